@@ -1,0 +1,20 @@
+# System packages (installed by scripts/setup).
+find_package(Threads REQUIRED)
+find_package(OpenSSL REQUIRED)
+find_package(CURL REQUIRED)
+find_package(SQLite3 REQUIRED)
+find_package(Boost REQUIRED)
+find_package(nlohmann_json REQUIRED)
+find_package(pugixml REQUIRED)
+
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(LZ4 REQUIRED IMPORTED_TARGET GLOBAL liblz4)
+add_library(Velmo::lz4 ALIAS PkgConfig::LZ4)
+
+if(VELMO_BUILD_TESTS)
+  find_package(GTest REQUIRED)
+  include(GoogleTest)
+endif()
+if(VELMO_BUILD_BENCH)
+  find_package(benchmark REQUIRED)
+endif()
