@@ -1,0 +1,31 @@
+// Type codes: the 32-bit tag written before every encoded value, computed from a type's full name
+// and its serializable members, so that client and server agree on every code without a registry.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "core/Serialization/TypeInfo.h"
+
+namespace Velmo::Serialization {
+
+class Reflections {
+public:
+    // "Name{Member:Type,Member:Type,}" of the innermost element type.
+    static std::string HashedText(const TypeInfo& type);
+    // H: the first four bytes of the MD5 of the hashed text, little-endian.
+    static uint32_t HashTypeCodeWithoutArrayOffset(const TypeInfo& type);
+    // (H << 2) | array depth. Throws NotSupportedException past three array levels.
+    static uint32_t HashTypeCode(const TypeInfo& type);
+    // The seventeen base types, in their fixed order.
+    static std::span<const TypeInfo* const> AllowBaseSystemTypes();
+    // The first type whose H matches the code's upper thirty bits, wrapped in the code's array
+    // depth; none when no type matches.
+    static const TypeInfo* FindType(std::span<const TypeInfo* const> types, uint32_t code);
+    // The known-type rule: base types, enumerations and concrete records.
+    static bool IsSerializable(const TypeInfo& type);
+};
+
+}  // namespace Velmo::Serialization

@@ -1,0 +1,71 @@
+#include "core/Serialization/TypeInfo.h"
+
+namespace Velmo::Serialization {
+namespace {
+
+struct BaseTypes {
+    TypeInfo Types[17];
+
+    template <class S>
+    void Init(TypeKind kind, const char* name) {
+        TypeInfo& t = Types[static_cast<int>(kind)];
+        t.Kind = kind;
+        t.FullName = name;
+        t.ArrayOf = &Detail::ArrayOfGetter<S>;
+        t.Ops.New = &Detail::NewBoxed<S>;
+        if constexpr (std::is_same_v<S, Velmo::String>) Detail::SetNullOps<S>(t.Ops);
+    }
+
+    BaseTypes() {
+        Init<bool>(TypeKind::Boolean, "System.Boolean");
+        Init<int8_t>(TypeKind::SByte, "System.SByte");
+        Init<uint8_t>(TypeKind::Byte, "System.Byte");
+        Init<int16_t>(TypeKind::Int16, "System.Int16");
+        Init<uint16_t>(TypeKind::UInt16, "System.UInt16");
+        Init<int32_t>(TypeKind::Int32, "System.Int32");
+        Init<uint32_t>(TypeKind::UInt32, "System.UInt32");
+        Init<int64_t>(TypeKind::Int64, "System.Int64");
+        Init<uint64_t>(TypeKind::UInt64, "System.UInt64");
+        Init<char16_t>(TypeKind::Char, "System.Char");
+        Init<float>(TypeKind::Single, "System.Single");
+        Init<double>(TypeKind::Double, "System.Double");
+        Init<Velmo::Decimal>(TypeKind::Decimal, "System.Decimal");
+        Init<Velmo::String>(TypeKind::String, "System.String");
+        Init<Velmo::Guid>(TypeKind::Guid, "System.Guid");
+        Init<Velmo::TimeSpan>(TypeKind::TimeSpan, "System.TimeSpan");
+        Init<Velmo::DateTime>(TypeKind::DateTime, "System.DateTime");
+    }
+};
+
+}  // namespace
+
+const TypeInfo& BaseTypeInfo(TypeKind kind) {
+    static const BaseTypes types;
+    return types.Types[static_cast<int>(kind)];
+}
+
+std::string_view TypeInfo::Namespace() const {
+    std::string_view name = FullName;
+    size_t nested = name.find('+');
+    if (nested != std::string_view::npos) name = name.substr(0, nested);
+    size_t dot = name.rfind('.');
+    return dot == std::string_view::npos ? std::string_view() : name.substr(0, dot);
+}
+
+const std::vector<const FieldInfo*>& TypeInfo::Fields() const {
+    std::call_once(m_FieldsOnce, [this] {
+        for (const TypeInfo* t = this; t; t = t->BaseType())
+            for (const FieldInfo& f : t->OwnFields) m_Fields.push_back(&f);
+    });
+    return m_Fields;
+}
+
+bool TypeInfo::IsAssignableFrom(const TypeInfo& other) const {
+    if (&other == this) return true;
+    if (!IsRecord()) return false;
+    for (const TypeInfo* t = other.BaseType(); t; t = t->BaseType())
+        if (t == this) return true;
+    return false;
+}
+
+}  // namespace Velmo::Serialization

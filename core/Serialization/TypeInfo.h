@@ -1,0 +1,335 @@
+// Run-time descriptions of the types the object encoding writes. C++ has no reflection, so each
+// record and enumeration declares its full name and its serializable members exactly once, next to
+// the type, with VELMO_RECORD / VELMO_ENUM. The hashed text, the type code, the wire order of the
+// members and the debugging dump are all derived from that one declaration.
+//
+// Storage forms (what a member of a given declared type is in C++):
+//   bool, int8_t..uint64_t, char16_t (char), float, double, Velmo::Decimal, Velmo::String,
+//   Velmo::Guid, Velmo::TimeSpan, Velmo::DateTime   the seventeen base types
+//   an enum declared with VELMO_ENUM                an enumeration
+//   std::shared_ptr<R>, R declared with VELMO_RECORD  a record (null = absent; may hold a derived R)
+//   Velmo::Array<T>                                 T[] (absent or present, up to three levels)
+//   std::optional<T>                                T? for a value type T
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include "core/Serialization/Array.h"
+#include "core/System/DateTime.h"
+#include "core/System/Decimal.h"
+#include "core/System/Guid.h"
+#include "core/System/TimeSpan.h"
+
+namespace Velmo::Serialization {
+
+// The base types in the order of AllowBaseSystemTypes, then the composite kinds.
+enum class TypeKind : uint8_t {
+    Boolean, SByte, Byte, Int16, UInt16, Int32, UInt32, Int64, UInt64, Char, Single, Double, Decimal,
+    String, Guid, TimeSpan, DateTime,
+    Enum, Record, Array, Nullable,
+};
+
+class TypeInfo;
+using TypeGetter = const TypeInfo& (*)();
+
+// Root of every record type. GetType answers the run-time (most derived) type.
+class Object {
+public:
+    virtual ~Object() = default;
+    virtual const TypeInfo& GetType() const = 0;
+
+protected:
+    Object() = default;
+    Object(const Object&) = default;
+    Object& operator=(const Object&) = default;
+};
+
+// One serializable member: its name, its declared type and where it lives in an object.
+struct FieldInfo {
+    std::string_view Name;
+    TypeGetter FieldType;
+    void* (*Access)(Object&);
+    const void* (*AccessConst)(const Object&);
+
+    const TypeInfo& Type() const { return FieldType(); }
+    void* Get(Object& o) const { return Access(o); }
+    const void* Get(const Object& o) const { return AccessConst(o); }
+
+    template <auto Member>
+    static FieldInfo Make(std::string_view name);
+};
+
+// Type-erased operations on the C++ storage of one declared type. Only the entries that fit the
+// kind are set.
+struct StorageOps {
+    std::shared_ptr<void> (*New)() = nullptr;  // a boxed default value
+    // Record storage (std::shared_ptr<R>).
+    const Object* (*GetRecord)(const void*) = nullptr;
+    bool (*SetRecord)(void*, std::shared_ptr<Object>) = nullptr;  // false: the object is not an R
+    // Absence, for strings, records, arrays and nullables.
+    bool (*IsNull)(const void*) = nullptr;
+    void (*SetNull)(void*) = nullptr;
+    // Array storage.
+    size_t (*Count)(const void*) = nullptr;
+    void (*Assign)(void*, size_t) = nullptr;  // present, with n default elements
+    void* (*At)(void*, size_t) = nullptr;
+    const void* (*AtConst)(const void*, size_t) = nullptr;
+    // Nullable storage.
+    void* (*Emplace)(void*) = nullptr;  // engage with a default value; the value's address
+    const void* (*Value)(const void*) = nullptr;
+};
+
+class TypeInfo {
+public:
+    TypeKind Kind{};
+    std::string FullName;      // "+" joins nested types; arrays end in "[]" per level, nullables in "?"
+    int ArrayDepth = 0;        // levels of array around the innermost element
+    TypeGetter Element = nullptr;   // array element, nullable or enumeration underlying type
+    TypeGetter Base = nullptr;      // record base; none for a root record
+    std::vector<FieldInfo> OwnFields;
+    bool Abstract = false;          // abstract or generic: never a known type
+    std::shared_ptr<Object> (*Create)() = nullptr;  // records: the parameterless constructor
+    const TypeInfo* (*ArrayOf)() = nullptr;          // T[] of this type; none past three levels
+    StorageOps Ops;
+
+    TypeInfo() = default;
+    TypeInfo(const TypeInfo&) = delete;
+    TypeInfo& operator=(const TypeInfo&) = delete;
+    TypeInfo(TypeInfo&&) = delete;
+
+    bool IsBaseType() const { return Kind <= TypeKind::DateTime; }
+    bool IsPrimitive() const { return Kind <= TypeKind::Decimal; }  // the thirteen with built-in arrays
+    bool IsRecord() const { return Kind == TypeKind::Record; }
+    bool IsArray() const { return Kind == TypeKind::Array; }
+    bool IsEnum() const { return Kind == TypeKind::Enum; }
+    bool IsNullable() const { return Kind == TypeKind::Nullable; }
+    const TypeInfo& ElementType() const { return Element(); }
+    const TypeInfo* BaseType() const { return Base ? &Base() : nullptr; }
+    // The namespace part of FullName ("" for a type in no namespace).
+    std::string_view Namespace() const;
+
+    // Own members first, then the base's, then its base's, up to the root.
+    const std::vector<const FieldInfo*>& Fields() const;
+    // True when a value of `other` may be held by storage of this type: the same type, or for
+    // records a type derived from this one.
+    bool IsAssignableFrom(const TypeInfo& other) const;
+
+    // Builders used by the declaration macros.
+    template <class Self, class BaseT>
+    static void InitRecord(TypeInfo& t, std::string_view fullName, std::initializer_list<FieldInfo> fields, bool abstract);
+    template <class E>
+    static void InitEnum(TypeInfo& t, std::string_view fullName);
+
+private:
+    mutable std::once_flag m_FieldsOnce;
+    mutable std::vector<const FieldInfo*> m_Fields;
+};
+
+// The description of a storage form S (see the table at the top of this file).
+template <class S>
+const TypeInfo& TypeOf();
+
+// The seventeen base types, in AllowBaseSystemTypes order.
+const TypeInfo& BaseTypeInfo(TypeKind kind);
+
+namespace Detail {
+
+template <class T> struct IsArray : std::false_type {};
+template <class T> struct IsArray<Velmo::Array<T>> : std::true_type { using Element = T; };
+template <class T> struct IsSharedPtr : std::false_type {};
+template <class T> struct IsSharedPtr<std::shared_ptr<T>> : std::true_type { using Element = T; };
+template <class T> struct IsOptional : std::false_type {};
+template <class T> struct IsOptional<std::optional<T>> : std::true_type { using Element = T; };
+
+template <class S> constexpr int ArrayDepthOf() {
+    if constexpr (IsArray<S>::value) return 1 + ArrayDepthOf<typename IsArray<S>::Element>();
+    else return 0;
+}
+
+template <class M> struct MemberTraits;
+template <class C, class T> struct MemberTraits<T C::*> {
+    using Class = C;
+    using Type = T;
+};
+
+template <class S> const TypeInfo* ArrayOfGetter() {
+    if constexpr (ArrayDepthOf<S>() < 3) return &TypeOf<Velmo::Array<S>>();
+    else return nullptr;
+}
+
+template <class S> std::shared_ptr<void> NewBoxed() { return std::make_shared<S>(); }
+
+template <class S> void SetNullOps(StorageOps& ops) {
+    ops.IsNull = [](const void* p) { return !*static_cast<const S*>(p); };
+    ops.SetNull = [](void* p) { *static_cast<S*>(p) = S{}; };
+}
+
+template <class E> const TypeInfo& MakeArrayType() {
+    using S = Velmo::Array<E>;
+    static const TypeInfo& info = [] () -> const TypeInfo& {
+        static TypeInfo t;
+        const TypeInfo& element = TypeOf<E>();
+        t.Kind = TypeKind::Array;
+        t.FullName = element.FullName + "[]";
+        t.ArrayDepth = ArrayDepthOf<S>();
+        t.Element = &TypeOf<E>;
+        t.ArrayOf = &ArrayOfGetter<S>;
+        t.Ops.New = &NewBoxed<S>;
+        t.Ops.IsNull = [](const void* p) { return static_cast<const S*>(p)->IsNull(); };
+        t.Ops.SetNull = [](void* p) { static_cast<S*>(p)->SetNull(); };
+        t.Ops.Count = [](const void* p) { return static_cast<const S*>(p)->size(); };
+        t.Ops.Assign = [](void* p, size_t n) { static_cast<S*>(p)->Assign(n); };
+        t.Ops.At = [](void* p, size_t i) -> void* { return &(*static_cast<S*>(p))[i]; };
+        t.Ops.AtConst = [](const void* p, size_t i) -> const void* { return &(*static_cast<const S*>(p))[i]; };
+        return t;
+    }();
+    return info;
+}
+
+template <class V> const TypeInfo& MakeNullableType() {
+    using S = std::optional<V>;
+    static const TypeInfo& info = [] () -> const TypeInfo& {
+        static TypeInfo t;
+        t.Kind = TypeKind::Nullable;
+        t.FullName = TypeOf<V>().FullName + "?";
+        t.Element = &TypeOf<V>;
+        t.ArrayOf = &ArrayOfGetter<S>;
+        t.Ops.New = &NewBoxed<S>;
+        SetNullOps<S>(t.Ops);
+        t.Ops.Emplace = [](void* p) -> void* { return &static_cast<S*>(p)->emplace(); };
+        t.Ops.Value = [](const void* p) -> const void* { return &**static_cast<const S*>(p); };
+        return t;
+    }();
+    return info;
+}
+
+}  // namespace Detail
+
+template <class S>
+const TypeInfo& TypeOf() {
+    if constexpr (std::is_same_v<S, bool>) return BaseTypeInfo(TypeKind::Boolean);
+    else if constexpr (std::is_same_v<S, int8_t>) return BaseTypeInfo(TypeKind::SByte);
+    else if constexpr (std::is_same_v<S, uint8_t>) return BaseTypeInfo(TypeKind::Byte);
+    else if constexpr (std::is_same_v<S, int16_t>) return BaseTypeInfo(TypeKind::Int16);
+    else if constexpr (std::is_same_v<S, uint16_t>) return BaseTypeInfo(TypeKind::UInt16);
+    else if constexpr (std::is_same_v<S, int32_t>) return BaseTypeInfo(TypeKind::Int32);
+    else if constexpr (std::is_same_v<S, uint32_t>) return BaseTypeInfo(TypeKind::UInt32);
+    else if constexpr (std::is_same_v<S, int64_t>) return BaseTypeInfo(TypeKind::Int64);
+    else if constexpr (std::is_same_v<S, uint64_t>) return BaseTypeInfo(TypeKind::UInt64);
+    else if constexpr (std::is_same_v<S, char16_t>) return BaseTypeInfo(TypeKind::Char);
+    else if constexpr (std::is_same_v<S, float>) return BaseTypeInfo(TypeKind::Single);
+    else if constexpr (std::is_same_v<S, double>) return BaseTypeInfo(TypeKind::Double);
+    else if constexpr (std::is_same_v<S, Velmo::Decimal>) return BaseTypeInfo(TypeKind::Decimal);
+    else if constexpr (std::is_same_v<S, Velmo::String>) return BaseTypeInfo(TypeKind::String);
+    else if constexpr (std::is_same_v<S, Velmo::Guid>) return BaseTypeInfo(TypeKind::Guid);
+    else if constexpr (std::is_same_v<S, Velmo::TimeSpan>) return BaseTypeInfo(TypeKind::TimeSpan);
+    else if constexpr (std::is_same_v<S, Velmo::DateTime>) return BaseTypeInfo(TypeKind::DateTime);
+    else if constexpr (std::is_enum_v<S>) return VelmoTypeOf(static_cast<S*>(nullptr));  // found by ADL
+    else if constexpr (Detail::IsSharedPtr<S>::value) return Detail::IsSharedPtr<S>::Element::StaticType();
+    else if constexpr (Detail::IsArray<S>::value) return Detail::MakeArrayType<typename Detail::IsArray<S>::Element>();
+    else if constexpr (Detail::IsOptional<S>::value) return Detail::MakeNullableType<typename Detail::IsOptional<S>::Element>();
+    else static_assert(sizeof(S) == 0, "not a serializable storage form");
+}
+
+template <auto Member>
+FieldInfo FieldInfo::Make(std::string_view name) {
+    using Traits = Detail::MemberTraits<decltype(Member)>;
+    using Class = typename Traits::Class;
+    using S = typename Traits::Type;
+    return FieldInfo{
+        name,
+        &TypeOf<S>,
+        [](Object& o) -> void* { return &(static_cast<Class&>(o).*Member); },
+        [](const Object& o) -> const void* { return &(static_cast<const Class&>(o).*Member); },
+    };
+}
+
+template <class Self, class BaseT>
+void TypeInfo::InitRecord(TypeInfo& t, std::string_view fullName, std::initializer_list<FieldInfo> fields, bool abstract) {
+    using S = std::shared_ptr<Self>;
+    t.Kind = TypeKind::Record;
+    t.FullName = fullName;
+    t.OwnFields.assign(fields.begin(), fields.end());
+    if constexpr (!std::is_same_v<BaseT, Object>) t.Base = &BaseT::StaticType;
+    t.Abstract = abstract;
+    if constexpr (std::is_default_constructible_v<Self> && !std::is_abstract_v<Self>) {
+        if (!abstract) t.Create = []() -> std::shared_ptr<Object> { return std::make_shared<Self>(); };
+    }
+    t.ArrayOf = &Detail::ArrayOfGetter<S>;
+    t.Ops.New = &Detail::NewBoxed<S>;
+    Detail::SetNullOps<S>(t.Ops);
+    t.Ops.GetRecord = [](const void* p) -> const Object* { return static_cast<const S*>(p)->get(); };
+    t.Ops.SetRecord = [](void* p, std::shared_ptr<Object> o) {
+        auto& slot = *static_cast<S*>(p);
+        if (!o) { slot.reset(); return true; }
+        if (!Self::StaticType().IsAssignableFrom(o->GetType())) return false;
+        slot = std::static_pointer_cast<Self>(std::move(o));
+        return true;
+    };
+}
+
+template <class E>
+void TypeInfo::InitEnum(TypeInfo& t, std::string_view fullName) {
+    t.Kind = TypeKind::Enum;
+    t.FullName = fullName;
+    t.Element = &TypeOf<std::underlying_type_t<E>>;
+    t.ArrayOf = &Detail::ArrayOfGetter<E>;
+    t.Ops.New = &Detail::NewBoxed<E>;
+}
+
+}  // namespace Velmo::Serialization
+
+// ---- Declaration macros -------------------------------------------------------------------------
+
+#define VELMO_PARENS ()
+#define VELMO_EXPAND(...) VELMO_EXPAND4(VELMO_EXPAND4(VELMO_EXPAND4(VELMO_EXPAND4(__VA_ARGS__))))
+#define VELMO_EXPAND4(...) VELMO_EXPAND3(VELMO_EXPAND3(VELMO_EXPAND3(VELMO_EXPAND3(__VA_ARGS__))))
+#define VELMO_EXPAND3(...) VELMO_EXPAND2(VELMO_EXPAND2(VELMO_EXPAND2(VELMO_EXPAND2(__VA_ARGS__))))
+#define VELMO_EXPAND2(...) VELMO_EXPAND1(VELMO_EXPAND1(VELMO_EXPAND1(VELMO_EXPAND1(__VA_ARGS__))))
+#define VELMO_EXPAND1(...) __VA_ARGS__
+#define VELMO_FOR_EACH(macro, ctx, ...) __VA_OPT__(VELMO_EXPAND(VELMO_FOR_EACH_HELPER(macro, ctx, __VA_ARGS__)))
+#define VELMO_FOR_EACH_HELPER(macro, ctx, a1, ...) macro(ctx, a1) __VA_OPT__(VELMO_FOR_EACH_AGAIN VELMO_PARENS(macro, ctx, __VA_ARGS__))
+#define VELMO_FOR_EACH_AGAIN() VELMO_FOR_EACH_HELPER
+#define VELMO_FIELD_ENTRY(Self, name) ::Velmo::Serialization::FieldInfo::Make<&Self::name>(#name),
+
+#define VELMO_RECORD_IMPL(Self, FullName, BaseT, Abstract, ...)                                       \
+public:                                                                                            \
+    static const ::Velmo::Serialization::TypeInfo& StaticType() {                                 \
+        static const ::Velmo::Serialization::TypeInfo& info = []() -> const ::Velmo::Serialization::TypeInfo& { \
+            static ::Velmo::Serialization::TypeInfo t;                                             \
+            ::Velmo::Serialization::TypeInfo::InitRecord<Self, BaseT>(                            \
+                t, FullName, {VELMO_FOR_EACH(VELMO_FIELD_ENTRY, Self, __VA_ARGS__)}, Abstract);    \
+            return t;                                                                              \
+        }();                                                                                       \
+        return info;                                                                               \
+    }                                                                                              \
+    const ::Velmo::Serialization::TypeInfo& GetType() const override { return StaticType(); }
+
+// Inside a class body: VELMO_RECORD(Self, "Namespace.Name", Base, Member1, Member2, ...), with the
+// members in declaration order and Base = ::Velmo::Serialization::Object for a root record.
+#define VELMO_RECORD(Self, FullName, BaseT, ...) VELMO_RECORD_IMPL(Self, FullName, BaseT, false __VA_OPT__(,) __VA_ARGS__)
+// An abstract or generic record: its members are inherited, but it is never a known type.
+#define VELMO_ABSTRACT_RECORD(Self, FullName, BaseT, ...) VELMO_RECORD_IMPL(Self, FullName, BaseT, true __VA_OPT__(,) __VA_ARGS__)
+
+#define VELMO_ENUM_BODY(E, FullName)                                                                \
+    static const ::Velmo::Serialization::TypeInfo& info = []() -> const ::Velmo::Serialization::TypeInfo& { \
+        static ::Velmo::Serialization::TypeInfo t;                                                 \
+        ::Velmo::Serialization::TypeInfo::InitEnum<E>(t, FullName);                                \
+        return t;                                                                                  \
+    }();                                                                                           \
+    return info;
+
+// At namespace scope, in the enumeration's own namespace.
+#define VELMO_ENUM(E, FullName) \
+    inline const ::Velmo::Serialization::TypeInfo& VelmoTypeOf(E*) { VELMO_ENUM_BODY(E, FullName) }
+// Inside the class that encloses a nested enumeration.
+#define VELMO_NESTED_ENUM(E, FullName) \
+    friend const ::Velmo::Serialization::TypeInfo& VelmoTypeOf(E*) { VELMO_ENUM_BODY(E, FullName) }

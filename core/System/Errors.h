@@ -1,0 +1,59 @@
+// The error kinds the core library raises. Each carries the message the system defines; argument
+// errors also carry the parameter name they concern.
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+namespace Velmo {
+
+class ArgumentException : public std::invalid_argument {
+public:
+    explicit ArgumentException(const std::string& message, std::string paramName = {})
+        : std::invalid_argument(message), m_ParamName(std::move(paramName)) {}
+    const std::string& ParamName() const noexcept { return m_ParamName; }
+
+private:
+    std::string m_ParamName;
+};
+
+// A required argument was missing; the message is the parameter's name.
+class ArgumentNullException : public ArgumentException {
+public:
+    explicit ArgumentNullException(const std::string& paramName) : ArgumentException(paramName, paramName) {}
+};
+
+class ArgumentOutOfRangeException : public ArgumentException {
+public:
+    using ArgumentException::ArgumentException;
+};
+
+class NotSupportedException : public std::logic_error {
+public:
+    using std::logic_error::logic_error;
+};
+
+class InvalidOperationException : public std::logic_error {
+public:
+    using std::logic_error::logic_error;
+};
+
+class InvalidCastException : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Input ended inside a value.
+class EndOfStreamException : public std::runtime_error {
+public:
+    EndOfStreamException() : std::runtime_error("Unable to read beyond the end of the stream.") {}
+    using std::runtime_error::runtime_error;
+};
+
+// Input that is not in the expected form (a malformed number, an over-long length prefix, ...).
+class FormatException : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+}  // namespace Velmo
