@@ -1,0 +1,11 @@
+#include "gamecore/CharacterSystem/Protocols/CharacterProtocols.h"
+#include "gamecore/GameCoreModule.h"
+
+namespace GameCore::CharacterSystem {
+
+void AddSerializableTypes(Velmo::Serialization::TypeModule& module) {
+    using namespace Protocols;
+    module.Add<std::shared_ptr<C2M_ClientLogin>>();
+}
+
+}  // namespace GameCore::CharacterSystem
