@@ -14,9 +14,14 @@ struct TypeModule {
     std::string FullName;
     std::vector<TypeGetter> Types;
 
+    // Storage forms: enumerations, std::shared_ptr<Record>, base types.
     template <class... S>
     void Add() {
         (Types.push_back(&TypeOf<S>), ...);
+    }
+    template <class... Record>
+    void AddRecords() {
+        (Types.push_back(&Record::StaticType), ...);
     }
 };
 

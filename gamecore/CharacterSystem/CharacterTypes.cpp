@@ -5,7 +5,7 @@ namespace GameCore::CharacterSystem {
 
 void AddSerializableTypes(Velmo::Serialization::TypeModule& module) {
     using namespace Protocols;
-    module.Add<std::shared_ptr<C2M_ClientLogin>>();
+    module.AddRecords<C2M_ClientLogin>();
 }
 
 }  // namespace GameCore::CharacterSystem
