@@ -2,6 +2,8 @@
 // floating-point values the game derives from its words.
 #include "core/Utilities/MersenneTwister.h"
 
+#include "core/System/Errors.h"
+
 #include <algorithm>
 #include <stdexcept>
 #include <string>
@@ -10,10 +12,11 @@ namespace Velmo::Utilities {
 
 namespace {
 
-[[noreturn]] void ThrowNotAbove(const char* what, std::int64_t minValue, std::int64_t maxValue)
+[[noreturn]] void ThrowNotAbove(std::int64_t minValue, std::int64_t maxValue)
 {
-    throw std::out_of_range(std::string(what) + ": maxValue " + std::to_string(maxValue) +
-                            " must be greater than minValue " + std::to_string(minValue));
+    throw ArgumentOutOfRangeException("maxValue " + std::to_string(maxValue) +
+                                          " must be greater than minValue " + std::to_string(minValue),
+                                      "maxValue");
 }
 
 } // namespace
@@ -28,7 +31,7 @@ MersenneTwister::MersenneTwister(std::int32_t seed)
 MersenneTwister::MersenneTwister(std::optional<std::span<const std::int32_t>> initKey)
 {
     if (!initKey) {
-        throw std::invalid_argument("Value cannot be null: initKey");
+        throw ArgumentNullException("initKey");
     }
     if (initKey->empty()) {
         throw std::out_of_range("initKey has no elements");
@@ -123,7 +126,7 @@ std::uint32_t MersenneTwister::NextUInt32(std::uint32_t maxValue)
 std::uint32_t MersenneTwister::NextUInt32(std::uint32_t minValue, std::uint32_t maxValue)
 {
     if (maxValue <= minValue) {
-        ThrowNotAbove("NextUInt32", minValue, maxValue);
+        ThrowNotAbove(minValue, maxValue);
     }
     const double y = static_cast<double>(GenerateUInt32());
     return static_cast<std::uint32_t>(static_cast<double>(minValue) +
@@ -138,7 +141,8 @@ std::int32_t MersenneTwister::Next()
 std::int32_t MersenneTwister::Next(std::int32_t maxValue)
 {
     if (maxValue < 0) {
-        throw std::out_of_range("maxValue must not be negative, got " + std::to_string(maxValue));
+        throw ArgumentOutOfRangeException("maxValue must not be negative, got " + std::to_string(maxValue),
+                                          "maxValue");
     }
     if (maxValue <= 1) {
         return 0;
@@ -149,7 +153,7 @@ std::int32_t MersenneTwister::Next(std::int32_t maxValue)
 std::int32_t MersenneTwister::Next(std::int32_t minValue, std::int32_t maxValue)
 {
     if (maxValue <= minValue) {
-        ThrowNotAbove("Next", minValue, maxValue);
+        ThrowNotAbove(minValue, maxValue);
     }
     // A span above 2147483647 wraps negative and is refused by Next(maxValue).
     const auto span = static_cast<std::int32_t>(static_cast<std::uint32_t>(maxValue) -

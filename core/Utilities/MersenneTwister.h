@@ -30,15 +30,15 @@ public:
     MersenneTwister();
     // The seed's 32 bits read as unsigned: -1 seeds 0xFFFFFFFF.
     explicit MersenneTwister(std::int32_t seed);
-    // Reference key-array seeding. std::nullopt (a missing key) throws std::invalid_argument naming
+    // Reference key-array seeding. std::nullopt (a missing key) throws ArgumentNullException naming
     // "initKey"; an empty key throws std::out_of_range.
     explicit MersenneTwister(std::optional<std::span<const std::int32_t>> initKey);
 
     // 0 .. 2147483646.
     std::int32_t Next() override;
-    // 0 .. maxValue - 1; 0 or 1 answer 0 without drawing; negative throws std::out_of_range.
+    // 0 .. maxValue - 1; 0 or 1 answer 0 without drawing; negative throws ArgumentOutOfRangeException.
     std::int32_t Next(std::int32_t maxValue) override;
-    // minValue .. maxValue - 1; maxValue <= minValue throws std::out_of_range before drawing.
+    // minValue .. maxValue - 1; maxValue <= minValue throws ArgumentOutOfRangeException first.
     std::int32_t Next(std::int32_t minValue, std::int32_t maxValue) override;
     // One double draw (two words) per byte.
     void NextBytes(std::span<std::uint8_t> buffer) override;
@@ -48,7 +48,7 @@ public:
     virtual std::uint32_t NextUInt32();
     // 0 .. maxValue inclusive; maxValue only for the all-ones word.
     virtual std::uint32_t NextUInt32(std::uint32_t maxValue);
-    // minValue .. maxValue inclusive; maxValue <= minValue throws std::out_of_range.
+    // minValue .. maxValue inclusive; maxValue <= minValue throws ArgumentOutOfRangeException.
     virtual std::uint32_t NextUInt32(std::uint32_t minValue, std::uint32_t maxValue);
 
     // [0, 1] when includeOne, else NextDouble().

@@ -4,6 +4,7 @@
 // precision. The forms without one draw from the shared presentation generator R().
 #pragma once
 
+#include "core/System/Errors.h"
 #include "core/Utilities/Random.h"
 
 #include <cstdint>
@@ -11,7 +12,6 @@
 #include <iterator>
 #include <ranges>
 #include <span>
-#include <stdexcept>
 #include <vector>
 
 namespace Velmo::Utilities {
@@ -32,7 +32,7 @@ std::int32_t WeightedPick(std::span<const std::int32_t> probs, std::int32_t divi
         return -1;
     }
     if (!cumulativeter) {
-        throw std::invalid_argument("Value cannot be null: cumulativeter");
+        throw ArgumentNullException("cumulativeter");
     }
     std::vector<std::int32_t> running;
     running.reserve(probs.size() + 1);

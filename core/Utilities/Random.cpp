@@ -1,9 +1,10 @@
 // Clock-seeded base generator (splitmix64). Only its range contracts matter, never its sequence.
 #include "core/Utilities/Random.h"
 
+#include "core/System/Errors.h"
+
 #include <atomic>
 #include <chrono>
-#include <stdexcept>
 #include <string>
 
 namespace Velmo::Utilities {
@@ -41,7 +42,8 @@ std::int32_t Random::Next()
 std::int32_t Random::Next(std::int32_t maxValue)
 {
     if (maxValue < 0) {
-        throw std::out_of_range("maxValue must not be negative, got " + std::to_string(maxValue));
+        throw ArgumentOutOfRangeException("maxValue must not be negative, got " + std::to_string(maxValue),
+                                          "maxValue");
     }
     return static_cast<std::int32_t>(Sample() * maxValue);
 }
@@ -49,8 +51,9 @@ std::int32_t Random::Next(std::int32_t maxValue)
 std::int32_t Random::Next(std::int32_t minValue, std::int32_t maxValue)
 {
     if (minValue > maxValue) {
-        throw std::out_of_range("minValue " + std::to_string(minValue) +
-                                " must not be greater than maxValue " + std::to_string(maxValue));
+        throw ArgumentOutOfRangeException("minValue " + std::to_string(minValue) +
+                                              " must not be greater than maxValue " + std::to_string(maxValue),
+                                          "minValue");
     }
     const auto range = static_cast<std::int64_t>(maxValue) - minValue;
     return static_cast<std::int32_t>(static_cast<std::int64_t>(Sample() * static_cast<double>(range)) +

@@ -17,7 +17,7 @@ public:
 
     // 0 .. 2147483646.
     virtual std::int32_t Next();
-    // 0 .. maxValue - 1 (0 when maxValue is 0); a negative bound throws std::out_of_range.
+    // 0 .. maxValue - 1 (0 when maxValue is 0); a negative bound throws ArgumentOutOfRangeException.
     virtual std::int32_t Next(std::int32_t maxValue);
     // minValue .. maxValue - 1 (minValue when they are equal); minValue > maxValue throws.
     virtual std::int32_t Next(std::int32_t minValue, std::int32_t maxValue);

@@ -2,6 +2,8 @@
 // words each operation is known to take, or battles replayed by the server diverge.
 #include "core/Utilities/MersenneTwister.h"
 
+#include "core/System/Errors.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
@@ -231,23 +233,29 @@ TEST(MersenneTwisterTest, NextBytesUsesLowByteOfNext256PerByte)
 struct FailureCase {
     const char* name;
     std::function<void(MersenneTwister&)> op;
+    const char* paramName;
 };
 
 TEST(MersenneTwisterTest, BadBoundsFailBeforeDrawing)
 {
     const std::vector<FailureCase> cases{
-        {"Next(-1)", [](MersenneTwister& m) { m.Next(-1); }},
-        {"Next(INT_MIN)", [](MersenneTwister& m) { m.Next(INT_MIN); }},
-        {"Next(5, 5)", [](MersenneTwister& m) { m.Next(5, 5); }},
-        {"Next(6, 5)", [](MersenneTwister& m) { m.Next(6, 5); }},
-        {"Next(-2, INT_MAX): span wraps negative", [](MersenneTwister& m) { m.Next(-2, INT_MAX); }},
-        {"Next(INT_MIN, INT_MAX)", [](MersenneTwister& m) { m.Next(INT_MIN, INT_MAX); }},
-        {"NextUInt32(7, 7)", [](MersenneTwister& m) { m.NextUInt32(7u, 7u); }},
-        {"NextUInt32(8, 7)", [](MersenneTwister& m) { m.NextUInt32(8u, 7u); }},
+        {"Next(-1)", [](MersenneTwister& m) { m.Next(-1); }, "maxValue"},
+        {"Next(INT_MIN)", [](MersenneTwister& m) { m.Next(INT_MIN); }, "maxValue"},
+        {"Next(5, 5)", [](MersenneTwister& m) { m.Next(5, 5); }, "maxValue"},
+        {"Next(6, 5)", [](MersenneTwister& m) { m.Next(6, 5); }, "maxValue"},
+        {"Next(-2, INT_MAX): span wraps negative", [](MersenneTwister& m) { m.Next(-2, INT_MAX); }, "maxValue"},
+        {"Next(INT_MIN, INT_MAX)", [](MersenneTwister& m) { m.Next(INT_MIN, INT_MAX); }, "maxValue"},
+        {"NextUInt32(7, 7)", [](MersenneTwister& m) { m.NextUInt32(7u, 7u); }, "maxValue"},
+        {"NextUInt32(8, 7)", [](MersenneTwister& m) { m.NextUInt32(8u, 7u); }, "maxValue"},
     };
     for (const auto& c : cases) {
         MersenneTwister mt(kReferenceSeed);
-        EXPECT_THROW(c.op(mt), std::out_of_range) << c.name;
+        try {
+            c.op(mt);
+            ADD_FAILURE() << c.name << " did not fail";
+        } catch (const Velmo::ArgumentOutOfRangeException& e) {
+            EXPECT_EQ(e.ParamName(), c.paramName) << c.name;
+        }
         EXPECT_EQ(mt.NextUInt32(), 3499211612u) << c.name << " consumed a word";
     }
 }
@@ -257,8 +265,9 @@ TEST(MersenneTwisterTest, MissingOrEmptyKeyFails)
     try {
         MersenneTwister mt(std::nullopt);
         FAIL() << "a missing key was accepted";
-    } catch (const std::invalid_argument& e) {
-        EXPECT_NE(std::string(e.what()).find("initKey"), std::string::npos) << e.what();
+    } catch (const Velmo::ArgumentNullException& e) {
+        EXPECT_EQ(e.ParamName(), "initKey");
+        EXPECT_STREQ(e.what(), "initKey");
     }
     const std::vector<std::int32_t> empty;
     EXPECT_THROW(MersenneTwister{empty}, std::out_of_range);
