@@ -13,7 +13,9 @@ class IHttpClient {
 public:
     virtual ~IHttpClient() = default;
 
-    // Starts the request and returns at once. Rejects a spec whose time-outs are not positive.
+    // Starts the request and returns at once. Rejects a request without a URL or whose time-outs
+    // are not positive. Keep the handle while the request matters: a client may stop a request
+    // nobody holds any more.
     virtual std::shared_ptr<HttpRequest> Send(HttpRequestSpec spec) = 0;
 
     // GET keeping the body.
