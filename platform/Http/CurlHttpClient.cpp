@@ -61,9 +61,9 @@ std::size_t OnBody(char* data, std::size_t size, std::size_t count, void* user)
 {
     auto& t = *static_cast<Transfer*>(user);
     const std::size_t n = size * count;
-    const HttpRequestSpec& spec = t.Request->Spec();
-    if (n > spec.MaxBodyBytes - t.Received) {
-        t.LocalError = "Response body exceeds " + std::to_string(spec.MaxBodyBytes) + " bytes";
+    const HttpRequestOptions& options = t.Request->Options();
+    if (n > options.MaxBodyBytes - t.Received) {
+        t.LocalError = "Response body exceeds " + std::to_string(options.MaxBodyBytes) + " bytes";
         return 0;
     }
     if (t.File) {
@@ -71,7 +71,7 @@ std::size_t OnBody(char* data, std::size_t size, std::size_t count, void* user)
             t.LocalError = "Cannot write " + t.PartFile.string() + ": " + std::strerror(errno);
             return 0;
         }
-    } else if (spec.KeepBody) {
+    } else if (options.KeepBody) {
         t.Response.Body.append(data, n);
     }
     t.Received += n;
@@ -140,10 +140,10 @@ CurlHttpClient::~CurlHttpClient()
     curl_multi_cleanup(m_Impl->Multi);
 }
 
-std::shared_ptr<HttpRequest> CurlHttpClient::Send(HttpRequestSpec spec)
+std::shared_ptr<HttpRequest> CurlHttpClient::Send(HttpRequestOptions options)
 {
-    CheckSpec(spec);
-    auto request = std::make_shared<HttpRequest>(std::move(spec));
+    CheckOptions(options);
+    auto request = std::make_shared<HttpRequest>(std::move(options));
     {
         std::lock_guard lock(m_Impl->Mutex);
         if (m_Impl->Stopping) {
@@ -211,13 +211,13 @@ void CurlHttpClient::Impl::Start(std::shared_ptr<HttpRequest> request)
 {
     auto t = std::make_unique<Transfer>();
     t->Request = std::move(request);
-    const HttpRequestSpec& spec = t->Request->Spec();
+    const HttpRequestOptions& options = t->Request->Options();
 
-    if (spec.DownloadFile) {
+    if (options.DownloadFile) {
         std::error_code ec;
-        if (spec.DownloadFile->has_parent_path())
-            std::filesystem::create_directories(spec.DownloadFile->parent_path(), ec);
-        t->PartFile = *spec.DownloadFile;
+        if (options.DownloadFile->has_parent_path())
+            std::filesystem::create_directories(options.DownloadFile->parent_path(), ec);
+        t->PartFile = *options.DownloadFile;
         t->PartFile += ".part" + std::to_string(NextPartId++);
         t->File = std::fopen(t->PartFile.c_str(), "wb");
         if (!t->File) {
@@ -232,7 +232,7 @@ void CurlHttpClient::Impl::Start(std::shared_ptr<HttpRequest> request)
         return;
     }
     CURL* e = t->Easy;
-    curl_easy_setopt(e, CURLOPT_URL, spec.Url.c_str());
+    curl_easy_setopt(e, CURLOPT_URL, options.Url.c_str());
     curl_easy_setopt(e, CURLOPT_PRIVATE, t.get());
     curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(e, CURLOPT_ERRORBUFFER, t->ErrorBuffer);
@@ -240,11 +240,11 @@ void CurlHttpClient::Impl::Start(std::shared_ptr<HttpRequest> request)
     curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(e, CURLOPT_MAXREDIRS, 10L);
-    curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(spec.Timeouts.Connect.count()));
-    curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, static_cast<long>(spec.Timeouts.Total.count()));
+    curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(options.Timeouts.Connect.count()));
+    curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, static_cast<long>(options.Timeouts.Total.count()));
     curl_easy_setopt(e, CURLOPT_LOW_SPEED_LIMIT, 1L);
-    curl_easy_setopt(e, CURLOPT_LOW_SPEED_TIME, static_cast<long>(spec.Timeouts.Stall.count()));
-    if (spec.Method == HttpMethod::Head)
+    curl_easy_setopt(e, CURLOPT_LOW_SPEED_TIME, static_cast<long>(options.Timeouts.Stall.count()));
+    if (options.Method == HttpMethod::Head)
         curl_easy_setopt(e, CURLOPT_NOBODY, 1L);
     curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, &OnBody);
     curl_easy_setopt(e, CURLOPT_WRITEDATA, t.get());
@@ -285,7 +285,7 @@ void CurlHttpClient::Impl::Finish(Transfer& t, CURLcode result, std::string_view
         if (response.Error.empty() && !closed)
             response.Error = "Cannot write " + t.PartFile.string();
         if (response.Error.empty()) {
-            std::filesystem::rename(t.PartFile, *t.Request->Spec().DownloadFile, ec);
+            std::filesystem::rename(t.PartFile, *t.Request->Options().DownloadFile, ec);
             if (ec)
                 response.Error = "Cannot move " + t.PartFile.string() + " into place: " + ec.message();
         }

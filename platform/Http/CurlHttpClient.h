@@ -19,7 +19,7 @@ public:
     CurlHttpClient(const CurlHttpClient&) = delete;
     CurlHttpClient& operator=(const CurlHttpClient&) = delete;
 
-    std::shared_ptr<HttpRequest> Send(HttpRequestSpec spec) override;
+    std::shared_ptr<HttpRequest> Send(HttpRequestOptions options) override;
 
 private:
     struct Impl;

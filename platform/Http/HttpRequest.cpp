@@ -87,7 +87,7 @@ void HttpRequest::Complete(HttpResponse response)
 const HttpResponse& HttpRequest::Result() const
 {
     if (!IsDone())
-        throw std::logic_error("HTTP request to " + m_Spec.Url + " is not finished");
+        throw std::logic_error("HTTP request to " + m_Options.Url + " is not finished");
     return m_Response;
 }
 

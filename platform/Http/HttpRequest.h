@@ -26,7 +26,7 @@ struct HttpTimeouts {
     std::chrono::seconds Stall{30};
 };
 
-struct HttpRequestSpec {
+struct HttpRequestOptions {
     HttpMethod Method = HttpMethod::Get;
     std::string Url{};
     // Keep the response body in memory; off for a status-only request.
@@ -55,12 +55,12 @@ std::string HttpStatusError(long statusCode, std::string_view statusLine);
 
 class HttpRequest {
 public:
-    explicit HttpRequest(HttpRequestSpec spec) : m_Spec(std::move(spec)) {}
+    explicit HttpRequest(HttpRequestOptions options) : m_Options(std::move(options)) {}
 
     HttpRequest(const HttpRequest&) = delete;
     HttpRequest& operator=(const HttpRequest&) = delete;
 
-    const HttpRequestSpec& Spec() const { return m_Spec; }
+    const HttpRequestOptions& Options() const { return m_Options; }
 
     bool IsDone() const { return m_Done.load(std::memory_order_acquire); }
     // Blocks until done; for worker threads and tests, never for the frame loop.
@@ -93,7 +93,7 @@ public:
 private:
     const HttpResponse& Result() const;
 
-    const HttpRequestSpec m_Spec;
+    const HttpRequestOptions m_Options;
     std::atomic<bool> m_Done{false};
     std::atomic<bool> m_AbortRequested{false};
     std::atomic<std::uint64_t> m_Downloaded{0};

@@ -16,7 +16,7 @@ public:
     // Starts the request and returns at once. Rejects a request without a URL or whose time-outs
     // are not positive. Keep the handle while the request matters: a client may stop a request
     // nobody holds any more.
-    virtual std::shared_ptr<HttpRequest> Send(HttpRequestSpec spec) = 0;
+    virtual std::shared_ptr<HttpRequest> Send(HttpRequestOptions options) = 0;
 
     // GET keeping the body.
     std::shared_ptr<HttpRequest> Get(std::string url, HttpTimeouts timeouts = {})
@@ -44,7 +44,7 @@ public:
     }
 
 protected:
-    static void CheckSpec(const HttpRequestSpec& spec);
+    static void CheckOptions(const HttpRequestOptions& options);
 };
 
 } // namespace Velmo::Platform

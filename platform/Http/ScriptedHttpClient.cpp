@@ -19,11 +19,11 @@ void ScriptedHttpClient::Script(std::string url, HttpResponse response)
     m_Scripts.insert_or_assign(std::move(url), std::move(response));
 }
 
-std::shared_ptr<HttpRequest> ScriptedHttpClient::Send(HttpRequestSpec spec)
+std::shared_ptr<HttpRequest> ScriptedHttpClient::Send(HttpRequestOptions options)
 {
-    CheckSpec(spec);
-    m_Sent.push_back(spec);
-    auto request = std::make_shared<HttpRequest>(std::move(spec));
+    CheckOptions(options);
+    m_Sent.push_back(options);
+    auto request = std::make_shared<HttpRequest>(std::move(options));
     if (m_Hold)
         m_Pending.push_back(request);
     else
@@ -42,40 +42,40 @@ std::size_t ScriptedHttpClient::Release()
 
 void ScriptedHttpClient::Answer(HttpRequest& request) const
 {
-    const HttpRequestSpec& spec = request.Spec();
+    const HttpRequestOptions& options = request.Options();
     if (request.AbortRequested()) {
         request.Complete({.Error = "Request aborted"});
         return;
     }
-    auto it = m_Scripts.find(spec.Url);
+    auto it = m_Scripts.find(options.Url);
     if (it == m_Scripts.end()) {
-        const std::string_view url = spec.Url;
+        const std::string_view url = options.Url;
         it = m_Scripts.find(url.substr(0, url.find('?')));
     }
     if (it == m_Scripts.end()) {
-        request.Complete({.Error = "Cannot connect to destination host " + spec.Url});
+        request.Complete({.Error = "Cannot connect to destination host " + options.Url});
         return;
     }
 
     HttpResponse response = it->second;
-    if (spec.Method == HttpMethod::Head || !spec.KeepBody || spec.DownloadFile)
+    if (options.Method == HttpMethod::Head || !options.KeepBody || options.DownloadFile)
         response.Body.clear();
     const std::uint64_t size = it->second.Body.size();
-    if (spec.Method == HttpMethod::Get && size > spec.MaxBodyBytes) {
+    if (options.Method == HttpMethod::Get && size > options.MaxBodyBytes) {
         request.Complete({.StatusCode = response.StatusCode,
-                          .Error = "Response body exceeds " + std::to_string(spec.MaxBodyBytes) + " bytes"});
+                          .Error = "Response body exceeds " + std::to_string(options.MaxBodyBytes) + " bytes"});
         return;
     }
-    if (spec.DownloadFile && response.Error.empty()) {
+    if (options.DownloadFile && response.Error.empty()) {
         std::error_code ec;
-        if (spec.DownloadFile->has_parent_path())
-            std::filesystem::create_directories(spec.DownloadFile->parent_path(), ec);
-        std::ofstream out(*spec.DownloadFile, std::ios::binary | std::ios::trunc);
+        if (options.DownloadFile->has_parent_path())
+            std::filesystem::create_directories(options.DownloadFile->parent_path(), ec);
+        std::ofstream out(*options.DownloadFile, std::ios::binary | std::ios::trunc);
         out.write(it->second.Body.data(), static_cast<std::streamsize>(size));
         if (!out)
-            response.Error = "Cannot write " + spec.DownloadFile->string();
+            response.Error = "Cannot write " + options.DownloadFile->string();
     }
-    const std::uint64_t received = spec.Method == HttpMethod::Head ? 0 : size;
+    const std::uint64_t received = options.Method == HttpMethod::Head ? 0 : size;
     request.ReportProgress(received, received);
     request.Complete(std::move(response));
 }

@@ -28,17 +28,17 @@ public:
     // Answers every pending request; returns how many.
     std::size_t Release();
 
-    std::shared_ptr<HttpRequest> Send(HttpRequestSpec spec) override;
+    std::shared_ptr<HttpRequest> Send(HttpRequestOptions options) override;
 
     // Every request sent, in order.
-    const std::vector<HttpRequestSpec>& Sent() const { return m_Sent; }
+    const std::vector<HttpRequestOptions>& Sent() const { return m_Sent; }
     std::size_t PendingCount() const { return m_Pending.size(); }
 
 private:
     void Answer(HttpRequest& request) const;
 
     std::map<std::string, HttpResponse, std::less<>> m_Scripts;
-    std::vector<HttpRequestSpec> m_Sent;
+    std::vector<HttpRequestOptions> m_Sent;
     std::vector<std::shared_ptr<HttpRequest>> m_Pending;
     bool m_Hold = false;
 };
