@@ -1,0 +1,83 @@
+#include "engine/Assets/AssetCatalogue.h"
+
+#include "engine/Scene/Scene.h"
+
+namespace Engine {
+
+void completeNextFrame(const std::shared_ptr<AssetRequest>& request, std::function<std::shared_ptr<Asset>()> load)
+{
+    Scene* scene = Scene::current();
+    if (!scene) {
+        request->complete(load());
+        return;
+    }
+    scene->addFrameTask([request, load = std::move(load)] {
+        request->complete(load());
+        return false;
+    });
+}
+
+AssetCatalogue& AssetCatalogue::instance()
+{
+    static AssetCatalogue catalogue;
+    return catalogue;
+}
+
+void AssetCatalogue::registerPrefab(std::string path, Builder builder)
+{
+    std::lock_guard lock(m_Mutex);
+    m_Entries[std::move(path)] = Entry{std::move(builder), nullptr};
+}
+
+void AssetCatalogue::registerAsset(std::string path, std::shared_ptr<Asset> asset)
+{
+    std::lock_guard lock(m_Mutex);
+    m_Entries[std::move(path)] = Entry{nullptr, std::move(asset)};
+}
+
+void AssetCatalogue::remove(std::string_view path)
+{
+    std::lock_guard lock(m_Mutex);
+    if (auto it = m_Entries.find(path); it != m_Entries.end())
+        m_Entries.erase(it);
+}
+
+bool AssetCatalogue::contains(std::string_view path) const
+{
+    std::lock_guard lock(m_Mutex);
+    return m_Entries.find(path) != m_Entries.end();
+}
+
+std::shared_ptr<Asset> AssetCatalogue::load(std::string_view path)
+{
+    Builder builder;
+    {
+        std::lock_guard lock(m_Mutex);
+        auto it = m_Entries.find(path);
+        if (it == m_Entries.end())
+            return nullptr;
+        if (it->second.asset || !it->second.builder)
+            return it->second.asset;
+        builder = it->second.builder;
+    }
+    // Built outside the lock: a builder may load other assets (nested templates).
+    auto root = SceneObject::createDetached(assetNameOf(path));
+    builder(*root);
+    auto prefab = std::make_shared<Prefab>(assetNameOf(path), std::move(root));
+    std::lock_guard lock(m_Mutex);
+    auto it = m_Entries.find(path);
+    if (it == m_Entries.end())
+        return prefab;
+    if (!it->second.asset)
+        it->second.asset = prefab;
+    return it->second.asset;
+}
+
+std::shared_ptr<AssetRequest> AssetCatalogue::loadAsync(std::string_view path)
+{
+    auto request = std::make_shared<AssetRequest>();
+    completeNextFrame(request, [this, p = std::string(path)] { return load(p); });
+    return request;
+}
+
+} // namespace Engine

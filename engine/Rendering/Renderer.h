@@ -1,0 +1,45 @@
+// Renderers of the world (not the interface canvas): a material and a drawing order; the sprite
+// renderer adds its sprite, tint and drawn size.
+#pragma once
+
+#include "engine/Assets/Sprite.h"
+#include "engine/Math/Color.h"
+#include "engine/Math/Vector2.h"
+#include "engine/Rendering/Material.h"
+#include "engine/Scene/Component.h"
+
+#include <memory>
+
+namespace Engine {
+
+class Renderer : public Component {
+public:
+    // Shared between the copies of a template unless one replaces it.
+    std::shared_ptr<Material> material;
+    int sortingOrder = 0;
+};
+
+class SpriteRenderer final : public Renderer {
+public:
+    std::shared_ptr<Sprite> sprite;
+    Color color = Color::white();
+    Vector2 size;
+};
+
+class Light final : public Component {
+public:
+    Color color = Color::white();
+};
+
+class Camera final : public Component {
+public:
+    float fieldOfView = 60.0f;
+    bool orthographic = false;
+    float orthographicSize = 5.0f;
+    float aspect = 16.0f / 9.0f;
+};
+
+// The camera's post-processing effect; its enabled flag is the switch.
+class PostProcessing final : public Component {};
+
+} // namespace Engine

@@ -1,0 +1,56 @@
+#include "engine/Routines/WorkerPool.h"
+
+namespace Engine {
+
+WorkerPool::WorkerPool(unsigned threads)
+{
+    if (threads == 0)
+        threads = 1;
+    for (unsigned i = 0; i < threads; ++i)
+        m_Threads.emplace_back([this] { loop(); });
+}
+
+WorkerPool::~WorkerPool()
+{
+    {
+        std::lock_guard lock(m_Mutex);
+        m_Stopping = true;
+    }
+    m_Cv.notify_all();
+    for (auto& t : m_Threads)
+        t.join();
+}
+
+WorkerPool& WorkerPool::shared()
+{
+    static WorkerPool pool(2);
+    return pool;
+}
+
+void WorkerPool::enqueue(std::function<void()> work)
+{
+    {
+        std::lock_guard lock(m_Mutex);
+        m_Queue.push_back(std::move(work));
+    }
+    m_Cv.notify_one();
+}
+
+void WorkerPool::loop()
+{
+    for (;;) {
+        std::function<void()> work;
+        {
+            std::unique_lock lock(m_Mutex);
+            m_Cv.wait(lock, [this] { return m_Stopping || !m_Queue.empty(); });
+            // Jobs already queued still run, so nobody waits forever on a dropped job.
+            if (m_Queue.empty())
+                return;
+            work = std::move(m_Queue.front());
+            m_Queue.pop_front();
+        }
+        work();
+    }
+}
+
+} // namespace Engine

@@ -1,0 +1,45 @@
+#include "engine/UI/Pointer.h"
+
+#include "engine/Scene/SceneObject.h"
+
+namespace Engine::Pointer {
+
+bool send(SceneObject& target, Kind kind, const PointerEventData& data)
+{
+    if (!target.activeInHierarchy())
+        return false;
+    for (SceneObject* o = &target; o; o = o->parent()) {
+        std::vector<Component*> components;
+        for (const auto& c : o->components())
+            components.push_back(c.get());
+        bool handled = false;
+        for (Component* c : components) {
+            auto* h = dynamic_cast<PointerHandler*>(c);
+            if (!h || !c->isActiveAndEnabled())
+                continue;
+            handled = true;
+            switch (kind) {
+            case Kind::Down: h->onPointerDown(data); break;
+            case Kind::Up: h->onPointerUp(data); break;
+            case Kind::Click: h->onPointerClick(data); break;
+            case Kind::Exit: h->onPointerExit(data); break;
+            case Kind::BeginDrag: h->onBeginDrag(data); break;
+            case Kind::Drag: h->onDrag(data); break;
+            case Kind::EndDrag: h->onEndDrag(data); break;
+            }
+        }
+        if (handled)
+            return true;
+    }
+    return false;
+}
+
+bool tap(SceneObject& target, const PointerEventData& data)
+{
+    const bool down = send(target, Kind::Down, data);
+    const bool up = send(target, Kind::Up, data);
+    const bool click = send(target, Kind::Click, data);
+    return down || up || click;
+}
+
+} // namespace Engine::Pointer

@@ -1,0 +1,44 @@
+// Pointer events on interface objects. Nothing hit-tests: tests and the input driver send an
+// event to an object; it goes to the handlers on that object, or on the nearest ancestor that has
+// a handler, as long as the object is active and the handler enabled. `tap` is down, up, click.
+#pragma once
+
+#include "engine/Math/Vector2.h"
+
+namespace Engine {
+
+class SceneObject;
+
+struct PointerEventData {
+    Vector2 position;
+    // Movement since the previous drag event.
+    Vector2 delta;
+    int pointerId = 0;
+};
+
+class PointerHandler {
+public:
+    virtual ~PointerHandler() = default;
+    virtual void onPointerDown(const PointerEventData&) {}
+    virtual void onPointerUp(const PointerEventData&) {}
+    virtual void onPointerClick(const PointerEventData&) {}
+    virtual void onPointerExit(const PointerEventData&) {}
+    virtual void onBeginDrag(const PointerEventData&) {}
+    virtual void onDrag(const PointerEventData&) {}
+    virtual void onEndDrag(const PointerEventData&) {}
+};
+
+namespace Pointer {
+enum class Kind { Down, Up, Click, Exit, BeginDrag, Drag, EndDrag };
+// True when a handler received the event.
+bool send(SceneObject& target, Kind kind, const PointerEventData& data = {});
+inline bool down(SceneObject& t, const PointerEventData& d = {}) { return send(t, Kind::Down, d); }
+inline bool up(SceneObject& t, const PointerEventData& d = {}) { return send(t, Kind::Up, d); }
+inline bool click(SceneObject& t, const PointerEventData& d = {}) { return send(t, Kind::Click, d); }
+inline bool exit(SceneObject& t, const PointerEventData& d = {}) { return send(t, Kind::Exit, d); }
+inline bool drag(SceneObject& t, const PointerEventData& d = {}) { return send(t, Kind::Drag, d); }
+// Down, up and click on the same object, as a finger's tap.
+bool tap(SceneObject& target, const PointerEventData& data = {});
+} // namespace Pointer
+
+} // namespace Engine

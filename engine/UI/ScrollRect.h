@@ -1,0 +1,47 @@
+// A scroll view: its content, scroll directions and normalised position (0..1 on each axis;
+// vertical 1 is the top).
+#pragma once
+
+#include "engine/Math/Vector2.h"
+#include "engine/Scene/Component.h"
+#include "engine/Scene/Transform.h"
+#include "engine/Scene/UIEvent.h"
+
+#include <algorithm>
+
+namespace Engine {
+
+class ScrollRect final : public Component {
+public:
+    Ref<Transform> content;
+    Ref<Transform> viewport;
+    bool horizontal = false;
+    bool vertical = true;
+    UIEvent<Vector2> onValueChanged;
+
+    Vector2 normalizedPosition() const { return m_Position; }
+    void setNormalizedPosition(Vector2 p)
+    {
+        p = {std::clamp(p.x, 0.0f, 1.0f), std::clamp(p.y, 0.0f, 1.0f)};
+        if (p == m_Position)
+            return;
+        m_Position = p;
+        onValueChanged.invoke(p);
+    }
+    float verticalNormalizedPosition() const { return m_Position.y; }
+    void setVerticalNormalizedPosition(float y) { setNormalizedPosition({m_Position.x, y}); }
+    float horizontalNormalizedPosition() const { return m_Position.x; }
+    void setHorizontalNormalizedPosition(float x) { setNormalizedPosition({x, m_Position.y}); }
+
+    void visitRefs(RefVisitor& v) override
+    {
+        v(content);
+        v(viewport);
+        v(onValueChanged);
+    }
+
+private:
+    Vector2 m_Position{0.0f, 1.0f};
+};
+
+} // namespace Engine

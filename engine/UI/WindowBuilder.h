@@ -1,0 +1,115 @@
+// Writes an interface asset as one table of widgets. Each line creates an object at a path below
+// the asset's root (missing parents are created), adds its widget, stores the widget in a field of
+// the window component and binds button actions to the window's methods:
+//
+//     void BuildHelpWnd(SceneObject& root) {
+//         WindowBuilder<HelpWnd> b(root);
+//         b.label("Panel/Title", &HelpWnd::Title, "T1013");
+//         b.button("Panel/CloseBtn", &HelpWnd::CloseWnd);
+//         b.object("Panel/Page2", &HelpWnd::Page2).setActive(false);
+//     }
+//     static const AssetRegistration reg("Assets/Bundles/GUI/Guide/HelpWnd.prefab", BuildHelpWnd);
+#pragma once
+
+#include "engine/Assets/AssetCatalogue.h"
+#include "engine/Assets/Sprite.h"
+#include "engine/Scene/SceneObject.h"
+#include "engine/UI/Button.h"
+#include "engine/UI/InputField.h"
+#include "engine/UI/Label.h"
+
+#include <string>
+#include <string_view>
+
+namespace Engine {
+
+template <class W>
+class WindowBuilder {
+public:
+    explicit WindowBuilder(SceneObject& root) : m_Root(root), m_Window(windowOn(root)) {}
+
+    W& window() { return m_Window; }
+    SceneObject& root() { return m_Root; }
+
+    // The object at `path` ("" is the root), created with its parents when missing.
+    SceneObject& object(std::string_view path, Ref<SceneObject> W::*field = nullptr)
+    {
+        SceneObject* current = &m_Root;
+        while (!path.empty()) {
+            const auto slash = path.find('/');
+            const std::string_view part = path.substr(0, slash);
+            SceneObject* next = current->find(part);
+            current = next ? next : &current->createChild(std::string(part));
+            path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+        }
+        if (field)
+            m_Window.*field = current;
+        return *current;
+    }
+
+    // Any component at `path`, optionally stored in a window field.
+    template <class C>
+    C& add(std::string_view path, Ref<C> W::*field = nullptr)
+    {
+        C& c = object(path).template addComponent<C>();
+        if (field)
+            m_Window.*field = &c;
+        return c;
+    }
+
+    Label& label(std::string_view path, Ref<Label> W::*field = nullptr, std::string text = {})
+    {
+        Label& l = add<Label>(path, field);
+        l.setText(std::move(text));
+        return l;
+    }
+
+    // A sprite registered under `sprite` in the catalogue, else a sprite of that name.
+    Image& image(std::string_view path, Ref<Image> W::*field = nullptr, std::string_view sprite = {})
+    {
+        Image& i = add<Image>(path, field);
+        if (!sprite.empty())
+            i.sprite = spriteNamed(sprite);
+        return i;
+    }
+
+    // A button with an image as its target; a click runs `action` on the window.
+    Button& button(std::string_view path, void (W::*action)(), Ref<Button> W::*field = nullptr)
+    {
+        SceneObject& o = object(path);
+        Image* img = o.getComponent<Image>();
+        if (!img)
+            img = &o.addComponent<Image>();
+        Button& b = o.addComponent<Button>();
+        b.targetGraphic = img;
+        if (action)
+            b.onClick.bind(m_Window, action);
+        if (field)
+            m_Window.*field = &b;
+        return b;
+    }
+
+    InputField& input(std::string_view path, Ref<InputField> W::*field = nullptr)
+    {
+        return add<InputField>(path, field);
+    }
+
+    static std::shared_ptr<Sprite> spriteNamed(std::string_view sprite)
+    {
+        if (auto s = AssetCatalogue::instance().load<Sprite>(sprite))
+            return s;
+        return std::make_shared<Sprite>(assetNameOf(sprite));
+    }
+
+private:
+    static W& windowOn(SceneObject& root)
+    {
+        W* w = root.getComponent<W>();
+        return w ? *w : root.addComponent<W>();
+    }
+
+    SceneObject& m_Root;
+    W& m_Window;
+};
+
+} // namespace Engine

@@ -1,0 +1,224 @@
+// Widgets keep the state windows read: label measurement, recycling list layout, animator
+// states and events, audio playback state, input limits.
+#include "engine/Audio/AudioSource.h"
+#include "engine/Console.h"
+#include "engine/Routines/WorkerPool.h"
+#include "engine/ScriptedClock.h"
+#include "engine/Scene/Scene.h"
+#include "engine/UI/Animator.h"
+#include "engine/UI/InputField.h"
+#include "engine/UI/Label.h"
+#include "engine/UI/RecyclingList.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+using namespace Engine;
+
+namespace {
+
+struct LabelCase {
+    const char* text;
+    int fontSize;
+    float rectWidth;
+    bool wrap;
+    float width;
+    float height;
+};
+
+class LabelMeasureTest : public ::testing::TestWithParam<LabelCase> {};
+
+TEST_P(LabelMeasureTest, PreferredSize)
+{
+    const LabelCase& c = GetParam();
+    Scene scene;
+    Label& l = scene.createObject("L").addComponent<Label>();
+    l.setText(c.text);
+    l.fontSize = c.fontSize;
+    l.wrap = c.wrap;
+    l.transform().setSize({c.rectWidth, 50});
+    EXPECT_FLOAT_EQ(l.preferredWidth(), c.width);
+    EXPECT_FLOAT_EQ(l.preferredHeight(), c.height);
+}
+
+INSTANTIATE_TEST_SUITE_P(Labels, LabelMeasureTest,
+                         ::testing::Values(LabelCase{"", 20, 100, false, 0, 0},
+                                           LabelCase{"abcd", 20, 100, false, 40, 20},
+                                           LabelCase{"ab\ncdef", 20, 100, false, 40, 40},
+                                           LabelCase{"\xE5\x8B\x87\xE8\x80\x85", 20, 100, false, 40, 20},
+                                           LabelCase{"abcdefghij", 20, 45, true, 100, 60},
+                                           LabelCase{"abcdefghij", 20, 45, false, 100, 20}));
+
+class ListWnd : public Component, public RecyclingListSource {
+public:
+    int count = 0;
+    std::vector<int> filled;
+    int cellCount() const override { return count; }
+    void fillCell(SceneObject& cell, int index) override
+    {
+        filled.push_back(index);
+        cell.getComponent<Label>()->setText("Item" + std::to_string(index));
+    }
+};
+
+TEST(RecyclingListTest, ReloadLaysOutVisibleCellsAndScrollingReusesThem)
+{
+    Scene scene;
+    SceneObject& root = scene.createObject("Wnd");
+    auto& wnd = root.addComponent<ListWnd>();
+    SceneObject& listObj = root.createChild("List");
+    listObj.transform().setSize({200, 250});
+    SceneObject& cell = listObj.createChild("Cell");
+    cell.addComponent<Label>();
+    cell.setActive(false);
+    auto& list = listObj.addComponent<RecyclingList>();
+    list.cellTemplate = &cell;
+    list.cellSize = {200, 100};
+    list.setDataSource(wnd);
+
+    wnd.count = 10;
+    list.reload();
+    // 250 high with 100-high cells: three rows visible, plus one for scrolling.
+    auto visible = list.visibleCells();
+    ASSERT_EQ(visible.size(), 4u);
+    EXPECT_EQ(visible[0].cell->getComponent<Label>()->text(), "Item0");
+    EXPECT_EQ(visible[2].cell->transform().localPosition(), (Vector3{0, -200, 0}));
+    EXPECT_FLOAT_EQ(list.contentLength(), 1000.0f);
+
+    wnd.filled.clear();
+    list.setScrollOffset(150);
+    visible = list.visibleCells();
+    EXPECT_EQ(visible.front().index, 1);
+    EXPECT_EQ(visible.back().index, 4);
+    EXPECT_EQ(visible.front().cell->transform().localPosition(), (Vector3{0, 50, 0}));
+    EXPECT_EQ(list.pooledCellCount(), 4u);
+    EXPECT_EQ(wnd.filled.size(), 4u);
+
+    list.setScrollOffset(5000);
+    EXPECT_FLOAT_EQ(list.scrollOffset(), 750.0f);
+
+    wnd.count = 2;
+    list.reload();
+    EXPECT_EQ(list.visibleCells().size(), 2u);
+    EXPECT_FLOAT_EQ(list.scrollOffset(), 0.0f);
+    EXPECT_THROW(list.setDataSource(list), std::invalid_argument);
+}
+
+class CloudReceiver : public Component, public AnimationEventReceiver {
+public:
+    std::vector<std::string> calls;
+    void onAnimationEvent(const AnimationEvent& e) override { calls.push_back(e.functionName + e.stringParameter); }
+};
+
+TEST(AnimatorTest, PlaysStatesFiresKeyFramesAndEnds)
+{
+    Scene scene;
+    ScriptedClock clock(scene, 0.25f);
+    SceneObject& o = scene.createObject("Cloud");
+    auto& receiver = o.addComponent<CloudReceiver>();
+    auto& animator = o.addComponent<Animator>();
+    animator.addState({"P1", 1.0f, false, {{0.0f, "PlaySound", "wind"}, {1.0f, "IntoEnd", ""}}});
+    animator.addState({"P3", 2.0f, false, {{0.5f, "CloseMask", ""}, {1.0f, "CloseObj", ""}}});
+    animator.addState({"Idle", 1.0f, true, {{0.5f, "Blink", ""}}});
+    std::vector<std::string> ended;
+    animator.onStateEnd.addListener([&](const std::string& s) { ended.push_back(s); });
+
+    animator.play("P1");
+    clock.frames(1);
+    EXPECT_EQ(receiver.calls, (std::vector<std::string>{"PlaySoundwind"}));
+    clock.frames(3);
+    EXPECT_EQ(receiver.calls.back(), "IntoEnd");
+    EXPECT_EQ(ended, (std::vector<std::string>{"P1"}));
+    EXPECT_FALSE(animator.isPlaying());
+    EXPECT_FLOAT_EQ(animator.normalizedTime(), 1.0f);
+
+    animator.play("P3");
+    receiver.calls.clear();
+    clock.frames(4);
+    EXPECT_EQ(receiver.calls, (std::vector<std::string>{"CloseMask"}));
+    EXPECT_FLOAT_EQ(animator.normalizedTime(), 0.5f);
+
+    animator.play("Idle");
+    receiver.calls.clear();
+    clock.frames(8);
+    EXPECT_EQ(receiver.calls.size(), 2u);
+    EXPECT_TRUE(animator.isPlaying());
+
+    ScopedConsoleCapture console;
+    animator.play("Missing");
+    EXPECT_EQ(animator.currentState(), "Idle");
+    EXPECT_TRUE(console.contains("'Missing' could not be found"));
+}
+
+TEST(AudioSourceTest, PlaysForClipLengthInRealTimeUnlessLooping)
+{
+    Scene scene;
+    ScriptedClock clock(scene, 0.5f);
+    scene.setTimeScale(0.0f);
+    auto& source = scene.createObject("SoundPlayer(SOUND)").addComponent<AudioSource>();
+    source.play();
+    EXPECT_FALSE(source.isPlaying()); // no clip
+    source.clip = std::make_shared<AudioClip>("hit", 1.2f);
+    source.setVolume(1.5f);
+    EXPECT_FLOAT_EQ(source.volume(), 1.0f);
+    source.play();
+    clock.frames(2);
+    EXPECT_TRUE(source.isPlaying());
+    source.pause();
+    clock.frames(4);
+    EXPECT_TRUE(source.isPaused());
+    source.unPause();
+    clock.frames(1);
+    EXPECT_FALSE(source.isPlaying());
+
+    source.loop = true;
+    source.play();
+    clock.frames(5);
+    EXPECT_TRUE(source.isPlaying());
+    EXPECT_NEAR(source.time(), 0.1f, 1e-5f);
+}
+
+TEST(InputFieldTest, LimitCountsCharactersNotBytes)
+{
+    Scene scene;
+    auto& input = scene.createObject("Account").addComponent<InputField>();
+    std::vector<std::string> changes;
+    input.onValueChanged.addListener([&](const std::string& s) { changes.push_back(s); });
+    input.characterLimit = 3;
+    input.setText("\xE5\x8B\x87\xE8\x80\x85xyz");
+    EXPECT_EQ(input.text(), "\xE5\x8B\x87\xE8\x80\x85x");
+    input.setText("\xE5\x8B\x87\xE8\x80\x85x");
+    EXPECT_EQ(changes.size(), 1u);
+}
+
+TEST(WorkerPoolTest, RoutineAwaitsJobAndReadsResultOrError)
+{
+    Scene scene;
+    ScriptedClock clock(scene);
+    WorkerPool pool(2);
+    struct Host : Component {
+        int result = 0;
+        std::string error;
+        Routine run(WorkerPool& p)
+        {
+            auto job = p.run([] { return 6 * 7; });
+            co_await job;
+            result = job->get();
+            auto failing = p.run([]() -> int { throw std::runtime_error("parse failed"); });
+            co_await failing;
+            try {
+                failing->get();
+            } catch (const std::runtime_error& e) {
+                error = e.what();
+            }
+        }
+    };
+    auto& host = scene.createObject("Loader").addComponent<Host>();
+    host.startRoutine(host.run(pool));
+    EXPECT_TRUE(clock.runUntil([&] { return !host.error.empty(); }, 1'000'000));
+    EXPECT_EQ(host.result, 42);
+    EXPECT_EQ(host.error, "parse failed");
+}
+
+} // namespace
