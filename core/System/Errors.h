@@ -56,4 +56,10 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// A file or device operation that failed.
+class IOException : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
 }  // namespace Velmo
