@@ -3,7 +3,7 @@
 #include <iostream>
 #include <mutex>
 
-namespace Engine {
+namespace Velmo::Engine {
 namespace {
 std::mutex g_Mutex;
 Console::Sink g_Sink;
@@ -56,4 +56,4 @@ bool ScopedConsoleCapture::contains(std::string_view fragment) const
     return false;
 }
 
-} // namespace Engine
+} // namespace Velmo::Engine

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-namespace Engine {
+namespace Velmo::Engine {
 
 enum class LogType { Log, Warning, Error };
 
@@ -43,4 +43,4 @@ private:
     Console::Sink m_Previous;
 };
 
-} // namespace Engine
+} // namespace Velmo::Engine

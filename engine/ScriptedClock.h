@@ -6,7 +6,7 @@
 
 #include <functional>
 
-namespace Engine {
+namespace Velmo::Engine {
 
 class ScriptedClock {
 public:
@@ -46,4 +46,4 @@ private:
     float m_FrameDelta;
 };
 
-} // namespace Engine
+} // namespace Velmo::Engine

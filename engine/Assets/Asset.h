@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-namespace Engine {
+namespace Velmo::Engine {
 
 class Asset {
 public:
@@ -42,4 +42,4 @@ inline std::string assetNameOf(std::string_view path)
     return std::string(file);
 }
 
-} // namespace Engine
+} // namespace Velmo::Engine

@@ -2,7 +2,7 @@
 
 #include "engine/Scene/Scene.h"
 
-namespace Engine {
+namespace Velmo::Engine {
 
 void completeNextFrame(const std::shared_ptr<AssetRequest>& request, std::function<std::shared_ptr<Asset>()> load)
 {
@@ -80,4 +80,4 @@ std::shared_ptr<AssetRequest> AssetCatalogue::loadAsync(std::string_view path)
     return request;
 }
 
-} // namespace Engine
+} // namespace Velmo::Engine

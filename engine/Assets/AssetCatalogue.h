@@ -15,7 +15,7 @@
 #include <string>
 #include <string_view>
 
-namespace Engine {
+namespace Velmo::Engine {
 
 // An asynchronous load; finishes at the start of the next frame at the earliest.
 class AssetRequest final : public AsyncOperation {
@@ -87,4 +87,4 @@ struct AssetRegistration {
     }
 };
 
-} // namespace Engine
+} // namespace Velmo::Engine

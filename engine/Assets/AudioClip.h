@@ -3,7 +3,7 @@
 
 #include "engine/Assets/Asset.h"
 
-namespace Engine {
+namespace Velmo::Engine {
 
 class AudioClip final : public Asset {
 public:
@@ -14,4 +14,4 @@ private:
     float m_Length;
 };
 
-} // namespace Engine
+} // namespace Velmo::Engine

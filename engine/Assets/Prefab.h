@@ -5,7 +5,7 @@
 #include "engine/Assets/Asset.h"
 #include "engine/Scene/SceneObject.h"
 
-namespace Engine {
+namespace Velmo::Engine {
 
 class Prefab final : public Asset {
 public:
@@ -22,4 +22,4 @@ private:
     std::unique_ptr<SceneObject> m_Root;
 };
 
-} // namespace Engine
+} // namespace Velmo::Engine

@@ -4,7 +4,7 @@
 #include "engine/Assets/Asset.h"
 #include "engine/Math/Vector2.h"
 
-namespace Engine {
+namespace Velmo::Engine {
 
 class Sprite final : public Asset {
 public:
@@ -15,4 +15,4 @@ private:
     Vector2 m_NativeSize;
 };
 
-} // namespace Engine
+} // namespace Velmo::Engine

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-namespace Engine {
+namespace Velmo::Engine {
 
 enum class TextureFormat { RGBA32, RGB24 };
 
@@ -18,4 +18,4 @@ struct Texture {
     std::int64_t capturedFrame = -1;
 };
 
-} // namespace Engine
+} // namespace Velmo::Engine

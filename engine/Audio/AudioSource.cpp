@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-namespace Engine {
+namespace Velmo::Engine {
 
 void AudioSource::update()
 {
@@ -22,4 +22,4 @@ void AudioSource::update()
     }
 }
 
-} // namespace Engine
+} // namespace Velmo::Engine

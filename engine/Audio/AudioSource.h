@@ -9,7 +9,7 @@
 #include <algorithm>
 #include <memory>
 
-namespace Engine {
+namespace Velmo::Engine {
 
 class AudioSource final : public Component {
 public:
@@ -59,4 +59,4 @@ private:
     int m_PlayCount = 0;
 };
 
-} // namespace Engine
+} // namespace Velmo::Engine

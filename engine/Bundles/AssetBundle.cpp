@@ -4,7 +4,7 @@
 #include <cctype>
 #include <stdexcept>
 
-namespace Engine {
+namespace Velmo::Engine {
 namespace {
 
 constexpr std::uint32_t kVersion = 1;
@@ -178,4 +178,4 @@ void AssetBundle::unload(bool unloadAllLoadedObjects)
         m_Loaded.clear();
 }
 
-} // namespace Engine
+} // namespace Velmo::Engine

@@ -19,7 +19,7 @@
 #include <string_view>
 #include <vector>
 
-namespace Engine {
+namespace Velmo::Engine {
 
 // An asynchronous load of every asset of a bundle.
 class AllAssetsRequest final : public AsyncOperation {
@@ -77,4 +77,4 @@ private:
     bool m_Unloaded = false;
 };
 
-} // namespace Engine
+} // namespace Velmo::Engine

@@ -6,7 +6,7 @@
 #include <stdexcept>
 #include <system_error>
 
-namespace Engine {
+namespace Velmo::Engine {
 
 BundleCache& BundleCache::instance()
 {
@@ -90,4 +90,4 @@ bool BundleCache::clear()
     return !ec;
 }
 
-} // namespace Engine
+} // namespace Velmo::Engine

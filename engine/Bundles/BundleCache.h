@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-namespace Engine {
+namespace Velmo::Engine {
 
 class BundleCache {
 public:
@@ -37,4 +37,4 @@ private:
     std::filesystem::path m_Root;
 };
 
-} // namespace Engine
+} // namespace Velmo::Engine

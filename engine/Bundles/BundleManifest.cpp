@@ -5,7 +5,7 @@
 #include <sstream>
 #include <stdexcept>
 
-namespace Engine {
+namespace Velmo::Engine {
 
 bool isValidBundleName(std::string_view name)
 {
@@ -141,4 +141,4 @@ std::vector<std::string> BundleManifest::allDependencies(std::string_view name) 
     return out;
 }
 
-} // namespace Engine
+} // namespace Velmo::Engine

@@ -13,7 +13,7 @@
 #include <string_view>
 #include <vector>
 
-namespace Engine {
+namespace Velmo::Engine {
 
 class BundleManifest final : public Asset {
 public:
@@ -49,4 +49,4 @@ private:
 // "." only, and not "." or "..".
 bool isValidBundleName(std::string_view name);
 
-} // namespace Engine
+} // namespace Velmo::Engine

@@ -7,7 +7,7 @@
 #include <fstream>
 #include <stdexcept>
 
-namespace Engine {
+namespace Velmo::Engine {
 namespace {
 
 std::vector<std::uint8_t> readFile(const std::filesystem::path& p)
@@ -84,4 +84,4 @@ BundleManifest BundlePacker::packFolder(const std::filesystem::path& source, con
     return manifest;
 }
 
-} // namespace Engine
+} // namespace Velmo::Engine

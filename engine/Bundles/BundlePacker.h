@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-namespace Engine {
+namespace Velmo::Engine {
 
 struct PackOptions {
     std::string assetPrefix = "Assets/Bundles/";
@@ -33,4 +33,4 @@ public:
                                      const PackOptions& options = {});
 };
 
-} // namespace Engine
+} // namespace Velmo::Engine

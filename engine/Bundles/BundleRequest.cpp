@@ -6,7 +6,7 @@
 #include <fstream>
 #include <mutex>
 
-namespace Engine {
+namespace Velmo::Engine {
 namespace {
 std::mutex g_Mutex;
 BundleRequest::Downloader g_Downloader;
@@ -147,4 +147,4 @@ void BundleRequest::dispose()
     m_Bundle.reset();
 }
 
-} // namespace Engine
+} // namespace Velmo::Engine

@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-namespace Engine {
+namespace Velmo::Engine {
 
 // One download in flight, polled from the main thread.
 class Download {
@@ -84,4 +84,4 @@ private:
     std::shared_ptr<AssetBundle> m_Bundle;
 };
 
-} // namespace Engine
+} // namespace Velmo::Engine

@@ -4,7 +4,7 @@
 
 #include <stdexcept>
 
-namespace Engine {
+namespace Velmo::Engine {
 
 Hash128 Hash128::compute(std::span<const std::uint8_t> bytes)
 {
@@ -59,4 +59,4 @@ std::string Hash128::toString() const
     return s;
 }
 
-} // namespace Engine
+} // namespace Velmo::Engine

@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-namespace Engine {
+namespace Velmo::Engine {
 
 class Hash128 {
 public:
@@ -30,4 +30,4 @@ private:
     std::array<std::uint8_t, 16> m_Bytes{};
 };
 
-} // namespace Engine
+} // namespace Velmo::Engine

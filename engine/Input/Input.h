@@ -4,7 +4,7 @@
 
 #include "engine/Math/Vector2.h"
 
-namespace Engine {
+namespace Velmo::Engine {
 
 class Input {
 public:
@@ -49,4 +49,4 @@ private:
     Vector2 m_PointerPosition;
 };
 
-} // namespace Engine
+} // namespace Velmo::Engine

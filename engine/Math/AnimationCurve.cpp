@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace Engine {
+namespace Velmo::Engine {
 
 AnimationCurve::AnimationCurve(std::vector<Keyframe> keys) : m_Keys(std::move(keys))
 {
@@ -40,4 +40,4 @@ float AnimationCurve::evaluate(float time) const
     return h00 * k0.value + h10 * dt * k0.outTangent + h01 * k1.value + h11 * dt * k1.inTangent;
 }
 
-} // namespace Engine
+} // namespace Velmo::Engine

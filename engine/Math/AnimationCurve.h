@@ -4,7 +4,7 @@
 
 #include <vector>
 
-namespace Engine {
+namespace Velmo::Engine {
 
 struct Keyframe {
     float time = 0.0f;
@@ -29,4 +29,4 @@ private:
     std::vector<Keyframe> m_Keys;
 };
 
-} // namespace Engine
+} // namespace Velmo::Engine

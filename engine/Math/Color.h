@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-namespace Engine {
+namespace Velmo::Engine {
 
 struct Color {
     float r = 1.0f;
@@ -28,4 +28,4 @@ struct Color {
     constexpr bool operator==(const Color&) const = default;
 };
 
-} // namespace Engine
+} // namespace Velmo::Engine

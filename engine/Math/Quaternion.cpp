@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace Engine {
+namespace Velmo::Engine {
 namespace {
 constexpr float kDegToRad = 0.017453292f;
 constexpr float kRadToDeg = 57.29578f;
@@ -101,4 +101,4 @@ Vector3 Quaternion::operator*(Vector3 v) const
     return v + t * w + Vector3::cross(u, t);
 }
 
-} // namespace Engine
+} // namespace Velmo::Engine

@@ -4,7 +4,7 @@
 
 #include "engine/Math/Vector3.h"
 
-namespace Engine {
+namespace Velmo::Engine {
 
 struct Quaternion {
     float x = 0.0f;
@@ -37,4 +37,4 @@ struct Quaternion {
     constexpr bool operator==(const Quaternion&) const = default;
 };
 
-} // namespace Engine
+} // namespace Velmo::Engine

@@ -1,7 +1,7 @@
 // Two-component float vector for interface sizes, pointer positions and scroll positions.
 #pragma once
 
-namespace Engine {
+namespace Velmo::Engine {
 
 struct Vector2 {
     float x = 0.0f;
@@ -16,4 +16,4 @@ struct Vector2 {
     constexpr bool operator==(const Vector2&) const = default;
 };
 
-} // namespace Engine
+} // namespace Velmo::Engine

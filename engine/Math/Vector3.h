@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-namespace Engine {
+namespace Velmo::Engine {
 
 struct Vector3 {
     float x = 0.0f;
@@ -39,4 +39,4 @@ struct Vector3 {
     float magnitude() const { return std::sqrt(dot(*this, *this)); }
 };
 
-} // namespace Engine
+} // namespace Velmo::Engine

@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-namespace Engine {
+namespace Velmo::Engine {
 
 class Material {
 public:
@@ -39,4 +39,4 @@ private:
     std::map<std::string, Color> m_Colors;
 };
 
-} // namespace Engine
+} // namespace Velmo::Engine

@@ -10,7 +10,7 @@
 
 #include <memory>
 
-namespace Engine {
+namespace Velmo::Engine {
 
 class Renderer : public Component {
 public:
@@ -42,4 +42,4 @@ public:
 // The camera's post-processing effect; its enabled flag is the switch.
 class PostProcessing final : public Component {};
 
-} // namespace Engine
+} // namespace Velmo::Engine

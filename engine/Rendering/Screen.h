@@ -8,7 +8,7 @@
 #include <memory>
 #include <vector>
 
-namespace Engine {
+namespace Velmo::Engine {
 
 class Screen {
 public:
@@ -36,4 +36,4 @@ private:
     std::vector<std::weak_ptr<Texture>> m_Captures;
 };
 
-} // namespace Engine
+} // namespace Velmo::Engine

@@ -1,7 +1,7 @@
 // Anything a routine can wait on until it reports done: asset loads, bundle requests, worker jobs.
 #pragma once
 
-namespace Engine {
+namespace Velmo::Engine {
 
 class AsyncOperation {
 public:
@@ -11,4 +11,4 @@ public:
     virtual float progress() const { return isDone() ? 1.0f : 0.0f; }
 };
 
-} // namespace Engine
+} // namespace Velmo::Engine

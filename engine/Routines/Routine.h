@@ -27,7 +27,7 @@
 #include <type_traits>
 #include <utility>
 
-namespace Engine {
+namespace Velmo::Engine {
 
 class Scene;
 class Component;
@@ -258,4 +258,4 @@ inline std::coroutine_handle<> Routine::FinalAwaiter::await_suspend(Handle h) no
     return std::noop_coroutine();
 }
 
-} // namespace Engine
+} // namespace Velmo::Engine

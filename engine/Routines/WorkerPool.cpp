@@ -1,6 +1,6 @@
 #include "engine/Routines/WorkerPool.h"
 
-namespace Engine {
+namespace Velmo::Engine {
 
 WorkerPool::WorkerPool(unsigned threads)
 {
@@ -53,4 +53,4 @@ void WorkerPool::loop()
     }
 }
 
-} // namespace Engine
+} // namespace Velmo::Engine

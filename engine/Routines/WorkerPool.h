@@ -18,7 +18,7 @@
 #include <type_traits>
 #include <vector>
 
-namespace Engine {
+namespace Velmo::Engine {
 
 class JobBase : public AsyncOperation {
 public:
@@ -125,4 +125,4 @@ private:
     std::vector<std::thread> m_Threads;
 };
 
-} // namespace Engine
+} // namespace Velmo::Engine

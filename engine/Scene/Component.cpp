@@ -5,7 +5,7 @@
 
 #include <stdexcept>
 
-namespace Engine {
+namespace Velmo::Engine {
 
 Transform& Component::transform() const
 {
@@ -51,4 +51,4 @@ void Component::stopAllRoutines()
         s->stopRoutinesOf(*this);
 }
 
-} // namespace Engine
+} // namespace Velmo::Engine

@@ -10,7 +10,7 @@
 #include <memory>
 #include <string>
 
-namespace Engine {
+namespace Velmo::Engine {
 
 class SceneObject;
 class Transform;
@@ -70,4 +70,4 @@ private:
     bool m_Destroying = false;
 };
 
-} // namespace Engine
+} // namespace Velmo::Engine

@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-namespace Engine {
+namespace Velmo::Engine {
 
 class Object;
 
@@ -96,4 +96,4 @@ public:
     }
 };
 
-} // namespace Engine
+} // namespace Velmo::Engine

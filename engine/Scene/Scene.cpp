@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <stdexcept>
 
-namespace Engine {
+namespace Velmo::Engine {
 namespace {
 Scene* g_Current = nullptr;
 
@@ -533,4 +533,4 @@ void Scene::runRoutines(bool endOfFrame)
     }
 }
 
-} // namespace Engine
+} // namespace Velmo::Engine

@@ -14,7 +14,7 @@
 #include <unordered_map>
 #include <vector>
 
-namespace Engine {
+namespace Velmo::Engine {
 
 struct Time {
     // Game time: advances by the real frame delta times the time scale.
@@ -141,4 +141,4 @@ void destroy(const Ref<T>& ref)
     destroy(ref.get());
 }
 
-} // namespace Engine
+} // namespace Velmo::Engine

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <stdexcept>
 
-namespace Engine {
+namespace Velmo::Engine {
 
 SceneObject::SceneObject(std::string name) : m_Name(std::move(name))
 {
@@ -175,4 +175,4 @@ std::vector<SceneObject*> SceneObject::subtree()
     return out;
 }
 
-} // namespace Engine
+} // namespace Velmo::Engine

@@ -12,7 +12,7 @@
 #include <type_traits>
 #include <vector>
 
-namespace Engine {
+namespace Velmo::Engine {
 
 class Scene;
 
@@ -179,4 +179,4 @@ T* Component::getComponent() const
     return m_Owner->getComponent<T>();
 }
 
-} // namespace Engine
+} // namespace Velmo::Engine

@@ -2,7 +2,7 @@
 
 #include "engine/Scene/SceneObject.h"
 
-namespace Engine {
+namespace Velmo::Engine {
 
 Transform* Transform::parent() const
 {
@@ -64,4 +64,4 @@ void Transform::copyPlacement(const Transform& other)
     m_Size = other.m_Size;
 }
 
-} // namespace Engine
+} // namespace Velmo::Engine

@@ -7,7 +7,7 @@
 #include "engine/Math/Vector3.h"
 #include "engine/Scene/Component.h"
 
-namespace Engine {
+namespace Velmo::Engine {
 
 class Transform final : public Component {
 public:
@@ -44,4 +44,4 @@ private:
     Vector2 m_Size;
 };
 
-} // namespace Engine
+} // namespace Velmo::Engine

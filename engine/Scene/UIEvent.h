@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-namespace Engine {
+namespace Velmo::Engine {
 
 template <class... Args>
 class UIEvent {
@@ -83,4 +83,4 @@ private:
     int m_NextId = 0;
 };
 
-} // namespace Engine
+} // namespace Velmo::Engine

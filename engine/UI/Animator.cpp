@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-namespace Engine {
+namespace Velmo::Engine {
 
 const AnimatorState* Animator::find(std::string_view name) const
 {
@@ -84,4 +84,4 @@ void Animator::update()
     }
 }
 
-} // namespace Engine
+} // namespace Velmo::Engine

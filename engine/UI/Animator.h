@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-namespace Engine {
+namespace Velmo::Engine {
 
 struct AnimationEvent {
     float normalizedTime = 0.0f;
@@ -66,4 +66,4 @@ private:
     bool m_Fresh = false;
 };
 
-} // namespace Engine
+} // namespace Velmo::Engine

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace Engine {
+namespace Velmo::Engine {
 
 void Button::setInteractable(bool interactable)
 {
@@ -73,4 +73,4 @@ void Slider::setValueWithoutNotify(float v)
     m_Value = constrain(v);
 }
 
-} // namespace Engine
+} // namespace Velmo::Engine

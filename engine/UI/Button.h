@@ -9,7 +9,7 @@
 
 #include <memory>
 
-namespace Engine {
+namespace Velmo::Engine {
 
 struct SpriteState {
     std::shared_ptr<Sprite> highlighted;
@@ -100,4 +100,4 @@ private:
     float m_Value = 0.0f;
 };
 
-} // namespace Engine
+} // namespace Velmo::Engine

@@ -6,7 +6,7 @@
 
 #include <algorithm>
 
-namespace Engine {
+namespace Velmo::Engine {
 
 // Root of an interface tree (the main canvas, the alert canvas).
 class Canvas final : public Component {
@@ -34,4 +34,4 @@ public:
     Vector2 spacing;
 };
 
-} // namespace Engine
+} // namespace Velmo::Engine

@@ -10,7 +10,7 @@
 #include <algorithm>
 #include <memory>
 
-namespace Engine {
+namespace Velmo::Engine {
 
 class Image final : public Component {
 public:
@@ -35,4 +35,4 @@ private:
     float m_FillAmount = 1.0f;
 };
 
-} // namespace Engine
+} // namespace Velmo::Engine

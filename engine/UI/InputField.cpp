@@ -1,6 +1,6 @@
 #include "engine/UI/InputField.h"
 
-namespace Engine {
+namespace Velmo::Engine {
 
 void InputField::setText(std::string text)
 {
@@ -31,4 +31,4 @@ void InputField::deactivate()
     onEndEdit.invoke(m_Text);
 }
 
-} // namespace Engine
+} // namespace Velmo::Engine

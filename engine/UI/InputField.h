@@ -6,7 +6,7 @@
 
 #include <string>
 
-namespace Engine {
+namespace Velmo::Engine {
 
 class InputField final : public Component {
 public:
@@ -40,4 +40,4 @@ private:
     bool m_Focused = false;
 };
 
-} // namespace Engine
+} // namespace Velmo::Engine

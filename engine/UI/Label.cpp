@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <vector>
 
-namespace Engine {
+namespace Velmo::Engine {
 namespace {
 
 // Widths of each line after wrapping.
@@ -46,4 +46,4 @@ float Label::preferredHeight() const
     return static_cast<float>(lines.size()) * static_cast<float>(fontSize) * lineSpacing;
 }
 
-} // namespace Engine
+} // namespace Velmo::Engine

@@ -8,7 +8,7 @@
 
 #include <string>
 
-namespace Engine {
+namespace Velmo::Engine {
 
 class Label final : public Component {
 public:
@@ -29,4 +29,4 @@ private:
     std::string m_Text;
 };
 
-} // namespace Engine
+} // namespace Velmo::Engine

@@ -2,7 +2,7 @@
 
 #include "engine/Scene/SceneObject.h"
 
-namespace Engine::Pointer {
+namespace Velmo::Engine::Pointer {
 
 bool send(SceneObject& target, Kind kind, const PointerEventData& data)
 {
@@ -42,4 +42,4 @@ bool tap(SceneObject& target, const PointerEventData& data)
     return down || up || click;
 }
 
-} // namespace Engine::Pointer
+} // namespace Velmo::Engine::Pointer

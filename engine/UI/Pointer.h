@@ -5,7 +5,7 @@
 
 #include "engine/Math/Vector2.h"
 
-namespace Engine {
+namespace Velmo::Engine {
 
 class SceneObject;
 
@@ -41,4 +41,4 @@ inline bool drag(SceneObject& t, const PointerEventData& d = {}) { return send(t
 bool tap(SceneObject& target, const PointerEventData& data = {});
 } // namespace Pointer
 
-} // namespace Engine
+} // namespace Velmo::Engine

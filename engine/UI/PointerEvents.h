@@ -5,7 +5,7 @@
 #include "engine/Scene/UIEvent.h"
 #include "engine/UI/Pointer.h"
 
-namespace Engine {
+namespace Velmo::Engine {
 
 class PointerEvents final : public Component, public PointerHandler {
 public:
@@ -37,4 +37,4 @@ public:
     }
 };
 
-} // namespace Engine
+} // namespace Velmo::Engine

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <stdexcept>
 
-namespace Engine {
+namespace Velmo::Engine {
 
 void RecyclingList::setDataSource(Component& source)
 {
@@ -99,4 +99,4 @@ std::vector<RecyclingList::VisibleCell> RecyclingList::visibleCells() const
     return out;
 }
 
-} // namespace Engine
+} // namespace Velmo::Engine

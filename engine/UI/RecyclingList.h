@@ -9,7 +9,7 @@
 
 #include <vector>
 
-namespace Engine {
+namespace Velmo::Engine {
 
 // Implemented by the window component that owns the data.
 class RecyclingListSource {
@@ -66,4 +66,4 @@ private:
     float m_Offset = 0.0f;
 };
 
-} // namespace Engine
+} // namespace Velmo::Engine

@@ -9,7 +9,7 @@
 
 #include <algorithm>
 
-namespace Engine {
+namespace Velmo::Engine {
 
 class ScrollRect final : public Component {
 public:
@@ -44,4 +44,4 @@ private:
     Vector2 m_Position{0.0f, 1.0f};
 };
 
-} // namespace Engine
+} // namespace Velmo::Engine

@@ -21,7 +21,7 @@
 #include <string>
 #include <string_view>
 
-namespace Engine {
+namespace Velmo::Engine {
 
 template <class W>
 class WindowBuilder {
@@ -112,4 +112,4 @@ private:
     W& m_Window;
 };
 
-} // namespace Engine
+} // namespace Velmo::Engine

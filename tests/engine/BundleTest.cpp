@@ -12,7 +12,7 @@
 #include <map>
 #include <random>
 
-using namespace Engine;
+using namespace Velmo::Engine;
 namespace fs = std::filesystem;
 
 namespace {

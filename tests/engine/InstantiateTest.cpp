@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-using namespace Engine;
+using namespace Velmo::Engine;
 
 namespace {
 

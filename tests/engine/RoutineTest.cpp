@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <stdexcept>
 
-using namespace Engine;
+using namespace Velmo::Engine;
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-using namespace Engine;
+using namespace Velmo::Engine;
 
 namespace {
 

@@ -14,7 +14,7 @@
 
 #include <stdexcept>
 
-using namespace Engine;
+using namespace Velmo::Engine;
 
 namespace {
 

@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-using namespace Engine;
+using namespace Velmo::Engine;
 
 namespace {
 

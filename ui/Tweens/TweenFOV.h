@@ -1,0 +1,56 @@
+// Tweens the field of view of the object's camera.
+#pragma once
+
+#include "engine/Rendering/Renderer.h"
+#include "ui/Tweens/UITweener.h"
+
+namespace Velmo::UI {
+
+class TweenFOV final : public UITweener {
+public:
+    float from = 45.0f;
+    float to = 45.0f;
+
+    float value()
+    {
+        Engine::Camera* c = camera();
+        return c ? c->fieldOfView : 0.0f;
+    }
+    void setValue(float v)
+    {
+        if (Engine::Camera* c = camera())
+            c->fieldOfView = v;
+    }
+
+    static TweenFOV* Begin(Engine::SceneObject& object, float duration, float fov)
+    {
+        return BeginTween<TweenFOV>(object, duration, fov);
+    }
+    void SetStartToCurrentValue() override { from = value(); }
+    void SetEndToCurrentValue() override { to = value(); }
+    void SetCurrentValueToStart() { setValue(from); }
+    void SetCurrentValueToEnd() { setValue(to); }
+
+    void visitRefs(Engine::RefVisitor& v) override
+    {
+        UITweener::visitRefs(v);
+        v(mCam);
+    }
+
+protected:
+    void OnUpdate(float f, bool) override { setValue(from * (1.0f - f) + to * f); }
+
+private:
+    Engine::Camera* camera()
+    {
+        if (!mCached) {
+            mCached = true;
+            mCam = getComponent<Engine::Camera>();
+        }
+        return mCam.get();
+    }
+    bool mCached = false;
+    Engine::Ref<Engine::Camera> mCam;
+};
+
+} // namespace Velmo::UI
