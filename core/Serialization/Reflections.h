@@ -26,6 +26,18 @@ public:
     static const TypeInfo* FindType(std::span<const TypeInfo* const> types, uint32_t code);
     // The known-type rule: base types, enumerations and concrete records.
     static bool IsSerializable(const TypeInfo& type);
+
+    // Debugging text in a JSON-like form: {"$Type":"...", then "$Value" for primitives and strings,
+    // or each serializable member}; "null" for a missing value. `value` is storage of `type`.
+    static std::string DumpObject(const TypeInfo& type, const void* value);
+    static std::string DumpObject(const Object* value);
+    template <class S>
+    static std::string DumpObject(const S& value) {
+        if constexpr (std::is_base_of_v<Object, S>) return DumpObject(static_cast<const Object*>(&value));
+        else return DumpObject(TypeOf<S>(), &value);
+    }
+    // The ordinary text form of a value (empty when absent; a record or an array shows its type).
+    static std::string ValueText(const TypeInfo& type, const void* value);
 };
 
 }  // namespace Velmo::Serialization

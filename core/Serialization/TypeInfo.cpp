@@ -12,7 +12,7 @@ struct BaseTypes {
         t.Kind = kind;
         t.FullName = name;
         t.ArrayOf = &Detail::ArrayOfGetter<S>;
-        t.Ops.New = &Detail::NewBoxed<S>;
+        Detail::SetValueOps<S>(t.Ops);
         if constexpr (std::is_same_v<S, Velmo::String>) Detail::SetNullOps<S>(t.Ops);
     }
 

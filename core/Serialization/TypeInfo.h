@@ -71,6 +71,7 @@ struct FieldInfo {
 // kind are set.
 struct StorageOps {
     std::shared_ptr<void> (*New)() = nullptr;  // a boxed default value
+    void (*Reset)(void*) = nullptr;            // assign the default value (zero, null record, empty array)
     // Record storage (std::shared_ptr<R>).
     const Object* (*GetRecord)(const void*) = nullptr;
     bool (*SetRecord)(void*, std::shared_ptr<Object>) = nullptr;  // false: the object is not an R
@@ -166,6 +167,12 @@ template <class S> const TypeInfo* ArrayOfGetter() {
 }
 
 template <class S> std::shared_ptr<void> NewBoxed() { return std::make_shared<S>(); }
+template <class S> void ResetStorage(void* p) { *static_cast<S*>(p) = S{}; }
+
+template <class S> void SetValueOps(StorageOps& ops) {
+    ops.New = &NewBoxed<S>;
+    ops.Reset = &ResetStorage<S>;
+}
 
 template <class S> void SetNullOps(StorageOps& ops) {
     ops.IsNull = [](const void* p) { return !*static_cast<const S*>(p); };
@@ -182,7 +189,7 @@ template <class E> const TypeInfo& MakeArrayType() {
         t.ArrayDepth = ArrayDepthOf<S>();
         t.Element = &TypeOf<E>;
         t.ArrayOf = &ArrayOfGetter<S>;
-        t.Ops.New = &NewBoxed<S>;
+        SetValueOps<S>(t.Ops);
         t.Ops.IsNull = [](const void* p) { return static_cast<const S*>(p)->IsNull(); };
         t.Ops.SetNull = [](void* p) { static_cast<S*>(p)->SetNull(); };
         t.Ops.Count = [](const void* p) { return static_cast<const S*>(p)->size(); };
@@ -202,7 +209,7 @@ template <class V> const TypeInfo& MakeNullableType() {
         t.FullName = TypeOf<V>().FullName + "?";
         t.Element = &TypeOf<V>;
         t.ArrayOf = &ArrayOfGetter<S>;
-        t.Ops.New = &NewBoxed<S>;
+        SetValueOps<S>(t.Ops);
         SetNullOps<S>(t.Ops);
         t.Ops.Emplace = [](void* p) -> void* { return &static_cast<S*>(p)->emplace(); };
         t.Ops.Value = [](const void* p) -> const void* { return &**static_cast<const S*>(p); };
@@ -264,7 +271,7 @@ void TypeInfo::InitRecord(TypeInfo& t, std::string_view fullName, std::initializ
         if (!abstract) t.Create = []() -> std::shared_ptr<Object> { return std::make_shared<Self>(); };
     }
     t.ArrayOf = &Detail::ArrayOfGetter<S>;
-    t.Ops.New = &Detail::NewBoxed<S>;
+    Detail::SetValueOps<S>(t.Ops);
     Detail::SetNullOps<S>(t.Ops);
     t.Ops.GetRecord = [](const void* p) -> const Object* { return static_cast<const S*>(p)->get(); };
     t.Ops.SetRecord = [](void* p, std::shared_ptr<Object> o) {
@@ -282,7 +289,7 @@ void TypeInfo::InitEnum(TypeInfo& t, std::string_view fullName) {
     t.FullName = fullName;
     t.Element = &TypeOf<std::underlying_type_t<E>>;
     t.ArrayOf = &Detail::ArrayOfGetter<E>;
-    t.Ops.New = &Detail::NewBoxed<E>;
+    Detail::SetValueOps<E>(t.Ops);
 }
 
 }  // namespace Velmo::Serialization

@@ -25,4 +25,7 @@ struct TypeModule {
     }
 };
 
+// The core library's module: the seventeen base types, in their fixed order.
+const TypeModule& CoreModule();
+
 }  // namespace Velmo::Serialization

@@ -1,0 +1,64 @@
+#include "core/Serialization/Formatters/ObjectFormatter.h"
+
+#include "core/Serialization/Formatters/TaggedValue.h"
+#include "core/Serialization/HexText.h"
+#include "core/Serialization/Reflections.h"
+
+namespace Velmo::Serialization::Formatters {
+
+ObjectFormatter::ObjectFormatter(ITypeResolver& resolver, const TypeInfo& type, const ObjectSerializerOptions& options)
+    : m_Resolver(resolver), m_Options(options), m_Type(type) {
+    if (type.IsArray()) throw ArgumentException("Argument is array.", "type");
+    if (!type.IsRecord() || !type.Create) throw NotSupportedException("'" + type.FullName + "' not parameter less ctor.");
+    m_TypeCode = Reflections::HashTypeCode(type);
+    for (const TypeInfo* t = &type; t; t = t->BaseType())
+        for (const FieldInfo& f : t->OwnFields) m_Fields.push_back({&f, t});
+}
+
+std::optional<int> ObjectFormatter::DataSize() const {
+    int size = m_DataSize.load(std::memory_order_relaxed);
+    if (size < 0) return std::nullopt;
+    return size;
+}
+
+void ObjectFormatter::Serialize(BinaryWriter& writer, const void* value) const {
+    SerializeObject(writer, m_Type.Ops.GetRecord(value));
+}
+
+void ObjectFormatter::Deserialize(BinaryReader& reader, void* value) const {
+    m_Type.Ops.SetRecord(value, DeserializeObject(reader));
+}
+
+void ObjectFormatter::SerializeObject(BinaryWriter& writer, const Object* value) const {
+    if (!value) {
+        writer.Write(uint8_t{0xFF});
+        return;
+    }
+    writer.Write(uint8_t{0x00});
+    for (const Field& f : m_Fields) {
+        const void* member = f.Info->Get(*value);
+        const IFormatter* used = TaggedValue::Write(writer, m_Resolver, f.Info->Type(), member);
+        if (m_Options.DebugOutput)
+            m_Options.DebugOutput("SF " + f.Declaring->FullName + "." + std::string(f.Info->Name) + "=(" +
+                                  Reflections::ValueText(f.Info->Type(), member) + ") " + (used ? used->ToString() : ""));
+    }
+}
+
+std::shared_ptr<Object> ObjectFormatter::DeserializeObject(BinaryReader& reader) const {
+    if (reader.ReadByte() == 0xFF) return nullptr;
+    std::shared_ptr<Object> obj = m_Type.Create();
+    for (const Field& f : m_Fields) {
+        void* member = f.Info->Get(*obj);
+        const IFormatter* used = TaggedValue::Read(reader, m_Resolver, f.Info->Type(), member, TaggedValue::Target::Member);
+        if (m_Options.DebugOutput)
+            m_Options.DebugOutput("DF " + f.Declaring->FullName + "." + std::string(f.Info->Name) + "=(" +
+                                  Reflections::ValueText(f.Info->Type(), member) + ") " + (used ? used->ToString() : ""));
+    }
+    return obj;
+}
+
+std::string ObjectFormatter::ToString() const {
+    return "ObjectFormatter{ " + m_Type.FullName + "#0x" + Hex8(m_TypeCode) + " }";
+}
+
+}  // namespace Velmo::Serialization::Formatters

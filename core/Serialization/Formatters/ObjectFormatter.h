@@ -1,0 +1,45 @@
+// A record or message, member by member: a presence byte (0xFF absent), then each serializable
+// member in member order as a tagged value.
+#pragma once
+
+#include <atomic>
+#include <vector>
+
+#include "core/Serialization/ITypeResolver.h"
+
+namespace Velmo::Serialization::Formatters {
+
+class ObjectFormatter final : public IFormatter {
+public:
+    // Throws ArgumentException for an array type and NotSupportedException for a type without a
+    // public constructor without parameters.
+    ObjectFormatter(ITypeResolver& resolver, const TypeInfo& type, const ObjectSerializerOptions& options);
+
+    const TypeInfo& Type() const override { return m_Type; }
+    uint32_t TypeCode() const override { return m_TypeCode; }
+    std::optional<int> DataSize() const override;
+    // The size learned from earlier output. Written without a lock: a lost update only changes a hint.
+    void SetDataSize(int size) const { m_DataSize.store(size, std::memory_order_relaxed); }
+
+    // `value` is a std::shared_ptr to the record.
+    void Serialize(BinaryWriter& writer, const void* value) const override;
+    void Deserialize(BinaryReader& reader, void* value) const override;
+    void SerializeObject(BinaryWriter& writer, const Object* value) const override;
+    std::shared_ptr<Object> DeserializeObject(BinaryReader& reader) const override;
+    std::string ToString() const override;
+
+private:
+    struct Field {
+        const FieldInfo* Info;
+        const TypeInfo* Declaring;  // the record that declares the member
+    };
+
+    ITypeResolver& m_Resolver;
+    const ObjectSerializerOptions& m_Options;
+    const TypeInfo& m_Type;
+    uint32_t m_TypeCode;
+    mutable std::atomic<int> m_DataSize{-1};
+    std::vector<Field> m_Fields;
+};
+
+}  // namespace Velmo::Serialization::Formatters
