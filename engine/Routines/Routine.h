@@ -148,7 +148,8 @@ public:
     };
 
     struct promise_type {
-        std::shared_ptr<detail::RoutineState> state;
+        // Owned by the scheduler, which owns the outermost frame, so it outlives every frame.
+        detail::RoutineState* state = nullptr;
         std::coroutine_handle<> continuation;
         std::exception_ptr error;
 

@@ -423,7 +423,7 @@ RoutineHandle Scene::startRoutine(Component& host, Routine routine)
     state->hostName = host.name();
     state->root = handle;
     state->leaf = handle;
-    handle.promise().state = state;
+    handle.promise().state = state.get();
     m_Routines.push_back(state);
     resume(state);
     return RoutineHandle(state);
@@ -469,12 +469,12 @@ void Scene::resume(const std::shared_ptr<detail::RoutineState>& state)
 
 void Scene::finishRoutine(const std::shared_ptr<detail::RoutineState>& state)
 {
-    auto keep = state;
-    std::erase(m_Routines, state);
-    if (state->error && !state->stopped)
-        Console::error("Routine on '" + state->hostName + "' failed: " + describe(state->error));
-    state->error = nullptr;
-    state->finished = true;
+    const auto keep = state; // `state` may refer to the entry erased here
+    std::erase(m_Routines, keep);
+    if (keep->error && !keep->stopped)
+        Console::error("Routine on '" + keep->hostName + "' failed: " + describe(keep->error));
+    keep->error = nullptr;
+    keep->finished = true;
 }
 
 bool Scene::waitIsOver(detail::RoutineState& state)

@@ -222,3 +222,57 @@ TEST(WorkerPoolTest, RoutineAwaitsJobAndReadsResultOrError)
 }
 
 } // namespace
+
+namespace {
+
+// Reads the input as the back-key handler and the touch trail do, once per frame.
+class InputProbe : public Component {
+public:
+    int backPresses = 0;
+    int downs = 0;
+    Vector2 lastHeld;
+
+protected:
+    void update() override
+    {
+        Input& in = scene()->input();
+        backPresses += in.backKeyReleased() ? 1 : 0;
+        downs += in.pointerDown() ? 1 : 0;
+        if (in.pointerHeld())
+            lastHeld = in.pointerPosition();
+    }
+};
+
+TEST(InputTest, PerFrameFlagsHoldForExactlyOneStep)
+{
+    Scene scene;
+    ScriptedClock clock(scene);
+    auto& probe = scene.createObject("Root").addComponent<InputProbe>();
+    scene.input().releaseBackKey();
+    scene.input().pressPointer({10, 20});
+    clock.frames(3);
+    EXPECT_EQ(probe.backPresses, 1);
+    EXPECT_EQ(probe.downs, 1);
+    scene.input().movePointer({30, 40});
+    clock.frames(1);
+    EXPECT_EQ(probe.lastHeld, (Vector2{30, 40}));
+    scene.input().releasePointer();
+    clock.frames(1);
+    EXPECT_FALSE(scene.input().pointerHeld());
+}
+
+TEST(ScreenTest, CapturesAreCountedAndReleasedWithTheirOwner)
+{
+    Scene scene;
+    scene.screen().width = 1920;
+    scene.screen().height = 1080;
+    auto pic = scene.screen().capture(TextureFormat::RGB24, false, scene.time().frameCount);
+    EXPECT_EQ(pic->width, 1920);
+    EXPECT_EQ(pic->format, TextureFormat::RGB24);
+    EXPECT_EQ(scene.screen().captureCount(), 1);
+    EXPECT_EQ(scene.screen().liveCaptures(), 1u);
+    pic.reset();
+    EXPECT_EQ(scene.screen().liveCaptures(), 0u);
+}
+
+} // namespace
