@@ -1,20 +1,28 @@
 #include "engine/Assets/AssetCatalogue.h"
 
+#include "engine/Console.h"
 #include "engine/Scene/Scene.h"
 
 namespace Velmo::Engine {
 
 void completeNextFrame(const std::shared_ptr<AssetRequest>& request, std::function<std::shared_ptr<Asset>()> load)
 {
-    Scene* scene = Scene::current();
-    if (!scene) {
-        request->complete(load());
-        return;
-    }
-    scene->addFrameTask([request, load = std::move(load)] {
-        request->complete(load());
+    // A failing load (a builder that throws) still finishes the request, with nothing, so that
+    // nobody waits on it forever.
+    auto run = [request, load = std::move(load)] {
+        std::shared_ptr<Asset> asset;
+        try {
+            asset = load();
+        } catch (const std::exception& e) {
+            Console::error(std::string("Asset load failed: ") + e.what());
+        }
+        request->complete(std::move(asset));
         return false;
-    });
+    };
+    if (Scene* scene = Scene::current())
+        scene->addFrameTask(std::move(run));
+    else
+        run();
 }
 
 AssetCatalogue& AssetCatalogue::instance()

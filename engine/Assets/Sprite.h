@@ -2,17 +2,30 @@
 #pragma once
 
 #include "engine/Assets/Asset.h"
+#include "engine/Assets/Texture.h"
 #include "engine/Math/Vector2.h"
+
+#include <memory>
 
 namespace Velmo::Engine {
 
 class Sprite final : public Asset {
 public:
     explicit Sprite(std::string name, Vector2 nativeSize = {}) : Asset(std::move(name)), m_NativeSize(nativeSize) {}
+    // A sprite over a whole texture (a screen capture), sharing the texture.
+    explicit Sprite(std::shared_ptr<Texture> texture)
+        : Asset(texture ? texture->name : std::string()),
+          m_NativeSize(texture ? Vector2(static_cast<float>(texture->width), static_cast<float>(texture->height))
+                               : Vector2()),
+          m_Texture(std::move(texture))
+    {
+    }
     Vector2 nativeSize() const { return m_NativeSize; }
+    const std::shared_ptr<Texture>& texture() const { return m_Texture; }
 
 private:
     Vector2 m_NativeSize;
+    std::shared_ptr<Texture> m_Texture;
 };
 
 } // namespace Velmo::Engine

@@ -37,11 +37,12 @@ std::shared_ptr<BundleRequest> BundleRequest::get(std::string url, std::optional
     request->m_Name = nameFromUrl(request->m_Url);
     request->m_Hash = hash;
     request->m_Timeout = timeoutSeconds;
-    if (Scene* scene = Scene::current())
+    if (Scene* scene = Scene::current()) {
         scene->addFrameTask([request] { return request->poll(); });
-    else
-        while (request->poll()) {
-        }
+    } else if (request->poll()) {
+        // Without a frame loop nothing would ever poll the download or its time-out.
+        request->fail("A web bundle request needs a running scene.", true);
+    }
     return request;
 }
 
@@ -74,6 +75,16 @@ void BundleRequest::finishWith(std::vector<std::uint8_t> bytes, bool store)
 }
 
 bool BundleRequest::poll()
+{
+    try {
+        return step();
+    } catch (const std::exception& e) {
+        fail(e.what(), true);
+        return false;
+    }
+}
+
+bool BundleRequest::step()
 {
     if (m_Done)
         return false;

@@ -64,6 +64,7 @@ public:
 private:
     BundleRequest() = default;
     bool poll();
+    bool step();
     void finishWith(std::vector<std::uint8_t> bytes, bool store);
     void fail(std::string error, bool network);
 

@@ -1,5 +1,6 @@
 #include "engine/UI/Pointer.h"
 
+#include "engine/Console.h"
 #include "engine/Scene/SceneObject.h"
 
 namespace Velmo::Engine::Pointer {
@@ -18,14 +19,19 @@ bool send(SceneObject& target, Kind kind, const PointerEventData& data)
             if (!h || !c->isActiveAndEnabled())
                 continue;
             handled = true;
-            switch (kind) {
-            case Kind::Down: h->onPointerDown(data); break;
-            case Kind::Up: h->onPointerUp(data); break;
-            case Kind::Click: h->onPointerClick(data); break;
-            case Kind::Exit: h->onPointerExit(data); break;
-            case Kind::BeginDrag: h->onBeginDrag(data); break;
-            case Kind::Drag: h->onDrag(data); break;
-            case Kind::EndDrag: h->onEndDrag(data); break;
+            // A failing action ends that action only, as errors in the frame loop do.
+            try {
+                switch (kind) {
+                case Kind::Down: h->onPointerDown(data); break;
+                case Kind::Up: h->onPointerUp(data); break;
+                case Kind::Click: h->onPointerClick(data); break;
+                case Kind::Exit: h->onPointerExit(data); break;
+                case Kind::BeginDrag: h->onBeginDrag(data); break;
+                case Kind::Drag: h->onDrag(data); break;
+                case Kind::EndDrag: h->onEndDrag(data); break;
+                }
+            } catch (const std::exception& e) {
+                Console::error("Pointer event on '" + o->name() + "' failed: " + e.what());
             }
         }
         if (handled)

@@ -245,4 +245,16 @@ TEST(BundleManifestTest, MalformedTextNamesTheLine)
     EXPECT_FALSE(cache.isVersionCached("../x", Hash128::compute({})));
 }
 
+TEST(BundleRequestTest, WebRequestWithoutFrameLoopFailsInsteadOfHanging)
+{
+    ASSERT_EQ(Scene::current(), nullptr);
+    BundleRequest::setDownloader([](const std::string&, int) {
+        return std::make_shared<FakeDownload>(std::vector<std::uint8_t>{}, 200, 1'000'000);
+    });
+    auto request = BundleRequest::get("https://cdn/android/assets-bundles-common", std::nullopt, 20);
+    EXPECT_TRUE(request->isDone());
+    EXPECT_TRUE(request->isNetworkError());
+    BundleRequest::setDownloader(nullptr);
+}
+
 } // namespace

@@ -1,6 +1,7 @@
 // A tiny window built from a registered interface asset, created the way windows are: load the
 // asset asynchronously, copy it under a canvas, show it; a tapped button runs the bound action.
 #include "engine/Assets/AssetCatalogue.h"
+#include "engine/Console.h"
 #include "engine/ScriptedClock.h"
 #include "engine/Scene/Scene.h"
 #include "engine/UI/Canvas.h"
@@ -25,6 +26,7 @@ public:
     std::string Message; // argument field filled by Create
 
     void ClickOk() { ++okCount; }
+    void ClickBroken() { throw std::runtime_error("no such item"); }
 
     static Routine Create(SceneObject& parent, std::string message)
     {
@@ -149,6 +151,26 @@ TEST_F(WindowAssetTest, LoadFinishesOnlyInALaterFrame)
     ASSERT_TRUE(request->isDone());
     EXPECT_NE(request->asset<Prefab>(), nullptr);
     EXPECT_EQ(request->asset<Sprite>(), nullptr);
+}
+
+TEST_F(WindowAssetTest, FailingActionOrBuilderIsReportedAndEndsOnlyThatStep)
+{
+    TinyWnd& wnd = open("a");
+    wnd.OkBtn->onClick.bind(wnd, &TinyWnd::ClickBroken);
+    ScopedConsoleCapture console;
+    EXPECT_TRUE(Pointer::tap(wnd.OkBtn->sceneObject()));
+    EXPECT_EQ(wnd.okCount, 1); // the binding before the failing one ran
+    EXPECT_TRUE(console.contains("Pointer event on 'OkBtn' failed: no such item"));
+
+    AssetCatalogue::instance().registerPrefab("GUI/Test/Broken", [](SceneObject&) {
+        throw std::runtime_error("bad layout");
+    });
+    auto request = AssetCatalogue::instance().loadAsync("GUI/Test/Broken");
+    clock.frames(1);
+    EXPECT_TRUE(request->isDone());
+    EXPECT_EQ(request->asset(), nullptr);
+    EXPECT_TRUE(console.contains("bad layout"));
+    AssetCatalogue::instance().remove("GUI/Test/Broken");
 }
 
 } // namespace
