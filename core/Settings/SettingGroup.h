@@ -1,0 +1,126 @@
+// The grouped table: rows gathered under their GroupKey; groups kept in the order they were
+// added, rows within a group in the order they were read.
+#pragma once
+
+#include <memory>
+#include <type_traits>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "core/Settings/ISettingEntry.h"
+#include "core/Settings/SettingDictionary.h"
+#include "core/System/Errors.h"
+
+namespace Velmo::Settings {
+
+template <class K, class Row>
+class SettingGroup {
+    static_assert(std::is_base_of_v<IGroupingSettingEntry<K>, Row>,
+                  "rows of a SettingGroup implement IGroupingSettingEntry of its key type");
+
+public:
+    using KeyType = K;
+    using RowType = Row;
+    using Rows = std::vector<std::shared_ptr<Row>>;
+    using Group = std::pair<K, const Rows*>;
+
+    // The rows over all groups, not the number of groups.
+    int Count() const { return m_Count; }
+    const std::vector<K>& GroupIndexes() const { return m_Keys; }
+
+    // Walks the whole sequence first and gathers it by key (groups in the order of their first
+    // row); then stores each group. A key stored by an earlier call stops with an
+    // ArgumentException; the groups stored before it stay.
+    template <class Range>
+    void AddRange(Range&& rows) {
+        std::vector<std::pair<K, Rows>> gathered;
+        std::unordered_map<K, size_t> where;
+        for (auto&& row : rows) {
+            std::shared_ptr<Row> r = row;
+            K key = r->GroupKey();
+            auto [it, inserted] = where.try_emplace(key, gathered.size());
+            if (inserted) gathered.emplace_back(key, Rows{});
+            gathered[it->second].second.push_back(std::move(r));
+        }
+        for (auto& [key, group] : gathered) {
+            if (m_Groups.contains(key)) throw ArgumentException(kDuplicateKeyMessage);
+            m_Count += static_cast<int>(group.size());
+            m_Keys.push_back(key);
+            m_Ordered.push_back(std::make_unique<Rows>(std::move(group)));
+            m_Groups.emplace(key, m_Ordered.back().get());
+        }
+    }
+    void Clear() {
+        m_Groups.clear();
+        m_Keys.clear();
+        m_Ordered.clear();
+        m_Count = 0;
+    }
+
+    // The rows of group `index`, or null.
+    const Rows* Find(const K& index) const {
+        auto it = m_Groups.find(index);
+        return it == m_Groups.end() ? nullptr : it->second;
+    }
+    bool TryFindGroup(const K& index, const Rows*& settings) const {
+        settings = Find(index);
+        return settings != nullptr;
+    }
+    // One (key, rows) pair per group, in the order the groups were added.
+    std::vector<Group> GetGroups() const {
+        std::vector<Group> out;
+        out.reserve(m_Keys.size());
+        for (size_t i = 0; i < m_Keys.size(); ++i) out.emplace_back(m_Keys[i], m_Ordered[i].get());
+        return out;
+    }
+
+    // All rows, group after group.
+    class const_iterator {
+    public:
+        using iterator_category = std::forward_iterator_tag;
+        using value_type = std::shared_ptr<Row>;
+        using difference_type = std::ptrdiff_t;
+        using pointer = const std::shared_ptr<Row>*;
+        using reference = const std::shared_ptr<Row>&;
+
+        const_iterator() = default;
+        const_iterator(const SettingGroup* owner, size_t group, size_t row) : m_Owner(owner), m_Group(group), m_Row(row) { Skip(); }
+        reference operator*() const { return (*Current())[m_Row]; }
+        pointer operator->() const { return &(*Current())[m_Row]; }
+        const_iterator& operator++() {
+            ++m_Row;
+            Skip();
+            return *this;
+        }
+        const_iterator operator++(int) {
+            auto copy = *this;
+            ++*this;
+            return copy;
+        }
+        bool operator==(const const_iterator& o) const { return m_Group == o.m_Group && m_Row == o.m_Row; }
+
+    private:
+        const Rows* Current() const { return m_Owner->m_Ordered[m_Group].get(); }
+        void Skip() {
+            while (m_Owner && m_Group < m_Owner->m_Keys.size() && m_Row >= Current()->size()) {
+                ++m_Group;
+                m_Row = 0;
+            }
+        }
+        const SettingGroup* m_Owner = nullptr;
+        size_t m_Group = 0;
+        size_t m_Row = 0;
+    };
+
+    const_iterator begin() const { return const_iterator(this, 0, 0); }
+    const_iterator end() const { return const_iterator(this, m_Keys.size(), 0); }
+
+private:
+    std::unordered_map<K, const Rows*> m_Groups;
+    std::vector<K> m_Keys;
+    std::vector<std::unique_ptr<Rows>> m_Ordered;
+    int m_Count = 0;
+};
+
+}  // namespace Velmo::Settings

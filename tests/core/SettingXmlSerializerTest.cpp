@@ -1,0 +1,337 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/Settings/SettingDictionary.h"
+#include "core/Settings/SettingIO.h"
+#include "core/Settings/XmlSettingSerializer.h"
+
+namespace Tests {
+
+enum class Mood : uint8_t { Calm = 0, Angry = 1, Happy = 2, Spare = 9 };
+VELMO_ENUM(Mood, "Tests.Mood")
+VELMO_XML_ENUM(Mood, (Calm, "平靜"), (Angry, "憤怒"), (Happy, "Happy"))
+
+enum class Code : uint32_t { None = 0, First = 1, Big = 301 };
+VELMO_ENUM(Code, "Tests.Code")
+VELMO_XML_ENUM_VALUES(Code, First, Big)
+
+enum class Side : uint8_t { NONE = 0, GOTOCENTER = 0, LEFT = 3 };
+VELMO_ENUM(Side, "Tests.Side")
+VELMO_XML_ENUM_NAMES(Side, NONE, GOTOCENTER, LEFT)
+
+// One column of every supported kind.
+class ColumnsRow : public Velmo::Settings::IIndexableSettingEntry<uint32_t> {
+public:
+    uint32_t Id = 0;
+    bool Flag = false;
+    int8_t I8 = 0;
+    uint8_t U8 = 0;
+    int16_t I16 = 0;
+    uint16_t U16 = 0;
+    int32_t I32 = 7;  // a constructor default that an absent attribute keeps
+    int64_t I64 = 0;
+    uint64_t U64 = 0;
+    float F32 = 0;
+    double F64 = 0;
+    Velmo::String Text = std::string("default");
+    Velmo::DateTime When;
+    Mood Feeling = Mood::Calm;
+    Code Key = Code::None;
+    Side Pan = Side::NONE;
+    Velmo::Array<int32_t> Numbers = Velmo::Array<int32_t>::Null();
+    Velmo::Array<Mood> Moods;
+    Velmo::Array<uint32_t> Stages = Velmo::Array<uint32_t>::Null();
+    Velmo::Array<Velmo::String> Items;
+    int Checks = 0;
+
+    uint32_t Index() const override { return Id; }
+    bool OnLoadFinished() override {
+        ++Checks;
+        return Id != 0;
+    }
+
+    VELMO_RECORD(ColumnsRow, "Tests.ColumnsRow", ::Velmo::Serialization::Object, Id, Flag, I8, U8, I16, U16, I32, I64, U64, F32, F64,
+                 Text, When, Feeling, Key, Pan, Numbers, Moods, Stages, Items)
+    VELMO_SETTING(ColumnsRow, VELMO_FILES("columns.xml"), (Id, "id"), (Flag, "flag"), (I8, "i8"), (U8, "u8"), (I16, "i16"), (U16, "u16"),
+                  (I32, "i32"), (I64, "i64"), (U64, "u64"), (F32, "f32"), (F64, "f64"), (Text, "text"), (When, "when"),
+                  (Feeling, "feeling"), (Key, "key"), (Pan, "pan"), (Numbers, "numbers"), (Moods, "moods"),
+                  (Stages, ::Velmo::Settings::XmlElements("stage")), (Items, ::Velmo::Settings::XmlElements("item")))
+};
+
+}  // namespace Tests
+
+namespace {
+
+using namespace Velmo::Settings;
+using Tests::ColumnsRow;
+using Velmo::DateTime;
+using Velmo::DateTimeKind;
+
+std::shared_ptr<ColumnsRow> ReadOne(const std::string& attributes, const std::string& children = {}) {
+    std::string xml = "<root>\n  <columns id=\"1\" " + attributes + (children.empty() ? " />" : ">" + children + "</columns>") + "\n</root>";
+    auto rows = XmlSettingSerializer::ReadXml<ColumnsRow>(xml, "columns");
+    if (rows.size() != 1) throw std::logic_error("expected one row");
+    return rows.front();
+}
+
+struct GoodCase {
+    const char* Attributes;
+    std::function<bool(const ColumnsRow&)> Check;
+};
+
+TEST(XmlSettingSerializerTest, ConvertsEveryColumnType) {
+    const GoodCase cases[] = {
+        {R"(flag="true")", [](const ColumnsRow& r) { return r.Flag; }},
+        {R"(flag=" 1 ")", [](const ColumnsRow& r) { return r.Flag; }},
+        {R"(flag="0")", [](const ColumnsRow& r) { return !r.Flag; }},
+        {R"(i8="-128" u8="255")", [](const ColumnsRow& r) { return r.I8 == -128 && r.U8 == 255; }},
+        {R"(i16="+00042" u16="65535")", [](const ColumnsRow& r) { return r.I16 == 42 && r.U16 == 65535; }},
+        {R"(i32="-2147483648")", [](const ColumnsRow& r) { return r.I32 == INT32_MIN; }},
+        {R"(i64="9223372036854775807" u64="18446744073709551615")",
+         [](const ColumnsRow& r) { return r.I64 == INT64_MAX && r.U64 == UINT64_MAX; }},
+        {R"(u64="-0")", [](const ColumnsRow& r) { return r.U64 == 0; }},
+        {R"(f32="1.5" f64="-2.5e-3")", [](const ColumnsRow& r) { return r.F32 == 1.5f && r.F64 == -2.5e-3; }},
+        {R"(f32=".1")", [](const ColumnsRow& r) { return r.F32 == 0.1f; }},
+        {R"(f32="INF" f64="-INF")", [](const ColumnsRow& r) { return std::isinf(r.F32) && r.F64 < 0 && std::isinf(r.F64); }},
+        {R"(text="a &amp; &lt;b&gt; &#x4E2D;")", [](const ColumnsRow& r) { return r.Text == "a & <b> 中"; }},
+        {R"(text="")", [](const ColumnsRow& r) { return r.Text == ""; }},
+        {R"(when="2023-04-05")", [](const ColumnsRow& r) { return r.When == DateTime(2023, 4, 5) && r.When.Kind() == DateTimeKind::Unspecified; }},
+        {R"(when="2023-04-05T06:07:08.1234567Z")",
+         [](const ColumnsRow& r) { return r.When == DateTime(2023, 4, 5, 6, 7, 8).AddTicks(1234567) && r.When.Kind() == DateTimeKind::Utc; }},
+        {R"(feeling="憤怒")", [](const ColumnsRow& r) { return r.Feeling == Tests::Mood::Angry; }},
+        {R"(feeling="Happy")", [](const ColumnsRow& r) { return r.Feeling == Tests::Mood::Happy; }},
+        {R"(key="301")", [](const ColumnsRow& r) { return r.Key == Tests::Code::Big; }},
+        {R"(pan="GOTOCENTER")", [](const ColumnsRow& r) { return r.Pan == Tests::Side::NONE; }},
+        {R"(pan="LEFT")", [](const ColumnsRow& r) { return r.Pan == Tests::Side::LEFT; }},
+        // Absent attributes keep the constructor's values; undeclared ones are ignored.
+        {R"(unknown="x")", [](const ColumnsRow& r) { return r.I32 == 7 && r.Text == "default" && r.Numbers.IsNull(); }},
+    };
+    for (const GoodCase& c : cases) {
+        SCOPED_TRACE(c.Attributes);
+        EXPECT_TRUE(c.Check(*ReadOne(c.Attributes)));
+    }
+}
+
+TEST(XmlSettingSerializerTest, ReadsBothListForms) {
+    auto row = ReadOne(R"(numbers=" 1 -2  3 " moods="平靜 Happy")", "<stage>12</stage><other>9</other><stage> 34 </stage><item>劍</item><item/>");
+    EXPECT_EQ(row->Numbers, (Velmo::Array<int32_t>{1, -2, 3}));
+    EXPECT_EQ(row->Moods, (Velmo::Array<Tests::Mood>{Tests::Mood::Calm, Tests::Mood::Happy}));
+    EXPECT_EQ(row->Stages, (Velmo::Array<uint32_t>{12, 34}));
+    EXPECT_EQ(row->Items, (Velmo::Array<Velmo::String>{std::string("劍"), std::string("")}));
+
+    auto empty = ReadOne(R"(numbers="")");
+    EXPECT_TRUE(empty->Numbers.HasValue());
+    EXPECT_TRUE(empty->Numbers.empty());
+    // No list element at all: the constructor's (absent) list stays.
+    EXPECT_TRUE(empty->Stages.IsNull());
+}
+
+struct BadCase {
+    const char* Attributes;
+    const char* Children;
+    const char* Attribute;  // named by the detailed error; empty when the error cannot name one
+    const char* Inner;
+};
+
+TEST(XmlSettingSerializerTest, RefusesTextsThatDoNotConvert) {
+    const BadCase cases[] = {
+        {R"(u8="256")", "", "u8", "Value was either too large or too small for a Byte."},
+        {R"(u16="-1")", "", "u16", "Value was either too large or too small for an UInt16."},
+        {R"(i32="2147483648")", "", "i32", "Value was either too large or too small for an Int32."},
+        {R"(i32="1.0")", "", "i32", "Input string was not in a correct format."},
+        {R"(i32="")", "", "i32", "Input string was not in a correct format."},
+        {R"(i64="0x10")", "", "i64", "Input string was not in a correct format."},
+        {R"(f32="1,5")", "", "f32", "Input string was not in a correct format."},
+        {R"(f32="1e39")", "", "f32", "Value was either too large or too small for a Single."},
+        {R"(f32="inf")", "", "f32", "Input string was not in a correct format."},
+        {R"(flag="yes")", "", "flag", "The string 'yes' is not a valid Boolean value."},
+        {R"(when="2023-02-30")", "", "when", "Input string was not in a correct format."},
+        {R"(feeling="Calm")", "", "feeling", "Instance validation error: 'Calm' is not a valid value for Mood."},
+        {R"(feeling="9")", "", "feeling", "Instance validation error: '9' is not a valid value for Mood."},
+        {R"(key="0")", "", "key", "Instance validation error: '0' is not a valid value for Code."},
+        {R"(numbers="1 x")", "", "numbers", "Input string was not in a correct format."},
+        {"", "<stage>x</stage>", "", "Input string was not in a correct format."},
+    };
+    for (const BadCase& c : cases) {
+        SCOPED_TRACE(c.Attributes);
+        try {
+            ReadOne(c.Attributes, c.Children);
+            ADD_FAILURE() << "accepted";
+        } catch (const ParseDeserializeException& e) {
+            EXPECT_EQ(std::string(c.Attribute), std::string(e.what()).substr(std::string(e.what()).find("Attribute: '") + 12,
+                                                                                 std::string(c.Attribute).size()));
+            EXPECT_EQ(e.Cause().InnerMessage(), c.Inner);
+        } catch (const XmlDocumentException& e) {
+            EXPECT_STREQ(c.Attribute, "");
+            EXPECT_EQ(e.InnerMessage(), c.Inner);
+        }
+    }
+}
+
+TEST(XmlSettingSerializerTest, DetailedErrorGivesLineColumnAttributeAndLine) {
+    // The column counts UTF-16 units, so the CJK text before the attribute counts one per character.
+    const std::string xml =
+        "<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n"
+        "<root>\n"
+        "\n"
+        "\t<columns text=\"天空\" u8=\"x\" />\n"
+        "</root>\n";
+    try {
+        XmlSettingSerializer::ReadXml<ColumnsRow>(xml, "columns");
+        FAIL() << "accepted";
+    } catch (const ParseDeserializeException& e) {
+        EXPECT_EQ(std::string(e.what()),
+                  "Load xml data to ColumnsRow type error occurred\nPosition: Line 4 Char 21\nAttribute: 'u8'\nContent: \n"
+                  "\t<columns text=\"天空\" u8=\"x\" />");
+        EXPECT_STREQ(e.Cause().what(), "There is an error in XML document (4, 21).");
+    }
+}
+
+TEST(XmlSettingSerializerTest, RefusesMalformedDocuments) {
+    const struct {
+        const char* Xml;
+        const char* Inner;
+    } cases[] = {
+        {"<root><columns id=\"1\"></root>", "Start-end tags mismatch"},
+        {"<other><columns id=\"1\"/></other>", "<other xmlns=''> was not expected."},
+        {"", "No document element found"},
+        {"<root><columns id=\"1\" id2=\"2/></root>", "Error parsing element attribute"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Xml);
+        try {
+            XmlSettingSerializer::ReadXml<ColumnsRow>(c.Xml, "columns");
+            ADD_FAILURE() << "accepted";
+        } catch (const ParseDeserializeException& e) {
+            EXPECT_EQ(e.Cause().InnerMessage(), c.Inner);
+        } catch (const XmlDocumentException& e) {
+            EXPECT_EQ(e.InnerMessage(), c.Inner);
+        }
+    }
+}
+
+TEST(XmlSettingSerializerTest, EmptyRootAndForeignElementsGiveNoRows) {
+    EXPECT_TRUE(XmlSettingSerializer::ReadXml<ColumnsRow>("<root/>", "columns").empty());
+    EXPECT_TRUE(XmlSettingSerializer::ReadXml<ColumnsRow>("<root><other id='1'/>text</root>", "columns").empty());
+}
+
+TEST(XmlSettingSerializerTest, ReadsUtf16WithByteOrderMark) {
+    std::u16string text = u"<root><columns id=\"4\" feeling=\"憤怒\"/></root>";
+    std::vector<uint8_t> bytes = {0xFF, 0xFE};
+    for (char16_t u : text) {
+        bytes.push_back(static_cast<uint8_t>(u & 0xFF));
+        bytes.push_back(static_cast<uint8_t>(u >> 8));
+    }
+    auto rows = XmlSettingSerializer::ReadFromBytes<ColumnsRow>(bytes, "columns");
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0]->Feeling, Tests::Mood::Angry);
+}
+
+TEST(XmlSettingSerializerTest, WrittenDocumentReadsBack) {
+    auto row = std::make_shared<ColumnsRow>();
+    row->Id = 3;
+    row->Flag = true;
+    row->I64 = -5;
+    row->F32 = 0.1f;
+    row->F64 = 1.0 / 3.0;
+    row->Text = std::string("<\"a\" & b>\n\t");
+    row->When = DateTime(2020, 1, 2, 3, 4, 5, 6, DateTimeKind::Utc);
+    row->Feeling = Tests::Mood::Angry;
+    row->Key = Tests::Code::Big;
+    row->Numbers = {5, 6};
+    row->Stages = {1, 2};
+    row->Items = {std::string("x&y")};
+    auto absent = std::make_shared<ColumnsRow>();
+    absent->Id = 4;
+    absent->Text.reset();
+    absent->Key = Tests::Code::First;  // None has no XML text
+
+    std::vector<std::shared_ptr<ColumnsRow>> rows{row, absent};
+    std::string xml = XmlSettingSerializer::WriteToString<ColumnsRow>(rows, "columns");
+    auto back = XmlSettingSerializer::ReadXml<ColumnsRow>(xml, "columns");
+    ASSERT_EQ(back.size(), 2u);
+    EXPECT_EQ(Velmo::Serialization::TypeOf<std::shared_ptr<ColumnsRow>>().FullName, "Tests.ColumnsRow");
+    const ColumnsRow& r = *back[0];
+    EXPECT_TRUE(r.Flag);
+    EXPECT_EQ(r.I64, -5);
+    EXPECT_EQ(r.F32, 0.1f);
+    EXPECT_EQ(r.F64, 1.0 / 3.0);
+    EXPECT_EQ(r.Text, row->Text);
+    EXPECT_EQ(r.When, row->When);
+    EXPECT_EQ(r.When.Kind(), DateTimeKind::Utc);
+    EXPECT_EQ(r.Feeling, Tests::Mood::Angry);
+    EXPECT_EQ(r.Key, Tests::Code::Big);
+    EXPECT_EQ(r.Numbers, row->Numbers);
+    EXPECT_EQ(r.Stages, row->Stages);
+    EXPECT_EQ(r.Items, row->Items);
+    // An absent text is left out, so the reader keeps the constructor's value.
+    EXPECT_EQ(back[1]->Text, "default");
+
+    auto spare = std::make_shared<ColumnsRow>();
+    spare->Key = Tests::Code::First;
+    spare->Feeling = Tests::Mood::Spare;
+    EXPECT_THROW(XmlSettingSerializer::WriteToString<ColumnsRow>(std::vector{spare}, "columns"), Velmo::InvalidOperationException);
+}
+
+TEST(XmlSettingSerializerTest, SettingIODropsRowsThatFailTheirCheck) {
+    auto rows = SettingIO::ReadXml<ColumnsRow>("<root><columns id='0'/><columns id='2'/><columns/></root>", "columns");
+    SettingDictionary<uint32_t, ColumnsRow> table;
+    table.AddRange(rows);
+    EXPECT_EQ(table.Count(), 1);
+    EXPECT_NE(table.Find(2), nullptr);
+}
+
+TEST(XmlSettingSerializerTest, BuilderOverridesRenameAndIgnoreColumns) {
+    XmlSerializerBuilder builder = [](const Velmo::Serialization::TypeInfo& type, XmlSettingMapper& mapper) {
+        EXPECT_EQ(type.FullName, "Tests.ColumnsRow");
+        mapper.Overrides().Merge(OverrideXml()
+                                     .Override<ColumnsRow>()
+                                     .Member("I32")
+                                     .XmlAttribute("number")
+                                     .Member("Text")
+                                     .XmlIgnore()
+                                     .Member("Stages")
+                                     .XmlElement("level")
+                                     .Commit());
+    };
+    auto rows = XmlSettingSerializer::ReadXml<ColumnsRow>(
+        "<root><columns id='1' i32='5' number='6' text='t'><stage>1</stage><level>2</level></columns></root>", "columns", builder);
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0]->I32, 6);
+    EXPECT_EQ(rows[0]->Text, "default");
+    EXPECT_EQ(rows[0]->Stages, (Velmo::Array<uint32_t>{2}));
+    EXPECT_THROW(XmlSettingSerializer::ReadXml<ColumnsRow>("<root/>", "columns", XmlSerializerBuilder()), Velmo::ArgumentNullException);
+}
+
+TEST(OverrideXmlTest, RefusesMembersWithoutTypeOrUnknown) {
+    try {
+        OverrideXml().Member("Id");
+        FAIL();
+    } catch (const Velmo::InvalidOperationException& e) {
+        EXPECT_STREQ(e.what(), "Current type is not defined. Use Override<T>() to define current type");
+    }
+    try {
+        OverrideXml().Override<ColumnsRow>().Member("Nope");
+        FAIL();
+    } catch (const Velmo::ArgumentException& e) {
+        EXPECT_STREQ(e.what(), "Property or field 'Nope' does not exist in type ColumnsRow or is not public");
+    }
+}
+
+TEST(XmlSettingFileAttributeTest, NodeNameDefaultsToTheFileNameWithoutExtension) {
+    EXPECT_EQ(XmlSettingFileAttribute("skill_badge.xml").NodeName, "skill_badge");
+    EXPECT_EQ(XmlSettingFileAttribute("dialog_1.xml", "row").NodeName, "row");
+    try {
+        XmlSettingFileAttribute("");
+        FAIL();
+    } catch (const Velmo::ArgumentException& e) {
+        EXPECT_STREQ(e.what(), "The file '' arg is empty or null.");
+    }
+    EXPECT_EQ(GetDefines<ColumnsRow>().size(), 1u);
+}
+
+}  // namespace
