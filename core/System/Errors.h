@@ -56,10 +56,34 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// A file or device operation that failed.
+// An input/output failure: a file, device or connection read or write that failed or was refused.
 class IOException : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
+};
+
+// An operation on an object that has been disposed; the message names the object's type.
+class ObjectDisposedException : public InvalidOperationException {
+public:
+    explicit ObjectDisposedException(const std::string& objectName)
+        : InvalidOperationException("Cannot access a disposed object. Object name: '" + objectName + "'."),
+          m_ObjectName(objectName) {}
+    const std::string& ObjectName() const noexcept { return m_ObjectName; }
+
+private:
+    std::string m_ObjectName;
+};
+
+class OperationCanceledException : public std::runtime_error {
+public:
+    OperationCanceledException() : std::runtime_error("The operation was canceled.") {}
+    using std::runtime_error::runtime_error;
+};
+
+// A call that this platform has no implementation for.
+class PlatformNotSupportedException : public NotSupportedException {
+public:
+    using NotSupportedException::NotSupportedException;
 };
 
 }  // namespace Velmo

@@ -1,0 +1,304 @@
+#include "app/Network/WebSocketConnection.h"
+
+#include <atomic>
+#include <deque>
+#include <future>
+#include <mutex>
+#include <optional>
+#include <thread>
+#include <utility>  // before Asio, whose awaitable header needs std::exchange
+
+#include <boost/asio.hpp>
+#include <boost/beast/core.hpp>
+#include <boost/beast/websocket.hpp>
+
+#include "core/Loggers/Logger.h"
+#include "core/System/Errors.h"
+
+namespace Velmo::Net::Sockets {
+
+namespace asio = boost::asio;
+namespace beast = boost::beast;
+namespace websocket = beast::websocket;
+using tcp = asio::ip::tcp;
+
+namespace {
+// A peer that does not answer our close frame is dropped after this.
+constexpr std::chrono::seconds CloseWaitTime{1};
+}  // namespace
+
+// Everything below runs on the I/O thread unless it says otherwise; the State lives until the
+// owning WebSocketConnection has joined that thread.
+struct WebSocketConnection::State {
+    enum class Phase { Idle, Connecting, Open, Closing, Closed };
+
+    struct PendingWrite {
+        std::vector<uint8_t> Data;
+        std::shared_ptr<std::promise<void>> Done;  // set for a waiting Send
+    };
+
+    std::string Host;
+    uint16_t Port = 0;
+    std::chrono::milliseconds WaitTime{8000};
+    size_t ReadMessageMax = 0;
+
+    asio::io_context Io;
+    std::optional<asio::executor_work_guard<asio::io_context::executor_type>> Work;
+    tcp::resolver Resolver{Io};
+    websocket::stream<beast::tcp_stream> Ws{Io};
+    beast::flat_buffer ReadBuffer;
+    std::deque<PendingWrite> Writes;
+    bool Writing = false;
+    bool CloseAfterWrite = false;
+    std::atomic<Phase> CurrentPhase{Phase::Idle};
+    std::promise<void> ConnectDone;
+    bool ConnectDoneSet = false;
+
+    std::mutex CallbackLock;
+    Callbacks Bound;
+
+    // Guards posting against an I/O thread that has ended, so that no handler is ever lost.
+    std::mutex PostLock;
+    bool Finished = false;
+    std::thread Thread;
+
+    template <class F>
+    bool Post(F&& f) {
+        std::lock_guard lock(PostLock);
+        if (Finished) return false;
+        asio::post(Io, std::forward<F>(f));
+        return true;
+    }
+
+    void Run() {
+        Io.run();
+        {
+            std::lock_guard lock(PostLock);
+            Finished = true;
+        }
+        // Handlers posted before Finished was set still run, and see the connection closed.
+        Io.restart();
+        Io.poll();
+    }
+
+    template <class Member, class... Args>
+    void Invoke(Member Callbacks::*member, Args&&... args) {
+        Member f;
+        {
+            std::lock_guard lock(CallbackLock);
+            f = Bound.*member;
+        }
+        if (!f) return;
+        try {
+            f(std::forward<Args>(args)...);
+        } catch (const std::exception& e) {
+            Loggers::Logger::Instance().Error(e);
+        }
+    }
+
+    void SignalConnectDone() {
+        if (ConnectDoneSet) return;
+        ConnectDoneSet = true;
+        ConnectDone.set_value();
+    }
+
+    void StartConnect() {
+        if (CurrentPhase != Phase::Connecting) return Finish();
+        Resolver.async_resolve(Host, std::to_string(Port), [this](beast::error_code ec, tcp::resolver::results_type results) {
+            if (ec) return FailConnect(ec);
+            beast::get_lowest_layer(Ws).expires_after(WaitTime);
+            beast::get_lowest_layer(Ws).async_connect(results, [this](beast::error_code ec, const tcp::endpoint&) {
+                if (ec) return FailConnect(ec);
+                beast::get_lowest_layer(Ws).expires_never();
+                websocket::stream_base::timeout timeouts{};
+                timeouts.handshake_timeout = WaitTime;
+                timeouts.idle_timeout = websocket::stream_base::none();
+                timeouts.keep_alive_pings = false;
+                Ws.set_option(timeouts);
+                Ws.binary(true);
+                if (ReadMessageMax) Ws.read_message_max(ReadMessageMax);
+                Ws.async_handshake(Host + ":" + std::to_string(Port), "/", [this](beast::error_code ec) {
+                    if (ec) return FailConnect(ec);
+                    if (CurrentPhase != Phase::Connecting) return FailConnect(asio::error::operation_aborted);
+                    CurrentPhase = Phase::Open;
+                    Invoke(&Callbacks::OnOpen);
+                    SignalConnectDone();
+                    StartRead();
+                });
+            });
+        });
+    }
+
+    void FailConnect(beast::error_code ec) {
+        const bool abandoned = CurrentPhase != Phase::Connecting;
+        Finish();
+        Invoke(&Callbacks::OnError, abandoned ? std::string("Connect abandoned") : ec.message());
+        SignalConnectDone();
+    }
+
+    void StartRead() {
+        Ws.async_read(ReadBuffer, [this](beast::error_code ec, size_t) {
+            if (ec) return ReadFailed(ec);
+            auto data = ReadBuffer.cdata();
+            Invoke(&Callbacks::OnMessage, std::span<const uint8_t>(static_cast<const uint8_t*>(data.data()), data.size()));
+            ReadBuffer.consume(ReadBuffer.size());
+            if (CurrentPhase == Phase::Open || CurrentPhase == Phase::Closing) StartRead();
+        });
+    }
+
+    void ReadFailed(beast::error_code ec) {
+        const bool ours = CurrentPhase == Phase::Closing || CurrentPhase == Phase::Closed;
+        Finish();
+        if (ours) return;
+        if (ec == websocket::error::closed) Invoke(&Callbacks::OnClose);
+        else Invoke(&Callbacks::OnError, ec.message());
+    }
+
+    void Write(PendingWrite write) {
+        if (CurrentPhase != Phase::Open) {
+            if (write.Done) write.Done->set_exception(std::make_exception_ptr(IOException("WebSocket is not open.")));
+            return;
+        }
+        Writes.push_back(std::move(write));
+        if (!Writing) WriteNext();
+    }
+
+    void WriteNext() {
+        if (Writes.empty()) {
+            Writing = false;
+            if (CloseAfterWrite) SendClose();
+            return;
+        }
+        Writing = true;
+        Ws.async_write(asio::buffer(Writes.front().Data), [this](beast::error_code ec, size_t) {
+            PendingWrite done = std::move(Writes.front());
+            Writes.pop_front();
+            if (ec) {
+                if (done.Done) done.Done->set_exception(std::make_exception_ptr(IOException(ec.message())));
+                Writing = false;
+                const bool ours = CurrentPhase != Phase::Open;
+                Finish();
+                if (!ours) Invoke(&Callbacks::OnError, ec.message());
+                return;
+            }
+            if (done.Done) done.Done->set_value();
+            WriteNext();
+        });
+    }
+
+    void BeginClose() {
+        switch (CurrentPhase.load()) {
+            case Phase::Idle:
+            case Phase::Connecting:
+                CurrentPhase = Phase::Closing;
+                Resolver.cancel();
+                beast::get_lowest_layer(Ws).cancel();
+                break;
+            case Phase::Open:
+                CurrentPhase = Phase::Closing;
+                DropQueuedWrites();
+                if (Writing) CloseAfterWrite = true;
+                else SendClose();
+                break;
+            case Phase::Closing:
+            case Phase::Closed:
+                break;
+        }
+    }
+
+    void SendClose() {
+        CloseAfterWrite = false;
+        websocket::stream_base::timeout timeouts{};
+        timeouts.handshake_timeout = CloseWaitTime;
+        timeouts.idle_timeout = websocket::stream_base::none();
+        timeouts.keep_alive_pings = false;
+        Ws.set_option(timeouts);
+        Ws.async_close(websocket::close_code::normal, [this](beast::error_code) { Finish(); });
+    }
+
+    // The message being written (if any) completes through its own handler; the queued ones fail.
+    void DropQueuedWrites() {
+        const size_t keep = Writing ? 1 : 0;
+        while (Writes.size() > keep) {
+            if (Writes.back().Done)
+                Writes.back().Done->set_exception(std::make_exception_ptr(IOException("WebSocket closed.")));
+            Writes.pop_back();
+        }
+    }
+
+    // Idempotent: the socket closes, waiting senders fail and the I/O thread may end.
+    void Finish() {
+        CurrentPhase = Phase::Closed;
+        beast::error_code ignored;
+        beast::get_lowest_layer(Ws).socket().close(ignored);
+        DropQueuedWrites();
+        Work.reset();
+    }
+};
+
+WebSocketConnection::WebSocketConnection(std::string host, uint16_t port) : m_State(std::make_shared<State>()) {
+    m_State->Host = std::move(host);
+    m_State->Port = port;
+}
+
+WebSocketConnection::~WebSocketConnection() {
+    Close();
+    if (m_State->Thread.joinable()) m_State->Thread.join();
+}
+
+void WebSocketConnection::SetWaitTime(std::chrono::milliseconds waitTime) { m_State->WaitTime = waitTime; }
+
+void WebSocketConnection::SetReadMessageMax(size_t bytes) { m_State->ReadMessageMax = bytes; }
+
+void WebSocketConnection::Bind(Callbacks callbacks) {
+    std::lock_guard lock(m_State->CallbackLock);
+    m_State->Bound = std::move(callbacks);
+}
+
+void WebSocketConnection::Unbind() {
+    std::lock_guard lock(m_State->CallbackLock);
+    m_State->Bound = {};
+}
+
+void WebSocketConnection::Connect() {
+    State& s = *m_State;
+    State::Phase idle = State::Phase::Idle;
+    if (!s.CurrentPhase.compare_exchange_strong(idle, State::Phase::Connecting))
+        throw InvalidOperationException("A WebSocket connection connects once.");
+    std::future<void> done = s.ConnectDone.get_future();
+    s.Work.emplace(asio::make_work_guard(s.Io));
+    s.Thread = std::thread([&s] { s.Run(); });
+    s.Post([&s] { s.StartConnect(); });
+    if (done.wait_for(s.WaitTime) == std::future_status::timeout) {
+        // Abandon the attempt; its handler reports the failure through OnError.
+        Close();
+    }
+}
+
+void WebSocketConnection::Send(std::span<const uint8_t> data) {
+    State& s = *m_State;
+    auto done = std::make_shared<std::promise<void>>();
+    std::future<void> sent = done->get_future();
+    std::vector<uint8_t> copy(data.begin(), data.end());
+    if (!s.Post([&s, copy = std::move(copy), done]() mutable { s.Write({std::move(copy), done}); }))
+        throw IOException("WebSocket is not open.");
+    try {
+        sent.get();
+    } catch (const std::future_error&) {
+        throw IOException("WebSocket closed.");
+    }
+}
+
+void WebSocketConnection::SendAsync(std::vector<uint8_t> data) {
+    State& s = *m_State;
+    s.Post([&s, data = std::move(data)]() mutable { s.Write({std::move(data), nullptr}); });
+}
+
+void WebSocketConnection::Close() {
+    State& s = *m_State;
+    s.Post([&s] { s.BeginClose(); });
+}
+
+bool WebSocketConnection::IsOpen() const { return m_State->CurrentPhase == State::Phase::Open; }
+
+}  // namespace Velmo::Net::Sockets
