@@ -9,6 +9,7 @@
 #include "engine/Scene/SceneObject.h"
 #include "engine/Scene/UIEvent.h"
 
+#include <cmath>
 #include <optional>
 
 namespace Velmo::UI {
