@@ -46,9 +46,17 @@ public:
         return Filter(XmlSettingSerializer::ReadFromBytes<T>(bytes, nodeName, builder));
     }
     template <class T>
+    static Sequence<std::shared_ptr<T>> ReadXmlStream(Stream& stream, std::string_view nodeName, const XmlSerializerBuilder* builder = nullptr) {
+        return Filter(XmlSettingSerializer::ReadFromStream<T>(stream, nodeName, builder));
+    }
+    template <class T>
     static Sequence<std::shared_ptr<T>> ReadXmlFile(const std::filesystem::path& filename, std::string_view nodeName,
                                                     const XmlSerializerBuilder* builder = nullptr) {
         return Filter(XmlSettingSerializer::ReadFromFile<T>(filename, nodeName, builder));
+    }
+    template <class T, class Range>
+    static void WriteXmlStream(const Range& settings, Stream& stream, std::string_view nodeName) {
+        XmlSettingSerializer::WriteToStream<T>(settings, stream, nodeName);
     }
     template <class T, class Range>
     static void WriteXmlFile(const Range& settings, const std::filesystem::path& filename, std::string_view nodeName) {

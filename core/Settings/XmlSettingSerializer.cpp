@@ -366,6 +366,17 @@ std::string XmlSettingSerializer::DecodeText(std::span<const uint8_t> bytes) {
     return std::string(reinterpret_cast<const char*>(bytes.data()), bytes.size());
 }
 
+std::vector<uint8_t> XmlSettingSerializer::ReadStreamBytes(Stream& stream) {
+    std::vector<uint8_t> bytes;
+    uint8_t chunk[64 * 1024];
+    for (;;) {
+        size_t n = stream.Read(chunk);
+        if (n == 0) break;
+        bytes.insert(bytes.end(), chunk, chunk + n);
+    }
+    return bytes;
+}
+
 std::vector<uint8_t> XmlSettingSerializer::ReadFileBytes(const std::filesystem::path& filename) {
     std::ifstream in(filename, std::ios::binary);
     if (!in)

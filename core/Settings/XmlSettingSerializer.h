@@ -15,6 +15,7 @@
 #include "core/Settings/OverrideXml.h"
 #include "core/Settings/ParseDeserializeException.h"
 #include "core/Settings/SettingInfo.h"
+#include "core/System/Stream.h"
 
 namespace Velmo::Settings {
 
@@ -61,6 +62,13 @@ public:
         if (builder) CheckBuilder(*builder);
         return Cast<T>(Read(Info<T>(), Document<T>(), DecodeText(bytes), nodeName, builder));
     }
+    // Reads the stream to its end as one document.
+    template <class T>
+    static std::vector<std::shared_ptr<T>> ReadFromStream(Stream& stream, std::string_view nodeName,
+                                                          const XmlSerializerBuilder* builder = nullptr) {
+        std::vector<uint8_t> bytes = ReadStreamBytes(stream);
+        return ReadFromBytes<T>(bytes, nodeName, builder);
+    }
     // Throws std::filesystem::filesystem_error when the file cannot be read.
     template <class T>
     static std::vector<std::shared_ptr<T>> ReadFromFile(const std::filesystem::path& filename, std::string_view nodeName,
@@ -76,6 +84,11 @@ public:
         for (const auto& row : rows) all.push_back(&*row);
         return Write(Info<T>(), Document<T>(), all, nodeName, builder);
     }
+    template <class T, class Range>
+    static void WriteToStream(const Range& rows, Stream& stream, std::string_view nodeName, const XmlSerializerBuilder* builder = nullptr) {
+        std::string text = WriteToString<T>(rows, nodeName, builder);
+        stream.Write(std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
+    }
     // Creates or truncates the file; the file is closed also on failure.
     template <class T, class Range>
     static void WriteToFile(const Range& rows, const std::filesystem::path& filename, std::string_view nodeName,
@@ -90,6 +103,7 @@ public:
     static std::string Write(const SettingInfo& row, const XmlTypeDescription& document, std::span<const ISettingEntry* const> rows,
                              std::string_view nodeName, const XmlSerializerBuilder* builder);
     static std::string DecodeText(std::span<const uint8_t> bytes);
+    static std::vector<uint8_t> ReadStreamBytes(Stream& stream);
     static std::vector<uint8_t> ReadFileBytes(const std::filesystem::path& filename);
     static void WriteFile(const std::filesystem::path& filename, std::string_view text);
 

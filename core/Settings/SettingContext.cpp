@@ -1,0 +1,166 @@
+#include "core/Settings/SettingContext.h"
+
+#include <algorithm>
+
+#include "core/LZ4/LZ4Stream.h"
+#include "core/Serialization/ObjectSerializer.h"
+
+namespace Velmo::Settings {
+namespace {
+
+constexpr int kSnapshotBlockSize = 0x100000;
+
+std::vector<uint8_t> ReadAll(Stream& stream) {
+    std::vector<uint8_t> bytes;
+    if (stream.CanSeek()) {
+        int64_t remaining = stream.Length() - stream.Position();
+        if (remaining > 0) bytes.reserve(static_cast<size_t>(remaining));
+    }
+    uint8_t chunk[64 * 1024];
+    for (;;) {
+        size_t n = stream.Read(chunk);
+        if (n == 0) break;
+        bytes.insert(bytes.end(), chunk, chunk + n);
+    }
+    return bytes;
+}
+
+}  // namespace
+
+const std::vector<std::unique_ptr<SettingTable>>& SettingContext::Tables() {
+    std::call_once(m_TablesOnce, [this] {
+        TableRegistry registry;
+        RegisterTables(registry);
+        std::vector<std::unique_ptr<SettingTable>> kept;
+        // A table whose row type names no file is never loaded, written or cleared.
+        for (auto& t : registry.m_Tables)
+            if (!t->Files().empty()) kept.push_back(std::move(t));
+        std::stable_sort(kept.begin(), kept.end(), [](const auto& a, const auto& b) {
+            if (a->Order() != b->Order()) return a->Order() < b->Order();
+            return a->Name() < b->Name();  // std::string compares bytes, like an ordinal comparison
+        });
+        m_Tables = std::move(kept);
+    });
+    return m_Tables;
+}
+
+Sequence<LoadXmlFileStep> SettingContext::LoadFromXmlFilesWithoutCallFinished() {
+    return Sequence<LoadXmlFileStep>([this] {
+        struct Walk {
+            size_t Table = 0;
+            size_t File = 0;
+            int Index = 0;
+            int Total = -1;
+            std::function<SettingTable::Loaders(const XmlSettingFileAttribute&)> Bind;
+        };
+        auto walk = std::make_shared<Walk>();
+        return Sequence<LoadXmlFileStep>::Generator([this, walk]() -> std::optional<LoadXmlFileStep> {
+            const auto& tables = Tables();
+            if (walk->Total < 0) {
+                walk->Total = 0;
+                for (const auto& t : tables) walk->Total += static_cast<int>(t->Files().size());
+            }
+            if (walk->Table >= tables.size()) return std::nullopt;
+            SettingTable& table = *tables[walk->Table];
+            if (walk->File == 0) {
+                const XmlSerializerBuilder* builder = m_Options.XmlSerializerBuilder ? &m_Options.XmlSerializerBuilder : nullptr;
+                walk->Bind = table.InstallNew(builder);
+            }
+            const XmlSettingFileAttribute& file = table.Files()[walk->File];
+            SettingTable::Loaders loaders = walk->Bind(file);
+            LoadXmlFileStep step;
+            step.Total = walk->Total;
+            step.Index = walk->Index++;
+            step.FileName = file.FileName;
+            step.LoadXmlStream = std::move(loaders.Stream);
+            step.LoadXml = std::move(loaders.Text);
+            if (++walk->File == table.Files().size()) {
+                walk->File = 0;
+                ++walk->Table;
+            }
+            return step;
+        });
+    });
+}
+
+Sequence<LoadXmlFileStep> SettingContext::LoadFromXmlFiles() {
+    Sequence<LoadXmlFileStep> inner = LoadFromXmlFilesWithoutCallFinished();
+    return Sequence<LoadXmlFileStep>([this, inner] {
+        auto it = std::make_shared<Sequence<LoadXmlFileStep>::iterator>(inner.begin());
+        auto finished = std::make_shared<bool>(false);
+        auto first = std::make_shared<bool>(true);
+        return Sequence<LoadXmlFileStep>::Generator([this, it, finished, first]() -> std::optional<LoadXmlFileStep> {
+            if (*finished) return std::nullopt;
+            if (!*first) ++*it;
+            *first = false;
+            if (*it == std::default_sentinel) {
+                *finished = true;
+                OnLoadFinished();
+                return std::nullopt;
+            }
+            return **it;
+        });
+    });
+}
+
+void SettingContext::LoadFromXmlFiles(const std::function<void(const LoadXmlFileStep&)>& onStep) {
+    for (const LoadXmlFileStep& step : LoadFromXmlFilesWithoutCallFinished()) onStep(step);
+    OnLoadFinished();
+}
+
+void SettingContext::LoadFromSerializeStream(Stream& stream) {
+    if (!m_Options.SerializeSecret.empty())
+        throw NotSupportedException("Snapshot ciphers are not available in this build.");
+    if (m_Options.SerializeCompressed) {
+        LZ4::LZ4Stream lz4(stream, LZ4::LZ4StreamMode::Decompress, LZ4::LZ4StreamFlags::IsolateInnerStream, kSnapshotBlockSize);
+        LoadFromStream(lz4);
+        return;
+    }
+    LoadFromStream(stream);
+}
+
+void SettingContext::SaveToSerializeStream(Stream& stream) {
+    if (!m_Options.SerializeSecret.empty())
+        throw NotSupportedException("Snapshot ciphers are not available in this build.");
+    if (m_Options.SerializeCompressed) {
+        LZ4::LZ4Stream lz4(stream, LZ4::LZ4StreamMode::Compress, LZ4::LZ4StreamFlags::IsolateInnerStream, kSnapshotBlockSize);
+        SaveToStream(lz4);
+        lz4.Dispose();
+    } else {
+        SaveToStream(stream);
+    }
+    stream.Flush();
+}
+
+void SettingContext::LoadFromStream(Stream& stream) {
+    const auto& tables = Tables();
+    Serialization::ObjectSerializer serializer(m_Options.SerializerOptions);
+    std::vector<uint8_t> bytes = ReadAll(stream);
+    Serialization::BinaryReader reader(bytes);
+    for (const auto& table : tables) {
+        std::optional<size_t> count = table->Load(reader, serializer.Resolver());
+        Debug("DP " + table->RowType().FullName + " x" + std::to_string(count.value_or(0)));
+    }
+    OnLoadFinished();
+}
+
+void SettingContext::SaveToStream(Stream& stream) {
+    const auto& tables = Tables();
+    for (const auto& table : tables)
+        if (!table->HasContainer()) throw InvalidOperationException("Data Not Load.");
+    Serialization::ObjectSerializer serializer(m_Options.SerializerOptions);
+    for (const auto& table : tables) {
+        Serialization::BinaryWriter writer;
+        size_t count = table->Save(writer, serializer.Resolver());
+        stream.Write(writer.Data());
+        Debug("SP " + table->RowType().FullName + " x" + std::to_string(count));
+    }
+    stream.Flush();
+}
+
+void SettingContext::Clear() {
+    OnClear();
+    for (const auto& table : Tables()) table->ClearContainer();
+}
+
+}  // namespace Velmo::Settings

@@ -1,0 +1,345 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "core/LZ4/LZ4Stream.h"
+#include "core/Serialization/TypeModule.h"
+#include "core/Settings/SettingContext.h"
+#include "core/Settings/SettingDictionary.h"
+#include "core/Settings/SettingGroup.h"
+#include "core/Settings/SettingList.h"
+
+namespace ContextTests {
+
+using namespace Velmo::Settings;
+
+class SkillRow : public IIndexableSettingEntry<uint32_t> {
+public:
+    uint32_t Id = 0;
+    Velmo::String Name;
+    uint32_t Index() const override { return Id; }
+    bool OnLoadFinished() override { return Id != 0 && !DropAll; }
+    static inline bool DropAll = false;
+    VELMO_RECORD(SkillRow, "ContextTests.SkillRow", ::Velmo::Serialization::Object, Id, Name)
+    VELMO_SETTING(SkillRow, VELMO_FILES("skill_monster.xml", "skill_character.xml", "skill_badge.xml"), (Id, "id"), (Name, "name"))
+};
+
+class VoiceRow : public IGroupingSettingEntry<uint32_t> {
+public:
+    uint32_t Hero = 0;
+    int32_t Line = 0;
+    uint32_t GroupKey() const override { return Hero; }
+    bool OnLoadFinished() override { return true; }
+    VELMO_RECORD(VoiceRow, "ContextTests.VoiceRow", ::Velmo::Serialization::Object, Hero, Line)
+    VELMO_SETTING(VoiceRow, VELMO_FILES("voice.xml"), (Hero, "hero"), (Line, "line"))
+};
+
+// Declares files of its own, so a derived row without a declaration has none.
+class TipRow : public ISettingEntry {
+public:
+    Velmo::String Text;
+    bool OnLoadFinished() override { return true; }
+    VELMO_RECORD(TipRow, "ContextTests.TipRow", ::Velmo::Serialization::Object, Text)
+    VELMO_SETTING(TipRow, VELMO_FILES("tip.xml").LoadPriority(50), (Text, "text"))
+};
+class UndeclaredRow : public TipRow {
+public:
+    VELMO_RECORD(UndeclaredRow, "ContextTests.UndeclaredRow", TipRow)
+};
+
+Velmo::Serialization::TypeModule& Module() {
+    static Velmo::Serialization::TypeModule m = [] {
+        Velmo::Serialization::TypeModule t;
+        t.FullName = "ContextTests";
+        t.AddRecords<SkillRow, VoiceRow, TipRow, UndeclaredRow>();
+        return t;
+    }();
+    return m;
+}
+
+SettingContextOptions MakeOptions(bool compressed, std::function<void(std::string_view)> debug = {}) {
+    Velmo::Serialization::ObjectSerializerOptions serializer;
+    serializer.Modules.push_back(&Module());
+    SettingContextOptions options(serializer);
+    options.SerializeCompressed = compressed;
+    options.DebugOutput = std::move(debug);
+    return options;
+}
+
+class TestContext : public SettingContext {
+public:
+    explicit TestContext(bool compressed = false, std::function<void(std::string_view)> debug = {})
+        : SettingContext(MakeOptions(compressed, std::move(debug))) {}
+    std::shared_ptr<SettingDictionary<uint32_t, SkillRow>> Skill;
+    std::shared_ptr<SettingGroup<uint32_t, VoiceRow>> Voice;
+    std::shared_ptr<SettingList<TipRow>> Tip;
+    std::shared_ptr<SettingList<UndeclaredRow>> Undeclared;
+    int Finished = 0;
+    int Cleared = 0;
+
+protected:
+    void RegisterTables(TableRegistry& tables) override {
+        tables.Add("Voice", Voice);
+        tables.Add("Undeclared", Undeclared);
+        tables.Add("Skill", Skill);
+        tables.Add("Tip", Tip);
+    }
+    void OnLoadFinished() override { ++Finished; }
+    void OnClear() override { ++Cleared; }
+};
+
+std::string FileText(const std::string& file) {
+    if (file == "skill_monster.xml") return "<root><skill_monster id='1' name='slash'/><skill_monster id='0'/></root>";
+    if (file == "skill_character.xml") return "<root><skill_character id='2' name='火球'/></root>";
+    if (file == "skill_badge.xml") return "<root><skill_badge id='3'/></root>";
+    if (file == "voice.xml") return "<root><voice hero='5' line='1'/><voice hero='4' line='2'/><voice hero='5' line='3'/></root>";
+    if (file == "tip.xml") return "<root><tip text='a'/><tip text='b'/></root>";
+    throw std::logic_error("no such file " + file);
+}
+
+void LoadAll(TestContext& context) {
+    context.LoadFromXmlFiles([](const LoadXmlFileStep& step) { step.LoadXml(FileText(step.FileName)); });
+}
+
+std::vector<uint8_t> Snapshot(TestContext& context) {
+    Velmo::MemoryStream out;
+    context.SaveToSerializeStream(out);
+    return out.ToArray();
+}
+
+}  // namespace ContextTests
+
+namespace {
+
+using namespace ContextTests;
+
+TEST(SettingContextTest, StepsCoverEveryFileInTableOrder) {
+    TestContext context;
+    std::vector<std::string> files;
+    std::vector<int> indexes;
+    for (const LoadXmlFileStep& step : context.LoadFromXmlFilesWithoutCallFinished()) {
+        EXPECT_EQ(step.Total, 5);
+        files.push_back(step.FileName);
+        indexes.push_back(step.Index);
+        step.LoadXml(FileText(step.FileName));
+    }
+    // Priority 50 first, then byte-wise names; a table's own files keep their declared order.
+    EXPECT_EQ(files, (std::vector<std::string>{"tip.xml", "skill_monster.xml", "skill_character.xml", "skill_badge.xml", "voice.xml"}));
+    EXPECT_EQ(indexes, (std::vector<int>{0, 1, 2, 3, 4}));
+    EXPECT_EQ(context.Finished, 0);
+    EXPECT_EQ(context.Undeclared, nullptr);  // its row type names no file of its own
+
+    ASSERT_NE(context.Skill, nullptr);
+    EXPECT_EQ(context.Skill->Count(), 3);
+    EXPECT_EQ(context.Skill->Find(2)->Name, "火球");
+    EXPECT_EQ(context.Voice->GroupIndexes(), (std::vector<uint32_t>{5, 4}));
+    EXPECT_EQ(context.Voice->Count(), 3);
+    EXPECT_EQ(context.Tip->Count(), 2);
+}
+
+TEST(SettingContextTest, OnLoadFinishedRunsOnlyAfterACompleteWalk) {
+    TestContext context;
+    auto steps = context.LoadFromXmlFiles();
+    auto it = steps.begin();
+    ++it;
+    EXPECT_EQ(context.Finished, 0);  // abandoned half-way
+    for (const auto& step : steps) step.LoadXml(FileText(step.FileName));
+    EXPECT_EQ(context.Finished, 1);
+
+    LoadAll(context);
+    EXPECT_EQ(context.Finished, 2);
+}
+
+TEST(SettingContextTest, WalkWithoutLoadersLeavesEmptyNewTables) {
+    TestContext context;
+    LoadAll(context);
+    auto old = context.Skill;
+    for (const auto& step : context.LoadFromXmlFilesWithoutCallFinished()) (void)step;
+    EXPECT_NE(context.Skill, old);
+    EXPECT_EQ(context.Skill->Count(), 0);
+    EXPECT_EQ(old->Count(), 3);
+}
+
+TEST(SettingContextTest, DuplicateKeyAcrossFilesFailsThatStep) {
+    TestContext context;
+    auto load = [&](const LoadXmlFileStep& step) {
+        if (step.FileName == "skill_badge.xml") step.LoadXml("<root><skill_badge id='4'/><skill_badge id='1'/><skill_badge id='9'/></root>");
+        else step.LoadXml(FileText(step.FileName));
+    };
+    EXPECT_THROW(context.LoadFromXmlFiles(load), Velmo::ArgumentException);
+    EXPECT_EQ(context.Finished, 0);
+    std::vector<uint32_t> ids;
+    for (const auto& row : *context.Skill) ids.push_back(row->Id);
+    EXPECT_EQ(ids, (std::vector<uint32_t>{1, 2, 4}));
+    EXPECT_EQ(context.Voice, nullptr);  // the walk never reached it
+}
+
+TEST(SettingContextTest, StreamLoaderReadsTheSameRows) {
+    TestContext context;
+    for (const auto& step : context.LoadFromXmlFiles()) {
+        std::string text = FileText(step.FileName);
+        Velmo::MemoryStream stream(std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
+        step.LoadXmlStream(stream);
+    }
+    EXPECT_EQ(context.Skill->Count(), 3);
+    EXPECT_EQ(context.Finished, 1);
+}
+
+TEST(SettingContextTest, SnapshotRoundTripKeepsRowsAndOrder) {
+    for (bool compressed : {false, true}) {
+        SCOPED_TRACE(compressed);
+        TestContext source(compressed);
+        LoadAll(source);
+        std::vector<std::string> lines;
+        TestContext target(compressed, [&](std::string_view l) { lines.emplace_back(l); });
+        std::vector<uint8_t> bytes = Snapshot(source);
+        Velmo::MemoryStream in(bytes);
+        target.LoadFromSerializeStream(in);
+        EXPECT_EQ(target.Finished, 1);
+        EXPECT_EQ(lines, (std::vector<std::string>{"DP ContextTests.TipRow x2", "DP ContextTests.SkillRow x3", "DP ContextTests.VoiceRow x3"}));
+        std::vector<uint32_t> ids;
+        for (const auto& row : *target.Skill) ids.push_back(row->Id);
+        EXPECT_EQ(ids, (std::vector<uint32_t>{1, 2, 3}));
+        EXPECT_EQ(target.Skill->Find(2)->Name, "火球");
+        EXPECT_FALSE(target.Skill->Find(3)->Name.has_value());
+        EXPECT_EQ(target.Voice->GroupIndexes(), (std::vector<uint32_t>{5, 4}));
+        EXPECT_EQ((*target.Voice->Find(5))[1]->Line, 3);
+        // Writing the loaded tables again gives the same bytes.
+        EXPECT_EQ(Snapshot(target), bytes);
+    }
+}
+
+TEST(SettingContextTest, SnapshotLoadAppliesLoadChecksAgain) {
+    TestContext source;
+    LoadAll(source);
+    std::vector<uint8_t> bytes = Snapshot(source);
+    SkillRow::DropAll = true;
+    TestContext target;
+    Velmo::MemoryStream in(bytes);
+    target.LoadFromSerializeStream(in);
+    SkillRow::DropAll = false;
+    EXPECT_EQ(target.Skill->Count(), 0);
+    EXPECT_EQ(target.Voice->Count(), 3);
+}
+
+TEST(SettingContextTest, NoArrayMarkerGivesAnEmptyTable) {
+    TestContext source;
+    LoadAll(source);
+    // The arrays of Tip and of Voice, each cut out of a snapshot whose other tables are empty
+    // (an empty array is four zero bytes).
+    TestContext probe;
+    probe.Tip = source.Tip;
+    probe.Skill = std::make_shared<SettingDictionary<uint32_t, SkillRow>>();
+    probe.Voice = std::make_shared<SettingGroup<uint32_t, VoiceRow>>();
+    std::vector<uint8_t> tipFirst = Snapshot(probe);
+    probe.Tip = std::make_shared<SettingList<TipRow>>();
+    probe.Voice = source.Voice;
+    std::vector<uint8_t> voiceLast = Snapshot(probe);
+
+    std::vector<uint8_t> bytes(tipFirst.begin(), tipFirst.end() - 8);
+    bytes.insert(bytes.end(), {0xFF, 0xFF, 0xFF, 0xFF});
+    bytes.insert(bytes.end(), voiceLast.begin() + 8, voiceLast.end());
+    std::vector<std::string> lines;
+    TestContext target(false, [&](std::string_view l) { lines.emplace_back(l); });
+    Velmo::MemoryStream in(bytes);
+    target.LoadFromSerializeStream(in);
+    EXPECT_EQ(target.Tip->Count(), 2);
+    ASSERT_NE(target.Skill, nullptr);
+    EXPECT_EQ(target.Skill->Count(), 0);
+    EXPECT_EQ(target.Voice->Count(), 3);
+    EXPECT_EQ(lines[1], "DP ContextTests.SkillRow x0");
+}
+
+TEST(SettingContextTest, DamagedSnapshotsAreRefused) {
+    TestContext source;
+    LoadAll(source);
+    for (bool compressed : {false, true}) {
+        SCOPED_TRACE(compressed);
+        TestContext writer(compressed);
+        LoadAll(writer);
+        std::vector<uint8_t> bytes = Snapshot(writer);
+        // Every truncation fails cleanly and leaves no finished load.
+        for (size_t cut = 0; cut < bytes.size(); cut += std::max<size_t>(1, bytes.size() / 40)) {
+            std::vector<uint8_t> part(bytes.begin(), bytes.begin() + static_cast<long>(cut));
+            Velmo::MemoryStream in(part);
+            TestContext target(compressed);
+            if (cut == 0 && !compressed) {
+                EXPECT_THROW(target.LoadFromSerializeStream(in), Velmo::EndOfStreamException);
+                continue;
+            }
+            EXPECT_ANY_THROW(target.LoadFromSerializeStream(in));
+            EXPECT_EQ(target.Finished, 0);
+        }
+    }
+    // A type code that names no known type, in place of the first row's.
+    std::vector<uint8_t> bytes = Snapshot(source);
+    bytes[4] ^= 0x5A;
+    Velmo::MemoryStream in(bytes);
+    TestContext target;
+    EXPECT_ANY_THROW(target.LoadFromSerializeStream(in));
+    EXPECT_EQ(target.Finished, 0);
+    EXPECT_EQ(target.Skill, nullptr);  // tables after the failing one are unchanged
+}
+
+TEST(SettingContextTest, SavingBeforeLoadingFails) {
+    TestContext context;
+    Velmo::MemoryStream out;
+    try {
+        context.SaveToSerializeStream(out);
+        FAIL();
+    } catch (const Velmo::InvalidOperationException& e) {
+        EXPECT_STREQ(e.what(), "Data Not Load.");
+    }
+    EXPECT_EQ(out.Length(), 0);
+}
+
+TEST(SettingContextTest, ClearEmptiesTablesInPlace) {
+    TestContext context;
+    context.Clear();  // nothing loaded yet: only the hook runs
+    EXPECT_EQ(context.Cleared, 1);
+    LoadAll(context);
+    auto skill = context.Skill;
+    context.Clear();
+    EXPECT_EQ(context.Cleared, 2);
+    EXPECT_EQ(context.Skill, skill);
+    EXPECT_EQ(skill->Count(), 0);
+    EXPECT_EQ(context.Voice->Count(), 0);
+}
+
+// The game-data context's 48 property names, in the order its tables load and its snapshots list
+// them: byte-wise order, so "IAP" comes before "InviteReward" and "Item".
+const char* const kGameTables[] = {
+    "AreaStage", "Badge", "BattleBackground", "BattleStyle", "Buff", "CrusadeReward", "CrusadeStage", "Crystal",
+    "CrystalCombine", "DemandMaterial", "Dialog", "DrawCard", "ElementCounter", "EnvironmentVariable", "Exceed", "ExceedItem",
+    "Exp", "Explore", "FavorabilityBuff", "Feature", "Filter", "Guide", "Hero", "HeroBook",
+    "HeroGrowthCurve", "IAP", "InviteReward", "Item", "ItemSource", "JiugonggeQuest", "JiugonggeReward", "LoadingComment",
+    "LoginGift", "Monster", "MonsterElementCounter", "Parameter", "Quest", "Reserved", "Shop", "ShopItem",
+    "ShopTab", "Skill", "SpecialItem", "SpineFace", "Stage", "StrengthCombine", "String", "Voice",
+};
+
+class FortyEightTables : public SettingContext {
+public:
+    FortyEightTables() : SettingContext(MakeOptions(false)) {}
+    std::shared_ptr<SettingDictionary<uint32_t, SkillRow>> Slots[48];
+
+protected:
+    void RegisterTables(TableRegistry& tables) override {
+        // Registered back to front: the order must come from the names alone.
+        for (int i = 47; i >= 0; --i) tables.Add(kGameTables[i], Slots[i]);
+    }
+};
+
+TEST(SettingContextTest, TablesOfEqualPriorityLoadInByteWiseNameOrder) {
+    FortyEightTables context;
+    std::vector<std::string> names;
+    for (const auto& t : context.Tables()) names.push_back(t->Name());
+    EXPECT_EQ(names, std::vector<std::string>(std::begin(kGameTables), std::end(kGameTables)));
+    auto pos = [&](const char* n) { return std::find(names.begin(), names.end(), n) - names.begin(); };
+    EXPECT_LT(pos("AreaStage"), pos("Buff"));
+    EXPECT_LT(pos("Buff"), pos("IAP"));
+    EXPECT_LT(pos("IAP"), pos("Item"));
+}
+
+}  // namespace
