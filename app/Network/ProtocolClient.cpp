@@ -1,6 +1,7 @@
 #include "app/Network/ProtocolClient.h"
 
 #include "core/System/Errors.h"
+#include "core/Text/Format.h"
 
 namespace Velmo::Net::Sockets {
 
@@ -12,9 +13,8 @@ ProtocolClient::ProtocolClient(std::shared_ptr<const IProtocolSerializer> serial
 void ProtocolClient::ThrowIfPackageDataOverflow(std::span<const uint8_t> data, const ProtocolBase* protocol) {
     if (data.size() <= MaxPackageSize) return;
     if (protocol)
-        throw IOException("Send package size over MaxPackageSize " + std::to_string(MaxPackageSize) + " by protocol " +
-                          ProtocolText(*protocol) + ".");
-    throw IOException("Send package size over MaxPackageSize " + std::to_string(MaxPackageSize) + ".");
+        throw IOException(Text::Format("Send package size over MaxPackageSize {0} by protocol {1}.", MaxPackageSize, *protocol));
+    throw IOException(Text::Format("Send package size over MaxPackageSize {0}.", MaxPackageSize));
 }
 
 bool ProtocolClient::TryReadPackage(const IProtocolSerializer* serializer, std::span<const uint8_t> packageData,
@@ -34,10 +34,6 @@ void ProtocolClient::ThrowIfConnected() const {
 
 void ProtocolClient::ThrowIfNotConnected() const {
     if (!Connected()) throw InvalidOperationException("Client not connected.");
-}
-
-std::string ProtocolText(const ProtocolBase& protocol) {
-    return "\"" + protocol.GetType().FullName + "\"";
 }
 
 }  // namespace Velmo::Net::Sockets

@@ -49,7 +49,4 @@ private:
     std::shared_ptr<const IProtocolSerializer> m_Serializer;
 };
 
-// The text form of a message in errors and log lines.
-std::string ProtocolText(const ProtocolBase& protocol);
-
 }  // namespace Velmo::Net::Sockets

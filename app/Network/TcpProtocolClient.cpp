@@ -11,6 +11,7 @@
 #include <cstring>
 
 #include "core/System/Errors.h"
+#include "core/Text/Format.h"
 
 namespace Velmo::Net::Sockets {
 
@@ -201,7 +202,7 @@ void TcpProtocolClient::ReadLoop() {
             ReadExactly(header, sizeof header, "header");
             const size_t length = header[0] | (static_cast<size_t>(header[1]) << 8);
             if (length > MaxPayloadSize)
-                throw IOException("EndRead payload size over MaxPayloadSize " + std::to_string(MaxPayloadSize) + ".");
+                throw IOException(Text::Format("EndRead payload size over MaxPayloadSize {0}.", MaxPayloadSize));
             if (length == 0) throw IOException("EndRead payload size zero.");
             if (payload.size() < length) {
                 payload = std::vector<uint8_t>(length);

@@ -95,8 +95,9 @@ void WebSocketProtocolClient::OnOpen() { Enqueue(std::make_unique<ProtocolClient
 void WebSocketProtocolClient::OnMessage(std::span<const uint8_t> data) {
     const size_t header = data.size() >= 2 ? (data[0] | (static_cast<size_t>(data[1]) << 8)) : 0;
     if (data.size() < PayloadSizeHeaderLength || data.size() - PayloadSizeHeaderLength != header) {
-        Loggers::Logger::Instance().Error("Protocol header mismatch: { length = " + std::to_string(header) +
-                                          ", dataLength = " + std::to_string(data.size()) + " }");
+        Loggers::Logger::Instance().Error(
+            "Protocol header mismatch: {0}",
+            "{ length = " + std::to_string(header) + ", dataLength = " + std::to_string(data.size()) + " }");
         Dispose(true);
         return;
     }

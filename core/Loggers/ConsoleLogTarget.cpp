@@ -5,11 +5,7 @@
 namespace Velmo::Loggers {
 
 std::string ConsoleLogTarget::FormatLine(const LogRecord& log) {
-    const DateTime& t = log.Time;
-    char time[32];
-    std::snprintf(time, sizeof time, "%04d/%02d/%02d %02d:%02d:%02d.%03d", t.Year(), t.Month(), t.Day(), t.Hour(),
-                  t.Minute(), t.Second(), t.Millisecond());
-    return "[" + ToString(log.Level) + "]" + time + ": " + log.Content;
+    return Text::Format("[{0}]{1:yyyy/MM/dd HH:mm:ss.fff}: {2}", ToString(log.Level), log.Time, log.Content);
 }
 
 void ConsoleLogTarget::Log(const LogRecord& log) {

@@ -91,9 +91,9 @@ void Logger::DetachTarget(const std::shared_ptr<ILogTarget>& target) {
     });
 }
 
-void Logger::Log(LogLevel level, std::string_view format) {
+void Logger::Dispatch(LogLevel level, std::string content) {
     std::shared_ptr<const TimeGenerator> time = m_TimeGenerator.load();
-    Log(LogRecord{level, std::string(format), (*time)()});
+    Log(LogRecord{level, std::move(content), (*time)()});
 }
 
 void Logger::Log(const LogRecord& record) {
@@ -107,7 +107,7 @@ void Logger::Log(const LogRecord& record) {
 }
 
 void Logger::Error(const std::exception& ex) {
-    Log(LogLevel::Error, std::string(ex.what()) + "\n");
+    Log(LogLevel::Error, "{0}{1}{2}", ex.what(), "\n", "");
 }
 
 namespace {
@@ -131,11 +131,12 @@ std::string CommandLine() {
 }  // namespace
 
 void Logger::LogEnvironmentInfo() {
-    Notice("Process#: " + std::to_string(::getpid()));
-    Notice("Executor: 0.0.0.0");
-    Notice("Cpu Core: " + std::to_string(std::thread::hardware_concurrency()));
-    Notice(std::string("Run-time: ") + "C++ " + std::to_string(__cplusplus) + ", " + __VERSION__);
-    Notice("Commands: " + CommandLine());
+    Notice("Process#: {0}", static_cast<int64_t>(::getpid()));
+    // The program carries no version of its own.
+    Notice("Executor: {0}", "0.0.0.0");
+    Notice("Cpu Core: {0}", std::thread::hardware_concurrency());
+    Notice("Run-time: {0}", std::string("C++ ") + std::to_string(__cplusplus) + ", " + __VERSION__);
+    Notice("Commands: {0}", CommandLine());
 }
 
 }  // namespace Velmo::Loggers

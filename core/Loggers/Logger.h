@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "core/System/DateTime.h"
+#include "core/Text/Format.h"
 
 namespace Velmo::Loggers {
 
@@ -70,16 +71,27 @@ public:
     void DetachTarget(TargetToken callback);
     void DetachTarget(const std::shared_ptr<ILogTarget>& target);
 
-    // `format` is delivered unchanged (braces included): there are no arguments to place.
-    void Log(LogLevel level, std::string_view format);
+    // Composite formatting of `format` with `args` ("{0}", "{1:X8}", doubled braces); without
+    // arguments the format is the content unchanged, braces included. Formatting and the
+    // timestamp happen even when the level filter then drops the record.
+    template <class... Args>
+    void Log(LogLevel level, std::string_view format, const Args&... args) {
+        if constexpr (sizeof...(Args) == 0) Dispatch(level, std::string(format));
+        else Dispatch(level, Text::Format(format, args...));
+    }
     void Log(const LogRecord& record);
 
-    void Debug(std::string_view text) { Log(LogLevel::Debug, text); }
-    void Notice(std::string_view text) { Log(LogLevel::Notice, text); }
-    void Warning(std::string_view text) { Log(LogLevel::Warning, text); }
-    void Severe(std::string_view text) { Log(LogLevel::Severe, text); }
-    void Error(std::string_view text) { Log(LogLevel::Error, text); }
-    // The error's text form and a line break (C++ errors carry no stack trace).
+    template <class... Args>
+    void Debug(std::string_view format, const Args&... args) { Log(LogLevel::Debug, format, args...); }
+    template <class... Args>
+    void Notice(std::string_view format, const Args&... args) { Log(LogLevel::Notice, format, args...); }
+    template <class... Args>
+    void Warning(std::string_view format, const Args&... args) { Log(LogLevel::Warning, format, args...); }
+    template <class... Args>
+    void Severe(std::string_view format, const Args&... args) { Log(LogLevel::Severe, format, args...); }
+    template <class... Args>
+    void Error(std::string_view format, const Args&... args) { Log(LogLevel::Error, format, args...); }
+    // "{0}{1}{2}": the error's text, a line break and its stack trace (C++ errors carry none).
     void Error(const std::exception& ex);
 
     // Five Notice records describing the process.
@@ -95,6 +107,7 @@ private:
     };
     using Chain = std::vector<Entry>;
 
+    void Dispatch(LogLevel level, std::string content);
     template <class Change>
     void ReplaceChain(Change change);
 

@@ -5,6 +5,7 @@
 
 #include <boost/asio.hpp>
 
+#include "core/LZ4/LZ4Codec.h"
 #include "core/Loggers/Logger.h"
 #include "tests/app/ClientEvents.h"
 #include "tests/support/LoopbackGameServer.h"
@@ -39,9 +40,14 @@ private:
     Loggers::Logger::TargetToken m_Token = 0;
 };
 
+std::vector<uint8_t> Truncated(std::vector<uint8_t> bytes) {
+    bytes.resize(bytes.size() - 3);
+    return bytes;
+}
+
 class WebSocketProtocolClientTest : public testing::Test {
 protected:
-    std::shared_ptr<FakeProtocolSerializer> m_Serializer = std::make_shared<FakeProtocolSerializer>();
+    std::shared_ptr<Network::Protocols::ProtocolSerializer> m_Serializer = MakeLoopbackSerializer();
     LoopbackGameServer m_Server{m_Serializer};
     WebSocketProtocolClient m_Client{m_Serializer, false};
 
@@ -91,7 +97,7 @@ TEST_F(WebSocketProtocolClientTest, ServerEndingMidStreamYieldsExactlyOneDisconn
     const Case cases[] = {{"closing handshake", Step::Close()}, {"dropped connection", Step::Drop()}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        auto serializer = std::make_shared<FakeProtocolSerializer>();
+        auto serializer = MakeLoopbackSerializer();
         LoopbackGameServer server(serializer);
         server.SetScript([&](const LoopbackGameServer::ProtocolBase& received) {
             const int32_t sequence = dynamic_cast<const LoopbackEcho&>(received).Sequence;
@@ -119,6 +125,7 @@ TEST_F(WebSocketProtocolClientTest, ServerEndingMidStreamYieldsExactlyOneDisconn
 
 TEST_F(WebSocketProtocolClientTest, MalformedInputFromTheServerEndsTheConnection) {
     auto package = [](std::vector<uint8_t> payload) { return FakeProtocolSerializer::Frame(payload); };
+    auto objectBytes = [](const auto& value) { return MakeLoopbackSerializer()->Serializer().Serialize(value); };
     auto withHeader = [](uint16_t header, size_t payloadSize) {
         std::vector<uint8_t> bytes(2 + payloadSize, 'E');
         bytes[0] = static_cast<uint8_t>(header);
@@ -135,8 +142,12 @@ TEST_F(WebSocketProtocolClientTest, MalformedInputFromTheServerEndsTheConnection
         {"length field one long", {Step::Raw(withHeader(11, 10))}, "Protocol header mismatch: { length = 11, dataLength = 12 }"},
         {"one byte", {Step::Raw({0x01})}, "Protocol header mismatch: { length = 0, dataLength = 1 }"},
         {"empty message", {Step::Raw({})}, "Protocol header mismatch: { length = 0, dataLength = 0 }"},
-        {"garbage payload", {Step::Raw(package({'X', 1, 2, 3, 4, 5}))}, "not a test payload"},
-        {"payload that is not a message", {Step::Raw(package({'N'}))}, "protocol"},
+        {"garbage payload", {Step::Raw(package({'X', 1, 2, 3, 4, 5}))}, "inputBuffer size is invalid"},
+        {"corrupt LZ4 block", {Step::Raw(package({0x40, 0, 0, 0, 4, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF}))}, "LZ4 block is corrupted"},
+        {"unknown type code", {Step::Raw(package(LZ4::LZ4Codec::Wrap(std::vector<uint8_t>{0xEC, 0xBE, 0xAD, 0xDE, 0})))},
+         "Not supported serialize type code: 0xDEADBEEC."},
+        {"truncated message", {Step::Raw(package(LZ4::LZ4Codec::Wrap(Truncated(objectBytes(*MakeEcho(1, "abcdef"))))))}, nullptr},
+        {"payload that is not a message", {Step::Raw(package(LZ4::LZ4Codec::Wrap(objectBytes(int32_t{5}))))}, "protocol"},
         {"message over the size a package can have", {Step::Raw(std::vector<uint8_t>(70'000, 0xFF))}, nullptr},
         // A frame announcing 100 bytes of which 10 arrive before the connection ends.
         {"truncated frame", {Step::RawTcp({0x82, 100, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}), Step::Drop()}, nullptr},
@@ -146,7 +157,7 @@ TEST_F(WebSocketProtocolClientTest, MalformedInputFromTheServerEndsTheConnection
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        auto serializer = std::make_shared<FakeProtocolSerializer>();
+        auto serializer = MakeLoopbackSerializer();
         LoopbackGameServer server(serializer);
         LogCapture log;
         WebSocketProtocolClient client(serializer, false);
@@ -209,34 +220,45 @@ TEST_F(WebSocketProtocolClientTest, RefusesWhatItCannotDo) {
     EXPECT_THROW(secure.Connect("127.0.0.1", m_Server.Port()), NotSupportedException);
 }
 
-TEST_F(WebSocketProtocolClientTest, PackageSizeLimitIsCheckedBeforeAnythingIsWritten) {
-    ConnectAndTakeConnectEvent();
-    // 2 length bytes + 5 bytes of tag and sequence + text.
-    const size_t fits = WebSocketProtocolClient::MaxPackageSize - 7;
+TEST(WebSocketPackageSizeTest, LimitIsCheckedBeforeAnythingIsWritten) {
+    // Without LZ4 the package grows byte for byte with the text, so its size can be set exactly.
+    Network::Protocols::ProtocolSerializerOptions options;
+    options.LZ4Compression = false;
+    options.ObjectSerializerOptions.Modules.push_back(&LoopbackModule());
+    auto serializer = std::make_shared<Network::Protocols::ProtocolSerializer>(std::move(options));
+    LoopbackGameServer server(serializer);
+    WebSocketProtocolClient client(serializer, false);
+    client.Connect("127.0.0.1", server.Port());
+    ASSERT_TRUE(client.Connected());
+    const size_t probe = 30000;
+    const size_t fits = probe + WebSocketProtocolClient::MaxPackageSize - serializer->ToSendData(*MakeEcho(0, std::string(probe, 'x'))).size();
+    ASSERT_EQ(serializer->ToSendData(*MakeEcho(0, std::string(fits, 'x'))).size(), 65535u);
+
     try {
-        m_Client.SendProtocol(MakeEcho(1, std::string(fits + 1, 'x')));
+        client.SendProtocol(MakeEcho(1, std::string(fits + 1, 'x')));
         FAIL() << "a 65536-byte package was accepted";
     } catch (const IOException& e) {
-        EXPECT_STREQ(e.what(),
-                     "Send package size over MaxPackageSize 65535 by protocol \"Tests.Loopback.LoopbackEcho\".");
+        EXPECT_THAT(e.what(), testing::StartsWith("Send package size over MaxPackageSize 65535 by protocol "
+                                                  "\"Tests.Loopback.LoopbackEcho\":\"{\"$Type\""));
     }
     try {
-        m_Client.Send(std::vector<uint8_t>(65536, 0));
+        client.Send(std::vector<uint8_t>(65536, 0));
         FAIL() << "a 65536-byte package was accepted";
     } catch (const IOException& e) {
         EXPECT_STREQ(e.what(), "Send package size over MaxPackageSize 65535.");
     }
-    EXPECT_TRUE(m_Client.Connected());
+    EXPECT_TRUE(client.Connected());
 
     // The largest package goes out, by either road; the refused ones never did.
-    m_Client.SendProtocol(MakeEcho(2, std::string(fits, 'x')));
-    m_Client.Send(m_Serializer->ToSendData(*MakeEcho(3, std::string(fits, 'y'))));
-    ASSERT_TRUE(m_Server.WaitForReceived(2));
-    auto received = m_Server.Received();
+    client.SendProtocol(MakeEcho(2, std::string(fits, 'x')));
+    client.Send(serializer->ToSendData(*MakeEcho(3, std::string(fits, 'y'))));
+    ASSERT_TRUE(server.WaitForReceived(2));
+    auto received = server.Received();
     ASSERT_EQ(received.size(), 2u);
     EXPECT_EQ(dynamic_cast<const LoopbackEcho&>(*received[0]).Sequence, 2);
-    EXPECT_EQ(StrOrEmpty(dynamic_cast<const LoopbackEcho&>(*received[1]).Text).size(), fits);
     EXPECT_EQ(dynamic_cast<const LoopbackEcho&>(*received[1]).Sequence, 3);
+    EXPECT_EQ(StrOrEmpty(dynamic_cast<const LoopbackEcho&>(*received[1]).Text), std::string(fits, 'y'));
+    EXPECT_TRUE(server.Errors().empty());
 }
 
 }  // namespace

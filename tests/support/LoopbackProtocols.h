@@ -1,6 +1,7 @@
-// Messages that network tests and benchmarks send through the loopback server, and a stand-in
-// serializer that frames them like the protocol serializer does (u16 little-endian length, then
-// the payload) without the object encoding, so that client tests fail only for client faults.
+// Messages that network tests and benchmarks send through the loopback server, the protocol
+// serializer that knows them, and a stand-in serializer that frames them like the protocol
+// serializer does (u16 little-endian length, then the payload) without the object encoding, for
+// client tests that look at what the client hands to its serializer.
 #pragma once
 
 #include <algorithm>
@@ -11,6 +12,8 @@
 #include <vector>
 
 #include "core/Network/Protocols/IProtocolSerializer.h"
+#include "core/Network/Protocols/ProtocolSerializer.h"
+#include "core/Serialization/TypeModule.h"
 #include "core/System/Errors.h"
 
 namespace Velmo::Testing {
@@ -26,6 +29,23 @@ inline std::shared_ptr<LoopbackEcho> MakeEcho(int32_t sequence, std::string text
     echo->Sequence = sequence;
     echo->Text = std::move(text);
     return echo;
+}
+
+inline const Serialization::TypeModule& LoopbackModule() {
+    static const Serialization::TypeModule module = [] {
+        Serialization::TypeModule m;
+        m.FullName = "Tests.Loopback";
+        m.AddRecords<LoopbackEcho>();
+        return m;
+    }();
+    return module;
+}
+
+// The real protocol serializer (LZ4 on, no secret) over the base types and the loopback messages.
+inline std::shared_ptr<Network::Protocols::ProtocolSerializer> MakeLoopbackSerializer() {
+    Network::Protocols::ProtocolSerializerOptions options;
+    options.ObjectSerializerOptions.Modules.push_back(&LoopbackModule());
+    return std::make_shared<Network::Protocols::ProtocolSerializer>(std::move(options));
 }
 
 // Payload: 'E', the sequence as i32 little-endian, then the text's bytes. A payload of the single

@@ -1,6 +1,8 @@
 // The base of every message and payload record that travels between client and servers.
 #pragma once
 
+#include <string>
+
 #include "core/Serialization/TypeInfo.h"
 
 namespace Velmo::Network::Protocols {
@@ -11,6 +13,9 @@ public:
 
     // True when `type` is ProtocolBase or derives from it.
     static bool IsAssignableFromType(const Serialization::TypeInfo& type) { return StaticType().IsAssignableFrom(type); }
+
+    // "\"<full name>\":\"<debugging dump>\"", the form messages take in logs and errors.
+    std::string ToString() const;
 };
 
 }  // namespace Velmo::Network::Protocols
