@@ -5,7 +5,7 @@
 
 #include <algorithm>
 #include <limits>
-#include <memory>
+#include <cstring>
 #include <string>
 
 #include "core/System/Errors.h"
@@ -21,11 +21,12 @@ int32_t ReadInt32(const uint8_t* p) {
     return static_cast<int32_t>(v);
 }
 
-void AppendInt32(std::vector<uint8_t>& out, int32_t value) {
+void WriteInt32(uint8_t* p, int32_t value) {
     auto v = static_cast<uint32_t>(value);
-    const uint8_t bytes[4] = {static_cast<uint8_t>(v), static_cast<uint8_t>(v >> 8), static_cast<uint8_t>(v >> 16),
-                              static_cast<uint8_t>(v >> 24)};
-    out.insert(out.end(), bytes, bytes + 4);
+    p[0] = static_cast<uint8_t>(v);
+    p[1] = static_cast<uint8_t>(v >> 8);
+    p[2] = static_cast<uint8_t>(v >> 16);
+    p[3] = static_cast<uint8_t>(v >> 24);
 }
 
 }  // namespace
@@ -48,7 +49,7 @@ void LZ4Codec::Decode(std::span<const uint8_t> input, std::span<uint8_t> output)
     if (n < 0 || static_cast<size_t>(n) != output.size()) throw ArgumentException(kCorruptBlock);
 }
 
-std::vector<uint8_t> LZ4Codec::Wrap(std::span<const uint8_t> buffer, int offset, int length, bool highCompression) {
+ByteArray LZ4Codec::Wrap(std::span<const uint8_t> buffer, int offset, int length, bool highCompression) {
     constexpr const char* kInvalidLength = "inputBuffer size of inputLength is invalid";
     if (offset < 0 || length < 0 || static_cast<size_t>(offset) > buffer.size())
         throw ArgumentException(kInvalidLength);
@@ -56,26 +57,24 @@ std::vector<uint8_t> LZ4Codec::Wrap(std::span<const uint8_t> buffer, int offset,
     size_t n = std::min(static_cast<size_t>(length), buffer.size() - static_cast<size_t>(offset));
     auto input = buffer.subspan(static_cast<size_t>(offset), n);
 
-    std::vector<uint8_t> out;
-    if (n == 0) {
-        out.assign(WRAP_LENGTH, 0);
-        return out;
-    }
-    // A scratch of exactly the input length: only an encoding that shrinks the data fits.
-    std::unique_ptr<uint8_t[]> scratch(new uint8_t[n]);
-    std::span<uint8_t> scratchSpan(scratch.get(), n);
-    int encoded = highCompression ? EncodeHC(input, scratchSpan) : EncodeFast(input, scratchSpan);
+    if (n == 0) return ByteArray(WRAP_LENGTH, 0);
+    // The block is encoded straight behind the header, into room for exactly the input length:
+    // only an encoding that shrinks the data fits. Otherwise the data is copied there instead.
+    ByteArray out(WRAP_LENGTH + n);
+    std::span<uint8_t> room(out.data() + WRAP_LENGTH, n);
+    int encoded = highCompression ? EncodeHC(input, room) : EncodeFast(input, room);
     bool compressed = encoded > 0 && static_cast<size_t>(encoded) < n;
-    const uint8_t* stored = compressed ? scratch.get() : input.data();
     size_t storedLength = compressed ? static_cast<size_t>(encoded) : n;
-    out.reserve(WRAP_LENGTH + storedLength);
-    AppendInt32(out, static_cast<int32_t>(n));
-    AppendInt32(out, static_cast<int32_t>(storedLength));
-    out.insert(out.end(), stored, stored + storedLength);
+    if (compressed)
+        out.resize(WRAP_LENGTH + storedLength);
+    else
+        std::memcpy(room.data(), input.data(), n);
+    WriteInt32(out.data() + WRAP_OFFSET_0, static_cast<int32_t>(n));
+    WriteInt32(out.data() + WRAP_OFFSET_4, static_cast<int32_t>(storedLength));
     return out;
 }
 
-std::vector<uint8_t> LZ4Codec::Unwrap(std::span<const uint8_t> buffer, int offset, int32_t maxLength) {
+ByteArray LZ4Codec::Unwrap(std::span<const uint8_t> buffer, int offset, int32_t maxLength) {
     if (offset < 0 || static_cast<size_t>(offset) > buffer.size() ||
         buffer.size() - static_cast<size_t>(offset) < static_cast<size_t>(WRAP_LENGTH))
         throw ArgumentException("inputBuffer size is invalid");
@@ -86,7 +85,7 @@ std::vector<uint8_t> LZ4Codec::Unwrap(std::span<const uint8_t> buffer, int offse
     if (rawLength < 0 || storedLength < 0 || static_cast<size_t>(storedLength) > remaining)
         throw ArgumentException("inputBuffer size is invalid or has been corrupted");
     const uint8_t* stored = header + WRAP_OFFSET_8;
-    if (storedLength >= rawLength) return std::vector<uint8_t>(stored, stored + storedLength);
+    if (storedLength >= rawLength) return ByteArray(stored, stored + storedLength);
 
     // Check the raw length before allocating it: it must be reachable from the stored bytes and
     // within the caller's limit.
@@ -95,7 +94,7 @@ std::vector<uint8_t> LZ4Codec::Unwrap(std::span<const uint8_t> buffer, int offse
     if (rawLength > maxLength)
         throw ArgumentException("LZ4 frame raw length of " + std::to_string(rawLength) + " bytes exceeds the limit of " +
                                 std::to_string(maxLength) + " bytes");
-    std::vector<uint8_t> out(static_cast<size_t>(rawLength));
+    ByteArray out(static_cast<size_t>(rawLength));
     Decode(std::span(stored, static_cast<size_t>(storedLength)), out);
     return out;
 }

@@ -6,10 +6,38 @@
 #include <cstddef>
 #include <cstdint>
 #include <limits>
+#include <memory>
+#include <new>
 #include <span>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace Velmo::LZ4 {
+
+// Leaves bytes uninitialised on resize: a frame's output is overwritten at once, and zeroing it
+// first would cost a tenth of a decode.
+template <class T>
+struct DefaultInitAllocator : std::allocator<T> {
+    template <class U>
+    struct rebind {
+        using other = DefaultInitAllocator<U>;
+    };
+    DefaultInitAllocator() = default;
+    template <class U>
+    DefaultInitAllocator(const DefaultInitAllocator<U>&) noexcept {}
+    template <class U>
+    void construct(U* p) noexcept(std::is_nothrow_default_constructible_v<U>) {
+        ::new (static_cast<void*>(p)) U;
+    }
+    template <class U, class... A>
+    void construct(U* p, A&&... args) {
+        ::new (static_cast<void*>(p)) U(std::forward<A>(args)...);
+    }
+};
+
+// The bytes a frame operation returns; compare or copy with std::span / iterators.
+using ByteArray = std::vector<uint8_t, DefaultInitAllocator<uint8_t>>;
 
 class LZ4Codec {
 public:
@@ -28,15 +56,16 @@ public:
 
     // Frames buffer[offset, offset + length) (length clamped to what the buffer holds) with the fast
     // encoder. Throws ArgumentException "inputBuffer size of inputLength is invalid" when the offset
-    // or the length is negative, or the offset lies past the end.
-    static std::vector<uint8_t> Wrap(std::span<const uint8_t> buffer, int offset = 0, int length = WholeBuffer) {
+    // or the length is negative, or the offset lies past the end. A compressed frame may keep
+    // spare capacity up to the input length (it is encoded in place, without a second buffer).
+    static ByteArray Wrap(std::span<const uint8_t> buffer, int offset = 0, int length = WholeBuffer) {
         return Wrap(buffer, offset, length, false);
     }
     // The same with the high-compression encoder.
-    static std::vector<uint8_t> WrapHC(std::span<const uint8_t> buffer, int offset = 0, int length = WholeBuffer) {
+    static ByteArray WrapHC(std::span<const uint8_t> buffer, int offset = 0, int length = WholeBuffer) {
         return Wrap(buffer, offset, length, true);
     }
-    static std::vector<uint8_t> Wrap(std::span<const uint8_t> buffer, int offset, int length, bool highCompression);
+    static ByteArray Wrap(std::span<const uint8_t> buffer, int offset, int length, bool highCompression);
 
     // The uncompressed bytes of the frame that starts at offset; bytes after the frame are ignored.
     // Throws ArgumentException:
@@ -46,7 +75,7 @@ public:
     //   "LZ4 block is corrupted, or invalid length has been given.": the block does not decode to
     //     exactly raw length bytes, or raw length exceeds what the stored bytes can expand to;
     //   "LZ4 frame raw length ... exceeds the limit ...": raw length above maxLength.
-    static std::vector<uint8_t> Unwrap(std::span<const uint8_t> buffer, int offset = 0,
+    static ByteArray Unwrap(std::span<const uint8_t> buffer, int offset = 0,
                                        int32_t maxLength = DefaultMaxUnwrapLength);
 
     // The three block operations the framings rely on. Encoders return the encoded length, or 0

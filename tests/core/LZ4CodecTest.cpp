@@ -11,7 +11,7 @@
 namespace Velmo::LZ4 {
 namespace {
 
-using Bytes = std::vector<uint8_t>;
+using Bytes = ByteArray;
 
 Bytes Frame(int32_t raw, int32_t stored, Bytes data) {
     Bytes out(8);
