@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <limits>
 #include <cstring>
+#include <memory>
 #include <string>
 
 #include "core/System/Errors.h"
@@ -58,19 +59,20 @@ ByteArray LZ4Codec::Wrap(std::span<const uint8_t> buffer, int offset, int length
     auto input = buffer.subspan(static_cast<size_t>(offset), n);
 
     if (n == 0) return ByteArray(WRAP_LENGTH, 0);
-    // The block is encoded straight behind the header, into room for exactly the input length:
-    // only an encoding that shrinks the data fits. Otherwise the data is copied there instead.
-    ByteArray out(WRAP_LENGTH + n);
-    std::span<uint8_t> room(out.data() + WRAP_LENGTH, n);
-    int encoded = highCompression ? EncodeHC(input, room) : EncodeFast(input, room);
+    // A scratch of exactly the input length: only an encoding that shrinks the data fits. Neither
+    // it nor the result is zero-filled first.
+    std::unique_ptr<uint8_t[]> scratch(new uint8_t[n]);
+    int encoded = highCompression ? EncodeHC(input, std::span(scratch.get(), n)) : EncodeFast(input, std::span(scratch.get(), n));
     bool compressed = encoded > 0 && static_cast<size_t>(encoded) < n;
+    const uint8_t* stored = compressed ? scratch.get() : input.data();
     size_t storedLength = compressed ? static_cast<size_t>(encoded) : n;
-    if (compressed)
-        out.resize(WRAP_LENGTH + storedLength);
-    else
-        std::memcpy(room.data(), input.data(), n);
-    WriteInt32(out.data() + WRAP_OFFSET_0, static_cast<int32_t>(n));
-    WriteInt32(out.data() + WRAP_OFFSET_4, static_cast<int32_t>(storedLength));
+    uint8_t header[WRAP_LENGTH];
+    WriteInt32(header + WRAP_OFFSET_0, static_cast<int32_t>(n));
+    WriteInt32(header + WRAP_OFFSET_4, static_cast<int32_t>(storedLength));
+    ByteArray out;
+    out.reserve(WRAP_LENGTH + storedLength);
+    out.insert(out.end(), header, header + WRAP_LENGTH);
+    out.insert(out.end(), stored, stored + storedLength);
     return out;
 }
 

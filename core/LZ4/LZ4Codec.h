@@ -6,38 +6,12 @@
 #include <cstddef>
 #include <cstdint>
 #include <limits>
-#include <memory>
-#include <new>
 #include <span>
-#include <type_traits>
-#include <utility>
 #include <vector>
 
 namespace Velmo::LZ4 {
 
-// Leaves bytes uninitialised on resize: a frame's output is overwritten at once, and zeroing it
-// first would cost a tenth of a decode.
-template <class T>
-struct DefaultInitAllocator : std::allocator<T> {
-    template <class U>
-    struct rebind {
-        using other = DefaultInitAllocator<U>;
-    };
-    DefaultInitAllocator() = default;
-    template <class U>
-    DefaultInitAllocator(const DefaultInitAllocator<U>&) noexcept {}
-    template <class U>
-    void construct(U* p) noexcept(std::is_nothrow_default_constructible_v<U>) {
-        ::new (static_cast<void*>(p)) U;
-    }
-    template <class U, class... A>
-    void construct(U* p, A&&... args) {
-        ::new (static_cast<void*>(p)) U(std::forward<A>(args)...);
-    }
-};
-
-// The bytes a frame operation returns; compare or copy with std::span / iterators.
-using ByteArray = std::vector<uint8_t, DefaultInitAllocator<uint8_t>>;
+using ByteArray = std::vector<uint8_t>;
 
 class LZ4Codec {
 public:
@@ -56,8 +30,7 @@ public:
 
     // Frames buffer[offset, offset + length) (length clamped to what the buffer holds) with the fast
     // encoder. Throws ArgumentException "inputBuffer size of inputLength is invalid" when the offset
-    // or the length is negative, or the offset lies past the end. A compressed frame may keep
-    // spare capacity up to the input length (it is encoded in place, without a second buffer).
+    // or the length is negative, or the offset lies past the end.
     static ByteArray Wrap(std::span<const uint8_t> buffer, int offset = 0, int length = WholeBuffer) {
         return Wrap(buffer, offset, length, false);
     }
