@@ -42,7 +42,7 @@ public:
     }
     void ReadBytes(void* out, size_t count) {
         Require(count);
-        std::memcpy(out, m_Data.data() + m_Position, count);
+        if (count) std::memcpy(out, m_Data.data() + m_Position, count);
         m_Position += count;
     }
 

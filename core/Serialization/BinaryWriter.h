@@ -3,6 +3,7 @@
 // value with a learned or fixed size does not grow the buffer in the middle of its bytes.
 #pragma once
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <cstring>
@@ -14,31 +15,38 @@
 
 namespace Velmo::Serialization {
 
+// The buffer's whole capacity is its vector's size, so that a write is a bounds check and a copy;
+// the written length is tracked apart and the vector is cut to it when the bytes are taken.
 class BinaryWriter {
 public:
     BinaryWriter() = default;
-    explicit BinaryWriter(size_t initialCapacity) { m_Buffer.reserve(initialCapacity); }
+    explicit BinaryWriter(size_t initialCapacity) { Grow(initialCapacity); }
 
-    size_t Length() const { return m_Buffer.size(); }
-    size_t Capacity() const { return m_Buffer.capacity(); }
+    size_t Length() const { return m_Length; }
+    size_t Capacity() const { return m_Buffer.size(); }
     // Raises the capacity to exactly `capacity` when it is smaller; never changes the bytes.
     void EnsureCapacity(size_t capacity) {
-        if (m_Buffer.capacity() < capacity) m_Buffer.reserve(capacity);
+        if (m_Buffer.size() < capacity) Grow(capacity);
     }
 
-    std::span<const uint8_t> Data() const { return m_Buffer; }
+    std::span<const uint8_t> Data() const { return std::span(m_Buffer).first(m_Length); }
     // The written bytes; the writer is empty afterwards.
-    std::vector<uint8_t> TakeBytes() { return std::move(m_Buffer); }
+    std::vector<uint8_t> TakeBytes() {
+        m_Buffer.resize(m_Length);
+        m_Length = 0;
+        return std::move(m_Buffer);
+    }
 
     void WriteBytes(const void* data, size_t size) {
-        const auto* p = static_cast<const uint8_t*>(data);
-        m_Buffer.insert(m_Buffer.end(), p, p + size);
+        if (m_Buffer.size() - m_Length < size) Grow(std::max(m_Buffer.size() * 2, m_Length + size));
+        if (size) std::memcpy(m_Buffer.data() + m_Length, data, size);
+        m_Length += size;
     }
     void WriteBytes(std::span<const uint8_t> bytes) { WriteBytes(bytes.data(), bytes.size()); }
 
-    void Write(uint8_t v) { m_Buffer.push_back(v); }
-    void Write(int8_t v) { m_Buffer.push_back(static_cast<uint8_t>(v)); }
-    void Write(bool v) { m_Buffer.push_back(v ? 1 : 0); }
+    void Write(uint8_t v) { WriteBytes(&v, 1); }
+    void Write(int8_t v) { WriteBytes(&v, 1); }
+    void Write(bool v) { Write(static_cast<uint8_t>(v ? 1 : 0)); }
     void Write(int16_t v) { WriteLittleEndian(v); }
     void Write(uint16_t v) { WriteLittleEndian(v); }
     void Write(int32_t v) { WriteLittleEndian(v); }
@@ -62,6 +70,14 @@ public:
     }
 
 private:
+    void Grow(size_t capacity) {
+        std::vector<uint8_t> bigger;
+        bigger.reserve(capacity);
+        bigger.assign(m_Buffer.begin(), m_Buffer.begin() + static_cast<std::ptrdiff_t>(m_Length));
+        bigger.resize(capacity);
+        m_Buffer.swap(bigger);
+    }
+
     template <class T>
     static T ByteSwap(T v) {
         using U = std::make_unsigned_t<T>;
@@ -71,6 +87,7 @@ private:
     }
 
     std::vector<uint8_t> m_Buffer;
+    size_t m_Length = 0;
 };
 
 }  // namespace Velmo::Serialization

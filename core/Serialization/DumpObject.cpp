@@ -32,22 +32,27 @@ std::string FloatText(F v, int precision) {
         if (sci[i] != '.') digits += sci[i];
     int exponent = std::stoi(sci.substr(e + 1));
     while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
-    if (digits == "0") return out + "0";
+    if (digits == "0") return out.append("0");
     int count = static_cast<int>(digits.size());
     int scale = exponent + 1;
     int maxDigits = count > precision ? count : precision;
     if (scale > maxDigits || scale < -3) {
         out += digits[0];
-        if (count > 1) out += "." + digits.substr(1);
+        if (count > 1) out.append(".").append(digits, 1);
         int ex = scale - 1;
-        out += ex < 0 ? "E-" : "E+";
-        std::string exText = std::to_string(ex < 0 ? -ex : ex);
-        if (exText.size() < 2) exText = "0" + exText;
-        return out + exText;
+        out.append(ex < 0 ? "E-" : "E+");
+        if (ex > -10 && ex < 10) out += '0';
+        out.append(std::to_string(ex < 0 ? -ex : ex));
+        return out;
     }
-    if (scale <= 0) return out + "0." + std::string(static_cast<size_t>(-scale), '0') + digits;
-    if (scale >= count) return out + digits + std::string(static_cast<size_t>(scale - count), '0');
-    return out + digits.substr(0, static_cast<size_t>(scale)) + "." + digits.substr(static_cast<size_t>(scale));
+    if (scale <= 0) {
+        out.append("0.").append(static_cast<size_t>(-scale), '0').append(digits);
+    } else if (scale >= count) {
+        out.append(digits).append(static_cast<size_t>(scale - count), '0');
+    } else {
+        out.append(digits, 0, static_cast<size_t>(scale)).append(".").append(digits, static_cast<size_t>(scale));
+    }
+    return out;
 }
 
 std::string CharText(char16_t c) {
@@ -58,8 +63,10 @@ std::string CharText(char16_t c) {
 }
 
 std::string Two(int v) {
-    std::string s = std::to_string(v);
-    return s.size() < 2 ? "0" + s : s;
+    std::string s;
+    if (v < 10) s += '0';
+    s.append(std::to_string(v));
+    return s;
 }
 
 std::string TimeSpanText(TimeSpan t) {
@@ -76,7 +83,7 @@ std::string TimeSpanText(TimeSpan t) {
     uint64_t fraction = rest % TimeSpan::TicksPerSecond;
     if (fraction) {
         std::string f = std::to_string(fraction);
-        out += "." + std::string(7 - f.size(), '0') + f;
+        out.append(".").append(7 - f.size(), '0').append(f);
     }
     return out;
 }
@@ -112,7 +119,48 @@ bool PrimitiveText(TypeKind kind, const void* p, std::string& out) {
     }
 }
 
-std::string Quoted(std::string_view s) { return "\"" + std::string(s) + "\""; }
+void AppendQuoted(std::string& out, std::string_view s) { out.append(1, '"').append(s).append(1, '"'); }
+
+void Dump(std::string& out, const TypeInfo& type, const void* value);
+
+void DumpRecord(std::string& out, const Object* value) {
+    if (!value) {
+        out.append("null");
+        return;
+    }
+    const TypeInfo& type = value->GetType();
+    out.append("{\"$Type\":");
+    AppendQuoted(out, type.FullName);
+    for (const FieldInfo* f : type.Fields()) {
+        out.append(1, ',');
+        AppendQuoted(out, f->Name);
+        out.append(1, ':');
+        Dump(out, f->Type(), f->Get(*value));
+    }
+    out.append(1, '}');
+}
+
+void Dump(std::string& out, const TypeInfo& type, const void* value) {
+    if (type.Ops.IsNull && type.Ops.IsNull(value)) {
+        out.append("null");
+        return;
+    }
+    if (type.IsRecord()) return DumpRecord(out, type.Ops.GetRecord(value));
+    if (type.IsNullable()) return Dump(out, type.ElementType(), type.Ops.Value(value));
+    out.append("{\"$Type\":");
+    AppendQuoted(out, type.FullName);
+    std::string text;
+    if (PrimitiveText(type.Kind, value, text)) {
+        out.append(",\"$Value\":").append(text);
+    } else if (type.Kind == TypeKind::String) {
+        out.append(",\"$Value\":");
+        AppendQuoted(out, **static_cast<const String*>(value));
+    } else if (type.IsEnum()) {
+        out.append(",\"value__\":");
+        Dump(out, type.ElementType(), value);
+    }
+    out.append(1, '}');
+}
 
 }  // namespace
 
@@ -134,23 +182,15 @@ std::string Reflections::ValueText(const TypeInfo& type, const void* value) {
 }
 
 std::string Reflections::DumpObject(const Object* value) {
-    if (!value) return "null";
-    const TypeInfo& type = value->GetType();
-    std::string out = "{\"$Type\":" + Quoted(type.FullName);
-    for (const FieldInfo* f : type.Fields()) out += "," + Quoted(f->Name) + ":" + DumpObject(f->Type(), f->Get(*value));
-    return out + "}";
+    std::string out;
+    DumpRecord(out, value);
+    return out;
 }
 
 std::string Reflections::DumpObject(const TypeInfo& type, const void* value) {
-    if (type.Ops.IsNull && type.Ops.IsNull(value)) return "null";
-    if (type.IsRecord()) return DumpObject(type.Ops.GetRecord(value));
-    if (type.IsNullable()) return DumpObject(type.ElementType(), type.Ops.Value(value));
-    std::string out = "{\"$Type\":" + Quoted(type.FullName);
-    std::string text;
-    if (PrimitiveText(type.Kind, value, text)) out += ",\"$Value\":" + text;
-    else if (type.Kind == TypeKind::String) out += ",\"$Value\":" + Quoted(**static_cast<const String*>(value));
-    else if (type.IsEnum()) out += ",\"value__\":" + DumpObject(type.ElementType(), value);
-    return out + "}";
+    std::string out;
+    Dump(out, type, value);
+    return out;
 }
 
 }  // namespace Velmo::Serialization

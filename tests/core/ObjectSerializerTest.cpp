@@ -583,6 +583,14 @@ TEST_F(ObjectSerializerTest, ErrorMessages) {
 }
 
 TEST_F(ObjectSerializerTest, KnownTypesFollowModulesAndIgnoreLists) {
+    const ObjectSerializerOptions defaults;
+    EXPECT_EQ(defaults.InitBufferCapacity, 512);
+    EXPECT_EQ(defaults.MaxBufferCapacity, 32768);
+    EXPECT_EQ(defaults.IgnoreNamespace.size(), 37u);
+    EXPECT_EQ(defaults.IgnoreAssembly.size(), 27u);
+    ASSERT_EQ(defaults.Modules.size(), 1u);
+    EXPECT_EQ(serializer.Resolver().Types().size(), 17u + 11u);  // the base types first, then the test module's
+    EXPECT_EQ(serializer.Resolver().Types()[0], &TypeOf<bool>());
     const IFormatter* sample = serializer.Resolver().ResolveFormatter(CodeOf(Sample::StaticType()));
     ASSERT_NE(sample, nullptr);
     EXPECT_EQ(sample->ToString(), "ObjectFormatter{ Tests.Sample#0x" + Hex8(CodeOf(Sample::StaticType())) + " }");

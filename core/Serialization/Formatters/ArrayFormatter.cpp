@@ -24,13 +24,14 @@ const TypeInfo& FindArray(ITypeResolver& resolver, uint32_t code) {
 }  // namespace
 
 ArrayFormatter::ArrayFormatter(ITypeResolver& resolver, const TypeInfo& type)
-    : m_Resolver(resolver), m_Type(&CheckArray(type)), m_TypeCode(Reflections::HashTypeCode(type)) {}
+    : m_Resolver(resolver), m_Type(&CheckArray(type)), m_TypeCode(Reflections::HashTypeCode(type)),
+      m_Element(type.ElementType()) {}
 
 ArrayFormatter::ArrayFormatter(ITypeResolver& resolver, const TypeInfo& type, uint32_t code, const ObjectSerializerOptions&)
-    : m_Resolver(resolver), m_Type(&CheckArray(type)), m_TypeCode(code) {}
+    : m_Resolver(resolver), m_Type(&CheckArray(type)), m_TypeCode(code), m_Element(type.ElementType()) {}
 
 ArrayFormatter::ArrayFormatter(ITypeResolver& resolver, uint32_t code)
-    : m_Resolver(resolver), m_Type(&FindArray(resolver, code)), m_TypeCode(code) {}
+    : m_Resolver(resolver), m_Type(&FindArray(resolver, code)), m_TypeCode(code), m_Element(m_Type->ElementType()) {}
 
 void ArrayFormatter::Serialize(BinaryWriter& writer, const void* value) const {
     const StorageOps& ops = m_Type->Ops;
@@ -41,8 +42,7 @@ void ArrayFormatter::Serialize(BinaryWriter& writer, const void* value) const {
     size_t count = ops.Count(value);
     if (count >= AbsentCode) throw ArgumentException("Array has more than 0xFFFFFFFE elements.", "value");
     writer.Write(static_cast<uint32_t>(count));
-    const TypeInfo& element = m_Type->ElementType();
-    for (size_t i = 0; i < count; ++i) TaggedValue::Write(writer, m_Resolver, element, ops.AtConst(value, i));
+    for (size_t i = 0; i < count; ++i) TaggedValue::Write(writer, m_Resolver, m_Element, ops.AtConst(value, i));
 }
 
 void ArrayFormatter::Deserialize(BinaryReader& reader, void* value) const {
@@ -54,9 +54,8 @@ void ArrayFormatter::Deserialize(BinaryReader& reader, void* value) const {
     }
     reader.RequireElements(count, kMinElementSize);
     ops.Assign(value, count);
-    const TypeInfo& element = m_Type->ElementType();
     for (size_t i = 0; i < count; ++i)
-        TaggedValue::Read(reader, m_Resolver, element, ops.At(value, i), TaggedValue::Target::ArrayElement);
+        TaggedValue::Read(reader, m_Resolver, m_Element, ops.At(value, i), TaggedValue::Target::ArrayElement);
 }
 
 std::string ArrayFormatter::ToString() const {

@@ -2,7 +2,7 @@
 // absent), then each element as a tagged value.
 #pragma once
 
-#include "core/Serialization/ITypeResolver.h"
+#include "core/Serialization/Formatters/TaggedValue.h"
 
 namespace Velmo::Serialization::Formatters {
 
@@ -26,6 +26,7 @@ private:
     ITypeResolver& m_Resolver;
     const TypeInfo* m_Type;
     uint32_t m_TypeCode;
+    TaggedSlot m_Element;
 };
 
 }  // namespace Velmo::Serialization::Formatters

@@ -12,7 +12,7 @@ ObjectFormatter::ObjectFormatter(ITypeResolver& resolver, const TypeInfo& type, 
     if (!type.IsRecord() || !type.Create) throw NotSupportedException("'" + type.FullName + "' not parameter less ctor.");
     m_TypeCode = Reflections::HashTypeCode(type);
     for (const TypeInfo* t = &type; t; t = t->BaseType())
-        for (const FieldInfo& f : t->OwnFields) m_Fields.push_back({&f, t});
+        for (const FieldInfo& f : t->OwnFields) m_Fields.push_back({&f, t, TaggedSlot(f.Type())});
 }
 
 std::optional<int> ObjectFormatter::DataSize() const {
@@ -37,10 +37,10 @@ void ObjectFormatter::SerializeObject(BinaryWriter& writer, const Object* value)
     writer.Write(uint8_t{0x00});
     for (const Field& f : m_Fields) {
         const void* member = f.Info->Get(*value);
-        const IFormatter* used = TaggedValue::Write(writer, m_Resolver, f.Info->Type(), member);
+        const IFormatter* used = TaggedValue::Write(writer, m_Resolver, f.Slot, member);
         if (m_Options.DebugOutput)
             m_Options.DebugOutput("SF " + f.Declaring->FullName + "." + std::string(f.Info->Name) + "=(" +
-                                  Reflections::ValueText(f.Info->Type(), member) + ") " + (used ? used->ToString() : ""));
+                                  Reflections::ValueText(f.Slot.Declared(), member) + ") " + (used ? used->ToString() : ""));
     }
 }
 
@@ -49,10 +49,10 @@ std::shared_ptr<Object> ObjectFormatter::DeserializeObject(BinaryReader& reader)
     std::shared_ptr<Object> obj = m_Type.Create();
     for (const Field& f : m_Fields) {
         void* member = f.Info->Get(*obj);
-        const IFormatter* used = TaggedValue::Read(reader, m_Resolver, f.Info->Type(), member, TaggedValue::Target::Member);
+        const IFormatter* used = TaggedValue::Read(reader, m_Resolver, f.Slot, member, TaggedValue::Target::Member);
         if (m_Options.DebugOutput)
             m_Options.DebugOutput("DF " + f.Declaring->FullName + "." + std::string(f.Info->Name) + "=(" +
-                                  Reflections::ValueText(f.Info->Type(), member) + ") " + (used ? used->ToString() : ""));
+                                  Reflections::ValueText(f.Slot.Declared(), member) + ") " + (used ? used->ToString() : ""));
     }
     return obj;
 }

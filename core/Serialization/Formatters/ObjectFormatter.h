@@ -5,7 +5,7 @@
 #include <atomic>
 #include <vector>
 
-#include "core/Serialization/ITypeResolver.h"
+#include "core/Serialization/Formatters/TaggedValue.h"
 
 namespace Velmo::Serialization::Formatters {
 
@@ -32,6 +32,7 @@ private:
     struct Field {
         const FieldInfo* Info;
         const TypeInfo* Declaring;  // the record that declares the member
+        TaggedSlot Slot;
     };
 
     ITypeResolver& m_Resolver;

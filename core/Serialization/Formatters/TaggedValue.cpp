@@ -22,39 +22,45 @@ const IFormatter& Resolve(ITypeResolver& resolver, const TypeInfo& type) {
 
 }  // namespace
 
-const IFormatter* TaggedValue::Write(BinaryWriter& writer, ITypeResolver& resolver, const TypeInfo& declared,
+const IFormatter& TaggedSlot::ValueFormatter(ITypeResolver& resolver) const {
+    if (const IFormatter* f = m_Formatter.load(std::memory_order_acquire)) return *f;
+    const TypeInfo& type = m_Declared->IsNullable() ? m_Declared->ElementType() : *m_Declared;
+    const IFormatter& f = Resolve(resolver, type);
+    Remember(f);
+    return f;
+}
+
+const IFormatter* TaggedValue::Write(BinaryWriter& writer, ITypeResolver& resolver, const TaggedSlot& slot,
                                      const void* value) {
-    const IFormatter* f;
+    const TypeInfo& declared = slot.Declared();
     if (declared.IsRecord()) {
         const Object* o = declared.Ops.GetRecord(value);
         if (!o) {
             writer.Write(AbsentCode);
             return nullptr;
         }
-        f = &Resolve(resolver, o->GetType());
-        StreamExtensions::ExtendStreamCapacity(writer, f->DataSize());
-        writer.Write(f->TypeCode());
-        f->SerializeObject(writer, o);
-        return f;
+        const TypeInfo& actual = o->GetType();
+        const IFormatter& f = &actual == &declared ? slot.ValueFormatter(resolver) : Resolve(resolver, actual);
+        StreamExtensions::ExtendStreamCapacity(writer, f.DataSize());
+        writer.Write(f.TypeCode());
+        f.SerializeObject(writer, o);
+        return &f;
     }
     if (declared.Ops.IsNull && declared.Ops.IsNull(value)) {
         writer.Write(AbsentCode);
         return nullptr;
     }
-    if (declared.IsNullable()) {
-        f = &Resolve(resolver, declared.ElementType());
-        value = declared.Ops.Value(value);
-    } else {
-        f = &Resolve(resolver, declared);
-    }
-    StreamExtensions::ExtendStreamCapacity(writer, f->DataSize());
-    writer.Write(f->TypeCode());
-    f->Serialize(writer, value);
-    return f;
+    const IFormatter& f = slot.ValueFormatter(resolver);
+    if (declared.IsNullable()) value = declared.Ops.Value(value);
+    StreamExtensions::ExtendStreamCapacity(writer, f.DataSize());
+    writer.Write(f.TypeCode());
+    f.Serialize(writer, value);
+    return &f;
 }
 
-const IFormatter* TaggedValue::Read(BinaryReader& reader, ITypeResolver& resolver, const TypeInfo& declared, void* value,
+const IFormatter* TaggedValue::Read(BinaryReader& reader, ITypeResolver& resolver, const TaggedSlot& slot, void* value,
                                     Target target) {
+    const TypeInfo& declared = slot.Declared();
     uint32_t code = reader.ReadUInt32();
     if (code == AbsentCode) {
         // An absent reference becomes none, an absent value-type member zero.
@@ -62,19 +68,26 @@ const IFormatter* TaggedValue::Read(BinaryReader& reader, ITypeResolver& resolve
         else declared.Ops.Reset(value);
         return nullptr;
     }
-    const IFormatter* f = resolver.ResolveFormatter(code);
-    if (!f) throw NotSupportedSerializeTypeCodeException(code);
-    const TypeInfo& actual = f->Type();
+    // The expected type is by far the most frequent, and fits by definition.
+    const IFormatter* f = slot.CachedFor(code);
+    if (!f) {
+        f = resolver.ResolveFormatter(code);
+        if (!f) throw NotSupportedSerializeTypeCodeException(code);
+        const TypeInfo& actual = f->Type();
+        if (declared.IsRecord()) {
+            if (!actual.IsRecord() || !declared.IsAssignableFrom(actual)) Mismatch(actual, declared, target);
+            if (&actual == &declared) slot.Remember(*f);
+        } else {
+            if (&actual != (declared.IsNullable() ? &declared.ElementType() : &declared)) Mismatch(actual, declared, target);
+            slot.Remember(*f);
+        }
+    }
+    BinaryReader::DepthGuard depth(reader);
     if (declared.IsRecord()) {
-        if (!actual.IsRecord() || !declared.IsAssignableFrom(actual)) Mismatch(actual, declared, target);
-        BinaryReader::DepthGuard depth(reader);
-        if (!declared.Ops.SetRecord(value, f->DeserializeObject(reader))) Mismatch(actual, declared, target);
+        if (!declared.Ops.SetRecord(value, f->DeserializeObject(reader))) Mismatch(f->Type(), declared, target);
     } else if (declared.IsNullable()) {
-        if (&actual != &declared.ElementType()) Mismatch(actual, declared, target);
         f->Deserialize(reader, declared.Ops.Emplace(value));
     } else {
-        if (&actual != &declared) Mismatch(actual, declared, target);
-        BinaryReader::DepthGuard depth(reader);
         f->Deserialize(reader, value);
     }
     return f;

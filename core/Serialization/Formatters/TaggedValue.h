@@ -2,9 +2,42 @@
 // run-time type, then its encoding; an absent value is the code 0xFFFFFFFF alone.
 #pragma once
 
+#include <atomic>
+
 #include "core/Serialization/ITypeResolver.h"
 
 namespace Velmo::Serialization::Formatters {
+
+// The declared type of a member or of an array's elements, with the formatter of that very type
+// (a nullable's underlying type) once resolved. Except for records, a value's run-time type is its
+// declared type, and most records are of their declared type too, so the resolver is rarely asked.
+class TaggedSlot {
+public:
+    explicit TaggedSlot(const TypeInfo& declared) : m_Declared(&declared) {}
+    TaggedSlot(const TaggedSlot& o) : m_Declared(o.m_Declared) {}
+    TaggedSlot& operator=(const TaggedSlot&) = delete;
+
+    const TypeInfo& Declared() const { return *m_Declared; }
+    // The formatter of the declared type's values; for records, of the declared record itself.
+    const IFormatter& ValueFormatter(ITypeResolver& resolver) const;
+    const IFormatter* Cached() const { return m_Formatter.load(std::memory_order_acquire); }
+    // The cached formatter when it has `code`; else none.
+    const IFormatter* CachedFor(uint32_t code) const {
+        const IFormatter* f = m_Formatter.load(std::memory_order_acquire);
+        return f && m_Code.load(std::memory_order_relaxed) == code ? f : nullptr;
+    }
+    // Keeps the formatter of the declared type. Several threads may store here; they all store the
+    // one formatter that the resolver cached.
+    void Remember(const IFormatter& f) const {
+        m_Code.store(f.TypeCode(), std::memory_order_relaxed);
+        m_Formatter.store(&f, std::memory_order_release);
+    }
+
+private:
+    const TypeInfo* m_Declared;
+    mutable std::atomic<uint32_t> m_Code{0};
+    mutable std::atomic<const IFormatter*> m_Formatter{nullptr};
+};
 
 class TaggedValue {
 public:
@@ -12,11 +45,12 @@ public:
     // invalid-cast error).
     enum class Target { Member, ArrayElement };
 
-    // `value` is storage of `declared`. Returns the formatter used, none for an absent value.
-    static const IFormatter* Write(BinaryWriter& writer, ITypeResolver& resolver, const TypeInfo& declared,
+    // `value` is storage of the slot's declared type. Returns the formatter used, none for an
+    // absent value.
+    static const IFormatter* Write(BinaryWriter& writer, ITypeResolver& resolver, const TaggedSlot& slot,
                                    const void* value);
-    // Reads into storage of `declared`; a received type that does not fit is rejected.
-    static const IFormatter* Read(BinaryReader& reader, ITypeResolver& resolver, const TypeInfo& declared, void* value,
+    // Reads into storage of the declared type; a received type that does not fit is rejected.
+    static const IFormatter* Read(BinaryReader& reader, ITypeResolver& resolver, const TaggedSlot& slot, void* value,
                                   Target target);
 };
 
