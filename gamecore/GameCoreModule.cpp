@@ -7,6 +7,18 @@ const Velmo::Serialization::TypeModule& GameCoreModule() {
         Velmo::Serialization::TypeModule m;
         m.FullName = "GameCore";
         CharacterSystem::AddSerializableTypes(m);
+        CoinSystem::AddSerializableTypes(m);
+        ContinueSystem::AddSerializableTypes(m);
+        MultipleServerSystem::AddSerializableTypes(m);
+        HeroSystem::AddSerializableTypes(m);
+        ItemSystem::AddSerializableTypes(m);
+        QuestSystem::AddSerializableTypes(m);
+        ShopSystem::AddSerializableTypes(m);
+        JiugonggeSystem::AddSerializableTypes(m);
+        FriendSystem::AddSerializableTypes(m);
+        SupportSystem::AddSerializableTypes(m);
+        TimeControlSystem::AddSerializableTypes(m);
+        StageSystem::AddSerializableTypes(m);
         return m;
     }();
     return module;

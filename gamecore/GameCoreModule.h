@@ -10,5 +10,17 @@ const Velmo::Serialization::TypeModule& GameCoreModule();
 
 // Each feature system appends its own types, in declaration order.
 namespace CharacterSystem { void AddSerializableTypes(Velmo::Serialization::TypeModule& module); }
+namespace CoinSystem { void AddSerializableTypes(Velmo::Serialization::TypeModule& module); }
+namespace ContinueSystem { void AddSerializableTypes(Velmo::Serialization::TypeModule& module); }
+namespace MultipleServerSystem { void AddSerializableTypes(Velmo::Serialization::TypeModule& module); }
+namespace HeroSystem { void AddSerializableTypes(Velmo::Serialization::TypeModule& module); }
+namespace ItemSystem { void AddSerializableTypes(Velmo::Serialization::TypeModule& module); }
+namespace QuestSystem { void AddSerializableTypes(Velmo::Serialization::TypeModule& module); }
+namespace ShopSystem { void AddSerializableTypes(Velmo::Serialization::TypeModule& module); }
+namespace JiugonggeSystem { void AddSerializableTypes(Velmo::Serialization::TypeModule& module); }
+namespace FriendSystem { void AddSerializableTypes(Velmo::Serialization::TypeModule& module); }
+namespace SupportSystem { void AddSerializableTypes(Velmo::Serialization::TypeModule& module); }
+namespace TimeControlSystem { void AddSerializableTypes(Velmo::Serialization::TypeModule& module); }
+namespace StageSystem { void AddSerializableTypes(Velmo::Serialization::TypeModule& module); }
 
 }  // namespace GameCore

@@ -3,6 +3,8 @@
 
 #include <compare>
 #include <cstdint>
+#include <optional>
+#include <string_view>
 
 namespace Velmo {
 
@@ -30,6 +32,10 @@ public:
     static constexpr TimeSpan FromHours(int64_t v) { return TimeSpan(v * TicksPerHour); }
     static constexpr TimeSpan FromDays(int64_t v) { return TimeSpan(v * TicksPerDay); }
     static constexpr TimeSpan Zero() { return TimeSpan(0); }
+    // The duration text "[-][d.]hh:mm[:ss[.fraction]]" or a bare day count "[-]d", surrounded by
+    // optional white space; none for anything else or a part out of range (hours 0-23, minutes and
+    // seconds 0-59, up to seven fraction digits).
+    static std::optional<TimeSpan> TryParse(std::string_view text);
 
     constexpr int64_t Ticks() const { return m_Ticks; }
     constexpr int Days() const { return static_cast<int>(m_Ticks / TicksPerDay); }

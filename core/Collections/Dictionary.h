@@ -1,0 +1,125 @@
+// A hash map that enumerates like the system's dictionaries: in insertion order while nothing is
+// removed; a removed entry's slot is reused by the next insertion (the most recently freed first),
+// so an entry added after a removal takes the removed one's place in the enumeration. Replacing the
+// value of a held key keeps its place.
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <optional>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+namespace Velmo::Collections {
+
+template <class K, class V, class Hash = std::hash<K>, class Eq = std::equal_to<K>>
+class Dictionary {
+    struct Slot {
+        std::optional<std::pair<K, V>> Entry;  // empty: on the free list
+        size_t NextFree = 0;
+    };
+
+public:
+    using value_type = std::pair<K, V>;
+
+    template <bool Const>
+    class Iter {
+        using SlotVec = std::conditional_t<Const, const std::vector<Slot>, std::vector<Slot>>;
+
+    public:
+        using value_type = Dictionary::value_type;
+        using reference = std::conditional_t<Const, const value_type&, value_type&>;
+        using difference_type = std::ptrdiff_t;
+
+        Iter() = default;
+        Iter(SlotVec* slots, size_t i) : m_Slots(slots), m_I(i) { Skip(); }
+        reference operator*() const { return *(*m_Slots)[m_I].Entry; }
+        auto* operator->() const { return &*(*m_Slots)[m_I].Entry; }
+        Iter& operator++() {
+            ++m_I;
+            Skip();
+            return *this;
+        }
+        Iter operator++(int) {
+            Iter old = *this;
+            ++*this;
+            return old;
+        }
+        bool operator==(const Iter& o) const { return m_I == o.m_I; }
+
+    private:
+        void Skip() {
+            while (m_I < m_Slots->size() && !(*m_Slots)[m_I].Entry) ++m_I;
+        }
+        SlotVec* m_Slots = nullptr;
+        size_t m_I = 0;
+    };
+    using iterator = Iter<false>;
+    using const_iterator = Iter<true>;
+
+    size_t size() const { return m_Index.size(); }
+    bool empty() const { return m_Index.empty(); }
+    iterator begin() { return iterator(&m_Slots, 0); }
+    iterator end() { return iterator(&m_Slots, m_Slots.size()); }
+    const_iterator begin() const { return const_iterator(&m_Slots, 0); }
+    const_iterator end() const { return const_iterator(&m_Slots, m_Slots.size()); }
+
+    bool ContainsKey(const K& key) const { return m_Index.count(key) != 0; }
+    V* Find(const K& key) {
+        auto it = m_Index.find(key);
+        return it == m_Index.end() ? nullptr : &m_Slots[it->second].Entry->second;
+    }
+    const V* Find(const K& key) const {
+        auto it = m_Index.find(key);
+        return it == m_Index.end() ? nullptr : &m_Slots[it->second].Entry->second;
+    }
+
+    // Insert, or replace the value of a held key in place.
+    V& Set(const K& key, V value) {
+        if (V* held = Find(key)) {
+            *held = std::move(value);
+            return *held;
+        }
+        size_t i;
+        if (m_FreeCount > 0) {
+            i = m_FreeList;
+            m_FreeList = m_Slots[i].NextFree;
+            --m_FreeCount;
+        } else {
+            i = m_Slots.size();
+            m_Slots.emplace_back();
+        }
+        m_Slots[i].Entry.emplace(key, std::move(value));
+        m_Index.emplace(key, i);
+        return m_Slots[i].Entry->second;
+    }
+
+    // False when the key was not held.
+    bool Remove(const K& key) {
+        auto it = m_Index.find(key);
+        if (it == m_Index.end()) return false;
+        size_t i = it->second;
+        m_Index.erase(it);
+        m_Slots[i].Entry.reset();
+        m_Slots[i].NextFree = m_FreeList;
+        m_FreeList = i;
+        ++m_FreeCount;
+        return true;
+    }
+
+    void Clear() {
+        m_Slots.clear();
+        m_Index.clear();
+        m_FreeList = 0;
+        m_FreeCount = 0;
+    }
+
+private:
+    std::vector<Slot> m_Slots;
+    std::unordered_map<K, size_t, Hash, Eq> m_Index;
+    size_t m_FreeList = 0;
+    size_t m_FreeCount = 0;
+};
+
+}  // namespace Velmo::Collections

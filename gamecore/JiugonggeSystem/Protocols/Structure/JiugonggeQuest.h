@@ -1,0 +1,21 @@
+// A nine-grid task an account has done.
+#pragma once
+
+#include <cstdint>
+
+#include "core/Network/Protocols/ProtocolBase.h"
+
+namespace GameCore::JiugonggeSystem::Protocols::Structure {
+
+using Velmo::Network::Protocols::ProtocolBase;
+
+class JiugonggeQuest : public ProtocolBase {
+public:
+    Velmo::Guid AccountId;
+    uint32_t JiugonggeQuestId = 0;
+    int32_t _IsGetReward = 0;
+    VELMO_RECORD(JiugonggeQuest, "GameCore.JiugonggeSystem.Protocols.Structure.JiugonggeQuest", ProtocolBase,
+                 AccountId, JiugonggeQuestId, _IsGetReward)
+};
+
+}  // namespace GameCore::JiugonggeSystem::Protocols::Structure
