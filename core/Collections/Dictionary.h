@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <iterator>
 #include <optional>
 #include <unordered_map>
 #include <utility>
@@ -28,6 +29,7 @@ public:
         using SlotVec = std::conditional_t<Const, const std::vector<Slot>, std::vector<Slot>>;
 
     public:
+        using iterator_concept = std::forward_iterator_tag;
         using value_type = Dictionary::value_type;
         using reference = std::conditional_t<Const, const value_type&, value_type&>;
         using difference_type = std::ptrdiff_t;
@@ -58,12 +60,49 @@ public:
     using iterator = Iter<false>;
     using const_iterator = Iter<true>;
 
+    // A live view of the values: it reads the dictionary as it stands whenever it is walked.
+    class ValuesView {
+    public:
+        class iterator {
+        public:
+            using iterator_concept = std::forward_iterator_tag;
+            using value_type = V;
+            using difference_type = std::ptrdiff_t;
+            iterator() = default;
+            explicit iterator(const_iterator it) : m_It(it) {}
+            const V& operator*() const { return m_It->second; }
+            const V* operator->() const { return &m_It->second; }
+            iterator& operator++() {
+                ++m_It;
+                return *this;
+            }
+            iterator operator++(int) {
+                iterator old = *this;
+                ++m_It;
+                return old;
+            }
+            bool operator==(const iterator& o) const { return m_It == o.m_It; }
+
+        private:
+            const_iterator m_It;
+        };
+        explicit ValuesView(const Dictionary* d) : m_D(d) {}
+        iterator begin() const { return iterator(m_D->begin()); }
+        iterator end() const { return iterator(m_D->end()); }
+        size_t size() const { return m_D->size(); }
+
+    private:
+        const Dictionary* m_D;
+    };
+
     size_t size() const { return m_Index.size(); }
     bool empty() const { return m_Index.empty(); }
     iterator begin() { return iterator(&m_Slots, 0); }
     iterator end() { return iterator(&m_Slots, m_Slots.size()); }
     const_iterator begin() const { return const_iterator(&m_Slots, 0); }
     const_iterator end() const { return const_iterator(&m_Slots, m_Slots.size()); }
+
+    ValuesView Values() const { return ValuesView(this); }
 
     bool ContainsKey(const K& key) const { return m_Index.count(key) != 0; }
     V* Find(const K& key) {
