@@ -19,6 +19,8 @@ const Velmo::Serialization::TypeModule& GameCoreModule() {
         SupportSystem::AddSerializableTypes(m);
         TimeControlSystem::AddSerializableTypes(m);
         StageSystem::AddSerializableTypes(m);
+        Guilds::AddSerializableTypes(m);
+        BattleSystem::AddSerializableTypes(m);
         return m;
     }();
     return module;

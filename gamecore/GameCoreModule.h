@@ -22,5 +22,7 @@ namespace FriendSystem { void AddSerializableTypes(Velmo::Serialization::TypeMod
 namespace SupportSystem { void AddSerializableTypes(Velmo::Serialization::TypeModule& module); }
 namespace TimeControlSystem { void AddSerializableTypes(Velmo::Serialization::TypeModule& module); }
 namespace StageSystem { void AddSerializableTypes(Velmo::Serialization::TypeModule& module); }
+namespace Guilds { void AddSerializableTypes(Velmo::Serialization::TypeModule& module); }
+namespace BattleSystem { void AddSerializableTypes(Velmo::Serialization::TypeModule& module); }
 
 }  // namespace GameCore

@@ -73,11 +73,20 @@ TEST(ProtocolTypesTest, FieldTypesAreListed) {
     }
 }
 
-// Constructors leave every array present and empty and every string absent, except where a
-// message says otherwise; a forgotten start value changes what goes on the wire.
+// Constructors leave every array present and empty, every string and record absent, except where
+// a message says otherwise; a forgotten start value changes what goes on the wire.
 TEST(ProtocolTypesTest, ConstructorsStartArraysEmptyAndStringsAbsent) {
     const std::set<std::string> absentArrays = {"GameCore.ItemSystem.Protocols.M2C_SellItem.UpdateQuests"};
-    const std::set<std::string> presentStrings = {"GameCore.CharacterSystem.Protocols.C2M_ClientLogin.InviterId"};
+    const std::set<std::string> presentStrings = {
+        "GameCore.CharacterSystem.Protocols.C2M_ClientLogin.InviterId",
+        "GameCore.BattleSystem.Protocols.Structure.InviteFriendInfo.InviteId",
+        "GameCore.BattleSystem.Protocols.Structure.InviteFriendInfo.Name",
+        "GameCore.BattleSystem.Protocols.Structure.InviteFriendInfo.Introduction",
+        "GameCore.BattleSystem.Protocols.C2M_CreateBattle.FriendInviteId",
+    };
+    const std::set<std::string> presentRecords = {
+        "GameCore.BattleSystem.Protocols.Structure.CreateBattleHero.Hero",
+    };
     for (const TypeInfo* t : ModuleTypes()) {
         if (!t->IsRecord()) continue;
         ASSERT_NE(t->Create, nullptr) << t->FullName;
@@ -92,7 +101,7 @@ TEST(ProtocolTypesTest, ConstructorsStartArraysEmptyAndStringsAbsent) {
             } else if (ft.Kind == TypeKind::String) {
                 EXPECT_EQ(ft.Ops.IsNull(p), presentStrings.count(key) == 0) << key;
             } else if (ft.IsRecord()) {
-                EXPECT_TRUE(ft.Ops.IsNull(p)) << key;
+                EXPECT_EQ(ft.Ops.IsNull(p), presentRecords.count(key) == 0) << key;
             }
         }
     }
