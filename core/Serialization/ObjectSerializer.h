@@ -43,8 +43,13 @@ public:
     // a record type R (giving std::shared_ptr<R>).
     template <class T>
     auto Deserialize(std::span<const uint8_t> data) const {
-        if constexpr (std::is_base_of_v<Object, T>) return Deserialize(data).template Get<std::shared_ptr<T>>();
-        else return Deserialize(data).template Get<T>();
+        BinaryReader reader(data);
+        return Deserialize<T>(reader);
+    }
+    template <class T>
+    auto Deserialize(BinaryReader& reader) const {
+        if constexpr (std::is_base_of_v<Object, T>) return Deserialize(reader).template Get<std::shared_ptr<T>>();
+        else return Deserialize(reader).template Get<T>();
     }
 
 private:

@@ -454,6 +454,14 @@ TEST_F(ObjectSerializerTest, ReceivedTypeMustFitMemberOrElement) {
         {"int array for string array", Cat({Le32(0x2DD45A31), {1, 0, 0, 0}, Le32(0x4441CDFD), {0, 0, 0, 0}}),
          "Object of type 'System.Int32[]' cannot be stored in an array of type 'System.String[]'.", false},
     };
+    // Members and elements that have already read their expected type must still refuse another.
+    Zoo warm;
+    warm.Star = std::make_shared<Animal>();
+    warm.Maybe = 1;
+    serializer.Deserialize(serializer.Serialize(warm));
+    serializer.Deserialize(serializer.Serialize(Holder<int32_t>()));
+    serializer.Deserialize(serializer.Serialize(Holder<uint8_t>()));
+    serializer.Deserialize(serializer.Serialize(Array<String>{String("a")}));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         if (c.member) ExpectThrowWithMessage<ArgumentException>([&] { serializer.Deserialize(c.bytes); }, c.message);
@@ -641,8 +649,10 @@ TEST(ObjectSerializerThreadsTest, TwoThreadsResolvingOneNewTypeShareOneFormatter
         const IFormatter* got[2] = {};
         auto work = [&](int i) {
             start.arrive_and_wait();
-            got[i] = i == 0 ? s.Resolver().ResolveFormatter(Zoo::StaticType())
-                            : s.Resolver().ResolveFormatter(CodeOf(Zoo::StaticType()));
+            // Even rounds: both by type; odd rounds: one by type, one by received code.
+            bool byCode = round % 2 == 1 && i == 1;
+            got[i] = byCode ? s.Resolver().ResolveFormatter(CodeOf(Zoo::StaticType()))
+                            : s.Resolver().ResolveFormatter(Zoo::StaticType());
         };
         std::thread a(work, 0), b(work, 1);
         a.join();
