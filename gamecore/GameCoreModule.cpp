@@ -21,6 +21,7 @@ const Velmo::Serialization::TypeModule& GameCoreModule() {
         StageSystem::AddSerializableTypes(m);
         Guilds::AddSerializableTypes(m);
         BattleSystem::AddSerializableTypes(m);
+        GameSettings::AddSerializableTypes(m);
         return m;
     }();
     return module;

@@ -24,5 +24,6 @@ namespace TimeControlSystem { void AddSerializableTypes(Velmo::Serialization::Ty
 namespace StageSystem { void AddSerializableTypes(Velmo::Serialization::TypeModule& module); }
 namespace Guilds { void AddSerializableTypes(Velmo::Serialization::TypeModule& module); }
 namespace BattleSystem { void AddSerializableTypes(Velmo::Serialization::TypeModule& module); }
+namespace GameSettings { void AddSerializableTypes(Velmo::Serialization::TypeModule& module); }
 
 }  // namespace GameCore

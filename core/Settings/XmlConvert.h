@@ -18,12 +18,6 @@
 
 namespace Velmo::Settings {
 
-// A number outside the range of its column type.
-class OverflowException : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
-
 // The XML texts of an enumeration's members, in declaration order. A member without a text can
 // be neither read nor written; several texts may share a value (the first one is written).
 struct XmlEnumTexts {

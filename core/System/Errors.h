@@ -86,4 +86,10 @@ public:
     using NotSupportedException::NotSupportedException;
 };
 
+// A number outside the range of the type it is converted to.
+class OverflowException : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
 }  // namespace Velmo

@@ -1,0 +1,74 @@
+#include "gamecore/GameSettingContext.h"
+
+#include <charconv>
+#include <string_view>
+
+#include "gamecore/GameCoreModule.h"
+
+namespace GameCore {
+namespace {
+
+// int.TryParse with the integer style: surrounding white space, a leading sign, decimal digits.
+int ParseTimeZone(const Velmo::String& value) {
+    if (!value) return 0;
+    std::string_view t = *value;
+    auto space = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f'; };
+    while (!t.empty() && space(t.front())) t.remove_prefix(1);
+    while (!t.empty() && space(t.back())) t.remove_suffix(1);
+    bool negative = false;
+    if (!t.empty() && (t.front() == '+' || t.front() == '-')) {
+        negative = t.front() == '-';
+        t.remove_prefix(1);
+    }
+    if (t.empty() || t.front() < '0' || t.front() > '9') return 0;
+    int64_t magnitude = 0;
+    auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), magnitude);
+    if (ec != std::errc() || end != t.data() + t.size()) return 0;
+    int64_t v = negative ? -magnitude : magnitude;
+    if (v < INT32_MIN || v > INT32_MAX) return 0;
+    return static_cast<int>(v);
+}
+
+}  // namespace
+
+GameSettingContext::GameSettingContext(Velmo::Settings::SettingContextOptions options) : SettingContext(std::move(options)) {}
+
+Velmo::Settings::SettingContextOptions GameSettingContext::ClientOptions() {
+    Velmo::Serialization::ObjectSerializerOptions serializer;
+    serializer.Modules.push_back(&GameCoreModule());
+    Velmo::Settings::SettingContextOptions options(std::move(serializer));
+    options.SerializeCompressed = false;
+    return options;
+}
+
+void GameSettingContext::RegisterTables(TableRegistry& tables) {
+    tables.Add("BattleStyle", BattleStyle);
+    tables.Add("Buff", Buff);
+    tables.Add("Dialog", Dialog);
+    tables.Add("ElementCounter", ElementCounter);
+    tables.Add("EnvironmentVariable", EnvironmentVariable);
+    tables.Add("Filter", Filter);
+    tables.Add("LoadingComment", LoadingComment);
+    tables.Add("MonsterElementCounter", MonsterElementCounter);
+    tables.Add("Parameter", Parameter);
+    tables.Add("Reserved", Reserved);
+    tables.Add("Skill", Skill);
+    tables.Add("String", String);
+}
+
+void GameSettingContext::OnLoadFinished() {
+    const EnvironmentVariableSetting* row = EnvironmentVariable ? EnvironmentVariable->Find(EnvironmentVariableDefine::TimeZone) : nullptr;
+    if (!row) return;
+    TimeZone = ParseTimeZone(row->Value);
+    // The shop-product and paid-product rows receive row->Value through TimeInitialize once their
+    // tables (ShopItem, then IAP) join the context.
+}
+
+void GameSettingContext::OnClear() {
+    // The caches of HeroSetting, QuestSetting, CrystalCombineSetting, CrusadeRewardSetting,
+    // CrusadeStageSetting, JiugonggeQuestSetting and JiugonggeRewardSetting are cleared here, in
+    // that order, once those rows exist; then the indexes that a reload would otherwise double.
+    BattleSystem::SkillSetting::StaticDataClear();
+}
+
+}  // namespace GameCore

@@ -1,0 +1,70 @@
+// The game-data context: every table of the game's authored data, read from one XML file per
+// table (three for skills, two for buffs and dialogs) or from one snapshot, plus the game server's
+// time-zone offset. Tables load, and snapshots list them, in byte-wise order of the property names.
+//
+// A table joins with the row type that feeds it: add the property below and one line to
+// RegisterTables; its place in load and snapshot order follows from its name. The full set is:
+//   AreaStage Badge BattleBackground BattleStyle Buff CrusadeReward CrusadeStage Crystal
+//   CrystalCombine DemandMaterial Dialog DrawCard ElementCounter EnvironmentVariable Exceed
+//   ExceedItem Exp Explore FavorabilityBuff Feature Filter Guide Hero HeroBook HeroGrowthCurve IAP
+//   InviteReward Item ItemSource JiugonggeQuest JiugonggeReward LoadingComment LoginGift Monster
+//   MonsterElementCounter Parameter Quest Reserved Shop ShopItem ShopTab Skill SpecialItem
+//   SpineFace Stage StrengthCombine String Voice
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "core/Settings/SettingContext.h"
+#include "core/Settings/SettingDictionary.h"
+#include "core/Settings/SettingGroup.h"
+#include "gamecore/BattleSystem/BattleStyleSetting.h"
+#include "gamecore/BattleSystem/BuffSetting.h"
+#include "gamecore/BattleSystem/ElementCounterSetting.h"
+#include "gamecore/BattleSystem/SkillSetting.h"
+#include "gamecore/DialogSetting.h"
+#include "gamecore/EnvironmentVariableSetting.h"
+#include "gamecore/ParameterSetting.h"
+#include "gamecore/StringSettingBase.h"
+
+namespace GameCore {
+
+class GameSettingContext : public Velmo::Settings::SettingContext {
+public:
+    template <class Row>
+    using Dictionary = std::shared_ptr<Velmo::Settings::SettingDictionary<uint32_t, Row>>;
+
+    explicit GameSettingContext(Velmo::Settings::SettingContextOptions options);
+
+    // The client's options: the shared core's row types known to the snapshot serializer, no
+    // snapshot compression, no secret.
+    static Velmo::Settings::SettingContextOptions ClientOptions();
+
+    // Hours to add to UTC for the game server's local time; 0 until a load sets it.
+    int TimeZone = 0;
+
+    std::shared_ptr<Velmo::Settings::SettingDictionary<uint32_t, BattleSystem::BattleStyleSetting>> BattleStyle;
+    std::shared_ptr<Velmo::Settings::SettingDictionary<uint32_t, BattleSystem::BuffSetting>> Buff;
+    Dictionary<DialogSetting> Dialog;
+    std::shared_ptr<Velmo::Settings::SettingDictionary<HeroSystem::Element, BattleSystem::ElementCounterSetting>> ElementCounter;
+    std::shared_ptr<Velmo::Settings::SettingDictionary<EnvironmentVariableDefine, EnvironmentVariableSetting>> EnvironmentVariable;
+    Dictionary<FilterSetting> Filter;
+    Dictionary<LoadingCommentSetting> LoadingComment;
+    std::shared_ptr<Velmo::Settings::SettingDictionary<HeroSystem::Element, BattleSystem::MonsterElementCounterSetting>>
+        MonsterElementCounter;
+    std::shared_ptr<Velmo::Settings::SettingDictionary<ParameterDefine, ParameterSetting>> Parameter;
+    Dictionary<ReservedSetting> Reserved;
+    std::shared_ptr<Velmo::Settings::SettingDictionary<uint32_t, BattleSystem::SkillSetting>> Skill;
+    Dictionary<StringSetting> String;
+
+protected:
+    void RegisterTables(TableRegistry& tables) override;
+    // Reads the time zone from environment row 1 (a missing row changes nothing; text that is
+    // not a decimal integer gives 0).
+    void OnLoadFinished() override;
+    // Empties the process-wide indexes that row load checks fill, so that a reload starts them
+    // afresh instead of adding to the old rows.
+    void OnClear() override;
+};
+
+}  // namespace GameCore

@@ -1,0 +1,168 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "tests/gamecore/GameDataFixture.h"
+#include "gamecore/GameSettingContext.h"
+
+namespace {
+
+using namespace GameCore;
+using GameCore::Testing::LoadGameData;
+
+std::vector<uint8_t> Snapshot(GameSettingContext& context) {
+    Velmo::MemoryStream out;
+    context.SaveToSerializeStream(out);
+    return out.ToArray();
+}
+
+TEST(GameSettingContextTest, LoadsTheFixtureGameData) {
+    GameSettingContext context(GameSettingContext::ClientOptions());
+    EXPECT_EQ(context.TimeZone, 0);
+    LoadGameData(context);
+    EXPECT_EQ(context.TimeZone, 8);
+
+    EXPECT_EQ(context.String->Count(), 4);  // id 0 and the empty text are dropped
+    EXPECT_EQ(context.String->Find(1)->text, "確定");
+    EXPECT_EQ(context.String->Find(4), nullptr);
+    EXPECT_EQ(context.Reserved->Count(), 2);
+    EXPECT_EQ(context.Parameter->Find(ParameterDefine::ShopMaxAmount)->Value, 99);
+    EXPECT_EQ(context.EnvironmentVariable->Find(EnvironmentVariableDefine::InvitePageUrl)->Value, "https://invite.example.test/?id={0}");
+    EXPECT_EQ(context.Dialog->Count(), 4);
+    EXPECT_EQ(context.Skill->Count(), 5);  // three files into one table; the badge row with id 0 is dropped
+    EXPECT_EQ(context.Buff->Count(), 3);
+    EXPECT_EQ(context.BattleStyle->Count(), 2);
+    ASSERT_NE(context.ElementCounter->Find(HeroSystem::Element::DEITY), nullptr);
+    EXPECT_EQ(context.ElementCounter->Count(), 3);
+    EXPECT_NE(context.MonsterElementCounter->Find(HeroSystem::Element::NONE), nullptr);
+    EXPECT_EQ(context.MonsterElementCounter->Count(), 2);
+}
+
+// The game-data context's 48 tables in load and snapshot order.
+const char* const kGameTables[] = {
+    "AreaStage", "Badge", "BattleBackground", "BattleStyle", "Buff", "CrusadeReward", "CrusadeStage", "Crystal",
+    "CrystalCombine", "DemandMaterial", "Dialog", "DrawCard", "ElementCounter", "EnvironmentVariable", "Exceed", "ExceedItem",
+    "Exp", "Explore", "FavorabilityBuff", "Feature", "Filter", "Guide", "Hero", "HeroBook",
+    "HeroGrowthCurve", "IAP", "InviteReward", "Item", "ItemSource", "JiugonggeQuest", "JiugonggeReward", "LoadingComment",
+    "LoginGift", "Monster", "MonsterElementCounter", "Parameter", "Quest", "Reserved", "Shop", "ShopItem",
+    "ShopTab", "Skill", "SpecialItem", "SpineFace", "Stage", "StrengthCombine", "String", "Voice",
+};
+
+TEST(GameSettingContextTest, PresentTablesKeepTheFixedOrder) {
+    GameSettingContext context(GameSettingContext::ClientOptions());
+    std::vector<std::string> present;
+    for (const auto& t : context.Tables()) present.push_back(t->Name());
+    std::vector<std::string> expected;
+    for (const char* name : kGameTables)
+        if (std::find(present.begin(), present.end(), name) != present.end()) expected.push_back(name);
+    EXPECT_EQ(present, expected);
+    EXPECT_EQ(present.size(), 12u);
+
+    std::vector<std::string> files;
+    for (const auto& step : context.LoadFromXmlFilesWithoutCallFinished()) files.push_back(step.FileName);
+    EXPECT_EQ(files, (std::vector<std::string>{"battle_style.xml", "buff_character.xml", "buff_common.xml", "dialog_2.xml", "dialog_1.xml",
+                                               "element_counter.xml", "environment_variable.xml", "filter.xml", "loading_comment.xml",
+                                               "monster_element_counter.xml", "parameter.xml", "reserved.xml", "skill_monster.xml",
+                                               "skill_character.xml", "skill_badge.xml", "string.xml"}));
+}
+
+TEST(GameSettingContextTest, TimeZoneComesFromEnvironmentRowOne) {
+    const struct {
+        const char* Rows;
+        int Expected;
+    } cases[] = {
+        {R"(<environment_variable id="1" value="9" />)", 9},
+        {R"(<environment_variable id="1" value="+09" />)", 9},
+        {R"(<environment_variable id="1" value=" -3 " />)", -3},
+        {R"(<environment_variable id="1" value="9.5" />)", 0},
+        {R"(<environment_variable id="1" value="nine" />)", 0},
+        {R"(<environment_variable id="1" value="99999999999" />)", 0},
+        {R"(<environment_variable id="1" />)", 0},
+        {R"(<environment_variable id="2" value="9" />)", 0},  // no row 1: a fresh context keeps 0
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Rows);
+        GameSettingContext context(GameSettingContext::ClientOptions());
+        LoadGameData(context, {{"environment_variable.xml", std::string("<root>") + c.Rows + "</root>"}});
+        EXPECT_EQ(context.TimeZone, c.Expected);
+    }
+
+    // A load without row 1 leaves the value of the previous load.
+    GameSettingContext context(GameSettingContext::ClientOptions());
+    LoadGameData(context);
+    ASSERT_EQ(context.TimeZone, 8);
+    context.Clear();
+    LoadGameData(context, {{"environment_variable.xml", "<root/>"}});
+    EXPECT_EQ(context.TimeZone, 8);
+}
+
+TEST(GameSettingContextTest, SnapshotOfTheXmlLoadReadsBackTheSameTables) {
+    GameSettingContext fromXml(GameSettingContext::ClientOptions());
+    LoadGameData(fromXml);
+    std::vector<uint8_t> bytes = Snapshot(fromXml);
+
+    GameSettingContext fromSnapshot(GameSettingContext::ClientOptions());
+    Velmo::MemoryStream in(bytes);
+    fromSnapshot.LoadFromSerializeStream(in);
+    EXPECT_EQ(fromSnapshot.TimeZone, 8);
+    EXPECT_EQ(Snapshot(fromSnapshot), bytes);
+    const DialogSetting* row = fromSnapshot.Dialog->Find(2002);
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->Talk, "{0}，我們走吧。");
+    EXPECT_EQ(row->HeroDebut, HeroDebut::LEFT_MOVE_IN);
+    EXPECT_EQ(row->SceneParticle_X, -12.5f);
+    std::vector<uint32_t> order;
+    for (const auto& r : *fromSnapshot.Dialog) order.push_back(r->Id);
+    EXPECT_EQ(order, (std::vector<uint32_t>{2001, 2002, 1001, 1002}));
+    EXPECT_EQ(fromSnapshot.ElementCounter->Find(HeroSystem::Element::WATER)->Element, HeroSystem::Element::WATER);
+    EXPECT_NE(BattleSystem::SkillSetting::GetSetting(5000, 2), nullptr);
+
+    // The client writes the raw layout: no chunk stream, so the first table's count comes first.
+    EXPECT_EQ(bytes[0], 2);  // BattleStyle's two rows
+}
+
+TEST(GameSettingContextTest, DamagedSnapshotIsRefused) {
+    GameSettingContext fromXml(GameSettingContext::ClientOptions());
+    LoadGameData(fromXml);
+    std::vector<uint8_t> bytes = Snapshot(fromXml);
+    for (size_t keep : {bytes.size() / 3, bytes.size() - 1}) {
+        std::vector<uint8_t> part(bytes.begin(), bytes.begin() + static_cast<long>(keep));
+        Velmo::MemoryStream in(part);
+        GameSettingContext target(GameSettingContext::ClientOptions());
+        EXPECT_THROW(target.LoadFromSerializeStream(in), Velmo::EndOfStreamException);
+        EXPECT_EQ(target.TimeZone, 0);
+    }
+}
+
+TEST(GameSettingContextTest, ClearStartsTheSkillIndexAfresh) {
+    GameSettingContext context(GameSettingContext::ClientOptions());
+    LoadGameData(context);
+    ASSERT_NE(BattleSystem::SkillSetting::GetSetting(5000, 2), nullptr);
+    context.Clear();
+    EXPECT_EQ(context.Skill->Count(), 0);
+    EXPECT_TRUE(BattleSystem::SkillSetting::GroupSkills().empty());
+
+    // Reloaded data without level 2 of group 5000: no row of the old data stays filed.
+    LoadGameData(context, {{"skill_monster.xml", R"(<root><skill_monster id="500001" group_id="5000" level="1" /></root>)"}});
+    EXPECT_EQ(BattleSystem::SkillSetting::GetSetting(5000, 2), nullptr);
+    ASSERT_NE(BattleSystem::SkillSetting::GetSetting(5000, 1), nullptr);
+    EXPECT_EQ(BattleSystem::SkillSetting::GetSetting(5000, 1), context.Skill->Find(500001));
+    EXPECT_EQ(BattleSystem::SkillSetting::GetSetting(1001, 1)->Id, 100101u);
+}
+
+TEST(GameSettingContextTest, UnknownEnumerationTextFailsWithTheDetailedError) {
+    GameSettingContext context(GameSettingContext::ClientOptions());
+    try {
+        LoadGameData(context, {{"element_counter.xml", "<root>\n  <element_counter element=\"LAND\" />\n</root>"}});
+        FAIL() << "accepted";
+    } catch (const Velmo::Settings::ParseDeserializeException& e) {
+        EXPECT_EQ(std::string(e.what()),
+                  "Load xml data to ElementCounterSetting type error occurred\nPosition: Line 2 Char 20\nAttribute: 'element'\n"
+                  "Content: \n  <element_counter element=\"LAND\" />");
+        EXPECT_EQ(e.Cause().InnerMessage(), "Instance validation error: 'LAND' is not a valid value for Element.");
+    }
+}
+
+}  // namespace
