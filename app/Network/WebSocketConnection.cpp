@@ -110,6 +110,9 @@ struct WebSocketConnection::State {
             beast::get_lowest_layer(Ws).async_connect(results, [this](beast::error_code ec, const tcp::endpoint&) {
                 if (ec) return FailConnect(ec);
                 beast::get_lowest_layer(Ws).expires_never();
+                // Small request and reply messages must not wait for delayed acknowledgements.
+                beast::error_code ignored;
+                beast::get_lowest_layer(Ws).socket().set_option(tcp::no_delay(true), ignored);
                 websocket::stream_base::timeout timeouts{};
                 timeouts.handshake_timeout = WaitTime;
                 timeouts.idle_timeout = websocket::stream_base::none();

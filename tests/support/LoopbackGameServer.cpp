@@ -59,6 +59,8 @@ public:
     Session(tcp::socket socket, LoopbackGameServer::Impl& server) : m_Ws(std::move(socket)), m_Server(server) {}
 
     void Start() {
+        beast::error_code ignored;
+        beast::get_lowest_layer(m_Ws).socket().set_option(tcp::no_delay(true), ignored);
         m_Ws.binary(true);
         m_Ws.async_accept([self = shared_from_this()](beast::error_code ec) {
             if (ec) return self->End();
