@@ -1,5 +1,7 @@
-// Wrap and unwrap throughput of the LZ4 frame next to the bare liblz4 calls on the same buffers, so
-// the frame's own cost (header, allocation, copy) shows as the difference.
+// Wrap and unwrap throughput of the LZ4 frame next to the bare liblz4 calls on the same buffers.
+// The bare calls write into a buffer allocated once; the "Owned" forms also allocate the result
+// array per call, as the frame must, so the frame's own cost (header, checks, copy) is the
+// difference to them.
 #include "core/LZ4/LZ4Codec.h"
 
 #include <benchmark/benchmark.h>
@@ -42,6 +44,18 @@ void BM_Raw_Compress(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * state.range(0));
 }
 
+void BM_RawOwned_Compress(benchmark::State& state) {
+    auto input = Payload(static_cast<size_t>(state.range(0)));
+    for (auto _ : state) {
+        std::vector<uint8_t> out(input.size());
+        int n = LZ4_compress_default(reinterpret_cast<const char*>(input.data()), reinterpret_cast<char*>(out.data()),
+                                     static_cast<int>(input.size()), static_cast<int>(out.size()));
+        out.resize(static_cast<size_t>(n > 0 ? n : 0));
+        benchmark::DoNotOptimize(out.data());
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * state.range(0));
+}
+
 void BM_Frame_Wrap(benchmark::State& state) {
     auto input = Payload(static_cast<size_t>(state.range(0)));
     for (auto _ : state) {
@@ -64,6 +78,19 @@ void BM_Raw_Decompress(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * state.range(0));
 }
 
+void BM_RawOwned_Decompress(benchmark::State& state) {
+    auto input = Payload(static_cast<size_t>(state.range(0)));
+    auto frame = LZ4Codec::Wrap(input);
+    for (auto _ : state) {
+        std::vector<uint8_t> out(input.size());
+        int n = LZ4_decompress_safe(reinterpret_cast<const char*>(frame.data()) + 8, reinterpret_cast<char*>(out.data()),
+                                    static_cast<int>(frame.size() - 8), static_cast<int>(out.size()));
+        benchmark::DoNotOptimize(n);
+        benchmark::DoNotOptimize(out.data());
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * state.range(0));
+}
+
 void BM_Frame_Unwrap(benchmark::State& state) {
     auto input = Payload(static_cast<size_t>(state.range(0)));
     auto frame = LZ4Codec::Wrap(input);
@@ -77,8 +104,10 @@ void BM_Frame_Unwrap(benchmark::State& state) {
 // From a small message to the largest payload a 16-bit package carries.
 #define VELMO_SIZES Arg(256)->Arg(4096)->Arg(65533)
 BENCHMARK(BM_Raw_Compress)->VELMO_SIZES;
+BENCHMARK(BM_RawOwned_Compress)->VELMO_SIZES;
 BENCHMARK(BM_Frame_Wrap)->VELMO_SIZES;
 BENCHMARK(BM_Raw_Decompress)->VELMO_SIZES;
+BENCHMARK(BM_RawOwned_Decompress)->VELMO_SIZES;
 BENCHMARK(BM_Frame_Unwrap)->VELMO_SIZES;
 
 }  // namespace

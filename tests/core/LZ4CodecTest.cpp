@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <random>
 #include <string>
@@ -14,10 +15,10 @@ namespace {
 using Bytes = ByteArray;
 
 Bytes Frame(int32_t raw, int32_t stored, Bytes data) {
-    Bytes out(8);
+    Bytes out(8 + data.size());
     std::memcpy(out.data(), &raw, 4);
     std::memcpy(out.data() + 4, &stored, 4);
-    out.insert(out.end(), data.begin(), data.end());
+    std::copy(data.begin(), data.end(), out.begin() + 8);
     return out;
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <random>
 #include <string>
@@ -206,8 +207,11 @@ TEST(LZ4StreamTest, MalformedStreamsAreRejected) {
     ASSERT_GT(c, 0);
     block.resize(static_cast<size_t>(c));
     auto compressedChunk = [&](uint8_t flags, uint8_t length, uint8_t stored) {
-        Bytes b = {flags, length, stored};
-        b.insert(b.end(), block.begin(), block.end());
+        Bytes b(3 + block.size());
+        b[0] = flags;
+        b[1] = length;
+        b[2] = stored;
+        std::copy(block.begin(), block.end(), b.begin() + 3);
         return b;
     };
     const std::string end = "Unexpected end of stream";
