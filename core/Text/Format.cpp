@@ -55,9 +55,8 @@ std::string FormatGuid(const Guid& g, std::string_view format) {
 }  // namespace
 
 FormatArg::FormatArg(char32_t c) {
-    std::string s;
-    AppendUtf8(s, c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF) ? U'\uFFFD' : c);
-    m_Value = std::move(s);
+    m_Kind = Kind::String;
+    AppendUtf8(m_Text, c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF) ? U'\uFFFD' : c);
 }
 
 std::string FormatArg::ToString(std::string_view format) const {
@@ -70,7 +69,7 @@ std::string FormatArg::ToString(std::string_view format) const {
         case Kind::Float: return FormatFloat(std::get<float>(m_Value), format);
         case Kind::Double: return FormatDouble(std::get<double>(m_Value), format);
         case Kind::Decimal: return FormatDecimal(std::get<Decimal>(m_Value), format);
-        case Kind::String: return std::get<std::string>(m_Value);
+        case Kind::String: return m_Text;
         case Kind::DateTime: return DateTimeFormatter::FormatDateTime(std::get<DateTime>(m_Value), format);
         case Kind::TimeSpan: return DateTimeFormatter::FormatTimeSpan(std::get<TimeSpan>(m_Value), format);
         case Kind::Guid: return FormatGuid(std::get<Guid>(m_Value), format);

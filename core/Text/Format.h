@@ -86,42 +86,45 @@ public:
 
     FormatArg() = default;
     FormatArg(std::nullptr_t) {}
-    FormatArg(bool v) : m_Value(v) {}
+    FormatArg(bool v) : m_Kind(Kind::Bool), m_Value(v) {}
     template <std::integral T>
         requires(!std::same_as<T, bool> && !Detail::CharType<T>)
     FormatArg(T v) : m_Bits(static_cast<uint8_t>(sizeof(T) * 8)) {
-        if constexpr (std::is_signed_v<T>)
+        if constexpr (std::is_signed_v<T>) {
+            m_Kind = Kind::Int;
             m_Value = static_cast<int64_t>(v);
-        else
+        } else {
+            m_Kind = Kind::UInt;
             m_Value = static_cast<uint64_t>(v);
+        }
     }
-    FormatArg(char c) : m_Value(std::string(1, c)) {}
+    FormatArg(char c) : m_Kind(Kind::String), m_Text(1, c) {}
     FormatArg(char16_t c) : FormatArg(static_cast<char32_t>(c)) {}
     FormatArg(char32_t c);
-    FormatArg(float v) : m_Value(v) {}
-    FormatArg(double v) : m_Value(v) {}
-    FormatArg(const Decimal& v) : m_Value(v) {}
+    FormatArg(float v) : m_Kind(Kind::Float), m_Value(v) {}
+    FormatArg(double v) : m_Kind(Kind::Double), m_Value(v) {}
+    FormatArg(const Decimal& v) : m_Kind(Kind::Decimal), m_Value(v) {}
     FormatArg(const char* s) {
-        if (s) m_Value = std::string(s);
+        if (s) *this = FormatArg(std::string(s));
     }
-    FormatArg(std::string_view s) : m_Value(std::string(s)) {}
-    FormatArg(const std::string& s) : m_Value(s) {}
-    FormatArg(std::string&& s) : m_Value(std::move(s)) {}
-    FormatArg(const DateTime& v) : m_Value(v) {}
-    FormatArg(const TimeSpan& v) : m_Value(v) {}
-    FormatArg(const Guid& v) : m_Value(v) {}
+    FormatArg(std::string_view s) : m_Kind(Kind::String), m_Text(s) {}
+    FormatArg(const std::string& s) : m_Kind(Kind::String), m_Text(s) {}
+    FormatArg(std::string&& s) : m_Kind(Kind::String), m_Text(std::move(s)) {}
+    FormatArg(const DateTime& v) : m_Kind(Kind::DateTime), m_Value(v) {}
+    FormatArg(const TimeSpan& v) : m_Kind(Kind::TimeSpan), m_Value(v) {}
+    FormatArg(const Guid& v) : m_Kind(Kind::Guid), m_Value(v) {}
     template <class T>
     FormatArg(const std::optional<T>& v) {
         if (v) *this = FormatArg(*v);
     }
     template <class T>
         requires(Detail::HasMemberToString<T> && !std::same_as<T, Decimal> && !std::same_as<T, Guid>)
-    FormatArg(const T& v) : m_Value(std::string(v.ToString())) {}
+    FormatArg(const T& v) : m_Kind(Kind::String), m_Text(v.ToString()) {}
     template <class T>
         requires(Detail::HasFreeToString<T> && !Detail::HasMemberToString<T>)
-    FormatArg(const T& v) : m_Value(Detail::CallFreeToString(v)) {}
+    FormatArg(const T& v) : m_Kind(Kind::String), m_Text(Detail::CallFreeToString(v)) {}
 
-    Kind GetKind() const { return static_cast<Kind>(m_Value.index()); }
+    Kind GetKind() const { return m_Kind; }
     // Width in bits of an integer argument (8, 16, 32 or 64).
     int IntegerBits() const { return m_Bits; }
 
@@ -130,10 +133,11 @@ public:
     std::string ToString(std::string_view format = {}) const;
 
 private:
-    std::variant<std::monostate, bool, int64_t, uint64_t, float, double, Decimal, std::string, DateTime, TimeSpan,
-                 Guid>
-        m_Value;
+    // Text lives outside the variant, which then holds only trivially copyable values.
+    Kind m_Kind = Kind::Null;
     uint8_t m_Bits = 64;
+    std::variant<std::monostate, bool, int64_t, uint64_t, float, double, Decimal, DateTime, TimeSpan, Guid> m_Value;
+    std::string m_Text;
 };
 
 // Composite formatting over a run-time list of arguments.
