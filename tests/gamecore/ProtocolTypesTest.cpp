@@ -9,6 +9,7 @@
 #include <string>
 
 #include "core/Network/Protocols/ProtocolBase.h"
+#include "core/Settings/ISettingEntry.h"
 #include "core/Serialization/Reflections.h"
 #include "gamecore/GameCoreModule.h"
 
@@ -50,8 +51,11 @@ TEST(ProtocolTypesTest, EveryTypeIsListedOnceAndCodesAreDistinct) {
         EXPECT_TRUE(names.insert(t->FullName).second) << "listed twice: " << t->FullName;
         EXPECT_TRUE(Reflections::IsSerializable(*t)) << t->FullName;
         EXPECT_TRUE(t->IsRecord() || t->IsEnum()) << t->FullName;
+        // Records are messages and payloads, or the game-data rows that travel in snapshots.
         if (t->IsRecord()) {
-            EXPECT_TRUE(Velmo::Network::Protocols::ProtocolBase::IsAssignableFromType(*t)) << t->FullName;
+            EXPECT_TRUE(Velmo::Network::Protocols::ProtocolBase::IsAssignableFromType(*t) ||
+                        dynamic_cast<Velmo::Settings::ISettingEntry*>(t->Create().get()) != nullptr)
+                << t->FullName;
         }
         auto [it, added] = codes.emplace(Reflections::HashTypeCode(*t), t->FullName);
         EXPECT_TRUE(added) << t->FullName << " has the code of " << it->second;
