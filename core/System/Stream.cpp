@@ -19,7 +19,7 @@ void MemoryStream::Write(std::span<const uint8_t> buffer) {
     if (buffer.empty()) return;
     if (m_Position > m_Data.size()) m_Data.resize(m_Position);
     size_t overlap = std::min(buffer.size(), m_Data.size() - m_Position);
-    std::memcpy(m_Data.data() + m_Position, buffer.data(), overlap);
+    if (overlap > 0) std::memcpy(m_Data.data() + m_Position, buffer.data(), overlap);  // data() may be null when empty
     m_Data.insert(m_Data.end(), buffer.begin() + static_cast<ptrdiff_t>(overlap), buffer.end());
     m_Position += buffer.size();
 }
