@@ -26,12 +26,16 @@ function(velmo_library name)
   endif()
 endfunction()
 
-# velmo_test_suite(<folder> DEPS <targets...>): one GoogleTest executable per tests/<folder>,
-# built from every *.cpp there, each test registered with CTest.
+# velmo_test_suite(<folder> DEPS <targets...> [EXCLUDE <subfolders...>]): one GoogleTest
+# executable per tests/<folder>, built from every *.cpp there except in subfolders that have a
+# suite of their own, each test registered with CTest.
 function(velmo_test_suite folder)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "DEPS;EXCLUDE" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS
        "${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.cpp")
+  foreach(sub ${ARG_EXCLUDE})
+    list(FILTER sources EXCLUDE REGEX "^${CMAKE_CURRENT_SOURCE_DIR}/${folder}/${sub}/")
+  endforeach()
   if(NOT sources)
     return()
   endif()

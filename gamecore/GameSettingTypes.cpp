@@ -4,7 +4,11 @@
 namespace GameCore::GameSettings {
 
 void AddSerializableTypes(Velmo::Serialization::TypeModule& module) {
-    module.Add<Solution, HeroSystem::Element, ParameterDefine, EnvironmentVariableDefine, NameType, HeroPos, HeroFacing, HeroMaterial,
+    module.Add<Solution, HeroSystem::Element,
+               BattleSystem::SkillTypeEnum, BattleSystem::SkillElementEnum, BattleSystem::SkillEffectEnum,
+               BattleSystem::SkillAddEffectEnum, BattleSystem::SkillTargetEnum, BattleSystem::SkillTargetJudgeEnum,
+               BattleSystem::TriggerConditionEnum, BattleSystem::TriggerReferEnum, BattleSystem::StyleType,
+               BattleSystem::BuffType, BattleSystem::CostTimingPoint, BattleSystem::BuffEffect, ParameterDefine, EnvironmentVariableDefine, NameType, HeroPos, HeroFacing, HeroMaterial,
                HeroDebut, HeroExit, HeroShock, Transitions, SceneIn, SceneOut, SceneShock, SceneEffect, SceneMask, Situation,
                SceneParticle, SceneAlign, SceneMirror, FacialType, FacialPos, FrameEffect>();
     module.AddRecords<StringSetting, ReservedSetting, FilterSetting, LoadingCommentSetting, ParameterSetting, EnvironmentVariableSetting,

@@ -1,10 +1,18 @@
 #include "gamecore/BattleSystem/SkillSetting.h"
 
+#include <string_view>
+
+#include "core/System/Errors.h"
+#include "gamecore/BattleSystem/BuffSetting.h"
+#include "gamecore/SettingText.h"
+#include "gamecore/GameSettingContext.h"
+
 namespace GameCore::BattleSystem {
+
 namespace {
 
-std::unordered_map<uint32_t, std::map<int32_t, std::shared_ptr<const SkillSetting>>>& GroupIndex() {
-    static std::unordered_map<uint32_t, std::map<int32_t, std::shared_ptr<const SkillSetting>>> index;
+SkillSetting::GroupIndex& Storage() {
+    static SkillSetting::GroupIndex index;
     return index;
 }
 
@@ -13,21 +21,67 @@ std::unordered_map<uint32_t, std::map<int32_t, std::shared_ptr<const SkillSettin
 bool SkillSetting::OnLoadFinished() {
     if (Id == 0) return false;
     if (GroupId != 0 && Level > 0) {
-        // Rows are always owned by a shared pointer (tables and the snapshot reader make them so).
-        GroupIndex()[GroupId][Level] = shared_from_this();
+        // A row that no shared pointer owns (built in place) cannot be kept alive by the index.
+        if (auto self = weak_from_this().lock()) Storage()[GroupId][Level] = std::move(self);
     }
+    m_EffectInfos[0] = {EffectA, TargetA, TargetJudgeA, TargetParameterA, ParameterA1, ParameterA2, ParameterA3, ParameterA4, ParameterA5};
+    m_EffectInfos[1] = {EffectB, TargetB, TargetJudgeB, TargetParameterB, ParameterB1, ParameterB2, ParameterB3, ParameterB4, ParameterB5};
+    m_EffectInfos[2] = {EffectC, TargetC, TargetJudgeC, TargetParameterC, ParameterC1, ParameterC2, ParameterC3, ParameterC4, ParameterC5};
+    m_EffectInfos[3] = {EffectD, TargetD, TargetJudgeD, TargetParameterD, ParameterD1, ParameterD2, ParameterD3, ParameterD4, ParameterD5};
     return true;
 }
 
-const SkillSetting* SkillSetting::GetSetting(uint32_t group, int32_t level) {
-    auto g = GroupIndex().find(group);
-    if (g == GroupIndex().end()) return nullptr;
-    auto l = g->second.find(level);
-    return l == g->second.end() ? nullptr : l->second.get();
+SkillAddEffectInfo SkillSetting::AddEffectInfo() const {
+    return {AddEffect, AddEffectParameter1, AddEffectParameter2, AddEffectParameter3, AddEffectParameter4};
 }
 
-const std::unordered_map<uint32_t, std::map<int32_t, std::shared_ptr<const SkillSetting>>>& SkillSetting::GroupSkills() { return GroupIndex(); }
+std::vector<uint32_t> SkillSetting::TriggerHeros() const {
+    std::vector<uint32_t> ids;
+    const std::string& text = Velmo::StrOrEmpty(TriggerHeroGroupId);
+    if (text.empty()) return ids;
+    for (std::string_view piece : SettingText::Split(text, "#")) {
+        std::optional<uint32_t> id = SettingText::TryParseUInt32(piece);
+        if (!id)
+            throw Velmo::FormatException("Skill " + std::to_string(Id) + " trigger_hero '" + text +
+                                         "': '" + std::string(piece) + "' is not an unsigned number.");
+        ids.push_back(*id);
+    }
+    return ids;
+}
 
-void SkillSetting::StaticDataClear() { GroupIndex().clear(); }
+std::vector<LevelUpMaterial> SkillSetting::LevelUpMaterials() const {
+    std::vector<LevelUpMaterial> materials;
+    const std::string& text = Velmo::StrOrEmpty(LevelUpMaterialInfo);
+    if (text.empty()) return materials;
+    std::vector<std::string_view> pieces = SettingText::Split(text, "#/");
+    for (size_t i = 0; i + 1 < pieces.size(); i += 2) {
+        std::optional<uint32_t> item = SettingText::TryParseUInt32(pieces[i]);
+        std::optional<uint32_t> amount = SettingText::TryParseUInt32(pieces[i + 1]);
+        if (item && amount) materials.push_back({*item, *amount});
+    }
+    return materials;
+}
+
+bool SkillSetting::HaveNegativeBuff(const GameSettingContext* context) const {
+    if (!context || !context->Buff) return false;
+    for (const SkillEffectInfo& effect : m_EffectInfos) {
+        if (effect.Effect != SkillEffectEnum::ADD_BUFF) continue;
+        const BuffSetting* buff = context->Buff->Find(static_cast<uint32_t>(effect.Parameter2));
+        if (buff && buff->Type == BuffType::NEGATIVE) return true;
+    }
+    return false;
+}
+
+const SkillSetting* SkillSetting::GetSetting(uint32_t skillGroup, int32_t level) {
+    const GroupIndex& index = Storage();
+    auto group = index.find(skillGroup);
+    if (group == index.end()) return nullptr;
+    auto row = group->second.find(level);
+    return row == group->second.end() ? nullptr : row->second.get();
+}
+
+void SkillSetting::StaticDataClear() { Storage().clear(); }
+
+const SkillSetting::GroupIndex& SkillSetting::GroupSkills() { return Storage(); }
 
 }  // namespace GameCore::BattleSystem
