@@ -13,6 +13,8 @@
 #include "gamecore/BattleSystem/ElementCounterSetting.h"
 #include "gamecore/BattleSystem/SkillSetting.h"
 #include "gamecore/GameSettingContext.h"
+#include "core/System/Stream.h"
+#include "tests/gamecore/BattleDataFixture.h"
 #include "tests/gamecore/GameDataFixture.h"
 
 namespace GameCore::BattleSystem {
@@ -263,6 +265,40 @@ TEST(BattleSettingsTest, KeepRules) {
     EXPECT_TRUE(style.OnLoadFinished());
     EXPECT_EQ(Velmo::Settings::GetDefines<MonsterElementCounterSetting>().size(), 1u);
     EXPECT_EQ(Velmo::Settings::GetDefines<MonsterElementCounterSetting>()[0].NodeName, "monster_element_counter");
+}
+
+std::vector<uint8_t> Snapshot(GameSettingContext& context) {
+    Velmo::MemoryStream out;
+    context.SaveToSerializeStream(out);
+    return out.ToArray();
+}
+
+TEST(BattleSettingsTest, SnapshotOfTheBattleFixtureRoundTrips) {
+    GameSettingContext fromXml(GameSettingContext::ClientOptions());
+    GameCore::Testing::LoadBattleData(fromXml);
+    std::vector<uint8_t> bytes = Snapshot(fromXml);
+    SkillSetting::StaticDataClear();
+
+    GameSettingContext fromSnapshot(GameSettingContext::ClientOptions());
+    Velmo::MemoryStream in(bytes);
+    fromSnapshot.LoadFromSerializeStream(in);
+    EXPECT_EQ(Snapshot(fromSnapshot), bytes);
+
+    // The load check ran again on the snapshot's rows: the index and the effects are back.
+    const SkillSetting* blaze = SkillSetting::GetSetting(1004, 2);
+    ASSERT_NE(blaze, nullptr);
+    EXPECT_EQ(blaze, fromSnapshot.Skill->Find(100402));
+    EXPECT_EQ(blaze->EffectInfos()[1].Effect, SkillEffectEnum::ADD_BUFF);
+    EXPECT_EQ(blaze->EffectInfos()[1].Parameter2, 2101);
+    EXPECT_EQ(blaze->Element, SkillElementEnum::FIRE);
+    EXPECT_EQ(fromSnapshot.Skill->Count(), fromXml.Skill->Count());
+    const BuffSetting* purity = fromSnapshot.Buff->Find(2113);
+    ASSERT_NE(purity, nullptr);
+    EXPECT_EQ(purity->CostRule, CostTimingPoint::TRIGGER_SUCCESS);
+    EXPECT_EQ(purity->Parameter2, static_cast<int32_t>(BuffEffect::NEGATIVE));
+    EXPECT_EQ(fromSnapshot.MonsterElementCounter->Find(HeroSystem::Element::FIRE)->Water, 0.3f);
+    EXPECT_EQ(fromSnapshot.ElementCounter->Find(HeroSystem::Element::DEITY)->Deity, 0.25f);
+    EXPECT_EQ(fromSnapshot.BattleStyle->Find(106)->Style, StyleType::HAMMER);
 }
 
 }  // namespace
