@@ -47,6 +47,8 @@ struct M2C_LoadHero : Object {
     VELMO_RECORD(M2C_LoadHero, "Bench.M2C_LoadHero", Object, Result, Heroes)
 };
 
+VELMO_DEFINE_RECORDS(HeroSkill, EquipInfo, HeroData, M2C_LoadHero)
+
 const TypeModule& Module() {
     static const TypeModule module = [] {
         TypeModule m;

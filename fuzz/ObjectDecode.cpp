@@ -66,6 +66,8 @@ struct Everything : Object {
                  Dt, E, N, Nd, Bools, Chars, Decimals, Longs, Strings, Cube, Flags, Maybes, Records, One)
 };
 
+VELMO_DEFINE_RECORDS(Base, Derived, Everything)
+
 const TypeModule& Module() {
     static const TypeModule module = [] {
         TypeModule m;

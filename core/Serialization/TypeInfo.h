@@ -3,6 +3,14 @@
 // the type, with VELMO_RECORD / VELMO_ENUM. The hashed text, the type code, the wire order of the
 // members and the debugging dump are all derived from that one declaration.
 //
+// A record's description is costly to build (a getter per member, the array chain of each type), so
+// the class only declares it and one .cpp defines it:
+//   header:  VELMO_RECORD(HeroData, "GameCore.HeroSystem.Protocols.Structure.HeroData", ProtocolBase,
+//                         UniqueId, AccountId, ...)          inside the class, members in order
+//   .cpp:    VELMO_DEFINE_RECORDS(Structure::HeroData, ...)  once, in the folder's <Feature>TypeInfo.cpp
+// A record left out of VELMO_DEFINE_RECORDS fails to link (undefined StaticType / GetType). Class
+// templates, which have no single .cpp, use VELMO_INLINE_RECORD / VELMO_INLINE_ABSTRACT_RECORD.
+//
 // Storage forms (what a member of a given declared type is in C++):
 //   bool, int8_t..uint64_t, char16_t (char), float, double, Velmo::Decimal, Velmo::String,
 //   Velmo::Guid, Velmo::TimeSpan, Velmo::DateTime   the seventeen base types
@@ -307,24 +315,49 @@ void TypeInfo::InitEnum(TypeInfo& t, std::string_view fullName) {
 #define VELMO_FOR_EACH_AGAIN() VELMO_FOR_EACH_HELPER
 #define VELMO_FIELD_ENTRY(Self, name) ::Velmo::Serialization::FieldInfo::Make<&Self::name>(#name),
 
-#define VELMO_RECORD_IMPL(Self, FullName, BaseT, Abstract, ...)                                       \
+// The member list stays a template over the record's own type, so naming the record instantiates
+// nothing: only the one definition (or an inline record) builds the description.
+#define VELMO_RECORD_DESCRIBE(Self, FullName, BaseT, Abstract, ...)                                \
 public:                                                                                            \
-    static const ::Velmo::Serialization::TypeInfo& StaticType() {                                 \
-        static const ::Velmo::Serialization::TypeInfo& info = []() -> const ::Velmo::Serialization::TypeInfo& { \
-            static ::Velmo::Serialization::TypeInfo t;                                             \
-            ::Velmo::Serialization::TypeInfo::InitRecord<Self, BaseT>(                            \
-                t, FullName, {VELMO_FOR_EACH(VELMO_FIELD_ENTRY, Self, __VA_ARGS__)}, Abstract);    \
-            return t;                                                                              \
-        }();                                                                                       \
-        return info;                                                                               \
-    }                                                                                              \
+    template <class VelmoSelf = Self>                                                              \
+    static void VelmoDescribe(::Velmo::Serialization::TypeInfo& t) {                              \
+        ::Velmo::Serialization::TypeInfo::InitRecord<VelmoSelf, BaseT>(                           \
+            t, FullName, {VELMO_FOR_EACH(VELMO_FIELD_ENTRY, VelmoSelf, __VA_ARGS__)}, Abstract);  \
+    }
+
+#define VELMO_RECORD_STATIC_TYPE_BODY(Self)                                                         \
+    static const ::Velmo::Serialization::TypeInfo& info = []() -> const ::Velmo::Serialization::TypeInfo& { \
+        static ::Velmo::Serialization::TypeInfo t;                                                 \
+        Self::VelmoDescribe(t);                                                                    \
+        return t;                                                                                  \
+    }();                                                                                           \
+    return info;
+
+#define VELMO_RECORD_IMPL(Self, FullName, BaseT, Abstract, ...)                                       \
+    VELMO_RECORD_DESCRIBE(Self, FullName, BaseT, Abstract __VA_OPT__(,) __VA_ARGS__)                \
+    static const ::Velmo::Serialization::TypeInfo& StaticType();                                   \
+    const ::Velmo::Serialization::TypeInfo& GetType() const override;
+
+#define VELMO_INLINE_RECORD_IMPL(Self, FullName, BaseT, Abstract, ...)                                \
+    VELMO_RECORD_DESCRIBE(Self, FullName, BaseT, Abstract __VA_OPT__(,) __VA_ARGS__)                \
+    static const ::Velmo::Serialization::TypeInfo& StaticType() { VELMO_RECORD_STATIC_TYPE_BODY(Self) } \
     const ::Velmo::Serialization::TypeInfo& GetType() const override { return StaticType(); }
 
 // Inside a class body: VELMO_RECORD(Self, "Namespace.Name", Base, Member1, Member2, ...), with the
-// members in declaration order and Base = ::Velmo::Serialization::Object for a root record.
+// members in declaration order and Base = ::Velmo::Serialization::Object for a root record. The
+// description is defined once, in a .cpp, with VELMO_DEFINE_RECORDS.
 #define VELMO_RECORD(Self, FullName, BaseT, ...) VELMO_RECORD_IMPL(Self, FullName, BaseT, false __VA_OPT__(,) __VA_ARGS__)
 // An abstract or generic record: its members are inherited, but it is never a known type.
 #define VELMO_ABSTRACT_RECORD(Self, FullName, BaseT, ...) VELMO_RECORD_IMPL(Self, FullName, BaseT, true __VA_OPT__(,) __VA_ARGS__)
+// The same, defined in the class body: only for class templates, which have no single definition.
+#define VELMO_INLINE_RECORD(Self, FullName, BaseT, ...) VELMO_INLINE_RECORD_IMPL(Self, FullName, BaseT, false __VA_OPT__(,) __VA_ARGS__)
+#define VELMO_INLINE_ABSTRACT_RECORD(Self, FullName, BaseT, ...) VELMO_INLINE_RECORD_IMPL(Self, FullName, BaseT, true __VA_OPT__(,) __VA_ARGS__)
+
+#define VELMO_DEFINE_RECORD_ENTRY(ctx, Self)                                                        \
+    const ::Velmo::Serialization::TypeInfo& Self::StaticType() { VELMO_RECORD_STATIC_TYPE_BODY(Self) } \
+    const ::Velmo::Serialization::TypeInfo& Self::GetType() const { return StaticType(); }
+// In exactly one .cpp, at namespace scope enclosing the records: VELMO_DEFINE_RECORDS(A::B::R1, A::B::R2, ...).
+#define VELMO_DEFINE_RECORDS(...) VELMO_FOR_EACH(VELMO_DEFINE_RECORD_ENTRY, ~, __VA_ARGS__)
 
 #define VELMO_ENUM_BODY(E, FullName)                                                                \
     static const ::Velmo::Serialization::TypeInfo& info = []() -> const ::Velmo::Serialization::TypeInfo& { \

@@ -31,7 +31,7 @@ struct Sample : Object {
 template <class T>
 struct Holder : Object {
     T Value{};
-    VELMO_RECORD(Holder, "Tests.Holder", Object, Value)
+    VELMO_INLINE_RECORD(Holder, "Tests.Holder", Object, Value)
 };
 
 struct Animal : Object {
@@ -88,6 +88,8 @@ struct Ignored : Object {
     VELMO_RECORD(Ignored, "System.Text.Ignored", Object, X)
 };
 
+VELMO_DEFINE_RECORDS(Sample, Animal, Dog, Zoo, Node, AbstractThing, CollideA, CollideB, Ignored)
+
 }  // namespace
 }  // namespace Velmo::Serialization
 
@@ -98,6 +100,8 @@ public:
     VELMO_NESTED_ENUM(DeleteType, "GameCore.FriendSystem.Protocols.C2M_DeleteFriend+DeleteType")
     VELMO_RECORD(C2M_DeleteFriend, "GameCore.FriendSystem.Protocols.C2M_DeleteFriend", Velmo::Serialization::Object)
 };
+
+VELMO_DEFINE_RECORDS(C2M_DeleteFriend)
 }  // namespace GameCore::FriendSystem::Protocols
 
 namespace Velmo::Serialization {

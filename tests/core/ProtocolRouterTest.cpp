@@ -27,6 +27,8 @@ struct Third : ProtocolBase {
     VELMO_RECORD(Third, "Tests.Third", ProtocolBase)
 };
 
+VELMO_DEFINE_RECORDS(Ping, LoudPing, Pong, Third)
+
 // A handler object in the way feature handlers register themselves.
 struct PingHandle {
     std::vector<int32_t> Seen;

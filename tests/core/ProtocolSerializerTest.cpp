@@ -37,6 +37,8 @@ struct PlainRecord : Velmo::Serialization::Object {
     VELMO_RECORD(PlainRecord, "Tests.Protocols.PlainRecord", Velmo::Serialization::Object, Value)
 };
 
+VELMO_DEFINE_RECORDS(EmptyRequest, TextReply, AbstractReply, DerivedReply, PlainRecord)
+
 enum class Mode : uint8_t { A, B };
 VELMO_ENUM(Mode, "Tests.Protocols.Mode")
 

@@ -28,6 +28,8 @@ struct Empty : Object {
     VELMO_RECORD(Empty, "Empty", Object)
 };
 
+VELMO_DEFINE_RECORDS(TestRecordBase, TestRecord, Empty)
+
 TEST(ReflectionsTest, BaseTypeCodes) {
     struct Case { TypeKind kind; const char* name; uint32_t code; };
     const Case cases[] = {

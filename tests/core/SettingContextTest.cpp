@@ -49,6 +49,8 @@ public:
     VELMO_RECORD(UndeclaredRow, "ContextTests.UndeclaredRow", TipRow)
 };
 
+VELMO_DEFINE_RECORDS(SkillRow, VoiceRow, TipRow, UndeclaredRow)
+
 Velmo::Serialization::TypeModule& Module() {
     static Velmo::Serialization::TypeModule m = [] {
         Velmo::Serialization::TypeModule t;

@@ -38,6 +38,8 @@ public:
     VELMO_RECORD(GroupedRow, "Tests.GroupedRow", ::Velmo::Serialization::Object, Group)
 };
 
+VELMO_DEFINE_RECORDS(KeyedRow, GroupedRow)
+
 std::vector<std::shared_ptr<KeyedRow>> Keyed(std::initializer_list<uint32_t> ids) {
     std::vector<std::shared_ptr<KeyedRow>> rows;
     for (uint32_t id : ids) rows.push_back(std::make_shared<KeyedRow>(id));

@@ -62,6 +62,8 @@ public:
                   (Stages, ::Velmo::Settings::XmlElements("stage")), (Items, ::Velmo::Settings::XmlElements("item")))
 };
 
+VELMO_DEFINE_RECORDS(ColumnsRow)
+
 }  // namespace Tests
 
 namespace {
