@@ -202,7 +202,7 @@ void TcpProtocolClient::ReadLoop() {
             ReadExactly(header, sizeof header, "header");
             const size_t length = header[0] | (static_cast<size_t>(header[1]) << 8);
             if (length > MaxPayloadSize)
-                throw IOException(Text::Format("EndRead payload size over MaxPayloadSize {0}.", MaxPayloadSize));
+                throw IOException(Text::Format("EndRead payload size over MaxPayloadSize {0}.", std::to_string(MaxPayloadSize)));
             if (length == 0) throw IOException("EndRead payload size zero.");
             if (payload.size() < length) {
                 payload = std::vector<uint8_t>(length);

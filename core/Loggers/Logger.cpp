@@ -107,7 +107,8 @@ void Logger::Log(const LogRecord& record) {
 }
 
 void Logger::Error(const std::exception& ex) {
-    Log(LogLevel::Error, "{0}{1}{2}", ex.what(), "\n", "");
+    // "{0}{1}{2}" over the error's text, a line break and an (absent) stack trace.
+    Dispatch(LogLevel::Error, std::string(ex.what()) + "\n");
 }
 
 namespace {
@@ -131,10 +132,10 @@ std::string CommandLine() {
 }  // namespace
 
 void Logger::LogEnvironmentInfo() {
-    Notice("Process#: {0}", static_cast<int64_t>(::getpid()));
+    Notice("Process#: {0}", std::to_string(::getpid()));
     // The program carries no version of its own.
     Notice("Executor: {0}", "0.0.0.0");
-    Notice("Cpu Core: {0}", std::thread::hardware_concurrency());
+    Notice("Cpu Core: {0}", std::to_string(std::thread::hardware_concurrency()));
     Notice("Run-time: {0}", std::string("C++ ") + std::to_string(__cplusplus) + ", " + __VERSION__);
     Notice("Commands: {0}", CommandLine());
 }

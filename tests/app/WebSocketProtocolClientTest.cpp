@@ -40,10 +40,7 @@ private:
     Loggers::Logger::TargetToken m_Token = 0;
 };
 
-std::vector<uint8_t> Truncated(std::vector<uint8_t> bytes) {
-    bytes.resize(bytes.size() - 3);
-    return bytes;
-}
+std::vector<uint8_t> Truncated(const std::vector<uint8_t>& bytes) { return {bytes.begin(), bytes.end() - 3}; }
 
 class WebSocketProtocolClientTest : public testing::Test {
 protected:

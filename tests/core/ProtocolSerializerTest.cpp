@@ -6,6 +6,7 @@
 #include "core/Serialization/NotSupportedSerializeTypeCodeException.h"
 #include "core/Serialization/NotSupportedSerializeTypeException.h"
 #include "core/Serialization/Reflections.h"
+#include "core/Utilities/Utility.h"
 #include "gamecore/CharacterSystem/Protocols/CharacterProtocols.h"
 
 namespace Tests::Protocols {
@@ -167,12 +168,41 @@ TEST_F(ProtocolSerializerTest, ValuesThatAreNotMessagesDecodeToNone) {
 
 TEST_F(ProtocolSerializerTest, MalformedInputRaisesTheDecodersError) {
     const Bytes unknownCode = LZ4::LZ4Codec::Wrap(Cat({Le32(0xDEADBEEC), {0x00}}));
-    Bytes truncated = m_Serializer.Serialize(C2M_ClientLogin());
-    truncated.resize(truncated.size() - 3);
+    const Bytes whole = m_Serializer.Serialize(C2M_ClientLogin());
+    const Bytes truncated(whole.begin(), whole.end() - 3);
     EXPECT_THROW(m_Serializer.Deserialize(unknownCode, 0), Serialization::NotSupportedSerializeTypeCodeException);
     EXPECT_THROW(m_Serializer.Deserialize(Bytes{1, 2, 3}, 0), ArgumentException);
     EXPECT_THROW(m_Serializer.Deserialize(truncated, 0), ArgumentException);
     EXPECT_THROW(m_Serializer.Deserialize(Bytes{0x0D, 0x00}, 3), ArgumentOutOfRangeException);
+}
+
+TEST_F(ProtocolSerializerTest, SecretEnciphersTheWrappedPayload) {
+    ProtocolSerializerOptions options = Options({&TestModule()});
+    options.SerializeSecret = "payload secret";
+    ProtocolSerializer secret(std::move(options));
+    ASSERT_TRUE(secret.Encrypt());
+    ASSERT_TRUE(secret.Decrypt());
+    EXPECT_FALSE(m_Serializer.Encrypt());
+
+    TextReply reply;
+    reply.Result = 9;
+    reply.Text = "enciphered";
+    const auto kv = Utilities::Utility::Secret2KV(Utilities::SymmetricAlgorithm::Aes256(), "payload secret");
+    const Bytes payload = secret.Serialize(reply);
+    EXPECT_EQ(payload, Utilities::Utility::AesEncrypt(kv.Key, kv.IV, m_Serializer.Serialize(reply)));
+    EXPECT_EQ(payload.size() % 16, 0u);
+
+    const Bytes package = secret.ToSendData(reply);
+    for (const auto& [data, offset] : {std::pair{package, size_t{2}}, std::pair{payload, size_t{0}}}) {
+        const auto decoded = secret.Deserialize(data, offset);
+        ASSERT_NE(decoded, nullptr);
+        EXPECT_EQ(decoded->ToString(), reply.ToString());
+    }
+    // Without the secret, or with another one, the payload does not decode.
+    EXPECT_ANY_THROW(m_Serializer.Deserialize(payload, 0));
+    ProtocolSerializerOptions other = Options({&TestModule()});
+    other.SerializeSecret = "another secret";
+    EXPECT_ANY_THROW(ProtocolSerializer(std::move(other)).Deserialize(payload, 0));
 }
 
 TEST(ProtocolHashTest, SumsTheTypeCodesOfConcreteMessages) {

@@ -6,11 +6,21 @@
 #include "core/LZ4/LZ4Codec.h"
 #include "core/Serialization/NotSupportedSerializeTypeException.h"
 #include "core/System/Errors.h"
+#include "core/Utilities/Utility.h"
 
 namespace Velmo::Network::Protocols {
 
 ProtocolSerializer::ProtocolSerializer(ProtocolSerializerOptions options)
     : m_Options(std::move(options)), m_Serializer(m_Options.ObjectSerializerOptions) {
+    if (!m_Options.SerializeSecret.empty()) {
+        // AES keeps its platform defaults: 256-bit key, 128-bit blocks, CBC, PKCS#7.
+        const Utilities::KeyAndIV kv =
+            Utilities::Utility::Secret2KV(Utilities::SymmetricAlgorithm::Aes256(), m_Options.SerializeSecret);
+        m_Encrypt = [kv](std::span<const uint8_t> plain) { return Utilities::Utility::AesEncrypt(kv.Key, kv.IV, plain); };
+        m_Decrypt = [kv](std::span<const uint8_t> cipher, size_t offset) {
+            return Utilities::Utility::AesDecrypt(kv.Key, kv.IV, cipher.subspan(offset));
+        };
+    }
     m_ProtocolHash = CalcProtocolHash(m_Serializer.Resolver());
 }
 
@@ -37,6 +47,7 @@ std::vector<const Serialization::TypeInfo*> ProtocolSerializer::GetSerializableT
 std::vector<uint8_t> ProtocolSerializer::Serialize(const ProtocolBase& protocol) const {
     std::vector<uint8_t> bytes = m_Serializer.Serialize(protocol);
     if (m_Options.LZ4Compression) bytes = LZ4::LZ4Codec::Wrap(bytes);
+    if (m_Encrypt) bytes = m_Encrypt(bytes);
     return bytes;
 }
 
@@ -53,6 +64,11 @@ std::vector<uint8_t> ProtocolSerializer::ToSendData(const ProtocolBase& protocol
 std::shared_ptr<ProtocolBase> ProtocolSerializer::Deserialize(std::span<const uint8_t> data, size_t offset) const {
     if (offset > data.size()) throw ArgumentOutOfRangeException("Offset past the end of the data.", "offset");
     std::span<const uint8_t> rest = data.subspan(offset);
+    std::vector<uint8_t> plain;
+    if (m_Decrypt) {
+        plain = m_Decrypt(data, offset);
+        rest = plain;
+    }
     Serialization::BoxedValue value;
     if (m_Options.LZ4Compression) {
         const std::vector<uint8_t> bytes = LZ4::LZ4Codec::Unwrap(rest);

@@ -14,6 +14,9 @@ namespace Velmo::Network::Protocols {
 struct ProtocolSerializerOptions {
     // Wrap every payload in the LZ4 wrap frame.
     bool LZ4Compression = true;
+    // When not empty, payloads are enciphered with AES-256-CBC under a key and IV derived from it.
+    // A secret is configuration: the client sets none.
+    std::string SerializeSecret;
     Serialization::ObjectSerializerOptions ObjectSerializerOptions;
 };
 
@@ -40,10 +43,16 @@ public:
     // (ProtocolHashFailure) whose nested error is the first failure.
     static uint32_t CalcProtocolHash(Serialization::ITypeResolver& resolver);
 
+    // Present only when a secret is set. Decrypt deciphers the bytes from the offset to the end.
+    const std::function<std::vector<uint8_t>(std::span<const uint8_t>)>& Encrypt() const { return m_Encrypt; }
+    const std::function<std::vector<uint8_t>(std::span<const uint8_t>, size_t)>& Decrypt() const { return m_Decrypt; }
+
 private:
     ProtocolSerializerOptions m_Options;
     Serialization::ObjectSerializer m_Serializer;
     uint32_t m_ProtocolHash = 0;
+    std::function<std::vector<uint8_t>(std::span<const uint8_t>)> m_Encrypt;
+    std::function<std::vector<uint8_t>(std::span<const uint8_t>, size_t)> m_Decrypt;
 };
 
 }  // namespace Velmo::Network::Protocols
