@@ -4,6 +4,7 @@
 
 #include "core/LZ4/LZ4Stream.h"
 #include "core/Serialization/ObjectSerializer.h"
+#include "core/Utilities/Utility.h"
 
 namespace Velmo::Settings {
 namespace {
@@ -23,6 +24,12 @@ std::vector<uint8_t> ReadAll(Stream& stream) {
         bytes.insert(bytes.end(), chunk, chunk + n);
     }
     return bytes;
+}
+
+std::unique_ptr<SnapshotCipher> CreateAlgorithm(const SettingContextOptions& options) {
+    if (options.CreateSecretAlgorithm)
+        if (auto cipher = options.CreateSecretAlgorithm()) return cipher;
+    return SnapshotCipher::TripleDES();
 }
 
 }  // namespace
@@ -109,25 +116,43 @@ void SettingContext::LoadFromXmlFiles(const std::function<void(const LoadXmlFile
 }
 
 void SettingContext::LoadFromSerializeStream(Stream& stream) {
-    if (!m_Options.SerializeSecret.empty())
-        throw NotSupportedException("Snapshot ciphers are not available in this build.");
+    std::optional<MemoryStream> plain;
+    Stream* source = &stream;
+    if (!m_Options.SerializeSecret.empty()) {
+        std::unique_ptr<SnapshotCipher> cipher = CreateAlgorithm(m_Options);
+        Utilities::KeyAndIV kv = Utilities::Utility::Secret2KV(cipher->Sizes(), m_Options.SerializeSecret);
+        std::vector<uint8_t> data = ReadAll(stream);
+        plain.emplace(cipher->Decrypt(kv.Key, kv.IV, data));
+        source = &*plain;
+    }
     if (m_Options.SerializeCompressed) {
-        LZ4::LZ4Stream lz4(stream, LZ4::LZ4StreamMode::Decompress, LZ4::LZ4StreamFlags::IsolateInnerStream, kSnapshotBlockSize);
+        LZ4::LZ4Stream lz4(*source, LZ4::LZ4StreamMode::Decompress, LZ4::LZ4StreamFlags::IsolateInnerStream, kSnapshotBlockSize);
         LoadFromStream(lz4);
         return;
     }
-    LoadFromStream(stream);
+    LoadFromStream(*source);
 }
 
+// Rows, then LZ4, then the cipher, then the given stream.
 void SettingContext::SaveToSerializeStream(Stream& stream) {
-    if (!m_Options.SerializeSecret.empty())
-        throw NotSupportedException("Snapshot ciphers are not available in this build.");
+    std::unique_ptr<SnapshotCipher> cipher;
+    std::optional<MemoryStream> plain;
+    Stream* target = &stream;
+    if (!m_Options.SerializeSecret.empty()) {
+        cipher = CreateAlgorithm(m_Options);
+        plain.emplace();
+        target = &*plain;
+    }
     if (m_Options.SerializeCompressed) {
-        LZ4::LZ4Stream lz4(stream, LZ4::LZ4StreamMode::Compress, LZ4::LZ4StreamFlags::IsolateInnerStream, kSnapshotBlockSize);
+        LZ4::LZ4Stream lz4(*target, LZ4::LZ4StreamMode::Compress, LZ4::LZ4StreamFlags::IsolateInnerStream, kSnapshotBlockSize);
         SaveToStream(lz4);
         lz4.Dispose();
     } else {
-        SaveToStream(stream);
+        SaveToStream(*target);
+    }
+    if (cipher) {
+        Utilities::KeyAndIV kv = Utilities::Utility::Secret2KV(cipher->Sizes(), m_Options.SerializeSecret);
+        stream.Write(cipher->Encrypt(kv.Key, kv.IV, plain->Data()));
     }
     stream.Flush();
 }

@@ -2,10 +2,12 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 
 #include "core/Serialization/ObjectSerializerOptions.h"
+#include "core/Settings/SnapshotCipher.h"
 #include "core/Settings/XmlSettingSerializer.h"
 
 namespace Velmo::Settings {
@@ -15,6 +17,8 @@ struct SettingContextOptions {
     bool SerializeCompressed = true;
     // When not empty, snapshots pass through a symmetric cipher keyed from this text.
     std::string SerializeSecret;
+    // Makes that cipher; none, or a result of none, means Triple DES.
+    std::function<std::unique_ptr<SnapshotCipher>()> CreateSecretAlgorithm;
     // Passed to every XML read; selects the builder forms of the reads.
     Velmo::Settings::XmlSerializerBuilder XmlSerializerBuilder;
     // The object serializer used for snapshots: its modules must list the row types.

@@ -10,6 +10,8 @@
 #include "core/Settings/SettingDictionary.h"
 #include "core/Settings/SettingGroup.h"
 #include "core/Settings/SettingList.h"
+#include "core/Settings/SnapshotCipher.h"
+#include "core/Utilities/Utility.h"
 
 namespace ContextTests {
 
@@ -61,19 +63,21 @@ Velmo::Serialization::TypeModule& Module() {
     return m;
 }
 
-SettingContextOptions MakeOptions(bool compressed, std::function<void(std::string_view)> debug = {}) {
+SettingContextOptions MakeOptions(bool compressed, std::function<void(std::string_view)> debug = {}, std::string secret = {}) {
     Velmo::Serialization::ObjectSerializerOptions serializer;
     serializer.Modules.push_back(&Module());
     SettingContextOptions options(serializer);
     options.SerializeCompressed = compressed;
     options.DebugOutput = std::move(debug);
+    options.SerializeSecret = std::move(secret);
     return options;
 }
 
 class TestContext : public SettingContext {
 public:
-    explicit TestContext(bool compressed = false, std::function<void(std::string_view)> debug = {})
-        : SettingContext(MakeOptions(compressed, std::move(debug))) {}
+    explicit TestContext(bool compressed = false, std::function<void(std::string_view)> debug = {}, std::string secret = {})
+        : SettingContext(MakeOptions(compressed, std::move(debug), std::move(secret))) {}
+    explicit TestContext(SettingContextOptions options) : SettingContext(std::move(options)) {}
     std::shared_ptr<SettingDictionary<uint32_t, SkillRow>> Skill;
     std::shared_ptr<SettingGroup<uint32_t, VoiceRow>> Voice;
     std::shared_ptr<SettingList<TipRow>> Tip;
@@ -283,6 +287,53 @@ TEST(SettingContextTest, DamagedSnapshotsAreRefused) {
     EXPECT_ANY_THROW(target.LoadFromSerializeStream(in));
     EXPECT_EQ(target.Finished, 0);
     EXPECT_EQ(target.Skill, nullptr);  // tables after the failing one are unchanged
+}
+
+TEST(SettingContextTest, SecretEnciphersTheSnapshotWithTripleDesByDefault) {
+    // Key and IV from the secret, then Triple DES CBC with PKCS#7 padding.
+    auto cipher = SnapshotCipher::TripleDES();
+    Velmo::Utilities::KeyAndIV kv = Velmo::Utilities::Utility::Secret2KV(cipher->Sizes(), "velmo");
+    const std::string plain = "Hello, snapshot!";
+    auto sealed = cipher->Encrypt(kv.Key, kv.IV, std::span(reinterpret_cast<const uint8_t*>(plain.data()), plain.size()));
+    EXPECT_EQ(Velmo::Utilities::Utility::ToHexString(sealed), "82BD8C0FCB332868B4295CBDE392353784EA340FE891AB5A");
+
+    for (bool compressed : {false, true}) {
+        SCOPED_TRACE(compressed);
+        TestContext source(compressed, {}, "velmo");
+        LoadAll(source);
+        std::vector<uint8_t> bytes = Snapshot(source);
+        TestContext open(false);
+        LoadAll(open);
+        std::vector<uint8_t> clear = Snapshot(open);
+        EXPECT_NE(bytes, clear);
+        EXPECT_EQ(bytes.size() % 8, 0u);
+
+        TestContext target(compressed, {}, "velmo");
+        Velmo::MemoryStream in(bytes);
+        target.LoadFromSerializeStream(in);
+        EXPECT_EQ(target.Skill->Count(), 3);
+        EXPECT_EQ(target.Finished, 1);
+
+        TestContext wrong(compressed, {}, "other");
+        Velmo::MemoryStream again(bytes);
+        EXPECT_ANY_THROW(wrong.LoadFromSerializeStream(again));
+        EXPECT_EQ(wrong.Finished, 0);
+    }
+
+    // A cipher factory picks another algorithm.
+    SettingContextOptions aes = MakeOptions(true, {}, "velmo");
+    aes.CreateSecretAlgorithm = [] { return SnapshotCipher::Aes256(); };
+    TestContext source(aes);
+    LoadAll(source);
+    std::vector<uint8_t> bytes = Snapshot(source);
+    EXPECT_EQ(bytes.size() % 16, 0u);
+    TestContext tripleDes(true, {}, "velmo");
+    Velmo::MemoryStream in(bytes);
+    EXPECT_ANY_THROW(tripleDes.LoadFromSerializeStream(in));
+    TestContext target(aes);
+    Velmo::MemoryStream again(bytes);
+    target.LoadFromSerializeStream(again);
+    EXPECT_EQ(target.Voice->Count(), 3);
 }
 
 TEST(SettingContextTest, SavingBeforeLoadingFails) {
