@@ -118,15 +118,20 @@ void WebSocketProtocolClient::Dispose(bool disposing) {
     {
         std::lock_guard lock(m_EventLock);
         if (m_Disposed) return;
-        if (disposing) m_EventQueue.push_back(std::make_unique<ProtocolClientDisconnectEvent>());
         m_Disposed = true;
     }
     if (!disposing) return;
+    // The socket leaves before the disconnect event is queued, so whoever takes that event
+    // already reads Connected() as false.
     std::shared_ptr<WebSocketConnection> socket;
     {
         std::lock_guard lock(m_SocketLock);
         socket = m_WebSocket;
         if (m_WebSocket) m_Dropped.push_back(std::move(m_WebSocket));
+    }
+    {
+        std::lock_guard lock(m_EventLock);
+        m_EventQueue.push_back(std::make_unique<ProtocolClientDisconnectEvent>());
     }
     if (socket) {
         socket->Unbind();
