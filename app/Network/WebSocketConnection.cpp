@@ -27,8 +27,8 @@ namespace {
 constexpr std::chrono::seconds CloseWaitTime{1};
 }  // namespace
 
-// Everything below runs on the I/O thread unless it says otherwise; the State lives until the
-// owning WebSocketConnection has joined that thread.
+// Everything below runs on the I/O thread unless it says otherwise; the State lives as long as the
+// owning WebSocketConnection or that thread, whichever ends last.
 struct WebSocketConnection::State {
     enum class Phase { Idle, Connecting, Open, Closing, Closed };
 
@@ -246,7 +246,11 @@ WebSocketConnection::WebSocketConnection(std::string host, uint16_t port) : m_St
 
 WebSocketConnection::~WebSocketConnection() {
     Close();
-    if (m_State->Thread.joinable()) m_State->Thread.join();
+    if (!m_State->Thread.joinable()) return;
+    // The last owner may let go from inside a callback on the connection's own thread, which
+    // cannot join itself: it is left to finish, holding the state it runs on.
+    if (m_State->Thread.get_id() == std::this_thread::get_id()) m_State->Thread.detach();
+    else m_State->Thread.join();
 }
 
 void WebSocketConnection::SetWaitTime(std::chrono::milliseconds waitTime) { m_State->WaitTime = waitTime; }
@@ -270,7 +274,7 @@ void WebSocketConnection::Connect() {
         throw InvalidOperationException("A WebSocket connection connects once.");
     std::future<void> done = s.ConnectDone.get_future();
     s.Work.emplace(asio::make_work_guard(s.Io));
-    s.Thread = std::thread([&s] { s.Run(); });
+    s.Thread = std::thread([state = m_State] { state->Run(); });
     s.Post([&s] { s.StartConnect(); });
     if (done.wait_for(s.WaitTime) == std::future_status::timeout) {
         // Abandon the attempt; its handler reports the failure through OnError.

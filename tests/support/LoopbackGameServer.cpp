@@ -40,6 +40,7 @@ struct LoopbackGameServer::Impl {
     std::vector<std::string> Errors;
 
     void Accept();
+    void Opened(std::shared_ptr<Session> session);
     void Closed(const Session* session);
     std::vector<Step> Answer(std::shared_ptr<ProtocolBase> message);
     void Error(std::string text);
@@ -64,6 +65,9 @@ public:
         m_Ws.binary(true);
         m_Ws.async_accept([self = shared_from_this()](beast::error_code ec) {
             if (ec) return self->End();
+            // Counted only once the handshake is done: a push before that would be written into
+            // the handshake and end the connection.
+            self->m_Server.Opened(self);
             self->Read();
         });
     }
@@ -161,16 +165,18 @@ private:
 void LoopbackGameServer::Impl::Accept() {
     Acceptor.async_accept([this](beast::error_code ec, tcp::socket socket) {
         if (ec) return;  // the acceptor was closed
-        auto session = std::make_shared<Session>(std::move(socket), *this);
-        {
-            std::lock_guard lock(Mutex);
-            Open.push_back(session);
-            ++Accepted;
-        }
-        Changed.notify_all();
-        session->Start();
+        std::make_shared<Session>(std::move(socket), *this)->Start();
         Accept();
     });
+}
+
+void LoopbackGameServer::Impl::Opened(std::shared_ptr<Session> session) {
+    {
+        std::lock_guard lock(Mutex);
+        Open.push_back(std::move(session));
+        ++Accepted;
+    }
+    Changed.notify_all();
 }
 
 void LoopbackGameServer::Impl::Closed(const Session* session) {
