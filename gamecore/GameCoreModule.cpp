@@ -21,6 +21,10 @@ const Velmo::Serialization::TypeModule& GameCoreModule() {
         StageSystem::AddSerializableTypes(m);
         Guilds::AddSerializableTypes(m);
         BattleSystem::AddSerializableTypes(m);
+        LoginGiftSystem::AddSerializableTypes(m);
+        BannerSystem::AddSerializableTypes(m);
+        GuideSystem::AddSerializableTypes(m);
+        BackendApiSystem::AddSerializableTypes(m);
         GameSettings::AddSerializableTypes(m);
         return m;
     }();

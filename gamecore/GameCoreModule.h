@@ -24,6 +24,10 @@ namespace TimeControlSystem { void AddSerializableTypes(Velmo::Serialization::Ty
 namespace StageSystem { void AddSerializableTypes(Velmo::Serialization::TypeModule& module); }
 namespace Guilds { void AddSerializableTypes(Velmo::Serialization::TypeModule& module); }
 namespace BattleSystem { void AddSerializableTypes(Velmo::Serialization::TypeModule& module); }
+namespace LoginGiftSystem { void AddSerializableTypes(Velmo::Serialization::TypeModule& module); }
+namespace BannerSystem { void AddSerializableTypes(Velmo::Serialization::TypeModule& module); }
+namespace GuideSystem { void AddSerializableTypes(Velmo::Serialization::TypeModule& module); }
+namespace BackendApiSystem { void AddSerializableTypes(Velmo::Serialization::TypeModule& module); }
 namespace GameSettings { void AddSerializableTypes(Velmo::Serialization::TypeModule& module); }
 
 }  // namespace GameCore

@@ -44,11 +44,15 @@ Velmo::Settings::SettingContextOptions GameSettingContext::ClientOptions() {
 void GameSettingContext::RegisterTables(TableRegistry& tables) {
     tables.Add("BattleStyle", BattleStyle);
     tables.Add("Buff", Buff);
+    tables.Add("CrusadeReward", CrusadeReward);
+    tables.Add("CrusadeStage", CrusadeStage);
     tables.Add("Dialog", Dialog);
     tables.Add("ElementCounter", ElementCounter);
     tables.Add("EnvironmentVariable", EnvironmentVariable);
     tables.Add("Filter", Filter);
+    tables.Add("Guide", Guide);
     tables.Add("LoadingComment", LoadingComment);
+    tables.Add("LoginGift", LoginGift);
     tables.Add("MonsterElementCounter", MonsterElementCounter);
     tables.Add("Parameter", Parameter);
     tables.Add("Reserved", Reserved);
@@ -68,6 +72,8 @@ void GameSettingContext::OnClear() {
     // The caches of HeroSetting, QuestSetting, CrystalCombineSetting, CrusadeRewardSetting,
     // CrusadeStageSetting, JiugonggeQuestSetting and JiugonggeRewardSetting are cleared here, in
     // that order, once those rows exist; then the indexes that a reload would otherwise double.
+    Guilds::CrusadeRewardSetting::StaticDataClear();
+    Guilds::CrusadeStageSetting::StaticDataClear();
     BattleSystem::SkillSetting::StaticDataClear();
 }
 

@@ -24,6 +24,9 @@
 #include "gamecore/BattleSystem/SkillSetting.h"
 #include "gamecore/DialogSetting.h"
 #include "gamecore/EnvironmentVariableSetting.h"
+#include "gamecore/GuideSystem/GuideSetting.h"
+#include "gamecore/Guilds/CrusadeStageSetting.h"
+#include "gamecore/LoginGiftSystem/LoginGiftSetting.h"
 #include "gamecore/ParameterSetting.h"
 #include "gamecore/StringSettingBase.h"
 
@@ -45,11 +48,15 @@ public:
 
     std::shared_ptr<Velmo::Settings::SettingDictionary<uint32_t, BattleSystem::BattleStyleSetting>> BattleStyle;
     std::shared_ptr<Velmo::Settings::SettingDictionary<uint32_t, BattleSystem::BuffSetting>> Buff;
+    Dictionary<Guilds::CrusadeRewardSetting> CrusadeReward;
+    Dictionary<Guilds::CrusadeStageSetting> CrusadeStage;
     Dictionary<DialogSetting> Dialog;
     std::shared_ptr<Velmo::Settings::SettingDictionary<HeroSystem::Element, BattleSystem::ElementCounterSetting>> ElementCounter;
     std::shared_ptr<Velmo::Settings::SettingDictionary<EnvironmentVariableDefine, EnvironmentVariableSetting>> EnvironmentVariable;
     Dictionary<FilterSetting> Filter;
+    Dictionary<GuideSystem::GuideSetting> Guide;
     Dictionary<LoadingCommentSetting> LoadingComment;
+    std::shared_ptr<Velmo::Settings::SettingGroup<uint32_t, LoginGiftSystem::LoginGiftSetting>> LoginGift;
     std::shared_ptr<Velmo::Settings::SettingDictionary<HeroSystem::Element, BattleSystem::MonsterElementCounterSetting>>
         MonsterElementCounter;
     std::shared_ptr<Velmo::Settings::SettingDictionary<ParameterDefine, ParameterSetting>> Parameter;

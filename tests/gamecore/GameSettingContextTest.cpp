@@ -58,14 +58,15 @@ TEST(GameSettingContextTest, PresentTablesKeepTheFixedOrder) {
     for (const char* name : kGameTables)
         if (std::find(present.begin(), present.end(), name) != present.end()) expected.push_back(name);
     EXPECT_EQ(present, expected);
-    EXPECT_EQ(present.size(), 12u);
+    EXPECT_EQ(present.size(), 16u);
 
     std::vector<std::string> files;
     for (const auto& step : context.LoadFromXmlFilesWithoutCallFinished()) files.push_back(step.FileName);
-    EXPECT_EQ(files, (std::vector<std::string>{"battle_style.xml", "buff_character.xml", "buff_common.xml", "dialog_2.xml", "dialog_1.xml",
-                                               "element_counter.xml", "environment_variable.xml", "filter.xml", "loading_comment.xml",
-                                               "monster_element_counter.xml", "parameter.xml", "reserved.xml", "skill_monster.xml",
-                                               "skill_character.xml", "skill_badge.xml", "string.xml"}));
+    EXPECT_EQ(files, (std::vector<std::string>{"battle_style.xml", "buff_character.xml", "buff_common.xml", "crusade_reward.xml",
+                                               "crusade_stage.xml", "dialog_2.xml", "dialog_1.xml", "element_counter.xml",
+                                               "environment_variable.xml", "filter.xml", "guide.xml", "loading_comment.xml",
+                                               "login_gift.xml", "monster_element_counter.xml", "parameter.xml", "reserved.xml",
+                                               "skill_monster.xml", "skill_character.xml", "skill_badge.xml", "string.xml"}));
 }
 
 TEST(GameSettingContextTest, TimeZoneComesFromEnvironmentRowOne) {

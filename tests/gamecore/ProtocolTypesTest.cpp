@@ -87,9 +87,14 @@ TEST(ProtocolTypesTest, ConstructorsStartArraysEmptyAndStringsAbsent) {
         "GameCore.BattleSystem.Protocols.Structure.InviteFriendInfo.Name",
         "GameCore.BattleSystem.Protocols.Structure.InviteFriendInfo.Introduction",
         "GameCore.BattleSystem.Protocols.C2M_CreateBattle.FriendInviteId",
+        "GameCore.Guilds.Protocols.Structure.GuildCharacterData.InviteId",
     };
     const std::set<std::string> presentRecords = {
         "GameCore.BattleSystem.Protocols.Structure.CreateBattleHero.Hero",
+        "GameCore.Guilds.Protocols.C2M_AddInviteCharacter.InviteCharacter",
+        "GameCore.Guilds.Protocols.M2C_FindInviteCharacter.InviteMember",
+        "GameCore.Guilds.Protocols.M2C_AddGuildMessage.GuildMessage",
+        "GameCore.Guilds.Protocols.M2C_CancelInviteCharacter.InviteMember",
     };
     for (const TypeInfo* t : ModuleTypes()) {
         if (!t->IsRecord()) continue;

@@ -14,6 +14,11 @@ public:
     Velmo::Guid AccountId;
     uint32_t JiugonggeQuestId = 0;
     int32_t _IsGetReward = 0;
+
+    // Only the value 1 means taken.
+    bool IsGetReward() const { return _IsGetReward == 1; }
+    void SetGetReward() { _IsGetReward = 1; }
+
     VELMO_RECORD(JiugonggeQuest, "GameCore.JiugonggeSystem.Protocols.Structure.JiugonggeQuest", ProtocolBase,
                  AccountId, JiugonggeQuestId, _IsGetReward)
 };
