@@ -367,9 +367,13 @@ public:                                                                         
     }();                                                                                           \
     return info;
 
+// The getter is a template over the enumeration, so only a file that asks for the description
+// (a record definition, a type registration) builds it and its array chain.
 // At namespace scope, in the enumeration's own namespace.
 #define VELMO_ENUM(E, FullName) \
-    inline const ::Velmo::Serialization::TypeInfo& VelmoTypeOf(E*) { VELMO_ENUM_BODY(E, FullName) }
+    template <class VelmoE = E> \
+    const ::Velmo::Serialization::TypeInfo& VelmoTypeOf(E*, VelmoE* = nullptr) { VELMO_ENUM_BODY(VelmoE, FullName) }
 // Inside the class that encloses a nested enumeration.
 #define VELMO_NESTED_ENUM(E, FullName) \
-    friend const ::Velmo::Serialization::TypeInfo& VelmoTypeOf(E*) { VELMO_ENUM_BODY(E, FullName) }
+    template <class VelmoE = E> \
+    friend const ::Velmo::Serialization::TypeInfo& VelmoTypeOf(E*, VelmoE* = nullptr) { VELMO_ENUM_BODY(VelmoE, FullName) }
