@@ -3,8 +3,13 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <memory>
 
 #include "core/Network/Protocols/ProtocolBase.h"
+
+namespace GameCore {
+class GameSettingContext;
+}
 
 namespace GameCore::HeroSystem::Protocols::Structure {
 
@@ -58,6 +63,17 @@ public:
         }
         return std::find(shops->begin(), shops->end(), shopId) != shops->end();
     }
+
+    // The built-in pools the client shows without a server record: always open, nine draws of a
+    // ten-draw from GroupId and one from AddGroupId, ids and banner from the parameter table.
+    // The main-story pool takes the given groups and banner, or the parameters where they are 0
+    // or empty; ".png" is appended to every banner.
+    static std::shared_ptr<DrawCardData> CreateMainStageDrawCardData(const GameSettingContext& settings,
+                                                                     uint32_t groupId, uint32_t addGroupId,
+                                                                     const Velmo::String& banner);
+    static std::shared_ptr<DrawCardData> CreateNewbieDrawCardData(const GameSettingContext& settings);
+    static std::shared_ptr<DrawCardData> CreateSRTicketDrawCardData(const GameSettingContext& settings);
+    static std::shared_ptr<DrawCardData> CreateSSRTicketDrawCardData(const GameSettingContext& settings);
 
     VELMO_RECORD(DrawCardData, "GameCore.HeroSystem.Protocols.Structure.DrawCardData", ProtocolBase, UniqueId,
                  GroupId, Times, AddGroupId, AddTimes, StartTime, EndTime, OneDrawShops, TenDrawShops,

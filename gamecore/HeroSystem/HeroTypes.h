@@ -1,0 +1,13 @@
+// The hero system's serializable types are listed from three files, so that no one translation
+// unit instantiates the declarations of every hero message at once.
+#pragma once
+
+#include "core/Serialization/TypeModule.h"
+
+namespace GameCore::HeroSystem {
+
+void AddDrawTypes(Velmo::Serialization::TypeModule& module);
+void AddRaiseTypes(Velmo::Serialization::TypeModule& module);
+void AddEquipTypes(Velmo::Serialization::TypeModule& module);
+
+}  // namespace GameCore::HeroSystem
