@@ -4,6 +4,9 @@
 #include <string_view>
 
 #include "gamecore/GameCoreModule.h"
+#include "gamecore/HeroSystem/HeroSetting.h"
+#include "gamecore/ItemSystem/CrystalCombineSetting.h"
+#include "gamecore/StageSystem/StageSetting.h"
 
 namespace GameCore {
 namespace {
@@ -58,6 +61,9 @@ void GameSettingContext::RegisterTables(TableRegistry& tables) {
     tables.Add("Reserved", Reserved);
     tables.Add("Skill", Skill);
     tables.Add("String", String);
+    RegisterHeroTables(tables);
+    RegisterItemTables(tables);
+    RegisterStageTables(tables);
 }
 
 void GameSettingContext::OnLoadFinished() {
@@ -72,9 +78,12 @@ void GameSettingContext::OnClear() {
     // The caches of HeroSetting, QuestSetting, CrystalCombineSetting, CrusadeRewardSetting,
     // CrusadeStageSetting, JiugonggeQuestSetting and JiugonggeRewardSetting are cleared here, in
     // that order, once those rows exist; then the indexes that a reload would otherwise double.
+    HeroSystem::HeroSetting::StaticDataClear();
+    ItemSystem::CrystalCombineSetting::StaticDataClear();
     Guilds::CrusadeRewardSetting::StaticDataClear();
     Guilds::CrusadeStageSetting::StaticDataClear();
     BattleSystem::SkillSetting::StaticDataClear();
+    StageSystem::StageSetting::StaticDataClear();
 }
 
 }  // namespace GameCore

@@ -3,7 +3,9 @@
 // time-zone offset. Tables load, and snapshots list them, in byte-wise order of the property names.
 //
 // A table joins with the row type that feeds it: add the property below and one line to
-// RegisterTables; its place in load and snapshot order follows from its name. The full set is:
+// RegisterTables (or to its feature's Register...Tables, which keeps the row declarations out of
+// this header: a user of such a table includes the row's own header); its place in load and
+// snapshot order follows from its name. The full set is:
 //   AreaStage Badge BattleBackground BattleStyle Buff CrusadeReward CrusadeStage Crystal
 //   CrystalCombine DemandMaterial Dialog DrawCard ElementCounter EnvironmentVariable Exceed
 //   ExceedItem Exp Explore FavorabilityBuff Feature Filter Guide Hero HeroBook HeroGrowthCurve IAP
@@ -32,10 +34,43 @@
 
 namespace GameCore {
 
+class ExpSetting;
+namespace HeroSystem {
+enum class Feature : int32_t;
+class DemandMaterialSetting;
+class DrawCardSetting;
+class ExceedItemSetting;
+class ExceedSetting;
+class FavorabilityBuffSetting;
+class FeatureSetting;
+class HeroBookSetting;
+class HeroGrowthCurveSetting;
+class HeroSetting;
+class MonsterSetting;
+class SpineFaceSetting;
+class VoiceSetting;
+}  // namespace HeroSystem
+namespace ItemSystem {
+class BadgeSetting;
+class CrystalCombineSetting;
+class CrystalSetting;
+class ItemSetting;
+class ItemSourceSetting;
+class SpecialItemSetting;
+class StrengthenCombineSetting;
+}  // namespace ItemSystem
+namespace StageSystem {
+class AreaStageSetting;
+class BattleBackgroundSetting;
+class StageSetting;
+}  // namespace StageSystem
+
 class GameSettingContext : public Velmo::Settings::SettingContext {
 public:
     template <class Row>
     using Dictionary = std::shared_ptr<Velmo::Settings::SettingDictionary<uint32_t, Row>>;
+    template <class Row>
+    using Group = std::shared_ptr<Velmo::Settings::SettingGroup<uint32_t, Row>>;
 
     explicit GameSettingContext(Velmo::Settings::SettingContextOptions options);
 
@@ -64,13 +99,44 @@ public:
     std::shared_ptr<Velmo::Settings::SettingDictionary<uint32_t, BattleSystem::SkillSetting>> Skill;
     Dictionary<StringSetting> String;
 
+    // Heroes, monsters, draw pools and levels.
+    Dictionary<HeroSystem::DemandMaterialSetting> DemandMaterial;
+    Group<HeroSystem::DrawCardSetting> DrawCard;
+    Group<HeroSystem::ExceedSetting> Exceed;
+    Group<HeroSystem::ExceedItemSetting> ExceedItem;
+    Dictionary<ExpSetting> Exp;
+    Group<HeroSystem::FavorabilityBuffSetting> FavorabilityBuff;
+    std::shared_ptr<Velmo::Settings::SettingDictionary<HeroSystem::Feature, HeroSystem::FeatureSetting>> Feature;
+    Dictionary<HeroSystem::HeroSetting> Hero;
+    Dictionary<HeroSystem::HeroBookSetting> HeroBook;
+    Group<HeroSystem::HeroGrowthCurveSetting> HeroGrowthCurve;
+    Dictionary<HeroSystem::MonsterSetting> Monster;
+    Dictionary<HeroSystem::SpineFaceSetting> SpineFace;
+    Group<HeroSystem::VoiceSetting> Voice;
+    // Items, badges, crystals and treasures.
+    Dictionary<ItemSystem::BadgeSetting> Badge;
+    Dictionary<ItemSystem::CrystalSetting> Crystal;
+    Dictionary<ItemSystem::CrystalCombineSetting> CrystalCombine;
+    Dictionary<ItemSystem::ItemSetting> Item;
+    Dictionary<ItemSystem::ItemSourceSetting> ItemSource;
+    Dictionary<ItemSystem::SpecialItemSetting> SpecialItem;
+    Dictionary<ItemSystem::StrengthenCombineSetting> StrengthCombine;
+    // Stages.
+    Dictionary<StageSystem::AreaStageSetting> AreaStage;
+    Dictionary<StageSystem::BattleBackgroundSetting> BattleBackground;
+    Dictionary<StageSystem::StageSetting> Stage;
+
 protected:
     void RegisterTables(TableRegistry& tables) override;
+    // Defined next to the rows of each feature.
+    void RegisterHeroTables(TableRegistry& tables);
+    void RegisterItemTables(TableRegistry& tables);
+    void RegisterStageTables(TableRegistry& tables);
     // Reads the time zone from environment row 1 (a missing row changes nothing; text that is
     // not a decimal integer gives 0).
     void OnLoadFinished() override;
     // Empties the process-wide indexes that row load checks fill, so that a reload starts them
-    // afresh instead of adding to the old rows.
+    // afresh instead of adding to the old rows (the stage rows' per-area lists included).
     void OnClear() override;
 };
 

@@ -1,6 +1,10 @@
 #include "gamecore/SettingText.h"
 
+#include <charconv>
 #include <limits>
+#include <string>
+
+#include "core/System/Errors.h"
 
 namespace GameCore::SettingText {
 
@@ -54,6 +58,73 @@ std::optional<int32_t> TryParseInt32(std::string_view text) {
     if (!ParseMagnitude(text, uint64_t{1} << 31, negative, magnitude)) return std::nullopt;
     if (!negative && magnitude > static_cast<uint64_t>(std::numeric_limits<int32_t>::max())) return std::nullopt;
     return negative ? static_cast<int32_t>(-static_cast<int64_t>(magnitude)) : static_cast<int32_t>(magnitude);
+}
+
+std::optional<float> TryParseSingle(std::string_view text) {
+    size_t begin = 0, end = text.size();
+    while (begin < end && IsWhiteSpace(text[begin])) ++begin;
+    while (end > begin && IsWhiteSpace(text[end - 1])) --end;
+    std::string_view t = text.substr(begin, end - begin);
+    bool negative = false;
+    if (!t.empty() && (t.front() == '+' || t.front() == '-')) {
+        negative = t.front() == '-';
+        t.remove_prefix(1);
+    }
+    if (t == "Infinity") return negative ? -std::numeric_limits<float>::infinity() : std::numeric_limits<float>::infinity();
+    if (t == "NaN") return std::numeric_limits<float>::quiet_NaN();
+    // Digits, group separators before the point, a fraction, an exponent; at least one digit.
+    std::string clean;
+    size_t i = 0, digits = 0;
+    while (i < t.size() && ((t[i] >= '0' && t[i] <= '9') || t[i] == ',')) {
+        if (t[i] != ',') {
+            clean += t[i];
+            ++digits;
+        }
+        ++i;
+    }
+    if (i < t.size() && t[i] == '.') {
+        clean += t[i++];
+        while (i < t.size() && t[i] >= '0' && t[i] <= '9') {
+            clean += t[i++];
+            ++digits;
+        }
+    }
+    if (digits == 0) return std::nullopt;
+    if (i < t.size() && (t[i] == 'e' || t[i] == 'E')) {
+        clean += t[i++];
+        if (i < t.size() && (t[i] == '+' || t[i] == '-')) clean += t[i++];
+        size_t exponentDigits = 0;
+        while (i < t.size() && t[i] >= '0' && t[i] <= '9') {
+            clean += t[i++];
+            ++exponentDigits;
+        }
+        if (exponentDigits == 0) return std::nullopt;
+    }
+    if (i != t.size()) return std::nullopt;
+    float value = 0;
+    auto [last, ec] = std::from_chars(clean.data(), clean.data() + clean.size(), value, std::chars_format::general);
+    if (ec == std::errc::result_out_of_range) {
+        long double probe = 0;
+        auto wide = std::from_chars(clean.data(), clean.data() + clean.size(), probe, std::chars_format::general);
+        if (wide.ec != std::errc() || probe >= 1.0L) return std::nullopt;
+        value = 0;
+    } else if (ec != std::errc() || last != clean.data() + clean.size()) {
+        return std::nullopt;
+    }
+    return negative ? -value : value;
+}
+
+std::vector<uint32_t> ParseUInt32List(std::string_view text, std::string_view separators, std::string_view what) {
+    std::vector<uint32_t> ids;
+    if (text.empty()) return ids;
+    for (std::string_view piece : Split(text, separators)) {
+        std::optional<uint32_t> id = TryParseUInt32(piece);
+        if (!id)
+            throw Velmo::FormatException(std::string(what) + " '" + std::string(text) + "': '" + std::string(piece) +
+                                         "' is not an unsigned number.");
+        ids.push_back(*id);
+    }
+    return ids;
 }
 
 }  // namespace GameCore::SettingText

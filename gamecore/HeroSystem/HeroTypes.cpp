@@ -14,6 +14,7 @@ void AddSerializableTypes(Velmo::Serialization::TypeModule& module) {
     AddDrawTypes(module);
     AddRaiseTypes(module);
     AddEquipTypes(module);
+    AddSettingTypes(module);
 }
 
 }  // namespace GameCore::HeroSystem

@@ -1,3 +1,5 @@
+#include "gamecore/ItemSystem/ItemTypes.h"
+
 #include "gamecore/GameCoreModule.h"
 #include "gamecore/ItemSystem/Protocols/ItemProtocols.h"
 #include "gamecore/ItemSystem/Protocols/Structure/EquipInfo.h"
@@ -13,6 +15,7 @@ void AddSerializableTypes(Velmo::Serialization::TypeModule& module) {
                       M2C_SellItem, C2M_ResolveCrystal, M2C_ResolveCrystal, C2M_CombineCrystal, M2C_CombineCrystal>();
     module.Add<M2C_BadgeLevelUp::ResultType, M2C_SellItem::ResultType, M2C_ResolveCrystal::ResultType,
                M2C_CombineCrystal::ResultType>();
+    AddSettingTypes(module);
 }
 
 }  // namespace GameCore::ItemSystem

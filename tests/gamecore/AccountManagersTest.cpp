@@ -7,6 +7,8 @@
 #include "gamecore/HeroSystem/HeroBase/CharacterHeroManagerBase.h"
 #include "gamecore/ItemSystem/ItemBase/CharacterItemManagerBase.h"
 #include "gamecore/StageSystem/StageBase/CharacterStageManagerBase.h"
+#include "gamecore/StageSystem/StageSetting.h"
+#include "tests/gamecore/GameDataFixture.h"
 
 namespace GameCore {
 namespace {
@@ -164,6 +166,68 @@ TEST_F(AccountManagersTest, StageRecords) {
     EXPECT_FALSE(m.StageIsPass(2));
     EXPECT_FALSE(m.StageIsPass(3));
     EXPECT_EQ(ToVector(m.Datas()).size(), 2u);
+}
+
+// The queries that read the hero, item and stage rows of the fixture game data.
+class AccountManagersWithDataTest : public AccountManagersTest {
+protected:
+    void SetUp() override { Testing::LoadGameData(Settings); }
+};
+
+TEST_F(AccountManagersWithDataTest, HeroQueriesThroughTheirRows) {
+    CharacterHeroManagerBase m(Settings);
+    // 1001 and 1002: base group 10, sub group 100, fire; 2001: base 20, sub 200, water; 4242: no row.
+    auto fire = Hero(1, 1002), water = Hero(2, 2001), unknown = Hero(3, 4242), fire2 = Hero(4, 1001);
+    m.LoadHero(std::vector<HeroPtr>{fire, water, unknown});
+    EXPECT_EQ(m.GetSubGroupHero(100), fire);
+    EXPECT_EQ(m.GetSubGroupHero(300), nullptr);
+    EXPECT_TRUE(m.HaveBaseGroupHero(20));
+    EXPECT_FALSE(m.HaveBaseGroupHero(30));
+    EXPECT_FALSE(m.HaveBaseGroupHero(0));  // the hero without a row matches no row test
+
+    auto baseTen = m.GetBaseGroupHeros(10);
+    auto allHeroes = m.GetElementHero(HeroSystem::Element::NONE);
+    auto fireHeroes = m.GetElementHero(HeroSystem::Element::FIRE);
+    EXPECT_EQ(ToVector(baseTen), (std::vector<HeroPtr>{fire}));
+    EXPECT_EQ(ToVector(allHeroes), (std::vector<HeroPtr>{fire, water, unknown}));
+    EXPECT_EQ(ToVector(fireHeroes), (std::vector<HeroPtr>{fire}));
+    m.UpdateHero(fire2);  // the sequences follow the live map
+    EXPECT_EQ(ToVector(baseTen), (std::vector<HeroPtr>{fire, fire2}));
+    EXPECT_EQ(ToVector(fireHeroes), (std::vector<HeroPtr>{fire, fire2}));
+    EXPECT_EQ(ToVector(allHeroes).size(), 4u);
+
+    fire2->FavorabilityLevel = 3;
+    unknown->FavorabilityLevel = 9;
+    EXPECT_TRUE(m.HerosMoreThanFavorabilityLevel(3, 10));
+    EXPECT_FALSE(m.HerosMoreThanFavorabilityLevel(4, 10));
+    EXPECT_FALSE(m.HerosMoreThanFavorabilityLevel(3, 0));  // group 0 never matches
+    EXPECT_FALSE(m.HerosMoreThanFavorabilityLevel(1, 30));
+}
+
+TEST_F(AccountManagersWithDataTest, BadgeAmountCountsBadgeRecords) {
+    CharacterItemManagerBase m(Settings);
+    // Three records of badge 6001, one of badge 6002, a material and a record without a row.
+    m.UpdateItem(std::vector<ItemPtr>{Item(1, 6001), Item(2, 6001), Item(3, 6001), Item(4, 6002), Item(5, 5001),
+                                      Item(6, 6999)});
+    EXPECT_EQ(m.GetBadgeAmount(), 4);
+    EXPECT_EQ(m.GetBadgeAmount(6001u), 3);
+    EXPECT_EQ(m.GetBadgeAmount(6999u), 1);
+}
+
+TEST_F(AccountManagersWithDataTest, StageDrawSettingTakesTheLargestWonDrawGroup) {
+    CharacterStageManagerBase m(Settings);
+    EXPECT_EQ(m.GetStageDrawSetting(), nullptr);
+    auto first = std::make_shared<StageData>(Guid(), 10101);  // draw group 1
+    auto second = std::make_shared<StageData>(Guid(), 10102);  // draw group 3, played but not won
+    auto event = std::make_shared<StageData>(Guid(), 20101);  // no draw group
+    auto unknown = std::make_shared<StageData>(Guid(), 99999);
+    first->WinTimes = 1;
+    event->WinTimes = 5;
+    unknown->WinTimes = 1;
+    m.LoadStage(std::vector<std::shared_ptr<StageData>>{first, second, event, unknown});
+    EXPECT_EQ(m.GetStageDrawSetting(), Settings.Stage->Find(10101));
+    second->WinTimes = 1;
+    EXPECT_EQ(m.GetStageDrawSetting(), Settings.Stage->Find(10102));
 }
 
 }  // namespace

@@ -6,6 +6,9 @@
 
 #include "tests/gamecore/GameDataFixture.h"
 #include "gamecore/GameSettingContext.h"
+#include "gamecore/HeroSystem/HeroSetting.h"
+#include "gamecore/ItemSystem/SpecialItemSetting.h"
+#include "gamecore/StageSystem/StageSetting.h"
 
 namespace {
 
@@ -40,33 +43,47 @@ TEST(GameSettingContextTest, LoadsTheFixtureGameData) {
     EXPECT_EQ(context.MonsterElementCounter->Count(), 2);
 }
 
-// The game-data context's 48 tables in load and snapshot order.
-const char* const kGameTables[] = {
-    "AreaStage", "Badge", "BattleBackground", "BattleStyle", "Buff", "CrusadeReward", "CrusadeStage", "Crystal",
-    "CrystalCombine", "DemandMaterial", "Dialog", "DrawCard", "ElementCounter", "EnvironmentVariable", "Exceed", "ExceedItem",
-    "Exp", "Explore", "FavorabilityBuff", "Feature", "Filter", "Guide", "Hero", "HeroBook",
-    "HeroGrowthCurve", "IAP", "InviteReward", "Item", "ItemSource", "JiugonggeQuest", "JiugonggeReward", "LoadingComment",
-    "LoginGift", "Monster", "MonsterElementCounter", "Parameter", "Quest", "Reserved", "Shop", "ShopItem",
-    "ShopTab", "Skill", "SpecialItem", "SpineFace", "Stage", "StrengthCombine", "String", "Voice",
+// The game-data context's 48 tables in load and snapshot order, with their files.
+const struct {
+    const char* Name;
+    std::vector<std::string> Files;
+} kGameTables[] = {
+    {"AreaStage", {"area_stage.xml"}}, {"Badge", {"badge.xml"}}, {"BattleBackground", {"battle_background.xml"}},
+    {"BattleStyle", {"battle_style.xml"}}, {"Buff", {"buff_character.xml", "buff_common.xml"}},
+    {"CrusadeReward", {"crusade_reward.xml"}}, {"CrusadeStage", {"crusade_stage.xml"}}, {"Crystal", {"crystal.xml"}},
+    {"CrystalCombine", {"crystal_combine.xml"}}, {"DemandMaterial", {"demand_material.xml"}},
+    {"Dialog", {"dialog_2.xml", "dialog_1.xml"}}, {"DrawCard", {"draw_card.xml"}},
+    {"ElementCounter", {"element_counter.xml"}}, {"EnvironmentVariable", {"environment_variable.xml"}},
+    {"Exceed", {"exceed.xml"}}, {"ExceedItem", {"exceed_item.xml"}}, {"Exp", {"exp.xml"}}, {"Explore", {"explore.xml"}},
+    {"FavorabilityBuff", {"favorability_buff.xml"}}, {"Feature", {"feature.xml"}}, {"Filter", {"filter.xml"}},
+    {"Guide", {"guide.xml"}}, {"Hero", {"hero.xml"}}, {"HeroBook", {"herobook.xml"}},
+    {"HeroGrowthCurve", {"hero_growth_curve.xml"}}, {"IAP", {"iap.xml"}}, {"InviteReward", {"invite_reward.xml"}},
+    {"Item", {"item.xml"}}, {"ItemSource", {"item_source.xml"}}, {"JiugonggeQuest", {"jiugongge_quest.xml"}},
+    {"JiugonggeReward", {"jiugongge_reward.xml"}}, {"LoadingComment", {"loading_comment.xml"}},
+    {"LoginGift", {"login_gift.xml"}}, {"Monster", {"monster.xml"}},
+    {"MonsterElementCounter", {"monster_element_counter.xml"}}, {"Parameter", {"parameter.xml"}},
+    {"Quest", {"quest.xml"}}, {"Reserved", {"reserved.xml"}}, {"Shop", {"shop.xml"}}, {"ShopItem", {"shop_item.xml"}},
+    {"ShopTab", {"shop_tab.xml"}}, {"Skill", {"skill_monster.xml", "skill_character.xml", "skill_badge.xml"}},
+    {"SpecialItem", {"special_item.xml"}}, {"SpineFace", {"spine_face.xml"}}, {"Stage", {"stage.xml"}},
+    {"StrengthCombine", {"strengthen_combine.xml"}}, {"String", {"string.xml"}}, {"Voice", {"voice.xml"}},
 };
 
 TEST(GameSettingContextTest, PresentTablesKeepTheFixedOrder) {
     GameSettingContext context(GameSettingContext::ClientOptions());
     std::vector<std::string> present;
     for (const auto& t : context.Tables()) present.push_back(t->Name());
-    std::vector<std::string> expected;
-    for (const char* name : kGameTables)
-        if (std::find(present.begin(), present.end(), name) != present.end()) expected.push_back(name);
+    std::vector<std::string> expected, expectedFiles;
+    for (const auto& table : kGameTables) {
+        if (std::find(present.begin(), present.end(), table.Name) == present.end()) continue;
+        expected.push_back(table.Name);
+        expectedFiles.insert(expectedFiles.end(), table.Files.begin(), table.Files.end());
+    }
     EXPECT_EQ(present, expected);
-    EXPECT_EQ(present.size(), 16u);
+    EXPECT_EQ(present.size(), 39u);
 
     std::vector<std::string> files;
     for (const auto& step : context.LoadFromXmlFilesWithoutCallFinished()) files.push_back(step.FileName);
-    EXPECT_EQ(files, (std::vector<std::string>{"battle_style.xml", "buff_character.xml", "buff_common.xml", "crusade_reward.xml",
-                                               "crusade_stage.xml", "dialog_2.xml", "dialog_1.xml", "element_counter.xml",
-                                               "environment_variable.xml", "filter.xml", "guide.xml", "loading_comment.xml",
-                                               "login_gift.xml", "monster_element_counter.xml", "parameter.xml", "reserved.xml",
-                                               "skill_monster.xml", "skill_character.xml", "skill_badge.xml", "string.xml"}));
+    EXPECT_EQ(files, expectedFiles);
 }
 
 TEST(GameSettingContextTest, TimeZoneComesFromEnvironmentRowOne) {
@@ -120,8 +137,13 @@ TEST(GameSettingContextTest, SnapshotOfTheXmlLoadReadsBackTheSameTables) {
     EXPECT_EQ(fromSnapshot.ElementCounter->Find(HeroSystem::Element::WATER)->Element, HeroSystem::Element::WATER);
     EXPECT_NE(BattleSystem::SkillSetting::GetSetting(5000, 2), nullptr);
 
+    // Rows whose load check derives members get them again from the snapshot.
+    EXPECT_EQ(fromSnapshot.Stage->Find(10102)->Monsters, (std::vector<std::vector<uint32_t>>{{3001}, {3002, 3003}}));
+    EXPECT_EQ(fromSnapshot.SpecialItem->Find(1)->ItemXids.size(), 50u);
+    EXPECT_EQ(fromSnapshot.Hero->Find(1001)->SkillA(), (std::vector<uint32_t>{100101, 100102}));
+
     // The client writes the raw layout: no chunk stream, so the first table's count comes first.
-    EXPECT_EQ(bytes[0], 2);  // BattleStyle's two rows
+    EXPECT_EQ(bytes[0], 2);  // AreaStage's two rows
 }
 
 TEST(GameSettingContextTest, DamagedSnapshotIsRefused) {

@@ -80,7 +80,14 @@ TEST(ProtocolTypesTest, FieldTypesAreListed) {
 // Constructors leave every array present and empty, every string and record absent, except where
 // a message says otherwise; a forgotten start value changes what goes on the wire.
 TEST(ProtocolTypesTest, ConstructorsStartArraysEmptyAndStringsAbsent) {
-    const std::set<std::string> absentArrays = {"GameCore.ItemSystem.Protocols.M2C_SellItem.UpdateQuests"};
+    const std::set<std::string> absentArrays = {
+        "GameCore.ItemSystem.Protocols.M2C_SellItem.UpdateQuests",
+        // Child-element list columns: absent until the row's first element, so a row without the
+        // list can be told apart and dropped.
+        "GameCore.ItemSystem.SpecialItemSetting.ItemXids",
+        "GameCore.ItemSystem.SpecialItemSetting.ItemProbs",
+        "GameCore.ItemSystem.ItemSourceSetting.StageIds",
+    };
     const std::set<std::string> presentStrings = {
         "GameCore.CharacterSystem.Protocols.C2M_ClientLogin.InviterId",
         "GameCore.BattleSystem.Protocols.Structure.InviteFriendInfo.InviteId",

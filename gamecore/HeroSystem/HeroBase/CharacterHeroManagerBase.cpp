@@ -1,5 +1,8 @@
 #include "gamecore/HeroSystem/HeroBase/CharacterHeroManagerBase.h"
 
+#include "gamecore/GameSettingContext.h"
+#include "gamecore/HeroSystem/HeroSetting.h"
+
 namespace GameCore::HeroSystem::HeroBase {
 
 void CharacterHeroManagerBase::LoadHero(std::span<const HeroPtr> heros) { UpdateHero(heros); }
@@ -31,6 +34,50 @@ HeroPtr CharacterHeroManagerBase::GetHero(uint32_t xid) const {
 HeroPtr CharacterHeroManagerBase::GetHero(const Velmo::Guid& uniqueId) const {
     const HeroPtr* hero = m_Heros.Find(uniqueId);
     return hero ? *hero : nullptr;
+}
+
+const HeroSetting* CharacterHeroManagerBase::RowOf(const HeroData& hero) const {
+    return Settings.Hero ? Settings.Hero->Find(hero.HeroId) : nullptr;
+}
+
+HeroPtr CharacterHeroManagerBase::GetSubGroupHero(uint32_t subGroupId) const {
+    for (const HeroPtr& hero : m_Heros.Values()) {
+        const HeroSetting* row = RowOf(*hero);
+        if (row && row->SubGroupID == subGroupId) return hero;
+    }
+    return nullptr;
+}
+
+bool CharacterHeroManagerBase::HaveBaseGroupHero(uint32_t baseGroupId) const {
+    for (const HeroPtr& hero : m_Heros.Values()) {
+        const HeroSetting* row = RowOf(*hero);
+        if (row && row->BaseGroupID == baseGroupId) return true;
+    }
+    return false;
+}
+
+HeroSequence CharacterHeroManagerBase::GetBaseGroupHeros(uint32_t baseGroupId) const {
+    return HeroSequence(m_Heros.Values(), [this, baseGroupId](const HeroPtr& hero) {
+        const HeroSetting* row = RowOf(*hero);
+        return row && row->BaseGroupID == baseGroupId;
+    });
+}
+
+HeroSequence CharacterHeroManagerBase::GetElementHero(Element element) const {
+    if (element == Element::NONE) return HeroSequence(m_Heros.Values(), [](const HeroPtr&) { return true; });
+    return HeroSequence(m_Heros.Values(), [this, element](const HeroPtr& hero) {
+        const HeroSetting* row = RowOf(*hero);
+        return row && row->Element == element;
+    });
+}
+
+bool CharacterHeroManagerBase::HerosMoreThanFavorabilityLevel(int32_t favorabilityLevel, uint32_t heroBaseGroupId) const {
+    if (heroBaseGroupId == 0) return false;
+    for (const HeroPtr& hero : m_Heros.Values()) {
+        const HeroSetting* row = RowOf(*hero);
+        if (row && row->BaseGroupID == heroBaseGroupId && hero->FavorabilityLevel >= favorabilityLevel) return true;
+    }
+    return false;
 }
 
 std::vector<HeroPtr> CharacterHeroManagerBase::GetHeros(std::span<const Velmo::Guid> uniqueIds) const {

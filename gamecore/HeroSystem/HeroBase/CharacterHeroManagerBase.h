@@ -4,16 +4,22 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <span>
 #include <vector>
 
 #include "core/Collections/Dictionary.h"
+#include "core/Collections/Where.h"
+#include "gamecore/HeroSystem/Element.h"
 #include "gamecore/HeroSystem/Protocols/Structure/DrawCardData.h"
 #include "gamecore/HeroSystem/Protocols/Structure/HeroData.h"
 
 namespace GameCore {
 class GameSettingContext;
+}
+namespace GameCore::HeroSystem {
+class HeroSetting;
 }
 
 namespace GameCore::HeroSystem::HeroBase {
@@ -24,6 +30,8 @@ using HeroPtr = std::shared_ptr<HeroData>;
 using GuaranteedPtr = std::shared_ptr<DrawGuaranteedData>;
 using HeroMap = Velmo::Collections::Dictionary<Velmo::Guid, HeroPtr, Velmo::GuidHash>;
 using GuaranteedMap = Velmo::Collections::Dictionary<int64_t, GuaranteedPtr>;
+// The heroes a query selects, read from the live map on every walk.
+using HeroSequence = Velmo::Collections::WhereView<HeroMap::ValuesView, std::function<bool(const HeroPtr&)>>;
 
 class ICharacterHeroManagerBase {
 public:
@@ -35,10 +43,15 @@ public:
     virtual HeroPtr GetInitHero() const = 0;
     virtual HeroPtr GetHero(uint32_t xid) const = 0;
     virtual HeroPtr GetHero(const Velmo::Guid& uniqueId) const = 0;
+    virtual HeroPtr GetSubGroupHero(uint32_t subGroupId) const = 0;
     virtual std::vector<HeroPtr> GetHeros(std::span<const Velmo::Guid> uniqueIds) const = 0;
     virtual int32_t GetAppointLevelNum(int32_t level) const = 0;
     virtual int32_t GetAppointExceedTimesNum(int32_t exceedTimes) const = 0;
+    virtual bool HaveBaseGroupHero(uint32_t baseGroupId) const = 0;
+    virtual HeroSequence GetBaseGroupHeros(uint32_t baseGroupId) const = 0;
+    virtual HeroSequence GetElementHero(Element element) const = 0;
     virtual HeroPtr GetMainHero() const = 0;
+    virtual bool HerosMoreThanFavorabilityLevel(int32_t favorabilityLevel, uint32_t heroBaseGroupId) const = 0;
     virtual void LoadGuaranteed(std::span<const GuaranteedPtr> datas) = 0;
     virtual void UpdateGuaranteed(std::span<const GuaranteedPtr> datas) = 0;
     virtual void UpdateGuaranteed(const GuaranteedPtr& data) = 0;
@@ -61,11 +74,19 @@ public:
     HeroPtr GetInitHero() const override;
     HeroPtr GetHero(uint32_t xid) const override;
     HeroPtr GetHero(const Velmo::Guid& uniqueId) const override;
+    // The first hero whose hero row has that sub group (heroes without a row never match).
+    HeroPtr GetSubGroupHero(uint32_t subGroupId) const override;
     // The held heroes of the ids, in the ids' order; ids not held are skipped.
     std::vector<HeroPtr> GetHeros(std::span<const Velmo::Guid> uniqueIds) const override;
     int32_t GetAppointLevelNum(int32_t level) const override;
     int32_t GetAppointExceedTimesNum(int32_t exceedTimes) const override;
+    bool HaveBaseGroupHero(uint32_t baseGroupId) const override;
+    HeroSequence GetBaseGroupHeros(uint32_t baseGroupId) const override;
+    // NONE: every hero (with a row or not); otherwise the heroes whose row has that element.
+    HeroSequence GetElementHero(Element element) const override;
     HeroPtr GetMainHero() const override;
+    // False for group 0; otherwise whether a hero of that base group has at least that level.
+    bool HerosMoreThanFavorabilityLevel(int32_t favorabilityLevel, uint32_t heroBaseGroupId) const final;
     void LoadGuaranteed(std::span<const GuaranteedPtr> datas) override;
     void UpdateGuaranteed(std::span<const GuaranteedPtr> datas) override;
     void UpdateGuaranteed(const GuaranteedPtr& data) override;
@@ -76,6 +97,8 @@ protected:
 
 private:
     HeroPtr FirstWithFlag(HeroData::HeroFlag flag) const;
+    // The hero row of a record, or null (read from the table as it stands now).
+    const HeroSetting* RowOf(const HeroData& hero) const;
 
     HeroMap m_Heros;
     GuaranteedMap m_GuaranteedDatas;

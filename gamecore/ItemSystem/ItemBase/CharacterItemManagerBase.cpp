@@ -1,6 +1,8 @@
 #include "gamecore/ItemSystem/ItemBase/CharacterItemManagerBase.h"
 
 #include "core/System/Errors.h"
+#include "gamecore/GameSettingContext.h"
+#include "gamecore/ItemSystem/ItemSetting.h"
 
 namespace GameCore::ItemSystem::ItemBase {
 
@@ -67,6 +69,15 @@ ItemSequence CharacterItemManagerBase::GetHeroEquipCrystal(const Velmo::Guid& he
 ItemSequence CharacterItemManagerBase::GetEquipPlayerBadge() const {
     return ItemSequence(m_Items.Values(),
                         [](const ItemPtr& item) { return item->GetFlag(ItemData::ItemFlag::PLAYER_EQUIP); });
+}
+
+int32_t CharacterItemManagerBase::GetBadgeAmount() const {
+    int32_t n = 0;
+    for (const ItemPtr& item : m_Items.Values()) {
+        const ItemSetting* row = Settings.Item ? Settings.Item->Find(item->ItemId) : nullptr;
+        if (row && row->ItemType == ItemType::Badge) ++n;
+    }
+    return n;
 }
 
 int32_t CharacterItemManagerBase::GetBadgeAmount(uint32_t badgeId) const {

@@ -90,6 +90,7 @@ public:
     virtual ItemsById GetItems(std::vector<Velmo::Guid> uniqueIds) const = 0;
     virtual ItemPtr GetItem(const Velmo::Guid& uniqueId) const = 0;
     virtual ItemPtr GetItem(uint32_t itemId) const = 0;
+    virtual int32_t GetBadgeAmount() const = 0;
     virtual ItemSequence GetHeroEquipBadge(const Velmo::Guid& heroUid) const = 0;
     virtual ItemSequence GetEquipPlayerBadge() const = 0;
     virtual int32_t GetBadgeAmount(uint32_t badgeId) const = 0;
@@ -104,7 +105,7 @@ inline void ItemsById::iterator::Skip() {
 
 class CharacterItemManagerBase : public ICharacterItemManagerBase {
 public:
-    explicit CharacterItemManagerBase(const GameSettingContext& settings) : m_Settings(settings) {}
+    explicit CharacterItemManagerBase(const GameSettingContext& settings) : Settings(settings) {}
 
     ItemMap::ValuesView Datas() const final { return m_Items.Values(); }
     RecordMap::ValuesView CombinCrystalRecords() const final { return m_CombinCrystalRecords.Values(); }
@@ -125,6 +126,8 @@ public:
     ItemsById GetItems(std::vector<Velmo::Guid> uniqueIds) const override { return ItemsById(this, std::move(uniqueIds)); }
     // The first record of that item row.
     ItemPtr GetItem(uint32_t itemId) const override;
+    // Records (not amounts) whose item row exists and is a badge.
+    int32_t GetBadgeAmount() const override;
     // Records worn by the hero in slot 0 or 5.
     ItemSequence GetHeroEquipBadge(const Velmo::Guid& heroUid) const override;
     ItemSequence GetEquipPlayerBadge() const final;
@@ -137,7 +140,7 @@ public:
 private:
     ItemMap m_Items;
     RecordMap m_CombinCrystalRecords;
-    [[maybe_unused]] const GameSettingContext& m_Settings;
+    const GameSettingContext& Settings;
 };
 
 }  // namespace GameCore::ItemSystem::ItemBase

@@ -12,6 +12,9 @@
 namespace GameCore {
 class GameSettingContext;
 }
+namespace GameCore::StageSystem {
+class StageSetting;
+}
 
 namespace GameCore::StageSystem::StageBase {
 
@@ -28,6 +31,7 @@ public:
     virtual void UpdateStage(const StagePtr& stage) = 0;
     virtual StagePtr GetStage(uint32_t stageId) const = 0;
     virtual bool StageIsPass(uint32_t stageId) const = 0;
+    virtual const StageSetting* GetStageDrawSetting() const = 0;
 };
 
 class CharacterStageManagerBase : public ICharacterStageManagerBase {
@@ -52,6 +56,10 @@ public:
         const StagePtr* stage = Stages.Find(stageId);
         return stage && (*stage)->WinTimes > 0;
     }
+    // Of the won stages whose row opens a draw pool, the row with the largest DrawGroupId (the
+    // first in record order on a tie); null when there is none. The main-story pool is built
+    // from it.
+    const StageSetting* GetStageDrawSetting() const override;
 
 protected:
     StageMap Stages;

@@ -1,0 +1,55 @@
+#include "gamecore/HeroSystem/HeroSetting.h"
+
+#include <algorithm>
+#include <string>
+
+#include "gamecore/SettingText.h"
+
+namespace GameCore::HeroSystem {
+namespace {
+
+HeroSetting::SubGroupIndex& Storage() {
+    static HeroSetting::SubGroupIndex index;
+    return index;
+}
+
+}  // namespace
+
+bool HeroSetting::OnLoadFinished() {
+    if (SubGroupID != 0) {
+        // A row that no shared pointer owns (built in place) cannot be kept alive by the index.
+        if (auto self = weak_from_this().lock()) Storage()[SubGroupID].push_back(std::move(self));
+    }
+    return Id != 0;
+}
+
+std::vector<uint32_t> HeroSetting::SkillA() const {
+    return SettingText::ParseUInt32List(Velmo::StrOrEmpty(SkillAInfo), "#", "Hero " + std::to_string(Id) + " skill_a");
+}
+
+std::vector<uint32_t> HeroSetting::SkillB() const {
+    return SettingText::ParseUInt32List(Velmo::StrOrEmpty(SkillBInfo), "#", "Hero " + std::to_string(Id) + " skill_b");
+}
+
+std::vector<uint32_t> HeroSetting::GetAllSkills() const {
+    std::vector<uint32_t> skills;
+    auto add = [&skills](uint32_t id) {
+        if (std::find(skills.begin(), skills.end(), id) == skills.end()) skills.push_back(id);
+    };
+    for (uint32_t id : SkillA()) add(id);
+    for (uint32_t id : SkillB()) add(id);
+    if (ChangeUpanishadsA != 0) add(ChangeUpanishadsA);
+    if (ChangeUpanishadsB != 0) add(ChangeUpanishadsB);
+    return skills;
+}
+
+const HeroSetting::SubGroupIndex& HeroSetting::SubGroupHeros() { return Storage(); }
+
+const std::vector<std::shared_ptr<const HeroSetting>>* HeroSetting::GetSubGroupHeros(uint32_t subGroupId) {
+    auto it = Storage().find(subGroupId);
+    return it == Storage().end() ? nullptr : &it->second;
+}
+
+void HeroSetting::StaticDataClear() { Storage().clear(); }
+
+}  // namespace GameCore::HeroSystem
