@@ -1,0 +1,38 @@
+#include "gamecore/battle/Model/FavorabilityBuffAttribute.h"
+
+#include "gamecore/GameSettingContext.h"
+#include "gamecore/HeroSystem/FavorabilityBuffSetting.h"
+
+namespace GameCore::BattleSystem::Model {
+
+using HeroSystem::FavorabilityBuffEffect;
+
+void FavorabilityBuffAttribute::Initialize(const GameSettingContext* settings, uint32_t subGroupId, int32_t favorabilityLevel) {
+    if (!settings || !settings->FavorabilityBuff) return;
+    const auto* rows = settings->FavorabilityBuff->Find(subGroupId);
+    if (!rows) return;
+    auto add = [this](FavorabilityBuffEffect effect, float value) {
+        float& sum = Buffs.try_emplace(effect, 0.0f).first->second;
+        sum = sum + value;
+    };
+    for (const auto& row : *rows) {
+        if (row->FavorabilityLevel > favorabilityLevel) continue;
+        if (row->EffectInt != FavorabilityBuffEffect::NONE) {
+            if (row->EffectInt == FavorabilityBuffEffect::SKILL_GET) {
+                const SkillSetting* skill = settings->Skill ? settings->Skill->Find(static_cast<uint32_t>(row->ParameterInt)) : nullptr;
+                if (skill) Skills.Set(skill->GroupId, std::make_shared<SkillInfo>(skill));
+            } else {
+                add(row->EffectInt, static_cast<float>(row->ParameterInt));
+            }
+        }
+        if (row->EffectFloat != FavorabilityBuffEffect::NONE && row->EffectFloat != FavorabilityBuffEffect::SKILL_GET)
+            add(row->EffectFloat, row->ParameterFloat);
+    }
+}
+
+float FavorabilityBuffAttribute::GetBuff(FavorabilityBuffEffect effect) const {
+    auto it = Buffs.find(effect);
+    return it == Buffs.end() ? 0.0f : it->second;
+}
+
+}  // namespace GameCore::BattleSystem::Model
