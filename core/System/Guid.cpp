@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "core/System/Errors.h"
+#include "core/System/GuidSource.h"
 
 namespace Velmo {
 namespace {
@@ -21,7 +22,17 @@ int HexValue(char c) {
 
 }  // namespace
 
+namespace {
+std::function<Guid()>& Source() {
+    static std::function<Guid()> source;
+    return source;
+}
+}  // namespace
+
+void SetNewGuidSource(std::function<Guid()> source) { Source() = std::move(source); }
+
 Guid Guid::NewGuid() {
+    if (const std::function<Guid()>& source = Source()) return source();
     std::array<uint8_t, 16> bytes{};
     if (RAND_bytes(bytes.data(), static_cast<int>(bytes.size())) != 1)
         throw InvalidOperationException("No random source for a new Guid.");

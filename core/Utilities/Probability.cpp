@@ -5,10 +5,19 @@
 
 namespace Velmo::Utilities {
 
+namespace {
+Random* g_Source = nullptr;
+} // namespace
+
 Random& Probability::R()
 {
     static Random shared;
-    return shared;
+    return g_Source ? *g_Source : shared;
+}
+
+void Probability::SetR(Random* source)
+{
+    g_Source = source;
 }
 
 const Cumulativeter& Probability::DefaultCumulativeter()

@@ -67,6 +67,9 @@ public:
 
     // The shared clock-seeded generator of the forms without one; main thread only.
     static Random& R();
+    // Makes R() answer `source` (kept by the caller) until it is set again; null restores the
+    // clock-seeded generator. Tests and a server's replay use it for reproducible client picks.
+    static void SetR(Random* source);
 
     // r.Next().
     static std::int32_t GetRandomInt();
