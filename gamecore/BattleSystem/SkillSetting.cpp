@@ -4,6 +4,7 @@
 
 #include "core/System/Errors.h"
 #include "gamecore/BattleSystem/BuffSetting.h"
+#include "gamecore/ExpSetting.h"
 #include "gamecore/SettingText.h"
 #include "gamecore/GameSettingContext.h"
 
@@ -60,6 +61,13 @@ std::vector<LevelUpMaterial> SkillSetting::LevelUpMaterials() const {
         if (item && amount) materials.push_back({*item, *amount});
     }
     return materials;
+}
+
+uint32_t SkillSetting::LevelUpCostMoney(const GameSettingContext* context) const {
+    // The level table is keyed by unsigned levels: a negative level reads as a very large one.
+    const ExpSetting* row = context && context->Exp ? context->Exp->Find(static_cast<uint32_t>(Level)) : nullptr;
+    if (!row) return 0;
+    return SkillType == SkillTypeEnum::UPANISHADS ? row->UpanishadsLevelUpMoney : row->SkillLevelUpMoney;
 }
 
 bool SkillSetting::HaveNegativeBuff(const GameSettingContext* context) const {

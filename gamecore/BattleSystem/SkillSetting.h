@@ -104,6 +104,9 @@ public:
     // LevelUpMaterialInfo split at "#" and "/", read in (item id, amount) pairs; a pair with a piece
     // that is not an unsigned number is skipped, an odd last piece ignored.
     std::vector<LevelUpMaterial> LevelUpMaterials() const;
+    // The money to raise the skill to this row's level: the level row's ultimate money for an
+    // UPANISHADS skill, its skill money for any other; 0 without a level row.
+    uint32_t LevelUpCostMoney(const GameSettingContext* context) const;
     // Some ADD_BUFF effect adds a buff row of type NEGATIVE.
     bool HaveNegativeBuff(const GameSettingContext* context) const;
 

@@ -134,6 +134,24 @@ TEST(BattleSettingsTest, LevelUpMaterialsAreReadInPairs) {
     EXPECT_TRUE(absent.LevelUpMaterials().empty());
 }
 
+TEST(BattleSettingsTest, LevelUpMoneyByTheRowsLevelAndType) {
+    GameSettingContext context(GameSettingContext::ClientOptions());
+    GameCore::Testing::LoadBattleData(context);
+    struct Case {
+        uint32_t skill;
+        uint32_t money;
+    } cases[] = {{100302, 500}, {100702, 2000}, {100101, 0}, {100402, 500}};
+    for (const Case& c : cases) {
+        const SkillSetting* row = context.Skill->Find(c.skill);
+        ASSERT_NE(row, nullptr) << c.skill;
+        EXPECT_EQ(row->LevelUpCostMoney(&context), c.money) << c.skill;
+    }
+    SkillSetting beyond;
+    beyond.Level = 9;
+    EXPECT_EQ(beyond.LevelUpCostMoney(&context), 0u);
+    EXPECT_EQ(beyond.LevelUpCostMoney(nullptr), 0u);
+}
+
 TEST(BattleSettingsTest, TriggerHerosAreNumbersOrTheReadFails) {
     SkillSetting row;
     row.Id = 42;

@@ -5,6 +5,7 @@
 #include "core/Utilities/Arithmetic.h"
 #include "gamecore/GameSettingContext.h"
 #include "gamecore/GameSettingContextExtensions.h"
+#include "gamecore/Guilds/CrusadeStageSetting.h"
 #include "gamecore/StageSystem/StageSetting.h"
 
 namespace GameCore::BattleSystem::Model {
@@ -21,8 +22,8 @@ BattleModel::BattleModel(const GameSettingContext* context, CreateBattleDataPtr 
 
     if (m_Data->Kind == BattleKind::GUILD_CRUSADE) {
         MaxRound = Context ? GameSettingContextExtensions::GetIntParameter(*Context, ParameterDefine::GuildBossMaxRound, 15) : 15;
-        // The raid stage is found through the raid stage table by group and week; without that
-        // table's rows the stage stays unknown and the battle reports SettingIsNull.
+        CrusadeStageXml = Guilds::CrusadeStageSetting::GetCrusadeStage(m_Data->Parameter, m_Data->CrusadeWeek);
+        if (CrusadeStageXml && Context && Context->Stage) StageXml = Context->Stage->Find(CrusadeStageXml->StageId);
     } else if (Context && Context->Stage) {
         StageXml = Context->Stage->Find(m_Data->Parameter);
     }
@@ -70,7 +71,10 @@ BattleModel::BattleModel(const GameSettingContext* context, CreateBattleDataPtr 
 
 BattleKind BattleModel::Kind() const { return m_Data ? m_Data->Kind : BattleKind::NORMAL; }
 
-uint32_t BattleModel::Parameter() const { return StageXml ? StageXml->Id : 0; }
+uint32_t BattleModel::Parameter() const {
+    if (Kind() == BattleKind::GUILD_CRUSADE) return CrusadeStageXml ? CrusadeStageXml->GroupId : 0;
+    return StageXml ? StageXml->Id : 0;
+}
 
 const std::string& BattleModel::StageName() const {
     static const std::string empty;

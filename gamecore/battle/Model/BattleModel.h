@@ -27,6 +27,9 @@
 namespace GameCore::StageSystem {
 class StageSetting;
 }
+namespace GameCore::Guilds {
+class CrusadeStageSetting;
+}
 
 namespace GameCore::BattleSystem::Model {
 
@@ -52,6 +55,8 @@ public:
     const GameSettingContext* Context = nullptr;
     std::vector<MonsterWaveInfo> MonsterWaves;
     const StageSystem::StageSetting* StageXml = nullptr;
+    // Only in a guild raid.
+    std::shared_ptr<const Guilds::CrusadeStageSetting> CrusadeStageXml;
     int32_t NowWave = 1;
     float DefaultCameraDistance = 1000;
     float DefaultLookAtX = 0;

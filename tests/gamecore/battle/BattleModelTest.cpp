@@ -115,6 +115,34 @@ TEST(BattleModelTest, SetUpFillsTheFieldAndDrawsNothing) {
     EXPECT_TRUE(empty.WaveInitialize().empty());
 }
 
+TEST(BattleModelTest, GuildRaidStartsTheBossWithTheGuildsDamage) {
+    auto context = Testing::LoadContext(
+        {{"crusade_stage.xml", "<root><crusade_stage id=\"1\" group_id=\"7\" week=\"1\" stage_id=\"10003\" /></root>"}});
+    struct Case {
+        int64_t recorded;
+        int64_t bossHP;
+    } cases[] = {{3000, 9000}, {20000, 0}, {0, 12000}};
+    for (const Case& c : cases) {
+        auto data = Data(1, {{1, 1}}, {{504, 501}}, 7);
+        data->Kind = Protocols::Structure::BattleKind::GUILD_CRUSADE;
+        data->CrusadeWeek = 3;
+        data->RecordDamage = c.recorded;
+        BattleModel model(context.get(), data, {});
+        ASSERT_NE(model.CrusadeStageXml, nullptr) << "a later week repeats the last";
+        EXPECT_EQ(model.StageName(), "Frozen Lake");
+        EXPECT_EQ(model.Parameter(), 7u) << "the raid group";
+        EXPECT_EQ(model.MaxRound, 30);
+        EXPECT_EQ(model.InitialBossHP, c.bossHP);
+        EXPECT_EQ(model.MonsterWaves[0].Monsters[0]->HP(), c.bossHP);
+        EXPECT_EQ(model.MonsterWaves[0].Monsters[1]->HP(), 800);
+    }
+    auto unknown = Data(1, {{1, 1}}, {{504}}, 8);
+    unknown->Kind = Protocols::Structure::BattleKind::GUILD_CRUSADE;
+    BattleModel model(context.get(), unknown, {});
+    EXPECT_TRUE(model.SettingIsNull());
+    EXPECT_EQ(model.Parameter(), 0u);
+}
+
 TEST(BattleModelTest, WavePlacementAndRoundNumbers) {
     auto context = Testing::LoadContext();
     BattleModel model(context.get(), Data(7, {{1, 3}}, {{501}, {501, 502, 503, 504, 505}}), {});
