@@ -203,6 +203,10 @@ private:
     MonsterMap m_Monsters;
     std::array<BattleMonster*, kSlots> m_ActivityMonsters{};
     BattleHero* m_FinalAttackHero = nullptr;
+    // Skills run by probability effects inside the use being resolved. A row whose effect runs
+    // itself for sure would nest without end; past the limit the effect does nothing.
+    static constexpr int32_t kMaxProbabilityDepth = 32;
+    int32_t m_ProbabilityDepth = 0;
 };
 
 }  // namespace GameCore::BattleSystem::Model

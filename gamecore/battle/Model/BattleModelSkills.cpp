@@ -230,7 +230,15 @@ UseSkillInfo& BattleModel::ProbilityTriggerSkill(UseSkillInfo& info, const Skill
     if (const BattleHero* hero = dynamic_cast<const BattleHero*>(info.Attacker); hero && effect.Parameter2 > 0) {
         if (static_cast<int32_t>(hero->NowStyleType()) != effect.Parameter2) return info;
     }
-    if (Probability::GetRandomFloat(*BattleSeed()) <= effect.Parameter1) CalculateUseSkill(std::make_shared<SkillInfo>(row), info);
+    if (m_ProbabilityDepth >= kMaxProbabilityDepth) return info;
+    if (Probability::GetRandomFloat(*BattleSeed()) <= effect.Parameter1) {
+        struct Nesting {
+            int32_t& depth;
+            explicit Nesting(int32_t& d) : depth(++d) {}
+            ~Nesting() { --depth; }
+        } nesting(m_ProbabilityDepth);
+        CalculateUseSkill(std::make_shared<SkillInfo>(row), info);
+    }
     return info;
 }
 

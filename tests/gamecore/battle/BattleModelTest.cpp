@@ -237,6 +237,22 @@ TEST(BattleModelTest, RecordsOfOneUse) {
     EXPECT_EQ(model.FinalAttackHero(), hero);
 }
 
+TEST(BattleModelTest, SkillRunningItselfBySureChanceStopsNesting) {
+    const std::string rows =
+        "<skill_character id=\"199801\" group_id=\"1998\" level=\"1\" skill_type=\"INITIATIVE\" "
+        "effect_a=\"PROBILITY_TRIGGER_SKILL\" target_a=\"SELF\" parameter_a_1=\"1\" parameter_a_4=\"199801\" />";
+    auto context = Testing::LoadContext({{"skill_character.xml", FixtureWith("skill_character.xml", rows)}});
+    constexpr int32_t kSeed = 12;
+    BattleModel model(context.get(), Data(kSeed, {{1, 1}}, {{501}}), {});
+    model.WaveInitialize();
+    BattleHero* hero = model.GetActivityHero(0);
+    const int before = Testing::DrawsMade(*model.BattleSeed(), kSeed);
+    UseSkillResultPtr result = model.CalculateUseSkill(std::make_shared<SkillInfo>(context->Skill->Find(199801)), hero->UniqueId(),
+                                                       Velmo::Guid());
+    EXPECT_TRUE(result->DamageInfos.empty());
+    EXPECT_EQ(Testing::DrawsMade(*model.BattleSeed(), kSeed) - before, 32);
+}
+
 TEST(BattleModelTest, HitHeroGainsGaugeByItsShareOfMaximumHP) {
     auto context = Testing::LoadContext();
     BattleModel model(context.get(), Data(8, {{1, 3}}, {{504}}), {});
