@@ -26,6 +26,9 @@ const Velmo::Serialization::TypeModule& GameCoreModule() {
         GuideSystem::AddSerializableTypes(m);
         BackendApiSystem::AddSerializableTypes(m);
         GameSettings::AddSerializableTypes(m);
+        EditTeamSystem::AddSerializableTypes(m);
+        ExploreSystem::AddSerializableTypes(m);
+        FatigueSystem::AddSerializableTypes(m);
         return m;
     }();
     return module;

@@ -29,5 +29,8 @@ namespace BannerSystem { void AddSerializableTypes(Velmo::Serialization::TypeMod
 namespace GuideSystem { void AddSerializableTypes(Velmo::Serialization::TypeModule& module); }
 namespace BackendApiSystem { void AddSerializableTypes(Velmo::Serialization::TypeModule& module); }
 namespace GameSettings { void AddSerializableTypes(Velmo::Serialization::TypeModule& module); }
+namespace EditTeamSystem { void AddSerializableTypes(Velmo::Serialization::TypeModule& module); }
+namespace ExploreSystem { void AddSerializableTypes(Velmo::Serialization::TypeModule& module); }
+namespace FatigueSystem { void AddSerializableTypes(Velmo::Serialization::TypeModule& module); }
 
 }  // namespace GameCore

@@ -64,6 +64,7 @@ void GameSettingContext::RegisterTables(TableRegistry& tables) {
     RegisterHeroTables(tables);
     RegisterItemTables(tables);
     RegisterStageTables(tables);
+    RegisterExploreTables(tables);
 }
 
 void GameSettingContext::OnLoadFinished() {

@@ -64,6 +64,9 @@ class AreaStageSetting;
 class BattleBackgroundSetting;
 class StageSetting;
 }  // namespace StageSystem
+namespace ExploreSystem {
+class ExploreSetting;
+}  // namespace ExploreSystem
 
 class GameSettingContext : public Velmo::Settings::SettingContext {
 public:
@@ -125,6 +128,8 @@ public:
     Dictionary<StageSystem::AreaStageSetting> AreaStage;
     Dictionary<StageSystem::BattleBackgroundSetting> BattleBackground;
     Dictionary<StageSystem::StageSetting> Stage;
+    // Expeditions.
+    Dictionary<ExploreSystem::ExploreSetting> Explore;
 
 protected:
     void RegisterTables(TableRegistry& tables) override;
@@ -132,6 +137,7 @@ protected:
     void RegisterHeroTables(TableRegistry& tables);
     void RegisterItemTables(TableRegistry& tables);
     void RegisterStageTables(TableRegistry& tables);
+    void RegisterExploreTables(TableRegistry& tables);
     // Reads the time zone from environment row 1 (a missing row changes nothing; text that is
     // not a decimal integer gives 0).
     void OnLoadFinished() override;

@@ -4,6 +4,7 @@
 #include "gamecore/BattleSystem/BuffSetting.h"
 #include "gamecore/BattleSystem/ElementCounterSetting.h"
 #include "gamecore/BattleSystem/Protocols/BattleProtocols.h"
+#include "gamecore/BattleSystem/Protocols/Structure/AddExpHero.h"
 #include "gamecore/BattleSystem/Protocols/Structure/BattleOrder.h"
 #include "gamecore/BattleSystem/Protocols/Structure/CreateBattleData.h"
 #include "gamecore/BattleSystem/Protocols/Structure/CrusadeBattleEndData.h"
@@ -40,6 +41,7 @@ VELMO_DEFINE_RECORDS(
     Protocols::Structure::CrusadeBattleEndData,
     Protocols::Structure::DropItemData,
     Protocols::Structure::InviteFriendInfo,
+    Protocols::Structure::AddExpHero,
     SkillSetting)
 
 }  // namespace GameCore::BattleSystem

@@ -1,4 +1,5 @@
 #include "gamecore/BattleSystem/Protocols/BattleProtocols.h"
+#include "gamecore/BattleSystem/Protocols/Structure/AddExpHero.h"
 #include "gamecore/BattleSystem/Protocols/Structure/CrusadeBattleEndData.h"
 #include "gamecore/BattleSystem/Protocols/Structure/InviteFriendInfo.h"
 #include "gamecore/GameCoreModule.h"
@@ -16,6 +17,7 @@ void AddSerializableTypes(Velmo::Serialization::TypeModule& module) {
                       M2C_NotifyHaveCreateBattle, C2M_FastPass, C2M_GetSupport, M2C_GetSupport, C2M_SaveStageStory,
                       M2C_SaveStageStory, W2M_GetSupport, M2W_RecordSupport>();
     module.Add<M2C_SaveStageStory::Error>();
+    module.AddRecords<Structure::AddExpHero>();
 }
 
 }  // namespace GameCore::BattleSystem

@@ -31,4 +31,11 @@ inline void LoadGameData(GameSettingContext& context, const std::map<std::string
     });
 }
 
+// Empties the process-wide indexes that row load checks fill (they outlive every context), so that
+// a test which loaded the fixture leaves none of its rows to the next one.
+inline void ClearProcessWideIndexes() {
+    GameSettingContext context(GameSettingContext::ClientOptions());
+    context.Clear();
+}
+
 }  // namespace GameCore::Testing

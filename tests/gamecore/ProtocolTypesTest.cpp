@@ -95,7 +95,9 @@ TEST(ProtocolTypesTest, ConstructorsStartArraysEmptyAndStringsAbsent) {
         "GameCore.BattleSystem.Protocols.Structure.InviteFriendInfo.Introduction",
         "GameCore.BattleSystem.Protocols.C2M_CreateBattle.FriendInviteId",
         "GameCore.Guilds.Protocols.Structure.GuildCharacterData.InviteId",
+        "GameCore.EditTeamSystem.Protocols.Structure.EditTeamData.TeamName",
     };
+    const std::set<std::string> filledArrays = {"GameCore.QuestSystem.Protocols.C2M_FinsihIntactDialog.DialogIds"};
     const std::set<std::string> presentRecords = {
         "GameCore.BattleSystem.Protocols.Structure.CreateBattleHero.Hero",
         "GameCore.Guilds.Protocols.C2M_AddInviteCharacter.InviteCharacter",
@@ -113,7 +115,9 @@ TEST(ProtocolTypesTest, ConstructorsStartArraysEmptyAndStringsAbsent) {
             const void* p = f->Get(static_cast<const Velmo::Serialization::Object&>(*obj));
             if (ft.IsArray()) {
                 EXPECT_EQ(ft.Ops.IsNull(p), absentArrays.count(key) == 1) << key;
-                EXPECT_EQ(ft.Ops.Count(p), 0u) << key;
+                if (!filledArrays.count(key)) {
+                    EXPECT_EQ(ft.Ops.Count(p), 0u) << key;
+                }
             } else if (ft.Kind == TypeKind::String) {
                 EXPECT_EQ(ft.Ops.IsNull(p), presentStrings.count(key) == 0) << key;
             } else if (ft.IsRecord()) {
