@@ -29,6 +29,10 @@ const Velmo::Serialization::TypeModule& GameCoreModule() {
         EditTeamSystem::AddSerializableTypes(m);
         ExploreSystem::AddSerializableTypes(m);
         FatigueSystem::AddSerializableTypes(m);
+        GiftBoxSystem::AddSerializableTypes(m);
+        IAPSystem::AddSerializableTypes(m);
+        VIPSystem::AddSerializableTypes(m);
+        VItemSystem::AddSerializableTypes(m);
         return m;
     }();
     return module;

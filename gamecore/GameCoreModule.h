@@ -32,5 +32,9 @@ namespace GameSettings { void AddSerializableTypes(Velmo::Serialization::TypeMod
 namespace EditTeamSystem { void AddSerializableTypes(Velmo::Serialization::TypeModule& module); }
 namespace ExploreSystem { void AddSerializableTypes(Velmo::Serialization::TypeModule& module); }
 namespace FatigueSystem { void AddSerializableTypes(Velmo::Serialization::TypeModule& module); }
+namespace GiftBoxSystem { void AddSerializableTypes(Velmo::Serialization::TypeModule& module); }
+namespace IAPSystem { void AddSerializableTypes(Velmo::Serialization::TypeModule& module); }
+namespace VIPSystem { void AddSerializableTypes(Velmo::Serialization::TypeModule& module); }
+namespace VItemSystem { void AddSerializableTypes(Velmo::Serialization::TypeModule& module); }
 
 }  // namespace GameCore

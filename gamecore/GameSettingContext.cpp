@@ -1,11 +1,15 @@
 #include "gamecore/GameSettingContext.h"
 
 #include <charconv>
+#include <string>
 #include <string_view>
 
 #include "gamecore/GameCoreModule.h"
 #include "gamecore/HeroSystem/HeroSetting.h"
+#include "gamecore/IAPSystem/IAPSetting.h"
 #include "gamecore/ItemSystem/CrystalCombineSetting.h"
+#include "gamecore/QuestSystem/QuestSetting.h"
+#include "gamecore/ShopSystem/ShopItemSetting.h"
 #include "gamecore/StageSystem/StageSetting.h"
 
 namespace GameCore {
@@ -65,14 +69,22 @@ void GameSettingContext::RegisterTables(TableRegistry& tables) {
     RegisterItemTables(tables);
     RegisterStageTables(tables);
     RegisterExploreTables(tables);
+    RegisterQuestTables(tables);
+    RegisterShopTables(tables);
+    RegisterIAPTables(tables);
 }
 
 void GameSettingContext::OnLoadFinished() {
     const EnvironmentVariableSetting* row = EnvironmentVariable ? EnvironmentVariable->Find(EnvironmentVariableDefine::TimeZone) : nullptr;
     if (!row) return;
     TimeZone = ParseTimeZone(row->Value);
-    // The shop-product and paid-product rows receive row->Value through TimeInitialize once their
-    // tables (ShopItem, then IAP) join the context.
+    // Product windows are written in the game's zone; they read the unparsed text. A failure of a
+    // row ends the step and reaches whoever ran the load.
+    const std::string timeZone = Velmo::StrOrEmpty(row->Value);
+    if (ShopItem)
+        for (const auto& product : *ShopItem) product->TimeInitialize(timeZone);
+    if (IAP)
+        for (const auto& product : *IAP) product->TimeInitialize(timeZone);
 }
 
 void GameSettingContext::OnClear() {
@@ -80,6 +92,7 @@ void GameSettingContext::OnClear() {
     // CrusadeStageSetting, JiugonggeQuestSetting and JiugonggeRewardSetting are cleared here, in
     // that order, once those rows exist; then the indexes that a reload would otherwise double.
     HeroSystem::HeroSetting::StaticDataClear();
+    QuestSystem::QuestSetting::StaticDataClear();
     ItemSystem::CrystalCombineSetting::StaticDataClear();
     Guilds::CrusadeRewardSetting::StaticDataClear();
     Guilds::CrusadeStageSetting::StaticDataClear();

@@ -67,6 +67,17 @@ class StageSetting;
 namespace ExploreSystem {
 class ExploreSetting;
 }  // namespace ExploreSystem
+namespace QuestSystem {
+class QuestSetting;
+}  // namespace QuestSystem
+namespace ShopSystem {
+class ShopItemSetting;
+class ShopSetting;
+class ShopTabSetting;
+}  // namespace ShopSystem
+namespace IAPSystem {
+class IAPSetting;
+}  // namespace IAPSystem
 
 class GameSettingContext : public Velmo::Settings::SettingContext {
 public:
@@ -130,6 +141,13 @@ public:
     Dictionary<StageSystem::StageSetting> Stage;
     // Expeditions.
     Dictionary<ExploreSystem::ExploreSetting> Explore;
+    // Quests.
+    Dictionary<QuestSystem::QuestSetting> Quest;
+    // Shops and paid products.
+    Dictionary<ShopSystem::ShopSetting> Shop;
+    Dictionary<ShopSystem::ShopItemSetting> ShopItem;
+    Dictionary<ShopSystem::ShopTabSetting> ShopTab;
+    Dictionary<IAPSystem::IAPSetting> IAP;
 
 protected:
     void RegisterTables(TableRegistry& tables) override;
@@ -138,6 +156,9 @@ protected:
     void RegisterItemTables(TableRegistry& tables);
     void RegisterStageTables(TableRegistry& tables);
     void RegisterExploreTables(TableRegistry& tables);
+    void RegisterQuestTables(TableRegistry& tables);
+    void RegisterShopTables(TableRegistry& tables);
+    void RegisterIAPTables(TableRegistry& tables);
     // Reads the time zone from environment row 1 (a missing row changes nothing; text that is
     // not a decimal integer gives 0).
     void OnLoadFinished() override;

@@ -92,4 +92,53 @@ std::optional<ParsedDateTime> TryParseExact(std::string_view text, std::string_v
     return ParsedDateTime{value.AddTicks(fractionTicks), offset};
 }
 
+std::optional<DateTime> TryParse(std::string_view text) {
+    auto isSpace = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
+    while (!text.empty() && isSpace(text.front())) text.remove_prefix(1);
+    while (!text.empty() && isSpace(text.back())) text.remove_suffix(1);
+    size_t pos = 0;
+    auto year = Digits(text, pos, 4, 4);
+    if (!year || pos >= text.size()) return std::nullopt;
+    const char sep = text[pos];
+    if (sep != '/' && sep != '-' && sep != '.') return std::nullopt;
+    ++pos;
+    auto month = Digits(text, pos, 1, 2);
+    if (!month || pos >= text.size() || text[pos] != sep) return std::nullopt;
+    ++pos;
+    auto day = Digits(text, pos, 1, 2);
+    if (!day) return std::nullopt;
+    int hour = 0, minute = 0, second = 0;
+    int64_t fractionTicks = 0;
+    if (pos < text.size()) {
+        if (text[pos] != 'T' && !isSpace(text[pos])) return std::nullopt;
+        while (pos < text.size() && (text[pos] == 'T' || isSpace(text[pos]))) ++pos;
+        auto h = Digits(text, pos, 1, 2);
+        if (!h || pos >= text.size() || text[pos] != ':') return std::nullopt;
+        ++pos;
+        auto m = Digits(text, pos, 2, 2);
+        if (!m) return std::nullopt;
+        hour = *h;
+        minute = *m;
+        if (pos < text.size() && text[pos] == ':') {
+            ++pos;
+            auto sec = Digits(text, pos, 2, 2);
+            if (!sec) return std::nullopt;
+            second = *sec;
+            if (pos < text.size() && text[pos] == '.') {
+                ++pos;
+                const size_t start = pos;
+                auto f = Digits(text, pos, 1, 7);
+                if (!f) return std::nullopt;
+                fractionTicks = *f;
+                for (size_t k = pos - start; k < 7; ++k) fractionTicks *= 10;
+            }
+        }
+        if (pos != text.size()) return std::nullopt;
+    }
+    if (*year < 1 || *month < 1 || *month > 12 || *day < 1 || *day > DateTime::DaysInMonth(*year, *month) || hour > 23 ||
+        minute > 59 || second > 59)
+        return std::nullopt;
+    return DateTime(*year, *month, *day, hour, minute, second).AddTicks(fractionTicks);
+}
+
 }  // namespace Velmo

@@ -22,4 +22,10 @@ struct ParsedDateTime {
 // for a specifier letter outside the list (a fault of the format, not of the text).
 std::optional<ParsedDateTime> TryParseExact(std::string_view text, std::string_view format);
 
+// The general parse of a date and time without zone, as tables write them: year first, then month
+// and day separated by '/', '-' or '.', optionally followed (after a blank or 'T') by H:mm, H:mm:ss
+// or H:mm:ss.fffffff; white space around is ignored. The value keeps the unspecified kind (a
+// local time for ToUniversalTime). None when the text is not such a date or names no valid date.
+std::optional<DateTime> TryParse(std::string_view text);
+
 }  // namespace Velmo

@@ -87,6 +87,7 @@ TEST(ProtocolTypesTest, ConstructorsStartArraysEmptyAndStringsAbsent) {
         "GameCore.ItemSystem.SpecialItemSetting.ItemXids",
         "GameCore.ItemSystem.SpecialItemSetting.ItemProbs",
         "GameCore.ItemSystem.ItemSourceSetting.StageIds",
+        "GameCore.GiftBoxSystem.Protocols.M2C_GetGift.GetItems",
     };
     const std::set<std::string> presentStrings = {
         "GameCore.CharacterSystem.Protocols.C2M_ClientLogin.InviterId",

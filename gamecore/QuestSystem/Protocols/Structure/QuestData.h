@@ -27,8 +27,24 @@ public:
     Status Step() const { return static_cast<Status>(_Step); }
     void SetStep(Status value) { _Step = static_cast<uint32_t>(value); }
 
+    bool CheckStatus(Status status) const { return Step() == status; }
+    // The record has been reset by the server from RefreshTime on; a zero time never comes.
+    bool NeedRefresh(Velmo::DateTime nowTime) const {
+        return RefreshTime != Velmo::DateTime() && nowTime >= RefreshTime;
+    }
+    // Step n of the daily activity rewards is bit 2 to the power n.
+    void SetDailyActive(DailyActiveStep step) { DailyActiveRecord |= DailyActiveBit(step); }
+    bool CheckDailyActiveIsGet(DailyActiveStep step) const { return (DailyActiveRecord & DailyActiveBit(step)) != 0; }
+
     VELMO_RECORD(QuestData, "GameCore.QuestSystem.Protocols.Structure.QuestData", ProtocolBase, AccountId, QuestId,
                  _Step, FinCount, UpdateTime, DailyActiveRecord, RefreshTime)
+
+private:
+    static int64_t DailyActiveBit(DailyActiveStep step) {
+        // Steps outside 0..62 have no bit of their own.
+        const auto n = static_cast<int32_t>(step);
+        return n >= 0 && n < 63 ? int64_t{1} << n : 0;
+    }
 };
 
 class GetItem : public ProtocolBase {

@@ -16,6 +16,13 @@ public:
     uint32_t Amount = 0;
     Velmo::DateTime UpdateTime;
     Velmo::DateTime RefreshTime;
+
+    // Purchases that still count: all of them until the refresh time (a zero one never comes),
+    // none from then on.
+    uint32_t GetBuyAmount(Velmo::DateTime nowTime) const {
+        return RefreshTime == Velmo::DateTime() || nowTime < RefreshTime ? Amount : 0;
+    }
+
     VELMO_RECORD(ShopData, "GameCore.ShopSystem.Protocols.Structure.ShopData", ProtocolBase, AccountId, ShopId,
                  Amount, UpdateTime, RefreshTime)
 };
