@@ -72,6 +72,7 @@ void GameSettingContext::RegisterTables(TableRegistry& tables) {
     RegisterQuestTables(tables);
     RegisterShopTables(tables);
     RegisterIAPTables(tables);
+    RegisterFriendTables(tables);
 }
 
 void GameSettingContext::OnLoadFinished() {

@@ -78,6 +78,9 @@ class ShopTabSetting;
 namespace IAPSystem {
 class IAPSetting;
 }  // namespace IAPSystem
+namespace FriendSystem {
+class InviteRewardSetting;
+}  // namespace FriendSystem
 
 class GameSettingContext : public Velmo::Settings::SettingContext {
 public:
@@ -148,6 +151,8 @@ public:
     Dictionary<ShopSystem::ShopItemSetting> ShopItem;
     Dictionary<ShopSystem::ShopTabSetting> ShopTab;
     Dictionary<IAPSystem::IAPSetting> IAP;
+    // Invitation rewards.
+    Dictionary<FriendSystem::InviteRewardSetting> InviteReward;
 
 protected:
     void RegisterTables(TableRegistry& tables) override;
@@ -159,6 +164,7 @@ protected:
     void RegisterQuestTables(TableRegistry& tables);
     void RegisterShopTables(TableRegistry& tables);
     void RegisterIAPTables(TableRegistry& tables);
+    void RegisterFriendTables(TableRegistry& tables);
     // Reads the time zone from environment row 1 (a missing row changes nothing; text that is
     // not a decimal integer gives 0).
     void OnLoadFinished() override;

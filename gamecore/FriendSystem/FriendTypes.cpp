@@ -1,10 +1,29 @@
-#include "gamecore/FriendSystem/Protocols/Structure/FriendInfo.h"
+#include "gamecore/FriendSystem/InviteRewardSetting.h"
+#include "gamecore/FriendSystem/Protocols/FriendProtocols.h"
 #include "gamecore/GameCoreModule.h"
 
 namespace GameCore::FriendSystem {
 
 void AddSerializableTypes(Velmo::Serialization::TypeModule& module) {
-    module.AddRecords<Protocols::Structure::FriendInfo, Protocols::Structure::SupportHero>();
+    using namespace Protocols;
+    module.AddRecords<Structure::FriendInfo, Structure::SupportHero>();
+    module.AddRecords<Structure::FriendData, Structure::ShowSupportHero, Structure::FriendSimpleInfo, Structure::InviteeData,
+                      Structure::InviteRewardData>();
+    module.AddRecords<M2C_LoadFriend, C2M_LoadFriendInfo, C2M_RefreshRecommendFriend, C2M_LoadInviteeData, C2M_GetNotFriend,
+                      M2C_LoadFriendInfo, C2M_SelectFriend, M2C_SelectFriend, C2M_ApplyFriend, M2C_ApplyFriend,
+                      C2M_ArgeeFriend, M2C_ArgeeFriend, C2M_DeleteFriend, M2C_DeleteFriend, M2C_UpdateFriend,
+                      M2C_RemoveFriend, M2C_RefreshRecommendFriend, C2M_GetDetailFriendInfo, M2C_GetDetailFriendInfo,
+                      M2C_GetNotFriend, M2C_LoadInviteeData, C2M_GetInviteReward, M2C_GetInviteReward>();
+    module.AddRecords<M2W_GetFriendInfo, W2M_GetFriendInfo, M2W_AddFriendInfo, M2W_UpdateFriendInfo, M2W_SelectFriend,
+                      W2M_SelectFriend, M2W_ApplyFriend, W2M_ApplyFriend, M2W_ArgeeFriend, W2M_ArgeeFriend,
+                      M2W_DeleteFriend, W2M_DeleteFriend, W2M_UpdateFriend, W2M_RemoveFriend, M2W_RefreshRecommendFriend,
+                      W2M_RefreshRecommendFriend>();
+    module.Add<M2C_SelectFriend::ResultType, M2C_ApplyFriend::ResultType, M2C_ArgeeFriend::ResultType,
+               C2M_DeleteFriend::DeleteType, M2C_DeleteFriend::ResultType, M2C_RefreshRecommendFriend::ResultType,
+               M2C_GetDetailFriendInfo::ResultType, M2C_GetNotFriend::ResultType, M2C_GetInviteReward::ResultType,
+               W2M_SelectFriend::ResultType, W2M_ApplyFriend::ResultType>();
+    module.Add<RewardCondition>();
+    module.AddRecords<InviteRewardSetting>();
 }
 
 }  // namespace GameCore::FriendSystem
