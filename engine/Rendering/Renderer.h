@@ -5,6 +5,7 @@
 #include "engine/Assets/Sprite.h"
 #include "engine/Math/Color.h"
 #include "engine/Math/Vector2.h"
+#include "engine/Math/Vector3.h"
 #include "engine/Rendering/Material.h"
 #include "engine/Scene/Component.h"
 
@@ -37,6 +38,10 @@ public:
     bool orthographic = false;
     float orthographicSize = 5.0f;
     float aspect = 16.0f / 9.0f;
+
+    // A screen point (pixels from the bottom left, z = distance in front of the camera) in world
+    // space, for a camera looking along its forward axis without rotation.
+    Vector3 screenToWorldPoint(Vector3 screenPoint) const;
 };
 
 // The camera's post-processing effect; its enabled flag is the switch.

@@ -26,12 +26,25 @@ private:
     float m_Alpha = 1.0f;
 };
 
-// Lays children out in a grid; `constraintCount` is the fixed number of rows or columns.
+// Lays its active children out in a grid of cells, in child order, from the top left: with a
+// fixed column count a row fills first, with a fixed row count a column fills first.
+// `constraintCount` is that fixed number. The layout runs every frame and on arrange().
 class GridLayout final : public Component {
 public:
+    enum class Constraint { FixedColumnCount, FixedRowCount };
+
+    Constraint constraint = Constraint::FixedColumnCount;
     int constraintCount = 1;
     Vector2 cellSize{100.0f, 100.0f};
     Vector2 spacing;
+
+    // The cell (column, row) of the index-th active child.
+    void cellOf(int index, int& column, int& row) const;
+    // Places every active child at its cell's local position (x to the right, y downwards).
+    void arrange();
+
+protected:
+    void update() override { arrange(); }
 };
 
 } // namespace Velmo::Engine

@@ -1,0 +1,3 @@
+#include "app/Config/ConnectionSetting.h"
+
+VELMO_DEFINE_RECORDS(GameCore::ConnectionSetting)

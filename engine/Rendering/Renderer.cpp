@@ -1,0 +1,28 @@
+#include "engine/Rendering/Renderer.h"
+
+#include "engine/Scene/Scene.h"
+#include "engine/Scene/Transform.h"
+
+#include <cmath>
+
+namespace Velmo::Engine {
+
+Vector3 Camera::screenToWorldPoint(Vector3 screenPoint) const
+{
+    Scene* s = scene();
+    const float width = s ? static_cast<float>(s->screen().width) : 1.0f;
+    const float height = s ? static_cast<float>(s->screen().height) : 1.0f;
+    // -1..1 across the viewport.
+    const float nx = screenPoint.x / width * 2.0f - 1.0f;
+    const float ny = screenPoint.y / height * 2.0f - 1.0f;
+    float halfHeight = orthographicSize;
+    if (!orthographic) {
+        const float halfFov = fieldOfView * 0.5f * 3.14159265f / 180.0f;
+        halfHeight = screenPoint.z * static_cast<float>(std::tan(static_cast<double>(halfFov)));
+    }
+    const float halfWidth = halfHeight * aspect;
+    const Vector3 origin = transform().position();
+    return {origin.x + nx * halfWidth, origin.y + ny * halfHeight, origin.z + screenPoint.z};
+}
+
+} // namespace Velmo::Engine

@@ -1,0 +1,33 @@
+// A short floating tip: its creator sets Position and Message right after copying the template;
+// while shown its close is on the back-key stack.
+#pragma once
+
+#include <string>
+
+#include "engine/Math/Vector3.h"
+#include "engine/Scene/Component.h"
+#include "engine/Scene/Object.h"
+#include "engine/Scene/Transform.h"
+#include "engine/UI/Label.h"
+
+class AlertTip : public Velmo::Engine::Component {
+public:
+    Velmo::Engine::Ref<Velmo::Engine::Transform> MessagePart;
+    Velmo::Engine::Ref<Velmo::Engine::Label> MessageText;
+    Velmo::Engine::Ref<Velmo::Engine::Transform> MessageRectTransform;
+    std::string Message;
+    // Local position of MessagePart.
+    Velmo::Engine::Vector3 Position;
+
+    void CloseTip();
+
+    void visitRefs(Velmo::Engine::RefVisitor& v) override;
+
+protected:
+    void onEnable() override;
+    void onDisable() override;
+    void start() override;
+
+private:
+    bool m_Pushed = false;
+};

@@ -1,0 +1,3 @@
+#include "ui/Guide/GuideWnd.h"
+
+Velmo::Engine::Ref<GuideWnd> GuideWnd::Instance;

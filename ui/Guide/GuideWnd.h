@@ -1,0 +1,12 @@
+// The tutorial overlay as the kit, the shell and the battle scene see it: its presence means a
+// tutorial is running. The tutorial subsystem's overlay derives from this class and sets Instance
+// to itself when it is created; Instance reads as none once that overlay is destroyed.
+#pragma once
+
+#include "engine/Scene/Component.h"
+#include "engine/Scene/Object.h"
+
+class GuideWnd : public Velmo::Engine::Component {
+public:
+    static Velmo::Engine::Ref<GuideWnd> Instance;
+};

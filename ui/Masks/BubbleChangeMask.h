@@ -1,0 +1,36 @@
+// The bubble transition into battle: columns of growing bubbles, each column starting a step
+// later than the one before; when every bubble has finished it runs its callback and goes.
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "engine/Routines/Routine.h"
+#include "engine/Scene/Component.h"
+#include "engine/Scene/Object.h"
+#include "engine/UI/Canvas.h"
+#include "ui/Tweens/TweenScale.h"
+
+class BubbleChangeMask : public Velmo::Engine::Component {
+public:
+    // Template of one bubble.
+    Velmo::Engine::Ref<Velmo::UI::TweenScale> Bubble;
+    // Grids of the odd (first, third, ...) and even columns; a grid's constraint count is the
+    // number of bubbles per column.
+    Velmo::Engine::Ref<Velmo::Engine::GridLayout> BubbleOddGrid;
+    Velmo::Engine::Ref<Velmo::Engine::GridLayout> BubbleEvenGrid;
+    float Duration = 1.0f;
+    float DelayBaseTime = 0.2f;
+    int BubbleColumn = 13;
+    std::function<void()> CallBackAction;
+    // In creation order.
+    std::vector<Velmo::Engine::Ref<Velmo::UI::TweenScale>> Bubbles;
+
+    // Builds the bubbles and plays them forwards (fromRightToLeft) or backwards.
+    void Initialize(bool fromRightToLeft);
+
+    void visitRefs(Velmo::Engine::RefVisitor& v) override;
+
+private:
+    Velmo::Engine::Routine WaitBubblesEnd();
+};

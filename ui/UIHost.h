@@ -1,0 +1,46 @@
+// The shell services the interface kit calls, behind one interface that the shell fills at
+// start-up (the kit sits below the shell and never includes it). The kit asks the installed host
+// each time; without one it falls back to no canvas, no back-key stack, fallback texts and no
+// quitting, so kit classes also work in tests that need nothing more.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "engine/Routines/Routine.h"
+
+namespace GameCore {
+class GameSettingContext;
+}
+namespace Velmo::Engine {
+class Camera;
+class SceneObject;
+}  // namespace Velmo::Engine
+class EscapeManager;
+
+class UIHost {
+public:
+    virtual ~UIHost() = default;
+
+    // The canvas for alerts and tips; none before the root component handed it over.
+    virtual Velmo::Engine::SceneObject* AlertCanvas() const = 0;
+    // The game-data context whose text table the kit reads; none when there is none.
+    virtual const GameCore::GameSettingContext* Settings() const = 0;
+    // The back-key stack; none when the root component is gone.
+    virtual EscapeManager* Escape() const = 0;
+    // Starts a routine on the shared host; an empty handle when there is no host.
+    virtual Velmo::Engine::RoutineHandle StartCoroutine(Velmo::Engine::Routine routine) = 0;
+    // The camera that converts screen points to the world; none without one.
+    virtual Velmo::Engine::Camera* MainCamera() const = 0;
+    // Asks the platform to quit the application.
+    virtual void QuitApplication() = 0;
+
+    // The installed host, or none. Install does not take ownership; null removes the host.
+    static UIHost* Current();
+    static void Install(UIHost* host);
+
+    // The text of a text id ("string#" and the id when it or the table is missing).
+    static std::string GetString(uint32_t id);
+    static Velmo::Engine::SceneObject* AlertParent();
+    static EscapeManager* EscapeStack();
+};

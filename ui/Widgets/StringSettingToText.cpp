@@ -1,0 +1,33 @@
+#include "ui/Widgets/StringSettingToText.h"
+
+#include "engine/Scene/SceneObject.h"
+#include "gamecore/GameSettingContextExtensions.h"
+#include "ui/UIHost.h"
+
+using Velmo::Engine::Label;
+
+Label* StringSettingToText::Target() {
+    if (!Text) Text = getComponent<Label>();
+    return Text.get();
+}
+
+void StringSettingToText::OnInjectResource() {
+    UIHost* host = UIHost::Current();
+    const GameCore::GameSettingContext* settings = host ? host->Settings() : nullptr;
+    if (!settings || !settings->String) return;
+    SetText(GameCore::GameSettingContextExtensions::GetString(*settings, StringId));
+}
+
+void StringSettingToText::SetText(const std::string& text) {
+    if (text.empty()) return;
+    if (Label* label = Target()) label->setText(text);
+}
+
+void StringSettingToText::start() {
+    m_Started = true;
+    OnInjectResource();
+}
+
+void StringSettingToText::onEnable() {
+    if (m_Started) OnInjectResource();
+}
