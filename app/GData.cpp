@@ -1,8 +1,12 @@
 #include "app/GData.h"
 
 #include "app/GameMainObject.h"
+#include "app/Managers/BannerManager.h"
 #include "app/Managers/Character.h"
 #include "app/Managers/CoinManager.h"
+#include "app/Managers/GuideManager.h"
+#include "app/Managers/JiugonggeManager.h"
+#include "app/Managers/LoginGiftManager.h"
 #include "app/Platform/PlatformNative.h"
 #include "core/System/Errors.h"
 #include "engine/Rendering/Renderer.h"
@@ -21,6 +25,10 @@ struct Hub {
     GameCore::GameSettingContext Settings{GameCore::GameSettingContext::ClientOptions()};
     ::Character Character;
     ::CoinManager CoinManager;
+    ::LoginGiftManager LoginGiftManager;
+    ::GuideManager GuideManager;
+    ::BannerManager BannerManager;
+    ::JiugonggeManager JiugonggeManager;
 };
 
 struct Clock {
@@ -65,6 +73,14 @@ Character& GData::Character() { return TheHub().Character; }
 
 CoinManager& GData::CoinManager() { return TheHub().CoinManager; }
 
+LoginGiftManager& GData::LoginGiftManager() { return TheHub().LoginGiftManager; }
+
+GuideManager& GData::GuideManager() { return TheHub().GuideManager; }
+
+BannerManager& GData::BannerManager() { return TheHub().BannerManager; }
+
+JiugonggeManager& GData::JiugonggeManager() { return TheHub().JiugonggeManager; }
+
 EscapeManager* GData::EscapeManager() { return gameMainObject ? gameMainObject->Escape.get() : nullptr; }
 
 LoadResourceManager* GData::LoadResource() { return gameMainObject ? gameMainObject->LoadResource.get() : nullptr; }
@@ -93,13 +109,18 @@ DateTime GData::ServerLocalTime() { return PlusElapsed(g_Clock.ServerLocal); }
 
 bool GData::IsAllDataLoad() {
     Hub& hub = TheHub();
-    return hub.Character.IsLoad && hub.CoinManager.IsLoad;
+    return hub.Character.IsLoad && hub.CoinManager.IsLoad && hub.LoginGiftManager.IsLoad && hub.GuideManager.IsLoad &&
+           hub.BannerManager.IsLoad && hub.JiugonggeManager.IsLoad;
 }
 
 void GData::ResetIsLoad() {
     Hub& hub = TheHub();
     hub.Character.IsLoad = false;
     hub.CoinManager.IsLoad = false;
+    hub.LoginGiftManager.IsLoad = false;
+    hub.GuideManager.IsLoad = false;
+    hub.BannerManager.IsLoad = false;
+    hub.JiugonggeManager.IsLoad = false;
 }
 
 RoutineHandle GData::StartCoroutine(Routine routine) {

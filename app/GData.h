@@ -21,8 +21,12 @@ class Component;
 class PostProcessing;
 class SceneObject;
 }  // namespace Velmo::Engine
+class BannerManager;
 class Character;
 class CoinManager;
+class GuideManager;
+class JiugonggeManager;
+class LoginGiftManager;
 class EscapeManager;
 class GameMainObject;
 class LoadResourceManager;
@@ -40,6 +44,10 @@ public:
     // The managers, created once in this order on first use.
     static ::Character& Character();
     static ::CoinManager& CoinManager();
+    static ::LoginGiftManager& LoginGiftManager();
+    static ::GuideManager& GuideManager();
+    static ::BannerManager& BannerManager();
+    static ::JiugonggeManager& JiugonggeManager();
 
     static inline Velmo::Engine::Ref<::GameMainObject> gameMainObject;
     // The skill editor tool's component, when that tool scene runs.

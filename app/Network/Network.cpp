@@ -4,6 +4,7 @@
 
 #include "app/Config/ServerOption.h"
 #include "app/GData.h"
+#include "app/Handlers/GuideProtocolHandle.h"
 #include "app/Managers/Character.h"
 #include "app/Platform/PlatformNative.h"
 #include "core/Loggers/Logger.h"
@@ -103,7 +104,10 @@ void Network::start() {
 
 void Network::BuildHandlers() {
     m_ProtocolRouter.Register<M2C_ClientReconnect>(this, &Network::Handle);
-    for (auto& [order, factory] : HandleFactories()) m_Handles.push_back(factory(m_ProtocolRouter));
+    // The shell's own handlers at their places in the routing table, among the features' ones.
+    std::multimap<int, HandleFactory> table = HandleFactories();
+    table.emplace(18, [](Router& router) { return std::make_shared<GuideProtocolHandle>(router); });
+    for (auto& [order, factory] : table) m_Handles.push_back(factory(m_ProtocolRouter));
 }
 
 void Network::update() {

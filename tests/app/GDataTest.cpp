@@ -2,9 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <tuple>
+
 #include "app/GameMainObject.h"
+#include "app/Handlers/GuideProtocolHandle.h"
+#include "app/Managers/BannerManager.h"
 #include "app/Managers/Character.h"
 #include "app/Managers/CoinManager.h"
+#include "app/Managers/GuideManager.h"
+#include "app/Managers/JiugonggeManager.h"
+#include "app/Managers/LoginGiftManager.h"
+#include "gamecore/GuideSystem/Protocols/GuideProtocols.h"
 #include "app/Screens/MainScreen.h"
 #include "engine/Scene/Scene.h"
 #include "engine/ScriptedClock.h"
@@ -29,10 +38,20 @@ protected:
         GData::Reset();
     }
 
-    static void LoadAll() {
-        GData::Character().LoadAccountData(std::make_shared<AccountData>());
-        GData::CoinManager().LoadCoinData(std::make_shared<CoinRecord>());
+    // Every manager's load, in the hub's order; `skip` leaves one out.
+    static void LoadAll(int skip = -1) {
+        const std::vector<std::function<void()>> loads = {
+            [] { GData::Character().LoadAccountData(std::make_shared<AccountData>()); },
+            [] { GData::CoinManager().LoadCoinData(std::make_shared<CoinRecord>()); },
+            [] { GData::LoginGiftManager().LoadLoginGift({}); },
+            [] { GData::GuideManager().LoadGuideData(std::make_shared<GameCore::GuideSystem::GuideBase::GuideRecord>()); },
+            [] { GData::BannerManager().IsLoad = true; },
+            [] { GData::JiugonggeManager().LoadJiugongge({}, {}); },
+        };
+        for (int i = 0; i < static_cast<int>(loads.size()); ++i)
+            if (i != skip) loads[i]();
     }
+    static constexpr int ManagerCount = 6;
 
     Engine::Scene m_Scene;
     Engine::ScriptedClock m_Clock{m_Scene, 0.5f};
@@ -40,14 +59,76 @@ protected:
 
 TEST_F(GDataTest, AllDataIsLoadedOnlyWhenEveryManagerIsAndAResetClearsTheFlags) {
     EXPECT_FALSE(GData::IsAllDataLoad());
-    GData::Character().LoadAccountData(std::make_shared<AccountData>());
-    EXPECT_FALSE(GData::IsAllDataLoad());
-    GData::CoinManager().LoadCoinData(std::make_shared<CoinRecord>());
+    for (int skip = 0; skip < ManagerCount; ++skip) {
+        GData::ResetIsLoad();
+        LoadAll(skip);
+        EXPECT_FALSE(GData::IsAllDataLoad()) << skip;
+    }
+    LoadAll();
     EXPECT_TRUE(GData::IsAllDataLoad());
     GData::ResetIsLoad();
     EXPECT_FALSE(GData::Character().IsLoad);
     EXPECT_FALSE(GData::CoinManager().IsLoad);
+    EXPECT_FALSE(GData::LoginGiftManager().IsLoad);
+    EXPECT_FALSE(GData::GuideManager().IsLoad);
+    EXPECT_FALSE(GData::BannerManager().IsLoad);
+    EXPECT_FALSE(GData::JiugonggeManager().IsLoad);
     EXPECT_FALSE(GData::IsAllDataLoad());
+}
+
+TEST_F(GDataTest, TheTutorialLoadFillsTheGuideManagerAndItsGroups) {
+    auto& guide = GData::Settings();
+    guide.Guide = std::make_shared<Settings::SettingDictionary<uint32_t, GameCore::GuideSystem::GuideSetting>>();
+    const std::tuple<uint32_t, GameCore::GuideSystem::GuideType, uint32_t> rows[] = {
+        {11, GameCore::GuideSystem::GuideType::Main, 1},       {12, GameCore::GuideSystem::GuideType::Main, 1},
+        {31, GameCore::GuideSystem::GuideType::Main, 3},       {20, GameCore::GuideSystem::GuideType::Main, 2},
+        {1000, GameCore::GuideSystem::GuideType::Dispersion, 100},
+    };
+    for (const auto& [id, type, group] : rows) {
+        auto row = std::make_shared<GameCore::GuideSystem::GuideSetting>();
+        row->Id = id;
+        row->GuideType = type;
+        row->GroupId = group;
+        guide.Guide->AddRange(std::vector{row});
+    }
+    EXPECT_THROW(GData::GuideManager().NeedGuide(), InvalidOperationException);
+
+    Network::Protocols::ProtocolRouter<> router;
+    GuideProtocolHandle handle(router);
+    GameCore::GuideSystem::Protocols::M2C_LoadGuide load;
+    load.GuideData = std::make_shared<GameCore::GuideSystem::GuideBase::GuideRecord>();
+    load.GuideData->MainGuideStep = 2;
+    ASSERT_TRUE(router.Dispatch(load));
+    const GuideManager& manager = GData::GuideManager();
+    EXPECT_TRUE(manager.IsLoad);
+    EXPECT_EQ(manager.MainGuideStep(), 2u);
+    EXPECT_EQ(manager.FinalMainGroupId(), 3u);
+    EXPECT_TRUE(manager.NeedGuide());
+    EXPECT_EQ(manager.MainGuideGroups.at(1), (std::vector<uint32_t>{11, 12}));
+    EXPECT_EQ(manager.DispersionGroups.at(100), (std::vector<uint32_t>{1000}));
+    load.GuideData->MainGuideStep = 3;
+    router.Dispatch(load);
+    EXPECT_FALSE(GData::GuideManager().NeedGuide());
+    // The load handler also asks whether the home screen may open: not while others are missing.
+    EXPECT_FALSE(GData::IsFirsLogin);
+
+    guide.Guide.reset();
+    GData::GuideManager().SetGroup(GData::Settings());
+    EXPECT_EQ(GData::GuideManager().FinalMainGroupId(), 0u);
+    EXPECT_FALSE(GData::GuideManager().NeedGuide());
+}
+
+TEST_F(GDataTest, FeatureTutorialGroupIds) {
+    using G = GameCore::GuideSystem::DispersionGroup;
+    const std::tuple<G, uint32_t, uint32_t> cases[] = {
+        {G::Quest_Shop_Jiugongge, 100, 101}, {G::Badge_Strengthen, 102, 103}, {G::Crystal_Combine, 104, 105},
+        {G::Hero_Rank_Up, 106, 107},         {G::Skill_Level_Up, 108, 109},   {G::FastPass, 0, 0},
+        {G::None, 0, 0},                     {static_cast<G>(15), 0, 0},
+    };
+    for (const auto& [group, pre, post] : cases) {
+        EXPECT_EQ(GuideManager::GetDispersionGuideGroupId(group, true), pre);
+        EXPECT_EQ(GuideManager::GetDispersionGuideGroupId(group, false), post);
+    }
 }
 
 TEST_F(GDataTest, TheManagersAreBuiltOnceAndFailOnMissingRecords) {

@@ -126,8 +126,8 @@ TEST_F(NetworkTest, StartBuildsTheSerializerLogsItsHashAndRoutesTheReconnectRepl
     EXPECT_EQ(::Network::ProtocolHash(), m_Network->ProtocolSerializer()->ProtocolHash());
     EXPECT_NE(::Network::ProtocolHash(), 0u);
     EXPECT_EQ(m_Log.Count(Text::Format("Protocol: 0x{0:X8}", ::Network::ProtocolHash())), 1u);
-    // The reconnect handler and the test's own.
-    EXPECT_EQ(m_Network->ProtocolRouter().Count(), 2u);
+    // The reconnect handler, the tutorial's load and the test's own.
+    EXPECT_EQ(m_Network->ProtocolRouter().Count(), 3u);
     EXPECT_THROW(m_Network->Register<M2C_ClientReconnect>([](const M2C_ClientReconnect&) {}), ArgumentException);
 }
 
@@ -142,7 +142,7 @@ TEST_F(NetworkTest, FeatureHandlersAreBuiltInTableOrder) {
     ::Network& second = m_Scene.createObject("NetworkControll2").addComponent<::Network>();
     m_Clock.frames(1);
     EXPECT_EQ(built, (std::vector<int>{3, 20}));
-    EXPECT_EQ(second.ProtocolRouter().Count(), 2u);
+    EXPECT_EQ(second.ProtocolRouter().Count(), 3u);
     ::Network::ClearProtocolHandles();
 }
 

@@ -110,6 +110,7 @@ TEST_F(ServerOptionTest, MalformedXmlRaisesTheReadersError) {
 }
 
 struct UrlCase {
+    const char* Name;
     const char* Format;
     const char* Expected;
 };
@@ -132,9 +133,11 @@ TEST_P(ServerOptionUrlTest, AppendsTheTimestampAndFillsInTheVersionCode) {
 
 // 2026-03-01 12:00:00 UTC in tenths of a second since 1970.
 INSTANTIATE_TEST_SUITE_P(Urls, ServerOptionUrlTest,
-                         testing::Values(UrlCase{"http://h/connection.xml", "http://h/connection.xml?v=17723664000"},
-                                         UrlCase{"http://h/{0}/connection.xml",
-                                                 "http://h/42/connection.xml?v=17723664000"}));
+                         testing::Values(UrlCase{"WithoutVersionCode", "http://h/connection.xml",
+                                                 "http://h/connection.xml?v=17723664000"},
+                                         UrlCase{"WithVersionCode", "http://h/{0}/connection.xml",
+                                                 "http://h/42/connection.xml?v=17723664000"}),
+                         [](const testing::TestParamInfo<UrlCase>& info) { return std::string(info.param.Name); });
 
 TEST_F(ServerOptionTest, AnHttpErrorLogsItAndLoadsNothing) {
     m_Option->ConnectionSource = ConnectionSource::ConnectionXmlUrl;
