@@ -172,10 +172,13 @@ TEST_F(WebSocketProtocolClientTest, MalformedInputFromTheServerEndsTheConnection
 }
 
 TEST_F(WebSocketProtocolClientTest, ConnectToAClosedPortFailsWithinTheWait) {
+    // A port held bound but not listening refuses connections, and no other process (a parallel
+    // test's server) can take it while the test runs, as it could a port probed and let go.
     boost::asio::io_context io;
-    boost::asio::ip::tcp::acceptor probe(io, {boost::asio::ip::make_address("127.0.0.1"), 0});
-    const auto port = probe.local_endpoint().port();
-    probe.close();
+    boost::asio::ip::tcp::socket held(io);
+    held.open(boost::asio::ip::tcp::v4());
+    held.bind({boost::asio::ip::make_address("127.0.0.1"), 0});
+    const auto port = held.local_endpoint().port();
 
     WebSocketProtocolClient client(m_Serializer, false);
     client.Connect("127.0.0.1", port);
