@@ -209,8 +209,8 @@ TEST_F(DialogsTest, YesNoBoxesAreNewPerCallAndKeepTheirMaskInPlace) {
     EXPECT_EQ(b->TitleText->text(), "string#1013");
     m_Clock.frames(1);
     EXPECT_EQ(a->transform().localScale(), Engine::Vector3::one());
-    BackKey();  // the latest box answers first
-    EXPECT_FALSE(b->sceneObject().activeSelf());
+    BackKey();  // the latest box answers first, and is gone at once
+    EXPECT_EQ(Shown<AlertYesNoWnd>(), std::vector<AlertYesNoWnd*>{a});
     EXPECT_TRUE(a->sceneObject().activeSelf());
 }
 
