@@ -68,7 +68,8 @@ TEST(SkillInfoTest, TriggerNeedsARowTheRightTypeNoCooldownAndTimesLeft) {
     EXPECT_FALSE(skill.HaveTriggerTimes()) << "two payments of two";
     EXPECT_FALSE(skill.IsTrigger(nullptr, 0));
 
-    SkillInfo unlimited(Row(TriggerConditionEnum::DEATH).get());
+    auto unlimitedRow = Row(TriggerConditionEnum::DEATH);
+    SkillInfo unlimited(unlimitedRow.get());
     for (int i = 0; i < 5; ++i) unlimited.TriggerTimes(unlimited.TriggerTimes() - 1);
     EXPECT_TRUE(unlimited.HaveTriggerTimes());
 
@@ -76,7 +77,8 @@ TEST(SkillInfoTest, TriggerNeedsARowTheRightTypeNoCooldownAndTimesLeft) {
         auto other = Row(TriggerConditionEnum::DEATH, 0, 0, type);
         EXPECT_FALSE(SkillInfo(other.get()).IsTrigger(nullptr, 0)) << static_cast<int>(type);
     }
-    EXPECT_TRUE(SkillInfo(Row(TriggerConditionEnum::DEATH, 0, 0, SkillTypeEnum::LINK).get()).IsTrigger(nullptr, 0));
+    auto link = Row(TriggerConditionEnum::DEATH, 0, 0, SkillTypeEnum::LINK);
+    EXPECT_TRUE(SkillInfo(link.get()).IsTrigger(nullptr, 0));
     EXPECT_FALSE(SkillInfo(static_cast<const SkillSetting*>(nullptr)).IsTrigger(nullptr, 0));
 }
 
@@ -94,7 +96,8 @@ TEST(SkillInfoTest, BuffTriggersReadTheBuffRowOfTheEvent) {
         {0, 0, false, false},
     };
     for (const Case& c : cases) {
-        SkillInfo skill(Row(TriggerConditionEnum::GET_BUFF, c.effect, c.group).get());
+        auto row = Row(TriggerConditionEnum::GET_BUFF, c.effect, c.group);
+        SkillInfo skill(row.get());
         EXPECT_EQ(skill.IsTrigger(context.get(), 2101), c.burnFires) << c.effect << "/" << c.group;
         EXPECT_EQ(skill.IsTrigger(context.get(), 2001), c.defenceFires) << c.effect << "/" << c.group;
         EXPECT_FALSE(skill.IsTrigger(context.get(), 4242)) << "no such buff";
@@ -165,7 +168,8 @@ TEST(SkillInfoTest, MonsterAIConditions) {
         {C::NONE, 0, 0, {}, false},
     };
     for (const Case& c : cases) {
-        SkillInfo skill(Row(c.condition, c.p1, c.p2, SkillTypeEnum::INITIATIVE).get());
+        auto row = Row(c.condition, c.p1, c.p2, SkillTypeEnum::INITIATIVE);
+        SkillInfo skill(row.get());
         EXPECT_EQ(skill.MonsterAIJudge(c.units), c.chosen) << static_cast<int>(c.condition) << " " << c.p1 << "/" << c.p2
                                                            << " over " << c.units.size();
     }
@@ -175,7 +179,8 @@ TEST(SkillInfoTest, MonsterAIConditions) {
     SkillInfo skill(watch.get());
     std::vector<BattleUnit*> list = {full};
     EXPECT_TRUE(skill.MonsterAIJudge(list)) << "the watched id is not alive among them";
-    SkillInfo anyone(Row(C::SET_MONSTER_DEAD, 0, 0, SkillTypeEnum::INITIATIVE).get());
+    auto anyoneRow = Row(C::SET_MONSTER_DEAD, 0, 0, SkillTypeEnum::INITIATIVE);
+    SkillInfo anyone(anyoneRow.get());
     EXPECT_FALSE(anyone.MonsterAIJudge(list));
     std::vector<BattleUnit*> gone = {dead};
     EXPECT_TRUE(anyone.MonsterAIJudge(gone));
