@@ -15,6 +15,7 @@
 #include "gamecore/StageSystem/StageSetting.h"
 #include "gamecore/battle/Model/BattleHero.h"
 #include "gamecore/battle/Model/BattleMonster.h"
+#include "gamecore/battle/Model/SaturatingMath.h"
 
 namespace GameCore::BattleSystem::Model {
 
@@ -119,7 +120,7 @@ int64_t BattleCalculation::CalculateDamage(const GameSettingContext* settings, M
     product = product * buffFactor;
     product = product * defFactor;
     product = product * decFactor;
-    int64_t value = WrapSub(TruncateTo<int64_t>(product), int64_t{defender->DamageDec()});
+    int64_t value = SaturatingSub(TruncateTo<int64_t>(product), int64_t{defender->DamageDec()});
     if (attacker->Violent()) value = Double(value);
     if (defender->Violent()) value = Double(value);
     return value < 1 ? 1 : value;

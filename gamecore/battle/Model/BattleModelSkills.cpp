@@ -8,6 +8,7 @@
 #include "gamecore/GameSettingContext.h"
 #include "gamecore/battle/Model/BattleCalculation.h"
 #include "gamecore/battle/Model/BattleModel.h"
+#include "gamecore/battle/Model/SaturatingMath.h"
 
 namespace GameCore::BattleSystem::Model {
 
@@ -27,13 +28,8 @@ const SkillSetting* FindSkillRow(const GameSettingContext* context, int32_t id) 
     return context && context->Skill ? context->Skill->Find(static_cast<uint32_t>(id)) : nullptr;
 }
 
-// The gauge a hit hero gains: damage x 500 / maximum HP in 64-bit integers, kept in range.
-int64_t HurtGauge(int64_t damage, int64_t maxHP) {
-    constexpr int64_t kLimit = std::numeric_limits<int64_t>::max() / 500;
-    if (damage > kLimit) return std::numeric_limits<int64_t>::max() / maxHP;
-    if (damage < -kLimit) return std::numeric_limits<int64_t>::min() / maxHP;
-    return damage * 500 / maxHP;
-}
+// The gauge a hit hero gains: damage x 500 / maximum HP, exact even past the 64-bit range.
+int64_t HurtGauge(int64_t damage, int64_t maxHP) { return SaturatingMulDiv(damage, 500, maxHP); }
 
 // The gauge plus a 64-bit amount, within 0 and the maximum.
 int32_t GaugePlus(int32_t gauge, int64_t amount, int32_t maxGauge) {
@@ -157,7 +153,7 @@ UseSkillInfo& BattleModel::Attack(UseSkillInfo& info, const SkillEffectInfo& eff
                 record->IsCrit = true;
                 damage = TruncateTo<int64_t>(static_cast<float>(damage) * user->CritDamage());
             }
-            target->HP(WrapSub(target->HP(), damage));
+            target->HP(SaturatingSub(target->HP(), damage));
             record->Value = damage;
             if (BattleHero* hero = dynamic_cast<BattleHero*>(target); hero && hero->MaxHP() >= 1)
                 hero->ZOL(GaugePlus(hero->ZOL(), HurtGauge(damage, hero->MaxHP()), hero->MaxZOL()));
@@ -186,8 +182,8 @@ UseSkillInfo& BattleModel::RecoverHP(UseSkillInfo& info, const SkillEffectInfo& 
     if (!target) return info;
     const int64_t amount = BattleCalculation::CalculateHPRecovery(info.Attacker, target, effect);
     DamageInfoPtr record = RecordOf(info, target, Effect::RECOVER_HP);
-    record->Value = WrapAdd(record->Value, amount);
-    target->HP(WrapAdd(target->HP(), amount));
+    record->Value = SaturatingAdd(record->Value, amount);
+    target->HP(SaturatingAdd(target->HP(), amount));
     return info;
 }
 

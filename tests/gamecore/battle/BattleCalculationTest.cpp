@@ -13,6 +13,7 @@
 #include "gamecore/StageSystem/StageSetting.h"
 #include "gamecore/battle/Model/BattleCalculation.h"
 #include "gamecore/battle/Model/BattleHero.h"
+#include "gamecore/battle/Model/SaturatingMath.h"
 #include "tests/gamecore/battle/BattleTestData.h"
 
 namespace GameCore::BattleSystem::Model {
@@ -83,14 +84,47 @@ TEST(BattleCalculationTest, DamageWorkedValues) {
 }
 
 TEST(BattleCalculationTest, DamageSaturatesPastTheIntegerRange) {
-    TestUnit attacker(nullptr, 1);
-    attacker.Set(1, 2000000000);
-    TestUnit defender(nullptr, 2);
-    defender.Set(1);
-    MersenneTwister seed(1);
-    const int64_t damage = BattleCalculation::CalculateDamage(nullptr, &seed, &attacker, &defender, SkillElementEnum::NONE,
-                                                              SkillTypeEnum::NORMAL, AttackEffect(3e30f), nullptr);
-    EXPECT_EQ(damage, INT64_MAX);
+    // Rates no table holds: the value stops at the ends of the range instead of wrapping, so a
+    // flat reduction cannot turn the most negative value into the largest damage.
+    auto guard = BuffRow(2, BuffEffect::DAMAGE_DEC, 0, 5000);
+    struct Case {
+        float rate;
+        bool reduced;
+        int64_t damage;
+    } cases[] = {{3e30f, false, INT64_MAX}, {3e30f, true, INT64_MAX - 5000}, {-3e30f, true, 1}, {-3e30f, false, 1}};
+    for (const Case& c : cases) {
+        TestUnit attacker(nullptr, 1);
+        attacker.Set(1, 2000000000);
+        TestUnit defender(nullptr, 2);
+        defender.Set(1);
+        if (c.reduced) defender.AddBuff(Velmo::Guid(), guard.get(), 0, 0);
+        defender.ReCalculateBuff();
+        MersenneTwister seed(1);
+        EXPECT_EQ(BattleCalculation::CalculateDamage(nullptr, &seed, &attacker, &defender, SkillElementEnum::NONE,
+                                                     SkillTypeEnum::NORMAL, AttackEffect(c.rate), nullptr),
+                  c.damage)
+            << c.rate << (c.reduced ? " reduced" : "");
+    }
+}
+
+TEST(BattleCalculationTest, SumsAndGaugeSharesStopAtTheRange) {
+    struct Case {
+        int64_t a, b, sum, difference;
+    } cases[] = {
+        {INT64_MAX, 1, INT64_MAX, INT64_MAX - 1},
+        {INT64_MIN, 5000, INT64_MIN + 5000, INT64_MIN},
+        {INT64_MIN, -1, INT64_MIN, INT64_MIN + 1},
+        {100, 20, 120, 80},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(SaturatingAdd(c.a, c.b), c.sum) << c.a << " + " << c.b;
+        EXPECT_EQ(SaturatingSub(c.a, c.b), c.difference) << c.a << " - " << c.b;
+    }
+    // A hit hero's gauge share: 2000 of 10000 gives 100; a hit past the range still gives the
+    // exact share rather than a wrapped one.
+    EXPECT_EQ(SaturatingMulDiv(2000, 500, 10000), 100);
+    EXPECT_EQ(SaturatingMulDiv(INT64_MAX, 500, INT64_MAX / 2), 1000);
+    EXPECT_EQ(SaturatingMulDiv(INT64_MAX, 500, 1), INT64_MAX);
 }
 
 TEST(BattleCalculationTest, CritAndFleeDrawOnlyBetweenTheBounds) {
