@@ -186,6 +186,20 @@ std::vector<BattleUnit*> BattleModel::FieldUnits() const {
     return out;
 }
 
+BattleMonster* BattleModel::FieldMonster(const Velmo::Guid& uniqueId) const {
+    for (BattleMonster* monster : m_ActivityMonsters)
+        if (monster && monster->UniqueId() == uniqueId) return monster;
+    return nullptr;
+}
+
+BattleHero* BattleModel::FieldHero(const Velmo::Guid& uniqueId) const {
+    for (BattleHero* hero : m_ActivityHeros)
+        if (hero && hero->UniqueId() == uniqueId) return hero;
+    return nullptr;
+}
+
+const BattleMonster* BattleModel::Boss() const { return m_Monsters.empty() ? nullptr : m_Monsters.begin()->second.get(); }
+
 bool BattleModel::OnField(const BattleHero* hero) const {
     return std::find(m_ActivityHeros.begin(), m_ActivityHeros.end(), hero) != m_ActivityHeros.end();
 }

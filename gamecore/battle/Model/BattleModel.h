@@ -18,11 +18,13 @@
 #include "core/Utilities/MersenneTwister.h"
 #include "gamecore/BattleSystem/Protocols/Structure/BattleOrder.h"
 #include "gamecore/BattleSystem/Protocols/Structure/CreateBattleData.h"
+#include "gamecore/BattleSystem/Protocols/Structure/DropItemData.h"
 #include "gamecore/StageSystem/Protocols/Structure/StageData.h"
 #include "gamecore/battle/Model/BattleHero.h"
 #include "gamecore/battle/Model/BattleMonster.h"
 #include "gamecore/battle/Model/DamageInfo.h"
 #include "gamecore/battle/Model/UseSkillInfo.h"
+#include "gamecore/battle/Structure/BattleEndReslutData.h"
 
 namespace GameCore::StageSystem {
 class StageSetting;
@@ -37,6 +39,15 @@ using CreateBattleDataPtr = std::shared_ptr<Protocols::Structure::CreateBattleDa
 using BattleHeroPtr = std::shared_ptr<BattleHero>;
 using HeroMap = Velmo::Collections::Dictionary<Velmo::Guid, BattleHeroPtr, Velmo::GuidHash>;
 using MonsterMap = Velmo::Collections::Dictionary<Velmo::Guid, BattleMonsterPtr, Velmo::GuidHash>;
+using BattleOrderPtr = std::shared_ptr<Protocols::Structure::BattleOrder>;
+using OrderUnitPtr = std::shared_ptr<Protocols::Structure::OrderUnit>;
+using DropItemData = Protocols::Structure::DropItemData;
+
+// Whether the replay of a USE_SKILL order takes the used trigger skill off the queue. The battle
+// window takes each queued trigger off before it records the trigger's use; a replay that leaves
+// it there keeps a unit whose own death skill was used on the field, and an honest battle can then
+// fail its check. KeepQueue exists only to agree with checks made that older way.
+enum class UsedTriggerReplay : uint8_t { TakeOff = 0, KeepQueue = 1 };
 
 class BattleModel {
 public:
@@ -70,7 +81,7 @@ public:
     // Never filled.
     std::vector<SkillInfoPtr> PlayerSkills;
     std::vector<ItemDataPtr> PlayerBadges;
-    std::vector<Protocols::Structure::BattleOrder> BattleOrders;
+    std::vector<BattleOrderPtr> BattleOrders;
     std::vector<TriggerSkillInfoPtr> TriggerSkillInfos;
     uint32_t StealTotalMoney = 0;
 
@@ -171,7 +182,7 @@ public:
     // The end of a turn: the after-use bookkeeping, the death check and the ruling.
     void TimeLineEnd(BattleUnit* attacker, const SkillInfoPtr& skill, const UseSkillResultPtr& result);
 
-    // ---- Death, fill-in and ruling -------------------------------------------------------------
+    // ---- Death, fill-in, style and hero change, ruling --------------------------------------------
 
     DeadInfo GetDeadInfo(BattleUnit* attacker);
     DeadInfo GetDeadInfo(const Velmo::Guid& attacker);
@@ -179,7 +190,73 @@ public:
     std::vector<FillInInfo> GetFillInInfo();
     void CheckDead(BattleUnit* attacker);
     void CalculateStyleBuff();
+    // The hero when its style changed; none for a missing, dead or unable hero or a refused change.
+    BattleHero* ChangeBattleStyle(BattleUnit* unit, uint32_t styleId);
+    BattleHero* ChangeBattleStyle(const Velmo::Guid& unitUniqueId, uint32_t styleId);
+    // Whether the chosen line-up or order differs from the battle's in a way that names a hero of
+    // the battle; a change to an empty id alone does not count.
+    bool NeedChangeHero(std::span<const Velmo::Guid> activityHeros, std::span<const Velmo::Guid> allHeros) const;
+    // The new hero order and field line-up; the slots that took a hero, in slot order.
+    std::vector<ChangeActivityHeroInfo> ChangeHero(std::span<const Velmo::Guid> activityHeros,
+                                                   std::span<const Velmo::Guid> allHeros);
     RulingResult Ruling();
+
+    // ---- Choices of the AI and hero targets (no draws) ----------------------------------------
+
+    SkillInfoPtr MonsterAIJudge(const Velmo::Guid& uniqueId) const;
+    SkillInfoPtr HeroAIJudge(const Velmo::Guid& uniqueId) const;
+    BattleHero* HeroSelectTarget(const Velmo::Guid& attacker, const Velmo::Guid& target);
+    // The hero, its target moved to the first living field monster when it names none.
+    BattleHero* CheckHeroTarget(const Velmo::Guid& uniqueId);
+
+    // ---- Orders and replay ---------------------------------------------------------------------
+
+    UsedTriggerReplay ReplayUsedTrigger = UsedTriggerReplay::TakeOff;
+
+    void RecordBattleOrder(Protocols::Structure::BattleOrder::OrderType order, const Velmo::Guid& unitUniqueId,
+                           uint32_t skillId, const Velmo::Guid& selectTarget);
+    void RecordBattleOrder(Protocols::Structure::BattleOrder::OrderType order, const Velmo::Guid& unit, uint32_t parameter);
+    void RecordBattleOrder(Protocols::Structure::BattleOrder::OrderType order);
+    void RecordBattleOrder(Protocols::Structure::BattleOrder::OrderType order, std::span<const Velmo::Guid> activityHeros,
+                           std::span<const Velmo::Guid> allHeros);
+    void RecordBattleOrder(Protocols::Structure::BattleOrder::OrderType order, uint32_t index, const Velmo::Guid& selectTarget);
+    void RecordBattleOrder(Protocols::Structure::BattleOrder::OrderType order, const Velmo::Guid& unit);
+    void AddOrder(BattleOrderPtr order);
+    OrderUnitPtr GetBattleOrderUnit(const Velmo::Guid& uniqueId) const;
+    BattleUnit* GetBattleUnit(const Protocols::Structure::OrderUnit* unit) const;
+    void VerifyOrder(std::span<const BattleOrderPtr> orders);
+    void CalculateBattleOrder(const Protocols::Structure::BattleOrder* order);
+    void ReproduceUseSkill(const Protocols::Structure::OrderUnit* attacker, uint32_t skillId,
+                           const Protocols::Structure::OrderUnit* target);
+    void ReproduceRoundEnd();
+    void ReproduceChangeHero(std::span<const OrderUnitPtr> activityHeros, std::span<const OrderUnitPtr> allHeros);
+    // The server's check: a fresh model replays the orders and states what the battle earned.
+    static Structure::BattleEndReslutData VerifyBattle(const GameSettingContext* context, CreateBattleDataPtr data,
+                                                       std::vector<StageDataPtr> stages,
+                                                       std::span<const BattleOrderPtr> orders,
+                                                       UsedTriggerReplay rule = UsedTriggerReplay::TakeOff);
+
+    // ---- Result and rewards --------------------------------------------------------------------
+
+    bool IsWin() const { return Result == RulingResult::HERO_WIN; }
+    uint32_t Money() const;
+    uint32_t CharacterExp() const;
+    uint32_t HeroExp() const;
+    int64_t CrusadeAccumulationDamage() const;
+    // The drops merged by item id in the order of first appearance; no treasure opened.
+    std::vector<DropItemData> GetDropItems() const { return GetAwardsInNormal(); }
+    std::vector<DropItemData> GetAwardsInNormal() const;
+    // Opens the drops' treasures on the battle's generator.
+    std::vector<DropItemData> GetAwards();
+    // Rolls anew on every read.
+    std::vector<DropItemData> FirstPassAwards();
+    static std::vector<DropItemData> GetFirstPassAwards(const GameSettingContext* context,
+                                                        Velmo::Utilities::MersenneTwister* seed,
+                                                        std::span<const StageDataPtr> stages, uint32_t stageId);
+    static std::vector<DropItemData> OpenTreasure(const GameSettingContext* context, Velmo::Utilities::MersenneTwister* seed,
+                                                  std::span<const DropItemData> treasures);
+    // Reads the rewards in their fixed order, so each draws where the server's does.
+    Structure::BattleEndReslutData GetBattleEndReslutData();
 
 private:
     static constexpr int32_t kSlots = 3;
@@ -192,6 +269,10 @@ private:
     DamageInfoPtr RecordOf(UseSkillInfo& info, BattleUnit* target, DamageInfo::EffectEnum effect);
     DamageInfoPtr NewRecord(UseSkillInfo& info, BattleUnit* target, DamageInfo::EffectEnum effect) const;
     void DeadCheckSide(bool heroes, BattleUnit* attacker, DeadInfo& info);
+    BattleMonster* FieldMonster(const Velmo::Guid& uniqueId) const;
+    BattleHero* FieldHero(const Velmo::Guid& uniqueId) const;
+    // The first monster of the current wave, the raid boss in a guild raid.
+    const BattleMonster* Boss() const;
 
     CreateBattleDataPtr m_Data;
     std::optional<Velmo::Utilities::MersenneTwister> m_BattleSeed;

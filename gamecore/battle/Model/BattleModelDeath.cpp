@@ -155,6 +155,68 @@ void BattleModel::CalculateStyleBuff() {
     for (BattleHero* hero : living) hero->ReCalculateBuff();
 }
 
+BattleHero* BattleModel::ChangeBattleStyle(BattleUnit* unit, uint32_t styleId) {
+    BattleHero* hero = dynamic_cast<BattleHero*>(unit);
+    if (!hero || styleId == 0 || !hero->IsAlive() || hero->DontActive()) return nullptr;
+    const ChangeStyleInfo info = hero->ChangeStyle(styleId);
+    if (!info.Success) return nullptr;
+    if (info.RemoveBuffs) {
+        for (BattleHero* other : m_ActivityHeros)
+            if (other && other != hero) other->RemoveBuffs(*info.RemoveBuffs);
+    }
+    CalculateStyleBuff();
+    SetTriggerSkillInfo(TriggerConditionEnum::CHANGE_STYLE, hero, 0, nullptr);
+    return hero;
+}
+
+BattleHero* BattleModel::ChangeBattleStyle(const Velmo::Guid& unitUniqueId, uint32_t styleId) {
+    return ChangeBattleStyle(GetBattleUnit(unitUniqueId), styleId);
+}
+
+bool BattleModel::NeedChangeHero(std::span<const Velmo::Guid> activityHeros, std::span<const Velmo::Guid> allHeros) const {
+    auto names = [&](const Velmo::Guid& id) { return m_Heros.Find(id) != nullptr; };
+    const std::vector<BattleHero*> all = AllHeros();
+    for (size_t i = 0; i < allHeros.size() && i < all.size(); ++i)
+        if (allHeros[i] != all[i]->UniqueId() && names(allHeros[i])) return true;
+    for (size_t i = 0; i < activityHeros.size() && i < m_ActivityHeros.size(); ++i) {
+        const Velmo::Guid standing = m_ActivityHeros[i] ? m_ActivityHeros[i]->UniqueId() : Velmo::Guid();
+        if (activityHeros[i] != standing && names(activityHeros[i])) return true;
+    }
+    return false;
+}
+
+std::vector<ChangeActivityHeroInfo> BattleModel::ChangeHero(std::span<const Velmo::Guid> activityHeros,
+                                                            std::span<const Velmo::Guid> allHeros) {
+    // The new order is the one later swaps address heroes by. An id given twice keeps its first place.
+    HeroMap heros;
+    for (const Velmo::Guid& id : allHeros) {
+        if (id == Velmo::Guid() || heros.Find(id)) continue;
+        if (const BattleHeroPtr* hero = m_Heros.Find(id)) heros.Set(id, *hero);
+    }
+    m_Heros = std::move(heros);
+
+    std::vector<BattleHero*> before(m_ActivityHeros.begin(), m_ActivityHeros.end());
+    auto stoodBefore = [&](const BattleHero* hero) { return std::find(before.begin(), before.end(), hero) != before.end(); };
+    std::vector<ChangeActivityHeroInfo> infos;
+    for (size_t i = 0; i < activityHeros.size() && i < m_ActivityHeros.size(); ++i) {
+        BattleHero*& slot = m_ActivityHeros[i];
+        if (slot && slot->UniqueId() == activityHeros[i]) continue;
+        const BattleHeroPtr* chosen = activityHeros[i] == Velmo::Guid() ? nullptr : m_Heros.Find(activityHeros[i]);
+        if (!chosen) {
+            slot = nullptr;
+            continue;
+        }
+        BattleHero* hero = chosen->get();
+        slot = hero;
+        const bool inActivity = stoodBefore(hero);
+        infos.push_back(ChangeActivityHeroInfo{static_cast<int32_t>(i), hero, inActivity});
+        if (!inActivity) SetTriggerSkillInfo(TriggerConditionEnum::CHANGE_STYLE, hero, 0, nullptr);
+    }
+    for (BattleHero* hero : before)
+        if (hero && !OnField(hero)) RemoveTriggerSkill(hero->UniqueId());
+    return infos;
+}
+
 BattleModel::RulingResult BattleModel::Ruling() {
     Result = RulingResult::NONE;
     auto anyAlive = [](const auto& map) {

@@ -19,38 +19,13 @@ namespace {
 
 using Protocols::Structure::CreateBattleData;
 using Protocols::Structure::MonsterWave;
+using Testing::Data;
 using Testing::Hero;
 using Testing::Id;
 using Testing::Item;
 using Testing::Monster;
 using Testing::TestUnit;
 using Check = BattleModel::CheckSkillResult;
-
-struct HeroEntry {
-    uint32_t uniqueId;
-    uint32_t heroId;
-    std::vector<ItemDataPtr> badges = {};
-};
-
-std::shared_ptr<CreateBattleData> Data(int32_t seed, std::vector<HeroEntry> heroes, std::vector<std::vector<uint32_t>> waves,
-                                       uint32_t stage = 10001) {
-    auto data = std::make_shared<CreateBattleData>();
-    data->Seed = seed;
-    data->Parameter = stage;
-    for (const HeroEntry& entry : heroes) {
-        auto hero = std::make_shared<Protocols::Structure::CreateBattleHero>();
-        hero->Hero = Hero(entry.uniqueId, entry.heroId);
-        for (const ItemDataPtr& badge : entry.badges) hero->Badges.push_back(badge);
-        data->Heros.push_back(hero);
-    }
-    uint32_t next = 100;
-    for (const std::vector<uint32_t>& wave : waves) {
-        auto entry = std::make_shared<MonsterWave>();
-        for (uint32_t monsterId : wave) entry->Waves.push_back(Monster(next++, monsterId));
-        data->Monsters.push_back(entry);
-    }
-    return data;
-}
 
 std::vector<BattleUnit*> Order(const std::vector<InitialActionInfo>& list) {
     std::vector<BattleUnit*> units;

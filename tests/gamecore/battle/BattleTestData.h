@@ -14,6 +14,7 @@
 #include "core/Utilities/MersenneTwister.h"
 #include "gamecore/BattleSystem/Protocols/Structure/CreateBattleData.h"
 #include "gamecore/GameSettingContext.h"
+#include "gamecore/battle/Model/BadgeAttribute.h"
 #include "gamecore/battle/Model/BattleUnit.h"
 #include "tests/gamecore/BattleDataFixture.h"
 
@@ -61,6 +62,33 @@ inline std::shared_ptr<CreateBattleMonster> Monster(uint32_t uniqueId, uint32_t 
     monster->UniqueId = Id(uniqueId);
     monster->MonsterId = monsterId;
     return monster;
+}
+
+// A hero of a test battle: its unique id number, its hero row and its badges.
+struct HeroEntry {
+    uint32_t uniqueId;
+    uint32_t heroId;
+    std::vector<ItemDataPtr> badges = {};
+};
+
+inline std::shared_ptr<Protocols::Structure::CreateBattleData> Data(int32_t seed, std::vector<HeroEntry> heroes, std::vector<std::vector<uint32_t>> waves,
+                                       uint32_t stage = 10001) {
+    auto data = std::make_shared<Protocols::Structure::CreateBattleData>();
+    data->Seed = seed;
+    data->Parameter = stage;
+    for (const HeroEntry& entry : heroes) {
+        auto hero = std::make_shared<Protocols::Structure::CreateBattleHero>();
+        hero->Hero = Hero(entry.uniqueId, entry.heroId);
+        for (const ItemDataPtr& badge : entry.badges) hero->Badges.push_back(badge);
+        data->Heros.push_back(hero);
+    }
+    uint32_t next = 100;
+    for (const std::vector<uint32_t>& wave : waves) {
+        auto entry = std::make_shared<Protocols::Structure::MonsterWave>();
+        for (uint32_t monsterId : wave) entry->Waves.push_back(Monster(next++, monsterId));
+        data->Monsters.push_back(entry);
+    }
+    return data;
 }
 
 // A unit whose base statistics are set by the test; neither hero nor monster.
