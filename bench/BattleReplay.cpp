@@ -1,0 +1,113 @@
+// The server's check of a battle: VerifyBattle over every golden battle of tests/data/battles, on
+// the battle fixture data. Reports battles checked per second, and per battle the generator's
+// draws (32-bit words used) and the heap allocations the check makes.
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+#include <vector>
+
+#include "core/Utilities/MersenneTwister.h"
+#include "gamecore/battle/Model/BattleModel.h"
+#include "tests/gamecore/BattleDataFixture.h"
+#include "tests/support/BattleCorpus.h"
+
+namespace {
+
+std::atomic<int64_t> g_Allocations{0};
+
+// Out of line, so the compiler does not pair the replaced operators with malloc and free itself.
+[[gnu::noinline]] void* Allocate(size_t size) {
+    g_Allocations.fetch_add(1, std::memory_order_relaxed);
+    return std::malloc(size ? size : 1);
+}
+
+[[gnu::noinline]] void Release(void* p) { std::free(p); }
+
+}  // namespace
+
+void* operator new(size_t size) {
+    if (void* p = Allocate(size)) return p;
+    throw std::bad_alloc();
+}
+void* operator new[](size_t size) { return operator new(size); }
+void operator delete(void* p) noexcept { Release(p); }
+void operator delete[](void* p) noexcept { Release(p); }
+void operator delete(void* p, size_t) noexcept { Release(p); }
+void operator delete[](void* p, size_t) noexcept { Release(p); }
+
+namespace {
+
+using GameCore::BattleSystem::Model::BattleModel;
+using GameCore::BattleSystem::Testing::CorpusBattle;
+
+struct Fixture {
+    std::unique_ptr<GameCore::GameSettingContext> Context;
+    std::vector<CorpusBattle> Battles;
+};
+
+const Fixture& Load() {
+    static const Fixture fixture = [] {
+        Fixture f;
+        f.Context = std::make_unique<GameCore::GameSettingContext>(GameCore::GameSettingContext::ClientOptions());
+        f.Context->Clear();
+        GameCore::Testing::LoadBattleData(*f.Context);
+        for (const auto& file : GameCore::BattleSystem::Testing::CorpusFiles())
+            f.Battles.push_back(GameCore::BattleSystem::Testing::ReadCorpusFile(file));
+        return f;
+    }();
+    return fixture;
+}
+
+// The words the battle's generator used: a fresh one of the same seed stepped until they agree.
+int64_t WordsUsed(const Velmo::Utilities::MersenneTwister& used, int32_t seed) {
+    Velmo::Utilities::MersenneTwister fresh(seed);
+    for (int64_t words = 0; words < 1000000; ++words) {
+        Velmo::Utilities::MersenneTwister a = used;
+        Velmo::Utilities::MersenneTwister b = fresh;
+        bool same = true;
+        for (int i = 0; i < 8 && same; ++i) same = a.NextUInt32() == b.NextUInt32();
+        if (same) return words;
+        fresh.NextUInt32();
+    }
+    return -1;
+}
+
+void BM_VerifyBattle(benchmark::State& state) {
+    const Fixture& f = Load();
+    if (f.Battles.empty()) {
+        state.SkipWithError("no corpus battles");
+        return;
+    }
+    int64_t words = 0;
+    for (const CorpusBattle& battle : f.Battles) {
+        BattleModel model(f.Context.get(), battle.Data, GameCore::BattleSystem::Testing::MakeStages(battle.Cleared));
+        model.ReplayUsedTrigger = battle.Rule;
+        model.VerifyOrder(battle.Orders);
+        model.GetBattleEndReslutData();
+        words += WordsUsed(*model.BattleSeed(), battle.Data->Seed);
+    }
+    const int64_t allocationsBefore = g_Allocations.load();
+    int64_t battles = 0;
+    for (auto _ : state) {
+        for (const CorpusBattle& battle : f.Battles) {
+            auto result = BattleModel::VerifyBattle(f.Context.get(), battle.Data,
+                                                    GameCore::BattleSystem::Testing::MakeStages(battle.Cleared), battle.Orders,
+                                                    battle.Rule);
+            benchmark::DoNotOptimize(result);
+            ++battles;
+        }
+    }
+    const double perBattle = 1.0 / static_cast<double>(f.Battles.size());
+    state.counters["battles_per_s"] = benchmark::Counter(static_cast<double>(battles), benchmark::Counter::kIsRate);
+    state.counters["words_per_battle"] = static_cast<double>(words) * perBattle;
+    state.counters["allocs_per_battle"] =
+        static_cast<double>(g_Allocations.load() - allocationsBefore) / static_cast<double>(battles ? battles : 1);
+    state.SetItemsProcessed(battles);
+}
+BENCHMARK(BM_VerifyBattle)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
