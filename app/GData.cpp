@@ -2,11 +2,29 @@
 
 #include "app/GameMainObject.h"
 #include "app/Managers/BannerManager.h"
+#include "app/Managers/BattleRecordManager.h"
 #include "app/Managers/Character.h"
 #include "app/Managers/CoinManager.h"
+#include "app/Managers/DrawCardManager.h"
+#include "app/Managers/EditTeamManager.h"
+#include "app/Managers/ExploreManager.h"
+#include "app/Managers/FatigueManager.h"
+#include "app/Managers/FriendManager.h"
+#include "app/Managers/GiftBoxManager.h"
 #include "app/Managers/GuideManager.h"
+#include "app/Managers/GuildManager.h"
+#include "app/Managers/HeroManager.h"
+#include "app/Managers/IAPShopManager.h"
+#include "app/Managers/InviteRewardManager.h"
+#include "app/Managers/ItemManager.h"
 #include "app/Managers/JiugonggeManager.h"
 #include "app/Managers/LoginGiftManager.h"
+#include "app/Managers/QuestManager.h"
+#include "app/Managers/ShopManager.h"
+#include "app/Managers/StageManager.h"
+#include "app/Managers/SupportManager.h"
+#include "app/Managers/TimeControlManager.h"
+#include "app/Managers/VIPManager.h"
 #include "app/Platform/PlatformNative.h"
 #include "core/System/Errors.h"
 #include "engine/Rendering/Renderer.h"
@@ -24,11 +42,29 @@ struct Hub {
     // Constructed first, so every manager given it can keep it.
     GameCore::GameSettingContext Settings{GameCore::GameSettingContext::ClientOptions()};
     ::Character Character;
+    ::FatigueManager FatigueManager{Settings};
+    ::ItemManager ItemManager{Settings};
+    ::HeroManager HeroManager{Settings};
+    ::GiftBoxManager GiftBoxManager{Settings};
     ::CoinManager CoinManager;
+    ::ShopManager ShopManager{Settings};
+    ::QuestManager QuestManager{Settings};
     ::LoginGiftManager LoginGiftManager;
+    ::ExploreManager ExploreManager;
+    ::StageManager StageManager{Settings};
+    ::TimeControlManager TimeControlManager;
+    ::EditTeamManager EditTeamManager;
+    ::SupportManager SupportManager;
+    ::FriendManager FriendManager;
+    ::InviteRewardManager InviteRewardManager{Settings};
+    ::DrawCardManager DrawCardManager{Settings};
+    ::GuildManager GuildManager;
     ::GuideManager GuideManager;
     ::BannerManager BannerManager;
+    ::BattleRecordManager BattleRecordManager;
     ::JiugonggeManager JiugonggeManager;
+    ::VIPManager VIPManager;
+    ::IAPShopManager IAPShopManager{Settings};
 };
 
 struct Clock {
@@ -71,15 +107,51 @@ GameCore::GameSettingContext& GData::Settings() { return TheHub().Settings; }
 
 Character& GData::Character() { return TheHub().Character; }
 
+FatigueManager& GData::FatigueManager() { return TheHub().FatigueManager; }
+
+ItemManager& GData::ItemManager() { return TheHub().ItemManager; }
+
+HeroManager& GData::HeroManager() { return TheHub().HeroManager; }
+
+GiftBoxManager& GData::GiftBoxManager() { return TheHub().GiftBoxManager; }
+
 CoinManager& GData::CoinManager() { return TheHub().CoinManager; }
 
+ShopManager& GData::ShopManager() { return TheHub().ShopManager; }
+
+QuestManager& GData::QuestManager() { return TheHub().QuestManager; }
+
 LoginGiftManager& GData::LoginGiftManager() { return TheHub().LoginGiftManager; }
+
+ExploreManager& GData::ExploreManager() { return TheHub().ExploreManager; }
+
+StageManager& GData::StageManager() { return TheHub().StageManager; }
+
+TimeControlManager& GData::TimeControlManager() { return TheHub().TimeControlManager; }
+
+EditTeamManager& GData::EditTeamManager() { return TheHub().EditTeamManager; }
+
+SupportManager& GData::SupportManager() { return TheHub().SupportManager; }
+
+FriendManager& GData::FriendManager() { return TheHub().FriendManager; }
+
+InviteRewardManager& GData::InviteRewardManager() { return TheHub().InviteRewardManager; }
+
+DrawCardManager& GData::DrawCardManager() { return TheHub().DrawCardManager; }
+
+IGuildManager& GData::GuildManager() { return TheHub().GuildManager; }
 
 GuideManager& GData::GuideManager() { return TheHub().GuideManager; }
 
 BannerManager& GData::BannerManager() { return TheHub().BannerManager; }
 
+BattleRecordManager& GData::BattleRecordManager() { return TheHub().BattleRecordManager; }
+
 JiugonggeManager& GData::JiugonggeManager() { return TheHub().JiugonggeManager; }
+
+VIPManager& GData::VIPManager() { return TheHub().VIPManager; }
+
+IAPShopManager& GData::IAPShopManager() { return TheHub().IAPShopManager; }
 
 EscapeManager* GData::EscapeManager() { return gameMainObject ? gameMainObject->Escape.get() : nullptr; }
 
@@ -109,18 +181,58 @@ DateTime GData::ServerLocalTime() { return PlusElapsed(g_Clock.ServerLocal); }
 
 bool GData::IsAllDataLoad() {
     Hub& hub = TheHub();
-    return hub.Character.IsLoad && hub.CoinManager.IsLoad && hub.LoginGiftManager.IsLoad && hub.GuideManager.IsLoad &&
-           hub.BannerManager.IsLoad && hub.JiugonggeManager.IsLoad;
+    return hub.Character.IsLoad &&
+           hub.FatigueManager.IsLoad &&
+           hub.ItemManager.IsLoad &&
+           hub.GiftBoxManager.IsLoad() &&
+           hub.CoinManager.IsLoad &&
+           hub.ShopManager.IsLoad &&
+           hub.HeroManager.IsLoad &&
+           hub.DrawCardManager.IsLoad &&
+           hub.LoginGiftManager.IsLoad &&
+           hub.ExploreManager.IsLoad &&
+           hub.StageManager.IsLoad &&
+           hub.TimeControlManager.IsLoad &&
+           hub.EditTeamManager.IsLoad &&
+           hub.SupportManager.IsLoad &&
+           hub.FriendManager.IsLoad() &&
+           hub.InviteRewardManager.IsLoad &&
+           hub.QuestManager.IsLoad &&
+           hub.GuildManager.IsLoad() &&
+           hub.GuideManager.IsLoad &&
+           hub.BannerManager.IsLoad &&
+           hub.BattleRecordManager.IsLoad &&
+           hub.JiugonggeManager.IsLoad &&
+           hub.VIPManager.IsLoad &&
+           hub.IAPShopManager.IsLoad;
 }
 
 void GData::ResetIsLoad() {
     Hub& hub = TheHub();
+    // The invitation rewards and the premium shop keep their flags.
     hub.Character.IsLoad = false;
+    hub.FatigueManager.IsLoad = false;
+    hub.ItemManager.IsLoad = false;
+    hub.GiftBoxManager.GiftIsLoad = false;
+    hub.GiftBoxManager.SystemGiftIsLoad = false;
     hub.CoinManager.IsLoad = false;
+    hub.ShopManager.IsLoad = false;
+    hub.HeroManager.IsLoad = false;
+    hub.DrawCardManager.IsLoad = false;
     hub.LoginGiftManager.IsLoad = false;
+    hub.ExploreManager.IsLoad = false;
+    hub.StageManager.IsLoad = false;
+    hub.TimeControlManager.IsLoad = false;
+    hub.EditTeamManager.IsLoad = false;
+    hub.SupportManager.IsLoad = false;
+    hub.FriendManager.SetIsLoad(false);
+    hub.QuestManager.IsLoad = false;
+    hub.GuildManager.SetIsLoad(false);
     hub.GuideManager.IsLoad = false;
     hub.BannerManager.IsLoad = false;
+    hub.BattleRecordManager.IsLoad = false;
     hub.JiugonggeManager.IsLoad = false;
+    hub.VIPManager.IsLoad = false;
 }
 
 RoutineHandle GData::StartCoroutine(Routine routine) {

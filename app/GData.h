@@ -22,11 +22,30 @@ class PostProcessing;
 class SceneObject;
 }  // namespace Velmo::Engine
 class BannerManager;
+class BattleRecordManager;
 class Character;
 class CoinManager;
+class DrawCardManager;
+class EditTeamManager;
+class ExploreManager;
+class FatigueManager;
+class FriendManager;
+class GiftBoxManager;
 class GuideManager;
+class GuildManager;
+class HeroManager;
+class IAPShopManager;
+class IGuildManager;
+class InviteRewardManager;
+class ItemManager;
 class JiugonggeManager;
 class LoginGiftManager;
+class QuestManager;
+class ShopManager;
+class StageManager;
+class SupportManager;
+class TimeControlManager;
+class VIPManager;
 class EscapeManager;
 class GameMainObject;
 class LoadResourceManager;
@@ -43,11 +62,29 @@ public:
 
     // The managers, created once in this order on first use.
     static ::Character& Character();
+    static ::FatigueManager& FatigueManager();
+    static ::ItemManager& ItemManager();
+    static ::HeroManager& HeroManager();
+    static ::GiftBoxManager& GiftBoxManager();
     static ::CoinManager& CoinManager();
+    static ::ShopManager& ShopManager();
+    static ::QuestManager& QuestManager();
     static ::LoginGiftManager& LoginGiftManager();
+    static ::ExploreManager& ExploreManager();
+    static ::StageManager& StageManager();
+    static ::TimeControlManager& TimeControlManager();
+    static ::EditTeamManager& EditTeamManager();
+    static ::SupportManager& SupportManager();
+    static ::FriendManager& FriendManager();
+    static ::InviteRewardManager& InviteRewardManager();
+    static ::DrawCardManager& DrawCardManager();
+    static ::IGuildManager& GuildManager();
     static ::GuideManager& GuideManager();
     static ::BannerManager& BannerManager();
+    static ::BattleRecordManager& BattleRecordManager();
     static ::JiugonggeManager& JiugonggeManager();
+    static ::VIPManager& VIPManager();
+    static ::IAPShopManager& IAPShopManager();
 
     static inline Velmo::Engine::Ref<::GameMainObject> gameMainObject;
     // The skill editor tool's component, when that tool scene runs.

@@ -8,11 +8,31 @@
 #include "app/GameMainObject.h"
 #include "app/Handlers/GuideProtocolHandle.h"
 #include "app/Managers/BannerManager.h"
+#include "app/Managers/BattleRecordManager.h"
 #include "app/Managers/Character.h"
 #include "app/Managers/CoinManager.h"
+#include "app/Managers/DrawCardManager.h"
+#include "app/Managers/EditTeamManager.h"
+#include "app/Managers/ExploreManager.h"
+#include "app/Managers/FatigueManager.h"
+#include "app/Managers/FriendManager.h"
+#include "app/Managers/GiftBoxManager.h"
 #include "app/Managers/GuideManager.h"
+#include "app/Managers/GuildManager.h"
+#include "app/Managers/HeroManager.h"
+#include "app/Managers/IAPShopManager.h"
+#include "app/Managers/InviteRewardManager.h"
+#include "app/Managers/ItemManager.h"
 #include "app/Managers/JiugonggeManager.h"
 #include "app/Managers/LoginGiftManager.h"
+#include "app/Managers/QuestManager.h"
+#include "app/Managers/ShopManager.h"
+#include "app/Managers/StageManager.h"
+#include "app/Managers/SupportManager.h"
+#include "app/Managers/TimeControlManager.h"
+#include "app/Managers/VIPManager.h"
+#include "app/Platform/PlatformServices.h"
+#include "platform/Preferences/MemoryPreferences.h"
 #include "gamecore/GuideSystem/Protocols/GuideProtocols.h"
 #include "app/Screens/MainScreen.h"
 #include "engine/Scene/Scene.h"
@@ -38,20 +58,44 @@ protected:
         GData::Reset();
     }
 
-    // Every manager's load, in the hub's order; `skip` leaves one out.
+    // Every manager's load, in the all-loaded order; `skip` leaves one out.
     static void LoadAll(int skip = -1) {
         const std::vector<std::function<void()>> loads = {
             [] { GData::Character().LoadAccountData(std::make_shared<AccountData>()); },
+            [] { GData::FatigueManager().LoadFatigueData(std::make_shared<GameCore::FatigueSystem::FatigueBase::FatigueRecord>()); },
+            [] { GData::ItemManager().LoadItem({}, {}); },
+            [] {
+                GData::GiftBoxManager().LoadGift({}, {});
+                GData::GiftBoxManager().LoadSystemGift({});
+            },
             [] { GData::CoinManager().LoadCoinData(std::make_shared<CoinRecord>()); },
+            [] { GData::ShopManager().LoadShop({}); },
+            [] { GData::HeroManager().LoadHero({}); },
+            [] { GData::DrawCardManager().IsLoad = true; },
             [] { GData::LoginGiftManager().LoadLoginGift({}); },
+            [] { GData::ExploreManager().LoadExplore({}); },
+            [] { GData::StageManager().LoadStage({}); },
+            [] { GData::TimeControlManager().LoadTimeControl({}); },
+            [] { GData::EditTeamManager().LoadEditTeam({}); },
+            [] { GData::SupportManager().LoadSupportData(nullptr); },
+            [] {
+                GData::FriendManager().LoadFriend({});
+                GData::FriendManager().LoadFriendInfo({});
+            },
+            [] { GData::InviteRewardManager().LoadInviteReward({}); },
+            [] { GData::QuestManager().LoadQuest({}); },
+            [] { GData::GuildManager().SetIsLoad(true); },
             [] { GData::GuideManager().LoadGuideData(std::make_shared<GameCore::GuideSystem::GuideBase::GuideRecord>()); },
             [] { GData::BannerManager().IsLoad = true; },
+            [] { GData::BattleRecordManager().IsLoad = true; },
             [] { GData::JiugonggeManager().LoadJiugongge({}, {}); },
+            [] { GData::VIPManager().LoadVIP({}); },
+            [] { GData::IAPShopManager().LoadIAPShop({}); },
         };
         for (int i = 0; i < static_cast<int>(loads.size()); ++i)
             if (i != skip) loads[i]();
     }
-    static constexpr int ManagerCount = 6;
+    static constexpr int ManagerCount = 24;
 
     Engine::Scene m_Scene;
     Engine::ScriptedClock m_Clock{m_Scene, 0.5f};
@@ -67,13 +111,70 @@ TEST_F(GDataTest, AllDataIsLoadedOnlyWhenEveryManagerIsAndAResetClearsTheFlags) 
     LoadAll();
     EXPECT_TRUE(GData::IsAllDataLoad());
     GData::ResetIsLoad();
-    EXPECT_FALSE(GData::Character().IsLoad);
-    EXPECT_FALSE(GData::CoinManager().IsLoad);
-    EXPECT_FALSE(GData::LoginGiftManager().IsLoad);
-    EXPECT_FALSE(GData::GuideManager().IsLoad);
-    EXPECT_FALSE(GData::BannerManager().IsLoad);
-    EXPECT_FALSE(GData::JiugonggeManager().IsLoad);
     EXPECT_FALSE(GData::IsAllDataLoad());
+    // Every flag but the invitation rewards' and the premium shop's is cleared.
+    for (int keep : {15, 23}) {
+        GData::ResetIsLoad();
+        LoadAll(keep);
+        EXPECT_TRUE(GData::IsAllDataLoad()) << keep;
+    }
+    GData::ResetIsLoad();
+    EXPECT_FALSE(GData::GiftBoxManager().GiftIsLoad);
+    EXPECT_FALSE(GData::GiftBoxManager().SystemGiftIsLoad);
+    EXPECT_FALSE(GData::FriendManager().IsFriendInfoLoad);
+    EXPECT_FALSE(GData::GuildManager().IsLoad());
+    EXPECT_TRUE(GData::InviteRewardManager().IsLoad);
+    EXPECT_TRUE(GData::IAPShopManager().IsLoad);
+}
+
+TEST_F(GDataTest, LoadsThatCountTwiceAndTheirSideEffects) {
+    GData::GiftBoxManager().LoadGift({}, {});
+    EXPECT_FALSE(GData::GiftBoxManager().IsLoad());
+    GData::GiftBoxManager().LoadSystemGift({});
+    EXPECT_TRUE(GData::GiftBoxManager().IsLoad());
+
+    auto store = std::make_shared<Platform::MemoryPreferences>();
+    PlatformServices::Install({nullptr, store, nullptr, nullptr});
+    auto support = std::make_shared<GameCore::SupportSystem::SupportBase::SupportRecord>();
+    support->InviteId = "INV-77";
+    GData::SupportManager().LoadSupportData(support);
+    EXPECT_EQ(store->GetString("InviteId"), "INV-77");
+    GData::SupportManager().LoadSupportData(nullptr);
+    EXPECT_EQ(store->GetString("InviteId"), "INV-77");
+    PlatformServices::Install({});
+
+    // The friends' load asks for their summaries; without a network component that is logged.
+    LogCapture log;
+    GData::FriendManager().LoadFriend({});
+    EXPECT_TRUE(GData::FriendManager().IsFriendDataLoad);
+    EXPECT_FALSE(GData::FriendManager().IsLoad());
+    EXPECT_EQ(log.Count("Network Instance is null."), 1u);
+    GData::FriendManager().LoadFriendInfo({});
+    EXPECT_TRUE(GData::FriendManager().IsLoad());
+    GData::FriendManager().SetIsLoad(false);
+    EXPECT_FALSE(GData::FriendManager().IsFriendDataLoad);
+}
+
+TEST_F(GDataTest, TheShopLoadReadsTheSpecialShopsAndUpdatesRaiseTheEvent) {
+    auto table = std::make_shared<Settings::SettingDictionary<GameCore::ParameterDefine, GameCore::ParameterSetting>>();
+    for (auto [id, value] : {std::pair{GameCore::ParameterDefine::Point_Shop_Id, 7}, {GameCore::ParameterDefine::APRestore_Shop_Id, 9}}) {
+        auto row = std::make_shared<GameCore::ParameterSetting>();
+        row->Id = id;
+        row->Value = value;
+        table->AddRange(std::vector{row});
+    }
+    GData::Settings().Parameter = table;
+    int raised = 0;
+    const auto id = ShopManager::UpdateShopAction().Subscribe([&] { ++raised; });
+    GData::ShopManager().LoadShop({});
+    EXPECT_TRUE(GData::ShopManager().IsLoad);
+    EXPECT_EQ(GData::ShopManager().PointShopId, 7u);
+    EXPECT_EQ(GData::ShopManager().APRestoreShopId, 9u);
+    EXPECT_EQ(GData::ShopManager().ItemShopId, 0u);
+    EXPECT_EQ(raised, 1);
+    GData::ShopManager().UpdateShop(std::span<const std::shared_ptr<ShopManager::ShopRecord>>{});
+    EXPECT_EQ(raised, 2);
+    ShopManager::UpdateShopAction().Unsubscribe(id);
 }
 
 TEST_F(GDataTest, TheTutorialLoadFillsTheGuideManagerAndItsGroups) {

@@ -1,0 +1,21 @@
+// The client's friends over the shared store: loaded once both the friends and their summaries
+// have come; the friends' load asks for the summaries. The friends subsystem completes it.
+#pragma once
+
+#include <memory>
+#include <span>
+
+#include "gamecore/FriendSystem/FriendBase/CharacterFriendManagerBase.h"
+
+class FriendManager : public GameCore::FriendSystem::FriendBase::CharacterFriendManagerBase {
+public:
+    bool IsFriendDataLoad = false;
+    bool IsFriendInfoLoad = false;
+    bool IsLoad() const { return IsFriendDataLoad && IsFriendInfoLoad; }
+    void SetIsLoad(bool value) { IsFriendDataLoad = IsFriendInfoLoad = value; }
+
+    // The base load, IsFriendDataLoad, then C2M_LoadFriendInfo (no reply time-out).
+    void LoadFriend(std::span<const std::shared_ptr<GameCore::FriendSystem::FriendBase::FriendData>> friends) override;
+    // The base load, then IsFriendInfoLoad.
+    void LoadFriendInfo(std::span<const std::shared_ptr<GameCore::FriendSystem::FriendBase::FriendSimpleInfo>> friends) override;
+};
