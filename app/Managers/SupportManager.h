@@ -10,6 +10,7 @@ class SupportManager : public GameCore::SupportSystem::SupportBase::CharacterSup
 public:
     bool IsLoad = false;
 
-    // The base load; with a record, its InviteId stored as the "InviteId" preference; then IsLoad.
+    // The base load (a missing record fails naming "supportData"), the record's InviteId stored as
+    // the "InviteId" preference, then IsLoad.
     void LoadSupportData(std::shared_ptr<GameCore::SupportSystem::SupportBase::SupportRecord> supportData) override;
 };

@@ -6,6 +6,7 @@
 #include "app/GData.h"
 #include "app/Handlers/GuideProtocolHandle.h"
 #include "app/Managers/Character.h"
+#include "app/Managers/GuildManager.h"
 #include "app/Platform/PlatformNative.h"
 #include "core/Loggers/Logger.h"
 #include "core/Network/Protocols/ProtocolSerializer.h"
@@ -108,6 +109,8 @@ void Network::BuildHandlers() {
     std::multimap<int, HandleFactory> table = HandleFactories();
     table.emplace(18, [](Router& router) { return std::make_shared<GuideProtocolHandle>(router); });
     for (auto& [order, factory] : table) m_Handles.push_back(factory(m_ProtocolRouter));
+    // The guild manager registers its own messages, last.
+    GData::GuildManager().Setup(*this);
 }
 
 void Network::update() {

@@ -52,9 +52,12 @@ protected:
     GDataTest() {
         GData::Reset();
         MainScreen::Reset();
+        // The support load keeps the invitation id in the preferences store.
+        PlatformServices::Install({nullptr, m_Store, nullptr, nullptr});
     }
     ~GDataTest() override {
         UIHost::Install(nullptr);
+        PlatformServices::Install({});
         GData::Reset();
     }
 
@@ -77,7 +80,7 @@ protected:
             [] { GData::StageManager().LoadStage({}); },
             [] { GData::TimeControlManager().LoadTimeControl({}); },
             [] { GData::EditTeamManager().LoadEditTeam({}); },
-            [] { GData::SupportManager().LoadSupportData(nullptr); },
+            [] { GData::SupportManager().LoadSupportData(std::make_shared<GameCore::SupportSystem::SupportBase::SupportRecord>()); },
             [] {
                 GData::FriendManager().LoadFriend({});
                 GData::FriendManager().LoadFriendInfo({});
@@ -97,6 +100,7 @@ protected:
     }
     static constexpr int ManagerCount = 24;
 
+    std::shared_ptr<Platform::MemoryPreferences> m_Store = std::make_shared<Platform::MemoryPreferences>();
     Engine::Scene m_Scene;
     Engine::ScriptedClock m_Clock{m_Scene, 0.5f};
 };
@@ -104,7 +108,7 @@ protected:
 TEST_F(GDataTest, AllDataIsLoadedOnlyWhenEveryManagerIsAndAResetClearsTheFlags) {
     EXPECT_FALSE(GData::IsAllDataLoad());
     for (int skip = 0; skip < ManagerCount; ++skip) {
-        GData::ResetIsLoad();
+        GData::Reset();  // a reset keeps two of the flags, so each case starts from a fresh hub
         LoadAll(skip);
         EXPECT_FALSE(GData::IsAllDataLoad()) << skip;
     }
@@ -133,15 +137,16 @@ TEST_F(GDataTest, LoadsThatCountTwiceAndTheirSideEffects) {
     GData::GiftBoxManager().LoadSystemGift({});
     EXPECT_TRUE(GData::GiftBoxManager().IsLoad());
 
-    auto store = std::make_shared<Platform::MemoryPreferences>();
-    PlatformServices::Install({nullptr, store, nullptr, nullptr});
+    auto& store = m_Store;
     auto support = std::make_shared<GameCore::SupportSystem::SupportBase::SupportRecord>();
     support->InviteId = "INV-77";
     GData::SupportManager().LoadSupportData(support);
     EXPECT_EQ(store->GetString("InviteId"), "INV-77");
-    GData::SupportManager().LoadSupportData(nullptr);
+    // A missing record is refused by the shared store; the stored id and the flag stay.
+    GData::SupportManager().IsLoad = false;
+    EXPECT_THROW(GData::SupportManager().LoadSupportData(nullptr), ArgumentNullException);
     EXPECT_EQ(store->GetString("InviteId"), "INV-77");
-    PlatformServices::Install({});
+    EXPECT_FALSE(GData::SupportManager().IsLoad);
 
     // The friends' load asks for their summaries; without a network component that is logged.
     LogCapture log;
@@ -258,6 +263,19 @@ TEST_F(GDataTest, TheServerClockAdvancesByRealTimeAndShiftsByTheTimeZone) {
     m_Clock.advance(90.0f);
     EXPECT_EQ(GData::ServerTime(), DateTime(2025, 1, 1, 0, 1, 30));
     EXPECT_EQ(GData::ServerLocalTime(), DateTime(2025, 1, 1, 9, 1, 30));
+}
+
+TEST_F(GDataTest, TheElapsedSecondsAreASinglePrecisionDifference) {
+    // After a million seconds of uptime a float resolves only sixteenths of a second: 0.3 s of
+    // real time reads as 0.3125 s.
+    m_Clock.setFrameDelta(1000000.0f);
+    m_Clock.frames(1);
+    const DateTime set(2025, 1, 1, 0, 0, 0, 0, DateTimeKind::Utc);
+    GData::SetServerTime(set);
+    m_Clock.setFrameDelta(0.3f);
+    m_Clock.frames(1);
+    EXPECT_EQ(GData::ServerTime(), set.AddSeconds(0.3125));
+    EXPECT_NE(GData::ServerTime(), set.AddSeconds(0.3));
 }
 
 TEST_F(GDataTest, BeforeTheFirstSetTheClockReadsTheDefaultDatePlusTheTimeSinceStart) {

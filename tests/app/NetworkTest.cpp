@@ -7,6 +7,7 @@
 #include "app/GData.h"
 #include "app/GameMainObject.h"
 #include "app/Managers/Character.h"
+#include "app/Managers/GuildManager.h"
 #include "app/Platform/PlatformServices.h"
 #include "app/Screens/MainScreen.h"
 #include "core/Text/Format.h"
@@ -15,6 +16,7 @@
 #include "engine/ScriptedClock.h"
 #include "engine/UI/Pointer.h"
 #include "gamecore/CharacterSystem/Protocols/CharacterProtocols.h"
+#include "gamecore/Guilds/Protocols/GuildProtocols.h"
 #include "platform/Device/HeadlessDevice.h"
 #include "platform/Preferences/MemoryPreferences.h"
 #include "tests/app/LogCapture.h"
@@ -126,9 +128,15 @@ TEST_F(NetworkTest, StartBuildsTheSerializerLogsItsHashAndRoutesTheReconnectRepl
     EXPECT_EQ(::Network::ProtocolHash(), m_Network->ProtocolSerializer()->ProtocolHash());
     EXPECT_NE(::Network::ProtocolHash(), 0u);
     EXPECT_EQ(m_Log.Count(Text::Format("Protocol: 0x{0:X8}", ::Network::ProtocolHash())), 1u);
-    // The reconnect handler, the tutorial's load and the test's own.
-    EXPECT_EQ(m_Network->ProtocolRouter().Count(), 3u);
+    // The reconnect handler, the tutorial's load, the guild manager's own and the test's.
+    EXPECT_EQ(m_Network->ProtocolRouter().Count(), 4u);
     EXPECT_THROW(m_Network->Register<M2C_ClientReconnect>([](const M2C_ClientReconnect&) {}), ArgumentException);
+
+    // The guild manager registered its load through the component.
+    auto client = Connect();
+    client->PushReceive(std::make_shared<GameCore::Guilds::Protocols::M2C_LoadGuild>());
+    m_Clock.frames(1);
+    EXPECT_TRUE(GData::GuildManager().IsLoad());
 }
 
 TEST_F(NetworkTest, FeatureHandlersAreBuiltInTableOrder) {
@@ -142,7 +150,7 @@ TEST_F(NetworkTest, FeatureHandlersAreBuiltInTableOrder) {
     ::Network& second = m_Scene.createObject("NetworkControll2").addComponent<::Network>();
     m_Clock.frames(1);
     EXPECT_EQ(built, (std::vector<int>{3, 20}));
-    EXPECT_EQ(second.ProtocolRouter().Count(), 3u);
+    EXPECT_EQ(second.ProtocolRouter().Count(), 4u);
     ::Network::ClearProtocolHandles();
 }
 
