@@ -5,7 +5,9 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <string_view>
 
 #include "engine/Routines/Routine.h"
 
@@ -13,6 +15,8 @@ namespace GameCore {
 class GameSettingContext;
 }
 namespace Velmo::Engine {
+class AssetRequest;
+class AudioClip;
 class Camera;
 class SceneObject;
 }  // namespace Velmo::Engine
@@ -35,6 +39,21 @@ public:
     // Asks the platform to quit the application.
     virtual void QuitApplication() = 0;
 
+    // The asset loader's asynchronous load of a window's or picture's path; by default the
+    // engine's catalogue, which holds built-in resources and the assets of loaded bundles.
+    virtual std::shared_ptr<Velmo::Engine::AssetRequest> LoadAssetAsync(std::string_view path);
+    // Releases the bundle reference that loading the asset at `path` took; nothing by default.
+    virtual void UnloadAssetBundleOfAsset(const std::string& path) { (void)path; }
+    // Asks the engine to free assets nothing uses any more.
+    virtual void UnloadUnusedAssets();
+    // A sound effect through the sound service; nothing by default.
+    virtual void PlaySound(std::shared_ptr<Velmo::Engine::AudioClip> clip, float pitch) {
+        (void)clip;
+        (void)pitch;
+    }
+    // Takes the screen router's transition mask away; nothing by default.
+    virtual void OutChangeMask() {}
+
     // The installed host, or none. Install does not take ownership; null removes the host.
     static UIHost* Current();
     static void Install(UIHost* host);
@@ -43,4 +62,9 @@ public:
     static std::string GetString(uint32_t id);
     static Velmo::Engine::SceneObject* AlertParent();
     static EscapeManager* EscapeStack();
+    // Through the installed host, else the defaults above.
+    static std::shared_ptr<Velmo::Engine::AssetRequest> LoadAsync(std::string_view path);
+    static void ReleaseAsset(const std::string& path);
+    static void FreeUnusedAssets();
+    static void HideChangeMask();
 };

@@ -3,9 +3,11 @@
 // any other character the full font size; a line is font size x line spacing high.
 #pragma once
 
+#include "engine/Assets/Font.h"
 #include "engine/Math/Color.h"
 #include "engine/Scene/Component.h"
 
+#include <memory>
 #include <string>
 
 namespace Velmo::Engine {
@@ -16,6 +18,8 @@ public:
     void setText(std::string text) { m_Text = std::move(text); }
 
     Color color = Color::white();
+    // Null draws with the built-in font.
+    std::shared_ptr<Font> font;
     int fontSize = 14;
     float lineSpacing = 1.0f;
     // Wrap lines at the rectangle's width (when it is above 0) instead of overflowing.

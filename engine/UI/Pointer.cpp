@@ -5,8 +5,19 @@
 
 namespace Velmo::Engine::Pointer {
 
+namespace {
+Ref<SceneObject> g_Pressed;
+} // namespace
+
+SceneObject* pressed() { return g_Pressed.get(); }
+
 bool send(SceneObject& target, Kind kind, const PointerEventData& data)
 {
+    // The finger is down on the object whatever handles the event, as the input driver sees it.
+    if (kind == Kind::Down)
+        g_Pressed = &target;
+    else if (kind == Kind::Up)
+        g_Pressed = nullptr;
     if (!target.activeInHierarchy())
         return false;
     for (SceneObject* o = &target; o; o = o->parent()) {
@@ -22,6 +33,7 @@ bool send(SceneObject& target, Kind kind, const PointerEventData& data)
             // A failing action ends that action only, as errors in the frame loop do.
             try {
                 switch (kind) {
+                case Kind::Enter: h->onPointerEnter(data); break;
                 case Kind::Down: h->onPointerDown(data); break;
                 case Kind::Up: h->onPointerUp(data); break;
                 case Kind::Click: h->onPointerClick(data); break;

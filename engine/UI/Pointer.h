@@ -1,6 +1,7 @@
 // Pointer events on interface objects. Nothing hit-tests: tests and the input driver send an
 // event to an object; it goes to the handlers on that object, or on the nearest ancestor that has
 // a handler, as long as the object is active and the handler enabled. `tap` is down, up, click.
+// The object that received the last down and no up since is the one being pressed.
 #pragma once
 
 #include "engine/Math/Vector2.h"
@@ -19,6 +20,7 @@ struct PointerEventData {
 class PointerHandler {
 public:
     virtual ~PointerHandler() = default;
+    virtual void onPointerEnter(const PointerEventData&) {}
     virtual void onPointerDown(const PointerEventData&) {}
     virtual void onPointerUp(const PointerEventData&) {}
     virtual void onPointerClick(const PointerEventData&) {}
@@ -29,14 +31,17 @@ public:
 };
 
 namespace Pointer {
-enum class Kind { Down, Up, Click, Exit, BeginDrag, Drag, EndDrag };
+enum class Kind { Enter, Down, Up, Click, Exit, BeginDrag, Drag, EndDrag };
 // True when a handler received the event.
 bool send(SceneObject& target, Kind kind, const PointerEventData& data = {});
+inline bool enter(SceneObject& t, const PointerEventData& d = {}) { return send(t, Kind::Enter, d); }
 inline bool down(SceneObject& t, const PointerEventData& d = {}) { return send(t, Kind::Down, d); }
 inline bool up(SceneObject& t, const PointerEventData& d = {}) { return send(t, Kind::Up, d); }
 inline bool click(SceneObject& t, const PointerEventData& d = {}) { return send(t, Kind::Click, d); }
 inline bool exit(SceneObject& t, const PointerEventData& d = {}) { return send(t, Kind::Exit, d); }
 inline bool drag(SceneObject& t, const PointerEventData& d = {}) { return send(t, Kind::Drag, d); }
+// The object a down was sent to until the next up, or none (also once it is destroyed).
+SceneObject* pressed();
 // Down, up and click on the same object, as a finger's tap.
 bool tap(SceneObject& target, const PointerEventData& data = {});
 } // namespace Pointer

@@ -1,4 +1,4 @@
-// Press events of an object as bindable events: down, up, click, exit and drag.
+// Pointer events of an object as bindable events: enter, down, up, click, exit and drag.
 #pragma once
 
 #include "engine/Scene/Component.h"
@@ -9,6 +9,7 @@ namespace Velmo::Engine {
 
 class PointerEvents final : public Component, public PointerHandler {
 public:
+    UIEvent<const PointerEventData&> enter;
     UIEvent<const PointerEventData&> down;
     UIEvent<const PointerEventData&> up;
     UIEvent<const PointerEventData&> click;
@@ -17,6 +18,7 @@ public:
     UIEvent<const PointerEventData&> drag;
     UIEvent<const PointerEventData&> endDrag;
 
+    void onPointerEnter(const PointerEventData& d) override { enter.invoke(d); }
     void onPointerDown(const PointerEventData& d) override { down.invoke(d); }
     void onPointerUp(const PointerEventData& d) override { up.invoke(d); }
     void onPointerClick(const PointerEventData& d) override { click.invoke(d); }
@@ -27,6 +29,7 @@ public:
 
     void visitRefs(RefVisitor& v) override
     {
+        v(enter);
         v(down);
         v(up);
         v(click);

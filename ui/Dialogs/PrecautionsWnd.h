@@ -1,0 +1,46 @@
+// The notes window: a title and a scrollable note, with arrows that tell there is more above or
+// below. It stands on the alert canvas, takes the screen router's transition mask away when it
+// starts, and is on the back-key stack until it closes.
+#pragma once
+
+#include <string>
+
+#include "engine/Math/Vector2.h"
+#include "engine/Routines/Routine.h"
+#include "engine/Scene/Component.h"
+#include "engine/Scene/Object.h"
+#include "engine/Scene/SceneObject.h"
+#include "engine/UI/Label.h"
+#include "engine/UI/ScrollRect.h"
+
+class PrecautionsWnd : public Velmo::Engine::Component {
+public:
+    static const std::string Path;
+
+    Velmo::Engine::Ref<Velmo::Engine::Label> Title;
+    Velmo::Engine::Ref<Velmo::Engine::Label> Note;
+    Velmo::Engine::Ref<Velmo::Engine::ScrollRect> NoteScrollRect;
+    Velmo::Engine::Ref<Velmo::Engine::SceneObject> UpArrow;
+    Velmo::Engine::Ref<Velmo::Engine::SceneObject> DownArrow;
+    std::string TitleString;
+    std::string NoteString;
+    bool NeedShowArrow = false;
+
+    // Loads the window under the alert canvas; a missing asset ends without a window.
+    static Velmo::Engine::Routine Create(std::string title, std::string note);
+
+    // The note's normalised scroll position: y is 1 at the top and 0 at the end.
+    void SetArrow(Velmo::Engine::Vector2 position);
+    void CloseWnd();
+
+    void visitRefs(Velmo::Engine::RefVisitor& v) override;
+
+protected:
+    void start() override;
+    void onDestroy() override;
+
+private:
+    void PopEscape();
+
+    bool m_Pushed = false;
+};

@@ -1,0 +1,8 @@
+#include "ui/Widgets/ButtonSound.h"
+
+#include "ui/UIHost.h"
+
+void ButtonSound::PlaySound() {
+    if (!Sound) return;
+    if (UIHost* host = UIHost::Current()) host->PlaySound(Sound, 1.0f);
+}

@@ -1,0 +1,15 @@
+// A button's click sound, played once as a sound effect through the shell's sound service.
+#pragma once
+
+#include <memory>
+
+#include "engine/Assets/AudioClip.h"
+#include "engine/Scene/Component.h"
+
+class ButtonSound : public Velmo::Engine::Component {
+public:
+    std::shared_ptr<Velmo::Engine::AudioClip> Sound;
+
+    // Nothing without a clip.
+    void PlaySound();
+};

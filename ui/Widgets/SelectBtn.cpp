@@ -1,0 +1,60 @@
+#include "ui/Widgets/SelectBtn.h"
+
+#include <array>
+#include <string_view>
+
+namespace {
+
+constexpr std::array<std::string_view, 5> HeroRanks{"Rank_N", "Rank_R", "Rank_SR", "Rank_SSR", "Rank_UR"};
+constexpr std::array<std::string_view, 8> BadgeStyles{"All",   "Attack",  "Crit",  "Hammer",
+                                                       "Guard", "Support", "Curse", "Special"};
+
+}  // namespace
+
+std::string SelectBtn::SpriteName(SelectType type, int target, bool selected) {
+    std::string base;
+    switch (type) {
+    case SelectType::HERORANK:
+        if (target >= 1 && target <= 5) base = HeroRanks[static_cast<size_t>(target - 1)];
+        break;
+    case SelectType::BADGESTYLE:
+        if (target >= 0 && target <= 7) base = BadgeStyles[static_cast<size_t>(target)];
+        break;
+    case SelectType::BADGERANK:
+        if (target >= 1 && target <= 5) base = "Rank_" + std::to_string(target);
+        break;
+    }
+    if (base.empty()) return base;
+    return base + (selected ? "_s" : "_n");
+}
+
+void SelectBtn::SetData(bool isClick, SelectType type, int target, std::function<void()> clickAction,
+                        std::function<void(int)> clickStyle) {
+    m_Click = isClick;
+    m_SelectType = type;
+    m_Target = target;
+    ClickAction = std::move(clickAction);
+    ClickStyleAction = std::move(clickStyle);
+    Draw();
+}
+
+void SelectBtn::SetSelect(bool open) {
+    m_Click = open;
+    Draw();
+}
+
+void SelectBtn::ClickBtn() {
+    if (m_SelectType == SelectType::BADGESTYLE) {
+        if (ClickStyleAction) ClickStyleAction(m_Target);
+        return;
+    }
+    m_Click = !m_Click;
+    Draw();
+    if (ClickAction) ClickAction();
+}
+
+void SelectBtn::Draw() {
+    const std::string name = SpriteName(m_SelectType, m_Target, m_Click);
+    if (name.empty() || !BtnBg || !BtnBgAtlas) return;
+    BtnBg->sprite = BtnBgAtlas->getSprite(name);
+}
