@@ -26,6 +26,7 @@
 #include "app/Managers/TimeControlManager.h"
 #include "app/Managers/VIPManager.h"
 #include "app/Platform/PlatformNative.h"
+#include "app/Screens/MainScreen.h"
 #include "core/System/Errors.h"
 #include "engine/Rendering/Renderer.h"
 #include "engine/Scene/Scene.h"
@@ -94,6 +95,7 @@ public:
     RoutineHandle StartCoroutine(Routine routine) override { return GData::StartCoroutine(std::move(routine)); }
     Velmo::Engine::Camera* MainCamera() const override { return GData::MainCamera.get(); }
     void QuitApplication() override { PlatformNative::Instance().Exit(); }
+    void OutChangeMask() override { MainScreen::OutChangeMask(); }
 };
 
 Velmo::DateTime PlusElapsed(DateTime value) {

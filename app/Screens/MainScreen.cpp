@@ -32,4 +32,6 @@ void MainScreen::OpenGuideWnd(uint32_t) {}
 
 void MainScreen::CheckBundle(std::function<void()>) {}
 
+void MainScreen::OutCloud(std::function<void()>) {}
+
 void MainScreen::Reset() { g_AllDataLoaded = false; }

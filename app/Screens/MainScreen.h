@@ -27,6 +27,7 @@ public:
     static void OpenMainWnd();
     static void OpenGuideWnd(uint32_t groupId);
     static void CheckBundle(std::function<void()> endAction);
+    static void OutCloud(std::function<void()> endAction);
 
     // Forgets that the first login was marked (a fresh hub, for tests and tools).
     static void Reset();

@@ -4,17 +4,53 @@
 
 #include "platform/EventSource.h"
 
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
 
 namespace Velmo::Platform {
 
+// Whether the service's platform dependencies are usable on this device.
+enum class DependencyStatus {
+    Available,
+    UnavailableDisabled,
+    UnavailableInvalid,
+    UnavailableMissing,
+    UnavailablePermission,
+    UnavailableUpdating,
+    UnavailableUpdaterequired,
+    UnavailableOther,
+};
+const char* ToString(DependencyStatus status);
+
+enum class ShortLinkPathLength { Default, Short, Unguessable };
+
+struct ShortLinkResult {
+    bool Cancelled = false;
+    // Empty on success.
+    std::string Error{};
+    std::string ShortUrl{};
+    std::vector<std::string> Warnings{};
+};
+
 class IDeepLinkService {
 public:
     virtual ~IDeepLinkService() = default;
     // The link's full, undecoded URL.
     virtual IEvent<const std::string&>& LinkReceived() = 0;
+    // Checks, and repairs where it can, what the service needs on this device; `done` may run on
+    // another thread. A service with no dependencies reports them available at once.
+    virtual void CheckAndFixDependencies(std::function<void(DependencyStatus)> done) { done(DependencyStatus::Available); }
+    // Asks for a short form of a long link; `done` may run on another thread. A service without
+    // short links fails the request.
+    virtual void CreateShortLink(const std::string& longLink, ShortLinkPathLength pathLength,
+                                 std::function<void(const ShortLinkResult&)> done)
+    {
+        (void)longLink;
+        (void)pathLength;
+        done({.Error = "Short links are not supported by this service."});
+    }
 };
 
 struct PushMessage {
@@ -34,6 +70,19 @@ public:
     IEvent<const std::string&>& LinkReceived() override { return m_Link; }
     void Receive(const std::string& url) { m_Link.Raise(url); }
     std::size_t SubscriberCount() const { return m_Link.SubscriberCount(); }
+
+    // Answers the dependency check and short-link requests with these, and remembers the requests.
+    DependencyStatus Dependencies = DependencyStatus::Available;
+    ShortLinkResult ShortLink{};
+    std::vector<std::pair<std::string, ShortLinkPathLength>> ShortLinkRequests{};
+
+    void CheckAndFixDependencies(std::function<void(DependencyStatus)> done) override { done(Dependencies); }
+    void CreateShortLink(const std::string& longLink, ShortLinkPathLength pathLength,
+                         std::function<void(const ShortLinkResult&)> done) override
+    {
+        ShortLinkRequests.emplace_back(longLink, pathLength);
+        done(ShortLink);
+    }
 
 private:
     EventSource<const std::string&> m_Link;

@@ -1,0 +1,86 @@
+// The create routines of the windows that features above the shell own, as the screen router's
+// openers call them. Each feature fills its slots once when the program is composed (its
+// Register...Windows function); the shell names the windows' argument types without including
+// their headers. An empty slot opens nothing: the opener then behaves as for a window whose asset
+// could not be loaded.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/Math/Vector3.h"
+#include "engine/Routines/Routine.h"
+
+namespace Velmo::Engine {
+class SceneObject;
+}
+namespace GameCore::HeroSystem {
+class DrawCardSetting;
+class HeroBookSetting;
+}  // namespace GameCore::HeroSystem
+namespace GameCore::JiugonggeSystem {
+class JiugonggeQuestSetting;
+}
+namespace GameCore::QuestSystem::Protocols::Structure {
+class GetItem;
+}
+namespace GameCore::BattleSystem::Protocols::Structure {
+class CreateBattleData;
+}
+struct OpenMapInfo;
+struct BadgeWndInfo;
+struct HeroWndInfo;
+struct FriendWndInfo;
+struct DialogWndCreateArgs;
+struct PresidentWndInfo;
+class ShowCardHeroInfo;
+class JiugonggeWnd;
+enum class EditTeamWndEditType : uint8_t;
+enum class GuildWndOverlayOpenType : uint8_t;
+
+struct WindowCreators {
+    using Routine = Velmo::Engine::Routine;
+    using Parent = Velmo::Engine::SceneObject&;
+    using Action = std::function<void()>;
+    using HeroBook = const GameCore::HeroSystem::HeroBookSetting*;
+    using GetItemPtr = std::shared_ptr<GameCore::QuestSystem::Protocols::Structure::GetItem>;
+    using CreateBattleDataPtr = std::shared_ptr<const GameCore::BattleSystem::Protocols::Structure::CreateBattleData>;
+
+    static inline std::function<Routine(Parent)> MainWnd;
+    static inline std::function<Routine(const OpenMapInfo&)> MapOverlay;
+    static inline std::function<Routine(Parent, EditTeamWndEditType)> EditTeamWnd;
+    static inline std::function<Routine(Parent, HeroBook, const BadgeWndInfo&)> BadgeWnd;
+    static inline std::function<Routine(Parent, int64_t)> DrawCardWnd;
+    static inline std::function<Routine(Parent)> QuestWndOverlay;
+    static inline std::function<Routine(Parent, const HeroWndInfo&)> HeroWnd;
+    static inline std::function<Routine(Parent, uint32_t, Action)> ShopOverlay;
+    static inline std::function<Routine(Parent, Action, Action, HeroBook)> WarehouseWnd;
+    static inline std::function<Routine(Parent, Action)> LoginGiftWnd;
+    static inline std::function<Routine(Parent, const FriendWndInfo&)> FriendWnd;
+    static inline std::function<Routine(Parent, Action, Action, Action, HeroBook)> BannerWnd;
+    static inline std::function<Routine(Parent, Action, Action, std::function<void(bool)>, HeroBook)> GiftBoxWnd;
+    static inline std::function<Routine(Parent, HeroBook)> ExploreWnd;
+    static inline std::function<Routine(const DialogWndCreateArgs&)> DialogWnd;
+    static inline std::function<Routine(Parent, GuildWndOverlayOpenType)> GuildWndOverlay;
+    static inline std::function<Routine(Parent, Action, Action,
+                                        std::function<void(const GameCore::JiugonggeSystem::JiugonggeQuestSetting*)>,
+                                        std::function<void(::JiugonggeWnd*)>)>
+        JiugonggeWnd;
+    static inline std::function<Routine(Parent, std::vector<std::shared_ptr<const ShowCardHeroInfo>>,
+                                        std::vector<GetItemPtr>, std::function<void(std::vector<GetItemPtr>)>,
+                                        std::function<void(bool)>)>
+        ItemGetHeroWnd;
+    static inline std::function<Routine(Parent, std::function<void(const GameCore::HeroSystem::DrawCardSetting*)>,
+                                        const GameCore::HeroSystem::DrawCardSetting*)>
+        GuaranteedExchangeCheckWnd;
+    static inline std::function<Routine(Parent, HeroBook, Action)> InviteRewardOverlay;
+    static inline std::function<Routine(Parent, Velmo::Engine::Vector3, const PresidentWndInfo&)> PresidentWnd;
+    // The tutorial overlay places itself under the alert canvas.
+    static inline std::function<Routine(uint32_t)> GuideWnd;
+    static inline std::function<Routine(Parent, CreateBattleDataPtr)> BattleWnd;
+
+    // Empties every slot (tests that compose their own windows).
+    static void Clear();
+};

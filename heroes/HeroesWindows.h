@@ -1,0 +1,7 @@
+// Hands the shell's screen router the create routines of this feature's windows; the program
+// calls it once when it is composed.
+#pragma once
+
+struct HeroesWindows {
+    static void Register();
+};

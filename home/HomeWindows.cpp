@@ -1,0 +1,20 @@
+#include "home/HomeWindows.h"
+
+#include "app/Screens/WindowCreators.h"
+#include "home/MainWnd.h"
+#include "home/QuestWndOverlay.h"
+#include "home/LoginGiftWnd.h"
+#include "home/BannerWnd.h"
+#include "home/GiftBoxWnd.h"
+#include "home/JiugonggeWnd.h"
+#include "home/PresidentWnd.h"
+
+void HomeWindows::Register() {
+    WindowCreators::MainWnd = &MainWnd::Create;
+    WindowCreators::QuestWndOverlay = &QuestWndOverlay::CreateSingleton;
+    WindowCreators::LoginGiftWnd = &LoginGiftWnd::Create;
+    WindowCreators::BannerWnd = &BannerWnd::Create;
+    WindowCreators::GiftBoxWnd = &GiftBoxWnd::Create;
+    WindowCreators::JiugonggeWnd = &JiugonggeWnd::Create;
+    WindowCreators::PresidentWnd = &PresidentWnd::CreateSingleton;
+}

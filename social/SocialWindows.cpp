@@ -1,0 +1,12 @@
+#include "social/SocialWindows.h"
+
+#include "app/Screens/WindowCreators.h"
+#include "social/FriendWnd.h"
+#include "social/GuildWndOverlay.h"
+#include "social/InviteRewardOverlay.h"
+
+void SocialWindows::Register() {
+    WindowCreators::FriendWnd = &FriendWnd::Create;
+    WindowCreators::GuildWndOverlay = &GuildWndOverlay::Create;
+    WindowCreators::InviteRewardOverlay = &InviteRewardOverlay::Create;
+}

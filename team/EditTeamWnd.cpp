@@ -1,0 +1,31 @@
+#include "team/EditTeamWnd.h"
+
+#include "app/Screens/MainScreen.h"
+#include "engine/Assets/AssetCatalogue.h"
+#include "engine/UI/WindowBuilder.h"
+#include "ui/Extensions/WindowLoader.h"
+#include "ui/Extensions/WindowPath.h"
+
+using namespace Velmo::Engine;
+
+const std::string EditTeamWnd::Path = WindowPath::InBundles("GUI/EditTeamWnd/EditTeamWnd");
+
+namespace {
+
+void BuildEditTeamWnd(SceneObject& root) {
+    WindowBuilder<EditTeamWnd> b(root);
+    b.object("Panel");
+    root.setActive(false);
+}
+
+const AssetRegistration g_Registration(EditTeamWnd::Path, BuildEditTeamWnd);
+
+}  // namespace
+
+Routine EditTeamWnd::Create(Velmo::Engine::SceneObject& parent, EditType type) {
+    co_await WindowLoader::Load<EditTeamWnd>(Path, &parent, [type = std::move(type)](EditTeamWnd& w) mutable { w.NowEditType = std::move(type); }, nullptr);
+}
+
+void EditTeamWnd::start() {
+    MainScreen::OutChangeMask();
+}
