@@ -8,6 +8,7 @@
 #include "gamecore/HeroSystem/HeroSetting.h"
 #include "gamecore/IAPSystem/IAPSetting.h"
 #include "gamecore/ItemSystem/CrystalCombineSetting.h"
+#include "gamecore/JiugonggeSystem/JiugonggeQuestSetting.h"
 #include "gamecore/QuestSystem/QuestSetting.h"
 #include "gamecore/ShopSystem/ShopItemSetting.h"
 #include "gamecore/StageSystem/StageSetting.h"
@@ -73,6 +74,7 @@ void GameSettingContext::RegisterTables(TableRegistry& tables) {
     RegisterShopTables(tables);
     RegisterIAPTables(tables);
     RegisterFriendTables(tables);
+    RegisterJiugonggeTables(tables);
 }
 
 void GameSettingContext::OnLoadFinished() {
@@ -97,6 +99,8 @@ void GameSettingContext::OnClear() {
     ItemSystem::CrystalCombineSetting::StaticDataClear();
     Guilds::CrusadeRewardSetting::StaticDataClear();
     Guilds::CrusadeStageSetting::StaticDataClear();
+    JiugonggeSystem::JiugonggeQuestSetting::StaticDataClear();
+    JiugonggeSystem::JiugonggeRewardSetting::StaticDataClear();
     BattleSystem::SkillSetting::StaticDataClear();
     StageSystem::StageSetting::StaticDataClear();
 }

@@ -81,6 +81,10 @@ class IAPSetting;
 namespace FriendSystem {
 class InviteRewardSetting;
 }  // namespace FriendSystem
+namespace JiugonggeSystem {
+class JiugonggeQuestSetting;
+class JiugonggeRewardSetting;
+}  // namespace JiugonggeSystem
 
 class GameSettingContext : public Velmo::Settings::SettingContext {
 public:
@@ -153,6 +157,9 @@ public:
     Dictionary<IAPSystem::IAPSetting> IAP;
     // Invitation rewards.
     Dictionary<FriendSystem::InviteRewardSetting> InviteReward;
+    // The nine-grid event.
+    Dictionary<JiugonggeSystem::JiugonggeQuestSetting> JiugonggeQuest;
+    Dictionary<JiugonggeSystem::JiugonggeRewardSetting> JiugonggeReward;
 
 protected:
     void RegisterTables(TableRegistry& tables) override;
@@ -165,6 +172,7 @@ protected:
     void RegisterShopTables(TableRegistry& tables);
     void RegisterIAPTables(TableRegistry& tables);
     void RegisterFriendTables(TableRegistry& tables);
+    void RegisterJiugonggeTables(TableRegistry& tables);
     // Reads the time zone from environment row 1 (a missing row changes nothing; text that is
     // not a decimal integer gives 0).
     void OnLoadFinished() override;

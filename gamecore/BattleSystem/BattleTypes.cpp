@@ -1,3 +1,4 @@
+#include "gamecore/BattleSystem/Protocols/BattleEndProtocols.h"
 #include "gamecore/BattleSystem/Protocols/BattleProtocols.h"
 #include "gamecore/BattleSystem/Protocols/Structure/AddExpHero.h"
 #include "gamecore/BattleSystem/Protocols/Structure/CrusadeBattleEndData.h"
@@ -18,6 +19,9 @@ void AddSerializableTypes(Velmo::Serialization::TypeModule& module) {
                       M2C_SaveStageStory, W2M_GetSupport, M2W_RecordSupport>();
     module.Add<M2C_SaveStageStory::Error>();
     module.AddRecords<Structure::AddExpHero>();
+    module.AddRecords<M2C_BattleEnd, M2C_ExitBattle, M2C_RestoreBattle, M2C_FastPass, M2W_GetSupport,
+                      M2W_UpdateCrusadePoint, W2M_UpdateCrusadePoint>();
+    module.Add<M2C_BattleEnd::ResultType, M2C_RestoreBattle::ResultType, M2C_FastPass::ResultType>();
 }
 
 }  // namespace GameCore::BattleSystem

@@ -9,6 +9,7 @@ VELMO_DEFINE_RECORDS(
     Protocols::Structure::GuideData,
     Protocols::M2C_LoadGuide,
     Protocols::C2M_SetMainGuide,
+    Protocols::M2C_SetMainGuide,
     Protocols::C2M_SetDispersionGuide,
     Protocols::M2C_SetDispersionGuide,
     Protocols::C2M_GuideDrawCard,

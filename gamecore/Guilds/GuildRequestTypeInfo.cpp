@@ -39,6 +39,7 @@ VELMO_DEFINE_RECORDS(
     M2C_GetInviteCharacter,
     M2C_FindInviteCharacter,
     M2C_GetGuildMessage,
+    M2C_SupportGuildMember,
     M2C_LoadCrusadeOpenData,
     M2C_LoadCrusadeData,
     M2C_GetCrusadeRankData,

@@ -28,7 +28,7 @@ void AddSerializableTypes(Velmo::Serialization::TypeModule& module) {
                       C2M_GetCrusadeRankData, C2M_GetGuildCrusadeWeekGift>();
     module.AddRecords<M2C_GuildOperateResponse, M2C_CreateGuild, M2C_QueryGuildSummary, M2C_QueryGuildCharacter,
                       M2C_InviteGuildMember, M2C_GetInviteCharacter, M2C_FindInviteCharacter, M2C_GetGuildMessage,
-                      M2C_LoadCrusadeOpenData, M2C_LoadCrusadeData, M2C_GetCrusadeRankData,
+                      M2C_SupportGuildMember, M2C_LoadCrusadeOpenData, M2C_LoadCrusadeData, M2C_GetCrusadeRankData,
                       M2C_GetGuildCrusadeWeekGift>();
     module.AddRecords<M2C_LoadGuild, M2C_LeaveGuild, M2C_DissolveGuild, M2C_UpdateGuildBulletin,
                       M2C_UpdateGuildRecruitRule, M2C_UpdateGuildMembers, M2C_UpdateGuildJoinRequest,
@@ -43,8 +43,9 @@ void AddSerializableTypes(Velmo::Serialization::TypeModule& module) {
                       W2M_NotifyUpdateGuildCharacterJoinRequest, W2M_AddGuildMessage, W2M_AddInviteCharacter,
                       W2M_CancelInviteCharacter, W2M_LoadCrusadeData, W2M_GetCrusadeRankData,
                       W2M_LoadGuildCrusadeOpenData>();
-    module.Add<M2C_FindInviteCharacter::ResultType, M2C_LoadCrusadeData::ErrorType, M2C_GetCrusadeRankData::ErrorType,
-               M2C_GetGuildCrusadeWeekGift::ErrorType, M2C_AddInviteCharacter::GuildInviteError, M2C_CancelInviteCharacter::GuildInviteError,
+    module.Add<M2C_FindInviteCharacter::ResultType, M2C_SupportGuildMember::GuildSupportError,
+               M2C_LoadCrusadeData::ErrorType, M2C_GetCrusadeRankData::ErrorType, M2C_GetGuildCrusadeWeekGift::ErrorType,
+               M2C_AddInviteCharacter::GuildInviteError, M2C_CancelInviteCharacter::GuildInviteError,
                W2M_LoadCrusadeData::LoadCrusadeError>();
     module.AddRecords<CrusadeStageSetting, CrusadeRewardSetting>();
 }

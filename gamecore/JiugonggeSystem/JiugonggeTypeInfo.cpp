@@ -1,5 +1,6 @@
 // The one definition of every Jiugongge record's type description; a record missing here fails
 // to link (undefined StaticType / GetType).
+#include "gamecore/JiugonggeSystem/JiugonggeQuestSetting.h"
 #include "gamecore/JiugonggeSystem/Protocols/JiugonggeProtocols.h"
 #include "gamecore/JiugonggeSystem/Protocols/Structure/JiugonggeQuest.h"
 #include "gamecore/JiugonggeSystem/Protocols/Structure/JiugonggeReward.h"
@@ -13,6 +14,8 @@ VELMO_DEFINE_RECORDS(
     Protocols::C2M_UpdateJiugonggeQuest,
     Protocols::M2C_UpdateJiugonggeQuest,
     Protocols::C2M_GetJigonggeQuestReward,
-    Protocols::M2C_GetJigonggeQuestReward)
+    Protocols::M2C_GetJigonggeQuestReward,
+    JiugonggeQuestSetting,
+    JiugonggeRewardSetting)
 
 }  // namespace GameCore::JiugonggeSystem

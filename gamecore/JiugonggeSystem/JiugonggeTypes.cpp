@@ -1,4 +1,5 @@
 #include "gamecore/GameCoreModule.h"
+#include "gamecore/JiugonggeSystem/JiugonggeQuestSetting.h"
 #include "gamecore/JiugonggeSystem/JiugonggeType.h"
 #include "gamecore/JiugonggeSystem/Protocols/JiugonggeProtocols.h"
 
@@ -11,6 +12,7 @@ void AddSerializableTypes(Velmo::Serialization::TypeModule& module) {
                       C2M_UpdateJiugonggeQuest, M2C_UpdateJiugonggeQuest, C2M_GetJigonggeQuestReward,
                       M2C_GetJigonggeQuestReward>();
     module.Add<M2C_UpdateJiugonggeQuest::ResultType, M2C_GetJigonggeQuestReward::ResultType>();
+    module.AddRecords<JiugonggeQuestSetting, JiugonggeRewardSetting>();
 }
 
 }  // namespace GameCore::JiugonggeSystem

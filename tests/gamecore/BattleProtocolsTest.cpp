@@ -4,6 +4,7 @@
 
 #include "core/Serialization/ObjectSerializer.h"
 #include "core/Serialization/Reflections.h"
+#include "gamecore/BattleSystem/Protocols/BattleEndProtocols.h"
 #include "gamecore/BattleSystem/Protocols/Structure/InviteFriendInfo.h"
 #include "gamecore/GameCoreModule.h"
 
@@ -153,6 +154,34 @@ TEST(BattleProtocolsTest, ReplyDefaults) {
     const Structure::InviteFriendInfo invite;
     EXPECT_EQ(invite.Level, 1);
     EXPECT_EQ(invite.Name, std::string());
+    EXPECT_EQ(M2C_BattleEnd().Result, M2C_BattleEnd::ResultType::WIN);
+    EXPECT_EQ(M2C_FastPass().Result, M2C_FastPass::ResultType::SUCCESS);
+}
+
+// The result of a battle travels whole inside the raid messages between game and world servers;
+// its member names, misspellings included, are part of every one of these codes.
+TEST(BattleProtocolsTest, BattleEndHashedText) {
+    EXPECT_EQ(Reflections::HashedText(M2W_UpdateCrusadePoint::StaticType()),
+              "GameCore.BattleSystem.Protocols.M2W_UpdateCrusadePoint{AccountId:System.Guid,GuildId:System.Guid,"
+              "BattleEndData:GameCore.BattleSystem.Protocols.M2C_BattleEnd,}");
+    EXPECT_EQ(Reflections::HashedText(M2C_BattleEnd::StaticType()),
+              "GameCore.BattleSystem.Protocols.M2C_BattleEnd{Result:GameCore.BattleSystem.Protocols.M2C_BattleEnd+ResultType,"
+              "Kind:GameCore.BattleSystem.Protocols.Structure.BattleKind,"
+              "InviteFriend:GameCore.BattleSystem.Protocols.Structure.InviteFriendInfo,Parameter:System.UInt32,"
+              "TotalMoney:System.UInt32,StageMoney:System.UInt32,OldLevel:System.Int32,OldCharacterExp:System.Int64,"
+              "AddCharacterExp:System.UInt32,DropItemDatas:GameCore.BattleSystem.Protocols.Structure.DropItemData[],"
+              "UpdateItems:GameCore.ItemSystem.Protocols.Structure.ItemData[],"
+              "DeleteItems:GameCore.ItemSystem.Protocols.Structure.ItemData[],"
+              "UpdateHeros:GameCore.BattleSystem.Protocols.Structure.AddExpHero[],"
+              "UpdateQuests:GameCore.QuestSystem.Protocols.Structure.QuestData[],"
+              "UpdateStage:GameCore.StageSystem.Protocols.Structure.StageData,"
+              "UpdateAccount:GameCore.CharacterSystem.Protocols.Structure.AccountData,"
+              "UpdateCointData:GameCore.CoinSystem.Protocols.Structure.CoinData,"
+              "UpdateFatigueData:GameCore.FatigueSystem.Protocols.Structure.FatigueData,"
+              "GetFirstPassItems:GameCore.BattleSystem.Protocols.Structure.DropItemData[],"
+              "CrusadeData:GameCore.BattleSystem.Protocols.Structure.CrusadeBattleEndData,"
+              "GuildCharacter:GameCore.Guilds.Protocols.Structure.GuildCharacterData,"
+              "WeekStageOpenType:GameCore.BattleSystem.Protocols.Structure.WeekStageOpenType,}");
 }
 
 }  // namespace

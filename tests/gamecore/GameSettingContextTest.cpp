@@ -79,7 +79,7 @@ TEST(GameSettingContextTest, PresentTablesKeepTheFixedOrder) {
         expectedFiles.insert(expectedFiles.end(), table.Files.begin(), table.Files.end());
     }
     EXPECT_EQ(present, expected);
-    EXPECT_EQ(present.size(), 46u);
+    EXPECT_EQ(present.size(), 48u);
 
     std::vector<std::string> files;
     for (const auto& step : context.LoadFromXmlFilesWithoutCallFinished()) files.push_back(step.FileName);

@@ -103,6 +103,8 @@ TEST(ProtocolTypesTest, ConstructorsStartArraysEmptyAndStringsAbsent) {
         "GameCore.BattleSystem.Protocols.Structure.CreateBattleHero.Hero",
         "GameCore.Guilds.Protocols.C2M_AddInviteCharacter.InviteCharacter",
         "GameCore.Guilds.Protocols.M2C_FindInviteCharacter.InviteMember",
+        "GameCore.Guilds.Protocols.M2C_SupportGuildMember.GuildSupport",
+        "GameCore.Guilds.Protocols.M2C_SupportGuildMember.UpdateFatigue",
         "GameCore.Guilds.Protocols.M2C_AddGuildMessage.GuildMessage",
         "GameCore.Guilds.Protocols.M2C_CancelInviteCharacter.InviteMember",
     };

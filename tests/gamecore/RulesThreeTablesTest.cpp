@@ -1,16 +1,27 @@
-// The guild-raid, tutorial and login-gift tables load from the fixture game data like every table:
+// The guild-raid, nine-grid, tutorial and login-gift tables load from the fixture game data like every table:
 // load checks drop rows, and the raid groups' process-wide index lives until the context is cleared.
 #include <gtest/gtest.h>
 
 #include <array>
 #include <vector>
 
+#include "gamecore/JiugonggeSystem/JiugonggeQuestSetting.h"
 #include "tests/gamecore/GameDataFixture.h"
 
 namespace GameCore {
 namespace {
 
+// The group indexes are process-wide: every other test that loads the fixture adds to them until
+// its context is cleared.
+void ClearGroupIndexes() {
+    Guilds::CrusadeStageSetting::StaticDataClear();
+    Guilds::CrusadeRewardSetting::StaticDataClear();
+    JiugonggeSystem::JiugonggeQuestSetting::StaticDataClear();
+    JiugonggeSystem::JiugonggeRewardSetting::StaticDataClear();
+}
+
 TEST(RulesThreeTablesTest, LoadFromXml) {
+    ClearGroupIndexes();
     GameSettingContext context(GameSettingContext::ClientOptions());
     Testing::LoadGameData(context);
 
@@ -48,18 +59,34 @@ TEST(RulesThreeTablesTest, LoadFromXml) {
     EXPECT_EQ(context.LoginGift->Find(2)->size(), 1u);  // the id-0 row is dropped
     EXPECT_EQ((*group)[0]->Title, "七日登入禮");
 
+    EXPECT_EQ(context.JiugonggeQuest->Count(), 3);
+    EXPECT_EQ(JiugonggeSystem::JiugonggeQuestSetting::JiugonggeQuestGroups().at(1).size(), 4u);
+    const auto* task = context.JiugonggeQuest->Find(2);
+    ASSERT_NE(task, nullptr);
+    EXPECT_EQ(task->QuestType, JiugonggeSystem::JiugonggeType::FINISH_DAILY_QUEST);
+    EXPECT_EQ(task->StartTime, Velmo::DateTime(2020, 1, 1, 0, 0, 0));
+    EXPECT_EQ(task->EndTime(), Velmo::DateTime(2020, 2, 1, 0, 0, 0));
+    EXPECT_EQ(context.JiugonggeQuest->Find(3)->StartTime, Velmo::DateTime(2020, 1, 15, 12, 0, 0));
+    EXPECT_EQ(context.JiugonggeQuest->Find(1)->StartTime.Ticks(), 0);
+    EXPECT_EQ(context.JiugonggeReward->Find(2)->FinishAmount, 9);
+    EXPECT_EQ(JiugonggeSystem::JiugonggeRewardSetting::JiugonggeRewardGroups().at(1).size(), 2u);
+
     context.Clear();
+    EXPECT_TRUE(JiugonggeSystem::JiugonggeQuestSetting::JiugonggeQuestGroups().empty());
+    EXPECT_TRUE(JiugonggeSystem::JiugonggeRewardSetting::JiugonggeRewardGroups().empty());
     EXPECT_TRUE(Guilds::CrusadeStageSetting::CrusadeStageGroups().empty());
     EXPECT_TRUE(Guilds::CrusadeRewardSetting::CrusadeRewardGroups().empty());
 }
 
 TEST(RulesThreeTablesTest, ReloadDoesNotDoubleTheRaidGroups) {
+    ClearGroupIndexes();
     GameSettingContext context(GameSettingContext::ClientOptions());
     Testing::LoadGameData(context);
     context.Clear();
     Testing::LoadGameData(context);
     EXPECT_EQ(Guilds::CrusadeStageSetting::CrusadeStageGroups().at(1).size(), 4u);
     EXPECT_EQ(Guilds::CrusadeRewardSetting::CrusadeRewardGroups().at(1).size(), 3u);
+    EXPECT_EQ(JiugonggeSystem::JiugonggeQuestSetting::JiugonggeQuestGroups().at(1).size(), 4u);
 }
 
 }  // namespace

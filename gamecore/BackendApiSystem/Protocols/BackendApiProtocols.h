@@ -7,12 +7,14 @@
 #include <memory>
 
 #include "core/Network/Protocols/ProtocolBase.h"
+#include "gamecore/GiftBoxSystem/Protocols/Structure/GiftBoxData.h"
 #include "gamecore/HeroSystem/Protocols/Structure/DrawCardData.h"
 #include "gamecore/HeroSystem/Protocols/Structure/HeroData.h"
 
 namespace GameCore::BackendApiSystem::Protocols {
 
 using Velmo::Network::Protocols::ProtocolBase;
+namespace GiftStructure = GiftBoxSystem::Protocols::Structure;
 
 namespace Structure {
 
@@ -37,6 +39,44 @@ public:
     int64_t targetlID = 0;
     VELMO_RECORD(W2M_BackendApi, "GameCore.BackendApiSystem.Protocols.W2M_BackendApi", ProtocolBase, ActionType,
                  AccountId, XmlId, Num, DrawCards, ServerState, targetGID, targetlID)
+};
+
+class W2M_BackendAddGiftOneApi : public ProtocolBase {
+public:
+    Velmo::Guid AccountId;
+    std::shared_ptr<GiftStructure::GiftBoxData> UpdateGift;
+    VELMO_RECORD(W2M_BackendAddGiftOneApi, "GameCore.BackendApiSystem.Protocols.W2M_BackendAddGiftOneApi", ProtocolBase,
+                 AccountId, UpdateGift)
+};
+
+class W2M_BackendAddItemApi : public ProtocolBase {
+public:
+    Velmo::Guid AccountId;
+    std::shared_ptr<GiftStructure::GiftBoxData> UpdateGift;
+    VELMO_RECORD(W2M_BackendAddItemApi, "GameCore.BackendApiSystem.Protocols.W2M_BackendAddItemApi", ProtocolBase,
+                 AccountId, UpdateGift)
+};
+
+class W2M_BackendAddGiftAllApi : public ProtocolBase {
+public:
+    std::shared_ptr<GiftStructure::SystemGift> Gift;
+    VELMO_RECORD(W2M_BackendAddGiftAllApi, "GameCore.BackendApiSystem.Protocols.W2M_BackendAddGiftAllApi", ProtocolBase,
+                 Gift)
+};
+
+class W2M_BackendDeleteGiftApi : public ProtocolBase {
+public:
+    Velmo::Guid AccountId;
+    std::shared_ptr<GiftStructure::GiftBoxData> DeleteGift;
+    VELMO_RECORD(W2M_BackendDeleteGiftApi, "GameCore.BackendApiSystem.Protocols.W2M_BackendDeleteGiftApi", ProtocolBase,
+                 AccountId, DeleteGift)
+};
+
+class W2M_BackendDeleteSystemGiftApi : public ProtocolBase {
+public:
+    std::shared_ptr<GiftStructure::SystemGift> DeleteGift;
+    VELMO_RECORD(W2M_BackendDeleteSystemGiftApi, "GameCore.BackendApiSystem.Protocols.W2M_BackendDeleteSystemGiftApi",
+                 ProtocolBase, DeleteGift)
 };
 
 class W2M_BackendAddHeroApi : public ProtocolBase {

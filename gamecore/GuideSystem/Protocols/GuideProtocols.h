@@ -6,13 +6,20 @@
 #include <memory>
 
 #include "core/Network/Protocols/ProtocolBase.h"
+#include "gamecore/CharacterSystem/Protocols/Structure/AccountData.h"
+#include "gamecore/CoinSystem/Protocols/Structure/CoinData.h"
+#include "gamecore/FatigueSystem/Protocols/Structure/FatigueData.h"
 #include "gamecore/GuideSystem/Protocols/Structure/GuideData.h"
 #include "gamecore/HeroSystem/Protocols/Structure/HeroData.h"
+#include "gamecore/ItemSystem/Protocols/Structure/ItemData.h"
+#include "gamecore/QuestSystem/Protocols/Structure/QuestData.h"
+#include "gamecore/StageSystem/Protocols/Structure/StageData.h"
 
 namespace GameCore::GuideSystem::Protocols {
 
 using Velmo::Network::Protocols::ProtocolBase;
 namespace HeroStructure = HeroSystem::Protocols::Structure;
+namespace ItemStructure = ItemSystem::Protocols::Structure;
 
 class M2C_LoadGuide : public ProtocolBase {
 public:
@@ -24,6 +31,25 @@ class C2M_SetMainGuide : public ProtocolBase {
 public:
     uint32_t GroupId = 0;  // the tutorial group being played
     VELMO_RECORD(C2M_SetMainGuide, "GameCore.GuideSystem.Protocols.C2M_SetMainGuide", ProtocolBase, GroupId)
+};
+
+class M2C_SetMainGuide : public ProtocolBase {
+public:
+    enum class ResultType : uint8_t { Success = 0, DataError = 1 };
+    VELMO_NESTED_ENUM(ResultType, "GameCore.GuideSystem.Protocols.M2C_SetMainGuide+ResultType")
+
+    ResultType Result = ResultType::Success;
+    std::shared_ptr<CharacterSystem::Protocols::Structure::AccountData> UpdateAccount;
+    std::shared_ptr<CoinSystem::Protocols::Structure::CoinData> UpdateCoin;
+    std::shared_ptr<Structure::GuideData> UpdateGuide;
+    std::shared_ptr<FatigueSystem::Protocols::Structure::FatigueData> UpdateFatigue;
+    std::shared_ptr<StageSystem::Protocols::Structure::StageData> UpdateStage;
+    Velmo::Array<std::shared_ptr<QuestSystem::Protocols::Structure::QuestData>> UpdateQuests;
+    Velmo::Array<std::shared_ptr<HeroStructure::HeroData>> UpdateHeros;
+    Velmo::Array<std::shared_ptr<ItemStructure::ItemData>> UpdateItems;
+    VELMO_RECORD(M2C_SetMainGuide, "GameCore.GuideSystem.Protocols.M2C_SetMainGuide", ProtocolBase, Result,
+                 UpdateAccount, UpdateCoin, UpdateGuide, UpdateFatigue, UpdateStage, UpdateQuests, UpdateHeros,
+                 UpdateItems)
 };
 
 class C2M_SetDispersionGuide : public ProtocolBase {

@@ -8,6 +8,7 @@
 
 #include "core/Network/Protocols/ProtocolBase.h"
 #include "gamecore/CoinSystem/Protocols/Structure/CoinData.h"
+#include "gamecore/FatigueSystem/Protocols/Structure/FatigueData.h"
 #include "gamecore/Guilds/GuildEnumerations.h"
 #include "gamecore/Guilds/Protocols/GuildOperateError.h"
 #include "gamecore/Guilds/Protocols/InterWorldDataUpdateProtocol.h"
@@ -246,6 +247,24 @@ public:
     int64_t LastTime = 0;
     VELMO_RECORD(M2C_GetGuildMessage, "GameCore.Guilds.Protocols.M2C_GetGuildMessage", ProtocolBase, GuildMessages,
                  LastTime)
+};
+
+class M2C_SupportGuildMember : public ProtocolBase {
+public:
+    enum class GuildSupportError : uint8_t {
+        None = 0, NoCharacterData = 1, NoTargetCharacterData = 2, SupportLimit = 3, RepeatSupport = 4,
+        BeSupportTimesLimit = 5,
+    };
+    VELMO_NESTED_ENUM(GuildSupportError, "GameCore.Guilds.Protocols.M2C_SupportGuildMember+GuildSupportError")
+
+    std::shared_ptr<Structure::GuildSupportCharacter> GuildSupport = std::make_shared<Structure::GuildSupportCharacter>();
+    std::shared_ptr<FatigueSystem::Protocols::Structure::FatigueData> UpdateFatigue =
+        std::make_shared<FatigueSystem::Protocols::Structure::FatigueData>();
+    GuildSupportError SupportError = GuildSupportError::None;
+    std::shared_ptr<Structure::GuildSupportCharacter> TargetGuildSupport;
+    bool SupportMember = false;
+    VELMO_RECORD(M2C_SupportGuildMember, "GameCore.Guilds.Protocols.M2C_SupportGuildMember", ProtocolBase, GuildSupport,
+                 UpdateFatigue, SupportError, TargetGuildSupport, SupportMember)
 };
 
 class M2C_LoadCrusadeOpenData : public ProtocolBase {
