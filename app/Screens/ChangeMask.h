@@ -1,10 +1,50 @@
-// The shared transition mask of the screen router. Its fades come with the router; the mask
-// types are what requests and screen changes pass today.
+// The transition mask of every screen change and request: covers the screen with a loading or
+// connecting picture, optionally over a blurred still of the screen, tells its owner once the
+// screen is covered, and fades away on request. The owner copies the template and sets the
+// callback, the mask type and the blur switch in the same frame.
 #pragma once
 
+#include <functional>
+#include <memory>
+
+#include "engine/Assets/Texture.h"
+#include "engine/Routines/Routine.h"
 #include "engine/Scene/Component.h"
+#include "engine/Scene/Object.h"
+#include "engine/Scene/SceneObject.h"
+#include "engine/UI/Image.h"
+#include "ui/Tweens/TweenAlpha.h"
 
 class ChangeMask : public Velmo::Engine::Component {
 public:
     enum class MaskType : int { LOADING = 0, CONNECTING = 1 };
+
+    static constexpr const char* Path = "GUI/Foreground/ChangeMask";
+
+    Velmo::Engine::Ref<Velmo::Engine::Image> MaskImage;
+    Velmo::Engine::Ref<Velmo::Engine::Image> CirclePic;
+    Velmo::Engine::Ref<Velmo::Engine::SceneObject> WordPart;
+    Velmo::Engine::Ref<Velmo::Engine::Image> ConnectingPic;
+    Velmo::Engine::Ref<Velmo::Engine::Image> LoadingPic;
+    Velmo::Engine::Ref<Velmo::UI::TweenAlpha> TweenA;
+    MaskType Mask = MaskType::LOADING;
+    std::function<void()> CallBackAction;
+    bool NeedBlur = true;
+    bool Started = false;
+    std::shared_ptr<Velmo::Engine::Texture> CapturePic;
+
+    // A copy of the built-in template under `parent`; none when it is missing.
+    static ChangeMask* Create(Velmo::Engine::SceneObject* parent);
+
+    void Out(std::function<void()> callBackAction);
+
+    void visitRefs(Velmo::Engine::RefVisitor& v) override;
+
+protected:
+    void start() override;
+    void onDestroy() override;
+
+private:
+    Velmo::Engine::Routine Into();
+    Velmo::Engine::Routine OutRoutine(std::function<void()> callBackAction);
 };

@@ -1,0 +1,58 @@
+#include "app/Assets/LoadTextureManager.h"
+
+#include <filesystem>
+
+#include "app/Bundles/AssetBundleManager.h"
+#include "app/Platform/PlatformNative.h"
+#include "app/Platform/WebRequest.h"
+#include "core/Text/Format.h"
+
+std::string LoadTextureManager::LoadPath() const {
+    if (m_TextureSource == TextureSource::Url) return Velmo::Text::Format(m_Url, PlatformNative::Instance().VersionCode());
+    return "file://" + (std::filesystem::current_path() / "Texture/").string();
+}
+
+std::shared_ptr<Velmo::Platform::HttpRequest> LoadTextureManager::StartDownload(const std::string& url) {
+    auto& request = Url2ImageDownloader[url];
+    if (!request)
+        request = WebRequest::Get(LoadPath() + url + "?v=" + std::to_string(Velmo::AssetBundles::AssetBundleManager::Timestamp()));
+    return request;
+}
+
+void LoadTextureManager::PreLoadImage(const std::string& url) {
+    if (url.empty() || LoadSprites.contains(url) || Url2ImageDownloader.contains(url)) return;
+    StartDownload(url);
+}
+
+Velmo::Engine::RoutineHandle LoadTextureManager::SetImage(Velmo::Engine::Image* image, const std::string& url) {
+    if (auto it = LoadSprites.find(url); it != LoadSprites.end()) {
+        if (image) image->sprite = it->second;
+        return {};
+    }
+    return startRoutine(SetImageCoroutine(image, url));
+}
+
+bool LoadTextureManager::IsLoading() const {
+    for (const auto& [url, request] : Url2ImageDownloader)
+        if (!request->IsDone()) return true;
+    return false;
+}
+
+std::shared_ptr<Velmo::Engine::Sprite> LoadTextureManager::Cached(const std::string& url) const {
+    auto it = LoadSprites.find(url);
+    return it == LoadSprites.end() ? nullptr : it->second;
+}
+
+Velmo::Engine::Routine LoadTextureManager::SetImageCoroutine(Velmo::Engine::Ref<Velmo::Engine::Image> image, std::string url) {
+    auto request = StartDownload(url);
+    while (!request->IsDone()) co_await Velmo::Engine::NextFrame{};
+    // A failed download stays recorded: the name is not fetched again in this run.
+    if (!request->Succeeded() || request->Body().empty()) co_return;
+    auto it = LoadSprites.find(url);
+    if (it == LoadSprites.end()) {
+        // Pictures are not decoded here; the sprite carries the picture's name.
+        auto texture = std::make_shared<Velmo::Engine::Texture>(Velmo::Engine::Texture{url, 0, 0, Velmo::Engine::TextureFormat::RGBA32, false, -1});
+        it = LoadSprites.emplace(url, std::make_shared<Velmo::Engine::Sprite>(texture)).first;
+    }
+    if (image) image->sprite = it->second;
+}

@@ -1,0 +1,190 @@
+#include "app/Boot/StartupScene.h"
+
+#include <filesystem>
+
+#include "app/Assets/LoadResourceManager.h"
+#include "app/Boot/LoggingProtocolSerializer.h"
+#include "app/Assets/LoadTextureManager.h"
+#include "app/Attribution/AttributionReporter.h"
+#include "app/Bundles/BundleLoadScreen.h"
+#include "app/GData.h"
+#include "app/GameMainObject.h"
+#include "app/Handlers/ShellProtocolHandles.h"
+#include "app/Network/Network.h"
+#include "app/Managers/BannerManager.h"
+#include "app/Managers/BattleRecordManager.h"
+#include "app/Managers/Character.h"
+#include "app/Managers/CoinManager.h"
+#include "app/Managers/DrawCardManager.h"
+#include "app/Managers/EditTeamManager.h"
+#include "app/Managers/ExploreManager.h"
+#include "app/Managers/FatigueManager.h"
+#include "app/Managers/FriendManager.h"
+#include "app/Managers/GiftBoxManager.h"
+#include "app/Managers/GuideManager.h"
+#include "app/Managers/GuildManager.h"
+#include "app/Managers/HeroManager.h"
+#include "app/Managers/IAPShopManager.h"
+#include "app/Managers/InviteRewardManager.h"
+#include "app/Managers/ItemManager.h"
+#include "app/Managers/JiugonggeManager.h"
+#include "app/Managers/LoginGiftManager.h"
+#include "app/Managers/QuestManager.h"
+#include "app/Managers/ShopManager.h"
+#include "app/Managers/StageManager.h"
+#include "app/Managers/SupportManager.h"
+#include "app/Managers/TimeControlManager.h"
+#include "app/Managers/VIPManager.h"
+#include "app/Loading/SettingLoadScreen.h"
+#include "app/Login/LoginWnd.h"
+#include "app/Login/TransferPassword.h"
+#include "app/Platform/AppPaths.h"
+#include "app/Sound/SoundManager.h"
+#include "app/Version/ServerStatusDetectOverlay.h"
+#include "core/Loggers/Logger.h"
+#include "engine/Bundles/BundleCache.h"
+#include "engine/Rendering/Renderer.h"
+#include "engine/Scene/SceneObject.h"
+#include "engine/UI/Canvas.h"
+#include "ui/Dialogs/AlertWnd.h"
+#include "ui/Dialogs/AlertYesNoWnd.h"
+#include "ui/Escape/EscapeManager.h"
+
+using namespace Velmo::Engine;
+using Velmo::Loggers::Logger;
+
+GameMainObject& StartupScene::Build(Scene& scene, const ClientSettings& settings) {
+    const std::filesystem::path data = std::filesystem::absolute(settings.DataFolder);
+    std::filesystem::create_directories(data / "streaming");
+    AppPaths::SetDataPath(data.string());
+    AppPaths::SetStreamingAssetsPath((data / "streaming").string());
+    BundleCache::instance().setRoot(data / "bundles");
+    TransferPassword::SetSalt(settings.TransferSalt);
+    AttributionReporter::Configure(settings.AttributionDevKey, settings.AttributionAppId, false);
+    // The scene owns the routing table: the shell's handlers, then whatever features add.
+    Network::ClearProtocolHandles();
+    AddShellProtocolHandles();
+
+    SceneObject& root = scene.createObject("GameMain");
+    root.setActive(false);
+    auto& option = root.addComponent<ServerOption>();
+    option.ConnectionSource = settings.ConnectionSource;
+    option.ConnectionUrl = settings.ConnectionUrl;
+    option.SettingSource = settings.SettingSource;
+    option.SettingUrl = settings.SettingUrl;
+    option.AssetLoaderSource = settings.AssetLoaderSource;
+    option.AssetBundleUrl = settings.AssetBundleUrl;
+    option.CheckVersion = settings.CheckVersion;
+    option.CheckServerStatus = settings.CheckServerStatus;
+
+    SceneObject& mainCanvas = scene.createObject("MainCanvas", &root);
+    mainCanvas.addComponent<Canvas>();
+    SceneObject& alertCanvas = scene.createObject("AlertCanvas", &root);
+    alertCanvas.addComponent<Canvas>();
+    SceneObject& cameraObject = scene.createObject("MainCamera", &root);
+    auto& camera = cameraObject.addComponent<Camera>();
+    auto& post = cameraObject.addComponent<PostProcessing>();
+    post.setEnabled(false);
+
+    auto& main = root.addComponent<GameMainObject>();
+    main.IsStartupScene = true;
+    main.Sound = &root.addComponent<SoundManager>();
+    main.LoadTexture = &root.addComponent<LoadTextureManager>();
+    main.LoadResource = &root.addComponent<LoadResourceManager>();
+    main.Escape = &root.addComponent<EscapeManager>();
+    main.MainCanvas = &mainCanvas;
+    main.AlertCanvas = &alertCanvas;
+    main.MainCamera = &camera;
+    main.PostProcessing = &post;
+    main.GuideEnable = settings.GuideEnable;
+
+    auto& player = root.addComponent<HeadlessPlayer>();
+    player.AgreeTerms = settings.AgreeTerms;
+    player.AcceptDownloads = settings.AcceptDownloads;
+    root.setActive(true);
+    return main;
+}
+
+namespace {
+
+template <class T>
+T* Find(Scene& scene) {
+    for (std::size_t i = 0; i < scene.rootCount(); ++i)
+        if (T* found = scene.root(i).getComponentInChildren<T>(false)) return found;
+    return nullptr;
+}
+
+template <class T>
+void LogOpened(Scene& scene, std::set<const void*>& seen, const char* name) {
+    T* screen = Find<T>(scene);
+    if (!screen || !seen.insert(screen).second) return;
+    Logger::Instance().Notice("Screen opened: {0}", name);
+}
+
+}  // namespace
+
+void HeadlessPlayer::LogScreens() {
+    Scene& s = *scene();
+    LogOpened<SettingLoadScreen>(s, m_Seen, "SettingLoadScreen");
+    LogOpened<ServerStatusDetectOverlay>(s, m_Seen, "ServerStatusDetectOverlay");
+    LogOpened<BundleLoadScreen>(s, m_Seen, "BundleLoadScreen");
+    LogOpened<LoginWnd>(s, m_Seen, "LoginWnd");
+    if (AlertWnd* alert = AlertWnd::Instance.get(); alert && m_Seen.insert(alert).second && alert->CommentText)
+        Logger::Instance().Notice("Alert: {0}", alert->CommentText->text());
+}
+
+void HeadlessPlayer::update() {
+    LoggingProtocolSerializer::InstallOnNetwork();
+    LogScreens();
+    Scene& s = *scene();
+    if (AlertYesNoWnd* question = Find<AlertYesNoWnd>(s)) {
+        if (AcceptDownloads) question->ClickYesBtn();
+        else question->ClickNoBtn();
+        return;
+    }
+    LoginWnd* login = Find<LoginWnd>(s);
+    if (!login) return;
+    if (login->TermsOfServiceParent && login->TermsOfServiceParent->activeSelf()) {
+        if (!AgreeTerms) return;
+        if (!login->IsArgee) login->ClickSelectArgee();
+        login->ClickArgeeServiceBtn();
+        return;
+    }
+    const double now = s.time().unscaledTime;
+    if (login->LoginRunning() || login->MaskObj || now - m_LastTouch < TouchInterval) return;
+    m_LastTouch = now;
+    login->Login();
+}
+
+std::string StartupScene::NotLoadedManagers() {
+    std::string names;
+    const auto add = [&](bool loaded, const char* name) {
+        if (!loaded) names += std::string(names.empty() ? "" : ", ") + name;
+    };
+    add(GData::BannerManager().IsLoad, "BannerManager");
+    add(GData::BattleRecordManager().IsLoad, "BattleRecordManager");
+    add(GData::Character().IsLoad, "Character");
+    add(GData::CoinManager().IsLoad, "CoinManager");
+    add(GData::DrawCardManager().IsLoad, "DrawCardManager");
+    add(GData::EditTeamManager().IsLoad, "EditTeamManager");
+    add(GData::ExploreManager().IsLoad, "ExploreManager");
+    add(GData::FatigueManager().IsLoad, "FatigueManager");
+    add(GData::GuideManager().IsLoad, "GuideManager");
+    add(GData::HeroManager().IsLoad, "HeroManager");
+    add(GData::IAPShopManager().IsLoad, "IAPShopManager");
+    add(GData::InviteRewardManager().IsLoad, "InviteRewardManager");
+    add(GData::ItemManager().IsLoad, "ItemManager");
+    add(GData::JiugonggeManager().IsLoad, "JiugonggeManager");
+    add(GData::LoginGiftManager().IsLoad, "LoginGiftManager");
+    add(GData::QuestManager().IsLoad, "QuestManager");
+    add(GData::ShopManager().IsLoad, "ShopManager");
+    add(GData::StageManager().IsLoad, "StageManager");
+    add(GData::SupportManager().IsLoad, "SupportManager");
+    add(GData::TimeControlManager().IsLoad, "TimeControlManager");
+    add(GData::VIPManager().IsLoad, "VIPManager");
+    add(GData::FriendManager().IsLoad(), "FriendManager");
+    add(GData::GiftBoxManager().IsLoad(), "GiftBoxManager");
+    add(GData::GuildManager().IsLoad(), "GuildManager");
+    return names;
+}
+

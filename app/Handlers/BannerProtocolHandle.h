@@ -1,0 +1,13 @@
+// The banner messages' handler object. The load pushed at login fills the manager and asks for
+// the home screen; the replies to the feature's own requests belong to its subsystem, which adds
+// them here.
+#pragma once
+
+#include "core/Network/Protocols/ProtocolRouter.h"
+#include "gamecore/BannerSystem/BannerProtocols.h"
+
+class BannerProtocolHandle {
+public:
+    explicit BannerProtocolHandle(Velmo::Network::Protocols::ProtocolRouter<>& router);
+    void Handle(const GameCore::BannerSystem::M2C_LoadBanner& message);
+};

@@ -1,0 +1,18 @@
+#include "app/Handlers/ExploreProtocolHandle.h"
+
+#include <span>
+
+#include "app/GData.h"
+#include "app/Managers/ExploreManager.h"
+#include "app/Screens/MainScreen.h"
+
+using namespace GameCore::ExploreSystem::Protocols;
+
+ExploreProtocolHandle::ExploreProtocolHandle(Velmo::Network::Protocols::ProtocolRouter<>& router) {
+    router.Register<M2C_LoadExplore>(this, &ExploreProtocolHandle::Handle);
+}
+
+void ExploreProtocolHandle::Handle(const M2C_LoadExplore& message) {
+    GData::ExploreManager().LoadExplore(std::span(message.Explores.Items()));
+    MainScreen::CheckLoadTheOpenMainScreen();
+}

@@ -1,0 +1,26 @@
+#include "app/Handlers/HeroProtocolHandle.h"
+
+#include <span>
+
+#include "app/GData.h"
+#include "app/Managers/DrawCardManager.h"
+#include "app/Managers/HeroManager.h"
+#include "app/Screens/MainScreen.h"
+
+using namespace GameCore::HeroSystem::Protocols;
+
+HeroProtocolHandle::HeroProtocolHandle(Velmo::Network::Protocols::ProtocolRouter<>& router) {
+    router.Register<M2C_LoadHero>(this, &HeroProtocolHandle::Handle);
+    router.Register<M2C_LoadDrawCard>(this, &HeroProtocolHandle::Handle);
+}
+
+void HeroProtocolHandle::Handle(const M2C_LoadHero& message) {
+    GData::HeroManager().LoadHero(std::span(message.Heros.Items()));
+    MainScreen::CheckLoadTheOpenMainScreen();
+}
+
+void HeroProtocolHandle::Handle(const M2C_LoadDrawCard& message) {
+    GData::DrawCardManager().LoadDrawCard(std::span(message.DrawCards.Items()));
+    GData::DrawCardManager().IsLoad = true;
+    MainScreen::CheckLoadTheOpenMainScreen();
+}

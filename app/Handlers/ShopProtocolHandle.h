@@ -1,0 +1,13 @@
+// The shop messages' handler object. The load pushed at login fills the manager and asks for
+// the home screen; the replies to the feature's own requests belong to its subsystem, which adds
+// them here.
+#pragma once
+
+#include "core/Network/Protocols/ProtocolRouter.h"
+#include "gamecore/ShopSystem/Protocols/ShopProtocols.h"
+
+class ShopProtocolHandle {
+public:
+    explicit ShopProtocolHandle(Velmo::Network::Protocols::ProtocolRouter<>& router);
+    void Handle(const GameCore::ShopSystem::Protocols::M2C_LoadShop& message);
+};

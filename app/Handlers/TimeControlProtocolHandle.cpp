@@ -1,0 +1,18 @@
+#include "app/Handlers/TimeControlProtocolHandle.h"
+
+#include <span>
+
+#include "app/GData.h"
+#include "app/Managers/TimeControlManager.h"
+#include "app/Screens/MainScreen.h"
+
+using namespace GameCore::TimeControlSystem::Protocols;
+
+TimeControlProtocolHandle::TimeControlProtocolHandle(Velmo::Network::Protocols::ProtocolRouter<>& router) {
+    router.Register<M2C_LoadTimeControl>(this, &TimeControlProtocolHandle::Handle);
+}
+
+void TimeControlProtocolHandle::Handle(const M2C_LoadTimeControl& message) {
+    GData::TimeControlManager().LoadTimeControl(std::span(message.Datas.Items()));
+    MainScreen::CheckLoadTheOpenMainScreen();
+}

@@ -1,0 +1,365 @@
+#include "app/Login/LoginWnd.h"
+
+#include "app/GData.h"
+#include "app/GameMainObject.h"
+#include "app/Handlers/CharacterProtocolHandle.h"
+#include "app/Handlers/ContinueProtocolHandler.h"
+#include "app/Login/TransferPassword.h"
+#include "app/Managers/Character.h"
+#include "app/Network/Network.h"
+#include "app/Platform/PlatformNative.h"
+#include "app/Platform/PlatformServices.h"
+#include "app/Preferences/PlayerPrefsManager.h"
+#include "app/Screens/MainScreen.h"
+#include "app/Sound/SoundManager.h"
+#include "core/Loggers/Logger.h"
+#include "engine/Assets/AssetCatalogue.h"
+#include "engine/Bundles/BundleCache.h"
+#include "engine/Scene/Scene.h"
+#include "engine/UI/Button.h"
+#include "engine/UI/Canvas.h"
+#include "engine/UI/WindowBuilder.h"
+#include "ui/Dialogs/AlertWnd.h"
+#include "ui/Dialogs/AlertYesNoWnd.h"
+#include "ui/Escape/EscapeManager.h"
+#include "ui/UIHost.h"
+
+using namespace Velmo::Engine;
+using namespace GameCore::CharacterSystem::Protocols;
+using GameCore::ContinueSystem::C2M_UseContinueCode;
+using GameCore::ContinueSystem::M2C_UseContinueCode;
+using Velmo::Loggers::Logger;
+
+namespace {
+
+void BuildLoginWnd(SceneObject& root) {
+    WindowBuilder<LoginWnd> b(root);
+    b.button("TouchArea", &LoginWnd::Login);
+    auto& blink = b.add<Velmo::UI::TweenAlpha>("TouchArea/Prompt", &LoginWnd::TweenA);
+    b.object("TouchArea/Prompt").addComponent<CanvasGroup>();
+    blink.from = 1.0f;
+    blink.to = 0.2f;
+    blink.duration = 1.0f;
+    blink.style = Velmo::UI::UITweener::Style::PingPongLoop;
+    b.label("TouchArea/Prompt/Text", nullptr, "T1100");
+    b.label("VersionText", &LoginWnd::VersionText);
+    b.object("FeatherParticle", &LoginWnd::FeatherParticle).setActive(false);
+
+    b.object("TermsOfService", &LoginWnd::TermsOfServiceParent).setActive(false);
+    b.object("TermsOfService/MainServicePage", &LoginWnd::MainServicePage);
+    b.button("TermsOfService/MainServicePage/ServiceBtn", &LoginWnd::ClickServeiceBtn);
+    b.button("TermsOfService/MainServicePage/SelectArgee", &LoginWnd::ClickSelectArgee);
+    b.object("TermsOfService/MainServicePage/SelectArgee/Flag", &LoginWnd::ArgeeFlag).setActive(false);
+    b.button("TermsOfService/MainServicePage/ArgeeBtn", &LoginWnd::ClickArgeeServiceBtn);
+    b.window().ArgeeBtnPic = b.object("TermsOfService/MainServicePage/ArgeeBtn").getComponent<Image>();
+    b.button("TermsOfService/MainServicePage/CloseBtn", &LoginWnd::CloseTermsofServicePage);
+    b.object("TermsOfService/ServicePage", &LoginWnd::ServicePage).setActive(false);
+    b.button("TermsOfService/ServicePage/BackBtn", &LoginWnd::BackServiceBtn);
+
+    b.button("SupportBtn", &LoginWnd::OpenSupportWnd);
+    b.object("SupportWnd", &LoginWnd::SupportWnd).setActive(false);
+    b.button("SupportWnd/CloseBtn", &LoginWnd::CloseSupportWnd);
+    b.button("SupportWnd/ClearAccountBtn", &LoginWnd::ClickClearAccount);
+    b.button("SupportWnd/ClearCatchBtn", &LoginWnd::ClickClearCatch);
+    b.button("SupportWnd/ContactBtn", &LoginWnd::ClickContactCustomerService);
+    b.button("SupportWnd/ContinueBtn", &LoginWnd::OpenContinueWnd);
+
+    b.object("ContinueWnd", &LoginWnd::ContinueWnd).setActive(false);
+    b.input("ContinueWnd/Account", &LoginWnd::Account);
+    b.input("ContinueWnd/Password", &LoginWnd::Password);
+    b.button("ContinueWnd/OkBtn", &LoginWnd::UseContinueCode);
+    b.button("ContinueWnd/CloseBtn", &LoginWnd::CloseContinueWnd);
+    root.setActive(false);
+}
+
+const AssetRegistration g_Registration(LoginWnd::Path, BuildLoginWnd);
+
+}  // namespace
+
+LoginWnd* LoginWnd::Create(SceneObject* parent) {
+    auto prefab = AssetCatalogue::instance().load<Prefab>(Path);
+    const LoginWnd* source = prefab ? prefab->component<LoginWnd>() : nullptr;
+    Scene* scene = parent && parent->scene() ? parent->scene() : Scene::current();
+    if (!source || !scene) return nullptr;
+    LoginWnd& wnd = scene->instantiate(*source, parent);
+    wnd.transform().setLocalPosition(Vector3::zero());
+    wnd.transform().setLocalScale(Vector3::one());
+    wnd.sceneObject().setActive(true);
+    Logger::Instance().Debug("Open LoginWnd");
+    return &wnd;
+}
+
+void LoginWnd::visitRefs(RefVisitor& v) {
+    Component::visitRefs(v);
+    v(TweenA);
+    v(SupportWnd);
+    v(ContinueWnd);
+    v(Account);
+    v(Password);
+    v(VersionText);
+    v(FeatherParticle);
+    v(TermsOfServiceParent);
+    v(ArgeeBtnPic);
+    v(ArgeeFlag);
+    v(ServicePage);
+    v(MainServicePage);
+    v(MaskObj);
+}
+
+void LoginWnd::start() {
+    if (BgmAudio && GData::Sound) GData::Sound->PlayBgm(BgmAudio, true);
+    if (VersionText)
+        VersionText->setText(Velmo::Text::Format("Ver.{0} ({1})", PlatformNative::Instance().VersionName(),
+                                                 PlatformNative::Instance().VersionCode()));
+    if (FeatherParticle) {
+        SceneObject& copy = scene()->instantiate(*FeatherParticle, &sceneObject());
+        copy.transform().setLocalPosition(Vector3::zero());
+        copy.setActive(true);
+    }
+    const Ref<LoginWnd> self(this);
+    const auto pushEscape = [self] {
+        if (!self) return;
+        if (EscapeManager* escape = UIHost::EscapeStack()) escape->SetEvent([self] {
+                if (self) self->Escape();
+            });
+    };
+    if (GameMainObject* root = GData::gameMainObject.get()) root->OutSoliderMask(pushEscape);
+    else pushEscape();
+    m_SuccessId = CharacterProtocolHandle::ClientLoginSuccessAction().Subscribe([self](const M2C_ClientLogin& m) {
+        if (self) self->LoginSuccess(m);
+    });
+    m_FailId = CharacterProtocolHandle::ClientLoginFailAction().Subscribe([self] {
+        if (self) self->LoginFail();
+    });
+    m_ContinueId = ContinueProtocolHandler::UseContinueCodeAction().Subscribe([self](const M2C_UseContinueCode& m) {
+        if (self) self->ReceiveUseContinueCode(m);
+    });
+}
+
+void LoginWnd::onDestroy() {
+    CharacterProtocolHandle::ClientLoginSuccessAction().Unsubscribe(m_SuccessId);
+    CharacterProtocolHandle::ClientLoginFailAction().Unsubscribe(m_FailId);
+    ContinueProtocolHandler::UseContinueCodeAction().Unsubscribe(m_ContinueId);
+}
+
+// ---- login --------------------------------------------------------------------------------------
+
+void LoginWnd::Login() {
+    if (!PlayerPrefsManager::IsArgeeService()) {
+        OpenTermsofServicePage();
+        return;
+    }
+    StartLogin();
+}
+
+void LoginWnd::StartLogin() {
+    if (m_LoginStarted) return;
+    m_LoginStarted = true;
+    startRoutine(LoginRoutine());
+}
+
+Routine LoginWnd::LoginRoutine() {
+    const Ref<Network> network(Network::Instance());
+    if (!network) {
+        m_LoginStarted = false;
+        co_return;
+    }
+    if (TouchAudio && GData::Sound) GData::Sound->PlaySound(TouchAudio, false, 1.0f);
+    co_await network->Connect();
+    if (!network || !network->Connected()) {
+        Logger::Instance().Warning("Network not connected.");
+        m_LoginStarted = false;
+        AlertWnd::Create(1105, 0);
+        co_return;
+    }
+    if (TweenA) TweenA->setEnabled(false);
+    if (!MaskObj) {
+        if (ChangeMask* mask = ChangeMask::Create(GData::WorldParent.get())) {
+            mask->Mask = ChangeMask::MaskType::CONNECTING;
+            mask->NeedBlur = false;
+            MaskObj = mask;
+        }
+    }
+    auto request = std::make_shared<C2M_ClientLogin>();
+    request->Account = PlayerPrefsManager::PlayerAccount();
+    request->ProtocolHash = network->ProtocolSerializer() ? network->ProtocolSerializer()->ProtocolHash() : 0;
+    request->Platform = PlatformNative::LoginPlatform();
+    request->DeviceId = PlatformNative::DeviceUniqueIdentifier();
+    GameMainObject* root = GData::gameMainObject.get();
+    request->InviterId = root ? root->RecommendInviteId : std::string();
+    const Ref<LoginWnd> self(this);
+    network->Send<M2C_ClientLogin>(
+        std::move(request),
+        [self] {
+            if (self) self->LoginTimeout();
+        },
+        LoginTimeoutSecs);
+}
+
+void LoginWnd::LoginTimeout() {
+    Logger::Instance().Warning("Login timeout.");
+    if (ChangeMask* mask = MaskObj.get()) mask->Out(nullptr);
+    MaskObj = nullptr;
+    m_LoginStarted = false;
+    if (TweenA) TweenA->ResetToPlay(true);
+}
+
+void LoginWnd::LoginFail() {
+    if (TweenA) TweenA->ResetToPlay(true);
+}
+
+void LoginWnd::LoginSuccess(const M2C_ClientLogin& message) {
+    auto reply = std::make_shared<const M2C_ClientLogin>(message);
+    if (ChangeMask* mask = MaskObj.get()) {
+        const Ref<LoginWnd> self(this);
+        MaskObj = nullptr;
+        mask->Out([self, reply] {
+            if (self) self->ChangeToMainScreen(reply);
+        });
+        return;
+    }
+    ChangeToMainScreen(std::move(reply));
+}
+
+void LoginWnd::ChangeToMainScreen(std::shared_ptr<const M2C_ClientLogin> message) {
+    const Ref<LoginWnd> self(this);
+    const auto handOver = [self, message] {
+        if (message->Data && PlayerPrefsManager::PlayerAccount() != Velmo::StrOrEmpty(message->Data->Account))
+            PlayerPrefsManager::SetPlayerAccount(Velmo::StrOrEmpty(message->Data->Account));
+        GData::Character().LoadAccountData(message->Data);
+        PlayerPrefsManager::SetPlayerName(GData::Character().Name());
+        GData::SetServerTime(message->ServerTime);
+        if (EscapeManager* escape = UIHost::EscapeStack()) escape->RemoveEvent();
+        MainScreen::CheckLoadTheOpenMainScreen();
+        if (self) destroy(&self->sceneObject());
+        AssetCatalogue::instance().unloadUnusedAssets();
+    };
+    if (GameMainObject* root = GData::gameMainObject.get()) root->IntoSoliderMask(Color::black(), handOver);
+    else handOver();
+}
+
+// ---- terms of service ---------------------------------------------------------------------------
+
+void LoginWnd::SetArgeeButton(bool enabled) {
+    if (!ArgeeBtnPic) return;
+    ArgeeBtnPic->material = enabled ? nullptr : std::make_shared<Material>(GrayShader);
+    if (Button* button = ArgeeBtnPic->sceneObject().getComponent<Button>()) button->setInteractable(enabled);
+}
+
+void LoginWnd::OpenTermsofServicePage() {
+    IsArgee = false;
+    if (ArgeeFlag) ArgeeFlag->setActive(false);
+    if (ServicePage) ServicePage->setActive(false);
+    SetArgeeButton(false);
+    if (TermsOfServiceParent) TermsOfServiceParent->setActive(true);
+}
+
+void LoginWnd::CloseTermsofServicePage() {
+    if (TermsOfServiceParent) TermsOfServiceParent->setActive(false);
+}
+
+void LoginWnd::ClickSelectArgee() {
+    IsArgee = !IsArgee;
+    if (ArgeeFlag) ArgeeFlag->setActive(IsArgee);
+    SetArgeeButton(IsArgee);
+}
+
+void LoginWnd::ClickServeiceBtn() {
+    if (MainServicePage) MainServicePage->setActive(false);
+    if (ServicePage) ServicePage->setActive(true);
+}
+
+void LoginWnd::BackServiceBtn() {
+    if (ServicePage) ServicePage->setActive(false);
+    if (MainServicePage) MainServicePage->setActive(true);
+}
+
+void LoginWnd::ClickArgeeServiceBtn() {
+    PlayerPrefsManager::SetIsArgeeService(true);
+    if (TermsOfServiceParent) TermsOfServiceParent->setActive(false);
+    StartLogin();
+}
+
+// ---- account transfer ---------------------------------------------------------------------------
+
+void LoginWnd::OpenContinueWnd() {
+    if (ContinueWnd) ContinueWnd->setActive(true);
+    if (Account) Account->setText("");
+    if (Password) Password->setText("");
+}
+
+void LoginWnd::CloseContinueWnd() {
+    if (ContinueWnd) ContinueWnd->setActive(false);
+}
+
+void LoginWnd::UseContinueCode() {
+    const std::string inviteId = Account ? Account->text() : std::string();
+    const std::string password = Password ? Password->text() : std::string();
+    if (inviteId.empty() || password.empty()) {
+        AlertWnd::Create(5506, 0);
+        return;
+    }
+    if (Lock) return;
+    Lock = true;
+    startRoutine(UseContinueCodeRoutine(inviteId, password));
+}
+
+Routine LoginWnd::UseContinueCodeRoutine(std::string inviteId, std::string password) {
+    const Ref<Network> network(Network::Instance());
+    if (network && !network->Connected()) co_await network->Connect();
+    auto request = std::make_shared<C2M_UseContinueCode>();
+    request->InviteId = inviteId;
+    request->Password = TransferPassword::Digest(password);
+    Network::SendProtocol(std::move(request));
+    Lock = false;
+}
+
+void LoginWnd::ReceiveUseContinueCode(const M2C_UseContinueCode& message) {
+    if (message.Result != M2C_UseContinueCode::ResultType::Success) {
+        AlertWnd::Create(5508, 0);
+        return;
+    }
+    PlayerPrefsManager::SetPlayerAccount(Velmo::StrOrEmpty(message.AccountName));
+    PlayerPrefsManager::SetPlayerName(Velmo::StrOrEmpty(message.PlayerName));
+    PlayerPrefsManager::SetInviteId(Velmo::StrOrEmpty(message.InviteId));
+    AlertWnd::Create(5507, 0);
+    CloseContinueWnd();
+}
+
+// ---- support panel and back key -----------------------------------------------------------------
+
+void LoginWnd::OpenSupportWnd() {
+    if (SupportWnd) SupportWnd->setActive(true);
+}
+
+void LoginWnd::CloseSupportWnd() {
+    if (SupportWnd) SupportWnd->setActive(false);
+}
+
+void LoginWnd::ClickClearAccount() {
+    if (PlayerPrefsManager::PlayerAccount().empty()) {
+        AlertWnd::Create(1109, 0);
+        return;
+    }
+    AlertYesNoWnd::Create(
+        1110,
+        [] {
+            PlayerPrefsManager::RemovePlayerAccount();
+            AlertWnd::Create(1111, 0);
+        },
+        nullptr, 0.0f);
+}
+
+void LoginWnd::ClickClearCatch() {
+    AlertYesNoWnd::Create(1114, [] { BundleCache::instance().clear(); }, nullptr, 0.0f);
+}
+
+void LoginWnd::ClickContactCustomerService() {
+    const std::string url = PlayerPrefsManager::CustomServiceUrl();
+    if (url.empty()) return;
+    if (const auto& device = PlatformServices::Current().Device) device->OpenUrl(url);
+}
+
+void LoginWnd::Escape() {
+    AlertYesNoWnd::Create(2067, [] { PlatformNative::Instance().Exit(); }, nullptr, 0.0f);
+}

@@ -1,0 +1,92 @@
+// The title screen after the boot chain: shows the version, asks once for the terms of service,
+// connects and sends the login request, and on success hands the account over to the screen
+// router. It also takes over an account by its continue code and offers a support panel.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "app/Screens/ChangeMask.h"
+#include "engine/Assets/AudioClip.h"
+#include "engine/Routines/Routine.h"
+#include "engine/Scene/Component.h"
+#include "engine/Scene/Object.h"
+#include "engine/UI/Image.h"
+#include "engine/UI/InputField.h"
+#include "engine/UI/Label.h"
+#include "gamecore/CharacterSystem/Protocols/CharacterProtocols.h"
+#include "gamecore/ContinueSystem/ContinueProtocols.h"
+#include "platform/EventSource.h"
+#include "ui/Tweens/TweenAlpha.h"
+
+class LoginWnd : public Velmo::Engine::Component {
+public:
+    static constexpr const char* Path = "GUI/LoginWnd/LoginWnd";
+    // A login request without a reply gives up after this many seconds and lets a touch retry.
+    static constexpr float LoginTimeoutSecs = 10.0f;
+
+    Velmo::Engine::Ref<Velmo::UI::TweenAlpha> TweenA;
+    std::shared_ptr<Velmo::Engine::AudioClip> BgmAudio;
+    std::shared_ptr<Velmo::Engine::AudioClip> TouchAudio;
+    Velmo::Engine::Ref<Velmo::Engine::SceneObject> SupportWnd;
+    Velmo::Engine::Ref<Velmo::Engine::SceneObject> ContinueWnd;
+    Velmo::Engine::Ref<Velmo::Engine::InputField> Account;
+    Velmo::Engine::Ref<Velmo::Engine::InputField> Password;
+    Velmo::Engine::Ref<Velmo::Engine::Label> VersionText;
+    Velmo::Engine::Ref<Velmo::Engine::SceneObject> FeatherParticle;
+    Velmo::Engine::Ref<Velmo::Engine::SceneObject> TermsOfServiceParent;
+    Velmo::Engine::Ref<Velmo::Engine::Image> ArgeeBtnPic;
+    std::string GrayShader = "UI/Gray";
+    Velmo::Engine::Ref<Velmo::Engine::SceneObject> ArgeeFlag;
+    Velmo::Engine::Ref<Velmo::Engine::SceneObject> ServicePage;
+    Velmo::Engine::Ref<Velmo::Engine::SceneObject> MainServicePage;
+    bool Lock = false;
+    Velmo::Engine::Ref<ChangeMask> MaskObj;
+    bool IsArgee = false;
+
+    static LoginWnd* Create(Velmo::Engine::SceneObject* parent);
+
+    void Login();
+    void OpenTermsofServicePage();
+    void CloseTermsofServicePage();
+    void ClickSelectArgee();
+    void ClickServeiceBtn();
+    void BackServiceBtn();
+    void ClickArgeeServiceBtn();
+    void OpenSupportWnd();
+    void CloseSupportWnd();
+    void OpenContinueWnd();
+    void CloseContinueWnd();
+    void UseContinueCode();
+    void ClickClearAccount();
+    void ClickClearCatch();
+    void ClickContactCustomerService();
+    void Escape();
+
+    void LoginSuccess(const GameCore::CharacterSystem::Protocols::M2C_ClientLogin& message);
+    void LoginFail();
+    void ReceiveUseContinueCode(const GameCore::ContinueSystem::M2C_UseContinueCode& message);
+    // The login request went unanswered: the mask goes and a touch tries again.
+    void LoginTimeout();
+
+    bool LoginRunning() const { return m_LoginStarted; }
+
+    void visitRefs(Velmo::Engine::RefVisitor& v) override;
+
+protected:
+    void start() override;
+    void onDestroy() override;
+
+private:
+    void StartLogin();
+    Velmo::Engine::Routine LoginRoutine();
+    Velmo::Engine::Routine UseContinueCodeRoutine(std::string inviteId, std::string password);
+    void ChangeToMainScreen(std::shared_ptr<const GameCore::CharacterSystem::Protocols::M2C_ClientLogin> message);
+    void SetArgeeButton(bool enabled);
+
+    // The login routine is running or has sent its request.
+    bool m_LoginStarted = false;
+    Velmo::Platform::SubscriptionId m_SuccessId = 0;
+    Velmo::Platform::SubscriptionId m_FailId = 0;
+    Velmo::Platform::SubscriptionId m_ContinueId = 0;
+};

@@ -1,0 +1,58 @@
+// Runs the local game server of the tests and, when given a command, that command with
+// "--settings <file>" appended, pointing it at this server; the exit status is the command's.
+//
+//     local-game-server [--xml] [-- <command> [args...]]
+// Without a command it serves until it is stopped and prints the settings file's path.
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <string>
+#include <sys/wait.h>
+#include <thread>
+
+#include "tests/support/LocalGameServer.h"
+
+namespace {
+
+volatile std::sig_atomic_t g_Stop = 0;
+
+std::string Quote(const std::string& arg) {
+    std::string out = "'";
+    for (char c : arg) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return out + "'";
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    bool xml = false;
+    std::string command;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--xml") {
+            xml = true;
+        } else if (arg == "--") {
+            for (++i; i < argc; ++i) command += (command.empty() ? "" : " ") + Quote(argv[i]);
+        } else {
+            std::cerr << "usage: local-game-server [--xml] [-- <command> [args...]]\n";
+            return 2;
+        }
+    }
+    Velmo::Testing::LocalGameServer server;
+    const std::filesystem::path data = server.Folder() / "client-data";
+    const std::filesystem::path settings = server.Folder() / "client.json";
+    std::ofstream(settings) << server.ClientSettingsJson(data, !xml);
+    std::cout << "Local game server: game port " << server.Game().Port() << ", HTTP port " << server.Http().Port()
+              << ", client settings " << settings.string() << std::endl;
+    if (command.empty()) {
+        std::signal(SIGINT, [](int) { g_Stop = 1; });
+        std::signal(SIGTERM, [](int) { g_Stop = 1; });
+        while (!g_Stop) std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        return 0;
+    }
+    const int status = std::system((command + " --settings " + Quote(settings.string())).c_str());
+    if (status == -1) return 1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 1;
+}

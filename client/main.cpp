@@ -1,0 +1,136 @@
+// The headless client: runs the engine's frame loop in real time with no window, boots through the
+// start-up chain against the servers its settings name, and answers the player's questions from
+// those settings. Every screen, alert and message is logged to standard output.
+//
+//     game-client --settings <file.json> [--seconds <limit>] [--exit-when-loaded]
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <string>
+#include <thread>
+
+#include "app/Attribution/AttributionReporter.h"
+#include "app/Boot/ClientSettings.h"
+#include "app/Boot/StartupScene.h"
+#include "app/GData.h"
+#include "app/Platform/PlatformNative.h"
+#include "app/Platform/PlatformServices.h"
+#include "engine/Assets/AssetCatalogue.h"
+#include "engine/Console.h"
+#include "engine/Scene/Scene.h"
+#include "platform/Device/AppEvents.h"
+#include "platform/Device/AttributionService.h"
+#include "platform/Device/HeadlessDevice.h"
+#include "platform/Http/CurlHttpClient.h"
+#include "platform/Preferences/SqlitePreferences.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+int Usage() {
+    std::cerr << "usage: game-client --settings <file.json> [--seconds <limit>] [--exit-when-loaded]\n";
+    return 2;
+}
+
+std::string ReadFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw std::runtime_error("cannot read " + path.string());
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+// Every file below the folder becomes a built-in text resource named by its path without extension.
+void RegisterResources(const fs::path& folder) {
+    if (folder.empty() || !fs::exists(folder)) return;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder)) {
+        if (!entry.is_regular_file()) continue;
+        fs::path relative = fs::relative(entry.path(), folder);
+        relative.replace_extension();
+        const std::string text = ReadFile(entry.path());
+        Velmo::Engine::AssetCatalogue::instance().registerAsset(
+            relative.generic_string(),
+            std::make_shared<Velmo::Engine::TextAsset>(relative.filename().string(), std::vector<uint8_t>(text.begin(), text.end())));
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    fs::path settingsFile;
+    double seconds = 120.0;
+    bool exitWhenLoaded = false;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--settings" && i + 1 < argc) settingsFile = argv[++i];
+        else if (arg == "--seconds" && i + 1 < argc) seconds = std::atof(argv[++i]);
+        else if (arg == "--exit-when-loaded") exitWhenLoaded = true;
+        else return Usage();
+    }
+    if (settingsFile.empty()) return Usage();
+
+    ClientSettings settings;
+    try {
+        settings = ClientSettings::FromJson(ReadFile(settingsFile));
+    } catch (const std::exception& e) {
+        std::cerr << e.what() << "\n";
+        return 2;
+    }
+
+    Velmo::Engine::Console::setSink([](Velmo::Engine::LogType type, std::string_view text) {
+        const char* prefix = type == Velmo::Engine::LogType::Error ? "E " : type == Velmo::Engine::LogType::Warning ? "W " : "  ";
+        std::cout << prefix << text << std::endl;
+    });
+
+    fs::create_directories(settings.DataFolder);
+    Velmo::Platform::HeadlessDeviceSettings device;
+    device.VersionCode = settings.VersionCode;
+    device.VersionName = settings.VersionName;
+    device.DeviceId = settings.DeviceId;
+    auto headless = std::make_shared<Velmo::Platform::HeadlessDevice>(device);
+    PlatformServices services;
+    services.Device = headless;
+    services.Preferences = std::make_shared<Velmo::Platform::SqlitePreferences>(fs::path(settings.DataFolder) / "preferences.db");
+    services.Http = std::make_shared<Velmo::Platform::CurlHttpClient>();
+    services.DeepLinks = std::make_shared<Velmo::Platform::ScriptedDeepLinks>();
+    PlatformServices::Install(services);
+    AttributionReporter::InstallServices(std::make_shared<Velmo::Platform::RecordingAttribution>(),
+                                         std::make_shared<Velmo::Platform::ScriptedPushMessaging>());
+    PlatformNative::SetInstance(nullptr);
+
+    RegisterResources(VELMO_CLIENT_DATA_DIR);
+    if (!settings.ResourcesFolder.empty()) RegisterResources(settings.ResourcesFolder);
+
+    int status = 1;
+    {
+        Velmo::Engine::Scene scene;
+        StartupScene::Build(scene, settings);
+        using Clock = std::chrono::steady_clock;
+        const auto start = Clock::now();
+        auto last = start;
+        while (true) {
+            const auto now = Clock::now();
+            scene.step(std::chrono::duration<float>(now - last).count());
+            last = now;
+            if (headless->QuitRequested()) {
+                status = 0;
+                break;
+            }
+            if (exitWhenLoaded && GData::IsFirsLogin) {
+                std::cout << "  All account data loaded; exiting." << std::endl;
+                status = 0;
+                break;
+            }
+            if (std::chrono::duration<double>(now - start).count() >= seconds) {
+                std::cout << "E Stopped after " << seconds << " seconds." << std::endl;
+                if (exitWhenLoaded) std::cout << "E Not loaded: " << StartupScene::NotLoadedManagers() << std::endl;
+                status = exitWhenLoaded ? 1 : 0;
+                break;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(15));
+        }
+    }
+    PlatformServices::Install({});
+    return status;
+}

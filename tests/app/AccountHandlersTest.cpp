@@ -1,0 +1,121 @@
+// The account, coin and continue-code handlers: which login results raise which event and alert,
+// the title-change alert and its event, the coin event on load and update.
+#include "app/Handlers/CharacterProtocolHandle.h"
+
+#include <gtest/gtest.h>
+
+#include "app/GData.h"
+#include "app/Handlers/CoinProtocolHandle.h"
+#include "app/Managers/Character.h"
+#include "app/Managers/CoinManager.h"
+#include "app/Screens/MainScreen.h"
+#include "engine/ScriptedClock.h"
+#include "gamecore/CoinSystem/Protocols/CoinProtocols.h"
+#include "tests/app/LogCapture.h"
+#include "ui/Dialogs/AlertWnd.h"
+#include "ui/UIHost.h"
+
+namespace Velmo::Testing {
+namespace {
+
+using namespace GameCore::CharacterSystem::Protocols;
+
+class AccountHandlersTest : public testing::Test {
+protected:
+    AccountHandlersTest() {
+        GData::Reset();
+        MainScreen::Reset();
+        GData::AlertCanvas = &m_Scene.createObject("AlertCanvas");
+    }
+    ~AccountHandlersTest() override {
+        AlertWnd::Delete();
+        UIHost::Install(nullptr);
+        GData::Reset();
+    }
+    std::string AlertText() const { return AlertWnd::Instance ? AlertWnd::Instance->CommentText->text() : std::string(); }
+
+    Engine::Scene m_Scene;
+    Network::Protocols::ProtocolRouter<> m_Router;
+};
+
+TEST_F(AccountHandlersTest, LoginResultsRaiseTheirEventAndAlert) {
+    CharacterProtocolHandle handle(m_Router);
+    int successes = 0, failures = 0;
+    auto s = CharacterProtocolHandle::ClientLoginSuccessAction().Subscribe([&](const M2C_ClientLogin&) { ++successes; });
+    auto f = CharacterProtocolHandle::ClientLoginFailAction().Subscribe([&] { ++failures; });
+    struct Case {
+        ClientLoginResult result;
+        int successes;
+        int failures;
+        const char* alert;
+    };
+    const Case cases[] = {
+        {ClientLoginResult::Success, 1, 0, ""},
+        {ClientLoginResult::SuccessNew, 1, 0, ""},
+        {ClientLoginResult::SuccessTaking, 1, 0, ""},
+        {ClientLoginResult::RejectProtocolMismatch, 0, 1, "string#1108 0"},
+        {ClientLoginResult::RejectDuplicateLogin, 0, 1, "string#1106"},
+        {ClientLoginResult::RejectLoadAccountDataFail, 0, 1, "string#1107"},
+        {ClientLoginResult::None, 0, 0, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(CharacterProtocolHandle::ResultName(c.result));
+        successes = failures = 0;
+        AlertWnd::Delete();
+        m_Scene.step(0.0f);
+        LogCapture log;
+        auto reply = std::make_shared<M2C_ClientLogin>();
+        reply->Result = c.result;
+        ASSERT_TRUE(m_Router.Dispatch(reply));
+        EXPECT_EQ(successes, c.successes);
+        EXPECT_EQ(failures, c.failures);
+        EXPECT_EQ(AlertText(), c.alert);
+        if (c.result == ClientLoginResult::None) {
+            EXPECT_TRUE(log.Contains("Login fail: None"));
+        }
+    }
+    CharacterProtocolHandle::ClientLoginSuccessAction().Unsubscribe(s);
+    CharacterProtocolHandle::ClientLoginFailAction().Unsubscribe(f);
+}
+
+TEST_F(AccountHandlersTest, TitleChangesAlertWithBothTitlesAndResultsAboveNineDoNothing) {
+    CharacterProtocolHandle handle(m_Router);
+    int events = 0;
+    auto id = CharacterProtocolHandle::ChangeDesignationAction().Subscribe([&](const M2C_ChangeDesignation&) { ++events; });
+    auto reply = std::make_shared<M2C_ChangeDesignation>();
+    reply->Result = M2C_ChangeDesignation::ResultType::Success;
+    reply->AccountData = std::make_shared<Structure::AccountData>();
+    m_Router.Dispatch(reply);
+    EXPECT_EQ(AlertText(), "string#2513 string#3260,string#3260");
+    EXPECT_EQ(events, 1);
+    reply->Result = M2C_ChangeDesignation::ResultType::NoTitle;
+    m_Router.Dispatch(reply);
+    EXPECT_EQ(AlertText(), "string#2541");
+    EXPECT_EQ(events, 2);
+    AlertWnd::Delete();
+    m_Scene.step(0.0f);
+    reply->Result = static_cast<M2C_ChangeDesignation::ResultType>(12);
+    m_Router.Dispatch(reply);
+    EXPECT_EQ(events, 2);
+    EXPECT_FALSE(AlertWnd::Instance);
+    CharacterProtocolHandle::ChangeDesignationAction().Unsubscribe(id);
+}
+
+TEST_F(AccountHandlersTest, CoinLoadsAndUpdatesRaiseTheEventOnceEach) {
+    CoinProtocolHandle handle(m_Router);
+    int raised = 0;
+    auto id = CoinManager::UpdateCoinAction().Subscribe([&] { ++raised; });
+    auto load = std::make_shared<GameCore::CoinSystem::Protocols::M2C_LoadCoin>();
+    load->CoinData = std::make_shared<GameCore::CoinSystem::Protocols::Structure::CoinData>();
+    m_Router.Dispatch(load);
+    EXPECT_EQ(raised, 1);
+    EXPECT_TRUE(GData::CoinManager().IsLoad);
+    auto update = std::make_shared<GameCore::CoinSystem::Protocols::M2C_UpdateCoin>();
+    update->CoinData = load->CoinData;
+    m_Router.Dispatch(update);
+    EXPECT_EQ(raised, 2);
+    CoinManager::UpdateCoinAction().Unsubscribe(id);
+}
+
+}  // namespace
+}  // namespace Velmo::Testing

@@ -1,0 +1,302 @@
+// The whole start-up road against the local game server: game data (snapshot and XML), the
+// version check and the maintenance probe, the tutorial bundles, the terms, the login with the
+// protocol hash, the account's load pushes, and the failures a player meets on the way.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <random>
+#include <thread>
+
+#include "app/Attribution/AttributionReporter.h"
+#include "app/Boot/StartupScene.h"
+#include "app/Bundles/AssetBundleManager.h"
+#include "app/GData.h"
+#include "app/GameMainObject.h"
+#include "app/Login/LoginWnd.h"
+#include "app/Managers/Character.h"
+#include "app/Managers/BannerManager.h"
+#include "app/Managers/BattleRecordManager.h"
+#include "app/Managers/CoinManager.h"
+#include "app/Managers/DrawCardManager.h"
+#include "app/Managers/EditTeamManager.h"
+#include "app/Managers/ExploreManager.h"
+#include "app/Managers/FatigueManager.h"
+#include "app/Managers/FriendManager.h"
+#include "app/Managers/GiftBoxManager.h"
+#include "app/Managers/GuideManager.h"
+#include "app/Managers/GuildManager.h"
+#include "app/Managers/HeroManager.h"
+#include "app/Managers/IAPShopManager.h"
+#include "app/Managers/InviteRewardManager.h"
+#include "app/Managers/ItemManager.h"
+#include "app/Managers/JiugonggeManager.h"
+#include "app/Managers/LoginGiftManager.h"
+#include "app/Managers/QuestManager.h"
+#include "app/Managers/ShopManager.h"
+#include "app/Managers/StageManager.h"
+#include "app/Managers/SupportManager.h"
+#include "app/Managers/TimeControlManager.h"
+#include "app/Managers/VIPManager.h"
+#include "app/Network/Network.h"
+#include "app/Platform/PlatformNative.h"
+#include "app/Platform/PlatformServices.h"
+#include "app/Preferences/PlayerPrefsManager.h"
+#include "app/Screens/MainScreen.h"
+#include "app/Sound/SoundManager.h"
+#include "app/Version/ServerStatusDetectOverlay.h"
+#include "engine/Assets/AssetCatalogue.h"
+#include "engine/Bundles/BundleCache.h"
+#include "gamecore/CharacterSystem/Protocols/CharacterProtocols.h"
+#include "gamecore/GameSettingContext.h"
+#include "gamecore/StageSystem/StageSetting.h"
+#include "platform/Device/AppEvents.h"
+#include "platform/Device/AttributionService.h"
+#include "platform/Device/HeadlessDevice.h"
+#include "platform/Http/CurlHttpClient.h"
+#include "platform/Preferences/MemoryPreferences.h"
+#include "tests/app/LogCapture.h"
+#include "tests/gamecore/GameDataFixture.h"
+#include "tests/support/LocalGameServer.h"
+#include "ui/Dialogs/AlertWnd.h"
+#include "ui/UIHost.h"
+
+namespace Velmo::Testing {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace GameCore::CharacterSystem::Protocols;
+
+constexpr const char* LocalTexts = R"(<root><string id="2" text="Reading {0} failed: {1}" /></root>)";
+
+LocalGameServer::Options Probe(unsigned status) {
+    LocalGameServer::Options options;
+    options.StatusCode = status;
+    return options;
+}
+
+LocalGameServer::Options VersionFile(std::string text) {
+    LocalGameServer::Options options;
+    options.VersionFile = std::move(text);
+    return options;
+}
+
+LocalGameServer::Options Answering(LocalGameServer::LoginAnswer answer) {
+    LocalGameServer::Options options;
+    options.Login = answer;
+    return options;
+}
+
+class BootLoginTest : public testing::Test {
+protected:
+    void Boot(LocalGameServer::Options options, bool snapshot = true) {
+        GData::Reset();
+        MainScreen::Reset();
+        SoundManager::Reset();
+        ::Network::ClearProtocolHandles();
+        m_Server = std::make_unique<LocalGameServer>(options);
+        m_Data = m_Server->Folder() / "client-data";
+        ClientSettings settings = ClientSettings::FromJson(m_Server->ClientSettingsJson(m_Data, snapshot));
+        Platform::HeadlessDeviceSettings device;
+        device.VersionCode = settings.VersionCode;
+        device.VersionName = settings.VersionName;
+        device.DeviceId = "device-e2e";
+        m_Device = std::make_shared<Platform::HeadlessDevice>(device);
+        PlatformServices services;
+        services.Device = m_Device;
+        services.Preferences = std::make_shared<Platform::MemoryPreferences>();
+        services.Http = std::make_shared<Platform::CurlHttpClient>();
+        services.DeepLinks = std::make_shared<Platform::ScriptedDeepLinks>();
+        PlatformServices::Install(services);
+        m_Attribution = std::make_shared<Platform::RecordingAttribution>();
+        AttributionReporter::InstallServices(m_Attribution, std::make_shared<Platform::ScriptedPushMessaging>());
+        PlatformNative::SetInstance(nullptr);
+        const std::string texts = LocalTexts;
+        Engine::AssetCatalogue::instance().registerAsset(
+            "LocalSetting/string", std::make_shared<Engine::TextAsset>("string", std::vector<uint8_t>(texts.begin(), texts.end())));
+        m_Scene = std::make_unique<Engine::Scene>();
+        m_Main = &StartupScene::Build(*m_Scene, settings);
+    }
+
+    // Ends the scene and the server of the last boot.
+    void Reboot() {
+        if (auto* manager = AssetBundles::AssetBundleManager::Existing()) manager->Clear();
+        m_Scene.reset();
+        m_Server.reset();
+        UIHost::Install(nullptr);
+        PlatformServices::Install({});
+        AttributionReporter::InstallServices(nullptr, nullptr);
+        PlatformNative::SetInstance(nullptr);
+        GData::Reset();
+        // Row checks keep process-wide indexes of the rows they saw; the next boot loads anew.
+        GameCore::Testing::ClearProcessWideIndexes();
+        SoundManager::Reset();
+        AlertWnd::Instance = nullptr;
+    }
+
+    ~BootLoginTest() override {
+        Reboot();
+        Engine::AssetCatalogue::instance().remove("LocalSetting/string");
+    }
+
+    template <class T>
+    T* Find() const {
+        for (std::size_t i = 0; i < m_Scene->rootCount(); ++i)
+            if (T* found = m_Scene->root(i).getComponentInChildren<T>(false)) return found;
+        return nullptr;
+    }
+
+    // Frames as long as the real time that passed, until the condition holds: sockets and HTTP
+    // answer in real time, and fades and time-outs then keep pace with them.
+    bool StepUntil(const std::function<bool()>& condition, std::chrono::seconds limit = std::chrono::seconds(30)) {
+        using Clock = std::chrono::steady_clock;
+        const auto deadline = Clock::now() + limit;
+        auto last = Clock::now();
+        while (!condition()) {
+            const auto now = Clock::now();
+            if (now > deadline) return false;
+            m_Scene->step(std::min(std::chrono::duration<float>(now - last).count(), 0.1f));
+            last = now;
+            std::this_thread::yield();
+        }
+        return true;
+    }
+
+    std::vector<std::shared_ptr<Network::Protocols::ProtocolBase>> Logins() const {
+        std::vector<std::shared_ptr<Network::Protocols::ProtocolBase>> logins;
+        for (auto& m : m_Server->Game().Received())
+            if (dynamic_cast<C2M_ClientLogin*>(m.get())) logins.push_back(m);
+        return logins;
+    }
+
+    bool Requested(const std::string& prefix) const {
+        for (const auto& r : m_Server->Http().Requests())
+            if (r.Target.rfind(prefix, 0) == 0) return true;
+        return false;
+    }
+
+    LogCapture m_Log;
+    std::unique_ptr<LocalGameServer> m_Server;
+    fs::path m_Data;
+    std::shared_ptr<Platform::HeadlessDevice> m_Device;
+    std::shared_ptr<Platform::RecordingAttribution> m_Attribution;
+    std::unique_ptr<Engine::Scene> m_Scene;
+    GameMainObject* m_Main = nullptr;
+};
+
+class BootLoginSourceTest : public BootLoginTest, public testing::WithParamInterface<bool> {};
+
+// Snapshot and XML game data both lead to a logged-in client with every manager loaded.
+TEST_P(BootLoginSourceTest, BootsLoadsGameDataDownloadsTheTutorialBundlesAndLogsIn) {
+    Boot(LocalGameServer::Options{}, GetParam());
+    ASSERT_TRUE(StepUntil([] { return GData::IsAllDataLoad(); })) << "not loaded: " << StartupScene::NotLoadedManagers();
+    EXPECT_TRUE(GData::IsFirsLogin);
+    ASSERT_TRUE(GData::Settings().Stage);
+    EXPECT_TRUE(Requested("/res/linux/version.txt?v="));
+    EXPECT_TRUE(Requested("/status?version=100&t="));
+    for (const std::string& bundle : LocalGameServer::TutorialBundles())
+        EXPECT_FALSE(Engine::BundleCache::instance().cachedVersions(bundle).empty()) << bundle;
+    EXPECT_TRUE(Engine::BundleCache::instance().cachedVersions(LocalGameServer::SkippedBundle()).empty());
+    EXPECT_TRUE(PlayerPrefsManager::IsArgeeService());
+    const auto logins = Logins();
+    ASSERT_EQ(logins.size(), 1u);
+    const auto& login = static_cast<const C2M_ClientLogin&>(*logins[0]);
+    EXPECT_EQ(login.ProtocolHash, ::Network::ProtocolHash());
+    EXPECT_NE(login.ProtocolHash, 0u);
+    EXPECT_EQ(StrOrEmpty(login.Account), "");
+    EXPECT_EQ(StrOrEmpty(login.DeviceId), "device-e2e");
+    EXPECT_EQ(PlayerPrefsManager::PlayerAccount(), "local-account-1");
+    EXPECT_EQ(GData::Character().Name(), "Tester");
+    EXPECT_TRUE(m_Log.Contains("Send C2M_ClientLogin"));
+    EXPECT_TRUE(m_Log.Contains("Receive M2C_LoadCoin"));
+    EXPECT_EQ(m_Log.Count("All account data loaded."), 1u);
+    EXPECT_FALSE(m_Attribution->StartedWith().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(GameDataSources, BootLoginSourceTest, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& info) { return info.param ? "Snapshot" : "Xml"; });
+
+// Where the road stops: the screen that stays up says why, and nothing goes further.
+struct StopCase {
+    const char* name;
+    LocalGameServer::Options options;
+    bool maintenance;
+    const char* alert;
+};
+
+class BootLoginStopTest : public BootLoginTest, public testing::WithParamInterface<StopCase> {};
+
+TEST_P(BootLoginStopTest, MaintenanceAndANewerVersionStopTheChainBeforeTheLogin) {
+    const StopCase& c = GetParam();
+    Boot(c.options);
+    ServerStatusDetectOverlay* overlay = nullptr;
+    ASSERT_TRUE(StepUntil([&] {
+        overlay = Find<ServerStatusDetectOverlay>();
+        return overlay && ((overlay->MaintainPic && overlay->MaintainPic->activeSelf()) || AlertWnd::Instance);
+    }));
+    if (c.maintenance) {
+        EXPECT_TRUE(overlay->MaintainPic->activeSelf());
+    }
+    if (c.alert) {
+        ASSERT_TRUE(AlertWnd::Instance);
+        EXPECT_EQ(AlertWnd::Instance->CommentText->text().rfind(c.alert, 0), 0u) << AlertWnd::Instance->CommentText->text();
+    }
+    for (int i = 0; i < 20; ++i) m_Scene->step(0.05f);
+    EXPECT_EQ(Find<LoginWnd>(), nullptr);
+    EXPECT_EQ(m_Server->Game().Connections(), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Stops, BootLoginStopTest,
+                         testing::Values(StopCase{"Maintenance", Probe(200), true, nullptr},
+                                         StopCase{"NewerVersion", VersionFile("101"), false, "string#1108 100"},
+                                         StopCase{"VersionWithLineBreak", VersionFile("100\n"), false, "string#1108 100"},
+                                         StopCase{"ProbeAnswers500", Probe(500), false, "string#451 500"}),
+                         [](const testing::TestParamInfo<StopCase>& info) { return std::string(info.param.name); });
+
+// Rejected logins stay rejected: the alert, no second request from the window.
+struct RejectCase {
+    const char* name;
+    LocalGameServer::LoginAnswer answer;
+    const char* alert;
+};
+
+class BootLoginRejectTest : public BootLoginTest, public testing::WithParamInterface<RejectCase> {};
+
+TEST_P(BootLoginRejectTest, RejectedLoginsShowTheirAlertAndSendNoSecondRequest) {
+    const RejectCase& c = GetParam();
+    Boot(Answering(c.answer));
+    ASSERT_TRUE(StepUntil([&] { return AlertWnd::Instance && AlertWnd::Instance->CommentText->text().rfind(c.alert, 0) == 0; }));
+    if (c.answer == LocalGameServer::LoginAnswer::ProtocolMismatch) {
+        EXPECT_EQ(AlertWnd::Instance->CommentText->text(), c.alert + std::to_string(::Network::ProtocolHash()));
+    }
+    for (int i = 0; i < 100; ++i) m_Scene->step(0.1f);
+    EXPECT_EQ(Logins().size(), 1u);
+    EXPECT_FALSE(GData::Character().IsLoad);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rejections, BootLoginRejectTest,
+                         testing::Values(RejectCase{"ProtocolMismatch", LocalGameServer::LoginAnswer::ProtocolMismatch, "string#1108 "},
+                                         RejectCase{"DuplicateLogin", LocalGameServer::LoginAnswer::DuplicateLogin, "string#1106"}),
+                         [](const testing::TestParamInfo<RejectCase>& info) { return std::string(info.param.name); });
+
+// A server that never answers the login: after ten seconds the mask goes, and the next touch
+// connects afresh and sends the login again.
+TEST_F(BootLoginTest, AnUnansweredLoginTimesOutAndATouchTriesAgain) {
+    Boot(Answering(LocalGameServer::LoginAnswer::Silent));
+    ASSERT_TRUE(StepUntil([&] { return Logins().size() == 1; }));
+    LoginWnd* login = Find<LoginWnd>();
+    ASSERT_NE(login, nullptr);
+    EXPECT_TRUE(login->MaskObj);
+    m_Scene->step(9.0f);
+    EXPECT_TRUE(login->MaskObj);
+    m_Scene->step(1.5f);
+    EXPECT_FALSE(login->MaskObj);
+    EXPECT_TRUE(m_Log.Contains("Login timeout."));
+    m_Server->SetLogin(LocalGameServer::LoginAnswer::Success);
+    ASSERT_TRUE(StepUntil([] { return GData::IsAllDataLoad(); })) << "not loaded: " << StartupScene::NotLoadedManagers();
+    EXPECT_EQ(Logins().size(), 2u);
+    EXPECT_EQ(m_Server->Game().Connections(), 2u);
+}
+
+}  // namespace
+}  // namespace Velmo::Testing

@@ -1,0 +1,66 @@
+// The pre-download filters, and the screen's early exits.
+#include "app/Bundles/BundleLoadScreen.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "app/Bundles/AssetBundleManager.h"
+#include "app/GData.h"
+#include "engine/ScriptedClock.h"
+#include "engine/UI/Canvas.h"
+#include "ui/UIHost.h"
+
+namespace Velmo::Testing {
+namespace {
+
+TEST(BundleFilterTest, TheTutorialFilterKeepsItsListsAndTheFullFilterSkipsLowHeroIds) {
+    GData::Reset();
+    GuideBunldeFilterInfo guide;
+    AllBundleFilterInfo all;
+    struct Case {
+        const char* bundle;
+        bool guideSkips;
+        bool allSkips;
+    };
+    const Case cases[] = {
+        {"assets-bundles-heropic-10003", false, true},
+        {"assets-bundles-heropic-19999", true, true},
+        {"assets-bundles-heropic-019999", true, true},
+        {"assets-bundles-heropic-20000", true, false},
+        {"assets-bundles-skill-50001", false, false},
+        {"assets-bundles-voice-20002_mp3", false, false},
+        {"assets-bundles-battlebackground-100701", false, false},
+        {"assets-bundles-battlebackground-100702", true, false},
+        {"assets-bundles-gui-common", false, false},
+        {"assets-bundles-unlisted-5", false, false},
+        {"ASSETS-BUNDLES-HEROSD-10099", false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.bundle);
+        EXPECT_EQ(guide.BundleIsFilter(c.bundle), c.guideSkips);
+        EXPECT_EQ(all.BundleIsFilter(c.bundle), c.allSkips);
+    }
+    EXPECT_FALSE(guide.NeedDownloadAsk());
+    EXPECT_TRUE(all.NeedDownloadAsk());
+    guide.AddFilterObject("heropic", "10003");
+    EXPECT_EQ(std::count(guide.Filters["heropic"].begin(), guide.Filters["heropic"].end(), "10003"), 1);
+}
+
+TEST(BundleLoadScreenTest, WithoutAManifestTheScreenClosesAtOnceAndTheChainGoesOn) {
+    GData::Reset();
+    Engine::Scene scene;
+    Engine::ScriptedClock clock(scene);
+    auto& canvas = scene.createObject("MainCanvas");
+    auto& host = canvas.addComponent<Engine::Canvas>();
+    bool ended = false;
+    host.startRoutine(BundleLoadScreen::CreateThenWaitDestroy(&canvas, std::make_shared<AllBundleFilterInfo>(), [&] { ended = true; }));
+    ASSERT_TRUE(clock.runUntil([&] { return ended; }, 20));
+    clock.frames(1);
+    EXPECT_EQ(canvas.getComponentInChildren<BundleLoadScreen>(true), nullptr);
+    UIHost::Install(nullptr);
+    GData::Reset();
+}
+
+}  // namespace
+}  // namespace Velmo::Testing

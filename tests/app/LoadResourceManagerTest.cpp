@@ -1,0 +1,65 @@
+// A preload batch: duplicates count at once, a missing asset is given up after a few tries, and
+// the end callback runs once with the progress at 1.
+#include "app/Assets/LoadResourceManager.h"
+
+#include <gtest/gtest.h>
+
+#include "app/GData.h"
+#include "engine/ScriptedClock.h"
+#include "tests/app/LogCapture.h"
+
+namespace Velmo::Testing {
+namespace {
+
+TEST(LoadResourceManagerTest, ABatchWithAMissingAssetStillEnds) {
+    GData::Reset();
+    Engine::Scene scene;
+    Engine::ScriptedClock clock(scene);
+    auto& catalogue = Engine::AssetCatalogue::instance();
+    catalogue.registerAsset("Test/Preload/hero", std::make_shared<Engine::Sprite>("hero"));
+    catalogue.registerAsset("Test/Preload/voice", std::make_shared<Engine::AudioClip>("voice", 1.0f));
+    auto& loader = scene.createObject("Root").addComponent<LoadResourceManager>();
+
+    using T = LoadResourceInfo::ResourceType;
+    int ends = 0;
+    std::vector<float> progress;
+    // Before the component has started: told it is done at once.
+    loader.Load({{T::Sprite, "assets/resources/Test/Preload/hero.png"}}, [&] { ++ends; }, [&](float p) { progress.push_back(p); });
+    EXPECT_EQ(ends, 1);
+    clock.frames(1);
+    ends = 0;
+    progress.clear();
+
+    LogCapture log;
+    loader.Load({{T::Sprite, "assets/resources/Test/Preload/hero.png"},
+                 {T::Sprite, "assets/resources/Test/Preload/hero.png"},
+                 {T::AudioClip, "assets/resources/Test/Preload/voice.mp3"},
+                 {T::Sprite, "assets/resources/Test/Preload/missing.png"},
+                 {T::None, "anything"},
+                 {T::Sprite, ""}},
+                [&] { ++ends; }, [&](float p) { progress.push_back(p); });
+    // Asked while a batch runs: nothing of it is loaded.
+    int otherEnds = 0;
+    loader.Load({{T::Sprite, "assets/resources/Test/Preload/other.png"}}, [&] { ++otherEnds; }, nullptr);
+    EXPECT_EQ(otherEnds, 1);
+
+    ASSERT_TRUE(clock.runUntil([&] { return ends == 1; }, 100));
+    clock.frames(3);
+    EXPECT_EQ(ends, 1);
+    EXPECT_FLOAT_EQ(progress.back(), 1.0f);
+    EXPECT_TRUE(loader.GetSprite("assets/resources/Test/Preload/hero.png"));
+    EXPECT_TRUE(loader.GetAudioClip("assets/resources/Test/Preload/voice.mp3"));
+    EXPECT_FALSE(loader.GetSprite("assets/resources/Test/Preload/missing.png"));
+    EXPECT_FALSE(loader.GetSprite("assets/resources/Test/Preload/other.png"));
+    EXPECT_TRUE(log.Contains("Preload gave up on assets/resources/Test/Preload/missing.png after 3 attempts."));
+    EXPECT_FALSE(loader.Loading);
+
+    loader.ReleaseResource();
+    EXPECT_FALSE(loader.GetSprite("assets/resources/Test/Preload/hero.png"));
+    catalogue.remove("Test/Preload/hero");
+    catalogue.remove("Test/Preload/voice");
+    GData::Reset();
+}
+
+}  // namespace
+}  // namespace Velmo::Testing

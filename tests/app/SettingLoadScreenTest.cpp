@@ -1,0 +1,135 @@
+// The game-data screen: built-in XML tables (a broken one stops the chain with text 2), and a
+// snapshot URL that fails, so the shipped copy is read.
+#include "app/Loading/SettingLoadScreen.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <chrono>
+#include <random>
+#include <thread>
+
+#include "app/Config/ServerOption.h"
+#include "app/GData.h"
+#include "app/Platform/AppPaths.h"
+#include "app/Platform/PlatformNative.h"
+#include "app/Platform/PlatformServices.h"
+#include "core/System/Stream.h"
+#include "engine/ScriptedClock.h"
+#include "engine/UI/Canvas.h"
+#include "engine/Assets/AssetCatalogue.h"
+#include "gamecore/GameSettingContext.h"
+#include "gamecore/StageSystem/StageSetting.h"
+#include "platform/Device/HeadlessDevice.h"
+#include "platform/Http/ScriptedHttpClient.h"
+#include "tests/gamecore/GameDataFixture.h"
+#include "ui/UIHost.h"
+
+namespace Velmo::Testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+class SettingLoadScreenTest : public testing::Test {
+protected:
+    SettingLoadScreenTest() {
+        GData::Reset();
+        m_Http = std::make_shared<Platform::ScriptedHttpClient>();
+        PlatformServices::Install({std::make_shared<Platform::HeadlessDevice>(), nullptr, m_Http, nullptr});
+        PlatformNative::SetInstance(nullptr);
+        m_Option = &m_Scene.createObject("Option").addComponent<ServerOption>();
+        m_Canvas = &m_Scene.createObject("MainCanvas");
+    }
+    ~SettingLoadScreenTest() override {
+        for (const auto& path : m_Registered) Engine::AssetCatalogue::instance().remove(path);
+        m_Scene.step(0.0f);
+        UIHost::Install(nullptr);
+        PlatformServices::Install({});
+        PlatformNative::SetInstance(nullptr);
+        GData::Reset();
+        GameCore::Testing::ClearProcessWideIndexes();
+    }
+
+    void Register(const std::string& path, const std::string& text) {
+        Engine::AssetCatalogue::instance().registerAsset(
+            path, std::make_shared<Engine::TextAsset>(path, std::vector<uint8_t>(text.begin(), text.end())));
+        m_Registered.push_back(path);
+    }
+
+    // Runs the screen until it ends or shows its last text; true when it ended.
+    bool Run(std::string& lastText) {
+        bool ended = false;
+        auto& host = m_Scene.createObject("Host").addComponent<Engine::Canvas>();
+        host.startRoutine(SettingLoadScreen::CreateThenWaitDestroy(m_Canvas, [&] { ended = true; }));
+        // Parsing runs on pool workers: frames until the screen ends or has stood still a while.
+        Engine::ScriptedClock clock(m_Scene);
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (!ended && std::chrono::steady_clock::now() < deadline) {
+            clock.frames(1);
+            auto* screen = m_Canvas->getComponentInChildren<SettingLoadScreen>();
+            if (!screen) continue;
+            lastText = screen->ProgressText->text();
+            if (lastText.rfind("string#", 0) == 0) break;
+            std::this_thread::yield();
+        }
+        return ended;
+    }
+
+    std::shared_ptr<Platform::ScriptedHttpClient> m_Http;
+    Engine::Scene m_Scene;
+    ServerOption* m_Option = nullptr;
+    Engine::SceneObject* m_Canvas = nullptr;
+    std::vector<std::string> m_Registered;
+};
+
+TEST_F(SettingLoadScreenTest, BuiltInTablesLoadAndABrokenOneStopsWithText2) {
+    for (const bool broken : {false, true}) {
+        SCOPED_TRACE(broken ? "broken stage table" : "all tables");
+        GData::Reset();
+        GameCore::Testing::ClearProcessWideIndexes();
+        for (const fs::directory_entry& entry : fs::directory_iterator(GameCore::Testing::GameDataDir())) {
+            const std::string name = entry.path().filename().string();
+            std::string text = GameCore::Testing::ReadGameDataFile(name);
+            if (broken && name == "stage.xml") text = "<root><stage id=\"1\"";
+            Register("setting/" + entry.path().stem().string(), text);
+        }
+        std::string last;
+        const bool ended = Run(last);
+        EXPECT_EQ(ended, !broken) << last;
+        if (broken) {
+            EXPECT_EQ(last.rfind("string#2 stage.xml,", 0), 0u) << last;
+        } else {
+            EXPECT_GT(GData::Settings().Stage->Count(), 0);
+        }
+    }
+}
+
+TEST_F(SettingLoadScreenTest, ASnapshotThatCannotBeFetchedIsReadFromTheShippedCopy) {
+    const fs::path streaming = fs::temp_directory_path() / ("velmo-sls-" + std::to_string(std::random_device{}()));
+    fs::create_directories(streaming);
+    AppPaths::SetStreamingAssetsPath(streaming.string());
+    {
+        GameCore::GameSettingContext context(GameCore::GameSettingContext::ClientOptions());
+        GameCore::Testing::LoadGameData(context);
+        MemoryStream stream;
+        context.SaveToSerializeStream(stream);
+        const auto bytes = stream.ToArray();
+        std::ofstream(streaming / "settings.dat", std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
+                                                                           static_cast<std::streamsize>(bytes.size()));
+        context.Clear();
+    }
+    Register("LocalSetting/string", R"(<root><string id="9" text="parsing {0}" /></root>)");
+    m_Option->SettingSource = SettingSource::SerializedPackageFileWithUrl;
+    m_Option->SettingUrl = "http://cdn/{0}/setting.dat";
+    std::string last;
+    EXPECT_TRUE(Run(last));
+    EXPECT_EQ(last.rfind("parsing ", 0), 0u) << last;
+    EXPECT_GT(GData::Settings().Stage->Count(), 0);
+    ASSERT_FALSE(m_Http->Sent().empty());
+    EXPECT_EQ(m_Http->Sent()[0].Url.rfind("http://cdn/linux/setting.dat?v=", 0), 0u);
+    fs::remove_all(streaming);
+}
+
+}  // namespace
+}  // namespace Velmo::Testing

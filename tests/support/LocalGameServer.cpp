@@ -1,0 +1,223 @@
+#include "tests/support/LocalGameServer.h"
+
+#include <fstream>
+#include <random>
+#include <type_traits>
+
+#include "core/Network/Protocols/ProtocolSerializer.h"
+#include "core/System/Stream.h"
+#include "engine/Bundles/BundlePacker.h"
+#include "gamecore/BannerSystem/BannerProtocols.h"
+#include "gamecore/BattleSystem/Protocols/BattleProtocols.h"
+#include "gamecore/CharacterSystem/Protocols/CharacterProtocols.h"
+#include "gamecore/CoinSystem/Protocols/CoinProtocols.h"
+#include "gamecore/EditTeamSystem/Protocols/EditTeamProtocols.h"
+#include "gamecore/ExploreSystem/Protocols/ExploreProtocols.h"
+#include "gamecore/FatigueSystem/Protocols/FatigueProtocols.h"
+#include "gamecore/FriendSystem/Protocols/FriendProtocols.h"
+#include "gamecore/GameCoreModule.h"
+#include "gamecore/GameSettingContext.h"
+#include "gamecore/GiftBoxSystem/Protocols/GiftBoxProtocols.h"
+#include "gamecore/GuideSystem/Protocols/GuideProtocols.h"
+#include "gamecore/Guilds/Protocols/GuildProtocols.h"
+#include "gamecore/HeroSystem/Protocols/HeroProtocols.h"
+#include "gamecore/IAPSystem/IAPProtocols.h"
+#include "gamecore/ItemSystem/Protocols/ItemProtocols.h"
+#include "gamecore/JiugonggeSystem/Protocols/JiugonggeProtocols.h"
+#include "gamecore/LoginGiftSystem/Protocols/LoginGiftProtocols.h"
+#include "gamecore/QuestSystem/Protocols/QuestProtocols.h"
+#include "gamecore/ShopSystem/Protocols/ShopProtocols.h"
+#include "gamecore/StageSystem/Protocols/StageProtocols.h"
+#include "gamecore/SupportSystem/Protocols/SupportProtocols.h"
+#include "gamecore/TimeControlSystem/Protocols/TimeControlProtocols.h"
+#include "gamecore/VIPSystem/Protocols/VIPProtocols.h"
+
+namespace Velmo::Testing {
+
+namespace fs = std::filesystem;
+using Step = LoopbackGameServer::Step;
+using namespace GameCore::CharacterSystem::Protocols;
+
+namespace {
+
+fs::path DataDir() { return fs::path(VELMO_TEST_DATA_DIR) / "gamedata"; }
+
+std::string ReadFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw std::runtime_error("LocalGameServer: cannot read " + path.string());
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+void WriteFile(const fs::path& path, const std::string& text) {
+    fs::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+std::shared_ptr<Network::Protocols::ProtocolSerializer> GameSerializer() {
+    Network::Protocols::ProtocolSerializerOptions options;
+    options.ObjectSerializerOptions.Modules.push_back(&GameCore::GameCoreModule());
+    return std::make_shared<Network::Protocols::ProtocolSerializer>(std::move(options));
+}
+
+template <class T>
+std::shared_ptr<T> Make() {
+    return std::make_shared<T>();
+}
+
+// A message whose one record field gets a fresh record, for loads that refuse a missing one.
+template <class T, class Field>
+std::shared_ptr<T> WithRecord(Field T::*field) {
+    auto message = std::make_shared<T>();
+    using Record = typename std::remove_reference_t<decltype(message.get()->*field)>::element_type;
+    message.get()->*field = std::make_shared<Record>();
+    return message;
+}
+
+// The account's load pushes, one per feature, as a server sends them after a login.
+std::vector<Step> LoadPushes() {
+    std::vector<std::shared_ptr<const Network::Protocols::ProtocolBase>> messages = {
+        Make<GameCore::HeroSystem::Protocols::M2C_LoadHero>(),
+        WithRecord(&GameCore::FatigueSystem::Protocols::M2C_LoadFatigue::Fatigue),
+        Make<GameCore::ItemSystem::Protocols::M2C_LoadItem>(),
+        Make<GameCore::GiftBoxSystem::Protocols::M2C_LoadGiftBoxs>(),
+        Make<GameCore::GiftBoxSystem::Protocols::M2C_LoadSystemGift>(),
+        WithRecord(&GameCore::CoinSystem::Protocols::M2C_LoadCoin::CoinData),
+        Make<GameCore::ShopSystem::Protocols::M2C_LoadShop>(),
+        Make<GameCore::HeroSystem::Protocols::M2C_LoadDrawCard>(),
+        Make<GameCore::LoginGiftSystem::Protocols::M2C_LoadLoginGift>(),
+        Make<GameCore::ExploreSystem::Protocols::M2C_LoadExplore>(),
+        Make<GameCore::StageSystem::Protocols::M2C_LoadStage>(),
+        Make<GameCore::TimeControlSystem::Protocols::M2C_LoadTimeControl>(),
+        Make<GameCore::EditTeamSystem::Protocols::M2C_LoadEditTeam>(),
+        WithRecord(&GameCore::SupportSystem::Protocols::M2C_LoadSupport::SupportData),
+        Make<GameCore::FriendSystem::Protocols::M2C_LoadFriend>(),
+        Make<GameCore::FriendSystem::Protocols::M2C_LoadFriendInfo>(),
+        Make<GameCore::QuestSystem::Protocols::M2C_LoadQuest>(),
+        Make<GameCore::Guilds::Protocols::M2C_LoadGuild>(),
+        WithRecord(&GameCore::GuideSystem::Protocols::M2C_LoadGuide::GuideData),
+        Make<GameCore::BannerSystem::M2C_LoadBanner>(),
+        Make<GameCore::BattleSystem::Protocols::M2C_NotifyHaveCreateBattle>(),
+        Make<GameCore::JiugonggeSystem::Protocols::M2C_LoadJiugongge>(),
+        Make<GameCore::VIPSystem::Protocols::M2C_LoadVIP>(),
+        Make<GameCore::IAPSystem::M2C_LoadIAPShop>(),
+    };
+    std::vector<Step> steps;
+    for (auto& message : messages) steps.push_back(Step::Reply(std::move(message)));
+    return steps;
+}
+
+std::string EnvironmentXml(const std::string& statusUrl) {
+    return "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<root>\n"
+           "  <environment_variable id=\"1\" value=\"8\" />\n"
+           "  <environment_variable id=\"2\" value=\"" + statusUrl + "\" />\n"
+           "  <environment_variable id=\"3\" value=\"https://store.example.test/app\" />\n"
+           "</root>\n";
+}
+
+}  // namespace
+
+LocalGameServer::LocalGameServer(Options options)
+    : m_Options(std::move(options)), m_Login(m_Options.Login), m_Http(std::make_unique<HttpTestServer>()) {
+    m_Folder = fs::temp_directory_path() / ("velmo-local-server-" + std::to_string(std::random_device{}()));
+    fs::create_directories(m_Folder);
+    m_Game = std::make_unique<LoopbackGameServer>(GameSerializer());
+    m_Game->SetScript([this](const Network::Protocols::ProtocolBase& received) { return Answer(received); });
+    HttpTestServer& http = *m_Http;
+
+    http.Serve("/connection.xml",
+               {.Body = "<root><connection Id=\"1\" Name=\"local\" Host=\"127.0.0.1\" Port=\"" +
+                        std::to_string(m_Game->Port()) + "\" PortWs=\"" + std::to_string(m_Game->Port()) + "\"/></root>"});
+    http.Serve("/res/linux/version.txt",
+               {.Body = m_Options.VersionFile.empty() ? m_Options.VersionCode : m_Options.VersionFile});
+    http.Serve("/status", {.Status = m_Options.StatusCode, .Body = m_Options.StatusCode == 200 ? "maintenance" : ""});
+
+    // Game data: the fixture tables with an environment table that points the probe here.
+    std::map<std::string, std::string> files;
+    for (const fs::directory_entry& entry : fs::directory_iterator(DataDir()))
+        files[entry.path().filename().string()] = ReadFile(entry.path());
+    files["environment_variable.xml"] = EnvironmentXml(http.Url("/status") + "?version={0}&amp;t={1}");
+    for (const auto& [name, text] : files) http.Serve("/setting/" + name, {.Body = text});
+    {
+        GameCore::GameSettingContext context(GameCore::GameSettingContext::ClientOptions());
+        context.LoadFromXmlFiles([&](const Settings::LoadXmlFileStep& step) { step.LoadXml(files.at(step.FileName)); });
+        MemoryStream stream;
+        context.SaveToSerializeStream(stream);
+        const std::vector<uint8_t> bytes = stream.ToArray();
+        http.Serve("/setting.dat", {.Body = std::string(bytes.begin(), bytes.end())});
+        // Row checks keep process-wide indexes; the client's own load fills them again.
+        context.Clear();
+    }
+
+    // Bundles: two the tutorial takes, one it leaves out.
+    const fs::path source = m_Folder / "bundle-source";
+    WriteFile(source / "HeroPic/10003/10003.txt", "hero 10003");
+    WriteFile(source / "GUI/Common/common.txt", "common");
+    WriteFile(source / "HeroPic/19999/19999.txt", "hero 19999");
+    Engine::PackOptions pack;
+    pack.manifestName = "linux";
+    Engine::BundlePacker::packFolder(source, m_Folder / "bundles", pack);
+    for (const fs::directory_entry& entry : fs::directory_iterator(m_Folder / "bundles")) {
+        const std::string name = entry.path().filename().string();
+        http.ServeFile("/res/linux/" + name, entry.path());
+        // The pre-download joins the base and the name with a separator of its own.
+        http.ServeFile("/res/linux//" + name, entry.path());
+    }
+}
+
+LocalGameServer::~LocalGameServer() {
+    m_Game.reset();
+    m_Http.reset();
+    std::error_code ignored;
+    fs::remove_all(m_Folder, ignored);
+}
+
+std::vector<std::string> LocalGameServer::TutorialBundles() { return {"assets-bundles-gui-common", "assets-bundles-heropic-10003"}; }
+
+std::string LocalGameServer::SkippedBundle() { return "assets-bundles-heropic-19999"; }
+
+std::string LocalGameServer::ConnectionUrl() const { return m_Http->Url("/connection.xml"); }
+std::string LocalGameServer::SnapshotUrl() const { return m_Http->Url("/setting.dat"); }
+std::string LocalGameServer::XmlFolderUrl() const { return m_Http->Url("/setting"); }
+std::string LocalGameServer::AssetBundleUrl() const { return m_Http->Url("/res/{0}/"); }
+
+std::vector<Step> LocalGameServer::Answer(const Network::Protocols::ProtocolBase& received) {
+    if (!dynamic_cast<const C2M_ClientLogin*>(&received)) return {};
+    auto reply = std::make_shared<M2C_ClientLogin>();
+    switch (m_Login.load()) {
+    case LoginAnswer::Silent: return {};
+    case LoginAnswer::ProtocolMismatch:
+        reply->Result = ClientLoginResult::RejectProtocolMismatch;
+        return {Step::Reply(reply)};
+    case LoginAnswer::DuplicateLogin:
+        reply->Result = ClientLoginResult::RejectDuplicateLogin;
+        return {Step::Reply(reply)};
+    case LoginAnswer::Success: break;
+    }
+    const auto& login = static_cast<const C2M_ClientLogin&>(received);
+    reply->Result = StrOrEmpty(login.Account).empty() ? ClientLoginResult::SuccessNew : ClientLoginResult::Success;
+    reply->Data = std::make_shared<Structure::AccountData>();
+    reply->Data->UniqueId = *Guid::TryParse("6f1c2b3a-4d5e-4f60-8a9b-0c1d2e3f4a5b");
+    reply->Data->Account = "local-account-1";
+    reply->Data->Name = "Tester";
+    reply->Data->Level = 1;
+    reply->ServerTime = DateTime::UtcNow();
+    std::vector<Step> steps = {Step::Reply(reply)};
+    for (auto& push : LoadPushes()) steps.push_back(std::move(push));
+    return steps;
+}
+
+std::string LocalGameServer::ClientSettingsJson(const fs::path& dataFolder, bool snapshot) const {
+    const auto quote = [](const std::string& s) { return "\"" + s + "\""; };
+    std::string json = "{\n";
+    json += "  \"VersionCode\": " + quote(m_Options.VersionCode) + ",\n";
+    json += "  \"VersionName\": \"1.0.0\",\n";
+    json += "  \"ConnectionUrl\": " + quote(ConnectionUrl()) + ",\n";
+    json += "  \"SettingSource\": " + quote(snapshot ? "SerializedPackageFileWithUrl" : "WebPathOfXmlFiles") + ",\n";
+    json += "  \"SettingUrl\": " + quote(snapshot ? SnapshotUrl() : XmlFolderUrl()) + ",\n";
+    json += "  \"AssetBundleUrl\": " + quote(AssetBundleUrl()) + ",\n";
+    json += "  \"DataFolder\": " + quote(dataFolder.string()) + "\n";
+    json += "}\n";
+    return json;
+}
+
+}  // namespace Velmo::Testing
