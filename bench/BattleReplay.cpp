@@ -8,10 +8,10 @@
 #include <new>
 #include <vector>
 
-#include "core/Utilities/MersenneTwister.h"
 #include "gamecore/battle/Model/BattleModel.h"
 #include "tests/gamecore/BattleDataFixture.h"
 #include "tests/support/BattleCorpus.h"
+#include "tests/support/GeneratorWords.h"
 
 namespace {
 
@@ -60,20 +60,6 @@ const Fixture& Load() {
     return fixture;
 }
 
-// The words the battle's generator used: a fresh one of the same seed stepped until they agree.
-int64_t WordsUsed(const Velmo::Utilities::MersenneTwister& used, int32_t seed) {
-    Velmo::Utilities::MersenneTwister fresh(seed);
-    for (int64_t words = 0; words < 1000000; ++words) {
-        Velmo::Utilities::MersenneTwister a = used;
-        Velmo::Utilities::MersenneTwister b = fresh;
-        bool same = true;
-        for (int i = 0; i < 8 && same; ++i) same = a.NextUInt32() == b.NextUInt32();
-        if (same) return words;
-        fresh.NextUInt32();
-    }
-    return -1;
-}
-
 void BM_VerifyBattle(benchmark::State& state) {
     const Fixture& f = Load();
     if (f.Battles.empty()) {
@@ -86,7 +72,7 @@ void BM_VerifyBattle(benchmark::State& state) {
         model.ReplayUsedTrigger = battle.Rule;
         model.VerifyOrder(battle.Orders);
         model.GetBattleEndReslutData();
-        words += WordsUsed(*model.BattleSeed(), battle.Data->Seed);
+        words += Velmo::Testing::WordsDrawn(*model.BattleSeed(), battle.Data->Seed, 1000000);
     }
     const int64_t allocationsBefore = g_Allocations.load();
     int64_t battles = 0;

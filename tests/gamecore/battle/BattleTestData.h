@@ -17,6 +17,7 @@
 #include "gamecore/battle/Model/BadgeAttribute.h"
 #include "gamecore/battle/Model/BattleUnit.h"
 #include "tests/gamecore/BattleDataFixture.h"
+#include "tests/support/GeneratorWords.h"
 
 namespace GameCore::BattleSystem::Model::Testing {
 
@@ -131,19 +132,7 @@ private:
     int64_t m_Add = 0;
 };
 
-// The 32-bit words `used` has drawn since it was seeded with `seed` (at most `limit`; -1 beyond).
-inline int WordsDrawn(const Velmo::Utilities::MersenneTwister& used, int32_t seed, int limit = 4096) {
-    Velmo::Utilities::MersenneTwister fresh(seed);
-    for (int words = 0; words <= limit; ++words) {
-        Velmo::Utilities::MersenneTwister a = used;
-        Velmo::Utilities::MersenneTwister b = fresh;
-        bool same = true;
-        for (int i = 0; i < 8 && same; ++i) same = a.NextUInt32() == b.NextUInt32();
-        if (same) return words;
-        fresh.NextUInt32();
-    }
-    return -1;
-}
+using Velmo::Testing::WordsDrawn;
 
 // Draws of Probability (each one NextDouble, two words).
 inline int DrawsMade(const Velmo::Utilities::MersenneTwister& used, int32_t seed) {
