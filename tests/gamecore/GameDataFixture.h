@@ -3,6 +3,8 @@
 // table brings its fixture file with it.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <filesystem>
 #include <functional>
 #include <fstream>
@@ -37,5 +39,20 @@ inline void ClearProcessWideIndexes() {
     GameSettingContext context(GameSettingContext::ClientOptions());
     context.Clear();
 }
+
+// The environment table with the game's time zone as its one row.
+inline std::string EnvironmentXml(const char* timeZone) {
+    return std::string("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<root>\n  <environment_variable id=\"1\" value=\"") +
+           timeZone + "\" />\n</root>\n";
+}
+
+// The fixture game data with the game's time zone at +09, so that table times read in that zone
+// differ from UTC and from the machine's zone.
+class ZonedGameDataTest : public ::testing::Test {
+protected:
+    void SetUp() override { LoadGameData(m_Context, {{"environment_variable.xml", EnvironmentXml("+09")}}); }
+    void TearDown() override { ClearProcessWideIndexes(); }
+    GameSettingContext m_Context{GameSettingContext::ClientOptions()};
+};
 
 }  // namespace GameCore::Testing

@@ -20,11 +20,6 @@ using Velmo::TimeSpan;
 
 DateTime Utc(int y, int mo, int d, int h, int mi = 0) { return DateTime(y, mo, d, h, mi, 0, 0, Velmo::DateTimeKind::Utc); }
 
-std::string Environment(const char* timeZone) {
-    return std::string("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<root>\n  <environment_variable id=\"1\" value=\"") +
-           timeZone + "\" />\n</root>\n";
-}
-
 std::shared_ptr<IAPShopData> Counter(uint32_t id, uint32_t amount, DateTime updated) {
     auto s = std::make_shared<IAPShopData>();
     s->IAPId = id;
@@ -41,12 +36,7 @@ IAPSetting Product(LimitType limit, uint32_t amount) {
     return row;
 }
 
-class IAPTest : public ::testing::Test {
-protected:
-    void SetUp() override { Testing::LoadGameData(m_Context, {{"environment_variable.xml", Environment("+09")}}); }
-    void TearDown() override { Testing::ClearProcessWideIndexes(); }
-    GameSettingContext m_Context{GameSettingContext::ClientOptions()};
-};
+class IAPTest : public Testing::ZonedGameDataTest {};
 
 TEST_F(IAPTest, DayCounterTurnsAtTheNextLocalMidnight) {
     ASSERT_EQ(m_Context.TimeZone, 9);

@@ -21,11 +21,6 @@ using Velmo::TimeSpan;
 
 DateTime Utc(int y, int mo, int d, int h, int mi = 0) { return DateTime(y, mo, d, h, mi, 0, 0, Velmo::DateTimeKind::Utc); }
 
-std::string Environment(const char* timeZone) {
-    return std::string("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<root>\n  <environment_variable id=\"1\" value=\"") +
-           timeZone + "\" />\n</root>\n";
-}
-
 ShopItemSetting Product(const char* start, const char* end) {
     ShopItemSetting row;
     row.Id = 1;
@@ -98,12 +93,7 @@ std::shared_ptr<ShopData> Bought(uint32_t shopId, uint32_t amount, DateTime refr
     return s;
 }
 
-class ShopLimitTest : public ::testing::Test {
-protected:
-    void SetUp() override { Testing::LoadGameData(m_Context, {{"environment_variable.xml", Environment("+09")}}); }
-    void TearDown() override { Testing::ClearProcessWideIndexes(); }
-    GameSettingContext m_Context{GameSettingContext::ClientOptions()};
-};
+class ShopLimitTest : public Testing::ZonedGameDataTest {};
 
 TEST_F(ShopLimitTest, LoadAppliesTheTimeZoneToEveryProduct) {
     const auto* sale = m_Context.ShopItem->Find(1003);
