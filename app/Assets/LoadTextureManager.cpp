@@ -1,11 +1,15 @@
 #include "app/Assets/LoadTextureManager.h"
 
+#include <cstdint>
 #include <filesystem>
+#include <span>
 
 #include "app/Bundles/AssetBundleManager.h"
 #include "app/Platform/PlatformNative.h"
 #include "app/Platform/WebRequest.h"
 #include "core/Text/Format.h"
+#include "engine/Assets/PictureHeader.h"
+#include "engine/Console.h"
 
 std::string LoadTextureManager::LoadPath() const {
     if (m_TextureSource == TextureSource::Url) return Velmo::Text::Format(m_Url, PlatformNative::Instance().VersionCode());
@@ -47,11 +51,20 @@ Velmo::Engine::Routine LoadTextureManager::SetImageCoroutine(Velmo::Engine::Ref<
     auto request = StartDownload(url);
     while (!request->IsDone()) co_await Velmo::Engine::NextFrame{};
     // A failed download stays recorded: the name is not fetched again in this run.
-    if (!request->Succeeded() || request->Body().empty()) co_return;
+    if (!request->Succeeded()) co_return;
     auto it = LoadSprites.find(url);
     if (it == LoadSprites.end()) {
-        // Pictures are not decoded here; the sprite carries the picture's name.
-        auto texture = std::make_shared<Velmo::Engine::Texture>(Velmo::Engine::Texture{url, 0, 0, Velmo::Engine::TextureFormat::RGBA32, false, -1});
+        // A body that is no picture (an error page served with 200, a cut-off file) leaves the
+        // image as it was, like a failed download.
+        const std::string& body = request->Body();
+        const auto size = Velmo::Engine::ReadPictureSize(
+            std::span(reinterpret_cast<const std::uint8_t*>(body.data()), body.size()));
+        if (!size) {
+            Velmo::Engine::Console::warning("Not a picture: " + url);
+            co_return;
+        }
+        auto texture = std::make_shared<Velmo::Engine::Texture>(
+            Velmo::Engine::Texture{url, size->width, size->height, Velmo::Engine::TextureFormat::RGBA32, false, -1});
         it = LoadSprites.emplace(url, std::make_shared<Velmo::Engine::Sprite>(texture)).first;
     }
     if (image) image->sprite = it->second;
