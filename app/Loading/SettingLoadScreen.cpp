@@ -237,15 +237,10 @@ Routine SettingLoadScreen::LoadFromWwwPath(std::string url) {
             Show(LocalSetting->Format(1, fileUrl, request->Error()));
             co_return;
         }
-        Logger::Instance().Debug("Load '{0}' {1}/{2}", fileUrl, current, step.Total);
-        Show(Velmo::Text::Format("({0:P2})", static_cast<double>(current) / static_cast<double>(step.Total)));
-        auto job = WorkerPool::shared().run([request, loader = step.LoadXml] { loader(request->Body()); });
-        while (!job->isDone()) co_await NextFrame{};
-        if (auto error = job->error()) {
-            Logger::Instance().Error("Load '{1}' fail: {0}", Message(error), step.FileName);
-            Show(LocalSetting->Format(2, step.FileName, Message(error)));
-            co_return;
-        }
+        bool parsed = false;
+        Routine parse = ParseXml(step, fileUrl, current, [request, loader = step.LoadXml] { loader(request->Body()); }, parsed);
+        co_await std::move(parse);
+        if (!parsed) co_return;
         current += 1;
         if (!Advance(it)) co_return;
     }
@@ -267,21 +262,30 @@ Routine SettingLoadScreen::LoadSettingFromResourceXmlFile() {
             if (!Advance(it)) co_return;
             continue;
         }
-        Logger::Instance().Debug("Load '{0}' {1}/{2}", path, current, step.Total);
-        Show(Velmo::Text::Format("({0:P2})", static_cast<double>(current) / static_cast<double>(step.Total)));
-        auto job = WorkerPool::shared().run([text, loader = step.LoadXml] { loader(text->text()); });
-        while (!job->isDone()) co_await NextFrame{};
         // A broken built-in table stops the chain as a broken web one does, instead of loading on
         // with that table half read.
-        if (auto error = job->error()) {
-            Logger::Instance().Error("Load '{1}' fail: {0}", Message(error), step.FileName);
-            Show(LocalSetting->Format(2, step.FileName, Message(error)));
-            co_return;
-        }
+        bool parsed = false;
+        Routine parse = ParseXml(step, path, current, [text, loader = step.LoadXml] { loader(text->text()); }, parsed);
+        co_await std::move(parse);
+        if (!parsed) co_return;
         current += 1;
         if (!Advance(it)) co_return;
     }
     LoadEnd();
+}
+
+Routine SettingLoadScreen::ParseXml(Velmo::Settings::LoadXmlFileStep step, std::string source, int current,
+                                    std::function<void()> load, bool& parsed) {
+    Logger::Instance().Debug("Load '{0}' {1}/{2}", source, current, step.Total);
+    Show(Velmo::Text::Format("({0:P2})", static_cast<double>(current) / static_cast<double>(step.Total)));
+    auto job = WorkerPool::shared().run(std::move(load));
+    while (!job->isDone()) co_await NextFrame{};
+    if (auto error = job->error()) {
+        Logger::Instance().Error("Load '{1}' fail: {0}", Message(error), step.FileName);
+        Show(LocalSetting->Format(2, step.FileName, Message(error)));
+        co_return;
+    }
+    parsed = true;
 }
 
 bool SettingLoadScreen::Advance(Velmo::Settings::Sequence<Velmo::Settings::LoadXmlFileStep>::iterator& it) {

@@ -48,6 +48,10 @@ private:
     void Show(std::string text);
     // The next step; past the last one the context's finishing check runs, and its failure is
     // shown as text 3 (false).
+    // Reads one table on a worker, with its progress text; a failure is shown as text 2 and
+    // leaves parsed false.
+    Velmo::Engine::Routine ParseXml(Velmo::Settings::LoadXmlFileStep step, std::string source, int current,
+                                    std::function<void()> load, bool& parsed);
     bool Advance(Velmo::Settings::Sequence<Velmo::Settings::LoadXmlFileStep>::iterator& it);
 };
 

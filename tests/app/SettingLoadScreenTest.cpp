@@ -1,5 +1,5 @@
-// The game-data screen: built-in XML tables (a broken one stops the chain with text 2), and a
-// snapshot URL that fails, so the shipped copy is read.
+// The game-data screen: XML tables, built in or from a web folder (a broken one stops the chain
+// with text 2), and a snapshot URL that fails, so the shipped copy is read.
 #include "app/Loading/SettingLoadScreen.h"
 
 #include <gtest/gtest.h>
@@ -59,6 +59,9 @@ protected:
 
     // Runs the screen until it ends or shows its last text; true when it ended.
     bool Run(std::string& lastText) {
+        // A screen left standing on an error by an earlier run would answer for this one.
+        if (auto* earlier = m_Canvas->getComponentInChildren<SettingLoadScreen>()) Engine::destroy(&earlier->sceneObject());
+        m_Scene.step(0.0f);
         bool ended = false;
         auto& host = m_Scene.createObject("Host").addComponent<Engine::Canvas>();
         host.startRoutine(SettingLoadScreen::CreateThenWaitDestroy(m_Canvas, [&] { ended = true; }));
@@ -83,24 +86,29 @@ protected:
     std::vector<std::string> m_Registered;
 };
 
-TEST_F(SettingLoadScreenTest, BuiltInTablesLoadAndABrokenOneStopsWithText2) {
-    for (const bool broken : {false, true}) {
-        SCOPED_TRACE(broken ? "broken stage table" : "all tables");
-        GData::Reset();
-        GameCore::Testing::ClearProcessWideIndexes();
-        for (const fs::directory_entry& entry : fs::directory_iterator(GameCore::Testing::GameDataDir())) {
-            const std::string name = entry.path().filename().string();
-            std::string text = GameCore::Testing::ReadGameDataFile(name);
-            if (broken && name == "stage.xml") text = "<root><stage id=\"1\"";
-            Register("setting/" + entry.path().stem().string(), text);
-        }
-        std::string last;
-        const bool ended = Run(last);
-        EXPECT_EQ(ended, !broken) << last;
-        if (broken) {
-            EXPECT_EQ(last.rfind("string#2 stage.xml,", 0), 0u) << last;
-        } else {
-            EXPECT_GT(GData::Settings().Stage->Count(), 0);
+TEST_F(SettingLoadScreenTest, XmlTablesLoadAndABrokenOneStopsWithText2) {
+    for (const bool web : {false, true}) {
+        for (const bool broken : {false, true}) {
+            SCOPED_TRACE(std::string(web ? "web folder, " : "built-in, ") + (broken ? "broken stage table" : "all tables"));
+            GData::Reset();
+            GameCore::Testing::ClearProcessWideIndexes();
+            m_Option->SettingSource = web ? SettingSource::WebPathOfXmlFiles : SettingSource::LocalResource;
+            m_Option->SettingUrl = "http://cdn/{0}/xml";
+            for (const fs::directory_entry& entry : fs::directory_iterator(GameCore::Testing::GameDataDir())) {
+                const std::string name = entry.path().filename().string();
+                std::string text = GameCore::Testing::ReadGameDataFile(name);
+                if (broken && name == "stage.xml") text = "<root><stage id=\"1\"";
+                if (web) m_Http->Script("http://cdn/linux/xml/" + name, Platform::ScriptedHttpClient::Ok(text));
+                else Register("setting/" + entry.path().stem().string(), text);
+            }
+            std::string last;
+            const bool ended = Run(last);
+            EXPECT_EQ(ended, !broken) << last;
+            if (broken) {
+                EXPECT_EQ(last.rfind("string#2 stage.xml,", 0), 0u) << last;
+            } else {
+                EXPECT_GT(GData::Settings().Stage->Count(), 0);
+            }
         }
     }
 }
