@@ -37,11 +37,18 @@ HighResolutionTimer::HighResolutionTimer(float intervalMilliseconds) : _interval
 
 HighResolutionTimer::~HighResolutionTimer() {
     Stop(true);
-    for (std::thread& t : _retired)
+    std::vector<std::thread> retired;
+    std::thread own;
+    {
+        std::lock_guard lock(_threadMutex);
+        retired = std::move(_retired);
+        own = std::move(_thread);
+    }
+    for (std::thread& t : retired)
         if (t.joinable() && t.get_id() != std::this_thread::get_id()) t.join();
     // Destroyed from its own handler: the thread sees it is stopped as soon as the handler returns.
-    if (_thread.joinable()) _thread.detach();
-    for (std::thread& t : _retired)
+    if (own.joinable()) own.detach();
+    for (std::thread& t : retired)
         if (t.joinable()) t.detach();
 }
 
@@ -73,17 +80,30 @@ void HighResolutionTimer::RemoveElapsed(HandlerId id) {
 
 void HighResolutionTimer::Start() {
     if (_isRunning.load()) return;
-    if (_thread.joinable()) {
-        // The previous thread has been told to stop; wait for it unless it is the caller, which
-        // then ends when its handler returns and is joined by the destructor.
-        if (_thread.get_id() == std::this_thread::get_id())
-            _retired.push_back(std::move(_thread));
-        else
-            _thread.join();
+    std::thread previous;
+    {
+        std::lock_guard lock(_threadMutex);
+        if (_thread.joinable()) {
+            // The previous thread has been told to stop; wait for it unless it is the caller, which
+            // then ends when its handler returns and is joined by the destructor.
+            if (_thread.get_id() == std::this_thread::get_id())
+                _retired.push_back(std::move(_thread));
+            else
+                previous = std::move(_thread);
+        }
     }
+    // Joined outside the lock: the old thread's last handler may still call Start or Stop.
+    if (previous.joinable()) previous.join();
+    std::lock_guard lock(_threadMutex);
+    if (_isRunning.load() || _thread.joinable()) return;  // started meanwhile from a handler
     const uint64_t generation = _generation.fetch_add(1) + 1;
     _isRunning.store(true);
-    _thread = std::thread([this, generation] { Run(generation); });
+    _thread = std::thread([this, generation] {
+        // Wait until Start has stored the thread: a handler that stops or restarts the timer
+        // from this thread reads it.
+        { std::lock_guard published(_threadMutex); }
+        Run(generation);
+    });
     if (_useHighPriorityThread) {
         // Real-time scheduling needs privileges the process may lack; then the thread keeps the
         // normal priority, which only makes the timer less punctual.
@@ -95,7 +115,14 @@ void HighResolutionTimer::Start() {
 
 void HighResolutionTimer::Stop(bool joinThread) {
     _isRunning.store(false);
-    if (joinThread && _thread.joinable() && _thread.get_id() != std::this_thread::get_id()) _thread.join();
+    if (!joinThread) return;
+    std::thread running;
+    {
+        std::lock_guard lock(_threadMutex);
+        if (_thread.joinable() && _thread.get_id() != std::this_thread::get_id()) running = std::move(_thread);
+    }
+    // Outside the lock, so that a handler still running may call Start or Stop.
+    if (running.joinable()) running.join();
 }
 
 void HighResolutionTimer::Run(uint64_t generation) {

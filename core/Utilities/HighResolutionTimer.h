@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -62,6 +63,8 @@ private:
     std::atomic<std::shared_ptr<const Chain>> _elapsed{std::make_shared<const Chain>()};
     std::atomic<HandlerId> _nextHandlerId{1};
     bool _useHighPriorityThread = false;
+    // Guards _thread and _retired, which Start and Stop reach from the timer's own thread too.
+    std::mutex _threadMutex;
     std::thread _thread;
     std::vector<std::thread> _retired;
 };

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <chrono>
 #include <random>
 #include <thread>
@@ -57,8 +58,9 @@ protected:
         m_Registered.push_back(path);
     }
 
-    // Runs the screen until it ends or shows its last text; true when it ended.
-    bool Run(std::string& lastText) {
+    // Runs the screen until it ends or shows its last text; true when it ended. onText sees the
+    // screen's text each frame.
+    bool Run(std::string& lastText, const std::function<void(const std::string&)>& onText = {}) {
         // A screen left standing on an error by an earlier run would answer for this one.
         if (auto* earlier = m_Canvas->getComponentInChildren<SettingLoadScreen>()) Engine::destroy(&earlier->sceneObject());
         m_Scene.step(0.0f);
@@ -73,6 +75,7 @@ protected:
             auto* screen = m_Canvas->getComponentInChildren<SettingLoadScreen>();
             if (!screen) continue;
             lastText = screen->ProgressText->text();
+            if (onText) onText(lastText);
             if (lastText.rfind("string#", 0) == 0) break;
             std::this_thread::yield();
         }
@@ -127,12 +130,24 @@ TEST_F(SettingLoadScreenTest, ASnapshotThatCannotBeFetchedIsReadFromTheShippedCo
                                                                            static_cast<std::streamsize>(bytes.size()));
         context.Clear();
     }
-    Register("LocalSetting/string", R"(<root><string id="9" text="parsing {0}" /></root>)");
+    // The progress texts; the error texts 7 and 10 stay missing, so Run stops on them.
+    Register("LocalSetting/string", R"(<root><string id="4" text="start" /><string id="5" text="fetching {0}" />)"
+                                    R"(<string id="6" text="reading {0}" /><string id="8" text="parse" />)"
+                                    R"(<string id="9" text="parsing {0}" /></root>)");
     m_Option->SettingSource = SettingSource::SerializedPackageFileWithUrl;
     m_Option->SettingUrl = "http://cdn/{0}/setting.dat";
+    // The CDN stays silent until the screen has shown its download text from the local table;
+    // then it fails and the shipped copy is read.
+    m_Http->Hold(true);
+    bool fetchingShown = false;
     std::string last;
-    EXPECT_TRUE(Run(last));
-    EXPECT_EQ(last.rfind("parsing ", 0), 0u) << last;
+    EXPECT_TRUE(Run(last, [&](const std::string& text) {
+        if (fetchingShown || text.rfind("fetching ", 0) != 0) return;
+        fetchingShown = true;
+        m_Http->Hold(false);
+        m_Http->Release();
+    }));
+    EXPECT_TRUE(fetchingShown) << last;
     EXPECT_GT(GData::Settings().Stage->Count(), 0);
     ASSERT_FALSE(m_Http->Sent().empty());
     EXPECT_EQ(m_Http->Sent()[0].Url.rfind("http://cdn/linux/setting.dat?v=", 0), 0u);
