@@ -1,5 +1,9 @@
 #include "app/Managers/GuideManager.h"
 
+#include <optional>
+
+#include "app/GData.h"
+#include "app/Managers/StageManager.h"
 #include "core/System/Errors.h"
 #include "gamecore/GameSettingContext.h"
 
@@ -36,4 +40,33 @@ uint32_t GuideManager::GetDispersionGuideGroupId(DispersionGroup group, bool pre
     if (value < 10 || value > 14) return 0;
     const uint32_t even = 100 + (value - 10) * 2;
     return preGuide ? even : even + 1;
+}
+
+namespace {
+
+// The stage parameter that unlocks each feature tutorial that can come due.
+std::optional<GameCore::ParameterDefine> UnlockParameter(DispersionGroup group) {
+    using P = GameCore::ParameterDefine;
+    switch (group) {
+    case DispersionGroup::Quest_Shop_Jiugongge: return P::Open_Quest_Shop_Jiugongge_Stage_Id;
+    case DispersionGroup::Badge_Strengthen: return P::Open_Badge_Strengthen_Stage_Id;
+    case DispersionGroup::Hero_Rank_Up: return P::Open_Hero_Rank_Up_Stage_Id;
+    case DispersionGroup::Skill_Level_Up: return P::Open_Skill_Level_Up_Stage_Id;
+    default: return std::nullopt;
+    }
+}
+
+}  // namespace
+
+bool GuideManager::NeedDispersionGuide(DispersionGroup group) const {
+    if (m_GuideData && m_GuideData->CheckDispersion(group)) return false;
+    const auto parameter = UnlockParameter(group);
+    return parameter && GData::StageManager().SystemIsOpen(*parameter);
+}
+
+DispersionGroup GuideManager::GetNeedDispersionGuide() const {
+    for (DispersionGroup group : {DispersionGroup::Quest_Shop_Jiugongge, DispersionGroup::Badge_Strengthen,
+                                  DispersionGroup::Hero_Rank_Up, DispersionGroup::Skill_Level_Up})
+        if (NeedDispersionGuide(group)) return group;
+    return DispersionGroup::None;
 }

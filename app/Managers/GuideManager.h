@@ -37,4 +37,9 @@ public:
     // Groups 10 to 14 give 100 to 108 (even) with preGuide and 101 to 109 (odd) without; any
     // other group gives 0.
     static uint32_t GetDispersionGuideGroupId(GameCore::GuideSystem::DispersionGroup group, bool preGuide);
+    // Not done yet (no progress record counts as nothing done) and unlocked by the stage its
+    // feature's parameter names (the hub's stage store). Only groups 10, 11, 13 and 14 come due.
+    bool NeedDispersionGuide(GameCore::GuideSystem::DispersionGroup group) const;
+    // The first due group of 10, 11, 13, 14; None when none is due.
+    GameCore::GuideSystem::DispersionGroup GetNeedDispersionGuide() const;
 };

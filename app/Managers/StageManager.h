@@ -1,18 +1,33 @@
-// The client's stage store over the shared one, with its loaded flag. The stages subsystem
-// completes it (the draw banner it preloads and the home background of the account's progress).
+// The client's stage store over the shared one, with its loaded flag: the feature-unlock test, the
+// home background of the account's progress, and the draw banner it preloads when the records
+// arrive. The stages subsystem completes it.
 #pragma once
 
 #include <memory>
 #include <span>
+#include <string>
 
+#include "gamecore/ParameterDefine.h"
 #include "gamecore/StageSystem/StageBase/CharacterStageManagerBase.h"
 
 class StageManager : public GameCore::StageSystem::StageBase::CharacterStageManagerBase {
 public:
     using CharacterStageManagerBase::CharacterStageManagerBase;
 
+    // The home background when no cleared main stage names one.
+    static constexpr const char* DefaultMainWndBackground = "100701";
+
     bool IsLoad = false;
 
-    // The base load, then IsLoad.
+    // The base load; then the picture of the main-story draw banner starts downloading (when the
+    // picture loader exists), then IsLoad.
     void LoadStage(std::span<const GameCore::StageSystem::StageBase::StagePtr> stages) override;
+
+    // A feature is open when the stage its parameter names is 0 or cleared (a negative stage id
+    // in the parameter table throws OverflowException).
+    bool SystemIsOpen(GameCore::ParameterDefine define) const;
+
+    // The bundle path of the home background: the picture of the highest cleared main stage of a
+    // main area that names one.
+    std::string GetMainWndBackground() const;
 };

@@ -7,6 +7,7 @@
 
 #include "platform/Device/AppEvents.h"
 #include "platform/Device/IDevice.h"
+#include "platform/Device/LocalNotifications.h"
 #include "platform/Http/IHttpClient.h"
 #include "platform/Preferences/IPreferences.h"
 
@@ -16,6 +17,8 @@ public:
     std::shared_ptr<Velmo::Platform::IPreferences> Preferences;
     std::shared_ptr<Velmo::Platform::IHttpClient> Http;
     std::shared_ptr<Velmo::Platform::IDeepLinkService> DeepLinks;
+    // Optional: without a scheduler no local notification is scheduled or cancelled.
+    std::shared_ptr<Velmo::Platform::ILocalNotifications> Notifications{};
 
     static const PlatformServices& Current();
     static void Install(PlatformServices services);

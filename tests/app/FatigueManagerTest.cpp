@@ -1,0 +1,117 @@
+// The AP-full notification: id 1 at the moment AP is full on the server clock, cancelled when the
+// switch is off or AP is already full, and rescheduled by the account's switch with every record.
+#include "app/Managers/FatigueManager.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <vector>
+
+#include "app/GData.h"
+#include "app/Platform/PlatformServices.h"
+#include "app/Preferences/PlayerPrefsManager.h"
+#include "platform/Device/LocalNotifications.h"
+#include "platform/Preferences/MemoryPreferences.h"
+#include "tests/app/LogCapture.h"
+
+namespace Velmo::Testing {
+namespace {
+
+using GameCore::FatigueSystem::FatigueBase::FatigueRecord;
+using Platform::LocalNotification;
+
+const DateTime Now(2025, 3, 1, 12, 0, 0, 0, DateTimeKind::Utc);
+
+class FatigueManagerTest : public testing::Test {
+protected:
+    FatigueManagerTest() {
+        GData::Reset();
+        GData::SetServerTime(Now);
+        Install();
+    }
+    ~FatigueManagerTest() override {
+        PlatformServices::Install({});
+        GData::Reset();
+    }
+    void Install() {
+        m_Notifications = std::make_shared<Platform::RecordingNotifications>();
+        PlatformServices services;
+        services.Preferences = m_Preferences;
+        services.Notifications = m_Notifications;
+        PlatformServices::Install(services);
+    }
+    static std::shared_ptr<FatigueRecord> Record(TimeSpan untilFull) {
+        auto data = std::make_shared<FatigueRecord>();
+        data->APTime = Now + untilFull;
+        return data;
+    }
+    static LocalNotification Expected(TimeSpan delay) {
+        LocalNotification n;
+        n.Id = 1;
+        n.Delay = delay;
+        n.Title = "string#2020";
+        n.Message = "string#2021";
+        return n;
+    }
+
+    LogCapture m_Log;  // the load reports the missing recovery parameter
+    std::shared_ptr<Platform::MemoryPreferences> m_Preferences = std::make_shared<Platform::MemoryPreferences>();
+    std::shared_ptr<Platform::RecordingNotifications> m_Notifications;
+};
+
+TEST_F(FatigueManagerTest, TheSwitchSchedulesUntilAPIsFullOrCancels) {
+    struct Case {
+        const char* name;
+        bool isOpen;
+        std::optional<TimeSpan> untilFull;  // nothing: no record yet
+        std::vector<int> cancels;
+        std::optional<LocalNotification> scheduled;
+    };
+    const Case cases[] = {
+        {"on, recovering", true, TimeSpan::FromMinutes(30), {1}, Expected(TimeSpan::FromMinutes(30))},
+        {"on, full now", true, TimeSpan::Zero(), {1}, std::nullopt},
+        {"on, full before", true, TimeSpan::FromMinutes(-1), {1}, std::nullopt},
+        {"on, no record", true, std::nullopt, {}, std::nullopt},
+        {"off, recovering", false, TimeSpan::FromMinutes(30), {1}, std::nullopt},
+        {"off, no record", false, std::nullopt, {1}, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FatigueManager fatigue(GData::Settings());
+        // The record goes in through the base so that only the switch below schedules.
+        if (c.untilFull) fatigue.CharacterFatigueManagerBase::UpdateFatigueData(Record(*c.untilFull));
+        Install();
+        fatigue.SetAPNotification(c.isOpen);
+        EXPECT_EQ(m_Notifications->CancelCalls(), c.cancels);
+        ASSERT_EQ(m_Notifications->Scheduled().size(), c.scheduled ? 1u : 0u);
+        if (c.scheduled) {
+            EXPECT_EQ(*m_Notifications->Find(1), *c.scheduled);
+        }
+    }
+}
+
+TEST_F(FatigueManagerTest, EveryRecordAppliedReschedulesByTheAccountsSwitch) {
+    FatigueManager& fatigue = GData::FatigueManager();
+    // The load goes through the update; the switch is on by default.
+    fatigue.LoadFatigueData(Record(TimeSpan::FromMinutes(30)));
+    ASSERT_TRUE(m_Notifications->Find(1));
+    EXPECT_EQ(m_Notifications->Find(1)->Delay, TimeSpan::FromMinutes(30));
+    fatigue.UpdateFatigueData(Record(TimeSpan::FromMinutes(12)));
+    EXPECT_EQ(m_Notifications->Find(1)->Delay, TimeSpan::FromMinutes(12));
+    // A missing record keeps the held one, and its notification.
+    fatigue.UpdateFatigueData(nullptr);
+    EXPECT_EQ(m_Notifications->Find(1)->Delay, TimeSpan::FromMinutes(12));
+    PlayerPrefsManager::SetAPNotification(false);
+    fatigue.UpdateFatigueData(Record(TimeSpan::FromMinutes(40)));
+    EXPECT_FALSE(m_Notifications->Find(1));
+}
+
+TEST_F(FatigueManagerTest, WithoutASchedulerTheRecordIsAppliedAndTheSwitchIsNotRead) {
+    PlatformServices::Install({});  // no preferences either: reading the switch would throw
+    GData::FatigueManager().UpdateFatigueData(Record(TimeSpan::FromMinutes(30)));
+    EXPECT_EQ(GData::FatigueManager().Data()->APTime, Now + TimeSpan::FromMinutes(30));
+    EXPECT_NO_THROW(GData::FatigueManager().SetAPNotification(true));
+}
+
+}  // namespace
+}  // namespace Velmo::Testing

@@ -1,0 +1,49 @@
+// Builds the few game-data rows a manager test needs straight into the hub's context, and the
+// account's stage records, without table files.
+#pragma once
+
+#include <initializer_list>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "app/GData.h"
+#include "gamecore/GameSettingContext.h"
+#include "gamecore/ParameterSetting.h"
+#include "gamecore/StageSystem/Protocols/Structure/StageData.h"
+
+namespace Velmo::Testing {
+
+// Replaces the parameter table with these rows.
+inline void SetParameters(std::initializer_list<std::pair<GameCore::ParameterDefine, int32_t>> rows) {
+    auto table = std::make_shared<Settings::SettingDictionary<GameCore::ParameterDefine, GameCore::ParameterSetting>>();
+    for (const auto& [id, value] : rows) {
+        auto row = std::make_shared<GameCore::ParameterSetting>();
+        row->Id = id;
+        row->Value = value;
+        table->AddRange(std::vector{row});
+    }
+    GData::Settings().Parameter = table;
+}
+
+// Adds a row to a keyed table of the context, creating the table on first use.
+template <class Row>
+void AddRow(std::shared_ptr<Settings::SettingDictionary<uint32_t, Row>>& table, std::shared_ptr<Row> row) {
+    if (!table) table = std::make_shared<Settings::SettingDictionary<uint32_t, Row>>();
+    table->AddRange(std::vector{std::move(row)});
+}
+
+// Stage records with these win counts, by stage id.
+inline std::vector<std::shared_ptr<GameCore::StageSystem::Protocols::Structure::StageData>> StageRecords(
+    const std::vector<std::pair<uint32_t, uint32_t>>& wins) {
+    std::vector<std::shared_ptr<GameCore::StageSystem::Protocols::Structure::StageData>> records;
+    for (const auto& [id, times] : wins) {
+        auto record = std::make_shared<GameCore::StageSystem::Protocols::Structure::StageData>();
+        record->StageId = id;
+        record->WinTimes = times;
+        records.push_back(record);
+    }
+    return records;
+}
+
+}  // namespace Velmo::Testing
