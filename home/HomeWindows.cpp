@@ -17,4 +17,7 @@ void HomeWindows::Register() {
     WindowCreators::GiftBoxWnd = &GiftBoxWnd::Create;
     WindowCreators::JiugonggeWnd = &JiugonggeWnd::Create;
     WindowCreators::PresidentWnd = &PresidentWnd::CreateSingleton;
+    WindowCreators::MainWndUpdatePlayerInfo = [] {
+        if (MainWnd::Instance) MainWnd::Instance->UpdatePlayerInfo();
+    };
 }

@@ -1,12 +1,20 @@
 #include "home/MainWnd.h"
 
+#include "app/GData.h"
+#include "app/Managers/Character.h"
+#include "app/Managers/CoinManager.h"
 #include "app/Screens/MainScreen.h"
+#include "core/Text/Format.h"
 #include "engine/Assets/AssetCatalogue.h"
 #include "engine/UI/WindowBuilder.h"
+#include "gamecore/ExpSetting.h"
+#include "gamecore/GameSettingContext.h"
+#include "gamecore/GameSettingContextExtensions.h"
 #include "ui/Extensions/WindowLoader.h"
 #include "ui/Extensions/WindowPath.h"
 
 using namespace Velmo::Engine;
+using GameCore::GameSettingContextExtensions;
 
 const std::string MainWnd::Path = WindowPath::InBundles("GUI/MainWnd/MainWnd");
 Ref<MainWnd> MainWnd::Instance;
@@ -16,10 +24,23 @@ namespace {
 void BuildMainWnd(SceneObject& root) {
     WindowBuilder<MainWnd> b(root);
     b.object("Panel");
+    b.label("Panel/PlayerInfo/PlayerName", &MainWnd::PlayerName);
+    b.label("Panel/PlayerInfo/PlayerLevel", &MainWnd::PlayerLevel);
+    b.image("Panel/PlayerInfo/ExpBar", &MainWnd::ExpBar);
+    b.label("Panel/PlayerInfo/ExpValue", &MainWnd::ExpValue);
+    b.label("Panel/PlayerInfo/NextLevelTip/NextLevelNeedExp", &MainWnd::NextLevelNeedExp);
+    b.label("Panel/Coin/Money", &MainWnd::Money);
+    b.label("Panel/Coin/Point", &MainWnd::Point);
     root.setActive(false);
 }
 
 const AssetRegistration g_Registration(MainWnd::Path, BuildMainWnd);
+
+// The level row after this level, or none (in unsigned arithmetic, so no level overflows).
+const GameCore::ExpSetting* NextLevelRow(int32_t level) {
+    const auto& table = GData::Settings().Exp;
+    return table ? table->Find(static_cast<uint32_t>(level) + 1u) : nullptr;
+}
 
 }  // namespace
 
@@ -29,4 +50,41 @@ Routine MainWnd::Create(Velmo::Engine::SceneObject& parent) {
 
 void MainWnd::start() {
     MainScreen::OutChangeMask();
+}
+
+void MainWnd::UpdatePlayerInfo() {
+    UpdateName();
+    const ::Character& character = GData::Character();
+    const int32_t level = character.Level();
+    const int64_t exp = character.Exp();
+    if (PlayerLevel) PlayerLevel->setText(GameSettingContextExtensions::Format(GData::Settings(), 2006, level));
+    const float rate = GetExpRate(level, exp);
+    if (ExpBar) ExpBar->setFillAmount(rate);
+    const float percent = rate * 100.0f;
+    if (ExpValue) ExpValue->setText(std::to_string(static_cast<int32_t>(percent)) + "%");
+    // At the highest level there is no need to show.
+    if (const auto* next = NextLevelRow(level); next && NextLevelNeedExp) {
+        const int64_t need = next->PlayerExp - exp;
+        NextLevelNeedExp->setText(
+            GameSettingContextExtensions::Format(GData::Settings(), 2072, Velmo::Text::Format("{0:###,###}", need)));
+    }
+    UpdateCoin();
+}
+
+void MainWnd::UpdateName() {
+    if (PlayerName) PlayerName->setText(GData::Character().Name());
+}
+
+void MainWnd::UpdateCoin() {
+    if (Point) Point->setText(std::to_string(GData::CoinManager().TotalPoint()));
+    if (Money) Money->setText(std::to_string(GData::CoinManager().Money()));
+}
+
+float MainWnd::GetExpRate(int32_t level, int64_t exp) {
+    const auto* next = NextLevelRow(level);
+    if (!next || next->PlayerExp < 1) return 0.0f;
+    if (exp >= next->PlayerExp) return 1.0f;
+    const float have = static_cast<float>(exp);
+    const float need = static_cast<float>(next->PlayerExp);
+    return have / need;
 }

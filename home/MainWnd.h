@@ -1,5 +1,6 @@
 // The home window as the screen router opens it: created under the hub, kept as Instance while
-// it stands, and it takes the transition mask away when it starts.
+// it stands, and it takes the transition mask away when it starts; its player panel shows the
+// account's name, level, experience and coins.
 // Its feature completes the window; this is what the shell relies on.
 #pragma once
 
@@ -12,6 +13,8 @@
 #include "engine/Routines/Routine.h"
 #include "engine/Scene/Component.h"
 #include "engine/Scene/SceneObject.h"
+#include "engine/UI/Image.h"
+#include "engine/UI/Label.h"
 
 class MainWnd : public Velmo::Engine::Component {
 public:
@@ -19,10 +22,23 @@ public:
     // The window while it stands; none once it is destroyed.
     static Velmo::Engine::Ref<MainWnd> Instance;
 
+    Velmo::Engine::Ref<Velmo::Engine::Label> PlayerLevel;
+    Velmo::Engine::Ref<Velmo::Engine::Label> PlayerName;
+    Velmo::Engine::Ref<Velmo::Engine::Image> ExpBar;
+    Velmo::Engine::Ref<Velmo::Engine::Label> ExpValue;
+    Velmo::Engine::Ref<Velmo::Engine::Label> NextLevelNeedExp;
+    Velmo::Engine::Ref<Velmo::Engine::Label> Money;
+    Velmo::Engine::Ref<Velmo::Engine::Label> Point;
+
     // Ends once the window is shown; a missing asset ends it without a window.
     static Velmo::Engine::Routine Create(Velmo::Engine::SceneObject& parent);
     // Refreshes the player's name, level, experience and coins.
-    void UpdatePlayerInfo() {}
+    void UpdatePlayerInfo();
+    void UpdateName();
+    void UpdateCoin();
+    // The bar's fill: Exp over the next level's experience; 0 without a next level (or one that
+    // needs nothing), 1 once it is reached.
+    static float GetExpRate(int32_t level, int64_t exp);
 
 protected:
     void start() override;

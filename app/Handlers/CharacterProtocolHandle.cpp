@@ -2,9 +2,11 @@
 
 #include "app/GData.h"
 #include "app/Managers/Character.h"
+#include "app/Managers/JiugonggeManager.h"
 #include "app/Network/Network.h"
 #include "app/Preferences/PlayerPrefsManager.h"
 #include "app/Screens/MainScreen.h"
+#include "app/Screens/WindowCreators.h"
 #include "app/Version/ServerStatusDetectOverlay.h"
 #include "core/Loggers/Logger.h"
 #include "core/Text/Format.h"
@@ -153,6 +155,7 @@ void CharacterProtocolHandle::Handle(const M2C_UpdateMessage& message) {
         switch (reply->Result) {
         case R::Success:
             GData::Character().SetData(reply->AccountData);
+            GData::JiugonggeManager().CheckUpdateQuestProtocol(GameCore::JiugonggeSystem::JiugonggeType::SET_PERSONAL_MESSAGE);
             UpdateMessageAction().Raise();
             AlertWnd::Create(2465, 0);
             break;
@@ -182,7 +185,10 @@ void CharacterProtocolHandle::Handle(const M2C_ChangeDesignation& message) {
 
 void CharacterProtocolHandle::Handle(const M2C_ReloadXML&) { GData::Character().SetReloadXML(true); }
 
-void CharacterProtocolHandle::Handle(const M2C_UpdateAccount& message) { GData::Character().SetData(message.AccountData); }
+void CharacterProtocolHandle::Handle(const M2C_UpdateAccount& message) {
+    GData::Character().SetData(message.AccountData);
+    if (WindowCreators::MainWndUpdatePlayerInfo) WindowCreators::MainWndUpdatePlayerInfo();
+}
 
 void CharacterProtocolHandle::Handle(const M2C_GetServerTime& message) {
     if (message.Result != M2C_GetServerTime::ResultType::Success) {

@@ -18,6 +18,10 @@ public:
     // The base load (a missing record fails naming "accountData"), then IsLoad.
     void LoadAccountData(std::shared_ptr<GameCore::CharacterSystem::Protocols::Structure::AccountData> accountData) override;
 
+    // Exp over the next level's experience (the hub's game data), in single precision; 1 at the
+    // highest level.
+    float ExpRate() const;
+
 private:
     bool m_ReloadXML = false;
 };

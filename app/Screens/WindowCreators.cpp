@@ -24,4 +24,5 @@ void WindowCreators::Clear() {
     PresidentWnd = nullptr;
     GuideWnd = nullptr;
     BattleWnd = nullptr;
+    MainWndUpdatePlayerInfo = nullptr;
 }

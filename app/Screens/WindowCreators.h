@@ -81,6 +81,10 @@ struct WindowCreators {
     static inline std::function<Routine(uint32_t)> GuideWnd;
     static inline std::function<Routine(Parent, CreateBattleDataPtr)> BattleWnd;
 
+    // Refreshes the player's name, level, experience and coins on the home window when one is
+    // open (the account handler calls it after an account push).
+    static inline Action MainWndUpdatePlayerInfo;
+
     // Empties every slot (tests that compose their own windows).
     static void Clear();
 };

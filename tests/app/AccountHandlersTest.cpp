@@ -1,5 +1,6 @@
 // The account, coin and continue-code handlers: which login results raise which event and alert,
-// the title-change alert and its event, the coin event on load and update.
+// the title-change alert and its event, the coin event on load and update, the account push and
+// the home window's refresh; the account's experience rate.
 #include "app/Handlers/CharacterProtocolHandle.h"
 
 #include <gtest/gtest.h>
@@ -9,8 +10,11 @@
 #include "app/Managers/Character.h"
 #include "app/Managers/CoinManager.h"
 #include "app/Screens/MainScreen.h"
+#include "app/Screens/WindowCreators.h"
 #include "engine/ScriptedClock.h"
 #include "gamecore/CoinSystem/Protocols/CoinProtocols.h"
+#include "gamecore/ExpSetting.h"
+#include "gamecore/GameSettingContext.h"
 #include "tests/app/LogCapture.h"
 #include "ui/Dialogs/AlertWnd.h"
 #include "ui/UIHost.h"
@@ -115,6 +119,53 @@ TEST_F(AccountHandlersTest, CoinLoadsAndUpdatesRaiseTheEventOnceEach) {
     m_Router.Dispatch(update);
     EXPECT_EQ(raised, 2);
     CoinManager::UpdateCoinAction().Unsubscribe(id);
+}
+
+TEST_F(AccountHandlersTest, TheExperienceRateIsExpOverTheNextLevelsAndOneAtTheTop) {
+    auto& settings = GData::Settings();
+    settings.Exp = std::make_shared<Settings::SettingDictionary<uint32_t, GameCore::ExpSetting>>();
+    for (auto [level, exp] : {std::pair<uint32_t, int64_t>{2, 200}, {3, 3}, {4, 0}}) {
+        auto row = std::make_shared<GameCore::ExpSetting>();
+        row->Level = level;
+        row->PlayerExp = exp;
+        settings.Exp->AddRange(std::vector{row});
+    }
+    const struct {
+        int32_t level;
+        int64_t exp;
+        float rate;
+    } cases[] = {
+        {1, 50, 0.25f},
+        {1, 0, 0.0f},
+        {2, 1, 1.0f / 3.0f},
+        {3, 9, 1.0f},  // the next row needs nothing
+        {4, 9, 1.0f},  // the highest level
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.level);
+        auto data = std::make_shared<Structure::AccountData>();
+        data->Level = c.level;
+        data->Exp = c.exp;
+        GData::Character().SetData(data);
+        EXPECT_EQ(GData::Character().ExpRate(), c.rate);
+    }
+}
+
+TEST_F(AccountHandlersTest, AnAccountPushIsStoredBeforeTheHomeWindowRefreshes) {
+    CharacterProtocolHandle handle(m_Router);
+    auto reply = std::make_shared<M2C_UpdateAccount>();
+    reply->AccountData = std::make_shared<Structure::AccountData>();
+    reply->AccountData->Name = "Mira";
+    // Without a home window nothing else happens.
+    ASSERT_TRUE(m_Router.Dispatch(reply));
+    EXPECT_EQ(GData::Character().Name(), "Mira");
+    std::vector<std::string> refreshedWith;
+    WindowCreators::MainWndUpdatePlayerInfo = [&] { refreshedWith.push_back(GData::Character().Name()); };
+    reply->AccountData = std::make_shared<Structure::AccountData>();
+    reply->AccountData->Name = "Rune";
+    m_Router.Dispatch(reply);
+    EXPECT_EQ(refreshedWith, std::vector<std::string>{"Rune"});
+    WindowCreators::Clear();
 }
 
 }  // namespace
