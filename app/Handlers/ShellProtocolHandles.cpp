@@ -23,6 +23,7 @@
 #include "app/Handlers/IAPProtocolHandle.h"
 #include "app/Handlers/VIPProtocolHandle.h"
 #include "app/Handlers/JiugonggeHandle.h"
+#include "app/Handlers/VItemProtocolHandler.h"
 #include "app/Network/Network.h"
 
 namespace {
@@ -55,5 +56,6 @@ void AddShellProtocolHandles() {
     Add<IAPProtocolHandle>(20);
     Add<ContinueProtocolHandler>(21);
     Add<JiugonggeHandle>(22);
+    Add<VItemProtocolHandler>(23);
     Add<VIPProtocolHandle>(24);
 }

@@ -1,0 +1,501 @@
+#include "app/Screens/SettingWnd.h"
+
+#include <cmath>
+
+#include "app/Attribution/AttributionReporter.h"
+#include "app/GData.h"
+#include "app/Handlers/ContinueProtocolHandler.h"
+#include "app/Handlers/VItemProtocolHandler.h"
+#include "app/Login/TransferPassword.h"
+#include "app/Managers/SupportManager.h"
+#include "app/Network/Network.h"
+#include "app/Platform/PlatformNative.h"
+#include "app/Platform/PlatformServices.h"
+#include "app/Preferences/PlayerPrefsManager.h"
+#include "app/Screens/MainScreen.h"
+#include "app/Sound/SoundManager.h"
+#include "core/Text/Utf16.h"
+#include "engine/Assets/AssetCatalogue.h"
+#include "engine/UI/WindowBuilder.h"
+#include "gamecore/ContinueSystem/ContinueProtocols.h"
+#include "gamecore/GameSettingContext.h"
+#include "gamecore/HeroSystem/HeroBookSetting.h"
+#include "gamecore/VItemSystem/Protocols/VItemProtocols.h"
+#include "ui/Dialogs/AlertWnd.h"
+#include "ui/Escape/EscapeManager.h"
+#include "ui/Extensions/WindowLoader.h"
+#include "ui/Extensions/WindowPath.h"
+#include "ui/Help/HelpWnd.h"
+#include "ui/UIHost.h"
+
+using namespace Velmo::Engine;
+using GameCore::ContinueSystem::C2M_CreateContinueCode;
+using GameCore::ContinueSystem::M2C_CreateContinueCode;
+using GameCore::GuideSystem::DispersionGroup;
+using GameCore::VItemSystem::Protocols::C2M_GetVitemForCode;
+using GameCore::VItemSystem::Protocols::M2C_GetVitemForCode;
+
+const std::string SettingWnd::Path = WindowPath::InBundles("GUI/SettingWnd/SettingWnd");
+
+namespace {
+
+constexpr uint32_t CopyInviteIdText = 5527;
+constexpr uint32_t PasswordLengthText = 5516;
+constexpr uint32_t PasswordDifferText = 5521;
+constexpr uint32_t ContinueCodeCreatedText = 5522;
+constexpr uint32_t ContinueCodeFailedText = 5523;
+constexpr uint32_t VitemIsGetText = 5528;
+constexpr uint32_t VitemTimeOutText = 5529;
+constexpr uint32_t VitemErrorText = 5530;
+constexpr uint32_t VitemSuccessText = 5531;
+constexpr uint32_t DefaultHeroBookId = 10001;
+
+void Alert(uint32_t textId) { AlertWnd::Create(textId, 0, nullptr, nullptr); }
+
+void BuildChannel(WindowBuilder<SettingWnd>& b, const std::string& name, Ref<Button> SettingWnd::*mute,
+                  Ref<AmountPress> SettingWnd::*left, Ref<Image> SettingWnd::*bar, Ref<Label> SettingWnd::*text,
+                  Ref<AmountPress> SettingWnd::*right, void (SettingWnd::*muteAction)()) {
+    Button& btn = b.button("Panel/" + name + "/MuteBtn", muteAction, mute);
+    btn.transition = Button::Transition::SpriteSwap;
+    for (auto [path, field, plus] : {std::tuple{"/Left", left, false}, std::tuple{"/Right", right, true}}) {
+        AmountPress& press = b.add<AmountPress>("Panel/" + name + path, field);
+        b.object("Panel/" + name + path).addComponent<Image>();
+        press.IsPlus = plus;
+        press.OnClick.bind(press, &AmountPress::ClickObj);
+        press.OnLongPress.bind(press, &AmountPress::LongPress);
+    }
+    b.image("Panel/" + name + "/Bar", bar, "setting_bar");
+    b.label("Panel/" + name + "/Volume", text);
+}
+
+PushObj& BuildSwitch(WindowBuilder<SettingWnd>& b, const std::string& path, Ref<PushObj> SettingWnd::*field) {
+    PushObj& push = b.add<PushObj>(path, field);
+    push.Btn = &b.object(path + "/Knob");
+    push.OnText = &b.label(path + "/On", nullptr, "ON");
+    push.OffText = &b.label(path + "/Off", nullptr, "OFF");
+    Button& btn = b.object(path).addComponent<Button>();
+    btn.onClick.bind(push, &PushObj::Click);
+    return push;
+}
+
+void BuildSettingWnd(SceneObject& root) {
+    WindowBuilder<SettingWnd> b(root);
+    SettingWnd& w = b.window();
+    w.NotMutePic_n = b.spriteNamed("setting_sound_on_n");
+    w.NotMutePic_c = b.spriteNamed("setting_sound_on_c");
+    w.MutePic_n = b.spriteNamed("setting_sound_off_n");
+    w.MutePic_c = b.spriteNamed("setting_sound_off_c");
+    b.image("Hero/Body", &SettingWnd::HeroBody);
+    b.image("Hero/Face", &SettingWnd::HeroFace);
+    BuildChannel(b, "Bgm", &SettingWnd::BgmMuteBtn, &SettingWnd::BgmLeftPress, &SettingWnd::BgmBar,
+                 &SettingWnd::BgmVolume, &SettingWnd::BgmRightPress, &SettingWnd::BgmMute);
+    BuildChannel(b, "Sound", &SettingWnd::SoundMuteBtn, &SettingWnd::SoundLeftPress, &SettingWnd::SoundBar,
+                 &SettingWnd::SoundVolume, &SettingWnd::SoundRightPress, &SettingWnd::SoundMute);
+    BuildChannel(b, "Voice", &SettingWnd::VoiceMuteBtn, &SettingWnd::VoiceLeftPress, &SettingWnd::VoiceBar,
+                 &SettingWnd::VoiceVolume, &SettingWnd::VoiceRightPress, &SettingWnd::VoiceMute);
+    BuildSwitch(b, "Panel/Push/Activity", &SettingWnd::ActivityPush);
+    BuildSwitch(b, "Panel/Push/APFull", &SettingWnd::APFullPush);
+    BuildSwitch(b, "Panel/Push/Explore", &SettingWnd::ExplorePush);
+    BuildSwitch(b, "Panel/Push/Prompt", &SettingWnd::PromptPush);
+    b.label("Panel/Account/InviteId", &SettingWnd::InviteId);
+    b.button("Panel/Account/CopyBtn", &SettingWnd::CopyInviteID);
+    b.button("Panel/Account/PasswordBtn", &SettingWnd::OpenPasswordPanel);
+    b.object("SetPasswordWnd", &SettingWnd::SetPasswordWnd).setActive(false);
+    b.input("SetPasswordWnd/Password", &SettingWnd::Password);
+    b.input("SetPasswordWnd/PasswordAgain", &SettingWnd::PasswordAgain);
+    b.button("SetPasswordWnd/OkBtn", &SettingWnd::SetPassword);
+    b.button("SetPasswordWnd/CancelBtn", &SettingWnd::CloseSetPwdWnd);
+    b.object("ContinueConfirmWnd", &SettingWnd::ContinueConfirmWnd).setActive(false);
+    b.button("ContinueConfirmWnd/OkBtn", &SettingWnd::CreateContinueCode);
+    b.button("ContinueConfirmWnd/CancelBtn", &SettingWnd::CloseConfirmWnd);
+    b.input("Panel/Vitem/Input", &SettingWnd::VitemInput);
+    b.button("Panel/Vitem/GetBtn", &SettingWnd::ClickGetVitemBtn);
+    for (auto [path, group] : {std::pair{"Panel/Help/Battle", DispersionGroup::Battle},
+                               std::pair{"Panel/Help/Hero", DispersionGroup::Hero},
+                               std::pair{"Panel/Help/Badge", DispersionGroup::Badge}}) {
+        b.button(path, nullptr).onClick.bind(w, [group](SettingWnd& wnd) { wnd.ClickHelp(group); });
+    }
+    b.button("Panel/CustomerServiceBtn", &SettingWnd::OpenCustomerServic);
+    b.button("Panel/CloseBtn", &SettingWnd::CloseWnd);
+    root.setActive(false);
+}
+
+const AssetRegistration g_Registration(SettingWnd::Path, BuildSettingWnd);
+
+void SetShown(const Ref<SceneObject>& object, bool shown) {
+    if (object) object->setActive(shown);
+}
+
+}  // namespace
+
+Routine SettingWnd::Create(SceneObject& parent, const GameCore::HeroSystem::HeroBookSetting* herobook,
+                           std::function<void()> closeAction, std::function<void()> updatePromptAction) {
+    co_await WindowLoader::Load<SettingWnd>(
+        Path, &parent, [herobook, closeAction = std::move(closeAction), updatePromptAction = std::move(updatePromptAction)](
+                           SettingWnd& w) mutable {
+            w.HeroBook = herobook;
+            w.CloseAction = std::move(closeAction);
+            w.UpdatePromptAction = std::move(updatePromptAction);
+        });
+}
+
+void SettingWnd::start() { startRoutine(Start()); }
+
+Routine SettingWnd::Start() {
+    Ref<SettingWnd> self(this);
+    auto wire = [self](const Ref<AmountPress>& press, void (SettingWnd::*click)(bool), void (SettingWnd::*hold)(bool)) {
+        if (!press) return;
+        press->ClickAction = [self, click](bool plus) {
+            if (self) (self.get()->*click)(plus);
+        };
+        press->LongPressAction = [self, hold](bool plus) {
+            if (self) (self.get()->*hold)(plus);
+        };
+        press->FinsihPress = [self](bool plus) {
+            if (self) self->EndPress(plus);
+        };
+    };
+    for (const auto* press : {&BgmLeftPress, &BgmRightPress}) wire(*press, &SettingWnd::BgmVolumeChange, &SettingWnd::PressBgmChange);
+    for (const auto* press : {&SoundLeftPress, &SoundRightPress})
+        wire(*press, &SettingWnd::SoundVolumeChange, &SettingWnd::PressSoundChange);
+    for (const auto* press : {&VoiceLeftPress, &VoiceRightPress})
+        wire(*press, &SettingWnd::VoiceVolumeChange, &SettingWnd::PressVoiceChange);
+
+    auto setSwitch = [self](const Ref<PushObj>& push, bool isOpen) {
+        if (!push) return;
+        push->Initialize(isOpen);
+        push->ClickAction = [self](PushObj& obj, bool open) {
+            if (self) self->SetPush(obj, open);
+        };
+    };
+    setSwitch(ActivityPush, PlayerPrefsManager::ActivityNotification());
+    setSwitch(APFullPush, PlayerPrefsManager::APNotification());
+    setSwitch(ExplorePush, PlayerPrefsManager::ExploreNotification());
+    setSwitch(PromptPush, PlayerPrefsManager::OpenPrompt());
+
+    SetMuteButton(BgmMuteBtn.get(), SoundManager::BgmMute());
+    SetBarAndVolumeText(BgmBar.get(), BgmVolume.get(), SoundManager::BgmVolume());
+    SetMuteButton(SoundMuteBtn.get(), SoundManager::SoundMute());
+    SetBarAndVolumeText(SoundBar.get(), SoundVolume.get(), SoundManager::SoundVolume());
+    SetMuteButton(VoiceMuteBtn.get(), SoundManager::VoiceMute());
+    SetBarAndVolumeText(VoiceBar.get(), VoiceVolume.get(), SoundManager::VoiceVolume());
+
+    if (InviteId) InviteId->setText(GData::SupportManager().InviteId());
+    if (EscapeManager* escape = GData::EscapeManager()) {
+        escape->SetEvent([self] {
+            if (self) self->CloseWnd();
+        });
+        m_EscapePushed = true;
+    }
+    co_await SetHero();
+
+    MainScreen::OutChangeMask();
+    m_ContinueSubscription = ContinueProtocolHandler::CreateContinueCodeAction().Subscribe(
+        [self](const M2C_CreateContinueCode& receive) {
+            if (self) self->ReceiveCreateContinueCode(receive);
+        });
+    m_VitemSubscription =
+        VItemProtocolHandler::GetVitemForCodeAction().Subscribe([self](const M2C_GetVitemForCode& receive) {
+            if (self) self->ReceiveGetVitemForCode(receive);
+        });
+}
+
+Routine SettingWnd::SetHero() {
+    if (HeroBody) HeroBody->sceneObject().setActive(false);
+    if (HeroFace) HeroFace->sceneObject().setActive(false);
+    const GameCore::HeroSystem::HeroBookSetting* book = HeroBook;
+    if (!book && GData::Settings().HeroBook) book = GData::Settings().HeroBook->Find(DefaultHeroBookId);
+    if (!book) co_return;
+    // The figure's picture paths and placement come from the heroes subsystem; until it hands
+    // them to the shell the images stay hidden.
+}
+
+std::string SettingWnd::VolumeText(float volume) {
+    const float percent = volume * 100.0f;
+    return std::to_string(static_cast<int>(std::nearbyint(percent)));
+}
+
+void SettingWnd::SetBarAndVolumeText(Image* bar, Label* text, float volume) {
+    if (bar) bar->setFillAmount(volume);
+    if (text) text->setText(VolumeText(volume));
+}
+
+void SettingWnd::SetMuteButton(Button* btn, bool mute) {
+    if (!btn) return;
+    const auto& normal = mute ? MutePic_n : NotMutePic_n;
+    const auto& pressed = mute ? MutePic_c : NotMutePic_c;
+    if (btn->targetGraphic) btn->targetGraphic->sprite = normal;
+    btn->spriteState.disabled = normal;
+    btn->spriteState.highlighted = pressed;
+    btn->spriteState.pressed = pressed;
+}
+
+void SettingWnd::ChangeVolume(float (*get)(), void (*set)(float), Image* bar, Label* text, bool add) {
+    float volume = get();
+    volume = add ? volume + VolumeStep : volume - VolumeStep;
+    if (volume < 0.0f) volume = 0.0f;
+    if (volume > 1.0f) volume = 1.0f;
+    set(volume);
+    SetBarAndVolumeText(bar, text, volume);
+}
+
+void SettingWnd::BgmVolumeChange(bool add) {
+    ChangeVolume(&SoundManager::BgmVolume, &SoundManager::SetBgmVolume, BgmBar.get(), BgmVolume.get(), add);
+}
+
+void SettingWnd::SoundVolumeChange(bool add) {
+    ChangeVolume(&SoundManager::SoundVolume, &SoundManager::SetSoundVolume, SoundBar.get(), SoundVolume.get(), add);
+}
+
+void SettingWnd::VoiceVolumeChange(bool add) {
+    ChangeVolume(&SoundManager::VoiceVolume, &SoundManager::SetVoiceVolume, VoiceBar.get(), VoiceVolume.get(), add);
+}
+
+Routine SettingWnd::AutoChange(void (SettingWnd::*change)(bool), bool isPlus, float (*volume)()) {
+    while (true) {
+        (this->*change)(isPlus);
+        const float now = volume();
+        if (now >= 1.0f || now <= 0.0f) co_return;
+        co_await WaitForSeconds{AutoChangeInterval};
+    }
+}
+
+void SettingWnd::StartAutoChange(Routine routine) {
+    std::erase_if(m_AutoChanges, [](const RoutineHandle& h) { return !h.isRunning(); });
+    m_AutoChanges.push_back(startRoutine(std::move(routine)));
+}
+
+void SettingWnd::PressBgmChange(bool isPlus) {
+    StartAutoChange(AutoChange(&SettingWnd::BgmVolumeChange, isPlus, &SoundManager::BgmVolume));
+}
+
+void SettingWnd::PressSoundChange(bool isPlus) {
+    StartAutoChange(AutoChange(&SettingWnd::SoundVolumeChange, isPlus, &SoundManager::SoundVolume));
+}
+
+void SettingWnd::PressVoiceChange(bool isPlus) {
+    StartAutoChange(AutoChange(&SettingWnd::VoiceVolumeChange, isPlus, &SoundManager::VoiceVolume));
+}
+
+// Only the repeats stop: the start routine may still be loading the figure and has yet to take
+// the mask away and subscribe the replies.
+void SettingWnd::EndPress(bool) {
+    for (const RoutineHandle& h : m_AutoChanges) stopRoutine(h);
+    m_AutoChanges.clear();
+}
+
+void SettingWnd::BgmMute() {
+    SoundManager::SetBgmMute(!SoundManager::BgmMute());
+    SetMuteButton(BgmMuteBtn.get(), SoundManager::BgmMute());
+}
+
+void SettingWnd::SoundMute() {
+    SoundManager::SetSoundMute(!SoundManager::SoundMute());
+    SetMuteButton(SoundMuteBtn.get(), SoundManager::SoundMute());
+}
+
+void SettingWnd::VoiceMute() {
+    SoundManager::SetVoiceMute(!SoundManager::VoiceMute());
+    SetMuteButton(VoiceMuteBtn.get(), SoundManager::VoiceMute());
+}
+
+void SettingWnd::SetPush(PushObj& obj, bool isOpen) {
+    if (&obj == ActivityPush.get()) {
+        PlayerPrefsManager::SetActivityNotification(isOpen);
+        if (AttributionReporter* reporter = AttributionReporter::Instance()) reporter->SetPushMessage();
+    } else if (&obj == APFullPush.get()) {
+        PlayerPrefsManager::SetAPNotification(isOpen);
+    } else if (&obj == ExplorePush.get()) {
+        PlayerPrefsManager::SetExploreNotification(isOpen);
+    } else if (&obj == PromptPush.get()) {
+        PlayerPrefsManager::SetOpenPrompt(isOpen);
+        if (UpdatePromptAction) UpdatePromptAction();
+    }
+}
+
+void SettingWnd::CopyInviteID() {
+    PlatformNative::Instance().SetClipboard(InviteId ? InviteId->text() : std::string());
+    Alert(CopyInviteIdText);
+}
+
+void SettingWnd::OpenSetPasswordWnd(bool open) {
+    if (Password) Password->setText("");
+    if (PasswordAgain) PasswordAgain->setText("");
+    SetShown(SetPasswordWnd, open);
+    EscapeManager* escape = GData::EscapeManager();
+    if (open && !m_PasswordPushed) {
+        if (escape) {
+            Ref<SettingWnd> self(this);
+            escape->SetEvent([self] {
+                if (self) self->CloseSetPwdWnd();
+            });
+            m_PasswordPushed = true;
+        }
+    } else if (!open && m_PasswordPushed) {
+        m_PasswordPushed = false;
+        if (escape) escape->RemoveEvent();
+    }
+}
+
+void SettingWnd::SetPassword() {
+    const std::string password = Password ? Password->text() : std::string();
+    const std::string again = PasswordAgain ? PasswordAgain->text() : std::string();
+    if (password != again) {
+        Alert(PasswordDifferText);
+        return;
+    }
+    const size_t length = Velmo::Text::Utf16Length(password);
+    if (length < MinPasswordLength || length > MaxPasswordLength) {
+        Alert(PasswordLengthText);
+        return;
+    }
+    PasswordString = password;
+    OpenSetPasswordWnd(false);
+    OpenConfirmWnd(true);
+}
+
+void SettingWnd::OpenConfirmWnd(bool open) {
+    SetShown(ContinueConfirmWnd, open);
+    EscapeManager* escape = GData::EscapeManager();
+    if (open && !m_ConfirmPushed) {
+        if (escape) {
+            Ref<SettingWnd> self(this);
+            escape->SetEvent([self] {
+                if (self) self->CloseConfirmWnd();
+            });
+            m_ConfirmPushed = true;
+        }
+    } else if (!open && m_ConfirmPushed) {
+        m_ConfirmPushed = false;
+        if (escape) escape->RemoveEvent();
+    }
+}
+
+void SettingWnd::CloseConfirmWnd() {
+    OpenConfirmWnd(false);
+    OpenSetPasswordWnd(true);
+}
+
+void SettingWnd::CreateContinueCode() {
+    auto request = std::make_shared<C2M_CreateContinueCode>();
+    request->Password = TransferPassword::Digest(PasswordString);
+    MainScreen::IntoChangeMask(nullptr, ChangeMask::MaskType::CONNECTING, true);
+    Ref<SettingWnd> self(this);
+    Network::SendProtocol<M2C_CreateContinueCode>(request, [self] {
+        if (self) self->SendProtocolError();
+    }, 10.0f);
+}
+
+void SettingWnd::ReceiveCreateContinueCode(const M2C_CreateContinueCode& receive) {
+    MainScreen::OutChangeMask();
+    OpenConfirmWnd(false);
+    Alert(receive.Result == M2C_CreateContinueCode::ResultType::Success ? ContinueCodeCreatedText
+                                                                         : ContinueCodeFailedText);
+}
+
+void SettingWnd::ClickGetVitemBtn() {
+    const std::string code = VitemInput ? VitemInput->text() : std::string();
+    if (code.empty()) return;
+    Ref<SettingWnd> self(this);
+    MainScreen::IntoChangeMask(
+        [self, code] {
+            auto request = std::make_shared<C2M_GetVitemForCode>();
+            request->pVitemCode = code;
+            Network::SendProtocol<M2C_GetVitemForCode>(request, [self] {
+                if (self) self->SendProtocolError();
+            }, 10.0f);
+        },
+        ChangeMask::MaskType::CONNECTING, false);
+}
+
+void SettingWnd::ReceiveGetVitemForCode(const M2C_GetVitemForCode& receive) {
+    MainScreen::OutChangeMask();
+    OpenConfirmWnd(false);
+    switch (receive.Result) {
+    case M2C_GetVitemForCode::ResultType::Success: Alert(VitemSuccessText); break;
+    case M2C_GetVitemForCode::ResultType::IsGet: Alert(VitemIsGetText); break;
+    case M2C_GetVitemForCode::ResultType::IsTimeOut: Alert(VitemTimeOutText); break;
+    default: Alert(VitemErrorText); break;
+    }
+}
+
+void SettingWnd::SendProtocolError() { MainScreen::OutChangeMask(); }
+
+void SettingWnd::ClickHelp(DispersionGroup dispersionGroup) {
+    if (Lock) return;
+    UIHost* host = UIHost::Current();
+    SceneObject* parent = UIHost::AlertParent();
+    if (!host || !parent) return;
+    Lock = true;
+    Ref<SettingWnd> self(this);
+    HelpWndInfo info{.DispersionGroup = dispersionGroup, .CloaseAction = [self] {
+                         if (self) self->Lock = false;
+                     }};
+    // Under the alert canvas and without a mask, as the router's help opener does.
+    host->StartCoroutine(HelpWnd::Create(*parent, std::move(info)));
+}
+
+void SettingWnd::OpenCustomerServic() {
+    const std::string url = PlayerPrefsManager::CustomServiceUrl();
+    if (url.empty()) return;
+    if (const auto& device = PlatformServices::Current().Device) device->OpenUrl(url);
+}
+
+void SettingWnd::CloseWnd() {
+    if (Lock) return;
+    Lock = true;
+    // The panels' entries lie above the window's own.
+    OpenConfirmWnd(false);
+    OpenSetPasswordWnd(false);
+    if (m_EscapePushed) {
+        m_EscapePushed = false;
+        if (EscapeManager* escape = GData::EscapeManager()) escape->RemoveEvent();
+    }
+    Unsubscribe();
+    if (CloseAction) CloseAction();
+    for (const std::string& path : ResourcePaths) UIHost::ReleaseAsset(path);
+    ResourcePaths.clear();
+    UIHost::ReleaseAsset(Path);
+    UIHost::FreeUnusedAssets();
+    destroy(&sceneObject());
+}
+
+void SettingWnd::Unsubscribe() {
+    if (m_ContinueSubscription) ContinueProtocolHandler::CreateContinueCodeAction().Unsubscribe(m_ContinueSubscription);
+    if (m_VitemSubscription) VItemProtocolHandler::GetVitemForCodeAction().Unsubscribe(m_VitemSubscription);
+    m_ContinueSubscription = 0;
+    m_VitemSubscription = 0;
+}
+
+void SettingWnd::onDestroy() { Unsubscribe(); }
+
+void SettingWnd::visitRefs(RefVisitor& v) {
+    Component::visitRefs(v);
+    v(HeroBody);
+    v(HeroFace);
+    v(BgmMuteBtn);
+    v(BgmLeftPress);
+    v(BgmBar);
+    v(BgmVolume);
+    v(BgmRightPress);
+    v(SoundMuteBtn);
+    v(SoundLeftPress);
+    v(SoundBar);
+    v(SoundVolume);
+    v(SoundRightPress);
+    v(VoiceMuteBtn);
+    v(VoiceLeftPress);
+    v(VoiceBar);
+    v(VoiceVolume);
+    v(VoiceRightPress);
+    v(ActivityPush);
+    v(APFullPush);
+    v(ExplorePush);
+    v(SetPasswordWnd);
+    v(ContinueConfirmWnd);
+    v(InviteId);
+    v(Password);
+    v(PasswordAgain);
+    v(PromptPush);
+    v(VitemInput);
+}

@@ -1,0 +1,139 @@
+// The options window: the hero figure, the three volumes and mutes of the sound service with
+// plus/minus controls that repeat while held, four notification and prompt switches, the
+// invitation id, the account-transfer password (only its salted digest is sent), gift codes,
+// help pages and the customer-service page.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Assets/Sprite.h"
+#include "engine/Routines/Routine.h"
+#include "engine/Scene/Component.h"
+#include "engine/Scene/Object.h"
+#include "engine/Scene/SceneObject.h"
+#include "engine/UI/Button.h"
+#include "engine/UI/Image.h"
+#include "engine/UI/InputField.h"
+#include "engine/UI/Label.h"
+#include "gamecore/GuideSystem/GuideEnumerations.h"
+#include "platform/EventSource.h"
+#include "ui/Widgets/AmountPress.h"
+#include "ui/Widgets/PushObj.h"
+
+namespace GameCore::HeroSystem {
+class HeroBookSetting;
+}
+namespace GameCore::ContinueSystem {
+class M2C_CreateContinueCode;
+}
+namespace GameCore::VItemSystem::Protocols {
+class M2C_GetVitemForCode;
+}
+
+class SettingWnd : public Velmo::Engine::Component {
+public:
+    template <class T>
+    using Ref = Velmo::Engine::Ref<T>;
+
+    static const std::string Path;
+    // Passwords are 4 to 12 UTF-16 units long.
+    static constexpr size_t MinPasswordLength = 4;
+    static constexpr size_t MaxPasswordLength = 12;
+    static constexpr float VolumeStep = 0.1f;
+    static constexpr float AutoChangeInterval = 0.05f;
+
+    std::shared_ptr<Velmo::Engine::Sprite> NotMutePic_n, NotMutePic_c, MutePic_n, MutePic_c;
+    Ref<Velmo::Engine::Image> HeroBody, HeroFace;
+    Ref<Velmo::Engine::Button> BgmMuteBtn;
+    Ref<AmountPress> BgmLeftPress;
+    Ref<Velmo::Engine::Image> BgmBar;
+    Ref<Velmo::Engine::Label> BgmVolume;
+    Ref<AmountPress> BgmRightPress;
+    Ref<Velmo::Engine::Button> SoundMuteBtn;
+    Ref<AmountPress> SoundLeftPress;
+    Ref<Velmo::Engine::Image> SoundBar;
+    Ref<Velmo::Engine::Label> SoundVolume;
+    Ref<AmountPress> SoundRightPress;
+    Ref<Velmo::Engine::Button> VoiceMuteBtn;
+    Ref<AmountPress> VoiceLeftPress;
+    Ref<Velmo::Engine::Image> VoiceBar;
+    Ref<Velmo::Engine::Label> VoiceVolume;
+    Ref<AmountPress> VoiceRightPress;
+    Ref<PushObj> ActivityPush, APFullPush, ExplorePush;
+    Ref<Velmo::Engine::SceneObject> SetPasswordWnd;
+    Ref<Velmo::Engine::SceneObject> ContinueConfirmWnd;
+    Ref<Velmo::Engine::Label> InviteId;
+    Ref<Velmo::Engine::InputField> Password, PasswordAgain;
+    Ref<PushObj> PromptPush;
+    Ref<Velmo::Engine::InputField> VitemInput;
+    const GameCore::HeroSystem::HeroBookSetting* HeroBook = nullptr;
+    std::function<void()> CloseAction;
+    std::function<void()> UpdatePromptAction;
+    std::string PasswordString;
+    bool Lock = false;
+    std::vector<std::string> ResourcePaths;
+
+    // Loads the window under `parent` and hands it the caller's figure and actions; a missing
+    // asset ends without a window. The window takes the caller's transition mask away once started.
+    static Velmo::Engine::Routine Create(Velmo::Engine::SceneObject& parent,
+                                         const GameCore::HeroSystem::HeroBookSetting* herobook,
+                                         std::function<void()> closeAction, std::function<void()> updatePromptAction);
+
+    void BgmMute();
+    void SoundMute();
+    void VoiceMute();
+    void SetPush(PushObj& obj, bool isOpen);
+    void CopyInviteID();
+    void OpenSetPasswordWnd(bool open);
+    void OpenPasswordPanel() { OpenSetPasswordWnd(true); }
+    void CloseSetPwdWnd() { OpenSetPasswordWnd(false); }
+    void SetPassword();
+    void OpenConfirmWnd(bool open);
+    void CloseConfirmWnd();
+    void CreateContinueCode();
+    void ClickGetVitemBtn();
+    void ClickHelp(GameCore::GuideSystem::DispersionGroup dispersionGroup);
+    void OpenCustomerServic();
+    void CloseWnd();
+
+    void BgmVolumeChange(bool add);
+    void SoundVolumeChange(bool add);
+    void VoiceVolumeChange(bool add);
+    void PressBgmChange(bool isPlus);
+    void PressSoundChange(bool isPlus);
+    void PressVoiceChange(bool isPlus);
+    void EndPress(bool isPlus);
+
+    void ReceiveCreateContinueCode(const GameCore::ContinueSystem::M2C_CreateContinueCode& receive);
+    void ReceiveGetVitemForCode(const GameCore::VItemSystem::Protocols::M2C_GetVitemForCode& receive);
+    void SendProtocolError();
+
+    // The level text: volume x 100 rounded half to even, without decimals.
+    static std::string VolumeText(float volume);
+
+    void visitRefs(Velmo::Engine::RefVisitor& v) override;
+
+protected:
+    void start() override;
+    void onDestroy() override;
+
+private:
+    Velmo::Engine::Routine Start();
+    Velmo::Engine::Routine SetHero();
+    Velmo::Engine::Routine AutoChange(void (SettingWnd::*change)(bool), bool isPlus, float (*volume)());
+    void SetMuteButton(Velmo::Engine::Button* btn, bool mute);
+    void SetBarAndVolumeText(Velmo::Engine::Image* bar, Velmo::Engine::Label* text, float volume);
+    void ChangeVolume(float (*get)(), void (*set)(float), Velmo::Engine::Image* bar, Velmo::Engine::Label* text, bool add);
+    void StartAutoChange(Velmo::Engine::Routine routine);
+    void Unsubscribe();
+
+    Velmo::Platform::SubscriptionId m_ContinueSubscription = 0;
+    Velmo::Platform::SubscriptionId m_VitemSubscription = 0;
+    bool m_EscapePushed = false;
+    bool m_PasswordPushed = false;
+    bool m_ConfirmPushed = false;
+    std::vector<Velmo::Engine::RoutineHandle> m_AutoChanges;
+};

@@ -1,0 +1,500 @@
+// The options window: volume taps and holds, mutes and switches reaching the sound service and the
+// preferences, the password checks, the back-key entries of the window and its panels, and the
+// replies of the transfer-password and gift-code requests.
+#include "app/Screens/SettingWnd.h"
+
+#include <gtest/gtest.h>
+
+#include "app/GData.h"
+#include "app/GameMainObject.h"
+#include "app/Handlers/ShellProtocolHandles.h"
+#include "app/Login/TransferPassword.h"
+#include "app/Managers/ItemManager.h"
+#include "app/Managers/SupportManager.h"
+#include "app/Network/Network.h"
+#include "app/Platform/PlatformServices.h"
+#include "app/Preferences/PlayerPrefsManager.h"
+#include "app/Screens/MainScreen.h"
+#include "app/Sound/SoundManager.h"
+#include "engine/ScriptedClock.h"
+#include "engine/UI/Pointer.h"
+#include "gamecore/ContinueSystem/ContinueProtocols.h"
+#include "gamecore/ItemSystem/Protocols/Structure/ItemData.h"
+#include "gamecore/VItemSystem/Protocols/VItemProtocols.h"
+#include "platform/Device/HeadlessDevice.h"
+#include "platform/Preferences/MemoryPreferences.h"
+#include "tests/app/ScriptedProtocolClient.h"
+#include "ui/Dialogs/AlertWnd.h"
+#include "ui/Escape/EscapeManager.h"
+#include "ui/UIHost.h"
+
+namespace Velmo::Testing {
+namespace {
+
+namespace Pointer = Engine::Pointer;
+using GameCore::ContinueSystem::C2M_CreateContinueCode;
+using GameCore::ContinueSystem::M2C_CreateContinueCode;
+using GameCore::VItemSystem::Protocols::C2M_GetVitemForCode;
+using GameCore::VItemSystem::Protocols::M2C_GetVitemForCode;
+
+// One sound channel as the window shows it, with the sound service's property behind it.
+struct Channel {
+    const char* Name;
+    Engine::Ref<AmountPress> SettingWnd::*Minus;
+    Engine::Ref<AmountPress> SettingWnd::*Plus;
+    Engine::Ref<Engine::Label> SettingWnd::*Text;
+    Engine::Ref<Engine::Image> SettingWnd::*Bar;
+    Engine::Ref<Engine::Button> SettingWnd::*MuteBtn;
+    float (*Volume)();
+    void (*SetVolume)(float);
+    bool (*Mute)();
+    const std::string& VolumeKey;
+    const std::string& MuteKey;
+};
+
+const Channel Channels[] = {
+    {"music", &SettingWnd::BgmLeftPress, &SettingWnd::BgmRightPress, &SettingWnd::BgmVolume, &SettingWnd::BgmBar,
+     &SettingWnd::BgmMuteBtn, &SoundManager::BgmVolume, &SoundManager::SetBgmVolume, &SoundManager::BgmMute,
+     SoundManager::PREF_BGM_VALUE, SoundManager::PREF_BGM_MUTE},
+    {"effects", &SettingWnd::SoundLeftPress, &SettingWnd::SoundRightPress, &SettingWnd::SoundVolume, &SettingWnd::SoundBar,
+     &SettingWnd::SoundMuteBtn, &SoundManager::SoundVolume, &SoundManager::SetSoundVolume, &SoundManager::SoundMute,
+     SoundManager::PREF_SE_VALUE, SoundManager::PREF_SE_MUTE},
+    {"voices", &SettingWnd::VoiceLeftPress, &SettingWnd::VoiceRightPress, &SettingWnd::VoiceVolume, &SettingWnd::VoiceBar,
+     &SettingWnd::VoiceMuteBtn, &SoundManager::VoiceVolume, &SoundManager::SetVoiceVolume, &SoundManager::VoiceMute,
+     SoundManager::PREF_VOICE_VALUE, SoundManager::PREF_VOICE_MUTE},
+};
+
+class SettingWndTest : public testing::Test {
+protected:
+    SettingWndTest() {
+        GData::Reset();
+        MainScreen::Reset();
+        SoundManager::Reset();
+        ::Network::ClearProtocolHandles();
+        m_Device = std::make_shared<Platform::HeadlessDevice>();
+        m_Prefs = std::make_shared<Platform::MemoryPreferences>();
+        PlatformServices::Install({m_Device, m_Prefs, nullptr, nullptr});
+        auto platform = std::make_unique<ScriptedPlatformNative>();
+        m_Platform = platform.get();
+        PlatformNative::SetInstance(std::move(platform));
+
+        Engine::SceneObject& root = m_Scene.createObject("GameMain");
+        m_Escape = &root.addComponent<EscapeManager>();
+        root.addComponent<GameMainObject>().Escape = m_Escape;
+        GData::AlertCanvas = &m_Scene.createObject("AlertCanvas");
+        GData::InstallUIHost();
+        SoundManager::Initialize();
+        AddShellProtocolHandles();
+        m_Network = &m_Scene.createObject("NetworkControll").addComponent<::Network>();
+        m_Clock.frames(1);
+        m_Client = m_Platform->NextClient();
+        m_Network->startRoutine(m_Network->ConnectServer("127.0.0.1", 7001));
+        m_Clock.frames(2);
+        m_Canvas = &m_Scene.createObject("MainCanvas");
+    }
+    ~SettingWndTest() override {
+        AlertWnd::Delete();
+        m_Scene.step(0.0f);
+        ::Network::ClearProtocolHandles();
+        SoundManager::Reset();
+        PlatformNative::SetInstance(nullptr);
+        UIHost::Install(nullptr);
+        PlatformServices::Install({});
+        GData::Reset();
+    }
+
+    // Opens the window the way the home window's opener does and lets it start.
+    SettingWnd& Open() {
+        GData::StartCoroutine(SettingWnd::Create(
+            *m_Canvas, nullptr, [this] { ++m_Closes; }, [this] { ++m_PromptUpdates; }));
+        m_Clock.frames(3);
+        for (size_t i = 0; i < m_Canvas->childCount(); ++i)
+            if (auto* wnd = m_Canvas->child(i).getComponent<SettingWnd>()) return *wnd;
+        ADD_FAILURE() << "no options window";
+        throw std::runtime_error("no options window");
+    }
+
+    static Engine::SceneObject& At(SettingWnd& wnd, const char* path) {
+        Engine::SceneObject* o = wnd.sceneObject().find(path);
+        if (!o) throw std::runtime_error(std::string("no object ") + path);
+        return *o;
+    }
+    void Tap(SettingWnd& wnd, const char* path) {
+        Pointer::tap(At(wnd, path));
+        m_Clock.frames(1);
+    }
+    void BackKey() {
+        m_Scene.input().releaseBackKey();
+        m_Clock.frames(1);
+    }
+    void Receive(std::shared_ptr<Network::Protocols::ProtocolBase> message) {
+        m_Client->PushReceive(std::move(message));
+        m_Clock.frames(2);
+    }
+    static std::string AlertText() { return AlertWnd::Instance ? AlertWnd::Instance->CommentText->text() : std::string(); }
+    void CloseAlert() {
+        AlertWnd::Delete();
+        m_Clock.frames(1);
+    }
+    size_t Entries() const { return m_Escape->ActionStack.size(); }
+
+    std::shared_ptr<Platform::HeadlessDevice> m_Device;
+    std::shared_ptr<Platform::MemoryPreferences> m_Prefs;
+    Engine::Scene m_Scene;
+    Engine::ScriptedClock m_Clock{m_Scene, 0.01f};
+    ScriptedPlatformNative* m_Platform = nullptr;
+    EscapeManager* m_Escape = nullptr;
+    ::Network* m_Network = nullptr;
+    std::shared_ptr<ScriptedProtocolClient> m_Client;
+    Engine::SceneObject* m_Canvas = nullptr;
+    int m_Closes = 0;
+    int m_PromptUpdates = 0;
+};
+
+TEST_F(SettingWndTest, TheWindowShowsTheStoredLevelsMutesAndSwitches) {
+    m_Prefs->SetFloat(SoundManager::PREF_SE_VALUE, 0.7f);
+    m_Prefs->SetInt(SoundManager::PREF_VOICE_MUTE, 1);
+    SoundManager::Reset();
+    SoundManager::Initialize();
+    PlayerPrefsManager::SetAPNotification(false);
+    auto support = std::make_shared<GameCore::SupportSystem::SupportBase::SupportRecord>();
+    support->InviteId = "INV-42";
+    GData::SupportManager().LoadSupportData(support);
+
+    SettingWnd& wnd = Open();
+    EXPECT_EQ(wnd.BgmVolume->text(), "40");
+    EXPECT_EQ(wnd.SoundVolume->text(), "70");
+    EXPECT_FLOAT_EQ(wnd.SoundBar->fillAmount(), 0.7f);
+    EXPECT_EQ(wnd.VoiceVolume->text(), "80");
+    EXPECT_EQ(wnd.BgmMuteBtn->targetGraphic->spriteName(), "setting_sound_on_n");
+    EXPECT_EQ(wnd.VoiceMuteBtn->targetGraphic->spriteName(), "setting_sound_off_n");
+    EXPECT_TRUE(wnd.ActivityPush->IsOpen);
+    EXPECT_FALSE(wnd.APFullPush->IsOpen);
+    EXPECT_EQ(wnd.InviteId->text(), "INV-42");
+    EXPECT_EQ(Entries(), 1u) << "the window's own back-key entry";
+
+    Tap(wnd, "Panel/Account/CopyBtn");
+    EXPECT_EQ(m_Device->Clipboard(), "INV-42");
+    EXPECT_EQ(AlertText(), "string#5527");
+}
+
+TEST_F(SettingWndTest, ATapStepsOneChannelByTenPointsWithinZeroToHundred) {
+    struct Case {
+        const Channel& Ch;
+        float Start;
+        bool Plus;
+        const char* Text;
+        float Volume;
+    } cases[] = {
+        {Channels[0], 0.4f, true, "50", 0.5f},
+        {Channels[0], 1.0f, true, "100", 1.0f},
+        {Channels[1], 0.0f, false, "0", 0.0f},
+        {Channels[1], 0.05f, false, "0", 0.0f},
+        {Channels[2], 0.8f, false, "70", 0.7f},
+        // 0.7f + 0.1f carries a float error; the text shows whole percents.
+        {Channels[2], 0.7f, true, "80", 0.8f},
+    };
+    SettingWnd& wnd = Open();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.Ch.Name) + " from " + std::to_string(c.Start) + (c.Plus ? " plus" : " minus"));
+        c.Ch.SetVolume(c.Start);
+        // A marker shows whether the service wrote the level again.
+        m_Prefs->SetFloat(c.Ch.VolumeKey, -1.0f);
+        Pointer::tap((wnd.*(c.Plus ? c.Ch.Plus : c.Ch.Minus))->sceneObject());
+        m_Clock.frames(10);
+        EXPECT_FLOAT_EQ(c.Ch.Volume(), c.Volume);
+        EXPECT_EQ((wnd.*c.Ch.Text)->text(), c.Text);
+        EXPECT_NEAR((wnd.*c.Ch.Bar)->fillAmount(), c.Volume, 1e-6f);
+        if (c.Start == c.Volume) {
+            EXPECT_FLOAT_EQ(m_Prefs->GetFloat(c.Ch.VolumeKey), -1.0f) << "an unchanged level is not written";
+        } else {
+            EXPECT_NEAR(m_Prefs->GetFloat(c.Ch.VolumeKey), c.Volume, 1e-6f);
+        }
+    }
+}
+
+TEST_F(SettingWndTest, HoldingAControlRepeatsEveryFiftyMillisecondsUntilTheEndOrTheRelease) {
+    SettingWnd& wnd = Open();
+    struct Step {
+        float Time;
+        std::string Text;
+    };
+    // Holds the control for `seconds` (released at the end unless `keep`) and lists each change.
+    auto hold = [&](AmountPress& press, float seconds, const Engine::Label& text) {
+        std::vector<Step> steps;
+        const double start = m_Scene.time().time;
+        std::string last = text.text();
+        Pointer::down(press.sceneObject());
+        while (m_Scene.time().time - start < seconds) {
+            m_Clock.frames(1);
+            if (text.text() != last) {
+                last = text.text();
+                steps.push_back({static_cast<float>(m_Scene.time().time - start), last});
+            }
+        }
+        Pointer::up(press.sceneObject());
+        m_Clock.frames(1);
+        return steps;
+    };
+
+    // Plus from 40: one step at the hold threshold, then five more 0.05 s apart, then it stops.
+    auto steps = hold(*wnd.BgmRightPress, 1.5f, *wnd.BgmVolume);
+    ASSERT_EQ(steps.size(), 6u);
+    const char* expected[] = {"50", "60", "70", "80", "90", "100"};
+    for (size_t i = 0; i < steps.size(); ++i) {
+        EXPECT_EQ(steps[i].Text, expected[i]) << i;
+        if (i == 0) {
+            EXPECT_GT(steps[0].Time, 0.5f);
+            EXPECT_LT(steps[0].Time, 0.53f);
+        } else {
+            EXPECT_NEAR(steps[i].Time - steps[i - 1].Time, 0.05f, 0.015f) << i;
+        }
+    }
+    EXPECT_FLOAT_EQ(SoundManager::BgmVolume(), 1.0f);
+    EXPECT_FLOAT_EQ(m_Prefs->GetFloat(SoundManager::PREF_BGM_VALUE), 1.0f);
+
+    // Releasing stops the repeat at once: minus on the effects, let go after two repeats.
+    steps = hold(*wnd.SoundLeftPress, 0.57f, *wnd.SoundVolume);
+    ASSERT_EQ(steps.size(), 2u);
+    EXPECT_EQ(steps.back().Text, "20");
+    m_Clock.frames(100);
+    EXPECT_EQ(wnd.SoundVolume->text(), "20");
+    EXPECT_NEAR(SoundManager::SoundVolume(), 0.2f, 1e-6f);
+
+    // Held down to the bottom, the repeat ends by itself at 0.
+    steps = hold(*wnd.VoiceLeftPress, 2.0f, *wnd.VoiceVolume);
+    ASSERT_FALSE(steps.empty());
+    EXPECT_EQ(steps.back().Text, "0");
+    EXPECT_FLOAT_EQ(SoundManager::VoiceVolume(), 0.0f);
+    SoundManager::SetVoiceVolume(0.5f);
+    m_Clock.frames(50);
+    EXPECT_FLOAT_EQ(SoundManager::VoiceVolume(), 0.5f) << "no repeat left running";
+}
+
+TEST_F(SettingWndTest, MuteButtonsFlipTheServiceAndShowItsState) {
+    SettingWnd& wnd = Open();
+    for (const Channel& ch : Channels) {
+        SCOPED_TRACE(ch.Name);
+        Engine::Button& btn = *(wnd.*ch.MuteBtn);
+        for (bool muted : {true, false}) {
+            Pointer::tap(btn.sceneObject());
+            m_Clock.frames(1);
+            EXPECT_EQ(ch.Mute(), muted);
+            EXPECT_EQ(m_Prefs->GetInt(ch.MuteKey), muted ? 1 : 0);
+            const std::string n = muted ? "setting_sound_off_n" : "setting_sound_on_n";
+            const std::string c = muted ? "setting_sound_off_c" : "setting_sound_on_c";
+            EXPECT_EQ(btn.targetGraphic->spriteName(), n);
+            ASSERT_TRUE(btn.spriteState.disabled && btn.spriteState.highlighted && btn.spriteState.pressed);
+            EXPECT_EQ(btn.spriteState.disabled->name(), n);
+            EXPECT_EQ(btn.spriteState.highlighted->name(), c);
+            EXPECT_EQ(btn.spriteState.pressed->name(), c);
+        }
+    }
+}
+
+TEST_F(SettingWndTest, SwitchesStoreTheirPreferenceAndThePromptRunsTheCallersActionPerChange) {
+    struct Case {
+        Engine::Ref<PushObj> SettingWnd::*Switch;
+        const char* Path;
+        bool (*Stored)();
+        int PromptUpdates;
+    } cases[] = {
+        {&SettingWnd::ActivityPush, "Panel/Push/Activity", &PlayerPrefsManager::ActivityNotification, 0},
+        {&SettingWnd::APFullPush, "Panel/Push/APFull", &PlayerPrefsManager::APNotification, 0},
+        {&SettingWnd::ExplorePush, "Panel/Push/Explore", &PlayerPrefsManager::ExploreNotification, 0},
+        {&SettingWnd::PromptPush, "Panel/Push/Prompt", &PlayerPrefsManager::OpenPrompt, 2},
+    };
+    SettingWnd& wnd = Open();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Path);
+        m_PromptUpdates = 0;
+        const bool before = c.Stored();
+        ASSERT_EQ((wnd.*c.Switch)->IsOpen, before);
+        Tap(wnd, c.Path);
+        EXPECT_EQ(c.Stored(), !before);
+        EXPECT_EQ((wnd.*c.Switch)->IsOpen, !before);
+        Tap(wnd, c.Path);
+        EXPECT_EQ(c.Stored(), before);
+        EXPECT_EQ(m_PromptUpdates, c.PromptUpdates);
+    }
+}
+
+TEST_F(SettingWndTest, PasswordChecksCompareFirstThenCountUtf16Units) {
+    struct Case {
+        const char* Name;
+        std::string Password;
+        std::string Again;
+        const char* Alert;
+    } cases[] = {
+        {"different and too short", "abc", "abd", "string#5521"},
+        {"different and too long", "abcdefghijklm", "abcdefghijklx", "string#5521"},
+        {"different of valid length", "abcd", "abce", "string#5521"},
+        {"three characters", "abc", "abc", "string#5516"},
+        {"thirteen characters", "abcdefghijklm", "abcdefghijklm", "string#5516"},
+        {"empty", "", "", "string#5516"},
+        // Three kana are 9 bytes but 3 units; two emoji are 8 bytes and 4 units.
+        {"three kana", "\xe3\x81\x82\xe3\x81\x84\xe3\x81\x86", "\xe3\x81\x82\xe3\x81\x84\xe3\x81\x86", "string#5516"},
+        {"two emoji", "\xf0\x9f\x98\x80\xf0\x9f\x98\x80", "\xf0\x9f\x98\x80\xf0\x9f\x98\x80", ""},
+        {"four characters", "abcd", "abcd", ""},
+        {"twelve characters", "abcdefghijkl", "abcdefghijkl", ""},
+    };
+    SettingWnd& wnd = Open();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Tap(wnd, "Panel/Account/PasswordBtn");
+        ASSERT_TRUE(wnd.SetPasswordWnd->activeSelf());
+        wnd.Password->setText(c.Password);
+        wnd.PasswordAgain->setText(c.Again);
+        Tap(wnd, "SetPasswordWnd/OkBtn");
+        EXPECT_EQ(AlertText(), c.Alert);
+        const bool accepted = std::string(c.Alert).empty();
+        EXPECT_EQ(wnd.ContinueConfirmWnd->activeSelf(), accepted);
+        EXPECT_EQ(wnd.SetPasswordWnd->activeSelf(), !accepted);
+        if (accepted) {
+            EXPECT_EQ(wnd.PasswordString, c.Password);
+            Tap(wnd, "ContinueConfirmWnd/CancelBtn");
+            EXPECT_TRUE(wnd.SetPasswordWnd->activeSelf()) << "cancel goes back to the password panel";
+            EXPECT_TRUE(wnd.Password->text().empty());
+        } else {
+            EXPECT_EQ(wnd.Password->text(), c.Password) << "the panel keeps the typed text";
+            CloseAlert();
+        }
+        Tap(wnd, "SetPasswordWnd/CancelBtn");
+        EXPECT_FALSE(wnd.SetPasswordWnd->activeSelf());
+        EXPECT_EQ(Entries(), 1u) << "only the window's own entry is left";
+    }
+}
+
+TEST_F(SettingWndTest, PanelsPopTheBackKeyStackOnlyForTheirOwnEntries) {
+    SettingWnd& wnd = Open();
+    ASSERT_EQ(Entries(), 1u);
+
+    // A gift-code reply closes the confirmation panel, which was not open: the window keeps its
+    // entry and the back key still closes it once the message box is gone.
+    auto reply = std::make_shared<M2C_GetVitemForCode>();
+    reply->Result = M2C_GetVitemForCode::ResultType::CodeError;
+    Receive(reply);
+    EXPECT_EQ(AlertText(), "string#5530");
+    EXPECT_EQ(Entries(), 2u) << "the window's entry and the message box's";
+    CloseAlert();
+    ASSERT_EQ(Entries(), 1u);
+
+    // Back key through the password panel and its confirmation.
+    Tap(wnd, "Panel/Account/PasswordBtn");
+    EXPECT_EQ(Entries(), 2u);
+    BackKey();
+    EXPECT_FALSE(wnd.SetPasswordWnd->activeSelf());
+    EXPECT_EQ(Entries(), 1u);
+    Tap(wnd, "Panel/Account/PasswordBtn");
+    Tap(wnd, "Panel/Account/PasswordBtn");
+    EXPECT_EQ(Entries(), 2u) << "opening an open panel pushes nothing";
+    wnd.Password->setText("abcd");
+    wnd.PasswordAgain->setText("abcd");
+    Tap(wnd, "SetPasswordWnd/OkBtn");
+    EXPECT_TRUE(wnd.ContinueConfirmWnd->activeSelf());
+    EXPECT_EQ(Entries(), 2u);
+    BackKey();
+    EXPECT_TRUE(wnd.SetPasswordWnd->activeSelf()) << "back from the confirmation goes to the password panel";
+    EXPECT_FALSE(wnd.ContinueConfirmWnd->activeSelf());
+    EXPECT_EQ(Entries(), 2u);
+    BackKey();
+    EXPECT_EQ(Entries(), 1u);
+    EXPECT_EQ(m_Closes, 0);
+    BackKey();
+    EXPECT_EQ(m_Closes, 1);
+    EXPECT_EQ(Entries(), 0u);
+    m_Clock.frames(1);
+    EXPECT_EQ(m_Canvas->childCount(), 0u);
+}
+
+TEST_F(SettingWndTest, ClosingWithAPanelOpenTakesAllTheWindowsEntries) {
+    m_Escape->SetEvent([] {});
+    SettingWnd& wnd = Open();
+    Tap(wnd, "Panel/Account/PasswordBtn");
+    ASSERT_EQ(Entries(), 3u);
+    Engine::SceneObject& close = At(wnd, "Panel/CloseBtn");
+    Pointer::tap(close);
+    EXPECT_EQ(m_Closes, 1);
+    EXPECT_EQ(Entries(), 1u) << "the entry below the window stays";
+    Pointer::tap(close);
+    EXPECT_EQ(m_Closes, 1) << "a second close in the same frame does nothing";
+    EXPECT_EQ(Entries(), 1u);
+    m_Clock.frames(1);
+    EXPECT_EQ(m_Canvas->childCount(), 0u);
+}
+
+TEST_F(SettingWndTest, TheTransferPasswordIsSentAsItsDigestAndTheReplyIsShown) {
+    struct Case {
+        M2C_CreateContinueCode::ResultType Result;
+        const char* Alert;
+    } cases[] = {
+        {M2C_CreateContinueCode::ResultType::Success, "string#5522"},
+        {M2C_CreateContinueCode::ResultType::InvalidPassword, "string#5523"},
+        {M2C_CreateContinueCode::ResultType::AccountError, "string#5523"},
+    };
+    SettingWnd& wnd = Open();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.Result));
+        m_Client->Sent.clear();
+        Tap(wnd, "Panel/Account/PasswordBtn");
+        wnd.Password->setText("pass1234");
+        wnd.PasswordAgain->setText("pass1234");
+        Tap(wnd, "SetPasswordWnd/OkBtn");
+        Tap(wnd, "ContinueConfirmWnd/OkBtn");
+        auto sent = m_Client->SentOf<C2M_CreateContinueCode>();
+        ASSERT_EQ(sent.size(), 1u);
+        const std::string digest = StrOrEmpty(sent[0]->Password);
+        EXPECT_EQ(digest, TransferPassword::Digest("pass1234"));
+        EXPECT_EQ(digest.size(), 64u);
+        EXPECT_EQ(digest.find_first_not_of("0123456789ABCDEF"), std::string::npos);
+        EXPECT_TRUE(m_Network->IsTimeoutArmed(M2C_CreateContinueCode::StaticType()));
+
+        auto reply = std::make_shared<M2C_CreateContinueCode>();
+        reply->Result = c.Result;
+        Receive(reply);
+        EXPECT_FALSE(m_Network->IsTimeoutArmed(M2C_CreateContinueCode::StaticType()));
+        EXPECT_FALSE(wnd.ContinueConfirmWnd->activeSelf());
+        EXPECT_EQ(AlertText(), c.Alert);
+        CloseAlert();
+        EXPECT_EQ(Entries(), 1u);
+    }
+}
+
+TEST_F(SettingWndTest, GiftCodeRepliesShowTheirMessageAndOnlyASuccessGivesItems) {
+    struct Case {
+        M2C_GetVitemForCode::ResultType Result;
+        const char* Alert;
+        bool ItemsGiven;
+    } cases[] = {
+        {M2C_GetVitemForCode::ResultType::Success, "string#5531", true},
+        {M2C_GetVitemForCode::ResultType::IsGet, "string#5528", false},
+        {M2C_GetVitemForCode::ResultType::IsTimeOut, "string#5529", false},
+        {M2C_GetVitemForCode::ResultType::DataError, "string#5530", false},
+        {M2C_GetVitemForCode::ResultType::CodeError, "string#5530", false},
+        {static_cast<M2C_GetVitemForCode::ResultType>(9), "string#5530", false},
+    };
+    SettingWnd& wnd = Open();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.Result));
+        auto item = std::make_shared<GameCore::ItemSystem::Protocols::Structure::ItemData>(
+            Guid::NewGuid(), Guid::NewGuid(), 5001, 3);
+        auto reply = std::make_shared<M2C_GetVitemForCode>();
+        reply->Result = c.Result;
+        reply->UpdateItems.Items().push_back(item);
+        Receive(reply);
+        EXPECT_EQ(AlertText(), c.Alert);
+        EXPECT_EQ(GData::ItemManager().GetItem(item->UniqueId) != nullptr, c.ItemsGiven);
+        CloseAlert();
+        EXPECT_EQ(Entries(), 1u);
+    }
+
+    // After the window has closed a reply reaches no window.
+    Tap(wnd, "Panel/CloseBtn");
+    auto late = std::make_shared<M2C_GetVitemForCode>();
+    late->Result = M2C_GetVitemForCode::ResultType::IsGet;
+    Receive(late);
+    EXPECT_EQ(AlertText(), "");
+}
+
+}  // namespace
+}  // namespace Velmo::Testing
