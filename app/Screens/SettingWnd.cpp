@@ -7,6 +7,8 @@
 #include "app/Handlers/ContinueProtocolHandler.h"
 #include "app/Handlers/VItemProtocolHandler.h"
 #include "app/Login/TransferPassword.h"
+#include "app/Managers/ExploreManager.h"
+#include "app/Managers/FatigueManager.h"
 #include "app/Managers/SupportManager.h"
 #include "app/Network/Network.h"
 #include "app/Platform/PlatformNative.h"
@@ -305,8 +307,10 @@ void SettingWnd::SetPush(PushObj& obj, bool isOpen) {
         if (AttributionReporter* reporter = AttributionReporter::Instance()) reporter->SetPushMessage();
     } else if (&obj == APFullPush.get()) {
         PlayerPrefsManager::SetAPNotification(isOpen);
+        GData::FatigueManager().SetAPNotification(isOpen);
     } else if (&obj == ExplorePush.get()) {
         PlayerPrefsManager::SetExploreNotification(isOpen);
+        GData::ExploreManager().SetAllExploreNotification(isOpen);
     } else if (&obj == PromptPush.get()) {
         PlayerPrefsManager::SetOpenPrompt(isOpen);
         if (UpdatePromptAction) UpdatePromptAction();

@@ -5,10 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include "app/Attribution/AttributionReporter.h"
 #include "app/GData.h"
 #include "app/GameMainObject.h"
 #include "app/Handlers/ShellProtocolHandles.h"
 #include "app/Login/TransferPassword.h"
+#include "app/Managers/ExploreManager.h"
+#include "app/Managers/FatigueManager.h"
 #include "app/Managers/ItemManager.h"
 #include "app/Managers/SupportManager.h"
 #include "app/Network/Network.h"
@@ -22,6 +25,7 @@
 #include "gamecore/ItemSystem/Protocols/Structure/ItemData.h"
 #include "gamecore/VItemSystem/Protocols/VItemProtocols.h"
 #include "platform/Device/HeadlessDevice.h"
+#include "platform/Device/LocalNotifications.h"
 #include "platform/Preferences/MemoryPreferences.h"
 #include "tests/app/ScriptedProtocolClient.h"
 #include "ui/Dialogs/AlertWnd.h"
@@ -73,7 +77,8 @@ protected:
         ::Network::ClearProtocolHandles();
         m_Device = std::make_shared<Platform::HeadlessDevice>();
         m_Prefs = std::make_shared<Platform::MemoryPreferences>();
-        PlatformServices::Install({m_Device, m_Prefs, nullptr, nullptr});
+        m_Notifications = std::make_shared<Platform::RecordingNotifications>();
+        PlatformServices::Install({m_Device, m_Prefs, nullptr, nullptr, m_Notifications});
         auto platform = std::make_unique<ScriptedPlatformNative>();
         m_Platform = platform.get();
         PlatformNative::SetInstance(std::move(platform));
@@ -140,6 +145,7 @@ protected:
 
     std::shared_ptr<Platform::HeadlessDevice> m_Device;
     std::shared_ptr<Platform::MemoryPreferences> m_Prefs;
+    std::shared_ptr<Platform::RecordingNotifications> m_Notifications;
     Engine::Scene m_Scene;
     Engine::ScriptedClock m_Clock{m_Scene, 0.01f};
     ScriptedPlatformNative* m_Platform = nullptr;
@@ -292,31 +298,54 @@ TEST_F(SettingWndTest, MuteButtonsFlipTheServiceAndShowItsState) {
     }
 }
 
-TEST_F(SettingWndTest, SwitchesStoreTheirPreferenceAndThePromptRunsTheCallersActionPerChange) {
+TEST_F(SettingWndTest, SwitchesStoreTheirPreferenceAndApplyIt) {
+    // AP not yet full and one expedition running, so both notifications can be scheduled.
+    const DateTime now(2025, 3, 1, 12, 0, 0, 0, DateTimeKind::Utc);
+    GData::SetServerTime(now);
+    auto fatigue = std::make_shared<GameCore::FatigueSystem::FatigueBase::FatigueRecord>();
+    fatigue->APTime = now + TimeSpan::FromMinutes(30);
+    GData::FatigueManager().LoadFatigueData(fatigue);
+    auto explore = std::make_shared<ExploreManager::ExploreData>();
+    explore->UniqueId = Guid::NewGuid();
+    explore->Team = 2;
+    explore->FinishTime = now + TimeSpan::FromMinutes(10);
+    const std::shared_ptr<ExploreManager::ExploreData> explores[] = {explore};
+    GData::ExploreManager().LoadExplore(explores);
+
     struct Case {
         Engine::Ref<PushObj> SettingWnd::*Switch;
         const char* Path;
         bool (*Stored)();
+        int Notification;  // 0: none follows the switch
+        bool PushMessages;  // the reporter's push-message handler follows the switch
         int PromptUpdates;
     } cases[] = {
-        {&SettingWnd::ActivityPush, "Panel/Push/Activity", &PlayerPrefsManager::ActivityNotification, 0},
-        {&SettingWnd::APFullPush, "Panel/Push/APFull", &PlayerPrefsManager::APNotification, 0},
-        {&SettingWnd::ExplorePush, "Panel/Push/Explore", &PlayerPrefsManager::ExploreNotification, 0},
-        {&SettingWnd::PromptPush, "Panel/Push/Prompt", &PlayerPrefsManager::OpenPrompt, 2},
+        {&SettingWnd::ActivityPush, "Panel/Push/Activity", &PlayerPrefsManager::ActivityNotification, 0, true, 0},
+        {&SettingWnd::APFullPush, "Panel/Push/APFull", &PlayerPrefsManager::APNotification, FatigueManager::APNotificationId,
+         false, 0},
+        {&SettingWnd::ExplorePush, "Panel/Push/Explore", &PlayerPrefsManager::ExploreNotification, 1002, false, 0},
+        {&SettingWnd::PromptPush, "Panel/Push/Prompt", &PlayerPrefsManager::OpenPrompt, 0, false, 2},
     };
+    auto& reporter = m_Scene.createObject(AttributionReporter::ObjectName).addComponent<AttributionReporter>();
     SettingWnd& wnd = Open();
+    ASSERT_TRUE(reporter.MessageSubscribed);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Path);
         m_PromptUpdates = 0;
         const bool before = c.Stored();
         ASSERT_EQ((wnd.*c.Switch)->IsOpen, before);
-        Tap(wnd, c.Path);
-        EXPECT_EQ(c.Stored(), !before);
-        EXPECT_EQ((wnd.*c.Switch)->IsOpen, !before);
-        Tap(wnd, c.Path);
-        EXPECT_EQ(c.Stored(), before);
-        EXPECT_EQ(m_PromptUpdates, c.PromptUpdates);
+        for (bool open : {!before, before}) {
+            Tap(wnd, c.Path);
+            EXPECT_EQ(c.Stored(), open);
+            EXPECT_EQ((wnd.*c.Switch)->IsOpen, open);
+            if (c.Notification) {
+                EXPECT_EQ(m_Notifications->Find(c.Notification) != nullptr, open);
+            }
+            EXPECT_EQ(reporter.MessageSubscribed, c.PushMessages ? open : true);
+        }
+        EXPECT_EQ(m_PromptUpdates, c.PromptUpdates) << "once per change";
     }
+    EXPECT_EQ(m_Notifications->Scheduled().size(), 2u);
 }
 
 TEST_F(SettingWndTest, PasswordChecksCompareFirstThenCountUtf16Units) {
