@@ -30,6 +30,7 @@
 #include "tests/app/ScriptedProtocolClient.h"
 #include "ui/Dialogs/AlertWnd.h"
 #include "ui/Escape/EscapeManager.h"
+#include "ui/Help/HelpWnd.h"
 #include "ui/UIHost.h"
 
 namespace Velmo::Testing {
@@ -487,6 +488,44 @@ TEST_F(SettingWndTest, TheTransferPasswordIsSentAsItsDigestAndTheReplyIsShown) {
         CloseAlert();
         EXPECT_EQ(Entries(), 1u);
     }
+}
+
+TEST_F(SettingWndTest, AHelpPageLocksHelpAndCloseUntilItCloses) {
+    using GameCore::GuideSystem::DispersionGroup;
+    SettingWnd& wnd = Open();
+    Tap(wnd, "Panel/Help/Hero");
+    m_Clock.frames(2);
+    ASSERT_TRUE(HelpWnd::Instance);
+    EXPECT_EQ(HelpWnd::Instance->sceneObject().parent(), GData::AlertCanvas.get());
+    EXPECT_EQ(HelpWnd::Instance->DispersionGroup, DispersionGroup::Hero);
+    Tap(wnd, "Panel/Help/Battle");
+    m_Clock.frames(2);
+    EXPECT_EQ(HelpWnd::Instance->DispersionGroup, DispersionGroup::Hero) << "a second page waits for the first";
+    Tap(wnd, "Panel/CloseBtn");
+    EXPECT_EQ(m_Closes, 0);
+
+    BackKey();  // the help page's entry is on top
+    EXPECT_FALSE(HelpWnd::Instance);
+    EXPECT_FALSE(wnd.Lock);
+    EXPECT_EQ(Entries(), 1u);
+    Tap(wnd, "Panel/CloseBtn");
+    EXPECT_EQ(m_Closes, 1);
+}
+
+TEST_F(SettingWndTest, ATimedOutRequestOnlyEndsTheWaitAndMayBeRepeated) {
+    SettingWnd& wnd = Open();
+    Tap(wnd, "Panel/Account/PasswordBtn");
+    wnd.Password->setText("pass1234");
+    wnd.PasswordAgain->setText("pass1234");
+    Tap(wnd, "SetPasswordWnd/OkBtn");
+    Tap(wnd, "ContinueConfirmWnd/OkBtn");
+    ASSERT_TRUE(m_Network->IsTimeoutArmed(M2C_CreateContinueCode::StaticType()));
+    m_Clock.advance(10.5f);
+    EXPECT_FALSE(m_Network->IsTimeoutArmed(M2C_CreateContinueCode::StaticType()));
+    EXPECT_EQ(AlertText(), "");
+    EXPECT_TRUE(wnd.ContinueConfirmWnd->activeSelf());
+    Tap(wnd, "ContinueConfirmWnd/OkBtn");
+    EXPECT_EQ(m_Client->SentOf<C2M_CreateContinueCode>().size(), 2u);
 }
 
 TEST_F(SettingWndTest, GiftCodeRepliesShowTheirMessageAndOnlyASuccessGivesItems) {
