@@ -132,13 +132,15 @@ void SetShown(const Ref<SceneObject>& object, bool shown) {
 
 Routine SettingWnd::Create(SceneObject& parent, const GameCore::HeroSystem::HeroBookSetting* herobook,
                            std::function<void()> closeAction, std::function<void()> updatePromptAction) {
-    co_await WindowLoader::Load<SettingWnd>(
-        Path, &parent, [herobook, closeAction = std::move(closeAction), updatePromptAction = std::move(updatePromptAction)](
-                           SettingWnd& w) mutable {
-            w.HeroBook = herobook;
-            w.CloseAction = std::move(closeAction);
-            w.UpdatePromptAction = std::move(updatePromptAction);
-        });
+    // Named first: GCC 12 destroys temporaries of a suspending expression twice.
+    std::function<void(SettingWnd&)> fill = [herobook, closeAction = std::move(closeAction),
+                                             updatePromptAction = std::move(updatePromptAction)](SettingWnd& w) mutable {
+        w.HeroBook = herobook;
+        w.CloseAction = std::move(closeAction);
+        w.UpdatePromptAction = std::move(updatePromptAction);
+    };
+    Routine load = WindowLoader::Load<SettingWnd>(Path, &parent, std::move(fill));
+    co_await std::move(load);
 }
 
 void SettingWnd::start() { startRoutine(Start()); }
@@ -189,7 +191,8 @@ Routine SettingWnd::Start() {
         });
         m_EscapePushed = true;
     }
-    co_await SetHero();
+    Routine hero = SetHero();
+    co_await std::move(hero);
 
     MainScreen::OutChangeMask();
     m_ContinueSubscription = ContinueProtocolHandler::CreateContinueCodeAction().Subscribe(
