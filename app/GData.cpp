@@ -1,5 +1,6 @@
 #include "app/GData.h"
 
+#include "app/Bundles/AssetBundleManager.h"
 #include "app/GameMainObject.h"
 #include "app/Managers/BannerManager.h"
 #include "app/Managers/BattleRecordManager.h"
@@ -96,6 +97,9 @@ public:
     Velmo::Engine::Camera* MainCamera() const override { return GData::MainCamera.get(); }
     void QuitApplication() override { PlatformNative::Instance().Exit(); }
     void OutChangeMask() override { MainScreen::OutChangeMask(); }
+    void UnloadAssetBundleOfAsset(const std::string& path) override {
+        if (auto* bundles = Velmo::AssetBundles::AssetBundleManager::Existing()) bundles->UnloadAssetBundleOfAsset(path);
+    }
 };
 
 Velmo::DateTime PlusElapsed(DateTime value) {

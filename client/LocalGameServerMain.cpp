@@ -1,8 +1,10 @@
 // Runs the local game server of the tests and, when given a command, that command with
 // "--settings <file>" appended, pointing it at this server; the exit status is the command's.
 //
-//     local-game-server [--xml] [-- <command> [args...]]
-// Without a command it serves until it is stopped and prints the settings file's path.
+//     local-game-server [--xml] [--account home|new|battle] [-- <command> [args...]]
+// Without a command it serves until it is stopped and prints the settings file's path. The
+// account is the fixture account the login hands over: one that goes home (the default), one
+// without a name yet, or one with an unfinished battle.
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
@@ -24,23 +26,33 @@ std::string Quote(const std::string& arg) {
     return out + "'";
 }
 
+int Usage() {
+    std::cerr << "usage: local-game-server [--xml] [--account home|new|battle] [-- <command> [args...]]\n";
+    return 2;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     bool xml = false;
+    Velmo::Testing::LocalGameServer::Options options;
     std::string command;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--xml") {
             xml = true;
+        } else if (arg == "--account" && i + 1 < argc) {
+            const std::string kind = argv[++i];
+            if (kind == "new") options.Account.Name.clear();
+            else if (kind == "battle") options.Account.UnfinishedBattle = true;
+            else if (kind != "home") return Usage();
         } else if (arg == "--") {
             for (++i; i < argc; ++i) command += (command.empty() ? "" : " ") + Quote(argv[i]);
         } else {
-            std::cerr << "usage: local-game-server [--xml] [-- <command> [args...]]\n";
-            return 2;
+            return Usage();
         }
     }
-    Velmo::Testing::LocalGameServer server;
+    Velmo::Testing::LocalGameServer server(options);
     const std::filesystem::path data = server.Folder() / "client-data";
     const std::filesystem::path settings = server.Folder() / "client.json";
     std::ofstream(settings) << server.ClientSettingsJson(data, !xml);

@@ -2,7 +2,10 @@
 // start-up chain against the servers its settings name, and answers the player's questions from
 // those settings. Every screen, alert and message is logged to standard output.
 //
-//     game-client --settings <file.json> [--seconds <limit>] [--exit-when-loaded]
+//     game-client --settings <file.json> [--seconds <limit>] [--exit-when-loaded | --exit-when-home]
+//
+// --exit-when-loaded ends the run once the account's data has loaded after the login;
+// --exit-when-home once the home window stands (after the pre-download and the start branch).
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -17,21 +20,31 @@
 #include "app/GData.h"
 #include "app/Platform/PlatformNative.h"
 #include "app/Platform/PlatformServices.h"
+#include "battle/BattleWindows.h"
 #include "engine/Assets/AssetCatalogue.h"
 #include "engine/Console.h"
 #include "engine/Scene/Scene.h"
+#include "equipment/EquipmentWindows.h"
+#include "gacha/GachaWindows.h"
+#include "heroes/HeroesWindows.h"
+#include "home/HomeWindows.h"
+#include "home/MainWnd.h"
 #include "platform/Device/AppEvents.h"
 #include "platform/Device/AttributionService.h"
 #include "platform/Device/HeadlessDevice.h"
 #include "platform/Http/CurlHttpClient.h"
 #include "platform/Preferences/SqlitePreferences.h"
+#include "social/SocialWindows.h"
+#include "stages/StagesWindows.h"
+#include "story/StoryWindows.h"
+#include "team/TeamWindows.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
 int Usage() {
-    std::cerr << "usage: game-client --settings <file.json> [--seconds <limit>] [--exit-when-loaded]\n";
+    std::cerr << "usage: game-client --settings <file.json> [--seconds <limit>] [--exit-when-loaded | --exit-when-home]\n";
     return 2;
 }
 
@@ -55,17 +68,32 @@ void RegisterResources(const fs::path& folder) {
     }
 }
 
+// The windows of the features above the shell, for the screen router's openers.
+void RegisterWindows() {
+    HomeWindows::Register();
+    StagesWindows::Register();
+    TeamWindows::Register();
+    EquipmentWindows::Register();
+    GachaWindows::Register();
+    HeroesWindows::Register();
+    SocialWindows::Register();
+    StoryWindows::Register();
+    BattleWindows::Register();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     fs::path settingsFile;
     double seconds = 120.0;
     bool exitWhenLoaded = false;
+    bool exitWhenHome = false;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--settings" && i + 1 < argc) settingsFile = argv[++i];
         else if (arg == "--seconds" && i + 1 < argc) seconds = std::atof(argv[++i]);
         else if (arg == "--exit-when-loaded") exitWhenLoaded = true;
+        else if (arg == "--exit-when-home") exitWhenHome = true;
         else return Usage();
     }
     if (settingsFile.empty()) return Usage();
@@ -99,6 +127,7 @@ int main(int argc, char** argv) {
                                          std::make_shared<Velmo::Platform::ScriptedPushMessaging>());
     PlatformNative::SetInstance(nullptr);
 
+    RegisterWindows();
     RegisterResources(VELMO_CLIENT_DATA_DIR);
     if (!settings.ResourcesFolder.empty()) RegisterResources(settings.ResourcesFolder);
 
@@ -117,6 +146,11 @@ int main(int argc, char** argv) {
                 status = 0;
                 break;
             }
+            if (exitWhenHome && MainWnd::Instance) {
+                std::cout << "  Home window reached; exiting." << std::endl;
+                status = 0;
+                break;
+            }
             if (exitWhenLoaded && GData::IsFirsLogin) {
                 std::cout << "  All account data loaded; exiting." << std::endl;
                 status = 0;
@@ -124,8 +158,9 @@ int main(int argc, char** argv) {
             }
             if (std::chrono::duration<double>(now - start).count() >= seconds) {
                 std::cout << "E Stopped after " << seconds << " seconds." << std::endl;
-                if (exitWhenLoaded) std::cout << "E Not loaded: " << StartupScene::NotLoadedManagers() << std::endl;
-                status = exitWhenLoaded ? 1 : 0;
+                if ((exitWhenLoaded || exitWhenHome) && !GData::IsAllDataLoad())
+                    std::cout << "E Not loaded: " << StartupScene::NotLoadedManagers() << std::endl;
+                status = exitWhenLoaded || exitWhenHome ? 1 : 0;
                 break;
             }
             std::this_thread::sleep_for(std::chrono::milliseconds(15));

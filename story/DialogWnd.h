@@ -8,23 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "app/Screens/DialogWndCreateArgs.h"
 #include "engine/Routines/Routine.h"
 #include "engine/Scene/Component.h"
 #include "engine/Scene/Object.h"
 #include "engine/Scene/SceneObject.h"
-
-// The story player's arguments.
-struct DialogWndCreateArgs {
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> Parent{};
-    uint32_t DialogId = 0;
-    uint32_t SecondDialog = 0;
-    bool CanSkip = false;
-    bool RestoreOriginBgm = false;
-    bool NoBg = false;
-    bool CheckInpactDialog = true;
-    // Run when the story ends.
-    std::function<void()> BackAction{};
-};
 
 class DialogWnd : public Velmo::Engine::Component {
 public:

@@ -142,6 +142,12 @@ void HeadlessPlayer::update() {
         else question->ClickNoBtn();
         return;
     }
+    // The full pre-download first tells how many bundles it will check; a player reads it and
+    // goes on. Other alerts stay up, as they tell why the road stopped.
+    if (AlertWnd* notice = AlertWnd::Instance.get(); notice && Find<BundleLoadScreen>(s)) {
+        notice->ClickOkBtn();
+        return;
+    }
     LoginWnd* login = Find<LoginWnd>(s);
     if (!login) return;
     if (login->TermsOfServiceParent && login->TermsOfServiceParent->activeSelf()) {

@@ -1,6 +1,7 @@
 // The whole start-up road against the local game server: game data (snapshot and XML), the
 // version check and the maintenance probe, the tutorial bundles, the terms, the login with the
-// protocol hash, the account's load pushes, and the failures a player meets on the way.
+// protocol hash, the account's load pushes, what the screen router opens first for the fixture's
+// accounts, and the failures a player meets on the way.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -42,11 +43,14 @@
 #include "app/Platform/PlatformNative.h"
 #include "app/Platform/PlatformServices.h"
 #include "app/Preferences/PlayerPrefsManager.h"
+#include "app/Screens/CreateRoleWnd.h"
 #include "app/Screens/MainScreen.h"
+#include "app/Screens/WindowCreators.h"
 #include "app/Sound/SoundManager.h"
 #include "app/Version/ServerStatusDetectOverlay.h"
 #include "engine/Assets/AssetCatalogue.h"
 #include "engine/Bundles/BundleCache.h"
+#include "gamecore/BattleSystem/Protocols/BattleProtocols.h"
 #include "gamecore/CharacterSystem/Protocols/CharacterProtocols.h"
 #include "gamecore/GameSettingContext.h"
 #include "gamecore/StageSystem/StageSetting.h"
@@ -54,6 +58,8 @@
 #include "platform/Device/AttributionService.h"
 #include "platform/Device/HeadlessDevice.h"
 #include "platform/Http/CurlHttpClient.h"
+#include "home/HomeWindows.h"
+#include "home/MainWnd.h"
 #include "platform/Preferences/MemoryPreferences.h"
 #include "tests/app/LogCapture.h"
 #include "tests/gamecore/GameDataFixture.h"
@@ -94,6 +100,7 @@ protected:
         MainScreen::Reset();
         SoundManager::Reset();
         ::Network::ClearProtocolHandles();
+        HomeWindows::Register();
         m_Server = std::make_unique<LocalGameServer>(options);
         m_Data = m_Server->Folder() / "client-data";
         ClientSettings settings = ClientSettings::FromJson(m_Server->ClientSettingsJson(m_Data, snapshot));
@@ -132,6 +139,9 @@ protected:
         GameCore::Testing::ClearProcessWideIndexes();
         SoundManager::Reset();
         AlertWnd::Instance = nullptr;
+        WindowCreators::Clear();
+        MainScreen::Reset();
+        MainWnd::Instance = nullptr;
     }
 
     ~BootLoginTest() override {
@@ -162,12 +172,14 @@ protected:
         return true;
     }
 
-    std::vector<std::shared_ptr<Network::Protocols::ProtocolBase>> Logins() const {
-        std::vector<std::shared_ptr<Network::Protocols::ProtocolBase>> logins;
+    template <class T>
+    std::vector<std::shared_ptr<Network::Protocols::ProtocolBase>> ReceivedOf() const {
+        std::vector<std::shared_ptr<Network::Protocols::ProtocolBase>> found;
         for (auto& m : m_Server->Game().Received())
-            if (dynamic_cast<C2M_ClientLogin*>(m.get())) logins.push_back(m);
-        return logins;
+            if (dynamic_cast<T*>(m.get())) found.push_back(m);
+        return found;
     }
+    std::vector<std::shared_ptr<Network::Protocols::ProtocolBase>> Logins() const { return ReceivedOf<C2M_ClientLogin>(); }
 
     bool Requested(const std::string& prefix) const {
         for (const auto& r : m_Server->Http().Requests())
@@ -215,6 +227,51 @@ TEST_P(BootLoginSourceTest, BootsLoadsGameDataDownloadsTheTutorialBundlesAndLogs
 
 INSTANTIATE_TEST_SUITE_P(GameDataSources, BootLoginSourceTest, testing::Bool(),
                          [](const testing::TestParamInfo<bool>& info) { return info.param ? "Snapshot" : "Xml"; });
+
+// After the login the screen router decides what the player sees first: the home window for an
+// account that has a name, has finished the tutorial and left no battle behind (after the full
+// pre-download), role creation for an account without a name (and nothing else yet), and the
+// restore request for an unfinished battle.
+struct AfterLoginCase {
+    const char* name;
+    LocalGameServer::FixtureAccount account;
+    bool home;
+    bool createRole;
+    bool restore;
+};
+
+class BootLoginAfterTest : public BootLoginTest, public testing::WithParamInterface<AfterLoginCase> {};
+
+TEST_P(BootLoginAfterTest, TheRouterOpensHomeRoleCreationOrTheBattleRestore) {
+    const AfterLoginCase& c = GetParam();
+    LocalGameServer::Options options;
+    options.Account = c.account;
+    Boot(options);
+    const auto arrived = [&] {
+        if (c.home) return static_cast<bool>(MainWnd::Instance);
+        if (c.createRole) return Find<CreateRoleWnd>() != nullptr;
+        return !ReceivedOf<GameCore::BattleSystem::Protocols::C2M_RestoreBattle>().empty();
+    };
+    ASSERT_TRUE(StepUntil(arrived)) << "not loaded: " << StartupScene::NotLoadedManagers();
+    ASSERT_NE(MainScreen::Instance(), nullptr);
+    EXPECT_EQ(static_cast<bool>(MainWnd::Instance), c.home);
+    EXPECT_EQ(Find<CreateRoleWnd>() != nullptr, c.createRole);
+    EXPECT_EQ(ReceivedOf<GameCore::BattleSystem::Protocols::C2M_RestoreBattle>().size(), c.restore ? 1u : 0u);
+    // The full pre-download ran before home and before the restore, never before role creation.
+    EXPECT_EQ(Engine::BundleCache::instance().cachedVersions(LocalGameServer::FullDownloadBundle()).empty(), c.createRole);
+    if (c.home) {
+        EXPECT_EQ(MainWnd::Instance->sceneObject().parent(), &MainScreen::Instance()->sceneObject());
+        EXPECT_TRUE(StepUntil([] { return !MainScreen::Instance()->MaskObj; }, std::chrono::seconds(5)))
+            << "the home window takes the mask away when it starts";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Accounts, BootLoginAfterTest,
+    testing::Values(AfterLoginCase{"Home", {}, true, false, false},
+                    AfterLoginCase{"NoName", {.Name = ""}, false, true, false},
+                    AfterLoginCase{"UnfinishedBattle", {.UnfinishedBattle = true}, false, false, true}),
+    [](const testing::TestParamInfo<AfterLoginCase>& info) { return std::string(info.param.name); });
 
 // Where the road stops: the screen that stays up says why, and nothing goes further.
 struct StopCase {

@@ -38,6 +38,7 @@
 #include "engine/Scene/Scene.h"
 #include "engine/ScriptedClock.h"
 #include "gamecore/GameSettingContext.h"
+#include "tests/app/AccountLoads.h"
 #include "tests/app/LogCapture.h"
 #include "ui/UIHost.h"
 
@@ -61,44 +62,8 @@ protected:
         GData::Reset();
     }
 
-    // Every manager's load, in the all-loaded order; `skip` leaves one out.
-    static void LoadAll(int skip = -1) {
-        const std::vector<std::function<void()>> loads = {
-            [] { GData::Character().LoadAccountData(std::make_shared<AccountData>()); },
-            [] { GData::FatigueManager().LoadFatigueData(std::make_shared<GameCore::FatigueSystem::FatigueBase::FatigueRecord>()); },
-            [] { GData::ItemManager().LoadItem({}, {}); },
-            [] {
-                GData::GiftBoxManager().LoadGift({}, {});
-                GData::GiftBoxManager().LoadSystemGift({});
-            },
-            [] { GData::CoinManager().LoadCoinData(std::make_shared<CoinRecord>()); },
-            [] { GData::ShopManager().LoadShop({}); },
-            [] { GData::HeroManager().LoadHero({}); },
-            [] { GData::DrawCardManager().IsLoad = true; },
-            [] { GData::LoginGiftManager().LoadLoginGift({}); },
-            [] { GData::ExploreManager().LoadExplore({}); },
-            [] { GData::StageManager().LoadStage({}); },
-            [] { GData::TimeControlManager().LoadTimeControl({}); },
-            [] { GData::EditTeamManager().LoadEditTeam({}); },
-            [] { GData::SupportManager().LoadSupportData(std::make_shared<GameCore::SupportSystem::SupportBase::SupportRecord>()); },
-            [] {
-                GData::FriendManager().LoadFriend({});
-                GData::FriendManager().LoadFriendInfo({});
-            },
-            [] { GData::InviteRewardManager().LoadInviteReward({}); },
-            [] { GData::QuestManager().LoadQuest({}); },
-            [] { GData::GuildManager().SetIsLoad(true); },
-            [] { GData::GuideManager().LoadGuideData(std::make_shared<GameCore::GuideSystem::GuideBase::GuideRecord>()); },
-            [] { GData::BannerManager().IsLoad = true; },
-            [] { GData::BattleRecordManager().IsLoad = true; },
-            [] { GData::JiugonggeManager().LoadJiugongge({}, {}); },
-            [] { GData::VIPManager().LoadVIP({}); },
-            [] { GData::IAPShopManager().LoadIAPShop({}); },
-        };
-        for (int i = 0; i < static_cast<int>(loads.size()); ++i)
-            if (i != skip) loads[i]();
-    }
-    static constexpr int ManagerCount = 24;
+    static void LoadAll(int skip = -1) { LoadEveryManager(skip); }
+    static constexpr int ManagerCount = AccountManagerCount;
 
     std::shared_ptr<Platform::MemoryPreferences> m_Store = std::make_shared<Platform::MemoryPreferences>();
     Engine::Scene m_Scene;

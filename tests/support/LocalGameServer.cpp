@@ -74,7 +74,15 @@ std::shared_ptr<T> WithRecord(Field T::*field) {
 }
 
 // The account's load pushes, one per feature, as a server sends them after a login.
-std::vector<Step> LoadPushes() {
+std::vector<Step> LoadPushes(const LocalGameServer::FixtureAccount& account) {
+    auto guide = WithRecord(&GameCore::GuideSystem::Protocols::M2C_LoadGuide::GuideData);
+    guide->GuideData->MainGuideStep = account.MainGuideStep;
+    if (account.FeatureTutorialsDone) guide->GuideData->DispersionFlag = (1 << 10) | (1 << 11) | (1 << 13) | (1 << 14);
+    auto battle = std::make_shared<GameCore::BattleSystem::Protocols::M2C_NotifyHaveCreateBattle>();
+    if (account.UnfinishedBattle) {
+        battle->BattleData = std::make_shared<GameCore::BattleSystem::Protocols::Structure::CreateBattleData>();
+        battle->BattleData->Parameter = 10101;
+    }
     std::vector<std::shared_ptr<const Network::Protocols::ProtocolBase>> messages = {
         Make<GameCore::HeroSystem::Protocols::M2C_LoadHero>(),
         WithRecord(&GameCore::FatigueSystem::Protocols::M2C_LoadFatigue::Fatigue),
@@ -94,9 +102,9 @@ std::vector<Step> LoadPushes() {
         Make<GameCore::FriendSystem::Protocols::M2C_LoadFriendInfo>(),
         Make<GameCore::QuestSystem::Protocols::M2C_LoadQuest>(),
         Make<GameCore::Guilds::Protocols::M2C_LoadGuild>(),
-        WithRecord(&GameCore::GuideSystem::Protocols::M2C_LoadGuide::GuideData),
+        guide,
         Make<GameCore::BannerSystem::M2C_LoadBanner>(),
-        Make<GameCore::BattleSystem::Protocols::M2C_NotifyHaveCreateBattle>(),
+        battle,
         Make<GameCore::JiugonggeSystem::Protocols::M2C_LoadJiugongge>(),
         Make<GameCore::VIPSystem::Protocols::M2C_LoadVIP>(),
         Make<GameCore::IAPSystem::M2C_LoadIAPShop>(),
@@ -153,6 +161,7 @@ LocalGameServer::LocalGameServer(Options options)
     WriteFile(source / "HeroPic/10003/10003.txt", "hero 10003");
     WriteFile(source / "GUI/Common/common.txt", "common");
     WriteFile(source / "HeroPic/19999/19999.txt", "hero 19999");
+    WriteFile(source / "BattleBackground/100702/100702.txt", "background 100702");
     Engine::PackOptions pack;
     pack.manifestName = "linux";
     Engine::BundlePacker::packFolder(source, m_Folder / "bundles", pack);
@@ -172,6 +181,8 @@ LocalGameServer::~LocalGameServer() {
 }
 
 std::vector<std::string> LocalGameServer::TutorialBundles() { return {"assets-bundles-gui-common", "assets-bundles-heropic-10003"}; }
+
+std::string LocalGameServer::FullDownloadBundle() { return "assets-bundles-battlebackground-100702"; }
 
 std::string LocalGameServer::SkippedBundle() { return "assets-bundles-heropic-19999"; }
 
@@ -198,11 +209,11 @@ std::vector<Step> LocalGameServer::Answer(const Network::Protocols::ProtocolBase
     reply->Data = std::make_shared<Structure::AccountData>();
     reply->Data->UniqueId = *Guid::TryParse("6f1c2b3a-4d5e-4f60-8a9b-0c1d2e3f4a5b");
     reply->Data->Account = "local-account-1";
-    reply->Data->Name = "Tester";
+    if (!m_Options.Account.Name.empty()) reply->Data->Name = m_Options.Account.Name;
     reply->Data->Level = 1;
     reply->ServerTime = DateTime::UtcNow();
     std::vector<Step> steps = {Step::Reply(reply)};
-    for (auto& push : LoadPushes()) steps.push_back(std::move(push));
+    for (auto& push : LoadPushes(m_Options.Account)) steps.push_back(std::move(push));
     return steps;
 }
 

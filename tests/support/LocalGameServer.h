@@ -25,6 +25,19 @@ public:
         Silent,            // no answer at all
     };
 
+    // The account the login hands over. The default has a name, has finished the main tutorial
+    // (the fixture's last main group is 1), has no feature tutorial due and no unfinished battle,
+    // so the client goes home.
+    struct FixtureAccount {
+        // Empty: an account without a role yet.
+        std::string Name = "Tester";
+        uint32_t MainGuideStep = 1;
+        // The feature tutorials that come due (10, 11, 13 and 14) are done.
+        bool FeatureTutorialsDone = true;
+        // The load pushes report a battle the server still holds.
+        bool UnfinishedBattle = false;
+    };
+
     struct Options {
         std::string VersionCode = "100";
         // What the version file says; empty: the version code.
@@ -32,6 +45,7 @@ public:
         // The maintenance probe's answer: 404 open, 200 maintenance.
         unsigned StatusCode = 404;
         LoginAnswer Login = LoginAnswer::Success;
+        FixtureAccount Account{};
     };
 
     explicit LocalGameServer(Options options);
@@ -48,8 +62,10 @@ public:
     std::string XmlFolderUrl() const;
     // "{0}" the platform folder.
     std::string AssetBundleUrl() const;
-    // The fixture's bundles the tutorial filter takes, and one it leaves out.
+    // The fixture's bundles the tutorial filter takes, one that only the full pre-download after
+    // login takes, and one that both leave out.
     static std::vector<std::string> TutorialBundles();
+    static std::string FullDownloadBundle();
     static std::string SkippedBundle();
 
     // A JSON settings file for the headless client that points at this server.

@@ -9,4 +9,8 @@
 class GuideWnd : public Velmo::Engine::Component {
 public:
     static Velmo::Engine::Ref<GuideWnd> Instance;
+
+    // Blocks (or frees) the screen under the overlay while a battle opens behind it; the tutorial
+    // overlay shows its own mask, the bare overlay has none.
+    virtual void SetGuideMask(bool isOpen) { (void)isOpen; }
 };

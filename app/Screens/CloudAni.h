@@ -1,0 +1,42 @@
+// The animated cloud curtain between the home window and the world map. Its animation clips call
+// back into it at their key frames: the curtain has closed, hide the curtain's mask, play the
+// wind, and the curtain has opened (the cloud then goes).
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "app/Sound/SoundManager.h"
+#include "engine/Assets/AudioClip.h"
+#include "engine/Scene/Component.h"
+#include "engine/Scene/Object.h"
+#include "engine/Scene/SceneObject.h"
+#include "engine/UI/Animator.h"
+
+class CloudAni : public Velmo::Engine::Component, public Velmo::Engine::AnimationEventReceiver {
+public:
+    // The state whose clip opens the curtain and ends with CloseObj.
+    static constexpr const char* OutState = "P3";
+
+    Velmo::Engine::Ref<Velmo::Engine::Animator> Animator;
+    Velmo::Engine::Ref<Velmo::Engine::SceneObject> Mask;
+    std::function<void()> IntoEndAction;
+    std::function<void()> OutEndAction;
+    std::shared_ptr<SoundPlayer> PlayWind;
+
+    void Out(std::function<void()> endAction);
+
+    // Key frames of the clips.
+    void IntoEnd();
+    void CloseMask();
+    void PlaySound(std::shared_ptr<Velmo::Engine::AudioClip> clip);
+    void CloseObj();
+
+    // "PlaySound" names its clip in the key frame's text, a built-in resource path.
+    void onAnimationEvent(const Velmo::Engine::AnimationEvent& event) override;
+
+    void visitRefs(Velmo::Engine::RefVisitor& v) override;
+
+private:
+    void StopWind();
+};

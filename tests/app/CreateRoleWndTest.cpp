@@ -1,0 +1,151 @@
+// Role creation: which names are sent (counted in UTF-16 units), one request per confirmation in
+// flight, the retry after a time-out, a reply that arrives after it, and the failure replies.
+#include "app/Screens/CreateRoleWnd.h"
+
+#include <gtest/gtest.h>
+
+#include "app/Handlers/CharacterProtocolHandle.h"
+#include "app/Preferences/PlayerPrefsManager.h"
+#include "tests/app/ScreenHubFixture.h"
+#include "tests/gamecore/GameDataFixture.h"
+#include "ui/Dialogs/AlertYesNoWnd.h"
+
+namespace Velmo::Testing {
+namespace {
+
+using GameCore::CharacterSystem::Protocols::C2M_CreateRole;
+using GameCore::CharacterSystem::Protocols::M2C_CreateRole;
+
+class CreateRoleWndTest : public ScreenHubFixture {
+protected:
+    CreateRoleWndTest() {
+        GameCore::Testing::LoadGameData(GData::Settings());
+        Account("");
+        Tutorial(3);
+        FakeHomeAndTutorial();
+        Hub();
+        m_Clock.frames(1);
+        m_Wnd = GData::MainCanvas->getComponentInChildren<CreateRoleWnd>(true);
+    }
+    ~CreateRoleWndTest() override { GameCore::Testing::ClearProcessWideIndexes(); }
+
+    void Enter(const std::string& name) {
+        m_Wnd->NameInput->setText(name);
+        m_Wnd->ClickEnter();
+    }
+
+    std::string Alert() const { return AlertWnd::Instance ? AlertWnd::Instance->CommentText->text() : std::string(); }
+
+    void Reply(M2C_CreateRole::ResultType result, const std::string& name = "Hero") {
+        auto reply = std::make_shared<M2C_CreateRole>();
+        reply->Result = result;
+        reply->Name = name;
+        reply->CreateRoleTime = DateTime(2026, 12, 27, 10, 0, 0, 0, DateTimeKind::Utc);
+        CharacterProtocolHandle::CreateRoleAction().Raise(*reply);
+        m_Clock.frames(1);
+    }
+
+    AlertYesNoWnd* YesNo() const { return GData::AlertCanvas->getComponentInChildren<AlertYesNoWnd>(false); }
+
+    Engine::Ref<CreateRoleWnd> m_Wnd;
+};
+
+TEST_F(CreateRoleWndTest, OnlyNamesOfOneToTenUnitsWithoutSpecialOrReservedWordsAreSent) {
+    ASSERT_TRUE(m_Wnd);
+    struct Case {
+        const char* name;
+        const char* alert;  // none: sent
+    };
+    const Case cases[] = {
+        {"", "string#2461"},
+        {"ABCDEFGHIJ", nullptr},
+        {"ABCDEFGHIJK", "string#2453"},
+        // Ten characters of three bytes each: ten units, so it is sent.
+        {"\xE5\x8B\x87\xE8\x80\x85\xE5\x8B\x87\xE8\x80\x85\xE5\x8B\x87\xE8\x80\x85\xE5\x8B\x87\xE8\x80\x85\xE5\x8B\x87"
+         "\xE8\x80\x85",
+         nullptr},
+        {"a@b", "string#2455"},
+        {"my name", "string#2455"},
+        {"xadmx", "string#2455"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        AlertWnd::Instance = nullptr;
+        m_Wnd->Lock = false;
+        const size_t before = SentCount<C2M_CreateRole>();
+        Enter(c.name);
+        if (c.alert) {
+            EXPECT_EQ(Alert(), c.alert);
+            EXPECT_EQ(SentCount<C2M_CreateRole>(), before);
+        } else {
+            ASSERT_EQ(SentCount<C2M_CreateRole>(), before + 1);
+            EXPECT_EQ(StrOrEmpty(m_Client->SentOf<C2M_CreateRole>().back()->Name), c.name);
+            EXPECT_TRUE(m_Wnd->Lock);
+        }
+    }
+}
+
+TEST_F(CreateRoleWndTest, TwoQuickTapsSendOneRequest) {
+    Enter("Hero");
+    m_Wnd->ClickEnter();
+    EXPECT_EQ(SentCount<C2M_CreateRole>(), 1u);
+}
+
+TEST_F(CreateRoleWndTest, ATimeOutOffersARetryAndALateSuccessStillCompletesTheCreation) {
+    Enter("Hero");
+    m_Clock.advance(10.5f);
+    EXPECT_FALSE(m_Wnd->Lock);
+    AlertYesNoWnd* retry = YesNo();
+    ASSERT_NE(retry, nullptr);
+    EXPECT_EQ(retry->CommentText->text(), "string#1015");
+    retry->ClickYesBtn();
+    EXPECT_EQ(SentCount<C2M_CreateRole>(), 2u);
+    // The first request's reply comes late; the window still listens.
+    Reply(M2C_CreateRole::ResultType::Success);
+    EXPECT_EQ(GData::Character().Name(), "Hero");
+    EXPECT_EQ(PlayerPrefsManager::PlayerName(), "Hero");
+    EXPECT_EQ(GData::Character().CreateRoleTime(), DateTime(2026, 12, 27, 10, 0, 0, 0, DateTimeKind::Utc));
+    ASSERT_TRUE(m_Clock.runUntil([&] { return !m_Opened.empty(); }, 20));
+    EXPECT_EQ(m_Opened, std::vector<std::string>{"MainWnd"});
+    m_Clock.frames(1);
+    EXPECT_FALSE(m_Wnd);
+}
+
+TEST_F(CreateRoleWndTest, ANewAccountThatStillNeedsTheTutorialOpensItsFirstGroup) {
+    Tutorial(0);
+    Enter("Hero");
+    Reply(M2C_CreateRole::ResultType::Success);
+    ASSERT_TRUE(m_Clock.runUntil([&] { return !m_Opened.empty(); }, 100));
+    EXPECT_EQ(m_Opened, std::vector<std::string>{"Guide:1"});
+    m_Clock.frames(1);
+    EXPECT_FALSE(m_Wnd);
+}
+
+TEST_F(CreateRoleWndTest, FailureRepliesShowTheirAlertAndOnlyADataErrorKeepsTheWindowLocked) {
+    struct Case {
+        M2C_CreateRole::ResultType result;
+        const char* alert;
+        bool locked;
+    };
+    const Case cases[] = {
+        {M2C_CreateRole::ResultType::DataError, "string#2456", true},
+        {M2C_CreateRole::ResultType::NameIsNull, "string#2461", false},
+        {M2C_CreateRole::ResultType::BannedWord, "string#2455", false},
+        {M2C_CreateRole::ResultType::NameLengthError, "string#2453", false},
+        {static_cast<M2C_CreateRole::ResultType>(0), nullptr, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.result));
+        AlertWnd::Instance = nullptr;
+        m_Wnd->Lock = false;
+        Enter("Hero");
+        Reply(c.result);
+        EXPECT_EQ(Alert(), c.alert ? c.alert : "");
+        EXPECT_EQ(m_Wnd->Lock, c.locked);
+        EXPECT_EQ(GData::Character().Name(), "");
+    }
+    EXPECT_TRUE(m_Log.Contains("CreateRole Fail Result : 0"));
+}
+
+}  // namespace
+}  // namespace Velmo::Testing

@@ -1,0 +1,429 @@
+// The screen router: the hub created once when everything is loaded, the start branch (role
+// creation, main tutorial, pre-download, battle restore, feature tutorial, home), the one shared
+// mask and its callbacks, the openers behind the loading mask and the entry into battle.
+#include "app/Screens/MainScreen.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "app/Bundles/BundleLoadScreen.h"
+#include "app/Config/ServerOption.h"
+#include "app/Managers/BattleRecordManager.h"
+#include "app/Managers/StageManager.h"
+#include "app/Preferences/PlayerPrefsManager.h"
+#include "app/Screens/CreateRoleWnd.h"
+#include "gamecore/BattleSystem/Protocols/BattleEndProtocols.h"
+#include "gamecore/BattleSystem/Protocols/BattleProtocols.h"
+#include "gamecore/BattleSystem/Protocols/Structure/CreateBattleData.h"
+#include "gamecore/StageSystem/Protocols/Structure/StageData.h"
+#include "tests/app/AccountLoads.h"
+#include "tests/app/ScreenHubFixture.h"
+#include "tests/gamecore/GameDataFixture.h"
+#include "ui/Masks/BubbleChangeMask.h"
+
+namespace Velmo::Testing {
+namespace {
+
+using Engine::SceneObject;
+using GameCore::BattleSystem::Protocols::C2M_RestoreBattle;
+using GameCore::BattleSystem::Protocols::M2C_RestoreBattle;
+using GameCore::BattleSystem::Protocols::Structure::BattleKind;
+using GameCore::BattleSystem::Protocols::Structure::CreateBattleData;
+
+class MainScreenTest : public ScreenHubFixture {
+protected:
+    bool Opened(const std::string& name) const { return std::count(m_Opened.begin(), m_Opened.end(), name) > 0; }
+
+    size_t HubCount() const {
+        size_t count = 0;
+        for (size_t i = 0; i < m_Scene.rootCount(); ++i) count += m_Scene.root(i).getComponentsInChildren<MainScreen>(true).size();
+        return count;
+    }
+};
+
+TEST_F(MainScreenTest, WithoutAHubNoOperationRunsItsCallbackOrOpensAWindow) {
+    FakeHomeAndTutorial();
+    int ran = 0;
+    const auto count = [&] { ++ran; };
+    MainScreen::IntoChangeMask(count, ChangeMask::MaskType::LOADING, false);
+    MainScreen::OutChangeMask(count);
+    MainScreen::CheckBundle(count);
+    MainScreen::OutCloud(count);
+    MainScreen::OpenMainWnd();
+    MainScreen::OpenGuideWnd(1);
+    MainScreen::OpenBattle(std::make_shared<CreateBattleData>());
+    MainScreen::CheckBattleBeforDialog(std::make_shared<CreateBattleData>());
+    m_Clock.frames(5);
+    EXPECT_EQ(ran, 0);
+    EXPECT_TRUE(m_Opened.empty());
+    EXPECT_EQ(MainScreen::Instance(), nullptr);
+}
+
+TEST_F(MainScreenTest, TenLoadHandlersAfterEverythingIsLoadedCreateOneHub) {
+    MainScreen::CheckLoadTheOpenMainScreen();
+    EXPECT_EQ(MainScreen::Instance(), nullptr);
+    LoadEveryManager();
+    for (int i = 0; i < 10; ++i) MainScreen::CheckLoadTheOpenMainScreen();
+    ASSERT_NE(MainScreen::Instance(), nullptr);
+    EXPECT_EQ(MainScreen::Instance()->sceneObject().parent(), GData::MainCanvas.get());
+    EXPECT_TRUE(GData::IsFirsLogin);
+    EXPECT_EQ(m_Log.Count("All account data loaded."), 1u);
+    EXPECT_EQ(HubCount(), 1u);
+    // A reconnect's loads find the hub: the home window's flag stays as the home window left it.
+    GData::IsFirsLogin = false;
+    GData::ResetIsLoad();
+    LoadEveryManager();
+    MainScreen::CheckLoadTheOpenMainScreen();
+    EXPECT_FALSE(GData::IsFirsLogin);
+    EXPECT_EQ(HubCount(), 1u);
+}
+
+// The mask rule, on a hub whose start opens role creation and leaves the mask alone.
+TEST_F(MainScreenTest, AtMostOneMaskAndEveryCallbackRunsOnceInEveryBranch) {
+    Account("");
+    Hub();
+    int covered = 0, gone = 0, joined = 0;
+    MainScreen::OutChangeMask([&] { ++gone; });
+    EXPECT_EQ(gone, 1) << "no mask: at once";
+    MainScreen::IntoChangeMask([&] { ++covered; }, ChangeMask::MaskType::CONNECTING, false);
+    ASSERT_TRUE(MainScreen::Instance()->MaskObj);
+    Engine::Ref<ChangeMask> first = MainScreen::Instance()->MaskObj;
+    MainScreen::IntoChangeMask([&] { ++joined; }, ChangeMask::MaskType::LOADING, true);
+    MainScreen::IntoChangeMask([&] { ++joined; }, ChangeMask::MaskType::LOADING, true);
+    EXPECT_EQ(joined, 2) << "a mask already up: synchronously";
+    EXPECT_EQ(MainScreen::Instance()->MaskObj, first);
+    EXPECT_EQ(first->Mask, ChangeMask::MaskType::CONNECTING);
+    EXPECT_FALSE(first->NeedBlur);
+    // One out ends the mask however many joined it.
+    MainScreen::OutChangeMask([&] { ++gone; });
+    EXPECT_FALSE(MainScreen::Instance()->MaskObj);
+    EXPECT_EQ(gone, 1) << "only once the mask has covered";
+    // The next one is a new mask while the old one still goes.
+    MainScreen::IntoChangeMask([&] { ++covered; }, ChangeMask::MaskType::LOADING, false);
+    ASSERT_TRUE(MainScreen::Instance()->MaskObj);
+    EXPECT_NE(MainScreen::Instance()->MaskObj, first);
+    m_Clock.frames(3);
+    EXPECT_EQ(covered, 2);
+    EXPECT_EQ(gone, 2);
+    EXPECT_FALSE(first);
+    MainScreen::OutChangeMask();
+    m_Clock.frames(3);
+    EXPECT_EQ(GData::WorldParent->getComponentsInChildren<ChangeMask>(true).size(), 0u);
+}
+
+TEST_F(MainScreenTest, AnOutCallbackWithTheBlurRunsOnlyAfterTheFade) {
+    Account("");
+    Hub();
+    bool covered = false, gone = false;
+    MainScreen::IntoChangeMask([&] { covered = true; }, ChangeMask::MaskType::LOADING, true);
+    Engine::Ref<ChangeMask> mask = MainScreen::Instance()->MaskObj;
+    MainScreen::OutChangeMask([&] { gone = true; });
+    m_Clock.frames(4);
+    EXPECT_TRUE(covered);
+    EXPECT_FALSE(gone) << "still fading";
+    ASSERT_TRUE(m_Clock.runUntil([&] { return gone; }, 50));
+    m_Clock.frames(1);
+    EXPECT_FALSE(mask);
+}
+
+// What the player sees first.
+struct StartCase {
+    const char* name;
+    const char* account;
+    bool guideEnable;
+    uint32_t mainStep;  // of three main groups
+    bool featureTutorialsDone;
+    bool battleRecord;
+    const char* opened;  // the window the start opens, or none
+    bool createRole;
+    bool preDownload;
+    bool restoreSent;
+};
+
+class MainScreenStartTest : public MainScreenTest, public testing::WithParamInterface<StartCase> {};
+
+TEST_P(MainScreenStartTest, TheStartOpensOneOfRoleCreationTutorialBattleRestoreOrHome) {
+    const StartCase& c = GetParam();
+    FakeHomeAndTutorial();
+    Account(c.account, 2);
+    Tutorial(c.mainStep, 3, c.featureTutorialsDone ? FeatureTutorialsDone : 0);
+    m_Main->GuideEnable = c.guideEnable;
+    if (c.battleRecord) {
+        GData::BattleRecordManager().Data = std::make_shared<CreateBattleData>();
+        m_Prefs->SetString(PlayerPrefsManager::AccountKey("BattleRecord"), "orders");
+    }
+    // A pre-download would show its screen here: assets come from the bundles.
+    auto& option = m_Scene.createObject("ServerOption").addComponent<ServerOption>();
+    option.AssetLoaderSource = AssetSource::AssetBundleUrl;
+    bool bundleScreenSeen = false;
+    Hub();
+    for (int i = 0; i < 30; ++i) {
+        m_Clock.frames(1);
+        if (GData::MainCanvas->getComponentInChildren<BundleLoadScreen>(true)) {
+            bundleScreenSeen = true;
+            EXPECT_EQ(SentCount<C2M_RestoreBattle>(), 0u) << "the restore waits for the pre-download";
+        }
+    }
+    if (c.opened) {
+        EXPECT_EQ(m_Opened, std::vector<std::string>{c.opened});
+    } else {
+        EXPECT_TRUE(m_Opened.empty());
+    }
+    EXPECT_EQ(GData::MainCanvas->getComponentInChildren<CreateRoleWnd>(true) != nullptr, c.createRole);
+    EXPECT_EQ(bundleScreenSeen, c.preDownload);
+    EXPECT_EQ(SentCount<C2M_RestoreBattle>(), c.restoreSent ? 1u : 0u);
+    if (c.restoreSent) {
+        EXPECT_FALSE(m_Prefs->HasKey(PlayerPrefsManager::AccountKey("BattleRecord")));
+        EXPECT_FALSE(m_Client->SentOf<C2M_RestoreBattle>()[0]->IsRestore);
+    }
+    EXPECT_TRUE(GData::MainWndNeedPlayVoice);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Branches, MainScreenStartTest,
+    // Every feature is open in a game without parameter rows; group 10 comes first.
+    testing::Values(StartCase{"NoNameGetsRoleCreationOnly", "", true, 0, false, true, nullptr, true, false, false},
+                    StartCase{"MainTutorialDue", "Tester", true, 1, false, true, "Guide:2", false, false, false},
+                    StartCase{"TutorialOffGoesHome", "Tester", false, 1, true, false, "MainWnd", false, true, false},
+                    StartCase{"UnfinishedBattleIsRestored", "Tester", true, 3, false, true, nullptr, false, true, true},
+                    StartCase{"FeatureTutorialDue", "Tester", true, 3, false, false, "Guide:101", false, true, false},
+                    StartCase{"Home", "Tester", true, 3, true, false, "MainWnd", false, true, false}),
+    [](const testing::TestParamInfo<StartCase>& info) { return std::string(info.param.name); });
+
+TEST_F(MainScreenTest, TheRestoreRequestIsSentAgainEveryTenSecondsUntilAReplyComes) {
+    Account("Tester");
+    Tutorial(3);
+    GData::BattleRecordManager().Data = std::make_shared<CreateBattleData>();
+    Hub();
+    m_Clock.frames(2);
+    ASSERT_EQ(SentCount<C2M_RestoreBattle>(), 1u);
+    m_Clock.advance(9.5f);
+    EXPECT_EQ(SentCount<C2M_RestoreBattle>(), 1u);
+    m_Clock.advance(1.0f);
+    EXPECT_EQ(SentCount<C2M_RestoreBattle>(), 2u);
+    m_Clock.advance(10.0f);
+    EXPECT_EQ(SentCount<C2M_RestoreBattle>(), 3u);
+    m_Client->PushReceive(std::make_shared<M2C_RestoreBattle>());
+    m_Clock.advance(30.0f);
+    EXPECT_EQ(SentCount<C2M_RestoreBattle>(), 3u);
+}
+
+TEST_F(MainScreenTest, TheHomeBackgroundLoadsOnceAndAChangedOneReleasesTheOldBundle) {
+    GameCore::Testing::LoadGameData(GData::Settings());
+    Account("");
+    Hub();
+    m_Clock.frames(1);
+    const auto loads = [&](const std::string& path) { return std::count(m_Host.Loads.begin(), m_Host.Loads.end(), path); };
+    const std::string first = GData::StageManager().GetMainWndBackground();
+    MainScreen::OpenMainWnd();
+    m_Clock.frames(2);
+    MainScreen::OpenMainWnd();
+    m_Clock.frames(2);
+    EXPECT_EQ(loads(first), 1);
+    EXPECT_EQ(MainScreen::Instance()->BackgroundPath, first);
+    EXPECT_TRUE(m_Host.Releases.empty());
+    // Clearing the stage that names a background of its own changes the picture.
+    auto stage = std::make_shared<GameCore::StageSystem::Protocols::Structure::StageData>(GData::Character().AccountId(), 10101);
+    stage->WinTimes = 1;
+    GData::StageManager().UpdateStage(stage);
+    const std::string second = GData::StageManager().GetMainWndBackground();
+    ASSERT_NE(second, first);
+    MainScreen::OpenMainWnd();
+    m_Clock.frames(2);
+    EXPECT_EQ(loads(second), 1);
+    EXPECT_EQ(m_Host.Releases, std::vector<std::string>{first});
+    EXPECT_EQ(MainScreen::Instance()->BackgroundPath, second);
+    GameCore::Testing::ClearProcessWideIndexes();
+}
+
+// Openers: the caller covers the screen, the opener creates the window under its parent, and the
+// mask goes once the window stands where the opener takes it away; windows that take it away
+// themselves find it still up.
+struct OpenerCase {
+    const char* name;
+    std::function<void(std::vector<std::string>*)> fill;
+    std::function<void()> open;
+    const char* parent;  // "hub" or a canvas's name
+    bool openerTakesMask;
+};
+
+class MainScreenOpenerTest : public MainScreenTest, public testing::WithParamInterface<OpenerCase> {};
+
+TEST_P(MainScreenOpenerTest, TheWindowStandsUnderItsParentBeforeTheMaskGoes) {
+    const OpenerCase& c = GetParam();
+    Account("");
+    Hub();
+    m_Clock.frames(1);
+    c.fill(&m_Opened);
+    bool gone = false;
+    MainScreen::IntoChangeMask(c.open, ChangeMask::MaskType::LOADING, true);
+    ASSERT_TRUE(m_Clock.runUntil([&] { return !m_Opened.empty(); }, 20));
+    ASSERT_EQ(m_Opened.size(), 1u);
+    SceneObject* parent = std::string_view(c.parent) == "hub" ? &MainScreen::Instance()->sceneObject() : m_Scene.find(c.parent);
+    ASSERT_NE(parent, nullptr);
+    EXPECT_NE(parent->find(c.name), nullptr);
+    m_Clock.frames(1);
+    EXPECT_EQ(!MainScreen::Instance()->MaskObj, c.openerTakesMask);
+    MainScreen::OutChangeMask([&] { gone = true; });
+    m_Clock.runUntil([&] { return gone; }, 50);
+    EXPECT_TRUE(gone);
+}
+
+using Parent = SceneObject&;
+using Action = std::function<void()>;
+
+OpenerCase Case(const char* name, const char* parent, bool openerTakesMask,
+                std::function<void(std::vector<std::string>*)> fill, std::function<void()> open) {
+    return {name, std::move(fill), std::move(open), parent, openerTakesMask};
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Openers, MainScreenOpenerTest,
+    testing::Values(
+        Case("QuestWndOverlay", "hub", true,
+             [](auto* log) { WindowCreators::QuestWndOverlay = [log](Parent p) { return OpenFake(log, "QuestWndOverlay", &p); }; },
+             [] { MainScreen::OpenQuestWnd(); }),
+        Case("WarehouseWnd", "hub", true,
+             [](auto* log) {
+                 WindowCreators::WarehouseWnd = [log](Parent p, Action, Action, WindowCreators::HeroBook) {
+                     return OpenFake(log, "WarehouseWnd", &p);
+                 };
+             },
+             [] { MainScreen::OpenWarehouse(GData::AlertCanvas.get(), nullptr, nullptr, nullptr); }),
+        Case("LoginGiftWnd", "hub", true,
+             [](auto* log) {
+                 WindowCreators::LoginGiftWnd = [log](Parent p, Action) { return OpenFake(log, "LoginGiftWnd", &p); };
+             },
+             [] { MainScreen::OpenLoginGift(nullptr, nullptr); }),
+        Case("ShopOverlay", "hub", false,
+             [](auto* log) {
+                 WindowCreators::ShopOverlay = [log](Parent p, uint32_t, Action) { return OpenFake(log, "ShopOverlay", &p); };
+             },
+             [] { MainScreen::OpenShop(1, nullptr); }),
+        Case("DrawCardWnd", "hub", false,
+             [](auto* log) {
+                 WindowCreators::DrawCardWnd = [log](Parent p, int64_t) { return OpenFake(log, "DrawCardWnd", &p); };
+             },
+             [] { MainScreen::OpenDrawCardWnd(7); }),
+        Case("InviteRewardOverlay", "MainCanvas", false,
+             [](auto* log) {
+                 WindowCreators::InviteRewardOverlay = [log](Parent p, WindowCreators::HeroBook, Action) {
+                     return OpenFake(log, "InviteRewardOverlay", &p);
+                 };
+             },
+             [] { MainScreen::OpenInviteReward(nullptr, nullptr); }),
+        Case("GuaranteedExchangeCheckWnd", "AlertCanvas", false,
+             [](auto* log) {
+                 WindowCreators::GuaranteedExchangeCheckWnd = [log](Parent p, auto, auto) {
+                     return OpenFake(log, "GuaranteedExchangeCheckWnd", &p);
+                 };
+             },
+             [] { MainScreen::OpenGuaranteedCheckWnd(nullptr, nullptr); })),
+    [](const testing::TestParamInfo<OpenerCase>& info) { return std::string(info.param.name); });
+
+TEST_F(MainScreenTest, AnOpenerWithoutAMaskOpensTheWindowAndAnEmptySlotStillTakesTheMaskAway) {
+    Account("");
+    Hub();
+    m_Clock.frames(1);
+    WindowCreators::QuestWndOverlay = [this](Parent p) { return OpenFake(&m_Opened, "QuestWndOverlay", &p); };
+    MainScreen::OpenQuestWnd();
+    m_Clock.frames(2);
+    EXPECT_EQ(m_Opened, std::vector<std::string>{"QuestWndOverlay"});
+    EXPECT_FALSE(MainScreen::Instance()->MaskObj);
+    // A window that cannot be loaded: the opener still takes the caller's mask away.
+    WindowCreators::QuestWndOverlay = nullptr;
+    MainScreen::IntoChangeMask([] { MainScreen::OpenQuestWnd(); }, ChangeMask::MaskType::LOADING, false);
+    m_Clock.frames(2);
+    EXPECT_FALSE(MainScreen::Instance()->MaskObj);
+}
+
+TEST_F(MainScreenTest, TheTutorialOverlayOpensOnlyWhenNoneIsOpen) {
+    Account("");
+    Hub();
+    m_Clock.frames(1);
+    FakeHomeAndTutorial();
+    auto& overlay = GData::AlertCanvas->createChild("Guide").addComponent<GuideWnd>();
+    GuideWnd::Instance = &overlay;
+    MainScreen::OpenGuideWnd(5);
+    m_Clock.frames(2);
+    EXPECT_TRUE(m_Opened.empty());
+    GuideWnd::Instance = nullptr;
+    MainScreen::OpenGuideWnd(5);
+    m_Clock.frames(2);
+    EXPECT_EQ(m_Opened, std::vector<std::string>{"Guide:5"});
+}
+
+// Battle entry: the opening story of a stage not yet passed, then the battle behind the bubbles.
+struct BattleCase {
+    const char* name;
+    BattleKind kind;
+    uint32_t stage;
+    bool passed;
+    bool story;
+};
+
+class MainScreenBattleTest : public MainScreenTest, public testing::WithParamInterface<BattleCase> {
+protected:
+    MainScreenBattleTest() { GameCore::Testing::LoadGameData(GData::Settings()); }
+    ~MainScreenBattleTest() override { GameCore::Testing::ClearProcessWideIndexes(); }
+};
+
+TEST_P(MainScreenBattleTest, TheStoryComesFirstOnlyForANormalStageNotYetPassed) {
+    const BattleCase& c = GetParam();
+    Account("");
+    Hub();
+    m_Clock.frames(1);
+    if (c.passed) {
+        auto stage = std::make_shared<GameCore::StageSystem::Protocols::Structure::StageData>(GData::Character().AccountId(), c.stage);
+        stage->WinTimes = 1;
+        GData::StageManager().UpdateStage(stage);
+    }
+    std::vector<std::string> order;
+    const int subscription = MainScreen::AddCreateBattleAction([&] { order.push_back("CreateBattleAction"); });
+    std::function<void()> storyBack;
+    WindowCreators::DialogWnd = [&](DialogWndCreateArgs args) -> Engine::Routine {
+        order.push_back("Story:" + std::to_string(args.DialogId));
+        EXPECT_TRUE(args.CanSkip);
+        EXPECT_FALSE(args.RestoreOriginBgm);
+        EXPECT_EQ(args.Parent.get(), GData::MainCanvas.get());
+        storyBack = args.BackAction;
+        co_return;
+    };
+    WindowCreators::BattleWnd = [&](Parent parent, WindowCreators::CreateBattleDataPtr data) -> Engine::Routine {
+        order.push_back("Battle:" + std::to_string(data->Parameter));
+        EXPECT_EQ(&parent, GData::WorldParent.get());
+        co_return;
+    };
+    auto battle = std::make_shared<CreateBattleData>();
+    battle->Kind = c.kind;
+    battle->Parameter = c.stage;
+    // The battle handler's reply comes behind the connecting mask.
+    MainScreen::IntoChangeMask(nullptr, ChangeMask::MaskType::CONNECTING, false);
+    m_Clock.frames(1);
+    MainScreen::CheckBattleBeforDialog(battle);
+    m_Clock.runUntil([&] { return !order.empty() && order.back().rfind("Story:", 0) == 0; }, 100);
+    if (storyBack) storyBack();
+    m_Clock.runUntil([&] { return !order.empty() && order.back().rfind("Battle:", 0) == 0; }, 300);
+    const std::string battleLine = "Battle:" + std::to_string(c.stage);
+    if (c.story) {
+        EXPECT_EQ(order, (std::vector<std::string>{"CreateBattleAction", "Story:1001", "CreateBattleAction", battleLine}));
+    } else {
+        EXPECT_EQ(order, (std::vector<std::string>{"CreateBattleAction", battleLine}));
+    }
+    MainScreen::RemoveCreateBattleAction(subscription);
+    EXPECT_FALSE(MainScreen::Instance()->MainBackground->sceneObject().activeSelf());
+    m_Clock.frames(100);
+    EXPECT_EQ(GData::WorldParent->getComponentsInChildren<BubbleChangeMask>(true).size(), 0u) << "the bubbles go";
+}
+
+INSTANTIATE_TEST_SUITE_P(Entries, MainScreenBattleTest,
+                         testing::Values(BattleCase{"StageNotPassedShowsItsStory", BattleKind::NORMAL, 10101, false, true},
+                                         BattleCase{"PassedStageOpensAtOnce", BattleKind::NORMAL, 10101, true, false},
+                                         BattleCase{"StageWithoutStory", BattleKind::NORMAL, 10102, false, false},
+                                         BattleCase{"MissingStageRow", BattleKind::NORMAL, 424242, false, false},
+                                         BattleCase{"GuildCrusadeNeverHasAStory", BattleKind::GUILD_CRUSADE, 10101, false, false}),
+                         [](const testing::TestParamInfo<BattleCase>& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace Velmo::Testing
