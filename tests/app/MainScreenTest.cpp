@@ -6,17 +6,23 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 
 #include "app/Bundles/BundleLoadScreen.h"
 #include "app/Config/ServerOption.h"
 #include "app/Managers/BattleRecordManager.h"
+#include "app/Managers/EditTeamManager.h"
+#include "app/Managers/HeroManager.h"
 #include "app/Managers/StageManager.h"
 #include "app/Preferences/PlayerPrefsManager.h"
 #include "app/Screens/CreateRoleWnd.h"
 #include "gamecore/BattleSystem/Protocols/BattleEndProtocols.h"
 #include "gamecore/BattleSystem/Protocols/BattleProtocols.h"
 #include "gamecore/BattleSystem/Protocols/Structure/CreateBattleData.h"
+#include "gamecore/EditTeamSystem/Protocols/Structure/EditTeamData.h"
+#include "gamecore/HeroSystem/Protocols/Structure/HeroData.h"
 #include "gamecore/StageSystem/Protocols/Structure/StageData.h"
+#include "equipment/BadgeWnd.h"
 #include "tests/app/AccountLoads.h"
 #include "tests/app/ScreenHubFixture.h"
 #include "tests/gamecore/GameDataFixture.h"
@@ -352,6 +358,60 @@ TEST_F(MainScreenTest, TheTutorialOverlayOpensOnlyWhenNoneIsOpen) {
     MainScreen::OpenGuideWnd(5);
     m_Clock.frames(2);
     EXPECT_EQ(m_Opened, std::vector<std::string>{"Guide:5"});
+}
+
+// The badge window's figure: the main hero while the preference keeps it, else a hero drawn from
+// the first formation, leaving out the stand-in heroes of hero book entry 10098.
+TEST_F(MainScreenTest, TheBadgeSourceDrawsEveryEligibleFormationHeroOrFallsBackToTheMainHero) {
+    using GameCore::EditTeamSystem::Protocols::Structure::EditData;
+    using GameCore::EditTeamSystem::Protocols::Structure::EditTeamData;
+    using GameCore::HeroSystem::Protocols::Structure::HeroData;
+    const std::string hero = GameCore::Testing::ReadGameDataFile("hero.xml");
+    const std::string standIn =
+        R"(  <hero id="9801" name="stand-in" base_group_id="98" sub_group_id="10098" rank="SSR" element="水" skill_a="200101" initial_hp="2000" hp_coefficient="20" initial_atk="300" atk_coefficient="6" speed="110" exceed="9" cost="12" />)";
+    const std::string book = GameCore::Testing::ReadGameDataFile("herobook.xml");
+    GameCore::Testing::LoadGameData(
+        GData::Settings(),
+        {{"hero.xml", hero.substr(0, hero.rfind("</root>")) + standIn + "\n</root>\n"},
+         {"herobook.xml", book.substr(0, book.rfind("</root>")) + R"(  <herobook id="10098" book_id="98" />)" "\n</root>\n"}});
+    Account("");
+    Hub();
+    m_Clock.frames(1);
+    std::vector<uint32_t> figures;
+    WindowCreators::BadgeWnd = [&](Parent, WindowCreators::HeroBook heroBook, const BadgeWndInfo&) -> Engine::Routine {
+        figures.push_back(heroBook ? heroBook->Id : 0);
+        co_return;
+    };
+    const auto addHero = [&](uint32_t heroId, bool main) {
+        auto data = std::make_shared<HeroData>(Guid::NewGuid(), GData::Character().AccountId(), heroId);
+        if (main) data->Flag(HeroData::HeroFlag::MAIN_HERO);
+        GData::HeroManager().UpdateHero(data);
+        return data->UniqueId;
+    };
+    addHero(1001, true);
+    const Guid standInA = addHero(9801, false);
+    const Guid standInB = addHero(9801, false);
+    const Guid water = addHero(2001, false);
+    const Guid fire = addHero(1002, false);
+    const auto formation = [&](std::vector<std::pair<int32_t, Guid>> slots) {
+        auto team = std::make_shared<EditTeamData>();
+        for (const auto& [pos, uid] : slots) team->EditDatas.push_back(std::make_shared<EditData>(pos, uid));
+        GData::EditTeamManager().UpdateEditTeam(team);
+    };
+    const auto draw = [&](int times) {
+        figures.clear();
+        for (int i = 0; i < times; ++i) MainScreen::OpenBadgeSource(BadgeWndInfo{});
+        return std::set<uint32_t>(figures.begin(), figures.end());
+    };
+
+    formation({{0, water}, {1, fire}});
+    EXPECT_EQ(draw(5), (std::set<uint32_t>{100})) << "the preference is on when nothing is stored";
+    PlayerPrefsManager::SetPermanentMainHero(false);
+    formation({{0, standInA}, {1, Guid()}, {2, standInB}, {3, Guid::NewGuid()}});
+    EXPECT_EQ(draw(5), (std::set<uint32_t>{100})) << "no eligible hero: the main hero";
+    formation({{2, water}, {0, standInA}, {1, fire}});
+    EXPECT_EQ(draw(64), (std::set<uint32_t>{100, 200})) << "the fire hero and the water hero, the last by position";
+    GameCore::Testing::ClearProcessWideIndexes();
 }
 
 // Battle entry: the opening story of a stage not yet passed, then the battle behind the bubbles.
