@@ -14,6 +14,7 @@
 #include "app/Platform/PlatformNative.h"
 #include "app/Platform/PlatformServices.h"
 #include "app/Preferences/PlayerPrefsManager.h"
+#include "app/Screens/HeroPictures.h"
 #include "app/Screens/MainScreen.h"
 #include "app/Sound/SoundManager.h"
 #include "core/Text/Utf16.h"
@@ -124,6 +125,17 @@ void BuildSettingWnd(SceneObject& root) {
 
 const AssetRegistration g_Registration(SettingWnd::Path, BuildSettingWnd);
 
+// The picture at `path` into the image, sized to it and shown; none leaves the image hidden.
+Routine LoadPicture(Ref<Image> image, std::string path) {
+    auto request = UIHost::LoadAsync(path);
+    co_await request;
+    auto sprite = request->asset<Sprite>();
+    if (!image || !sprite) co_return;
+    image->sprite = sprite;
+    image->setNativeSize();
+    image->sceneObject().setActive(true);
+}
+
 void SetShown(const Ref<SceneObject>& object, bool shown) {
     if (object) object->setActive(shown);
 }
@@ -210,9 +222,16 @@ Routine SettingWnd::SetHero() {
     if (HeroFace) HeroFace->sceneObject().setActive(false);
     const GameCore::HeroSystem::HeroBookSetting* book = HeroBook;
     if (!book && GData::Settings().HeroBook) book = GData::Settings().HeroBook->Find(DefaultHeroBookId);
-    if (!book) co_return;
-    // The figure's picture paths and placement come from the heroes subsystem; until it hands
-    // them to the shell the images stay hidden.
+    if (!book || !HeroPictures::GetBodyPath || !HeroPictures::GetFacePath) co_return;
+    const std::string body = HeroPictures::GetBodyPath(*book);
+    const std::string face = HeroPictures::GetFacePath(*book, "02");
+    ResourcePaths.push_back(body);
+    ResourcePaths.push_back(face);
+    RoutineHandle bodyLoad = startRoutine(LoadPicture(HeroBody, body));
+    RoutineHandle faceLoad = startRoutine(LoadPicture(HeroFace, face));
+    co_await bodyLoad;
+    co_await faceLoad;
+    if (HeroPictures::SetHeroPicPosition && HeroBody && HeroFace) HeroPictures::SetHeroPicPosition(*book, *HeroBody, *HeroFace);
 }
 
 std::string SettingWnd::VolumeText(float volume) {
@@ -430,16 +449,11 @@ void SettingWnd::SendProtocolError() { MainScreen::OutChangeMask(); }
 
 void SettingWnd::ClickHelp(DispersionGroup dispersionGroup) {
     if (Lock) return;
-    UIHost* host = UIHost::Current();
-    SceneObject* parent = UIHost::AlertParent();
-    if (!host || !parent) return;
     Lock = true;
     Ref<SettingWnd> self(this);
-    HelpWndInfo info{.DispersionGroup = dispersionGroup, .CloaseAction = [self] {
-                         if (self) self->Lock = false;
-                     }};
-    // Under the alert canvas and without a mask, as the router's help opener does.
-    host->StartCoroutine(HelpWnd::Create(*parent, std::move(info)));
+    MainScreen::OpenHelpWnd({.DispersionGroup = dispersionGroup, .CloaseAction = [self] {
+                                 if (self) self->Lock = false;
+                             }});
 }
 
 void SettingWnd::OpenCustomerServic() {

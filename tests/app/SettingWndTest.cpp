@@ -8,7 +8,9 @@
 #include "app/Attribution/AttributionReporter.h"
 #include "app/GData.h"
 #include "app/GameMainObject.h"
+#include "app/Handlers/ContinueProtocolHandler.h"
 #include "app/Handlers/ShellProtocolHandles.h"
+#include "app/Handlers/VItemProtocolHandler.h"
 #include "app/Login/TransferPassword.h"
 #include "app/Managers/ExploreManager.h"
 #include "app/Managers/FatigueManager.h"
@@ -17,16 +19,19 @@
 #include "app/Network/Network.h"
 #include "app/Platform/PlatformServices.h"
 #include "app/Preferences/PlayerPrefsManager.h"
+#include "app/Screens/HeroPictures.h"
 #include "app/Screens/MainScreen.h"
 #include "app/Sound/SoundManager.h"
 #include "engine/ScriptedClock.h"
 #include "engine/UI/Pointer.h"
 #include "gamecore/ContinueSystem/ContinueProtocols.h"
+#include "gamecore/HeroSystem/HeroBookSetting.h"
 #include "gamecore/ItemSystem/Protocols/Structure/ItemData.h"
 #include "gamecore/VItemSystem/Protocols/VItemProtocols.h"
 #include "platform/Device/HeadlessDevice.h"
 #include "platform/Device/LocalNotifications.h"
 #include "platform/Preferences/MemoryPreferences.h"
+#include "tests/app/ScreenHubFixture.h"
 #include "tests/app/ScriptedProtocolClient.h"
 #include "ui/Dialogs/AlertWnd.h"
 #include "ui/Escape/EscapeManager.h"
@@ -490,28 +495,6 @@ TEST_F(SettingWndTest, TheTransferPasswordIsSentAsItsDigestAndTheReplyIsShown) {
     }
 }
 
-TEST_F(SettingWndTest, AHelpPageLocksHelpAndCloseUntilItCloses) {
-    using GameCore::GuideSystem::DispersionGroup;
-    SettingWnd& wnd = Open();
-    Tap(wnd, "Panel/Help/Hero");
-    m_Clock.frames(2);
-    ASSERT_TRUE(HelpWnd::Instance);
-    EXPECT_EQ(HelpWnd::Instance->sceneObject().parent(), GData::AlertCanvas.get());
-    EXPECT_EQ(HelpWnd::Instance->DispersionGroup, DispersionGroup::Hero);
-    Tap(wnd, "Panel/Help/Battle");
-    m_Clock.frames(2);
-    EXPECT_EQ(HelpWnd::Instance->DispersionGroup, DispersionGroup::Hero) << "a second page waits for the first";
-    Tap(wnd, "Panel/CloseBtn");
-    EXPECT_EQ(m_Closes, 0);
-
-    BackKey();  // the help page's entry is on top
-    EXPECT_FALSE(HelpWnd::Instance);
-    EXPECT_FALSE(wnd.Lock);
-    EXPECT_EQ(Entries(), 1u);
-    Tap(wnd, "Panel/CloseBtn");
-    EXPECT_EQ(m_Closes, 1);
-}
-
 TEST_F(SettingWndTest, ATimedOutRequestOnlyEndsTheWaitAndMayBeRepeated) {
     SettingWnd& wnd = Open();
     Tap(wnd, "Panel/Account/PasswordBtn");
@@ -562,6 +545,165 @@ TEST_F(SettingWndTest, GiftCodeRepliesShowTheirMessageAndOnlyASuccessGivesItems)
     late->Result = M2C_GetVitemForCode::ResultType::IsGet;
     Receive(late);
     EXPECT_EQ(AlertText(), "");
+}
+
+// Over the real screen router: the requests behind its transition mask, the help opener and the
+// hero figure.
+class SettingWndOnHubTest : public ScreenHubFixture {
+protected:
+    SettingWndOnHubTest() {
+        SoundManager::Reset();
+        SoundManager::Initialize();
+        Account("");  // role creation: a start that leaves the mask alone
+        Hub();
+        m_Clock.frames(2);
+        m_Parent = &m_Scene.createObject("HomeWindow");
+    }
+    ~SettingWndOnHubTest() override {
+        HeroPictures::GetBodyPath = nullptr;
+        HeroPictures::GetFacePath = nullptr;
+        HeroPictures::SetHeroPicPosition = nullptr;
+        AlertWnd::Delete();
+        m_Scene.step(0.0f);
+        SoundManager::Reset();
+    }
+
+    SettingWnd& Open(const GameCore::HeroSystem::HeroBookSetting* book = nullptr) {
+        MainScreen::OpenSetting(*m_Parent, book, [this] { ++m_Closes; }, nullptr);
+        m_Clock.frames(3);
+        for (size_t i = 0; i < m_Parent->childCount(); ++i)
+            if (auto* wnd = m_Parent->child(i).getComponent<SettingWnd>()) return *wnd;
+        ADD_FAILURE() << "no options window";
+        throw std::runtime_error("no options window");
+    }
+    void Tap(SettingWnd& wnd, const char* path) {
+        Engine::SceneObject* o = wnd.sceneObject().find(path);
+        if (!o) throw std::runtime_error(std::string("no object ") + path);
+        Pointer::tap(*o);
+        m_Clock.frames(1);
+    }
+    static ChangeMask* Mask() { return MainScreen::Instance()->MaskObj.get(); }
+    static std::string AlertText() { return AlertWnd::Instance ? AlertWnd::Instance->CommentText->text() : std::string(); }
+
+    Engine::SceneObject* m_Parent = nullptr;
+    int m_Closes = 0;
+};
+
+TEST_F(SettingWndOnHubTest, AGiftCodeIsSentOnceTheMaskCoversAndTheReplyTakesTheMaskAway) {
+    VItemProtocolHandler handler(m_Network->ProtocolRouter());
+    SettingWnd& wnd = Open();
+    ASSERT_FALSE(Mask());
+
+    Tap(wnd, "Panel/Vitem/GetBtn");
+    m_Clock.frames(10);
+    EXPECT_FALSE(Mask()) << "an empty field shows no mask";
+    EXPECT_EQ(SentCount<C2M_GetVitemForCode>(), 0u);
+
+    wnd.VitemInput->setText("GIFT-2026");
+    Tap(wnd, "Panel/Vitem/GetBtn");
+    ASSERT_TRUE(Mask());
+    EXPECT_EQ(Mask()->Mask, ChangeMask::MaskType::CONNECTING);
+    EXPECT_FALSE(Mask()->NeedBlur);
+    ASSERT_TRUE(m_Clock.runUntil([&] { return SentCount<C2M_GetVitemForCode>() == 1; }, 50));
+    EXPECT_EQ(StrOrEmpty(m_Client->SentOf<C2M_GetVitemForCode>()[0]->pVitemCode), "GIFT-2026");
+    EXPECT_TRUE(m_Network->IsTimeoutArmed(M2C_GetVitemForCode::StaticType()));
+
+    auto reply = std::make_shared<M2C_GetVitemForCode>();
+    reply->Result = M2C_GetVitemForCode::ResultType::IsTimeOut;
+    m_Client->PushReceive(reply);
+    m_Clock.frames(2);
+    EXPECT_FALSE(Mask());
+    EXPECT_EQ(AlertText(), "string#5529");
+}
+
+TEST_F(SettingWndOnHubTest, TheTransferPasswordWaitsBehindABlurredMaskThatATimeOutOrTheReplyTakesAway) {
+    ContinueProtocolHandler handler(m_Network->ProtocolRouter());
+    SettingWnd& wnd = Open();
+    Tap(wnd, "Panel/Account/PasswordBtn");
+    wnd.Password->setText("pass1234");
+    wnd.PasswordAgain->setText("pass1234");
+    Tap(wnd, "SetPasswordWnd/OkBtn");
+    Tap(wnd, "ContinueConfirmWnd/OkBtn");
+    ASSERT_TRUE(Mask());
+    EXPECT_EQ(Mask()->Mask, ChangeMask::MaskType::CONNECTING);
+    EXPECT_TRUE(Mask()->NeedBlur);
+    EXPECT_EQ(SentCount<C2M_CreateContinueCode>(), 1u);
+    m_Clock.advance(10.5f);
+    EXPECT_FALSE(Mask()) << "the time-out takes the mask away";
+    EXPECT_EQ(AlertText(), "");
+
+    Tap(wnd, "ContinueConfirmWnd/OkBtn");
+    ASSERT_TRUE(Mask());
+    auto reply = std::make_shared<M2C_CreateContinueCode>();
+    reply->Result = M2C_CreateContinueCode::ResultType::Success;
+    m_Client->PushReceive(reply);
+    m_Clock.frames(2);
+    EXPECT_FALSE(Mask());
+    EXPECT_EQ(AlertText(), "string#5522");
+}
+
+TEST_F(SettingWndOnHubTest, AHelpPageLocksHelpAndCloseUntilItCloses) {
+    using GameCore::GuideSystem::DispersionGroup;
+    SettingWnd& wnd = Open();
+    Tap(wnd, "Panel/Help/Hero");
+    m_Clock.frames(2);
+    ASSERT_TRUE(HelpWnd::Instance);
+    EXPECT_EQ(HelpWnd::Instance->sceneObject().parent(), GData::AlertCanvas.get());
+    EXPECT_EQ(HelpWnd::Instance->DispersionGroup, DispersionGroup::Hero);
+    Tap(wnd, "Panel/Help/Battle");
+    m_Clock.frames(2);
+    EXPECT_EQ(HelpWnd::Instance->DispersionGroup, DispersionGroup::Hero) << "a second page waits for the first";
+    Tap(wnd, "Panel/CloseBtn");
+    EXPECT_EQ(m_Closes, 0);
+
+    m_Scene.input().releaseBackKey();  // the help page's entry is on top
+    m_Clock.frames(1);
+    EXPECT_FALSE(HelpWnd::Instance);
+    EXPECT_FALSE(wnd.Lock);
+    Tap(wnd, "Panel/CloseBtn");
+    EXPECT_EQ(m_Closes, 1);
+}
+
+TEST_F(SettingWndOnHubTest, TheHeroFigureLoadsBothPicturesAndClosingReleasesThem) {
+    struct Case {
+        const char* Name;
+        bool PicturesExist;
+    } cases[] = {{"pictures present", true}, {"pictures missing", false}};
+    GameCore::HeroSystem::HeroBookSetting book;
+    book.Id = 10203;
+    HeroPictures::GetBodyPath = [](const GameCore::HeroSystem::HeroBookSetting& b) {
+        return "Hero/Body/" + std::to_string(b.Id);
+    };
+    HeroPictures::GetFacePath = [](const GameCore::HeroSystem::HeroBookSetting& b, std::string_view face) {
+        return "Hero/Face/" + std::to_string(b.Id) + "_" + std::string(face);
+    };
+    int placed = 0;
+    HeroPictures::SetHeroPicPosition = [&](const GameCore::HeroSystem::HeroBookSetting&, Engine::Image&, Engine::Image&) {
+        ++placed;
+    };
+    const std::string body = "Hero/Body/10203", face = "Hero/Face/10203_02";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        placed = 0;
+        m_Host.Releases.clear();
+        if (c.PicturesExist) {
+            Engine::AssetCatalogue::instance().registerAsset(body, std::make_shared<Engine::Sprite>("body", Engine::Vector2(300, 600)));
+            Engine::AssetCatalogue::instance().registerAsset(face, std::make_shared<Engine::Sprite>("face", Engine::Vector2(120, 120)));
+        }
+        SettingWnd& wnd = Open(&book);
+        m_Clock.frames(5);  // each picture's wait ends on a later frame
+        EXPECT_EQ(wnd.ResourcePaths, (std::vector<std::string>{body, face}));
+        EXPECT_EQ(wnd.HeroBody->sceneObject().activeSelf(), c.PicturesExist);
+        EXPECT_EQ(wnd.HeroFace->sceneObject().activeSelf(), c.PicturesExist);
+        EXPECT_EQ(wnd.HeroBody->spriteName(), c.PicturesExist ? "body" : "");
+        EXPECT_EQ(placed, 1);
+        Tap(wnd, "Panel/CloseBtn");
+        EXPECT_EQ(m_Host.Releases, (std::vector<std::string>{body, face, SettingWnd::Path}));
+        EXPECT_EQ(m_Closes, 1);
+        m_Closes = 0;
+        Engine::AssetCatalogue::instance().remove(body);
+        Engine::AssetCatalogue::instance().remove(face);
+    }
 }
 
 }  // namespace
