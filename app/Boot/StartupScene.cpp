@@ -37,6 +37,7 @@
 #include "app/Managers/VIPManager.h"
 #include "app/Loading/SettingLoadScreen.h"
 #include "app/Login/LoginWnd.h"
+#include "app/Screens/CreateRoleWnd.h"
 #include "app/Login/TransferPassword.h"
 #include "app/Platform/AppPaths.h"
 #include "app/Sound/SoundManager.h"
@@ -129,6 +130,7 @@ void HeadlessPlayer::LogScreens() {
     LogOpened<ServerStatusDetectOverlay>(s, m_Seen, "ServerStatusDetectOverlay");
     LogOpened<BundleLoadScreen>(s, m_Seen, "BundleLoadScreen");
     LogOpened<LoginWnd>(s, m_Seen, "LoginWnd");
+    LogOpened<CreateRoleWnd>(s, m_Seen, "CreateRoleWnd");
     if (AlertWnd* alert = AlertWnd::Instance.get(); alert && m_Seen.insert(alert).second && alert->CommentText)
         Logger::Instance().Notice("Alert: {0}", alert->CommentText->text());
 }

@@ -240,6 +240,8 @@ struct AfterLoginCase {
     bool restore;
 };
 
+void PrintTo(const AfterLoginCase& c, std::ostream* os) { *os << c.name; }
+
 class BootLoginAfterTest : public BootLoginTest, public testing::WithParamInterface<AfterLoginCase> {};
 
 TEST_P(BootLoginAfterTest, TheRouterOpensHomeRoleCreationOrTheBattleRestore) {

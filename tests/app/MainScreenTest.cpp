@@ -147,6 +147,8 @@ struct StartCase {
     bool restoreSent;
 };
 
+void PrintTo(const StartCase& c, std::ostream* os) { *os << c.name; }
+
 class MainScreenStartTest : public MainScreenTest, public testing::WithParamInterface<StartCase> {};
 
 TEST_P(MainScreenStartTest, TheStartOpensOneOfRoleCreationTutorialBattleRestoreOrHome) {
@@ -253,6 +255,8 @@ struct OpenerCase {
     const char* parent;  // "hub" or a canvas's name
     bool openerTakesMask;
 };
+
+void PrintTo(const OpenerCase& c, std::ostream* os) { *os << c.name; }
 
 class MainScreenOpenerTest : public MainScreenTest, public testing::WithParamInterface<OpenerCase> {};
 
@@ -422,6 +426,8 @@ struct BattleCase {
     bool passed;
     bool story;
 };
+
+void PrintTo(const BattleCase& c, std::ostream* os) { *os << c.name; }
 
 class MainScreenBattleTest : public MainScreenTest, public testing::WithParamInterface<BattleCase> {
 protected:
