@@ -9,13 +9,18 @@
 #include "app/Handlers/CoinProtocolHandle.h"
 #include "app/Managers/Character.h"
 #include "app/Managers/CoinManager.h"
+#include "app/Managers/JiugonggeManager.h"
 #include "app/Screens/MainScreen.h"
 #include "app/Screens/WindowCreators.h"
 #include "engine/ScriptedClock.h"
 #include "gamecore/CoinSystem/Protocols/CoinProtocols.h"
 #include "gamecore/ExpSetting.h"
 #include "gamecore/GameSettingContext.h"
+#include "gamecore/JiugonggeSystem/JiugonggeQuestSetting.h"
+#include "gamecore/JiugonggeSystem/Protocols/JiugonggeProtocols.h"
+#include "tests/app/GameDataRows.h"
 #include "tests/app/LogCapture.h"
+#include "tests/app/ScreenHubFixture.h"
 #include "ui/Dialogs/AlertWnd.h"
 #include "ui/UIHost.h"
 
@@ -166,6 +171,66 @@ TEST_F(AccountHandlersTest, AnAccountPushIsStoredBeforeTheHomeWindowRefreshes) {
     m_Router.Dispatch(reply);
     EXPECT_EQ(refreshedWith, std::vector<std::string>{"Rune"});
     WindowCreators::Clear();
+}
+
+// The personal-message reply acts once the hub's transition mask is gone.
+class PersonalMessageTest : public ScreenHubFixture {};
+
+TEST_F(PersonalMessageTest, ASuccessStoresTheAccountReportsTheNineGridActionThenRaisesAndAlerts) {
+    Account("Mira");
+    Tutorial(3);
+    FakeHomeAndTutorial();
+    Hub();
+    m_Clock.frames(5);
+    auto row = std::make_shared<GameCore::JiugonggeSystem::JiugonggeQuestSetting>();
+    row->Id = 1;
+    row->QuestType = GameCore::JiugonggeSystem::JiugonggeType::SET_PERSONAL_MESSAGE;
+    AddRow(GData::Settings().JiugonggeQuest, row);
+    Network::Protocols::ProtocolRouter<> router;
+    CharacterProtocolHandle handle(router);
+    using R = M2C_UpdateMessage::ResultType;
+    struct Case {
+        R result;
+        const char* alert;
+        bool applied;
+    };
+    const Case cases[] = {
+        {R::Success, "string#2465", true},
+        {R::BannedWord, "string#2462", false},
+        {R::DataError, "string#2456", false},
+        {R::LengthError, "string#2464", false},
+        {static_cast<R>(9), "", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.result));
+        AlertWnd::Delete();
+        m_Clock.frames(1);
+        GData::JiugonggeManager().SendQuests.clear();
+        Account("Mira");
+        const size_t reportsBefore = SentCount<GameCore::JiugonggeSystem::Protocols::C2M_UpdateJiugonggeQuest>();
+        // What the event's listeners see when it is raised.
+        std::vector<std::pair<std::string, size_t>> raised;
+        auto id = CharacterProtocolHandle::UpdateMessageAction().Subscribe([&] {
+            raised.emplace_back(GData::Character().Name(),
+                                SentCount<GameCore::JiugonggeSystem::Protocols::C2M_UpdateJiugonggeQuest>() - reportsBefore);
+            EXPECT_FALSE(AlertWnd::Instance);
+        });
+        auto reply = std::make_shared<M2C_UpdateMessage>();
+        reply->Result = c.result;
+        reply->AccountData = std::make_shared<Structure::AccountData>();
+        reply->AccountData->Name = "Rune";
+        ASSERT_TRUE(router.Dispatch(reply));
+        m_Clock.frames(10);
+        CharacterProtocolHandle::UpdateMessageAction().Unsubscribe(id);
+        EXPECT_EQ(AlertWnd::Instance ? AlertWnd::Instance->CommentText->text() : std::string(), c.alert);
+        EXPECT_EQ(GData::Character().Name(), c.applied ? "Rune" : "Mira");
+        if (c.applied) {
+            EXPECT_EQ(raised, (std::vector<std::pair<std::string, size_t>>{{"Rune", 1}}));
+        } else {
+            EXPECT_TRUE(raised.empty());
+            EXPECT_EQ(SentCount<GameCore::JiugonggeSystem::Protocols::C2M_UpdateJiugonggeQuest>(), reportsBefore);
+        }
+    }
 }
 
 }  // namespace
