@@ -25,6 +25,7 @@
 #include "engine/ScriptedClock.h"
 #include "engine/UI/Pointer.h"
 #include "gamecore/ContinueSystem/ContinueProtocols.h"
+#include "gamecore/GameSettingContext.h"
 #include "gamecore/HeroSystem/HeroBookSetting.h"
 #include "gamecore/ItemSystem/Protocols/Structure/ItemData.h"
 #include "gamecore/VItemSystem/Protocols/VItemProtocols.h"
@@ -231,8 +232,9 @@ TEST_F(SettingWndTest, HoldingAControlRepeatsEveryFiftyMillisecondsUntilTheEndOr
         float Time;
         std::string Text;
     };
-    // Holds the control for `seconds` (released at the end unless `keep`) and lists each change.
-    auto hold = [&](AmountPress& press, float seconds, const Engine::Label& text) {
+    // Holds the control for `seconds`, runs `beforeRelease` if given, releases, and lists each change.
+    auto hold = [&](AmountPress& press, float seconds, const Engine::Label& text,
+                    const std::function<void()>& beforeRelease = nullptr) {
         std::vector<Step> steps;
         const double start = m_Scene.time().time;
         std::string last = text.text();
@@ -244,13 +246,21 @@ TEST_F(SettingWndTest, HoldingAControlRepeatsEveryFiftyMillisecondsUntilTheEndOr
                 steps.push_back({static_cast<float>(m_Scene.time().time - start), last});
             }
         }
+        if (beforeRelease) beforeRelease();
         Pointer::up(press.sceneObject());
         m_Clock.frames(1);
         return steps;
     };
 
     // Plus from 40: one step at the hold threshold, then five more 0.05 s apart, then it stops.
-    auto steps = hold(*wnd.BgmRightPress, 1.5f, *wnd.BgmVolume);
+    bool stillRepeating = false;
+    auto steps = hold(*wnd.BgmRightPress, 1.0f, *wnd.BgmVolume, [&] {
+        SoundManager::SetBgmVolume(0.5f);
+        m_Clock.advance(0.2f);
+        stillRepeating = SoundManager::BgmVolume() != 0.5f;
+        SoundManager::SetBgmVolume(1.0f);
+    });
+    EXPECT_FALSE(stillRepeating) << "at 100 the repeat ends although the control is still held";
     ASSERT_EQ(steps.size(), 6u);
     const char* expected[] = {"50", "60", "70", "80", "90", "100"};
     for (size_t i = 0; i < steps.size(); ++i) {
@@ -545,6 +555,23 @@ TEST_F(SettingWndTest, GiftCodeRepliesShowTheirMessageAndOnlyASuccessGivesItems)
     late->Result = M2C_GetVitemForCode::ResultType::IsGet;
     Receive(late);
     EXPECT_EQ(AlertText(), "");
+}
+
+TEST_F(SettingWndTest, CustomerServiceOpensTheAddressOfTheGameDataOnly) {
+    SettingWnd& wnd = Open();
+    Tap(wnd, "Panel/CustomerServiceBtn");
+    EXPECT_TRUE(m_Device->OpenedUrls().empty()) << "no address: nothing";
+
+    auto row = std::make_shared<GameCore::EnvironmentVariableSetting>();
+    row->Id = GameCore::EnvironmentVariableDefine::ContactCustomerServiceUrl;
+    row->Value = "https://cs.example/form?data={0}";
+    auto table = std::make_shared<
+        Settings::SettingDictionary<GameCore::EnvironmentVariableDefine, GameCore::EnvironmentVariableSetting>>();
+    table->AddRange(std::vector{row});
+    GData::Settings().EnvironmentVariable = table;
+    Tap(wnd, "Panel/CustomerServiceBtn");
+    EXPECT_EQ(m_Device->OpenedUrls(), std::vector<std::string>{PlayerPrefsManager::CustomServiceUrl()});
+    EXPECT_EQ(m_Device->OpenedUrls()[0].rfind("https://cs.example/form?data=", 0), 0u);
 }
 
 // Over the real screen router: the requests behind its transition mask, the help opener and the
