@@ -29,7 +29,6 @@ namespace {
 
 void BuildCreateRoleWnd(SceneObject& root) {
     WindowBuilder<CreateRoleWnd> b(root);
-    b.label("Panel/Title", nullptr, "T2450");
     b.input("Panel/NameInput", &CreateRoleWnd::NameInput);
     b.button("Panel/EnterBtn", &CreateRoleWnd::ClickEnter);
     b.object("BackgroundParticle", &CreateRoleWnd::BackgroundParticle).setActive(false);
