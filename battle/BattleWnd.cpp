@@ -22,5 +22,6 @@ const AssetRegistration g_Registration(BattleWnd::Path, BuildBattleWnd);
 }  // namespace
 
 Routine BattleWnd::Create(Velmo::Engine::SceneObject& parent, std::shared_ptr<const GameCore::BattleSystem::Protocols::Structure::CreateBattleData> battleData) {
-    co_await WindowLoader::Load<BattleWnd>(Path, &parent, [battleData = std::move(battleData)](BattleWnd& w) mutable { w.BattleData = std::move(battleData); }, nullptr);
+    Routine load = WindowLoader::Load<BattleWnd>(Path, &parent, [battleData = std::move(battleData)](BattleWnd& w) mutable { w.BattleData = std::move(battleData); }, nullptr);
+    co_await std::move(load);
 }

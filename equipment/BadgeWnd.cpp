@@ -22,5 +22,6 @@ const AssetRegistration g_Registration(BadgeWnd::Path, BuildBadgeWnd);
 }  // namespace
 
 Routine BadgeWnd::Create(Velmo::Engine::SceneObject& parent, const GameCore::HeroSystem::HeroBookSetting* heroBook, BadgeWndInfo info) {
-    co_await WindowLoader::Load<BadgeWnd>(Path, &parent, [heroBook = std::move(heroBook), info = std::move(info)](BadgeWnd& w) mutable { w.HeroBook = std::move(heroBook); w.BadgeWndOpenInfo = std::move(info); }, nullptr);
+    Routine load = WindowLoader::Load<BadgeWnd>(Path, &parent, [heroBook = std::move(heroBook), info = std::move(info)](BadgeWnd& w) mutable { w.HeroBook = std::move(heroBook); w.BadgeWndOpenInfo = std::move(info); }, nullptr);
+    co_await std::move(load);
 }

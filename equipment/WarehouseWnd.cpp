@@ -22,5 +22,6 @@ const AssetRegistration g_Registration(WarehouseWnd::Path, BuildWarehouseWnd);
 }  // namespace
 
 Routine WarehouseWnd::Create(Velmo::Engine::SceneObject& parent, std::function<void()> closeAction, std::function<void()> updateCoinAction, const GameCore::HeroSystem::HeroBookSetting* heroBook) {
-    co_await WindowLoader::Load<WarehouseWnd>(Path, &parent, [closeAction = std::move(closeAction), updateCoinAction = std::move(updateCoinAction), heroBook = std::move(heroBook)](WarehouseWnd& w) mutable { w.CloseAction = std::move(closeAction); w.UpdateCoinAction = std::move(updateCoinAction); w.HeroBook = std::move(heroBook); }, nullptr);
+    Routine load = WindowLoader::Load<WarehouseWnd>(Path, &parent, [closeAction = std::move(closeAction), updateCoinAction = std::move(updateCoinAction), heroBook = std::move(heroBook)](WarehouseWnd& w) mutable { w.CloseAction = std::move(closeAction); w.UpdateCoinAction = std::move(updateCoinAction); w.HeroBook = std::move(heroBook); }, nullptr);
+    co_await std::move(load);
 }

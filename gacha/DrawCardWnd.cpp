@@ -23,7 +23,8 @@ const AssetRegistration g_Registration(DrawCardWnd::Path, BuildDrawCardWnd);
 }  // namespace
 
 Routine DrawCardWnd::Create(Velmo::Engine::SceneObject& parent, int64_t drawCardDataId) {
-    co_await WindowLoader::Load<DrawCardWnd>(Path, &parent, [drawCardDataId = std::move(drawCardDataId)](DrawCardWnd& w) mutable { w.DrawCardDataId = std::move(drawCardDataId); }, nullptr);
+    Routine load = WindowLoader::Load<DrawCardWnd>(Path, &parent, [drawCardDataId = std::move(drawCardDataId)](DrawCardWnd& w) mutable { w.DrawCardDataId = std::move(drawCardDataId); }, nullptr);
+    co_await std::move(load);
 }
 
 void DrawCardWnd::start() {

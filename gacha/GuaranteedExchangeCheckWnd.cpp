@@ -23,7 +23,8 @@ const AssetRegistration g_Registration(GuaranteedExchangeCheckWnd::Path, BuildGu
 }  // namespace
 
 Routine GuaranteedExchangeCheckWnd::Create(Velmo::Engine::SceneObject& parent, std::function<void(const GameCore::HeroSystem::DrawCardSetting*)> sendAction, const GameCore::HeroSystem::DrawCardSetting* drawXml) {
-    co_await WindowLoader::Load<GuaranteedExchangeCheckWnd>(Path, &parent, [sendAction = std::move(sendAction), drawXml = std::move(drawXml)](GuaranteedExchangeCheckWnd& w) mutable { w.SendAction = std::move(sendAction); w.DrawXml = std::move(drawXml); }, nullptr);
+    Routine load = WindowLoader::Load<GuaranteedExchangeCheckWnd>(Path, &parent, [sendAction = std::move(sendAction), drawXml = std::move(drawXml)](GuaranteedExchangeCheckWnd& w) mutable { w.SendAction = std::move(sendAction); w.DrawXml = std::move(drawXml); }, nullptr);
+    co_await std::move(load);
 }
 
 void GuaranteedExchangeCheckWnd::start() {

@@ -23,7 +23,8 @@ const AssetRegistration g_Registration(ItemGetHeroWnd::Path, BuildItemGetHeroWnd
 }  // namespace
 
 Routine ItemGetHeroWnd::Create(Velmo::Engine::SceneObject& parent, std::vector<std::shared_ptr<const ShowCardHeroInfo>> heroInfos, std::vector<std::shared_ptr<GameCore::QuestSystem::Protocols::Structure::GetItem>> getItems, std::function<void(std::vector<std::shared_ptr<GameCore::QuestSystem::Protocols::Structure::GetItem>>)> closeAction, std::function<void(bool)> closeBgAction) {
-    co_await WindowLoader::Load<ItemGetHeroWnd>(Path, &parent, [heroInfos = std::move(heroInfos), getItems = std::move(getItems), closeAction = std::move(closeAction), closeBgAction = std::move(closeBgAction)](ItemGetHeroWnd& w) mutable { w.HeroInfos = std::move(heroInfos); w.GetItems = std::move(getItems); w.CloseAction = std::move(closeAction); w.CloseBgAction = std::move(closeBgAction); }, nullptr);
+    Routine load = WindowLoader::Load<ItemGetHeroWnd>(Path, &parent, [heroInfos = std::move(heroInfos), getItems = std::move(getItems), closeAction = std::move(closeAction), closeBgAction = std::move(closeBgAction)](ItemGetHeroWnd& w) mutable { w.HeroInfos = std::move(heroInfos); w.GetItems = std::move(getItems); w.CloseAction = std::move(closeAction); w.CloseBgAction = std::move(closeBgAction); }, nullptr);
+    co_await std::move(load);
 }
 
 void ItemGetHeroWnd::start() {

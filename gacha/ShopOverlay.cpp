@@ -23,7 +23,8 @@ const AssetRegistration g_Registration(ShopOverlay::Path, BuildShopOverlay);
 }  // namespace
 
 Routine ShopOverlay::Create(Velmo::Engine::SceneObject& parent, uint32_t shopId, std::function<void()> backAction) {
-    co_await WindowLoader::Load<ShopOverlay>(Path, &parent, [shopId = std::move(shopId), backAction = std::move(backAction)](ShopOverlay& w) mutable { w.ShopId = std::move(shopId); w.BackAction = std::move(backAction); }, nullptr);
+    Routine load = WindowLoader::Load<ShopOverlay>(Path, &parent, [shopId = std::move(shopId), backAction = std::move(backAction)](ShopOverlay& w) mutable { w.ShopId = std::move(shopId); w.BackAction = std::move(backAction); }, nullptr);
+    co_await std::move(load);
 }
 
 void ShopOverlay::start() {

@@ -22,5 +22,6 @@ const AssetRegistration g_Registration(HeroWnd::Path, BuildHeroWnd);
 }  // namespace
 
 Routine HeroWnd::Create(Velmo::Engine::SceneObject& parent, HeroWndInfo info) {
-    co_await WindowLoader::Load<HeroWnd>(Path, &parent, nullptr, [info = std::move(info)](HeroWnd& w) mutable { w.SetData(std::move(info)); });
+    Routine load = WindowLoader::Load<HeroWnd>(Path, &parent, nullptr, [info = std::move(info)](HeroWnd& w) mutable { w.SetData(std::move(info)); });
+    co_await std::move(load);
 }

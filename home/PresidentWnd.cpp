@@ -29,5 +29,6 @@ Routine PresidentWnd::CreateSingleton(Velmo::Engine::SceneObject& parent, Velmo:
         Instance->sceneObject().setActive(true);
         co_return;
     }
-    co_await WindowLoader::Load<PresidentWnd>(Path, &parent, [pos = std::move(pos), openInfo = std::move(openInfo)](PresidentWnd& w) mutable { w.Position = std::move(pos); w.OpenInfo = std::move(openInfo); }, [](PresidentWnd& w) { Instance = &w; });
+    Routine load = WindowLoader::Load<PresidentWnd>(Path, &parent, [pos = std::move(pos), openInfo = std::move(openInfo)](PresidentWnd& w) mutable { w.Position = std::move(pos); w.OpenInfo = std::move(openInfo); }, [](PresidentWnd& w) { Instance = &w; });
+    co_await std::move(load);
 }

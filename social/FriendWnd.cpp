@@ -22,5 +22,6 @@ const AssetRegistration g_Registration(FriendWnd::Path, BuildFriendWnd);
 }  // namespace
 
 Routine FriendWnd::Create(Velmo::Engine::SceneObject& parent, FriendWndInfo friendInfo) {
-    co_await WindowLoader::Load<FriendWnd>(Path, &parent, [friendInfo = std::move(friendInfo)](FriendWnd& w) mutable { w.Info = std::move(friendInfo); }, nullptr);
+    Routine load = WindowLoader::Load<FriendWnd>(Path, &parent, [friendInfo = std::move(friendInfo)](FriendWnd& w) mutable { w.Info = std::move(friendInfo); }, nullptr);
+    co_await std::move(load);
 }

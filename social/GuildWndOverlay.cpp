@@ -22,5 +22,6 @@ const AssetRegistration g_Registration(GuildWndOverlay::Path, BuildGuildWndOverl
 }  // namespace
 
 Routine GuildWndOverlay::Create(Velmo::Engine::SceneObject& parent, OpenType type) {
-    co_await WindowLoader::Load<GuildWndOverlay>(Path, &parent, [type = std::move(type)](GuildWndOverlay& w) mutable { w.NowOpenType = std::move(type); }, nullptr);
+    Routine load = WindowLoader::Load<GuildWndOverlay>(Path, &parent, [type = std::move(type)](GuildWndOverlay& w) mutable { w.NowOpenType = std::move(type); }, nullptr);
+    co_await std::move(load);
 }

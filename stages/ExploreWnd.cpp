@@ -22,5 +22,6 @@ const AssetRegistration g_Registration(ExploreWnd::Path, BuildExploreWnd);
 }  // namespace
 
 Routine ExploreWnd::Create(Velmo::Engine::SceneObject& parent, const GameCore::HeroSystem::HeroBookSetting* heroBook) {
-    co_await WindowLoader::Load<ExploreWnd>(Path, &parent, [heroBook = std::move(heroBook)](ExploreWnd& w) mutable { w.HeroBook = std::move(heroBook); }, nullptr);
+    Routine load = WindowLoader::Load<ExploreWnd>(Path, &parent, [heroBook = std::move(heroBook)](ExploreWnd& w) mutable { w.HeroBook = std::move(heroBook); }, nullptr);
+    co_await std::move(load);
 }

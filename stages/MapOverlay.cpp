@@ -24,7 +24,8 @@ const AssetRegistration g_Registration(MapOverlay::Path, BuildMapOverlay);
 }  // namespace
 
 Routine MapOverlay::Create(OpenMapInfo info) {
-    co_await WindowLoader::Load<MapOverlay>(Path, GData::WorldParent.get(), [info = std::move(info)](MapOverlay& w) mutable { w.Info = std::move(info); }, nullptr);
+    Routine load = WindowLoader::Load<MapOverlay>(Path, GData::WorldParent.get(), [info = std::move(info)](MapOverlay& w) mutable { w.Info = std::move(info); }, nullptr);
+    co_await std::move(load);
 }
 
 void MapOverlay::start() {

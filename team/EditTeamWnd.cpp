@@ -23,7 +23,8 @@ const AssetRegistration g_Registration(EditTeamWnd::Path, BuildEditTeamWnd);
 }  // namespace
 
 Routine EditTeamWnd::Create(Velmo::Engine::SceneObject& parent, EditType type) {
-    co_await WindowLoader::Load<EditTeamWnd>(Path, &parent, [type = std::move(type)](EditTeamWnd& w) mutable { w.NowEditType = std::move(type); }, nullptr);
+    Routine load = WindowLoader::Load<EditTeamWnd>(Path, &parent, [type = std::move(type)](EditTeamWnd& w) mutable { w.NowEditType = std::move(type); }, nullptr);
+    co_await std::move(load);
 }
 
 void EditTeamWnd::start() {
