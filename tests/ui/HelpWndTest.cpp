@@ -109,13 +109,30 @@ public:
     void QuitApplication() override {}
     void OutChangeMask() override { ++MaskOuts; }
     void UnloadAssetBundleOfAsset(const std::string& path) override { Released.push_back(path); }
+    std::shared_ptr<Engine::AssetRequest> LoadAssetAsync(std::string_view path) override {
+        return UIHost::LoadAssetAsync(AssetsMissing ? std::string_view("GUI/Nowhere/Nothing") : path);
+    }
 
+    bool AssetsMissing = false;
     int MaskOuts = 0;
     std::vector<std::string> Released;
 
 private:
     TestUIHost& m_Inner;
 };
+
+TEST_F(HelpWndTest, AnOverlayWhoseAssetIsMissingCountsAsClosedAtOnce) {
+    CountingMaskHost missing{m_Host};
+    missing.AssetsMissing = true;
+    UIHost::Install(&missing);
+    int closes = 0;
+    (void)m_Host.RoutineHost->startRoutine(
+        HelpWnd::Create(*m_Host.Canvas, {.DispersionGroup = DispersionGroup::Shop, .CloaseAction = [&] { ++closes; }}));
+    m_Clock.frames(2);
+    EXPECT_FALSE(HelpWnd::Instance);
+    EXPECT_EQ(closes, 1);
+    UIHost::Install(&m_Host);
+}
 
 class PrecautionsWndTest : public KitTest {
 protected:

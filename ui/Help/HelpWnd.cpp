@@ -74,7 +74,12 @@ Routine HelpWnd::Create(SceneObject& parent, HelpWndInfo info) {
         co_await request;
         auto prefab = request->asset<Prefab>();
         const HelpWnd* source = prefab ? prefab->component<HelpWnd>() : nullptr;
-        if (!source) co_return;
+        if (!source) {
+            // An overlay that cannot open counts as closed at once: callers such as the options
+            // window stay locked until the close action runs.
+            if (info.CloaseAction) info.CloaseAction();
+            co_return;
+        }
         if (!Instance) Instance = &ComponentExtension::Duplicate(*source, &parent, false);
     }
     ComponentExtension::SetActive(Instance, true);
