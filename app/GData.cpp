@@ -28,6 +28,7 @@
 #include "app/Managers/VIPManager.h"
 #include "app/Platform/PlatformNative.h"
 #include "app/Screens/MainScreen.h"
+#include "app/Sound/SoundManager.h"
 #include "core/System/Errors.h"
 #include "engine/Rendering/Renderer.h"
 #include "engine/Scene/Scene.h"
@@ -97,6 +98,11 @@ public:
     Velmo::Engine::Camera* MainCamera() const override { return GData::MainCamera.get(); }
     void QuitApplication() override { PlatformNative::Instance().Exit(); }
     void OutChangeMask() override { MainScreen::OutChangeMask(); }
+    void PlaySound(std::shared_ptr<Velmo::Engine::AudioClip> clip, bool isLoop, float pitch) override {
+        if (GData::Sound) GData::Sound->PlaySound(std::move(clip), isLoop, pitch);
+    }
+    bool SoundMute() const override { return SoundManager::SoundMute(); }
+    float SoundVolume() const override { return SoundManager::SoundVolume(); }
     void UnloadAssetBundleOfAsset(const std::string& path) override {
         if (auto* bundles = Velmo::AssetBundles::AssetBundleManager::Existing()) bundles->UnloadAssetBundleOfAsset(path);
     }

@@ -47,10 +47,15 @@ public:
     // Asks the engine to free assets nothing uses any more.
     virtual void UnloadUnusedAssets();
     // A sound effect through the sound service; nothing by default.
-    virtual void PlaySound(std::shared_ptr<Velmo::Engine::AudioClip> clip, float pitch) {
+    virtual void PlaySound(std::shared_ptr<Velmo::Engine::AudioClip> clip, bool isLoop, float pitch) {
         (void)clip;
+        (void)isLoop;
         (void)pitch;
     }
+    // The sound-effect mute and volume of the sound service, for kit components that play through
+    // their own audio source; heard at full volume by default.
+    virtual bool SoundMute() const { return false; }
+    virtual float SoundVolume() const { return 1.0f; }
     // Takes the screen router's transition mask away; nothing by default.
     virtual void OutChangeMask() {}
 

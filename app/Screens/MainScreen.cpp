@@ -37,6 +37,7 @@
 #include "ui/Dialogs/AlertTip.h"
 #include "ui/Dialogs/PrecautionsWnd.h"
 #include "ui/Extensions/ComponentExtension.h"
+#include "ui/Extensions/GUIExtensions.h"
 #include "ui/Guide/GuideWnd.h"
 #include "ui/Help/HelpWnd.h"
 #include "ui/Masks/BubbleChangeMask.h"
@@ -101,17 +102,6 @@ void BuildMainScreen(SceneObject& root) {
 const AssetRegistration g_Registration(MainScreen::Path, BuildMainScreen);
 
 SceneObject& Hub(MainScreen& hub) { return hub.sceneObject(); }
-
-// Loads the picture at `path` into the image, sized to it and shown; the load finishes on its own.
-Routine LoadPicture(Ref<Image> image, std::string path) {
-    auto request = UIHost::LoadAsync(path);
-    co_await request;
-    auto sprite = request->asset<Sprite>();
-    if (!image || !sprite) co_return;
-    image->sprite = sprite;
-    image->setNativeSize();
-    image->sceneObject().setActive(true);
-}
 
 }  // namespace
 
@@ -401,7 +391,7 @@ Routine MainScreen::OpenMainWndWait() {
         // The old picture's bundle is no longer needed by the background.
         if (!BackgroundPath.empty()) UIHost::ReleaseAsset(BackgroundPath);
         BackgroundPath = path;
-        startRoutine(LoadPicture(MainBackground, path));
+        GUIExtensions::Load(MainBackground.get(), path, true, true);
     }
     if (!WindowCreators::MainWnd) co_return;
     Routine create = WindowCreators::MainWnd(Hub(*this));

@@ -26,6 +26,7 @@
 #include "gamecore/VItemSystem/Protocols/VItemProtocols.h"
 #include "ui/Dialogs/AlertWnd.h"
 #include "ui/Escape/EscapeManager.h"
+#include "ui/Extensions/GUIExtensions.h"
 #include "ui/Extensions/WindowLoader.h"
 #include "ui/Extensions/WindowPath.h"
 #include "ui/Help/HelpWnd.h"
@@ -125,17 +126,6 @@ void BuildSettingWnd(SceneObject& root) {
 
 const AssetRegistration g_Registration(SettingWnd::Path, BuildSettingWnd);
 
-// The picture at `path` into the image, sized to it and shown; none leaves the image hidden.
-Routine LoadPicture(Ref<Image> image, std::string path) {
-    auto request = UIHost::LoadAsync(path);
-    co_await request;
-    auto sprite = request->asset<Sprite>();
-    if (!image || !sprite) co_return;
-    image->sprite = sprite;
-    image->setNativeSize();
-    image->sceneObject().setActive(true);
-}
-
 void SetShown(const Ref<SceneObject>& object, bool shown) {
     if (object) object->setActive(shown);
 }
@@ -227,8 +217,8 @@ Routine SettingWnd::SetHero() {
     const std::string face = HeroPictures::GetFacePath(*book, "02");
     ResourcePaths.push_back(body);
     ResourcePaths.push_back(face);
-    RoutineHandle bodyLoad = startRoutine(LoadPicture(HeroBody, body));
-    RoutineHandle faceLoad = startRoutine(LoadPicture(HeroFace, face));
+    RoutineHandle bodyLoad = GUIExtensions::Load(HeroBody.get(), body, true, true);
+    RoutineHandle faceLoad = GUIExtensions::Load(HeroFace.get(), face, true, true);
     co_await bodyLoad;
     co_await faceLoad;
     if (HeroPictures::SetHeroPicPosition && HeroBody && HeroFace) HeroPictures::SetHeroPicPosition(*book, *HeroBody, *HeroFace);

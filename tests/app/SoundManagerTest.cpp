@@ -7,6 +7,7 @@
 #include "app/Platform/PlatformServices.h"
 #include "engine/ScriptedClock.h"
 #include "platform/Preferences/MemoryPreferences.h"
+#include "ui/UIHost.h"
 
 namespace Velmo::Testing {
 namespace {
@@ -26,6 +27,7 @@ protected:
         GData::MainCanvas = &m_Scene.createObject("MainCanvas");
     }
     ~SoundManagerTest() override {
+        UIHost::Install(nullptr);
         SoundManager::Reset();
         PlatformServices::Install({});
         GData::Reset();
@@ -96,6 +98,35 @@ TEST_F(SoundManagerTest, ChannelsPlayWithTheStoredLevelsAndTheSweepRemovesFinish
     EXPECT_EQ(SoundManager::SoundPlayers()[0], loop);
     EXPECT_FALSE(click->SoundSource);
     EXPECT_EQ(m_Sound->PlaySound(nullptr, false, 1.0f), nullptr);
+}
+
+TEST_F(SoundManagerTest, TheKitPlaysEffectsAndReadsTheEffectSettingsThroughTheHub) {
+    SoundManager::Initialize();
+    GData::InstallUIHost();
+    UIHost& host = *UIHost::Current();
+    struct Case {
+        bool mute;
+        float volume;
+        bool loop;
+        float pitch;
+    };
+    for (const Case& c : {Case{true, 0.7f, true, 1.0f}, Case{false, 0.2f, false, 1.5f}}) {
+        SoundManager::SetSoundMute(c.mute);
+        SoundManager::SetSoundVolume(c.volume);
+        EXPECT_EQ(host.SoundMute(), c.mute);
+        EXPECT_FLOAT_EQ(host.SoundVolume(), c.volume);
+        auto clip = std::make_shared<AudioClip>("click", 0.1f);
+        host.PlaySound(clip, c.loop, c.pitch);
+        ASSERT_FALSE(SoundManager::SoundPlayers().empty());
+        const auto& source = SoundManager::SoundPlayers().back()->SoundSource;
+        ASSERT_TRUE(source);
+        EXPECT_EQ(source->clip, clip);
+        EXPECT_EQ(source->loop, c.loop);
+        EXPECT_FLOAT_EQ(source->pitch, c.pitch);
+        EXPECT_EQ(source->mute, c.mute);
+        EXPECT_EQ(source->playCount(), 1);
+    }
+    EXPECT_EQ(SoundManager::SoundPlayers().size(), 2u);
 }
 
 TEST_F(SoundManagerTest, FadesChangeTheMusicLevelButNotTheStoredVolume) {

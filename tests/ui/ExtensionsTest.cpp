@@ -1,12 +1,19 @@
 // The interface helpers: copies and their placement, children, colours, layers, waiting for
-// starters, the shared outline material, self-filling labels and the small effects.
+// starters, the shared outline material, self-filling labels, pictures loaded by path and the
+// small effects.
 #include <gtest/gtest.h>
 
+#include <optional>
+
+#include "engine/Assets/AssetCatalogue.h"
+#include "engine/Audio/AudioSource.h"
 #include "engine/Rendering/ParticleSystem.h"
 #include "engine/Rendering/Renderer.h"
 #include "gamecore/GameSettingContext.h"
 #include "tests/ui/TestUIHost.h"
 #include "ui/Effects/ParticleOrderSet.h"
+#include "ui/Effects/ParticlePlaySound.h"
+#include "ui/Effects/RecoverEffect.h"
 #include "ui/Effects/ScreenClickEffect.h"
 #include "ui/Extensions/ChildrenStarterWaitingExtension.h"
 #include "ui/Extensions/Colors.h"
@@ -24,6 +31,27 @@ using Engine::SceneObject;
 using Engine::Vector3;
 
 class ExtensionsTest : public KitTest {};
+
+// Loads answered by the test: each path asked for gets a request that stays pending until the
+// test completes it.
+class PictureLoadTest : public KitTest {
+protected:
+    PictureLoadTest() {
+        m_Host.Loader = [this](std::string_view path) {
+            m_Paths.emplace_back(path);
+            m_Requests.push_back(std::make_shared<Engine::AssetRequest>());
+            return m_Requests.back();
+        };
+    }
+    void Complete(std::shared_ptr<Engine::Asset> asset) {
+        ASSERT_EQ(m_Requests.size(), 1u);
+        m_Requests.front()->complete(std::move(asset));
+    }
+
+    std::shared_ptr<Engine::Sprite> m_Sprite = std::make_shared<Engine::Sprite>("Hero01", Engine::Vector2(64.0f, 32.0f));
+    std::vector<std::string> m_Paths;
+    std::vector<std::shared_ptr<Engine::AssetRequest>> m_Requests;
+};
 
 TEST_F(ExtensionsTest, DuplicatesKeepOrPlaceTheCopy) {
     SceneObject& parent = m_Scene.createObject("Parent");
@@ -286,6 +314,208 @@ TEST_F(ExtensionsTest, TheTouchTrailFollowsThePointerAndGoesASecondAfterRelease)
     m_Clock.advance(1.1f);
     EXPECT_FALSE(first);
     m_Host.Camera = nullptr;
+}
+
+TEST_F(PictureLoadTest, APictureTakesTheLoadedSpriteAsAskedOrLosesItsOwnWhenNoneComes) {
+    struct Case {
+        const char* name;
+        bool comes;
+        bool isResize;
+        bool activate;
+        std::optional<Vector3> position;
+        const char* sprite;
+        Engine::Vector2 size;
+        bool active;
+        Vector3 placed;
+    };
+    const Vector3 start(1.0f, 2.0f, 3.0f);
+    const Case cases[] = {
+        {"all", true, true, true, Vector3(7.0f, 8.0f, 0.0f), "Hero01", {64.0f, 32.0f}, true, {7.0f, 8.0f, 0.0f}},
+        {"sprite only", true, false, false, std::nullopt, "Hero01", {5.0f, 5.0f}, false, start},
+        {"none comes", false, true, true, Vector3(7.0f, 8.0f, 0.0f), "", {5.0f, 5.0f}, false, start},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_Paths.clear();
+        m_Requests.clear();
+        SceneObject& object = m_Scene.createObject("Pic");
+        auto& image = object.addComponent<Engine::Image>();
+        image.sprite = std::make_shared<Engine::Sprite>("Old", Engine::Vector2(5.0f, 5.0f));
+        image.transform().setSize({5.0f, 5.0f});
+        image.transform().setLocalPosition(start);
+        object.setActive(false);
+
+        Engine::RoutineHandle handle = GUIExtensions::Load(&image, "HeroPic/01.png", c.isResize, c.activate, c.position);
+        m_Clock.frames(2);
+        EXPECT_EQ(m_Paths, std::vector<std::string>{"HeroPic/01.png"});
+        EXPECT_TRUE(handle.isRunning());
+        EXPECT_EQ(image.spriteName(), "Old");  // the picture keeps its own until the load ends
+        Complete(c.comes ? m_Sprite : nullptr);
+        m_Clock.frames(1);
+        EXPECT_FALSE(handle.isRunning());
+        EXPECT_EQ(image.spriteName(), c.sprite);
+        EXPECT_EQ(image.transform().size().x, c.size.x);
+        EXPECT_EQ(image.transform().size().y, c.size.y);
+        EXPECT_EQ(object.activeSelf(), c.active);
+        EXPECT_EQ(image.transform().localPosition().x, c.placed.x);
+        EXPECT_EQ(image.transform().localPosition().y, c.placed.y);
+        EXPECT_EQ(image.transform().localPosition().z, c.placed.z);
+        Engine::destroy(&object);
+        m_Clock.frames(1);
+    }
+}
+
+TEST_F(PictureLoadTest, APictureDestroyedDuringTheLoadEndsIt) {
+    SceneObject& object = m_Scene.createObject("Pic");
+    auto& image = object.addComponent<Engine::Image>();
+    Engine::RoutineHandle handle = GUIExtensions::Load(&image, "HeroPic/01.png", true, true);
+    m_Clock.frames(1);
+    Engine::destroy(&object);
+    m_Clock.frames(1);
+    Complete(m_Sprite);
+    m_Clock.frames(1);
+    EXPECT_FALSE(handle.isRunning());
+
+    // Without a routine host nothing starts.
+    m_Host.RoutineHost = nullptr;
+    SceneObject& other = m_Scene.createObject("Other");
+    auto& second = other.addComponent<Engine::Image>();
+    EXPECT_FALSE(GUIExtensions::Load(&second, "HeroPic/02.png", true, true).isRunning());
+    m_Clock.frames(2);
+    EXPECT_EQ(m_Paths.size(), 1u);
+}
+
+TEST_F(PictureLoadTest, ASpriteRendererIsClearedWhileLoadingAndCanBeDrawnAtAWidth) {
+    struct Case {
+        const char* name;
+        std::optional<float> width;
+        bool comes;
+        const char* sprite;
+        Engine::Vector2 size;
+    };
+    const Case cases[] = {
+        {"own size", std::nullopt, true, "Hero01", {10.0f, 20.0f}},
+        {"width", 3.0f, true, "Hero01", {3.0f, 20.0f}},
+        {"none comes", std::nullopt, false, "", {10.0f, 20.0f}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_Requests.clear();
+        SceneObject& object = m_Scene.createObject("Render");
+        auto& render = object.addComponent<Engine::SpriteRenderer>();
+        render.sprite = std::make_shared<Engine::Sprite>("Old");
+        render.size = {10.0f, 20.0f};
+        Engine::RoutineHandle handle = c.width ? m_Host.StartCoroutine(GUIExtensions::LoadAsync(&render, "Bg/01.png", *c.width))
+                                               : GUIExtensions::Load(&render, "Bg/01.png");
+        m_Clock.frames(1);
+        EXPECT_EQ(render.sprite, nullptr);
+        Complete(c.comes ? m_Sprite : nullptr);
+        m_Clock.frames(1);
+        EXPECT_FALSE(handle.isRunning());
+        EXPECT_EQ(render.sprite ? render.sprite->name() : "", c.sprite);
+        EXPECT_EQ(render.size.x, c.size.x);
+        EXPECT_EQ(render.size.y, c.size.y);
+        Engine::destroy(&object);
+        m_Clock.frames(1);
+    }
+}
+
+TEST_F(ExtensionsTest, AParticleSoundPlaysOnceAfterItsDelayOfGameTime) {
+    struct Case {
+        const char* name;
+        float delay;
+        bool loop;
+        float timeScale;
+        float silentFor;  // real seconds without the sound
+        float heardBy;    // real seconds by which it has played
+    };
+    const Case cases[] = {
+        {"looping", 0.5f, true, 1.0f, 0.35f, 0.75f},
+        {"once at half speed", 0.5f, false, 0.5f, 0.85f, 1.4f},
+        {"no delay", 0.0f, false, 1.0f, 0.0f, 0.25f},
+    };
+    auto clip = std::make_shared<Engine::AudioClip>("Heal", 1.0f);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_Host.Sounds.clear();
+        m_Scene.setTimeScale(c.timeScale);
+        SceneObject& object = m_Scene.createObject("Effect");
+        auto& sound = object.addComponent<ParticlePlaySound>();
+        sound.Sound = clip;
+        sound.Delay = c.delay;
+        sound.Loop = c.loop;
+        m_Clock.advance(c.silentFor);
+        EXPECT_TRUE(m_Host.Sounds.empty());
+        m_Clock.advance(c.heardBy - c.silentFor);
+        ASSERT_EQ(m_Host.Sounds.size(), 1u);
+        EXPECT_EQ(m_Host.Sounds[0].Clip, clip);
+        EXPECT_EQ(m_Host.Sounds[0].IsLoop, c.loop);
+        EXPECT_EQ(m_Host.Sounds[0].Pitch, 1.0f);
+        m_Clock.advance(2.0f);
+        EXPECT_EQ(m_Host.Sounds.size(), 1u);
+        Engine::destroy(&object);
+        m_Clock.frames(1);
+    }
+    m_Scene.setTimeScale(1.0f);
+}
+
+TEST_F(ExtensionsTest, AHealingEffectCopiesItsParticleOnItsLayerPlaysItsSoundAndGoesAfterASecond) {
+    struct Case {
+        const char* name;
+        bool clip;
+        bool mute;
+        float volume;
+        float timeScale;
+    };
+    const Case cases[] = {
+        {"muted", true, true, 0.3f, 1.0f},
+        {"heard at half speed", true, false, 0.6f, 0.5f},
+        {"no clip", false, true, 0.3f, 1.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_Host.EffectMute = c.mute;
+        m_Host.EffectVolume = c.volume;
+        m_Scene.setTimeScale(c.timeScale);
+        SceneObject& templates = m_Scene.createObject("Templates");
+        SceneObject& particle = templates.createChild("HealParticle");
+        particle.createChild("Glow");
+        SceneObject& object = m_Scene.createObject("Recover");
+        object.setLayer(5);
+        auto& player = object.createChild("Sound").addComponent<Engine::AudioSource>();
+        if (c.clip) player.clip = std::make_shared<Engine::AudioClip>("Heal", 0.2f);
+        player.loop = true;
+        auto& effect = object.addComponent<RecoverEffect>();
+        effect.Particle = &particle;
+        effect.SoundPlayer = &player;
+        effect.SoundDelayTime = 0.3f;
+        Engine::Ref<SceneObject> ref(&object);
+
+        m_Clock.frames(1);
+        SceneObject* copy = object.find("HealParticle(Clone)");
+        ASSERT_NE(copy, nullptr);
+        EXPECT_EQ(copy->layer(), 5);
+        ASSERT_NE(copy->find("Glow"), nullptr);
+        EXPECT_EQ(copy->find("Glow")->layer(), 5);
+        EXPECT_EQ(particle.layer(), 0);  // the template keeps its own
+        EXPECT_EQ(player.mute, c.clip && c.mute);
+        EXPECT_FLOAT_EQ(player.volume(), c.clip ? c.volume : 1.0f);
+        EXPECT_EQ(player.loop, !c.clip);
+        EXPECT_EQ(player.playCount(), 0);
+
+        const float scale = 1.0f / c.timeScale;
+        m_Clock.advance(0.1f * scale);
+        EXPECT_EQ(player.playCount(), 0);
+        m_Clock.advance(0.4f * scale);
+        EXPECT_EQ(player.playCount(), c.clip ? 1 : 0);
+        m_Clock.advance(0.3f * scale);
+        EXPECT_TRUE(ref);
+        m_Clock.advance(0.4f * scale);
+        EXPECT_FALSE(ref);
+        Engine::destroy(&templates);
+        m_Clock.frames(1);
+    }
+    m_Scene.setTimeScale(1.0f);
 }
 
 }  // namespace

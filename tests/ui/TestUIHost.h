@@ -1,8 +1,12 @@
 // A stand-in for the shell in kit tests: a scene with an alert canvas, a back-key stack, a routine
-// host and a quit counter, installed as the kit's host for the fixture's lifetime.
+// host, a quit counter, the sound effects asked for and an optional asset loader, installed as
+// the kit's host for the fixture's lifetime.
 #pragma once
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
 
 #include "engine/Scene/Scene.h"
 #include "engine/ScriptedClock.h"
@@ -15,12 +19,23 @@ namespace Velmo::Testing {
 
 class TestUIHost final : public UIHost {
 public:
+    struct PlayedSound {
+        std::shared_ptr<Engine::AudioClip> Clip;
+        bool IsLoop = false;
+        float Pitch = 0.0f;
+    };
+
     Engine::SceneObject* Canvas = nullptr;
     EscapeManager* Stack = nullptr;
     Engine::Component* RoutineHost = nullptr;
     Engine::Camera* Camera = nullptr;
     const GameCore::GameSettingContext* TextTable = nullptr;
     int Quits = 0;
+    std::vector<PlayedSound> Sounds;
+    bool EffectMute = false;
+    float EffectVolume = 1.0f;
+    // Answers asset loads instead of the engine's catalogue when set.
+    std::function<std::shared_ptr<Engine::AssetRequest>(std::string_view)> Loader;
 
     Engine::SceneObject* AlertCanvas() const override { return Canvas; }
     const GameCore::GameSettingContext* Settings() const override { return TextTable; }
@@ -30,6 +45,14 @@ public:
     }
     Engine::Camera* MainCamera() const override { return Camera; }
     void QuitApplication() override { ++Quits; }
+    void PlaySound(std::shared_ptr<Engine::AudioClip> clip, bool isLoop, float pitch) override {
+        Sounds.push_back({std::move(clip), isLoop, pitch});
+    }
+    bool SoundMute() const override { return EffectMute; }
+    float SoundVolume() const override { return EffectVolume; }
+    std::shared_ptr<Engine::AssetRequest> LoadAssetAsync(std::string_view path) override {
+        return Loader ? Loader(path) : UIHost::LoadAssetAsync(path);
+    }
 };
 
 class KitTest : public testing::Test {

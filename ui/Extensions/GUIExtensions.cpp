@@ -4,8 +4,10 @@
 #include <string>
 
 #include "core/System/Errors.h"
+#include "engine/Assets/AssetCatalogue.h"
 #include "engine/Scene/Scene.h"
 #include "ui/Extensions/Colors.h"
+#include "ui/UIHost.h"
 
 using namespace Velmo::Engine;
 
@@ -54,4 +56,46 @@ void GUIExtensions::SetHexColor(Image& image, std::string_view hex) { image.colo
 
 void GUIExtensions::SetLayer(SceneObject& object, int layer) {
     for (SceneObject* o : object.subtree()) o->setLayer(layer);
+}
+
+RoutineHandle GUIExtensions::Load(Image* image, std::string path, bool isResize, bool activate,
+                                  std::optional<Vector3> position) {
+    UIHost* host = UIHost::Current();
+    if (!host) return {};
+    // Named first: GCC 12 destroys temporaries of a suspending expression twice.
+    Routine load = LoadAsync(Ref<Image>(image), std::move(path), isResize, activate, position);
+    return host->StartCoroutine(std::move(load));
+}
+
+Routine GUIExtensions::LoadAsync(Ref<Image> image, std::string path, bool isResize, bool activate,
+                                 std::optional<Vector3> position) {
+    std::shared_ptr<AssetRequest> request = UIHost::LoadAsync(path);
+    co_await request;
+    if (!image) co_return;
+    std::shared_ptr<Sprite> sprite = request->asset<Sprite>();
+    image->sprite = sprite;
+    if (!sprite) co_return;
+    if (isResize) image->setNativeSize();
+    if (activate) image->sceneObject().setActive(true);
+    if (position) image->transform().setLocalPosition(*position);
+}
+
+RoutineHandle GUIExtensions::Load(SpriteRenderer* render, std::string path) {
+    UIHost* host = UIHost::Current();
+    if (!host) return {};
+    Routine load = LoadAsync(Ref<SpriteRenderer>(render), std::move(path));
+    return host->StartCoroutine(std::move(load));
+}
+
+Routine GUIExtensions::LoadAsync(Ref<SpriteRenderer> render, std::string path) {
+    if (render) render->sprite = nullptr;
+    std::shared_ptr<AssetRequest> request = UIHost::LoadAsync(path);
+    co_await request;
+    if (render) render->sprite = request->asset<Sprite>();
+}
+
+Routine GUIExtensions::LoadAsync(Ref<SpriteRenderer> render, std::string path, float width) {
+    Routine load = LoadAsync(render, std::move(path));
+    co_await std::move(load);
+    if (render) render->size = Vector2(width, render->size.y);
 }

@@ -1,9 +1,15 @@
-// Interface helpers for pictures and labels: alpha, drawing order, text measures, hex colours and
-// drawing layers.
+// Interface helpers for pictures and labels: alpha, drawing order, text measures, hex colours,
+// drawing layers, and sprites loaded by path into pictures and sprite renderers.
 #pragma once
 
+#include <optional>
+#include <string>
 #include <string_view>
 
+#include "engine/Math/Vector3.h"
+#include "engine/Rendering/Renderer.h"
+#include "engine/Routines/Routine.h"
+#include "engine/Scene/Object.h"
 #include "engine/Scene/SceneObject.h"
 #include "engine/UI/Image.h"
 #include "engine/UI/Label.h"
@@ -24,4 +30,21 @@ public:
     static void SetHexColor(Velmo::Engine::Image& image, std::string_view hex);
     // The object's drawing layer and, recursively, that of every object below it.
     static void SetLayer(Velmo::Engine::SceneObject& object, int layer);
+
+    // LoadAsync started on the shared routine host; an empty handle when there is no host. The
+    // load finishes on its own; a caller may wait on the handle.
+    static Velmo::Engine::RoutineHandle Load(Velmo::Engine::Image* image, std::string path, bool isResize, bool activate,
+                                             std::optional<Velmo::Engine::Vector3> position = std::nullopt);
+    // Loads the sprite at `path` through the shell's asset loader into the image: sized to the
+    // sprite when `isResize`, shown when `activate`, placed at the local `position` when given. A
+    // sprite that does not come clears the image's; an image destroyed meanwhile is left alone.
+    static Velmo::Engine::Routine LoadAsync(Velmo::Engine::Ref<Velmo::Engine::Image> image, std::string path,
+                                            bool isResize, bool activate,
+                                            std::optional<Velmo::Engine::Vector3> position = std::nullopt);
+    static Velmo::Engine::RoutineHandle Load(Velmo::Engine::SpriteRenderer* render, std::string path);
+    // Clears the renderer's sprite, then sets the one loaded from `path` (none when it does not come).
+    static Velmo::Engine::Routine LoadAsync(Velmo::Engine::Ref<Velmo::Engine::SpriteRenderer> render, std::string path);
+    // As above, then draws it `width` wide, keeping the drawn height.
+    static Velmo::Engine::Routine LoadAsync(Velmo::Engine::Ref<Velmo::Engine::SpriteRenderer> render, std::string path,
+                                            float width);
 };

@@ -4,5 +4,5 @@
 
 void ButtonSound::PlaySound() {
     if (!Sound) return;
-    if (UIHost* host = UIHost::Current()) host->PlaySound(Sound, 1.0f);
+    if (UIHost* host = UIHost::Current()) host->PlaySound(Sound, false, 1.0f);
 }
