@@ -21,6 +21,7 @@
 #include "tests/app/GameDataRows.h"
 #include "tests/app/LogCapture.h"
 #include "tests/app/ScreenHubFixture.h"
+#include "tests/gamecore/GameDataFixture.h"
 #include "ui/Dialogs/AlertWnd.h"
 #include "ui/UIHost.h"
 
@@ -128,13 +129,7 @@ TEST_F(AccountHandlersTest, CoinLoadsAndUpdatesRaiseTheEventOnceEach) {
 
 TEST_F(AccountHandlersTest, TheExperienceRateIsExpOverTheNextLevelsAndOneAtTheTop) {
     auto& settings = GData::Settings();
-    settings.Exp = std::make_shared<Settings::SettingDictionary<uint32_t, GameCore::ExpSetting>>();
-    for (auto [level, exp] : {std::pair<uint32_t, int64_t>{2, 200}, {3, 3}, {4, 0}}) {
-        auto row = std::make_shared<GameCore::ExpSetting>();
-        row->Level = level;
-        row->PlayerExp = exp;
-        settings.Exp->AddRange(std::vector{row});
-    }
+    settings.Exp = GameCore::Testing::ExpRows({{2, 200}, {3, 3}, {4, 0}});
     const struct {
         int32_t level;
         int64_t exp;

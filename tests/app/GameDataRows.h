@@ -4,10 +4,12 @@
 
 #include <initializer_list>
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
 #include "app/GData.h"
+#include "gamecore/EnvironmentVariableSetting.h"
 #include "gamecore/GameSettingContext.h"
 #include "gamecore/ParameterSetting.h"
 #include "gamecore/StageSystem/Protocols/Structure/StageData.h"
@@ -24,6 +26,17 @@ inline void SetParameters(std::initializer_list<std::pair<GameCore::ParameterDef
         table->AddRange(std::vector{row});
     }
     GData::Settings().Parameter = table;
+}
+
+// Replaces the environment table with one row.
+inline void SetEnvironmentVariable(GameCore::EnvironmentVariableDefine id, std::string value) {
+    auto row = std::make_shared<GameCore::EnvironmentVariableSetting>();
+    row->Id = id;
+    row->Value = std::move(value);
+    auto table = std::make_shared<
+        Settings::SettingDictionary<GameCore::EnvironmentVariableDefine, GameCore::EnvironmentVariableSetting>>();
+    table->AddRange(std::vector{row});
+    GData::Settings().EnvironmentVariable = table;
 }
 
 // Adds a row to a keyed table of the context, creating the table on first use.

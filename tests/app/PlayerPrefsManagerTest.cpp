@@ -16,6 +16,7 @@
 #include "platform/Device/HeadlessDevice.h"
 #include "platform/Preferences/MemoryPreferences.h"
 #include "platform/Preferences/SqlitePreferences.h"
+#include "tests/app/GameDataRows.h"
 
 namespace Velmo::Testing {
 namespace {
@@ -342,13 +343,7 @@ TEST_F(PlayerPrefsManagerTest, JsonThatCannotBeReadFailsNamingTheKey) {
 
 TEST_F(PlayerPrefsManagerTest, TheCustomerServiceAddressCarriesThePlayersDetails) {
     EXPECT_EQ(P::CustomServiceUrl(), "");
-    auto row = std::make_shared<GameCore::EnvironmentVariableSetting>();
-    row->Id = GameCore::EnvironmentVariableDefine::ContactCustomerServiceUrl;
-    row->Value = "https://cs.example/form?data={0}";
-    auto table = std::make_shared<
-        Settings::SettingDictionary<GameCore::EnvironmentVariableDefine, GameCore::EnvironmentVariableSetting>>();
-    table->AddRange(std::vector{row});
-    GData::Settings().EnvironmentVariable = table;
+    SetEnvironmentVariable(GameCore::EnvironmentVariableDefine::ContactCustomerServiceUrl, "https://cs.example/form?data={0}");
     P::SetInviteId("AB 12");
     P::SetPlayerName("Ha/na");
     EXPECT_EQ(P::CustomServiceUrl(),

@@ -34,6 +34,7 @@
 #include "platform/Preferences/MemoryPreferences.h"
 #include "tests/app/ScreenHubFixture.h"
 #include "tests/app/ScriptedProtocolClient.h"
+#include "tests/app/GameDataRows.h"
 #include "ui/Dialogs/AlertWnd.h"
 #include "ui/Escape/EscapeManager.h"
 #include "ui/Help/HelpWnd.h"
@@ -562,13 +563,7 @@ TEST_F(SettingWndTest, CustomerServiceOpensTheAddressOfTheGameDataOnly) {
     Tap(wnd, "Panel/CustomerServiceBtn");
     EXPECT_TRUE(m_Device->OpenedUrls().empty()) << "no address: nothing";
 
-    auto row = std::make_shared<GameCore::EnvironmentVariableSetting>();
-    row->Id = GameCore::EnvironmentVariableDefine::ContactCustomerServiceUrl;
-    row->Value = "https://cs.example/form?data={0}";
-    auto table = std::make_shared<
-        Settings::SettingDictionary<GameCore::EnvironmentVariableDefine, GameCore::EnvironmentVariableSetting>>();
-    table->AddRange(std::vector{row});
-    GData::Settings().EnvironmentVariable = table;
+    SetEnvironmentVariable(GameCore::EnvironmentVariableDefine::ContactCustomerServiceUrl, "https://cs.example/form?data={0}");
     Tap(wnd, "Panel/CustomerServiceBtn");
     EXPECT_EQ(m_Device->OpenedUrls(), std::vector<std::string>{PlayerPrefsManager::CustomServiceUrl()});
     EXPECT_EQ(m_Device->OpenedUrls()[0].rfind("https://cs.example/form?data=", 0), 0u);

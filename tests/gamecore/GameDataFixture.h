@@ -7,15 +7,33 @@
 
 #include <filesystem>
 #include <functional>
+#include <initializer_list>
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <memory>
 #include <stdexcept>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "gamecore/ExpSetting.h"
 #include "gamecore/GameSettingContext.h"
 
 namespace GameCore::Testing {
+
+// An experience table of these (level, player experience) rows.
+inline std::shared_ptr<Velmo::Settings::SettingDictionary<uint32_t, ExpSetting>> ExpRows(
+    std::initializer_list<std::pair<uint32_t, int64_t>> rows) {
+    auto table = std::make_shared<Velmo::Settings::SettingDictionary<uint32_t, ExpSetting>>();
+    for (const auto& [level, exp] : rows) {
+        auto row = std::make_shared<ExpSetting>();
+        row->Level = level;
+        row->PlayerExp = exp;
+        table->AddRange(std::vector{row});
+    }
+    return table;
+}
 
 inline std::filesystem::path GameDataDir() { return std::filesystem::path(VELMO_TEST_DATA_DIR) / "gamedata"; }
 

@@ -10,6 +10,7 @@
 #include "gamecore/CharacterSystem/CharacterBase/GameSettingContextExtensions.h"
 #include "gamecore/ExpSetting.h"
 #include "gamecore/GameSettingContext.h"
+#include "tests/gamecore/GameDataFixture.h"
 
 namespace {
 
@@ -27,13 +28,7 @@ CharacterBase AtLevel(int32_t level) {
 TEST(NextLevelExpTest, TheNextLevelRowsExperienceOrZero) {
     GameCore::GameSettingContext settings(GameCore::GameSettingContext::ClientOptions());
     EXPECT_EQ(GameSettingContextExtensions::GetNextLevelExp(AtLevel(1), settings), 0);  // no level table
-    settings.Exp = std::make_shared<Velmo::Settings::SettingDictionary<uint32_t, GameCore::ExpSetting>>();
-    for (auto [level, exp] : {std::pair<uint32_t, int64_t>{1, 0}, {2, 200}, {3, 450}}) {
-        auto row = std::make_shared<GameCore::ExpSetting>();
-        row->Level = level;
-        row->PlayerExp = exp;
-        settings.Exp->AddRange(std::vector{row});
-    }
+    settings.Exp = GameCore::Testing::ExpRows({{1, 0}, {2, 200}, {3, 450}});
     const struct {
         int32_t level;
         int64_t need;
