@@ -122,6 +122,8 @@ int main(int argc, char** argv) {
     services.Preferences = std::make_shared<Velmo::Platform::SqlitePreferences>(fs::path(settings.DataFolder) / "preferences.db");
     services.Http = std::make_shared<Velmo::Platform::CurlHttpClient>();
     services.DeepLinks = std::make_shared<Velmo::Platform::ScriptedDeepLinks>();
+    // Nothing is shown here: the stamina and expedition reminders are only kept.
+    services.Notifications = std::make_shared<Velmo::Platform::RecordingNotifications>();
     PlatformServices::Install(services);
     AttributionReporter::InstallServices(std::make_shared<Velmo::Platform::RecordingAttribution>(),
                                          std::make_shared<Velmo::Platform::ScriptedPushMessaging>());
