@@ -60,6 +60,15 @@ void Run(const MainScreen::Action& action) {
     if (action) action();
 }
 
+// Fades out the solid-colour mask the login put up, then goes on; at once without a root (tests
+// and tools) or when the mask is gone already.
+void AfterSolidMask(MainScreen::Action next) {
+    if (GameMainObject* root = GData::gameMainObject.get())
+        root->OutSoliderMask(std::move(next));
+    else
+        next();
+}
+
 void BuildMainScreen(SceneObject& root) {
     WindowBuilder<MainScreen> b(root);
     MainScreen& hub = b.window();
@@ -176,10 +185,7 @@ void MainScreen::StartSequence() {
             if (self) self->CheckBundleEnd();
         });
     };
-    if (GameMainObject* root = GData::gameMainObject.get())
-        root->OutSoliderMask(next);
-    else
-        next();
+    AfterSolidMask(next);
 }
 
 void MainScreen::CheckBundleLoad(Action endAction) {
@@ -203,10 +209,7 @@ void MainScreen::CheckBundleEnd() {
         PlatformServices::RequirePreferences().DeleteKey(PlayerPrefsManager::AccountKey("BattleRecord"));
         self->SendRestoreBattle();
     };
-    if (GameMainObject* root = GData::gameMainObject.get())
-        root->OutSoliderMask(restore);
-    else
-        restore();
+    AfterSolidMask(restore);
 }
 
 void MainScreen::SendRestoreBattle() {
@@ -226,10 +229,7 @@ void MainScreen::CheckDispersionGuideOrOpenMainWnd() {
         return;
     }
     auto open = [] { IntoChangeMask(&MainScreen::OpenMainWnd, ChangeMask::MaskType::LOADING, false); };
-    if (GameMainObject* root = GData::gameMainObject.get())
-        root->OutSoliderMask(open);
-    else
-        open();
+    AfterSolidMask(open);
 }
 
 void MainScreen::OpenGuideWndWait(uint32_t groupId) {
