@@ -1,31 +1,12 @@
 #include "app/GData.h"
 
+#include <array>
+#include <iterator>
+
 #include "app/Bundles/AssetBundleManager.h"
 #include "app/GameMainObject.h"
-#include "app/Managers/BannerManager.h"
-#include "app/Managers/BattleRecordManager.h"
 #include "app/Managers/Character.h"
 #include "app/Managers/CoinManager.h"
-#include "app/Managers/DrawCardManager.h"
-#include "app/Managers/EditTeamManager.h"
-#include "app/Managers/ExploreManager.h"
-#include "app/Managers/FatigueManager.h"
-#include "app/Managers/FriendManager.h"
-#include "app/Managers/GiftBoxManager.h"
-#include "app/Managers/GuideManager.h"
-#include "app/Managers/GuildManager.h"
-#include "app/Managers/HeroManager.h"
-#include "app/Managers/IAPShopManager.h"
-#include "app/Managers/InviteRewardManager.h"
-#include "app/Managers/ItemManager.h"
-#include "app/Managers/JiugonggeManager.h"
-#include "app/Managers/LoginGiftManager.h"
-#include "app/Managers/QuestManager.h"
-#include "app/Managers/ShopManager.h"
-#include "app/Managers/StageManager.h"
-#include "app/Managers/SupportManager.h"
-#include "app/Managers/TimeControlManager.h"
-#include "app/Managers/VIPManager.h"
 #include "app/Platform/PlatformNative.h"
 #include "app/Screens/MainScreen.h"
 #include "app/Sound/SoundManager.h"
@@ -41,33 +22,44 @@ using Velmo::Engine::RoutineHandle;
 
 namespace {
 
+constexpr size_t SlotCount = static_cast<size_t>(StoreSlot::Count);
+
+constexpr const char* SlotNames[SlotCount] = {
+    "FatigueManager",     "ItemManager",         "HeroManager",     "GiftBoxManager",   "ShopManager",
+    "QuestManager",       "LoginGiftManager",    "ExploreManager",  "StageManager",     "TimeControlManager",
+    "EditTeamManager",    "SupportManager",      "FriendManager",   "InviteRewardManager", "DrawCardManager",
+    "GuildManager",       "GuideManager",        "BannerManager",   "BattleRecordManager", "JiugonggeManager",
+    "VIPManager",         "IAPShopManager"};
+
+// The all-loaded test's order of the feature stores; the account comes first and the coins after
+// the gift box.
+constexpr StoreSlot AllLoadedOrder[] = {
+    StoreSlot::FatigueManager,      StoreSlot::ItemManager,    StoreSlot::GiftBoxManager,
+    /* coins */ StoreSlot::ShopManager, StoreSlot::HeroManager, StoreSlot::DrawCardManager,
+    StoreSlot::LoginGiftManager,    StoreSlot::ExploreManager, StoreSlot::StageManager,
+    StoreSlot::TimeControlManager,  StoreSlot::EditTeamManager, StoreSlot::SupportManager,
+    StoreSlot::FriendManager,       StoreSlot::InviteRewardManager, StoreSlot::QuestManager,
+    StoreSlot::GuildManager,        StoreSlot::GuideManager,   StoreSlot::BannerManager,
+    StoreSlot::BattleRecordManager, StoreSlot::JiugonggeManager, StoreSlot::VIPManager,
+    StoreSlot::IAPShopManager};
+static_assert(std::size(AllLoadedOrder) == SlotCount);
+
+std::array<GData::StoreFactory, SlotCount>& Factories() {
+    static std::array<GData::StoreFactory, SlotCount> factories;
+    return factories;
+}
+
 struct Hub {
-    // Constructed first, so every manager given it can keep it.
+    // Constructed first, so every store given it can keep it.
     GameCore::GameSettingContext Settings{GameCore::GameSettingContext::ClientOptions()};
     ::Character Character;
-    ::FatigueManager FatigueManager{Settings};
-    ::ItemManager ItemManager{Settings};
-    ::HeroManager HeroManager{Settings};
-    ::GiftBoxManager GiftBoxManager{Settings};
     ::CoinManager CoinManager;
-    ::ShopManager ShopManager{Settings};
-    ::QuestManager QuestManager{Settings};
-    ::LoginGiftManager LoginGiftManager;
-    ::ExploreManager ExploreManager;
-    ::StageManager StageManager{Settings};
-    ::TimeControlManager TimeControlManager;
-    ::EditTeamManager EditTeamManager;
-    ::SupportManager SupportManager;
-    ::FriendManager FriendManager;
-    ::InviteRewardManager InviteRewardManager{Settings};
-    ::DrawCardManager DrawCardManager{Settings};
-    ::GuildManager GuildManager;
-    ::GuideManager GuideManager;
-    ::BannerManager BannerManager;
-    ::BattleRecordManager BattleRecordManager;
-    ::JiugonggeManager JiugonggeManager;
-    ::VIPManager VIPManager;
-    ::IAPShopManager IAPShopManager{Settings};
+    std::array<std::unique_ptr<ClientStore>, SlotCount> Stores;
+
+    Hub() {
+        for (size_t i = 0; i < SlotCount; ++i)
+            if (Factories()[i]) Stores[i] = Factories()[i](Settings);
+    }
 };
 
 struct Clock {
@@ -119,51 +111,42 @@ GameCore::GameSettingContext& GData::Settings() { return TheHub().Settings; }
 
 Character& GData::Character() { return TheHub().Character; }
 
-FatigueManager& GData::FatigueManager() { return TheHub().FatigueManager; }
-
-ItemManager& GData::ItemManager() { return TheHub().ItemManager; }
-
-HeroManager& GData::HeroManager() { return TheHub().HeroManager; }
-
-GiftBoxManager& GData::GiftBoxManager() { return TheHub().GiftBoxManager; }
-
 CoinManager& GData::CoinManager() { return TheHub().CoinManager; }
 
-ShopManager& GData::ShopManager() { return TheHub().ShopManager; }
+ClientStore& GData::Store(StoreSlot slot) {
+    const auto index = static_cast<size_t>(slot);
+    if (index >= SlotCount || !TheHub().Stores[index])
+        throw Velmo::InvalidOperationException(std::string("GData: no ") + SlotName(slot) + " is installed.");
+    return *TheHub().Stores[index];
+}
 
-QuestManager& GData::QuestManager() { return TheHub().QuestManager; }
+void GData::WrongStore(StoreSlot slot) {
+    throw Velmo::InvalidOperationException(std::string("GData: the ") + SlotName(slot) +
+                                           " slot holds a store of another type.");
+}
 
-LoginGiftManager& GData::LoginGiftManager() { return TheHub().LoginGiftManager; }
+bool GData::IsInstalled(StoreSlot slot) {
+    const auto index = static_cast<size_t>(slot);
+    return index < SlotCount && TheHub().Stores[index] != nullptr;
+}
 
-ExploreManager& GData::ExploreManager() { return TheHub().ExploreManager; }
+void GData::Install(StoreSlot slot, StoreFactory factory) {
+    const auto index = static_cast<size_t>(slot);
+    if (index >= SlotCount) throw Velmo::ArgumentException("GData.Install: no such store slot.");
+    Factories()[index] = std::move(factory);
+    if (auto& hub = HubStorage()) hub->Stores[index] = Factories()[index] ? Factories()[index](hub->Settings) : nullptr;
+}
 
-StageManager& GData::StageManager() { return TheHub().StageManager; }
+void GData::UninstallAll() {
+    for (auto& factory : Factories()) factory = nullptr;
+    if (auto& hub = HubStorage())
+        for (auto& store : hub->Stores) store.reset();
+}
 
-TimeControlManager& GData::TimeControlManager() { return TheHub().TimeControlManager; }
-
-EditTeamManager& GData::EditTeamManager() { return TheHub().EditTeamManager; }
-
-SupportManager& GData::SupportManager() { return TheHub().SupportManager; }
-
-FriendManager& GData::FriendManager() { return TheHub().FriendManager; }
-
-InviteRewardManager& GData::InviteRewardManager() { return TheHub().InviteRewardManager; }
-
-DrawCardManager& GData::DrawCardManager() { return TheHub().DrawCardManager; }
-
-IGuildManager& GData::GuildManager() { return TheHub().GuildManager; }
-
-GuideManager& GData::GuideManager() { return TheHub().GuideManager; }
-
-BannerManager& GData::BannerManager() { return TheHub().BannerManager; }
-
-BattleRecordManager& GData::BattleRecordManager() { return TheHub().BattleRecordManager; }
-
-JiugonggeManager& GData::JiugonggeManager() { return TheHub().JiugonggeManager; }
-
-VIPManager& GData::VIPManager() { return TheHub().VIPManager; }
-
-IAPShopManager& GData::IAPShopManager() { return TheHub().IAPShopManager; }
+const char* GData::SlotName(StoreSlot slot) {
+    const auto index = static_cast<size_t>(slot);
+    return index < SlotCount ? SlotNames[index] : "?";
+}
 
 EscapeManager* GData::EscapeManager() { return gameMainObject ? gameMainObject->Escape.get() : nullptr; }
 
@@ -191,60 +174,49 @@ void GData::SetServerTime(DateTime value) {
 
 DateTime GData::ServerLocalTime() { return PlusElapsed(g_Clock.ServerLocal); }
 
+namespace {
+
+// Each entry of the all-loaded test in its order, with its name: false names what is missing.
+template <class Visit>
+void ForEachLoadFlag(Hub& hub, Visit&& visit) {
+    auto slot = [&](StoreSlot s) {
+        const auto& store = hub.Stores[static_cast<size_t>(s)];
+        return visit(store && store->DataLoaded(), GData::SlotName(s));
+    };
+    if (!visit(hub.Character.IsLoad, "Character")) return;
+    for (StoreSlot s : AllLoadedOrder) {
+        if (s == StoreSlot::ShopManager && !visit(hub.CoinManager.IsLoad, "CoinManager")) return;
+        if (!slot(s)) return;
+    }
+}
+
+}  // namespace
+
 bool GData::IsAllDataLoad() {
-    Hub& hub = TheHub();
-    return hub.Character.IsLoad &&
-           hub.FatigueManager.IsLoad &&
-           hub.ItemManager.IsLoad &&
-           hub.GiftBoxManager.IsLoad() &&
-           hub.CoinManager.IsLoad &&
-           hub.ShopManager.IsLoad &&
-           hub.HeroManager.IsLoad &&
-           hub.DrawCardManager.IsLoad &&
-           hub.LoginGiftManager.IsLoad &&
-           hub.ExploreManager.IsLoad &&
-           hub.StageManager.IsLoad &&
-           hub.TimeControlManager.IsLoad &&
-           hub.EditTeamManager.IsLoad &&
-           hub.SupportManager.IsLoad &&
-           hub.FriendManager.IsLoad() &&
-           hub.InviteRewardManager.IsLoad &&
-           hub.QuestManager.IsLoad &&
-           hub.GuildManager.IsLoad() &&
-           hub.GuideManager.IsLoad &&
-           hub.BannerManager.IsLoad &&
-           hub.BattleRecordManager.IsLoad &&
-           hub.JiugonggeManager.IsLoad &&
-           hub.VIPManager.IsLoad &&
-           hub.IAPShopManager.IsLoad;
+    bool all = true;
+    ForEachLoadFlag(TheHub(), [&](bool loaded, const char*) { return all = loaded; });
+    return all;
+}
+
+std::string GData::NotLoadedStores() {
+    std::string names;
+    ForEachLoadFlag(TheHub(), [&](bool loaded, const char* name) {
+        if (!loaded) names += (names.empty() ? "" : ", ") + std::string(name);
+        return true;
+    });
+    return names;
 }
 
 void GData::ResetIsLoad() {
     Hub& hub = TheHub();
-    // The invitation rewards and the premium shop keep their flags.
     hub.Character.IsLoad = false;
-    hub.FatigueManager.IsLoad = false;
-    hub.ItemManager.IsLoad = false;
-    hub.GiftBoxManager.GiftIsLoad = false;
-    hub.GiftBoxManager.SystemGiftIsLoad = false;
     hub.CoinManager.IsLoad = false;
-    hub.ShopManager.IsLoad = false;
-    hub.HeroManager.IsLoad = false;
-    hub.DrawCardManager.IsLoad = false;
-    hub.LoginGiftManager.IsLoad = false;
-    hub.ExploreManager.IsLoad = false;
-    hub.StageManager.IsLoad = false;
-    hub.TimeControlManager.IsLoad = false;
-    hub.EditTeamManager.IsLoad = false;
-    hub.SupportManager.IsLoad = false;
-    hub.FriendManager.SetIsLoad(false);
-    hub.QuestManager.IsLoad = false;
-    hub.GuildManager.SetIsLoad(false);
-    hub.GuideManager.IsLoad = false;
-    hub.BannerManager.IsLoad = false;
-    hub.BattleRecordManager.IsLoad = false;
-    hub.JiugonggeManager.IsLoad = false;
-    hub.VIPManager.IsLoad = false;
+    // The invitation rewards and the premium shop keep their flags.
+    for (size_t i = 0; i < SlotCount; ++i) {
+        const auto slot = static_cast<StoreSlot>(i);
+        if (slot == StoreSlot::InviteRewardManager || slot == StoreSlot::IAPShopManager) continue;
+        if (hub.Stores[i]) hub.Stores[i]->ResetDataLoaded();
+    }
 }
 
 RoutineHandle GData::StartCoroutine(Routine routine) {

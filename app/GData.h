@@ -1,12 +1,15 @@
-// The client's one global hub: the game-data context, one client manager per feature, the scene
-// objects the root component hands over, the server clock and two flags of the home window.
+// The client's one global hub: the game-data context, the account and coins, one slot per feature
+// store (each feature installs its stores when the program is composed), the scene objects the
+// root component hands over, the server clock and two flags of the home window.
 // Built on first use; main thread only (the game-data loading workers fill Settings while the
 // main thread waits on them).
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
+#include <type_traits>
 
 #include "core/System/DateTime.h"
 #include "engine/Routines/Routine.h"
@@ -14,43 +17,92 @@
 
 namespace GameCore {
 class GameSettingContext;
+namespace EditTeamSystem::EditTeamBase {
+class CharacterEditTeamManagerBase;
 }
+namespace HeroSystem::HeroBase {
+class CharacterHeroManagerBase;
+}
+namespace StageSystem::StageBase {
+class CharacterStageManagerBase;
+}
+namespace SupportSystem::SupportBase {
+class CharacterSupportManagerBase;
+}
+}  // namespace GameCore
 namespace Velmo::Engine {
 class Camera;
 class Component;
 class PostProcessing;
 class SceneObject;
 }  // namespace Velmo::Engine
-class BannerManager;
-class BattleRecordManager;
 class Character;
 class CoinManager;
-class DrawCardManager;
-class EditTeamManager;
-class ExploreManager;
-class FatigueManager;
-class FriendManager;
-class GiftBoxManager;
-class GuideManager;
-class GuildManager;
-class HeroManager;
-class IAPShopManager;
-class IGuildManager;
-class InviteRewardManager;
-class ItemManager;
-class JiugonggeManager;
-class LoginGiftManager;
-class QuestManager;
-class ShopManager;
-class StageManager;
-class SupportManager;
-class TimeControlManager;
-class VIPManager;
 class EscapeManager;
 class GameMainObject;
 class LoadResourceManager;
 class LoadTextureManager;
 class SoundManager;
+
+// A feature's store, held by the hub for the app's lifetime. Its loaded flags are what the
+// all-loaded test reads and what a reconnect clears.
+class ClientStore {
+public:
+    virtual ~ClientStore() = default;
+    virtual bool DataLoaded() const = 0;
+    virtual void ResetDataLoaded() = 0;
+};
+
+// The hub's store slots, in the order the hub creates their stores (the account and the coins,
+// which the shell owns, come first and sixth and are no slots).
+enum class StoreSlot : uint8_t {
+    FatigueManager,
+    ItemManager,
+    HeroManager,
+    GiftBoxManager,
+    ShopManager,
+    QuestManager,
+    LoginGiftManager,
+    ExploreManager,
+    StageManager,
+    TimeControlManager,
+    EditTeamManager,
+    SupportManager,
+    FriendManager,
+    InviteRewardManager,
+    DrawCardManager,
+    GuildManager,
+    GuideManager,
+    BannerManager,
+    BattleRecordManager,
+    JiugonggeManager,
+    VIPManager,
+    IAPShopManager,
+    Count
+};
+
+// The slot a type is reached through: a store names its own (`static constexpr StoreSlot Slot`);
+// the shared game core's store bases, through which the shell reads account state, are mapped here.
+template <class T>
+struct StoreSlotOf {
+    static constexpr StoreSlot value = T::Slot;
+};
+template <>
+struct StoreSlotOf<GameCore::HeroSystem::HeroBase::CharacterHeroManagerBase> {
+    static constexpr StoreSlot value = StoreSlot::HeroManager;
+};
+template <>
+struct StoreSlotOf<GameCore::EditTeamSystem::EditTeamBase::CharacterEditTeamManagerBase> {
+    static constexpr StoreSlot value = StoreSlot::EditTeamManager;
+};
+template <>
+struct StoreSlotOf<GameCore::StageSystem::StageBase::CharacterStageManagerBase> {
+    static constexpr StoreSlot value = StoreSlot::StageManager;
+};
+template <>
+struct StoreSlotOf<GameCore::SupportSystem::SupportBase::CharacterSupportManagerBase> {
+    static constexpr StoreSlot value = StoreSlot::SupportManager;
+};
 
 class GData {
 public:
@@ -60,31 +112,38 @@ public:
     // Created on first read: the client's options (no snapshot compression, no secret).
     static GameCore::GameSettingContext& Settings();
 
-    // The managers, created once in this order on first use.
+    // The shell's own stores, created on first use.
     static ::Character& Character();
-    static ::FatigueManager& FatigueManager();
-    static ::ItemManager& ItemManager();
-    static ::HeroManager& HeroManager();
-    static ::GiftBoxManager& GiftBoxManager();
     static ::CoinManager& CoinManager();
-    static ::ShopManager& ShopManager();
-    static ::QuestManager& QuestManager();
-    static ::LoginGiftManager& LoginGiftManager();
-    static ::ExploreManager& ExploreManager();
-    static ::StageManager& StageManager();
-    static ::TimeControlManager& TimeControlManager();
-    static ::EditTeamManager& EditTeamManager();
-    static ::SupportManager& SupportManager();
-    static ::FriendManager& FriendManager();
-    static ::InviteRewardManager& InviteRewardManager();
-    static ::DrawCardManager& DrawCardManager();
-    static ::IGuildManager& GuildManager();
-    static ::GuideManager& GuideManager();
-    static ::BannerManager& BannerManager();
-    static ::BattleRecordManager& BattleRecordManager();
-    static ::JiugonggeManager& JiugonggeManager();
-    static ::VIPManager& VIPManager();
-    static ::IAPShopManager& IAPShopManager();
+
+    // A feature's store by its type, by one of its interfaces or by its shared base.
+    // InvalidOperationException when its slot holds no store or a store of another type.
+    template <class T>
+    static T& Get() {
+        T* store = dynamic_cast<T*>(&Store(StoreSlotOf<T>::value));
+        if (!store) WrongStore(StoreSlotOf<T>::value);
+        return *store;
+    }
+    static bool IsInstalled(StoreSlot slot);
+
+    // Gives a slot the factory of its store: the store is built now when the hub exists, and again
+    // whenever Reset rebuilds the hub. Installing a slot again replaces its store.
+    using StoreFactory = std::function<std::unique_ptr<ClientStore>(GameCore::GameSettingContext& settings)>;
+    static void Install(StoreSlot slot, StoreFactory factory);
+    // T is built with the game-data context when it takes one.
+    template <class T>
+    static void Install() {
+        Install(T::Slot, [](GameCore::GameSettingContext& settings) -> std::unique_ptr<ClientStore> {
+            if constexpr (std::is_constructible_v<T, GameCore::GameSettingContext&>)
+                return std::make_unique<T>(settings);
+            else
+                return std::make_unique<T>();
+        });
+    }
+    // Empties every slot and forgets its factory (tests).
+    static void UninstallAll();
+    // The slot's name as the logs and errors give it ("HeroManager").
+    static const char* SlotName(StoreSlot slot);
 
     static inline Velmo::Engine::Ref<::GameMainObject> gameMainObject;
     // The skill editor tool's component, when that tool scene runs.
@@ -114,8 +173,11 @@ public:
     static void SetServerTime(Velmo::DateTime value);
     static Velmo::DateTime ServerLocalTime();
 
-    // Every manager's loaded flag, tested in the hub's order.
+    // Every store's loaded flag, tested in the all-loaded order; a slot without a store counts as
+    // not loaded.
     static bool IsAllDataLoad();
+    // The stores not loaded yet, in the all-loaded order, separated by ", " (for the log).
+    static std::string NotLoadedStores();
     // Clears the loaded flags except those of the invitation rewards and the premium shop.
     static void ResetIsLoad();
 
@@ -130,7 +192,11 @@ public:
     // Makes the interface kit reach the hub (alert canvas, texts, back-key stack, routine host).
     static void InstallUIHost();
 
-    // Rebuilds the hub as at first use: new managers and context, no scene objects, flags and
-    // clock cleared. For tests and tools that need a fresh hub.
+    // Rebuilds the hub as at first use: new stores (from the installed factories) and context, no
+    // scene objects, flags and clock cleared. For tests and tools that need a fresh hub.
     static void Reset();
+
+private:
+    static ClientStore& Store(StoreSlot slot);
+    [[noreturn]] static void WrongStore(StoreSlot slot);
 };

@@ -20,24 +20,24 @@
 #include "app/GData.h"
 #include "app/Platform/PlatformNative.h"
 #include "app/Platform/PlatformServices.h"
-#include "battle/BattleWindows.h"
+#include "battle/BattleFeature.h"
 #include "engine/Assets/AssetCatalogue.h"
 #include "engine/Console.h"
 #include "engine/Scene/Scene.h"
-#include "equipment/EquipmentWindows.h"
-#include "gacha/GachaWindows.h"
-#include "heroes/HeroesWindows.h"
-#include "home/HomeWindows.h"
+#include "equipment/EquipmentFeature.h"
+#include "gacha/GachaFeature.h"
+#include "heroes/HeroesFeature.h"
+#include "home/HomeFeature.h"
 #include "home/MainWnd.h"
 #include "platform/Device/AppEvents.h"
 #include "platform/Device/AttributionService.h"
 #include "platform/Device/HeadlessDevice.h"
 #include "platform/Http/CurlHttpClient.h"
 #include "platform/Preferences/SqlitePreferences.h"
-#include "social/SocialWindows.h"
-#include "stages/StagesWindows.h"
-#include "story/StoryWindows.h"
-#include "team/TeamWindows.h"
+#include "social/SocialFeature.h"
+#include "stages/StagesFeature.h"
+#include "story/StoryFeature.h"
+#include "team/TeamFeature.h"
 
 namespace fs = std::filesystem;
 
@@ -68,17 +68,17 @@ void RegisterResources(const fs::path& folder) {
     }
 }
 
-// The windows of the features above the shell, for the screen router's openers.
-void RegisterWindows() {
-    HomeWindows::Register();
-    StagesWindows::Register();
-    TeamWindows::Register();
-    EquipmentWindows::Register();
-    GachaWindows::Register();
-    HeroesWindows::Register();
-    SocialWindows::Register();
-    StoryWindows::Register();
-    BattleWindows::Register();
+// Every feature's stores, handlers and windows.
+void InstallFeatures() {
+    HomeFeature::Install();
+    StagesFeature::Install();
+    TeamFeature::Install();
+    EquipmentFeature::Install();
+    GachaFeature::Install();
+    HeroesFeature::Install();
+    SocialFeature::Install();
+    StoryFeature::Install();
+    BattleFeature::Install();
 }
 
 }  // namespace
@@ -129,7 +129,7 @@ int main(int argc, char** argv) {
                                          std::make_shared<Velmo::Platform::ScriptedPushMessaging>());
     PlatformNative::SetInstance(nullptr);
 
-    RegisterWindows();
+    InstallFeatures();
     RegisterResources(VELMO_CLIENT_DATA_DIR);
     if (!settings.ResourcesFolder.empty()) RegisterResources(settings.ResourcesFolder);
 
@@ -161,7 +161,7 @@ int main(int argc, char** argv) {
             if (std::chrono::duration<double>(now - start).count() >= seconds) {
                 std::cout << "E Stopped after " << seconds << " seconds." << std::endl;
                 if ((exitWhenLoaded || exitWhenHome) && !GData::IsAllDataLoad())
-                    std::cout << "E Not loaded: " << StartupScene::NotLoadedManagers() << std::endl;
+                    std::cout << "E Not loaded: " << GData::NotLoadedStores() << std::endl;
                 status = exitWhenLoaded || exitWhenHome ? 1 : 0;
                 break;
             }

@@ -11,30 +11,8 @@
 #include "app/GameMainObject.h"
 #include "app/Handlers/ShellProtocolHandles.h"
 #include "app/Network/Network.h"
-#include "app/Managers/BannerManager.h"
-#include "app/Managers/BattleRecordManager.h"
 #include "app/Managers/Character.h"
 #include "app/Managers/CoinManager.h"
-#include "app/Managers/DrawCardManager.h"
-#include "app/Managers/EditTeamManager.h"
-#include "app/Managers/ExploreManager.h"
-#include "app/Managers/FatigueManager.h"
-#include "app/Managers/FriendManager.h"
-#include "app/Managers/GiftBoxManager.h"
-#include "app/Managers/GuideManager.h"
-#include "app/Managers/GuildManager.h"
-#include "app/Managers/HeroManager.h"
-#include "app/Managers/IAPShopManager.h"
-#include "app/Managers/InviteRewardManager.h"
-#include "app/Managers/ItemManager.h"
-#include "app/Managers/JiugonggeManager.h"
-#include "app/Managers/LoginGiftManager.h"
-#include "app/Managers/QuestManager.h"
-#include "app/Managers/ShopManager.h"
-#include "app/Managers/StageManager.h"
-#include "app/Managers/SupportManager.h"
-#include "app/Managers/TimeControlManager.h"
-#include "app/Managers/VIPManager.h"
 #include "app/Loading/SettingLoadScreen.h"
 #include "app/Login/LoginWnd.h"
 #include "app/Screens/CreateRoleWnd.h"
@@ -62,8 +40,7 @@ GameMainObject& StartupScene::Build(Scene& scene, const ClientSettings& settings
     BundleCache::instance().setRoot(data / "bundles");
     TransferPassword::SetSalt(settings.TransferSalt);
     AttributionReporter::Configure(settings.AttributionDevKey, settings.AttributionAppId, false);
-    // The scene owns the routing table: the shell's handlers, then whatever features add.
-    Network::ClearProtocolHandles();
+    // The shell's own handlers join those the features added when the program was composed.
     AddShellProtocolHandles();
 
     SceneObject& root = scene.createObject("GameMain");
@@ -164,35 +141,4 @@ void HeadlessPlayer::update() {
     login->Login();
 }
 
-std::string StartupScene::NotLoadedManagers() {
-    std::string names;
-    const auto add = [&](bool loaded, const char* name) {
-        if (!loaded) names += std::string(names.empty() ? "" : ", ") + name;
-    };
-    add(GData::BannerManager().IsLoad, "BannerManager");
-    add(GData::BattleRecordManager().IsLoad, "BattleRecordManager");
-    add(GData::Character().IsLoad, "Character");
-    add(GData::CoinManager().IsLoad, "CoinManager");
-    add(GData::DrawCardManager().IsLoad, "DrawCardManager");
-    add(GData::EditTeamManager().IsLoad, "EditTeamManager");
-    add(GData::ExploreManager().IsLoad, "ExploreManager");
-    add(GData::FatigueManager().IsLoad, "FatigueManager");
-    add(GData::GuideManager().IsLoad, "GuideManager");
-    add(GData::HeroManager().IsLoad, "HeroManager");
-    add(GData::IAPShopManager().IsLoad, "IAPShopManager");
-    add(GData::InviteRewardManager().IsLoad, "InviteRewardManager");
-    add(GData::ItemManager().IsLoad, "ItemManager");
-    add(GData::JiugonggeManager().IsLoad, "JiugonggeManager");
-    add(GData::LoginGiftManager().IsLoad, "LoginGiftManager");
-    add(GData::QuestManager().IsLoad, "QuestManager");
-    add(GData::ShopManager().IsLoad, "ShopManager");
-    add(GData::StageManager().IsLoad, "StageManager");
-    add(GData::SupportManager().IsLoad, "SupportManager");
-    add(GData::TimeControlManager().IsLoad, "TimeControlManager");
-    add(GData::VIPManager().IsLoad, "VIPManager");
-    add(GData::FriendManager().IsLoad(), "FriendManager");
-    add(GData::GiftBoxManager().IsLoad(), "GiftBoxManager");
-    add(GData::GuildManager().IsLoad(), "GuildManager");
-    return names;
-}
 

@@ -14,12 +14,11 @@ class GameMainObject;
 
 class StartupScene {
 public:
-    // Points the app's folders, the bundle cache and the transfer salt at the settings, fills the
-    // network component's handler table with the shell's handlers (features add theirs after),
-    // builds the scene and activates it; the boot chain starts with the frames.
+    // Points the app's folders, the bundle cache and the transfer salt at the settings, adds the
+    // shell's handlers to the routing table (the features' stores and handlers are installed when
+    // the program is composed, before this), builds the scene and activates it; the boot chain
+    // starts with the frames.
     static GameMainObject& Build(Velmo::Engine::Scene& scene, const ClientSettings& settings);
-    // The hub's managers whose data has not arrived yet, by name, for diagnostics.
-    static std::string NotLoadedManagers();
 };
 
 // Answers the boot chain's and the login window's questions from the settings: agrees to the

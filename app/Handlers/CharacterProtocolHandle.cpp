@@ -2,12 +2,12 @@
 
 #include "app/GData.h"
 #include "app/Managers/Character.h"
-#include "app/Managers/JiugonggeManager.h"
 #include "app/Network/Network.h"
 #include "app/Preferences/PlayerPrefsManager.h"
 #include "app/Screens/MainScreen.h"
 #include "app/Screens/WindowCreators.h"
 #include "app/Version/ServerStatusDetectOverlay.h"
+#include "app/Stores/IJiugonggeStore.h"
 #include "core/Loggers/Logger.h"
 #include "core/Text/Format.h"
 #include "gamecore/GameSettingContext.h"
@@ -155,7 +155,7 @@ void CharacterProtocolHandle::Handle(const M2C_UpdateMessage& message) {
         switch (reply->Result) {
         case R::Success:
             GData::Character().SetData(reply->AccountData);
-            GData::JiugonggeManager().CheckUpdateQuestProtocol(GameCore::JiugonggeSystem::JiugonggeType::SET_PERSONAL_MESSAGE);
+            GData::Get<IJiugonggeStore>().CheckUpdateQuestProtocol(GameCore::JiugonggeSystem::JiugonggeType::SET_PERSONAL_MESSAGE);
             UpdateMessageAction().Raise();
             AlertWnd::Create(2465, 0);
             break;

@@ -1,6 +1,5 @@
-// The handler objects of the routing table that the shell provides for the account and for the
-// features' load pushes, each at its place in the table's order. The start-up scene hands them to
-// the network component through its factory table before the component starts.
+// The handler objects the shell itself puts in the routing table: the account, the coins and the
+// continue code. Adding them again replaces them, so every start-up scene may add them.
 #pragma once
 
 void AddShellProtocolHandles();

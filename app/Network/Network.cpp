@@ -4,9 +4,8 @@
 
 #include "app/Config/ServerOption.h"
 #include "app/GData.h"
-#include "app/Handlers/GuideProtocolHandle.h"
 #include "app/Managers/Character.h"
-#include "app/Managers/GuildManager.h"
+#include "app/Stores/IGuildManager.h"
 #include "app/Platform/PlatformNative.h"
 #include "core/Loggers/Logger.h"
 #include "core/Network/Protocols/ProtocolSerializer.h"
@@ -29,8 +28,8 @@ namespace {
 
 Ref<Network> g_Instance;
 
-std::multimap<int, Network::HandleFactory>& HandleFactories() {
-    static std::multimap<int, Network::HandleFactory> factories;
+std::map<RoutingOrder, Network::HandleFactory>& HandleFactories() {
+    static std::map<RoutingOrder, Network::HandleFactory> factories;
     return factories;
 }
 
@@ -77,9 +76,9 @@ uint32_t Network::ProtocolHash() {
     return network && network->m_ProtocolSerializer ? network->m_ProtocolSerializer->ProtocolHash() : 0;
 }
 
-void Network::AddProtocolHandle(int order, HandleFactory factory) {
+void Network::AddProtocolHandle(RoutingOrder order, HandleFactory factory) {
     if (!factory) throw Velmo::ArgumentNullException("factory");
-    HandleFactories().emplace(order, std::move(factory));
+    HandleFactories()[order] = std::move(factory);
 }
 
 void Network::ClearProtocolHandles() { HandleFactories().clear(); }
@@ -105,12 +104,10 @@ void Network::start() {
 
 void Network::BuildHandlers() {
     m_ProtocolRouter.Register<M2C_ClientReconnect>(this, &Network::Handle);
-    // The shell's own handlers at their places in the routing table, among the features' ones.
-    std::multimap<int, HandleFactory> table = HandleFactories();
-    table.emplace(18, [](Router& router) { return std::make_shared<GuideProtocolHandle>(router); });
-    for (auto& [order, factory] : table) m_Handles.push_back(factory(m_ProtocolRouter));
-    // The guild manager registers its own messages, last.
-    GData::GuildManager().Setup(*this);
+    const auto table = HandleFactories();  // a factory may add to the table; build what stands now
+    for (const auto& [order, factory] : table) m_Handles.push_back(factory(m_ProtocolRouter));
+    // The guild store registers its own messages, last.
+    if (GData::IsInstalled(StoreSlot::GuildManager)) GData::Get<IGuildManager>().Setup(*this);
 }
 
 void Network::update() {

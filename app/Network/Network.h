@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "app/Network/IProtocolClient.h"
+#include "app/Network/RoutingTable.h"
 #include "core/Network/Protocols/IProtocolSerializer.h"
 #include "core/Network/Protocols/ProtocolRouter.h"
 #include "engine/Routines/Routine.h"
@@ -48,9 +49,14 @@ public:
     // The serializer's protocol hash when there is a live component with a serializer, else 0.
     static uint32_t ProtocolHash();
 
-    // Handlers of the features above the shell, built by every network component that starts,
-    // in `order` (equal orders in the order added), after the shell's own handlers.
-    static void AddProtocolHandle(int order, HandleFactory factory);
+    // The handler object at `order` of the routing table, built by every network component that
+    // starts, after its own reconnect handler. Adding at an order again replaces that order's.
+    static void AddProtocolHandle(RoutingOrder order, HandleFactory factory);
+    // Builds H over the router at `order`.
+    template <class H>
+    static void AddProtocolHandle(RoutingOrder order) {
+        AddProtocolHandle(order, [](Router& router) { return std::make_shared<H>(router); });
+    }
     static void ClearProtocolHandles();
 
     const std::shared_ptr<const Serializer>& ProtocolSerializer() const { return m_ProtocolSerializer; }

@@ -4,7 +4,6 @@
 
 #include "app/GData.h"
 #include "app/Managers/Character.h"
-#include "app/Managers/ShopManager.h"
 #include "app/Platform/PlatformNative.h"
 #include "app/Platform/PlatformServices.h"
 #include "core/System/DateTimeParse.h"
@@ -210,11 +209,6 @@ std::optional<DateTime> PlayerPrefsManager::ParseStoredTime(std::string_view tex
 DateTime PlayerPrefsManager::GetShopRefreshTime(uint32_t shopId) {
     const std::string text = Store().GetString(AccountKey("Shop" + std::to_string(shopId)));
     return ParseStoredTime(text).value_or(DateTime::MinValue());
-}
-
-void PlayerPrefsManager::SaveShopRefreshTime(const GameCore::ShopSystem::ShopItemSetting* shopXml) {
-    if (!shopXml) return;
-    SaveShopRefreshTime(shopXml->Id, ShopManager::CalculateRefreshTime(GData::ServerLocalTime(), shopXml));
 }
 
 void PlayerPrefsManager::SaveShopRefreshTime(uint32_t shopId, DateTime nextRefreshTime) {

@@ -12,10 +12,6 @@
 #include "app/Preferences/HeroSelectInfo.h"
 #include "core/System/DateTime.h"
 
-namespace GameCore::ShopSystem {
-class ShopItemSetting;
-}
-
 class PlayerPrefsManager {
 public:
     static inline const std::string PlayerAccountKey = "PlayerAccount";
@@ -85,10 +81,8 @@ public:
     // When the shop's goods refresh next; the zero date-time when nothing, or nothing readable,
     // is stored.
     static Velmo::DateTime GetShopRefreshTime(uint32_t shopId);
-    // Stores the entry's next refresh time after the server's local time (the shop manager's
-    // rule), or the server time when it has none (the zero date-time); nothing for no entry.
-    static void SaveShopRefreshTime(const GameCore::ShopSystem::ShopItemSetting* shopXml);
-    // The same with the next refresh time given, in one invariant text form.
+    // Stores when the shop's goods refresh next, in one invariant text form; the server time when
+    // the given time is the zero date-time (the shop store computes the time).
     static void SaveShopRefreshTime(uint32_t shopId, Velmo::DateTime nextRefreshTime);
 
     // The age bracket can be chosen once a month; choosing it starts the month's total afresh.

@@ -4,11 +4,11 @@
 #include "app/GameMainObject.h"
 #include "app/Handlers/CharacterProtocolHandle.h"
 #include "app/Managers/Character.h"
-#include "app/Managers/GuideManager.h"
 #include "app/Network/Network.h"
 #include "app/Preferences/PlayerPrefsManager.h"
 #include "app/Screens/MainScreen.h"
 #include "app/Sound/SoundManager.h"
+#include "app/Stores/IGuideStore.h"
 #include "core/Loggers/Logger.h"
 #include "core/Text/Utf16.h"
 #include "engine/Assets/AssetCatalogue.h"
@@ -160,7 +160,7 @@ void CreateRoleWnd::CreateRoleCallBack(const M2C_CreateRole& message) {
     PlayerPrefsManager::SetPlayerName(character.Name());
     character.SetCreateRoleTime(message.CreateRoleTime);
     const Ref<CreateRoleWnd> self(this);
-    if (GData::GuideEnable() && GData::GuideManager().NeedGuide()) {
+    if (GData::GuideEnable() && GData::Get<IGuideStore>().NeedGuide()) {
         const auto openGuide = [self] {
             MainScreen::OpenGuideWnd(1);
             if (self) self->Close();

@@ -8,20 +8,21 @@
 #include "app/Config/ServerOption.h"
 #include "app/GData.h"
 #include "app/GameMainObject.h"
-#include "app/Managers/BattleRecordManager.h"
 #include "app/Managers/Character.h"
-#include "app/Managers/EditTeamManager.h"
-#include "app/Managers/GuideManager.h"
-#include "app/Managers/ExploreManager.h"
-#include "app/Managers/HeroManager.h"
-#include "app/Managers/JiugonggeManager.h"
-#include "app/Managers/StageManager.h"
 #include "app/Network/Network.h"
 #include "app/Platform/PlatformServices.h"
 #include "app/Preferences/PlayerPrefsManager.h"
 #include "app/Screens/CloudAni.h"
 #include "app/Screens/CreateRoleWnd.h"
 #include "app/Screens/SettingWnd.h"
+#include "app/Stores/IBattleRecordStore.h"
+#include "app/Stores/IExploreStore.h"
+#include "app/Stores/IGuideStore.h"
+#include "app/Stores/IJiugonggeStore.h"
+#include "app/Stores/IStageStore.h"
+#include "gamecore/EditTeamSystem/EditTeamBase/CharacterEditTeamManagerBase.h"
+#include "gamecore/HeroSystem/HeroBase/CharacterHeroManagerBase.h"
+#include "gamecore/StageSystem/StageBase/CharacterStageManagerBase.h"
 #include "core/Loggers/Logger.h"
 #include "core/Utilities/Probability.h"
 #include "engine/Assets/AssetCatalogue.h"
@@ -47,7 +48,6 @@ using namespace Velmo::Engine;
 using GameCore::BattleSystem::Protocols::C2M_RestoreBattle;
 using GameCore::BattleSystem::Protocols::M2C_RestoreBattle;
 using GameCore::BattleSystem::Protocols::Structure::BattleKind;
-using GameCore::GuideSystem::DispersionGroup;
 
 Ref<MainScreen> MainScreen::s_Instance;
 
@@ -162,20 +162,20 @@ void MainScreen::start() {
     transform().setLocalScale(Vector3::one());
     ::Character& character = GData::Character();
     if (character.Data() && character.LoginDays() > 1)
-        GData::JiugonggeManager().CheckUpdateQuestProtocol(GameCore::JiugonggeSystem::JiugonggeType::SECOND_LOGIN_GIFT);
+        GData::Get<IJiugonggeStore>().CheckUpdateQuestProtocol(GameCore::JiugonggeSystem::JiugonggeType::SECOND_LOGIN_GIFT);
     GData::MainWndNeedPlayVoice = true;
     if (MainBackground) MainBackground->sceneObject().setActive(false);
     if (character.Name().empty()) {
         CreateRoleWnd::Create(GData::MainCanvas.get(), Vector3::zero());
     } else if (!GData::GuideEnable()) {
         StartSequence();
-    } else if (GData::GuideManager().NeedGuide()) {
-        OpenGuideWndWait(GData::GuideManager().MainGuideStep() + 1);
+    } else if (GData::Get<IGuideStore>().NeedGuide()) {
+        OpenGuideWndWait(GData::Get<IGuideStore>().MainGuideStep() + 1);
     } else {
         StartSequence();
     }
     if (AttributionReporter* reporter = AttributionReporter::Instance()) reporter->SetPushMessage();
-    GData::ExploreManager().SetAllExploreNotification(PlayerPrefsManager::ExploreNotification());
+    GData::Get<IExploreStore>().SetAllExploreNotification(PlayerPrefsManager::ExploreNotification());
 }
 
 void MainScreen::StartSequence() {
@@ -199,7 +199,7 @@ void MainScreen::CheckBundleLoad(Action endAction) {
 }
 
 void MainScreen::CheckBundleEnd() {
-    if (!GData::BattleRecordManager().HaveBattleRecord()) {
+    if (!GData::Get<IBattleRecordStore>().HaveBattleRecord()) {
         CheckDispersionGuideOrOpenMainWnd();
         return;
     }
@@ -222,8 +222,7 @@ void MainScreen::SendRestoreBattle() {
 }
 
 void MainScreen::CheckDispersionGuideOrOpenMainWnd() {
-    const DispersionGroup group = GData::GuideManager().GetNeedDispersionGuide();
-    const uint32_t groupId = GuideManager::GetDispersionGuideGroupId(group, false);
+    const uint32_t groupId = GData::Get<IGuideStore>().NeedDispersionGuideGroupId();
     if (groupId != 0) {
         OpenGuideWndWait(groupId);
         return;
@@ -295,7 +294,7 @@ void MainScreen::CheckBattleBeforDialog(CreateBattleDataPtr createBattle) {
         }
         const auto& stages = GData::Settings().Stage;
         const auto* stage = stages ? stages->Find(createBattle->Parameter) : nullptr;
-        if (stage && stage->StartDialog != 0 && !GData::StageManager().StageIsPass(createBattle->Parameter)) {
+        if (stage && stage->StartDialog != 0 && !GData::Get<GameCore::StageSystem::StageBase::CharacterStageManagerBase>().StageIsPass(createBattle->Parameter)) {
             RaiseCreateBattleAction();
             DialogWndCreateArgs args;
             args.Parent = GData::MainCanvas;
@@ -384,7 +383,7 @@ void MainScreen::OpenMainWnd() {
 }
 
 Routine MainScreen::OpenMainWndWait() {
-    const std::string path = GData::StageManager().GetMainWndBackground();
+    const std::string path = GData::Get<IStageStore>().GetMainWndBackground();
     if (path == BackgroundPath) {
         if (MainBackground) MainBackground->sceneObject().setActive(true);
     } else {
@@ -434,7 +433,7 @@ MainScreen::HeroBook HeroBookOf(const GameCore::HeroSystem::Protocols::Structure
 
 void MainScreen::OpenBadgeSource(const BadgeWndInfo& info) {
     using HeroData = GameCore::HeroSystem::Protocols::Structure::HeroData;
-    ::HeroManager& heroes = GData::HeroManager();
+    const auto& heroes = GData::Get<GameCore::HeroSystem::HeroBase::CharacterHeroManagerBase>();
     std::shared_ptr<const HeroData> hero;
     if (PlayerPrefsManager::PermanentMainHero()) {
         hero = heroes.GetMainHero();
@@ -445,7 +444,7 @@ void MainScreen::OpenBadgeSource(const BadgeWndInfo& info) {
             std::shared_ptr<const HeroData> Hero;
         };
         std::vector<Entry> eligible;
-        if (auto team = GData::EditTeamManager().GetEditTeam(0)) {
+        if (auto team = GData::Get<GameCore::EditTeamSystem::EditTeamBase::CharacterEditTeamManagerBase>().GetEditTeam(0)) {
             for (const auto& edit : team->EditDatas) {
                 if (!edit || edit->HeroUid == Velmo::Guid()) continue;
                 auto member = heroes.GetHero(edit->HeroUid);

@@ -5,11 +5,8 @@
 #include "app/Attribution/AttributionReporter.h"
 #include "app/GData.h"
 #include "app/Handlers/ContinueProtocolHandler.h"
-#include "app/Handlers/VItemProtocolHandler.h"
+#include "app/Stores/GiftCodeEvent.h"
 #include "app/Login/TransferPassword.h"
-#include "app/Managers/ExploreManager.h"
-#include "app/Managers/FatigueManager.h"
-#include "app/Managers/SupportManager.h"
 #include "app/Network/Network.h"
 #include "app/Platform/PlatformNative.h"
 #include "app/Platform/PlatformServices.h"
@@ -17,6 +14,9 @@
 #include "app/Screens/HeroPictures.h"
 #include "app/Screens/MainScreen.h"
 #include "app/Sound/SoundManager.h"
+#include "app/Stores/IExploreStore.h"
+#include "app/Stores/IFatigueStore.h"
+#include "gamecore/SupportSystem/SupportBase/CharacterSupportManagerBase.h"
 #include "core/Text/Utf16.h"
 #include "engine/Assets/AssetCatalogue.h"
 #include "engine/UI/WindowBuilder.h"
@@ -186,7 +186,7 @@ Routine SettingWnd::Start() {
     SetMuteButton(VoiceMuteBtn.get(), SoundManager::VoiceMute());
     SetBarAndVolumeText(VoiceBar.get(), VoiceVolume.get(), SoundManager::VoiceVolume());
 
-    if (InviteId) InviteId->setText(GData::SupportManager().InviteId());
+    if (InviteId) InviteId->setText(GData::Get<GameCore::SupportSystem::SupportBase::CharacterSupportManagerBase>().InviteId());
     if (EscapeManager* escape = GData::EscapeManager()) {
         escape->SetEvent([self] {
             if (self) self->CloseWnd();
@@ -202,7 +202,7 @@ Routine SettingWnd::Start() {
             if (self) self->ReceiveCreateContinueCode(receive);
         });
     m_VitemSubscription =
-        VItemProtocolHandler::GetVitemForCodeAction().Subscribe([self](const M2C_GetVitemForCode& receive) {
+        GetVitemForCodeEvent().Subscribe([self](const M2C_GetVitemForCode& receive) {
             if (self) self->ReceiveGetVitemForCode(receive);
         });
 }
@@ -319,10 +319,10 @@ void SettingWnd::SetPush(PushObj& obj, bool isOpen) {
         if (AttributionReporter* reporter = AttributionReporter::Instance()) reporter->SetPushMessage();
     } else if (&obj == APFullPush.get()) {
         PlayerPrefsManager::SetAPNotification(isOpen);
-        GData::FatigueManager().SetAPNotification(isOpen);
+        GData::Get<IFatigueStore>().SetAPNotification(isOpen);
     } else if (&obj == ExplorePush.get()) {
         PlayerPrefsManager::SetExploreNotification(isOpen);
-        GData::ExploreManager().SetAllExploreNotification(isOpen);
+        GData::Get<IExploreStore>().SetAllExploreNotification(isOpen);
     } else if (&obj == PromptPush.get()) {
         PlayerPrefsManager::SetOpenPrompt(isOpen);
         if (UpdatePromptAction) UpdatePromptAction();
@@ -473,7 +473,7 @@ void SettingWnd::CloseWnd() {
 
 void SettingWnd::Unsubscribe() {
     if (m_ContinueSubscription) ContinueProtocolHandler::CreateContinueCodeAction().Unsubscribe(m_ContinueSubscription);
-    if (m_VitemSubscription) VItemProtocolHandler::GetVitemForCodeAction().Unsubscribe(m_VitemSubscription);
+    if (m_VitemSubscription) GetVitemForCodeEvent().Unsubscribe(m_VitemSubscription);
     m_ContinueSubscription = 0;
     m_VitemSubscription = 0;
 }

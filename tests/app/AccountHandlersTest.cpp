@@ -9,7 +9,7 @@
 #include "app/Handlers/CoinProtocolHandle.h"
 #include "app/Managers/Character.h"
 #include "app/Managers/CoinManager.h"
-#include "app/Managers/JiugonggeManager.h"
+#include "home/JiugonggeManager.h"
 #include "app/Screens/MainScreen.h"
 #include "app/Screens/WindowCreators.h"
 #include "engine/ScriptedClock.h"
@@ -200,7 +200,7 @@ TEST_F(PersonalMessageTest, ASuccessStoresTheAccountReportsTheNineGridActionThen
         SCOPED_TRACE(static_cast<int>(c.result));
         AlertWnd::Delete();
         m_Clock.frames(1);
-        GData::JiugonggeManager().SendQuests.clear();
+        GData::Get<JiugonggeManager>().SendQuests.clear();
         Account("Mira");
         const size_t reportsBefore = SentCount<GameCore::JiugonggeSystem::Protocols::C2M_UpdateJiugonggeQuest>();
         // What the event's listeners see when it is raised.

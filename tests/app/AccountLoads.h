@@ -7,30 +7,30 @@
 #include <vector>
 
 #include "app/GData.h"
-#include "app/Managers/BannerManager.h"
-#include "app/Managers/BattleRecordManager.h"
+#include "home/BannerManager.h"
+#include "battle/BattleRecordManager.h"
 #include "app/Managers/Character.h"
 #include "app/Managers/CoinManager.h"
-#include "app/Managers/DrawCardManager.h"
-#include "app/Managers/EditTeamManager.h"
-#include "app/Managers/ExploreManager.h"
-#include "app/Managers/FatigueManager.h"
-#include "app/Managers/FriendManager.h"
-#include "app/Managers/GiftBoxManager.h"
-#include "app/Managers/GuideManager.h"
-#include "app/Managers/GuildManager.h"
-#include "app/Managers/HeroManager.h"
-#include "app/Managers/IAPShopManager.h"
-#include "app/Managers/InviteRewardManager.h"
-#include "app/Managers/ItemManager.h"
-#include "app/Managers/JiugonggeManager.h"
-#include "app/Managers/LoginGiftManager.h"
-#include "app/Managers/QuestManager.h"
-#include "app/Managers/ShopManager.h"
-#include "app/Managers/StageManager.h"
-#include "app/Managers/SupportManager.h"
-#include "app/Managers/TimeControlManager.h"
-#include "app/Managers/VIPManager.h"
+#include "gacha/DrawCardManager.h"
+#include "team/EditTeamManager.h"
+#include "stages/ExploreManager.h"
+#include "stages/FatigueManager.h"
+#include "social/FriendManager.h"
+#include "home/GiftBoxManager.h"
+#include "story/GuideManager.h"
+#include "social/GuildManager.h"
+#include "heroes/HeroManager.h"
+#include "gacha/IAPShopManager.h"
+#include "social/InviteRewardManager.h"
+#include "equipment/ItemManager.h"
+#include "home/JiugonggeManager.h"
+#include "home/LoginGiftManager.h"
+#include "home/QuestManager.h"
+#include "gacha/ShopManager.h"
+#include "stages/StageManager.h"
+#include "team/SupportManager.h"
+#include "stages/TimeControlManager.h"
+#include "gacha/VIPManager.h"
 
 namespace Velmo::Testing {
 
@@ -38,35 +38,35 @@ namespace Velmo::Testing {
 inline void LoadEveryManager(int skip = -1) {
     const std::vector<std::function<void()>> loads = {
         [] { GData::Character().LoadAccountData(std::make_shared<GameCore::CharacterSystem::Protocols::Structure::AccountData>()); },
-        [] { GData::FatigueManager().LoadFatigueData(std::make_shared<GameCore::FatigueSystem::FatigueBase::FatigueRecord>()); },
-        [] { GData::ItemManager().LoadItem({}, {}); },
+        [] { GData::Get<FatigueManager>().LoadFatigueData(std::make_shared<GameCore::FatigueSystem::FatigueBase::FatigueRecord>()); },
+        [] { GData::Get<ItemManager>().LoadItem({}, {}); },
         [] {
-            GData::GiftBoxManager().LoadGift({}, {});
-            GData::GiftBoxManager().LoadSystemGift({});
+            GData::Get<GiftBoxManager>().LoadGift({}, {});
+            GData::Get<GiftBoxManager>().LoadSystemGift({});
         },
         [] { GData::CoinManager().LoadCoinData(std::make_shared<GameCore::CoinSystem::CoinBase::CoinRecord>()); },
-        [] { GData::ShopManager().LoadShop({}); },
-        [] { GData::HeroManager().LoadHero({}); },
-        [] { GData::DrawCardManager().IsLoad = true; },
-        [] { GData::LoginGiftManager().LoadLoginGift({}); },
-        [] { GData::ExploreManager().LoadExplore({}); },
-        [] { GData::StageManager().LoadStage({}); },
-        [] { GData::TimeControlManager().LoadTimeControl({}); },
-        [] { GData::EditTeamManager().LoadEditTeam({}); },
-        [] { GData::SupportManager().LoadSupportData(std::make_shared<GameCore::SupportSystem::SupportBase::SupportRecord>()); },
+        [] { GData::Get<ShopManager>().LoadShop({}); },
+        [] { GData::Get<HeroManager>().LoadHero({}); },
+        [] { GData::Get<DrawCardManager>().IsLoad = true; },
+        [] { GData::Get<LoginGiftManager>().LoadLoginGift({}); },
+        [] { GData::Get<ExploreManager>().LoadExplore({}); },
+        [] { GData::Get<StageManager>().LoadStage({}); },
+        [] { GData::Get<TimeControlManager>().LoadTimeControl({}); },
+        [] { GData::Get<EditTeamManager>().LoadEditTeam({}); },
+        [] { GData::Get<SupportManager>().LoadSupportData(std::make_shared<GameCore::SupportSystem::SupportBase::SupportRecord>()); },
         [] {
-            GData::FriendManager().LoadFriend({});
-            GData::FriendManager().LoadFriendInfo({});
+            GData::Get<FriendManager>().LoadFriend({});
+            GData::Get<FriendManager>().LoadFriendInfo({});
         },
-        [] { GData::InviteRewardManager().LoadInviteReward({}); },
-        [] { GData::QuestManager().LoadQuest({}); },
-        [] { GData::GuildManager().SetIsLoad(true); },
-        [] { GData::GuideManager().LoadGuideData(std::make_shared<GameCore::GuideSystem::GuideBase::GuideRecord>()); },
-        [] { GData::BannerManager().IsLoad = true; },
-        [] { GData::BattleRecordManager().IsLoad = true; },
-        [] { GData::JiugonggeManager().LoadJiugongge({}, {}); },
-        [] { GData::VIPManager().LoadVIP({}); },
-        [] { GData::IAPShopManager().LoadIAPShop({}); },
+        [] { GData::Get<InviteRewardManager>().LoadInviteReward({}); },
+        [] { GData::Get<QuestManager>().LoadQuest({}); },
+        [] { GData::Get<IGuildManager>().SetIsLoad(true); },
+        [] { GData::Get<GuideManager>().LoadGuideData(std::make_shared<GameCore::GuideSystem::GuideBase::GuideRecord>()); },
+        [] { GData::Get<BannerManager>().IsLoad = true; },
+        [] { GData::Get<BattleRecordManager>().IsLoad = true; },
+        [] { GData::Get<JiugonggeManager>().LoadJiugongge({}, {}); },
+        [] { GData::Get<VIPManager>().LoadVIP({}); },
+        [] { GData::Get<IAPShopManager>().LoadIAPShop({}); },
     };
     for (int i = 0; i < static_cast<int>(loads.size()); ++i)
         if (i != skip) loads[i]();

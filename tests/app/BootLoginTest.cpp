@@ -16,29 +16,29 @@
 #include "app/GameMainObject.h"
 #include "app/Login/LoginWnd.h"
 #include "app/Managers/Character.h"
-#include "app/Managers/BannerManager.h"
-#include "app/Managers/BattleRecordManager.h"
+#include "home/BannerManager.h"
+#include "battle/BattleRecordManager.h"
 #include "app/Managers/CoinManager.h"
-#include "app/Managers/DrawCardManager.h"
-#include "app/Managers/EditTeamManager.h"
-#include "app/Managers/ExploreManager.h"
-#include "app/Managers/FatigueManager.h"
-#include "app/Managers/FriendManager.h"
-#include "app/Managers/GiftBoxManager.h"
-#include "app/Managers/GuideManager.h"
-#include "app/Managers/GuildManager.h"
-#include "app/Managers/HeroManager.h"
-#include "app/Managers/IAPShopManager.h"
-#include "app/Managers/InviteRewardManager.h"
-#include "app/Managers/ItemManager.h"
-#include "app/Managers/JiugonggeManager.h"
-#include "app/Managers/LoginGiftManager.h"
-#include "app/Managers/QuestManager.h"
-#include "app/Managers/ShopManager.h"
-#include "app/Managers/StageManager.h"
-#include "app/Managers/SupportManager.h"
-#include "app/Managers/TimeControlManager.h"
-#include "app/Managers/VIPManager.h"
+#include "gacha/DrawCardManager.h"
+#include "team/EditTeamManager.h"
+#include "stages/ExploreManager.h"
+#include "stages/FatigueManager.h"
+#include "social/FriendManager.h"
+#include "home/GiftBoxManager.h"
+#include "story/GuideManager.h"
+#include "social/GuildManager.h"
+#include "heroes/HeroManager.h"
+#include "gacha/IAPShopManager.h"
+#include "social/InviteRewardManager.h"
+#include "equipment/ItemManager.h"
+#include "home/JiugonggeManager.h"
+#include "home/LoginGiftManager.h"
+#include "home/QuestManager.h"
+#include "gacha/ShopManager.h"
+#include "stages/StageManager.h"
+#include "team/SupportManager.h"
+#include "stages/TimeControlManager.h"
+#include "gacha/VIPManager.h"
 #include "app/Network/Network.h"
 #include "app/Platform/PlatformNative.h"
 #include "app/Platform/PlatformServices.h"
@@ -201,7 +201,7 @@ class BootLoginSourceTest : public BootLoginTest, public testing::WithParamInter
 // Snapshot and XML game data both lead to a logged-in client with every manager loaded.
 TEST_P(BootLoginSourceTest, BootsLoadsGameDataDownloadsTheTutorialBundlesAndLogsIn) {
     Boot(LocalGameServer::Options{}, GetParam());
-    ASSERT_TRUE(StepUntil([] { return GData::IsAllDataLoad(); })) << "not loaded: " << StartupScene::NotLoadedManagers();
+    ASSERT_TRUE(StepUntil([] { return GData::IsAllDataLoad(); })) << "not loaded: " << GData::NotLoadedStores();
     EXPECT_TRUE(GData::IsFirsLogin);
     ASSERT_TRUE(GData::Settings().Stage);
     EXPECT_TRUE(Requested("/res/linux/version.txt?v="));
@@ -254,7 +254,7 @@ TEST_P(BootLoginAfterTest, TheRouterOpensHomeRoleCreationOrTheBattleRestore) {
         if (c.createRole) return Find<CreateRoleWnd>() != nullptr;
         return !ReceivedOf<GameCore::BattleSystem::Protocols::C2M_RestoreBattle>().empty();
     };
-    ASSERT_TRUE(StepUntil(arrived)) << "not loaded: " << StartupScene::NotLoadedManagers();
+    ASSERT_TRUE(StepUntil(arrived)) << "not loaded: " << GData::NotLoadedStores();
     ASSERT_NE(MainScreen::Instance(), nullptr);
     EXPECT_EQ(static_cast<bool>(MainWnd::Instance), c.home);
     EXPECT_EQ(Find<CreateRoleWnd>() != nullptr, c.createRole);
@@ -352,7 +352,7 @@ TEST_F(BootLoginTest, AnUnansweredLoginTimesOutAndATouchTriesAgain) {
     EXPECT_FALSE(login->MaskObj);
     EXPECT_TRUE(m_Log.Contains("Login timeout."));
     m_Server->SetLogin(LocalGameServer::LoginAnswer::Success);
-    ASSERT_TRUE(StepUntil([] { return GData::IsAllDataLoad(); })) << "not loaded: " << StartupScene::NotLoadedManagers();
+    ASSERT_TRUE(StepUntil([] { return GData::IsAllDataLoad(); })) << "not loaded: " << GData::NotLoadedStores();
     EXPECT_EQ(Logins().size(), 2u);
     EXPECT_EQ(m_Server->Game().Connections(), 2u);
 }

@@ -1,6 +1,6 @@
 // The expedition notifications: one per team (id team + 1000, up to 2000), at the expedition's
 // finish on the server clock; a finished one is only cancelled; switching off cancels each.
-#include "app/Managers/ExploreManager.h"
+#include "stages/ExploreManager.h"
 
 #include <gtest/gtest.h>
 
@@ -89,7 +89,7 @@ TEST_F(ExploreManagerTest, SwitchingOffCancelsEveryExpeditionAndLeavesOtherNotif
     LocalNotification ap;
     ap.Id = 1;
     m_Notifications->Schedule(ap);
-    ExploreManager& explores = GData::ExploreManager();
+    ExploreManager& explores = GData::Get<ExploreManager>();
     explores.LoadExplore(std::vector{Explore(1, TimeSpan::FromMinutes(10)), Explore(2, TimeSpan::FromMinutes(20))});
     explores.SetAllExploreNotification(true);
     EXPECT_EQ(m_Notifications->Scheduled().size(), 3u);
@@ -106,9 +106,9 @@ TEST_F(ExploreManagerTest, SwitchingOffCancelsEveryExpeditionAndLeavesOtherNotif
 
 TEST_F(ExploreManagerTest, WithoutASchedulerNothingIsScheduled) {
     PlatformServices::Install({});
-    GData::ExploreManager().UpdateExplore(Explore(1, TimeSpan::FromMinutes(10)));
-    EXPECT_NO_THROW(GData::ExploreManager().SetAllExploreNotification(true));
-    EXPECT_NO_THROW(GData::ExploreManager().SetAllExploreNotification(false));
+    GData::Get<ExploreManager>().UpdateExplore(Explore(1, TimeSpan::FromMinutes(10)));
+    EXPECT_NO_THROW(GData::Get<ExploreManager>().SetAllExploreNotification(true));
+    EXPECT_NO_THROW(GData::Get<ExploreManager>().SetAllExploreNotification(false));
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // The AP-full notification: id 1 at the moment AP is full on the server clock, cancelled when the
 // switch is off or AP is already full, and rescheduled by the account's switch with every record.
-#include "app/Managers/FatigueManager.h"
+#include "stages/FatigueManager.h"
 
 #include <gtest/gtest.h>
 
@@ -91,7 +91,7 @@ TEST_F(FatigueManagerTest, TheSwitchSchedulesUntilAPIsFullOrCancels) {
 }
 
 TEST_F(FatigueManagerTest, EveryRecordAppliedReschedulesByTheAccountsSwitch) {
-    FatigueManager& fatigue = GData::FatigueManager();
+    FatigueManager& fatigue = GData::Get<FatigueManager>();
     // The load goes through the update; the switch is on by default.
     fatigue.LoadFatigueData(Record(TimeSpan::FromMinutes(30)));
     ASSERT_TRUE(m_Notifications->Find(1));
@@ -108,9 +108,9 @@ TEST_F(FatigueManagerTest, EveryRecordAppliedReschedulesByTheAccountsSwitch) {
 
 TEST_F(FatigueManagerTest, WithoutASchedulerTheRecordIsAppliedAndTheSwitchIsNotRead) {
     PlatformServices::Install({});  // no preferences either: reading the switch would throw
-    GData::FatigueManager().UpdateFatigueData(Record(TimeSpan::FromMinutes(30)));
-    EXPECT_EQ(GData::FatigueManager().Data()->APTime, Now + TimeSpan::FromMinutes(30));
-    EXPECT_NO_THROW(GData::FatigueManager().SetAPNotification(true));
+    GData::Get<FatigueManager>().UpdateFatigueData(Record(TimeSpan::FromMinutes(30)));
+    EXPECT_EQ(GData::Get<FatigueManager>().Data()->APTime, Now + TimeSpan::FromMinutes(30));
+    EXPECT_NO_THROW(GData::Get<FatigueManager>().SetAPNotification(true));
 }
 
 }  // namespace

@@ -6,31 +6,31 @@
 #include <tuple>
 
 #include "app/GameMainObject.h"
-#include "app/Handlers/GuideProtocolHandle.h"
-#include "app/Managers/BannerManager.h"
-#include "app/Managers/BattleRecordManager.h"
+#include "story/GuideProtocolHandle.h"
+#include "home/BannerManager.h"
+#include "battle/BattleRecordManager.h"
 #include "app/Managers/Character.h"
 #include "app/Managers/CoinManager.h"
-#include "app/Managers/DrawCardManager.h"
-#include "app/Managers/EditTeamManager.h"
-#include "app/Managers/ExploreManager.h"
-#include "app/Managers/FatigueManager.h"
-#include "app/Managers/FriendManager.h"
-#include "app/Managers/GiftBoxManager.h"
-#include "app/Managers/GuideManager.h"
-#include "app/Managers/GuildManager.h"
-#include "app/Managers/HeroManager.h"
-#include "app/Managers/IAPShopManager.h"
-#include "app/Managers/InviteRewardManager.h"
-#include "app/Managers/ItemManager.h"
-#include "app/Managers/JiugonggeManager.h"
-#include "app/Managers/LoginGiftManager.h"
-#include "app/Managers/QuestManager.h"
-#include "app/Managers/ShopManager.h"
-#include "app/Managers/StageManager.h"
-#include "app/Managers/SupportManager.h"
-#include "app/Managers/TimeControlManager.h"
-#include "app/Managers/VIPManager.h"
+#include "gacha/DrawCardManager.h"
+#include "team/EditTeamManager.h"
+#include "stages/ExploreManager.h"
+#include "stages/FatigueManager.h"
+#include "social/FriendManager.h"
+#include "home/GiftBoxManager.h"
+#include "story/GuideManager.h"
+#include "social/GuildManager.h"
+#include "heroes/HeroManager.h"
+#include "gacha/IAPShopManager.h"
+#include "social/InviteRewardManager.h"
+#include "equipment/ItemManager.h"
+#include "home/JiugonggeManager.h"
+#include "home/LoginGiftManager.h"
+#include "home/QuestManager.h"
+#include "gacha/ShopManager.h"
+#include "stages/StageManager.h"
+#include "team/SupportManager.h"
+#include "stages/TimeControlManager.h"
+#include "gacha/VIPManager.h"
 #include "app/Platform/PlatformServices.h"
 #include "platform/Preferences/MemoryPreferences.h"
 #include "gamecore/GuideSystem/Protocols/GuideProtocols.h"
@@ -88,41 +88,41 @@ TEST_F(GDataTest, AllDataIsLoadedOnlyWhenEveryManagerIsAndAResetClearsTheFlags) 
         EXPECT_TRUE(GData::IsAllDataLoad()) << keep;
     }
     GData::ResetIsLoad();
-    EXPECT_FALSE(GData::GiftBoxManager().GiftIsLoad);
-    EXPECT_FALSE(GData::GiftBoxManager().SystemGiftIsLoad);
-    EXPECT_FALSE(GData::FriendManager().IsFriendInfoLoad);
-    EXPECT_FALSE(GData::GuildManager().IsLoad());
-    EXPECT_TRUE(GData::InviteRewardManager().IsLoad);
-    EXPECT_TRUE(GData::IAPShopManager().IsLoad);
+    EXPECT_FALSE(GData::Get<GiftBoxManager>().GiftIsLoad);
+    EXPECT_FALSE(GData::Get<GiftBoxManager>().SystemGiftIsLoad);
+    EXPECT_FALSE(GData::Get<FriendManager>().IsFriendInfoLoad);
+    EXPECT_FALSE(GData::Get<IGuildManager>().IsLoad());
+    EXPECT_TRUE(GData::Get<InviteRewardManager>().IsLoad);
+    EXPECT_TRUE(GData::Get<IAPShopManager>().IsLoad);
 }
 
 TEST_F(GDataTest, LoadsThatCountTwiceAndTheirSideEffects) {
-    GData::GiftBoxManager().LoadGift({}, {});
-    EXPECT_FALSE(GData::GiftBoxManager().IsLoad());
-    GData::GiftBoxManager().LoadSystemGift({});
-    EXPECT_TRUE(GData::GiftBoxManager().IsLoad());
+    GData::Get<GiftBoxManager>().LoadGift({}, {});
+    EXPECT_FALSE(GData::Get<GiftBoxManager>().IsLoad());
+    GData::Get<GiftBoxManager>().LoadSystemGift({});
+    EXPECT_TRUE(GData::Get<GiftBoxManager>().IsLoad());
 
     auto& store = m_Store;
     auto support = std::make_shared<GameCore::SupportSystem::SupportBase::SupportRecord>();
     support->InviteId = "INV-77";
-    GData::SupportManager().LoadSupportData(support);
+    GData::Get<SupportManager>().LoadSupportData(support);
     EXPECT_EQ(store->GetString("InviteId"), "INV-77");
     // A missing record is refused by the shared store; the stored id and the flag stay.
-    GData::SupportManager().IsLoad = false;
-    EXPECT_THROW(GData::SupportManager().LoadSupportData(nullptr), ArgumentNullException);
+    GData::Get<SupportManager>().IsLoad = false;
+    EXPECT_THROW(GData::Get<SupportManager>().LoadSupportData(nullptr), ArgumentNullException);
     EXPECT_EQ(store->GetString("InviteId"), "INV-77");
-    EXPECT_FALSE(GData::SupportManager().IsLoad);
+    EXPECT_FALSE(GData::Get<SupportManager>().IsLoad);
 
     // The friends' load asks for their summaries; without a network component that is logged.
     LogCapture log;
-    GData::FriendManager().LoadFriend({});
-    EXPECT_TRUE(GData::FriendManager().IsFriendDataLoad);
-    EXPECT_FALSE(GData::FriendManager().IsLoad());
+    GData::Get<FriendManager>().LoadFriend({});
+    EXPECT_TRUE(GData::Get<FriendManager>().IsFriendDataLoad);
+    EXPECT_FALSE(GData::Get<FriendManager>().IsLoad());
     EXPECT_EQ(log.Count("Network Instance is null."), 1u);
-    GData::FriendManager().LoadFriendInfo({});
-    EXPECT_TRUE(GData::FriendManager().IsLoad());
-    GData::FriendManager().SetIsLoad(false);
-    EXPECT_FALSE(GData::FriendManager().IsFriendDataLoad);
+    GData::Get<FriendManager>().LoadFriendInfo({});
+    EXPECT_TRUE(GData::Get<FriendManager>().IsLoad());
+    GData::Get<FriendManager>().SetIsLoad(false);
+    EXPECT_FALSE(GData::Get<FriendManager>().IsFriendDataLoad);
 }
 
 TEST_F(GDataTest, TheShopLoadReadsTheSpecialShopsAndUpdatesRaiseTheEvent) {
@@ -136,13 +136,13 @@ TEST_F(GDataTest, TheShopLoadReadsTheSpecialShopsAndUpdatesRaiseTheEvent) {
     GData::Settings().Parameter = table;
     int raised = 0;
     const auto id = ShopManager::UpdateShopAction().Subscribe([&] { ++raised; });
-    GData::ShopManager().LoadShop({});
-    EXPECT_TRUE(GData::ShopManager().IsLoad);
-    EXPECT_EQ(GData::ShopManager().PointShopId, 7u);
-    EXPECT_EQ(GData::ShopManager().APRestoreShopId, 9u);
-    EXPECT_EQ(GData::ShopManager().ItemShopId, 0u);
+    GData::Get<ShopManager>().LoadShop({});
+    EXPECT_TRUE(GData::Get<ShopManager>().IsLoad);
+    EXPECT_EQ(GData::Get<ShopManager>().PointShopId, 7u);
+    EXPECT_EQ(GData::Get<ShopManager>().APRestoreShopId, 9u);
+    EXPECT_EQ(GData::Get<ShopManager>().ItemShopId, 0u);
     EXPECT_EQ(raised, 1);
-    GData::ShopManager().UpdateShop(std::span<const std::shared_ptr<ShopManager::ShopRecord>>{});
+    GData::Get<ShopManager>().UpdateShop(std::span<const std::shared_ptr<ShopManager::ShopRecord>>{});
     EXPECT_EQ(raised, 2);
     ShopManager::UpdateShopAction().Unsubscribe(id);
 }
@@ -162,7 +162,7 @@ TEST_F(GDataTest, TheTutorialLoadFillsTheGuideManagerAndItsGroups) {
         row->GroupId = group;
         guide.Guide->AddRange(std::vector{row});
     }
-    EXPECT_THROW(GData::GuideManager().NeedGuide(), InvalidOperationException);
+    EXPECT_THROW(GData::Get<GuideManager>().NeedGuide(), InvalidOperationException);
 
     Network::Protocols::ProtocolRouter<> router;
     GuideProtocolHandle handle(router);
@@ -170,7 +170,7 @@ TEST_F(GDataTest, TheTutorialLoadFillsTheGuideManagerAndItsGroups) {
     load.GuideData = std::make_shared<GameCore::GuideSystem::GuideBase::GuideRecord>();
     load.GuideData->MainGuideStep = 2;
     ASSERT_TRUE(router.Dispatch(load));
-    const GuideManager& manager = GData::GuideManager();
+    const GuideManager& manager = GData::Get<GuideManager>();
     EXPECT_TRUE(manager.IsLoad);
     EXPECT_EQ(manager.MainGuideStep(), 2u);
     EXPECT_EQ(manager.FinalMainGroupId(), 3u);
@@ -179,14 +179,14 @@ TEST_F(GDataTest, TheTutorialLoadFillsTheGuideManagerAndItsGroups) {
     EXPECT_EQ(manager.DispersionGroups.at(100), (std::vector<uint32_t>{1000}));
     load.GuideData->MainGuideStep = 3;
     router.Dispatch(load);
-    EXPECT_FALSE(GData::GuideManager().NeedGuide());
+    EXPECT_FALSE(GData::Get<GuideManager>().NeedGuide());
     // The load handler also asks whether the home screen may open: not while others are missing.
     EXPECT_FALSE(GData::IsFirsLogin);
 
     guide.Guide.reset();
-    GData::GuideManager().SetGroup(GData::Settings());
-    EXPECT_EQ(GData::GuideManager().FinalMainGroupId(), 0u);
-    EXPECT_FALSE(GData::GuideManager().NeedGuide());
+    GData::Get<GuideManager>().SetGroup(GData::Settings());
+    EXPECT_EQ(GData::Get<GuideManager>().FinalMainGroupId(), 0u);
+    EXPECT_FALSE(GData::Get<GuideManager>().NeedGuide());
 }
 
 TEST_F(GDataTest, FeatureTutorialGroupIds) {

@@ -1,12 +1,12 @@
 // Which feature tutorial comes due: a group is due when its feature's unlock stage is cleared and
 // its bit is not set yet, tested in the fixed order 10, 11, 13, 14.
-#include "app/Managers/GuideManager.h"
+#include "story/GuideManager.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "app/Managers/StageManager.h"
+#include "stages/StageManager.h"
 #include "tests/app/GameDataRows.h"
 
 namespace Velmo::Testing {
@@ -53,11 +53,11 @@ TEST_F(GuideManagerTest, TheFirstDueFeatureTutorialInTheFixedOrder) {
                        {ParameterDefine::Open_Crystal_Combine_Stage_Id, 3},
                        {ParameterDefine::Open_Hero_Rank_Up_Stage_Id, 4},
                        {ParameterDefine::Open_Skill_Level_Up_Stage_Id, 5}});
-        for (uint32_t stage : c.cleared) GData::StageManager().UpdateStage(StageRecords({{stage, 1}}));
+        for (uint32_t stage : c.cleared) GData::Get<StageManager>().UpdateStage(StageRecords({{stage, 1}}));
         auto record = std::make_shared<GameCore::GuideSystem::GuideBase::GuideRecord>();
         record->DispersionFlag = c.done;
-        GData::GuideManager().LoadGuideData(record);
-        EXPECT_EQ(GData::GuideManager().GetNeedDispersionGuide(), c.due);
+        GData::Get<GuideManager>().LoadGuideData(record);
+        EXPECT_EQ(GData::Get<GuideManager>().GetNeedDispersionGuide(), c.due);
     }
 }
 
@@ -65,10 +65,10 @@ TEST_F(GuideManagerTest, GroupsWithoutAnUnlockStageAreNeverDueEvenWhenEverything
     // No parameter rows: every feature counts as open.
     for (G group : {G::Battle, G::Shop, G::FastPass, G::Crystal_Combine, static_cast<G>(15)}) {
         SCOPED_TRACE(static_cast<int>(group));
-        EXPECT_FALSE(GData::GuideManager().NeedDispersionGuide(group));
+        EXPECT_FALSE(GData::Get<GuideManager>().NeedDispersionGuide(group));
     }
     // Before the progress record arrives nothing counts as done.
-    EXPECT_EQ(GData::GuideManager().GetNeedDispersionGuide(), G::Quest_Shop_Jiugongge);
+    EXPECT_EQ(GData::Get<GuideManager>().GetNeedDispersionGuide(), G::Quest_Shop_Jiugongge);
 }
 
 }  // namespace

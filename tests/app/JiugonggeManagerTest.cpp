@@ -1,6 +1,6 @@
 // The nine-grid reports: an action is reported when an open task of its type has no record yet,
 // once until the report's reply arrives.
-#include "app/Managers/JiugonggeManager.h"
+#include "home/JiugonggeManager.h"
 
 #include <gtest/gtest.h>
 
@@ -100,7 +100,7 @@ TEST_F(JiugonggeManagerTest, AnActionIsReportedWhenAnOpenTaskOfItsTypeLacksItsRe
 }
 
 TEST_F(JiugonggeManagerTest, ATypeIsReportedOnceUntilItsReplyArrives) {
-    JiugonggeManager& jiugongge = GData::JiugonggeManager();
+    JiugonggeManager& jiugongge = GData::Get<JiugonggeManager>();
     jiugongge.CheckUpdateQuestProtocol(JiugonggeType::SHOP_BUY_ITEM);
     jiugongge.CheckUpdateQuestProtocol(JiugonggeType::SHOP_BUY_ITEM);
     EXPECT_EQ(Reports(), std::vector<uint8_t>{3});
@@ -116,9 +116,9 @@ TEST_F(JiugonggeManagerTest, ATypeIsReportedOnceUntilItsReplyArrives) {
 
 TEST_F(JiugonggeManagerTest, WithoutTheTaskTableNothingIsReported) {
     GData::Settings().JiugonggeQuest.reset();
-    GData::JiugonggeManager().CheckUpdateQuestProtocol(JiugonggeType::SHOP_BUY_ITEM);
+    GData::Get<JiugonggeManager>().CheckUpdateQuestProtocol(JiugonggeType::SHOP_BUY_ITEM);
     EXPECT_TRUE(Reports().empty());
-    EXPECT_TRUE(GData::JiugonggeManager().SendQuests.empty());
+    EXPECT_TRUE(GData::Get<JiugonggeManager>().SendQuests.empty());
 }
 
 }  // namespace

@@ -10,10 +10,10 @@
 
 #include "app/Bundles/BundleLoadScreen.h"
 #include "app/Config/ServerOption.h"
-#include "app/Managers/BattleRecordManager.h"
-#include "app/Managers/EditTeamManager.h"
-#include "app/Managers/HeroManager.h"
-#include "app/Managers/StageManager.h"
+#include "battle/BattleRecordManager.h"
+#include "team/EditTeamManager.h"
+#include "heroes/HeroManager.h"
+#include "stages/StageManager.h"
 #include "app/Preferences/PlayerPrefsManager.h"
 #include "app/Screens/CreateRoleWnd.h"
 #include "gamecore/BattleSystem/Protocols/BattleEndProtocols.h"
@@ -158,7 +158,7 @@ TEST_P(MainScreenStartTest, TheStartOpensOneOfRoleCreationTutorialBattleRestoreO
     Tutorial(c.mainStep, 3, c.featureTutorialsDone ? FeatureTutorialsDone : 0);
     m_Main->GuideEnable = c.guideEnable;
     if (c.battleRecord) {
-        GData::BattleRecordManager().Data = std::make_shared<CreateBattleData>();
+        GData::Get<BattleRecordManager>().Data = std::make_shared<CreateBattleData>();
         m_Prefs->SetString(PlayerPrefsManager::AccountKey("BattleRecord"), "orders");
     }
     // A pre-download would show its screen here: assets come from the bundles.
@@ -202,7 +202,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(MainScreenTest, TheRestoreRequestIsSentAgainEveryTenSecondsUntilAReplyComes) {
     Account("Tester");
     Tutorial(3);
-    GData::BattleRecordManager().Data = std::make_shared<CreateBattleData>();
+    GData::Get<BattleRecordManager>().Data = std::make_shared<CreateBattleData>();
     Hub();
     m_Clock.frames(2);
     ASSERT_EQ(SentCount<C2M_RestoreBattle>(), 1u);
@@ -223,7 +223,7 @@ TEST_F(MainScreenTest, TheHomeBackgroundLoadsOnceAndAChangedOneReleasesTheOldBun
     Hub();
     m_Clock.frames(1);
     const auto loads = [&](const std::string& path) { return std::count(m_Host.Loads.begin(), m_Host.Loads.end(), path); };
-    const std::string first = GData::StageManager().GetMainWndBackground();
+    const std::string first = GData::Get<StageManager>().GetMainWndBackground();
     MainScreen::OpenMainWnd();
     m_Clock.frames(2);
     MainScreen::OpenMainWnd();
@@ -234,8 +234,8 @@ TEST_F(MainScreenTest, TheHomeBackgroundLoadsOnceAndAChangedOneReleasesTheOldBun
     // Clearing the stage that names a background of its own changes the picture.
     auto stage = std::make_shared<GameCore::StageSystem::Protocols::Structure::StageData>(GData::Character().AccountId(), 10101);
     stage->WinTimes = 1;
-    GData::StageManager().UpdateStage(stage);
-    const std::string second = GData::StageManager().GetMainWndBackground();
+    GData::Get<StageManager>().UpdateStage(stage);
+    const std::string second = GData::Get<StageManager>().GetMainWndBackground();
     ASSERT_NE(second, first);
     MainScreen::OpenMainWnd();
     m_Clock.frames(2);
@@ -389,7 +389,7 @@ TEST_F(MainScreenTest, TheBadgeSourceDrawsEveryEligibleFormationHeroOrFallsBackT
     const auto addHero = [&](uint32_t heroId, bool main) {
         auto data = std::make_shared<HeroData>(Guid::NewGuid(), GData::Character().AccountId(), heroId);
         if (main) data->Flag(HeroData::HeroFlag::MAIN_HERO);
-        GData::HeroManager().UpdateHero(data);
+        GData::Get<HeroManager>().UpdateHero(data);
         return data->UniqueId;
     };
     addHero(1001, true);
@@ -400,7 +400,7 @@ TEST_F(MainScreenTest, TheBadgeSourceDrawsEveryEligibleFormationHeroOrFallsBackT
     const auto formation = [&](std::vector<std::pair<int32_t, Guid>> slots) {
         auto team = std::make_shared<EditTeamData>();
         for (const auto& [pos, uid] : slots) team->EditDatas.push_back(std::make_shared<EditData>(pos, uid));
-        GData::EditTeamManager().UpdateEditTeam(team);
+        GData::Get<EditTeamManager>().UpdateEditTeam(team);
     };
     const auto draw = [&](int times) {
         figures.clear();
@@ -443,7 +443,7 @@ TEST_P(MainScreenBattleTest, TheStoryComesFirstOnlyForANormalStageNotYetPassed) 
     if (c.passed) {
         auto stage = std::make_shared<GameCore::StageSystem::Protocols::Structure::StageData>(GData::Character().AccountId(), c.stage);
         stage->WinTimes = 1;
-        GData::StageManager().UpdateStage(stage);
+        GData::Get<StageManager>().UpdateStage(stage);
     }
     std::vector<std::string> order;
     const int subscription = MainScreen::AddCreateBattleAction([&] { order.push_back("CreateBattleAction"); });

@@ -7,7 +7,7 @@
 #include "app/GData.h"
 #include "app/GameMainObject.h"
 #include "app/Managers/Character.h"
-#include "app/Managers/GuildManager.h"
+#include "social/GuildManager.h"
 #include "app/Platform/PlatformServices.h"
 #include "app/Screens/MainScreen.h"
 #include "core/Text/Format.h"
@@ -136,7 +136,7 @@ TEST_F(NetworkTest, StartBuildsTheSerializerLogsItsHashAndRoutesTheReconnectRepl
     auto client = Connect();
     client->PushReceive(std::make_shared<GameCore::Guilds::Protocols::M2C_LoadGuild>());
     m_Clock.frames(1);
-    EXPECT_TRUE(GData::GuildManager().IsLoad());
+    EXPECT_TRUE(GData::Get<IGuildManager>().IsLoad());
 }
 
 TEST_F(NetworkTest, FeatureHandlersAreBuiltInTableOrder) {

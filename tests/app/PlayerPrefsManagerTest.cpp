@@ -7,7 +7,7 @@
 
 #include "app/GData.h"
 #include "app/Managers/Character.h"
-#include "app/Managers/ShopManager.h"
+#include "gacha/ShopManager.h"
 #include "app/Platform/PlatformNative.h"
 #include "app/Platform/PlatformServices.h"
 #include "engine/Scene/Scene.h"

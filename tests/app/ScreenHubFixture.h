@@ -14,7 +14,7 @@
 #include "app/GData.h"
 #include "app/GameMainObject.h"
 #include "app/Managers/Character.h"
-#include "app/Managers/GuideManager.h"
+#include "story/GuideManager.h"
 #include "app/Network/Network.h"
 #include "app/Platform/PlatformServices.h"
 #include "app/Screens/MainScreen.h"
@@ -118,8 +118,8 @@ protected:
         auto record = std::make_shared<GameCore::GuideSystem::GuideBase::GuideRecord>();
         record->MainGuideStep = mainStep;
         record->DispersionFlag = dispersionFlag;
-        GData::GuideManager().LoadGuideData(std::move(record));
-        for (uint32_t group = 1; group <= finalGroup; ++group) GData::GuideManager().MainGuideGroups[group] = {group};
+        GData::Get<GuideManager>().LoadGuideData(std::move(record));
+        for (uint32_t group = 1; group <= finalGroup; ++group) GData::Get<GuideManager>().MainGuideGroups[group] = {group};
     }
 
     // The stand-ins of the home window and the tutorial overlay.

@@ -10,12 +10,12 @@
 #include "app/GameMainObject.h"
 #include "app/Handlers/ContinueProtocolHandler.h"
 #include "app/Handlers/ShellProtocolHandles.h"
-#include "app/Handlers/VItemProtocolHandler.h"
+#include "gacha/VItemProtocolHandler.h"
 #include "app/Login/TransferPassword.h"
-#include "app/Managers/ExploreManager.h"
-#include "app/Managers/FatigueManager.h"
-#include "app/Managers/ItemManager.h"
-#include "app/Managers/SupportManager.h"
+#include "stages/ExploreManager.h"
+#include "stages/FatigueManager.h"
+#include "equipment/ItemManager.h"
+#include "team/SupportManager.h"
 #include "app/Network/Network.h"
 #include "app/Platform/PlatformServices.h"
 #include "app/Preferences/PlayerPrefsManager.h"
@@ -173,7 +173,7 @@ TEST_F(SettingWndTest, TheWindowShowsTheStoredLevelsMutesAndSwitches) {
     PlayerPrefsManager::SetAPNotification(false);
     auto support = std::make_shared<GameCore::SupportSystem::SupportBase::SupportRecord>();
     support->InviteId = "INV-42";
-    GData::SupportManager().LoadSupportData(support);
+    GData::Get<SupportManager>().LoadSupportData(support);
 
     SettingWnd& wnd = Open();
     EXPECT_EQ(wnd.BgmVolume->text(), "40");
@@ -321,13 +321,13 @@ TEST_F(SettingWndTest, SwitchesStoreTheirPreferenceAndApplyIt) {
     GData::SetServerTime(now);
     auto fatigue = std::make_shared<GameCore::FatigueSystem::FatigueBase::FatigueRecord>();
     fatigue->APTime = now + TimeSpan::FromMinutes(30);
-    GData::FatigueManager().LoadFatigueData(fatigue);
+    GData::Get<FatigueManager>().LoadFatigueData(fatigue);
     auto explore = std::make_shared<ExploreManager::ExploreData>();
     explore->UniqueId = Guid::NewGuid();
     explore->Team = 2;
     explore->FinishTime = now + TimeSpan::FromMinutes(10);
     const std::shared_ptr<ExploreManager::ExploreData> explores[] = {explore};
-    GData::ExploreManager().LoadExplore(explores);
+    GData::Get<ExploreManager>().LoadExplore(explores);
 
     struct Case {
         Engine::Ref<PushObj> SettingWnd::*Switch;
@@ -545,7 +545,7 @@ TEST_F(SettingWndTest, GiftCodeRepliesShowTheirMessageAndOnlyASuccessGivesItems)
         reply->UpdateItems.Items().push_back(item);
         Receive(reply);
         EXPECT_EQ(AlertText(), c.Alert);
-        EXPECT_EQ(GData::ItemManager().GetItem(item->UniqueId) != nullptr, c.ItemsGiven);
+        EXPECT_EQ(GData::Get<ItemManager>().GetItem(item->UniqueId) != nullptr, c.ItemsGiven);
         CloseAlert();
         EXPECT_EQ(Entries(), 1u);
     }

@@ -1,6 +1,6 @@
 // The stage store's answers for the shell: which picture the home screen shows for the account's
 // progress, whether a feature is unlocked, and the draw banner it preloads with the records.
-#include "app/Managers/StageManager.h"
+#include "stages/StageManager.h"
 
 #include <gtest/gtest.h>
 
@@ -100,7 +100,7 @@ TEST_F(StageManagerTest, AFeatureIsOpenWhenItsParameterIsZeroOrItsStageIsCleared
         EXPECT_EQ(stages.SystemIsOpen(define), open);
     }
     // A stage id that cannot be one is a data error, not an open feature.
-    EXPECT_THROW(GData::StageManager().SystemIsOpen(ParameterDefine::Open_Guild_Stage_Id), OverflowException);
+    EXPECT_THROW(GData::Get<StageManager>().SystemIsOpen(ParameterDefine::Open_Guild_Stage_Id), OverflowException);
 }
 
 TEST_F(StageManagerTest, TheLoadPreloadsTheDrawBannerOfTheHighestClearedPoolOrTheMainStoryOne) {
@@ -139,9 +139,9 @@ TEST_F(StageManagerTest, TheLoadPreloadsTheDrawBannerOfTheHighestClearedPoolOrTh
 }
 
 TEST_F(StageManagerTest, TheLoadWithoutAPictureLoaderStillLoads) {
-    GData::StageManager().LoadStage(StageRecords({{10, 1}}));
-    EXPECT_TRUE(GData::StageManager().IsLoad);
-    EXPECT_TRUE(GData::StageManager().StageIsPass(10));
+    GData::Get<StageManager>().LoadStage(StageRecords({{10, 1}}));
+    EXPECT_TRUE(GData::Get<StageManager>().IsLoad);
+    EXPECT_TRUE(GData::Get<StageManager>().StageIsPass(10));
 }
 
 }  // namespace

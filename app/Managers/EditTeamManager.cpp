@@ -1,6 +1,0 @@
-#include "app/Managers/EditTeamManager.h"
-
-void EditTeamManager::LoadEditTeam(std::span<const std::shared_ptr<GameCore::EditTeamSystem::EditTeamBase::EditTeamData>> editTeams) {
-    CharacterEditTeamManagerBase::LoadEditTeam(editTeams);
-    IsLoad = true;
-}

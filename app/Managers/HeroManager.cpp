@@ -1,6 +1,0 @@
-#include "app/Managers/HeroManager.h"
-
-void HeroManager::LoadHero(std::span<const GameCore::HeroSystem::HeroBase::HeroPtr> heros) {
-    CharacterHeroManagerBase::LoadHero(heros);
-    IsLoad = true;
-}

@@ -1,6 +1,0 @@
-#include "app/Managers/IAPShopManager.h"
-
-void IAPShopManager::LoadIAPShop(std::span<const std::shared_ptr<GameCore::IAPSystem::IAPShopBase::IAPShopData>> shops) {
-    CharacterIAPShopManagerBase::LoadIAPShop(shops);
-    IsLoad = true;
-}

@@ -1,7 +1,0 @@
-#include "app/Managers/ItemManager.h"
-
-void ItemManager::LoadItem(std::span<const GameCore::ItemSystem::ItemBase::ItemPtr> items,
-                           std::span<const GameCore::ItemSystem::ItemBase::RecordPtr> records) {
-    CharacterItemManagerBase::LoadItem(items, records);
-    IsLoad = true;
-}

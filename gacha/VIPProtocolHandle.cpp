@@ -1,0 +1,18 @@
+#include "gacha/VIPProtocolHandle.h"
+
+#include <span>
+
+#include "app/GData.h"
+#include "gacha/VIPManager.h"
+#include "app/Screens/MainScreen.h"
+
+using namespace GameCore::VIPSystem::Protocols;
+
+VIPProtocolHandle::VIPProtocolHandle(Velmo::Network::Protocols::ProtocolRouter<>& router) {
+    router.Register<M2C_LoadVIP>(this, &VIPProtocolHandle::Handle);
+}
+
+void VIPProtocolHandle::Handle(const M2C_LoadVIP& message) {
+    GData::Get<VIPManager>().LoadVIP(std::span(message.VIPDatas.Items()));
+    MainScreen::CheckLoadTheOpenMainScreen();
+}

@@ -1,0 +1,29 @@
+// The client's own guild: no shared base. The hub holds it as IGuildManager; the network component
+// calls Setup when it starts. It keeps the player's guild from the load message and its loaded
+// flag.
+#pragma once
+
+#include <memory>
+
+#include "app/Stores/IGuildManager.h"
+#include "gamecore/Guilds/Protocols/Structure/GuildData.h"
+
+namespace GameCore::Guilds::Protocols {
+class M2C_LoadGuild;
+}
+
+class GuildManager final : public IGuildManager {
+public:
+    bool IsLoad() const override { return m_IsLoad; }
+    void SetIsLoad(bool value) override { m_IsLoad = value; }
+    void Setup(Network& network) override;
+
+    // The player's guild; none without one.
+    std::shared_ptr<GameCore::Guilds::Protocols::Structure::GuildData> GuildData;
+
+    // Keeps the guild, marks the manager loaded and asks for the home screen.
+    void Handle(const GameCore::Guilds::Protocols::M2C_LoadGuild& message);
+
+private:
+    bool m_IsLoad = false;
+};

@@ -1,0 +1,76 @@
+#include "story/GuideManager.h"
+
+#include <optional>
+
+#include "app/GData.h"
+#include "stages/StageManager.h"
+#include "core/System/Errors.h"
+#include "gamecore/GameSettingContext.h"
+
+using GameCore::GuideSystem::DispersionGroup;
+using GameCore::GuideSystem::GuideType;
+
+void GuideManager::LoadGuideData(std::shared_ptr<GameCore::GuideSystem::GuideBase::GuideRecord> guideData) {
+    CharacterGuideManagerBase::LoadGuideData(std::move(guideData));
+    IsLoad = true;
+}
+
+void GuideManager::SetGroup(const GameCore::GameSettingContext& settings) {
+    MainGuideGroups.clear();
+    DispersionGroups.clear();
+    if (!settings.Guide) return;
+    for (const auto& row : *settings.Guide) {
+        if (!row) continue;
+        if (row->GuideType == GuideType::Dispersion) DispersionGroups[row->GroupId].push_back(row->Id);
+        else if (row->GuideType == GuideType::Main) MainGuideGroups[row->GroupId].push_back(row->Id);
+    }
+}
+
+uint32_t GuideManager::FinalMainGroupId() const { return MainGuideGroups.empty() ? 0 : MainGuideGroups.rbegin()->first; }
+
+bool GuideManager::NeedGuide() const {
+    if (!m_GuideData) throw Velmo::InvalidOperationException("The tutorial progress is not loaded.");
+    return m_GuideData->MainGuideStep < FinalMainGroupId();
+}
+
+uint32_t GuideManager::MainGuideStep() const { return GuideStep(); }
+
+uint32_t GuideManager::GetDispersionGuideGroupId(DispersionGroup group, bool preGuide) {
+    const auto value = static_cast<uint32_t>(group);
+    if (value < 10 || value > 14) return 0;
+    const uint32_t even = 100 + (value - 10) * 2;
+    return preGuide ? even : even + 1;
+}
+
+namespace {
+
+// The stage parameter that unlocks each feature tutorial that can come due.
+std::optional<GameCore::ParameterDefine> UnlockParameter(DispersionGroup group) {
+    using P = GameCore::ParameterDefine;
+    switch (group) {
+    case DispersionGroup::Quest_Shop_Jiugongge: return P::Open_Quest_Shop_Jiugongge_Stage_Id;
+    case DispersionGroup::Badge_Strengthen: return P::Open_Badge_Strengthen_Stage_Id;
+    case DispersionGroup::Hero_Rank_Up: return P::Open_Hero_Rank_Up_Stage_Id;
+    case DispersionGroup::Skill_Level_Up: return P::Open_Skill_Level_Up_Stage_Id;
+    default: return std::nullopt;
+    }
+}
+
+}  // namespace
+
+bool GuideManager::NeedDispersionGuide(DispersionGroup group) const {
+    if (m_GuideData && m_GuideData->CheckDispersion(group)) return false;
+    const auto parameter = UnlockParameter(group);
+    return parameter && GData::Get<StageManager>().SystemIsOpen(*parameter);
+}
+
+DispersionGroup GuideManager::GetNeedDispersionGuide() const {
+    for (DispersionGroup group : {DispersionGroup::Quest_Shop_Jiugongge, DispersionGroup::Badge_Strengthen,
+                                  DispersionGroup::Hero_Rank_Up, DispersionGroup::Skill_Level_Up})
+        if (NeedDispersionGuide(group)) return group;
+    return DispersionGroup::None;
+}
+
+uint32_t GuideManager::NeedDispersionGuideGroupId() const {
+    return GetDispersionGuideGroupId(GetNeedDispersionGuide(), false);
+}

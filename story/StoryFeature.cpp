@@ -1,0 +1,13 @@
+#include "story/StoryFeature.h"
+
+#include "app/GData.h"
+#include "app/Network/Network.h"
+#include "story/GuideManager.h"
+#include "story/GuideProtocolHandle.h"
+#include "story/StoryWindows.h"
+
+void StoryFeature::Install() {
+    GData::Install<GuideManager>();
+    Network::AddProtocolHandle<GuideProtocolHandle>(RoutingOrder::GuideProtocolHandle);
+    StoryWindows::Register();
+}
