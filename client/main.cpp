@@ -20,24 +20,16 @@
 #include "app/GData.h"
 #include "app/Platform/PlatformNative.h"
 #include "app/Platform/PlatformServices.h"
-#include "battle/BattleFeature.h"
+#include "client/InstallFeatures.h"
 #include "engine/Assets/AssetCatalogue.h"
 #include "engine/Console.h"
 #include "engine/Scene/Scene.h"
-#include "equipment/EquipmentFeature.h"
-#include "gacha/GachaFeature.h"
-#include "heroes/HeroesFeature.h"
-#include "home/HomeFeature.h"
 #include "home/MainWnd.h"
 #include "platform/Device/AppEvents.h"
 #include "platform/Device/AttributionService.h"
 #include "platform/Device/HeadlessDevice.h"
 #include "platform/Http/CurlHttpClient.h"
 #include "platform/Preferences/SqlitePreferences.h"
-#include "social/SocialFeature.h"
-#include "stages/StagesFeature.h"
-#include "story/StoryFeature.h"
-#include "team/TeamFeature.h"
 
 namespace fs = std::filesystem;
 
@@ -66,19 +58,6 @@ void RegisterResources(const fs::path& folder) {
             relative.generic_string(),
             std::make_shared<Velmo::Engine::TextAsset>(relative.filename().string(), std::vector<uint8_t>(text.begin(), text.end())));
     }
-}
-
-// Every feature's stores, handlers and windows.
-void InstallFeatures() {
-    HomeFeature::Install();
-    StagesFeature::Install();
-    TeamFeature::Install();
-    EquipmentFeature::Install();
-    GachaFeature::Install();
-    HeroesFeature::Install();
-    SocialFeature::Install();
-    StoryFeature::Install();
-    BattleFeature::Install();
 }
 
 }  // namespace

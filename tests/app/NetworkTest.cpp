@@ -7,7 +7,7 @@
 #include "app/GData.h"
 #include "app/GameMainObject.h"
 #include "app/Managers/Character.h"
-#include "social/GuildManager.h"
+#include "app/Stores/IGuildManager.h"
 #include "app/Platform/PlatformServices.h"
 #include "app/Screens/MainScreen.h"
 #include "core/Text/Format.h"
@@ -48,9 +48,25 @@ std::shared_ptr<M2C_ClientReconnect> ReconnectReply(ClientReconnectResult result
     return m;
 }
 
+// A guild store that registers its load through the component, as the real one does.
+class FakeGuildManager final : public IGuildManager {
+public:
+    bool IsLoad() const override { return m_IsLoad; }
+    void SetIsLoad(bool value) override { m_IsLoad = value; }
+    void Setup(::Network& network) override {
+        network.Register<GameCore::Guilds::Protocols::M2C_LoadGuild>(
+            [this](const GameCore::Guilds::Protocols::M2C_LoadGuild&) { m_IsLoad = true; });
+    }
+
+private:
+    bool m_IsLoad = false;
+};
+
 class NetworkTest : public testing::Test {
 protected:
     NetworkTest() {
+        GData::UninstallAll();
+        GData::Install<FakeGuildManager>();
         GData::Reset();
         MainScreen::Reset();
         ::Network::ClearProtocolHandles();
@@ -80,6 +96,7 @@ protected:
         UIHost::Install(nullptr);
         Engine::AssetCatalogue::instance().remove(ServerOption::LocalConnectionPath);
         PlatformServices::Install({});
+        GData::UninstallAll();
     }
 
     double Now() const { return m_Scene.time().unscaledTime; }
@@ -128,11 +145,11 @@ TEST_F(NetworkTest, StartBuildsTheSerializerLogsItsHashAndRoutesTheReconnectRepl
     EXPECT_EQ(::Network::ProtocolHash(), m_Network->ProtocolSerializer()->ProtocolHash());
     EXPECT_NE(::Network::ProtocolHash(), 0u);
     EXPECT_EQ(m_Log.Count(Text::Format("Protocol: 0x{0:X8}", ::Network::ProtocolHash())), 1u);
-    // The reconnect handler, the tutorial's load, the guild manager's own and the test's.
-    EXPECT_EQ(m_Network->ProtocolRouter().Count(), 4u);
+    // The reconnect handler, the guild store's own and the test's.
+    EXPECT_EQ(m_Network->ProtocolRouter().Count(), 3u);
     EXPECT_THROW(m_Network->Register<M2C_ClientReconnect>([](const M2C_ClientReconnect&) {}), ArgumentException);
 
-    // The guild manager registered its load through the component.
+    // The guild store registered its load through the component.
     auto client = Connect();
     client->PushReceive(std::make_shared<GameCore::Guilds::Protocols::M2C_LoadGuild>());
     m_Clock.frames(1);
@@ -141,8 +158,16 @@ TEST_F(NetworkTest, StartBuildsTheSerializerLogsItsHashAndRoutesTheReconnectRepl
 
 TEST_F(NetworkTest, FeatureHandlersAreBuiltInTableOrder) {
     std::vector<int> built;
-    ::Network::AddProtocolHandle(20, [&](::Network::Router&) { built.push_back(20); return std::make_shared<int>(20); });
-    ::Network::AddProtocolHandle(3, [&](::Network::Router& router) {
+    ::Network::AddProtocolHandle(RoutingOrder::IAPProtocolHandle, [&](::Network::Router&) {
+        built.push_back(20);
+        return std::make_shared<int>(20);
+    });
+    // Adding at an order again replaces what stood there.
+    ::Network::AddProtocolHandle(RoutingOrder::HeroProtocolHandle, [&](::Network::Router&) {
+        built.push_back(-3);
+        return std::make_shared<int>(-3);
+    });
+    ::Network::AddProtocolHandle(RoutingOrder::HeroProtocolHandle, [&](::Network::Router& router) {
         built.push_back(3);
         router.Register<M2C_UpdateMessage>([](const M2C_UpdateMessage&) {});
         return std::make_shared<int>(3);
@@ -150,7 +175,7 @@ TEST_F(NetworkTest, FeatureHandlersAreBuiltInTableOrder) {
     ::Network& second = m_Scene.createObject("NetworkControll2").addComponent<::Network>();
     m_Clock.frames(1);
     EXPECT_EQ(built, (std::vector<int>{3, 20}));
-    EXPECT_EQ(second.ProtocolRouter().Count(), 4u);
+    EXPECT_EQ(second.ProtocolRouter().Count(), 3u);
     ::Network::ClearProtocolHandles();
 }
 

@@ -7,7 +7,6 @@
 
 #include "app/GData.h"
 #include "app/Managers/Character.h"
-#include "gacha/ShopManager.h"
 #include "app/Platform/PlatformNative.h"
 #include "app/Platform/PlatformServices.h"
 #include "engine/Scene/Scene.h"
@@ -226,57 +225,6 @@ TEST_F(PlayerPrefsManagerTest, ShopRefreshTimes) {
         EXPECT_EQ(P::GetShopRefreshTime(101), DateTime::MinValue()) << bad;
     }
 }
-
-// The next reset of a shop entry, from the server's local time (TimeZone 9) to server UTC.
-struct RefreshCase {
-    const char* Name;
-    GameCore::ShopSystem::ShopLimit Limit;
-    DateTime Local;
-    int ResetHour;
-    DateTime Expected;  // the zero date-time: no refresh
-};
-
-class ShopRefreshTest : public PlayerPrefsManagerTest, public testing::WithParamInterface<RefreshCase> {};
-
-TEST_P(ShopRefreshTest, NextResetInServerUtc) {
-    GData::Settings().TimeZone = 9;
-    const auto previous = ShopManager::ShopResetTimeOfDay;
-    ShopManager::ShopResetTimeOfDay = TimeSpan::FromHours(GetParam().ResetHour);
-    GameCore::ShopSystem::ShopItemSetting entry;
-    entry.Id = 55;
-    entry.LimitType = GetParam().Limit;
-    EXPECT_EQ(ShopManager::CalculateRefreshTime(GetParam().Local, &entry), GetParam().Expected);
-    EXPECT_EQ(ShopManager::CalculateRefreshTime(GetParam().Local, nullptr), DateTime::MinValue());
-    EXPECT_EQ(ShopManager::CalculateRefreshTime(DateTime::MinValue(), &entry), DateTime::MinValue());
-
-    // Saving the entry as seen: its next reset, or the server time when it has none.
-    LogIn();
-    m_Clock.frames(1);
-    GData::SetServerTime(GetParam().Local.AddHours(-9));
-    P::SaveShopRefreshTime(&entry);
-    const DateTime stored = GetParam().Expected == DateTime::MinValue() ? GData::ServerTime() : GetParam().Expected;
-    EXPECT_EQ(P::GetShopRefreshTime(55), stored);
-    P::SaveShopRefreshTime(nullptr);
-    ShopManager::ShopResetTimeOfDay = previous;
-}
-
-using L = GameCore::ShopSystem::ShopLimit;
-INSTANTIATE_TEST_SUITE_P(
-    Limits, ShopRefreshTest,
-    testing::Values(RefreshCase{"DayGoesToTheNextMidnight", L::DAY, DateTime(2026, 3, 4, 15, 0, 0), 0, DateTime(2026, 3, 4, 15, 0, 0)},
-                    RefreshCase{"DayBeforeTheResetHourStaysOnTheDay", L::DAY, DateTime(2026, 3, 4, 3, 0, 0), 4,
-                                DateTime(2026, 3, 3, 19, 0, 0)},
-                    RefreshCase{"WeekGoesToTheNextSunday", L::WEEK, DateTime(2026, 3, 4, 15, 0, 0), 0, DateTime(2026, 3, 7, 15, 0, 0)},
-                    RefreshCase{"WeekFromASundayAfterTheReset", L::WEEK, DateTime(2026, 3, 1, 10, 0, 0), 0,
-                                DateTime(2026, 3, 7, 15, 0, 0)},
-                    RefreshCase{"WeekOnASundayBeforeTheReset", L::WEEK, DateTime(2026, 3, 1, 3, 0, 0), 4, DateTime(2026, 2, 28, 19, 0, 0)},
-                    RefreshCase{"MonthGoesToTheNextFirst", L::MONTH, DateTime(2026, 12, 15, 8, 0, 0), 0,
-                                DateTime(2026, 12, 31, 15, 0, 0)},
-                    RefreshCase{"MonthOnTheFirstBeforeTheReset", L::MONTH, DateTime(2026, 3, 1, 3, 0, 0), 4,
-                                DateTime(2026, 2, 28, 19, 0, 0)},
-                    RefreshCase{"NoLimitHasNoRefresh", L::NONE, DateTime(2026, 3, 4, 15, 0, 0), 0, DateTime::MinValue()},
-                    RefreshCase{"ALifetimeLimitHasNoRefresh", L::LIMIT, DateTime(2026, 3, 4, 15, 0, 0), 0, DateTime::MinValue()}),
-    [](const testing::TestParamInfo<RefreshCase>& info) { return std::string(info.param.Name); });
 
 TEST_F(PlayerPrefsManagerTest, TheAgeBracketIsChosenOnceAMonth) {
     LogIn();

@@ -17,7 +17,11 @@ using G = GameCore::GuideSystem::DispersionGroup;
 
 class GuideManagerTest : public testing::Test {
 protected:
-    GuideManagerTest() { GData::Reset(); }
+    GuideManagerTest() {
+        GData::Install<GuideManager>();
+        GData::Install<StageManager>();
+        GData::Reset();
+    }
     ~GuideManagerTest() override { GData::Reset(); }
 
     static int64_t Bits(std::initializer_list<G> groups) {

@@ -28,7 +28,10 @@ using GameCore::StageSystem::StageType;
 
 class StageManagerTest : public testing::Test {
 protected:
-    StageManagerTest() { GData::Reset(); }
+    StageManagerTest() {
+        GData::Install<StageManager>();
+        GData::Reset();
+    }
     ~StageManagerTest() override {
         PlatformServices::Install({});
         GData::Reset();

@@ -38,9 +38,10 @@
 #include "engine/Scene/Scene.h"
 #include "engine/ScriptedClock.h"
 #include "gamecore/GameSettingContext.h"
-#include "tests/app/AccountLoads.h"
+#include "tests/client/AccountLoads.h"
 #include "tests/app/LogCapture.h"
 #include "ui/UIHost.h"
+#include "client/InstallFeatures.h"
 
 namespace Velmo::Testing {
 namespace {
@@ -51,6 +52,7 @@ using GameCore::CoinSystem::CoinBase::CoinRecord;
 class GDataTest : public testing::Test {
 protected:
     GDataTest() {
+        InstallFeatures();
         GData::Reset();
         MainScreen::Reset();
         // The support load keeps the invitation id in the preferences store.

@@ -6,7 +6,7 @@
 
 #include "app/Handlers/CharacterProtocolHandle.h"
 #include "app/Preferences/PlayerPrefsManager.h"
-#include "tests/app/ScreenHubFixture.h"
+#include "tests/client/ScreenHubFixture.h"
 #include "tests/gamecore/GameDataFixture.h"
 #include "ui/Dialogs/AlertYesNoWnd.h"
 

@@ -25,6 +25,7 @@ const DateTime Now(2025, 3, 1, 12, 0, 0, 0, DateTimeKind::Utc);
 class FatigueManagerTest : public testing::Test {
 protected:
     FatigueManagerTest() {
+        GData::Install<FatigueManager>();
         GData::Reset();
         GData::SetServerTime(Now);
         Install();

@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "app/Sound/SoundManager.h"
-#include "tests/app/ScreenHubFixture.h"
+#include "tests/client/ScreenHubFixture.h"
 
 namespace Velmo::Testing {
 namespace {

@@ -28,6 +28,7 @@ using QuestRecord = GameCore::JiugonggeSystem::JiugonggeBase::QuestRecord;
 class JiugonggeManagerTest : public testing::Test {
 protected:
     JiugonggeManagerTest() {
+        GData::Install<JiugonggeManager>();
         GData::Reset();
         MainScreen::Reset();
         ::Network::ClearProtocolHandles();

@@ -23,8 +23,8 @@
 #include "gamecore/HeroSystem/Protocols/Structure/HeroData.h"
 #include "gamecore/StageSystem/Protocols/Structure/StageData.h"
 #include "equipment/BadgeWnd.h"
-#include "tests/app/AccountLoads.h"
-#include "tests/app/ScreenHubFixture.h"
+#include "tests/client/AccountLoads.h"
+#include "tests/client/ScreenHubFixture.h"
 #include "tests/gamecore/GameDataFixture.h"
 #include "ui/Masks/BubbleChangeMask.h"
 

@@ -58,7 +58,6 @@
 #include "platform/Device/AttributionService.h"
 #include "platform/Device/HeadlessDevice.h"
 #include "platform/Http/CurlHttpClient.h"
-#include "home/HomeWindows.h"
 #include "home/MainWnd.h"
 #include "platform/Preferences/MemoryPreferences.h"
 #include "tests/app/LogCapture.h"
@@ -66,6 +65,7 @@
 #include "tests/support/LocalGameServer.h"
 #include "ui/Dialogs/AlertWnd.h"
 #include "ui/UIHost.h"
+#include "client/InstallFeatures.h"
 
 namespace Velmo::Testing {
 namespace {
@@ -100,7 +100,7 @@ protected:
         MainScreen::Reset();
         SoundManager::Reset();
         ::Network::ClearProtocolHandles();
-        HomeWindows::Register();
+        InstallFeatures();
         m_Server = std::make_unique<LocalGameServer>(options);
         m_Data = m_Server->Folder() / "client-data";
         ClientSettings settings = ClientSettings::FromJson(m_Server->ClientSettingsJson(m_Data, snapshot));

@@ -22,6 +22,7 @@ const DateTime Now(2025, 3, 1, 12, 0, 0, 0, DateTimeKind::Utc);
 class ExploreManagerTest : public testing::Test {
 protected:
     ExploreManagerTest() {
+        GData::Install<ExploreManager>();
         GData::Reset();
         GData::SetServerTime(Now);
         Install();

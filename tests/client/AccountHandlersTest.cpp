@@ -20,10 +20,11 @@
 #include "gamecore/JiugonggeSystem/Protocols/JiugonggeProtocols.h"
 #include "tests/app/GameDataRows.h"
 #include "tests/app/LogCapture.h"
-#include "tests/app/ScreenHubFixture.h"
+#include "tests/client/ScreenHubFixture.h"
 #include "tests/gamecore/GameDataFixture.h"
 #include "ui/Dialogs/AlertWnd.h"
 #include "ui/UIHost.h"
+#include "client/InstallFeatures.h"
 
 namespace Velmo::Testing {
 namespace {
@@ -33,6 +34,7 @@ using namespace GameCore::CharacterSystem::Protocols;
 class AccountHandlersTest : public testing::Test {
 protected:
     AccountHandlersTest() {
+        InstallFeatures();
         GData::Reset();
         MainScreen::Reset();
         GData::AlertCanvas = &m_Scene.createObject("AlertCanvas");

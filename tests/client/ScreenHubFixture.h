@@ -31,6 +31,7 @@
 #include "ui/Dialogs/AlertWnd.h"
 #include "ui/Guide/GuideWnd.h"
 #include "ui/UIHost.h"
+#include "client/InstallFeatures.h"
 
 namespace Velmo::Testing {
 
@@ -66,6 +67,8 @@ protected:
     ScreenHubFixture() {
         GData::Reset();
         MainScreen::Reset();
+        // The features' stores; their windows and handlers give way to the tests' stand-ins.
+        InstallFeatures();
         WindowCreators::Clear();
         ::Network::ClearProtocolHandles();
         PlatformServices::Install({std::make_shared<Platform::HeadlessDevice>(Platform::HeadlessDeviceSettings{}), m_Prefs,

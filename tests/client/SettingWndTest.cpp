@@ -32,13 +32,15 @@
 #include "platform/Device/HeadlessDevice.h"
 #include "platform/Device/LocalNotifications.h"
 #include "platform/Preferences/MemoryPreferences.h"
-#include "tests/app/ScreenHubFixture.h"
+#include "tests/client/ScreenHubFixture.h"
 #include "tests/app/ScriptedProtocolClient.h"
 #include "tests/app/GameDataRows.h"
 #include "ui/Dialogs/AlertWnd.h"
 #include "ui/Escape/EscapeManager.h"
 #include "ui/Help/HelpWnd.h"
 #include "ui/UIHost.h"
+#include "client/InstallFeatures.h"
+#include "app/Screens/WindowCreators.h"
 
 namespace Velmo::Testing {
 namespace {
@@ -82,7 +84,8 @@ protected:
         GData::Reset();
         MainScreen::Reset();
         SoundManager::Reset();
-        ::Network::ClearProtocolHandles();
+        InstallFeatures();
+        WindowCreators::Clear();
         m_Device = std::make_shared<Platform::HeadlessDevice>();
         m_Prefs = std::make_shared<Platform::MemoryPreferences>();
         m_Notifications = std::make_shared<Platform::RecordingNotifications>();

@@ -1,0 +1,138 @@
+// The hub's store slots with stand-in stores: what the all-loaded test reads, what a reconnect
+// clears, and what a caller gets from a slot that holds nothing or something else.
+#include "app/GData.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+
+#include "app/Managers/Character.h"
+#include "app/Managers/CoinManager.h"
+#include "app/Stores/IGuideStore.h"
+#include "core/System/Errors.h"
+#include "gamecore/CharacterSystem/Protocols/Structure/AccountData.h"
+
+namespace Velmo::Testing {
+namespace {
+
+// A store for any slot; each instance counts as a fresh build.
+template <StoreSlot S>
+struct FakeStore : ClientStore {
+    static constexpr StoreSlot Slot = S;
+    static inline int Builds = 0;
+    bool Loaded = false;
+    FakeStore() { ++Builds; }
+    bool DataLoaded() const override { return Loaded; }
+    void ResetDataLoaded() override { Loaded = false; }
+};
+
+struct FakeGuide final : IGuideStore {
+    bool Loaded = false;
+    bool DataLoaded() const override { return Loaded; }
+    void ResetDataLoaded() override { Loaded = false; }
+    bool NeedGuide() const override { return true; }
+    uint32_t MainGuideStep() const override { return 7; }
+    uint32_t NeedDispersionGuideGroupId() const override { return 0; }
+};
+
+constexpr size_t SlotCount = static_cast<size_t>(StoreSlot::Count);
+
+template <size_t... I>
+void InstallEveryFake(std::index_sequence<I...>) {
+    (GData::Install<FakeStore<static_cast<StoreSlot>(I)>>(), ...);
+}
+
+class GDataSlotsTest : public testing::Test {
+protected:
+    GDataSlotsTest() {
+        GData::UninstallAll();
+        GData::Reset();
+        InstallEveryFake(std::make_index_sequence<SlotCount>{});
+    }
+    ~GDataSlotsTest() override {
+        GData::UninstallAll();
+        GData::Reset();
+    }
+
+    template <size_t... I>
+    static void SetAll(bool loaded, std::index_sequence<I...>) {
+        ((GData::Get<FakeStore<static_cast<StoreSlot>(I)>>().Loaded = loaded), ...);
+    }
+    static void LoadEverything() {
+        GData::Character().LoadAccountData(std::make_shared<GameCore::CharacterSystem::Protocols::Structure::AccountData>());
+        GData::CoinManager().LoadCoinData(std::make_shared<GameCore::CoinSystem::CoinBase::CoinRecord>());
+        SetAll(true, std::make_index_sequence<SlotCount>{});
+    }
+};
+
+TEST_F(GDataSlotsTest, AllLoadedNeedsTheAccountTheCoinsAndEveryInstalledStore) {
+    EXPECT_FALSE(GData::IsAllDataLoad());
+    LoadEverything();
+    EXPECT_TRUE(GData::IsAllDataLoad());
+    EXPECT_EQ(GData::NotLoadedStores(), "");
+
+    GData::Get<FakeStore<StoreSlot::IAPShopManager>>().Loaded = false;
+    EXPECT_FALSE(GData::IsAllDataLoad());
+    EXPECT_EQ(GData::NotLoadedStores(), "IAPShopManager");
+}
+
+TEST_F(GDataSlotsTest, NotLoadedStoresFollowTheAllLoadedOrder) {
+    // Nothing loaded: the account first, the coins after the gift box, the premium shop last.
+    const std::string names = GData::NotLoadedStores();
+    EXPECT_EQ(names.rfind("Character, FatigueManager, ItemManager, GiftBoxManager, CoinManager, ShopManager, HeroManager, "
+                          "DrawCardManager, LoginGiftManager",
+                          0),
+              0u)
+        << names;
+    EXPECT_EQ(names.substr(names.size() - std::string("VIPManager, IAPShopManager").size()), "VIPManager, IAPShopManager");
+}
+
+TEST_F(GDataSlotsTest, ASlotWithoutAStoreCountsAsNotLoadedAndGetFailsNamingIt) {
+    LoadEverything();
+    GData::Install(StoreSlot::GuildManager, nullptr);
+    EXPECT_FALSE(GData::IsInstalled(StoreSlot::GuildManager));
+    EXPECT_FALSE(GData::IsAllDataLoad());
+    EXPECT_EQ(GData::NotLoadedStores(), "GuildManager");
+    try {
+        GData::Get<FakeStore<StoreSlot::GuildManager>>();
+        FAIL() << "no store";
+    } catch (const InvalidOperationException& e) {
+        EXPECT_STREQ(e.what(), "GData: no GuildManager is installed.");
+    }
+}
+
+TEST_F(GDataSlotsTest, ReachingASlotThroughAnInterfaceItsStoreDoesNotHaveFails) {
+    // The guide slot holds a plain stand-in, which is no tutorial store.
+    EXPECT_THROW(GData::Get<IGuideStore>(), InvalidOperationException);
+    GData::Install<FakeGuide>();
+    EXPECT_EQ(GData::Get<IGuideStore>().MainGuideStep(), 7u);
+    EXPECT_THROW(GData::Get<FakeStore<StoreSlot::GuideManager>>(), InvalidOperationException);
+}
+
+TEST_F(GDataSlotsTest, AResetClearsEveryFlagButTheInvitationRewardsAndThePremiumShop) {
+    LoadEverything();
+    GData::ResetIsLoad();
+    EXPECT_FALSE(GData::IsAllDataLoad());
+    EXPECT_FALSE(GData::Character().IsLoad);
+    EXPECT_FALSE(GData::CoinManager().IsLoad);
+    EXPECT_TRUE(GData::Get<FakeStore<StoreSlot::InviteRewardManager>>().Loaded);
+    EXPECT_TRUE(GData::Get<FakeStore<StoreSlot::IAPShopManager>>().Loaded);
+    EXPECT_FALSE(GData::Get<FakeStore<StoreSlot::FatigueManager>>().Loaded);
+    EXPECT_FALSE(GData::Get<FakeStore<StoreSlot::VIPManager>>().Loaded);
+}
+
+TEST_F(GDataSlotsTest, ARebuiltHubBuildsEveryStoreAgainFromItsFactory) {
+    using Hero = FakeStore<StoreSlot::HeroManager>;
+    GData::Get<Hero>().Loaded = true;
+    const int builds = Hero::Builds;
+    GData::Reset();
+    EXPECT_FALSE(GData::Get<Hero>().Loaded);
+    EXPECT_EQ(Hero::Builds, builds + 1);
+    // Installing again replaces the slot's store at once.
+    GData::Install<Hero>();
+    EXPECT_EQ(Hero::Builds, builds + 2);
+}
+
+}  // namespace
+}  // namespace Velmo::Testing
