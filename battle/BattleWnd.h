@@ -1,5 +1,4 @@
 // The battle window as the screen router opens it, for one battle's set-up.
-// Its feature completes the window; this is what the shell relies on.
 #pragma once
 
 #include <cstdint>

@@ -1,5 +1,4 @@
 // The badge window as the screen router opens it, with the hero whose figure it shows.
-// Its feature completes the window; this is what the shell relies on.
 #pragma once
 
 #include <cstdint>

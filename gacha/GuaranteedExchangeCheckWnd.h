@@ -1,6 +1,5 @@
 // The confirmation of a guaranteed-point exchange, as the screen router opens it; it takes the
 // transition mask away when it starts.
-// Its feature completes the window; this is what the shell relies on.
 #pragma once
 
 #include <cstdint>

@@ -1,7 +1,6 @@
 // The window that shows the heroes and items just obtained, as the screen router opens it. Its own
 // full-screen background stands in for the home background while it is shown; it takes the
 // transition mask away when its show starts.
-// Its feature completes the window; this is what the shell relies on.
 #pragma once
 
 #include <cstdint>

@@ -1,6 +1,5 @@
 // The shop as the screen router opens it, at one shop; its main window takes the transition mask
 // away once its purchase service is ready, which here is when it starts.
-// Its feature completes the window; this is what the shell relies on.
 #pragma once
 
 #include <cstdint>

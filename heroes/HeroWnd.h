@@ -1,6 +1,5 @@
 // The hero window as the screen router opens it: shown under the parent, then given its opening
 // arguments.
-// Its feature completes the window; this is what the shell relies on.
 #pragma once
 
 #include <cstdint>

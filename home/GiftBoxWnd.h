@@ -1,5 +1,4 @@
 // The gift box as the screen router opens it; it takes the transition mask away when it starts.
-// Its feature completes the window; this is what the shell relies on.
 #pragma once
 
 #include <cstdint>

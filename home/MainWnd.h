@@ -1,7 +1,6 @@
 // The home window as the screen router opens it: created under the hub, kept as Instance while
 // it stands, and it takes the transition mask away when it starts; its player panel shows the
 // account's name, level, experience and coins.
-// Its feature completes the window; this is what the shell relies on.
 #pragma once
 
 #include <cstdint>

@@ -1,5 +1,4 @@
 // The president room as the screen router opens it: one at a time, at a given position.
-// Its feature completes the window; this is what the shell relies on.
 #pragma once
 
 #include <cstdint>

@@ -1,5 +1,4 @@
 // The quest window as the screen router opens it: one at a time, reused while it stands.
-// Its feature completes the window; this is what the shell relies on.
 #pragma once
 
 #include <cstdint>

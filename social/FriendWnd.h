@@ -1,5 +1,4 @@
 // The friend window as the screen router opens it.
-// Its feature completes the window; this is what the shell relies on.
 #pragma once
 
 #include <cstdint>

@@ -1,5 +1,4 @@
 // The guild screen as the screen router opens it, on its lobby or its raid page.
-// Its feature completes the window; this is what the shell relies on.
 #pragma once
 
 #include <cstdint>

@@ -1,6 +1,5 @@
 // The world map as the screen router opens it: it places itself under the world parent and, when
 // it starts, takes the transition mask and the cloud cover away.
-// Its feature completes the window; this is what the shell relies on.
 #pragma once
 
 #include <cstdint>

@@ -1,5 +1,4 @@
 // The story player as the screen router opens it: placed under the parent its arguments name.
-// Its feature completes the window; this is what the shell relies on.
 #pragma once
 
 #include <cstdint>

@@ -1,6 +1,5 @@
 // The formation editor as the screen router opens it, on the tab its type names; it takes the
 // transition mask away when it starts.
-// Its feature completes the window; this is what the shell relies on.
 #pragma once
 
 #include <cstdint>

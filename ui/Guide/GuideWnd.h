@@ -1,5 +1,5 @@
 // The tutorial overlay as the kit, the shell and the battle scene see it: its presence means a
-// tutorial is running. The tutorial subsystem's overlay derives from this class and sets Instance
+// tutorial is running. The tutorial's overlay derives from this class and sets Instance
 // to itself when it is created; Instance reads as none once that overlay is destroyed.
 #pragma once
 
