@@ -80,6 +80,7 @@ int main(int argc, char** argv) {
     ClientSettings settings;
     try {
         settings = ClientSettings::FromJson(ReadFile(settingsFile));
+        settings.PrepareFolders();
     } catch (const std::exception& e) {
         std::cerr << e.what() << "\n";
         return 2;
@@ -90,7 +91,6 @@ int main(int argc, char** argv) {
         std::cout << prefix << text << std::endl;
     });
 
-    fs::create_directories(settings.DataFolder);
     Velmo::Platform::HeadlessDeviceSettings device;
     device.VersionCode = settings.VersionCode;
     device.VersionName = settings.VersionName;
@@ -110,7 +110,12 @@ int main(int argc, char** argv) {
 
     InstallFeatures();
     RegisterResources(VELMO_CLIENT_DATA_DIR);
-    if (!settings.ResourcesFolder.empty()) RegisterResources(settings.ResourcesFolder);
+    try {
+        if (!settings.ResourcesFolder.empty()) RegisterResources(settings.ResourcesFolder);
+    } catch (const std::exception& e) {
+        std::cerr << "Client settings: \"ResourcesFolder\" (" << settings.ResourcesFolder << ") cannot be read: " << e.what() << "\n";
+        return 2;
+    }
 
     int status = 1;
     {

@@ -1,5 +1,8 @@
 #include "app/Boot/ClientSettings.h"
 
+#include <filesystem>
+#include <system_error>
+
 #include <nlohmann/json.hpp>
 
 #include "core/System/Errors.h"
@@ -63,4 +66,21 @@ ClientSettings ClientSettings::FromJson(std::string_view text) {
         else throw Velmo::ArgumentException("Client settings: unknown member \"" + key + "\".", key);
     }
     return s;
+}
+
+void ClientSettings::PrepareFolders() const {
+    namespace fs = std::filesystem;
+    const auto refuse = [](const char* field, const std::string& path, const std::string& why) {
+        throw Velmo::ArgumentException(std::string("Client settings: \"") + field + "\" (" + path + ") " + why, field);
+    };
+    if (DataFolder.empty()) refuse("DataFolder", DataFolder, "is empty.");
+    std::error_code error;
+    const fs::path data(DataFolder);
+    if (fs::exists(data, error) && !fs::is_directory(data, error)) refuse("DataFolder", DataFolder, "is not a folder.");
+    for (const char* part : {"streaming", "bundles"}) {
+        fs::create_directories(data / part, error);
+        if (error) refuse("DataFolder", DataFolder, "cannot be made: " + error.message() + ".");
+    }
+    if (!ResourcesFolder.empty() && !fs::is_directory(ResourcesFolder, error))
+        refuse("ResourcesFolder", ResourcesFolder, error ? "cannot be read: " + error.message() + "." : "is not a folder.");
 }

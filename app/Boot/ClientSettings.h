@@ -32,4 +32,9 @@ struct ClientSettings {
     std::string AttributionAppId;
 
     static ClientSettings FromJson(std::string_view text);
+
+    // Makes the data folder and the folders the client keeps below it, and checks the resources
+    // folder. A folder that is a file, cannot be made or read is refused with a message naming the
+    // setting (ArgumentException).
+    void PrepareFolders() const;
 };

@@ -1,0 +1,79 @@
+// The headless client as a process: start-up input it cannot use ends it with exit code 2 and a
+// message naming the setting, never with an uncaught error.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace Velmo::Testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct ClientRun {
+    int Status = -1;
+    std::string Output;
+};
+
+ClientRun RunClient(const fs::path& settings) {
+    const std::string command = std::string(VELMO_BINARY_DIR) + "/client/game-client --seconds 5 --settings '" +
+                                settings.string() + "' 2>&1";
+    ClientRun run;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return run;
+    std::array<char, 512> buffer{};
+    while (fgets(buffer.data(), static_cast<int>(buffer.size()), pipe)) run.Output += buffer.data();
+    const int status = pclose(pipe);
+    run.Status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    return run;
+}
+
+struct BadFolderCase {
+    const char* Name;
+    const char* Member;  // the setting the client must name
+    // The member's value, from a scratch folder that holds a plain file "file".
+    std::string (*Value)(const fs::path& scratch);
+};
+
+class GameClientStartTest : public testing::TestWithParam<BadFolderCase> {
+protected:
+    GameClientStartTest() {
+        m_Scratch = fs::temp_directory_path() / ("game-client-start-" + std::to_string(::getpid()) + "-" + GetParam().Name);
+        fs::create_directories(m_Scratch);
+        std::ofstream(m_Scratch / "file") << "not a folder";
+    }
+    ~GameClientStartTest() override { fs::remove_all(m_Scratch); }
+
+    fs::path m_Scratch;
+};
+
+TEST_P(GameClientStartTest, EndsWithExitTwoNamingTheSetting) {
+    const BadFolderCase& c = GetParam();
+    const fs::path settings = m_Scratch / "settings.json";
+    std::string json = "{\"DataFolder\": \"" + (m_Scratch / "data").string() + "\"";
+    if (std::string(c.Member) == "DataFolder") json = "{\"DataFolder\": \"" + c.Value(m_Scratch) + "\"";
+    else json += ", \"" + std::string(c.Member) + "\": \"" + c.Value(m_Scratch) + "\"";
+    std::ofstream(settings) << json << "}";
+
+    const ClientRun run = RunClient(settings);
+    EXPECT_EQ(run.Status, 2) << run.Output;
+    EXPECT_NE(run.Output.find(std::string("Client settings: \"") + c.Member + "\""), std::string::npos) << run.Output;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Folders, GameClientStartTest,
+    testing::Values(
+        BadFolderCase{"DataFolderIsAFile", "DataFolder", [](const fs::path& s) { return (s / "file").string(); }},
+        BadFolderCase{"DataFolderBelowAFile", "DataFolder", [](const fs::path& s) { return (s / "file" / "data").string(); }},
+        BadFolderCase{"DataFolderNameTooLong", "DataFolder", [](const fs::path& s) { return (s / std::string(300, 'd')).string(); }},
+        BadFolderCase{"ResourcesFolderIsAFile", "ResourcesFolder", [](const fs::path& s) { return (s / "file").string(); }}),
+    [](const testing::TestParamInfo<BadFolderCase>& info) { return std::string(info.param.Name); });
+
+}  // namespace
+}  // namespace Velmo::Testing
