@@ -186,14 +186,18 @@ Routine SettingLoadScreen::LoadFromWwwSerializationFile(std::string url) {
         Show(LocalSetting->Format(5, request->Progress()));
         co_await NextFrame{};
     }
+    std::string source = url;
     if (!request->Succeeded()) {
         // The CDN copy failed: the snapshot shipped with the app.
-        request = WebRequest::Get(AppPaths::StreamingAssetUrl("settings.dat"));
+        Logger::Instance().Warning("url = {0}, With cdn download failed: {1} will to load StreamingAssets", url, request->Error());
+        source = AppPaths::StreamingAssetUrl("settings.dat");
+        request = WebRequest::Get(source);
         while (!request->IsDone()) {
             Show(LocalSetting->Format(6, request->Progress()));
             co_await NextFrame{};
         }
         if (!request->Succeeded()) {
+            Logger::Instance().Error("Download '{0}' fail: {1}", source, request->Error());
             Show(LocalSetting->Format(7, request->Error()));
             co_return;
         }
@@ -214,6 +218,7 @@ Routine SettingLoadScreen::LoadFromWwwSerializationFile(std::string url) {
     }
     Show(LocalSetting->Format(9, progress()));
     if (auto error = job->error()) {
+        Logger::Instance().Error("Load '{0}' fail: {1}", source, Message(error));
         Show(LocalSetting->Format(10, Message(error)));
         co_return;
     }

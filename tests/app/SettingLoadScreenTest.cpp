@@ -1,11 +1,13 @@
 // The game-data screen: XML tables, built in or from a web folder (a broken one stops the chain
-// with text 2), and a snapshot URL that fails, so the shipped copy is read.
+// with text 2), a snapshot URL that fails, so the shipped copy is read, and snapshots that cannot
+// be used, which stop the chain with their text and a log line naming where they came from.
 #include "app/Loading/SettingLoadScreen.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+#include <algorithm>
 #include <functional>
 #include <chrono>
 #include <random>
@@ -24,6 +26,7 @@
 #include "gamecore/StageSystem/StageSetting.h"
 #include "platform/Device/HeadlessDevice.h"
 #include "platform/Http/ScriptedHttpClient.h"
+#include "tests/app/LogCapture.h"
 #include "tests/gamecore/GameDataFixture.h"
 #include "ui/UIHost.h"
 
@@ -153,6 +156,68 @@ TEST_F(SettingLoadScreenTest, ASnapshotThatCannotBeFetchedIsReadFromTheShippedCo
     EXPECT_EQ(m_Http->Sent()[0].Url.rfind("http://cdn/linux/setting.dat?v=", 0), 0u);
     fs::remove_all(streaming);
 }
+
+// A snapshot that cannot be used stops on its error text, and the log says where it came from
+// and what was wrong.
+struct SnapshotFailure {
+    const char* Name;
+    // The CDN's answer; none: it fails, and no copy is shipped either.
+    std::string (*Body)();
+    const char* Text;     // the error text's id, as the fallback text table shows it
+    const char* LogLine;  // the start of the error line
+};
+
+void PrintTo(const SnapshotFailure& c, std::ostream* out) { *out << c.Name; }
+
+class SnapshotFailureTest : public SettingLoadScreenTest, public testing::WithParamInterface<SnapshotFailure> {};
+
+std::string ValidSnapshot() {
+    GameCore::GameSettingContext context(GameCore::GameSettingContext::ClientOptions());
+    GameCore::Testing::LoadGameData(context);
+    MemoryStream stream;
+    context.SaveToSerializeStream(stream);
+    const auto bytes = stream.ToArray();
+    context.Clear();
+    GameCore::Testing::ClearProcessWideIndexes();
+    return std::string(bytes.begin(), bytes.end());
+}
+
+TEST_P(SnapshotFailureTest, StopsOnItsTextAndLogsTheSourceAndTheError) {
+    const SnapshotFailure& c = GetParam();
+    const fs::path streaming = fs::temp_directory_path() / ("velmo-slsf-" + std::to_string(std::random_device{}()));
+    fs::create_directories(streaming);
+    AppPaths::SetStreamingAssetsPath(streaming.string());
+    m_Option->SettingSource = SettingSource::SerializedPackageFileWithUrl;
+    m_Option->SettingUrl = "http://cdn/{0}/setting.dat";
+    if (c.Body) m_Http->Script("http://cdn/linux/setting.dat", Platform::ScriptedHttpClient::Ok(c.Body()));
+    // The progress texts; the error texts stay missing, so Run stops on them.
+    Register("LocalSetting/string", R"(<root><string id="4" text="start" /><string id="5" text="fetching {0}" />)"
+                                    R"(<string id="6" text="reading {0}" /><string id="8" text="parse" />)"
+                                    R"(<string id="9" text="parsing {0}" /></root>)");
+    LogCapture log;
+    std::string last;
+    EXPECT_FALSE(Run(last));
+    EXPECT_EQ(last.rfind(std::string("string#") + c.Text + " ", 0), 0u) << last;
+    const auto lines = log.Lines();
+    const bool logged = std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return l.rfind(c.LogLine, 0) == 0; });
+    EXPECT_TRUE(logged) << c.LogLine;
+    if (!c.Body) {
+        EXPECT_TRUE(log.Contains("With cdn download failed")) << "the CDN failure is logged before the fallback";
+    }
+    fs::remove_all(streaming);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Snapshots, SnapshotFailureTest,
+    testing::Values(
+        SnapshotFailure{"Unreachable", nullptr, "7", "Download 'file://"},
+        SnapshotFailure{"Empty", [] { return std::string(); }, "10", "Load 'http://cdn/linux/setting.dat?v="},
+        SnapshotFailure{"Truncated", [] { return ValidSnapshot().substr(0, 4000); }, "10", "Load 'http://cdn/linux/setting.dat?v="},
+        SnapshotFailure{"AnErrorPage", [] { return std::string("<html><body>502 Bad Gateway</body></html>"); }, "10",
+                        "Load 'http://cdn/linux/setting.dat?v="},
+        SnapshotFailure{"AHugeRowCount", [] { return std::string("\xFE\xFF\xFF\x7F\0\0\0\0", 8); }, "10",
+                        "Load 'http://cdn/linux/setting.dat?v="}),
+    [](const testing::TestParamInfo<SnapshotFailure>& info) { return std::string(info.param.Name); });
 
 }  // namespace
 }  // namespace Velmo::Testing
