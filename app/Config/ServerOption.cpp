@@ -56,7 +56,15 @@ Routine ServerOption::LoadConnection(std::function<void(std::shared_ptr<GameCore
     }
     if (!text) co_return;
     Console::log(*text);
-    auto row = FirstConnection(*text);
+    std::shared_ptr<GameCore::ConnectionSetting> row;
+    try {
+        row = FirstConnection(*text);
+    } catch (const std::exception& e) {
+        // No row: the caller takes its no-connection road (the login's alert, and the next touch
+        // reads the file again).
+        Console::error(std::string("Connection file cannot be read: ") + e.what());
+        co_return;
+    }
     if (!row) {
         Console::error("Not Connection item");
         co_return;

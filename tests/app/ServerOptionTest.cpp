@@ -102,12 +102,32 @@ TEST_F(ServerOptionTest, AMissingOrNonTextLocalResourceLoadsNothing) {
     EXPECT_TRUE(console.contains("Load connection fail with local source."));
 }
 
-TEST_F(ServerOptionTest, MalformedXmlRaisesTheReadersError) {
-    SetLocalFile(R"(<root><connection Id="2" Host="h" Port="70000"/></root>)");
+// A file whose numbers cannot be read gives no row and says why; the routine itself ends normally,
+// so the login that waits on it can show its alert and try again on the next touch.
+struct UnreadableCase {
+    const char* Name;
+    const char* Xml;
+    const char* Field;
+};
+
+class ServerOptionUnreadableTest : public ServerOptionTest, public testing::WithParamInterface<UnreadableCase> {};
+
+TEST_P(ServerOptionUnreadableTest, LoadsNothingAndNamesWhatWasWrong) {
+    SetLocalFile(GetParam().Xml);
     Engine::ScopedConsoleCapture console;
     EXPECT_TRUE(Load().empty());
-    EXPECT_TRUE(console.contains("Port"));
+    EXPECT_TRUE(console.contains("Connection file cannot be read:"));
+    EXPECT_TRUE(console.contains(GetParam().Field));
+    EXPECT_FALSE(console.contains("failed:")) << "the routine must not end with an error";
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Unreadable, ServerOptionUnreadableTest,
+    testing::Values(UnreadableCase{"PortOutOfRange", R"(<root><connection Id="2" Host="h" Port="70000"/></root>)", "Port"},
+                    UnreadableCase{"PortNotANumber", R"(<root><connection Id="2" Host="h" Port="web"/></root>)", "Port"},
+                    UnreadableCase{"NegativePort", R"(<root><connection Id="2" Host="h" Port="-1"/></root>)", "Port"},
+                    UnreadableCase{"IdNotANumber", R"(<root><connection Id="two" Host="h" Port="7001"/></root>)", "Id"}),
+    [](const testing::TestParamInfo<UnreadableCase>& info) { return std::string(info.param.Name); });
 
 struct UrlCase {
     const char* Name;
