@@ -4,6 +4,7 @@
 #include "app/GameMainObject.h"
 #include "app/Handlers/CharacterProtocolHandle.h"
 #include "app/Handlers/ContinueProtocolHandler.h"
+#include "app/Login/LoadPhaseWatch.h"
 #include "app/Login/TransferPassword.h"
 #include "app/Managers/Character.h"
 #include "app/Network/Network.h"
@@ -180,13 +181,7 @@ Routine LoginWnd::LoginRoutine() {
             MaskObj = mask;
         }
     }
-    auto request = std::make_shared<C2M_ClientLogin>();
-    request->Account = PlayerPrefsManager::PlayerAccount();
-    request->ProtocolHash = network->ProtocolSerializer() ? network->ProtocolSerializer()->ProtocolHash() : 0;
-    request->Platform = PlatformNative::LoginPlatform();
-    request->DeviceId = PlatformNative::DeviceUniqueIdentifier();
-    GameMainObject* root = GData::gameMainObject.get();
-    request->InviterId = root ? root->RecommendInviteId : std::string();
+    auto request = BuildLoginRequest();
     const Ref<LoginWnd> self(this);
     network->Send<M2C_ClientLogin>(
         std::move(request),
@@ -194,6 +189,25 @@ Routine LoginWnd::LoginRoutine() {
             if (self) self->LoginTimeout();
         },
         LoginTimeoutSecs);
+}
+
+std::shared_ptr<C2M_ClientLogin> LoginWnd::BuildLoginRequest() {
+    auto request = std::make_shared<C2M_ClientLogin>();
+    request->Account = PlayerPrefsManager::PlayerAccount();
+    request->ProtocolHash = Network::ProtocolHash();
+    request->Platform = PlatformNative::LoginPlatform();
+    request->DeviceId = PlatformNative::DeviceUniqueIdentifier();
+    GameMainObject* root = GData::gameMainObject.get();
+    request->InviterId = root ? root->RecommendInviteId : std::string();
+    return request;
+}
+
+void LoginWnd::ApplyLogin(const M2C_ClientLogin& message) {
+    if (message.Data && PlayerPrefsManager::PlayerAccount() != Velmo::StrOrEmpty(message.Data->Account))
+        PlayerPrefsManager::SetPlayerAccount(Velmo::StrOrEmpty(message.Data->Account));
+    GData::Character().LoadAccountData(message.Data);
+    PlayerPrefsManager::SetPlayerName(GData::Character().Name());
+    GData::SetServerTime(message.ServerTime);
 }
 
 void LoginWnd::LoginTimeout() {
@@ -224,13 +238,10 @@ void LoginWnd::LoginSuccess(const M2C_ClientLogin& message) {
 void LoginWnd::ChangeToMainScreen(std::shared_ptr<const M2C_ClientLogin> message) {
     const Ref<LoginWnd> self(this);
     const auto handOver = [self, message] {
-        if (message->Data && PlayerPrefsManager::PlayerAccount() != Velmo::StrOrEmpty(message->Data->Account))
-            PlayerPrefsManager::SetPlayerAccount(Velmo::StrOrEmpty(message->Data->Account));
-        GData::Character().LoadAccountData(message->Data);
-        PlayerPrefsManager::SetPlayerName(GData::Character().Name());
-        GData::SetServerTime(message->ServerTime);
+        ApplyLogin(*message);
         if (EscapeManager* escape = UIHost::EscapeStack()) escape->RemoveEvent();
         MainScreen::CheckLoadTheOpenMainScreen();
+        LoadPhaseWatch::Start();
         if (self) destroy(&self->sceneObject());
         AssetCatalogue::instance().unloadUnusedAssets();
     };

@@ -69,6 +69,11 @@ public:
     // The login request went unanswered: the mask goes and a touch tries again.
     void LoginTimeout();
 
+    // The login request of this device and stored account.
+    static std::shared_ptr<GameCore::CharacterSystem::Protocols::C2M_ClientLogin> BuildLoginRequest();
+    // Hands an accepted login's account, name and server time to the hub.
+    static void ApplyLogin(const GameCore::CharacterSystem::Protocols::M2C_ClientLogin& message);
+
     bool LoginRunning() const { return m_LoginStarted; }
 
     void visitRefs(Velmo::Engine::RefVisitor& v) override;

@@ -5,27 +5,16 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <utility>
 
 #include "app/Managers/Character.h"
 #include "app/Managers/CoinManager.h"
 #include "app/Stores/IGuideStore.h"
 #include "core/System/Errors.h"
 #include "gamecore/CharacterSystem/Protocols/Structure/AccountData.h"
+#include "tests/app/FakeStores.h"
 
 namespace Velmo::Testing {
 namespace {
-
-// A store for any slot; each instance counts as a fresh build.
-template <StoreSlot S>
-struct FakeStore : ClientStore {
-    static constexpr StoreSlot Slot = S;
-    static inline int Builds = 0;
-    bool Loaded = false;
-    FakeStore() { ++Builds; }
-    bool DataLoaded() const override { return Loaded; }
-    void ResetDataLoaded() override { Loaded = false; }
-};
 
 struct FakeGuide final : IGuideStore {
     bool Loaded = false;
@@ -36,33 +25,22 @@ struct FakeGuide final : IGuideStore {
     uint32_t NeedDispersionGuideGroupId() const override { return 0; }
 };
 
-constexpr size_t SlotCount = static_cast<size_t>(StoreSlot::Count);
-
-template <size_t... I>
-void InstallEveryFake(std::index_sequence<I...>) {
-    (GData::Install<FakeStore<static_cast<StoreSlot>(I)>>(), ...);
-}
-
 class GDataSlotsTest : public testing::Test {
 protected:
     GDataSlotsTest() {
         GData::UninstallAll();
         GData::Reset();
-        InstallEveryFake(std::make_index_sequence<SlotCount>{});
+        InstallFakeStores();
     }
     ~GDataSlotsTest() override {
         GData::UninstallAll();
         GData::Reset();
     }
 
-    template <size_t... I>
-    static void SetAll(bool loaded, std::index_sequence<I...>) {
-        ((GData::Get<FakeStore<static_cast<StoreSlot>(I)>>().Loaded = loaded), ...);
-    }
     static void LoadEverything() {
         GData::Character().LoadAccountData(std::make_shared<GameCore::CharacterSystem::Protocols::Structure::AccountData>());
         GData::CoinManager().LoadCoinData(std::make_shared<GameCore::CoinSystem::CoinBase::CoinRecord>());
-        SetAll(true, std::make_index_sequence<SlotCount>{});
+        SetFakeStoresLoaded(true);
     }
 };
 

@@ -1,0 +1,114 @@
+#include "app/Login/LoadPhaseWatch.h"
+
+#include <exception>
+#include <memory>
+#include <string>
+
+#include "app/GData.h"
+#include "app/Handlers/CharacterProtocolHandle.h"
+#include "app/Login/LoginWnd.h"
+#include "app/Network/Network.h"
+#include "app/Screens/ChangeMask.h"
+#include "app/Screens/MainScreen.h"
+#include "core/Loggers/Logger.h"
+#include "gamecore/CharacterSystem/Protocols/CharacterProtocols.h"
+#include "ui/Dialogs/AlertWnd.h"
+
+using GameCore::CharacterSystem::Protocols::M2C_ClientLogin;
+using Velmo::Engine::NextFrame;
+using Velmo::Engine::Ref;
+using Velmo::Engine::Routine;
+using Velmo::Loggers::Logger;
+
+namespace {
+
+Velmo::Engine::RoutineHandle g_Watch;
+
+constexpr uint32_t ConnectFailTextId = 1105;
+
+enum class Relogin { Waiting, Accepted, Refused, Unanswered };
+
+}  // namespace
+
+void LoadPhaseWatch::Start() {
+    if (Running()) return;
+    g_Watch = GData::StartCoroutine(Watch());
+}
+
+bool LoadPhaseWatch::Running() { return g_Watch.isRunning(); }
+
+void LoadPhaseWatch::Stop() {
+    if (Running()) GData::StopCoroutine(g_Watch);
+    g_Watch = {};
+}
+
+Routine LoadPhaseWatch::Watch() {
+    bool waitForLoads = true;
+    while (true) {
+        if (waitForLoads) {
+            const float start = GData::RealtimeSinceStartup();
+            bool dropped = false;
+            while (!GData::IsAllDataLoad()) {
+                const Network* network = Network::Instance();
+                if (!network) co_return;
+                dropped = !network->Connected();
+                if (dropped || GData::RealtimeSinceStartup() - start >= TimeoutSecs) break;
+                co_await NextFrame{};
+            }
+            if (GData::IsAllDataLoad()) co_return;
+            Logger::Instance().Warning(dropped ? "The connection ended before the account data arrived; logging in again."
+                                               : "The account data did not all arrive in time; logging in again.");
+        }
+        const Ref<Network> network(Network::Instance());
+        if (!network) co_return;
+        network->Close();
+        GData::ResetIsLoad();
+        Ref<ChangeMask> mask;
+        if (ChangeMask* created = ChangeMask::Create(GData::WorldParent.get())) {
+            created->Mask = ChangeMask::MaskType::CONNECTING;
+            created->NeedBlur = false;
+            mask = created;
+        }
+        Routine connect = network->Connect();
+        co_await std::move(connect);
+        if (!network || !network->Connected()) {
+            if (mask) mask->Out(nullptr);
+            Logger::Instance().Warning("Network not connected.");
+            // The alert's button tries again; the watch that showed it has ended.
+            AlertWnd::Create(ConnectFailTextId, 0, [] { Start(); });
+            co_return;
+        }
+        auto outcome = std::make_shared<Relogin>(Relogin::Waiting);
+        auto accepted = std::make_shared<std::shared_ptr<const M2C_ClientLogin>>();
+        const auto successId = CharacterProtocolHandle::ClientLoginSuccessAction().Subscribe([outcome, accepted](const M2C_ClientLogin& m) {
+            *accepted = std::make_shared<const M2C_ClientLogin>(m);
+            *outcome = Relogin::Accepted;
+        });
+        const auto failId = CharacterProtocolHandle::ClientLoginFailAction().Subscribe([outcome] { *outcome = Relogin::Refused; });
+        try {
+            network->Send<M2C_ClientLogin>(
+                LoginWnd::BuildLoginRequest(),
+                [outcome] {
+                    if (*outcome == Relogin::Waiting) *outcome = Relogin::Unanswered;
+                },
+                TimeoutSecs);
+        } catch (const std::exception& e) {
+            // The connection ended between the connect and the send: try again.
+            Logger::Instance().Warning("Login not sent: {0}", std::string(e.what()));
+            *outcome = Relogin::Unanswered;
+        }
+        while (*outcome == Relogin::Waiting) co_await NextFrame{};
+        CharacterProtocolHandle::ClientLoginSuccessAction().Unsubscribe(successId);
+        CharacterProtocolHandle::ClientLoginFailAction().Unsubscribe(failId);
+        if (mask) mask->Out(nullptr);
+        if (*outcome == Relogin::Refused) co_return;
+        if (*outcome == Relogin::Unanswered) {
+            Logger::Instance().Warning("Login timeout.");
+            waitForLoads = false;
+            continue;
+        }
+        LoginWnd::ApplyLogin(**accepted);
+        MainScreen::CheckLoadTheOpenMainScreen();
+        waitForLoads = true;
+    }
+}
