@@ -203,15 +203,17 @@ void Network::Replay(WaitSend send) {
     else Send(std::move(send.Protocol));
 }
 
-void Network::AbandonWaitSendProtocols() {
-    auto stranded = std::move(WaitSendProtocolActions);
+void Network::AbandonWaitSendProtocols(bool onlyWithReplyType) {
+    auto queued = std::move(WaitSendProtocolActions);
     WaitSendProtocolActions.clear();
+    std::vector<WaitSend> stranded;
+    for (auto& send : queued) {
+        if (onlyWithReplyType && !send.ReplyType) WaitSendProtocolActions.push_back(std::move(send));
+        else stranded.push_back(std::move(send));
+    }
     for (auto& send : stranded) {
-        if (send.ReplyType) {
-            if (send.OnTimeout) send.OnTimeout();
-        } else {
-            Logger::Instance().Warning("Queued protocol dropped: {0}", send.Protocol->ToString());
-        }
+        Logger::Instance().Warning("Queued protocol dropped: {0}", send.Protocol->ToString());
+        if (send.ReplyType && send.OnTimeout) send.OnTimeout();
     }
 }
 
@@ -329,6 +331,8 @@ void Network::SendClientReconnect() {
 }
 
 void Network::SendClientReconnectTimeout() {
+    // The queued requests' replies cannot come within their time-outs now.
+    AbandonWaitSendProtocols(true);
     const Ref<Network> self(this);
     const auto again = [self] {
         if (self) self->SendClientReconnect();

@@ -132,9 +132,11 @@ private:
     bool TrySendToClient(const std::shared_ptr<const ProtocolBase>& protocol);
     void QueueAndReconnect(WaitSend send);
     void Replay(WaitSend send);
-    // Takes every queued send out: those with a reply type run their time-out action, the others
-    // are dropped with a log line. Used when a reconnect is refused or abandoned.
-    void AbandonWaitSendProtocols();
+    // Takes the queued sends out, each logged with its type; those with a reply type run their
+    // time-out action. Every send goes when a reconnect is refused or abandoned; when its reply is
+    // missing, only those with a reply type go (their time-out has passed) and the others wait
+    // for the reconnect asked again.
+    void AbandonWaitSendProtocols(bool onlyWithReplyType = false);
     void ProtocolHandle();
     void CancelTimeout(const TypeInfo& replyType);
     Velmo::Engine::Routine WaitResponseOrCallTimeout(const TypeInfo* replyType, std::function<void()> onTimeout,

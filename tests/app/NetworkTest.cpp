@@ -1,5 +1,7 @@
 #include "app/Network/Network.h"
 
+#include <algorithm>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -100,6 +102,14 @@ protected:
     }
 
     double Now() const { return m_Scene.time().unscaledTime; }
+
+    // The queued renames logged as dropped.
+    int Dropped() const {
+        const auto lines = m_Log.Lines();
+        return static_cast<int>(std::count_if(lines.begin(), lines.end(), [](const std::string& l) {
+            return l.rfind("Queued protocol dropped: \"GameCore.CharacterSystem.Protocols.C2M_ReName\"", 0) == 0;
+        }));
+    }
 
     // A connected scripted client made current through the connect routine.
     std::shared_ptr<ScriptedProtocolClient> Connect() {
@@ -416,7 +426,8 @@ TEST_P(NetworkRefusedReconnectTest, AlertsAndTakesTheStrandedSendsOut) {
     EXPECT_EQ(AlertWnd::Instance->CommentText->text(), "string#1010");
     EXPECT_EQ(m_Network->WaitSendProtocolCount(), 0u);
     EXPECT_EQ(timeouts, 1);
-    EXPECT_TRUE(m_Log.Contains("Queued protocol dropped: \"GameCore.CharacterSystem.Protocols.C2M_ReName\""));
+    // Both are named, the one waiting for a reply too.
+    EXPECT_EQ(Dropped(), 2);
     EXPECT_EQ(client->SentOf<C2M_ReName>().size(), 0u);
     AlertWnd::Instance->ClickOkBtn();
 
@@ -502,10 +513,16 @@ TEST_F(NetworkTest, AMissingConnectionRowFailsTheReconnect) {
     EXPECT_NE(OpenYesNo(), nullptr);
 }
 
+// A missing reconnect reply: the queued requests that wait for a reply end with their time-out
+// action and a log line naming them; those without one wait for the reconnect asked again.
 TEST_F(NetworkTest, AMissingReconnectReplyAsksAgainWithoutLimit) {
+    int timeouts = 0;
+    m_Network->Send<M2C_ReName>(Rename("with reply"), Count(timeouts), 10.0f);
     m_Network->Send(Rename("x"));
     auto client = RunReconnect();
     m_Clock.advance(10.1f);
+    EXPECT_EQ(timeouts, 1);
+    EXPECT_EQ(Dropped(), 1);
     ASSERT_NE(AlertWnd::Instance, nullptr);
     EXPECT_EQ(AlertWnd::Instance->CommentText->text(), "string#1014");
     EXPECT_EQ(AlertWnd::Instance->OkBtnText->text(), "string#1002");
@@ -516,6 +533,11 @@ TEST_F(NetworkTest, AMissingReconnectReplyAsksAgainWithoutLimit) {
     AlertWnd::Instance->CloseWnd();
     EXPECT_EQ(client->SentOf<C2M_ClientReconnect>().size(), 3u);
     EXPECT_EQ(m_Network->WaitSendProtocolCount(), 1u);
+    client->PushReceive(ReconnectReply(ClientReconnectResult::Success));
+    m_Clock.frames(1);
+    ASSERT_EQ(client->SentOf<C2M_ReName>().size(), 1u);
+    EXPECT_EQ(client->SentOf<C2M_ReName>()[0]->UpdateName, std::string("x"));
+    EXPECT_EQ(timeouts, 1);
 }
 
 // A client that is present but no longer connected refuses sends with "Client not connected.";
