@@ -72,9 +72,9 @@ void AfterSolidMask(MainScreen::Action next) {
 void BuildMainScreen(SceneObject& root) {
     WindowBuilder<MainScreen> b(root);
     b.image("MainBackground", &MainScreen::MainBackground).sceneObject().setActive(false);
-    if (auto mask = AssetCatalogue::instance().load<Prefab>(ChangeMask::Path))
-        if (const ChangeMask* source = mask->component<ChangeMask>())
-            b.bind(&MainScreen::ChangeMaskPrefab, *const_cast<ChangeMask*>(source));
+    const auto mask = AssetCatalogue::instance().load<Prefab>(ChangeMask::Path);
+    if (const ChangeMask* source = mask ? mask->component<ChangeMask>() : nullptr)
+        b.bind(&MainScreen::ChangeMaskPrefab, *const_cast<ChangeMask*>(source));
 
     SceneObject& bubbleRoot = b.object("Templates/BubbleChangeMask");
     auto& bubbleMask = bubbleRoot.addComponent<BubbleChangeMask>();

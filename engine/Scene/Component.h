@@ -9,6 +9,7 @@
 #include <concepts>
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -48,7 +49,8 @@ public:
     void stopAllRoutines();
 
     // Records a handle field (a Ref, a vector of Refs or a UIEvent) that a builder filled: copies
-    // of this component remap it into the copy. Recording a field again changes nothing.
+    // of this component remap it into the copy. Recording a field again changes nothing; a field
+    // of a class this component is not throws.
     template <class Owner, class F>
         requires std::derived_from<Owner, Component>
     void recordRef(F Owner::*field);
@@ -107,6 +109,8 @@ template <class Owner, class F>
     requires std::derived_from<Owner, Component>
 void Component::recordRef(F Owner::*field)
 {
+    if (!dynamic_cast<Owner*>(this))
+        throw std::logic_error("recordRef: the component does not hold that field.");
     const MemberRef<Owner, F> entry(field);
     if (m_Recorded)
         for (const auto& r : *m_Recorded)

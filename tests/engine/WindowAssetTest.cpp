@@ -236,6 +236,9 @@ TEST(WindowBuilderTest, RecordingOnACopyLeavesTheTemplateAlone)
     FieldsWnd& fromCopy = scene.instantiate(copy, nullptr);
     EXPECT_EQ(fromCopy.Caption.get(), &At<Label>(fromCopy, "Panel/Caption"));
     EXPECT_EQ(fromCopy.Title.get(), &At<Label>(fromCopy, "Panel/Title"));
+
+    Component& other = ObjectAt(copy, "Panel/Title").addComponent<Part>();
+    EXPECT_THROW(other.recordRef(&FieldsWnd::Caption), std::logic_error);
 }
 
 TEST_F(WindowAssetTest, MissingAssetCreatesNothing)
