@@ -89,7 +89,8 @@ void GameMainObject::CheckBundleLoad() {
 }
 
 Routine GameMainObject::BundleLoad(ServerOption* option) {
-    co_await Velmo::AssetBundles::AssetBundleManager::Instance().Initialize(*option);
+    Routine initialize = Velmo::AssetBundles::AssetBundleManager::Instance().Initialize(*option);
+    co_await std::move(initialize);
     const Ref<GameMainObject> self(this);
     // Named, not temporaries of the awaiting expression: GCC 12 destroys those twice across the
     // suspension.

@@ -45,7 +45,8 @@ const GameCore::ExpSetting* NextLevelRow(int32_t level) {
 }  // namespace
 
 Routine MainWnd::Create(Velmo::Engine::SceneObject& parent) {
-    co_await WindowLoader::Load<MainWnd>(Path, &parent, nullptr, [](MainWnd& w) { Instance = &w; });
+    Routine load = WindowLoader::Load<MainWnd>(Path, &parent, nullptr, [](MainWnd& w) { Instance = &w; });
+    co_await std::move(load);
 }
 
 void MainWnd::start() {

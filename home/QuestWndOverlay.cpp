@@ -27,5 +27,6 @@ Routine QuestWndOverlay::CreateSingleton(Velmo::Engine::SceneObject& parent) {
         Instance->sceneObject().setActive(true);
         co_return;
     }
-    co_await WindowLoader::Load<QuestWndOverlay>(Path, &parent, nullptr, [](QuestWndOverlay& w) { Instance = &w; });
+    Routine load = WindowLoader::Load<QuestWndOverlay>(Path, &parent, nullptr, [](QuestWndOverlay& w) { Instance = &w; });
+    co_await std::move(load);
 }

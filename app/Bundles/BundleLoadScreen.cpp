@@ -38,16 +38,16 @@ void BuildBundleLoadScreen(SceneObject& root) {
 
     SceneObject& cover = b.object("Templates/HeaderFooterCover");
     auto& coverComponent = cover.addComponent<HeaderFooterCover>();
-    coverComponent.ProgressText = &cover.createChild("ProgressText").addComponent<Label>();
-    coverComponent.ProgressImage = &cover.createChild("ProgressImage").addComponent<Image>();
+    b.bind(coverComponent, &HeaderFooterCover::ProgressText, cover.createChild("ProgressText").addComponent<Label>());
+    b.bind(coverComponent, &HeaderFooterCover::ProgressImage, cover.createChild("ProgressImage").addComponent<Image>());
     cover.setActive(false);
-    b.window().HeaderFooterCoverPrefab = &coverComponent;
+    b.bind(&BundleLoadScreen::HeaderFooterCoverPrefab, coverComponent);
 
     SceneObject& show = b.object("Templates/LoadShowHeroWnd");
     auto& showComponent = show.addComponent<LoadShowHeroWnd>();
-    showComponent.HeroPic = &show.createChild("HeroPic").addComponent<Image>();
+    b.bind(showComponent, &LoadShowHeroWnd::HeroPic, show.createChild("HeroPic").addComponent<Image>());
     show.setActive(false);
-    b.window().LoadShowHeroWndPrefab = &showComponent;
+    b.bind(&BundleLoadScreen::LoadShowHeroWndPrefab, showComponent);
     root.setActive(false);
 }
 
@@ -148,21 +148,10 @@ void HeaderFooterCover::SetProgressValue(float value) {
     if (ProgressImage) ProgressImage->setFillAmount(value);
 }
 
-void HeaderFooterCover::visitRefs(RefVisitor& v) {
-    Component::visitRefs(v);
-    v(ProgressText);
-    v(ProgressImage);
-}
-
 void HeaderFooterCover::start() {
     SetProgressDescription("");
     SetProgressValue(0.0f);
     Started = true;
-}
-
-void LoadShowHeroWnd::visitRefs(RefVisitor& v) {
-    Component::visitRefs(v);
-    v(HeroPic);
 }
 
 void LoadShowHeroWnd::start() {
@@ -206,9 +195,6 @@ Routine BundleLoadScreen::CreateThenWaitDestroy(Ref<SceneObject> parent, std::sh
 
 void BundleLoadScreen::visitRefs(RefVisitor& v) {
     Component::visitRefs(v);
-    v(HeaderFooterCoverPrefab);
-    v(LoadShowHeroWndPrefab);
-    v(ConnectingWord);
     v(HeaderFooter);
 }
 
@@ -280,7 +266,8 @@ Routine BundleLoadScreen::Run() {
     const Ref<LoadShowHeroWnd> showRef(show);
     while ((HeaderFooter && !HeaderFooter->Started) || (showRef && !showRef->Started)) co_await NextFrame{};
 
-    co_await Measure();
+    Routine measure = Measure();
+    co_await std::move(measure);
 
     if (!LoadBundleFromNetowrkInfos.empty()) {
         if (FilterInfo && FilterInfo->NeedDownloadAsk()) {
@@ -295,9 +282,11 @@ Routine BundleLoadScreen::Run() {
                 co_return;
             }
         }
-        co_await Download();
+        Routine download = Download();
+        co_await std::move(download);
     }
-    co_await CopyStreamingAssets();
+    Routine copy = CopyStreamingAssets();
+    co_await std::move(copy);
 }
 
 Routine BundleLoadScreen::Measure() {

@@ -67,7 +67,6 @@ public:
     void SetProgressDescription(std::string text);
     float ProgressValue() const { return ProgressImage ? ProgressImage->fillAmount() : 0.0f; }
     void SetProgressValue(float value);
-    void visitRefs(Velmo::Engine::RefVisitor& v) override;
 
 protected:
     void start() override;
@@ -87,7 +86,6 @@ public:
     // A drag event's horizontal movement; EndDrag releases the lock.
     void OnDrag(float deltaX);
     void OnEndDrag() { DragLock = false; }
-    void visitRefs(Velmo::Engine::RefVisitor& v) override;
 
 protected:
     void start() override;
@@ -131,6 +129,7 @@ public:
     void UpdateProcess(int64_t sizeCurrent, int64_t sizeTotal, const std::string& formatString, bool needChangeToDataSize);
     void Delete();
 
+    // The cover it copies at run time; the builder records the fields it fills.
     void visitRefs(Velmo::Engine::RefVisitor& v) override;
 
 protected:

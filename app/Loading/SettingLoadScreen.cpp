@@ -37,7 +37,7 @@ void BuildSettingLoadScreen(SceneObject& root) {
         tween.to = Vector3(static_cast<float>(i) * 30.0f, 20.0f, 0.0f);
         tween.duration = 0.2f;
         tween.delay = static_cast<float>(i) * 0.1f;
-        b.window().JumpTextTweens.push_back(&tween);
+        b.append(&SettingLoadScreen::JumpTextTweens, tween);
     }
     root.setActive(false);
 }
@@ -121,12 +121,6 @@ Routine SettingLoadScreen::CreateThenWaitDestroy(Ref<SceneObject> parent, std::f
     screen.sceneObject().setActive(true);
 }
 
-void SettingLoadScreen::visitRefs(RefVisitor& v) {
-    Component::visitRefs(v);
-    v(ProgressText);
-    for (auto& tween : JumpTextTweens) v(tween);
-}
-
 void SettingLoadScreen::start() { startRoutine(Run()); }
 
 void SettingLoadScreen::update() { AnimateLetters(JumpTextTweens); }
@@ -139,8 +133,10 @@ void SettingLoadScreen::Show(std::string text) {
 
 Routine SettingLoadScreen::Run() {
     SetSleep(Velmo::Platform::SleepTimeout::NeverSleep);
-    co_await LoadLocalSetting();
-    co_await LoadSetting();
+    Routine local = LoadLocalSetting();
+    co_await std::move(local);
+    Routine load = LoadSetting();
+    co_await std::move(load);
 }
 
 Routine SettingLoadScreen::LoadLocalSetting() {
@@ -173,9 +169,10 @@ Routine SettingLoadScreen::LoadSetting() {
     const std::string platform = Velmo::AssetBundles::NamingPaths::NormalizeBundleName(
         Velmo::AssetBundles::NamingPaths::GetPlatformName());
     const std::string url = Velmo::Text::Format(format, platform, PlatformNative::Instance().VersionCode());
-    if (source == ::SettingSource::SerializedPackageFileWithUrl) co_await LoadFromWwwSerializationFile(url);
-    else if (source == ::SettingSource::WebPathOfXmlFiles) co_await LoadFromWwwPath(url);
-    else co_await LoadSettingFromResourceXmlFile();
+    Routine load = source == ::SettingSource::SerializedPackageFileWithUrl ? LoadFromWwwSerializationFile(url)
+                   : source == ::SettingSource::WebPathOfXmlFiles            ? LoadFromWwwPath(url)
+                                                                              : LoadSettingFromResourceXmlFile();
+    co_await std::move(load);
 }
 
 Routine SettingLoadScreen::LoadFromWwwSerializationFile(std::string url) {

@@ -36,8 +36,6 @@ public:
     Velmo::Engine::Routine LoadSettingFromResourceXmlFile();
     void LoadEnd();
 
-    void visitRefs(Velmo::Engine::RefVisitor& v) override;
-
 protected:
     void start() override;
     void update() override;

@@ -52,7 +52,7 @@ void BuildLoginWnd(SceneObject& root) {
     b.button("TermsOfService/MainServicePage/SelectArgee", &LoginWnd::ClickSelectArgee);
     b.object("TermsOfService/MainServicePage/SelectArgee/Flag", &LoginWnd::ArgeeFlag).setActive(false);
     b.button("TermsOfService/MainServicePage/ArgeeBtn", &LoginWnd::ClickArgeeServiceBtn);
-    b.window().ArgeeBtnPic = b.object("TermsOfService/MainServicePage/ArgeeBtn").getComponent<Image>();
+    b.bind(&LoginWnd::ArgeeBtnPic, *b.object("TermsOfService/MainServicePage/ArgeeBtn").getComponent<Image>());
     b.button("TermsOfService/MainServicePage/CloseBtn", &LoginWnd::CloseTermsofServicePage);
     b.object("TermsOfService/ServicePage", &LoginWnd::ServicePage).setActive(false);
     b.button("TermsOfService/ServicePage/BackBtn", &LoginWnd::BackServiceBtn);
@@ -92,18 +92,6 @@ LoginWnd* LoginWnd::Create(SceneObject* parent) {
 
 void LoginWnd::visitRefs(RefVisitor& v) {
     Component::visitRefs(v);
-    v(TweenA);
-    v(SupportWnd);
-    v(ContinueWnd);
-    v(Account);
-    v(Password);
-    v(VersionText);
-    v(FeatherParticle);
-    v(TermsOfServiceParent);
-    v(ArgeeBtnPic);
-    v(ArgeeFlag);
-    v(ServicePage);
-    v(MainServicePage);
     v(MaskObj);
 }
 
@@ -166,7 +154,8 @@ Routine LoginWnd::LoginRoutine() {
         co_return;
     }
     if (TouchAudio && GData::Sound) GData::Sound->PlaySound(TouchAudio, false, 1.0f);
-    co_await network->Connect();
+    Routine connect = network->Connect();
+    co_await std::move(connect);
     if (!network || !network->Connected()) {
         Logger::Instance().Warning("Network not connected.");
         m_LoginStarted = false;
@@ -317,7 +306,10 @@ void LoginWnd::UseContinueCode() {
 
 Routine LoginWnd::UseContinueCodeRoutine(std::string inviteId, std::string password) {
     const Ref<Network> network(Network::Instance());
-    if (network && !network->Connected()) co_await network->Connect();
+    if (network && !network->Connected()) {
+        Routine connect = network->Connect();
+        co_await std::move(connect);
+    }
     auto request = std::make_shared<C2M_UseContinueCode>();
     request->InviteId = inviteId;
     request->Password = TransferPassword::Digest(password);

@@ -76,6 +76,7 @@ public:
 
     bool LoginRunning() const { return m_LoginStarted; }
 
+    // The mask it takes at run time; the builder records the fields it fills.
     void visitRefs(Velmo::Engine::RefVisitor& v) override;
 
 protected:

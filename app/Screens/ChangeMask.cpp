@@ -21,7 +21,7 @@ void BuildChangeMask(SceneObject& root) {
     fade.duration = 0.3f;
     fade.ignoreTimeScale = true;
     fade.setEnabled(false);
-    b.window().TweenA = &fade;
+    b.bind(&ChangeMask::TweenA, fade);
     b.image("MaskImage", &ChangeMask::MaskImage);
     b.image("CirclePic", &ChangeMask::CirclePic, "change_mask_circle");
     b.object("WordPart", &ChangeMask::WordPart).setActive(false);
@@ -42,16 +42,6 @@ ChangeMask* ChangeMask::Create(SceneObject* parent) {
     ChangeMask& mask = scene->instantiate(*source, parent);
     mask.sceneObject().setActive(true);
     return &mask;
-}
-
-void ChangeMask::visitRefs(RefVisitor& v) {
-    Component::visitRefs(v);
-    v(MaskImage);
-    v(CirclePic);
-    v(WordPart);
-    v(ConnectingPic);
-    v(LoadingPic);
-    v(TweenA);
 }
 
 void ChangeMask::start() { startRoutine(Into()); }

@@ -38,8 +38,6 @@ public:
 
     void Out(std::function<void()> callBackAction);
 
-    void visitRefs(Velmo::Engine::RefVisitor& v) override;
-
 protected:
     void start() override;
     void onDestroy() override;

@@ -63,12 +63,6 @@ CreateRoleWnd* CreateRoleWnd::Create(SceneObject* parent, Vector3 position) {
     return &wnd;
 }
 
-void CreateRoleWnd::visitRefs(RefVisitor& v) {
-    Component::visitRefs(v);
-    v(NameInput);
-    v(BackgroundParticle);
-}
-
 void CreateRoleWnd::start() {
     if (BgmAudio && GData::Sound) GData::Sound->PlayBgm(BgmAudio, true);
     if (BackgroundParticle) {

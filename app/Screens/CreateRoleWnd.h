@@ -35,8 +35,6 @@ public:
     void Timeout();
     void CreateRoleCallBack(const GameCore::CharacterSystem::Protocols::M2C_CreateRole& message);
 
-    void visitRefs(Velmo::Engine::RefVisitor& v) override;
-
 protected:
     void start() override;
     void onDestroy() override;

@@ -71,10 +71,10 @@ void AfterSolidMask(MainScreen::Action next) {
 
 void BuildMainScreen(SceneObject& root) {
     WindowBuilder<MainScreen> b(root);
-    MainScreen& hub = b.window();
     b.image("MainBackground", &MainScreen::MainBackground).sceneObject().setActive(false);
-    if (auto mask = AssetCatalogue::instance().load<Prefab>(ChangeMask::Path))
-        hub.ChangeMaskPrefab = const_cast<ChangeMask*>(mask->component<ChangeMask>());
+    const auto mask = AssetCatalogue::instance().load<Prefab>(ChangeMask::Path);
+    if (const ChangeMask* source = mask ? mask->component<ChangeMask>() : nullptr)
+        b.bind(&MainScreen::ChangeMaskPrefab, *const_cast<ChangeMask*>(source));
 
     SceneObject& bubbleRoot = b.object("Templates/BubbleChangeMask");
     auto& bubbleMask = bubbleRoot.addComponent<BubbleChangeMask>();
@@ -85,27 +85,27 @@ void BuildMainScreen(SceneObject& root) {
     tween.setEnabled(false);
     bubble.addComponent<Image>().sprite = WindowBuilder<MainScreen>::spriteNamed("battle_bubble");
     bubble.setActive(false);
-    bubbleMask.Bubble = &tween;
+    b.bind(bubbleMask, &BubbleChangeMask::Bubble, tween);
     for (auto [name, field] : {std::pair{"Odd", &BubbleChangeMask::BubbleOddGrid}, std::pair{"Even", &BubbleChangeMask::BubbleEvenGrid}}) {
         auto& grid = bubbleRoot.createChild(name).addComponent<GridLayout>();
         grid.constraint = GridLayout::Constraint::FixedRowCount;
         grid.constraintCount = std::string_view(name) == "Odd" ? 6 : 5;
-        bubbleMask.*field = &grid;
+        b.bind(bubbleMask, field, grid);
     }
     bubbleRoot.setActive(false);
-    hub.BubbleChangeMaskPrefab = &bubbleMask;
+    b.bind(&MainScreen::BubbleChangeMaskPrefab, bubbleMask);
 
     SceneObject& tipRoot = b.object("Templates/AlertTip");
     auto& tip = tipRoot.addComponent<AlertTip>();
     SceneObject& part = tipRoot.createChild("MessagePart");
-    tip.MessagePart = &part.transform();
+    b.bind(tip, &AlertTip::MessagePart, part.transform());
     Label& text = part.createChild("Message").addComponent<Label>();
     text.wrap = true;
     text.transform().setSize({400.0f, 0.0f});
-    tip.MessageText = &text;
-    tip.MessageRectTransform = &text.transform();
+    b.bind(tip, &AlertTip::MessageText, text);
+    b.bind(tip, &AlertTip::MessageRectTransform, text.transform());
     tipRoot.setActive(false);
-    hub.AlertTipPrefab = &tip;
+    b.bind(&MainScreen::AlertTipPrefab, tip);
 }
 
 const AssetRegistration g_Registration(MainScreen::Path, BuildMainScreen);
@@ -595,10 +595,6 @@ void MainScreen::OpenPresidentRoomWnd(const PresidentWndInfo& info) {
 
 void MainScreen::visitRefs(RefVisitor& v) {
     Component::visitRefs(v);
-    v(MainBackground);
-    v(ChangeMaskPrefab);
-    v(BubbleChangeMaskPrefab);
-    v(AlertTipPrefab);
     v(MaskObj);
     v(Cloud);
 }

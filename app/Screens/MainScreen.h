@@ -132,6 +132,7 @@ public:
     // Forgets the hub and the battle-entry subscribers (a fresh start, for tests and tools).
     static void Reset();
 
+    // The mask and cloud it holds at run time; the builder records the fields it fills.
     void visitRefs(Velmo::Engine::RefVisitor& v) override;
 
 protected:

@@ -480,33 +480,3 @@ void SettingWnd::Unsubscribe() {
 
 void SettingWnd::onDestroy() { Unsubscribe(); }
 
-void SettingWnd::visitRefs(RefVisitor& v) {
-    Component::visitRefs(v);
-    v(HeroBody);
-    v(HeroFace);
-    v(BgmMuteBtn);
-    v(BgmLeftPress);
-    v(BgmBar);
-    v(BgmVolume);
-    v(BgmRightPress);
-    v(SoundMuteBtn);
-    v(SoundLeftPress);
-    v(SoundBar);
-    v(SoundVolume);
-    v(SoundRightPress);
-    v(VoiceMuteBtn);
-    v(VoiceLeftPress);
-    v(VoiceBar);
-    v(VoiceVolume);
-    v(VoiceRightPress);
-    v(ActivityPush);
-    v(APFullPush);
-    v(ExplorePush);
-    v(SetPasswordWnd);
-    v(ContinueConfirmWnd);
-    v(InviteId);
-    v(Password);
-    v(PasswordAgain);
-    v(PromptPush);
-    v(VitemInput);
-}

@@ -114,8 +114,6 @@ public:
     // The level text: volume x 100 rounded half to even, without decimals.
     static std::string VolumeText(float volume);
 
-    void visitRefs(Velmo::Engine::RefVisitor& v) override;
-
 protected:
     void start() override;
     void onDestroy() override;

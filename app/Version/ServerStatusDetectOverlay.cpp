@@ -58,11 +58,6 @@ void ServerStatusDetectOverlay::OpenAppStore() {
     if (const auto& device = PlatformServices::Current().Device) device->OpenUrl(*row->Value);
 }
 
-void ServerStatusDetectOverlay::visitRefs(RefVisitor& v) {
-    Component::visitRefs(v);
-    v(MaintainPic);
-}
-
 void ServerStatusDetectOverlay::start() { startRoutine(Check()); }
 
 Routine ServerStatusDetectOverlay::Check() {

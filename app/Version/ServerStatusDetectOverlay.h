@@ -22,8 +22,6 @@ public:
     // Opens the store page of the environment table, when it names one.
     static void OpenAppStore();
 
-    void visitRefs(Velmo::Engine::RefVisitor& v) override;
-
 protected:
     void start() override;
 

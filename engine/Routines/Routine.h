@@ -5,14 +5,18 @@
 //         co_await NextFrame{};                 // resume next frame
 //         co_await WaitForSeconds{0.5f};        // game time (follows the time scale)
 //         co_await WaitForSecondsRealtime{10};  // real time
-//         co_await WaitUntil{[&] { return ready; }};
-//         co_await WaitWhile{[&] { return tween.enabled(); }};
+//         while (!ready) co_await NextFrame{};  // poll a condition
 //         co_await EndOfFrame{};                // after this frame's updates and routines
 //         co_await someOperation;               // std::shared_ptr to an AsyncOperation
-//         co_await Other(img);                  // run another routine inline to its end
+//         Routine other = Other(img);
+//         co_await std::move(other);            // run another routine inline to its end
 //         co_await handle;                      // wait for a routine started elsewhere
 //     }
 //
+// GCC 12 destroys a temporary with a non-trivial destructor twice when the awaiting expression
+// suspends, so the operand of co_await is a named local (moved for a routine) or one of the
+// trivially destructible wait tags; WaitUntil and WaitWhile hold a std::function and are awaited
+// from a named local too, if at all.
 // Write routines as member or free functions; a capturing lambda coroutine dies with its lambda.
 #pragma once
 

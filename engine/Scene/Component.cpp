@@ -31,6 +31,14 @@ void Component::setEnabled(bool enabled)
         s->refresh(*this);
 }
 
+void Component::visitAllRefs(RefVisitor& visitor)
+{
+    if (m_Recorded)
+        for (const auto& r : *m_Recorded)
+            r->visit(*this, visitor);
+    visitRefs(visitor);
+}
+
 RoutineHandle Component::startRoutine(Routine routine)
 {
     Scene* s = scene();

@@ -6,9 +6,12 @@
 #include "engine/Routines/Routine.h"
 #include "engine/Scene/Object.h"
 
+#include <concepts>
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace Velmo::Engine {
 
@@ -19,8 +22,9 @@ class Scene;
 class Component : public Object {
 public:
     Component() = default;
-    // A copy keeps the enabled flag and the fields of the subclass, none of the life state.
-    Component(const Component& other) : Object(other), m_Enabled(other.m_Enabled) {}
+    // A copy keeps the enabled flag, the recorded fields and the fields of the subclass, none of
+    // the life state.
+    Component(const Component& other) : Object(other), m_Recorded(other.m_Recorded), m_Enabled(other.m_Enabled) {}
     ~Component() override = default;
 
     SceneObject& sceneObject() const { return *m_Owner; }
@@ -44,7 +48,15 @@ public:
     void stopRoutine(const RoutineHandle& handle);
     void stopAllRoutines();
 
-    // List every Ref and UIEvent field here so that template copies remap them; call the base.
+    // Records a handle field (a Ref, a vector of Refs or a UIEvent) that a builder filled: copies
+    // of this component remap it into the copy. Recording a field again changes nothing; a field
+    // of a class this component is not throws.
+    template <class Owner, class F>
+        requires std::derived_from<Owner, Component>
+    void recordRef(F Owner::*field);
+
+    // Lists the Ref and UIEvent fields that code sets up itself, which no builder records, so that
+    // copies remap them as well; call the base.
     virtual void visitRefs(RefVisitor&) {}
 
 protected:
@@ -60,6 +72,29 @@ private:
     friend class Scene;
     using Cloner = std::unique_ptr<Component> (*)(const Component&);
 
+    // One recorded field, visited on whichever copy of the component is being remapped.
+    struct RecordedRef {
+        virtual ~RecordedRef() = default;
+        virtual void visit(Component& self, RefVisitor& visitor) const = 0;
+        virtual bool sameField(const RecordedRef& other) const = 0;
+    };
+    template <class Owner, class F>
+    struct MemberRef final : RecordedRef {
+        explicit MemberRef(F Owner::*f) : field(f) {}
+        void visit(Component& self, RefVisitor& visitor) const override { visitor(static_cast<Owner&>(self).*field); }
+        bool sameField(const RecordedRef& other) const override
+        {
+            const auto* o = dynamic_cast<const MemberRef*>(&other);
+            return o && o->field == field;
+        }
+        F Owner::*field;
+    };
+    // The recorded fields and then the ones visitRefs lists.
+    void visitAllRefs(RefVisitor& visitor);
+
+    // Shared by the copies of a template; recording on a shared list copies it first.
+    std::shared_ptr<const std::vector<std::shared_ptr<const RecordedRef>>> m_Recorded;
+
     SceneObject* m_Owner = nullptr;
     Cloner m_Clone = nullptr;
     bool m_Enabled = true;
@@ -69,5 +104,22 @@ private:
     bool m_StartQueued = false;
     bool m_Destroying = false;
 };
+
+template <class Owner, class F>
+    requires std::derived_from<Owner, Component>
+void Component::recordRef(F Owner::*field)
+{
+    if (!dynamic_cast<Owner*>(this))
+        throw std::logic_error("recordRef: the component does not hold that field.");
+    const MemberRef<Owner, F> entry(field);
+    if (m_Recorded)
+        for (const auto& r : *m_Recorded)
+            if (r->sameField(entry))
+                return;
+    auto list = m_Recorded ? std::make_shared<std::vector<std::shared_ptr<const RecordedRef>>>(*m_Recorded)
+                           : std::make_shared<std::vector<std::shared_ptr<const RecordedRef>>>();
+    list->push_back(std::make_shared<const MemberRef<Owner, F>>(field));
+    m_Recorded = std::move(list);
+}
 
 } // namespace Velmo::Engine

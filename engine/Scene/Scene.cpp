@@ -138,7 +138,7 @@ SceneObject& Scene::instantiateImpl(const SceneObject& source, SceneObject* pare
         copy->setName(source.name() + "(Clone)");
     RemapVisitor remap(map);
     for (Component* c : cloned)
-        c->visitRefs(remap);
+        c->visitAllRefs(remap);
     SceneObject& ref = *copy;
     adopt(std::move(copy), parent);
     refreshSubtree(ref);

@@ -1,6 +1,8 @@
 // Writes an interface asset as one table of widgets. Each line creates an object at a path below
 // the asset's root (missing parents are created), adds its widget, stores the widget in a field of
-// the window component and binds button actions to the window's methods:
+// the window component and binds button actions to the window's methods. Every field it stores is
+// recorded on the component that holds it, so that each copy of the asset points that field at
+// its own widget; the window lists no fields for copying:
 //
 //     void BuildHelpWnd(SceneObject& root) {
 //         WindowBuilder<HelpWnd> b(root);
@@ -18,8 +20,11 @@
 #include "engine/UI/InputField.h"
 #include "engine/UI/Label.h"
 
+#include <concepts>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <vector>
 
 namespace Velmo::Engine {
 
@@ -43,7 +48,7 @@ public:
             path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
         }
         if (field)
-            m_Window.*field = current;
+            bind(field, *current);
         return *current;
     }
 
@@ -53,7 +58,7 @@ public:
     {
         C& c = object(path).template addComponent<C>();
         if (field)
-            m_Window.*field = &c;
+            bind(field, c);
         return c;
     }
 
@@ -85,13 +90,43 @@ public:
         if (action)
             b.onClick.bind(m_Window, action);
         if (field)
-            m_Window.*field = &b;
+            bind(field, b);
         return b;
     }
 
     InputField& input(std::string_view path, Ref<InputField> W::*field = nullptr)
     {
         return add<InputField>(path, field);
+    }
+
+    // Stores `target` in a handle field of the window, or of another component of the asset
+    // (`component`), and records the field there.
+    template <class Owner, class T, class U>
+        requires std::derived_from<W, Owner> && std::is_convertible_v<U*, T*>
+    void bind(Ref<T> Owner::*field, U& target)
+    {
+        bind(m_Window, field, target);
+    }
+    template <class C, class Owner, class T, class U>
+        requires std::derived_from<C, Owner> && std::derived_from<Owner, Component> && std::is_convertible_v<U*, T*>
+    static void bind(C& component, Ref<T> Owner::*field, U& target)
+    {
+        component.*field = &target;
+        component.recordRef(field);
+    }
+    // Appends `target` to a list field of the window, or of another component of the asset.
+    template <class Owner, class T, class U>
+        requires std::derived_from<W, Owner> && std::is_convertible_v<U*, T*>
+    void append(std::vector<Ref<T>> Owner::*field, U& target)
+    {
+        append(m_Window, field, target);
+    }
+    template <class C, class Owner, class T, class U>
+        requires std::derived_from<C, Owner> && std::derived_from<Owner, Component> && std::is_convertible_v<U*, T*>
+    static void append(C& component, std::vector<Ref<T>> Owner::*field, U& target)
+    {
+        (component.*field).emplace_back(&target);
+        component.recordRef(field);
     }
 
     static std::shared_ptr<Sprite> spriteNamed(std::string_view sprite)

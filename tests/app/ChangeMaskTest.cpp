@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/engine/LiveTree.h"
 #include "app/GData.h"
 #include "engine/Rendering/Renderer.h"
 #include "engine/ScriptedClock.h"
@@ -54,13 +55,13 @@ TEST_F(ChangeMaskTest, TheCallbackRunsAtTheEndOfTheFirstFrameOrOfTheFourthWithTh
         mask->NeedBlur = c.blur;
         EXPECT_EQ(CoveredAtFrame(*mask), c.frame);
         EXPECT_TRUE(mask->Started);
-        EXPECT_EQ(mask->LoadingPic->sceneObject().activeSelf(), c.type == ChangeMask::MaskType::LOADING);
-        EXPECT_EQ(mask->ConnectingPic->sceneObject().activeSelf(), c.type == ChangeMask::MaskType::CONNECTING);
-        EXPECT_TRUE(mask->WordPart->activeSelf());
+        EXPECT_EQ(ObjectAt(*mask, "WordPart/LoadingPic").activeSelf(), c.type == ChangeMask::MaskType::LOADING);
+        EXPECT_EQ(ObjectAt(*mask, "WordPart/ConnectingPic").activeSelf(), c.type == ChangeMask::MaskType::CONNECTING);
+        EXPECT_TRUE(ObjectAt(*mask, "WordPart").activeSelf());
         EXPECT_EQ(m_Scene.screen().captureCount() - capturesBefore, c.captures);
         EXPECT_EQ(m_Post->enabled(), c.blur);
         if (c.blur) {
-            EXPECT_NE(mask->MaskImage->sprite, nullptr);
+            EXPECT_NE(At<Engine::Image>(*mask, "MaskImage").sprite, nullptr);
         }
 
         bool out = false;

@@ -11,6 +11,7 @@
 #include "engine/UI/Button.h"
 #include "platform/Device/HeadlessDevice.h"
 #include "platform/Preferences/MemoryPreferences.h"
+#include "tests/engine/LiveTree.h"
 #include "ui/UIHost.h"
 
 namespace Velmo::Testing {
@@ -35,22 +36,22 @@ TEST(LoginWndTest, TheFirstTouchOpensTheTermsAndTheAcceptButtonFollowsTheBox) {
     ASSERT_NE(wnd, nullptr);
     clock.frames(2);
     wnd->Login();
-    ASSERT_TRUE(wnd->TermsOfServiceParent->activeSelf());
+    ASSERT_TRUE(ObjectAt(*wnd, "TermsOfService").activeSelf());
     EXPECT_FALSE(wnd->LoginRunning());
-    auto* accept = wnd->ArgeeBtnPic->sceneObject().getComponent<Engine::Button>();
+    auto* accept = &At<Engine::Button>(*wnd, "TermsOfService/MainServicePage/ArgeeBtn");
     EXPECT_FALSE(accept->interactable());
     wnd->ClickSelectArgee();
     EXPECT_TRUE(accept->interactable());
-    EXPECT_TRUE(wnd->ArgeeFlag->activeSelf());
+    EXPECT_TRUE(ObjectAt(*wnd, "TermsOfService/MainServicePage/SelectArgee/Flag").activeSelf());
     wnd->ClickSelectArgee();
     EXPECT_FALSE(accept->interactable());
-    EXPECT_FALSE(wnd->ArgeeFlag->activeSelf());
-    EXPECT_EQ(wnd->ArgeeBtnPic->material->shader(), wnd->GrayShader);
+    EXPECT_FALSE(ObjectAt(*wnd, "TermsOfService/MainServicePage/SelectArgee/Flag").activeSelf());
+    EXPECT_EQ(At<Engine::Image>(*wnd, "TermsOfService/MainServicePage/ArgeeBtn").material->shader(), wnd->GrayShader);
     EXPECT_FALSE(PlayerPrefsManager::IsArgeeService());
     wnd->ClickSelectArgee();
     wnd->ClickArgeeServiceBtn();
     EXPECT_TRUE(PlayerPrefsManager::IsArgeeService());
-    EXPECT_FALSE(wnd->TermsOfServiceParent->activeSelf());
+    EXPECT_FALSE(ObjectAt(*wnd, "TermsOfService").activeSelf());
     UIHost::Install(nullptr);
     PlatformServices::Install({});
     GData::Reset();

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/engine/LiveTree.h"
 #include <filesystem>
 #include <fstream>
 #include <algorithm>
@@ -77,7 +78,7 @@ protected:
             clock.frames(1);
             auto* screen = m_Canvas->getComponentInChildren<SettingLoadScreen>();
             if (!screen) continue;
-            lastText = screen->ProgressText->text();
+            lastText = LabelAt(*screen, "ProgressText");
             if (onText) onText(lastText);
             if (lastText.rfind("string#", 0) == 0) break;
             std::this_thread::yield();

@@ -4,6 +4,7 @@
 // accounts, and the failures a player meets on the way.
 #include <gtest/gtest.h>
 
+#include "tests/engine/LiveTree.h"
 #include <chrono>
 #include <filesystem>
 #include <random>
@@ -291,14 +292,14 @@ TEST_P(BootLoginStopTest, MaintenanceAndANewerVersionStopTheChainBeforeTheLogin)
     ServerStatusDetectOverlay* overlay = nullptr;
     ASSERT_TRUE(StepUntil([&] {
         overlay = Find<ServerStatusDetectOverlay>();
-        return overlay && ((overlay->MaintainPic && overlay->MaintainPic->activeSelf()) || AlertWnd::Instance);
+        return overlay && (ObjectAt(*overlay, "MaintainPic").activeSelf() || AlertWnd::Instance);
     }));
     if (c.maintenance) {
-        EXPECT_TRUE(overlay->MaintainPic->activeSelf());
+        EXPECT_TRUE(ObjectAt(*overlay, "MaintainPic").activeSelf());
     }
     if (c.alert) {
         ASSERT_TRUE(AlertWnd::Instance);
-        EXPECT_EQ(AlertWnd::Instance->CommentText->text().rfind(c.alert, 0), 0u) << AlertWnd::Instance->CommentText->text();
+        EXPECT_EQ(LabelAt(*AlertWnd::Instance, "Panel/Comment").rfind(c.alert, 0), 0u) << LabelAt(*AlertWnd::Instance, "Panel/Comment");
     }
     for (int i = 0; i < 20; ++i) m_Scene->step(0.05f);
     EXPECT_EQ(Find<LoginWnd>(), nullptr);
@@ -324,9 +325,9 @@ class BootLoginRejectTest : public BootLoginTest, public testing::WithParamInter
 TEST_P(BootLoginRejectTest, RejectedLoginsShowTheirAlertAndSendNoSecondRequest) {
     const RejectCase& c = GetParam();
     Boot(Answering(c.answer));
-    ASSERT_TRUE(StepUntil([&] { return AlertWnd::Instance && AlertWnd::Instance->CommentText->text().rfind(c.alert, 0) == 0; }));
+    ASSERT_TRUE(StepUntil([&] { return AlertWnd::Instance && LabelAt(*AlertWnd::Instance, "Panel/Comment").rfind(c.alert, 0) == 0; }));
     if (c.answer == LocalGameServer::LoginAnswer::ProtocolMismatch) {
-        EXPECT_EQ(AlertWnd::Instance->CommentText->text(), c.alert + std::to_string(::Network::ProtocolHash()));
+        EXPECT_EQ(LabelAt(*AlertWnd::Instance, "Panel/Comment"), c.alert + std::to_string(::Network::ProtocolHash()));
     }
     for (int i = 0; i < 100; ++i) m_Scene->step(0.1f);
     EXPECT_EQ(Logins().size(), 1u);

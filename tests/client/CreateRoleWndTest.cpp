@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/engine/LiveTree.h"
 #include "app/Handlers/CharacterProtocolHandle.h"
 #include "app/Preferences/PlayerPrefsManager.h"
 #include "tests/client/ScreenHubFixture.h"
@@ -30,11 +31,11 @@ protected:
     ~CreateRoleWndTest() override { GameCore::Testing::ClearProcessWideIndexes(); }
 
     void Enter(const std::string& name) {
-        m_Wnd->NameInput->setText(name);
+        At<Engine::InputField>(*m_Wnd, "Panel/NameInput").setText(name);
         m_Wnd->ClickEnter();
     }
 
-    std::string Alert() const { return AlertWnd::Instance ? AlertWnd::Instance->CommentText->text() : std::string(); }
+    std::string Alert() const { return AlertWnd::Instance ? LabelAt(*AlertWnd::Instance, "Panel/Comment") : std::string(); }
 
     void Reply(M2C_CreateRole::ResultType result, const std::string& name = "Hero") {
         auto reply = std::make_shared<M2C_CreateRole>();
@@ -97,7 +98,7 @@ TEST_F(CreateRoleWndTest, ATimeOutOffersARetryAndALateSuccessStillCompletesTheCr
     EXPECT_FALSE(m_Wnd->Lock);
     AlertYesNoWnd* retry = YesNo();
     ASSERT_NE(retry, nullptr);
-    EXPECT_EQ(retry->CommentText->text(), "string#1015");
+    EXPECT_EQ(LabelAt(*retry, "Panel/Comment"), "string#1015");
     retry->ClickYesBtn();
     EXPECT_EQ(SentCount<C2M_CreateRole>(), 2u);
     // The first request's reply comes late; the window still listens.

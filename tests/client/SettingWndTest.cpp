@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/engine/LiveTree.h"
 #include "app/Attribution/AttributionReporter.h"
 #include "app/GData.h"
 #include "app/GameMainObject.h"
@@ -54,11 +55,7 @@ using GameCore::VItemSystem::Protocols::M2C_GetVitemForCode;
 // One sound channel as the window shows it, with the sound service's property behind it.
 struct Channel {
     const char* Name;
-    Engine::Ref<AmountPress> SettingWnd::*Minus;
-    Engine::Ref<AmountPress> SettingWnd::*Plus;
-    Engine::Ref<Engine::Label> SettingWnd::*Text;
-    Engine::Ref<Engine::Image> SettingWnd::*Bar;
-    Engine::Ref<Engine::Button> SettingWnd::*MuteBtn;
+    std::string Part;  // below the window: Left and Right presses, Volume, Bar, MuteBtn
     float (*Volume)();
     void (*SetVolume)(float);
     bool (*Mute)();
@@ -67,14 +64,11 @@ struct Channel {
 };
 
 const Channel Channels[] = {
-    {"music", &SettingWnd::BgmLeftPress, &SettingWnd::BgmRightPress, &SettingWnd::BgmVolume, &SettingWnd::BgmBar,
-     &SettingWnd::BgmMuteBtn, &SoundManager::BgmVolume, &SoundManager::SetBgmVolume, &SoundManager::BgmMute,
+    {"music", "Panel/Bgm/", &SoundManager::BgmVolume, &SoundManager::SetBgmVolume, &SoundManager::BgmMute,
      SoundManager::PREF_BGM_VALUE, SoundManager::PREF_BGM_MUTE},
-    {"effects", &SettingWnd::SoundLeftPress, &SettingWnd::SoundRightPress, &SettingWnd::SoundVolume, &SettingWnd::SoundBar,
-     &SettingWnd::SoundMuteBtn, &SoundManager::SoundVolume, &SoundManager::SetSoundVolume, &SoundManager::SoundMute,
+    {"effects", "Panel/Sound/", &SoundManager::SoundVolume, &SoundManager::SetSoundVolume, &SoundManager::SoundMute,
      SoundManager::PREF_SE_VALUE, SoundManager::PREF_SE_MUTE},
-    {"voices", &SettingWnd::VoiceLeftPress, &SettingWnd::VoiceRightPress, &SettingWnd::VoiceVolume, &SettingWnd::VoiceBar,
-     &SettingWnd::VoiceMuteBtn, &SoundManager::VoiceVolume, &SoundManager::SetVoiceVolume, &SoundManager::VoiceMute,
+    {"voices", "Panel/Voice/", &SoundManager::VoiceVolume, &SoundManager::SetVoiceVolume, &SoundManager::VoiceMute,
      SoundManager::PREF_VOICE_VALUE, SoundManager::PREF_VOICE_MUTE},
 };
 
@@ -130,13 +124,8 @@ protected:
         throw std::runtime_error("no options window");
     }
 
-    static Engine::SceneObject& At(SettingWnd& wnd, const char* path) {
-        Engine::SceneObject* o = wnd.sceneObject().find(path);
-        if (!o) throw std::runtime_error(std::string("no object ") + path);
-        return *o;
-    }
     void Tap(SettingWnd& wnd, const char* path) {
-        Pointer::tap(At(wnd, path));
+        Pointer::tap(ObjectAt(wnd, path));
         m_Clock.frames(1);
     }
     void BackKey() {
@@ -147,7 +136,7 @@ protected:
         m_Client->PushReceive(std::move(message));
         m_Clock.frames(2);
     }
-    static std::string AlertText() { return AlertWnd::Instance ? AlertWnd::Instance->CommentText->text() : std::string(); }
+    static std::string AlertText() { return AlertWnd::Instance ? LabelAt(*AlertWnd::Instance, "Panel/Comment") : std::string(); }
     void CloseAlert() {
         AlertWnd::Delete();
         m_Clock.frames(1);
@@ -179,15 +168,15 @@ TEST_F(SettingWndTest, TheWindowShowsTheStoredLevelsMutesAndSwitches) {
     GData::Get<SupportManager>().LoadSupportData(support);
 
     SettingWnd& wnd = Open();
-    EXPECT_EQ(wnd.BgmVolume->text(), "40");
-    EXPECT_EQ(wnd.SoundVolume->text(), "70");
-    EXPECT_FLOAT_EQ(wnd.SoundBar->fillAmount(), 0.7f);
-    EXPECT_EQ(wnd.VoiceVolume->text(), "80");
-    EXPECT_EQ(wnd.BgmMuteBtn->targetGraphic->spriteName(), "setting_sound_on_n");
-    EXPECT_EQ(wnd.VoiceMuteBtn->targetGraphic->spriteName(), "setting_sound_off_n");
-    EXPECT_TRUE(wnd.ActivityPush->IsOpen);
-    EXPECT_FALSE(wnd.APFullPush->IsOpen);
-    EXPECT_EQ(wnd.InviteId->text(), "INV-42");
+    EXPECT_EQ(At<Engine::Label>(wnd, "Panel/Bgm/Volume").text(), "40");
+    EXPECT_EQ(At<Engine::Label>(wnd, "Panel/Sound/Volume").text(), "70");
+    EXPECT_FLOAT_EQ(At<Engine::Image>(wnd, "Panel/Sound/Bar").fillAmount(), 0.7f);
+    EXPECT_EQ(At<Engine::Label>(wnd, "Panel/Voice/Volume").text(), "80");
+    EXPECT_EQ(At<Engine::Button>(wnd, "Panel/Bgm/MuteBtn").targetGraphic->spriteName(), "setting_sound_on_n");
+    EXPECT_EQ(At<Engine::Button>(wnd, "Panel/Voice/MuteBtn").targetGraphic->spriteName(), "setting_sound_off_n");
+    EXPECT_TRUE(At<PushObj>(wnd, "Panel/Push/Activity").IsOpen);
+    EXPECT_FALSE(At<PushObj>(wnd, "Panel/Push/APFull").IsOpen);
+    EXPECT_EQ(At<Engine::Label>(wnd, "Panel/Account/InviteId").text(), "INV-42");
     EXPECT_EQ(Entries(), 1u) << "the window's own back-key entry";
 
     Tap(wnd, "Panel/Account/CopyBtn");
@@ -217,11 +206,11 @@ TEST_F(SettingWndTest, ATapStepsOneChannelByTenPointsWithinZeroToHundred) {
         c.Ch.SetVolume(c.Start);
         // A marker shows whether the service wrote the level again.
         m_Prefs->SetFloat(c.Ch.VolumeKey, -1.0f);
-        Pointer::tap((wnd.*(c.Plus ? c.Ch.Plus : c.Ch.Minus))->sceneObject());
+        Pointer::tap(ObjectAt(wnd, c.Ch.Part + (c.Plus ? "Right" : "Left")));
         m_Clock.frames(10);
         EXPECT_FLOAT_EQ(c.Ch.Volume(), c.Volume);
-        EXPECT_EQ((wnd.*c.Ch.Text)->text(), c.Text);
-        EXPECT_NEAR((wnd.*c.Ch.Bar)->fillAmount(), c.Volume, 1e-6f);
+        EXPECT_EQ(LabelAt(wnd, c.Ch.Part + "Volume"), c.Text);
+        EXPECT_NEAR(At<Engine::Image>(wnd, c.Ch.Part + "Bar").fillAmount(), c.Volume, 1e-6f);
         if (c.Start == c.Volume) {
             EXPECT_FLOAT_EQ(m_Prefs->GetFloat(c.Ch.VolumeKey), -1.0f) << "an unchanged level is not written";
         } else {
@@ -258,7 +247,7 @@ TEST_F(SettingWndTest, HoldingAControlRepeatsEveryFiftyMillisecondsUntilTheEndOr
 
     // Plus from 40: one step at the hold threshold, then five more 0.05 s apart, then it stops.
     bool stillRepeating = false;
-    auto steps = hold(*wnd.BgmRightPress, 1.0f, *wnd.BgmVolume, [&] {
+    auto steps = hold(At<AmountPress>(wnd, "Panel/Bgm/Right"), 1.0f, At<Engine::Label>(wnd, "Panel/Bgm/Volume"), [&] {
         SoundManager::SetBgmVolume(0.5f);
         m_Clock.advance(0.2f);
         stillRepeating = SoundManager::BgmVolume() != 0.5f;
@@ -280,15 +269,15 @@ TEST_F(SettingWndTest, HoldingAControlRepeatsEveryFiftyMillisecondsUntilTheEndOr
     EXPECT_FLOAT_EQ(m_Prefs->GetFloat(SoundManager::PREF_BGM_VALUE), 1.0f);
 
     // Releasing stops the repeat at once: minus on the effects, let go after two repeats.
-    steps = hold(*wnd.SoundLeftPress, 0.57f, *wnd.SoundVolume);
+    steps = hold(At<AmountPress>(wnd, "Panel/Sound/Left"), 0.57f, At<Engine::Label>(wnd, "Panel/Sound/Volume"));
     ASSERT_EQ(steps.size(), 2u);
     EXPECT_EQ(steps.back().Text, "20");
     m_Clock.frames(100);
-    EXPECT_EQ(wnd.SoundVolume->text(), "20");
+    EXPECT_EQ(At<Engine::Label>(wnd, "Panel/Sound/Volume").text(), "20");
     EXPECT_NEAR(SoundManager::SoundVolume(), 0.2f, 1e-6f);
 
     // Held down to the bottom, the repeat ends by itself at 0.
-    steps = hold(*wnd.VoiceLeftPress, 2.0f, *wnd.VoiceVolume);
+    steps = hold(At<AmountPress>(wnd, "Panel/Voice/Left"), 2.0f, At<Engine::Label>(wnd, "Panel/Voice/Volume"));
     ASSERT_FALSE(steps.empty());
     EXPECT_EQ(steps.back().Text, "0");
     EXPECT_FLOAT_EQ(SoundManager::VoiceVolume(), 0.0f);
@@ -301,7 +290,7 @@ TEST_F(SettingWndTest, MuteButtonsFlipTheServiceAndShowItsState) {
     SettingWnd& wnd = Open();
     for (const Channel& ch : Channels) {
         SCOPED_TRACE(ch.Name);
-        Engine::Button& btn = *(wnd.*ch.MuteBtn);
+        Engine::Button& btn = At<Engine::Button>(wnd, ch.Part + "MuteBtn");
         for (bool muted : {true, false}) {
             Pointer::tap(btn.sceneObject());
             m_Clock.frames(1);
@@ -333,18 +322,17 @@ TEST_F(SettingWndTest, SwitchesStoreTheirPreferenceAndApplyIt) {
     GData::Get<ExploreManager>().LoadExplore(explores);
 
     struct Case {
-        Engine::Ref<PushObj> SettingWnd::*Switch;
         const char* Path;
         bool (*Stored)();
         int Notification;  // 0: none follows the switch
         bool PushMessages;  // the reporter's push-message handler follows the switch
         int PromptUpdates;
     } cases[] = {
-        {&SettingWnd::ActivityPush, "Panel/Push/Activity", &PlayerPrefsManager::ActivityNotification, 0, true, 0},
-        {&SettingWnd::APFullPush, "Panel/Push/APFull", &PlayerPrefsManager::APNotification, FatigueManager::APNotificationId,
+        {"Panel/Push/Activity", &PlayerPrefsManager::ActivityNotification, 0, true, 0},
+        {"Panel/Push/APFull", &PlayerPrefsManager::APNotification, FatigueManager::APNotificationId,
          false, 0},
-        {&SettingWnd::ExplorePush, "Panel/Push/Explore", &PlayerPrefsManager::ExploreNotification, 1002, false, 0},
-        {&SettingWnd::PromptPush, "Panel/Push/Prompt", &PlayerPrefsManager::OpenPrompt, 0, false, 2},
+        {"Panel/Push/Explore", &PlayerPrefsManager::ExploreNotification, 1002, false, 0},
+        {"Panel/Push/Prompt", &PlayerPrefsManager::OpenPrompt, 0, false, 2},
     };
     auto& reporter = m_Scene.createObject(AttributionReporter::ObjectName).addComponent<AttributionReporter>();
     SettingWnd& wnd = Open();
@@ -353,11 +341,11 @@ TEST_F(SettingWndTest, SwitchesStoreTheirPreferenceAndApplyIt) {
         SCOPED_TRACE(c.Path);
         m_PromptUpdates = 0;
         const bool before = c.Stored();
-        ASSERT_EQ((wnd.*c.Switch)->IsOpen, before);
+        ASSERT_EQ(At<PushObj>(wnd, c.Path).IsOpen, before);
         for (bool open : {!before, before}) {
             Tap(wnd, c.Path);
             EXPECT_EQ(c.Stored(), open);
-            EXPECT_EQ((wnd.*c.Switch)->IsOpen, open);
+            EXPECT_EQ(At<PushObj>(wnd, c.Path).IsOpen, open);
             if (c.Notification) {
                 EXPECT_EQ(m_Notifications->Find(c.Notification) != nullptr, open);
             }
@@ -391,25 +379,25 @@ TEST_F(SettingWndTest, PasswordChecksCompareFirstThenCountUtf16Units) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
         Tap(wnd, "Panel/Account/PasswordBtn");
-        ASSERT_TRUE(wnd.SetPasswordWnd->activeSelf());
-        wnd.Password->setText(c.Password);
-        wnd.PasswordAgain->setText(c.Again);
+        ASSERT_TRUE(ObjectAt(wnd, "SetPasswordWnd").activeSelf());
+        At<Engine::InputField>(wnd, "SetPasswordWnd/Password").setText(c.Password);
+        At<Engine::InputField>(wnd, "SetPasswordWnd/PasswordAgain").setText(c.Again);
         Tap(wnd, "SetPasswordWnd/OkBtn");
         EXPECT_EQ(AlertText(), c.Alert);
         const bool accepted = std::string(c.Alert).empty();
-        EXPECT_EQ(wnd.ContinueConfirmWnd->activeSelf(), accepted);
-        EXPECT_EQ(wnd.SetPasswordWnd->activeSelf(), !accepted);
+        EXPECT_EQ(ObjectAt(wnd, "ContinueConfirmWnd").activeSelf(), accepted);
+        EXPECT_EQ(ObjectAt(wnd, "SetPasswordWnd").activeSelf(), !accepted);
         if (accepted) {
             EXPECT_EQ(wnd.PasswordString, c.Password);
             Tap(wnd, "ContinueConfirmWnd/CancelBtn");
-            EXPECT_TRUE(wnd.SetPasswordWnd->activeSelf()) << "cancel goes back to the password panel";
-            EXPECT_TRUE(wnd.Password->text().empty());
+            EXPECT_TRUE(ObjectAt(wnd, "SetPasswordWnd").activeSelf()) << "cancel goes back to the password panel";
+            EXPECT_TRUE(At<Engine::InputField>(wnd, "SetPasswordWnd/Password").text().empty());
         } else {
-            EXPECT_EQ(wnd.Password->text(), c.Password) << "the panel keeps the typed text";
+            EXPECT_EQ(At<Engine::InputField>(wnd, "SetPasswordWnd/Password").text(), c.Password) << "the panel keeps the typed text";
             CloseAlert();
         }
         Tap(wnd, "SetPasswordWnd/CancelBtn");
-        EXPECT_FALSE(wnd.SetPasswordWnd->activeSelf());
+        EXPECT_FALSE(ObjectAt(wnd, "SetPasswordWnd").activeSelf());
         EXPECT_EQ(Entries(), 1u) << "only the window's own entry is left";
     }
 }
@@ -432,19 +420,19 @@ TEST_F(SettingWndTest, PanelsPopTheBackKeyStackOnlyForTheirOwnEntries) {
     Tap(wnd, "Panel/Account/PasswordBtn");
     EXPECT_EQ(Entries(), 2u);
     BackKey();
-    EXPECT_FALSE(wnd.SetPasswordWnd->activeSelf());
+    EXPECT_FALSE(ObjectAt(wnd, "SetPasswordWnd").activeSelf());
     EXPECT_EQ(Entries(), 1u);
     Tap(wnd, "Panel/Account/PasswordBtn");
     Tap(wnd, "Panel/Account/PasswordBtn");
     EXPECT_EQ(Entries(), 2u) << "opening an open panel pushes nothing";
-    wnd.Password->setText("abcd");
-    wnd.PasswordAgain->setText("abcd");
+    At<Engine::InputField>(wnd, "SetPasswordWnd/Password").setText("abcd");
+    At<Engine::InputField>(wnd, "SetPasswordWnd/PasswordAgain").setText("abcd");
     Tap(wnd, "SetPasswordWnd/OkBtn");
-    EXPECT_TRUE(wnd.ContinueConfirmWnd->activeSelf());
+    EXPECT_TRUE(ObjectAt(wnd, "ContinueConfirmWnd").activeSelf());
     EXPECT_EQ(Entries(), 2u);
     BackKey();
-    EXPECT_TRUE(wnd.SetPasswordWnd->activeSelf()) << "back from the confirmation goes to the password panel";
-    EXPECT_FALSE(wnd.ContinueConfirmWnd->activeSelf());
+    EXPECT_TRUE(ObjectAt(wnd, "SetPasswordWnd").activeSelf()) << "back from the confirmation goes to the password panel";
+    EXPECT_FALSE(ObjectAt(wnd, "ContinueConfirmWnd").activeSelf());
     EXPECT_EQ(Entries(), 2u);
     BackKey();
     EXPECT_EQ(Entries(), 1u);
@@ -461,7 +449,7 @@ TEST_F(SettingWndTest, ClosingWithAPanelOpenTakesAllTheWindowsEntries) {
     SettingWnd& wnd = Open();
     Tap(wnd, "Panel/Account/PasswordBtn");
     ASSERT_EQ(Entries(), 3u);
-    Engine::SceneObject& close = At(wnd, "Panel/CloseBtn");
+    Engine::SceneObject& close = ObjectAt(wnd, "Panel/CloseBtn");
     Pointer::tap(close);
     EXPECT_EQ(m_Closes, 1);
     EXPECT_EQ(Entries(), 1u) << "the entry below the window stays";
@@ -486,8 +474,8 @@ TEST_F(SettingWndTest, TheTransferPasswordIsSentAsItsDigestAndTheReplyIsShown) {
         SCOPED_TRACE(static_cast<int>(c.Result));
         m_Client->Sent.clear();
         Tap(wnd, "Panel/Account/PasswordBtn");
-        wnd.Password->setText("pass1234");
-        wnd.PasswordAgain->setText("pass1234");
+        At<Engine::InputField>(wnd, "SetPasswordWnd/Password").setText("pass1234");
+        At<Engine::InputField>(wnd, "SetPasswordWnd/PasswordAgain").setText("pass1234");
         Tap(wnd, "SetPasswordWnd/OkBtn");
         Tap(wnd, "ContinueConfirmWnd/OkBtn");
         auto sent = m_Client->SentOf<C2M_CreateContinueCode>();
@@ -502,7 +490,7 @@ TEST_F(SettingWndTest, TheTransferPasswordIsSentAsItsDigestAndTheReplyIsShown) {
         reply->Result = c.Result;
         Receive(reply);
         EXPECT_FALSE(m_Network->IsTimeoutArmed(M2C_CreateContinueCode::StaticType()));
-        EXPECT_FALSE(wnd.ContinueConfirmWnd->activeSelf());
+        EXPECT_FALSE(ObjectAt(wnd, "ContinueConfirmWnd").activeSelf());
         EXPECT_EQ(AlertText(), c.Alert);
         CloseAlert();
         EXPECT_EQ(Entries(), 1u);
@@ -512,15 +500,15 @@ TEST_F(SettingWndTest, TheTransferPasswordIsSentAsItsDigestAndTheReplyIsShown) {
 TEST_F(SettingWndTest, ATimedOutRequestOnlyEndsTheWaitAndMayBeRepeated) {
     SettingWnd& wnd = Open();
     Tap(wnd, "Panel/Account/PasswordBtn");
-    wnd.Password->setText("pass1234");
-    wnd.PasswordAgain->setText("pass1234");
+    At<Engine::InputField>(wnd, "SetPasswordWnd/Password").setText("pass1234");
+    At<Engine::InputField>(wnd, "SetPasswordWnd/PasswordAgain").setText("pass1234");
     Tap(wnd, "SetPasswordWnd/OkBtn");
     Tap(wnd, "ContinueConfirmWnd/OkBtn");
     ASSERT_TRUE(m_Network->IsTimeoutArmed(M2C_CreateContinueCode::StaticType()));
     m_Clock.advance(10.5f);
     EXPECT_FALSE(m_Network->IsTimeoutArmed(M2C_CreateContinueCode::StaticType()));
     EXPECT_EQ(AlertText(), "");
-    EXPECT_TRUE(wnd.ContinueConfirmWnd->activeSelf());
+    EXPECT_TRUE(ObjectAt(wnd, "ContinueConfirmWnd").activeSelf());
     Tap(wnd, "ContinueConfirmWnd/OkBtn");
     EXPECT_EQ(m_Client->SentOf<C2M_CreateContinueCode>().size(), 2u);
 }
@@ -602,13 +590,11 @@ protected:
         throw std::runtime_error("no options window");
     }
     void Tap(SettingWnd& wnd, const char* path) {
-        Engine::SceneObject* o = wnd.sceneObject().find(path);
-        if (!o) throw std::runtime_error(std::string("no object ") + path);
-        Pointer::tap(*o);
+        Pointer::tap(ObjectAt(wnd, path));
         m_Clock.frames(1);
     }
     static ChangeMask* Mask() { return MainScreen::Instance()->MaskObj.get(); }
-    static std::string AlertText() { return AlertWnd::Instance ? AlertWnd::Instance->CommentText->text() : std::string(); }
+    static std::string AlertText() { return AlertWnd::Instance ? LabelAt(*AlertWnd::Instance, "Panel/Comment") : std::string(); }
 
     Engine::SceneObject* m_Parent = nullptr;
     int m_Closes = 0;
@@ -624,7 +610,7 @@ TEST_F(SettingWndOnHubTest, AGiftCodeIsSentOnceTheMaskCoversAndTheReplyTakesTheM
     EXPECT_FALSE(Mask()) << "an empty field shows no mask";
     EXPECT_EQ(SentCount<C2M_GetVitemForCode>(), 0u);
 
-    wnd.VitemInput->setText("GIFT-2026");
+    At<Engine::InputField>(wnd, "Panel/Vitem/Input").setText("GIFT-2026");
     Tap(wnd, "Panel/Vitem/GetBtn");
     ASSERT_TRUE(Mask());
     EXPECT_EQ(Mask()->Mask, ChangeMask::MaskType::CONNECTING);
@@ -645,8 +631,8 @@ TEST_F(SettingWndOnHubTest, TheTransferPasswordWaitsBehindABlurredMaskThatATimeO
     ContinueProtocolHandler handler(m_Network->ProtocolRouter());
     SettingWnd& wnd = Open();
     Tap(wnd, "Panel/Account/PasswordBtn");
-    wnd.Password->setText("pass1234");
-    wnd.PasswordAgain->setText("pass1234");
+    At<Engine::InputField>(wnd, "SetPasswordWnd/Password").setText("pass1234");
+    At<Engine::InputField>(wnd, "SetPasswordWnd/PasswordAgain").setText("pass1234");
     Tap(wnd, "SetPasswordWnd/OkBtn");
     Tap(wnd, "ContinueConfirmWnd/OkBtn");
     ASSERT_TRUE(Mask());
@@ -718,9 +704,9 @@ TEST_F(SettingWndOnHubTest, TheHeroFigureLoadsBothPicturesAndClosingReleasesThem
         SettingWnd& wnd = Open(&book);
         m_Clock.frames(5);  // each picture's wait ends on a later frame
         EXPECT_EQ(wnd.ResourcePaths, (std::vector<std::string>{body, face}));
-        EXPECT_EQ(wnd.HeroBody->sceneObject().activeSelf(), c.PicturesExist);
-        EXPECT_EQ(wnd.HeroFace->sceneObject().activeSelf(), c.PicturesExist);
-        EXPECT_EQ(wnd.HeroBody->spriteName(), c.PicturesExist ? "body" : "");
+        EXPECT_EQ(ObjectAt(wnd, "Hero/Body").activeSelf(), c.PicturesExist);
+        EXPECT_EQ(ObjectAt(wnd, "Hero/Face").activeSelf(), c.PicturesExist);
+        EXPECT_EQ(At<Engine::Image>(wnd, "Hero/Body").spriteName(), c.PicturesExist ? "body" : "");
         EXPECT_EQ(placed, 1);
         Tap(wnd, "Panel/CloseBtn");
         EXPECT_EQ(m_Host.Releases, (std::vector<std::string>{body, face, SettingWnd::Path}));

@@ -37,12 +37,14 @@ public:
     }
     Routine waitFlag()
     {
-        co_await WaitUntil{[this] { return flag; }};
+        WaitUntil until{[this] { return flag; }};
+        co_await std::move(until);
         mark();
     }
     Routine waitWhileFlag()
     {
-        co_await WaitWhile{[this] { return flag; }};
+        WaitWhile whileSet{[this] { return flag; }};
+        co_await std::move(whileSet);
         mark();
     }
     Routine endOfFrame()
@@ -62,7 +64,8 @@ public:
     Routine outer()
     {
         trace.push_back("outer-begin");
-        co_await inner();
+        Routine child = inner();
+        co_await std::move(child);
         trace.push_back("outer-end");
     }
     Routine failing()
@@ -73,7 +76,8 @@ public:
     Routine catching()
     {
         try {
-            co_await failing();
+            Routine child = failing();
+            co_await std::move(child);
         } catch (const std::runtime_error& e) {
             trace.push_back(e.what());
         }

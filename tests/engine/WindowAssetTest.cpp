@@ -1,5 +1,6 @@
 // A tiny window built from a registered interface asset, created the way windows are: load the
 // asset asynchronously, copy it under a canvas, show it; a tapped button runs the bound action.
+// The fields the builder stores point at the copy's own widgets, with no list in the window.
 #include "engine/Assets/AssetCatalogue.h"
 #include "engine/Console.h"
 #include "engine/ScriptedClock.h"
@@ -9,7 +10,12 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/engine/LiveTree.h"
+
 using namespace Velmo::Engine;
+using Velmo::Testing::At;
+using Velmo::Testing::LabelAt;
+using Velmo::Testing::ObjectAt;
 
 namespace {
 
@@ -40,13 +46,6 @@ public:
         wnd.Message = std::move(message);
         wnd.sceneObject().setActive(true);
         Created = &wnd;
-    }
-
-    void visitRefs(RefVisitor& v) override
-    {
-        v(Title);
-        v(OkBtn);
-        v(Panel);
     }
 
 protected:
@@ -101,21 +100,21 @@ TEST_F(WindowAssetTest, CreatedWindowIsBoundAndItsButtonRunsTheAction)
     TinyWnd& wnd = open("T2067");
     EXPECT_EQ(wnd.sceneObject().parent(), canvas);
     EXPECT_TRUE(wnd.sceneObject().activeInHierarchy());
-    EXPECT_EQ(wnd.Title->sceneObject().parent(), wnd.Panel.get());
-    EXPECT_EQ(wnd.sceneObject().find("Panel/Bg")->getComponent<Image>()->spriteName(), "common_bg");
+    EXPECT_EQ(At<Image>(wnd, "Panel/Bg").spriteName(), "common_bg");
 
     clock.frames(1);
     EXPECT_TRUE(wnd.laidOut);
-    EXPECT_EQ(wnd.Title->text(), "T2067");
+    EXPECT_EQ(LabelAt(wnd, "Panel/Title"), "T2067");
 
-    EXPECT_TRUE(Pointer::tap(wnd.OkBtn->sceneObject()));
+    SceneObject& ok = ObjectAt(wnd, "Panel/OkBtn");
+    EXPECT_TRUE(Pointer::tap(ok));
     EXPECT_EQ(wnd.okCount, 1);
 
-    wnd.OkBtn->setInteractable(false);
-    Pointer::tap(wnd.OkBtn->sceneObject());
-    wnd.OkBtn->setInteractable(true);
-    wnd.Panel->setActive(false);
-    EXPECT_FALSE(Pointer::tap(wnd.OkBtn->sceneObject()));
+    At<Button>(ok, "").setInteractable(false);
+    Pointer::tap(ok);
+    At<Button>(ok, "").setInteractable(true);
+    ObjectAt(wnd, "Panel").setActive(false);
+    EXPECT_FALSE(Pointer::tap(ok));
     EXPECT_EQ(wnd.okCount, 1);
 }
 
@@ -124,13 +123,122 @@ TEST_F(WindowAssetTest, TwoWindowsFromOneAssetKeepTheirOwnBindings)
     TinyWnd& first = open("a");
     TinyWnd& second = open("b");
     ASSERT_NE(&first, &second);
-    Pointer::tap(second.OkBtn->sceneObject());
-    Pointer::tap(second.OkBtn->sceneObject());
+    Pointer::tap(ObjectAt(second, "Panel/OkBtn"));
+    Pointer::tap(ObjectAt(second, "Panel/OkBtn"));
     EXPECT_EQ(first.okCount, 0);
     EXPECT_EQ(second.okCount, 2);
     // The template itself never wakes or starts.
     auto prefab = AssetCatalogue::instance().load<Prefab>(TinyWnd::Path);
     EXPECT_FALSE(prefab->component<TinyWnd>()->laidOut);
+}
+
+// A window whose fields the builder fills in every way it can: widget lines, a field declared in
+// a base class, a list, a field of another component of the asset, a field stored twice, and one
+// that points outside the asset.
+class WndBase : public Component {
+public:
+    Ref<Label> Caption;
+};
+
+class Part : public Component {
+public:
+    Ref<Image> Icon;
+};
+
+class FieldsWnd : public WndBase {
+public:
+    Ref<SceneObject> Panel;
+    Ref<Label> Title;
+    Ref<Image> Bg;
+    Ref<InputField> Name;
+    Ref<Button> OkBtn;
+    Ref<Part> PartOf;
+    Ref<Transform> PanelRect;
+    Ref<SceneObject> Outside;
+    std::vector<Ref<Label>> Lines;
+    int okCount = 0;
+    void ClickOk() { ++okCount; }
+};
+
+TEST(WindowBuilderTest, EveryFieldTheBuilderStoresPointsIntoEachCopy)
+{
+    Scene scene;
+    SceneObject& outside = scene.createObject("Outside");
+    auto tmpl = SceneObject::createDetached("FieldsWnd");
+    {
+        WindowBuilder<FieldsWnd> b(*tmpl);
+        b.object("Panel", &FieldsWnd::Panel);
+        b.label("Panel/Title", &FieldsWnd::Title, "T1");
+        b.label("Panel/Caption", &FieldsWnd::Caption);
+        b.image("Panel/Bg", &FieldsWnd::Bg);
+        b.input("Panel/Name", &FieldsWnd::Name);
+        b.button("Panel/OkBtn", &FieldsWnd::ClickOk, &FieldsWnd::OkBtn);
+        Part& part = b.add<Part>("Panel/Part", &FieldsWnd::PartOf);
+        b.bind(part, &Part::Icon, b.image("Panel/Part/Icon"));
+        b.bind(&FieldsWnd::PanelRect, b.object("Panel").transform());
+        b.bind(&FieldsWnd::Outside, outside);
+        for (const char* line : {"Panel/Line0", "Panel/Line1"})
+            b.append(&FieldsWnd::Lines, b.label(line));
+        b.object("Panel/Title", &FieldsWnd::Panel); // stored again: the last one holds
+    }
+    const FieldsWnd& source = *tmpl->getComponent<FieldsWnd>();
+    FieldsWnd& first = scene.instantiate(source, nullptr);
+    FieldsWnd& second = scene.instantiate(first, nullptr); // a copy of a live copy
+
+    for (FieldsWnd* copy : {&first, &second}) {
+        SCOPED_TRACE(copy->sceneObject().name());
+        const SceneObject& root = copy->sceneObject();
+        const struct {
+            const char* path;
+            const Object* field;
+            const Object* live;
+        } cases[] = {
+            {"Panel", copy->PanelRect.get(), &ObjectAt(root, "Panel").transform()},
+            {"Panel/Title", copy->Panel.get(), &ObjectAt(root, "Panel/Title")},
+            {"Panel/Title", copy->Title.get(), &At<Label>(root, "Panel/Title")},
+            {"Panel/Caption", copy->Caption.get(), &At<Label>(root, "Panel/Caption")},
+            {"Panel/Bg", copy->Bg.get(), &At<Image>(root, "Panel/Bg")},
+            {"Panel/Name", copy->Name.get(), &At<InputField>(root, "Panel/Name")},
+            {"Panel/OkBtn", copy->OkBtn.get(), &At<Button>(root, "Panel/OkBtn")},
+            {"Panel/Part", copy->PartOf.get(), &At<Part>(root, "Panel/Part")},
+            {"Panel/Part/Icon", copy->PartOf ? copy->PartOf->Icon.get() : nullptr, &At<Image>(root, "Panel/Part/Icon")},
+            {"Panel/Line0", copy->Lines.at(0).get(), &At<Label>(root, "Panel/Line0")},
+            {"Panel/Line1", copy->Lines.at(1).get(), &At<Label>(root, "Panel/Line1")},
+        };
+        for (const auto& c : cases)
+            EXPECT_EQ(c.field, c.live) << c.path;
+        EXPECT_EQ(copy->Lines.size(), 2u);
+        EXPECT_EQ(copy->Outside.get(), &outside);
+        Pointer::tap(ObjectAt(root, "Panel/OkBtn"));
+        EXPECT_EQ(copy->okCount, 1);
+    }
+    EXPECT_EQ(source.okCount, 0);
+    EXPECT_EQ(source.Title.get(), tmpl->find("Panel/Title")->getComponent<Label>());
+}
+
+// A field recorded on a live copy belongs to that copy: the template and its other copies keep
+// their own list.
+TEST(WindowBuilderTest, RecordingOnACopyLeavesTheTemplateAlone)
+{
+    Scene scene;
+    auto tmpl = SceneObject::createDetached("FieldsWnd");
+    WindowBuilder<FieldsWnd> b(*tmpl);
+    b.label("Panel/Title", &FieldsWnd::Title);
+    b.label("Panel/Caption");
+    FieldsWnd& source = *tmpl->getComponent<FieldsWnd>();
+    FieldsWnd& copy = scene.instantiate(source, nullptr);
+    WindowBuilder<FieldsWnd>::bind(copy, &FieldsWnd::Caption, At<Label>(copy, "Panel/Caption"));
+    source.Caption = tmpl->find("Panel/Caption")->getComponent<Label>();
+
+    FieldsWnd& fromTemplate = scene.instantiate(source, nullptr);
+    EXPECT_EQ(fromTemplate.Title.get(), &At<Label>(fromTemplate, "Panel/Title"));
+    EXPECT_EQ(fromTemplate.Caption.get(), source.Caption.get()); // never recorded there
+    FieldsWnd& fromCopy = scene.instantiate(copy, nullptr);
+    EXPECT_EQ(fromCopy.Caption.get(), &At<Label>(fromCopy, "Panel/Caption"));
+    EXPECT_EQ(fromCopy.Title.get(), &At<Label>(fromCopy, "Panel/Title"));
+
+    Component& other = ObjectAt(copy, "Panel/Title").addComponent<Part>();
+    EXPECT_THROW(other.recordRef(&FieldsWnd::Caption), std::logic_error);
 }
 
 TEST_F(WindowAssetTest, MissingAssetCreatesNothing)

@@ -1,6 +1,6 @@
 // The home window's player panel: name, level, the experience bar with its truncated percentage,
-// the experience still needed with thousands separators, and the coins; the shell's refresh hook
-// reaches only a live window.
+// the experience still needed with thousands separators, and the coins, read from the shown
+// window's own widgets; the shell's refresh hook reaches only a live window.
 #include "home/MainWnd.h"
 
 #include <gtest/gtest.h>
@@ -17,6 +17,7 @@
 #include "gamecore/ExpSetting.h"
 #include "gamecore/GameSettingContext.h"
 #include "home/HomeWindows.h"
+#include "tests/engine/LiveTree.h"
 #include "ui/Escape/EscapeManager.h"
 
 namespace Velmo::Testing {
@@ -86,18 +87,19 @@ TEST_F(MainWndTest, ThePanelShowsTheAccountsProgressAndCoins) {
         {"a row that needs nothing", 2, 0, 0.0f, "0%", "Next "},
         {"the top level", 3, 7, 0.0f, "0%", std::nullopt},
     };
+    const std::string info = "Panel/PlayerInfo/";
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Account(c.level, c.exp);
-        wnd.NextLevelNeedExp->setText("unchanged");
+        At<Engine::Label>(wnd, info + "NextLevelTip/NextLevelNeedExp").setText("unchanged");
         wnd.UpdatePlayerInfo();
-        EXPECT_EQ(wnd.PlayerName->text(), "Mira");
-        EXPECT_EQ(wnd.PlayerLevel->text(), "Lv." + std::to_string(c.level));
-        EXPECT_FLOAT_EQ(wnd.ExpBar->fillAmount(), c.fill);
-        EXPECT_EQ(wnd.ExpValue->text(), c.percent);
-        EXPECT_EQ(wnd.NextLevelNeedExp->text(), c.need.value_or("unchanged"));
-        EXPECT_EQ(wnd.Money->text(), "1234567");
-        EXPECT_EQ(wnd.Point->text(), "42");
+        EXPECT_EQ(LabelAt(wnd, info + "PlayerName"), "Mira");
+        EXPECT_EQ(LabelAt(wnd, info + "PlayerLevel"), "Lv." + std::to_string(c.level));
+        EXPECT_FLOAT_EQ(At<Engine::Image>(wnd, info + "ExpBar").fillAmount(), c.fill);
+        EXPECT_EQ(LabelAt(wnd, info + "ExpValue"), c.percent);
+        EXPECT_EQ(LabelAt(wnd, info + "NextLevelTip/NextLevelNeedExp"), c.need.value_or("unchanged"));
+        EXPECT_EQ(LabelAt(wnd, "Panel/Coin/Money"), "1234567");
+        EXPECT_EQ(LabelAt(wnd, "Panel/Coin/Point"), "42");
     }
 }
 
@@ -107,7 +109,7 @@ TEST_F(MainWndTest, TheShellsHookRefreshesOnlyALiveWindow) {
     Account(1, 250);
     WindowCreators::MainWndUpdatePlayerInfo();
     ASSERT_TRUE(MainWnd::Instance);
-    EXPECT_EQ(MainWnd::Instance->ExpValue->text(), "25%");
+    EXPECT_EQ(LabelAt(*MainWnd::Instance, "Panel/PlayerInfo/ExpValue"), "25%");
     Engine::destroy(&MainWnd::Instance->sceneObject());
     m_Clock.frames(1);
     EXPECT_FALSE(MainWnd::Instance);

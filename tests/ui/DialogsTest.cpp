@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/UI/Pointer.h"
+#include "engine/UI/WindowBuilder.h"
+#include "tests/engine/LiveTree.h"
 #include "tests/ui/TestUIHost.h"
 #include "ui/Dialogs/AlertTip.h"
 #include "ui/Dialogs/AlertYesNoWnd.h"
@@ -14,7 +16,7 @@ namespace {
 
 using Engine::Pointer::tap;
 
-void Tap(Engine::Component& wnd, const char* button) { tap(*wnd.sceneObject().find(button)); }
+void Tap(Engine::Component& wnd, const char* button) { tap(ObjectAt(wnd, button)); }
 
 class DialogsTest : public KitTest {};
 
@@ -41,10 +43,10 @@ TEST_F(DialogsTest, DuringTheTutorialTheBackKeyAsksOnceWhetherToQuit) {
     BackKey();
     ASSERT_EQ(Shown<AlertYesNoWnd>().size(), 1u);
     AlertYesNoWnd* box = Shown<AlertYesNoWnd>()[0];
-    EXPECT_EQ(box->CommentText->text(), "string#2067");
-    EXPECT_EQ(box->TitleText->text(), "string#1013");
-    EXPECT_EQ(box->YesBtnText->text(), "string#1002");
-    EXPECT_EQ(box->NoBtnText->text(), "string#1001");
+    EXPECT_EQ(LabelAt(*box, "Panel/Comment"), "string#2067");
+    EXPECT_EQ(LabelAt(*box, "Panel/Title"), "string#1013");
+    EXPECT_EQ(LabelAt(*box, "Panel/YesBtn/Text"), "string#1002");
+    EXPECT_EQ(LabelAt(*box, "Panel/NoBtn/Text"), "string#1001");
     BackKey();
     BackKey();
     EXPECT_EQ(Shown<AlertYesNoWnd>().size(), 1u);
@@ -106,17 +108,17 @@ TEST_F(DialogsTest, TheAlertIsRefilledInPlaceAndRunsOnlyTheLatestActions) {
     std::vector<std::string> runs;
     AlertWnd* first = AlertWnd::Create(5, 0, [&] { runs.push_back("ok1"); }, [&] { runs.push_back("close1"); });
     ASSERT_NE(first, nullptr);
-    EXPECT_EQ(first->TitleText->text(), "string#1013");
-    EXPECT_EQ(first->CommentText->text(), "string#5");
-    EXPECT_EQ(first->OkBtnText->text(), "string#1002");
+    EXPECT_EQ(LabelAt(*first, "Panel/Title"), "string#1013");
+    EXPECT_EQ(LabelAt(*first, "Panel/Comment"), "string#5");
+    EXPECT_EQ(LabelAt(*first, "Panel/OkBtn/Text"), "string#1002");
     AlertWnd* second = AlertWnd::Create("Title", "Second", "Go", [&] { runs.push_back("ok2"); }, nullptr);
     EXPECT_EQ(second, first);
     EXPECT_EQ(Shown<AlertWnd>().size(), 1u);
     EXPECT_EQ(Stack().ActionStack.size(), 1u);
-    EXPECT_EQ(second->TitleText->text(), "Title");
-    EXPECT_EQ(second->CommentText->text(), "Second");
-    EXPECT_EQ(second->OkBtnText->text(), "Go");
-    EXPECT_GT(second->CommentRectTransform->size().y, 0.0f);
+    EXPECT_EQ(LabelAt(*second, "Panel/Title"), "Title");
+    EXPECT_EQ(LabelAt(*second, "Panel/Comment"), "Second");
+    EXPECT_EQ(LabelAt(*second, "Panel/OkBtn/Text"), "Go");
+    EXPECT_GT(ObjectAt(*second, "Panel/Comment").transform().size().y, 0.0f);
     Tap(*second, "Panel/OkBtn");
     EXPECT_EQ(runs, std::vector<std::string>{"ok2"});
     EXPECT_EQ(AlertWnd::Instance, nullptr);
@@ -128,12 +130,12 @@ TEST_F(DialogsTest, TheAlertIsRefilledInPlaceAndRunsOnlyTheLatestActions) {
 
 TEST_F(DialogsTest, TitleAndButtonIdsZeroFallBackToTheDefaults) {
     AlertWnd* alert = AlertWnd::Create(0u, 7u, 0u);
-    EXPECT_EQ(alert->TitleText->text(), "string#1013");
-    EXPECT_EQ(alert->CommentText->text(), "string#7");
-    EXPECT_EQ(alert->OkBtnText->text(), "string#1002");
+    EXPECT_EQ(LabelAt(*alert, "Panel/Title"), "string#1013");
+    EXPECT_EQ(LabelAt(*alert, "Panel/Comment"), "string#7");
+    EXPECT_EQ(LabelAt(*alert, "Panel/OkBtn/Text"), "string#1002");
     AlertWnd::Create(8u, 9u, 10u);
-    EXPECT_EQ(alert->TitleText->text(), "string#8");
-    EXPECT_EQ(alert->OkBtnText->text(), "string#10");
+    EXPECT_EQ(LabelAt(*alert, "Panel/Title"), "string#8");
+    EXPECT_EQ(LabelAt(*alert, "Panel/OkBtn/Text"), "string#10");
     AlertWnd::Delete();
     EXPECT_EQ(AlertWnd::Instance, nullptr);
 }
@@ -166,7 +168,7 @@ TEST_P(AlertFromActionTest, ShowsTheNewBox) {
     else BackKey();
     ASSERT_NE(AlertWnd::Instance, nullptr);
     EXPECT_NE(AlertWnd::Instance.get(), first);
-    EXPECT_EQ(AlertWnd::Instance->CommentText->text(), "Next");
+    EXPECT_EQ(LabelAt(*AlertWnd::Instance, "Panel/Comment"), "Next");
     m_Clock.frames(1);
     ASSERT_EQ(Shown<AlertWnd>().size(), 1u);
     EXPECT_EQ(Shown<AlertWnd>()[0], AlertWnd::Instance.get());
@@ -188,7 +190,7 @@ TEST_F(DialogsTest, AQuestionAnsweredWithAnotherQuestionLeavesTheNewOnesEntry) {
     Tap(*first, "Panel/YesBtn");
     m_Clock.frames(1);
     ASSERT_EQ(Shown<AlertYesNoWnd>().size(), 1u);
-    EXPECT_EQ(Shown<AlertYesNoWnd>()[0]->CommentText->text(), "string#2");
+    EXPECT_EQ(LabelAt(*Shown<AlertYesNoWnd>()[0], "Panel/Comment"), "string#2");
     ASSERT_EQ(Stack().ActionStack.size(), 1u);
     BackKey();
     m_Clock.frames(1);
@@ -202,11 +204,11 @@ TEST_F(DialogsTest, YesNoBoxesAreNewPerCallAndKeepTheirMaskInPlace) {
     EXPECT_NE(a, b);
     EXPECT_EQ(Stack().ActionStack.size(), 2u);
     ASSERT_NE(a->Mask, nullptr);
-    EXPECT_EQ(a->Mask->color, Engine::Color(0.0f, 0.0f, 0.0f, 0.0f));
-    EXPECT_TRUE(a->Mask->sceneObject().activeInHierarchy());
-    EXPECT_EQ(b->Mask->color.a, 0.5f);
-    EXPECT_EQ(a->YesBtnText->text(), "Y");
-    EXPECT_EQ(b->TitleText->text(), "string#1013");
+    EXPECT_EQ(At<Engine::Image>(*a, "Mask").color, Engine::Color(0.0f, 0.0f, 0.0f, 0.0f));
+    EXPECT_TRUE(ObjectAt(*a, "Mask").activeInHierarchy());
+    EXPECT_EQ(At<Engine::Image>(*b, "Mask").color.a, 0.5f);
+    EXPECT_EQ(LabelAt(*a, "Panel/YesBtn/Text"), "Y");
+    EXPECT_EQ(LabelAt(*b, "Panel/Title"), "string#1013");
     m_Clock.frames(1);
     EXPECT_EQ(a->transform().localScale(), Engine::Vector3::one());
     BackKey();  // the latest box answers first, and is gone at once
@@ -226,11 +228,11 @@ TEST_F(DialogsTest, TheInputBoxHandsOverItsTextAndTakesNoPartInTheBackKeyStack) 
     ASSERT_NE(box, nullptr);
     EXPECT_TRUE(Stack().ActionStack.empty());
     m_Clock.frames(1);
-    EXPECT_EQ(box->Title->text(), "Rename");
-    EXPECT_EQ(box->Placeholder->text(), "Old name");
-    EXPECT_EQ(box->EnterWord->text(), "string#1002");
-    EXPECT_EQ(box->Input->text(), "");
-    box->Input->type("New name");
+    EXPECT_EQ(LabelAt(*box, "Panel/Title"), "Rename");
+    EXPECT_EQ(LabelAt(*box, "Panel/Input/Placeholder"), "Old name");
+    EXPECT_EQ(LabelAt(*box, "Panel/EnterBtn/Text"), "string#1002");
+    EXPECT_EQ(At<Engine::InputField>(*box, "Panel/Input").text(), "");
+    At<Engine::InputField>(*box, "Panel/Input").type("New name");
     Tap(*box, "Panel/EnterBtn");
     EXPECT_EQ(entered, std::vector<std::string>{"New name"});
     EXPECT_EQ(closed, 0);
@@ -239,7 +241,7 @@ TEST_F(DialogsTest, TheInputBoxHandsOverItsTextAndTakesNoPartInTheBackKeyStack) 
 
     InputWnd* other = InputWnd::Create(m_Host.Canvas, {.EnterWord = "Send", .CloseAction = [&] { ++closed; }});
     m_Clock.frames(1);
-    EXPECT_EQ(other->EnterWord->text(), "Send");
+    EXPECT_EQ(LabelAt(*other, "Panel/EnterBtn/Text"), "Send");
     BackKey();
     EXPECT_EQ(closed, 0);
     Tap(*other, "Panel/CloseBtn");
@@ -248,22 +250,21 @@ TEST_F(DialogsTest, TheInputBoxHandsOverItsTextAndTakesNoPartInTheBackKeyStack) 
 
 TEST_F(DialogsTest, ATipPlacesItsMessageAndClosesOnTheBackKey) {
     Engine::SceneObject& tpl = m_Scene.createObject("TipTemplate");
-    auto& tip = tpl.addComponent<AlertTip>();
-    Engine::SceneObject& part = tpl.createChild("MessagePart");
-    tip.MessagePart = &part.transform();
-    tip.MessageText = &part.createChild("Text").addComponent<Engine::Label>();
-    tip.MessageRectTransform = &tip.MessageText->transform();
+    Engine::WindowBuilder<AlertTip> b(tpl);
+    b.bind(&AlertTip::MessagePart, b.object("MessagePart").transform());
+    Engine::Label& text = b.label("MessagePart/Text", &AlertTip::MessageText);
+    b.bind(&AlertTip::MessageRectTransform, text.transform());
     tpl.setActive(false);
 
-    AlertTip& copy = m_Scene.instantiate(tip, m_Host.Canvas);
+    AlertTip& copy = m_Scene.instantiate(b.window(), m_Host.Canvas);
     copy.Position = {10.0f, -20.0f, 0.0f};
     copy.Message = "Locked";
     copy.sceneObject().setActive(true);
     EXPECT_EQ(Stack().ActionStack.size(), 1u);
     m_Clock.frames(1);
-    EXPECT_EQ(copy.MessagePart->localPosition(), Engine::Vector3(10.0f, -20.0f, 0.0f));
-    EXPECT_EQ(copy.MessageText->text(), "Locked");
-    EXPECT_GT(copy.MessageRectTransform->size().y, 0.0f);
+    EXPECT_EQ(ObjectAt(copy, "MessagePart").transform().localPosition(), Engine::Vector3(10.0f, -20.0f, 0.0f));
+    EXPECT_EQ(LabelAt(copy, "MessagePart/Text"), "Locked");
+    EXPECT_GT(ObjectAt(copy, "MessagePart/Text").transform().size().y, 0.0f);
     BackKey();
     EXPECT_TRUE(Stack().ActionStack.empty());
     EXPECT_TRUE(Shown<AlertTip>().empty());
@@ -274,7 +275,7 @@ TEST_F(DialogsTest, WithoutAHostBoxesGoUnderTheRootAndTextsFallBack) {
     AlertWnd* alert = AlertWnd::Create(3, 0);
     ASSERT_NE(alert, nullptr);
     EXPECT_EQ(alert->sceneObject().parent(), nullptr);
-    EXPECT_EQ(alert->CommentText->text(), "string#3");
+    EXPECT_EQ(LabelAt(*alert, "Panel/Comment"), "string#3");
     alert->ClickOkBtn();
     EXPECT_EQ(AlertWnd::Instance, nullptr);
 }

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/UI/Pointer.h"
+#include "engine/UI/ScrollRect.h"
+#include "tests/engine/LiveTree.h"
 #include "tests/ui/TestUIHost.h"
 #include "engine/Assets/AssetCatalogue.h"
 #include "ui/Dialogs/PrecautionsWnd.h"
@@ -26,34 +28,36 @@ protected:
         EXPECT_TRUE(HelpWnd::Instance);
         return *HelpWnd::Instance;
     }
-    static bool Shown(const Engine::Ref<Engine::SceneObject>& o) { return o && o->activeInHierarchy(); }
-    static int ShownPage(const HelpWnd& wnd) {
+    static bool Shown(const HelpWnd& wnd, const std::string& path) { return ObjectAt(wnd, path).activeInHierarchy(); }
+    // The last shown page of a group's part, counted from 0; -1 when none is.
+    static int ShownPage(const HelpWnd& wnd, const std::string& group) {
+        const Engine::SceneObject& part = ObjectAt(wnd, "Parts/" + group + "Part");
         int shown = -1;
-        for (size_t i = 0; i < wnd.ShowGuidePics.size(); ++i)
-            if (Shown(wnd.ShowGuidePics[i])) shown = static_cast<int>(i);
+        for (size_t i = 0; i < part.childCount(); ++i)
+            if (part.child(i).activeInHierarchy()) shown = static_cast<int>(i);
         return shown;
     }
 };
 
 TEST_F(HelpWndTest, CounterAndArrowsFollowThePage) {
     HelpWnd& wnd = Open({.DispersionGroup = DispersionGroup::Battle});
-    EXPECT_TRUE(Shown(wnd.BattlePart));
-    EXPECT_FALSE(Shown(wnd.HeroPart));
-    EXPECT_EQ(wnd.Page->text(), "1/5");
-    EXPECT_EQ(ShownPage(wnd), 0);
-    EXPECT_FALSE(Shown(wnd.LeftArrow));
-    EXPECT_TRUE(Shown(wnd.RightArrow));
+    EXPECT_TRUE(Shown(wnd, "Parts/BattlePart"));
+    EXPECT_FALSE(Shown(wnd, "Parts/HeroPart"));
+    EXPECT_EQ(LabelAt(wnd, "Page"), "1/5");
+    EXPECT_EQ(ShownPage(wnd, "Battle"), 0);
+    EXPECT_FALSE(Shown(wnd, "LeftArrow"));
+    EXPECT_TRUE(Shown(wnd, "RightArrow"));
     for (int i = 0; i < 6; ++i)
-        if (Shown(wnd.RightArrow)) tap(*wnd.RightArrow);
+        if (Shown(wnd, "RightArrow")) tap(ObjectAt(wnd, "RightArrow"));
     EXPECT_EQ(wnd.NowPage, 4);
-    EXPECT_EQ(wnd.Page->text(), "5/5");
-    EXPECT_TRUE(Shown(wnd.LeftArrow));
-    EXPECT_FALSE(Shown(wnd.RightArrow));
+    EXPECT_EQ(LabelAt(wnd, "Page"), "5/5");
+    EXPECT_TRUE(Shown(wnd, "LeftArrow"));
+    EXPECT_FALSE(Shown(wnd, "RightArrow"));
 
     wnd.SetData({.DispersionGroup = DispersionGroup::FastPass, .ShowPage = false});
-    EXPECT_EQ(wnd.Page->text(), "");
-    EXPECT_FALSE(Shown(wnd.LeftArrow));
-    EXPECT_FALSE(Shown(wnd.RightArrow)) << "a single page has no arrows";
+    EXPECT_EQ(LabelAt(wnd, "Page"), "");
+    EXPECT_FALSE(Shown(wnd, "LeftArrow"));
+    EXPECT_FALSE(Shown(wnd, "RightArrow")) << "a single page has no arrows";
     wnd.ClickChangePage(1);
     EXPECT_EQ(wnd.NowPage, 0);
 }
@@ -64,9 +68,9 @@ TEST_F(HelpWndTest, WithoutPageChangesAnArrowClosesTheOverlay) {
                          .OpenPage = 2,
                          .CloaseAction = [&] { ++closes; },
                          .CanChangePage = false});
-    EXPECT_TRUE(Shown(wnd.LeftArrow));
-    EXPECT_FALSE(Shown(wnd.RightArrow));
-    tap(*wnd.LeftArrow);
+    EXPECT_TRUE(Shown(wnd, "LeftArrow"));
+    EXPECT_FALSE(Shown(wnd, "RightArrow"));
+    tap(ObjectAt(wnd, "LeftArrow"));
     EXPECT_EQ(closes, 1);
     m_Clock.frames(1);
     EXPECT_FALSE(HelpWnd::Instance);
@@ -75,10 +79,10 @@ TEST_F(HelpWndTest, WithoutPageChangesAnArrowClosesTheOverlay) {
 
 TEST_F(HelpWndTest, AnOpenPageBeyondTheLastShowsNothingUntilAnArrowBringsItBack) {
     HelpWnd& wnd = Open({.DispersionGroup = DispersionGroup::Hero, .OpenPage = 9});
-    EXPECT_EQ(ShownPage(wnd), -1);
+    EXPECT_EQ(ShownPage(wnd, "Hero"), -1);
     wnd.ClickChangePage(-1);
     EXPECT_EQ(wnd.NowPage, wnd.MaxPage());
-    EXPECT_EQ(ShownPage(wnd), wnd.MaxPage());
+    EXPECT_EQ(ShownPage(wnd, "Hero"), wnd.MaxPage());
 }
 
 TEST_F(HelpWndTest, ASecondOpenRefillsTheOverlayWithOneBackKeyEntry) {
@@ -86,8 +90,8 @@ TEST_F(HelpWndTest, ASecondOpenRefillsTheOverlayWithOneBackKeyEntry) {
     HelpWnd& first = Open({.DispersionGroup = DispersionGroup::Shop, .CloaseAction = [&] { ++firstCloses; }});
     HelpWnd& second = Open({.DispersionGroup = DispersionGroup::Badge, .CloaseAction = [&] { ++secondCloses; }});
     EXPECT_EQ(&first, &second);
-    EXPECT_TRUE(Shown(second.BadgePart));
-    EXPECT_FALSE(Shown(second.ShopPart));
+    EXPECT_TRUE(Shown(second, "Parts/BadgePart"));
+    EXPECT_FALSE(Shown(second, "Parts/ShopPart"));
     EXPECT_EQ(Stack().ActionStack.size(), 1u);
     BackKey();
     m_Clock.frames(1);
@@ -151,12 +155,12 @@ protected:
 TEST_F(PrecautionsWndTest, ArrowsShowOnlyForANoteLongerThanItsViewport) {
     PrecautionsWnd* shortNote = Open("one line");
     ASSERT_NE(shortNote, nullptr);
-    EXPECT_EQ(shortNote->Title->text(), "Notes");
+    EXPECT_EQ(LabelAt(*shortNote, "Panel/Title"), "Notes");
     EXPECT_FALSE(shortNote->NeedShowArrow);
     for (float y : {0.0f, 0.5f, 1.0f}) {
-        shortNote->NoteScrollRect->setVerticalNormalizedPosition(y);
-        EXPECT_FALSE(shortNote->UpArrow->activeSelf()) << y;
-        EXPECT_FALSE(shortNote->DownArrow->activeSelf()) << y;
+        At<Engine::ScrollRect>(*shortNote, "Panel/Scroll").setVerticalNormalizedPosition(y);
+        EXPECT_FALSE(ObjectAt(*shortNote, "Panel/UpArrow").activeSelf()) << y;
+        EXPECT_FALSE(ObjectAt(*shortNote, "Panel/DownArrow").activeSelf()) << y;
     }
     EXPECT_EQ(m_Counting.MaskOuts, 1);
     shortNote->CloseWnd();
@@ -165,14 +169,14 @@ TEST_F(PrecautionsWndTest, ArrowsShowOnlyForANoteLongerThanItsViewport) {
     PrecautionsWnd* longNote = Open(std::string(40, '\n'));
     ASSERT_NE(longNote, nullptr);
     EXPECT_TRUE(longNote->NeedShowArrow);
-    EXPECT_FALSE(longNote->UpArrow->activeSelf()) << "at the top";
-    EXPECT_TRUE(longNote->DownArrow->activeSelf());
-    longNote->NoteScrollRect->setVerticalNormalizedPosition(0.5f);
-    EXPECT_TRUE(longNote->UpArrow->activeSelf());
-    EXPECT_TRUE(longNote->DownArrow->activeSelf());
-    longNote->NoteScrollRect->setVerticalNormalizedPosition(0.0f);
-    EXPECT_TRUE(longNote->UpArrow->activeSelf());
-    EXPECT_FALSE(longNote->DownArrow->activeSelf()) << "at the end";
+    EXPECT_FALSE(ObjectAt(*longNote, "Panel/UpArrow").activeSelf()) << "at the top";
+    EXPECT_TRUE(ObjectAt(*longNote, "Panel/DownArrow").activeSelf());
+    At<Engine::ScrollRect>(*longNote, "Panel/Scroll").setVerticalNormalizedPosition(0.5f);
+    EXPECT_TRUE(ObjectAt(*longNote, "Panel/UpArrow").activeSelf());
+    EXPECT_TRUE(ObjectAt(*longNote, "Panel/DownArrow").activeSelf());
+    At<Engine::ScrollRect>(*longNote, "Panel/Scroll").setVerticalNormalizedPosition(0.0f);
+    EXPECT_TRUE(ObjectAt(*longNote, "Panel/UpArrow").activeSelf());
+    EXPECT_FALSE(ObjectAt(*longNote, "Panel/DownArrow").activeSelf()) << "at the end";
 }
 
 TEST_F(PrecautionsWndTest, TheBackKeyClosesItAndReleasesItsAsset) {

@@ -2,6 +2,7 @@
 // transition's columns, delays and end.
 #include <gtest/gtest.h>
 
+#include "tests/engine/LiveTree.h"
 #include "tests/ui/TestUIHost.h"
 #include "ui/Masks/BubbleChangeMask.h"
 #include "ui/Masks/SolidColorMask.h"
@@ -13,6 +14,9 @@ using Engine::Vector3;
 
 class MasksTest : public KitTest {};
 
+// The fade on the mask's root.
+UI::TweenAlpha& FadeOf(const SolidColorMask& mask) { return At<UI::TweenAlpha>(mask, ""); }
+
 TEST_F(MasksTest, TheSolidMaskReportsOneEndOfFrameAfterItsFadeIn) {
     SolidColorMask* mask = SolidColorMask::Create(m_Host.Canvas);
     ASSERT_NE(mask, nullptr);
@@ -22,19 +26,19 @@ TEST_F(MasksTest, TheSolidMaskReportsOneEndOfFrameAfterItsFadeIn) {
     std::vector<bool> tweenEnabledThen;
     mask->CallBackAciton = [&] {
         calledInFrame.push_back(m_Scene.time().frameCount);
-        tweenEnabledThen.push_back(mask->TweenA->enabled());
+        tweenEnabledThen.push_back(FadeOf(*mask).enabled());
     };
     int64_t lastEnabledFrame = 0;
     for (int i = 0; i < 20 && calledInFrame.empty(); ++i) {
         m_Clock.frames(1);
-        if (mask->TweenA->enabled()) lastEnabledFrame = m_Scene.time().frameCount;
+        if (FadeOf(*mask).enabled()) lastEnabledFrame = m_Scene.time().frameCount;
     }
     ASSERT_EQ(calledInFrame.size(), 1u);
     EXPECT_EQ(tweenEnabledThen[0], false);
     EXPECT_GT(calledInFrame[0], lastEnabledFrame);
     EXPECT_TRUE(mask->Started);
-    EXPECT_EQ(mask->Mask->color, Engine::Color::black());
-    EXPECT_FLOAT_EQ(mask->TweenA->value(), 1.0f);
+    EXPECT_EQ(At<Engine::Image>(*mask, "Mask").color, Engine::Color::black());
+    EXPECT_FLOAT_EQ(FadeOf(*mask).value(), 1.0f);
 
     bool gone = false;
     Engine::Ref<SolidColorMask> ref(mask);

@@ -295,7 +295,8 @@ public:
     bool done = false;
     Engine::Routine waitFor(UITweener& t)
     {
-        co_await Engine::WaitWhile{[&t] { return t.enabled(); }};
+        Engine::WaitWhile running{[&t] { return t.enabled(); }};
+        co_await std::move(running);
         done = true;
     }
 };

@@ -32,9 +32,3 @@ void AlertTip::onDisable() {
     if (EscapeManager* escape = UIHost::EscapeStack()) escape->RemoveEvent();
 }
 
-void AlertTip::visitRefs(RefVisitor& v) {
-    Component::visitRefs(v);
-    v(MessagePart);
-    v(MessageText);
-    v(MessageRectTransform);
-}

@@ -21,8 +21,6 @@ public:
 
     void CloseTip();
 
-    void visitRefs(Velmo::Engine::RefVisitor& v) override;
-
 protected:
     void onEnable() override;
     void onDisable() override;

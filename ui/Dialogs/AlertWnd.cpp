@@ -19,7 +19,7 @@ void BuildAlertWnd(SceneObject& root) {
     b.label("Panel/Title", &AlertWnd::TitleText);
     b.label("Panel/Comment", &AlertWnd::CommentText).wrap = true;
     b.object("Panel/Comment").transform().setSize({560.0f, 0.0f});
-    b.window().CommentRectTransform = &b.object("Panel/Comment").transform();
+    b.bind(&AlertWnd::CommentRectTransform, b.object("Panel/Comment").transform());
     b.button("Panel/OkBtn", &AlertWnd::ClickOkBtn);
     b.label("Panel/OkBtn/Text", &AlertWnd::OkBtnText);
     b.button("Panel/CloseBtn", &AlertWnd::CloseWnd);
@@ -111,10 +111,3 @@ void AlertWnd::start() {
     transform().setLocalPosition(Vector3::zero());
 }
 
-void AlertWnd::visitRefs(RefVisitor& v) {
-    Component::visitRefs(v);
-    v(TitleText);
-    v(CommentText);
-    v(OkBtnText);
-    v(CommentRectTransform);
-}

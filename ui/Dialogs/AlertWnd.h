@@ -50,8 +50,6 @@ public:
     // Destroys the shared box when it still exists.
     static void Delete();
 
-    void visitRefs(Velmo::Engine::RefVisitor& v) override;
-
 protected:
     void onEnable() override;
     void onDisable() override;

@@ -18,7 +18,7 @@ void BuildAlertYesNoWnd(SceneObject& root) {
     b.label("Panel/Title", &AlertYesNoWnd::TitleText);
     b.label("Panel/Comment", &AlertYesNoWnd::CommentText).wrap = true;
     b.object("Panel/Comment").transform().setSize({560.0f, 0.0f});
-    b.window().CommentRectTransform = &b.object("Panel/Comment").transform();
+    b.bind(&AlertYesNoWnd::CommentRectTransform, b.object("Panel/Comment").transform());
     b.button("Panel/YesBtn", &AlertYesNoWnd::ClickYesBtn);
     b.label("Panel/YesBtn/Text", &AlertYesNoWnd::YesBtnText);
     b.button("Panel/NoBtn", &AlertYesNoWnd::ClickNoBtn);
@@ -97,12 +97,3 @@ void AlertYesNoWnd::start() {
     transform().setLocalPosition(Vector3::zero());
 }
 
-void AlertYesNoWnd::visitRefs(RefVisitor& v) {
-    Component::visitRefs(v);
-    v(Mask);
-    v(TitleText);
-    v(CommentText);
-    v(YesBtnText);
-    v(NoBtnText);
-    v(CommentRectTransform);
-}

@@ -45,8 +45,6 @@ public:
     void ClickYesBtn();
     void ClickNoBtn();
 
-    void visitRefs(Velmo::Engine::RefVisitor& v) override;
-
 protected:
     void onEnable() override;
     void onDisable() override;

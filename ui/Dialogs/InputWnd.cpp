@@ -63,11 +63,3 @@ void InputWnd::ClickClose() {
 
 void InputWnd::CloseWnd() { destroy(&sceneObject()); }
 
-void InputWnd::visitRefs(RefVisitor& v) {
-    Component::visitRefs(v);
-    v(Title);
-    v(Placeholder);
-    v(Message);
-    v(EnterWord);
-    v(Input);
-}

@@ -42,8 +42,6 @@ public:
     void ClickClose();
     void CloseWnd();
 
-    void visitRefs(Velmo::Engine::RefVisitor& v) override;
-
 protected:
     void start() override;
 };

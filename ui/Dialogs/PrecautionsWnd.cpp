@@ -93,11 +93,3 @@ void PrecautionsWnd::PopEscape() {
 
 void PrecautionsWnd::onDestroy() { PopEscape(); }
 
-void PrecautionsWnd::visitRefs(RefVisitor& v) {
-    Component::visitRefs(v);
-    v(Title);
-    v(Note);
-    v(NoteScrollRect);
-    v(UpArrow);
-    v(DownArrow);
-}

@@ -33,8 +33,6 @@ public:
     void SetArrow(Velmo::Engine::Vector2 position);
     void CloseWnd();
 
-    void visitRefs(Velmo::Engine::RefVisitor& v) override;
-
 protected:
     void start() override;
     void onDestroy() override;

@@ -48,7 +48,7 @@ void BuildHelpWnd(SceneObject& root) {
         for (int i = 1; i <= g.Pages; ++i) {
             const std::string page = part + "/Page" + std::to_string(i);
             b.image(page, nullptr, "help_" + std::string(g.Name) + "_" + std::to_string(i));
-            (b.window().*g.Pics).push_back(&b.object(page));
+            b.append(g.Pics, b.object(page));
         }
     }
     b.button("LeftArrow", &HelpWnd::ClickLeft);
@@ -147,13 +147,3 @@ void HelpWnd::onDisable() {
     if (EscapeManager* escape = UIHost::EscapeStack()) escape->RemoveEvent();
 }
 
-void HelpWnd::visitRefs(RefVisitor& v) {
-    Component::visitRefs(v);
-    v(LeftArrow);
-    v(RightArrow);
-    for (const GroupPages& g : Groups) {
-        v(this->*g.Part);
-        v(this->*g.Pics);
-    }
-    v(Page);
-}

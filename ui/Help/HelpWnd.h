@@ -71,8 +71,6 @@ public:
     void ClickRight() { ClickChangePage(1); }
     void CloseWnd();
 
-    void visitRefs(Velmo::Engine::RefVisitor& v) override;
-
 protected:
     void onEnable() override;
     void onDisable() override;

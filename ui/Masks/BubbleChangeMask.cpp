@@ -39,8 +39,5 @@ Routine BubbleChangeMask::WaitBubblesEnd() {
 
 void BubbleChangeMask::visitRefs(RefVisitor& v) {
     Component::visitRefs(v);
-    v(Bubble);
-    v(BubbleOddGrid);
-    v(BubbleEvenGrid);
     v(Bubbles);
 }

@@ -29,6 +29,7 @@ public:
     // Builds the bubbles and plays them forwards (fromRightToLeft) or backwards.
     void Initialize(bool fromRightToLeft);
 
+    // The bubbles it copies at run time; the builder records the fields it fills.
     void visitRefs(Velmo::Engine::RefVisitor& v) override;
 
 private:

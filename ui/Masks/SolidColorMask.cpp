@@ -19,7 +19,7 @@ void BuildSolidColorMask(SceneObject& root) {
     fade.duration = 0.3f;
     fade.ignoreTimeScale = true;
     fade.setEnabled(false);
-    b.window().TweenA = &fade;
+    b.bind(&SolidColorMask::TweenA, fade);
     b.image("Mask", &SolidColorMask::Mask, "common_white");
     root.setActive(false);
 }
@@ -45,7 +45,8 @@ void SolidColorMask::start() { startRoutine(FadeIn()); }
 Routine SolidColorMask::FadeIn() {
     if (Mask) Mask->color = MaskColor;
     if (TweenA) TweenA->setEnabled(true);
-    co_await WaitWhile{[this] { return TweenA && TweenA->enabled(); }};
+    do co_await NextFrame{};
+    while (TweenA && TweenA->enabled());
     co_await EndOfFrame{};
     if (CallBackAciton) CallBackAciton();
     Started = true;
@@ -54,16 +55,13 @@ Routine SolidColorMask::FadeIn() {
 void SolidColorMask::Out(std::function<void()> callBackAction) { startRoutine(FadeOut(std::move(callBackAction))); }
 
 Routine SolidColorMask::FadeOut(std::function<void()> callBackAction) {
-    co_await WaitUntil{[this] { return Started; }};
+    do co_await NextFrame{};
+    while (!Started);
     if (TweenA) TweenA->ResetToPlay(false);
-    co_await WaitWhile{[this] { return TweenA && TweenA->enabled(); }};
+    do co_await NextFrame{};
+    while (TweenA && TweenA->enabled());
     co_await EndOfFrame{};
     if (callBackAction) callBackAction();
     destroy(&sceneObject());
 }
 
-void SolidColorMask::visitRefs(RefVisitor& v) {
-    Component::visitRefs(v);
-    v(Mask);
-    v(TweenA);
-}

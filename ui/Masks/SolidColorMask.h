@@ -29,8 +29,6 @@ public:
     // Waits for the fade-in, fades out, runs the action and destroys the mask.
     void Out(std::function<void()> callBackAction);
 
-    void visitRefs(Velmo::Engine::RefVisitor& v) override;
-
 protected:
     void start() override;
 
