@@ -63,16 +63,20 @@ Routine LoadResourceManager::Loader(size_t slot, LoadResourceInfo info) {
             bool gotAsset = false;
             if (info.Type == Type::Sprite) {
                 if (known(Sprites)) break;
-                co_await LoadOne(Sprites, path, gotAsset);
+                Velmo::Engine::Routine load = LoadOne(Sprites, path, gotAsset);
+                co_await std::move(load);
             } else if (info.Type == Type::AudioClip) {
                 if (known(AudioClips)) break;
-                co_await LoadOne(AudioClips, path, gotAsset);
+                Velmo::Engine::Routine load = LoadOne(AudioClips, path, gotAsset);
+                co_await std::move(load);
             } else if (info.Type == Type::GameObject) {
                 if (known(GameObjects)) break;
-                co_await LoadOne(GameObjects, path, gotAsset);
+                Velmo::Engine::Routine load = LoadOne(GameObjects, path, gotAsset);
+                co_await std::move(load);
             } else if (info.Type == Type::SpriteAtlas) {
                 if (known(SpriteAtlass)) break;
-                co_await LoadOne(SpriteAtlass, path, gotAsset);
+                Velmo::Engine::Routine load = LoadOne(SpriteAtlass, path, gotAsset);
+                co_await std::move(load);
             } else if (info.Type == Type::Preload) {
                 if (PreLoadObjects.contains(path) || !m_FromBundles) break;
                 auto operation = Velmo::AssetBundles::AssetBundleManager::Instance().PreLoadAssetBundleWithAssset(path);

@@ -48,9 +48,11 @@ Routine ServerOption::LoadConnection(std::function<void(std::shared_ptr<GameCore
     std::optional<std::string> text;
     // No co_await inside a switch: GCC 12 destroys the case's locals twice across a suspension.
     if (ConnectionSource == ConnectionSource::LocalResource) {
-        co_await ReadLocalConnection(text);
+        Routine read = ReadLocalConnection(text);
+        co_await std::move(read);
     } else if (ConnectionSource == ConnectionSource::ConnectionXmlUrl) {
-        co_await DownloadConnection(text);
+        Routine download = DownloadConnection(text);
+        co_await std::move(download);
     } else {
         throw Velmo::NotSupportedException("Unknow connection source type.");
     }

@@ -257,7 +257,8 @@ Routine Network::Connect() {
         Logger::Instance().Warning("Connection is null");
         co_return;
     }
-    co_await ConnectServer(Velmo::StrOrEmpty(row->Host), row->Port);
+    Routine connect = ConnectServer(Velmo::StrOrEmpty(row->Host), row->Port);
+    co_await std::move(connect);
 }
 
 Routine Network::ConnectServer(std::string host, int port) {
@@ -289,7 +290,8 @@ void Network::BeginReconnect() {
 }
 
 Routine Network::Reconnect() {
-    co_await Connect();
+    Routine connect = Connect();
+    co_await std::move(connect);
     m_ReconnectRoutine = {};
     if (Connected()) {
         Logger::Instance().Debug("Network Reconnect Success.");
