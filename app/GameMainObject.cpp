@@ -10,6 +10,7 @@
 #include "app/Logging/EngineLogWriter.h"
 #include "app/Attribution/AttributionReporter.h"
 #include "app/Login/LoginWnd.h"
+#include "app/Login/TitleWnd.h"
 #include "app/Network/Network.h"
 #include "app/Platform/PlatformServices.h"
 #include "app/Version/ServerStatusDetectOverlay.h"
@@ -106,7 +107,8 @@ Routine GameMainObject::BundleLoad(ServerOption* option) {
 }
 
 void GameMainObject::MaskOpenEnd() {
-    LoginWnd::Create(GData::MainCanvas.get());
+    if (OpenTitleWnd) TitleWnd::Create(GData::MainCanvas.get());
+    else LoginWnd::Create(GData::MainCanvas.get());
     scene()->createObject("AttributionReporter").addComponent<AttributionReporter>();
 }
 

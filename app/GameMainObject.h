@@ -41,6 +41,9 @@ public:
     // starting runs the boot chain. Off, the component only registers itself as the hub's routine
     // host (tests and tools that need no boot).
     bool IsStartupScene = false;
+    // Run support: the boot chain ends in the development title window instead of the login
+    // window.
+    bool OpenTitleWnd = false;
 
     // A full-screen mask of the colour fades in and then runs the action; with a mask already
     // shown, only the action runs, at once.

@@ -18,6 +18,7 @@
 #include "app/Boot/ClientSettings.h"
 #include "app/Boot/StartupScene.h"
 #include "app/GData.h"
+#include "app/GameMainObject.h"
 #include "app/Platform/PlatformNative.h"
 #include "app/Platform/PlatformServices.h"
 #include "client/InstallFeatures.h"
@@ -36,7 +37,8 @@ namespace fs = std::filesystem;
 namespace {
 
 int Usage() {
-    std::cerr << "usage: game-client --settings <file.json> [--seconds <limit>] [--exit-when-loaded | --exit-when-home]\n";
+    std::cerr << "usage: game-client --settings <file.json> [--seconds <limit>] [--exit-when-loaded | --exit-when-home]\n"
+                 "                   [--title-window]\n";
     return 2;
 }
 
@@ -67,12 +69,14 @@ int main(int argc, char** argv) {
     double seconds = 120.0;
     bool exitWhenLoaded = false;
     bool exitWhenHome = false;
+    bool titleWindow = false;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--settings" && i + 1 < argc) settingsFile = argv[++i];
         else if (arg == "--seconds" && i + 1 < argc) seconds = std::atof(argv[++i]);
         else if (arg == "--exit-when-loaded") exitWhenLoaded = true;
         else if (arg == "--exit-when-home") exitWhenHome = true;
+        else if (arg == "--title-window") titleWindow = true;
         else return Usage();
     }
     if (settingsFile.empty()) return Usage();
@@ -120,7 +124,8 @@ int main(int argc, char** argv) {
     int status = 1;
     {
         Velmo::Engine::Scene scene;
-        StartupScene::Build(scene, settings);
+        GameMainObject& root = StartupScene::Build(scene, settings);
+        root.OpenTitleWnd = titleWindow;
         using Clock = std::chrono::steady_clock;
         const auto start = Clock::now();
         auto last = start;

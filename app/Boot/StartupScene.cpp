@@ -15,6 +15,7 @@
 #include "app/Managers/CoinManager.h"
 #include "app/Loading/SettingLoadScreen.h"
 #include "app/Login/LoginWnd.h"
+#include "app/Login/TitleWnd.h"
 #include "app/Screens/CreateRoleWnd.h"
 #include "app/Login/TransferPassword.h"
 #include "app/Platform/AppPaths.h"
@@ -106,6 +107,7 @@ void HeadlessPlayer::LogScreens() {
     LogOpened<SettingLoadScreen>(s, m_Seen, "SettingLoadScreen");
     LogOpened<ServerStatusDetectOverlay>(s, m_Seen, "ServerStatusDetectOverlay");
     LogOpened<BundleLoadScreen>(s, m_Seen, "BundleLoadScreen");
+    LogOpened<TitleWnd>(s, m_Seen, "TitleWnd");
     LogOpened<LoginWnd>(s, m_Seen, "LoginWnd");
     LogOpened<CreateRoleWnd>(s, m_Seen, "CreateRoleWnd");
     if (AlertWnd* alert = AlertWnd::Instance.get(); alert && m_Seen.insert(alert).second && alert->CommentText)

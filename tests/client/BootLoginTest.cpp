@@ -16,6 +16,8 @@
 #include "app/GData.h"
 #include "app/GameMainObject.h"
 #include "app/Login/LoginWnd.h"
+#include "app/Login/TitleWnd.h"
+#include "engine/UI/Pointer.h"
 #include "app/Managers/Character.h"
 #include "home/BannerManager.h"
 #include "battle/BattleRecordManager.h"
@@ -356,6 +358,30 @@ TEST_F(BootLoginTest, AnUnansweredLoginTimesOutAndATouchTriesAgain) {
     ASSERT_TRUE(StepUntil([] { return GData::IsAllDataLoad(); })) << "not loaded: " << GData::NotLoadedStores();
     EXPECT_EQ(Logins().size(), 2u);
     EXPECT_EQ(m_Server->Game().Connections(), 2u);
+}
+
+// The development title window, opened by its switch: the typed account and inviter id are what
+// the login that follows sends.
+TEST_F(BootLoginTest, TheTitleWindowLogsInWithTheTypedAccount) {
+    Boot({});
+    m_Main->OpenTitleWnd = true;
+    TitleWnd* title = nullptr;
+    ASSERT_TRUE(StepUntil([&] { return (title = Find<TitleWnd>()) != nullptr; }));
+    EXPECT_EQ(Find<LoginWnd>(), nullptr);
+    // An empty account does nothing.
+    At<Engine::InputField>(*title, "AccountInput").setText("");
+    Engine::Pointer::tap(ObjectAt(*title, "LoginBtn"));
+    EXPECT_EQ(Find<LoginWnd>(), nullptr);
+
+    At<Engine::InputField>(*title, "AccountInput").type("tester-7");
+    At<Engine::InputField>(*title, "InviterIdInput").type("inv-3");
+    Engine::Pointer::tap(ObjectAt(*title, "LoginBtn"));
+    ASSERT_TRUE(StepUntil([&] { return Logins().size() == 1; }));
+    const auto& login = static_cast<const C2M_ClientLogin&>(*Logins()[0]);
+    EXPECT_EQ(StrOrEmpty(login.Account), "tester-7");
+    EXPECT_EQ(StrOrEmpty(login.InviterId), "inv-3");
+    EXPECT_EQ(Find<TitleWnd>(), nullptr);
+    ASSERT_TRUE(StepUntil([] { return GData::IsAllDataLoad(); })) << "not loaded: " << GData::NotLoadedStores();
 }
 
 }  // namespace
