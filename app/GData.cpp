@@ -125,9 +125,11 @@ void GData::WrongStore(StoreSlot slot) {
                                            " slot holds a store of another type.");
 }
 
-bool GData::IsInstalled(StoreSlot slot) {
+bool GData::IsInstalled(StoreSlot slot) { return Find(slot) != nullptr; }
+
+ClientStore* GData::Find(StoreSlot slot) {
     const auto index = static_cast<size_t>(slot);
-    return index < SlotCount && TheHub().Stores[index] != nullptr;
+    return index < SlotCount ? TheHub().Stores[index].get() : nullptr;
 }
 
 void GData::Install(StoreSlot slot, StoreFactory factory) {

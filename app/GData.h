@@ -125,6 +125,8 @@ public:
         return *store;
     }
     static bool IsInstalled(StoreSlot slot);
+    // The store in a slot; none when the slot is empty.
+    static ClientStore* Find(StoreSlot slot);
 
     // Gives a slot the factory of its store: the store is built now when the hub exists, and again
     // whenever Reset rebuilds the hub. Installing a slot again replaces its store.

@@ -16,15 +16,6 @@
 namespace Velmo::Testing {
 namespace {
 
-struct FakeGuide final : IGuideStore {
-    bool Loaded = false;
-    bool DataLoaded() const override { return Loaded; }
-    void ResetDataLoaded() override { Loaded = false; }
-    bool NeedGuide() const override { return true; }
-    uint32_t MainGuideStep() const override { return 7; }
-    uint32_t NeedDispersionGuideGroupId() const override { return 0; }
-};
-
 class GDataSlotsTest : public testing::Test {
 protected:
     GDataSlotsTest() {
@@ -73,7 +64,7 @@ TEST_F(GDataSlotsTest, ASlotWithoutAStoreCountsAsNotLoadedAndGetFailsNamingIt) {
     EXPECT_FALSE(GData::IsAllDataLoad());
     EXPECT_EQ(GData::NotLoadedStores(), "GuildManager");
     try {
-        GData::Get<FakeStore<StoreSlot::GuildManager>>();
+        GData::Get<FakeGuildManager>();
         FAIL() << "no store";
     } catch (const InvalidOperationException& e) {
         EXPECT_STREQ(e.what(), "GData: no GuildManager is installed.");
@@ -81,11 +72,13 @@ TEST_F(GDataSlotsTest, ASlotWithoutAStoreCountsAsNotLoadedAndGetFailsNamingIt) {
 }
 
 TEST_F(GDataSlotsTest, ReachingASlotThroughAnInterfaceItsStoreDoesNotHaveFails) {
-    // The guide slot holds a plain stand-in, which is no tutorial store.
+    EXPECT_NO_THROW(GData::Get<IGuideStore>());
+    EXPECT_NO_THROW(GData::Get<FakeGuideStore>());
+    // A plain stand-in in the tutorial's slot is no tutorial store.
+    GData::Install<FakeStore<StoreSlot::GuideManager>>();
     EXPECT_THROW(GData::Get<IGuideStore>(), InvalidOperationException);
-    GData::Install<FakeGuide>();
-    EXPECT_EQ(GData::Get<IGuideStore>().MainGuideStep(), 7u);
-    EXPECT_THROW(GData::Get<FakeStore<StoreSlot::GuideManager>>(), InvalidOperationException);
+    EXPECT_THROW(GData::Get<FakeGuideStore>(), InvalidOperationException);
+    EXPECT_NO_THROW(GData::Get<FakeStore<StoreSlot::GuideManager>>());
 }
 
 TEST_F(GDataSlotsTest, AResetClearsEveryFlagButTheInvitationRewardsAndThePremiumShop) {
@@ -96,7 +89,7 @@ TEST_F(GDataSlotsTest, AResetClearsEveryFlagButTheInvitationRewardsAndThePremium
     EXPECT_FALSE(GData::CoinManager().IsLoad);
     EXPECT_TRUE(GData::Get<FakeStore<StoreSlot::InviteRewardManager>>().Loaded);
     EXPECT_TRUE(GData::Get<FakeStore<StoreSlot::IAPShopManager>>().Loaded);
-    EXPECT_FALSE(GData::Get<FakeStore<StoreSlot::FatigueManager>>().Loaded);
+    EXPECT_FALSE(GData::Get<FakeFatigueStore>().Loaded);
     EXPECT_FALSE(GData::Get<FakeStore<StoreSlot::VIPManager>>().Loaded);
 }
 

@@ -4,35 +4,16 @@
 
 #include <gtest/gtest.h>
 
-#include "app/Config/ServerOption.h"
-#include "app/GData.h"
-#include "app/GameMainObject.h"
-#include "app/Handlers/ShellProtocolHandles.h"
 #include "app/Managers/Character.h"
 #include "app/Managers/CoinManager.h"
-#include "app/Network/Network.h"
-#include "app/Platform/PlatformServices.h"
-#include "app/Screens/MainScreen.h"
-#include "engine/Assets/AssetCatalogue.h"
-#include "engine/Scene/Scene.h"
-#include "engine/ScriptedClock.h"
 #include "gamecore/CharacterSystem/Protocols/CharacterProtocols.h"
 #include "gamecore/CoinSystem/CoinBase/CharacterCoinManagerBase.h"
-#include "platform/Device/HeadlessDevice.h"
-#include "platform/Preferences/MemoryPreferences.h"
-#include "tests/app/FakeStores.h"
-#include "tests/app/LogCapture.h"
-#include "tests/app/ScriptedProtocolClient.h"
-#include "ui/Dialogs/AlertWnd.h"
-#include "ui/Escape/EscapeManager.h"
-#include "ui/UIHost.h"
+#include "tests/app/ScriptedShell.h"
 
 namespace Velmo::Testing {
 namespace {
 
 using namespace GameCore::CharacterSystem::Protocols;
-
-constexpr const char* ConnectionXml = R"(<root><connection Id="1" Name="dev" Host="10.0.0.5" Port="7001" PortWs="7002"/></root>)";
 
 std::shared_ptr<M2C_ClientLogin> LoginReply(ClientLoginResult result) {
     auto m = std::make_shared<M2C_ClientLogin>();
@@ -41,53 +22,11 @@ std::shared_ptr<M2C_ClientLogin> LoginReply(ClientLoginResult result) {
     return m;
 }
 
-class LoadPhaseWatchTest : public testing::Test {
+class LoadPhaseWatchTest : public ScriptedShellTest {
 protected:
-    LoadPhaseWatchTest() {
-        GData::UninstallAll();
-        InstallFakeStores();
-        GData::Reset();
-        MainScreen::Reset();
-        ::Network::ClearProtocolHandles();
-        AddShellProtocolHandles();
-        PlatformServices::Install({std::make_shared<Platform::HeadlessDevice>(), std::make_shared<Platform::MemoryPreferences>(),
-                                   nullptr, nullptr});
-        auto platform = std::make_unique<ScriptedPlatformNative>();
-        m_Platform = platform.get();
-        PlatformNative::SetInstance(std::move(platform));
-        const std::string xml = ConnectionXml;
-        Engine::AssetCatalogue::instance().registerAsset(
-            ServerOption::LocalConnectionPath,
-            std::make_shared<Engine::TextAsset>("connection", std::vector<uint8_t>(xml.begin(), xml.end())));
-
-        Engine::SceneObject& root = m_Scene.createObject("GameMain");
-        root.addComponent<ServerOption>().ConnectionSource = ConnectionSource::LocalResource;
-        auto& escape = root.addComponent<EscapeManager>();
-        GameMainObject& main = root.addComponent<GameMainObject>();
-        main.Escape = &escape;
-        GData::gameMainObject = &main;
-        GData::AlertCanvas = &m_Scene.createObject("AlertCanvas");
-        GData::WorldParent = &m_Scene.createObject("World");
-        m_Network = &m_Scene.createObject("NetworkControll").addComponent<::Network>();
-        m_Clock.frames(1);
-        // The login window's connection, its login accepted, the account in.
-        m_First = m_Platform->NextClient();
-        m_Network->startRoutine(m_Network->ConnectServer("10.0.0.5", 7001));
-        m_Clock.frames(2);
-        GData::Character().LoadAccountData(std::make_shared<Structure::AccountData>());
-    }
-    ~LoadPhaseWatchTest() override {
-        LoadPhaseWatch::Stop();
-        AlertWnd::Delete();
-        m_Scene.step(0.0f);
-        ::Network::ClearProtocolHandles();
-        PlatformNative::SetInstance(nullptr);
-        UIHost::Install(nullptr);
-        Engine::AssetCatalogue::instance().remove(ServerOption::LocalConnectionPath);
-        PlatformServices::Install({});
-        GData::UninstallAll();
-        GData::Reset();
-    }
+    // The login window's connection stands, its login accepted, the account in.
+    LoadPhaseWatchTest() { GData::Character().LoadAccountData(std::make_shared<Structure::AccountData>()); }
+    ~LoadPhaseWatchTest() override { LoadPhaseWatch::Stop(); }
 
     static void EverythingArrives() {
         GData::CoinManager().LoadCoinData(std::make_shared<GameCore::CoinSystem::CoinBase::CoinRecord>());
@@ -100,13 +39,6 @@ protected:
         EXPECT_EQ(m_Network->CurrentClient(), next);
         return next;
     }
-
-    LogCapture m_Log;
-    Engine::Scene m_Scene;
-    Engine::ScriptedClock m_Clock{m_Scene, 0.5f};
-    ScriptedPlatformNative* m_Platform = nullptr;
-    ::Network* m_Network = nullptr;
-    std::shared_ptr<ScriptedProtocolClient> m_First;
 };
 
 TEST_F(LoadPhaseWatchTest, LoadsThatAllArriveInTimeEndTheWatchQuietly) {
