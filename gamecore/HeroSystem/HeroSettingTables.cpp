@@ -32,4 +32,3 @@ void GameSettingContext::RegisterHeroTables(TableRegistry& tables) {
 }
 
 }  // namespace GameCore
-

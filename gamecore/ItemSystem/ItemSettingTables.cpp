@@ -21,4 +21,3 @@ void GameSettingContext::RegisterItemTables(TableRegistry& tables) {
 }
 
 }  // namespace GameCore
-

@@ -13,4 +13,3 @@ void GameSettingContext::RegisterStageTables(TableRegistry& tables) {
 }
 
 }  // namespace GameCore
-
