@@ -1,29 +1,19 @@
-// The one list of the messages, records, rows and enumerations of the hero system, in known-type order:
-// it defines each record's type description and appends the types to the game core's module.
-#include "gamecore/ExpSetting.h"
+// The hero system's messages, records and their enumerations, in known-type order (its table rows
+// follow, from HeroSettingTypeInfo.cpp): the list defines each record's type description and appends
+// the types to the game core's module.
 #include "gamecore/GameCoreModule.h"
-#include "gamecore/HeroSystem/DemandMaterialSetting.h"
-#include "gamecore/HeroSystem/DrawCardSetting.h"
-#include "gamecore/HeroSystem/ExceedSetting.h"
-#include "gamecore/HeroSystem/FavorabilityBuffSetting.h"
-#include "gamecore/HeroSystem/FeatureSetting.h"
-#include "gamecore/HeroSystem/HeroBookSetting.h"
-#include "gamecore/HeroSystem/HeroGrowthCurveSetting.h"
-#include "gamecore/HeroSystem/HeroSetting.h"
-#include "gamecore/HeroSystem/MonsterSetting.h"
 #include "gamecore/HeroSystem/Protocols/HeroProtocols.h"
 #include "gamecore/HeroSystem/Protocols/Structure/DrawCardData.h"
 #include "gamecore/HeroSystem/Protocols/Structure/DrawCardResultData.h"
 #include "gamecore/HeroSystem/Protocols/Structure/HeroData.h"
-#include "gamecore/HeroSystem/SpineFaceSetting.h"
-#include "gamecore/HeroSystem/VoiceSetting.h"
 
-namespace GameCore {
+namespace GameCore::HeroSystem {
 
-using namespace HeroSystem;
-using namespace HeroSystem::Protocols;
+using namespace Protocols;
 
-VELMO_DEFINE_TYPES(HeroSystem::AddSerializableTypes,
+void AddSettingTypes(Velmo::Serialization::TypeModule& module);
+
+VELMO_DEFINE_TYPES(AddProtocolTypes,
     enum Structure::NowBattleStyle,
     enum Structure::HeroData::HeroFlag,
     enum Structure::DrawCardType,
@@ -83,34 +73,11 @@ VELMO_DEFINE_TYPES(HeroSystem::AddSerializableTypes,
     enum M2C_UnloadBadge::ResultType,
     enum M2C_UpdateCrystal::ResultType,
     enum M2C_HeroAutoEquip::ResultType,
-    enum M2C_HeroUnloadAllEquip::ResultType,
-    enum RankType,
-    enum Feature,
-    enum FeatureEffect,
-    enum ExceedEffect,
-    enum ExceedStyle,
-    enum ExceedStyleEffect,
-    enum FavorabilityBuffEffect,
-    enum HeroType,
-    enum Filter,
-    enum Gender,
-    enum OpenCondition,
-    enum MonsterTypeEnum,
-    enum SpineFaceType,
-    enum VoiceShow,
-    enum VoiceUse,
-    HeroSetting,
-    HeroGrowthCurveSetting,
-    HeroBookSetting,
-    ExceedSetting,
-    ExceedItemSetting,
-    FavorabilityBuffSetting,
-    FeatureSetting,
-    VoiceSetting,
-    SpineFaceSetting,
-    DemandMaterialSetting,
-    DrawCardSetting,
-    MonsterSetting,
-    ExpSetting)
+    enum M2C_HeroUnloadAllEquip::ResultType)
 
-}  // namespace GameCore
+void AddSerializableTypes(Velmo::Serialization::TypeModule& module) {
+    AddProtocolTypes(module);
+    AddSettingTypes(module);
+}
+
+}  // namespace GameCore::HeroSystem
