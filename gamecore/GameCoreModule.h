@@ -8,7 +8,7 @@ namespace GameCore {
 
 const Velmo::Serialization::TypeModule& GameCoreModule();
 
-// Each feature system appends its own types, in declaration order.
+// Each feature system appends its own types in the order of its one list (its *TypeInfo.cpp).
 namespace CharacterSystem { void AddSerializableTypes(Velmo::Serialization::TypeModule& module); }
 namespace CoinSystem { void AddSerializableTypes(Velmo::Serialization::TypeModule& module); }
 namespace ContinueSystem { void AddSerializableTypes(Velmo::Serialization::TypeModule& module); }

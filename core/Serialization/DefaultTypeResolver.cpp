@@ -69,7 +69,7 @@ const TypeInfo* DefaultTypeResolver::FindType(uint32_t code) const {
     auto it = m_TypeByHash.find(code & ~3u);
     if (it == m_TypeByHash.end()) return nullptr;
     const TypeInfo* type = it->second;
-    for (uint32_t depth = code & 3u; depth > 0 && type; --depth) type = type->ArrayOf ? type->ArrayOf() : nullptr;
+    for (uint32_t depth = code & 3u; depth > 0 && type; --depth) type = type->ArrayOf();
     return type;
 }
 

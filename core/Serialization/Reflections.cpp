@@ -70,7 +70,7 @@ const TypeInfo* Reflections::FindType(std::span<const TypeInfo* const> types, ui
         if (t->IsArray()) continue;
         if ((HashTypeCodeWithoutArrayOffset(*t) << 2) != wanted) continue;
         const TypeInfo* result = t;
-        for (int i = 0; i < depth && result; ++i) result = result->ArrayOf ? result->ArrayOf() : nullptr;
+        for (int i = 0; i < depth && result; ++i) result = result->ArrayOf();
         return result;
     }
     return nullptr;

@@ -3,13 +3,15 @@
 // the type, with VELMO_RECORD / VELMO_ENUM. The hashed text, the type code, the wire order of the
 // members and the debugging dump are all derived from that one declaration.
 //
-// A record's description is costly to build (a getter per member, the array chain of each type), so
-// the class only declares it and one .cpp defines it:
+// A record's description is costly to build (a getter per member, its array description), so the
+// class only declares it and the feature's one type unit defines it, in the same list that hands
+// the feature's types to its module:
 //   header:  VELMO_RECORD(HeroData, "GameCore.HeroSystem.Protocols.Structure.HeroData", ProtocolBase,
 //                         UniqueId, AccountId, ...)          inside the class, members in order
-//   .cpp:    VELMO_DEFINE_RECORDS(Structure::HeroData, ...)  once, in the folder's <Feature>TypeInfo.cpp
-// A record left out of VELMO_DEFINE_RECORDS fails to link (undefined StaticType / GetType). Class
-// templates, which have no single .cpp, use VELMO_INLINE_RECORD / VELMO_INLINE_ABSTRACT_RECORD.
+//   .cpp:    VELMO_DEFINE_TYPES(AddSerializableTypes, Structure::HeroData, enum Structure::DrawCardType, ...)
+// A record left out of the list fails to link (undefined StaticType / GetType). Types that belong
+// to no module are defined with VELMO_DEFINE_RECORDS. Class templates, which have no single .cpp,
+// use VELMO_INLINE_RECORD / VELMO_INLINE_ABSTRACT_RECORD.
 //
 // Storage forms (what a member of a given declared type is in C++):
 //   bool, int8_t..uint64_t, char16_t (char), float, double, Velmo::Decimal, Velmo::String,
@@ -18,8 +20,14 @@
 //   std::shared_ptr<R>, R declared with VELMO_RECORD  a record (null = absent; may hold a derived R)
 //   Velmo::Array<T>                                 T[] (absent or present, up to three levels)
 //   std::optional<T>                                T? for a value type T
+//
+// Array descriptions: the base types' three levels are built once in the core library, a record's
+// T[] once next to its StaticType, an enumeration's T[] where it is listed in a module or declared
+// by a member; a deeper level exists where a member declares it. Type-code look-up wraps a known
+// type only in array levels that exist.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <mutex>
@@ -106,7 +114,7 @@ public:
     std::vector<FieldInfo> OwnFields;
     bool Abstract = false;          // abstract or generic: never a known type
     std::shared_ptr<Object> (*Create)() = nullptr;  // records: the parameterless constructor
-    const TypeInfo* (*ArrayOf)() = nullptr;          // T[] of this type; none past three levels
+    TypeGetter ArrayType = nullptr;  // T[], for the types whose array level always exists
     StorageOps Ops;
 
     TypeInfo() = default;
@@ -122,6 +130,13 @@ public:
     bool IsNullable() const { return Kind == TypeKind::Nullable; }
     const TypeInfo& ElementType() const { return Element(); }
     const TypeInfo* BaseType() const { return Base ? &Base() : nullptr; }
+    // T[] of this type, when it exists (see the top of this file); none past three levels.
+    const TypeInfo* ArrayOf() const {
+        if (const TypeInfo* a = m_DeclaredArray.load(std::memory_order_acquire)) return a;
+        return ArrayType ? &ArrayType() : nullptr;
+    }
+    // Called once by the description of T[] when it is built.
+    void LinkArray(const TypeInfo& array) const { m_DeclaredArray.store(&array, std::memory_order_release); }
     // The namespace part of FullName ("" for a type in no namespace).
     std::string_view Namespace() const;
 
@@ -140,6 +155,7 @@ public:
 private:
     mutable std::once_flag m_FieldsOnce;
     mutable std::vector<const FieldInfo*> m_Fields;
+    mutable std::atomic<const TypeInfo*> m_DeclaredArray{nullptr};
 };
 
 // The description of a storage form S (see the table at the top of this file).
@@ -148,6 +164,8 @@ const TypeInfo& TypeOf();
 
 // The seventeen base types, in AllowBaseSystemTypes order.
 const TypeInfo& BaseTypeInfo(TypeKind kind);
+// Their arrays, depth 1 to 3.
+const TypeInfo& BaseArrayTypeInfo(TypeKind kind, int depth);
 
 namespace Detail {
 
@@ -169,10 +187,31 @@ template <class C, class T> struct MemberTraits<T C::*> {
     using Type = T;
 };
 
-template <class S> const TypeInfo* ArrayOfGetter() {
-    if constexpr (ArrayDepthOf<S>() < 3) return &TypeOf<Velmo::Array<S>>();
-    else return nullptr;
+template <class S> struct Innermost { using Type = S; };
+template <class T> struct Innermost<Velmo::Array<T>> : Innermost<T> {};
+
+// The base type a storage form is, or none (Kind past DateTime).
+template <class S> constexpr TypeKind BaseKindOf() {
+    if constexpr (std::is_same_v<S, bool>) return TypeKind::Boolean;
+    else if constexpr (std::is_same_v<S, int8_t>) return TypeKind::SByte;
+    else if constexpr (std::is_same_v<S, uint8_t>) return TypeKind::Byte;
+    else if constexpr (std::is_same_v<S, int16_t>) return TypeKind::Int16;
+    else if constexpr (std::is_same_v<S, uint16_t>) return TypeKind::UInt16;
+    else if constexpr (std::is_same_v<S, int32_t>) return TypeKind::Int32;
+    else if constexpr (std::is_same_v<S, uint32_t>) return TypeKind::UInt32;
+    else if constexpr (std::is_same_v<S, int64_t>) return TypeKind::Int64;
+    else if constexpr (std::is_same_v<S, uint64_t>) return TypeKind::UInt64;
+    else if constexpr (std::is_same_v<S, char16_t>) return TypeKind::Char;
+    else if constexpr (std::is_same_v<S, float>) return TypeKind::Single;
+    else if constexpr (std::is_same_v<S, double>) return TypeKind::Double;
+    else if constexpr (std::is_same_v<S, Velmo::Decimal>) return TypeKind::Decimal;
+    else if constexpr (std::is_same_v<S, Velmo::String>) return TypeKind::String;
+    else if constexpr (std::is_same_v<S, Velmo::Guid>) return TypeKind::Guid;
+    else if constexpr (std::is_same_v<S, Velmo::TimeSpan>) return TypeKind::TimeSpan;
+    else if constexpr (std::is_same_v<S, Velmo::DateTime>) return TypeKind::DateTime;
+    else return TypeKind::Enum;
 }
+template <class S> constexpr bool IsBaseStorage = BaseKindOf<S>() <= TypeKind::DateTime;
 
 template <class S> std::shared_ptr<void> NewBoxed() { return std::make_shared<S>(); }
 template <class S> void ResetStorage(void* p) { *static_cast<S*>(p) = S{}; }
@@ -196,7 +235,8 @@ template <class E> const TypeInfo& MakeArrayType() {
         t.FullName = element.FullName + "[]";
         t.ArrayDepth = ArrayDepthOf<S>();
         t.Element = &TypeOf<E>;
-        t.ArrayOf = &ArrayOfGetter<S>;
+        // Only the base types' arrays always have their next level.
+        if constexpr (IsBaseStorage<typename Innermost<S>::Type> && ArrayDepthOf<S>() < 3) t.ArrayType = &TypeOf<Velmo::Array<S>>;
         SetValueOps<S>(t.Ops);
         t.Ops.IsNull = [](const void* p) { return static_cast<const S*>(p)->IsNull(); };
         t.Ops.SetNull = [](void* p) { static_cast<S*>(p)->SetNull(); };
@@ -204,6 +244,7 @@ template <class E> const TypeInfo& MakeArrayType() {
         t.Ops.Assign = [](void* p, size_t n) { static_cast<S*>(p)->Assign(n); };
         t.Ops.At = [](void* p, size_t i) -> void* { return &(*static_cast<S*>(p))[i]; };
         t.Ops.AtConst = [](const void* p, size_t i) -> const void* { return &(*static_cast<const S*>(p))[i]; };
+        if constexpr (ArrayDepthOf<S>() <= 3) element.LinkArray(t);
         return t;
     }();
     return info;
@@ -216,7 +257,6 @@ template <class V> const TypeInfo& MakeNullableType() {
         t.Kind = TypeKind::Nullable;
         t.FullName = TypeOf<V>().FullName + "?";
         t.Element = &TypeOf<V>;
-        t.ArrayOf = &ArrayOfGetter<S>;
         SetValueOps<S>(t.Ops);
         SetNullOps<S>(t.Ops);
         t.Ops.Emplace = [](void* p) -> void* { return &static_cast<S*>(p)->emplace(); };
@@ -226,30 +266,35 @@ template <class V> const TypeInfo& MakeNullableType() {
     return info;
 }
 
+// T[] for an element storage form: base types' and records' arrays are built once, elsewhere.
+template <class E> const TypeInfo& ArrayTypeOf() {
+    using Inner = typename Innermost<E>::Type;
+    if constexpr (IsSharedPtr<E>::value) return IsSharedPtr<E>::Element::StaticArrayType();
+    else if constexpr (IsBaseStorage<Inner> && ArrayDepthOf<E>() < 3) return BaseArrayTypeInfo(BaseKindOf<Inner>(), ArrayDepthOf<E>() + 1);
+    else return MakeArrayType<E>();
+}
+
+// A module entry: a record class, an enumeration or a storage form. An enumeration brings its
+// array, so that a T[] code of a listed enumeration is always found.
+template <class T> const TypeInfo& ListedType() {
+    if constexpr (std::is_enum_v<T>) {
+        const TypeInfo& array = TypeOf<Velmo::Array<T>>();
+        return array.ElementType();
+    } else if constexpr (std::is_base_of_v<Object, T>) {
+        return T::StaticType();
+    } else {
+        return TypeOf<T>();
+    }
+}
+
 }  // namespace Detail
 
 template <class S>
 const TypeInfo& TypeOf() {
-    if constexpr (std::is_same_v<S, bool>) return BaseTypeInfo(TypeKind::Boolean);
-    else if constexpr (std::is_same_v<S, int8_t>) return BaseTypeInfo(TypeKind::SByte);
-    else if constexpr (std::is_same_v<S, uint8_t>) return BaseTypeInfo(TypeKind::Byte);
-    else if constexpr (std::is_same_v<S, int16_t>) return BaseTypeInfo(TypeKind::Int16);
-    else if constexpr (std::is_same_v<S, uint16_t>) return BaseTypeInfo(TypeKind::UInt16);
-    else if constexpr (std::is_same_v<S, int32_t>) return BaseTypeInfo(TypeKind::Int32);
-    else if constexpr (std::is_same_v<S, uint32_t>) return BaseTypeInfo(TypeKind::UInt32);
-    else if constexpr (std::is_same_v<S, int64_t>) return BaseTypeInfo(TypeKind::Int64);
-    else if constexpr (std::is_same_v<S, uint64_t>) return BaseTypeInfo(TypeKind::UInt64);
-    else if constexpr (std::is_same_v<S, char16_t>) return BaseTypeInfo(TypeKind::Char);
-    else if constexpr (std::is_same_v<S, float>) return BaseTypeInfo(TypeKind::Single);
-    else if constexpr (std::is_same_v<S, double>) return BaseTypeInfo(TypeKind::Double);
-    else if constexpr (std::is_same_v<S, Velmo::Decimal>) return BaseTypeInfo(TypeKind::Decimal);
-    else if constexpr (std::is_same_v<S, Velmo::String>) return BaseTypeInfo(TypeKind::String);
-    else if constexpr (std::is_same_v<S, Velmo::Guid>) return BaseTypeInfo(TypeKind::Guid);
-    else if constexpr (std::is_same_v<S, Velmo::TimeSpan>) return BaseTypeInfo(TypeKind::TimeSpan);
-    else if constexpr (std::is_same_v<S, Velmo::DateTime>) return BaseTypeInfo(TypeKind::DateTime);
+    if constexpr (Detail::IsBaseStorage<S>) return BaseTypeInfo(Detail::BaseKindOf<S>());
     else if constexpr (std::is_enum_v<S>) return VelmoTypeOf(static_cast<S*>(nullptr));  // found by ADL
     else if constexpr (Detail::IsSharedPtr<S>::value) return Detail::IsSharedPtr<S>::Element::StaticType();
-    else if constexpr (Detail::IsArray<S>::value) return Detail::MakeArrayType<typename Detail::IsArray<S>::Element>();
+    else if constexpr (Detail::IsArray<S>::value) return Detail::ArrayTypeOf<typename Detail::IsArray<S>::Element>();
     else if constexpr (Detail::IsOptional<S>::value) return Detail::MakeNullableType<typename Detail::IsOptional<S>::Element>();
     else static_assert(sizeof(S) == 0, "not a serializable storage form");
 }
@@ -278,7 +323,7 @@ void TypeInfo::InitRecord(TypeInfo& t, std::string_view fullName, std::initializ
     if constexpr (std::is_default_constructible_v<Self> && !std::is_abstract_v<Self>) {
         if (!abstract) t.Create = []() -> std::shared_ptr<Object> { return std::make_shared<Self>(); };
     }
-    t.ArrayOf = &Detail::ArrayOfGetter<S>;
+    t.ArrayType = &Self::StaticArrayType;
     Detail::SetValueOps<S>(t.Ops);
     Detail::SetNullOps<S>(t.Ops);
     t.Ops.GetRecord = [](const void* p) -> const Object* { return static_cast<const S*>(p)->get(); };
@@ -296,7 +341,6 @@ void TypeInfo::InitEnum(TypeInfo& t, std::string_view fullName) {
     t.Kind = TypeKind::Enum;
     t.FullName = fullName;
     t.Element = &TypeOf<std::underlying_type_t<E>>;
-    t.ArrayOf = &Detail::ArrayOfGetter<E>;
     Detail::SetValueOps<E>(t.Ops);
 }
 
@@ -336,16 +380,20 @@ public:                                                                         
 #define VELMO_RECORD_IMPL(Self, FullName, BaseT, Abstract, ...)                                       \
     VELMO_RECORD_DESCRIBE(Self, FullName, BaseT, Abstract __VA_OPT__(,) __VA_ARGS__)                \
     static const ::Velmo::Serialization::TypeInfo& StaticType();                                   \
+    static const ::Velmo::Serialization::TypeInfo& StaticArrayType();                              \
     const ::Velmo::Serialization::TypeInfo& GetType() const override;
 
 #define VELMO_INLINE_RECORD_IMPL(Self, FullName, BaseT, Abstract, ...)                                \
     VELMO_RECORD_DESCRIBE(Self, FullName, BaseT, Abstract __VA_OPT__(,) __VA_ARGS__)                \
     static const ::Velmo::Serialization::TypeInfo& StaticType() { VELMO_RECORD_STATIC_TYPE_BODY(Self) } \
+    static const ::Velmo::Serialization::TypeInfo& StaticArrayType() {                             \
+        return ::Velmo::Serialization::Detail::MakeArrayType<std::shared_ptr<Self>>();             \
+    }                                                                                              \
     const ::Velmo::Serialization::TypeInfo& GetType() const override { return StaticType(); }
 
 // Inside a class body: VELMO_RECORD(Self, "Namespace.Name", Base, Member1, Member2, ...), with the
 // members in declaration order and Base = ::Velmo::Serialization::Object for a root record. The
-// description is defined once, in a .cpp, with VELMO_DEFINE_RECORDS.
+// description is defined once, in a .cpp, with VELMO_DEFINE_TYPES (or VELMO_DEFINE_RECORDS).
 #define VELMO_RECORD(Self, FullName, BaseT, ...) VELMO_RECORD_IMPL(Self, FullName, BaseT, false __VA_OPT__(,) __VA_ARGS__)
 // An abstract or generic record: its members are inherited, but it is never a known type.
 #define VELMO_ABSTRACT_RECORD(Self, FullName, BaseT, ...) VELMO_RECORD_IMPL(Self, FullName, BaseT, true __VA_OPT__(,) __VA_ARGS__)
@@ -355,8 +403,12 @@ public:                                                                         
 
 #define VELMO_DEFINE_RECORD_ENTRY(ctx, Self)                                                        \
     const ::Velmo::Serialization::TypeInfo& Self::StaticType() { VELMO_RECORD_STATIC_TYPE_BODY(Self) } \
+    const ::Velmo::Serialization::TypeInfo& Self::StaticArrayType() {                              \
+        return ::Velmo::Serialization::Detail::MakeArrayType<std::shared_ptr<Self>>();             \
+    }                                                                                              \
     const ::Velmo::Serialization::TypeInfo& Self::GetType() const { return StaticType(); }
 // In exactly one .cpp, at namespace scope enclosing the records: VELMO_DEFINE_RECORDS(A::B::R1, A::B::R2, ...).
+// For records that belong to no module; a module's types use VELMO_DEFINE_TYPES.
 #define VELMO_DEFINE_RECORDS(...) VELMO_FOR_EACH(VELMO_DEFINE_RECORD_ENTRY, ~, __VA_ARGS__)
 
 #define VELMO_ENUM_BODY(E, FullName)                                                                \
@@ -368,7 +420,7 @@ public:                                                                         
     return info;
 
 // The getter is a template over the enumeration, so only a file that asks for the description
-// (a record definition, a type registration) builds it and its array chain.
+// (a record definition, a type registration) builds it.
 // At namespace scope, in the enumeration's own namespace.
 #define VELMO_ENUM(E, FullName) \
     template <class VelmoE = E> \

@@ -1,10 +1,14 @@
-// The one definition of every operator-action message's type description; a message missing here
-// fails to link (undefined StaticType / GetType).
+// The one list of the messages, records, rows and enumerations of the backend api system, in known-type order:
+// it defines each record's type description and appends the types to the game core's module.
 #include "gamecore/BackendApiSystem/Protocols/BackendApiProtocols.h"
+#include "gamecore/GameCoreModule.h"
 
-namespace GameCore::BackendApiSystem::Protocols {
+namespace GameCore::BackendApiSystem {
 
-VELMO_DEFINE_RECORDS(
+using namespace Protocols;
+
+VELMO_DEFINE_TYPES(AddSerializableTypes,
+    enum Structure::BackendApiActionType,
     W2M_BackendApi,
     W2M_BackendAddGiftOneApi,
     W2M_BackendAddItemApi,
@@ -13,4 +17,4 @@ VELMO_DEFINE_RECORDS(
     W2M_BackendDeleteSystemGiftApi,
     W2M_BackendAddHeroApi)
 
-}  // namespace GameCore::BackendApiSystem::Protocols
+}  // namespace GameCore::BackendApiSystem

@@ -1,8 +1,9 @@
-// The one definition of every battle record's type description; a record missing here fails
-// to link (undefined StaticType / GetType).
+// The one list of the messages, records, rows and enumerations of the battle system, in known-type order:
+// it defines each record's type description and appends the types to the game core's module.
 #include "gamecore/BattleSystem/BattleStyleSetting.h"
 #include "gamecore/BattleSystem/BuffSetting.h"
 #include "gamecore/BattleSystem/ElementCounterSetting.h"
+#include "gamecore/BattleSystem/Protocols/BattleEndProtocols.h"
 #include "gamecore/BattleSystem/Protocols/BattleProtocols.h"
 #include "gamecore/BattleSystem/Protocols/Structure/AddExpHero.h"
 #include "gamecore/BattleSystem/Protocols/Structure/BattleOrder.h"
@@ -11,37 +12,51 @@
 #include "gamecore/BattleSystem/Protocols/Structure/DropItemData.h"
 #include "gamecore/BattleSystem/Protocols/Structure/InviteFriendInfo.h"
 #include "gamecore/BattleSystem/SkillSetting.h"
+#include "gamecore/GameCoreModule.h"
 
 namespace GameCore::BattleSystem {
 
-VELMO_DEFINE_RECORDS(
-    BattleStyleSetting,
-    BuffSetting,
-    ElementCounterSetting,
-    MonsterElementCounterSetting,
-    Protocols::C2M_CreateBattle,
-    Protocols::M2C_CreateBattle,
-    Protocols::C2M_BattleEnd,
-    Protocols::C2M_ExitBattle,
-    Protocols::C2M_RestoreBattle,
-    Protocols::M2C_NotifyHaveCreateBattle,
-    Protocols::C2M_FastPass,
-    Protocols::C2M_GetSupport,
-    Protocols::M2C_GetSupport,
-    Protocols::C2M_SaveStageStory,
-    Protocols::M2C_SaveStageStory,
-    Protocols::W2M_GetSupport,
-    Protocols::M2W_RecordSupport,
-    Protocols::Structure::OrderUnit,
-    Protocols::Structure::BattleOrder,
-    Protocols::Structure::CreateBattleHero,
-    Protocols::Structure::CreateBattleMonster,
-    Protocols::Structure::MonsterWave,
-    Protocols::Structure::CreateBattleData,
-    Protocols::Structure::CrusadeBattleEndData,
-    Protocols::Structure::DropItemData,
-    Protocols::Structure::InviteFriendInfo,
-    Protocols::Structure::AddExpHero,
-    SkillSetting)
+using namespace Protocols;
+
+VELMO_DEFINE_TYPES(AddSerializableTypes,
+    enum Structure::BattleKind,
+    enum Structure::WeekStageOpenType,
+    enum CreateBattleResultType,
+    enum Structure::BattleOrder::OrderType,
+    enum Structure::OrderUnit::UnitTypeEnum,
+    Structure::CreateBattleData,
+    Structure::CreateBattleHero,
+    Structure::MonsterWave,
+    Structure::CreateBattleMonster,
+    Structure::DropItemData,
+    Structure::CrusadeBattleEndData,
+    Structure::InviteFriendInfo,
+    Structure::BattleOrder,
+    Structure::OrderUnit,
+    C2M_CreateBattle,
+    M2C_CreateBattle,
+    C2M_BattleEnd,
+    C2M_ExitBattle,
+    C2M_RestoreBattle,
+    M2C_NotifyHaveCreateBattle,
+    C2M_FastPass,
+    C2M_GetSupport,
+    M2C_GetSupport,
+    C2M_SaveStageStory,
+    M2C_SaveStageStory,
+    W2M_GetSupport,
+    M2W_RecordSupport,
+    enum M2C_SaveStageStory::Error,
+    Structure::AddExpHero,
+    M2C_BattleEnd,
+    M2C_ExitBattle,
+    M2C_RestoreBattle,
+    M2C_FastPass,
+    M2W_GetSupport,
+    M2W_UpdateCrusadePoint,
+    W2M_UpdateCrusadePoint,
+    enum M2C_BattleEnd::ResultType,
+    enum M2C_RestoreBattle::ResultType,
+    enum M2C_FastPass::ResultType)
 
 }  // namespace GameCore::BattleSystem

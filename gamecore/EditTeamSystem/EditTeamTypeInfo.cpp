@@ -1,20 +1,27 @@
-// The one definition of every team record's type description; a record missing here fails
-// to link (undefined StaticType / GetType).
+// The one list of the messages, records, rows and enumerations of the edit team system, in known-type order:
+// it defines each record's type description and appends the types to the game core's module.
 #include "gamecore/EditTeamSystem/Protocols/EditTeamProtocols.h"
+#include "gamecore/GameCoreModule.h"
 
 namespace GameCore::EditTeamSystem {
 
-VELMO_DEFINE_RECORDS(
-    Protocols::Structure::EditData,
-    Protocols::Structure::EditTeamData,
-    Protocols::M2C_LoadEditTeam,
-    Protocols::C2M_UpdateTeamHero,
-    Protocols::M2C_UpdateTeamHero,
-    Protocols::C2M_UpdateTeamInfo,
-    Protocols::M2C_UpdateTeamInfo,
-    Protocols::C2M_ReleaseEditTeam,
-    Protocols::M2C_ReleaseEditTeam,
-    Protocols::C2M_AutoEditTeam,
-    Protocols::M2C_AutoEditTeam)
+using namespace Protocols;
+
+VELMO_DEFINE_TYPES(AddSerializableTypes,
+    Structure::EditTeamData,
+    Structure::EditData,
+    M2C_LoadEditTeam,
+    C2M_UpdateTeamHero,
+    M2C_UpdateTeamHero,
+    C2M_UpdateTeamInfo,
+    M2C_UpdateTeamInfo,
+    C2M_ReleaseEditTeam,
+    M2C_ReleaseEditTeam,
+    C2M_AutoEditTeam,
+    M2C_AutoEditTeam,
+    enum M2C_UpdateTeamHero::ResultType,
+    enum M2C_UpdateTeamInfo::ResultType,
+    enum M2C_ReleaseEditTeam::ResultType,
+    enum M2C_AutoEditTeam::ResultType)
 
 }  // namespace GameCore::EditTeamSystem

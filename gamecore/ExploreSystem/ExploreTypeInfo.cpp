@@ -1,19 +1,27 @@
-// The one definition of every expedition record's type description; a record missing here fails
-// to link (undefined StaticType / GetType).
+// The one list of the messages, records, rows and enumerations of the explore system, in known-type order:
+// it defines each record's type description and appends the types to the game core's module.
 #include "gamecore/ExploreSystem/ExploreSetting.h"
 #include "gamecore/ExploreSystem/Protocols/ExploreProtocols.h"
+#include "gamecore/GameCoreModule.h"
 
 namespace GameCore::ExploreSystem {
 
-VELMO_DEFINE_RECORDS(
-    ExploreSetting,
+using namespace Protocols;
+
+VELMO_DEFINE_TYPES(AddSerializableTypes,
     Protocols::Structure::ExploreData,
-    Protocols::M2C_LoadExplore,
-    Protocols::C2M_StartExplore,
-    Protocols::M2C_StartExplore,
-    Protocols::C2M_CancelExplore,
-    Protocols::M2C_CancelExplore,
-    Protocols::C2M_FinishExplore,
-    Protocols::M2C_FinishExplore)
+    M2C_LoadExplore,
+    C2M_StartExplore,
+    M2C_StartExplore,
+    C2M_CancelExplore,
+    M2C_CancelExplore,
+    C2M_FinishExplore,
+    M2C_FinishExplore,
+    enum M2C_StartExplore::ResultType,
+    enum M2C_CancelExplore::ResultType,
+    enum M2C_FinishExplore::ResultType,
+    enum M2C_FinishExplore::SuccessType,
+    enum Condition,
+    ExploreSetting)
 
 }  // namespace GameCore::ExploreSystem

@@ -1,21 +1,28 @@
-// The one definition of every gift-box record's type description; a record missing here fails
-// to link (undefined StaticType / GetType).
+// The one list of the messages, records, rows and enumerations of the gift box system, in known-type order:
+// it defines each record's type description and appends the types to the game core's module.
+#include "gamecore/GameCoreModule.h"
 #include "gamecore/GiftBoxSystem/Protocols/GiftBoxProtocols.h"
 
 namespace GameCore::GiftBoxSystem {
 
-VELMO_DEFINE_RECORDS(
-    Protocols::Structure::GiftBoxData,
-    Protocols::Structure::SystemGift,
-    Protocols::Structure::SystemGiftRecord,
-    Protocols::M2C_LoadGiftBoxs,
-    Protocols::M2C_LoadSystemGift,
-    Protocols::C2M_GetGift,
-    Protocols::M2C_GetGift,
-    Protocols::C2M_GetAllGift,
-    Protocols::M2C_GetAllGift,
-    Protocols::M2C_UpdateGift,
-    Protocols::M2C_UpdateSystemGift,
-    Protocols::W2M_LoadSystemGift)
+using namespace Protocols;
+
+VELMO_DEFINE_TYPES(AddSerializableTypes,
+    enum Structure::GiftBoxData::OriginType,
+    enum Structure::GiftBoxData::GiftItemType,
+    Structure::GiftBoxData,
+    Structure::SystemGift,
+    Structure::SystemGiftRecord,
+    M2C_LoadGiftBoxs,
+    M2C_LoadSystemGift,
+    C2M_GetGift,
+    M2C_GetGift,
+    C2M_GetAllGift,
+    M2C_GetAllGift,
+    M2C_UpdateGift,
+    M2C_UpdateSystemGift,
+    W2M_LoadSystemGift,
+    enum M2C_GetGift::ResultType,
+    enum M2C_GetAllGift::ResultType)
 
 }  // namespace GameCore::GiftBoxSystem

@@ -1,7 +1,11 @@
-// The one definition of every guild record's type description; a record missing here fails
-// to link (undefined StaticType / GetType). The guild messages are defined in
-// GuildRequestTypeInfo.cpp and GuildRelayTypeInfo.cpp, so that no unit grows too large to compile.
+// The guild system's messages, records, rows and enumerations, in known-type order (the relayed
+// changes in their three forms are listed in GuildRelayTypeInfo.cpp): each list defines its
+// records' type descriptions and appends its types to the game core's module.
+#include "gamecore/GameCoreModule.h"
 #include "gamecore/Guilds/CrusadeStageSetting.h"
+#include "gamecore/Guilds/GuildEnumerations.h"
+#include "gamecore/Guilds/Protocols/GuildOperateError.h"
+#include "gamecore/Guilds/Protocols/GuildProtocols.h"
 #include "gamecore/Guilds/Protocols/Structure/GuildCharacterData.h"
 #include "gamecore/Guilds/Protocols/Structure/GuildCrusadeData.h"
 #include "gamecore/Guilds/Protocols/Structure/GuildData.h"
@@ -9,22 +13,89 @@
 
 namespace GameCore::Guilds {
 
-VELMO_DEFINE_RECORDS(
-    Protocols::Structure::GuildCrusadeOpenData,
-    Protocols::Structure::GuildCrusadeData,
-    Protocols::Structure::GuildCrusadeRecord,
-    Protocols::Structure::GuildCrusadePersonalRecord,
-    Protocols::Structure::GuildCrusadeRankData,
-    Protocols::Structure::GuildMessage,
-    Protocols::Structure::GuildInvite,
-    Protocols::Structure::GuildDataCommon,
-    Protocols::Structure::GuildSummaryData,
-    Protocols::Structure::GuildRecruitRule,
-    Protocols::Structure::GuildData,
-    Protocols::Structure::GuildCharacterSupportHeroData,
-    Protocols::Structure::GuildSupportCharacter,
-    Protocols::Structure::GuildCharacterData,
+using namespace Protocols;
+
+void AddRelayTypes(Velmo::Serialization::TypeModule& module);
+
+// The members shared by the guild records; never a known type itself.
+VELMO_DEFINE_RECORDS(Protocols::Structure::GuildDataCommon)
+
+VELMO_DEFINE_TYPES(AddGuildTypes,
+    enum GuildLeaveReason,
+    enum PolicyType,
+    enum GuildMemberPermission,
+    enum GuildOperateError,
+    enum QueryGuildCharacterOptions,
+    enum Structure::GuildMessageType,
+    Structure::GuildSummaryData,
+    Structure::GuildData,
+    Structure::GuildRecruitRule,
+    Structure::GuildCharacterData,
+    Structure::GuildCharacterSupportHeroData,
+    Structure::GuildSupportCharacter,
+    Structure::GuildMessage,
+    Structure::GuildInvite,
+    Structure::GuildCrusadeOpenData,
+    Structure::GuildCrusadeData,
+    Structure::GuildCrusadeRecord,
+    Structure::GuildCrusadePersonalRecord,
+    Structure::GuildCrusadeRankData,
+    C2M_RequestGuildData,
+    C2M_QueryGuildSummary,
+    C2M_LeaveGuild,
+    C2M_DissolveGuild,
+    C2M_ConfirmGuildLeaveNotify,
+    C2M_GetGuildSupportAP,
+    C2M_LoadCrusadeData,
+    C2M_CreateGuild,
+    C2M_JoinGuild,
+    C2M_CancelJoinGuild,
+    C2M_EditBulletin,
+    C2M_EditRecruitRule,
+    C2M_QueryGuildCharacter,
+    C2M_ConfirmJoin,
+    C2M_KickOutGuildMember,
+    C2M_AppointGuildMember,
+    C2M_GetGuildMessage,
+    C2M_AddGuildMessage,
+    C2M_SupportGuildMember,
+    C2M_InviteGuildMember,
+    C2M_GetInviteCharacter,
+    C2M_AddInviteCharacter,
+    C2M_CancelInviteCharacter,
+    C2M_FindInviteCharacter,
+    C2M_GetCrusadeRankData,
+    C2M_GetGuildCrusadeWeekGift,
+    M2C_GuildOperateResponse,
+    M2C_CreateGuild,
+    M2C_QueryGuildSummary,
+    M2C_QueryGuildCharacter,
+    M2C_InviteGuildMember,
+    M2C_GetInviteCharacter,
+    M2C_FindInviteCharacter,
+    M2C_GetGuildMessage,
+    M2C_SupportGuildMember,
+    M2C_LoadCrusadeOpenData,
+    M2C_LoadCrusadeData,
+    M2C_GetCrusadeRankData,
+    M2C_GetGuildCrusadeWeekGift)
+
+VELMO_DEFINE_TYPES(AddResultTypes,
+    enum M2C_FindInviteCharacter::ResultType,
+    enum M2C_SupportGuildMember::GuildSupportError,
+    enum M2C_LoadCrusadeData::ErrorType,
+    enum M2C_GetCrusadeRankData::ErrorType,
+    enum M2C_GetGuildCrusadeWeekGift::ErrorType,
+    enum M2C_AddInviteCharacter::GuildInviteError,
+    enum M2C_CancelInviteCharacter::GuildInviteError,
+    enum W2M_LoadCrusadeData::LoadCrusadeError,
     CrusadeStageSetting,
     CrusadeRewardSetting)
+
+void AddSerializableTypes(Velmo::Serialization::TypeModule& module) {
+    AddGuildTypes(module);
+    AddRelayTypes(module);
+    AddResultTypes(module);
+}
 
 }  // namespace GameCore::Guilds

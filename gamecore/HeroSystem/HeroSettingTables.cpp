@@ -1,5 +1,4 @@
-// The hero system's tables in the game-data context, and its row types and their enumerations in
-// the game core's type list (for the snapshot).
+// The hero system's tables in the game-data context.
 #include "gamecore/ExpSetting.h"
 #include "gamecore/GameSettingContext.h"
 #include "gamecore/HeroSystem/DemandMaterialSetting.h"
@@ -10,7 +9,6 @@
 #include "gamecore/HeroSystem/HeroBookSetting.h"
 #include "gamecore/HeroSystem/HeroGrowthCurveSetting.h"
 #include "gamecore/HeroSystem/HeroSetting.h"
-#include "gamecore/HeroSystem/HeroTypes.h"
 #include "gamecore/HeroSystem/MonsterSetting.h"
 #include "gamecore/HeroSystem/SpineFaceSetting.h"
 #include "gamecore/HeroSystem/VoiceSetting.h"
@@ -34,15 +32,3 @@ void GameSettingContext::RegisterHeroTables(TableRegistry& tables) {
 }
 
 }  // namespace GameCore
-
-namespace GameCore::HeroSystem {
-
-void AddSettingTypes(Velmo::Serialization::TypeModule& module) {
-    module.Add<RankType, Feature, FeatureEffect, ExceedEffect, ExceedStyle, ExceedStyleEffect, FavorabilityBuffEffect,
-               HeroType, Filter, Gender, OpenCondition, MonsterTypeEnum, SpineFaceType, VoiceShow, VoiceUse>();
-    module.AddRecords<HeroSetting, HeroGrowthCurveSetting, HeroBookSetting, ExceedSetting, ExceedItemSetting,
-                      FavorabilityBuffSetting, FeatureSetting, VoiceSetting, SpineFaceSetting, DemandMaterialSetting,
-                      DrawCardSetting, MonsterSetting, ExpSetting>();
-}
-
-}  // namespace GameCore::HeroSystem

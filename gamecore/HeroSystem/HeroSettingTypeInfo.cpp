@@ -1,6 +1,7 @@
-// The one definition of every hero-system row's type description (the messages and records are in
-// HeroTypeInfo.cpp); a row missing here fails to link (undefined StaticType / GetType).
+// The hero system's table rows and their enumerations, in known-type order, after its messages:
+// the list defines each row's type description and appends the types to the game core's module.
 #include "gamecore/ExpSetting.h"
+#include "gamecore/GameCoreModule.h"
 #include "gamecore/HeroSystem/DemandMaterialSetting.h"
 #include "gamecore/HeroSystem/DrawCardSetting.h"
 #include "gamecore/HeroSystem/ExceedSetting.h"
@@ -15,19 +16,38 @@
 
 namespace GameCore {
 
-VELMO_DEFINE_RECORDS(
-    ExpSetting,
-    HeroSystem::HeroSetting,
-    HeroSystem::HeroGrowthCurveSetting,
-    HeroSystem::HeroBookSetting,
-    HeroSystem::ExceedSetting,
-    HeroSystem::ExceedItemSetting,
-    HeroSystem::FavorabilityBuffSetting,
-    HeroSystem::FeatureSetting,
-    HeroSystem::VoiceSetting,
-    HeroSystem::SpineFaceSetting,
-    HeroSystem::DemandMaterialSetting,
-    HeroSystem::DrawCardSetting,
-    HeroSystem::MonsterSetting)
+using namespace HeroSystem;
+
+namespace HeroSystem { void AddSettingTypes(Velmo::Serialization::TypeModule& module); }
+
+VELMO_DEFINE_TYPES(HeroSystem::AddSettingTypes,
+    enum RankType,
+    enum Feature,
+    enum FeatureEffect,
+    enum ExceedEffect,
+    enum ExceedStyle,
+    enum ExceedStyleEffect,
+    enum FavorabilityBuffEffect,
+    enum HeroType,
+    enum Filter,
+    enum Gender,
+    enum OpenCondition,
+    enum MonsterTypeEnum,
+    enum SpineFaceType,
+    enum VoiceShow,
+    enum VoiceUse,
+    HeroSetting,
+    HeroGrowthCurveSetting,
+    HeroBookSetting,
+    ExceedSetting,
+    ExceedItemSetting,
+    FavorabilityBuffSetting,
+    FeatureSetting,
+    VoiceSetting,
+    SpineFaceSetting,
+    DemandMaterialSetting,
+    DrawCardSetting,
+    MonsterSetting,
+    ExpSetting)
 
 }  // namespace GameCore

@@ -1,5 +1,7 @@
-// The one definition of every hero record's type description; a record missing here fails
-// to link (undefined StaticType / GetType).
+// The hero system's messages, records and their enumerations, in known-type order (its table rows
+// follow, from HeroSettingTypeInfo.cpp): the list defines each record's type description and appends
+// the types to the game core's module.
+#include "gamecore/GameCoreModule.h"
 #include "gamecore/HeroSystem/Protocols/HeroProtocols.h"
 #include "gamecore/HeroSystem/Protocols/Structure/DrawCardData.h"
 #include "gamecore/HeroSystem/Protocols/Structure/DrawCardResultData.h"
@@ -7,47 +9,75 @@
 
 namespace GameCore::HeroSystem {
 
-VELMO_DEFINE_RECORDS(
-    Protocols::AddExpCostItem,
-    Protocols::M2C_LoadHero,
-    Protocols::M2C_UpdateHero,
-    Protocols::M2C_LoadDrawCard,
-    Protocols::M2C_ReloadDrawCard,
-    Protocols::C2M_DrawCard,
-    Protocols::M2C_DrawCard,
-    Protocols::C2M_GuaranteedPointExchangeHero,
-    Protocols::M2C_GuaranteedPointExchangeHero,
-    Protocols::C2M_GuaranteedPointTransItem,
-    Protocols::M2C_GuaranteedPointTransItem,
-    Protocols::C2M_AddHeroExp,
-    Protocols::M2C_AddHeroExp,
-    Protocols::C2M_HeroRankup,
-    Protocols::M2C_HeroRankup,
-    Protocols::C2M_HeroSkillLevelUp,
-    Protocols::M2C_HeroSkillLevelUp,
-    Protocols::C2M_AddFavorability,
-    Protocols::M2C_AddFavorability,
-    Protocols::C2M_HeroUseItemExceed,
-    Protocols::M2C_HeroUseItemExceed,
-    Protocols::C2M_SetMainHero,
-    Protocols::M2C_SetMainHero,
-    Protocols::C2M_HeroChangeNowStyle,
-    Protocols::M2C_HeroChangeNowStyle,
-    Protocols::C2M_HeroChangeBadge,
-    Protocols::M2C_HeroChangeBadge,
-    Protocols::C2M_UnloadBadge,
-    Protocols::M2C_UnloadBadge,
-    Protocols::C2M_UpdateCrystal,
-    Protocols::M2C_UpdateCrystal,
-    Protocols::C2M_HeroAutoEquip,
-    Protocols::M2C_HeroAutoEquip,
-    Protocols::C2M_HeroUnloadAllEquip,
-    Protocols::M2C_HeroUnloadAllEquip,
-    Protocols::Structure::DrawGuaranteedData,
-    Protocols::Structure::DrawCardData,
-    Protocols::Structure::DrawCardTransformItem,
-    Protocols::Structure::DrawCardResultData,
-    Protocols::Structure::HeroSkill,
-    Protocols::Structure::HeroData)
+using namespace Protocols;
+
+void AddSettingTypes(Velmo::Serialization::TypeModule& module);
+
+VELMO_DEFINE_TYPES(AddProtocolTypes,
+    enum Structure::NowBattleStyle,
+    enum Structure::HeroData::HeroFlag,
+    enum Structure::DrawCardType,
+    enum Structure::HeroAddExpType,
+    Structure::HeroData,
+    Structure::HeroSkill,
+    Structure::DrawGuaranteedData,
+    Structure::DrawCardData,
+    Structure::DrawCardResultData,
+    Structure::DrawCardTransformItem,
+    AddExpCostItem,
+    M2C_LoadHero,
+    M2C_UpdateHero,
+    M2C_LoadDrawCard,
+    M2C_ReloadDrawCard,
+    C2M_DrawCard,
+    M2C_DrawCard,
+    C2M_GuaranteedPointExchangeHero,
+    M2C_GuaranteedPointExchangeHero,
+    C2M_GuaranteedPointTransItem,
+    M2C_GuaranteedPointTransItem,
+    enum M2C_DrawCard::DrawCardResultType,
+    enum M2C_GuaranteedPointExchangeHero::ResultType,
+    enum M2C_GuaranteedPointTransItem::ResultType,
+    C2M_AddHeroExp,
+    M2C_AddHeroExp,
+    C2M_HeroRankup,
+    M2C_HeroRankup,
+    C2M_HeroSkillLevelUp,
+    M2C_HeroSkillLevelUp,
+    C2M_AddFavorability,
+    M2C_AddFavorability,
+    C2M_HeroUseItemExceed,
+    M2C_HeroUseItemExceed,
+    C2M_SetMainHero,
+    M2C_SetMainHero,
+    C2M_HeroChangeNowStyle,
+    M2C_HeroChangeNowStyle,
+    enum M2C_AddHeroExp::ResultType,
+    enum M2C_HeroRankup::ResultType,
+    enum M2C_HeroSkillLevelUp::ResultType,
+    enum C2M_AddFavorability::AddFavorabilityKind,
+    enum M2C_AddFavorability::ResultType,
+    enum M2C_HeroUseItemExceed::ResultType,
+    enum M2C_SetMainHero::ResultType,
+    C2M_HeroChangeBadge,
+    M2C_HeroChangeBadge,
+    C2M_UnloadBadge,
+    M2C_UnloadBadge,
+    C2M_UpdateCrystal,
+    M2C_UpdateCrystal,
+    C2M_HeroAutoEquip,
+    M2C_HeroAutoEquip,
+    C2M_HeroUnloadAllEquip,
+    M2C_HeroUnloadAllEquip,
+    enum M2C_HeroChangeBadge::ResultType,
+    enum M2C_UnloadBadge::ResultType,
+    enum M2C_UpdateCrystal::ResultType,
+    enum M2C_HeroAutoEquip::ResultType,
+    enum M2C_HeroUnloadAllEquip::ResultType)
+
+void AddSerializableTypes(Velmo::Serialization::TypeModule& module) {
+    AddProtocolTypes(module);
+    AddSettingTypes(module);
+}
 
 }  // namespace GameCore::HeroSystem

@@ -1,12 +1,10 @@
-// The item system's tables in the game-data context, and its row types and their enumerations in
-// the game core's type list (for the snapshot).
+// The item system's tables in the game-data context.
 #include "gamecore/GameSettingContext.h"
 #include "gamecore/ItemSystem/BadgeSetting.h"
 #include "gamecore/ItemSystem/CrystalCombineSetting.h"
 #include "gamecore/ItemSystem/CrystalSetting.h"
 #include "gamecore/ItemSystem/ItemSetting.h"
 #include "gamecore/ItemSystem/ItemSourceSetting.h"
-#include "gamecore/ItemSystem/ItemTypes.h"
 #include "gamecore/ItemSystem/SpecialItemSetting.h"
 #include "gamecore/ItemSystem/StrengthenCombineSetting.h"
 
@@ -23,13 +21,3 @@ void GameSettingContext::RegisterItemTables(TableRegistry& tables) {
 }
 
 }  // namespace GameCore
-
-namespace GameCore::ItemSystem {
-
-void AddSettingTypes(Velmo::Serialization::TypeModule& module) {
-    module.Add<ItemType, ItemFeature, StyleFit, StrengthenType>();
-    module.AddRecords<ItemSetting, BadgeSetting, CrystalSetting, CrystalCombineSetting, StrengthenCombineSetting,
-                      SpecialItemSetting, ItemSourceSetting>();
-}
-
-}  // namespace GameCore::ItemSystem

@@ -1,15 +1,19 @@
-// The one definition of every login-gift record's type description; a record missing here fails
-// to link (undefined StaticType / GetType).
+// The one list of the messages, records, rows and enumerations of the login gift system, in known-type order:
+// it defines each record's type description and appends the types to the game core's module.
+#include "gamecore/GameCoreModule.h"
 #include "gamecore/LoginGiftSystem/LoginGiftSetting.h"
 #include "gamecore/LoginGiftSystem/Protocols/LoginGiftProtocols.h"
 
 namespace GameCore::LoginGiftSystem {
 
-VELMO_DEFINE_RECORDS(
-    Protocols::Structure::LoginGiftData,
-    Protocols::M2C_LoadLoginGift,
-    Protocols::C2M_CrossDayRefreshLoginGift,
-    Protocols::M2C_CrossDayRefreshLoginGift,
+using namespace Protocols;
+
+VELMO_DEFINE_TYPES(AddSerializableTypes,
+    Structure::LoginGiftData,
+    M2C_LoadLoginGift,
+    C2M_CrossDayRefreshLoginGift,
+    M2C_CrossDayRefreshLoginGift,
+    enum M2C_CrossDayRefreshLoginGift::ResultType,
     LoginGiftSetting)
 
 }  // namespace GameCore::LoginGiftSystem

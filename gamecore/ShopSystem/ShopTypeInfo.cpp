@@ -1,5 +1,6 @@
-// The one definition of every shop record's type description; a record missing here fails
-// to link (undefined StaticType / GetType).
+// The one list of the messages, records, rows and enumerations of the shop system, in known-type order:
+// it defines each record's type description and appends the types to the game core's module.
+#include "gamecore/GameCoreModule.h"
 #include "gamecore/ShopSystem/Protocols/ShopProtocols.h"
 #include "gamecore/ShopSystem/ShopItemSetting.h"
 #include "gamecore/ShopSystem/ShopSetting.h"
@@ -7,11 +8,18 @@
 
 namespace GameCore::ShopSystem {
 
-VELMO_DEFINE_RECORDS(
-    Protocols::Structure::ShopData,
-    Protocols::M2C_LoadShop,
-    Protocols::C2M_BuyShopProduct,
-    Protocols::M2C_BuyShopProduct,
+using namespace Protocols;
+
+VELMO_DEFINE_TYPES(AddSerializableTypes,
+    Structure::ShopData,
+    M2C_LoadShop,
+    C2M_BuyShopProduct,
+    M2C_BuyShopProduct,
+    enum M2C_BuyShopProduct::Result,
+    enum ShopBackend,
+    enum ShopLimit,
+    enum ShopEffect,
+    enum CoinType,
     ShopSetting,
     ShopItemSetting,
     ShopTabSetting)

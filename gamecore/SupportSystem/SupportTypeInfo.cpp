@@ -1,16 +1,21 @@
-// The one definition of every support record's type description; a record missing here fails
-// to link (undefined StaticType / GetType).
+// The one list of the messages, records, rows and enumerations of the support system, in known-type order:
+// it defines each record's type description and appends the types to the game core's module.
+#include "gamecore/GameCoreModule.h"
 #include "gamecore/SupportSystem/Protocols/SupportProtocols.h"
 
 namespace GameCore::SupportSystem {
 
-VELMO_DEFINE_RECORDS(
-    Protocols::Structure::SupportData,
-    Protocols::Structure::SelectSupportHero,
-    Protocols::M2C_LoadSupport,
-    Protocols::C2M_UpdateSupportHero,
-    Protocols::M2C_UpdateSupportHero,
-    Protocols::C2M_AutoEditSupport,
-    Protocols::M2C_AutoEditSupport)
+using namespace Protocols;
+
+VELMO_DEFINE_TYPES(AddSerializableTypes,
+    Structure::SupportData,
+    Structure::SelectSupportHero,
+    M2C_LoadSupport,
+    C2M_UpdateSupportHero,
+    M2C_UpdateSupportHero,
+    C2M_AutoEditSupport,
+    M2C_AutoEditSupport,
+    enum M2C_UpdateSupportHero::ResultType,
+    enum M2C_AutoEditSupport::ResultType)
 
 }  // namespace GameCore::SupportSystem

@@ -88,7 +88,14 @@ struct Ignored : Object {
     VELMO_RECORD(Ignored, "System.Text.Ignored", Object, X)
 };
 
-VELMO_DEFINE_RECORDS(Sample, Animal, Dog, Zoo, Node, AbstractThing, CollideA, CollideB, Ignored)
+// Arrays of arrays exist only where a member declares them, as here.
+struct Kennel : Object {
+    Velmo::Array<Velmo::Array<std::shared_ptr<Dog>>> Packs;
+    Velmo::Array<Velmo::Array<Color>> Palettes;
+    VELMO_RECORD(Kennel, "Tests.Kennel", Object, Packs, Palettes)
+};
+
+VELMO_DEFINE_RECORDS(Sample, Animal, Dog, Zoo, Node, AbstractThing, CollideA, CollideB, Ignored, Kennel)
 
 }  // namespace
 }  // namespace Velmo::Serialization
@@ -114,7 +121,7 @@ const TypeModule& TestModule() {
         TypeModule m;
         m.FullName = "Tests";
         m.AddRecords<Sample, Animal, Dog, Zoo, Node, AbstractThing, CollideA, CollideB, Ignored, Holder<int32_t>,
-                     Holder<uint8_t>>();
+                     Holder<uint8_t>, Kennel>();
         m.Add<Color, C2M_DeleteFriend::DeleteType>();
         return m;
     }();
@@ -601,16 +608,28 @@ TEST_F(ObjectSerializerTest, KnownTypesFollowModulesAndIgnoreLists) {
     EXPECT_EQ(defaults.IgnoreNamespace.size(), 37u);
     EXPECT_EQ(defaults.IgnoreAssembly.size(), 27u);
     ASSERT_EQ(defaults.Modules.size(), 1u);
-    EXPECT_EQ(serializer.Resolver().Types().size(), 17u + 11u);  // the base types first, then the test module's
+    EXPECT_EQ(serializer.Resolver().Types().size(), 17u + 12u);  // the base types first, then the test module's
     EXPECT_EQ(serializer.Resolver().Types()[0], &TypeOf<bool>());
     const IFormatter* sample = serializer.Resolver().ResolveFormatter(CodeOf(Sample::StaticType()));
     ASSERT_NE(sample, nullptr);
     EXPECT_EQ(sample->ToString(), "ObjectFormatter{ Tests.Sample#0x" + Hex8(CodeOf(Sample::StaticType())) + " }");
-    // Arrays of known types resolve by code, up to three levels, the base types included.
+    // Arrays resolve by code: the base types' up to three levels, every known record's and listed
+    // enumeration's one level, and deeper levels where a member declares them.
     EXPECT_EQ(&serializer.Resolver().ResolveFormatter(0x2DD45A31u)->Type(), &TypeOf<Array<String>>());
     EXPECT_EQ(serializer.Resolver().ResolveFormatter(0x2DD45A31u)->ToString(), "ArrayFormatter{ System.String[]#0x2DD45A31 }");
-    EXPECT_EQ(&serializer.Resolver().ResolveFormatter(CodeOf(Dog::StaticType()) | 3)->Type(),
-              &TypeOf<Array<Array<Array<std::shared_ptr<Dog>>>>>());
+    EXPECT_EQ(&serializer.Resolver().ResolveFormatter(0x2DD45A33u)->Type(), &TypeOf<Array<Array<Array<String>>>>());
+    struct Level { uint32_t code; const TypeInfo* type; };
+    const Level levels[] = {
+        {CodeOf(Node::StaticType()) | 1, &TypeOf<Array<std::shared_ptr<Node>>>()},
+        {CodeOf(TypeOf<C2M_DeleteFriend::DeleteType>()) | 1, &TypeOf<Array<C2M_DeleteFriend::DeleteType>>()},
+        {CodeOf(Dog::StaticType()) | 2, &TypeOf<Array<Array<std::shared_ptr<Dog>>>>()},
+        {CodeOf(TypeOf<Color>()) | 2, &TypeOf<Array<Array<Color>>>()},
+        {CodeOf(Node::StaticType()) | 2, nullptr},
+    };
+    for (const Level& l : levels) {
+        const IFormatter* f = serializer.Resolver().ResolveFormatter(l.code);
+        EXPECT_EQ(f ? &f->Type() : nullptr, l.type) << Hex8(l.code);
+    }
     // A type in an ignored namespace, an abstract record and a module with an ignored name are unknown.
     EXPECT_EQ(serializer.Resolver().ResolveFormatter(CodeOf(Ignored::StaticType())), nullptr);
     EXPECT_EQ(serializer.Resolver().ResolveFormatter(CodeOf(AbstractThing::StaticType())), nullptr);
@@ -620,6 +639,25 @@ TEST_F(ObjectSerializerTest, KnownTypesFollowModulesAndIgnoreLists) {
     EXPECT_THROW(withoutTests.Deserialize(serializer.Serialize(Sample())), NotSupportedSerializeTypeCodeException);
     // ... though any record with a constructor can still be encoded.
     EXPECT_NO_THROW(serializer.Serialize(Ignored()));
+}
+
+TEST_F(ObjectSerializerTest, ArraysOfArraysRoundTrip) {
+    auto rex = std::make_shared<Dog>();
+    rex->Name = "Rex";
+    Kennel k;
+    k.Packs = {{rex, nullptr}, Array<std::shared_ptr<Dog>>::Null(), {}};
+    k.Palettes = {{Color::Green, Color::Red}, Array<Color>::Null()};
+    const Bytes bytes = serializer.Serialize(k);
+    auto back = serializer.Deserialize<Kennel>(bytes);
+    ASSERT_NE(back, nullptr);
+    ASSERT_EQ(back->Packs.size(), 3u);
+    ASSERT_EQ(back->Packs[0].size(), 2u);
+    EXPECT_EQ(back->Packs[0][0]->Name, "Rex");
+    EXPECT_EQ(back->Packs[0][1], nullptr);
+    EXPECT_TRUE(back->Packs[1].IsNull());
+    EXPECT_TRUE(back->Packs[2].HasValue() && back->Packs[2].empty());
+    EXPECT_EQ(back->Palettes, k.Palettes);
+    EXPECT_EQ(serializer.Serialize(*back), bytes);
 }
 
 TEST_F(ObjectSerializerTest, DumpCachedFormatterAndDiagnostics) {

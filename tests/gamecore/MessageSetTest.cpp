@@ -65,6 +65,8 @@ TEST(MessageSetTest, CountsByDirectionAndProtocolHash) {
     options.ObjectSerializerOptions.Modules.push_back(&GameCoreModule());
     const Velmo::Network::Protocols::ProtocolSerializer serializer(options);
     EXPECT_EQ(serializer.ProtocolHash(), sum);
+    // The servers compare this value at login: a change of it is a protocol change.
+    EXPECT_EQ(serializer.ProtocolHash(), 0xE71C16A8u);
     std::printf("%s\n", Velmo::Text::Format("Protocol: 0x{0:X8}", serializer.ProtocolHash()).c_str());
 }
 
