@@ -121,8 +121,9 @@ void AttributionReporter::TrackGuide(uint32_t guideGroupId) {
 void AttributionReporter::TrackPlayerLevel(int32_t recordLevel) {
     const int32_t last = PlayerPrefsManager::PlayerLevel();
     if (recordLevel == last) return;
-    for (int32_t n = last + 1; n <= recordLevel; ++n)
-        if (n == 20 || n == 50 || n == 80 || n == 100) Send("player_level_" + std::to_string(n));
+    // Only the milestones are visited, so a level far out of range costs nothing and cannot overflow.
+    for (const int32_t n : {20, 50, 80, 100})
+        if (last < n && n <= recordLevel) Send("player_level_" + std::to_string(n));
     PlayerPrefsManager::SetPlayerLevel(recordLevel);
 }
 

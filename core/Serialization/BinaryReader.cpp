@@ -32,7 +32,8 @@ char16_t BinaryReader::ReadChar() {
         return u'\uFFFD';
     }
     for (int i = 0; i < trail; ++i) {
-        if (Remaining() == 0) return u'\uFFFD';
+        // A char is one value, so input ending inside it is cut short, not malformed.
+        if (Remaining() == 0) throw EndOfStreamException();
         uint8_t b = m_Data[m_Position];
         if (!IsContinuation(b) || b < lo || b > hi) return u'\uFFFD';
         lo = 0x80;

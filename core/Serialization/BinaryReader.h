@@ -60,7 +60,8 @@ public:
     uint64_t ReadUInt64() { return ReadLittleEndian<uint64_t>(); }
     float ReadSingle() { return std::bit_cast<float>(ReadLittleEndian<uint32_t>()); }
     double ReadDouble() { return std::bit_cast<double>(ReadLittleEndian<uint64_t>()); }
-    // One UTF-8 encoded character that fits one UTF-16 unit; malformed bytes read as U+FFFD.
+    // One UTF-8 encoded character that fits one UTF-16 unit; malformed bytes read as U+FFFD, bytes
+    // cut short by the end of the input throw EndOfStreamException.
     char16_t ReadChar();
     // Throws ArgumentException for flags that are not a valid decimal.
     Decimal ReadDecimal();

@@ -49,6 +49,39 @@ OverrideXml& OverrideXml::XmlIgnore(bool ignore) {
     return *this;
 }
 
+OverrideXml& OverrideXml::XmlAnyAttribute() {
+    Pending().XmlAnyAttribute = true;
+    return *this;
+}
+OverrideXml& OverrideXml::XmlAnyElement(std::string name, std::string ns) {
+    Pending().XmlAnyElements.push_back({std::move(name), std::move(ns)});
+    return *this;
+}
+OverrideXml& OverrideXml::XmlArray(std::string elementName) {
+    Pending().XmlArray = std::move(elementName);
+    return *this;
+}
+OverrideXml& OverrideXml::XmlArrayItem(std::string elementName) {
+    Pending().XmlArrayItems.push_back(std::move(elementName));
+    return *this;
+}
+OverrideXml& OverrideXml::XmlDefaultValue(std::string value) {
+    Pending().XmlDefaultValue = std::move(value);
+    return *this;
+}
+OverrideXml& OverrideXml::Xmlns(bool value) {
+    Pending().Xmlns = value;
+    return *this;
+}
+OverrideXml& OverrideXml::XmlText() {
+    Pending().XmlText = true;
+    return *this;
+}
+OverrideXml& OverrideXml::XmlType(std::string typeName) {
+    Pending().XmlType = std::move(typeName);
+    return *this;
+}
+
 XmlAttributeOverrides OverrideXml::Commit() {
     CommitPending();
     return m_Overrides;

@@ -1,5 +1,6 @@
 // A small fluent builder of mapping overrides for the XML table reader: which element is a
-// document's root, which child elements hold the rows, and renamed or ignored row columns.
+// document's root, which child elements hold the rows, and how row columns map to attributes,
+// child elements and text. Overrides apply to the members a row type declares as columns.
 #pragma once
 
 #include <map>
@@ -12,12 +13,46 @@
 
 namespace Velmo::Settings {
 
+// The mappings that Attr accepts, one per notion.
+struct XmlRootAttribute {
+    std::string ElementName;
+};
+struct XmlAttributeAttribute {
+    std::string AttributeName;  // empty: the member's own name
+};
+struct XmlElementAttribute {
+    std::string ElementName;  // empty: the member's own name
+};
+struct XmlAnyElementAttribute {
+    std::string Name;       // empty: an element of any name
+    std::string Namespace;  // empty: any namespace
+};
+struct XmlArrayAttribute {
+    std::string ElementName;  // empty: the member's own name
+};
+struct XmlArrayItemAttribute {
+    std::string ElementName;  // empty: the list's declared element name
+};
+struct XmlTypeAttribute {
+    std::string TypeName;
+};
+
 // The mapping notions the reader knows for one (type, member); an empty member is the type itself.
+// The catch-all, wrapper and namespace mappings collect into a list column declared as child
+// elements; each collected attribute is one value "name=value".
 struct XmlAttributes {
     std::optional<std::string> XmlRoot;
     std::optional<std::string> XmlAttribute;  // empty text: the member's own name
     std::vector<std::string> XmlElements;      // child element names; empty text: the member's own name
     bool XmlIgnore = false;
+    bool XmlAnyAttribute = false;                      // attributes no column claims
+    std::vector<XmlAnyElementAttribute> XmlAnyElements;  // child elements no column claims
+    std::optional<std::string> XmlArray;               // the wrapper element of a list
+    std::vector<std::string> XmlArrayItems;            // the item elements inside the wrapper
+    std::optional<std::string> XmlDefaultValue;        // a column holding this text is not written
+    std::optional<bool> Xmlns;                         // the member holds the row's namespace declarations
+    bool XmlText = false;                              // the member is the row element's text
+    std::optional<std::string> XmlType;                // on a document type: the root name without XmlRoot
 };
 
 class XmlAttributeOverrides {
@@ -79,6 +114,22 @@ public:
     OverrideXml& XmlAttribute(std::string name = {});
     OverrideXml& XmlElement(std::string name = {});
     OverrideXml& XmlIgnore(bool ignore = true);
+    OverrideXml& XmlAnyAttribute();
+    OverrideXml& XmlAnyElement(std::string name = {}, std::string ns = {});
+    OverrideXml& XmlArray(std::string elementName = {});
+    OverrideXml& XmlArrayItem(std::string elementName = {});
+    OverrideXml& XmlDefaultValue(std::string value);
+    OverrideXml& Xmlns(bool value);
+    OverrideXml& XmlText();
+    OverrideXml& XmlType(std::string typeName);
+
+    OverrideXml& Attr(XmlRootAttribute attribute) { return XmlRoot(std::move(attribute.ElementName)); }
+    OverrideXml& Attr(XmlAttributeAttribute attribute) { return XmlAttribute(std::move(attribute.AttributeName)); }
+    OverrideXml& Attr(XmlElementAttribute attribute) { return XmlElement(std::move(attribute.ElementName)); }
+    OverrideXml& Attr(XmlAnyElementAttribute attribute) { return XmlAnyElement(std::move(attribute.Name), std::move(attribute.Namespace)); }
+    OverrideXml& Attr(XmlArrayAttribute attribute) { return XmlArray(std::move(attribute.ElementName)); }
+    OverrideXml& Attr(XmlArrayItemAttribute attribute) { return XmlArrayItem(std::move(attribute.ElementName)); }
+    OverrideXml& Attr(XmlTypeAttribute attribute) { return XmlType(std::move(attribute.TypeName)); }
 
     // Records the pending set for (current type, current member) and returns every override so far.
     XmlAttributeOverrides Commit();

@@ -40,14 +40,21 @@ public:
     static Sequence<std::shared_ptr<T>> ReadXmlOpt(std::string_view xml, std::string_view nodeName, const XmlSerializerBuilder& builder) {
         return Filter(XmlSettingSerializer::ReadXml<T>(xml, nodeName, builder));
     }
+    // `fileName` names the document in warnings about its rows.
+    template <class T>
+    static Sequence<std::shared_ptr<T>> ReadXml(std::string_view xml, std::string_view nodeName, const XmlSerializerBuilder* builder,
+                                                std::string_view fileName) {
+        return Filter(XmlSettingSerializer::ReadXml<T>(xml, nodeName, builder, fileName));
+    }
     template <class T>
     static Sequence<std::shared_ptr<T>> ReadXmlBytes(std::span<const uint8_t> bytes, std::string_view nodeName,
                                                      const XmlSerializerBuilder* builder = nullptr) {
         return Filter(XmlSettingSerializer::ReadFromBytes<T>(bytes, nodeName, builder));
     }
     template <class T>
-    static Sequence<std::shared_ptr<T>> ReadXmlStream(Stream& stream, std::string_view nodeName, const XmlSerializerBuilder* builder = nullptr) {
-        return Filter(XmlSettingSerializer::ReadFromStream<T>(stream, nodeName, builder));
+    static Sequence<std::shared_ptr<T>> ReadXmlStream(Stream& stream, std::string_view nodeName, const XmlSerializerBuilder* builder = nullptr,
+                                                      std::string_view fileName = {}) {
+        return Filter(XmlSettingSerializer::ReadFromStream<T>(stream, nodeName, builder, fileName));
     }
     template <class T>
     static Sequence<std::shared_ptr<T>> ReadXmlFile(const std::filesystem::path& filename, std::string_view nodeName,

@@ -81,12 +81,13 @@ public:
         std::shared_ptr<const XmlSerializerBuilder> held = builder && *builder ? std::make_shared<XmlSerializerBuilder>(*builder) : nullptr;
         return [container, held](const XmlSettingFileAttribute& file) {
             std::string node = file.NodeName;
+            std::string name = file.FileName;
             Loaders loaders;
-            loaders.Text = [container, held, node](std::string_view text) {
-                container->AddRange(held ? SettingIO::ReadXmlOpt<Row>(text, node, *held) : SettingIO::ReadXml<Row>(text, node));
+            loaders.Text = [container, held, node, name](std::string_view text) {
+                container->AddRange(SettingIO::ReadXml<Row>(text, node, held.get(), name));
             };
-            loaders.Stream = [container, held, node](Velmo::Stream& stream) {
-                container->AddRange(SettingIO::ReadXmlStream<Row>(stream, node, held.get()));
+            loaders.Stream = [container, held, node, name](Velmo::Stream& stream) {
+                container->AddRange(SettingIO::ReadXmlStream<Row>(stream, node, held.get(), name));
             };
             return loaders;
         };

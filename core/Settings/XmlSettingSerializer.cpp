@@ -4,6 +4,8 @@
 #include <pugixml.hpp>
 #include <regex>
 
+#include "core/Loggers/Logger.h"
+
 namespace Velmo::Settings {
 namespace {
 
@@ -135,11 +137,25 @@ void EscapeText(std::string& out, std::string_view text) {
     }
 }
 
-// The columns as the mapper resolves them: the declared names, renamed or left out by overrides.
+// A list mapped to a wrapper element whose children are its items.
+struct ArrayMapping {
+    std::string Wrapper;
+    std::vector<std::string> Items;  // empty: every child element is an item
+    const XmlColumn* Column = nullptr;
+};
+
+// The columns as the mapper resolves them: the declared names, renamed, remapped or left out by
+// overrides.
 struct ResolvedColumns {
     const SettingInfo* Row = nullptr;
     bool Declared = true;  // no override touches the row type: look up the declaration directly
     std::vector<std::pair<std::string, const XmlColumn*>> Renamed;
+    const XmlColumn* AnyAttribute = nullptr;
+    const XmlColumn* Namespaces = nullptr;
+    const XmlColumn* Text = nullptr;
+    std::vector<std::pair<XmlAnyElementAttribute, const XmlColumn*>> AnyElements;
+    std::vector<ArrayMapping> Arrays;
+    std::vector<std::pair<const XmlColumn*, std::string>> Defaults;
 
     const XmlColumn* Find(std::string_view name, bool elements) const {
         const XmlColumn* c = nullptr;
@@ -151,7 +167,23 @@ struct ResolvedColumns {
         }
         return c && c->Elements == elements ? c : nullptr;
     }
+    const ArrayMapping* FindArray(std::string_view wrapper) const {
+        for (const ArrayMapping& m : Arrays)
+            if (m.Wrapper == wrapper) return &m;
+        return nullptr;
+    }
+    const std::string* DefaultOf(const XmlColumn* c) const {
+        for (const auto& [col, text] : Defaults)
+            if (col == c) return &text;
+        return nullptr;
+    }
 };
+
+void RequireList(const SettingInfo& row, const XmlColumn& c, const char* mapping) {
+    if (!c.Elements)
+        throw InvalidOperationException(std::string(mapping) + " needs a list declared as child elements; the member '" +
+                                        std::string(c.Member) + "' of " + row.Type().FullName + " is not one.");
+}
 
 ResolvedColumns Resolve(const XmlSettingMapper& mapper) {
     ResolvedColumns r;
@@ -166,10 +198,43 @@ ResolvedColumns Resolve(const XmlSettingMapper& mapper) {
             continue;
         }
         if (ov->XmlIgnore) continue;
+        const std::string member(c.Member);
+        if (ov->XmlText) {
+            if (c.Elements) throw InvalidOperationException("XmlText needs a column read from one text; the member '" + member + "' of " +
+                                                            type + " is a list of child elements.");
+            r.Text = &c;
+            if (ov->XmlDefaultValue) r.Defaults.emplace_back(&c, *ov->XmlDefaultValue);
+            continue;
+        }
+        if (ov->XmlAnyAttribute) {
+            RequireList(mapper.Row(), c, "XmlAnyAttribute");
+            r.AnyAttribute = &c;
+            continue;
+        }
+        if (ov->Xmlns.value_or(false)) {
+            RequireList(mapper.Row(), c, "Xmlns");
+            r.Namespaces = &c;
+            continue;
+        }
+        if (!ov->XmlAnyElements.empty()) {
+            RequireList(mapper.Row(), c, "XmlAnyElement");
+            for (const XmlAnyElementAttribute& a : ov->XmlAnyElements) r.AnyElements.emplace_back(a, &c);
+            continue;
+        }
+        if (ov->XmlArray || !ov->XmlArrayItems.empty()) {
+            RequireList(mapper.Row(), c, "XmlArray");
+            ArrayMapping m;
+            m.Wrapper = ov->XmlArray && !ov->XmlArray->empty() ? *ov->XmlArray : member;
+            for (const std::string& item : ov->XmlArrayItems) m.Items.push_back(item.empty() ? c.Name : item);
+            m.Column = &c;
+            r.Arrays.push_back(std::move(m));
+            continue;
+        }
+        if (ov->XmlDefaultValue) r.Defaults.emplace_back(&c, *ov->XmlDefaultValue);
         std::string name = c.Name;
-        if (!c.Elements && ov->XmlAttribute) name = ov->XmlAttribute->empty() ? std::string(c.Member) : *ov->XmlAttribute;
+        if (!c.Elements && ov->XmlAttribute) name = ov->XmlAttribute->empty() ? member : *ov->XmlAttribute;
         if (c.Elements && !ov->XmlElements.empty()) {
-            for (const std::string& e : ov->XmlElements) r.Renamed.emplace_back(e.empty() ? std::string(c.Member) : e, &c);
+            for (const std::string& e : ov->XmlElements) r.Renamed.emplace_back(e.empty() ? member : e, &c);
             continue;
         }
         r.Renamed.emplace_back(std::move(name), &c);
@@ -177,9 +242,27 @@ ResolvedColumns Resolve(const XmlSettingMapper& mapper) {
     return r;
 }
 
+bool IsNamespaceDeclaration(std::string_view name) { return name == "xmlns" || name.starts_with("xmlns:"); }
+
+// The namespace an element's name is in, from the declarations on it and its ancestors.
+std::string_view NamespaceOf(pugi::xml_node node) {
+    std::string_view name = node.name();
+    size_t colon = name.find(':');
+    std::string declaration = colon == std::string_view::npos ? "xmlns" : "xmlns:" + std::string(name.substr(0, colon));
+    for (pugi::xml_node n = node; n && n.type() == pugi::node_element; n = n.parent())
+        if (pugi::xml_attribute a = n.attribute(declaration.c_str())) return a.value();
+    return {};
+}
+
+std::string_view LocalName(std::string_view name) {
+    size_t colon = name.find(':');
+    return colon == std::string_view::npos ? name : name.substr(colon + 1);
+}
+
 class DocumentReader {
 public:
-    DocumentReader(std::string_view text, const XmlSettingMapper& mapper) : m_Text(text), m_Mapper(mapper), m_Columns(Resolve(mapper)) {}
+    DocumentReader(std::string_view text, const XmlSettingMapper& mapper, std::string_view fileName)
+        : m_Text(text), m_Mapper(mapper), m_Columns(Resolve(mapper)), m_FileName(fileName) {}
 
     std::vector<std::shared_ptr<ISettingEntry>> Run() {
         // Parsed in place, so that every name points into our copy of the text and its offset
@@ -193,33 +276,87 @@ public:
         if (!root) Fail(m_Text.size(), "Root element is missing.");
         if (rootName != root.name()) Fail(Offset(root.name()), "<" + std::string(root.name()) + " xmlns=''> was not expected.");
         std::string rowName = m_Mapper.RowElementName();
+        // The key of game-data rows; a row without it reads as id 0, which tables drop.
+        const bool keyed = m_Columns.Find("id", false) != nullptr;
 
         std::vector<std::shared_ptr<ISettingEntry>> rows;
-        std::vector<const XmlColumn*> started;
         for (pugi::xml_node node = root.first_child(); node; node = node.next_sibling()) {
             if (node.type() != pugi::node_element || rowName != node.name()) continue;
-            std::shared_ptr<ISettingEntry> row = m_Mapper.Row().New();
-            for (pugi::xml_attribute a = node.first_attribute(); a; a = a.next_attribute()) {
-                const XmlColumn* c = m_Columns.Find(a.name(), false);
-                if (c) Convert(*c, *row, a.value(), a.name());
+            if (keyed && !node.attribute("id")) {
+                std::string_view file = m_FileName.empty() ? rowName : m_FileName;
+                Loggers::Logger::Instance().Warning("Game data {0}: row {1} (line {2}) has no id and reads as id 0.", std::string(file),
+                                                    rows.size() + 1, LineColumn(m_Text, Offset(node.name())).first);
             }
-            started.clear();
-            for (pugi::xml_node child = node.first_child(); child; child = child.next_sibling()) {
-                if (child.type() != pugi::node_element) continue;
-                const XmlColumn* c = m_Columns.Find(child.name(), true);
-                if (!c) continue;
-                if (std::find(started.begin(), started.end(), c) == started.end()) {
-                    c->BeginList(*row);
-                    started.push_back(c);
-                }
-                Convert(*c, *row, child.child_value(), child.name());
-            }
-            rows.push_back(std::move(row));
+            rows.push_back(ReadRow(node));
         }
         return rows;
     }
 
 private:
+    std::shared_ptr<ISettingEntry> ReadRow(pugi::xml_node node) {
+        std::shared_ptr<ISettingEntry> row = m_Mapper.Row().New();
+        m_Started.clear();
+        for (pugi::xml_attribute a = node.first_attribute(); a; a = a.next_attribute()) {
+            std::string_view name = a.name();
+            if (IsNamespaceDeclaration(name) && m_Columns.Namespaces) {
+                Append(*m_Columns.Namespaces, *row, std::string(name) + "=" + a.value(), a.name());
+                continue;
+            }
+            if (const XmlColumn* c = m_Columns.Find(name, false)) {
+                Convert(*c, *row, a.value(), a.name());
+            } else if (m_Columns.AnyAttribute && !IsNamespaceDeclaration(name)) {
+                Append(*m_Columns.AnyAttribute, *row, std::string(name) + "=" + a.value(), a.name());
+            }
+        }
+        bool hasText = false;
+        std::string text;
+        const char* textAt = node.name();
+        for (pugi::xml_node child = node.first_child(); child; child = child.next_sibling()) {
+            if (child.type() == pugi::node_pcdata || child.type() == pugi::node_cdata) {
+                if (!hasText) textAt = child.value();
+                hasText = true;
+                text += child.value();
+                continue;
+            }
+            if (child.type() != pugi::node_element) continue;
+            if (const XmlColumn* c = m_Columns.Find(child.name(), true)) {
+                Append(*c, *row, child.child_value(), child.name());
+            } else if (const ArrayMapping* m = m_Columns.FindArray(child.name())) {
+                Begin(*m->Column, *row);
+                for (pugi::xml_node item = child.first_child(); item; item = item.next_sibling()) {
+                    if (item.type() != pugi::node_element) continue;
+                    if (m->Items.empty() || std::find(m->Items.begin(), m->Items.end(), item.name()) != m->Items.end())
+                        Append(*m->Column, *row, item.child_value(), item.name());
+                }
+            } else if (const XmlColumn* any = AnyElementColumn(child)) {
+                Append(*any, *row, child.child_value(), child.name());
+            }
+        }
+        if (hasText && m_Columns.Text) Convert(*m_Columns.Text, *row, text.c_str(), textAt);
+        return row;
+    }
+
+    const XmlColumn* AnyElementColumn(pugi::xml_node element) const {
+        for (const auto& [mapping, column] : m_Columns.AnyElements) {
+            if (!mapping.Name.empty() && mapping.Name != LocalName(element.name())) continue;
+            if (!mapping.Namespace.empty() && mapping.Namespace != NamespaceOf(element)) continue;
+            return column;
+        }
+        return nullptr;
+    }
+
+    // A list is made present and empty before the row's first value for it.
+    void Begin(const XmlColumn& c, ISettingEntry& row) {
+        if (std::find(m_Started.begin(), m_Started.end(), &c) != m_Started.end()) return;
+        c.BeginList(row);
+        m_Started.push_back(&c);
+    }
+
+    void Append(const XmlColumn& c, ISettingEntry& row, const std::string& value, const char* at) {
+        Begin(c, row);
+        Convert(c, row, value.c_str(), at);
+    }
+
     size_t Offset(const char* p) const {
         const char* begin = m_Buffer.data();
         return (p >= begin && p <= begin + m_Buffer.size()) ? static_cast<size_t>(p - begin) : m_Text.size();
@@ -243,14 +380,18 @@ private:
     std::string_view m_Text;
     const XmlSettingMapper& m_Mapper;
     ResolvedColumns m_Columns;
+    std::string_view m_FileName;
     std::vector<char> m_Buffer;
+    std::vector<const XmlColumn*> m_Started;
 };
 
 }  // namespace
 
 std::string XmlSettingMapper::RootName() const {
     const XmlAttributes* ov = m_Overrides.Find(m_Document.FullName, "");
-    return ov && ov->XmlRoot ? *ov->XmlRoot : m_Document.ShortName;
+    if (ov && ov->XmlRoot && !ov->XmlRoot->empty()) return *ov->XmlRoot;
+    if (ov && ov->XmlType && !ov->XmlType->empty()) return *ov->XmlType;
+    return m_Document.ShortName;
 }
 
 std::string XmlSettingMapper::RowElementName() const {
@@ -267,11 +408,11 @@ XmlSettingMapper XmlSettingSerializer::CreateSerializer(const SettingInfo& row, 
 
 std::vector<std::shared_ptr<ISettingEntry>> XmlSettingSerializer::Read(const SettingInfo& row, const XmlTypeDescription& document,
                                                                        std::string_view xml, std::string_view nodeName,
-                                                                       const XmlSerializerBuilder* builder) {
+                                                                       const XmlSerializerBuilder* builder, std::string_view fileName) {
     XmlSettingMapper mapper = CreateSerializer(row, document, nodeName);
     if (builder) (*builder)(row.Type(), mapper);
     try {
-        return DocumentReader(xml, mapper).Run();
+        return DocumentReader(xml, mapper, fileName).Run();
     } catch (const XmlDocumentException& e) {
         if (auto detailed = MakeDetailedError(row.ShortName(), xml, e)) throw *detailed;
         throw;
@@ -323,9 +464,31 @@ std::string XmlSettingSerializer::Write(const SettingInfo& row, const XmlTypeDes
     std::string out = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<" + mapper.RootName() + ">\n";
     std::vector<std::string> texts;
     std::vector<const XmlColumn*> written;
+    auto writeCollected = [&](const XmlColumn* c, const ISettingEntry& r) {
+        if (!c) return;
+        texts.clear();
+        c->Write(r, texts);
+        for (const std::string& t : texts) {
+            size_t eq = t.find('=');
+            if (eq == 0 || eq == std::string::npos) continue;
+            out += " " + t.substr(0, eq) + "=\"";
+            EscapeAttribute(out, std::string_view(t).substr(eq + 1));
+            out += "\"";
+        }
+    };
+    // One element per value, each as one child of the row (compact, so that a row's text stays exact).
+    auto elements = [](const std::string& open, const std::string& name, const std::vector<std::string>& values) {
+        std::string out;
+        for (const std::string& t : values) {
+            out += "<" + open + ">";
+            EscapeText(out, t);
+            out += "</" + name + ">";
+        }
+        return out;
+    };
     for (const ISettingEntry* r : rows) {
         out += "  <" + rowName;
-        std::string children;
+        std::vector<std::string> children;
         written.clear();
         for (const auto& [name, c] : order) {
             if (c->Elements) {
@@ -334,24 +497,57 @@ std::string XmlSettingSerializer::Write(const SettingInfo& row, const XmlTypeDes
                 written.push_back(c);
                 texts.clear();
                 c->Write(*r, texts);
-                for (const std::string& t : texts) {
-                    children += "    <" + name + ">";
-                    EscapeText(children, t);
-                    children += "</" + name + ">\n";
-                }
+                for (const std::string& t : texts) children.push_back(elements(name, name, {t}));
                 continue;
             }
             texts.clear();
             c->Write(*r, texts);
             if (texts.empty()) continue;
+            if (const std::string* d = columns.DefaultOf(c); d && *d == texts.front()) continue;
             out += " " + name + "=\"";
             EscapeAttribute(out, texts.front());
             out += "\"";
         }
-        if (children.empty()) {
+        writeCollected(columns.Namespaces, *r);
+        writeCollected(columns.AnyAttribute, *r);
+        for (const ArrayMapping& m : columns.Arrays) {
+            texts.clear();
+            m.Column->Write(*r, texts);
+            const std::string& item = m.Items.empty() ? m.Column->Name : m.Items.front();
+            children.push_back("<" + m.Wrapper + ">" + elements(item, item, texts) + "</" + m.Wrapper + ">");
+        }
+        written.clear();
+        for (const auto& [mapping, c] : columns.AnyElements) {
+            if (std::find(written.begin(), written.end(), c) != written.end()) continue;
+            written.push_back(c);
+            texts.clear();
+            c->Write(*r, texts);
+            std::string name = mapping.Name.empty() ? std::string(c->Member) : mapping.Name;
+            std::string open = name;
+            if (!mapping.Namespace.empty()) {
+                open += " xmlns=\"";
+                EscapeAttribute(open, mapping.Namespace);
+                open += "\"";
+            }
+            for (const std::string& t : texts) children.push_back(elements(open, name, {t}));
+        }
+        std::string text;
+        if (columns.Text) {
+            texts.clear();
+            columns.Text->Write(*r, texts);
+            const std::string* d = columns.DefaultOf(columns.Text);
+            if (!texts.empty() && !(d && *d == texts.front())) EscapeText(text, texts.front());
+        }
+        if (children.empty() && text.empty()) {
             out += " />\n";
+        } else if (!text.empty()) {
+            out += ">" + text;
+            for (const std::string& c : children) out += c;
+            out += "</" + rowName + ">\n";
         } else {
-            out += ">\n" + children + "  </" + rowName + ">\n";
+            out += ">\n";
+            for (const std::string& c : children) out += "    " + c + "\n";
+            out += "  </" + rowName + ">\n";
         }
     }
     out += "</" + mapper.RootName() + ">\n";

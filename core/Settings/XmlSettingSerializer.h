@@ -1,6 +1,7 @@
 // Reads and writes table documents: a "root" element whose children named by the file's node
 // name are the rows, one attribute per column (and repeated child elements for list columns).
-// Reads return every row in document order, unfiltered; SettingIO adds the load check.
+// Reads return every row in document order, unfiltered; SettingIO adds the load check. A row
+// without the "id" its type maps is kept (as id 0) and logged as a warning.
 #pragma once
 
 #include <cstdint>
@@ -55,26 +56,33 @@ public:
         CheckBuilder(builder);
         return Cast<T>(Read(Info<T>(), Document<T>(), xml, nodeName, &builder));
     }
+    // `fileName` names the document in warnings about its rows.
+    template <class T>
+    static std::vector<std::shared_ptr<T>> ReadXml(std::string_view xml, std::string_view nodeName, const XmlSerializerBuilder* builder,
+                                                   std::string_view fileName) {
+        if (builder) CheckBuilder(*builder);
+        return Cast<T>(Read(Info<T>(), Document<T>(), xml, nodeName, builder, fileName));
+    }
     // The bytes of a whole document: UTF-8, or UTF-16 when a byte-order mark says so.
     template <class T>
     static std::vector<std::shared_ptr<T>> ReadFromBytes(std::span<const uint8_t> bytes, std::string_view nodeName,
-                                                         const XmlSerializerBuilder* builder = nullptr) {
+                                                         const XmlSerializerBuilder* builder = nullptr, std::string_view fileName = {}) {
         if (builder) CheckBuilder(*builder);
-        return Cast<T>(Read(Info<T>(), Document<T>(), DecodeText(bytes), nodeName, builder));
+        return Cast<T>(Read(Info<T>(), Document<T>(), DecodeText(bytes), nodeName, builder, fileName));
     }
     // Reads the stream to its end as one document.
     template <class T>
     static std::vector<std::shared_ptr<T>> ReadFromStream(Stream& stream, std::string_view nodeName,
-                                                          const XmlSerializerBuilder* builder = nullptr) {
+                                                          const XmlSerializerBuilder* builder = nullptr, std::string_view fileName = {}) {
         std::vector<uint8_t> bytes = ReadStreamBytes(stream);
-        return ReadFromBytes<T>(bytes, nodeName, builder);
+        return ReadFromBytes<T>(bytes, nodeName, builder, fileName);
     }
     // Throws std::filesystem::filesystem_error when the file cannot be read.
     template <class T>
     static std::vector<std::shared_ptr<T>> ReadFromFile(const std::filesystem::path& filename, std::string_view nodeName,
                                                         const XmlSerializerBuilder* builder = nullptr) {
         std::vector<uint8_t> bytes = ReadFileBytes(filename);
-        return ReadFromBytes<T>(bytes, nodeName, builder);
+        return ReadFromBytes<T>(bytes, nodeName, builder, filename.filename().string());
     }
 
     template <class T, class Range>
@@ -99,7 +107,7 @@ public:
     // The untyped core of the reads and writes.
     static std::vector<std::shared_ptr<ISettingEntry>> Read(const SettingInfo& row, const XmlTypeDescription& document,
                                                             std::string_view xml, std::string_view nodeName,
-                                                            const XmlSerializerBuilder* builder);
+                                                            const XmlSerializerBuilder* builder, std::string_view fileName = {});
     static std::string Write(const SettingInfo& row, const XmlTypeDescription& document, std::span<const ISettingEntry* const> rows,
                              std::string_view nodeName, const XmlSerializerBuilder* builder);
     static std::string DecodeText(std::span<const uint8_t> bytes);

@@ -232,6 +232,7 @@ TEST_F(ObjectSerializerTest, MalformedTextReadsAsReplacementCharacter) {
     const Case cases[] = {
         {"invalid lead", {0x00, 0x03, 'a', 0xFF, 'b'}, "a\xEF\xBF\xBD" "b"},
         {"truncated sequence", {0x00, 0x03, 0xE4, 0xB8, 'b'}, "\xEF\xBF\xBD" "b"},
+        {"sequence cut by the string's end", {0x00, 0x03, 'a', 0xE4, 0xB8}, "a\xEF\xBF\xBD"},
         {"encoded surrogate", {0x00, 0x03, 0xED, 0xA0, 0x80}, "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"},
     };
     for (const Case& c : cases) {
@@ -499,6 +500,9 @@ TEST_F(ObjectSerializerTest, HostileInputIsRejectedBeforeAllocating) {
         {"tagged array count over a quarter of the rest", Cat({Le32(0x2DD45A31), {17, 0, 0, 0}, Bytes(64, 0xFF)})},
         {"huge string length", Cat({Le32(0x2DD45A30), {0x00, 0xFF, 0xFF, 0xFF, 0x7F}, Bytes(16, 'a')})},
         {"string past the end", Cat({Le32(0x2DD45A30), {0x00, 0x05, 'a', 'b'}})},
+        {"char cut after its lead byte", Cat({Le32(0xCBB28784), {0xC3}})},
+        {"char cut inside its sequence", Cat({Le32(0xCBB28784), {0xE4, 0xB8}})},
+        {"char array element cut short", Cat({Le32(0xCBB28785), {2, 0, 0, 0, 'a', 0xE4}})},
         {"record cut after presence", Cat({Le32(CodeOf(Sample::StaticType())), {0x00}})},
     };
     for (const Case& c : endOfStream) {

@@ -12,6 +12,7 @@
 #include "core/Settings/SettingList.h"
 #include "core/Settings/SnapshotCipher.h"
 #include "core/Utilities/Utility.h"
+#include "tests/app/LogCapture.h"
 
 namespace ContextTests {
 
@@ -191,6 +192,24 @@ TEST(SettingContextTest, StreamLoaderReadsTheSameRows) {
     }
     EXPECT_EQ(context.Skill->Count(), 3);
     EXPECT_EQ(context.Finished, 1);
+}
+
+TEST(SettingContextTest, RowsWithoutTheirIdAreDroppedWithAWarningNamingFileAndRow) {
+    const std::string character = "<root>\n<skill_character id='2'/>\n<skill_character name='lost'/>\n</root>";
+    for (bool stream : {false, true}) {
+        SCOPED_TRACE(stream);
+        Velmo::Testing::LogCapture log;
+        TestContext context;
+        context.LoadFromXmlFiles([&](const LoadXmlFileStep& step) {
+            std::string text = step.FileName == "skill_character.xml" ? character : FileText(step.FileName);
+            if (!stream) return step.LoadXml(text);
+            Velmo::MemoryStream in(std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
+            step.LoadXmlStream(in);
+        });
+        EXPECT_EQ(context.Skill->Count(), 3);  // the id-0 rows of both files are left out
+        // An id of 0 written out is the file's choice; only a missing one is reported.
+        EXPECT_EQ(log.Lines(), std::vector<std::string>{"Game data skill_character.xml: row 2 (line 3) has no id and reads as id 0."});
+    }
 }
 
 TEST(SettingContextTest, SnapshotRoundTripKeepsRowsAndOrder) {

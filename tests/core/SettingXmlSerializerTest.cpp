@@ -8,6 +8,7 @@
 #include "core/Settings/SettingDictionary.h"
 #include "core/Settings/SettingIO.h"
 #include "core/Settings/XmlSettingSerializer.h"
+#include "tests/app/LogCapture.h"
 
 namespace Tests {
 
@@ -78,6 +79,15 @@ std::shared_ptr<ColumnsRow> ReadOne(const std::string& attributes, const std::st
     auto rows = XmlSettingSerializer::ReadXml<ColumnsRow>(xml, "columns");
     if (rows.size() != 1) throw std::logic_error("expected one row");
     return rows.front();
+}
+
+// A builder that merges the overrides `build` makes.
+XmlSerializerBuilder Overrides(std::function<void(OverrideXml&)> build) {
+    return [build](const Velmo::Serialization::TypeInfo&, XmlSettingMapper& mapper) {
+        OverrideXml o;
+        build(o);
+        mapper.Overrides().Merge(o.Commit());
+    };
 }
 
 struct GoodCase {
@@ -287,6 +297,21 @@ TEST(XmlSettingSerializerTest, SettingIODropsRowsThatFailTheirCheck) {
     EXPECT_NE(table.Find(2), nullptr);
 }
 
+TEST(XmlSettingSerializerTest, ARowWithoutItsIdIsKeptAndWarnedAbout) {
+    Velmo::Testing::LogCapture log;
+    auto rows = XmlSettingSerializer::ReadXml<ColumnsRow>("<root><columns i32='3'/><columns id='0'/></root>", "columns");
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0]->Id, 0u);
+    EXPECT_EQ(rows[0]->I32, 3);
+    // Without a file name the row's element names the table.
+    EXPECT_EQ(log.Lines(), std::vector<std::string>{"Game data columns: row 1 (line 1) has no id and reads as id 0."});
+    log.Clear();
+    // A row type that maps its key elsewhere has no "id" to miss.
+    const XmlSerializerBuilder renamed = Overrides([](OverrideXml& o) { o.Override<ColumnsRow>().Member("Id").XmlAttribute("key_id"); });
+    XmlSettingSerializer::ReadXml<ColumnsRow>("<root><columns key='1'/></root>", "columns", renamed);
+    EXPECT_TRUE(log.Lines().empty());
+}
+
 TEST(XmlSettingSerializerTest, BuilderOverridesRenameAndIgnoreColumns) {
     XmlSerializerBuilder builder = [](const Velmo::Serialization::TypeInfo& type, XmlSettingMapper& mapper) {
         EXPECT_EQ(type.FullName, "Tests.ColumnsRow");
@@ -307,6 +332,158 @@ TEST(XmlSettingSerializerTest, BuilderOverridesRenameAndIgnoreColumns) {
     EXPECT_EQ(rows[0]->Text, "default");
     EXPECT_EQ(rows[0]->Stages, (Velmo::Array<uint32_t>{2}));
     EXPECT_THROW(XmlSettingSerializer::ReadXml<ColumnsRow>("<root/>", "columns", XmlSerializerBuilder()), Velmo::ArgumentNullException);
+}
+
+using Strings = Velmo::Array<Velmo::String>;
+using Stages = Velmo::Array<uint32_t>;
+using Document = XmlSettingDocument<ColumnsRow>;
+
+struct OverrideCase {
+    const char* Name;
+    std::function<void(OverrideXml&)> Build;
+    const char* Xml;
+    std::function<bool(const ColumnsRow&)> Check;
+};
+
+TEST(OverrideXmlTest, EachMappingChangesHowARowReads) {
+    const OverrideCase cases[] = {
+        {"any attribute collects what no column claims, never namespace declarations",
+         [](OverrideXml& o) { o.Override<ColumnsRow>().Member("Items").XmlAnyAttribute(); },
+         R"(<root><columns id="1" i32="5" xmlns:a="urn:a" extra="x" other="y &amp; z"/></root>)",
+         [](const ColumnsRow& r) { return r.I32 == 5 && r.Items == Strings{std::string("extra=x"), std::string("other=y & z")}; }},
+        {"any element of any name, after the declared lists",
+         [](OverrideXml& o) { o.Override<ColumnsRow>().Member("Items").XmlAnyElement(); },
+         R"(<root><columns id="1"><stage>3</stage><note>a</note><tip>b</tip></columns></root>)",
+         [](const ColumnsRow& r) { return r.Stages == Stages{3} && r.Items == Strings{std::string("a"), std::string("b")}; }},
+        {"any element by name", [](OverrideXml& o) { o.Override<ColumnsRow>().Member("Items").XmlAnyElement("note"); },
+         R"(<root><columns id="1"><note>a</note><tip>b</tip><item>c</item></columns></root>)",
+         [](const ColumnsRow& r) { return r.Items == Strings{std::string("a")}; }},
+        {"any element by name and namespace", [](OverrideXml& o) { o.Override<ColumnsRow>().Member("Items").XmlAnyElement("note", "urn:x"); },
+         R"(<root xmlns:x="urn:x"><columns id="1"><x:note>a</x:note><note>b</note><note xmlns="urn:x">c</note></columns></root>)",
+         [](const ColumnsRow& r) { return r.Items == Strings{std::string("a"), std::string("c")}; }},
+        {"several catch-alls accumulate", [](OverrideXml& o) { o.Override<ColumnsRow>().Member("Items").XmlAnyElement("a").XmlAnyElement("b"); },
+         R"(<root><columns id="1"><a>1</a><c>2</c><b>3</b></columns></root>)",
+         [](const ColumnsRow& r) { return r.Items == Strings{std::string("1"), std::string("3")}; }},
+        {"array wrapper takes every item; bare items no longer map",
+         [](OverrideXml& o) { o.Override<ColumnsRow>().Member("Stages").XmlArray("levels"); },
+         R"(<root><columns id="1"><levels><stage>1</stage><x>2</x></levels><stage>9</stage></columns></root>)",
+         [](const ColumnsRow& r) { return r.Stages == Stages{1, 2}; }},
+        {"array items by name", [](OverrideXml& o) { o.Override<ColumnsRow>().Member("Stages").XmlArray("levels").XmlArrayItem("lv").XmlArrayItem("up"); },
+         R"(<root><columns id="1"><levels><lv>1</lv><stage>2</stage><up>3</up></levels></columns></root>)",
+         [](const ColumnsRow& r) { return r.Stages == Stages{1, 3}; }},
+        {"array item alone wraps in the member's name", [](OverrideXml& o) { o.Override<ColumnsRow>().Member("Stages").XmlArrayItem(); },
+         R"(<root><columns id="1"><Stages><stage>4</stage><lv>5</lv></Stages></columns></root>)",
+         [](const ColumnsRow& r) { return r.Stages == Stages{4}; }},
+        {"empty wrapper gives an empty list", [](OverrideXml& o) { o.Override<ColumnsRow>().Member("Stages").XmlArray(); },
+         R"(<root><columns id="1"><Stages/></columns></root>)", [](const ColumnsRow& r) { return r.Stages.HasValue() && r.Stages.empty(); }},
+        {"text", [](OverrideXml& o) { o.Override<ColumnsRow>().Member("Text").XmlText(); },
+         R"(<root><columns id="1" text="attr">body &amp; <![CDATA[<soul>]]><stage>2</stage></columns></root>)",
+         [](const ColumnsRow& r) { return r.Text == "body & <soul>" && r.Stages == Stages{2}; }},
+        {"text absent keeps the constructor's value", [](OverrideXml& o) { o.Override<ColumnsRow>().Member("Text").XmlText(); },
+         R"(<root><columns id="1" text="attr"/></root>)", [](const ColumnsRow& r) { return r.Text == "default"; }},
+        {"namespace declarations", [](OverrideXml& o) { o.Override<ColumnsRow>().Member("Items").Xmlns(true); },
+         R"(<root><columns id="1" xmlns:a="urn:a" xmlns="urn:d" extra="x"/></root>)",
+         [](const ColumnsRow& r) { return r.Items == Strings{std::string("xmlns:a=urn:a"), std::string("xmlns=urn:d")}; }},
+        {"no namespace declarations", [](OverrideXml& o) { o.Override<ColumnsRow>().Member("Items").Xmlns(false); },
+         R"(<root><columns id="1" xmlns:a="urn:a"><item>i</item></columns></root>)",
+         [](const ColumnsRow& r) { return r.Items == Strings{std::string("i")}; }},
+        {"type name names the root when no root is given", [](OverrideXml& o) { o.Override<Document>().XmlType("table"); },
+         R"(<table><columns id="1"/></table>)", [](const ColumnsRow& r) { return r.Id == 1; }},
+        {"root wins over type name", [](OverrideXml& o) { o.Override<Document>().XmlType("table").XmlRoot("rows"); },
+         R"(<rows><columns id="1"/></rows>)", [](const ColumnsRow& r) { return r.Id == 1; }},
+        {"default value leaves reading alone", [](OverrideXml& o) { o.Override<ColumnsRow>().Member("I32").XmlDefaultValue("3"); },
+         R"(<root><columns id="1"/></root>)", [](const ColumnsRow& r) { return r.I32 == 7; }},
+        // Attr takes each mapping as a value and does what the named operation does.
+        {"Attr root and type", [](OverrideXml& o) { o.Override<Document>().Attr(XmlTypeAttribute{"t"}).Attr(XmlRootAttribute{"rows"}); },
+         R"(<rows><columns id="1"/></rows>)", [](const ColumnsRow& r) { return r.Id == 1; }},
+        {"Attr type", [](OverrideXml& o) { o.Override<Document>().Attr(XmlTypeAttribute{"t"}); }, R"(<t><columns id="1"/></t>)",
+         [](const ColumnsRow& r) { return r.Id == 1; }},
+        {"Attr attribute and element",
+         [](OverrideXml& o) {
+             o.Override<ColumnsRow>().Member("I32").Attr(XmlAttributeAttribute{"number"}).Member("Stages").Attr(XmlElementAttribute{"lv"});
+         },
+         R"(<root><columns id="1" i32="5" number="6"><stage>1</stage><lv>2</lv></columns></root>)",
+         [](const ColumnsRow& r) { return r.I32 == 6 && r.Stages == Stages{2}; }},
+        {"Attr any element", [](OverrideXml& o) { o.Override<ColumnsRow>().Member("Items").Attr(XmlAnyElementAttribute{"note", ""}); },
+         R"(<root><columns id="1"><note>a</note><tip>b</tip></columns></root>)", [](const ColumnsRow& r) { return r.Items == Strings{std::string("a")}; }},
+        {"Attr array and item",
+         [](OverrideXml& o) { o.Override<ColumnsRow>().Member("Stages").Attr(XmlArrayAttribute{"levels"}).Attr(XmlArrayItemAttribute{"lv"}); },
+         R"(<root><columns id="1"><levels><lv>1</lv><x>2</x></levels></columns></root>)", [](const ColumnsRow& r) { return r.Stages == Stages{1}; }},
+    };
+    for (const OverrideCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        auto rows = XmlSettingSerializer::ReadXml<ColumnsRow>(c.Xml, "columns", Overrides(c.Build));
+        ASSERT_EQ(rows.size(), 1u);
+        EXPECT_TRUE(c.Check(*rows[0]));
+    }
+    // The type name replaced the root, so "root" no longer reads.
+    EXPECT_THROW(XmlSettingSerializer::ReadXml<ColumnsRow>("<root/>", "columns", Overrides(cases[13].Build)), XmlDocumentException);
+}
+
+TEST(OverrideXmlTest, MappingsThatNeedAListRefuseOtherColumns) {
+    const std::function<void(OverrideXml&)> builds[] = {
+        [](OverrideXml& o) { o.Override<ColumnsRow>().Member("I32").XmlAnyAttribute(); },
+        [](OverrideXml& o) { o.Override<ColumnsRow>().Member("Numbers").XmlAnyElement(); },
+        [](OverrideXml& o) { o.Override<ColumnsRow>().Member("Text").XmlArray("x"); },
+        [](OverrideXml& o) { o.Override<ColumnsRow>().Member("Text").Xmlns(true); },
+        [](OverrideXml& o) { o.Override<ColumnsRow>().Member("Stages").XmlText(); },
+    };
+    for (const auto& build : builds) {
+        const XmlSerializerBuilder builder = Overrides(build);
+        EXPECT_THROW(XmlSettingSerializer::ReadXml<ColumnsRow>("<root/>", "columns", builder), Velmo::InvalidOperationException);
+        EXPECT_THROW(XmlSettingSerializer::WriteToString<ColumnsRow>(std::vector<std::shared_ptr<ColumnsRow>>{}, "columns", &builder),
+                     Velmo::InvalidOperationException);
+    }
+}
+
+TEST(OverrideXmlTest, RemappedRowsWriteWhatTheyRead) {
+    const std::function<void(OverrideXml&)> builds[] = {
+        [](OverrideXml& o) {
+            o.Override<Document>().XmlType("table");
+            o.Override<ColumnsRow>().Member("Items").XmlAnyAttribute().Member("Stages").XmlArray("levels").XmlArrayItem("lv").Member("Text").XmlText();
+        },
+        [](OverrideXml& o) { o.Override<ColumnsRow>().Member("Items").Xmlns(true).Member("Stages").XmlAnyElement("n", "urn:x"); },
+        [](OverrideXml& o) { o.Override<ColumnsRow>().Member("Items").XmlAnyElement().Member("Stages").XmlArrayItem(); },
+    };
+    for (size_t i = 0; i < std::size(builds); ++i) {
+        SCOPED_TRACE(i);
+        auto row = std::make_shared<ColumnsRow>();
+        row->Id = 2;
+        row->Key = Tests::Code::First;
+        row->Text = std::string(" a < b ");
+        row->Stages = {5, 6};
+        row->Items = i == 1 ? Strings{std::string("xmlns:p=urn:p")} : Strings{std::string("k=v&w"), std::string("j=")};
+        const XmlSerializerBuilder builder = Overrides(builds[i]);
+        std::string xml = XmlSettingSerializer::WriteToString<ColumnsRow>(std::vector{row}, "columns", &builder);
+        auto back = XmlSettingSerializer::ReadXml<ColumnsRow>(xml, "columns", builder);
+        ASSERT_EQ(back.size(), 1u) << xml;
+        EXPECT_EQ(back[0]->Id, 2u);
+        EXPECT_EQ(back[0]->Text, row->Text) << xml;
+        EXPECT_EQ(back[0]->Stages, row->Stages) << xml;
+        EXPECT_EQ(back[0]->Items, row->Items) << xml;
+    }
+}
+
+TEST(OverrideXmlTest, DefaultValueLeavesMatchingColumnsUnwritten) {
+    const XmlSerializerBuilder builder = Overrides([](OverrideXml& o) {
+        o.Override<ColumnsRow>().Member("I32").XmlDefaultValue("7").Member("Text").XmlText().XmlDefaultValue("default");
+    });
+    auto plain = std::make_shared<ColumnsRow>();
+    plain->Id = 1;
+    plain->Key = Tests::Code::First;
+    auto changed = std::make_shared<ColumnsRow>(*plain);
+    changed->I32 = 8;
+    changed->Text = std::string("t");
+    std::string xml = XmlSettingSerializer::WriteToString<ColumnsRow>(std::vector{plain, changed}, "columns", &builder);
+    EXPECT_EQ(xml.find("i32=\"7\""), std::string::npos) << xml;
+    EXPECT_NE(xml.find("i32=\"8\""), std::string::npos) << xml;
+    EXPECT_EQ(xml.find(">default<"), std::string::npos) << xml;
+    auto back = XmlSettingSerializer::ReadXml<ColumnsRow>(xml, "columns", builder);
+    ASSERT_EQ(back.size(), 2u);
+    EXPECT_EQ(back[0]->I32, 7);
+    EXPECT_EQ(back[0]->Text, "default");
+    EXPECT_EQ(back[1]->I32, 8);
+    EXPECT_EQ(back[1]->Text, "t");
 }
 
 TEST(OverrideXmlTest, RefusesMembersWithoutTypeOrUnknown) {
