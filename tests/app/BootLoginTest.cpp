@@ -61,7 +61,7 @@
 #include "home/HomeWindows.h"
 #include "home/MainWnd.h"
 #include "platform/Preferences/MemoryPreferences.h"
-#include "tests/app/LogCapture.h"
+#include "tests/support/LogCapture.h"
 #include "tests/gamecore/GameDataFixture.h"
 #include "tests/support/LocalGameServer.h"
 #include "ui/Dialogs/AlertWnd.h"
