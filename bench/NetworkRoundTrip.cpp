@@ -8,8 +8,8 @@
 #include <mutex>
 #include <thread>
 
-#include "app/Network/WebSocketConnection.h"
-#include "app/Network/WebSocketProtocolClient.h"
+#include "platform/Network/WebSocketConnection.h"
+#include "platform/Network/WebSocketProtocolClient.h"
 #include "tests/support/LoopbackGameServer.h"
 #include "tests/support/LoopbackProtocols.h"
 

@@ -1,5 +1,7 @@
 # Helpers that give every folder the same target shape: one library per folder, sources found by
-# glob (so adding a file needs no CMake edit), includes rooted at the repository top.
+# glob (so adding a file needs no CMake edit), includes rooted at the repository top. The folder
+# libraries are static, or shared with BUILD_SHARED_LIBS (the sanitizer build), where every test
+# executable would otherwise carry its own instrumented copy of the game core.
 
 set(VELMO_WARNINGS -Wall -Wextra -Werror)
 
@@ -15,7 +17,7 @@ function(velmo_library name)
     list(FILTER sources EXCLUDE REGEX "^${CMAKE_SOURCE_DIR}/${ARG_DIR}/${sub}/")
   endforeach()
   if(sources)
-    add_library(${name} STATIC ${sources})
+    add_library(${name} ${sources})
     target_include_directories(${name} PUBLIC "${CMAKE_SOURCE_DIR}")
     target_compile_options(${name} PRIVATE ${VELMO_WARNINGS})
     target_link_libraries(${name} PUBLIC ${ARG_DEPS})

@@ -13,7 +13,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "app/Network/IProtocolClient.h"
+#include "platform/Network/IProtocolClient.h"
 #include "app/Network/RoutingTable.h"
 #include "core/Network/Protocols/IProtocolSerializer.h"
 #include "core/Network/Protocols/ProtocolRouter.h"

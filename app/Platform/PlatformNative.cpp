@@ -3,11 +3,11 @@
 #include <atomic>
 #include <exception>
 
-#include "app/Network/WebSocketProtocolClient.h"
 #include "app/Platform/PlatformServices.h"
 #include "core/Text/Format.h"
 #include "engine/Console.h"
 #include "engine/Routines/WorkerPool.h"
+#include "platform/Network/WebSocketProtocolClient.h"
 
 using Velmo::Engine::Routine;
 

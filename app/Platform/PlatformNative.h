@@ -9,9 +9,9 @@
 #include <mutex>
 #include <string>
 
-#include "app/Network/IProtocolClient.h"
 #include "core/Network/Protocols/IProtocolSerializer.h"
 #include "engine/Routines/Routine.h"
+#include "platform/Network/IProtocolClient.h"
 
 class PlatformNative {
 public:

@@ -22,7 +22,7 @@
 #include "platform/Device/HeadlessDevice.h"
 #include "platform/Http/ScriptedHttpClient.h"
 #include "platform/Preferences/MemoryPreferences.h"
-#include "tests/app/LogCapture.h"
+#include "tests/support/LogCapture.h"
 #include "ui/Dialogs/AlertWnd.h"
 
 namespace Velmo::Testing {

@@ -6,7 +6,7 @@
 
 #include "app/GData.h"
 #include "engine/ScriptedClock.h"
-#include "tests/app/LogCapture.h"
+#include "tests/support/LogCapture.h"
 
 namespace Velmo::Testing {
 namespace {

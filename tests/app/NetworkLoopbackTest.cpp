@@ -18,7 +18,7 @@
 #include "gamecore/CharacterSystem/Protocols/CharacterProtocols.h"
 #include "gamecore/GameCoreModule.h"
 #include "platform/Device/HeadlessDevice.h"
-#include "tests/app/LogCapture.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/LoopbackGameServer.h"
 #include "ui/UIHost.h"
 

@@ -21,7 +21,7 @@
 #include "gamecore/Guilds/Protocols/GuildProtocols.h"
 #include "platform/Device/HeadlessDevice.h"
 #include "platform/Preferences/MemoryPreferences.h"
-#include "tests/app/LogCapture.h"
+#include "tests/support/LogCapture.h"
 #include "tests/app/ScriptedProtocolClient.h"
 #include "ui/Dialogs/AlertWnd.h"
 #include "ui/Dialogs/AlertYesNoWnd.h"

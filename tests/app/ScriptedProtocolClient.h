@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/Network/IProtocolClient.h"
+#include "platform/Network/IProtocolClient.h"
 #include "app/Platform/PlatformNative.h"
 #include "core/System/Errors.h"
 

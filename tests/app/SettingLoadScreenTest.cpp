@@ -27,7 +27,7 @@
 #include "gamecore/StageSystem/StageSetting.h"
 #include "platform/Device/HeadlessDevice.h"
 #include "platform/Http/ScriptedHttpClient.h"
-#include "tests/app/LogCapture.h"
+#include "tests/support/LogCapture.h"
 #include "tests/gamecore/GameDataFixture.h"
 #include "ui/UIHost.h"
 

@@ -19,7 +19,7 @@
 #include "gamecore/JiugonggeSystem/JiugonggeQuestSetting.h"
 #include "gamecore/JiugonggeSystem/Protocols/JiugonggeProtocols.h"
 #include "tests/app/GameDataRows.h"
-#include "tests/app/LogCapture.h"
+#include "tests/support/LogCapture.h"
 #include "tests/client/ScreenHubFixture.h"
 #include "tests/gamecore/GameDataFixture.h"
 #include "ui/Dialogs/AlertWnd.h"

@@ -39,7 +39,7 @@
 #include "engine/ScriptedClock.h"
 #include "gamecore/GameSettingContext.h"
 #include "tests/client/AccountLoads.h"
-#include "tests/app/LogCapture.h"
+#include "tests/support/LogCapture.h"
 #include "ui/UIHost.h"
 #include "client/InstallFeatures.h"
 

@@ -63,7 +63,7 @@
 #include "platform/Http/CurlHttpClient.h"
 #include "home/MainWnd.h"
 #include "platform/Preferences/MemoryPreferences.h"
-#include "tests/app/LogCapture.h"
+#include "tests/support/LogCapture.h"
 #include "tests/gamecore/GameDataFixture.h"
 #include "tests/support/LocalGameServer.h"
 #include "ui/Dialogs/AlertWnd.h"

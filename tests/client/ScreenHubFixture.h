@@ -26,7 +26,7 @@
 #include "gamecore/GuideSystem/GuideBase/CharacterGuideManagerBase.h"
 #include "platform/Device/HeadlessDevice.h"
 #include "platform/Preferences/MemoryPreferences.h"
-#include "tests/app/LogCapture.h"
+#include "tests/support/LogCapture.h"
 #include "tests/app/ScriptedProtocolClient.h"
 #include "ui/Dialogs/AlertWnd.h"
 #include "ui/Guide/GuideWnd.h"

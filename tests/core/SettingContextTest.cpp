@@ -12,7 +12,7 @@
 #include "core/Settings/SettingList.h"
 #include "core/Settings/SnapshotCipher.h"
 #include "core/Utilities/Utility.h"
-#include "tests/app/LogCapture.h"
+#include "tests/support/LogCapture.h"
 
 namespace ContextTests {
 

@@ -8,7 +8,7 @@
 #include "core/Settings/SettingDictionary.h"
 #include "core/Settings/SettingIO.h"
 #include "core/Settings/XmlSettingSerializer.h"
-#include "tests/app/LogCapture.h"
+#include "tests/support/LogCapture.h"
 
 namespace Tests {
 

@@ -16,7 +16,7 @@
 #include "core/System/Errors.h"
 #include "gamecore/GameSettingContext.h"
 #include "gamecore/HeroSystem/HeroSetting.h"
-#include "tests/app/LogCapture.h"
+#include "tests/support/LogCapture.h"
 
 namespace fs = std::filesystem;
 using GameCore::GameSettingContext;

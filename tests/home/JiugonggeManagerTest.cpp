@@ -14,7 +14,7 @@
 #include "gamecore/JiugonggeSystem/JiugonggeQuestSetting.h"
 #include "gamecore/JiugonggeSystem/Protocols/JiugonggeProtocols.h"
 #include "tests/app/GameDataRows.h"
-#include "tests/app/LogCapture.h"
+#include "tests/support/LogCapture.h"
 #include "tests/app/ScriptedProtocolClient.h"
 
 namespace Velmo::Testing {

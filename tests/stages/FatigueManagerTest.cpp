@@ -12,7 +12,7 @@
 #include "app/Preferences/PlayerPrefsManager.h"
 #include "platform/Device/LocalNotifications.h"
 #include "platform/Preferences/MemoryPreferences.h"
-#include "tests/app/LogCapture.h"
+#include "tests/support/LogCapture.h"
 
 namespace Velmo::Testing {
 namespace {

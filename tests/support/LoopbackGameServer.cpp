@@ -11,7 +11,7 @@
 #include <boost/beast/core.hpp>
 #include <boost/beast/websocket.hpp>
 
-#include "app/Network/ProtocolClient.h"
+#include "platform/Network/ProtocolClient.h"
 
 namespace Velmo::Testing {
 

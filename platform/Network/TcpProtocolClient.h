@@ -11,8 +11,8 @@
 #include <thread>
 #include <vector>
 
-#include "app/Network/ProtocolClient.h"
-#include "app/Network/SendRequest.h"
+#include "platform/Network/ProtocolClient.h"
+#include "platform/Network/SendRequest.h"
 
 namespace Velmo::Net::Sockets {
 

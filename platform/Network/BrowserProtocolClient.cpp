@@ -1,4 +1,4 @@
-#include "app/Network/BrowserProtocolClient.h"
+#include "platform/Network/BrowserProtocolClient.h"
 
 #include "core/System/Errors.h"
 

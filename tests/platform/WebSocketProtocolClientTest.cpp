@@ -1,4 +1,4 @@
-#include "app/Network/WebSocketProtocolClient.h"
+#include "platform/Network/WebSocketProtocolClient.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -7,7 +7,7 @@
 
 #include "core/LZ4/LZ4Codec.h"
 #include "core/Loggers/Logger.h"
-#include "tests/app/ClientEvents.h"
+#include "tests/platform/ClientEvents.h"
 #include "tests/support/LoopbackGameServer.h"
 #include "tests/support/LoopbackProtocols.h"
 

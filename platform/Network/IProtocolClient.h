@@ -7,7 +7,7 @@
 #include <span>
 #include <string>
 
-#include "app/Network/ProtocolClientEvent.h"
+#include "platform/Network/ProtocolClientEvent.h"
 
 namespace Velmo::Net::Sockets {
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "app/Network/ProtocolClient.h"
+#include "platform/Network/ProtocolClient.h"
 
 namespace Velmo::Net::Sockets {
 

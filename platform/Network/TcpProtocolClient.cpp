@@ -1,4 +1,4 @@
-#include "app/Network/TcpProtocolClient.h"
+#include "platform/Network/TcpProtocolClient.h"
 
 #include <netdb.h>
 #include <netinet/in.h>

@@ -1,4 +1,4 @@
-#include "app/Network/TcpProtocolClient.h"
+#include "platform/Network/TcpProtocolClient.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -8,7 +8,7 @@
 
 #include <boost/asio.hpp>
 
-#include "tests/app/ClientEvents.h"
+#include "tests/platform/ClientEvents.h"
 #include "tests/support/LoopbackProtocols.h"
 
 namespace Velmo::Testing {

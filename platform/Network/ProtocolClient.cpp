@@ -1,4 +1,4 @@
-#include "app/Network/ProtocolClient.h"
+#include "platform/Network/ProtocolClient.h"
 
 #include "core/System/Errors.h"
 #include "core/Text/Format.h"

@@ -1,8 +1,8 @@
-#include "app/Network/ProtocolClient.h"
+#include "platform/Network/ProtocolClient.h"
 
 #include <gtest/gtest.h>
 
-#include "app/Network/BrowserProtocolClient.h"
+#include "platform/Network/BrowserProtocolClient.h"
 #include "tests/support/LoopbackProtocols.h"
 
 namespace Velmo::Testing {

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "app/Network/ProtocolClient.h"
+#include "platform/Network/ProtocolClient.h"
 
 namespace Velmo::Net::Sockets {
 

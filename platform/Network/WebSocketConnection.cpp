@@ -1,4 +1,4 @@
-#include "app/Network/WebSocketConnection.h"
+#include "platform/Network/WebSocketConnection.h"
 
 #include <atomic>
 #include <deque>

@@ -6,7 +6,7 @@
 #include <thread>
 #include <vector>
 
-#include "app/Network/IProtocolClient.h"
+#include "platform/Network/IProtocolClient.h"
 
 namespace Velmo::Testing {
 

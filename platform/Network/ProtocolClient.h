@@ -5,8 +5,8 @@
 #include <memory>
 #include <vector>
 
-#include "app/Network/IProtocolClient.h"
 #include "core/Network/Protocols/IProtocolSerializer.h"
+#include "platform/Network/IProtocolClient.h"
 
 namespace Velmo::Net::Sockets {
 

@@ -1,8 +1,8 @@
-#include "app/Network/WebSocketProtocolClient.h"
+#include "platform/Network/WebSocketProtocolClient.h"
 
-#include "app/Network/WebSocketConnection.h"
 #include "core/Loggers/Logger.h"
 #include "core/System/Errors.h"
+#include "platform/Network/WebSocketConnection.h"
 
 namespace Velmo::Net::Sockets {
 
