@@ -18,6 +18,7 @@ namespace {
 }  // namespace
 
 int PagingNumberButton::Number() {
+    Locate();
     if (!Text) return 0;
     const std::string& text = Text->text();
     int value = 0;
@@ -31,15 +32,19 @@ int PagingNumberButton::Number() {
 
 void PagingNumberButton::Number(int value) {
     if (value < 1) OutOfRange("Number must >= ", 1);
+    Locate();
     if (Text) Text->setText(std::to_string(value));
 }
 
 void PagingNumberButton::IsFocus(bool value) {
+    Locate();
     if (Focus) Focus->setEnabled(value);
     if (Text) Text->color = value ? FocusTextColor : NonFocusTextColor;
 }
 
-void PagingNumberButton::start() {
+void PagingNumberButton::Locate() {
+    if (m_Located) return;
+    m_Located = true;
     if (!Button) Button = sceneObject().getComponentInChildren<Velmo::Engine::Button>(true);
     if (!Button) Console::warning("Can't locate any Button.");
     if (!Text) Text = sceneObject().getComponentInChildren<Label>(true);
@@ -51,6 +56,10 @@ void PagingNumberButton::start() {
                 break;
             }
     if (!Focus) Console::warning("Can't locate any Focus(Image).");
+}
+
+void PagingNumberButton::start() {
+    Locate();
     if (Button) m_Listener = Button->onClick.addListener([this] { Clicked(); });
     IsFocus(IsFocus());
 }

@@ -25,7 +25,10 @@ public:
     int Number();
     // ArgumentOutOfRangeException below 1.
     void Number(int value);
-    bool IsFocus() const { return Focus && Focus->enabled(); }
+    bool IsFocus() {
+        Locate();
+        return Focus && Focus->enabled();
+    }
     void IsFocus(bool value);
 
     void visitRefs(Velmo::Engine::RefVisitor& v) override {
@@ -42,6 +45,9 @@ protected:
 
 private:
     void Clicked() { Click.invoke(Number()); }
+    // Completes the references the asset left empty, once; the bar may draw before this runs.
+    void Locate();
+    bool m_Located = false;
     int m_Listener = -1;
 };
 
