@@ -8,12 +8,14 @@
 #include "app/Managers/Character.h"
 #include "app/Managers/CoinManager.h"
 #include "app/Platform/PlatformNative.h"
+#include "app/Preferences/PlayerPrefsManager.h"
 #include "app/Screens/MainScreen.h"
 #include "app/Sound/SoundManager.h"
 #include "core/System/Errors.h"
 #include "engine/Rendering/Renderer.h"
 #include "engine/Scene/Scene.h"
 #include "gamecore/GameSettingContext.h"
+#include "gamecore/ItemSystem/ItemBase/CharacterItemManagerBase.h"
 #include "ui/UIHost.h"
 
 using Velmo::DateTime;
@@ -81,6 +83,16 @@ Hub& TheHub() {
 
 Clock g_Clock;
 
+}  // namespace
+
+// The kit counts owned items through the game core's item store base.
+template <>
+struct StoreSlotOf<GameCore::ItemSystem::ItemBase::ICharacterItemManagerBase> {
+    static constexpr StoreSlot value = StoreSlot::ItemManager;
+};
+
+namespace {
+
 class GDataUIHost final : public UIHost {
 public:
     Velmo::Engine::SceneObject* AlertCanvas() const override { return GData::AlertCanvas.get(); }
@@ -95,6 +107,14 @@ public:
     }
     bool SoundMute() const override { return SoundManager::SoundMute(); }
     float SoundVolume() const override { return SoundManager::SoundVolume(); }
+    const GameCore::ItemSystem::ItemBase::ICharacterItemManagerBase* Items() const override {
+        if (!GData::IsInstalled(StoreSlot::ItemManager)) return nullptr;
+        return &GData::Get<GameCore::ItemSystem::ItemBase::ICharacterItemManagerBase>();
+    }
+    const GameCore::CoinSystem::CoinBase::ICharacterCoinManagerBase* Coins() const override {
+        return &GData::CoinManager();
+    }
+    bool OpenPrompt() const override { return PlayerPrefsManager::OpenPrompt(); }
     void UnloadAssetBundleOfAsset(const std::string& path) override {
         if (auto* bundles = Velmo::AssetBundles::AssetBundleManager::Existing()) bundles->UnloadAssetBundleOfAsset(path);
     }

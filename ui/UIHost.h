@@ -13,7 +13,13 @@
 
 namespace GameCore {
 class GameSettingContext;
+namespace ItemSystem::ItemBase {
+class ICharacterItemManagerBase;
 }
+namespace CoinSystem::CoinBase {
+class ICharacterCoinManagerBase;
+}
+}  // namespace GameCore
 namespace Velmo::Engine {
 class AssetRequest;
 class AudioClip;
@@ -58,6 +64,12 @@ public:
     virtual float SoundVolume() const { return 1.0f; }
     // Takes the screen router's transition mask away; nothing by default.
     virtual void OutChangeMask() {}
+    // The account's item records and coins that item cells count against; none by default (the
+    // player then owns nothing).
+    virtual const GameCore::ItemSystem::ItemBase::ICharacterItemManagerBase* Items() const { return nullptr; }
+    virtual const GameCore::CoinSystem::CoinBase::ICharacterCoinManagerBase* Coins() const { return nullptr; }
+    // The player's option to show the prompt marks on cost cells; off by default.
+    virtual bool OpenPrompt() const { return false; }
 
     // The installed host, or none. Install does not take ownership; null removes the host.
     static UIHost* Current();

@@ -1,0 +1,50 @@
+// The cost cell of upgrades: what is needed against what the player owns (the owned count in red
+// when short), or the count of an experience item to use.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/Assets/AudioClip.h"
+#include "gamecore/ItemSystem/Protocols/Structure/ItemData.h"
+#include "ui/Items/ItemKit.h"
+
+class CostItemObj : public ItemPress {
+public:
+    using ItemSetting = GameCore::ItemSystem::ItemSetting;
+    using ItemData = GameCore::ItemSystem::Protocols::Structure::ItemData;
+
+    static constexpr uint32_t NeedTextId = 3319;
+    static constexpr uint32_t MaxExpAmount = 9999;
+
+    Velmo::Engine::Ref<Velmo::Engine::Image> m_ItemIcon;
+    Velmo::Engine::Ref<Velmo::Engine::Label> m_ItemNum;
+    Velmo::Engine::Ref<Velmo::Engine::Label> Rank;
+    Velmo::Engine::Ref<Velmo::Engine::SceneObject> RankObj;
+    Velmo::Engine::Ref<Velmo::Engine::SceneObject> Prompt;
+    ItemKit::AtlasPtr ItemAtlas;
+    ItemKit::AtlasPtr BadgeAtlas;
+    ItemKit::AtlasPtr CrystalAtlas;
+    Velmo::Engine::Ref<Velmo::Engine::SceneObject> Magnifier;
+    std::shared_ptr<Velmo::Engine::AudioClip> ClickSound;
+    const ItemSetting* ItemXml = nullptr;
+    std::shared_ptr<ItemData> Item;
+    std::function<void(const ItemSetting*)> ClickAction;
+    std::function<void(const ItemSetting*)> LongPressAction;
+    uint32_t Amount = 0;
+
+    // Text 3319 with {colour, owned, itemNum}; "FF0000" when the player owns fewer.
+    void SetData(uint32_t itemXid, uint32_t itemNum, const std::string& color);
+    // The count capped at 9999; the icon grey when there is none.
+    void SetAddExpData(const ItemSetting* itemXml, uint32_t itemNum);
+    void UpdatePrompt();
+    void CloseMagnifier();
+
+protected:
+    void OnTap() override;
+    void OnLongPress() override;
+
+private:
+    void DrawIcon();
+};

@@ -1,0 +1,33 @@
+// The item information popup: name, picture, kind, owned amount and comment of an item row.
+// Its owner copies it onto the alert canvas; it closes with the back key.
+#pragma once
+
+#include "ui/Items/ItemKit.h"
+
+class ItemInfoWnd : public Velmo::Engine::Component {
+public:
+    using ItemSetting = GameCore::ItemSystem::ItemSetting;
+
+    static constexpr const char* Path = "GUI/CommonWnd/ItemInfoWnd";
+
+    ItemKit::AtlasPtr ItemAtlas;
+    ItemKit::AtlasPtr BadgeAtlas;
+    ItemKit::AtlasPtr CrystalAtlas;
+    ItemKit::AtlasPtr HeroAtlas;
+    Velmo::Engine::Ref<Velmo::Engine::Label> ItemName;
+    Velmo::Engine::Ref<Velmo::Engine::Image> ItemPic;
+    Velmo::Engine::Ref<Velmo::Engine::Label> Type;
+    Velmo::Engine::Ref<Velmo::Engine::Label> ItemAmount;
+    Velmo::Engine::Ref<Velmo::Engine::Label> Comment;
+    const ItemSetting* ItemXml = nullptr;
+
+    // Ignores null. Filling the popup again keeps its one back-key entry.
+    void SetData(const ItemSetting* itemXml);
+    void CloseWnd();
+
+protected:
+    void onDestroy() override;
+
+private:
+    bool m_Pushed = false;
+};

@@ -1,0 +1,82 @@
+// The treasure-box contents popup: the box's kind and a list of what it may hold with each
+// item's chance (or, for a box that gives everything, its count). A long press on a row opens
+// the item's information popup.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "engine/UI/RecyclingList.h"
+#include "gamecore/ItemSystem/Protocols/Structure/ItemData.h"
+#include "ui/Items/ItemInfoWnd.h"
+#include "ui/Items/ItemKit.h"
+#include "ui/Widgets/LongPressEvent.h"
+
+class TreasureObj : public Velmo::Engine::Component {
+public:
+    using ItemSetting = GameCore::ItemSystem::ItemSetting;
+
+    static constexpr uint32_t CountTextId = 1009;
+
+    Velmo::Engine::Ref<Velmo::Engine::Label> ItemName;
+    Velmo::Engine::Ref<Velmo::Engine::Label> Prob;
+    Velmo::Engine::Ref<Velmo::Engine::Image> ItemPic;
+    ItemKit::AtlasPtr ItemAtlas;
+    ItemKit::AtlasPtr BadgeAtlas;
+    ItemKit::AtlasPtr CrystalAtlas;
+    Velmo::Engine::Ref<LongPressEvent> ItemLongPressEvent;
+    const ItemSetting* ItemXml = nullptr;
+    std::function<void(const ItemSetting*)> LongPressAction;
+
+    // A total below 1 shows text 1009 with the weight instead of a percentage.
+    void SetData(uint32_t itemId, int prob, int totalProb);
+    void LongPressShopItem();
+
+    // prob / totalProb x 100 in single precision, rounded half to even to 2 decimals, and "%".
+    static std::string Percentage(int prob, int totalProb);
+};
+
+class TreasureInfoWnd : public Velmo::Engine::Component, public Velmo::Engine::RecyclingListSource {
+public:
+    using ItemSetting = GameCore::ItemSystem::ItemSetting;
+    using ItemData = GameCore::ItemSystem::Protocols::Structure::ItemData;
+    using OpenRecord = std::function<void(std::shared_ptr<ItemData>)>;
+
+    static constexpr const char* Path = "GUI/CommonWnd/TreasureInfoWnd";
+    static constexpr float CellHeight = 78.0f;
+
+    Velmo::Engine::Ref<Velmo::Engine::Label> ItemName;
+    Velmo::Engine::Ref<Velmo::Engine::Label> ItemTypeWord;
+    Velmo::Engine::Ref<Velmo::Engine::Label> ItemTypeNote;
+    Velmo::Engine::Ref<Velmo::Engine::Image> ItemPic;
+    ItemKit::AtlasPtr ItemAtlas;
+    ItemKit::AtlasPtr BadgeAtlas;
+    ItemKit::AtlasPtr CrystalAtlas;
+    Velmo::Engine::Ref<TreasureObj> TreasureObjTemplate;
+    Velmo::Engine::Ref<Velmo::Engine::RecyclingList> Scroller;
+    // The badge and crystal information popups belong to the equipment feature: whoever opens
+    // this popup sets how they open. Unset, their rows open the item information popup.
+    OpenRecord OpenCrystalInfo;
+    OpenRecord OpenBadgeInfo;
+    Velmo::Engine::Ref<ItemInfoWnd> ItemInfoWndTemplate;
+    const ItemSetting* ItemXml = nullptr;
+    std::vector<std::pair<uint32_t, int>> ItemProbs;
+    int TotalProb = 0;
+
+    // Filling the popup again keeps its one back-key entry.
+    void SetData(const ItemSetting* itemXml);
+    void CloseWnd();
+    void LongPressTreasureItem(const ItemSetting* itemxml);
+
+    int cellCount() const override { return static_cast<int>(ItemProbs.size()); }
+    void fillCell(Velmo::Engine::SceneObject& cell, int index) override;
+
+protected:
+    void onDestroy() override;
+
+private:
+    void PushClose();
+    bool m_Pushed = false;
+};

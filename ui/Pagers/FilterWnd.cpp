@@ -1,0 +1,78 @@
+#include "ui/Pagers/FilterWnd.h"
+
+#include "engine/Scene/Scene.h"
+#include "engine/Scene/Scene.h"
+#include "engine/Scene/SceneObject.h"
+#include "engine/Scene/Transform.h"
+#include "ui/Extensions/GUIExtensions.h"
+
+using namespace Velmo::Engine;
+
+void FilterUnit::SetData(int index, const std::string& str, std::function<void(FilterUnit*)> action) {
+    IsOpen = false;
+    if (BtnText) BtnText->setText(str);
+    if (_Text && (!BtnText || BtnText->Word.get() != _Text.get())) _Text->setText(str);
+    Index = index;
+    ClickAction = std::move(action);
+    _Width = _Text ? GUIExtensions::GetTextRealWidth(*_Text) : 0.0f;
+    if (BtnText) BtnText->SetInteractable(true);
+}
+
+void FilterUnit::SetOpenBtn() {
+    IsOpen = true;
+    if (BtnText) BtnText->SetInteractable(false);
+}
+
+void FilterUnit::SetCloseBtn() {
+    IsOpen = false;
+    if (BtnText) BtnText->SetInteractable(true);
+}
+
+void FilterUnit::ClickButton() {
+    SetOpenBtn();
+    if (ClickAction) ClickAction(this);
+}
+
+void FilterWnd::SetData(const std::string& title, std::vector<std::string> options, int index,
+                        std::function<void(int)> action) {
+    if (TitleText) TitleText->setText(title);
+    ClickAction = std::move(action);
+    Options = std::move(options);
+    Index = index;
+    for (auto& unit : FilterUnits)
+        if (unit) destroy(&unit->sceneObject());
+    FilterUnits.clear();
+    if (FilterUnitTemplate && Group)
+        for (size_t k = 0; k < Options.size(); ++k) {
+            FilterUnit& unit = scene()->instantiate(*FilterUnitTemplate, &Group->sceneObject());
+            unit.sceneObject().setActive(true);
+            unit.SetData(static_cast<int>(k), Options[k], [this](FilterUnit* u) { ClickFilterUnit(u); });
+            FilterUnits.emplace_back(&unit);
+        }
+    const int count = static_cast<int>(Options.size());
+    const int columns = count < 6 ? 1 : 2;
+    const int lines = count < 6 ? count : (count + 1) / 2;
+    if (Group) {
+        Group->constraint = GridLayout::Constraint::FixedColumnCount;
+        Group->constraintCount = columns;
+        if (Interface) {
+            const Vector2 cell = Group->cellSize;
+            const Vector2 spacing = Group->spacing;
+            const float width = cell.x * static_cast<float>(columns) + spacing.x * static_cast<float>(columns - 1) + 85.0f;
+            const float height = static_cast<float>(lines) * cell.y + static_cast<float>(lines - 1) * spacing.y + 62.0f;
+            Interface->transform().setSize({width, height});
+        }
+    }
+    if (index >= 0 && index < static_cast<int>(FilterUnits.size()) && FilterUnits[index]) FilterUnits[index]->SetOpenBtn();
+}
+
+void FilterWnd::ClickFilterUnit(FilterUnit* unit) {
+    if (!unit) return;
+    for (auto& other : FilterUnits)
+        if (other && other.get() != unit) other->SetCloseBtn();
+    Index = unit->Index;
+    if (ClickAction) ClickAction(Index);
+    DestroyWnd();
+}
+
+void FilterWnd::DestroyWnd() { destroy(&sceneObject()); }

@@ -1,0 +1,56 @@
+// The option popup of list windows: its owner copies it from a template, fills it with option
+// texts and gets the chosen index back; one option is marked as the current choice.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/Scene/Component.h"
+#include "engine/Scene/Object.h"
+#include "engine/UI/Canvas.h"
+#include "engine/UI/Image.h"
+#include "engine/UI/Label.h"
+#include "ui/Widgets/ButtonText.h"
+
+class FilterUnit : public Velmo::Engine::Component {
+public:
+    Velmo::Engine::Ref<Velmo::Engine::Image> Background;
+    Velmo::Engine::Ref<ButtonText> BtnText;
+    Velmo::Engine::Ref<Velmo::Engine::Label> _Text;
+    int Index = 0;
+    bool IsOpen = false;
+    std::function<void(FilterUnit*)> ClickAction;
+    float _Width = 0.0f;
+
+    int m_Index() const { return Index; }
+    bool m_IsOpen() const { return IsOpen; }
+    float m_Width() const { return _Width; }
+
+    void SetData(int index, const std::string& str, std::function<void(FilterUnit*)> action);
+    // The current choice shows the skin's disabled look.
+    void SetOpenBtn();
+    void SetCloseBtn();
+    void ClickButton();
+};
+
+class FilterWnd : public Velmo::Engine::Component {
+public:
+    Velmo::Engine::Ref<FilterUnit> FilterUnitTemplate;
+    Velmo::Engine::Ref<Velmo::Engine::Label> TitleText;
+    Velmo::Engine::Ref<Velmo::Engine::GridLayout> Group;
+    Velmo::Engine::Ref<Velmo::Engine::Image> Interface;
+    std::vector<std::string> Options;
+    std::vector<Velmo::Engine::Ref<FilterUnit>> FilterUnits;
+    std::function<void(int)> ClickAction;
+    int Index = 0;
+
+    void SetData(const std::string& title, std::vector<std::string> options, int index, std::function<void(int)> action);
+    void ClickFilterUnit(FilterUnit* unit);
+    void DestroyWnd();
+
+    void visitRefs(Velmo::Engine::RefVisitor& v) override {
+        Component::visitRefs(v);
+        v(FilterUnits);
+    }
+};

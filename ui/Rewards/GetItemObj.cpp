@@ -1,0 +1,35 @@
+#include "ui/Rewards/GetItemObj.h"
+
+#include "engine/Scene/Transform.h"
+
+using namespace Velmo::Engine;
+using GameCore::ItemSystem::ItemFeature;
+
+void GetItemObj::SetData(uint32_t itemXid, uint32_t itemNum) {
+    const ItemSetting* row = ItemKit::FindItem(itemXid);
+    if (!row) return;
+    m_ItemSetting = row;
+    if (m_ItemIcon) {
+        m_ItemIcon->sceneObject().setActive(true);
+        const std::string& icon = Velmo::StrOrEmpty(row->Icon);
+        if (ItemKit::IsBadge(*row))
+            ItemKit::DrawIcon(*m_ItemIcon, BadgeAtlas, icon, 0.8f);
+        else if (ItemKit::IsCrystal(*row))
+            ItemKit::DrawIcon(*m_ItemIcon, CrystalAtlas, icon, 1.0f);
+        else if (row->ItemFeature == ItemFeature::GetHero)
+            ItemKit::DrawIcon(*m_ItemIcon, HeroAtlas, icon, 0.5f);
+        else
+            ItemKit::DrawIcon(*m_ItemIcon, ItemAtlas, icon, 1.0f);
+        m_ItemIcon->transform().setLocalPosition(Vector3::zero());
+    }
+    if (m_ItemNum) {
+        m_ItemNum->sceneObject().setActive(true);
+        m_ItemNum->setText(std::to_string(ItemKit::ScaledAmount(*row, itemNum, true)));
+    }
+    ItemKit::DrawRank(RankObj.get(), Rank.get(), row->Rank);
+}
+
+void GetItemObj::CloseItemPic(bool open) {
+    if (m_ItemIcon) m_ItemIcon->sceneObject().setActive(open);
+    if (m_ItemNum) m_ItemNum->sceneObject().setActive(open);
+}

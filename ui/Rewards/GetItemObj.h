@@ -1,0 +1,36 @@
+// The reward icon cell of reward lists: icon by the row's kind, the number by the row's rule and
+// the rank badge; a tap or long press passes the row.
+#pragma once
+
+#include <functional>
+
+#include "ui/Items/ItemKit.h"
+
+class GetItemObj : public ItemPress {
+public:
+    using ItemSetting = GameCore::ItemSystem::ItemSetting;
+
+    Velmo::Engine::Ref<Velmo::Engine::Image> m_ItemIcon;
+    Velmo::Engine::Ref<Velmo::Engine::Label> m_ItemNum;
+    Velmo::Engine::Ref<Velmo::Engine::Label> Rank;
+    Velmo::Engine::Ref<Velmo::Engine::SceneObject> RankObj;
+    ItemKit::AtlasPtr ItemAtlas;
+    ItemKit::AtlasPtr BadgeAtlas;
+    ItemKit::AtlasPtr CrystalAtlas;
+    ItemKit::AtlasPtr HeroAtlas;
+    const ItemSetting* m_ItemSetting = nullptr;
+    std::function<void(const ItemSetting*)> ClickAction;
+    std::function<void(const ItemSetting*)> LongPressAction;
+
+    // An id without row changes nothing.
+    void SetData(uint32_t itemXid, uint32_t itemNum);
+    void CloseItemPic(bool open);
+
+protected:
+    void OnTap() override {
+        if (ClickAction) ClickAction(m_ItemSetting);
+    }
+    void OnLongPress() override {
+        if (LongPressAction) LongPressAction(m_ItemSetting);
+    }
+};

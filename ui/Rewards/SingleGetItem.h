@@ -1,0 +1,42 @@
+// The popup for one item obtained: it plays its entrance by itself, then closes on a tap or the
+// back key and runs its owner's close action.
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "engine/Assets/AudioClip.h"
+#include "gamecore/QuestSystem/Protocols/Structure/QuestData.h"
+#include "ui/Items/ItemKit.h"
+#include "ui/Tweens/TweenAlpha.h"
+#include "ui/Tweens/TweenScale.h"
+
+class SingleGetItem : public Velmo::Engine::Component {
+public:
+    using GetItem = GameCore::QuestSystem::Protocols::Structure::GetItem;
+
+    static constexpr const char* Path = "GUI/CommonWnd/SingleGetItem";
+    static constexpr uint32_t InfoTextId = 2252;
+
+    Velmo::Engine::Ref<Velmo::Engine::SceneObject> ItemBackground;
+    Velmo::Engine::Ref<Velmo::Engine::Image> ItemIcon;
+    Velmo::Engine::Ref<Velmo::Engine::Label> Info;
+    Velmo::Engine::Ref<Velmo::UI::TweenAlpha> TweenA;
+    Velmo::Engine::Ref<Velmo::UI::TweenScale> TweenS;
+    Velmo::Engine::Ref<Velmo::Engine::SceneObject> BuliParticle;
+    std::shared_ptr<Velmo::Engine::AudioClip> GetItemSound;
+    std::shared_ptr<GetItem> Item;
+    std::function<void()> CloseAction;
+    bool Started = false;
+
+    // Closes the popup once its entrance is over.
+    void Click();
+
+protected:
+    void start() override;
+    void onDestroy() override;
+
+private:
+    Velmo::Engine::Routine Entrance();
+    bool m_Pushed = false;
+};
