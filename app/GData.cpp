@@ -83,16 +83,6 @@ Hub& TheHub() {
 
 Clock g_Clock;
 
-}  // namespace
-
-// The kit counts owned items through the game core's item store base.
-template <>
-struct StoreSlotOf<GameCore::ItemSystem::ItemBase::ICharacterItemManagerBase> {
-    static constexpr StoreSlot value = StoreSlot::ItemManager;
-};
-
-namespace {
-
 class GDataUIHost final : public UIHost {
 public:
     Velmo::Engine::SceneObject* AlertCanvas() const override { return GData::AlertCanvas.get(); }

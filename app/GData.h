@@ -23,6 +23,9 @@ class CharacterEditTeamManagerBase;
 namespace HeroSystem::HeroBase {
 class CharacterHeroManagerBase;
 }
+namespace ItemSystem::ItemBase {
+class ICharacterItemManagerBase;
+}
 namespace StageSystem::StageBase {
 class CharacterStageManagerBase;
 }
@@ -94,6 +97,10 @@ struct StoreSlotOf<GameCore::HeroSystem::HeroBase::CharacterHeroManagerBase> {
 template <>
 struct StoreSlotOf<GameCore::EditTeamSystem::EditTeamBase::CharacterEditTeamManagerBase> {
     static constexpr StoreSlot value = StoreSlot::EditTeamManager;
+};
+template <>
+struct StoreSlotOf<GameCore::ItemSystem::ItemBase::ICharacterItemManagerBase> {
+    static constexpr StoreSlot value = StoreSlot::ItemManager;
 };
 template <>
 struct StoreSlotOf<GameCore::StageSystem::StageBase::CharacterStageManagerBase> {
