@@ -384,5 +384,25 @@ TEST_F(BootLoginTest, TheTitleWindowLogsInWithTheTypedAccount) {
     ASSERT_TRUE(StepUntil([] { return GData::IsAllDataLoad(); })) << "not loaded: " << GData::NotLoadedStores();
 }
 
+// The server drops the connection after the account has loaded: the next request reconnects, the
+// server accepts the reconnect and sends the account's data again, and the queued request goes
+// out.
+TEST_F(BootLoginTest, ARequestAfterADroppedConnectionReconnectsAndGoesOut) {
+    Boot({});
+    ASSERT_TRUE(StepUntil([] { return GData::IsAllDataLoad(); })) << "not loaded: " << GData::NotLoadedStores();
+    m_Server->Game().Push({LoopbackGameServer::Step::Drop()});
+    ASSERT_TRUE(StepUntil([] { return ::Network::Instance() && !::Network::Instance()->Connected(); }));
+    auto rename = std::make_shared<C2M_ReName>();
+    rename->UpdateName = "Ann";
+    bool timedOut = false;
+    ::Network::SendProtocol<M2C_ReName>(rename, [&] { timedOut = true; }, 10.0f);
+    ASSERT_TRUE(StepUntil([&] { return !ReceivedOf<C2M_ReName>().empty(); }));
+    EXPECT_EQ(ReceivedOf<C2M_ClientReconnect>().size(), 1u);
+    EXPECT_EQ(m_Server->Game().Connections(), 2u);
+    ASSERT_TRUE(StepUntil([] { return GData::Get<HeroManager>().IsLoad; })) << "the account's data comes again";
+    EXPECT_FALSE(m_Log.Contains("Queued protocol dropped"));
+    EXPECT_FALSE(timedOut);
+}
+
 }  // namespace
 }  // namespace Velmo::Testing

@@ -192,6 +192,15 @@ std::string LocalGameServer::XmlFolderUrl() const { return m_Http->Url("/setting
 std::string LocalGameServer::AssetBundleUrl() const { return m_Http->Url("/res/{0}/"); }
 
 std::vector<Step> LocalGameServer::Answer(const Network::Protocols::ProtocolBase& received) {
+    if (dynamic_cast<const C2M_ClientReconnect*>(&received)) {
+        // The same account goes on: accepted, and its data sent again, as the client cleared its
+        // loaded flags before asking.
+        auto reply = std::make_shared<M2C_ClientReconnect>();
+        reply->Result = ClientReconnectResult::Success;
+        std::vector<Step> steps = {Step::Reply(reply)};
+        for (auto& push : LoadPushes(m_Options.Account)) steps.push_back(std::move(push));
+        return steps;
+    }
     if (!dynamic_cast<const C2M_ClientLogin*>(&received)) return {};
     auto reply = std::make_shared<M2C_ClientLogin>();
     switch (m_Login.load()) {
