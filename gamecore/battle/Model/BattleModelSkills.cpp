@@ -72,6 +72,8 @@ UseSkillResultPtr BattleModel::CalculateUseSkill(const SkillInfoPtr& skill, UseS
     if (!skill) return info.Result;
     if (BattleHero* hero = AsHero(info.Attacker)) m_FinalAttackHero = hero;
     const bool attackerIsHero = info.AttackerIsHero();
+    // Most uses make a few records; one allocation instead of a few growths.
+    if (info.Result) info.Result->DamageInfos.reserve(8);
     info.Initialize(BattleSeed(), skill->SkillType(), skill->SkillElement(), GetMembers(attackerIsHero, true),
                     GetMembers(attackerIsHero, false));
     const SkillAddEffectInfo addEffect = skill->AddEffectInfo();

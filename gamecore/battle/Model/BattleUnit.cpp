@@ -246,12 +246,7 @@ bool BattleUnit::RemoveBuffHit(Velmo::Utilities::MersenneTwister* seed, float sk
     return HitTest(seed, sum - AntiNegativeBuff());
 }
 
-std::vector<BuffPtr> BattleUnit::GetAtkAddBuff() const {
-    std::vector<BuffPtr> out;
-    for (const BuffPtr& buff : m_BuffAttribute.Buffs())
-        if (buff->Valid() && buff->Effect() == BuffEffect::ADD_BUFF) out.push_back(buff);
-    return out;
-}
+std::vector<BuffPtr> BattleUnit::GetAtkAddBuff() const { return m_BuffAttribute.AttackAddBuffs(); }
 
 void BattleUnit::AddKillEnemy(const Velmo::Guid& id) {
     if (std::find(KillEnemys.begin(), KillEnemys.end(), id) == KillEnemys.end()) KillEnemys.push_back(id);

@@ -337,6 +337,14 @@ std::vector<BuffPtr> BuffAttribute::ShowIconBuffs() const {
     return out;
 }
 
+std::vector<BuffPtr> BuffAttribute::AttackAddBuffs() const {
+    std::vector<BuffPtr> out;
+    m_Buffs.ForEach([&](const BuffPtr& buff) {
+        if (buff->Valid() && buff->Effect() == BuffEffect::ADD_BUFF) out.push_back(buff);
+    });
+    return out;
+}
+
 std::vector<BuffPtr> BuffAttribute::Buffs() const {
     std::vector<BuffPtr> out;
     m_Buffs.ForEach([&](const BuffPtr& buff) { out.push_back(buff); });
@@ -353,6 +361,8 @@ const BuffPtr* BuffAttribute::BuffSlots::Find(uint32_t group) const {
 
 void BuffAttribute::BuffSlots::Add(uint32_t group, BuffPtr buff) {
     if (m_Free.empty()) {
+        // A unit seldom holds more; one allocation instead of a few growths.
+        if (m_Slots.empty()) m_Slots.reserve(8);
         m_Slots.push_back(Slot{group, std::move(buff)});
         return;
     }

@@ -148,6 +148,8 @@ public:
     bool LaunchDeathDeclaration() const;
     std::vector<BuffPtr> ShowIconBuffs() const;
     std::vector<BuffPtr> Buffs() const;
+    // The valid ADD_BUFF buffs, which an attack passes on.
+    std::vector<BuffPtr> AttackAddBuffs() const;
 
 private:
     // The buffs by group id in slots: a removed buff frees its slot, and the next new group takes
