@@ -1,6 +1,6 @@
 // The server's check of a battle: VerifyBattle over every golden battle of tests/data/battles, on
 // the battle fixture data. Reports battles checked per second, and per battle the generator's
-// draws (32-bit words used) and the heap allocations the check makes.
+// draws (32-bit words used) and the heap allocations and bytes the check makes.
 #include <benchmark/benchmark.h>
 
 #include <atomic>
@@ -16,10 +16,12 @@
 namespace {
 
 std::atomic<int64_t> g_Allocations{0};
+std::atomic<int64_t> g_Bytes{0};
 
 // Out of line, so the compiler does not pair the replaced operators with malloc and free itself.
 [[gnu::noinline]] void* Allocate(size_t size) {
     g_Allocations.fetch_add(1, std::memory_order_relaxed);
+    g_Bytes.fetch_add(static_cast<int64_t>(size), std::memory_order_relaxed);
     return std::malloc(size ? size : 1);
 }
 
@@ -68,17 +70,18 @@ void BM_VerifyBattle(benchmark::State& state) {
     }
     int64_t words = 0;
     for (const CorpusBattle& battle : f.Battles) {
-        BattleModel model(f.Context.get(), battle.Data, GameCore::BattleSystem::Testing::MakeStages(battle.Cleared));
+        BattleModel model(*f.Context, battle.Data, GameCore::BattleSystem::Testing::MakeStages(battle.Cleared));
         model.ReplayUsedTrigger = battle.Rule;
         model.VerifyOrder(battle.Orders);
         model.GetBattleEndReslutData();
         words += Velmo::Testing::WordsDrawn(*model.BattleSeed(), battle.Data->Seed, 1000000);
     }
     const int64_t allocationsBefore = g_Allocations.load();
+    const int64_t bytesBefore = g_Bytes.load();
     int64_t battles = 0;
     for (auto _ : state) {
         for (const CorpusBattle& battle : f.Battles) {
-            auto result = BattleModel::VerifyBattle(f.Context.get(), battle.Data,
+            auto result = BattleModel::VerifyBattle(*f.Context, battle.Data,
                                                     GameCore::BattleSystem::Testing::MakeStages(battle.Cleared), battle.Orders,
                                                     battle.Rule);
             benchmark::DoNotOptimize(result);
@@ -88,8 +91,9 @@ void BM_VerifyBattle(benchmark::State& state) {
     const double perBattle = 1.0 / static_cast<double>(f.Battles.size());
     state.counters["battles_per_s"] = benchmark::Counter(static_cast<double>(battles), benchmark::Counter::kIsRate);
     state.counters["words_per_battle"] = static_cast<double>(words) * perBattle;
-    state.counters["allocs_per_battle"] =
-        static_cast<double>(g_Allocations.load() - allocationsBefore) / static_cast<double>(battles ? battles : 1);
+    const double checked = static_cast<double>(battles ? battles : 1);
+    state.counters["allocs_per_battle"] = static_cast<double>(g_Allocations.load() - allocationsBefore) / checked;
+    state.counters["bytes_per_battle"] = static_cast<double>(g_Bytes.load() - bytesBefore) / checked;
     state.SetItemsProcessed(battles);
 }
 BENCHMARK(BM_VerifyBattle)->Unit(benchmark::kMillisecond);

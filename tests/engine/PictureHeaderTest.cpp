@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -11,22 +12,27 @@ namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 
+// Byte by byte: GCC 12 at -O3 reports a false array bound on inserting a short list into a vector.
+void Append(Bytes& b, std::initializer_list<std::uint8_t> more) {
+    for (std::uint8_t x : more) b.push_back(x);
+}
+
 Bytes Png(std::uint32_t width, std::uint32_t height, std::string chunk = "IHDR") {
     Bytes b{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0, 0, 0, 13};
     for (char ch : chunk) b.push_back(static_cast<std::uint8_t>(ch));
     for (std::uint32_t v : {width, height})
         for (int shift = 24; shift >= 0; shift -= 8) b.push_back(static_cast<std::uint8_t>(v >> shift));
-    b.insert(b.end(), {8, 6, 0, 0, 0});
+    Append(b, {8, 6, 0, 0, 0});
     return b;
 }
 
 Bytes Jpeg(std::uint8_t frameMarker, std::uint16_t width, std::uint16_t height, bool withApp0 = true) {
     Bytes b{0xFF, 0xD8};
-    if (withApp0) b.insert(b.end(), {0xFF, 0xE0, 0x00, 0x06, 'J', 'F', 'I', 'F'});
-    b.insert(b.end(), {0xFF, 0xC4, 0x00, 0x03, 0x00});  // a table segment, not a frame
-    b.insert(b.end(), {0xFF, 0xFF, frameMarker, 0x00, 0x0B, 0x08, std::uint8_t(height >> 8), std::uint8_t(height),
-                       std::uint8_t(width >> 8), std::uint8_t(width), 0x01, 0x01, 0x11, 0x00});
-    b.insert(b.end(), {0xFF, 0xD9});
+    if (withApp0) Append(b, {0xFF, 0xE0, 0x00, 0x06, 'J', 'F', 'I', 'F'});
+    Append(b, {0xFF, 0xC4, 0x00, 0x03, 0x00});  // a table segment, not a frame
+    Append(b, {0xFF, 0xFF, frameMarker, 0x00, 0x0B, 0x08, std::uint8_t(height >> 8), std::uint8_t(height),
+               std::uint8_t(width >> 8), std::uint8_t(width), 0x01, 0x01, 0x11, 0x00});
+    Append(b, {0xFF, 0xD9});
     return b;
 }
 

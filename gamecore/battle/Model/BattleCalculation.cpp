@@ -1,6 +1,7 @@
 #include "gamecore/battle/Model/BattleCalculation.h"
 
 #include <algorithm>
+#include <array>
 #include <limits>
 
 #include "core/System/Errors.h"
@@ -16,6 +17,7 @@
 #include "gamecore/battle/Model/BattleHero.h"
 #include "gamecore/battle/Model/BattleMonster.h"
 #include "gamecore/battle/Model/SaturatingMath.h"
+#include "gamecore/battle/Model/UnitList.h"
 
 namespace GameCore::BattleSystem::Model {
 
@@ -55,17 +57,20 @@ int64_t Double(int64_t value) {
 
 bool Living(const BattleUnit* unit) { return unit && unit->HP() > 0; }
 
-std::vector<BattleUnit*> LivingOf(std::span<BattleUnit* const> targets) {
-    std::vector<BattleUnit*> out;
+// Target lists are built many times a turn; a side of the field fits in a UnitList, which needs
+// no heap, and longer spans (only callers outside a battle pass them) use vectors.
+template <class List>
+List LivingOf(std::span<BattleUnit* const> targets) {
+    List out;
     for (BattleUnit* unit : targets)
         if (Living(unit)) out.push_back(unit);
     return out;
 }
 
 // The living units whose key equals the extreme key among them.
-template <class Key, class Better>
-std::vector<BattleUnit*> Extreme(const std::vector<BattleUnit*>& units, Key key, Better better) {
-    std::vector<BattleUnit*> out;
+template <class List, class Key, class Better>
+List Extreme(const List& units, Key key, Better better) {
+    List out;
     if (units.empty()) return out;
     auto best = key(units.front());
     for (BattleUnit* unit : units)
@@ -75,8 +80,9 @@ std::vector<BattleUnit*> Extreme(const std::vector<BattleUnit*>& units, Key key,
     return out;
 }
 
-std::vector<BattleUnit*> Filter(const std::vector<BattleUnit*>& units, auto&& keep) {
-    std::vector<BattleUnit*> out;
+template <class List>
+List Filter(const List& units, auto&& keep) {
+    List out;
     for (BattleUnit* unit : units)
         if (keep(unit)) out.push_back(unit);
     return out;
@@ -208,6 +214,10 @@ BattleUnit* BattleCalculation::FindTarget(MersenneTwister* seed, const BattleUni
     if (ridicule) return ridicule;
     if (selectTarget) return selectTarget;
     if (info->Target == SkillTargetEnum::ENEMY_ONE) {
+        if (targets.size() <= UnitList::Capacity()) {
+            const UnitList candidates = Judge<UnitList>(attacker, targets, info->TargetJudge, info->TargetParameter);
+            return FindTargetWithHate(seed, candidates);
+        }
         const std::vector<BattleUnit*> candidates = FindTargetWithJudge(attacker, targets, info->TargetJudge, info->TargetParameter);
         return FindTargetWithHate(seed, candidates);
     }
@@ -235,13 +245,23 @@ BattleUnit* BattleCalculation::FindRidiculeTarget(MersenneTwister* seed, std::sp
 
 std::vector<BattleUnit*> BattleCalculation::FindTargetWithJudge(const BattleUnit* attacker, std::span<BattleUnit* const> targets,
                                                                 SkillTargetJudgeEnum judge, int32_t parameter) {
-    if (targets.size() <= 1) return std::vector<BattleUnit*>(targets.begin(), targets.end());
-    const std::vector<BattleUnit*> living = LivingOf(targets);
+    return Judge<std::vector<BattleUnit*>>(attacker, targets, judge, parameter);
+}
+
+template <class List>
+List BattleCalculation::Judge(const BattleUnit* attacker, std::span<BattleUnit* const> targets, SkillTargetJudgeEnum judge,
+                              int32_t parameter) {
+    if (targets.size() <= 1) {
+        List all;
+        for (BattleUnit* unit : targets) all.push_back(unit);
+        return all;
+    }
+    const List living = LivingOf<List>(targets);
     const Velmo::Guid self = attacker ? attacker->UniqueId() : Velmo::Guid();
     auto greater = [](auto a, auto b) { return a > b; };
     auto less = [](auto a, auto b) { return a < b; };
     auto zol = [](BattleUnit* u) { return static_cast<const BattleHero*>(u)->ZOL(); };
-    std::vector<BattleUnit*> list;
+    List list;
     switch (judge) {
         case SkillTargetJudgeEnum::POSITION: {
             const int64_t index = int64_t{parameter} - 1;
@@ -291,9 +311,14 @@ std::vector<BattleUnit*> BattleCalculation::FindTargetWithJudge(const BattleUnit
 BattleUnit* BattleCalculation::FindTargetWithHate(MersenneTwister* seed, std::span<BattleUnit* const> targets) {
     if (targets.empty()) return nullptr;
     if (targets.size() == 1) return targets.front();
-    std::vector<int32_t> weights;
-    weights.reserve(targets.size());
-    for (BattleUnit* unit : targets) weights.push_back(unit ? unit->Hate() : 0);
+    std::array<int32_t, 2 * UnitList::Capacity()> held{};
+    std::vector<int32_t> more;
+    std::span<int32_t> weights(held.data(), targets.size() <= held.size() ? targets.size() : 0);
+    if (targets.size() > held.size()) {
+        more.resize(targets.size());
+        weights = more;
+    }
+    for (size_t i = 0; i < targets.size(); ++i) weights[i] = targets[i] ? targets[i]->Hate() : 0;
     const int32_t index = Probability::CumulativeDistribution(Require(seed), weights);
     if (index < 0 || static_cast<size_t>(index) >= targets.size()) return nullptr;
     return targets[static_cast<size_t>(index)];
@@ -303,10 +328,17 @@ BattleUnit* BattleCalculation::FindTargetWithSkillEffect(MersenneTwister* seed, 
                                                          std::span<BattleUnit* const> targets, SkillEffectEnum effect) {
     if (targets.empty()) return nullptr;
     if (targets.size() == 1) return targets.front();
-    std::vector<BattleUnit*> units;
+    if (targets.size() <= UnitList::Capacity()) return TargetWithSkillEffect<UnitList>(seed, attacker, targets, effect);
+    return TargetWithSkillEffect<std::vector<BattleUnit*>>(seed, attacker, targets, effect);
+}
+
+template <class List>
+BattleUnit* BattleCalculation::TargetWithSkillEffect(MersenneTwister* seed, const BattleUnit* attacker,
+                                                     std::span<BattleUnit* const> targets, SkillEffectEnum effect) {
+    List units;
     for (BattleUnit* unit : targets)
         if (unit) units.push_back(unit);
-    std::vector<BattleUnit*> candidates;
+    List candidates;
     auto less = [](auto a, auto b) { return a < b; };
     if (effect == SkillEffectEnum::RECOVER_ZOL) {
         // The side's own kind: an ally of a hero is a hero, an ally of a monster a monster.
@@ -319,13 +351,13 @@ BattleUnit* BattleCalculation::FindTargetWithSkillEffect(MersenneTwister* seed, 
         }
     } else if (effect == SkillEffectEnum::RECOVER_HP) {
         if (!units.empty()) {
-            std::vector<BattleUnit*> ordered = units;
-            std::stable_sort(ordered.begin(), ordered.end(), [](BattleUnit* a, BattleUnit* b) {
+            // The first of the weakest, as a stable sort would put it in front.
+            const auto weakest = std::min_element(units.begin(), units.end(), [](BattleUnit* a, BattleUnit* b) {
                 if (a->HP() != b->HP()) return a->HP() < b->HP();
                 return a->MaxHP() > b->MaxHP();
             });
-            const int64_t hp = ordered.front()->HP();
-            const int64_t maxHP = ordered.front()->MaxHP();
+            const int64_t hp = (*weakest)->HP();
+            const int64_t maxHP = (*weakest)->MaxHP();
             candidates = Filter(units, [&](BattleUnit* u) { return u->HP() == hp && u->MaxHP() == maxHP; });
         }
     } else {

@@ -93,6 +93,14 @@ public:
     // NPC's levels.
     static std::shared_ptr<HeroSystem::Protocols::Structure::HeroData> SupportNPCToHeroData(
         const GameSettingContext* settings, const StageSystem::SupportNPC& npc);
+
+private:
+    template <class List>
+    static List Judge(const BattleUnit* attacker, std::span<BattleUnit* const> targets, SkillTargetJudgeEnum judge,
+                      int32_t parameter);
+    template <class List>
+    static BattleUnit* TargetWithSkillEffect(Velmo::Utilities::MersenneTwister* seed, const BattleUnit* attacker,
+                                             std::span<BattleUnit* const> targets, SkillEffectEnum effect);
 };
 
 }  // namespace GameCore::BattleSystem::Model

@@ -40,7 +40,7 @@ bool Contains(const std::vector<SkillInfoPtr>& list, const SkillInfoPtr& skill) 
 
 BattleHero::BattleHero(const GameSettingContext* context, HeroDataPtr hero, std::span<const StageDataPtr> stages,
                        NowBattleStyle nowStyle)
-    : BattleUnit(context), DBHero(std::move(hero)) {
+    : BattleUnit(context, UnitKind::HERO), DBHero(std::move(hero)) {
     Construct(stages, nowStyle);
 }
 
@@ -118,12 +118,6 @@ void BattleHero::PlaceStyleSkills(bool styleA, std::map<uint32_t, SkillInfoPtr>&
 }
 
 // ---- Identity ----------------------------------------------------------------------------------
-
-std::vector<SkillInfoPtr> BattleHero::TriggerSkills() const {
-    std::vector<SkillInfoPtr> skills = BattleUnit::TriggerSkills();
-    for (const auto& [group, skill] : IsStyleA() ? TriggerSkillAs : TriggerSkillBs) skills.push_back(skill);
-    return skills;
-}
 
 Velmo::Guid BattleHero::UniqueId() const { return DBHero ? DBHero->UniqueId : Velmo::Guid(); }
 Velmo::Guid BattleHero::AccountId() const { return DBHero ? DBHero->AccountId : Velmo::Guid(); }
@@ -438,9 +432,5 @@ std::vector<SkillInfoPtr> BattleHero::GetAIOrderSkill() const {
     order.push_back(NormalATK());
     return order;
 }
-
-bool BattleHero::IsPartyMember(const BattleUnit* unit) const { return IsHeroUnit(unit); }
-
-bool IsHeroUnit(const BattleUnit* unit) { return dynamic_cast<const BattleHero*>(unit) != nullptr; }
 
 }  // namespace GameCore::BattleSystem::Model

@@ -30,7 +30,6 @@ namespace GameCore::BattleSystem::Model {
 
 using HeroDataPtr = std::shared_ptr<HeroSystem::Protocols::Structure::HeroData>;
 using StageDataPtr = std::shared_ptr<StageSystem::Protocols::Structure::StageData>;
-using SkillMap = Velmo::Collections::Dictionary<uint32_t, SkillInfoPtr>;
 
 class BattleHero : public BattleUnit {
 public:
@@ -57,7 +56,6 @@ public:
 
     // ---- Identity --------------------------------------------------------------------------
     const SkillInfoPtr& NormalATK() const override { return IsStyleA() ? NormalATKA : NormalATKB; }
-    std::vector<SkillInfoPtr> TriggerSkills() const override;
     Velmo::Guid UniqueId() const override;
     Velmo::Guid AccountId() const override;
     uint32_t Id() const override;
@@ -145,9 +143,11 @@ public:
     // The skill bar.
     std::vector<SkillInfoPtr> GetBattleSkill(bool includeUpanishads) const;
     std::vector<SkillInfoPtr> GetAIOrderSkill() const;
-    bool IsPartyMember(const BattleUnit* unit) const override;
 
 protected:
+    std::pair<const SkillMap*, const SkillMap*> TriggerSkillMaps() const override {
+        return {&m_TriggerSkills, IsStyleA() ? &TriggerSkillAs : &TriggerSkillBs};
+    }
     float MaxHPRate() const override;
     int64_t MaxHPAdd() const override;
 
@@ -165,5 +165,9 @@ private:
     int32_t m_MaxZOL = 0;
     int32_t m_ZOL = 0;
 };
+
+// The unit as a hero; none for any other unit.
+inline BattleHero* AsHero(BattleUnit* unit) { return IsHeroUnit(unit) ? static_cast<BattleHero*>(unit) : nullptr; }
+inline const BattleHero* AsHero(const BattleUnit* unit) { return IsHeroUnit(unit) ? static_cast<const BattleHero*>(unit) : nullptr; }
 
 }  // namespace GameCore::BattleSystem::Model

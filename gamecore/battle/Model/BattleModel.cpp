@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/System/Errors.h"
 #include "core/Utilities/Arithmetic.h"
 #include "gamecore/GameSettingContext.h"
 #include "gamecore/GameSettingContextExtensions.h"
@@ -13,22 +14,33 @@ namespace GameCore::BattleSystem::Model {
 using Protocols::Structure::BattleKind;
 using HeroSystem::Protocols::Structure::NowBattleStyle;
 
+namespace {
+
+const GameSettingContext& Required(const GameSettingContext* context) {
+    if (!context) throw Velmo::ArgumentNullException("context");
+    return *context;
+}
+
+}  // namespace
+
 BattleModel::BattleModel(const GameSettingContext* context, CreateBattleDataPtr data, std::vector<StageDataPtr> stages)
-    : m_Data(std::move(data)) {
+    : BattleModel(Required(context), std::move(data), std::move(stages)) {}
+
+BattleModel::BattleModel(const GameSettingContext& context, CreateBattleDataPtr data, std::vector<StageDataPtr> stages)
+    : Context(&context), m_Data(std::move(data)) {
     if (!m_Data) return;
     RecordStages = std::move(stages);
-    Context = context;
     m_BattleSeed.emplace(m_Data->Seed);
 
     if (m_Data->Kind == BattleKind::GUILD_CRUSADE) {
-        MaxRound = Context ? GameSettingContextExtensions::GetIntParameter(*Context, ParameterDefine::GuildBossMaxRound, 15) : 15;
+        MaxRound = GameSettingContextExtensions::GetIntParameter(context, ParameterDefine::GuildBossMaxRound, 15);
         CrusadeStageXml = Guilds::CrusadeStageSetting::GetCrusadeStage(m_Data->Parameter, m_Data->CrusadeWeek);
-        if (CrusadeStageXml && Context && Context->Stage) StageXml = Context->Stage->Find(CrusadeStageXml->StageId);
-    } else if (Context && Context->Stage) {
-        StageXml = Context->Stage->Find(m_Data->Parameter);
+        if (CrusadeStageXml && context.Stage) StageXml = context.Stage->Find(CrusadeStageXml->StageId);
+    } else if (context.Stage) {
+        StageXml = context.Stage->Find(m_Data->Parameter);
     }
     PlayerBadges.assign(m_Data->PlayerBadges.begin(), m_Data->PlayerBadges.end());
-    if (Context) ChangeHeroNeedCooldownTime = GameSettingContextExtensions::GetIntParameter(*Context, ParameterDefine::ChangeHeroCooldownTime, 0);
+    ChangeHeroNeedCooldownTime = GameSettingContextExtensions::GetIntParameter(context, ParameterDefine::ChangeHeroCooldownTime, 0);
 
     for (const auto& entry : m_Data->Heros) {
         HeroDataPtr record = entry ? entry->Hero : nullptr;
@@ -157,8 +169,8 @@ void BattleModel::DecPlayerSkillTimes(int32_t index) {
     skill.UseTimes(skill.UseTimes() - 1);
 }
 
-std::vector<BattleUnit*> BattleModel::GetMembers(bool selfIsHero, bool getMyParty) const {
-    std::vector<BattleUnit*> out;
+UnitList BattleModel::GetMembers(bool selfIsHero, bool getMyParty) const {
+    UnitList out;
     if (selfIsHero == getMyParty) {
         for (BattleHero* hero : m_ActivityHeros)
             if (hero) out.push_back(hero);
@@ -177,8 +189,8 @@ void BattleModel::ChangeHeroCooldownTime(int32_t value) {
 
 void BattleModel::SetChangeHeroCooldownTime() { ChangeHeroCooldownTime(std::max(ChangeHeroNeedCooldownTime, 0)); }
 
-std::vector<BattleUnit*> BattleModel::FieldUnits() const {
-    std::vector<BattleUnit*> out;
+auto BattleModel::FieldUnits() const -> FixedUnitList<2 * kSlots> {
+    FixedUnitList<2 * kSlots> out;
     for (BattleHero* hero : m_ActivityHeros)
         if (hero) out.push_back(hero);
     for (BattleMonster* monster : m_ActivityMonsters)

@@ -58,12 +58,15 @@ public:
     enum class RulingResult : int32_t { NONE = 0, HERO_WIN = 1, MONSTER_WIN = 2, NEXT_WAVE = 3 };
 
     // Draws nothing. Without data the model is empty and SettingIsNull.
+    BattleModel(const GameSettingContext& context, CreateBattleDataPtr data, std::vector<StageDataPtr> stages);
+    // The same for a caller that holds the context by pointer; a null one throws ArgumentNullException.
     BattleModel(const GameSettingContext* context, CreateBattleDataPtr data, std::vector<StageDataPtr> stages);
     BattleModel(const BattleModel&) = delete;
     BattleModel& operator=(const BattleModel&) = delete;
 
     int32_t ChangeHeroNeedCooldownTime = 0;
-    const GameSettingContext* Context = nullptr;
+    // Never null.
+    const GameSettingContext* Context;
     std::vector<MonsterWaveInfo> MonsterWaves;
     const StageSystem::StageSetting* StageXml = nullptr;
     // Only in a guild raid.
@@ -121,7 +124,7 @@ public:
     void DecPlayerSkillTimes(int32_t index);
     // The occupied field slots of one side in slot order, dead units included: the heroes when
     // selfIsHero equals getMyParty, else the monsters.
-    std::vector<BattleUnit*> GetMembers(bool selfIsHero, bool getMyParty) const;
+    UnitList GetMembers(bool selfIsHero, bool getMyParty) const;
     // Rounds left before the next hero swap; the setter keeps it within 0 and the need.
     int32_t ChangeHeroCooldownTime() const { return m_ChangeHeroCooldownTime; }
     void ChangeHeroCooldownTime(int32_t value);
@@ -231,6 +234,11 @@ public:
     void ReproduceRoundEnd();
     void ReproduceChangeHero(std::span<const OrderUnitPtr> activityHeros, std::span<const OrderUnitPtr> allHeros);
     // The server's check: a fresh model replays the orders and states what the battle earned.
+    static Structure::BattleEndReslutData VerifyBattle(const GameSettingContext& context, CreateBattleDataPtr data,
+                                                       std::vector<StageDataPtr> stages,
+                                                       std::span<const BattleOrderPtr> orders,
+                                                       UsedTriggerReplay rule = UsedTriggerReplay::TakeOff);
+    // A null context throws ArgumentNullException.
     static Structure::BattleEndReslutData VerifyBattle(const GameSettingContext* context, CreateBattleDataPtr data,
                                                        std::vector<StageDataPtr> stages,
                                                        std::span<const BattleOrderPtr> orders,
@@ -250,10 +258,10 @@ public:
     std::vector<DropItemData> GetAwards();
     // Rolls anew on every read.
     std::vector<DropItemData> FirstPassAwards();
-    static std::vector<DropItemData> GetFirstPassAwards(const GameSettingContext* context,
+    static std::vector<DropItemData> GetFirstPassAwards(const GameSettingContext& context,
                                                         Velmo::Utilities::MersenneTwister* seed,
                                                         std::span<const StageDataPtr> stages, uint32_t stageId);
-    static std::vector<DropItemData> OpenTreasure(const GameSettingContext* context, Velmo::Utilities::MersenneTwister* seed,
+    static std::vector<DropItemData> OpenTreasure(const GameSettingContext& context, Velmo::Utilities::MersenneTwister* seed,
                                                   std::span<const DropItemData> treasures);
     // Reads the rewards in their fixed order, so each draws where the server's does.
     Structure::BattleEndReslutData GetBattleEndReslutData();
@@ -263,7 +271,7 @@ private:
 
     BattleUnit* FieldUnit(const Velmo::Guid& uniqueId) const { return GetBattleUnit(uniqueId); }
     // Heroes' slots 0 to 2, then monsters' slots 0 to 2, empty ones skipped.
-    std::vector<BattleUnit*> FieldUnits() const;
+    FixedUnitList<2 * kSlots> FieldUnits() const;
     bool OnField(const BattleHero* hero) const;
     // The record of this use about `target` with `effect`, made and appended when there is none.
     DamageInfoPtr RecordOf(UseSkillInfo& info, BattleUnit* target, DamageInfo::EffectEnum effect);

@@ -1,6 +1,8 @@
 // The death check with death exemption, the fill-in of freed slots, the style buffs of badges and
 // crystals, and the ruling of each step.
 #include <algorithm>
+#include <array>
+#include <span>
 
 #include "core/Utilities/Arithmetic.h"
 #include "gamecore/BattleSystem/BuffSetting.h"
@@ -66,7 +68,7 @@ DamageInfoPtr BattleModel::HandleDeathExemption(BattleUnit* attacker, BattleUnit
     record->Effect = DamageInfo::EffectEnum::DEATH_EXEMPTION;
     record->Value = hp;
 
-    const BuffSetting* row = buff->Parameter4() >= 1 && Context && Context->Buff
+    const BuffSetting* row = buff->Parameter4() >= 1 && Context->Buff
                                  ? Context->Buff->Find(static_cast<uint32_t>(buff->Parameter4()))
                                  : nullptr;
     if (row) {
@@ -133,30 +135,32 @@ void BattleModel::CheckDead(BattleUnit* attacker) {
 }
 
 void BattleModel::CalculateStyleBuff() {
-    std::vector<BattleHero*> living;
+    std::array<BattleHero*, kSlots> living{};
+    size_t count = 0;
     for (BattleHero* hero : m_ActivityHeros)
-        if (hero && hero->IsAlive()) living.push_back(hero);
-    for (BattleHero* hero : living) {
-        std::vector<const SkillSetting*> rows = hero->BadgeBuffSkills();
-        const std::vector<const SkillSetting*>& crystal = hero->CrystalBuffSkills();
-        rows.insert(rows.end(), crystal.begin(), crystal.end());
-        for (const SkillSetting* row : rows) {
-            for (const SkillEffectInfo& effect : row->EffectInfos()) {
-                if (effect.Effect != SkillEffectEnum::ADD_BUFF) continue;
-                const uint32_t buffId = static_cast<uint32_t>(effect.Parameter2);
-                if (effect.Target == SkillTargetEnum::MY_ALL) {
-                    for (BattleHero* each : living) each->AddBuff(Velmo::Guid(), buffId, 0, 0);
-                } else if (effect.Target == SkillTargetEnum::SELF) {
-                    hero->AddBuff(Velmo::Guid(), buffId, 0, 0);
+        if (hero && hero->IsAlive()) living[count++] = hero;
+    const std::span<BattleHero* const> heros(living.data(), count);
+    for (BattleHero* hero : heros) {
+        // Badge rows first, then crystal rows.
+        for (const std::vector<const SkillSetting*>* rows : {&hero->BadgeBuffSkills(), &hero->CrystalBuffSkills()}) {
+            for (const SkillSetting* row : *rows) {
+                for (const SkillEffectInfo& effect : row->EffectInfos()) {
+                    if (effect.Effect != SkillEffectEnum::ADD_BUFF) continue;
+                    const uint32_t buffId = static_cast<uint32_t>(effect.Parameter2);
+                    if (effect.Target == SkillTargetEnum::MY_ALL) {
+                        for (BattleHero* each : heros) each->AddBuff(Velmo::Guid(), buffId, 0, 0);
+                    } else if (effect.Target == SkillTargetEnum::SELF) {
+                        hero->AddBuff(Velmo::Guid(), buffId, 0, 0);
+                    }
                 }
             }
         }
     }
-    for (BattleHero* hero : living) hero->ReCalculateBuff();
+    for (BattleHero* hero : heros) hero->ReCalculateBuff();
 }
 
 BattleHero* BattleModel::ChangeBattleStyle(BattleUnit* unit, uint32_t styleId) {
-    BattleHero* hero = dynamic_cast<BattleHero*>(unit);
+    BattleHero* hero = AsHero(unit);
     if (!hero || styleId == 0 || !hero->IsAlive() || hero->DontActive()) return nullptr;
     const ChangeStyleInfo info = hero->ChangeStyle(styleId);
     if (!info.Success) return nullptr;

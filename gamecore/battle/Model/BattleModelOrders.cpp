@@ -1,6 +1,7 @@
 // Recording the battle's decisions as orders, and replaying them on a fresh model: the server's
 // check and the client's resume run exactly the model operations the battle window ran for each
 // order, so both draw the same numbers in the same order.
+#include "core/System/Errors.h"
 #include "gamecore/GameSettingContext.h"
 #include "gamecore/battle/Model/BattleModel.h"
 
@@ -113,7 +114,7 @@ void BattleModel::ReproduceUseSkill(const OrderUnit* attacker, uint32_t skillId,
         const TriggerSkillInfoPtr& head = TriggerSkillInfos.front();
         if (head && head->UniqueId() == a->UniqueId() && head->Skill && head->Skill->Id() == skillId) GetNextTriggerSkill();
     }
-    const SkillSetting* row = Context && Context->Skill ? Context->Skill->Find(skillId) : nullptr;
+    const SkillSetting* row = Context->Skill ? Context->Skill->Find(skillId) : nullptr;
     const SkillInfoPtr skill = row ? a->GetSkill(row) : nullptr;
     const CheckSkillResult check = CanUseSkillAndCost(a, skill);
     UseSkillInfo info;
@@ -153,6 +154,13 @@ void BattleModel::ReproduceChangeHero(std::span<const OrderUnitPtr> activityHero
 }
 
 Structure::BattleEndReslutData BattleModel::VerifyBattle(const GameSettingContext* context, CreateBattleDataPtr data,
+                                                         std::vector<StageDataPtr> stages,
+                                                         std::span<const BattleOrderPtr> orders, UsedTriggerReplay rule) {
+    if (!context) throw Velmo::ArgumentNullException("context");
+    return VerifyBattle(*context, std::move(data), std::move(stages), orders, rule);
+}
+
+Structure::BattleEndReslutData BattleModel::VerifyBattle(const GameSettingContext& context, CreateBattleDataPtr data,
                                                          std::vector<StageDataPtr> stages,
                                                          std::span<const BattleOrderPtr> orders, UsedTriggerReplay rule) {
     BattleModel model(context, std::move(data), std::move(stages));

@@ -74,7 +74,7 @@ std::vector<DropItemData> BattleModel::GetAwardsInNormal() const {
 
 std::vector<DropItemData> BattleModel::GetAwards() {
     if (Result != RulingResult::HERO_WIN || Kind() == BattleKind::GUILD_CRUSADE) return {};
-    return OpenTreasure(Context, BattleSeed(), GetAwardsInNormal());
+    return OpenTreasure(*Context, BattleSeed(), GetAwardsInNormal());
 }
 
 std::vector<DropItemData> BattleModel::FirstPassAwards() {
@@ -82,30 +82,30 @@ std::vector<DropItemData> BattleModel::FirstPassAwards() {
     uint32_t id = 0;
     if (Kind() == BattleKind::GUILD_CRUSADE) id = CrusadeStageXml ? CrusadeStageXml->GroupId : 0;
     else id = StageXml ? StageXml->Id : 0;
-    return GetFirstPassAwards(Context, BattleSeed(), RecordStages, id);
+    return GetFirstPassAwards(*Context, BattleSeed(), RecordStages, id);
 }
 
-std::vector<DropItemData> BattleModel::GetFirstPassAwards(const GameSettingContext* context, Velmo::Utilities::MersenneTwister* seed,
+std::vector<DropItemData> BattleModel::GetFirstPassAwards(const GameSettingContext& context, Velmo::Utilities::MersenneTwister* seed,
                                                           std::span<const StageDataPtr> stages, uint32_t stageId) {
     for (const StageDataPtr& stage : stages)
         if (stage && stage->StageId == stageId && stage->WinTimes > 0) return {};
-    if (!context || !context->Stage || !context->Item) return {};
-    const StageSystem::StageSetting* row = context->Stage->Find(stageId);
-    if (!row || !context->Item->Find(row->FirstPassItemId)) return {};
+    if (!context.Stage || !context.Item) return {};
+    const StageSystem::StageSetting* row = context.Stage->Find(stageId);
+    if (!row || !context.Item->Find(row->FirstPassItemId)) return {};
     const DropItemData reward(row->FirstPassItemId, row->FirstPassItemAmount);
     return OpenTreasure(context, seed, std::span<const DropItemData>(&reward, 1));
 }
 
-std::vector<DropItemData> BattleModel::OpenTreasure(const GameSettingContext* context, Velmo::Utilities::MersenneTwister* seed,
+std::vector<DropItemData> BattleModel::OpenTreasure(const GameSettingContext& context, Velmo::Utilities::MersenneTwister* seed,
                                                     std::span<const DropItemData> treasures) {
     std::vector<DropItemData> result;
-    if (!context || !context->Item) return result;
+    if (!context.Item) return result;
     for (const DropItemData& treasure : treasures) {
-        const ItemSystem::ItemSetting* row = context->Item->Find(treasure.ItemId);
+        const ItemSystem::ItemSetting* row = context.Item->Find(treasure.ItemId);
         if (!row) continue;
         if (row->CanOpenTreasure() && seed) {
             ItemSystem::SettingContextExtendions::Counts opened;
-            ItemSystem::SettingContextExtendions::OpenTreasure(*row, *context, treasure.Amount, *seed, opened);
+            ItemSystem::SettingContextExtendions::OpenTreasure(*row, context, treasure.Amount, *seed, opened);
             for (const auto& [itemId, amount] : opened) Merge(result, itemId, amount);
         } else {
             Merge(result, treasure.ItemId, treasure.Amount);

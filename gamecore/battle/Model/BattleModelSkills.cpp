@@ -70,8 +70,10 @@ BattleModel::CheckSkillResult BattleModel::CanUseSkillAndCost(const Velmo::Guid&
 
 UseSkillResultPtr BattleModel::CalculateUseSkill(const SkillInfoPtr& skill, UseSkillInfo& info) {
     if (!skill) return info.Result;
-    if (BattleHero* hero = dynamic_cast<BattleHero*>(info.Attacker)) m_FinalAttackHero = hero;
+    if (BattleHero* hero = AsHero(info.Attacker)) m_FinalAttackHero = hero;
     const bool attackerIsHero = info.AttackerIsHero();
+    // Most uses make a few records; one allocation instead of a few growths.
+    if (info.Result) info.Result->DamageInfos.reserve(8);
     info.Initialize(BattleSeed(), skill->SkillType(), skill->SkillElement(), GetMembers(attackerIsHero, true),
                     GetMembers(attackerIsHero, false));
     const SkillAddEffectInfo addEffect = skill->AddEffectInfo();
@@ -89,7 +91,7 @@ UseSkillResultPtr BattleModel::CalculateUseSkill(const SkillInfoPtr& skill, cons
 }
 
 UseSkillInfo& BattleModel::GetUseSkillResult(UseSkillInfo& info, const SkillEffectInfo& effect, const SkillAddEffectInfo& addEffect) {
-    const std::vector<BattleUnit*> targets = info.FindTarget(BattleSeed(), &effect);
+    const UnitList targets = info.FindTarget(BattleSeed(), &effect);
     for (BattleUnit* target : targets) {
         switch (effect.Effect) {
             case SkillEffectEnum::ATTACK: Attack(info, effect, target, addEffect); break;
@@ -155,7 +157,7 @@ UseSkillInfo& BattleModel::Attack(UseSkillInfo& info, const SkillEffectInfo& eff
             }
             target->HP(SaturatingSub(target->HP(), damage));
             record->Value = damage;
-            if (BattleHero* hero = dynamic_cast<BattleHero*>(target); hero && hero->MaxHP() >= 1)
+            if (BattleHero* hero = AsHero(target); hero && hero->MaxHP() >= 1)
                 hero->ZOL(GaugePlus(hero->ZOL(), HurtGauge(damage, hero->MaxHP()), hero->MaxZOL()));
             for (const BuffPtr& buff : user->GetAtkAddBuff()) {
                 const BuffSetting* row = FindBuffRow(Context, buff->Parameter2());
@@ -190,11 +192,11 @@ UseSkillInfo& BattleModel::RecoverHP(UseSkillInfo& info, const SkillEffectInfo& 
 UseSkillInfo& BattleModel::RecoverZOL(UseSkillInfo& info, const SkillEffectInfo& effect, BattleUnit* target) {
     if (!target) return info;
     DamageInfoPtr record = RecordOf(info, target, Effect::RECOVER_ZOL);
-    if (BattleHero* hero = dynamic_cast<BattleHero*>(target)) {
+    if (BattleHero* hero = AsHero(target)) {
         const int32_t c = BattleCalculation::CalculatePowerRecovery(hero->MaxZOL(), effect);
         if (c > 0) hero->ZOL(GaugePlus(hero->ZOL(), int64_t{c} + hero->ZOLRecoverAdd(), hero->MaxZOL()));
         record->Value = WrapAdd(record->Value, int64_t{c > 0 ? c : 0});
-    } else if (BattleMonster* monster = dynamic_cast<BattleMonster*>(target)) {
+    } else if (BattleMonster* monster = AsMonster(target)) {
         const int32_t v = effect.Parameter4 > 0 ? effect.Parameter4 : 0;
         monster->Point(GaugePlus(monster->Point(), v, monster->MaxPoint()));
         record->Value = WrapAdd(record->Value, int64_t{v});
@@ -223,7 +225,7 @@ UseSkillInfo& BattleModel::AddBuff(UseSkillInfo& info, const SkillEffectInfo& ef
 UseSkillInfo& BattleModel::ProbilityTriggerSkill(UseSkillInfo& info, const SkillEffectInfo& effect, BattleUnit*) {
     const SkillSetting* row = FindSkillRow(Context, effect.Parameter4);
     if (!row || !m_BattleSeed) return info;
-    if (const BattleHero* hero = dynamic_cast<const BattleHero*>(info.Attacker); hero && effect.Parameter2 > 0) {
+    if (const BattleHero* hero = AsHero(info.Attacker); hero && effect.Parameter2 > 0) {
         if (static_cast<int32_t>(hero->NowStyleType()) != effect.Parameter2) return info;
     }
     if (m_ProbabilityDepth >= kMaxProbabilityDepth) return info;
@@ -258,8 +260,8 @@ UseSkillInfo& BattleModel::DecZOL(UseSkillInfo& info, const SkillEffectInfo& eff
     DamageInfoPtr record = RecordOf(info, target, Effect::DEC_ZOL);
     const float hit = info.Attacker ? info.Attacker->NegativeBuffHit() : 1.0f;
     int32_t v = 0;
-    if (BattleMonster* monster = dynamic_cast<BattleMonster*>(target)) v = monster->DecPoint(BattleSeed(), effect, hit);
-    else if (BattleHero* hero = dynamic_cast<BattleHero*>(target)) v = hero->DecZOL(BattleSeed(), &effect, hit);
+    if (BattleMonster* monster = AsMonster(target)) v = monster->DecPoint(BattleSeed(), effect, hit);
+    else if (BattleHero* hero = AsHero(target)) v = hero->DecZOL(BattleSeed(), &effect, hit);
     record->Value = WrapAdd(record->Value, int64_t{v});
     return info;
 }
@@ -267,7 +269,7 @@ UseSkillInfo& BattleModel::DecZOL(UseSkillInfo& info, const SkillEffectInfo& eff
 UseSkillInfo& BattleModel::SkillCooldownChange(UseSkillInfo& info, const SkillEffectInfo& effect, BattleUnit* target) {
     if (!target) return info;
     DamageInfoPtr record = RecordOf(info, target, Effect::SKILL_COOLDOWN_CHANGE);
-    if (BattleHero* hero = dynamic_cast<BattleHero*>(target)) {
+    if (BattleHero* hero = AsHero(target)) {
         hero->SkillCooldownRondChange(effect.Parameter2);
         record->Value = WrapAdd(record->Value, int64_t{effect.Parameter2});
     }
@@ -278,7 +280,7 @@ UseSkillInfo& BattleModel::StealItem(UseSkillInfo& info, const SkillEffectInfo& 
     if (!target) return info;
     DamageInfoPtr record = NewRecord(info, target, Effect::STEAL_ITEM);
     record->StealResult = DamageInfo::StealResultEnum::DontSteal;
-    if (BattleMonster* monster = dynamic_cast<BattleMonster*>(target)) {
+    if (BattleMonster* monster = AsMonster(target)) {
         if (monster->IsStealItem) {
             record->StealResult = DamageInfo::StealResultEnum::IsSteal;
         } else {
@@ -299,7 +301,7 @@ UseSkillInfo& BattleModel::StealItem(UseSkillInfo& info, const SkillEffectInfo& 
 UseSkillInfo& BattleModel::StealMoney(UseSkillInfo& info, const SkillEffectInfo& effect, BattleUnit* target) {
     if (!target) return info;
     DamageInfoPtr record = NewRecord(info, target, Effect::STEAL_MONEY);
-    BattleMonster* monster = dynamic_cast<BattleMonster*>(target);
+    BattleMonster* monster = AsMonster(target);
     if (!monster) {
         record->StealResult = DamageInfo::StealResultEnum::DontSteal;
     } else if (monster->IsStealMoney) {

@@ -47,6 +47,7 @@ std::vector<InitialActionInfo> BattleModel::WaveInitialize() {
     TriggerSkillInfos.clear();
     SetWaveMonsters();
     std::vector<InitialActionInfo> order;
+    order.reserve(2 * kSlots);
     for (BattleHero* hero : m_ActivityHeros) {
         if (!hero || !hero->IsAlive()) continue;
         SetTriggerSkillInfo(TriggerConditionEnum::BEFORE_WAVE, hero, 0, nullptr);
@@ -102,6 +103,7 @@ void BattleModel::SetWaveMonsters() {
 std::vector<InitialActionInfo> BattleModel::RoundInitialize() {
     Round = Velmo::Utilities::WrapAdd(Round, 1);
     std::vector<InitialActionInfo> order;
+    order.reserve(2 * kSlots);
     for (BattleHero* hero : m_ActivityHeros) {
         if (!hero || !hero->IsAlive()) continue;
         SetTriggerSkillInfo(TriggerConditionEnum::BEFORE_ROUND, hero, Round, nullptr);

@@ -28,7 +28,7 @@ bool StealHit(Velmo::Utilities::MersenneTwister* seed, float rate, float negativ
 }  // namespace
 
 BattleMonster::BattleMonster(const GameSettingContext* context, CreateBattleMonsterPtr data)
-    : BattleUnit(context), m_CreateMonsterData(std::move(data)) {
+    : BattleUnit(context, UnitKind::MONSTER), m_CreateMonsterData(std::move(data)) {
     const uint32_t monsterId = m_CreateMonsterData ? m_CreateMonsterData->MonsterId : 0;
     MonsterXml = Context && Context->Monster ? Context->Monster->Find(monsterId) : nullptr;
     if (!MonsterXml) return;
@@ -106,10 +106,6 @@ std::vector<SkillInfoPtr> BattleMonster::GetAllSkills() const {
     for (const SkillInfoPtr& skill : TriggerSkills()) all.push_back(skill);
     return all;
 }
-
-bool BattleMonster::IsPartyMember(const BattleUnit* unit) const { return IsMonsterUnit(unit); }
-
-bool IsMonsterUnit(const BattleUnit* unit) { return dynamic_cast<const BattleMonster*>(unit) != nullptr; }
 
 void BattleMonster::UseSkillCost(const SkillInfoPtr& skill) {
     if (!skill) throw Velmo::ArgumentNullException("skill");

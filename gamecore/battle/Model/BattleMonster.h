@@ -55,7 +55,6 @@ public:
     SkillInfoPtr GetSkill(const SkillSetting* row) const override;
     using BattleUnit::GetSkill;
     std::vector<SkillInfoPtr> GetAllSkills() const override;
-    bool IsPartyMember(const BattleUnit* unit) const override;
     void UseSkillCost(const SkillInfoPtr& skill) override;
     void AfterUseSkill(SkillInfo& skill) override;
     std::vector<DamageInfoPtr> RoundEnd(Velmo::Utilities::MersenneTwister* seed) override;
@@ -75,6 +74,9 @@ private:
 };
 
 using BattleMonsterPtr = std::shared_ptr<BattleMonster>;
+
+// The unit as a monster; none for any other unit.
+inline BattleMonster* AsMonster(BattleUnit* unit) { return IsMonsterUnit(unit) ? static_cast<BattleMonster*>(unit) : nullptr; }
 
 // The monsters of one wave, in the order of its create entries.
 class MonsterWaveInfo {

@@ -27,11 +27,25 @@ bool HitTest(Velmo::Utilities::MersenneTwister* seed, float hit) {
 // ---- Trigger skill sequence ----------------------------------------------------------------
 
 TriggerSkillSequence::TriggerSkillSequence(const BattleUnit* self, const BattleUnit* refer, TriggerConditionEnum condition,
-                                           std::vector<SkillInfoPtr> skills, bool referIsPartyMember)
-    : m_Self(self), m_Refer(refer), m_Condition(condition), m_Skills(std::move(skills)), m_ReferIsPartyMember(referIsPartyMember) {}
+                                           const SkillMap* first, const SkillMap* second, bool referIsPartyMember)
+    : m_Self(self), m_Refer(refer), m_Condition(condition), m_First(first), m_Second(second), m_ReferIsPartyMember(referIsPartyMember) {}
+
+TriggerSkillSequence::iterator::iterator(const TriggerSkillSequence* owner) : m_Owner(owner), m_Map(owner->m_First) {
+    if (!m_Map) m_Map = owner->m_Second;
+    if (m_Map) m_It = m_Map->begin();
+    Skip();
+}
 
 void TriggerSkillSequence::iterator::Skip() {
-    while (m_Owner && m_Index < m_Owner->m_Skills.size() && !m_Owner->Passes(m_Owner->m_Skills[m_Index].get())) ++m_Index;
+    while (m_Map) {
+        if (m_It == m_Map->end()) {
+            m_Map = m_Map == m_Owner->m_First ? m_Owner->m_Second : nullptr;
+            if (m_Map) m_It = m_Map->begin();
+            continue;
+        }
+        if (m_Owner->Passes(m_It->second.get())) return;
+        ++m_It;
+    }
 }
 
 std::vector<SkillInfoPtr> TriggerSkillSequence::ToVector() const {
@@ -62,11 +76,14 @@ bool TriggerSkillSequence::Passes(const SkillInfo* skill) const {
 
 // ---- Unit --------------------------------------------------------------------------------------
 
-BattleUnit::BattleUnit(const GameSettingContext* context) : Context(context) {}
+BattleUnit::BattleUnit(const GameSettingContext* context, UnitKind kind) : Context(context), m_Kind(kind) {}
 
 std::vector<SkillInfoPtr> BattleUnit::TriggerSkills() const {
     std::vector<SkillInfoPtr> skills;
-    for (const auto& [group, skill] : m_TriggerSkills) skills.push_back(skill);
+    const auto [first, second] = TriggerSkillMaps();
+    for (const SkillMap* map : {first, second})
+        if (map)
+            for (const auto& [group, skill] : *map) skills.push_back(skill);
     return skills;
 }
 
@@ -182,10 +199,9 @@ std::vector<DamageInfoPtr> BattleUnit::GetActivedBuffInfos(Velmo::Utilities::Mer
 
 bool BattleUnit::CanChangeOrder(const GameSettingContext*) const { return false; }
 
-bool BattleUnit::IsPartyMember(const BattleUnit*) const { return false; }
-
 TriggerSkillSequence BattleUnit::GetTriggerSkill(TriggerConditionEnum condition, const BattleUnit* refer) const {
-    return TriggerSkillSequence(this, refer, condition, TriggerSkills(), refer && IsPartyMember(refer));
+    const auto [first, second] = TriggerSkillMaps();
+    return TriggerSkillSequence(this, refer, condition, first, second, IsPartyMember(refer));
 }
 
 DamageInfoPtr BattleUnit::GetDeathDeclaration() {
@@ -230,12 +246,7 @@ bool BattleUnit::RemoveBuffHit(Velmo::Utilities::MersenneTwister* seed, float sk
     return HitTest(seed, sum - AntiNegativeBuff());
 }
 
-std::vector<BuffPtr> BattleUnit::GetAtkAddBuff() const {
-    std::vector<BuffPtr> out;
-    for (const BuffPtr& buff : m_BuffAttribute.Buffs())
-        if (buff->Valid() && buff->Effect() == BuffEffect::ADD_BUFF) out.push_back(buff);
-    return out;
-}
+std::vector<BuffPtr> BattleUnit::GetAtkAddBuff() const { return m_BuffAttribute.AttackAddBuffs(); }
 
 void BattleUnit::AddKillEnemy(const Velmo::Guid& id) {
     if (std::find(KillEnemys.begin(), KillEnemys.end(), id) == KillEnemys.end()) KillEnemys.push_back(id);

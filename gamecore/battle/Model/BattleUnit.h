@@ -10,6 +10,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/Collections/Dictionary.h"
@@ -29,35 +30,39 @@ namespace GameCore::BattleSystem::Model {
 
 class BattleUnit;
 
+using SkillMap = Velmo::Collections::Dictionary<uint32_t, SkillInfoPtr>;
+
 // The trigger skills of a unit that respond to one event, filtered while the caller walks them:
-// HP and life are read at the moment each skill is tested.
+// HP and life are read at the moment each skill is tested. It walks the unit's own skill maps,
+// so the maps must not change while it is walked.
 class TriggerSkillSequence {
 public:
-    TriggerSkillSequence(const BattleUnit* self, const BattleUnit* refer, TriggerConditionEnum condition,
-                         std::vector<SkillInfoPtr> skills, bool referIsPartyMember);
+    TriggerSkillSequence(const BattleUnit* self, const BattleUnit* refer, TriggerConditionEnum condition, const SkillMap* first,
+                         const SkillMap* second, bool referIsPartyMember);
 
     class iterator {
     public:
         using value_type = SkillInfoPtr;
         using difference_type = std::ptrdiff_t;
         iterator() = default;
-        iterator(const TriggerSkillSequence* owner, size_t index) : m_Owner(owner), m_Index(index) { Skip(); }
-        const SkillInfoPtr& operator*() const { return m_Owner->m_Skills[m_Index]; }
+        explicit iterator(const TriggerSkillSequence* owner);
+        const SkillInfoPtr& operator*() const { return m_It->second; }
         iterator& operator++() {
-            ++m_Index;
+            ++m_It;
             Skip();
             return *this;
         }
         void operator++(int) { ++*this; }
-        bool operator==(std::default_sentinel_t) const { return !m_Owner || m_Index >= m_Owner->m_Skills.size(); }
+        bool operator==(std::default_sentinel_t) const { return !m_Map; }
 
     private:
         void Skip();
         const TriggerSkillSequence* m_Owner = nullptr;
-        size_t m_Index = 0;
+        const SkillMap* m_Map = nullptr;
+        SkillMap::const_iterator m_It;
     };
 
-    iterator begin() const { return iterator(this, 0); }
+    iterator begin() const { return iterator(this); }
     std::default_sentinel_t end() const { return {}; }
     // Walks the whole sequence now.
     std::vector<SkillInfoPtr> ToVector() const;
@@ -68,9 +73,13 @@ private:
     const BattleUnit* m_Self;
     const BattleUnit* m_Refer;
     TriggerConditionEnum m_Condition;
-    std::vector<SkillInfoPtr> m_Skills;
+    const SkillMap* m_First;
+    const SkillMap* m_Second;
     bool m_ReferIsPartyMember;
 };
+
+// What a unit is, read where the rules treat heroes and monsters apart.
+enum class UnitKind : uint8_t { OTHER = 0, HERO = 1, MONSTER = 2 };
 
 class BattleUnit {
 public:
@@ -80,7 +89,9 @@ public:
 
     // ---- Identity (subclasses answer from their records and rows) ---------------------------
     virtual const SkillInfoPtr& NormalATK() const { return m_NormalATK; }
-    virtual std::vector<SkillInfoPtr> TriggerSkills() const;
+    // The trigger skills in the order events test them.
+    std::vector<SkillInfoPtr> TriggerSkills() const;
+    UnitKind Kind() const { return m_Kind; }
     virtual Velmo::Guid UniqueId() const { return m_UniqueId; }
     virtual Velmo::Guid AccountId() const { return {}; }
     virtual uint32_t Id() const { return m_Id; }
@@ -168,7 +179,8 @@ public:
     virtual void AfterUseSkill(SkillInfo& skill);
     virtual std::vector<DamageInfoPtr> RoundEnd(Velmo::Utilities::MersenneTwister* seed);
     virtual float GetSkillTypeDamageRate(SkillTypeEnum skillType) const { return m_BuffAttribute.GetSkillTypeDamageRate(skillType); }
-    virtual bool IsPartyMember(const BattleUnit* unit) const;
+    // Of the same kind as this hero or monster.
+    bool IsPartyMember(const BattleUnit* unit) const { return unit && m_Kind != UnitKind::OTHER && unit->m_Kind == m_Kind; }
     // The trigger skills whose condition is `condition` and that `refer`'s event sets off.
     TriggerSkillSequence GetTriggerSkill(TriggerConditionEnum condition, const BattleUnit* refer) const;
     // At the round end after an expired death declaration: HP to 0 and the record of the HP lost.
@@ -216,7 +228,10 @@ public:
     bool IsExit() const { return m_NormalATKTimes < 1; }
 
 protected:
-    explicit BattleUnit(const GameSettingContext* context);
+    explicit BattleUnit(const GameSettingContext* context, UnitKind kind = UnitKind::OTHER);
+
+    // The maps whose skills respond to events, walked first then second (which may be null).
+    virtual std::pair<const SkillMap*, const SkillMap*> TriggerSkillMaps() const { return {&m_TriggerSkills, nullptr}; }
 
     virtual float MaxHPRate() const { return 0; }
     virtual int64_t MaxHPAdd() const { return 0; }
@@ -224,7 +239,7 @@ protected:
     BuffAttribute m_BuffAttribute;
     FeatureAttribute m_FeatureAttribute;
     SkillInfoPtr m_NormalATK;
-    Velmo::Collections::Dictionary<uint32_t, SkillInfoPtr> m_TriggerSkills;
+    SkillMap m_TriggerSkills;
     Velmo::Guid m_UniqueId;
     uint32_t m_Id = 0;
     uint32_t m_SubGroupId = 0;
@@ -245,12 +260,14 @@ protected:
     int32_t m_Speed = 0;
 
 private:
+    UnitKind m_Kind;
+
     void DecHP(int64_t base, BuffEffect buffEffect, DamageInfo::EffectEnum recordEffect, std::vector<DamageInfoPtr>& list);
     DamageInfoPtr SelfRecord(DamageInfo::EffectEnum effect, int64_t value);
 };
 
 // The unit's kind, false for none: heroes fight for the player, monsters against.
-bool IsHeroUnit(const BattleUnit* unit);
-bool IsMonsterUnit(const BattleUnit* unit);
+inline bool IsHeroUnit(const BattleUnit* unit) { return unit && unit->Kind() == UnitKind::HERO; }
+inline bool IsMonsterUnit(const BattleUnit* unit) { return unit && unit->Kind() == UnitKind::MONSTER; }
 
 }  // namespace GameCore::BattleSystem::Model

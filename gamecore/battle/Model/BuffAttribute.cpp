@@ -14,33 +14,21 @@ using Velmo::Utilities::WrapSub;
 
 namespace {
 
-template <class K>
-void AddRate(std::unordered_map<K, float>& map, K key, float rate) {
-    auto [it, inserted] = map.try_emplace(key, 0.0f);
-    it->second = it->second + rate;
-}
-
-template <class K>
-const float* Entry(const std::unordered_map<K, float>& map, K key) {
-    auto it = map.find(key);
-    return it == map.end() ? nullptr : &it->second;
-}
-
-float FeatureRate(const std::unordered_map<Feature, float>& map, std::span<const Feature> features) {
+float FeatureRate(const RateTable<Feature>& map, std::span<const Feature> features) {
     float x = 0;
     for (Feature feature : features) {
         if (feature == Feature::NONE) continue;
-        if (const float* e = Entry(map, feature)) x = x + *e;
+        if (const float* e = map.Find(feature)) x = x + *e;
     }
     return x;
 }
 
-float ElementRate(const std::unordered_map<Element, float>& map, Element element) {
+float ElementRate(const RateTable<Element>& map, Element element) {
     float x = 0;
-    if (const float* e = Entry(map, element)) x = x + *e;
-    if (const float* all = Entry(map, Element::ALL)) x = x + *all;
+    if (const float* e = map.Find(element)) x = x + *e;
+    if (const float* all = map.Find(Element::ALL)) x = x + *all;
     if (element == Element::LAND || element == Element::WATER || element == Element::FIRE || element == Element::WIND) {
-        if (const float* four = Entry(map, Element::LAND_WATER_FIRE_WIND)) x = x + *four;
+        if (const float* four = map.Find(Element::LAND_WATER_FIRE_WIND)) x = x + *four;
     }
     return x;
 }
@@ -66,14 +54,11 @@ void BuffAttribute::Clear() {
 
 void BuffAttribute::ReCalculateBuff(float hpRate) {
     Clear();
-    Velmo::Collections::Dictionary<uint32_t, BuffPtr> kept;
-    for (const auto& [group, buff] : m_Buffs)
-        if (buff->Valid()) kept.Set(group, buff);
-    m_Buffs = std::move(kept);
-    for (const auto& [group, buff] : m_Buffs) {
+    m_Buffs.KeepOnly([](const Buff& buff) { return buff.Valid(); });
+    m_Buffs.ForEach([&](const BuffPtr& buff) {
         buff->RecordHPRate(hpRate);
         Apply(*buff);
-    }
+    });
 }
 
 void BuffAttribute::Apply(const Buff& buff) {
@@ -161,41 +146,41 @@ void BuffAttribute::Apply(const Buff& buff) {
 
 void BuffAttribute::AddSkillTypeDamage(SkillTypeEnum skillType, float rate) {
     if (rate == 0) return;
-    AddRate(SkillTypeDamageRate, skillType, rate);
+    SkillTypeDamageRate.Add(skillType, rate);
 }
 
 void BuffAttribute::AddFeatureDamage(Feature feature, float rate) {
     if (rate == 0 || feature == Feature::NONE) return;
-    AddRate(FeatureDamageRate, feature, rate);
+    FeatureDamageRate.Add(feature, rate);
 }
 
 void BuffAttribute::AddFeatureDef(Feature feature, float rate) {
     if (rate == 0 || feature == Feature::NONE) return;
-    AddRate(FeatureDefRate, feature, rate);
+    FeatureDefRate.Add(feature, rate);
 }
 
 void BuffAttribute::AddElementDamage(Element element, float rate) {
     if (rate == 0) return;
-    AddRate(ElementDamageRate, element, rate);
+    ElementDamageRate.Add(element, rate);
 }
 
 void BuffAttribute::AddElementResistance(Element element, float rate) {
     if (rate == 0) return;
-    AddRate(ElementDefRate, element, rate);
+    ElementDefRate.Add(element, rate);
 }
 
 void BuffAttribute::AddBuffEffectResistance(BuffEffect effect, float rate) {
     if (rate == 0 || effect == BuffEffect::NONE) return;
-    AddRate(BuffEffectResistance, effect, rate);
+    BuffEffectResistance.Add(effect, rate);
 }
 
 void BuffAttribute::AddBuffGroupIdResistance(uint32_t groupId, float rate) {
     if (rate == 0 || groupId == 0) return;
-    AddRate(BuffGroupIdResistance, groupId, rate);
+    BuffGroupIdResistance.Add(groupId, rate);
 }
 
 float BuffAttribute::GetSkillTypeDamageRate(SkillTypeEnum skillType) const {
-    const float* e = Entry(SkillTypeDamageRate, skillType);
+    const float* e = SkillTypeDamageRate.Find(skillType);
     return e ? *e : 0.0f;
 }
 
@@ -207,8 +192,8 @@ float BuffAttribute::GetElementDefRate(Element element) const { return ElementRa
 float BuffAttribute::GetBuffResistance(const BuffSetting* row) const {
     if (!row) return 0;
     float x = 0;
-    if (const float* e = Entry(BuffEffectResistance, row->Effect)) x = x + *e;
-    if (const float* g = Entry(BuffGroupIdResistance, row->GroupId)) x = x + *g;
+    if (const float* e = BuffEffectResistance.Find(row->Effect)) x = x + *e;
+    if (const float* g = BuffGroupIdResistance.Find(row->GroupId)) x = x + *g;
     return x;
 }
 
@@ -224,24 +209,23 @@ void BuffAttribute::AddBuff(const AddBuffInfo& info) { AddBuff(info.Attacker, in
 
 void BuffAttribute::AddBuff(Velmo::Guid attacker, const BuffSetting* row, int32_t round, int32_t times) {
     if (!row) return;
-    if (BuffPtr* held = m_Buffs.Find(row->GroupId)) {
+    if (const BuffPtr* held = m_Buffs.Find(row->GroupId)) {
         (*held)->AddSameGroupBuff(attacker, row, round, times);
         return;
     }
-    m_Buffs.Set(row->GroupId, std::make_shared<Buff>(attacker, row, round, times));
+    m_Buffs.Add(row->GroupId, std::make_shared<Buff>(attacker, row, round, times));
 }
 
 bool BuffAttribute::IsBuffImmunology(const BuffSetting* row) const {
-    for (const auto& [group, buff] : m_Buffs)
-        if (buff->IsBuffImmunology(row)) return true;
-    return false;
+    return m_Buffs.FindIf([&](const Buff& buff) { return buff.IsBuffImmunology(row); }) != nullptr;
 }
 
 std::vector<BuffPtr> BuffAttribute::RemoveBuff(const RemoveBuffInfo* info) {
     std::vector<BuffPtr> removed;
     if (!info || !info->Success) return removed;
-    for (const auto& [group, buff] : m_Buffs)
+    m_Buffs.ForEach([&](const BuffPtr& buff) {
         if (buff->CanRemoveBuff(info->Effect, info->GroupId)) removed.push_back(buff);
+    });
     std::stable_sort(removed.begin(), removed.end(), [](const BuffPtr& a, const BuffPtr& b) { return a->Round() > b->Round(); });
     if (info->Number > 0 && static_cast<size_t>(info->Number) < removed.size()) removed.resize(static_cast<size_t>(info->Number));
     for (const BuffPtr& buff : removed) m_Buffs.Remove(buff->GroupId());
@@ -256,21 +240,22 @@ void BuffAttribute::OnlyRemoveBuff(const Buff& buff) { m_Buffs.Remove(buff.Group
 
 std::vector<BuffPtr> BuffAttribute::GetRemoveBuffs() const {
     std::vector<BuffPtr> out;
-    for (const auto& [group, buff] : m_Buffs)
+    m_Buffs.ForEach([&](const BuffPtr& buff) {
         if (!buff->Valid()) out.push_back(buff);
+    });
     return out;
 }
 
 void BuffAttribute::DecBuffRound() {
-    for (const auto& [group, buff] : m_Buffs) buff->Round(buff->Round() - 1);
+    m_Buffs.ForEach([](const BuffPtr& buff) { buff->Round(buff->Round() - 1); });
 }
 
 void BuffAttribute::DecBuffTimes(CostTimingPoint rule, BuffEffect effect) {
-    for (const auto& [group, buff] : m_Buffs) buff->DecTimes(rule, effect);
+    m_Buffs.ForEach([&](const BuffPtr& buff) { buff->DecTimes(rule, effect); });
 }
 
 void BuffAttribute::DecBuffFloor(uint32_t groupId, uint32_t floor) {
-    BuffPtr* held = m_Buffs.Find(groupId);
+    const BuffPtr* held = m_Buffs.Find(groupId);
     if (!held) return;
     Buff& buff = **held;
     const int64_t left = int64_t{buff.Floor()} - int64_t{floor};
@@ -287,17 +272,12 @@ bool BuffAttribute::CheckBuffFloor(uint32_t groupId, uint32_t floor) const {
 }
 
 void BuffAttribute::DeadClearBuff(float hpRate) {
-    Velmo::Collections::Dictionary<uint32_t, BuffPtr> kept;
-    for (const auto& [group, buff] : m_Buffs)
-        if (buff->Valid() && buff->IsResident()) kept.Set(group, buff);
-    m_Buffs = std::move(kept);
+    m_Buffs.KeepOnly([](const Buff& buff) { return buff.Valid() && buff.IsResident(); });
     ReCalculateBuff(hpRate);
 }
 
 BuffPtr BuffAttribute::FindBuff(BuffEffect effect) const {
-    for (const auto& [group, buff] : m_Buffs)
-        if (buff->Valid() && buff->Effect() == effect) return buff;
-    return nullptr;
+    return m_Buffs.FindIf([&](const Buff& buff) { return buff.Valid() && buff.Effect() == effect; });
 }
 
 bool BuffAttribute::HaveBuff(BuffEffect effect) const { return FindBuff(effect) != nullptr; }
@@ -308,60 +288,98 @@ bool BuffAttribute::HaveBuff(uint32_t groupId) const {
 }
 
 BuffPtr BuffAttribute::EffectProbability(Velmo::Utilities::Random* seed, BuffEffect effect) const {
-    for (const auto& [group, buff] : m_Buffs)
-        if (buff->EffectProbability(seed, effect)) return buff;
-    return nullptr;
+    return m_Buffs.FindIf([&](const Buff& buff) { return buff.EffectProbability(seed, effect); });
 }
 
 int64_t BuffAttribute::HPRecover(BuffEffect effect, int64_t maxHP) const {
     int64_t sum = 0;
-    for (const auto& [group, buff] : m_Buffs) sum = WrapAdd(sum, buff->HPRecover(effect, maxHP));
+    m_Buffs.ForEach([&](const BuffPtr& buff) { sum = WrapAdd(sum, buff->HPRecover(effect, maxHP)); });
     return sum;
 }
 
 int64_t BuffAttribute::DecHP(BuffEffect effect, int64_t maxHP) const {
     int64_t sum = 0;
-    for (const auto& [group, buff] : m_Buffs) sum = WrapAdd(sum, buff->DecHP(effect, maxHP));
+    m_Buffs.ForEach([&](const BuffPtr& buff) { sum = WrapAdd(sum, buff->DecHP(effect, maxHP)); });
     return sum;
 }
 
 int32_t BuffAttribute::ZOLRecover(int32_t maxZOL) const {
     int32_t sum = 0;
-    for (const auto& [group, buff] : m_Buffs) sum = WrapAdd(sum, buff->ZOLRecover(maxZOL));
+    m_Buffs.ForEach([&](const BuffPtr& buff) { sum = WrapAdd(sum, buff->ZOLRecover(maxZOL)); });
     return sum;
 }
 
 int32_t BuffAttribute::MoneyAdd() const {
     int32_t sum = 0;
-    for (const auto& [group, buff] : m_Buffs)
+    m_Buffs.ForEach([&](const BuffPtr& buff) {
         if (buff->Effect() == BuffEffect::MONEY) sum = WrapAdd(sum, buff->Parameter2());
+    });
     return sum;
 }
 
 int32_t BuffAttribute::CharacterExpAdd() const {
     int32_t sum = 0;
-    for (const auto& [group, buff] : m_Buffs)
+    m_Buffs.ForEach([&](const BuffPtr& buff) {
         if (buff->Effect() == BuffEffect::CHARACTER_EXP) sum = WrapAdd(sum, buff->Parameter2());
+    });
     return sum;
 }
 
 bool BuffAttribute::LaunchDeathDeclaration() const {
-    for (const auto& [group, buff] : m_Buffs)
-        if (!buff->Valid() && buff->Effect() == BuffEffect::DEATH_DECLARATION) return true;
-    return false;
+    return m_Buffs.FindIf([](const Buff& buff) { return !buff.Valid() && buff.Effect() == BuffEffect::DEATH_DECLARATION; }) != nullptr;
 }
 
 std::vector<BuffPtr> BuffAttribute::ShowIconBuffs() const {
     std::vector<BuffPtr> out;
-    for (const auto& [group, buff] : m_Buffs)
+    m_Buffs.ForEach([&](const BuffPtr& buff) {
         if (buff->Show()) out.push_back(buff);
+    });
+    return out;
+}
+
+std::vector<BuffPtr> BuffAttribute::AttackAddBuffs() const {
+    std::vector<BuffPtr> out;
+    m_Buffs.ForEach([&](const BuffPtr& buff) {
+        if (buff->Valid() && buff->Effect() == BuffEffect::ADD_BUFF) out.push_back(buff);
+    });
     return out;
 }
 
 std::vector<BuffPtr> BuffAttribute::Buffs() const {
     std::vector<BuffPtr> out;
-    for (const auto& [group, buff] : m_Buffs) out.push_back(buff);
+    m_Buffs.ForEach([&](const BuffPtr& buff) { out.push_back(buff); });
     return out;
+}
+
+// ---- Slots -----------------------------------------------------------------------------------
+
+const BuffPtr* BuffAttribute::BuffSlots::Find(uint32_t group) const {
+    for (const Slot& slot : m_Slots)
+        if (slot.Buff && slot.Group == group) return &slot.Buff;
+    return nullptr;
+}
+
+void BuffAttribute::BuffSlots::Add(uint32_t group, BuffPtr buff) {
+    if (m_Free.empty()) {
+        // A unit seldom holds more; one allocation instead of a few growths.
+        if (m_Slots.empty()) m_Slots.reserve(8);
+        m_Slots.push_back(Slot{group, std::move(buff)});
+        return;
+    }
+    Slot& slot = m_Slots[m_Free.back()];
+    m_Free.pop_back();
+    slot.Group = group;
+    slot.Buff = std::move(buff);
+}
+
+void BuffAttribute::BuffSlots::Remove(uint32_t group) {
+    for (size_t i = 0; i < m_Slots.size(); ++i) {
+        if (m_Slots[i].Buff && m_Slots[i].Group == group) {
+            m_Slots[i].Buff.reset();
+            m_Free.push_back(i);
+            return;
+        }
+    }
 }
 
 }  // namespace GameCore::BattleSystem::Model

@@ -1,16 +1,16 @@
 // A battle unit's buffs and the statistics they give. The collection keeps at most one buff per
 // group and enumerates in slot order (a new group takes the most recently freed slot), which
 // decides the order of chance draws and of the float sums. The statistics change only when the
-// unit recalculates: they are cleared and summed again from the valid buffs.
+// unit recalculates: they are cleared and summed again from the valid buffs. Recalculation runs
+// for every unit after every skill use, so it reuses the storage it already has.
 #pragma once
 
 #include <cstdint>
 #include <memory>
 #include <span>
-#include <unordered_map>
+#include <utility>
 #include <vector>
 
-#include "core/Collections/Dictionary.h"
 #include "gamecore/BattleSystem/BuffSetting.h"
 #include "gamecore/BattleSystem/SkillEnums.h"
 #include "gamecore/HeroSystem/Element.h"
@@ -21,6 +21,34 @@
 namespace GameCore::BattleSystem::Model {
 
 using BuffPtr = std::shared_ptr<Buff>;
+
+// Summed rates by key. A unit has a handful of keys, so a short list searched in order beats a
+// hash table, and clearing it keeps its storage for the next sum.
+template <class K>
+class RateTable {
+public:
+    // Adds to the key's entry, making it at 0 first.
+    void Add(K key, float rate) {
+        for (auto& [k, v] : m_Entries) {
+            if (k == key) {
+                v = v + rate;
+                return;
+            }
+        }
+        m_Entries.emplace_back(key, 0.0f + rate);
+    }
+    const float* Find(K key) const {
+        for (const auto& [k, v] : m_Entries)
+            if (k == key) return &v;
+        return nullptr;
+    }
+    size_t size() const { return m_Entries.size(); }
+    bool empty() const { return m_Entries.empty(); }
+    void clear() { m_Entries.clear(); }
+
+private:
+    std::vector<std::pair<K, float>> m_Entries;
+};
 
 class BuffAttribute {
 public:
@@ -53,13 +81,13 @@ public:
     bool Provocative = false;
     bool DeathDeclaration = false;
     bool Ridicule = false;
-    std::unordered_map<SkillTypeEnum, float> SkillTypeDamageRate;
-    std::unordered_map<HeroSystem::Feature, float> FeatureDamageRate;
-    std::unordered_map<HeroSystem::Feature, float> FeatureDefRate;
-    std::unordered_map<HeroSystem::Element, float> ElementDamageRate;
-    std::unordered_map<HeroSystem::Element, float> ElementDefRate;
-    std::unordered_map<BuffEffect, float> BuffEffectResistance;
-    std::unordered_map<uint32_t, float> BuffGroupIdResistance;
+    RateTable<SkillTypeEnum> SkillTypeDamageRate;
+    RateTable<HeroSystem::Feature> FeatureDamageRate;
+    RateTable<HeroSystem::Feature> FeatureDefRate;
+    RateTable<HeroSystem::Element> ElementDamageRate;
+    RateTable<HeroSystem::Element> ElementDefRate;
+    RateTable<BuffEffect> BuffEffectResistance;
+    RateTable<uint32_t> BuffGroupIdResistance;
 
     // ---- Statistics ------------------------------------------------------------------------
 
@@ -120,11 +148,54 @@ public:
     bool LaunchDeathDeclaration() const;
     std::vector<BuffPtr> ShowIconBuffs() const;
     std::vector<BuffPtr> Buffs() const;
+    // The valid ADD_BUFF buffs, which an attack passes on.
+    std::vector<BuffPtr> AttackAddBuffs() const;
 
 private:
+    // The buffs by group id in slots: a removed buff frees its slot, and the next new group takes
+    // the most recently freed one. A unit holds few buffs, so groups are found by a walk.
+    class BuffSlots {
+    public:
+        template <class F>
+        void ForEach(F&& f) const {
+            for (const Slot& slot : m_Slots)
+                if (slot.Buff) f(slot.Buff);
+        }
+        // Stops at the first buff the test accepts and returns it.
+        template <class F>
+        BuffPtr FindIf(F&& test) const {
+            for (const Slot& slot : m_Slots)
+                if (slot.Buff && test(*slot.Buff)) return slot.Buff;
+            return nullptr;
+        }
+        const BuffPtr* Find(uint32_t group) const;
+        void Add(uint32_t group, BuffPtr buff);
+        void Remove(uint32_t group);
+        // Keeps the buffs the test accepts, packed in their order, with no slot free.
+        template <class F>
+        void KeepOnly(F&& keep) {
+            size_t kept = 0;
+            for (Slot& slot : m_Slots) {
+                if (!slot.Buff || !keep(*slot.Buff)) continue;
+                if (&m_Slots[kept] != &slot) m_Slots[kept] = std::move(slot);
+                ++kept;
+            }
+            m_Slots.resize(kept);
+            m_Free.clear();
+        }
+
+    private:
+        struct Slot {
+            uint32_t Group = 0;
+            BuffPtr Buff;  // null: free
+        };
+        std::vector<Slot> m_Slots;
+        std::vector<size_t> m_Free;  // the most recently freed last
+    };
+
     void Apply(const Buff& buff);
 
-    Velmo::Collections::Dictionary<uint32_t, BuffPtr> m_Buffs;
+    BuffSlots m_Buffs;
 };
 
 }  // namespace GameCore::BattleSystem::Model

@@ -14,16 +14,16 @@ DamageInfoPtr UseSkillResult::FindSameUnitEffectInfo(const Velmo::Guid& uniqueId
 bool UseSkillInfo::AttackerIsHero() const { return !Attacker || IsHeroUnit(Attacker); }
 
 void UseSkillInfo::Initialize(Velmo::Utilities::MersenneTwister*, SkillTypeEnum skillType, SkillElementEnum skillElement,
-                              std::vector<BattleUnit*> partys, std::vector<BattleUnit*> enemys) {
+                              const UnitList& partys, const UnitList& enemys) {
     SkillType = skillType;
     Element = skillElement;
-    PartyMembers = std::move(partys);
-    EnemyMembers = std::move(enemys);
+    PartyMembers = partys;
+    EnemyMembers = enemys;
     SelectTargetAndAttackerIsEnemy = !SelectTarget || IsHeroUnit(SelectTarget) != AttackerIsHero();
 }
 
-std::vector<BattleUnit*> UseSkillInfo::FindTarget(Velmo::Utilities::MersenneTwister* seed, const SkillEffectInfo* effectInfo) {
-    std::vector<BattleUnit*> targets;
+UnitList UseSkillInfo::FindTarget(Velmo::Utilities::MersenneTwister* seed, const SkillEffectInfo* effectInfo) {
+    UnitList targets;
     if (!seed || !effectInfo) return targets;
     switch (effectInfo->Target) {
         case SkillTargetEnum::SELF:

@@ -12,6 +12,7 @@
 #include "gamecore/BattleSystem/SkillEffectInfo.h"
 #include "gamecore/battle/Model/DamageInfo.h"
 #include "gamecore/battle/Model/SkillInfo.h"
+#include "gamecore/battle/Model/UnitList.h"
 
 namespace Velmo::Utilities {
 class MersenneTwister;
@@ -43,8 +44,8 @@ public:
     SkillElementEnum Element = SkillElementEnum::NONE;
     BattleUnit* Attacker = nullptr;
     BattleUnit* SelectTarget = nullptr;
-    std::vector<BattleUnit*> PartyMembers;
-    std::vector<BattleUnit*> EnemyMembers;
+    UnitList PartyMembers;
+    UnitList EnemyMembers;
     BattleUnit* AssignPartyMember = nullptr;
     BattleUnit* AssignEnemyMember = nullptr;
     UseSkillResultPtr Result = std::make_shared<UseSkillResult>();
@@ -56,10 +57,10 @@ public:
 
     // The seed is not used.
     void Initialize(Velmo::Utilities::MersenneTwister* seed, SkillTypeEnum skillType, SkillElementEnum skillElement,
-                    std::vector<BattleUnit*> partys, std::vector<BattleUnit*> enemys);
+                    const UnitList& partys, const UnitList& enemys);
     // The units one effect reaches. A single target, once chosen for a side, stays for the rest
     // of the use; only its first choice may draw (inside target finding).
-    std::vector<BattleUnit*> FindTarget(Velmo::Utilities::MersenneTwister* seed, const SkillEffectInfo* effectInfo);
+    UnitList FindTarget(Velmo::Utilities::MersenneTwister* seed, const SkillEffectInfo* effectInfo);
     void AddDamage(DamageInfoPtr damage) { Result->AddDamage(std::move(damage)); }
     DamageInfoPtr FindSameUnitEffectInfo(const Velmo::Guid& uniqueId, DamageInfo::EffectEnum effect) const {
         return Result->FindSameUnitEffectInfo(uniqueId, effect);

@@ -313,7 +313,7 @@ TEST(BattleRulingTest, TreasuresOpenIntoTheEntryOfTheirFirstItem) {
     Velmo::Utilities::MersenneTwister seed(5);
     // The Frost Chest holds every listed item: Herb and Fang.
     const std::vector<DropItemData> treasures = {{9002, 1}, {9004, 2}, {9001, 1}, {4242, 1}};
-    const std::vector<DropItemData> opened = BattleModel::OpenTreasure(context.get(), &seed, treasures);
+    const std::vector<DropItemData> opened = BattleModel::OpenTreasure(*context, &seed, treasures);
     ASSERT_EQ(opened.size(), 2u);
     EXPECT_EQ(opened[0].ItemId, 9002u) << "the plain Fang came first";
     EXPECT_EQ(opened[1].ItemId, 9001u);

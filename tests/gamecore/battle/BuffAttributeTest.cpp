@@ -154,7 +154,7 @@ TEST(BuffAttributeTest, FeatureSkillTypeAndResistanceTables) {
     const Feature armorAndMale[] = {Feature::ARMOR, Feature::NONE, Feature::MALE, Feature::ARMOR};
     EXPECT_FLOAT_BITS(a.Value.GetFeatureDamageRate(armorAndMale), ((0.0f + 0.2f) + 0.3f) + 0.2f);
     EXPECT_FLOAT_BITS(a.Value.GetFeatureDefRate(armorAndMale), (0.0f + 0.4f) + 0.4f);
-    EXPECT_TRUE(a.Value.FeatureDamageRate.find(Feature::NONE) == a.Value.FeatureDamageRate.end());
+    EXPECT_EQ(a.Value.FeatureDamageRate.Find(Feature::NONE), nullptr);
     EXPECT_FLOAT_BITS(a.Value.GetSkillTypeDamageRate(SkillTypeEnum::UPANISHADS), (0.0f + 0.1f * 2.0f) + -0.05f);
     EXPECT_FLOAT_BITS(a.Value.GetSkillTypeDamageRate(SkillTypeEnum::INITIATIVE), 0.0f);
     // The NONE effect and group 0 of row 9 add nothing.
