@@ -50,23 +50,19 @@ Velmo::Settings::SettingContextOptions GameSettingContext::ClientOptions() {
 }
 
 void GameSettingContext::RegisterTables(TableRegistry& tables) {
-    tables.Add("BattleStyle", BattleStyle);
-    tables.Add("Buff", Buff);
-    tables.Add("CrusadeReward", CrusadeReward);
-    tables.Add("CrusadeStage", CrusadeStage);
     tables.Add("Dialog", Dialog);
-    tables.Add("ElementCounter", ElementCounter);
     tables.Add("EnvironmentVariable", EnvironmentVariable);
     tables.Add("Filter", Filter);
     tables.Add("Guide", Guide);
     tables.Add("LoadingComment", LoadingComment);
     tables.Add("LoginGift", LoginGift);
-    tables.Add("MonsterElementCounter", MonsterElementCounter);
     tables.Add("Parameter", Parameter);
     tables.Add("Reserved", Reserved);
-    tables.Add("Skill", Skill);
     tables.Add("String", String);
+    RegisterBattleTables(tables);
+    RegisterGuildTables(tables);
     RegisterHeroTables(tables);
+    RegisterHeroBookTables(tables);
     RegisterItemTables(tables);
     RegisterStageTables(tables);
     RegisterExploreTables(tables);

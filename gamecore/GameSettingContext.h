@@ -164,7 +164,10 @@ public:
 protected:
     void RegisterTables(TableRegistry& tables) override;
     // Defined next to the rows of each feature.
+    void RegisterBattleTables(TableRegistry& tables);
+    void RegisterGuildTables(TableRegistry& tables);
     void RegisterHeroTables(TableRegistry& tables);
+    void RegisterHeroBookTables(TableRegistry& tables);
     void RegisterItemTables(TableRegistry& tables);
     void RegisterStageTables(TableRegistry& tables);
     void RegisterExploreTables(TableRegistry& tables);

@@ -4,14 +4,9 @@
 #include "gamecore/HeroSystem/DemandMaterialSetting.h"
 #include "gamecore/HeroSystem/DrawCardSetting.h"
 #include "gamecore/HeroSystem/ExceedSetting.h"
-#include "gamecore/HeroSystem/FavorabilityBuffSetting.h"
-#include "gamecore/HeroSystem/FeatureSetting.h"
-#include "gamecore/HeroSystem/HeroBookSetting.h"
 #include "gamecore/HeroSystem/HeroGrowthCurveSetting.h"
 #include "gamecore/HeroSystem/HeroSetting.h"
 #include "gamecore/HeroSystem/MonsterSetting.h"
-#include "gamecore/HeroSystem/SpineFaceSetting.h"
-#include "gamecore/HeroSystem/VoiceSetting.h"
 
 namespace GameCore {
 
@@ -21,14 +16,9 @@ void GameSettingContext::RegisterHeroTables(TableRegistry& tables) {
     tables.Add("Exceed", Exceed);
     tables.Add("ExceedItem", ExceedItem);
     tables.Add("Exp", Exp);
-    tables.Add("FavorabilityBuff", FavorabilityBuff);
-    tables.Add("Feature", Feature);
     tables.Add("Hero", Hero);
-    tables.Add("HeroBook", HeroBook);
     tables.Add("HeroGrowthCurve", HeroGrowthCurve);
     tables.Add("Monster", Monster);
-    tables.Add("SpineFace", SpineFace);
-    tables.Add("Voice", Voice);
 }
 
 }  // namespace GameCore
