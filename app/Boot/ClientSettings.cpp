@@ -63,6 +63,8 @@ ClientSettings ClientSettings::FromJson(std::string_view text) {
         else if (key == "TransferSalt") s.TransferSalt = text();
         else if (key == "AttributionDevKey") s.AttributionDevKey = text();
         else if (key == "AttributionAppId") s.AttributionAppId = text();
+        else if (key == "UseWss") s.UseWss = flag();
+        else if (key == "CaFile") s.CaFile = text();
         else throw Velmo::ArgumentException("Client settings: unknown member \"" + key + "\".", key);
     }
     return s;

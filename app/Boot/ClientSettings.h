@@ -30,6 +30,10 @@ struct ClientSettings {
     std::string TransferSalt = "KRT_mint";
     std::string AttributionDevKey;
     std::string AttributionAppId;
+    // The game server's socket over TLS, verified against the system's trust store or, when
+    // CaFile names a PEM file, against the certificates in it.
+    bool UseWss = false;
+    std::string CaFile;
 
     static ClientSettings FromJson(std::string_view text);
 

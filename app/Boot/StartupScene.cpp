@@ -19,6 +19,7 @@
 #include "app/Screens/CreateRoleWnd.h"
 #include "app/Login/TransferPassword.h"
 #include "app/Platform/AppPaths.h"
+#include "app/Platform/PlatformNative.h"
 #include "app/Sound/SoundManager.h"
 #include "app/Version/ServerStatusDetectOverlay.h"
 #include "core/Loggers/Logger.h"
@@ -41,6 +42,7 @@ GameMainObject& StartupScene::Build(Scene& scene, const ClientSettings& settings
     BundleCache::instance().setRoot(data / "bundles");
     TransferPassword::SetSalt(settings.TransferSalt);
     AttributionReporter::Configure(settings.AttributionDevKey, settings.AttributionAppId, false);
+    PlatformNative::Instance().SetSecureSocket(settings.UseWss, settings.CaFile);
     // The shell's own handlers join those the features added when the program was composed.
     AddShellProtocolHandles();
 

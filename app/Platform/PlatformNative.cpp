@@ -54,9 +54,22 @@ uint8_t PlatformNative::LoginPlatform() {
 
 std::string PlatformNative::DeviceUniqueIdentifier() { return PlatformServices::RequireDevice().DeviceUniqueIdentifier(); }
 
+void PlatformNative::SetSecureSocket(bool useWss, std::string caFile) {
+    std::lock_guard lock(m_SecureLock);
+    m_UseWss = useWss;
+    m_CaFile = std::move(caFile);
+}
+
 Routine PlatformNative::Connect(std::shared_ptr<const Velmo::Network::Protocols::IProtocolSerializer> serializer,
                                 std::string host, int port, OnConnect onConnect, OnError onError) {
-    auto client = std::make_shared<Velmo::Net::Sockets::WebSocketProtocolClient>(std::move(serializer), false);
+    bool useWss = false;
+    std::string caFile;
+    {
+        std::lock_guard lock(m_SecureLock);
+        useWss = m_UseWss;
+        caFile = m_CaFile;
+    }
+    auto client = std::make_shared<Velmo::Net::Sockets::WebSocketProtocolClient>(std::move(serializer), useWss, std::move(caFile));
     auto job = Velmo::Engine::WorkerPool::shared().run([client, host, port] { client->Connect(host, port); });
     co_await job;
     std::exception_ptr failure = job->error();

@@ -36,7 +36,11 @@ public:
     // Asks the engine to quit the application.
     virtual void Exit();
 
-    // A routine to run frame by frame: a new WebSocket client (secure sockets off) over the
+    // Whether the clients Connect makes use wss, and the PEM file they trust instead of the
+    // system's store (empty: the store). Off by default.
+    void SetSecureSocket(bool useWss, std::string caFile);
+
+    // A routine to run frame by frame: a new WebSocket client (wss as set above) over the
     // serializer connects on a pool worker while the routine waits; then onConnect gets the
     // client, or onError the failure's message (also when onConnect itself failed).
     virtual Velmo::Engine::Routine Connect(std::shared_ptr<const Velmo::Network::Protocols::IProtocolSerializer> serializer,
@@ -62,6 +66,9 @@ private:
 
     std::string m_VersionCode;
     std::string m_VersionName;
+    mutable std::mutex m_SecureLock;
+    bool m_UseWss = false;
+    std::string m_CaFile;
 };
 
 // The headless build's variant: the version code and name come from the device settings

@@ -9,8 +9,13 @@
 #include <utility>  // before Asio, whose awaitable header needs std::exchange
 
 #include <boost/asio.hpp>
+#include <boost/asio/ssl.hpp>
 #include <boost/beast/core.hpp>
+#include <boost/beast/ssl.hpp>
 #include <boost/beast/websocket.hpp>
+#include <boost/beast/websocket/ssl.hpp>
+#include <openssl/ssl.h>
+#include <openssl/x509v3.h>
 
 #include "core/Loggers/Logger.h"
 #include "core/System/Errors.h"
@@ -20,6 +25,7 @@ namespace Velmo::Net::Sockets {
 namespace asio = boost::asio;
 namespace beast = boost::beast;
 namespace websocket = beast::websocket;
+namespace ssl = asio::ssl;
 using tcp = asio::ip::tcp;
 
 namespace {
@@ -45,7 +51,10 @@ struct WebSocketConnection::State {
     asio::io_context Io;
     std::optional<asio::executor_work_guard<asio::io_context::executor_type>> Work;
     tcp::resolver Resolver{Io};
-    websocket::stream<beast::tcp_stream> Ws{Io};
+    // Exactly one of the two streams exists; the context outlives the secure one.
+    std::optional<ssl::context> Tls;
+    std::optional<websocket::stream<beast::tcp_stream>> PlainWs;
+    std::optional<websocket::stream<beast::ssl_stream<beast::tcp_stream>>> SecureWs;
     beast::flat_buffer ReadBuffer;
     std::deque<PendingWrite> Writes;
     bool Writing = false;
@@ -61,6 +70,17 @@ struct WebSocketConnection::State {
     std::mutex PostLock;
     bool Finished = false;
     std::thread Thread;
+
+    template <class F>
+    void WithWs(F&& f) {
+        if (SecureWs) f(*SecureWs);
+        else f(*PlainWs);
+    }
+
+    beast::tcp_stream& Tcp() {
+        if (SecureWs) return beast::get_lowest_layer(*SecureWs);
+        return beast::get_lowest_layer(*PlainWs);
+    }
 
     template <class F>
     bool Post(F&& f) {
@@ -104,48 +124,82 @@ struct WebSocketConnection::State {
 
     void StartConnect() {
         if (CurrentPhase != Phase::Connecting) return Finish();
+        if (SecureWs && !PrepareTls()) return FailConnect("TLS set-up failed for host \"" + Host + "\".");
         Resolver.async_resolve(Host, std::to_string(Port), [this](beast::error_code ec, tcp::resolver::results_type results) {
-            if (ec) return FailConnect(ec);
-            beast::get_lowest_layer(Ws).expires_after(WaitTime);
-            beast::get_lowest_layer(Ws).async_connect(results, [this](beast::error_code ec, const tcp::endpoint&) {
-                if (ec) return FailConnect(ec);
-                beast::get_lowest_layer(Ws).expires_never();
+            if (ec) return FailConnect(ec.message());
+            Tcp().expires_after(WaitTime);
+            Tcp().async_connect(results, [this](beast::error_code ec, const tcp::endpoint&) {
+                if (ec) return FailConnect(ec.message());
+                Tcp().expires_never();
                 // Small request and reply messages must not wait for delayed acknowledgements.
                 beast::error_code ignored;
-                beast::get_lowest_layer(Ws).socket().set_option(tcp::no_delay(true), ignored);
-                websocket::stream_base::timeout timeouts{};
-                timeouts.handshake_timeout = WaitTime;
-                timeouts.idle_timeout = websocket::stream_base::none();
-                timeouts.keep_alive_pings = false;
-                Ws.set_option(timeouts);
-                Ws.binary(true);
-                if (ReadMessageMax) Ws.read_message_max(ReadMessageMax);
-                Ws.async_handshake(Host + ":" + std::to_string(Port), "/", [this](beast::error_code ec) {
-                    if (ec) return FailConnect(ec);
-                    if (CurrentPhase != Phase::Connecting) return FailConnect(asio::error::operation_aborted);
-                    CurrentPhase = Phase::Open;
-                    Invoke(&Callbacks::OnOpen);
-                    SignalConnectDone();
-                    StartRead();
+                Tcp().socket().set_option(tcp::no_delay(true), ignored);
+                if (!SecureWs) return StartHandshake();
+                Tcp().expires_after(WaitTime);
+                SecureWs->next_layer().async_handshake(ssl::stream_base::client, [this](beast::error_code ec) {
+                    if (ec) return FailConnect(TlsFailure(ec));
+                    Tcp().expires_never();
+                    StartHandshake();
                 });
             });
         });
     }
 
-    void FailConnect(beast::error_code ec) {
+    // The name goes out as SNI (never an address literal) and the certificate must match it: a
+    // DNS name for a host name, an IP entry for an address.
+    bool PrepareTls() {
+        SSL* handle = SecureWs->next_layer().native_handle();
+        X509_VERIFY_PARAM* param = SSL_get0_param(handle);
+        X509_VERIFY_PARAM_set_hostflags(param, X509_CHECK_FLAG_NO_PARTIAL_WILDCARDS);
+        beast::error_code notAddress;
+        asio::ip::make_address(Host, notAddress);
+        if (!notAddress) return X509_VERIFY_PARAM_set1_ip_asc(param, Host.c_str()) == 1;
+        return SSL_set_tlsext_host_name(handle, Host.c_str()) == 1 && X509_VERIFY_PARAM_set1_host(param, Host.c_str(), Host.size()) == 1;
+    }
+
+    std::string TlsFailure(beast::error_code ec) {
+        const long verify = SSL_get_verify_result(SecureWs->next_layer().native_handle());
+        if (verify != X509_V_OK)
+            return std::string("TLS certificate verification failed: ") + X509_verify_cert_error_string(verify);
+        return "TLS handshake failed: " + ec.message();
+    }
+
+    void StartHandshake() {
+        WithWs([this](auto& ws) {
+            websocket::stream_base::timeout timeouts{};
+            timeouts.handshake_timeout = WaitTime;
+            timeouts.idle_timeout = websocket::stream_base::none();
+            timeouts.keep_alive_pings = false;
+            ws.set_option(timeouts);
+            ws.binary(true);
+            if (ReadMessageMax) ws.read_message_max(ReadMessageMax);
+            ws.async_handshake(Host + ":" + std::to_string(Port), "/", [this](beast::error_code ec) {
+                if (ec) return FailConnect(ec.message());
+                if (CurrentPhase != Phase::Connecting) return FailConnect(std::string());
+                CurrentPhase = Phase::Open;
+                Invoke(&Callbacks::OnOpen);
+                SignalConnectDone();
+                StartRead();
+            });
+        });
+    }
+
+    void FailConnect(const std::string& reason) {
         const bool abandoned = CurrentPhase != Phase::Connecting;
         Finish();
-        Invoke(&Callbacks::OnError, abandoned ? std::string("Connect abandoned") : ec.message());
+        Invoke(&Callbacks::OnError, abandoned ? std::string("Connect abandoned") : reason);
         SignalConnectDone();
     }
 
     void StartRead() {
-        Ws.async_read(ReadBuffer, [this](beast::error_code ec, size_t) {
-            if (ec) return ReadFailed(ec);
-            auto data = ReadBuffer.cdata();
-            Invoke(&Callbacks::OnMessage, std::span<const uint8_t>(static_cast<const uint8_t*>(data.data()), data.size()));
-            ReadBuffer.consume(ReadBuffer.size());
-            if (CurrentPhase == Phase::Open || CurrentPhase == Phase::Closing) StartRead();
+        WithWs([this](auto& ws) {
+            ws.async_read(ReadBuffer, [this](beast::error_code ec, size_t) {
+                if (ec) return ReadFailed(ec);
+                auto data = ReadBuffer.cdata();
+                Invoke(&Callbacks::OnMessage, std::span<const uint8_t>(static_cast<const uint8_t*>(data.data()), data.size()));
+                ReadBuffer.consume(ReadBuffer.size());
+                if (CurrentPhase == Phase::Open || CurrentPhase == Phase::Closing) StartRead();
+            });
         });
     }
 
@@ -173,20 +227,22 @@ struct WebSocketConnection::State {
             return;
         }
         Writing = true;
-        Ws.async_write(asio::buffer(Writes.front().Data), [this](beast::error_code ec, size_t) {
-            PendingWrite done = std::move(Writes.front());
-            Writes.pop_front();
-            if (ec) {
-                if (done.Done) done.Done->set_exception(std::make_exception_ptr(IOException(ec.message())));
-                Writing = false;
-                const bool ours = CurrentPhase != Phase::Open;
-                Finish();
-                if (!ours) Invoke(&Callbacks::OnError, ec.message());
-                return;
-            }
-            if (done.Done) done.Done->set_value();
-            WriteNext();
-        });
+        WithWs([this](auto& ws) { ws.async_write(asio::buffer(Writes.front().Data), [this](beast::error_code ec, size_t) { Wrote(ec); }); });
+    }
+
+    void Wrote(beast::error_code ec) {
+        PendingWrite done = std::move(Writes.front());
+        Writes.pop_front();
+        if (ec) {
+            if (done.Done) done.Done->set_exception(std::make_exception_ptr(IOException(ec.message())));
+            Writing = false;
+            const bool ours = CurrentPhase != Phase::Open;
+            Finish();
+            if (!ours) Invoke(&Callbacks::OnError, ec.message());
+            return;
+        }
+        if (done.Done) done.Done->set_value();
+        WriteNext();
     }
 
     void BeginClose() {
@@ -195,7 +251,7 @@ struct WebSocketConnection::State {
             case Phase::Connecting:
                 CurrentPhase = Phase::Closing;
                 Resolver.cancel();
-                beast::get_lowest_layer(Ws).cancel();
+                Tcp().cancel();
                 break;
             case Phase::Open:
                 CurrentPhase = Phase::Closing;
@@ -215,8 +271,10 @@ struct WebSocketConnection::State {
         timeouts.handshake_timeout = CloseWaitTime;
         timeouts.idle_timeout = websocket::stream_base::none();
         timeouts.keep_alive_pings = false;
-        Ws.set_option(timeouts);
-        Ws.async_close(websocket::close_code::normal, [this](beast::error_code) { Finish(); });
+        WithWs([this, &timeouts](auto& ws) {
+            ws.set_option(timeouts);
+            ws.async_close(websocket::close_code::normal, [this](beast::error_code) { Finish(); });
+        });
     }
 
     // The message being written (if any) completes through its own handler; the queued ones fail.
@@ -233,15 +291,33 @@ struct WebSocketConnection::State {
     void Finish() {
         CurrentPhase = Phase::Closed;
         beast::error_code ignored;
-        beast::get_lowest_layer(Ws).socket().close(ignored);
+        Tcp().socket().close(ignored);
         DropQueuedWrites();
         Work.reset();
     }
 };
 
-WebSocketConnection::WebSocketConnection(std::string host, uint16_t port) : m_State(std::make_shared<State>()) {
-    m_State->Host = std::move(host);
-    m_State->Port = port;
+WebSocketConnection::WebSocketConnection(std::string host, uint16_t port, std::optional<TlsOptions> tls)
+    : m_State(std::make_shared<State>()) {
+    State& s = *m_State;
+    s.Host = std::move(host);
+    s.Port = port;
+    if (!tls) {
+        s.PlainWs.emplace(s.Io);
+        return;
+    }
+    s.Tls.emplace(ssl::context::tls_client);
+    SSL_CTX_set_min_proto_version(s.Tls->native_handle(), TLS1_2_VERSION);
+    s.Tls->set_verify_mode(ssl::verify_peer);
+    beast::error_code ec;
+    if (tls->CaFile.empty()) {
+        // A machine without a usable store fails each connect's verification, with its reason.
+        s.Tls->set_default_verify_paths(ec);
+    } else {
+        s.Tls->load_verify_file(tls->CaFile, ec);
+        if (ec) throw IOException("Cannot read the CA file \"" + tls->CaFile + "\": " + ec.message());
+    }
+    s.SecureWs.emplace(s.Io, *s.Tls);
 }
 
 WebSocketConnection::~WebSocketConnection() {

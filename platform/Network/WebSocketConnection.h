@@ -1,12 +1,15 @@
 // A WebSocket client connection over Boost.Beast with an I/O thread of its own: connect (blocking,
 // bounded by the wait time), send binary messages with or without waiting, close, and callbacks
-// for open, message, error and close, all called on the I/O thread.
+// for open, message, error and close, all called on the I/O thread. A secure connection runs the
+// WebSocket over TLS and verifies the server's certificate chain and host name before anything is
+// sent.
 #pragma once
 
 #include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -22,8 +25,14 @@ public:
         std::function<void()> OnClose;
     };
 
-    // A plain ws:// connection to host:port, path "/".
-    WebSocketConnection(std::string host, uint16_t port);
+    struct TlsOptions {
+        // PEM certificates to trust instead of the system's trust store; empty: the system store.
+        std::string CaFile;
+    };
+
+    // A ws:// connection to host:port, path "/"; wss:// when tls is given. An unreadable CA file
+    // is refused here (IOException naming it).
+    WebSocketConnection(std::string host, uint16_t port, std::optional<TlsOptions> tls = std::nullopt);
     // Closes and waits for the I/O thread. Never destroy a connection from one of its callbacks.
     ~WebSocketConnection();
 

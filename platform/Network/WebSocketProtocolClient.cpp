@@ -6,8 +6,9 @@
 
 namespace Velmo::Net::Sockets {
 
-WebSocketProtocolClient::WebSocketProtocolClient(std::shared_ptr<const IProtocolSerializer> serializer, bool useWss)
-    : ProtocolClient(std::move(serializer)), m_UseWss(useWss) {}
+WebSocketProtocolClient::WebSocketProtocolClient(std::shared_ptr<const IProtocolSerializer> serializer, bool useWss,
+                                                 std::string caFile)
+    : ProtocolClient(std::move(serializer)), m_UseWss(useWss), m_CaFile(std::move(caFile)) {}
 
 WebSocketProtocolClient::~WebSocketProtocolClient() {
     Dispose(true);
@@ -68,18 +69,17 @@ void WebSocketProtocolClient::Send(std::span<const uint8_t> data) {
 void WebSocketProtocolClient::Connect(const std::string& host, int port) {
     ThrowIfConnected();
     if (port < 0 || port > 65535) throw ArgumentOutOfRangeException("Port out of range: " + std::to_string(port), "port");
-    // Secure sockets need certificate checking that this build does not have; a plain fallback
-    // would silently drop the protection the caller asked for.
-    if (m_UseWss) throw NotSupportedException("Secure WebSocket (" + Address(host, port) + ") is not supported.");
-
-    auto socket = std::make_shared<WebSocketConnection>(host, static_cast<uint16_t>(port));
+    std::optional<WebSocketConnection::TlsOptions> tls;
+    if (m_UseWss) tls = WebSocketConnection::TlsOptions{m_CaFile};
+    auto socket = std::make_shared<WebSocketConnection>(host, static_cast<uint16_t>(port), std::move(tls));
     socket->SetWaitTime(ConnectWaitTime);
     // The largest message a valid package can make: a 16-bit length and that many bytes.
     socket->SetReadMessageMax(PayloadSizeHeaderLength + 0xFFFF);
+    m_Opened = false;
     socket->Bind({
         .OnOpen = [this] { OnOpen(); },
         .OnMessage = [this](std::span<const uint8_t> data) { OnMessage(data); },
-        .OnError = [this](const std::string& message) { OnError(message); },
+        .OnError = [this, address = Address(host, port)](const std::string& message) { OnError(address, message); },
         .OnClose = [this] { OnClose(); },
     });
     {
@@ -90,7 +90,10 @@ void WebSocketProtocolClient::Connect(const std::string& host, int port) {
     socket->Connect();
 }
 
-void WebSocketProtocolClient::OnOpen() { Enqueue(std::make_unique<ProtocolClientConnectEvent>()); }
+void WebSocketProtocolClient::OnOpen() {
+    m_Opened = true;
+    Enqueue(std::make_unique<ProtocolClientConnectEvent>());
+}
 
 void WebSocketProtocolClient::OnMessage(std::span<const uint8_t> data) {
     const size_t header = data.size() >= 2 ? (data[0] | (static_cast<size_t>(data[1]) << 8)) : 0;
@@ -110,7 +113,10 @@ void WebSocketProtocolClient::OnMessage(std::span<const uint8_t> data) {
     }
 }
 
-void WebSocketProtocolClient::OnError(const std::string&) { Dispose(true); }
+void WebSocketProtocolClient::OnError(const std::string& address, const std::string& message) {
+    if (!m_Opened) Loggers::Logger::Instance().Error("WebSocket connect to {0} failed: {1}", address, message);
+    Dispose(true);
+}
 
 void WebSocketProtocolClient::OnClose() { Dispose(true); }
 

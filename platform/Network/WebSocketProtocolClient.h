@@ -1,8 +1,10 @@
 // The socket client the phone client uses: one package per binary WebSocket message. Received
 // messages are checked and decoded on the socket's own thread; connect, receive and disconnect
-// events wait in a locked queue until the main thread takes them.
+// events wait in a locked queue until the main thread takes them. With UseWss the connection runs
+// over TLS and a server whose certificate does not verify is never talked to.
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <deque>
 #include <mutex>
@@ -20,7 +22,8 @@ public:
     static constexpr std::chrono::seconds ConnectWaitTime{8};
     static constexpr const char* FullName = "Velmo.Net.Sockets.WebSocketProtocolClient";
 
-    WebSocketProtocolClient(std::shared_ptr<const IProtocolSerializer> serializer, bool useWss);
+    // caFile: PEM certificates trusted for wss instead of the system's store (empty: the store).
+    WebSocketProtocolClient(std::shared_ptr<const IProtocolSerializer> serializer, bool useWss, std::string caFile = {});
     // Must not run on the socket's thread (the client is never owned by its own callbacks).
     ~WebSocketProtocolClient() override;
 
@@ -37,8 +40,9 @@ public:
     void SendProtocol(std::shared_ptr<const ProtocolBase> protocol) override;
     // Waits until the package is written.
     void Send(std::span<const uint8_t> data) override;
-    // Blocks until the handshake ends or fails, at most ConnectWaitTime. A failed connect leaves
-    // Connected false and queues a disconnect event.
+    // Blocks until the handshake ends or fails, at most ConnectWaitTime. A failed connect (a
+    // certificate that does not verify included) logs its reason, leaves Connected false and
+    // queues a disconnect event. An unreadable CA file fails with an IOException.
     void Connect(const std::string& host, int port) override;
 
     void ThrowIfDisposed() const;
@@ -49,12 +53,15 @@ protected:
 private:
     void OnOpen();
     void OnMessage(std::span<const uint8_t> data);
-    void OnError(const std::string& message);
+    void OnError(const std::string& address, const std::string& message);
     void OnClose();
     void Enqueue(std::unique_ptr<ProtocolClientEvent> e);
     std::shared_ptr<WebSocketConnection> Socket() const;
 
     const bool m_UseWss;
+    const std::string m_CaFile;
+    // Whether the current connection has opened: failures before that are connect failures.
+    std::atomic<bool> m_Opened = false;
 
     // The event queue and the disposed flag share one lock, so nothing is queued after the
     // disconnect event.

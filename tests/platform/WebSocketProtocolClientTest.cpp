@@ -8,6 +8,7 @@
 #include "core/LZ4/LZ4Codec.h"
 #include "core/Loggers/Logger.h"
 #include "tests/platform/ClientEvents.h"
+#include "tests/platform/TestCertificates.h"
 #include "tests/support/LoopbackGameServer.h"
 #include "tests/support/LoopbackProtocols.h"
 
@@ -217,7 +218,74 @@ TEST_F(WebSocketProtocolClientTest, RefusesWhatItCannotDo) {
     WebSocketProtocolClient secure(m_Serializer, true);
     EXPECT_EQ(secure.Address("example.test", 443), "wss://example.test:443");
     EXPECT_EQ(m_Client.Address("127.0.0.1", 80), "ws://127.0.0.1:80");
-    EXPECT_THROW(secure.Connect("127.0.0.1", m_Server.Port()), NotSupportedException);
+    WebSocketProtocolClient missingCa(m_Serializer, true, "/nonexistent/ca.pem");
+    EXPECT_THROW(missingCa.Connect("127.0.0.1", m_Server.Port()), IOException);
+    EXPECT_FALSE(missingCa.Connected());
+}
+
+class SecureWebSocketTest : public testing::Test {
+protected:
+    std::shared_ptr<Network::Protocols::ProtocolSerializer> m_Serializer = MakeLoopbackSerializer();
+    TestCertificateAuthority m_Ca{"Loopback Test CA"};
+    TemporaryPemFile m_CaFile{m_Ca.CertificatePem()};
+};
+
+TEST_F(SecureWebSocketTest, ClientTrustingTheCaExchangesTheLogin) {
+    LoopbackGameServer server(m_Serializer, m_Ca.Issue("localhost", "DNS:localhost,IP:127.0.0.1"));
+    server.SetScript([](const LoopbackGameServer::ProtocolBase& received) {
+        const auto& echo = dynamic_cast<const LoopbackEcho&>(received);
+        return std::vector<Step>{Step::Reply(MakeEcho(echo.Sequence + 1, "welcome"))};
+    });
+    // By name (SNI and a DNS entry) and by address (an IP entry).
+    for (const char* host : {"localhost", "127.0.0.1"}) {
+        SCOPED_TRACE(host);
+        WebSocketProtocolClient client(m_Serializer, true, m_CaFile.Path());
+        client.Connect(host, server.Port());
+        ASSERT_TRUE(client.Connected());
+        client.SendProtocol(MakeEcho(41, "login"));
+        auto events = TakeEvents(client, 2);
+        ASSERT_EQ(Types(events), (std::vector<Type>{Type::Connect, Type::Receive}));
+        const auto& reply = dynamic_cast<const LoopbackEcho&>(*dynamic_cast<const ProtocolClientReceiveEvent&>(*events[1]).Protocol());
+        EXPECT_EQ(reply.Sequence, 42);
+        EXPECT_EQ(StrOrEmpty(reply.Text), "welcome");
+    }
+    ASSERT_TRUE(server.WaitForReceived(2));
+    EXPECT_EQ(StrOrEmpty(dynamic_cast<const LoopbackEcho&>(*server.Received()[0]).Text), "login");
+}
+
+TEST_F(SecureWebSocketTest, CertificateThatDoesNotVerifyEndsTheConnectBeforeAnythingIsSent) {
+    TestCertificateAuthority stranger("Unknown CA");
+    struct Case {
+        const char* name;
+        LoopbackGameServer::TlsIdentity identity;
+        bool trustTestCa;
+        const char* host;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"another host name", m_Ca.Issue("elsewhere.test", "DNS:elsewhere.test"), true, "localhost", "hostname mismatch"},
+        {"another address", m_Ca.Issue("elsewhere.test", "DNS:elsewhere.test,IP:10.0.0.1"), true, "127.0.0.1", "IP address mismatch"},
+        {"CA not given", m_Ca.Issue("localhost", "DNS:localhost,IP:127.0.0.1"), false, "localhost", "self-signed certificate in certificate chain"},
+        {"signed by an unknown CA", stranger.Issue("localhost", "DNS:localhost,IP:127.0.0.1"), true, "localhost",
+         "self-signed certificate in certificate chain"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LoopbackGameServer server(m_Serializer, c.identity);
+        LogCapture log;
+        WebSocketProtocolClient client(m_Serializer, true, c.trustTestCa ? m_CaFile.Path() : std::string());
+        client.Connect(c.host, server.Port());
+        EXPECT_FALSE(client.Connected());
+        EXPECT_EQ(Types(TakeEventsUntilDisconnect(client)), std::vector<Type>{Type::Disconnect});
+        EXPECT_THAT(log.Lines(), testing::Contains(testing::AllOf(testing::HasSubstr("wss://"),
+                                                                  testing::HasSubstr("TLS certificate verification failed"),
+                                                                  testing::HasSubstr(c.reason))));
+        EXPECT_THROW(client.SendProtocol(MakeEcho(1, "login")), InvalidOperationException);
+        // The server saw a TLS handshake end and never a WebSocket upgrade or a message.
+        EXPECT_TRUE(server.WaitForFailedHandshakes(1));
+        EXPECT_EQ(server.Connections(), 0u);
+        EXPECT_TRUE(server.Received().empty());
+    }
 }
 
 TEST(WebSocketPackageSizeTest, LimitIsCheckedBeforeAnythingIsWritten) {

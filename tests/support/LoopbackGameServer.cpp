@@ -3,13 +3,18 @@
 #include <condition_variable>
 #include <deque>
 #include <mutex>
+#include <optional>
 #include <stdexcept>
 #include <thread>
+#include <type_traits>
 #include <utility>  // before Asio, whose awaitable header needs std::exchange
 
 #include <boost/asio.hpp>
+#include <boost/asio/ssl.hpp>
 #include <boost/beast/core.hpp>
+#include <boost/beast/ssl.hpp>
 #include <boost/beast/websocket.hpp>
+#include <boost/beast/websocket/ssl.hpp>
 
 #include "platform/Network/ProtocolClient.h"
 
@@ -18,17 +23,24 @@ namespace Velmo::Testing {
 namespace asio = boost::asio;
 namespace beast = boost::beast;
 namespace websocket = beast::websocket;
+namespace ssl = asio::ssl;
 using tcp = asio::ip::tcp;
 
 namespace {
-class Session;
-}
+// What the server keeps of a connection, whichever stream it runs on.
+class Session {
+public:
+    virtual ~Session() = default;
+    virtual void Run(std::vector<LoopbackGameServer::Step> steps) = 0;
+};
+}  // namespace
 
 struct LoopbackGameServer::Impl {
     std::shared_ptr<const Network::Protocols::IProtocolSerializer> Serializer;
     asio::io_context Io;
     tcp::acceptor Acceptor{Io};
     std::uint16_t Port = 0;
+    std::optional<ssl::context> Tls;
     std::thread Thread;
 
     mutable std::mutex Mutex;
@@ -36,14 +48,17 @@ struct LoopbackGameServer::Impl {
     Script CurrentScript;
     std::vector<std::shared_ptr<Session>> Open;
     size_t Accepted = 0;
+    size_t FailedHandshakes = 0;
     std::vector<std::shared_ptr<ProtocolBase>> Received;
     std::vector<std::string> Errors;
 
+    void Listen();
     void Accept();
     void Opened(std::shared_ptr<Session> session);
     void Closed(const Session* session);
     std::vector<Step> Answer(std::shared_ptr<ProtocolBase> message);
     void Error(std::string text);
+    void HandshakeFailed();
 
     template <class Predicate>
     bool WaitFor(std::chrono::milliseconds limit, Predicate predicate) {
@@ -55,15 +70,45 @@ struct LoopbackGameServer::Impl {
 namespace {
 
 // One accepted connection. Everything runs on the server's I/O thread.
-class Session : public std::enable_shared_from_this<Session> {
+template <class Stream>
+class StreamSession : public Session, public std::enable_shared_from_this<StreamSession<Stream>> {
+    static constexpr bool Secure = !std::is_same_v<Stream, beast::tcp_stream>;
+
 public:
-    Session(tcp::socket socket, LoopbackGameServer::Impl& server) : m_Ws(std::move(socket)), m_Server(server) {}
+    StreamSession(tcp::socket socket, LoopbackGameServer::Impl& server) requires(!Secure)
+        : m_Ws(std::move(socket)), m_Server(server) {}
+    StreamSession(tcp::socket socket, ssl::context& tls, LoopbackGameServer::Impl& server) requires Secure
+        : m_Ws(std::move(socket), tls), m_Server(server) {}
 
     void Start() {
         beast::error_code ignored;
         beast::get_lowest_layer(m_Ws).socket().set_option(tcp::no_delay(true), ignored);
+        if constexpr (Secure) {
+            beast::get_lowest_layer(m_Ws).expires_after(LoopbackGameServer::DefaultWait);
+            m_Ws.next_layer().async_handshake(ssl::stream_base::server, [self = this->shared_from_this()](beast::error_code ec) {
+                beast::get_lowest_layer(self->m_Ws).expires_never();
+                if (ec) {
+                    self->m_Server.HandshakeFailed();
+                    return self->End();
+                }
+                self->Accept();
+            });
+        } else {
+            Accept();
+        }
+    }
+
+    void Run(std::vector<LoopbackGameServer::Step> steps) override {
+        for (auto& step : steps) m_Steps.push_back(std::move(step));
+        if (!m_Busy) Next();
+    }
+
+private:
+    using Step = LoopbackGameServer::Step;
+
+    void Accept() {
         m_Ws.binary(true);
-        m_Ws.async_accept([self = shared_from_this()](beast::error_code ec) {
+        m_Ws.async_accept([self = this->shared_from_this()](beast::error_code ec) {
             if (ec) return self->End();
             // Counted only once the handshake is done: a push before that would be written into
             // the handshake and end the connection.
@@ -72,16 +117,8 @@ public:
         });
     }
 
-    void Run(std::vector<LoopbackGameServer::Step> steps) {
-        for (auto& step : steps) m_Steps.push_back(std::move(step));
-        if (!m_Busy) Next();
-    }
-
-private:
-    using Step = LoopbackGameServer::Step;
-
     void Read() {
-        m_Ws.async_read(m_Buffer, [self = shared_from_this()](beast::error_code ec, size_t) {
+        m_Ws.async_read(m_Buffer, [self = this->shared_from_this()](beast::error_code ec, size_t) {
             if (ec) return self->End();
             self->Received();
         });
@@ -117,7 +154,7 @@ private:
         m_Busy = true;
         m_Current = std::move(m_Steps.front());
         m_Steps.pop_front();
-        auto self = shared_from_this();
+        auto self = this->shared_from_this();
         auto then = [self](beast::error_code ec, size_t = 0) {
             if (ec) return self->End();
             self->Next();
@@ -130,7 +167,7 @@ private:
                 m_Ws.async_write(asio::buffer(m_Current.Bytes), then);
                 break;
             case Step::Kind::RawTcp:
-                asio::async_write(beast::get_lowest_layer(m_Ws).socket(), asio::buffer(m_Current.Bytes), then);
+                asio::async_write(m_Ws.next_layer(), asio::buffer(m_Current.Bytes), then);
                 break;
             case Step::Kind::Close:
                 m_Ws.async_close(websocket::close_code::normal, [self](beast::error_code) { self->End(); });
@@ -151,7 +188,7 @@ private:
         m_Server.Closed(this);
     }
 
-    websocket::stream<beast::tcp_stream> m_Ws;
+    websocket::stream<Stream> m_Ws;
     LoopbackGameServer::Impl& m_Server;
     beast::flat_buffer m_Buffer;
     std::deque<Step> m_Steps;
@@ -162,10 +199,21 @@ private:
 
 }  // namespace
 
+void LoopbackGameServer::Impl::Listen() {
+    const tcp::endpoint endpoint(asio::ip::make_address("127.0.0.1"), 0);
+    Acceptor.open(endpoint.protocol());
+    Acceptor.bind(endpoint);
+    Acceptor.listen();
+    Port = Acceptor.local_endpoint().port();
+    Accept();
+    Thread = std::thread([this] { Io.run(); });
+}
+
 void LoopbackGameServer::Impl::Accept() {
     Acceptor.async_accept([this](beast::error_code ec, tcp::socket socket) {
         if (ec) return;  // the acceptor was closed
-        std::make_shared<Session>(std::move(socket), *this)->Start();
+        if (Tls) std::make_shared<StreamSession<beast::ssl_stream<beast::tcp_stream>>>(std::move(socket), *Tls, *this)->Start();
+        else std::make_shared<StreamSession<beast::tcp_stream>>(std::move(socket), *this)->Start();
         Accept();
     });
 }
@@ -205,6 +253,14 @@ std::vector<LoopbackGameServer::Step> LoopbackGameServer::Impl::Answer(std::shar
     return steps;
 }
 
+void LoopbackGameServer::Impl::HandshakeFailed() {
+    {
+        std::lock_guard lock(Mutex);
+        ++FailedHandshakes;
+    }
+    Changed.notify_all();
+}
+
 void LoopbackGameServer::Impl::Error(std::string text) {
     {
         std::lock_guard lock(Mutex);
@@ -217,13 +273,18 @@ LoopbackGameServer::LoopbackGameServer(std::shared_ptr<const Network::Protocols:
     : m_Impl(std::make_unique<Impl>()) {
     if (!serializer) throw std::invalid_argument("serializer");
     m_Impl->Serializer = std::move(serializer);
-    const tcp::endpoint endpoint(asio::ip::make_address("127.0.0.1"), 0);
-    m_Impl->Acceptor.open(endpoint.protocol());
-    m_Impl->Acceptor.bind(endpoint);
-    m_Impl->Acceptor.listen();
-    m_Impl->Port = m_Impl->Acceptor.local_endpoint().port();
-    m_Impl->Accept();
-    m_Impl->Thread = std::thread([impl = m_Impl.get()] { impl->Io.run(); });
+    m_Impl->Listen();
+}
+
+LoopbackGameServer::LoopbackGameServer(std::shared_ptr<const Network::Protocols::IProtocolSerializer> serializer,
+                                       TlsIdentity tls)
+    : m_Impl(std::make_unique<Impl>()) {
+    if (!serializer) throw std::invalid_argument("serializer");
+    m_Impl->Serializer = std::move(serializer);
+    auto& context = m_Impl->Tls.emplace(ssl::context::tls_server);
+    context.use_certificate_chain(asio::buffer(tls.CertificateChain));
+    context.use_private_key(asio::buffer(tls.PrivateKey), ssl::context::pem);
+    m_Impl->Listen();
 }
 
 LoopbackGameServer::~LoopbackGameServer() {
@@ -273,6 +334,10 @@ size_t LoopbackGameServer::Connections() const {
 std::vector<std::shared_ptr<LoopbackGameServer::ProtocolBase>> LoopbackGameServer::Received() const {
     std::lock_guard lock(m_Impl->Mutex);
     return m_Impl->Received;
+}
+
+bool LoopbackGameServer::WaitForFailedHandshakes(size_t count, std::chrono::milliseconds limit) {
+    return m_Impl->WaitFor(limit, [&] { return m_Impl->FailedHandshakes >= count; });
 }
 
 std::vector<std::string> LoopbackGameServer::Errors() const {

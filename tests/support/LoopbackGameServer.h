@@ -2,6 +2,7 @@
 // picks. It decodes every received package with the serializer it is given and answers from a
 // script that each test sets: replies, raw bytes (wrong headers, garbage payloads), bytes written
 // straight onto TCP (broken WebSocket frames), a close, a dropped connection, or nothing (a stall).
+// Given a certificate it serves wss instead, the same script running inside TLS.
 #pragma once
 
 #include <chrono>
@@ -45,7 +46,15 @@ public:
 
     static constexpr std::chrono::seconds DefaultWait{10};
 
+    // What a wss server presents, in PEM: its certificate chain and private key.
+    struct TlsIdentity {
+        std::string CertificateChain;
+        std::string PrivateKey;
+    };
+
     explicit LoopbackGameServer(std::shared_ptr<const Network::Protocols::IProtocolSerializer> serializer);
+    // RawTcp steps then write onto the TLS stream, below the WebSocket framing.
+    LoopbackGameServer(std::shared_ptr<const Network::Protocols::IProtocolSerializer> serializer, TlsIdentity tls);
     ~LoopbackGameServer();
 
     LoopbackGameServer(const LoopbackGameServer&) = delete;
@@ -67,6 +76,8 @@ public:
     std::vector<std::shared_ptr<ProtocolBase>> Received() const;
     // Packages the server could not decode; each ended its connection.
     std::vector<std::string> Errors() const;
+    // TLS handshakes that failed (wss only); such a connection never counts as accepted.
+    bool WaitForFailedHandshakes(size_t count, std::chrono::milliseconds limit = DefaultWait);
 
     // Opaque; public only so the connection handlers in the source file can reach it.
     struct Impl;
