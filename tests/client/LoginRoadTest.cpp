@@ -1,0 +1,76 @@
+// After the start-up road: a login the server never answers, the development title window, and a
+// connection the server drops once the account has loaded.
+#include <gtest/gtest.h>
+
+#include "tests/client/BootLoginFixture.h"
+
+namespace Velmo::Testing {
+namespace {
+
+using namespace GameCore::CharacterSystem::Protocols;
+
+// A server that never answers the login: after ten seconds the mask goes, and the next touch
+// connects afresh and sends the login again.
+TEST_F(BootLoginTest, AnUnansweredLoginTimesOutAndATouchTriesAgain) {
+    Boot(Answering(LocalGameServer::LoginAnswer::Silent));
+    ASSERT_TRUE(StepUntil([&] { return Logins().size() == 1; }));
+    LoginWnd* login = Find<LoginWnd>();
+    ASSERT_NE(login, nullptr);
+    EXPECT_TRUE(login->MaskObj);
+    m_Scene->step(9.0f);
+    EXPECT_TRUE(login->MaskObj);
+    m_Scene->step(1.5f);
+    EXPECT_FALSE(login->MaskObj);
+    EXPECT_TRUE(m_Log.Contains("Login timeout."));
+    m_Server->SetLogin(LocalGameServer::LoginAnswer::Success);
+    ASSERT_TRUE(StepUntil([] { return GData::IsAllDataLoad(); })) << "not loaded: " << GData::NotLoadedStores();
+    EXPECT_EQ(Logins().size(), 2u);
+    EXPECT_EQ(m_Server->Game().Connections(), 2u);
+}
+
+// The development title window, opened by its switch: the typed account and inviter id are what
+// the login that follows sends.
+TEST_F(BootLoginTest, TheTitleWindowLogsInWithTheTypedAccount) {
+    Boot({});
+    m_Main->OpenTitleWnd = true;
+    TitleWnd* title = nullptr;
+    ASSERT_TRUE(StepUntil([&] { return (title = Find<TitleWnd>()) != nullptr; }));
+    EXPECT_EQ(Find<LoginWnd>(), nullptr);
+    // An empty account does nothing.
+    At<Engine::InputField>(*title, "AccountInput").setText("");
+    Engine::Pointer::tap(ObjectAt(*title, "LoginBtn"));
+    EXPECT_EQ(Find<LoginWnd>(), nullptr);
+
+    At<Engine::InputField>(*title, "AccountInput").type("tester-7");
+    At<Engine::InputField>(*title, "InviterIdInput").type("inv-3");
+    Engine::Pointer::tap(ObjectAt(*title, "LoginBtn"));
+    ASSERT_TRUE(StepUntil([&] { return Logins().size() == 1; }));
+    const auto& login = static_cast<const C2M_ClientLogin&>(*Logins()[0]);
+    EXPECT_EQ(StrOrEmpty(login.Account), "tester-7");
+    EXPECT_EQ(StrOrEmpty(login.InviterId), "inv-3");
+    EXPECT_EQ(Find<TitleWnd>(), nullptr);
+    ASSERT_TRUE(StepUntil([] { return GData::IsAllDataLoad(); })) << "not loaded: " << GData::NotLoadedStores();
+}
+
+// The server drops the connection after the account has loaded: the next request reconnects, the
+// server accepts the reconnect and sends the account's data again, and the queued request goes
+// out.
+TEST_F(BootLoginTest, ARequestAfterADroppedConnectionReconnectsAndGoesOut) {
+    Boot({});
+    ASSERT_TRUE(StepUntil([] { return GData::IsAllDataLoad(); })) << "not loaded: " << GData::NotLoadedStores();
+    m_Server->Game().Push({LoopbackGameServer::Step::Drop()});
+    ASSERT_TRUE(StepUntil([] { return ::Network::Instance() && !::Network::Instance()->Connected(); }));
+    auto rename = std::make_shared<C2M_ReName>();
+    rename->UpdateName = "Ann";
+    bool timedOut = false;
+    ::Network::SendProtocol<M2C_ReName>(rename, [&] { timedOut = true; }, 10.0f);
+    ASSERT_TRUE(StepUntil([&] { return !ReceivedOf<C2M_ReName>().empty(); }));
+    EXPECT_EQ(ReceivedOf<C2M_ClientReconnect>().size(), 1u);
+    EXPECT_EQ(m_Server->Game().Connections(), 2u);
+    ASSERT_TRUE(StepUntil([] { return GData::Get<HeroManager>().IsLoad; })) << "the account's data comes again";
+    EXPECT_FALSE(m_Log.Contains("Queued protocol dropped"));
+    EXPECT_FALSE(timedOut);
+}
+
+}  // namespace
+}  // namespace Velmo::Testing
