@@ -1,5 +1,6 @@
-// After the start-up road: a login the server never answers, the development title window, and a
-// connection the server drops once the account has loaded.
+// After the start-up road: a login the server never answers, the development title window, a
+// connection the server drops once the account has loaded, and a connection file that cannot be
+// read.
 #include <gtest/gtest.h>
 
 #include "tests/client/BootLoginFixture.h"
@@ -70,6 +71,22 @@ TEST_F(BootLoginTest, ARequestAfterADroppedConnectionReconnectsAndGoesOut) {
     ASSERT_TRUE(StepUntil([] { return GData::Get<HeroManager>().IsLoad; })) << "the account's data comes again";
     EXPECT_FALSE(m_Log.Contains("Queued protocol dropped"));
     EXPECT_FALSE(timedOut);
+}
+
+// A connection file whose port is no number: the login shows the connection alert instead of
+// dying, and once the file is good the next touch logs in.
+TEST_F(BootLoginTest, AnUnreadableConnectionFileShowsTheAlertAndTheNextTouchLogsIn) {
+    Boot({});
+    const std::string good = "<root><connection Id=\"1\" Name=\"local\" Host=\"127.0.0.1\" Port=\"" +
+                             std::to_string(m_Server->Game().Port()) + "\"/></root>";
+    m_Server->Http().Serve("/connection.xml", {.Body = "<root><connection Id=\"1\" Host=\"127.0.0.1\" Port=\"web\"/></root>"});
+    ASSERT_TRUE(StepUntil([] { return AlertWnd::Instance && AlertWnd::Instance->CommentText->text() == "string#1105"; }));
+    EXPECT_TRUE(Logins().empty());
+    EXPECT_TRUE(m_Log.Contains("Connection is null"));
+    m_Server->Http().Serve("/connection.xml", {.Body = good});
+    AlertWnd::Instance->ClickOkBtn();
+    ASSERT_TRUE(StepUntil([&] { return Logins().size() == 1; }));
+    ASSERT_TRUE(StepUntil([] { return GData::IsAllDataLoad(); })) << "not loaded: " << GData::NotLoadedStores();
 }
 
 }  // namespace
