@@ -1,5 +1,7 @@
 #include "engine/Routines/WorkerPool.h"
 
+#include <openssl/crypto.h>
+
 namespace Velmo::Engine {
 
 WorkerPool::WorkerPool(unsigned threads)
@@ -23,7 +25,12 @@ WorkerPool::~WorkerPool()
 
 WorkerPool& WorkerPool::shared()
 {
+    // Work run here may be the first to use the crypto library, whose exit handler would then run
+    // before this pool joins its threads and leave their per-thread state behind: start it first,
+    // so its exit handler runs after the pool has gone.
+    static const bool crypto = OPENSSL_init_crypto(0, nullptr) == 1;
     static WorkerPool pool(2);
+    (void)crypto;
     return pool;
 }
 
