@@ -25,10 +25,10 @@ WorkerPool::~WorkerPool()
 
 WorkerPool& WorkerPool::shared()
 {
-    // Work run here may be the first to use the crypto library, whose exit handler would then run
-    // before this pool joins its threads and leave their per-thread state behind: start it first,
-    // so its exit handler runs after the pool has gone.
-    static const bool crypto = OPENSSL_init_crypto(0, nullptr) == 1;
+    // Work run here may be the first to use the crypto library: its start-up (with its
+    // configuration) would then leave per-thread state on a worker, and its exit handler would run
+    // before this pool joins its threads. Started first, here, it does neither.
+    static const bool crypto = OPENSSL_init_crypto(OPENSSL_INIT_LOAD_CONFIG, nullptr) == 1;
     static WorkerPool pool(2);
     (void)crypto;
     return pool;
