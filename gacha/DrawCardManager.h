@@ -34,5 +34,6 @@ public:
     void ReloadDrawCards(std::span<const std::shared_ptr<DrawCardData>> datas);
 
 private:
-    const GameCore::GameSettingContext* m_Settings;
+    // The pools' rows are looked up in it.
+    [[maybe_unused]] const GameCore::GameSettingContext* m_Settings;
 };

@@ -55,6 +55,9 @@ BundleManifest BundleManifest::parse(std::string_view text)
                 words.push_back(line.substr(pos, end - pos));
             pos = end + 1;
         }
+        // A line of spaces is as empty as an empty one.
+        if (words.empty())
+            continue;
         auto fail = [&](const std::string& what) {
             throw std::invalid_argument("Bundle manifest line " + std::to_string(lineNo) + ": " + what);
         };

@@ -240,6 +240,9 @@ TEST(BundleManifestTest, MalformedTextNamesTheLine)
             EXPECT_NE(std::string(e.what()).find(message), std::string::npos) << e.what();
         }
     }
+    // Lines of spaces are skipped like empty ones, wherever they stand.
+    const auto spaced = BundleManifest::parse(" \nVelmoBundleManifest 1\n \nbundle a 00000000000000000000000000000001\n   \n");
+    EXPECT_EQ(spaced.serialize(), "VelmoBundleManifest 1\nbundle a 00000000000000000000000000000001\n");
     BundleCache cache(fs::temp_directory_path());
     EXPECT_THROW(cache.store("../../etc", Hash128::compute({}), {}), std::invalid_argument);
     EXPECT_FALSE(cache.isVersionCached("../x", Hash128::compute({})));
