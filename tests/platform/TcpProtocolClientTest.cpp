@@ -143,8 +143,6 @@ TEST_F(TcpProtocolClientTest, DisposeStopsBothLoopsAndQueuesOneDisconnect) {
     EXPECT_FALSE(m_Client.Connected());
     EXPECT_EQ(Types(TakeEventsUntilDisconnect(m_Client)), std::vector<Type>{Type::Disconnect});
     // The peer sees the stream end.
-    std::vector<uint8_t> rest(1);
-    boost::system::error_code ec;
     EXPECT_THROW(m_Peer.Read(1), boost::system::system_error);
     try {
         m_Client.Connect("127.0.0.1", m_Peer.Port());
