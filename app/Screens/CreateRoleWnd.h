@@ -1,6 +1,6 @@
 // Role creation for an account without a name: the player types a name and confirms; the reply
 // opens the tutorial or the home window. The window stays subscribed to the reply while it stands,
-// so a reply that comes after the time-out still completes the creation.
+// so a reply that arrives after the time-out is still applied.
 #pragma once
 
 #include <memory>

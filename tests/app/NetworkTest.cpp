@@ -79,10 +79,7 @@ protected:
         auto platform = std::make_unique<ScriptedPlatformNative>();
         m_Platform = platform.get();
         PlatformNative::SetInstance(std::move(platform));
-        const std::string xml = ConnectionXml;
-        Engine::AssetCatalogue::instance().registerAsset(
-            ServerOption::LocalConnectionPath,
-            std::make_shared<Engine::TextAsset>("connection", std::vector<uint8_t>(xml.begin(), xml.end())));
+        UseLocalConnectionFile(ConnectionXml);
 
         SceneObject& root = m_Scene.createObject("GameMain");
         root.addComponent<ServerOption>();
@@ -502,10 +499,7 @@ TEST_P(NetworkReconnectFailTest, AsksWhetherToTryAgain) {
 INSTANTIATE_TEST_SUITE_P(Answers, NetworkReconnectFailTest, testing::Values(Answer::Yes, Answer::No, Answer::BackKey));
 
 TEST_F(NetworkTest, AMissingConnectionRowFailsTheReconnect) {
-    const std::string xml = R"(<root><connection Id="0" Host="h" Port="1"/></root>)";
-    Engine::AssetCatalogue::instance().registerAsset(
-        ServerOption::LocalConnectionPath,
-        std::make_shared<Engine::TextAsset>("connection", std::vector<uint8_t>(xml.begin(), xml.end())));
+    UseLocalConnectionFile(R"(<root><connection Id="0" Host="h" Port="1"/></root>)");
     m_Network->Send(Rename("x"));
     m_Clock.frames(3);
     EXPECT_EQ(m_Log.Count("Connection is null"), 1u);

@@ -11,10 +11,19 @@
 #include <vector>
 
 #include "platform/Network/IProtocolClient.h"
+#include "app/Config/ServerOption.h"
 #include "app/Platform/PlatformNative.h"
+#include "engine/Assets/AssetCatalogue.h"
 #include "core/System/Errors.h"
 
 namespace Velmo::Testing {
+
+// The connection file the server options read from the built-in resource.
+inline void UseLocalConnectionFile(const std::string& xml) {
+    Engine::AssetCatalogue::instance().registerAsset(
+        ServerOption::LocalConnectionPath,
+        std::make_shared<Engine::TextAsset>("connection", std::vector<uint8_t>(xml.begin(), xml.end())));
+}
 
 class ScriptedProtocolClient final : public Net::Sockets::IProtocolClient {
 public:

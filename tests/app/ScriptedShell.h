@@ -48,10 +48,7 @@ protected:
         auto platform = std::make_unique<ScriptedPlatformNative>();
         m_Platform = platform.get();
         PlatformNative::SetInstance(std::move(platform));
-        const std::string xml = ConnectionXml;
-        Engine::AssetCatalogue::instance().registerAsset(
-            ServerOption::LocalConnectionPath,
-            std::make_shared<Engine::TextAsset>("connection", std::vector<uint8_t>(xml.begin(), xml.end())));
+        UseLocalConnectionFile(ConnectionXml);
 
         Engine::SceneObject& root = m_Scene.createObject("GameMain");
         root.addComponent<ServerOption>().ConnectionSource = ConnectionSource::LocalResource;

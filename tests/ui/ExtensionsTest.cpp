@@ -33,7 +33,7 @@ using Engine::Vector3;
 class ExtensionsTest : public KitTest {};
 
 // Loads answered by the test: each path asked for gets a request that stays pending until the
-// test completes it.
+// test answers it.
 class PictureLoadTest : public KitTest {
 protected:
     PictureLoadTest() {

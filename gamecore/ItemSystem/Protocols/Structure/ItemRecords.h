@@ -10,7 +10,7 @@ namespace GameCore::ItemSystem::Protocols::Structure {
 
 using Velmo::Network::Protocols::ProtocolBase;
 
-// No message carries it; item screens report item-use outcomes with it.
+// The outcome of using an item as the item screens report it; no message carries it.
 enum class UseItemResult : uint8_t {
     SUCCESS = 0, ITEM_NOT_FIND = 1, AP_IS_FULL = 2, BP_IS_FULL = 3, AMOUNT_NOT_ENOUGH = 4, ITEM_DATA_ERROR = 5,
 };
