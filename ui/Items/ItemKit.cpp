@@ -1,5 +1,6 @@
 #include "ui/Items/ItemKit.h"
 
+#include "core/Loggers/Logger.h"
 #include "engine/Scene/Transform.h"
 #include "gamecore/ItemSystem/ItemBase/CharacterItemManagerBase.h"
 #include "ui/Extensions/WindowPath.h"
@@ -90,7 +91,11 @@ bool IsNameToken(std::string_view text) {
 std::string IconPath(const ItemSetting& row) {
     const std::string& folder = Velmo::StrOrEmpty(row.FolderName);
     const std::string& icon = Velmo::StrOrEmpty(row.Icon);
-    if (!IsNameToken(folder) || !IsNameToken(icon)) return {};
+    if (!IsNameToken(folder) || !IsNameToken(icon)) {
+        Velmo::Loggers::Logger::Instance().Warning("Item {0}: icon path refused, folder \"{1}\" icon \"{2}\"", row.Id,
+                                                   folder, icon);
+        return {};
+    }
     return std::string(WindowPath::AssetBundleRoot) + "Icon/" + folder + "/" + icon + ".png";
 }
 

@@ -58,7 +58,8 @@ uint64_t ScaledAmount(const ItemSetting& row, uint32_t amount, bool freePointToo
 // Whether text from game data may become part of an asset path: a plain name, no separator, no
 // "..", no scheme.
 bool IsNameToken(std::string_view text);
-// "Assets/Bundles/Icon/{folder}/{icon}.png"; empty when either part is not a plain name token.
+// "Assets/Bundles/Icon/{folder}/{icon}.png"; empty, with a warning in the log, when either part
+// is not a plain name token. The one rule for item icons, the features' as well as the kit's.
 std::string IconPath(const ItemSetting& row);
 
 }  // namespace ItemKit
