@@ -53,7 +53,10 @@ TEST_F(ItemCellsTest, CostCellMarksAShortfallAndCapsExperienceItems) {
     CostItemObj& cell = b.window();
     cell.SetData(500, 5, "FFFFFF");
     EXPECT_EQ(LabelAt(root, "Num"), "string#3319 FF0000,0,5");
+    cell.SetData(9999, 1, "FFFFFF");
+    EXPECT_FALSE(root.activeSelf());
     cell.SetData(500, 0, "FFFFFF");
+    EXPECT_TRUE(root.activeSelf());
     EXPECT_EQ(LabelAt(root, "Num"), "string#3319 FFFFFF,0,0");
     cell.SetAddExpData(m_Items.Row(500), 12000);
     EXPECT_EQ(LabelAt(root, "Num"), "9999");

@@ -1,5 +1,5 @@
 // The reward popups: the multi popup's grid, scrolling and skip, its back-key entry and lock, the
-// single popup's entrance, and the reward cells' numbers.
+// single popup's entrance, the reward cells' numbers and the award panel's rows of three.
 #include <gtest/gtest.h>
 
 #include "engine/Assets/AssetCatalogue.h"
@@ -10,6 +10,7 @@
 #include "tests/ui/TestUIHost.h"
 #include "ui/Rewards/GetItemObj.h"
 #include "ui/Rewards/MultiGetItem.h"
+#include "ui/Rewards/ShowAward.h"
 #include "ui/Rewards/SingleGetItem.h"
 
 namespace Velmo::Testing {
@@ -136,6 +137,21 @@ TEST_F(RewardPopupsTest, TheBackKeyClosesOnlyAfterTheRevealAndTheLockIsLifted) {
     }
 }
 
+TEST_F(RewardPopupsTest, ATapAndTheBackKeyInOneFrameCloseOnce) {
+    MultiGetItem& wnd = Open<MultiGetItem>(MultiGetItem::Path);
+    int closed = 0;
+    wnd.CloseAction = [&] {
+        ++closed;
+        Stack().Lock = false;
+    };
+    wnd.SetData(Rewards(3), "", 3000);
+    UntilRevealed(wnd);
+    Engine::Pointer::tap(ObjectAt(wnd, "Background"));
+    wnd.ClickEsc();
+    EXPECT_EQ(closed, 1);
+    EXPECT_FALSE(Stack().Lock);
+}
+
 TEST_F(RewardPopupsTest, SinglePopupClosesOnceItsEntranceIsOver) {
     auto reward = std::make_shared<GetItem>();
     reward->ItemId = 300;
@@ -192,6 +208,36 @@ TEST_F(RewardPopupsTest, RewardCellsShowTheAmountByTheirOwnRule) {
     wnd.SetData(Rewards(2, 2), "", 3000);
     UntilRevealed(wnd);
     EXPECT_EQ(LabelAt(ObjectAt(wnd, "Scroll/Items").child(1), "Texts/Amount"), "2");
+}
+
+TEST_F(RewardPopupsTest, AwardPanelListsRowsOfThreeAndHidesOnOk) {
+    ShowAward& panel = Open<ShowAward>(ShowAward::Path);
+    panel.sceneObject().setActive(false);  // an owner's panel waits hidden for its awards
+    panel.SetTitle("Rewards");
+    panel.SetData({{500, 3}, {9999, 1}, {111, 2}, {300, 1}, {400, 1}});
+    EXPECT_TRUE(panel.sceneObject().activeSelf());
+    EXPECT_EQ(LabelAt(panel, "Panel/Title"), "Rewards");
+    const SceneObject& area = ObjectAt(panel, "Panel/Area");
+    ASSERT_EQ(area.childCount(), 4u);  // the id without row is skipped
+    EXPECT_EQ(area.transform().size(), Engine::Vector2(360.0f, 240.0f));
+    EXPECT_EQ(LabelAt(area.child(1), "Amount"), "2000");
+    EXPECT_FALSE(ObjectAt(area.child(0), "Frame").activeSelf());
+
+    panel.SetData({{500, 1}, {500, 2}, {500, 3}});  // shown already: still one entry
+    EXPECT_EQ(Stack().ActionStack.size(), 1u);
+    m_Clock.frames(1);
+    ASSERT_EQ(area.childCount(), 3u);
+    EXPECT_EQ(area.transform().size().y, 120.0f);
+    EXPECT_EQ(area.child(2).transform().localPosition().x, 240.0f);
+    Engine::Pointer::tap(ObjectAt(panel, "Panel/OkBtn"));
+    EXPECT_FALSE(panel.sceneObject().activeSelf());
+    EXPECT_TRUE(Stack().ActionStack.empty());
+
+    panel.SetData({});
+    EXPECT_EQ(area.transform().size().y, 0.0f);
+    BackKey();
+    EXPECT_FALSE(panel.sceneObject().activeSelf());
+    EXPECT_TRUE(Stack().ActionStack.empty());
 }
 
 }  // namespace

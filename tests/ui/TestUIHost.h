@@ -1,11 +1,12 @@
 // A stand-in for the shell in kit tests: a scene with an alert canvas, a back-key stack, a routine
-// host, a quit counter, the sound effects asked for and an optional asset loader, installed as
-// the kit's host for the fixture's lifetime.
+// host, a quit counter, the sound effects asked for, the bundle references released and an
+// optional asset loader, installed as the kit's host for the fixture's lifetime.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "engine/Scene/Scene.h"
@@ -36,6 +37,8 @@ public:
     float EffectVolume = 1.0f;
     // Answers asset loads instead of the engine's catalogue when set.
     std::function<std::shared_ptr<Engine::AssetRequest>(std::string_view)> Loader;
+    // The paths whose bundle reference was released, in order.
+    std::vector<std::string> Released;
 
     Engine::SceneObject* AlertCanvas() const override { return Canvas; }
     const GameCore::GameSettingContext* Settings() const override { return TextTable; }
@@ -53,6 +56,7 @@ public:
     std::shared_ptr<Engine::AssetRequest> LoadAssetAsync(std::string_view path) override {
         return Loader ? Loader(path) : UIHost::LoadAssetAsync(path);
     }
+    void UnloadAssetBundleOfAsset(const std::string& path) override { Released.push_back(path); }
 };
 
 class KitTest : public testing::Test {

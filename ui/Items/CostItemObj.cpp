@@ -21,6 +21,8 @@ void CostItemObj::SetData(uint32_t itemXid, uint32_t itemNum, const std::string&
         sceneObject().setActive(false);
         return;
     }
+    // A reused cell hidden for a missing row comes back with the next one.
+    sceneObject().setActive(true);
     DrawIcon();
     Item = nullptr;
     if (UIHost* host = UIHost::Current())

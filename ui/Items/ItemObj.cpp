@@ -1,8 +1,26 @@
 #include "ui/Items/ItemObj.h"
 
 #include "engine/Scene/Transform.h"
+#include "engine/UI/Canvas.h"
+#include "engine/UI/WindowBuilder.h"
 
 using namespace Velmo::Engine;
+
+void BuildItemObj(SceneObject& root) {
+    WindowBuilder<ItemObj> b(root);
+    root.addComponent<CanvasGroup>();
+    b.image("Frame", nullptr, "common_item_frame");
+    b.object("Frame", &ItemObj::Frame);
+    b.image("Icon", &ItemObj::Icon);
+    b.object("RankObj", &ItemObj::RankObj).setActive(false);
+    b.label("RankObj/Rank", &ItemObj::Rank);
+    b.label("Amount", &ItemObj::Amount);
+    b.object("Choice", &ItemObj::Choice).setActive(false);
+    auto& fade = b.add<Velmo::UI::TweenAlpha>("", &ItemObj::TweenA);
+    fade.from = 0.0f;
+    fade.duration = 0.3f;
+    fade.setEnabled(false);
+}
 
 void ItemObj::start() { transform().setLocalScale(ItemScale); }
 

@@ -67,3 +67,6 @@ private:
     bool Draw(const ItemSetting* row, bool showFrame);
     void DrawIconAndRank();
 };
+
+// The cell's template, for the assets that hold lists of item cells.
+void BuildItemObj(Velmo::Engine::SceneObject& root);

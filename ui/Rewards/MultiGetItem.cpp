@@ -251,6 +251,9 @@ void MultiGetItem::ClickEsc() {
 }
 
 void MultiGetItem::CloseWnd() {
+    // A tap and the back key in one frame close once: the owner's close action runs once.
+    if (m_Closed) return;
+    m_Closed = true;
     EscapeManager* escape = UIHost::EscapeStack();
     if (escape) escape->Lock = true;
     if (m_Pushed) {

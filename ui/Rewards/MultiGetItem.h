@@ -97,4 +97,5 @@ private:
     void SizeArea();
     void RevealOver();
     bool m_Pushed = false;
+    bool m_Closed = false;
 };

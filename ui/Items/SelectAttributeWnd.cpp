@@ -1,0 +1,87 @@
+#include "ui/Items/SelectAttributeWnd.h"
+
+#include <string>
+
+#include "engine/Assets/AssetCatalogue.h"
+#include "engine/Scene/Scene.h"
+#include "engine/UI/WindowBuilder.h"
+#include "ui/Escape/EscapeManager.h"
+#include "ui/UIHost.h"
+
+using namespace Velmo::Engine;
+
+namespace {
+
+void BuildSelectAttributeWnd(SceneObject& root) {
+    WindowBuilder<SelectAttributeWnd> b(root);
+    b.image("Mask", nullptr, "common_mask");
+    b.image("Panel/Bg", nullptr, "common_popup_bg");
+    for (int i = 0; i < SelectAttributeWnd::ChoiceCount; ++i) {
+        const std::string ball = "Panel/Balls/Ball" + std::to_string(i);
+        Image& selected = b.image(ball + "/SelectBg", nullptr, "attribute_select_bg");
+        selected.sceneObject().setActive(false);
+        b.append(&SelectAttributeWnd::m_SeletBgs, selected);
+        b.image(ball + "/Icon", nullptr, "attribute_" + std::to_string(i));
+        b.button(ball, nullptr).onClick.bind(b.window(), [i](SelectAttributeWnd& wnd) { wnd.SelectAttributeBall(i); });
+    }
+    b.button("Panel/YesBtn", &SelectAttributeWnd::ClickYesBtn);
+    b.label("Panel/YesBtn/Text", nullptr, "T1002");
+    b.button("Panel/NoBtn", &SelectAttributeWnd::ClickNoBtn);
+    b.label("Panel/NoBtn/Text", nullptr, "T1001");
+    root.setActive(false);
+}
+
+const AssetRegistration g_Registration(SelectAttributeWnd::Path, BuildSelectAttributeWnd);
+
+}  // namespace
+
+void SelectAttributeWnd::SetData(std::function<void(int)> yesBtnAction, std::function<void()> noBtnAction) {
+    m_ClickYesBtn = std::move(yesBtnAction);
+    m_ClickNoBtn = std::move(noBtnAction);
+    Highlight();
+    // Without an entry of its own the back key would close the window beneath the popup.
+    if (!m_Pushed)
+        if (EscapeManager* escape = UIHost::EscapeStack()) {
+            escape->SetEvent([self = Ref<SelectAttributeWnd>(this)] {
+                if (self) self->ClickNoBtn();
+            });
+            m_Pushed = true;
+        }
+}
+
+void SelectAttributeWnd::SelectAttributeBall(int target) {
+    m_Target = target;
+    Highlight();
+}
+
+void SelectAttributeWnd::Highlight() {
+    for (size_t i = 0; i < m_SeletBgs.size(); ++i)
+        if (m_SeletBgs[i]) m_SeletBgs[i]->sceneObject().setActive(static_cast<int>(i) == m_Target);
+}
+
+bool SelectAttributeWnd::Close() {
+    if (m_Closed) return false;
+    m_Closed = true;
+    if (m_Pushed) {
+        m_Pushed = false;
+        if (EscapeManager* escape = UIHost::EscapeStack()) escape->RemoveEvent();
+    }
+    destroy(&sceneObject());
+    return true;
+}
+
+void SelectAttributeWnd::ClickYesBtn() {
+    if (!Close()) return;
+    if (m_ClickYesBtn) m_ClickYesBtn(m_Target);
+}
+
+void SelectAttributeWnd::ClickNoBtn() {
+    if (!Close()) return;
+    if (m_ClickNoBtn) m_ClickNoBtn();
+}
+
+void SelectAttributeWnd::onDestroy() {
+    if (!m_Pushed) return;
+    m_Pushed = false;
+    if (EscapeManager* escape = UIHost::EscapeStack()) escape->RemoveEvent();
+}

@@ -1,0 +1,37 @@
+// The attribute picker: seven attribute balls, the chosen one's background lit; yes hands the
+// choice to the caller, no (and the back key) closes without one.
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "engine/Scene/Component.h"
+#include "engine/Scene/Object.h"
+#include "engine/UI/Image.h"
+
+class SelectAttributeWnd : public Velmo::Engine::Component {
+public:
+    static constexpr const char* Path = "GUI/CommonWnd/SelectAttributeWnd";
+    static constexpr int ChoiceCount = 7;
+
+    std::vector<Velmo::Engine::Ref<Velmo::Engine::Image>> m_SeletBgs;
+    int m_Target = 0;
+    std::function<void(int)> m_ClickYesBtn;
+    std::function<void()> m_ClickNoBtn;
+
+    // Filling the popup again keeps its one back-key entry.
+    void SetData(std::function<void(int)> yesBtnAction, std::function<void()> noBtnAction);
+    void SelectAttributeBall(int target);
+    void ClickYesBtn();
+    void ClickNoBtn();
+
+protected:
+    void onDestroy() override;
+
+private:
+    void Highlight();
+    // False when the popup is already closing: its callbacks run at most once.
+    bool Close();
+    bool m_Pushed = false;
+    bool m_Closed = false;
+};
