@@ -123,7 +123,7 @@ protected:
         value.ZOLUP = word("ZOLUP");
         value.HitWord = &value.HitParent->createChild("HitWord").addComponent<SpriteRenderer>();
         Animator& animator = root.addComponent<Animator>();
-        for (const char* state : {"DamageValueRight", "DamageValueUp", "DamageValueLeft"}) animator.addState({state, 1.0f});
+        for (const char* state : {"DamageValueRight", "DamageValueUp", "DamageValueLeft"}) animator.addState({state, 1.0f, false, {}});
         value.ValueAnimator = &animator;
         value.Info = info;
         root.setActive(true);
