@@ -77,6 +77,8 @@ struct BadLine {
     const char* Message;
 };
 
+void PrintTo(const BadLine& c, std::ostream* os) { *os << c.Line; }
+
 class PlayScriptErrorTest : public testing::TestWithParam<BadLine> {};
 
 TEST_P(PlayScriptErrorTest, NamesTheFileAndLine) {

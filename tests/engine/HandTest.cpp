@@ -211,6 +211,8 @@ struct RefusedCase {
     const char* message;
 };
 
+void PrintTo(const RefusedCase& c, std::ostream* os) { *os << c.name; }
+
 class HandRefusalTest : public HandTest, public ::testing::WithParamInterface<RefusedCase> {};
 
 TEST_P(HandRefusalTest, SaysWhyTheGestureCannotBeMade)
@@ -245,6 +247,8 @@ struct PathCase {
     const char* found;    // the object's name, or empty when the path names nothing
     const char* message;  // part of the error
 };
+
+void PrintTo(const PathCase& c, std::ostream* os) { *os << '"' << c.path << '"'; }
 
 class ObjectPathTest : public HandTest, public ::testing::WithParamInterface<PathCase> {};
 
