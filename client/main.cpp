@@ -3,9 +3,13 @@
 // those settings. Every screen, alert and message is logged to standard output.
 //
 //     game-client --settings <file.json> [--seconds <limit>] [--exit-when-loaded | --exit-when-home]
+//                 [--play <script>] [--dump]
 //
 // --exit-when-loaded ends the run once the account's data has loaded after the login;
 // --exit-when-home once the home window stands (after the pre-download and the start branch).
+// --play runs a play script (client/PlayScript.h) from the start and exits when it ends: 0 when
+// every line held, 1 with a report of the failing line, 2 when the script cannot be read.
+// --dump prints the open windows as a tree when the run ends; alone it runs to the home window.
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -22,8 +26,11 @@
 #include "app/Platform/PlatformNative.h"
 #include "app/Platform/PlatformServices.h"
 #include "client/InstallFeatures.h"
+#include "client/PlayRunner.h"
+#include "client/PlayScript.h"
 #include "engine/Assets/AssetCatalogue.h"
 #include "engine/Console.h"
+#include "engine/Input/TreeDump.h"
 #include "engine/Scene/Scene.h"
 #include "home/MainWnd.h"
 #include "platform/Device/AppEvents.h"
@@ -38,7 +45,7 @@ namespace {
 
 int Usage() {
     std::cerr << "usage: game-client --settings <file.json> [--seconds <limit>] [--exit-when-loaded | --exit-when-home]\n"
-                 "                   [--title-window]\n";
+                 "                   [--title-window] [--play <script>] [--dump]\n";
     return 2;
 }
 
@@ -70,6 +77,8 @@ int main(int argc, char** argv) {
     bool exitWhenLoaded = false;
     bool exitWhenHome = false;
     bool titleWindow = false;
+    fs::path playFile;
+    bool dump = false;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--settings" && i + 1 < argc) settingsFile = argv[++i];
@@ -77,9 +86,22 @@ int main(int argc, char** argv) {
         else if (arg == "--exit-when-loaded") exitWhenLoaded = true;
         else if (arg == "--exit-when-home") exitWhenHome = true;
         else if (arg == "--title-window") titleWindow = true;
+        else if (arg == "--play" && i + 1 < argc) playFile = argv[++i];
+        else if (arg == "--dump") dump = true;
         else return Usage();
     }
     if (settingsFile.empty()) return Usage();
+    const bool play = !playFile.empty();
+    if (dump && !play && !exitWhenLoaded) exitWhenHome = true;
+    PlayScript script;
+    if (play) {
+        try {
+            script = LoadPlayScript(playFile);
+        } catch (const PlayScriptError& e) {
+            std::cerr << e.what() << "\n";
+            return 2;
+        }
+    }
 
     ClientSettings settings;
     try {
@@ -129,10 +151,28 @@ int main(int argc, char** argv) {
         using Clock = std::chrono::steady_clock;
         const auto start = Clock::now();
         auto last = start;
-        while (true) {
+        const auto elapsed = [&] { return std::chrono::duration<double>(Clock::now() - start).count(); };
+        const auto stepFrame = [&] {
             const auto now = Clock::now();
             scene.step(std::chrono::duration<float>(now - last).count());
             last = now;
+        };
+        if (play) {
+            // The script's frames follow the wall clock as the client's own do, within the limit.
+            PlayRunner runner(scene, [&] {
+                std::this_thread::sleep_for(std::chrono::milliseconds(15));
+                stepFrame();
+                if (headless->QuitRequested()) throw std::runtime_error("the client quit");
+                if (elapsed() >= seconds) throw std::runtime_error("stopped after " + std::to_string(seconds) + " seconds");
+            }, std::cout);
+            if (runner.Run(script)) {
+                std::cout << "  Play script passed: " << playFile.string() << " (" << script.Lines.size() << " lines)"
+                          << std::endl;
+                status = 0;
+            }
+        }
+        while (!play) {
+            stepFrame();
             if (headless->QuitRequested()) {
                 status = 0;
                 break;
@@ -147,7 +187,7 @@ int main(int argc, char** argv) {
                 status = 0;
                 break;
             }
-            if (std::chrono::duration<double>(now - start).count() >= seconds) {
+            if (elapsed() >= seconds) {
                 std::cout << "E Stopped after " << seconds << " seconds." << std::endl;
                 if ((exitWhenLoaded || exitWhenHome) && !GData::IsAllDataLoad())
                     std::cout << "E Not loaded: " << GData::NotLoadedStores() << std::endl;
@@ -156,6 +196,7 @@ int main(int argc, char** argv) {
             }
             std::this_thread::sleep_for(std::chrono::milliseconds(15));
         }
+        if (dump) std::cout << "Open windows:\n" << Velmo::Engine::TreeDump::Windows(scene) << std::flush;
     }
     PlatformServices::Install({});
     return status;

@@ -10,6 +10,7 @@
 #include "gamecore/ExpSetting.h"
 #include "gamecore/GameSettingContext.h"
 #include "gamecore/GameSettingContextExtensions.h"
+#include "ui/Escape/EscapeManager.h"
 #include "ui/Extensions/WindowLoader.h"
 #include "ui/Extensions/WindowPath.h"
 
@@ -31,6 +32,7 @@ void BuildMainWnd(SceneObject& root) {
     b.label("Panel/PlayerInfo/NextLevelTip/NextLevelNeedExp", &MainWnd::NextLevelNeedExp);
     b.label("Panel/Coin/Money", &MainWnd::Money);
     b.label("Panel/Coin/Point", &MainWnd::Point);
+    b.button("Panel/SettingBtn", &MainWnd::ClickSetting);
     root.setActive(false);
 }
 
@@ -79,6 +81,21 @@ void MainWnd::UpdateName() {
 void MainWnd::UpdateCoin() {
     if (Point) Point->setText(std::to_string(GData::CoinManager().TotalPoint()));
     if (Money) Money->setText(std::to_string(GData::CoinManager().Money()));
+}
+
+void MainWnd::ClickSetting() {
+    if (ButtonIsAni) return;
+    ButtonIsAni = true;
+    if (EscapeManager* escape = GData::EscapeManager()) escape->Lock = true;
+    Ref<MainWnd> self(this);
+    MainScreen::IntoChangeMask(
+        [self] {
+            if (EscapeManager* escape = GData::EscapeManager()) escape->Lock = false;
+            if (!self) return;
+            self->ButtonIsAni = false;
+            MainScreen::OpenSetting(self->sceneObject(), nullptr, nullptr, nullptr);
+        },
+        ChangeMask::MaskType::LOADING, true);
 }
 
 float MainWnd::GetExpRate(int32_t level, int64_t exp) {

@@ -1,6 +1,6 @@
 // The home window as the screen router opens it: created under the hub, kept as Instance while
 // it stands, and it takes the transition mask away when it starts; its player panel shows the
-// account's name, level, experience and coins.
+// account's name, level, experience and coins; its settings button opens the options window.
 #pragma once
 
 #include <cstdint>
@@ -35,10 +35,15 @@ public:
     void UpdatePlayerInfo();
     void UpdateName();
     void UpdateCoin();
+    // Opens the options window above this one behind the loading mask; ignored while busy.
+    void ClickSetting();
     // The bar's fill: Exp over the next level's experience; 0 without a next level (or one that
     // needs nothing), 1 once it is reached.
     static float GetExpRate(int32_t level, int64_t exp);
 
 protected:
     void start() override;
+
+private:
+    bool ButtonIsAni = false;
 };

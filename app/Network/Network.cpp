@@ -33,6 +33,15 @@ std::map<RoutingOrder, Network::HandleFactory>& HandleFactories() {
     return factories;
 }
 
+Network::TrafficObserver& Observer() {
+    static Network::TrafficObserver observer;
+    return observer;
+}
+
+void Observe(Network::Traffic traffic, const Network::ProtocolBase& protocol) {
+    if (Observer()) Observer()(traffic, protocol);
+}
+
 constexpr const char* NotConnected = "Client not connected.";
 
 // The client as the log lines name it.
@@ -82,6 +91,8 @@ void Network::AddProtocolHandle(RoutingOrder order, HandleFactory factory) {
 }
 
 void Network::ClearProtocolHandles() { HandleFactories().clear(); }
+
+void Network::SetTrafficObserver(TrafficObserver observer) { Observer() = std::move(observer); }
 
 bool Network::Connected() const { return m_Client && m_Client->Connected(); }
 
@@ -133,6 +144,7 @@ void Network::ProtocolHandle() {
     case ProtocolClientEventType::Receive: {
         const auto& protocol = static_cast<const ProtocolClientReceiveEvent&>(*e).Protocol();
         CancelTimeout(protocol->GetType());
+        Observe(Traffic::Received, *protocol);
         if (!m_ProtocolRouter.Dispatch(protocol))
             Logger::Instance().Warning("Dispatch Protocol '{0}' not handler", protocol->ToString());
         break;
@@ -167,6 +179,7 @@ bool Network::TrySendToClient(const std::shared_ptr<const ProtocolBase>& protoco
         Close();
         return false;
     }
+    Observe(Traffic::Sent, *protocol);
     return true;
 }
 

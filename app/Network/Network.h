@@ -59,6 +59,12 @@ public:
     }
     static void ClearProtocolHandles();
 
+    // Sees every message the live component hands to its client and every one it takes from it,
+    // before dispatch (tools and play scripts watch the traffic with it); empty: none.
+    enum class Traffic { Sent, Received };
+    using TrafficObserver = std::function<void(Traffic, const ProtocolBase&)>;
+    static void SetTrafficObserver(TrafficObserver observer);
+
     const std::shared_ptr<const Serializer>& ProtocolSerializer() const { return m_ProtocolSerializer; }
     void SetProtocolSerializer(std::shared_ptr<const Serializer> serializer) { m_ProtocolSerializer = std::move(serializer); }
     Router& ProtocolRouter() { return m_ProtocolRouter; }

@@ -41,6 +41,7 @@ bool send(SceneObject& target, Kind kind, const PointerEventData& data)
                 case Kind::BeginDrag: h->onBeginDrag(data); break;
                 case Kind::Drag: h->onDrag(data); break;
                 case Kind::EndDrag: h->onEndDrag(data); break;
+                case Kind::Drop: h->onDrop(data); break;
                 }
             } catch (const std::exception& e) {
                 Console::error("Pointer event on '" + o->name() + "' failed: " + e.what());

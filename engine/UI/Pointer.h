@@ -28,10 +28,12 @@ public:
     virtual void onBeginDrag(const PointerEventData&) {}
     virtual void onDrag(const PointerEventData&) {}
     virtual void onEndDrag(const PointerEventData&) {}
+    // A drag released over this object.
+    virtual void onDrop(const PointerEventData&) {}
 };
 
 namespace Pointer {
-enum class Kind { Enter, Down, Up, Click, Exit, BeginDrag, Drag, EndDrag };
+enum class Kind { Enter, Down, Up, Click, Exit, BeginDrag, Drag, EndDrag, Drop };
 // True when a handler received the event.
 bool send(SceneObject& target, Kind kind, const PointerEventData& data = {});
 inline bool enter(SceneObject& t, const PointerEventData& d = {}) { return send(t, Kind::Enter, d); }

@@ -1,4 +1,4 @@
-// Pointer events of an object as bindable events: enter, down, up, click, exit and drag.
+// Pointer events of an object as bindable events: enter, down, up, click, exit, drag and drop.
 #pragma once
 
 #include "engine/Scene/Component.h"
@@ -17,6 +17,7 @@ public:
     UIEvent<const PointerEventData&> beginDrag;
     UIEvent<const PointerEventData&> drag;
     UIEvent<const PointerEventData&> endDrag;
+    UIEvent<const PointerEventData&> drop;
 
     void onPointerEnter(const PointerEventData& d) override { enter.invoke(d); }
     void onPointerDown(const PointerEventData& d) override { down.invoke(d); }
@@ -26,6 +27,7 @@ public:
     void onBeginDrag(const PointerEventData& d) override { beginDrag.invoke(d); }
     void onDrag(const PointerEventData& d) override { drag.invoke(d); }
     void onEndDrag(const PointerEventData& d) override { endDrag.invoke(d); }
+    void onDrop(const PointerEventData& d) override { drop.invoke(d); }
 
     void visitRefs(RefVisitor& v) override
     {
@@ -37,6 +39,7 @@ public:
         v(beginDrag);
         v(drag);
         v(endDrag);
+        v(drop);
     }
 };
 

@@ -1,12 +1,14 @@
 // Reads a live window by path below its root ("Panel/Title"; "" is the root itself), so that a
-// test sees what the copy in the scene shows, not what the window's fields point at. A path that
-// names nothing, or an object without the widget asked for, throws with the path: the test fails.
+// test sees what the copy in the scene shows, not what the window's fields point at. Paths are
+// the play scripts' (engine/Input/ObjectPath.h). A path that names nothing, or an object without
+// the widget asked for, throws with the path: the test fails.
 #pragma once
 
 #include <stdexcept>
 #include <string>
 #include <string_view>
 
+#include "engine/Input/ObjectPath.h"
 #include "engine/Scene/Component.h"
 #include "engine/Scene/SceneObject.h"
 #include "engine/UI/Label.h"
@@ -14,9 +16,7 @@
 namespace Velmo::Testing {
 
 inline Engine::SceneObject& ObjectAt(const Engine::SceneObject& root, std::string_view path) {
-    Engine::SceneObject* found = path.empty() ? const_cast<Engine::SceneObject*>(&root) : root.find(path);
-    if (!found) throw std::runtime_error("no object '" + std::string(path) + "' below '" + root.name() + "'");
-    return *found;
+    return Engine::ObjectPath::Below(root, path);
 }
 
 inline Engine::SceneObject& ObjectAt(const Engine::Component& window, std::string_view path) {

@@ -1,6 +1,7 @@
 #include "tests/support/LocalGameServer.h"
 
 #include <fstream>
+#include <iostream>
 #include <random>
 #include <type_traits>
 
@@ -74,7 +75,7 @@ std::shared_ptr<T> WithRecord(Field T::*field) {
 }
 
 // The account's load pushes, one per feature, as a server sends them after a login.
-std::vector<Step> LoadPushes(const LocalGameServer::FixtureAccount& account) {
+std::vector<Step> LoadPushes(const LocalAccount& account) {
     auto guide = WithRecord(&GameCore::GuideSystem::Protocols::M2C_LoadGuide::GuideData);
     guide->GuideData->MainGuideStep = account.MainGuideStep;
     if (account.FeatureTutorialsDone) guide->GuideData->DispersionFlag = (1 << 10) | (1 << 11) | (1 << 13) | (1 << 14);
@@ -191,17 +192,35 @@ std::string LocalGameServer::SnapshotUrl() const { return m_Http->Url("/setting.
 std::string LocalGameServer::XmlFolderUrl() const { return m_Http->Url("/setting"); }
 std::string LocalGameServer::AssetBundleUrl() const { return m_Http->Url("/res/{0}/"); }
 
+LocalAccount LocalGameServer::Account() const {
+    std::lock_guard lock(m_Mutex);
+    return m_Options.Account;
+}
+
+std::vector<std::string> LocalGameServer::Unanswered() const {
+    std::lock_guard lock(m_Mutex);
+    return m_Unanswered;
+}
+
 std::vector<Step> LocalGameServer::Answer(const Network::Protocols::ProtocolBase& received) {
+    std::lock_guard lock(m_Mutex);
+    LocalAccount& account = m_Options.Account;
     if (dynamic_cast<const C2M_ClientReconnect*>(&received)) {
         // The same account goes on: accepted, and its data sent again, as the client cleared its
         // loaded flags before asking.
         auto reply = std::make_shared<M2C_ClientReconnect>();
         reply->Result = ClientReconnectResult::Success;
         std::vector<Step> steps = {Step::Reply(reply)};
-        for (auto& push : LoadPushes(m_Options.Account)) steps.push_back(std::move(push));
+        for (auto& push : LoadPushes(account)) steps.push_back(std::move(push));
         return steps;
     }
-    if (!dynamic_cast<const C2M_ClientLogin*>(&received)) return {};
+    if (!dynamic_cast<const C2M_ClientLogin*>(&received)) {
+        if (const LocalAnswers::AnswerFn* answer = LocalAnswers::All().Find(received)) return (*answer)(received, account);
+        const std::string& name = received.GetType().FullName;
+        m_Unanswered.push_back(name.substr(name.find_last_of(".+") + 1));
+        std::cerr << "local-game-server: no answer for " << m_Unanswered.back() << "; left unanswered" << std::endl;
+        return {};
+    }
     auto reply = std::make_shared<M2C_ClientLogin>();
     switch (m_Login.load()) {
     case LoginAnswer::Silent: return {};
@@ -217,12 +236,12 @@ std::vector<Step> LocalGameServer::Answer(const Network::Protocols::ProtocolBase
     reply->Result = StrOrEmpty(login.Account).empty() ? ClientLoginResult::SuccessNew : ClientLoginResult::Success;
     reply->Data = std::make_shared<Structure::AccountData>();
     reply->Data->UniqueId = *Guid::TryParse("6f1c2b3a-4d5e-4f60-8a9b-0c1d2e3f4a5b");
-    reply->Data->Account = "local-account-1";
-    if (!m_Options.Account.Name.empty()) reply->Data->Name = m_Options.Account.Name;
-    reply->Data->Level = 1;
+    reply->Data->Account = account.Account;
+    if (!account.Name.empty()) reply->Data->Name = account.Name;
+    reply->Data->Level = account.Level;
     reply->ServerTime = DateTime::UtcNow();
     std::vector<Step> steps = {Step::Reply(reply)};
-    for (auto& push : LoadPushes(m_Options.Account)) steps.push_back(std::move(push));
+    for (auto& push : LoadPushes(account)) steps.push_back(std::move(push));
     return steps;
 }
 

@@ -1,17 +1,21 @@
 // Everything the client's start-up chain talks to, on 127.0.0.1 with ports the OS picks: over HTTP
 // the connection file, the version file, the maintenance probe, the game data (a snapshot and the
 // XML files), the bundle manifest and bundles; over WebSocket the login with a small fixture
-// account and its load pushes. Tests and the local run of the headless client use it.
+// account and its load pushes, then every request a feature taught it (LocalAnswers.h); a request
+// it does not know is logged by name and left unanswered. Tests and the local run of the headless
+// client use it.
 #pragma once
 
 #include <atomic>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
 #include "tests/support/HttpTestServer.h"
+#include "tests/support/LocalAnswers.h"
 #include "tests/support/LoopbackGameServer.h"
 
 namespace Velmo::Testing {
@@ -28,15 +32,7 @@ public:
     // The account the login hands over. The default has a name, has finished the main tutorial
     // (the fixture's last main group is 1), has no feature tutorial due and no unfinished battle,
     // so the client goes home.
-    struct FixtureAccount {
-        // Empty: an account without a role yet.
-        std::string Name = "Tester";
-        uint32_t MainGuideStep = 1;
-        // The feature tutorials that come due (10, 11, 13 and 14) are done.
-        bool FeatureTutorialsDone = true;
-        // The load pushes report a battle the server still holds.
-        bool UnfinishedBattle = false;
-    };
+    using FixtureAccount = LocalAccount;
 
     struct Options {
         std::string VersionCode = "100";
@@ -75,10 +71,17 @@ public:
     LoopbackGameServer& Game() { return *m_Game; }
     const std::filesystem::path& Folder() const { return m_Folder; }
 
+    // The account as the session left it so far.
+    LocalAccount Account() const;
+    // The names of the requests it had no answer for, in the order they came.
+    std::vector<std::string> Unanswered() const;
+
 private:
     std::vector<LoopbackGameServer::Step> Answer(const Network::Protocols::ProtocolBase& received);
 
+    mutable std::mutex m_Mutex;
     Options m_Options;
+    std::vector<std::string> m_Unanswered;
     std::atomic<LoginAnswer> m_Login;
     std::filesystem::path m_Folder;
     std::unique_ptr<HttpTestServer> m_Http;

@@ -1,0 +1,186 @@
+#include "client/PlayRunner.h"
+
+#include <sstream>
+
+#include "app/Network/Network.h"
+#include "engine/Input/Hand.h"
+#include "engine/Input/ObjectPath.h"
+#include "engine/Input/TreeDump.h"
+#include "engine/Scene/Scene.h"
+#include "engine/UI/InputField.h"
+#include "engine/UI/Label.h"
+
+using namespace Velmo::Engine;
+
+namespace {
+
+std::string Quote(const std::string& text) {
+    std::string out = "\"";
+    for (char c : text) {
+        if (c == '"' || c == '\\') out += '\\';
+        if (c == '\n') {
+            out += "\\n";
+            continue;
+        }
+        out += c;
+    }
+    return out + "\"";
+}
+
+std::string Seconds(double s) {
+    std::ostringstream out;
+    out << s << " s";
+    return out.str();
+}
+
+// "GameCore.HeroSystem.Protocols.C2M_AddHeroExp" -> "C2M_AddHeroExp".
+std::string ShortName(const std::string& fullName) {
+    const std::size_t cut = fullName.find_last_of(".+");
+    return cut == std::string::npos ? fullName : fullName.substr(cut + 1);
+}
+
+// What the object at the path shows: a label's text, else an input field's.
+std::string ShownText(const Scene& scene, const std::string& path, bool& found) {
+    found = false;
+    SceneObject& object = ObjectPath::Resolve(scene, path);
+    if (const Label* label = object.getComponent<Label>()) {
+        found = true;
+        return label->text();
+    }
+    if (const InputField* field = object.getComponent<InputField>()) {
+        found = true;
+        return field->text();
+    }
+    return "'" + object.name() + "' has neither a label nor an input field";
+}
+
+}  // namespace
+
+bool PlayRunner::Traffic::Take(const std::string& name) {
+    for (std::size_t i = 0; i < Names.size(); ++i) {
+        if (Taken[i] || Names[i] != name) continue;
+        Taken[i] = true;
+        return true;
+    }
+    return false;
+}
+
+PlayRunner::PlayRunner(Scene& scene, std::function<void()> stepFrame, std::ostream& out)
+    : m_Scene(scene), m_StepFrame(std::move(stepFrame)), m_Out(out) {
+    Network::SetTrafficObserver([this](Network::Traffic traffic, const Network::ProtocolBase& protocol) {
+        Traffic& log = traffic == Network::Traffic::Sent ? m_Sent : m_Received;
+        log.Names.push_back(ShortName(protocol.GetType().FullName));
+        log.Taken.push_back(false);
+    });
+}
+
+PlayRunner::~PlayRunner() { Network::SetTrafficObserver(nullptr); }
+
+std::string PlayRunner::Until(const std::function<std::string()>& check, double bound) {
+    const double start = m_Scene.time().unscaledTime;
+    while (true) {
+        std::string wrong = check();
+        if (wrong.empty() || m_Scene.time().unscaledTime - start >= bound) return wrong;
+        m_StepFrame();
+    }
+}
+
+void PlayRunner::Fail(const PlayScript& script, const PlayLine& line, const std::string& expected,
+                      const std::string& found) {
+    m_Out << "Play script failed: " << script.File << ":" << line.Number << "\n"
+          << "  " << line.Number << " | " << line.Source << "\n"
+          << "  expected: " << expected << "\n"
+          << "  found:    " << found << "\n"
+          << "Open windows:\n"
+          << TreeDump::Windows(m_Scene) << std::flush;
+}
+
+bool PlayRunner::Run(const PlayScript& script) {
+    Hand hand(m_Scene, m_StepFrame);
+    using K = PlayLine::Kind;
+    for (const PlayLine& line : script.Lines) {
+        const double waitBound = line.Bound.value_or(DefaultWaitBound);
+        const double expectBound = line.Bound.value_or(DefaultExpectBound);
+        std::string expected;
+        std::string found;
+        try {
+            switch (line.What) {
+            case K::Tap:
+                expected = "a tap on " + line.Path;
+                hand.tap(line.Path);
+                break;
+            case K::Hold:
+                expected = "a press of " + Seconds(line.Value) + " on " + line.Path;
+                hand.hold(line.Path, line.Value);
+                break;
+            case K::Drag:
+                expected = "a drag from " + line.Path + " to " + line.Target;
+                hand.drag(line.Path, line.Target);
+                break;
+            case K::Pinch:
+                expected = "a pinch on " + line.Path;
+                hand.pinch(line.Path, static_cast<float>(line.Value));
+                break;
+            case K::Type:
+                expected = "typing into " + line.Path;
+                hand.type(line.Path, line.Text);
+                break;
+            case K::Back: hand.back(); break;
+            case K::Dump: m_Out << TreeDump::Windows(m_Scene) << std::flush; break;
+            case K::Wait: Until([] { return std::string("waiting"); }, line.Value); break;
+            case K::WaitWindow:
+                expected = "the window " + line.Path + " open within " + Seconds(waitBound);
+                found = Until(
+                    [&] {
+                        const SceneObject* w = ObjectPath::FindWindow(m_Scene, line.Path);
+                        if (!w) return std::string("it is not open");
+                        return w->activeInHierarchy() ? std::string() : std::string("it is there but not shown");
+                    },
+                    waitBound);
+                break;
+            case K::WaitClosed:
+                expected = "the window " + line.Path + " closed within " + Seconds(waitBound);
+                found = Until(
+                    [&] {
+                        const SceneObject* w = ObjectPath::FindWindow(m_Scene, line.Path);
+                        return w && w->activeInHierarchy() ? std::string("it is still open") : std::string();
+                    },
+                    waitBound);
+                break;
+            case K::WaitReply:
+                expected = line.Path + " received within " + Seconds(waitBound);
+                found = Until([&] { return m_Received.Take(line.Path) ? std::string() : std::string("not received"); },
+                              waitBound);
+                break;
+            case K::ExpectSent:
+                expected = line.Path + " sent within " + Seconds(expectBound);
+                found = Until([&] { return m_Sent.Take(line.Path) ? std::string() : std::string("not sent"); },
+                              expectBound);
+                break;
+            case K::ExpectText:
+                expected = Quote(line.Text) + " at " + line.Path;
+                found = Until(
+                    [&] {
+                        try {
+                            bool shown = false;
+                            const std::string text = ShownText(m_Scene, line.Path, shown);
+                            if (!shown) return text;
+                            return text == line.Text ? std::string() : Quote(text);
+                        } catch (const ObjectPathError& e) {
+                            return std::string(e.what());
+                        }
+                    },
+                    expectBound);
+                break;
+            }
+        } catch (const std::exception& e) {
+            found = e.what();
+        }
+        if (!found.empty()) {
+            if (line.What == K::Back || line.What == K::Dump || line.What == K::Wait) expected = line.Source;
+            Fail(script, line, expected, found);
+            return false;
+        }
+    }
+    return true;
+}

@@ -1,0 +1,56 @@
+// Runs a play script against a live scene: the hand makes each gesture, waits step the frame loop
+// until their condition holds or their bound of the scene's clock runs out, and expectations are
+// retried the same way with a shorter bound (a mask or a tween may stand between a tap and what
+// it shows). Each `expect sent` and `wait reply` takes one message that no earlier line took.
+// The first line that fails ends the run with a report: the file, the line, what was expected
+// and what was found, then the open windows.
+#pragma once
+
+#include <functional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "client/PlayScript.h"
+
+namespace Velmo::Engine {
+class Scene;
+}
+
+class PlayRunner {
+public:
+    static constexpr double DefaultWaitBound = 10.0;
+    static constexpr double DefaultExpectBound = 2.0;
+
+    // `stepFrame` steps one frame of `scene`; `out` gets the dumps and the failure report.
+    PlayRunner(Velmo::Engine::Scene& scene, std::function<void()> stepFrame, std::ostream& out);
+    ~PlayRunner();
+    PlayRunner(const PlayRunner&) = delete;
+    PlayRunner& operator=(const PlayRunner&) = delete;
+
+    // True when every line held.
+    bool Run(const PlayScript& script);
+
+    // The short name of every message sent and received since the runner was made.
+    const std::vector<std::string>& SentNames() const { return m_Sent.Names; }
+    const std::vector<std::string>& ReceivedNames() const { return m_Received.Names; }
+
+private:
+    struct Traffic {
+        std::vector<std::string> Names;
+        std::vector<bool> Taken;
+        // Takes the first message of that name not taken yet.
+        bool Take(const std::string& name);
+    };
+
+    // Steps frames until `check` finds nothing wrong (an empty text) or `bound` seconds pass;
+    // the last thing found wrong, or empty.
+    std::string Until(const std::function<std::string()>& check, double bound);
+    void Fail(const PlayScript& script, const PlayLine& line, const std::string& expected, const std::string& found);
+
+    Velmo::Engine::Scene& m_Scene;
+    std::function<void()> m_StepFrame;
+    std::ostream& m_Out;
+    Traffic m_Sent;
+    Traffic m_Received;
+};

@@ -1,0 +1,51 @@
+// Play scripts: the player's hand as text, one gesture, wait or expectation a line, so that a
+// headless run can walk through windows and check what they show and send.
+//
+//     # comment
+//     wait window MainWnd 30
+//     tap MainWnd/Panel/SettingBtn
+//     expect text SettingWnd/Panel/Bgm/Volume "100"
+//     back
+//     wait closed SettingWnd
+//
+// Lines: tap PATH | hold PATH SECONDS | drag PATH PATH | pinch PATH FACTOR | type PATH "TEXT" |
+// back | dump | wait SECONDS | wait window NAME [BOUND] | wait closed NAME [BOUND] |
+// wait reply M2C_NAME [BOUND] | expect text PATH "TEXT" [BOUND] | expect sent C2M_NAME [BOUND].
+// A token with spaces is written in double quotes (\" and \\ inside). Bounds and waits are in
+// seconds of the scene's clock.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class PlayScriptError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+struct PlayLine {
+    enum class Kind { Tap, Hold, Drag, Pinch, Type, Back, Dump, Wait, WaitWindow, WaitClosed, WaitReply, ExpectText, ExpectSent };
+
+    Kind What = Kind::Tap;
+    int Number = 0;      // in the file, from 1
+    std::string Source;  // the line as written, without surrounding blanks
+    // The object path; for waits the window's name; for messages the message's name.
+    std::string Path;
+    std::string Target;  // where a drag drops
+    std::string Text;    // what is typed or expected
+    double Value = 0.0;  // seconds held or waited, a pinch's factor
+    std::optional<double> Bound;
+};
+
+struct PlayScript {
+    std::string File;
+    std::vector<PlayLine> Lines;
+};
+
+// Reads a script; a line it cannot read throws PlayScriptError "FILE:LINE: what is wrong".
+PlayScript ParsePlayScript(std::string_view text, const std::string& file);
+PlayScript LoadPlayScript(const std::filesystem::path& path);

@@ -1,0 +1,116 @@
+#include "engine/Input/TreeDump.h"
+
+#include "engine/Scene/Scene.h"
+#include "engine/Scene/SceneObject.h"
+#include "engine/UI/Button.h"
+#include "engine/UI/Canvas.h"
+#include "engine/UI/Image.h"
+#include "engine/UI/InputField.h"
+#include "engine/UI/Label.h"
+
+#include <cstdio>
+
+namespace Velmo::Engine::TreeDump {
+
+namespace {
+
+// Text in double quotes with quotes, backslashes and control characters escaped, so that one
+// object stays on one line.
+std::string Quote(const std::string& text)
+{
+    std::string out = "\"";
+    for (const char c : text) {
+        switch (c) {
+        case '"': out += "\\\""; break;
+        case '\\': out += "\\\\"; break;
+        case '\n': out += "\\n"; break;
+        case '\r': out += "\\r"; break;
+        case '\t': out += "\\t"; break;
+        default:
+            if (static_cast<unsigned char>(c) < 0x20) {
+                char buffer[8];
+                std::snprintf(buffer, sizeof buffer, "\\x%02X", static_cast<unsigned>(static_cast<unsigned char>(c)));
+                out += buffer;
+            } else {
+                out += c;
+            }
+        }
+    }
+    return out + "\"";
+}
+
+std::size_t CountBelow(const SceneObject& o)
+{
+    std::size_t n = 0;
+    for (std::size_t i = 0; i < o.childCount(); ++i)
+        n += 1 + CountBelow(o.child(i));
+    return n;
+}
+
+std::string Widgets(const SceneObject& o)
+{
+    std::string out;
+    for (const auto& c : o.components()) {
+        if (const auto* label = dynamic_cast<const Label*>(c.get())) {
+            out += "  label " + Quote(label->text());
+        } else if (const auto* image = dynamic_cast<const Image*>(c.get())) {
+            out += image->sprite ? "  image " + Quote(image->spriteName()) : std::string("  image");
+        } else if (const auto* button = dynamic_cast<const Button*>(c.get())) {
+            out += button->interactable() ? "  button" : "  button (not interactable)";
+        } else if (const auto* toggle = dynamic_cast<const Toggle*>(c.get())) {
+            out += toggle->isOn() ? "  toggle on" : "  toggle off";
+        } else if (const auto* input = dynamic_cast<const InputField*>(c.get())) {
+            out += "  input " + Quote(input->text());
+            if (!input->interactable)
+                out += " (not interactable)";
+        }
+    }
+    return out;
+}
+
+void Write(const SceneObject& o, int depth, std::string& out)
+{
+    out.append(static_cast<std::size_t>(depth) * 2, ' ');
+    out += o.name();
+    if (!o.activeSelf()) {
+        const std::size_t below = CountBelow(o);
+        out += below ? "  [inactive, " + std::to_string(below) + " below]" : std::string("  [inactive]");
+        out += Widgets(o) + "\n";
+        return;
+    }
+    out += Widgets(o) + "\n";
+    for (std::size_t i = 0; i < o.childCount(); ++i)
+        Write(o.child(i), depth + 1, out);
+}
+
+void Canvases(const SceneObject& o, std::string& out)
+{
+    if (o.getComponent<Canvas>()) {
+        Write(o, 0, out);
+        return;
+    }
+    for (std::size_t i = 0; i < o.childCount(); ++i)
+        Canvases(o.child(i), out);
+}
+
+} // namespace
+
+std::string Of(const SceneObject& root)
+{
+    std::string out;
+    Write(root, 0, out);
+    return out;
+}
+
+std::string Windows(const Scene& scene)
+{
+    std::string out;
+    for (std::size_t i = 0; i < scene.rootCount(); ++i)
+        Canvases(scene.root(i), out);
+    if (out.empty())
+        for (std::size_t i = 0; i < scene.rootCount(); ++i)
+            Write(scene.root(i), 0, out);
+    return out;
+}
+
+} // namespace Velmo::Engine::TreeDump

@@ -1,0 +1,29 @@
+// The interface as text, for a person looking at a headless screen: an indented tree of object
+// names with what each shows (a label's text, an image's sprite, a button's and an input field's
+// state). An inactive object is one line; what lies below it is counted, not listed.
+//
+//     MainWnd(Clone)
+//       Panel
+//         PlayerName  label "Tester"
+//         ExpBar  image "exp_bar"
+//         MenuBtn  image "Menu_Btn_n"  button
+//         LevelTip  [inactive, 2 below]
+#pragma once
+
+#include <string>
+
+namespace Velmo::Engine {
+
+class Scene;
+class SceneObject;
+
+namespace TreeDump {
+
+// The object and everything shown below it, each line ending in a newline.
+std::string Of(const SceneObject& root);
+// The open windows: the tree of every canvas in the scene (of every root when there is none).
+std::string Windows(const Scene& scene);
+
+} // namespace TreeDump
+
+} // namespace Velmo::Engine

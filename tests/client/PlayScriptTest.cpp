@@ -1,0 +1,227 @@
+// Play scripts: the reader refuses every line it cannot read with the file and line, the runner
+// reports a failing line with what it expected, what it found and the open windows, and every
+// script in tests/data/play runs through game-client --play against the local game server.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <cstdio>
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "client/PlayRunner.h"
+#include "client/PlayScript.h"
+#include "engine/ScriptedClock.h"
+#include "engine/Scene/Scene.h"
+#include "engine/UI/Button.h"
+#include "engine/UI/Canvas.h"
+#include "engine/UI/Label.h"
+
+namespace Velmo::Testing {
+namespace {
+
+namespace fs = std::filesystem;
+using ::testing::HasSubstr;
+
+TEST(PlayScriptReadTest, ReadsEveryKindOfLine) {
+    const PlayScript script = ParsePlayScript(
+        "# a comment\n"
+        "\n"
+        "tap MainWnd/Menu/HeroBtn\r\n"
+        "  wait window HeroWnd 5\n"
+        "hold HeroWnd/AddExp/Item0 2.5\n"
+        "drag TeamWnd/Slot0 TeamWnd/Slot3\n"
+        "pinch MapWnd/Map 1.5\n"
+        "type RoleWnd/Name \"Ann \\\"A\\\\B\\\"\"\n"
+        "back\n"
+        "dump\n"
+        "wait 0.5\n"
+        "wait closed HeroWnd\n"
+        "wait reply M2C_AddHeroExp 3\n"
+        "expect text HeroWnd/Level \"12\"\n"
+        "expect sent C2M_AddHeroExp",
+        "s.play");
+    using K = PlayLine::Kind;
+    ASSERT_EQ(script.Lines.size(), 13u);
+    const PlayLine& tap = script.Lines[0];
+    EXPECT_EQ(tap.What, K::Tap);
+    EXPECT_EQ(tap.Number, 3);
+    EXPECT_EQ(tap.Path, "MainWnd/Menu/HeroBtn");
+    EXPECT_EQ(tap.Source, "tap MainWnd/Menu/HeroBtn");
+    EXPECT_EQ(script.Lines[1].What, K::WaitWindow);
+    EXPECT_EQ(script.Lines[1].Bound, 5.0);
+    EXPECT_EQ(script.Lines[2].Value, 2.5);
+    EXPECT_EQ(script.Lines[3].Target, "TeamWnd/Slot3");
+    EXPECT_EQ(script.Lines[4].Value, 1.5);
+    EXPECT_EQ(script.Lines[5].Text, "Ann \"A\\B\"");
+    EXPECT_EQ(script.Lines[6].What, K::Back);
+    EXPECT_EQ(script.Lines[7].What, K::Dump);
+    EXPECT_EQ(script.Lines[8].What, K::Wait);
+    EXPECT_EQ(script.Lines[9].What, K::WaitClosed);
+    EXPECT_EQ(script.Lines[9].Bound, std::nullopt);
+    EXPECT_EQ(script.Lines[10].Path, "M2C_AddHeroExp");
+    EXPECT_EQ(script.Lines[11].Text, "12");
+    EXPECT_EQ(script.Lines[12].What, K::ExpectSent);
+    EXPECT_EQ(script.Lines[12].Number, 15);
+}
+
+struct BadLine {
+    const char* Line;
+    const char* Message;
+};
+
+void PrintTo(const BadLine& c, std::ostream* os) { *os << c.Line; }
+
+class PlayScriptErrorTest : public testing::TestWithParam<BadLine> {};
+
+TEST_P(PlayScriptErrorTest, NamesTheFileAndLine) {
+    const std::string text = std::string("wait window MainWnd\n\n") + GetParam().Line + "\ntap MainWnd/Ok\n";
+    try {
+        ParsePlayScript(text, "tests/data/play/x.play");
+        FAIL() << "read without an error";
+    } catch (const PlayScriptError& e) {
+        const std::string message = e.what();
+        EXPECT_TRUE(message.starts_with("tests/data/play/x.play:3: ")) << message;
+        EXPECT_THAT(message, HasSubstr(GetParam().Message));
+        EXPECT_THAT(message, HasSubstr(std::string("\n  3 | ") + GetParam().Line));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, PlayScriptErrorTest,
+    testing::Values(BadLine{"tapp MainWnd/Ok", "unknown command 'tapp'"},
+                    BadLine{"tap", "expected: tap PATH"},
+                    BadLine{"tap A B", "expected: tap PATH"},
+                    BadLine{"hold MainWnd/Ok soon", "'soon' is not a number"},
+                    BadLine{"hold MainWnd/Ok -1", "cannot be negative"},
+                    BadLine{"hold MainWnd/Ok nan", "'nan' is not a number"},
+                    BadLine{"pinch MapWnd/Map 0", "factor must be above 0"},
+                    BadLine{"type RoleWnd/Name \"Ann", "without its closing quote"},
+                    BadLine{"type RoleWnd/Name \"A\\nB\"", "only \\\" and \\\\ are escapes"},
+                    BadLine{"type RoleWnd/Name \"Ann\"x", "followed by a blank"},
+                    BadLine{"type Role\"Wnd \"Ann\"", "a quote inside a word"},
+                    BadLine{"wait window HeroWnd/Panel", "without a path"},
+                    BadLine{"wait window HeroWnd 0", "bound must be above 0"},
+                    BadLine{"wait reply C2M_AddHeroExp", "not a message name starting with M2C_"},
+                    BadLine{"expect sent M2C_AddHeroExp", "not a message name starting with C2M_"},
+                    BadLine{"expect sent C2M_Add.HeroExp", "not a message name"},
+                    BadLine{"expect label HeroWnd/Level \"12\"", "expect text ... or expect sent"},
+                    BadLine{"wait", "expected: wait SECONDS"},
+                    BadLine{"back now", "expected: back"}));
+
+TEST(PlayScriptReadTest, AMissingFileIsAnError) {
+    EXPECT_THROW(LoadPlayScript("/nonexistent/x.play"), PlayScriptError);
+}
+
+// A runner over a tiny scene without a server: a missing object fails its line with the part
+// that was missing, and the report carries the line and the open windows.
+TEST(PlayRunnerTest, APathThatNamesNothingFailsWithTheMissingPart) {
+    Engine::Scene scene;
+    Engine::ScriptedClock clock(scene);
+    Engine::SceneObject& canvas = scene.createObject("MainCanvas");
+    canvas.addComponent<Engine::Canvas>();
+    Engine::SceneObject& wnd = scene.createObject("MainWnd(Clone)", &canvas);
+    wnd.createChild("Panel").createChild("Title").addComponent<Engine::Label>().setText("Home");
+    int clicks = 0;
+    wnd.createChild("OkBtn").addComponent<Engine::Button>().onClick.addListener([&] { ++clicks; });
+    std::ostringstream out;
+    PlayRunner runner(scene, [&] { clock.frames(1); }, out);
+
+    EXPECT_TRUE(runner.Run(ParsePlayScript("tap MainWnd/OkBtn\nexpect text MainWnd/Panel/Title \"Home\"\n", "ok.play")));
+    EXPECT_EQ(clicks, 1);
+
+    EXPECT_FALSE(runner.Run(ParsePlayScript("wait window MainWnd\n\ntap MainWnd/Menu/HeroBtn\n", "missing.play")));
+    const std::string report = out.str();
+    EXPECT_THAT(report, HasSubstr("Play script failed: missing.play:3\n  3 | tap MainWnd/Menu/HeroBtn\n"));
+    EXPECT_THAT(report, HasSubstr("found:    no object 'Menu' below 'MainWnd(Clone)'"));
+    EXPECT_THAT(report, HasSubstr("Open windows:\nMainCanvas\n  MainWnd(Clone)\n    Panel\n      Title  label \"Home\"\n"));
+}
+
+TEST(PlayRunnerTest, AWaitEndsAtItsBoundOfTheScenesClock) {
+    Engine::Scene scene;
+    Engine::ScriptedClock clock(scene, 0.25f);
+    std::ostringstream out;
+    PlayRunner runner(scene, [&] { clock.frames(1); }, out);
+
+    EXPECT_FALSE(runner.Run(ParsePlayScript("wait window HeroWnd 3\n", "w.play")));
+    EXPECT_DOUBLE_EQ(scene.time().unscaledTime, 3.0);
+    EXPECT_THAT(out.str(), HasSubstr("expected: the window HeroWnd open within 3 s\n  found:    it is not open\n"));
+}
+
+struct ClientRun {
+    int Status = -1;
+    std::string Output;
+};
+
+ClientRun Play(const fs::path& script) {
+    const std::string bin = VELMO_BINARY_DIR;
+    const std::string command = bin + "/client/local-game-server -- " + bin + "/client/game-client --seconds 90 --play '" +
+                                script.string() + "' 2>&1";
+    ClientRun run;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return run;
+    std::array<char, 512> buffer{};
+    while (fgets(buffer.data(), static_cast<int>(buffer.size()), pipe)) run.Output += buffer.data();
+    const int status = pclose(pipe);
+    run.Status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    return run;
+}
+
+fs::path PlayFolder() { return fs::path(VELMO_TEST_DATA_DIR) / "play"; }
+
+class PlayScriptRunTest : public testing::TestWithParam<std::string> {};
+
+TEST_P(PlayScriptRunTest, PassesAgainstTheLocalServer) {
+    const ClientRun run = Play(PlayFolder() / GetParam());
+    EXPECT_EQ(run.Status, 0) << run.Output;
+    EXPECT_THAT(run.Output, HasSubstr("Play script passed")) << run.Output;
+}
+
+std::vector<std::string> Scripts() {
+    std::vector<std::string> names;
+    for (const fs::directory_entry& entry : fs::directory_iterator(PlayFolder()))
+        if (entry.is_regular_file() && entry.path().extension() == ".play") names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+INSTANTIATE_TEST_SUITE_P(Scripts, PlayScriptRunTest, testing::ValuesIn(Scripts()),
+                         [](const testing::TestParamInfo<std::string>& info) {
+                             std::string name = fs::path(info.param).stem().string();
+                             for (char& c : name)
+                                 if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+                             return name;
+                         });
+
+TEST(PlayScriptFailTest, AFailingExpectationExitsOneWithTheLineAndTheWindows) {
+    const ClientRun run = Play(PlayFolder() / "failing" / "wrong-text.play");
+    EXPECT_EQ(run.Status, 1) << run.Output;
+    EXPECT_THAT(run.Output, HasSubstr("wrong-text.play:5\n  5 | expect text SettingWnd/Panel/Push/Activity/On \"OFF\" 1\n"
+                                      "  expected: \"OFF\" at SettingWnd/Panel/Push/Activity/On\n"
+                                      "  found:    \"ON\"\n"
+                                      "Open windows:\n"));
+    EXPECT_THAT(run.Output, HasSubstr("      SettingWnd(Clone)\n"));
+    EXPECT_THAT(run.Output, Not(HasSubstr("Play script passed")));
+}
+
+TEST(PlayScriptFailTest, AnUnreadableScriptExitsTwoBeforeBooting) {
+    const fs::path bad = fs::temp_directory_path() / ("bad-" + std::to_string(::getpid()) + ".play");
+    {
+        std::ofstream(bad) << "wait window MainWnd\nfly MainWnd\n";
+    }
+    const ClientRun run = Play(bad);
+    fs::remove(bad);
+    EXPECT_EQ(run.Status, 2) << run.Output;
+    EXPECT_THAT(run.Output, HasSubstr(bad.string() + ":2: unknown command 'fly'"));
+    EXPECT_THAT(run.Output, Not(HasSubstr("Screen opened")));
+}
+
+}  // namespace
+}  // namespace Velmo::Testing

@@ -1,0 +1,73 @@
+// The local server's answers to the shell's requests: role creation, the battle-restore question
+// after login, and the options window's account-transfer and gift codes.
+#include "core/System/DateTime.h"
+#include "gamecore/BattleSystem/Protocols/BattleEndProtocols.h"
+#include "gamecore/BattleSystem/Protocols/BattleProtocols.h"
+#include "gamecore/CharacterSystem/Protocols/CharacterProtocols.h"
+#include "gamecore/ContinueSystem/ContinueProtocols.h"
+#include "gamecore/VItemSystem/Protocols/VItemProtocols.h"
+#include "tests/support/LocalAnswers.h"
+
+namespace Velmo::Testing {
+
+using namespace GameCore;
+
+void AddLocalAnswersShell(LocalAnswers& answers) {
+    using CharacterSystem::Protocols::C2M_CreateRole;
+    using CharacterSystem::Protocols::M2C_CreateRole;
+    answers.Answer<C2M_CreateRole>([](const C2M_CreateRole& request, LocalAccount& account) {
+        auto reply = std::make_shared<M2C_CreateRole>();
+        const std::string& name = StrOrEmpty(request.Name);
+        reply->Result = name.empty() ? M2C_CreateRole::ResultType::NameIsNull : M2C_CreateRole::ResultType::Success;
+        if (!name.empty()) {
+            account.Name = name;
+            reply->Name = name;
+            reply->CreateRoleTime = DateTime::UtcNow();
+        }
+        return LocalAnswers::Reply(reply);
+    });
+
+    using BattleSystem::Protocols::C2M_RestoreBattle;
+    using BattleSystem::Protocols::M2C_RestoreBattle;
+    answers.Answer<C2M_RestoreBattle>([](const C2M_RestoreBattle& request, LocalAccount& account) {
+        auto reply = std::make_shared<M2C_RestoreBattle>();
+        // The local server keeps no battle set-up to hand back; dropping one always works.
+        if (request.IsRestore) {
+            reply->Result = M2C_RestoreBattle::ResultType::FAIL;
+        } else {
+            account.UnfinishedBattle = false;
+            reply->Result = M2C_RestoreBattle::ResultType::REMOVE_SUCCESS;
+        }
+        return LocalAnswers::Reply(reply);
+    });
+
+    using ContinueSystem::C2M_CreateContinueCode;
+    using ContinueSystem::M2C_CreateContinueCode;
+    answers.Answer<C2M_CreateContinueCode>([](const C2M_CreateContinueCode& request, LocalAccount&) {
+        auto reply = std::make_shared<M2C_CreateContinueCode>();
+        reply->Result = StrOrEmpty(request.Password).empty() ? M2C_CreateContinueCode::ResultType::InvalidPassword
+                                                             : M2C_CreateContinueCode::ResultType::Success;
+        return LocalAnswers::Reply(reply);
+    });
+
+    using ContinueSystem::C2M_UseContinueCode;
+    using ContinueSystem::M2C_UseContinueCode;
+    answers.Answer<C2M_UseContinueCode>([](const C2M_UseContinueCode& request, LocalAccount& account) {
+        auto reply = std::make_shared<M2C_UseContinueCode>();
+        reply->Result = M2C_UseContinueCode::ResultType::Success;
+        reply->AccountName = account.Account;
+        if (!account.Name.empty()) reply->PlayerName = account.Name;
+        reply->InviteId = request.InviteId;
+        return LocalAnswers::Reply(reply);
+    });
+
+    using VItemSystem::Protocols::C2M_GetVitemForCode;
+    using VItemSystem::Protocols::M2C_GetVitemForCode;
+    answers.Answer<C2M_GetVitemForCode>([](const C2M_GetVitemForCode&, LocalAccount&) {
+        auto reply = std::make_shared<M2C_GetVitemForCode>();
+        reply->Result = M2C_GetVitemForCode::ResultType::Success;
+        return LocalAnswers::Reply(reply);
+    });
+}
+
+}  // namespace Velmo::Testing
