@@ -74,7 +74,8 @@ void MonsterInfoObj::SetData(BattleMonster* monster) {
     for (size_t i = shown; i < Buffs.size(); ++i)
         if (Buffs[i]) Buffs[i]->sceneObject().setActive(false);
 
-    if (Monster->Point() != OldPoint) {
+    // Another monster in the slot may have other pips even at the same points.
+    if (changed || Monster->Point() != OldPoint) {
         OldPoint = Monster->Point();
         const int maxPoint = Monster->MaxPoint();
         for (int i = 0; i < maxPoint && PointParent && MonsterPointTemplate; ++i) {

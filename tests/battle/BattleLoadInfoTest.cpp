@@ -1,12 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "battle/BattleLoadInfo.h"
 #include "battle/GuildCrusadeBattleTip.h"
 #include "gamecore/battle/Model/BattleModel.h"
+#include "engine/ScriptedClock.h"
+#include "tests/battle/BundlePreloader.h"
 #include "tests/gamecore/battle/BattleTestData.h"
 #include "tests/support/LogCapture.h"
 
@@ -127,6 +132,134 @@ TEST(BattleLoadInfoTest, VoicesAndLookUps) {
     info.ReleaseResource(nullptr);
     EXPECT_FALSE(info.GetUnit(hero));
     EXPECT_TRUE(info.GetLoadResourceInfos().empty());
+}
+
+// Linking after a preload. Heroes 1 and 2 (sub groups 101 and 102, the second with a link
+// picture), the fixture's monsters, two tunes, and style effects with plain names. The
+// preloader serves every request but one of each kind.
+const char* LinkVoiceRows = R"(<?xml version="1.0" encoding="utf-8"?>
+<root>
+  <voice group_id="101" name="a" use="戰鬥行動" file_name="v101_act1" parameter1="02" />
+  <voice group_id="101" name="b" use="戰鬥行動" file_name="v101_act2" parameter1="03" />
+  <voice group_id="101" name="c" use="受擊" file_name="../../../etc/passwd" />
+  <voice group_id="101" name="d" use="受擊" file_name="v101_hurt" />
+</root>)";
+
+const char* const FailedLoads[] = {
+    "Assets/Bundles/HeroPic/102/102.png",           // body
+    "Assets/Bundles/HeroPic/102/01.png",            // face
+    "Assets/Bundles/Voice/v101_hurt.mp3",           // voice
+    "Assets/Bundles/HeroPic/101/02.png",            // a voice's face
+    "Assets/Bundles/HeroSkill/101/aegis.png",       // name banner
+    "Assets/Bundles/HeroSkill/102/setin.png",       // set-in
+    "Assets/Bundles/HeroSD/5002/5002.spriteatlas",  // atlas
+    "Assets/Bundles/BattleBackground/1/floor.png",  // background
+    "Assets/Bundles/BGM/calm.mp3",                  // music
+    "Assets/Bundles/Skill/Bash.prefab",             // cut-scene
+    "Assets/Bundles/RecoverEffect/Cleanse.prefab",  // recovery effect
+    "Assets/Bundles/Skill/Style_Guard.prefab",      // style effect
+};
+
+std::shared_ptr<Velmo::Engine::Asset> AssetFor(const LoadResourceInfo& request) {
+    using Type = LoadResourceInfo::ResourceType;
+    switch (request.Type) {
+        case Type::Sprite: return std::make_shared<Velmo::Engine::Sprite>(request.Path);
+        case Type::AudioClip: return std::make_shared<Velmo::Engine::AudioClip>(request.Path, 1.0f);
+        case Type::GameObject:
+            return std::make_shared<Velmo::Engine::Prefab>(request.Path, Velmo::Engine::SceneObject::createDetached("Effect"));
+        case Type::SpriteAtlas: return std::make_shared<Velmo::Engine::SpriteAtlas>(request.Path, std::vector<std::shared_ptr<Velmo::Engine::Sprite>>{});
+        default: return nullptr;
+    }
+}
+
+TEST(BattleLoadInfoTest, LinkingTakesWhatThePreloaderLoadedAndNoneForAFailedLoad) {
+    std::string styles = GameCore::Testing::ReadBattleDataFile("battle_style.xml");
+    for (size_t at = styles.find("Style/"); at != std::string::npos; at = styles.find("Style/", at)) styles[at + 5] = '_';
+    auto context = LoadContext({{"voice.xml", LinkVoiceRows}, {"battle_style.xml", styles}});
+    BattleModel model{context.get(), Data(7, {{1, 1}, {2, 2}}, {{501}, {501, 502}}), {}};
+    BattleLoadInfo info(*context);
+    info.AddBattle(model);
+    info.AddBGM({"boss", "calm"});
+
+    Velmo::Engine::Scene scene;
+    Velmo::Engine::ScriptedClock clock(scene);
+    Velmo::Testing::BundlePreloader preloader(scene);
+    const std::set<std::string> failed(std::begin(FailedLoads), std::end(FailedLoads));
+    const auto requests = info.GetLoadResourceInfos();
+    for (const auto& request : requests)
+        if (!failed.contains(request.Path) && !preloader.Served(request.Path)) preloader.Serve(request.Path, AssetFor(request));
+    preloader.Publish(clock);
+    bool ended = false;
+    preloader.Loader->Load(requests, [&] { ended = true; }, nullptr);
+    ASSERT_TRUE(clock.runUntil([&] { return ended; }, 500));
+    info.ResourceLink(*preloader.Loader);
+
+    // Every field against its request: the served asset, or none for a failed or absent request.
+    std::map<std::string, std::pair<int, int>> seen;  // kind: (served, failed)
+    const auto check = [&](const std::string& kind, const std::optional<LoadResourceInfo>& request,
+                           const Velmo::Engine::Asset* linked) {
+        if (!request) {
+            EXPECT_EQ(linked, nullptr) << kind;
+            return;
+        }
+        const auto served = preloader.Served(request->Path);
+        EXPECT_EQ(linked, served.get()) << kind << " " << request->Path;
+        auto& [ok, bad] = seen[kind];
+        (served ? ok : bad) += 1;
+    };
+    const auto checkAll = [&](const std::string& kind, const auto& paths, const auto& assets) {
+        EXPECT_EQ(paths.size(), assets.size()) << kind;
+        for (const auto& [key, request] : paths) {
+            const auto* linked = assets.Find(key);
+            ASSERT_TRUE(linked) << kind;
+            check(kind, request, linked->get());
+        }
+    };
+    for (const auto& [group, set] : info.BattleLoadUnits) {
+        check("body", set->HeroBodyPath, set->HeroBody.get());
+        checkAll("face", set->HeroFacePaths, set->HeroFaces);
+        for (const auto& [use, entries] : set->Voices)
+            for (const auto& entry : entries) {
+                check("voice", entry->VoicePath, entry->Voice.get());
+                check("voice face", entry->FacePath, entry->Face.get());
+            }
+        checkAll("banner", set->SkillWordPaths, set->SkillWords);
+        check("set-in", set->SkillSetinPath, set->SkillSetin.get());
+        check("link", set->LinkSetinPath, set->LinkSetin.get());
+        check("atlas", set->SDAtlasPath, set->SDAtlas.get());
+    }
+    checkAll("background", info.BackgroundPaths, info.Backgrounds);
+    checkAll("music", info.BGMPaths, info.BGMs);
+    checkAll("cut-scene", info.TimeLineSkillPaths, info.TimeLineSkills);
+    checkAll("recovery", info.RecoverEffectPaths, info.RecoverEffects);
+    checkAll("style", info.ChangeStyleEffectPaths, info.ChangeStyleEffects);
+    for (const char* kind : {"body", "face", "voice", "voice face", "banner", "set-in", "atlas", "background", "music", "cut-scene",
+                             "recovery", "style"}) {
+        EXPECT_GE(seen[kind].first, 1) << kind;
+        EXPECT_GE(seen[kind].second, 1) << kind;
+    }
+    EXPECT_GE(seen["link"].first, 1);
+
+    // The look-ups answer from the linked tables.
+    const auto heros = model.AllHeros();
+    EXPECT_EQ(info.GetUnitBody(heros[0]->UniqueId()).get(), preloader.Served("Assets/Bundles/HeroPic/101/101.png").get());
+    EXPECT_FALSE(info.GetUnitBody(heros[1]->UniqueId()));
+    EXPECT_TRUE(info.GetLinkSetin(heros[1]->UniqueId()));
+    EXPECT_TRUE(info.GetUnitFace(heros[0]->UniqueId(), "01"));
+    EXPECT_FALSE(info.GetSDAtlas(model.MonsterWaves[1].Monsters[1]->UniqueId()));
+    EXPECT_TRUE(info.GetSDAtlas(model.MonsterWaves[1].Monsters[0]->UniqueId()));
+    EXPECT_FALSE(info.GetBackground(BattleLoadInfo::FloorPath));
+    EXPECT_TRUE(info.GetBackground(BattleLoadInfo::Back01Path));
+    EXPECT_TRUE(info.GetBGM("boss"));
+    EXPECT_FALSE(info.GetBGM("calm"));
+    EXPECT_TRUE(info.GetChangeStyleEffect("Style_Attack"));
+    EXPECT_FALSE(info.GetChangeStyleEffect("Style_Guard"));
+    EXPECT_FALSE(info.GetTimeLineSkill(100201));  // Shield Bash
+    EXPECT_TRUE(info.GetTimeLineSkill(100101));   // Slash
+    const auto hurt = info.GetVoices(heros[0]->UniqueId(), VoiceUse::Hurt);
+    ASSERT_EQ(hurt.size(), 2u);
+    EXPECT_FALSE(hurt[0]->Voice);  // refused name: no request, nothing linked
+    EXPECT_FALSE(hurt[1]->Voice);  // failed load
 }
 
 TEST(GuildCrusadeBattleTipTest, QuietForTheSameEntriesUntilTheNextRefresh) {
