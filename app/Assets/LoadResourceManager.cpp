@@ -45,7 +45,15 @@ void LoadResourceManager::StartNext(size_t slot) {
 
 template <class T>
 Routine LoadResourceManager::LoadOne(Table<T>& table, std::string path, bool& gotAsset) {
-    auto operation = AssetLoader::LoadAsync<T>(path);
+    // A load that cannot start (a path the asset source refuses) counts as a failed one, so the
+    // batch still ends and the loading screen behind it finishes.
+    decltype(AssetLoader::LoadAsync<T>(path)) operation;
+    try {
+        operation = AssetLoader::LoadAsync<T>(path);
+    } catch (const std::exception& e) {
+        Velmo::Loggers::Logger::Instance().Warning("Preload cannot load {0}: {1}", path, e.what());
+    }
+    if (!operation) co_return;
     table.Loading[path] = operation;
     while (!operation->isDone()) co_await Velmo::Engine::NextFrame{};
     table.Loading.erase(path);

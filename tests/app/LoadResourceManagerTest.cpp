@@ -1,5 +1,5 @@
 // A preload batch: duplicates count at once, a missing asset is given up after a few tries, and
-// the end callback runs once with the progress at 1.
+// the end callback runs once with the progress at 1, also when a load cannot start.
 #include "app/Assets/LoadResourceManager.h"
 
 #include <gtest/gtest.h>
@@ -58,6 +58,26 @@ TEST(LoadResourceManagerTest, ABatchWithAMissingAssetStillEnds) {
     EXPECT_FALSE(loader.GetSprite("assets/resources/Test/Preload/hero.png"));
     catalogue.remove("Test/Preload/hero");
     catalogue.remove("Test/Preload/voice");
+    GData::Reset();
+}
+
+TEST(LoadResourceManagerTest, ALoadThatCannotStartCountsAsFailedAndTheBatchEnds) {
+    // Without an asset source that serves bundles the loader refuses a bundle path by throwing.
+    GData::Reset();
+    Engine::Scene scene;
+    Engine::ScriptedClock clock(scene);
+    auto& loader = scene.createObject("Root").addComponent<LoadResourceManager>();
+    clock.frames(1);
+
+    using T = LoadResourceInfo::ResourceType;
+    LogCapture log;
+    int ends = 0;
+    loader.Load({{T::Sprite, "Assets/Bundles/HeroPic/1/1.png"}, {T::GameObject, "Assets/Bundles/Skill/Attack.prefab"}},
+                [&] { ++ends; }, nullptr);
+    ASSERT_TRUE(clock.runUntil([&] { return ends == 1; }, 100));
+    EXPECT_FALSE(loader.GetSprite("Assets/Bundles/HeroPic/1/1.png"));
+    EXPECT_TRUE(log.Contains("Preload cannot load Assets/Bundles/HeroPic/1/1.png"));
+    EXPECT_FALSE(loader.Loading);
     GData::Reset();
 }
 
