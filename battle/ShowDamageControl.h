@@ -1,0 +1,19 @@
+// The guild-raid panel of the battle HUD: the damage the raid battle has accumulated.
+#pragma once
+
+#include "engine/Scene/Component.h"
+#include "engine/Scene/Object.h"
+#include "engine/UI/Label.h"
+
+namespace GameCore::BattleSystem::Model {
+class BattleModel;
+}
+
+class ShowDamageControl : public Velmo::Engine::Component {
+public:
+    Velmo::Engine::Ref<Velmo::Engine::Label> DamageValue;
+    const GameCore::BattleSystem::Model::BattleModel* Model = nullptr;
+
+    void Initialize(const GameCore::BattleSystem::Model::BattleModel* model);
+    void UpdateData();
+};
