@@ -7,7 +7,7 @@
 #include "app/Managers/Character.h"
 #include "app/Platform/PlatformServices.h"
 #include "app/Preferences/PlayerPrefsManager.h"
-#include "battle/ElementName.h"
+#include "heroes/HeroExtensions.h"
 #include "engine/Scene/Scene.h"
 #include "engine/Scene/SceneObject.h"
 #include "gamecore/battle/Model/BattleHero.h"
@@ -43,7 +43,7 @@ void ActionFrame::SetData(BattleUnit* unit, int32_t speed) {
     if (!unit) return;
     sceneObject().setActive(true);
     if (ElementBackground && InterfaceAtlas)
-        ElementBackground->sprite = InterfaceAtlas->getSprite("ActionFrame_" + ElementName(unit->Element()));
+        ElementBackground->sprite = InterfaceAtlas->getSprite("ActionFrame_" + std::string(HeroExtensions::ElementWord(unit->Element())));
     if (HeroIcon) {
         HeroIcon->sprite = HeroIconAtlas ? HeroIconAtlas->getSprite(std::to_string(unit->SubGroupId())) : nullptr;
         HeroIcon->setNativeSize();
