@@ -1,5 +1,6 @@
 // The turn sequencer: the action bar's layout and advance, trigger skills first, and whole corpus
-// battles played through it with automatic heroes to the very orders the battle driver recorded.
+// battles played through it (automatic heroes, and the script's style and hero changes) to the
+// very orders the battle driver recorded.
 #include "battle/ActionFrameControl.h"
 
 #include <gtest/gtest.h>
@@ -10,8 +11,10 @@
 #include "gamecore/battle/Model/BattleHero.h"
 #include "platform/Preferences/MemoryPreferences.h"
 #include "app/Platform/PlatformServices.h"
+#include "app/Preferences/PlayerPrefsManager.h"
 #include "tests/gamecore/battle/BattleTestData.h"
 #include "tests/support/BattleCorpus.h"
+#include "ui/Guide/GuideWnd.h"
 
 namespace {
 
@@ -22,6 +25,7 @@ using GameCore::BattleSystem::Model::BattleModel;
 using GameCore::BattleSystem::Model::BattleUnit;
 using GameCore::BattleSystem::Model::SkillInfoPtr;
 using GameCore::BattleSystem::Testing::BattleScenario;
+using GameCore::HeroSystem::Protocols::Structure::HeroData;
 using OrderType = GameCore::BattleSystem::Protocols::Structure::BattleOrder::OrderType;
 using Check = BattleModel::CheckSkillResult;
 using Ruling = BattleModel::RulingResult;
@@ -79,7 +83,7 @@ public:
             m_Next = Next::None;
             switch (next) {
                 case Next::Skill: Then(SkillAnimation(m_Skill.Attacker, m_Skill.Skill, m_Skill.Target)); break;
-                case Next::Hero: Then(HeroAct(m_Hero)); break;
+                case Next::Hero: Then(HeroActive(m_Hero)); break;
                 case Next::RoundEnd: Then(RoundEnd()); break;
                 default: FAIL() << "the sequencer invoked no callback";
             }
@@ -99,6 +103,71 @@ private:
             m_Next = Next::RoundEnd;
         else if (next == Next::Decided)
             m_Next = Next::Decided;
+    }
+
+    // The player's script: style and hero changes at the start of some hero turns.
+    Next HeroActive(BattleHero* hero) {
+        if (!hero) return Next::StartPlay;
+        const bool reopened = hero == m_Reopened;
+        m_Reopened = nullptr;
+        if (reopened) return HeroAct(hero);
+        ++m_HeroTurns;
+        if (m_Script.StyleChangeEvery > 0 && m_HeroTurns % m_Script.StyleChangeEvery == 0 && ChangeStyle(hero)) {
+            const auto* now = hero->IsStyleA() ? hero->StyleA() : hero->StyleB();
+            if (now && !Velmo::StrOrEmpty(now->EffectPath).empty() && m_Bar.control->NowActionFrame) {
+                // The change's animation ends by giving the same hero its turn again.
+                m_Reopened = hero;
+                m_Bar.control->ChangeStyleEnd();
+                return Next::None;
+            }
+        }
+        if (m_Script.HeroChangeEvery > 0 && m_HeroTurns % m_Script.HeroChangeEvery == 0) {
+            if (BattleHero* incoming = ChangeHero(hero)) {
+                if (m_Model.HaveTriggerSkill()) return Next::NextAction;
+                hero = incoming;
+            }
+        }
+        return HeroAct(hero);
+    }
+
+    bool ChangeStyle(BattleHero* hero) {
+        const auto* other = hero->IsStyleA() ? hero->StyleB() : hero->StyleA();
+        if (!other || !hero->IsAlive() || !m_Model.ChangeBattleStyle(hero->UniqueId(), other->Id)) return false;
+        m_Model.RecordBattleOrder(OrderType::CHANGE_STYLE, hero->UniqueId(), other->Id);
+        return true;
+    }
+
+    // Swaps the acting hero for the first living reserve hero, the way the change-hero window
+    // lists them.
+    BattleHero* ChangeHero(BattleHero* hero) {
+        if (m_Model.ChangeHeroCooldownTime() > 0) return nullptr;
+        std::vector<Velmo::Guid> activity;
+        int32_t acting = -1;
+        for (int32_t slot = 0; slot < 3; ++slot) {
+            BattleHero* standing = m_Model.GetActivityHero(slot);
+            if (standing == hero) acting = slot;
+            activity.push_back(standing ? standing->UniqueId() : Velmo::Guid());
+        }
+        BattleHero* reserve = nullptr;
+        for (BattleHero* candidate : m_Model.AllHeros())
+            if (!reserve && candidate->IsAlive() && std::find(activity.begin(), activity.end(), candidate->UniqueId()) == activity.end())
+                reserve = candidate;
+        if (acting < 0 || !reserve) return nullptr;
+        activity[static_cast<size_t>(acting)] = reserve->UniqueId();
+        std::vector<Velmo::Guid> all;
+        for (const Velmo::Guid& id : activity)
+            if (id != Velmo::Guid()) all.push_back(id);
+        for (BattleHero* each : m_Model.AllHeros())
+            if (std::find(all.begin(), all.end(), each->UniqueId()) == all.end()) all.push_back(each->UniqueId());
+        if (!m_Model.NeedChangeHero(activity, all)) return nullptr;
+        m_Model.RecordBattleOrder(OrderType::CHANGE_HERO, activity, all);
+        const auto infos = m_Model.ChangeHero(activity, all);
+        m_Model.SetChangeHeroCooldownTime();
+        m_Bar.control->ChangeHero(infos);
+        BattleHero* incoming = hero;
+        if (!infos.empty() && infos.front().Hero) incoming = m_Model.CheckHeroTarget(infos.front().Hero->UniqueId());
+        m_Model.CalculateStyleBuff();
+        return incoming;
     }
 
     Next HeroAct(BattleHero* hero) {
@@ -164,16 +233,19 @@ private:
     Velmo::Utilities::MersenneTwister m_AppRandom;
     GameCore::BattleSystem::Testing::BattleScript m_Script;
     Next m_Next = Next::None;
+    BattleHero* m_Reopened = nullptr;
+    int32_t m_HeroTurns = 0;
     UseSkillParameter m_Skill;
     BattleHero* m_Hero = nullptr;
 };
 
-TEST(ActionFrameControlTest, AutomaticBattlesThroughTheBarRecordTheDriversOrders) {
+TEST(ActionFrameControlTest, CorpusBattlesThroughTheBarRecordTheDriversOrders) {
     auto context = GameCore::BattleSystem::Model::Testing::LoadContext();
     int32_t played = 0;
+    int32_t automatic = 0;
     for (const BattleScenario& scenario : Corpus::CorpusScenarios()) {
-        if (scenario.Script.StyleChangeEvery != 0 || scenario.Script.HeroChangeEvery != 0) continue;
         SCOPED_TRACE(scenario.Name);
+        if (scenario.Script.StyleChangeEvery == 0 && scenario.Script.HeroChangeEvery == 0) ++automatic;
         const Corpus::CorpusBattle recorded = Corpus::ReadCorpusFile(Corpus::CorpusDir() / (scenario.Name + ".battle"));
         WindowStandIn window(context.get(), scenario);
         window.Play();
@@ -181,7 +253,141 @@ TEST(ActionFrameControlTest, AutomaticBattlesThroughTheBarRecordTheDriversOrders
         EXPECT_EQ(Corpus::DescribeField(window.Model()), recorded.FieldText);
         ++played;
     }
-    EXPECT_GE(played, 10);
+    EXPECT_GE(played, 50);
+    EXPECT_GE(automatic, 10) << "battles with automatic heroes alone";
+}
+
+class ActionBarTest : public ::testing::Test {
+protected:
+    ActionBarTest() {
+        PlatformServices::Install({nullptr, m_Prefs, nullptr, nullptr});
+        const BattleScenario scenario = Corpus::CorpusScenarios().front();
+        m_Model = std::make_unique<BattleModel>(m_Context.get(), Corpus::MakeCreateBattleData(scenario), Corpus::MakeStages(scenario.Cleared));
+        m_Bar.control->Model = m_Model.get();
+        m_Bar.control->HeroActiveAction = [this](BattleHero* hero) { m_Acted.push_back(hero); };
+        m_Bar.control->UseSkillAction = [this](UseSkillParameter p) { m_Used.push_back(p); };
+        m_Bar.control->RoundEndAction = [this] { ++m_RoundEnds; };
+    }
+    ~ActionBarTest() override {
+        GuideWnd::Instance = nullptr;
+        PlatformServices::Install({});
+    }
+    std::vector<BattleHero*> Heros() const { return m_Model->AllHeros(); }
+
+    std::shared_ptr<Velmo::Platform::MemoryPreferences> m_Prefs = std::make_shared<Velmo::Platform::MemoryPreferences>();
+    std::unique_ptr<GameCore::GameSettingContext> m_Context = GameCore::BattleSystem::Model::Testing::LoadContext();
+    std::unique_ptr<BattleModel> m_Model;
+    Bar m_Bar;
+    std::vector<BattleHero*> m_Acted;
+    std::vector<UseSkillParameter> m_Used;
+    int m_RoundEnds = 0;
+};
+
+TEST_F(ActionBarTest, FramesStandFastestOnTopAndMoveUpAsTheTopOneActs) {
+    const auto heros = Heros();
+    ASSERT_GE(heros.size(), 3u);
+    m_Bar.control->SetActionFrame({{heros[1], 50}, {heros[2], 40}, {heros[0], 30}});
+    EXPECT_EQ(m_Bar.Heights(), (std::vector<float>{0.0f, -60.0f, -120.0f}));
+
+    m_Bar.control->StartPlay();
+    ASSERT_EQ(m_Acted.size(), 1u);
+    EXPECT_EQ(m_Acted[0], heros[1]);
+    m_Bar.control->StartPlay();
+    EXPECT_EQ(m_Bar.Heights(), (std::vector<float>{0.0f, -60.0f}));
+    EXPECT_EQ(m_Acted.back(), heros[2]);
+    EXPECT_EQ(m_Bar.control->ActionFrames.front()->Speed, 40);
+
+    // A style change gives the same unit its turn again.
+    m_Bar.control->ChangeStyleEnd();
+    EXPECT_EQ(m_Acted.back(), heros[2]);
+    EXPECT_EQ(m_Acted.size(), 3u);
+
+    m_Bar.control->StartPlay();
+    m_Bar.control->StartPlay();
+    EXPECT_EQ(m_RoundEnds, 1);
+    EXPECT_TRUE(m_Bar.control->ActionFrames.empty());
+}
+
+TEST_F(ActionBarTest, InTheTutorialTheGuideHeroGoesFirst) {
+    const auto heros = Heros();
+    heros[2]->DBHero->SetFlag(HeroData::HeroFlag::GUIDE, true);
+    const std::vector<GameCore::BattleSystem::Model::InitialActionInfo> infos{{heros[0], 50}, {heros[1], 40}, {heros[2], 30}};
+    m_Bar.control->SetActionFrame(infos);
+    EXPECT_EQ(m_Bar.control->ActionFrames.front()->Unit, heros[0]) << "outside the tutorial the speed order stands";
+
+    GuideWnd::Instance = m_Bar.scene.createObject("Guide").addComponent<GuideWnd>();
+    m_Bar.control->SetActionFrame(infos);
+    std::vector<BattleUnit*> order;
+    for (const auto& frame : m_Bar.control->ActionFrames) order.push_back(frame->Unit);
+    EXPECT_EQ(order, (std::vector<BattleUnit*>{heros[2], heros[0], heros[1]}));
+}
+
+TEST_F(ActionBarTest, AFrameWhoseUnitDiedOrLeftIsSkippedWithoutAnOrder) {
+    const auto heros = Heros();
+    const auto infos = m_Model->WaveInitialize();
+    std::vector<BattleUnit*> monsters;
+    for (const auto& info : infos)
+        if (GameCore::BattleSystem::Model::IsMonsterUnit(info.Unit)) monsters.push_back(info.Unit);
+    ASSERT_FALSE(monsters.empty());
+    monsters[0]->HP(0);
+    m_Bar.control->SetActionFrame({{monsters[0], 60}, {heros[0], 10}});
+    m_Bar.control->StartPlay();
+    EXPECT_TRUE(m_Used.empty());
+    EXPECT_EQ(m_Acted, std::vector<BattleHero*>{heros[0]});
+    EXPECT_EQ(m_Bar.Heights(), std::vector<float>{0.0f});
+}
+
+TEST_F(ActionBarTest, AHeroFramesTurnIsSkippedWithoutTheHeroCallback) {
+    const auto heros = Heros();
+    m_Bar.control->HeroActiveAction = nullptr;
+    m_Bar.control->SetActionFrame({{heros[0], 20}, {heros[1], 10}});
+    m_Bar.control->StartPlay();
+    EXPECT_EQ(m_RoundEnds, 1);
+    EXPECT_TRUE(m_Used.empty());
+}
+
+TEST_F(ActionBarTest, SpeedCyclesOneToThreeAndNeverUnpausesTheGame) {
+    SpeedControl& speed = m_Bar.scene.createObject("Speed").addComponent<SpeedControl>();
+    speed.SpeedText = m_Bar.scene.createObject("Text").addComponent<Label>();
+    m_Prefs->SetFloat(PlayerPrefsManager::AccountKey("BattleSpeed"), 3.0f);
+    speed.Initialize();
+    EXPECT_EQ(speed.Speed, 3.0f);
+    EXPECT_EQ(m_Bar.scene.time().timeScale, 1.0f) << "starting does not touch the time scale";
+    speed.AddSpeed();
+    EXPECT_EQ(speed.Speed, 1.0f);
+    EXPECT_EQ(speed.SpeedText->text(), "<size=18>x</size>1");
+    EXPECT_EQ(m_Prefs->GetFloat(PlayerPrefsManager::AccountKey("BattleSpeed")), 1.0f);
+
+    speed.AddSpeed();
+    speed.SetNeedChangeSpeed(true);
+    EXPECT_EQ(m_Bar.scene.time().timeScale, 2.0f);
+    speed.AddSpeed();
+    EXPECT_EQ(m_Bar.scene.time().timeScale, 3.0f) << "a cut-scene in progress takes the new speed at once";
+    speed.SetNeedChangeSpeed(false);
+    EXPECT_EQ(m_Bar.scene.time().timeScale, 1.0f);
+
+    m_Bar.scene.setTimeScale(0.0f);
+    speed.SetNeedChangeSpeed(true);
+    speed.AddSpeed();
+    EXPECT_EQ(m_Bar.scene.time().timeScale, 0.0f);
+    speed.SetSpeed();
+    EXPECT_EQ(m_Bar.scene.time().timeScale, speed.Speed) << "the menu closing puts the speed back";
+}
+
+TEST_F(ActionBarTest, TheTutorialForcesAutoPlayOff) {
+    SceneObject& object = m_Bar.scene.createObject("Auto");
+    AutoBattleControl& autoPlay = object.addComponent<AutoBattleControl>();
+    autoPlay.CancelAutoBtn = &object.createChild("Cancel");
+    PlayerPrefsManager::SetAutoBattle(true);
+    autoPlay.Initialize({});
+    EXPECT_TRUE(autoPlay.IsAutoBattle);
+    EXPECT_TRUE(autoPlay.CancelAutoBtn->activeSelf());
+
+    GuideWnd::Instance = m_Bar.scene.createObject("Guide").addComponent<GuideWnd>();
+    autoPlay.Initialize({});
+    EXPECT_FALSE(autoPlay.IsAutoBattle);
+    EXPECT_FALSE(autoPlay.CancelAutoBtn->activeSelf());
+    EXPECT_FALSE(PlayerPrefsManager::AutoBattle());
 }
 
 }  // namespace
