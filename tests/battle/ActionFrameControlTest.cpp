@@ -261,7 +261,8 @@ class ActionBarTest : public ::testing::Test {
 protected:
     ActionBarTest() {
         PlatformServices::Install({nullptr, m_Prefs, nullptr, nullptr});
-        const BattleScenario scenario = Corpus::CorpusScenarios().front();
+        // A team of four: three on the field and one in reserve.
+        const BattleScenario scenario = Corpus::CorpusScenarios().at(2);
         m_Model = std::make_unique<BattleModel>(m_Context.get(), Corpus::MakeCreateBattleData(scenario), Corpus::MakeStages(scenario.Cleared));
         m_Bar.control->Model = m_Model.get();
         m_Bar.control->HeroActiveAction = [this](BattleHero* hero) { m_Acted.push_back(hero); };
@@ -306,6 +307,25 @@ TEST_F(ActionBarTest, FramesStandFastestOnTopAndMoveUpAsTheTopOneActs) {
     m_Bar.control->StartPlay();
     EXPECT_EQ(m_RoundEnds, 1);
     EXPECT_TRUE(m_Bar.control->ActionFrames.empty());
+}
+
+TEST_F(ActionBarTest, AHeroChangeHandsTheCurrentTurnToTheFirstIncomingHero) {
+    const auto heros = Heros();
+    ASSERT_GE(heros.size(), 4u);
+    m_Bar.control->SetActionFrame({{heros[0], 50}, {heros[1], 40}, {heros[0], 30}, {heros[2], 20}});
+    m_Bar.control->StartPlay();
+    ActionFrame* current = m_Bar.control->NowActionFrame.get();
+    ASSERT_TRUE(current && current->Actived);
+
+    const GameCore::BattleSystem::Model::ChangeActivityHeroInfo infos[] = {{1, heros[3], true}, {2, heros[1], true}};
+    m_Bar.control->ChangeHero(infos);
+    EXPECT_EQ(current->Unit, heros[3]);
+    EXPECT_EQ(current->Speed, 50);
+    EXPECT_TRUE(current->Actived);
+    std::vector<BattleUnit*> order;
+    for (const auto& frame : m_Bar.control->ActionFrames) order.push_back(frame->Unit);
+    EXPECT_EQ(order, (std::vector<BattleUnit*>{heros[3], heros[1], heros[2]})) << "the outgoing hero's other frame goes";
+    EXPECT_EQ(m_Bar.Heights(), (std::vector<float>{0.0f, -60.0f, -120.0f}));
 }
 
 TEST_F(ActionBarTest, InTheTutorialTheGuideHeroGoesFirst) {
