@@ -129,6 +129,36 @@ TEST_F(HeroControlTest, TheShadowShrinksAsTheFigureRisesAndKeepsATenthFrom400Up)
     EXPECT_EQ(ShadowY(view), -65.0f);
 }
 
+TEST_F(HeroControlTest, AMonsterPlacedByItsTableTakesItsHomeFromItsHeightAndAHeroKeepsItsSlot) {
+    std::string monsters = GameCore::Testing::ReadBattleDataFile("monster.xml");
+    const std::string unreadable = "position_y=\"abc\"";
+    monsters.replace(monsters.find(unreadable), unreadable.size(), "position_y=\"-10\"");
+    auto context = GameCore::BattleSystem::Model::Testing::LoadContext({{"monster.xml", monsters}});
+    const Corpus::BattleScenario scenario = Corpus::CorpusScenarios().at(1);
+    BattleModel model(context.get(), Corpus::MakeCreateBattleData(scenario), Corpus::MakeStages(scenario.Cleared));
+    BattleMonster* placed = nullptr;
+    for (const auto& info : model.WaveInitialize())
+        if (auto* monster = GameCore::BattleSystem::Model::AsMonster(info.Unit); monster && monster->MonsterId() == 503) placed = monster;
+    ASSERT_NE(placed, nullptr);
+
+    HeroControl& view = View(true, {-230.0f, 30.0f, 450.0f});
+    view.SetData(placed);
+    const Vector3 home = view.InitialPosition;
+    EXPECT_EQ(home.x, -2.5f);
+    EXPECT_EQ(home.y, -10.0f);
+    EXPECT_FLOAT_EQ(home.z, 344.11765f);
+    EXPECT_EQ(view.LocalPosition(), home);
+    EXPECT_EQ(view.Select->transform().localPosition(), home + Vector3(0.0f, 120.0f, 0.0f));
+    EXPECT_EQ(view.SD->Scale(), Vector3(1.2f, 1.0f, 1.0f)) << "a missing table scale is one";
+
+    HeroControl& heroView = View(false, kHeroSlots[0]);
+    heroView.SetData(model.AllHeros().front());
+    EXPECT_EQ(heroView.LocalPosition(), kHeroSlots[0]);
+    EXPECT_EQ(heroView.Select->transform().localPosition(), kHeroSlots[0] + Vector3(0.0f, 160.0f, 0.0f));
+    EXPECT_TRUE(heroView.Shadow->sceneObject().activeSelf());
+    EXPECT_TRUE(heroView.OtherInfo->sceneObject().activeSelf());
+}
+
 TEST_F(HeroControlTest, StatusesTintTheFigureInTheirOrderAndTurnTheWaitIntoTheHurtPose) {
     struct Case {
         const char* name;
