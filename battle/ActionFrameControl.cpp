@@ -3,10 +3,9 @@
 #include <algorithm>
 #include <string>
 
-#include "app/GData.h"
-#include "app/Managers/Character.h"
 #include "app/Platform/PlatformServices.h"
 #include "app/Preferences/PlayerPrefsManager.h"
+#include "battle/BattleExtensions.h"
 #include "heroes/HeroExtensions.h"
 #include "engine/Scene/Scene.h"
 #include "engine/Scene/SceneObject.h"
@@ -50,7 +49,7 @@ void ActionFrame::SetData(BattleUnit* unit, int32_t speed) {
     }
     const BattleHero* hero = GameCore::BattleSystem::Model::AsHero(unit);
     if (MonsterTip) MonsterTip->sceneObject().setActive(!hero);
-    if (SupportTip) SupportTip->sceneObject().setActive(hero && hero->AccountId() != GData::Character().AccountId());
+    if (SupportTip) SupportTip->sceneObject().setActive(BattleExtensions::IsSupport(hero));
 }
 
 void ActionFrame::Up() {
