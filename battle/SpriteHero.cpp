@@ -4,7 +4,9 @@
 #include <exception>
 
 #include "app/Assets/AssetLoader.h"
-#include "app/GData.h"
+#include "battle/BattleLoadInfo.h"
+#include "battle/HeroControl.h"
+#include "core/Text/Format.h"
 #include "engine/Console.h"
 #include "engine/Scene/Scene.h"
 #include "engine/Scene/SceneObject.h"
@@ -25,7 +27,7 @@ SpriteHero* MakePlayer(Transform& parent, Vector3 position, Vector3 scale) {
 
 }  // namespace
 
-std::string SpriteHero::SpriteFolder(const std::string& id) { return GData::AssetBundlePath + "HeroSD/" + id; }
+std::string SpriteHero::SpriteFolder(const std::string& id) { return Velmo::Text::Format(HeroControl::SPRITE_HERO_SOURCE_PATH, id); }
 
 SpriteHero* SpriteHero::Create(Transform& parent, Vector3 position, Vector3 scale, const std::string& id) {
     if (id.empty()) return nullptr;
@@ -51,7 +53,8 @@ SpriteRenderer& SpriteHero::Renderer() {
 
 void SpriteHero::Initialize(const std::string& id) {
     Renderer();
-    Routine load = LoadSprites(SpriteFolder(id));
+    // An id that is no plain name would load from another folder: it loads nothing.
+    Routine load = LoadSprites(BattleAssetName(id, "sprite folder") ? SpriteFolder(id) : std::string());
     startRoutine(std::move(load));
 }
 
@@ -64,6 +67,10 @@ void SpriteHero::Initialize(const std::shared_ptr<SpriteAtlas>& atlas) {
 
 Routine SpriteHero::LoadSprites(std::string path) {
     std::shared_ptr<AssetLoader::LoadAssetOperation<Sprite>> operation;
+    if (path.empty()) {
+        IsLoad = true;
+        co_return;
+    }
     try {
         operation = AssetLoader::LoadAllAsync<Sprite>(path);
     } catch (const std::exception& e) {

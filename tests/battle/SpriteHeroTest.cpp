@@ -4,7 +4,25 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <random>
+
+#include "app/Bundles/AssetBundleManager.h"
+#include "app/Config/ServerOption.h"
+#include "app/GData.h"
+#include "app/Platform/AppPaths.h"
+#include "app/Platform/PlatformNative.h"
+#include "app/Platform/PlatformServices.h"
+#include "engine/Bundles/BundleCache.h"
+#include "engine/Bundles/BundlePacker.h"
+#include "engine/Bundles/BundleRequest.h"
+#include "engine/Console.h"
+#include "engine/UI/Canvas.h"
 #include "engine/ScriptedClock.h"
+#include "platform/Device/HeadlessDevice.h"
+#include "platform/Http/ScriptedHttpClient.h"
+#include "platform/Preferences/MemoryPreferences.h"
 #include "engine/Scene/Scene.h"
 #include "engine/Scene/SceneObject.h"
 
@@ -126,6 +144,87 @@ TEST_F(SpriteHeroTest, AppearanceSettersWithoutARendererAnswerTheirDefaults) {
     EXPECT_EQ(player.Alpha(), 1.0f);
     EXPECT_EQ(player.GetColor(), Color::white());
     EXPECT_EQ(player.SortingOrder(), 0);
+}
+
+// A unit's sprite folder served as a bundle: its pictures arrive all at once as the frame set.
+class SpriteFolderTest : public ::testing::Test {
+protected:
+    static constexpr const char* Base = "http://cdn/linux/";
+
+    SpriteFolderTest() {
+        namespace fs = std::filesystem;
+        GData::Reset();
+        m_Root = fs::temp_directory_path() / ("velmo-sd-" + std::to_string(std::random_device{}()));
+        // PNG headers of 96 x 128 pixels.
+        const std::string png{"\x89PNG\r\n\x1A\n\0\0\0\x0DIHDR\0\0\0\x60\0\0\0\x80\x08\x06\0\0\0", 29};
+        for (const char* name : {"wa_02.png", "wa_01.png", "h_01.png"}) {
+            fs::create_directories(m_Root / "src/HeroSD/101");
+            std::ofstream(m_Root / "src/HeroSD/101" / name, std::ios::binary) << png;
+        }
+        Velmo::Engine::PackOptions options;
+        options.manifestName = "linux";
+        Velmo::Engine::BundlePacker::packFolder(m_Root / "src", m_Root / "out", options);
+        Velmo::Engine::BundleCache::instance().setRoot(m_Root / "cache");
+        AppPaths::SetStreamingAssetsPath((m_Root / "streaming").string());
+        fs::create_directories(m_Root / "streaming");
+        Velmo::Platform::HeadlessDeviceSettings device;
+        device.VersionCode = "100";
+        m_Http = std::make_shared<Velmo::Platform::ScriptedHttpClient>();
+        PlatformServices::Install({std::make_shared<Velmo::Platform::HeadlessDevice>(device),
+                                   std::make_shared<Velmo::Platform::MemoryPreferences>(), m_Http, nullptr});
+        PlatformNative::SetInstance(nullptr);
+        for (const fs::directory_entry& file : fs::directory_iterator(m_Root / "out")) {
+            std::ifstream in(file.path(), std::ios::binary);
+            m_Http->Script(Base + file.path().filename().string(),
+                           Velmo::Platform::ScriptedHttpClient::Ok({std::istreambuf_iterator<char>(in), {}}));
+        }
+        ServerOption& option = m_Scene.createObject("Option").addComponent<ServerOption>();
+        option.AssetLoaderSource = AssetSource::AssetBundleUrl;
+        option.AssetBundleUrl = "http://cdn/{0}/";
+        GData::AlertCanvas = &m_Scene.createObject("AlertCanvas");
+        m_Clock.frames(1);
+        auto& host = m_Scene.createObject("Host").addComponent<Canvas>();
+        auto routine = host.startRoutine(Velmo::AssetBundles::AssetBundleManager::Instance().Initialize(option));
+        EXPECT_TRUE(m_Clock.runUntil([&] { return !routine.isRunning(); }, 50));
+    }
+    ~SpriteFolderTest() override {
+        Velmo::AssetBundles::AssetBundleManager::Instance().Clear();
+        BundleRequest::setDownloader(nullptr);
+        PlatformServices::Install({});
+        PlatformNative::SetInstance(nullptr);
+        std::filesystem::remove_all(m_Root);
+    }
+
+    std::filesystem::path m_Root;
+    std::shared_ptr<Velmo::Platform::ScriptedHttpClient> m_Http;
+    Scene m_Scene;
+    ScriptedClock m_Clock{m_Scene};
+};
+
+TEST_F(SpriteFolderTest, AFigureByIdLoadsItsFolderAndPlaysTheLastActionAskedForMeanwhile) {
+    SceneObject& parent = m_Scene.createObject("Rotation");
+    SpriteHero* player = SpriteHero::Create(parent.transform(), {}, Vector3::one(), "101");
+    ASSERT_NE(player, nullptr);
+    player->SetSprite(0, -1, "h", false, 8);
+    player->SetSprite(0, -1, "wa", true, 8);
+    EXPECT_FALSE(player->IsLoad);
+    ASSERT_TRUE(m_Clock.runUntil([&] { return player->IsLoad; }, 100));
+    m_Clock.frames(1);
+    ASSERT_EQ(player->AllSprites.size(), 3u);
+    EXPECT_EQ(player->AllSprites.front()->nativeSize(), Vector2(96.0f, 128.0f));
+    EXPECT_EQ(player->m_SpriteName, "wa");
+    ASSERT_EQ(player->ShowSprites.size(), 2u);
+    EXPECT_EQ(player->ShowSprites[0]->name(), "wa_01");
+}
+
+TEST_F(SpriteFolderTest, AnIdThatIsNoPlainNameLoadsNothing) {
+    SceneObject& parent = m_Scene.createObject("Rotation");
+    SpriteHero* player = SpriteHero::Create(parent.transform(), {}, Vector3::one(), "../101");
+    ASSERT_NE(player, nullptr);
+    EXPECT_TRUE(player->IsLoad);
+    EXPECT_TRUE(player->AllSprites.empty());
+    player->SetSprite(0, -1, "wa", true, 8);
+    EXPECT_EQ(player->Shown(), nullptr);
 }
 
 }  // namespace
