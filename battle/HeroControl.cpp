@@ -155,7 +155,7 @@ void HeroControl::Initialize(bool flipX, Vector3 position, BattleLoadInfo* loadI
     if (OtherInfo) OtherInfo->sceneObject().setActive(true);
     if (Danger) Danger->setActive(false);
     LoadInfo = loadInfo;
-    Started = true;
+    m_Started = true;
 }
 
 void HeroControl::Clear() {

@@ -27,6 +27,7 @@
 #include "engine/UI/Canvas.h"
 #include "engine/UI/Image.h"
 #include "gamecore/battle/Model/DamageInfo.h"
+#include "ui/Extensions/IWaitableStarter.h"
 
 class DamageValue;
 
@@ -34,7 +35,7 @@ namespace GameCore::BattleSystem::Model {
 class BattleUnit;
 }
 
-class HeroControl : public Velmo::Engine::Component {
+class HeroControl : public Velmo::Engine::Component, public IWaitableStarter {
 public:
     using BattleUnit = GameCore::BattleSystem::Model::BattleUnit;
     using Color = Velmo::Engine::Color;
@@ -81,12 +82,13 @@ public:
     std::function<void()> LongPressAction;
     Ref<Velmo::Engine::SceneObject> DamageNoEffectPar;
     Ref<Velmo::Engine::SceneObject> ViolentPar;
-    bool Started = false;
     bool IsEnter = false;
     // Owned by the battle window.
     BattleLoadInfo* LoadInfo = nullptr;
     BattleLoadUnitPtr LoadUnit;
 
+    // Set by Initialize.
+    bool Started() const override { return m_Started; }
     bool IsStyleA() const { return _IsStyleA; }
     void SetIsStyleA(bool value) { _IsStyleA = value; }
 
@@ -173,6 +175,7 @@ private:
     Velmo::Engine::Routine LongPress();
 
     Vector3 m_LocalRotation;
+    bool m_Started = false;
     std::deque<Ref<Velmo::Engine::GhostTrail>> m_GhostSprites;
     int32_t m_RecordStartFrame = 0;
     int32_t m_RecordEndFrame = 0;

@@ -101,7 +101,7 @@ TEST_F(HeroControlTest, SlotPointsPlaceTheViewItsArrowAndItsShadowAtRest) {
         EXPECT_EQ(view.InitialPosition, c.point);
         EXPECT_EQ(view.Select->transform().localPosition(), c.point + Vector3(0.0f, c.arrow, 0.0f));
         EXPECT_FALSE(view.Select->activeSelf());
-        EXPECT_TRUE(view.Started);
+        EXPECT_TRUE(view.Started());
         EXPECT_NEAR(ShadowY(view), c.shadowY, 1e-4f);
         EXPECT_NEAR(ShadowSize(view).x, c.factor, 1e-6f);
     }
