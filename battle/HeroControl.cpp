@@ -100,7 +100,7 @@ void HeroControl::SetLocalScale(Vector3 s) {
 }
 
 Vector3 HeroControl::ElementLinePosition() const {
-    const Ref<SceneObject>& anchor = FlipX ? CircleRightPosition : CircleLeftPosition;
+    const Ref<SceneObject>& anchor = m_FlipX ? CircleRightPosition : CircleLeftPosition;
     return anchor ? anchor->transform().position() : Vector3();
 }
 
@@ -146,7 +146,7 @@ void HeroControl::SetRotationPivot(Vector3 offset) {
 
 void HeroControl::Initialize(bool flipX, Vector3 position, BattleLoadInfo* loadInfo) {
     InitialPosition = position;
-    FlipX = flipX;
+    m_FlipX = flipX;
     SetLocalPosition(position);
     SetSelectPosition(position, flipX ? kArrowAboveMonster : kArrowAboveHero);
     SettingShadowOffset = {};
@@ -199,7 +199,7 @@ void HeroControl::SetData(BattleUnit* unit) {
 }
 
 void HeroControl::DataInitialize(GameCore::HeroSystem::Element element) {
-    if (SD) SD->SetFlipX(FlipX);
+    if (SD) SD->SetFlipX(m_FlipX);
     if (Shadow) Shadow->color = Color::white();
     if (ElementCircle) {
         HeroExtensions::SetElement(element, ElementCircle.get(), HeroControlAtlas, "{0}");
@@ -335,7 +335,7 @@ void HeroControl::SetAnimation(int32_t startFrame, int32_t endFrame, const std::
 
 void HeroControl::SetFlipX(bool flipX, bool flipY) {
     if (!SD) return;
-    SD->SetFlipX(FlipX != flipX);
+    SD->SetFlipX(m_FlipX != flipX);
     SD->SetFlipY(flipY);
 }
 
@@ -378,7 +378,7 @@ void HeroControl::ResetHero() {
     if (!(m_RecordStartFrame == 0 && m_RecordEndFrame == -1 && IsWaitAction(m_RecordActionName) && m_RecordLoop &&
           m_RecordTimeScale == 8.0f))
         SetWait(true);
-    SD->SetFlipX(FlipX);
+    SD->SetFlipX(m_FlipX);
     SD->SetFlipY(false);
     SD->transform().setLocalPosition({});
     SetColor(Color::white(), true);
@@ -486,7 +486,7 @@ void HeroControl::FillIn(BattleUnit* unit) {
 }
 
 Routine HeroControl::FillInRoutine(BattleUnit* unit) {
-    const Vector3 start = InitialPosition + Vector3(FlipX ? -500.0f : 500.0f, 0.0f, 0.0f);
+    const Vector3 start = InitialPosition + Vector3(m_FlipX ? -500.0f : 500.0f, 0.0f, 0.0f);
     SetLocalPosition(start);
     SetData(unit);
     SetColor(Color::white(), false);

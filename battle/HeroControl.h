@@ -16,6 +16,7 @@
 
 #include "battle/BattleLoadInfo.h"
 #include "battle/BuffEffectControl.h"
+#include "battle/DefenderInfo.h"
 #include "battle/SpriteHero.h"
 #include "engine/Assets/SpriteAtlas.h"
 #include "engine/Math/Color.h"
@@ -35,7 +36,7 @@ namespace GameCore::BattleSystem::Model {
 class BattleUnit;
 }
 
-class HeroControl : public Velmo::Engine::Component, public IWaitableStarter {
+class HeroControl : public Velmo::Engine::Component, public IWaitableStarter, public IDefenderView {
 public:
     using BattleUnit = GameCore::BattleSystem::Model::BattleUnit;
     using Color = Velmo::Engine::Color;
@@ -70,7 +71,6 @@ public:
     Ref<Velmo::Engine::SceneObject> ViolentParticle;
     std::vector<Ref<Velmo::Engine::SceneObject>> Points;
 
-    bool FlipX = false;
     Vector3 InitialPosition;
     Ref<SpriteHero> SD;
     bool _IsStyleA = true;
@@ -89,6 +89,8 @@ public:
 
     // Set by Initialize.
     bool Started() const override { return m_Started; }
+    // The view faces the other way (the monster side); set by Initialize.
+    bool FlipX() const override { return m_FlipX; }
     bool IsStyleA() const { return _IsStyleA; }
     void SetIsStyleA(bool value) { _IsStyleA = value; }
 
@@ -145,7 +147,7 @@ public:
     void Fade(float startAlpha, float endAlpha);
     void CheckBuffEffect(BattleUnit* unit);
     void SetInitialPosition(Vector3 p);
-    void TimeLineEnd() { ResetHero(); }
+    void TimeLineEnd() override { ResetHero(); }
     void ResetHero();
 
     void DamageEffectShow(std::vector<GameCore::BattleSystem::Model::DamageInfoPtr> infos);
@@ -176,6 +178,7 @@ private:
 
     Vector3 m_LocalRotation;
     bool m_Started = false;
+    bool m_FlipX = false;
     std::deque<Ref<Velmo::Engine::GhostTrail>> m_GhostSprites;
     int32_t m_RecordStartFrame = 0;
     int32_t m_RecordEndFrame = 0;

@@ -387,4 +387,44 @@ TEST_F(HeroControlTest, SlotRecordsForwardOnlyToLivingUnitsAndColourTargets) {
     EXPECT_EQ(pressed, std::vector<BattleMonster*>{monsters[0]});
 }
 
+TEST_F(HeroControlTest, BeforeACutSceneUnitsItDoesNotConcernFadeAndTheOthersStandWhite) {
+    auto context = GameCore::BattleSystem::Model::Testing::LoadContext();
+    const Corpus::BattleScenario scenario = Corpus::CorpusScenarios().front();
+    BattleModel model(context.get(), Corpus::MakeCreateBattleData(scenario), Corpus::MakeStages(scenario.Cleared));
+    std::vector<BattleMonster*> monsters;
+    for (const auto& info : model.WaveInitialize())
+        if (auto* monster = GameCore::BattleSystem::Model::AsMonster(info.Unit)) monsters.push_back(monster);
+    ASSERT_EQ(monsters.size(), 2u);
+    BattleHero* attacker = model.AllHeros().front();
+    BattleHero* bystander = model.AllHeros().at(1);
+
+    BattleHeroInfo heroRecords[2];
+    BattleMonsterInfo monsterRecords[2];
+    for (int i = 0; i < 2; ++i) {
+        heroRecords[i].Initialize(&View(false, kHeroSlots[i]));
+        heroRecords[i].SetUnit(i == 0 ? attacker : bystander);
+        monsterRecords[i].Initialize(&View(true, {-kHeroSlots[i].x, kHeroSlots[i].y, kHeroSlots[i].z}), nullptr);
+        monsterRecords[i].SetUnit(monsters[static_cast<size_t>(i)]);
+    }
+    auto hit = std::make_shared<DamageInfo>();
+    hit->Attacker = attacker;
+    hit->Defender = monsters[0];
+    hit->Effect = DamageInfo::EffectEnum::ATTACK;
+    const std::vector<std::shared_ptr<DefenderInfo>> defenders{std::make_shared<DefenderInfo>(monsterRecords[0].GetControl(), hit)};
+
+    for (auto& record : heroRecords) record.CloseInterface(attacker->UniqueId(), defenders);
+    for (auto& record : monsterRecords) record.CloseInterface(attacker->UniqueId(), defenders);
+    EXPECT_FALSE(heroRecords[0].GetControl()->Fading());
+    EXPECT_TRUE(heroRecords[1].GetControl()->Fading()) << "an ally the skill leaves alone fades out";
+    EXPECT_FALSE(monsterRecords[0].GetControl()->Fading());
+    EXPECT_TRUE(monsterRecords[1].GetControl()->Fading());
+    for (HeroControl* view : {heroRecords[0].GetControl(), heroRecords[1].GetControl(), monsterRecords[0].GetControl()}) {
+        EXPECT_FALSE(view->ElementCircle->sceneObject().activeSelf());
+        EXPECT_FALSE(view->OtherInfo->sceneObject().activeSelf());
+        EXPECT_FALSE(view->Select->activeSelf());
+    }
+    EXPECT_EQ(monsterRecords[0].GetControl()->RecordActionName(), "wa");
+    EXPECT_EQ(monsterRecords[0].GetControl()->SD->GetColor(), Color::white());
+}
+
 }  // namespace
