@@ -24,6 +24,8 @@ public:
         return nullptr;
     }
     std::size_t spriteCount() const { return m_Sprites.size(); }
+    // Every sprite, in packing order: a frame set is handed over all at once.
+    const std::vector<std::shared_ptr<Sprite>>& sprites() const { return m_Sprites; }
 
 private:
     std::vector<std::shared_ptr<Sprite>> m_Sprites;

@@ -1,5 +1,8 @@
 #include "engine/Bundles/AssetBundle.h"
 
+#include "engine/Assets/PictureHeader.h"
+#include "engine/Assets/Sprite.h"
+
 #include <algorithm>
 #include <cctype>
 #include <stdexcept>
@@ -130,6 +133,10 @@ std::shared_ptr<Asset> AssetBundle::make(const std::string& path)
         const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
         asset = std::make_shared<BundleManifest>(BundleManifest::parse(text));
     }
+    // A picture is a sprite of its native size, so a folder of frames loads as a frame set.
+    if (!asset)
+        if (const auto size = ReadPictureSize(bytes))
+            asset = std::make_shared<Sprite>(assetNameOf(path), Vector2(static_cast<float>(size->width), static_cast<float>(size->height)));
     if (!asset)
         asset = std::make_shared<TextAsset>(assetNameOf(path), bytes);
     m_Loaded[path] = asset;

@@ -4,8 +4,8 @@
 //     u32 data length, data          (all integers little-endian)
 //
 // A path the asset catalogue knows (an interface asset written as a builder, a registered sprite
-// or clip) loads as the catalogue's object; the manifest entry loads as a BundleManifest; any
-// other entry loads as a TextAsset of its bytes.
+// or clip) loads as the catalogue's object; the manifest entry loads as a BundleManifest; a PNG or
+// JPEG picture as a Sprite of its native size; any other entry as a TextAsset of its bytes.
 #pragma once
 
 #include "engine/Assets/AssetCatalogue.h"

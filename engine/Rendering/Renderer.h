@@ -20,11 +20,17 @@ public:
     int sortingOrder = 0;
 };
 
+// How a sprite renderer shows against sprite masks.
+enum class SpriteMaskInteraction { None = 0, VisibleInsideMask = 1, VisibleOutsideMask = 2 };
+
 class SpriteRenderer final : public Renderer {
 public:
     std::shared_ptr<Sprite> sprite;
     Color color = Color::white();
     Vector2 size;
+    bool flipX = false;
+    bool flipY = false;
+    SpriteMaskInteraction maskInteraction = SpriteMaskInteraction::None;
 };
 
 class Light final : public Component {

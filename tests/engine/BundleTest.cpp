@@ -1,5 +1,6 @@
 // Bundles: pack a folder, read the manifest bundle, dependencies, cache by exact hash, failures.
 #include "engine/Assets/AssetCatalogue.h"
+#include "engine/Assets/Sprite.h"
 #include "engine/Bundles/BundleCache.h"
 #include "engine/Bundles/BundlePacker.h"
 #include "engine/Bundles/BundleRequest.h"
@@ -199,6 +200,26 @@ struct BadArchive {
     std::vector<std::uint8_t> bytes;
     const char* message;
 };
+
+TEST(BundleArchiveTest, PicturesLoadAsSpritesOfTheirSizeAndTheRestAsText)
+{
+    // A PNG header of 96 x 128 pixels.
+    std::vector<std::uint8_t> png{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R',
+                                  0, 0, 0, 96, 0, 0, 0, 128, 8, 6, 0, 0, 0};
+    auto bundle = AssetBundle::parse("sd", AssetBundle::write({{"Assets/Bundles/HeroSD/101/wa_01.png", png},
+                                                               {"Assets/Bundles/HeroSD/101/wa_02.png", png},
+                                                               {"Assets/Bundles/HeroSD/101/notes.txt", {'h', 'i'}}}));
+    const auto all = bundle->loadAllAssets();
+    ASSERT_EQ(all.size(), 3u);
+    std::vector<std::string> sprites;
+    for (const auto& asset : all)
+        if (auto sprite = std::dynamic_pointer_cast<Sprite>(asset)) {
+            sprites.push_back(sprite->name());
+            EXPECT_EQ(sprite->nativeSize(), Vector2(96.0f, 128.0f));
+        }
+    EXPECT_EQ(sprites, (std::vector<std::string>{"wa_01", "wa_02"}));
+    EXPECT_TRUE(bundle->loadAsset<TextAsset>("notes"));
+}
 
 TEST(BundleArchiveTest, MalformedArchivesAreRejectedWithAReason)
 {

@@ -1,0 +1,143 @@
+// The turn sequencer and its action bar: one portrait frame per unit in the round's action order,
+// fastest on top. It asks the model for the order, the queued trigger skills and the monsters'
+// choices, and hands each decision to the battle window through its three callbacks. Beside it,
+// the auto-play switch and the battle speed switch.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "battle/UseSkillParameter.h"
+#include "engine/Assets/SpriteAtlas.h"
+#include "engine/Scene/Component.h"
+#include "engine/UI/Image.h"
+#include "engine/UI/Label.h"
+#include "gamecore/battle/Model/BattleModel.h"
+#include "ui/Tweens/TweenAlpha.h"
+#include "ui/Tweens/TweenPosition.h"
+
+class ActionFrame : public Velmo::Engine::Component {
+public:
+    std::shared_ptr<Velmo::Engine::SpriteAtlas> InterfaceAtlas;
+    std::shared_ptr<Velmo::Engine::SpriteAtlas> HeroIconAtlas;
+    Velmo::Engine::Ref<Velmo::Engine::Image> ElementBackground;
+    Velmo::Engine::Ref<Velmo::Engine::Image> HeroIcon;
+    Velmo::Engine::Ref<Velmo::Engine::Image> MonsterTip;
+    Velmo::Engine::Ref<Velmo::Engine::Image> SupportTip;
+    // Owned by the model.
+    GameCore::BattleSystem::Model::BattleUnit* Unit = nullptr;
+    int32_t Speed = 0;
+    bool Actived = false;
+
+    Velmo::Guid UniqueId() const { return Unit ? Unit->UniqueId() : Velmo::Guid(); }
+    bool IsAlive() const { return Unit && Unit->IsAlive(); }
+    bool IsHero() const;
+
+    void SetData(GameCore::BattleSystem::Model::BattleUnit* unit, int32_t speed);
+    void UpdateData(GameCore::BattleSystem::Model::BattleUnit* unit) { Unit = unit; }
+    void Up();
+    void Delete();
+
+protected:
+    void awake() override;
+};
+
+class ActionFrameControl : public Velmo::Engine::Component {
+public:
+    static constexpr float FRAME_INTERVAL = 60.0f;
+
+    Velmo::Engine::Ref<ActionFrame> ActionFrameTemplate;
+    Velmo::Engine::Ref<Velmo::Engine::SceneObject> FrameParent;
+    Velmo::Engine::Ref<Velmo::UI::TweenPosition> TweenP;
+    Velmo::Engine::Ref<Velmo::UI::TweenAlpha> TweenA;
+    // Owned by the battle window.
+    GameCore::BattleSystem::Model::BattleModel* Model = nullptr;
+    std::function<void(UseSkillParameter)> UseSkillAction;
+    std::function<void(GameCore::BattleSystem::Model::BattleHero*)> HeroActiveAction;
+    std::function<void()> RoundEndAction;
+    std::vector<Velmo::Engine::Ref<ActionFrame>> ActionFrames;
+    Velmo::Engine::Ref<ActionFrame> NowActionFrame;
+
+    void Initialize();
+    void WaveInitialize();
+    void RoundInitialize();
+    void StartPlay();
+    void NextAction();
+    void ChangeStyleEnd();
+    void ChangeHero(std::span<const GameCore::BattleSystem::Model::ChangeActivityHeroInfo> infos);
+    void CheckDead();
+    void UpdateAllUnit();
+    void SlideIn();
+    void SlideOut();
+    void FadeIn();
+    void FadeOut();
+    bool Playing() const;
+
+    void SetActionFrame(std::vector<GameCore::BattleSystem::Model::InitialActionInfo> infos);
+    void SetNextAction();
+
+    void visitRefs(Velmo::Engine::RefVisitor& v) override {
+        Component::visitRefs(v);
+        v(NowActionFrame);
+        for (auto& frame : ActionFrames) v(frame);
+    }
+
+private:
+    void DeleteFrame(ActionFrame* frame);
+    void Relayout();
+};
+
+class AutoBattleControl : public Velmo::Engine::Component {
+public:
+    Velmo::Engine::Ref<Velmo::UI::TweenAlpha> AutoBtnTweenA;
+    Velmo::Engine::Ref<Velmo::UI::TweenPosition> AutoBtnTweenP;
+    Velmo::Engine::Ref<Velmo::Engine::SceneObject> CancelAutoBtn;
+    std::function<void(bool)> ClickAutoAction;
+    bool IsAutoBattle = false;
+
+    static bool IsAutoSkill();
+    bool Playing() const;
+
+    void Initialize(std::span<GameCore::BattleSystem::Model::BattleHero* const> heros);
+    void UpdateAutoBtn();
+    void ClickAuto(bool isAuto);
+    void BattleStartOpen();
+    void NextWaveAnimationStart();
+    void NextWaveAnimationEnd();
+    void BattleEnd();
+    void OpenChangeHero();
+    void CloseChangeHero();
+    void SkillAnimationStart();
+    void SkillAnimationEnd();
+    void OpenAutoBtn();
+
+private:
+    void PlayBoth(bool forward);
+    void ShowAlphaObject(bool show);
+};
+
+class SpeedControl : public Velmo::Engine::Component {
+public:
+    static constexpr const char* BATTLE_SPEED = "BattleSpeed";
+
+    Velmo::Engine::Ref<Velmo::Engine::Label> SpeedText;
+    float Speed = 1.0f;
+
+    bool NeedChangeSpeed() const { return m_NeedChangeSpeed; }
+    // Applies the speed at once unless the game is paused.
+    void SetNeedChangeSpeed(bool value);
+
+    void Initialize();
+    void AddSpeed();
+    void SetSpeed();
+    void UpdateSpeedText();
+
+private:
+    float TimeScale() const;
+    void SetTimeScale(float scale);
+
+    bool m_NeedChangeSpeed = false;
+};

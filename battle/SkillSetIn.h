@@ -1,0 +1,68 @@
+// The cut-ins of a hero's skill: the skill cut-in (hero icon, skill name and comment) and the link
+// cut-in (the hero's link picture). Starting one again stops the one before; one asked for while
+// its tweens still run is dropped.
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "battle/BattleLoadInfo.h"
+#include "engine/Assets/SpriteAtlas.h"
+#include "engine/Routines/Routine.h"
+#include "engine/Scene/Component.h"
+#include "engine/UI/Image.h"
+#include "engine/UI/Label.h"
+#include "gamecore/battle/Model/SkillInfo.h"
+#include "ui/Tweens/TweenAlpha.h"
+#include "ui/Tweens/TweenPosition.h"
+
+namespace GameCore::BattleSystem::Model {
+class BattleUnit;
+}
+
+class SkillSetIn : public Velmo::Engine::Component {
+public:
+    std::shared_ptr<Velmo::Engine::SpriteAtlas> HeroIconAtlas;
+    Velmo::Engine::Ref<Velmo::UI::TweenPosition> SkillSetInTweenPosition;
+    Velmo::Engine::Ref<Velmo::UI::TweenAlpha> SkillSetInTweenAlpha;
+    Velmo::Engine::Ref<Velmo::Engine::Image> SkillSetInHeroIcon;
+    Velmo::Engine::Ref<Velmo::Engine::Label> SkillSetInName;
+    Velmo::Engine::Ref<Velmo::Engine::Label> SkillSetInComment;
+    Velmo::Engine::RoutineHandle AnimationRoutine;
+
+    void Initialize();
+    void Play(GameCore::BattleSystem::Model::BattleUnit* unit, GameCore::BattleSystem::Model::SkillInfoPtr skill);
+
+private:
+    Velmo::Engine::Routine Animation(GameCore::BattleSystem::Model::BattleUnit* unit, GameCore::BattleSystem::Model::SkillInfoPtr skill);
+};
+
+class LinkSkillSetIn : public Velmo::Engine::Component {
+public:
+    Velmo::Engine::Ref<Velmo::UI::TweenPosition> LinkSkillSetInTweenPosition;
+    Velmo::Engine::Ref<Velmo::UI::TweenAlpha> LinkSkillSetInTweenAlpha;
+    Velmo::Engine::Ref<Velmo::Engine::Image> LinkSkillHero;
+    Velmo::Engine::RoutineHandle AnimationRoutine;
+    // Owned by the battle window.
+    const BattleLoadInfo* LoadInfo = nullptr;
+
+    void Initialize(const BattleLoadInfo* loadInfo);
+    void Play(GameCore::BattleSystem::Model::BattleUnit* unit, GameCore::BattleSystem::Model::SkillInfoPtr skill);
+
+private:
+    Velmo::Engine::Routine Animation(GameCore::BattleSystem::Model::BattleUnit* unit, GameCore::BattleSystem::Model::SkillInfoPtr skill);
+};
+
+// The full-screen layer over an ultimate or cut-in skill, with its skip button.
+class UpanishadsControl : public Velmo::Engine::Component {
+public:
+    Velmo::Engine::Ref<Velmo::Engine::SceneObject> SkipBtn;
+    std::function<void()> SkipUpanishadsAction;
+    std::function<void()> OpenAuotBtnAction;
+
+    void Open();
+    void Close();
+    void ShowSkipBtn();
+    // Skips once: the action is cleared when used.
+    void ClickSkip();
+};
