@@ -3,7 +3,19 @@
 #include <charconv>
 #include <string_view>
 
+#include <algorithm>
+
 #include "core/System/DateTimeParse.h"
+#include "app/Managers/CoinManager.h"
+#include "gamecore/BattleSystem/BattleStyleSetting.h"
+#include "gamecore/BattleSystem/SkillSetting.h"
+#include "gamecore/GameSettingContextExtensions.h"
+#include "gamecore/HeroSystem/DemandMaterialSetting.h"
+#include "gamecore/ItemSystem/BadgeSetting.h"
+#include "gamecore/ItemSystem/ItemBase/CharacterItemManagerBase.h"
+#include "gamecore/ItemSystem/ItemSetting.h"
+#include "gamecore/StageSystem/StageBase/CharacterStageManagerBase.h"
+#include "gamecore/battle/Model/BattleHero.h"
 #include "core/Utilities/Probability.h"
 #include "app/Managers/Character.h"
 #include "gamecore/ExpSetting.h"
@@ -129,6 +141,92 @@ std::vector<HeroManager::Voice> HeroManager::GetHeroClickVoices(const HeroPtr& h
 HeroManager::Voice HeroManager::GetHeroClickVoice(const HeroPtr& hero, const HeroBookSetting* heroBook,
                                                   Velmo::DateTime nowTime) const {
     return Pick(GetHeroClickVoices(hero, heroBook, nowTime));
+}
+
+namespace {
+
+using Items = GameCore::ItemSystem::ItemBase::ICharacterItemManagerBase;
+
+bool ItemIsEnough(const Items& items, uint32_t itemId, uint32_t amount) {
+    if (amount == 0) return true;
+    auto item = items.GetItem(itemId);
+    return item && item->Amount >= amount;
+}
+
+}  // namespace
+
+bool HeroManager::HeroPrompt(const HeroPtr& hero) const {
+    if (!hero || !Settings.Hero) return false;
+    const HeroSetting* row = Settings.Hero->Find(hero->HeroId);
+    if (!row) return false;
+    const auto* items = dynamic_cast<const Items*>(GData::Find(StoreSlot::ItemManager));
+    const auto* stages =
+        dynamic_cast<const GameCore::StageSystem::StageBase::CharacterStageManagerBase*>(GData::Find(StoreSlot::StageManager));
+    if (!items) return false;
+    const int32_t max = HeroRules::GetMaxLevel(*row, Settings);
+    const uint32_t money = GData::CoinManager().Money();
+    auto open = [&](GameCore::ParameterDefine define) {
+        const auto stage = GameCore::GameSettingContextExtensions::GetParameter<int32_t>(Settings, define);
+        return stage == 0 || (stages && stages->StageIsPass(static_cast<uint32_t>(stage)));
+    };
+
+    if (max > 0 && hero->Level < max && Settings.Item) {
+        for (const auto& item : *Settings.Item)
+            if (item->ItemFeature == GameCore::ItemSystem::ItemFeature::AddHeroExp && item->Parameter1 != 0)
+                if (auto owned = items->GetItem(item->Id); owned && owned->Amount != 0) return true;
+    }
+    if (open(GameCore::ParameterDefine::Open_Hero_Rank_Up_Stage_Id) && hero->Level >= max && Settings.DemandMaterial) {
+        if (const auto* demand = Settings.DemandMaterial->Find(row->RankUpMaterialId)) {
+            const std::pair<uint32_t, uint32_t> needs[] = {{demand->NeedItemA, demand->Item_A_Amount},
+                                                           {demand->NeedItemB, demand->Item_B_Amount},
+                                                           {demand->NeedItemC, demand->Item_C_Amount},
+                                                           {demand->NeedItemD, demand->Item_D_Amount}};
+            const bool enough = std::all_of(std::begin(needs), std::end(needs), [&](const auto& need) {
+                return need.first == 0 || need.second == 0 || ItemIsEnough(*items, need.first, need.second);
+            });
+            if (enough && money >= demand->CostMoney) return true;
+        }
+    }
+    if (open(GameCore::ParameterDefine::Open_Skill_Level_Up_Stage_Id)) {
+        for (const auto& skill : hero->Skills.Items()) {
+            if (!skill || skill->Level > 9) continue;
+            const auto* setting = GameCore::BattleSystem::SkillSetting::GetSetting(skill->SkillId, skill->Level);
+            if (!setting) continue;
+            const auto materials = setting->LevelUpMaterials();
+            if (materials.empty()) continue;
+            const bool enough = std::all_of(materials.begin(), materials.end(), [&](const auto& m) {
+                return ItemIsEnough(*items, m.ItemId, m.Amount);
+            });
+            if (enough && money >= setting->LevelUpCostMoney(&Settings)) return true;
+        }
+    }
+
+    std::vector<GameCore::StageSystem::StageBase::StagePtr> records;
+    if (stages)
+        for (const auto& stage : stages->Datas()) records.push_back(stage);
+    GameCore::BattleSystem::Model::BattleHero battle(&Settings, hero, records,
+                                                     GameCore::HeroSystem::Protocols::Structure::NowBattleStyle::StyleA);
+    if (!battle.StyleA() || !battle.StyleB()) return false;
+    GameCore::ItemSystem::ItemBase::ItemPtr badgeA, badgeB;
+    int crystals = 0;
+    for (const auto& item : items->GetHeroEquipBadge(hero->UniqueId)) {
+        if (item->EquipPosition == 0 && !badgeA) badgeA = item;
+        if (item->EquipPosition == 5 && !badgeB) badgeB = item;
+    }
+    for ([[maybe_unused]] const auto& item : items->GetHeroEquipCrystal(hero->UniqueId)) ++crystals;
+    if (badgeA && badgeB && crystals > 7) return false;
+    for (const auto& item : items->Datas()) {
+        if (!item || item->Amount != 1 || !item->EquipHero.IsEmpty() || !Settings.Item) continue;
+        const auto* itemRow = Settings.Item->Find(item->ItemId);
+        if (!itemRow) continue;
+        if (itemRow->ItemType == GameCore::ItemSystem::ItemType::Crystal && crystals < 8) return true;
+        if (itemRow->ItemType != GameCore::ItemSystem::ItemType::Badge || !Settings.Badge) continue;
+        const auto* badge = Settings.Badge->Find(item->ItemId);
+        if (!badge) continue;
+        if (!badgeA && static_cast<int>(badge->StyleFit) == static_cast<int>(battle.StyleA()->Style)) return true;
+        if (!badgeB && static_cast<int>(badge->StyleFit) == static_cast<int>(battle.StyleB()->Style)) return true;
+    }
+    return false;
 }
 
 std::vector<HeroManager::ResultPtr> HeroManager::GuideDraw(Velmo::Utilities::MersenneTwister& seed,

@@ -69,6 +69,10 @@ public:
     Voice GetHeroClickVoice(const HeroPtr& hero, const GameCore::HeroSystem::HeroBookSetting* heroBook,
                             Velmo::DateTime nowTime) const;
 
+    // The red dot of a hero: experience items to use, a rank-up or skill level-up the player can
+    // pay for, or a free badge or crystal slot that something owned fits.
+    bool HeroPrompt(const HeroPtr& hero) const;
+
     // The tutorial pool's draw: one Next() per pick, main pool then extra pool, so the server's
     // draw from the same seed gives the same heroes.
     std::vector<ResultPtr> GuideDraw(Velmo::Utilities::MersenneTwister& seed,
