@@ -16,6 +16,7 @@
 #include "gamecore/StageSystem/StageBase/CharacterStageManagerBase.h"
 #include "gamecore/battle/Model/BattleHero.h"
 #include "heroes/HeroExtensions.h"
+#include "engine/UI/WindowBuilder.h"
 #include "ui/Escape/EscapeManager.h"
 #include "ui/UIHost.h"
 #include "ui/Guide/GuideWnd.h"
@@ -447,4 +448,78 @@ void HeroSelectListObj::SetData(const HeroInfo* info, std::function<void(const H
 
 void HeroSelectListObj::ClickObj() {
     if (ClickAction) ClickAction(Hero);
+}
+
+namespace {
+
+void BuildCard(SceneObject& cell) {
+    WindowBuilder<HeroSelectListObj> c(cell);
+    c.image("Background", &HeroSelectListObj::Background);
+    c.image("HeroPic", &HeroSelectListObj::HeroPic);
+    c.image("HeroElement", &HeroSelectListObj::HeroElement);
+    c.image("HeroRank", &HeroSelectListObj::HeroRank);
+    c.image("StyleA", &HeroSelectListObj::StyleA);
+    c.image("StyleB", &HeroSelectListObj::StyleB);
+    c.label("HeroLevel", &HeroSelectListObj::HeroLevel);
+    c.label("HeroName", &HeroSelectListObj::HeroName);
+    c.object("BlackPic", &HeroSelectListObj::BlackPic).setActive(false);
+    for (int i = 0; i < 5; ++i) {
+        SceneObject& mark = c.object("ExceedPics/" + std::to_string(i));
+        mark.setActive(false);
+        c.append(&HeroSelectListObj::ExceedPics, mark);
+    }
+    c.object("Prompt", &HeroSelectListObj::Prompt).setActive(false);
+    c.button("", &HeroSelectListObj::ClickObj);
+}
+
+}  // namespace
+
+void BuildHeroSelectList(SceneObject& root) {
+    WindowBuilder<HeroSelectList> b(root);
+    HeroSelectList& list = b.window();
+    b.button("HomeBtn", &HeroSelectList::ClickHomeBtn, &HeroSelectList::HomeBtn);
+    b.bind(&HeroSelectList::HomeBtnPic, *b.object("HomeBtn").getComponent<Image>());
+    b.label("SortText", &HeroSelectList::SortText);
+    b.button("LeftArrow", nullptr).onClick.bind(list, [](HeroSelectList& l) { l.ClickArrow(false); });
+    b.bind(&HeroSelectList::LeftArrow, b.object("LeftArrow"));
+    b.button("RightArrow", nullptr).onClick.bind(list, [](HeroSelectList& l) { l.ClickArrow(true); });
+    b.bind(&HeroSelectList::RightArrow, b.object("RightArrow"));
+    b.button("OpenSelectBtn", &HeroSelectList::ClickOpenSelect);
+    b.button("ReverseBtn", &HeroSelectList::ClickReverseBtn);
+    b.object("ReverseBtn/ReversePic", &HeroSelectList::ReversePic);
+
+    RecyclingList& scroller = b.add<RecyclingList>("Scroller", &HeroSelectList::Scroller);
+    scroller.vertical = false;
+    scroller.cellSize = {HeroSelectList::CellWidth, 300.0f};
+    scroller.transform().setSize({1280.0f, 300.0f});
+    SceneObject& cell = b.object("Scroller/HeroObj");
+    BuildCard(cell);
+    cell.setActive(false);
+    scroller.cellTemplate = &cell;
+
+    SceneObject& panel = b.object("SortSelectArea", &HeroSelectList::SortSelectArea);
+    for (int32_t group = 1; group <= 7; ++group) {
+        const std::string path = "SortSelectArea/Element/" + std::to_string(group);
+        b.button(path, nullptr).onClick.bind(list, [group](HeroSelectList& l) { l.ClickElement(group); });
+        SceneObject& mark = b.object(path + "/Select");
+        mark.setActive(false);
+        b.append(&HeroSelectList::SelectPics, mark);
+    }
+    for (int32_t style = 1; style <= 6; ++style) {
+        const std::string path = "SortSelectArea/Style/" + std::to_string(style);
+        b.button(path, nullptr).onClick.bind(list, [style](HeroSelectList& l) { l.ClickStyle(style); });
+        SceneObject& mark = b.object(path + "/Select");
+        mark.setActive(false);
+        b.append(&HeroSelectList::StyleSelectPics, mark);
+    }
+    for (int32_t rank = 1; rank <= 5; ++rank)
+        b.append(&HeroSelectList::RankSelectBtns, b.add<SelectBtn>("SortSelectArea/Rank/" + std::to_string(rank)));
+    for (int32_t key = 0; key <= 9; ++key) {
+        Button& tab = b.button("SortSelectArea/Sort/" + std::to_string(key), nullptr);
+        tab.onClick.bind(list, [key](HeroSelectList& l) { l.ClickSortTab(key); });
+        b.append(&HeroSelectList::SortTabs, tab);
+    }
+    b.button("SortSelectArea/OkBtn", &HeroSelectList::StartSelectAndSort);
+    b.button("SortSelectArea/ClearBtn", &HeroSelectList::ClearSelect);
+    panel.setActive(false);
 }

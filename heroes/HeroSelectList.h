@@ -31,6 +31,10 @@ std::unique_ptr<GameCore::BattleSystem::Model::BattleHero> Record(const HeroMana
 void Equip(GameCore::BattleSystem::Model::BattleHero& record);
 }
 
+// The list's layout under `root`: the strip with its card template, the arrows, the home button and
+// the filter and sort panel, named after the fields they fill.
+void BuildHeroSelectList(Velmo::Engine::SceneObject& root);
+
 class HeroSelectListObj : public Velmo::Engine::Component {
 public:
     using AtlasPtr = std::shared_ptr<Velmo::Engine::SpriteAtlas>;

@@ -14,6 +14,11 @@
 #include "app/Preferences/PlayerPrefsManager.h"
 #include "core/Loggers/Logger.h"
 #include "engine/Scene/Scene.h"
+#include "engine/ScriptedClock.h"
+#include "engine/UI/Canvas.h"
+#include "engine/UI/Pointer.h"
+#include "heroes/HeroWnd.h"
+#include "tests/engine/LiveTree.h"
 #include "equipment/ItemManager.h"
 #include "gamecore/BattleSystem/BattleStyleSetting.h"
 #include "gamecore/CharacterSystem/Protocols/Structure/AccountData.h"
@@ -218,6 +223,32 @@ TEST_F(HeroSelectListTest, TheChoiceIsStoredAsCompactJsonAndBadTextReadsAsTheDef
         EXPECT_EQ(list.SelectInfo, HeroSelectInfo{});
         EXPECT_EQ(m_Logs.size(), 1u);
     }
+}
+
+TEST_F(HeroSelectListTest, TheHeroScreenWithoutAHeroShowsTheListAndATapOpensTheHero) {
+    Engine::ScriptedClock clock(m_Scene, 0.1f);
+    Engine::SceneObject& canvas = m_Scene.createObject("Canvas");
+    HeroWndInfo info;
+    Engine::Component& host = canvas.addComponent<Engine::Canvas>();
+    Engine::RoutineHandle open = host.startRoutine(HeroWnd::Create(canvas, info));
+    ASSERT_TRUE(clock.runUntil([&] { return !open.isRunning(); }, 10));
+    auto* wnd = canvas.getComponentInChildren<HeroWnd>();
+    ASSERT_NE(wnd, nullptr);
+    clock.frames(1);
+
+    EXPECT_TRUE(ObjectAt(*wnd, "Panel/SelectAdventurerPart").activeSelf());
+    EXPECT_FALSE(ObjectAt(*wnd, "Panel/AdventurerDataPart").activeSelf());
+    auto& scroller = At<Engine::RecyclingList>(*wnd, "Panel/SelectAdventurerPart/HeroSelectList/Scroller");
+    const auto cells = scroller.visibleCells();
+    ASSERT_EQ(cells.size(), 3u);
+    EXPECT_EQ(LabelAt(*cells[0].cell, "HeroLevel"), "Lv5");
+    EXPECT_EQ(LabelAt(*wnd, "Panel/SelectAdventurerPart/HeroSelectList/SortText"), "string#5242");
+    EXPECT_EQ(cells[0].cell->getComponent<HeroSelectListObj>()->Hero->HeroId, 12u);
+
+    Engine::Pointer::tap(*cells[1].cell);
+    EXPECT_EQ(wnd->NowHero->HeroId, 11u);
+    EXPECT_FALSE(ObjectAt(*wnd, "Panel/SelectAdventurerPart").activeSelf());
+    EXPECT_TRUE(ObjectAt(*wnd, "Panel/AdventurerDataPart").activeSelf());
 }
 
 }  // namespace
