@@ -9,6 +9,7 @@
 #include "ui/Escape/EscapeManager.h"
 #include "ui/Extensions/WindowLoader.h"
 #include "ui/Extensions/WindowPath.h"
+#include "ui/UIHost.h"
 
 using namespace Velmo::Engine;
 
@@ -30,7 +31,7 @@ void BuildHeroWnd(SceneObject& root) {
 
 const AssetRegistration g_Registration(HeroWnd::Path, BuildHeroWnd);
 
-EscapeManager* Escape() { return GData::EscapeManager(); }
+EscapeManager* Escape() { return UIHost::EscapeStack(); }
 
 }  // namespace
 
@@ -46,7 +47,7 @@ void HeroWnd::SetData(HeroWndInfo info) {
         NowHero = std::const_pointer_cast<GameCore::HeroSystem::Protocols::Structure::HeroData>(hero);
     if (NowHero) {
         Ref<HeroWnd> self(this);
-        if (EscapeManager* escape = Escape()) escape->SetEvent([self] { if (self) self->ClickBackBtn(); });
+        PushEscape([self] { if (self) self->ClickBackBtn(); });
         ShowDetail();
         return;
     }
@@ -54,11 +55,13 @@ void HeroWnd::SetData(HeroWndInfo info) {
 }
 
 void HeroWnd::OpenSelectWnd() {
-    if (EscapeManager* escape = Escape()) {
-        if (!HeroWndOpenInfo.BackAction) escape->ClearEvent();
-        Ref<HeroWnd> self(this);
-        escape->SetEvent([self] { if (self) self->ClickHomeBtn(); });
+    if (EscapeManager* escape = Escape(); escape && !HeroWndOpenInfo.BackAction) {
+        escape->ClearEvent();
+        m_EscapeBase = 0;
+        m_EscapeBaseSet = true;
     }
+    Ref<HeroWnd> self(this);
+    PushEscape([self] { if (self) self->ClickHomeBtn(); });
     if (SelectAdventurerPart) SelectAdventurerPart->setActive(true);
     if (AdventurerDataPart) AdventurerDataPart->setActive(false);
     if (!SelectList && HeroSelectListPrefab && SelectAdventurerPart) {
@@ -79,10 +82,8 @@ void HeroWnd::SelectHeroBack(const HeroPtr& hero) {
     if (!hero) return;
     NowHero = hero;
     ShowDetail();
-    if (EscapeManager* escape = Escape()) {
-        Ref<HeroWnd> self(this);
-        escape->SetEvent([self] { if (self) self->OpenSelectWnd(); });
-    }
+    Ref<HeroWnd> self(this);
+    PushEscape([self] { if (self) self->OpenSelectWnd(); });
 }
 
 void HeroWnd::ShowDetail() {
@@ -108,3 +109,18 @@ void HeroWnd::ClickHomeBtn() {
 }
 
 void HeroWnd::CloseWnd() { destroy(&sceneObject()); }
+
+void HeroWnd::PushEscape(std::function<void()> action) {
+    EscapeManager* escape = Escape();
+    if (!escape) return;
+    if (!m_EscapeBaseSet) {
+        m_EscapeBase = escape->ActionStack.size();
+        m_EscapeBaseSet = true;
+    }
+    escape->SetEvent(std::move(action));
+}
+
+void HeroWnd::onDestroy() {
+    EscapeManager* escape = Escape();
+    if (escape && m_EscapeBaseSet && escape->ActionStack.size() > m_EscapeBase) escape->ActionStack.resize(m_EscapeBase);
+}

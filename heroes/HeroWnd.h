@@ -56,6 +56,14 @@ public:
         v(SelectList);
     }
 
+protected:
+    void onDestroy() override;
+
 private:
     void ShowDetail();
+    void PushEscape(std::function<void()> action);
+
+    // The back-key stack's depth below this window's own entries, which all go when it closes.
+    size_t m_EscapeBase = 0;
+    bool m_EscapeBaseSet = false;
 };

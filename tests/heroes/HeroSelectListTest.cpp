@@ -19,6 +19,7 @@
 #include "engine/UI/Pointer.h"
 #include "heroes/HeroWnd.h"
 #include "tests/engine/LiveTree.h"
+#include "tests/ui/TestUIHost.h"
 #include "equipment/ItemManager.h"
 #include "gamecore/BattleSystem/BattleStyleSetting.h"
 #include "gamecore/CharacterSystem/Protocols/Structure/AccountData.h"
@@ -228,6 +229,14 @@ TEST_F(HeroSelectListTest, TheChoiceIsStoredAsCompactJsonAndBadTextReadsAsTheDef
 TEST_F(HeroSelectListTest, TheHeroScreenWithoutAHeroShowsTheListAndATapOpensTheHero) {
     Engine::ScriptedClock clock(m_Scene, 0.1f);
     Engine::SceneObject& canvas = m_Scene.createObject("Canvas");
+    TestUIHost host_;
+    auto& stack = m_Scene.createObject("GameMain").addComponent<EscapeManager>();
+    stack.SetEvent([] {});  // the opener's entry, cleared: the screen was opened without a back action
+    host_.Stack = &stack;
+    UIHost::Install(&host_);
+    struct Uninstall {
+        ~Uninstall() { UIHost::Install(nullptr); }
+    } uninstall;
     HeroWndInfo info;
     Engine::Component& host = canvas.addComponent<Engine::Canvas>();
     Engine::RoutineHandle open = host.startRoutine(HeroWnd::Create(canvas, info));
@@ -245,10 +254,21 @@ TEST_F(HeroSelectListTest, TheHeroScreenWithoutAHeroShowsTheListAndATapOpensTheH
     EXPECT_EQ(LabelAt(*wnd, "Panel/SelectAdventurerPart/HeroSelectList/SortText"), "string#5242");
     EXPECT_EQ(cells[0].cell->getComponent<HeroSelectListObj>()->Hero->HeroId, 12u);
 
+    EXPECT_EQ(stack.ActionStack.size(), 1u);
+
     Engine::Pointer::tap(*cells[1].cell);
     EXPECT_EQ(wnd->NowHero->HeroId, 11u);
     EXPECT_FALSE(ObjectAt(*wnd, "Panel/SelectAdventurerPart").activeSelf());
     EXPECT_TRUE(ObjectAt(*wnd, "Panel/AdventurerDataPart").activeSelf());
+    EXPECT_EQ(stack.ActionStack.size(), 2u);
+
+    // The back key goes back to the list; the window's entries all go when it closes.
+    m_Scene.input().releaseBackKey();
+    clock.frames(1);
+    EXPECT_TRUE(ObjectAt(*wnd, "Panel/SelectAdventurerPart").activeSelf());
+    wnd->CloseWnd();
+    clock.frames(1);
+    EXPECT_TRUE(stack.ActionStack.empty());
 }
 
 }  // namespace
