@@ -12,6 +12,10 @@
 #include "gamecore/GameSettingContext.h"
 #include "gamecore/HeroSystem/DrawCardSetting.h"
 #include "gamecore/HeroSystem/ExceedSetting.h"
+#include "equipment/ItemManager.h"
+#include "gamecore/BattleSystem/BattleStyleSetting.h"
+#include "gamecore/ItemSystem/BadgeSetting.h"
+#include "gamecore/ItemSystem/ItemSetting.h"
 #include "tests/app/GameDataRows.h"
 
 namespace Velmo::Testing {
@@ -276,6 +280,71 @@ TEST_F(HeroManagerTest, ExceedPreviewCarriesPointsAcrossSteps) {
         EXPECT_EQ(hero->ExceedTimes, c.wantTimes);
         EXPECT_EQ(hero->ExceedAccumulationTimes, c.wantAcc);
     }
+}
+
+// At the level cap with rank-up and skills locked, the red dot is the equipment test's alone.
+TEST_F(HeroManagerTest, PromptAtTheCapIsDecidedByFreeEquipment) {
+    GData::Install<ItemManager>();
+    using GameCore::ItemSystem::Protocols::Structure::ItemData;
+    using GameCore::ItemSystem::ItemType;
+    AddHero(101, 1);
+    auto* row = const_cast<HeroSetting*>(Settings().Hero->Find(101));
+    row->StyleA = 1;
+    row->StyleB = 2;
+    for (auto [id, style] : {std::pair{1u, GameCore::BattleSystem::StyleType::ATTACK},
+                             std::pair{2u, GameCore::BattleSystem::StyleType::GUARD}}) {
+        auto s = std::make_shared<GameCore::BattleSystem::BattleStyleSetting>();
+        s->Id = id;
+        s->Style = style;
+        AddRow(Settings().BattleStyle, s);
+    }
+    SetParameters({{GameCore::ParameterDefine::R_Hero_Max_Level, 1},
+                   {GameCore::ParameterDefine::Open_Hero_Rank_Up_Stage_Id, 5},
+                   {GameCore::ParameterDefine::Open_Skill_Level_Up_Stage_Id, 5}});
+    auto item = [&](uint32_t id, ItemType type, GameCore::ItemSystem::ItemFeature feature, int32_t p1) {
+        auto r = std::make_shared<GameCore::ItemSystem::ItemSetting>();
+        r->Id = id;
+        r->ItemType = type;
+        r->ItemFeature = feature;
+        r->Parameter1 = p1;
+        AddRow(Settings().Item, r);
+    };
+    item(301, ItemType::Consumables, GameCore::ItemSystem::ItemFeature::AddHeroExp, 100);
+    item(401, ItemType::Badge, GameCore::ItemSystem::ItemFeature::NormalItem, 0);
+    item(402, ItemType::Badge, GameCore::ItemSystem::ItemFeature::NormalItem, 0);
+    item(501, ItemType::Crystal, GameCore::ItemSystem::ItemFeature::NormalItem, 0);
+    for (auto [id, fit] : {std::pair{401u, GameCore::ItemSystem::StyleFit::CRIT},
+                           std::pair{402u, GameCore::ItemSystem::StyleFit::GUARD}}) {
+        auto b = std::make_shared<GameCore::ItemSystem::BadgeSetting>();
+        b->Id = id;
+        b->StyleFit = fit;
+        AddRow(Settings().Badge, b);
+    }
+    auto& items = GData::Get<ItemManager>();
+    auto hero = Hero(101);
+    auto own = [&](uint32_t id) {
+        auto record = std::make_shared<ItemData>(Guid::NewGuid(), Guid(), id, 1);
+        items.UpdateItem(record);
+        return record;
+    };
+
+    own(301);  // experience items count only below the cap
+    hero->Level = 0;
+    EXPECT_TRUE(Heroes().HeroPrompt(hero));
+    hero->Level = 1;
+    EXPECT_FALSE(Heroes().HeroPrompt(hero));
+    own(401);  // a badge of a style the hero has not
+    EXPECT_FALSE(Heroes().HeroPrompt(hero));
+    auto guard = own(402);
+    EXPECT_TRUE(Heroes().HeroPrompt(hero));
+    guard->EquipHero = hero->UniqueId;
+    guard->EquipPosition = 5;
+    EXPECT_FALSE(Heroes().HeroPrompt(hero));
+    own(501);
+    EXPECT_TRUE(Heroes().HeroPrompt(hero));
+
+    EXPECT_FALSE(Heroes().HeroPrompt(nullptr));
+    EXPECT_FALSE(Heroes().HeroPrompt(Hero(4242)));
 }
 
 }  // namespace
