@@ -227,6 +227,23 @@ TEST_F(HeroProtocolHandleTest, StyleSwitchAndMainHero) {
     EXPECT_NE(GData::Get<HeroManager>().GetHero(style.UpdateHero->UniqueId), nullptr);
 }
 
+TEST_F(HeroProtocolHandleTest, TheLoadFillsHeroesAndGuaranteesAndMarksTheStoreLoaded) {
+    M2C_LoadHero load;
+    load.Heros = Velmo::Array<std::shared_ptr<Structure::HeroData>>{
+        std::make_shared<Structure::HeroData>(Guid::NewGuid(), Guid(), 101)};
+    auto guarantee = std::make_shared<Structure::DrawGuaranteedData>();
+    guarantee->DrawCardId = 77;
+    guarantee->GuaranteedPoint = 30;
+    load.DrawGuaranteedDatas = Velmo::Array<std::shared_ptr<Structure::DrawGuaranteedData>>{guarantee};
+    m_Handle.Handle(load);
+    auto& heroes = GData::Get<HeroManager>();
+    EXPECT_TRUE(heroes.IsLoad);
+    EXPECT_NE(heroes.GetHero(101u), nullptr);
+    ASSERT_NE(heroes.GetDrawGuaranteed(77), nullptr);
+    EXPECT_EQ(heroes.GetDrawGuaranteed(77)->GuaranteedPoint, 30);
+    EXPECT_TRUE(m_Log.empty());
+}
+
 TEST_F(HeroProtocolHandleTest, EachReplyTypeHasOneHandler) {
     EXPECT_ANY_THROW(m_Router.Register<M2C_LoadHero>([](const M2C_LoadHero&) {}));
     EXPECT_ANY_THROW(m_Router.Register<M2C_HeroUseItemExceed>([](const M2C_HeroUseItemExceed&) {}));
