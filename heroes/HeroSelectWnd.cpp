@@ -8,6 +8,7 @@
 #include "app/Screens/MainScreen.h"
 #include "engine/Scene/Scene.h"
 #include "engine/Scene/SceneObject.h"
+#include "engine/UI/WindowBuilder.h"
 #include "gamecore/GameSettingContext.h"
 #include "gamecore/GameSettingContextExtensions.h"
 #include "gamecore/StageSystem/StageBase/CharacterStageManagerBase.h"
@@ -279,4 +280,38 @@ Routine HeroSelectWnd::ClickAnimation(bool open, std::function<void()> action) {
     }
     apply(to);
     if (action) action();
+}
+
+void BuildHeroSelectWnd(SceneObject& root) {
+    WindowBuilder<HeroSelectWnd> b(root);
+    b.button("HaveHeroBtn", &HeroSelectWnd::ClickHaveBtn);
+    b.bind(&HeroSelectWnd::m_HaveHeroObj, b.object("HaveHeroBtn"));
+    b.object("HaveHeroBtn/OnFlag", &HeroSelectWnd::OnFlag).setActive(false);
+    b.button("CloseBtn", &HeroSelectWnd::ClickCloseBtn);
+    b.append(&HeroSelectWnd::Texts, b.label("Title"));
+
+    RecyclingList& scroller = b.add<RecyclingList>("Scroller", &HeroSelectWnd::Scroller);
+    scroller.cellSize = {660.0f, HeroSelectWnd::RowHeight};
+    scroller.transform().setSize({660.0f, 3.0f * HeroSelectWnd::RowHeight});
+    SceneObject& row = b.object("Scroller/MultiHeroObj");
+    auto& multi = row.addComponent<MultiHeroObj>();
+    // Each row copies the card three times when it is made.
+    SceneObject& card = b.object("CardTemplate");
+    {
+        WindowBuilder<HeroObj> c(card);
+        c.image("HeroPic", &HeroObj::HeroPic);
+        for (const char* bg : {"BgPic/Locked", "BgPic/Adventurer", "BgPic/Other"}) {
+            SceneObject& o = c.object(bg);
+            o.setActive(false);
+            c.append(&HeroObj::BgPic, o);
+        }
+        c.label("HeroName", &HeroObj::HeroName);
+        c.label("HeroNo", &HeroObj::HeroNo);
+        c.button("", &HeroObj::ClickObj);
+    }
+    card.setActive(false);
+    WindowBuilder<HeroSelectWnd>::bind(multi, &MultiHeroObj::HeroObjPrefab, *card.getComponent<HeroObj>());
+    row.setActive(false);
+    scroller.cellTemplate = &row;
+    root.setActive(false);
 }

@@ -78,6 +78,10 @@ private:
     void CreateCards(float firstX, float step);
 };
 
+// The picker's layout under `root` (for the owner's template): the owned-only toggle, the grid with
+// its row template of three cards, and the close button.
+void BuildHeroSelectWnd(Velmo::Engine::SceneObject& root);
+
 class HeroSelectWnd : public Velmo::Engine::Component, public Velmo::Engine::RecyclingListSource {
 public:
     static constexpr int NumberOfCellsPerRow = 3;

@@ -5,6 +5,7 @@
 #include "app/GData.h"
 #include "engine/Scene/Scene.h"
 #include "engine/Scene/SceneObject.h"
+#include "engine/UI/WindowBuilder.h"
 #include "gamecore/GameSettingContext.h"
 #include "gamecore/GameSettingContextExtensions.h"
 #include "heroes/HeroExtensions.h"
@@ -181,4 +182,38 @@ void SelectHeroWnd::fillCell(SceneObject& cell, int index) {
     obj->SetData(AllHeros[static_cast<size_t>(index)], [self](SelectHeroObj& c) {
         if (self) self->ClickHeroObj(c);
     });
+}
+
+void BuildSelectHeroWnd(SceneObject& root) {
+    WindowBuilder<SelectHeroWnd> b(root);
+    SelectHeroWnd& wnd = b.window();
+    b.button("SortBtn", &SelectHeroWnd::ClickSelectSort);
+    b.label("SortBtn/SortText", &SelectHeroWnd::SortText);
+    b.button("ReverseBtn", &SelectHeroWnd::ClickReverseBtn);
+    b.object("ReverseBtn/ReversePic", &SelectHeroWnd::ReversePic);
+    b.button("LeftArrow", nullptr).onClick.bind(wnd, [](SelectHeroWnd& w) { w.ClickArrow(false); });
+    b.button("RightArrow", nullptr).onClick.bind(wnd, [](SelectHeroWnd& w) { w.ClickArrow(true); });
+    b.button("BackBtn", &SelectHeroWnd::ClickBackBtn);
+
+    RecyclingList& scroller = b.add<RecyclingList>("Scroller", &SelectHeroWnd::Scroller);
+    scroller.vertical = false;
+    scroller.cellSize = {SelectHeroWnd::CellWidth, 300.0f};
+    scroller.transform().setSize({1280.0f, 300.0f});
+    SceneObject& cell = b.object("Scroller/SelectHeroObj");
+    {
+        WindowBuilder<SelectHeroObj> c(cell);
+        c.object("ElementObj", &SelectHeroObj::ElementObj);
+        c.image("ElementObj/ElementBall", &SelectHeroObj::ElementBall);
+        c.object("Corner", &SelectHeroObj::Corner);
+        c.object("Frame", &SelectHeroObj::Frame);
+        c.image("Bg", &SelectHeroObj::Bg);
+        c.image("HeroPic", &SelectHeroObj::HeroPic);
+        c.image("Rank", &SelectHeroObj::Rank);
+        c.label("Level", &SelectHeroObj::Level);
+        c.label("HeroName", &SelectHeroObj::HeroName);
+        c.button("", &SelectHeroObj::ClickObj);
+    }
+    cell.setActive(false);
+    scroller.cellTemplate = &cell;
+    root.setActive(false);
 }

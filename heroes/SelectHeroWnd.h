@@ -36,6 +36,10 @@ public:
     void ClickObj();
 };
 
+// The picker's layout under `root` (for the owner's template): the strip with its cell template,
+// the sort button and label, the direction arrow, the scroll arrows and the back button.
+void BuildSelectHeroWnd(Velmo::Engine::SceneObject& root);
+
 class SelectHeroWnd : public Velmo::Engine::Component, public Velmo::Engine::RecyclingListSource {
 public:
     using HeroPtr = SelectHeroObj::HeroPtr;

@@ -9,6 +9,9 @@
 #include "app/Platform/PlatformServices.h"
 #include "core/Loggers/Logger.h"
 #include "engine/Scene/Scene.h"
+#include "engine/ScriptedClock.h"
+#include "engine/UI/Pointer.h"
+#include "tests/engine/LiveTree.h"
 #include "gamecore/GameSettingContext.h"
 #include "gamecore/StageSystem/StageSetting.h"
 #include "heroes/HeroManager.h"
@@ -213,6 +216,45 @@ TEST_F(HeroPickersTest, OwnedHeroOrderIsStableInBothDirections) {
     EXPECT_EQ(again.SortIndex, 2);
     EXPECT_FALSE(again.IsReverse);
     EXPECT_EQ(Ids(again.AllHeros), (std::vector<uint32_t>{13, 11, 12}));
+}
+
+TEST_F(HeroPickersTest, TheBuiltPickersShowTheirEntriesAndReportATap) {
+    Engine::ScriptedClock clock(m_Scene, 0.1f);
+    for (uint32_t id = 901; id <= 907; ++id) Book(id, static_cast<int32_t>(id));
+    Hero(31, 903, RankType::SR, Element::FIRE, 4);
+
+    auto bookTemplate = Engine::SceneObject::createDetached("HeroSelectWnd");
+    BuildHeroSelectWnd(*bookTemplate);
+    Engine::SceneObject& canvas = m_Scene.createObject("Canvas");
+    auto& grid = m_Scene.instantiate(*bookTemplate->getComponent<HeroSelectWnd>(), &canvas);
+    grid.sceneObject().setActive(true);
+    grid.SetData(nullptr, "HeroSelectInfo");
+    clock.frames(1);
+    const auto rows = grid.Scroller->visibleCells();
+    ASSERT_EQ(rows.size(), 3u);
+    // The last row shows one card and hides two.
+    auto* last = rows[2].cell->getComponent<MultiHeroObj>();
+    ASSERT_EQ(last->HeroObjs.size(), 3u);
+    EXPECT_TRUE(last->HeroObjs[0]->sceneObject().activeSelf());
+    EXPECT_FALSE(last->HeroObjs[1]->sceneObject().activeSelf());
+    EXPECT_FALSE(last->HeroObjs[2]->sceneObject().activeSelf());
+    EXPECT_EQ(LabelAt(*rows[0].cell->getComponent<MultiHeroObj>()->HeroObjs[2], "HeroName"), "hero31");
+
+    auto heroTemplate = Engine::SceneObject::createDetached("SelectHeroWnd");
+    BuildSelectHeroWnd(*heroTemplate);
+    auto& picker = m_Scene.instantiate(*heroTemplate->getComponent<SelectHeroWnd>(), &canvas);
+    picker.sceneObject().setActive(true);
+    uint32_t chosen = 0;
+    picker.ClickHeroAction = [&](const SelectHeroWnd::HeroPtr& hero) { chosen = hero->HeroId; };
+    picker.SetData("Change_Main_Hero", nullptr);
+    clock.frames(1);
+    const auto cells = picker.Scroller->visibleCells();
+    ASSERT_EQ(cells.size(), 1u);
+    EXPECT_EQ(LabelAt(*cells[0].cell, "Level"), "string#3057 4");
+    Engine::Pointer::tap(*cells[0].cell);
+    EXPECT_EQ(chosen, 31u);
+    clock.frames(1);
+    EXPECT_EQ(canvas.getComponentInChildren<SelectHeroWnd>(true), nullptr);
 }
 
 }  // namespace
