@@ -147,12 +147,17 @@ TEST_F(HeroSelectListTest, EveryKeyBreaksTiesByHeroIdAndTheReverseFlipsTheWholeO
     }
 }
 
-TEST_F(HeroSelectListTest, BattleValueKeysCountEachHeroOnce) {
+// Without growth curves or equipment every battle value is equal, so the hero id decides.
+TEST_F(HeroSelectListTest, BattleValueKeysFallBackToTheHeroId) {
     for (SortType key : {SortType::Attack, SortType::Defense, SortType::HP}) {
         SCOPED_TRACE(static_cast<int>(key));
         HeroSelectInfo info;
         info.SortTarget = key;
-        EXPECT_EQ(HeroSelectList::Order(info, false).size(), 3u);
+        std::optional<uint32_t> label;
+        EXPECT_EQ(Ids(HeroSelectList::Order(info, false, &label)), (std::vector<std::string>{"11", "12", "13"}));
+        EXPECT_EQ(label, 5241u + static_cast<uint32_t>(key));
+        info.IsReverse = true;
+        EXPECT_EQ(Ids(HeroSelectList::Order(info, false)), (std::vector<std::string>{"13", "12", "11"}));
     }
 }
 
