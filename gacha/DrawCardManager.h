@@ -24,6 +24,8 @@ public:
     explicit DrawCardManager(const GameCore::GameSettingContext& settings) : m_Settings(&settings) {}
 
     bool IsLoad = false;
+    // A draw request is out: the draw buttons wait for its reply.
+    bool DrawBtnLock = false;
     Velmo::Collections::Dictionary<int64_t, std::shared_ptr<DrawCardData>> Datas;
 
     // Each pool stored under its UniqueId, replacing a held one; missing records are skipped.

@@ -1,11 +1,25 @@
 #include "heroes/HeroExtensions.h"
 
+#include <cmath>
+#include <cstdlib>
+
 #include "app/GData.h"
+#include "equipment/ItemManager.h"
+#include "gacha/ShopManager.h"
+#include "gamecore/BattleSystem/SkillSetting.h"
+#include "gamecore/GameSettingContextExtensions.h"
 #include "core/Loggers/Logger.h"
 #include "core/Text/Format.h"
 #include "ui/Items/ItemKit.h"
 
 using namespace GameCore::HeroSystem;
+using GameCore::GameSettingContextExtensions;
+using GameCore::BattleSystem::StyleType;
+using GameCore::HeroSystem::Protocols::Structure::DrawCardData;
+using GameCore::HeroSystem::Protocols::Structure::DrawCardResultData;
+using GameCore::HeroSystem::Protocols::Structure::HeroData;
+using GameCore::ShopSystem::ShopItemSetting;
+using GameCore::ShopSystem::ShopLimit;
 using Velmo::Loggers::Logger;
 
 namespace HeroExtensions {
@@ -115,6 +129,183 @@ std::string FacePath(const VoiceSetting& setting) {
     const std::string& face = Velmo::StrOrEmpty(setting.Parameter1);
     if (face.empty() || !Token("voice face", face)) return {};
     return Velmo::Text::Format("{0}HeroPic/{1}/{2}.png", Root(), setting.HeroGroup, face);
+}
+
+std::string GetDrawCardBackgroundPath(const HeroBookSetting& heroBook, RankType rank) {
+    const std::string& background = Velmo::StrOrEmpty(heroBook.DrawCardBackground);
+    if (rank < RankType::SR || background.empty() || !Token("draw background", background)) return {};
+    return Root() + "DialogBackground/" + background + ".png";
+}
+
+std::string BannerPath(const DrawCardData& data) {
+    const std::string& banner = Velmo::StrOrEmpty(data.Banner);
+    if (!Token("banner", banner)) return {};
+    return "DrawCard/" + banner;
+}
+
+namespace {
+
+const HeroSetting* HeroRow(uint32_t heroId) {
+    const auto& table = GData::Settings().Hero;
+    return table ? table->Find(heroId) : nullptr;
+}
+
+std::string Text(uint32_t id) { return GameSettingContextExtensions::GetString(GData::Settings(), id); }
+
+template <class... Args>
+std::string FormatText(uint32_t id, const Args&... args) {
+    return GameSettingContextExtensions::Format(GData::Settings(), id, args...);
+}
+
+bool IsRate(FavorabilityBuffEffect effect) {
+    switch (effect) {
+        case FavorabilityBuffEffect::HP_RATE:
+        case FavorabilityBuffEffect::ATK_RATE:
+        case FavorabilityBuffEffect::DEF:
+        case FavorabilityBuffEffect::CRIT:
+        case FavorabilityBuffEffect::CRIT_DAMAGE:
+        case FavorabilityBuffEffect::NEGATIVE_BUFF_HIT:
+        case FavorabilityBuffEffect::ANIT_NEGATIVE_BUFF: return true;
+        default: return false;
+    }
+}
+
+}  // namespace
+
+uint32_t SubGroupId(const HeroData* data) {
+    const HeroSetting* row = data ? HeroRow(data->HeroId) : nullptr;
+    return row ? row->SubGroupID : 0;
+}
+
+bool IsSameSubGroup(const DrawCardResultData* data, uint32_t subGroupID) {
+    const HeroSetting* row = data ? HeroRow(data->HeroId) : nullptr;
+    return row && row->SubGroupID == subGroupID;
+}
+
+std::string GetTeamName(const GameCore::EditTeamSystem::Protocols::Structure::EditTeamData& data) {
+    const std::string& name = Velmo::StrOrEmpty(data.TeamName);
+    if (!name.empty()) return name;
+    return Text(static_cast<uint32_t>(3015 + data.Team));
+}
+
+std::string GetFavorabilityComment(FavorabilityBuffEffect effect, int32_t IntValue, float FloatValue) {
+    const auto id = 1600u + static_cast<uint32_t>(effect);
+    if (effect == FavorabilityBuffEffect::SKILL_GET) {
+        const auto& skills = GData::Settings().Skill;
+        const auto* skill = skills ? skills->Find(static_cast<uint32_t>(IntValue)) : nullptr;
+        return skill ? FormatText(1611, skill->Name, skill->Level) : std::string();
+    }
+    if (effect == FavorabilityBuffEffect::HP || effect == FavorabilityBuffEffect::ATK ||
+        effect == FavorabilityBuffEffect::SPEED) {
+        // One sign, then the magnitude: the value's own text would bring a second minus.
+        const std::string sign = IntValue < 0 ? "-" : "+";
+        return FormatText(id, sign + std::to_string(std::llabs(static_cast<long long>(IntValue))));
+    }
+    if (IsRate(effect)) {
+        const float percent = FloatValue * 100.0f;
+        const std::string sign = FloatValue < 0 ? "-" : "+";
+        return FormatText(id, sign + Velmo::Text::Format("{0}", std::fabs(percent)));
+    }
+    return {};
+}
+
+std::string GetComment(const FavorabilityBuffSetting& setting) {
+    std::string first = GetFavorabilityComment(setting.EffectInt, setting.ParameterInt, 0.0f);
+    std::string second = GetFavorabilityComment(setting.EffectFloat, 0, setting.ParameterFloat);
+    if (second.empty()) return first;
+    if (first.empty()) return second;
+    return first + "\u3001" + second;
+}
+
+std::string GetExceedEffectComment(ExceedEffect effect, int32_t pararmeter) {
+    switch (effect) {
+        case ExceedEffect::HP: return FormatText(651, pararmeter) + " ";
+        case ExceedEffect::ATTACK: return FormatText(652, pararmeter) + " ";
+        default: return {};
+    }
+}
+
+std::string GetExceedStyleWord(StyleType style) {
+    const auto value = static_cast<uint32_t>(style);
+    if (value < 1 || value > 7) return {};
+    return Text(50 + value);
+}
+
+std::string GetExceedStyleEffectWord(ExceedStyleEffect effect) {
+    const auto value = static_cast<uint32_t>(effect);
+    if (value < 1 || value > 8) return {};
+    return Text(653 + value);
+}
+
+std::string GetEffectComment(const ExceedSetting& xml, StyleType styleA, StyleType styleB) {
+    std::string text = GetExceedEffectComment(xml.Effect1, xml.EffectParameter1) +
+                       GetExceedEffectComment(xml.Effect2, xml.EffectParameter2);
+    std::string word;
+    if (xml.Style == ExceedStyle::B) word = GetExceedStyleWord(styleB);
+    else if (xml.Style == ExceedStyle::A) word = GetExceedStyleWord(styleA);
+    if (word.empty()) return text;
+    const float percent = std::floor(xml.StyleEffectParameter * 100.0f);
+    return text + FormatText(653, word, GetExceedStyleEffectWord(xml.StyleEffect), Velmo::Text::Format("{0}", percent) + "%");
+}
+
+const ShopItemSetting* GetDrawShop(std::span<const uint32_t> shopIds) {
+    const auto& table = GData::Settings().ShopItem;
+    if (!table) return nullptr;
+    const Velmo::DateTime now = GData::ServerTime();
+    const auto& shops = GData::Get<ShopManager>();
+    const ShopItemSetting* candidate = nullptr;
+    int level = 0;
+    auto available = [&](const ShopItemSetting& entry) {
+        auto record = shops.GetShop(entry.Id);
+        return !record || now >= record->RefreshTime || record->Amount < entry.LimitAmount;
+    };
+    for (uint32_t id : shopIds) {
+        const ShopItemSetting* entry = table->Find(id);
+        if (!entry) continue;
+        switch (entry->LimitType) {
+            case ShopLimit::NONE:
+                if (!candidate) candidate = entry;
+                break;
+            case ShopLimit::DAY:
+                if (level == 0 && available(*entry)) candidate = entry, level = 1;
+                break;
+            case ShopLimit::WEEK:
+                if (level < 2 && available(*entry)) candidate = entry, level = 2;
+                break;
+            case ShopLimit::MONTH:
+                if (level < 3 && available(*entry)) candidate = entry, level = 3;
+                break;
+            case ShopLimit::LIMIT: {
+                if (entry->LimitAmount == 0) break;
+                auto record = shops.GetShop(entry->Id);
+                if (!record || record->Amount < entry->LimitAmount) return entry;
+                break;
+            }
+            default: break;
+        }
+    }
+    return candidate;
+}
+
+const ShopItemSetting* GetOneDrawShop(const DrawCardData& data) { return GetDrawShop(data.OneDrawShops.Items()); }
+const ShopItemSetting* GetTenDrawShop(const DrawCardData& data) { return GetDrawShop(data.TenDrawShops.Items()); }
+const ShopItemSetting* GetExtraOneDrawShop(const DrawCardData& data) {
+    return GetDrawShop(data.ExtraOneDrawShops.Items());
+}
+
+bool HaveDrawShop(const DrawCardData& data) {
+    return GetOneDrawShop(data) || GetTenDrawShop(data) || GetExtraOneDrawShop(data);
+}
+
+bool TicketDrawCanDraw(const DrawCardData& data) {
+    const Velmo::DateTime now = GData::ServerTime();
+    for (const ShopItemSetting* entry : {GetOneDrawShop(data), GetTenDrawShop(data), GetExtraOneDrawShop(data)}) {
+        if (!entry || entry->CoinType != GameCore::ShopSystem::CoinType::ITEM) continue;
+        if (GData::Get<ShopManager>().GetCanBuyAmount(entry, now, 1) == 0) continue;
+        auto item = GData::Get<ItemManager>().GetItem(static_cast<uint32_t>(entry->CoinParameter));
+        if (item && item->Amount >= entry->Price) return true;
+    }
+    return false;
 }
 
 }  // namespace HeroExtensions

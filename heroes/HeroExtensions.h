@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -14,6 +15,14 @@
 #include "gamecore/HeroSystem/HeroEnums.h"
 #include "gamecore/HeroSystem/HeroSetting.h"
 #include "gamecore/HeroSystem/VoiceSetting.h"
+#include "gamecore/BattleSystem/BattleStyleSetting.h"
+#include "gamecore/EditTeamSystem/Protocols/Structure/EditTeamData.h"
+#include "gamecore/HeroSystem/ExceedSetting.h"
+#include "gamecore/HeroSystem/FavorabilityBuffSetting.h"
+#include "gamecore/HeroSystem/Protocols/Structure/DrawCardData.h"
+#include "gamecore/HeroSystem/Protocols/Structure/DrawCardResultData.h"
+#include "gamecore/HeroSystem/Protocols/Structure/HeroData.h"
+#include "gamecore/ShopSystem/ShopItemSetting.h"
 
 namespace HeroExtensions {
 
@@ -50,5 +59,40 @@ std::string GetSDPath(const GameCore::HeroSystem::HeroSetting& hero);
 std::string VoicePath(const GameCore::HeroSystem::VoiceSetting& setting);
 // The face a voice line shows; empty when the row has no first parameter.
 std::string FacePath(const GameCore::HeroSystem::VoiceSetting& setting);
+
+// Empty below SR or without a background name.
+std::string GetDrawCardBackgroundPath(const GameCore::HeroSystem::HeroBookSetting& heroBook,
+                                      GameCore::HeroSystem::RankType rank);
+// "DrawCard/" + the pool's banner, without root or extension.
+std::string BannerPath(const GameCore::HeroSystem::Protocols::Structure::DrawCardData& data);
+
+// The sub-group of the record's hero row, 0 without the row.
+uint32_t SubGroupId(const GameCore::HeroSystem::Protocols::Structure::HeroData* data);
+bool IsSameSubGroup(const GameCore::HeroSystem::Protocols::Structure::DrawCardResultData* data, uint32_t subGroupID);
+// The record's name, or text 3015 + team.
+std::string GetTeamName(const GameCore::EditTeamSystem::Protocols::Structure::EditTeamData& data);
+
+// One favorability bonus: a sign, then the whole number or the rate in percent.
+std::string GetFavorabilityComment(GameCore::HeroSystem::FavorabilityBuffEffect effect, int32_t IntValue,
+                                   float FloatValue);
+// Both bonuses of a row, joined by the ideographic comma when both have a text.
+std::string GetComment(const GameCore::HeroSystem::FavorabilityBuffSetting& setting);
+std::string GetExceedEffectComment(GameCore::HeroSystem::ExceedEffect effect, int32_t pararmeter);
+std::string GetExceedStyleWord(GameCore::BattleSystem::StyleType style);
+std::string GetExceedStyleEffectWord(GameCore::HeroSystem::ExceedStyleEffect effect);
+// One exceed step: its effects, then the style bonus of the style the row names.
+std::string GetEffectComment(const GameCore::HeroSystem::ExceedSetting& xml, GameCore::BattleSystem::StyleType styleA,
+                             GameCore::BattleSystem::StyleType styleB);
+
+// The entry a list of shop ids offers now: a lifetime entry with purchases left at once, else the
+// available entry of the longest period (first in list order), else the first unlimited one.
+const GameCore::ShopSystem::ShopItemSetting* GetDrawShop(std::span<const uint32_t> shopIds);
+const GameCore::ShopSystem::ShopItemSetting* GetOneDrawShop(const GameCore::HeroSystem::Protocols::Structure::DrawCardData& data);
+const GameCore::ShopSystem::ShopItemSetting* GetTenDrawShop(const GameCore::HeroSystem::Protocols::Structure::DrawCardData& data);
+const GameCore::ShopSystem::ShopItemSetting* GetExtraOneDrawShop(
+    const GameCore::HeroSystem::Protocols::Structure::DrawCardData& data);
+bool HaveDrawShop(const GameCore::HeroSystem::Protocols::Structure::DrawCardData& data);
+// Whether an offered entry is paid with an item the player holds enough of and can be bought now.
+bool TicketDrawCanDraw(const GameCore::HeroSystem::Protocols::Structure::DrawCardData& data);
 
 }  // namespace HeroExtensions

@@ -1,0 +1,126 @@
+// The hero-book picker: a grid of hero-book entries (rows of three cards) for the file room, with
+// an owned-only toggle; it reports the chosen entry through a callback and stores its choice.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Assets/AudioClip.h"
+#include "engine/Assets/SpriteAtlas.h"
+#include "engine/Routines/Routine.h"
+#include "engine/Scene/Component.h"
+#include "engine/Scene/Object.h"
+#include "engine/UI/Image.h"
+#include "engine/UI/Label.h"
+#include "engine/UI/RecyclingList.h"
+#include "gamecore/HeroSystem/HeroBookSetting.h"
+#include "gamecore/HeroSystem/Protocols/Structure/HeroData.h"
+#include "heroes/SelectInfo.h"
+
+// One hero-book card.
+class HeroObj : public Velmo::Engine::Component {
+public:
+    static constexpr float PulseTime = 0.2f;
+
+    Velmo::Engine::Ref<Velmo::Engine::Image> HeroPic;
+    std::vector<Velmo::Engine::Ref<Velmo::Engine::SceneObject>> BgPic;  // locked, open adventurer, open other
+    Velmo::Engine::Ref<Velmo::Engine::Label> HeroName, HeroNo;
+    std::shared_ptr<Velmo::Engine::SpriteAtlas> HeroAtlas;
+    std::shared_ptr<Velmo::Engine::AudioClip> ClickSound;
+
+    std::function<void(HeroObj&)> ClickAction;
+    const GameCore::HeroSystem::HeroBookSetting* HeroBook = nullptr;
+    bool IsCanClick = false;
+    std::string NoClickShowString;
+    std::string ShortName;
+
+    const GameCore::HeroSystem::HeroBookSetting* m_HeroBook() const { return HeroBook; }
+
+    void SetDataForHeroBook(const GameCore::HeroSystem::HeroBookSetting* row, std::function<void(HeroObj&)> action);
+    void SetDataForHeroData(const std::shared_ptr<GameCore::HeroSystem::Protocols::Structure::HeroData>& hero,
+                            std::function<void(HeroObj&)> action);
+    void SetBg(const GameCore::HeroSystem::HeroBookSetting& row, bool open);
+    void ClickObj();
+
+    void visitRefs(Velmo::Engine::RefVisitor& v) override {
+        Component::visitRefs(v);
+        v(BgPic);
+    }
+
+private:
+    void ShowOpen(const GameCore::HeroSystem::HeroBookSetting& row);
+    Velmo::Engine::Routine ClickAnimation();
+};
+
+// One row of three cards.
+class MultiHeroObj : public Velmo::Engine::Component {
+public:
+    static constexpr int Cards = 3;
+    Velmo::Engine::Ref<HeroObj> HeroObjPrefab;
+    std::vector<Velmo::Engine::Ref<HeroObj>> HeroObjs;
+    bool HeroObjInit = false;
+
+    void SetData(const std::vector<const GameCore::HeroSystem::HeroBookSetting*>& list, int startingIndex,
+                 std::function<void(HeroObj&)> clickAction);
+
+    void visitRefs(Velmo::Engine::RefVisitor& v) override {
+        Component::visitRefs(v);
+        v(HeroObjs);
+    }
+
+protected:
+    void awake() override;
+
+private:
+    void CreateCards(float firstX, float step);
+};
+
+// The picker's layout under `root` (for the owner's template): the owned-only toggle, the grid with
+// its row template of three cards, and the close button.
+void BuildHeroSelectWnd(Velmo::Engine::SceneObject& root);
+
+class HeroSelectWnd : public Velmo::Engine::Component, public Velmo::Engine::RecyclingListSource {
+public:
+    static constexpr int NumberOfCellsPerRow = 3;
+    static constexpr float RowHeight = 268.0f;
+    static constexpr float FadeTime = 0.2f;
+
+    Velmo::Engine::Ref<Velmo::Engine::SceneObject> m_HaveHeroObj, OnFlag;
+    Velmo::Engine::Ref<Velmo::Engine::RecyclingList> Scroller;
+    std::vector<Velmo::Engine::Ref<Velmo::Engine::Label>> Texts;
+    std::vector<Velmo::Engine::Ref<Velmo::Engine::Image>> AlphaZeroImages;
+
+    std::vector<const GameCore::HeroSystem::HeroBookSetting*> AllHeroBooks;
+    std::function<void(const GameCore::HeroSystem::HeroBookSetting*)> m_ClickHeroBookAction;
+    SelectInfo m_SelectInfo;
+    std::string m_SelectKey;
+    bool m_HaveHero = false;
+
+    // The entries shown: book rows with a show number, owned ones only when asked, element groups
+    // the record leaves out removed, ordered by show number (stable).
+    static std::vector<const GameCore::HeroSystem::HeroBookSetting*> HeroBooks(const SelectInfo& info);
+
+    void SetData(std::function<void(const GameCore::HeroSystem::HeroBookSetting*)> herobookAction, std::string key);
+    void OpenWnd();
+    void ClickHaveBtn();
+    void ClickHeroObj(HeroObj& card);
+    void ClickCloseWnd(std::function<void()> action);
+    void ClickCloseBtn();
+    void DestroyWnd();
+    void SetSelectHeroBook();
+
+    int cellCount() const override;
+    void fillCell(Velmo::Engine::SceneObject& cell, int index) override;
+
+    void visitRefs(Velmo::Engine::RefVisitor& v) override {
+        Component::visitRefs(v);
+        v(Texts);
+        v(AlphaZeroImages);
+    }
+
+private:
+    Velmo::Engine::Routine ClickAnimation(bool open, std::function<void()> action);
+};
