@@ -58,7 +58,7 @@ Velmo::Platform::EventSource<const M2C_AutoEditTeam&>& EditTeamProtocolHandle::A
 }
 
 void EditTeamProtocolHandle::Handle(const M2C_LoadEditTeam& message) {
-    Velmo::Engine::Console::log("Handle M2C_LoadEditTeam");
+    Velmo::Loggers::Logger::Instance().Debug("Handle M2C_LoadEditTeam");
     GData::Get<EditTeamManager>().LoadEditTeam(std::span(message.EditTeams.Items()));
     MainScreen::CheckLoadTheOpenMainScreen();
 }

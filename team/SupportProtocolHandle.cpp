@@ -35,7 +35,7 @@ Velmo::Platform::EventSource<>& SupportProtocolHandle::UpdateSupportAction() {
 }
 
 void SupportProtocolHandle::Handle(const M2C_LoadSupport& message) {
-    Velmo::Engine::Console::log("Handle M2C_LoadSupport");
+    Velmo::Loggers::Logger::Instance().Debug("Handle M2C_LoadSupport");
     GData::Get<SupportManager>().LoadSupportData(message.SupportData);
     MainScreen::CheckLoadTheOpenMainScreen();
 }

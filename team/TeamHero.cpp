@@ -13,6 +13,7 @@
 #include "engine/UI/WindowBuilder.h"
 #include "gamecore/GameSettingContext.h"
 #include "gamecore/GameSettingContextExtensions.h"
+#include "gamecore/HeroSystem/HeroSetting.h"
 #include "gamecore/battle/Model/BattleHero.h"
 
 using namespace Velmo::Engine;

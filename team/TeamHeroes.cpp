@@ -46,6 +46,8 @@ BattleHeroPtr Build(const HeroPtr& hero, NowBattleStyle style) {
     return battle;
 }
 
+bool HasRow(const HeroPtr& hero) { return Row(hero) != nullptr; }
+
 int32_t Cost(const HeroPtr& hero) {
     const auto* row = Row(hero);
     return row ? row->Cost : 0;

@@ -20,8 +20,8 @@ namespace {
 
 using namespace GameCore::EditTeamSystem::Protocols;
 using namespace GameCore::SupportSystem::Protocols;
-using Structure::EditData;
-using Structure::EditTeamData;
+using GameCore::EditTeamSystem::Protocols::Structure::EditData;
+using GameCore::EditTeamSystem::Protocols::Structure::EditTeamData;
 using SupportRecord = GameCore::SupportSystem::Protocols::Structure::SupportData;
 using Message = std::shared_ptr<Network::Protocols::ProtocolBase>;
 
@@ -72,11 +72,11 @@ protected:
 TEST_F(TeamHandlersTest, EveryResultOfEveryReplyShowsItsAlertChangesTheStoreOnSuccessAndRaisesItsEvent) {
     enum Event { Hero, Info, Release, Auto, SupportEvent, None };
     std::vector<Event> raised;
-    auto hero = EditTeamProtocolHandle::UpdateTeamHeroAction().Subscribe([&] { raised.push_back(Hero); });
-    auto info = EditTeamProtocolHandle::UpdateTeamInfoAction().Subscribe([&] { raised.push_back(Info); });
-    auto release = EditTeamProtocolHandle::ReleaseEditTeamAction().Subscribe([&] { raised.push_back(Release); });
-    auto autoEdit = EditTeamProtocolHandle::AutoEditTeamAction().Subscribe([&](const M2C_AutoEditTeam&) { raised.push_back(Auto); });
-    auto support = SupportProtocolHandle::UpdateSupportAction().Subscribe([&] { raised.push_back(SupportEvent); });
+    Listening hero(EditTeamProtocolHandle::UpdateTeamHeroAction(), [&] { raised.push_back(Hero); });
+    Listening info(EditTeamProtocolHandle::UpdateTeamInfoAction(), [&] { raised.push_back(Info); });
+    Listening release(EditTeamProtocolHandle::ReleaseEditTeamAction(), [&] { raised.push_back(Release); });
+    Listening autoEdit(EditTeamProtocolHandle::AutoEditTeamAction(), [&](const M2C_AutoEditTeam&) { raised.push_back(Auto); });
+    Listening support(SupportProtocolHandle::UpdateSupportAction(), [&] { raised.push_back(SupportEvent); });
 
     using Make = std::function<Message(int)>;
     const Make heroReply = [](int r) { return Reply<M2C_UpdateTeamHero>(r, Team(1, 9)); };
@@ -157,8 +157,8 @@ TEST_F(TeamHandlersTest, EveryResultOfEveryReplyShowsItsAlertChangesTheStoreOnSu
 
 TEST_F(TeamHandlersTest, TheHeroUpdatesAlertWaitsForTheMaskToGo) {
     int refreshed = 0;
-    auto hero = EditTeamProtocolHandle::UpdateTeamHeroAction().Subscribe([&] { ++refreshed; });
-    RaiseMask();
+    Listening hero(EditTeamProtocolHandle::UpdateTeamHeroAction(), [&] { ++refreshed; });
+    RaiseMask(true);
     m_Clock.frames(3);
     m_Client->PushReceive(Reply<M2C_UpdateTeamHero>(4, Team(1, 9)));
     m_Clock.frames(1);
@@ -182,8 +182,8 @@ TEST_F(TeamHandlersTest, ASecondLoadReplacesTheTeamsItCarriesAndKeepsTheOthers) 
 
 TEST_F(TeamHandlersTest, ASuccessWithoutARecordKeepsTheStoreAndStillRaisesItsEvent) {
     int teams = 0, supports = 0;
-    auto info = EditTeamProtocolHandle::UpdateTeamInfoAction().Subscribe([&] { ++teams; });
-    auto support = SupportProtocolHandle::UpdateSupportAction().Subscribe([&] { ++supports; });
+    Listening info(EditTeamProtocolHandle::UpdateTeamInfoAction(), [&] { ++teams; });
+    Listening support(SupportProtocolHandle::UpdateSupportAction(), [&] { ++supports; });
     Receive(Reply<M2C_UpdateTeamInfo>(0, nullptr));
     Receive(SupportReply<M2C_UpdateSupportHero>(0, nullptr));
     EXPECT_EQ(teams, 1);

@@ -16,6 +16,7 @@
 #include "engine/Scene/Scene.h"
 #include "engine/ScriptedClock.h"
 #include "platform/Device/HeadlessDevice.h"
+#include "platform/EventSource.h"
 #include "platform/Preferences/MemoryPreferences.h"
 #include "team/EditTeamManager.h"
 #include "team/SupportManager.h"
@@ -30,6 +31,21 @@ struct NoExplores final : IExploreStore {
     bool DataLoaded() const override { return true; }
     void ResetDataLoaded() override {}
     void SetAllExploreNotification(bool) const override {}
+};
+
+// A subscription that ends with its scope, so a listener never outlives the test's locals.
+template <class... Args>
+class Listening {
+public:
+    template <class F>
+    Listening(Platform::EventSource<Args...>& event, F handler) : m_Event(event), m_Id(event.Subscribe(std::move(handler))) {}
+    ~Listening() { m_Event.Unsubscribe(m_Id); }
+    Listening(const Listening&) = delete;
+    Listening& operator=(const Listening&) = delete;
+
+private:
+    Platform::EventSource<Args...>& m_Event;
+    Platform::SubscriptionId m_Id;
 };
 
 class TeamFixture : public testing::Test {
@@ -65,7 +81,8 @@ protected:
     }
 
     static bool MaskUp() { return MainScreen::Instance() && MainScreen::Instance()->MaskObj; }
-    static void RaiseMask() { MainScreen::IntoChangeMask(nullptr, ChangeMask::MaskType::CONNECTING, false); }
+    // A blurred mask fades out over frames; a plain one goes at once.
+    static void RaiseMask(bool blur = false) { MainScreen::IntoChangeMask(nullptr, ChangeMask::MaskType::CONNECTING, blur); }
     static std::string AlertBody() { return AlertWnd::Instance ? AlertWnd::Instance->CommentText->text() : std::string(); }
     void CloseAlert() {
         AlertWnd::Delete();
