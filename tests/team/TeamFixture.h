@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/GData.h"
 #include "app/Network/Network.h"
@@ -18,6 +19,7 @@
 #include "platform/Device/HeadlessDevice.h"
 #include "platform/EventSource.h"
 #include "platform/Preferences/MemoryPreferences.h"
+#include "heroes/HeroManager.h"
 #include "team/EditTeamManager.h"
 #include "team/SupportManager.h"
 #include "tests/app/ScriptedProtocolClient.h"
@@ -55,6 +57,7 @@ protected:
         GData::Install<EditTeamManager>();
         GData::Install<SupportManager>();
         GData::Install<NoExplores>();
+        GData::Install<HeroManager>();
         GData::Reset();
         MainScreen::Reset();
         ::Network::ClearProtocolHandles();
@@ -88,6 +91,22 @@ protected:
         AlertWnd::Delete();
         m_Clock.frames(1);
     }
+    // Teams 0 to 7, each with the support marker in slot 2.
+    static void EightTeams() {
+        std::vector<std::shared_ptr<GameCore::EditTeamSystem::Protocols::Structure::EditTeamData>> teams;
+        for (int32_t team = 0; team < 8; ++team) {
+            auto data = std::make_shared<GameCore::EditTeamSystem::Protocols::Structure::EditTeamData>();
+            data->Team = team;
+            data->EditDatas = {std::make_shared<GameCore::EditTeamSystem::Protocols::Structure::EditData>(2, Guid())};
+            teams.push_back(std::move(data));
+        }
+        GData::Get<EditTeamManager>().LoadEditTeam(teams);
+    }
+    template <class T>
+    std::vector<std::shared_ptr<const T>> Sent() const {
+        return m_Client->SentOf<T>();
+    }
+
     // Hands a message to the network component as if the server had sent it, and runs its frame.
     void Receive(std::shared_ptr<Network::Protocols::ProtocolBase> message) {
         m_Client->PushReceive(std::move(message));
