@@ -378,3 +378,7 @@ void BuildEditTeam(SceneObject& root) {
         b.append(&EditTeam::AutoEffectBtns, btn);
     }
 }
+
+namespace {
+const AssetRegistration g_Registration(EditTeam::Path, BuildEditTeam);
+}  // namespace

@@ -20,6 +20,7 @@
 
 class EditTeam : public Velmo::Engine::Component {
 public:
+    static constexpr const char* Path = "GUI/EditTeam/EditTeam";
     using EditTeamPtr = Team::EditTeamPtr;
     static constexpr float RequestTimeoutSecs = 10.0f;
     static constexpr int32_t TeamCount = 8;

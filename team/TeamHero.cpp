@@ -260,7 +260,7 @@ void BuildTeamHero(SceneObject& root) {
     b.object("HeroPart/HeroDetailInfo", &TeamHero::HeroDetailInfoPart);
     b.object("NonePart", &TeamHero::NonePart);
     b.object("SupportPart", &TeamHero::SupportPart);
-    b.image("NonePart/PosPic", &TeamHero::PosPic, "team_forward");
+    b.image("PosPic", &TeamHero::PosPic, "team_forward");
     b.image("HeroPart/HeroInfo/StyleA", &TeamHero::StyleA, "StyleA");
     b.image("HeroPart/HeroInfo/StyleB", &TeamHero::StyleB, "StyleB");
     b.label("HeroPart/HeroInfo/HeroLevel", &TeamHero::HeroLevel, "");
