@@ -110,8 +110,8 @@ void TeamHero::SetData(TeamHeroes::BattleHeroPtr hero) {
 void TeamHero::ShowValues() {
     if (!Hero) return;
     IsStyleA = Hero->IsStyleA();
-    if (StyleA) StyleA->sprite = std::make_shared<Sprite>(IsStyleA ? "StyleA" : "StyleA_Dark");
-    if (StyleB) StyleB->sprite = std::make_shared<Sprite>(IsStyleA ? "StyleB_Dark" : "StyleB");
+    if (StyleA) StyleA->sprite = std::make_shared<Sprite>(TeamHeroes::StylePicName(Hero->StyleA(), IsStyleA ? "" : "_Dark"));
+    if (StyleB) StyleB->sprite = std::make_shared<Sprite>(TeamHeroes::StylePicName(Hero->StyleB(), IsStyleA ? "_Dark" : ""));
     using TeamHeroes::PercentText;
     Text(StyleCrit, PercentText(CritText, Hero->Crit()));
     Text(StyleAntiCrit, PercentText(AntiCritText, 0.0f));
@@ -261,8 +261,10 @@ void BuildTeamHero(SceneObject& root) {
     b.object("NonePart", &TeamHero::NonePart);
     b.object("SupportPart", &TeamHero::SupportPart);
     b.image("PosPic", &TeamHero::PosPic, "team_forward");
-    b.image("HeroPart/HeroInfo/StyleA", &TeamHero::StyleA, "StyleA");
-    b.image("HeroPart/HeroInfo/StyleB", &TeamHero::StyleB, "StyleB");
+    b.image("HeroPart/HeroInfo/StyleA", &TeamHero::StyleA);
+    b.image("HeroPart/HeroInfo/StyleB", &TeamHero::StyleB);
+    b.button("HeroPart/HeroInfo/StyleA", nullptr).onClick.bind(b.window(), [](TeamHero& w) { w.ClickStyle(true); });
+    b.button("HeroPart/HeroInfo/StyleB", nullptr).onClick.bind(b.window(), [](TeamHero& w) { w.ClickStyle(false); });
     b.label("HeroPart/HeroInfo/HeroLevel", &TeamHero::HeroLevel, "");
     b.label("HeroPart/HeroInfo/HeroHP", &TeamHero::HeroHP, "");
     b.label("HeroPart/HeroInfo/HeroAtk", &TeamHero::HeroAtk, "");

@@ -61,6 +61,13 @@ std::optional<int32_t> CostLimit() {
     return row->PartyCostLimit;
 }
 
+std::string StylePicName(const GameCore::BattleSystem::BattleStyleSetting* style, const std::string& suffix) {
+    static const char* const Names[] = {"Attack", "Crit", "Hammer", "Guard", "Support", "Curse", "Special"};
+    const auto value = style ? static_cast<size_t>(style->Style) : 0;
+    if (value < 1 || value > 7) return {};
+    return Names[value - 1] + suffix;
+}
+
 Percent PercentOf(float value) {
     const float scaled = value * 100.0f;
     return {value >= 0.0f ? PlusText : MinusText, static_cast<int64_t>(std::floor(std::fabs(scaled)))};

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "gamecore/HeroSystem/Protocols/Structure/HeroData.h"
+#include "gamecore/BattleSystem/BattleStyleSetting.h"
 #include "gamecore/battle/Model/BattleHero.h"
 
 namespace TeamHeroes {
@@ -24,6 +25,10 @@ bool HasRow(const HeroPtr& hero);
 int32_t Cost(const HeroPtr& hero);
 // PartyCostLimit of the player level's row; none without a row.
 std::optional<int32_t> CostLimit();
+
+// The picture name of a style row ("Attack" to "Special") with a suffix; empty for no row or
+// another style value.
+std::string StylePicName(const GameCore::BattleSystem::BattleStyleSetting* style, const std::string& suffix);
 
 // The sign text (3154 for 0 or more, 3155 below) and floor(|value × 100|).
 struct Percent {
