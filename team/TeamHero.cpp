@@ -1,5 +1,7 @@
 #include "team/TeamHero.h"
 
+#include "heroes/HeroProtocolHandle.h"
+
 #include <string>
 
 #include "app/GData.h"
@@ -41,8 +43,7 @@ void Text(const Ref<Label>& label, std::string text) {
 }  // namespace
 
 Velmo::Platform::EventSource<const M2C_HeroChangeNowStyle&>& TeamHero::HeroChangeStyleAction() {
-    static Velmo::Platform::EventSource<const M2C_HeroChangeNowStyle&> event;
-    return event;
+    return HeroProtocolHandle::HeroChangeStyleReplyAction;
 }
 
 void TeamHero::start() {

@@ -6,6 +6,7 @@
 
 #include "engine/Assets/AssetCatalogue.h"
 #include "engine/Assets/Prefab.h"
+#include "heroes/HeroProtocolHandle.h"
 #include "tests/team/TeamFixture.h"
 
 namespace Velmo::Testing {
@@ -93,7 +94,8 @@ TEST_F(TeamHeroTest, AnyStyleReplyEndsTheWaitingSlotsLockAndMaskAlsoOneWithoutAH
     m_Clock.frames(3);
     ASSERT_TRUE(MaskUp());
     const M2C_HeroChangeNowStyle reply;  // no hero record
-    TeamHero::HeroChangeStyleAction().Raise(reply);
+    Velmo::Network::Protocols::ProtocolRouter<> router;
+    HeroProtocolHandle(router).Handle(reply);
     m_Clock.frames(3);
     EXPECT_FALSE(waiting.ClickStyleLock);
     EXPECT_FALSE(other.ClickStyleLock);
