@@ -1,5 +1,5 @@
 // What the hero window's tab panels need around them in a test: the hero, item and coin stores,
-// the hero handler behind a network component over a scripted client, a kit host that answers
+// in-memory preferences, the hero handler behind a network component over a scripted client, a kit host that answers
 // from the hub's stores and records sounds, a back-key stack, a canvas the hand can press on, and
 // the few game-data rows the panels read. The text table is empty, so texts read "string#id".
 #pragma once
@@ -13,6 +13,7 @@
 #include "app/GData.h"
 #include "app/Managers/CoinManager.h"
 #include "app/Network/Network.h"
+#include "app/Platform/PlatformServices.h"
 #include "app/Screens/MainScreen.h"
 #include "engine/Input/Hand.h"
 #include "engine/Scene/Scene.h"
@@ -26,6 +27,7 @@
 #include "gamecore/ItemSystem/ItemSetting.h"
 #include "heroes/HeroManager.h"
 #include "heroes/HeroProtocolHandle.h"
+#include "platform/Preferences/MemoryPreferences.h"
 #include "tests/app/GameDataRows.h"
 #include "tests/app/ScriptedProtocolClient.h"
 #include "tests/support/LogCapture.h"
@@ -70,6 +72,7 @@ protected:
         GData::Install<ItemManager>();
         GData::Reset();
         MainScreen::Reset();
+        PlatformServices::Install({nullptr, m_Prefs, nullptr, nullptr});
         ::Network::ClearProtocolHandles();
         ::Network::AddProtocolHandle<HeroProtocolHandle>(RoutingOrder::HeroProtocolHandle);
         HeroProtocolHandle::Screen = {[this](HeroProtocolHandle::Action callBack) {
@@ -111,6 +114,7 @@ protected:
         ::Network::ClearProtocolHandles();
         PlatformNative::SetInstance(nullptr);
         UIHost::Install(nullptr);
+        PlatformServices::Install({});
         GData::AlertCanvas = nullptr;
         GData::UninstallAll();
         GData::Reset();
@@ -187,6 +191,7 @@ protected:
     }
 
     LogCapture m_Log;
+    std::shared_ptr<Platform::MemoryPreferences> m_Prefs = std::make_shared<Platform::MemoryPreferences>();
     Engine::Scene m_Scene;
     Engine::ScriptedClock m_Clock{m_Scene, 0.1f};
     PanelHost m_Host;
