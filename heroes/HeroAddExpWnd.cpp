@@ -66,7 +66,7 @@ void BuildHeroAddExpWnd(SceneObject& root) {
     press.down.bind(w, [](W& p, const PointerEventData&) { p.OnAddExpPointerDown(); });
     press.up.bind(w, [](W& p, const PointerEventData&) { p.OnAddExpPointerUp(); });
     ButtonText& text = b.add<ButtonText>("NeedItemArea/AddExpBtn", &W::AddExpButtonText);
-    Label& caption = b.label("NeedItemArea/AddExpBtn/Text", &W::ButtonTextLabel, "T3316");
+    Label& caption = b.label("NeedItemArea/AddExpBtn/Text", &W::ButtonTextLabel);
     b.bind(text, &ButtonText::Word, caption);
     b.label("LevelUpText", &W::LevelUpText).sceneObject().setActive(false);
     b.button("EffectMask", &W::SkipEffect);
@@ -239,7 +239,7 @@ void HeroAddExpWnd::SetHeroAddExpArea() {
     if (!anyLeft && CloseLevelMarkAction) CloseLevelMarkAction();
     SetButton(anyLeft);
     if (const auto* exp = ExpRow(NowHero->Level + 1)) {
-        if (ExpBar) ExpBar->setFillAmount(static_cast<float>(NowHero->Exp) / static_cast<float>(exp->HeroExp));
+        if (ExpBar && exp->HeroExp > 0) ExpBar->setFillAmount(static_cast<float>(NowHero->Exp) / static_cast<float>(exp->HeroExp));
         set(NextLevelNeedExp, std::to_string(exp->HeroExp - NowHero->Exp));
     }
 }

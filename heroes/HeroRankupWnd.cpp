@@ -58,7 +58,7 @@ void BuildHeroRankupWnd(SceneObject& root) {
     Button& button = b.button("RankupBtn", &W::ClickRankupBtn, &W::RankupButton);
     b.bind(&W::RankupBtnPic, *button.sceneObject().getComponent<Image>());
     ButtonText& text = b.add<ButtonText>("RankupBtn", &W::RankupBtnText);
-    b.bind(text, &ButtonText::Word, b.label("RankupBtn/Text", nullptr, "T5287"));
+    b.bind(text, &ButtonText::Word, b.label("RankupBtn/Text"));
     b.object("RankupBtn/Prompt", &W::Prompt).setActive(false);
     b.button("EffectMask", &W::SkipEffect);
     b.bind(&W::EffectMask, b.object("EffectMask"));

@@ -230,6 +230,24 @@ TEST_F(HeroAddExpWndTest, HoldingFeedsAfterTheDelayAndReachingTheCapSendsBehindT
     EXPECT_FALSE(m_Panel->HoldFeeding());
 }
 
+// Past the press's wait time each bar step covers a fifth of the level instead of a
+// twenty-fifth, so more items go in while the button is held.
+TEST_F(HeroAddExpWndTest, ALongHoldRunsTheBarFaster) {
+    Own(11, 100);
+    std::vector<uint32_t> fed;
+    for (float wait : {5.0f, 0.0f}) {
+        SCOPED_TRACE(wait);
+        Open(AddHero(Hero, 2));
+        m_Panel->PressWaitTime = wait;
+        Select(11);
+        m_Hand.hold(ObjectAt(*m_Panel, "NeedItemArea/AddExpBtn"), 2.0);
+        fed.push_back(m_Panel->PendingAmount(11));
+        m_Clock.frames(20);
+    }
+    EXPECT_GE(fed[0], 1u);
+    EXPECT_GE(fed[1], 2 * fed[0]);
+}
+
 TEST_F(HeroAddExpWndTest, TheReplyRedrawsFromTheServersRecordAndKeepsTheSelection) {
     Own(11, 5);
     HeroPtr hero = AddHero(Hero, 2, 150);
