@@ -8,6 +8,8 @@
 #include "gamecore/ParameterDefine.h"
 #include "tests/engine/LiveTree.h"
 #include "tests/heroes/HeroPanelFixture.h"
+#include "ui/Items/ItemInfoWnd.h"
+#include "ui/Items/TreasureInfoWnd.h"
 
 namespace Velmo::Testing {
 namespace {
@@ -329,6 +331,22 @@ TEST_F(HeroAddExpWndTest, AnArrowChangeSendsWhatIsPendingAndTheReplyShowsTheNext
     EXPECT_EQ(Text("Info/NextLevelNeedExp"), "380");
     EXPECT_EQ(m_Panel->SelectItemID, 13u);
     EXPECT_EQ(GData::Get<HeroManager>().GetHero(first->UniqueId)->Exp, 100);
+}
+
+TEST_F(HeroAddExpWndTest, ALongPressOnASlotOpensTheItemPopupAndTreasuresTheirOwn) {
+    Own(11, 1);
+    Open(AddHero(Hero, 2));
+    m_Hand.hold(ObjectAt(*m_Panel, "NeedItemArea/CostItem0"), 0.6);
+    ItemInfoWnd* info = m_Host.Canvas->getComponentInChildren<ItemInfoWnd>();
+    ASSERT_NE(info, nullptr);
+    EXPECT_EQ(info->ItemXml, Item(11));
+    EXPECT_EQ(m_Panel->SelectItemID, 0u);  // a long press does not select
+
+    ItemRow(40, ItemFeature::RepeatTeasure, 1);
+    m_Panel->LongPressCostItem(Item(40));
+    TreasureInfoWnd* treasure = m_Host.Canvas->getComponentInChildren<TreasureInfoWnd>();
+    ASSERT_NE(treasure, nullptr);
+    EXPECT_EQ(treasure->ItemXml, Item(40));
 }
 
 TEST_F(HeroAddExpWndTest, HidingThePanelMidEffectLiftsTheBackKeyLock) {
