@@ -79,6 +79,11 @@ TEST_F(SelectExceedHeroWndTest, OpenHeroesByLevelThenFullOnesEachOnce) {
     EXPECT_EQ(first.ExceedPics[1]->activeSelf(), true);
     EXPECT_EQ(first.ExceedPics[2]->activeSelf(), false);
     EXPECT_FALSE(first.BlackPart->activeSelf());
+    // A hero at its highest level is covered and shows every mark it has.
+    first.SetData(full, nullptr, nullptr);
+    EXPECT_TRUE(first.BlackPart->activeSelf());
+    EXPECT_TRUE(first.ExceedPics[2]->activeSelf());
+    EXPECT_FALSE(first.ExceedPics[3]->activeSelf());
 }
 
 TEST_F(SelectExceedHeroWndTest, ConfirmingSendsTheChoiceAndTakesBothBackKeyLevels) {
