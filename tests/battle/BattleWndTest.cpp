@@ -19,6 +19,7 @@
 #include "engine/Console.h"
 #include "engine/ScriptedClock.h"
 #include "engine/Scene/Scene.h"
+#include "gamecore/GameSettingContextExtensions.h"
 #include "platform/Preferences/MemoryPreferences.h"
 #include "tests/gamecore/BattleDataFixture.h"
 #include "tests/support/BattleCorpus.h"
@@ -117,11 +118,16 @@ TEST_F(BattleWndTest, AFixtureBattleOpensLaysOutItsSlotsAndReachesItsFirstTurn) 
     // The views call back into their records, which stay where they were wired.
     EXPECT_EQ(wnd.GetHeroControl(wnd.Model->GetActivityHero(1)->UniqueId()), wnd.BattleHeroInfos[1].Control.get());
 
+    // Leaving undoes a battle speed, drops the record and closes the window.
     BattleWnd::IsBattleOpen = true;
+    m_Prefs->SetString(RecordKey(), "[]");
+    m_Scene.setTimeScale(3.0f);
     wnd.ExitBattle(BattleWnd::ReportEndActionType::GoToMainWnd, 0);
     m_Clock.frames(1);
     EXPECT_FALSE(m_Wnd);
     EXPECT_FALSE(BattleWnd::IsBattleOpen);
+    EXPECT_FLOAT_EQ(m_Scene.time().timeScale, 1.0f);
+    EXPECT_FALSE(m_Prefs->HasKey(RecordKey()));
 }
 
 TEST_F(BattleWndTest, ANarrowScreenWidensTheFieldOfViewAndAWideOneKeepsIt) {
@@ -238,6 +244,14 @@ TEST_F(BattleWndTest, TheHudFindsViewsAndKeepsOverlaysApart) {
     wnd.BattleStarted = true;
     wnd.LookSkillInfo(false, shown, skill);
     EXPECT_FALSE(wnd.SkillDescriptionWnd->sceneObject().activeSelf());
+    // An ultimate's cost reads in whole percent of one bar.
+    wnd.BattleStarted = false;
+    const auto ultimate = shown->Upanishads();
+    ASSERT_TRUE(ultimate);
+    wnd.LookSkillInfo(true, shown, ultimate);
+    EXPECT_EQ(wnd.SkillDescriptionWnd->Cost->text(), GameCore::GameSettingContextExtensions::Format(GData::Settings(), 2, "100%"));
+    wnd.LookSkillInfo(true, shown, skill);
+    EXPECT_EQ(wnd.SkillDescriptionWnd->Cost->text(), "");
 
     // The menu opens only outside actions and selection; closing it gives the time back.
     SceneObject& menu = m_Scene.createObject("Menu", &wnd.sceneObject());
