@@ -57,13 +57,16 @@ void BattleHero::Construct(std::span<const StageDataPtr> stages, NowBattleStyle 
         if (skill->SkillType() == SkillTypeEnum::LINK) m_TriggerSkills.Set(skill->GroupId(), skill);
     StyleInfo.Initialize(Context, nowStyle, HeroXml->StyleA, HeroXml->StyleB, HeroXml->Exceed, DBHero->ExceedTimes);
 
-    std::map<uint32_t, SkillInfoPtr> owned;
+    OwnedSkills owned;
+    owned.reserve(DBHero->Skills.size() + 8);
     for (const auto& heroSkill : DBHero->Skills) {
         auto skill = std::make_shared<SkillInfo>(heroSkill.get());
         if (!skill->SkillXml) continue;
-        if (!owned.emplace(skill->GroupId(), skill).second)
+        const uint32_t group = skill->GroupId();
+        if (std::any_of(owned.begin(), owned.end(), [group](const auto& o) { return o.first == group; }))
             throw Velmo::ArgumentException("Hero " + DBHero->UniqueId.ToString() + " lists skill group " +
-                                           std::to_string(skill->GroupId()) + " twice.");
+                                           std::to_string(group) + " twice.");
+        owned.emplace_back(group, std::move(skill));
     }
     PlaceStyleSkills(true, owned, stages);
     PlaceStyleSkills(false, owned, stages);
@@ -81,17 +84,17 @@ void BattleHero::Construct(std::span<const StageDataPtr> stages, NowBattleStyle 
     m_Hate = HeroXml->Hate;
 }
 
-void BattleHero::PlaceStyleSkills(bool styleA, std::map<uint32_t, SkillInfoPtr>& skills, std::span<const StageDataPtr> stages) {
+void BattleHero::PlaceStyleSkills(bool styleA, OwnedSkills& skills, std::span<const StageDataPtr> stages) {
     auto ownedOrNew = [&](uint32_t group) {
-        auto it = skills.find(group);
-        if (it != skills.end()) return it->second;
+        for (const auto& [owned, skill] : skills)
+            if (owned == group) return skill;
         auto skill = std::make_shared<SkillInfo>(group, 1);
-        skills.emplace(group, skill);
+        skills.emplace_back(group, skill);
         return skill;
     };
     const uint32_t changeGroup = styleA ? HeroXml->ChangeUpanishadsA : HeroXml->ChangeUpanishadsB;
     const uint32_t changeStage = styleA ? HeroXml->ChangeUpanishadsPassStageA : HeroXml->ChangeUpanishadsPassStageB;
-    for (uint32_t group : styleA ? HeroXml->SkillA() : HeroXml->SkillB()) {
+    for (uint32_t group : styleA ? HeroXml->LoadedSkillA() : HeroXml->LoadedSkillB()) {
         SkillInfoPtr skill = ownedOrNew(group);
         switch (skill->SkillType()) {
             case SkillTypeEnum::NORMAL: (styleA ? NormalATKA : NormalATKB) = skill; break;

@@ -37,10 +37,10 @@ BattleMonster::BattleMonster(const GameSettingContext* context, CreateBattleMons
     m_SpecialSkill = std::make_shared<SkillInfo>(FindSkill(Context, row.SpecialSkill));
     const auto features = row.Features();
     m_FeatureAttribute.Initialize(Context, features);
-    for (uint32_t buffId : row.Buff()) AddBuff(UniqueId(), buffId, 0, 0);
-    for (uint32_t id : row.InitiativeSkill())
+    for (uint32_t buffId : row.LoadedBuff()) AddBuff(UniqueId(), buffId, 0, 0);
+    for (uint32_t id : row.LoadedInitiativeSkill())
         if (const SkillSetting* skill = FindSkill(Context, id)) InitiativeSkills.Set(skill->GroupId, std::make_shared<SkillInfo>(skill));
-    for (uint32_t id : row.TriggerSkill())
+    for (uint32_t id : row.LoadedTriggerSkill())
         if (const SkillSetting* skill = FindSkill(Context, id)) m_TriggerSkills.Set(skill->GroupId, std::make_shared<SkillInfo>(skill));
     m_MaxHP = row.HP;
     m_MaxPoint = row.SpecialSkillPoint;
