@@ -127,6 +127,8 @@ public:
             --m_FreeCount;
         } else {
             i = m_Slots.size();
+            // The first insertion makes room for a few, so a small map grows once.
+            if (m_Slots.capacity() == 0) m_Slots.reserve(4);
             m_Slots.emplace_back();
         }
         m_Slots[i].Entry.emplace(key, std::move(value));
