@@ -126,6 +126,12 @@ TEST_F(HeroSettingsTest, GrowthValues) {
     }
     const std::vector<std::shared_ptr<HeroGrowthCurveSetting>> none;
     EXPECT_EQ(HeroGrowthCurveSetting::GetGrowthValue(&none, 1000, 12.5f, 10), 1112);
+    // Rows out of level order, with a gap, read as the sorted curve.
+    std::vector<std::shared_ptr<HeroGrowthCurveSetting>> shuffled(curve->rbegin(), curve->rend());
+    shuffled.insert(shuffled.begin() + 1, nullptr);
+    ASSERT_GT(curve->size(), 1u);
+    for (int32_t level : {11, 15, 30}) EXPECT_EQ(HeroGrowthCurveSetting::GetGrowthValue(&shuffled, 1000, 12.5f, level),
+                                                 HeroGrowthCurveSetting::GetGrowthValue(curve, 1000, 12.5f, level)) << level;
 }
 
 TEST_F(HeroSettingsTest, OtherHeroRows) {

@@ -10,6 +10,7 @@
 #include "gamecore/HeroSystem/HeroBookSetting.h"
 #include "gamecore/HeroSystem/HeroGrowthCurveSetting.h"
 #include "gamecore/HeroSystem/HeroSetting.h"
+#include "gamecore/battle/Model/BattleArena.h"
 
 namespace GameCore::BattleSystem::Model {
 
@@ -60,7 +61,7 @@ void BattleHero::Construct(std::span<const StageDataPtr> stages, NowBattleStyle 
     OwnedSkills owned;
     owned.reserve(DBHero->Skills.size() + 8);
     for (const auto& heroSkill : DBHero->Skills) {
-        auto skill = std::make_shared<SkillInfo>(heroSkill.get());
+        auto skill = MakeBattleShared<SkillInfo>(heroSkill.get());
         if (!skill->SkillXml) continue;
         const uint32_t group = skill->GroupId();
         if (std::any_of(owned.begin(), owned.end(), [group](const auto& o) { return o.first == group; }))
@@ -88,7 +89,7 @@ void BattleHero::PlaceStyleSkills(bool styleA, OwnedSkills& skills, std::span<co
     auto ownedOrNew = [&](uint32_t group) {
         for (const auto& [owned, skill] : skills)
             if (owned == group) return skill;
-        auto skill = std::make_shared<SkillInfo>(group, 1);
+        auto skill = MakeBattleShared<SkillInfo>(group, 1);
         skills.emplace_back(group, skill);
         return skill;
     };
@@ -264,15 +265,15 @@ void BattleHero::InitialzeBuff() {
 void BattleHero::InitializeBadge(std::span<const ItemDataPtr> badges) {
     m_BadgeAttribute.SetStyle(StyleInfo.IsStyleA());
     m_BadgeAttribute.Initialize(Context, badges);
-    for (const SkillSetting* row : m_BadgeAttribute.TriggerSkillAs) TriggerSkillAs.Set(row->GroupId, std::make_shared<SkillInfo>(row));
-    for (const SkillSetting* row : m_BadgeAttribute.TriggerSkillBs) TriggerSkillBs.Set(row->GroupId, std::make_shared<SkillInfo>(row));
+    for (const SkillSetting* row : m_BadgeAttribute.TriggerSkillAs) TriggerSkillAs.Set(row->GroupId, MakeBattleShared<SkillInfo>(row));
+    for (const SkillSetting* row : m_BadgeAttribute.TriggerSkillBs) TriggerSkillBs.Set(row->GroupId, MakeBattleShared<SkillInfo>(row));
 }
 
 void BattleHero::InitializeCrystal(std::span<const ItemDataPtr> crystals) {
     m_CrystalAttributte.SetStyle(StyleInfo.IsStyleA());
     m_CrystalAttributte.Initialize(Context, crystals);
-    for (const SkillSetting* row : m_CrystalAttributte.TriggerSkillAs) TriggerSkillAs.Set(row->GroupId, std::make_shared<SkillInfo>(row));
-    for (const SkillSetting* row : m_CrystalAttributte.TriggerSkillBs) TriggerSkillBs.Set(row->GroupId, std::make_shared<SkillInfo>(row));
+    for (const SkillSetting* row : m_CrystalAttributte.TriggerSkillAs) TriggerSkillAs.Set(row->GroupId, MakeBattleShared<SkillInfo>(row));
+    for (const SkillSetting* row : m_CrystalAttributte.TriggerSkillBs) TriggerSkillBs.Set(row->GroupId, MakeBattleShared<SkillInfo>(row));
 }
 
 // ---- Battle ------------------------------------------------------------------------------------
@@ -306,7 +307,7 @@ std::vector<DamageInfoPtr> BattleHero::GetActivedBuffInfos(Velmo::Utilities::Mer
     const int32_t v = ZOLRecover();
     if (v >= 1) {
         ZOL(WrapAdd(m_ZOL, v));
-        auto info = std::make_shared<DamageInfo>();
+        auto info = MakeBattleShared<DamageInfo>();
         info->Attacker = this;
         info->Defender = this;
         info->Effect = DamageInfo::EffectEnum::RECOVER_ZOL;

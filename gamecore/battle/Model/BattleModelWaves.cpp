@@ -5,6 +5,7 @@
 #include "core/Utilities/Arithmetic.h"
 #include "core/Utilities/Probability.h"
 #include "gamecore/battle/Model/BattleModel.h"
+#include "gamecore/battle/Model/BattleArena.h"
 
 namespace GameCore::BattleSystem::Model {
 
@@ -147,7 +148,7 @@ void BattleModel::SetTriggerSkillInfo(TriggerConditionEnum condition, BattleUnit
             const float u = Probability::GetRandomFloat(*BattleSeed(), 0.0f, 1.0f);
             if (u > skill->TriggerRate()) continue;
             skill->IsTriggered = true;
-            TriggerSkillInfos.push_back(std::make_shared<TriggerSkillInfo>(unit, skill, refer, attacker, skill->Refer()));
+            TriggerSkillInfos.push_back(MakeBattleShared<TriggerSkillInfo>(unit, skill, refer, attacker, skill->Refer()));
         }
     }
 }

@@ -5,6 +5,7 @@
 #include "core/Utilities/Arithmetic.h"
 #include "core/Utilities/Probability.h"
 #include "gamecore/GameSettingContext.h"
+#include "gamecore/battle/Model/BattleArena.h"
 
 namespace GameCore::BattleSystem::Model {
 
@@ -162,7 +163,7 @@ std::vector<DamageInfoPtr> BattleUnit::RoundEnd(Velmo::Utilities::MersenneTwiste
 }
 
 DamageInfoPtr BattleUnit::SelfRecord(DamageInfo::EffectEnum effect, int64_t value) {
-    auto info = std::make_shared<DamageInfo>();
+    auto info = MakeBattleShared<DamageInfo>();
     info->Attacker = this;
     info->Defender = this;
     info->Effect = effect;
