@@ -7,8 +7,8 @@
 #include "core/Utilities/Arithmetic.h"
 #include "gamecore/BattleSystem/BuffSetting.h"
 #include "gamecore/GameSettingContext.h"
-#include "gamecore/battle/Model/BattleModel.h"
 #include "gamecore/battle/Model/BattleArena.h"
+#include "gamecore/battle/Model/BattleModel.h"
 
 namespace GameCore::BattleSystem::Model {
 

@@ -6,10 +6,10 @@
 #include "core/Utilities/Probability.h"
 #include "gamecore/BattleSystem/BuffSetting.h"
 #include "gamecore/GameSettingContext.h"
+#include "gamecore/battle/Model/BattleArena.h"
 #include "gamecore/battle/Model/BattleCalculation.h"
 #include "gamecore/battle/Model/BattleModel.h"
 #include "gamecore/battle/Model/SaturatingMath.h"
-#include "gamecore/battle/Model/BattleArena.h"
 
 namespace GameCore::BattleSystem::Model {
 

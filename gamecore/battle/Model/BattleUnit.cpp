@@ -205,6 +205,16 @@ TriggerSkillSequence BattleUnit::GetTriggerSkill(TriggerConditionEnum condition,
     return TriggerSkillSequence(this, refer, condition, first, second, IsPartyMember(refer));
 }
 
+bool BattleUnit::HasTriggerSkillOf(TriggerConditionEnum condition) const {
+    const auto [first, second] = TriggerSkillMaps();
+    for (const SkillMap* map : {first, second}) {
+        if (!map) continue;
+        for (const auto& [group, skill] : *map)
+            if (skill && skill->SkillXml && skill->SkillXml->TriggerCondition == condition) return true;
+    }
+    return false;
+}
+
 DamageInfoPtr BattleUnit::GetDeathDeclaration() {
     if (!m_BuffAttribute.LaunchDeathDeclaration()) return nullptr;
     const int64_t before = m_HP;
