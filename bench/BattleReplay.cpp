@@ -25,6 +25,14 @@ std::atomic<int64_t> g_Bytes{0};
     return std::malloc(size ? size : 1);
 }
 
+[[gnu::noinline]] void* AllocateAligned(size_t size, size_t alignment) {
+    g_Allocations.fetch_add(1, std::memory_order_relaxed);
+    g_Bytes.fetch_add(static_cast<int64_t>(size), std::memory_order_relaxed);
+    // aligned_alloc wants a size that is a multiple of the alignment.
+    const size_t rounded = (size + alignment - 1) / alignment * alignment;
+    return std::aligned_alloc(alignment, rounded ? rounded : alignment);
+}
+
 [[gnu::noinline]] void Release(void* p) { std::free(p); }
 
 }  // namespace
@@ -38,6 +46,16 @@ void operator delete(void* p) noexcept { Release(p); }
 void operator delete[](void* p) noexcept { Release(p); }
 void operator delete(void* p, size_t) noexcept { Release(p); }
 void operator delete[](void* p, size_t) noexcept { Release(p); }
+// The aligned forms too (memory resources allocate through them), so every allocation counts.
+void* operator new(size_t size, std::align_val_t alignment) {
+    if (void* p = AllocateAligned(size, static_cast<size_t>(alignment))) return p;
+    throw std::bad_alloc();
+}
+void* operator new[](size_t size, std::align_val_t alignment) { return operator new(size, alignment); }
+void operator delete(void* p, std::align_val_t) noexcept { Release(p); }
+void operator delete[](void* p, std::align_val_t) noexcept { Release(p); }
+void operator delete(void* p, size_t, std::align_val_t) noexcept { Release(p); }
+void operator delete[](void* p, size_t, std::align_val_t) noexcept { Release(p); }
 
 namespace {
 

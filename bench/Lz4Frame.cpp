@@ -101,6 +101,19 @@ void BM_Frame_Unwrap(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * state.range(0));
 }
 
+// Into one array reused across calls, as a receive loop would keep it.
+void BM_Frame_UnwrapInto(benchmark::State& state) {
+    auto input = Payload(static_cast<size_t>(state.range(0)));
+    auto frame = LZ4Codec::Wrap(input);
+    std::vector<uint8_t> raw;
+    for (auto _ : state) {
+        LZ4Codec::Unwrap(frame, raw);
+        benchmark::DoNotOptimize(raw.data());
+        benchmark::ClobberMemory();
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * state.range(0));
+}
+
 // From a small message to the largest payload a 16-bit package carries.
 #define VELMO_SIZES Arg(256)->Arg(4096)->Arg(65533)
 BENCHMARK(BM_Raw_Compress)->VELMO_SIZES;
@@ -109,6 +122,7 @@ BENCHMARK(BM_Frame_Wrap)->VELMO_SIZES;
 BENCHMARK(BM_Raw_Decompress)->VELMO_SIZES;
 BENCHMARK(BM_RawOwned_Decompress)->VELMO_SIZES;
 BENCHMARK(BM_Frame_Unwrap)->VELMO_SIZES;
+BENCHMARK(BM_Frame_UnwrapInto)->VELMO_SIZES;
 
 }  // namespace
 

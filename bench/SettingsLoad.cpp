@@ -114,7 +114,11 @@ int64_t RowCount(GameCore::GameSettingContext& c) {
 }
 
 void LoadXml(GameCore::GameSettingContext& context) {
-    context.LoadFromXmlFiles([](const Velmo::Settings::LoadXmlFileStep& step) { step.LoadXml(Files().at(step.FileName)); });
+    // The synthetic files cover the tables counted here; the context's other tables stay empty.
+    context.LoadFromXmlFiles([](const Velmo::Settings::LoadXmlFileStep& step) {
+        auto file = Files().find(step.FileName);
+        if (file != Files().end()) step.LoadXml(file->second);
+    });
 }
 
 const std::vector<uint8_t>& SnapshotBytes() {

@@ -114,17 +114,37 @@ std::optional<float> TryParseSingle(std::string_view text) {
     return negative ? -value : value;
 }
 
+std::optional<std::string_view> TryParseUInt32List(std::string_view text, std::string_view separators,
+                                                   std::vector<uint32_t>& ids) {
+    if (text.empty()) return std::nullopt;
+    size_t start = 0;
+    for (size_t i = 0; i <= text.size(); ++i) {
+        if (i < text.size() && separators.find(text[i]) == std::string_view::npos) continue;
+        const std::string_view piece = text.substr(start, i - start);
+        std::optional<uint32_t> id = TryParseUInt32(piece);
+        if (!id) return piece;
+        ids.push_back(*id);
+        start = i + 1;
+    }
+    return std::nullopt;
+}
+
 std::vector<uint32_t> ParseUInt32List(std::string_view text, std::string_view separators, std::string_view what) {
     std::vector<uint32_t> ids;
-    if (text.empty()) return ids;
-    for (std::string_view piece : Split(text, separators)) {
-        std::optional<uint32_t> id = TryParseUInt32(piece);
-        if (!id)
-            throw Velmo::FormatException(std::string(what) + " '" + std::string(text) + "': '" + std::string(piece) +
-                                         "' is not an unsigned number.");
-        ids.push_back(*id);
-    }
+    if (std::optional<std::string_view> bad = TryParseUInt32List(text, separators, ids))
+        throw Velmo::FormatException(IdList::ErrorText(what, text, *bad));
     return ids;
+}
+
+std::string IdList::ErrorText(std::string_view what, std::string_view text, std::string_view piece) {
+    std::string message(what);
+    message.append(" '").append(text).append("': '").append(piece).append("' is not an unsigned number.");
+    return message;
+}
+
+std::span<const uint32_t> IdList::Ids() const {
+    if (!m_Error.empty()) throw Velmo::FormatException(m_Error);
+    return m_Ids;
 }
 
 }  // namespace GameCore::SettingText

@@ -5,6 +5,8 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -24,5 +26,33 @@ std::optional<float> TryParseSingle(std::string_view text);
 // is an empty list. A piece that is not a number throws Velmo::FormatException naming `what` (the
 // row and column), the text and the piece.
 std::vector<uint32_t> ParseUInt32List(std::string_view text, std::string_view separators, std::string_view what);
+
+// The bad piece of an id list column, or none when every piece is a number; the ids go to `ids`.
+std::optional<std::string_view> TryParseUInt32List(std::string_view text, std::string_view separators,
+                                                   std::vector<uint32_t>& ids);
+
+// An id list column parsed once when its row loads, so a battle reads the ids without parsing
+// again. A column with a bad piece keeps the error and raises it at every read, as a parse would.
+class IdList {
+public:
+    // `what` names the row and column; it is called only for a bad column.
+    template <typename What>
+    void Parse(std::string_view text, std::string_view separators, What&& what) {
+        m_Ids.clear();
+        m_Error.clear();
+        if (std::optional<std::string_view> bad = TryParseUInt32List(text, separators, m_Ids)) {
+            m_Ids.clear();
+            m_Error = ErrorText(what(), text, *bad);
+        }
+    }
+    // Throws Velmo::FormatException for a column that had a bad piece.
+    std::span<const uint32_t> Ids() const;
+    // The message of a column with a bad piece.
+    static std::string ErrorText(std::string_view what, std::string_view text, std::string_view piece);
+
+private:
+    std::vector<uint32_t> m_Ids;
+    std::string m_Error;
+};
 
 }  // namespace GameCore::SettingText

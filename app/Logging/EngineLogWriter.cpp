@@ -40,7 +40,8 @@ void EngineLogWriter::CheckLastCharOrFlash(char lastChar) {
 }
 
 void EngineLogWriter::Log(const Velmo::Loggers::LogRecord& log) {
-    const std::string text = "[" + Velmo::Loggers::ToString(log.Level) + "]: " + log.Content;
+    std::string text(1, '[');
+    text.append(Velmo::Loggers::ToString(log.Level)).append("]: ").append(log.Content);
     switch (log.Level) {
     case LogLevel::Debug:
     case LogLevel::Notice: Console::log(text); return;

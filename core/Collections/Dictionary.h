@@ -95,8 +95,8 @@ public:
         const Dictionary* m_D;
     };
 
-    size_t size() const { return m_Index.size(); }
-    bool empty() const { return m_Index.empty(); }
+    size_t size() const { return m_Slots.size() - m_FreeCount; }
+    bool empty() const { return size() == 0; }
     iterator begin() { return iterator(&m_Slots, 0); }
     iterator end() { return iterator(&m_Slots, m_Slots.size()); }
     const_iterator begin() const { return const_iterator(&m_Slots, 0); }
@@ -104,14 +104,14 @@ public:
 
     ValuesView Values() const { return ValuesView(this); }
 
-    bool ContainsKey(const K& key) const { return m_Index.count(key) != 0; }
+    bool ContainsKey(const K& key) const { return Locate(key) != kNone; }
     V* Find(const K& key) {
-        auto it = m_Index.find(key);
-        return it == m_Index.end() ? nullptr : &m_Slots[it->second].Entry->second;
+        const size_t i = Locate(key);
+        return i == kNone ? nullptr : &m_Slots[i].Entry->second;
     }
     const V* Find(const K& key) const {
-        auto it = m_Index.find(key);
-        return it == m_Index.end() ? nullptr : &m_Slots[it->second].Entry->second;
+        const size_t i = Locate(key);
+        return i == kNone ? nullptr : &m_Slots[i].Entry->second;
     }
 
     // Insert, or replace the value of a held key in place.
@@ -127,19 +127,25 @@ public:
             --m_FreeCount;
         } else {
             i = m_Slots.size();
+            // The first insertion makes room for a few, so a small map grows once.
+            if (m_Slots.capacity() == 0) m_Slots.reserve(4);
             m_Slots.emplace_back();
         }
         m_Slots[i].Entry.emplace(key, std::move(value));
-        m_Index.emplace(key, i);
+        if (!m_Index.empty()) {
+            m_Index.emplace(key, i);
+        } else if (size() > kLinearLimit) {
+            for (size_t j = 0; j < m_Slots.size(); ++j)
+                if (m_Slots[j].Entry) m_Index.emplace(m_Slots[j].Entry->first, j);
+        }
         return m_Slots[i].Entry->second;
     }
 
     // False when the key was not held.
     bool Remove(const K& key) {
-        auto it = m_Index.find(key);
-        if (it == m_Index.end()) return false;
-        size_t i = it->second;
-        m_Index.erase(it);
+        const size_t i = Locate(key);
+        if (i == kNone) return false;
+        if (!m_Index.empty()) m_Index.erase(key);
         m_Slots[i].Entry.reset();
         m_Slots[i].NextFree = m_FreeList;
         m_FreeList = i;
@@ -154,8 +160,26 @@ public:
         m_FreeCount = 0;
     }
 
+    void Reserve(size_t count) { m_Slots.reserve(count); }
+
 private:
+    // Up to this many entries a key is found by walking the slots: the battle's small maps then
+    // need no hash index (and none of its allocations). Past it the index holds every entry.
+    static constexpr size_t kLinearLimit = 8;
+    static constexpr size_t kNone = static_cast<size_t>(-1);
+
+    size_t Locate(const K& key) const {
+        if (!m_Index.empty()) {
+            auto it = m_Index.find(key);
+            return it == m_Index.end() ? kNone : it->second;
+        }
+        for (size_t i = 0; i < m_Slots.size(); ++i)
+            if (m_Slots[i].Entry && Eq{}(m_Slots[i].Entry->first, key)) return i;
+        return kNone;
+    }
+
     std::vector<Slot> m_Slots;
+    // Empty while the dictionary is small.
     std::unordered_map<K, size_t, Hash, Eq> m_Index;
     size_t m_FreeList = 0;
     size_t m_FreeCount = 0;

@@ -189,7 +189,10 @@ void CoroutineManager::DumpCoroutines() const {
         for (const auto& entry : m_Executables) routines.push_back(entry.second.get());
         text = (DumpLabel.empty() ? std::string("Velmo.Coroutines.CoroutineManager") : DumpLabel) + " contain " +
                std::to_string(routines.size()) + " coroutines";
-        for (const RoutineExecutable* r : routines) text += "\n" + r->ToString();
+        for (const RoutineExecutable* r : routines) {
+            text += '\n';
+            text += r->ToString();
+        }
     } catch (const std::exception& ex) {
         Log().Error(std::string("DumpCoroutines fail: ") + ex.what());
         return;

@@ -76,29 +76,66 @@ ByteArray LZ4Codec::Wrap(std::span<const uint8_t> buffer, int offset, int length
     return out;
 }
 
-ByteArray LZ4Codec::Unwrap(std::span<const uint8_t> buffer, int offset, int32_t maxLength) {
+namespace {
+
+// The frame's header read and checked: its stored bytes and raw length.
+struct CheckedFrame {
+    std::span<const uint8_t> Stored;
+    int32_t RawLength = 0;
+};
+
+CheckedFrame CheckFrame(std::span<const uint8_t> buffer, int offset, int32_t maxLength) {
     if (offset < 0 || static_cast<size_t>(offset) > buffer.size() ||
-        buffer.size() - static_cast<size_t>(offset) < static_cast<size_t>(WRAP_LENGTH))
+        buffer.size() - static_cast<size_t>(offset) < static_cast<size_t>(LZ4Codec::WRAP_LENGTH))
         throw ArgumentException("inputBuffer size is invalid");
     const uint8_t* header = buffer.data() + offset;
-    int32_t rawLength = ReadInt32(header + WRAP_OFFSET_0);
-    int32_t storedLength = ReadInt32(header + WRAP_OFFSET_4);
-    size_t remaining = buffer.size() - static_cast<size_t>(offset) - WRAP_LENGTH;
+    int32_t rawLength = ReadInt32(header + LZ4Codec::WRAP_OFFSET_0);
+    int32_t storedLength = ReadInt32(header + LZ4Codec::WRAP_OFFSET_4);
+    size_t remaining = buffer.size() - static_cast<size_t>(offset) - LZ4Codec::WRAP_LENGTH;
     if (rawLength < 0 || storedLength < 0 || static_cast<size_t>(storedLength) > remaining)
         throw ArgumentException("inputBuffer size is invalid or has been corrupted");
-    const uint8_t* stored = header + WRAP_OFFSET_8;
-    if (storedLength >= rawLength) return ByteArray(stored, stored + storedLength);
+    const std::span<const uint8_t> stored(header + LZ4Codec::WRAP_OFFSET_8, static_cast<size_t>(storedLength));
+    if (storedLength >= rawLength) return {stored, storedLength};
 
     // Check the raw length before allocating it: it must be reachable from the stored bytes and
     // within the caller's limit.
-    if (static_cast<int64_t>(rawLength) > static_cast<int64_t>(storedLength) * MaxExpansionRatio)
+    if (static_cast<int64_t>(rawLength) > static_cast<int64_t>(storedLength) * LZ4Codec::MaxExpansionRatio)
         throw ArgumentException(kCorruptBlock);
     if (rawLength > maxLength)
         throw ArgumentException("LZ4 frame raw length of " + std::to_string(rawLength) + " bytes exceeds the limit of " +
                                 std::to_string(maxLength) + " bytes");
-    ByteArray out(static_cast<size_t>(rawLength));
-    Decode(std::span(stored, static_cast<size_t>(storedLength)), out);
+    return {stored, rawLength};
+}
+
+}  // namespace
+
+ByteArray LZ4Codec::Unwrap(std::span<const uint8_t> buffer, int offset, int32_t maxLength) {
+    ByteArray out;
+    Unwrap(buffer, out, offset, maxLength);
     return out;
+}
+
+void LZ4Codec::Unwrap(std::span<const uint8_t> buffer, ByteArray& out, int offset, int32_t maxLength) {
+    CheckedFrame frame;
+    try {
+        frame = CheckFrame(buffer, offset, maxLength);
+    } catch (...) {
+        out.clear();
+        throw;
+    }
+    if (frame.Stored.size() >= static_cast<size_t>(frame.RawLength)) {
+        out.assign(frame.Stored.begin(), frame.Stored.end());
+        return;
+    }
+    // Resizing fills only the bytes the array did not hold yet; the decoder then writes every
+    // byte or throws.
+    out.resize(static_cast<size_t>(frame.RawLength));
+    try {
+        Decode(frame.Stored, out);
+    } catch (...) {
+        out.clear();
+        throw;
+    }
 }
 
 }  // namespace Velmo::LZ4

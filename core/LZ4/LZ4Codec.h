@@ -50,6 +50,11 @@ public:
     //   "LZ4 frame raw length ... exceeds the limit ...": raw length above maxLength.
     static ByteArray Unwrap(std::span<const uint8_t> buffer, int offset = 0,
                                        int32_t maxLength = DefaultMaxUnwrapLength);
+    // The same into the caller's array, which then holds exactly the raw bytes; a reused array
+    // that is large enough is neither reallocated nor filled before decoding. The same errors,
+    // after which `out` holds no frame's bytes (it is emptied).
+    static void Unwrap(std::span<const uint8_t> buffer, ByteArray& out, int offset = 0,
+                       int32_t maxLength = DefaultMaxUnwrapLength);
 
     // The three block operations the framings rely on. Encoders return the encoded length, or 0
     // when the encoding does not fit in `output`. Decode fills `output` exactly or throws.

@@ -471,7 +471,9 @@ std::string XmlSettingSerializer::Write(const SettingInfo& row, const XmlTypeDes
         for (const std::string& t : texts) {
             size_t eq = t.find('=');
             if (eq == 0 || eq == std::string::npos) continue;
-            out += " " + t.substr(0, eq) + "=\"";
+            out += ' ';
+            out.append(t, 0, eq);
+            out += "=\"";
             EscapeAttribute(out, std::string_view(t).substr(eq + 1));
             out += "\"";
         }

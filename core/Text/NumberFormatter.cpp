@@ -79,7 +79,7 @@ void Round(Number& n, int pos) {
             ++d[static_cast<size_t>(i - 1)];
         } else {
             ++n.scale;
-            d = "1";
+            d.assign(1, '1');
             i = 1;
         }
     } else {

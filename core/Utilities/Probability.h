@@ -7,6 +7,7 @@
 #include "core/System/Errors.h"
 #include "core/Utilities/Random.h"
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <iterator>
@@ -34,20 +35,28 @@ std::int32_t WeightedPick(std::span<const std::int32_t> probs, std::int32_t divi
     if (!cumulativeter) {
         throw ArgumentNullException("cumulativeter");
     }
-    std::vector<std::int32_t> running;
-    running.reserve(probs.size() + 1);
+    // The running values of a short table stay on the stack; drop and draw tables are short.
+    std::array<std::int32_t, 16> inlineRunning{};
+    std::vector<std::int32_t> heapRunning;
+    std::int32_t* values = inlineRunning.data();
+    if (probs.size() + 1 > inlineRunning.size()) {
+        heapRunning.resize(probs.size() + 1);
+        values = heapRunning.data();
+    }
+    std::size_t count = 0;
     std::int32_t previous = 0;
     for (std::size_t i = 0; i < probs.size(); ++i) {
         previous = cumulativeter(previous, static_cast<std::int32_t>(i), probs[i]);
-        running.push_back(previous);
+        values[count++] = previous;
     }
     if (previous < 1) {
         return -1;
     }
     // Room for "no pick": a draw landing here answers probs.size().
     if (previous < divider) {
-        running.push_back(divider);
+        values[count++] = divider;
     }
+    const std::span<const std::int32_t> running(values, count);
     const std::int32_t c = drawBelow(running.back());
     // No early exit: with falling running values several indexes match and the last one wins.
     std::int32_t result = -1;

@@ -201,7 +201,7 @@ std::vector<std::string> Utility::SeparateStringByWidth(std::string_view input, 
 }
 
 std::string Utility::ToHumanReadableDataSize(int64_t byteCount) {
-    if (byteCount == 0) return "0" + std::string(DataSizeUnit[0]);
+    if (byteCount == 0) return std::string("0").append(DataSizeUnit[0]);
     // The magnitude in unsigned arithmetic, so the most negative count has one too.
     uint64_t magnitude = byteCount < 0 ? 0 - static_cast<uint64_t>(byteCount) : static_cast<uint64_t>(byteCount);
     double m = static_cast<double>(magnitude);

@@ -14,17 +14,31 @@ int64_t HeroGrowthCurveSetting::GetGrowthValue(const std::vector<std::shared_ptr
     if (!growthCurves || growthCurves->empty())
         return WrapAdd(initialValue, toLong(static_cast<float>(level - 1) * coefficient));
 
+    // Tables list a curve's rows by level already; only rows out of order need a sorted copy.
+    auto byLevel = [](const HeroGrowthCurveSetting* x, const HeroGrowthCurveSetting* y) { return x->LevelInterval < y->LevelInterval; };
+    bool sorted = true;
+    const HeroGrowthCurveSetting* previous = nullptr;
+    for (const auto& row : *growthCurves) {
+        if (!row) continue;
+        if (previous && byLevel(row.get(), previous)) sorted = false;
+        previous = row.get();
+    }
     std::vector<const HeroGrowthCurveSetting*> rows;
-    rows.reserve(growthCurves->size());
-    for (const auto& row : *growthCurves)
-        if (row) rows.push_back(row.get());
-    std::stable_sort(rows.begin(), rows.end(),
-                     [](const HeroGrowthCurveSetting* a, const HeroGrowthCurveSetting* b) { return a->LevelInterval < b->LevelInterval; });
+    if (!sorted) {
+        rows.reserve(growthCurves->size());
+        for (const auto& row : *growthCurves)
+            if (row) rows.push_back(row.get());
+        std::stable_sort(rows.begin(), rows.end(), byLevel);
+    }
+    auto rowAt = [&](size_t i) { return sorted ? (*growthCurves)[i].get() : rows[i]; };
+    const size_t count = sorted ? growthCurves->size() : rows.size();
 
     int32_t a = 1;
     int64_t sum = 0;
     float c = coefficient;
-    for (const HeroGrowthCurveSetting* row : rows) {
+    for (size_t i = 0; i < count; ++i) {
+        const HeroGrowthCurveSetting* row = rowAt(i);
+        if (!row) continue;
         if (a > level) break;
         const int64_t end = static_cast<int64_t>(row->LevelInterval) + 1;
         if (end <= a) continue;

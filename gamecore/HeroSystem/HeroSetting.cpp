@@ -16,6 +16,8 @@ HeroSetting::SubGroupIndex& Storage() {
 }  // namespace
 
 bool HeroSetting::OnLoadFinished() {
+    m_SkillA.Parse(Velmo::StrOrEmpty(SkillAInfo), "#", [this] { return "Hero " + std::to_string(Id) + " skill_a"; });
+    m_SkillB.Parse(Velmo::StrOrEmpty(SkillBInfo), "#", [this] { return "Hero " + std::to_string(Id) + " skill_b"; });
     if (SubGroupID != 0) {
         // A row that no shared pointer owns (built in place) cannot be kept alive by the index.
         if (auto self = weak_from_this().lock()) Storage()[SubGroupID].push_back(std::move(self));

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/Settings/SettingInfo.h"
+#include "gamecore/SettingText.h"
 #include "gamecore/HeroSystem/Element.h"
 #include "gamecore/HeroSystem/HeroEnums.h"
 
@@ -63,6 +64,9 @@ public:
     // Velmo::FormatException naming the row.
     std::vector<uint32_t> SkillA() const;
     std::vector<uint32_t> SkillB() const;
+    // The same lists as the load check read them, for the battle; they throw as SkillA and SkillB do.
+    std::span<const uint32_t> LoadedSkillA() const { return m_SkillA.Ids(); }
+    std::span<const uint32_t> LoadedSkillB() const { return m_SkillB.Ids(); }
     // The four traits in column order, NONE included.
     std::array<Feature, 4> Features() const { return {Feature1, Feature2, Feature3, Feature4}; }
     // SkillA and SkillB without repeats in first-seen order, then each ultimate skill that is set
@@ -95,6 +99,10 @@ public:
                   (DamageRandomRate, "damage_random_rate"), (RankUpId, "rank_up_id"),
                   (RankUpMaterialId, "rank_up_material_id"), (Exceed, "exceed"), (Cost, "cost"),
                   (ExceedMaterialGroup, "exceed_material_group"))
+
+private:
+    SettingText::IdList m_SkillA;
+    SettingText::IdList m_SkillB;
 };
 
 }  // namespace GameCore::HeroSystem

@@ -15,6 +15,19 @@ std::vector<uint32_t> IdList(const MonsterSetting& row, const Velmo::String& tex
 
 }  // namespace
 
+bool MonsterSetting::OnLoadFinished() {
+    auto what = [this](const char* column) { return [this, column] { return "Monster " + std::to_string(Id) + " " + column; }; };
+    m_Buff.Parse(Velmo::StrOrEmpty(BuffInfo), "#", what("buff"));
+    m_TriggerSkill.Parse(Velmo::StrOrEmpty(TriggerSkillInfo), "#", what("trigger_skill"));
+    m_InitiativeSkill.Parse(Velmo::StrOrEmpty(InitiativeSkillInfo), "#", what("initiative_skill"));
+    m_DropItems = DropItems();
+    m_DropRates.clear();
+    m_DropRates.reserve(m_DropItems.size());
+    for (const MonsterDropItem& entry : m_DropItems) m_DropRates.push_back(entry.Rate);
+    m_Loaded = true;
+    return Id != 0;
+}
+
 std::vector<uint32_t> MonsterSetting::Buff() const { return IdList(*this, BuffInfo, "buff"); }
 std::vector<uint32_t> MonsterSetting::TriggerSkill() const { return IdList(*this, TriggerSkillInfo, "trigger_skill"); }
 std::vector<uint32_t> MonsterSetting::InitiativeSkill() const {
@@ -25,11 +38,19 @@ std::vector<MonsterDropItem> MonsterSetting::DropItems() const {
     std::vector<MonsterDropItem> items;
     const std::string& text = Velmo::StrOrEmpty(DropItemInfo);
     if (text.empty()) return items;
-    for (std::string_view entry : SettingText::Split(text, "/")) {
-        if (entry.empty()) continue;
-        std::vector<std::string_view> fields = SettingText::Split(entry, "#");
-        if (fields.size() < 2) continue;
-        items.push_back({SettingText::TryParseUInt32(fields[0]).value_or(0), SettingText::TryParseInt32(fields[1]).value_or(0)});
+    std::string_view rest = text;
+    while (true) {
+        const size_t slash = rest.find('/');
+        const std::string_view entry = rest.substr(0, slash);
+        // Only the first two "#" fields count; a third and later are ignored.
+        const size_t hash = entry.find('#');
+        if (!entry.empty() && hash != std::string_view::npos) {
+            std::string_view rate = entry.substr(hash + 1);
+            rate = rate.substr(0, rate.find('#'));
+            items.push_back({SettingText::TryParseUInt32(entry.substr(0, hash)).value_or(0), SettingText::TryParseInt32(rate).value_or(0)});
+        }
+        if (slash == std::string_view::npos) break;
+        rest.remove_prefix(slash + 1);
     }
     return items;
 }
@@ -40,10 +61,14 @@ float MonsterSetting::ScaleX() const { return SettingText::TryParseSingle(Velmo:
 float MonsterSetting::ScaleY() const { return SettingText::TryParseSingle(Velmo::StrOrEmpty(ScaleYString)).value_or(1.0f); }
 
 std::vector<MonsterDropItem> MonsterSetting::GetDropItem(Velmo::Utilities::MersenneTwister& seed, uint32_t addAmount) const {
-    const std::vector<MonsterDropItem> entries = DropItems();
-    std::vector<int32_t> weights;
-    weights.reserve(entries.size());
-    for (const MonsterDropItem& entry : entries) weights.push_back(entry.Rate);
+    std::vector<MonsterDropItem> fresh;
+    std::vector<int32_t> freshRates;
+    if (!m_Loaded) {
+        fresh = DropItems();
+        for (const MonsterDropItem& entry : fresh) freshRates.push_back(entry.Rate);
+    }
+    const std::vector<MonsterDropItem>& entries = m_Loaded ? m_DropItems : fresh;
+    const std::vector<int32_t>& weights = m_Loaded ? m_DropRates : freshRates;
 
     std::vector<MonsterDropItem> dropped;
     if (entries.empty()) return dropped;  // no weights: no roll draws

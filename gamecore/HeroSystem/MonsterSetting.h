@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/Settings/SettingInfo.h"
+#include "gamecore/SettingText.h"
 #include "gamecore/HeroSystem/Element.h"
 #include "gamecore/HeroSystem/HeroEnums.h"
 
@@ -63,13 +64,18 @@ public:
     Velmo::String Description;
 
     uint32_t Index() const override { return Id; }
-    bool OnLoadFinished() override { return Id != 0; }
+    // Reads the id and drop lists once, for the battle.
+    bool OnLoadFinished() override;
 
     // The id list columns split at "#"; a piece that is not an unsigned number throws
     // Velmo::FormatException naming the row.
     std::vector<uint32_t> Buff() const;
     std::vector<uint32_t> TriggerSkill() const;
     std::vector<uint32_t> InitiativeSkill() const;
+    // The same lists as the load check read them; they throw as the three above do.
+    std::span<const uint32_t> LoadedBuff() const { return m_Buff.Ids(); }
+    std::span<const uint32_t> LoadedTriggerSkill() const { return m_TriggerSkill.Ids(); }
+    std::span<const uint32_t> LoadedInitiativeSkill() const { return m_InitiativeSkill.Ids(); }
     std::array<Feature, 4> Features() const { return {Feature1, Feature2, Feature3, Feature4}; }
     // The drop column read afresh: entries "item#rate" separated by "/"; empty entries and
     // entries with fewer than two fields are skipped, a field that is no number reads 0.
@@ -103,6 +109,16 @@ public:
                   (AntiNegativeBuff, "anti_negative_buff_rate"), (Speed, "speed"),
                   (DamageRandom, "damage_random_rate"), (DropItemInfo, "drop_item"), (DropAmount, "drop_amount"),
                   (Description, "description"))
+
+private:
+    SettingText::IdList m_Buff;
+    SettingText::IdList m_TriggerSkill;
+    SettingText::IdList m_InitiativeSkill;
+    // The drop column as the load check read it, and its rates; a row built in code without the
+    // check reads the column afresh.
+    std::vector<MonsterDropItem> m_DropItems;
+    std::vector<int32_t> m_DropRates;
+    bool m_Loaded = false;
 };
 
 }  // namespace GameCore::HeroSystem

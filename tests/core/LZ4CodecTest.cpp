@@ -141,8 +141,23 @@ TEST(LZ4CodecTest, UnwrapRejectsHostileFrames) {
         {"broken block", Frame(1000, stored, brokenBlock), 0, badBlock},
         {"compressed with no data", Frame(5, 0, {}), 0, badBlock},
     };
-    for (const Case& c : cases)
+    for (const Case& c : cases) {
         EXPECT_EQ(ErrorOf([&] { LZ4Codec::Unwrap(c.frame, c.offset); }), c.message) << c.name;
+        // Into a caller's array: the same error, and none of an earlier frame's bytes stay behind.
+        Bytes out(2000, 0xAB);
+        EXPECT_EQ(ErrorOf([&] { LZ4Codec::Unwrap(c.frame, out, c.offset); }), c.message) << c.name;
+        EXPECT_TRUE(out.empty()) << c.name;
+    }
+}
+
+TEST(LZ4CodecTest, UnwrapIntoAReusedArrayHoldsExactlyEachFrame) {
+    // Frames larger, smaller and stored as is, decoded one after another into the same array.
+    const Bytes inputs[] = {Text(5000), Text(300), RandomBytes(700, 3), Text(5000), Bytes{}, Text(64)};
+    Bytes out;
+    for (const Bytes& input : inputs) {
+        LZ4Codec::Unwrap(LZ4Codec::Wrap(input), out);
+        EXPECT_EQ(out, input) << input.size() << " bytes";
+    }
 }
 
 TEST(LZ4CodecTest, UnwrapHonoursTheConfiguredMaximum) {

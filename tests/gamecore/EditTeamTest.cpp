@@ -54,7 +54,7 @@ TEST(EditTeamTest, NewTeamSlots) {
 TEST(EditTeamTest, CloneSharesTheSlots) {
     auto source = Team(2, {{0, Guid::NewGuid()}});
     source->TeamColor = 5;
-    source->TeamName = "A";
+    source->TeamName.emplace("A");
     auto clone = source->Clone();
     EXPECT_EQ(clone->Team, 2);
     EXPECT_EQ(clone->TeamColor, 5);

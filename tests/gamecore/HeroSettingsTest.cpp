@@ -2,6 +2,7 @@
 // and column parses, the level look-ups and the row look-ups of heroes and hero records.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -58,6 +59,8 @@ TEST_F(HeroSettingsTest, HeroRows) {
     EXPECT_EQ(h->SkillA(), (std::vector<uint32_t>{100101, 100102}));
     EXPECT_EQ(h->SkillB(), (std::vector<uint32_t>{100102, 100103}));
     EXPECT_EQ(h->GetAllSkills(), (std::vector<uint32_t>{100101, 100102, 100103, 100190}));
+    EXPECT_TRUE(std::ranges::equal(h->LoadedSkillA(), h->SkillA()));
+    EXPECT_TRUE(std::ranges::equal(h->LoadedSkillB(), h->SkillB()));
     EXPECT_EQ(Settings.Hero->Find(1002)->GetAllSkills(), (std::vector<uint32_t>{100101, 100103, 100191}));
 
     HeroSetting empty;
@@ -68,6 +71,10 @@ TEST_F(HeroSettingsTest, HeroRows) {
     EXPECT_THROW(bad.SkillB(), Velmo::FormatException);
     bad.SkillBInfo = "1##2";  // an empty piece is no number either
     EXPECT_THROW(bad.GetAllSkills(), Velmo::FormatException);
+    // The load check keeps a bad column's error for the read, so loading itself goes on.
+    EXPECT_TRUE(bad.OnLoadFinished());
+    EXPECT_TRUE(bad.LoadedSkillA().empty());
+    EXPECT_THROW(bad.LoadedSkillB(), Velmo::FormatException);
 }
 
 TEST_F(HeroSettingsTest, SubGroupIndexListsDroppedRowsAndClearEmptiesIt) {
@@ -119,6 +126,12 @@ TEST_F(HeroSettingsTest, GrowthValues) {
     }
     const std::vector<std::shared_ptr<HeroGrowthCurveSetting>> none;
     EXPECT_EQ(HeroGrowthCurveSetting::GetGrowthValue(&none, 1000, 12.5f, 10), 1112);
+    // Rows out of level order, with a gap, read as the sorted curve.
+    std::vector<std::shared_ptr<HeroGrowthCurveSetting>> shuffled(curve->rbegin(), curve->rend());
+    shuffled.insert(shuffled.begin() + 1, nullptr);
+    ASSERT_GT(curve->size(), 1u);
+    for (int32_t level : {11, 15, 30}) EXPECT_EQ(HeroGrowthCurveSetting::GetGrowthValue(&shuffled, 1000, 12.5f, level),
+                                                 HeroGrowthCurveSetting::GetGrowthValue(curve, 1000, 12.5f, level)) << level;
 }
 
 TEST_F(HeroSettingsTest, OtherHeroRows) {
@@ -265,8 +278,18 @@ TEST_F(HeroSettingsTest, MonsterColumns) {
         EXPECT_EQ(m.DropItems(), d.Expected) << d.Column;
     }
     MonsterSetting bad;
+    bad.Id = 9;
     bad.BuffInfo = "1#-2";
+    bad.TriggerSkillInfo = "4# 5";
     EXPECT_THROW(bad.Buff(), Velmo::FormatException);
+    EXPECT_TRUE(bad.OnLoadFinished());
+    EXPECT_TRUE(std::ranges::equal(bad.LoadedTriggerSkill(), std::vector<uint32_t>{4, 5}));
+    try {
+        (void)bad.LoadedBuff();
+        ADD_FAILURE() << "no error";
+    } catch (const Velmo::FormatException& e) {
+        EXPECT_STREQ(e.what(), "Monster 9 buff '1#-2': '-2' is not an unsigned number.");
+    }
 }
 
 // One roll the way the rule reads: the next value modulo the bound picks a bucket of the

@@ -32,7 +32,7 @@ protected:
         b.bind(&PagingBar::BackwardButton, b.button("Back", nullptr));
         b.bind(&PagingBar::ForwardButton, b.button("Forward", nullptr));
         for (int i = 0; i < buttons; ++i) {
-            const std::string path = "B" + std::to_string(i);
+            const std::string path = std::string(1, 'B').append(std::to_string(i));
             auto& number = b.add<PagingNumberButton>(path);
             b.image(path + "/Focus");
             b.button(path + "/Btn", nullptr);
@@ -108,7 +108,7 @@ TEST_F(PagersTest, PagingBarShowsTheGroupOfTheCurrentPage) {
         bar.CurrentPage(c.current);
         std::string out;
         for (int i = 0; i < 5; ++i) {
-            const std::string path = "B" + std::to_string(i);
+            const std::string path = std::string(1, 'B').append(std::to_string(i));
             if (!ObjectAt(bar, path).activeSelf()) {
                 out += "- ";
                 continue;
@@ -189,7 +189,7 @@ TEST_F(PagersTest, FilterPopupSizesToItsOptionsAndReturnsTheChoice) {
     } layouts[] = {{5, 1, 285.0f, 5 * 60.0f + 4 * 5.0f + 62.0f}, {7, 2, 495.0f, 4 * 60.0f + 3 * 5.0f + 62.0f}};
     for (const auto& c : layouts) {
         std::vector<std::string> options;
-        for (int i = 0; i < c.options; ++i) options.push_back("o" + std::to_string(i));
+        for (int i = 0; i < c.options; ++i) options.push_back(std::string(1, 'o').append(std::to_string(i)));
         wnd.SetData("Sort", options, 1, nullptr);
         m_Clock.frames(1);
         EXPECT_EQ(ObjectAt(wnd, "Group").childCount(), static_cast<size_t>(c.options));

@@ -3,6 +3,7 @@
 #include "core/Utilities/Arithmetic.h"
 #include "gamecore/GameSettingContext.h"
 #include "gamecore/ItemSystem/BadgeSetting.h"
+#include "gamecore/battle/Model/BattleArena.h"
 
 namespace GameCore::BattleSystem::Model {
 
@@ -75,7 +76,7 @@ void BadgeAttribute::SetSkill() {
             const SkillSetting* skill = FindSkill(Context, id);
             if (!skill) continue;
             switch (skill->SkillType) {
-                case SkillTypeEnum::INITIATIVE: (a ? InitiativeSkillA : InitiativeSkillB) = std::make_shared<SkillInfo>(skill); break;
+                case SkillTypeEnum::INITIATIVE: (a ? InitiativeSkillA : InitiativeSkillB) = MakeBattleShared<SkillInfo>(skill); break;
                 case SkillTypeEnum::BUFF: (a ? BuffSkillAs : BuffSkillBs).push_back(skill); break;
                 case SkillTypeEnum::TRIGGET: (a ? TriggerSkillAs : TriggerSkillBs).push_back(skill); break;
                 default: break;

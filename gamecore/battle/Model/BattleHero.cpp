@@ -10,6 +10,7 @@
 #include "gamecore/HeroSystem/HeroBookSetting.h"
 #include "gamecore/HeroSystem/HeroGrowthCurveSetting.h"
 #include "gamecore/HeroSystem/HeroSetting.h"
+#include "gamecore/battle/Model/BattleArena.h"
 
 namespace GameCore::BattleSystem::Model {
 
@@ -57,13 +58,16 @@ void BattleHero::Construct(std::span<const StageDataPtr> stages, NowBattleStyle 
         if (skill->SkillType() == SkillTypeEnum::LINK) m_TriggerSkills.Set(skill->GroupId(), skill);
     StyleInfo.Initialize(Context, nowStyle, HeroXml->StyleA, HeroXml->StyleB, HeroXml->Exceed, DBHero->ExceedTimes);
 
-    std::map<uint32_t, SkillInfoPtr> owned;
+    OwnedSkills owned;
+    owned.reserve(DBHero->Skills.size() + 8);
     for (const auto& heroSkill : DBHero->Skills) {
-        auto skill = std::make_shared<SkillInfo>(heroSkill.get());
+        auto skill = MakeBattleShared<SkillInfo>(heroSkill.get());
         if (!skill->SkillXml) continue;
-        if (!owned.emplace(skill->GroupId(), skill).second)
+        const uint32_t group = skill->GroupId();
+        if (std::any_of(owned.begin(), owned.end(), [group](const auto& o) { return o.first == group; }))
             throw Velmo::ArgumentException("Hero " + DBHero->UniqueId.ToString() + " lists skill group " +
-                                           std::to_string(skill->GroupId()) + " twice.");
+                                           std::to_string(group) + " twice.");
+        owned.emplace_back(group, std::move(skill));
     }
     PlaceStyleSkills(true, owned, stages);
     PlaceStyleSkills(false, owned, stages);
@@ -81,17 +85,17 @@ void BattleHero::Construct(std::span<const StageDataPtr> stages, NowBattleStyle 
     m_Hate = HeroXml->Hate;
 }
 
-void BattleHero::PlaceStyleSkills(bool styleA, std::map<uint32_t, SkillInfoPtr>& skills, std::span<const StageDataPtr> stages) {
+void BattleHero::PlaceStyleSkills(bool styleA, OwnedSkills& skills, std::span<const StageDataPtr> stages) {
     auto ownedOrNew = [&](uint32_t group) {
-        auto it = skills.find(group);
-        if (it != skills.end()) return it->second;
-        auto skill = std::make_shared<SkillInfo>(group, 1);
-        skills.emplace(group, skill);
+        for (const auto& [owned, skill] : skills)
+            if (owned == group) return skill;
+        auto skill = MakeBattleShared<SkillInfo>(group, 1);
+        skills.emplace_back(group, skill);
         return skill;
     };
     const uint32_t changeGroup = styleA ? HeroXml->ChangeUpanishadsA : HeroXml->ChangeUpanishadsB;
     const uint32_t changeStage = styleA ? HeroXml->ChangeUpanishadsPassStageA : HeroXml->ChangeUpanishadsPassStageB;
-    for (uint32_t group : styleA ? HeroXml->SkillA() : HeroXml->SkillB()) {
+    for (uint32_t group : styleA ? HeroXml->LoadedSkillA() : HeroXml->LoadedSkillB()) {
         SkillInfoPtr skill = ownedOrNew(group);
         switch (skill->SkillType()) {
             case SkillTypeEnum::NORMAL: (styleA ? NormalATKA : NormalATKB) = skill; break;
@@ -261,15 +265,15 @@ void BattleHero::InitialzeBuff() {
 void BattleHero::InitializeBadge(std::span<const ItemDataPtr> badges) {
     m_BadgeAttribute.SetStyle(StyleInfo.IsStyleA());
     m_BadgeAttribute.Initialize(Context, badges);
-    for (const SkillSetting* row : m_BadgeAttribute.TriggerSkillAs) TriggerSkillAs.Set(row->GroupId, std::make_shared<SkillInfo>(row));
-    for (const SkillSetting* row : m_BadgeAttribute.TriggerSkillBs) TriggerSkillBs.Set(row->GroupId, std::make_shared<SkillInfo>(row));
+    for (const SkillSetting* row : m_BadgeAttribute.TriggerSkillAs) TriggerSkillAs.Set(row->GroupId, MakeBattleShared<SkillInfo>(row));
+    for (const SkillSetting* row : m_BadgeAttribute.TriggerSkillBs) TriggerSkillBs.Set(row->GroupId, MakeBattleShared<SkillInfo>(row));
 }
 
 void BattleHero::InitializeCrystal(std::span<const ItemDataPtr> crystals) {
     m_CrystalAttributte.SetStyle(StyleInfo.IsStyleA());
     m_CrystalAttributte.Initialize(Context, crystals);
-    for (const SkillSetting* row : m_CrystalAttributte.TriggerSkillAs) TriggerSkillAs.Set(row->GroupId, std::make_shared<SkillInfo>(row));
-    for (const SkillSetting* row : m_CrystalAttributte.TriggerSkillBs) TriggerSkillBs.Set(row->GroupId, std::make_shared<SkillInfo>(row));
+    for (const SkillSetting* row : m_CrystalAttributte.TriggerSkillAs) TriggerSkillAs.Set(row->GroupId, MakeBattleShared<SkillInfo>(row));
+    for (const SkillSetting* row : m_CrystalAttributte.TriggerSkillBs) TriggerSkillBs.Set(row->GroupId, MakeBattleShared<SkillInfo>(row));
 }
 
 // ---- Battle ------------------------------------------------------------------------------------
@@ -303,7 +307,7 @@ std::vector<DamageInfoPtr> BattleHero::GetActivedBuffInfos(Velmo::Utilities::Mer
     const int32_t v = ZOLRecover();
     if (v >= 1) {
         ZOL(WrapAdd(m_ZOL, v));
-        auto info = std::make_shared<DamageInfo>();
+        auto info = MakeBattleShared<DamageInfo>();
         info->Attacker = this;
         info->Defender = this;
         info->Effect = DamageInfo::EffectEnum::RECOVER_ZOL;

@@ -155,7 +155,9 @@ private:
     void Construct(std::span<const StageDataPtr> stages, HeroSystem::Protocols::Structure::NowBattleStyle nowStyle);
     // `skills` starts as the owned skills; a skill made at level 1 joins it, so a group of both
     // styles is one object.
-    void PlaceStyleSkills(bool styleA, std::map<uint32_t, SkillInfoPtr>& skills, std::span<const StageDataPtr> stages);
+    // Group -> skill, looked up by walking: a hero owns a handful.
+    using OwnedSkills = std::vector<std::pair<uint32_t, SkillInfoPtr>>;
+    void PlaceStyleSkills(bool styleA, OwnedSkills& skills, std::span<const StageDataPtr> stages);
     float F(HeroSystem::FavorabilityBuffEffect effect) const { return m_FavorabilityBuffAttribute.GetBuff(effect); }
 
     BadgeAttribute m_BadgeAttribute;

@@ -8,6 +8,7 @@
 #include "gamecore/GameSettingContextExtensions.h"
 #include "gamecore/Guilds/CrusadeStageSetting.h"
 #include "gamecore/StageSystem/StageSetting.h"
+#include "gamecore/battle/Model/BattleArena.h"
 
 namespace GameCore::BattleSystem::Model {
 
@@ -45,7 +46,7 @@ BattleModel::BattleModel(const GameSettingContext& context, CreateBattleDataPtr 
     for (const auto& entry : m_Data->Heros) {
         HeroDataPtr record = entry ? entry->Hero : nullptr;
         const NowBattleStyle style = record ? record->NowStyle : NowBattleStyle::StyleA;
-        auto hero = std::make_shared<BattleHero>(Context, record, RecordStages, style);
+        auto hero = MakeBattleShared<BattleHero>(Context, record, RecordStages, style);
         hero->InitializeStyleEffect();
         hero->InitialzeBuff();
         if (entry) {

@@ -7,6 +7,7 @@
 #include "core/Utilities/Arithmetic.h"
 #include "gamecore/BattleSystem/BuffSetting.h"
 #include "gamecore/GameSettingContext.h"
+#include "gamecore/battle/Model/BattleArena.h"
 #include "gamecore/battle/Model/BattleModel.h"
 
 namespace GameCore::BattleSystem::Model {
@@ -62,7 +63,7 @@ DamageInfoPtr BattleModel::HandleDeathExemption(BattleUnit* attacker, BattleUnit
     int64_t hp = TruncateTo<int64_t>(scaled + static_cast<float>(buff->Parameter2()));
     if (hp < 1) hp = 1;
     unit->HP(hp);
-    auto record = std::make_shared<DamageInfo>();
+    auto record = MakeBattleShared<DamageInfo>();
     record->Attacker = unit;
     record->Defender = unit;
     record->Effect = DamageInfo::EffectEnum::DEATH_EXEMPTION;

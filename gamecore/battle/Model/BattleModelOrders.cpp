@@ -3,6 +3,7 @@
 // order, so both draw the same numbers in the same order.
 #include "core/System/Errors.h"
 #include "gamecore/GameSettingContext.h"
+#include "gamecore/battle/Model/BattleArena.h"
 #include "gamecore/battle/Model/BattleModel.h"
 
 namespace GameCore::BattleSystem::Model {
@@ -163,6 +164,8 @@ Structure::BattleEndReslutData BattleModel::VerifyBattle(const GameSettingContex
 Structure::BattleEndReslutData BattleModel::VerifyBattle(const GameSettingContext& context, CreateBattleDataPtr data,
                                                          std::vector<StageDataPtr> stages,
                                                          std::span<const BattleOrderPtr> orders, UsedTriggerReplay rule) {
+    // The check's units and records live in one arena: a handful of allocations instead of hundreds.
+    BattleArenaScope arena;
     BattleModel model(context, std::move(data), std::move(stages));
     model.ReplayUsedTrigger = rule;
     model.VerifyOrder(orders);

@@ -6,6 +6,7 @@
 #include "core/Utilities/Probability.h"
 #include "gamecore/BattleSystem/BuffSetting.h"
 #include "gamecore/GameSettingContext.h"
+#include "gamecore/battle/Model/BattleArena.h"
 #include "gamecore/battle/Model/BattleCalculation.h"
 #include "gamecore/battle/Model/BattleModel.h"
 #include "gamecore/battle/Model/SaturatingMath.h"
@@ -111,7 +112,7 @@ UseSkillInfo& BattleModel::GetUseSkillResult(UseSkillInfo& info, const SkillEffe
 }
 
 DamageInfoPtr BattleModel::NewRecord(UseSkillInfo& info, BattleUnit* target, Effect effect) const {
-    auto record = std::make_shared<DamageInfo>();
+    auto record = MakeBattleShared<DamageInfo>();
     record->Defender = target;
     record->Effect = effect;
     record->IsMyParty = IsHeroUnit(target) == info.AttackerIsHero();
@@ -235,7 +236,7 @@ UseSkillInfo& BattleModel::ProbilityTriggerSkill(UseSkillInfo& info, const Skill
             explicit Nesting(int32_t& d) : depth(++d) {}
             ~Nesting() { --depth; }
         } nesting(m_ProbabilityDepth);
-        CalculateUseSkill(std::make_shared<SkillInfo>(row), info);
+        CalculateUseSkill(MakeBattleShared<SkillInfo>(row), info);
     }
     return info;
 }

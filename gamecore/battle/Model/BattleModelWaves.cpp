@@ -4,6 +4,7 @@
 
 #include "core/Utilities/Arithmetic.h"
 #include "core/Utilities/Probability.h"
+#include "gamecore/battle/Model/BattleArena.h"
 #include "gamecore/battle/Model/BattleModel.h"
 
 namespace GameCore::BattleSystem::Model {
@@ -141,13 +142,14 @@ void BattleModel::SetTriggerSkillInfo(TriggerConditionEnum condition, BattleUnit
                                       const BattleUnit* attacker) {
     if (!refer || !m_BattleSeed) return;
     for (BattleUnit* unit : FieldUnits()) {
-        if (unit->DontActive()) continue;
+        // The plain scan first: most units have no skill of the event's condition at all.
+        if (unit->DontActive() || !unit->HasTriggerSkillOf(condition)) continue;
         for (const SkillInfoPtr& skill : unit->GetTriggerSkill(condition, refer)) {
             if (!skill || !skill->IsTrigger(Context, parameter)) continue;
             const float u = Probability::GetRandomFloat(*BattleSeed(), 0.0f, 1.0f);
             if (u > skill->TriggerRate()) continue;
             skill->IsTriggered = true;
-            TriggerSkillInfos.push_back(std::make_shared<TriggerSkillInfo>(unit, skill, refer, attacker, skill->Refer()));
+            TriggerSkillInfos.push_back(MakeBattleShared<TriggerSkillInfo>(unit, skill, refer, attacker, skill->Refer()));
         }
     }
 }
@@ -191,7 +193,14 @@ void BattleModel::CritTiggerSkill(std::span<const DamageInfoPtr> damages) {
 }
 
 void BattleModel::HPBetweenPercentTriggerSkill() {
-    for (BattleUnit* unit : FieldUnits()) {
+    // Most fields hold no skill of this condition; then no unit's event can pass, and nothing
+    // is drawn or queued, so the per-unit events are skipped.
+    const auto field = FieldUnits();
+    if (std::none_of(field.begin(), field.end(), [](const BattleUnit* unit) {
+            return !unit->DontActive() && unit->HasTriggerSkillOf(TriggerConditionEnum::HP_BETWEEN_PERCENT);
+        }))
+        return;
+    for (BattleUnit* unit : field) {
         if (!unit->IsAlive()) continue;
         const float percent = unit->HPRate() * 100.0f;
         SetTriggerSkillInfo(TriggerConditionEnum::HP_BETWEEN_PERCENT, unit, TruncateTo<int32_t>(percent), nullptr);

@@ -5,6 +5,7 @@
 #include "core/Utilities/Probability.h"
 #include "gamecore/GameSettingContext.h"
 #include "gamecore/HeroSystem/MonsterSetting.h"
+#include "gamecore/battle/Model/BattleArena.h"
 
 namespace GameCore::BattleSystem::Model {
 
@@ -33,15 +34,15 @@ BattleMonster::BattleMonster(const GameSettingContext* context, CreateBattleMons
     MonsterXml = Context && Context->Monster ? Context->Monster->Find(monsterId) : nullptr;
     if (!MonsterXml) return;
     const HeroSystem::MonsterSetting& row = *MonsterXml;
-    m_NormalATK = std::make_shared<SkillInfo>(FindSkill(Context, row.NormalSkill));
-    m_SpecialSkill = std::make_shared<SkillInfo>(FindSkill(Context, row.SpecialSkill));
+    m_NormalATK = MakeBattleShared<SkillInfo>(FindSkill(Context, row.NormalSkill));
+    m_SpecialSkill = MakeBattleShared<SkillInfo>(FindSkill(Context, row.SpecialSkill));
     const auto features = row.Features();
     m_FeatureAttribute.Initialize(Context, features);
-    for (uint32_t buffId : row.Buff()) AddBuff(UniqueId(), buffId, 0, 0);
-    for (uint32_t id : row.InitiativeSkill())
-        if (const SkillSetting* skill = FindSkill(Context, id)) InitiativeSkills.Set(skill->GroupId, std::make_shared<SkillInfo>(skill));
-    for (uint32_t id : row.TriggerSkill())
-        if (const SkillSetting* skill = FindSkill(Context, id)) m_TriggerSkills.Set(skill->GroupId, std::make_shared<SkillInfo>(skill));
+    for (uint32_t buffId : row.LoadedBuff()) AddBuff(UniqueId(), buffId, 0, 0);
+    for (uint32_t id : row.LoadedInitiativeSkill())
+        if (const SkillSetting* skill = FindSkill(Context, id)) InitiativeSkills.Set(skill->GroupId, MakeBattleShared<SkillInfo>(skill));
+    for (uint32_t id : row.LoadedTriggerSkill())
+        if (const SkillSetting* skill = FindSkill(Context, id)) m_TriggerSkills.Set(skill->GroupId, MakeBattleShared<SkillInfo>(skill));
     m_MaxHP = row.HP;
     m_MaxPoint = row.SpecialSkillPoint;
     m_Atk = row.Atk;
@@ -163,7 +164,7 @@ uint32_t BattleMonster::StealMoney(Velmo::Utilities::MersenneTwister* seed, floa
 // ---- Waves -------------------------------------------------------------------------------------
 
 MonsterWaveInfo::MonsterWaveInfo(const GameSettingContext* context, std::span<const CreateBattleMonsterPtr> createMonsters) {
-    for (const CreateBattleMonsterPtr& data : createMonsters) Monsters.push_back(std::make_shared<BattleMonster>(context, data));
+    for (const CreateBattleMonsterPtr& data : createMonsters) Monsters.push_back(MakeBattleShared<BattleMonster>(context, data));
 }
 
 void MonsterWaveInfo::MonsterInitialize() {

@@ -5,6 +5,7 @@
 #include "core/Utilities/Arithmetic.h"
 #include "core/Utilities/Probability.h"
 #include "gamecore/GameSettingContext.h"
+#include "gamecore/battle/Model/BattleArena.h"
 
 namespace GameCore::BattleSystem::Model {
 
@@ -162,7 +163,7 @@ std::vector<DamageInfoPtr> BattleUnit::RoundEnd(Velmo::Utilities::MersenneTwiste
 }
 
 DamageInfoPtr BattleUnit::SelfRecord(DamageInfo::EffectEnum effect, int64_t value) {
-    auto info = std::make_shared<DamageInfo>();
+    auto info = MakeBattleShared<DamageInfo>();
     info->Attacker = this;
     info->Defender = this;
     info->Effect = effect;
@@ -202,6 +203,16 @@ bool BattleUnit::CanChangeOrder(const GameSettingContext*) const { return false;
 TriggerSkillSequence BattleUnit::GetTriggerSkill(TriggerConditionEnum condition, const BattleUnit* refer) const {
     const auto [first, second] = TriggerSkillMaps();
     return TriggerSkillSequence(this, refer, condition, first, second, IsPartyMember(refer));
+}
+
+bool BattleUnit::HasTriggerSkillOf(TriggerConditionEnum condition) const {
+    const auto [first, second] = TriggerSkillMaps();
+    for (const SkillMap* map : {first, second}) {
+        if (!map) continue;
+        for (const auto& [group, skill] : *map)
+            if (skill && skill->SkillXml && skill->SkillXml->TriggerCondition == condition) return true;
+    }
+    return false;
 }
 
 DamageInfoPtr BattleUnit::GetDeathDeclaration() {

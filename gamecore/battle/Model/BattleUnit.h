@@ -183,6 +183,8 @@ public:
     bool IsPartyMember(const BattleUnit* unit) const { return unit && m_Kind != UnitKind::OTHER && unit->m_Kind == m_Kind; }
     // The trigger skills whose condition is `condition` and that `refer`'s event sets off.
     TriggerSkillSequence GetTriggerSkill(TriggerConditionEnum condition, const BattleUnit* refer) const;
+    // Whether any trigger skill of the unit is of the condition, whoever the event refers to.
+    bool HasTriggerSkillOf(TriggerConditionEnum condition) const;
     // At the round end after an expired death declaration: HP to 0 and the record of the HP lost.
     DamageInfoPtr GetDeathDeclaration();
 

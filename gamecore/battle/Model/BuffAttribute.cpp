@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/Utilities/Arithmetic.h"
+#include "gamecore/battle/Model/BattleArena.h"
 
 namespace GameCore::BattleSystem::Model {
 
@@ -213,7 +214,7 @@ void BuffAttribute::AddBuff(Velmo::Guid attacker, const BuffSetting* row, int32_
         (*held)->AddSameGroupBuff(attacker, row, round, times);
         return;
     }
-    m_Buffs.Add(row->GroupId, std::make_shared<Buff>(attacker, row, round, times));
+    m_Buffs.Add(row->GroupId, MakeBattleShared<Buff>(attacker, row, round, times));
 }
 
 bool BuffAttribute::IsBuffImmunology(const BuffSetting* row) const {

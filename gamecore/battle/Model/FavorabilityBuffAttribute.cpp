@@ -2,6 +2,7 @@
 
 #include "gamecore/GameSettingContext.h"
 #include "gamecore/HeroSystem/FavorabilityBuffSetting.h"
+#include "gamecore/battle/Model/BattleArena.h"
 
 namespace GameCore::BattleSystem::Model {
 
@@ -20,7 +21,7 @@ void FavorabilityBuffAttribute::Initialize(const GameSettingContext* settings, u
         if (row->EffectInt != FavorabilityBuffEffect::NONE) {
             if (row->EffectInt == FavorabilityBuffEffect::SKILL_GET) {
                 const SkillSetting* skill = settings->Skill ? settings->Skill->Find(static_cast<uint32_t>(row->ParameterInt)) : nullptr;
-                if (skill) Skills.Set(skill->GroupId, std::make_shared<SkillInfo>(skill));
+                if (skill) Skills.Set(skill->GroupId, MakeBattleShared<SkillInfo>(skill));
             } else {
                 add(row->EffectInt, static_cast<float>(row->ParameterInt));
             }

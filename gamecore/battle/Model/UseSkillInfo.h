@@ -10,6 +10,7 @@
 
 #include "core/System/Guid.h"
 #include "gamecore/BattleSystem/SkillEffectInfo.h"
+#include "gamecore/battle/Model/BattleArena.h"
 #include "gamecore/battle/Model/DamageInfo.h"
 #include "gamecore/battle/Model/SkillInfo.h"
 #include "gamecore/battle/Model/UnitList.h"
@@ -48,7 +49,7 @@ public:
     UnitList EnemyMembers;
     BattleUnit* AssignPartyMember = nullptr;
     BattleUnit* AssignEnemyMember = nullptr;
-    UseSkillResultPtr Result = std::make_shared<UseSkillResult>();
+    UseSkillResultPtr Result = MakeBattleShared<UseSkillResult>();
     // The selection stands on the other side from the user (true when nothing is selected).
     bool SelectTargetAndAttackerIsEnemy = true;
 
