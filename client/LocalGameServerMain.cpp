@@ -47,7 +47,10 @@ int main(int argc, char** argv) {
             else if (kind == "battle") options.Account.UnfinishedBattle = true;
             else if (kind != "home") return Usage();
         } else if (arg == "--") {
-            for (++i; i < argc; ++i) command += (command.empty() ? "" : " ") + Quote(argv[i]);
+            for (++i; i < argc; ++i) {
+                if (!command.empty()) command += ' ';
+                command += Quote(argv[i]);
+            }
         } else {
             return Usage();
         }
