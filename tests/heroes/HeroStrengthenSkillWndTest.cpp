@@ -9,14 +9,12 @@
 #include <vector>
 
 #include "app/Managers/CoinManager.h"
-#include "engine/Assets/Prefab.h"
-#include "equipment/ItemManager.h"
 #include "gamecore/ExpSetting.h"
 #include "gamecore/HeroSystem/Protocols/HeroProtocols.h"
 #include "heroes/SkillInfoWnd.h"
 #include "tests/app/GameDataRows.h"
-#include "tests/app/ScriptedShell.h"
 #include "tests/engine/LiveTree.h"
+#include "tests/heroes/HeroPanelShell.h"
 
 namespace Velmo::Testing {
 namespace {
@@ -32,19 +30,9 @@ using ItemData = GameCore::ItemSystem::Protocols::Structure::ItemData;
 constexpr uint32_t HeroId = 1001;
 constexpr uint32_t Material = 801;
 
-class HeroStrengthenSkillWndTest : public ScriptedShellTest {
+class HeroStrengthenSkillWndTest : public HeroPanelShellTest {
 protected:
     HeroStrengthenSkillWndTest() {
-        // The hub's reset that builds the stores also forgets the shell's scene parts.
-        auto main = GData::gameMainObject;
-        auto mainCanvas = GData::MainCanvas, alertCanvas = GData::AlertCanvas, world = GData::WorldParent;
-        GData::Install<HeroManager>();
-        GData::Install<ItemManager>();
-        GData::Reset();
-        GData::gameMainObject = main;
-        GData::MainCanvas = mainCanvas;
-        GData::AlertCanvas = alertCanvas;
-        GData::WorldParent = world;
         SkillSetting::StaticDataClear();
         auto hero = std::make_shared<HeroSetting>();
         hero->Id = HeroId;
@@ -74,10 +62,7 @@ protected:
         m_Hero->Skills.push_back(std::make_shared<HeroSkill>(20, 2));
         GData::Get<HeroManager>().UpdateHero(m_Hero);
 
-        auto prefab = Engine::AssetCatalogue::instance().load<Engine::Prefab>(HeroStrengthenSkillWnd::Path);
-        Engine::SceneObject& copy = m_Scene.instantiate(prefab->root(), GData::MainCanvas.get());
-        copy.setActive(true);
-        m_Wnd = copy.getComponent<HeroStrengthenSkillWnd>();
+        m_Wnd = Copy<HeroStrengthenSkillWnd>(HeroStrengthenSkillWnd::Path);
     }
     ~HeroStrengthenSkillWndTest() override { SkillSetting::StaticDataClear(); }
 
@@ -127,7 +112,6 @@ protected:
         GData::Get<HeroManager>().UpdateHero(copy);
         m_Hero = copy;
     }
-    size_t EscapeDepth() const { return m_Main->Escape->ActionStack.size(); }
 
     HeroStrengthenSkillWnd* m_Wnd = nullptr;
     std::shared_ptr<HeroData> m_Hero;
