@@ -3,6 +3,7 @@
 #include "app/GData.h"
 #include "engine/UI/WindowBuilder.h"
 #include "gamecore/GameSettingContext.h"
+#include "gamecore/HeroSystem/HeroSetting.h"
 
 using namespace Velmo::Engine;
 
@@ -53,4 +54,36 @@ void BuildHeroSkillObj(SceneObject& root) {
     b.image("SkillPic", &HeroSkillObj::SkillPic);
     b.object("SelectPic", &HeroSkillObj::SelectPic).setActive(false);
     b.object("UpPic", &HeroSkillObj::UpPic).setActive(false);
+}
+
+std::vector<StrengthSkillInfo> StyleSkillInfos(const GameCore::HeroSystem::Protocols::Structure::HeroData& hero,
+                                               bool isStyleA) {
+    using GameCore::BattleSystem::SkillSetting;
+    using GameCore::BattleSystem::SkillTypeEnum;
+    const auto& table = GData::Settings().Hero;
+    const GameCore::HeroSystem::HeroSetting* row = table ? table->Find(hero.HeroId) : nullptr;
+    if (!row) return {};
+    std::vector<StrengthSkillInfo> normal, initiative, passive;
+    for (uint32_t group : isStyleA ? row->SkillA() : row->SkillB()) {
+        const GameCore::HeroSystem::Protocols::Structure::HeroSkill* learned = nullptr;
+        for (const auto& s : hero.Skills.Items())
+            if (s && s->SkillId == group) {
+                learned = s.get();
+                break;
+            }
+        const SkillSetting* skill = SkillSetting::GetSetting(group, learned ? learned->Level : 1);
+        if (!skill) continue;
+        const StrengthSkillInfo info{skill->Id, learned == nullptr};
+        switch (skill->SkillType) {
+            case SkillTypeEnum::NORMAL:
+            case SkillTypeEnum::UPANISHADS: normal.push_back(info); break;
+            case SkillTypeEnum::INITIATIVE: initiative.push_back(info); break;
+            case SkillTypeEnum::BUFF:
+            case SkillTypeEnum::TRIGGET: passive.push_back(info); break;
+            default: break;
+        }
+    }
+    normal.insert(normal.end(), initiative.begin(), initiative.end());
+    normal.insert(normal.end(), passive.begin(), passive.end());
+    return normal;
 }

@@ -5,10 +5,13 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "engine/Assets/AudioClip.h"
 #include "engine/Scene/SceneObject.h"
 #include "gamecore/BattleSystem/SkillSetting.h"
+#include "gamecore/HeroSystem/Protocols/Structure/HeroData.h"
+#include "heroes/HeroManager.h"
 #include "ui/Items/ItemKit.h"
 
 class HeroSkillObj : public ItemPress {
@@ -42,3 +45,9 @@ void BuildHeroSkillObj(Velmo::Engine::SceneObject& root);
 
 // The skill row of an id, none without the table or the row.
 const GameCore::BattleSystem::SkillSetting* FindSkill(uint32_t skillXid);
+
+// One style's skill groups at the hero's levels (level 1, locked, for a group not learned):
+// normal and ultimate skills, then initiative, then passive ones, each in column order. Groups
+// without a row and other kinds are left out.
+std::vector<StrengthSkillInfo> StyleSkillInfos(const GameCore::HeroSystem::Protocols::Structure::HeroData& hero,
+                                               bool isStyleA);

@@ -90,31 +90,6 @@ bool HeroStrengthenSkillWnd::CanStrengthen(const SkillSetting& skill) {
     return Money() >= Cost(skill);
 }
 
-std::vector<StrengthSkillInfo> HeroStrengthenSkillWnd::SkillInfos(const Protocols::Structure::HeroData& hero,
-                                                                  bool isStyleA) {
-    const auto& table = GData::Settings().Hero;
-    const HeroSetting* row = table ? table->Find(hero.HeroId) : nullptr;
-    if (!row) return {};
-    std::vector<StrengthSkillInfo> normal, initiative, passive;
-    for (uint32_t group : isStyleA ? row->SkillA() : row->SkillB()) {
-        const HeroSkill* learned = Learned(hero, group);
-        const SkillSetting* skill = SkillSetting::GetSetting(group, learned ? learned->Level : 1);
-        if (!skill) continue;
-        const StrengthSkillInfo info{skill->Id, learned == nullptr};
-        switch (skill->SkillType) {
-            case SkillTypeEnum::NORMAL:
-            case SkillTypeEnum::UPANISHADS: normal.push_back(info); break;
-            case SkillTypeEnum::INITIATIVE: initiative.push_back(info); break;
-            case SkillTypeEnum::BUFF:
-            case SkillTypeEnum::TRIGGET: passive.push_back(info); break;
-            default: break;
-        }
-    }
-    normal.insert(normal.end(), initiative.begin(), initiative.end());
-    normal.insert(normal.end(), passive.begin(), passive.end());
-    return normal;
-}
-
 void HeroStrengthenSkillWnd::SetData(HeroPtr hero, bool isStyleA, bool canOpenSource) {
     NowHero = std::move(hero);
     CanOpenSource = canOpenSource;
@@ -139,7 +114,7 @@ void HeroStrengthenSkillWnd::SetSkill(bool clickFlag) {
     NormalSkillInfos.clear();
     InitativeSkillInfos.clear();
     PassiveSkillInfos.clear();
-    if (NowHero) StrengthSkillInfos = SkillInfos(*NowHero, IsStyleA);
+    if (NowHero) StrengthSkillInfos = StyleSkillInfos(*NowHero, IsStyleA);
     for (const auto& info : StrengthSkillInfos) {
         const SkillSetting* s = FindSkill(info.SkillId);
         if (!s) continue;

@@ -96,9 +96,6 @@ public:
 
     // Level 9 or less, materials listed and all owned, money enough.
     static bool CanStrengthen(const SkillSetting& skill);
-    // The list of one style's groups: normal and ultimate, then initiative, then passive skills.
-    static std::vector<StrengthSkillInfo> SkillInfos(const GameCore::HeroSystem::Protocols::Structure::HeroData& hero,
-                                                     bool isStyleA);
 
     int cellCount() const override { return static_cast<int>(StrengthSkillInfos.size()); }
     void fillCell(Velmo::Engine::SceneObject& cell, int index) override;
