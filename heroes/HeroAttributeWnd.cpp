@@ -40,7 +40,7 @@ std::string Extra(int64_t value) { return value >= 1 ? "(+" + std::to_string(val
 
 }  // namespace
 
-void HeroAttributeWnd::SetData(HeroPtr hero, bool isStyleA, const void*) {
+void HeroAttributeWnd::SetData(HeroPtr hero, bool isStyleA, std::span<const HeroPtr>) {
     NowHero = std::move(hero);
     IsStyleA = isStyleA;
     if (!NowHero) return;

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "engine/Rendering/ParticleSystem.h"
@@ -46,7 +47,8 @@ public:
     Velmo::Engine::Ref<HeroLinkOverlay> m_HeroLinkOverlay;
     Velmo::Engine::Ref<AddFavorabilityWnd> m_AddFavorabilityWnd;
 
-    void SetData(HeroPtr hero, bool isStyleA, const void* editHeros = nullptr);
+    // The heroes the detail window steps through are not used here.
+    void SetData(HeroPtr hero, bool isStyleA, std::span<const HeroPtr> editHeros = {});
     void ClickStyle(bool isStyleA);
     void AddFavorabilityBack(const GameCore::HeroSystem::Protocols::M2C_AddFavorability& reply);
     void OpenAddFavorabilityWnd();

@@ -190,6 +190,7 @@ void HeroStrengthenSkillWnd::UpdateSkillText() {
     if (SkillComment) SkillComment->setText(Velmo::StrOrEmpty(s->Comment));
     if (SkillName) SkillName->setText(Velmo::StrOrEmpty(s->Name));
     if (SkillCD) SkillCD->setText(s->CooldownRound < 1 ? std::string() : Text::Format(settings, 4, s->CooldownRound));
+    if (SkillComment) SkillComment->color = CanStrengthen(*s) ? Red : Color::black();
     if (!SkillLevel) return;
     if (!HasGroup(s->GroupId)) {
         SkillLevel->setText("");
@@ -199,7 +200,6 @@ void HeroStrengthenSkillWnd::UpdateSkillText() {
     if (!SkillSetting::GetSetting(s->GroupId, s->Level + 1)) SkillLevel->setText("Lv" + std::to_string(s->Level));
     else if (s->Level < TopLevel) SkillLevel->setText("Lv" + std::to_string(s->Level) + "/" + std::to_string(top));
     else SkillLevel->setText(Text::GetString(settings, 5262));
-    if (SkillComment) SkillComment->color = CanStrengthen(*s) ? Red : Color::black();
 }
 
 void HeroStrengthenSkillWnd::SkillAreaUpdateItem() {
@@ -396,7 +396,7 @@ Routine HeroStrengthenSkillWnd::SkillLevelUpAni(uint32_t skillGroupId) {
     SkipEffect();
 }
 
-void HeroStrengthenSkillWnd::SkipEffect() {
+void HeroStrengthenSkillWnd::EndEffect() {
     if (EffectMask) EffectMask->setActive(false);
     if (m_EscapeLocked) {
         if (EscapeManager* escape = UIHost::EscapeStack()) escape->Lock = false;
@@ -409,6 +409,10 @@ void HeroStrengthenSkillWnd::SkipEffect() {
     LevelUpSound = nullptr;
     if (SkillUpAni) destroy(&SkillUpAni->sceneObject());
     SkillUpAni = nullptr;
+}
+
+void HeroStrengthenSkillWnd::SkipEffect() {
+    EndEffect();
     for (const auto& slot : CostItemObjs)
         if (slot) slot->sceneObject().setActive(false);
     if (NeedMoney) NeedMoney->setText("");
@@ -429,6 +433,13 @@ void HeroStrengthenSkillWnd::ReleaseEscape() {
     if (m_EscapeLocked) escape->Lock = false;
     m_CheckPushed = false;
     m_EscapeLocked = false;
+}
+
+// Hiding stops the effect's routine; its end must still release the back key and the mask.
+void HeroStrengthenSkillWnd::onDisable() {
+    if (!m_EscapeLocked && !m_EffectRoutine.isRunning()) return;
+    EndEffect();
+    IsSendProtocol = false;
 }
 
 void HeroStrengthenSkillWnd::onDestroy() { ReleaseEscape(); }

@@ -106,9 +106,11 @@ public:
     }
 
 protected:
+    void onDisable() override;
     void onDestroy() override;
 
 private:
+    void EndEffect();
     void SetSkill(bool clickFlag);
     void UpdateSkillText();
     void UpdateTotalMoney();

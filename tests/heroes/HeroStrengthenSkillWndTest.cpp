@@ -297,9 +297,23 @@ TEST_F(HeroStrengthenSkillWndTest, TheEffectLocksTheBackKeyUntilItEndsOrIsSkippe
     EXPECT_FALSE(m_Wnd->EffectMask->activeSelf());
 }
 
-TEST_F(HeroStrengthenSkillWndTest, ClosingThePanelTakesItsBackKeyEntryAndLockWithIt) {
+TEST_F(HeroStrengthenSkillWndTest, HidingOrClosingThePanelTakesItsBackKeyEntryAndLockWithIt) {
+    m_Wnd->SetData(m_Hero, true, true);
+    Learn(20, 3);
+    m_Wnd->SkillLevelUpCallback(20);
+    ASSERT_TRUE(m_Main->Escape->Lock);
+    m_Wnd->sceneObject().setActive(false);
+    m_Clock.frames(1);
+    EXPECT_FALSE(m_Main->Escape->Lock);
+    EXPECT_FALSE(m_Wnd->SkillUpAni);
+    EXPECT_FALSE(m_Wnd->IsSendProtocol);
+    m_Wnd->sceneObject().setActive(true);
+    EXPECT_FALSE(m_Wnd->EffectMask->activeSelf());
+
+    Learn(20, 2);
     m_Wnd->SetData(m_Hero, true, true);
     const size_t depth = EscapeDepth();
+    ASSERT_FALSE(AlertWnd::Instance);
     m_Wnd->ClickStrengthenBtn();
     ASSERT_EQ(EscapeDepth(), depth + 1);
     Engine::destroy(&m_Wnd->sceneObject());
