@@ -7,17 +7,16 @@
 #include "app/Network/Network.h"
 #include "app/Preferences/PlayerPrefsManager.h"
 #include "app/Screens/MainScreen.h"
-#include "engine/Assets/Prefab.h"
 #include "engine/Scene/Scene.h"
 #include "engine/UI/WindowBuilder.h"
 #include "gamecore/GameSettingContext.h"
 #include "gamecore/HeroSystem/Protocols/HeroProtocols.h"
+#include "gamecore/ItemSystem/ItemSourceSetting.h"
 #include "heroes/HeroExtensions.h"
+#include "heroes/HeroItemInfo.h"
 #include "heroes/SkillInfoWnd.h"
 #include "ui/Dialogs/AlertWnd.h"
 #include "ui/Escape/EscapeManager.h"
-#include "ui/Items/ItemInfoWnd.h"
-#include "ui/Items/TreasureInfoWnd.h"
 
 using namespace Velmo::Engine;
 using namespace GameCore::HeroSystem;
@@ -52,24 +51,6 @@ const HeroSkill* Learned(const Protocols::Structure::HeroData& hero, uint32_t gr
     return nullptr;
 }
 
-
-void OpenItemPopup(const GameCore::ItemSystem::ItemSetting* item) {
-    if (!item) return;
-    using GameCore::ItemSystem::ItemFeature;
-    const bool treasure = item->ItemFeature == ItemFeature::RepeatTeasure ||
-                          item->ItemFeature == ItemFeature::NotRepeatTeasure ||
-                          item->ItemFeature == ItemFeature::AllGetTeasure;
-    SceneObject* parent = UIHost::AlertParent();
-    auto prefab = AssetCatalogue::instance().load<Prefab>(treasure ? TreasureInfoWnd::Path : ItemInfoWnd::Path);
-    if (!prefab || !parent || !parent->scene()) return;
-    SceneObject& copy = parent->scene()->instantiate(prefab->root(), parent);
-    copy.setActive(true);
-    if (treasure) {
-        if (auto* w = copy.getComponent<TreasureInfoWnd>()) w->SetData(item);
-    } else if (auto* w = copy.getComponent<ItemInfoWnd>()) {
-        w->SetData(item);
-    }
-}
 
 }  // namespace
 
@@ -239,10 +220,9 @@ void HeroStrengthenSkillWnd::UpdateTotalMoney() {
 void HeroStrengthenSkillWnd::ClickCostItem(const CostItemObj::ItemSetting* item) {
     if (!item || !SelectSkillXml || !NowHero) return;
     const auto& sources = GData::Settings().ItemSource;
-    const auto* source = sources ? sources->Find(item->Id) : nullptr;
-    if (!source || !OpenSourceWndAction) return;
+    if (!sources || !sources->Find(item->Id) || !OpenSourceWndAction) return;
     SourceMaterialInfo info;
-    info.ItemXml = source;
+    info.ItemXml = item;
     info.SourceOpenType = SourceMaterialInfo::SourceType::HERO_SKILL;
     info.HeroUID = NowHero->UniqueId;
     info.SkillXID = SelectSkillXml->Id;
@@ -250,7 +230,7 @@ void HeroStrengthenSkillWnd::ClickCostItem(const CostItemObj::ItemSetting* item)
     OpenSourceWndAction(info);
 }
 
-void HeroStrengthenSkillWnd::LongPressCostItem(const CostItemObj::ItemSetting* item) { OpenItemPopup(item); }
+void HeroStrengthenSkillWnd::LongPressCostItem(const CostItemObj::ItemSetting* item) { HeroItemInfo::Open(item); }
 
 void HeroStrengthenSkillWnd::ClickStrengthenBtn() {
     const SkillSetting* s = SelectSkillXml;

@@ -11,6 +11,7 @@
 #include "app/Managers/CoinManager.h"
 #include "gamecore/ExpSetting.h"
 #include "gamecore/HeroSystem/Protocols/HeroProtocols.h"
+#include "gamecore/ItemSystem/ItemSourceSetting.h"
 #include "heroes/SkillInfoWnd.h"
 #include "tests/app/GameDataRows.h"
 #include "tests/engine/LiveTree.h"
@@ -261,6 +262,26 @@ TEST_F(HeroStrengthenSkillWndTest, TheButtonChecksBeforeConfirmingAndEveryEndOfT
     m_Wnd->ClickStrengthenBtn();
     EXPECT_EQ(AlertText(), "string#3331");
     EXPECT_FALSE(m_Wnd->CheckWnd->activeSelf());
+}
+
+TEST_F(HeroStrengthenSkillWndTest, AMaterialWithASourceAsksForTheWhereToGetWindow) {
+    std::vector<SourceMaterialInfo> asked;
+    m_Wnd->OpenSourceWndAction = [&asked](const SourceMaterialInfo& info) { asked.push_back(info); };
+    m_Wnd->SetData(m_Hero, false, true);
+    m_Wnd->ClickStyle(true);
+    CostItemObj& slot = *m_Wnd->CostItemObjs[0];
+    slot.ClickAction(slot.ItemXml);
+    EXPECT_TRUE(asked.empty());
+    auto source = std::make_shared<GameCore::ItemSystem::ItemSourceSetting>();
+    source->Id = Material;
+    AddRow(GData::Settings().ItemSource, source);
+    slot.ClickAction(slot.ItemXml);
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].SourceOpenType, SourceMaterialInfo::SourceType::HERO_SKILL);
+    EXPECT_EQ(asked[0].HeroUID, m_Hero->UniqueId);
+    EXPECT_EQ(asked[0].ItemXml->Id, Material);
+    EXPECT_EQ(asked[0].SkillXID, 2002u);
+    EXPECT_TRUE(asked[0].IsStyleA);
 }
 
 TEST_F(HeroStrengthenSkillWndTest, TheEffectLocksTheBackKeyUntilItEndsOrIsSkippedThenSumsUp) {
