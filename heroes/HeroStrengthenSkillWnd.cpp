@@ -365,8 +365,9 @@ Routine HeroStrengthenSkillWnd::SkillLevelUpAni(uint32_t skillGroupId) {
     const HeroBookSetting* book = books ? books->Find(HeroExtensions::SubGroupId(NowHero.get())) : nullptr;
     if (book && sound) {
         const VoiceSetting* voice = GData::Get<HeroManager>().GetVoice(book->Id, VoiceUse::Skill_Level_Up);
-        if (voice && !Velmo::StrOrEmpty(voice->FileName).empty())
-            sound->PlayVoice(Velmo::StrOrEmpty(voice->FileName), GData::AssetBundlePath + "Voice/", false);
+        // The file name comes from game data: only a plain name may become part of a path.
+        const std::string file = voice ? Velmo::StrOrEmpty(voice->FileName) : std::string();
+        if (!file.empty() && ItemKit::IsNameToken(file)) sound->PlayVoice(file, GData::AssetBundlePath + "Voice/", false);
     }
     while (sound && sound->VoiceLoading()) co_await NextFrame{};
     if (sound && LeveUpSound) LevelUpSound = sound->PlaySound(LeveUpSound, false, 1.0f);
