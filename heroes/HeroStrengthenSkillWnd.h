@@ -1,0 +1,127 @@
+// The skill tab of the hero window: the skills of the hero's current style, the selected skill's
+// texts, what its next level costs, and one level per request after a confirmation, ending in
+// the skill-up effect and a summary box.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "app/Sound/SoundManager.h"
+#include "engine/Assets/AudioClip.h"
+#include "engine/Routines/Routine.h"
+#include "engine/Scene/Component.h"
+#include "engine/Scene/Object.h"
+#include "engine/UI/Image.h"
+#include "engine/UI/Label.h"
+#include "engine/UI/RecyclingList.h"
+#include "gamecore/BattleSystem/SkillSetting.h"
+#include "gamecore/HeroSystem/Protocols/Structure/HeroData.h"
+#include "heroes/HeroManager.h"
+#include "heroes/HeroSkillObj.h"
+#include "heroes/SourceMaterialInfo.h"
+#include "ui/Items/CostItemObj.h"
+
+// The skill-up effect: the raised skill's icon; its animation lives in the template.
+class HeroSkillUpAni : public Velmo::Engine::Component {
+public:
+    ItemKit::AtlasPtr SkillAtlas;
+    Velmo::Engine::Ref<Velmo::Engine::Image> SkillIcon;
+    // None destroys the effect.
+    void SetData(const GameCore::BattleSystem::SkillSetting* skillXml);
+};
+
+class HeroStrengthenSkillWnd : public Velmo::Engine::Component, public Velmo::Engine::RecyclingListSource {
+public:
+    using HeroPtr = std::shared_ptr<GameCore::HeroSystem::Protocols::Structure::HeroData>;
+    using SkillSetting = GameCore::BattleSystem::SkillSetting;
+    static constexpr const char* Path = "GUI/HeroWnd/HeroStrengthenSkillWnd";
+    static constexpr float CellHeight = 75.0f;
+    static constexpr int32_t TopLevel = 10;
+    static constexpr float EffectMinSeconds = 3.5f;
+
+    Velmo::Engine::Ref<Velmo::Engine::RecyclingList> Scroller;
+    Velmo::Engine::Ref<Velmo::Engine::SceneObject> SkillNameArea;
+    Velmo::Engine::Ref<Velmo::Engine::Label> SkillName, SkillLevel, SkillCD, SkillComment;
+    Velmo::Engine::Ref<Velmo::Engine::SceneObject> NeedItemArea, NeedItemAreaMax;
+    std::vector<Velmo::Engine::Ref<CostItemObj>> CostItemObjs;
+    Velmo::Engine::Ref<Velmo::Engine::Label> NeedMoney, TotalMoney;
+    Velmo::Engine::Ref<Velmo::Engine::Image> StrengthenBtn;
+    std::string GrayShader = "UI/Gray";
+    Velmo::Engine::Ref<Velmo::Engine::SceneObject> Prompt;
+    Velmo::Engine::Ref<Velmo::Engine::SceneObject> CheckWnd;
+    Velmo::Engine::Ref<Velmo::Engine::Image> CheckSkillPic;
+    Velmo::Engine::Ref<Velmo::Engine::Label> CheckSkillName, CheckSkillComment, CheckSkillCD, BeforeLevel, NextLevel,
+        BeforeMoney, AfterMoney;
+    ItemKit::AtlasPtr SkillAtlas;
+    Velmo::Engine::Ref<HeroSkillUpAni> SkillUpAniPrefab;
+    Velmo::Engine::Ref<Velmo::Engine::SceneObject> EffectMask;
+    Velmo::Engine::Ref<Velmo::Engine::SceneObject> EffectPart;
+    std::shared_ptr<Velmo::Engine::AudioClip> LeveUpSound;
+
+    std::function<void()> CloseDailogAction;
+    std::function<void(const SourceMaterialInfo&)> OpenSourceWndAction;
+    HeroPtr NowHero;
+    bool IsStyleA = true;
+    bool CanOpenSource = true;
+    std::vector<StrengthSkillInfo> StrengthSkillInfos;
+    std::vector<StrengthSkillInfo> NormalSkillInfos, InitativeSkillInfos, PassiveSkillInfos;
+    const SkillSetting* SelectSkillXml = nullptr;
+    bool IsClickStart = false;
+    bool IsSendProtocol = false;
+    const SkillSetting* SkillXml = nullptr;
+    Velmo::Engine::Ref<HeroSkillUpAni> SkillUpAni;
+    std::shared_ptr<SoundPlayer> LevelUpSound;
+
+    void SetData(HeroPtr hero, bool isStyleA, bool canOpenSource);
+    void SelectSkill(uint32_t skillId);
+    void ClickStyle(bool isStyleA);
+    void SkillLevelUpCallback(uint32_t skillGroupId);
+    void SendStrengthenSkillProtocolCallBack();
+    void SkillAreaUpdateItem();
+
+    void ClickStrengthenBtn();
+    void SendSkillLevelUp();
+    void CloseCheckWnd();
+    void SkipEffect();
+
+    void ClickSkillObj(HeroSkillObj& cell);
+    void LongPressSkillObj(HeroSkillObj& cell);
+    void ClickCostItem(const CostItemObj::ItemSetting* item);
+    void LongPressCostItem(const CostItemObj::ItemSetting* item);
+
+    // The cells the list shows now, in list order.
+    std::vector<HeroSkillObj*> SkillObjs() const;
+
+    // Level 9 or less, materials listed and all owned, money enough.
+    static bool CanStrengthen(const SkillSetting& skill);
+
+    int cellCount() const override { return static_cast<int>(StrengthSkillInfos.size()); }
+    void fillCell(Velmo::Engine::SceneObject& cell, int index) override;
+
+    void visitRefs(Velmo::Engine::RefVisitor& v) override {
+        Component::visitRefs(v);
+        v(SkillUpAni);
+    }
+
+protected:
+    void onDisable() override;
+    void onDestroy() override;
+
+private:
+    void EndEffect();
+    void SetSkill(bool clickFlag);
+    void UpdateSkillText();
+    void UpdateTotalMoney();
+    void OpenCheckWnd();
+    Velmo::Engine::Routine SkillLevelUpAni(uint32_t skillGroupId);
+    void ReleaseEscape();
+
+    Velmo::Engine::RoutineHandle m_EffectRoutine;
+    bool m_CheckPushed = false;
+    bool m_EscapeLocked = false;
+};
+
+// The tab's layout under `root`, for the hero window's template.
+void BuildHeroStrengthenSkillWnd(Velmo::Engine::SceneObject& root);

@@ -1,0 +1,31 @@
+// The skill description popup that a long press on a skill opens in many windows: level, name,
+// description, cooldown, kind and target of one skill row. The back key closes it.
+#pragma once
+
+#include "engine/Scene/SceneObject.h"
+#include "gamecore/BattleSystem/SkillSetting.h"
+#include "ui/Items/ItemKit.h"
+
+class SkillInfoWnd : public Velmo::Engine::Component {
+public:
+    using SkillSetting = GameCore::BattleSystem::SkillSetting;
+    static constexpr const char* Path = "GUI/HeroWnd/SkillInfoWnd";
+
+    ItemKit::AtlasPtr SkillAtlas;
+    Velmo::Engine::Ref<Velmo::Engine::Label> NowLevel, SkillName, SkillComment, SkillCD, SkillType, SkillTarget;
+    Velmo::Engine::Ref<Velmo::Engine::Image> SkillPic;
+    const SkillSetting* SkillXml = nullptr;
+
+    void SetData(const SkillSetting* skillXml);
+    void CloseWnd();
+
+    // A new popup from the built-in template under `parent`, filled with the row; none without
+    // the template or the parent.
+    static SkillInfoWnd* Open(Velmo::Engine::SceneObject* parent, const SkillSetting* skillXml);
+
+protected:
+    void onDestroy() override;
+
+private:
+    bool m_Pushed = false;
+};
