@@ -25,3 +25,7 @@ Routine BattleWnd::Create(Velmo::Engine::SceneObject& parent, std::shared_ptr<co
     Routine load = WindowLoader::Load<BattleWnd>(Path, &parent, [battleData = std::move(battleData)](BattleWnd& w) mutable { w.BattleData = std::move(battleData); }, nullptr);
     co_await std::move(load);
 }
+
+void BattleWnd::start() {}
+void BattleWnd::onDestroy() {}
+void BattleWnd::visitRefs(Velmo::Engine::RefVisitor& v) { Component::visitRefs(v); }

@@ -1,23 +1,243 @@
-// The battle window as the screen router opens it, for one battle's set-up.
+// The battle window: it owns one battle from its set-up to the way out. It builds the model from
+// the server's set-up, preloads the battle's assets behind the loading screen, lays out the field,
+// the unit views and their slot records, wires the HUD parts' callbacks, replays a saved battle
+// record, runs the opening, and hands the turns to the sequencer. The turn and ruling flow, the
+// presentation routines and the end of battle work on the fields below.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "battle/ActionFrameControl.h"
+#include "battle/BattleLoadInfo.h"
+#include "battle/BattleUnitInfo.h"
+#include "battle/CycleBackground.h"
+#include "battle/ElementLineControl.h"
+#include "battle/HeroControl.h"
+#include "battle/HeroInfoObj.h"
+#include "battle/MonsterInfoObj.h"
+#include "battle/RoundShow.h"
+#include "battle/ShowDamageControl.h"
+#include "battle/SkillSetIn.h"
+#include "battle/UnitInfo.h"
+#include "battle/WaveObj.h"
+#include "engine/Math/Vector3.h"
+#include "engine/Rendering/Renderer.h"
 #include "engine/Routines/Routine.h"
 #include "engine/Scene/Component.h"
 #include "engine/Scene/SceneObject.h"
+#include "engine/UI/Animator.h"
+#include "engine/UI/Image.h"
 #include "gamecore/BattleSystem/Protocols/Structure/CreateBattleData.h"
+#include "gamecore/battle/Model/BattleModel.h"
+#include "ui/Tweens/TweenAlpha.h"
+#include "ui/Tweens/TweenPosition.h"
+
+class BattleLoadScreen;
+class SoundPlayer;
 
 class BattleWnd : public Velmo::Engine::Component {
 public:
-    static const std::string Path;
+    using Vector3 = Velmo::Engine::Vector3;
+    template <class T>
+    using Ref = Velmo::Engine::Ref<T>;
+    using ObjectRef = Ref<Velmo::Engine::SceneObject>;
+    using BattleModel = GameCore::BattleSystem::Model::BattleModel;
+    using BattleHero = GameCore::BattleSystem::Model::BattleHero;
+    using BattleUnit = GameCore::BattleSystem::Model::BattleUnit;
+    using SkillInfoPtr = GameCore::BattleSystem::Model::SkillInfoPtr;
+    using CreateBattleDataPtr = std::shared_ptr<const GameCore::BattleSystem::Protocols::Structure::CreateBattleData>;
 
-    std::shared_ptr<const GameCore::BattleSystem::Protocols::Structure::CreateBattleData> BattleData{};
+    // Where the battle report sends the player when the battle is left.
+    enum class ReportEndActionType : int32_t {
+        GoToMainWnd = 0,
+        RetreateBattle = 1,
+        GoToGuildCrusade = 2,
+        OpenMap = 3,
+        OpenStage = 4,
+        OpenSally = 5,
+        OpenSourceWnd = 6,
+        SourceReBattle = 7,
+        GoToHeroWnd = 8,
+    };
+
+    static const std::string Path;
+    // A battle window is open or about to be; a second create or restore reply is ignored meanwhile.
+    static inline bool IsBattleOpen = false;
+    static constexpr const char* Back01Path = BattleLoadInfo::Back01Path;
+    static constexpr const char* Back02Path = BattleLoadInfo::Back02Path;
+    static constexpr const char* MidPath = BattleLoadInfo::MidPath;
+    static constexpr const char* FloorPath = BattleLoadInfo::FloorPath;
+    static constexpr const char* FrontRightPath = BattleLoadInfo::FrontRightPath;
+    static constexpr const char* FrontLeftPath = BattleLoadInfo::FrontLeftPath;
+    static constexpr const char* BATTLE_RECORD = "BattleRecord";
+    static constexpr float BACKGROUND_WIDTH = 6144.0f;
+    static inline const std::array<Vector3, 3> RightPosition{Vector3(230.0f, 30.0f, 450.0f), Vector3(300.0f, -55.0f, 225.0f),
+                                                             Vector3(500.0f, 20.0f, 420.0f)};
+    static inline const std::array<Vector3, 3> LeftPosition{Vector3(-230.0f, 30.0f, 450.0f), Vector3(-300.0f, -55.0f, 225.0f),
+                                                            Vector3(-500.0f, 20.0f, 420.0f)};
+
+    // Templates of the interface asset.
+    Ref<SkillDescription> SkillDescriptionTemplate;
+    ObjectRef BattleReportTemplate;
+    Ref<HeroControl> HeroControlTemplate;
+    Ref<MonsterInfoObj> MonsterInfoObjTemplate;
+    Ref<MonsterInfoObj> BossInfoObjTemplate;
+    ObjectRef DamageValueTemplate;
+    ObjectRef SetInTemplate;
+    ObjectRef SetInReverseTemplate;
+    ObjectRef UnitInfoTemplate;
+    ObjectRef BattleMenuTemplate;
+    ObjectRef OpenBattleParticle;
+    ObjectRef NextAnimator;
+    ObjectRef MissonCompleteAnimator;
+    ObjectRef ChangeHeroWndTemplate;
+    // Scene parts of the interface asset.
+    Ref<Velmo::Engine::Camera> MainCamera;
+    ObjectRef Monochrome;
+    ObjectRef NoFollowCameraMonochrome;
+    ObjectRef SpriteBackground;
+    ObjectRef NoFollowCameraSpriteBackground;
+    Ref<Velmo::Engine::SpriteRenderer> Back01;
+    ObjectRef Back01Parent;
+    Ref<Velmo::Engine::SpriteRenderer> Back02;
+    Ref<Velmo::Engine::SpriteRenderer> Mid;
+    Ref<Velmo::Engine::SpriteRenderer> Floor;
+    Ref<Velmo::Engine::SpriteRenderer> FrontRight;
+    ObjectRef FrontRightParent;
+    Ref<Velmo::Engine::SpriteRenderer> FrontLeft;
+    ObjectRef FrontLeftParent;
+    Ref<CycleBackground> CycleBackgroundControl;
+    ObjectRef GrayMask;
+    ObjectRef InterfaceParent;
+    Ref<Velmo::UI::TweenPosition> ShadyTweenP;
+    Ref<::UpanishadsControl> UpanishadsControl;
+    Ref<SkillSetIn> SkillSetInObj;
+    Ref<LinkSkillSetIn> LinkSkillSetInObj;
+    Ref<Velmo::UI::TweenPosition> UpTweenP;
+    Ref<Velmo::UI::TweenAlpha> UpTweenA;
+    Ref<::WaveObj> WaveObj;
+    ObjectRef MenuBtn;
+    Ref<::SpeedControl> SpeedControl;
+    Ref<::AutoBattleControl> AutoBattleControl;
+    Ref<::ActionFrameControl> ActionFrameControl;
+    Ref<::ShowDamageControl> ShowDamageControl;
+    ObjectRef ChangeHeroBtn;
+    Ref<::HeroInfoObj> HeroInfoObj;
+    ObjectRef SelectTargetTip;
+    ObjectRef HeroControlParent;
+    Ref<::RoundShow> RoundShow;
+    ObjectRef ElementLinePart;
+    std::vector<Ref<ElementLineControl>> ElementLines;
+    ObjectRef LoadingParent;
+    Ref<Velmo::Engine::Image> WhiteMask;
+    ObjectRef Order6;
+    std::shared_ptr<Velmo::Engine::AudioClip> HeroClickSound;
+    ObjectRef SpotlightBackground;
+    ObjectRef SpotlightCircle;
+    ObjectRef SpotlightCircleMask;
+    ObjectRef SpotlightSide;
+    ObjectRef SpotlightSideMask;
+
+    // Made at start.
+    Ref<SkillDescription> SkillDescriptionWnd;
+    Ref<UnitInfo> UnitInfoOverlay;
+    ObjectRef MenuWnd;
+    ObjectRef ChangeHeroOverlay;
+    Ref<BattleLoadScreen> LoadScreen;
+    // Slot records stay in place once initialised: their views call back into them.
+    std::array<BattleHeroInfo, 3> BattleHeroInfos{};
+    std::array<BattleMonsterInfo, 3> BattleMonsterInfos{};
+    Vector3 LookAt{};
+    float Distance = 1000.0f;
+    Vector3 NowLookAt{};
+    float NowDistance = 0.0f;
+    CreateBattleDataPtr BattleData{};
+    std::shared_ptr<BattleModel> Model;
+    bool BattleStarted = false;
+    bool InitailIsFinished = false;
+    Vector3 RunStartPosition{750.0f, 0.0f, 0.0f};
+    Vector3 JumpOutPosition{900.0f, 0.0f, 0.0f};
+    Ref<Velmo::Engine::Animator> Next;
+    Ref<Velmo::Engine::Animator> MissonComplete;
+    std::shared_ptr<BattleLoadInfo> LoadInfo;
+    std::function<void(const Velmo::Guid&)> SelectTargetAction;
+    bool IsSelectMode = false;
+    bool ClickLock = false;
+    Velmo::Engine::RoutineHandle CameraMoveRoutine;
+    bool NeedShowElementLine = true;
+    Velmo::Engine::RoutineHandle SelectHeroMoveRoutine;
+    bool ProtocolLock = false;
+    Velmo::Engine::RoutineHandle ChangeHeroRoutine;
+    std::shared_ptr<SoundPlayer> BattleStartSound;
+    Velmo::Engine::RoutineHandle CancelSelectTargetRoutine;
+    std::vector<Velmo::Guid> HeroActiveVoiceRecord;
+
+    // The opened battle's next screen once the window is gone; the screen router's by default.
+    // Tests replace it to see where the battle was left to.
+    static inline std::function<void(ReportEndActionType, int32_t)> OpenNextScreen;
+
+    GameCore::BattleSystem::Protocols::Structure::BattleKind Kind() const;
+    bool UIPlaying() const;
+    // The preload list of the model: background, music, heroes, then every wave's monsters.
+    std::shared_ptr<BattleLoadInfo> GetPreLoadInfo() const;
 
     // Ends once the window is shown; a missing asset ends it without a window.
-    static Velmo::Engine::Routine Create(Velmo::Engine::SceneObject& parent, std::shared_ptr<const GameCore::BattleSystem::Protocols::Structure::CreateBattleData> battleData);
+    static Velmo::Engine::Routine Create(Velmo::Engine::SceneObject& parent, CreateBattleDataPtr battleData);
+
+    void ExitBattle(ReportEndActionType endActionType, int32_t parameter);
+    void SetCamera(float distance, Vector3 lookAt);
+    void PlayBGM();
+    void WaveInitialize();
+    void ReleaseResource();
+
+    // The HUD's bookkeeping.
+    void UpdateAllUnit();
+    HeroControl* GetHeroControl(const Velmo::Guid& uniqueId) const;
+    void ShowHeroHP();
+    void HeroSelectSkill();
+    void LookSkillInfo(bool isOpen, BattleHero* hero, SkillInfoPtr skill);
+    void Menu();
+    void CloseOtherOverlay();
+
+    // The turn, selection and transition steps the HUD parts call back into.
+    void HeroActive(BattleHero* hero);
+    void SkillAnimation(const Velmo::Guid& attacker, SkillInfoPtr skill, const Velmo::Guid& target);
+    void RoundEnd();
+    void UseSkill(BattleHero* hero, SkillInfoPtr skill);
+    void ChangeStyle(BattleHero* hero, const GameCore::BattleSystem::BattleStyleSetting* style);
+    void ClickAuto(bool isAuto);
+    void ClickUnit(BattleUnit* unit);
+    void ShowInfo(BattleUnit* unit);
+    void ShowElementLine();
+    void OpenChangeHero();
+    void ChangeHeroBack(std::vector<Velmo::Guid> activeIds, std::vector<Velmo::Guid> allIds);
+    void CancelChangeHero();
+    void CheckGuide();
+    void RulingShow(GameCore::BattleSystem::Model::BattleModel::RulingResult result);
+    Velmo::Engine::Routine HeroRunIn();
+
+    void visitRefs(Velmo::Engine::RefVisitor& v) override;
+
+protected:
+    void start() override;
+    void onDestroy() override;
+
+private:
+    Velmo::Engine::Routine StartSequence();
+    Velmo::Engine::Routine EndLoad(bool isContinue);
+    void SetBackground();
+    void CreateObj();
+    void ObjInitialize();
+    bool RecoverBattleOrderAndCheckRulingResut();
+    void DataInitialize();
+    void OpenScreen(ReportEndActionType endActionType, int32_t parameter);
+    static std::string BattleRecordKey();
+
+    Velmo::Engine::RoutineHandle m_StartRoutine;
+    ObjectRef m_OpenParticle;
 };

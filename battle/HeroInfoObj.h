@@ -1,0 +1,230 @@
+// The hero action panel: the acting hero's portrait, element, style pair, HP and ZOL bars, buff
+// icons and up to five skill buttons, with the skill description box. It decides nothing about the
+// battle: taps, holds and the style switch go to the battle window through callbacks, which
+// decides whether the choice is allowed now.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/System/Guid.h"
+#include "engine/Assets/AudioClip.h"
+#include "engine/Assets/SpriteAtlas.h"
+#include "engine/Math/Color.h"
+#include "engine/Routines/Routine.h"
+#include "engine/Scene/Component.h"
+#include "engine/UI/Animator.h"
+#include "engine/UI/Image.h"
+#include "engine/UI/Label.h"
+#include "gamecore/BattleSystem/BattleStyleSetting.h"
+#include "gamecore/BattleSystem/SkillEnums.h"
+#include "gamecore/battle/Model/BattleHero.h"
+#include "gamecore/battle/Model/SkillInfo.h"
+#include "ui/Tweens/TweenAlpha.h"
+#include "ui/Tweens/TweenPosition.h"
+
+class BattleLoadInfo;
+
+namespace GameCore::BattleSystem::Model {
+class BattleModel;
+}
+
+class BattleHeroSkill : public Velmo::Engine::Component {
+public:
+    using BattleHero = GameCore::BattleSystem::Model::BattleHero;
+    using SkillInfoPtr = GameCore::BattleSystem::Model::SkillInfoPtr;
+    template <class T>
+    using Ref = Velmo::Engine::Ref<T>;
+
+    static constexpr float LONG_PRESS_SECONDS = 0.3f;
+
+    // The hero and skill a button shows; every value reads neutral without both.
+    class SkillData {
+    public:
+        SkillData(BattleHero* hero, SkillInfoPtr skill) : Hero(hero), Skill(std::move(skill)) {}
+
+        // Owned by the model.
+        BattleHero* Hero = nullptr;
+        SkillInfoPtr Skill;
+
+        bool Check() const { return Hero && Skill; }
+        uint32_t GroupId() const;
+        GameCore::BattleSystem::SkillTypeEnum SkillType() const;
+        GameCore::BattleSystem::SkillTargetEnum MainTarget() const;
+        int32_t CooldownRound() const;
+        bool HaveUseTimes() const;
+        GameCore::HeroSystem::Element SkillElement() const;
+        std::string Icon() const;
+        bool DontActive() const { return Hero && Hero->DontActive(); }
+        bool SealSkill() const { return Hero && Hero->SealSkill(); }
+        float ZOLRate() const { return Hero ? Hero->ZOLRate() : 0.0f; }
+        bool ZOLIsEnough() const;
+        bool HPIsEnough() const;
+        bool CanUse() const;
+    };
+
+    std::shared_ptr<Velmo::Engine::SpriteAtlas> SkillAtlas;
+    Ref<Velmo::Engine::Image> SkillIcon;
+    Ref<Velmo::Engine::Image> Mask;
+    Ref<Velmo::Engine::Label> Cooldown;
+    Ref<Velmo::Engine::Label> DontUse;
+    Ref<Velmo::Engine::Label> UpanishadsPower;
+    Velmo::Engine::Color UpanishadsColor = Velmo::Engine::Color::white();
+    Ref<Velmo::Engine::SceneObject> UpanishadsSkillCanUseTipParticle;
+    Ref<Velmo::Engine::SceneObject> UpanishadsFrame;
+    Ref<Velmo::Engine::SceneObject> SelectFrame;
+    std::shared_ptr<Velmo::Engine::AudioClip> ClickSound;
+    std::function<void(BattleHeroSkill*)> SelectSkillAction;
+    std::function<void(SkillInfoPtr)> UseSkillAction;
+    std::function<void(bool, SkillInfoPtr)> LookSkillInfoAction;
+    std::shared_ptr<SkillData> Data;
+    Velmo::Engine::RoutineHandle PointerDownRoutine;
+    bool IsEnter = false;
+    Ref<Velmo::Engine::SceneObject> UpanishadsSkillCanUseTip;
+
+    bool Select() const { return m_Select; }
+    void SetSelect(bool value);
+
+    void SetData(std::shared_ptr<SkillData> data);
+    void UpdateData();
+    void OnPointerDown();
+    void OnPointerUp();
+    void OnPointerEnter() { IsEnter = true; }
+    void OnPointerExit() { IsEnter = false; }
+    void GuideUseSkill();
+
+    void visitRefs(Velmo::Engine::RefVisitor& v) override;
+
+private:
+    Velmo::Engine::Routine LongPress();
+    bool Shown() const;
+
+    bool m_Select = false;
+};
+
+class SkillDescription : public Velmo::Engine::Component {
+public:
+    template <class T>
+    using Ref = Velmo::Engine::Ref<T>;
+
+    std::shared_ptr<Velmo::Engine::SpriteAtlas> ElementAltas;
+    Ref<Velmo::Engine::Label> SkillName;
+    Ref<Velmo::Engine::Label> SkillTypeText;
+    Ref<Velmo::Engine::Label> Comment;
+    Ref<Velmo::Engine::Label> Cost;
+    Ref<Velmo::Engine::Label> CDRound;
+    Ref<Velmo::Engine::Label> Target;
+    Ref<Velmo::Engine::Image> ElementIcon;
+    Velmo::Engine::Color UpanishadsColor{1.0f, 0.92156863f, 0.015686275f, 1.0f};
+    Velmo::Engine::Color OtherColor{0.0f, 1.0f, 0.0f, 1.0f};
+    std::function<void()> CloseAction;
+
+    void SetData(const GameCore::BattleSystem::Model::BattleHero* hero, const GameCore::BattleSystem::Model::SkillInfoPtr& skill);
+    void Close();
+};
+
+class HeroInfoObj : public Velmo::Engine::Component {
+public:
+    using BattleHero = GameCore::BattleSystem::Model::BattleHero;
+    using BattleUnit = GameCore::BattleSystem::Model::BattleUnit;
+    using SkillInfoPtr = GameCore::BattleSystem::Model::SkillInfoPtr;
+    using BattleStyleSetting = GameCore::BattleSystem::BattleStyleSetting;
+    template <class T>
+    using Ref = Velmo::Engine::Ref<T>;
+    using ObjectRef = Ref<Velmo::Engine::SceneObject>;
+
+    static constexpr std::size_t SKILL_COUNT = 5;
+
+    ObjectRef ChangeStyleAttackParticle;
+    ObjectRef ChangeStyleGuardParticle;
+    ObjectRef ChangeStyleSupportParticle;
+    ObjectRef ChangeStyleChargedParticle;
+    std::shared_ptr<Velmo::Engine::SpriteAtlas> InterfaceAtlas;
+    std::shared_ptr<Velmo::Engine::SpriteAtlas> ElementAtlas;
+    std::shared_ptr<Velmo::Engine::SpriteAtlas> BuffAtlas;
+    Ref<BattleHeroSkill> BattleHeroSkillTemplate;
+    Ref<Velmo::Engine::Animator> HeroPicAnimator;
+    Ref<Velmo::Engine::Image> HeroBody1;
+    Ref<Velmo::Engine::Image> HeroFace1;
+    Ref<Velmo::Engine::Image> HeroBody2;
+    Ref<Velmo::Engine::Image> HeroFace2;
+    Ref<Velmo::Engine::Animator> StyleAnimator;
+    Ref<Velmo::Engine::Image> StylePic;
+    Ref<Velmo::Engine::Image> StyleBackground;
+    Ref<Velmo::Engine::Image> HeroElement;
+    Ref<Velmo::Engine::Image> HPBar;
+    Ref<Velmo::Engine::Label> HPValue;
+    Ref<Velmo::Engine::Image> FPBar;
+    Ref<Velmo::Engine::Label> FPValue;
+    ObjectRef BuffParent;
+    ObjectRef SupportIconTip;
+    Ref<BattleHeroSkill> NormalATKBtn;
+    Ref<Velmo::UI::TweenPosition> TweenP;
+    Ref<Velmo::UI::TweenAlpha> TweenA;
+    bool CanClickSkill = false;
+    bool StyleChanging = false;
+    // Owned by the battle window.
+    BattleLoadInfo* LoadInfo = nullptr;
+    GameCore::BattleSystem::Model::BattleModel* Model = nullptr;
+    std::function<void()> SelectSkillAction;
+    std::function<void(BattleHero*, SkillInfoPtr)> UseSkillAction;
+    std::function<void(bool, BattleHero*, SkillInfoPtr)> LookSkillInfoAction;
+    std::function<void(BattleHero*, const BattleStyleSetting*)> ChangeStyleAction;
+    std::function<void(BattleUnit*)> ShowBuffAction;
+    std::function<void()> NextHeroAction;
+    std::function<bool()> CheckSelectModeFunc;
+    std::array<Ref<BattleHeroSkill>, SKILL_COUNT> Skills{};
+    std::vector<Ref<Velmo::Engine::Image>> Buffs;
+    // Owned by the model.
+    BattleHero* Hero = nullptr;
+    ObjectRef ChangeStylePar;
+    bool HeroPicIsOne = false;
+    Velmo::Guid BeforHero{};
+
+    Velmo::Guid UniqueId() const;
+    Velmo::Guid Target() const;
+    GameCore::HeroSystem::Element SelectSkillElement() const;
+    GameCore::BattleSystem::SkillTargetEnum MainTarget() const;
+    bool Playing() const;
+
+    void Initialize();
+    void SetData(BattleHero* hero);
+    void UpdateData(BattleHero* hero);
+    void UpdateData();
+    void SlideIn();
+    void SlideOut();
+    void FadeIn();
+    void FadeOut();
+    void ChangeStyle();
+    void ShowBuff();
+    void NextHero();
+    void GuideSelectSkill(uint32_t groupId);
+    void GuideUseSkill();
+    void GuideUseSkill(uint32_t groupId);
+
+    void SelectSkill(BattleHeroSkill* button);
+    void UseSkill(SkillInfoPtr skill);
+    void LookSkillInfo(bool isOpen, SkillInfoPtr skill);
+
+    void visitRefs(Velmo::Engine::RefVisitor& v) override;
+
+protected:
+    void onDisable() override;
+    void onDestroy() override;
+
+private:
+    bool SelectMode() const { return CheckSelectModeFunc && CheckSelectModeFunc(); }
+    BattleHeroSkill* Selected() const;
+    void PlayChangeStyle(const BattleStyleSetting* style);
+    void SlideInFinished();
+    void HidePortraits();
+};
+
+// Builds the interface assets of the panel, its skill button and the description box.
+void BuildHeroInfoObj(Velmo::Engine::SceneObject& root);
+void BuildBattleHeroSkill(Velmo::Engine::SceneObject& root);
+void BuildSkillDescription(Velmo::Engine::SceneObject& root);
