@@ -1,31 +1,700 @@
 #include "battle/BattleWnd.h"
 
+#include <algorithm>
+#include <utility>
+
+#include "app/GData.h"
+#include "app/Platform/PlatformServices.h"
+#include "app/Preferences/PlayerPrefsManager.h"
+#include "app/Screens/MainScreen.h"
+#include "app/Sound/SoundManager.h"
+#include "battle/BattleExtensions.h"
+#include "battle/BattleLoadScreen.h"
+#include "battle/BattleRecord.h"
+#include "battle/DamageValue.h"
+#include "core/Utilities/Probability.h"
 #include "engine/Assets/AssetCatalogue.h"
+#include "engine/Console.h"
+#include "engine/Scene/Scene.h"
 #include "engine/UI/WindowBuilder.h"
+#include "equipment/BadgeWnd.h"
+#include "gamecore/StageSystem/StageBase/CharacterStageManagerBase.h"
+#include "heroes/HeroWnd.h"
+#include "social/GuildWndOverlay.h"
+#include "stages/MapOverlay.h"
+#include "ui/Effects/ParticleOrderSet.h"
+#include "ui/Extensions/ChildrenStarterWaitingExtension.h"
+#include "ui/Extensions/ComponentExtension.h"
 #include "ui/Extensions/WindowLoader.h"
 #include "ui/Extensions/WindowPath.h"
+#include "ui/Guide/GuideWnd.h"
+#include "ui/UIHost.h"
 
 using namespace Velmo::Engine;
+using GameCore::BattleSystem::Model::BattleMonster;
+using GameCore::BattleSystem::Protocols::Structure::BattleKind;
+using RulingResult = GameCore::BattleSystem::Model::BattleModel::RulingResult;
 
-const std::string BattleWnd::Path = WindowPath::InBundles("GUI/BattleWnd/BattleWnd");
+const std::string BattleWnd::Path = WindowPath::InBundles("GUI/Battle/BattleWnd");
 
 namespace {
 
+constexpr float kWideAspect = 1.7778f;
+constexpr float kFloorWidth = BattleWnd::BACKGROUND_WIDTH * 1.2f;
+constexpr int kOpeningParticleOrder = 15;
+
+void SetAlpha(Image* image, float alpha) {
+    if (image) image->color.a = alpha;
+}
+
+std::vector<GameCore::BattleSystem::Model::StageDataPtr> StageRecords() {
+    using Stages = GameCore::StageSystem::StageBase::CharacterStageManagerBase;
+    auto* store = dynamic_cast<Stages*>(GData::Find(StoreSlotOf<Stages>::value));
+    std::vector<GameCore::BattleSystem::Model::StageDataPtr> out;
+    if (!store) return out;
+    for (const auto& stage : store->Datas()) out.push_back(stage);
+    return out;
+}
+
+}  // namespace
+
+// ---- Creation and the start sequence -----------------------------------------------------------
+
+Routine BattleWnd::Create(SceneObject& parent, CreateBattleDataPtr battleData) {
+    Routine load = WindowLoader::Load<BattleWnd>(Path, &parent, [battleData = std::move(battleData)](BattleWnd& w) mutable { w.BattleData = std::move(battleData); }, nullptr);
+    co_await std::move(load);
+}
+
+void BattleWnd::start() {
+    Routine sequence = StartSequence();
+    m_StartRoutine = startRoutine(std::move(sequence));
+}
+
+Routine BattleWnd::StartSequence() {
+    if (MainCamera && MainCamera->aspect < kWideAspect) MainCamera->fieldOfView = MainCamera->fieldOfView * kWideAspect / MainCamera->aspect;
+    if (!BattleData) {
+        ExitBattle(ReportEndActionType::GoToMainWnd, 0);
+        co_return;
+    }
+    Model = std::make_shared<BattleModel>(GData::Settings(), std::const_pointer_cast<GameCore::BattleSystem::Protocols::Structure::CreateBattleData>(BattleData), StageRecords());
+    if (Model->SettingIsNull()) {
+        ExitBattle(ReportEndActionType::RetreateBattle, static_cast<int32_t>(BattleData->Parameter));
+        co_return;
+    }
+
+    SetAlpha(WhiteMask.get(), 0.0f);
+    LoadInfo = GetPreLoadInfo();
+    BattleLoadScreen* screen = LoadingParent ? BattleLoadScreen::Create(*LoadingParent, LoadInfo.get()) : nullptr;
+    LoadScreen = screen;
+    if (screen) {
+        while (LoadScreen && !LoadScreen->Finished) co_await NextFrame{};
+    } else {
+        // Without the loading screen nothing preloads; the battle still runs, without its pictures.
+        Console::warning("Battle loading screen missing: the battle starts without preloaded assets");
+    }
+
+    SetBackground();
+    CreateObj();
+    ObjInitialize();
+    const bool isContinue = RecoverBattleOrderAndCheckRulingResut();
+    DataInitialize();
+    if (auto waiter = ChildrenStarterWaitingExtension::GetChildrenComponentsWaiter(sceneObject(), this))
+        while (!waiter->condition()) co_await NextFrame{};
+
+    Routine endLoad = EndLoad(isContinue);
+    co_await std::move(endLoad);
+
+    InitailIsFinished = true;
+    if (isContinue) {
+        CheckGuide();
+        if (RoundShow) RoundShow->Play(Model->Round);
+        BattleStarted = true;
+        if (ActionFrameControl) ActionFrameControl->StartPlay();
+    } else {
+        RulingShow(Model->Result);
+    }
+}
+
+std::shared_ptr<BattleLoadInfo> BattleWnd::GetPreLoadInfo() const {
+    auto info = std::make_shared<BattleLoadInfo>(GData::Settings());
+    if (Model) info->AddBattle(*Model);
+    return info;
+}
+
+void BattleWnd::SetBackground() {
+    const auto sprite = [this](const char* key) { return LoadInfo ? LoadInfo->GetBackground(key) : nullptr; };
+    const float height = Back01 ? Back01->size.y : 0.0f;
+    const std::pair<SpriteRenderer*, const char*> wide[] = {{Back01.get(), Back01Path}, {Back02.get(), Back02Path}, {Mid.get(), MidPath}};
+    for (const auto& [layer, key] : wide) {
+        if (!layer) continue;
+        layer->sprite = sprite(key);
+        layer->size = Vector2(BACKGROUND_WIDTH, height);
+    }
+    if (Floor) {
+        Floor->sprite = sprite(FloorPath);
+        Floor->size = Vector2(kFloorWidth, height);
+    }
+    if (FrontRight) FrontRight->sprite = sprite(FrontRightPath);
+    if (FrontLeft) FrontLeft->sprite = sprite(FrontLeftPath);
+    if (Model->IsCycleBackground() && CycleBackgroundControl) CycleBackgroundControl->SetSwitch(true);
+    if (FrontRight) FrontRight->transform().setLocalPosition(Vector3(Model->FrontRightX(), Model->FrontRightY(), 0.0f));
+    if (FrontLeft) FrontLeft->transform().setLocalPosition(Vector3(Model->FrontLeftX(), Model->FrontLeftY(), 0.0f));
+}
+
+void BattleWnd::CreateObj() {
+    if (SkillDescriptionTemplate && Order6) {
+        SkillDescription& box = ComponentExtension::Duplicate(*SkillDescriptionTemplate, Order6.get(), Vector3(0.0f, 110.0f, 0.0f), false);
+        box.sceneObject().setActive(false);
+        SkillDescriptionWnd = &box;
+    }
+    if (UnitInfoTemplate && Order6) {
+        SceneObject& popup = SceneObjectExtension::Duplicate(*UnitInfoTemplate, Order6.get(), Vector3(), false);
+        UnitInfoOverlay = popup.getComponent<UnitInfo>();
+    }
+    if (BattleMenuTemplate && Order6) MenuWnd = &SceneObjectExtension::Duplicate(*BattleMenuTemplate, Order6.get(), Vector3(), false);
+    if (ChangeHeroWndTemplate && InterfaceParent)
+        ChangeHeroOverlay = &SceneObjectExtension::Duplicate(*ChangeHeroWndTemplate, InterfaceParent.get(), Vector3(), false);
+    if (NextAnimator && InterfaceParent)
+        Next = SceneObjectExtension::Duplicate(*NextAnimator, InterfaceParent.get(), Vector3(1107.0f, 0.0f, 0.0f), false).getComponent<Animator>();
+    if (MissonCompleteAnimator && InterfaceParent)
+        MissonComplete = SceneObjectExtension::Duplicate(*MissonCompleteAnimator, InterfaceParent.get(), false).getComponent<Animator>();
+}
+
+void BattleWnd::ObjInitialize() {
+    if (Next) Next->sceneObject().setActive(false);
+    if (MissonComplete) MissonComplete->sceneObject().setActive(false);
+    if (UpanishadsControl) {
+        UpanishadsControl->Close();
+        UpanishadsControl->OpenAuotBtnAction = [this] {
+            if (AutoBattleControl) AutoBattleControl->OpenAutoBtn();
+        };
+    }
+    if (SkillSetInObj) SkillSetInObj->Initialize();
+    if (LinkSkillSetInObj) LinkSkillSetInObj->Initialize(LoadInfo.get());
+    if (UpTweenP) UpTweenP->ResetToBeginning(true);
+    if (UpTweenA) UpTweenA->ResetToBeginning(true);
+    if (WaveObj) WaveObj->Initialize(Model.get());
+    if (SpeedControl) SpeedControl->Initialize();
+    if (AutoBattleControl) {
+        std::vector<BattleHero*> heros;
+        for (int i = 0; i < 3; ++i)
+            if (BattleHero* hero = Model->GetActivityHero(i)) heros.push_back(hero);
+        AutoBattleControl->Initialize(heros);
+        AutoBattleControl->ClickAutoAction = [this](bool isAuto) { ClickAuto(isAuto); };
+    }
+    if (ShowDamageControl) ShowDamageControl->Initialize(Model.get());
+    if (ActionFrameControl) {
+        ActionFrameControl->Initialize();
+        ActionFrameControl->Model = Model.get();
+        ActionFrameControl->UseSkillAction = [this](UseSkillParameter p) { SkillAnimation(p.Attacker, std::move(p.Skill), p.Target); };
+        ActionFrameControl->HeroActiveAction = [this](BattleHero* hero) { HeroActive(hero); };
+        ActionFrameControl->RoundEndAction = [this] { RoundEnd(); };
+    }
+    if (HeroInfoObj) {
+        HeroInfoObj->Initialize();
+        HeroInfoObj->LoadInfo = LoadInfo.get();
+        HeroInfoObj->Model = Model.get();
+        HeroInfoObj->ChangeStyleAction = [this](BattleHero* hero, const GameCore::BattleSystem::BattleStyleSetting* style) { ChangeStyle(hero, style); };
+        HeroInfoObj->UseSkillAction = [this](BattleHero* hero, SkillInfoPtr skill) { UseSkill(hero, std::move(skill)); };
+        HeroInfoObj->LookSkillInfoAction = [this](bool isOpen, BattleHero* hero, SkillInfoPtr skill) { LookSkillInfo(isOpen, hero, std::move(skill)); };
+        HeroInfoObj->ShowBuffAction = [this](BattleUnit* unit) { ShowInfo(unit); };
+        HeroInfoObj->SelectSkillAction = [this] { HeroSelectSkill(); };
+        HeroInfoObj->CheckSelectModeFunc = [this] { return IsSelectMode; };
+    }
+    if (ChangeHeroBtn) ChangeHeroBtn->setActive(false);
+}
+
+std::string BattleWnd::BattleRecordKey() { return PlayerPrefsManager::AccountKey(BATTLE_RECORD); }
+
+bool BattleWnd::RecoverBattleOrderAndCheckRulingResut() {
+    auto* prefs = PlatformServices::Current().Preferences.get();
+    const std::string text = prefs ? prefs->GetString(BattleRecordKey(), "") : std::string();
+    if (text.empty()) return true;
+    auto orders = BattleRecord::Parse(text);
+    if (!orders || orders->empty()) return true;
+    Model->BattleOrders = *orders;
+    Model->VerifyOrder(*orders);
+    return Model->Result != RulingResult::HERO_WIN && Model->Result != RulingResult::MONSTER_WIN;
+}
+
+void BattleWnd::DataInitialize() {
+    Distance = Model->CameraDistance();
+    LookAt = BattleExtensions::LookAt(*Model);
+    SetCamera(Distance, LookAt);
+    if (WaveObj) WaveObj->UpdateData();
+
+    const auto makeView = [this](bool flip, Vector3 position) -> HeroControl* {
+        if (!HeroControlTemplate || !HeroControlParent) return nullptr;
+        HeroControl& view = ComponentExtension::Duplicate(*HeroControlTemplate, HeroControlParent.get(), false);
+        if (!view.DamageValueTemplate) view.DamageValueTemplate = DamageValueTemplate;
+        view.sceneObject().setActive(true);
+        view.Initialize(flip, position, LoadInfo.get());
+        return &view;
+    };
+    for (int i = 0; i < 3; ++i) {
+        BattleHeroInfo& record = BattleHeroInfos[static_cast<std::size_t>(i)];
+        HeroControl* view = makeView(false, RightPosition[static_cast<std::size_t>(i)]);
+        record.ClickControlAction = [this](BattleHero* hero) { ClickUnit(hero); };
+        record.LongPressControlAction = [this](BattleHero* hero) { ShowInfo(hero); };
+        record.Initialize(view);
+        if (BattleHero* hero = Model->GetActivityHero(i)) record.SetUnit(hero);
+    }
+    const bool crusade = Kind() == BattleKind::GUILD_CRUSADE;
+    for (int i = 0; i < 3; ++i) {
+        HeroControl* view = makeView(true, LeftPosition[static_cast<std::size_t>(i)]);
+        MonsterInfoObj* panel = nullptr;
+        SceneObject* upper = UpTweenP ? &UpTweenP->sceneObject() : nullptr;
+        if (crusade) {
+            if (i == 1 && BossInfoObjTemplate && upper) {
+                panel = &ComponentExtension::Duplicate(*BossInfoObjTemplate, upper, Vector3(-380.0f, 295.0f, 0.0f), false);
+                panel->ShowBuffAction = [this](BattleUnit* unit) { ShowInfo(unit); };
+            }
+        } else if (MonsterInfoObjTemplate && upper) {
+            panel = &ComponentExtension::Duplicate(*MonsterInfoObjTemplate, upper, Vector3(-64.0f - 188.0f * static_cast<float>(i), 295.0f, 0.0f), false);
+            panel->ShowBuffAction = [this](BattleUnit* unit) { ShowInfo(unit); };
+            panel->SelectUnitAction = [this](BattleUnit* unit) { ClickUnit(unit); };
+        }
+        if (panel) {
+            panel->Kind = Kind();
+            panel->sceneObject().setActive(true);
+        }
+        BattleMonsterInfo& record = BattleMonsterInfos[static_cast<std::size_t>(i)];
+        record.ClickControlAction = [this](BattleMonster* monster) { ClickUnit(monster); };
+        record.LongPressControlAction = [this](BattleMonster* monster) { ShowInfo(monster); };
+        record.Initialize(view, panel);
+    }
+    WaveInitialize();
+}
+
+Routine BattleWnd::EndLoad(bool isContinue) {
+    PlayBGM();
+    const float begin = scene()->time().time;
+    for (float elapsed = 0.0f; elapsed < 1.0f; elapsed = scene()->time().time - begin) {
+        SetAlpha(WhiteMask.get(), elapsed);
+        co_await NextFrame{};
+    }
+    SetAlpha(WhiteMask.get(), 1.0f);
+    co_await WaitForSeconds{1.0f};
+
+    if (isContinue)
+        for (auto& record : BattleHeroInfos) {
+            record.SetPosition(RunStartPosition);
+            record.SetRun();
+        }
+    if (LoadScreen) LoadScreen->Close();
+    LoadScreen = nullptr;
+    if (OpenBattleParticle && InterfaceParent) {
+        SceneObject& particle = SceneObjectExtension::Duplicate(*OpenBattleParticle, InterfaceParent.get(), Vector3(), false);
+        if (auto* order = particle.getComponent<ParticleOrderSet>()) order->BaseOrder = kOpeningParticleOrder;
+        particle.setActive(true);
+        m_OpenParticle = &particle;
+    }
+    co_await WaitForSeconds{0.2f};
+    SetAlpha(WhiteMask.get(), 0.0f);
+    co_await WaitForSeconds{0.5f};
+    if (m_OpenParticle) destroy(m_OpenParticle.get());
+    m_OpenParticle = nullptr;
+    if (!isContinue) co_return;
+
+    if (UpTweenP) UpTweenP->ResetToPlay(true);
+    if (UpTweenA) UpTweenA->ResetToPlay(true);
+    if (ActionFrameControl) {
+        ActionFrameControl->SlideIn();
+        ActionFrameControl->FadeIn();
+    }
+    if (AutoBattleControl) AutoBattleControl->BattleStartOpen();
+
+    std::vector<Velmo::Guid> present;
+    for (const auto& record : BattleHeroInfos)
+        if (record.UniqueId() != Velmo::Guid()) present.push_back(record.UniqueId());
+    VoiceLoadInfoPtr voice;
+    if (!present.empty() && LoadInfo) {
+        const std::size_t pick = present.size() == 1 ? 0 : static_cast<std::size_t>(Velmo::Utilities::Probability::GetRandomInt(static_cast<int32_t>(present.size())));
+        voice = LoadInfo->GetVoice(present[pick], GameCore::HeroSystem::VoiceUse::Wave_Battle_Start);
+    }
+    Routine runIn = HeroRunIn();
+    co_await std::move(runIn);
+    if (voice && voice->Voice && GData::Sound) BattleStartSound = GData::Sound->PlayVoice(voice->Voice, false, false, 1.0f);
+    while (UIPlaying()) co_await NextFrame{};
+}
+
+// ---- Scene helpers ------------------------------------------------------------------------------
+
+BattleKind BattleWnd::Kind() const { return Model ? Model->Kind() : BattleKind::NORMAL; }
+
+bool BattleWnd::UIPlaying() const {
+    return (UpTweenA && UpTweenA->enabled()) || (UpTweenP && UpTweenP->enabled()) || (HeroInfoObj && HeroInfoObj->Playing()) ||
+           (AutoBattleControl && AutoBattleControl->Playing()) || (ActionFrameControl && ActionFrameControl->Playing());
+}
+
+void BattleWnd::SetCamera(float distance, Vector3 lookAt) {
+    if (MainCamera) {
+        Transform& t = MainCamera->transform();
+        t.setPosition(lookAt + (t.rotation() * Vector3(0.0f, 0.0f, -1.0f)) * distance);
+    }
+    NowDistance = distance;
+    NowLookAt = lookAt;
+}
+
+void BattleWnd::PlayBGM() {
+    if (!Model || !LoadInfo || !GData::Sound) return;
+    const auto name = Model->BGM();
+    if (!name) return;
+    GData::Sound->PlayBgm(LoadInfo->GetBGM(*name), false);
+}
+
+void BattleWnd::WaveInitialize() {
+    if (ActionFrameControl) ActionFrameControl->WaveInitialize();
+    for (int i = 0; i < 3; ++i) BattleMonsterInfos[static_cast<std::size_t>(i)].SetUnit(Model->GetActivityMonster(i));
+}
+
+// ---- The way out --------------------------------------------------------------------------------
+
+void BattleWnd::ExitBattle(ReportEndActionType endActionType, int32_t parameter) {
+    if (auto* prefs = PlatformServices::Current().Preferences.get()) prefs->DeleteKey(BattleRecordKey());
+    if (Scene* s = scene(); s && s->time().timeScale != 1.0f) {
+        s->setTimeScale(1.0f);
+        if (GData::Sound) {
+            GData::Sound->UnPause(SoundPlayer::SoundType::SOUND);
+            GData::Sound->UnPause(SoundPlayer::SoundType::VOICE);
+        }
+    }
+    Ref<BattleWnd> self(this);
+    auto leave = [self, endActionType, parameter] {
+        if (!self) return;
+        self->ReleaseResource();
+        destroy(&self->sceneObject());
+        UIHost::FreeUnusedAssets();
+        if (GuideWnd::Instance) return;
+        OpenScreen(endActionType, parameter);
+    };
+    // Without the screen router there is no mask to wait for; the battle still has to go.
+    if (MainScreen::Instance())
+        MainScreen::IntoChangeMask(leave, ChangeMask::MaskType::LOADING, true);
+    else
+        leave();
+}
+
+void BattleWnd::OpenScreen(ReportEndActionType endActionType, int32_t parameter) {
+    const auto stage = [parameter](OpenMapInfo::OpenType type) {
+        OpenMapInfo info;
+        info.Type = type;
+        info.StageId = static_cast<uint32_t>(parameter);
+        return info;
+    };
+    switch (endActionType) {
+        case ReportEndActionType::GoToMainWnd: MainScreen::OpenMainWnd(); break;
+        case ReportEndActionType::RetreateBattle:
+        case ReportEndActionType::OpenStage:
+        // No material-source context is kept yet, so a return to the source reopens the stage.
+        case ReportEndActionType::OpenSourceWnd:
+        case ReportEndActionType::SourceReBattle: MainScreen::OpenMapWnd(stage(OpenMapInfo::OpenType::OpenStage)); break;
+        case ReportEndActionType::GoToGuildCrusade: MainScreen::OpenGuild(GuildWndOverlayOpenType::GUILD_CRUSADE); break;
+        case ReportEndActionType::OpenMap: MainScreen::OpenMapWnd(OpenMapInfo{}); break;
+        case ReportEndActionType::OpenSally: MainScreen::OpenMapWnd(stage(OpenMapInfo::OpenType::OpenSally)); break;
+        case ReportEndActionType::GoToHeroWnd: MainScreen::OpenHeroWnd(HeroWndInfo{}); break;
+        default: break;
+    }
+}
+
+void BattleWnd::ReleaseResource() {
+    if (LoadInfo) {
+        LoadInfo->ReleaseResource();
+        // The views keep reading the emptied set until they go with the window.
+        m_ReleasedLoadInfo = std::move(LoadInfo);
+    }
+    LoadInfo = nullptr;
+    SkillDescriptionWnd = nullptr;
+    UnitInfoOverlay = nullptr;
+    MenuWnd = nullptr;
+    ChangeHeroOverlay = nullptr;
+    LoadScreen = nullptr;
+    for (auto& record : BattleHeroInfos) record.Control = nullptr;
+    for (auto& record : BattleMonsterInfos) {
+        record.Control = nullptr;
+        record.InfoObj = nullptr;
+    }
+    ChangeHeroBtn = nullptr;
+    Next = nullptr;
+    MissonComplete = nullptr;
+    UIHost::ReleaseAsset(Path);
+}
+
+void BattleWnd::onDestroy() { IsBattleOpen = false; }
+
+// ---- The HUD ------------------------------------------------------------------------------------
+
+void BattleWnd::UpdateAllUnit() {
+    if (!Model) return;
+    for (int i = 0; i < 3; ++i) {
+        BattleHero* hero = Model->GetActivityHero(i);
+        BattleHeroInfos[static_cast<std::size_t>(i)].UpdateUnit(hero);
+        if (hero && HeroInfoObj && HeroInfoObj->UniqueId() == hero->UniqueId()) HeroInfoObj->UpdateData(hero);
+    }
+    for (int i = 0; i < 3; ++i) BattleMonsterInfos[static_cast<std::size_t>(i)].UpdateUnit(Model->GetActivityMonster(i));
+    if (ActionFrameControl) ActionFrameControl->UpdateAllUnit();
+}
+
+HeroControl* BattleWnd::GetHeroControl(const Velmo::Guid& uniqueId) const {
+    if (uniqueId == Velmo::Guid()) return nullptr;
+    for (const auto& record : BattleHeroInfos)
+        if (record.Unit && record.UniqueId() == uniqueId) return record.GetControl();
+    for (const auto& record : BattleMonsterInfos)
+        if (record.Unit && record.UniqueId() == uniqueId) return record.GetControl();
+    return nullptr;
+}
+
+void BattleWnd::ShowHeroHP() {
+    const bool show = PlayerPrefsManager::HP();
+    const Velmo::Guid shown = HeroInfoObj ? HeroInfoObj->UniqueId() : Velmo::Guid();
+    for (auto& record : BattleHeroInfos) record.ShowHP(show && !(record.Unit && record.UniqueId() == shown));
+}
+
+void BattleWnd::HeroSelectSkill() {
+    const Velmo::Guid target = HeroInfoObj ? HeroInfoObj->Target() : Velmo::Guid();
+    const auto mainTarget = HeroInfoObj ? HeroInfoObj->MainTarget() : GameCore::BattleSystem::SkillTargetEnum::NONE;
+    for (auto& record : BattleMonsterInfos) record.SetSelect(target, mainTarget);
+    NeedShowElementLine = true;
+    ShowElementLine();
+}
+
+void BattleWnd::LookSkillInfo(bool isOpen, BattleHero* hero, SkillInfoPtr skill) {
+    if (!SkillDescriptionWnd) return;
+    if (!isOpen) {
+        SkillDescriptionWnd->sceneObject().setActive(false);
+        return;
+    }
+    if (BattleStarted || IsSelectMode) return;
+    SkillDescriptionWnd->sceneObject().setActive(true);
+    SkillDescriptionWnd->SetData(hero, skill);
+}
+
+void BattleWnd::Menu() {
+    if (BattleStarted || ClickLock || IsSelectMode) return;
+    if (MenuWnd && MenuWnd->activeSelf()) return;
+    CloseOtherOverlay();
+    if (!MenuWnd) return;
+    MenuWnd->setActive(true);
+    // The battle menu freezes the battle while it is open.
+    if (Scene* s = scene()) s->setTimeScale(0.0f);
+    if (GData::Sound) {
+        GData::Sound->Pause(SoundPlayer::SoundType::SOUND);
+        GData::Sound->Pause(SoundPlayer::SoundType::VOICE);
+    }
+}
+
+void BattleWnd::CloseOtherOverlay() {
+    if (MenuWnd && MenuWnd->activeSelf()) {
+        MenuWnd->setActive(false);
+        if (SpeedControl) {
+            SpeedControl->SetSpeed();
+        } else if (Scene* s = scene()) {
+            s->setTimeScale(1.0f);
+        }
+        if (GData::Sound) {
+            GData::Sound->UnPause(SoundPlayer::SoundType::SOUND);
+            GData::Sound->UnPause(SoundPlayer::SoundType::VOICE);
+        }
+    }
+    if (UnitInfoOverlay) UnitInfoOverlay->sceneObject().setActive(false);
+    if (SkillDescriptionWnd) SkillDescriptionWnd->sceneObject().setActive(false);
+}
+
+// ---- Seams of the turn flow, target selection and transitions -----------------------------------
+
+void BattleWnd::HeroActive(BattleHero* hero) {
+    if (!hero) return;
+    BattleStarted = false;
+    if (!HeroInfoObj) return;
+    HeroInfoObj->CanClickSkill = true;
+    HeroInfoObj->SetData(hero);
+    HeroInfoObj->SlideIn();
+    HeroInfoObj->FadeIn();
+}
+
+void BattleWnd::SkillAnimation(const Velmo::Guid& attacker, SkillInfoPtr skill, const Velmo::Guid& target) {
+    (void)attacker;
+    (void)skill;
+    (void)target;
+    BattleStarted = true;
+}
+
+void BattleWnd::RoundEnd() {}
+
+void BattleWnd::UseSkill(BattleHero* hero, SkillInfoPtr skill) {
+    if (BattleStarted || !hero || !skill) return;
+    SkillAnimation(hero->UniqueId(), std::move(skill), hero->Target);
+}
+
+void BattleWnd::ChangeStyle(BattleHero* hero, const GameCore::BattleSystem::BattleStyleSetting* style) {
+    (void)hero;
+    (void)style;
+    if (HeroInfoObj) HeroInfoObj->StyleChanging = false;
+}
+
+void BattleWnd::ClickAuto(bool isAuto) { (void)isAuto; }
+void BattleWnd::ClickUnit(BattleUnit* unit) { (void)unit; }
+
+void BattleWnd::ShowInfo(BattleUnit* unit) {
+    if (!unit || BattleStarted || !UnitInfoOverlay) return;
+    UnitInfoOverlay->Open(unit);
+}
+
+void BattleWnd::ShowElementLine() {}
+void BattleWnd::OpenChangeHero() {}
+void BattleWnd::ChangeHeroBack(std::vector<Velmo::Guid> activeIds, std::vector<Velmo::Guid> allIds) {
+    (void)activeIds;
+    (void)allIds;
+}
+void BattleWnd::CancelChangeHero() {}
+void BattleWnd::CheckGuide() {}
+void BattleWnd::RulingShow(RulingResult result) {
+    (void)result;
+    ClickLock = true;
+}
+
+Routine BattleWnd::HeroRunIn() {
+    for (std::size_t i = 0; i < BattleHeroInfos.size(); ++i) {
+        BattleHeroInfos[i].SetPosition(RightPosition[i]);
+        BattleHeroInfos[i].SetWait(true);
+    }
+    co_return;
+}
+
+void BattleWnd::visitRefs(RefVisitor& v) {
+    Component::visitRefs(v);
+    v(SkillDescriptionWnd);
+    v(UnitInfoOverlay);
+    v(MenuWnd);
+    v(ChangeHeroOverlay);
+    v(LoadScreen);
+    v(Next);
+    v(MissonComplete);
+    v(m_OpenParticle);
+    for (auto& record : BattleHeroInfos) v(record.Control);
+    for (auto& record : BattleMonsterInfos) {
+        v(record.Control);
+        v(record.InfoObj);
+    }
+}
+
+// ---- The interface asset -----------------------------------------------------------------------
+
+namespace {
+
+void BuildMonsterPanel(SceneObject& root) {
+    WindowBuilder<MonsterInfoObj> b(root);
+    b.image("Icon", &MonsterInfoObj::MonsterIcon);
+    b.label("Name", &MonsterInfoObj::MonsterName);
+    b.label("Level", &MonsterInfoObj::MonsterLevel);
+    b.image("HPBar", &MonsterInfoObj::HPBar);
+    b.label("HPValue", &MonsterInfoObj::HPValue);
+    b.object("Buffs", &MonsterInfoObj::BuffParent);
+    b.object("Points", &MonsterInfoObj::PointParent);
+    b.image("Element", &MonsterInfoObj::ElementIcon);
+    b.object("Select", &MonsterInfoObj::Select);
+    root.setActive(false);
+}
+
 void BuildBattleWnd(SceneObject& root) {
     WindowBuilder<BattleWnd> b(root);
-    b.object("Panel");
+    b.add<Camera>("MainCamera", &BattleWnd::MainCamera);
+    b.object("MainCamera/Monochrome", &BattleWnd::Monochrome).setActive(false);
+    b.object("NoFollowCameraMonochrome", &BattleWnd::NoFollowCameraMonochrome).setActive(false);
+    b.object("MainCamera/SpriteBackground", &BattleWnd::SpriteBackground).setActive(false);
+    b.object("NoFollowCameraSpriteBackground", &BattleWnd::NoFollowCameraSpriteBackground).setActive(false);
+    b.add<CycleBackground>("Background", &BattleWnd::CycleBackgroundControl);
+    b.object("Background/Back01Parent", &BattleWnd::Back01Parent);
+    b.add<SpriteRenderer>("Background/Back01Parent/Back01", &BattleWnd::Back01).size = Vector2(BattleWnd::BACKGROUND_WIDTH, 1536.0f);
+    b.add<SpriteRenderer>("Background/Back02", &BattleWnd::Back02);
+    b.add<SpriteRenderer>("Background/Mid", &BattleWnd::Mid);
+    b.add<SpriteRenderer>("Background/Floor", &BattleWnd::Floor);
+    b.object("Background/FrontRightParent", &BattleWnd::FrontRightParent);
+    b.add<SpriteRenderer>("Background/FrontRightParent/FrontRight", &BattleWnd::FrontRight);
+    b.object("Background/FrontLeftParent", &BattleWnd::FrontLeftParent);
+    b.add<SpriteRenderer>("Background/FrontLeftParent/FrontLeft", &BattleWnd::FrontLeft);
+    b.object("HeroControlParent", &BattleWnd::HeroControlParent);
+    b.object("Spotlight/Background", &BattleWnd::SpotlightBackground).setActive(false);
+    b.object("Spotlight/Circle", &BattleWnd::SpotlightCircle).setActive(false);
+    b.object("Spotlight/CircleMask", &BattleWnd::SpotlightCircleMask).setActive(false);
+    b.object("Spotlight/Side", &BattleWnd::SpotlightSide).setActive(false);
+    b.object("Spotlight/SideMask", &BattleWnd::SpotlightSideMask).setActive(false);
+
+    // The HUD.
+    b.object("Canvas/GrayMask", &BattleWnd::GrayMask).setActive(false);
+    b.object("Canvas/Interface", &BattleWnd::InterfaceParent);
+    b.add<Velmo::UI::TweenPosition>("Canvas/Interface/ShadyTweenP", &BattleWnd::ShadyTweenP);
+    b.add<Velmo::UI::TweenPosition>("Canvas/Interface/Up", &BattleWnd::UpTweenP);
+    b.add<Velmo::UI::TweenAlpha>("Canvas/Interface/Up", &BattleWnd::UpTweenA);
+    auto& wave = b.add<WaveObj>("Canvas/Interface/Up/Wave", &BattleWnd::WaveObj);
+    b.bind(wave, &WaveObj::NormalPart, b.object("Canvas/Interface/Up/Wave/Normal"));
+    b.bind(wave, &WaveObj::Wave, b.label("Canvas/Interface/Up/Wave/Normal/Wave"));
+    b.bind(wave, &WaveObj::Round, b.label("Canvas/Interface/Up/Wave/Normal/Round"));
+    b.bind(wave, &WaveObj::GuildCrusadPart, b.object("Canvas/Interface/Up/Wave/GuildCrusade"));
+    b.bind(wave, &WaveObj::GuildCrusadeRound, b.label("Canvas/Interface/Up/Wave/GuildCrusade/Round"));
+    b.button("Canvas/Interface/Up/MenuBtn", &BattleWnd::Menu);
+    b.bind(&BattleWnd::MenuBtn, b.object("Canvas/Interface/Up/MenuBtn"));
+    b.add<UpanishadsControl>("Canvas/Interface/Upanishads", &BattleWnd::UpanishadsControl);
+    b.add<SkillSetIn>("Canvas/Interface/SkillSetIn", &BattleWnd::SkillSetInObj);
+    b.add<LinkSkillSetIn>("Canvas/Interface/LinkSkillSetIn", &BattleWnd::LinkSkillSetInObj);
+    auto& speed = b.add<SpeedControl>("Canvas/Interface/Speed", &BattleWnd::SpeedControl);
+    b.bind(speed, &SpeedControl::SpeedText, b.label("Canvas/Interface/Speed/Text"));
+    b.add<AutoBattleControl>("Canvas/Interface/Auto", &BattleWnd::AutoBattleControl);
+    auto& bar = b.add<ActionFrameControl>("Canvas/Interface/ActionBar", &BattleWnd::ActionFrameControl);
+    b.bind(bar, &ActionFrameControl::FrameParent, b.object("Canvas/Interface/ActionBar/Frames"));
+    b.bind(bar, &ActionFrameControl::TweenP, b.add<Velmo::UI::TweenPosition>("Canvas/Interface/ActionBar"));
+    b.bind(bar, &ActionFrameControl::TweenA, b.add<Velmo::UI::TweenAlpha>("Canvas/Interface/ActionBar"));
+    SceneObject& frame = b.object("Canvas/Interface/ActionBar/Template");
+    auto& frameTemplate = frame.addComponent<ActionFrame>();
+    b.bind(frameTemplate, &ActionFrame::HeroIcon, b.image("Canvas/Interface/ActionBar/Template/Icon"));
+    frame.setActive(false);
+    b.bind(bar, &ActionFrameControl::ActionFrameTemplate, frameTemplate);
+    auto& damage = b.add<ShowDamageControl>("Canvas/Interface/Damage", &BattleWnd::ShowDamageControl);
+    b.bind(damage, &ShowDamageControl::DamageValue, b.label("Canvas/Interface/Damage/Value"));
+    b.object("Canvas/Interface/ChangeHeroBtn", &BattleWnd::ChangeHeroBtn);
+    SceneObject& panel = b.object("Canvas/Interface/HeroInfoObj");
+    BuildHeroInfoObj(panel);
+    b.bind(&BattleWnd::HeroInfoObj, *panel.getComponent<HeroInfoObj>());
+    b.object("Canvas/Interface/SelectTargetTip", &BattleWnd::SelectTargetTip).setActive(false);
+    auto& round = b.add<RoundShow>("Canvas/Interface/RoundShow", &BattleWnd::RoundShow);
+    b.bind(round, &RoundShow::Round, b.label("Canvas/Interface/RoundShow/Round"));
+    b.object("Canvas/Interface/ElementLines", &BattleWnd::ElementLinePart);
+    for (const char* line : {"Canvas/Interface/ElementLines/Line1", "Canvas/Interface/ElementLines/Line2", "Canvas/Interface/ElementLines/Line3"})
+        b.append(&BattleWnd::ElementLines, b.add<ElementLineControl>(line));
+    b.object("Canvas/Order6", &BattleWnd::Order6);
+    b.object("Canvas/Loading", &BattleWnd::LoadingParent);
+    b.image("Canvas/WhiteMask", &BattleWnd::WhiteMask).raycastTarget = false;
+
+    // Templates.
+    SceneObject& templates = b.object("Templates");
+    SceneObject& view = b.object("Templates/HeroControl");
+    BuildHeroControl(view);
+    b.bind(&BattleWnd::HeroControlTemplate, *view.getComponent<HeroControl>());
+    SceneObject& monster = b.object("Templates/MonsterInfoObj");
+    BuildMonsterPanel(monster);
+    b.bind(&BattleWnd::MonsterInfoObjTemplate, *monster.getComponent<MonsterInfoObj>());
+    SceneObject& boss = b.object("Templates/BossInfoObj");
+    BuildMonsterPanel(boss);
+    b.bind(&BattleWnd::BossInfoObjTemplate, *boss.getComponent<MonsterInfoObj>());
+    SceneObject& description = b.object("Templates/SkillDescription");
+    BuildSkillDescription(description);
+    b.bind(&BattleWnd::SkillDescriptionTemplate, *description.getComponent<SkillDescription>());
+    SceneObject& unitInfo = b.object("Templates/UnitInfo");
+    unitInfo.addComponent<UnitInfo>();
+    unitInfo.setActive(false);
+    b.bind(&BattleWnd::UnitInfoTemplate, unitInfo);
+    b.object("Templates/DamageValue", &BattleWnd::DamageValueTemplate).setActive(false);
+    b.object("Templates/SetIn", &BattleWnd::SetInTemplate);
+    b.object("Templates/SetInReverse", &BattleWnd::SetInReverseTemplate);
+    b.object("Templates/OpenBattleParticle", &BattleWnd::OpenBattleParticle);
+    b.add<Animator>("Templates/Next", nullptr);
+    b.object("Templates/Next", &BattleWnd::NextAnimator);
+    b.add<Animator>("Templates/MissonComplete", nullptr);
+    b.object("Templates/MissonComplete", &BattleWnd::MissonCompleteAnimator);
+    templates.setActive(false);
     root.setActive(false);
 }
 
 const AssetRegistration g_Registration(BattleWnd::Path, BuildBattleWnd);
 
 }  // namespace
-
-Routine BattleWnd::Create(Velmo::Engine::SceneObject& parent, std::shared_ptr<const GameCore::BattleSystem::Protocols::Structure::CreateBattleData> battleData) {
-    Routine load = WindowLoader::Load<BattleWnd>(Path, &parent, [battleData = std::move(battleData)](BattleWnd& w) mutable { w.BattleData = std::move(battleData); }, nullptr);
-    co_await std::move(load);
-}
-
-void BattleWnd::start() {}
-void BattleWnd::onDestroy() {}
-void BattleWnd::visitRefs(Velmo::Engine::RefVisitor& v) { Component::visitRefs(v); }

@@ -179,10 +179,6 @@ public:
     Velmo::Engine::RoutineHandle CancelSelectTargetRoutine;
     std::vector<Velmo::Guid> HeroActiveVoiceRecord;
 
-    // The opened battle's next screen once the window is gone; the screen router's by default.
-    // Tests replace it to see where the battle was left to.
-    static inline std::function<void(ReportEndActionType, int32_t)> OpenNextScreen;
-
     GameCore::BattleSystem::Protocols::Structure::BattleKind Kind() const;
     bool UIPlaying() const;
     // The preload list of the model: background, music, heroes, then every wave's monsters.
@@ -256,9 +252,10 @@ private:
     void ObjInitialize();
     bool RecoverBattleOrderAndCheckRulingResut();
     void DataInitialize();
-    void OpenScreen(ReportEndActionType endActionType, int32_t parameter);
+    static void OpenScreen(ReportEndActionType endActionType, int32_t parameter);
     static std::string BattleRecordKey();
 
     Velmo::Engine::RoutineHandle m_StartRoutine;
+    std::shared_ptr<BattleLoadInfo> m_ReleasedLoadInfo;
     ObjectRef m_OpenParticle;
 };

@@ -220,7 +220,6 @@ private:
     bool SelectMode() const { return CheckSelectModeFunc && CheckSelectModeFunc(); }
     BattleHeroSkill* Selected() const;
     void PlayChangeStyle(const BattleStyleSetting* style);
-    void SlideInFinished();
     void HidePortraits();
 };
 
