@@ -15,6 +15,7 @@
 
 #include "battle/ActionFrameControl.h"
 #include "battle/BattleLoadInfo.h"
+#include "battle/BattleLoadScreen.h"
 #include "battle/BattleUnitInfo.h"
 #include "battle/CycleBackground.h"
 #include "battle/ElementLineControl.h"
@@ -39,7 +40,6 @@
 #include "ui/Tweens/TweenAlpha.h"
 #include "ui/Tweens/TweenPosition.h"
 
-class BattleLoadScreen;
 class SoundPlayer;
 
 class BattleWnd : public Velmo::Engine::Component {

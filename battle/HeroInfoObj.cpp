@@ -492,12 +492,14 @@ void BuildHeroInfoObj(SceneObject& root) {
     WindowBuilder<HeroInfoObj> b(root);
     b.add<Velmo::UI::TweenPosition>("", &HeroInfoObj::TweenP);
     b.add<Velmo::UI::TweenAlpha>("", &HeroInfoObj::TweenA);
-    b.add<Animator>("HeroPic", &HeroInfoObj::HeroPicAnimator);
+    auto& pictures = b.add<Animator>("HeroPic", &HeroInfoObj::HeroPicAnimator);
+    pictures.addState({"Hero1Into", 0.3f, false, {}});
+    pictures.addState({"Hero2Into", 0.3f, false, {}});
     b.image("HeroPic/Body1", &HeroInfoObj::HeroBody1);
     b.image("HeroPic/Body1/Face1", &HeroInfoObj::HeroFace1);
     b.image("HeroPic/Body2", &HeroInfoObj::HeroBody2);
     b.image("HeroPic/Body2/Face2", &HeroInfoObj::HeroFace2);
-    b.add<Animator>("Style", &HeroInfoObj::StyleAnimator);
+    b.add<Animator>("Style", &HeroInfoObj::StyleAnimator).addState({"ChangeStyle", 0.5f, false, {}});
     b.image("Style/StylePic", &HeroInfoObj::StylePic);
     b.image("Style/StyleBackground", &HeroInfoObj::StyleBackground);
     b.button("Style", &HeroInfoObj::ChangeStyle);

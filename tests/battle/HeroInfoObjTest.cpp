@@ -1,0 +1,203 @@
+// The hero action panel: the bars and buttons of a fixture hero, the button states of the
+// usability table, tap, second tap, hold and slide-off on a skill button, the one-use-per-turn
+// flag, the target-selection guard and the single style switch.
+#include "battle/HeroInfoObj.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "app/GData.h"
+#include "app/Platform/PlatformServices.h"
+#include "app/Preferences/PlayerPrefsManager.h"
+#include "engine/ScriptedClock.h"
+#include "engine/Scene/Scene.h"
+#include "gamecore/GameSettingContextExtensions.h"
+#include "gamecore/battle/Model/BattleModel.h"
+#include "platform/Preferences/MemoryPreferences.h"
+#include "tests/gamecore/BattleDataFixture.h"
+#include "tests/support/BattleCorpus.h"
+
+namespace {
+
+using namespace Velmo::Engine;
+using GameCore::BattleSystem::SkillTypeEnum;
+using GameCore::BattleSystem::Model::BattleHero;
+using GameCore::BattleSystem::Model::BattleModel;
+using GameCore::BattleSystem::Model::SkillInfoPtr;
+namespace Corpus = GameCore::BattleSystem::Testing;
+
+class HeroInfoObjTest : public ::testing::Test {
+protected:
+    HeroInfoObjTest() {
+        GData::Reset();
+        GameCore::Testing::LoadBattleData(GData::Settings());
+        PlatformServices::Install({nullptr, std::make_shared<Velmo::Platform::MemoryPreferences>(), nullptr, nullptr});
+        m_Model = std::make_unique<BattleModel>(GData::Settings(), Corpus::MakeCreateBattleData(Corpus::CorpusScenarios().front()),
+                                                std::vector<GameCore::BattleSystem::Model::StageDataPtr>{});
+        BuildHeroInfoObj(*m_Asset);
+        m_Panel = &m_Scene.instantiate(*m_Asset->getComponent<HeroInfoObj>(), &m_Scene.createObject("Hud"));
+        m_Panel->Model = m_Model.get();
+        m_Panel->Initialize();
+        m_Panel->UseSkillAction = [this](BattleHero*, SkillInfoPtr skill) { m_Used.push_back(std::move(skill)); };
+        m_Panel->LookSkillInfoAction = [this](bool isOpen, BattleHero*, SkillInfoPtr) { m_Looks.push_back(isOpen); };
+        m_Panel->SelectSkillAction = [this] { ++m_Selects; };
+        m_Hero = m_Model->GetActivityHero(0);
+        m_Panel->SetData(m_Hero);
+        m_Clock.frames(1);
+    }
+    ~HeroInfoObjTest() override {
+        PlatformServices::Install({});
+        GData::Reset();
+    }
+
+    BattleHeroSkill& Button(std::size_t i) { return *m_Panel->Skills[i]; }
+    // The ultimate's button: the last one shown.
+    BattleHeroSkill* Ultimate() {
+        for (auto& b : m_Panel->Skills)
+            if (b && b->Data && b->Data->SkillType() == SkillTypeEnum::UPANISHADS) return b.get();
+        return nullptr;
+    }
+    void Tap(BattleHeroSkill& b) {
+        b.OnPointerEnter();
+        b.OnPointerDown();
+        m_Clock.frames(1);
+        b.OnPointerUp();
+    }
+
+    std::unique_ptr<BattleModel> m_Model;
+    Scene m_Scene;
+    ScriptedClock m_Clock{m_Scene, 0.05f};
+    std::unique_ptr<SceneObject> m_Asset = SceneObject::createDetached("HeroInfoObj");
+    HeroInfoObj* m_Panel = nullptr;
+    BattleHero* m_Hero = nullptr;
+    std::vector<SkillInfoPtr> m_Used;
+    std::vector<bool> m_Looks;
+    int m_Selects = 0;
+};
+
+TEST_F(HeroInfoObjTest, TheHeroesBarsAndButtonsShow) {
+    ASSERT_TRUE(m_Hero);
+    m_Hero->ZOL(500);
+    m_Panel->UpdateData(m_Hero);
+    EXPECT_EQ(m_Panel->FPValue->text(), "50%");
+    EXPECT_FLOAT_EQ(m_Panel->FPBar->fillAmount(), 0.5f);
+    EXPECT_EQ(m_Panel->HPValue->text(), std::to_string(m_Hero->HP()) + "/" + std::to_string(m_Hero->MaxHP()));
+    const auto skills = m_Hero->GetBattleSkill(true);
+    for (std::size_t i = 0; i < HeroInfoObj::SKILL_COUNT; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(Button(i).sceneObject().activeSelf(), i < skills.size());
+        if (i < skills.size()) {
+            EXPECT_EQ(Button(i).Data->Skill, skills[i]);
+        }
+    }
+    EXPECT_EQ(Button(1).transform().localPosition(), Vector3(374.0f, -234.0f, 0.0f));
+    EXPECT_EQ(Button(4).transform().localPosition(), Vector3(65.0f, -283.0f, 0.0f));
+    EXPECT_EQ(m_Panel->UniqueId(), m_Hero->UniqueId());
+}
+
+TEST_F(HeroInfoObjTest, ButtonStatesFollowTheFirstRuleThatHolds) {
+    BattleHeroSkill* ultimate = Ultimate();
+    ASSERT_TRUE(ultimate);
+    const int32_t cost = ultimate->Data->Skill->CostZOL();
+    ASSERT_EQ(cost, 1000);
+
+    m_Hero->ZOL(500);
+    ultimate->UpdateData();
+    EXPECT_FLOAT_EQ(ultimate->Mask->fillAmount(), 0.5f);
+    EXPECT_EQ(ultimate->UpanishadsPower->text(), "50%");
+    EXPECT_FALSE(ultimate->Data->CanUse());
+    EXPECT_FALSE(ultimate->UpanishadsSkillCanUseTip && ultimate->UpanishadsSkillCanUseTip->activeSelf());
+
+    m_Hero->ZOL(1000);
+    ultimate->UpdateData();
+    EXPECT_FLOAT_EQ(ultimate->Mask->fillAmount(), 0.0f);
+    EXPECT_EQ(ultimate->UpanishadsPower->text(), "100%");
+    EXPECT_TRUE(ultimate->Data->CanUse());
+
+    // A cooldown outranks the gauge.
+    ultimate->Data->Skill->CooldownRound(2);
+    ultimate->UpdateData();
+    EXPECT_FLOAT_EQ(ultimate->Mask->fillAmount(), 1.0f);
+    EXPECT_EQ(ultimate->Cooldown->text(), GameCore::GameSettingContextExtensions::Format(GData::Settings(), 245, 2));
+    EXPECT_EQ(ultimate->UpanishadsPower->text(), "");
+    EXPECT_FALSE(ultimate->Data->CanUse());
+
+    // Selection outranks everything.
+    ultimate->SetSelect(true);
+    EXPECT_FLOAT_EQ(ultimate->Mask->fillAmount(), 0.0f);
+    EXPECT_EQ(ultimate->Cooldown->text(), "");
+    EXPECT_TRUE(ultimate->SelectFrame->activeSelf());
+}
+
+TEST_F(HeroInfoObjTest, ATapSelectsASecondUsesAndOnlyOneUseIsReported) {
+    BattleHeroSkill& normal = Button(0);
+    ASSERT_TRUE(normal.Data && normal.Data->CanUse());
+    Tap(normal);
+    EXPECT_TRUE(normal.Select());
+    EXPECT_EQ(m_Selects, 1);
+    EXPECT_TRUE(m_Used.empty());
+    Tap(normal);
+    ASSERT_EQ(m_Used.size(), 1u);
+    EXPECT_EQ(m_Used[0], normal.Data->Skill);
+    EXPECT_FALSE(m_Panel->CanClickSkill);
+    Tap(normal);
+    EXPECT_EQ(m_Used.size(), 1u);
+
+    // With the preference off one tap uses.
+    PlayerPrefsManager::SetUseSkill(false);
+    m_Panel->CanClickSkill = true;
+    m_Panel->SetData(m_Hero);
+    Tap(normal);
+    EXPECT_EQ(m_Used.size(), 2u);
+}
+
+TEST_F(HeroInfoObjTest, HoldOpensTheDescriptionAndReleaseOrSlideOffUsesNothing) {
+    BattleHeroSkill& normal = Button(0);
+    normal.OnPointerEnter();
+    normal.OnPointerDown();
+    m_Clock.advance(0.35f);
+    EXPECT_EQ(m_Looks, std::vector<bool>{true});
+    normal.OnPointerUp();
+    EXPECT_EQ(m_Looks, (std::vector<bool>{true, false}));
+    EXPECT_TRUE(m_Used.empty());
+    EXPECT_FALSE(normal.Select());
+
+    normal.OnPointerDown();
+    normal.OnPointerExit();
+    m_Clock.frames(1);
+    normal.OnPointerUp();
+    EXPECT_TRUE(m_Used.empty());
+    EXPECT_FALSE(normal.Select());
+
+    // While the player picks an ally the panel reports nothing.
+    m_Panel->CheckSelectModeFunc = [] { return true; };
+    Tap(normal);
+    normal.OnPointerDown();
+    m_Clock.advance(0.35f);
+    normal.OnPointerUp();
+    EXPECT_TRUE(m_Used.empty());
+    EXPECT_EQ(m_Looks.size(), 2u);
+}
+
+TEST_F(HeroInfoObjTest, TwoQuickStyleTapsStartOneSwitch) {
+    ASSERT_TRUE(m_Hero->StyleB());
+    int switches = 0;
+    m_Panel->ChangeStyleAction = [&](BattleHero*, const GameCore::BattleSystem::BattleStyleSetting* style) {
+        ++switches;
+        EXPECT_EQ(style, m_Hero->StyleB());
+    };
+    m_Panel->ChangeStyle();
+    m_Panel->ChangeStyle();
+    EXPECT_EQ(switches, 1);
+    EXPECT_TRUE(m_Panel->StyleChanging);
+
+    // Without a callback the flag does not stay up.
+    m_Panel->StyleChanging = false;
+    m_Panel->ChangeStyleAction = nullptr;
+    m_Panel->ChangeStyle();
+    EXPECT_FALSE(m_Panel->StyleChanging);
+}
+
+}  // namespace
