@@ -250,6 +250,7 @@ private:
     void SetBackground();
     void CreateObj();
     void ObjInitialize();
+    void ChangeHeroInitialize();
     bool RecoverBattleOrderAndCheckRulingResut();
     void DataInitialize();
     static void OpenScreen(ReportEndActionType endActionType, int32_t parameter);

@@ -10,13 +10,18 @@
 #include <vector>
 
 #include "app/GData.h"
+#include "app/Platform/PlatformServices.h"
+#include "battle/BattleWnd.h"
 #include "battle/ChangeHeroBtn.h"
 #include "engine/Assets/AssetCatalogue.h"
 #include "engine/Assets/Prefab.h"
 #include "engine/UI/Pointer.h"
 #include "gamecore/battle/Model/BattleHero.h"
 #include "gamecore/battle/Model/BattleModel.h"
+#include "platform/Preferences/MemoryPreferences.h"
+#include "tests/gamecore/BattleDataFixture.h"
 #include "tests/gamecore/battle/BattleTestData.h"
+#include "tests/support/BattleCorpus.h"
 #include "tests/ui/TestUIHost.h"
 
 namespace {
@@ -278,6 +283,40 @@ TEST(ChangeHeroBtnTest, ACooldownCoversTheButtonAndRefusesTaps) {
     }
     btn.ClickAction = nullptr;
     btn.Click();
+}
+
+TEST(ChangeHeroWndInBattleTest, TheBattleWindowHoldsItHiddenWithTheButtonShowingTheModelsCooldown) {
+    GData::Reset();
+    GameCore::Testing::LoadBattleData(GData::Settings());
+    PlatformServices::Install({nullptr, std::make_shared<Velmo::Platform::MemoryPreferences>(), nullptr, nullptr});
+    {
+        Scene scene;
+        ScriptedClock clock{scene, 1.0f / 30.0f};
+        auto prefab = AssetCatalogue::instance().load<Prefab>(BattleWnd::Path);
+        ASSERT_NE(prefab, nullptr);
+        BattleWnd& battle = scene.instantiate(*prefab->component<BattleWnd>(), &scene.createObject("World"));
+        namespace Corpus = GameCore::BattleSystem::Testing;
+        battle.BattleData = Corpus::MakeCreateBattleData(Corpus::CorpusScenarios().front());
+        battle.sceneObject().setActive(true);
+        ASSERT_TRUE(clock.runUntil([&] { return battle.InitailIsFinished; }, 2000));
+
+        ASSERT_TRUE(battle.ChangeHeroOverlay);
+        auto* overlay = battle.ChangeHeroOverlay->getComponent<ChangeHeroWnd>();
+        ASSERT_NE(overlay, nullptr);
+        EXPECT_TRUE(overlay->Started());
+        EXPECT_FALSE(overlay->sceneObject().activeSelf());
+        EXPECT_EQ(overlay->LoadInfo, battle.LoadInfo.get());
+        EXPECT_TRUE(overlay->BackAction);
+        EXPECT_TRUE(overlay->CancelAction);
+        ASSERT_TRUE(battle.ChangeHeroBtn);
+        auto* button = battle.ChangeHeroBtn->getComponent<ChangeHeroBtn>();
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(button->Round, battle.Model->ChangeHeroCooldownTime());
+        EXPECT_TRUE(button->ClickAction);
+        EXPECT_FALSE(battle.ChangeHeroBtn->activeSelf()) << "shown only when a manual turn opens";
+    }
+    PlatformServices::Install({});
+    GData::Reset();
 }
 
 }  // namespace
