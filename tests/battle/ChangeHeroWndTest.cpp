@@ -54,6 +54,9 @@ protected:
         auto prefab = AssetCatalogue::instance().load<Prefab>(ChangeHeroWnd::Path);
         EXPECT_NE(prefab, nullptr);
         wnd = &m_Scene.instantiate(*prefab->component<ChangeHeroWnd>(), &m_Scene.createObject("Interface"));
+        std::vector<std::shared_ptr<Sprite>> numbers;
+        for (const char* name : {"1", "2", "3", "4", "5", "6"}) numbers.push_back(std::make_shared<Sprite>(name, Vector2(20.0f, 30.0f)));
+        wnd->ChangeHeroInfoTemplate->ChangeHeroInfoAtlas = std::make_shared<SpriteAtlas>("info", std::move(numbers));
         wnd->ChangeSound = std::make_shared<AudioClip>("change");
         wnd->BackAction = [this](std::vector<Velmo::Guid> activity, std::vector<Velmo::Guid> all) {
             m_Activity.push_back(std::move(activity));
@@ -150,6 +153,36 @@ TEST_F(ChangeHeroWndTest, OffersTheActingHeroAndTheLivingReservesOnly) {
         m_Clock.advance(0.6f);
     }
     EXPECT_EQ(m_Cancels, 3);
+}
+
+TEST_F(ChangeHeroWndTest, ACardShowsItsSlotNumberHPAndGaugeAndMarksASupportHero) {
+    BattleHero* reserve = model.AllHeros()[3];
+    struct Case {
+        int64_t hpQuarters;
+        int32_t zol;
+        const char* hp;
+        const char* power;
+        float powerFill;
+    };
+    const Case cases[] = {{4, 0, "100%", "0%", 0.0f}, {1, 250, "25%", "25%", 0.25f}, {2, 1000, "50%", "100%", 1.0f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.hp);
+        reserve->HP(reserve->MaxHP() * c.hpQuarters / 4);
+        reserve->ZOL(c.zol);
+        Open(0);
+        ChangeHeroInfo& card = *wnd->ChangeHeroInfos[3];
+        ASSERT_TRUE(card.sceneObject().activeSelf());
+        EXPECT_EQ(card.Number->spriteName(), "4");
+        EXPECT_EQ(card.Number->transform().size(), Vector2(20.0f, 30.0f));
+        EXPECT_EQ(card.HPPercent->text(), c.hp);
+        EXPECT_NEAR(card.HPBar->fillAmount(), static_cast<float>(c.hpQuarters) / 4.0f, 1e-3f);
+        EXPECT_EQ(card.PowerPercent->text(), c.power);
+        EXPECT_FLOAT_EQ(card.PowerBar->fillAmount(), c.powerFill);
+        for (const auto& buff : card.Buffs) EXPECT_FALSE(buff->sceneObject().activeSelf()) << "no status icons";
+        EXPECT_TRUE(card.SupportTip->activeSelf()) << "the fixture's heroes belong to no signed-in account";
+        wnd->ClickCancel();
+        m_Clock.advance(0.6f);
+    }
 }
 
 TEST_F(ChangeHeroWndTest, OpeningFadesInLockedAndFiguresWithoutAtlasLoadTheirGroup) {
