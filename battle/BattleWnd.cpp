@@ -11,6 +11,8 @@
 #include "battle/BattleExtensions.h"
 #include "battle/BattleLoadScreen.h"
 #include "battle/BattleRecord.h"
+#include "battle/ChangeHeroBtn.h"
+#include "battle/ChangeHeroWnd.h"
 #include "battle/DamageValue.h"
 #include "core/Utilities/Probability.h"
 #include "engine/Assets/AssetCatalogue.h"
@@ -201,7 +203,7 @@ void BattleWnd::ObjInitialize() {
         HeroInfoObj->SelectSkillAction = [this] { HeroSelectSkill(); };
         HeroInfoObj->CheckSelectModeFunc = [this] { return IsSelectMode; };
     }
-    if (ChangeHeroBtn) ChangeHeroBtn->setActive(false);
+    ChangeHeroInitialize();
 }
 
 std::string BattleWnd::BattleRecordKey() { return PlayerPrefsManager::AccountKey(BATTLE_RECORD); }
@@ -651,7 +653,7 @@ void BuildBattleWnd(SceneObject& root) {
     b.bind(bar, &ActionFrameControl::ActionFrameTemplate, frameTemplate);
     auto& damage = b.add<ShowDamageControl>("Canvas/Interface/Damage", &BattleWnd::ShowDamageControl);
     b.bind(damage, &ShowDamageControl::DamageValue, b.label("Canvas/Interface/Damage/Value"));
-    b.object("Canvas/Interface/ChangeHeroBtn", &BattleWnd::ChangeHeroBtn);
+    BuildChangeHeroBtn(b.object("Canvas/Interface/ChangeHeroBtn", &BattleWnd::ChangeHeroBtn));
     SceneObject& panel = b.object("Canvas/Interface/HeroInfoObj");
     BuildHeroInfoObj(panel);
     b.bind(&BattleWnd::HeroInfoObj, *panel.getComponent<HeroInfoObj>());
@@ -684,6 +686,7 @@ void BuildBattleWnd(SceneObject& root) {
     unitInfo.setActive(false);
     b.bind(&BattleWnd::UnitInfoTemplate, unitInfo);
     b.object("Templates/DamageValue", &BattleWnd::DamageValueTemplate).setActive(false);
+    BuildChangeHeroWnd(b.object("Templates/ChangeHeroWnd", &BattleWnd::ChangeHeroWndTemplate));
     b.object("Templates/SetIn", &BattleWnd::SetInTemplate);
     b.object("Templates/SetInReverse", &BattleWnd::SetInReverseTemplate);
     b.object("Templates/OpenBattleParticle", &BattleWnd::OpenBattleParticle);

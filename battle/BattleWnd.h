@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,7 @@
 #include "battle/ElementLineControl.h"
 #include "battle/HeroControl.h"
 #include "battle/HeroInfoObj.h"
+#include "battle/ITimeLineEditor.h"
 #include "battle/MonsterInfoObj.h"
 #include "battle/RoundShow.h"
 #include "battle/ShowDamageControl.h"
@@ -217,6 +219,24 @@ public:
     void RulingShow(GameCore::BattleSystem::Model::BattleModel::RulingResult result);
     Velmo::Engine::Routine HeroRunIn();
 
+    // A skill's presentation around its cut-scene: the field and HUD before it, the monsters' HP
+    // bars while it hits, and after it the final totals and the numbers it does not show.
+    void CloseInterface(const Velmo::Guid& attacker, std::span<const std::shared_ptr<DefenderInfo>> defenderInfos);
+    void MonsterJumpHP(const Velmo::Guid& uniqueId, int64_t costHP);
+    // `timeLineEditor` is none when the skill had no cut-scene.
+    Velmo::Engine::Routine ShadyAndTotalDamageAnimation(ITimeLineEditor* timeLineEditor, GameCore::BattleSystem::SkillTypeEnum skillType);
+    Velmo::Engine::Routine SkillAndBuffAnimation(std::vector<std::shared_ptr<DefenderInfo>> defenderInfos, SkillInfoPtr skill);
+    void ShowInterface();
+
+    // The model's death and round-end reports shown one unit after another.
+    Velmo::Engine::Routine DeadAnimation(std::vector<GameCore::BattleSystem::Model::DeadUnit> units);
+    Velmo::Engine::Routine DeathExemptionAnimation(std::vector<GameCore::BattleSystem::Model::DamageInfoPtr> infos);
+    Velmo::Engine::Routine FillInAnimation(std::vector<GameCore::BattleSystem::Model::FillInInfo> infos);
+    Velmo::Engine::Routine RoundBuffAnimation(std::vector<GameCore::BattleSystem::Model::DamageInfoPtr> infos);
+    Velmo::Engine::Routine DeathDeclarationAnimation(std::vector<GameCore::BattleSystem::Model::DamageInfoPtr> infos);
+    // From the camera's current placement to the target, in a straight line.
+    Velmo::Engine::Routine CameraMoveAnimation(float targetDistance, Vector3 targetLookAt, float moveTime);
+
     void visitRefs(Velmo::Engine::RefVisitor& v) override;
 
 protected:
@@ -225,10 +245,12 @@ protected:
 
 private:
     Velmo::Engine::Routine StartSequence();
+    Velmo::Engine::Routine FocusSequence(std::vector<GameCore::BattleSystem::Model::DamageInfoPtr> infos, bool declaration);
     Velmo::Engine::Routine EndLoad(bool isContinue);
     void SetBackground();
     void CreateObj();
     void ObjInitialize();
+    void ChangeHeroInitialize();
     bool RecoverBattleOrderAndCheckRulingResut();
     void DataInitialize();
     static void OpenScreen(ReportEndActionType endActionType, int32_t parameter);

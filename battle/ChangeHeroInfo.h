@@ -1,0 +1,49 @@
+// The information card of one slot of the change-hero window: the hero's element, styles, HP and
+// gauge, its first eight status icons and whether it is a borrowed support hero.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+
+#include "engine/Assets/SpriteAtlas.h"
+#include "engine/Scene/Component.h"
+#include "engine/Scene/SceneObject.h"
+#include "engine/UI/Image.h"
+#include "engine/UI/Label.h"
+
+namespace GameCore::BattleSystem::Model {
+class BattleHero;
+}
+
+class ChangeHeroInfo : public Velmo::Engine::Component {
+public:
+    static constexpr std::size_t BuffCount = 8;
+
+    std::shared_ptr<Velmo::Engine::SpriteAtlas> ElementAtlas;
+    std::shared_ptr<Velmo::Engine::SpriteAtlas> BuffIconAtlas;
+    std::shared_ptr<Velmo::Engine::SpriteAtlas> ChangeHeroInfoAtlas;
+    Velmo::Engine::Ref<Velmo::Engine::Image> ElementIcon;
+    Velmo::Engine::Ref<Velmo::Engine::Image> StyleAIcon;
+    Velmo::Engine::Ref<Velmo::Engine::Image> StyleBIcon;
+    Velmo::Engine::Ref<Velmo::Engine::Label> HPPercent;
+    Velmo::Engine::Ref<Velmo::Engine::Image> HPBar;
+    Velmo::Engine::Ref<Velmo::Engine::Label> PowerPercent;
+    Velmo::Engine::Ref<Velmo::Engine::Image> PowerBar;
+    Velmo::Engine::Ref<Velmo::Engine::Image> Number;
+    Velmo::Engine::Ref<Velmo::Engine::SceneObject> SupportTip;
+    std::array<Velmo::Engine::Ref<Velmo::Engine::Image>, BuffCount> Buffs;
+    int32_t ChangeHeroIndex = -1;
+
+    // No hero hides the card.
+    void SetData(GameCore::BattleSystem::Model::BattleHero* hero);
+
+    void visitRefs(Velmo::Engine::RefVisitor& v) override;
+
+protected:
+    void start() override;
+};
+
+// Builds a card: element and style marks, the two bars with their percentages, the slot number,
+// the support mark and the eight status icons.
+void BuildChangeHeroInfo(Velmo::Engine::SceneObject& root);
