@@ -152,10 +152,13 @@ void SetActive(const Ref<SceneObject>& object, bool active) {
 }  // namespace
 
 Routine HeroWnd::Create(SceneObject& parent, HeroWndInfo info) {
-    Routine load = WindowLoader::Load<HeroWnd>(Path, &parent, nullptr, [info = std::move(info)](HeroWnd& w) mutable {
-        w.startRoutine(w.SetData(std::move(info)));
-    });
+    Ref<HeroWnd> wnd;
+    Routine load = WindowLoader::Load<HeroWnd>(Path, &parent, nullptr, [&wnd](HeroWnd& w) { wnd = &w; });
     co_await std::move(load);
+    if (!wnd) co_return;
+    // The opening runs on the window, so it stops with it; the opener waits for its end.
+    RoutineHandle opening = wnd->startRoutine(wnd->SetData(std::move(info)));
+    co_await opening;
 }
 
 bool HeroWnd::HeroRankUpIsOpen() { return SystemIsOpen(GameCore::ParameterDefine::Open_Hero_Rank_Up_Stage_Id); }
@@ -333,8 +336,9 @@ void HeroWnd::ClickBackBtn() {
         return;
     }
     auto back = HeroWndOpenInfo.BackAction;
-    CloseWnd();
+    Ref<HeroWnd> self(this);
     if (back) back();
+    if (self) CloseWnd();
 }
 
 void HeroWnd::ClickHomeBtn() {

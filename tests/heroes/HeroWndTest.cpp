@@ -6,12 +6,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <tuple>
 #include <string>
 #include <vector>
 
 #include "app/GData.h"
 #include "app/Managers/Character.h"
 #include "app/Platform/PlatformServices.h"
+#include "app/Preferences/PlayerPrefsManager.h"
 #include "engine/Scene/Scene.h"
 #include "engine/ScriptedClock.h"
 #include "engine/UI/Canvas.h"
@@ -20,6 +22,8 @@
 #include "gamecore/BattleSystem/BattleStyleSetting.h"
 #include "gamecore/CharacterSystem/Protocols/Structure/AccountData.h"
 #include "gamecore/GameSettingContext.h"
+#include "gamecore/ItemSystem/ItemSetting.h"
+#include "gamecore/ItemSystem/Protocols/Structure/ItemData.h"
 #include "gamecore/StringSettingBase.h"
 #include "heroes/HeroProtocolHandle.h"
 #include "heroes/HeroSelectList.h"
@@ -270,6 +274,39 @@ TEST_F(HeroWndTest, TheStyleSwitchMovesTheMarkerAndTheHeaderShowsTheHero) {
     EXPECT_FALSE(wnd.IsStyleA);
     EXPECT_FALSE(wnd.SelectStylePic[0]->activeSelf());
     EXPECT_TRUE(wnd.SelectStylePic[1]->activeSelf());
+}
+
+TEST_F(HeroWndTest, EachTabMarkShowsItsOwnTestAndThePromptSwitchHidesThemAll) {
+    using GameCore::ItemSystem::ItemFeature;
+    using GameCore::ItemSystem::ItemType;
+    for (auto [id, type, feature] : {std::tuple{301u, ItemType::Consumables, ItemFeature::AddHeroExp},
+                                     std::tuple{501u, ItemType::Crystal, ItemFeature::NormalItem}}) {
+        auto row = std::make_shared<GameCore::ItemSystem::ItemSetting>();
+        row->Id = id;
+        row->ItemType = type;
+        row->ItemFeature = feature;
+        row->Parameter1 = 100;
+        AddRow(GData::Settings().Item, row);
+        GData::Get<ItemManager>().UpdateItem(
+            std::make_shared<GameCore::ItemSystem::Protocols::Structure::ItemData>(Guid::NewGuid(), Guid(), id, 1));
+    }
+    HeroWndInfo info;
+    info.SelectHeroData = Hero(11);
+    info.EditHeros = {Hero(11)};
+    HeroWnd& wnd = Open(info);
+    auto shown = [&] {
+        std::vector<bool> out;
+        for (const auto* mark : {&wnd.LevelMark, &wnd.RankupMark, &wnd.SkillMark, &wnd.EquipMark})
+            out.push_back((*mark)->activeSelf());
+        return out;
+    };
+    EXPECT_EQ(shown(), (std::vector<bool>{true, false, false, true}));
+    wnd.CloseAddExpPrompt();
+    EXPECT_EQ(shown(), (std::vector<bool>{false, false, false, true}));
+
+    PlayerPrefsManager::SetOpenPrompt(false);
+    wnd.UpdatePrompt();
+    EXPECT_EQ(shown(), (std::vector<bool>{false, false, false, false}));
 }
 
 TEST_F(HeroWndTest, RepliesRereadTheHeroAndStopReachingTheWindowOnceItCloses) {
