@@ -61,6 +61,7 @@ void BuildHeroWnd(SceneObject& root) {
     SceneObject& detail = b.object("Panel/AdventurerDataPart", &HeroWnd::AdventurerDataPart);
     const std::string d = "Panel/AdventurerDataPart/";
     b.object(d + "BaseBackground", &HeroWnd::BaseBackground);
+    b.add<Velmo::UI::TweenPosition>(d + "BaseBackground", &HeroWnd::BaseBackgroundTweenP).setEnabled(false);
     b.object(d + "HeroObj", &HeroWnd::HeroObj);
     b.image(d + "HeroObj/HeroPic", &HeroWnd::HeroPic);
     b.image(d + "HeroObj/HeroFace", &HeroWnd::HeroFace);
@@ -71,6 +72,7 @@ void BuildHeroWnd(SceneObject& root) {
     b.bind(figure, &HeroSD::m_HeroSDPic, sd.addComponent<Image>());
     b.label(d + "Info/HeroName", &HeroWnd::HeroName);
     b.label(d + "Info/HeroLevel", &HeroWnd::HeroLevel);
+    b.add<Velmo::UI::TweenScale>(d + "Info/HeroLevel", &HeroWnd::LevelupTweenScale).setEnabled(false);
     b.image(d + "Info/Rank", &HeroWnd::Rank);
     b.image(d + "Info/ElementPic", &HeroWnd::ElementPic);
     for (int i = 0; i < 5; ++i) {
@@ -114,6 +116,9 @@ void BuildHeroWnd(SceneObject& root) {
     b.object(d + "Tabs/4/RankupMark", &HeroWnd::RankupMark).setActive(false);
     b.object(d + "Tabs/2/SkillLevelUpLock", &HeroWnd::SkillLevelUpLock).setActive(false);
     b.object(d + "Tabs/4/HeroRankUpLock", &HeroWnd::HeroRankUpLock).setActive(false);
+    b.object(d + "ExceedInfoPart", &HeroWnd::ExceedInfoPart);
+    b.object("Panel/ShowHeroPicPart", &HeroWnd::ShowHeroPicPart);
+    b.object("Panel/SourceWndParent", &HeroWnd::SourceWndParent).setActive(false);
     detail.setActive(false);
     SceneObject& list = b.object("HeroSelectList");
     BuildHeroSelectList(list);

@@ -27,6 +27,8 @@
 #include "gamecore/HeroSystem/VoiceSetting.h"
 #include "heroes/HeroManager.h"
 #include "platform/EventSource.h"
+#include "ui/Tweens/TweenPosition.h"
+#include "ui/Tweens/TweenScale.h"
 
 class HeroSelectList;
 class HeroSD;
@@ -92,6 +94,11 @@ public:
     Velmo::Engine::Ref<Velmo::Engine::SceneObject> EquipMark, SkillMark, LevelMark, RankupMark;
     Velmo::Engine::Ref<Velmo::Engine::SceneObject> HeroRankUpLock, SkillLevelUpLock;
     Velmo::Engine::Ref<Velmo::Engine::SceneObject> StyleParent, ArrowArea, ShowHeroBtn, BackBtn, BaseBackground;
+    // What the panels are handed: the level text's scale tween and the background's position tween.
+    Velmo::Engine::Ref<Velmo::UI::TweenScale> LevelupTweenScale;
+    Velmo::Engine::Ref<Velmo::UI::TweenPosition> BaseBackgroundTweenP;
+    // Where the material-source window, the picture viewer and the exceed popup are made.
+    Velmo::Engine::Ref<Velmo::Engine::SceneObject> SourceWndParent, ShowHeroPicPart, ExceedInfoPart;
 
     HeroWndInfo HeroWndOpenInfo{};
     HeroPtr NowHero;
