@@ -328,6 +328,44 @@ TEST_F(HeroWndTest, RepliesRereadTheHeroAndStopReachingTheWindowOnceItCloses) {
     EXPECT_EQ(m_Host.Released.back(), HeroWnd::Path);
 }
 
+TEST_F(HeroWndTest, ATapVoiceShowsItsFaceForItsLengthAndATapMeanwhileDoesNothing) {
+    HeroWndInfo info;
+    info.SelectHeroData = Hero(11);
+    info.EditHeros = {Hero(11)};
+    HeroWnd& wnd = Open(info);
+    const auto base = wnd.HeroSprites.at("01");
+    auto smile = std::make_shared<Engine::Sprite>("smile");
+    wnd.HeroSprites["02"] = smile;
+    GameCore::HeroSystem::VoiceSetting voice;
+    voice.Parameter1 = "02";  // no file: the face changes and the clip's default length passes
+    wnd.HeroClickVoices = {&voice};
+
+    wnd.ClickHero();
+    EXPECT_TRUE(wnd.IsPlayVoice);
+    EXPECT_EQ(wnd.HeroFace->sprite, smile);
+    m_Clock.advance(4.0f);
+    wnd.HeroSprites["02"] = nullptr;
+    wnd.ClickHero();
+    EXPECT_EQ(wnd.HeroFace->sprite, smile);
+    m_Clock.advance(1.5f);
+    EXPECT_FALSE(wnd.IsPlayVoice);
+    EXPECT_EQ(wnd.HeroFace->sprite, base);
+
+    // Closing a panel's dialog ends the voice at once and puts the base face back.
+    wnd.HeroSprites["02"] = smile;
+    wnd.ClickHero();
+    wnd.PlayVoiceEnd();
+    EXPECT_FALSE(wnd.IsPlayVoice);
+    EXPECT_EQ(wnd.HeroFace->sprite, base);
+
+    // The hero of book 10098 never speaks.
+    GameCore::HeroSystem::HeroBookSetting silent;
+    silent.Id = 10098;
+    wnd.HeroBook = &silent;
+    wnd.ClickHero();
+    EXPECT_FALSE(wnd.IsPlayVoice);
+}
+
 TEST_F(HeroWndTest, PicturesLoadOncePerHeroBookAndAreReleasedOnClose) {
     HeroWndInfo info;
     info.SelectHeroData = Hero(11);
