@@ -137,6 +137,7 @@ void HeroProtocolHandle::Handle(const M2C_ReloadDrawCard& message) {
 void HeroProtocolHandle::Handle(const M2C_HeroChangeNowStyle& message) {
     Heroes().UpdateHero(message.UpdateHero);
     if (message.UpdateHero) RaiseIfHeard(HeroChangeStyleAction, *message.UpdateHero);
+    RaiseIfHeard(HeroChangeStyleReplyAction, message);
 }
 
 void HeroProtocolHandle::Handle(const M2C_AddHeroExp& message) {

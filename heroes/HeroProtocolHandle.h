@@ -29,6 +29,9 @@ public:
     static inline Event<> HeroAutoEquipAction;
     static inline Event<> HeroUnloadAllEquipAction;
     static inline Event<const GameCore::HeroSystem::Protocols::Structure::HeroData&> HeroChangeStyleAction;
+    // Every style-switch reply, also one without a hero record, so the slot that waits on it can
+    // lift its lock and mask either way.
+    static inline Event<const GameCore::HeroSystem::Protocols::M2C_HeroChangeNowStyle&> HeroChangeStyleReplyAction;
     static inline Event<> ChangeBadgeError;
     static inline Event<> UnloadBadgeError;
     static inline Event<> ChangeCrystalError;

@@ -48,7 +48,7 @@ TEST(BattleLoadInfoTest, RequestListOfAFixtureBattleInItsOrderWithoutRepeats) {
     // Art sets by sub group (hero 101, monsters 5001 and 5002: no hero-book rows, atlases only),
     // each: body, faces, voices by use with their faces, name banners, set-in, link, atlas; then
     // the background layers, the music (none on this stage), the cut-scenes and recovery effects by
-    // skill, the style effects (none: the fixture's effect names are folder paths, refused).
+    // skill, the style effects of the hero's two styles.
     const std::vector<std::string> expected = {
         "Assets/Bundles/HeroPic/101/101.png",
         "Assets/Bundles/HeroPic/101/01.png",
@@ -78,6 +78,8 @@ TEST(BattleLoadInfoTest, RequestListOfAFixtureBattleInItsOrderWithoutRepeats) {
         "Assets/Bundles/Skill/Spore.prefab",
         "Assets/Bundles/Skill/Curse.prefab",
         "Assets/Bundles/RecoverEffect/Heal.prefab",
+        "Assets/Bundles/Skill/Style_Attack.prefab",
+        "Assets/Bundles/Skill/Style_Guard.prefab",
     };
     EXPECT_EQ(paths, expected);
 
@@ -173,9 +175,7 @@ std::shared_ptr<Velmo::Engine::Asset> AssetFor(const LoadResourceInfo& request) 
 }
 
 TEST(BattleLoadInfoTest, LinkingTakesWhatThePreloaderLoadedAndNoneForAFailedLoad) {
-    std::string styles = GameCore::Testing::ReadBattleDataFile("battle_style.xml");
-    for (size_t at = styles.find("Style/"); at != std::string::npos; at = styles.find("Style/", at)) styles[at + 5] = '_';
-    auto context = LoadContext({{"voice.xml", LinkVoiceRows}, {"battle_style.xml", styles}});
+    auto context = LoadContext({{"voice.xml", LinkVoiceRows}, {"battle_style.xml", GameCore::Testing::ReadBattleDataFile("battle_style.xml")}});
     BattleModel model{context.get(), Data(7, {{1, 1}, {2, 2}}, {{501}, {501, 502}}), {}};
     BattleLoadInfo info(*context);
     info.AddBattle(model);

@@ -2,36 +2,21 @@
 // message naming the setting, never with an uncaught error.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
+
+#include "tests/client/ClientProcess.h"
 
 namespace Velmo::Testing {
 namespace {
 
 namespace fs = std::filesystem;
 
-struct ClientRun {
-    int Status = -1;
-    std::string Output;
-};
-
 ClientRun RunClient(const fs::path& settings) {
-    const std::string command = std::string(VELMO_BINARY_DIR) + "/client/game-client --seconds 5 --settings '" +
-                                settings.string() + "' 2>&1";
-    ClientRun run;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return run;
-    std::array<char, 512> buffer{};
-    while (fgets(buffer.data(), static_cast<int>(buffer.size()), pipe)) run.Output += buffer.data();
-    const int status = pclose(pipe);
-    run.Status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-    return run;
+    return RunProcess(std::string(VELMO_BINARY_DIR) + "/client/game-client --seconds 5 --settings '" + settings.string() + "'");
 }
 
 struct BadFolderCase {

@@ -4,11 +4,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <array>
-#include <cstdio>
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
@@ -23,6 +20,7 @@
 #include "engine/UI/Button.h"
 #include "engine/UI/Canvas.h"
 #include "engine/UI/Label.h"
+#include "tests/client/ClientProcess.h"
 
 namespace Velmo::Testing {
 namespace {
@@ -155,23 +153,9 @@ TEST(PlayRunnerTest, AWaitEndsAtItsBoundOfTheScenesClock) {
     EXPECT_THAT(out.str(), HasSubstr("expected: the window HeroWnd open within 3 s\n  found:    it is not open\n"));
 }
 
-struct ClientRun {
-    int Status = -1;
-    std::string Output;
-};
-
 ClientRun Play(const fs::path& script) {
     const std::string bin = VELMO_BINARY_DIR;
-    const std::string command = bin + "/client/local-game-server -- " + bin + "/client/game-client --seconds 90 --play '" +
-                                script.string() + "' 2>&1";
-    ClientRun run;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return run;
-    std::array<char, 512> buffer{};
-    while (fgets(buffer.data(), static_cast<int>(buffer.size()), pipe)) run.Output += buffer.data();
-    const int status = pclose(pipe);
-    run.Status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-    return run;
+    return RunProcess(bin + "/client/local-game-server -- " + bin + "/client/game-client --seconds 90 --play '" + script.string() + "'");
 }
 
 fs::path PlayFolder() { return fs::path(VELMO_TEST_DATA_DIR) / "play"; }

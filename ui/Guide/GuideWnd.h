@@ -13,4 +13,6 @@ public:
     // Blocks (or frees) the screen under the overlay while a battle opens behind it; the tutorial
     // overlay shows its own mask, the bare overlay has none.
     virtual void SetGuideMask(bool isOpen) { (void)isOpen; }
+    // Advances the tutorial to its next step; the bare overlay has no steps.
+    virtual void NextGuide() {}
 };

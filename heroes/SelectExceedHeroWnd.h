@@ -1,0 +1,94 @@
+// The list of heroes an exceed item can be used on, with a confirmation. The warehouse opens it
+// for an exceed item, sends the request from ClickHeroAction and opens the exceed table from
+// ClickExceedAction.
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Assets/SpriteAtlas.h"
+#include "engine/Scene/Component.h"
+#include "engine/Scene/Object.h"
+#include "engine/UI/Image.h"
+#include "engine/UI/Label.h"
+#include "engine/UI/RecyclingList.h"
+#include "gamecore/HeroSystem/ExceedSetting.h"
+#include "gamecore/HeroSystem/Protocols/Structure/HeroData.h"
+#include "gamecore/ItemSystem/Protocols/Structure/ItemData.h"
+
+class SelectExceedHero : public Velmo::Engine::Component {
+public:
+    using AtlasPtr = std::shared_ptr<Velmo::Engine::SpriteAtlas>;
+    using HeroPtr = std::shared_ptr<GameCore::HeroSystem::Protocols::Structure::HeroData>;
+
+    AtlasPtr ElementAtlas, RankAtlas, WarehouseAtlas, HeroAtlas, RankBackgroundAtlas;
+    Velmo::Engine::Ref<Velmo::Engine::Image> ElementBall, HeroPic, Background, Rank;
+    Velmo::Engine::Ref<Velmo::Engine::Label> Level, HeroName;
+    std::vector<Velmo::Engine::Ref<Velmo::Engine::SceneObject>> ExceedPics;
+    Velmo::Engine::Ref<Velmo::Engine::SceneObject> BlackPart;
+
+    std::function<void(const HeroPtr&)> ClickAction;
+    std::function<void(SelectExceedHero&)> ClickExceedPicAction;
+    HeroPtr NowHero;
+
+    void SetData(const HeroPtr& hero, std::function<void(const HeroPtr&)> clickAction,
+                 std::function<void(SelectExceedHero&)> clickExceedPicAction);
+    void ClickObj();
+    void ClickExceed();
+};
+
+class SelectExceedHeroWnd : public Velmo::Engine::Component, public Velmo::Engine::RecyclingListSource {
+public:
+    using HeroPtr = SelectExceedHero::HeroPtr;
+    using ItemPtr = std::shared_ptr<GameCore::ItemSystem::Protocols::Structure::ItemData>;
+    using ExceedItemRows = std::vector<std::shared_ptr<GameCore::HeroSystem::ExceedItemSetting>>;
+    static const std::string Path;
+    static constexpr float CellHeight = 184.0f;
+
+    Velmo::Engine::Ref<Velmo::Engine::SceneObject> HeroObjPrefab;
+    Velmo::Engine::Ref<Velmo::Engine::RecyclingList> Scroller;
+    Velmo::Engine::Ref<Velmo::Engine::SceneObject> ReversePic, CheckWnd;
+    Velmo::Engine::Ref<Velmo::Engine::Label> CheckWord, BeforeSource, AfterSource;
+    Velmo::Engine::Ref<Velmo::Engine::Image> ItemPic;
+    std::shared_ptr<Velmo::Engine::SpriteAtlas> ItemAtlas;
+
+    std::function<void(const HeroPtr&)> ClickHeroAction;
+    std::function<void(SelectExceedHero&)> ClickExceedAction;
+    bool IsReverse = false;
+    std::vector<HeroPtr> AllHeros;
+    ExceedItemRows ExceedItems;
+    ItemPtr UseItem;
+    HeroPtr SelectHero;
+
+    // The owned heroes of the rows' base groups, each once: those below their highest exceed level
+    // by level (stable, descending when reversed), then those at it in the order found.
+    static std::vector<HeroPtr> HeroList(const ExceedItemRows& exceedItems, bool reverse);
+
+    void SetData(ExceedItemRows exceedItems, ItemPtr item);
+    void SetHeroList();
+    void ClickReverseBtn();
+    void ClickBackBtn();
+    void CheckWndOK();
+    void CheckWndCancel();
+    void ClickHeroObj(const HeroPtr& hero);
+    void ClickExceed(SelectExceedHero& cell);
+
+    int cellCount() const override { return static_cast<int>(AllHeros.size()); }
+    void fillCell(Velmo::Engine::SceneObject& cell, int index) override;
+
+protected:
+    void onDestroy() override;
+
+private:
+    void PushEscape(std::function<void()> action);
+    void ClearEscape();
+
+    std::size_t m_EscapeBase = 0;
+    bool m_EscapeBaseSet = false;
+    bool m_CheckPushed = false;
+};
+
+void BuildSelectExceedHeroWnd(Velmo::Engine::SceneObject& root);

@@ -1,0 +1,34 @@
+// The popup that explains a battle style: its emblem, name and description. Callers create it
+// under the alert canvas on a long press of a style button.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/Assets/SpriteAtlas.h"
+#include "engine/Scene/Component.h"
+#include "engine/Scene/Object.h"
+#include "engine/UI/Image.h"
+#include "engine/UI/Label.h"
+#include "gamecore/BattleSystem/BattleStyleSetting.h"
+
+class StyleInfoWnd : public Velmo::Engine::Component {
+public:
+    static const std::string Path;
+
+    Velmo::Engine::Ref<Velmo::Engine::Label> StyleName, StyleComment;
+    Velmo::Engine::Ref<Velmo::Engine::Image> StyleBg;
+    std::shared_ptr<Velmo::Engine::SpriteAtlas> StyleAtlas;
+    const GameCore::BattleSystem::BattleStyleSetting* StyleXml = nullptr;
+
+    void SetData(const GameCore::BattleSystem::BattleStyleSetting* style);
+    void CloseWnd();
+
+protected:
+    void onDestroy() override;
+
+private:
+    bool m_EscapePushed = false;
+};
+
+void BuildStyleInfoWnd(Velmo::Engine::SceneObject& root);

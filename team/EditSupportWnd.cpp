@@ -1,0 +1,126 @@
+#include "team/EditSupportWnd.h"
+
+#include "app/GData.h"
+#include "app/Network/Network.h"
+#include "app/Screens/MainScreen.h"
+#include "app/Sound/SoundManager.h"
+#include "engine/Assets/AssetCatalogue.h"
+#include "engine/Assets/Prefab.h"
+#include "engine/Scene/Scene.h"
+#include "engine/Scene/SceneObject.h"
+#include "engine/UI/WindowBuilder.h"
+#include "gamecore/GameSettingContext.h"
+#include "gamecore/HeroSystem/HeroSetting.h"
+#include "gamecore/SupportSystem/Protocols/SupportProtocols.h"
+#include "heroes/HeroManager.h"
+#include "team/SupportManager.h"
+#include "ui/Dialogs/AlertWnd.h"
+
+using namespace Velmo::Engine;
+using namespace GameCore::SupportSystem::Protocols;
+
+namespace {
+
+constexpr uint32_t NoHeroText = 3130;
+
+}  // namespace
+
+void EditSupportWnd::start() {
+    auto prefab = AssetCatalogue::instance().load<Prefab>(SupportHeroObj::Path);
+    const SupportHeroObj* source = prefab ? prefab->component<SupportHeroObj>() : nullptr;
+    SceneObject* parent = CardParent ? CardParent.get() : &sceneObject();
+    for (size_t i = 0; i < HeroPositions.size() && source; ++i) {
+        SupportHeroObj& card = sceneObject().scene()->instantiate(*source, parent);
+        card.m_Element = i < 6 ? static_cast<Element>(static_cast<int>(Element::LAND) + static_cast<int>(i)) : Element::NONE;
+        card.sceneObject().setName("SupportHero" + SupportHeroObj::SlotName(card.m_Element));
+        card.transform().setLocalPosition(HeroPositions[i]);
+        card.ClickAction = [this](SupportHeroObj& c) { ClickHeroObj(c); };
+        card.sceneObject().setActive(true);
+        EditHeros.emplace_back(&card);
+    }
+    SetHeroObj();
+}
+
+SupportHeroObj* EditSupportWnd::Card(Element element) const {
+    for (const auto& card : EditHeros)
+        if (card && card->m_Element == element) return card.get();
+    return nullptr;
+}
+
+void EditSupportWnd::SetHeroObj() {
+    m_SupportData = GData::Get<SupportManager>().SupportData();
+    for (const auto& card : EditHeros) {
+        if (!card) continue;
+        const Velmo::Guid id = m_SupportData ? m_SupportData->GetElementUID(card->m_Element) : Velmo::Guid();
+        const auto hero = id.IsEmpty() ? nullptr : GData::Get<HeroManager>().GetHero(id);
+        card->SetData(hero ? TeamHeroes::Build(hero, TeamHeroes::NowBattleStyle::StyleA) : nullptr);
+    }
+}
+
+void EditSupportWnd::ClickHeroObj(SupportHeroObj& card) {
+    const auto& settings = GData::Settings();
+    bool any = false;
+    for (const auto& hero : GData::Get<HeroManager>().Datas()) {
+        if (!hero) continue;
+        if (card.m_Element == Element::NONE) {
+            any = true;
+        } else {
+            const auto* row = settings.Hero ? settings.Hero->Find(hero->HeroId) : nullptr;
+            any = any || (row && row->Element == card.m_Element);
+        }
+        if (any) break;
+    }
+    if (!any) {
+        AlertWnd::Create(NoHeroText, 0);
+        return;
+    }
+    SelectHeroObj = &card;
+    if (!OpenHeroPicker) return;
+    if (GData::Sound) GData::Sound->CloseVoice();
+    Ref<EditSupportWnd> self(this);
+    const Element element = card.m_Element;
+    const Velmo::Guid current = card.SelectHero();
+    MainScreen::IntoChangeMask(
+        [self, element, current] {
+            if (!self) return;
+            OpenHeroPicker(*self, element, current, [self](TeamHeroes::HeroPtr hero) {
+                if (self) self->SelectHero(std::move(hero));
+            });
+        },
+        ChangeMask::MaskType::LOADING, true);
+}
+
+void EditSupportWnd::SelectHero(TeamHeroes::HeroPtr hero) {
+    SupportHeroObj* card = SelectHeroObj.get();
+    if (!hero || !card) return;
+    const auto& support = GData::Get<SupportManager>().SupportData();
+    if (support && !support->CheckChange(card->m_Element, hero->UniqueId)) return;
+    auto request = std::make_shared<C2M_UpdateSupportHero>();
+    request->HeroUid = hero->UniqueId;
+    request->Element = static_cast<uint8_t>(card->m_Element);
+    Ref<EditSupportWnd> self(this);
+    MainScreen::IntoChangeMask(nullptr, ChangeMask::MaskType::CONNECTING, true);
+    ::Network::SendProtocol<M2C_UpdateSupportHero>(request, [self] { if (self) self->SendProtocolError(); else MainScreen::OutChangeMask(); },
+                                                   RequestTimeoutSecs);
+    if (SelectHeroAction) SelectHeroAction(hero);
+}
+
+void EditSupportWnd::ClickDetailBtn() {
+    ShowDetail = !ShowDetail;
+    if (DarkOverlay) DarkOverlay->setActive(ShowDetail);
+    for (const auto& card : EditHeros)
+        if (card) card->SetDetail(ShowDetail);
+}
+
+void EditSupportWnd::SendProtocolError() { MainScreen::OutChangeMask(); }
+
+void BuildEditSupportWnd(SceneObject& root) {
+    WindowBuilder<EditSupportWnd> b(root);
+    b.object("DarkOverlay", &EditSupportWnd::DarkOverlay).setActive(false);
+    b.object("Cards", &EditSupportWnd::CardParent);
+    b.button("DetailBtn", &EditSupportWnd::ClickDetailBtn);
+}
+
+namespace {
+const AssetRegistration g_Registration(EditSupportWnd::Path, BuildEditSupportWnd);
+}  // namespace

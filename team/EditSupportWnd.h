@@ -1,0 +1,55 @@
+// The own-support page of the team editor window: seven cards, one per element and one for any
+// element; a tap on a card opens the hero picker for it and the choice is sent as a support-hero
+// update.
+#pragma once
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Math/Vector3.h"
+#include "engine/Scene/Component.h"
+#include "engine/Scene/Object.h"
+#include "engine/UI/Button.h"
+#include "team/SupportHeroObj.h"
+
+class EditSupportWnd : public Velmo::Engine::Component {
+public:
+    static constexpr const char* Path = "GUI/EditTeam/EditSupportWnd";
+    static constexpr float RequestTimeoutSecs = 10.0f;
+    using Element = GameCore::HeroSystem::Element;
+    using SupportPtr = std::shared_ptr<GameCore::SupportSystem::Protocols::Structure::SupportData>;
+
+    // Opens the hero picker for a card: its element, its hero (the empty id for none) and where
+    // the choice goes. Filled by the hero picker; while empty a tap opens nothing.
+    static inline std::function<void(EditSupportWnd&, Element, Velmo::Guid, std::function<void(TeamHeroes::HeroPtr)>)>
+        OpenHeroPicker;
+
+    std::array<Velmo::Engine::Vector3, 7> HeroPositions = {{
+        {-536.0f, 0.0f, 0.0f}, {-357.0f, 0.0f, 0.0f}, {-178.0f, 0.0f, 0.0f}, {1.0f, 0.0f, 0.0f},
+        {180.0f, 0.0f, 0.0f},  {359.0f, 0.0f, 0.0f},  {538.0f, 0.0f, 0.0f},
+    }};
+    // The cards in the order LAND to DARK, then NONE.
+    std::vector<Velmo::Engine::Ref<SupportHeroObj>> EditHeros;
+    Velmo::Engine::Ref<SupportHeroObj> SelectHeroObj;
+    SupportPtr m_SupportData;
+    bool ShowDetail = false;
+    std::function<void(TeamHeroes::HeroPtr)> SelectHeroAction;
+
+    Velmo::Engine::Ref<Velmo::Engine::SceneObject> CardParent, DarkOverlay;
+
+    SupportHeroObj* Card(Element element) const;
+    void SetHeroObj();
+    void ClickHeroObj(SupportHeroObj& card);
+    void SelectHero(TeamHeroes::HeroPtr hero);
+    void ClickDetailBtn();
+    void SendProtocolError();
+    void UpdateSupportCallBack() { SetHeroObj(); }
+
+protected:
+    void start() override;
+};
+
+void BuildEditSupportWnd(Velmo::Engine::SceneObject& root);

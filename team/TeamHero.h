@@ -1,0 +1,95 @@
+// One of the six slots of a team page: the hero standing there, an empty place or the support
+// marker; it turns pointer input into taps, long presses and hero drags for its page, and switches
+// the shown hero's battle style.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/Math/Vector3.h"
+#include "engine/Routines/Routine.h"
+#include "engine/Scene/Component.h"
+#include "engine/Scene/Object.h"
+#include "engine/UI/Image.h"
+#include "engine/UI/Label.h"
+#include "engine/UI/Pointer.h"
+#include "gamecore/HeroSystem/Protocols/HeroProtocols.h"
+#include "platform/EventSource.h"
+#include "team/TeamHeroes.h"
+
+class TeamHero : public Velmo::Engine::Component, public Velmo::Engine::PointerHandler {
+public:
+    static constexpr const char* Path = "GUI/EditTeam/TeamHero";
+    static constexpr float LongPressSeconds = 1.0f;
+    static constexpr float StyleReplyTimeoutSecs = 10.0f;
+
+    // Raised with every style reply; the hero handler raises it.
+    static Velmo::Platform::EventSource<const GameCore::HeroSystem::Protocols::M2C_HeroChangeNowStyle&>& HeroChangeStyleAction();
+
+    TeamHeroes::BattleHeroPtr Hero;
+    Velmo::Guid SelectHeroUid;
+    int32_t Target = 0;
+    bool IsSupport = false;
+    bool OpenPosPic = false;
+    bool CanDrag = false;
+    bool HeroDrag = false;
+    bool HeroIsDraging = false;
+    bool ActionLock = false;
+    bool ClickStyleLock = false;
+    bool LongPressTriggered = false;
+    bool IsStyleA = true;
+    bool IsDetail = false;
+    bool Started = false;
+    Velmo::Engine::Vector3 InitializePosition;
+
+    std::function<void(TeamHero&)> ClickAction;
+    std::function<void(TeamHero&)> LongPressAction;
+    std::function<void(const Velmo::Engine::PointerEventData&)> DragAction;
+    std::function<void(const Velmo::Engine::PointerEventData&, TeamHero&)> BeginDragAction;
+    std::function<void(const Velmo::Engine::PointerEventData&)> EndDragAction;
+    std::function<void(TeamHero&)> DropAction;
+
+    Velmo::Engine::Ref<Velmo::Engine::SceneObject> HeroPart, NonePart, SupportPart, HeroInfoPart, HeroDetailInfoPart;
+    Velmo::Engine::Ref<Velmo::Engine::Image> PosPic, StyleA, StyleB;
+    std::string ForwardPic = "team_forward";
+    std::string BenchPic = "team_bench";
+    Velmo::Engine::Ref<Velmo::Engine::Label> HeroLevel, HeroHP, HeroAtk, HeroSpeed, HeroCost, DetailHeroName,
+        StyleCrit, StyleAntiCrit, StyleAntiDamage, StyleNegativeBuff, StyleAntiNegativeBuff, StyleHPRecovery, StyleSkillAtk;
+
+    void SetData(TeamHeroes::BattleHeroPtr hero);
+    void SeDetail(bool detail);
+    void ClickStyle(bool isStyleA);
+    void SetInitializePos();
+    void SetHeroDrag(bool isDrag);
+    void SetActionLock(bool isLock) { ActionLock = isLock; }
+    bool IsHeroDrag() const { return HeroDrag; }
+    // The table Cost of the hero shown; 0 when empty, without a row, or for the support slot.
+    int32_t Cost() const;
+    void OnDrop();
+
+    void onPointerDown(const Velmo::Engine::PointerEventData& data) override;
+    void onPointerUp(const Velmo::Engine::PointerEventData& data) override;
+    void onBeginDrag(const Velmo::Engine::PointerEventData& data) override;
+    void onDrag(const Velmo::Engine::PointerEventData& data) override;
+    void onEndDrag(const Velmo::Engine::PointerEventData& data) override;
+
+
+protected:
+    void start() override;
+    void onDestroy() override;
+
+private:
+    void ShowBlocks();
+    void ShowValues();
+    void HeroChangeStyleCallBack(const GameCore::HeroSystem::Protocols::M2C_HeroChangeNowStyle& message);
+    void StyleReplyTimeout();
+    Velmo::Engine::Routine LongPressTimer();
+
+    Velmo::Engine::RoutineHandle m_LongPress;
+    Velmo::Platform::SubscriptionId m_StyleSubscription{};
+    bool m_Subscribed = false;
+};
+
+void BuildTeamHero(Velmo::Engine::SceneObject& root);

@@ -1,0 +1,143 @@
+// The team pager and its pages: where pages and slots stand, which teams the three pages show with
+// wrap-around, the swipe distances that turn and those that only glide back, and the entries a
+// drop sends.
+#include "team/TeamDrag.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/UI/Pointer.h"
+#include "tests/team/TeamFixture.h"
+
+namespace Velmo::Testing {
+namespace {
+
+using Engine::Pointer::Kind;
+using GameCore::EditTeamSystem::Protocols::C2M_UpdateTeamHero;
+
+class TeamDragTest : public TeamFixture {
+protected:
+    TeamDragTest() {
+        EightTeams();
+        Engine::SceneObject& object = m_Scene.createObject("TeamDrag", GData::MainCanvas.get());
+        m_Pager = &object.addComponent<TeamDrag>();
+        m_Pager->UpdateAction = [this](const TeamDrag::EditTeamPtr& team) { m_Centres.push_back(team->Team); };
+        m_Clock.frames(1);
+    }
+    std::vector<int32_t> Shown() const {
+        std::vector<int32_t> shown;
+        for (const auto& page : m_Pager->Teams) shown.push_back(page->Data ? page->Data->Team : -1);
+        return shown;
+    }
+    void Swipe(float dx) {
+        Engine::SceneObject& o = m_Pager->sceneObject();
+        Engine::Pointer::send(o, Kind::BeginDrag);
+        // Two moves, as a finger sends them.
+        Engine::Pointer::send(o, Kind::Drag, {{}, {dx / 2, 0.0f}, 0});
+        Engine::Pointer::send(o, Kind::Drag, {{}, {dx / 2, 0.0f}, 0});
+        Engine::Pointer::send(o, Kind::EndDrag);
+    }
+    std::vector<float> PageX() const {
+        std::vector<float> xs;
+        for (const auto& page : m_Pager->Teams) xs.push_back(page->transform().localPosition().x);
+        return xs;
+    }
+
+    TeamDrag* m_Pager = nullptr;
+    std::vector<int32_t> m_Centres;
+};
+
+TEST_F(TeamDragTest, PagesAndSlotsStandAtTheirPlaces) {
+    EXPECT_EQ(TeamDrag::TITLE_INTEVAL, 1280.0f);
+    EXPECT_EQ(TeamDrag::TEAM_MAX_RIGHT_POS_X, 1493.3334f);
+    EXPECT_EQ(TeamDrag::TurnCheckDistance, 75.0f);
+    m_Pager->SetData(nullptr, 0);
+    m_Clock.frames(1);
+    EXPECT_EQ(PageX(), (std::vector<float>{-1280.0f, 0.0f, 1280.0f}));
+    const Team& centre = *m_Pager->Teams[1];
+    ASSERT_EQ(centre.TeamHeros.size(), 6u);
+    const float xs[] = {-517, -310, -104, 105, 311, 517};
+    for (size_t i = 0; i < 6; ++i) {
+        const auto at = centre.TeamHeros[i]->transform().localPosition();
+        EXPECT_EQ(at.x, xs[i]) << i;
+        EXPECT_EQ(at.y, 3.0f) << i;
+        EXPECT_EQ(centre.TeamHeros[i]->Target, static_cast<int32_t>(i));
+        EXPECT_EQ(centre.TeamHeros[i]->sceneObject().name(), "TeamHero" + std::to_string(i));
+    }
+}
+
+TEST_F(TeamDragTest, TheOuterPagesWrapAroundTheCentreTeam) {
+    m_Pager->SetData(nullptr, 0);
+    m_Clock.frames(1);
+    EXPECT_EQ(Shown(), (std::vector<int32_t>{7, 0, 1}));
+    EXPECT_EQ(m_Centres, std::vector<int32_t>{0});
+    m_Pager->ResetData(7);
+    EXPECT_EQ(Shown(), (std::vector<int32_t>{6, 7, 0}));
+}
+
+TEST_F(TeamDragTest, OnlyASwipePastTheTurnDistanceTurnsOneTeamAndThePagesGlideBack) {
+    m_Pager->SetData(nullptr, 0);
+    m_Clock.frames(1);
+    m_Centres.clear();
+    struct Case {
+        float dx;
+        std::vector<int32_t> shown;  // after the release
+        std::vector<int32_t> centres;
+    };
+    const Case cases[] = {
+        {100.0f, {7, 0, 1}, {}},    // past 75 but not 1280/6: checks, does not turn
+        {-100.0f, {7, 0, 1}, {}},
+        {50.0f, {7, 0, 1}, {}},
+        {220.0f, {6, 7, 0}, {7}},   // to the previous team
+        {-220.0f, {7, 0, 1}, {0}},  // and back to the next
+        {-220.0f, {0, 1, 2}, {1}},
+        {-3000.0f, {1, 2, 3}, {2}}, // however far, one team per release
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.dx);
+        m_Centres.clear();
+        Swipe(c.dx);
+        EXPECT_EQ(Shown(), c.shown);
+        EXPECT_EQ(m_Centres, c.centres);
+        EXPECT_TRUE(m_Pager->IsGliding());
+        m_Clock.frames(5);
+        EXPECT_FALSE(m_Pager->IsGliding());
+        EXPECT_EQ(PageX(), (std::vector<float>{-1280.0f, 0.0f, 1280.0f}));
+    }
+}
+
+TEST_F(TeamDragTest, WithFewerThanEightTeamsThePagesAreNotFilled) {
+    GData::Reset();
+    GData::Get<EditTeamManager>().LoadEditTeam(std::vector{GData::Get<EditTeamManager>().GetEditTeam(0)});
+    m_Pager->SetData(nullptr, 0);
+    m_Clock.frames(1);
+    EXPECT_EQ(Shown(), (std::vector<int32_t>{-1, -1, -1}));
+    EXPECT_TRUE(m_Centres.empty());
+}
+
+TEST_F(TeamDragTest, DroppingTheSupportSlotOnAnEmptySlotSendsOneEntry) {
+    m_Pager->SetData(nullptr, 0);
+    m_Pager->UpdateCanDrag(true);
+    m_Clock.frames(1);
+    Team& centre = *m_Pager->Teams[1];
+    TeamHero& support = *centre.TeamHeros[2];
+    TeamHero& empty = *centre.TeamHeros[5];
+    ASSERT_TRUE(support.IsSupport);
+    Engine::Pointer::send(support.sceneObject(), Kind::Down);
+    Engine::Pointer::send(support.sceneObject(), Kind::BeginDrag);
+    Engine::Pointer::send(support.sceneObject(), Kind::Up);
+    empty.OnDrop();
+    m_Clock.frames(20);
+    const auto sent = Sent<C2M_UpdateTeamHero>();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0]->Team, 0);
+    ASSERT_EQ(sent[0]->EditDatas.size(), 1u);
+    EXPECT_EQ(sent[0]->EditDatas[0]->Pos, 5);
+    EXPECT_TRUE(sent[0]->EditDatas[0]->HeroUid.IsEmpty());
+    EXPECT_TRUE(empty.IsSupport);
+    EXPECT_FALSE(support.IsSupport);
+}
+
+}  // namespace
+}  // namespace Velmo::Testing
