@@ -18,10 +18,15 @@
 #include "gamecore/HeroSystem/GameSettingContextExtensions.h"
 #include "gamecore/HeroSystem/HeroSetting.h"
 #include "gamecore/StageSystem/StageBase/CharacterStageManagerBase.h"
+#include "heroes/ExceedInfo.h"
+#include "heroes/HeroAddExpWnd.h"
 #include "heroes/HeroExtensions.h"
 #include "heroes/HeroProtocolHandle.h"
 #include "heroes/HeroSD.h"
+#include "heroes/HeroRankupWnd.h"
 #include "heroes/HeroSelectList.h"
+#include "heroes/ShowHeroPic.h"
+#include "heroes/StyleInfoWnd.h"
 #include "ui/Dialogs/AlertWnd.h"
 #include "ui/Escape/EscapeManager.h"
 #include "ui/Extensions/WindowLoader.h"
@@ -54,6 +59,13 @@ namespace {
 constexpr const char* PanelNames[HeroWnd::TabCount] = {"HeroAttributeWnd", "HeroStyleWnd", "HeroStrengthenSkillWnd",
                                                       "HeroAddExpWnd", "HeroRankupWnd"};
 
+template <class Panel>
+void Template(WindowBuilder<HeroWnd>& b, const char* name, void (*build)(SceneObject&), Ref<Panel> HeroWnd::*field) {
+    SceneObject& object = b.object(std::string("Templates/") + name);
+    build(object);
+    b.bind(field, *object.getComponent<Panel>());
+}
+
 void BuildHeroWnd(SceneObject& root) {
     WindowBuilder<HeroWnd> b(root);
     b.object("Panel");
@@ -75,6 +87,7 @@ void BuildHeroWnd(SceneObject& root) {
     b.add<Velmo::UI::TweenScale>(d + "Info/HeroLevel", &HeroWnd::LevelupTweenScale).setEnabled(false);
     b.image(d + "Info/Rank", &HeroWnd::Rank);
     b.image(d + "Info/ElementPic", &HeroWnd::ElementPic);
+    b.button(d + "Info/Exceed", &HeroWnd::OpenExceedInfo);
     for (int i = 0; i < 5; ++i) {
         SceneObject& star = b.object(d + "Info/Exceed/" + std::to_string(i));
         star.setActive(false);
@@ -91,7 +104,7 @@ void BuildHeroWnd(SceneObject& root) {
     b.object(d + "ArrowArea", &HeroWnd::ArrowArea);
     b.button(d + "ArrowArea/NextBtn", &HeroWnd::NextHero);
     b.button(d + "ArrowArea/PreviousBtn", &HeroWnd::PreviousHero);
-    b.button(d + "ShowHeroBtn", nullptr);
+    b.button(d + "ShowHeroBtn", &HeroWnd::ShowHero);
     b.bind(&HeroWnd::ShowHeroBtn, b.object(d + "ShowHeroBtn"));
     b.button(d + "BackBtn", &HeroWnd::ClickBackBtn);
     b.bind(&HeroWnd::BackBtn, b.object(d + "BackBtn"));
@@ -124,6 +137,12 @@ void BuildHeroWnd(SceneObject& root) {
     BuildHeroSelectList(list);
     b.bind(&HeroWnd::HeroSelectListPrefab, *list.getComponent<HeroSelectList>());
     list.setActive(false);
+    b.object("Templates").setActive(false);
+    Template(b, "HeroAddExpWnd", BuildHeroAddExpWnd, &HeroWnd::HeroAddExpWndPrefab);
+    Template(b, "HeroRankupWnd", BuildHeroRankupWnd, &HeroWnd::HeroRankupWndPrefab);
+    Template(b, "ExceedInfo", BuildExceedInfo, &HeroWnd::ExceedInfoPrefab);
+    Template(b, "ShowHeroPic", BuildShowHeroPic, &HeroWnd::ShowHeroPicPrefab);
+    Template(b, "StyleInfoWnd", BuildStyleInfoWnd, &HeroWnd::StyleInfoWndPrefab);
     root.setActive(false);
 }
 
@@ -184,6 +203,7 @@ Routine HeroWnd::SetData(HeroWndInfo info) {
         if (!press) press = &icon->sceneObject().addComponent<LongPressEvent>();
         const bool styleA = isA;
         press->ClickAction = [self, styleA] { if (self) self->ClickStyle(styleA); };
+        press->LongPressAction = [self, styleA] { if (self) self->LongPressStyle(styleA); };
     }
     SetTabButtons();
     if (NowHero) {
@@ -203,8 +223,16 @@ Routine HeroWnd::SetData(HeroWndInfo info) {
     using H = HeroProtocolHandle;
     listen(H::HeroStrengthenSkillAction, [self](uint32_t) { if (self) self->RefreshAfterReply(true, true, true); });
     listen(H::SendStrengthenSkillProtocolAction, [] {});
-    listen(H::HeroAddExpAction, [self] { if (self) self->RefreshAfterReply(true, true, true); });
-    listen(H::HeroRankupAction, [self] { if (self) self->RefreshAfterReply(true, true, true); });
+    listen(H::HeroAddExpAction, [self] {
+        if (!self) return;
+        self->RefreshAfterReply(true, true, true);
+        if (self->AddExpWnd) self->AddExpWnd->HeroAddExpCallback();
+    });
+    listen(H::HeroRankupAction, [self] {
+        if (!self) return;
+        self->RefreshAfterReply(true, true, true);
+        if (self->RankupWnd) self->RankupWnd->HeroRankupCallback();
+    });
     listen(H::AddFavorabilityAction, [self](const GameCore::HeroSystem::Protocols::M2C_AddFavorability& reply) {
         if (!self) return;
         if (reply.UpdateHero)
@@ -289,6 +317,7 @@ void HeroWnd::NextHero() {
     const auto next = std::next(it) == AllHeros.end() ? AllHeros.begin() : std::next(it);
     if (!next->Hero) return;
     NowHero = next->Hero;
+    if (AddExpWnd && AddExpWnd->sceneObject().activeSelf()) AddExpWnd->ArrowChangeHero(NowHero);
     ShowHeroAfterMask();
 }
 
@@ -300,6 +329,7 @@ void HeroWnd::PreviousHero() {
     const auto previous = it == AllHeros.begin() ? std::prev(AllHeros.end()) : std::prev(it);
     if (!previous->Hero) return;
     NowHero = previous->Hero;
+    if (AddExpWnd && AddExpWnd->sceneObject().activeSelf()) AddExpWnd->ArrowChangeHero(NowHero);
     ShowHeroAfterMask();
 }
 
@@ -312,6 +342,7 @@ void HeroWnd::OpenSelectWnd() {
     Ref<HeroWnd> self(this);
     PushEscape([self] { if (self) self->ClickHomeBtn(); });
     StopVoice();
+    SendPendingExp();
     SetActive(SelectAdventurerPart, true);
     SetActive(AdventurerDataPart, false);
     if (!SelectList && HeroSelectListPrefab && SelectAdventurerPart) {
@@ -362,6 +393,7 @@ void HeroWnd::ClickHomeBtn() {
 void HeroWnd::CloseWnd() {
     for (const auto& [path, _] : LoadPaths) UIHost::ReleaseAsset(path);
     UIHost::ReleaseAsset(Path);
+    if (ShowHeroPicWnd) ShowHeroPicWnd->ReleaseResource();
     LoadPaths.clear();
     LoadHeroPics.clear();
     LoadHeroSDs.clear();
@@ -575,7 +607,12 @@ void HeroWnd::SetTabArea() {
     OpenPanel(NowTabType);
 }
 
+void HeroWnd::SendPendingExp() {
+    if (AddExpWnd && AddExpWnd->sceneObject().activeSelf()) AddExpWnd->SendAddHeroExp();
+}
+
 void HeroWnd::OpenPanel(TabType tab) {
+    if (tab != TabType::ADDEXP) SendPendingExp();
     for (auto& panel : Panels) SetActive(panel, false);
     if (HeroObj) {
         HeroObj->setActive(true);
@@ -583,15 +620,33 @@ void HeroWnd::OpenPanel(TabType tab) {
     }
     SetActive(StyleParent, tab == TabType::ATTRIBUTE || tab == TabType::STYLE || tab == TabType::SKILL);
     Ref<SceneObject>& panel = Panels[static_cast<size_t>(tab)];
+    Ref<HeroWnd> self(this);
     if (!panel) {
         const bool style = tab == TabType::STYLE;
         SceneObject* parent = style && BaseBackground ? BaseBackground.get() : AdventurerDataPart.get();
         if (!parent) return;
-        SceneObject& created = sceneObject().scene()->createObject(PanelNames[static_cast<size_t>(tab)], parent);
-        if (style) created.transform().setLocalPosition({-217.0f, 26.0f, 0.0f});
-        panel = &created;
+        Scene* scene = sceneObject().scene();
+        const char* name = PanelNames[static_cast<size_t>(tab)];
+        if (tab == TabType::ADDEXP && HeroAddExpWndPrefab) {
+            HeroAddExpWnd& wnd = scene->instantiate(*HeroAddExpWndPrefab, parent);
+            wnd.CloseDialogAction = [self] { if (self) self->PlayVoiceEnd(); };
+            wnd.CloseLevelMarkAction = [self] { if (self) self->CloseAddExpPrompt(); };
+            AddExpWnd = &wnd;
+            panel = &wnd.sceneObject();
+        } else if (tab == TabType::RANKUP && HeroRankupWndPrefab) {
+            HeroRankupWnd& wnd = scene->instantiate(*HeroRankupWndPrefab, parent);
+            wnd.CloseDialogAction = [self] { if (self) self->PlayVoiceEnd(); };
+            RankupWnd = &wnd;
+            panel = &wnd.sceneObject();
+        } else {
+            panel = &scene->createObject(name, parent);
+        }
+        panel->setName(name);
+        if (style) panel->transform().setLocalPosition({-217.0f, 26.0f, 0.0f});
     }
     panel->setActive(true);
+    if (tab == TabType::ADDEXP && AddExpWnd) AddExpWnd->SetData(NowHero, HeroLevel.get(), LevelupTweenScale.get());
+    if (tab == TabType::RANKUP && RankupWnd) RankupWnd->SetData(NowHero, HeroLevel.get(), HeroWndOpenInfo.CanOpenSourceWnd);
 }
 
 void HeroWnd::SelectEquip(bool open) {
@@ -606,6 +661,49 @@ void HeroWnd::ClickStyle(bool isStyleA) {
     IsStyleA = isStyleA;
     StyleAnimation();
     for (size_t i = 0; i < SelectStylePic.size(); ++i) SetActive(SelectStylePic[i], (i == 0) == IsStyleA);
+}
+
+void HeroWnd::LongPressStyle(bool isStyleA) {
+    const HeroSetting* row = HeroRow(NowHero);
+    const auto& styles = GData::Settings().BattleStyle;
+    if (!row || !styles || !StyleInfoWndPrefab) return;
+    const auto* style = styles->Find(isStyleA ? row->StyleA : row->StyleB);
+    SceneObject* canvas = UIHost::AlertParent();
+    if (!style || !canvas) return;
+    StyleInfoWnd& popup = sceneObject().scene()->instantiate(*StyleInfoWndPrefab, canvas);
+    popup.sceneObject().setActive(true);
+    popup.SetData(style);
+}
+
+void HeroWnd::OpenExceedInfo() {
+    if (!HeroRow(NowHero)) return;
+    StopVoice();
+    if (!ExceedInfoWnd && ExceedInfoPrefab && ExceedInfoPart)
+        ExceedInfoWnd = &sceneObject().scene()->instantiate(*ExceedInfoPrefab, ExceedInfoPart.get());
+    if (!ExceedInfoWnd) return;
+    const Vector3 position = IsSelectEquip ? Vector3{-429.0f, 198.0f, 0.0f} : Vector3{41.0f, 198.0f, 0.0f};
+    ExceedInfoWnd->SetData(NowHero, NowHero->ExceedTimes, position);
+}
+
+void HeroWnd::ShowHero() {
+    if (!BookRow(NowHero)) return;
+    if (!ShowHeroPicWnd && ShowHeroPicPrefab && ShowHeroPicPart)
+        ShowHeroPicWnd = &sceneObject().scene()->instantiate(*ShowHeroPicPrefab, ShowHeroPicPart.get());
+    if (!ShowHeroPicWnd) return;
+    ShowHeroPicWnd->sceneObject().setActive(true);
+    ShowHeroPicWnd->SetData(BookRow(NowHero), HeroPic && HeroPic->sceneObject().activeSelf() ? HeroPic->sprite : nullptr,
+                            HeroFace && HeroFace->sceneObject().activeSelf() ? HeroFace->sprite : nullptr);
+    Ref<HeroWnd> self(this);
+    PushEscape([self] { if (self) self->CloseViewer(); });
+}
+
+void HeroWnd::CloseViewer() {
+    if (ShowHeroPicWnd) ShowHeroPicWnd->sceneObject().setActive(false);
+    if (EscapeManager* escape = Escape()) escape->RemoveEvent();
+    if (HeroWndOpenInfo.EditHeros.empty()) {
+        Ref<HeroWnd> self(this);
+        PushEscape([self] { if (self) self->OpenSelectWnd(); });
+    }
 }
 
 void HeroWnd::CloseAddExpPrompt() { SetActive(LevelMark, false); }

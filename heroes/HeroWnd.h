@@ -30,8 +30,13 @@
 #include "ui/Tweens/TweenPosition.h"
 #include "ui/Tweens/TweenScale.h"
 
+class ExceedInfo;
+class HeroAddExpWnd;
+class HeroRankupWnd;
 class HeroSelectList;
 class HeroSD;
+class ShowHeroPic;
+class StyleInfoWnd;
 struct HelpWndInfo;
 
 // The hero window's opening arguments.
@@ -112,6 +117,12 @@ public:
 
     // Each tab's panel: created once on first use, then only shown and hidden.
     std::array<Velmo::Engine::Ref<Velmo::Engine::SceneObject>, TabCount> Panels{};
+    // Templates of the panels and popups, and the copies made of them.
+    Velmo::Engine::Ref<HeroAddExpWnd> HeroAddExpWndPrefab, AddExpWnd;
+    Velmo::Engine::Ref<HeroRankupWnd> HeroRankupWndPrefab, RankupWnd;
+    Velmo::Engine::Ref<ExceedInfo> ExceedInfoPrefab, ExceedInfoWnd;
+    Velmo::Engine::Ref<ShowHeroPic> ShowHeroPicPrefab, ShowHeroPicWnd;
+    Velmo::Engine::Ref<StyleInfoWnd> StyleInfoWndPrefab;
 
     // Picture caches per hero book, and every path a picture came from.
     std::map<std::string, std::string> LoadPaths;
@@ -149,13 +160,20 @@ public:
     void ClickStyle(bool isStyleA);
     void ClickStyleA() { ClickStyle(true); }
     void ClickStyleB() { ClickStyle(false); }
+    void LongPressStyle(bool isStyleA);
     void CloseAddExpPrompt();
     void OpenHelpWnd();
+    void OpenExceedInfo();
+    void ShowHero();
 
     void visitRefs(Velmo::Engine::RefVisitor& v) override {
         Component::visitRefs(v);
         v(SelectList);
         for (auto& panel : Panels) v(panel);
+        v(AddExpWnd);
+        v(RankupWnd);
+        v(ExceedInfoWnd);
+        v(ShowHeroPicWnd);
     }
 
 protected:
@@ -163,6 +181,8 @@ protected:
 
 private:
     void SetTabButtons();
+    void SendPendingExp();
+    void CloseViewer();
     void OpenPanel(TabType tab);
     void ShowHeroAfterMask();
     void StyleAnimation();

@@ -25,8 +25,11 @@
 #include "gamecore/ItemSystem/ItemSetting.h"
 #include "gamecore/ItemSystem/Protocols/Structure/ItemData.h"
 #include "gamecore/StringSettingBase.h"
+#include "heroes/ExceedInfo.h"
+#include "heroes/HeroAddExpWnd.h"
 #include "heroes/HeroProtocolHandle.h"
 #include "heroes/HeroSelectList.h"
+#include "heroes/ShowHeroPic.h"
 #include "platform/Preferences/MemoryPreferences.h"
 #include "tests/app/GameDataRows.h"
 #include "tests/engine/LiveTree.h"
@@ -364,6 +367,56 @@ TEST_F(HeroWndTest, ATapVoiceShowsItsFaceForItsLengthAndATapMeanwhileDoesNothing
     wnd.HeroBook = &silent;
     wnd.ClickHero();
     EXPECT_FALSE(wnd.IsPlayVoice);
+}
+
+TEST_F(HeroWndTest, TheExceedTableMovesAsideForAnEquipmentSlotAndTheViewerLeadsBackToTheList) {
+    HeroWndInfo info;
+    HeroWnd& wnd = Open(info);
+    wnd.SelectHeroBack(Hero(12));
+    m_Clock.frames(10);
+    wnd.OpenExceedInfo();
+    ASSERT_TRUE(wnd.ExceedInfoWnd);
+    EXPECT_EQ(wnd.ExceedInfoWnd->ExceedObjParent->transform().localPosition(), (Engine::Vector3{41.0f, 198.0f, 0.0f}));
+    wnd.SelectEquip(false);
+    wnd.OpenExceedInfo();
+    EXPECT_EQ(wnd.ExceedInfoWnd->ExceedObjParent->transform().localPosition(), (Engine::Vector3{-429.0f, 198.0f, 0.0f}));
+    wnd.SelectEquip(true);
+    wnd.ExceedInfoWnd->CloseWnd();
+    m_Clock.frames(1);
+
+    const size_t depth = Stack().ActionStack.size();
+    wnd.ShowHero();
+    ASSERT_TRUE(wnd.ShowHeroPicWnd);
+    EXPECT_TRUE(wnd.ShowHeroPicWnd->sceneObject().activeSelf());
+    EXPECT_EQ(Stack().ActionStack.size(), depth + 1);
+    // The back key closes the viewer and leaves the way back to the list on top.
+    m_Scene.input().releaseBackKey();
+    m_Clock.frames(1);
+    EXPECT_FALSE(wnd.ShowHeroPicWnd->sceneObject().activeSelf());
+    EXPECT_EQ(Stack().ActionStack.size(), depth + 1);
+    m_Scene.input().releaseBackKey();
+    m_Clock.frames(1);
+    EXPECT_TRUE(ObjectAt(wnd, "Panel/SelectAdventurerPart").activeSelf());
+}
+
+TEST_F(HeroWndTest, TheLevelUpPanelIsMadeOnceFromItsTemplateAndGetsTheHero) {
+    HeroWndInfo info;
+    info.SelectHeroData = Hero(11);
+    info.EditHeros = {Hero(11), Hero(12)};
+    HeroWnd& wnd = Open(info);
+    wnd.ClickTabBtn(static_cast<int32_t>(Tab::ADDEXP));
+    ASSERT_TRUE(wnd.AddExpWnd);
+    EXPECT_EQ(&wnd.AddExpWnd->sceneObject(), &ObjectAt(wnd, "Panel/AdventurerDataPart/HeroAddExpWnd"));
+    EXPECT_EQ(wnd.AddExpWnd->NowHero, Hero(11));
+    HeroAddExpWnd* first = wnd.AddExpWnd.get();
+    wnd.NextHero();
+    m_Clock.frames(10);
+    EXPECT_EQ(wnd.AddExpWnd->NowHero, Hero(12));
+    wnd.ClickTabBtn(static_cast<int32_t>(Tab::ATTRIBUTE));
+    EXPECT_FALSE(first->sceneObject().activeSelf());
+    wnd.ClickTabBtn(static_cast<int32_t>(Tab::ADDEXP));
+    EXPECT_EQ(wnd.AddExpWnd.get(), first);
+    EXPECT_TRUE(first->sceneObject().activeSelf());
 }
 
 TEST_F(HeroWndTest, PicturesLoadOncePerHeroBookAndAreReleasedOnClose) {
