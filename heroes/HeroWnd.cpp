@@ -206,6 +206,13 @@ Routine HeroWnd::SetData(HeroWndInfo info) {
         press->LongPressAction = [self, styleA] { if (self) self->LongPressStyle(styleA); };
     }
     SetTabButtons();
+    if (const auto& source = HeroWndOpenInfo.SourceInfo)
+        if (auto hero = GData::Get<HeroManager>().GetHero(source->HeroUID)) {
+            NowHero = hero;
+            if (source->SourceOpenType == SourceMaterialInfo::SourceType::HERO_SKILL) NowTabType = TabType::SKILL;
+            if (source->SourceOpenType == SourceMaterialInfo::SourceType::HERO_RANKUP) NowTabType = TabType::RANKUP;
+            IsStyleA = source->IsStyleA;
+        }
     if (NowHero) {
         PushEscape([self] { if (self) self->ClickBackBtn(); });
         RefreshHeroList();

@@ -8,6 +8,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,7 @@
 #include "gamecore/HeroSystem/Protocols/Structure/HeroData.h"
 #include "gamecore/HeroSystem/VoiceSetting.h"
 #include "heroes/HeroManager.h"
+#include "heroes/SourceMaterialInfo.h"
 #include "platform/EventSource.h"
 #include "ui/Tweens/TweenPosition.h"
 #include "ui/Tweens/TweenScale.h"
@@ -50,6 +52,8 @@ struct HeroWndInfo {
     std::vector<HeroPtr> EditHeros{};
     std::function<void()> StartBattleAction{};
     bool CanOpenSourceWnd = true;
+    // A material-source context to resume: its hero, tab and style are taken.
+    std::optional<SourceMaterialInfo> SourceInfo{};
 };
 
 class HeroWnd : public Velmo::Engine::Component {

@@ -218,6 +218,39 @@ TEST_F(HeroWndTest, WithoutASetTheArrowsFollowTheListOrderAndTheBackKeyLeadsHome
     EXPECT_TRUE(Stack().ActionStack.empty());
 }
 
+TEST_F(HeroWndTest, ASourceContextNamesTheHeroTabAndStyleUnlessTheStoreLacksItsHero) {
+    struct Case {
+        bool known;
+        SourceMaterialInfo::SourceType type;
+        uint32_t hero;
+        Tab tab;
+        bool styleA;
+    };
+    const Case cases[] = {
+        {true, SourceMaterialInfo::SourceType::HERO_RANKUP, 12, Tab::RANKUP, false},
+        {true, SourceMaterialInfo::SourceType::HERO_SKILL, 12, Tab::SKILL, false},
+        {false, SourceMaterialInfo::SourceType::HERO_RANKUP, 11, Tab::STYLE, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.known);
+        HeroWndInfo info;
+        info.StartTabType = Tab::STYLE;
+        info.SelectHeroData = Hero(11);
+        info.EditHeros = {Hero(11), Hero(12)};
+        SourceMaterialInfo source;
+        source.SourceOpenType = c.type;
+        source.HeroUID = c.known ? Hero(12)->UniqueId : Guid::NewGuid();
+        source.IsStyleA = false;
+        info.SourceInfo = source;
+        HeroWnd& wnd = Open(info);
+        EXPECT_EQ(Shown(wnd), c.hero);
+        EXPECT_EQ(wnd.NowTabType, c.tab);
+        EXPECT_EQ(wnd.IsStyleA, c.styleA);
+        wnd.CloseWnd();
+        m_Clock.frames(1);
+    }
+}
+
 TEST_F(HeroWndTest, TabsHonourTheirLocksAndMakeEachPanelOnce) {
     SetParameters({{GameCore::ParameterDefine::Open_Skill_Level_Up_Stage_Id, 10101}});
     HeroWndInfo info;
