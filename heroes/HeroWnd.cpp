@@ -229,7 +229,6 @@ Routine HeroWnd::SetData(HeroWndInfo info) {
     };
     using H = HeroProtocolHandle;
     listen(H::HeroStrengthenSkillAction, [self](uint32_t) { if (self) self->RefreshAfterReply(true, true, true); });
-    listen(H::SendStrengthenSkillProtocolAction, [] {});
     listen(H::HeroAddExpAction, [self] {
         if (!self) return;
         self->RefreshAfterReply(true, true, true);

@@ -135,7 +135,8 @@ public:
     std::map<std::string, SpritePtr> HeroSprites;
     std::vector<SpritePtr> SDSprites;
 
-    // Ends once the window is shown; a missing asset ends it without a window.
+    // Ends once the window has opened (with its first hero shown); a missing asset ends it without
+    // a window.
     static Velmo::Engine::Routine Create(Velmo::Engine::SceneObject& parent, HeroWndInfo info);
     static bool HeroRankUpIsOpen();
     static bool SkillLevelUpIsOpen();
