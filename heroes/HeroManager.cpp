@@ -155,14 +155,17 @@ bool ItemIsEnough(const Items& items, uint32_t itemId, uint32_t amount) {
 
 }  // namespace
 
-bool HeroManager::HeroPrompt(const HeroPtr& hero) const {
-    if (!hero || !Settings.Hero) return false;
+bool HeroManager::HeroPrompt(const HeroPtr& hero) const { return HeroPrompts(hero).Any(); }
+
+HeroManager::PromptMarks HeroManager::HeroPrompts(const HeroPtr& hero) const {
+    PromptMarks marks;
+    if (!hero || !Settings.Hero) return marks;
     const HeroSetting* row = Settings.Hero->Find(hero->HeroId);
-    if (!row) return false;
+    if (!row) return marks;
     const auto* items = dynamic_cast<const Items*>(GData::Find(StoreSlot::ItemManager));
     const auto* stages =
         dynamic_cast<const GameCore::StageSystem::StageBase::CharacterStageManagerBase*>(GData::Find(StoreSlot::StageManager));
-    if (!items) return false;
+    if (!items) return marks;
     const int32_t max = HeroRules::GetMaxLevel(*row, Settings);
     const uint32_t money = GData::CoinManager().Money();
     auto open = [&](GameCore::ParameterDefine define) {
@@ -173,7 +176,7 @@ bool HeroManager::HeroPrompt(const HeroPtr& hero) const {
     if (max > 0 && hero->Level < max && Settings.Item) {
         for (const auto& item : *Settings.Item)
             if (item->ItemFeature == GameCore::ItemSystem::ItemFeature::AddHeroExp && item->Parameter1 != 0)
-                if (auto owned = items->GetItem(item->Id); owned && owned->Amount != 0) return true;
+                if (auto owned = items->GetItem(item->Id); owned && owned->Amount != 0) marks.Level = true;
     }
     if (open(GameCore::ParameterDefine::Open_Hero_Rank_Up_Stage_Id) && hero->Level >= max && Settings.DemandMaterial) {
         if (const auto* demand = Settings.DemandMaterial->Find(row->RankUpMaterialId)) {
@@ -184,7 +187,7 @@ bool HeroManager::HeroPrompt(const HeroPtr& hero) const {
             const bool enough = std::all_of(std::begin(needs), std::end(needs), [&](const auto& need) {
                 return need.first == 0 || need.second == 0 || ItemIsEnough(*items, need.first, need.second);
             });
-            if (enough && money >= demand->CostMoney) return true;
+            if (enough && money >= demand->CostMoney) marks.Rankup = true;
         }
     }
     if (open(GameCore::ParameterDefine::Open_Skill_Level_Up_Stage_Id)) {
@@ -197,7 +200,7 @@ bool HeroManager::HeroPrompt(const HeroPtr& hero) const {
             const bool enough = std::all_of(materials.begin(), materials.end(), [&](const auto& m) {
                 return ItemIsEnough(*items, m.ItemId, m.Amount);
             });
-            if (enough && money >= setting->LevelUpCostMoney(&Settings)) return true;
+            if (enough && money >= setting->LevelUpCostMoney(&Settings)) marks.Skill = true;
         }
     }
 
@@ -206,7 +209,7 @@ bool HeroManager::HeroPrompt(const HeroPtr& hero) const {
         for (const auto& stage : stages->Datas()) records.push_back(stage);
     GameCore::BattleSystem::Model::BattleHero battle(&Settings, hero, records,
                                                      GameCore::HeroSystem::Protocols::Structure::NowBattleStyle::StyleA);
-    if (!battle.StyleA() || !battle.StyleB()) return false;
+    if (!battle.StyleA() || !battle.StyleB()) return marks;
     GameCore::ItemSystem::ItemBase::ItemPtr badgeA, badgeB;
     int crystals = 0;
     for (const auto& item : items->GetHeroEquipBadge(hero->UniqueId)) {
@@ -214,19 +217,19 @@ bool HeroManager::HeroPrompt(const HeroPtr& hero) const {
         if (item->EquipPosition == 5 && !badgeB) badgeB = item;
     }
     for ([[maybe_unused]] const auto& item : items->GetHeroEquipCrystal(hero->UniqueId)) ++crystals;
-    if (badgeA && badgeB && crystals > 7) return false;
+    if (badgeA && badgeB && crystals > 7) return marks;
     for (const auto& item : items->Datas()) {
         if (!item || item->Amount != 1 || !item->EquipHero.IsEmpty() || !Settings.Item) continue;
         const auto* itemRow = Settings.Item->Find(item->ItemId);
         if (!itemRow) continue;
-        if (itemRow->ItemType == GameCore::ItemSystem::ItemType::Crystal && crystals < 8) return true;
+        if (itemRow->ItemType == GameCore::ItemSystem::ItemType::Crystal && crystals < 8) marks.Equip = true;
         if (itemRow->ItemType != GameCore::ItemSystem::ItemType::Badge || !Settings.Badge) continue;
         const auto* badge = Settings.Badge->Find(item->ItemId);
         if (!badge) continue;
-        if (!badgeA && static_cast<int>(badge->StyleFit) == static_cast<int>(battle.StyleA()->Style)) return true;
-        if (!badgeB && static_cast<int>(badge->StyleFit) == static_cast<int>(battle.StyleB()->Style)) return true;
+        if (!badgeA && static_cast<int>(badge->StyleFit) == static_cast<int>(battle.StyleA()->Style)) marks.Equip = true;
+        if (!badgeB && static_cast<int>(badge->StyleFit) == static_cast<int>(battle.StyleB()->Style)) marks.Equip = true;
     }
-    return false;
+    return marks;
 }
 
 std::vector<HeroManager::ResultPtr> HeroManager::GuideDraw(Velmo::Utilities::MersenneTwister& seed,

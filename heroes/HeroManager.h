@@ -72,6 +72,12 @@ public:
     // The red dot of a hero: experience items to use, a rank-up or skill level-up the player can
     // pay for, or a free badge or crystal slot that something owned fits.
     bool HeroPrompt(const HeroPtr& hero) const;
+    // The same tests one by one, for the hero screen's four tab marks.
+    struct PromptMarks {
+        bool Level = false, Rankup = false, Skill = false, Equip = false;
+        bool Any() const { return Level || Rankup || Skill || Equip; }
+    };
+    PromptMarks HeroPrompts(const HeroPtr& hero) const;
 
     // The tutorial pool's draw: one Next() per pick, main pool then extra pool, so the server's
     // draw from the same seed gives the same heroes.

@@ -1,31 +1,148 @@
 #include "heroes/HeroWnd.h"
 
+#include <algorithm>
+
+#include "app/Assets/AssetLoader.h"
 #include "app/GData.h"
+#include "app/Preferences/PlayerPrefsManager.h"
 #include "app/Screens/ChangeMask.h"
 #include "app/Screens/MainScreen.h"
+#include "app/Sound/SoundManager.h"
+#include "core/Text/Format.h"
+#include "core/Utilities/Probability.h"
 #include "engine/Assets/AssetCatalogue.h"
 #include "engine/UI/WindowBuilder.h"
+#include "gamecore/BattleSystem/BattleStyleSetting.h"
+#include "gamecore/GameSettingContext.h"
+#include "gamecore/GameSettingContextExtensions.h"
+#include "gamecore/HeroSystem/GameSettingContextExtensions.h"
+#include "gamecore/HeroSystem/HeroSetting.h"
+#include "gamecore/StageSystem/StageBase/CharacterStageManagerBase.h"
+#include "heroes/ExceedInfo.h"
+#include "heroes/HeroAddExpWnd.h"
+#include "heroes/HeroExtensions.h"
+#include "heroes/HeroProtocolHandle.h"
+#include "heroes/HeroSD.h"
+#include "heroes/HeroRankupWnd.h"
 #include "heroes/HeroSelectList.h"
+#include "heroes/ShowHeroPic.h"
+#include "heroes/StyleInfoWnd.h"
+#include "ui/Dialogs/AlertWnd.h"
 #include "ui/Escape/EscapeManager.h"
 #include "ui/Extensions/WindowLoader.h"
 #include "ui/Extensions/WindowPath.h"
+#include "ui/Help/HelpWnd.h"
 #include "ui/UIHost.h"
+#include "ui/Widgets/LongPressEvent.h"
 
 using namespace Velmo::Engine;
+using GameCore::HeroSystem::HeroBookSetting;
+using GameCore::HeroSystem::HeroSetting;
+using GameCore::HeroSystem::VoiceSetting;
 
-const std::string HeroWnd::Path = WindowPath::InBundles("GUI/HeroWnd/HeroWnd");
+const std::string HeroWnd::Path = WindowPath::InBundles("GUI/Hero/HeroWnd");
+
+HeroWnd::ScreenActions HeroWnd::ShellScreen() {
+    return {
+        [](Action action) { MainScreen::IntoChangeMask(std::move(action), ChangeMask::MaskType::LOADING, true); },
+        [] { MainScreen::OutChangeMask(); },
+        [] { MainScreen::OpenMainWnd(); },
+        [](const HelpWndInfo& info) { MainScreen::OpenHelpWnd(info); },
+        [](uint32_t text) { AlertWnd::Create(text, 0u); },
+    };
+}
+HeroWnd::ScreenActions HeroWnd::Screen = HeroWnd::ShellScreen();
+HeroWnd::PictureLoad HeroWnd::PictureLoader = [](const std::string& path) { return AssetLoader::LoadAsync<Sprite>(path); };
 
 namespace {
+
+constexpr const char* PanelNames[HeroWnd::TabCount] = {"HeroAttributeWnd", "HeroStyleWnd", "HeroStrengthenSkillWnd",
+                                                      "HeroAddExpWnd", "HeroRankupWnd"};
+
+template <class Panel>
+void Template(WindowBuilder<HeroWnd>& b, const char* name, void (*build)(SceneObject&), Ref<Panel> HeroWnd::*field) {
+    SceneObject& object = b.object(std::string("Templates/") + name);
+    build(object);
+    b.bind(field, *object.getComponent<Panel>());
+}
 
 void BuildHeroWnd(SceneObject& root) {
     WindowBuilder<HeroWnd> b(root);
     b.object("Panel");
     b.object("Panel/SelectAdventurerPart", &HeroWnd::SelectAdventurerPart);
-    b.object("Panel/AdventurerDataPart", &HeroWnd::AdventurerDataPart).setActive(false);
+    SceneObject& detail = b.object("Panel/AdventurerDataPart", &HeroWnd::AdventurerDataPart);
+    const std::string d = "Panel/AdventurerDataPart/";
+    b.object(d + "BaseBackground", &HeroWnd::BaseBackground);
+    b.add<Velmo::UI::TweenPosition>(d + "BaseBackground", &HeroWnd::BaseBackgroundTweenP).setEnabled(false);
+    b.object(d + "HeroObj", &HeroWnd::HeroObj);
+    b.image(d + "HeroObj/HeroPic", &HeroWnd::HeroPic);
+    b.image(d + "HeroObj/HeroFace", &HeroWnd::HeroFace);
+    b.button(d + "HeroObj/HeroPic", &HeroWnd::ClickHero);
+    SceneObject& sd = b.object(d + "HeroObj/HeroSD");
+    HeroSD& figure = sd.addComponent<HeroSD>();
+    b.bind(&HeroWnd::m_HeroSD, figure);
+    b.bind(figure, &HeroSD::m_HeroSDPic, sd.addComponent<Image>());
+    b.label(d + "Info/HeroName", &HeroWnd::HeroName);
+    b.label(d + "Info/HeroLevel", &HeroWnd::HeroLevel);
+    b.add<Velmo::UI::TweenScale>(d + "Info/HeroLevel", &HeroWnd::LevelupTweenScale).setEnabled(false);
+    b.image(d + "Info/Rank", &HeroWnd::Rank);
+    b.image(d + "Info/ElementPic", &HeroWnd::ElementPic);
+    b.button(d + "Info/Exceed", &HeroWnd::OpenExceedInfo);
+    for (int i = 0; i < 5; ++i) {
+        SceneObject& star = b.object(d + "Info/Exceed/" + std::to_string(i));
+        star.setActive(false);
+        b.append(&HeroWnd::ExceedPics, star);
+    }
+    b.object(d + "StyleParent", &HeroWnd::StyleParent);
+    b.image(d + "StyleParent/StyleA", &HeroWnd::StyleA);
+    b.image(d + "StyleParent/StyleB", &HeroWnd::StyleB);
+    for (int i = 0; i < 2; ++i) {
+        SceneObject& mark = b.object(d + "StyleParent/SelectStylePic/" + std::to_string(i));
+        mark.setActive(i == 0);
+        b.append(&HeroWnd::SelectStylePic, mark);
+    }
+    b.object(d + "ArrowArea", &HeroWnd::ArrowArea);
+    b.button(d + "ArrowArea/NextBtn", &HeroWnd::NextHero);
+    b.button(d + "ArrowArea/PreviousBtn", &HeroWnd::PreviousHero);
+    b.button(d + "ShowHeroBtn", &HeroWnd::ShowHero);
+    b.bind(&HeroWnd::ShowHeroBtn, b.object(d + "ShowHeroBtn"));
+    b.button(d + "BackBtn", &HeroWnd::ClickBackBtn);
+    b.bind(&HeroWnd::BackBtn, b.object(d + "BackBtn"));
+    b.button(d + "HomeBtn", &HeroWnd::ClickHomeBtn);
+    b.button(d + "HelpBtn", &HeroWnd::OpenHelpWnd);
+    for (int32_t tab = 0; tab < static_cast<int32_t>(HeroWnd::TabCount); ++tab) {
+        Button& button = b.button(d + "Tabs/" + std::to_string(tab), nullptr);
+        button.onClick.bind(b.window(), [tab](HeroWnd& w) { w.ClickTabBtn(tab); });
+        b.append(&HeroWnd::Tabs, button);
+    }
+    const std::pair<int, Ref<Button> HeroWnd::*> pictures[] = {{1, &HeroWnd::EquipBtnImage},
+                                                              {2, &HeroWnd::SkillBtnImage},
+                                                              {3, &HeroWnd::LevelBtnImage},
+                                                              {4, &HeroWnd::RankupBtnImage}};
+    for (const auto& [tab, field] : pictures) {
+        Button& button = b.button(d + "TabPics/" + std::to_string(tab), nullptr, field);
+        button.onClick.bind(b.window(), [tab](HeroWnd& w) { w.ClickTabBtn(tab); });
+    }
+    b.object(d + "Tabs/1/EquipMark", &HeroWnd::EquipMark).setActive(false);
+    b.object(d + "Tabs/2/SkillMark", &HeroWnd::SkillMark).setActive(false);
+    b.object(d + "Tabs/3/LevelMark", &HeroWnd::LevelMark).setActive(false);
+    b.object(d + "Tabs/4/RankupMark", &HeroWnd::RankupMark).setActive(false);
+    b.object(d + "Tabs/2/SkillLevelUpLock", &HeroWnd::SkillLevelUpLock).setActive(false);
+    b.object(d + "Tabs/4/HeroRankUpLock", &HeroWnd::HeroRankUpLock).setActive(false);
+    b.object(d + "ExceedInfoPart", &HeroWnd::ExceedInfoPart);
+    b.object("Panel/ShowHeroPicPart", &HeroWnd::ShowHeroPicPart);
+    b.object("Panel/SourceWndParent", &HeroWnd::SourceWndParent).setActive(false);
+    detail.setActive(false);
     SceneObject& list = b.object("HeroSelectList");
     BuildHeroSelectList(list);
     b.bind(&HeroWnd::HeroSelectListPrefab, *list.getComponent<HeroSelectList>());
     list.setActive(false);
+    b.object("Templates").setActive(false);
+    Template(b, "HeroAddExpWnd", BuildHeroAddExpWnd, &HeroWnd::HeroAddExpWndPrefab);
+    Template(b, "HeroRankupWnd", BuildHeroRankupWnd, &HeroWnd::HeroRankupWndPrefab);
+    Template(b, "ExceedInfo", BuildExceedInfo, &HeroWnd::ExceedInfoPrefab);
+    Template(b, "ShowHeroPic", BuildShowHeroPic, &HeroWnd::ShowHeroPicPrefab);
+    Template(b, "StyleInfoWnd", BuildStyleInfoWnd, &HeroWnd::StyleInfoWndPrefab);
     root.setActive(false);
 }
 
@@ -33,25 +150,193 @@ const AssetRegistration g_Registration(HeroWnd::Path, BuildHeroWnd);
 
 EscapeManager* Escape() { return UIHost::EscapeStack(); }
 
+const HeroSetting* HeroRow(const HeroWnd::HeroPtr& hero) {
+    const auto& table = GData::Settings().Hero;
+    return hero && table ? table->Find(hero->HeroId) : nullptr;
+}
+
+const HeroBookSetting* BookRow(const HeroWnd::HeroPtr& hero) {
+    const HeroSetting* row = HeroRow(hero);
+    const auto& table = GData::Settings().HeroBook;
+    return row && table ? table->Find(row->SubGroupID) : nullptr;
+}
+
+bool SystemIsOpen(GameCore::ParameterDefine define) {
+    const auto stage = GameCore::GameSettingContextExtensions::GetParameter<uint32_t>(GData::Settings(), define);
+    if (stage == 0) return true;
+    const auto* stages =
+        dynamic_cast<const GameCore::StageSystem::StageBase::CharacterStageManagerBase*>(GData::Find(StoreSlot::StageManager));
+    return stages && stages->StageIsPass(stage);
+}
+
+void SetActive(const Ref<SceneObject>& object, bool active) {
+    if (object) object->setActive(active);
+}
+
 }  // namespace
 
 Routine HeroWnd::Create(SceneObject& parent, HeroWndInfo info) {
-    Routine load = WindowLoader::Load<HeroWnd>(Path, &parent, nullptr, [info = std::move(info)](HeroWnd& w) mutable { w.SetData(std::move(info)); });
+    Ref<HeroWnd> wnd;
+    Routine load = WindowLoader::Load<HeroWnd>(Path, &parent, nullptr, [&wnd](HeroWnd& w) { wnd = &w; });
     co_await std::move(load);
+    if (!wnd) co_return;
+    // The opening runs on the window, so it stops with it; the opener waits for its end.
+    RoutineHandle opening = wnd->startRoutine(wnd->SetData(std::move(info)));
+    co_await opening;
 }
 
-void HeroWnd::SetData(HeroWndInfo info) {
+bool HeroWnd::HeroRankUpIsOpen() { return SystemIsOpen(GameCore::ParameterDefine::Open_Hero_Rank_Up_Stage_Id); }
+bool HeroWnd::SkillLevelUpIsOpen() { return SystemIsOpen(GameCore::ParameterDefine::Open_Skill_Level_Up_Stage_Id); }
+
+Routine HeroWnd::SetData(HeroWndInfo info) {
     HeroWndOpenInfo = std::move(info);
-    NowHero = nullptr;
-    if (const auto& hero = HeroWndOpenInfo.SelectHeroData)
-        NowHero = std::const_pointer_cast<GameCore::HeroSystem::Protocols::Structure::HeroData>(hero);
+    NowHero = std::const_pointer_cast<GameCore::HeroSystem::Protocols::Structure::HeroData>(HeroWndOpenInfo.SelectHeroData);
+    NowTabType = HeroWndOpenInfo.StartTabType;
+    SetActive(HeroRankUpLock, !HeroRankUpIsOpen());
+    SetActive(SkillLevelUpLock, !SkillLevelUpIsOpen());
+    Ref<HeroWnd> self(this);
+    const std::pair<const char*, bool> presses[] = {{"StyleA", true}, {"StyleB", false}};
+    for (const auto& [name, isA] : presses) {
+        Image* icon = isA ? StyleA.get() : StyleB.get();
+        if (!icon) continue;
+        auto* press = icon->sceneObject().getComponent<LongPressEvent>();
+        if (!press) press = &icon->sceneObject().addComponent<LongPressEvent>();
+        const bool styleA = isA;
+        press->ClickAction = [self, styleA] { if (self) self->ClickStyle(styleA); };
+        press->LongPressAction = [self, styleA] { if (self) self->LongPressStyle(styleA); };
+    }
+    SetTabButtons();
+    if (const auto& source = HeroWndOpenInfo.SourceInfo)
+        if (auto hero = GData::Get<HeroManager>().GetHero(source->HeroUID)) {
+            NowHero = hero;
+            if (source->SourceOpenType == SourceMaterialInfo::SourceType::HERO_SKILL) NowTabType = TabType::SKILL;
+            if (source->SourceOpenType == SourceMaterialInfo::SourceType::HERO_RANKUP) NowTabType = TabType::RANKUP;
+            IsStyleA = source->IsStyleA;
+        }
     if (NowHero) {
-        Ref<HeroWnd> self(this);
         PushEscape([self] { if (self) self->ClickBackBtn(); });
-        ShowDetail();
+        RefreshHeroList();
+        Routine show = WaitHeroLoad();
+        co_await std::move(show);
+    } else {
+        OpenSelectWnd();
+    }
+    if (!self) co_return;
+
+    auto listen = [this](auto& event, auto handler) {
+        const auto id = event.Subscribe(std::move(handler));
+        m_Unsubscribe.push_back([&event, id] { event.Unsubscribe(id); });
+    };
+    using H = HeroProtocolHandle;
+    listen(H::HeroStrengthenSkillAction, [self](uint32_t) { if (self) self->RefreshAfterReply(true, true, true); });
+    listen(H::HeroAddExpAction, [self] {
+        if (!self) return;
+        self->RefreshAfterReply(true, true, true);
+        if (self->AddExpWnd) self->AddExpWnd->HeroAddExpCallback();
+    });
+    listen(H::HeroRankupAction, [self] {
+        if (!self) return;
+        self->RefreshAfterReply(true, true, true);
+        if (self->RankupWnd) self->RankupWnd->HeroRankupCallback();
+    });
+    listen(H::AddFavorabilityAction, [self](const GameCore::HeroSystem::Protocols::M2C_AddFavorability& reply) {
+        if (!self) return;
+        if (reply.UpdateHero)
+            if (auto hero = GData::Get<HeroManager>().GetHero(reply.UpdateHero->UniqueId)) self->NowHero = hero;
+        self->RefreshAfterReply(false, false, true);
+    });
+    for (auto* event : {&H::HeroChangeBadgeAction, &H::HeroUnloadBadgeAction, &H::HeroUpdateCrystalAction,
+                        &H::HeroUnloadAllEquipAction, &H::HeroAutoEquipAction})
+        listen(*event, [self] { if (self) self->RefreshAfterReply(false, true, false); });
+    listen(H::HeroChangeEquipAction, [self] {
+        if (self && self->Panels[static_cast<size_t>(TabType::STYLE)] && Screen.OutChangeMask) Screen.OutChangeMask();
+    });
+}
+
+void HeroWnd::RefreshAfterReply(bool reread, bool marks, bool header) {
+    if (reread && NowHero)
+        if (auto hero = GData::Get<HeroManager>().GetHero(NowHero->UniqueId)) NowHero = hero;
+    if (marks) UpdatePrompt();
+    RefreshHeroList();
+    if (header) UpdateHeroInfo();
+}
+
+void HeroWnd::RefreshHeroList() {
+    AllHeros.clear();
+    if (!HeroWndOpenInfo.EditHeros.empty()) {
+        const HeroManager& store = GData::Get<HeroManager>();
+        for (const auto& edit : HeroWndOpenInfo.EditHeros)
+            if (edit)
+                if (auto hero = store.GetHero(edit->UniqueId)) AllHeros.emplace_back(hero, true);
         return;
     }
-    OpenSelectWnd();
+    HeroSelectInfo info = HeroSelectList::LoadStored().value_or(HeroSelectInfo{});
+    const auto special = std::find(info.StyleSelect.begin(), info.StyleSelect.end(),
+                                   static_cast<int32_t>(GameCore::BattleSystem::StyleType::SPECIAL));
+    if (special != info.StyleSelect.end()) info.StyleSelect.erase(special);
+    AllHeros = HeroSelectList::Order(info, false);
+}
+
+Routine HeroWnd::WaitHeroLoad() {
+    const HeroBookSetting* book = BookRow(NowHero);
+    if (!book) co_return;
+    bool refresh = false;
+    if (!HeroBook || HeroBook->Id != book->Id) {
+        StopVoice();
+        HeroBook = book;
+        refresh = true;
+    }
+    SetActive(SelectAdventurerPart, false);
+    SetActive(AdventurerDataPart, true);
+    if (refresh) {
+        UpdateHeroInfo();
+        UpdatePrompt();
+        SetTabArea();
+        Ref<HeroWnd> self(this);
+        Routine pictures = LoadHeroPicAsync(book, "01");
+        co_await std::move(pictures);
+        if (!self) co_return;
+        HeroClickVoices = GData::Get<HeroManager>().GetHeroClickVoices(NowHero, HeroBook, GData::ServerTime());
+    }
+    if (Screen.OutChangeMask) Screen.OutChangeMask();
+    if (HeroWndOpenInfo.EditHeros.empty()) {
+        Ref<HeroWnd> self(this);
+        PushEscape([self] { if (self) self->OpenSelectWnd(); });
+    }
+}
+
+void HeroWnd::ShowHeroAfterMask() {
+    if (!BookRow(NowHero)) return;
+    Ref<HeroWnd> self(this);
+    auto show = [self] {
+        if (self) self->startRoutine(self->WaitHeroLoad());
+    };
+    if (Screen.IntoChangeMask) Screen.IntoChangeMask(show);
+    else show();
+}
+
+void HeroWnd::NextHero() {
+    if (!NowHero) return;
+    const auto it = std::find_if(AllHeros.begin(), AllHeros.end(),
+                                 [&](const HeroInfo& e) { return e.Hero && e.Hero->UniqueId == NowHero->UniqueId; });
+    if (it == AllHeros.end()) return;
+    const auto next = std::next(it) == AllHeros.end() ? AllHeros.begin() : std::next(it);
+    if (!next->Hero) return;
+    NowHero = next->Hero;
+    if (AddExpWnd && AddExpWnd->sceneObject().activeSelf()) AddExpWnd->ArrowChangeHero(NowHero);
+    ShowHeroAfterMask();
+}
+
+void HeroWnd::PreviousHero() {
+    if (!NowHero) return;
+    const auto it = std::find_if(AllHeros.begin(), AllHeros.end(),
+                                 [&](const HeroInfo& e) { return e.Hero && e.Hero->UniqueId == NowHero->UniqueId; });
+    if (it == AllHeros.end()) return;
+    const auto previous = it == AllHeros.begin() ? std::prev(AllHeros.end()) : std::prev(it);
+    if (!previous->Hero) return;
+    NowHero = previous->Hero;
+    if (AddExpWnd && AddExpWnd->sceneObject().activeSelf()) AddExpWnd->ArrowChangeHero(NowHero);
+    ShowHeroAfterMask();
 }
 
 void HeroWnd::OpenSelectWnd() {
@@ -62,14 +347,15 @@ void HeroWnd::OpenSelectWnd() {
     }
     Ref<HeroWnd> self(this);
     PushEscape([self] { if (self) self->ClickHomeBtn(); });
-    if (SelectAdventurerPart) SelectAdventurerPart->setActive(true);
-    if (AdventurerDataPart) AdventurerDataPart->setActive(false);
+    StopVoice();
+    SendPendingExp();
+    SetActive(SelectAdventurerPart, true);
+    SetActive(AdventurerDataPart, false);
     if (!SelectList && HeroSelectListPrefab && SelectAdventurerPart) {
         Scene* scene = sceneObject().scene();
         HeroSelectList& list = scene->instantiate(*HeroSelectListPrefab, SelectAdventurerPart.get());
         list.sceneObject().setName("HeroSelectList");
         list.sceneObject().setActive(true);
-        Ref<HeroWnd> self(this);
         list.SelectHeroAction = [self](const HeroPtr& hero) { if (self) self->SelectHeroBack(hero); };
         list.ClickHomeAction = [self] { if (self) self->ClickHomeBtn(); };
         list.SetHomeBtn(static_cast<bool>(HeroWndOpenInfo.BackAction));
@@ -80,35 +366,365 @@ void HeroWnd::OpenSelectWnd() {
 
 void HeroWnd::SelectHeroBack(const HeroPtr& hero) {
     if (!hero) return;
+    if (!NowHero || NowHero->UniqueId != hero->UniqueId) IsStyleA = true;
     NowHero = hero;
-    ShowDetail();
-    Ref<HeroWnd> self(this);
-    PushEscape([self] { if (self) self->OpenSelectWnd(); });
-}
-
-void HeroWnd::ShowDetail() {
-    if (SelectAdventurerPart) SelectAdventurerPart->setActive(false);
-    if (AdventurerDataPart) AdventurerDataPart->setActive(true);
+    RefreshHeroList();
+    ShowHeroAfterMask();
 }
 
 void HeroWnd::ClickBackBtn() {
-    OpenSelectWnd();
+    if (HeroWndOpenInfo.EditHeros.empty()) {
+        OpenSelectWnd();
+        return;
+    }
+    auto back = HeroWndOpenInfo.BackAction;
+    Ref<HeroWnd> self(this);
+    if (back) back();
+    if (self) CloseWnd();
 }
 
 void HeroWnd::ClickHomeBtn() {
     if (EscapeManager* escape = Escape()) escape->RemoveEvent();
     Ref<HeroWnd> self(this);
     auto back = HeroWndOpenInfo.BackAction;
-    MainScreen::IntoChangeMask(
-        [self, back] {
-            if (self) self->CloseWnd();
-            if (back) back();
-            else MainScreen::OpenMainWnd();
-        },
-        ChangeMask::MaskType::LOADING, true);
+    auto leave = [self, back] {
+        if (self) self->CloseWnd();
+        if (back) back();
+        else if (Screen.OpenMainWnd) Screen.OpenMainWnd();
+    };
+    if (Screen.IntoChangeMask) Screen.IntoChangeMask(leave);
+    else leave();
 }
 
-void HeroWnd::CloseWnd() { destroy(&sceneObject()); }
+void HeroWnd::CloseWnd() {
+    for (const auto& [path, _] : LoadPaths) UIHost::ReleaseAsset(path);
+    UIHost::ReleaseAsset(Path);
+    if (ShowHeroPicWnd) ShowHeroPicWnd->ReleaseResource();
+    LoadPaths.clear();
+    LoadHeroPics.clear();
+    LoadHeroSDs.clear();
+    destroy(&sceneObject());
+    UIHost::FreeUnusedAssets();
+}
+
+// ---- header, pictures, voices, marks ----------------------------------------------------------
+
+void HeroWnd::UpdateHeroInfo() {
+    const HeroSetting* row = HeroRow(NowHero);
+    if (!row || !BookRow(NowHero)) return;
+    const auto& settings = GData::Settings();
+    if (HeroLevel)
+        HeroLevel->setText(GameCore::GameSettingContextExtensions::Format(
+            settings, 5294, "FFFFFF", NowHero->Level, GameCore::HeroSystem::GameSettingContextExtensions::GetMaxLevel(*row, settings)));
+    if (HeroName) HeroName->setText(Velmo::StrOrEmpty(row->Name));
+    HeroExtensions::SetRankPic(row->Rank, Rank.get(), RankAtlas, "{0}");
+    HeroExtensions::SetElement(row->Element, ElementPic.get(), ElementAtlas, "{0}");
+    for (size_t i = 0; i < SelectStylePic.size(); ++i) SetActive(SelectStylePic[i], (i == 0) == IsStyleA);
+    for (size_t i = 0; i < ExceedPics.size(); ++i) SetActive(ExceedPics[i], static_cast<int32_t>(i) < NowHero->ExceedTimes);
+}
+
+void HeroWnd::UpdatePrompt() {
+    for (auto* mark : {&LevelMark, &RankupMark, &SkillMark, &EquipMark}) SetActive(*mark, false);
+    if (!PlayerPrefsManager::OpenPrompt() || !HeroRow(NowHero)) return;
+    const HeroManager::PromptMarks marks = GData::Get<HeroManager>().HeroPrompts(NowHero);
+    SetActive(LevelMark, marks.Level);
+    SetActive(RankupMark, marks.Rankup);
+    SetActive(SkillMark, marks.Skill);
+    SetActive(EquipMark, marks.Equip);
+}
+
+Routine HeroWnd::LoadSprite(std::string path, std::map<std::string, SpritePtr>& into, std::string key) {
+    if (path.empty() || !PictureLoader) co_return;
+    auto load = PictureLoader(path);
+    if (!load) co_return;
+    while (!load->isDone()) co_await NextFrame{};
+    auto sprite = load->GetAsset();
+    if (!sprite) co_return;
+    LoadPaths.emplace(path, path);
+    into[key] = std::move(sprite);
+}
+
+Routine HeroWnd::LoadHeroPicAsync(const HeroBookSetting* heroBook, std::string faceId) {
+    if (!heroBook) co_return;
+    const uint32_t id = heroBook->Id;
+    const std::string key = std::to_string(id);
+    Ref<HeroWnd> self(this);
+    auto voices = GData::Get<HeroManager>().GetHeroClickVoices(NowHero, heroBook, GData::ServerTime());
+    if (!LoadHeroPics.contains(id)) {
+        std::map<std::string, SpritePtr> pics;
+        Routine body = LoadSprite(HeroExtensions::GetBodyPath(*heroBook), pics, key);
+        co_await std::move(body);
+        if (!self) co_return;
+        Routine face = LoadSprite(HeroExtensions::GetFacePath(*heroBook, "01"), pics, "01");
+        co_await std::move(face);
+        if (!self) co_return;
+        for (const VoiceSetting* voice : voices) {
+            if (!voice) continue;
+            const std::string path = HeroExtensions::FacePath(*voice);
+            const std::string faceKey = Velmo::StrOrEmpty(voice->Parameter1);
+            if (path.empty() || pics.contains(faceKey)) continue;
+            Routine load = LoadSprite(path, pics, faceKey);
+            co_await std::move(load);
+            if (!self) co_return;
+        }
+        LoadHeroPics[id] = std::move(pics);
+    }
+    HeroSprites = LoadHeroPics[id];
+    if (HeroPic) {
+        const auto it = HeroSprites.find(key);
+        HeroPic->sceneObject().setActive(it != HeroSprites.end());
+        if (it != HeroSprites.end()) {
+            HeroPic->sprite = it->second;
+            HeroPic->setNativeSize();
+            HeroPic->transform().setLocalPosition({-heroBook->BodyX, heroBook->BodyY, 0.0f});
+        }
+    }
+    if (HeroFace) {
+        SpritePtr face;
+        if (!faceId.empty()) {
+            auto it = HeroSprites.find(faceId);
+            if (it == HeroSprites.end()) it = HeroSprites.find("01");
+            if (it != HeroSprites.end()) face = it->second;
+        }
+        HeroFace->sceneObject().setActive(static_cast<bool>(face));
+        if (face) {
+            HeroFace->sprite = face;
+            HeroFace->setNativeSize();
+            HeroFace->transform().setLocalPosition({heroBook->FaceX, -heroBook->FaceY, 0.0f});
+        }
+    }
+    if (auto it = LoadHeroSDs.find(id); it != LoadHeroSDs.end()) {
+        SDSprites = it->second;
+    } else {
+        std::map<std::string, SpritePtr> frames;
+        std::vector<SpritePtr> ordered;
+        for (int i = 1; i <= 4; ++i) {
+            for (const char* action : {"wa", "wb"}) {
+                const std::string name = Velmo::Text::Format("{0}-{1}", action, i);
+                Routine load = LoadSprite(Velmo::Text::Format("{0}HeroSD/{1}/{2}.png", GData::AssetBundlePath, id, name), frames, name);
+                co_await std::move(load);
+                if (!self) co_return;
+                if (auto frame = frames.find(name); frame != frames.end()) ordered.push_back(frame->second);
+            }
+        }
+        SDSprites = ordered;
+        LoadHeroSDs[id] = std::move(ordered);
+    }
+    if (!m_HeroSD) co_return;
+    m_HeroSD->SetSprites(SDSprites);
+    // Without a frame the figure never becomes ready; the hero is shown all the same.
+    if (SDSprites.empty()) co_return;
+    while (self && m_HeroSD && !m_HeroSD->IsLoad()) co_await NextFrame{};
+    if (self) StyleAnimation();
+}
+
+void HeroWnd::StyleAnimation() {
+    if (m_HeroSD) m_HeroSD->SetSprite(IsStyleA ? "wa" : "wb", 0, -1, 8.0f);
+}
+
+void HeroWnd::ClickHero() {
+    if (HeroClickVoices.empty() || IsPlayVoice || (HeroBook && HeroBook->Id == 10098)) return;
+    const int count = static_cast<int>(HeroClickVoices.size());
+    const VoiceSetting* voice = HeroClickVoices[static_cast<size_t>(Velmo::Utilities::Probability::GetRandomInt(0, count - 1))];
+    if (m_VoiceRoutine.isRunning()) stopRoutine(m_VoiceRoutine);
+    m_VoiceRoutine = startRoutine(VoiceRoutine(voice));
+    m_VoiceStarted = true;
+}
+
+Routine HeroWnd::VoiceRoutine(const VoiceSetting* voice) {
+    if (IsPlayVoice || !voice) co_return;
+    IsPlayVoice = true;
+    if (HeroFace) {
+        const auto it = HeroSprites.find(Velmo::StrOrEmpty(voice->Parameter1));
+        HeroFace->sceneObject().setActive(it != HeroSprites.end());
+        if (it != HeroSprites.end()) HeroFace->sprite = it->second;
+    }
+    const std::string file = Velmo::StrOrEmpty(voice->FileName);
+    ::SoundManager* sound = GData::Sound.get();
+    if (!file.empty() && sound) sound->PlayVoice(file, GData::AssetBundlePath + ::SoundManager::VOICE_PATH, false);
+    Ref<HeroWnd> self(this);
+    while (sound && GData::Sound && sound->VoiceLoading()) co_await NextFrame{};
+    const float length = sound && GData::Sound ? sound->VoiceClipLength() : 5.0f;
+    co_await WaitForSeconds{length};
+    if (!self) co_return;
+    ShowBaseFace(false);
+    IsPlayVoice = false;
+}
+
+void HeroWnd::ShowBaseFace(bool place) {
+    if (!HeroFace) return;
+    const auto it = HeroSprites.find("01");
+    HeroFace->sceneObject().setActive(it != HeroSprites.end());
+    if (it == HeroSprites.end()) return;
+    HeroFace->sprite = it->second;
+    if (place && HeroBook) {
+        HeroFace->setNativeSize();
+        HeroFace->transform().setLocalPosition({HeroBook->FaceX, -HeroBook->FaceY, 0.0f});
+    }
+}
+
+void HeroWnd::StopVoice() {
+    if (!IsPlayVoice) return;
+    if (::SoundManager* sound = GData::Sound.get()) sound->CloseVoice();
+    IsPlayVoice = false;
+}
+
+void HeroWnd::PlayVoiceEnd() {
+    if (!m_VoiceStarted) return;
+    m_VoiceStarted = false;
+    if (m_VoiceRoutine.isRunning()) stopRoutine(m_VoiceRoutine);
+    StopVoice();
+    ShowBaseFace(true);
+}
+
+// ---- tabs, style, help --------------------------------------------------------------------------
+
+void HeroWnd::SetTabButtons() {
+    const auto open = static_cast<size_t>(NowTabType);
+    for (size_t i = 0; i < Tabs.size(); ++i)
+        if (Tabs[i]) Tabs[i]->setInteractable(i != open);
+    const std::pair<Button*, TabType> pictures[] = {{SkillBtnImage.get(), TabType::SKILL},
+                                                     {EquipBtnImage.get(), TabType::STYLE},
+                                                     {LevelBtnImage.get(), TabType::ADDEXP},
+                                                     {RankupBtnImage.get(), TabType::RANKUP}};
+    for (const auto& [button, tab] : pictures)
+        if (button) button->setInteractable(tab != NowTabType);
+}
+
+void HeroWnd::ClickTabBtn(int32_t target) {
+    if (target == static_cast<int32_t>(NowTabType)) return;
+    if (target == static_cast<int32_t>(TabType::SKILL) && !SkillLevelUpIsOpen()) {
+        if (Screen.Alert) Screen.Alert(5111);
+        return;
+    }
+    if (target == static_cast<int32_t>(TabType::RANKUP) && !HeroRankUpIsOpen()) {
+        if (Screen.Alert) Screen.Alert(5110);
+        return;
+    }
+    NowTabType = static_cast<TabType>(target);
+    SetTabButtons();
+    SetTabArea();
+}
+
+void HeroWnd::SetTabArea() {
+    const auto tab = static_cast<int32_t>(NowTabType);
+    if (tab < 0 || tab >= static_cast<int32_t>(TabCount)) return;
+    if (NowTabType != TabType::STYLE) SelectEquip(true);
+    OpenPanel(NowTabType);
+}
+
+void HeroWnd::SendPendingExp() {
+    if (AddExpWnd && AddExpWnd->sceneObject().activeSelf()) AddExpWnd->SendAddHeroExp();
+}
+
+void HeroWnd::OpenPanel(TabType tab) {
+    if (tab != TabType::ADDEXP) SendPendingExp();
+    for (auto& panel : Panels) SetActive(panel, false);
+    if (HeroObj) {
+        HeroObj->setActive(true);
+        HeroObj->transform().setLocalPosition({-378.0f, -120.0f, 0.0f});
+    }
+    SetActive(StyleParent, tab == TabType::ATTRIBUTE || tab == TabType::STYLE || tab == TabType::SKILL);
+    Ref<SceneObject>& panel = Panels[static_cast<size_t>(tab)];
+    Ref<HeroWnd> self(this);
+    if (!panel) {
+        const bool style = tab == TabType::STYLE;
+        SceneObject* parent = style && BaseBackground ? BaseBackground.get() : AdventurerDataPart.get();
+        if (!parent) return;
+        Scene* scene = sceneObject().scene();
+        const char* name = PanelNames[static_cast<size_t>(tab)];
+        if (tab == TabType::ADDEXP && HeroAddExpWndPrefab) {
+            HeroAddExpWnd& wnd = scene->instantiate(*HeroAddExpWndPrefab, parent);
+            wnd.CloseDialogAction = [self] { if (self) self->PlayVoiceEnd(); };
+            wnd.CloseLevelMarkAction = [self] { if (self) self->CloseAddExpPrompt(); };
+            AddExpWnd = &wnd;
+            panel = &wnd.sceneObject();
+        } else if (tab == TabType::RANKUP && HeroRankupWndPrefab) {
+            HeroRankupWnd& wnd = scene->instantiate(*HeroRankupWndPrefab, parent);
+            wnd.CloseDialogAction = [self] { if (self) self->PlayVoiceEnd(); };
+            RankupWnd = &wnd;
+            panel = &wnd.sceneObject();
+        } else {
+            panel = &scene->createObject(name, parent);
+        }
+        panel->setName(name);
+        if (style) panel->transform().setLocalPosition({-217.0f, 26.0f, 0.0f});
+    }
+    panel->setActive(true);
+    if (tab == TabType::ADDEXP && AddExpWnd) AddExpWnd->SetData(NowHero, HeroLevel.get(), LevelupTweenScale.get());
+    if (tab == TabType::RANKUP && RankupWnd) RankupWnd->SetData(NowHero, HeroLevel.get(), HeroWndOpenInfo.CanOpenSourceWnd);
+}
+
+void HeroWnd::SelectEquip(bool open) {
+    IsSelectEquip = !open;
+    for (auto* part : {&HeroObj, &ArrowArea, &ShowHeroBtn, &BackBtn}) SetActive(*part, open);
+    PlayVoiceEnd();
+}
+
+void HeroWnd::ClickStyle(bool isStyleA) {
+    if (ClickStyleSound && GData::Sound) GData::Sound->PlaySound(ClickStyleSound, false, 1.0f);
+    if (isStyleA == IsStyleA) return;
+    IsStyleA = isStyleA;
+    StyleAnimation();
+    for (size_t i = 0; i < SelectStylePic.size(); ++i) SetActive(SelectStylePic[i], (i == 0) == IsStyleA);
+}
+
+void HeroWnd::LongPressStyle(bool isStyleA) {
+    const HeroSetting* row = HeroRow(NowHero);
+    const auto& styles = GData::Settings().BattleStyle;
+    if (!row || !styles || !StyleInfoWndPrefab) return;
+    const auto* style = styles->Find(isStyleA ? row->StyleA : row->StyleB);
+    SceneObject* canvas = UIHost::AlertParent();
+    if (!style || !canvas) return;
+    StyleInfoWnd& popup = sceneObject().scene()->instantiate(*StyleInfoWndPrefab, canvas);
+    popup.sceneObject().setActive(true);
+    popup.SetData(style);
+}
+
+void HeroWnd::OpenExceedInfo() {
+    if (!HeroRow(NowHero)) return;
+    StopVoice();
+    if (!ExceedInfoWnd && ExceedInfoPrefab && ExceedInfoPart)
+        ExceedInfoWnd = &sceneObject().scene()->instantiate(*ExceedInfoPrefab, ExceedInfoPart.get());
+    if (!ExceedInfoWnd) return;
+    const Vector3 position = IsSelectEquip ? Vector3{-429.0f, 198.0f, 0.0f} : Vector3{41.0f, 198.0f, 0.0f};
+    ExceedInfoWnd->SetData(NowHero, NowHero->ExceedTimes, position);
+}
+
+void HeroWnd::ShowHero() {
+    if (!BookRow(NowHero)) return;
+    if (!ShowHeroPicWnd && ShowHeroPicPrefab && ShowHeroPicPart)
+        ShowHeroPicWnd = &sceneObject().scene()->instantiate(*ShowHeroPicPrefab, ShowHeroPicPart.get());
+    if (!ShowHeroPicWnd) return;
+    ShowHeroPicWnd->sceneObject().setActive(true);
+    ShowHeroPicWnd->SetData(BookRow(NowHero), HeroPic && HeroPic->sceneObject().activeSelf() ? HeroPic->sprite : nullptr,
+                            HeroFace && HeroFace->sceneObject().activeSelf() ? HeroFace->sprite : nullptr);
+    Ref<HeroWnd> self(this);
+    PushEscape([self] { if (self) self->CloseViewer(); });
+}
+
+void HeroWnd::CloseViewer() {
+    if (ShowHeroPicWnd) ShowHeroPicWnd->sceneObject().setActive(false);
+    if (EscapeManager* escape = Escape()) escape->RemoveEvent();
+    if (HeroWndOpenInfo.EditHeros.empty()) {
+        Ref<HeroWnd> self(this);
+        PushEscape([self] { if (self) self->OpenSelectWnd(); });
+    }
+}
+
+void HeroWnd::CloseAddExpPrompt() { SetActive(LevelMark, false); }
+
+void HeroWnd::OpenHelpWnd() {
+    static constexpr int Pages[TabCount] = {0, 1, 3, 2, 4};
+    const auto tab = static_cast<int32_t>(NowTabType);
+    HelpWndInfo info;
+    info.DispersionGroup = GameCore::GuideSystem::DispersionGroup::Hero;
+    info.OpenPage = tab >= 0 && tab < static_cast<int32_t>(TabCount) ? Pages[tab] : 0;
+    info.CanChangePage = false;
+    info.OpenLeftArrow = false;
+    info.ShowPage = false;
+    if (Screen.OpenHelpWnd) Screen.OpenHelpWnd(info);
+}
 
 void HeroWnd::PushEscape(std::function<void()> action) {
     EscapeManager* escape = Escape();
@@ -121,6 +737,8 @@ void HeroWnd::PushEscape(std::function<void()> action) {
 }
 
 void HeroWnd::onDestroy() {
+    for (auto& unsubscribe : m_Unsubscribe) unsubscribe();
+    m_Unsubscribe.clear();
     EscapeManager* escape = Escape();
     if (escape && m_EscapeBaseSet && escape->ActionStack.size() > m_EscapeBase) escape->ActionStack.resize(m_EscapeBase);
 }

@@ -1,35 +1,84 @@
-// The hero screen as the screen router opens it: the hero list when no hero is given, the detail
-// area for a chosen one, and the ways back to where it was opened from.
+// The hero screen as the screen router opens it: the hero list when no hero is given, otherwise one
+// hero in detail with its header, pictures, tap voices, tab marks and five tab panels; the arrows
+// step through the heroes in list order, and the ways back lead to where it was opened from.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "app/Assets/AssetLoader.h"
+#include "engine/Assets/AudioClip.h"
+#include "engine/Assets/Sprite.h"
+#include "engine/Assets/SpriteAtlas.h"
 #include "engine/Routines/Routine.h"
 #include "engine/Scene/Component.h"
 #include "engine/Scene/Object.h"
 #include "engine/Scene/SceneObject.h"
+#include "engine/UI/Button.h"
+#include "engine/UI/Image.h"
+#include "engine/UI/Label.h"
+#include "gamecore/HeroSystem/HeroBookSetting.h"
 #include "gamecore/HeroSystem/Protocols/Structure/HeroData.h"
+#include "gamecore/HeroSystem/VoiceSetting.h"
+#include "heroes/HeroManager.h"
+#include "heroes/SourceMaterialInfo.h"
+#include "platform/EventSource.h"
+#include "ui/Tweens/TweenPosition.h"
+#include "ui/Tweens/TweenScale.h"
 
+class ExceedInfo;
+class HeroAddExpWnd;
+class HeroRankupWnd;
 class HeroSelectList;
+class HeroSD;
+class ShowHeroPic;
+class StyleInfoWnd;
+struct HelpWndInfo;
 
 // The hero window's opening arguments.
 struct HeroWndInfo {
     enum class TabType : int32_t { ATTRIBUTE = 0, STYLE = 1, SKILL = 2, ADDEXP = 3, RANKUP = 4 };
+    using HeroPtr = std::shared_ptr<GameCore::HeroSystem::Protocols::Structure::HeroData>;
     TabType StartTabType = TabType::ATTRIBUTE;
     std::shared_ptr<const GameCore::HeroSystem::Protocols::Structure::HeroData> SelectHeroData{};
     std::function<void()> BackAction{};
+    // The heroes the arrows step through, in this order; empty: all, in the list's order.
+    std::vector<HeroPtr> EditHeros{};
     std::function<void()> StartBattleAction{};
     bool CanOpenSourceWnd = true;
+    // A material-source context to resume: its hero, tab and style are taken.
+    std::optional<SourceMaterialInfo> SourceInfo{};
 };
 
 class HeroWnd : public Velmo::Engine::Component {
 public:
-    using HeroPtr = std::shared_ptr<GameCore::HeroSystem::Protocols::Structure::HeroData>;
+    using HeroPtr = HeroWndInfo::HeroPtr;
+    using TabType = HeroWndInfo::TabType;
+    using SpritePtr = std::shared_ptr<Velmo::Engine::Sprite>;
+    using AtlasPtr = std::shared_ptr<Velmo::Engine::SpriteAtlas>;
+    using Action = std::function<void()>;
     static const std::string Path;
+    static constexpr size_t TabCount = 5;
+
+    // What the window asks of the screen router; tests answer at once instead.
+    struct ScreenActions {
+        std::function<void(Action)> IntoChangeMask;  // the LOADING mask with blur, then the action
+        std::function<void()> OutChangeMask;
+        std::function<void()> OpenMainWnd;
+        std::function<void(const HelpWndInfo&)> OpenHelpWnd;
+        std::function<void(uint32_t)> Alert;
+    };
+    static ScreenActions Screen;
+    static ScreenActions ShellScreen();
+    // How a picture or figure frame is loaded; the shell's asset loader unless a test replaces it.
+    using PictureLoad = std::function<std::shared_ptr<AssetLoader::LoadAssetOperation<Velmo::Engine::Sprite>>(const std::string&)>;
+    static PictureLoad PictureLoader;
 
     // Exactly one of the two is shown.
     Velmo::Engine::Ref<Velmo::Engine::SceneObject> SelectAdventurerPart;
@@ -37,13 +86,66 @@ public:
     Velmo::Engine::Ref<HeroSelectList> HeroSelectListPrefab;
     Velmo::Engine::Ref<HeroSelectList> SelectList;
 
+    // Header.
+    Velmo::Engine::Ref<Velmo::Engine::Label> HeroName, HeroLevel;
+    Velmo::Engine::Ref<Velmo::Engine::Image> Rank, ElementPic, StyleA, StyleB;
+    AtlasPtr RankAtlas, ElementAtlas, StyleAtlas;
+    std::vector<Velmo::Engine::Ref<Velmo::Engine::SceneObject>> ExceedPics;
+    std::vector<Velmo::Engine::Ref<Velmo::Engine::SceneObject>> SelectStylePic;
+    // Pictures.
+    Velmo::Engine::Ref<Velmo::Engine::SceneObject> HeroObj;
+    Velmo::Engine::Ref<Velmo::Engine::Image> HeroPic, HeroFace;
+    Velmo::Engine::Ref<HeroSD> m_HeroSD;
+    std::shared_ptr<Velmo::Engine::AudioClip> ClickStyleSound;
+    // Tabs and their marks and locks.
+    std::vector<Velmo::Engine::Ref<Velmo::Engine::Button>> Tabs;
+    Velmo::Engine::Ref<Velmo::Engine::Button> EquipBtnImage, SkillBtnImage, LevelBtnImage, RankupBtnImage;
+    Velmo::Engine::Ref<Velmo::Engine::SceneObject> EquipMark, SkillMark, LevelMark, RankupMark;
+    Velmo::Engine::Ref<Velmo::Engine::SceneObject> HeroRankUpLock, SkillLevelUpLock;
+    Velmo::Engine::Ref<Velmo::Engine::SceneObject> StyleParent, ArrowArea, ShowHeroBtn, BackBtn, BaseBackground;
+    // What the panels are handed: the level text's scale tween and the background's position tween.
+    Velmo::Engine::Ref<Velmo::UI::TweenScale> LevelupTweenScale;
+    Velmo::Engine::Ref<Velmo::UI::TweenPosition> BaseBackgroundTweenP;
+    // Where the material-source window, the picture viewer and the exceed popup are made.
+    Velmo::Engine::Ref<Velmo::Engine::SceneObject> SourceWndParent, ShowHeroPicPart, ExceedInfoPart;
+
     HeroWndInfo HeroWndOpenInfo{};
     HeroPtr NowHero;
+    TabType NowTabType = TabType::ATTRIBUTE;
+    bool IsStyleA = true;
+    bool IsPlayVoice = false;
+    bool IsSelectEquip = false;
+    std::vector<HeroInfo> AllHeros;
+    const GameCore::HeroSystem::HeroBookSetting* HeroBook = nullptr;
+    std::vector<const GameCore::HeroSystem::VoiceSetting*> HeroClickVoices;
 
-    // Ends once the window is shown; a missing asset ends it without a window.
+    // Each tab's panel: created once on first use, then only shown and hidden.
+    std::array<Velmo::Engine::Ref<Velmo::Engine::SceneObject>, TabCount> Panels{};
+    // Templates of the panels and popups, and the copies made of them.
+    Velmo::Engine::Ref<HeroAddExpWnd> HeroAddExpWndPrefab, AddExpWnd;
+    Velmo::Engine::Ref<HeroRankupWnd> HeroRankupWndPrefab, RankupWnd;
+    Velmo::Engine::Ref<ExceedInfo> ExceedInfoPrefab, ExceedInfoWnd;
+    Velmo::Engine::Ref<ShowHeroPic> ShowHeroPicPrefab, ShowHeroPicWnd;
+    Velmo::Engine::Ref<StyleInfoWnd> StyleInfoWndPrefab;
+
+    // Picture caches per hero book, and every path a picture came from.
+    std::map<std::string, std::string> LoadPaths;
+    std::map<uint32_t, std::map<std::string, SpritePtr>> LoadHeroPics;
+    std::map<uint32_t, std::vector<SpritePtr>> LoadHeroSDs;
+    std::map<std::string, SpritePtr> HeroSprites;
+    std::vector<SpritePtr> SDSprites;
+
+    // Ends once the window has opened (with its first hero shown); a missing asset ends it without
+    // a window.
     static Velmo::Engine::Routine Create(Velmo::Engine::SceneObject& parent, HeroWndInfo info);
-    using TabType = HeroWndInfo::TabType;
-    void SetData(HeroWndInfo info);
+    static bool HeroRankUpIsOpen();
+    static bool SkillLevelUpIsOpen();
+
+    Velmo::Engine::Routine SetData(HeroWndInfo info);
+    void RefreshHeroList();
+    Velmo::Engine::Routine WaitHeroLoad();
+    void NextHero();
+    void PreviousHero();
 
     void OpenSelectWnd();
     void SelectHeroBack(const HeroPtr& hero);
@@ -51,17 +153,54 @@ public:
     void ClickHomeBtn();
     void CloseWnd();
 
+    void UpdateHeroInfo();
+    void UpdatePrompt();
+    Velmo::Engine::Routine LoadHeroPicAsync(const GameCore::HeroSystem::HeroBookSetting* heroBook, std::string faceId);
+    void ClickHero();
+    void PlayVoiceEnd();
+
+    void ClickTabBtn(int32_t target);
+    void SetTabArea();
+    void SelectEquip(bool open);
+    void ClickStyle(bool isStyleA);
+    void ClickStyleA() { ClickStyle(true); }
+    void ClickStyleB() { ClickStyle(false); }
+    void LongPressStyle(bool isStyleA);
+    void CloseAddExpPrompt();
+    void OpenHelpWnd();
+    void OpenExceedInfo();
+    void ShowHero();
+
     void visitRefs(Velmo::Engine::RefVisitor& v) override {
         Component::visitRefs(v);
         v(SelectList);
+        for (auto& panel : Panels) v(panel);
+        v(AddExpWnd);
+        v(RankupWnd);
+        v(ExceedInfoWnd);
+        v(ShowHeroPicWnd);
     }
 
 protected:
     void onDestroy() override;
 
 private:
-    void ShowDetail();
+    void SetTabButtons();
+    void SendPendingExp();
+    void CloseViewer();
+    void OpenPanel(TabType tab);
+    void ShowHeroAfterMask();
+    void StyleAnimation();
+    void StopVoice();
+    void ShowBaseFace(bool place);
+    void RefreshAfterReply(bool reread, bool marks, bool header);
     void PushEscape(std::function<void()> action);
+    Velmo::Engine::Routine VoiceRoutine(const GameCore::HeroSystem::VoiceSetting* voice);
+    Velmo::Engine::Routine LoadSprite(std::string path, std::map<std::string, SpritePtr>& into, std::string key);
+
+    Velmo::Engine::RoutineHandle m_VoiceRoutine;
+    bool m_VoiceStarted = false;
+    std::vector<std::function<void()>> m_Unsubscribe;
 
     // The back-key stack's depth below this window's own entries, which all go when it closes.
     size_t m_EscapeBase = 0;

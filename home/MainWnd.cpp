@@ -10,6 +10,7 @@
 #include "gamecore/ExpSetting.h"
 #include "gamecore/GameSettingContext.h"
 #include "gamecore/GameSettingContextExtensions.h"
+#include "heroes/HeroWnd.h"
 #include "ui/Escape/EscapeManager.h"
 #include "ui/Extensions/WindowLoader.h"
 #include "ui/Extensions/WindowPath.h"
@@ -33,6 +34,7 @@ void BuildMainWnd(SceneObject& root) {
     b.label("Panel/Coin/Money", &MainWnd::Money);
     b.label("Panel/Coin/Point", &MainWnd::Point);
     b.button("Panel/SettingBtn", &MainWnd::ClickSetting);
+    b.button("Panel/HeroBtn", &MainWnd::ClickHeroBtn);
     root.setActive(false);
 }
 
@@ -94,6 +96,21 @@ void MainWnd::ClickSetting() {
             if (!self) return;
             self->ButtonIsAni = false;
             MainScreen::OpenSetting(self->sceneObject(), nullptr, nullptr, nullptr);
+        },
+        ChangeMask::MaskType::LOADING, true);
+}
+
+void MainWnd::ClickHeroBtn() {
+    if (ButtonIsAni) return;
+    ButtonIsAni = true;
+    if (EscapeManager* escape = GData::EscapeManager()) escape->Lock = true;
+    Ref<MainWnd> self(this);
+    MainScreen::IntoChangeMask(
+        [self] {
+            if (EscapeManager* escape = GData::EscapeManager()) escape->Lock = false;
+            if (!self) return;
+            destroy(&self->sceneObject());
+            MainScreen::OpenHeroWnd(HeroWndInfo{});
         },
         ChangeMask::MaskType::LOADING, true);
 }

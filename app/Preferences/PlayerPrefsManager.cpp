@@ -6,6 +6,7 @@
 #include "app/Managers/Character.h"
 #include "app/Platform/PlatformNative.h"
 #include "app/Platform/PlatformServices.h"
+#include "core/Loggers/Logger.h"
 #include "core/System/DateTimeParse.h"
 #include "core/System/Errors.h"
 #include "core/Text/DateTimeFormatter.h"
@@ -253,17 +254,22 @@ void PlayerPrefsManager::SetPlayerLevel(int32_t value) { Store().SetInt(AccountK
 
 std::optional<HeroSelectInfo> PlayerPrefsManager::HeroSelectListInfo() {
     const std::string key = AccountKey("HERO_SELECT_LIST");
-    auto json = ReadJson(key);
-    if (!json) return std::nullopt;
-    HeroSelectInfo info;
-    ReadMember(*json, key, "ElementSelect", info.ElementSelect);
-    ReadMember(*json, key, "RankSelect", info.RankSelect);
-    ReadMember(*json, key, "StyleSelect", info.StyleSelect);
-    int32_t sort = static_cast<int32_t>(info.SortTarget);
-    ReadMember(*json, key, "SortTarget", sort);
-    info.SortTarget = static_cast<HeroSelectInfo::SortType>(sort);
-    ReadMember(*json, key, "IsReverse", info.IsReverse);
-    return info;
+    try {
+        auto json = ReadJson(key);
+        if (!json) return std::nullopt;
+        HeroSelectInfo info;
+        ReadMember(*json, key, "ElementSelect", info.ElementSelect);
+        ReadMember(*json, key, "RankSelect", info.RankSelect);
+        ReadMember(*json, key, "StyleSelect", info.StyleSelect);
+        int32_t sort = static_cast<int32_t>(info.SortTarget);
+        ReadMember(*json, key, "SortTarget", sort);
+        info.SortTarget = static_cast<HeroSelectInfo::SortType>(sort);
+        ReadMember(*json, key, "IsReverse", info.IsReverse);
+        return info;
+    } catch (const Velmo::FormatException& e) {
+        Velmo::Loggers::Logger::Instance().Warning("PlayerPrefsManager: {0} Defaults used.", e.what());
+        return std::nullopt;
+    }
 }
 
 void PlayerPrefsManager::SetHeroSelectListInfo(const HeroSelectInfo& value) {

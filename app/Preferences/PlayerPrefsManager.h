@@ -98,6 +98,7 @@ public:
     static void SetPlayerLevel(int32_t value);
 
     // JSON values; an absent key reads as nothing, text that is no such JSON fails naming the key.
+    // The hero list's choice reads unreadable text as nothing too, with a log line naming the key.
     static std::optional<HeroSelectInfo> HeroSelectListInfo();
     static void SetHeroSelectListInfo(const HeroSelectInfo& value);
     static std::optional<GameCore::BattleSystem::Structure::GuildCrusadeBattleTipInfo> GuildCrusadeBattleTip();

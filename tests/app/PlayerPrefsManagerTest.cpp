@@ -16,6 +16,7 @@
 #include "platform/Preferences/MemoryPreferences.h"
 #include "platform/Preferences/SqlitePreferences.h"
 #include "tests/app/GameDataRows.h"
+#include "tests/support/LogCapture.h"
 
 namespace Velmo::Testing {
 namespace {
@@ -276,12 +277,12 @@ TEST_F(PlayerPrefsManagerTest, JsonThatCannotBeReadFailsNamingTheKey) {
     const std::string tipKey = std::string(AccountText) + "GuildCrusadeBattleTip";
     for (const char* text : {"{", "[1,2]", R"({"RankSelect":"high"})"}) {
         Store().SetString(heroKey, text);
-        try {
-            P::HeroSelectListInfo();
-            ADD_FAILURE() << text;
-        } catch (const FormatException& e) {
-            EXPECT_NE(std::string(e.what()).find(heroKey), std::string::npos) << e.what();
-        }
+        LogCapture log;
+        EXPECT_EQ(P::HeroSelectListInfo(), std::nullopt) << text;
+        const auto lines = log.Lines();
+        ASSERT_EQ(lines.size(), 1u) << text;
+        EXPECT_NE(lines[0].find(heroKey), std::string::npos) << lines[0];
+        EXPECT_EQ(Store().GetString(heroKey), text);
     }
     Store().SetString(tipKey, R"({"RecordTime":"yesterday"})");
     EXPECT_THROW(P::GuildCrusadeBattleTip(), FormatException);

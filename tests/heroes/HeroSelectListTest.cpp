@@ -239,9 +239,17 @@ TEST_F(HeroSelectListTest, TheHeroScreenWithoutAHeroShowsTheListAndATapOpensTheH
     stack.SetEvent([] {});  // the opener's entry, cleared: the screen was opened without a back action
     host_.Stack = &stack;
     UIHost::Install(&host_);
+    // The screen router's mask covers the screen at once.
     struct Uninstall {
-        ~Uninstall() { UIHost::Install(nullptr); }
+        HeroWnd::PictureLoad loader = HeroWnd::PictureLoader;
+        ~Uninstall() {
+            UIHost::Install(nullptr);
+            HeroWnd::Screen = HeroWnd::ShellScreen();
+            HeroWnd::PictureLoader = loader;
+        }
     } uninstall;
+    HeroWnd::Screen.IntoChangeMask = [](HeroWnd::Action action) { action(); };
+    HeroWnd::PictureLoader = nullptr;
     HeroWndInfo info;
     Engine::Component& host = canvas.addComponent<Engine::Canvas>();
     Engine::RoutineHandle open = host.startRoutine(HeroWnd::Create(canvas, info));

@@ -21,9 +21,13 @@
 #include <vector>
 
 #include "core/Network/Protocols/ProtocolBase.h"
+#include "gamecore/HeroSystem/Protocols/Structure/HeroData.h"
 #include "tests/support/LoopbackGameServer.h"
 
 namespace Velmo::Testing {
+
+// The fixture account's heroes, from the fixture hero rows (tests/support/LocalAnswersHeroes.cpp).
+std::vector<std::shared_ptr<GameCore::HeroSystem::Protocols::Structure::HeroData>> FixtureHeroes();
 
 // The fixture account the local server keeps in memory for its session.
 struct LocalAccount {
@@ -36,6 +40,9 @@ struct LocalAccount {
     bool FeatureTutorialsDone = true;
     // The load pushes report a battle the server still holds.
     bool UnfinishedBattle = false;
+    // Its load sends them; answers replace a changed record rather than change one in place, so
+    // a reply already handed out keeps what it said.
+    std::vector<std::shared_ptr<GameCore::HeroSystem::Protocols::Structure::HeroData>> Heroes = FixtureHeroes();
 };
 
 class LocalAnswers {

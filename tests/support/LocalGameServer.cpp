@@ -84,8 +84,11 @@ std::vector<Step> LoadPushes(const LocalAccount& account) {
         battle->BattleData = std::make_shared<GameCore::BattleSystem::Protocols::Structure::CreateBattleData>();
         battle->BattleData->Parameter = 10101;
     }
+    auto heroes = Make<GameCore::HeroSystem::Protocols::M2C_LoadHero>();
+    for (const auto& hero : account.Heroes)
+        heroes->Heros.push_back(std::make_shared<GameCore::HeroSystem::Protocols::Structure::HeroData>(*hero));
     std::vector<std::shared_ptr<const Network::Protocols::ProtocolBase>> messages = {
-        Make<GameCore::HeroSystem::Protocols::M2C_LoadHero>(),
+        heroes,
         WithRecord(&GameCore::FatigueSystem::Protocols::M2C_LoadFatigue::Fatigue),
         Make<GameCore::ItemSystem::Protocols::M2C_LoadItem>(),
         Make<GameCore::GiftBoxSystem::Protocols::M2C_LoadGiftBoxs>(),

@@ -1,0 +1,486 @@
+// The hero screen in detail: stepping through a given hero set and through the list order, the
+// tabs with their locks and once-made panels, the style switch, the header, the reply refresh,
+// the picture caches per hero book, and the back-key entries that go with the window.
+#include "heroes/HeroWnd.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <tuple>
+#include <string>
+#include <vector>
+
+#include "app/GData.h"
+#include "app/Managers/Character.h"
+#include "app/Platform/PlatformServices.h"
+#include "app/Preferences/PlayerPrefsManager.h"
+#include "engine/Scene/Scene.h"
+#include "engine/ScriptedClock.h"
+#include "engine/UI/Canvas.h"
+#include "engine/UI/Pointer.h"
+#include "equipment/ItemManager.h"
+#include "gamecore/BattleSystem/BattleStyleSetting.h"
+#include "gamecore/CharacterSystem/Protocols/Structure/AccountData.h"
+#include "gamecore/GameSettingContext.h"
+#include "gamecore/ItemSystem/ItemSetting.h"
+#include "gamecore/ItemSystem/Protocols/Structure/ItemData.h"
+#include "gamecore/StringSettingBase.h"
+#include "heroes/ExceedInfo.h"
+#include "heroes/HeroAddExpWnd.h"
+#include "heroes/HeroProtocolHandle.h"
+#include "heroes/HeroSelectList.h"
+#include "heroes/ShowHeroPic.h"
+#include "platform/Preferences/MemoryPreferences.h"
+#include "tests/app/GameDataRows.h"
+#include "tests/engine/LiveTree.h"
+#include "tests/ui/TestUIHost.h"
+
+namespace Velmo::Testing {
+namespace {
+
+using GameCore::BattleSystem::BattleStyleSetting;
+using GameCore::BattleSystem::StyleType;
+using GameCore::HeroSystem::HeroBookSetting;
+using GameCore::HeroSystem::HeroSetting;
+using GameCore::HeroSystem::Protocols::Structure::HeroData;
+using Tab = HeroWnd::TabType;
+
+// A picture load that finishes in the next frame with a sprite, or with none for the paths given.
+class FakeSpriteLoad final : public AssetLoader::LoadAssetOperation<Engine::Sprite> {
+public:
+    explicit FakeSpriteLoad(std::shared_ptr<Engine::Sprite> sprite) : m_Sprite(std::move(sprite)) {}
+    bool keepWaiting() const override { return m_Polls++ == 0; }
+    std::shared_ptr<Engine::Sprite> GetAsset() const override { return m_Sprite; }
+    std::vector<std::shared_ptr<Engine::Sprite>> GetAllAssets() const override { return {m_Sprite}; }
+
+private:
+    std::shared_ptr<Engine::Sprite> m_Sprite;
+    mutable int m_Polls = 0;
+};
+
+class HeroWndTest : public testing::Test {
+protected:
+    HeroWndTest() {
+        GData::UninstallAll();
+        GData::Install<HeroManager>();
+        GData::Install<ItemManager>();
+        GData::Reset();
+        PlatformServices::Install({nullptr, std::make_shared<Platform::MemoryPreferences>(), nullptr, nullptr});
+        auto account = std::make_shared<GameCore::CharacterSystem::Protocols::Structure::AccountData>();
+        account->UniqueId = Guid::Parse("0f8fad5b-d9cb-469f-a165-70867728950e");
+        GData::Character().LoadAccountData(account);
+
+        auto& stack = m_Scene.createObject("GameMain").addComponent<EscapeManager>();
+        m_Host.Stack = &stack;
+        m_Host.RoutineHost = &stack;
+        UIHost::Install(&m_Host);
+        HeroWnd::Screen = {
+            [this](HeroWnd::Action action) {
+                ++m_Masks;
+                action();
+            },
+            [this] { ++m_MasksOut; },
+            [this] { ++m_HomeOpened; },
+            nullptr,
+            [this](uint32_t text) { m_Alerts.push_back(text); },
+        };
+        HeroWnd::PictureLoader = [this](const std::string& path) -> std::shared_ptr<AssetLoader::LoadAssetOperation<Engine::Sprite>> {
+            m_Loads.push_back(path);
+            if (path.find("/HeroPic/") == std::string::npos) return nullptr;
+            return std::make_shared<FakeSpriteLoad>(std::make_shared<Engine::Sprite>(path, Engine::Vector2{10.0f, 20.0f}));
+        };
+
+        Style(1, StyleType::ATTACK);
+        Style(2, StyleType::GUARD);
+        for (uint32_t id : {11u, 12u, 13u}) Add(id);
+        auto text = std::make_shared<GameCore::StringSetting>();
+        text->id = 5294;
+        text->text = "{0}|{1}|{2}";
+        auto& strings = GData::Settings().String;
+        if (!strings) strings = std::make_shared<Settings::SettingDictionary<uint32_t, GameCore::StringSetting>>();
+        strings->AddRange(std::vector{text});
+    }
+    ~HeroWndTest() override {
+        HeroWnd::Screen = HeroWnd::ShellScreen();
+        HeroWnd::PictureLoader = m_SavedLoader;
+        UIHost::Install(nullptr);
+        PlatformServices::Install({});
+        GData::Reset();
+    }
+
+    static void Style(uint32_t id, StyleType style) {
+        auto row = std::make_shared<BattleStyleSetting>();
+        row->Id = id;
+        row->Style = style;
+        AddRow(GData::Settings().BattleStyle, row);
+    }
+    HeroWnd::HeroPtr Add(uint32_t id) {
+        auto row = std::make_shared<HeroSetting>();
+        row->Id = id;
+        row->SubGroupID = 100 + id;
+        row->Name = "Hero" + std::to_string(id);
+        row->StyleA = 1;
+        row->StyleB = 2;
+        row->Cost = static_cast<int32_t>(id);
+        AddRow(GData::Settings().Hero, row);
+        auto book = std::make_shared<HeroBookSetting>();
+        book->Id = 100 + id;
+        AddRow(GData::Settings().HeroBook, book);
+        auto hero = std::make_shared<HeroData>(Guid::NewGuid(), Guid(), id);
+        hero->Level = static_cast<int32_t>(id) - 10;
+        GData::Get<HeroManager>().UpdateHero(hero);
+        return GData::Get<HeroManager>().GetHero(hero->UniqueId);
+    }
+    HeroWnd::HeroPtr Hero(uint32_t id) { return GData::Get<HeroManager>().GetHero(id); }
+
+    HeroWnd& Open(HeroWndInfo info) {
+        Engine::SceneObject& canvas = m_Scene.createObject("Canvas");
+        Engine::Component& host = canvas.addComponent<Engine::Canvas>();
+        Engine::RoutineHandle open = host.startRoutine(HeroWnd::Create(canvas, std::move(info)));
+        EXPECT_TRUE(m_Clock.runUntil([&] { return !open.isRunning(); }, 10));
+        m_Clock.frames(10);
+        auto* wnd = canvas.getComponentInChildren<HeroWnd>();
+        EXPECT_NE(wnd, nullptr);
+        return *wnd;
+    }
+    uint32_t Shown(const HeroWnd& wnd) const { return wnd.NowHero ? wnd.NowHero->HeroId : 0; }
+    EscapeManager& Stack() { return *m_Host.Stack; }
+
+    HeroWnd::PictureLoad m_SavedLoader = HeroWnd::PictureLoader;
+    Engine::Scene m_Scene;
+    Engine::ScriptedClock m_Clock{m_Scene, 0.1f};
+    TestUIHost m_Host;
+    int m_Masks = 0, m_MasksOut = 0, m_HomeOpened = 0;
+    std::vector<uint32_t> m_Alerts;
+    std::vector<std::string> m_Loads;
+};
+
+TEST_F(HeroWndTest, TheArrowsCycleThroughTheGivenSetInItsOrderAndTheBackButtonReturnsToTheOpener) {
+    const auto gone = std::make_shared<HeroData>(Guid::NewGuid(), Guid(), 99);  // not in the store: skipped
+    int backs = 0;
+    HeroWndInfo info;
+    info.StartTabType = Tab::STYLE;
+    info.SelectHeroData = Hero(12);
+    info.EditHeros = {Hero(13), gone, Hero(12), Hero(11)};
+    info.BackAction = [&] { ++backs; };
+    HeroWnd& wnd = Open(info);
+    ASSERT_EQ(wnd.AllHeros.size(), 3u);
+    EXPECT_TRUE(wnd.AllHeros[0].IsNotSelect);
+    EXPECT_TRUE(ObjectAt(wnd, "Panel/AdventurerDataPart").activeSelf());
+    EXPECT_EQ(LabelAt(wnd, "Panel/AdventurerDataPart/Info/HeroName"), "Hero12");
+
+    std::vector<uint32_t> seen;
+    for (int i = 0; i < 3; ++i) {
+        Engine::Pointer::tap(ObjectAt(wnd, "Panel/AdventurerDataPart/ArrowArea/NextBtn"));
+        m_Clock.frames(10);
+        seen.push_back(Shown(wnd));
+    }
+    EXPECT_EQ(seen, (std::vector<uint32_t>{11, 13, 12}));
+    wnd.PreviousHero();
+    m_Clock.frames(10);
+    EXPECT_EQ(Shown(wnd), 13u);
+    EXPECT_EQ(LabelAt(wnd, "Panel/AdventurerDataPart/Info/HeroName"), "Hero13");
+    EXPECT_EQ(wnd.NowTabType, Tab::STYLE);
+    // Every hero change raised the mask and took it away; the first removal is the opener's.
+    EXPECT_EQ(m_MasksOut, m_Masks + 1);
+
+    // Only the window's own entry is on the stack: a hero set pushes no list entry.
+    EXPECT_EQ(Stack().ActionStack.size(), 1u);
+    Engine::Pointer::tap(ObjectAt(wnd, "Panel/AdventurerDataPart/BackBtn"));
+    m_Clock.frames(1);
+    EXPECT_EQ(backs, 1);
+    EXPECT_TRUE(Stack().ActionStack.empty());
+    EXPECT_EQ(m_Scene.find("Canvas")->getComponentInChildren<HeroWnd>(), nullptr);
+}
+
+TEST_F(HeroWndTest, WithoutASetTheArrowsFollowTheListOrderAndTheBackKeyLeadsHome) {
+    HeroWndInfo info;
+    HeroWnd& wnd = Open(info);
+    EXPECT_TRUE(ObjectAt(wnd, "Panel/SelectAdventurerPart").activeSelf());
+    wnd.SelectHeroBack(Hero(13));
+    m_Clock.frames(10);
+    // The stored default sorts by element, all equal here, so by hero id.
+    ASSERT_EQ(wnd.AllHeros.size(), 3u);
+    EXPECT_FALSE(wnd.AllHeros[0].IsNotSelect);
+    wnd.NextHero();
+    m_Clock.frames(10);
+    EXPECT_EQ(Shown(wnd), 11u);
+
+    // Each hero shown pushes the way back to the list; the first back key runs it and clears the
+    // rest, the second leads home.
+    ASSERT_EQ(Stack().ActionStack.size(), 3u);
+    m_Scene.input().releaseBackKey();
+    m_Clock.frames(1);
+    EXPECT_TRUE(ObjectAt(wnd, "Panel/SelectAdventurerPart").activeSelf());
+    m_Scene.input().releaseBackKey();
+    m_Clock.frames(1);
+    EXPECT_EQ(m_HomeOpened, 1);
+    EXPECT_TRUE(Stack().ActionStack.empty());
+}
+
+TEST_F(HeroWndTest, ASourceContextNamesTheHeroTabAndStyleUnlessTheStoreLacksItsHero) {
+    struct Case {
+        bool known;
+        SourceMaterialInfo::SourceType type;
+        uint32_t hero;
+        Tab tab;
+        bool styleA;
+    };
+    const Case cases[] = {
+        {true, SourceMaterialInfo::SourceType::HERO_RANKUP, 12, Tab::RANKUP, false},
+        {true, SourceMaterialInfo::SourceType::HERO_SKILL, 12, Tab::SKILL, false},
+        {false, SourceMaterialInfo::SourceType::HERO_RANKUP, 11, Tab::STYLE, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.known);
+        HeroWndInfo info;
+        info.StartTabType = Tab::STYLE;
+        info.SelectHeroData = Hero(11);
+        info.EditHeros = {Hero(11), Hero(12)};
+        SourceMaterialInfo source;
+        source.SourceOpenType = c.type;
+        source.HeroUID = c.known ? Hero(12)->UniqueId : Guid::NewGuid();
+        source.IsStyleA = false;
+        info.SourceInfo = source;
+        HeroWnd& wnd = Open(info);
+        EXPECT_EQ(Shown(wnd), c.hero);
+        EXPECT_EQ(wnd.NowTabType, c.tab);
+        EXPECT_EQ(wnd.IsStyleA, c.styleA);
+        wnd.CloseWnd();
+        m_Clock.frames(1);
+    }
+}
+
+TEST_F(HeroWndTest, TabsHonourTheirLocksAndMakeEachPanelOnce) {
+    SetParameters({{GameCore::ParameterDefine::Open_Skill_Level_Up_Stage_Id, 10101}});
+    HeroWndInfo info;
+    info.SelectHeroData = Hero(11);
+    info.EditHeros = {Hero(11)};
+    HeroWnd& wnd = Open(info);
+    EXPECT_TRUE(ObjectAt(wnd, "Panel/AdventurerDataPart/Tabs/2/SkillLevelUpLock").activeSelf());
+    EXPECT_FALSE(ObjectAt(wnd, "Panel/AdventurerDataPart/Tabs/4/HeroRankUpLock").activeSelf());
+    Engine::SceneObject* attribute = wnd.Panels[0].get();
+    ASSERT_NE(attribute, nullptr);
+    EXPECT_FALSE(wnd.Tabs[0]->interactable());
+
+    wnd.ClickTabBtn(static_cast<int32_t>(Tab::SKILL));
+    EXPECT_EQ(m_Alerts, (std::vector<uint32_t>{5111}));
+    EXPECT_EQ(wnd.NowTabType, Tab::ATTRIBUTE);
+    wnd.ClickTabBtn(static_cast<int32_t>(Tab::ATTRIBUTE));
+    EXPECT_EQ(m_Alerts.size(), 1u);
+
+    Engine::Pointer::tap(ObjectAt(wnd, "Panel/AdventurerDataPart/TabPics/3"));
+    EXPECT_EQ(wnd.NowTabType, Tab::ADDEXP);
+    EXPECT_FALSE(attribute->activeSelf());
+    EXPECT_TRUE(ObjectAt(wnd, "Panel/AdventurerDataPart/HeroAddExpWnd").activeSelf());
+    EXPECT_FALSE(ObjectAt(wnd, "Panel/AdventurerDataPart/StyleParent").activeSelf());
+    EXPECT_TRUE(wnd.Tabs[0]->interactable());
+    EXPECT_FALSE(wnd.Tabs[3]->interactable());
+    EXPECT_FALSE(wnd.LevelBtnImage->interactable());
+
+    // The style panel sits on the background; going back reuses the first attribute panel.
+    wnd.ClickTabBtn(static_cast<int32_t>(Tab::STYLE));
+    EXPECT_TRUE(ObjectAt(wnd, "Panel/AdventurerDataPart/BaseBackground/HeroStyleWnd").activeSelf());
+    wnd.SelectEquip(false);
+    EXPECT_TRUE(wnd.IsSelectEquip);
+    EXPECT_FALSE(ObjectAt(wnd, "Panel/AdventurerDataPart/ArrowArea").activeSelf());
+    wnd.ClickTabBtn(static_cast<int32_t>(Tab::ATTRIBUTE));
+    EXPECT_FALSE(wnd.IsSelectEquip);
+    EXPECT_TRUE(ObjectAt(wnd, "Panel/AdventurerDataPart/ArrowArea").activeSelf());
+    EXPECT_EQ(wnd.Panels[0].get(), attribute);
+    EXPECT_TRUE(attribute->activeSelf());
+    EXPECT_TRUE(ObjectAt(wnd, "Panel/AdventurerDataPart/StyleParent").activeSelf());
+}
+
+TEST_F(HeroWndTest, TheStyleSwitchMovesTheMarkerAndTheHeaderShowsTheHero) {
+    const auto hero = Hero(13);
+    hero->ExceedTimes = 2;
+    HeroWndInfo info;
+    info.SelectHeroData = hero;
+    info.EditHeros = {hero};
+    HeroWnd& wnd = Open(info);
+    EXPECT_EQ(LabelAt(wnd, "Panel/AdventurerDataPart/Info/HeroLevel"), "FFFFFF|3|20");
+    std::vector<bool> stars;
+    for (const auto& star : wnd.ExceedPics) stars.push_back(star->activeSelf());
+    EXPECT_EQ(stars, (std::vector<bool>{true, true, false, false, false}));
+
+    wnd.ClickStyleA();
+    EXPECT_TRUE(wnd.IsStyleA);
+    wnd.ClickStyleB();
+    EXPECT_FALSE(wnd.IsStyleA);
+    EXPECT_FALSE(wnd.SelectStylePic[0]->activeSelf());
+    EXPECT_TRUE(wnd.SelectStylePic[1]->activeSelf());
+}
+
+TEST_F(HeroWndTest, EachTabMarkShowsItsOwnTestAndThePromptSwitchHidesThemAll) {
+    using GameCore::ItemSystem::ItemFeature;
+    using GameCore::ItemSystem::ItemType;
+    for (auto [id, type, feature] : {std::tuple{301u, ItemType::Consumables, ItemFeature::AddHeroExp},
+                                     std::tuple{501u, ItemType::Crystal, ItemFeature::NormalItem}}) {
+        auto row = std::make_shared<GameCore::ItemSystem::ItemSetting>();
+        row->Id = id;
+        row->ItemType = type;
+        row->ItemFeature = feature;
+        row->Parameter1 = 100;
+        AddRow(GData::Settings().Item, row);
+        GData::Get<ItemManager>().UpdateItem(
+            std::make_shared<GameCore::ItemSystem::Protocols::Structure::ItemData>(Guid::NewGuid(), Guid(), id, 1));
+    }
+    HeroWndInfo info;
+    info.SelectHeroData = Hero(11);
+    info.EditHeros = {Hero(11)};
+    HeroWnd& wnd = Open(info);
+    auto shown = [&] {
+        std::vector<bool> out;
+        for (const auto* mark : {&wnd.LevelMark, &wnd.RankupMark, &wnd.SkillMark, &wnd.EquipMark})
+            out.push_back((*mark)->activeSelf());
+        return out;
+    };
+    EXPECT_EQ(shown(), (std::vector<bool>{true, false, false, true}));
+    wnd.CloseAddExpPrompt();
+    EXPECT_EQ(shown(), (std::vector<bool>{false, false, false, true}));
+
+    PlayerPrefsManager::SetOpenPrompt(false);
+    wnd.UpdatePrompt();
+    EXPECT_EQ(shown(), (std::vector<bool>{false, false, false, false}));
+}
+
+TEST_F(HeroWndTest, RepliesRereadTheHeroAndStopReachingTheWindowOnceItCloses) {
+    HeroWndInfo info;
+    info.SelectHeroData = Hero(12);
+    info.EditHeros = {Hero(12)};
+    HeroWnd& wnd = Open(info);
+    auto updated = std::make_shared<HeroData>(*Hero(12));
+    updated->Level = 9;
+    GData::Get<HeroManager>().UpdateHero(updated);
+    HeroProtocolHandle::HeroAddExpAction.Raise();
+    EXPECT_EQ(wnd.NowHero->Level, 9);
+    EXPECT_EQ(LabelAt(wnd, "Panel/AdventurerDataPart/Info/HeroLevel"), "FFFFFF|9|20");
+
+    const size_t before = HeroProtocolHandle::HeroRankupAction.SubscriberCount();
+    wnd.CloseWnd();
+    m_Clock.frames(1);
+    EXPECT_EQ(HeroProtocolHandle::HeroRankupAction.SubscriberCount(), before - 1);
+    EXPECT_EQ(m_Host.Released.back(), HeroWnd::Path);
+}
+
+TEST_F(HeroWndTest, ATapVoiceShowsItsFaceForItsLengthAndATapMeanwhileDoesNothing) {
+    HeroWndInfo info;
+    info.SelectHeroData = Hero(11);
+    info.EditHeros = {Hero(11)};
+    HeroWnd& wnd = Open(info);
+    const auto base = wnd.HeroSprites.at("01");
+    auto smile = std::make_shared<Engine::Sprite>("smile");
+    wnd.HeroSprites["02"] = smile;
+    GameCore::HeroSystem::VoiceSetting voice;
+    voice.Parameter1 = "02";  // no file: the face changes and the clip's default length passes
+    wnd.HeroClickVoices = {&voice};
+
+    wnd.ClickHero();
+    EXPECT_TRUE(wnd.IsPlayVoice);
+    EXPECT_EQ(wnd.HeroFace->sprite, smile);
+    m_Clock.advance(4.0f);
+    wnd.HeroSprites["02"] = nullptr;
+    wnd.ClickHero();
+    EXPECT_EQ(wnd.HeroFace->sprite, smile);
+    m_Clock.advance(1.5f);
+    EXPECT_FALSE(wnd.IsPlayVoice);
+    EXPECT_EQ(wnd.HeroFace->sprite, base);
+
+    // Closing a panel's dialog ends the voice at once and puts the base face back.
+    wnd.HeroSprites["02"] = smile;
+    wnd.ClickHero();
+    wnd.PlayVoiceEnd();
+    EXPECT_FALSE(wnd.IsPlayVoice);
+    EXPECT_EQ(wnd.HeroFace->sprite, base);
+
+    // The hero of book 10098 never speaks.
+    GameCore::HeroSystem::HeroBookSetting silent;
+    silent.Id = 10098;
+    wnd.HeroBook = &silent;
+    wnd.ClickHero();
+    EXPECT_FALSE(wnd.IsPlayVoice);
+}
+
+TEST_F(HeroWndTest, TheExceedTableMovesAsideForAnEquipmentSlotAndTheViewerLeadsBackToTheList) {
+    HeroWndInfo info;
+    HeroWnd& wnd = Open(info);
+    wnd.SelectHeroBack(Hero(12));
+    m_Clock.frames(10);
+    wnd.OpenExceedInfo();
+    ASSERT_TRUE(wnd.ExceedInfoWnd);
+    EXPECT_EQ(wnd.ExceedInfoWnd->ExceedObjParent->transform().localPosition(), (Engine::Vector3{41.0f, 198.0f, 0.0f}));
+    wnd.SelectEquip(false);
+    wnd.OpenExceedInfo();
+    EXPECT_EQ(wnd.ExceedInfoWnd->ExceedObjParent->transform().localPosition(), (Engine::Vector3{-429.0f, 198.0f, 0.0f}));
+    wnd.SelectEquip(true);
+    wnd.ExceedInfoWnd->CloseWnd();
+    m_Clock.frames(1);
+
+    const size_t depth = Stack().ActionStack.size();
+    wnd.ShowHero();
+    ASSERT_TRUE(wnd.ShowHeroPicWnd);
+    EXPECT_TRUE(wnd.ShowHeroPicWnd->sceneObject().activeSelf());
+    EXPECT_EQ(Stack().ActionStack.size(), depth + 1);
+    // The back key closes the viewer and leaves the way back to the list on top.
+    m_Scene.input().releaseBackKey();
+    m_Clock.frames(1);
+    EXPECT_FALSE(wnd.ShowHeroPicWnd->sceneObject().activeSelf());
+    EXPECT_EQ(Stack().ActionStack.size(), depth + 1);
+    m_Scene.input().releaseBackKey();
+    m_Clock.frames(1);
+    EXPECT_TRUE(ObjectAt(wnd, "Panel/SelectAdventurerPart").activeSelf());
+}
+
+TEST_F(HeroWndTest, TheLevelUpPanelIsMadeOnceFromItsTemplateAndGetsTheHero) {
+    HeroWndInfo info;
+    info.SelectHeroData = Hero(11);
+    info.EditHeros = {Hero(11), Hero(12)};
+    HeroWnd& wnd = Open(info);
+    wnd.ClickTabBtn(static_cast<int32_t>(Tab::ADDEXP));
+    ASSERT_TRUE(wnd.AddExpWnd);
+    EXPECT_EQ(&wnd.AddExpWnd->sceneObject(), &ObjectAt(wnd, "Panel/AdventurerDataPart/HeroAddExpWnd"));
+    EXPECT_EQ(wnd.AddExpWnd->NowHero, Hero(11));
+    HeroAddExpWnd* first = wnd.AddExpWnd.get();
+    wnd.NextHero();
+    m_Clock.frames(10);
+    EXPECT_EQ(wnd.AddExpWnd->NowHero, Hero(12));
+    wnd.ClickTabBtn(static_cast<int32_t>(Tab::ATTRIBUTE));
+    EXPECT_FALSE(first->sceneObject().activeSelf());
+    wnd.ClickTabBtn(static_cast<int32_t>(Tab::ADDEXP));
+    EXPECT_EQ(wnd.AddExpWnd.get(), first);
+    EXPECT_TRUE(first->sceneObject().activeSelf());
+}
+
+TEST_F(HeroWndTest, PicturesLoadOncePerHeroBookAndAreReleasedOnClose) {
+    HeroWndInfo info;
+    info.SelectHeroData = Hero(11);
+    info.EditHeros = {Hero(11), Hero(12)};
+    HeroWnd& wnd = Open(info);
+    const std::string body = GData::AssetBundlePath + "HeroPic/111/111.png";
+    EXPECT_EQ(std::count(m_Loads.begin(), m_Loads.end(), body), 1);
+    EXPECT_TRUE(wnd.HeroPic->sceneObject().activeSelf());
+    EXPECT_EQ(wnd.HeroPic->sprite->name(), body);
+    EXPECT_EQ(wnd.HeroFace->sprite->name(), GData::AssetBundlePath + "HeroPic/111/01.png");
+    // No figure frame loaded: the hero is shown all the same.
+    EXPECT_TRUE(wnd.SDSprites.empty());
+
+    wnd.NextHero();
+    m_Clock.frames(10);
+    wnd.NextHero();
+    m_Clock.frames(10);
+    EXPECT_EQ(Shown(wnd), 11u);
+    EXPECT_EQ(std::count(m_Loads.begin(), m_Loads.end(), body), 1);
+    EXPECT_EQ(wnd.HeroPic->sprite->name(), body);
+    EXPECT_EQ(wnd.LoadPaths.size(), 4u);
+
+    wnd.CloseWnd();
+    std::vector<std::string> released(m_Host.Released.begin(), m_Host.Released.end() - 1);
+    std::sort(released.begin(), released.end());
+    EXPECT_EQ(released, (std::vector<std::string>{GData::AssetBundlePath + "HeroPic/111/01.png", body,
+                                                  GData::AssetBundlePath + "HeroPic/112/01.png",
+                                                  GData::AssetBundlePath + "HeroPic/112/112.png"}));
+}
+
+}  // namespace
+}  // namespace Velmo::Testing
