@@ -6,8 +6,6 @@
 
 #include "app/GData.h"
 #include "app/Preferences/PlayerPrefsManager.h"
-#include "core/Loggers/Logger.h"
-#include "core/System/Errors.h"
 #include "core/Text/Format.h"
 #include "gamecore/BattleSystem/BattleStyleSetting.h"
 #include "gamecore/GameSettingContext.h"
@@ -26,7 +24,6 @@ using namespace GameCore::HeroSystem;
 using GameCore::BattleSystem::Model::BattleHero;
 using GameCore::HeroSystem::Protocols::Structure::NowBattleStyle;
 using SortType = HeroSelectInfo::SortType;
-using Velmo::Loggers::Logger;
 
 namespace HeroBattleValues {
 
@@ -101,14 +98,7 @@ uint32_t LabelOf(SortType key) { return 5241u + static_cast<uint32_t>(key); }
 
 }  // namespace
 
-std::optional<HeroSelectInfo> HeroSelectList::LoadStored() {
-    try {
-        return PlayerPrefsManager::HeroSelectListInfo();
-    } catch (const Velmo::FormatException& e) {
-        Logger::Instance().Warning("HeroSelectList: the stored choice is unreadable, defaults used: {0}", e.what());
-        return std::nullopt;
-    }
-}
+std::optional<HeroSelectInfo> HeroSelectList::LoadStored() { return PlayerPrefsManager::HeroSelectListInfo(); }
 
 bool HeroSelectList::GuideOrder() { return static_cast<bool>(GuideWnd::Instance); }
 

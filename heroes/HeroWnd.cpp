@@ -20,15 +20,18 @@
 #include "gamecore/StageSystem/StageBase/CharacterStageManagerBase.h"
 #include "heroes/ExceedInfo.h"
 #include "heroes/HeroAddExpWnd.h"
+#include "heroes/HeroAttributeWnd.h"
 #include "heroes/HeroExtensions.h"
 #include "heroes/HeroProtocolHandle.h"
 #include "heroes/HeroSD.h"
 #include "heroes/HeroRankupWnd.h"
 #include "heroes/HeroSelectList.h"
+#include "heroes/HeroStrengthenSkillWnd.h"
 #include "heroes/ShowHeroPic.h"
 #include "heroes/StyleInfoWnd.h"
 #include "ui/Dialogs/AlertWnd.h"
 #include "ui/Escape/EscapeManager.h"
+#include "ui/Guide/GuideWnd.h"
 #include "ui/Extensions/WindowLoader.h"
 #include "ui/Extensions/WindowPath.h"
 #include "ui/Help/HelpWnd.h"
@@ -138,6 +141,8 @@ void BuildHeroWnd(SceneObject& root) {
     b.bind(&HeroWnd::HeroSelectListPrefab, *list.getComponent<HeroSelectList>());
     list.setActive(false);
     b.object("Templates").setActive(false);
+    Template(b, "HeroAttributeWnd", BuildHeroAttributeWnd, &HeroWnd::HeroAttributeWndPrefab);
+    Template(b, "HeroStrengthenSkillWnd", BuildHeroStrengthenSkillWnd, &HeroWnd::HeroStrengthenSkillWndPrefab);
     Template(b, "HeroAddExpWnd", BuildHeroAddExpWnd, &HeroWnd::HeroAddExpWndPrefab);
     Template(b, "HeroRankupWnd", BuildHeroRankupWnd, &HeroWnd::HeroRankupWndPrefab);
     Template(b, "ExceedInfo", BuildExceedInfo, &HeroWnd::ExceedInfoPrefab);
@@ -228,7 +233,14 @@ Routine HeroWnd::SetData(HeroWndInfo info) {
         m_Unsubscribe.push_back([&event, id] { event.Unsubscribe(id); });
     };
     using H = HeroProtocolHandle;
-    listen(H::HeroStrengthenSkillAction, [self](uint32_t) { if (self) self->RefreshAfterReply(true, true, true); });
+    listen(H::HeroStrengthenSkillAction, [self](uint32_t skillGroup) {
+        if (!self) return;
+        self->RefreshAfterReply(true, true, true);
+        if (self->SkillWnd) self->SkillWnd->SkillLevelUpCallback(skillGroup);
+    });
+    listen(H::SendStrengthenSkillProtocolAction, [self] {
+        if (self && self->SkillWnd) self->SkillWnd->SendStrengthenSkillProtocolCallBack();
+    });
     listen(H::HeroAddExpAction, [self] {
         if (!self) return;
         self->RefreshAfterReply(true, true, true);
@@ -244,6 +256,7 @@ Routine HeroWnd::SetData(HeroWndInfo info) {
         if (reply.UpdateHero)
             if (auto hero = GData::Get<HeroManager>().GetHero(reply.UpdateHero->UniqueId)) self->NowHero = hero;
         self->RefreshAfterReply(false, false, true);
+        if (self->AttributeWnd) self->AttributeWnd->AddFavorabilityBack(reply);
     });
     for (auto* event : {&H::HeroChangeBadgeAction, &H::HeroUnloadBadgeAction, &H::HeroUpdateCrystalAction,
                         &H::HeroUnloadAllEquipAction, &H::HeroAutoEquipAction})
@@ -362,6 +375,7 @@ void HeroWnd::OpenSelectWnd() {
         SelectList = &list;
     }
     if (SelectList) SelectList->SetData();
+    if (GuideWnd::Instance) GuideWnd::Instance->NextGuide();
 }
 
 void HeroWnd::SelectHeroBack(const HeroPtr& hero) {
@@ -633,7 +647,16 @@ void HeroWnd::OpenPanel(TabType tab) {
         if (!parent) return;
         Scene* scene = sceneObject().scene();
         const char* name = PanelNames[static_cast<size_t>(tab)];
-        if (tab == TabType::ADDEXP && HeroAddExpWndPrefab) {
+        if (tab == TabType::ATTRIBUTE && HeroAttributeWndPrefab) {
+            HeroAttributeWnd& wnd = scene->instantiate(*HeroAttributeWndPrefab, parent);
+            AttributeWnd = &wnd;
+            panel = &wnd.sceneObject();
+        } else if (tab == TabType::SKILL && HeroStrengthenSkillWndPrefab) {
+            HeroStrengthenSkillWnd& wnd = scene->instantiate(*HeroStrengthenSkillWndPrefab, parent);
+            wnd.CloseDailogAction = [self] { if (self) self->PlayVoiceEnd(); };
+            SkillWnd = &wnd;
+            panel = &wnd.sceneObject();
+        } else if (tab == TabType::ADDEXP && HeroAddExpWndPrefab) {
             HeroAddExpWnd& wnd = scene->instantiate(*HeroAddExpWndPrefab, parent);
             wnd.CloseDialogAction = [self] { if (self) self->PlayVoiceEnd(); };
             wnd.CloseLevelMarkAction = [self] { if (self) self->CloseAddExpPrompt(); };
@@ -651,6 +674,11 @@ void HeroWnd::OpenPanel(TabType tab) {
         if (style) panel->transform().setLocalPosition({-217.0f, 26.0f, 0.0f});
     }
     panel->setActive(true);
+    if (tab == TabType::ATTRIBUTE && AttributeWnd) AttributeWnd->SetData(NowHero, IsStyleA, HeroWndOpenInfo.EditHeros);
+    if (tab == TabType::SKILL && SkillWnd) {
+        SkillWnd->SetData(NowHero, IsStyleA, HeroWndOpenInfo.CanOpenSourceWnd);
+        if (const auto& source = HeroWndOpenInfo.SourceInfo) SkillWnd->SelectSkill(source->SkillXID);
+    }
     if (tab == TabType::ADDEXP && AddExpWnd) AddExpWnd->SetData(NowHero, HeroLevel.get(), LevelupTweenScale.get());
     if (tab == TabType::RANKUP && RankupWnd) RankupWnd->SetData(NowHero, HeroLevel.get(), HeroWndOpenInfo.CanOpenSourceWnd);
 }
@@ -667,6 +695,8 @@ void HeroWnd::ClickStyle(bool isStyleA) {
     IsStyleA = isStyleA;
     StyleAnimation();
     for (size_t i = 0; i < SelectStylePic.size(); ++i) SetActive(SelectStylePic[i], (i == 0) == IsStyleA);
+    if (NowTabType == TabType::ATTRIBUTE && AttributeWnd) AttributeWnd->ClickStyle(IsStyleA);
+    if (NowTabType == TabType::SKILL && SkillWnd) SkillWnd->ClickStyle(IsStyleA);
 }
 
 void HeroWnd::LongPressStyle(bool isStyleA) {

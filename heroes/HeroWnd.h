@@ -34,9 +34,11 @@
 
 class ExceedInfo;
 class HeroAddExpWnd;
+class HeroAttributeWnd;
 class HeroRankupWnd;
 class HeroSelectList;
 class HeroSD;
+class HeroStrengthenSkillWnd;
 class ShowHeroPic;
 class StyleInfoWnd;
 struct HelpWndInfo;
@@ -122,6 +124,8 @@ public:
     // Each tab's panel: created once on first use, then only shown and hidden.
     std::array<Velmo::Engine::Ref<Velmo::Engine::SceneObject>, TabCount> Panels{};
     // Templates of the panels and popups, and the copies made of them.
+    Velmo::Engine::Ref<HeroAttributeWnd> HeroAttributeWndPrefab, AttributeWnd;
+    Velmo::Engine::Ref<HeroStrengthenSkillWnd> HeroStrengthenSkillWndPrefab, SkillWnd;
     Velmo::Engine::Ref<HeroAddExpWnd> HeroAddExpWndPrefab, AddExpWnd;
     Velmo::Engine::Ref<HeroRankupWnd> HeroRankupWndPrefab, RankupWnd;
     Velmo::Engine::Ref<ExceedInfo> ExceedInfoPrefab, ExceedInfoWnd;
@@ -175,6 +179,8 @@ public:
         Component::visitRefs(v);
         v(SelectList);
         for (auto& panel : Panels) v(panel);
+        v(AttributeWnd);
+        v(SkillWnd);
         v(AddExpWnd);
         v(RankupWnd);
         v(ExceedInfoWnd);

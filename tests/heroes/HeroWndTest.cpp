@@ -1,5 +1,6 @@
 // The hero screen in detail: stepping through a given hero set and through the list order, the
-// tabs with their locks and once-made panels, the style switch, the header, the reply refresh,
+// tabs with their locks and once-made panels, the attribute and skill panels with their replies,
+// the style switch, the header, the reply refresh,
 // the picture caches per hero book, and the back-key entries that go with the window.
 #include "heroes/HeroWnd.h"
 
@@ -27,8 +28,10 @@
 #include "gamecore/StringSettingBase.h"
 #include "heroes/ExceedInfo.h"
 #include "heroes/HeroAddExpWnd.h"
+#include "heroes/HeroAttributeWnd.h"
 #include "heroes/HeroProtocolHandle.h"
 #include "heroes/HeroSelectList.h"
+#include "heroes/HeroStrengthenSkillWnd.h"
 #include "heroes/ShowHeroPic.h"
 #include "platform/Preferences/MemoryPreferences.h"
 #include "tests/app/GameDataRows.h"
@@ -290,6 +293,58 @@ TEST_F(HeroWndTest, TabsHonourTheirLocksAndMakeEachPanelOnce) {
     EXPECT_EQ(wnd.Panels[0].get(), attribute);
     EXPECT_TRUE(attribute->activeSelf());
     EXPECT_TRUE(ObjectAt(wnd, "Panel/AdventurerDataPart/StyleParent").activeSelf());
+}
+
+TEST_F(HeroWndTest, TheAttributeAndSkillPanelsGetTheHeroTheOpenTabsStyleAndTheirReplies) {
+    Hero(11)->FavorabilityLevel = 3;
+    HeroWndInfo info;
+    info.SelectHeroData = Hero(11);
+    info.EditHeros = {Hero(11), Hero(12)};
+    info.CanOpenSourceWnd = false;
+    HeroWnd& wnd = Open(info);
+    ASSERT_TRUE(wnd.AttributeWnd);
+    EXPECT_EQ(&wnd.AttributeWnd->sceneObject(), &ObjectAt(wnd, "Panel/AdventurerDataPart/HeroAttributeWnd"));
+    EXPECT_EQ(wnd.AttributeWnd->NowHero, Hero(11));
+    EXPECT_EQ(LabelAt(wnd, "Panel/AdventurerDataPart/HeroAttributeWnd/Panel/HeroFavorabilityLevel"), "3");
+
+    // A gift's reply reaches the attribute panel, which takes the store's new copy.
+    auto gifted = std::make_shared<HeroData>(*Hero(11));
+    gifted->FavorabilityLevel = 4;
+    GData::Get<HeroManager>().UpdateHero(gifted);
+    GameCore::HeroSystem::Protocols::M2C_AddFavorability gift;
+    gift.UpdateHero = gifted;
+    gift.AddFavorability = 5;
+    HeroProtocolHandle::AddFavorabilityAction.Raise(gift);
+    EXPECT_EQ(wnd.NowHero, gifted);
+    EXPECT_EQ(wnd.AttributeWnd->NowHero, gifted);
+
+    wnd.ClickTabBtn(static_cast<int32_t>(Tab::SKILL));
+    ASSERT_TRUE(wnd.SkillWnd);
+    EXPECT_EQ(&wnd.SkillWnd->sceneObject(), &ObjectAt(wnd, "Panel/AdventurerDataPart/HeroStrengthenSkillWnd"));
+    EXPECT_TRUE(wnd.SkillWnd->sceneObject().activeSelf());
+    EXPECT_FALSE(wnd.AttributeWnd->sceneObject().activeSelf());
+    EXPECT_EQ(wnd.SkillWnd->NowHero, gifted);
+    EXPECT_FALSE(wnd.SkillWnd->CanOpenSource);
+
+    // The style switch reaches only the open tab's panel; the other takes it when reopened.
+    wnd.ClickStyleB();
+    EXPECT_FALSE(wnd.SkillWnd->IsStyleA);
+    EXPECT_TRUE(wnd.AttributeWnd->IsStyleA);
+
+    // A failed level-up frees the skill panel to send again; a success re-reads the hero.
+    wnd.SkillWnd->IsSendProtocol = true;
+    HeroProtocolHandle::SendStrengthenSkillProtocolAction.Raise();
+    EXPECT_FALSE(wnd.SkillWnd->IsSendProtocol);
+    auto raised = std::make_shared<HeroData>(*gifted);
+    raised->Level = 7;
+    GData::Get<HeroManager>().UpdateHero(raised);
+    HeroProtocolHandle::HeroStrengthenSkillAction.Raise(1u);
+    EXPECT_EQ(wnd.NowHero, raised);
+
+    wnd.ClickTabBtn(static_cast<int32_t>(Tab::ATTRIBUTE));
+    EXPECT_FALSE(wnd.AttributeWnd->IsStyleA);
+    EXPECT_EQ(wnd.AttributeWnd->NowHero, raised);
+    EXPECT_FALSE(wnd.SkillWnd->sceneObject().activeSelf());
 }
 
 TEST_F(HeroWndTest, TheStyleSwitchMovesTheMarkerAndTheHeaderShowsTheHero) {
