@@ -11,6 +11,7 @@
 #include "gamecore/GameSettingContext.h"
 #include "gamecore/GameSettingContextExtensions.h"
 #include "heroes/HeroWnd.h"
+#include "team/EditTeamWnd.h"
 #include "ui/Escape/EscapeManager.h"
 #include "ui/Extensions/WindowLoader.h"
 #include "ui/Extensions/WindowPath.h"
@@ -35,6 +36,7 @@ void BuildMainWnd(SceneObject& root) {
     b.label("Panel/Coin/Point", &MainWnd::Point);
     b.button("Panel/SettingBtn", &MainWnd::ClickSetting);
     b.button("Panel/HeroBtn", &MainWnd::ClickHeroBtn);
+    b.button("Panel/EditTemmBtn", &MainWnd::ClickEditTeam);
     root.setActive(false);
 }
 
@@ -111,6 +113,21 @@ void MainWnd::ClickHeroBtn() {
             if (!self) return;
             destroy(&self->sceneObject());
             MainScreen::OpenHeroWnd(HeroWndInfo{});
+        },
+        ChangeMask::MaskType::LOADING, true);
+}
+
+void MainWnd::ClickEditTeam() {
+    if (ButtonIsAni) return;
+    ButtonIsAni = true;
+    if (EscapeManager* escape = GData::EscapeManager()) escape->Lock = true;
+    Ref<MainWnd> self(this);
+    MainScreen::IntoChangeMask(
+        [self] {
+            if (EscapeManager* escape = GData::EscapeManager()) escape->Lock = false;
+            if (!self) return;
+            destroy(&self->sceneObject());
+            MainScreen::OpenEditTeamWnd(EditTeamWnd::EditType::EditTeam);
         },
         ChangeMask::MaskType::LOADING, true);
 }

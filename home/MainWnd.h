@@ -1,7 +1,7 @@
 // The home window as the screen router opens it: created under the hub, kept as Instance while
 // it stands, and it takes the transition mask away when it starts; its player panel shows the
 // account's name, level, experience and coins; its settings button opens the options window and
-// its hero button the hero screen in its place.
+// its hero button the hero screen and its team button the team editor in its place.
 #pragma once
 
 #include <cstdint>
@@ -40,6 +40,8 @@ public:
     void ClickSetting();
     // Leaves for the hero list behind the loading mask; ignored while busy.
     void ClickHeroBtn();
+    // Leaves for the team editor behind the loading mask; ignored while busy.
+    void ClickEditTeam();
     // The bar's fill: Exp over the next level's experience; 0 without a next level (or one that
     // needs nothing), 1 once it is reached.
     static float GetExpRate(int32_t level, int64_t exp);

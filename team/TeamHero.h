@@ -73,6 +73,7 @@ public:
     void onPointerUp(const Velmo::Engine::PointerEventData& data) override;
     void onBeginDrag(const Velmo::Engine::PointerEventData& data) override;
     void onDrag(const Velmo::Engine::PointerEventData& data) override;
+    void onDrop(const Velmo::Engine::PointerEventData&) override { OnDrop(); }
     void onEndDrag(const Velmo::Engine::PointerEventData& data) override;
 
 

@@ -21,13 +21,20 @@
 #include <vector>
 
 #include "core/Network/Protocols/ProtocolBase.h"
+#include "gamecore/EditTeamSystem/Protocols/Structure/EditTeamData.h"
 #include "gamecore/HeroSystem/Protocols/Structure/HeroData.h"
+#include "gamecore/SupportSystem/Protocols/Structure/SupportData.h"
 #include "tests/support/LoopbackGameServer.h"
 
 namespace Velmo::Testing {
 
 // The fixture account's heroes, from the fixture hero rows (tests/support/LocalAnswersHeroes.cpp).
 std::vector<std::shared_ptr<GameCore::HeroSystem::Protocols::Structure::HeroData>> FixtureHeroes();
+// The fixture account's eight teams, each made as a new account's with the initial hero, the first
+// holding the other two heroes as well (tests/support/LocalAnswersTeam.cpp).
+std::vector<std::shared_ptr<GameCore::EditTeamSystem::Protocols::Structure::EditTeamData>> FixtureTeams();
+// The fixture account's support settings: no hero lent yet.
+std::shared_ptr<GameCore::SupportSystem::Protocols::Structure::SupportData> FixtureSupport();
 
 // The fixture account the local server keeps in memory for its session.
 struct LocalAccount {
@@ -43,6 +50,9 @@ struct LocalAccount {
     // Its load sends them; answers replace a changed record rather than change one in place, so
     // a reply already handed out keeps what it said.
     std::vector<std::shared_ptr<GameCore::HeroSystem::Protocols::Structure::HeroData>> Heroes = FixtureHeroes();
+    // Kept like the heroes: a changed team or support record is replaced.
+    std::vector<std::shared_ptr<GameCore::EditTeamSystem::Protocols::Structure::EditTeamData>> Teams = FixtureTeams();
+    std::shared_ptr<GameCore::SupportSystem::Protocols::Structure::SupportData> Support = FixtureSupport();
 };
 
 class LocalAnswers {

@@ -87,6 +87,10 @@ std::vector<Step> LoadPushes(const LocalAccount& account) {
     auto heroes = Make<GameCore::HeroSystem::Protocols::M2C_LoadHero>();
     for (const auto& hero : account.Heroes)
         heroes->Heros.push_back(std::make_shared<GameCore::HeroSystem::Protocols::Structure::HeroData>(*hero));
+    auto teams = Make<GameCore::EditTeamSystem::Protocols::M2C_LoadEditTeam>();
+    for (const auto& team : account.Teams) teams->EditTeams.push_back(team->Clone());
+    auto support = Make<GameCore::SupportSystem::Protocols::M2C_LoadSupport>();
+    support->SupportData = account.Support->Clone();
     std::vector<std::shared_ptr<const Network::Protocols::ProtocolBase>> messages = {
         heroes,
         WithRecord(&GameCore::FatigueSystem::Protocols::M2C_LoadFatigue::Fatigue),
@@ -100,8 +104,8 @@ std::vector<Step> LoadPushes(const LocalAccount& account) {
         Make<GameCore::ExploreSystem::Protocols::M2C_LoadExplore>(),
         Make<GameCore::StageSystem::Protocols::M2C_LoadStage>(),
         Make<GameCore::TimeControlSystem::Protocols::M2C_LoadTimeControl>(),
-        Make<GameCore::EditTeamSystem::Protocols::M2C_LoadEditTeam>(),
-        WithRecord(&GameCore::SupportSystem::Protocols::M2C_LoadSupport::SupportData),
+        teams,
+        support,
         Make<GameCore::FriendSystem::Protocols::M2C_LoadFriend>(),
         Make<GameCore::FriendSystem::Protocols::M2C_LoadFriendInfo>(),
         Make<GameCore::QuestSystem::Protocols::M2C_LoadQuest>(),
