@@ -113,6 +113,11 @@ std::vector<const GameCore::ItemSystem::ItemSetting*> ExpItems() {
     return rows;
 }
 
+// The walk advances its own copy, so a refused or lost request leaves the store as the server sent it.
+HeroManager::HeroPtr PreviewOf(const HeroManager::HeroPtr& stored) {
+    return stored ? std::make_shared<HeroData>(*stored) : nullptr;
+}
+
 // The battle record with the shown hero's badges, also for the next-level record.
 std::unique_ptr<GameCore::BattleSystem::Model::BattleHero> Battle(const HeroManager::HeroPtr& hero, const Velmo::Guid& owner) {
     auto record = HeroBattleValues::Record(hero);
@@ -142,7 +147,7 @@ void HeroAddExpWnd::PlaySound(const std::shared_ptr<AudioClip>& clip) {
 
 void HeroAddExpWnd::SetData(const HeroPtr& hero, Label* heroLevel, Velmo::UI::TweenScale* levelupTweenS) {
     if (!hero) return;
-    NowHero = GData::Get<HeroManager>().GetHero(hero->UniqueId);
+    NowHero = PreviewOf(GData::Get<HeroManager>().GetHero(hero->UniqueId));
     HeroLevel = heroLevel;
     LevelUpTweenScale = levelupTweenS;
     if (!NowHero) return;
@@ -493,9 +498,9 @@ void HeroAddExpWnd::SkipEffect() {
     if (GuideWnd::Instance) GuideWnd::Instance->NextGuide();
 }
 
-void HeroAddExpWnd::SendAddHeroExp() {
+bool HeroAddExpWnd::SendAddHeroExp() {
     HeroManager& heroes = GData::Get<HeroManager>();
-    if (!NowHero || CostItems.empty() || MaxLevel == 0 || oldLevel >= MaxLevel || heroes.IsSendHeroAddExp) return;
+    if (!NowHero || CostItems.empty() || MaxLevel == 0 || oldLevel >= MaxLevel || heroes.IsSendHeroAddExp) return false;
     OldSelectItemID = SelectItemID;
     MainScreen::IntoChangeMask(nullptr, ChangeMask::MaskType::CONNECTING, false);
     heroes.IsSendHeroAddExp = true;
@@ -507,6 +512,7 @@ void HeroAddExpWnd::SendAddHeroExp() {
         MainScreen::OutChangeMask();
     }, 10.0f);
     ClearSelectItem();
+    return true;
 }
 
 void HeroAddExpWnd::HeroAddExpCallback() {
@@ -514,7 +520,7 @@ void HeroAddExpWnd::HeroAddExpCallback() {
     for (const ItemSetting* row : ExpItemXmls)
         if (row->Id == OldSelectItemID) remembered = row;
     if (NowHero)
-        if (auto fresh = GData::Get<HeroManager>().GetHero(NowHero->UniqueId)) NowHero = fresh;
+        if (auto fresh = GData::Get<HeroManager>().GetHero(NowHero->UniqueId)) NowHero = PreviewOf(fresh);
     UpNextHeroData();
     if (remembered) {
         const auto at = std::find(ExpItemXmls.begin(), ExpItemXmls.end(), remembered);
@@ -540,8 +546,8 @@ void HeroAddExpWnd::HeroAddExpCallback() {
 
 void HeroAddExpWnd::UpNextHeroData() {
     if (NextHero) {
-        if (auto fresh = GData::Get<HeroManager>().GetHero(NextHero->UniqueId)) NowHero = fresh;
-        else NowHero = NextHero;
+        auto fresh = GData::Get<HeroManager>().GetHero(NextHero->UniqueId);
+        NowHero = PreviewOf(fresh ? fresh : NextHero);
     }
     if (!NowHero) return;
     oldLevel = NowHero->Level;
@@ -563,7 +569,9 @@ void HeroAddExpWnd::ArrowChangeHero(const HeroPtr& nextHero) {
     if (IsPlayUpLevelAnimator || EffectAni) ReleaseEffect();
     StopHandle(m_EffectRoutine);
     if (LevelUpText) LevelUpText->sceneObject().setActive(false);
-    if (!CostItems.empty()) SendAddHeroExp();
+    // Only a sent request's reply switches heroes; a kept NextHero would let a later reply for
+    // another hero bring this one back.
+    if (CostItems.empty() || !SendAddHeroExp()) NextHero = nullptr;
 }
 
 void HeroAddExpWnd::onDisable() {

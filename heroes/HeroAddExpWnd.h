@@ -1,5 +1,5 @@
 // The level-up tab of the hero window: up to four experience items fed by tap or hold, previewed
-// at once on the store's own record (level, experience bar, label pop, level-up effect), and sent
+// at once on a copy of the store's record (level, experience bar, label pop, level-up effect), and sent
 // in one request when the effect starts, on an arrow change or when the window leaves the tab.
 #pragma once
 
@@ -78,7 +78,8 @@ public:
 
     // Called by the hero window.
     void SetData(const HeroPtr& hero, Velmo::Engine::Label* heroLevel, Velmo::UI::TweenScale* levelupTweenS);
-    void SendAddHeroExp();
+    // False when nothing was sent (nothing pending, at the cap, or a request outstanding).
+    bool SendAddHeroExp();
     void ArrowChangeHero(const HeroPtr& nextHero);
     void HeroAddExpCallback();
     void ClickCostItemObj(const ItemSetting* xml);

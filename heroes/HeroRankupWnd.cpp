@@ -194,7 +194,8 @@ void HeroRankupWnd::SetButton() {
 bool HeroRankupWnd::CheckCanRankup() const {
     if (!NowHero) return false;
     const HeroSetting* row = HeroRow(NowHero->HeroId);
-    if (!row) return false;
+    // The highest rank may still name a demand row; there is nothing to rank up to.
+    if (!row || row->Rank == RankType::UR || !HeroRow(row->RankUpId)) return false;
     const DemandMaterialSetting* demand = DemandRow(row->RankUpMaterialId);
     return demand && MaterialsEnough(*demand) && Money() >= demand->CostMoney && NowHero->Level >= MaxLevelOf(*row);
 }
@@ -254,13 +255,15 @@ void HeroRankupWnd::HeroRankupCallback() {
     if (!NowHero) return;
     const HeroSetting* old = HeroRow(NowHero->HeroId);
     const HeroSetting* next = old ? HeroRow(old->RankUpId) : nullptr;
-    if (old && next) {
+    if (old) {
+        // Without the next rank's row its cap and cost are left out; the rest is still true.
         const uint32_t rank = static_cast<uint32_t>(old->Rank);
+        const std::string nextCap = next ? std::to_string(MaxLevelOf(*next)) : std::string();
+        const std::string nextCost = next ? std::to_string(next->Cost) : std::string();
         AlertWord = ItemKit::Format(SummaryTextId, Velmo::StrOrEmpty(old->Name), RankName(RankNameBase + 1 + rank),
                                     RankName(RankNameBase + rank), RankName(RankNameBase + 1 + rank), MaxLevelOf(*old),
-                                    MaxLevelOf(*next), old->Cost, next->Cost);
+                                    nextCap, old->Cost, nextCost);
     } else {
-        // Without the rows of both ranks there is nothing true to sum up.
         AlertWord.clear();
     }
     if (auto fresh = GData::Get<HeroManager>().GetHero(NowHero->UniqueId)) NowHero = fresh;

@@ -325,7 +325,11 @@ void HeroStrengthenSkillWnd::SkillLevelUpCallback(uint32_t skillGroupId) {
 }
 
 Routine HeroStrengthenSkillWnd::SkillLevelUpAni(uint32_t skillGroupId) {
-    if (!SelectSkillXml) co_return;
+    // No effect and no mask to tap away: the reply's road ends here, so it frees the sending.
+    if (!SelectSkillXml) {
+        IsSendProtocol = false;
+        co_return;
+    }
     if (EffectMask) EffectMask->setActive(true);
     if (NowHero)
         if (auto fresh = GData::Get<HeroManager>().GetHero(NowHero->UniqueId)) NowHero = fresh;

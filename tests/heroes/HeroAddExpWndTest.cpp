@@ -151,8 +151,10 @@ TEST_F(HeroAddExpWndTest, TheWalkTakesLevelsByTheTableAndDropsWhatIsLeftAtTheCap
         Select(c.item);
         ASSERT_TRUE(m_Panel->ClickAddExp());
         Walk();
-        EXPECT_EQ(hero->Level, c.toLevel);
-        EXPECT_EQ(hero->Exp, c.toExp);
+        EXPECT_EQ(m_Panel->NowHero->Level, c.toLevel);
+        EXPECT_EQ(m_Panel->NowHero->Exp, c.toExp);
+        EXPECT_EQ(hero->Level, c.level);  // the store keeps what the server sent
+        EXPECT_EQ(hero->Exp, c.exp);
         EXPECT_EQ(m_Panel->UpLevel, c.upLevel);
         EXPECT_EQ(m_Panel->PendingAmount(c.item), 1u);
         EXPECT_EQ(m_Level->text(), "string#5294 FFFFFF," + std::to_string(c.toLevel) + ",5");
@@ -214,7 +216,7 @@ TEST_F(HeroAddExpWndTest, HoldingFeedsAfterTheDelayAndReachingTheCapSendsBehindT
     m_Hand.hold(ObjectAt(*m_Panel, "NeedItemArea/AddExpBtn"), 1.0);
     EXPECT_EQ(m_Host.Sounds, std::vector<std::string>{"DownButton"});
     ASSERT_TRUE(m_Clock.runUntil([&] { return !m_Client->SentOf<C2M_AddHeroExp>().empty(); }, 100));
-    EXPECT_EQ(hero->Level, 5);
+    EXPECT_EQ(m_Panel->NowHero->Level, 5);
     EXPECT_EQ(Sent(), (std::vector<std::pair<uint32_t, uint32_t>>{{12, 1}}));
     EXPECT_EQ(m_Client->SentOf<C2M_AddHeroExp>()[0]->HeroUniqueId, hero->UniqueId);
     EXPECT_TRUE(GData::Get<HeroManager>().IsSendHeroAddExp);
@@ -257,7 +259,7 @@ TEST_F(HeroAddExpWndTest, TheReplyRedrawsFromTheServersRecordAndKeepsTheSelectio
     Select(11);
     m_Hand.tap(ObjectAt(*m_Panel, "NeedItemArea/AddExpBtn"));
     ASSERT_TRUE(m_Clock.runUntil([&] { return !m_Client->SentOf<C2M_AddHeroExp>().empty(); }, 100));
-    EXPECT_EQ(hero->Level, 3);
+    EXPECT_EQ(m_Panel->NowHero->Level, 3);
 
     Reply(Success(hero, 3, 10));
     EXPECT_FALSE(GData::Get<HeroManager>().IsSendHeroAddExp);
@@ -297,7 +299,7 @@ TEST_F(HeroAddExpWndTest, AFailedReplyAlertsAndATimeOutOnlyClearsTheFlag) {
     EXPECT_EQ(m_Alerts, std::vector<uint32_t>{3324});
     EXPECT_EQ(m_MaskCloses, 1);
     EXPECT_FALSE(GData::Get<HeroManager>().IsSendHeroAddExp);
-    EXPECT_EQ(hero->Exp, 100);  // the preview stays until the server sends the hero
+    EXPECT_EQ(m_Panel->NowHero->Exp, 100);  // the panel keeps its preview
 
     m_Panel->SendAddHeroExp();
     ASSERT_EQ(m_Client->SentOf<C2M_AddHeroExp>().size(), 2u);
@@ -314,7 +316,7 @@ TEST_F(HeroAddExpWndTest, AnArrowChangeSendsWhatIsPendingAndTheReplyShowsTheNext
     Open(first);
     m_Panel->ArrowChangeHero(second);  // nothing pending: nothing sent
     EXPECT_TRUE(m_Client->SentOf<C2M_AddHeroExp>().empty());
-    EXPECT_EQ(m_Panel->NextHero, second);
+    EXPECT_EQ(m_Panel->NextHero, nullptr);
 
     Open(first);
     Select(13);
@@ -325,12 +327,59 @@ TEST_F(HeroAddExpWndTest, AnArrowChangeSendsWhatIsPendingAndTheReplyShowsTheNext
     EXPECT_EQ(m_Client->SentOf<C2M_AddHeroExp>()[0]->HeroUniqueId, first->UniqueId);
 
     Reply(Success(first, 2, 100));
-    EXPECT_EQ(m_Panel->NowHero, second);
+    EXPECT_EQ(m_Panel->NowHero->UniqueId, second->UniqueId);
     EXPECT_EQ(m_Panel->NextHero, nullptr);
     EXPECT_EQ(Text("Info/NowLevel"), "4");
     EXPECT_EQ(Text("Info/NextLevelNeedExp"), "380");
     EXPECT_EQ(m_Panel->SelectItemID, 13u);
     EXPECT_EQ(GData::Get<HeroManager>().GetHero(first->UniqueId)->Exp, 100);
+}
+
+// A refused or lost request must not leave the preview in the store, where every window would
+// show a level the server never granted.
+TEST_F(HeroAddExpWndTest, AFailedOrLostRequestLeavesTheStoresRecordAsTheServerSentIt) {
+    for (bool timeOut : {false, true}) {
+        SCOPED_TRACE(timeOut ? "time-out" : "failed reply");
+        Own(12, 5);
+        HeroPtr hero = AddHero(Hero, 2, 80);
+        Open(hero);
+        Select(12);
+        ASSERT_TRUE(m_Panel->ClickAddExp());
+        Walk();
+        EXPECT_EQ(m_Panel->NowHero->Level, 3);
+        EXPECT_EQ(m_Panel->NowHero->Exp, 180);
+        ASSERT_TRUE(m_Panel->SendAddHeroExp());
+        if (timeOut) {
+            m_Clock.advance(10.5f);
+        } else {
+            auto failure = std::make_shared<M2C_AddHeroExp>();
+            failure->Result = M2C_AddHeroExp::ResultType::DataError;
+            Reply(failure);
+        }
+        EXPECT_FALSE(GData::Get<HeroManager>().IsSendHeroAddExp);
+        HeroPtr stored = GData::Get<HeroManager>().GetHero(hero->UniqueId);
+        ASSERT_NE(stored, nullptr);
+        EXPECT_EQ(stored->Level, 2);
+        EXPECT_EQ(stored->Exp, 80);
+        m_Panel->SkipEffect();
+    }
+}
+
+// An arrow change that sends nothing must not leave the hero behind for a later reply to bring back.
+TEST_F(HeroAddExpWndTest, AnArrowChangeThatSendsNothingLeavesNoHeroForALaterReply) {
+    Own(13, 5);
+    HeroPtr first = AddHero(Hero, 2);
+    HeroPtr second = AddHero(Hero, 4, 20);
+    Open(first);
+    m_Panel->ArrowChangeHero(second);
+    Open(first);
+    Select(13);
+    ASSERT_TRUE(m_Panel->ClickAddExp());
+    Walk();
+    ASSERT_TRUE(m_Panel->SendAddHeroExp());
+    Reply(Success(first, 2, 100));
+    EXPECT_EQ(m_Panel->NowHero->UniqueId, first->UniqueId);
+    EXPECT_EQ(Text("Info/NowLevel"), "2");
 }
 
 TEST_F(HeroAddExpWndTest, ALongPressOnASlotOpensTheItemPopupAndTreasuresTheirOwn) {

@@ -157,6 +157,9 @@ TEST_F(HeroRankupWndTest, WithoutAFurtherRankTheNoticeShowsTheRankAndCap) {
         {"next rank missing", 206, 3, "string#5290", "10", "FFFFFF"},
         {"demand row missing", 207, 10, "string#5290", "10", "00FFFF"},
     };
+    // Everything a rank-up asks is there, so only the missing rank can grey the button.
+    Owned({{31, 2}, {32, 1}});
+    SetMoney(1500);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Open(AddHero(c.heroId, c.level));
@@ -169,6 +172,8 @@ TEST_F(HeroRankupWndTest, WithoutAFurtherRankTheNoticeShowsTheRankAndCap) {
         EXPECT_FALSE(Shown("Info/RankArrow"));
         EXPECT_FALSE(Shown("Info/LevelArrow"));
         EXPECT_EQ(m_Level->text(), "string#5294 " + c.levelColour + "," + std::to_string(c.level) + "," + c.cap);
+        EXPECT_FALSE(ButtonOn());
+        EXPECT_FALSE(m_Panel->CheckCanRankup());
     }
     m_Panel->ClickRankupBtn();
     EXPECT_EQ(YesNo(), nullptr);
@@ -268,6 +273,18 @@ TEST_F(HeroRankupWndTest, SuccessRedrawsThePanelPlaysTheEffectAndTheSummaryComes
         AlertWnd::Delete();
         m_Clock.frames(1);
     }
+}
+
+TEST_F(HeroRankupWndTest, WithoutTheNextRanksRowTheSummaryLeavesOutItsCapAndCost) {
+    HeroPtr hero = AddHero(206, 10);
+    Open(hero);
+    m_Panel->HeroRankupCallback();
+    EXPECT_EQ(m_Panel->AlertWord, "string#5297 Hero206,string#5291,string#5290,string#5291,10,,0,");
+    EXPECT_TRUE(Locked());
+    m_Hand.tap(ObjectAt(*m_Panel, "EffectMask"));
+    EXPECT_FALSE(Locked());
+    ASSERT_NE(AlertWnd::Instance.get(), nullptr);
+    EXPECT_EQ(AlertComment(), m_Panel->AlertWord);
 }
 
 TEST_F(HeroRankupWndTest, TheVoiceIsPickedByTheNewRankFromTheLinesInTextOrder) {

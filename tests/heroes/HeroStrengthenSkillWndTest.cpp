@@ -318,6 +318,23 @@ TEST_F(HeroStrengthenSkillWndTest, TheEffectLocksTheBackKeyUntilItEndsOrIsSkippe
     EXPECT_FALSE(m_Wnd->EffectMask->activeSelf());
 }
 
+TEST_F(HeroStrengthenSkillWndTest, AReplyWithNothingSelectedFreesThePanelToSendAgain) {
+    m_Wnd->SetData(m_Hero, true, true);
+    m_Wnd->ClickStrengthenBtn();
+    m_Wnd->SendSkillLevelUp();
+    ASSERT_TRUE(m_Wnd->IsSendProtocol);
+    m_Wnd->SelectSkillXml = nullptr;
+    m_Wnd->SkillLevelUpCallback(20);
+    m_Clock.frames(1);
+    EXPECT_FALSE(m_Wnd->IsSendProtocol);
+    EXPECT_FALSE(m_Wnd->EffectMask->activeSelf());
+
+    m_Wnd->SetData(m_Hero, true, true);
+    m_Wnd->ClickStrengthenBtn();
+    m_Wnd->SendSkillLevelUp();
+    EXPECT_EQ(m_First->SentOf<C2M_HeroSkillLevelUp>().size(), 2u);
+}
+
 TEST_F(HeroStrengthenSkillWndTest, HidingOrClosingThePanelTakesItsBackKeyEntryAndLockWithIt) {
     m_Wnd->SetData(m_Hero, true, true);
     Learn(20, 3);

@@ -495,11 +495,11 @@ TEST_F(HeroWndTest, TheLevelUpPanelIsMadeOnceFromItsTemplateAndGetsTheHero) {
     wnd.ClickTabBtn(static_cast<int32_t>(Tab::ADDEXP));
     ASSERT_TRUE(wnd.AddExpWnd);
     EXPECT_EQ(&wnd.AddExpWnd->sceneObject(), &ObjectAt(wnd, "Panel/AdventurerDataPart/HeroAddExpWnd"));
-    EXPECT_EQ(wnd.AddExpWnd->NowHero, Hero(11));
+    EXPECT_EQ(wnd.AddExpWnd->NowHero->UniqueId, Hero(11)->UniqueId);
     HeroAddExpWnd* first = wnd.AddExpWnd.get();
     wnd.NextHero();
     m_Clock.frames(10);
-    EXPECT_EQ(wnd.AddExpWnd->NowHero, Hero(12));
+    EXPECT_EQ(wnd.AddExpWnd->NowHero->UniqueId, Hero(12)->UniqueId);
     wnd.ClickTabBtn(static_cast<int32_t>(Tab::ATTRIBUTE));
     EXPECT_FALSE(first->sceneObject().activeSelf());
     wnd.ClickTabBtn(static_cast<int32_t>(Tab::ADDEXP));

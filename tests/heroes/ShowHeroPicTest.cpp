@@ -156,6 +156,7 @@ TEST_F(ShowHeroPicTest, AMissingSpecialPictureKeepsTheNormalOneAndIsTriedAgain) 
     m_Clock.frames(2);
     EXPECT_TRUE(m_Pic->m_HeroPic->sceneObject().activeSelf());
     EXPECT_FALSE(m_Pic->HeroSP_Pic->sceneObject().activeSelf());
+    EXPECT_TRUE(m_Pic->IsChangeHero);
     m_Pic->ClickSwitchHero();
     m_Pic->ClickSwitchHero();
     m_Clock.frames(1);
