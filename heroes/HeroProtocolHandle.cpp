@@ -198,9 +198,9 @@ void HeroProtocolHandle::Handle(const M2C_HeroSkillLevelUp& message) {
                                               {int(R::CoinError), 3323}, {int(R::SkillCanNotLevelUp), 3330},
                                               {int(R::SkillLevelMax), 3331}, {int(R::NoHero), 3325},
                                               {int(R::NoSkill), 3329}});
-    if (!text) return;
+    // A result no table lists still frees the skill panel to send again.
     RaiseIfHeard(SendStrengthenSkillProtocolAction);
-    Alert(text);
+    if (text) Alert(text);
 }
 
 void HeroProtocolHandle::Handle(const M2C_AddFavorability& message) {

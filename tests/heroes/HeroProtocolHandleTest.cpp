@@ -128,6 +128,7 @@ TEST_F(HeroProtocolHandleTest, FailureEventsComeBeforeTheAlertAndSomeRepliesAlwa
     };
     const Case cases[] = {
         {"skill", Reply<M2C_HeroSkillLevelUp>(), 2, {"mask", "skill-failed", "alert 3328"}},
+        {"skill unknown", Reply<M2C_HeroSkillLevelUp>(), 9, {"mask", "skill-failed"}},
         {"badge", Reply<M2C_HeroChangeBadge>(), 1, {"badge-failed", "alert 3067"}},
         {"unload", Reply<M2C_UnloadBadge>(), 2, {"unload-failed", "alert 3129"}},
         {"crystal", Reply<M2C_UpdateCrystal>(), 5, {"crystal-failed", "alert 5281"}},
