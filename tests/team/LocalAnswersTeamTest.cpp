@@ -31,7 +31,10 @@ std::string Slots(const EditTeamData& team, const LocalAccount& account) {
         std::string who = "S";
         for (size_t i = 0; i < account.Heroes.size(); ++i)
             if (!slot->HeroUid.IsEmpty() && account.Heroes[i]->UniqueId == slot->HeroUid) who = std::to_string(i);
-        out += (out.empty() ? "" : " ") + std::to_string(slot->Pos) + ":" + who;
+        if (!out.empty()) out += ' ';
+        out += std::to_string(slot->Pos);
+        out += ':';
+        out += who;
     }
     return out;
 }
