@@ -87,49 +87,39 @@ void MainWnd::UpdateCoin() {
     if (Money) Money->setText(std::to_string(GData::CoinManager().Money()));
 }
 
-void MainWnd::ClickSetting() {
+// The press road the feature buttons share: busy and back key locked while the loading mask
+// comes up, both freed before the feature opens.
+void MainWnd::PressFeature(std::function<void(MainWnd&)> open) {
     if (ButtonIsAni) return;
     ButtonIsAni = true;
     if (EscapeManager* escape = GData::EscapeManager()) escape->Lock = true;
     Ref<MainWnd> self(this);
     MainScreen::IntoChangeMask(
-        [self] {
+        [self, open = std::move(open)] {
             if (EscapeManager* escape = GData::EscapeManager()) escape->Lock = false;
             if (!self) return;
             self->ButtonIsAni = false;
-            MainScreen::OpenSetting(self->sceneObject(), nullptr, nullptr, nullptr);
+            open(*self);
         },
         ChangeMask::MaskType::LOADING, true);
+}
+
+void MainWnd::ClickSetting() {
+    PressFeature([](MainWnd& wnd) { MainScreen::OpenSetting(wnd.sceneObject(), nullptr, nullptr, nullptr); });
 }
 
 void MainWnd::ClickHeroBtn() {
-    if (ButtonIsAni) return;
-    ButtonIsAni = true;
-    if (EscapeManager* escape = GData::EscapeManager()) escape->Lock = true;
-    Ref<MainWnd> self(this);
-    MainScreen::IntoChangeMask(
-        [self] {
-            if (EscapeManager* escape = GData::EscapeManager()) escape->Lock = false;
-            if (!self) return;
-            destroy(&self->sceneObject());
-            MainScreen::OpenHeroWnd(HeroWndInfo{});
-        },
-        ChangeMask::MaskType::LOADING, true);
+    PressFeature([](MainWnd& wnd) {
+        destroy(&wnd.sceneObject());
+        MainScreen::OpenHeroWnd(HeroWndInfo{});
+    });
 }
 
 void MainWnd::ClickEditTeam() {
-    if (ButtonIsAni) return;
-    ButtonIsAni = true;
-    if (EscapeManager* escape = GData::EscapeManager()) escape->Lock = true;
-    Ref<MainWnd> self(this);
-    MainScreen::IntoChangeMask(
-        [self] {
-            if (EscapeManager* escape = GData::EscapeManager()) escape->Lock = false;
-            if (!self) return;
-            destroy(&self->sceneObject());
-            MainScreen::OpenEditTeamWnd(EditTeamWnd::EditType::EditTeam);
-        },
-        ChangeMask::MaskType::LOADING, true);
+    PressFeature([](MainWnd& wnd) {
+        destroy(&wnd.sceneObject());
+        MainScreen::OpenEditTeamWnd(EditTeamWnd::EditType::EditTeam);
+    });
 }
 
 float MainWnd::GetExpRate(int32_t level, int64_t exp) {

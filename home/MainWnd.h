@@ -50,5 +50,7 @@ protected:
     void start() override;
 
 private:
+    void PressFeature(std::function<void(MainWnd&)> open);
+
     bool ButtonIsAni = false;
 };

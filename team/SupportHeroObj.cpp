@@ -14,27 +14,14 @@
 #include "gamecore/HeroSystem/HeroSetting.h"
 #include "heroes/HeroManager.h"
 #include "team/SupportManager.h"
+#include "team/TeamHeroes.h"
 
 using namespace Velmo::Engine;
 using GameCore::GameSettingContextExtensions;
 
 namespace {
 
-constexpr uint32_t CostText = 3152;
-constexpr uint32_t CritText = 3147;
-constexpr uint32_t AntiCritText = 3148;
-constexpr uint32_t AntiDamageText = 3149;
-constexpr uint32_t NegativeBuffHitText = 3150;
-constexpr uint32_t AntiNegativeBuffText = 3151;
-constexpr uint32_t HPRecoveryText = 3162;
-constexpr uint32_t SkillAtkText = 3163;
-
-void Show(const Ref<SceneObject>& part, bool show) {
-    if (part) part->setActive(show);
-}
-void Text(const Ref<Label>& label, std::string text) {
-    if (label) label->setText(std::move(text));
-}
+using namespace TeamHeroes::Cells;
 
 }  // namespace
 

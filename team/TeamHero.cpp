@@ -1,7 +1,5 @@
 #include "team/TeamHero.h"
 
-#include "heroes/HeroProtocolHandle.h"
-
 #include <string>
 
 #include "app/GData.h"
@@ -17,6 +15,8 @@
 #include "gamecore/GameSettingContextExtensions.h"
 #include "gamecore/HeroSystem/HeroSetting.h"
 #include "gamecore/battle/Model/BattleHero.h"
+#include "heroes/HeroProtocolHandle.h"
+#include "team/TeamHeroes.h"
 
 using namespace Velmo::Engine;
 using namespace GameCore::HeroSystem::Protocols;
@@ -24,21 +24,7 @@ using GameCore::GameSettingContextExtensions;
 
 namespace {
 
-constexpr uint32_t CostText = 3152;
-constexpr uint32_t CritText = 3147;
-constexpr uint32_t AntiCritText = 3148;
-constexpr uint32_t AntiDamageText = 3149;
-constexpr uint32_t NegativeBuffHitText = 3150;
-constexpr uint32_t AntiNegativeBuffText = 3151;
-constexpr uint32_t HPRecoveryText = 3162;
-constexpr uint32_t SkillAtkText = 3163;
-
-void Show(const Ref<SceneObject>& part, bool show) {
-    if (part) part->setActive(show);
-}
-void Text(const Ref<Label>& label, std::string text) {
-    if (label) label->setText(std::move(text));
-}
+using namespace TeamHeroes::Cells;
 
 }  // namespace
 

@@ -11,6 +11,8 @@
 #include "gamecore/HeroSystem/Protocols/Structure/HeroData.h"
 #include "gamecore/BattleSystem/BattleStyleSetting.h"
 #include "gamecore/battle/Model/BattleHero.h"
+#include "engine/Scene/SceneObject.h"
+#include "engine/UI/Label.h"
 
 namespace TeamHeroes {
 
@@ -40,3 +42,25 @@ Percent PercentOf(float value);
 std::string PercentText(uint32_t formatText, float value);
 
 }  // namespace TeamHeroes
+
+// What the team slot and the support card both show: the texts of a hero's cost and secondary
+// values, and parts and labels their asset may leave unbound.
+namespace TeamHeroes::Cells {
+
+inline constexpr uint32_t CostText = 3152;
+inline constexpr uint32_t CritText = 3147;
+inline constexpr uint32_t AntiCritText = 3148;
+inline constexpr uint32_t AntiDamageText = 3149;
+inline constexpr uint32_t NegativeBuffHitText = 3150;
+inline constexpr uint32_t AntiNegativeBuffText = 3151;
+inline constexpr uint32_t HPRecoveryText = 3162;
+inline constexpr uint32_t SkillAtkText = 3163;
+
+inline void Show(const Velmo::Engine::Ref<Velmo::Engine::SceneObject>& part, bool show) {
+    if (part) part->setActive(show);
+}
+inline void Text(const Velmo::Engine::Ref<Velmo::Engine::Label>& label, std::string text) {
+    if (label) label->setText(std::move(text));
+}
+
+}  // namespace TeamHeroes::Cells
