@@ -91,6 +91,14 @@ void UpdateFriendInfo(const Info& info) {
         f->FriendInfo(info);
 }
 
+// The hero a spending reply changed and the items it gave and took.
+template <class Reply>
+void ApplyHeroAndItems(const Reply& reply) {
+    Heroes().UpdateHero(reply.UpdateHero);
+    Items().UpdateItem(std::span(reply.UpdateItems.Items()));
+    Items().DeleteItem(std::span(reply.DeleteItems.Items()));
+}
+
 }  // namespace
 
 HeroProtocolHandle::HeroProtocolHandle(Velmo::Network::Protocols::ProtocolRouter<>& router) {
@@ -144,9 +152,7 @@ void HeroProtocolHandle::Handle(const M2C_AddHeroExp& message) {
     using R = M2C_AddHeroExp::ResultType;
     Heroes().IsSendHeroAddExp = false;
     if (Succeeded(message.Result)) {
-        Heroes().UpdateHero(message.UpdateHero);
-        Items().UpdateItem(std::span(message.UpdateItems.Items()));
-        Items().DeleteItem(std::span(message.DeleteItems.Items()));
+        ApplyHeroAndItems(message);
         UpdateFriendInfo(message.FriendInfo);
         UpdateQuests(message.UpdateQuests);
         if (HasSubscribers(HeroAddExpAction)) CloseMask([] { HeroAddExpAction.Raise(); });
@@ -163,9 +169,7 @@ void HeroProtocolHandle::Handle(const M2C_HeroRankup& message) {
     using R = M2C_HeroRankup::ResultType;
     Heroes().IsSendHeroRankup = false;
     if (Succeeded(message.Result)) {
-        Heroes().UpdateHero(message.UpdateHero);
-        Items().UpdateItem(std::span(message.UpdateItems.Items()));
-        Items().DeleteItem(std::span(message.DeleteItems.Items()));
+        ApplyHeroAndItems(message);
         UpdateFriendInfo(message.FriendInfo);
         UpdateQuests(message.UpdateQuests);
         GData::CoinManager().UpdateCoinData(message.UpdateCoin);
@@ -185,9 +189,7 @@ void HeroProtocolHandle::Handle(const M2C_HeroSkillLevelUp& message) {
     using R = M2C_HeroSkillLevelUp::ResultType;
     CloseMask();
     if (Succeeded(message.Result)) {
-        Heroes().UpdateHero(message.UpdateHero);
-        Items().UpdateItem(std::span(message.UpdateItems.Items()));
-        Items().DeleteItem(std::span(message.DeleteItems.Items()));
+        ApplyHeroAndItems(message);
         GData::CoinManager().UpdateCoinData(message.CoinData);
         UpdateFriendInfo(message.FriendInfo);
         UpdateQuests(message.UpdateQuests);
@@ -207,9 +209,7 @@ void HeroProtocolHandle::Handle(const M2C_AddFavorability& message) {
     using R = M2C_AddFavorability::ResultType;
     CloseMask();
     if (Succeeded(message.Result)) {
-        Heroes().UpdateHero(message.UpdateHero);
-        Items().UpdateItem(std::span(message.UpdateItems.Items()));
-        Items().DeleteItem(std::span(message.DeleteItems.Items()));
+        ApplyHeroAndItems(message);
         UpdateQuests(message.UpdateQuests);
         RaiseIfHeard(AddFavorabilityAction, message);
         return;
