@@ -712,7 +712,8 @@ void BuildBattleWnd(SceneObject& root) {
     b.object("Templates/OpenBattleParticle", &BattleWnd::OpenBattleParticle);
     b.add<Animator>("Templates/Next", nullptr);
     b.object("Templates/Next", &BattleWnd::NextAnimator);
-    b.add<Animator>("Templates/MissonComplete", nullptr);
+    auto& banner = b.add<Animator>("Templates/MissonComplete", nullptr);
+    for (const char* state : {"P1", "P2", "P3"}) banner.addState({state, 1.0f, false, {}});
     b.object("Templates/MissonComplete", &BattleWnd::MissonCompleteAnimator);
     templates.setActive(false);
     root.setActive(false);

@@ -18,6 +18,7 @@
 #include "core/Utilities/Probability.h"
 #include "engine/Assets/Prefab.h"
 #include "engine/Scene/Scene.h"
+#include "gamecore/BattleSystem/Protocols/BattleEndProtocols.h"
 #include "gamecore/BattleSystem/Protocols/BattleProtocols.h"
 #include "gamecore/battle/Model/BattleHero.h"
 #include "gamecore/battle/Model/BattleMonster.h"
@@ -347,6 +348,7 @@ void BattleWnd::AfterRoundEndRuling() {
 // ---- The result ---------------------------------------------------------------------------------
 
 void BattleWnd::RulingShow(RulingResult result) {
+    ClickLock = true;
     Ref<BattleWnd> self(this);
     auto run = [](Ref<BattleWnd> wnd, RulingResult result) -> Routine {
         wnd->CloseOtherOverlay();
@@ -408,7 +410,7 @@ void BattleWnd::SendBattleEnd() {
                 if (!self) return;
                 // The mask the send took goes with the time-out; the dialog offers the send again.
                 self->ProtocolLock = false;
-                MainScreen::OutChangeMask(nullptr);
+                MainScreen::OutChangeMask();
                 AlertYesNoWnd::Create(
                     kResendText,
                     [self] {
