@@ -213,7 +213,12 @@ bool BattleWnd::RecoverBattleOrderAndCheckRulingResut() {
     const std::string text = prefs ? prefs->GetString(BattleRecordKey(), "") : std::string();
     if (text.empty()) return true;
     auto orders = BattleRecord::Parse(text);
-    if (!orders || orders->empty()) return true;
+    // An unreadable record is no battle to resume: it goes, and the battle starts afresh.
+    if (!orders) {
+        prefs->DeleteKey(BattleRecordKey());
+        return true;
+    }
+    if (orders->empty()) return true;
     Model->BattleOrders = *orders;
     Model->VerifyOrder(*orders);
     return Model->Result != RulingResult::HERO_WIN && Model->Result != RulingResult::MONSTER_WIN;
