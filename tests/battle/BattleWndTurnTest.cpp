@@ -44,8 +44,16 @@ namespace Corpus = GameCore::BattleSystem::Testing;
 // store), both battle kinds, one and several waves.
 std::vector<Corpus::BattleScenario> WindowScenarios() {
     std::vector<Corpus::BattleScenario> out;
-    for (const auto& s : Corpus::CorpusScenarios())
-        if (s.Cleared.empty() && out.size() < 6) out.push_back(s);
+    int stages = 0;
+    int raids = 0;
+    for (const auto& s : Corpus::CorpusScenarios()) {
+        if (!s.Cleared.empty()) continue;
+        int& taken = s.Kind == BattleKind::GUILD_CRUSADE ? raids : stages;
+        if (taken < (s.Kind == BattleKind::GUILD_CRUSADE ? 1 : 6)) {
+            ++taken;
+            out.push_back(s);
+        }
+    }
     return out;
 }
 
