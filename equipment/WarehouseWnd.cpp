@@ -816,7 +816,7 @@ void WarehouseWnd::UseItemExceedBack(const GameCore::HeroSystem::Protocols::M2C_
             return;
         }
         self->HeroInfo = std::move(info);
-        MainScreen::OutChangeMask([self] {
+        auto show = [self] {
             if (!self) return;
             if (!self->HeroInfo || !HeroParts::PlayExceedAni || !self->ExceedParent) {
                 self->CloseExceedAni();
@@ -826,7 +826,12 @@ void WarehouseWnd::UseItemExceedBack(const GameCore::HeroSystem::Protocols::M2C_
                 if (self) self->CloseExceedAni();
             });
             Show(self->AnimationArea, true);
-        });
+        };
+        // Without the hub there is no mask to wait for.
+        if (MainScreen::Instance())
+            MainScreen::OutChangeMask(show);
+        else
+            show();
     };
     if (!message.ExceedHero || !HeroParts::LoadExceedHero) {
         play(nullptr);
