@@ -11,12 +11,14 @@
 #include "engine/Scene/Component.h"
 #include "engine/Scene/Object.h"
 #include "engine/Scene/SceneObject.h"
-#include "gacha/ItemGetHeroWnd.h"
 #include "gamecore/BattleSystem/SkillSetting.h"
 #include "gamecore/HeroSystem/ExceedSetting.h"
 #include "gamecore/HeroSystem/Protocols/Structure/DrawCardResultData.h"
 #include "gamecore/HeroSystem/Protocols/Structure/HeroData.h"
 #include "gamecore/ItemSystem/Protocols/Structure/ItemData.h"
+
+// The drawn-hero record the animation shows; this feature only passes it on.
+class ShowCardHeroInfo;
 
 struct HeroParts {
     using HeroPtr = std::shared_ptr<GameCore::HeroSystem::Protocols::Structure::HeroData>;

@@ -688,7 +688,9 @@ TEST_F(WarehouseWndTest, ExceedReplyPlaysTheAnimationThenRefreshes) {
     std::vector<std::string> steps;
     HeroParts::LoadExceedHero = [&](auto, std::function<void(HeroParts::HeroInfoPtr)> loaded) {
         steps.push_back("load");
-        loaded(std::make_shared<ShowCardHeroInfo>());
+        // The window only passes the record on, so any address stands for one.
+        auto owner = std::make_shared<int>(0);
+        loaded(HeroParts::HeroInfoPtr(owner, reinterpret_cast<const ShowCardHeroInfo*>(owner.get())));
     };
     std::function<void()> closed;
     Engine::SceneObject* animation = nullptr;
