@@ -13,6 +13,7 @@
 #include "app/Network/Network.h"
 #include "app/Platform/PlatformServices.h"
 #include "app/Screens/MainScreen.h"
+#include "app/Stores/IExploreStore.h"
 #include "engine/Scene/Scene.h"
 #include "engine/ScriptedClock.h"
 #include "engine/UI/Canvas.h"
@@ -54,6 +55,13 @@ struct HeroStore final : GameCore::HeroSystem::HeroBase::CharacterHeroManagerBas
     explicit HeroStore(GameCore::GameSettingContext& settings) : CharacterHeroManagerBase(settings) {}
     bool DataLoaded() const override { return true; }
     void ResetDataLoaded() override {}
+};
+
+// The hub reads the expedition store when it starts.
+struct NoExplores final : IExploreStore {
+    bool DataLoaded() const override { return true; }
+    void ResetDataLoaded() override {}
+    void SetAllExploreNotification(bool) const override {}
 };
 
 class WarehouseHost final : public UIHost {
@@ -101,6 +109,7 @@ protected:
         GData::UninstallAll();
         GData::Install<ItemManager>();
         GData::Install<HeroStore>();
+        GData::Install<NoExplores>();
         GData::Reset();
         MainScreen::Reset();
         PlatformServices::Install({nullptr, m_Prefs, nullptr, nullptr});
@@ -122,6 +131,8 @@ protected:
         m_Network = &m_Scene.createObject("NetworkControll").addComponent<::Network>();
         m_Clock.frames(1);
         m_Network->startRoutine(m_Network->ConnectServer("127.0.0.1", 7001));
+        GData::MainCanvas = m_Canvas;
+        MainScreen::Create(m_Canvas);
         m_Clock.frames(2);
         GData::CoinManager().LoadCoinData(std::make_shared<GameCore::CoinSystem::Protocols::Structure::CoinData>());
 
@@ -166,6 +177,8 @@ protected:
         HeroParts::CloseExceedAni = nullptr;
         HeroParts::ShowExceedInfo = nullptr;
         m_Scene.step(0.0f);
+        MainScreen::Reset();
+        GData::MainCanvas = nullptr;
         ::Network::ClearProtocolHandles();
         PlatformNative::SetInstance(nullptr);
         UIHost::Install(nullptr);
@@ -222,6 +235,15 @@ protected:
         for (const auto& [uid, amount] : m_Wnd->MultiSelectItems)
             out.emplace_back(GData::Get<ItemManager>().GetItem(uid)->ItemId, amount);
         return out;
+    }
+    static bool MaskUp() { return MainScreen::Instance() && MainScreen::Instance()->MaskObj; }
+    // Confirms a sell of two potions and lets the mask come up.
+    void Sell(WarehouseWnd& w, const ItemPtr& potion) {
+        w.MultiSelectItems.Clear();
+        w.MultiSelectItems.Set(potion->UniqueId, 2);
+        w.ClickStartSellBtn();
+        Dialog()->ClickYesBtn();
+        m_Clock.frames(2);
     }
     static bool On(const Engine::Ref<Engine::SceneObject>& o) { return o && o->activeSelf(); }
     AlertYesNoWnd* Dialog() {
@@ -632,6 +654,27 @@ TEST_F(WarehouseWndTest, ASuccessfulSellRefreshesMoneyAndEmptiesTheSelection) {
     EXPECT_EQ(Ids(), (std::vector<uint32_t>{}));
     w.ClickSelectBtn(static_cast<int32_t>(Tab::Equip));
     EXPECT_EQ(w.AllItems, (std::vector<ItemPtr>{crystal}));
+}
+
+TEST_F(WarehouseWndTest, EveryReplyToASellAndItsTimeOutLowerTheMask) {
+    const ItemPtr potion = Own(10, 5);
+    WarehouseWnd& w = Open();
+    for (int result : {1, 4, 9}) {
+        SCOPED_TRACE(result);
+        Sell(w, potion);
+        EXPECT_TRUE(MaskUp());
+        auto reply = std::make_shared<M2C_SellItem>();
+        reply->Result = static_cast<M2C_SellItem::ResultType>(result);
+        m_Client->PushReceive(reply);
+        m_Clock.frames(30);
+        EXPECT_FALSE(MaskUp());
+        AlertWnd::Delete();
+        m_Clock.frames(1);
+    }
+    Sell(w, potion);
+    m_Clock.advance(11.0f);
+    EXPECT_FALSE(MaskUp());
+    EXPECT_EQ(Selection().size(), 1u);
 }
 
 TEST_F(WarehouseWndTest, ExceedButtonOpensThePickerOnlyForEligibleItems) {
