@@ -136,9 +136,10 @@ void BuildAsset(SceneObject& root) {
     scroller.vertical = true;
     scroller.cellSize = {600.0f, W::RowHeight};
     scroller.transform().setSize({600.0f, 400.0f});
-    SceneObject& row = b.object("Main/Scroller/Row");
+    // The templates stand outside the list, whose children are then only its rows.
+    SceneObject& row = b.object("Main/Templates/Row");
     WarehouseItemObj& rowObj = row.addComponent<WarehouseItemObj>();
-    SceneObject& cell = b.object("Main/Scroller/Row/ItemTemplate");
+    SceneObject& cell = b.object("Main/Templates/Row/ItemTemplate");
     BuildCell(cell);
     WindowBuilder<WarehouseItemObj>::bind(rowObj, &WarehouseItemObj::ItemTemplate, *cell.getComponent<WarehouseItem>());
     cell.setActive(false);
@@ -390,6 +391,7 @@ void WarehouseWnd::fillCell(SceneObject& cell, int index) {
     if (!row->ItemInit && row->ItemTemplate) {
         for (int i = 0; i < NumberOfCellsPerRow; ++i) {
             WarehouseItem& item = scene()->instantiate(*row->ItemTemplate, &cell);
+            item.sceneObject().setName("Item" + std::to_string(i));
             item.transform().setLocalPosition({CellSpacing * static_cast<float>(i) + CellLeft, CellY, 0.0f});
             row->ItemObjs.emplace_back(&item);
         }
