@@ -331,9 +331,12 @@ Routine WarehouseWnd::LoadHeroPic() {
     if (!HeroBook) co_return;
     const std::string id = std::to_string(HeroBook->Id);
     const float bodyX = HeroBook->BodyX, bodyY = HeroBook->BodyY, faceX = HeroBook->FaceX, faceY = HeroBook->FaceY;
+    // The opener hosts this routine, so the window may close while a picture loads.
+    const Ref<WarehouseWnd> self(this);
     const std::string body = GData::AssetBundlePath + "HeroPic/" + id + "/" + id + ".png";
     auto bodyRequest = UIHost::LoadAsync(body);
     co_await bodyRequest;
+    if (!self) co_return;
     if (auto sprite = bodyRequest->asset<Sprite>(); sprite && BodyPic) {
         BodyPic->sprite = sprite;
         BodyPic->setNativeSize();
@@ -344,6 +347,7 @@ Routine WarehouseWnd::LoadHeroPic() {
     const std::string face = GData::AssetBundlePath + "HeroPic/" + id + "/01.png";
     auto faceRequest = UIHost::LoadAsync(face);
     co_await faceRequest;
+    if (!self) co_return;
     if (auto sprite = faceRequest->asset<Sprite>(); sprite && FacePic) {
         FacePic->sprite = sprite;
         FacePic->setNativeSize();

@@ -14,6 +14,8 @@
 #include "app/Platform/PlatformServices.h"
 #include "app/Screens/MainScreen.h"
 #include "app/Stores/IExploreStore.h"
+#include "engine/Assets/AssetCatalogue.h"
+#include "engine/Assets/Sprite.h"
 #include "engine/Scene/Scene.h"
 #include "engine/ScriptedClock.h"
 #include "engine/UI/Canvas.h"
@@ -374,6 +376,34 @@ TEST_F(WarehouseWndTest, StorePushClearsTheHighlightAndClosingRunsItsActionOnce)
     EXPECT_FALSE(ref);
     EXPECT_TRUE(m_Host.Stack->ActionStack.empty());
     EXPECT_EQ(m_Host.Released, (std::vector<std::string>{WarehouseWnd::Path}));
+}
+
+TEST_F(WarehouseWndTest, WithoutAHeroBookTheDefaultHeroIsDrawnAndItsPictureReleasedAtClose) {
+    auto book = std::make_shared<GameCore::HeroSystem::HeroBookSetting>();
+    book->Id = WarehouseWnd::DefaultHeroBook;
+    book->BodyX = 5;
+    book->BodyY = 6;
+    AddRow(GData::Settings().HeroBook, book);
+    const std::string body = "Assets/Bundles/HeroPic/10099/10099.png";
+    Engine::AssetCatalogue::instance().registerAsset(body, std::make_shared<Engine::Sprite>("10099", Engine::Vector2{300, 600}));
+    WarehouseWnd& w = Open();
+    EXPECT_TRUE(w.BodyPic->sceneObject().activeSelf());
+    EXPECT_EQ(w.BodyPic->transform().localPosition(), (Engine::Vector3{-5.0f, 6.0f, 0.0f}));
+    EXPECT_FALSE(w.FacePic->sceneObject().activeSelf());
+    EXPECT_EQ(w.HeroPicGroup->transform().localPosition(), (Engine::Vector3{-470.0f, -66.0f, 0.0f}));
+    EXPECT_EQ(w.MainArea->transform().localPosition(), (Engine::Vector3{162.0f, -42.0f, 0.0f}));
+    w.CloseWnd();
+    EXPECT_EQ(m_Host.Released, (std::vector<std::string>{WarehouseWnd::Path, body}));
+
+    // Closed while its pictures still load: the set-up ends without touching it.
+    Engine::SceneObject& root = m_Scene.createObject("WarehouseWnd", m_Canvas);
+    BuildWarehouseWnd(root);
+    auto* late = root.getComponent<WarehouseWnd>();
+    root.setActive(true);
+    m_Host.Stack->startRoutine(late->SetUp(nullptr));
+    late->CloseWnd();
+    m_Clock.frames(3);
+    EXPECT_EQ(m_Host.Stack->ActionStack.size(), 0u);
 }
 
 TEST_F(WarehouseWndTest, RecycleModeSelectsWholeRecordsWithMarksAndTotal) {
