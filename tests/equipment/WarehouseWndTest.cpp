@@ -36,6 +36,8 @@
 #include "ui/Dialogs/AlertWnd.h"
 #include "ui/Dialogs/AlertYesNoWnd.h"
 #include "ui/Escape/EscapeManager.h"
+#include "ui/Items/ItemInfoWnd.h"
+#include "ui/Items/TreasureInfoWnd.h"
 #include "ui/UIHost.h"
 
 namespace Velmo::Testing {
@@ -351,6 +353,25 @@ TEST_F(WarehouseWndTest, AClickShowsTheItemAndItsMarksTheRankAndTheWearer) {
         EXPECT_EQ(On(w.ExceedBtn), c.exceed);
         for (WarehouseItem* cell : Cells()) EXPECT_EQ(cell->Choice->activeSelf(), cell->m_ItemData == c.item);
     }
+}
+
+TEST_F(WarehouseWndTest, AHoldOnACellOpensTheTreasureOrTheItemPopup) {
+    const ItemPtr box = Own(11, 1), potion = Own(10, 1);
+    Open();
+    for (const ItemPtr& item : {box, potion}) {
+        Engine::SceneObject& cell = CellOf(item)->sceneObject();
+        Engine::Pointer::down(cell);
+        m_Clock.advance(0.6f);
+        Engine::Pointer::up(cell);
+    }
+    std::vector<std::string> popups;
+    for (size_t i = 0; i < m_Host.Canvas->childCount(); ++i) {
+        Engine::SceneObject& child = m_Host.Canvas->child(i);
+        if (child.getComponent<TreasureInfoWnd>()) popups.push_back("treasure");
+        if (child.getComponent<ItemInfoWnd>()) popups.push_back("item");
+    }
+    EXPECT_EQ(popups, (std::vector<std::string>{"treasure", "item"}));
+    EXPECT_FALSE(m_Wnd->SelectItem);
 }
 
 TEST_F(WarehouseWndTest, StorePushClearsTheHighlightAndClosingRunsItsActionOnce) {
