@@ -81,35 +81,19 @@ void BadgeSkillObj::SetGray(bool isNormal) {
     if (SkillPic) SkillPic->material = isNormal ? nullptr : std::make_shared<Material>(GrayShader);
 }
 
-void BadgeSkillObj::onPointerDown(const PointerEventData&) {
-    if (!sceneObject().activeInHierarchy()) return;
-    LongPressTriggered = false;
+void BadgeSkillObj::OnPress() {
     if (ClickSound)
         if (UIHost* host = UIHost::Current()) host->PlaySound(ClickSound, false, 1.0f);
-    if (PointerDownRoutine.isRunning()) stopRoutine(PointerDownRoutine);
-    PointerDownRoutine = startRoutine(WaitLongPress());
 }
 
-void BadgeSkillObj::onPointerUp(const PointerEventData&) {
-    if (PointerDownRoutine.isRunning()) {
-        stopRoutine(PointerDownRoutine);
-        PointerDownRoutine = {};
-        if (ClickAction) ClickAction(this);
-        return;
-    }
-    FireLongPress();
+void BadgeSkillObj::OnTap() {
+    if (ClickAction) ClickAction(this);
 }
 
-Routine BadgeSkillObj::WaitLongPress() {
-    co_await WaitForSecondsRealtime{LongPressTime};
-    PointerDownRoutine = {};
-    FireLongPress();
-}
-
-void BadgeSkillObj::FireLongPress() {
-    if (!LongPressAction || LongPressTriggered) return;
-    LongPressTriggered = true;
+bool BadgeSkillObj::OnLongPress() {
+    if (!LongPressAction) return false;
     LongPressAction(this);
+    return true;
 }
 
 int32_t BadgeInfoWnd::HighestLevel(uint32_t badgeId) {

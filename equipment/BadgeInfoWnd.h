@@ -15,22 +15,18 @@
 #include "engine/Scene/Object.h"
 #include "engine/UI/Image.h"
 #include "engine/UI/Label.h"
-#include "engine/UI/Pointer.h"
+#include "equipment/BadgePress.h"
 #include "gamecore/BattleSystem/SkillSetting.h"
 #include "gamecore/ItemSystem/Protocols/Structure/ItemData.h"
 #include "ui/Items/ItemKit.h"
 
-// One skill icon of the badge screens: a release before half a second of real time clicks, a
-// longer hold long-presses once.
-class BadgeSkillObj : public Velmo::Engine::Component, public Velmo::Engine::PointerHandler {
+// One skill icon of the badge screens; its click sound plays as the press begins.
+class BadgeSkillObj : public BadgePress {
 public:
     using SkillSetting = GameCore::BattleSystem::SkillSetting;
-    static constexpr float LongPressTime = 0.5f;
 
     std::function<void(BadgeSkillObj*)> ClickAction;
     std::function<void(BadgeSkillObj*)> LongPressAction;
-    bool LongPressTriggered = false;
-    Velmo::Engine::RoutineHandle PointerDownRoutine;
     Velmo::Engine::Ref<Velmo::Engine::Image> SkillPic;
     Velmo::Engine::Ref<Velmo::Engine::SceneObject> SelectBg;
     ItemKit::AtlasPtr SkillAtlas;
@@ -43,12 +39,12 @@ public:
     void SetSelect(bool open);
     void SetGray(bool isNormal);
 
-    void onPointerDown(const Velmo::Engine::PointerEventData&) override;
-    void onPointerUp(const Velmo::Engine::PointerEventData&) override;
+protected:
+    void OnPress() override;
+    void OnTap() override;
+    bool OnLongPress() override;
 
 private:
-    Velmo::Engine::Routine WaitLongPress();
-    void FireLongPress();
     const SkillSetting* m_SkillXml = nullptr;
 };
 

@@ -50,33 +50,14 @@ void SelectBadgeObj::SetSelect(bool on) {
     if (SelectBg) SelectBg->setActive(on);
 }
 
-void SelectBadgeObj::onPointerDown(const PointerEventData&) {
-    if (!sceneObject().activeInHierarchy()) return;
-    LongPressTriggered = false;
-    if (PointerDownRoutine.isRunning()) stopRoutine(PointerDownRoutine);
-    PointerDownRoutine = startRoutine(WaitLongPress());
+void SelectBadgeObj::OnTap() {
+    if (ClickSound)
+        if (UIHost* host = UIHost::Current()) host->PlaySound(ClickSound, false, 1.0f);
+    if (m_ClickAction) m_ClickAction(this);
 }
 
-void SelectBadgeObj::onPointerUp(const PointerEventData&) {
-    if (PointerDownRoutine.isRunning()) {
-        if (ClickSound)
-            if (UIHost* host = UIHost::Current()) host->PlaySound(ClickSound, false, 1.0f);
-        stopRoutine(PointerDownRoutine);
-        PointerDownRoutine = {};
-        if (m_ClickAction) m_ClickAction(this);
-        return;
-    }
-    FireLongPress();
-}
-
-Routine SelectBadgeObj::WaitLongPress() {
-    co_await WaitForSecondsRealtime{LongPressTime};
-    PointerDownRoutine = {};
-    FireLongPress();
-}
-
-void SelectBadgeObj::FireLongPress() {
-    if (!LongPressAction || LongPressTriggered) return;
-    LongPressTriggered = true;
+bool SelectBadgeObj::OnLongPress() {
+    if (!LongPressAction) return false;
     LongPressAction(this);
+    return true;
 }
