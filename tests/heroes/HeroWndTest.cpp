@@ -1,6 +1,6 @@
 // The hero screen in detail: stepping through a given hero set and through the list order, the
 // tabs with their locks and once-made panels, the attribute and skill panels with their replies,
-// the style switch, the header, the reply refresh,
+// the style switch, the header, the reply refresh, the where-to-get-material window,
 // the picture caches per hero book, and the back-key entries that go with the window.
 #include "heroes/HeroWnd.h"
 
@@ -20,16 +20,19 @@
 #include "engine/UI/Canvas.h"
 #include "engine/UI/Pointer.h"
 #include "equipment/ItemManager.h"
+#include "equipment/SourceMaterialWnd.h"
 #include "gamecore/BattleSystem/BattleStyleSetting.h"
 #include "gamecore/CharacterSystem/Protocols/Structure/AccountData.h"
 #include "gamecore/GameSettingContext.h"
 #include "gamecore/ItemSystem/ItemSetting.h"
+#include "gamecore/ItemSystem/ItemSourceSetting.h"
 #include "gamecore/ItemSystem/Protocols/Structure/ItemData.h"
 #include "gamecore/StringSettingBase.h"
 #include "heroes/ExceedInfo.h"
 #include "heroes/HeroAddExpWnd.h"
 #include "heroes/HeroAttributeWnd.h"
 #include "heroes/HeroProtocolHandle.h"
+#include "heroes/HeroRankupWnd.h"
 #include "heroes/HeroSelectList.h"
 #include "heroes/HeroStrengthenSkillWnd.h"
 #include "heroes/ShowHeroPic.h"
@@ -252,6 +255,85 @@ TEST_F(HeroWndTest, ASourceContextNamesTheHeroTabAndStyleUnlessTheStoreLacksItsH
         wnd.CloseWnd();
         m_Clock.frames(1);
     }
+}
+
+// A material with a source row opens the where-to-get window over the rank-up panel; the back
+// key takes it away as its own back button does, and a battle started from it closes the window.
+TEST_F(HeroWndTest, AMaterialWithASourceOpensTheSourceWindowAndTheBackKeyOrABattleLeavesIt) {
+    for (uint32_t id : {5001u, 5002u}) {
+        auto item = std::make_shared<GameCore::ItemSystem::ItemSetting>();
+        item->Id = id;
+        AddRow(GData::Settings().Item, item);
+    }
+    auto source = std::make_shared<GameCore::ItemSystem::ItemSourceSetting>();
+    source->Id = 5001;
+    source->StageIds = Velmo::Array<uint32_t>{10101};
+    AddRow(GData::Settings().ItemSource, source);
+    auto material = [&](uint32_t id) {
+        SourceMaterialInfo info;
+        info.ItemXml = GData::Settings().Item->Find(id);
+        info.SourceOpenType = SourceMaterialInfo::SourceType::HERO_RANKUP;
+        info.HeroUID = Hero(11)->UniqueId;
+        return info;
+    };
+    auto windows = [](HeroWnd& wnd) { return wnd.SourceWndParent->getComponentsInChildren<SourceMaterialWnd>(true).size(); };
+
+    int battles = 0;
+    for (bool allowed : {false, true}) {
+        SCOPED_TRACE(allowed ? "allowed" : "not allowed");
+        HeroWndInfo info;
+        info.StartTabType = Tab::RANKUP;
+        info.SelectHeroData = Hero(11);
+        info.EditHeros = {Hero(11)};
+        info.CanOpenSourceWnd = allowed;
+        info.StartBattleAction = [&] { ++battles; };
+        HeroWnd& wnd = Open(info);
+        ASSERT_TRUE(wnd.RankupWnd && wnd.RankupWnd->OpenSourceWndAction);
+        const size_t entries = Stack().ActionStack.size();
+        const int masks = m_Masks;
+        wnd.RankupWnd->OpenSourceWndAction(material(5002));  // no source row
+        wnd.RankupWnd->OpenSourceWndAction(material(5001));
+        m_Clock.frames(3);
+        EXPECT_EQ(wnd.SourceWndParent->activeSelf(), allowed);
+        EXPECT_EQ(windows(wnd), allowed ? 1u : 0u);
+        EXPECT_EQ(Stack().ActionStack.size(), entries + (allowed ? 1 : 0));
+        EXPECT_EQ(m_Masks, masks + (allowed ? 1 : 0));
+        if (!allowed) {
+            wnd.CloseWnd();
+            m_Clock.frames(1);
+            continue;
+        }
+        m_Scene.input().releaseBackKey();
+        m_Clock.frames(1);
+        EXPECT_FALSE(wnd.SourceWndParent->activeSelf());
+        EXPECT_EQ(windows(wnd), 0u);
+        EXPECT_EQ(Stack().ActionStack.size(), entries);
+
+        Engine::Ref<HeroWnd> alive(&wnd);
+        wnd.RankupWnd->OpenSourceWndAction(material(5001));
+        m_Clock.frames(3);
+        ASSERT_EQ(windows(wnd), 1u);
+        wnd.SourceWndParent->getComponentInChildren<SourceMaterialWnd>(true)->StartBattle();
+        m_Clock.frames(1);
+        EXPECT_EQ(battles, 1);
+        EXPECT_FALSE(alive);
+        EXPECT_TRUE(Stack().ActionStack.empty());
+    }
+
+    // A context to resume opens the source window over its tab at once.
+    HeroWndInfo info;
+    info.SelectHeroData = Hero(12);
+    info.EditHeros = {Hero(11), Hero(12)};
+    info.SourceInfo = material(5001);
+    HeroWnd& wnd = Open(info);
+    EXPECT_EQ(Shown(wnd), 11u);
+    EXPECT_EQ(wnd.NowTabType, Tab::RANKUP);
+    EXPECT_EQ(windows(wnd), 1u);
+    EXPECT_FALSE(wnd.HeroWndOpenInfo.SourceInfo);
+    m_Scene.input().releaseBackKey();
+    m_Clock.frames(1);
+    EXPECT_EQ(windows(wnd), 0u);
+    EXPECT_EQ(wnd.NowTabType, Tab::RANKUP);
 }
 
 TEST_F(HeroWndTest, TabsHonourTheirLocksAndMakeEachPanelOnce) {
