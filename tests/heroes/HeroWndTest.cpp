@@ -1,7 +1,7 @@
 // The hero screen in detail: stepping through a given hero set and through the list order, the
 // tabs with their locks and once-made panels, the attribute and skill panels with their replies,
-// the style switch, the header, the reply refresh, the where-to-get-material window,
-// the picture caches per hero book, and the back-key entries that go with the window.
+// the style switch, the header, the reply refresh, the where-to-get-material window, the picture
+// caches per hero book, a figure without frames, and the back-key entries that go with the window.
 #include "heroes/HeroWnd.h"
 
 #include <gtest/gtest.h>
@@ -33,6 +33,7 @@
 #include "heroes/HeroAttributeWnd.h"
 #include "heroes/HeroProtocolHandle.h"
 #include "heroes/HeroRankupWnd.h"
+#include "heroes/HeroSD.h"
 #include "heroes/HeroSelectList.h"
 #include "heroes/HeroStrengthenSkillWnd.h"
 #include "heroes/ShowHeroPic.h"
@@ -617,6 +618,37 @@ TEST_F(HeroWndTest, PicturesLoadOncePerHeroBookAndAreReleasedOnClose) {
     EXPECT_EQ(released, (std::vector<std::string>{GData::AssetBundlePath + "HeroPic/111/01.png", body,
                                                   GData::AssetBundlePath + "HeroPic/112/01.png",
                                                   GData::AssetBundlePath + "HeroPic/112/112.png"}));
+}
+
+// The figure is ready only once a frame has loaded: without any the picture routine must not wait
+// for it, so that the hero is shown and the mask lifted all the same.
+TEST_F(HeroWndTest, ThePictureRoutineWaitsForTheFigureOnlyWhenItHasFrames) {
+    for (bool frames : {false, true}) {
+        SCOPED_TRACE(frames ? "frames" : "no frame");
+        HeroWnd::PictureLoader = [frames](const std::string& path) -> std::shared_ptr<AssetLoader::LoadAssetOperation<Engine::Sprite>> {
+            const bool figure = path.find("/HeroSD/") != std::string::npos;
+            if (figure && !frames) return nullptr;
+            const std::string name = figure ? path.substr(path.find_last_of('/') + 1, 4) : path;
+            return std::make_shared<FakeSpriteLoad>(std::make_shared<Engine::Sprite>(name, Engine::Vector2{10.0f, 20.0f}));
+        };
+        const int masksOut = m_MasksOut;
+        HeroWndInfo info;
+        info.SelectHeroData = Hero(11);
+        info.EditHeros = {Hero(11)};
+        Engine::SceneObject& canvas = m_Scene.createObject("Canvas");
+        Engine::RoutineHandle open = canvas.addComponent<Engine::Canvas>().startRoutine(HeroWnd::Create(canvas, info));
+        ASSERT_TRUE(m_Clock.runUntil([&] { return !open.isRunning(); }, 100));
+        HeroWnd& wnd = *canvas.getComponentInChildren<HeroWnd>();
+        EXPECT_EQ(m_MasksOut, masksOut + 1);
+        EXPECT_TRUE(ObjectAt(wnd, "Panel/AdventurerDataPart").activeSelf());
+        EXPECT_EQ(wnd.SDSprites.size(), frames ? 8u : 0u);
+        ASSERT_NE(wnd.m_HeroSD.get(), nullptr);
+        EXPECT_EQ(wnd.m_HeroSD->IsLoad(), frames);
+        // Style A's four frames run once the figure is ready.
+        EXPECT_EQ(wnd.m_HeroSD->m_ShowSprites.size(), frames ? 4u : 0u);
+        wnd.CloseWnd();
+        m_Clock.frames(1);
+    }
 }
 
 }  // namespace
