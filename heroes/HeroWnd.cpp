@@ -18,8 +18,11 @@
 #include "gamecore/GameSettingContextExtensions.h"
 #include "gamecore/HeroSystem/GameSettingContextExtensions.h"
 #include "gamecore/HeroSystem/HeroSetting.h"
+#include "gamecore/ItemSystem/ItemBase/CharacterItemManagerBase.h"
+#include "gamecore/ItemSystem/ItemSetting.h"
 #include "gamecore/ItemSystem/ItemSourceSetting.h"
 #include "gamecore/StageSystem/StageBase/CharacterStageManagerBase.h"
+#include "gamecore/battle/Model/BattleHero.h"
 #include "heroes/ExceedInfo.h"
 #include "heroes/HeroAddExpWnd.h"
 #include "heroes/HeroAttributeWnd.h"
@@ -448,6 +451,10 @@ void HeroWnd::UpdateHeroInfo() {
     if (HeroName) HeroName->setText(Velmo::StrOrEmpty(row->Name));
     HeroExtensions::SetRankPic(row->Rank, Rank.get(), RankAtlas, "{0}");
     HeroExtensions::SetElement(row->Element, ElementPic.get(), ElementAtlas, "{0}");
+    if (auto record = HeroBattleValues::Record(NowHero)) {
+        HeroExtensions::SetStylePic(record->StyleA(), StyleA.get(), StyleAtlas, "{0}");
+        HeroExtensions::SetStylePic(record->StyleB(), StyleB.get(), StyleAtlas, "{0}");
+    }
     for (size_t i = 0; i < SelectStylePic.size(); ++i) SetActive(SelectStylePic[i], (i == 0) == IsStyleA);
     for (size_t i = 0; i < ExceedPics.size(); ++i) SetActive(ExceedPics[i], static_cast<int32_t>(i) < NowHero->ExceedTimes);
 }
@@ -760,6 +767,19 @@ void HeroWnd::CloseViewer() {
 }
 
 void HeroWnd::CloseAddExpPrompt() { SetActive(LevelMark, false); }
+
+void HeroWnd::GuideSelectHero() {
+    if (SelectList) SelectList->GuideSelectFirstHero();
+}
+
+void HeroWnd::GuideSelectAddEXPItem() {
+    constexpr uint32_t TutorialItemId = 501;
+    const auto* items = dynamic_cast<const GameCore::ItemSystem::ItemBase::ICharacterItemManagerBase*>(
+        GData::Find(StoreSlot::ItemManager));
+    const auto& rows = GData::Settings().Item;
+    if (!AddExpWnd || !items || !items->GetItem(TutorialItemId) || !rows) return;
+    if (const auto* row = rows->Find(TutorialItemId)) AddExpWnd->ClickCostItemObj(row);
+}
 
 bool HeroWnd::HasItemSource(const SourceMaterialInfo& info) const {
     const auto& sources = GData::Settings().ItemSource;

@@ -174,6 +174,10 @@ public:
     void OpenHelpWnd();
     void OpenExceedInfo();
     void ShowHero();
+    // Tutorial steps; each acts only when the part it uses exists.
+    void GuideSelectHero();
+    void GuideClickStyleB() { ClickStyle(false); }
+    void GuideSelectAddEXPItem();
     // The where-to-get-material window over the window, asked by the skill and rank-up panels.
     void OpenSourceWnd(const SourceMaterialInfo& info);
     void CloseSourceWnd();

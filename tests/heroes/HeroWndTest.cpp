@@ -1,7 +1,8 @@
 // The hero screen in detail: stepping through a given hero set and through the list order, the
 // tabs with their locks and once-made panels, the attribute and skill panels with their replies,
 // the style switch, the header, the reply refresh, the where-to-get-material window, the picture
-// caches per hero book, a figure without frames, and the back-key entries that go with the window.
+// caches per hero book, a figure without frames, the tutorial steps, and the back-key entries that
+// go with the window.
 #include "heroes/HeroWnd.h"
 
 #include <gtest/gtest.h>
@@ -441,6 +442,13 @@ TEST_F(HeroWndTest, TheStyleSwitchMovesTheMarkerAndTheHeaderShowsTheHero) {
     std::vector<bool> stars;
     for (const auto& star : wnd.ExceedPics) stars.push_back(star->activeSelf());
     EXPECT_EQ(stars, (std::vector<bool>{true, true, false, false, false}));
+    // The style icons by the hero's two style rows.
+    wnd.StyleAtlas = std::make_shared<Engine::SpriteAtlas>(
+        "Styles", std::vector{std::make_shared<Engine::Sprite>("Attack"), std::make_shared<Engine::Sprite>("Guard")});
+    wnd.UpdateHeroInfo();
+    ASSERT_TRUE(wnd.StyleA->sprite && wnd.StyleB->sprite);
+    EXPECT_EQ(wnd.StyleA->sprite->name(), "Attack");
+    EXPECT_EQ(wnd.StyleB->sprite->name(), "Guard");
 
     wnd.ClickStyleA();
     EXPECT_TRUE(wnd.IsStyleA);
@@ -588,6 +596,38 @@ TEST_F(HeroWndTest, TheLevelUpPanelIsMadeOnceFromItsTemplateAndGetsTheHero) {
     wnd.ClickTabBtn(static_cast<int32_t>(Tab::ADDEXP));
     EXPECT_EQ(wnd.AddExpWnd.get(), first);
     EXPECT_TRUE(first->sceneObject().activeSelf());
+}
+
+TEST_F(HeroWndTest, TutorialStepsActOnlyOnThePartsTheyUse) {
+    auto item = std::make_shared<GameCore::ItemSystem::ItemSetting>();
+    item->Id = 501;
+    item->ItemFeature = GameCore::ItemSystem::ItemFeature::AddHeroExp;
+    item->Parameter1 = 50;
+    AddRow(GData::Settings().Item, item);
+    HeroWndInfo info;
+    info.SelectHeroData = Hero(11);
+    info.EditHeros = {Hero(11)};
+    HeroWnd& wnd = Open(info);
+    wnd.GuideSelectHero();  // no list made yet
+    wnd.GuideSelectAddEXPItem();  // no level-up panel yet
+    wnd.ClickTabBtn(static_cast<int32_t>(Tab::ADDEXP));
+    ASSERT_TRUE(wnd.AddExpWnd);
+    wnd.GuideSelectAddEXPItem();  // the item is not owned
+    EXPECT_EQ(wnd.AddExpWnd->SelectItemID, 0u);
+    GData::Get<ItemManager>().UpdateItem(
+        std::make_shared<GameCore::ItemSystem::Protocols::Structure::ItemData>(Guid::NewGuid(), Guid(), 501, 2));
+    wnd.GuideSelectAddEXPItem();
+    EXPECT_EQ(wnd.AddExpWnd->SelectItemID, 501u);
+    wnd.GuideClickStyleB();
+    EXPECT_FALSE(wnd.IsStyleA);
+    wnd.CloseWnd();
+    m_Clock.frames(1);
+
+    HeroWnd& list = Open(HeroWndInfo{});
+    EXPECT_EQ(Shown(list), 0u);
+    list.GuideSelectHero();
+    m_Clock.frames(10);
+    EXPECT_NE(Shown(list), 0u);
 }
 
 TEST_F(HeroWndTest, PicturesLoadOncePerHeroBookAndAreReleasedOnClose) {
