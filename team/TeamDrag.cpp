@@ -42,6 +42,10 @@ void TeamDrag::SetData(TeamHeroes::BattleHeroPtr supportHero, int32_t selectInde
     ResetData();
 }
 
+void TeamDrag::ReleaseEditTeamCallBack() {
+    if (Teams.size() > 1 && Teams[1]) Teams[1]->ReleaseEditTeamCallBack();
+}
+
 void TeamDrag::ResetData() {
     std::vector<EditTeamPtr> teams;
     for (const auto& team : GData::Get<EditTeamManager>().Datas())

@@ -47,6 +47,8 @@ public:
     void ShowDetail(bool show);
     void SetActionLock(bool isLock);
     void OpenEditTeamSelectWnd();
+    // Tells the centre page's open hero picker that a take-off succeeded.
+    void ReleaseEditTeamCallBack();
     bool IsHeroDrag() const;
     bool IsGliding() const { return m_DragAni.isRunning(); }
 
