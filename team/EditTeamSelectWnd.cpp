@@ -866,7 +866,7 @@ void BuildEditTeamSelectWnd(SceneObject& root) {
     scroller.cellTemplate = &row;
     Button& change = b.button("List/ChangeButton", &EditTeamSelectWnd::ClickOKBtn, &EditTeamSelectWnd::ChangeButton);
     b.bind(&EditTeamSelectWnd::ChangePic, *change.sceneObject().getComponent<Image>());
-    b.label("List/ChangeButton/ChangeWord", &EditTeamSelectWnd::ChangeWord, "T3124");
+    b.label("List/ChangeButton/ChangeWord", &EditTeamSelectWnd::ChangeWord);
     b.button("CloseBtn", &EditTeamSelectWnd::ClickCloseWnd);
 
     // The detail panel.
