@@ -654,7 +654,7 @@ void EditTeamSelectWnd::ClickLastSkill() {
 }
 
 void EditTeamSelectWnd::LongPressSkillObj(EditSkillObj& cell) {
-    if (cell.m_SkillSetting) SkillInfoWnd::Open(UIHost::AlertParent(), cell.m_SkillSetting);
+    if (cell.m_SkillSetting) SkillInfoWnd::Open(GData::AlertCanvas.get(), cell.m_SkillSetting);
 }
 
 void EditTeamSelectWnd::SetSkillArrow() {
@@ -691,7 +691,7 @@ void EditTeamSelectWnd::LongPressStyle(bool isStyleA) {
     const auto& styles = GData::Settings().BattleStyle;
     if (!row || !styles || !StyleInfoWndPrefab) return;
     const auto* style = styles->Find(isStyleA ? row->StyleA : row->StyleB);
-    SceneObject* canvas = UIHost::AlertParent();
+    SceneObject* canvas = GData::AlertCanvas.get();
     if (!style || !canvas) return;
     StyleInfoWnd& popup = sceneObject().scene()->instantiate(*StyleInfoWndPrefab, canvas);
     popup.sceneObject().setActive(true);
