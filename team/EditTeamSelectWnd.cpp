@@ -104,6 +104,7 @@ Velmo::Platform::IPreferences& Prefs() { return PlatformServices::RequirePrefere
 // A made or reused picker, hidden, under `parent`; none without the template or a parent, and then
 // the caller's loading mask is lifted, since no picker will.
 EditTeamSelectWnd* Make(Ref<EditTeamSelectWnd>& held, SceneObject* parent, int32_t sortingOrder) {
+    if (held && held->Closing()) held = nullptr;
     if (!held) {
         auto prefab = AssetCatalogue::instance().load<Prefab>(EditTeamSelectWnd::Path);
         const EditTeamSelectWnd* source = prefab ? prefab->component<EditTeamSelectWnd>() : nullptr;

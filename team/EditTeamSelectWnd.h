@@ -142,6 +142,8 @@ public:
     void SetSortingOrder(int32_t order);
     // A take-off of the slot's hero succeeded.
     void ReleaseEditTeamCallBack();
+    // Closed and gone at the end of the frame.
+    bool Closing() const { return m_Closed; }
 
     // The list's controls.
     void ClickOKBtn();

@@ -27,6 +27,8 @@ void TeamDrag::SetData(TeamHeroes::BattleHeroPtr supportHero, int32_t selectInde
             page.transform().setLocalPosition(EventTitlePosition[i]);
             Team& team = page.addComponent<Team>();
             team.CanDrag = CanDrag;
+            team.SelectHeroParent = SelectHeroParent;
+            team.SortingOrder = SortingOrder;
             team.BeginDragAction = [this](const PointerEventData& d) { onBeginDrag(d); };
             team.DragAction = [this](const PointerEventData& d) { onDrag(d); };
             team.EndDragAction = [this](const PointerEventData& d) { onEndDrag(d); };

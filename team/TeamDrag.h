@@ -33,6 +33,10 @@ public:
     bool CanDrag = false;
     bool IsDrag = false;
     float GlideSeconds = 0.2f;
+    // Passed on to the pages: where their hero picker goes (the main canvas when none) and its
+    // canvas order.
+    Velmo::Engine::Ref<Velmo::Engine::SceneObject> SelectHeroParent;
+    int32_t SortingOrder = -8;
 
     std::function<void(const EditTeamPtr&)> UpdateAction;
     std::function<void(const EditOpenHeroInfo&)> OpenHeroWndAction;

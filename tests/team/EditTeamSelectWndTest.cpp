@@ -30,6 +30,7 @@
 #include "team/TeamWindows.h"
 #include "tests/app/GameDataRows.h"
 #include "tests/team/TeamFixture.h"
+#include "ui/Guide/GuideWnd.h"
 
 namespace Velmo::Testing {
 namespace {
@@ -260,6 +261,39 @@ TEST_F(EditTeamSelectWndTest, WhileTheTutorialRunsItsTwoHeroesComeFirstAfterTheT
     std::vector<uint32_t> order;
     for (const auto& hero : EditTeamSelectWnd::SortHeroList(heroes, 0, false, true, true)) order.push_back(hero->HeroId);
     EXPECT_EQ(order, (std::vector<uint32_t>{0, 4101, 4102, 4001, 4002}));
+}
+
+// A running tutorial that counts its steps.
+class CountingGuide final : public GuideWnd {
+public:
+    int Steps = 0;
+    void NextGuide() override { ++Steps; }
+};
+
+TEST_F(EditTeamSelectWndTest, ARunningTutorialHoldsThePickerAdvancesOnItAndTapsTheSecondRowsSecondCell) {
+    for (auto [id, group] : {std::pair{4101u, EditTeamSelectWnd::GuideFirstSubGroup}, std::pair{4102u, EditTeamSelectWnd::GuideSecondSubGroup}}) {
+        auto row = std::make_shared<HeroSetting>(*GData::Settings().Hero->Find(4001));
+        row->Id = id;
+        row->SubGroupID = group;
+        AddRow(GData::Settings().Hero, row);
+    }
+    Own({{1, 4001, 1}, {2, 4101, 9}, {3, 4102, 8}, {4, 4002, 2}});
+    Engine::SceneObject& overlay = m_Scene.createObject("GuideWnd");
+    CountingGuide& guide = overlay.addComponent<CountingGuide>();
+    GuideWnd::Instance = &guide;
+    EditTeamSelectWnd& wnd = OpenTeam(TeamOf({{0, Id(1)}, {3, Guid()}}), Guid());
+    EXPECT_EQ(EditTeamSelectWnd::GuideTarget.get(), &wnd);
+    EXPECT_EQ(guide.Steps, 1) << "the applied team is a step";
+    EXPECT_EQ(Listed(wnd), (std::vector<uint32_t>{0, 4101, 4102, 4001, 4002}));
+    wnd.GuideClickHero();
+    m_Clock.frames(10);
+    EXPECT_EQ(wnd.m_Hero, HeroOf(1));
+    EXPECT_EQ(guide.Steps, 2);
+    wnd.ClickOKBtn();
+    m_Clock.frames(2);
+    GuideWnd::Instance = nullptr;
+    EXPECT_EQ(m_Picked, (std::vector<HeroPtr>{HeroOf(1)}));
+    EXPECT_FALSE(EditTeamSelectWnd::GuideTarget);
 }
 
 TEST_F(EditTeamSelectWndTest, AHeroWithoutAHeroBookRowStillLiftsTheLoadingMaskAndShowsTheWindow) {
