@@ -315,6 +315,24 @@ TEST_F(EditTeamSelectWndTest, AHeroWithoutAHeroBookRowStillLiftsTheLoadingMaskAn
     EXPECT_EQ(wnd.m_Hero, HeroOf(1));
 }
 
+TEST_F(EditTeamSelectWndTest, APickerClosedWhileItsFigureLoadsLiftsTheLoadingMask) {
+    // Frames that never arrive.
+    class Pending final : public SpriteOperation {
+    public:
+        bool keepWaiting() const override { return true; }
+        std::shared_ptr<Sprite> GetAsset() const override { return nullptr; }
+        std::vector<std::shared_ptr<Sprite>> GetAllAssets() const override { return {}; }
+    };
+    EditTeamSelectWnd::Loader = [](const std::string&) { return std::make_shared<Pending>(); };
+    Own({{1, 4001, 1}});
+    EditTeamSelectWnd& wnd = OpenTeam(TeamOf({{0, Id(1)}}), Id(1));
+    ASSERT_TRUE(MaskUp());
+    wnd.ClickCloseWnd();
+    m_Clock.frames(10);
+    EXPECT_FALSE(MaskUp());
+    EXPECT_TRUE(m_Picked.empty());
+}
+
 TEST_F(EditTeamSelectWndTest, AnEmptySlotPutsTheCursorOnTheFirstHeroBehindTheTakeOffCellWhichDoesNothing) {
     Own({{1, 4001, 3}, {2, 4002, 1}});
     EditTeamSelectWnd& wnd = OpenTeam(TeamOf({{0, Id(1)}, {3, Guid()}}), Guid());

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "engine/Assets/AssetCatalogue.h"
 #include "engine/Assets/Prefab.h"
 #include "engine/UI/Canvas.h"
@@ -113,6 +115,19 @@ TEST_F(TeamHeroPictureTest, APortraitLoadsOncePerPictureRowAndStandsAtItsRowsOff
     m_Clock.frames(3);
     EXPECT_EQ(m_Loads.size(), 4u) << "pictures already loaded are kept";
     EXPECT_TRUE(slot.HeroFace->sceneObject().activeSelf());
+}
+
+TEST_F(TeamHeroPictureTest, APictureThatCannotBeAskedForIsLeftOutAndTheSlotStillShowsItsHero) {
+    TeamHeroes::Cells::PictureLoader = [](const std::string&) -> TeamHeroes::Cells::PictureLoad {
+        throw std::runtime_error("no asset source");
+    };
+    TeamHero& slot = Slot(0);
+    slot.SetData(Battle(5001));
+    m_Clock.frames(3);
+    EXPECT_TRUE(slot.HeroPart->activeSelf());
+    EXPECT_FALSE(slot.HeroBody->sceneObject().activeSelf());
+    EXPECT_FALSE(slot.HeroFace->sceneObject().activeSelf());
+    EXPECT_EQ(slot.HeroLevel->text(), "Lv1");
 }
 
 TEST_F(TeamHeroPictureTest, TheDetailSwitchAnimatesIntoTheOtherBlocksRestingStateAndAnEmptySlotJumpsThere) {
