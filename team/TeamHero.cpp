@@ -7,6 +7,7 @@
 #include "app/Network/Network.h"
 #include "app/Preferences/PlayerPrefsManager.h"
 #include "app/Screens/MainScreen.h"
+#include "app/Sound/SoundManager.h"
 #include "engine/Assets/AssetCatalogue.h"
 #include "engine/Assets/Sprite.h"
 #include "engine/Scene/SceneObject.h"
@@ -234,6 +235,10 @@ Routine TeamHero::LongPressTimer() {
     }
 }
 
+void TeamHero::Play(const std::shared_ptr<AudioClip>& clip) const {
+    if (clip && GData::Sound) GData::Sound->PlaySound(clip, false, 1.0f);
+}
+
 void TeamHero::onPointerDown(const PointerEventData& data) {
     if (ActionLock) return;
     if (!CanDrag) {
@@ -244,8 +249,11 @@ void TeamHero::onPointerDown(const PointerEventData& data) {
         return;
     }
     if (HeroDrag || HeroIsDraging) return;
+    OriginSibling = sceneObject().siblingIndex();
+    if (SceneObject* parent = sceneObject().parent()) sceneObject().setSiblingIndex(parent->childCount() - 1);
     const Vector3 at = transform().position();
     transform().setPosition({data.position.x, data.position.y, at.z});
+    if (Background) Background->raycastTarget = false;
     HeroDrag = true;
 }
 
@@ -253,11 +261,15 @@ void TeamHero::onPointerUp(const PointerEventData&) {
     if (ActionLock) return;
     if (CanDrag) {
         if (HeroIsDraging) return;
+        Play(DragSound);
         transform().setPosition(InitializePosition);
+        if (HeroDrag) sceneObject().setSiblingIndex(OriginSibling);
+        if (Background) Background->raycastTarget = true;
         HeroDrag = false;
         return;
     }
     if (m_LongPress) {
+        Play(ClickSound);
         stopRoutine(m_LongPress);
         m_LongPress = {};
         if (ClickAction) ClickAction(*this);
@@ -324,6 +336,7 @@ void BuildTeamHero(SceneObject& root) {
     b.label("HeroPart/HeroDetailInfo/DetailHeroSpeed", &TeamHero::DetailHeroSpeed, "");
     b.object("NonePart", &TeamHero::NonePart);
     b.object("SupportPart", &TeamHero::SupportPart);
+    b.image("Background", &TeamHero::Background);
     b.image("PosPic", &TeamHero::PosPic, "team_forward");
     b.image("HeroPart/HeroInfo/StyleA", &TeamHero::StyleA);
     b.image("HeroPart/HeroInfo/StyleB", &TeamHero::StyleB);

@@ -16,6 +16,7 @@
 #include "engine/UI/Image.h"
 #include "engine/UI/Label.h"
 #include "engine/UI/Pointer.h"
+#include "engine/Assets/AudioClip.h"
 #include "engine/Assets/SpriteAtlas.h"
 #include "gamecore/HeroSystem/HeroBookSetting.h"
 #include "gamecore/HeroSystem/Protocols/HeroProtocols.h"
@@ -58,6 +59,10 @@ public:
     Velmo::Engine::Ref<Velmo::Engine::Image> PosPic, StyleA, StyleB, DetailStyleA, DetailStyleB, HeroBody, HeroFace,
         HeroElement, HeroRank, DetailInfoBackground;
     std::shared_ptr<Velmo::Engine::SpriteAtlas> ElementAtlas, RankAtlas;
+    // Catches the pointer while the slot rests; a held slot lets the one below take the drop.
+    Velmo::Engine::Ref<Velmo::Engine::Image> Background;
+    std::shared_ptr<Velmo::Engine::AudioClip> ClickSound, DragSound;
+    size_t OriginSibling = 0;
     Velmo::Engine::Ref<Velmo::UI::TweenAlpha> HeroInfoTweenA, DetailInfoTweenA;
     Velmo::Engine::Ref<Velmo::UI::TweenPosition> HeroInfoTweenP, DetailInfoTweenP;
     Velmo::Engine::Ref<Velmo::UI::TweenScale> HeroInfoTweenS, DetailInfoTweenS;
@@ -95,6 +100,7 @@ protected:
 
 private:
     void ShowBlocks();
+    void Play(const std::shared_ptr<Velmo::Engine::AudioClip>& clip) const;
     TeamHeroes::Cells::Blocks Blocks() const;
     Velmo::Engine::Routine LoadPortrait(const GameCore::HeroSystem::HeroBookSetting* book);
     void ShowValues();

@@ -213,8 +213,17 @@ TEST_F(TeamHeroTest, InHeroDragModeAPressWhileAnotherSlotIsDraggedDoesNothing) {
     Engine::Pointer::send(slot.sceneObject(), Kind::Down);
     EXPECT_FALSE(slot.IsHeroDrag());
     slot.SetHeroDrag(false);
+    Slot(1);
+    const size_t rest = slot.sceneObject().siblingIndex();
+    ASSERT_LT(rest, GData::MainCanvas->childCount() - 1);
     Engine::Pointer::send(slot.sceneObject(), Kind::Down);
     EXPECT_TRUE(slot.IsHeroDrag());
+    EXPECT_EQ(slot.sceneObject().siblingIndex(), GData::MainCanvas->childCount() - 1) << "a held slot is drawn on top";
+    EXPECT_FALSE(slot.Background->raycastTarget) << "so the slot below takes the drop";
+    Engine::Pointer::send(slot.sceneObject(), Kind::Up);
+    EXPECT_FALSE(slot.IsHeroDrag());
+    EXPECT_EQ(slot.sceneObject().siblingIndex(), rest);
+    EXPECT_TRUE(slot.Background->raycastTarget);
 }
 
 TEST_F(TeamHeroTest, AnyStyleReplyEndsTheWaitingSlotsLockAndMaskAlsoOneWithoutAHero) {
