@@ -408,10 +408,19 @@ TEST_F(EditTeamSelectWndTest, TakingOffTheSlotsHeroSendsTheReleaseAndAConfirmOfT
     }
 }
 
-TEST_F(EditTeamSelectWndTest, ConfirmReturnsTheHeroOnceAndClosingReturnsNothing) {
+TEST_F(EditTeamSelectWndTest, APreviewLocksTheChangeButtonAndConfirmReturnsTheHeroOnceAndClosingNothing) {
     Own({{1, 4001, 1}, {2, 4002, 1}});
     EditTeamSelectWnd& first = OpenTeam(TeamOf({{0, Id(1)}}), Id(1));
+    // A preview shows a hero without offering it; a tap offers it again.
+    first.RefreshHero(HeroOf(2));
+    m_Clock.frames(5);
+    EXPECT_EQ(first.m_Hero, HeroOf(2));
+    EXPECT_FALSE(first.ChangeButton->interactable());
+    ASSERT_NE(first.ChangePic->material, nullptr);
+    EXPECT_EQ(first.ChangePic->material->shader(), "UI/Gray");
     first.ClickHeroCallBack(*CellOf(first, Id(2)));
+    EXPECT_TRUE(first.ChangeButton->interactable());
+    EXPECT_EQ(first.ChangePic->material, nullptr);
     m_Clock.frames(5);
     first.ClickOKBtn();
     first.ClickOKBtn();
