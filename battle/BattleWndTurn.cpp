@@ -230,11 +230,19 @@ void BattleWnd::SkillAnimation(const Velmo::Guid& attacker, SkillInfoPtr skill, 
         endWithout(std::move(defenders), std::move(damages));
         return;
     }
-    // A cut-scene plays only through an editor that can be bound and played; this build has
-    // none, so the use is shown without one.
-    LogManager::Log("TimeLinEditor is null, Skill Id = " + skillId);
-    destroy(&copy);
-    endWithout(std::move(defenders), std::move(damages));
+    copy.setActive(true);
+    ITimeLineEditor::PlayArgs args;
+    args.Attacker = GetHeroControl(attacker);
+    args.Defenders = defenders;
+    args.HeroGroupId = std::to_string(unit->SubGroupId());
+    args.SkillNamePic = skill->UpanishadsNamePic();
+    args.LoadUnit = LoadInfo->GetUnit(attacker);
+    args.EndAction = [self = Ref<BattleWnd>(this), attacker, skill, defenders, damages](ITimeLineEditor& ended) {
+        if (!self) return;
+        Routine end = self->TimeLineEnd(&ended, attacker, skill, defenders, damages);
+        self->startRoutine(std::move(end));
+    };
+    editor->PlayInBattle(*this, std::move(args));
 }
 
 Routine BattleWnd::TimeLineEnd(ITimeLineEditor* timeLineEditor, Velmo::Guid attacker, SkillInfoPtr skill,

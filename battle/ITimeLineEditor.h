@@ -1,7 +1,6 @@
-// What the battle window asks of a skill's cut-scene: to be played from a copy of the skill's
-// preloaded asset, to be skipped, and once it has ended the defenders it struck, putting the scene
-// back and removing itself. Whoever provides cut-scenes fills `Play`; while it is empty every
-// skill goes on without one.
+// What the battle window asks of a skill's cut-scene, found on a copy of the skill's preloaded
+// asset: to be bound to the window and played, to be skipped, and once it has ended the defenders
+// it struck, putting the scene back and removing itself.
 #pragma once
 
 #include <functional>
@@ -13,10 +12,6 @@ class BattleLoadUnit;
 class BattleWnd;
 class DefenderInfo;
 class HeroControl;
-
-namespace Velmo::Engine {
-class Prefab;
-}
 
 class ITimeLineEditor {
 public:
@@ -30,12 +25,13 @@ public:
         // Called once when the cut-scene has ended; it then waits for Reset and Delete.
         std::function<void(ITimeLineEditor&)> EndAction;
     };
-    // Copies the asset under the battle window, binds it and plays it; none when the copy carries
-    // no cut-scene (the copy is then gone).
-    using Player = std::function<ITimeLineEditor*(BattleWnd& wnd, const Velmo::Engine::Prefab& asset, PlayArgs args)>;
-    static inline Player Play;
-
     virtual ~ITimeLineEditor() = default;
+    // Binds the cut-scene to the window's stage and plays it; EndAction follows once it has ended.
+    // One that cannot be played ends at once.
+    virtual void PlayInBattle(BattleWnd& wnd, PlayArgs args) {
+        (void)wnd;
+        if (args.EndAction) args.EndAction(*this);
+    }
     virtual const std::vector<std::shared_ptr<DefenderInfo>>& Defenders() const = 0;
     // Ends the cut-scene at its next check; a cut-scene that cannot be skipped ignores it.
     virtual void Skip() {}

@@ -92,6 +92,9 @@ public:
     void SetData(const TimeLineEditorParameter& parameter, std::string heroGroupId, HeroControl* attacker, const DefenderList& defenders,
                  std::string skillNamePic, std::shared_ptr<BattleLoadUnit> loadUnit);
     void Play();
+    // In battle: bound to the window's stage (BattleTimeLine.h), EndReset off, each hit moving the
+    // monsters' HP bars, the owner's end action called with this controller.
+    void PlayInBattle(BattleWnd& wnd, PlayArgs args) override;
     // Camera, layers, backdrops and spotlights back as they were bound.
     void Reset() override;
     // Ends its routines, closes the spotlights, destroys what the clips registered and this

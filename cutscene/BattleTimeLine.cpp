@@ -1,12 +1,9 @@
-#include "cutscene/CutsceneFeature.h"
+#include "cutscene/BattleTimeLine.h"
 
 #include "battle/BattleWnd.h"
 #include "battle/DamageValue.h"
 #include "cutscene/SetIn.h"
 #include "cutscene/TimeLineEditor.h"
-#include "engine/Assets/Prefab.h"
-#include "engine/Scene/Scene.h"
-#include "ui/Extensions/GUIExtensions.h"
 
 using namespace Velmo::Engine;
 
@@ -23,11 +20,7 @@ Ref<SceneObject> ObjectOf(const Ref<SpriteRenderer>& renderer) { return renderer
 
 }  // namespace
 
-namespace CutsceneFeature {
-
-void Install() { ITimeLineEditor::Play = PlayInBattle; }
-
-TimeLineEditorParameter BattleParameter(BattleWnd& wnd) {
+TimeLineEditorParameter TimeLineParamter(BattleWnd& wnd) {
     TimeLineEditorParameter p;
     p.MainCamera = wnd.MainCamera;
     p.LookAt = wnd.LookAt;
@@ -55,28 +48,15 @@ TimeLineEditorParameter BattleParameter(BattleWnd& wnd) {
     return p;
 }
 
-ITimeLineEditor* PlayInBattle(BattleWnd& wnd, const Prefab& asset, ITimeLineEditor::PlayArgs args) {
-    Scene* scene = wnd.scene();
-    if (!scene) return nullptr;
-    SceneObject& copy = scene->instantiate(asset.root(), &wnd.sceneObject());
-    copy.setActive(true);
-    GUIExtensions::SetLayer(copy, wnd.sceneObject().layer());
-    TimeLineEditor* editor = copy.getComponent<TimeLineEditor>();
-    if (!editor) {
-        scene->destroy(copy);
-        return nullptr;
-    }
-    editor->EndReset = false;
-    editor->JumpHPUpdateInfoAction = [window = Ref<BattleWnd>(wnd)](const Velmo::Guid& id, int64_t hp) {
+void TimeLineEditor::PlayInBattle(BattleWnd& wnd, PlayArgs args) {
+    EndReset = false;
+    JumpHPUpdateInfoAction = [window = Ref<BattleWnd>(wnd)](const Velmo::Guid& id, int64_t hp) {
         if (window) window->MonsterJumpHP(id, hp);
     };
-    editor->EndAction = [end = std::move(args.EndAction)](TimeLineEditor& e) {
+    EndAction = [end = std::move(args.EndAction)](TimeLineEditor& e) {
         if (end) end(e);
     };
-    editor->SetData(BattleParameter(wnd), std::move(args.HeroGroupId), args.Attacker, args.Defenders, std::move(args.SkillNamePic),
-                    std::move(args.LoadUnit));
-    editor->Play();
-    return editor;
+    SetData(TimeLineParamter(wnd), std::move(args.HeroGroupId), args.Attacker, args.Defenders, std::move(args.SkillNamePic),
+            std::move(args.LoadUnit));
+    Play();
 }
-
-}  // namespace CutsceneFeature
