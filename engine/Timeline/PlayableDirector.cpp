@@ -124,7 +124,7 @@ void PlayableDirector::stop()
 bool PlayableDirector::evaluate(double from, double to, bool first, float delta)
 {
     const auto graph = m_Graph;
-    const bool holding = extrapolationMode == WrapMode::Hold && to >= graph->asset->duration();
+    const bool holding = extrapolationMode == WrapMode::Hold && to >= duration();
     auto inside = [&](const TimelineClip& c) {
         return c.duration > 0.0 && c.start <= to && (to < c.end() || (holding && to == c.end()));
     };

@@ -242,10 +242,15 @@ TEST_F(TimelineTest, ATimelineRegisteredByPathLoadsAndCopiesOfAPlayerShareItButN
     EXPECT_EQ(copy.state(), PlayState::Stopped);
     EXPECT_EQ(copy.behaviourCount(), 0u);
 
-    // A player holding another kind of asset plays nothing and stops at once.
+    // A player holding another kind of asset plays nothing: it stops at once, or holds.
     copy.playableAsset = std::make_shared<TextAsset>("text", std::vector<std::uint8_t>{});
     copy.play();
     EXPECT_EQ(copy.state(), PlayState::Stopped);
+    copy.extrapolationMode = PlayableDirector::WrapMode::Hold;
+    copy.play();
+    clock.frames(1);
+    EXPECT_EQ(copy.state(), PlayState::Playing);
+    EXPECT_EQ(copy.behaviourCount(), 0u);
     AssetCatalogue::instance().remove("Test/Timeline/Registered.playable");
 }
 
