@@ -58,6 +58,7 @@ TEST_F(TimeLineEditorTest, DefendersSplitAndTheOutcomeGroupsPlayByTheirResults) 
         {"one dead hit", {dead}, 1, 0, {"Hit Group", "Dead Group", "Always"}},
         {"a heal counts for nothing", {heal}, 0, 0, {"Miss Group", "Always"}},
         {"hit and heal", {heal, hit}, 1, 0, {"Hit Group", "Not Dead Group", "Always"}},
+        {"missed yet dead", {{Effect::ATTACK, true, true}}, 1, 0, {"Hit Group", "Always"}},
     };
     auto asset = Groups();
     for (const Case& c : cases) {
