@@ -223,12 +223,26 @@ void BattleWnd::SkillAnimation(const Velmo::Guid& attacker, SkillInfoPtr skill, 
         return;
     }
     SceneObject& copy = scene()->instantiate(asset->root(), &sceneObject());
-    // No editor of this build can be bound and played: the copy goes and the use shows without
-    // a cut-scene, its results applied all the same.
-    const bool hasEditor = copy.getComponent<ITimeLineEditor>() != nullptr;
-    LogManager::Log((hasEditor ? "TimeLineEditor cannot play, Skill Id = " : "TimeLinEditor is null, Skill Id = ") + skillId);
-    destroy(&copy);
-    endWithout(std::move(defenders), std::move(damages));
+    ITimeLineEditor* editor = copy.getComponent<ITimeLineEditor>();
+    if (!editor) {
+        LogManager::Log("TimeLinEditor is null, Skill Id = " + skillId);
+        destroy(&copy);
+        endWithout(std::move(defenders), std::move(damages));
+        return;
+    }
+    copy.setActive(true);
+    ITimeLineEditor::PlayArgs args;
+    args.Attacker = GetHeroControl(attacker);
+    args.Defenders = defenders;
+    args.HeroGroupId = std::to_string(unit->SubGroupId());
+    args.SkillNamePic = skill->UpanishadsNamePic();
+    args.LoadUnit = LoadInfo->GetUnit(attacker);
+    args.EndAction = [self = Ref<BattleWnd>(this), attacker, skill, defenders, damages](ITimeLineEditor& ended) {
+        if (!self) return;
+        Routine end = self->TimeLineEnd(&ended, attacker, skill, defenders, damages);
+        self->startRoutine(std::move(end));
+    };
+    editor->PlayInBattle(*this, std::move(args));
 }
 
 Routine BattleWnd::TimeLineEnd(ITimeLineEditor* timeLineEditor, Velmo::Guid attacker, SkillInfoPtr skill,
