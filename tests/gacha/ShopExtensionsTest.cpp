@@ -72,5 +72,31 @@ TEST_F(ShopExtensionsTest, AHeldTicketPaysOneAndShowsItsPicture) {
     EXPECT_FALSE(ShopExtensions::IsSameCoinType(&a, nullptr));
 }
 
+TEST_F(ShopExtensionsTest, ATabHasStoreProductsWhenOneOfItsPlatformIsOnSale) {
+    using GameCore::IAPSystem::Platform;
+    GData::SetServerTime(DateTime(2026, 3, 2, 12, 0, 0));
+    const auto product = [](uint32_t id, uint32_t tab, Platform platform, bool sale, DateTime end) {
+        auto row = std::make_shared<GameCore::IAPSystem::IAPSetting>();
+        row->Id = id;
+        row->ShopTabId = tab;
+        row->PayPlatform = platform;
+        row->Sale = sale ? GameCore::Solution::YES : GameCore::Solution::NO;
+        row->EndTime = end;
+        AddRow(GData::Settings().IAP, row);
+    };
+    product(1, 10, Platform::Google_Play, true, DateTime::MinValue());
+    product(2, 11, Platform::Google_Play, false, DateTime::MinValue());
+    product(3, 12, Platform::Google_Play, true, DateTime(2026, 3, 2, 12, 0, 0));
+    GameCore::ShopSystem::ShopTabSetting tab;
+    const std::pair<uint32_t, bool> cases[] = {{10, true}, {11, false}, {12, false}, {13, false}};
+    for (const auto& [id, onSale] : cases) {
+        SCOPED_TRACE(id);
+        tab.Id = id;
+        EXPECT_EQ(ShopExtensions::HaveIAPItemCanBuy(tab, Platform::Google_Play), onSale);
+    }
+    tab.Id = 10;
+    EXPECT_FALSE(ShopExtensions::HaveIAPItemCanBuy(tab, Platform::Apple_Store));
+}
+
 }  // namespace
 }  // namespace Velmo::Testing

@@ -40,7 +40,7 @@ std::vector<std::shared_ptr<DrawCardData>> FixtureDrawCards() {
     pool->TenDrawShops = {2102};
     pool->ExtraOneDrawShops = Velmo::Array<uint32_t>(std::vector<uint32_t>());
     pool->Order = 1;
-    pool->Banner = std::string("1");
+    pool->Banner = std::string("1.png");
     return {pool};
 }
 
