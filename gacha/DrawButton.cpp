@@ -1,12 +1,11 @@
 #include "gacha/DrawButton.h"
 
-#include "engine/Scene/Scene.h"
-#include "engine/Scene/SceneObject.h"
-
 #include <string>
 
 #include "app/GData.h"
 #include "app/Managers/Character.h"
+#include "engine/Scene/Scene.h"
+#include "engine/Scene/SceneObject.h"
 #include "engine/UI/WindowBuilder.h"
 #include "gacha/DrawCardManager.h"
 #include "gacha/ShopExtensions.h"

@@ -126,7 +126,7 @@ void MainWnd::ClickEditTeam() {
 
 void MainWnd::ClickDrawCard() {
     PressFeature([](MainWnd& wnd) {
-        // The tutorial pool's id; 0 opens the first open pool.
+        // The tutorial pool's id; 0 opens the window at its first page.
         const int64_t pool = GuideWnd::Instance ? -1 : 0;
         destroy(&wnd.sceneObject());
         MainScreen::OpenDrawCardWnd(pool);
