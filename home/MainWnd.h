@@ -43,6 +43,9 @@ public:
     void ClickHeroBtn();
     // Leaves for the team editor behind the loading mask; ignored while busy.
     void ClickEditTeam();
+    // Leaves for the draw window behind the loading mask, at the tutorial pool while the tutorial
+    // overlay exists; ignored while busy.
+    void ClickDrawCard();
     // Opens the warehouse above this one behind the loading mask; a sell there refreshes the
     // coins. Ignored while busy.
     void ClickWarehouseBtn();

@@ -101,6 +101,9 @@ std::vector<Step> LoadPushes(const LocalAccount& account) {
     for (const auto& item : account.Items) items->Items.push_back(std::make_shared<ItemData>(*item));
     auto coin = Make<GameCore::CoinSystem::Protocols::M2C_LoadCoin>();
     coin->CoinData = std::make_shared<GameCore::CoinSystem::Protocols::Structure::CoinData>(*account.Coin);
+    auto pools = Make<GameCore::HeroSystem::Protocols::M2C_LoadDrawCard>();
+    for (const auto& pool : FixtureDrawCards())
+        pools->DrawCards.push_back(std::make_shared<GameCore::HeroSystem::Protocols::Structure::DrawCardData>(*pool));
     std::vector<std::shared_ptr<const Network::Protocols::ProtocolBase>> messages = {
         heroes,
         WithRecord(&GameCore::FatigueSystem::Protocols::M2C_LoadFatigue::Fatigue),
@@ -109,7 +112,7 @@ std::vector<Step> LoadPushes(const LocalAccount& account) {
         Make<GameCore::GiftBoxSystem::Protocols::M2C_LoadSystemGift>(),
         coin,
         Make<GameCore::ShopSystem::Protocols::M2C_LoadShop>(),
-        Make<GameCore::HeroSystem::Protocols::M2C_LoadDrawCard>(),
+        pools,
         Make<GameCore::LoginGiftSystem::Protocols::M2C_LoadLoginGift>(),
         Make<GameCore::ExploreSystem::Protocols::M2C_LoadExplore>(),
         Make<GameCore::StageSystem::Protocols::M2C_LoadStage>(),
@@ -278,7 +281,11 @@ std::vector<Step> LocalGameServer::Answer(const Network::Protocols::ProtocolBase
     reply->Data = std::make_shared<Structure::AccountData>();
     reply->Data->UniqueId = *Guid::TryParse("6f1c2b3a-4d5e-4f60-8a9b-0c1d2e3f4a5b");
     reply->Data->Account = account.Account;
-    if (!account.Name.empty()) reply->Data->Name = account.Name;
+    if (!account.Name.empty()) {
+        reply->Data->Name = account.Name;
+        // A role made a while ago: windows that count from the creation time see a real one.
+        reply->Data->CreateRoleTime = DateTime::UtcNow().AddDays(-30);
+    }
     reply->Data->Level = account.Level;
     reply->ServerTime = DateTime::UtcNow();
     std::vector<Step> steps = {Step::Reply(reply)};
