@@ -41,7 +41,9 @@ const std::string BattleWnd::Path = WindowPath::InBundles("GUI/Battle/BattleWnd"
 
 namespace {
 
-constexpr float kWideAspect = 1.7778f;
+// A 16:9 screen keeps its view exactly; narrower ones widen theirs to show at least its width.
+constexpr float kWideAspect = 16.0f / 9.0f;
+constexpr float kWideFactor = 1.7778f;
 constexpr float kFloorWidth = BattleWnd::BACKGROUND_WIDTH * 1.2f;
 constexpr int kOpeningParticleOrder = 15;
 
@@ -73,7 +75,7 @@ void BattleWnd::start() {
 }
 
 Routine BattleWnd::StartSequence() {
-    if (MainCamera && MainCamera->aspect < kWideAspect) MainCamera->fieldOfView = MainCamera->fieldOfView * kWideAspect / MainCamera->aspect;
+    if (MainCamera && MainCamera->aspect < kWideAspect) MainCamera->fieldOfView = MainCamera->fieldOfView * kWideFactor / MainCamera->aspect;
     if (!BattleData) {
         ExitBattle(ReportEndActionType::GoToMainWnd, 0);
         co_return;
@@ -280,7 +282,7 @@ Routine BattleWnd::EndLoad(bool isContinue) {
 
     if (isContinue)
         for (auto& record : BattleHeroInfos) {
-            record.SetPosition(RunStartPosition);
+            if (record.Control) record.SetPosition(record.Control->InitialPosition + RunStartPosition);
             record.SetRun();
         }
     if (LoadScreen) LoadScreen->Close();
@@ -535,32 +537,16 @@ void BattleWnd::ChangeStyle(BattleHero* hero, const GameCore::BattleSystem::Batt
 }
 
 void BattleWnd::ClickAuto(bool isAuto) { (void)isAuto; }
-void BattleWnd::ClickUnit(BattleUnit* unit) { (void)unit; }
 
 void BattleWnd::ShowInfo(BattleUnit* unit) {
     if (!unit || BattleStarted || !UnitInfoOverlay) return;
     UnitInfoOverlay->Open(unit);
 }
 
-void BattleWnd::ShowElementLine() {}
-void BattleWnd::OpenChangeHero() {}
-void BattleWnd::ChangeHeroBack(std::vector<Velmo::Guid> activeIds, std::vector<Velmo::Guid> allIds) {
-    (void)activeIds;
-    (void)allIds;
-}
-void BattleWnd::CancelChangeHero() {}
 void BattleWnd::CheckGuide() {}
 void BattleWnd::RulingShow(RulingResult result) {
     (void)result;
     ClickLock = true;
-}
-
-Routine BattleWnd::HeroRunIn() {
-    for (std::size_t i = 0; i < BattleHeroInfos.size(); ++i) {
-        BattleHeroInfos[i].SetPosition(RightPosition[i]);
-        BattleHeroInfos[i].SetWait(true);
-    }
-    co_return;
 }
 
 void BattleWnd::visitRefs(RefVisitor& v) {
@@ -623,7 +609,9 @@ void BuildBattleWnd(SceneObject& root) {
     b.object("Spotlight/SideMask", &BattleWnd::SpotlightSideMask).setActive(false);
 
     // The HUD.
-    b.object("Canvas/GrayMask", &BattleWnd::GrayMask).setActive(false);
+    Image& grayMask = b.image("Canvas/GrayMask", &BattleWnd::GrayMask);
+    grayMask.color = Color::clear();
+    grayMask.raycastTarget = false;
     b.object("Canvas/Interface", &BattleWnd::InterfaceParent);
     b.add<Velmo::UI::TweenPosition>("Canvas/Interface/ShadyTweenP", &BattleWnd::ShadyTweenP);
     b.add<Velmo::UI::TweenPosition>("Canvas/Interface/Up", &BattleWnd::UpTweenP);
@@ -657,6 +645,7 @@ void BuildBattleWnd(SceneObject& root) {
     SceneObject& panel = b.object("Canvas/Interface/HeroInfoObj");
     BuildHeroInfoObj(panel);
     b.bind(&BattleWnd::HeroInfoObj, *panel.getComponent<HeroInfoObj>());
+    b.button("Canvas/Interface/SelectTargetTip/CancelBtn", &BattleWnd::ClickCancelSelectMyTarget);
     b.object("Canvas/Interface/SelectTargetTip", &BattleWnd::SelectTargetTip).setActive(false);
     auto& round = b.add<RoundShow>("Canvas/Interface/RoundShow", &BattleWnd::RoundShow);
     b.bind(round, &RoundShow::Round, b.label("Canvas/Interface/RoundShow/Round"));
@@ -690,7 +679,9 @@ void BuildBattleWnd(SceneObject& root) {
     b.object("Templates/SetIn", &BattleWnd::SetInTemplate);
     b.object("Templates/SetInReverse", &BattleWnd::SetInReverseTemplate);
     b.object("Templates/OpenBattleParticle", &BattleWnd::OpenBattleParticle);
-    b.add<Animator>("Templates/Next", nullptr);
+    Animator& next = b.add<Animator>("Templates/Next", nullptr);
+    next.addState({"P1", 0.5f, false, {}});
+    next.addState({"P2", 0.5f, false, {}});
     b.object("Templates/Next", &BattleWnd::NextAnimator);
     b.add<Animator>("Templates/MissonComplete", nullptr);
     b.object("Templates/MissonComplete", &BattleWnd::MissonCompleteAnimator);
