@@ -504,50 +504,21 @@ void BattleWnd::CloseOtherOverlay() {
     if (SkillDescriptionWnd) SkillDescriptionWnd->sceneObject().setActive(false);
 }
 
-// ---- Seams of the turn flow, target selection and transitions -----------------------------------
-
-void BattleWnd::HeroActive(BattleHero* hero) {
-    if (!hero) return;
-    BattleStarted = false;
-    if (!HeroInfoObj) return;
-    HeroInfoObj->CanClickSkill = true;
-    HeroInfoObj->SetData(hero);
-    HeroInfoObj->SlideIn();
-    HeroInfoObj->FadeIn();
-}
-
-void BattleWnd::SkillAnimation(const Velmo::Guid& attacker, SkillInfoPtr skill, const Velmo::Guid& target) {
-    (void)attacker;
-    (void)skill;
-    (void)target;
-    BattleStarted = true;
-}
-
-void BattleWnd::RoundEnd() {}
-
-void BattleWnd::UseSkill(BattleHero* hero, SkillInfoPtr skill) {
-    if (BattleStarted || !hero || !skill) return;
-    SkillAnimation(hero->UniqueId(), std::move(skill), hero->Target);
-}
-
-void BattleWnd::ChangeStyle(BattleHero* hero, const GameCore::BattleSystem::BattleStyleSetting* style) {
-    (void)hero;
-    (void)style;
-    if (HeroInfoObj) HeroInfoObj->StyleChanging = false;
-}
-
-void BattleWnd::ClickAuto(bool isAuto) { (void)isAuto; }
+// ---- Seams of the scenes -------------------------------------------------------------------------
 
 void BattleWnd::ShowInfo(BattleUnit* unit) {
     if (!unit || BattleStarted || !UnitInfoOverlay) return;
     UnitInfoOverlay->Open(unit);
 }
 
-void BattleWnd::CheckGuide() {}
-void BattleWnd::RulingShow(RulingResult result) {
-    (void)result;
-    ClickLock = true;
+Routine BattleWnd::ChangeStyleAnimation(BattleHero* hero, std::string effectPath) {
+    (void)hero;
+    (void)effectPath;
+    ChangeStyleEnd(nullptr);
+    co_return;
 }
+
+void BattleWnd::CheckGuide() {}
 
 void BattleWnd::visitRefs(RefVisitor& v) {
     Component::visitRefs(v);

@@ -203,35 +203,53 @@ public:
     void Menu();
     void CloseOtherOverlay();
 
-    // The turn, selection and transition steps the HUD parts call back into.
+    // The turn flow: a hero's turn, skill uses and their after-use step, deaths, rulings, round and
+    // wave ends, the result show, style changes and the auto switch.
     void HeroActive(BattleHero* hero);
-    void SkillAnimation(const Velmo::Guid& attacker, SkillInfoPtr skill, const Velmo::Guid& target);
-    void RoundEnd();
+    SkillInfoPtr GetHeroAutoBattleSkill(BattleHero* hero) const;
     void UseSkill(BattleHero* hero, SkillInfoPtr skill);
-    void ChangeStyle(BattleHero* hero, const GameCore::BattleSystem::BattleStyleSetting* style);
-    void ClickAuto(bool isAuto);
-    void ClickUnit(BattleUnit* unit);
-    void ShowInfo(BattleUnit* unit);
-    void ShowElementLine();
-    void OpenChangeHero();
-    void ChangeHeroBack(std::vector<Velmo::Guid> activeIds, std::vector<Velmo::Guid> allIds);
-    void CancelChangeHero();
-    void CheckGuide();
+    Velmo::Engine::Routine BeforeSkillAnimation(Velmo::Guid attacker, SkillInfoPtr skill, Velmo::Guid target);
+    void SkillAnimation(const Velmo::Guid& attacker, SkillInfoPtr skill, const Velmo::Guid& target);
+    // `timeLineEditor` is none when the skill had no cut-scene. `damages` are all of the use's
+    // records, also those on units without a view; `defenderInfos` only the viewed ones.
+    Velmo::Engine::Routine TimeLineEnd(ITimeLineEditor* timeLineEditor, Velmo::Guid attacker, SkillInfoPtr skill,
+                                       std::vector<std::shared_ptr<DefenderInfo>> defenderInfos,
+                                       std::vector<GameCore::BattleSystem::Model::DamageInfoPtr> damages);
+    // `attacker` is the empty id after a round end.
+    Velmo::Engine::Routine CheckDead(Velmo::Guid attacker);
+    void AfterActiveRuling();
+    void RoundEnd();
+    void AfterRoundEndRuling();
     void RulingShow(GameCore::BattleSystem::Model::BattleModel::RulingResult result);
+    // Writes the model's whole order list as the battle record.
+    void SaveBattleRecord();
+    void SendBattleEnd();
+    void ChangeStyle(BattleHero* hero, const GameCore::BattleSystem::BattleStyleSetting* style);
+    void ChangeStyleEnd(ITimeLineEditor* timeLineEditor);
+    void ClickAuto(bool isAuto);
 
     // Target selection: the turn's lighting of the acting hero and its target, and the ally
     // selection mode a one-ally skill opens, left by a pick or by the tip's cancel.
     Velmo::Engine::Routine SelectMaskShow(bool isMask);
     void SetSelectUnit(BattleHero* hero, bool showElementLine);
-    void SetGrayBackground(Velmo::Engine::Color color);
     void OpenSelectMyTargetMode();
     Velmo::Engine::Routine AfterSelectTarget(Velmo::Guid attacker, SkillInfoPtr skill, Velmo::Guid target);
     void ClickCancelSelectMyTarget();
     Velmo::Engine::Routine CancelSelectMyTarget();
+    void ClickUnit(BattleUnit* unit);
+    void ShowInfo(BattleUnit* unit);
+    void ShowElementLine();
+    void SetGrayBackground(Velmo::Engine::Color color);
 
-    // The scenes between turns. Unit positions here are offsets from the views' home points.
-    Velmo::Engine::Routine HeroRunIn();
+    // The scenes between turns: wave change, run-in, hero change and style change. Unit positions
+    // here are offsets from the views' home points.
     Velmo::Engine::Routine NextWaveAnimation();
+    Velmo::Engine::Routine ChangeStyleAnimation(BattleHero* hero, std::string effectPath);
+    void OpenChangeHero();
+    void ChangeHeroBack(std::vector<Velmo::Guid> activeIds, std::vector<Velmo::Guid> allIds);
+    void CancelChangeHero();
+    void CheckGuide();
+    Velmo::Engine::Routine HeroRunIn();
     Velmo::Engine::Routine HeroJumpOut();
     Velmo::Engine::Routine HeroJumpIn();
     Velmo::Engine::Routine MonsterJumpOut();
@@ -282,6 +300,8 @@ private:
     static std::string BattleRecordKey();
 
     Velmo::Engine::RoutineHandle m_StartRoutine;
+    // The turn step in progress: at most one runs, started from the end of the previous one.
+    Velmo::Engine::RoutineHandle m_TurnRoutine;
     std::shared_ptr<BattleLoadInfo> m_ReleasedLoadInfo;
     ObjectRef m_OpenParticle;
 };

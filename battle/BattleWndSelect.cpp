@@ -249,9 +249,8 @@ Routine BattleWnd::AfterSelectTarget(Velmo::Guid attacker, SkillInfoPtr skill, V
     co_await std::move(camera);
     while (SelectHeroMoveRoutine.isRunning()) co_await NextFrame{};
 
-    Routine mask = SelectMaskShow(false);
-    co_await std::move(mask);
-    SkillAnimation(attacker, std::move(skill), target);
+    Routine before = BeforeSkillAnimation(attacker, std::move(skill), target);
+    co_await std::move(before);
 }
 
 void BattleWnd::ClickCancelSelectMyTarget() {
