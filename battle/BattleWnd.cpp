@@ -215,7 +215,12 @@ bool BattleWnd::RecoverBattleOrderAndCheckRulingResut() {
     const std::string text = prefs ? prefs->GetString(BattleRecordKey(), "") : std::string();
     if (text.empty()) return true;
     auto orders = BattleRecord::Parse(text);
-    if (!orders || orders->empty()) return true;
+    // An unreadable record is no battle to resume: it goes, and the battle starts afresh.
+    if (!orders) {
+        prefs->DeleteKey(BattleRecordKey());
+        return true;
+    }
+    if (orders->empty()) return true;
     Model->BattleOrders = *orders;
     Model->VerifyOrder(*orders);
     return Model->Result != RulingResult::HERO_WIN && Model->Result != RulingResult::MONSTER_WIN;
@@ -654,7 +659,8 @@ void BuildBattleWnd(SceneObject& root) {
     next.addState({"P1", 0.5f, false, {}});
     next.addState({"P2", 0.5f, false, {}});
     b.object("Templates/Next", &BattleWnd::NextAnimator);
-    b.add<Animator>("Templates/MissonComplete", nullptr);
+    auto& banner = b.add<Animator>("Templates/MissonComplete", nullptr);
+    for (const char* state : {"P1", "P2", "P3"}) banner.addState({state, 1.0f, false, {}});
     b.object("Templates/MissonComplete", &BattleWnd::MissonCompleteAnimator);
     templates.setActive(false);
     root.setActive(false);

@@ -348,6 +348,7 @@ void BattleWnd::AfterRoundEndRuling() {
 // ---- The result ---------------------------------------------------------------------------------
 
 void BattleWnd::RulingShow(RulingResult result) {
+    ClickLock = true;
     Ref<BattleWnd> self(this);
     auto run = [](Ref<BattleWnd> wnd, RulingResult result) -> Routine {
         wnd->CloseOtherOverlay();
@@ -409,7 +410,7 @@ void BattleWnd::SendBattleEnd() {
                 if (!self) return;
                 // The mask the send took goes with the time-out; the dialog offers the send again.
                 self->ProtocolLock = false;
-                MainScreen::OutChangeMask(nullptr);
+                MainScreen::OutChangeMask();
                 AlertYesNoWnd::Create(
                     kResendText,
                     [self] {
