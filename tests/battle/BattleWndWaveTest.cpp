@@ -20,6 +20,12 @@ void ExpectNear(Vector3 actual, Vector3 expected) {
 
 class BattleWndWaveTest : public BattleWndFixture {};
 
+class CountingGuide final : public GuideWnd {
+public:
+    int Steps = 0;
+    void NextGuide() override { ++Steps; }
+};
+
 TEST_F(BattleWndWaveTest, TheHeroesRunInFromTheRunStart) {
     BattleWnd& wnd = OpenToManualTurn();
     EXPECT_EQ(wnd.RunStartPosition, Vector3(750.0f, 0.0f, 0.0f));
@@ -64,6 +70,20 @@ TEST_F(BattleWndWaveTest, AWaveChangeMovesTheCameraRunsTheHeroesOffAndLaysOutThe
     EXPECT_EQ(wnd.Model->NowWave, 2);
     for (int i = 0; i < 3; ++i) EXPECT_EQ(wnd.BattleMonsterInfos[static_cast<std::size_t>(i)].Unit, wnd.Model->GetActivityMonster(i));
     for (const auto& record : wnd.BattleHeroInfos) EXPECT_EQ(Offset(record), Vector3());
+}
+
+TEST_F(BattleWndWaveTest, ATutorialWaveChangeAdvancesTheTutorialInsteadOfPlaying) {
+    BattleWnd& wnd = OpenToManualTurn();
+    CountingGuide& guide = m_World.createChild("Guide").addComponent<CountingGuide>();
+    GuideWnd::Instance = &guide;
+    wnd.Model->WaveEnd();
+    wnd.BattleStarted = true;
+    Routine wave = wnd.NextWaveAnimation();
+    wnd.startRoutine(std::move(wave));
+    m_Step.advance(5.0f);
+    EXPECT_EQ(guide.Steps, 1);
+    EXPECT_TRUE(wnd.BattleStarted) << "no turn was handed out";
+    EXPECT_FALSE(wnd.ClickLock);
 }
 
 TEST_F(BattleWndWaveTest, JumpsFollowTheArcToTheirSideAndBack) {
