@@ -223,16 +223,10 @@ void BattleWnd::SkillAnimation(const Velmo::Guid& attacker, SkillInfoPtr skill, 
         return;
     }
     SceneObject& copy = scene()->instantiate(asset->root(), &sceneObject());
-    ITimeLineEditor* editor = copy.getComponent<ITimeLineEditor>();
-    if (!editor) {
-        LogManager::Log("TimeLinEditor is null, Skill Id = " + skillId);
-        destroy(&copy);
-        endWithout(std::move(defenders), std::move(damages));
-        return;
-    }
-    // A cut-scene plays only through an editor that can be bound and played; this build has
-    // none, so the use is shown without one.
-    LogManager::Log("TimeLinEditor is null, Skill Id = " + skillId);
+    // No editor of this build can be bound and played: the copy goes and the use shows without
+    // a cut-scene, its results applied all the same.
+    const bool hasEditor = copy.getComponent<ITimeLineEditor>() != nullptr;
+    LogManager::Log((hasEditor ? "TimeLineEditor cannot play, Skill Id = " : "TimeLinEditor is null, Skill Id = ") + skillId);
     destroy(&copy);
     endWithout(std::move(defenders), std::move(damages));
 }

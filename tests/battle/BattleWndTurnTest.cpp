@@ -2,7 +2,8 @@
 // play whose recorded orders the server's replay accepts with the same result and field, also with
 // units whose views are gone; the order pattern at wave ends and the record saved there; a window
 // that starts on a saved record going on to the same orders and result; the refusals that spend or
-// keep a turn; a manual turn's opening and the auto switch during it; the result show.
+// keep a turn; a manual turn's opening and the auto switch during it; the result show with its
+// banner, camera and end request.
 #include "battle/BattleWnd.h"
 
 #include <gtest/gtest.h>
@@ -43,8 +44,16 @@ namespace Corpus = GameCore::BattleSystem::Testing;
 // store), both battle kinds, one and several waves.
 std::vector<Corpus::BattleScenario> WindowScenarios() {
     std::vector<Corpus::BattleScenario> out;
-    for (const auto& s : Corpus::CorpusScenarios())
-        if (s.Cleared.empty() && out.size() < 6) out.push_back(s);
+    int stages = 0;
+    int raids = 0;
+    for (const auto& s : Corpus::CorpusScenarios()) {
+        if (!s.Cleared.empty()) continue;
+        int& taken = s.Kind == BattleKind::GUILD_CRUSADE ? raids : stages;
+        if (taken < (s.Kind == BattleKind::GUILD_CRUSADE ? 1 : 6)) {
+            ++taken;
+            out.push_back(s);
+        }
+    }
     return out;
 }
 
@@ -222,6 +231,105 @@ TEST_F(BattleWndTurnTest, AStartOnASavedRecordGoesOnToTheSameOrdersAndResult) {
         ASSERT_TRUE(RunToEnd());
         EXPECT_EQ(resumed.Model->Result, result);
         EXPECT_EQ(BattleRecord::ToJson(resumed.Model->BattleOrders), played);
+        Close();
+    }
+}
+
+// A manual turn that the player has not taken yet.
+class BattleWndManualTurnTest : public BattleWndTurnTest {
+protected:
+    BattleWnd& OpenAtManualTurn() {
+        PlayerPrefsManager::SetAutoBattle(false);
+        BattleWnd& wnd = Open(WindowScenarios().front());
+        EXPECT_TRUE(RunUntil([&] { return wnd.InitailIsFinished && !wnd.BattleStarted && wnd.HeroInfoObj->Hero; }));
+        return wnd;
+    }
+};
+
+TEST_F(BattleWndManualTurnTest, RefusedUsesRecordOnlyWhatTheReplayRefusesAndTheBarMovesOn) {
+    enum class Kind { NoAttacker, NoSkill, UnknownAttacker, CoolingDown };
+    struct Case {
+        const char* name;
+        Kind kind;
+        bool recorded;
+    };
+    const Case cases[] = {
+        {"no attacker", Kind::NoAttacker, false},
+        {"no skill", Kind::NoSkill, false},
+        {"unknown attacker", Kind::UnknownAttacker, false},
+        {"cooling down", Kind::CoolingDown, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        BattleWnd& wnd = OpenAtManualTurn();
+        auto* hero = wnd.HeroInfoObj->Hero;
+        ASSERT_TRUE(hero);
+        auto skill = c.kind == Kind::NoSkill ? nullptr : (c.kind == Kind::CoolingDown ? hero->Upanishads() : hero->NormalATK());
+        if (c.kind == Kind::CoolingDown) {
+            ASSERT_TRUE(skill);
+            skill->CooldownRound(2);
+        }
+        const Velmo::Guid attacker = c.kind == Kind::NoAttacker ? Velmo::Guid()
+                                     : c.kind == Kind::UnknownAttacker ? Velmo::Guid::NewGuid()
+                                                                        : hero->UniqueId();
+        const std::size_t before = wnd.Model->BattleOrders.size();
+        wnd.SkillAnimation(attacker, skill, hero->Target);
+        const auto& orders = wnd.Model->BattleOrders;
+        const bool recorded = orders.size() > before && orders[before]->Order == OrderType::USE_SKILL &&
+                              wnd.Model->GetBattleUnit(orders[before]->Unit.get()) == hero;
+        EXPECT_EQ(recorded, c.recorded);
+        // Nothing was paid, and the turn went to the next unit.
+        if (c.kind == Kind::CoolingDown) {
+            EXPECT_EQ(skill->CooldownRound(), 2);
+        }
+        EXPECT_NE(wnd.ActionFrameControl->NowActionFrame ? wnd.ActionFrameControl->NowActionFrame->UniqueId() : Velmo::Guid(), hero->UniqueId());
+        Close();
+    }
+}
+
+TEST_F(BattleWndManualTurnTest, SwitchingAutoOnDuringATurnMakesTheHeroActAtOnce) {
+    BattleWnd& wnd = OpenAtManualTurn();
+    const Velmo::Guid hero = wnd.HeroInfoObj->UniqueId();
+    const std::size_t before = wnd.Model->BattleOrders.size();
+    wnd.ClickAuto(true);
+    EXPECT_TRUE(PlayerPrefsManager::AutoBattle());
+    EXPECT_TRUE(wnd.AutoBattleControl->IsAutoBattle);
+    EXPECT_TRUE(wnd.BattleStarted);
+    EXPECT_FALSE(wnd.ChangeHeroBtn->activeSelf());
+    ASSERT_GT(wnd.Model->BattleOrders.size(), before);
+    EXPECT_EQ(wnd.Model->BattleOrders[before]->Order, OrderType::USE_SKILL);
+    EXPECT_EQ(wnd.Model->GetBattleUnit(wnd.Model->BattleOrders[before]->Unit.get()), wnd.Model->GetBattleUnit(hero));
+    // While an action plays the switch only changes later turns.
+    const std::size_t now = wnd.Model->BattleOrders.size();
+    wnd.ClickAuto(false);
+    EXPECT_FALSE(PlayerPrefsManager::AutoBattle());
+    EXPECT_EQ(wnd.Model->BattleOrders.size(), now);
+}
+
+TEST_F(BattleWndManualTurnTest, TheResultShowPlaysItsBannerAndSendsTheEnd) {
+    struct Case {
+        Ruling result;
+        const char* banner;
+        bool winCamera;
+    };
+    for (const Case& c : {Case{Ruling::HERO_WIN, "P1", true}, Case{Ruling::MONSTER_WIN, "P3", false}}) {
+        SCOPED_TRACE(c.banner);
+        BattleWnd& wnd = OpenAtManualTurn();
+        const float distance = wnd.NowDistance;
+        wnd.RulingShow(c.result);
+        EXPECT_TRUE(wnd.ClickLock);
+        ASSERT_TRUE(wnd.MissonComplete);
+        EXPECT_TRUE(wnd.MissonComplete->sceneObject().activeSelf());
+        EXPECT_TRUE(wnd.MissonComplete->isInState(c.banner));
+        EXPECT_FALSE(wnd.ProtocolLock) << "the end waits for the banner";
+        ASSERT_TRUE(RunUntil([&] { return wnd.ProtocolLock; }, {}, 300));
+        if (c.winCamera) {
+            EXPECT_FLOAT_EQ(wnd.NowDistance, 700.0f);
+            EXPECT_EQ(wnd.NowLookAt, Vector3(60.0f, -20.0f, 0.0f));
+        } else {
+            EXPECT_FLOAT_EQ(wnd.NowDistance, distance);
+        }
+        EXPECT_EQ(m_Prefs->GetString(RecordKey(), ""), BattleRecord::ToJson(wnd.Model->BattleOrders));
         Close();
     }
 }
