@@ -519,13 +519,6 @@ void BattleWnd::ShowInfo(BattleUnit* unit) {
     UnitInfoOverlay->Open(unit);
 }
 
-Routine BattleWnd::ChangeStyleAnimation(BattleHero* hero, std::string effectPath) {
-    (void)hero;
-    (void)effectPath;
-    ChangeStyleEnd(nullptr);
-    co_return;
-}
-
 void BattleWnd::CheckGuide() {}
 
 void BattleWnd::visitRefs(RefVisitor& v) {
