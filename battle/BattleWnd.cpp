@@ -11,6 +11,7 @@
 #include "app/Sound/SoundManager.h"
 #include "battle/BattleExtensions.h"
 #include "battle/BattleLoadScreen.h"
+#include "battle/BattleMenu.h"
 #include "battle/BattleRecord.h"
 #include "battle/ChangeHeroBtn.h"
 #include "battle/ChangeHeroWnd.h"
@@ -156,7 +157,13 @@ void BattleWnd::CreateObj() {
         SceneObject& popup = SceneObjectExtension::Duplicate(*UnitInfoTemplate, Order6.get(), Vector3(), false);
         UnitInfoOverlay = popup.getComponent<UnitInfo>();
     }
-    if (BattleMenuTemplate && Order6) MenuWnd = &SceneObjectExtension::Duplicate(*BattleMenuTemplate, Order6.get(), Vector3(), false);
+    if (BattleMenuTemplate && Order6) {
+        MenuWnd = &SceneObjectExtension::Duplicate(*BattleMenuTemplate, Order6.get(), Vector3(), false);
+        if (auto* menu = MenuWnd->getComponent<BattleMenu>()) {
+            menu->ShowElementLineAction = [this] { ShowElementLine(); };
+            menu->ShowHPAction = [this] { ShowHeroHP(); };
+        }
+    }
     if (ChangeHeroWndTemplate && InterfaceParent)
         ChangeHeroOverlay = &SceneObjectExtension::Duplicate(*ChangeHeroWndTemplate, InterfaceParent.get(), Vector3(), false);
     if (NextAnimator && InterfaceParent)
@@ -483,29 +490,20 @@ void BattleWnd::LookSkillInfo(bool isOpen, BattleHero* hero, SkillInfoPtr skill)
 
 void BattleWnd::Menu() {
     if (BattleStarted || ClickLock || IsSelectMode) return;
-    if (MenuWnd && MenuWnd->activeSelf()) return;
+    BattleMenu* menu = MenuWnd ? MenuWnd->getComponent<BattleMenu>() : nullptr;
+    if (!menu || menu->IsOpen()) return;
     CloseOtherOverlay();
-    if (!MenuWnd) return;
-    MenuWnd->setActive(true);
-    // The battle menu freezes the battle while it is open.
-    if (Scene* s = scene()) s->setTimeScale(0.0f);
-    if (GData::Sound) {
-        GData::Sound->Pause(SoundPlayer::SoundType::SOUND);
-        GData::Sound->Pause(SoundPlayer::SoundType::VOICE);
-    }
+    menu->Open(Model.get());
 }
 
 void BattleWnd::CloseOtherOverlay() {
-    if (MenuWnd && MenuWnd->activeSelf()) {
-        MenuWnd->setActive(false);
+    BattleMenu* menu = MenuWnd ? MenuWnd->getComponent<BattleMenu>() : nullptr;
+    if (menu && menu->IsOpen()) {
+        menu->Hide();
         if (SpeedControl) {
             SpeedControl->SetSpeed();
         } else if (Scene* s = scene()) {
             s->setTimeScale(1.0f);
-        }
-        if (GData::Sound) {
-            GData::Sound->UnPause(SoundPlayer::SoundType::SOUND);
-            GData::Sound->UnPause(SoundPlayer::SoundType::VOICE);
         }
     }
     if (UnitInfoOverlay) UnitInfoOverlay->sceneObject().setActive(false);
@@ -651,6 +649,7 @@ void BuildBattleWnd(SceneObject& root) {
     b.bind(&BattleWnd::UnitInfoTemplate, unitInfo);
     b.object("Templates/DamageValue", &BattleWnd::DamageValueTemplate).setActive(false);
     BuildChangeHeroWnd(b.object("Templates/ChangeHeroWnd", &BattleWnd::ChangeHeroWndTemplate));
+    BuildBattleMenu(b.object("Templates/BattleMenu", &BattleWnd::BattleMenuTemplate));
     b.object("Templates/SetIn", &BattleWnd::SetInTemplate);
     b.object("Templates/SetInReverse", &BattleWnd::SetInReverseTemplate);
     b.object("Templates/OpenBattleParticle", &BattleWnd::OpenBattleParticle);

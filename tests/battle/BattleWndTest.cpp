@@ -258,9 +258,9 @@ TEST_F(BattleWndTest, TheHudFindsViewsAndKeepsOverlaysApart) {
     EXPECT_EQ(wnd.SkillDescriptionWnd->Cost->text(), "");
 
     // The menu opens only outside actions and selection; closing it gives the time back.
-    SceneObject& menu = m_Scene.createObject("Menu", &wnd.sceneObject());
-    menu.setActive(false);
-    wnd.MenuWnd = &menu;
+    ASSERT_TRUE(wnd.MenuWnd);
+    SceneObject& menu = *wnd.MenuWnd;
+    ASSERT_FALSE(menu.activeSelf());
     wnd.IsSelectMode = true;
     wnd.Menu();
     EXPECT_FALSE(menu.activeSelf());
