@@ -146,6 +146,8 @@ void BattleHeroSkill::UpdateData() {
 
 void BattleHeroSkill::OnPointerDown() {
     if (!Shown()) return;
+    // A press lands on the button, whether or not an enter came before it.
+    IsEnter = true;
     if (Data->CanUse() && ClickSound)
         if (UIHost* host = UIHost::Current()) host->PlaySound(ClickSound, false, 1.0f);
     if (PointerDownRoutine.isRunning()) stopRoutine(PointerDownRoutine);
@@ -242,6 +244,8 @@ void HeroInfoObj::Initialize() {
     for (std::size_t i = 1; i < SKILL_COUNT; ++i) {
         if (!BattleHeroSkillTemplate) break;
         Skills[i] = &ComponentExtension::Duplicate(*BattleHeroSkillTemplate, &sceneObject(), kSkillButtonPositions[i - 1], false);
+        // Each button by its place, so a player's hand (and a play script) can name it.
+        Skills[i]->sceneObject().setName("Skill" + std::to_string(i));
     }
     for (auto& button : Skills) {
         if (!button) continue;
