@@ -287,6 +287,8 @@ private:
     Velmo::Engine::Routine EndLoad(bool isContinue);
     Velmo::Engine::Routine OpenSelectMyTargetModeCotrolMove();
     Velmo::Engine::Routine CancelSelectMyTargetControlMove();
+    Velmo::Engine::Routine MoveHeroOffsets(std::array<Vector3, 3> to);
+    Velmo::Engine::Routine LeaveSelectMyTargetMode();
     // One side's views along the jump arc, from the field to `jumpPoint` or back.
     Velmo::Engine::Routine JumpAnimation(bool heroes, Vector3 jumpPoint, bool out);
     void PlayHeroClickSound();

@@ -206,37 +206,31 @@ void BattleWnd::OpenSelectMyTargetMode() {
 }
 
 Routine BattleWnd::OpenSelectMyTargetModeCotrolMove() {
-    Vector3 from[3];
-    for (std::size_t i = 0; i < 3; ++i) from[i] = Offset(BattleHeroInfos[i]);
-    const float begin = scene()->time().time;
-    for (float elapsed = 0.0f; elapsed < SelectMoveSeconds; elapsed = scene()->time().time - begin) {
-        const float f = elapsed / SelectMoveSeconds;
-        for (std::size_t i = 0; i < 3; ++i) SetOffset(BattleHeroInfos[i], Lerp(from[i], SelectModeOffsets[i], f));
-        co_await NextFrame{};
-    }
-    for (std::size_t i = 0; i < 3; ++i) SetOffset(BattleHeroInfos[i], SelectModeOffsets[i]);
-    SelectHeroMoveRoutine = {};
+    Routine move = MoveHeroOffsets({SelectModeOffsets[0], SelectModeOffsets[1], SelectModeOffsets[2]});
+    co_await std::move(move);
 }
 
 Routine BattleWnd::CancelSelectMyTargetControlMove() {
+    Routine move = MoveHeroOffsets({Vector3(), Vector3(), Vector3()});
+    co_await std::move(move);
+}
+
+// The three field heroes from where they stand to the given offsets from their home points.
+Routine BattleWnd::MoveHeroOffsets(std::array<Vector3, 3> to) {
     Vector3 from[3];
     for (std::size_t i = 0; i < 3; ++i) from[i] = Offset(BattleHeroInfos[i]);
     const float begin = scene()->time().time;
     for (float elapsed = 0.0f; elapsed < SelectMoveSeconds; elapsed = scene()->time().time - begin) {
         const float f = elapsed / SelectMoveSeconds;
-        for (std::size_t i = 0; i < 3; ++i) SetOffset(BattleHeroInfos[i], Lerp(from[i], Vector3(), f));
+        for (std::size_t i = 0; i < 3; ++i) SetOffset(BattleHeroInfos[i], Lerp(from[i], to[i], f));
         co_await NextFrame{};
     }
-    for (auto& record : BattleHeroInfos) SetOffset(record, Vector3());
+    for (std::size_t i = 0; i < 3; ++i) SetOffset(BattleHeroInfos[i], to[i]);
     SelectHeroMoveRoutine = {};
 }
 
-Routine BattleWnd::AfterSelectTarget(Velmo::Guid attacker, SkillInfoPtr skill, Velmo::Guid target) {
-    if (BattleStarted) co_return;
-    BattleStarted = true;
-    SelectTargetAction = nullptr;
-    IsSelectMode = false;
-    if (SelectTargetTip) SelectTargetTip->setActive(false);
+// Out of ally selection: the marks as the panel has them, the heroes home, the camera back.
+Routine BattleWnd::LeaveSelectMyTargetMode() {
     const Velmo::Guid acting = HeroInfoObj ? HeroInfoObj->UniqueId() : Velmo::Guid();
     const Velmo::Guid aimed = HeroInfoObj ? HeroInfoObj->Target() : Velmo::Guid();
     const SkillTargetEnum mainTarget = HeroInfoObj ? HeroInfoObj->MainTarget() : SkillTargetEnum::NONE;
@@ -248,6 +242,16 @@ Routine BattleWnd::AfterSelectTarget(Velmo::Guid attacker, SkillInfoPtr skill, V
     Routine camera = CameraMoveAnimation(Distance, LookAt, SelectMoveSeconds);
     co_await std::move(camera);
     while (SelectHeroMoveRoutine.isRunning()) co_await NextFrame{};
+}
+
+Routine BattleWnd::AfterSelectTarget(Velmo::Guid attacker, SkillInfoPtr skill, Velmo::Guid target) {
+    if (BattleStarted) co_return;
+    BattleStarted = true;
+    SelectTargetAction = nullptr;
+    IsSelectMode = false;
+    if (SelectTargetTip) SelectTargetTip->setActive(false);
+    Routine leave = LeaveSelectMyTargetMode();
+    co_await std::move(leave);
 
     Routine before = BeforeSkillAnimation(attacker, std::move(skill), target);
     co_await std::move(before);
@@ -268,17 +272,8 @@ Routine BattleWnd::CancelSelectMyTarget() {
         HeroInfoObj->CanClickSkill = true;
     }
     IsSelectMode = false;
-    const Velmo::Guid acting = HeroInfoObj ? HeroInfoObj->UniqueId() : Velmo::Guid();
-    const Velmo::Guid aimed = HeroInfoObj ? HeroInfoObj->Target() : Velmo::Guid();
-    const SkillTargetEnum mainTarget = HeroInfoObj ? HeroInfoObj->MainTarget() : SkillTargetEnum::NONE;
-    for (auto& record : BattleHeroInfos) record.SetSelect(acting);
-    for (auto& record : BattleMonsterInfos) record.SetSelect(aimed, mainTarget);
-
-    Routine formation = CancelSelectMyTargetControlMove();
-    SelectHeroMoveRoutine = startRoutine(std::move(formation));
-    Routine camera = CameraMoveAnimation(Distance, LookAt, SelectMoveSeconds);
-    co_await std::move(camera);
-    while (SelectHeroMoveRoutine.isRunning()) co_await NextFrame{};
+    Routine leave = LeaveSelectMyTargetMode();
+    co_await std::move(leave);
 
     NeedShowElementLine = true;
     ShowElementLine();
