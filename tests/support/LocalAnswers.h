@@ -23,6 +23,7 @@
 #include "core/Network/Protocols/ProtocolBase.h"
 #include "gamecore/CoinSystem/Protocols/Structure/CoinData.h"
 #include "gamecore/EditTeamSystem/Protocols/Structure/EditTeamData.h"
+#include "gamecore/HeroSystem/Protocols/Structure/DrawCardData.h"
 #include "gamecore/HeroSystem/Protocols/Structure/HeroData.h"
 #include "gamecore/ItemSystem/Protocols/Structure/ItemData.h"
 #include "gamecore/SupportSystem/Protocols/Structure/SupportData.h"
@@ -42,6 +43,10 @@ std::shared_ptr<GameCore::SupportSystem::Protocols::Structure::SupportData> Fixt
 std::vector<std::shared_ptr<GameCore::ItemSystem::Protocols::Structure::ItemData>> FixtureItems();
 // The fixture account's money, enough for a few rank-ups and skill level-ups.
 std::shared_ptr<GameCore::CoinSystem::Protocols::Structure::CoinData> FixtureCoin();
+
+// The draw pools the server runs, over the fixture's draw rows and price entries
+// (tests/support/LocalAnswersGacha.cpp).
+std::vector<std::shared_ptr<GameCore::HeroSystem::Protocols::Structure::DrawCardData>> FixtureDrawCards();
 
 // The fixture account the local server keeps in memory for its session.
 struct LocalAccount {

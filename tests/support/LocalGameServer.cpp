@@ -101,6 +101,9 @@ std::vector<Step> LoadPushes(const LocalAccount& account) {
     for (const auto& item : account.Items) items->Items.push_back(std::make_shared<ItemData>(*item));
     auto coin = Make<GameCore::CoinSystem::Protocols::M2C_LoadCoin>();
     coin->CoinData = std::make_shared<GameCore::CoinSystem::Protocols::Structure::CoinData>(*account.Coin);
+    auto pools = Make<GameCore::HeroSystem::Protocols::M2C_LoadDrawCard>();
+    for (const auto& pool : FixtureDrawCards())
+        pools->DrawCards.push_back(std::make_shared<GameCore::HeroSystem::Protocols::Structure::DrawCardData>(*pool));
     std::vector<std::shared_ptr<const Network::Protocols::ProtocolBase>> messages = {
         heroes,
         WithRecord(&GameCore::FatigueSystem::Protocols::M2C_LoadFatigue::Fatigue),
@@ -109,7 +112,7 @@ std::vector<Step> LoadPushes(const LocalAccount& account) {
         Make<GameCore::GiftBoxSystem::Protocols::M2C_LoadSystemGift>(),
         coin,
         Make<GameCore::ShopSystem::Protocols::M2C_LoadShop>(),
-        Make<GameCore::HeroSystem::Protocols::M2C_LoadDrawCard>(),
+        pools,
         Make<GameCore::LoginGiftSystem::Protocols::M2C_LoadLoginGift>(),
         Make<GameCore::ExploreSystem::Protocols::M2C_LoadExplore>(),
         Make<GameCore::StageSystem::Protocols::M2C_LoadStage>(),
