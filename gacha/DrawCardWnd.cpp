@@ -558,11 +558,14 @@ void DrawCardWnd::AgainDrawCard(std::shared_ptr<C2M_DrawCard> send) {
 }
 
 void DrawCardWnd::GuideDrawCard() {
-    auto& pools = Pools();
+    if (auto reply = GuideDrawReply()) DrawCardCallBack(*reply);
+}
+
+std::shared_ptr<M2C_DrawCard> DrawCardWnd::GuideDrawReply() {
     if (GuideDrawState::Seed == 0) {
         AlertWnd::Create(1003u, 0u);
-        pools.DrawBtnLock = false;
-        return;
+        Pools().DrawBtnLock = false;
+        return nullptr;
     }
     if (!GuideDrawState::Rand) {
         GuideDrawState::Rand = std::make_unique<Velmo::Utilities::MersenneTwister>(GuideDrawState::Seed);
@@ -571,20 +574,20 @@ void DrawCardWnd::GuideDrawCard() {
     auto pool = SelectData();
     if (!pool) {
         Logger::Instance().Warning("Guide Draw SelectData is null");
-        return;
+        return nullptr;
     }
     auto results = GData::Get<HeroManager>().GuideDraw(*GuideDrawState::Rand, pool.get());
     if (results.empty()) {
         Logger::Instance().Warning("Guide Draw is Failed, Length = {0}.", results.size());
-        return;
+        return nullptr;
     }
     ++GuideDrawState::DrawTimes;
-    M2C_DrawCard reply;
-    reply.Result = M2C_DrawCard::DrawCardResultType::SUCCESS;
-    reply.Type = DrawCardType::MULTI_DRAW;
-    reply.ShopId = Params::GetParameter<uint32_t>(GData::Settings(), ParameterDefine::GuideDrawCardShopId);
-    reply.ResultDatas = Velmo::Array<HeroManager::ResultPtr>(std::move(results));
-    DrawCardCallBack(reply);
+    auto reply = std::make_shared<M2C_DrawCard>();
+    reply->Result = M2C_DrawCard::DrawCardResultType::SUCCESS;
+    reply->Type = DrawCardType::MULTI_DRAW;
+    reply->ShopId = Params::GetParameter<uint32_t>(GData::Settings(), ParameterDefine::GuideDrawCardShopId);
+    reply->ResultDatas = Velmo::Array<HeroManager::ResultPtr>(std::move(results));
+    return reply;
 }
 
 // --- guaranteed points ----------------------------------------------------------------------

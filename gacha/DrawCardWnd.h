@@ -97,6 +97,9 @@ public:
     void CardShowBack();
     void AgainDrawCard(std::shared_ptr<GameCore::HeroSystem::Protocols::C2M_DrawCard> send);
     void GuideDrawCard();
+    // The tutorial's draw from the server's seed as the reply the server would have sent; none
+    // (after its alert or log line) without a seed, a page or a card.
+    std::shared_ptr<GameCore::HeroSystem::Protocols::M2C_DrawCard> GuideDrawReply();
     void UpdateArrow();
     void UpdatePagePoint();
     void UpdatePage();

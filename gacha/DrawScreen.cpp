@@ -129,12 +129,17 @@ void DrawScreen::LoadResourceEnd() {
         PlayVoice(RankRVoice);
     }
     Ref<DrawScreen> self(this);
-    MainScreen::OutChangeMask([self] {
+    auto begin = [self] {
         DrawScreen* screen = self.get();
         if (!screen) return;
         screen->stopRoutine(screen->m_Sequence);
         screen->m_Sequence = screen->startRoutine(screen->Sequence());
-    });
+    };
+    // Without the screen router there is no mask to wait for.
+    if (MainScreen::Instance())
+        MainScreen::OutChangeMask(begin);
+    else
+        begin();
 }
 
 void DrawScreen::PlayVoice(const std::vector<Clip>& set) {
