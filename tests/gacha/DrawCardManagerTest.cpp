@@ -8,7 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "app/Assets/LoadTextureManager.h"
 #include "app/GData.h"
+#include "app/GameMainObject.h"
+#include "app/Platform/PlatformServices.h"
+#include "engine/Scene/Scene.h"
+#include "platform/Http/ScriptedHttpClient.h"
 #include "tests/app/GameDataRows.h"
 
 namespace Velmo::Testing {
@@ -126,10 +131,26 @@ TEST_F(DrawCardManagerTest, TheBuiltInPoolsComeFromTheParameterTable) {
     EXPECT_EQ(Store().GetMainStoryDrawCardData(0, 0, "")->OneDrawShops.size(), 1u);
 }
 
-TEST_F(DrawCardManagerTest, TheBannerPathIsUnderTheRemotePictureFolder) {
-    auto pool = Make(1, 0);
-    pool->Banner = std::string("Pool.png");
-    EXPECT_EQ(DrawCardManager::BannerPath(*pool), "DrawCard/Pool.png");
+TEST_F(DrawCardManagerTest, EveryStoredPoolStartsItsBannerDownload) {
+    auto http = std::make_shared<Platform::ScriptedHttpClient>();
+    PlatformServices::Install({nullptr, nullptr, http, nullptr});
+    Engine::Scene scene;
+    Engine::SceneObject& root = scene.createObject("GameMain");
+    auto& main = root.addComponent<GameMainObject>();
+    auto& pictures = root.addComponent<LoadTextureManager>();
+    pictures.m_TextureSource = LoadTextureManager::TextureSource::Url;
+    pictures.m_Url = "http://pictures/";
+    main.LoadTexture = &pictures;
+    auto first = Make(1, 0), second = Make(2, 0);
+    first->Banner = std::string("Pool1.png");
+    second->Banner = std::string("Pool2.png");
+    Store().LoadDrawCard(std::vector<Pool>{first, nullptr});
+    Store().ReloadDrawCards(std::vector<Pool>{second});
+    std::vector<std::string> urls;
+    for (const auto& request : http->Sent()) urls.push_back(request.Url.substr(0, request.Url.find('?')));
+    EXPECT_EQ(urls, (std::vector<std::string>{"http://pictures/DrawCard/Pool1.png", "http://pictures/DrawCard/Pool2.png"}));
+    EXPECT_EQ(DrawCardManager::BannerPath(*first), "DrawCard/Pool1.png");
+    PlatformServices::Install({});
 }
 
 }  // namespace

@@ -1,9 +1,12 @@
 // The local server's draw answers. The pools it runs, their price entries and their heroes are the
 // fixture's rows (draw_card.xml, shop_item.xml, hero.xml); each draw picks with the shared core's
 // weighted pick over a generator seeded afresh and written to the log, so a run can be repeated.
-// A hero the account lacks joins it; a duplicate gains one accumulation point.
+// A hero the account lacks joins it; a duplicate gains one accumulation point. The environment
+// variable LOCAL_SERVER_DRAW_SEED, when set, gives the seed instead.
 #include <algorithm>
+#include <climits>
 #include <cstdio>
+#include <cstdlib>
 #include <iostream>
 #include <map>
 #include <mutex>
@@ -37,7 +40,7 @@ std::vector<std::shared_ptr<DrawCardData>> FixtureDrawCards() {
     pool->TenDrawShops = {2102};
     pool->ExtraOneDrawShops = Velmo::Array<uint32_t>(std::vector<uint32_t>());
     pool->Order = 1;
-    pool->Banner = std::string("1");
+    pool->Banner = std::string("1.png");
     return {pool};
 }
 
@@ -99,6 +102,16 @@ std::shared_ptr<M2C_DrawCard> Refusal(const C2M_DrawCard& request, M2C_DrawCard:
     return reply;
 }
 
+int32_t DrawSeed() {
+    if (const char* fixed = std::getenv("LOCAL_SERVER_DRAW_SEED")) {
+        char* end = nullptr;
+        const long value = std::strtol(fixed, &end, 10);
+        if (end != fixed && *end == '\0' && value >= 0 && value <= INT32_MAX) return static_cast<int32_t>(value);
+        std::cerr << "local-game-server: LOCAL_SERVER_DRAW_SEED is not a seed: " << fixed << std::endl;
+    }
+    return static_cast<int32_t>(std::random_device{}() & 0x7FFFFFFF);
+}
+
 Guid NewHeroId(uint32_t serial) {
     char text[40];
     std::snprintf(text, sizeof text, "1b2c3d4e-00ff-4000-8000-%012u", serial);
@@ -138,7 +151,7 @@ void AddLocalAnswersGacha(LocalAnswers& answers) {
             groups.push_back(pool->GroupId);
         }
 
-        const int32_t seed = static_cast<int32_t>(std::random_device{}() & 0x7FFFFFFF);
+        const int32_t seed = DrawSeed();
         std::cerr << "local-game-server: draw seed " << seed << std::endl;
         Utilities::MersenneTwister random(seed);
         auto reply = Refusal(request, R::SUCCESS);
