@@ -199,6 +199,7 @@ void DrawCardShow::visitRefs(RefVisitor& v) {
     v(AskDrawWnd);
     v(DrawCardAnimation);
     v(ExceedAniAnimation);
+    v(m_SkippedAni);
 }
 
 void DrawCardShow::start() {
@@ -290,8 +291,11 @@ void DrawCardShow::NextCard() {
 
 void DrawCardShow::ClickAnimationMask() {
     if (DrawCardAni* ani = DrawCardAnimation.get()) {
-        if (ani->CheckCanSkip()) {
+        // An animation already jumped to its end closes on the next tap, even when its dialog
+        // never reports its full size.
+        if (ani->CheckCanSkip() && m_SkippedAni.get() != ani) {
             ani->ClickSkip();
+            m_SkippedAni = ani;
         } else {
             if (AnimationMask) AnimationMask->setActive(false);
             ani->CloseObj();

@@ -123,6 +123,7 @@ private:
 
     EscapeEntry m_Escape;
     bool m_Closed = false;
+    Velmo::Engine::Ref<DrawCardAni> m_SkippedAni;
 };
 
 void BuildDrawCardShow(Velmo::Engine::SceneObject& root);

@@ -97,7 +97,11 @@ TEST_F(DrawCardShowTest, NewHeroesAnimateEvenAfterASkipButExceedsOnlyBefore) {
     ASSERT_TRUE(show.DrawCardAnimation);
     EXPECT_TRUE(show.Lock);
     EXPECT_TRUE(GData::Get<DrawCardManager>().DrawBtnLock);
-    show.DrawCardAnimation->CloseObj();
+    // The first tap jumps to the animation's end, the second closes it.
+    show.ClickAnimationMask();
+    m_Clock.frames(5);
+    EXPECT_TRUE(show.DrawCardAnimation);
+    show.ClickAnimationMask();
     m_Clock.frames(20);
     EXPECT_EQ(Shown(show), 5);
     // The end frees the draw buttons and the back key, and offers the close button.
