@@ -142,7 +142,9 @@ void DrawCardWnd::BuildPages() {
     const auto& settings = GData::Settings();
     const auto days = Params::GetParameter<int32_t>(settings, ParameterDefine::Newbie_Draw_Survive_Days);
     const auto& account = GData::Character().Data();
-    if (account && GData::ServerTime() < account->CreateRoleTime.AddDays(days))
+    // An account without its creation time has no newcomer window.
+    if (account && account->CreateRoleTime != Velmo::DateTime::MinValue() &&
+        GData::ServerTime() < account->CreateRoleTime.AddDays(days))
         if (auto newbie = pools.GetNewbieDrawCardData(); newbie && HeroExtensions::HaveDrawShop(*newbie))
             DrawCards.push_back(newbie);
     for (auto ticket : {pools.GetSRTicketDrawCardData(), pools.GetSSRTicketDrawCardData()})
