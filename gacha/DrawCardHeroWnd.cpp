@@ -53,7 +53,7 @@ void SetText(const Ref<Label>& label, const std::string& text) {
 }  // namespace
 
 void DrawCardHeroWnd::Open(SceneObject& parent, std::vector<uint32_t> heroIds, bool isMaxMode, int32_t level,
-                           int32_t exceed, std::function<void()> backAction) {
+                           int32_t exceed, std::function<void()> backAction, int32_t index) {
     auto prefab = AssetCatalogue::instance().load<Prefab>(Path);
     const DrawCardHeroWnd* source = prefab ? prefab->component<DrawCardHeroWnd>() : nullptr;
     if (!source) {
@@ -68,6 +68,7 @@ void DrawCardHeroWnd::Open(SceneObject& parent, std::vector<uint32_t> heroIds, b
     wnd.Level = level;
     wnd.Exceed = exceed;
     wnd.BackAction = std::move(backAction);
+    wnd.SetIndex(index);
     wnd.sceneObject().setActive(true);
 }
 

@@ -70,7 +70,7 @@ public:
 
     // Opens the popup under `parent` from its asset; the opener has shown the loading mask.
     static void Open(Velmo::Engine::SceneObject& parent, std::vector<uint32_t> heroIds, bool isMaxMode, int32_t level,
-                     int32_t exceed, std::function<void()> backAction);
+                     int32_t exceed, std::function<void()> backAction, int32_t index = 0);
 
     // The skill groups in list order: normal and ultimate first, then active, then buff and
     // trigger, then any other kind; by group id within a kind.

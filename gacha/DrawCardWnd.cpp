@@ -17,6 +17,7 @@
 #include "equipment/ItemManager.h"
 #include "gacha/AlertDrawWnd.h"
 #include "gacha/DrawCardManager.h"
+#include "gacha/DrawCardRate.h"
 #include "gacha/DrawScreen.h"
 #include "gacha/GuarenteedSelectWnd.h"
 #include "gacha/GuideDrawState.h"
@@ -712,6 +713,41 @@ void DrawCardWnd::OpenGetItem(const std::vector<GetItemPtr>& items) {
     popup.SetData(items, UIHost::GetString(2249), 2260);
 }
 
+// --- rates and note -------------------------------------------------------------------------
+
+void DrawCardWnd::OpenDrawCardRate() {
+    auto pool = SelectData();
+    if (CommonLock || !pool) return;
+    LockBackKey(true);
+    CommonLock = true;
+    Ref<DrawCardWnd> self(this);
+    MainScreen::IntoChangeMask(
+        [self, pool] {
+            DrawCardWnd* wnd = self.get();
+            if (!wnd) return;
+            wnd->CommonLock = false;
+            if (wnd->MainPart) wnd->MainPart->setActive(false);
+            Routine open = DrawCardRate::Create(wnd->sceneObject(), pool, [self] {
+                DrawCardWnd* w = self.get();
+                if (w && w->MainPart) w->MainPart->setActive(true);
+            });
+            wnd->startRoutine(std::move(open));
+        },
+        ChangeMask::MaskType::LOADING, false);
+}
+
+void DrawCardWnd::ClickNoteBtn() {
+    if (CommonLock) return;
+    CommonLock = true;
+    Ref<DrawCardWnd> self(this);
+    MainScreen::IntoChangeMask(
+        [self] {
+            if (DrawCardWnd* wnd = self.get()) wnd->CommonLock = false;
+            MainScreen::OpenPrecautionsWnd(UIHost::GetString(339), UIHost::GetString(338));
+        },
+        ChangeMask::MaskType::LOADING, false);
+}
+
 // --- leaving --------------------------------------------------------------------------------
 
 void DrawCardWnd::BackToMainWnd() {
@@ -763,6 +799,8 @@ void BuildDrawCardWnd(SceneObject& root) {
     b.button("MainPart/Arrows/Left", &W::PreviousPage);
     b.button("MainPart/Arrows/Right", &W::NextPage);
     b.button("MainPart/HomeBtn", &W::BackToMainWnd);
+    b.button("MainPart/RateBtn", &W::OpenDrawCardRate);
+    b.button("MainPart/NoteBtn", &W::ClickNoteBtn);
     b.object("MainPart/ExchangeParent", &W::ExchangeParent).setActive(false);
     b.label("MainPart/ExchangeParent/ExchangePoint", &W::ExchangePoint);
     b.button("MainPart/ExchangeParent/ExchangeBtn", &W::ClickExchangeBtn);

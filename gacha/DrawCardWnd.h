@@ -86,6 +86,8 @@ public:
     void PreviousPage() { ChangePage(-1); }
     void Drage(float deltaX);
     void EndDrage() { Dragged = false; }
+    void OpenDrawCardRate();
+    void ClickNoteBtn();
     void ClickNextStep();
     void CloseNextStepMask();
     void BackToMainWnd();
