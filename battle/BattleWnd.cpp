@@ -10,6 +10,7 @@
 #include "app/Sound/SoundManager.h"
 #include "battle/BattleExtensions.h"
 #include "battle/BattleLoadScreen.h"
+#include "battle/BattleMenu.h"
 #include "battle/BattleRecord.h"
 #include "battle/ChangeHeroBtn.h"
 #include "battle/ChangeHeroWnd.h"
@@ -153,7 +154,13 @@ void BattleWnd::CreateObj() {
         SceneObject& popup = SceneObjectExtension::Duplicate(*UnitInfoTemplate, Order6.get(), Vector3(), false);
         UnitInfoOverlay = popup.getComponent<UnitInfo>();
     }
-    if (BattleMenuTemplate && Order6) MenuWnd = &SceneObjectExtension::Duplicate(*BattleMenuTemplate, Order6.get(), Vector3(), false);
+    if (BattleMenuTemplate && Order6) {
+        MenuWnd = &SceneObjectExtension::Duplicate(*BattleMenuTemplate, Order6.get(), Vector3(), false);
+        if (auto* menu = MenuWnd->getComponent<BattleMenu>()) {
+            menu->ShowElementLineAction = [this] { ShowElementLine(); };
+            menu->ShowHPAction = [this] { ShowHeroHP(); };
+        }
+    }
     if (ChangeHeroWndTemplate && InterfaceParent)
         ChangeHeroOverlay = &SceneObjectExtension::Duplicate(*ChangeHeroWndTemplate, InterfaceParent.get(), Vector3(), false);
     if (NextAnimator && InterfaceParent)
@@ -213,7 +220,12 @@ bool BattleWnd::RecoverBattleOrderAndCheckRulingResut() {
     const std::string text = prefs ? prefs->GetString(BattleRecordKey(), "") : std::string();
     if (text.empty()) return true;
     auto orders = BattleRecord::Parse(text);
-    if (!orders || orders->empty()) return true;
+    // An unreadable record is no battle to resume: it goes, and the battle starts afresh.
+    if (!orders) {
+        prefs->DeleteKey(BattleRecordKey());
+        return true;
+    }
+    if (orders->empty()) return true;
     Model->BattleOrders = *orders;
     Model->VerifyOrder(*orders);
     return Model->Result != RulingResult::HERO_WIN && Model->Result != RulingResult::MONSTER_WIN;
@@ -473,69 +485,56 @@ void BattleWnd::LookSkillInfo(bool isOpen, BattleHero* hero, SkillInfoPtr skill)
 
 void BattleWnd::Menu() {
     if (BattleStarted || ClickLock || IsSelectMode) return;
-    if (MenuWnd && MenuWnd->activeSelf()) return;
+    BattleMenu* menu = MenuWnd ? MenuWnd->getComponent<BattleMenu>() : nullptr;
+    if (!menu || menu->IsOpen()) return;
     CloseOtherOverlay();
-    if (!MenuWnd) return;
-    MenuWnd->setActive(true);
-    // The battle menu freezes the battle while it is open.
-    if (Scene* s = scene()) s->setTimeScale(0.0f);
-    if (GData::Sound) {
-        GData::Sound->Pause(SoundPlayer::SoundType::SOUND);
-        GData::Sound->Pause(SoundPlayer::SoundType::VOICE);
-    }
+    menu->Open(Model.get());
 }
 
 void BattleWnd::CloseOtherOverlay() {
-    if (MenuWnd && MenuWnd->activeSelf()) {
-        MenuWnd->setActive(false);
+    BattleMenu* menu = MenuWnd ? MenuWnd->getComponent<BattleMenu>() : nullptr;
+    if (menu && menu->IsOpen()) {
+        menu->Hide();
         if (SpeedControl) {
             SpeedControl->SetSpeed();
         } else if (Scene* s = scene()) {
             s->setTimeScale(1.0f);
-        }
-        if (GData::Sound) {
-            GData::Sound->UnPause(SoundPlayer::SoundType::SOUND);
-            GData::Sound->UnPause(SoundPlayer::SoundType::VOICE);
         }
     }
     if (UnitInfoOverlay) UnitInfoOverlay->sceneObject().setActive(false);
     if (SkillDescriptionWnd) SkillDescriptionWnd->sceneObject().setActive(false);
 }
 
-// ---- Seams of the turn flow, target selection and transitions -----------------------------------
+// ---- Seams of target selection and the scenes ---------------------------------------------------
 
-void BattleWnd::HeroActive(BattleHero* hero) {
-    if (!hero) return;
-    BattleStarted = false;
-    if (!HeroInfoObj) return;
-    HeroInfoObj->CanClickSkill = true;
-    HeroInfoObj->SetData(hero);
-    HeroInfoObj->SlideIn();
-    HeroInfoObj->FadeIn();
+Routine BattleWnd::SelectMaskShow(bool isMask) {
+    (void)isMask;
+    co_return;
 }
 
-void BattleWnd::SkillAnimation(const Velmo::Guid& attacker, SkillInfoPtr skill, const Velmo::Guid& target) {
-    (void)attacker;
-    (void)skill;
-    (void)target;
+void BattleWnd::SetSelectUnit(BattleHero* hero, bool showElementLine) {
+    if (!hero || SelectTargetAction) return;
+    if (HeroInfoObj) HeroInfoObj->SetData(hero);
+    if (showElementLine) ShowElementLine();
+}
+
+void BattleWnd::OpenSelectMyTargetMode() { IsSelectMode = true; }
+
+Routine BattleWnd::AfterSelectTarget(Velmo::Guid attacker, SkillInfoPtr skill, Velmo::Guid target) {
+    IsSelectMode = false;
+    SelectTargetAction = nullptr;
     BattleStarted = true;
+    Routine use = BeforeSkillAnimation(attacker, std::move(skill), target);
+    co_await std::move(use);
 }
 
-void BattleWnd::RoundEnd() {}
-
-void BattleWnd::UseSkill(BattleHero* hero, SkillInfoPtr skill) {
-    if (BattleStarted || !hero || !skill) return;
-    SkillAnimation(hero->UniqueId(), std::move(skill), hero->Target);
+void BattleWnd::ClickUnit(BattleUnit* unit) {
+    if (BattleStarted || !unit) return;
+    if (IsSelectMode && SelectTargetAction) {
+        auto choose = SelectTargetAction;
+        choose(unit->UniqueId());
+    }
 }
-
-void BattleWnd::ChangeStyle(BattleHero* hero, const GameCore::BattleSystem::BattleStyleSetting* style) {
-    (void)hero;
-    (void)style;
-    if (HeroInfoObj) HeroInfoObj->StyleChanging = false;
-}
-
-void BattleWnd::ClickAuto(bool isAuto) { (void)isAuto; }
-void BattleWnd::ClickUnit(BattleUnit* unit) { (void)unit; }
 
 void BattleWnd::ShowInfo(BattleUnit* unit) {
     if (!unit || BattleStarted || !UnitInfoOverlay) return;
@@ -543,6 +542,34 @@ void BattleWnd::ShowInfo(BattleUnit* unit) {
 }
 
 void BattleWnd::ShowElementLine() {}
+
+Routine BattleWnd::NextWaveAnimation() {
+    Distance = Model->CameraDistance();
+    LookAt = BattleExtensions::LookAt(*Model);
+    SetCamera(Distance, LookAt);
+    WaveInitialize();
+    if (WaveObj) WaveObj->UpdateData();
+    ShowInterface();
+    co_await NextFrame{};
+    if (RoundShow) RoundShow->Play(Model->Round);
+    PlayBGM();
+    HeroActiveVoiceRecord.clear();
+    ClickLock = false;
+    BattleStarted = true;
+    if (GuideWnd::Instance) {
+        GuideWnd::Instance->NextGuide();
+    } else if (ActionFrameControl) {
+        ActionFrameControl->StartPlay();
+    }
+}
+
+Routine BattleWnd::ChangeStyleAnimation(BattleHero* hero, std::string effectPath) {
+    (void)hero;
+    (void)effectPath;
+    ChangeStyleEnd(nullptr);
+    co_return;
+}
+
 void BattleWnd::OpenChangeHero() {}
 void BattleWnd::ChangeHeroBack(std::vector<Velmo::Guid> activeIds, std::vector<Velmo::Guid> allIds) {
     (void)activeIds;
@@ -550,10 +577,6 @@ void BattleWnd::ChangeHeroBack(std::vector<Velmo::Guid> activeIds, std::vector<V
 }
 void BattleWnd::CancelChangeHero() {}
 void BattleWnd::CheckGuide() {}
-void BattleWnd::RulingShow(RulingResult result) {
-    (void)result;
-    ClickLock = true;
-}
 
 Routine BattleWnd::HeroRunIn() {
     for (std::size_t i = 0; i < BattleHeroInfos.size(); ++i) {
@@ -687,12 +710,14 @@ void BuildBattleWnd(SceneObject& root) {
     b.bind(&BattleWnd::UnitInfoTemplate, unitInfo);
     b.object("Templates/DamageValue", &BattleWnd::DamageValueTemplate).setActive(false);
     BuildChangeHeroWnd(b.object("Templates/ChangeHeroWnd", &BattleWnd::ChangeHeroWndTemplate));
+    BuildBattleMenu(b.object("Templates/BattleMenu", &BattleWnd::BattleMenuTemplate));
     b.object("Templates/SetIn", &BattleWnd::SetInTemplate);
     b.object("Templates/SetInReverse", &BattleWnd::SetInReverseTemplate);
     b.object("Templates/OpenBattleParticle", &BattleWnd::OpenBattleParticle);
     b.add<Animator>("Templates/Next", nullptr);
     b.object("Templates/Next", &BattleWnd::NextAnimator);
-    b.add<Animator>("Templates/MissonComplete", nullptr);
+    auto& banner = b.add<Animator>("Templates/MissonComplete", nullptr);
+    for (const char* state : {"P1", "P2", "P3"}) banner.addState({state, 1.0f, false, {}});
     b.object("Templates/MissonComplete", &BattleWnd::MissonCompleteAnimator);
     templates.setActive(false);
     root.setActive(false);

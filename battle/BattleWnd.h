@@ -202,21 +202,47 @@ public:
     void Menu();
     void CloseOtherOverlay();
 
-    // The turn, selection and transition steps the HUD parts call back into.
+    // The turn flow: a hero's turn, skill uses and their after-use step, deaths, rulings, round and
+    // wave ends, the result show, style changes and the auto switch.
     void HeroActive(BattleHero* hero);
-    void SkillAnimation(const Velmo::Guid& attacker, SkillInfoPtr skill, const Velmo::Guid& target);
-    void RoundEnd();
+    SkillInfoPtr GetHeroAutoBattleSkill(BattleHero* hero) const;
     void UseSkill(BattleHero* hero, SkillInfoPtr skill);
+    Velmo::Engine::Routine BeforeSkillAnimation(Velmo::Guid attacker, SkillInfoPtr skill, Velmo::Guid target);
+    void SkillAnimation(const Velmo::Guid& attacker, SkillInfoPtr skill, const Velmo::Guid& target);
+    // `timeLineEditor` is none when the skill had no cut-scene. `damages` are all of the use's
+    // records, also those on units without a view; `defenderInfos` only the viewed ones.
+    Velmo::Engine::Routine TimeLineEnd(ITimeLineEditor* timeLineEditor, Velmo::Guid attacker, SkillInfoPtr skill,
+                                       std::vector<std::shared_ptr<DefenderInfo>> defenderInfos,
+                                       std::vector<GameCore::BattleSystem::Model::DamageInfoPtr> damages);
+    // `attacker` is the empty id after a round end.
+    Velmo::Engine::Routine CheckDead(Velmo::Guid attacker);
+    void AfterActiveRuling();
+    void RoundEnd();
+    void AfterRoundEndRuling();
+    void RulingShow(GameCore::BattleSystem::Model::BattleModel::RulingResult result);
+    // Writes the model's whole order list as the battle record.
+    void SaveBattleRecord();
+    void SendBattleEnd();
     void ChangeStyle(BattleHero* hero, const GameCore::BattleSystem::BattleStyleSetting* style);
+    void ChangeStyleEnd(ITimeLineEditor* timeLineEditor);
     void ClickAuto(bool isAuto);
+
+    // Target selection.
+    Velmo::Engine::Routine SelectMaskShow(bool isMask);
+    void SetSelectUnit(BattleHero* hero, bool showElementLine);
+    void OpenSelectMyTargetMode();
+    Velmo::Engine::Routine AfterSelectTarget(Velmo::Guid attacker, SkillInfoPtr skill, Velmo::Guid target);
     void ClickUnit(BattleUnit* unit);
     void ShowInfo(BattleUnit* unit);
     void ShowElementLine();
+
+    // Wave, run-in, hero-change and style-change scenes.
+    Velmo::Engine::Routine NextWaveAnimation();
+    Velmo::Engine::Routine ChangeStyleAnimation(BattleHero* hero, std::string effectPath);
     void OpenChangeHero();
     void ChangeHeroBack(std::vector<Velmo::Guid> activeIds, std::vector<Velmo::Guid> allIds);
     void CancelChangeHero();
     void CheckGuide();
-    void RulingShow(GameCore::BattleSystem::Model::BattleModel::RulingResult result);
     Velmo::Engine::Routine HeroRunIn();
 
     // A skill's presentation around its cut-scene: the field and HUD before it, the monsters' HP
@@ -257,6 +283,8 @@ private:
     static std::string BattleRecordKey();
 
     Velmo::Engine::RoutineHandle m_StartRoutine;
+    // The turn step in progress: at most one runs, started from the end of the previous one.
+    Velmo::Engine::RoutineHandle m_TurnRoutine;
     std::shared_ptr<BattleLoadInfo> m_ReleasedLoadInfo;
     ObjectRef m_OpenParticle;
 };

@@ -71,10 +71,13 @@ bool BattleHeroSkill::SkillData::HaveUseTimes() const { return Check() && Skill-
 Element BattleHeroSkill::SkillData::SkillElement() const { return Check() ? Skill->GetElement(Hero->Element()) : Element::NONE; }
 std::string BattleHeroSkill::SkillData::Icon() const { return Check() ? BattleExtensions::Icon(Skill.get()) : std::string(); }
 bool BattleHeroSkill::SkillData::ZOLIsEnough() const { return Check() && Hero->ZOL() >= Skill->CostZOL(); }
-bool BattleHeroSkill::SkillData::HPIsEnough() const { return Check() && Skill->CostHP() <= Hero->HPRate(); }
+// The unit's own cost test, the one the model applies: a rate compared in float can disagree with it.
+bool BattleHeroSkill::SkillData::HPIsEnough() const { return Check() && Hero->BattleUnit::CanUseSkill(Skill.get()); }
 
 bool BattleHeroSkill::SkillData::CanUse() const {
-    return Check() && CooldownRound() == 0 && ZOLIsEnough() && HPIsEnough() && !DontActive() &&
+    if (!Check()) return false;
+    if (Model) return Model->CanUseSkill(Hero, Skill) == GameCore::BattleSystem::Model::BattleModel::CheckSkillResult::SUCCESS;
+    return CooldownRound() == 0 && ZOLIsEnough() && HPIsEnough() && !DontActive() &&
            (!SealSkill() || SkillType() == SkillTypeEnum::NORMAL) && HaveUseTimes();
 }
 
@@ -334,7 +337,7 @@ void HeroInfoObj::UpdateData(BattleHero* hero) {
     const auto skills = hero->GetBattleSkill(true);
     for (std::size_t i = 0; i < SKILL_COUNT; ++i) {
         if (!Skills[i]) continue;
-        Skills[i]->SetData(i < skills.size() ? std::make_shared<BattleHeroSkill::SkillData>(hero, skills[i]) : nullptr);
+        Skills[i]->SetData(i < skills.size() ? std::make_shared<BattleHeroSkill::SkillData>(hero, skills[i], Model) : nullptr);
     }
     SetShown(SupportIconTip, BattleExtensions::IsSupport(hero));
 }

@@ -45,11 +45,14 @@ public:
     // The hero and skill a button shows; every value reads neutral without both.
     class SkillData {
     public:
-        SkillData(BattleHero* hero, SkillInfoPtr skill) : Hero(hero), Skill(std::move(skill)) {}
+        SkillData(BattleHero* hero, SkillInfoPtr skill, const GameCore::BattleSystem::Model::BattleModel* model = nullptr)
+            : Hero(hero), Skill(std::move(skill)), Model(model) {}
 
         // Owned by the model.
         BattleHero* Hero = nullptr;
         SkillInfoPtr Skill;
+        // The judge of whether the skill can be used; the panel's own reading only without one.
+        const GameCore::BattleSystem::Model::BattleModel* Model = nullptr;
 
         bool Check() const { return Hero && Skill; }
         uint32_t GroupId() const;

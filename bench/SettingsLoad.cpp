@@ -1,7 +1,8 @@
 // Loading about 20,000 generated game-data rows over the present tables: from XML through the
-// context's file steps, from the raw snapshot of the same tables, and pugixml's bare parse of the
-// same XML texts (the floor under any XML load). Each benchmark reports the peak heap in use
-// during one load beyond what was held before it (peak_MiB), counting C++ and pugixml allocations.
+// context's file steps, from the raw snapshot of the same tables, and pugixml's parse of the same
+// XML texts with and without a read of every attribute (the floors under any XML load). Each
+// benchmark reports the peak heap in use during one load beyond what was held before it
+// (peak_MiB), counting C++ and pugixml allocations.
 #include <benchmark/benchmark.h>
 
 #include <pugixml.hpp>
@@ -197,6 +198,30 @@ void BM_RawPugixmlParse(benchmark::State& state) {
     state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(bytes));
 }
 BENCHMARK(BM_RawPugixmlParse)->Unit(benchmark::kMillisecond);
+
+// The parse plus a read of every attribute's text: what any row load must do at the least.
+void BM_PugixmlParseAndReadAttributes(benchmark::State& state) {
+    size_t bytes = 0;
+    for (const auto& [name, text] : Files()) bytes += text.size();
+    int64_t attributes = 0;
+    for (auto _ : state) {
+        attributes = 0;
+        for (const auto& [name, text] : Files()) {
+            pugi::xml_document doc;
+            doc.load_buffer(text.data(), text.size());
+            size_t length = 0;
+            for (pugi::xml_node row : doc.document_element().children())
+                for (pugi::xml_attribute attribute : row.attributes()) {
+                    length += std::char_traits<char>::length(attribute.value());
+                    ++attributes;
+                }
+            benchmark::DoNotOptimize(length);
+        }
+    }
+    state.counters["attributes"] = static_cast<double>(attributes);
+    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(bytes));
+}
+BENCHMARK(BM_PugixmlParseAndReadAttributes)->Unit(benchmark::kMillisecond);
 
 const bool g_PugiHooked = [] {
     pugi::set_memory_management_functions(&Track, &Untrack);

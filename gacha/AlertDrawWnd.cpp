@@ -1,10 +1,8 @@
 #include "gacha/AlertDrawWnd.h"
 
-#include "engine/Scene/Scene.h"
-#include "engine/Scene/SceneObject.h"
-
 #include "engine/Assets/AssetCatalogue.h"
 #include "engine/Scene/Scene.h"
+#include "engine/Scene/SceneObject.h"
 #include "engine/UI/WindowBuilder.h"
 #include "ui/Escape/EscapeManager.h"
 #include "ui/Extensions/WindowPath.h"

@@ -1,10 +1,9 @@
 #include "gacha/BoxOpen.h"
 
-#include "engine/Scene/Scene.h"
-#include "engine/Scene/SceneObject.h"
-
 #include "app/GData.h"
 #include "app/Sound/SoundManager.h"
+#include "engine/Scene/Scene.h"
+#include "engine/Scene/SceneObject.h"
 
 void BoxOpen::start() {
     if (BoxOpenAnimator) BoxOpenAnimator->play(OpenState);

@@ -1,29 +1,17 @@
 #include "gacha/CoinInfo.h"
 
-#include "engine/Scene/Scene.h"
-#include "engine/Scene/SceneObject.h"
-
 #include <string>
 
 #include "app/GData.h"
 #include "app/Managers/CoinManager.h"
-#include "equipment/ItemManager.h"
+#include "engine/Scene/Scene.h"
+#include "engine/Scene/SceneObject.h"
+#include "gacha/ShopExtensions.h"
 #include "gamecore/GameSettingContext.h"
 #include "gamecore/ItemSystem/ItemSetting.h"
 
-namespace {
-
-uint32_t HeldAmount(uint32_t itemId) {
-    if (!GData::IsInstalled(StoreSlot::ItemManager)) return 0;
-    const auto item = GData::Get<ItemManager>().GetItem(itemId);
-    return item ? item->Amount : 0;
-}
-
-}  // namespace
-
 void CoinInfo::SetData(const std::optional<CoinInfoParameter>& parameter) {
     const CoinInfoType type = parameter ? parameter->CoinType : CoinInfoType::None;
-    std::string iconName;
     std::shared_ptr<Velmo::Engine::Sprite> icon;
     uint32_t amount = 0;
     ::CoinManager& coins = GData::CoinManager();
@@ -42,13 +30,13 @@ void CoinInfo::SetData(const std::optional<CoinInfoParameter>& parameter) {
         break;
     case CoinInfoType::Item:
     case CoinInfoType::Redemption: {
-        const auto* row = parameter->ItemId != 0 && GData::Settings().Item ? GData::Settings().Item->Find(parameter->ItemId) : nullptr;
+        const auto* row = ShopExtensions::ItemRow(parameter->ItemId);
         if (!row) {
             sceneObject().setActive(false);
             return;
         }
         icon = ItemAtlas ? ItemAtlas->getSprite(Velmo::StrOrEmpty(row->Icon)) : nullptr;
-        amount = HeldAmount(parameter->ItemId);
+        amount = ShopExtensions::HeldAmount(parameter->ItemId);
         break;
     }
     default:

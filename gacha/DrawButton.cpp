@@ -1,12 +1,11 @@
 #include "gacha/DrawButton.h"
 
-#include "engine/Scene/Scene.h"
-#include "engine/Scene/SceneObject.h"
-
 #include <string>
 
 #include "app/GData.h"
 #include "app/Managers/Character.h"
+#include "engine/Scene/Scene.h"
+#include "engine/Scene/SceneObject.h"
 #include "engine/UI/WindowBuilder.h"
 #include "gacha/DrawCardManager.h"
 #include "gacha/ShopExtensions.h"
@@ -17,6 +16,20 @@
 using namespace Velmo::Engine;
 using GameCore::ParameterDefine;
 using GameCore::ShopSystem::CoinType;
+
+namespace {
+
+// The newcomer pool's end: the account's creation time plus the pool's days, held within the
+// calendar so that an unset creation time with a negative span cannot leave it.
+Velmo::DateTime NewbieEndTime(Velmo::DateTime created, int32_t days) {
+    const int64_t span = int64_t{days} * Velmo::TimeSpan::TicksPerDay;
+    const int64_t ticks = created.Ticks();
+    if (span < 0 && ticks < Velmo::DateTime::MinValue().Ticks() - span) return Velmo::DateTime::MinValue();
+    if (span > 0 && ticks > Velmo::DateTime::MaxValue().Ticks() - span) return Velmo::DateTime::MaxValue();
+    return created.AddTicks(span);
+}
+
+}  // namespace
 
 void BuildDrawButton(SceneObject& root) {
     WindowBuilder<DrawButton> b(root);
@@ -56,7 +69,7 @@ void DrawButton::SetData(int64_t drawCardDataUID, const ShopItemSetting* drawSho
     if (drawCardDataUID == DrawCardManager::NewbieDrawUID) {
         const auto days = GameCore::GameSettingContextExtensions::GetParameter<int32_t>(
             GData::Settings(), ParameterDefine::Newbie_Draw_Survive_Days);
-        const Velmo::DateTime end = GData::Character().CreateRoleTime().AddDays(static_cast<double>(days));
+        const Velmo::DateTime end = NewbieEndTime(GData::Character().CreateRoleTime(), days);
         SetCountdownTexts(end);
         if (ReciprocalTimeObj) ReciprocalTimeObj->setActive(true);
         m_Countdown = startRoutine(Countdown(end));

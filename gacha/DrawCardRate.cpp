@@ -4,6 +4,7 @@
 
 #include "app/GData.h"
 #include "app/Screens/MainScreen.h"
+#include "core/Text/Format.h"
 #include "engine/Assets/AssetCatalogue.h"
 #include "engine/Scene/Scene.h"
 #include "engine/UI/WindowBuilder.h"
@@ -11,7 +12,6 @@
 #include "gamecore/HeroSystem/GameSettingContextExtensions.h"
 #include "gamecore/HeroSystem/HeroGrowthCurveSetting.h"
 #include "heroes/HeroExtensions.h"
-#include "core/Text/Format.h"
 #include "ui/Escape/EscapeManager.h"
 #include "ui/Extensions/WindowLoader.h"
 #include "ui/Extensions/WindowPath.h"

@@ -9,17 +9,7 @@ using GameCore::ShopSystem::CoinType;
 
 namespace {
 
-const GameCore::ItemSystem::ItemSetting* ItemRow(int64_t id) {
-    const auto& items = GData::Settings().Item;
-    if (!items || id <= 0 || id > UINT32_MAX) return nullptr;
-    return items->Find(static_cast<uint32_t>(id));
-}
-
-bool Holds(uint32_t itemId) {
-    if (!GData::IsInstalled(StoreSlot::ItemManager)) return false;
-    const auto item = GData::Get<ItemManager>().GetItem(itemId);
-    return item && item->Amount != 0;
-}
+bool Holds(uint32_t itemId) { return ShopExtensions::HeldAmount(itemId) != 0; }
 
 std::shared_ptr<Velmo::Engine::Sprite> FromAtlas(const ShopExtensions::AtlasPtr& atlas, const std::string& name) {
     return atlas ? atlas->getSprite(name) : nullptr;
@@ -85,6 +75,18 @@ std::shared_ptr<Velmo::Engine::Sprite> ShopExtensions::GetDrawCoinPicAndPrice(co
 
 bool ShopExtensions::IsSameCoinType(const ShopItemSetting* a, const ShopItemSetting* b) {
     return a && b && a->CoinType == b->CoinType && a->CoinParameter == b->CoinParameter;
+}
+
+const GameCore::ItemSystem::ItemSetting* ShopExtensions::ItemRow(int64_t itemId) {
+    const auto& items = GData::Settings().Item;
+    if (!items || itemId <= 0 || itemId > UINT32_MAX) return nullptr;
+    return items->Find(static_cast<uint32_t>(itemId));
+}
+
+uint32_t ShopExtensions::HeldAmount(uint32_t itemId) {
+    if (!GData::IsInstalled(StoreSlot::ItemManager)) return 0;
+    const auto item = GData::Get<ItemManager>().GetItem(itemId);
+    return item ? item->Amount : 0;
 }
 
 std::string ShopExtensions::BackgroundPath(const GameCore::ShopSystem::ShopSetting& shop) {

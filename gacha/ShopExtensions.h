@@ -11,6 +11,7 @@
 #include "engine/Assets/SpriteAtlas.h"
 #include "gacha/CoinInfo.h"
 #include "gamecore/IAPSystem/IAPSetting.h"
+#include "gamecore/ItemSystem/ItemSetting.h"
 #include "gamecore/ShopSystem/ShopItemSetting.h"
 #include "gamecore/ShopSystem/ShopSetting.h"
 #include "gamecore/ShopSystem/ShopTabSetting.h"
@@ -32,6 +33,9 @@ struct ShopExtensions {
                                                                          const AtlasPtr& itemAtlas, uint32_t& price);
     // Same currency and same paying item; false when b is none.
     static bool IsSameCoinType(const ShopItemSetting* a, const ShopItemSetting* b);
+    // The item row, none for an id outside the table's range; the amount of it the account holds.
+    static const GameCore::ItemSystem::ItemSetting* ItemRow(int64_t itemId);
+    static uint32_t HeldAmount(uint32_t itemId);
     static std::string BackgroundPath(const GameCore::ShopSystem::ShopSetting& shop);
     // Some store product of the tab is on sale for the platform now.
     static bool HaveIAPItemCanBuy(const GameCore::ShopSystem::ShopTabSetting& tab, GameCore::IAPSystem::Platform platform);

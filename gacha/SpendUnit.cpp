@@ -1,8 +1,5 @@
 #include "gacha/SpendUnit.h"
 
-#include "engine/Scene/Scene.h"
-#include "engine/Scene/SceneObject.h"
-
 #include <string>
 
 #include "app/GData.h"
@@ -10,7 +7,8 @@
 #include "engine/Assets/AssetCatalogue.h"
 #include "engine/Console.h"
 #include "engine/Scene/Scene.h"
-#include "equipment/ItemManager.h"
+#include "engine/Scene/SceneObject.h"
+#include "gacha/ShopExtensions.h"
 #include "gamecore/GameSettingContext.h"
 #include "gamecore/ItemSystem/ItemSetting.h"
 #include "ui/Items/ItemInfoWnd.h"
@@ -18,21 +16,6 @@
 
 using GameCore::ShopSystem::CoinType;
 using namespace Velmo::Engine;
-
-namespace {
-
-const GameCore::ItemSystem::ItemSetting* ItemRow(uint32_t id) {
-    const auto& items = GData::Settings().Item;
-    return items ? items->Find(id) : nullptr;
-}
-
-uint32_t HeldAmount(uint32_t itemId) {
-    if (!GData::IsInstalled(StoreSlot::ItemManager)) return 0;
-    const auto item = GData::Get<ItemManager>().GetItem(itemId);
-    return item ? item->Amount : 0;
-}
-
-}  // namespace
 
 CoinType SpendUnitInfo::CoinType() const { return ShopXml ? ShopXml->CoinType : CoinType::MONEY; }
 
@@ -88,9 +71,9 @@ void SpendUnit::SetData(std::shared_ptr<SpendUnitInfo> info) {
         break;
     case CoinType::ITEM: {
         const uint32_t itemId = static_cast<uint32_t>(Info->Parameter());
-        const auto* row = ItemRow(itemId);
+        const auto* row = ShopExtensions::ItemRow(itemId);
         icon = row && ItemAtlas ? ItemAtlas->getSprite(Velmo::StrOrEmpty(row->Icon)) : nullptr;
-        amount = HeldAmount(itemId);
+        amount = ShopExtensions::HeldAmount(itemId);
         break;
     }
     case CoinType::CRUSADE_POINT:
@@ -121,7 +104,7 @@ uint32_t SpendUnit::ExplainedItemId() const {
 
 void SpendUnit::ClickUnit() {
     const uint32_t itemId = ExplainedItemId();
-    const auto* row = itemId != 0 ? ItemRow(itemId) : nullptr;
+    const auto* row = itemId != 0 ? ShopExtensions::ItemRow(itemId) : nullptr;
     if (!row) return;
     auto prefab = AssetCatalogue::instance().load<Prefab>(ItemInfoWnd::Path);
     Scene* scene = Scene::current();

@@ -39,6 +39,7 @@ void BuildMainWnd(SceneObject& root) {
     b.button("Panel/HeroBtn", &MainWnd::ClickHeroBtn);
     b.button("Panel/EditTemmBtn", &MainWnd::ClickEditTeam);
     b.button("Panel/DrawCardBtn", &MainWnd::ClickDrawCard);
+    b.button("Panel/WarehouseBtn", &MainWnd::ClickWarehouseBtn);
     root.setActive(false);
 }
 
@@ -126,10 +127,17 @@ void MainWnd::ClickEditTeam() {
 
 void MainWnd::ClickDrawCard() {
     PressFeature([](MainWnd& wnd) {
-        // The tutorial pool's id; 0 opens the first open pool.
+        // The tutorial pool's id; 0 opens the window at its first page.
         const int64_t pool = GuideWnd::Instance ? -1 : 0;
         destroy(&wnd.sceneObject());
         MainScreen::OpenDrawCardWnd(pool);
+    });
+}
+
+void MainWnd::ClickWarehouseBtn() {
+    PressFeature([](MainWnd& wnd) {
+        Ref<MainWnd> self(&wnd);
+        MainScreen::OpenWarehouse(&wnd.sceneObject(), nullptr, [self] { if (self) self->UpdateCoin(); }, nullptr);
     });
 }
 

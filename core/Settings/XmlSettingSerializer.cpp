@@ -293,16 +293,27 @@ public:
     }
 
 private:
+    // The rows of a file nearly always list their attributes in one order: the column found for
+    // each position is kept and reused while the name there stays the same.
+    const XmlColumn* AttributeColumn(size_t position, std::string_view name) {
+        if (position < m_ByPosition.size() && m_ByPosition[position].first == name) return m_ByPosition[position].second;
+        const XmlColumn* c = m_Columns.Find(name, false);
+        if (position >= m_ByPosition.size()) m_ByPosition.resize(position + 1);
+        m_ByPosition[position] = {name, c};
+        return c;
+    }
+
     std::shared_ptr<ISettingEntry> ReadRow(pugi::xml_node node) {
         std::shared_ptr<ISettingEntry> row = m_Mapper.Row().New();
         m_Started.clear();
-        for (pugi::xml_attribute a = node.first_attribute(); a; a = a.next_attribute()) {
+        size_t position = 0;
+        for (pugi::xml_attribute a = node.first_attribute(); a; a = a.next_attribute(), ++position) {
             std::string_view name = a.name();
             if (IsNamespaceDeclaration(name) && m_Columns.Namespaces) {
                 Append(*m_Columns.Namespaces, *row, std::string(name) + "=" + a.value(), a.name());
                 continue;
             }
-            if (const XmlColumn* c = m_Columns.Find(name, false)) {
+            if (const XmlColumn* c = AttributeColumn(position, name)) {
                 Convert(*c, *row, a.value(), a.name());
             } else if (m_Columns.AnyAttribute && !IsNamespaceDeclaration(name)) {
                 Append(*m_Columns.AnyAttribute, *row, std::string(name) + "=" + a.value(), a.name());
@@ -383,6 +394,7 @@ private:
     std::string_view m_FileName;
     std::vector<char> m_Buffer;
     std::vector<const XmlColumn*> m_Started;
+    std::vector<std::pair<std::string_view, const XmlColumn*>> m_ByPosition;
 };
 
 }  // namespace

@@ -16,6 +16,8 @@ public:
     // Seconds of game time each particle lives.
     float startLifetime = 1.0f;
     bool playOnAwake = true;
+    // Colour new particles are born with.
+    Color startColor = Color::white();
 
     void play(bool withChildren = true);
     void stop(bool withChildren = true);

@@ -176,11 +176,12 @@ TEST_F(BattleWndTest, ASavedRecordIsReplayedBeforePlay) {
         std::string record;
         std::size_t replayed;
         bool plays;
+        bool kept;
     };
     const Case cases[] = {
-        {"decided", BattleRecord::ToJson(played), played.size(), false},
-        {"between waves", BattleRecord::ToJson(firstWave), firstWave.size(), true},
-        {"unreadable", "[{\"Order\":9}", 0, true},
+        {"decided", BattleRecord::ToJson(played), played.size(), false, true},
+        {"between waves", BattleRecord::ToJson(firstWave), firstWave.size(), true, true},
+        {"unreadable", "[{\"Order\":9}", 0, true, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -193,6 +194,7 @@ TEST_F(BattleWndTest, ASavedRecordIsReplayedBeforePlay) {
         // The set-up binds the current wave once more, after the replayed orders.
         EXPECT_EQ(orders[c.replayed]->Order, OrderType::WAVE_INITIALIZE);
         EXPECT_EQ(wnd.ClickLock, !c.plays);
+        EXPECT_EQ(m_Prefs->HasKey(RecordKey()), c.kept);
         const auto result = wnd.Model->Result;
         using Ruling = GameCore::BattleSystem::Model::BattleModel::RulingResult;
         EXPECT_EQ(result == Ruling::HERO_WIN || result == Ruling::MONSTER_WIN, !c.plays);
@@ -254,9 +256,9 @@ TEST_F(BattleWndTest, TheHudFindsViewsAndKeepsOverlaysApart) {
     EXPECT_EQ(wnd.SkillDescriptionWnd->Cost->text(), "");
 
     // The menu opens only outside actions and selection; closing it gives the time back.
-    SceneObject& menu = m_Scene.createObject("Menu", &wnd.sceneObject());
-    menu.setActive(false);
-    wnd.MenuWnd = &menu;
+    ASSERT_TRUE(wnd.MenuWnd);
+    SceneObject& menu = *wnd.MenuWnd;
+    ASSERT_FALSE(menu.activeSelf());
     wnd.IsSelectMode = true;
     wnd.Menu();
     EXPECT_FALSE(menu.activeSelf());

@@ -346,7 +346,7 @@ TEST(ChangeHeroWndInBattleTest, TheBattleWindowHoldsItHiddenWithTheButtonShowing
         ASSERT_NE(button, nullptr);
         EXPECT_EQ(button->Round, battle.Model->ChangeHeroCooldownTime());
         EXPECT_TRUE(button->ClickAction);
-        EXPECT_FALSE(battle.ChangeHeroBtn->activeSelf()) << "shown only when a manual turn opens";
+        EXPECT_EQ(battle.ChangeHeroBtn->activeSelf(), !battle.BattleStarted) << "shown only while a manual turn is open";
     }
     PlatformServices::Install({});
     GData::Reset();

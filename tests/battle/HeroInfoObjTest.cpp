@@ -200,4 +200,44 @@ TEST_F(HeroInfoObjTest, TwoQuickStyleTapsStartOneSwitch) {
     EXPECT_FALSE(m_Panel->StyleChanging);
 }
 
+TEST_F(HeroInfoObjTest, AnHPCostIsJudgedAsTheModelJudgesIt) {
+    // HP over max HP against the cost rate can say yes where the model's HP against max HP times
+    // the rate says no: a tap would then record a use the model refuses, and the turn is lost.
+    ASSERT_TRUE(m_Hero);
+    const int64_t maxHP = m_Hero->MaxHP();
+    GameCore::BattleSystem::SkillSetting row = *m_Hero->NormalATK()->SkillXml;
+    // A cost equal to the hero's own rate in float, where max HP times that rate rounds above HP.
+    int64_t edgeHP = 0;
+    for (int64_t hp = 1; hp <= maxHP && edgeHP == 0; ++hp) {
+        const float hpF = static_cast<float>(hp);
+        const float maxF = static_cast<float>(maxHP);
+        const float cost = hpF / maxF;
+        const float need = maxF * cost;
+        if (hpF < need) {
+            edgeHP = hp;
+            row.CostHP = cost;
+        }
+    }
+    ASSERT_NE(edgeHP, 0) << "no float edge for max HP " << maxHP;
+    auto skill = std::make_shared<GameCore::BattleSystem::Model::SkillInfo>(&row);
+    m_Hero->HP(edgeHP);
+
+    struct Case {
+        int64_t hp;
+        bool usable;
+    };
+    for (const Case& c : {Case{edgeHP, false}, Case{maxHP, true}}) {
+        SCOPED_TRACE(c.hp);
+        m_Hero->HP(c.hp);
+        const BattleHeroSkill::SkillData data(m_Hero, skill, m_Model.get());
+        EXPECT_EQ(data.CanUse(), c.usable);
+        EXPECT_EQ(data.HPIsEnough(), c.usable);
+        EXPECT_EQ(m_Model->CanUseSkill(m_Hero, skill) == BattleModel::CheckSkillResult::SUCCESS, c.usable);
+    }
+    // The panel's buttons carry the model.
+    m_Panel->SetData(m_Hero);
+    ASSERT_TRUE(Button(0).Data);
+    EXPECT_EQ(Button(0).Data->Model, m_Model.get());
+}
+
 }  // namespace

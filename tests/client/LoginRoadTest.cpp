@@ -1,6 +1,6 @@
 // After the start-up road: a login the server never answers, the development title window, a
-// connection the server drops once the account has loaded, and a connection file that cannot be
-// read.
+// connection the server drops once the account has loaded, a connection file that cannot be read,
+// and an unfinished battle the server reports, which is dropped on the way home.
 #include <gtest/gtest.h>
 
 #include "tests/client/BootLoginFixture.h"
@@ -27,6 +27,20 @@ TEST_F(BootLoginTest, AnUnansweredLoginTimesOutAndATouchTriesAgain) {
     ASSERT_TRUE(StepUntil([] { return GData::IsAllDataLoad(); })) << "not loaded: " << GData::NotLoadedStores();
     EXPECT_EQ(Logins().size(), 2u);
     EXPECT_EQ(m_Server->Game().Connections(), 2u);
+}
+
+// The battle the server holds is dropped: the restore request says so, and the server's removal
+// brings the player home instead of leaving the router waiting under its mask.
+TEST_F(BootLoginTest, AnUnfinishedBattleIsDroppedAndThePlayerGoesHome) {
+    LocalGameServer::Options options;
+    options.Account = {.UnfinishedBattle = true};
+    Boot(options);
+    ASSERT_TRUE(StepUntil([] { return static_cast<bool>(MainWnd::Instance); })) << "not loaded: " << GData::NotLoadedStores();
+    const auto restores = ReceivedOf<GameCore::BattleSystem::Protocols::C2M_RestoreBattle>();
+    ASSERT_EQ(restores.size(), 1u);
+    EXPECT_FALSE(static_cast<const GameCore::BattleSystem::Protocols::C2M_RestoreBattle&>(*restores[0]).IsRestore);
+    EXPECT_TRUE(m_Log.Contains("Receive M2C_RestoreBattle"));
+    EXPECT_TRUE(StepUntil([] { return !MainScreen::Instance()->MaskObj; }, std::chrono::seconds(5)));
 }
 
 // The development title window, opened by its switch: the typed account and inviter id are what

@@ -128,6 +128,33 @@ TEST(XmlSettingSerializerTest, ConvertsEveryColumnType) {
     }
 }
 
+// The reader remembers which column each attribute position named in the rows before; rows of one
+// file that order, add or leave out attributes differently must still read by name.
+TEST(XmlSettingSerializerTest, RowsReadByNameWhateverTheirAttributeOrder) {
+    const std::string xml = "<root>\n"
+                            "  <columns id=\"1\" i32=\"10\" text=\"a\" />\n"
+                            "  <columns text=\"b\" id=\"2\" i32=\"20\" />\n"
+                            "  <columns id=\"3\" unknown=\"x\" i32=\"30\" />\n"
+                            "  <columns id=\"4\" text=\"d\" />\n"
+                            "  <columns id=\"5\" i32=\"50\" text=\"e\" u8=\"5\" />\n"
+                            "</root>";
+    auto rows = XmlSettingSerializer::ReadXml<ColumnsRow>(xml, "columns");
+    ASSERT_EQ(rows.size(), 5u);
+    const struct {
+        uint32_t id;
+        int32_t i32;
+        const char* text;
+        uint8_t u8;
+    } expected[] = {{1, 10, "a", 0}, {2, 20, "b", 0}, {3, 30, "default", 0}, {4, 7, "d", 0}, {5, 50, "e", 5}};
+    for (size_t i = 0; i < rows.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(rows[i]->Id, expected[i].id);
+        EXPECT_EQ(rows[i]->I32, expected[i].i32);
+        EXPECT_TRUE(rows[i]->Text == expected[i].text);
+        EXPECT_EQ(rows[i]->U8, expected[i].u8);
+    }
+}
+
 TEST(XmlSettingSerializerTest, ReadsBothListForms) {
     auto row = ReadOne(R"(numbers=" 1 -2  3 " moods="平靜 Happy")", "<stage>12</stage><other>9</other><stage> 34 </stage><item>劍</item><item/>");
     EXPECT_EQ(row->Numbers, (Velmo::Array<int32_t>{1, -2, 3}));

@@ -111,6 +111,14 @@ TEST_F(DrawButtonTest, TheNewcomerPoolCountsDownToItsEnd) {
     EXPECT_EQ(m_Button->ReciprocalTimeHour->text(), "-2");
     EXPECT_EQ(m_Button->ReciprocalTimeMinute->text(), "-5");
     EXPECT_FALSE(m_Button->CountingDown());
+
+    // An account without a creation time and a negative span: ended, not a broken button.
+    SetParameters({{days, -1}});
+    GData::Character().LoadAccountData(std::make_shared<GameCore::CharacterSystem::Protocols::Structure::AccountData>());
+    m_Button->SetData(DrawCardManager::NewbieDrawUID, &entry);
+    EXPECT_TRUE(m_Button->sceneObject().activeSelf());
+    EXPECT_EQ(m_Button->PriceText->text(), "x300");
+    EXPECT_FALSE(m_Button->CountingDown());
 }
 
 }  // namespace

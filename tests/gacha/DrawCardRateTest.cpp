@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -137,6 +138,32 @@ TEST_F(DrawCardRateTest, ArrowsShowAboveSixHeroesAndTheTableHidesTabsWithoutAdde
     DrawCardRate* seven = Open(2, 1);
     ASSERT_NE(seven, nullptr);
     EXPECT_TRUE(seven->Arrows->activeSelf());
+}
+
+TEST_F(DrawCardRateTest, ATappedHeroOpensThePreviewOverThePoolsHeroes) {
+    for (uint32_t id = 1; id <= 7; ++id) Hero(id, RankType::R);
+    Rows({{1, 7, 1, 1}, {1, 99, 1, 2}, {1, 2, 1, 3}, {1, 3, 1, 4}, {1, 4, 1, 5}, {1, 5, 1, 6}, {1, 6, 1, 7}, {1, 1, 1, 8}});
+    std::vector<uint32_t> shown;
+    int index = -1;
+    std::function<void()> back;
+    DrawCardRate::CreateHeroWnd = [&](DrawCardRate::HeroRows heroes, int at, std::function<void()> close) {
+        for (const auto* hero : heroes) shown.push_back(hero->Id);
+        index = at;
+        back = std::move(close);
+    };
+    DrawCardRate* rate = Open(1, 1);
+    ASSERT_NE(rate, nullptr);
+    ASSERT_TRUE(rate->Arrows->activeSelf());
+    rate->OpenDrawCardHeroWnd(GData::Settings().Hero->Find(2));
+    // The row without a hero is left out of the preview's list.
+    EXPECT_EQ(shown, (std::vector<uint32_t>{7, 2, 3, 4, 5, 6, 1}));
+    EXPECT_EQ(index, 1);
+    EXPECT_FALSE(rate->Arrows->activeSelf());
+    EXPECT_FALSE(rate->Lock);
+    ASSERT_TRUE(back);
+    back();
+    EXPECT_TRUE(rate->Arrows->activeSelf());
+    DrawCardRate::CreateHeroWnd = nullptr;
 }
 
 }  // namespace

@@ -281,7 +281,11 @@ std::vector<Step> LocalGameServer::Answer(const Network::Protocols::ProtocolBase
     reply->Data = std::make_shared<Structure::AccountData>();
     reply->Data->UniqueId = *Guid::TryParse("6f1c2b3a-4d5e-4f60-8a9b-0c1d2e3f4a5b");
     reply->Data->Account = account.Account;
-    if (!account.Name.empty()) reply->Data->Name = account.Name;
+    if (!account.Name.empty()) {
+        reply->Data->Name = account.Name;
+        // A role made a while ago: windows that count from the creation time see a real one.
+        reply->Data->CreateRoleTime = DateTime::UtcNow().AddDays(-30);
+    }
     reply->Data->Level = account.Level;
     reply->ServerTime = DateTime::UtcNow();
     std::vector<Step> steps = {Step::Reply(reply)};

@@ -56,6 +56,7 @@ void BattleHero::Construct(std::span<const StageDataPtr> stages, NowBattleStyle 
     m_ExceedAttribute.Initialize(Context, HeroXml->Exceed, DBHero->ExceedTimes);
     for (const auto& [group, skill] : m_FavorabilityBuffAttribute.Skills)
         if (skill->SkillType() == SkillTypeEnum::LINK) m_TriggerSkills.Set(skill->GroupId(), skill);
+    TriggerSkillsChanged();
     StyleInfo.Initialize(Context, nowStyle, HeroXml->StyleA, HeroXml->StyleB, HeroXml->Exceed, DBHero->ExceedTimes);
 
     OwnedSkills owned;
@@ -119,6 +120,7 @@ void BattleHero::PlaceStyleSkills(bool styleA, OwnedSkills& skills, std::span<co
             default: break;
         }
     }
+    TriggerSkillsChanged();
 }
 
 // ---- Identity ----------------------------------------------------------------------------------
@@ -267,6 +269,7 @@ void BattleHero::InitializeBadge(std::span<const ItemDataPtr> badges) {
     m_BadgeAttribute.Initialize(Context, badges);
     for (const SkillSetting* row : m_BadgeAttribute.TriggerSkillAs) TriggerSkillAs.Set(row->GroupId, MakeBattleShared<SkillInfo>(row));
     for (const SkillSetting* row : m_BadgeAttribute.TriggerSkillBs) TriggerSkillBs.Set(row->GroupId, MakeBattleShared<SkillInfo>(row));
+    TriggerSkillsChanged();
 }
 
 void BattleHero::InitializeCrystal(std::span<const ItemDataPtr> crystals) {
@@ -274,6 +277,7 @@ void BattleHero::InitializeCrystal(std::span<const ItemDataPtr> crystals) {
     m_CrystalAttributte.Initialize(Context, crystals);
     for (const SkillSetting* row : m_CrystalAttributte.TriggerSkillAs) TriggerSkillAs.Set(row->GroupId, MakeBattleShared<SkillInfo>(row));
     for (const SkillSetting* row : m_CrystalAttributte.TriggerSkillBs) TriggerSkillBs.Set(row->GroupId, MakeBattleShared<SkillInfo>(row));
+    TriggerSkillsChanged();
 }
 
 // ---- Battle ------------------------------------------------------------------------------------
@@ -398,11 +402,15 @@ void BattleHero::UpdateSkill(const SkillInfoPtr& skill) {
             break;
         case SkillTypeEnum::UPANISHADS: UpanishadsSkills.Set(group, skill); break;
         case SkillTypeEnum::TRIGGET:
-        case SkillTypeEnum::LINK:
-            if (SkillInfoPtr* held = m_TriggerSkills.Find(group)) *held = skill;
-            else if (SkillInfoPtr* a = TriggerSkillAs.Find(group)) *a = skill;
-            else if (SkillInfoPtr* b = TriggerSkillBs.Find(group)) *b = skill;
+        case SkillTypeEnum::LINK: {
+            SkillInfoPtr* held = m_TriggerSkills.Find(group);
+            if (!held) held = TriggerSkillAs.Find(group);
+            if (!held) held = TriggerSkillBs.Find(group);
+            if (!held || *held == skill) break;
+            *held = skill;
+            TriggerSkillsChanged();
             break;
+        }
         default: break;
     }
 }

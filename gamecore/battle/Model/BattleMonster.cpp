@@ -43,6 +43,7 @@ BattleMonster::BattleMonster(const GameSettingContext* context, CreateBattleMons
         if (const SkillSetting* skill = FindSkill(Context, id)) InitiativeSkills.Set(skill->GroupId, MakeBattleShared<SkillInfo>(skill));
     for (uint32_t id : row.LoadedTriggerSkill())
         if (const SkillSetting* skill = FindSkill(Context, id)) m_TriggerSkills.Set(skill->GroupId, MakeBattleShared<SkillInfo>(skill));
+    TriggerSkillsChanged();
     m_MaxHP = row.HP;
     m_MaxPoint = row.SpecialSkillPoint;
     m_Atk = row.Atk;

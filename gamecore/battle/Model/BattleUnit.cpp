@@ -17,6 +17,8 @@ using Velmo::Utilities::WrapSub;
 
 namespace {
 
+constexpr uint32_t ConditionBit(TriggerConditionEnum condition) { return 1u << static_cast<unsigned>(condition); }
+
 // One hit test: a draw only when there is a generator and the rate is below 1.
 bool HitTest(Velmo::Utilities::MersenneTwister* seed, float hit) {
     if (seed && hit < 1) return !(Probability::GetRandomFloat(*seed) > hit);
@@ -112,7 +114,10 @@ int32_t BattleUnit::Speed() const { return WrapAdd(m_Speed, m_BuffAttribute.Spee
 
 void BattleUnit::UpdateSkill(const SkillInfoPtr& skill) {
     if (!skill) return;
-    if (SkillInfoPtr* held = m_TriggerSkills.Find(skill->GroupId())) *held = skill;
+    SkillInfoPtr* held = m_TriggerSkills.Find(skill->GroupId());
+    if (!held || *held == skill) return;
+    *held = skill;
+    TriggerSkillsChanged();
 }
 
 SkillInfoPtr BattleUnit::GetSkill(const SkillSetting* row) const {
@@ -206,13 +211,18 @@ TriggerSkillSequence BattleUnit::GetTriggerSkill(TriggerConditionEnum condition,
 }
 
 bool BattleUnit::HasTriggerSkillOf(TriggerConditionEnum condition) const {
-    const auto [first, second] = TriggerSkillMaps();
-    for (const SkillMap* map : {first, second}) {
-        if (!map) continue;
-        for (const auto& [group, skill] : *map)
-            if (skill && skill->SkillXml && skill->SkillXml->TriggerCondition == condition) return true;
+    static_assert(static_cast<unsigned>(TriggerConditionEnum::CHANGE_STYLE) < 32);
+    const auto maps = TriggerSkillMaps();
+    if (maps != m_TriggerMaskMaps) {
+        m_TriggerMask = 0;
+        for (const SkillMap* map : {maps.first, maps.second}) {
+            if (!map) continue;
+            for (const auto& [group, skill] : *map)
+                if (skill && skill->SkillXml) m_TriggerMask |= ConditionBit(skill->SkillXml->TriggerCondition);
+        }
+        m_TriggerMaskMaps = maps;
     }
-    return false;
+    return (m_TriggerMask & ConditionBit(condition)) != 0;
 }
 
 DamageInfoPtr BattleUnit::GetDeathDeclaration() {

@@ -185,6 +185,8 @@ public:
     TriggerSkillSequence GetTriggerSkill(TriggerConditionEnum condition, const BattleUnit* refer) const;
     // Whether any trigger skill of the unit is of the condition, whoever the event refers to.
     bool HasTriggerSkillOf(TriggerConditionEnum condition) const;
+    // Call after changing a trigger map in place, so the condition mask above is rebuilt.
+    void TriggerSkillsChanged() { m_TriggerMaskMaps = {}; }
     // At the round end after an expired death declaration: HP to 0 and the record of the HP lost.
     DamageInfoPtr GetDeathDeclaration();
 
@@ -242,6 +244,10 @@ protected:
     FeatureAttribute m_FeatureAttribute;
     SkillInfoPtr m_NormalATK;
     SkillMap m_TriggerSkills;
+    // One bit per trigger condition held by the maps it was built from; a style switch changes
+    // the second map and so rebuilds it.
+    mutable uint32_t m_TriggerMask = 0;
+    mutable std::pair<const SkillMap*, const SkillMap*> m_TriggerMaskMaps{};
     Velmo::Guid m_UniqueId;
     uint32_t m_Id = 0;
     uint32_t m_SubGroupId = 0;

@@ -8,6 +8,7 @@
 
 #include "core/Utilities/MersenneTwister.h"
 #include "gamecore/BattleSystem/BuffSetting.h"
+#include "gamecore/BattleSystem/SkillSetting.h"
 #include "gamecore/battle/Model/BattleHero.h"
 #include "tests/gamecore/battle/BattleTestData.h"
 
@@ -207,6 +208,31 @@ TEST(BattleHeroTest, StyleChanges) {
     EXPECT_EQ(hero->NormalATK()->GroupId(), 1002u);
     EXPECT_EQ(hero->Hate(), 100 + 50) << "the style-B badge";
     EXPECT_EQ(hero->BadgeInitiativeSkill(), nullptr);
+}
+
+// The field skips units by the conditions their trigger skills hold: that answer must follow a
+// replaced skill and the style in force, or a trigger would silently never fire.
+TEST(BattleHeroTest, TriggerConditionsFollowReplacedSkillsAndTheStyle) {
+    auto context = Testing::LoadContext();
+    auto hero = BattleSetUp(context.get(), Hero(1, 1));
+    SkillInfoPtr counter = *hero->TriggerSkillAs.Find(1010);
+    ASSERT_EQ(counter, *hero->TriggerSkillBs.Find(1010));
+    const TriggerConditionEnum held = counter->SkillXml->TriggerCondition;
+    const TriggerConditionEnum other =
+        held == TriggerConditionEnum::CRIT ? TriggerConditionEnum::DEATH : TriggerConditionEnum::CRIT;
+    ASSERT_TRUE(hero->HasTriggerSkillOf(held));
+    ASSERT_FALSE(hero->HasTriggerSkillOf(other));
+
+    // The style-A copy of the group gets a row of another condition; style B keeps the old one.
+    SkillSetting changedRow = *counter->SkillXml;
+    changedRow.TriggerCondition = other;
+    hero->UpdateSkill(std::make_shared<SkillInfo>(&changedRow));
+    EXPECT_TRUE(hero->HasTriggerSkillOf(other));
+    EXPECT_FALSE(hero->HasTriggerSkillOf(held));
+
+    ASSERT_TRUE(hero->ChangeStyle(102).Success);
+    EXPECT_TRUE(hero->HasTriggerSkillOf(held));
+    EXPECT_FALSE(hero->HasTriggerSkillOf(other));
 }
 
 TEST(BattleHeroTest, TurnVoicePlaysTheFullBarOnce) {

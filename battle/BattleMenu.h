@@ -1,0 +1,196 @@
+// The battle menu and its settings: opened from the HUD between actions, it freezes the battle,
+// shows the stage, the drops so far and the current wave's drop tables, the party with its fallen
+// heroes, and offers retreat, the battle help and the four battle settings.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Assets/AudioClip.h"
+#include "engine/Assets/SpriteAtlas.h"
+#include "engine/Math/Color.h"
+#include "engine/Scene/Component.h"
+#include "engine/Scene/SceneObject.h"
+#include "engine/UI/Button.h"
+#include "engine/UI/Image.h"
+#include "engine/UI/Label.h"
+#include "gamecore/BattleSystem/Protocols/Structure/CreateBattleData.h"
+#include "gamecore/HeroSystem/MonsterSetting.h"
+
+namespace GameCore::BattleSystem::Model {
+class BattleModel;
+class BattleHero;
+}  // namespace GameCore::BattleSystem::Model
+
+class ItemObj;
+
+// One party cell: the hero's icon, level and the fallen mark.
+class MenuHero : public Velmo::Engine::Component {
+public:
+    std::shared_ptr<Velmo::Engine::SpriteAtlas> HeroIconAtlas;
+    Velmo::Engine::Ref<Velmo::Engine::Image> HeroIcon;
+    Velmo::Engine::Ref<Velmo::Engine::Label> Level;
+    Velmo::Engine::Ref<Velmo::Engine::SceneObject> Retreat;
+    GameCore::BattleSystem::Protocols::Structure::BattleKind Kind{};
+    GameCore::BattleSystem::Model::BattleHero* Hero = nullptr;
+
+    // None hides the cell.
+    void SetData(GameCore::BattleSystem::Model::BattleHero* hero);
+
+    void visitRefs(Velmo::Engine::RefVisitor& v) override;
+};
+
+// One possible drop: the item's icon and its chance.
+class MonsterDropItemInfo : public Velmo::Engine::Component {
+public:
+    Velmo::Engine::Ref<ItemObj> ItemObjTemplate;
+    Velmo::Engine::Ref<Velmo::Engine::Label> Probability;
+    Velmo::Engine::Ref<Velmo::Engine::SceneObject> ItemParent;
+    Velmo::Engine::Ref<ItemObj> Item;
+
+    // None, or a drop whose item has no row, hides the entry.
+    void SetData(const GameCore::HeroSystem::MonsterDropItem* drop);
+    // The treasure popup for chests, else the item popup.
+    void LongPressItem(ItemObj* item);
+    // `rate` in hundredths of a percent: whole percents rounded half to even from 1%, below that
+    // up to two decimals ("0.5%").
+    static std::string ProbabilityText(int32_t rate);
+
+    void visitRefs(Velmo::Engine::RefVisitor& v) override;
+};
+
+// One monster's drop row: its icon and up to three drops.
+class MonsterDropInfo : public Velmo::Engine::Component {
+public:
+    static constexpr std::size_t DropCount = 3;
+
+    std::shared_ptr<Velmo::Engine::SpriteAtlas> IconAtlas;
+    Velmo::Engine::Ref<Velmo::Engine::Image> MonsterIcon;
+    Velmo::Engine::Ref<Velmo::Engine::SceneObject> ItemParent;
+    Velmo::Engine::Ref<MonsterDropItemInfo> MonsterDropItemTemplate;
+    std::array<Velmo::Engine::Ref<MonsterDropItemInfo>, DropCount> DropItems{};
+
+    // None destroys the row.
+    void SetData(const GameCore::HeroSystem::MonsterSetting* row);
+
+    void visitRefs(Velmo::Engine::RefVisitor& v) override;
+};
+
+// One settings row: a switch stored in the account's preferences, on when absent.
+class SetInfoBox : public Velmo::Engine::Component {
+public:
+    enum class SetInfoOption : int32_t { UseSkill = 0, Target = 1, HP = 2, AutoSkill = 3 };
+    static constexpr int32_t OptionCount = 4;
+
+    std::shared_ptr<Velmo::Engine::SpriteAtlas> BattleMenuAtlas;
+    Velmo::Engine::Ref<Velmo::Engine::Label> Title;
+    Velmo::Engine::Ref<Velmo::Engine::Button> Btn;
+    Velmo::Engine::Ref<Velmo::Engine::Label> OnOffText;
+    Velmo::Engine::Color AskOnColor = Velmo::Engine::Color::white();
+    Velmo::Engine::Color AskOffColor = Velmo::Engine::Color::white();
+    std::shared_ptr<Velmo::Engine::AudioClip> EnterSound;
+    std::shared_ptr<Velmo::Engine::AudioClip> CancelSound;
+    SetInfoOption Option = SetInfoOption::UseSkill;
+    std::function<void()> ShowElementLineAction;
+    std::function<void()> ShowHPAction;
+    bool OptionIsOn = true;
+
+    static uint32_t TitleTextId(SetInfoOption option);
+    static Velmo::Engine::Vector3 RowPosition(SetInfoOption option);
+    static bool Read(SetInfoOption option);
+
+    void ClickOnOff();
+    // Deletes the row's preference (back to on), rereads and redraws.
+    void ResetDefault();
+    void Draw();
+
+    void visitRefs(Velmo::Engine::RefVisitor& v) override;
+
+protected:
+    void start() override;
+};
+
+class SetInfoMenu : public Velmo::Engine::Component {
+public:
+    Velmo::Engine::Ref<SetInfoBox> SetInfoBoxTemplate;
+    std::function<void()> ShowElementLineAction;
+    std::function<void()> ShowHPAction;
+    std::vector<Velmo::Engine::Ref<SetInfoBox>> SetInfoBoxs;
+
+    // Every row back to on; the lines and HP displays are redrawn once.
+    void Default();
+    void Close();
+    bool IsOpen() const { return sceneObject().activeSelf(); }
+
+    void visitRefs(Velmo::Engine::RefVisitor& v) override;
+
+protected:
+    void start() override;
+};
+
+class BattleMenu : public Velmo::Engine::Component {
+public:
+    using BattleModel = GameCore::BattleSystem::Model::BattleModel;
+    using BattleHero = GameCore::BattleSystem::Model::BattleHero;
+
+    static constexpr const char* Path = "GUI/Battle/BattleMenu";
+    static constexpr int32_t RetreatTextId = 247;
+    static constexpr int32_t DontRetreatTextId = 249;
+    static constexpr int32_t RetreatTimeoutTextId = 1014;
+    static constexpr float RetreatTimeoutSecs = 10.0f;
+    static constexpr std::size_t PartyCells = 6;
+
+    int32_t HERO_AMOUNT = 6;
+    Velmo::Engine::Ref<MenuHero> MenuHeroTemplate;
+    Velmo::Engine::Ref<MonsterDropInfo> MobDropInfoTemplate;
+    Velmo::Engine::Ref<SetInfoMenu> SetInfoMenuTemplate;
+    Velmo::Engine::Ref<Velmo::Engine::SceneObject> DropItemPart;
+    Velmo::Engine::Ref<Velmo::Engine::Label> StageName;
+    Velmo::Engine::Ref<Velmo::Engine::SceneObject> DropItemParent;
+    Velmo::Engine::Ref<Velmo::Engine::Label> DropItemAmount;
+    Velmo::Engine::Ref<Velmo::Engine::SceneObject> HeroParent;
+    Velmo::Engine::Ref<Velmo::Engine::SceneObject> SetBtn;
+    Velmo::Engine::Ref<Velmo::Engine::SceneObject> RetreatBtn;
+    Velmo::Engine::Ref<Velmo::Engine::SceneObject> RetreatBtnLock;
+    std::function<void()> ShowElementLineAction;
+    std::function<void()> ShowHPAction;
+    std::vector<Velmo::Engine::Ref<MenuHero>> MenuHeros;
+    std::vector<Velmo::Engine::Ref<MonsterDropInfo>> MobDropInfos;
+    // Owned by the battle window.
+    BattleModel* Model = nullptr;
+    std::vector<BattleHero*> AllHeros;
+    Velmo::Engine::Ref<SetInfoMenu> SetInfoMenuObj;
+    float OldScale = 1.0f;
+    bool IsLock = false;
+
+    // Without a model the menu closes instead.
+    void Open(BattleModel* model);
+    // Closes and resumes at the speed from before the menu.
+    void Back();
+    // Hidden by the battle window, which then restores its own speed; the sounds resume.
+    void Hide();
+    bool IsOpen() const { return sceneObject().activeSelf(); }
+    void Retreat();
+    void DontRetreatTip();
+    void OpenSetInfoMenu();
+    void OpenHelpWnd();
+
+    void visitRefs(Velmo::Engine::RefVisitor& v) override;
+
+protected:
+    void start() override;
+    void onDestroy() override;
+
+private:
+    void SendExit();
+    void PushBackKey();
+    void PopBackKey();
+    bool m_Started = false;
+    bool m_BackKeyPushed = false;
+};
+
+void BuildBattleMenu(Velmo::Engine::SceneObject& root);

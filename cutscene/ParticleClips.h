@@ -1,0 +1,87 @@
+// The particle clips: the object clips' rules for particle effects in a registry of their own,
+// with a fade of the effects' renderers and a removal that can let the effects die out.
+#pragma once
+
+#include "cutscene/HeldClips.h"
+
+CUTSCENE_CLIP_BEHAVIOUR(ParticleCreate, )
+CUTSCENE_CLIP_BEHAVIOUR(ParticleMove, HeldClips::Mover m_Move)
+CUTSCENE_CLIP_BEHAVIOUR(ParticleRotation, HeldClips::Rotator m_Rotate)
+CUTSCENE_CLIP_BEHAVIOUR(ParticleScale, HeldClips::Scaler m_Scale)
+CUTSCENE_CLIP_BEHAVIOUR(ParticleFade, std::vector<Velmo::Engine::Ref<Velmo::Engine::ParticleSystemRenderer>> m_Particles; bool m_Start = false)
+CUTSCENE_CLIP_BEHAVIOUR(ParticleRemove, )
+
+using ParticleNumber = HeldClips::AmountType;
+
+struct ParticleCreate final : ClipAsset<ParticleCreate, ParticleCreateBehaviour> {
+    bool m_Enable = true;
+    std::string m_ParticleKey;
+    std::shared_ptr<Velmo::Engine::Prefab> m_Particle;
+    ParticleNumber m_AmountType = ParticleNumber::Fixed;
+    int32_t m_Amount = 0;
+    TimeLineEnum::PositionType m_Position = TimeLineEnum::PositionType::Attacker;
+    Velmo::Engine::Vector3 m_Offset;
+    // Authored with the clip; nothing reads it.
+    Velmo::Engine::Ref<Velmo::Engine::SceneObject> m_Parent;
+    bool m_Follow = false;
+    bool m_PositionMirror = true;
+    bool m_AngleMirror = true;
+};
+
+struct ParticleFade final : ClipAsset<ParticleFade, ParticleFadeBehaviour> {
+    bool m_Enable = true;
+    std::string m_ParticleKey;
+    float m_StartAlpha = 1.0f;
+    float m_EndAlpha = 1.0f;
+};
+
+struct ParticleMove final : ClipAsset<ParticleMove, ParticleMoveBehaviour> {
+    bool m_Enable = true;
+    std::string m_ParticleKey;
+    bool m_FollowTime = true;
+    TimeLineEnum::MoveType m_Type = TimeLineEnum::MoveType::MoveOffset;
+    Velmo::Engine::Vector3 m_Offset;
+    Velmo::Engine::Vector3 m_CastDirection;
+    float m_Power = 1.0f;
+    float m_Hight = 0.0f;
+    float m_HightPower = 0.0f;
+    bool m_Mirror = true;
+
+    HeldClips::MoveArgs Args() const {
+        return {m_FollowTime, m_Type, m_Offset, m_CastDirection, m_Power, m_Hight, m_HightPower, m_Mirror};
+    }
+};
+
+struct ParticleRemove final : ClipAsset<ParticleRemove, ParticleRemoveBehaviour> {
+    bool m_Enable = true;
+    std::string m_ParticleKey;
+    ParticleEndMode m_EndMode = ParticleEndMode::Direct;
+};
+
+struct ParticleRotation final : ClipAsset<ParticleRotation, ParticleRotationBehaviour> {
+    using RotateType = HeldClips::RotateType;
+    bool m_Enable = true;
+    std::string m_ParticleKey;
+    bool m_FollowTime = true;
+    RotateType m_Type = RotateType::Offset;
+    Velmo::Engine::Vector3 m_Angle;
+    bool m_XMirror = false;
+    bool m_YMirror = false;
+};
+
+struct ParticleScale final : ClipAsset<ParticleScale, ParticleScaleBehaviour> {
+    bool m_Enable = true;
+    bool m_FollowTime = true;
+    std::string m_ParticleKey;
+    Velmo::Engine::Vector3 m_Scale = Velmo::Engine::Vector3::one();
+};
+
+class ParticleExtensions {
+public:
+    // Every colour property of the renderer's material takes `alpha`: "_Color" and "_TintColor"
+    // where present, halved where the material has "_TintColor", in the colour of "_TintColor"
+    // when it has one, else of "_Color".
+    static void SetAlpha(Velmo::Engine::ParticleSystemRenderer* renderer, float alpha);
+    // The fade clip's own rule: the same, but in the colour of "_Color" when the material has one.
+    static void FadeAlpha(Velmo::Engine::ParticleSystemRenderer* renderer, float alpha);
+};

@@ -1,0 +1,41 @@
+// The skill cut-in: the attacking hero's picture and the skill's name picture over a coloured
+// sheet with a particle line, shown in front of the camera. Its own animation, authored with the
+// template, brings the parts in from invisible.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/Math/Color.h"
+#include "engine/Math/Vector3.h"
+#include "engine/Rendering/ParticleSystem.h"
+#include "engine/Rendering/Renderer.h"
+#include "engine/Scene/Component.h"
+
+class BattleLoadUnit;
+
+class SetIn : public Velmo::Engine::Component {
+public:
+    template <class T>
+    using Ref = Velmo::Engine::Ref<T>;
+
+    Ref<Velmo::Engine::SceneObject> m_Particle;
+    Ref<Velmo::Engine::SceneObject> m_ParticleTransform;
+    Ref<Velmo::Engine::SpriteRenderer> m_Background;
+    Ref<Velmo::Engine::SpriteRenderer> m_RightMask;
+    Ref<Velmo::Engine::SpriteRenderer> m_LeftMask;
+    Ref<Velmo::Engine::ParticleSystem> m_ParticleLine;
+    Ref<Velmo::Engine::SpriteRenderer> m_HeroPic;
+    Ref<Velmo::Engine::SpriteRenderer> m_SkillName;
+    bool m_MaskIsFollowCamera = true;
+
+    // Pictures come from the preloaded unit when it has them, else are loaded from
+    // "HeroSkill/{heroGroupId}/setin.png" and "HeroSkill/{heroGroupId}/{skill name}.png".
+    void Initialize(const std::string& heroGroupId, Velmo::Engine::Color backgroundColor, Velmo::Engine::Color lineColor,
+                    bool maskIsFollowCamera, const std::string& skillNamePic, const std::shared_ptr<BattleLoadUnit>& loadUnit);
+    // Masks that do not hang under the camera are turned against it.
+    void MaskRotation(Velmo::Engine::Vector3 cameraRotation);
+    void DeleteObj();
+
+    void visitRefs(Velmo::Engine::RefVisitor& v) override;
+};
