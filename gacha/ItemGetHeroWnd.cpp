@@ -54,6 +54,8 @@ void ItemGetHero::visitRefs(RefVisitor& v) {
     Component::visitRefs(v);
     for (auto& item : Items) v(item);
     v(SwitchItemParticle);
+    v(Popups.ItemInfo);
+    v(Popups.TreasureInfo);
 }
 
 void ItemGetHero::StartUp() {
@@ -83,6 +85,9 @@ void ItemGetHero::StartUp() {
                                                           places[i], false);
             icon.sceneObject().setActive(true);
             icon.SetData(std::make_shared<GameCore::HeroSystem::Protocols::Structure::DrawCardTransformItem>(*item));
+            icon.ClickAction = [self = Ref<ItemGetHero>(this)](ItemObj* obj) {
+                if (self) self->OpenItemInfo(obj);
+            };
             Items.emplace_back(&icon);
         }
     }

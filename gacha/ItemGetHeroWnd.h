@@ -24,6 +24,7 @@
 #include "engine/UI/Image.h"
 #include "engine/UI/Label.h"
 #include "gacha/EscapeEntry.h"
+#include "gacha/ItemPopups.h"
 #include "gacha/ShowCardHeroInfo.h"
 #include "gamecore/HeroSystem/HeroEnums.h"
 #include "gamecore/QuestSystem/Protocols/Structure/QuestData.h"
@@ -59,7 +60,9 @@ public:
     void ShowExceed();
     void Skip();
     void OpenHeroWnd();
+    void OpenItemInfo(const ItemObj* item) { Popups.Open(item); }
     void SetOpenCardParticle();
+    ItemPopups Popups;
 
     void visitRefs(Velmo::Engine::RefVisitor& v) override;
 

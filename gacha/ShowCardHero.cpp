@@ -41,6 +41,9 @@ void ShowCardHero::SetData(std::shared_ptr<const ShowCardHeroInfo> info) {
                                                       Vector3::zero(), false);
         icon.sceneObject().setActive(true);
         icon.SetData(std::make_shared<GameCore::HeroSystem::Protocols::Structure::DrawCardTransformItem>(*item));
+        icon.ClickAction = [self = Ref<ShowCardHero>(this)](ItemObj* obj) {
+            if (self) self->OpenItemInfo(obj);
+        };
         TransformItem = &icon;
     }
 }

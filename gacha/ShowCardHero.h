@@ -11,6 +11,7 @@
 #include "engine/Scene/Object.h"
 #include "engine/UI/Image.h"
 #include "engine/UI/Label.h"
+#include "gacha/ItemPopups.h"
 #include "gacha/ShowCardHeroInfo.h"
 #include "gamecore/HeroSystem/HeroSetting.h"
 #include "ui/Items/ItemObj.h"
@@ -33,10 +34,14 @@ public:
     // Wider than the record's: the exceed count or the points inside the level changed.
     bool IsExceed() const { return Info && (Info->IsExceed || Info->IsExceedAccumulationTimeChange); }
     void OpenHeroWnd();
+    void OpenItemInfo(const ItemObj* item) { Popups.Open(item); }
+    ItemPopups Popups;
 
     void visitRefs(Velmo::Engine::RefVisitor& v) override {
         Component::visitRefs(v);
         v(TransformItem);
+        v(Popups.ItemInfo);
+        v(Popups.TreasureInfo);
     }
 };
 

@@ -6,6 +6,8 @@
 
 #include "gacha/DrawCardAni.h"
 #include "heroes/ExceedAni.h"
+#include "ui/Items/ItemInfoWnd.h"
+#include "ui/Items/TreasureInfoWnd.h"
 #include "tests/gacha/DrawFixture.h"
 
 namespace Velmo::Testing {
@@ -175,6 +177,43 @@ TEST_F(DrawCardShowTest, TheConfirmationTextByWhatPays) {
         EXPECT_EQ(DrawCardShowInfo::ConfirmMessage(DrawCardType::MULTI_DRAW, pool.get(),
                                                    GData::Settings().ShopItem->Find(c.Shop)),
                   c.Text);
+    }
+}
+
+// A card shows only the first of its transform items; a tap on it opens the item popup, or the
+// treasure popup for a treasure, each once and reused.
+TEST_F(DrawCardShowTest, ACardShowsItsFirstItemWhosePopupFitsTheItem) {
+    auto treasure = std::make_shared<GameCore::ItemSystem::ItemSetting>(*GData::Settings().Item->Find(56));
+    treasure->Id = 57;
+    treasure->ItemFeature = GameCore::ItemSystem::ItemFeature::NotRepeatTeasure;
+    AddRow(GData::Settings().Item, treasure);
+    for (auto [first, popups] : {std::pair{55u, "ItemInfoWnd"}, std::pair{57u, "TreasureInfoWnd"}}) {
+        SCOPED_TRACE(popups);
+        auto reply = Reply({Items});
+        auto result = reply->ResultDatas.Items()[0];
+        result->TransformItems = {std::make_shared<DrawCardTransformItem>(first, 1),
+                                  std::make_shared<DrawCardTransformItem>(56, 1),
+                                  std::make_shared<DrawCardTransformItem>(55, 2)};
+        Engine::SceneObject& root = m_Scene.createObject("Card", GData::MainCanvas.get());
+        BuildShowCardHero(root);
+        root.setActive(true);
+        ShowCardHero& card = *root.getComponent<ShowCardHero>();
+        card.SetData(std::make_shared<ShowCardHeroInfo>(result));
+        m_Clock.frames(1);
+        EXPECT_EQ(card.ItemParent->getComponentsInChildren<ItemObj>(true).size(), 1u);
+        ASSERT_TRUE(card.TransformItem);
+        EXPECT_EQ(card.TransformItem->ItemXml->Id, first);
+        for (int tap = 0; tap < 2; ++tap) card.OpenItemInfo(card.TransformItem.get());
+        m_Clock.frames(1);
+        // One popup on the alert canvas, of the kind the item needs.
+        std::vector<std::string> opened;
+        for (size_t i = 0; i < GData::AlertCanvas->childCount(); ++i) opened.push_back(GData::AlertCanvas->child(i).name());
+        EXPECT_EQ(opened, std::vector<std::string>{std::string(popups) + "(Clone)"});
+        for (auto* popup : GData::AlertCanvas->getComponentsInChildren<ItemInfoWnd>(true)) m_Scene.destroy(popup->sceneObject());
+        for (auto* popup : GData::AlertCanvas->getComponentsInChildren<TreasureInfoWnd>(true))
+            m_Scene.destroy(popup->sceneObject());
+        m_Scene.destroy(root);
+        m_Clock.frames(1);
     }
 }
 

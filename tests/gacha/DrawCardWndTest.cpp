@@ -192,6 +192,28 @@ TEST_F(DrawCardWndTest, EveryDrawReplyFreesTheScreen) {
     }
 }
 
+// Points of pools that have ended become items through one request; the newcomer pool's points
+// and empty records take no part.
+TEST_F(DrawCardWndTest, StalePointsAreConvertedOnceInOneRequest) {
+    for (auto [pool, points] : {std::pair{int64_t{99998}, 50}, std::pair{int64_t{77}, 10}, std::pair{int64_t{1}, 30},
+                                std::pair{int64_t{78}, 0}, std::pair{int64_t{79}, 5}}) {
+        auto record = std::make_shared<GameCore::HeroSystem::Protocols::Structure::DrawGuaranteedData>();
+        record->DrawCardId = pool;
+        record->GuaranteedPoint = points;
+        GData::Get<HeroManager>().UpdateGuaranteed(record);
+    }
+    DrawCardWnd& wnd = Open();
+    EXPECT_EQ(wnd.PointTransItemDrawIds, (std::vector<int64_t>{77, 79}));
+    EXPECT_EQ(AlertBody(), "string#6329");
+    AlertWnd::Instance->ClickOkBtn();
+    for (int i = 0; i < 20 && Sent<GameCore::HeroSystem::Protocols::C2M_GuaranteedPointTransItem>().empty(); ++i)
+        m_Clock.frames(1);
+    const auto sent = Sent<GameCore::HeroSystem::Protocols::C2M_GuaranteedPointTransItem>();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(std::vector<int64_t>(sent[0]->DrawCardIds.begin(), sent[0]->DrawCardIds.end()),
+              (std::vector<int64_t>{77, 79}));
+}
+
 // The tutorial pool's ten picks from seed 20261228, drawn by an independent MT19937: each pick is
 // trunc(((a >> 5) * 2^26 + (b >> 6)) * 2^-53 * 2147483647) modulo the total weight 100, the first
 // running sum (50, 80, 100) above it. Heroes 11 and 13 share a sub-group.
