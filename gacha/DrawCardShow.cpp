@@ -239,6 +239,12 @@ void DrawCardShow::start() {
         if (DrawPrice) DrawPrice->setText("x" + std::to_string(price));
     }
 
+    Ref<DrawCardShow> self(this);
+    m_ConfirmSub = GuideDrawState::ConfirmAction.Subscribe([self] {
+        if (DrawCardShow* show = self.get()) show->GuideDrawConfirmCallBack();
+    });
+    m_Subscribed = true;
+
     Lock = true;
     CardIndex = 0;
     if (SkipBtn) SkipBtn->setActive(true);
@@ -446,6 +452,8 @@ void DrawCardShow::GuideDrawConfirmCallBack() {
 
 void DrawCardShow::onDestroy() {
     m_Escape.Remove();
+    if (m_Subscribed) GuideDrawState::ConfirmAction.Unsubscribe(m_ConfirmSub);
+    m_Subscribed = false;
     stopAllRoutines();
 }
 

@@ -25,6 +25,7 @@
 #include "gamecore/ItemSystem/ItemSetting.h"
 #include "gamecore/ItemSystem/Protocols/Structure/ItemData.h"
 #include "gamecore/ShopSystem/ShopItemSetting.h"
+#include "platform/EventSource.h"
 
 class AlertDrawWnd;
 class DrawCardAni;
@@ -124,6 +125,8 @@ private:
     EscapeEntry m_Escape;
     bool m_Closed = false;
     Velmo::Engine::Ref<DrawCardAni> m_SkippedAni;
+    Velmo::Platform::SubscriptionId m_ConfirmSub{};
+    bool m_Subscribed = false;
 };
 
 void BuildDrawCardShow(Velmo::Engine::SceneObject& root);

@@ -13,6 +13,7 @@
 #include "core/Loggers/Logger.h"
 #include "engine/Assets/AssetCatalogue.h"
 #include "engine/Scene/Scene.h"
+#include "engine/UI/PointerEvents.h"
 #include "engine/UI/WindowBuilder.h"
 #include "equipment/ItemManager.h"
 #include "gacha/AlertDrawWnd.h"
@@ -791,6 +792,10 @@ void BuildDrawCardWnd(SceneObject& root) {
     using W = DrawCardWnd;
     WindowBuilder<W> b(root);
     b.image("MainBackground", &W::MainBackground).sceneObject().setActive(false);
+    // A horizontal drag on the page turns it.
+    auto& page = b.add<PointerEvents>("DragArea");
+    page.drag.bind(b.window(), [](W& w, const PointerEventData& e) { w.Drage(e.delta.x); });
+    page.endDrag.bind(b.window(), [](W& w, const PointerEventData&) { w.EndDrage(); });
     b.object("MainPart", &W::MainPart);
     b.object("MainPart/Coins", &W::CoinInfoParent);
     b.object("MainPart/PagePoints", &W::PagePointParent);

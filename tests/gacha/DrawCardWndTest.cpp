@@ -192,6 +192,33 @@ TEST_F(DrawCardWndTest, EveryDrawReplyFreesTheScreen) {
     }
 }
 
+// Pages wrap at both ends; a drag turns at most one page, and only past the sensitivity.
+TEST_F(DrawCardWndTest, PagesWrapAndOneDragTurnsOnePage) {
+    DrawCardWnd& wnd = Open();
+    ASSERT_EQ(wnd.DrawCards.size(), 2u);  // the pool, then the main-story pool
+    ASSERT_EQ(wnd.SelectIndex, 0);
+    const struct {
+        float Delta;
+        bool End;
+        int Page;
+    } steps[] = {{0.4f, false, 0}, {0.6f, false, 1}, {0.6f, false, 1}, {-3.0f, true, 1}, {-0.6f, false, 0}};
+    for (const auto& step : steps) {
+        wnd.Drage(step.Delta);
+        if (step.End) wnd.EndDrage();
+        m_Clock.frames(5);
+        EXPECT_EQ(wnd.SelectIndex, step.Page) << step.Delta;
+    }
+    wnd.EndDrage();
+    wnd.ChangePage(-1);
+    EXPECT_EQ(wnd.SelectIndex, 1);
+    wnd.ChangePage(1);
+    EXPECT_EQ(wnd.SelectIndex, 0);
+    // Nothing turns while a draw is pending.
+    GData::Get<DrawCardManager>().DrawBtnLock = true;
+    wnd.ChangePage(1);
+    EXPECT_EQ(wnd.SelectIndex, 0);
+}
+
 // Points of pools that have ended become items through one request; the newcomer pool's points
 // and empty records take no part.
 TEST_F(DrawCardWndTest, StalePointsAreConvertedOnceInOneRequest) {
