@@ -728,13 +728,24 @@ void DrawCardWnd::OpenDrawCardRate() {
             if (!wnd) return;
             wnd->CommonLock = false;
             if (wnd->MainPart) wnd->MainPart->setActive(false);
-            Routine open = DrawCardRate::Create(wnd->sceneObject(), pool, [self] {
-                DrawCardWnd* w = self.get();
-                if (w && w->MainPart) w->MainPart->setActive(true);
-            });
-            wnd->startRoutine(std::move(open));
+            wnd->startRoutine(wnd->OpenRate(pool));
         },
         ChangeMask::MaskType::LOADING, false);
+}
+
+Routine DrawCardWnd::OpenRate(DrawCardPtr pool) {
+    Ref<DrawCardWnd> self(this);
+    Routine open = DrawCardRate::Create(sceneObject(), pool, [self] {
+        DrawCardWnd* w = self.get();
+        if (w && w->MainPart) w->MainPart->setActive(true);
+    });
+    co_await std::move(open);
+    // Without its asset no rates window lifts the mask and the back key: the window does.
+    if (!sceneObject().getComponentInChildren<DrawCardRate>(true)) {
+        if (MainPart) MainPart->setActive(true);
+        LockBackKey(false);
+        MainScreen::OutChangeMask();
+    }
 }
 
 void DrawCardWnd::ClickNoteBtn() {

@@ -128,6 +128,7 @@ protected:
 
 private:
     Velmo::Engine::Routine StartUp();
+    Velmo::Engine::Routine OpenRate(DrawCardPtr pool);
     void BuildPages();
     void CreateDrawScreen();
     void ShowBanner();

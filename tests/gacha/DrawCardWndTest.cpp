@@ -8,6 +8,7 @@
 
 #include "engine/Scene/SceneObject.h"
 #include "gacha/AlertDrawWnd.h"
+#include "gacha/DrawCardRate.h"
 #include "gacha/DrawScreen.h"
 #include "gacha/GuideDrawState.h"
 #include "gamecore/ExpSetting.h"
@@ -217,6 +218,20 @@ TEST_F(DrawCardWndTest, PagesWrapAndOneDragTurnsOnePage) {
     GData::Get<DrawCardManager>().DrawBtnLock = true;
     wnd.ChangePage(1);
     EXPECT_EQ(wnd.SelectIndex, 0);
+}
+
+TEST_F(DrawCardWndTest, TheRatesOpenOverTheSelectedPoolAndHandTheBodyBack) {
+    DrawCardWnd& wnd = Open();
+    wnd.OpenDrawCardRate();
+    for (int i = 0; i < 30 && !wnd.sceneObject().getComponentInChildren<DrawCardRate>(); ++i) m_Clock.frames(1);
+    DrawCardRate* rates = wnd.sceneObject().getComponentInChildren<DrawCardRate>();
+    ASSERT_NE(rates, nullptr);
+    EXPECT_EQ(rates->Data, wnd.SelectData());
+    EXPECT_FALSE(wnd.MainPart->activeSelf());
+    EXPECT_FALSE(wnd.CommonLock);
+    ASSERT_TRUE(rates->BackAction);
+    rates->BackAction();
+    EXPECT_TRUE(wnd.MainPart->activeSelf());
 }
 
 // Points of pools that have ended become items through one request; the newcomer pool's points
