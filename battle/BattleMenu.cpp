@@ -26,6 +26,7 @@
 #include "ui/Items/ItemKit.h"
 #include "ui/Items/ItemObj.h"
 #include "ui/UIHost.h"
+#include "ui/Extensions/GUIExtensions.h"
 
 using namespace Velmo::Engine;
 using GameCore::BattleSystem::Protocols::C2M_ExitBattle;
@@ -34,14 +35,6 @@ using GameCore::BattleSystem::Protocols::Structure::BattleKind;
 using SetInfoOption = SetInfoBox::SetInfoOption;
 
 namespace {
-
-void SetActive(SceneObject* object, bool active) {
-    if (object) object->setActive(active);
-}
-
-void SetText(Label* label, std::string text) {
-    if (label) label->setText(std::move(text));
-}
 
 bool TutorialRunning() { return static_cast<bool>(GuideWnd::Instance); }
 
@@ -60,8 +53,8 @@ void MenuHero::SetData(GameCore::BattleSystem::Model::BattleHero* hero) {
         HeroIcon->sprite = HeroIconAtlas ? HeroIconAtlas->getSprite(std::to_string(hero->SubGroupId())) : nullptr;
         HeroIcon->setNativeSize();
     }
-    SetText(Level.get(), "Lv" + std::to_string(hero->Level()));
-    SetActive(Retreat.get(), !hero->IsAlive());
+    GUIExtensions::SetText(Level.get(), "Lv" + std::to_string(hero->Level()));
+    GUIExtensions::SetShown(Retreat.get(), !hero->IsAlive());
 }
 
 void MenuHero::visitRefs(RefVisitor& v) {
@@ -97,7 +90,7 @@ void MonsterDropItemInfo::SetData(const GameCore::HeroSystem::MonsterDropItem* d
         Item->LongPressAction = [this](ItemObj* item) { LongPressItem(item); };
     }
     if (Item) Item->SetData(row, 1u);
-    SetText(Probability.get(), ProbabilityText(drop->Rate));
+    GUIExtensions::SetText(Probability.get(), ProbabilityText(drop->Rate));
 }
 
 void MonsterDropItemInfo::LongPressItem(ItemObj* item) {
@@ -171,7 +164,7 @@ bool SetInfoBox::Read(SetInfoOption option) {
 
 void SetInfoBox::start() {
     sceneObject().setName(std::to_string(static_cast<int32_t>(Option)));
-    SetText(Title.get(), GameCore::GameSettingContextExtensions::GetString(GData::Settings(), TitleTextId(Option)));
+    GUIExtensions::SetText(Title.get(), GameCore::GameSettingContextExtensions::GetString(GData::Settings(), TitleTextId(Option)));
     transform().setLocalPosition(RowPosition(Option));
     OptionIsOn = Read(Option);
     Draw();
@@ -274,7 +267,7 @@ void BattleMenu::start() {
     }
     const bool tutorial = TutorialRunning();
     if (SetBtn) SetBtn->transform().setLocalPosition(Vector3(tutorial ? 0.0f : -167.0f, -212.0f, 0.0f));
-    SetActive(RetreatBtn.get(), !tutorial);
+    GUIExtensions::SetShown(RetreatBtn.get(), !tutorial);
     if (!Model) sceneObject().setActive(false);
 }
 
@@ -296,9 +289,9 @@ void BattleMenu::Open(BattleModel* model) {
     }
     sceneObject().setActive(true);
     PushBackKey();
-    SetActive(DropItemPart.get(), true);
-    SetText(StageName.get(), model->StageName());
-    SetText(DropItemAmount.get(), "X" + std::to_string(model->MonsterDropItemAmount()));
+    GUIExtensions::SetShown(DropItemPart.get(), true);
+    GUIExtensions::SetText(StageName.get(), model->StageName());
+    GUIExtensions::SetText(DropItemAmount.get(), "X" + std::to_string(model->MonsterDropItemAmount()));
 
     if (DropItemParent) SceneObjectExtension::DestroyChildrenObjects(*DropItemParent);
     MobDropInfos.clear();
@@ -316,7 +309,7 @@ void BattleMenu::Open(BattleModel* model) {
     AllHeros = model->AllHeros();
     for (std::size_t i = 0; i < MenuHeros.size(); ++i)
         if (MenuHeros[i]) MenuHeros[i]->SetData(i < AllHeros.size() ? AllHeros[i] : nullptr);
-    SetActive(RetreatBtnLock.get(), model->Kind() == BattleKind::GUILD_CRUSADE);
+    GUIExtensions::SetShown(RetreatBtnLock.get(), model->Kind() == BattleKind::GUILD_CRUSADE);
 }
 
 void BattleMenu::Hide() {

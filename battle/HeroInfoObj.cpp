@@ -18,6 +18,7 @@
 #include "heroes/HeroExtensions.h"
 #include "ui/Extensions/ComponentExtension.h"
 #include "ui/UIHost.h"
+#include "ui/Extensions/GUIExtensions.h"
 
 using namespace Velmo::Engine;
 using GameCore::GameSettingContextExtensions;
@@ -41,14 +42,6 @@ const Vector3 kUpanishadsTipPosition{-56.0f, 0.0f, 0.0f};
 const Vector3 kStyleParticlePosition{-76.0f, -48.0f, 0.0f};
 
 std::string Percent(float rate) { return std::to_string(static_cast<int64_t>(std::floor(rate * 100.0f))) + "%"; }
-
-void SetText(const Ref<Label>& label, std::string text) {
-    if (label) label->setText(std::move(text));
-}
-
-void SetShown(const Ref<SceneObject>& object, bool shown) {
-    if (object) object->setActive(shown);
-}
 
 void PlayFromStart(Animator* animator, const char* state) {
     if (!animator) return;
@@ -104,27 +97,27 @@ void BattleHeroSkill::SetData(std::shared_ptr<SkillData> data) {
         tip.setActive(false);
         UpanishadsSkillCanUseTip = &tip;
     }
-    SetShown(UpanishadsFrame, Data->SkillType() == SkillTypeEnum::UPANISHADS);
+    GUIExtensions::SetShown(UpanishadsFrame.get(), Data->SkillType() == SkillTypeEnum::UPANISHADS);
     UpdateData();
 }
 
 void BattleHeroSkill::UpdateData() {
-    SetShown(UpanishadsSkillCanUseTip, false);
-    SetShown(SelectFrame, false);
+    GUIExtensions::SetShown(UpanishadsSkillCanUseTip.get(), false);
+    GUIExtensions::SetShown(SelectFrame.get(), false);
     if (!Data || !Data->Check()) return;
     const auto& settings = GData::Settings();
     const auto power = [&] {
-        SetText(UpanishadsPower, Percent(Data->ZOLRate()));
+        GUIExtensions::SetText(UpanishadsPower.get(), Percent(Data->ZOLRate()));
         if (UpanishadsPower) UpanishadsPower->color = UpanishadsColor;
     };
     float mask = 1.0f;
     std::string dontUse;
     std::string cooldown;
     bool keepCooldown = false;
-    SetText(UpanishadsPower, "");
+    GUIExtensions::SetText(UpanishadsPower.get(), "");
     if (m_Select) {
         mask = 0.0f;
-        SetShown(SelectFrame, true);
+        GUIExtensions::SetShown(SelectFrame.get(), true);
     } else if (Data->DontActive()) {
         keepCooldown = true;
         dontUse = GameSettingContextExtensions::GetString(settings, kCannotActText);
@@ -143,16 +136,18 @@ void BattleHeroSkill::UpdateData() {
         mask = 0.0f;
         if (Data->SkillType() == SkillTypeEnum::UPANISHADS) {
             power();
-            SetShown(UpanishadsSkillCanUseTip, true);
+            GUIExtensions::SetShown(UpanishadsSkillCanUseTip.get(), true);
         }
     }
     if (Mask) Mask->setFillAmount(mask);
-    if (!keepCooldown) SetText(Cooldown, std::move(cooldown));
-    SetText(DontUse, std::move(dontUse));
+    if (!keepCooldown) GUIExtensions::SetText(Cooldown.get(), std::move(cooldown));
+    GUIExtensions::SetText(DontUse.get(), std::move(dontUse));
 }
 
 void BattleHeroSkill::OnPointerDown() {
     if (!Shown()) return;
+    // A press lands on the button, whether or not an enter came before it.
+    IsEnter = true;
     if (Data->CanUse() && ClickSound)
         if (UIHost* host = UIHost::Current()) host->PlaySound(ClickSound, false, 1.0f);
     if (PointerDownRoutine.isRunning()) stopRoutine(PointerDownRoutine);
@@ -197,19 +192,19 @@ void BattleHeroSkill::visitRefs(RefVisitor& v) {
 void SkillDescription::SetData(const GameCore::BattleSystem::Model::BattleHero* hero, const GameCore::BattleSystem::Model::SkillInfoPtr& skill) {
     if (!skill) return;
     const auto& settings = GData::Settings();
-    SetText(SkillName, skill->Name());
-    SetText(Comment, skill->Comment());
-    SetText(SkillTypeText, "");
-    SetText(CDRound, GameSettingContextExtensions::Format(settings, kCDRoundText, skill->NeedCooldownRound));
-    SetText(Target, BattleExtensions::TargetName(skill.get()));
+    GUIExtensions::SetText(SkillName.get(), skill->Name());
+    GUIExtensions::SetText(Comment.get(), skill->Comment());
+    GUIExtensions::SetText(SkillTypeText.get(), "");
+    GUIExtensions::SetText(CDRound.get(), GameSettingContextExtensions::Format(settings, kCDRoundText, skill->NeedCooldownRound));
+    GUIExtensions::SetText(Target.get(), BattleExtensions::TargetName(skill.get()));
     if (skill->SkillType() == SkillTypeEnum::UPANISHADS) {
         if (SkillTypeText) SkillTypeText->color = UpanishadsColor;
         if (Cost) Cost->color = UpanishadsColor;
         const int32_t percent = skill->CostZOL() * 100 / 1000;
-        SetText(Cost, GameSettingContextExtensions::Format(settings, kCostText, std::to_string(percent) + "%"));
+        GUIExtensions::SetText(Cost.get(), GameSettingContextExtensions::Format(settings, kCostText, std::to_string(percent) + "%"));
     } else {
         if (SkillTypeText) SkillTypeText->color = OtherColor;
-        SetText(Cost, "");
+        GUIExtensions::SetText(Cost.get(), "");
     }
     HeroExtensions::SetElement(hero ? skill->GetElement(hero->Element()) : Element::NONE, ElementIcon.get(), ElementAltas, "{0}");
 }
@@ -249,6 +244,8 @@ void HeroInfoObj::Initialize() {
     for (std::size_t i = 1; i < SKILL_COUNT; ++i) {
         if (!BattleHeroSkillTemplate) break;
         Skills[i] = &ComponentExtension::Duplicate(*BattleHeroSkillTemplate, &sceneObject(), kSkillButtonPositions[i - 1], false);
+        // Each button by its place, so a player's hand (and a play script) can name it.
+        Skills[i]->sceneObject().setName("Skill" + std::to_string(i));
     }
     for (auto& button : Skills) {
         if (!button) continue;
@@ -310,9 +307,9 @@ void HeroInfoObj::UpdateData(BattleHero* hero) {
         BattleExtensions::SetStylePic(hero->StyleB(), styleA ? StyleBackground.get() : StylePic.get(), InterfaceAtlas,
                                       styleA ? "Style_Frame_{0}" : "Style_{0}");
     if (HPBar) HPBar->setFillAmount(hero->HPRate());
-    SetText(HPValue, std::to_string(hero->HP()) + "/" + std::to_string(hero->MaxHP()));
+    GUIExtensions::SetText(HPValue.get(), std::to_string(hero->HP()) + "/" + std::to_string(hero->MaxHP()));
     if (FPBar) FPBar->setFillAmount(hero->ZOLRate());
-    SetText(FPValue, Percent(hero->ZOLRate()));
+    GUIExtensions::SetText(FPValue.get(), Percent(hero->ZOLRate()));
 
     const auto buffs = hero->ShowIconBuffs();
     for (std::size_t i = 0; i < buffs.size(); ++i) {
@@ -339,7 +336,7 @@ void HeroInfoObj::UpdateData(BattleHero* hero) {
         if (!Skills[i]) continue;
         Skills[i]->SetData(i < skills.size() ? std::make_shared<BattleHeroSkill::SkillData>(hero, skills[i], Model) : nullptr);
     }
-    SetShown(SupportIconTip, BattleExtensions::IsSupport(hero));
+    GUIExtensions::SetShown(SupportIconTip.get(), BattleExtensions::IsSupport(hero));
 }
 
 void HeroInfoObj::UpdateData() {

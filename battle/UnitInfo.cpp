@@ -13,6 +13,7 @@
 #include "gamecore/battle/Model/Buff.h"
 #include "ui/Escape/EscapeManager.h"
 #include "ui/UIHost.h"
+#include "ui/Extensions/GUIExtensions.h"
 
 using namespace Velmo::Engine;
 using namespace GameCore::BattleSystem::Model;
@@ -24,10 +25,6 @@ constexpr uint32_t RoundsTextId = 236;
 constexpr uint32_t TimesTextId = 237;
 constexpr uint32_t RoundsAndTimesTextId = 238;
 constexpr uint32_t CooldownTextId = 245;
-
-void SetActive(const Ref<SceneObject>& object, bool active) {
-    if (object) object->setActive(active);
-}
 
 void SetTab(const Ref<ButtonText>& button, bool shown, bool interactable) {
     if (!button) return;
@@ -204,12 +201,12 @@ void UnitInfo::Open(const BattleUnit* unit) {
         Back();
         return;
     }
-    SetActive(MonsterDescriptionObj, false);
+    GUIExtensions::SetShown(MonsterDescriptionObj.get(), false);
     if (UnitInfoHeroSkillControl) {
         UnitInfoHeroSkillControl->sceneObject().setActive(false);
         UnitInfoHeroSkillControl->IsStyleA(true);
     }
-    SetActive(BuffPart, true);
+    GUIExtensions::SetShown(BuffPart.get(), true);
     SetInteractable(BuffBtn, false);
 
     if (IsHeroUnit(Unit)) {
@@ -249,7 +246,7 @@ void UnitInfo::UpdateBuffList() {
         row->SetData(buff.get());
         ++shown;
     }
-    SetActive(NoBuffTip, shown == 0);
+    GUIExtensions::SetShown(NoBuffTip.get(), shown == 0);
     HideFrom(BuffInfos, shown);
 }
 
@@ -266,18 +263,18 @@ void UnitInfo::ClickBtn(ButtonText* button) {
         SetInteractable(HeroSkillBtn, true);
         SetInteractable(MonsterInfoBtn, true);
         if (UnitInfoHeroSkillControl) UnitInfoHeroSkillControl->sceneObject().setActive(false);
-        SetActive(MonsterDescriptionObj, false);
+        GUIExtensions::SetShown(MonsterDescriptionObj.get(), false);
         SetInteractable(BuffBtn, false);
-        SetActive(BuffPart, true);
+        GUIExtensions::SetShown(BuffPart.get(), true);
     } else if (button == MonsterInfoBtn.get()) {
         SetInteractable(BuffBtn, true);
         SetInteractable(MonsterInfoBtn, false);
-        SetActive(BuffPart, false);
-        SetActive(MonsterDescriptionObj, true);
+        GUIExtensions::SetShown(BuffPart.get(), false);
+        GUIExtensions::SetShown(MonsterDescriptionObj.get(), true);
     } else if (button == HeroSkillBtn.get()) {
         SetInteractable(BuffBtn, true);
         SetInteractable(HeroSkillBtn, false);
-        SetActive(BuffPart, false);
+        GUIExtensions::SetShown(BuffPart.get(), false);
         if (UnitInfoHeroSkillControl) UnitInfoHeroSkillControl->Open(AsHero(Unit));
     }
 }

@@ -1,5 +1,5 @@
 // Interface helpers for pictures and labels: alpha, drawing order, text measures, hex colours,
-// drawing layers, and sprites loaded by path into pictures and sprite renderers.
+// drawing layers, optional parts, and sprites loaded by path into pictures and sprite renderers.
 #pragma once
 
 #include <optional>
@@ -30,6 +30,13 @@ public:
     static void SetHexColor(Velmo::Engine::Image& image, std::string_view hex);
     // The object's drawing layer and, recursively, that of every object below it.
     static void SetLayer(Velmo::Engine::SceneObject& object, int layer);
+    // For the optional parts of an asset: nothing when the part is not there.
+    static void SetText(Velmo::Engine::Label* label, std::string text) {
+        if (label) label->setText(std::move(text));
+    }
+    static void SetShown(Velmo::Engine::SceneObject* object, bool shown) {
+        if (object) object->setActive(shown);
+    }
 
     // LoadAsync started on the shared routine host; an empty handle when there is no host. The
     // load finishes on its own; a caller may wait on the handle.
