@@ -1,32 +1,862 @@
 #include "gacha/DrawCardWnd.h"
 
+#include <algorithm>
+
+#include "app/Assets/LoadTextureManager.h"
+#include "app/GData.h"
+#include "app/Managers/Character.h"
+#include "app/Managers/CoinManager.h"
+#include "app/Network/Network.h"
+#include "app/Screens/ChangeMask.h"
 #include "app/Screens/MainScreen.h"
+#include "app/Sound/SoundManager.h"
+#include "core/Loggers/Logger.h"
 #include "engine/Assets/AssetCatalogue.h"
+#include "engine/Scene/Scene.h"
+#include "engine/UI/PointerEvents.h"
 #include "engine/UI/WindowBuilder.h"
+#include "equipment/ItemManager.h"
+#include "gacha/AlertDrawWnd.h"
+#include "gacha/DrawCardManager.h"
+#include "gacha/DrawCardRate.h"
+#include "gacha/DrawScreen.h"
+#include "gacha/GuarenteedSelectWnd.h"
+#include "gacha/GuideDrawState.h"
+#include "gacha/ShopExtensions.h"
+#include "gacha/ShopManager.h"
+#include "gamecore/GameSettingContext.h"
+#include "gamecore/HeroSystem/DrawCardSetting.h"
+#include "gamecore/GameSettingContextExtensions.h"
+#include "gamecore/StageSystem/StageBase/CharacterStageManagerBase.h"
+#include "gamecore/StageSystem/StageSetting.h"
+#include "heroes/HeroExtensions.h"
+#include "heroes/HeroManager.h"
+#include "heroes/HeroProtocolHandle.h"
+#include "ui/Dialogs/AlertWnd.h"
+#include "ui/Extensions/ComponentExtension.h"
 #include "ui/Extensions/WindowLoader.h"
 #include "ui/Extensions/WindowPath.h"
+#include "ui/Guide/GuideWnd.h"
+#include "ui/Rewards/MultiGetItem.h"
+#include "ui/Rewards/SingleGetItem.h"
+#include "ui/UIHost.h"
 
 using namespace Velmo::Engine;
+using GameCore::ParameterDefine;
+using GameCore::HeroSystem::Protocols::C2M_DrawCard;
+using GameCore::HeroSystem::Protocols::M2C_DrawCard;
+using GameCore::HeroSystem::Protocols::M2C_GuaranteedPointExchangeHero;
+using GameCore::HeroSystem::Protocols::M2C_GuaranteedPointTransItem;
+using GameCore::ShopSystem::CoinType;
+using GameCore::ShopSystem::ShopEffect;
+using Velmo::Loggers::Logger;
+using Params = GameCore::GameSettingContextExtensions;
 
-const std::string DrawCardWnd::Path = WindowPath::InBundles("GUI/DrawCardWnd/DrawCardWnd");
+const std::string DrawCardWnd::Path = WindowPath::InBundles("GUI/DrawCard/DrawCardWnd");
+
+namespace {
+
+DrawCardManager& Pools() { return GData::Get<DrawCardManager>(); }
+
+void LockBackKey(bool lock) {
+    if (EscapeManager* escape = UIHost::EscapeStack()) escape->Lock = lock;
+}
+
+bool CanExchange(const DrawCardWnd::DrawCardData& pool) {
+    const auto& table = GData::Settings().DrawCard;
+    if (const auto* rows = table ? table->Find(pool.GroupId) : nullptr)
+        for (const auto& row : *rows)
+            if (row && row->CanExchange()) return true;
+    return false;
+}
+
+bool HasDrawRows(const DrawCardWnd::DrawCardData& pool) {
+    const auto& table = GData::Settings().DrawCard;
+    auto has = [&table](uint32_t group) {
+        const auto* rows = table ? table->Find(group) : nullptr;
+        return rows && !rows->empty();
+    };
+    return has(pool.GroupId) || has(pool.AddGroupId);
+}
+
+bool IsTicketPool(int64_t id) { return id == DrawCardManager::SRTicketDrawUID || id == DrawCardManager::SSRTicketDrawUID; }
+
+}  // namespace
+
+// --- creation and shared helpers ------------------------------------------------------------
+
+Routine DrawCardWnd::Create(SceneObject& parent, int64_t drawCardDataId) {
+    Routine load = WindowLoader::Load<DrawCardWnd>(
+        Path, &parent, [drawCardDataId](DrawCardWnd& w) { w.DefaultDrawCardDataId = drawCardDataId; }, nullptr);
+    co_await std::move(load);
+}
+
+DrawCardWnd::DrawCardPtr DrawCardWnd::GetMainStoryDrawCardData() {
+    const GameCore::StageSystem::StageSetting* stage = nullptr;
+    if (auto* stages = dynamic_cast<GameCore::StageSystem::StageBase::CharacterStageManagerBase*>(
+            GData::Find(StoreSlot::StageManager)))
+        stage = stages->GetStageDrawSetting();
+    return stage ? Pools().GetMainStoryDrawCardData(stage->DrawGroupId, stage->DrawAddGroupId,
+                                                    Velmo::StrOrEmpty(stage->DrawBanner))
+                 : Pools().GetMainStoryDrawCardData(0, 0, std::string());
+}
+
+void DrawCardWnd::SetParticleAlpha(Renderer& renderer, float alpha) {
+    Material* material = renderer.material.get();
+    if (!material) return;
+    const bool color = material->getColor("_Color").has_value() || material->hasProperty("_Color");
+    const bool tint = material->getColor("_TintColor").has_value() || material->hasProperty("_TintColor");
+    if (!color && !tint) return;
+    Color c = (color ? material->getColor("_Color") : material->getColor("_TintColor")).value_or(Color{1, 1, 1, 1});
+    if (color) material->setColor("_Color", Color{c.r, c.g, c.b, alpha});
+    if (tint) material->setColor("_TintColor", Color{c.r, c.g, c.b, alpha * 0.5f});
+}
+
+DrawCardWnd::DrawCardPtr DrawCardWnd::SelectData() const {
+    return SelectIndex >= 0 && SelectIndex < static_cast<int>(DrawCards.size()) ? DrawCards[static_cast<size_t>(SelectIndex)]
+                                                                                : nullptr;
+}
+
+void DrawCardWnd::visitRefs(RefVisitor& v) {
+    Component::visitRefs(v);
+    for (auto& p : PagePoints) v(p);
+    v(DrawScreenObj);
+    v(CrystalObj);
+    for (auto& c : CoinInfos) v(c);
+    v(GuarenteedSelectWndObj);
+    v(m_SendMask);
+}
+
+// --- start-up -------------------------------------------------------------------------------
+
+void DrawCardWnd::onEnable() { m_Escape.Push([this] { BackToMainWnd(); }); }
+
+void DrawCardWnd::onDisable() { m_Escape.Remove(); }
+
+void DrawCardWnd::start() { startRoutine(StartUp()); }
+
+void DrawCardWnd::BuildPages() {
+    auto& pools = Pools();
+    DrawCards.clear();
+    for (const auto& pool : pools.GetDrawCards())
+        if (pool && HeroExtensions::HaveDrawShop(*pool)) DrawCards.push_back(pool);
+    if (auto story = GetMainStoryDrawCardData()) DrawCards.push_back(story);
+    const auto& settings = GData::Settings();
+    const auto days = Params::GetParameter<int32_t>(settings, ParameterDefine::Newbie_Draw_Survive_Days);
+    const auto& account = GData::Character().Data();
+    // An account without its creation time has no newcomer window.
+    if (account && account->CreateRoleTime != Velmo::DateTime::MinValue() &&
+        GData::ServerTime() < account->CreateRoleTime.AddDays(days))
+        if (auto newbie = pools.GetNewbieDrawCardData(); newbie && HeroExtensions::HaveDrawShop(*newbie))
+            DrawCards.push_back(newbie);
+    for (auto ticket : {pools.GetSRTicketDrawCardData(), pools.GetSSRTicketDrawCardData()})
+        if (ticket && HeroExtensions::TicketDrawCanDraw(*ticket)) DrawCards.push_back(ticket);
+    std::stable_sort(DrawCards.begin(), DrawCards.end(),
+                     [](const DrawCardPtr& a, const DrawCardPtr& b) { return a->Order < b->Order; });
+}
+
+Routine DrawCardWnd::StartUp() {
+    transform().setLocalScale(Vector3::one());
+    auto& pools = Pools();
+    const bool guide = DefaultDrawCardDataId == DrawCardManager::GuideDrawUID;
+    if (!guide) {
+        BuildPages();
+        if (LoadTextureManager* textures = GData::LoadTexture())
+            for (const auto& pool : DrawCards) {
+                const std::string path = DrawCardManager::BannerPath(*pool);
+                if (path.empty()) continue;
+                if (MainBackground && !MainBackground->sprite) {
+                    RoutineHandle load = textures->SetImage(MainBackground.get(), path);
+                    while (load.isRunning()) co_await NextFrame{};
+                } else {
+                    textures->PreLoadImage(path);
+                }
+            }
+        if (MainBackground) MainBackground->sceneObject().setActive(true);
+    } else {
+        DrawCards = {pools.CreateGuidDrawCardData()};
+        CreateDrawScreen();
+        if (GuideOpenVoice && GData::Sound) VoicePlayer = GData::Sound->PlayVoice(GuideOpenVoice, false, false, 1.0f);
+        if (PagePointParent) PagePointParent->setActive(false);
+        if (SelectPagePoint) SelectPagePoint->setActive(false);
+        if (MainBackground) MainBackground->sceneObject().setActive(false);
+    }
+    if (!DrawCards.empty()) SelectIndex = 0;
+    if (DefaultDrawCardDataId > 0)
+        for (size_t i = 0; i < DrawCards.size(); ++i)
+            if (DrawCards[i]->UniqueId == DefaultDrawCardDataId) SelectIndex = static_cast<int>(i);
+    if (!guide) ShowBanner();
+
+    if (CrystalEffectPrefab) {
+        ParticleSystem& crystal =
+            ComponentExtension::Duplicate(*CrystalEffectPrefab, &sceneObject(), Vector3{0.0f, -350.0f, 0.0f}, false);
+        crystal.sceneObject().setActive(true);
+        CrystalObj = &crystal;
+    }
+    for (auto& button : {OneDrawButton, TenDrawButton, ExtraOneDrawButton})
+        if (button)
+            button->ClickAction = [this](DrawCardType type, const ShopItemSetting* shop) { DrawCard(type, shop); };
+    UpdatePagePoint();
+    UpdateArrow();
+    UpdatePage();
+    UpdateDrawPrice();
+    UpdateCoinInfo();
+    if (GuideWnd* overlay = GuideWnd::Instance.get()) {
+        overlay->NextGuide();
+        if (ExchangeParent) ExchangeParent->setActive(false);
+    } else {
+        RefreshExchangePart();
+        GuaranteedPointTransItem();
+    }
+    m_Started = true;
+    MainScreen::OutChangeMask([] { LockBackKey(false); });
+    Subscribe();
+}
+
+void DrawCardWnd::Subscribe() {
+    if (m_Subscribed) return;
+    m_Subscribed = true;
+    Ref<DrawCardWnd> self(this);
+    m_DrawSub = HeroProtocolHandle::AfterDrawCardAction.Subscribe([self](const M2C_DrawCard& reply) {
+        if (DrawCardWnd* wnd = self.get()) wnd->DrawCardCallBack(reply);
+    });
+    m_ExchangeSub = HeroProtocolHandle::GuaranteedPointExchangeHeroAction.Subscribe(
+        [self](const M2C_GuaranteedPointExchangeHero& reply) {
+            if (DrawCardWnd* wnd = self.get()) wnd->GuaranteedPointExchangeHeroBack(reply);
+        });
+    m_TransSub = HeroProtocolHandle::GuaranteedPointTransItemAction.Subscribe(
+        [self](const M2C_GuaranteedPointTransItem& reply) {
+            if (DrawCardWnd* wnd = self.get()) wnd->GuaranteedPointTransItemBack(reply);
+        });
+    m_CoinSub = CoinManager::UpdateCoinAction().Subscribe([self] {
+        if (DrawCardWnd* wnd = self.get()) wnd->UpdateCoinInfo();
+    });
+    m_ShopSub = ShopManager::UpdateShopAction().Subscribe([self] {
+        if (DrawCardWnd* wnd = self.get()) wnd->UpdateDrawPrice();
+    });
+}
+
+void DrawCardWnd::Unsubscribe() {
+    if (!m_Subscribed) return;
+    m_Subscribed = false;
+    HeroProtocolHandle::AfterDrawCardAction.Unsubscribe(m_DrawSub);
+    HeroProtocolHandle::GuaranteedPointExchangeHeroAction.Unsubscribe(m_ExchangeSub);
+    HeroProtocolHandle::GuaranteedPointTransItemAction.Unsubscribe(m_TransSub);
+    CoinManager::UpdateCoinAction().Unsubscribe(m_CoinSub);
+    ShopManager::UpdateShopAction().Unsubscribe(m_ShopSub);
+}
+
+void DrawCardWnd::onDestroy() {
+    Unsubscribe();
+    m_Escape.Remove();
+}
+
+void DrawCardWnd::CreateDrawScreen() {
+    if (!DrawScreenPrefab) return;
+    SceneObject* world = GData::WorldParent.get();
+    DrawScreen& screen = ComponentExtension::Duplicate(*DrawScreenPrefab, world ? world : &sceneObject(), false);
+    Ref<DrawCardWnd> self(this);
+    screen.CardShowBackAction = [self] {
+        if (DrawCardWnd* wnd = self.get()) wnd->CardShowBack();
+    };
+    screen.AgainDrawCardAction = [self](std::shared_ptr<C2M_DrawCard> send) {
+        if (DrawCardWnd* wnd = self.get()) wnd->AgainDrawCard(std::move(send));
+    };
+    screen.CloseNextStepAction = [self] {
+        if (DrawCardWnd* wnd = self.get()) wnd->CloseNextStepMask();
+    };
+    screen.sceneObject().setActive(true);
+    screen.SetDate();
+    DrawScreenObj = &screen;
+}
+
+void DrawCardWnd::ShowBanner() {
+    auto pool = SelectData();
+    if (!pool || !MainBackground) return;
+    if (LoadTextureManager* textures = GData::LoadTexture()) {
+        const std::string path = DrawCardManager::BannerPath(*pool);
+        if (!path.empty()) textures->SetImage(MainBackground.get(), path);
+    }
+}
+
+// --- pages ----------------------------------------------------------------------------------
+
+void DrawCardWnd::ChangePage(int addPage) {
+    if (Pools().DrawBtnLock || CommonLock) return;
+    for (auto& button : {OneDrawButton, TenDrawButton, ExtraOneDrawButton})
+        if (button && button->Playing()) return;
+    const int count = static_cast<int>(DrawCards.size());
+    SelectIndex += addPage;
+    if (SelectIndex < 0) SelectIndex = count - 1;
+    else if (SelectIndex >= count) SelectIndex = count == 0 ? -1 : 0;
+    Ref<DrawCardWnd> self(this);
+    MainScreen::IntoChangeMask(
+        [self] {
+            DrawCardWnd* wnd = self.get();
+            if (!wnd) return;
+            wnd->ShowBanner();
+            wnd->RefreshExchangePart();
+            wnd->UpdatePage();
+            wnd->UpdateDrawPrice();
+            wnd->UpdateCoinInfo();
+            MainScreen::OutChangeMask();
+        },
+        ChangeMask::MaskType::LOADING, true);
+}
+
+void DrawCardWnd::Drage(float deltaX) {
+    if (Dragged) return;
+    if (deltaX > DrageSensitivity) ChangePage(-1);
+    else if (deltaX < -DrageSensitivity) ChangePage(1);
+    else return;
+    Dragged = true;
+}
+
+void DrawCardWnd::UpdatePagePoint() {
+    const size_t count = DrawCards.size();
+    for (size_t i = 0; i < std::max(count, PagePoints.size()); ++i) {
+        if (i < PagePoints.size()) {
+            if (PagePoints[i]) PagePoints[i]->setActive(i < count);
+            continue;
+        }
+        if (!PagePointPrefab) break;
+        SceneObject& dot = SceneObjectExtension::Duplicate(*PagePointPrefab,
+                                                           PagePointParent ? PagePointParent.get() : &sceneObject(), false);
+        dot.transform().setLocalScale(Vector3::one());
+        dot.setActive(true);
+        PagePoints.emplace_back(&dot);
+    }
+}
+
+void DrawCardWnd::UpdatePage() {
+    if (!SelectPagePoint) return;
+    Vector3 position = Vector3::zero();
+    if (SelectIndex >= 0 && SelectIndex < static_cast<int>(PagePoints.size()) && PagePoints[static_cast<size_t>(SelectIndex)])
+        position = PagePoints[static_cast<size_t>(SelectIndex)]->transform().localPosition();
+    SelectPagePoint->transform().setLocalPosition(position);
+}
+
+void DrawCardWnd::UpdateArrow() {
+    if (Arrows) Arrows->setActive(DrawCards.size() >= 2);
+}
+
+// --- prices and currencies ------------------------------------------------------------------
+
+void DrawCardWnd::UpdateDrawPrice() {
+    auto pool = SelectData();
+    if (!pool) return;
+    if (OneDrawButton) OneDrawButton->SetData(pool->UniqueId, HeroExtensions::GetOneDrawShop(*pool));
+    if (TenDrawButton) TenDrawButton->SetData(pool->UniqueId, HeroExtensions::GetTenDrawShop(*pool));
+    if (ExtraOneDrawButton) ExtraOneDrawButton->SetData(pool->UniqueId, HeroExtensions::GetExtraOneDrawShop(*pool));
+}
+
+void DrawCardWnd::UpdateCoinInfo() {
+    std::vector<std::optional<CoinInfoParameter>> coins;
+    for (auto& button : {OneDrawButton, TenDrawButton, ExtraOneDrawButton}) {
+        const ShopItemSetting* shop = button ? button->DrawShopXml : nullptr;
+        if (!shop) continue;
+        auto coin = ShopExtensions::GetCoinInfoParameter(shop);
+        if (std::none_of(coins.begin(), coins.end(), [&coin](const auto& c) { return c && c->IsSameCoin(coin); }))
+            coins.push_back(coin);
+        if (shop->Parameter1 != 0) coins.push_back(ShopExtensions::GetRedemptionCoinInfoParameter(shop));
+    }
+    for (size_t i = 0; i < std::max(coins.size(), CoinInfos.size()); ++i) {
+        if (i >= coins.size()) {
+            if (CoinInfos[i]) CoinInfos[i]->sceneObject().setActive(false);
+            continue;
+        }
+        if (i >= CoinInfos.size()) {
+            if (!CoinInfoPrefab) break;
+            CoinInfo& info = ComponentExtension::Duplicate(*CoinInfoPrefab, CoinInfoParent ? CoinInfoParent.get() : &sceneObject(), false);
+            CoinInfos.emplace_back(&info);
+        }
+        if (CoinInfos[i]) {
+            CoinInfos[i]->sceneObject().setActive(true);
+            CoinInfos[i]->SetData(coins[i]);
+        }
+    }
+}
+
+// --- drawing --------------------------------------------------------------------------------
+
+bool DrawCardWnd::CheckDraw(const ShopItemSetting* shopXml) {
+    auto pool = SelectData();
+    if (!shopXml || !pool) return false;
+    if (pool->UniqueId == DrawCardManager::StageDrawUID) pool = GetMainStoryDrawCardData();
+    const auto now = GData::ServerTime();
+    auto refuse = [](uint32_t text) {
+        AlertWnd::Create(text, 0u);
+        return false;
+    };
+    if (!pool || !pool->IsOpen(now)) return refuse(315);
+    if (GData::Get<ShopManager>().GetCanBuyAmount(shopXml, now, 1) == 0) return refuse(310);
+    if (!HasDrawRows(*pool)) return refuse(325);
+    auto& items = GData::Get<ItemManager>();
+    if (shopXml->Effect == ShopEffect::DRAW && shopXml->Parameter1 != 0)
+        if (auto held = items.GetItem(static_cast<uint32_t>(shopXml->Parameter1)); held && held->Amount != 0) return true;
+    const auto& coins = GData::CoinManager();
+    bool enough = true;
+    switch (shopXml->CoinType) {
+        case CoinType::MONEY: enough = coins.MoneyIsEnough(shopXml->Price); break;
+        case CoinType::POINT: enough = coins.TotalPointIsEnough(shopXml->Price); break;
+        case CoinType::CHARGE_POINT: enough = coins.PointIsEnough(shopXml->Price); break;
+        case CoinType::ITEM: {
+            const auto& table = GData::Settings().Item;
+            const auto id = static_cast<uint32_t>(shopXml->CoinParameter);
+            auto held = items.GetItem(id);
+            enough = table && table->Find(id) && held && held->Amount >= shopXml->Price;
+            break;
+        }
+        default: break;
+    }
+    return enough ? true : refuse(309);
+}
+
+void DrawCardWnd::DrawCard(DrawCardType type, const ShopItemSetting* drawShop) {
+    if (CommonLock || Pools().DrawBtnLock || !CheckDraw(drawShop)) return;
+    auto pool = SelectData();
+    const std::string text = DrawCardShowInfo::ConfirmMessage(type, pool.get(), drawShop);
+    Ref<DrawCardWnd> self(this);
+    AlertDrawWnd::Create(UIHost::GetString(AlertDrawWnd::TitleId), text, UIHost::GetString(AlertDrawWnd::YesId),
+                         UIHost::GetString(AlertDrawWnd::NoId),
+                         [self, type, drawShop] {
+                             if (DrawCardWnd* wnd = self.get()) wnd->SendDrawCard(type, drawShop);
+                         },
+                         nullptr);
+}
+
+void DrawCardWnd::AwaitReply() {
+    m_AwaitingReply = true;
+    MainScreen* hub = MainScreen::Instance();
+    m_SendMask = hub ? hub->MaskObj : Ref<ChangeMask>();
+}
+
+void DrawCardWnd::SendDrawCard(DrawCardType type, const ShopItemSetting* shopXml) {
+    auto& pools = Pools();
+    if (pools.DrawBtnLock || !shopXml) return;
+    pools.DrawBtnLock = true;
+    LockBackKey(true);
+    const uint32_t shopId = shopXml->Id;
+    Ref<DrawCardWnd> self(this);
+    MainScreen::IntoChangeMask(
+        [self, type, shopId] {
+            DrawCardWnd* wnd = self.get();
+            if (!wnd) return;
+            auto send = std::make_shared<C2M_DrawCard>();
+            send->Type = type;
+            auto pool = wnd->SelectData();
+            send->DrawCardId = pool ? pool->UniqueId : 0;
+            send->ShopId = shopId;
+            wnd->AwaitReply();
+            Network::SendProtocol(send);
+        },
+        ChangeMask::MaskType::CONNECTING, false);
+}
+
+void DrawCardWnd::update() {
+    // The hero handler clears the pending flag for every reply but raises the window's event only
+    // on success, once its mask is gone: a reply that leaves no event behind has failed.
+    if (!m_AwaitingReply || Pools().DrawBtnLock || m_SendMask) return;
+    DrawFailed();
+}
+
+void DrawCardWnd::DrawFailed() {
+    m_AwaitingReply = false;
+    LockBackKey(false);
+    if (m_BodyHidden) {
+        m_BodyHidden = false;
+        if (MainPart) MainPart->setActive(true);
+        if (MainBackground && !GuideWnd::Instance) MainBackground->sceneObject().setActive(true);
+        if (NextStepMask) NextStepMask->setActive(false);
+        startRoutine(EffectAlpha(CrystalObj, 1.0f, 0.0f, 1.0f));
+    }
+    UpdateDrawPrice();
+    UpdateCoinInfo();
+}
+
+void DrawCardWnd::DrawCardCallBack(const M2C_DrawCard& protocol) {
+    m_AwaitingReply = false;
+    if (protocol.ResultDatas.Items().empty()) {
+        Pools().DrawBtnLock = false;
+        LockBackKey(false);
+        if (m_BodyHidden) DrawFailed();
+        return;
+    }
+    auto reply = std::make_shared<M2C_DrawCard>(protocol);
+    Ref<DrawCardWnd> self(this);
+    MainScreen::IntoChangeMask(
+        [self, reply] {
+            DrawCardWnd* wnd = self.get();
+            if (!wnd) return;
+            if (!wnd->DrawScreenObj) wnd->CreateDrawScreen();
+            if (wnd->VoicePlayer && wnd->VoicePlayer->IsPlaying()) wnd->VoicePlayer->Stop();
+            if (wnd->NextStepMask) wnd->NextStepMask->setActive(true);
+            wnd->startRoutine(wnd->EffectAlpha(wnd->CrystalObj, 0.8f, 1.0f, 0.0f));
+            if (wnd->MainPart) wnd->MainPart->setActive(false);
+            if (wnd->MainBackground) wnd->MainBackground->sceneObject().setActive(false);
+            wnd->m_BodyHidden = true;
+            if (DrawScreen* screen = wnd->DrawScreenObj.get()) screen->Play(reply);
+            else MainScreen::OutChangeMask();
+        },
+        ChangeMask::MaskType::LOADING, true);
+}
+
+void DrawCardWnd::ClickNextStep() {
+    if (NextStepMask) NextStepMask->setActive(false);
+    if (DrawScreen* screen = DrawScreenObj.get()) screen->ClickNextStep();
+}
+
+void DrawCardWnd::CloseNextStepMask() {
+    if (NextStepMask) NextStepMask->setActive(false);
+}
+
+void DrawCardWnd::CardShowBack() {
+    const bool guide = GuideWnd::Instance.get() != nullptr;
+    if (!guide) DrawScreenObj = nullptr;
+    m_BodyHidden = false;
+    if (MainPart) MainPart->setActive(true);
+    startRoutine(EffectAlpha(CrystalObj, 1.0f, 0.0f, 1.0f));
+    if (MainBackground && !guide) MainBackground->sceneObject().setActive(true);
+    if (NextStepMask) NextStepMask->setActive(false);
+    if (guide) {
+        UpdateDrawPrice();
+        UpdateCoinInfo();
+        RefreshExchangePart();
+        GuideWnd::Instance->NextGuide();
+        return;
+    }
+    if (auto pool = SelectData()) {
+        const bool drawable = IsTicketPool(pool->UniqueId) ? HeroExtensions::TicketDrawCanDraw(*pool)
+                                                           : HeroExtensions::HaveDrawShop(*pool);
+        if (!drawable) {
+            DrawCards.erase(DrawCards.begin() + SelectIndex);
+            SelectIndex = DrawCards.empty() ? -1 : 0;
+            ShowBanner();
+            UpdateArrow();
+            UpdatePagePoint();
+            UpdatePage();
+        }
+    }
+    UpdateDrawPrice();
+    UpdateCoinInfo();
+    RefreshExchangePart();
+}
+
+void DrawCardWnd::AgainDrawCard(std::shared_ptr<C2M_DrawCard> send) {
+    if (MainPart) MainPart->setActive(false);
+    if (MainBackground) MainBackground->sceneObject().setActive(false);
+    if (NextStepMask) NextStepMask->setActive(false);
+    m_BodyHidden = true;
+    if (GuideWnd::Instance) {
+        GuideDrawCard();
+        return;
+    }
+    LockBackKey(true);
+    Ref<DrawCardWnd> self(this);
+    MainScreen::IntoChangeMask(
+        [self, send] {
+            if (DrawCardWnd* wnd = self.get()) wnd->AwaitReply();
+            Network::SendProtocol(send);
+        },
+        ChangeMask::MaskType::CONNECTING, false);
+}
+
+void DrawCardWnd::GuideDrawCard() {
+    if (auto reply = GuideDrawReply()) DrawCardCallBack(*reply);
+}
+
+std::shared_ptr<M2C_DrawCard> DrawCardWnd::GuideDrawReply() {
+    if (GuideDrawState::Seed == 0) {
+        AlertWnd::Create(1003u, 0u);
+        Pools().DrawBtnLock = false;
+        return nullptr;
+    }
+    if (!GuideDrawState::Rand) {
+        GuideDrawState::Rand = std::make_unique<Velmo::Utilities::MersenneTwister>(GuideDrawState::Seed);
+        GuideDrawState::DrawTimes = 0;
+    }
+    auto pool = SelectData();
+    if (!pool) {
+        Logger::Instance().Warning("Guide Draw SelectData is null");
+        return nullptr;
+    }
+    auto results = GData::Get<HeroManager>().GuideDraw(*GuideDrawState::Rand, pool.get());
+    if (results.empty()) {
+        Logger::Instance().Warning("Guide Draw is Failed, Length = {0}.", results.size());
+        return nullptr;
+    }
+    ++GuideDrawState::DrawTimes;
+    auto reply = std::make_shared<M2C_DrawCard>();
+    reply->Result = M2C_DrawCard::DrawCardResultType::SUCCESS;
+    reply->Type = DrawCardType::MULTI_DRAW;
+    reply->ShopId = Params::GetParameter<uint32_t>(GData::Settings(), ParameterDefine::GuideDrawCardShopId);
+    reply->ResultDatas = Velmo::Array<HeroManager::ResultPtr>(std::move(results));
+    return reply;
+}
+
+// --- guaranteed points ----------------------------------------------------------------------
+
+void DrawCardWnd::RefreshExchangePart() {
+    auto pool = SelectData();
+    const bool show = pool && CanExchange(*pool);
+    if (show && ExchangePoint) ExchangePoint->setText(std::to_string(GuaranteedExchange::Points(pool->UniqueId)));
+    if (ExchangeParent) ExchangeParent->setActive(show);
+}
+
+void DrawCardWnd::ClickExchangeBtn() {
+    auto pool = SelectData();
+    if (!pool || !CanExchange(*pool) || !GuarenteedSelectWndPreafb) return;
+    LockBackKey(true);
+    if (GuarenteedSelectWndObj) GuarenteedSelectWndObj->CloseWnd();
+    GuarenteedSelectWnd& wnd = ComponentExtension::Duplicate(*GuarenteedSelectWndPreafb, &sceneObject(), false);
+    wnd.sceneObject().setActive(true);
+    wnd.SetData(pool);
+    GuarenteedSelectWndObj = &wnd;
+    // The list itself asks nothing of the server; the back key is its close from here on.
+    LockBackKey(false);
+}
+
+void DrawCardWnd::GuaranteedPointExchangeHeroBack(const M2C_GuaranteedPointExchangeHero& reply) {
+    auto hero = std::make_shared<ShowCardHeroInfo>(reply.ExchangeHero);
+    Ref<DrawCardWnd> self(this);
+    MainScreen::IntoChangeMask(
+        [self, hero] {
+            DrawCardWnd* wnd = self.get();
+            if (!wnd) return;
+            wnd->sceneObject().setActive(false);
+            SceneObject* canvas = GData::MainCanvas.get();
+            if (!canvas) return;
+            MainScreen::OpenItemGetHero(*canvas, {hero}, {}, [self](std::vector<GetItemPtr>) {
+                MainScreen::OutChangeMask();
+                DrawCardWnd* w = self.get();
+                if (!w) return;
+                w->sceneObject().setActive(true);
+                w->RefreshExchangePart();
+                if (w->GuarenteedSelectWndObj) w->GuarenteedSelectWndObj->CloseWnd();
+            });
+        },
+        ChangeMask::MaskType::LOADING, true);
+}
+
+void DrawCardWnd::GuaranteedPointTransItem() {
+    PointTransItemDrawIds.clear();
+    auto& heroes = GData::Get<HeroManager>();
+    for (const auto& record : heroes.GuaranteedDatas()) {
+        if (!record || record->DrawCardId == DrawCardManager::NewbieDrawUID) continue;
+        auto pool = record->DrawCardId == DrawCardManager::StageDrawUID ? GetMainStoryDrawCardData()
+                                                                       : Pools().GetDrawCard(record->DrawCardId);
+        if (!pool && record->GuaranteedPoint > 0 &&
+            std::find(PointTransItemDrawIds.begin(), PointTransItemDrawIds.end(), record->DrawCardId) ==
+                PointTransItemDrawIds.end())
+            PointTransItemDrawIds.push_back(record->DrawCardId);
+    }
+    if (PointTransItemDrawIds.empty()) return;
+    Ref<DrawCardWnd> self(this);
+    auto send = [self] {
+        if (DrawCardWnd* wnd = self.get()) wnd->SendTransItemProtocol();
+    };
+    AlertWnd::Create(6329u, 0u, send, send);
+}
+
+void DrawCardWnd::SendTransItemProtocol() {
+    auto send = std::make_shared<GameCore::HeroSystem::Protocols::C2M_GuaranteedPointTransItem>();
+    send->DrawCardIds = Velmo::Array<int64_t>(PointTransItemDrawIds);
+    MainScreen::IntoChangeMask(
+        [send] {
+            Network::SendProtocol<M2C_GuaranteedPointTransItem>(send, [] { MainScreen::OutChangeMask(); }, 10.0f);
+        },
+        ChangeMask::MaskType::CONNECTING, true);
+}
+
+void DrawCardWnd::GuaranteedPointTransItemBack(const M2C_GuaranteedPointTransItem& reply) {
+    PointTransItemDrawIds.clear();
+    if (reply.Result != M2C_GuaranteedPointTransItem::ResultType::Success) return;
+    PointTransItems.assign(reply.GetItems.begin(), reply.GetItems.end());
+    uint64_t amount = 0;
+    for (const auto& item : PointTransItems)
+        if (item) amount += item->Amount;
+    Ref<DrawCardWnd> self(this);
+    AlertWnd::Create(UIHost::GetString(1013), Params::Format(GData::Settings(), 6328, amount), UIHost::GetString(1002),
+                     [self] {
+                         if (DrawCardWnd* wnd = self.get()) wnd->OpenGetItem(wnd->PointTransItems);
+                     });
+}
+
+void DrawCardWnd::OpenGetItem(const std::vector<GetItemPtr>& items) {
+    SceneObject* parent = GetItemPart ? GetItemPart.get() : &sceneObject();
+    if (items.size() == 1) {
+        auto prefab = AssetCatalogue::instance().load<Prefab>(SingleGetItem::Path);
+        if (const SingleGetItem* source = prefab ? prefab->component<SingleGetItem>() : nullptr) {
+            SingleGetItem& popup = ComponentExtension::Duplicate(*source, parent, false);
+            auto item = std::make_shared<GameCore::QuestSystem::Protocols::Structure::GetItem>();
+            if (items[0]) {
+                item->ItemId = items[0]->ItemId;
+                item->Amount = items[0]->Amount;
+            }
+            popup.Item = item;
+            popup.sceneObject().setActive(true);
+        }
+        return;
+    }
+    auto prefab = AssetCatalogue::instance().load<Prefab>(MultiGetItem::Path);
+    const MultiGetItem* source = prefab ? prefab->component<MultiGetItem>() : nullptr;
+    if (!source) {
+        LockBackKey(false);
+        return;
+    }
+    MultiGetItem& popup = ComponentExtension::Duplicate(*source, parent, false);
+    Ref<DrawCardWnd> self(this);
+    popup.CloseAction = [self] {
+        LockBackKey(false);
+        if (DrawCardWnd* wnd = self.get()) wnd->PointTransItems.clear();
+    };
+    popup.sceneObject().setActive(true);
+    popup.SetData(items, UIHost::GetString(2249), 2260);
+}
+
+// --- rates and note -------------------------------------------------------------------------
+
+void DrawCardWnd::OpenDrawCardRate() {
+    auto pool = SelectData();
+    if (CommonLock || !pool) return;
+    LockBackKey(true);
+    CommonLock = true;
+    Ref<DrawCardWnd> self(this);
+    MainScreen::IntoChangeMask(
+        [self, pool] {
+            DrawCardWnd* wnd = self.get();
+            if (!wnd) return;
+            wnd->CommonLock = false;
+            if (wnd->MainPart) wnd->MainPart->setActive(false);
+            wnd->startRoutine(wnd->OpenRate(pool));
+        },
+        ChangeMask::MaskType::LOADING, false);
+}
+
+Routine DrawCardWnd::OpenRate(DrawCardPtr pool) {
+    Ref<DrawCardWnd> self(this);
+    Routine open = DrawCardRate::Create(sceneObject(), pool, [self] {
+        DrawCardWnd* w = self.get();
+        if (w && w->MainPart) w->MainPart->setActive(true);
+    });
+    co_await std::move(open);
+    // Without its asset no rates window lifts the mask and the back key: the window does.
+    if (!sceneObject().getComponentInChildren<DrawCardRate>(true)) {
+        if (MainPart) MainPart->setActive(true);
+        LockBackKey(false);
+        MainScreen::OutChangeMask();
+    }
+}
+
+void DrawCardWnd::ClickNoteBtn() {
+    if (CommonLock) return;
+    CommonLock = true;
+    Ref<DrawCardWnd> self(this);
+    MainScreen::IntoChangeMask(
+        [self] {
+            if (DrawCardWnd* wnd = self.get()) wnd->CommonLock = false;
+            MainScreen::OpenPrecautionsWnd(UIHost::GetString(339), UIHost::GetString(338));
+        },
+        ChangeMask::MaskType::LOADING, false);
+}
+
+// --- leaving --------------------------------------------------------------------------------
+
+void DrawCardWnd::BackToMainWnd() {
+    if (CommonLock || Pools().DrawBtnLock) return;
+    CommonLock = true;
+    Ref<DrawCardWnd> self(this);
+    MainScreen::IntoChangeMask(
+        [self] {
+            DrawCardWnd* wnd = self.get();
+            if (!wnd) return;
+            if (DrawScreen* screen = wnd->DrawScreenObj.get()) screen->Delete();
+            UIHost::ReleaseAsset(Path);
+            wnd->m_Escape.Remove();
+            destroy(&wnd->sceneObject());
+            UIHost::FreeUnusedAssets();
+            MainScreen::OpenMainWnd();
+        },
+        ChangeMask::MaskType::LOADING, true);
+}
+
+Routine DrawCardWnd::EffectAlpha(Ref<ParticleSystem> effect, float delTime, float start, float end) {
+    if (!effect) co_return;
+    std::vector<Ref<Renderer>> renderers;
+    for (Renderer* r : effect->sceneObject().getComponentsInChildren<Renderer>(true)) renderers.emplace_back(r);
+    const float begin = sceneObject().scene()->time().time;
+    while (true) {
+        const float t = sceneObject().scene()->time().time - begin;
+        if (t >= delTime) break;
+        const float f = t / delTime;
+        for (auto& r : renderers)
+            if (r) SetParticleAlpha(*r, start + (end - start) * f);
+        co_await NextFrame{};
+    }
+}
+
+// --- the asset ------------------------------------------------------------------------------
 
 namespace {
 
 void BuildDrawCardWnd(SceneObject& root) {
-    WindowBuilder<DrawCardWnd> b(root);
-    b.object("Panel");
+    using W = DrawCardWnd;
+    WindowBuilder<W> b(root);
+    b.image("MainBackground", &W::MainBackground).sceneObject().setActive(false);
+    // A horizontal drag on the page turns it.
+    auto& page = b.add<PointerEvents>("DragArea");
+    page.drag.bind(b.window(), [](W& w, const PointerEventData& e) { w.Drage(e.delta.x); });
+    page.endDrag.bind(b.window(), [](W& w, const PointerEventData&) { w.EndDrage(); });
+    b.object("MainPart", &W::MainPart);
+    b.object("MainPart/Coins", &W::CoinInfoParent);
+    b.object("MainPart/PagePoints", &W::PagePointParent);
+    b.object("MainPart/PagePoints/Select", &W::SelectPagePoint);
+    b.object("MainPart/Arrows", &W::Arrows);
+    b.button("MainPart/Arrows/Left", &W::PreviousPage);
+    b.button("MainPart/Arrows/Right", &W::NextPage);
+    b.button("MainPart/HomeBtn", &W::BackToMainWnd);
+    b.button("MainPart/RateBtn", &W::OpenDrawCardRate);
+    b.button("MainPart/NoteBtn", &W::ClickNoteBtn);
+    b.object("MainPart/ExchangeParent", &W::ExchangeParent).setActive(false);
+    b.label("MainPart/ExchangeParent/ExchangePoint", &W::ExchangePoint);
+    b.button("MainPart/ExchangeParent/ExchangeBtn", &W::ClickExchangeBtn);
+    const std::pair<const char*, Ref<DrawButton> W::*> buttons[] = {{"MainPart/OneDrawBtn", &W::OneDrawButton},
+                                                                     {"MainPart/TenDrawBtn", &W::TenDrawButton},
+                                                                     {"MainPart/ExtraOneDrawBtn", &W::ExtraOneDrawButton}};
+    const DrawButton::DrawCardType types[] = {DrawButton::DrawCardType::ONE_DRAW, DrawButton::DrawCardType::MULTI_DRAW,
+                                              DrawButton::DrawCardType::EXTRA_ONE_DRAW};
+    for (size_t i = 0; i < 3; ++i) {
+        SceneObject& object = b.object(buttons[i].first);
+        BuildDrawButton(object);
+        DrawButton& button = *object.getComponent<DrawButton>();
+        button.DrawType = types[i];
+        b.bind(buttons[i].second, button);
+    }
+    b.object("GetItemPart", &W::GetItemPart);
+    b.button("NextStepMask", &W::ClickNextStep);
+    b.object("NextStepMask", &W::NextStepMask).setActive(false);
+
+    SceneObject& dot = b.object("Templates/PagePoint");
+    dot.setActive(false);
+    b.bind(&W::PagePointPrefab, dot);
+    SceneObject& coin = b.object("Templates/CoinInfo");
+    coin.setActive(false);
+    b.bind(&W::CoinInfoPrefab, coin.addComponent<CoinInfo>());
+    SceneObject& crystal = b.object("Templates/CrystalEffect");
+    crystal.setActive(false);
+    b.bind(&W::CrystalEffectPrefab, crystal.addComponent<ParticleSystem>());
+    SceneObject& screen = b.object("Templates/DrawScreen");
+    BuildDrawScreen(screen);
+    screen.setActive(false);
+    b.bind(&W::DrawScreenPrefab, *screen.getComponent<DrawScreen>());
+    SceneObject& select = b.object("Templates/GuarenteedSelectWnd");
+    BuildGuarenteedSelectWnd(select);
+    select.setActive(false);
+    b.bind(&W::GuarenteedSelectWndPreafb, *select.getComponent<GuarenteedSelectWnd>());
+    b.window().GuideOpenVoice = std::make_shared<AudioClip>("GuideOpenVoice", 2.0f);
     root.setActive(false);
 }
 
 const AssetRegistration g_Registration(DrawCardWnd::Path, BuildDrawCardWnd);
 
 }  // namespace
-
-Routine DrawCardWnd::Create(Velmo::Engine::SceneObject& parent, int64_t drawCardDataId) {
-    Routine load = WindowLoader::Load<DrawCardWnd>(Path, &parent, [drawCardDataId = std::move(drawCardDataId)](DrawCardWnd& w) mutable { w.DrawCardDataId = std::move(drawCardDataId); }, nullptr);
-    co_await std::move(load);
-}
-
-void DrawCardWnd::start() {
-    MainScreen::OutChangeMask();
-}

@@ -1,5 +1,9 @@
-// The draw-card window as the screen router opens it, at one draw pool; it takes the transition
-// mask away when it starts.
+// The screen on which the player draws heroes: one page per offered pool (banner, page dots,
+// arrows), up to three draw buttons with their prices, the currencies those prices use and the
+// pool's guaranteed points. A draw passes a local cost and limit check and a confirmation before
+// its request; the reply starts the draw scene, which hands back when the reveal closes. The
+// window also hosts the tutorial draw, computed here from the server's seed so that it gives the
+// server's heroes.
 #pragma once
 
 #include <cstdint>
@@ -8,19 +12,137 @@
 #include <string>
 #include <vector>
 
+#include "engine/Assets/AudioClip.h"
+#include "engine/Rendering/ParticleSystem.h"
+#include "engine/Rendering/Renderer.h"
 #include "engine/Routines/Routine.h"
 #include "engine/Scene/Component.h"
+#include "engine/Scene/Object.h"
 #include "engine/Scene/SceneObject.h"
+#include "engine/UI/Image.h"
+#include "engine/UI/Label.h"
+#include "gacha/CoinInfo.h"
+#include "gacha/DrawButton.h"
+#include "gacha/EscapeEntry.h"
+#include "gamecore/HeroSystem/Protocols/HeroProtocols.h"
+#include "gamecore/QuestSystem/Protocols/Structure/QuestData.h"
+#include "platform/EventSource.h"
+#include "ui/Tweens/TweenAlpha.h"
+#include "ui/Tweens/TweenPosition.h"
+#include "ui/Tweens/TweenScale.h"
+
+class ChangeMask;
+class DrawScreen;
+class GuarenteedSelectWnd;
+class SoundPlayer;
 
 class DrawCardWnd : public Velmo::Engine::Component {
 public:
     static const std::string Path;
+    using DrawCardData = GameCore::HeroSystem::Protocols::Structure::DrawCardData;
+    using DrawCardPtr = std::shared_ptr<DrawCardData>;
+    using DrawCardType = GameCore::HeroSystem::Protocols::Structure::DrawCardType;
+    using ShopItemSetting = GameCore::ShopSystem::ShopItemSetting;
+    using GetItemPtr = std::shared_ptr<GameCore::QuestSystem::Protocols::Structure::GetItem>;
 
-    int64_t DrawCardDataId = 0;
+    Velmo::Engine::Ref<DrawScreen> DrawScreenPrefab;
+    Velmo::Engine::Ref<Velmo::Engine::SceneObject> PagePointPrefab;
+    Velmo::Engine::Ref<CoinInfo> CoinInfoPrefab;
+    Velmo::Engine::Ref<Velmo::Engine::ParticleSystem> CrystalEffectPrefab;
+    Velmo::Engine::Ref<GuarenteedSelectWnd> GuarenteedSelectWndPreafb;
+    std::shared_ptr<Velmo::Engine::AudioClip> GuideOpenVoice;
+    Velmo::Engine::Ref<Velmo::Engine::Image> MainBackground;
+    Velmo::Engine::Ref<Velmo::Engine::SceneObject> MainPart, CoinInfoParent, PagePointParent, GetItemPart,
+        SelectPagePoint, Arrows, NextStepMask, ExchangeParent;
+    Velmo::Engine::Ref<Velmo::Engine::Label> ExchangePoint;
+    Velmo::Engine::Ref<DrawButton> OneDrawButton, TenDrawButton, ExtraOneDrawButton;
+    float DrageSensitivity = 0.5f;
+
+    int64_t DefaultDrawCardDataId = 0;
+    std::vector<DrawCardPtr> DrawCards;
+    int SelectIndex = -1;
+    std::vector<Velmo::Engine::Ref<Velmo::Engine::SceneObject>> PagePoints;
+    Velmo::Engine::Ref<DrawScreen> DrawScreenObj;
+    Velmo::Engine::Ref<Velmo::Engine::ParticleSystem> CrystalObj;
+    std::vector<Velmo::Engine::Ref<CoinInfo>> CoinInfos;
+    std::shared_ptr<SoundPlayer> VoicePlayer;
+    bool CommonLock = false;
+    bool Dragged = false;
+    Velmo::Engine::Ref<GuarenteedSelectWnd> GuarenteedSelectWndObj;
+    std::vector<GetItemPtr> PointTransItems;
+    std::vector<int64_t> PointTransItemDrawIds;
 
     // Ends once the window is shown; a missing asset ends it without a window.
     static Velmo::Engine::Routine Create(Velmo::Engine::SceneObject& parent, int64_t drawCardDataId);
+    // The main-story pool of the won stage with the highest draw group, built afresh.
+    static DrawCardPtr GetMainStoryDrawCardData();
+    // Writes the alpha into the renderer's "_Color" and "_TintColor" (halved there).
+    static void SetParticleAlpha(Velmo::Engine::Renderer& renderer, float alpha);
+
+    DrawCardPtr SelectData() const;
+
+    void ChangePage(int addPage);
+    void NextPage() { ChangePage(1); }
+    void PreviousPage() { ChangePage(-1); }
+    void Drage(float deltaX);
+    void EndDrage() { Dragged = false; }
+    void OpenDrawCardRate();
+    void ClickNoteBtn();
+    void ClickNextStep();
+    void CloseNextStepMask();
+    void BackToMainWnd();
+    void DrawCard(DrawCardType type, const ShopItemSetting* drawShop);
+    // The cost and limit check in its order; a refusal shows its alert.
+    bool CheckDraw(const ShopItemSetting* shopXml);
+    void SendDrawCard(DrawCardType type, const ShopItemSetting* shopXml);
+    void DrawCardCallBack(const GameCore::HeroSystem::Protocols::M2C_DrawCard& protocol);
+    void CardShowBack();
+    void AgainDrawCard(std::shared_ptr<GameCore::HeroSystem::Protocols::C2M_DrawCard> send);
+    void GuideDrawCard();
+    // The tutorial's draw from the server's seed as the reply the server would have sent; none
+    // (after its alert or log line) without a seed, a page or a card.
+    std::shared_ptr<GameCore::HeroSystem::Protocols::M2C_DrawCard> GuideDrawReply();
+    void UpdateArrow();
+    void UpdatePagePoint();
+    void UpdatePage();
+    void UpdateDrawPrice();
+    void UpdateCoinInfo();
+    void RefreshExchangePart();
+    void ClickExchangeBtn();
+    void GuaranteedPointTransItem();
+    void SendTransItemProtocol();
+    void OpenGetItem(const std::vector<GetItemPtr>& items);
+    void GuaranteedPointExchangeHeroBack(const GameCore::HeroSystem::Protocols::M2C_GuaranteedPointExchangeHero& reply);
+    void GuaranteedPointTransItemBack(const GameCore::HeroSystem::Protocols::M2C_GuaranteedPointTransItem& reply);
+    Velmo::Engine::Routine EffectAlpha(Velmo::Engine::Ref<Velmo::Engine::ParticleSystem> effect, float delTime,
+                                       float start, float end);
+
+    void visitRefs(Velmo::Engine::RefVisitor& v) override;
 
 protected:
     void start() override;
+    void update() override;
+    void onEnable() override;
+    void onDisable() override;
+    void onDestroy() override;
+
+private:
+    Velmo::Engine::Routine StartUp();
+    Velmo::Engine::Routine OpenRate(DrawCardPtr pool);
+    void BuildPages();
+    void CreateDrawScreen();
+    void ShowBanner();
+    void AwaitReply();
+    void DrawFailed();
+    void Subscribe();
+    void Unsubscribe();
+
+    EscapeEntry m_Escape;
+    bool m_Started = false;
+    bool m_Subscribed = false;
+    // A draw request is out and its reply not seen yet; set for the mask it went out behind.
+    bool m_AwaitingReply = false;
+    bool m_BodyHidden = false;
+    Velmo::Engine::Ref<ChangeMask> m_SendMask;
+    Velmo::Platform::SubscriptionId m_DrawSub{}, m_ExchangeSub{}, m_TransSub{}, m_CoinSub{}, m_ShopSub{};
 };

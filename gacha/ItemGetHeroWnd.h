@@ -1,36 +1,160 @@
-// The window that shows the heroes and items just obtained, as the screen router opens it. Its own
-// full-screen background stands in for the home background while it is shown; it takes the
-// transition mask away when its show starts.
+// The window that shows heroes just obtained outside the draw scene (an exchange, a purchase, a
+// gift or reward that became a hero), as the screen router opens it: everything the records name
+// is preloaded, a voice by the best rank plays over a backdrop, the cards are laid out ten a page
+// and turned one by one with the new-hero or exceed animation where they apply; on close the
+// obtained items go back to the opener.
 #pragma once
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/Assets/AudioClip.h"
 #include "engine/Assets/Sprite.h"
+#include "engine/Assets/SpriteAtlas.h"
+#include "engine/Rendering/ParticleSystem.h"
 #include "engine/Routines/Routine.h"
 #include "engine/Scene/Component.h"
+#include "engine/Scene/Object.h"
 #include "engine/Scene/SceneObject.h"
+#include "engine/UI/Animator.h"
 #include "engine/UI/Image.h"
+#include "engine/UI/Label.h"
+#include "gacha/EscapeEntry.h"
+#include "gacha/ItemPopups.h"
 #include "gacha/ShowCardHeroInfo.h"
+#include "gamecore/HeroSystem/HeroEnums.h"
 #include "gamecore/QuestSystem/Protocols/Structure/QuestData.h"
+
+class DrawCardAni;
+class ExceedAni;
+class ItemObj;
+class SoundPlayer;
+
+// One card of the window's grid.
+class ItemGetHero : public Velmo::Engine::Component {
+public:
+    using AtlasPtr = std::shared_ptr<Velmo::Engine::SpriteAtlas>;
+
+    AtlasPtr ElementAtlas, BackgroundAtals, ShowCardHeroAtlas, RankAtlas, HeroCardAtlas;
+    Velmo::Engine::Ref<ItemObj> ItemObjPrefab;
+    Velmo::Engine::Ref<Velmo::Engine::ParticleSystem> SwitchItem, OpenNewCard;
+    Velmo::Engine::Ref<Velmo::Engine::SceneObject> CardPart, NewObj, TransformItemPart, ItemParent, ExceedObj;
+    Velmo::Engine::Ref<Velmo::Engine::Image> Background, HeroPic, Frame, HeroElement, HeroRank, ExceedNum;
+    Velmo::Engine::Ref<Velmo::Engine::Label> HeroName;
+    std::shared_ptr<Velmo::Engine::AudioClip> ChangeItemSound;
+    std::shared_ptr<const ShowCardHeroInfo> Info;
+    std::function<void(const GameCore::HeroSystem::HeroSetting*, int32_t)> OpenHeroWndAction;
+    std::vector<Velmo::Engine::Ref<ItemObj>> Items;
+    Velmo::Engine::Ref<Velmo::Engine::ParticleSystem> SwitchItemParticle;
+    bool Started = false;
+
+    // The transform items' places for a card showing that many (at most four).
+    static std::vector<Velmo::Engine::Vector3> ItemPositions(size_t count);
+
+    void StartUp();
+    void OpenBackCard();
+    void ShowExceed();
+    void Skip();
+    void OpenHeroWnd();
+    void OpenItemInfo(const ItemObj* item) { Popups.Open(item); }
+    void SetOpenCardParticle();
+    ItemPopups Popups;
+
+    void visitRefs(Velmo::Engine::RefVisitor& v) override;
+
+protected:
+    void start() override { StartUp(); }
+};
+
+// The decorated backdrop behind the window.
+class HeroItemScreen : public Velmo::Engine::Component {
+public:
+    Velmo::Engine::Ref<Velmo::Engine::Animator> Ani;
+    Velmo::Engine::Ref<Velmo::Engine::ParticleSystem> Recruit01, Recruit01bling;
+    Velmo::Engine::Ref<Velmo::Engine::ParticleSystem> Recruit01Effect, Recruit01blingEffect;
+    bool IsSetFinish = false;
+
+    void SetData(bool specialFlag);
+    void CloseWnd();
+};
 
 class ItemGetHeroWnd : public Velmo::Engine::Component {
 public:
+    using GetItemPtr = std::shared_ptr<GameCore::QuestSystem::Protocols::Structure::GetItem>;
+    using Clip = std::shared_ptr<Velmo::Engine::AudioClip>;
     static const std::string Path;
+    static constexpr int PerPage = 10;
 
+    std::vector<Clip> RankRVoice, RankSRVoice, RankSSRVoice;
+    Velmo::Engine::Ref<Velmo::Engine::SceneObject> MultiCardParent, OneCardParent, AnimationTrans, Mask, SkipBtn,
+        CloseBtn, NextStepBtn, ShowCardPart, WhiteBG, RightArrow, LeftArrow, HideParent, ShowParent, WaitParent;
+    Velmo::Engine::Ref<ExceedAni> ExceedAniPrefab;
+    Velmo::Engine::Ref<DrawCardAni> DrawCardAniPrefab;
+    Velmo::Engine::Ref<ItemGetHero> ItemGetHeroPrefab;
+    Velmo::Engine::Ref<HeroItemScreen> HeroItemScreenPrefab;
+
+    int32_t CardIndex = 0;
+    int32_t NowPage = 0;
+    int32_t MaxPage = 0;
+    bool SpecialFlag = false;
+    GameCore::HeroSystem::RankType DrawRank = GameCore::HeroSystem::RankType::N;
+    std::vector<Velmo::Engine::Ref<ItemGetHero>> ShowCardHeros;
+    std::map<int32_t, std::vector<Velmo::Engine::Ref<ItemGetHero>>> GroupHeroInfos;
+    std::shared_ptr<SoundPlayer> VoicePlayer;
     std::vector<std::shared_ptr<const ShowCardHeroInfo>> HeroInfos{};
-    std::vector<std::shared_ptr<GameCore::QuestSystem::Protocols::Structure::GetItem>> GetItems{};
-    std::function<void(std::vector<std::shared_ptr<GameCore::QuestSystem::Protocols::Structure::GetItem>>)> CloseAction{};
+    bool Skip = false;
+    Velmo::Engine::Ref<DrawCardAni> DrawCardAnimation;
+    Velmo::Engine::Ref<ExceedAni> ExceedAniAnimation;
+    Velmo::Engine::RoutineHandle CardShowAnim;
+    std::vector<GetItemPtr> GetItems{};
+    Velmo::Engine::Ref<HeroItemScreen> HeroItemScreenObj;
+    std::function<void(std::vector<GetItemPtr>)> CloseAction{};
     std::function<void(bool)> CloseBgAction{};
 
     // Ends once the window is shown; a missing asset ends it without a window.
-    static Velmo::Engine::Routine Create(Velmo::Engine::SceneObject& parent, std::vector<std::shared_ptr<const ShowCardHeroInfo>> heroInfos, std::vector<std::shared_ptr<GameCore::QuestSystem::Protocols::Structure::GetItem>> getItems, std::function<void(std::vector<std::shared_ptr<GameCore::QuestSystem::Protocols::Structure::GetItem>>)> closeAction, std::function<void(bool)> closeBgAction);
+    static Velmo::Engine::Routine Create(Velmo::Engine::SceneObject& parent,
+                                         std::vector<std::shared_ptr<const ShowCardHeroInfo>> heroInfos,
+                                         std::vector<GetItemPtr> getItems,
+                                         std::function<void(std::vector<GetItemPtr>)> closeAction,
+                                         std::function<void(bool)> closeBgAction);
+    // A card's place on its page: two rows of five.
+    static Velmo::Engine::Vector3 CardPosition(int index);
+
+    void ClickSkip();
+    void ClickNextAnimator();
+    void ClickArrow(bool next);
+    void ClickRightArrow() { ClickArrow(true); }
+    void ClickLeftArrow() { ClickArrow(false); }
+    void Close();
+    void LoadResourceEnd();
+
+    void visitRefs(Velmo::Engine::RefVisitor& v) override;
 
 protected:
     void start() override;
+    void onEnable() override;
+    void onDisable() override;
     void onDestroy() override;
+
+private:
+    Velmo::Engine::Routine Backdrop();
+    Velmo::Engine::Routine MainRoutine();
+    Velmo::Engine::Routine CardTurn();
+    Velmo::Engine::Routine HandOver();
+    void CreateCards();
+    void LayOut();
+    void OneStep();
+    void NextCard();
+    void EndShow();
+    void PlayVoice(const std::vector<Clip>& set);
+
+    EscapeEntry m_Escape;
+    bool m_Ended = false;
+    bool m_AniSkipped = false;
 };
+
+void BuildItemGetHeroWnd(Velmo::Engine::SceneObject& root);

@@ -41,7 +41,13 @@ std::vector<std::shared_ptr<DrawCardData>> FixtureDrawCards() {
     pool->ExtraOneDrawShops = Velmo::Array<uint32_t>(std::vector<uint32_t>());
     pool->Order = 1;
     pool->Banner = std::string("1.png");
-    return {pool};
+    // A pool of one hero, so that a ten-draw gives one new hero and nine repeats whatever the seed.
+    auto single = std::make_shared<DrawCardData>(*pool);
+    single->UniqueId = 2;
+    single->GroupId = 4;
+    single->Order = 0;
+    single->Banner = std::string("2.png");
+    return {single, pool};
 }
 
 namespace {

@@ -1,0 +1,132 @@
+// The reveal of one draw's cards after the draw scene: the cards laid out two rows of five, turned
+// up one by one (a new hero with its animation, a duplicate whose exceed changed with the exceed
+// animation), then the close and again-draw buttons. DrawCardShowInfo is the draw it shows and
+// answers whether the same draw can be made again.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/Assets/SpriteAtlas.h"
+#include "engine/Scene/Component.h"
+#include "engine/Scene/Object.h"
+#include "engine/Scene/SceneObject.h"
+#include "engine/UI/Image.h"
+#include "engine/UI/Label.h"
+#include "gacha/CoinInfo.h"
+#include "gacha/EscapeEntry.h"
+#include "gacha/ShowCardHero.h"
+#include "gacha/ShowCardHeroInfo.h"
+#include "gamecore/HeroSystem/Protocols/HeroProtocols.h"
+#include "gamecore/ItemSystem/ItemSetting.h"
+#include "gamecore/ItemSystem/Protocols/Structure/ItemData.h"
+#include "gamecore/ShopSystem/ShopItemSetting.h"
+#include "platform/EventSource.h"
+
+class AlertDrawWnd;
+class DrawCardAni;
+class DrawCardHeroWnd;
+class ExceedAni;
+
+class DrawCardShowInfo {
+public:
+    using DrawCardType = GameCore::HeroSystem::Protocols::Structure::DrawCardType;
+    using DrawCardData = GameCore::HeroSystem::Protocols::Structure::DrawCardData;
+    using ItemData = GameCore::ItemSystem::Protocols::Structure::ItemData;
+
+    std::vector<std::shared_ptr<const ShowCardHeroInfo>> HeroInfos;
+    DrawCardType DrawType = DrawCardType::ONE_DRAW;
+    std::shared_ptr<const DrawCardData> DrawData;
+    const GameCore::ShopSystem::ShopItemSetting* ShopXml = nullptr;
+    const GameCore::ItemSystem::ItemSetting* RedemptionItemXml = nullptr;
+    std::shared_ptr<const ItemData> RedemptionItem;
+    const GameCore::ItemSystem::ItemSetting* DrawItemXml = nullptr;
+    std::shared_ptr<const ItemData> DrawItem;
+
+    DrawCardShowInfo() = default;
+    explicit DrawCardShowInfo(const GameCore::HeroSystem::Protocols::M2C_DrawCard* data);
+
+    const std::shared_ptr<const DrawCardData>& GetDrawData() const { return DrawData; }
+    bool HaveRedemptionItem() const;
+    bool HaveDrawItem() const;
+    std::shared_ptr<Velmo::Engine::Sprite> GetDrawCoinPicAndPrice(const ShowCardHero::AtlasPtr& coinAtlas,
+                                                                 const ShowCardHero::AtlasPtr& itemAtlas,
+                                                                 uint32_t& price) const;
+    // Whether the same draw can be made now; the refusal's alert only with showAlert.
+    bool CheckAgainDraw(bool showAlert) const;
+    std::optional<CoinInfoParameter> GetCoinInfoParameter() const;
+    std::string AgainDrawMessage() const;
+    // The draw confirmation's text for that draw of the pool paid with the entry; empty without
+    // either, or for an entry paid in items the player lacks.
+    static std::string ConfirmMessage(DrawCardType type, const DrawCardData* pool,
+                                      const GameCore::ShopSystem::ShopItemSetting* shopXml);
+    std::shared_ptr<GameCore::HeroSystem::Protocols::C2M_DrawCard> GetC2M_DrawCardProtocol() const;
+};
+
+class DrawCardShow : public Velmo::Engine::Component {
+public:
+    static const std::string Path;
+    using Action = std::function<void()>;
+    using AtlasPtr = ShowCardHero::AtlasPtr;
+
+    // The first card's place of a ten-draw, and the steps between cards and rows.
+    static constexpr float MultiOriginX = -464.0f, MultiOriginY = 185.0f, StepX = 232.0f, StepY = -285.0f;
+    static constexpr int Columns = 5;
+    // A card's local place in the grid.
+    static Velmo::Engine::Vector3 CardPosition(DrawCardShowInfo::DrawCardType type, int index);
+
+    AtlasPtr DrawCardShowAtlas, ItemAtlas;
+    Velmo::Engine::Ref<DrawCardAni> DrawCardAniPrefab;
+    Velmo::Engine::Ref<ShowCardHero> ShowCardHeroPrefab;
+    Velmo::Engine::Ref<ExceedAni> ExceedAniPrefab;
+    Velmo::Engine::Ref<CoinInfo> CoinInfoPrefab;
+    Velmo::Engine::Ref<Velmo::Engine::SceneObject> GuideAlertWnd, CardParent, Mask, WhiteBackground, AnimationParent,
+        AnimationMask, SkipBtn, CoinInfoParent, CloseBtn, ExchangeParent;
+    Velmo::Engine::Ref<Velmo::Engine::Label> ExchangePoint, DrawWord, DrawPrice;
+    Velmo::Engine::Ref<Velmo::Engine::Image> AgainDrawBtn, CoinPic;
+
+    std::shared_ptr<DrawCardShowInfo> Info;
+    Action CloseAction;
+    Action AgainDrawCardAction;
+    std::vector<Velmo::Engine::Ref<ShowCardHero>> ShowCardHeros;
+    int CardIndex = 0;
+    bool Skip = false;
+    bool Lock = false;
+    Velmo::Engine::Ref<AlertDrawWnd> AskDrawWnd;
+    Velmo::Engine::Ref<DrawCardAni> DrawCardAnimation;
+    Velmo::Engine::Ref<ExceedAni> ExceedAniAnimation;
+
+    void ClickSkip();
+    void Close();
+    void ClickAgainDrawCard();
+    void ClickAnimationMask();
+    void GuideAgainDraw();
+    void GuideDrawCardConfirm();
+    void OpenDrawCardHeroWnd(const GameCore::HeroSystem::HeroSetting* heroXml, int32_t exceed);
+    void GuideDrawConfirmCallBack();
+
+    void visitRefs(Velmo::Engine::RefVisitor& v) override;
+
+protected:
+    void start() override;
+    void onDestroy() override;
+
+private:
+    void TurnUp();
+    void NextCard();
+    void End();
+    void AgainDrawCard();
+    void LeaveForAgainDraw();
+
+    EscapeEntry m_Escape;
+    bool m_Closed = false;
+    Velmo::Engine::Ref<DrawCardAni> m_SkippedAni;
+    Velmo::Platform::SubscriptionId m_ConfirmSub{};
+    bool m_Subscribed = false;
+};
+
+void BuildDrawCardShow(Velmo::Engine::SceneObject& root);

@@ -1,0 +1,72 @@
+#include "gacha/ShowCardHero.h"
+
+#include <string>
+
+#include "engine/UI/WindowBuilder.h"
+#include "heroes/HeroExtensions.h"
+#include "ui/Extensions/ComponentExtension.h"
+
+using namespace Velmo::Engine;
+
+void ShowCardHero::SetData(std::shared_ptr<const ShowCardHeroInfo> info) {
+    transform().setLocalScale(Vector3::one());
+    Info = std::move(info);
+    if (!Info) {
+        sceneObject().setActive(false);
+        return;
+    }
+    if (HeroPic) {
+        HeroPic->sprite = HeroCardAtlas ? HeroCardAtlas->getSprite(std::to_string(Info->SubGroupID())) : nullptr;
+        HeroPic->sceneObject().setActive(true);
+    }
+    if (Background && BackgroundAtals) Background->sprite = BackgroundAtals->getSprite(HeroExtensions::RankWord(Info->Rank()));
+    HeroExtensions::SetRankPic(Info->Rank(), Frame.get(), ShowCardHeroAtlas, "Frame_{0}");
+    HeroExtensions::SetRankPic(Info->Rank(), HeroRank.get(), RankAtlas, "{0}");
+    HeroExtensions::SetElement(Info->Element(), HeroElement.get(), ElementAtlas, "{0}");
+    if (HeroName) HeroName->setText(Info->Name());
+    if (NewObj) NewObj->setActive(Info->IsNew());
+
+    const bool exceed = Info->ExceedTimes > 0;
+    if (ExceedWord) ExceedWord->setActive(exceed);
+    if (ExceedTimes) {
+        ExceedTimes->sceneObject().setActive(exceed);
+        if (exceed && ShowCardHeroAtlas) {
+            ExceedTimes->sprite = ShowCardHeroAtlas->getSprite("+" + std::to_string(Info->ExceedTimes));
+            ExceedTimes->setNativeSize();
+        }
+    }
+
+    if (auto item = Info->GetTransformItem(0); item && ItemObjPrefab) {
+        ItemObj& icon = ComponentExtension::Duplicate(*ItemObjPrefab, ItemParent ? ItemParent.get() : &sceneObject(),
+                                                      Vector3::zero(), false);
+        icon.sceneObject().setActive(true);
+        icon.SetData(std::make_shared<GameCore::HeroSystem::Protocols::Structure::DrawCardTransformItem>(*item));
+        icon.ClickAction = [self = Ref<ShowCardHero>(this)](ItemObj* obj) {
+            if (self) self->OpenItemInfo(obj);
+        };
+        TransformItem = &icon;
+    }
+}
+
+void ShowCardHero::OpenHeroWnd() {
+    if (OpenHeroWndAction && Info) OpenHeroWndAction(Info->GetHeroXml(), Info->Data ? Info->Data->NowExceedTimes : 0);
+}
+
+void BuildShowCardHero(SceneObject& root) {
+    WindowBuilder<ShowCardHero> b(root);
+    b.image("Background", &ShowCardHero::Background);
+    b.image("HeroPic", &ShowCardHero::HeroPic);
+    b.image("Frame", &ShowCardHero::Frame);
+    b.image("HeroElement", &ShowCardHero::HeroElement);
+    b.image("HeroRank", &ShowCardHero::HeroRank);
+    b.label("HeroName", &ShowCardHero::HeroName);
+    b.object("NewObj", &ShowCardHero::NewObj).setActive(false);
+    b.object("ItemParent", &ShowCardHero::ItemParent);
+    b.object("ExceedWord", &ShowCardHero::ExceedWord).setActive(false);
+    b.image("ExceedWord/ExceedTimes", &ShowCardHero::ExceedTimes);
+    b.button("OpenBtn", &ShowCardHero::OpenHeroWnd);
+    SceneObject& item = b.object("Templates/ItemObj");
+    BuildItemObj(item);
+    item.setActive(false);
+    b.bind(&ShowCardHero::ItemObjPrefab, *item.getComponent<ItemObj>());
+}

@@ -1,0 +1,48 @@
+// The still card of one drawn hero in the reveal's grid: card picture, rank frame and background,
+// element, name, the new mark, the exceed count and the first item the draw gave instead.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+#include "engine/Assets/SpriteAtlas.h"
+#include "engine/Scene/Component.h"
+#include "engine/Scene/Object.h"
+#include "engine/UI/Image.h"
+#include "engine/UI/Label.h"
+#include "gacha/ItemPopups.h"
+#include "gacha/ShowCardHeroInfo.h"
+#include "gamecore/HeroSystem/HeroSetting.h"
+#include "ui/Items/ItemObj.h"
+
+class ShowCardHero : public Velmo::Engine::Component {
+public:
+    using AtlasPtr = std::shared_ptr<Velmo::Engine::SpriteAtlas>;
+
+    AtlasPtr ElementAtlas, BackgroundAtals, ShowCardHeroAtlas, RankAtlas, HeroCardAtlas;
+    Velmo::Engine::Ref<ItemObj> ItemObjPrefab;
+    Velmo::Engine::Ref<Velmo::Engine::Image> Background, HeroPic, Frame, HeroElement, HeroRank, ExceedTimes;
+    Velmo::Engine::Ref<Velmo::Engine::Label> HeroName;
+    Velmo::Engine::Ref<Velmo::Engine::SceneObject> NewObj, ItemParent, ExceedWord;
+    Velmo::Engine::Ref<ItemObj> TransformItem;
+    std::function<void(const GameCore::HeroSystem::HeroSetting*, int32_t)> OpenHeroWndAction;
+    std::shared_ptr<const ShowCardHeroInfo> Info;
+
+    void SetData(std::shared_ptr<const ShowCardHeroInfo> info);
+    bool IsNew() const { return Info && Info->IsNew(); }
+    // Wider than the record's: the exceed count or the points inside the level changed.
+    bool IsExceed() const { return Info && (Info->IsExceed || Info->IsExceedAccumulationTimeChange); }
+    void OpenHeroWnd();
+    void OpenItemInfo(const ItemObj* item) { Popups.Open(item); }
+    ItemPopups Popups;
+
+    void visitRefs(Velmo::Engine::RefVisitor& v) override {
+        Component::visitRefs(v);
+        v(TransformItem);
+        v(Popups.ItemInfo);
+        v(Popups.TreasureInfo);
+    }
+};
+
+void BuildShowCardHero(Velmo::Engine::SceneObject& root);

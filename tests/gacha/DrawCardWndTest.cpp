@@ -1,0 +1,343 @@
+// The draw-card window: the cost and limit check in its order, the request a confirmed draw sends,
+// the tutorial draw against an independent MT19937, and every road out of a draw reply.
+#include "gacha/DrawCardWnd.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "engine/Scene/SceneObject.h"
+#include "gacha/AlertDrawWnd.h"
+#include "gacha/DrawCardRate.h"
+#include "gacha/DrawScreen.h"
+#include "gacha/GuideDrawState.h"
+#include "gamecore/ExpSetting.h"
+#include "gamecore/HeroSystem/ExceedSetting.h"
+#include "gamecore/ParameterDefine.h"
+#include "tests/engine/LiveTree.h"
+#include "tests/gacha/DrawFixture.h"
+
+namespace Velmo::Testing {
+namespace {
+
+using GameCore::HeroSystem::Protocols::C2M_DrawCard;
+using GameCore::HeroSystem::Protocols::M2C_DrawCard;
+using GameCore::HeroSystem::Protocols::Structure::DrawCardResultData;
+using GameCore::HeroSystem::Protocols::Structure::DrawCardType;
+using GameCore::ShopSystem::ShopItemSetting;
+
+class DrawCardWndTest : public DrawFixture {
+protected:
+    DrawCardWndTest() {
+        GData::Get<DrawCardManager>().LoadDrawCard(std::vector{Pool()});
+        Coins(1000, 0);
+    }
+    ~DrawCardWndTest() override { GuideDrawState::Reset(); }
+
+    DrawCardWnd& Open(int64_t id = 1) {
+        m_Main->startRoutine(DrawCardWnd::Create(*GData::MainCanvas, id));
+        for (int i = 0; i < 50 && !Wnd(); ++i) m_Clock.frames(1);
+        EXPECT_NE(Wnd(), nullptr);
+        m_Clock.frames(10);
+        return *Wnd();
+    }
+    static DrawCardWnd* Wnd() { return GData::MainCanvas->getComponentInChildren<DrawCardWnd>(); }
+    static const ShopItemSetting* Shop(uint32_t id) { return GData::Settings().ShopItem->Find(id); }
+    static std::shared_ptr<M2C_DrawCard> Reply(M2C_DrawCard::DrawCardResultType result, int cards) {
+        auto reply = std::make_shared<M2C_DrawCard>();
+        reply->Result = result;
+        reply->Type = DrawCardType::MULTI_DRAW;
+        reply->DrawCardId = 1;
+        reply->ShopId = TenShop;
+        reply->UpdateCoin = std::make_shared<GameCore::CoinSystem::Protocols::Structure::CoinData>();
+        std::vector<std::shared_ptr<DrawCardResultData>> results;
+        for (int i = 0; i < cards; ++i) {
+            auto r = std::make_shared<DrawCardResultData>();
+            r->HeroId = 12;
+            results.push_back(r);
+        }
+        reply->ResultDatas = Velmo::Array<std::shared_ptr<DrawCardResultData>>(std::move(results));
+        return reply;
+    }
+};
+
+TEST_F(DrawCardWndTest, CheckDrawRefusesInItsOrder) {
+    DrawCardWnd& wnd = Open();
+    ASSERT_EQ(wnd.SelectData()->UniqueId, 1);
+    struct Case {
+        const char* Name;
+        std::function<void(DrawCardData&, ShopItemSetting&)> Set;
+        uint32_t Shop;
+        std::function<void()> Hold;
+        const char* Alert;  // "" passes
+    };
+    auto closed = [](DrawCardData& p, ShopItemSetting&) { p.EndTime = DateTime(2026, 3, 1); };
+    auto used = [](DrawCardData&, ShopItemSetting& s) {
+        s.LimitType = GameCore::ShopSystem::ShopLimit::LIMIT;
+        s.LimitAmount = 0;
+    };
+    auto noRows = [](DrawCardData& p, ShopItemSetting&) {
+        p.GroupId = 98;
+        p.AddGroupId = 99;
+    };
+    auto none = [](DrawCardData&, ShopItemSetting&) {};
+    const Case cases[] = {
+        {"ClosedBeforeLimit", [&](DrawCardData& p, ShopItemSetting& s) { closed(p, s), used(p, s); }, MoneyShop, nullptr,
+         "string#315"},
+        {"LimitBeforeRows", [&](DrawCardData& p, ShopItemSetting& s) { used(p, s), noRows(p, s); }, MoneyShop, nullptr,
+         "string#310"},
+        {"RowsBeforeTicket", noRows, TicketShop, [] { Hold(56, 1); }, "string#325"},
+        {"TicketPaysWhatMoneyCannot", none, TicketShop, [] { Coins(10, 0); Hold(56, 1); }, ""},
+        {"MoneyShort", none, MoneyShop, [] { Coins(99, 0); }, "string#309"},
+        {"PointsShort", none, TenShop, [] { Coins(1000, 899); }, "string#309"},
+        {"ItemExactlyThePrice", none, ItemShop, [] { Hold(55, 3); }, ""},
+        {"ItemOneShort", none, ItemShop, [] { Hold(55, 2); }, "string#309"},
+        {"CrusadePointsWithoutBalance", none, CrusadeShop, [] { Coins(0, 0); }, ""},
+    };
+    const auto original = wnd.DrawCards[static_cast<size_t>(wnd.SelectIndex)];
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Coins(1000, 1000);
+        auto pool = std::make_shared<DrawCardData>(*original);
+        ShopItemSetting shop = *Shop(c.Shop);
+        c.Set(*pool, shop);
+        wnd.DrawCards[static_cast<size_t>(wnd.SelectIndex)] = pool;
+        if (c.Hold) c.Hold();
+        AlertWnd::Delete();
+        m_Clock.frames(1);
+        EXPECT_EQ(wnd.CheckDraw(&shop), *c.Alert == 0);
+        EXPECT_EQ(AlertBody(), c.Alert);
+        Hold(55, 0);
+        Hold(56, 0);
+    }
+    EXPECT_FALSE(wnd.CheckDraw(nullptr));
+}
+
+TEST_F(DrawCardWndTest, AConfirmedDrawSendsThePoolAndEntryAndLocksUntilTheReply) {
+    DrawCardWnd& wnd = Open();
+    wnd.DrawCard(DrawCardType::ONE_DRAW, Shop(MoneyShop));
+    m_Clock.frames(2);
+    AlertDrawWnd* ask = GData::AlertCanvas->getComponentInChildren<AlertDrawWnd>();
+    ASSERT_NE(ask, nullptr);
+    EXPECT_EQ(ask->CommentText->text(), "string#331 100,1");
+    ask->ClickYesBtn();
+    for (int i = 0; i < 20 && Sent<C2M_DrawCard>().empty(); ++i) m_Clock.frames(1);
+    ASSERT_EQ(Sent<C2M_DrawCard>().size(), 1u);
+    const auto& sent = *Sent<C2M_DrawCard>()[0];
+    EXPECT_EQ(sent.Type, DrawCardType::ONE_DRAW);
+    EXPECT_EQ(sent.DrawCardId, 1);
+    EXPECT_EQ(sent.ShopId, MoneyShop);
+    EXPECT_TRUE(GData::Get<DrawCardManager>().DrawBtnLock);
+    EXPECT_TRUE(Escape().Lock);
+    // A second tap while the request is out does nothing.
+    wnd.SendDrawCard(DrawCardType::ONE_DRAW, Shop(MoneyShop));
+    m_Clock.frames(3);
+    EXPECT_EQ(Sent<C2M_DrawCard>().size(), 1u);
+}
+
+// Every road out of a draw request leaves the window usable; a failed again-draw shows the body
+// that the reveal left hidden.
+TEST_F(DrawCardWndTest, EveryDrawReplyFreesTheScreen) {
+    using R = M2C_DrawCard::DrawCardResultType;
+    const struct {
+        const char* Name;
+        bool Again;
+        R Result;
+        int Cards;
+        bool BodyShown;
+        const char* Alert;
+    } cases[] = {
+        {"FailedAgainDraw", true, R::COIN_NOT_ENOUGH, 0, true, "string#309"},
+        {"FailedFirstDraw", false, R::DRAWCARD_IS_LIMIT, 0, true, "string#315"},
+        {"EmptyAgainDraw", true, R::SUCCESS, 0, true, ""},
+        {"Success", true, R::SUCCESS, 1, false, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        DrawCardWnd& wnd = Open();
+        auto& pools = GData::Get<DrawCardManager>();
+        if (c.Again) {
+            pools.DrawBtnLock = true;  // the reveal's again-draw takes the flag
+            auto send = std::make_shared<C2M_DrawCard>();
+            send->Type = DrawCardType::MULTI_DRAW;
+            send->DrawCardId = 1;
+            send->ShopId = TenShop;
+            wnd.AgainDrawCard(send);
+        } else {
+            wnd.SendDrawCard(DrawCardType::MULTI_DRAW, Shop(TenShop));
+        }
+        const size_t before = Sent<C2M_DrawCard>().size();
+        for (int i = 0; i < 20 && Sent<C2M_DrawCard>().size() == before; ++i) m_Clock.frames(1);
+        m_Clock.frames(3);
+        EXPECT_TRUE(Escape().Lock);
+        EXPECT_EQ(wnd.MainPart->activeSelf(), !c.Again);
+
+        m_Handle.Handle(*Reply(c.Result, c.Cards));
+        m_Clock.frames(10);
+        EXPECT_FALSE(pools.DrawBtnLock);
+        EXPECT_EQ(wnd.MainPart->activeSelf(), c.BodyShown);
+        if (c.BodyShown) {
+            EXPECT_FALSE(Escape().Lock);
+            EXPECT_FALSE(MaskUp());
+        }
+        EXPECT_EQ(AlertBody(), c.Alert);
+        AlertWnd::Delete();
+        wnd.sceneObject().setActive(false);
+        m_Scene.destroy(wnd.sceneObject());
+        for (DrawScreen* screen : GData::WorldParent->getComponentsInChildren<DrawScreen>(true))
+            m_Scene.destroy(screen->sceneObject());
+        for (DrawCardShow* show : GData::MainCanvas->getComponentsInChildren<DrawCardShow>(true))
+            m_Scene.destroy(show->sceneObject());
+        m_Clock.frames(2);
+        Escape().Lock = false;
+    }
+}
+
+// Pages wrap at both ends; a drag turns at most one page, and only past the sensitivity.
+TEST_F(DrawCardWndTest, PagesWrapAndOneDragTurnsOnePage) {
+    DrawCardWnd& wnd = Open();
+    ASSERT_EQ(wnd.DrawCards.size(), 2u);  // the pool, then the main-story pool
+    ASSERT_EQ(wnd.SelectIndex, 0);
+    const struct {
+        float Delta;
+        bool End;
+        int Page;
+    } steps[] = {{0.4f, false, 0}, {0.6f, false, 1}, {0.6f, false, 1}, {-3.0f, true, 1}, {-0.6f, false, 0}};
+    for (const auto& step : steps) {
+        wnd.Drage(step.Delta);
+        if (step.End) wnd.EndDrage();
+        m_Clock.frames(5);
+        EXPECT_EQ(wnd.SelectIndex, step.Page) << step.Delta;
+    }
+    wnd.EndDrage();
+    wnd.ChangePage(-1);
+    EXPECT_EQ(wnd.SelectIndex, 1);
+    wnd.ChangePage(1);
+    EXPECT_EQ(wnd.SelectIndex, 0);
+    // Nothing turns while a draw is pending.
+    GData::Get<DrawCardManager>().DrawBtnLock = true;
+    wnd.ChangePage(1);
+    EXPECT_EQ(wnd.SelectIndex, 0);
+}
+
+TEST_F(DrawCardWndTest, TheRatesOpenOverTheSelectedPoolAndHandTheBodyBack) {
+    DrawCardWnd& wnd = Open();
+    wnd.OpenDrawCardRate();
+    for (int i = 0; i < 30 && !wnd.sceneObject().getComponentInChildren<DrawCardRate>(); ++i) m_Clock.frames(1);
+    DrawCardRate* rates = wnd.sceneObject().getComponentInChildren<DrawCardRate>();
+    ASSERT_NE(rates, nullptr);
+    EXPECT_EQ(rates->Data, wnd.SelectData());
+    EXPECT_FALSE(wnd.MainPart->activeSelf());
+    EXPECT_FALSE(wnd.CommonLock);
+    ASSERT_TRUE(rates->BackAction);
+    rates->BackAction();
+    EXPECT_TRUE(wnd.MainPart->activeSelf());
+}
+
+// Points of pools that have ended become items through one request; the newcomer pool's points
+// and empty records take no part.
+TEST_F(DrawCardWndTest, StalePointsAreConvertedOnceInOneRequest) {
+    for (auto [pool, points] : {std::pair{int64_t{99998}, 50}, std::pair{int64_t{77}, 10}, std::pair{int64_t{1}, 30},
+                                std::pair{int64_t{78}, 0}, std::pair{int64_t{79}, 5}}) {
+        auto record = std::make_shared<GameCore::HeroSystem::Protocols::Structure::DrawGuaranteedData>();
+        record->DrawCardId = pool;
+        record->GuaranteedPoint = points;
+        GData::Get<HeroManager>().UpdateGuaranteed(record);
+    }
+    DrawCardWnd& wnd = Open();
+    EXPECT_EQ(wnd.PointTransItemDrawIds, (std::vector<int64_t>{77, 79}));
+    EXPECT_EQ(AlertBody(), "string#6329");
+    AlertWnd::Instance->ClickOkBtn();
+    for (int i = 0; i < 20 && Sent<GameCore::HeroSystem::Protocols::C2M_GuaranteedPointTransItem>().empty(); ++i)
+        m_Clock.frames(1);
+    const auto sent = Sent<GameCore::HeroSystem::Protocols::C2M_GuaranteedPointTransItem>();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(std::vector<int64_t>(sent[0]->DrawCardIds.begin(), sent[0]->DrawCardIds.end()),
+              (std::vector<int64_t>{77, 79}));
+}
+
+// The tutorial pool's ten picks from seed 20261228, drawn by an independent MT19937: each pick is
+// trunc(((a >> 5) * 2^26 + (b >> 6)) * 2^-53 * 2147483647) modulo the total weight 100, the first
+// running sum (50, 80, 100) above it. Heroes 11 and 13 share a sub-group.
+TEST_F(DrawCardWndTest, TutorialDrawMatchesTheServersGenerator) {
+    auto& settings = GData::Settings();
+    for (uint32_t id : {11u, 12u, 13u}) const_cast<GameCore::HeroSystem::HeroSetting*>(settings.Hero->Find(id))->Exceed = 7;
+    std::vector<std::shared_ptr<GameCore::HeroSystem::ExceedSetting>> exceeds;
+    for (uint32_t times : {1u, 2u, 3u}) {
+        auto row = std::make_shared<GameCore::HeroSystem::ExceedSetting>();
+        row->GroupId = 7;
+        row->ExceedTimes = times;
+        exceeds.push_back(row);
+        auto exp = std::make_shared<GameCore::ExpSetting>();
+        exp->Level = times;
+        exp->HeroExceedNeedTimes = 20;
+        AddRow(settings.Exp, exp);
+    }
+    settings.Exceed = std::make_shared<Settings::SettingGroup<uint32_t, GameCore::HeroSystem::ExceedSetting>>();
+    settings.Exceed->AddRange(exceeds);
+    SetParameters({{GameCore::ParameterDefine::GuideDrawCardId, 3},
+                   {GameCore::ParameterDefine::GuideAddDrawCardId, 3},
+                   {GameCore::ParameterDefine::GuideDrawCardShopId, 2102}});
+
+    DrawCardWnd& wnd = Open();
+    wnd.DrawCards = {GData::Get<DrawCardManager>().CreateGuidDrawCardData()};
+    wnd.SelectIndex = 0;
+
+    // No seed yet: text 1003 and the flag freed.
+    GData::Get<DrawCardManager>().DrawBtnLock = true;
+    EXPECT_EQ(wnd.GuideDrawReply(), nullptr);
+    EXPECT_EQ(AlertBody(), "string#1003");
+    EXPECT_FALSE(GData::Get<DrawCardManager>().DrawBtnLock);
+    AlertWnd::Delete();
+
+    const int32_t seed = 20261228;
+    GuideDrawState::Seed = seed;
+    std::mt19937 reference(static_cast<uint32_t>(seed));
+    std::vector<uint32_t> expected;
+    for (int i = 0; i < 10; ++i) {
+        const uint32_t a = reference(), b = reference();
+        const double unit = (double(a >> 5) * 67108864.0 + double(b >> 6)) * (1.0 / 9007199254740992.0);
+        const int32_t next = static_cast<int32_t>(unit * 2147483647.0);
+        const int32_t r = next % 100;
+        expected.push_back(r < 50 ? 11u : r < 80 ? 12u : 13u);
+    }
+
+    auto reply = wnd.GuideDrawReply();
+    ASSERT_NE(reply, nullptr);
+    EXPECT_EQ(reply->Result, M2C_DrawCard::DrawCardResultType::SUCCESS);
+    EXPECT_EQ(reply->Type, DrawCardType::MULTI_DRAW);
+    EXPECT_EQ(reply->ShopId, 2102u);
+    EXPECT_EQ(reply->DrawCardId, 0);
+    EXPECT_EQ(GuideDrawState::DrawTimes, 1);
+    std::vector<uint32_t> drawn;
+    int32_t sub110 = 0;
+    for (const auto& result : reply->ResultDatas.Items()) {
+        drawn.push_back(result->HeroId);
+        const bool repeat = result->HeroId != 12 ? sub110++ > 0 : false;
+        if (result->HeroId == 12) continue;
+        // The first of sub-group 110 is new; each later one adds a point to that same record.
+        EXPECT_EQ(result->IsNew, !repeat);
+        if (repeat) {
+            EXPECT_EQ(result->AddExceedAccumnlationTimes, 1);
+            EXPECT_EQ(result->NowExceedAccumulationTimes, result->OldExceedAccumulationTimes + 1);
+        }
+    }
+    EXPECT_EQ(drawn, expected);
+
+    // The next draw goes on with the same generator.
+    for (int i = 0; i < 10; ++i) {
+        const uint32_t a = reference(), b = reference();
+        const double unit = (double(a >> 5) * 67108864.0 + double(b >> 6)) * (1.0 / 9007199254740992.0);
+        const int32_t r = static_cast<int32_t>(unit * 2147483647.0) % 100;
+        expected[static_cast<size_t>(i)] = r < 50 ? 11u : r < 80 ? 12u : 13u;
+    }
+    auto again = wnd.GuideDrawReply();
+    ASSERT_NE(again, nullptr);
+    drawn.clear();
+    for (const auto& result : again->ResultDatas.Items()) drawn.push_back(result->HeroId);
+    EXPECT_EQ(drawn, expected);
+    EXPECT_EQ(GuideDrawState::DrawTimes, 2);
+}
+
+}  // namespace
+}  // namespace Velmo::Testing
