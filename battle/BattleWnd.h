@@ -28,6 +28,7 @@
 #include "battle/SkillSetIn.h"
 #include "battle/UnitInfo.h"
 #include "battle/WaveObj.h"
+#include "engine/Math/Color.h"
 #include "engine/Math/Vector3.h"
 #include "engine/Rendering/Renderer.h"
 #include "engine/Routines/Routine.h"
@@ -114,7 +115,7 @@ public:
     Ref<Velmo::Engine::SpriteRenderer> FrontLeft;
     ObjectRef FrontLeftParent;
     Ref<CycleBackground> CycleBackgroundControl;
-    ObjectRef GrayMask;
+    Ref<Velmo::Engine::Image> GrayMask;
     ObjectRef InterfaceParent;
     Ref<Velmo::UI::TweenPosition> ShadyTweenP;
     Ref<::UpanishadsControl> UpanishadsControl;
@@ -227,16 +228,21 @@ public:
     void ChangeStyleEnd(ITimeLineEditor* timeLineEditor);
     void ClickAuto(bool isAuto);
 
-    // Target selection.
+    // Target selection: the turn's lighting of the acting hero and its target, and the ally
+    // selection mode a one-ally skill opens, left by a pick or by the tip's cancel.
     Velmo::Engine::Routine SelectMaskShow(bool isMask);
     void SetSelectUnit(BattleHero* hero, bool showElementLine);
     void OpenSelectMyTargetMode();
     Velmo::Engine::Routine AfterSelectTarget(Velmo::Guid attacker, SkillInfoPtr skill, Velmo::Guid target);
+    void ClickCancelSelectMyTarget();
+    Velmo::Engine::Routine CancelSelectMyTarget();
     void ClickUnit(BattleUnit* unit);
     void ShowInfo(BattleUnit* unit);
     void ShowElementLine();
+    void SetGrayBackground(Velmo::Engine::Color color);
 
-    // Wave, run-in, hero-change and style-change scenes.
+    // The scenes between turns: wave change, run-in, hero change and style change. Unit positions
+    // here are offsets from the views' home points.
     Velmo::Engine::Routine NextWaveAnimation();
     Velmo::Engine::Routine ChangeStyleAnimation(BattleHero* hero, std::string effectPath);
     void OpenChangeHero();
@@ -244,6 +250,12 @@ public:
     void CancelChangeHero();
     void CheckGuide();
     Velmo::Engine::Routine HeroRunIn();
+    Velmo::Engine::Routine HeroJumpOut();
+    Velmo::Engine::Routine HeroJumpIn();
+    Velmo::Engine::Routine MonsterJumpOut();
+    Velmo::Engine::Routine MonsterJumpIn();
+    Velmo::Engine::Routine OpenChangeHeroShow();
+    Velmo::Engine::Routine ChangeHeroBackAnimation();
 
     // A skill's presentation around its cut-scene: the field and HUD before it, the monsters' HP
     // bars while it hits, and after it the final totals and the numbers it does not show.
@@ -273,6 +285,11 @@ private:
     Velmo::Engine::Routine StartSequence();
     Velmo::Engine::Routine FocusSequence(std::vector<GameCore::BattleSystem::Model::DamageInfoPtr> infos, bool declaration);
     Velmo::Engine::Routine EndLoad(bool isContinue);
+    Velmo::Engine::Routine OpenSelectMyTargetModeCotrolMove();
+    Velmo::Engine::Routine CancelSelectMyTargetControlMove();
+    // One side's views along the jump arc, from the field to `jumpPoint` or back.
+    Velmo::Engine::Routine JumpAnimation(bool heroes, Vector3 jumpPoint, bool out);
+    void PlayHeroClickSound();
     void SetBackground();
     void CreateObj();
     void ObjInitialize();

@@ -21,10 +21,15 @@
 #include <vector>
 
 #include "core/Network/Protocols/ProtocolBase.h"
+#include "gamecore/BattleSystem/Protocols/Structure/CreateBattleData.h"
 #include "gamecore/EditTeamSystem/Protocols/Structure/EditTeamData.h"
 #include "gamecore/HeroSystem/Protocols/Structure/HeroData.h"
 #include "gamecore/SupportSystem/Protocols/Structure/SupportData.h"
 #include "tests/support/LoopbackGameServer.h"
+
+namespace GameCore {
+class GameSettingContext;
+}
 
 namespace Velmo::Testing {
 
@@ -35,6 +40,18 @@ std::vector<std::shared_ptr<GameCore::HeroSystem::Protocols::Structure::HeroData
 std::vector<std::shared_ptr<GameCore::EditTeamSystem::Protocols::Structure::EditTeamData>> FixtureTeams();
 // The fixture account's support settings: no hero lent yet.
 std::shared_ptr<GameCore::SupportSystem::Protocols::Structure::SupportData> FixtureSupport();
+
+// A battle the server holds for the account (tests/support/LocalAnswersBattle.cpp): the login
+// reports it as unfinished and the restore question hands its set-up back; the battle-end request
+// is answered by replaying its orders on that set-up.
+struct LocalBattle {
+    std::shared_ptr<GameCore::BattleSystem::Protocols::Structure::CreateBattleData> Data;
+    // The game data the client plays it with (the battle fixture tables over the general ones),
+    // loaded by the server when it starts.
+    std::shared_ptr<const GameCore::GameSettingContext> Context;
+    // "WIN", "LOSE" or "DATA_ERROR" once a battle-end request was replayed.
+    std::string Verdict;
+};
 
 // The fixture account the local server keeps in memory for its session.
 struct LocalAccount {
@@ -53,7 +70,13 @@ struct LocalAccount {
     // Kept like the heroes: a changed team or support record is replaced.
     std::vector<std::shared_ptr<GameCore::EditTeamSystem::Protocols::Structure::EditTeamData>> Teams = FixtureTeams();
     std::shared_ptr<GameCore::SupportSystem::Protocols::Structure::SupportData> Support = FixtureSupport();
+    // None: no battle is held.
+    std::shared_ptr<LocalBattle> Battle;
 };
+
+// An account that holds the fixture battle of the battle fixture data: its three heroes on stage
+// 10001 against two waves of one monster each; the heroes are the account's own.
+LocalAccount FixtureBattleAccount();
 
 class LocalAnswers {
 public:
