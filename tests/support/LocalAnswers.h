@@ -71,7 +71,7 @@ struct LocalAccount {
     std::vector<std::shared_ptr<GameCore::EditTeamSystem::Protocols::Structure::EditTeamData>> Teams = FixtureTeams();
     std::shared_ptr<GameCore::SupportSystem::Protocols::Structure::SupportData> Support = FixtureSupport();
     // None: no battle is held.
-    std::shared_ptr<LocalBattle> Battle;
+    std::shared_ptr<LocalBattle> Battle{};
 };
 
 // An account that holds the fixture battle of the battle fixture data: its three heroes on stage
