@@ -37,6 +37,7 @@ void BuildMainWnd(SceneObject& root) {
     b.button("Panel/SettingBtn", &MainWnd::ClickSetting);
     b.button("Panel/HeroBtn", &MainWnd::ClickHeroBtn);
     b.button("Panel/EditTemmBtn", &MainWnd::ClickEditTeam);
+    b.button("Panel/WarehouseBtn", &MainWnd::ClickWarehouseBtn);
     root.setActive(false);
 }
 
@@ -119,6 +120,13 @@ void MainWnd::ClickEditTeam() {
     PressFeature([](MainWnd& wnd) {
         destroy(&wnd.sceneObject());
         MainScreen::OpenEditTeamWnd(EditTeamWnd::EditType::EditTeam);
+    });
+}
+
+void MainWnd::ClickWarehouseBtn() {
+    PressFeature([](MainWnd& wnd) {
+        Ref<MainWnd> self(&wnd);
+        MainScreen::OpenWarehouse(&wnd.sceneObject(), nullptr, [self] { if (self) self->UpdateCoin(); }, nullptr);
     });
 }
 

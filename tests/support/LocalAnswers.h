@@ -22,8 +22,10 @@
 
 #include "core/Network/Protocols/ProtocolBase.h"
 #include "gamecore/BattleSystem/Protocols/Structure/CreateBattleData.h"
+#include "gamecore/CoinSystem/Protocols/Structure/CoinData.h"
 #include "gamecore/EditTeamSystem/Protocols/Structure/EditTeamData.h"
 #include "gamecore/HeroSystem/Protocols/Structure/HeroData.h"
+#include "gamecore/ItemSystem/Protocols/Structure/ItemData.h"
 #include "gamecore/SupportSystem/Protocols/Structure/SupportData.h"
 #include "tests/support/LoopbackGameServer.h"
 
@@ -40,6 +42,11 @@ std::vector<std::shared_ptr<GameCore::HeroSystem::Protocols::Structure::HeroData
 std::vector<std::shared_ptr<GameCore::EditTeamSystem::Protocols::Structure::EditTeamData>> FixtureTeams();
 // The fixture account's support settings: no hero lent yet.
 std::shared_ptr<GameCore::SupportSystem::Protocols::Structure::SupportData> FixtureSupport();
+// The fixture account's item stacks, from the fixture item rows: experience items, rank-up and
+// skill materials, an AP item and a sellable one (tests/support/LocalGameServer.cpp).
+std::vector<std::shared_ptr<GameCore::ItemSystem::Protocols::Structure::ItemData>> FixtureItems();
+// The fixture account's money, enough for a few rank-ups and skill level-ups.
+std::shared_ptr<GameCore::CoinSystem::Protocols::Structure::CoinData> FixtureCoin();
 
 // A battle the server holds for the account (tests/support/LocalAnswersBattle.cpp): the login
 // reports it as unfinished and the restore question hands its set-up back; the battle-end request
@@ -70,6 +77,9 @@ struct LocalAccount {
     // Kept like the heroes: a changed team or support record is replaced.
     std::vector<std::shared_ptr<GameCore::EditTeamSystem::Protocols::Structure::EditTeamData>> Teams = FixtureTeams();
     std::shared_ptr<GameCore::SupportSystem::Protocols::Structure::SupportData> Support = FixtureSupport();
+    // Kept like the heroes: an answer that spends replaces the changed stack or coin record.
+    std::vector<std::shared_ptr<GameCore::ItemSystem::Protocols::Structure::ItemData>> Items = FixtureItems();
+    std::shared_ptr<GameCore::CoinSystem::Protocols::Structure::CoinData> Coin = FixtureCoin();
     // None: no battle is held.
     std::shared_ptr<LocalBattle> Battle{};
 };
