@@ -185,8 +185,8 @@ Routine BattleWnd::OpenReport(std::shared_ptr<const M2C_BattleEnd> protocol) {
     if (isWin && MissonComplete) {
         MissonComplete->sceneObject().setActive(true);
         MissonComplete->play("P2");
-        while (MissonComplete && !MissonComplete->isInState("P2")) co_await NextFrame{};
-        co_await WaitForSeconds{kWinBannerHoldSeconds};
+        // A banner without the state has nothing to hold.
+        if (MissonComplete->isInState("P2")) co_await WaitForSeconds{kWinBannerHoldSeconds};
     }
     if (!report) co_return;
     Routine animation = report->PlayAnimation();
