@@ -1,6 +1,7 @@
 // The battle window's end of battle: the orders sent with the end request under the connecting
 // mask, its time-out and resend, the reply applied (record gone, mask out, the first clear's story,
 // then the report), and the way out after an accepted retreat.
+#include <functional>
 #include <memory>
 #include <utility>
 
@@ -12,7 +13,7 @@
 #include "battle/BattleExtensions.h"
 #include "battle/BattleProtocolHandle.h"
 #include "battle/BattleReport.h"
-#include "battle/BattleUnitInfo.h"
+#include "battle/SkillSetIn.h"
 #include "battle/BattleWnd.h"
 #include "engine/Console.h"
 #include "engine/Scene/Scene.h"
