@@ -111,6 +111,7 @@ Routine BattleWnd::StartSequence() {
     co_await std::move(endLoad);
 
     InitailIsFinished = true;
+    SubscribeBattleEvents();
     if (isContinue) {
         CheckGuide();
         if (RoundShow) RoundShow->Play(Model->Round);
@@ -439,7 +440,10 @@ void BattleWnd::ReleaseResource() {
     UIHost::ReleaseAsset(Path);
 }
 
-void BattleWnd::onDestroy() { IsBattleOpen = false; }
+void BattleWnd::onDestroy() {
+    UnsubscribeBattleEvents();
+    IsBattleOpen = false;
+}
 
 // ---- The HUD ------------------------------------------------------------------------------------
 

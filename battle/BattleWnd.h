@@ -42,6 +42,10 @@
 #include "ui/Tweens/TweenPosition.h"
 
 class SoundPlayer;
+class AlertYesNoWnd;
+namespace GameCore::BattleSystem::Protocols {
+class M2C_BattleEnd;
+}
 
 class BattleWnd : public Velmo::Engine::Component {
 public:
@@ -79,6 +83,11 @@ public:
     static constexpr const char* FrontLeftPath = BattleLoadInfo::FrontLeftPath;
     static constexpr const char* BATTLE_RECORD = "BattleRecord";
     static constexpr float BACKGROUND_WIDTH = 6144.0f;
+    static constexpr float BattleEndTimeoutSecs = 10.0f;
+    static constexpr uint32_t ResendText = 1015;
+    // Offered when the resend is declined: send again, or leave the battle and lose its result.
+    static constexpr uint32_t LeaveOrResendText = 9001;
+    static inline const Vector3 ReportPosition{1800.0f, 0.0f, 0.0f};
     static inline const std::array<Vector3, 3> RightPosition{Vector3(230.0f, 30.0f, 450.0f), Vector3(300.0f, -55.0f, 225.0f),
                                                              Vector3(500.0f, 20.0f, 420.0f)};
     static inline const std::array<Vector3, 3> LeftPosition{Vector3(-230.0f, 30.0f, 450.0f), Vector3(-300.0f, -55.0f, 225.0f),
@@ -224,6 +233,13 @@ public:
     // Writes the model's whole order list as the battle record.
     void SaveBattleRecord();
     void SendBattleEnd();
+
+    // The end of the battle: the reply's time-out, the reply applied, the report, and the way out
+    // after a retreat.
+    void SendBattleEndTimeout();
+    void BattleEnd(const GameCore::BattleSystem::Protocols::M2C_BattleEnd& protocol);
+    Velmo::Engine::Routine OpenReport(std::shared_ptr<const GameCore::BattleSystem::Protocols::M2C_BattleEnd> protocol);
+    void RetreateBattle();
     void ChangeStyle(BattleHero* hero, const GameCore::BattleSystem::BattleStyleSetting* style);
     void ChangeStyleEnd(ITimeLineEditor* timeLineEditor);
     void ClickAuto(bool isAuto);
@@ -300,10 +316,18 @@ private:
     void DataInitialize();
     static void OpenScreen(ReportEndActionType endActionType, int32_t parameter);
     static std::string BattleRecordKey();
+    void SubscribeBattleEvents();
+    void UnsubscribeBattleEvents();
+    void CloseEndDialog();
 
     Velmo::Engine::RoutineHandle m_StartRoutine;
     // The turn step in progress: at most one runs, started from the end of the previous one.
     Velmo::Engine::RoutineHandle m_TurnRoutine;
     std::shared_ptr<BattleLoadInfo> m_ReleasedLoadInfo;
     ObjectRef m_OpenParticle;
+    uint64_t m_BattleEndSubscription = 0;
+    uint64_t m_ExitBattleSubscription = 0;
+    // The time-out's question, while it waits for an answer.
+    Ref<AlertYesNoWnd> m_EndDialog;
+    bool m_EndApplied = false;
 };

@@ -92,38 +92,6 @@ void AddLocalAnswersBattle(LocalAnswers& answers) {
         }
         return LocalAnswers::Reply(reply);
     });
-
-    answers.Answer<C2M_BattleEnd>([](const C2M_BattleEnd& request, LocalAccount& account) {
-        auto reply = std::make_shared<M2C_BattleEnd>();
-        LocalBattle* battle = account.Battle.get();
-        if (!battle || !battle->Context) {
-            reply->Result = M2C_BattleEnd::ResultType::DATA_ERROR;
-            return LocalAnswers::Reply(reply);
-        }
-        std::vector<GameCore::BattleSystem::Model::BattleOrderPtr> orders(request.Orders.begin(), request.Orders.end());
-        using Model = GameCore::BattleSystem::Model::BattleModel;
-        Model replay(*battle->Context, battle->Data, {});
-        replay.VerifyOrder(orders);
-        switch (replay.Result) {
-            case Model::RulingResult::HERO_WIN: reply->Result = M2C_BattleEnd::ResultType::WIN; break;
-            case Model::RulingResult::MONSTER_WIN: reply->Result = M2C_BattleEnd::ResultType::LOSE; break;
-            default: reply->Result = M2C_BattleEnd::ResultType::DATA_ERROR; break;
-        }
-        if (reply->Result != M2C_BattleEnd::ResultType::DATA_ERROR) {
-            const auto rewards = replay.GetBattleEndReslutData();
-            reply->Kind = battle->Data->Kind;
-            reply->Parameter = battle->Data->Parameter;
-            reply->TotalMoney = rewards.AddMoney;
-            reply->StageMoney = rewards.AddMoney;
-            reply->AddCharacterExp = rewards.CharacterExp;
-        }
-        battle->Verdict = reply->Result == M2C_BattleEnd::ResultType::WIN    ? "WIN"
-                          : reply->Result == M2C_BattleEnd::ResultType::LOSE ? "LOSE"
-                                                                              : "DATA_ERROR";
-        std::cout << "local-game-server: battle end replayed, " << request.Orders.size() << " orders: " << battle->Verdict << std::endl;
-        account.UnfinishedBattle = false;
-        return LocalAnswers::Reply(reply);
-    });
 }
 
 }  // namespace Velmo::Testing
