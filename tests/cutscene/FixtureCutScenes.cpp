@@ -294,6 +294,7 @@ void Volley(TimelineAsset& t) {
 
     hit.track("Numbers").clip(0.3, 0.4, Hits(4, 1)).clip(0.8, 0.1, Hits(1, 3));
     hit.track("Totals Hidden").clip(0.75, 0.1, OtherDamageValueHide{});
+    hit.track("Flee").clip(0.3, 0.5, OtherFleePoint{});
     t.track("Miss Group").track("Miss Numbers").clip(0.3, 0.1, Hits(1, 1));
     StageEffects(t);
 }

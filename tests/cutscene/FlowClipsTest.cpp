@@ -78,6 +78,10 @@ TEST_F(FlowClipsTest, AFleePointPlaysTheFleeCutSceneForTheMissedAndResumesItAtIt
         Ref<TimeLineEditor> flee(*flees[0]);
         ASSERT_EQ(flee->Defenders().size(), 1u);
         EXPECT_EQ(TimeLineEditor::ViewOf(flee->Defenders()[0]), &missed);
+        // Bound to the same stage, the side spotlight included.
+        EXPECT_EQ(flee->SpotlightSide, e.SpotlightSide);
+        EXPECT_EQ(flee->SpotlightSideMask, e.SpotlightSideMask);
+        EXPECT_EQ(flee->HeroGroupId, e.HeroGroupId);
         clock.advance(0.4f);
         if (c.heldMeanwhile) {
             ASSERT_TRUE(flee);
