@@ -3,6 +3,8 @@
 // to a disabled clip, and a cut-scene stopped before its hits.
 #include "cutscene/DamageValueClips.h"
 
+#include "battle/DamageValue.h"
+
 #include "tests/cutscene/CutSceneStage.h"
 
 namespace {
@@ -148,6 +150,30 @@ TEST_F(DamageValueClipsTest, NoHitShowsOnceTheCutSceneIsStoppedOrWhileTheClockSt
     scene.setTimeScale(1.0f);
     clock.advance(2.0f);
     EXPECT_EQ(shares.size(), 4u);
+}
+
+TEST_F(DamageValueClipsTest, TheHideClipHidesTheRunningTotalsWhileItPlays) {
+    SceneObject& number = scene.createObject("Number", &Templates);
+    DamageValue& prefab = number.addComponent<DamageValue>();
+    auto t = std::make_shared<TimelineAsset>("Hidden");
+    t->track("Numbers").clip(0.0, 0.2, Hits(2));
+    t->track("Hide").clip(0.3, 0.2, OtherDamageValueHide{});
+    // A later hit keeps the total from fading out meanwhile.
+    t->track("Last").clip(0.8, 0.1, Hits(1));
+    t->track("Tail").clip(0.9, 0.5, Idle{});
+    auto d = Defender(&target, {Effect::ATTACK, false, false, 20});
+    TimeLineEditor& e = CutScene(t, &attacker, {d});
+    e.DamageValuePrefab = &prefab;
+    e.Play();
+    clock.frames(2);
+    ASSERT_TRUE(d->TotalDamage);
+    // What the total draws (a running total of this build draws nothing of its own).
+    SpriteRenderer& drawn = scene.createObject("Digit", &d->TotalDamage->sceneObject()).addComponent<SpriteRenderer>();
+    d->TotalDamage->Sprites.emplace_back(drawn);
+    clock.frames(2);  // t = 0.4
+    EXPECT_EQ(drawn.color.a, 0.0f);
+    clock.frames(2);
+    EXPECT_EQ(drawn.color.a, 1.0f);
 }
 
 }  // namespace
