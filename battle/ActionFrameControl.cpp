@@ -276,6 +276,7 @@ void AutoBattleControl::OpenAutoBtn() { ShowAlphaObject(true); }
 
 float SpeedControl::TimeScale() const { return scene() ? scene()->time().timeScale : 1.0f; }
 void SpeedControl::SetTimeScale(float scale) {
+    ++s_TimeScaleWrites;
     if (scene()) scene()->setTimeScale(scale);
 }
 

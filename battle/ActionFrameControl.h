@@ -134,10 +134,14 @@ public:
     void AddSpeed();
     void SetSpeed();
     void UpdateSpeedText();
+    // Counts every write of the game clock's speed by the speed control (the player's choice), so
+    // that a cut-scene that changed the speed for a while knows the player chose meanwhile.
+    static uint32_t TimeScaleWrites() { return s_TimeScaleWrites; }
 
 private:
     float TimeScale() const;
     void SetTimeScale(float scale);
 
+    static inline uint32_t s_TimeScaleWrites = 0;
     bool m_NeedChangeSpeed = false;
 };

@@ -38,10 +38,10 @@ int64_t DefenderInfo::GetHurt(int32_t weight, int32_t hit) {
     const int64_t total = m_TotalWeight;
     if (total == 0) return value;
     NowHit += hit;
-    const int64_t portion = static_cast<int64_t>(weight) * hit;
+    const int64_t before = m_RunEndWeight;
     m_RunEndWeight += weight * hit;
-    if (m_RunEndWeight == m_TotalWeight) return value - (value * (total - portion)) / total;
-    return (portion * value) / total;
+    // The difference of two running totals, so that the shares add up to what the total shows.
+    return (value * m_RunEndWeight) / total - (value * before) / total;
 }
 
 int64_t DefenderInfo::GetNowTotalHurt() const {

@@ -10,6 +10,12 @@
 // --play runs a play script (client/PlayScript.h) from the start and exits when it ends: 0 when
 // every line held, 1 with a report of the failing line, 2 when the script cannot be read.
 // --dump prints the open windows as a tree when the run ends; alone it runs to the home window.
+//
+//     game-client --skill-preview <skill id> [--skill-folder <folder>]
+//
+// is the developers' skill preview: it needs no settings or servers, plays the skill's cut-scene in
+// the skill preview editor, prints its clips and damage numbers, and exits 0 when it played to
+// its end (1 when the skill has no cut-scene).
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -28,6 +34,7 @@
 #include "client/InstallFeatures.h"
 #include "client/PlayRunner.h"
 #include "client/PlayScript.h"
+#include "client/SkillPreviewOption.h"
 #include "engine/Assets/AssetCatalogue.h"
 #include "engine/Console.h"
 #include "engine/Input/TreeDump.h"
@@ -45,7 +52,8 @@ namespace {
 
 int Usage() {
     std::cerr << "usage: game-client --settings <file.json> [--seconds <limit>] [--exit-when-loaded | --exit-when-home]\n"
-                 "                   [--title-window] [--play <script>] [--dump]\n";
+                 "                   [--title-window] [--play <script>] [--dump]\n"
+                 "       game-client --skill-preview <skill id> [--skill-folder <folder>]\n";
     return 2;
 }
 
@@ -72,6 +80,7 @@ void RegisterResources(const fs::path& folder) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (const auto preview = RunSkillPreviewOption(argc, argv, std::cout)) return *preview;
     fs::path settingsFile;
     double seconds = 120.0;
     bool exitWhenLoaded = false;

@@ -188,6 +188,8 @@ TimeLineEditorParameter TimeLineEditor::Parameter() const {
     p.SpotlightBackground = SpotlightBackground;
     p.SpotlightCircle = SpotlightCircle;
     p.SpotlightCircleMask = SpotlightCircleMask;
+    p.SpotlightSide = SpotlightSide;
+    p.SpotlightSideMask = SpotlightSideMask;
     p.BattleStartSound = BattleStartSound;
     return p;
 }
@@ -267,6 +269,10 @@ void TimeLineEditor::CalculationJumpHPWeight(int32_t weight, int32_t hit) { RunE
 
 void TimeLineEditor::PlayToPause() {
     if (!Director || Director->state() != PlayState::Playing) return;
+    if (m_ResumeWanted) {
+        m_ResumeWanted = false;
+        return;
+    }
     Pause = true;
     Director->pause();
 }
@@ -275,6 +281,20 @@ void TimeLineEditor::PauseToPlay() {
     if (!Director || Director->state() != PlayState::Paused) return;
     Director->resume();
     Pause = false;
+}
+
+void TimeLineEditor::ResumeAtPause() {
+    if (Director && Director->state() == PlayState::Paused) {
+        PauseToPlay();
+        return;
+    }
+    if (Director && Director->state() == PlayState::Playing) m_ResumeWanted = true;
+}
+
+const std::string& TimeLineEditor::Name() const {
+    static const std::string none;
+    if (!SkillId.empty()) return SkillId;
+    return Asset ? Asset->name() : none;
 }
 
 void TimeLineEditor::RecordSoundPlays(std::shared_ptr<SoundPlayer> player) { SoundPlayers.push_back(std::move(player)); }

@@ -78,6 +78,12 @@ public:
     std::shared_ptr<SoundPlayer> BattleStartSound;
     std::function<void(TimeLineEditor&)> EndAction;
     std::function<void(const Velmo::Guid&, int64_t)> JumpHPUpdateInfoAction;
+    // Told of every damage number a clip shows (tools and tests).
+    std::function<void(const DefenderInfo&, const DamageValueInfo&)> NumberShown;
+    // Names the cut-scene in data errors; the asset's name when empty.
+    std::string SkillId;
+    // Played by a flee point for the missed defenders: it waits at its pause point to be resumed.
+    bool IsFleeCutScene = false;
     std::shared_ptr<Velmo::Engine::TimelineAsset> Asset;
     bool Pause = false;
     bool Started = false;
@@ -125,6 +131,10 @@ public:
     bool IsLastJumpHP() const { return RunEndWeight == TotalWeight; }
     void PlayToPause();
     void PauseToPlay();
+    // Resumes the cut-scene when it is held, or lets it pass its next pause point when it has not
+    // reached one yet.
+    void ResumeAtPause();
+    const std::string& Name() const;
     void RecordSoundPlays(std::shared_ptr<SoundPlayer> player);
 
     // ---- stage services ----
@@ -187,4 +197,5 @@ private:
     Vector3 _CameraRotation;
     Vector3 m_FloorRotation, _MidRotation, _Back02Rotation, _Back01Rotation, _FrontRightRotation, _FrontLeftRotation;
     std::string m_SkillNamePic;
+    bool m_ResumeWanted = false;
 };

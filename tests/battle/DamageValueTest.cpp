@@ -44,6 +44,10 @@ TEST(DefenderInfoTest, SharesOfTheHitsAddUpToTheValue) {
         {{1, 1, 2}, 100, {25, 25, 50}, {25, 50, 100}},
         {{1, 1, 1}, 100, {33, 33, 34}, {33, 66, 100}},
         {{3}, -7, {-7}, {-7}},
+        // Equal weights that do not divide the value: each share is the step of the running total.
+        {{1, 1, 1, 1}, 10, {2, 3, 2, 3}, {2, 5, 7, 10}},
+        {{1, 1, 1}, -100, {-33, -33, -34}, {-33, -66, -100}},
+        {{2, 3}, 7, {2, 5}, {2, 7}},
     };
     for (const auto& c : cases) {
         FakeView view;

@@ -47,6 +47,8 @@ struct Played {
     std::map<std::string, int> Ended;
     int Started = 0;
     bool StageRestored = true;
+    // Defenders whose shown shares did not add up to their damage, by timeline.
+    std::vector<std::string> SplitFaults;
 };
 
 class BattleCutSceneTest : public ::testing::Test {
@@ -105,9 +107,20 @@ protected:
                 if (std::any_of(watched.begin(), watched.end(), [e](const auto& w) { return w.first == e; })) continue;
                 ++played.Started;
                 const std::string name = e->Asset ? e->Asset->name() : "";
+                auto shown = std::make_shared<std::map<Velmo::Guid, int64_t>>();
+                auto jump = e->JumpHPUpdateInfoAction;
+                e->JumpHPUpdateInfoAction = [shown, jump](const Velmo::Guid& id, int64_t share) {
+                    (*shown)[id] += share;
+                    if (jump) jump(id, share);
+                };
                 auto inner = e->EndAction;
-                e->EndAction = [&played, name, inner, this](TimeLineEditor& ended) {
-                    if (!ended.Stop && ended.Director && ended.Director->state() == PlayState::Stopped) ++played.Ended[name];
+                e->EndAction = [&played, name, inner, shown](TimeLineEditor& ended) {
+                    const bool stopped = ended.Director && ended.Director->state() == PlayState::Stopped;
+                    if (stopped && (!ended.Stop || FixtureCutScenes::EndsAtStopPoint(name))) ++played.Ended[name];
+                    for (const auto& d : ended.Defenders())
+                        if (d && d->TotalHit > 0 && (*shown)[d->UniqueId()] != d->DamageValue())
+                            played.SplitFaults.push_back(name + ": " + std::to_string((*shown)[d->UniqueId()]) + " shown of " +
+                                                         std::to_string(d->DamageValue()));
                     if (inner) inner(ended);
                 };
                 watched.emplace_back(e, name);
@@ -149,6 +162,7 @@ TEST_F(BattleCutSceneTest, EveryFixtureCutScenePlaysToItsEndAndTheBattleStaysThe
         }
         EXPECT_EQ(total, on.Started) << "every cut-scene ran to its end";
         EXPECT_TRUE(on.StageRestored);
+        EXPECT_TRUE(on.SplitFaults.empty()) << on.SplitFaults.front();
         EXPECT_EQ(on.Orders, off.Orders);
         EXPECT_EQ(on.Result, off.Result);
         EXPECT_FALSE(on.Orders.empty());

@@ -1,16 +1,21 @@
 #include "tests/cutscene/FixtureCutScenes.h"
 
 #include "cutscene/CameraSetting.h"
+#include "cutscene/DamageValueClips.h"
+#include "cutscene/FlowClips.h"
 #include "cutscene/ObjectClips.h"
 #include "cutscene/ParticleClips.h"
 #include "cutscene/SpotlightClips.h"
+#include "cutscene/StageEffectClips.h"
 #include "cutscene/TimeLineEditor.h"
+#include "cutscene/UnitClips.h"
 #include "engine/Assets/AssetCatalogue.h"
 #include "engine/Timeline/PlayableDirector.h"
 
 using namespace Velmo::Engine;
 using Position = TimeLineEnum::PositionType;
 using Move = TimeLineEnum::MoveType;
+using Hero = TimeLineEnum::HeroType;
 
 namespace FixtureCutScenes {
 
@@ -40,6 +45,145 @@ CameraSetting Camera(CameraSetting::CameraLookAtType focus, Vector3 offset, floa
     c.m_Hight = hight;
     c.m_Power = 2.0f;
     return c;
+}
+
+// Gives a timeline its length and nothing else.
+struct Idle final : PlayableAsset {
+    std::unique_ptr<PlayableBehaviour> createPlayable(SceneObject&) const override { return nullptr; }
+};
+
+OtherDamageValue Hits(int32_t hits, int32_t weight, bool follow = false) {
+    OtherDamageValue d;
+    d.m_Hit = hits;
+    d.m_Weight = weight;
+    d.m_Follow = follow;
+    return d;
+}
+
+template <class Clip, class Target>
+Clip On(Clip clip, Target target) {
+    clip.m_Target = target;
+    return clip;
+}
+
+// The attacker runs in, strikes and runs back; the defenders flinch.
+void UnitMoves(TimelineAsset& t) {
+    UnitAction run;
+    run.m_ActionName = "wa";
+    run.m_Loop = true;
+    UnitAction strike;
+    strike.m_ActionName = "wb-";
+    strike.m_StartFrame = 2;
+    strike.m_EndFrame = 5;
+    strike.m_FlipX = true;
+    UnitMove in;
+    in.m_Type = Move::MoveToDefender;
+    in.m_CastDirection = {10.0f, 0.0f, 5.0f};
+    in.m_Hight = 40.0f;
+    in.m_HightPower = 0.5f;
+    UnitMove back;
+    back.m_Type = Move::BackToOrigin;
+    back.m_Power = 2.0f;
+    t.track("Attacker").clip(0.0, 0.2, run).clip(0.2, 0.2, in).clip(0.4, 0.3, strike).clip(0.8, 0.2, back);
+    UnitGhost ghost;
+    ghost.m_Color = {1.0f, 1.0f, 1.0f, 0.5f};
+    UnitOrderInLayer front;
+    front.OrderInLayer = 20;
+    t.track("Attacker Trail").clip(0.2, 0.2, ghost).clip(0.2, 0.6, front);
+    UnitRotation lean;
+    lean.m_Angle = {0.0f, 0.0f, 30.0f};
+    lean.m_FollowTime = true;
+    lean.m_Pivot = {0.0f, 10.0f, 0.0f};
+    UnitScale grow;
+    grow.m_Type = UnitScale::ScaleType::Fixed;
+    grow.m_Scale = {1.2f, 1.2f, 1.0f};
+    t.track("Attacker Pose").clip(0.4, 0.2, lean).clip(0.6, 0.2, grow);
+
+    UnitColor flash;
+    flash.m_FollowTime = true;
+    flash.m_StartColor = {1.0f, 0.3f, 0.3f, 1.0f};
+    UnitMaskInteraction mask;
+    mask.MaskInteraction = SpriteMaskInteraction::VisibleOutsideMask;
+    UnitMove knock;
+    knock.m_Offset = {30.0f, 0.0f, 0.0f};
+    knock.m_FollowTime = false;
+    UnitScale squash;
+    squash.m_Scale = {1.0f, 0.8f, 1.0f};
+    squash.m_FollowTime = true;
+    t.track("Defenders").clip(0.4, 0.2, On(flash, Hero::Defender)).clip(0.6, 0.1, On(mask, Hero::Defender));
+    t.track("Defenders Move").clip(0.4, 0.1, On(knock, Hero::Defender)).clip(0.5, 0.2, On(squash, Hero::Defender));
+    UnitRotation tilt;
+    tilt.m_Type = UnitRotation::RotationType::Fixed;
+    tilt.m_Angle = {0.0f, 0.0f, -10.0f};
+    UnitOrderInLayer behind;
+    behind.Target = Hero::Defender;
+    behind.OrderInLayer = 5;
+    UnitAction hurt;
+    hurt.m_ActionName = "h";
+    t.track("Defenders Pose").clip(0.5, 0.1, On(tilt, Hero::Defender)).clip(0.6, 0.1, behind).clip(0.7, 0.1, On(hurt, Hero::Defender));
+}
+
+// Sounds, shakes, the cut-in, shadows and the background.
+void StageEffects(TimelineAsset& t) {
+    OtherPlayVoice cry;
+    cry.clip = std::make_shared<AudioClip>("skill_cry", 0.5f);
+    cry.m_Type = OtherPlayVoice::TimeLineSound::HeroVoice;
+    OtherPlayVoice hum;
+    hum.clip = std::make_shared<AudioClip>("skill_hum", 0.2f);
+    hum.loop = true;
+    t.track("Voice").clip(0.0, 0.3, cry).clip(0.3, 0.4, hum);
+    t.track("Hurt").clip(0.5, 0.1, OtherPlayHurtVoice{});
+    OtherSetIn cutIn;
+    cutIn.m_BackgroundColor = {0.2f, 0.1f, 0.4f, 1.0f};
+    t.track("Cut-in").clip(0.0, 0.3, cutIn);
+    OtherShack quake;
+    quake.m_Speed = 2;
+    quake.m_AmplitudeX = 6.0f;
+    quake.m_AmplitudeY = 3.0f;
+    OtherShack tremble = On(quake, OtherShack::ShackTarget::Defender);
+    tremble.m_AmplitudeY = 0.0f;
+    t.track("Shake").clip(0.4, 0.2, quake).clip(0.6, 0.2, tremble);
+    OtherShadowSetting stretch;
+    stretch.m_Offset = {20.0f, 0.0f, 0.0f};
+    stretch.m_Scale = {1.5f, 1.0f, 1.0f};
+    OtherShadowSetting shrink = On(stretch, Hero::Defender);
+    shrink.m_FollowTime = false;
+    shrink.m_Scale = {0.5f, 0.5f, 1.0f};
+    t.track("Shadow").clip(0.2, 0.3, stretch).clip(0.5, 0.2, shrink);
+    OtherBackgroundChange dark;
+    dark.m_Background = std::make_shared<Sprite>("skill_back");
+    dark.m_StartColor = {1.0f, 1.0f, 1.0f, 0.0f};
+    OtherBackgroundChange tint;
+    tint.m_Type = OtherBackgroundChange::ChangeBackgroundType::SetColor;
+    tint.m_FollowTime = false;
+    tint.m_EndColor = {0.5f, 0.5f, 0.8f, 1.0f};
+    OtherBackgroundChange close;
+    close.m_Type = OtherBackgroundChange::ChangeBackgroundType::CloseBackground;
+    t.track("Background").clip(0.1, 0.2, dark).clip(0.3, 0.3, tint).clip(0.8, 0.1, close);
+    OtherBackgroundMove sway;
+    sway.m_Offset = {100.0f, 0.0f, 0.0f};
+    sway.m_Hight = 20.0f;
+    sway.m_HightPower = 0.5f;
+    sway.m_Angle = {0.0f, 5.0f, 0.0f};
+    OtherBackgroundMove floor;
+    floor.m_Target = OtherBackgroundMove::BackgroundMoveTarget::Floor;
+    floor.m_Type = OtherBackgroundMove::BackgroundMoveType::BackToOrigin;
+    floor.m_RotationType = OtherBackgroundMove::BackgroundRotationType::BackToOrigin;
+    floor.m_FollowTime = false;
+    t.track("Layers").clip(0.2, 0.4, sway).clip(0.7, 0.1, floor);
+}
+
+// The missed defenders dodge, wait at the pause point for the skill's flee point, and come back.
+void FleeJump(TimelineAsset& t) {
+    UnitMove dodge;
+    dodge.m_Target = Hero::Defender;
+    dodge.m_Offset = {0.0f, 0.0f, -120.0f};
+    dodge.m_Hight = 60.0f;
+    dodge.m_HightPower = 0.5f;
+    UnitMove back = dodge;
+    back.m_Type = Move::BackToOrigin;
+    t.track("Dodge").clip(0.0, 0.2, dodge).clip(0.3, 0.2, back);
+    t.track("Pause").clip(0.2, 0.05, OtherPausePoint{});
 }
 
 void Strike(TimelineAsset& t) {
@@ -88,6 +232,17 @@ void Strike(TimelineAsset& t) {
     t.track("Dead Group").track("Burst").clip(0.7, 0.1, burst).clip(1.0, 0.1, cut);
     t.track("Not Dead Group").track("Shake").clip(0.7, 0.2, Camera(CameraSetting::CameraLookAtType::Offset, {5.0f, 0.0f, 0.0f}));
     t.track("Miss Group").track("Whiff").clip(0.6, 0.2, Camera(CameraSetting::CameraLookAtType::Defender, {0.0f, 0.0f, 100.0f}));
+
+    hit.track("Numbers").clip(0.3, 0.3, Hits(3, 1)).clip(0.7, 0.05, Hits(1, 2, true));
+    OtherDamageValue off = Hits(2, 5);
+    off.m_Enable = false;
+    hit.track("Numbers Off").clip(0.4, 0.2, off);
+    hit.track("Flee").clip(0.3, 0.1, OtherFleePoint{});
+    t.track("Miss Group").track("Miss Numbers").clip(0.6, 0.1, Hits(1, 1));
+    OtherTimeScale slow;
+    slow.m_Scale = 0.5f;
+    t.track("Slow").clip(0.5, 0.2, slow);
+    UnitMoves(t);
 }
 
 void Volley(TimelineAsset& t) {
@@ -136,6 +291,12 @@ void Volley(TimelineAsset& t) {
     hit.track("Rain Size").clip(0.3, 0.3, swell);
     hit.track("Rain Fade").clip(0.6, 0.3, fade);
     t.track("Miss Group").track("Dust").clip(0.2, 0.1, rain).clip(0.5, 0.1, done);
+
+    hit.track("Numbers").clip(0.3, 0.4, Hits(4, 1)).clip(0.8, 0.1, Hits(1, 3));
+    hit.track("Totals Hidden").clip(0.75, 0.1, OtherDamageValueHide{});
+    hit.track("Flee").clip(0.3, 0.5, OtherFleePoint{});
+    t.track("Miss Group").track("Miss Numbers").clip(0.3, 0.1, Hits(1, 1));
+    StageEffects(t);
 }
 
 void Surge(TimelineAsset& t) {
@@ -178,10 +339,18 @@ void Surge(TimelineAsset& t) {
     lift.m_FollowTime = false;
     t.track("Aura").clip(0.1, 0.1, aura).clip(0.9, 0.1, off);
     t.track("Ring").clip(0.1, 0.1, ring).clip(0.3, 0.1, lift);
+
+    t.track("Hit Group").track("Numbers").clip(0.2, 0.2, Hits(2, 1));
+    OtherTimeScale quick;
+    quick.m_Scale = 2.0f;
+    t.track("Quick").clip(0.0, 0.3, quick);
+    // Ends the cut-scene before its idle tail.
+    t.track("End").clip(1.0, 0.05, OtherStopPoint{});
+    t.track("Tail").clip(1.0, 0.5, Idle{});
 }
 
 const std::map<std::string, void (*)(TimelineAsset&)>& Builders() {
-    static const std::map<std::string, void (*)(TimelineAsset&)> builders{{"Strike", Strike}, {"Volley", Volley}, {"Surge", Surge}};
+    static const std::map<std::string, void (*)(TimelineAsset&)> builders{{"Strike", Strike}, {"Volley", Volley}, {"Surge", Surge}, {"FleeJump", FleeJump}};
     return builders;
 }
 
@@ -199,6 +368,8 @@ const std::map<std::string, std::string>& Pictures() {
     return pictures;
 }
 
+bool EndsAtStopPoint(const std::string& timeline) { return timeline == "Surge"; }
+
 std::string AssetPath(const std::string& picture) { return "Assets/Bundles/Skill/" + picture + ".prefab"; }
 
 std::shared_ptr<TimelineAsset> Timeline(const std::string& name) {
@@ -208,6 +379,10 @@ std::shared_ptr<TimelineAsset> Timeline(const std::string& name) {
 void Register() {
     for (const auto& [name, build] : Builders())
         if (!AssetCatalogue::instance().contains(TimelinePath(name))) TimelineRegistration(TimelinePath(name), build);
+    AssetCatalogue::instance().registerPrefab(OtherFleePoint::FleePath, [](SceneObject& root) {
+        root.addComponent<PlayableDirector>().playableAsset = Timeline("FleeJump");
+        root.addComponent<TimeLineEditor>();
+    });
     for (const auto& [picture, timeline] : Pictures()) {
         AssetCatalogue::instance().registerPrefab(AssetPath(picture), [timeline = timeline](SceneObject& root) {
             root.addComponent<PlayableDirector>().playableAsset = Timeline(timeline);

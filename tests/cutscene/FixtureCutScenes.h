@@ -1,6 +1,6 @@
 // The fixture skills' cut-scenes, written as timelines: "Strike" for single blows, "Volley" for
-// blows on every enemy and "Surge" for everything else, between them using every camera, object,
-// particle and spotlight clip, with the four outcome groups. Each skill picture of the fixture
+// blows on every enemy and "Surge" for everything else, between them using every clip type with
+// the four outcome groups, and the shared flee cut-scene "FleeJump" that Strike's flee point plays. Each skill picture of the fixture
 // data is registered as a cut-scene asset under "Assets/Bundles/Skill/{picture}.prefab".
 #pragma once
 
@@ -18,6 +18,8 @@ void Register();
 // Skill picture -> the timeline it plays.
 const std::map<std::string, std::string>& Pictures();
 std::string AssetPath(const std::string& picture);
+// The timeline ends at a stop point rather than at its last clip.
+bool EndsAtStopPoint(const std::string& timeline);
 std::shared_ptr<Velmo::Engine::TimelineAsset> Timeline(const std::string& name);
 
 }  // namespace FixtureCutScenes

@@ -285,7 +285,8 @@ TEST_F(TimeLineEditorTest, HitWeightsSplitADefendersDamageOverItsJumps) {
         shown.push_back(e.Defenders()[0]->GetHurt(1, 1));
         last.push_back(e.IsLastJumpHP());
     }
-    EXPECT_EQ(shown, (std::vector<int64_t>{2, 2, 2, 3}));
+    // Steps of the running total 2, 5, 7, 10: the shares add up to the 10 the total shows.
+    EXPECT_EQ(shown, (std::vector<int64_t>{2, 3, 2, 3}));
     EXPECT_EQ(last, (std::vector<bool>{false, false, false, true}));
 
     TimeLineEditor& empty = CutScene(OneClip(Mark("m", &played)));
