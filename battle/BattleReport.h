@@ -11,22 +11,21 @@
 #include "engine/Routines/Routine.h"
 #include "engine/Scene/Component.h"
 #include "gamecore/BattleSystem/Protocols/BattleEndProtocols.h"
-#include "gamecore/battle/Model/BattleHero.h"
-#include "ui/Extensions/IWaitableStarter.h"
 
-class BattleReport : public Velmo::Engine::Component, public IWaitableStarter {
+class BattleReport : public Velmo::Engine::Component {
 public:
-    std::shared_ptr<const GameCore::BattleSystem::Protocols::M2C_BattleEnd> Data;
+    using M2C_BattleEnd = GameCore::BattleSystem::Protocols::M2C_BattleEnd;
+    using ReportEndActionType = BattleWnd::ReportEndActionType;
+
+    std::shared_ptr<const M2C_BattleEnd> Data;
     GameCore::BattleSystem::Model::BattleHero* FinalAttackHero = nullptr;
     std::shared_ptr<BattleLoadInfo> LoadInfo;
-    std::function<void(BattleWnd::ReportEndActionType, int32_t)> CloseAction;
+    std::function<void(ReportEndActionType, uint32_t)> CloseAction;
+    // Set once the first-frame set-up is done; the creator waits for it before playing.
+    bool Started = false;
 
-    bool Started() const override { return m_Started; }
     Velmo::Engine::Routine PlayAnimation() { co_return; }
 
 protected:
-    void start() override { m_Started = true; }
-
-private:
-    bool m_Started = false;
+    void start() override { Started = true; }
 };

@@ -175,18 +175,18 @@ Routine BattleWnd::OpenReport(std::shared_ptr<const M2C_BattleEnd> protocol) {
     report->FinalAttackHero = Model ? Model->FinalAttackHero() : nullptr;
     report->LoadInfo = LoadInfo;
     Ref<BattleWnd> self(this);
-    report->CloseAction = [self](ReportEndActionType endActionType, int32_t parameter) {
-        if (self) self->ExitBattle(endActionType, parameter);
+    report->CloseAction = [self](ReportEndActionType endActionType, uint32_t parameter) {
+        if (self) self->ExitBattle(endActionType, static_cast<int32_t>(parameter));
     };
     report->sceneObject().setActive(true);
-    while (report && !report->Started()) co_await NextFrame{};
+    while (report && !report->Started) co_await NextFrame{};
     if (!report) co_return;
 
     if (isWin && MissonComplete) {
         MissonComplete->sceneObject().setActive(true);
         MissonComplete->play("P2");
-        while (MissonComplete && !MissonComplete->isInState("P2")) co_await NextFrame{};
-        co_await WaitForSeconds{kWinBannerHoldSeconds};
+        // A banner without the state has nothing to hold.
+        if (MissonComplete->isInState("P2")) co_await WaitForSeconds{kWinBannerHoldSeconds};
     }
     if (!report) co_return;
     Routine animation = report->PlayAnimation();
