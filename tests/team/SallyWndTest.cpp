@@ -15,7 +15,13 @@
 #include "gamecore/FatigueSystem/FatigueBase/CharacterFatigueManagerBase.h"
 #include "gamecore/StageSystem/StageSetting.h"
 #include "gamecore/StringSettingBase.h"
+#include "equipment/ItemManager.h"
+#include "equipment/UseItemWnd.h"
+#include "gamecore/FatigueSystem/Protocols/FatigueProtocols.h"
+#include "gamecore/ItemSystem/ItemSetting.h"
 #include "stages/StageManager.h"
+#include "ui/Items/SelectItemWnd.h"
+#include "ui/UIHost.h"
 #include "tests/team/SallyFixture.h"
 
 namespace Velmo::Testing {
@@ -61,7 +67,11 @@ protected:
         AddRow(GData::Settings().String, text);
         EightTeams();
         GData::Get<FriendManager>().UpdateBattleSupport(std::vector{Lender("Ann", "inv-ann")}, {});
+        // The pickers and dialogs go to the hub's alert canvas.
+        GData::InstallUIHost();
     }
+
+    ~SallyWndTest() override { UIHost::Install(nullptr); }
 
     SallyWnd& Open() {
         m_Info = std::make_shared<SallyInfo>(SallyInfo::BattleKind::NORMAL, Stage, 0, [this] { ++m_Backs; }, 0);
@@ -175,6 +185,58 @@ TEST_F(SallyWndTest, ASortieStopsWithoutAHeroOrWithoutAP) {
     wnd.TeamSelectPage->ClickSally();
     EXPECT_EQ(AlertBody(), "string#211") << "AP short and nothing to refill it with";
     EXPECT_TRUE(Sent<C2M_CreateBattle>().empty());
+}
+
+TEST_F(SallyWndTest, ShortAPLeadsThroughTheItemChoiceToTheRefillRequest) {
+    auto apRow = std::make_shared<GameCore::ItemSystem::ItemSetting>();
+    apRow->Id = 720;
+    apRow->ItemFeature = GameCore::ItemSystem::ItemFeature::AP;
+    apRow->Parameter1 = 10;
+    AddRow(GData::Settings().Item, apRow);
+    GData::Install<ItemManager>();
+    auto potion = std::make_shared<GameCore::ItemSystem::Protocols::Structure::ItemData>();
+    potion->UniqueId = Guid::NewGuid();
+    potion->ItemId = 720;
+    potion->Amount = 3;
+    GData::Get<ItemManager>().LoadItem(std::vector{potion}, {});
+    HeroInTeamZero();
+    SallyWnd& wnd = Open();
+    GoToTeamPage(wnd);
+
+    FakeFatigue::AP = 50;
+    FakeFatigue::MaxAP = 50;
+    m_Info->StageXml = std::make_shared<GameCore::StageSystem::StageSetting>(*m_Info->StageXml);
+    std::const_pointer_cast<GameCore::StageSystem::StageSetting>(m_Info->StageXml)->CostAP = 60;
+    wnd.TeamSelectPage->ClickSally();
+    EXPECT_EQ(AlertBody(), "string#907") << "AP already full";
+    CloseAlert();
+
+    FakeFatigue::AP = 5;
+    std::const_pointer_cast<GameCore::StageSystem::StageSetting>(m_Info->StageXml)->CostAP = 6;
+    wnd.TeamSelectPage->ClickSally();
+    m_Clock.frames(3);
+    auto* picker = GData::AlertCanvas->getComponentInChildren<SelectItemWnd>();
+    ASSERT_TRUE(picker);
+    EXPECT_EQ(picker->TitleText->text(), "string#508");
+    auto cells = picker->sceneObject().getComponentsInChildren<ItemObj>();
+    ItemObj* cell = nullptr;
+    for (ItemObj* c : cells)
+        if (c->Data == potion) cell = c;
+    ASSERT_TRUE(cell);
+    picker->ClickItem(cell);
+    m_Clock.frames(3);
+    auto* use = GData::AlertCanvas->getComponentInChildren<UseItemWnd>();
+    ASSERT_TRUE(use && use->Info);
+    EXPECT_EQ(use->Info->Feature, UseItemInfo::InfoFeature::AddAP);
+    EXPECT_EQ(use->Info->SelectNumber, 3u) << "three potions fill the missing 45 AP best";
+    use->ClickEnter();
+    m_Clock.frames(30);
+    const auto sent = Sent<GameCore::FatigueSystem::Protocols::C2M_AddAP>();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0]->ItemUniqueId, potion->UniqueId);
+    EXPECT_TRUE(Sent<C2M_CreateBattle>().empty());
+    m_Clock.advance(10.5f);
+    EXPECT_FALSE(MaskUp()) << "a refill that times out lifts its mask";
 }
 
 TEST_F(SallyWndTest, BackFromTheSupportPageRunsTheSortiesBackActionAndCloses) {
