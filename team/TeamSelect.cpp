@@ -223,7 +223,11 @@ void TeamSelect::ClickSally() {
         const int32_t selectTeam = EditTeamObj->SelectTeam;
         MainScreen::IntoChangeMask(
             [self, selectTeam] {
-                if (!self) return;
+                if (!self) {
+                    // The page went while the mask came up: nothing is sent, so the mask goes too.
+                    MainScreen::OutChangeMask();
+                    return;
+                }
                 CloseVoice();
                 PlatformServices::RequirePreferences().DeleteKey(PlayerPrefsManager::AccountKey("BattleRecord"));
                 PlayerPrefsManager::SetSallyTeam(selectTeam);
