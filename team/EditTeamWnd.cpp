@@ -183,18 +183,7 @@ void EditTeamWnd::ClickTabBtn(int32_t target) {
 void EditTeamWnd::PlayVoice() {
     const TeamHeroes::HeroPtr hero = std::move(TargetHero);
     TargetHero = nullptr;
-    if (!hero) return;
-    const auto& settings = GData::Settings();
-    const auto* heroRow = settings.Hero ? settings.Hero->Find(hero->HeroId) : nullptr;
-    const auto* book = heroRow && settings.HeroBook ? settings.HeroBook->Find(heroRow->SubGroupID) : nullptr;
-    const auto* voices = book && settings.Voice ? settings.Voice->Find(book->Id) : nullptr;
-    if (!voices) return;
-    for (const auto& voice : *voices) {
-        if (!voice || voice->Use != GameCore::HeroSystem::VoiceUse::Edit_Team) continue;
-        const std::string file = Velmo::StrOrEmpty(voice->FileName);
-        if (!file.empty() && GData::Sound) GData::Sound->PlayVoice(file, GData::AssetBundlePath + SoundManager::VOICE_PATH, false);
-        return;
-    }
+    TeamHeroes::PlayEditTeamVoice(hero);
 }
 
 void EditTeamWnd::UpdateEditTeamCallBack() {

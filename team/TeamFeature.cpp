@@ -2,6 +2,8 @@
 
 #include "app/GData.h"
 #include "app/Network/Network.h"
+#include "battle/BattleProtocolHandle.h"
+#include "social/FriendManager.h"
 #include "team/EditTeamManager.h"
 #include "team/EditTeamProtocolHandle.h"
 #include "team/SupportManager.h"
@@ -14,4 +16,10 @@ void TeamFeature::Install() {
     Network::AddProtocolHandle<EditTeamProtocolHandle>(RoutingOrder::EditTeamProtocolHandle);
     Network::AddProtocolHandle<SupportProtocolHandle>(RoutingOrder::SupportProtocolHandle);
     TeamWindows::Register();
+    // The support candidates a sortie offers come from the friend store.
+    BattleProtocolHandle::UpdateBattleSupport = [](std::span<const BattleProtocolHandle::FriendInfoPtr> friends,
+                                                   std::span<const BattleProtocolHandle::FriendInfoPtr> passers) {
+        if (auto* store = dynamic_cast<FriendManager*>(GData::Find(StoreSlot::FriendManager)))
+            store->UpdateBattleSupport(friends, passers);
+    };
 }

@@ -12,7 +12,10 @@
 #include "gamecore/ExpSetting.h"
 #include "gamecore/GameSettingContext.h"
 #include "gamecore/GameSettingContextExtensions.h"
+#include "gamecore/HeroSystem/HeroBookSetting.h"
 #include "gamecore/HeroSystem/HeroSetting.h"
+#include "gamecore/HeroSystem/VoiceSetting.h"
+#include "app/Sound/SoundManager.h"
 #include "gamecore/StageSystem/StageBase/CharacterStageManagerBase.h"
 
 namespace TeamHeroes {
@@ -50,6 +53,21 @@ BattleHeroPtr Build(const HeroPtr& hero, NowBattleStyle style) {
 }
 
 bool HasRow(const HeroPtr& hero) { return Row(hero) != nullptr; }
+
+void PlayEditTeamVoice(const HeroPtr& hero) {
+    if (!hero) return;
+    const auto& settings = GData::Settings();
+    const auto* heroRow = settings.Hero ? settings.Hero->Find(hero->HeroId) : nullptr;
+    const auto* book = heroRow && settings.HeroBook ? settings.HeroBook->Find(heroRow->SubGroupID) : nullptr;
+    const auto* voices = book && settings.Voice ? settings.Voice->Find(book->Id) : nullptr;
+    if (!voices) return;
+    for (const auto& voice : *voices) {
+        if (!voice || voice->Use != GameCore::HeroSystem::VoiceUse::Edit_Team) continue;
+        const std::string file = Velmo::StrOrEmpty(voice->FileName);
+        if (!file.empty() && GData::Sound) GData::Sound->PlayVoice(file, GData::AssetBundlePath + SoundManager::VOICE_PATH, false);
+        return;
+    }
+}
 
 int32_t Cost(const HeroPtr& hero) {
     const auto* row = Row(hero);

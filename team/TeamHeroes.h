@@ -31,6 +31,8 @@ using GameCore::HeroSystem::Protocols::Structure::NowBattleStyle;
 // None when the hero has no table row.
 BattleHeroPtr Build(const HeroPtr& hero, NowBattleStyle style);
 bool HasRow(const HeroPtr& hero);
+// The hero's team-editing voice line, when its book has one.
+void PlayEditTeamVoice(const HeroPtr& hero);
 // The table Cost, 0 without a row.
 int32_t Cost(const HeroPtr& hero);
 // PartyCostLimit of the player level's row; none without a row.

@@ -25,6 +25,7 @@
 #include "gamecore/BattleSystem/Protocols/Structure/CreateBattleData.h"
 #include "gamecore/CoinSystem/Protocols/Structure/CoinData.h"
 #include "gamecore/EditTeamSystem/Protocols/Structure/EditTeamData.h"
+#include "gamecore/FriendSystem/Protocols/Structure/FriendInfo.h"
 #include "gamecore/HeroSystem/Protocols/Structure/DrawCardData.h"
 #include "gamecore/HeroSystem/Protocols/Structure/HeroData.h"
 #include "gamecore/ItemSystem/Protocols/Structure/ItemData.h"
@@ -44,6 +45,11 @@ std::vector<std::shared_ptr<GameCore::HeroSystem::Protocols::Structure::HeroData
 std::vector<std::shared_ptr<GameCore::EditTeamSystem::Protocols::Structure::EditTeamData>> FixtureTeams();
 // The fixture account's support settings: no hero lent yet.
 std::shared_ptr<GameCore::SupportSystem::Protocols::Structure::SupportData> FixtureSupport();
+// Other players who offer support heroes (tests/support/LocalAnswersTeam.cpp): a friend, Rin, who
+// lends a copy of the account's second hero in the any-element slot, and a passer-by, Tao, who
+// lends a copy of its third hero there and in the fire slot.
+std::vector<std::shared_ptr<GameCore::FriendSystem::Protocols::Structure::FriendInfo>> FixtureSupportFriends();
+std::vector<std::shared_ptr<GameCore::FriendSystem::Protocols::Structure::FriendInfo>> FixtureSupportPassers();
 // The fixture account's item stacks, from the fixture item rows: experience items, rank-up and
 // skill materials, an AP item and a sellable one (tests/support/LocalGameServer.cpp).
 std::vector<std::shared_ptr<GameCore::ItemSystem::Protocols::Structure::ItemData>> FixtureItems();
@@ -85,6 +91,9 @@ struct LocalAccount {
     // Kept like the heroes: a changed team or support record is replaced.
     std::vector<std::shared_ptr<GameCore::EditTeamSystem::Protocols::Structure::EditTeamData>> Teams = FixtureTeams();
     std::shared_ptr<GameCore::SupportSystem::Protocols::Structure::SupportData> Support = FixtureSupport();
+    // The support candidates a support request is answered with.
+    std::vector<std::shared_ptr<GameCore::FriendSystem::Protocols::Structure::FriendInfo>> SupportFriends = FixtureSupportFriends();
+    std::vector<std::shared_ptr<GameCore::FriendSystem::Protocols::Structure::FriendInfo>> SupportPassers = FixtureSupportPassers();
     // Kept like the heroes: an answer that spends replaces the changed stack or coin record.
     std::vector<std::shared_ptr<GameCore::ItemSystem::Protocols::Structure::ItemData>> Items = FixtureItems();
     std::shared_ptr<GameCore::CoinSystem::Protocols::Structure::CoinData> Coin = FixtureCoin();

@@ -4,6 +4,7 @@
 // what it said.
 #include <algorithm>
 
+#include "gamecore/BattleSystem/Protocols/BattleProtocols.h"
 #include "gamecore/EditTeamSystem/Protocols/EditTeamProtocols.h"
 #include "gamecore/SupportSystem/Protocols/SupportProtocols.h"
 #include "tests/support/LocalAnswers.h"
@@ -62,7 +63,36 @@ Guid* SupportSlot(SupportData& data, uint8_t element) {
     }
 }
 
+using FriendPtr = std::shared_ptr<GameCore::FriendSystem::Protocols::Structure::FriendInfo>;
+
+// Another player lending a copy of one of the account's heroes in the any-element slot, and in
+// the fire slot when asked.
+FriendPtr Lender(const std::string& name, const std::string& inviteId, size_t heroIndex, bool fire, int n) {
+    const auto id = [n](char kind) { return *Guid::TryParse(std::string("00000000-0000-4000-8000-0000000000") + kind + std::to_string(n)); };
+    auto info = std::make_shared<GameCore::FriendSystem::Protocols::Structure::FriendInfo>();
+    info->AccountData = std::make_shared<GameCore::CharacterSystem::Protocols::Structure::AccountInfo>();
+    info->AccountData->UniqueId = id('a');
+    info->AccountData->Name = name;
+    info->AccountData->Level = 20;
+    auto hero = std::make_shared<GameCore::HeroSystem::Protocols::Structure::HeroData>(*FixtureHeroes().at(heroIndex));
+    hero->UniqueId = id('b');
+    hero->AccountId = info->AccountData->UniqueId;
+    auto support = std::make_shared<SupportData>();
+    support->AccountId = hero->AccountId;
+    support->InviteId = inviteId;
+    support->SupportHeroUid_Any = hero->UniqueId;
+    if (fire) support->SupportHeroUid_Fire = hero->UniqueId;
+    info->SupportData = support;
+    info->SupportHeros = {std::make_shared<GameCore::FriendSystem::Protocols::Structure::SupportHero>(
+        hero, Array<std::shared_ptr<GameCore::ItemSystem::Protocols::Structure::ItemData>>{},
+        Array<std::shared_ptr<GameCore::ItemSystem::Protocols::Structure::ItemData>>{})};
+    return info;
+}
+
 }  // namespace
+
+std::vector<FriendPtr> FixtureSupportFriends() { return {Lender("Rin", "FRIEND01", 1, false, 1)}; }
+std::vector<FriendPtr> FixtureSupportPassers() { return {Lender("Tao", "PASSER01", 2, true, 2)}; }
 
 std::vector<TeamPtr> FixtureTeams() {
     const auto heroes = FixtureHeroes();
@@ -80,6 +110,12 @@ SupportPtr FixtureSupport() {
 }
 
 void AddLocalAnswersTeam(LocalAnswers& answers) {
+    answers.Answer<GameCore::BattleSystem::Protocols::C2M_GetSupport>([](const auto&, LocalAccount& account) {
+        auto reply = std::make_shared<GameCore::BattleSystem::Protocols::M2C_GetSupport>();
+        reply->SupportFriends = Array<FriendPtr>(account.SupportFriends);
+        reply->SupportPassers = Array<FriendPtr>(account.SupportPassers);
+        return LocalAnswers::Reply(reply);
+    });
     // Each entry puts its hero (or the support slot, for the empty id) at its position; a hero
     // that moves leaves the position it held.
     answers.Answer<C2M_UpdateTeamHero>([](const C2M_UpdateTeamHero& request, LocalAccount& account) {

@@ -2,6 +2,7 @@
 // lacks, the asked change kept in the account, and replies that keep what they said.
 #include <gtest/gtest.h>
 
+#include "gamecore/BattleSystem/Protocols/BattleProtocols.h"
 #include "gamecore/EditTeamSystem/Protocols/EditTeamProtocols.h"
 #include "gamecore/SupportSystem/Protocols/SupportProtocols.h"
 #include "tests/support/LocalAnswers.h"
@@ -164,6 +165,30 @@ TEST(LocalAnswersTeamTest, SupportHeroesAreSetPerElementSlot) {
     autoSet.SupportHeros = {stranger};
     EXPECT_EQ(Ask<M2C_AutoEditSupport>(autoSet, account)->Result, M2C_AutoEditSupport::ResultType::HeroDataError);
     EXPECT_TRUE(account.Support->SupportHeroUid_Land.IsEmpty());
+}
+
+TEST(LocalAnswersTeamTest, ASupportRequestIsAnsweredWithLentCopiesOfTheFixtureHeroes) {
+    LocalAccount account;
+    auto reply = Ask<GameCore::BattleSystem::Protocols::M2C_GetSupport>(GameCore::BattleSystem::Protocols::C2M_GetSupport(), account);
+    ASSERT_TRUE(reply);
+    ASSERT_EQ(reply->SupportFriends.size(), 1u);
+    ASSERT_EQ(reply->SupportPassers.size(), 1u);
+    struct Case {
+        const GameCore::FriendSystem::Protocols::Structure::FriendInfo* lender;
+        const char* inviteId;
+        size_t copyOf;
+        bool fire;
+    };
+    const Case cases[] = {{reply->SupportFriends[0].get(), "FRIEND01", 1, false}, {reply->SupportPassers[0].get(), "PASSER01", 2, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.inviteId);
+        EXPECT_EQ(c.lender->InviteId(), c.inviteId);
+        const auto lent = c.lender->GetSupportHero(0);
+        ASSERT_TRUE(lent && lent->Hero);
+        EXPECT_EQ(lent->Hero->HeroId, account.Heroes[c.copyOf]->HeroId);
+        for (const auto& own : account.Heroes) EXPECT_NE(lent->Hero->UniqueId, own->UniqueId) << "a lent hero is not one of the player's";
+        EXPECT_EQ(c.lender->GetSupportHero(3) != nullptr, c.fire);
+    }
 }
 
 }  // namespace

@@ -1,0 +1,150 @@
+#include "team/SallyWnd.h"
+
+#include "app/GData.h"
+#include "app/Screens/MainScreen.h"
+#include "engine/Assets/AssetCatalogue.h"
+#include "engine/Assets/Prefab.h"
+#include "engine/Rendering/Renderer.h"
+#include "engine/Scene/Scene.h"
+#include "engine/Scene/SceneObject.h"
+#include "engine/UI/WindowBuilder.h"
+#include "heroes/HeroWnd.h"
+#include "ui/Escape/EscapeManager.h"
+#include "ui/Extensions/WindowLoader.h"
+#include "ui/Extensions/WindowPath.h"
+#include "ui/Guide/GuideWnd.h"
+#include "ui/UIHost.h"
+
+using namespace Velmo::Engine;
+
+const std::string SallyWnd::Path = WindowPath::InBundles("GUI/Sally/SallyWnd");
+
+namespace {
+
+template <class T>
+T* MakePage(SceneObject& parent, const char* path, const char* name) {
+    auto prefab = AssetCatalogue::instance().load<Prefab>(path);
+    const T* source = prefab ? prefab->component<T>() : nullptr;
+    if (!source) return nullptr;
+    T& made = parent.scene()->instantiate(*source, &parent);
+    made.sceneObject().setName(name);
+    return &made;
+}
+
+void BuildSallyWnd(SceneObject& root) {
+    WindowBuilder<SallyWnd> b(root);
+    b.object("Pages");
+    root.setActive(false);
+}
+
+const AssetRegistration g_Registration(SallyWnd::Path, BuildSallyWnd);
+
+}  // namespace
+
+Routine SallyWnd::Create(SceneObject& parent, std::shared_ptr<SallyInfo> info) {
+    Routine load = WindowLoader::Load<SallyWnd>(Path, &parent, [info](SallyWnd& w) { w.Info = info; }, nullptr);
+    co_await std::move(load);
+}
+
+void SallyWnd::start() {
+    transform().setLocalScale(Vector3::one());
+    SceneObject* pages = sceneObject().find("Pages");
+    SceneObject& parent = pages ? *pages : sceneObject();
+    if (!SupportSelectPage) SupportSelectPage = MakePage<SupportSelect>(parent, SupportSelect::Path, "SupportSelect");
+    if (!TeamSelectPage) TeamSelectPage = MakePage<TeamSelect>(parent, TeamSelect::Path, "TeamSelect");
+    Ref<SallyWnd> self(this);
+    if (SupportSelectPage) {
+        SupportSelectPage->Info = Info;
+        SupportSelectPage->SelectSupportAction = [self](const SupportInfoPtr& info) {
+            if (self) self->SelectSupport(info);
+        };
+        SupportSelectPage->BackAction = [self] {
+            if (self) self->SupportSelectBack();
+        };
+    }
+    if (TeamSelectPage) {
+        TeamSelectPage->Info = Info;
+        TeamSelectPage->BackAction = [self] {
+            if (self) self->TeamSelectBack();
+        };
+        TeamSelectPage->OpenHeroWndAction = [self](const EditOpenHeroInfo& info) {
+            if (self) self->OpenHeroWnd(info);
+        };
+    }
+    startRoutine(Starting());
+}
+
+Routine SallyWnd::Starting() {
+    // Every part of the window has run its start by the next frame.
+    co_await NextFrame{};
+    if (TeamSelectPage) TeamSelectPage->sceneObject().setActive(false);
+    if (SupportSelectPage) SupportSelectPage->Open();
+    if (GuideWnd::Instance) GuideWnd::Instance->NextGuide();
+    if (EscapeManager* escape = GData::EscapeManager()) escape->Lock = false;
+    Ref<SallyWnd> self(this);
+    m_CreateBattleSubscription = MainScreen::AddCreateBattleAction([self] {
+        if (self) self->Close();
+    });
+}
+
+void SallyWnd::SelectSupport(const SupportInfoPtr& info) {
+    if (Info) Info->SelectHero = info;
+    if (TeamSelectPage) {
+        TeamSelectPage->Info = Info;
+        TeamSelectPage->Open();
+    }
+    if (GuideWnd::Instance) GuideWnd::Instance->NextGuide();
+}
+
+void SallyWnd::SupportSelectBack() {
+    if (Info && Info->BackAction) Info->BackAction();
+    Close();
+}
+
+void SallyWnd::TeamSelectBack() {
+    if (SupportSelectPage) SupportSelectPage->TeamSelectBack();
+}
+
+void SallyWnd::GuideSupportSelect() {
+    if (SupportSelectPage) SupportSelectPage->ClickEnter();
+}
+
+void SallyWnd::OpenHeroWnd(const EditOpenHeroInfo& info) {
+    Ref<SallyWnd> self(this);
+    MainScreen::IntoChangeMask(
+        [self, info] {
+            if (!self) return;
+            self->sceneObject().setActive(false);
+            HeroWndInfo open;
+            open.StartTabType = HeroWndInfo::TabType::STYLE;
+            open.SelectHeroData = info.SelectHero;
+            open.EditHeros = info.EditHeros;
+            open.BackAction = [self] {
+                if (self) self->CloseHeroWnd();
+            };
+            open.CanOpenSourceWnd = false;
+            MainScreen::OpenHeroWnd(open);
+            if (EscapeManager* escape = GData::EscapeManager()) escape->Lock = false;
+        },
+        ChangeMask::MaskType::LOADING, true);
+}
+
+void SallyWnd::CloseHeroWnd() {
+    sceneObject().setActive(true);
+    if (TeamSelectPage) TeamSelectPage->ResetEditTeam();
+    MainScreen::OutChangeMask();
+}
+
+void SallyWnd::Close() {
+    if (m_Closed) return;
+    m_Closed = true;
+    destroy(&sceneObject());
+    UIHost::ReleaseAsset(Path);
+    UIHost::FreeUnusedAssets();
+}
+
+void SallyWnd::onDestroy() {
+    if (m_CreateBattleSubscription) MainScreen::RemoveCreateBattleAction(m_CreateBattleSubscription);
+    m_CreateBattleSubscription = 0;
+    if (GData::PostProcessing) GData::PostProcessing->setEnabled(false);
+}

@@ -1,0 +1,79 @@
+// The support carousel: cards in a row sinking lower and further back with their distance from
+// the centre, a spare card beyond each end, a circular candidate list dealt onto them, drags and
+// taps that snap one card into the centre, and the flip of every card when the candidates or the
+// element slot change.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "engine/Routines/Routine.h"
+#include "engine/Scene/Component.h"
+#include "engine/Scene/Object.h"
+#include "team/SupportHeroUnit.h"
+#include "ui/Tweens/TweenAlpha.h"
+
+class SupportList : public Velmo::Engine::Component {
+public:
+    static constexpr float SnapSecs = 0.1f;
+
+    Velmo::Engine::Ref<Velmo::Engine::SceneObject> CardParent;
+    Velmo::Engine::Ref<Velmo::UI::TweenAlpha> ListTweenAlpha;
+    float XSpace = 250.0f;
+    float YSpace = -20.0f;
+    float ZSpace = 180.0f;
+    float DragFactor = 1.0f;
+    int32_t UnitCount = 11;
+
+    std::vector<Velmo::Engine::Ref<SupportHeroUnit>> Units;
+    Velmo::Engine::Ref<SupportHeroUnit> RightUnit, LeftUnit;
+    std::vector<SupportInfoPtr> AllSupportInfos;
+    std::vector<SupportInfoPtr> SupportInfos;
+    int32_t SupportElement = 0;
+    std::function<void(const SupportInfoPtr&)> SelectSupportAction;
+
+    float Half_X = 0.0f;
+    int32_t Unit_Half_Amount = 0;
+    float Unit_Half_Amount_X = 0.0f;
+    float Unit_Half_Amount_Add_One_X = 0.0f;
+    float Unit_Half_Amount_Add_Two_X = 0.0f;
+    bool Draging = false;
+    bool Moving = false;
+    bool Initialized = false;
+
+    float RingLength() const { return Unit_Half_Amount_X + Unit_Half_Amount_Add_One_X; }
+    bool CanAction() const { return !Moving && !Draging; }
+    void ComputeGeometry();
+
+    void Open(std::vector<SupportInfoPtr> infos);
+    void Open();
+    void RefreshSupport(std::vector<SupportInfoPtr> infos);
+    void SelectSupportElement(int32_t element);
+
+    void AlphaResetToPlay(bool forward);
+    void AlphaResetToBeginning(bool forward);
+    bool TweenAlphaEnabled() const;
+
+    void UnitMove(float addX);
+    void BeginDrag(const Velmo::Engine::PointerEventData& e);
+    void OnDrag(const Velmo::Engine::PointerEventData& e);
+    void EndDrag(const Velmo::Engine::PointerEventData& e);
+    void ClickUnit(SupportHeroUnit& unit);
+    void SelectSupport(const SupportInfoPtr& info);
+
+    void UpdateUnit();
+    void UpdateLeftAndRightUnit();
+
+private:
+    void Initialize();
+    SupportHeroUnit& MakeCard(const char* name, float x);
+    void Place(SupportHeroUnit& unit, float x) const;
+    void Deal(SupportHeroUnit& unit, int32_t index) const;
+    void SortUnits();
+    void ShowSpares(bool show);
+    bool AnyPlaying() const;
+    Velmo::Engine::Routine FlipShow();
+    Velmo::Engine::Routine Change();
+    Velmo::Engine::Routine EndDragShow(float distance);
+};

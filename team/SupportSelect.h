@@ -1,0 +1,78 @@
+// The sortie's support page: the candidates on the card carousel filtered by element slot, the
+// centre candidate's owner, relation, HP, attack, styles and the badge of the shown style, the
+// refresh at most once every 30 seconds, and the fade-out when the player goes on.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/Routines/Routine.h"
+#include "engine/Scene/Component.h"
+#include "engine/Scene/Object.h"
+#include "engine/UI/Image.h"
+#include "engine/UI/Label.h"
+#include "gamecore/ItemSystem/Protocols/Structure/ItemData.h"
+#include "team/SallyInfo.h"
+#include "team/SupportList.h"
+#include "ui/Tweens/TweenAlpha.h"
+#include "ui/Tweens/TweenPosition.h"
+
+class SupportSelect : public Velmo::Engine::Component {
+public:
+    static constexpr const char* Path = "GUI/Sally/SupportSelect";
+    static constexpr float RefreshSecs = 30.0f;
+    static constexpr uint32_t RefreshTooSoonText = 203, BadgeNameText = 3002;
+
+    std::shared_ptr<SallyInfo> Info;
+    std::function<void(const SupportInfoPtr&)> SelectSupportAction;
+    std::function<void()> BackAction;
+    int32_t SupportElement = 0;
+    SupportInfoPtr SelectSupport;
+    std::shared_ptr<GameCore::ItemSystem::Protocols::Structure::ItemData> SelectBadge;
+    bool IsStyleA = true;
+    bool Lock = false;
+    float UpDataTime = 0.0f;
+
+    Velmo::Engine::Ref<SupportList> SupportListObj;
+    Velmo::Engine::Ref<Velmo::Engine::SceneObject> SelectElement, Magnifier;
+    std::vector<Velmo::Engine::Ref<Velmo::Engine::SceneObject>> SupportElementBalls, MonsterElements, SelectStyles;
+    Velmo::Engine::Ref<Velmo::Engine::Image> Relation, StyleA, StyleB;
+    Velmo::Engine::Ref<Velmo::Engine::Label> SupportName, HPValue, ATKValue, BadgeName;
+    Velmo::Engine::Ref<Velmo::UI::TweenPosition> TitleTweenPosition, DownPartTweenPosition;
+    Velmo::Engine::Ref<Velmo::UI::TweenAlpha> AllTweenAlpha;
+
+    // The candidates: none without a sortie model.
+    std::vector<SupportInfoPtr> SupportInfos() const;
+
+    void Open();
+    void TeamSelectBack();
+    void Hide();
+    void ClickEnter();
+    void ClickBack();
+    void ClickElement(int32_t element);
+    void CliclElementSetSelect(int32_t ball);
+    void ClickRefreshSupport();
+    void ClickStyle(bool isStyleA);
+    void ClickBadgeName();
+    void UpdateSelectInfo(const SupportInfoPtr& info);
+    void UpdateStyleSelect();
+    void RefreshSupport();
+
+protected:
+    void awake() override;
+    void onEnable() override;
+    void onDisable() override;
+    void onDestroy() override;
+
+private:
+    void PlaySlideIns();
+    Velmo::Engine::Routine EnterToSelectTeam();
+    float Now() const;
+
+    std::function<void()> m_Unsubscribe;
+    bool m_EscapePushed = false;
+};
+
+void BuildSupportSelect(Velmo::Engine::SceneObject& root);

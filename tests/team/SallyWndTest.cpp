@@ -1,0 +1,251 @@
+// The sortie window with its two pages: the AP text and bar, the support page's refresh limit, the
+// road from a chosen support to the battle request (and the record of an interrupted battle it
+// deletes first), the alerts that stop a sortie, and the close when the battle is being created.
+#include "team/SallyWnd.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/Preferences/PlayerPrefsManager.h"
+#include "battle/BattleProtocolHandle.h"
+#include "gamecore/BattleSystem/Protocols/BattleProtocols.h"
+#include "gamecore/FatigueSystem/FatigueBase/CharacterFatigueManagerBase.h"
+#include "gamecore/StageSystem/StageSetting.h"
+#include "gamecore/StringSettingBase.h"
+#include "equipment/ItemManager.h"
+#include "equipment/UseItemWnd.h"
+#include "gamecore/FatigueSystem/Protocols/FatigueProtocols.h"
+#include "gamecore/ItemSystem/ItemSetting.h"
+#include "stages/StageManager.h"
+#include "ui/Items/SelectItemWnd.h"
+#include "ui/UIHost.h"
+#include "tests/team/SallyFixture.h"
+
+namespace Velmo::Testing {
+namespace {
+
+using GameCore::BattleSystem::Protocols::C2M_CreateBattle;
+using GameCore::BattleSystem::Protocols::C2M_GetSupport;
+
+constexpr uint32_t Stage = 5001;
+
+struct FakeFatigue final : GameCore::FatigueSystem::FatigueBase::ICharacterFatigueManagerBase, ClientStore {
+    static constexpr StoreSlot Slot = StoreSlot::FatigueManager;
+    static inline int32_t AP = 0, MaxAP = 50;
+    std::shared_ptr<GameCore::FatigueSystem::FatigueBase::FatigueRecord> Record;
+
+    bool DataLoaded() const override { return true; }
+    void ResetDataLoaded() override {}
+    const std::shared_ptr<GameCore::FatigueSystem::FatigueBase::FatigueRecord>& Data() const override { return Record; }
+    Guid AccountId() const override { return Guid(); }
+    void LoadFatigueData(std::shared_ptr<GameCore::FatigueSystem::FatigueBase::FatigueRecord>) override {}
+    void UpdateFatigueData(std::shared_ptr<GameCore::FatigueSystem::FatigueBase::FatigueRecord>) override {}
+    int32_t GetAP(DateTime, int32_t) const override { return AP; }
+    int32_t GetMaxAP(int32_t) const override { return MaxAP; }
+    bool APIsFull(DateTime, int32_t) const override { return AP >= MaxAP; }
+    uint32_t GetFastPassTimes(DateTime, uint32_t) const override { return 0; }
+    bool FastPassTimesIsFull(DateTime) const override { return false; }
+};
+
+class SallyWndTest : public SallyFixture {
+protected:
+    SallyWndTest() {
+        GData::Install<FakeFatigue>();
+        FakeFatigue::AP = 40;
+        FakeFatigue::MaxAP = 50;
+        auto stage = std::make_shared<GameCore::StageSystem::StageSetting>();
+        stage->Id = Stage;
+        stage->CostAP = 6;
+        stage->StartDialog = 1;
+        AddRow(GData::Settings().Stage, stage);
+        auto text = std::make_shared<GameCore::StringSetting>();
+        text->id = TeamSelect::APFormatText;
+        text->text = "<color=#{0}>{1}</color>/{2}";
+        AddRow(GData::Settings().String, text);
+        EightTeams();
+        GData::Get<FriendManager>().UpdateBattleSupport(std::vector{Lender("Ann", "inv-ann")}, {});
+        // The pickers and dialogs go to the hub's alert canvas.
+        GData::InstallUIHost();
+    }
+
+    ~SallyWndTest() override { UIHost::Install(nullptr); }
+
+    SallyWnd& Open() {
+        m_Info = std::make_shared<SallyInfo>(SallyInfo::BattleKind::NORMAL, Stage, 0, [this] { ++m_Backs; }, 0);
+        m_Network->startRoutine(SallyWnd::Create(*GData::MainCanvas, m_Info));
+        m_Clock.frames(8);
+        auto* wnd = GData::MainCanvas->getComponentInChildren<SallyWnd>();
+        EXPECT_NE(wnd, nullptr);
+        return *wnd;
+    }
+    // Puts a hero into team 0 so that it can sortie.
+    static void HeroInTeamZero() {
+        auto team = GData::Get<EditTeamManager>().GetEditTeam(0)->Clone();
+        team->EditDatas = {std::make_shared<GameCore::EditTeamSystem::Protocols::Structure::EditData>(0, Guid::NewGuid()),
+                           std::make_shared<GameCore::EditTeamSystem::Protocols::Structure::EditData>(2, Guid())};
+        GData::Get<EditTeamManager>().UpdateEditTeam(team);
+    }
+    void GoToTeamPage(SallyWnd& wnd) {
+        ASSERT_TRUE(wnd.SupportSelectPage && wnd.SupportSelectPage->SelectSupport);
+        wnd.SupportSelectPage->ClickEnter();
+        m_Clock.frames(6);
+        ASSERT_TRUE(wnd.TeamSelectPage && wnd.TeamSelectPage->sceneObject().activeSelf());
+    }
+
+    std::shared_ptr<SallyInfo> m_Info;
+    int m_Backs = 0;
+};
+
+TEST_F(SallyWndTest, APTextColourAndBar) {
+    struct Case {
+        int32_t ap, max;
+        std::string text;
+        float fill;
+    };
+    const Case cases[] = {
+        {60, 50, "<color=#FF0000>60</color>/50", 1.0f},
+        {50, 50, "<color=#4FEAFC>50</color>/50", 1.0f},
+        {20, 50, "<color=#4FEAFC>20</color>/50", 0.4f},
+        {3, 0, "<color=#FF0000>3</color>/0", 1.0f},
+        {0, 0, "<color=#4FEAFC>0</color>/0", 1.0f},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(TeamSelect::APText(c.ap, c.max), c.text);
+        EXPECT_FLOAT_EQ(TeamSelect::APFill(c.ap, c.max), c.fill);
+    }
+}
+
+TEST_F(SallyWndTest, ARefreshWithinThirtySecondsGivesAlert203) {
+    SallyWnd& wnd = Open();
+    SupportSelect& page = *wnd.SupportSelectPage;
+    m_Clock.advance(30.0f);
+    page.ClickRefreshSupport();
+    EXPECT_EQ(Sent<C2M_GetSupport>().size(), 1u);
+    m_Clock.advance(29.0f);
+    page.ClickRefreshSupport();
+    EXPECT_EQ(Sent<C2M_GetSupport>().size(), 1u);
+    EXPECT_EQ(AlertBody(), "string#203");
+    CloseAlert();
+    m_Clock.advance(1.5f);
+    page.ClickRefreshSupport();
+    EXPECT_EQ(Sent<C2M_GetSupport>().size(), 2u);
+}
+
+TEST_F(SallyWndTest, ASortieSendsTheTeamWithTheChosenSupportAndTheWindowClosesWhenTheBattleIsCreated) {
+    HeroInTeamZero();
+    m_Prefs->SetString(PlayerPrefsManager::AccountKey("BattleRecord"), "orders");
+    SallyWnd& wnd = Open();
+    ASSERT_TRUE(wnd.SupportSelectPage->SelectSupport);
+    EXPECT_EQ(wnd.SupportSelectPage->SelectSupport->Name, "Ann");
+    GoToTeamPage(wnd);
+    ASSERT_TRUE(m_Info->SelectHero);
+    TeamSelect& page = *wnd.TeamSelectPage;
+    EXPECT_EQ(page.APValue->text(), "<color=#4FEAFC>40</color>/50");
+    EXPECT_EQ(page.StageAP->text(), "string#951 6");
+    ASSERT_TRUE(page.EditTeamObj);
+    EXPECT_EQ(page.EditTeamObj->SelectSupportHero, m_Info->SelectHero->Hero);
+
+    page.ClickSally();
+    page.ClickSally();
+    m_Clock.frames(3);
+    const auto sent = Sent<C2M_CreateBattle>();
+    ASSERT_EQ(sent.size(), 1u) << "a second press while connecting does nothing";
+    EXPECT_EQ(sent[0]->Team, 0);
+    EXPECT_EQ(Velmo::StrOrEmpty(sent[0]->FriendInviteId), "inv-ann");
+    EXPECT_FALSE(m_Prefs->HasKey(PlayerPrefsManager::AccountKey("BattleRecord")))
+        << "the interrupted battle's orders go before the request is answered";
+    page.ClickBack();
+    EXPECT_TRUE(page.sceneObject().activeSelf()) << "back is ignored while connecting";
+
+    BattleProtocolHandle::CreateBattleFailAction.Raise();
+    EXPECT_FALSE(page.Connecting);
+    EXPECT_FALSE(MaskUp());
+
+    // A stage with an opening story tells the screens the battle is being created before the story.
+    GData::Install<StageManager>();
+    auto created = std::make_shared<GameCore::BattleSystem::Protocols::Structure::CreateBattleData>();
+    created->Parameter = Stage;
+    MainScreen::CheckBattleBeforDialog(created);
+    m_Clock.frames(2);
+    EXPECT_EQ(GData::MainCanvas->getComponentInChildren<SallyWnd>(), nullptr);
+}
+
+TEST_F(SallyWndTest, ASortieStopsWithoutAHeroOrWithoutAP) {
+    SallyWnd& wnd = Open();
+    GoToTeamPage(wnd);
+    wnd.TeamSelectPage->ClickSally();
+    EXPECT_EQ(AlertBody(), "string#3143") << "the support marker alone is no team";
+    CloseAlert();
+    HeroInTeamZero();
+    FakeFatigue::AP = 5;
+    wnd.TeamSelectPage->ClickSally();
+    EXPECT_EQ(AlertBody(), "string#211") << "AP short and nothing to refill it with";
+    EXPECT_TRUE(Sent<C2M_CreateBattle>().empty());
+}
+
+TEST_F(SallyWndTest, ShortAPLeadsThroughTheItemChoiceToTheRefillRequest) {
+    auto apRow = std::make_shared<GameCore::ItemSystem::ItemSetting>();
+    apRow->Id = 720;
+    apRow->ItemFeature = GameCore::ItemSystem::ItemFeature::AP;
+    apRow->Parameter1 = 10;
+    AddRow(GData::Settings().Item, apRow);
+    GData::Install<ItemManager>();
+    auto potion = std::make_shared<GameCore::ItemSystem::Protocols::Structure::ItemData>();
+    potion->UniqueId = Guid::NewGuid();
+    potion->ItemId = 720;
+    potion->Amount = 3;
+    GData::Get<ItemManager>().LoadItem(std::vector{potion}, {});
+    HeroInTeamZero();
+    SallyWnd& wnd = Open();
+    GoToTeamPage(wnd);
+
+    FakeFatigue::AP = 50;
+    FakeFatigue::MaxAP = 50;
+    m_Info->StageXml = std::make_shared<GameCore::StageSystem::StageSetting>(*m_Info->StageXml);
+    std::const_pointer_cast<GameCore::StageSystem::StageSetting>(m_Info->StageXml)->CostAP = 60;
+    wnd.TeamSelectPage->ClickSally();
+    EXPECT_EQ(AlertBody(), "string#907") << "AP already full";
+    CloseAlert();
+
+    FakeFatigue::AP = 5;
+    std::const_pointer_cast<GameCore::StageSystem::StageSetting>(m_Info->StageXml)->CostAP = 6;
+    wnd.TeamSelectPage->ClickSally();
+    m_Clock.frames(3);
+    auto* picker = GData::AlertCanvas->getComponentInChildren<SelectItemWnd>();
+    ASSERT_TRUE(picker);
+    EXPECT_EQ(picker->TitleText->text(), "string#508");
+    auto cells = picker->sceneObject().getComponentsInChildren<ItemObj>();
+    ItemObj* cell = nullptr;
+    for (ItemObj* c : cells)
+        if (c->Data == potion) cell = c;
+    ASSERT_TRUE(cell);
+    picker->ClickItem(cell);
+    m_Clock.frames(3);
+    auto* use = GData::AlertCanvas->getComponentInChildren<UseItemWnd>();
+    ASSERT_TRUE(use && use->Info);
+    EXPECT_EQ(use->Info->Feature, UseItemInfo::InfoFeature::AddAP);
+    EXPECT_EQ(use->Info->SelectNumber, 3u) << "three potions fill the missing 45 AP best";
+    use->ClickEnter();
+    m_Clock.frames(30);
+    const auto sent = Sent<GameCore::FatigueSystem::Protocols::C2M_AddAP>();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0]->ItemUniqueId, potion->UniqueId);
+    EXPECT_TRUE(Sent<C2M_CreateBattle>().empty());
+    m_Clock.advance(10.5f);
+    EXPECT_FALSE(MaskUp()) << "a refill that times out lifts its mask";
+}
+
+TEST_F(SallyWndTest, BackFromTheSupportPageRunsTheSortiesBackActionAndCloses) {
+    SallyWnd& wnd = Open();
+    wnd.SupportSelectPage->ClickBack();
+    m_Clock.frames(1);
+    EXPECT_EQ(m_Backs, 1);
+    EXPECT_EQ(GData::MainCanvas->getComponentInChildren<SallyWnd>(), nullptr);
+}
+
+}  // namespace
+}  // namespace Velmo::Testing

@@ -1,0 +1,154 @@
+// The support carousel: its geometry, how candidates are dealt round the ring, the clamp of a
+// drag, the snap after a drag or a tap, and the flip that an element change waits for.
+#include "team/SupportList.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "tests/team/SallyFixture.h"
+
+namespace Velmo::Testing {
+namespace {
+
+class SupportListTest : public SallyFixture {
+protected:
+    SupportListTest() {
+        m_List = &m_Scene.createObject("SupportList", GData::MainCanvas.get()).addComponent<SupportList>();
+        m_List->SelectSupportAction = [this](const SupportInfoPtr& info) { m_Selected.push_back(info ? info->Name : "-"); };
+    }
+    std::vector<SupportInfoPtr> Candidates(int n) {
+        std::vector<SupportInfoPtr> infos;
+        for (int i = 0; i < n; ++i) infos.push_back(std::make_shared<SupportInfo>(Lender("P" + std::to_string(i), "inv" + std::to_string(i))));
+        return infos;
+    }
+    // The card at offset steps × XSpace from the centre.
+    SupportHeroUnit* CardAt(float x) const {
+        for (const auto& unit : m_List->Units)
+            if (unit && std::fabs(unit->PositionX() - x) < 0.5f) return unit.get();
+        return nullptr;
+    }
+    std::vector<int32_t> Indexes(int direction) const {
+        std::vector<int32_t> indexes;
+        for (int step = 0; step <= m_List->Unit_Half_Amount; ++step) {
+            const SupportHeroUnit* card = CardAt(static_cast<float>(direction * step) * m_List->XSpace);
+            indexes.push_back(card ? card->Index : -99);
+        }
+        return indexes;
+    }
+    void Settle() { m_Clock.runUntil([this] { return !m_List->Moving; }); }
+    static Engine::PointerEventData Moved(float dx) {
+        Engine::PointerEventData e;
+        e.delta = {dx, 0};
+        return e;
+    }
+
+    SupportList* m_List = nullptr;
+    std::vector<std::string> m_Selected;
+};
+
+TEST_F(SupportListTest, DefaultGeometry) {
+    m_List->ComputeGeometry();
+    EXPECT_FLOAT_EQ(m_List->Half_X, 125.0f);
+    EXPECT_EQ(m_List->Unit_Half_Amount, 5);
+    EXPECT_FLOAT_EQ(m_List->Unit_Half_Amount_X, 1250.0f);
+    EXPECT_FLOAT_EQ(m_List->Unit_Half_Amount_Add_One_X, 1500.0f);
+    EXPECT_FLOAT_EQ(m_List->Unit_Half_Amount_Add_Two_X, 1750.0f);
+    EXPECT_FLOAT_EQ(m_List->RingLength(), 2750.0f);
+}
+
+TEST_F(SupportListTest, CandidatesAreDealtRoundTheRing) {
+    struct Case {
+        int candidates;
+        std::vector<int32_t> right, left;
+    };
+    const Case cases[] = {
+        {3, {0, 1, 2, 0, 1, 2}, {0, 2, 1, 0, 2, 1}},
+        {1, {0, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 0, 0}},
+        {0, {-1, -1, -1, -1, -1, -1}, {-1, -1, -1, -1, -1, -1}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.candidates);
+        m_Selected.clear();
+        m_List->Open(Candidates(c.candidates));
+        Settle();
+        EXPECT_EQ(Indexes(+1), c.right);
+        EXPECT_EQ(Indexes(-1), c.left);
+        ASSERT_EQ(m_List->Units.size(), 11u);
+        const SupportHeroUnit* centre = CardAt(0);
+        ASSERT_TRUE(centre);
+        EXPECT_EQ(centre->IsSelect(), c.candidates > 0);
+        EXPECT_EQ(m_Selected, c.candidates > 0 ? std::vector<std::string>{"P0"} : std::vector<std::string>{});
+    }
+}
+
+TEST_F(SupportListTest, ADragIsClampedAndTheRowSnapsToTheNearestCard) {
+    m_List->Open(Candidates(3));
+    Settle();
+    SupportHeroUnit* first = CardAt(0);
+    m_List->BeginDrag({});
+    m_List->OnDrag(Moved(4000));
+    EXPECT_FLOAT_EQ(first->PositionX(), 1500.0f) << "the row moved by 1500 only";
+    m_List->OnDrag(Moved(-1500 + 100));
+    m_List->EndDrag({});
+    EXPECT_TRUE(m_List->Moving);
+    const float start = static_cast<float>(m_Scene.time().time);
+    Settle();
+    EXPECT_NEAR(static_cast<float>(m_Scene.time().time) - start, 0.1f, 0.11f) << "the snap takes 0.1 seconds";
+    const SupportHeroUnit* centre = CardAt(0);
+    ASSERT_TRUE(centre);
+    EXPECT_EQ(centre->Index, 0) << "the card 100 right of the centre went back 100";
+    EXPECT_TRUE(centre->IsSelect());
+    for (const auto& unit : m_List->Units) EXPECT_NEAR(std::fmod(std::fabs(unit->PositionX()), 250.0f), 0.0f, 0.01f);
+
+    m_List->BeginDrag({});
+    m_List->EndDrag({});
+    EXPECT_FALSE(m_List->Moving) << "a card already in the centre needs no snap";
+}
+
+TEST_F(SupportListTest, TappingACardTwoPlacesRightTurnsTheRowIntoIt) {
+    m_List->Open(Candidates(3));
+    Settle();
+    m_Selected.clear();
+    SupportHeroUnit* tapped = CardAt(500);
+    ASSERT_TRUE(tapped);
+    m_List->ClickUnit(*tapped);
+    Settle();
+    EXPECT_FLOAT_EQ(tapped->PositionX(), 0.0f);
+    EXPECT_TRUE(tapped->IsSelect());
+    EXPECT_EQ(tapped->Index, 2);
+    ASSERT_FALSE(m_Selected.empty());
+    EXPECT_EQ(m_Selected.back(), "P2");
+    EXPECT_EQ(Indexes(+1), (std::vector<int32_t>{2, 0, 1, 2, 0, 1}));
+    EXPECT_EQ(Indexes(-1), (std::vector<int32_t>{2, 1, 0, 2, 1, 0}));
+}
+
+TEST_F(SupportListTest, CardsFlipOverHalfASecondAndAnElementChangeWaitsForASnap) {
+    EXPECT_FLOAT_EQ(SupportHeroUnit::FlipAngle(0.0f), 180.0f);
+    EXPECT_FLOAT_EQ(SupportHeroUnit::FlipAngle(0.15f), 90.0f);
+    EXPECT_FLOAT_EQ(SupportHeroUnit::FlipAngle(0.3f), 0.0f);
+
+    auto infos = Candidates(2);
+    infos.push_back(std::make_shared<SupportInfo>(Lender("Fire", "inv-fire", /*fire=*/true)));
+    m_List->Open(infos);
+    Settle();
+    SupportHeroUnit* tapped = CardAt(250);
+    ASSERT_TRUE(tapped);
+    m_List->ClickUnit(*tapped);
+    m_List->SelectSupportElement(3);
+    EXPECT_EQ(m_List->SupportInfos.size(), 3u) << "the change waits for the snap";
+    for (const auto& unit : m_List->Units) EXPECT_FALSE(unit->CoverBackground->activeSelf());
+    Settle();
+    EXPECT_EQ(m_List->SupportInfos.size(), 1u) << "only the fire lender lends in the fire slot";
+    const SupportHeroUnit* centre = CardAt(0);
+    ASSERT_TRUE(centre && centre->Info);
+    EXPECT_EQ(centre->Info->Name, "Fire");
+    EXPECT_FALSE(centre->CoverBackground->activeSelf());
+    EXPECT_TRUE(centre->HidePart->activeSelf());
+}
+
+}  // namespace
+}  // namespace Velmo::Testing
