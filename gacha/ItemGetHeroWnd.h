@@ -15,33 +15,8 @@
 #include "engine/Scene/Component.h"
 #include "engine/Scene/SceneObject.h"
 #include "engine/UI/Image.h"
-#include "gamecore/HeroSystem/HeroSetting.h"
+#include "gacha/ShowCardHeroInfo.h"
 #include "gamecore/QuestSystem/Protocols/Structure/QuestData.h"
-
-// The presentation record of one obtained hero; the draw subsystem fills it in. The exceed
-// animation reads the exceed progress and the pictures and voice loaded beforehand.
-class ShowCardHeroInfo {
-public:
-    virtual ~ShowCardHeroInfo() = default;
-
-    int32_t ExceedTimes = 0;
-    int32_t OldExceedTimes = 0;
-    int32_t OldExceedAccumlutionTimes = 0;
-    int32_t AddExceedAccumlutionTimes = 0;
-    // The exceed level changed; the points inside the level changed.
-    bool IsExceed = false;
-    bool IsExceedAccumulationTimeChange = false;
-
-    virtual const GameCore::HeroSystem::HeroSetting* GetHeroXml() const { return nullptr; }
-    virtual std::shared_ptr<Velmo::Engine::Sprite> GetHeroBody() const { return nullptr; }
-    virtual std::shared_ptr<Velmo::Engine::Sprite> GetExceedHeroFace() const { return nullptr; }
-    virtual std::shared_ptr<Velmo::Engine::AudioClip> GetExceedHeroVoice() const { return nullptr; }
-    // Places both pictures by the hero's book row.
-    virtual void SetHeroPicPosition(Velmo::Engine::Image* body, Velmo::Engine::Image* face) const {
-        (void)body;
-        (void)face;
-    }
-};
 
 class ItemGetHeroWnd : public Velmo::Engine::Component {
 public:

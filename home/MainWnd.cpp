@@ -13,6 +13,7 @@
 #include "heroes/HeroWnd.h"
 #include "team/EditTeamWnd.h"
 #include "ui/Escape/EscapeManager.h"
+#include "ui/Guide/GuideWnd.h"
 #include "ui/Extensions/WindowLoader.h"
 #include "ui/Extensions/WindowPath.h"
 
@@ -37,6 +38,7 @@ void BuildMainWnd(SceneObject& root) {
     b.button("Panel/SettingBtn", &MainWnd::ClickSetting);
     b.button("Panel/HeroBtn", &MainWnd::ClickHeroBtn);
     b.button("Panel/EditTemmBtn", &MainWnd::ClickEditTeam);
+    b.button("Panel/DrawCardBtn", &MainWnd::ClickDrawCard);
     root.setActive(false);
 }
 
@@ -119,6 +121,15 @@ void MainWnd::ClickEditTeam() {
     PressFeature([](MainWnd& wnd) {
         destroy(&wnd.sceneObject());
         MainScreen::OpenEditTeamWnd(EditTeamWnd::EditType::EditTeam);
+    });
+}
+
+void MainWnd::ClickDrawCard() {
+    PressFeature([](MainWnd& wnd) {
+        // The tutorial pool's id; 0 opens the window at its first page.
+        const int64_t pool = GuideWnd::Instance ? -1 : 0;
+        destroy(&wnd.sceneObject());
+        MainScreen::OpenDrawCardWnd(pool);
     });
 }
 

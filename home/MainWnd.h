@@ -42,6 +42,9 @@ public:
     void ClickHeroBtn();
     // Leaves for the team editor behind the loading mask; ignored while busy.
     void ClickEditTeam();
+    // Leaves for the draw window behind the loading mask, at the tutorial pool while the tutorial
+    // overlay exists; ignored while busy.
+    void ClickDrawCard();
     // The bar's fill: Exp over the next level's experience; 0 without a next level (or one that
     // needs nothing), 1 once it is reached.
     static float GetExpRate(int32_t level, int64_t exp);

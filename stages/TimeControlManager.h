@@ -1,12 +1,16 @@
-// The time-controlled openings the server pushes, by their unique id, with the loaded flag.
+// The server's opening periods of timed content (stages, area stages, login-gift groups) and
+// whether a piece of content is open now. Content without a record is always open; each message
+// from the server is the complete schedule.
 #pragma once
 
 #include <cstdint>
 #include <memory>
 #include <span>
+#include <vector>
 
 #include "app/GData.h"
 #include "core/Collections/Dictionary.h"
+#include "core/System/DateTime.h"
 #include "gamecore/TimeControlSystem/Protocols/Structure/TimeControlData.h"
 
 class TimeControlManager : public ClientStore {
@@ -16,12 +20,27 @@ public:
     void ResetDataLoaded() override { IsLoad = false; }
 
     using TimeControlData = GameCore::TimeControlSystem::Protocols::Structure::TimeControlData;
+    using TimeControlType = GameCore::TimeControlSystem::Protocols::Structure::TimeControlType;
+    using TimeControlPtr = std::shared_ptr<TimeControlData>;
 
     bool IsLoad = false;
-    Velmo::Collections::Dictionary<int64_t, std::shared_ptr<TimeControlData>> Datas;
+    // By UniqueId, enumerated in insertion order.
+    Velmo::Collections::Dictionary<int64_t, TimeControlPtr> TimeControlDatas;
 
-    // Stores each record under its UniqueId, replacing a held one; missing records are skipped.
-    void UpdateTimeControl(std::span<const std::shared_ptr<TimeControlData>> datas);
+    // Every current record, in insertion order.
+    std::vector<TimeControlPtr> Datas() const;
+    // Replaces the whole set with the records, in message order; missing records are skipped.
+    void UpdateDatas(std::span<const TimeControlPtr> datas);
+    void UpdateTimeControlData(const TimeControlPtr& data);
     // The update, then IsLoad.
-    void LoadTimeControl(std::span<const std::shared_ptr<TimeControlData>> datas);
+    void LoadDatas(std::span<const TimeControlPtr> datas);
+
+    // The first record of that type and parameter decides, at the server time; open without one.
+    bool IsOpen(TimeControlType type, uint32_t parameter) const;
+    bool IsOpen(TimeControlType type, uint32_t parameter, Velmo::DateTime now) const;
+    bool StageIsOpen(uint32_t stageId) const;
+    bool AreaStageIsOpen(uint32_t areaStageId) const;
+    TimeControlPtr GetTimeControlData(TimeControlType type, uint32_t parameter) const;
+    // The login-gift group records open now, in insertion order.
+    std::vector<TimeControlPtr> GetLoginDatas() const;
 };

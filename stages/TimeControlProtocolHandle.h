@@ -1,5 +1,5 @@
-// The time-controlled opening messages' handler object. The load pushed at login fills the manager
-// and asks for the home screen.
+// The schedule messages' handler object: the load pushed at login fills the store and asks for the
+// home screen; a later update replaces the whole schedule, and screens read it when they next ask.
 #pragma once
 
 #include "core/Network/Protocols/ProtocolRouter.h"
@@ -9,4 +9,5 @@ class TimeControlProtocolHandle {
 public:
     explicit TimeControlProtocolHandle(Velmo::Network::Protocols::ProtocolRouter<>& router);
     void Handle(const GameCore::TimeControlSystem::Protocols::M2C_LoadTimeControl& message);
+    void Handle(const GameCore::TimeControlSystem::Protocols::M2C_UpdateTimeControl& message);
 };

@@ -51,7 +51,7 @@ inline void LoadEveryManager(int skip = -1) {
         [] { GData::Get<LoginGiftManager>().LoadLoginGift({}); },
         [] { GData::Get<ExploreManager>().LoadExplore({}); },
         [] { GData::Get<StageManager>().LoadStage({}); },
-        [] { GData::Get<TimeControlManager>().LoadTimeControl({}); },
+        [] { GData::Get<TimeControlManager>().LoadDatas({}); },
         [] { GData::Get<EditTeamManager>().LoadEditTeam({}); },
         [] { GData::Get<SupportManager>().LoadSupportData(std::make_shared<GameCore::SupportSystem::SupportBase::SupportRecord>()); },
         [] {

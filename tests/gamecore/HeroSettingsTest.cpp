@@ -42,7 +42,7 @@ protected:
 };
 
 TEST_F(HeroSettingsTest, HeroRows) {
-    EXPECT_EQ(Settings.Hero->Count(), 3);  // the row with id 0 is dropped
+    EXPECT_EQ(Settings.Hero->Count(), 5);  // the row with id 0 is dropped
     const HeroSetting* h = Settings.Hero->Find(1001);
     ASSERT_NE(h, nullptr);
     EXPECT_EQ(h->Name, "艾琳");

@@ -21,8 +21,11 @@
 #include <vector>
 
 #include "core/Network/Protocols/ProtocolBase.h"
+#include "gamecore/CoinSystem/Protocols/Structure/CoinData.h"
 #include "gamecore/EditTeamSystem/Protocols/Structure/EditTeamData.h"
+#include "gamecore/HeroSystem/Protocols/Structure/DrawCardData.h"
 #include "gamecore/HeroSystem/Protocols/Structure/HeroData.h"
+#include "gamecore/ItemSystem/Protocols/Structure/ItemData.h"
 #include "gamecore/SupportSystem/Protocols/Structure/SupportData.h"
 #include "tests/support/LoopbackGameServer.h"
 
@@ -35,6 +38,15 @@ std::vector<std::shared_ptr<GameCore::HeroSystem::Protocols::Structure::HeroData
 std::vector<std::shared_ptr<GameCore::EditTeamSystem::Protocols::Structure::EditTeamData>> FixtureTeams();
 // The fixture account's support settings: no hero lent yet.
 std::shared_ptr<GameCore::SupportSystem::Protocols::Structure::SupportData> FixtureSupport();
+// The fixture account's item stacks, from the fixture item rows: experience items, rank-up and
+// skill materials, an AP item and a sellable one (tests/support/LocalGameServer.cpp).
+std::vector<std::shared_ptr<GameCore::ItemSystem::Protocols::Structure::ItemData>> FixtureItems();
+// The fixture account's money, enough for a few rank-ups and skill level-ups.
+std::shared_ptr<GameCore::CoinSystem::Protocols::Structure::CoinData> FixtureCoin();
+
+// The draw pools the server runs, over the fixture's draw rows and price entries
+// (tests/support/LocalAnswersGacha.cpp).
+std::vector<std::shared_ptr<GameCore::HeroSystem::Protocols::Structure::DrawCardData>> FixtureDrawCards();
 
 // The fixture account the local server keeps in memory for its session.
 struct LocalAccount {
@@ -53,6 +65,9 @@ struct LocalAccount {
     // Kept like the heroes: a changed team or support record is replaced.
     std::vector<std::shared_ptr<GameCore::EditTeamSystem::Protocols::Structure::EditTeamData>> Teams = FixtureTeams();
     std::shared_ptr<GameCore::SupportSystem::Protocols::Structure::SupportData> Support = FixtureSupport();
+    // Kept like the heroes: an answer that spends replaces the changed stack or coin record.
+    std::vector<std::shared_ptr<GameCore::ItemSystem::Protocols::Structure::ItemData>> Items = FixtureItems();
+    std::shared_ptr<GameCore::CoinSystem::Protocols::Structure::CoinData> Coin = FixtureCoin();
 };
 
 class LocalAnswers {

@@ -74,6 +74,11 @@ std::shared_ptr<T> WithRecord(Field T::*field) {
     return message;
 }
 
+const Guid& FixtureAccountId() {
+    static const Guid id = Guid::Parse("6f1c2b3a-4d5e-4f60-8a9b-0c1d2e3f4a5b");
+    return id;
+}
+
 // The account's load pushes, one per feature, as a server sends them after a login.
 std::vector<Step> LoadPushes(const LocalAccount& account) {
     auto guide = WithRecord(&GameCore::GuideSystem::Protocols::M2C_LoadGuide::GuideData);
@@ -91,15 +96,23 @@ std::vector<Step> LoadPushes(const LocalAccount& account) {
     for (const auto& team : account.Teams) teams->EditTeams.push_back(team->Clone());
     auto support = Make<GameCore::SupportSystem::Protocols::M2C_LoadSupport>();
     support->SupportData = account.Support->Clone();
+    using GameCore::ItemSystem::Protocols::Structure::ItemData;
+    auto items = Make<GameCore::ItemSystem::Protocols::M2C_LoadItem>();
+    for (const auto& item : account.Items) items->Items.push_back(std::make_shared<ItemData>(*item));
+    auto coin = Make<GameCore::CoinSystem::Protocols::M2C_LoadCoin>();
+    coin->CoinData = std::make_shared<GameCore::CoinSystem::Protocols::Structure::CoinData>(*account.Coin);
+    auto pools = Make<GameCore::HeroSystem::Protocols::M2C_LoadDrawCard>();
+    for (const auto& pool : FixtureDrawCards())
+        pools->DrawCards.push_back(std::make_shared<GameCore::HeroSystem::Protocols::Structure::DrawCardData>(*pool));
     std::vector<std::shared_ptr<const Network::Protocols::ProtocolBase>> messages = {
         heroes,
         WithRecord(&GameCore::FatigueSystem::Protocols::M2C_LoadFatigue::Fatigue),
-        Make<GameCore::ItemSystem::Protocols::M2C_LoadItem>(),
+        items,
         Make<GameCore::GiftBoxSystem::Protocols::M2C_LoadGiftBoxs>(),
         Make<GameCore::GiftBoxSystem::Protocols::M2C_LoadSystemGift>(),
-        WithRecord(&GameCore::CoinSystem::Protocols::M2C_LoadCoin::CoinData),
+        coin,
         Make<GameCore::ShopSystem::Protocols::M2C_LoadShop>(),
-        Make<GameCore::HeroSystem::Protocols::M2C_LoadDrawCard>(),
+        pools,
         Make<GameCore::LoginGiftSystem::Protocols::M2C_LoadLoginGift>(),
         Make<GameCore::ExploreSystem::Protocols::M2C_LoadExplore>(),
         Make<GameCore::StageSystem::Protocols::M2C_LoadStage>(),
@@ -131,6 +144,30 @@ std::string EnvironmentXml(const std::string& statusUrl) {
 }
 
 }  // namespace
+
+std::vector<std::shared_ptr<GameCore::ItemSystem::Protocols::Structure::ItemData>> FixtureItems() {
+    using GameCore::ItemSystem::Protocols::Structure::ItemData;
+    const std::pair<const char*, std::pair<uint32_t, uint32_t>> stacks[] = {
+        {"2a3b4c5d-0001-4000-8000-000000005101", {5101, 20}},  // experience, 50 each
+        {"2a3b4c5d-0002-4000-8000-000000005102", {5102, 10}},  // experience, 200 each
+        {"2a3b4c5d-0003-4000-8000-000000005001", {5001, 10}},  // rank-up material
+        {"2a3b4c5d-0004-4000-8000-000000005002", {5002, 5}},   // rank-up material
+        {"2a3b4c5d-0005-4000-8000-000000005003", {5003, 10}},  // skill material
+        {"2a3b4c5d-0006-4000-8000-000000005201", {5201, 3}},   // AP
+        {"2a3b4c5d-0007-4000-8000-000000005301", {5301, 4}},   // sellable
+    };
+    std::vector<std::shared_ptr<ItemData>> items;
+    for (const auto& [id, stack] : stacks)
+        items.push_back(std::make_shared<ItemData>(Guid::Parse(id), FixtureAccountId(), stack.first, stack.second));
+    return items;
+}
+
+std::shared_ptr<GameCore::CoinSystem::Protocols::Structure::CoinData> FixtureCoin() {
+    auto coin = std::make_shared<GameCore::CoinSystem::Protocols::Structure::CoinData>();
+    coin->UniqueId = Guid::Parse("2a3b4c5d-0100-4000-8000-000000000001");
+    coin->Money = 50000;
+    return coin;
+}
 
 LocalGameServer::LocalGameServer(Options options)
     : m_Options(std::move(options)), m_Login(m_Options.Login), m_Http(std::make_unique<HttpTestServer>()) {
