@@ -12,6 +12,7 @@
 #include "battle/BattleLoadScreen.h"
 #include "battle/BattleMenu.h"
 #include "battle/BattleRecord.h"
+#include "battle/BattleReport.h"
 #include "battle/ChangeHeroBtn.h"
 #include "battle/ChangeHeroWnd.h"
 #include "battle/DamageValue.h"
@@ -711,6 +712,7 @@ void BuildBattleWnd(SceneObject& root) {
     b.object("Templates/DamageValue", &BattleWnd::DamageValueTemplate).setActive(false);
     BuildChangeHeroWnd(b.object("Templates/ChangeHeroWnd", &BattleWnd::ChangeHeroWndTemplate));
     BuildBattleMenu(b.object("Templates/BattleMenu", &BattleWnd::BattleMenuTemplate));
+    BuildBattleReport(b.object("Templates/BattleReport", &BattleWnd::BattleReportTemplate));
     b.object("Templates/SetIn", &BattleWnd::SetInTemplate);
     b.object("Templates/SetInReverse", &BattleWnd::SetInReverseTemplate);
     b.object("Templates/OpenBattleParticle", &BattleWnd::OpenBattleParticle);
