@@ -43,7 +43,9 @@ const std::string BattleWnd::Path = WindowPath::InBundles("GUI/Battle/BattleWnd"
 
 namespace {
 
-constexpr float kWideAspect = 1.7778f;
+// A 16:9 screen keeps its view exactly; narrower ones widen theirs to show at least its width.
+constexpr float kWideAspect = 16.0f / 9.0f;
+constexpr float kWideFactor = 1.7778f;
 constexpr float kFloorWidth = BattleWnd::BACKGROUND_WIDTH * 1.2f;
 constexpr int kOpeningParticleOrder = 15;
 
@@ -75,7 +77,7 @@ void BattleWnd::start() {
 }
 
 Routine BattleWnd::StartSequence() {
-    if (MainCamera && MainCamera->aspect < kWideAspect) MainCamera->fieldOfView = MainCamera->fieldOfView * kWideAspect / MainCamera->aspect;
+    if (MainCamera && MainCamera->aspect < kWideAspect) MainCamera->fieldOfView = MainCamera->fieldOfView * kWideFactor / MainCamera->aspect;
     if (!BattleData) {
         ExitBattle(ReportEndActionType::GoToMainWnd, 0);
         co_return;
@@ -109,6 +111,7 @@ Routine BattleWnd::StartSequence() {
     co_await std::move(endLoad);
 
     InitailIsFinished = true;
+    SubscribeBattleEvents();
     if (isContinue) {
         CheckGuide();
         if (RoundShow) RoundShow->Play(Model->Round);
@@ -293,7 +296,7 @@ Routine BattleWnd::EndLoad(bool isContinue) {
 
     if (isContinue)
         for (auto& record : BattleHeroInfos) {
-            record.SetPosition(RunStartPosition);
+            if (record.Control) record.SetPosition(record.Control->InitialPosition + RunStartPosition);
             record.SetRun();
         }
     if (LoadScreen) LoadScreen->Close();
@@ -435,7 +438,10 @@ void BattleWnd::ReleaseResource() {
     UIHost::ReleaseAsset(Path);
 }
 
-void BattleWnd::onDestroy() { IsBattleOpen = false; }
+void BattleWnd::onDestroy() {
+    UnsubscribeBattleEvents();
+    IsBattleOpen = false;
+}
 
 // ---- The HUD ------------------------------------------------------------------------------------
 
@@ -506,62 +512,11 @@ void BattleWnd::CloseOtherOverlay() {
     if (SkillDescriptionWnd) SkillDescriptionWnd->sceneObject().setActive(false);
 }
 
-// ---- Seams of target selection and the scenes ---------------------------------------------------
-
-Routine BattleWnd::SelectMaskShow(bool isMask) {
-    (void)isMask;
-    co_return;
-}
-
-void BattleWnd::SetSelectUnit(BattleHero* hero, bool showElementLine) {
-    if (!hero || SelectTargetAction) return;
-    if (HeroInfoObj) HeroInfoObj->SetData(hero);
-    if (showElementLine) ShowElementLine();
-}
-
-void BattleWnd::OpenSelectMyTargetMode() { IsSelectMode = true; }
-
-Routine BattleWnd::AfterSelectTarget(Velmo::Guid attacker, SkillInfoPtr skill, Velmo::Guid target) {
-    IsSelectMode = false;
-    SelectTargetAction = nullptr;
-    BattleStarted = true;
-    Routine use = BeforeSkillAnimation(attacker, std::move(skill), target);
-    co_await std::move(use);
-}
-
-void BattleWnd::ClickUnit(BattleUnit* unit) {
-    if (BattleStarted || !unit) return;
-    if (IsSelectMode && SelectTargetAction) {
-        auto choose = SelectTargetAction;
-        choose(unit->UniqueId());
-    }
-}
+// ---- Seams of the scenes -------------------------------------------------------------------------
 
 void BattleWnd::ShowInfo(BattleUnit* unit) {
     if (!unit || BattleStarted || !UnitInfoOverlay) return;
     UnitInfoOverlay->Open(unit);
-}
-
-void BattleWnd::ShowElementLine() {}
-
-Routine BattleWnd::NextWaveAnimation() {
-    Distance = Model->CameraDistance();
-    LookAt = BattleExtensions::LookAt(*Model);
-    SetCamera(Distance, LookAt);
-    WaveInitialize();
-    if (WaveObj) WaveObj->UpdateData();
-    ShowInterface();
-    co_await NextFrame{};
-    if (RoundShow) RoundShow->Play(Model->Round);
-    PlayBGM();
-    HeroActiveVoiceRecord.clear();
-    ClickLock = false;
-    BattleStarted = true;
-    if (GuideWnd::Instance) {
-        GuideWnd::Instance->NextGuide();
-    } else if (ActionFrameControl) {
-        ActionFrameControl->StartPlay();
-    }
 }
 
 Routine BattleWnd::ChangeStyleAnimation(BattleHero* hero, std::string effectPath) {
@@ -571,21 +526,7 @@ Routine BattleWnd::ChangeStyleAnimation(BattleHero* hero, std::string effectPath
     co_return;
 }
 
-void BattleWnd::OpenChangeHero() {}
-void BattleWnd::ChangeHeroBack(std::vector<Velmo::Guid> activeIds, std::vector<Velmo::Guid> allIds) {
-    (void)activeIds;
-    (void)allIds;
-}
-void BattleWnd::CancelChangeHero() {}
 void BattleWnd::CheckGuide() {}
-
-Routine BattleWnd::HeroRunIn() {
-    for (std::size_t i = 0; i < BattleHeroInfos.size(); ++i) {
-        BattleHeroInfos[i].SetPosition(RightPosition[i]);
-        BattleHeroInfos[i].SetWait(true);
-    }
-    co_return;
-}
 
 void BattleWnd::visitRefs(RefVisitor& v) {
     Component::visitRefs(v);
@@ -647,7 +588,9 @@ void BuildBattleWnd(SceneObject& root) {
     b.object("Spotlight/SideMask", &BattleWnd::SpotlightSideMask).setActive(false);
 
     // The HUD.
-    b.object("Canvas/GrayMask", &BattleWnd::GrayMask).setActive(false);
+    Image& grayMask = b.image("Canvas/GrayMask", &BattleWnd::GrayMask);
+    grayMask.color = Color::clear();
+    grayMask.raycastTarget = false;
     b.object("Canvas/Interface", &BattleWnd::InterfaceParent);
     b.add<Velmo::UI::TweenPosition>("Canvas/Interface/ShadyTweenP", &BattleWnd::ShadyTweenP);
     b.add<Velmo::UI::TweenPosition>("Canvas/Interface/Up", &BattleWnd::UpTweenP);
@@ -681,6 +624,7 @@ void BuildBattleWnd(SceneObject& root) {
     SceneObject& panel = b.object("Canvas/Interface/HeroInfoObj");
     BuildHeroInfoObj(panel);
     b.bind(&BattleWnd::HeroInfoObj, *panel.getComponent<HeroInfoObj>());
+    b.button("Canvas/Interface/SelectTargetTip/CancelBtn", &BattleWnd::ClickCancelSelectMyTarget);
     b.object("Canvas/Interface/SelectTargetTip", &BattleWnd::SelectTargetTip).setActive(false);
     auto& round = b.add<RoundShow>("Canvas/Interface/RoundShow", &BattleWnd::RoundShow);
     b.bind(round, &RoundShow::Round, b.label("Canvas/Interface/RoundShow/Round"));
@@ -716,7 +660,9 @@ void BuildBattleWnd(SceneObject& root) {
     b.object("Templates/SetIn", &BattleWnd::SetInTemplate);
     b.object("Templates/SetInReverse", &BattleWnd::SetInReverseTemplate);
     b.object("Templates/OpenBattleParticle", &BattleWnd::OpenBattleParticle);
-    b.add<Animator>("Templates/Next", nullptr);
+    Animator& next = b.add<Animator>("Templates/Next", nullptr);
+    next.addState({"P1", 0.5f, false, {}});
+    next.addState({"P2", 0.5f, false, {}});
     b.object("Templates/Next", &BattleWnd::NextAnimator);
     auto& banner = b.add<Animator>("Templates/MissonComplete", nullptr);
     for (const char* state : {"P1", "P2", "P3"}) banner.addState({state, 1.0f, false, {}});

@@ -28,6 +28,7 @@
 #include "battle/SkillSetIn.h"
 #include "battle/UnitInfo.h"
 #include "battle/WaveObj.h"
+#include "engine/Math/Color.h"
 #include "engine/Math/Vector3.h"
 #include "engine/Rendering/Renderer.h"
 #include "engine/Routines/Routine.h"
@@ -41,6 +42,10 @@
 #include "ui/Tweens/TweenPosition.h"
 
 class SoundPlayer;
+class AlertYesNoWnd;
+namespace GameCore::BattleSystem::Protocols {
+class M2C_BattleEnd;
+}
 
 class BattleWnd : public Velmo::Engine::Component {
 public:
@@ -78,6 +83,11 @@ public:
     static constexpr const char* FrontLeftPath = BattleLoadInfo::FrontLeftPath;
     static constexpr const char* BATTLE_RECORD = "BattleRecord";
     static constexpr float BACKGROUND_WIDTH = 6144.0f;
+    static constexpr float BattleEndTimeoutSecs = 10.0f;
+    static constexpr uint32_t ResendText = 1015;
+    // Offered when the resend is declined: send again, or leave the battle and lose its result.
+    static constexpr uint32_t LeaveOrResendText = 9001;
+    static inline const Vector3 ReportPosition{1800.0f, 0.0f, 0.0f};
     static inline const std::array<Vector3, 3> RightPosition{Vector3(230.0f, 30.0f, 450.0f), Vector3(300.0f, -55.0f, 225.0f),
                                                              Vector3(500.0f, 20.0f, 420.0f)};
     static inline const std::array<Vector3, 3> LeftPosition{Vector3(-230.0f, 30.0f, 450.0f), Vector3(-300.0f, -55.0f, 225.0f),
@@ -114,7 +124,7 @@ public:
     Ref<Velmo::Engine::SpriteRenderer> FrontLeft;
     ObjectRef FrontLeftParent;
     Ref<CycleBackground> CycleBackgroundControl;
-    ObjectRef GrayMask;
+    Ref<Velmo::Engine::Image> GrayMask;
     ObjectRef InterfaceParent;
     Ref<Velmo::UI::TweenPosition> ShadyTweenP;
     Ref<::UpanishadsControl> UpanishadsControl;
@@ -223,20 +233,32 @@ public:
     // Writes the model's whole order list as the battle record.
     void SaveBattleRecord();
     void SendBattleEnd();
+
+    // The end of the battle: the reply's time-out, the reply applied, the report, and the way out
+    // after a retreat.
+    void SendBattleEndTimeout();
+    void BattleEnd(const GameCore::BattleSystem::Protocols::M2C_BattleEnd& protocol);
+    Velmo::Engine::Routine OpenReport(std::shared_ptr<const GameCore::BattleSystem::Protocols::M2C_BattleEnd> protocol);
+    void RetreateBattle();
     void ChangeStyle(BattleHero* hero, const GameCore::BattleSystem::BattleStyleSetting* style);
     void ChangeStyleEnd(ITimeLineEditor* timeLineEditor);
     void ClickAuto(bool isAuto);
 
-    // Target selection.
+    // Target selection: the turn's lighting of the acting hero and its target, and the ally
+    // selection mode a one-ally skill opens, left by a pick or by the tip's cancel.
     Velmo::Engine::Routine SelectMaskShow(bool isMask);
     void SetSelectUnit(BattleHero* hero, bool showElementLine);
     void OpenSelectMyTargetMode();
     Velmo::Engine::Routine AfterSelectTarget(Velmo::Guid attacker, SkillInfoPtr skill, Velmo::Guid target);
+    void ClickCancelSelectMyTarget();
+    Velmo::Engine::Routine CancelSelectMyTarget();
     void ClickUnit(BattleUnit* unit);
     void ShowInfo(BattleUnit* unit);
     void ShowElementLine();
+    void SetGrayBackground(Velmo::Engine::Color color);
 
-    // Wave, run-in, hero-change and style-change scenes.
+    // The scenes between turns: wave change, run-in, hero change and style change. Unit positions
+    // here are offsets from the views' home points.
     Velmo::Engine::Routine NextWaveAnimation();
     Velmo::Engine::Routine ChangeStyleAnimation(BattleHero* hero, std::string effectPath);
     void OpenChangeHero();
@@ -244,6 +266,12 @@ public:
     void CancelChangeHero();
     void CheckGuide();
     Velmo::Engine::Routine HeroRunIn();
+    Velmo::Engine::Routine HeroJumpOut();
+    Velmo::Engine::Routine HeroJumpIn();
+    Velmo::Engine::Routine MonsterJumpOut();
+    Velmo::Engine::Routine MonsterJumpIn();
+    Velmo::Engine::Routine OpenChangeHeroShow();
+    Velmo::Engine::Routine ChangeHeroBackAnimation();
 
     // A skill's presentation around its cut-scene: the field and HUD before it, the monsters' HP
     // bars while it hits, and after it the final totals and the numbers it does not show.
@@ -273,6 +301,11 @@ private:
     Velmo::Engine::Routine StartSequence();
     Velmo::Engine::Routine FocusSequence(std::vector<GameCore::BattleSystem::Model::DamageInfoPtr> infos, bool declaration);
     Velmo::Engine::Routine EndLoad(bool isContinue);
+    Velmo::Engine::Routine OpenSelectMyTargetModeCotrolMove();
+    Velmo::Engine::Routine CancelSelectMyTargetControlMove();
+    // One side's views along the jump arc, from the field to `jumpPoint` or back.
+    Velmo::Engine::Routine JumpAnimation(bool heroes, Vector3 jumpPoint, bool out);
+    void PlayHeroClickSound();
     void SetBackground();
     void CreateObj();
     void ObjInitialize();
@@ -281,10 +314,18 @@ private:
     void DataInitialize();
     static void OpenScreen(ReportEndActionType endActionType, int32_t parameter);
     static std::string BattleRecordKey();
+    void SubscribeBattleEvents();
+    void UnsubscribeBattleEvents();
+    void CloseEndDialog();
 
     Velmo::Engine::RoutineHandle m_StartRoutine;
     // The turn step in progress: at most one runs, started from the end of the previous one.
     Velmo::Engine::RoutineHandle m_TurnRoutine;
     std::shared_ptr<BattleLoadInfo> m_ReleasedLoadInfo;
     ObjectRef m_OpenParticle;
+    uint64_t m_BattleEndSubscription = 0;
+    uint64_t m_ExitBattleSubscription = 0;
+    // The time-out's question, while it waits for an answer.
+    Ref<AlertYesNoWnd> m_EndDialog;
+    bool m_EndApplied = false;
 };

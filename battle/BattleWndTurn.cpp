@@ -1,14 +1,12 @@
 // The battle window's turn loop: a hero's turn by hand or by itself, every skill use recorded,
 // checked, computed and shown, the after-use step, deaths and fill-ins, the rulings, round and wave
-// ends with the saved record, the result show and the end request, style changes and the auto
-// switch. The rules are the model's; the order of the calls is what the server's replay repeats.
+// ends with the saved record, the result show, style changes and the auto switch. The rules are
+// the model's; the order of the calls is what the server's replay repeats.
 #include <utility>
 
 #include "app/GData.h"
-#include "app/Network/Network.h"
 #include "app/Platform/PlatformServices.h"
 #include "app/Preferences/PlayerPrefsManager.h"
-#include "app/Screens/MainScreen.h"
 #include "app/Sound/SoundManager.h"
 #include "battle/BattleRecord.h"
 #include "battle/BattleWnd.h"
@@ -18,11 +16,9 @@
 #include "core/Utilities/Probability.h"
 #include "engine/Assets/Prefab.h"
 #include "engine/Scene/Scene.h"
-#include "gamecore/BattleSystem/Protocols/BattleEndProtocols.h"
 #include "gamecore/BattleSystem/Protocols/BattleProtocols.h"
 #include "gamecore/battle/Model/BattleHero.h"
 #include "gamecore/battle/Model/BattleMonster.h"
-#include "ui/Dialogs/AlertYesNoWnd.h"
 #include "ui/Guide/GuideWnd.h"
 
 using namespace Velmo::Engine;
@@ -36,8 +32,6 @@ using OrderType = GameCore::BattleSystem::Protocols::Structure::BattleOrder::Ord
 
 namespace {
 
-constexpr float kBattleEndTimeoutSecs = 10.0f;
-constexpr uint32_t kResendText = 1015;
 const Vector3 kWinLookAt{60.0f, -20.0f, 0.0f};
 constexpr float kWinDistance = 700.0f;
 constexpr float kWinCameraSeconds = 1.0f;
@@ -386,38 +380,6 @@ void BattleWnd::SaveBattleRecord() {
     if (!Model) return;
     if (auto* prefs = PlatformServices::Current().Preferences.get())
         prefs->SetString(PlayerPrefsManager::AccountKey(BATTLE_RECORD), BattleRecord::ToJson(Model->BattleOrders));
-}
-
-void BattleWnd::SendBattleEnd() {
-    if (ProtocolLock || !Model) return;
-    ProtocolLock = true;
-    Ref<BattleWnd> self(this);
-    auto send = [self] {
-        if (!self || !self->Model) return;
-        using namespace GameCore::BattleSystem::Protocols;
-        auto request = std::make_shared<C2M_BattleEnd>();
-        request->Data = self->Model->BattleData();
-        for (const auto& order : self->Model->BattleOrders) request->Orders.push_back(order);
-        Network::SendProtocol<M2C_BattleEnd>(
-            std::move(request),
-            [self] {
-                if (!self) return;
-                // The mask the send took goes with the time-out; the dialog offers the send again.
-                self->ProtocolLock = false;
-                MainScreen::OutChangeMask();
-                AlertYesNoWnd::Create(
-                    kResendText,
-                    [self] {
-                        if (self) self->SendBattleEnd();
-                    },
-                    nullptr, 0.0f);
-            },
-            kBattleEndTimeoutSecs);
-    };
-    if (MainScreen::Instance())
-        MainScreen::IntoChangeMask(send, ChangeMask::MaskType::CONNECTING, false);
-    else
-        send();
 }
 
 // ---- Style changes and the auto switch ---------------------------------------------------------

@@ -506,6 +506,8 @@ Routine HeroControl::FillInRoutine(BattleUnit* unit) {
 
 void HeroControl::PointerDown() {
     if (!sceneObject().activeInHierarchy()) return;
+    // A press lands on the view, whether or not an enter came before it.
+    IsEnter = true;
     if (m_PointerDownRoutine.isRunning()) stopRoutine(m_PointerDownRoutine);
     Routine wait = LongPress();
     m_PointerDownRoutine = startRoutine(std::move(wait));

@@ -153,6 +153,8 @@ void BattleHeroSkill::UpdateData() {
 
 void BattleHeroSkill::OnPointerDown() {
     if (!Shown()) return;
+    // A press lands on the button, whether or not an enter came before it.
+    IsEnter = true;
     if (Data->CanUse() && ClickSound)
         if (UIHost* host = UIHost::Current()) host->PlaySound(ClickSound, false, 1.0f);
     if (PointerDownRoutine.isRunning()) stopRoutine(PointerDownRoutine);

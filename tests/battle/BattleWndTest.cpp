@@ -135,12 +135,14 @@ TEST_F(BattleWndTest, ANarrowScreenWidensTheFieldOfViewAndAWideOneKeepsIt) {
         float aspect;
         float fov;
     };
-    for (const Case& c : {Case{4.0f / 3.0f, 60.0f * 1.7778f / (4.0f / 3.0f)}, Case{16.0f / 9.0f, 60.0f}, Case{2.0f, 60.0f}}) {
+    // 16:9 as a screen of 1920 x 1080 reports it keeps its view exactly, though it lies a hair
+    // under 1.7778.
+    for (const Case& c : {Case{4.0f / 3.0f, 60.0f * 1.7778f / (4.0f / 3.0f)}, Case{1920.0f / 1080.0f, 60.0f},
+                          Case{1.7777f, 60.0f * 1.7778f / 1.7777f}, Case{2.0f, 60.0f}}) {
         SCOPED_TRACE(c.aspect);
         BattleWnd& wnd = Open(Corpus::MakeCreateBattleData(Scenario(BattleKind::NORMAL)), c.aspect);
         m_Clock.frames(1);
-        // 16:9 lies a hair under the threshold, so it keeps its view to within a thousandth.
-        EXPECT_NEAR(wnd.MainCamera->fieldOfView, c.fov, 1e-2f);
+        EXPECT_FLOAT_EQ(wnd.MainCamera->fieldOfView, c.fov);
         destroy(&wnd.sceneObject());
         m_Clock.frames(1);
     }

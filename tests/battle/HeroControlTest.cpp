@@ -306,11 +306,14 @@ TEST_F(HeroControlTest, APressIsATapOrALongPressButNeverBoth) {
         float held;
         bool slidOff;
         int taps, longPresses;
+        // A finger put straight down on the view sends no enter first.
+        bool entered = true;
     };
     const Case cases[] = {
         {"released early over the view", 0.1f, false, 1, 0},
         {"released early after sliding off", 0.1f, true, 0, 0},
         {"held 0.3 seconds", 0.4f, false, 0, 1},
+        {"pressed without an enter", 0.1f, false, 1, 0, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -321,7 +324,7 @@ TEST_F(HeroControlTest, APressIsATapOrALongPressButNeverBoth) {
         view.LongPressAction = [&] { ++longPresses; };
         // Touch timing runs on real time: a paused battle still answers.
         m_Scene.setTimeScale(0.0f);
-        view.PointerEnter();
+        if (c.entered) view.PointerEnter();
         view.PointerDown();
         m_Clock.advance(c.held);
         if (c.slidOff) view.PointerExit();

@@ -151,6 +151,15 @@ TEST_F(HeroInfoObjTest, ATapSelectsASecondUsesAndOnlyOneUseIsReported) {
     m_Panel->SetData(m_Hero);
     Tap(normal);
     EXPECT_EQ(m_Used.size(), 2u);
+
+    // A finger put straight down on the button sends no enter first; its tap still counts.
+    m_Panel->CanClickSkill = true;
+    m_Panel->SetData(m_Hero);
+    normal.OnPointerExit();
+    normal.OnPointerDown();
+    m_Clock.frames(1);
+    normal.OnPointerUp();
+    EXPECT_EQ(m_Used.size(), 3u);
 }
 
 TEST_F(HeroInfoObjTest, HoldOpensTheDescriptionAndReleaseOrSlideOffUsesNothing) {

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "core/Network/Protocols/ProtocolBase.h"
+#include "gamecore/BattleSystem/Protocols/Structure/CreateBattleData.h"
 #include "gamecore/CoinSystem/Protocols/Structure/CoinData.h"
 #include "gamecore/EditTeamSystem/Protocols/Structure/EditTeamData.h"
 #include "gamecore/HeroSystem/Protocols/Structure/DrawCardData.h"
@@ -28,6 +29,10 @@
 #include "gamecore/ItemSystem/Protocols/Structure/ItemData.h"
 #include "gamecore/SupportSystem/Protocols/Structure/SupportData.h"
 #include "tests/support/LoopbackGameServer.h"
+
+namespace GameCore {
+class GameSettingContext;
+}
 
 namespace Velmo::Testing {
 
@@ -47,6 +52,18 @@ std::shared_ptr<GameCore::CoinSystem::Protocols::Structure::CoinData> FixtureCoi
 // The draw pools the server runs, over the fixture's draw rows and price entries
 // (tests/support/LocalAnswersGacha.cpp).
 std::vector<std::shared_ptr<GameCore::HeroSystem::Protocols::Structure::DrawCardData>> FixtureDrawCards();
+
+// A battle the server holds for the account (tests/support/LocalAnswersBattle.cpp): the login
+// reports it as unfinished and the restore question hands its set-up back; the battle-end request
+// is answered by replaying its orders on that set-up.
+struct LocalBattle {
+    std::shared_ptr<GameCore::BattleSystem::Protocols::Structure::CreateBattleData> Data;
+    // The game data the client plays it with (the battle fixture tables over the general ones),
+    // loaded by the server when it starts.
+    std::shared_ptr<const GameCore::GameSettingContext> Context;
+    // "WIN", "LOSE" or "DATA_ERROR" once a battle-end request was replayed.
+    std::string Verdict;
+};
 
 // The fixture account the local server keeps in memory for its session.
 struct LocalAccount {
@@ -68,7 +85,13 @@ struct LocalAccount {
     // Kept like the heroes: an answer that spends replaces the changed stack or coin record.
     std::vector<std::shared_ptr<GameCore::ItemSystem::Protocols::Structure::ItemData>> Items = FixtureItems();
     std::shared_ptr<GameCore::CoinSystem::Protocols::Structure::CoinData> Coin = FixtureCoin();
+    // None: no battle is held.
+    std::shared_ptr<LocalBattle> Battle{};
 };
+
+// An account that holds the fixture battle of the battle fixture data: its three heroes on stage
+// 10001 against two waves of one monster each; the heroes are the account's own.
+LocalAccount FixtureBattleAccount();
 
 class LocalAnswers {
 public:

@@ -1,8 +1,6 @@
-// The local server's answers to the shell's requests: role creation, the battle-restore question
-// after login, and the options window's account-transfer and gift codes.
+// The local server's answers to the shell's requests: role creation and the options window's
+// account-transfer and gift codes.
 #include "core/System/DateTime.h"
-#include "gamecore/BattleSystem/Protocols/BattleEndProtocols.h"
-#include "gamecore/BattleSystem/Protocols/BattleProtocols.h"
 #include "gamecore/CharacterSystem/Protocols/CharacterProtocols.h"
 #include "gamecore/ContinueSystem/ContinueProtocols.h"
 #include "gamecore/VItemSystem/Protocols/VItemProtocols.h"
@@ -23,20 +21,6 @@ void AddLocalAnswersShell(LocalAnswers& answers) {
             account.Name = name;
             reply->Name = name;
             reply->CreateRoleTime = DateTime::UtcNow();
-        }
-        return LocalAnswers::Reply(reply);
-    });
-
-    using BattleSystem::Protocols::C2M_RestoreBattle;
-    using BattleSystem::Protocols::M2C_RestoreBattle;
-    answers.Answer<C2M_RestoreBattle>([](const C2M_RestoreBattle& request, LocalAccount& account) {
-        auto reply = std::make_shared<M2C_RestoreBattle>();
-        // The local server keeps no battle set-up to hand back; dropping one always works.
-        if (request.IsRestore) {
-            reply->Result = M2C_RestoreBattle::ResultType::FAIL;
-        } else {
-            account.UnfinishedBattle = false;
-            reply->Result = M2C_RestoreBattle::ResultType::REMOVE_SUCCESS;
         }
         return LocalAnswers::Reply(reply);
     });

@@ -42,6 +42,9 @@ using namespace GameCore::CharacterSystem::Protocols;
 namespace {
 
 fs::path DataDir() { return fs::path(VELMO_TEST_DATA_DIR) / "gamedata"; }
+// The battle fixture's tables, which replace the general ones of the same name for an account
+// that holds a battle.
+fs::path BattleDataDir() { return fs::path(VELMO_TEST_DATA_DIR) / "battle"; }
 
 std::string ReadFile(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -85,7 +88,9 @@ std::vector<Step> LoadPushes(const LocalAccount& account) {
     guide->GuideData->MainGuideStep = account.MainGuideStep;
     if (account.FeatureTutorialsDone) guide->GuideData->DispersionFlag = (1 << 10) | (1 << 11) | (1 << 13) | (1 << 14);
     auto battle = std::make_shared<GameCore::BattleSystem::Protocols::M2C_NotifyHaveCreateBattle>();
-    if (account.UnfinishedBattle) {
+    if (account.Battle) {
+        battle->BattleData = std::make_shared<GameCore::BattleSystem::Protocols::Structure::CreateBattleData>(*account.Battle->Data);
+    } else if (account.UnfinishedBattle) {
         battle->BattleData = std::make_shared<GameCore::BattleSystem::Protocols::Structure::CreateBattleData>();
         battle->BattleData->Parameter = 10101;
     }
@@ -188,17 +193,25 @@ LocalGameServer::LocalGameServer(Options options)
     std::map<std::string, std::string> files;
     for (const fs::directory_entry& entry : fs::directory_iterator(DataDir()))
         files[entry.path().filename().string()] = ReadFile(entry.path());
+    if (m_Options.Account.Battle)
+        for (const fs::directory_entry& entry : fs::directory_iterator(BattleDataDir()))
+            if (entry.path().extension() == ".xml") files[entry.path().filename().string()] = ReadFile(entry.path());
     files["environment_variable.xml"] = EnvironmentXml(http.Url("/status") + "?version={0}&amp;t={1}");
     for (const auto& [name, text] : files) http.Serve("/setting/" + name, {.Body = text});
     {
-        GameCore::GameSettingContext context(GameCore::GameSettingContext::ClientOptions());
-        context.LoadFromXmlFiles([&](const Settings::LoadXmlFileStep& step) { step.LoadXml(files.at(step.FileName)); });
+        auto context = std::make_shared<GameCore::GameSettingContext>(GameCore::GameSettingContext::ClientOptions());
+        context->LoadFromXmlFiles([&](const Settings::LoadXmlFileStep& step) { step.LoadXml(files.at(step.FileName)); });
         MemoryStream stream;
-        context.SaveToSerializeStream(stream);
+        context->SaveToSerializeStream(stream);
         const std::vector<uint8_t> bytes = stream.ToArray();
         http.Serve("/setting.dat", {.Body = std::string(bytes.begin(), bytes.end())});
-        // Row checks keep process-wide indexes; the client's own load fills them again.
-        context.Clear();
+        // Row checks keep process-wide indexes; the client's own load fills them again. A held
+        // battle keeps the tables for the replay of its end, so such a server wants a process of its
+        // own (the local game server's).
+        if (m_Options.Account.Battle)
+            m_Options.Account.Battle->Context = std::move(context);
+        else
+            context->Clear();
     }
 
     // Bundles: two the tutorial takes, one it leaves out.

@@ -1,0 +1,127 @@
+// The local server's battle answers: the restore question after login, which hands back the
+// battle the account holds (or drops it), and the battle-end request, answered by replaying its
+// orders on the server's own copy of the set-up with the shared core, as a real server checks them.
+#include <iostream>
+
+#include "gamecore/BattleSystem/Protocols/BattleEndProtocols.h"
+#include "gamecore/BattleSystem/Protocols/BattleProtocols.h"
+#include "gamecore/battle/Model/BattleModel.h"
+#include "tests/support/LocalAnswers.h"
+
+namespace Velmo::Testing {
+
+using namespace GameCore::BattleSystem::Protocols;
+using GameCore::HeroSystem::Protocols::Structure::HeroData;
+using GameCore::HeroSystem::Protocols::Structure::NowBattleStyle;
+using Structure::CreateBattleData;
+
+namespace {
+
+const Guid& FixtureAccountId() {
+    static const Guid id = FixtureHeroes().front()->AccountId;
+    return id;
+}
+
+// Heroes 1, 2 and 3 of the battle fixture at level 5; hero 2 has the one-ally heal.
+std::vector<std::shared_ptr<HeroData>> BattleHeroes() {
+    std::vector<std::shared_ptr<HeroData>> heroes;
+    const char* ids[] = {"2b3c4d5e-0001-4000-8000-000000000001", "2b3c4d5e-0002-4000-8000-000000000002",
+                         "2b3c4d5e-0003-4000-8000-000000000003"};
+    for (uint32_t heroId = 1; heroId <= 3; ++heroId) {
+        auto hero = std::make_shared<HeroData>(Guid::Parse(ids[heroId - 1]), FixtureAccountId(), heroId);
+        hero->Level = 5;
+        hero->NowStyle = NowBattleStyle::StyleA;
+        heroes.push_back(hero);
+    }
+    heroes.front()->SetFlag(HeroData::HeroFlag::MAIN_HERO, true);
+    heroes.front()->SetFlag(HeroData::HeroFlag::INIT_HERO, true);
+    return heroes;
+}
+
+std::shared_ptr<CreateBattleData> BattleSetUp(const std::vector<std::shared_ptr<HeroData>>& heroes) {
+    auto data = std::make_shared<CreateBattleData>();
+    data->Seed = 24680;
+    data->Kind = Structure::BattleKind::NORMAL;
+    data->Parameter = 10001;
+    for (const auto& hero : heroes) {
+        auto entry = std::make_shared<Structure::CreateBattleHero>();
+        entry->Hero = std::make_shared<HeroData>(*hero);
+        data->Heros.push_back(entry);
+    }
+    const char* monsters[] = {"2b3c4d5e-0004-4000-8000-000000000501", "2b3c4d5e-0005-4000-8000-000000000501"};
+    for (const char* id : monsters) {
+        auto monster = std::make_shared<Structure::CreateBattleMonster>();
+        monster->UniqueId = Guid::Parse(id);
+        monster->MonsterId = 501;
+        auto wave = std::make_shared<Structure::MonsterWave>();
+        wave->Waves.push_back(monster);
+        data->Monsters.push_back(wave);
+    }
+    return data;
+}
+
+}  // namespace
+
+LocalAccount FixtureBattleAccount() {
+    LocalAccount account;
+    account.Heroes = BattleHeroes();
+    for (auto& team : account.Teams)
+        team = std::make_shared<GameCore::EditTeamSystem::Protocols::Structure::EditTeamData>(FixtureAccountId(), team->Team,
+                                                                                              account.Heroes.front()->UniqueId);
+    account.UnfinishedBattle = true;
+    account.Battle = std::make_shared<LocalBattle>();
+    account.Battle->Data = BattleSetUp(account.Heroes);
+    return account;
+}
+
+void AddLocalAnswersBattle(LocalAnswers& answers) {
+    answers.Answer<C2M_RestoreBattle>([](const C2M_RestoreBattle& request, LocalAccount& account) {
+        auto reply = std::make_shared<M2C_RestoreBattle>();
+        if (account.Battle) {
+            // The client always asks to drop; the battle this server holds is handed back anyway, the
+            // road by which the client reopens a battle from its set-up.
+            reply->Result = M2C_RestoreBattle::ResultType::RESTORE_SUCCESS;
+            reply->Data = std::make_shared<CreateBattleData>(*account.Battle->Data);
+        } else if (request.IsRestore) {
+            reply->Result = M2C_RestoreBattle::ResultType::FAIL;
+        } else {
+            account.UnfinishedBattle = false;
+            reply->Result = M2C_RestoreBattle::ResultType::REMOVE_SUCCESS;
+        }
+        return LocalAnswers::Reply(reply);
+    });
+
+    answers.Answer<C2M_BattleEnd>([](const C2M_BattleEnd& request, LocalAccount& account) {
+        auto reply = std::make_shared<M2C_BattleEnd>();
+        LocalBattle* battle = account.Battle.get();
+        if (!battle || !battle->Context) {
+            reply->Result = M2C_BattleEnd::ResultType::DATA_ERROR;
+            return LocalAnswers::Reply(reply);
+        }
+        std::vector<GameCore::BattleSystem::Model::BattleOrderPtr> orders(request.Orders.begin(), request.Orders.end());
+        using Model = GameCore::BattleSystem::Model::BattleModel;
+        Model replay(*battle->Context, battle->Data, {});
+        replay.VerifyOrder(orders);
+        switch (replay.Result) {
+            case Model::RulingResult::HERO_WIN: reply->Result = M2C_BattleEnd::ResultType::WIN; break;
+            case Model::RulingResult::MONSTER_WIN: reply->Result = M2C_BattleEnd::ResultType::LOSE; break;
+            default: reply->Result = M2C_BattleEnd::ResultType::DATA_ERROR; break;
+        }
+        if (reply->Result != M2C_BattleEnd::ResultType::DATA_ERROR) {
+            const auto rewards = replay.GetBattleEndReslutData();
+            reply->Kind = battle->Data->Kind;
+            reply->Parameter = battle->Data->Parameter;
+            reply->TotalMoney = rewards.AddMoney;
+            reply->StageMoney = rewards.AddMoney;
+            reply->AddCharacterExp = rewards.CharacterExp;
+        }
+        battle->Verdict = reply->Result == M2C_BattleEnd::ResultType::WIN    ? "WIN"
+                          : reply->Result == M2C_BattleEnd::ResultType::LOSE ? "LOSE"
+                                                                              : "DATA_ERROR";
+        std::cout << "local-game-server: battle end replayed, " << request.Orders.size() << " orders: " << battle->Verdict << std::endl;
+        account.UnfinishedBattle = false;
+        return LocalAnswers::Reply(reply);
+    });
+}
+
+}  // namespace Velmo::Testing

@@ -1,0 +1,163 @@
+// The local server's answers around a battle it holds: a sortie's create request builds the set-up
+// from the stage row and the chosen team, the end request is judged by replaying its orders on the
+// server's own copy of that set-up with the shared core (a battle that does not come out decided
+// is refused with DATA_ERROR), and a retreat drops the battle. The account's changes it hands back
+// are the replay's rewards laid on the account's records.
+#include <iostream>
+#include <map>
+#include <utility>
+
+#include "gamecore/BattleSystem/Protocols/BattleEndProtocols.h"
+#include "gamecore/BattleSystem/Protocols/BattleProtocols.h"
+#include "gamecore/GameSettingContext.h"
+#include "gamecore/StageSystem/StageSetting.h"
+#include "gamecore/battle/Model/BattleModel.h"
+#include "tests/support/LocalAnswers.h"
+
+namespace Velmo::Testing {
+
+using namespace GameCore::BattleSystem::Protocols;
+using GameCore::HeroSystem::Protocols::Structure::HeroData;
+using Structure::CreateBattleData;
+
+namespace {
+
+const Guid& AccountId() {
+    static const Guid id = FixtureHeroes().front()->AccountId;
+    return id;
+}
+
+// Seeds of the battles this server creates, one after another, so a run can be repeated.
+uint32_t NextSeed() {
+    static uint32_t seed = 13579;
+    return seed++;
+}
+
+std::shared_ptr<HeroData> FindHero(const LocalAccount& account, const Guid& id) {
+    for (const auto& hero : account.Heroes)
+        if (hero && hero->UniqueId == id) return hero;
+    return nullptr;
+}
+
+CreateBattleResultType CreateSetUp(const C2M_CreateBattle& request, LocalAccount& account, std::shared_ptr<CreateBattleData>& out) {
+    // Only an account that holds the battle tables can have its battles replayed.
+    if (!account.Battle || !account.Battle->Context) return CreateBattleResultType::MANAGER_NOT_FIND;
+    if (request.Kind != Structure::BattleKind::NORMAL) return CreateBattleResultType::STAGE_DATA_ERROR;
+    const auto& stages = account.Battle->Context->Stage;
+    const GameCore::StageSystem::StageSetting* stage = stages ? stages->Find(request.Parameter) : nullptr;
+    if (!stage || stage->Monsters.empty()) return CreateBattleResultType::STAGE_DATA_ERROR;
+    std::shared_ptr<GameCore::EditTeamSystem::Protocols::Structure::EditTeamData> team;
+    for (const auto& t : account.Teams)
+        if (t && t->Team == request.Team) team = t;
+    if (!team) return CreateBattleResultType::TEAM_NOT_FIND;
+
+    auto data = std::make_shared<CreateBattleData>();
+    data->Seed = NextSeed();
+    data->Kind = request.Kind;
+    data->Parameter = request.Parameter;
+    for (const auto& slot : team->EditDatas.Items()) {
+        const std::shared_ptr<HeroData> hero = slot ? FindHero(account, slot->HeroUid) : nullptr;
+        if (!hero) continue;
+        auto entry = std::make_shared<Structure::CreateBattleHero>();
+        entry->Hero = std::make_shared<HeroData>(*hero);
+        data->Heros.push_back(entry);
+    }
+    if (data->Heros.empty()) return CreateBattleResultType::NULL_TEAM_HERO;
+    for (const auto& wave : stage->Monsters) {
+        auto monsters = std::make_shared<Structure::MonsterWave>();
+        for (uint32_t monsterId : wave) monsters->Waves.push_back(std::make_shared<Structure::CreateBattleMonster>(monsterId));
+        data->Monsters.push_back(monsters);
+    }
+    out = std::move(data);
+    return CreateBattleResultType::SUCCESS;
+}
+
+// The rewards of a decided replay laid on the account: its experience, the heroes' experience and,
+// on a win, the stage's clear count.
+void AddAccountUpdates(M2C_BattleEnd& reply, const CreateBattleData& data, const GameCore::BattleSystem::Structure::BattleEndReslutData& rewards,
+                       LocalAccount& account) {
+    static std::map<std::pair<std::string, uint32_t>, uint32_t> winTimes;
+    reply.OldLevel = account.Level;
+    reply.UpdateAccount = std::make_shared<AccountStructure::AccountData>();
+    reply.UpdateAccount->UniqueId = AccountId();
+    reply.UpdateAccount->Account = account.Account;
+    reply.UpdateAccount->Name = account.Name;
+    reply.UpdateAccount->Level = account.Level;
+    reply.UpdateAccount->Exp = rewards.CharacterExp;
+    for (const auto& entry : data.Heros.Items()) {
+        const std::shared_ptr<HeroData> held = entry && entry->Hero ? FindHero(account, entry->Hero->UniqueId) : nullptr;
+        if (!held) continue;
+        auto hero = std::make_shared<HeroData>(*held);
+        hero->Exp += rewards.HeroExp;
+        auto added = std::make_shared<Structure::AddExpHero>();
+        added->Hero = hero;
+        added->OldLevel = held->Level;
+        added->OldExp = held->Exp;
+        added->AddExp = rewards.HeroExp;
+        added->OldFavorabilityLevel = held->FavorabilityLevel;
+        added->OldFavorabilityExp = held->FavorabilityExp;
+        reply.UpdateHeros.push_back(added);
+        for (auto& kept : account.Heroes)
+            if (kept == held) kept = hero;
+    }
+    if (reply.Result != M2C_BattleEnd::ResultType::WIN) return;
+    auto stage = std::make_shared<StageStructure::StageData>(AccountId(), data.Parameter);
+    stage->WinTimes = ++winTimes[{account.Account, data.Parameter}];
+    reply.UpdateStage = stage;
+}
+
+}  // namespace
+
+void AddLocalAnswersBattleEnd(LocalAnswers& answers) {
+    answers.Answer<C2M_CreateBattle>([](const C2M_CreateBattle& request, LocalAccount& account) {
+        auto reply = std::make_shared<M2C_CreateBattle>();
+        std::shared_ptr<CreateBattleData> data;
+        reply->Result = CreateSetUp(request, account, data);
+        if (data) {
+            account.Battle->Data = data;
+            account.UnfinishedBattle = true;
+            reply->Data = std::make_shared<CreateBattleData>(*data);
+        }
+        std::cout << "local-game-server: create battle on stage " << request.Parameter << ": "
+                  << static_cast<int>(reply->Result) << std::endl;
+        return LocalAnswers::Reply(reply);
+    });
+
+    // Replaces the plain replay answer: the same judgement, with the account's changes.
+    answers.Answer<C2M_BattleEnd>([](const C2M_BattleEnd& request, LocalAccount& account) {
+        auto reply = std::make_shared<M2C_BattleEnd>();
+        reply->Result = M2C_BattleEnd::ResultType::DATA_ERROR;
+        LocalBattle* battle = account.Battle.get();
+        if (battle && battle->Context && battle->Data) {
+            reply->Kind = battle->Data->Kind;
+            reply->Parameter = battle->Data->Parameter;
+            std::vector<GameCore::BattleSystem::Model::BattleOrderPtr> orders(request.Orders.begin(), request.Orders.end());
+            using Model = GameCore::BattleSystem::Model::BattleModel;
+            Model replay(*battle->Context, battle->Data, {});
+            replay.VerifyOrder(orders);
+            if (replay.Result == Model::RulingResult::HERO_WIN) reply->Result = M2C_BattleEnd::ResultType::WIN;
+            if (replay.Result == Model::RulingResult::MONSTER_WIN) reply->Result = M2C_BattleEnd::ResultType::LOSE;
+            if (reply->Result != M2C_BattleEnd::ResultType::DATA_ERROR) {
+                const auto rewards = replay.GetBattleEndReslutData();
+                reply->TotalMoney = rewards.AddMoney;
+                reply->StageMoney = rewards.AddMoney;
+                reply->AddCharacterExp = rewards.CharacterExp;
+                AddAccountUpdates(*reply, *battle->Data, rewards, account);
+            }
+        }
+        const char* verdict = reply->Result == M2C_BattleEnd::ResultType::WIN    ? "WIN"
+                              : reply->Result == M2C_BattleEnd::ResultType::LOSE ? "LOSE"
+                                                                                  : "DATA_ERROR";
+        if (battle) battle->Verdict = verdict;
+        std::cout << "local-game-server: battle end replayed, " << request.Orders.size() << " orders: " << verdict << std::endl;
+        account.UnfinishedBattle = false;
+        return LocalAnswers::Reply(reply);
+    });
+
+    answers.Answer<C2M_ExitBattle>([](const C2M_ExitBattle&, LocalAccount& account) {
+        account.UnfinishedBattle = false;
+        return LocalAnswers::Reply(std::make_shared<M2C_ExitBattle>());
+    });
+}
+
+}  // namespace Velmo::Testing
