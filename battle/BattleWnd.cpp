@@ -526,8 +526,6 @@ Routine BattleWnd::ChangeStyleAnimation(BattleHero* hero, std::string effectPath
     co_return;
 }
 
-void BattleWnd::CheckGuide() {}
-
 void BattleWnd::visitRefs(RefVisitor& v) {
     Component::visitRefs(v);
     v(SkillDescriptionWnd);
