@@ -371,7 +371,7 @@ void BattleReport::start() {
             if (self) self->LoadCrusadeEnded(false);
         });
     }
-    m_Started = true;
+    Started = true;
 }
 
 void BattleReport::SetupStage() {
@@ -638,11 +638,11 @@ void BattleReport::Leave(ReportEndActionType action, uint32_t parameter) {
     ClickLock = true;
     if (EscapeManager* escape = UIHost::EscapeStack()) escape->Lock = true;
     StopSounds();
-    if (CloseAction) CloseAction(action, static_cast<int32_t>(parameter));
+    if (CloseAction) CloseAction(action, parameter);
 }
 
 void BattleReport::ClickBack() {
-    if (!m_Started || ClickLock || !BackBtn || !BackBtn->enabled()) return;
+    if (!Started || ClickLock || !BackBtn || !BackBtn->enabled()) return;
     if (Kind() == BattleKind::GUILD_CRUSADE) {
         SendLoadCrusadeData(nullptr);
         return;
@@ -655,13 +655,13 @@ void BattleReport::ClickBack() {
 }
 
 void BattleReport::ClickReBattle() {
-    if (!m_Started || ClickLock || !Data) return;
+    if (!Started || ClickLock || !Data) return;
     if (HasSourceContext()) Leave(ReportEndActionType::SourceReBattle, Parameter());
     else Leave(ReportEndActionType::OpenSally, Parameter());
 }
 
 void BattleReport::ClickNext() {
-    if (!m_Started || ClickLock || !Data || !StageXml) return;
+    if (!Started || ClickLock || !Data || !StageXml) return;
     const auto* next = StageRow(StageXml->NextStage);
     if (!next) return;
     const bool story = next->Type == StageType::MAIN_STORY || next->Type == StageType::EVENT_STORY;
@@ -669,12 +669,12 @@ void BattleReport::ClickNext() {
 }
 
 void BattleReport::ClickHomeBtn() {
-    if (!m_Started || ClickLock || !Data) return;
+    if (!Started || ClickLock || !Data) return;
     Leave(ReportEndActionType::GoToMainWnd, Parameter());
 }
 
 void BattleReport::ClicGoToHeroWnd() {
-    if (!m_Started || ClickLock) return;
+    if (!Started || ClickLock) return;
     ClickLock = true;
     Ref<BattleReport> self(this);
     MainScreen::IntoChangeMask(
@@ -726,7 +726,7 @@ void BattleReport::OpenGuildCrusade() {
     MainScreen::OutChangeMask([self] {
         if (!self) return;
         self->StopSounds();
-        if (self->m_Started && self->CloseAction) self->CloseAction(ReportEndActionType::GoToGuildCrusade, 0);
+        if (self->Started && self->CloseAction) self->CloseAction(ReportEndActionType::GoToGuildCrusade, 0);
     });
 }
 

@@ -24,7 +24,6 @@
 #include "gamecore/BattleSystem/Protocols/BattleEndProtocols.h"
 #include "gamecore/ExpSetting.h"
 #include "platform/EventSource.h"
-#include "ui/Extensions/IWaitableStarter.h"
 #include "ui/Tweens/TweenAlpha.h"
 #include "ui/Tweens/TweenPosition.h"
 
@@ -140,7 +139,7 @@ public:
     void visitRefs(Velmo::Engine::RefVisitor& v) override;
 };
 
-class BattleReport : public Velmo::Engine::Component, public IWaitableStarter {
+class BattleReport : public Velmo::Engine::Component {
 public:
     using M2C_BattleEnd = GameCore::BattleSystem::Protocols::M2C_BattleEnd;
     using BattleKind = GameCore::BattleSystem::Protocols::Structure::BattleKind;
@@ -190,9 +189,9 @@ public:
     // Owned by the battle window, which outlives the report.
     GameCore::BattleSystem::Model::BattleHero* FinalAttackHero = nullptr;
     std::shared_ptr<BattleLoadInfo> LoadInfo;
-    std::function<void(ReportEndActionType, int32_t)> CloseAction;
-    // The first-frame set-up is done.
-    bool Started() const override { return m_Started; }
+    std::function<void(ReportEndActionType, uint32_t)> CloseAction;
+    // Set once the first-frame set-up is done; the creator waits for it before playing.
+    bool Started = false;
 
     Velmo::Engine::Ref<ShowFirstPassItem> ShowFirstPassWnd;
     std::vector<Velmo::Engine::Ref<ReportHero>> ReportHeros;
@@ -243,7 +242,6 @@ private:
     void Release();
     void AskCrusadeTip();
     void Leave(ReportEndActionType action, uint32_t parameter);
-    bool m_Started = false;
     void StopSounds();
     void LoadCrusadeEnded(bool timedOut);
     void Unsubscribe();

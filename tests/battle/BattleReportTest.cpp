@@ -140,9 +140,9 @@ protected:
         m_Report = &m_Scene.instantiate(*prefab->component<BattleReport>(), &m_Scene.createObject("Interface"));
         m_Report->Data = std::move(data);
         m_Report->LevelUpSound = m_LevelUpSound;
-        m_Report->CloseAction = [this](Action action, int32_t parameter) { m_Actions.emplace_back(action, static_cast<uint32_t>(parameter)); };
+        m_Report->CloseAction = [this](Action action, uint32_t parameter) { m_Actions.emplace_back(action, parameter); };
         m_Clock.frames(1);
-        EXPECT_TRUE(m_Report->Started());
+        EXPECT_TRUE(m_Report->Started);
         return *m_Report;
     }
     // Starts the presentation and lets it run for `seconds`.
