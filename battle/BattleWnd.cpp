@@ -1,6 +1,7 @@
 #include "battle/BattleWnd.h"
 
 #include <algorithm>
+#include <string>
 #include <utility>
 
 #include "app/GData.h"
@@ -241,9 +242,11 @@ void BattleWnd::DataInitialize() {
     SetCamera(Distance, LookAt);
     if (WaveObj) WaveObj->UpdateData();
 
-    const auto makeView = [this](bool flip, Vector3 position) -> HeroControl* {
+    // Each view is named by its side and slot, so a player's hand (and a play script) can name it.
+    const auto makeView = [this](bool flip, Vector3 position, int slot) -> HeroControl* {
         if (!HeroControlTemplate || !HeroControlParent) return nullptr;
         HeroControl& view = ComponentExtension::Duplicate(*HeroControlTemplate, HeroControlParent.get(), false);
+        view.sceneObject().setName((flip ? "Monster" : "Hero") + std::to_string(slot));
         if (!view.DamageValueTemplate) view.DamageValueTemplate = DamageValueTemplate;
         view.sceneObject().setActive(true);
         view.Initialize(flip, position, LoadInfo.get());
@@ -251,7 +254,7 @@ void BattleWnd::DataInitialize() {
     };
     for (int i = 0; i < 3; ++i) {
         BattleHeroInfo& record = BattleHeroInfos[static_cast<std::size_t>(i)];
-        HeroControl* view = makeView(false, RightPosition[static_cast<std::size_t>(i)]);
+        HeroControl* view = makeView(false, RightPosition[static_cast<std::size_t>(i)], i);
         record.ClickControlAction = [this](BattleHero* hero) { ClickUnit(hero); };
         record.LongPressControlAction = [this](BattleHero* hero) { ShowInfo(hero); };
         record.Initialize(view);
@@ -259,7 +262,7 @@ void BattleWnd::DataInitialize() {
     }
     const bool crusade = Kind() == BattleKind::GUILD_CRUSADE;
     for (int i = 0; i < 3; ++i) {
-        HeroControl* view = makeView(true, LeftPosition[static_cast<std::size_t>(i)]);
+        HeroControl* view = makeView(true, LeftPosition[static_cast<std::size_t>(i)], i);
         MonsterInfoObj* panel = nullptr;
         SceneObject* upper = UpTweenP ? &UpTweenP->sceneObject() : nullptr;
         if (crusade) {
@@ -519,13 +522,6 @@ void BattleWnd::ShowInfo(BattleUnit* unit) {
     UnitInfoOverlay->Open(unit);
 }
 
-Routine BattleWnd::ChangeStyleAnimation(BattleHero* hero, std::string effectPath) {
-    (void)hero;
-    (void)effectPath;
-    ChangeStyleEnd(nullptr);
-    co_return;
-}
-
 void BattleWnd::visitRefs(RefVisitor& v) {
     Component::visitRefs(v);
     v(SkillDescriptionWnd);
@@ -606,7 +602,10 @@ void BuildBattleWnd(SceneObject& root) {
     b.add<LinkSkillSetIn>("Canvas/Interface/LinkSkillSetIn", &BattleWnd::LinkSkillSetInObj);
     auto& speed = b.add<SpeedControl>("Canvas/Interface/Speed", &BattleWnd::SpeedControl);
     b.bind(speed, &SpeedControl::SpeedText, b.label("Canvas/Interface/Speed/Text"));
-    b.add<AutoBattleControl>("Canvas/Interface/Auto", &BattleWnd::AutoBattleControl);
+    auto& autoBattle = b.add<AutoBattleControl>("Canvas/Interface/Auto", &BattleWnd::AutoBattleControl);
+    b.button("Canvas/Interface/Auto/AutoBtn", nullptr).onClick.bind(autoBattle, [](AutoBattleControl& c) { c.ClickAuto(true); });
+    b.button("Canvas/Interface/Auto/CancelAutoBtn", nullptr).onClick.bind(autoBattle, [](AutoBattleControl& c) { c.ClickAuto(false); });
+    b.bind(autoBattle, &AutoBattleControl::CancelAutoBtn, b.object("Canvas/Interface/Auto/CancelAutoBtn"));
     auto& bar = b.add<ActionFrameControl>("Canvas/Interface/ActionBar", &BattleWnd::ActionFrameControl);
     b.bind(bar, &ActionFrameControl::FrameParent, b.object("Canvas/Interface/ActionBar/Frames"));
     b.bind(bar, &ActionFrameControl::TweenP, b.add<Velmo::UI::TweenPosition>("Canvas/Interface/ActionBar"));

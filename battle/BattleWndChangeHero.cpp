@@ -7,6 +7,7 @@
 #include "battle/BattleWnd.h"
 #include "battle/ChangeHeroBtn.h"
 #include "battle/ChangeHeroWnd.h"
+#include "engine/Console.h"
 #include "ui/Guide/GuideWnd.h"
 
 using namespace Velmo::Engine;
@@ -43,6 +44,8 @@ Routine BattleWnd::OpenChangeHeroShow() {
     if (HeroInfoObj) {
         HeroInfoObj->SlideOut();
         HeroInfoObj->FadeOut();
+        // The turn waits for the change: no skill goes off while the units are off stage.
+        HeroInfoObj->CanClickSkill = false;
     }
     if (AutoBattleControl) AutoBattleControl->OpenChangeHero();
 
@@ -54,11 +57,17 @@ Routine BattleWnd::OpenChangeHeroShow() {
     while (monsters.isRunning()) co_await NextFrame{};
     while (UIPlaying()) co_await NextFrame{};
 
-    if (ChangeHeroWnd* overlay = ChangeHeroOverlay ? ChangeHeroOverlay->getComponent<ChangeHeroWnd>() : nullptr; overlay && Model) {
-        std::vector<BattleHero*> active;
-        for (int i = 0; i < 3; ++i) active.push_back(Model->GetActivityHero(i));
-        overlay->Open(HeroInfoObj ? HeroInfoObj->UniqueId() : Velmo::Guid(), active, Model->AllHeros());
+    ChangeHeroWnd* overlay = ChangeHeroOverlay ? ChangeHeroOverlay->getComponent<ChangeHeroWnd>() : nullptr;
+    if (!overlay || !Model) {
+        // Without the window nothing would ever bring the units back.
+        Console::warning("Change-hero window missing: the units return to the field");
+        Routine back = ChangeHeroBackAnimation();
+        co_await std::move(back);
+        co_return;
     }
+    std::vector<BattleHero*> active;
+    for (int i = 0; i < 3; ++i) active.push_back(Model->GetActivityHero(i));
+    overlay->Open(HeroInfoObj ? HeroInfoObj->UniqueId() : Velmo::Guid(), active, Model->AllHeros());
     ChangeHeroRoutine = {};
     if (GuideWnd::Instance) GuideWnd::Instance->NextGuide();
 }
@@ -100,6 +109,7 @@ Routine BattleWnd::ChangeHeroBackAnimation() {
     if (!triggers && HeroInfoObj) {
         HeroInfoObj->SlideIn();
         HeroInfoObj->FadeIn();
+        HeroInfoObj->CanClickSkill = true;
     }
     if (AutoBattleControl) AutoBattleControl->CloseChangeHero();
 

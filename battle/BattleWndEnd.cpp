@@ -175,11 +175,11 @@ Routine BattleWnd::OpenReport(std::shared_ptr<const M2C_BattleEnd> protocol) {
     report->FinalAttackHero = Model ? Model->FinalAttackHero() : nullptr;
     report->LoadInfo = LoadInfo;
     Ref<BattleWnd> self(this);
-    report->CloseAction = [self](ReportEndActionType endActionType, int32_t parameter) {
-        if (self) self->ExitBattle(endActionType, parameter);
+    report->CloseAction = [self](ReportEndActionType endActionType, uint32_t parameter) {
+        if (self) self->ExitBattle(endActionType, static_cast<int32_t>(parameter));
     };
     report->sceneObject().setActive(true);
-    while (report && !report->Started()) co_await NextFrame{};
+    while (report && !report->Started) co_await NextFrame{};
     if (!report) co_return;
 
     if (isWin && MissonComplete) {

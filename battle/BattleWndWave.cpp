@@ -1,6 +1,7 @@
 // The battle window's scenes between turns: the heroes' run-in, the change of waves behind the
-// banner, the jumps off and back on the stage around the change-hero window. Positions are
-// offsets from each view's home point; every scene ends with the views exactly in place.
+// banner, the jumps off and back on the stage around the change-hero window, and a style change's
+// own scene. Positions are offsets from each view's home point; every scene ends with the views
+// exactly in place.
 #include <cmath>
 #include <numbers>
 #include <utility>
@@ -9,6 +10,8 @@
 #include "app/Sound/SoundManager.h"
 #include "battle/BattleExtensions.h"
 #include "battle/BattleWnd.h"
+#include "core/Loggers/LogManager.h"
+#include "engine/Assets/Prefab.h"
 #include "engine/Scene/Scene.h"
 #include "ui/Guide/GuideWnd.h"
 
@@ -172,4 +175,43 @@ Routine BattleWnd::MonsterJumpOut() {
 Routine BattleWnd::MonsterJumpIn() {
     Routine jump = JumpAnimation(false, -JumpOutPosition, false);
     co_await std::move(jump);
+}
+
+Routine BattleWnd::ChangeStyleAnimation(BattleHero* hero, std::string effectPath) {
+    if (!hero || effectPath.empty()) {
+        UpdateAllUnit();
+        if (HeroInfoObj) HeroInfoObj->StyleChanging = false;
+        co_return;
+    }
+    BattleStarted = true;
+    const Velmo::Guid acting = HeroInfoObj ? HeroInfoObj->UniqueId() : Velmo::Guid();
+    const Velmo::Guid aimed = HeroInfoObj ? HeroInfoObj->Target() : Velmo::Guid();
+    const auto mainTarget = HeroInfoObj ? HeroInfoObj->MainTarget() : GameCore::BattleSystem::SkillTargetEnum::NONE;
+    for (auto& record : BattleHeroInfos) {
+        record.SetSelect(acting);
+        if (record.Unit == hero) record.SetIsStyle(hero->IsStyleA());
+    }
+    for (auto& record : BattleMonsterInfos) record.SetSelect(aimed, mainTarget);
+    if (ChangeHeroBtn) ChangeHeroBtn->setActive(false);
+    if (HeroInfoObj) {
+        HeroInfoObj->SlideOut();
+        HeroInfoObj->FadeOut();
+    }
+    NeedShowElementLine = false;
+    ShowElementLine();
+    Routine mask = SelectMaskShow(false);
+    co_await std::move(mask);
+
+    const std::shared_ptr<Prefab> effect = LoadInfo ? LoadInfo->GetChangeStyleEffect(effectPath) : nullptr;
+    if (!effect) {
+        LogManager::Log("ChangeStyle effect is null, Path = " + effectPath);
+    } else {
+        // No cut-scene editor of this build can be bound and played: the copy goes and the
+        // change ends without its scene.
+        SceneObject& copy = scene()->instantiate(effect->root(), &sceneObject());
+        LogManager::Log((copy.getComponent<ITimeLineEditor>() ? "ChangeStyle editor cannot play, Path = " : "ChangeStyle editor is null, Path = ") +
+                        effectPath);
+        destroy(&copy);
+    }
+    ChangeStyleEnd(nullptr);
 }

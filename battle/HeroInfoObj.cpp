@@ -251,6 +251,8 @@ void HeroInfoObj::Initialize() {
     for (std::size_t i = 1; i < SKILL_COUNT; ++i) {
         if (!BattleHeroSkillTemplate) break;
         Skills[i] = &ComponentExtension::Duplicate(*BattleHeroSkillTemplate, &sceneObject(), kSkillButtonPositions[i - 1], false);
+        // Each button by its place, so a player's hand (and a play script) can name it.
+        Skills[i]->sceneObject().setName("Skill" + std::to_string(i));
     }
     for (auto& button : Skills) {
         if (!button) continue;

@@ -166,8 +166,9 @@ void ItemProtocolHandle::Handle(const M2C_SellItem& message) {
         SellItemResponse().Raise();
         return;
     }
-    if (!IsKnown(message.Result, SellItemTexts)) return;
+    // The sell waits behind the mask whatever the result: an unlisted one must not leave it up.
     MainScreen::OutChangeMask();
+    if (!IsKnown(message.Result, SellItemTexts)) return;
     Alert(SellItemTexts[static_cast<size_t>(message.Result)]);
 }
 

@@ -1,4 +1,7 @@
-// The warehouse as the screen router opens it.
+// The warehouse: everything the player holds in five tabs, as a grid of item cells five to a row,
+// with the highlighted item's name and description and the home screen's hero picture beside it.
+// From it items are sold, many at once in recycle mode or by an amount picker, and exceed
+// materials are used on heroes.
 #pragma once
 
 #include <cstdint>
@@ -7,19 +10,179 @@
 #include <string>
 #include <vector>
 
+#include "core/Collections/Dictionary.h"
+#include "engine/Math/Vector3.h"
 #include "engine/Routines/Routine.h"
 #include "engine/Scene/Component.h"
+#include "engine/Scene/Object.h"
 #include "engine/Scene/SceneObject.h"
+#include "engine/UI/Button.h"
+#include "engine/UI/Image.h"
+#include "engine/UI/InputField.h"
+#include "engine/UI/Label.h"
+#include "engine/UI/RecyclingList.h"
+#include "equipment/HeroParts.h"
 #include "gamecore/HeroSystem/HeroBookSetting.h"
+#include "gamecore/HeroSystem/Protocols/HeroProtocols.h"
+#include "gamecore/ItemSystem/Protocols/Structure/ItemData.h"
+#include "platform/EventSource.h"
+#include "ui/Items/ItemKit.h"
+#include "ui/Widgets/AmountPress.h"
 
-class WarehouseWnd : public Velmo::Engine::Component {
+class WarehouseWnd;
+
+// One item cell: icon, amount, rank, the wearer's marker and, in recycle mode, the selected
+// amount. A tap highlights the item, a long press opens its information.
+class WarehouseItem : public ItemPress {
 public:
-    static const std::string Path;
+    using ItemData = GameCore::ItemSystem::Protocols::Structure::ItemData;
 
-    std::function<void()> CloseAction{};
-    std::function<void()> UpdateCoinAction{};
-    const GameCore::HeroSystem::HeroBookSetting* HeroBook = nullptr;
+    std::shared_ptr<ItemData> m_ItemData;
+    const GameCore::ItemSystem::ItemSetting* m_ItemXml = nullptr;
+    std::function<void(WarehouseItem*)> ClickAction;
 
-    // Ends once the window is shown; a missing asset ends it without a window.
-    static Velmo::Engine::Routine Create(Velmo::Engine::SceneObject& parent, std::function<void()> closeAction, std::function<void()> updateCoinAction, const GameCore::HeroSystem::HeroBookSetting* heroBook);
+    Velmo::Engine::Ref<Velmo::Engine::Image> Icon, HeroMark;
+    Velmo::Engine::Ref<Velmo::Engine::SceneObject> Choice, SelectAmountGroup, RankGroup;
+    Velmo::Engine::Ref<Velmo::Engine::Label> AmountText, SelectAmountText, RankText;
+
+    // No item hides the cell.
+    void SetData(const WarehouseWnd& wnd, std::shared_ptr<ItemData> item, std::function<void(WarehouseItem*)> click);
+    void SetChoice(bool on);
+    // Recycle mode: the mark and "selected/owned" instead of the plain amount.
+    void SetSellMarks(uint32_t selected, bool isSelected);
+
+protected:
+    void OnTap() override;
+    void OnLongPress() override;
 };
+
+// A row of five cells, made from the cell template the first time the row is used.
+class WarehouseItemObj : public Velmo::Engine::Component {
+public:
+    Velmo::Engine::Ref<WarehouseItem> ItemTemplate;
+    std::vector<Velmo::Engine::Ref<WarehouseItem>> ItemObjs;
+    bool ItemInit = false;
+
+    void visitRefs(Velmo::Engine::RefVisitor& v) override {
+        Component::visitRefs(v);
+        v(ItemObjs);
+    }
+};
+
+class WarehouseWnd : public Velmo::Engine::Component, public Velmo::Engine::RecyclingListSource {
+public:
+    using ItemData = GameCore::ItemSystem::Protocols::Structure::ItemData;
+    using ItemPtr = std::shared_ptr<ItemData>;
+    using HeroBookSetting = GameCore::HeroSystem::HeroBookSetting;
+    enum class SelectType : int32_t { All = 0, Badge = 1, Equip = 2, Material = 3, Consumables = 4 };
+
+    static const std::string Path;
+    static constexpr int NumberOfCellsPerRow = 5;
+    static constexpr float RowHeight = 100.0f;
+    static constexpr float CellSpacing = 119.0f, CellLeft = -50.0f, CellY = 50.0f;
+    static constexpr uint32_t DefaultHeroBook = 10099;
+    static constexpr float RepeatTime = 0.05f;
+    static constexpr uint32_t NoDescriptionText = 2123, MaxAmountText = 2113, SellTitleText = 2124,
+                              SellBodyText = 2128, EquippedText = 2137, HighRankText = 2136,
+                              EquippedHighRankText = 2138, NoExceedHeroText = 2140;
+
+    SelectType m_SelectType = SelectType::All;
+    std::vector<ItemPtr> AllItems;
+    ItemPtr SelectItem;
+    Velmo::Collections::Dictionary<Velmo::Guid, uint32_t, Velmo::GuidHash> MultiSelectItems;
+    bool StartSelectSellItem = false;
+    bool IsClickClose = false;
+    std::vector<Velmo::Engine::Ref<WarehouseItemObj>> MultiItemObjs;
+    std::vector<std::string> LoadPaths;
+    const HeroBookSetting* HeroBook = nullptr;
+    std::function<void()> CloseAction;
+    std::function<void()> UpdateMoneyAction;
+    HeroParts::HeroInfoPtr HeroInfo;
+    HeroParts::Panel ExceedAniAnimation;
+    HeroParts::Panel ExceedInfoWnd;
+
+    ItemKit::AtlasPtr ItemAtlas, BadgeAtlas, CrystalAtlas, HeroMarkAtlas;
+    Velmo::Engine::Ref<Velmo::Engine::Label> ItemName, ItemComment, SellItemName, SellTotal, MaxAmount, TotalPrice,
+        AmountPlaceholder;
+    Velmo::Engine::Ref<Velmo::Engine::Image> SellItemPic, BodyPic, FacePic, ClearBtnImage;
+    std::vector<Velmo::Engine::Ref<Velmo::Engine::Button>> SelectBtns;
+    Velmo::Engine::Ref<Velmo::Engine::InputField> AmountInput;
+    Velmo::Engine::Ref<Velmo::Engine::Slider> AmountSlider;
+    Velmo::Engine::Ref<AmountPress> PlusBtn, MinusBtn;
+    Velmo::Engine::Ref<Velmo::Engine::SceneObject> SellArea, TotalGroup, HeroPicGroup, MainArea, NoItem, ClearBtn,
+        CancelBtn, RecycleBtn, SellBtn, ExceedBtn, ExceedParent, AnimationArea;
+    Velmo::Engine::Ref<Velmo::Engine::RecyclingList> Scroller;
+    std::string GrayShader = "UI/Gray";
+
+    // Ends once the window is set up; a missing asset ends it without a window.
+    static Velmo::Engine::Routine Create(Velmo::Engine::SceneObject& parent, std::function<void()> closeAction,
+                                         std::function<void()> updateCoinAction, const HeroBookSetting* heroBook);
+    Velmo::Engine::Routine SetUp(const HeroBookSetting* heroBook);
+
+    // Tabs, cells and closing.
+    void ClickSelectBtn(int32_t target);
+    void ClickItem(WarehouseItem* cell);
+    void CloseWnd();
+    // The items of the current tab in display order, from the store.
+    std::vector<ItemPtr> TabItems() const;
+    void CreateItem();
+
+    // Selling.
+    void ClickRecycleBtn();
+    void ClickCancelRecycle();
+    void ClearSelectBtn();
+    void OpenSellArea();
+    void CloseSellArea();
+    void AmountChange();
+    void OnSliderChange(float value);
+    void ClickAmountChange(bool isPlus);
+    void PressAmountChange(bool isPlus);
+    void EndPress(bool isPlus);
+    void ClickSellBtn();
+    void ClickStartSellBtn();
+    // The money the selection brings, counting only entries the store still covers.
+    uint64_t SelectionTotal() const;
+
+    // Exceed items.
+    void ClickExceedBtn();
+    void UseItemExceed(const HeroParts::HeroPtr& hero);
+    void OpenExceedInfo(const HeroParts::HeroPtr& hero, Velmo::Engine::Vector3 position);
+    void UseItemExceedBack(const GameCore::HeroSystem::Protocols::M2C_HeroUseItemExceed& message);
+    void ClickNextAnimator();
+    void CloseExceedAni();
+
+    int cellCount() const override;
+    void fillCell(Velmo::Engine::SceneObject& cell, int index) override;
+
+    void visitRefs(Velmo::Engine::RefVisitor& v) override {
+        Component::visitRefs(v);
+        v(MultiItemObjs);
+        v(ExceedAniAnimation);
+        v(ExceedInfoWnd);
+    }
+
+protected:
+    void onEnable() override;
+    void onDisable() override;
+    void onDestroy() override;
+
+private:
+    Velmo::Engine::Routine LoadHeroPic();
+    Velmo::Engine::Routine RepeatAmount(bool isPlus);
+    void RefreshRows();
+    void ShowCell(WarehouseItem& cell) const;
+    void SetTabButtons();
+    void ResetSellControls(bool tabSwitch);
+    void AfterSelectionChange();
+    void ReloadKeepingScroll();
+    void SellSelection();
+    void ShowAmount(uint32_t number);
+    void Unsubscribe();
+
+    Velmo::Platform::SubscriptionId m_SellSub = 0, m_UpdateSub = 0, m_ExceedSub = 0;
+    Velmo::Engine::RoutineHandle m_Repeat;
+    bool m_Pushed = false;
+    bool m_SellAreaPushed = false;
+};
+
+void BuildWarehouseWnd(Velmo::Engine::SceneObject& root);

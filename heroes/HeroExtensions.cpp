@@ -72,6 +72,32 @@ void SetElement(Element element, Velmo::Engine::Image* image, const AtlasPtr& at
     image->setNativeSize();
 }
 
+std::string_view StyleWord(GameCore::BattleSystem::StyleType style) {
+    using S = GameCore::BattleSystem::StyleType;
+    switch (style) {
+        case S::ATTACK: return "Attack";
+        case S::CRIT: return "Crit";
+        case S::HAMMER: return "Hammer";
+        case S::GUARD: return "Guard";
+        case S::SUPPORT: return "Support";
+        case S::CURSE: return "Curse";
+        case S::SPECIAL: return "Special";
+        default: return {};
+    }
+}
+
+void SetStylePic(const GameCore::BattleSystem::BattleStyleSetting* style, Velmo::Engine::Image* image,
+                 const AtlasPtr& atlas, std::string_view format) {
+    if (!image || !atlas) return;
+    const std::string_view word = style ? StyleWord(style->Style) : std::string_view();
+    if (word.empty()) {
+        image->sprite = nullptr;
+        return;
+    }
+    SetSprite(image, atlas, format, word);
+    image->setNativeSize();
+}
+
 void SetElement(Element element, Velmo::Engine::SpriteRenderer* renderer, const AtlasPtr& atlas,
                 std::string_view format) {
     if (!renderer || !atlas) return;

@@ -41,6 +41,12 @@ void SetElement(GameCore::HeroSystem::Element element, Velmo::Engine::SpriteRend
                 const AtlasPtr& atlas, std::string_view format);
 void SetRankPic(GameCore::HeroSystem::RankType rank, Velmo::Engine::Image* image, const AtlasPtr& atlas,
                 std::string_view prefix);
+// "Attack" ... "Special" for the styles 1 to 7, empty for every other value.
+std::string_view StyleWord(GameCore::BattleSystem::StyleType style);
+// The atlas sprite named by `format` with the style's word for {0}, the image then sized to it; no
+// sprite for a missing row or a style without a word. Nothing when the target or the atlas is missing.
+void SetStylePic(const GameCore::BattleSystem::BattleStyleSetting* style, Velmo::Engine::Image* image,
+                 const AtlasPtr& atlas, std::string_view format);
 
 // Body at (-BodyX, BodyY), face at (FaceX, -FaceY): the two pictures' axes are opposite.
 void SetHeroPicPosition(const GameCore::HeroSystem::HeroBookSetting& setting, Velmo::Engine::Image* body,

@@ -354,36 +354,6 @@ void HeroSelectList::fillCell(SceneObject& cell, int index) {
                   SelectInfo.SortTarget);
 }
 
-namespace {
-
-std::string_view StyleWord(GameCore::BattleSystem::StyleType style) {
-    using S = GameCore::BattleSystem::StyleType;
-    switch (style) {
-        case S::ATTACK: return "Attack";
-        case S::CRIT: return "Crit";
-        case S::HAMMER: return "Hammer";
-        case S::GUARD: return "Guard";
-        case S::SUPPORT: return "Support";
-        case S::CURSE: return "Curse";
-        case S::SPECIAL: return "Special";
-        default: return {};
-    }
-}
-
-void SetStylePic(const GameCore::BattleSystem::BattleStyleSetting* style, Image* image,
-                 const HeroSelectListObj::AtlasPtr& atlas) {
-    if (!image || !atlas) return;
-    const std::string_view word = style ? StyleWord(style->Style) : std::string_view();
-    if (word.empty()) {
-        image->sprite = nullptr;
-        return;
-    }
-    image->sprite = atlas->getSprite(word);
-    image->setNativeSize();
-}
-
-}  // namespace
-
 void HeroSelectListObj::SetData(const HeroInfo* info, std::function<void(const HeroManager::HeroPtr&)> action,
                                 SortType sortType) {
     if (!info || !info->Hero) {
@@ -415,8 +385,8 @@ void HeroSelectListObj::SetData(const HeroInfo* info, std::function<void(const H
     if (Prompt) Prompt->setActive(PlayerPrefsManager::OpenPrompt() && GData::Get<HeroManager>().HeroPrompt(Hero));
 
     auto record = HeroBattleValues::Record(Hero);
-    SetStylePic(record->StyleA(), StyleA.get(), StylePicAtlas);
-    SetStylePic(record->StyleB(), StyleB.get(), StylePicAtlas);
+    HeroExtensions::SetStylePic(record->StyleA(), StyleA.get(), StylePicAtlas, "{0}");
+    HeroExtensions::SetStylePic(record->StyleB(), StyleB.get(), StylePicAtlas, "{0}");
     HeroBattleValues::Equip(*record);
     auto text = [](SortType key) { return GameCore::GameSettingContextExtensions::GetString(GData::Settings(), 5241u + static_cast<uint32_t>(key)); };
     if (HeroLevel) {

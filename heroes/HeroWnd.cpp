@@ -10,6 +10,7 @@
 #include "app/Sound/SoundManager.h"
 #include "core/Text/Format.h"
 #include "core/Utilities/Probability.h"
+#include "equipment/SourceMaterialWnd.h"
 #include "engine/Assets/AssetCatalogue.h"
 #include "engine/UI/WindowBuilder.h"
 #include "gamecore/BattleSystem/BattleStyleSetting.h"
@@ -17,7 +18,11 @@
 #include "gamecore/GameSettingContextExtensions.h"
 #include "gamecore/HeroSystem/GameSettingContextExtensions.h"
 #include "gamecore/HeroSystem/HeroSetting.h"
+#include "gamecore/ItemSystem/ItemBase/CharacterItemManagerBase.h"
+#include "gamecore/ItemSystem/ItemSetting.h"
+#include "gamecore/ItemSystem/ItemSourceSetting.h"
 #include "gamecore/StageSystem/StageBase/CharacterStageManagerBase.h"
+#include "gamecore/battle/Model/BattleHero.h"
 #include "heroes/ExceedInfo.h"
 #include "heroes/HeroAddExpWnd.h"
 #include "heroes/HeroAttributeWnd.h"
@@ -227,6 +232,19 @@ Routine HeroWnd::SetData(HeroWndInfo info) {
         OpenSelectWnd();
     }
     if (!self) co_return;
+    if (HeroWndOpenInfo.SourceInfo && HeroWndOpenInfo.CanOpenSourceWnd) {
+        const SourceMaterialInfo source = *HeroWndOpenInfo.SourceInfo;
+        HeroWndOpenInfo.SourceInfo.reset();
+        if (HasItemSource(source) && SourceWndParent) {
+            if (Screen.IntoChangeMask) Screen.IntoChangeMask([] {});
+            SourceWndParent->setActive(true);
+            Routine open = SourceMaterialWnd::Create(*SourceWndParent, [self] { if (self) self->CloseSourceWnd(); },
+                                                     [self] { if (self) self->SourceStartBattle(); }, source);
+            co_await std::move(open);
+            if (!self) co_return;
+            PushEscape([self] { if (self) self->CloseSourceWnd(); });
+        }
+    }
 
     auto listen = [this](auto& event, auto handler) {
         const auto id = event.Subscribe(std::move(handler));
@@ -433,6 +451,10 @@ void HeroWnd::UpdateHeroInfo() {
     if (HeroName) HeroName->setText(Velmo::StrOrEmpty(row->Name));
     HeroExtensions::SetRankPic(row->Rank, Rank.get(), RankAtlas, "{0}");
     HeroExtensions::SetElement(row->Element, ElementPic.get(), ElementAtlas, "{0}");
+    if (auto record = HeroBattleValues::Record(NowHero)) {
+        HeroExtensions::SetStylePic(record->StyleA(), StyleA.get(), StyleAtlas, "{0}");
+        HeroExtensions::SetStylePic(record->StyleB(), StyleB.get(), StyleAtlas, "{0}");
+    }
     for (size_t i = 0; i < SelectStylePic.size(); ++i) SetActive(SelectStylePic[i], (i == 0) == IsStyleA);
     for (size_t i = 0; i < ExceedPics.size(); ++i) SetActive(ExceedPics[i], static_cast<int32_t>(i) < NowHero->ExceedTimes);
 }
@@ -654,6 +676,7 @@ void HeroWnd::OpenPanel(TabType tab) {
         } else if (tab == TabType::SKILL && HeroStrengthenSkillWndPrefab) {
             HeroStrengthenSkillWnd& wnd = scene->instantiate(*HeroStrengthenSkillWndPrefab, parent);
             wnd.CloseDailogAction = [self] { if (self) self->PlayVoiceEnd(); };
+            wnd.OpenSourceWndAction = [self](const SourceMaterialInfo& info) { if (self) self->OpenSourceWnd(info); };
             SkillWnd = &wnd;
             panel = &wnd.sceneObject();
         } else if (tab == TabType::ADDEXP && HeroAddExpWndPrefab) {
@@ -665,6 +688,7 @@ void HeroWnd::OpenPanel(TabType tab) {
         } else if (tab == TabType::RANKUP && HeroRankupWndPrefab) {
             HeroRankupWnd& wnd = scene->instantiate(*HeroRankupWndPrefab, parent);
             wnd.CloseDialogAction = [self] { if (self) self->PlayVoiceEnd(); };
+            wnd.OpenSourceWndAction = [self](const SourceMaterialInfo& info) { if (self) self->OpenSourceWnd(info); };
             RankupWnd = &wnd;
             panel = &wnd.sceneObject();
         } else {
@@ -743,6 +767,60 @@ void HeroWnd::CloseViewer() {
 }
 
 void HeroWnd::CloseAddExpPrompt() { SetActive(LevelMark, false); }
+
+void HeroWnd::GuideSelectHero() {
+    if (SelectList) SelectList->GuideSelectFirstHero();
+}
+
+void HeroWnd::GuideSelectAddEXPItem() {
+    constexpr uint32_t TutorialItemId = 501;
+    const auto* items = dynamic_cast<const GameCore::ItemSystem::ItemBase::ICharacterItemManagerBase*>(
+        GData::Find(StoreSlot::ItemManager));
+    const auto& rows = GData::Settings().Item;
+    if (!AddExpWnd || !items || !items->GetItem(TutorialItemId) || !rows) return;
+    if (const auto* row = rows->Find(TutorialItemId)) AddExpWnd->ClickCostItemObj(row);
+}
+
+bool HeroWnd::HasItemSource(const SourceMaterialInfo& info) const {
+    const auto& sources = GData::Settings().ItemSource;
+    return info.ItemXml && sources && sources->Find(info.ItemXml->Id);
+}
+
+void HeroWnd::OpenSourceWnd(const SourceMaterialInfo& info) {
+    if (!HeroWndOpenInfo.CanOpenSourceWnd || !HasItemSource(info) || !SourceWndParent) return;
+    SourceWndParent->setActive(true);
+    Ref<HeroWnd> self(this);
+    auto open = [self, info] { if (self) self->StartSourceWnd(info); };
+    if (Screen.IntoChangeMask) Screen.IntoChangeMask(open);
+    else open();
+    PushEscape([self] { if (self) self->CloseSourceWnd(); });
+}
+
+void HeroWnd::StartSourceWnd(SourceMaterialInfo info) {
+    if (!SourceWndParent) return;
+    Ref<HeroWnd> self(this);
+    Routine open = SourceMaterialWnd::Create(*SourceWndParent, [self] { if (self) self->CloseSourceWnd(); },
+                                             [self] { if (self) self->SourceStartBattle(); }, std::move(info));
+    startRoutine(std::move(open));
+}
+
+void HeroWnd::CloseSourceWnd() {
+    // The back key closes it as its own back button does: the window goes, not only its parent.
+    if (SourceWndParent) {
+        for (SourceMaterialWnd* wnd : SourceWndParent->getComponentsInChildren<SourceMaterialWnd>(true))
+            destroy(&wnd->sceneObject());
+        SourceWndParent->setActive(false);
+    }
+    if (SkillWnd) SkillWnd->SkillAreaUpdateItem();
+    if (RankupWnd) RankupWnd->UpdateMaterial();
+    UpdatePrompt();
+    if (EscapeManager* escape = Escape()) escape->RemoveEvent();
+}
+
+void HeroWnd::SourceStartBattle() {
+    if (HeroWndOpenInfo.StartBattleAction) HeroWndOpenInfo.StartBattleAction();
+    CloseWnd();
+}
 
 void HeroWnd::OpenHelpWnd() {
     static constexpr int Pages[TabCount] = {0, 1, 3, 2, 4};

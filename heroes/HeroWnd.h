@@ -174,6 +174,14 @@ public:
     void OpenHelpWnd();
     void OpenExceedInfo();
     void ShowHero();
+    // Tutorial steps; each acts only when the part it uses exists.
+    void GuideSelectHero();
+    void GuideClickStyleB() { ClickStyle(false); }
+    void GuideSelectAddEXPItem();
+    // The where-to-get-material window over the window, asked by the skill and rank-up panels.
+    void OpenSourceWnd(const SourceMaterialInfo& info);
+    void CloseSourceWnd();
+    void SourceStartBattle();
 
     void visitRefs(Velmo::Engine::RefVisitor& v) override {
         Component::visitRefs(v);
@@ -201,6 +209,8 @@ private:
     void ShowBaseFace(bool place);
     void RefreshAfterReply(bool reread, bool marks, bool header);
     void PushEscape(std::function<void()> action);
+    bool HasItemSource(const SourceMaterialInfo& info) const;
+    void StartSourceWnd(SourceMaterialInfo info);
     Velmo::Engine::Routine VoiceRoutine(const GameCore::HeroSystem::VoiceSetting* voice);
     Velmo::Engine::Routine LoadSprite(std::string path, std::map<std::string, SpritePtr>& into, std::string key);
 

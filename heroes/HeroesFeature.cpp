@@ -2,6 +2,7 @@
 
 #include "app/GData.h"
 #include "app/Network/Network.h"
+#include "heroes/EquipmentHeroParts.h"
 #include "heroes/HeroManager.h"
 #include "heroes/HeroProtocolHandle.h"
 #include "heroes/HeroesWindows.h"
@@ -10,4 +11,5 @@ void HeroesFeature::Install() {
     GData::Install<HeroManager>();
     Network::AddProtocolHandle<HeroProtocolHandle>(RoutingOrder::HeroProtocolHandle);
     HeroesWindows::Register();
+    EquipmentHeroParts::Install();
 }

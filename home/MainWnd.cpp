@@ -39,6 +39,7 @@ void BuildMainWnd(SceneObject& root) {
     b.button("Panel/HeroBtn", &MainWnd::ClickHeroBtn);
     b.button("Panel/EditTemmBtn", &MainWnd::ClickEditTeam);
     b.button("Panel/DrawCardBtn", &MainWnd::ClickDrawCard);
+    b.button("Panel/WarehouseBtn", &MainWnd::ClickWarehouseBtn);
     root.setActive(false);
 }
 
@@ -130,6 +131,13 @@ void MainWnd::ClickDrawCard() {
         const int64_t pool = GuideWnd::Instance ? -1 : 0;
         destroy(&wnd.sceneObject());
         MainScreen::OpenDrawCardWnd(pool);
+    });
+}
+
+void MainWnd::ClickWarehouseBtn() {
+    PressFeature([](MainWnd& wnd) {
+        Ref<MainWnd> self(&wnd);
+        MainScreen::OpenWarehouse(&wnd.sceneObject(), nullptr, [self] { if (self) self->UpdateCoin(); }, nullptr);
     });
 }
 

@@ -1,7 +1,8 @@
 // The home window as the screen router opens it: created under the hub, kept as Instance while
 // it stands, and it takes the transition mask away when it starts; its player panel shows the
 // account's name, level, experience and coins; its settings button opens the options window and
-// its hero button the hero screen and its team button the team editor in its place.
+// its hero button the hero screen and its team button the team editor in its place; its warehouse
+// button opens the warehouse above it.
 #pragma once
 
 #include <cstdint>
@@ -45,6 +46,9 @@ public:
     // Leaves for the draw window behind the loading mask, at the tutorial pool while the tutorial
     // overlay exists; ignored while busy.
     void ClickDrawCard();
+    // Opens the warehouse above this one behind the loading mask; a sell there refreshes the
+    // coins. Ignored while busy.
+    void ClickWarehouseBtn();
     // The bar's fill: Exp over the next level's experience; 0 without a next level (or one that
     // needs nothing), 1 once it is reached.
     static float GetExpRate(int32_t level, int64_t exp);

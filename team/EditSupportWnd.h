@@ -15,6 +15,8 @@
 #include "engine/UI/Button.h"
 #include "team/SupportHeroObj.h"
 
+class EditTeamSelectWnd;
+
 class EditSupportWnd : public Velmo::Engine::Component {
 public:
     static constexpr const char* Path = "GUI/EditTeam/EditSupportWnd";
@@ -37,6 +39,8 @@ public:
     SupportPtr m_SupportData;
     bool ShowDetail = false;
     std::function<void(TeamHeroes::HeroPtr)> SelectHeroAction;
+    // The hero picker, made on first use; it destroys itself when it closes.
+    Velmo::Engine::Ref<EditTeamSelectWnd> m_EditTeamSelectWnd;
 
     Velmo::Engine::Ref<Velmo::Engine::SceneObject> CardParent, DarkOverlay;
 

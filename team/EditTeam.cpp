@@ -180,7 +180,10 @@ void EditTeam::ResetEditTeam() {
     }
 }
 
-void EditTeam::ReleaseEditTeamCallBack() { ResetEditTeam(); }
+void EditTeam::ReleaseEditTeamCallBack() {
+    ResetEditTeam();
+    if (TeamDragObj) TeamDragObj->ReleaseEditTeamCallBack();
+}
 
 void EditTeam::AutoEditTeamCallBack(const M2C_AutoEditTeam& reply) {
     MainScreen::OutChangeMask();

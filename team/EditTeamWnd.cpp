@@ -18,6 +18,7 @@
 #include "team/SupportManager.h"
 #include "team/SupportProtocolHandle.h"
 #include "ui/Escape/EscapeManager.h"
+#include "ui/Guide/GuideWnd.h"
 #include "ui/Extensions/WindowLoader.h"
 #include "ui/Extensions/WindowPath.h"
 #include "ui/UIHost.h"
@@ -72,7 +73,12 @@ void EditTeamWnd::start() {
     SetTabButtons();
     ShowTab();
     UpdatePrompt();
-    MainScreen::OutChangeMask();
+    Ref<EditTeamWnd> self(this);
+    MainScreen::OutChangeMask([self] {
+        if (!self || !GuideWnd::Instance) return;
+        GuideTarget = self;
+        GuideWnd::Instance->NextGuide();
+    });
     auto& hero = EditTeamProtocolHandle::UpdateTeamHeroAction();
     auto& info = EditTeamProtocolHandle::UpdateTeamInfoAction();
     auto& release = EditTeamProtocolHandle::ReleaseEditTeamAction();
@@ -194,6 +200,7 @@ void EditTeamWnd::PlayVoice() {
 void EditTeamWnd::UpdateEditTeamCallBack() {
     PlayVoice();
     if (m_EditTeam) m_EditTeam->ResetEditTeam();
+    if (GuideWnd::Instance) GuideWnd::Instance->NextGuide();
 }
 
 void EditTeamWnd::UpdateSupportCallBack() {
@@ -227,6 +234,7 @@ void EditTeamWnd::OpenHeroWnd(const EditOpenHeroInfo& info) {
             HeroWndInfo open;
             open.StartTabType = HeroWndInfo::TabType::STYLE;
             open.SelectHeroData = info.SelectHero;
+            open.EditHeros = info.EditHeros;
             open.BackAction = [self] {
                 if (self) self->CloseHeroWnd();
             };
@@ -268,6 +276,7 @@ void EditTeamWnd::ClickHomeBtn() {
 }
 
 void EditTeamWnd::DestoryWnd() {
+    if (GuideTarget == this) GuideTarget = nullptr;
     CloseVoice();
     Unsubscribe();
     UIHost::ReleaseAsset(Path);

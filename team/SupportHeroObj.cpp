@@ -12,9 +12,12 @@
 #include "gamecore/GameSettingContext.h"
 #include "gamecore/GameSettingContextExtensions.h"
 #include "gamecore/HeroSystem/HeroSetting.h"
+#include "engine/UI/Canvas.h"
+#include "heroes/HeroExtensions.h"
 #include "heroes/HeroManager.h"
 #include "team/SupportManager.h"
 #include "team/TeamHeroes.h"
+#include "ui/UIHost.h"
 
 using namespace Velmo::Engine;
 using GameCore::GameSettingContextExtensions;
@@ -24,6 +27,8 @@ namespace {
 using namespace TeamHeroes::Cells;
 
 }  // namespace
+
+using TeamHeroes::Cells::SpritePtr;
 
 std::string SupportHeroObj::SlotName(Element element) {
     switch (element) {
@@ -56,12 +61,47 @@ bool SupportHeroObj::HasCandidate(const GameCore::SupportSystem::Protocols::Stru
     return false;
 }
 
-void SupportHeroObj::ShowLayout() {
-    if (DetailInfoPart) {
-        DetailInfoPart->transform().setLocalPosition({0.0f, IsDetail ? -50.0f : -395.0f, 0.0f});
-        DetailInfoPart->transform().setLocalScale(IsDetail ? Vector3::one() : Vector3(0.85f, 0.85f, 1.0f));
+TeamHeroes::Cells::Blocks SupportHeroObj::Blocks() const {
+    return {InfoPart, DetailInfoPart, InfoTweenA, DetailInfoTweenA, InfoTweenP, DetailInfoTweenP, nullptr, DetailInfoTweenS};
+}
+
+void SupportHeroObj::ShowLayout() { RestBlocks(Blocks(), IsDetail); }
+
+void SupportHeroObj::onDestroy() {
+    for (const std::string& path : LoadPaths) UIHost::ReleaseAsset(path);
+    LoadPaths.clear();
+    LoadHeroPics.clear();
+}
+
+Routine SupportHeroObj::LoadPictures(const GameCore::HeroSystem::HeroBookSetting* book, std::string faceId) {
+    if (HeroFace) HeroFace->sceneObject().setActive(false);
+    if (HeroBody) HeroBody->sceneObject().setActive(false);
+    if (!book) co_return;
+    const std::string bodyKey = std::to_string(book->Id);
+    if (!LoadHeroPics.contains(book->Id)) {
+        std::map<std::string, SpritePtr> pics;
+        for (auto [path, key] : {std::pair{HeroExtensions::GetBodyPath(*book), bodyKey},
+                                 std::pair{HeroExtensions::GetFacePath(*book, faceId), faceId}}) {
+            if (path.empty()) continue;
+            SpritePtr sprite;
+            Routine load = LoadPicture(path, sprite);
+            co_await std::move(load);
+            if (!sprite) continue;
+            LoadPaths.insert(path);
+            pics[key] = std::move(sprite);
+        }
+        LoadHeroPics[book->Id] = std::move(pics);
     }
-    if (InfoPart) InfoPart->transform().setLocalPosition({0.0f, IsDetail ? -280.0f : -105.0f, 0.0f});
+    const auto& pics = LoadHeroPics[book->Id];
+    for (auto [image, key] : {std::pair{HeroBody.get(), bodyKey}, std::pair{HeroFace.get(), faceId}}) {
+        const auto it = pics.find(key);
+        if (!image || it == pics.end()) continue;
+        image->sprite = it->second;
+        image->setNativeSize();
+        image->sceneObject().setActive(true);
+    }
+    HeroExtensions::SetHeroPicPosition(*book, HeroBody.get(), HeroFace.get());
+    m_Pictures = {};
 }
 
 void SupportHeroObj::ShowMark() {
@@ -83,6 +123,7 @@ void SupportHeroObj::SetData(TeamHeroes::BattleHeroPtr hero) {
     if (const std::string slot = SlotName(m_Element); !slot.empty()) {
         if (TopSlot) TopSlot->sprite = std::make_shared<Sprite>(slot);
         if (BottomSlot) BottomSlot->sprite = std::make_shared<Sprite>(slot);
+        if (TopElement && ElementAtlas) TopElement->sprite = ElementAtlas->getSprite(slot);
     }
     ShowLayout();
     ShowMark();
@@ -97,10 +138,19 @@ void SupportHeroObj::SetData(TeamHeroes::BattleHeroPtr hero) {
     Show(InfoPart, !IsDetail);
     Show(DetailInfoPart, IsDetail);
     m_SelectHero = Hero->UniqueId();
+    if (m_Pictures.isRunning()) stopRoutine(m_Pictures);
+    m_Pictures = {};
+    if (sceneObject().activeInHierarchy()) m_Pictures = startRoutine(LoadPictures(Hero->HeroBookXml, "01"));
+    if (Hero->HeroXml)
+        for (auto [element, rank] : {std::pair{HeroElement.get(), HeroRank.get()}, std::pair{DetailHeroElement.get(), DetailHeroRank.get()}}) {
+            HeroExtensions::SetElement(Hero->HeroXml->Element, element, ElementAtlas, "{0}");
+            HeroExtensions::SetRankPic(Hero->HeroXml->Rank, rank, RankAtlas, "{0}");
+        }
     // A hero's name is data, shown as it is.
     Text(DetailHeroName, Hero->Name());
-    Text(HeroLevel, "Lv" + std::to_string(Hero->Level()));
-    Text(HeroCost, GameSettingContextExtensions::Format(GData::Settings(), CostText, TeamHeroes::Cost(Hero->DBHero)));
+    for (const auto* label : {&HeroLevel, &DetailHeroLevel}) Text(*label, "Lv" + std::to_string(Hero->Level()));
+    const std::string cost = GameSettingContextExtensions::Format(GData::Settings(), CostText, TeamHeroes::Cost(Hero->DBHero));
+    for (const auto* label : {&HeroCost, &DetailHeroCost}) Text(*label, cost);
     ShowStats();
 }
 
@@ -108,6 +158,9 @@ void SupportHeroObj::ShowStats() {
     if (!Hero) return;
     if (StyleA) StyleA->sprite = std::make_shared<Sprite>(TeamHeroes::StylePicName(Hero->StyleA(), IsStyleA ? "" : "_Dark"));
     if (StyleB) StyleB->sprite = std::make_shared<Sprite>(TeamHeroes::StylePicName(Hero->StyleB(), IsStyleA ? "_Dark" : ""));
+    if (DetailStyleA) DetailStyleA->sprite = std::make_shared<Sprite>(TeamHeroes::StylePicName(Hero->StyleA(), IsStyleA ? "" : "_Dark"));
+    if (DetailStyleB) DetailStyleB->sprite = std::make_shared<Sprite>(TeamHeroes::StylePicName(Hero->StyleB(), IsStyleA ? "_Dark" : ""));
+    if (DetailInfoBackground) DetailInfoBackground->transform().setLocalEulerAngles({0.0f, IsStyleA ? 0.0f : 180.0f, 0.0f});
     if (const auto* style = IsStyleA ? Hero->StyleA() : Hero->StyleB()) Hero->ChangeStyle(style->Id);
     using TeamHeroes::PercentText;
     Text(StyleCrit, PercentText(CritText, Hero->Crit()));
@@ -117,18 +170,20 @@ void SupportHeroObj::ShowStats() {
     Text(StyleAntiNegativeBuff, PercentText(AntiNegativeBuffText, Hero->AntiNegativeBuff()));
     Text(StyleHPRecovery, PercentText(HPRecoveryText, Hero->HPRecoverRate()));
     Text(StyleSkillAtk, PercentText(SkillAtkText, Hero->GetSkillTypeDamageRate(GameCore::BattleSystem::SkillTypeEnum::INITIATIVE)));
-    Text(HeroHP, std::to_string(Hero->MaxHP()));
-    Text(HeroAtk, std::to_string(Hero->Atk()));
-    Text(HeroSpeed, std::to_string(Hero->Speed()));
+    for (const auto* label : {&HeroHP, &DetailHeroHP}) Text(*label, std::to_string(Hero->MaxHP()));
+    for (const auto* label : {&HeroAtk, &DetailHeroAtk}) Text(*label, std::to_string(Hero->Atk()));
+    for (const auto* label : {&HeroSpeed, &DetailHeroSpeed}) Text(*label, std::to_string(Hero->Speed()));
 }
 
 void SupportHeroObj::SetDetail(bool detail) {
     IsDetail = detail;
-    ShowLayout();
-    if (Hero && m_SelectHero != Velmo::Guid()) {
-        Show(InfoPart, !IsDetail);
-        Show(DetailInfoPart, IsDetail);
+    if (m_DetailSwitch.isRunning()) stopRoutine(m_DetailSwitch);
+    m_DetailSwitch = {};
+    if (!Hero || m_SelectHero.IsEmpty() || !sceneObject().activeInHierarchy()) {
+        ShowLayout();
+        return;
     }
+    m_DetailSwitch = startRoutine(SwitchBlocks(Blocks(), IsDetail));
 }
 
 void SupportHeroObj::ClickStyle(bool isStyleA) {
@@ -149,8 +204,31 @@ void BuildSupportHeroObj(SceneObject& root) {
     b.object("Mark", &SupportHeroObj::Mark).setActive(false);
     b.object("NonePart", &SupportHeroObj::NonePart);
     b.object("HeroPart", &SupportHeroObj::HeroPart).setActive(false);
+    b.image("TopElement", &SupportHeroObj::TopElement);
     b.object("HeroPart/Info", &SupportHeroObj::InfoPart);
     b.object("HeroPart/DetailInfo", &SupportHeroObj::DetailInfoPart);
+    for (const char* block : {"HeroPart/Info", "HeroPart/DetailInfo"}) b.add<CanvasGroup>(block);
+    b.add<Velmo::UI::TweenAlpha>("HeroPart/Info", &SupportHeroObj::InfoTweenA).setEnabled(false);
+    b.add<Velmo::UI::TweenPosition>("HeroPart/Info", &SupportHeroObj::InfoTweenP).setEnabled(false);
+    b.add<Velmo::UI::TweenAlpha>("HeroPart/DetailInfo", &SupportHeroObj::DetailInfoTweenA).setEnabled(false);
+    b.add<Velmo::UI::TweenPosition>("HeroPart/DetailInfo", &SupportHeroObj::DetailInfoTweenP).setEnabled(false);
+    b.add<Velmo::UI::TweenScale>("HeroPart/DetailInfo", &SupportHeroObj::DetailInfoTweenS).setEnabled(false);
+    b.image("HeroPart/HeroBody", &SupportHeroObj::HeroBody);
+    b.image("HeroPart/HeroFace", &SupportHeroObj::HeroFace);
+    b.image("HeroPart/Info/HeroElement", &SupportHeroObj::HeroElement);
+    b.image("HeroPart/Info/HeroRank", &SupportHeroObj::HeroRank);
+    b.image("HeroPart/DetailInfo/DetailInfoBackground", &SupportHeroObj::DetailInfoBackground);
+    b.image("HeroPart/DetailInfo/HeroElement", &SupportHeroObj::DetailHeroElement);
+    b.image("HeroPart/DetailInfo/HeroRank", &SupportHeroObj::DetailHeroRank);
+    b.image("HeroPart/DetailInfo/DetailStyleA", &SupportHeroObj::DetailStyleA);
+    b.image("HeroPart/DetailInfo/DetailStyleB", &SupportHeroObj::DetailStyleB);
+    b.button("HeroPart/DetailInfo/DetailStyleA", nullptr).onClick.bind(b.window(), [](SupportHeroObj& w) { w.ClickStyle(true); });
+    b.button("HeroPart/DetailInfo/DetailStyleB", nullptr).onClick.bind(b.window(), [](SupportHeroObj& w) { w.ClickStyle(false); });
+    b.label("HeroPart/DetailInfo/DetailHeroLevel", &SupportHeroObj::DetailHeroLevel);
+    b.label("HeroPart/DetailInfo/DetailHeroHP", &SupportHeroObj::DetailHeroHP);
+    b.label("HeroPart/DetailInfo/DetailHeroAtk", &SupportHeroObj::DetailHeroAtk);
+    b.label("HeroPart/DetailInfo/DetailHeroSpeed", &SupportHeroObj::DetailHeroSpeed);
+    b.label("HeroPart/DetailInfo/DetailHeroCost", &SupportHeroObj::DetailHeroCost);
     b.image("HeroPart/Info/StyleA", &SupportHeroObj::StyleA);
     b.image("HeroPart/Info/StyleB", &SupportHeroObj::StyleB);
     b.button("HeroPart/Info/StyleA", nullptr).onClick.bind(b.window(), [](SupportHeroObj& w) { w.ClickStyle(true); });

@@ -3,9 +3,15 @@
 // when the player could fill the slot.
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <map>
+#include <memory>
+#include <set>
 #include <string>
 
+#include "engine/Assets/SpriteAtlas.h"
+#include "engine/Routines/Routine.h"
 #include "engine/Scene/Component.h"
 #include "engine/Scene/Object.h"
 #include "engine/UI/Image.h"
@@ -27,9 +33,19 @@ public:
     std::function<void(SupportHeroObj&)> ClickAction;
 
     Velmo::Engine::Ref<Velmo::Engine::SceneObject> HeroPart, NonePart, InfoPart, DetailInfoPart, Mark;
-    Velmo::Engine::Ref<Velmo::Engine::Image> TopSlot, BottomSlot, StyleA, StyleB;
+    Velmo::Engine::Ref<Velmo::Engine::Image> TopSlot, BottomSlot, TopElement, StyleA, StyleB, DetailStyleA, DetailStyleB,
+        HeroBody, HeroFace, HeroElement, HeroRank, DetailHeroElement, DetailHeroRank, DetailInfoBackground;
     Velmo::Engine::Ref<Velmo::Engine::Label> HeroLevel, HeroHP, HeroAtk, HeroSpeed, HeroCost, DetailHeroName, StyleCrit,
-        StyleAntiCrit, StyleAntiDamage, StyleNegativeBuff, StyleAntiNegativeBuff, StyleHPRecovery, StyleSkillAtk;
+        StyleAntiCrit, StyleAntiDamage, StyleNegativeBuff, StyleAntiNegativeBuff, StyleHPRecovery, StyleSkillAtk,
+        DetailHeroLevel, DetailHeroHP, DetailHeroAtk, DetailHeroSpeed, DetailHeroCost;
+    std::shared_ptr<Velmo::Engine::SpriteAtlas> ElementAtlas, RankAtlas;
+    Velmo::Engine::Ref<Velmo::UI::TweenAlpha> InfoTweenA, DetailInfoTweenA;
+    Velmo::Engine::Ref<Velmo::UI::TweenPosition> InfoTweenP, DetailInfoTweenP;
+    Velmo::Engine::Ref<Velmo::UI::TweenScale> DetailInfoTweenS;
+    // Pictures loaded by this card: by hero-book id, the body under the id in decimal and the face
+    // under its face id; and every path loaded, released when the card goes.
+    std::map<uint32_t, std::map<std::string, TeamHeroes::Cells::SpritePtr>> LoadHeroPics;
+    std::set<std::string> LoadPaths;
 
     Element SupportElement() const { return m_Element; }
     const Velmo::Guid& SelectHero() const { return m_SelectHero; }
@@ -45,10 +61,18 @@ public:
     void ClickStyle(bool isStyleA);
     void ClickObj();
 
+protected:
+    void onDestroy() override;
+
 private:
+    TeamHeroes::Cells::Blocks Blocks() const;
+    Velmo::Engine::Routine LoadPictures(const GameCore::HeroSystem::HeroBookSetting* book, std::string faceId);
     void ShowLayout();
     void ShowStats();
     void ShowMark();
+
+    Velmo::Engine::RoutineHandle m_Pictures;
+    Velmo::Engine::RoutineHandle m_DetailSwitch;
 };
 
 void BuildSupportHeroObj(Velmo::Engine::SceneObject& root);

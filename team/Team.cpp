@@ -5,11 +5,13 @@
 #include "app/GData.h"
 #include "app/Network/Network.h"
 #include "app/Screens/MainScreen.h"
+#include "app/Sound/SoundManager.h"
 #include "engine/Assets/AssetCatalogue.h"
 #include "engine/Assets/Prefab.h"
 #include "engine/Scene/Scene.h"
 #include "engine/Scene/SceneObject.h"
 #include "heroes/HeroManager.h"
+#include "team/EditTeamSelectWnd.h"
 #include "ui/Dialogs/AlertWnd.h"
 
 using namespace Velmo::Engine;
@@ -93,9 +95,14 @@ void Team::OpenEditTeamSelectWnd() {
     if (TeamHeros.size() > 2 && TeamHeros[2]) ResetEditHero(*TeamHeros[2]);
 }
 
+void Team::ReleaseEditTeamCallBack() {
+    if (m_EditTeamSelectWnd) m_EditTeamSelectWnd->ReleaseEditTeamCallBack();
+}
+
 void Team::ResetEditHero(TeamHero& slot) {
     if (slot.IsSupport || IsTeamMove || !OpenHeroPicker) return;
     TargetHero = &slot;
+    if (GData::Sound) GData::Sound->CloseVoice();
     Ref<Team> self(this);
     const Velmo::Guid current = slot.SelectHeroUid;
     MainScreen::IntoChangeMask(

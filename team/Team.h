@@ -17,6 +17,8 @@
 #include "gamecore/EditTeamSystem/Protocols/EditTeamProtocols.h"
 #include "team/TeamHero.h"
 
+class EditTeamSelectWnd;
+
 // What a team page asks its window to show in the hero window.
 struct EditOpenHeroInfo {
     TeamHeroes::HeroPtr SelectHero;
@@ -48,6 +50,11 @@ public:
     bool IsTeamMove = false;
     bool CanDrag = false;
     bool Started = false;
+    // Where the hero picker is placed (the main canvas when none) and its canvas order.
+    Velmo::Engine::Ref<Velmo::Engine::SceneObject> SelectHeroParent;
+    int32_t SortingOrder = -8;
+    // The open hero picker, or none.
+    Velmo::Engine::Ref<EditTeamSelectWnd> m_EditTeamSelectWnd;
 
     std::function<void(const PointerEventData&)> BeginDragAction, DragAction, EndDragAction;
     std::function<void(TeamHeroes::HeroPtr)> SelectHeroAction;
@@ -59,6 +66,8 @@ public:
     void SetActionLcok(bool isLock);
     bool IsHeroDrag() const { return DragHero && DragHero->IsHeroDrag(); }
     void OpenEditTeamSelectWnd();
+    // A take-off succeeded: the open picker closes.
+    void ReleaseEditTeamCallBack();
 
     // Slot callbacks.
     void ResetEditHero(TeamHero& slot);

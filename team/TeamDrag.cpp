@@ -27,6 +27,8 @@ void TeamDrag::SetData(TeamHeroes::BattleHeroPtr supportHero, int32_t selectInde
             page.transform().setLocalPosition(EventTitlePosition[i]);
             Team& team = page.addComponent<Team>();
             team.CanDrag = CanDrag;
+            team.SelectHeroParent = SelectHeroParent;
+            team.SortingOrder = SortingOrder;
             team.BeginDragAction = [this](const PointerEventData& d) { onBeginDrag(d); };
             team.DragAction = [this](const PointerEventData& d) { onDrag(d); };
             team.EndDragAction = [this](const PointerEventData& d) { onEndDrag(d); };
@@ -40,6 +42,10 @@ void TeamDrag::SetData(TeamHeroes::BattleHeroPtr supportHero, int32_t selectInde
         }
     }
     ResetData();
+}
+
+void TeamDrag::ReleaseEditTeamCallBack() {
+    if (Teams.size() > 1 && Teams[1]) Teams[1]->ReleaseEditTeamCallBack();
 }
 
 void TeamDrag::ResetData() {

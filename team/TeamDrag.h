@@ -33,6 +33,10 @@ public:
     bool CanDrag = false;
     bool IsDrag = false;
     float GlideSeconds = 0.2f;
+    // Passed on to the pages: where their hero picker goes (the main canvas when none) and its
+    // canvas order.
+    Velmo::Engine::Ref<Velmo::Engine::SceneObject> SelectHeroParent;
+    int32_t SortingOrder = -8;
 
     std::function<void(const EditTeamPtr&)> UpdateAction;
     std::function<void(const EditOpenHeroInfo&)> OpenHeroWndAction;
@@ -47,6 +51,8 @@ public:
     void ShowDetail(bool show);
     void SetActionLock(bool isLock);
     void OpenEditTeamSelectWnd();
+    // Tells the centre page's open hero picker that a take-off succeeded.
+    void ReleaseEditTeamCallBack();
     bool IsHeroDrag() const;
     bool IsGliding() const { return m_DragAni.isRunning(); }
 

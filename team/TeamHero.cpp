@@ -7,15 +7,19 @@
 #include "app/Network/Network.h"
 #include "app/Preferences/PlayerPrefsManager.h"
 #include "app/Screens/MainScreen.h"
+#include "app/Sound/SoundManager.h"
 #include "engine/Assets/AssetCatalogue.h"
 #include "engine/Assets/Sprite.h"
 #include "engine/Scene/SceneObject.h"
+#include "engine/UI/Canvas.h"
 #include "engine/UI/WindowBuilder.h"
 #include "gamecore/GameSettingContext.h"
 #include "gamecore/GameSettingContextExtensions.h"
 #include "gamecore/HeroSystem/HeroSetting.h"
 #include "gamecore/battle/Model/BattleHero.h"
+#include "heroes/HeroExtensions.h"
 #include "heroes/HeroProtocolHandle.h"
+#include "ui/UIHost.h"
 #include "team/TeamHeroes.h"
 
 using namespace Velmo::Engine;
@@ -27,6 +31,8 @@ namespace {
 using namespace TeamHeroes::Cells;
 
 }  // namespace
+
+using TeamHeroes::Cells::SpritePtr;
 
 Velmo::Platform::EventSource<const M2C_HeroChangeNowStyle&>& TeamHero::HeroChangeStyleAction() {
     return HeroProtocolHandle::HeroChangeStyleReplyAction;
@@ -44,6 +50,8 @@ void TeamHero::start() {
 }
 
 void TeamHero::onDestroy() {
+    for (const auto& [path, sprite] : LoadSprites) UIHost::ReleaseAsset(path);
+    LoadSprites.clear();
     if (m_Subscribed) HeroChangeStyleAction().Unsubscribe(m_StyleSubscription);
     m_Subscribed = false;
     // A slot that goes while its style request runs must not leave the mask up.
@@ -55,12 +63,39 @@ int32_t TeamHero::Cost() const {
     return TeamHeroes::Cost(Hero->DBHero);
 }
 
-void TeamHero::ShowBlocks() {
-    if (HeroInfoPart) HeroInfoPart->transform().setLocalPosition({0.0f, IsDetail ? -280.0f : -105.0f, 0.0f});
-    if (HeroDetailInfoPart) {
-        HeroDetailInfoPart->transform().setLocalPosition({0.0f, IsDetail ? -50.0f : -395.0f, 0.0f});
-        HeroDetailInfoPart->transform().setLocalScale(IsDetail ? Vector3::one() : Vector3(0.85f, 0.85f, 1.0f));
+TeamHeroes::Cells::Blocks TeamHero::Blocks() const {
+    return {HeroInfoPart, HeroDetailInfoPart, HeroInfoTweenA, DetailInfoTweenA, HeroInfoTweenP,
+            DetailInfoTweenP, HeroInfoTweenS, DetailInfoTweenS};
+}
+
+void TeamHero::ShowBlocks() { RestBlocks(Blocks(), IsDetail); }
+
+Routine TeamHero::LoadPortrait(const GameCore::HeroSystem::HeroBookSetting* book) {
+    if (HeroBody) HeroBody->sceneObject().setActive(false);
+    if (HeroFace) HeroFace->sceneObject().setActive(false);
+    const std::string bodyPath = book ? HeroExtensions::GetBodyPath(*book) : std::string();
+    const std::string facePath = book ? HeroExtensions::GetFacePath(*book, "01") : std::string();
+    if (bodyPath.empty() || facePath.empty()) {
+        m_PortraitShown = true;
+        co_return;
     }
+    for (const std::string& path : {bodyPath, facePath}) {
+        if (LoadSprites.contains(path)) continue;
+        SpritePtr sprite;
+        Routine load = LoadPicture(path, sprite);
+        co_await std::move(load);
+        if (sprite) LoadSprites[path] = std::move(sprite);
+    }
+    for (auto [image, path] : {std::pair{HeroBody.get(), bodyPath}, std::pair{HeroFace.get(), facePath}}) {
+        const auto it = LoadSprites.find(path);
+        if (!image || it == LoadSprites.end()) continue;
+        image->sprite = it->second;
+        image->setNativeSize();
+        image->sceneObject().setActive(true);
+    }
+    HeroExtensions::SetHeroPicPosition(*book, HeroBody.get(), HeroFace.get());
+    m_PortraitShown = true;
+    m_Portrait = {};
 }
 
 void TeamHero::SetData(TeamHeroes::BattleHeroPtr hero) {
@@ -76,11 +111,28 @@ void TeamHero::SetData(TeamHeroes::BattleHeroPtr hero) {
         if (PosPic) PosPic->sceneObject().setActive(false);
         SelectHeroUid = Hero->UniqueId();
         if (!Hero->HeroBookXml) return;
+        // The same picture row keeps its portrait, loaded or loading; a load cut off by a hidden
+        // page starts again once the slot is shown and drawn.
+        const bool same = Hero->HeroBookXml == HeroBook && (m_PortraitShown || m_Portrait.isRunning());
+        if (!same && sceneObject().activeInHierarchy()) {
+            if (m_Portrait.isRunning()) stopRoutine(m_Portrait);
+            HeroBook = Hero->HeroBookXml;
+            m_PortraitShown = false;
+            m_Portrait = startRoutine(LoadPortrait(HeroBook));
+        }
         const auto& settings = GData::Settings();
+        if (Hero->HeroXml) {
+            HeroExtensions::SetRankPic(Hero->HeroXml->Rank, HeroRank.get(), RankAtlas, "{0}");
+            HeroExtensions::SetElement(Hero->HeroXml->Element, HeroElement.get(), ElementAtlas, "{0}");
+        }
         // Names are data: shown as they are, never used as a format.
         Text(DetailHeroName, Hero->Name());
-        Text(HeroLevel, "Lv" + std::to_string(Hero->Level()));
-        Text(HeroCost, GameSettingContextExtensions::Format(settings, CostText, Cost()));
+        const std::string level = "Lv" + std::to_string(Hero->Level());
+        Text(HeroLevel, level);
+        Text(DetailHeroLevel, level);
+        const std::string cost = GameSettingContextExtensions::Format(settings, CostText, Cost());
+        Text(HeroCost, cost);
+        Text(DetailHeroCost, cost);
         ShowValues();
         return;
     }
@@ -99,6 +151,9 @@ void TeamHero::ShowValues() {
     IsStyleA = Hero->IsStyleA();
     if (StyleA) StyleA->sprite = std::make_shared<Sprite>(TeamHeroes::StylePicName(Hero->StyleA(), IsStyleA ? "" : "_Dark"));
     if (StyleB) StyleB->sprite = std::make_shared<Sprite>(TeamHeroes::StylePicName(Hero->StyleB(), IsStyleA ? "_Dark" : ""));
+    if (DetailStyleA) DetailStyleA->sprite = std::make_shared<Sprite>(TeamHeroes::StylePicName(Hero->StyleA(), IsStyleA ? "" : "_Dark"));
+    if (DetailStyleB) DetailStyleB->sprite = std::make_shared<Sprite>(TeamHeroes::StylePicName(Hero->StyleB(), IsStyleA ? "_Dark" : ""));
+    if (DetailInfoBackground) DetailInfoBackground->transform().setLocalEulerAngles({0.0f, IsStyleA ? 0.0f : 180.0f, 0.0f});
     using TeamHeroes::PercentText;
     Text(StyleCrit, PercentText(CritText, Hero->Crit()));
     Text(StyleAntiCrit, PercentText(AntiCritText, 0.0f));
@@ -107,18 +162,20 @@ void TeamHero::ShowValues() {
     Text(StyleAntiNegativeBuff, PercentText(AntiNegativeBuffText, Hero->AntiNegativeBuff()));
     Text(StyleHPRecovery, PercentText(HPRecoveryText, Hero->HPRecoverRate()));
     Text(StyleSkillAtk, PercentText(SkillAtkText, Hero->GetSkillTypeDamageRate(GameCore::BattleSystem::SkillTypeEnum::INITIATIVE)));
-    Text(HeroHP, std::to_string(Hero->MaxHP()));
-    Text(HeroAtk, std::to_string(Hero->Atk()));
-    Text(HeroSpeed, std::to_string(Hero->Speed()));
+    for (const auto* label : {&HeroHP, &DetailHeroHP}) Text(*label, std::to_string(Hero->MaxHP()));
+    for (const auto* label : {&HeroAtk, &DetailHeroAtk}) Text(*label, std::to_string(Hero->Atk()));
+    for (const auto* label : {&HeroSpeed, &DetailHeroSpeed}) Text(*label, std::to_string(Hero->Speed()));
 }
 
 void TeamHero::SeDetail(bool detail) {
     IsDetail = detail;
-    ShowBlocks();
-    if (Hero) {
-        Show(HeroInfoPart, !IsDetail);
-        Show(HeroDetailInfoPart, IsDetail);
+    if (m_DetailSwitch.isRunning()) stopRoutine(m_DetailSwitch);
+    m_DetailSwitch = {};
+    if (!Hero || !sceneObject().activeInHierarchy()) {
+        ShowBlocks();
+        return;
     }
+    m_DetailSwitch = startRoutine(SwitchBlocks(Blocks(), IsDetail));
 }
 
 void TeamHero::ClickStyle(bool isStyleA) {
@@ -178,6 +235,10 @@ Routine TeamHero::LongPressTimer() {
     }
 }
 
+void TeamHero::Play(const std::shared_ptr<AudioClip>& clip) const {
+    if (clip && GData::Sound) GData::Sound->PlaySound(clip, false, 1.0f);
+}
+
 void TeamHero::onPointerDown(const PointerEventData& data) {
     if (ActionLock) return;
     if (!CanDrag) {
@@ -188,8 +249,11 @@ void TeamHero::onPointerDown(const PointerEventData& data) {
         return;
     }
     if (HeroDrag || HeroIsDraging) return;
+    OriginSibling = sceneObject().siblingIndex();
+    if (SceneObject* parent = sceneObject().parent()) sceneObject().setSiblingIndex(parent->childCount() - 1);
     const Vector3 at = transform().position();
     transform().setPosition({data.position.x, data.position.y, at.z});
+    if (Background) Background->raycastTarget = false;
     HeroDrag = true;
 }
 
@@ -197,11 +261,15 @@ void TeamHero::onPointerUp(const PointerEventData&) {
     if (ActionLock) return;
     if (CanDrag) {
         if (HeroIsDraging) return;
+        Play(DragSound);
         transform().setPosition(InitializePosition);
+        if (HeroDrag) sceneObject().setSiblingIndex(OriginSibling);
+        if (Background) Background->raycastTarget = true;
         HeroDrag = false;
         return;
     }
     if (m_LongPress) {
+        Play(ClickSound);
         stopRoutine(m_LongPress);
         m_LongPress = {};
         if (ClickAction) ClickAction(*this);
@@ -245,8 +313,30 @@ void BuildTeamHero(SceneObject& root) {
     b.object("HeroPart", &TeamHero::HeroPart);
     b.object("HeroPart/HeroInfo", &TeamHero::HeroInfoPart);
     b.object("HeroPart/HeroDetailInfo", &TeamHero::HeroDetailInfoPart);
+    for (const char* block : {"HeroPart/HeroInfo", "HeroPart/HeroDetailInfo"}) b.add<CanvasGroup>(block);
+    b.add<Velmo::UI::TweenAlpha>("HeroPart/HeroInfo", &TeamHero::HeroInfoTweenA).setEnabled(false);
+    b.add<Velmo::UI::TweenPosition>("HeroPart/HeroInfo", &TeamHero::HeroInfoTweenP).setEnabled(false);
+    b.add<Velmo::UI::TweenScale>("HeroPart/HeroInfo", &TeamHero::HeroInfoTweenS).setEnabled(false);
+    b.add<Velmo::UI::TweenAlpha>("HeroPart/HeroDetailInfo", &TeamHero::DetailInfoTweenA).setEnabled(false);
+    b.add<Velmo::UI::TweenPosition>("HeroPart/HeroDetailInfo", &TeamHero::DetailInfoTweenP).setEnabled(false);
+    b.add<Velmo::UI::TweenScale>("HeroPart/HeroDetailInfo", &TeamHero::DetailInfoTweenS).setEnabled(false);
+    b.image("HeroPart/HeroBody", &TeamHero::HeroBody);
+    b.image("HeroPart/HeroFace", &TeamHero::HeroFace);
+    b.image("HeroPart/HeroInfo/HeroElement", &TeamHero::HeroElement);
+    b.image("HeroPart/HeroInfo/HeroRank", &TeamHero::HeroRank);
+    b.image("HeroPart/HeroDetailInfo/DetailInfoBackground", &TeamHero::DetailInfoBackground);
+    b.image("HeroPart/HeroDetailInfo/DetailStyleA", &TeamHero::DetailStyleA);
+    b.image("HeroPart/HeroDetailInfo/DetailStyleB", &TeamHero::DetailStyleB);
+    b.button("HeroPart/HeroDetailInfo/DetailStyleA", nullptr).onClick.bind(b.window(), [](TeamHero& w) { w.ClickStyle(true); });
+    b.button("HeroPart/HeroDetailInfo/DetailStyleB", nullptr).onClick.bind(b.window(), [](TeamHero& w) { w.ClickStyle(false); });
+    b.label("HeroPart/HeroDetailInfo/DetailHeroLevel", &TeamHero::DetailHeroLevel, "");
+    b.label("HeroPart/HeroDetailInfo/DetailHeroCost", &TeamHero::DetailHeroCost, "");
+    b.label("HeroPart/HeroDetailInfo/DetailHeroHP", &TeamHero::DetailHeroHP, "");
+    b.label("HeroPart/HeroDetailInfo/DetailHeroAtk", &TeamHero::DetailHeroAtk, "");
+    b.label("HeroPart/HeroDetailInfo/DetailHeroSpeed", &TeamHero::DetailHeroSpeed, "");
     b.object("NonePart", &TeamHero::NonePart);
     b.object("SupportPart", &TeamHero::SupportPart);
+    b.image("Background", &TeamHero::Background);
     b.image("PosPic", &TeamHero::PosPic, "team_forward");
     b.image("HeroPart/HeroInfo/StyleA", &TeamHero::StyleA);
     b.image("HeroPart/HeroInfo/StyleB", &TeamHero::StyleB);

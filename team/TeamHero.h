@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -15,6 +16,9 @@
 #include "engine/UI/Image.h"
 #include "engine/UI/Label.h"
 #include "engine/UI/Pointer.h"
+#include "engine/Assets/AudioClip.h"
+#include "engine/Assets/SpriteAtlas.h"
+#include "gamecore/HeroSystem/HeroBookSetting.h"
 #include "gamecore/HeroSystem/Protocols/HeroProtocols.h"
 #include "platform/EventSource.h"
 #include "team/TeamHeroes.h"
@@ -52,11 +56,24 @@ public:
     std::function<void(TeamHero&)> DropAction;
 
     Velmo::Engine::Ref<Velmo::Engine::SceneObject> HeroPart, NonePart, SupportPart, HeroInfoPart, HeroDetailInfoPart;
-    Velmo::Engine::Ref<Velmo::Engine::Image> PosPic, StyleA, StyleB;
+    Velmo::Engine::Ref<Velmo::Engine::Image> PosPic, StyleA, StyleB, DetailStyleA, DetailStyleB, HeroBody, HeroFace,
+        HeroElement, HeroRank, DetailInfoBackground;
+    std::shared_ptr<Velmo::Engine::SpriteAtlas> ElementAtlas, RankAtlas;
+    // Catches the pointer while the slot rests; a held slot lets the one below take the drop.
+    Velmo::Engine::Ref<Velmo::Engine::Image> Background;
+    std::shared_ptr<Velmo::Engine::AudioClip> ClickSound, DragSound;
+    size_t OriginSibling = 0;
+    Velmo::Engine::Ref<Velmo::UI::TweenAlpha> HeroInfoTweenA, DetailInfoTweenA;
+    Velmo::Engine::Ref<Velmo::UI::TweenPosition> HeroInfoTweenP, DetailInfoTweenP;
+    Velmo::Engine::Ref<Velmo::UI::TweenScale> HeroInfoTweenS, DetailInfoTweenS;
+    // The picture row of the portrait shown, and every picture loaded, by asset path.
+    const GameCore::HeroSystem::HeroBookSetting* HeroBook = nullptr;
+    std::map<std::string, TeamHeroes::Cells::SpritePtr> LoadSprites;
     std::string ForwardPic = "team_forward";
     std::string BenchPic = "team_bench";
     Velmo::Engine::Ref<Velmo::Engine::Label> HeroLevel, HeroHP, HeroAtk, HeroSpeed, HeroCost, DetailHeroName,
-        StyleCrit, StyleAntiCrit, StyleAntiDamage, StyleNegativeBuff, StyleAntiNegativeBuff, StyleHPRecovery, StyleSkillAtk;
+        StyleCrit, StyleAntiCrit, StyleAntiDamage, StyleNegativeBuff, StyleAntiNegativeBuff, StyleHPRecovery, StyleSkillAtk,
+        DetailHeroLevel, DetailHeroCost, DetailHeroHP, DetailHeroAtk, DetailHeroSpeed;
 
     void SetData(TeamHeroes::BattleHeroPtr hero);
     void SeDetail(bool detail);
@@ -83,12 +100,18 @@ protected:
 
 private:
     void ShowBlocks();
+    void Play(const std::shared_ptr<Velmo::Engine::AudioClip>& clip) const;
+    TeamHeroes::Cells::Blocks Blocks() const;
+    Velmo::Engine::Routine LoadPortrait(const GameCore::HeroSystem::HeroBookSetting* book);
     void ShowValues();
     void HeroChangeStyleCallBack(const GameCore::HeroSystem::Protocols::M2C_HeroChangeNowStyle& message);
     void StyleReplyTimeout();
     Velmo::Engine::Routine LongPressTimer();
 
     Velmo::Engine::RoutineHandle m_LongPress;
+    Velmo::Engine::RoutineHandle m_Portrait;
+    bool m_PortraitShown = false;
+    Velmo::Engine::RoutineHandle m_DetailSwitch;
     Velmo::Platform::SubscriptionId m_StyleSubscription{};
     bool m_Subscribed = false;
 };

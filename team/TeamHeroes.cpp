@@ -1,10 +1,13 @@
 #include "team/TeamHeroes.h"
 
 #include <cmath>
+#include <exception>
 #include <vector>
 
 #include "app/GData.h"
 #include "app/Managers/Character.h"
+#include "core/Loggers/Logger.h"
+#include "engine/UI/Canvas.h"
 #include "equipment/ItemManager.h"
 #include "gamecore/ExpSetting.h"
 #include "gamecore/GameSettingContext.h"
@@ -81,3 +84,87 @@ std::string PercentText(uint32_t formatText, float value) {
 }
 
 }  // namespace TeamHeroes
+
+namespace TeamHeroes::Cells {
+
+using namespace Velmo::Engine;
+
+namespace {
+
+constexpr float CompactShownY = -105.0f;
+constexpr float CompactHiddenY = -280.0f;
+constexpr float DetailShownY = -50.0f;
+constexpr float DetailHiddenY = -395.0f;
+const Vector3 DetailHiddenScale{0.85f, 0.85f, 1.0f};
+
+void SetAlpha(const Ref<SceneObject>& part, float alpha) {
+    if (!part) return;
+    if (auto* group = part->getComponent<CanvasGroup>()) group->setAlpha(alpha);
+}
+void Place(const Ref<SceneObject>& part, float y) {
+    if (part) part->transform().setLocalPosition({0.0f, y, 0.0f});
+}
+void Scale(const Ref<SceneObject>& part, Vector3 scale) {
+    if (part) part->transform().setLocalScale(scale);
+}
+template <class Tween, class V>
+void Play(const Ref<Tween>& tween, V from, V to, float duration) {
+    if (!tween) return;
+    tween->from = from;
+    tween->to = to;
+    tween->duration = duration;
+    tween->delay = 0.0f;
+    tween->ResetToBeginning(true);
+    tween->PlayForward();
+}
+Vector3 At(float y) { return {0.0f, y, 0.0f}; }
+
+}  // namespace
+
+Routine LoadPicture(std::string path, SpritePtr& into) {
+    into = nullptr;
+    PictureLoad load;
+    try {
+        load = PictureLoader ? PictureLoader(path) : nullptr;
+    } catch (const std::exception& e) {
+        // A picture that cannot be asked for is left out like one that is missing.
+        Velmo::Loggers::Logger::Instance().Warning("TeamHeroes: {0}: {1}", path, e.what());
+    }
+    if (!load) co_return;
+    while (!load->isDone()) co_await NextFrame{};
+    into = load->GetAsset();
+}
+
+void RestBlocks(const Blocks& blocks, bool detail) {
+    SetAlpha(blocks.Detail, detail ? 1.0f : 0.0f);
+    SetAlpha(blocks.Compact, detail ? 0.0f : 1.0f);
+    Place(blocks.Detail, detail ? DetailShownY : DetailHiddenY);
+    Place(blocks.Compact, detail ? CompactHiddenY : CompactShownY);
+    Scale(blocks.Detail, detail ? Vector3::one() : DetailHiddenScale);
+}
+
+Routine SwitchBlocks(Blocks blocks, bool toDetail) {
+    Show(blocks.Compact, true);
+    Show(blocks.Detail, true);
+    RestBlocks(blocks, !toDetail);
+    Scale(blocks.Compact, Vector3::one());
+    if (toDetail) {
+        Play(blocks.CompactA, 1.0f, 0.0f, 0.15f);
+        Play(blocks.CompactP, At(CompactShownY), At(CompactHiddenY), 0.15f);
+        co_await WaitForSeconds{0.1f};
+        Play(blocks.DetailA, 0.0f, 1.0f, 0.3f);
+        Play(blocks.DetailP, At(DetailHiddenY), At(DetailShownY), 0.3f);
+        Play(blocks.DetailS, DetailHiddenScale, Vector3::one(), 0.3f);
+        co_await WaitForSeconds{0.3f};
+    } else {
+        Play(blocks.DetailA, 1.0f, 0.0f, 0.3f);
+        Play(blocks.DetailP, At(DetailShownY), At(DetailHiddenY), 0.3f);
+        Play(blocks.DetailS, Vector3::one(), DetailHiddenScale, 0.3f);
+        co_await WaitForSeconds{0.2f};
+        Play(blocks.CompactA, 0.0f, 1.0f, 0.2f);
+        Play(blocks.CompactP, At(CompactHiddenY), At(CompactShownY), 0.2f);
+        co_await WaitForSeconds{0.45f};
+    }
+}
+
+}  // namespace TeamHeroes::Cells

@@ -4,15 +4,23 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+
+#include "app/Assets/AssetLoader.h"
+#include "engine/Assets/Sprite.h"
+#include "engine/Routines/Routine.h"
 
 #include "gamecore/HeroSystem/Protocols/Structure/HeroData.h"
 #include "gamecore/BattleSystem/BattleStyleSetting.h"
 #include "gamecore/battle/Model/BattleHero.h"
 #include "engine/Scene/SceneObject.h"
 #include "engine/UI/Label.h"
+#include "ui/Tweens/TweenAlpha.h"
+#include "ui/Tweens/TweenPosition.h"
+#include "ui/Tweens/TweenScale.h"
 
 namespace TeamHeroes {
 
@@ -44,8 +52,32 @@ std::string PercentText(uint32_t formatText, float value);
 }  // namespace TeamHeroes
 
 // What the team slot and the support card both show: the texts of a hero's cost and secondary
-// values, and parts and labels their asset may leave unbound.
+// values, their portrait, the switch between their compact and detail blocks, and parts and labels
+// their asset may leave unbound.
 namespace TeamHeroes::Cells {
+
+using SpritePtr = std::shared_ptr<Velmo::Engine::Sprite>;
+using PictureLoad = std::shared_ptr<AssetLoader::LoadAssetOperation<Velmo::Engine::Sprite>>;
+
+// Loads one portrait picture; the shell's asset loader unless a test replaces it.
+inline std::function<PictureLoad(const std::string&)> PictureLoader = [](const std::string& path) {
+    return AssetLoader::LoadAsync<Velmo::Engine::Sprite>(path);
+};
+// Ends once the picture at `path` has loaded into `into`, or is found missing (none).
+Velmo::Engine::Routine LoadPicture(std::string path, SpritePtr& into);
+
+// The compact block and the detail block of a card, with their tweens; the detail block shrinks
+// away, the compact one only fades and slides.
+struct Blocks {
+    Velmo::Engine::Ref<Velmo::Engine::SceneObject> Compact, Detail;
+    Velmo::Engine::Ref<Velmo::UI::TweenAlpha> CompactA, DetailA;
+    Velmo::Engine::Ref<Velmo::UI::TweenPosition> CompactP, DetailP;
+    Velmo::Engine::Ref<Velmo::UI::TweenScale> CompactS, DetailS;
+};
+// The resting state of both blocks for a view: alpha, height and scale.
+void RestBlocks(const Blocks& blocks, bool detail);
+// The animated switch to a view; both blocks stay shown.
+Velmo::Engine::Routine SwitchBlocks(Blocks blocks, bool toDetail);
 
 inline constexpr uint32_t CostText = 3152;
 inline constexpr uint32_t CritText = 3147;

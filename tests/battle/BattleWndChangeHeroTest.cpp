@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "battle/ChangeHeroWnd.h"
+#include "engine/Console.h"
 #include "tests/battle/BattleWndFixture.h"
 
 namespace BattleWndTesting {
@@ -65,6 +66,7 @@ TEST_F(BattleWndChangeHeroTest, EveryUnitJumpsOffBeforeTheWindowOpensAndBackOnAC
     for (const auto& record : wnd.BattleHeroInfos) EXPECT_EQ(Offset(record), Vector3(900.0f, 0.0f, 0.0f));
     for (const auto& record : wnd.BattleMonsterInfos) EXPECT_EQ(Offset(record), Vector3(-900.0f, 0.0f, 0.0f));
     EXPECT_FALSE(wnd.ChangeHeroRoutine.isRunning());
+    EXPECT_FALSE(wnd.HeroInfoObj->CanClickSkill) << "no skill goes off while the window is open";
     ASSERT_TRUE(wnd.ChangeHeroOverlay);
     EXPECT_TRUE(wnd.ChangeHeroOverlay->activeSelf());
     auto* overlay = wnd.ChangeHeroOverlay->getComponent<ChangeHeroWnd>();
@@ -82,7 +84,23 @@ TEST_F(BattleWndChangeHeroTest, EveryUnitJumpsOffBeforeTheWindowOpensAndBackOnAC
     for (const auto& record : wnd.BattleHeroInfos) EXPECT_EQ(Offset(record), Vector3());
     for (const auto& record : wnd.BattleMonsterInfos) EXPECT_EQ(Offset(record), Vector3());
     EXPECT_TRUE(wnd.NeedShowElementLine);
+    EXPECT_TRUE(wnd.HeroInfoObj->CanClickSkill);
     EXPECT_FALSE(wnd.ChangeHeroRoutine.isRunning());
+}
+
+TEST_F(BattleWndChangeHeroTest, WithoutTheWindowTheUnitsComeBack) {
+    BattleWnd& wnd = OpenToManualTurn();
+    wnd.ChangeHeroOverlay = nullptr;
+    ScopedConsoleCapture console;
+    wnd.OpenChangeHero();
+    m_Step.advance(3.0f);
+    for (const auto& record : wnd.BattleHeroInfos) EXPECT_EQ(Offset(record), Vector3());
+    for (const auto& record : wnd.BattleMonsterInfos) EXPECT_EQ(Offset(record), Vector3());
+    EXPECT_FALSE(wnd.ChangeHeroRoutine.isRunning());
+    EXPECT_TRUE(wnd.HeroInfoObj->CanClickSkill);
+    // The turn goes on: the scene can open again.
+    wnd.OpenChangeHero();
+    EXPECT_TRUE(wnd.ChangeHeroRoutine.isRunning());
 }
 
 TEST_F(BattleWndChangeHeroTest, AChangeIsRecordedAndAppliedOnlyWhenItChangesTheLineUp) {

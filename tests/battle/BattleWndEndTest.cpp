@@ -134,7 +134,8 @@ protected:
         EXPECT_NE(prefab, nullptr);
         BattleWnd& wnd = m_Scene.instantiate(*prefab->component<BattleWnd>(), &m_World);
         wnd.BattleData = std::move(data);
-        wnd.BattleReportTemplate = &m_ReportTemplate;
+        // The asset's own report when it has one.
+        if (!wnd.BattleReportTemplate) wnd.BattleReportTemplate = &m_ReportTemplate;
         wnd.sceneObject().setActive(true);
         m_Wnd = &wnd;
         return wnd;
@@ -273,7 +274,7 @@ TEST_F(BattleWndEndTest, AReplyAfterTheTimeOutClosesTheQuestionAndOpensTheReport
     Deliver(reply);
     EXPECT_EQ(Question(), nullptr) << "the reply answers the question";
     EXPECT_TRUE(m_Prefs->GetString(RecordKey(), "").empty());
-    EXPECT_TRUE(RunUntil([&] { return Report() && Report()->Started(); }, 100));
+    EXPECT_TRUE(RunUntil([&] { return Report() && Report()->Started; }, 100));
     BattleReport& report = *Report();
     EXPECT_EQ(report.transform().localPosition(), BattleWnd::ReportPosition);
     ASSERT_TRUE(report.Data);
@@ -326,7 +327,7 @@ TEST_F(BattleWndEndTest, TheServersReplayRefusesAChangedOrderAndTheWindowShowsIt
         ASSERT_TRUE(reply);
         EXPECT_EQ(reply->Result, verdict);
         Deliver(answer);
-        EXPECT_TRUE(RunUntil([&] { return Report() && Report()->Started(); }, 100));
+        EXPECT_TRUE(RunUntil([&] { return Report() && Report()->Started; }, 100));
         m_Clock.frames(2);
         ASSERT_TRUE(Report() && Report()->Data);
         EXPECT_EQ(Report()->Data->Result, verdict);
@@ -370,7 +371,7 @@ TEST_F(BattleWndEndTest, AFirstClearOfAStageWithAnEndStoryPlaysItBeforeTheReport
         } else {
             EXPECT_EQ(m_Story.DialogId, 0u);
         }
-        EXPECT_TRUE(RunUntil([&] { return Report() && Report()->Started(); }, 100));
+        EXPECT_TRUE(RunUntil([&] { return Report() && Report()->Started; }, 100));
         destroy(&wnd.sceneObject());
         m_Clock.frames(1);
         BattleWnd::IsBattleOpen = false;

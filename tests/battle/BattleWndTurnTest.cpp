@@ -198,8 +198,8 @@ TEST_F(BattleWndTurnTest, ManualPlayWaitsForThePanelAndEndsWithOrdersTheReplayAc
         EXPECT_TRUE(wnd.BattleStarted);
         EXPECT_FALSE(wnd.ChangeHeroBtn->activeSelf());
         ++turns;
-        // The use is recorded once the selection mask has lifted.
-        m_Clock.frames(1);
+        // The use is recorded once the selection mask has lifted, 0.3 s on.
+        m_Clock.advance(0.35f);
         ASSERT_GT(wnd.Model->BattleOrders.size(), before);
         EXPECT_EQ(wnd.Model->BattleOrders[before]->Order, OrderType::USE_SKILL);
     }));

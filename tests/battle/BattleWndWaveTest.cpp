@@ -5,6 +5,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "engine/Assets/Prefab.h"
 #include "tests/battle/BattleWndFixture.h"
 
 namespace BattleWndTesting {
@@ -19,6 +20,12 @@ void ExpectNear(Vector3 actual, Vector3 expected) {
 }
 
 class BattleWndWaveTest : public BattleWndFixture {};
+
+class CountingGuide final : public GuideWnd {
+public:
+    int Steps = 0;
+    void NextGuide() override { ++Steps; }
+};
 
 TEST_F(BattleWndWaveTest, TheHeroesRunInFromTheRunStart) {
     BattleWnd& wnd = OpenToManualTurn();
@@ -66,6 +73,20 @@ TEST_F(BattleWndWaveTest, AWaveChangeMovesTheCameraRunsTheHeroesOffAndLaysOutThe
     for (const auto& record : wnd.BattleHeroInfos) EXPECT_EQ(Offset(record), Vector3());
 }
 
+TEST_F(BattleWndWaveTest, ATutorialWaveChangeAdvancesTheTutorialInsteadOfPlaying) {
+    BattleWnd& wnd = OpenToManualTurn();
+    CountingGuide& guide = m_World.createChild("Guide").addComponent<CountingGuide>();
+    GuideWnd::Instance = &guide;
+    wnd.Model->WaveEnd();
+    wnd.BattleStarted = true;
+    Routine wave = wnd.NextWaveAnimation();
+    wnd.startRoutine(std::move(wave));
+    m_Step.advance(5.0f);
+    EXPECT_EQ(guide.Steps, 1);
+    EXPECT_TRUE(wnd.BattleStarted) << "no turn was handed out";
+    EXPECT_FALSE(wnd.ClickLock);
+}
+
 TEST_F(BattleWndWaveTest, JumpsFollowTheArcToTheirSideAndBack) {
     BattleWnd& wnd = OpenToManualTurn();
     const float arc = 100.0f * std::sin(std::numbers::pi_v<float> / 4.0f);
@@ -98,6 +119,35 @@ TEST_F(BattleWndWaveTest, JumpsFollowTheArcToTheirSideAndBack) {
         expect(c.middle);
         m_Step.frames(2);
         expect(c.end);
+    }
+}
+
+TEST_F(BattleWndWaveTest, AStyleChangeWithoutAPlayableSceneEndsAndTheSameHeroGoesOn) {
+    BattleWnd& wnd = OpenToManualTurn();
+    auto root = SceneObject::createDetached("StyleEffect");
+    wnd.LoadInfo->ChangeStyleEffects.Set("Style_Plain", std::make_shared<Prefab>("Style_Plain", std::move(root)));
+    struct Case {
+        const char* name;
+        const char* path;
+        // The scene runs (the field lightens, the change ends through its end step) or is skipped.
+        bool runs;
+    };
+    for (const Case& c : {Case{"no effect path", "", false}, Case{"effect not preloaded", "Style_Missing", true},
+                          Case{"effect without a cut-scene", "Style_Plain", true}}) {
+        SCOPED_TRACE(c.name);
+        BattleHero* hero = wnd.HeroInfoObj->Hero;
+        ASSERT_NE(hero, nullptr);
+        wnd.HeroInfoObj->StyleChanging = true;
+        wnd.MenuBtn->setActive(false);
+        Routine change = wnd.ChangeStyleAnimation(hero, c.path);
+        wnd.startRoutine(std::move(change));
+        EXPECT_EQ(wnd.BattleStarted, c.runs);
+        m_Step.advance(1.0f);
+        EXPECT_FALSE(wnd.HeroInfoObj->StyleChanging);
+        EXPECT_EQ(wnd.MenuBtn->activeSelf(), c.runs) << "the end step shows the menu button again";
+        EXPECT_FALSE(wnd.BattleStarted) << "the same hero's turn is open again";
+        EXPECT_EQ(wnd.HeroInfoObj->Hero, hero);
+        EXPECT_EQ(wnd.sceneObject().find("StyleEffect(Clone)"), nullptr);
     }
 }
 

@@ -12,6 +12,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "client/PlayRunner.h"
 #include "client/PlayScript.h"
@@ -153,9 +154,28 @@ TEST(PlayRunnerTest, AWaitEndsAtItsBoundOfTheScenesClock) {
     EXPECT_THAT(out.str(), HasSubstr("expected: the window HeroWnd open within 3 s\n  found:    it is not open\n"));
 }
 
+// What a script's leading comments ask of the local server: "# server: ARGS" are its arguments
+// (an account, say), each "# server prints: TEXT" a line part it must print during the run.
+struct ServerNeeds {
+    std::string Arguments;
+    std::vector<std::string> Prints;
+};
+
+ServerNeeds ReadServerNeeds(const fs::path& script) {
+    ServerNeeds needs;
+    std::ifstream in(script);
+    for (std::string line; std::getline(in, line) && line.starts_with("#");) {
+        if (line.starts_with("# server: ")) needs.Arguments = line.substr(10);
+        if (line.starts_with("# server prints: ")) needs.Prints.push_back(line.substr(17));
+    }
+    return needs;
+}
+
 ClientRun Play(const fs::path& script) {
     const std::string bin = VELMO_BINARY_DIR;
-    return RunProcess(bin + "/client/local-game-server -- " + bin + "/client/game-client --seconds 90 --play '" + script.string() + "'");
+    const std::string server = ReadServerNeeds(script).Arguments;
+    return RunProcess(bin + "/client/local-game-server " + server + " -- " + bin + "/client/game-client --seconds 90 --play '" +
+                      script.string() + "'");
 }
 
 fs::path PlayFolder() { return fs::path(VELMO_TEST_DATA_DIR) / "play"; }
@@ -166,6 +186,7 @@ TEST_P(PlayScriptRunTest, PassesAgainstTheLocalServer) {
     const ClientRun run = Play(PlayFolder() / GetParam());
     EXPECT_EQ(run.Status, 0) << run.Output;
     EXPECT_THAT(run.Output, HasSubstr("Play script passed")) << run.Output;
+    for (const std::string& print : ReadServerNeeds(PlayFolder() / GetParam()).Prints) EXPECT_THAT(run.Output, HasSubstr(print));
 }
 
 std::vector<std::string> Scripts() {

@@ -158,7 +158,7 @@ TEST_F(FatigueTest, BeforeTheLoadAndWithoutARecord) {
     EXPECT_EQ(m.AccountId(), Velmo::Guid());
     EXPECT_EQ(m.GetAP(kNow, 50), 0);
     EXPECT_EQ(m.GetFastPassTimes(kNow, 5), 0u);
-    EXPECT_EQ(m.GetMaxAP(7), 20);  // no experience row
+    EXPECT_EQ(m.GetMaxAP(99), 20);  // no experience row
     EXPECT_EQ(m.GetMaxAP(-1), 20);
 
     auto record = Record(kNow, 0);

@@ -27,14 +27,14 @@ TEST(GameSettingContextTest, LoadsTheFixtureGameData) {
     LoadGameData(context);
     EXPECT_EQ(context.TimeZone, 8);
 
-    EXPECT_EQ(context.String->Count(), 29);  // id 0 and the empty text are dropped
+    EXPECT_EQ(context.String->Count(), 42);  // id 0 and the empty text are dropped
     EXPECT_EQ(context.String->Find(1)->text, "確定");
     EXPECT_EQ(context.String->Find(4), nullptr);
     EXPECT_EQ(context.Reserved->Count(), 2);
     EXPECT_EQ(context.Parameter->Find(ParameterDefine::ShopMaxAmount)->Value, 99);
     EXPECT_EQ(context.EnvironmentVariable->Find(EnvironmentVariableDefine::InvitePageUrl)->Value, "https://invite.example.test/?id={0}");
     EXPECT_EQ(context.Dialog->Count(), 4);
-    EXPECT_EQ(context.Skill->Count(), 5);  // three files into one table; the badge row with id 0 is dropped
+    EXPECT_EQ(context.Skill->Count(), 7);  // three files into one table; the badge row with id 0 is dropped
     EXPECT_EQ(context.Buff->Count(), 3);
     EXPECT_EQ(context.BattleStyle->Count(), 2);
     ASSERT_NE(context.ElementCounter->Find(HeroSystem::Element::DEITY), nullptr);

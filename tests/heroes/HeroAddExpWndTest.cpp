@@ -1,6 +1,6 @@
 // The level-up tab: the items by experience, the walk through levels with its three cases and
 // the cap, owned amounts bounding the feeding, tap and hold on the add button, the send with its
-// reply, failure and time-out, and the arrow change.
+// reply, failure and time-out (also against the local game server), and the arrow change.
 #include "heroes/HeroAddExpWnd.h"
 
 #include <gtest/gtest.h>
@@ -8,6 +8,7 @@
 #include "gamecore/ParameterDefine.h"
 #include "tests/engine/LiveTree.h"
 #include "tests/heroes/HeroPanelFixture.h"
+#include "tests/support/LocalGameServer.h"
 #include "ui/Items/ItemInfoWnd.h"
 #include "ui/Items/TreasureInfoWnd.h"
 
@@ -23,7 +24,7 @@ constexpr uint32_t Hero = 101;
 
 class HeroAddExpWndTest : public HeroPanelTest {
 protected:
-    HeroAddExpWndTest() {
+    explicit HeroAddExpWndTest(int serverPort = 0) : HeroPanelTest(serverPort) {
         SetParameters({{GameCore::ParameterDefine::R_Hero_Max_Level, 5}});
         HeroRow(Hero, RankType::R);
         ExpRow(2, 100);
@@ -408,6 +409,67 @@ TEST_F(HeroAddExpWndTest, HidingThePanelMidEffectLiftsTheBackKeyLock) {
     m_Panel->sceneObject().setActive(false);
     EXPECT_FALSE(Locked());
     EXPECT_FALSE(m_Panel->IsPlayUpLevelAnimator);
+}
+
+// The local game server, made before the panel fixture connects to it. Its account holds none of
+// the 200-experience item that the client's store shows.
+struct LocalServerFirst {
+    static LocalGameServer::Options WithoutItem(uint32_t itemId) {
+        LocalGameServer::Options options;
+        std::erase_if(options.Account.Items, [&](const auto& item) { return item->ItemId == itemId; });
+        return options;
+    }
+    LocalGameServer Server{WithoutItem(5102)};
+};
+
+class HeroAddExpWndLocalServerTest : public LocalServerFirst, public HeroAddExpWndTest {
+protected:
+    HeroAddExpWndLocalServerTest() : HeroAddExpWndTest(Server.Game().Port()) {
+        HeroRow(1001, RankType::N);
+        ItemRow(5102, ItemFeature::AddHeroExp, 200);
+        Own(5102, 10);
+        GData::Get<HeroManager>().UpdateHero(std::make_shared<HeroData>(*FixtureHeroes()[0]));
+    }
+    size_t Requests() {
+        size_t count = 0;
+        for (const auto& received : Server.Game().Received()) count += dynamic_cast<C2M_AddHeroExp*>(received.get()) != nullptr;
+        return count;
+    }
+};
+
+// The same road with the local game server: its refusal, and then its silence until the time-out.
+TEST_F(HeroAddExpWndLocalServerTest, ARefusalOrNoAnswerFromTheServerLeavesTheStoresRecordAsItSentIt) {
+    const Guid id = FixtureHeroes()[0]->UniqueId;
+    auto stored = [&] { return GData::Get<HeroManager>().GetHero(id); };
+    ASSERT_NE(stored(), nullptr);
+    ASSERT_EQ(stored()->Level, 3);
+    Open(stored());
+    // The panel keeps its preview across both: 200 of level 4's 300, then level 4 with 100 of 400.
+    const struct { bool silent; int32_t level; int64_t exp; } rounds[] = {{false, 3, 200}, {true, 4, 100}};
+    for (const auto& [silent, level, exp] : rounds) {
+        SCOPED_TRACE(silent ? "no answer" : "refused");
+        if (silent) Server.Game().SetScript([](const Network::Protocols::ProtocolBase&) { return std::vector<LoopbackGameServer::Step>{}; });
+        Select(5102);
+        ASSERT_TRUE(m_Panel->ClickAddExp());
+        Walk();
+        EXPECT_EQ(m_Panel->NowHero->Level, level);
+        EXPECT_EQ(m_Panel->NowHero->Exp, exp);
+        ASSERT_TRUE(m_Panel->SendAddHeroExp());
+        ASSERT_TRUE(StepUntil([&] { return Requests() == (silent ? 2u : 1u); }));
+        if (silent) {
+            m_Clock.advance(10.5f);
+            EXPECT_EQ(m_Alerts, std::vector<uint32_t>{3324});  // the refusal's alone
+        } else {
+            ASSERT_TRUE(StepUntil([&] { return !m_Alerts.empty(); }));
+            EXPECT_EQ(m_Alerts, std::vector<uint32_t>{3324});
+        }
+        EXPECT_FALSE(GData::Get<HeroManager>().IsSendHeroAddExp);
+        ASSERT_NE(stored(), nullptr);
+        EXPECT_EQ(stored()->Level, 3);
+        EXPECT_EQ(stored()->Exp, 0);
+        m_Panel->SkipEffect();
+    }
+    EXPECT_EQ(Server.Account().Heroes[0]->Level, 3);
 }
 
 }  // namespace

@@ -6,8 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/GData.h"
@@ -66,7 +69,10 @@ protected:
     using HeroData = GameCore::HeroSystem::Protocols::Structure::HeroData;
     using HeroPtr = HeroManager::HeroPtr;
 
-    HeroPanelTest() {
+    HeroPanelTest() : HeroPanelTest(0) {}
+    // With a port, the network component talks to the game server there over a real socket (the
+    // local game server) instead of the scripted client.
+    explicit HeroPanelTest(int serverPort) {
         GData::UninstallAll();
         GData::Install<HeroManager>();
         GData::Install<ItemManager>();
@@ -80,9 +86,13 @@ protected:
                                           if (callBack) callBack();
                                       },
                                       [this](uint32_t id) { m_Alerts.push_back(id); }};
-        auto platform = std::make_unique<ScriptedPlatformNative>();
-        m_Client = platform->NextClient();
-        PlatformNative::SetInstance(std::move(platform));
+        if (serverPort == 0) {
+            auto platform = std::make_unique<ScriptedPlatformNative>();
+            m_Client = platform->NextClient();
+            PlatformNative::SetInstance(std::move(platform));
+        } else {
+            PlatformNative::SetInstance(nullptr);
+        }
 
         Engine::SceneObject& root = m_Scene.createObject("GameMain");
         m_Host.Stack = &root.addComponent<EscapeManager>();
@@ -96,8 +106,11 @@ protected:
 
         m_Network = &m_Scene.createObject("NetworkControll").addComponent<::Network>();
         m_Clock.frames(1);
-        m_Network->startRoutine(m_Network->ConnectServer("127.0.0.1", 7001));
+        m_Network->startRoutine(m_Network->ConnectServer("127.0.0.1", serverPort == 0 ? 7001 : serverPort));
         m_Clock.frames(2);
+        if (serverPort != 0) {
+            EXPECT_TRUE(StepUntil([this] { return m_Network->Connected(); }));
+        }
 
         auto coin = std::make_shared<GameCore::CoinSystem::Protocols::Structure::CoinData>();
         GData::CoinManager().UpdateCoinData(coin);
@@ -183,6 +196,17 @@ protected:
     void Reply(std::shared_ptr<M> message) {
         m_Client->PushReceive(std::move(message));
         m_Clock.frames(1);
+    }
+    // Frames until the condition holds, pausing between them so that a real socket's answer can
+    // arrive; false when it has not after five seconds of real time.
+    bool StepUntil(const std::function<bool()>& condition) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (!condition()) {
+            if (std::chrono::steady_clock::now() > deadline) return false;
+            m_Clock.frames(1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        return true;
     }
     bool Locked() const { return m_Host.Stack->Lock; }
     static std::string AlertComment() {

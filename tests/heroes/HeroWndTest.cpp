@@ -1,7 +1,8 @@
 // The hero screen in detail: stepping through a given hero set and through the list order, the
 // tabs with their locks and once-made panels, the attribute and skill panels with their replies,
-// the style switch, the header, the reply refresh,
-// the picture caches per hero book, and the back-key entries that go with the window.
+// the style switch, the header, the reply refresh, the where-to-get-material window, the picture
+// caches per hero book, a figure without frames, the tutorial steps, and the back-key entries that
+// go with the window.
 #include "heroes/HeroWnd.h"
 
 #include <gtest/gtest.h>
@@ -20,16 +21,20 @@
 #include "engine/UI/Canvas.h"
 #include "engine/UI/Pointer.h"
 #include "equipment/ItemManager.h"
+#include "equipment/SourceMaterialWnd.h"
 #include "gamecore/BattleSystem/BattleStyleSetting.h"
 #include "gamecore/CharacterSystem/Protocols/Structure/AccountData.h"
 #include "gamecore/GameSettingContext.h"
 #include "gamecore/ItemSystem/ItemSetting.h"
+#include "gamecore/ItemSystem/ItemSourceSetting.h"
 #include "gamecore/ItemSystem/Protocols/Structure/ItemData.h"
 #include "gamecore/StringSettingBase.h"
 #include "heroes/ExceedInfo.h"
 #include "heroes/HeroAddExpWnd.h"
 #include "heroes/HeroAttributeWnd.h"
 #include "heroes/HeroProtocolHandle.h"
+#include "heroes/HeroRankupWnd.h"
+#include "heroes/HeroSD.h"
 #include "heroes/HeroSelectList.h"
 #include "heroes/HeroStrengthenSkillWnd.h"
 #include "heroes/ShowHeroPic.h"
@@ -254,6 +259,85 @@ TEST_F(HeroWndTest, ASourceContextNamesTheHeroTabAndStyleUnlessTheStoreLacksItsH
     }
 }
 
+// A material with a source row opens the where-to-get window over the rank-up panel; the back
+// key takes it away as its own back button does, and a battle started from it closes the window.
+TEST_F(HeroWndTest, AMaterialWithASourceOpensTheSourceWindowAndTheBackKeyOrABattleLeavesIt) {
+    for (uint32_t id : {5001u, 5002u}) {
+        auto item = std::make_shared<GameCore::ItemSystem::ItemSetting>();
+        item->Id = id;
+        AddRow(GData::Settings().Item, item);
+    }
+    auto source = std::make_shared<GameCore::ItemSystem::ItemSourceSetting>();
+    source->Id = 5001;
+    source->StageIds = Velmo::Array<uint32_t>{10101};
+    AddRow(GData::Settings().ItemSource, source);
+    auto material = [&](uint32_t id) {
+        SourceMaterialInfo info;
+        info.ItemXml = GData::Settings().Item->Find(id);
+        info.SourceOpenType = SourceMaterialInfo::SourceType::HERO_RANKUP;
+        info.HeroUID = Hero(11)->UniqueId;
+        return info;
+    };
+    auto windows = [](HeroWnd& wnd) { return wnd.SourceWndParent->getComponentsInChildren<SourceMaterialWnd>(true).size(); };
+
+    int battles = 0;
+    for (bool allowed : {false, true}) {
+        SCOPED_TRACE(allowed ? "allowed" : "not allowed");
+        HeroWndInfo info;
+        info.StartTabType = Tab::RANKUP;
+        info.SelectHeroData = Hero(11);
+        info.EditHeros = {Hero(11)};
+        info.CanOpenSourceWnd = allowed;
+        info.StartBattleAction = [&] { ++battles; };
+        HeroWnd& wnd = Open(info);
+        ASSERT_TRUE(wnd.RankupWnd && wnd.RankupWnd->OpenSourceWndAction);
+        const size_t entries = Stack().ActionStack.size();
+        const int masks = m_Masks;
+        wnd.RankupWnd->OpenSourceWndAction(material(5002));  // no source row
+        wnd.RankupWnd->OpenSourceWndAction(material(5001));
+        m_Clock.frames(3);
+        EXPECT_EQ(wnd.SourceWndParent->activeSelf(), allowed);
+        EXPECT_EQ(windows(wnd), allowed ? 1u : 0u);
+        EXPECT_EQ(Stack().ActionStack.size(), entries + (allowed ? 1 : 0));
+        EXPECT_EQ(m_Masks, masks + (allowed ? 1 : 0));
+        if (!allowed) {
+            wnd.CloseWnd();
+            m_Clock.frames(1);
+            continue;
+        }
+        m_Scene.input().releaseBackKey();
+        m_Clock.frames(1);
+        EXPECT_FALSE(wnd.SourceWndParent->activeSelf());
+        EXPECT_EQ(windows(wnd), 0u);
+        EXPECT_EQ(Stack().ActionStack.size(), entries);
+
+        Engine::Ref<HeroWnd> alive(&wnd);
+        wnd.RankupWnd->OpenSourceWndAction(material(5001));
+        m_Clock.frames(3);
+        ASSERT_EQ(windows(wnd), 1u);
+        wnd.SourceWndParent->getComponentInChildren<SourceMaterialWnd>(true)->StartBattle();
+        m_Clock.frames(1);
+        EXPECT_EQ(battles, 1);
+        EXPECT_FALSE(alive);
+        EXPECT_TRUE(Stack().ActionStack.empty());
+    }
+
+    // A context to resume opens the source window over its tab at once.
+    HeroWndInfo info;
+    info.SelectHeroData = Hero(12);
+    info.EditHeros = {Hero(11), Hero(12)};
+    info.SourceInfo = material(5001);
+    HeroWnd& wnd = Open(info);
+    EXPECT_EQ(Shown(wnd), 11u);
+    EXPECT_EQ(wnd.NowTabType, Tab::RANKUP);
+    EXPECT_EQ(windows(wnd), 1u);
+    EXPECT_FALSE(wnd.HeroWndOpenInfo.SourceInfo);
+    m_Scene.input().releaseBackKey();
+    m_Clock.frames(1);
+    EXPECT_EQ(windows(wnd), 0u);
+    EXPECT_EQ(wnd.NowTabType, Tab::RANKUP);
+}
+
 TEST_F(HeroWndTest, TabsHonourTheirLocksAndMakeEachPanelOnce) {
     SetParameters({{GameCore::ParameterDefine::Open_Skill_Level_Up_Stage_Id, 10101}});
     HeroWndInfo info;
@@ -358,6 +442,13 @@ TEST_F(HeroWndTest, TheStyleSwitchMovesTheMarkerAndTheHeaderShowsTheHero) {
     std::vector<bool> stars;
     for (const auto& star : wnd.ExceedPics) stars.push_back(star->activeSelf());
     EXPECT_EQ(stars, (std::vector<bool>{true, true, false, false, false}));
+    // The style icons by the hero's two style rows.
+    wnd.StyleAtlas = std::make_shared<Engine::SpriteAtlas>(
+        "Styles", std::vector{std::make_shared<Engine::Sprite>("Attack"), std::make_shared<Engine::Sprite>("Guard")});
+    wnd.UpdateHeroInfo();
+    ASSERT_TRUE(wnd.StyleA->sprite && wnd.StyleB->sprite);
+    EXPECT_EQ(wnd.StyleA->sprite->name(), "Attack");
+    EXPECT_EQ(wnd.StyleB->sprite->name(), "Guard");
 
     wnd.ClickStyleA();
     EXPECT_TRUE(wnd.IsStyleA);
@@ -507,6 +598,38 @@ TEST_F(HeroWndTest, TheLevelUpPanelIsMadeOnceFromItsTemplateAndGetsTheHero) {
     EXPECT_TRUE(first->sceneObject().activeSelf());
 }
 
+TEST_F(HeroWndTest, TutorialStepsActOnlyOnThePartsTheyUse) {
+    auto item = std::make_shared<GameCore::ItemSystem::ItemSetting>();
+    item->Id = 501;
+    item->ItemFeature = GameCore::ItemSystem::ItemFeature::AddHeroExp;
+    item->Parameter1 = 50;
+    AddRow(GData::Settings().Item, item);
+    HeroWndInfo info;
+    info.SelectHeroData = Hero(11);
+    info.EditHeros = {Hero(11)};
+    HeroWnd& wnd = Open(info);
+    wnd.GuideSelectHero();  // no list made yet
+    wnd.GuideSelectAddEXPItem();  // no level-up panel yet
+    wnd.ClickTabBtn(static_cast<int32_t>(Tab::ADDEXP));
+    ASSERT_TRUE(wnd.AddExpWnd);
+    wnd.GuideSelectAddEXPItem();  // the item is not owned
+    EXPECT_EQ(wnd.AddExpWnd->SelectItemID, 0u);
+    GData::Get<ItemManager>().UpdateItem(
+        std::make_shared<GameCore::ItemSystem::Protocols::Structure::ItemData>(Guid::NewGuid(), Guid(), 501, 2));
+    wnd.GuideSelectAddEXPItem();
+    EXPECT_EQ(wnd.AddExpWnd->SelectItemID, 501u);
+    wnd.GuideClickStyleB();
+    EXPECT_FALSE(wnd.IsStyleA);
+    wnd.CloseWnd();
+    m_Clock.frames(1);
+
+    HeroWnd& list = Open(HeroWndInfo{});
+    EXPECT_EQ(Shown(list), 0u);
+    list.GuideSelectHero();
+    m_Clock.frames(10);
+    EXPECT_NE(Shown(list), 0u);
+}
+
 TEST_F(HeroWndTest, PicturesLoadOncePerHeroBookAndAreReleasedOnClose) {
     HeroWndInfo info;
     info.SelectHeroData = Hero(11);
@@ -535,6 +658,37 @@ TEST_F(HeroWndTest, PicturesLoadOncePerHeroBookAndAreReleasedOnClose) {
     EXPECT_EQ(released, (std::vector<std::string>{GData::AssetBundlePath + "HeroPic/111/01.png", body,
                                                   GData::AssetBundlePath + "HeroPic/112/01.png",
                                                   GData::AssetBundlePath + "HeroPic/112/112.png"}));
+}
+
+// The figure is ready only once a frame has loaded: without any the picture routine must not wait
+// for it, so that the hero is shown and the mask lifted all the same.
+TEST_F(HeroWndTest, ThePictureRoutineWaitsForTheFigureOnlyWhenItHasFrames) {
+    for (bool frames : {false, true}) {
+        SCOPED_TRACE(frames ? "frames" : "no frame");
+        HeroWnd::PictureLoader = [frames](const std::string& path) -> std::shared_ptr<AssetLoader::LoadAssetOperation<Engine::Sprite>> {
+            const bool figure = path.find("/HeroSD/") != std::string::npos;
+            if (figure && !frames) return nullptr;
+            const std::string name = figure ? path.substr(path.find_last_of('/') + 1, 4) : path;
+            return std::make_shared<FakeSpriteLoad>(std::make_shared<Engine::Sprite>(name, Engine::Vector2{10.0f, 20.0f}));
+        };
+        const int masksOut = m_MasksOut;
+        HeroWndInfo info;
+        info.SelectHeroData = Hero(11);
+        info.EditHeros = {Hero(11)};
+        Engine::SceneObject& canvas = m_Scene.createObject("Canvas");
+        Engine::RoutineHandle open = canvas.addComponent<Engine::Canvas>().startRoutine(HeroWnd::Create(canvas, info));
+        ASSERT_TRUE(m_Clock.runUntil([&] { return !open.isRunning(); }, 100));
+        HeroWnd& wnd = *canvas.getComponentInChildren<HeroWnd>();
+        EXPECT_EQ(m_MasksOut, masksOut + 1);
+        EXPECT_TRUE(ObjectAt(wnd, "Panel/AdventurerDataPart").activeSelf());
+        EXPECT_EQ(wnd.SDSprites.size(), frames ? 8u : 0u);
+        ASSERT_NE(wnd.m_HeroSD.get(), nullptr);
+        EXPECT_EQ(wnd.m_HeroSD->IsLoad(), frames);
+        // Style A's four frames run once the figure is ready.
+        EXPECT_EQ(wnd.m_HeroSD->m_ShowSprites.size(), frames ? 4u : 0u);
+        wnd.CloseWnd();
+        m_Clock.frames(1);
+    }
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
-// The local server's hero answers: refusals for what the fixture account cannot pay, the main
-// hero and the shown style changed in the account, and replies that keep what they said.
+// The local server's hero answers: refusals for what the fixture account or its tables lack,
+// level-up, skill level-up and rank-up spending from the account, the main hero and the shown
+// style changed in the account, and replies that keep what they said.
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include "gamecore/HeroSystem/Protocols/HeroProtocols.h"
 #include "tests/support/LocalAnswers.h"
@@ -20,32 +23,119 @@ std::shared_ptr<const Reply> Ask(const Request& request, LocalAccount& account) 
     return std::dynamic_pointer_cast<const Reply>(steps[0].Message);
 }
 
-TEST(LocalAnswersHeroesTest, RequestsThatSpendWhatTheAccountLacksAreRefused) {
+std::shared_ptr<const M2C_AddHeroExp> AddExp(LocalAccount& account, const Guid& hero,
+                                            std::initializer_list<std::pair<uint32_t, uint32_t>> items) {
+    C2M_AddHeroExp request;
+    request.HeroUniqueId = hero;
+    for (const auto& [id, amount] : items) {
+        auto cost = std::make_shared<AddExpCostItem>();
+        cost->ItemId = id;
+        cost->Amount = amount;
+        request.CostItems.push_back(cost);
+    }
+    return Ask<M2C_AddHeroExp>(request, account);
+}
+
+std::shared_ptr<const M2C_HeroRankup> Rankup(LocalAccount& account, const Guid& hero) {
+    C2M_HeroRankup request;
+    request.HeroUniqueId = hero;
+    return Ask<M2C_HeroRankup>(request, account);
+}
+
+std::shared_ptr<const M2C_HeroSkillLevelUp> SkillUp(LocalAccount& account, const Guid& hero, uint32_t group) {
+    C2M_HeroSkillLevelUp request;
+    request.HeroUniqueId = hero;
+    request.SkillGroupId = group;
+    return Ask<M2C_HeroSkillLevelUp>(request, account);
+}
+
+uint32_t Owned(const LocalAccount& account, uint32_t itemId) {
+    uint32_t owned = 0;
+    for (const auto& item : account.Items)
+        if (item->ItemId == itemId) owned += item->Amount;
+    return owned;
+}
+
+// The fixture account: hero 1001 at level 3 of 25 (N, ranks up to 1002 for 1000 money, three of
+// 5001 and one of 5002) with skill group 100101 at level 1 of 2 (two of 5003), 2001 without a
+// further rank; 50000 money, twenty of 5101 (50 experience), ten of 5102 (200), ten of 5001 and
+// 5003, five of 5002.
+TEST(LocalAnswersHeroesTest, SpendingRequestsAreRefusedForWhatTheAccountOrTheTablesLack) {
     LocalAccount account;
     ASSERT_EQ(account.Heroes.size(), 3u);
-    const Guid known = account.Heroes[0]->UniqueId;
-    for (const Guid& hero : {known, Guid::NewGuid()}) {
+    const Guid first = account.Heroes[0]->UniqueId, last = account.Heroes[2]->UniqueId, unknown = Guid::NewGuid();
+    using Exp = M2C_AddHeroExp::ResultType;
+    const struct {
+        const char* Name;
+        Guid Hero;
+        std::initializer_list<std::pair<uint32_t, uint32_t>> Items;
+        Exp Result;
+    } exps[] = {
+        {"unknown hero", unknown, {{5101, 1}}, Exp::NoHero},
+        {"nothing fed", first, {}, Exp::DataError},
+        {"not an experience item", first, {{5001, 1}}, Exp::DataError},
+        {"an amount of 0", first, {{5101, 0}}, Exp::DataError},
+        {"more than owned", first, {{5101, 21}}, Exp::ItemNumError},
+        {"more than owned in two entries", first, {{5102, 6}, {5102, 5}}, Exp::ItemNumError},
+    };
+    for (const auto& c : exps) {
+        SCOPED_TRACE(c.Name);
+        auto reply = AddExp(account, c.Hero, c.Items);
+        ASSERT_TRUE(reply);
+        EXPECT_EQ(reply->Result, c.Result);
+        EXPECT_EQ(reply->UpdateHero, nullptr);
+    }
+    EXPECT_EQ(Owned(account, 5101), 20u);
+    EXPECT_EQ(Owned(account, 5102), 10u);
+    EXPECT_EQ(account.Heroes[0]->Level, 3);
+
+    using Rank = M2C_HeroRankup::ResultType;
+    EXPECT_EQ(Rankup(account, unknown)->Result, Rank::HeroError);
+    EXPECT_EQ(Rankup(account, last)->Result, Rank::HeroMaxRank);
+    EXPECT_EQ(Rankup(account, first)->Result, Rank::LevelError);
+    {
+        LocalAccount atCap;
+        atCap.Heroes[0] = std::make_shared<HeroData>(*atCap.Heroes[0]);
+        atCap.Heroes[0]->Level = 25;
+        atCap.Coin = std::make_shared<GameCore::CoinSystem::Protocols::Structure::CoinData>(*atCap.Coin);
+        atCap.Coin->Money = 999;
+        EXPECT_EQ(Rankup(atCap, first)->Result, Rank::MoneyError);
+        atCap.Coin->Money = 1000;
+        std::erase_if(atCap.Items, [](const auto& item) { return item->ItemId == 5002; });
+        EXPECT_EQ(Rankup(atCap, first)->Result, Rank::MaterialError);
+        EXPECT_EQ(Owned(atCap, 5001), 10u);
+        EXPECT_EQ(atCap.Coin->Money, 1000u);
+        EXPECT_EQ(atCap.Heroes[0]->HeroId, 1001u);
+    }
+
+    using Skill = M2C_HeroSkillLevelUp::ResultType;
+    const struct {
+        const char* Name;
+        Guid Hero;
+        uint32_t Group;
+        Skill Result;
+    } skills[] = {
+        {"unknown hero", unknown, 100101, Skill::NoHero},
+        {"a group the hero has not learned", last, 100101, Skill::NoSkill},
+        {"a learned group without rows", first, 100102, Skill::DataError},
+    };
+    for (const auto& c : skills) {
+        SCOPED_TRACE(c.Name);
+        auto reply = SkillUp(account, c.Hero, c.Group);
+        ASSERT_TRUE(reply);
+        EXPECT_EQ(reply->SkillGroupId, c.Group);
+        EXPECT_EQ(reply->Result, c.Result);
+    }
+    {
+        LocalAccount short_;
+        std::erase_if(short_.Items, [](const auto& item) { return item->ItemId == 5003; });
+        EXPECT_EQ(SkillUp(short_, first, 100101)->Result, Skill::ItemNumError);
+        EXPECT_EQ(short_.Heroes[0]->Skills[0]->Level, 1);
+    }
+
+    for (const Guid& hero : {first, unknown}) {
         SCOPED_TRACE(hero.ToString());
-        const bool isKnown = hero == known;
-        C2M_AddHeroExp exp;
-        exp.HeroUniqueId = hero;
-        exp.CostItems.push_back(std::make_shared<AddExpCostItem>());
-        auto expReply = Ask<M2C_AddHeroExp>(exp, account);
-        ASSERT_TRUE(expReply);
-        EXPECT_EQ(expReply->Result, isKnown ? M2C_AddHeroExp::ResultType::ItemNumError : M2C_AddHeroExp::ResultType::NoHero);
-        C2M_HeroRankup rankup;
-        rankup.HeroUniqueId = hero;
-        auto rankupReply = Ask<M2C_HeroRankup>(rankup, account);
-        ASSERT_TRUE(rankupReply);
-        EXPECT_EQ(rankupReply->Result, isKnown ? M2C_HeroRankup::ResultType::MaterialError : M2C_HeroRankup::ResultType::HeroError);
-        C2M_HeroSkillLevelUp skill;
-        skill.HeroUniqueId = hero;
-        skill.SkillGroupId = 1001;
-        auto skillReply = Ask<M2C_HeroSkillLevelUp>(skill, account);
-        ASSERT_TRUE(skillReply);
-        EXPECT_EQ(skillReply->SkillGroupId, 1001u);
-        EXPECT_EQ(skillReply->Result,
-                  isKnown ? M2C_HeroSkillLevelUp::ResultType::CoinError : M2C_HeroSkillLevelUp::ResultType::NoHero);
+        const bool isKnown = hero == first;
         C2M_AddFavorability gift;
         gift.HeroUniqueId = hero;
         auto giftReply = Ask<M2C_AddFavorability>(gift, account);
@@ -59,6 +149,69 @@ TEST(LocalAnswersHeroesTest, RequestsThatSpendWhatTheAccountLacksAreRefused) {
         EXPECT_EQ(exceedReply->Result,
                   isKnown ? M2C_HeroUseItemExceed::ResultType::ItemError : M2C_HeroUseItemExceed::ResultType::HeroError);
     }
+}
+
+TEST(LocalAnswersHeroesTest, LevelUpSkillUpAndRankUpSpendFromTheAccountAndReplyWithTheNewRecords) {
+    LocalAccount account;
+    const Guid hero = account.Heroes[0]->UniqueId;
+    const auto before = account.Heroes[0];
+    const auto stackBefore = account.Items[1];
+    ASSERT_EQ(stackBefore->ItemId, 5102u);
+
+    // 400 of level 4's 400: level 4 with nothing left over.
+    auto exp = AddExp(account, hero, {{5102, 1}, {5102, 1}});
+    ASSERT_TRUE(exp && exp->UpdateHero);
+    EXPECT_EQ(exp->Result, M2C_AddHeroExp::ResultType::Success);
+    EXPECT_EQ(exp->UpdateHero->Level, 4);
+    EXPECT_EQ(exp->UpdateHero->Exp, 0);
+    ASSERT_EQ(exp->UpdateItems.size(), 1u);
+    EXPECT_EQ(exp->UpdateItems[0]->Amount, 8u);
+    EXPECT_EQ(Owned(account, 5102), 8u);
+    EXPECT_EQ(before->Level, 3);  // the record handed out before keeps what it said
+    EXPECT_EQ(stackBefore->Amount, 10u);
+    // 50 of level 5's... none: the levels that ask for nothing pass at once up to the cap, where
+    // the rest is dropped.
+    exp = AddExp(account, hero, {{5101, 1}});
+    ASSERT_TRUE(exp && exp->UpdateHero);
+    EXPECT_EQ(exp->UpdateHero->Level, 25);
+    EXPECT_EQ(exp->UpdateHero->Exp, 0);
+    EXPECT_EQ(AddExp(account, hero, {{5101, 1}})->Result, M2C_AddHeroExp::ResultType::AleradyMax);
+    EXPECT_EQ(Owned(account, 5101), 19u);
+    // Inside a level the experience is kept.
+    exp = AddExp(account, account.Heroes[1]->UniqueId, {{5101, 3}});
+    ASSERT_TRUE(exp && exp->UpdateHero);
+    EXPECT_EQ(exp->UpdateHero->Level, 2);
+    EXPECT_EQ(exp->UpdateHero->Exp, 100);
+
+    auto skill = SkillUp(account, hero, 100101);
+    ASSERT_TRUE(skill && skill->UpdateHero && skill->CoinData);
+    EXPECT_EQ(skill->Result, M2C_HeroSkillLevelUp::ResultType::Success);
+    EXPECT_EQ(skill->UpdateHero->Skills[0]->Level, 2);
+    EXPECT_EQ(skill->UpdateHero->Skills[1]->Level, 1);
+    EXPECT_EQ(skill->CoinData->Money, 50000u);  // level 1 costs nothing
+    EXPECT_EQ(Owned(account, 5003), 8u);
+    EXPECT_EQ(SkillUp(account, hero, 100101)->Result, M2C_HeroSkillLevelUp::ResultType::SkillLevelMax);
+
+    auto rank = Rankup(account, hero);
+    ASSERT_TRUE(rank && rank->UpdateHero && rank->UpdateCoin);
+    EXPECT_EQ(rank->Result, M2C_HeroRankup::ResultType::Success);
+    EXPECT_EQ(rank->UpdateHero->HeroId, 1002u);
+    EXPECT_EQ(rank->UpdateHero->Level, 25);
+    EXPECT_EQ(rank->UpdateHero->Skills[0]->Level, 2);
+    EXPECT_EQ(rank->UpdateCoin->Money, 49000u);
+    EXPECT_EQ(account.Coin->Money, 49000u);
+    EXPECT_EQ(Owned(account, 5001), 7u);
+    EXPECT_EQ(Owned(account, 5002), 4u);
+    EXPECT_EQ(account.Heroes[0]->HeroId, 1002u);
+
+    // A stack used up is deleted from the account and listed as such.
+    exp = AddExp(account, account.Heroes[2]->UniqueId, {{5102, 8}});
+    ASSERT_TRUE(exp && exp->UpdateHero);
+    EXPECT_TRUE(exp->UpdateItems.empty());
+    ASSERT_EQ(exp->DeleteItems.size(), 1u);
+    EXPECT_EQ(exp->DeleteItems[0]->UniqueId, stackBefore->UniqueId);
+    EXPECT_EQ(Owned(account, 5102), 0u);
+    EXPECT_EQ(std::count_if(account.Items.begin(), account.Items.end(), [](const auto& item) { return item->ItemId == 5102; }), 0);
 }
 
 TEST(LocalAnswersHeroesTest, TheMainHeroAndTheShownStyleChangeInTheAccount) {

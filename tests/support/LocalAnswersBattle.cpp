@@ -65,6 +65,8 @@ std::shared_ptr<CreateBattleData> BattleSetUp(const std::vector<std::shared_ptr<
 LocalAccount FixtureBattleAccount() {
     LocalAccount account;
     account.Heroes = BattleHeroes();
+    // The general fixture's item rows are not among the battle fixture's tables.
+    account.Items.clear();
     for (auto& team : account.Teams)
         team = std::make_shared<GameCore::EditTeamSystem::Protocols::Structure::EditTeamData>(FixtureAccountId(), team->Team,
                                                                                               account.Heroes.front()->UniqueId);

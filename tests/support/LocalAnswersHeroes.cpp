@@ -1,7 +1,22 @@
-// The local server's hero answers. The fixture account holds no items and no money, so every
-// request that spends some is refused with the result a server gives for what is missing; the
-// ones that spend nothing (main hero, shown style) succeed and change the account's record.
+// The local server's hero answers. Level-up by items, skill level-up and rank-up spend the
+// account's items and money and answer with the changed records; what they cost and give comes
+// from the fixture game data rows, read straight from the files. Gifts and exceed items, which
+// the fixture account does not hold, are refused with the result a server gives for what is
+// missing; the main hero and the shown style change the account's record.
+#include <algorithm>
+#include <fstream>
+#include <map>
+
+#include "core/Settings/XmlSettingSerializer.h"
+#include "gamecore/BattleSystem/SkillSetting.h"
+#include "gamecore/ExpSetting.h"
+#include "gamecore/GameSettingContext.h"
+#include "gamecore/HeroSystem/DemandMaterialSetting.h"
+#include "gamecore/HeroSystem/GameSettingContextExtensions.h"
+#include "gamecore/HeroSystem/HeroSetting.h"
 #include "gamecore/HeroSystem/Protocols/HeroProtocols.h"
+#include "gamecore/ItemSystem/ItemSetting.h"
+#include "gamecore/ParameterSetting.h"
 #include "tests/support/LocalAnswers.h"
 
 namespace Velmo::Testing {
@@ -27,6 +42,73 @@ std::vector<HeroPtr> FixtureHeroes() {
 
 namespace {
 
+using GameCore::BattleSystem::SkillSetting;
+using GameCore::CoinSystem::Protocols::Structure::CoinData;
+using GameCore::ItemSystem::ItemSetting;
+using GameCore::ItemSystem::Protocols::Structure::ItemData;
+using ItemPtr = std::shared_ptr<ItemData>;
+
+// The rows the answers read. They are read without the load's row checks, which fill
+// process-wide indexes that the client of the same process owns; the context holds only the
+// tables the shared core's look-ups take (parameters, levels).
+struct FixtureRows {
+    GameCore::GameSettingContext Context{GameCore::GameSettingContext::ClientOptions()};
+    std::map<uint32_t, std::shared_ptr<ItemSetting>> Items;
+    std::map<uint32_t, std::shared_ptr<GameCore::HeroSystem::HeroSetting>> Heroes;
+    std::map<uint32_t, std::shared_ptr<GameCore::HeroSystem::DemandMaterialSetting>> Demands;
+    std::vector<std::shared_ptr<SkillSetting>> Skills;
+
+    template <class T>
+    static std::vector<std::shared_ptr<T>> Read(const char* file, const char* node) {
+        std::ifstream in(std::string(VELMO_TEST_DATA_DIR) + "/gamedata/" + file, std::ios::binary);
+        if (!in) throw std::runtime_error(std::string("local answers: cannot read ") + file);
+        const std::string text{std::istreambuf_iterator<char>(in), {}};
+        auto rows = Settings::XmlSettingSerializer::ReadXml<T>(text, node);
+        std::erase_if(rows, [](const auto& row) { return !row || row->Index() == decltype(row->Index()){}; });
+        return rows;
+    }
+    template <class Key, class T>
+    static void Keep(std::map<Key, std::shared_ptr<T>>& into, std::vector<std::shared_ptr<T>> rows) {
+        for (auto& row : rows) into.emplace(row->Index(), std::move(row));
+    }
+
+    FixtureRows() {
+        Context.Parameter = std::make_shared<Settings::SettingDictionary<GameCore::ParameterDefine, GameCore::ParameterSetting>>();
+        Context.Parameter->AddRange(Read<GameCore::ParameterSetting>("parameter.xml", "parameter"));
+        Context.Exp = std::make_shared<Settings::SettingDictionary<uint32_t, GameCore::ExpSetting>>();
+        Context.Exp->AddRange(Read<GameCore::ExpSetting>("exp.xml", "exp"));
+        Keep(Items, Read<ItemSetting>("item.xml", "item"));
+        Keep(Heroes, Read<GameCore::HeroSystem::HeroSetting>("hero.xml", "hero"));
+        Keep(Demands, Read<GameCore::HeroSystem::DemandMaterialSetting>("demand_material.xml", "demand_material"));
+        Skills = Read<SkillSetting>("skill_character.xml", "skill_character");
+    }
+
+    template <class Map>
+    static const typename Map::mapped_type::element_type* Find(const Map& rows, uint32_t id) {
+        const auto it = rows.find(id);
+        return it == rows.end() ? nullptr : it->second.get();
+    }
+    const SkillSetting* Skill(uint32_t group, int32_t level) const {
+        for (const auto& row : Skills)
+            if (row->GroupId == group && row->Level == level) return row.get();
+        return nullptr;
+    }
+    int32_t TopSkillLevel(uint32_t group) const {
+        int32_t top = 0;
+        for (const auto& row : Skills)
+            if (row->GroupId == group) top = std::max(top, row->Level);
+        return top;
+    }
+    int32_t MaxLevel(const GameCore::HeroSystem::HeroSetting& hero) const {
+        return GameCore::HeroSystem::GameSettingContextExtensions::GetMaxLevel(hero, Context);
+    }
+};
+
+const FixtureRows& Rows() {
+    static const FixtureRows rows;
+    return rows;
+}
+
 HeroPtr* FindHero(LocalAccount& account, const Guid& id) {
     for (HeroPtr& hero : account.Heroes)
         if (hero && hero->UniqueId == id) return &hero;
@@ -35,29 +117,175 @@ HeroPtr* FindHero(LocalAccount& account, const Guid& id) {
 
 HeroPtr Copy(const HeroPtr& hero) { return std::make_shared<HeroData>(*hero); }
 
+uint32_t Money(const LocalAccount& account) { return account.Coin ? account.Coin->Money : 0; }
+
+// What a spending answer changed: the item stacks left and the ones used up, as a reply lists them.
+struct Spent {
+    std::vector<ItemPtr> Updated, Deleted;
+};
+
+// Takes the wanted amounts (item id to amount) from the account's free stacks, first stack first;
+// when any is short nothing is taken. Changed stacks are replaced, so records handed out before
+// keep what they said.
+bool SpendItems(LocalAccount& account, const std::map<uint32_t, uint64_t>& wanted, Spent& spent) {
+    for (const auto& [itemId, amount] : wanted) {
+        uint64_t owned = 0;
+        for (const ItemPtr& item : account.Items)
+            if (item && item->ItemId == itemId && item->EquipHero == Guid()) owned += item->Amount;
+        if (owned < amount) return false;
+    }
+    for (const auto& [itemId, amount] : wanted) {
+        uint64_t left = amount;
+        for (ItemPtr& item : account.Items) {
+            if (left == 0) break;
+            if (!item || item->ItemId != itemId || item->EquipHero != Guid() || item->Amount == 0) continue;
+            const auto take = static_cast<uint32_t>(std::min<uint64_t>(left, item->Amount));
+            left -= take;
+            item = std::make_shared<ItemData>(*item);
+            item->Amount -= take;
+            (item->Amount == 0 ? spent.Deleted : spent.Updated).push_back(std::make_shared<ItemData>(*item));
+        }
+    }
+    std::erase_if(account.Items, [](const ItemPtr& item) { return item && item->Amount == 0; });
+    return true;
+}
+
+// Replaces the account's coin record with one holding `cost` less; the copy is for the reply.
+std::shared_ptr<CoinData> SpendMoney(LocalAccount& account, uint32_t cost) {
+    auto coin = account.Coin ? std::make_shared<CoinData>(*account.Coin) : std::make_shared<CoinData>();
+    coin->Money -= std::min(cost, coin->Money);
+    account.Coin = coin;
+    return std::make_shared<CoinData>(*coin);
+}
+
+template <class Reply>
+void ListItems(Reply& reply, const Spent& spent) {
+    for (const ItemPtr& item : spent.Updated) reply.UpdateItems.push_back(item);
+    for (const ItemPtr& item : spent.Deleted) reply.DeleteItems.push_back(item);
+}
+
+// The level and experience a hero reaches with `exp` more, by the level table: each level takes
+// the next row's experience, a row asking for none is passed at once, and what is left at the cap
+// or past the table's end is dropped at the cap and kept inside the level otherwise.
+void GainExperience(HeroData& hero, int64_t exp, int32_t maxLevel) {
+    const auto& levels = *Rows().Context.Exp;
+    while (exp > 0 && hero.Level < maxLevel) {
+        const GameCore::ExpSetting* row = levels.Find(static_cast<uint32_t>(hero.Level + 1));
+        if (!row) break;
+        const int64_t need = row->HeroExp - hero.Exp;
+        if (need > 0 && exp < need) {
+            hero.Exp += exp;
+            exp = 0;
+        } else if (need > 0) {
+            hero.Exp = 0;
+            exp -= need;
+            ++hero.Level;
+        } else {
+            ++hero.Level;
+            hero.Exp = -need;
+        }
+    }
+    if (hero.Level >= maxLevel) hero.Exp = 0;
+}
+
 }  // namespace
 
 void AddLocalAnswersHeroes(LocalAnswers& answers) {
     answers.Answer<C2M_AddHeroExp>([](const C2M_AddHeroExp& request, LocalAccount& account) {
+        using Result = M2C_AddHeroExp::ResultType;
         auto reply = std::make_shared<M2C_AddHeroExp>();
+        auto answer = [&](Result result) {
+            reply->Result = result;
+            return LocalAnswers::Reply(reply);
+        };
         HeroPtr* hero = FindHero(account, request.HeroUniqueId);
-        if (!hero) reply->Result = M2C_AddHeroExp::ResultType::NoHero;
-        else if (request.CostItems.size() == 0) reply->Result = M2C_AddHeroExp::ResultType::DataError;
-        else reply->Result = M2C_AddHeroExp::ResultType::ItemNumError;
-        return LocalAnswers::Reply(reply);
+        if (!hero) return answer(Result::NoHero);
+        const auto* heroRow = FixtureRows::Find(Rows().Heroes, (*hero)->HeroId);
+        if (!heroRow || request.CostItems.empty()) return answer(Result::DataError);
+        std::map<uint32_t, uint64_t> wanted;
+        int64_t exp = 0;
+        for (const auto& cost : request.CostItems) {
+            const ItemSetting* item = cost ? FixtureRows::Find(Rows().Items, cost->ItemId) : nullptr;
+            if (!item || item->ItemFeature != GameCore::ItemSystem::ItemFeature::AddHeroExp || item->Parameter1 <= 0 ||
+                cost->Amount == 0)
+                return answer(Result::DataError);
+            wanted[cost->ItemId] += cost->Amount;
+            exp += static_cast<int64_t>(item->Parameter1) * cost->Amount;
+        }
+        const int32_t maxLevel = Rows().MaxLevel(*heroRow);
+        if ((*hero)->Level >= maxLevel) return answer(Result::AleradyMax);
+        Spent spent;
+        if (!SpendItems(account, wanted, spent)) return answer(Result::ItemNumError);
+        *hero = Copy(*hero);
+        GainExperience(**hero, exp, maxLevel);
+        reply->UpdateHero = Copy(*hero);
+        ListItems(*reply, spent);
+        return answer(Result::Success);
     });
     answers.Answer<C2M_HeroRankup>([](const C2M_HeroRankup& request, LocalAccount& account) {
+        using Result = M2C_HeroRankup::ResultType;
         auto reply = std::make_shared<M2C_HeroRankup>();
-        reply->Result = FindHero(account, request.HeroUniqueId) ? M2C_HeroRankup::ResultType::MaterialError
-                                                                : M2C_HeroRankup::ResultType::HeroError;
-        return LocalAnswers::Reply(reply);
+        auto answer = [&](Result result) {
+            reply->Result = result;
+            return LocalAnswers::Reply(reply);
+        };
+        HeroPtr* hero = FindHero(account, request.HeroUniqueId);
+        if (!hero) return answer(Result::HeroError);
+        const auto* row = FixtureRows::Find(Rows().Heroes, (*hero)->HeroId);
+        if (!row) return answer(Result::DataError);
+        const auto* next = FixtureRows::Find(Rows().Heroes, row->RankUpId);
+        if (row->Rank == GameCore::HeroSystem::RankType::UR || !next) return answer(Result::HeroMaxRank);
+        const auto* demand = FixtureRows::Find(Rows().Demands, row->RankUpMaterialId);
+        if (!demand) return answer(Result::DataError);
+        if ((*hero)->Level < Rows().MaxLevel(*row)) return answer(Result::LevelError);
+        if (Money(account) < demand->CostMoney) return answer(Result::MoneyError);
+        std::map<uint32_t, uint64_t> wanted;
+        for (const auto& material : demand->Materials())
+            if (material.ItemId != 0 && material.Amount != 0) wanted[material.ItemId] += material.Amount;
+        Spent spent;
+        if (!SpendItems(account, wanted, spent)) return answer(Result::MaterialError);
+        reply->UpdateCoin = SpendMoney(account, demand->CostMoney);
+        *hero = Copy(*hero);
+        (*hero)->HeroId = next->Id;
+        reply->UpdateHero = Copy(*hero);
+        ListItems(*reply, spent);
+        return answer(Result::Success);
     });
     answers.Answer<C2M_HeroSkillLevelUp>([](const C2M_HeroSkillLevelUp& request, LocalAccount& account) {
+        using Result = M2C_HeroSkillLevelUp::ResultType;
         auto reply = std::make_shared<M2C_HeroSkillLevelUp>();
         reply->SkillGroupId = request.SkillGroupId;
-        reply->Result = FindHero(account, request.HeroUniqueId) ? M2C_HeroSkillLevelUp::ResultType::CoinError
-                                                                : M2C_HeroSkillLevelUp::ResultType::NoHero;
-        return LocalAnswers::Reply(reply);
+        auto answer = [&](Result result) {
+            reply->Result = result;
+            return LocalAnswers::Reply(reply);
+        };
+        HeroPtr* hero = FindHero(account, request.HeroUniqueId);
+        if (!hero) return answer(Result::NoHero);
+        auto& skills = (*hero)->Skills;
+        const auto learned = std::find_if(skills.begin(), skills.end(), [&](const auto& skill) {
+            return skill && skill->SkillId == request.SkillGroupId;
+        });
+        if (learned == skills.end()) return answer(Result::NoSkill);
+        const SkillSetting* row = Rows().Skill(request.SkillGroupId, (*learned)->Level);
+        if (!row) return answer(Result::DataError);
+        if ((*learned)->Level >= Rows().TopSkillLevel(request.SkillGroupId)) return answer(Result::SkillLevelMax);
+        const auto materials = row->LevelUpMaterials();
+        if (materials.empty()) return answer(Result::SkillCanNotLevelUp);
+        const uint32_t cost = row->LevelUpCostMoney(&Rows().Context);
+        if (Money(account) < cost) return answer(Result::CoinError);
+        std::map<uint32_t, uint64_t> wanted;
+        for (const auto& material : materials) wanted[material.ItemId] += material.Amount;
+        Spent spent;
+        if (!SpendItems(account, wanted, spent)) return answer(Result::ItemNumError);
+        reply->CoinData = SpendMoney(account, cost);
+        // The old record, and with it `skills`, may go with the replacement.
+        const size_t index = static_cast<size_t>(learned - skills.begin());
+        const int32_t level = (*learned)->Level;
+        *hero = Copy(*hero);
+        (*hero)->Skills[index] = std::make_shared<Structure::HeroSkill>(request.SkillGroupId, level + 1);
+        reply->UpdateHero = Copy(*hero);
+        ListItems(*reply, spent);
+        return answer(Result::Success);
     });
     answers.Answer<C2M_AddFavorability>([](const C2M_AddFavorability& request, LocalAccount& account) {
         auto reply = std::make_shared<M2C_AddFavorability>();

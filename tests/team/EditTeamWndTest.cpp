@@ -1,17 +1,21 @@
 // The team editor window and its support page: tabs made on first show, the support-tab mark, the
-// support cards' candidate check, the support choice that sends only a change, and the home button
-// that waits while a slot is held.
+// support cards' candidate check, the support choice that sends only a change, the home button
+// that waits while a slot is held, the hero window opened on the team's heroes, and the tutorial's
+// hold on the window.
 #include "team/EditTeamWnd.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/Preferences/PlayerPrefsManager.h"
 #include "gamecore/HeroSystem/HeroSetting.h"
 #include "gamecore/SupportSystem/Protocols/SupportProtocols.h"
+#include "heroes/HeroWnd.h"
+#include "ui/Guide/GuideWnd.h"
 #include "tests/app/GameDataRows.h"
 #include "tests/team/TeamFixture.h"
 
@@ -24,6 +28,15 @@ using HeroData = GameCore::HeroSystem::Protocols::Structure::HeroData;
 using SupportRecord = GameCore::SupportSystem::Protocols::Structure::SupportData;
 
 Guid HeroId(int n) { return *Guid::TryParse("00000000-0000-4000-8000-0000000000" + std::to_string(10 + n)); }
+
+Engine::Routine NoWindow() { co_return; }
+
+// A running tutorial that counts its steps.
+class CountingGuide final : public GuideWnd {
+public:
+    int Steps = 0;
+    void NextGuide() override { ++Steps; }
+};
 
 class EditTeamWndTest : public TeamFixture {
 protected:
@@ -163,6 +176,48 @@ TEST_F(EditTeamWndTest, TheHomeButtonWaitsWhileASwipeThatBeganOnASlotRuns) {
     m_Clock.frames(20);
     EXPECT_EQ(GData::MainCanvas->getComponentInChildren<EditTeamWnd>(), nullptr);
     EXPECT_EQ(PlayerPrefsManager::SallyTeam(), 5);
+}
+
+TEST_F(EditTeamWndTest, ALongPressedSlotOpensTheHeroWindowOnTheTeamsHeroesInSlotOrder) {
+    Heroes({{1, 1001}, {2, 1002}});
+    auto team = GData::Get<EditTeamManager>().GetEditTeam(0)->Clone();
+    team->EditDatas = {std::make_shared<GameCore::EditTeamSystem::Protocols::Structure::EditData>(4, HeroId(1)),
+                       std::make_shared<GameCore::EditTeamSystem::Protocols::Structure::EditData>(2, Guid()),
+                       std::make_shared<GameCore::EditTeamSystem::Protocols::Structure::EditData>(0, HeroId(2))};
+    GData::Get<EditTeamManager>().UpdateEditTeam(team);
+    std::optional<HeroWndInfo> shown;
+    WindowCreators::HeroWnd = [&shown](Engine::SceneObject&, const HeroWndInfo& info) {
+        shown = info;
+        return NoWindow();
+    };
+    EditTeamWnd& wnd = Open(EditTeamWnd::EditType::EditTeam);
+    Team& page = *wnd.m_EditTeam->TeamDragObj->Teams[1];
+    page.LongPressHero(*page.TeamHeros[4]);
+    m_Clock.frames(20);
+    WindowCreators::HeroWnd = nullptr;
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->StartTabType, HeroWndInfo::TabType::STYLE);
+    ASSERT_NE(shown->SelectHeroData, nullptr);
+    EXPECT_EQ(shown->SelectHeroData->UniqueId, HeroId(1));
+    std::vector<Guid> pages;
+    for (const auto& hero : shown->EditHeros) pages.push_back(hero->UniqueId);
+    EXPECT_EQ(pages, (std::vector<Guid>{HeroId(2), HeroId(1)})) << "slot order; the support marker is no hero";
+}
+
+TEST_F(EditTeamWndTest, WhileATutorialRunsTheWindowRegistersWithItAndEachSlotChangeAdvancesIt) {
+    Engine::SceneObject& overlay = m_Scene.createObject("GuideWnd");
+    CountingGuide& guide = overlay.addComponent<CountingGuide>();
+    GuideWnd::Instance = &guide;
+    EditTeamWnd& wnd = Open(EditTeamWnd::EditType::EditTeam);
+    m_Clock.frames(10);
+    EXPECT_EQ(EditTeamWnd::GuideTarget.get(), &wnd);
+    EXPECT_EQ(guide.Steps, 1);
+    wnd.UpdateEditTeamCallBack();
+    EXPECT_EQ(guide.Steps, 2);
+    GuideWnd::Instance = nullptr;
+    wnd.ClickHomeBtn();
+    m_Clock.frames(20);
+    EXPECT_FALSE(EditTeamWnd::GuideTarget);
 }
 
 }  // namespace

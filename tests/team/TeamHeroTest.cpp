@@ -1,12 +1,19 @@
 // The team slot: what an empty, support or filled slot shows, taps against long presses, the end
-// of a style request's wait on any reply, and the sign-and-percent texts of a style's values.
+// of a style request's wait on any reply, the sign-and-percent texts of a style's values, the
+// portrait loaded once per picture row, and the switch between the compact and the detail block.
 #include "team/TeamHero.h"
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "engine/Assets/AssetCatalogue.h"
 #include "engine/Assets/Prefab.h"
+#include "engine/UI/Canvas.h"
+#include "gamecore/HeroSystem/HeroBookSetting.h"
+#include "gamecore/HeroSystem/HeroSetting.h"
 #include "heroes/HeroProtocolHandle.h"
+#include "tests/app/GameDataRows.h"
 #include "tests/team/TeamFixture.h"
 
 namespace Velmo::Testing {
@@ -32,6 +39,130 @@ protected:
     int m_Taps = 0;
     int m_LongPresses = 0;
 };
+
+// A picture that is there at once, or missing.
+class ReadyPicture final : public AssetLoader::LoadAssetOperation<Engine::Sprite> {
+public:
+    explicit ReadyPicture(std::shared_ptr<Engine::Sprite> sprite) : m_Sprite(std::move(sprite)) {}
+    bool keepWaiting() const override { return false; }
+    std::shared_ptr<Engine::Sprite> GetAsset() const override { return m_Sprite; }
+    std::vector<std::shared_ptr<Engine::Sprite>> GetAllAssets() const override { return {m_Sprite}; }
+
+private:
+    std::shared_ptr<Engine::Sprite> m_Sprite;
+};
+
+// Hero rows 5001 and 5002 share the picture row 600; 5003 has row 601, whose face is missing.
+class TeamHeroPictureTest : public TeamHeroTest {
+protected:
+    TeamHeroPictureTest() {
+        for (auto [id, book] : {std::pair{5001u, 600u}, std::pair{5002u, 600u}, std::pair{5003u, 601u}}) {
+            auto row = std::make_shared<GameCore::HeroSystem::HeroSetting>();
+            row->Id = id;
+            row->SubGroupID = book;
+            AddRow(GData::Settings().Hero, row);
+        }
+        for (uint32_t id : {600u, 601u}) {
+            auto book = std::make_shared<GameCore::HeroSystem::HeroBookSetting>();
+            book->Id = id;
+            book->BodyX = 12.5f;
+            book->BodyY = 30.0f;
+            book->FaceX = 4.0f;
+            book->FaceY = -8.0f;
+            AddRow(GData::Settings().HeroBook, book);
+        }
+        m_Saved = TeamHeroes::Cells::PictureLoader;
+        TeamHeroes::Cells::PictureLoader = [this](const std::string& path) {
+            m_Loads.push_back(path.substr(path.find("HeroPic/")));
+            const bool missing = path.ends_with("601/01.png");
+            return std::make_shared<ReadyPicture>(missing ? nullptr : std::make_shared<Engine::Sprite>(path, Engine::Vector2{200.0f, 300.0f}));
+        };
+    }
+    ~TeamHeroPictureTest() override { TeamHeroes::Cells::PictureLoader = m_Saved; }
+
+    static TeamHeroes::BattleHeroPtr Battle(uint32_t heroId) {
+        auto hero = std::make_shared<GameCore::HeroSystem::Protocols::Structure::HeroData>(Guid::NewGuid(), Guid(), heroId);
+        return TeamHeroes::Build(hero, GameCore::HeroSystem::Protocols::Structure::NowBattleStyle::StyleA);
+    }
+    static float Alpha(const Engine::Ref<Engine::SceneObject>& part) { return part->getComponent<Engine::CanvasGroup>()->alpha(); }
+
+    decltype(TeamHeroes::Cells::PictureLoader) m_Saved;
+    std::vector<std::string> m_Loads;
+};
+
+TEST_F(TeamHeroPictureTest, APortraitLoadsOncePerPictureRowAndStandsAtItsRowsOffsets) {
+    TeamHero& slot = Slot(0);
+    slot.SetData(Battle(5001));
+    m_Clock.frames(3);
+    EXPECT_EQ(m_Loads, (std::vector<std::string>{"HeroPic/600/600.png", "HeroPic/600/01.png"}));
+    ASSERT_TRUE(slot.HeroBody->sceneObject().activeSelf());
+    ASSERT_TRUE(slot.HeroFace->sceneObject().activeSelf());
+    EXPECT_EQ(slot.HeroBody->transform().size().x, 200.0f) << "native size";
+    EXPECT_EQ(slot.HeroBody->transform().localPosition(), (Engine::Vector3{-12.5f, 30.0f, 0.0f}));
+    EXPECT_EQ(slot.HeroFace->transform().localPosition(), (Engine::Vector3{4.0f, 8.0f, 0.0f}));
+
+    slot.SetData(Battle(5002));
+    m_Clock.frames(3);
+    EXPECT_EQ(m_Loads.size(), 2u) << "another hero of the same picture row loads nothing";
+
+    slot.SetData(Battle(5003));
+    m_Clock.frames(3);
+    EXPECT_EQ(m_Loads.size(), 4u);
+    EXPECT_TRUE(slot.HeroBody->sceneObject().activeSelf());
+    EXPECT_FALSE(slot.HeroFace->sceneObject().activeSelf()) << "a missing face stays hidden";
+
+    slot.SetData(Battle(5001));
+    m_Clock.frames(3);
+    EXPECT_EQ(m_Loads.size(), 4u) << "pictures already loaded are kept";
+    EXPECT_TRUE(slot.HeroFace->sceneObject().activeSelf());
+}
+
+TEST_F(TeamHeroPictureTest, APictureThatCannotBeAskedForIsLeftOutAndTheSlotStillShowsItsHero) {
+    TeamHeroes::Cells::PictureLoader = [](const std::string&) -> TeamHeroes::Cells::PictureLoad {
+        throw std::runtime_error("no asset source");
+    };
+    TeamHero& slot = Slot(0);
+    slot.SetData(Battle(5001));
+    m_Clock.frames(3);
+    EXPECT_TRUE(slot.HeroPart->activeSelf());
+    EXPECT_FALSE(slot.HeroBody->sceneObject().activeSelf());
+    EXPECT_FALSE(slot.HeroFace->sceneObject().activeSelf());
+    EXPECT_EQ(slot.HeroLevel->text(), "Lv1");
+}
+
+TEST_F(TeamHeroPictureTest, TheDetailSwitchAnimatesIntoTheOtherBlocksRestingStateAndAnEmptySlotJumpsThere) {
+    TeamHero& slot = Slot(0);
+    slot.SetData(Battle(5001));
+    m_Clock.frames(2);
+    EXPECT_EQ(Alpha(slot.HeroInfoPart), 1.0f);
+    EXPECT_EQ(Alpha(slot.HeroDetailInfoPart), 0.0f);
+
+    slot.SeDetail(true);
+    m_Clock.frames(1);
+    EXPECT_EQ(Alpha(slot.HeroDetailInfoPart), 0.0f) << "the detail block waits for the compact one to go";
+    m_Clock.advance(0.6f);
+    struct Rest {
+        float alpha, y, scale;
+    };
+    auto expect = [](const Engine::Ref<Engine::SceneObject>& part, Rest r, const char* what) {
+        EXPECT_TRUE(part->activeSelf()) << what;
+        EXPECT_FLOAT_EQ(Alpha(part), r.alpha) << what;
+        EXPECT_FLOAT_EQ(part->transform().localPosition().y, r.y) << what;
+        EXPECT_FLOAT_EQ(part->transform().localScale().x, r.scale) << what;
+    };
+    expect(slot.HeroDetailInfoPart, {1.0f, -50.0f, 1.0f}, "detail shown");
+    expect(slot.HeroInfoPart, {0.0f, -280.0f, 1.0f}, "compact hidden");
+
+    slot.SeDetail(false);
+    m_Clock.advance(0.8f);
+    expect(slot.HeroDetailInfoPart, {0.0f, -395.0f, 0.85f}, "detail hidden");
+    expect(slot.HeroInfoPart, {1.0f, -105.0f, 1.0f}, "compact shown");
+
+    TeamHero& empty = Slot(1);
+    empty.SeDetail(true);
+    EXPECT_FLOAT_EQ(empty.HeroDetailInfoPart->transform().localPosition().y, -50.0f);
+    EXPECT_FLOAT_EQ(Alpha(empty.HeroDetailInfoPart), 1.0f);
+}
 
 TEST_F(TeamHeroTest, AnEmptySlotShowsItsRowPictureAndTheSupportSlotItsMarker) {
     struct Case {
@@ -82,8 +213,17 @@ TEST_F(TeamHeroTest, InHeroDragModeAPressWhileAnotherSlotIsDraggedDoesNothing) {
     Engine::Pointer::send(slot.sceneObject(), Kind::Down);
     EXPECT_FALSE(slot.IsHeroDrag());
     slot.SetHeroDrag(false);
+    Slot(1);
+    const size_t rest = slot.sceneObject().siblingIndex();
+    ASSERT_LT(rest, GData::MainCanvas->childCount() - 1);
     Engine::Pointer::send(slot.sceneObject(), Kind::Down);
     EXPECT_TRUE(slot.IsHeroDrag());
+    EXPECT_EQ(slot.sceneObject().siblingIndex(), GData::MainCanvas->childCount() - 1) << "a held slot is drawn on top";
+    EXPECT_FALSE(slot.Background->raycastTarget) << "so the slot below takes the drop";
+    Engine::Pointer::send(slot.sceneObject(), Kind::Up);
+    EXPECT_FALSE(slot.IsHeroDrag());
+    EXPECT_EQ(slot.sceneObject().siblingIndex(), rest);
+    EXPECT_TRUE(slot.Background->raycastTarget);
 }
 
 TEST_F(TeamHeroTest, AnyStyleReplyEndsTheWaitingSlotsLockAndMaskAlsoOneWithoutAHero) {

@@ -1,0 +1,216 @@
+#include "gacha/GuarenteedSelectWnd.h"
+
+#include <algorithm>
+
+#include "app/GData.h"
+#include "app/Network/Network.h"
+#include "app/Screens/MainScreen.h"
+#include "engine/Assets/AssetCatalogue.h"
+#include "engine/Rendering/Material.h"
+#include "engine/Scene/Scene.h"
+#include "engine/UI/WindowBuilder.h"
+#include "gamecore/GameSettingContext.h"
+#include "gamecore/GameSettingContextExtensions.h"
+#include "gamecore/HeroSystem/Protocols/HeroProtocols.h"
+#include "heroes/HeroManager.h"
+#include "ui/Extensions/ComponentExtension.h"
+#include "ui/Extensions/WindowPath.h"
+#include "ui/UIHost.h"
+
+using namespace Velmo::Engine;
+using GameCore::ParameterDefine;
+using GameCore::HeroSystem::RankType;
+using Params = GameCore::GameSettingContextExtensions;
+
+namespace GuaranteedExchange {
+
+int32_t Price(RankType rank) {
+    const ParameterDefine define = rank == RankType::SR  ? ParameterDefine::GuaranteedPoint_Exchange_SR_Hero
+                                   : rank == RankType::R ? ParameterDefine::GuaranteedPoint_Exchange_R_Hero
+                                                         : ParameterDefine::GuaranteedPoint_Exchange_SSR_Hero;
+    return Params::GetParameter<int32_t>(GData::Settings(), define);
+}
+
+uint32_t RankWordId(RankType rank) { return rank == RankType::SR ? 6304u : rank == RankType::R ? 6305u : 6303u; }
+
+int64_t Points(int64_t drawCardId) {
+    auto record = GData::Get<HeroManager>().GetDrawGuaranteed(drawCardId);
+    return record ? record->GuaranteedPoint : 0;
+}
+
+}  // namespace GuaranteedExchange
+
+namespace {
+
+const GameCore::HeroSystem::HeroSetting* HeroOf(const GuaranteedExchange::Row* row) {
+    const auto& heroes = GData::Settings().Hero;
+    return row && heroes ? heroes->Find(row->HeroId) : nullptr;
+}
+
+}  // namespace
+
+// --- one hero -------------------------------------------------------------------------------
+
+void GuarenteedSelectHero::SetData(const GuaranteedExchange::Row* row, const GuaranteedExchange::Pool& pool) {
+    DrawXml = row;
+    DrawCardId = pool ? pool->UniqueId : 0;
+    const auto* hero = HeroOf(row);
+    const auto& books = GData::Settings().HeroBook;
+    const auto* book = hero && books ? books->Find(hero->BaseGroupID) : nullptr;
+    if (!row || !row->CanExchange() || !hero || !book) {
+        sceneObject().setActive(false);
+        return;
+    }
+    NeedAmount = GuaranteedExchange::Price(hero->Rank);
+    if (HeroName) HeroName->setText(Velmo::StrOrEmpty(hero->Name));
+    if (ExChangeAmount) ExChangeAmount->setText(std::to_string(NeedAmount));
+    if (HeroPic && HeroAtlas) HeroPic->sprite = HeroAtlas->getSprite(std::to_string(book->Id));
+    const bool can = CanExchange();
+    if (ExchangeBtnPic) ExchangeBtnPic->material = can ? nullptr : std::make_shared<Material>(GrayShader);
+    if (ExchangeBtn) ExchangeBtn->setInteractable(can);
+    if (ExchangeBtnText) ExchangeBtnText->setEnabled(can);
+}
+
+bool GuarenteedSelectHero::CanExchange() const {
+    const auto record = GData::Get<HeroManager>().GetDrawGuaranteed(DrawCardId);
+    return record && record->GuaranteedPoint >= NeedAmount;
+}
+
+void GuarenteedSelectHero::ClickExchange() {
+    if (!CanExchange()) return;
+    if (ClickExchangeAction) ClickExchangeAction(DrawXml);
+}
+
+// --- one rarity -----------------------------------------------------------------------------
+
+void GuaranteedRankSelect::SetData(RankType rank, const GuaranteedExchange::Pool& pool,
+                                   const std::vector<const GuaranteedExchange::Row*>& rows) {
+    if (HeroRank) HeroRank->setText(UIHost::GetString(GuaranteedExchange::RankWordId(rank)));
+    for (auto& hero : Heros)
+        if (hero) destroy(&hero->sceneObject());
+    Heros.clear();
+    if (!HeroPrefab) return;
+    for (const auto* row : rows) {
+        auto& cell = ComponentExtension::Duplicate(*HeroPrefab, HeroParent ? HeroParent.get() : &sceneObject(), false);
+        cell.sceneObject().setActive(true);
+        cell.ClickExchangeAction = [this](const GuaranteedExchange::Row* r) { ClickExchange(r); };
+        cell.SetData(row, pool);
+        Heros.emplace_back(&cell);
+    }
+}
+
+void GuaranteedRankSelect::ClickExchange(const GuaranteedExchange::Row* row) {
+    if (ClickExchangeAction) ClickExchangeAction(row);
+}
+
+// --- the window -----------------------------------------------------------------------------
+
+const std::string GuarenteedSelectWnd::Path = WindowPath::InBundles("GUI/DrawCard/GuarenteedSelectWnd");
+
+void GuarenteedSelectWnd::SetData(GuaranteedExchange::Pool pool) {
+    DrawCardData = std::move(pool);
+    if (!DrawCardData) return;
+    if (GuaranteedPointAmount)
+        GuaranteedPointAmount->setText(std::to_string(GuaranteedExchange::Points(DrawCardData->UniqueId)));
+
+    std::vector<std::pair<RankType, std::vector<const GuaranteedExchange::Row*>>> groups;
+    const auto& table = GData::Settings().DrawCard;
+    if (const auto* rows = table ? table->Find(DrawCardData->GroupId) : nullptr)
+        for (const auto& row : *rows) {
+            const auto* hero = row && row->CanExchange() ? HeroOf(row.get()) : nullptr;
+            if (!hero) continue;
+            auto it = std::find_if(groups.begin(), groups.end(), [&](const auto& g) { return g.first == hero->Rank; });
+            if (it == groups.end()) it = groups.insert(groups.end(), {hero->Rank, {}});
+            it->second.push_back(row.get());
+        }
+    if (groups.empty()) return;
+
+    for (auto& section : GuaranteedRankSelects)
+        if (section) destroy(&section->sceneObject());
+    GuaranteedRankSelects.clear();
+    if (RankSelectPrefab)
+        for (const auto& [rank, rows] : groups) {
+            auto& section = ComponentExtension::Duplicate(*RankSelectPrefab,
+                                                          RankSelectPart ? RankSelectPart.get() : &sceneObject(), false);
+            section.sceneObject().setActive(true);
+            section.ClickExchangeAction = [this](const GuaranteedExchange::Row* r) { ClickExchange(r); };
+            section.SetData(rank, DrawCardData, rows);
+            GuaranteedRankSelects.emplace_back(&section);
+        }
+    m_Escape.Push([this] { CloseWnd(); });
+}
+
+void GuarenteedSelectWnd::ClickExchange(const GuaranteedExchange::Row* row) {
+    if (!DrawCardData || !row || !row->CanExchange()) return;
+    if (EscapeManager* escape = UIHost::EscapeStack()) {
+        escape->Lock = true;
+        m_BackLocked = true;
+    }
+    MainScreen::IntoChangeMask(
+        [this, row] {
+            MainScreen::OpenGuaranteedCheckWnd([this](const GuaranteedExchange::Row* r) { SendExchangeProtocol(r); },
+                                               row);
+        },
+        ChangeMask::MaskType::LOADING, true);
+}
+
+void GuarenteedSelectWnd::SendExchangeProtocol(const GuaranteedExchange::Row* row) {
+    if (!DrawCardData || !row || !row->CanExchange()) return;
+    const int64_t drawCardId = DrawCardData->UniqueId;
+    const uint32_t heroId = row->HeroId;
+    MainScreen::IntoChangeMask(
+        [drawCardId, heroId] {
+            auto send = std::make_shared<GameCore::HeroSystem::Protocols::C2M_GuaranteedPointExchangeHero>();
+            send->DrawCardId = drawCardId;
+            send->HeroId = heroId;
+            Network::SendProtocol<GameCore::HeroSystem::Protocols::M2C_GuaranteedPointExchangeHero>(
+                send, [] { MainScreen::OutChangeMask(); }, TimeoutSeconds);
+        },
+        ChangeMask::MaskType::CONNECTING, true);
+}
+
+void GuarenteedSelectWnd::SendProtocolError() { MainScreen::OutChangeMask(); }
+
+void GuarenteedSelectWnd::CloseWnd() {
+    m_Escape.Remove();
+    destroy(&sceneObject());
+}
+
+void GuarenteedSelectWnd::onDestroy() {
+    m_Escape.Remove();
+    // The confirmation lifts the lock once it stands; one that never came must not leave it.
+    if (m_BackLocked)
+        if (EscapeManager* escape = UIHost::EscapeStack()) escape->Lock = false;
+}
+
+void BuildGuarenteedSelectWnd(SceneObject& root) {
+    WindowBuilder<GuarenteedSelectWnd> b(root);
+    b.label("Panel/Point/GuaranteedPointAmount", &GuarenteedSelectWnd::GuaranteedPointAmount);
+    b.object("Panel/RankSelectPart", &GuarenteedSelectWnd::RankSelectPart);
+    b.button("Panel/CloseBtn", &GuarenteedSelectWnd::CloseWnd);
+
+    SceneObject& section = b.object("Templates/RankSelect");
+    section.setActive(false);
+    auto& rank = section.addComponent<GuaranteedRankSelect>();
+    b.bind(&GuarenteedSelectWnd::RankSelectPrefab, rank);
+    WindowBuilder<GuaranteedRankSelect> s(section);
+    s.label("HeroRank", &GuaranteedRankSelect::HeroRank);
+    s.object("Heros", &GuaranteedRankSelect::HeroParent);
+
+    SceneObject& cell = s.object("Templates/Hero");
+    cell.setActive(false);
+    auto& hero = cell.addComponent<GuarenteedSelectHero>();
+    s.bind(&GuaranteedRankSelect::HeroPrefab, hero);
+    WindowBuilder<GuarenteedSelectHero> h(cell);
+    h.label("HeroName", &GuarenteedSelectHero::HeroName);
+    h.image("HeroPic", &GuarenteedSelectHero::HeroPic);
+    h.label("ExChangeAmount", &GuarenteedSelectHero::ExChangeAmount);
+    h.button("ExchangeBtn", &GuarenteedSelectHero::ClickExchange, &GuarenteedSelectHero::ExchangeBtn);
+    h.image("ExchangeBtn", &GuarenteedSelectHero::ExchangeBtnPic);
+    h.label("ExchangeBtn/Word", &GuarenteedSelectHero::ExchangeBtnText, "T6307");
+    root.setActive(false);
+}
+
+namespace {
+const AssetRegistration g_Registration(GuarenteedSelectWnd::Path, BuildGuarenteedSelectWnd);
+}  // namespace
