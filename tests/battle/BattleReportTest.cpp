@@ -41,6 +41,7 @@
 #include "tests/support/LogCapture.h"
 #include "tests/ui/TestUIHost.h"
 #include "ui/Dialogs/AlertWnd.h"
+#include "ui/Dialogs/AlertYesNoWnd.h"
 #include "ui/Escape/EscapeManager.h"
 #include "ui/Guide/GuideWnd.h"
 #include "ui/Items/ItemObj.h"
@@ -93,7 +94,11 @@ protected:
     BattleReportTest() {
         GData::Reset();
         SoundManager::Reset();
-        GameCore::Testing::LoadBattleData(GData::Settings(), {{"stage.xml", kStages}});
+        // One raid entry needs 10 material.
+        std::string parameters = GameCore::Testing::ReadBattleDataFile("parameter.xml");
+        parameters.replace(parameters.find("</root>"), 7, "  <parameter id=\"1003\" value=\"10\" />\n</root>");
+        GameCore::Testing::LoadBattleData(GData::Settings(), {{"stage.xml", kStages}, {"parameter.xml", parameters}});
+        GData::SetServerTime(Velmo::DateTime(2026, 12, 28, 9, 0, 0, 0, Velmo::DateTimeKind::Utc));
         MainScreen::Reset();
         ::Network::ClearProtocolHandles();
         PlatformServices::Install({std::make_shared<Velmo::Platform::HeadlessDevice>(Velmo::Platform::HeadlessDeviceSettings{}),
@@ -174,6 +179,13 @@ protected:
         return n;
     }
     static bool MaskUp() { return MainScreen::Instance() && MainScreen::Instance()->MaskObj; }
+    AlertYesNoWnd* Question() {
+        for (std::size_t i = 0; i < GData::AlertCanvas->childCount(); ++i) {
+            SceneObject& child = GData::AlertCanvas->child(i);
+            if (auto* box = child.getComponent<AlertYesNoWnd>(); box && child.activeInHierarchy()) return box;
+        }
+        return nullptr;
+    }
 
     Velmo::Testing::LogCapture m_Log;
     Velmo::Testing::TestUIHost m_Host;
@@ -409,6 +421,38 @@ TEST_F(BattleReportTest, TheAddFriendQuestionIsAskedOnlyForAStranger) {
         const auto sent = m_Client->SentOf<GameCore::FriendSystem::Protocols::C2M_ApplyFriend>();
         ASSERT_EQ(sent.size(), 1u);
         EXPECT_EQ(Velmo::StrOrEmpty(sent[0]->FriendInviteId), "STRANGER");
+    }
+}
+
+TEST_F(BattleReportTest, TheRaidHintAsksOnceForTheEntriesTodaysMaterialBuys) {
+    auto member = std::make_shared<GameCore::Guilds::Protocols::Structure::GuildCharacterData>();
+    member->CrusadeGroup = 7;
+    member->CrusadeDailyMaterial = 25;  // two entries
+    member->CrusadeMaterialRefreshTime = Velmo::DateTime(2026, 12, 29, 0, 0, 0, 0, Velmo::DateTimeKind::Utc);
+    const bool asked[] = {true, false};
+    for (bool ask : asked) {
+        if (m_Report) destroy(&m_Report->sceneObject());
+        m_Clock.frames(1);
+        auto end = End(Result::WIN, 10001);
+        end->GuildCharacter = member;
+        Open(end);
+        EXPECT_EQ(Question(), nullptr);
+        Present(3.0f);
+        AlertYesNoWnd* question = Question();
+        ASSERT_EQ(question != nullptr, ask);
+        if (!question) continue;
+        EXPECT_EQ(question->CommentText->text(), "string#230");
+        question->ClickYesBtn();
+        m_Clock.advance(1.0f);
+        EXPECT_EQ(m_Client->SentOf<GameCore::Guilds::Protocols::C2M_LoadCrusadeData>().size(), 1u);
+        EXPECT_TRUE(m_Report->ClickLock);
+        // A time-out asks again.
+        m_Clock.advance(10.5f);
+        m_Clock.frames(3);
+        EXPECT_FALSE(m_Report->ClickLock);
+        ASSERT_NE(Question(), nullptr);
+        Question()->ClickNoBtn();
+        m_Clock.frames(2);
     }
 }
 
