@@ -101,11 +101,29 @@ TEST_F(BattleWndTutorialTest, HooksThatFindNoTargetDoNothingAndTheNormalAttackIs
     EXPECT_EQ(wnd.HeroInfoObj->Hero, shown);
     EXPECT_FALSE(wnd.IsSelectMode);
 
+    auto selectedButton = [&wnd]() -> const BattleHeroSkill* {
+        for (const auto& button : wnd.HeroInfoObj->Skills)
+            if (button && button->Select()) return button.get();
+        return nullptr;
+    };
+    // A panel without a hero has no normal attack to select.
+    const BattleHeroSkill* before = selectedButton();
+    wnd.HeroInfoObj->Hero = nullptr;
     wnd.GuideClickNormalATK();
+    EXPECT_EQ(selectedButton(), before);
+    wnd.HeroInfoObj->Hero = shown;
+
+    // From another skill's selection to the normal attack.
     ASSERT_NE(shown->NormalATK(), nullptr);
-    const BattleHeroSkill* selected = nullptr;
     for (const auto& button : wnd.HeroInfoObj->Skills)
-        if (button && button->Select()) selected = button.get();
+        if (button && button->Data && button->Data->GroupId() != shown->NormalATK()->GroupId()) {
+            wnd.HeroInfoObj->SelectSkill(button.get());
+            break;
+        }
+    ASSERT_NE(selectedButton(), nullptr);
+    ASSERT_NE(selectedButton()->Data->GroupId(), shown->NormalATK()->GroupId());
+    wnd.GuideClickNormalATK();
+    const BattleHeroSkill* selected = selectedButton();
     ASSERT_NE(selected, nullptr);
     EXPECT_EQ(selected->Data->GroupId(), shown->NormalATK()->GroupId());
 
