@@ -72,6 +72,7 @@ const GameCore::StageSystem::StageSetting* StageRow(uint32_t id) {
     return table && id != 0 ? table->Find(id) : nullptr;
 }
 
+// Game time: the counting follows the battle speed like every other battle visual.
 float GameTime(const Component& c) {
     const Scene* s = c.scene();
     return s ? static_cast<float>(s->time().time) : 0.0f;
@@ -91,7 +92,6 @@ void StopPlayer(std::shared_ptr<SoundPlayer>& player) {
     player.reset();
 }
 
-// Game time: the counting follows the battle speed like every other battle visual.
 Routine WaitClosed(std::shared_ptr<bool> closed) {
     while (!*closed) co_await NextFrame{};
 }
