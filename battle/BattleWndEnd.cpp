@@ -1,6 +1,7 @@
 // The battle window's end of battle: the orders sent with the end request under the connecting
 // mask, its time-out and resend, the reply applied (record gone, mask out, the first clear's story,
 // then the report), and the way out after an accepted retreat.
+#include <functional>
 #include <memory>
 #include <utility>
 
@@ -12,7 +13,7 @@
 #include "battle/BattleExtensions.h"
 #include "battle/BattleProtocolHandle.h"
 #include "battle/BattleReport.h"
-#include "battle/BattleUnitInfo.h"
+#include "battle/SkillSetIn.h"
 #include "battle/BattleWnd.h"
 #include "engine/Console.h"
 #include "engine/Scene/Scene.h"
@@ -185,8 +186,8 @@ Routine BattleWnd::OpenReport(std::shared_ptr<const M2C_BattleEnd> protocol) {
     if (isWin && MissonComplete) {
         MissonComplete->sceneObject().setActive(true);
         MissonComplete->play("P2");
-        while (MissonComplete && !MissonComplete->isInState("P2")) co_await NextFrame{};
-        co_await WaitForSeconds{kWinBannerHoldSeconds};
+        // A banner without the state has nothing to hold.
+        if (MissonComplete->isInState("P2")) co_await WaitForSeconds{kWinBannerHoldSeconds};
     }
     if (!report) co_return;
     Routine animation = report->PlayAnimation();

@@ -17,6 +17,7 @@
 #include "app/Managers/Character.h"
 #include "app/Managers/CoinManager.h"
 #include "app/Platform/PlatformServices.h"
+#include "app/Screens/MainScreen.h"
 #include "app/Preferences/PlayerPrefsManager.h"
 #include "battle/BattleRecordManager.h"
 #include "battle/BattleWnd.h"
@@ -436,6 +437,28 @@ TEST_F(BattleProtocolHandleTest, SupportStoryAndTheLoginReportReachTheirListener
     EXPECT_TRUE(records.HaveBattleRecord());
     records.ResetDataLoaded();
     EXPECT_FALSE(records.IsLoad);
+}
+
+TEST_F(BattleProtocolHandleTest, ASweepReplyIsHeardOnceTheScreenMaskIsGone) {
+    std::vector<uint32_t> heard;
+    const auto id = BattleProtocolHandle::FastPassAction.Subscribe([&](const M2C_FastPass& m) { heard.push_back(m.StageId); });
+    M2C_FastPass reply;
+    reply.StageId = 10002;
+    // Without the screen router there is no mask to wait for, and nothing to hear it.
+    m_Handle.Handle(reply);
+    EXPECT_TRUE(heard.empty());
+
+    GData::MainCanvas = &m_Scene.createObject("MainCanvas");
+    ASSERT_NE(MainScreen::Create(GData::MainCanvas.get()), nullptr);
+    m_Clock.frames(2);
+    MainScreen::IntoChangeMask([] {}, ChangeMask::MaskType::CONNECTING, false);
+    m_Clock.frames(10);
+    m_Handle.Handle(reply);
+    m_Clock.frames(10);
+    EXPECT_EQ(heard, std::vector<uint32_t>{10002});
+    EXPECT_FALSE(MainScreen::Instance()->MaskObj);
+    BattleProtocolHandle::FastPassAction.Unsubscribe(id);
+    MainScreen::Reset();
 }
 
 }  // namespace

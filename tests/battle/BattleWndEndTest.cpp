@@ -21,7 +21,6 @@
 #include "app/Screens/MainScreen.h"
 #include "battle/BattleProtocolHandle.h"
 #include "battle/BattleReport.h"
-#include "battle/BattleUnitInfo.h"
 #include "core/Utilities/MersenneTwister.h"
 #include "core/Utilities/Probability.h"
 #include "engine/Assets/AssetCatalogue.h"
@@ -332,7 +331,7 @@ TEST_F(BattleWndEndTest, TheServersReplayRefusesAChangedOrderAndTheWindowShowsIt
         ASSERT_TRUE(Report() && Report()->Data);
         EXPECT_EQ(Report()->Data->Result, verdict);
         EXPECT_EQ(wnd.MissonComplete->isInState("P2"), verdict == M2C_BattleEnd::ResultType::WIN);
-        EXPECT_TRUE(m_Story.DialogId == 0) << "no story without a first clear";
+        EXPECT_EQ(m_Story.DialogId, 0u) << "no story without a first clear";
         destroy(&wnd.sceneObject());
         m_Clock.frames(1);
         m_Client->Sent.clear();

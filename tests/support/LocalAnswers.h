@@ -15,6 +15,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -63,6 +64,8 @@ struct LocalBattle {
     std::shared_ptr<const GameCore::GameSettingContext> Context;
     // "WIN", "LOSE" or "DATA_ERROR" once a battle-end request was replayed.
     std::string Verdict;
+    // How often each stage was won here, for the stage records the end replies hand back.
+    std::map<uint32_t, uint32_t> WinTimes{};
 };
 
 // The fixture account the local server keeps in memory for its session.

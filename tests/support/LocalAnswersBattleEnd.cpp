@@ -4,7 +4,6 @@
 // is refused with DATA_ERROR), and a retreat drops the battle. The account's changes it hands back
 // are the replay's rewards laid on the account's records.
 #include <iostream>
-#include <map>
 #include <utility>
 
 #include "gamecore/BattleSystem/Protocols/BattleEndProtocols.h"
@@ -76,7 +75,6 @@ CreateBattleResultType CreateSetUp(const C2M_CreateBattle& request, LocalAccount
 // on a win, the stage's clear count.
 void AddAccountUpdates(M2C_BattleEnd& reply, const CreateBattleData& data, const GameCore::BattleSystem::Structure::BattleEndReslutData& rewards,
                        LocalAccount& account) {
-    static std::map<std::pair<std::string, uint32_t>, uint32_t> winTimes;
     reply.OldLevel = account.Level;
     reply.UpdateAccount = std::make_shared<AccountStructure::AccountData>();
     reply.UpdateAccount->UniqueId = AccountId();
@@ -102,7 +100,7 @@ void AddAccountUpdates(M2C_BattleEnd& reply, const CreateBattleData& data, const
     }
     if (reply.Result != M2C_BattleEnd::ResultType::WIN) return;
     auto stage = std::make_shared<StageStructure::StageData>(AccountId(), data.Parameter);
-    stage->WinTimes = ++winTimes[{account.Account, data.Parameter}];
+    stage->WinTimes = ++account.Battle->WinTimes[data.Parameter];
     reply.UpdateStage = stage;
 }
 

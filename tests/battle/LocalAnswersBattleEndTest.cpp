@@ -1,0 +1,158 @@
+// The local server's answers around a battle: the create request built from the stage row and the
+// chosen team with its refusals, the end request judged by the replay with the account's changes
+// (the clear count going up with each win), a battle that does not verify refused without any, and
+// the retreat.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/GData.h"
+#include "gamecore/BattleSystem/Protocols/BattleEndProtocols.h"
+#include "gamecore/BattleSystem/Protocols/BattleProtocols.h"
+#include "gamecore/GameSettingContext.h"
+#include "gamecore/StageSystem/StageSetting.h"
+#include "tests/gamecore/BattleDataFixture.h"
+#include "tests/support/BattleDriver.h"
+#include "tests/support/LocalAnswers.h"
+
+namespace Velmo::Testing {
+namespace {
+
+using namespace GameCore::BattleSystem::Protocols;
+using R = CreateBattleResultType;
+
+template <class Reply, class Request>
+std::shared_ptr<const Reply> Ask(const Request& request, LocalAccount& account) {
+    const LocalAnswers::AnswerFn* answer = LocalAnswers::All().Find(request);
+    if (!answer) return nullptr;
+    const auto steps = (*answer)(request, account);
+    if (steps.size() != 1) return nullptr;
+    return std::dynamic_pointer_cast<const Reply>(steps[0].Message);
+}
+
+class LocalAnswersBattleEndTest : public testing::Test {
+protected:
+    LocalAnswersBattleEndTest() {
+        GData::Reset();
+        GameCore::Testing::LoadBattleData(GData::Settings());
+        m_Account.Battle->Context = std::shared_ptr<const GameCore::GameSettingContext>(&GData::Settings(), [](const auto*) {});
+    }
+    ~LocalAnswersBattleEndTest() override { GData::Reset(); }
+
+    std::shared_ptr<const M2C_CreateBattle> Create(uint32_t stage, int32_t team = 0, Structure::BattleKind kind = Structure::BattleKind::NORMAL) {
+        C2M_CreateBattle request;
+        request.Kind = kind;
+        request.Parameter = stage;
+        request.Team = team;
+        return Ask<M2C_CreateBattle>(request, m_Account);
+    }
+
+    LocalAccount m_Account = FixtureBattleAccount();
+};
+
+TEST_F(LocalAnswersBattleEndTest, ACreateBuildsTheStagesWavesAndTheTeamsHeroesOrRefuses) {
+    auto created = Create(10001);
+    ASSERT_TRUE(created && created->Data);
+    EXPECT_EQ(created->Result, R::SUCCESS);
+    const auto* row = GData::Settings().Stage->Find(10001);
+    ASSERT_EQ(created->Data->Monsters.size(), row->Monsters.size());
+    for (std::size_t w = 0; w < row->Monsters.size(); ++w) {
+        const auto& wave = created->Data->Monsters[w]->Waves;
+        ASSERT_EQ(wave.size(), row->Monsters[w].size()) << w;
+        for (std::size_t m = 0; m < wave.size(); ++m) EXPECT_EQ(wave[m]->MonsterId, row->Monsters[w][m]);
+    }
+    // Team 0 holds the initial hero only.
+    ASSERT_EQ(created->Data->Heros.size(), 1u);
+    EXPECT_EQ(created->Data->Heros[0]->Hero->UniqueId, m_Account.Heroes.front()->UniqueId);
+    EXPECT_EQ(created->Data->Parameter, 10001u);
+    EXPECT_EQ(m_Account.Battle->Data->Seed, created->Data->Seed) << "the server keeps its own copy for the end";
+
+    struct Case {
+        const char* name;
+        uint32_t stage;
+        int32_t team;
+        Structure::BattleKind kind;
+        R result;
+    };
+    const Case refusals[] = {
+        {"unknown stage", 99999, 0, Structure::BattleKind::NORMAL, R::STAGE_DATA_ERROR},
+        {"unknown team", 10001, 42, Structure::BattleKind::NORMAL, R::TEAM_NOT_FIND},
+        {"guild raid", 7, 0, Structure::BattleKind::GUILD_CRUSADE, R::STAGE_DATA_ERROR},
+    };
+    for (const Case& c : refusals) {
+        SCOPED_TRACE(c.name);
+        auto refused = Create(c.stage, c.team, c.kind);
+        ASSERT_TRUE(refused);
+        EXPECT_EQ(refused->Result, c.result);
+        EXPECT_EQ(refused->Data, nullptr);
+    }
+
+    m_Account.Teams[1] = std::make_shared<GameCore::EditTeamSystem::Protocols::Structure::EditTeamData>(
+        m_Account.Heroes.front()->AccountId, 1, Guid());
+    auto empty = Create(10001, 1);
+    ASSERT_TRUE(empty);
+    EXPECT_EQ(empty->Result, R::NULL_TEAM_HERO);
+
+    LocalAccount home;
+    C2M_CreateBattle request;
+    request.Parameter = 10001;
+    auto noTables = Ask<M2C_CreateBattle>(request, home);
+    ASSERT_TRUE(noTables);
+    EXPECT_EQ(noTables->Result, R::MANAGER_NOT_FIND) << "a server without the battle tables cannot judge the end";
+}
+
+TEST_F(LocalAnswersBattleEndTest, TheEndIsJudgedByTheReplayAndCarriesTheAccountsChanges) {
+    // The whole party in team 2.
+    auto& team = m_Account.Teams[2];
+    team = std::make_shared<GameCore::EditTeamSystem::Protocols::Structure::EditTeamData>(team->AccountId, 2, Guid());
+    team->EditDatas.clear();
+    for (int32_t i = 0; i < 3; ++i)
+        team->EditDatas.push_back(std::make_shared<GameCore::EditTeamSystem::Protocols::Structure::EditData>(i, m_Account.Heroes[static_cast<std::size_t>(i)]->UniqueId));
+    auto created = Create(10001, 2);
+    ASSERT_TRUE(created && created->Data);
+    GameCore::BattleSystem::Testing::BattleDriver driver(&GData::Settings(), std::make_shared<Structure::CreateBattleData>(*created->Data), {}, 3);
+    const auto ruling = driver.Play();
+    ASSERT_EQ(ruling, GameCore::BattleSystem::Model::BattleModel::RulingResult::HERO_WIN);
+    const auto rewards = driver.Rewards();
+    C2M_BattleEnd request;
+    request.Data = created->Data;
+    for (const auto& order : driver.Orders()) request.Orders.push_back(order);
+
+    for (uint32_t clears = 1; clears <= 2; ++clears) {
+        SCOPED_TRACE(clears);
+        auto reply = Ask<M2C_BattleEnd>(request, m_Account);
+        ASSERT_TRUE(reply);
+        EXPECT_EQ(reply->Result, M2C_BattleEnd::ResultType::WIN);
+        EXPECT_EQ(reply->Parameter, 10001u);
+        EXPECT_EQ(reply->AddCharacterExp, rewards.CharacterExp);
+        ASSERT_TRUE(reply->UpdateAccount);
+        EXPECT_EQ(reply->UpdateAccount->UniqueId, m_Account.Heroes.front()->AccountId) << "the login's account";
+        ASSERT_EQ(reply->UpdateHeros.size(), 3u);
+        EXPECT_EQ(reply->UpdateHeros[0]->AddExp, static_cast<int64_t>(rewards.HeroExp));
+        EXPECT_EQ(reply->UpdateHeros[0]->Hero->Exp, reply->UpdateHeros[0]->OldExp + rewards.HeroExp);
+        EXPECT_EQ(m_Account.Heroes.front()->Exp, reply->UpdateHeros[0]->Hero->Exp) << "the account keeps the new record";
+        ASSERT_TRUE(reply->UpdateStage);
+        EXPECT_EQ(reply->UpdateStage->StageId, 10001u);
+        EXPECT_EQ(reply->UpdateStage->WinTimes, clears);
+    }
+
+    // Orders that never decide the battle: refused, and nothing changes.
+    C2M_BattleEnd cut;
+    cut.Data = created->Data;
+    cut.Orders.push_back(request.Orders[0]);
+    auto refused = Ask<M2C_BattleEnd>(cut, m_Account);
+    ASSERT_TRUE(refused);
+    EXPECT_EQ(refused->Result, M2C_BattleEnd::ResultType::DATA_ERROR);
+    EXPECT_EQ(refused->UpdateAccount, nullptr);
+    EXPECT_TRUE(refused->UpdateHeros.empty());
+    EXPECT_EQ(refused->UpdateStage, nullptr);
+
+    auto left = Ask<M2C_ExitBattle>(C2M_ExitBattle{}, m_Account);
+    EXPECT_TRUE(left);
+    EXPECT_FALSE(m_Account.UnfinishedBattle);
+}
+
+}  // namespace
+}  // namespace Velmo::Testing
