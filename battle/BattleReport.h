@@ -1,31 +1,260 @@
-// The battle's report window, created by the battle window from its template once the end reply
-// has been applied: it shows the reply and leaves the battle through its close action.
+// The battle report: opened over the battle once the server has answered the end of battle. It
+// shows win or loss, the stage, a portrait with its voice, the player's and up to five heroes'
+// experience counting up with their level-ups, the money and drops or a guild raid's damage and
+// score, then runs its popups (player level-up, first-clear stamp, add-friend question, raid hint)
+// before it lets the player leave through one of its end buttons.
 #pragma once
 
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "battle/BattleLoadInfo.h"
 #include "battle/BattleWnd.h"
+#include "engine/Assets/AudioClip.h"
+#include "engine/Assets/SpriteAtlas.h"
 #include "engine/Routines/Routine.h"
 #include "engine/Scene/Component.h"
+#include "engine/Scene/SceneObject.h"
+#include "engine/UI/Button.h"
+#include "engine/UI/Image.h"
+#include "engine/UI/Label.h"
 #include "gamecore/BattleSystem/Protocols/BattleEndProtocols.h"
+#include "gamecore/ExpSetting.h"
+#include "platform/EventSource.h"
+#include "ui/Tweens/TweenAlpha.h"
+#include "ui/Tweens/TweenPosition.h"
+
+class ItemObj;
+class MaterialInfo;
+class PlayerLvUp;
+class InviteFriendAskWnd;
+class ShowFirstPassItem;
+class SoundPlayer;
+
+namespace GameCore::StageSystem {
+class StageSetting;
+}
+
+// One hero cell: the hero's icon, rank, element, level and experience counting up.
+class ReportHero : public Velmo::Engine::Component {
+public:
+    using AddExpHero = GameCore::BattleSystem::Protocols::Structure::AddExpHero;
+    using AtlasPtr = std::shared_ptr<Velmo::Engine::SpriteAtlas>;
+
+    AtlasPtr HeroIconAtlas;
+    AtlasPtr ElementAtlas;
+    AtlasPtr RankAtlas;
+    AtlasPtr RankBackgroundAtlas;
+    AtlasPtr RankFrameAtlas;
+    std::shared_ptr<Velmo::Engine::AudioClip> LevelUpSound;
+    std::shared_ptr<Velmo::Engine::AudioClip> AddExpSound;
+    Velmo::Engine::Ref<Velmo::Engine::Image> Background;
+    Velmo::Engine::Ref<Velmo::Engine::Image> HeroPic;
+    Velmo::Engine::Ref<Velmo::Engine::Image> Frame;
+    Velmo::Engine::Ref<Velmo::Engine::Image> Element;
+    Velmo::Engine::Ref<Velmo::Engine::Label> Level;
+    Velmo::Engine::Ref<Velmo::Engine::Image> Rank;
+    Velmo::Engine::Ref<Velmo::Engine::SceneObject> ExpPart;
+    Velmo::Engine::Ref<Velmo::Engine::Image> ExpBar;
+    Velmo::Engine::Ref<Velmo::Engine::Label> AddExpValue;
+    float ExpShowTime = 2.0f;
+    Velmo::Engine::Ref<Velmo::UI::TweenAlpha> LvUPTweenA;
+    Velmo::Engine::Ref<Velmo::UI::TweenPosition> LvUPTweenP;
+    Velmo::Engine::Ref<Velmo::Engine::SceneObject> AddFavorabilityHeart;
+    std::shared_ptr<Velmo::Engine::AudioClip> HeartSound;
+    Velmo::Engine::Ref<Velmo::Engine::SceneObject> ParticlePart;
+    GameCore::BattleSystem::Protocols::Structure::BattleKind Kind{};
+    std::shared_ptr<const AddExpHero> Hero;
+    int32_t MaxLevel = 1;
+    int32_t NowLevel = 1;
+    int64_t NowExp = 0;
+    int64_t NowAddExp = 0;
+    const GameCore::ExpSetting* ExpXml = nullptr;
+
+    // None, or a hero without row, hides the cell.
+    void SetData(std::shared_ptr<const AddExpHero> hero, GameCore::BattleSystem::Protocols::Structure::BattleKind kind);
+    void UpdateData();
+    // Runs only with experience to add and below the cap.
+    Velmo::Engine::Routine PlayExpAnimation();
+    void DrawLevel();
+
+    void visitRefs(Velmo::Engine::RefVisitor& v) override;
+
+protected:
+    void start() override;
+    void onDestroy() override;
+
+private:
+    Velmo::Engine::Routine FavorabilityHeart();
+    void LevelUp();
+    std::shared_ptr<SoundPlayer> m_AddExpAudio;
+    bool m_Updated = false;
+};
+
+// The money and dropped items of a battle that is not a guild raid.
+class ReportAward : public Velmo::Engine::Component {
+public:
+    Velmo::Engine::Ref<ItemObj> ItemObjTemplate;
+    Velmo::Engine::Ref<Velmo::Engine::Label> GetMoney;
+    Velmo::Engine::Ref<Velmo::Engine::SceneObject> DropItemParent;
+    float DropItemDelayBase = 0.25f;
+    std::vector<Velmo::Engine::Ref<ItemObj>> DropItems;
+
+    void Initialize(const GameCore::BattleSystem::Protocols::M2C_BattleEnd& data);
+    // Cell i fades in after i times DropItemDelayBase.
+    void DropItemShow();
+    // The treasure popup for chests, else the item popup.
+    void LongPressItem(ItemObj* item);
+
+    void visitRefs(Velmo::Engine::RefVisitor& v) override;
+};
+
+// A guild raid's boss with the damage dealt and the score.
+class ReportCrusade : public Velmo::Engine::Component {
+public:
+    using AtlasPtr = std::shared_ptr<Velmo::Engine::SpriteAtlas>;
+
+    AtlasPtr BossBackgroundAtlas;
+    AtlasPtr BossAtlas;
+    AtlasPtr ElementAtlas;
+    Velmo::Engine::Ref<Velmo::Engine::Image> BossBackground;
+    Velmo::Engine::Ref<Velmo::Engine::Image> Boss;
+    Velmo::Engine::Ref<Velmo::Engine::Label> BossName;
+    Velmo::Engine::Ref<Velmo::Engine::Label> BossLevel;
+    Velmo::Engine::Ref<Velmo::Engine::Label> HPValue;
+    Velmo::Engine::Ref<Velmo::Engine::Image> HPBar;
+    Velmo::Engine::Ref<Velmo::Engine::Image> ElementPic;
+    Velmo::Engine::Ref<Velmo::Engine::Label> Score;
+    Velmo::Engine::Ref<Velmo::Engine::Label> DamageRate;
+    Velmo::Engine::Ref<Velmo::Engine::Label> GetMoney;
+
+    // A missing raid record, raid stage row or stage row is logged and leaves the panel as it is.
+    void Initialize(const GameCore::BattleSystem::Protocols::M2C_BattleEnd& data);
+    // The damage share of the boss's HP, limited to 100%, with up to three decimals.
+    static std::string DamageRateText(int64_t damage, int64_t maxHP);
+
+    void visitRefs(Velmo::Engine::RefVisitor& v) override;
+};
 
 class BattleReport : public Velmo::Engine::Component {
 public:
     using M2C_BattleEnd = GameCore::BattleSystem::Protocols::M2C_BattleEnd;
+    using BattleKind = GameCore::BattleSystem::Protocols::Structure::BattleKind;
     using ReportEndActionType = BattleWnd::ReportEndActionType;
+    using StageSetting = GameCore::StageSystem::StageSetting;
+
+    static constexpr const char* Path = "GUI/Battle/BattleReport";
+    static constexpr std::size_t HeroCells = 5;
+    static constexpr float HeroCellX0 = -345.0f;
+    static constexpr float HeroCellStep = 172.5f;
+    static constexpr float HeroCellY = 33.0f;
+    static constexpr uint32_t CrusadeTipTextId = 230;
+    static constexpr float LoadCrusadeTimeoutSecs = 10.0f;
+
+    Velmo::Engine::Ref<ReportHero> ReportHeroTemplate;
+    Velmo::Engine::Ref<ShowFirstPassItem> ShowFirstPassItemTemplate;
+    Velmo::Engine::Ref<PlayerLvUp> PlayerLvUpTemplate;
+    Velmo::Engine::Ref<InviteFriendAskWnd> InviteFriendAskWndTemplate;
+    std::shared_ptr<Velmo::Engine::AudioClip> BattleWinSound;
+    std::shared_ptr<Velmo::Engine::AudioClip> BattleLoseSound;
+    std::shared_ptr<Velmo::Engine::AudioClip> LevelUpSound;
+    std::shared_ptr<Velmo::Engine::AudioClip> AddExpSound;
+    Velmo::Engine::Ref<Velmo::Engine::Image> HeroBody;
+    Velmo::Engine::Ref<Velmo::Engine::Image> HeroFace;
+    Velmo::Engine::Ref<Velmo::Engine::SceneObject> WinPart;
+    Velmo::Engine::Ref<Velmo::Engine::SceneObject> LosePart;
+    Velmo::Engine::Ref<Velmo::Engine::Label> StageName;
+    Velmo::Engine::Ref<Velmo::Engine::SceneObject> HeroParent;
+    Velmo::Engine::Ref<Velmo::Engine::Image> ExpBar;
+    Velmo::Engine::Ref<Velmo::Engine::Label> GetExp;
+    Velmo::Engine::Ref<Velmo::Engine::SceneObject> ReBattleBtnObj;
+    Velmo::Engine::Ref<Velmo::Engine::Button> ReBattleBtn;
+    Velmo::Engine::Ref<Velmo::Engine::SceneObject> NextBtnObj;
+    Velmo::Engine::Ref<Velmo::Engine::Button> NextBtn;
+    Velmo::Engine::Ref<Velmo::Engine::Button> GoToHeroWndBtn;
+    Velmo::Engine::Ref<Velmo::Engine::Button> BackBtn;
+    Velmo::Engine::Ref<Velmo::Engine::SceneObject> HomeBtn;
+    Velmo::Engine::Ref<Velmo::UI::TweenAlpha> RerpotTweenAlpha;
+    Velmo::Engine::Ref<Velmo::UI::TweenPosition> RerpotTweenPosition;
+    Velmo::Engine::Ref<::ReportAward> ReportAwardControl;
+    Velmo::Engine::Ref<::ReportCrusade> ReportCrusadeControl;
+    Velmo::Engine::Ref<::MaterialInfo> MaterialInfoControl;
+    float ExpShowTime = 2.0f;
+    int32_t HERO_CNT = 5;
 
     std::shared_ptr<const M2C_BattleEnd> Data;
+    // Owned by the battle window, which outlives the report.
     GameCore::BattleSystem::Model::BattleHero* FinalAttackHero = nullptr;
     std::shared_ptr<BattleLoadInfo> LoadInfo;
     std::function<void(ReportEndActionType, uint32_t)> CloseAction;
     // Set once the first-frame set-up is done; the creator waits for it before playing.
     bool Started = false;
 
-    Velmo::Engine::Routine PlayAnimation() { co_return; }
+    Velmo::Engine::Ref<ShowFirstPassItem> ShowFirstPassWnd;
+    std::vector<Velmo::Engine::Ref<ReportHero>> ReportHeros;
+    int32_t NowLevel = 1;
+    int64_t NowExp = 0;
+    int64_t NowAddExp = 0;
+    const GameCore::ExpSetting* ExpXml = nullptr;
+    bool ClickLock = false;
+    std::shared_ptr<SoundPlayer> BattleEndSound;
+    const StageSetting* StageXml = nullptr;
+    const StageSetting* NextStageXml = nullptr;
+
+    BattleKind Kind() const { return Data ? Data->Kind : BattleKind::NORMAL; }
+    uint32_t Parameter() const { return Data ? Data->Parameter : 0u; }
+    bool IsWin() const { return Data && Data->Result == M2C_BattleEnd::ResultType::WIN; }
+
+    // The presentation and the popup chain, then the end buttons are released.
+    Velmo::Engine::Routine PlayAnimation();
+    void Play();
+
+    void ClickBack();
+    void ClickReBattle();
+    void ClickNext();
+    void ClicGoToHeroWnd();
+    void ClickHomeBtn();
+    // `retry` runs after a time-out or a refused reply has unlocked the report.
+    void SendLoadCrusadeData(std::function<void()> retry);
+    void OpenGuildCrusade();
+
+    void visitRefs(Velmo::Engine::RefVisitor& v) override;
 
 protected:
-    void start() override { Started = true; }
+    void start() override;
+    void onEnable() override;
+    void onDisable() override;
+    void onDestroy() override;
+
+private:
+    void SetupStage();
+    void SetupPortrait();
+    void SetupButtons();
+    void SetupPanels();
+    void CreateHeroCells();
+    void DrawLevel();
+    void LevelUp();
+    Velmo::Engine::Routine AddPlayerExp();
+    Velmo::Engine::Routine PopupChain();
+    void Release();
+    void AskCrusadeTip();
+    void Leave(ReportEndActionType action, uint32_t parameter);
+    void StopSounds();
+    void LoadCrusadeEnded(bool timedOut);
+    void Unsubscribe();
+    bool HasSourceContext() const;
+    void SetButtonsEnabled(bool enabled);
+
+    bool m_EscapePushed = false;
+    bool m_CrusadeLoading = false;
+    std::function<void()> m_CrusadeRetry;
+    Velmo::Platform::SubscriptionId m_LoadSubscription = 0;
+    Velmo::Platform::SubscriptionId m_FailSubscription = 0;
+    std::shared_ptr<SoundPlayer> m_AddExpAudio;
 };
+
+// The cells of a report built into another asset (the battle window's template).
+void BuildBattleReport(Velmo::Engine::SceneObject& root);

@@ -13,6 +13,7 @@
 #include "battle/BattleLoadScreen.h"
 #include "battle/BattleMenu.h"
 #include "battle/BattleRecord.h"
+#include "battle/BattleReport.h"
 #include "battle/ChangeHeroBtn.h"
 #include "battle/ChangeHeroWnd.h"
 #include "battle/DamageValue.h"
@@ -521,8 +522,6 @@ void BattleWnd::ShowInfo(BattleUnit* unit) {
     UnitInfoOverlay->Open(unit);
 }
 
-void BattleWnd::CheckGuide() {}
-
 void BattleWnd::visitRefs(RefVisitor& v) {
     Component::visitRefs(v);
     v(SkillDescriptionWnd);
@@ -654,6 +653,7 @@ void BuildBattleWnd(SceneObject& root) {
     b.object("Templates/DamageValue", &BattleWnd::DamageValueTemplate).setActive(false);
     BuildChangeHeroWnd(b.object("Templates/ChangeHeroWnd", &BattleWnd::ChangeHeroWndTemplate));
     BuildBattleMenu(b.object("Templates/BattleMenu", &BattleWnd::BattleMenuTemplate));
+    BuildBattleReport(b.object("Templates/BattleReport", &BattleWnd::BattleReportTemplate));
     b.object("Templates/SetIn", &BattleWnd::SetInTemplate);
     b.object("Templates/SetInReverse", &BattleWnd::SetInReverseTemplate);
     b.object("Templates/OpenBattleParticle", &BattleWnd::OpenBattleParticle);

@@ -264,7 +264,30 @@ public:
     void OpenChangeHero();
     void ChangeHeroBack(std::vector<Velmo::Guid> activeIds, std::vector<Velmo::Guid> allIds);
     void CancelChangeHero();
+    // The tutorial's hooks: the overlay's steps call them to act in the battle.
+    static constexpr uint32_t GuideHeroGroupId = 10098;
+    static constexpr uint32_t GuideZOLHeroGroupId = 10003;
+    static constexpr uint32_t GuideMonsterId = 3000102;
     void CheckGuide();
+    void NextGuide();
+    void GuideClickNormalATK();
+    void GuideUseSkill();
+    void GuideUseSkill(uint32_t groupId);
+    void GuideStartPlay();
+    void GuideSelectHero();
+    void GuideSelectMonster();
+    void GuideSelectSkill(uint32_t groupId);
+    void GuideChangeStyle();
+    void GuideHeroChange();
+    void GuideClickChangeHeroOK();
+    void GuideSetHeroZOL();
+    void GuideBattleEnd1(int32_t oldPlayerLevel, int64_t oldPlayerExp);
+    void GuideBattleEnd2(int32_t oldPlayerLevel, int64_t oldPlayerExp);
+    // The reply a tutorial battle gives itself: a first-clear win with the model's rewards, the
+    // experience for the account's own heroes only, and with `withDrops` the tutorial's three drops.
+    static std::shared_ptr<GameCore::BattleSystem::Protocols::M2C_BattleEnd> GuideBattleEndData(
+        BattleModel& model, const GameCore::BattleSystem::Protocols::Structure::CreateBattleData& battleData,
+        const Velmo::Guid& accountId, Velmo::DateTime now, int32_t oldPlayerLevel, int64_t oldPlayerExp, bool withDrops);
     Velmo::Engine::Routine HeroRunIn();
     Velmo::Engine::Routine HeroJumpOut();
     Velmo::Engine::Routine HeroJumpIn();

@@ -1,6 +1,8 @@
 #include "battle/GuildCrusadeBattleTip.h"
 
 #include "app/GData.h"
+#include "app/Preferences/PlayerPrefsManager.h"
+#include "gamecore/GameSettingContextExtensions.h"
 #include "gamecore/GameSettingContext.h"
 #include "gamecore/Guilds/Constant.h"
 #include "gamecore/Settings.h"
@@ -25,6 +27,22 @@ bool DontShowTip(const GameCore::BattleSystem::Structure::GuildCrusadeBattleTipI
         if (serverTime >= refresh) return false;
     }
     return info.CrusadeGroupId == crusadeGroupId && info.Times >= times;
+}
+
+bool NeedShowGuildCrusadeBattleTip(const GameCore::Guilds::Protocols::Structure::GuildCharacterData& character) {
+    const int32_t need = GameCore::GameSettingContextExtensions::GetIntParameter(
+        GData::Settings(), GameCore::ParameterDefine::Join_Crusade_Need_Material, 0);
+    if (need <= 0) return false;
+    const Velmo::DateTime now = GData::ServerTime();
+    const int32_t times = character.GetCrusadeDailyMaterial(character.CrusadeGroup, now) / need;
+    if (times <= 0) return false;
+    auto info = PlayerPrefsManager::GuildCrusadeBattleTip().value_or(GameCore::BattleSystem::Structure::GuildCrusadeBattleTipInfo{});
+    if (DontShowTip(info, character.CrusadeGroup, times)) return false;
+    info.RecordTime = now;
+    info.CrusadeGroupId = character.CrusadeGroup;
+    info.Times = times;
+    PlayerPrefsManager::SetGuildCrusadeBattleTip(info);
+    return true;
 }
 
 }  // namespace GuildCrusadeBattleTip

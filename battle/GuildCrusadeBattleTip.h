@@ -6,6 +6,7 @@
 
 #include "app/Preferences/GuildCrusadeBattleTipInfo.h"
 #include "core/System/DateTime.h"
+#include "gamecore/Guilds/Protocols/Structure/GuildCharacterData.h"
 
 namespace GuildCrusadeBattleTip {
 
@@ -14,5 +15,10 @@ bool DontShowTip(const GameCore::BattleSystem::Structure::GuildCrusadeBattleTipI
                  int32_t times);
 bool DontShowTip(const GameCore::BattleSystem::Structure::GuildCrusadeBattleTipInfo& info, uint32_t crusadeGroupId,
                  int32_t times, Velmo::DateTime serverTime, int timeZoneHours);
+
+// Whether the raid reminder is due after a battle: the whole raid entries today's material buys
+// (none without a positive need per entry) are not yet marked as told for the raid group. A due
+// reminder is marked as told now in the stored record.
+bool NeedShowGuildCrusadeBattleTip(const GameCore::Guilds::Protocols::Structure::GuildCharacterData& character);
 
 }  // namespace GuildCrusadeBattleTip

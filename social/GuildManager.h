@@ -6,10 +6,12 @@
 #include <memory>
 
 #include "app/Stores/IGuildManager.h"
+#include "platform/EventSource.h"
 #include "gamecore/Guilds/Protocols/Structure/GuildData.h"
 
 namespace GameCore::Guilds::Protocols {
 class M2C_LoadGuild;
+class M2C_LoadCrusadeData;
 }
 
 class GuildManager final : public IGuildManager {
@@ -23,6 +25,15 @@ public:
 
     // Keeps the guild, marks the manager loaded and asks for the home screen.
     void Handle(const GameCore::Guilds::Protocols::M2C_LoadGuild& message);
+
+    // Raised once a raid load reply is applied.
+    Velmo::Platform::EventSource<> LoadGuildCrusade;
+    // Raised after the alert of a raid load reply the store refuses, so that whoever asked can
+    // lift its mask and locks.
+    Velmo::Platform::EventSource<> LoadGuildCrusadeFailed;
+    static constexpr uint32_t ManagerErrorTextId = 5753;
+    static constexpr uint32_t GuildCharacterErrorTextId = 5757;
+    void Handle(const GameCore::Guilds::Protocols::M2C_LoadCrusadeData& message);
 
 private:
     bool m_IsLoad = false;

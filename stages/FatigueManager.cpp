@@ -1,6 +1,7 @@
 #include "stages/FatigueManager.h"
 
 #include "app/GData.h"
+#include "app/Managers/Character.h"
 #include "app/Platform/PlatformServices.h"
 #include "app/Preferences/PlayerPrefsManager.h"
 #include "gamecore/GameSettingContextExtensions.h"
@@ -31,4 +32,8 @@ void FatigueManager::SetAPNotification(bool isOpen) const {
     notification.Title = GameSettingContextExtensions::GetString(GData::Settings(), NotificationTitleTextId);
     notification.Message = GameSettingContextExtensions::GetString(GData::Settings(), NotificationMessageTextId);
     notifications->Schedule(notification);
+}
+
+bool FatigueManager::APIsEnough(int32_t needAP) const {
+    return GetAP(GData::ServerTime(), GetMaxAP(GData::Character().Level())) >= needAP;
 }

@@ -29,4 +29,6 @@ public:
     // by one at the moment AP is full. Off, or AP already full: it is cancelled. On without a
     // record: nothing.
     void SetAPNotification(bool isOpen) const override;
+    // The AP at the server time, capped by the player's level, covers needAP.
+    bool APIsEnough(int32_t needAP) const;
 };

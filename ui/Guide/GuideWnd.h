@@ -15,4 +15,7 @@ public:
     virtual void SetGuideMask(bool isOpen) { (void)isOpen; }
     // Advances the tutorial to its next step; the bare overlay has no steps.
     virtual void NextGuide() {}
+
+    // The battle window the tutorial's steps drive, registered by that window.
+    Velmo::Engine::Ref<Velmo::Engine::Component> BattleWnd;
 };

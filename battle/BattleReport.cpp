@@ -1,0 +1,891 @@
+#include "battle/BattleReport.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "app/GData.h"
+#include "app/Network/Network.h"
+#include "app/Screens/MainScreen.h"
+#include "app/Sound/SoundManager.h"
+#include "battle/BattleExtensions.h"
+#include "battle/GuildCrusadeBattleTip.h"
+#include "battle/ShowFirstPassItem.h"
+#include "core/Loggers/LogManager.h"
+#include "core/Text/Format.h"
+#include "engine/Assets/AssetCatalogue.h"
+#include "engine/Scene/Scene.h"
+#include "engine/UI/WindowBuilder.h"
+#include "gamecore/GameSettingContext.h"
+#include "gamecore/Guilds/CrusadeStageSetting.h"
+#include "gamecore/Guilds/Protocols/GuildProtocols.h"
+#include "gamecore/HeroSystem/HeroBookSetting.h"
+#include "gamecore/HeroSystem/HeroSetting.h"
+#include "gamecore/HeroSystem/MonsterSetting.h"
+#include "gamecore/HeroSystem/Protocols/GameSettingContextExtensionsToProtocol.h"
+#include "gamecore/StageSystem/StageSetting.h"
+#include "gamecore/SupportSystem/SupportBase/CharacterSupportManagerBase.h"
+#include "gamecore/battle/Model/BattleHero.h"
+#include "heroes/HeroExtensions.h"
+#include "heroes/HeroItemInfo.h"
+#include "home/PlayerLvUp.h"
+#include "social/FriendManager.h"
+#include "social/GuildManager.h"
+#include "social/InviteFriendAskWnd.h"
+#include "social/MaterialInfo.h"
+#include "stages/FatigueManager.h"
+#include "stages/StageExtensions.h"
+#include "stages/StageManager.h"
+#include "ui/Dialogs/AlertYesNoWnd.h"
+#include "ui/Escape/EscapeManager.h"
+#include "ui/Extensions/ComponentExtension.h"
+#include "ui/Guide/GuideWnd.h"
+#include "ui/Items/ItemObj.h"
+#include "ui/UIHost.h"
+
+using namespace Velmo::Engine;
+using GameCore::BattleSystem::Protocols::Structure::BattleKind;
+using GameCore::StageSystem::StageType;
+using ReportEndActionType = BattleReport::ReportEndActionType;
+
+namespace {
+
+void SetActive(SceneObject* object, bool active) {
+    if (object) object->setActive(active);
+}
+
+void SetText(Label* label, std::string text) {
+    if (label) label->setText(std::move(text));
+}
+
+void SetEnabled(Component* component, bool enabled) {
+    if (component) component->setEnabled(enabled);
+}
+
+const GameCore::ExpSetting* ExpRow(int32_t level) {
+    const auto& table = GData::Settings().Exp;
+    return table && level >= 0 ? table->Find(static_cast<uint32_t>(level)) : nullptr;
+}
+
+const GameCore::StageSystem::StageSetting* StageRow(uint32_t id) {
+    const auto& table = GData::Settings().Stage;
+    return table && id != 0 ? table->Find(id) : nullptr;
+}
+
+// Game time: the counting follows the battle speed like every other battle visual.
+float GameTime(const Component& c) {
+    const Scene* s = c.scene();
+    return s ? static_cast<float>(s->time().time) : 0.0f;
+}
+
+template <class T>
+T* StoreOf(StoreSlot slot) {
+    return dynamic_cast<T*>(GData::Find(slot));
+}
+
+std::shared_ptr<SoundPlayer> PlayClip(const std::shared_ptr<AudioClip>& clip, bool loop) {
+    return clip && GData::Sound ? GData::Sound->PlaySound(clip, loop, 1.0f) : nullptr;
+}
+
+void StopPlayer(std::shared_ptr<SoundPlayer>& player) {
+    if (player) player->Stop();
+    player.reset();
+}
+
+Routine WaitClosed(std::shared_ptr<bool> closed) {
+    while (!*closed) co_await NextFrame{};
+}
+
+}  // namespace
+
+// ---- Hero cell -------------------------------------------------------------------------------
+
+void ReportHero::SetData(std::shared_ptr<const AddExpHero> hero, BattleKind kind) {
+    Hero = std::move(hero);
+    Kind = kind;
+    if (!Hero || !BattleExtensions::GetSetting(Hero.get())) {
+        sceneObject().setActive(false);
+        return;
+    }
+    sceneObject().setActive(true);
+}
+
+void ReportHero::start() { UpdateData(); }
+
+void ReportHero::UpdateData() {
+    if (m_Updated) return;
+    const auto* row = Hero ? BattleExtensions::GetSetting(Hero.get()) : nullptr;
+    if (!row) return;
+    m_Updated = true;
+    if (HeroPic) {
+        HeroPic->sprite = HeroIconAtlas ? HeroIconAtlas->getSprite(std::to_string(row->SubGroupID)) : nullptr;
+    }
+    HeroExtensions::SetRankPic(row->Rank, Rank.get(), RankAtlas, "{0}");
+    HeroExtensions::SetRankPic(row->Rank, Background.get(), RankBackgroundAtlas, "{0}");
+    HeroExtensions::SetRankPic(row->Rank, Frame.get(), RankFrameAtlas, "{0}");
+    HeroExtensions::SetElement(row->Element, Element.get(), ElementAtlas, "{0}");
+    MaxLevel = BattleExtensions::GetMaxLevel(Hero.get());
+    NowLevel = Hero->OldLevel;
+    NowExp = Hero->OldExp;
+    NowAddExp = 0;
+    ExpXml = ExpRow(NowLevel + 1);
+    SetActive(ExpPart.get(), Kind != BattleKind::GUILD_CRUSADE);
+    DrawLevel();
+    if (Hero->FavorabilityLevel() != Hero->OldFavorabilityLevel || Hero->FavorabilityExp() != Hero->OldFavorabilityExp)
+        startRoutine(FavorabilityHeart());
+}
+
+void ReportHero::DrawLevel() {
+    SetText(Level.get(), "Lv" + std::to_string(NowLevel));
+    if (Kind == BattleKind::GUILD_CRUSADE) return;
+    SetText(AddExpValue.get(), "+" + std::to_string(NowAddExp));
+    if (!ExpBar) return;
+    if (!Hero) {
+        ExpBar->setFillAmount(0.0f);
+        return;
+    }
+    const bool counting = NowLevel < MaxLevel && ExpXml && ExpXml->HeroExp != 0;
+    ExpBar->setFillAmount(counting ? static_cast<float>(NowExp) / static_cast<float>(ExpXml->HeroExp) : 1.0f);
+}
+
+void ReportHero::LevelUp() {
+    NowExp -= ExpXml->HeroExp;
+    ++NowLevel;
+    ExpXml = ExpRow(NowLevel + 1);
+    PlayClip(LevelUpSound, false);
+    if (LvUPTweenA) LvUPTweenA->ResetToPlay(true);
+    if (LvUPTweenP) LvUPTweenP->ResetToPlay(true);
+}
+
+Routine ReportHero::PlayExpAnimation() {
+    UpdateData();
+    if (!Hero || Hero->AddExp <= 0 || NowLevel == MaxLevel) co_return;
+    const int64_t total = Hero->AddExp;
+    const float startTime = GameTime(*this);
+    int64_t counted = 0;
+    auto canLevel = [this] { return NowLevel < MaxLevel && ExpXml && ExpXml->HeroExp > 0 && NowExp >= ExpXml->HeroExp; };
+    for (;;) {
+        const float elapsed = GameTime(*this) - startTime;
+        if (!(elapsed < ExpShowTime && ExpShowTime > 0.0f && ExpXml && NowLevel < MaxLevel)) break;
+        const auto target = static_cast<int64_t>(elapsed / ExpShowTime * static_cast<float>(total));
+        if (!m_AddExpAudio) m_AddExpAudio = PlayClip(AddExpSound, true);
+        const int64_t step = target - counted;
+        if (step >= 1) {
+            NowAddExp += step;
+            NowExp += step;
+            while (canLevel()) {
+                LevelUp();
+                co_await NextFrame{};
+            }
+            DrawLevel();
+            counted = target;
+        }
+        co_await NextFrame{};
+    }
+    const int64_t rest = total - counted;
+    if (rest <= 0) {
+        StopPlayer(m_AddExpAudio);
+        co_return;
+    }
+    NowAddExp += rest;
+    NowExp += rest;
+    while (canLevel()) {
+        LevelUp();
+        co_await NextFrame{};
+    }
+    DrawLevel();
+    StopPlayer(m_AddExpAudio);
+}
+
+Routine ReportHero::FavorabilityHeart() {
+    if (!AddFavorabilityHeart) co_return;
+    SceneObject& heart = SceneObjectExtension::Duplicate(*AddFavorabilityHeart, ParticlePart ? ParticlePart.get() : &sceneObject(),
+                                                       Vector3(), false);
+    heart.setActive(true);
+    PlayClip(HeartSound, false);
+    Ref<SceneObject> particle(&heart);
+    co_await WaitForSeconds{2.5f};
+    if (particle) destroy(particle.get());
+}
+
+void ReportHero::onDestroy() { StopPlayer(m_AddExpAudio); }
+
+void ReportHero::visitRefs(RefVisitor& v) {
+    Component::visitRefs(v);
+    v(Background);
+    v(HeroPic);
+    v(Frame);
+    v(Element);
+    v(Level);
+    v(Rank);
+    v(ExpPart);
+    v(ExpBar);
+    v(AddExpValue);
+    v(LvUPTweenA);
+    v(LvUPTweenP);
+    v(AddFavorabilityHeart);
+    v(ParticlePart);
+}
+
+// ---- Award panel -----------------------------------------------------------------------------
+
+void ReportAward::Initialize(const GameCore::BattleSystem::Protocols::M2C_BattleEnd& data) {
+    sceneObject().setActive(true);
+    SetText(GetMoney.get(), ": " + std::to_string(data.TotalMoney));
+    if (!ItemObjTemplate || !DropItemParent) return;
+    auto cell = [this]() -> ItemObj& {
+        ItemObj& item = ComponentExtension::Duplicate(*ItemObjTemplate, DropItemParent.get(), false);
+        item.LongPressAction = [this](ItemObj* pressed) { LongPressItem(pressed); };
+        DropItems.emplace_back(&item);
+        return item;
+    };
+    if (data.StageMoney != 0) cell().SetStageMoney(data.StageMoney);
+    for (const auto& drop : data.DropItemDatas) cell().SetData(drop);
+    // Hidden until their turn to fade in.
+    for (auto& item : DropItems) SetActive(&item->sceneObject(), false);
+}
+
+void ReportAward::DropItemShow() {
+    for (std::size_t i = 0; i < DropItems.size(); ++i) {
+        if (!DropItems[i]) continue;
+        DropItems[i]->sceneObject().setActive(true);
+        DropItems[i]->PlayAlpha(static_cast<float>(i) * DropItemDelayBase);
+    }
+}
+
+void ReportAward::LongPressItem(ItemObj* item) {
+    if (item) HeroItemInfo::Open(item->ItemXml);
+}
+
+void ReportAward::visitRefs(RefVisitor& v) {
+    Component::visitRefs(v);
+    v(ItemObjTemplate);
+    v(GetMoney);
+    v(DropItemParent);
+    for (auto& item : DropItems) v(item);
+}
+
+// ---- Crusade panel ---------------------------------------------------------------------------
+
+std::string ReportCrusade::DamageRateText(int64_t damage, int64_t maxHP) {
+    double rate = maxHP > 0 ? static_cast<double>(damage) / static_cast<double>(maxHP) : 1.0;
+    rate = std::min(rate, 1.0) * 100.0;
+    rate = std::round(rate * 1000.0) / 1000.0;
+    return Velmo::Text::Format("{0:0.###}", rate) + "%";
+}
+
+void ReportCrusade::Initialize(const GameCore::BattleSystem::Protocols::M2C_BattleEnd& data) {
+    sceneObject().setActive(true);
+    const auto& crusade = data.CrusadeData;
+    if (!crusade) {
+        LogManager::Log("CrusadeData is null");
+        return;
+    }
+    const auto crusadeStage = GameCore::Guilds::CrusadeStageSetting::GetCrusadeStage(data.Parameter, crusade->Week);
+    if (!crusadeStage) {
+        LogManager::Log("CrusadeStageXml is null");
+        return;
+    }
+    const auto* stage = StageRow(crusadeStage->StageId);
+    if (!stage) {
+        LogManager::Log("StageXml is null");
+        return;
+    }
+    if (BossBackground) {
+        BossBackground->sprite = BossBackgroundAtlas ? BossBackgroundAtlas->getSprite(std::to_string(stage->BackgroundId)) : nullptr;
+        BossBackground->setNativeSize();
+    }
+    const auto& monsters = GData::Settings().Monster;
+    const auto* boss = monsters ? monsters->Find(stage->GetCrusadeBoss()) : nullptr;
+    if (boss) {
+        if (Boss) Boss->sprite = BossAtlas ? BossAtlas->getSprite(std::to_string(boss->SubGroupId)) : nullptr;
+        SetText(BossName.get(), Velmo::StrOrEmpty(boss->Name));
+        SetText(BossLevel.get(), "Lv" + std::to_string(boss->Level));
+        HeroExtensions::SetElement(boss->Element, ElementPic.get(), ElementAtlas, "{0}");
+        const int64_t remaining = std::max<int64_t>(crusade->BossOldHP - crusade->AccumulationDamage, 0);
+        SetText(HPValue.get(), std::to_string(remaining) + "/" + std::to_string(boss->HP));
+        if (HPBar) HPBar->setFillAmount(boss->HP < 1 ? 1.0f : static_cast<float>(remaining) / static_cast<float>(boss->HP));
+        SetText(DamageRate.get(), DamageRateText(crusade->AccumulationDamage, boss->HP));
+    } else {
+        LogManager::Log("BossXml is null");
+        SetActive(Boss ? &Boss->sceneObject() : nullptr, false);
+        SetText(BossName.get(), "");
+        SetText(BossLevel.get(), "");
+        SetText(HPValue.get(), "");
+        if (HPBar) HPBar->setFillAmount(1.0f);
+        SetText(DamageRate.get(), "0%");
+    }
+    SetText(Score.get(), std::to_string(crusade->GetScore));
+    SetText(GetMoney.get(), Velmo::Text::Format("(    +{0})", data.StageMoney));
+}
+
+void ReportCrusade::visitRefs(RefVisitor& v) {
+    Component::visitRefs(v);
+    v(BossBackground);
+    v(Boss);
+    v(BossName);
+    v(BossLevel);
+    v(HPValue);
+    v(HPBar);
+    v(ElementPic);
+    v(Score);
+    v(DamageRate);
+    v(GetMoney);
+}
+
+// ---- Report: set-up --------------------------------------------------------------------------
+
+void BattleReport::start() {
+    if (RerpotTweenAlpha) RerpotTweenAlpha->ResetToBeginning(true);
+    if (RerpotTweenPosition) RerpotTweenPosition->ResetToBeginning(true);
+    SetupStage();
+    SetupPortrait();
+    SetupButtons();
+    SetupPanels();
+    if (IsWin()) {
+        SetActive(WinPart.get(), true);
+        SetActive(LosePart.get(), false);
+        CreateHeroCells();
+        NowLevel = Data->OldLevel;
+        NowExp = Data->OldCharacterExp;
+        NowAddExp = 0;
+        ExpXml = ExpRow(NowLevel + 1);
+        DrawLevel();
+        SetEnabled(ReBattleBtn.get(), false);
+        SetEnabled(NextBtn.get(), false);
+        BattleEndSound = PlayClip(BattleWinSound, false);
+    } else {
+        SetActive(WinPart.get(), false);
+        SetActive(LosePart.get(), true);
+        SetEnabled(GoToHeroWndBtn.get(), false);
+        BattleEndSound = PlayClip(BattleLoseSound, false);
+    }
+    SetActive(HomeBtn.get(), !GuideWnd::Instance);
+    SetEnabled(BackBtn.get(), false);
+    if (auto* guild = StoreOf<GuildManager>(StoreSlot::GuildManager)) {
+        Ref<BattleReport> self(this);
+        m_LoadSubscription = guild->LoadGuildCrusade.Subscribe([self] {
+            if (self) self->OpenGuildCrusade();
+        });
+        m_FailSubscription = guild->LoadGuildCrusadeFailed.Subscribe([self] {
+            if (self) self->LoadCrusadeEnded(false);
+        });
+    }
+    Started = true;
+}
+
+void BattleReport::SetupStage() {
+    SetText(StageName.get(), "");
+    if (Kind() == BattleKind::GUILD_CRUSADE) {
+        const int32_t week = Data && Data->CrusadeData ? Data->CrusadeData->Week : 0;
+        const auto crusadeStage = GameCore::Guilds::CrusadeStageSetting::GetCrusadeStage(Parameter(), week);
+        StageXml = crusadeStage ? StageRow(crusadeStage->StageId) : nullptr;
+        if (StageXml) SetText(StageName.get(), Velmo::StrOrEmpty(StageXml->Name));
+        return;
+    }
+    StageXml = StageRow(Parameter());
+    if (!StageXml) return;
+    SetText(StageName.get(), Velmo::StrOrEmpty(StageXml->Name));
+    NextStageXml = StageRow(StageXml->NextStage);
+}
+
+void BattleReport::SetupPortrait() {
+    const GameCore::HeroSystem::HeroBookSetting* book = nullptr;
+    Velmo::Guid uniqueId;
+    if (FinalAttackHero) {
+        book = FinalAttackHero->HeroBookXml;
+        uniqueId = FinalAttackHero->UniqueId();
+    } else if (Data && !Data->UpdateHeros.empty() && Data->UpdateHeros[0] && Data->UpdateHeros[0]->Hero) {
+        book = GameCore::HeroSystem::Protocols::GameSettingContextExtensionsToProtocol::GetHeroBookSetting(*Data->UpdateHeros[0]->Hero,
+                                                                                                       GData::Settings());
+        uniqueId = Data->UpdateHeros[0]->UniqueId();
+    }
+    if (!book) {
+        SetActive(HeroBody ? &HeroBody->sceneObject() : nullptr, false);
+        return;
+    }
+    if (!LoadInfo) return;
+    using VoiceUse = GameCore::HeroSystem::VoiceUse;
+    const auto voice = LoadInfo->GetVoice(uniqueId, IsWin() ? VoiceUse::Battle_Win : VoiceUse::Battle_Lose);
+    const auto body = LoadInfo->GetUnitBody(uniqueId);
+    if (!voice || !voice->Voice || !voice->Face || !body) return;
+    if (HeroBody) {
+        HeroBody->sprite = body;
+        HeroBody->setNativeSize();
+    }
+    if (HeroFace) {
+        HeroFace->sprite = voice->Face;
+        HeroFace->setNativeSize();
+    }
+    HeroExtensions::SetHeroPicPosition(*book, HeroBody.get(), HeroFace.get());
+    if (GData::Sound) GData::Sound->PlayVoice(voice->Voice, false, false, 1.0f);
+}
+
+bool BattleReport::HasSourceContext() const {
+    const auto* stages = StoreOf<StageManager>(StoreSlot::StageManager);
+    return stages && stages->OpenSourceInfo().has_value();
+}
+
+void BattleReport::SetupButtons() {
+    if (Kind() == BattleKind::GUILD_CRUSADE) {
+        SetActive(ReBattleBtnObj.get(), false);
+        SetActive(NextBtnObj.get(), false);
+        return;
+    }
+    const auto* fatigue = StoreOf<FatigueManager>(StoreSlot::FatigueManager);
+    const bool stages = StoreOf<StageManager>(StoreSlot::StageManager) != nullptr;
+    const bool weekNone = Data && Data->WeekStageOpenType == GameCore::BattleSystem::Protocols::Structure::WeekStageOpenType::NONE;
+    auto playable = [&](const StageSetting* stage) {
+        return stage && stages && StageExtensions::HaveTimes(*stage) && fatigue && fatigue->APIsEnough(stage->CostAP) && weekNone;
+    };
+    SetActive(ReBattleBtnObj.get(), IsWin() && StageXml && !StageXml->IsPassNoShow() && playable(StageXml));
+    SetActive(NextBtnObj.get(), IsWin() && NextStageXml && !HasSourceContext() && playable(NextStageXml));
+}
+
+void BattleReport::SetupPanels() {
+    if (Kind() == BattleKind::GUILD_CRUSADE) {
+        SetActive(MaterialInfoControl ? &MaterialInfoControl->sceneObject() : nullptr, false);
+        SetActive(ReportAwardControl ? &ReportAwardControl->sceneObject() : nullptr, false);
+        if (ReportCrusadeControl && Data) ReportCrusadeControl->Initialize(*Data);
+        return;
+    }
+    const auto* guild = StoreOf<GuildManager>(StoreSlot::GuildManager);
+    const bool gauge = guild && guild->GuildData && Data && Data->GuildCharacter;
+    if (MaterialInfoControl) {
+        if (gauge) MaterialInfoControl->Initialize(Data->GuildCharacter->CrusadeGroup, *Data->GuildCharacter);
+        else MaterialInfoControl->sceneObject().setActive(false);
+    }
+    if (ReportAwardControl && Data) ReportAwardControl->Initialize(*Data);
+    SetActive(ReportCrusadeControl ? &ReportCrusadeControl->sceneObject() : nullptr, false);
+}
+
+void BattleReport::CreateHeroCells() {
+    if (!ReportHeroTemplate || !HeroParent) return;
+    for (std::size_t i = 0; i < HeroCells; ++i) {
+        const Vector3 position(HeroCellX0 + HeroCellStep * static_cast<float>(i), HeroCellY, 0.0f);
+        ReportHero& cell = ComponentExtension::Duplicate(*ReportHeroTemplate, HeroParent.get(), position, false);
+        ReportHeros.emplace_back(&cell);
+        const auto& heroes = Data->UpdateHeros;
+        cell.SetData(i < heroes.size() ? heroes[i] : nullptr, Kind());
+    }
+}
+
+void BattleReport::DrawLevel() {
+    SetText(GetExp.get(), "EXP  +  " + std::to_string(NowAddExp));
+    if (!ExpBar) return;
+    if (!Data) {
+        ExpBar->setFillAmount(0.0f);
+        return;
+    }
+    ExpBar->setFillAmount(ExpXml && ExpXml->PlayerExp != 0 ? static_cast<float>(NowExp) / static_cast<float>(ExpXml->PlayerExp) : 1.0f);
+}
+
+void BattleReport::LevelUp() {
+    NowExp -= ExpXml->PlayerExp;
+    ++NowLevel;
+    ExpXml = ExpRow(NowLevel + 1);
+    PlayClip(LevelUpSound, false);
+}
+
+Routine BattleReport::AddPlayerExp() {
+    const int64_t total = Data ? static_cast<int64_t>(Data->AddCharacterExp) : 0;
+    if (total == 0) co_return;
+    const float startTime = GameTime(*this);
+    int64_t counted = 0;
+    auto canLevel = [this] { return ExpXml && ExpXml->PlayerExp > 0 && NowExp >= ExpXml->PlayerExp; };
+    for (;;) {
+        const float elapsed = GameTime(*this) - startTime;
+        if (!(elapsed < ExpShowTime && ExpShowTime > 0.0f && ExpXml && ExpXml->PlayerExp > 0)) break;
+        const auto target = static_cast<int64_t>(elapsed / ExpShowTime * static_cast<float>(total));
+        if (!m_AddExpAudio) m_AddExpAudio = PlayClip(AddExpSound, true);
+        const int64_t step = target - counted;
+        if (step >= 1) {
+            NowAddExp += step;
+            NowExp += step;
+            while (canLevel()) {
+                LevelUp();
+                co_await NextFrame{};
+            }
+            DrawLevel();
+            counted = target;
+        }
+        co_await NextFrame{};
+    }
+    const int64_t rest = total - counted;
+    if (rest <= 0) {
+        StopPlayer(m_AddExpAudio);
+        co_return;
+    }
+    NowAddExp += rest;
+    NowExp += rest;
+    while (canLevel()) {
+        LevelUp();
+        co_await NextFrame{};
+    }
+    DrawLevel();
+    StopPlayer(m_AddExpAudio);
+}
+
+// ---- Report: presentation --------------------------------------------------------------------
+
+void BattleReport::Play() { startRoutine(PopupChain()); }
+
+Routine BattleReport::PlayAnimation() {
+    // Hosted by the report itself so that it ends with the report, whoever waits for it.
+    Ref<BattleReport> self(this);
+    RoutineHandle presentation = startRoutine(PopupChain());
+    while (self && presentation.isRunning()) co_await NextFrame{};
+}
+
+Routine BattleReport::PopupChain() {
+    if (RerpotTweenAlpha) RerpotTweenAlpha->PlayForward();
+    if (IsWin()) {
+        if (RerpotTweenPosition) RerpotTweenPosition->PlayForward();
+        while ((RerpotTweenAlpha && RerpotTweenAlpha->enabled()) || (RerpotTweenPosition && RerpotTweenPosition->enabled()))
+            co_await NextFrame{};
+    } else {
+        if (RerpotTweenPosition) RerpotTweenPosition->ResetToBeginning(false);
+        while (RerpotTweenAlpha && RerpotTweenAlpha->enabled()) co_await NextFrame{};
+    }
+
+    if (Kind() != BattleKind::GUILD_CRUSADE) {
+        if (ReportAwardControl) ReportAwardControl->DropItemShow();
+        for (auto& cell : ReportHeros)
+            if (cell && cell->sceneObject().activeSelf()) cell->startRoutine(cell->PlayExpAnimation());
+        Routine exp = AddPlayerExp();
+        co_await std::move(exp);
+    }
+
+    if (Data && Data->OldLevel < NowLevel && PlayerLvUpTemplate) {
+        auto closed = std::make_shared<bool>(false);
+        PlayerLvUp& popup = ComponentExtension::Duplicate(*PlayerLvUpTemplate, &sceneObject(), false);
+        popup.OldLevel = Data->OldLevel;
+        popup.NowLevel = NowLevel;
+        popup.CloseAction = [closed] { *closed = true; };
+        popup.sceneObject().setActive(true);
+        Routine wait = WaitClosed(closed);
+        co_await std::move(wait);
+    }
+
+    if (!ShowFirstPassWnd && Data && !Data->GetFirstPassItems.empty() && ShowFirstPassItemTemplate) {
+        auto closed = std::make_shared<bool>(false);
+        ShowFirstPassItem& stamp = ComponentExtension::Duplicate(*ShowFirstPassItemTemplate, &sceneObject(), false);
+        ShowFirstPassWnd = &stamp;
+        stamp.CloseAction = [closed] { *closed = true; };
+        stamp.sceneObject().setActive(true);
+        stamp.SetParticlePosition();
+        stamp.SetData(Data->GetFirstPassItems[0]);
+        Routine wait = WaitClosed(closed);
+        co_await std::move(wait);
+    }
+
+    const auto invite = Data ? Data->InviteFriend : nullptr;
+    if (invite && !Velmo::StrOrEmpty(invite->InviteId).empty() && InviteFriendAskWndTemplate) {
+        const std::string& id = Velmo::StrOrEmpty(invite->InviteId);
+        const auto* friends = StoreOf<FriendManager>(StoreSlot::FriendManager);
+        const auto* support = StoreOf<GameCore::SupportSystem::SupportBase::CharacterSupportManagerBase>(StoreSlot::SupportManager);
+        const bool isFriend = friends && friends->IsFriend(id);
+        const bool isSelf = support && support->InviteId() == id;
+        if (!isFriend && !isSelf) {
+            auto closed = std::make_shared<bool>(false);
+            InviteFriendAskWnd& ask = ComponentExtension::Duplicate(*InviteFriendAskWndTemplate, &sceneObject(), false);
+            ask.Friend = invite;
+            ask.CloseAction = [closed] { *closed = true; };
+            ask.sceneObject().setActive(true);
+            Routine wait = WaitClosed(closed);
+            co_await std::move(wait);
+        }
+    }
+
+    Release();
+}
+
+void BattleReport::Release() {
+    SetButtonsEnabled(true);
+    ShowFirstPassWnd = nullptr;
+    if (Kind() == BattleKind::GUILD_CRUSADE || !Data || !Data->GuildCharacter) return;
+    if (GuildCrusadeBattleTip::NeedShowGuildCrusadeBattleTip(*Data->GuildCharacter)) AskCrusadeTip();
+}
+
+void BattleReport::SetButtonsEnabled(bool enabled) {
+    SetEnabled(ReBattleBtn.get(), enabled);
+    SetEnabled(BackBtn.get(), enabled);
+    SetEnabled(NextBtn.get(), enabled);
+    SetEnabled(GoToHeroWndBtn.get(), enabled);
+}
+
+void BattleReport::AskCrusadeTip() {
+    Ref<BattleReport> self(this);
+    AlertYesNoWnd::Create(
+        CrusadeTipTextId,
+        [self] {
+            if (self)
+                self->SendLoadCrusadeData([self] {
+                    if (self) self->AskCrusadeTip();
+                });
+        },
+        nullptr, 0.0f);
+}
+
+// ---- Report: leaving -------------------------------------------------------------------------
+
+void BattleReport::StopSounds() {
+    if (GData::Sound) GData::Sound->CloseVoice();
+    StopPlayer(BattleEndSound);
+}
+
+void BattleReport::Leave(ReportEndActionType action, uint32_t parameter) {
+    ClickLock = true;
+    if (EscapeManager* escape = UIHost::EscapeStack()) escape->Lock = true;
+    StopSounds();
+    if (CloseAction) CloseAction(action, parameter);
+}
+
+void BattleReport::ClickBack() {
+    if (!Started || ClickLock || !BackBtn || !BackBtn->enabled()) return;
+    if (Kind() == BattleKind::GUILD_CRUSADE) {
+        SendLoadCrusadeData(nullptr);
+        return;
+    }
+    if (HasSourceContext()) Leave(ReportEndActionType::OpenSourceWnd, Parameter());
+    else if (!StageXml) Leave(ReportEndActionType::OpenMap, 0);
+    else if (StageXml->Type == StageType::MAIN && IsWin() && StageXml->NextStage != 0)
+        Leave(ReportEndActionType::OpenStage, StageXml->NextStage);
+    else Leave(ReportEndActionType::OpenStage, StageXml->Id);
+}
+
+void BattleReport::ClickReBattle() {
+    if (!Started || ClickLock || !Data) return;
+    if (HasSourceContext()) Leave(ReportEndActionType::SourceReBattle, Parameter());
+    else Leave(ReportEndActionType::OpenSally, Parameter());
+}
+
+void BattleReport::ClickNext() {
+    if (!Started || ClickLock || !Data || !StageXml) return;
+    const auto* next = StageRow(StageXml->NextStage);
+    if (!next) return;
+    const bool story = next->Type == StageType::MAIN_STORY || next->Type == StageType::EVENT_STORY;
+    Leave(story ? ReportEndActionType::OpenStage : ReportEndActionType::OpenSally, next->Id);
+}
+
+void BattleReport::ClickHomeBtn() {
+    if (!Started || ClickLock || !Data) return;
+    Leave(ReportEndActionType::GoToMainWnd, Parameter());
+}
+
+void BattleReport::ClicGoToHeroWnd() {
+    if (!Started || ClickLock) return;
+    ClickLock = true;
+    Ref<BattleReport> self(this);
+    MainScreen::IntoChangeMask(
+        [self] {
+            if (self) self->Leave(ReportEndActionType::GoToHeroWnd, 0);
+        },
+        ChangeMask::MaskType::LOADING, true);
+}
+
+void BattleReport::SendLoadCrusadeData(std::function<void()> retry) {
+    if (ClickLock) return;
+    ClickLock = true;
+    if (EscapeManager* escape = UIHost::EscapeStack()) escape->Lock = true;
+    m_CrusadeLoading = true;
+    m_CrusadeRetry = std::move(retry);
+    Ref<BattleReport> self(this);
+    MainScreen::IntoChangeMask(
+        [self] {
+            ::Network::SendProtocol<GameCore::Guilds::Protocols::M2C_LoadCrusadeData>(
+                std::make_shared<GameCore::Guilds::Protocols::C2M_LoadCrusadeData>(),
+                [self] {
+                    if (self) self->LoadCrusadeEnded(true);
+                },
+                LoadCrusadeTimeoutSecs);
+        },
+        ChangeMask::MaskType::CONNECTING, false);
+}
+
+void BattleReport::LoadCrusadeEnded(bool timedOut) {
+    if (!m_CrusadeLoading) return;
+    m_CrusadeLoading = false;
+    // A refused reply already has the guild store's alert up: asking again would cover it.
+    std::function<void()> retry = timedOut ? std::move(m_CrusadeRetry) : nullptr;
+    m_CrusadeRetry = nullptr;
+    Ref<BattleReport> self(this);
+    MainScreen::OutChangeMask([self, retry] {
+        if (!self) return;
+        self->ClickLock = false;
+        if (EscapeManager* escape = UIHost::EscapeStack()) escape->Lock = false;
+        if (retry) retry();
+    });
+}
+
+void BattleReport::OpenGuildCrusade() {
+    if (!m_CrusadeLoading) return;
+    m_CrusadeLoading = false;
+    m_CrusadeRetry = nullptr;
+    Ref<BattleReport> self(this);
+    MainScreen::OutChangeMask([self] {
+        if (!self) return;
+        self->StopSounds();
+        if (self->Started && self->CloseAction) self->CloseAction(ReportEndActionType::GoToGuildCrusade, 0);
+    });
+}
+
+// ---- Report: lifetime ------------------------------------------------------------------------
+
+void BattleReport::onEnable() {
+    if (m_EscapePushed) return;
+    EscapeManager* escape = UIHost::EscapeStack();
+    if (!escape) return;
+    Ref<BattleReport> self(this);
+    escape->SetEvent([self] {
+        if (self) self->ClickBack();
+    });
+    m_EscapePushed = true;
+}
+
+void BattleReport::onDisable() {
+    if (!m_EscapePushed) return;
+    m_EscapePushed = false;
+    if (EscapeManager* escape = UIHost::EscapeStack()) escape->RemoveEvent();
+}
+
+void BattleReport::Unsubscribe() {
+    if (auto* guild = StoreOf<GuildManager>(StoreSlot::GuildManager)) {
+        if (m_LoadSubscription) guild->LoadGuildCrusade.Unsubscribe(m_LoadSubscription);
+        if (m_FailSubscription) guild->LoadGuildCrusadeFailed.Unsubscribe(m_FailSubscription);
+    }
+    m_LoadSubscription = 0;
+    m_FailSubscription = 0;
+}
+
+void BattleReport::onDestroy() {
+    onDisable();
+    Unsubscribe();
+    StopPlayer(m_AddExpAudio);
+}
+
+void BattleReport::visitRefs(RefVisitor& v) {
+    Component::visitRefs(v);
+    v(ReportHeroTemplate);
+    v(ShowFirstPassItemTemplate);
+    v(PlayerLvUpTemplate);
+    v(InviteFriendAskWndTemplate);
+    v(HeroBody);
+    v(HeroFace);
+    v(WinPart);
+    v(LosePart);
+    v(StageName);
+    v(HeroParent);
+    v(ExpBar);
+    v(GetExp);
+    v(ReBattleBtnObj);
+    v(ReBattleBtn);
+    v(NextBtnObj);
+    v(NextBtn);
+    v(GoToHeroWndBtn);
+    v(BackBtn);
+    v(HomeBtn);
+    v(RerpotTweenAlpha);
+    v(RerpotTweenPosition);
+    v(ReportAwardControl);
+    v(ReportCrusadeControl);
+    v(MaterialInfoControl);
+    v(ShowFirstPassWnd);
+    for (auto& cell : ReportHeros) v(cell);
+}
+
+// ---- Asset -----------------------------------------------------------------------------------
+
+namespace {
+
+void BuildReportHero(SceneObject& root) {
+    WindowBuilder<ReportHero> b(root);
+    b.image("Background", &ReportHero::Background);
+    b.image("HeroPic", &ReportHero::HeroPic);
+    b.image("Frame", &ReportHero::Frame);
+    b.image("Element", &ReportHero::Element);
+    b.image("Rank", &ReportHero::Rank);
+    b.label("Level", &ReportHero::Level);
+    b.object("ExpPart", &ReportHero::ExpPart);
+    b.image("ExpPart/ExpBar", &ReportHero::ExpBar);
+    b.label("ExpPart/AddExp", &ReportHero::AddExpValue);
+    b.add<Velmo::UI::TweenAlpha>("LvUp", &ReportHero::LvUPTweenA).setEnabled(false);
+    b.add<Velmo::UI::TweenPosition>("LvUp", &ReportHero::LvUPTweenP).setEnabled(false);
+    b.object("Particle", &ReportHero::ParticlePart);
+    b.object("Templates/Heart", &ReportHero::AddFavorabilityHeart);
+    b.object("Templates").setActive(false);
+    root.setActive(false);
+}
+
+void BuildReportAward(SceneObject& root) {
+    WindowBuilder<ReportAward> b(root);
+    b.label("Money", &ReportAward::GetMoney);
+    b.object("Drops", &ReportAward::DropItemParent);
+    SceneObject& item = b.object("Templates/ItemObj");
+    BuildItemObj(item);
+    b.bind(&ReportAward::ItemObjTemplate, *item.getComponent<ItemObj>());
+    b.object("Templates").setActive(false);
+}
+
+void BuildReportCrusade(SceneObject& root) {
+    WindowBuilder<ReportCrusade> b(root);
+    b.image("BossBackground", &ReportCrusade::BossBackground);
+    b.image("Boss", &ReportCrusade::Boss);
+    b.label("BossName", &ReportCrusade::BossName);
+    b.label("BossLevel", &ReportCrusade::BossLevel);
+    b.label("HPValue", &ReportCrusade::HPValue);
+    b.image("HPBar", &ReportCrusade::HPBar);
+    b.image("Element", &ReportCrusade::ElementPic);
+    b.label("Score", &ReportCrusade::Score);
+    b.label("DamageRate", &ReportCrusade::DamageRate);
+    b.label("Money", &ReportCrusade::GetMoney);
+    root.setActive(false);
+}
+
+}  // namespace
+
+void BuildBattleReport(SceneObject& root) {
+    WindowBuilder<BattleReport> b(root);
+    b.add<Velmo::UI::TweenAlpha>("Panel", &BattleReport::RerpotTweenAlpha).setEnabled(false);
+    b.add<Velmo::UI::TweenPosition>("Panel", &BattleReport::RerpotTweenPosition).setEnabled(false);
+    b.image("Panel/HeroBody", &BattleReport::HeroBody);
+    b.image("Panel/HeroBody/Face", &BattleReport::HeroFace);
+    b.object("Panel/Win", &BattleReport::WinPart);
+    b.object("Panel/Lose", &BattleReport::LosePart).setActive(false);
+    b.label("Panel/StageName", &BattleReport::StageName);
+    b.object("Panel/Win/Heros", &BattleReport::HeroParent);
+    b.image("Panel/Win/ExpBar", &BattleReport::ExpBar);
+    b.label("Panel/Win/GetExp", &BattleReport::GetExp);
+    b.button("Panel/ReBattleBtn", &BattleReport::ClickReBattle, &BattleReport::ReBattleBtn);
+    b.bind(&BattleReport::ReBattleBtnObj, b.object("Panel/ReBattleBtn"));
+    b.button("Panel/NextBtn", &BattleReport::ClickNext, &BattleReport::NextBtn);
+    b.bind(&BattleReport::NextBtnObj, b.object("Panel/NextBtn"));
+    b.button("Panel/HeroBtn", &BattleReport::ClicGoToHeroWnd, &BattleReport::GoToHeroWndBtn);
+    b.button("Panel/BackBtn", &BattleReport::ClickBack, &BattleReport::BackBtn);
+    b.button("Panel/HomeBtn", &BattleReport::ClickHomeBtn);
+    b.bind(&BattleReport::HomeBtn, b.object("Panel/HomeBtn"));
+    SceneObject& award = b.object("Panel/Award");
+    BuildReportAward(award);
+    b.bind(&BattleReport::ReportAwardControl, *award.getComponent<ReportAward>());
+    SceneObject& crusade = b.object("Panel/Crusade");
+    BuildReportCrusade(crusade);
+    b.bind(&BattleReport::ReportCrusadeControl, *crusade.getComponent<ReportCrusade>());
+    SceneObject& material = b.object("Panel/Material");
+    BuildMaterialInfo(material);
+    b.bind(&BattleReport::MaterialInfoControl, *material.getComponent<MaterialInfo>());
+    SceneObject& hero = b.object("Templates/ReportHero");
+    BuildReportHero(hero);
+    b.bind(&BattleReport::ReportHeroTemplate, *hero.getComponent<ReportHero>());
+    SceneObject& stamp = b.object("Templates/ShowFirstPassItem");
+    BuildShowFirstPassItem(stamp);
+    b.bind(&BattleReport::ShowFirstPassItemTemplate, *stamp.getComponent<ShowFirstPassItem>());
+    SceneObject& levelUp = b.object("Templates/PlayerLvUp");
+    BuildPlayerLvUp(levelUp);
+    b.bind(&BattleReport::PlayerLvUpTemplate, *levelUp.getComponent<PlayerLvUp>());
+    SceneObject& ask = b.object("Templates/InviteFriendAskWnd");
+    BuildInviteFriendAskWnd(ask);
+    b.bind(&BattleReport::InviteFriendAskWndTemplate, *ask.getComponent<InviteFriendAskWnd>());
+    b.object("Templates").setActive(false);
+}
+
+static const AssetRegistration kBattleReportAsset(BattleReport::Path, BuildBattleReport);

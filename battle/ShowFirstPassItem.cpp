@@ -1,0 +1,94 @@
+#include "battle/ShowFirstPassItem.h"
+
+#include <string>
+
+#include "app/GData.h"
+#include "app/Sound/SoundManager.h"
+#include "engine/Routines/Routine.h"
+#include "engine/Scene/Scene.h"
+#include "engine/UI/WindowBuilder.h"
+#include "ui/Escape/EscapeManager.h"
+#include "ui/Items/ItemKit.h"
+#include "ui/UIHost.h"
+
+using namespace Velmo::Engine;
+
+void ShowFirstPassItem::SetData(std::shared_ptr<const GameCore::BattleSystem::Protocols::Structure::DropItemData> entry) {
+    const auto* row = entry && entry->Amount != 0 ? ItemKit::FindItem(entry->ItemId) : nullptr;
+    if (!row) {
+        Close();
+        return;
+    }
+    CloseFlag = false;
+    if (RewardImage) RewardImage->sprite = ItemAtlas ? ItemAtlas->getSprite(Velmo::StrOrEmpty(row->Icon)) : nullptr;
+    if (ItemName) ItemName->setText(Velmo::StrOrEmpty(row->Name) + " X" + std::to_string(entry->Amount));
+    PushBackKey();
+    startRoutine(Stamp());
+}
+
+Routine ShowFirstPassItem::Stamp() {
+    co_await WaitForSeconds{StampDelaySecs};
+    if (StampSound && GData::Sound) StampAudio = GData::Sound->PlaySound(StampSound, false, 1.0f);
+    co_await WaitForSeconds{LockAfterStampSecs};
+    CloseFlag = true;
+}
+
+void ShowFirstPassItem::SetParticlePosition() {
+    for (SceneObject* particle : {TitleParticle.get(), StampParticle.get()}) {
+        if (!particle) continue;
+        Vector3 p = particle->transform().localPosition();
+        p.y += ParticleRaise;
+        particle->transform().setLocalPosition(p);
+    }
+}
+
+void ShowFirstPassItem::DestroyObj() {
+    if (!CloseFlag) return;
+    Close();
+}
+
+void ShowFirstPassItem::Close() {
+    if (m_Closed) return;
+    m_Closed = true;
+    PopBackKey();
+    if (CloseAction) CloseAction();
+    if (StampAudio) StampAudio->Stop();
+    destroy(&sceneObject());
+}
+
+void ShowFirstPassItem::PushBackKey() {
+    if (m_EscapePushed) return;
+    EscapeManager* escape = UIHost::EscapeStack();
+    if (!escape) return;
+    Ref<ShowFirstPassItem> self(this);
+    escape->SetEvent([self] {
+        if (self) self->DestroyObj();
+    });
+    m_EscapePushed = true;
+}
+
+void ShowFirstPassItem::PopBackKey() {
+    if (!m_EscapePushed) return;
+    m_EscapePushed = false;
+    if (EscapeManager* escape = UIHost::EscapeStack()) escape->RemoveEvent();
+}
+
+void ShowFirstPassItem::onDestroy() { PopBackKey(); }
+
+void ShowFirstPassItem::visitRefs(RefVisitor& v) {
+    Component::visitRefs(v);
+    v(RewardImage);
+    v(TitleParticle);
+    v(StampParticle);
+    v(ItemName);
+}
+
+void BuildShowFirstPassItem(SceneObject& root) {
+    WindowBuilder<ShowFirstPassItem> b(root);
+    b.button("Mask", &ShowFirstPassItem::DestroyObj);
+    b.image("Panel/Reward", &ShowFirstPassItem::RewardImage);
+    b.label("Panel/ItemName", &ShowFirstPassItem::ItemName);
+    b.object("Panel/TitleParticle", &ShowFirstPassItem::TitleParticle);
+    b.object("Panel/StampParticle", &ShowFirstPassItem::StampParticle);
+    root.setActive(false);
+}

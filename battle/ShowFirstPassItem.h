@@ -1,0 +1,55 @@
+// The first-clear reward stamp: the reward's icon and name, stamped down after a moment; it can be
+// closed only once the stamp has landed. The world map uses it too, with its own close action.
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "engine/Assets/AudioClip.h"
+#include "engine/Assets/SpriteAtlas.h"
+#include "engine/Routines/Routine.h"
+#include "engine/Scene/Component.h"
+#include "engine/Scene/SceneObject.h"
+#include "engine/UI/Image.h"
+#include "engine/UI/Label.h"
+#include "gamecore/BattleSystem/Protocols/Structure/DropItemData.h"
+
+class SoundPlayer;
+
+class ShowFirstPassItem : public Velmo::Engine::Component {
+public:
+    static constexpr float StampDelaySecs = 0.5f;
+    static constexpr float LockAfterStampSecs = 1.5f;
+    static constexpr float ParticleRaise = 50.0f;
+
+    std::shared_ptr<Velmo::Engine::SpriteAtlas> ItemAtlas;
+    std::shared_ptr<Velmo::Engine::AudioClip> StampSound;
+    Velmo::Engine::Ref<Velmo::Engine::Image> RewardImage;
+    Velmo::Engine::Ref<Velmo::Engine::SceneObject> TitleParticle;
+    Velmo::Engine::Ref<Velmo::Engine::SceneObject> StampParticle;
+    Velmo::Engine::Ref<Velmo::Engine::Label> ItemName;
+    std::function<void()> CloseAction;
+    bool CloseFlag = false;
+    std::shared_ptr<SoundPlayer> StampAudio;
+
+    // An entry without amount or item row closes the stamp at once.
+    void SetData(std::shared_ptr<const GameCore::BattleSystem::Protocols::Structure::DropItemData> entry);
+    void SetParticlePosition();
+    // Ignored until the stamp has landed.
+    void DestroyObj();
+
+    void visitRefs(Velmo::Engine::RefVisitor& v) override;
+
+protected:
+    void onDestroy() override;
+
+private:
+    Velmo::Engine::Routine Stamp();
+    void Close();
+    void PushBackKey();
+    void PopBackKey();
+    bool m_EscapePushed = false;
+    bool m_Closed = false;
+};
+
+void BuildShowFirstPassItem(Velmo::Engine::SceneObject& root);
