@@ -85,6 +85,8 @@ public:
     std::vector<Velmo::Engine::Ref<CrystalObj>> Cells;
 
     void SetData(StyleHeroPtr hero, int32_t target, bool isStyleA);
+    // Redraws the list cells from AllCrystals with the slots' marks.
+    void Reload();
     void ClickSelectCrystal(EquipCrystal& slot);
     void ClickCrystalObj(CrystalObj& cell);
     void ClearSelectCrystal();
@@ -106,7 +108,6 @@ protected:
 
 private:
     void SetSelectCrystal();
-    void Reload();
     void Tell();
     std::vector<std::function<void()>> m_Unsubscribe;
 };
