@@ -326,8 +326,26 @@ void HeroStyleWnd::ChangeCrystalInfo(const std::vector<StyleItemPtr>& crystals) 
 void HeroStyleWnd::ChangeBadgeCallBack() {
     UpdatePrompt();
     MainScreen::OutChangeMask();
-    CancelSelectBadge();
+    startRoutine(ChangeBadgeAni());
 }
+
+Routine HeroStyleWnd::ChangeBadgeAni() {
+    SetActive(EquipGetSkillParent, true);
+    CancelSelectBadge();
+    co_await WaitForSeconds{1.0f};
+    const auto* badge = NowBadge ? NowBadge->m_BadgeSetting : nullptr;
+    if (!badge || !NowBadge->m_ItemData || !EquipGetSkillWndPrefab || !EquipGetSkillParent) co_return;
+    if (m_EquipGetSkillWnd) m_EquipGetSkillWnd->CloseWnd();
+    EquipGetSkillWnd& popup = sceneObject().scene()->instantiate(*EquipGetSkillWndPrefab, EquipGetSkillParent.get());
+    popup.sceneObject().setName("EquipGetSkillWnd");
+    popup.sceneObject().setActive(true);
+    Ref<HeroStyleWnd> self(this);
+    popup.CloseAction = [self] { if (self) self->CloseEquipGetSkill(); };
+    popup.SetData({badge->Skill1, badge->Skill2, badge->Skill3, badge->Skill4});
+    m_EquipGetSkillWnd = &popup;
+}
+
+void HeroStyleWnd::CloseEquipGetSkill() { SetActive(EquipGetSkillParent, false); }
 
 void HeroStyleWnd::UnloadBadgeCallBack() {
     UpdatePrompt();
@@ -460,6 +478,7 @@ void BuildHeroStyleWnd(SceneObject& root) {
     b.object("BackBtn", &W::BackBtn).setActive(false);
     b.button("AutoBtn", &W::ClickAutoBtn);
     b.button("AllUnloadBtn", &W::ClickAllUnload);
+    b.object("EquipGetSkillParent", &W::EquipGetSkillParent).setActive(false);
     b.object("SelectInfoWnd", &W::SelectInfoWnd).setActive(false);
     b.button("SelectInfoWnd/StartBtn", &W::StartAuto);
     b.button("SelectInfoWnd/CloseBtn", &W::CloseAutoSelect);
@@ -481,5 +500,6 @@ void BuildHeroStyleWnd(SceneObject& root) {
     b.bind(&W::EquipEffectPrefab, *templ("EquipEffect", BuildEquipEffect).getComponent<EquipEffect>());
     b.bind(&W::HeroChangeBadgePrefab, *templ("HeroChangeBadge", BuildHeroChangeBadge).getComponent<HeroChangeBadge>());
     b.bind(&W::HeroChangeCrystalPrefab, *templ("HeroChangeCrystal", BuildHeroChangeCrystal).getComponent<HeroChangeCrystal>());
+    b.bind(&W::EquipGetSkillWndPrefab, *templ("EquipGetSkillWnd", BuildEquipGetSkillWnd).getComponent<EquipGetSkillWnd>());
     b.object("Templates").setActive(false);
 }

@@ -8,9 +8,11 @@
 #include <vector>
 
 #include "engine/Math/Vector3.h"
+#include "engine/Routines/Routine.h"
 #include "engine/Scene/Component.h"
 #include "engine/Scene/Object.h"
 #include "engine/UI/Label.h"
+#include "equipment/style/EquipGetSkillWnd.h"
 #include "equipment/style/StyleCells.h"
 #include "equipment/style/StyleEquipRules.h"
 #include "equipment/style/StylePickers.h"
@@ -25,9 +27,10 @@ public:
     Velmo::Engine::Ref<EquipEffect> EquipEffectPrefab;
     Velmo::Engine::Ref<HeroChangeBadge> HeroChangeBadgePrefab;
     Velmo::Engine::Ref<HeroChangeCrystal> HeroChangeCrystalPrefab;
+    Velmo::Engine::Ref<EquipGetSkillWnd> EquipGetSkillWndPrefab;
     // Parts.
     Velmo::Engine::Ref<Velmo::Engine::SceneObject> BadgeParent, CrystalParent, ChangeBadgePart, EquipEffectPart,
-        SelectInfoWnd, StyleA_Prompt, StyleB_Prompt, BackBtn;
+        SelectInfoWnd, StyleA_Prompt, StyleB_Prompt, BackBtn, EquipGetSkillParent;
     Velmo::Engine::Ref<Velmo::Engine::Label> EquipAddHP, EquipAddATK, EquipAddSPEED, SkillCount;
 
     StyleHeroPtr NowHero;
@@ -37,6 +40,8 @@ public:
     Velmo::Engine::Ref<EquipCrystal> NowEquipCrystal;
     Velmo::Engine::Ref<HeroChangeBadge> m_HeroChangeBadge;
     Velmo::Engine::Ref<HeroChangeCrystal> m_HeroChangeCrystal;
+    // The got-skill popup of the last badge change.
+    Velmo::Engine::Ref<EquipGetSkillWnd> m_EquipGetSkillWnd;
     std::vector<Velmo::Engine::Ref<EquipEffect>> Effects;
     StyleEquip::EquipInfo Info;
     StyleEquip::HeroAutoEquipInfo AutoInfo;
@@ -63,6 +68,7 @@ public:
 
     // Replies, relayed by the hero window after the stores were updated.
     void ChangeBadgeCallBack();
+    void CloseEquipGetSkill();
     void UnloadBadgeCallBack();
     void UpdateCrystalCallBack();
     void HeroAutoEquipCallBack();
@@ -85,6 +91,7 @@ public:
         v(NowEquipCrystal);
         v(m_HeroChangeBadge);
         v(m_HeroChangeCrystal);
+        v(m_EquipGetSkillWnd);
         for (auto& e : Effects) v(e);
     }
 
@@ -96,6 +103,7 @@ private:
     std::vector<StyleItemPtr> EquippedCrystals() const;
     GameCore::BattleSystem::StyleType ShownStyle() const;
     void CloseChangeBadge();
+    Velmo::Engine::Routine ChangeBadgeAni();
     void CloseChangeCrystal();
     void PushEscape(std::function<void()> action);
     void PopEscape();

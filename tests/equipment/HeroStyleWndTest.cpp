@@ -15,6 +15,8 @@
 #include "engine/UI/Canvas.h"
 #include "engine/UI/Pointer.h"
 #include "equipment/ItemManager.h"
+#include "equipment/style/EquipGetSkillWnd.h"
+#include "gamecore/BattleSystem/SkillSetting.h"
 #include "gamecore/BattleSystem/BattleStyleSetting.h"
 #include "gamecore/HeroSystem/HeroBase/CharacterHeroManagerBase.h"
 #include "gamecore/HeroSystem/HeroSetting.h"
@@ -325,6 +327,59 @@ TEST_F(HeroStyleWndTest, BadgePickerChoosesBySameIdAndItsBackKeyEntriesGoWithThe
     Engine::destroy(&w.sceneObject());
     m_Clock.frames(1);
     EXPECT_EQ(Depth(), base);
+}
+
+TEST_F(HeroStyleWndTest, TheGotSkillPopupSizesByItsLinesAndClosesOnlyOnceOpened) {
+    for (uint32_t id : {901u, 903u}) {
+        auto skill = std::make_shared<GameCore::BattleSystem::SkillSetting>();
+        skill->Id = id;
+        skill->Name = "S" + std::to_string(id);
+        skill->CooldownRound = id == 901 ? 2 : 0;
+        AddRow(GData::Settings().Skill, skill);
+    }
+    struct Case {
+        std::array<uint32_t, 4> ids;
+        size_t lines;
+        float height;
+    };
+    const Case cases[] = {{{901, 0, 903, 0}, 2, 422.0f}, {{901, 0, 0, 0}, 1, 255.0f}, {{0, 0, 0, 0}, 0, 255.0f},
+                          {{901, 903, 0, 0}, 2, 422.0f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.lines);
+        Engine::SceneObject& root = m_Scene.createObject("EquipGetSkillWnd", m_Canvas);
+        BuildEquipGetSkillWnd(root);
+        root.setActive(true);
+        auto* popup = root.getComponent<EquipGetSkillWnd>();
+        int closed = 0;
+        popup->CloseAction = [&closed] { ++closed; };
+        const size_t base = Depth();
+        popup->SetData(c.ids);
+        ASSERT_EQ(popup->Lines.size(), c.lines);
+        EXPECT_EQ(popup->Background->transform().size().x, 706.0f);
+        EXPECT_EQ(popup->Background->transform().size().y, c.height);
+        // A separator only before a next skill id that is not 0.
+        for (size_t i = 0; i < c.lines; ++i)
+            EXPECT_EQ(popup->Lines[i]->Line->activeSelf(), c.ids[1] != 0 && i == 0) << i;
+        EXPECT_EQ(Depth(), base + 1);
+
+        m_Clock.advance(0.5f);
+        popup->CloseWnd();
+        EXPECT_EQ(closed, 0);
+        EXPECT_FALSE(popup->CloseWord->activeSelf());
+        m_Clock.advance(0.1f);
+        EXPECT_TRUE(popup->CloseWord->activeSelf());
+        m_Scene.input().releaseBackKey();
+        m_Clock.frames(1);
+        EXPECT_EQ(closed, 1);
+        EXPECT_EQ(Depth(), base);
+    }
+    Engine::SceneObject& root = m_Scene.createObject("EquipGetSkillWnd", m_Canvas);
+    BuildEquipGetSkillWnd(root);
+    root.setActive(true);
+    auto* popup = root.getComponent<EquipGetSkillWnd>();
+    popup->SetData({901, 0, 0, 0});
+    // The comment, a line break, then text 5327 (no row here) directly followed by the rounds.
+    EXPECT_EQ(popup->Lines[0]->SkillComment->text(), "\nstring#53272");
 }
 
 }  // namespace
