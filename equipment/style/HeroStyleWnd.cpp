@@ -1,5 +1,8 @@
 #include "equipment/style/HeroStyleWnd.h"
 
+#include "equipment/BadgeInfoWnd.h"
+#include "equipment/style/CrystalInfoWnd.h"
+
 #include "app/GData.h"
 #include "app/Network/Network.h"
 #include "app/Screens/ChangeMask.h"
@@ -65,6 +68,7 @@ void HeroStyleWnd::SetData(StyleHeroPtr hero, bool isStyleA) {
         MainBadge& badge = scene->instantiate(*MainBadgePrefab, BadgeParent.get());
         badge.sceneObject().setName("MainBadge");
         badge.ClickAction = [self](MainBadge& b) { if (self) self->ClickBadgeObj(b); };
+        badge.LongPressAction = [](MainBadge& b) { if (b.m_ItemData) BadgeInfoWnd::Open(b.m_ItemData); };
         NowBadge = &badge;
     }
     if (NowBadge) {
@@ -79,6 +83,7 @@ void HeroStyleWnd::SetData(StyleHeroPtr hero, bool isStyleA) {
             slot.sceneObject().setName(std::to_string(k));
             slot.transform().setLocalPosition({static_cast<float>(k * 123 + 136), -188.0f, 0.0f});
             slot.ClickAction = [self](EquipCrystal& s) { if (self) self->ClickCrystal(s); };
+            slot.LongPressAction = [](EquipCrystal& s) { if (s.m_Crystal) CrystalInfoWnd::Open(s.m_Crystal); };
             Crystals.emplace_back(&slot);
         }
     for (auto& slot : Crystals)
@@ -215,6 +220,7 @@ void HeroStyleWnd::ClickBadgeObj(MainBadge& badge) {
         picker.sceneObject().setName("HeroChangeBadge");
         picker.ClickBadgeAction = [self](const StyleItemPtr& b) { if (self) self->ChangeBadgeInfo(b); };
         picker.ClickCancelAction = [self] { if (self) self->CancelSelectBadge(); };
+        picker.LongPressBadgeAction = [](const StyleItemPtr& b) { BadgeInfoWnd::Open(b); };
         m_HeroChangeBadge = &picker;
     }
     SelectEquip = true;
@@ -243,6 +249,7 @@ void HeroStyleWnd::ClickCrystal(EquipCrystal& slot) {
         picker.sceneObject().setName("HeroChangeCrystal");
         picker.ClickCrystalAction = [self](const std::vector<StyleItemPtr>& c) { if (self) self->ChangeCrystalInfo(c); };
         picker.ClickCancelAction = [self] { if (self) self->CancelSelectCrystal(); };
+        picker.LongPressCrystalAction = [](const StyleItemPtr& c) { CrystalInfoWnd::Open(c); };
         m_HeroChangeCrystal = &picker;
     }
     if (m_HeroChangeCrystal) {

@@ -5,8 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include "equipment/style/CrystalInfoWnd.h"
 #include "equipment/style/EquipGetSkillWnd.h"
 #include "gamecore/BattleSystem/SkillSetting.h"
+#include "app/Preferences/PlayerPrefsManager.h"
+#include "engine/UI/Pointer.h"
 #include "tests/equipment/StyleFixture.h"
 
 namespace Velmo::Testing {
@@ -209,6 +212,36 @@ TEST_F(HeroStyleWndTest, TheGotSkillPopupSizesByItsLinesAndClosesOnlyOnceOpened)
     popup->SetData({901, 0, 0, 0});
     // The comment, a line break, then text 5327 (no row here) directly followed by the rounds.
     EXPECT_EQ(popup->Lines[0]->SkillComment->text(), "\nstring#53272");
+}
+
+TEST_F(HeroStyleWndTest, HintsMarkTheStyleThatCouldTakeMoreAndLongPressesOpenThePopups) {
+    Own(60, m_Hero->UniqueId, 0);
+    for (int32_t p = 1; p <= 4; ++p) Own(70, m_Hero->UniqueId, p);
+    Own(60, Guid::NewGuid(), 0);  // on another hero: no hint
+    HeroStyleWnd& w = Open();
+    EXPECT_FALSE(w.StyleA_Prompt->activeSelf());
+    EXPECT_FALSE(w.StyleB_Prompt->activeSelf());
+    Own(71);
+    w.UpdatePrompt();
+    EXPECT_FALSE(w.StyleA_Prompt->activeSelf());
+    EXPECT_TRUE(w.StyleB_Prompt->activeSelf());
+    PlayerPrefsManager::SetOpenPrompt(false);
+    w.UpdatePrompt();
+    EXPECT_FALSE(w.StyleB_Prompt->activeSelf());
+
+    // A held crystal slot opens the crystal popup on the alert canvas; the back key closes it.
+    const size_t base = Depth();
+    Engine::Pointer::down(ObjectAt(w, "CrystalParent/0"));
+    m_Clock.advance(0.6f);
+    Engine::Pointer::up(ObjectAt(w, "CrystalParent/0"));
+    auto* popup = m_Host.Canvas->getComponentInChildren<CrystalInfoWnd>();
+    ASSERT_TRUE(popup);
+    EXPECT_EQ(popup->m_Crystal->ItemId, 70u);
+    EXPECT_EQ(Depth(), base + 1);
+    m_Scene.input().releaseBackKey();
+    m_Clock.frames(2);
+    EXPECT_EQ(Depth(), base);
+    EXPECT_FALSE(w.m_HeroChangeCrystal);
 }
 
 }  // namespace
