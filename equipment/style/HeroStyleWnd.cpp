@@ -61,7 +61,7 @@ void HeroStyleWnd::SetData(StyleHeroPtr hero, bool isStyleA) {
     if (m_HeroChangeCrystal) m_HeroChangeCrystal->CloseWnd();
     m_HeroChangeBadge = nullptr;
     m_HeroChangeCrystal = nullptr;
-    while (m_Pushed > 0) PopEscape();
+    while (!m_Escapes.empty()) PopEscape();
     Scene* scene = sceneObject().scene();
     Ref<HeroStyleWnd> self(this);
     if (!NowBadge && MainBadgePrefab && BadgeParent) {
@@ -184,19 +184,22 @@ void HeroStyleWnd::ClickStyle(bool isStyleA) {
 
 // ---- pickers
 
+// The tab's entries are taken out where they stand, so an entry another window pushed since
+// stays on top.
 void HeroStyleWnd::PushEscape(std::function<void()> action) {
     EscapeManager* escape = UIHost::EscapeStack();
     if (!escape) return;
-    if (m_Pushed == 0) m_EscapeBase = escape->ActionStack.size();
+    m_Escapes.push_back(escape->ActionStack.size());
     escape->SetEvent(std::move(action));
-    ++m_Pushed;
 }
 
 void HeroStyleWnd::PopEscape() {
-    if (m_Pushed == 0) return;
-    --m_Pushed;
+    if (m_Escapes.empty()) return;
+    const size_t index = m_Escapes.back();
+    m_Escapes.pop_back();
     EscapeManager* escape = UIHost::EscapeStack();
-    if (escape && escape->ActionStack.size() > m_EscapeBase) escape->RemoveEvent();
+    if (escape && index < escape->ActionStack.size())
+        escape->ActionStack.erase(escape->ActionStack.begin() + static_cast<std::ptrdiff_t>(index));
 }
 
 void HeroStyleWnd::ClickBadgeObj(MainBadge& badge) {
@@ -460,10 +463,7 @@ void HeroStyleWnd::SendProtocolError() {
 }
 
 void HeroStyleWnd::onDestroy() {
-    EscapeManager* escape = UIHost::EscapeStack();
-    if (escape && m_Pushed > 0)
-        while (escape->ActionStack.size() > m_EscapeBase) escape->RemoveEvent();
-    m_Pushed = 0;
+    while (!m_Escapes.empty()) PopEscape();
 }
 
 // ---- template

@@ -107,8 +107,8 @@ private:
     void CloseChangeCrystal();
     void PushEscape(std::function<void()> action);
     void PopEscape();
-    size_t m_EscapeBase = 0;
-    size_t m_Pushed = 0;
+    // Where each of the tab's back-key entries stands, oldest first.
+    std::vector<size_t> m_Escapes;
 };
 
 void BuildHeroStyleWnd(Velmo::Engine::SceneObject& root);

@@ -153,6 +153,20 @@ TEST_F(HeroStyleWndTest, BadgePickerChoosesBySameIdAndItsBackKeyEntriesGoWithThe
     EXPECT_FALSE(w.m_HeroChangeBadge);
     EXPECT_EQ(Depth(), base);
     w.ClickCrystal(*w.Crystals[0]);
+    // An entry another window pushes meanwhile stays when the tab's own go.
+    int other = 0;
+    m_Host.Stack->SetEvent([this, &other] {
+        ++other;
+        m_Host.Stack->RemoveEvent();
+    });
+    w.ClickAutoBtn();
+    EXPECT_EQ(Depth(), base + 3);
+    w.CloseAutoSelect();
+    EXPECT_EQ(Depth(), base + 2);
+    m_Scene.input().releaseBackKey();
+    m_Clock.frames(1);
+    EXPECT_EQ(other, 1);
+    EXPECT_TRUE(w.m_HeroChangeCrystal);
     w.ClickAutoBtn();
     EXPECT_EQ(Depth(), base + 2);
     EXPECT_EQ(w.AutoInfo.SetType, 2);
