@@ -3,6 +3,8 @@
 #include "equipment/BadgeInfoWnd.h"
 #include "equipment/style/CrystalInfoWnd.h"
 
+#include <algorithm>
+
 #include "app/GData.h"
 #include "app/Network/Network.h"
 #include "app/Screens/ChangeMask.h"
@@ -408,6 +410,16 @@ void HeroStyleWnd::ClickSetTypeBtn(int32_t target) {
     if (target >= 0 && target <= 2) AutoInfo.SetType = target;
 }
 
+void HeroStyleWnd::ClickRankBtn(int32_t rank) {
+    if (rank < 1 || rank > 5) return;
+    auto& ranks = AutoInfo.RankSelect;
+    const auto it = std::find(ranks.begin(), ranks.end(), rank);
+    if (it != ranks.end()) ranks.erase(it);
+    else ranks.insert(std::upper_bound(ranks.begin(), ranks.end(), rank), rank);
+}
+
+void HeroStyleWnd::ClickAllRankBtn() { AutoInfo.RankSelect.clear(); }
+
 void HeroStyleWnd::CloseAutoSelect() {
     if (!SelectInfoWnd || !SelectInfoWnd->activeSelf()) return;
     PopEscape();
@@ -493,6 +505,11 @@ void BuildHeroStyleWnd(SceneObject& root) {
         Button& focus = b.button("SelectInfoWnd/AutoFocusBtns/" + std::to_string(k), nullptr);
         focus.onClick.bind(b.window(), [k](W& w) { w.ClickFocusBtn(k); });
     }
+    for (int32_t k = 1; k <= 5; ++k) {
+        Button& rank = b.button("SelectInfoWnd/RankSelectBtns/" + std::to_string(k), nullptr);
+        rank.onClick.bind(b.window(), [k](W& w) { w.ClickRankBtn(k); });
+    }
+    b.button("SelectInfoWnd/AllBtn", &W::ClickAllRankBtn);
     for (int32_t k = 0; k < 3; ++k) {
         Button& type = b.button("SelectInfoWnd/AutoSetBtns/" + std::to_string(k), nullptr);
         type.onClick.bind(b.window(), [k](W& w) { w.ClickSetTypeBtn(k); });

@@ -79,6 +79,9 @@ public:
     void ClickAutoBtn();
     void ClickFocusBtn(int32_t target);
     void ClickSetTypeBtn(int32_t target);
+    // A rank toggle (1-5) turned; the chosen ranks keep the toggles' order.
+    void ClickRankBtn(int32_t rank);
+    void ClickAllRankBtn();
     void CloseAutoSelect();
     void StartAuto();
     void ClickAllUnload();

@@ -116,6 +116,26 @@ TEST_F(HeroStyleWndTest, EveryRoadOutOfARequestLetsTheTabSendAgain) {
     ASSERT_EQ(sent[0]->EquipCrystals.size(), 1u);
     EXPECT_EQ(sent[0]->EquipCrystals[0]->Crystal, crystal->UniqueId);
 
+    // Ranks 3 and 1 chosen (kept in toggle order): nothing of those ranks, so an alert and no request.
+    w.ClickAutoBtn();
+    Engine::Pointer::tap(ObjectAt(w, "SelectInfoWnd/RankSelectBtns/3"));
+    Engine::Pointer::tap(ObjectAt(w, "SelectInfoWnd/RankSelectBtns/2"));
+    Engine::Pointer::tap(ObjectAt(w, "SelectInfoWnd/RankSelectBtns/2"));
+    Engine::Pointer::tap(ObjectAt(w, "SelectInfoWnd/RankSelectBtns/4"));
+    Engine::Pointer::tap(ObjectAt(w, "SelectInfoWnd/RankSelectBtns/4"));
+    EXPECT_EQ(w.AutoInfo.RankSelect, (std::vector<int32_t>{3}));
+    w.StartAuto();
+    EXPECT_TRUE(AlertWnd::Instance);
+    EXPECT_TRUE(w.SelectInfoWnd->activeSelf());
+    Engine::Pointer::tap(ObjectAt(w, "SelectInfoWnd/RankSelectBtns/1"));
+    EXPECT_EQ(w.AutoInfo.RankSelect, (std::vector<int32_t>{1, 3}));
+    Engine::Pointer::tap(ObjectAt(w, "SelectInfoWnd/AllBtn"));
+    EXPECT_TRUE(w.AutoInfo.RankSelect.empty());
+    w.StartAuto();
+    EXPECT_EQ(m_Client->SentOf<Protocols::C2M_HeroAutoEquip>().size(), 3u);
+    w.SendProtocolError();
+    AlertWnd::Delete();
+
     // Nothing on the style: remove-all sends nothing.
     w.ClickAllUnload();
     EXPECT_TRUE(m_Client->SentOf<Protocols::C2M_HeroUnloadAllEquip>().empty());
