@@ -135,7 +135,8 @@ std::vector<ItemPtr> ItemExtensions::GetSelectCrystal(const CrystalSelectSortInf
             continue;
         if (info.IsSelectEquipping && !PassesEquipFilter(*item, isStyleA, hero)) continue;
         Velmo::DateTime created;
-        if (type == SortType::GetTime) created = Velmo::Utilities::GuidExtensions::GetDateTime(item->UniqueId);
+        // An id that holds no time sorts as the earliest rather than ending the list.
+        if (type == SortType::GetTime) Velmo::Utilities::GuidExtensions::TryGetDateTime(item->UniqueId, created);
         candidates.push_back(Candidate{item, crystal, created});
     }
 

@@ -333,10 +333,9 @@ void Equipment(const Message& message, const Records& records, HeroProtocolHandl
         RaiseIfHeard(done);
         return;
     }
-    const auto text = TextOf(message.Result, texts);
-    if (!text) return;
+    // A result without a text still ends the request, so the picker waiting on it lets go.
     if (failed) RaiseIfHeard(*failed);
-    Alert(text);
+    if (const auto text = TextOf(message.Result, texts)) Alert(text);
 }
 
 }  // namespace

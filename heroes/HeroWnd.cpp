@@ -34,6 +34,7 @@
 #include "heroes/HeroStrengthenSkillWnd.h"
 #include "heroes/ShowHeroPic.h"
 #include "heroes/StyleInfoWnd.h"
+#include "equipment/style/HeroStyleWnd.h"
 #include "ui/Dialogs/AlertWnd.h"
 #include "ui/Escape/EscapeManager.h"
 #include "ui/Guide/GuideWnd.h"
@@ -150,6 +151,7 @@ void BuildHeroWnd(SceneObject& root) {
     Template(b, "HeroStrengthenSkillWnd", BuildHeroStrengthenSkillWnd, &HeroWnd::HeroStrengthenSkillWndPrefab);
     Template(b, "HeroAddExpWnd", BuildHeroAddExpWnd, &HeroWnd::HeroAddExpWndPrefab);
     Template(b, "HeroRankupWnd", BuildHeroRankupWnd, &HeroWnd::HeroRankupWndPrefab);
+    Template(b, "HeroStyleWnd", BuildHeroStyleWnd, &HeroWnd::HeroStyleWndPrefab);
     Template(b, "ExceedInfo", BuildExceedInfo, &HeroWnd::ExceedInfoPrefab);
     Template(b, "ShowHeroPic", BuildShowHeroPic, &HeroWnd::ShowHeroPicPrefab);
     Template(b, "StyleInfoWnd", BuildStyleInfoWnd, &HeroWnd::StyleInfoWndPrefab);
@@ -276,11 +278,22 @@ Routine HeroWnd::SetData(HeroWndInfo info) {
         self->RefreshAfterReply(false, false, true);
         if (self->AttributeWnd) self->AttributeWnd->AddFavorabilityBack(reply);
     });
-    for (auto* event : {&H::HeroChangeBadgeAction, &H::HeroUnloadBadgeAction, &H::HeroUpdateCrystalAction,
-                        &H::HeroUnloadAllEquipAction, &H::HeroAutoEquipAction})
-        listen(*event, [self] { if (self) self->RefreshAfterReply(false, true, false); });
+    using StyleCallBack = void (HeroStyleWnd::*)();
+    const std::pair<H::Event<>*, StyleCallBack> equipReplies[] = {
+        {&H::HeroChangeBadgeAction, &HeroStyleWnd::ChangeBadgeCallBack},
+        {&H::HeroUnloadBadgeAction, &HeroStyleWnd::UnloadBadgeCallBack},
+        {&H::HeroUpdateCrystalAction, &HeroStyleWnd::UpdateCrystalCallBack},
+        {&H::HeroUnloadAllEquipAction, &HeroStyleWnd::HeroUnloadAllEquipCallBack},
+        {&H::HeroAutoEquipAction, &HeroStyleWnd::HeroAutoEquipCallBack}};
+    for (const auto& [event, callBack] : equipReplies)
+        listen(*event, [self, callBack = callBack] {
+            if (!self) return;
+            self->RefreshAfterReply(false, true, false);
+            if (self->StyleWnd) (self->StyleWnd.get()->*callBack)();
+        });
     listen(H::HeroChangeEquipAction, [self] {
         if (self && self->Panels[static_cast<size_t>(TabType::STYLE)] && Screen.OutChangeMask) Screen.OutChangeMask();
+        if (self && self->StyleWnd) self->StyleWnd->ChangeEquipReply();
     });
 }
 
@@ -691,6 +704,12 @@ void HeroWnd::OpenPanel(TabType tab) {
             wnd.OpenSourceWndAction = [self](const SourceMaterialInfo& info) { if (self) self->OpenSourceWnd(info); };
             RankupWnd = &wnd;
             panel = &wnd.sceneObject();
+        } else if (style && HeroStyleWndPrefab) {
+            HeroStyleWnd& wnd = scene->instantiate(*HeroStyleWndPrefab, parent);
+            wnd.SelectEquipAction = [self](bool open) { if (self) self->SelectEquip(open); };
+            wnd.CloseDialogAction = [self] { if (self) self->PlayVoiceEnd(); };
+            StyleWnd = &wnd;
+            panel = &wnd.sceneObject();
         } else {
             panel = &scene->createObject(name, parent);
         }
@@ -703,6 +722,7 @@ void HeroWnd::OpenPanel(TabType tab) {
         SkillWnd->SetData(NowHero, IsStyleA, HeroWndOpenInfo.CanOpenSourceWnd);
         if (const auto& source = HeroWndOpenInfo.SourceInfo) SkillWnd->SelectSkill(source->SkillXID);
     }
+    if (tab == TabType::STYLE && StyleWnd) StyleWnd->SetData(NowHero, IsStyleA);
     if (tab == TabType::ADDEXP && AddExpWnd) AddExpWnd->SetData(NowHero, HeroLevel.get(), LevelupTweenScale.get());
     if (tab == TabType::RANKUP && RankupWnd) RankupWnd->SetData(NowHero, HeroLevel.get(), HeroWndOpenInfo.CanOpenSourceWnd);
 }
@@ -721,6 +741,7 @@ void HeroWnd::ClickStyle(bool isStyleA) {
     for (size_t i = 0; i < SelectStylePic.size(); ++i) SetActive(SelectStylePic[i], (i == 0) == IsStyleA);
     if (NowTabType == TabType::ATTRIBUTE && AttributeWnd) AttributeWnd->ClickStyle(IsStyleA);
     if (NowTabType == TabType::SKILL && SkillWnd) SkillWnd->ClickStyle(IsStyleA);
+    if (NowTabType == TabType::STYLE && StyleWnd) StyleWnd->ClickStyle(IsStyleA);
 }
 
 void HeroWnd::LongPressStyle(bool isStyleA) {

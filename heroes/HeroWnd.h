@@ -39,6 +39,7 @@ class HeroRankupWnd;
 class HeroSelectList;
 class HeroSD;
 class HeroStrengthenSkillWnd;
+class HeroStyleWnd;
 class ShowHeroPic;
 class StyleInfoWnd;
 struct HelpWndInfo;
@@ -128,6 +129,7 @@ public:
     Velmo::Engine::Ref<HeroStrengthenSkillWnd> HeroStrengthenSkillWndPrefab, SkillWnd;
     Velmo::Engine::Ref<HeroAddExpWnd> HeroAddExpWndPrefab, AddExpWnd;
     Velmo::Engine::Ref<HeroRankupWnd> HeroRankupWndPrefab, RankupWnd;
+    Velmo::Engine::Ref<HeroStyleWnd> HeroStyleWndPrefab, StyleWnd;
     Velmo::Engine::Ref<ExceedInfo> ExceedInfoPrefab, ExceedInfoWnd;
     Velmo::Engine::Ref<ShowHeroPic> ShowHeroPicPrefab, ShowHeroPicWnd;
     Velmo::Engine::Ref<StyleInfoWnd> StyleInfoWndPrefab;
@@ -191,6 +193,7 @@ public:
         v(SkillWnd);
         v(AddExpWnd);
         v(RankupWnd);
+        v(StyleWnd);
         v(ExceedInfoWnd);
         v(ShowHeroPicWnd);
     }

@@ -240,6 +240,14 @@ TEST_F(CrystalSelectListTest, RecordsEqualInEveryKeyKeepTheStoresOrder) {
     EXPECT_EQ(List(Sorted(SortType::GetTime, false)), (std::vector{first, second}));
 }
 
+TEST_F(CrystalSelectListTest, ACrystalWhoseIdHoldsNoTimeListsAsTheEarliest) {
+    Crystal(7001);
+    const ItemPtr timed = Hold(7001, 5);
+    auto untimed = std::make_shared<ItemData>(*Guid::TryParse("2a3b4c5d-0009-4000-8000-000000007001"), Guid(), 7001, 1);
+    m_Store.UpdateItem(untimed);
+    EXPECT_EQ(List(Sorted(SortType::GetTime, false)), (std::vector<ItemPtr>{untimed, timed}));
+}
+
 TEST_F(CrystalSelectListTest, AnOrderOutsideTheEnumerationGivesAnEmptyList) {
     Crystal(7001);
     Hold(7001);

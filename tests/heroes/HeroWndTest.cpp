@@ -22,6 +22,8 @@
 #include "engine/UI/Pointer.h"
 #include "equipment/ItemManager.h"
 #include "equipment/SourceMaterialWnd.h"
+#include "equipment/style/HeroStyleWnd.h"
+#include "gamecore/ItemSystem/BadgeSetting.h"
 #include "gamecore/BattleSystem/BattleStyleSetting.h"
 #include "gamecore/CharacterSystem/Protocols/Structure/AccountData.h"
 #include "gamecore/GameSettingContext.h"
@@ -429,6 +431,52 @@ TEST_F(HeroWndTest, TheAttributeAndSkillPanelsGetTheHeroTheOpenTabsStyleAndTheir
     EXPECT_FALSE(wnd.AttributeWnd->IsStyleA);
     EXPECT_EQ(wnd.AttributeWnd->NowHero, raised);
     EXPECT_FALSE(wnd.SkillWnd->sceneObject().activeSelf());
+}
+
+TEST_F(HeroWndTest, TheStyleTabShowsTheOpenStyleAndTakesTheSwitchAndTheEquipReplies) {
+    auto item = std::make_shared<GameCore::ItemSystem::ItemSetting>();
+    item->Id = 6001;
+    item->ItemType = GameCore::ItemSystem::ItemType::Badge;
+    AddRow(GData::Settings().Item, item);
+    auto badge = std::make_shared<GameCore::ItemSystem::BadgeSetting>();
+    badge->Id = 6001;
+    badge->Name = "Guard badge";
+    badge->StyleFit = GameCore::ItemSystem::StyleFit::GUARD;
+    badge->HPAdd = 70;
+    AddRow(GData::Settings().Badge, badge);
+    const auto hero = Hero(11);
+    auto worn = std::make_shared<GameCore::ItemSystem::Protocols::Structure::ItemData>(Guid::NewGuid(), Guid(), 6001, 1);
+    worn->EquipHero = hero->UniqueId;
+    worn->EquipPosition = 5;
+    GData::Get<ItemManager>().UpdateItem(worn);
+
+    HeroWndInfo info;
+    info.SelectHeroData = hero;
+    info.EditHeros = {hero};
+    info.StartTabType = Tab::STYLE;
+    HeroWnd& wnd = Open(info);
+    ASSERT_TRUE(wnd.StyleWnd);
+    EXPECT_EQ(&wnd.StyleWnd->sceneObject(), &ObjectAt(wnd, "Panel/AdventurerDataPart/BaseBackground/HeroStyleWnd"));
+    EXPECT_EQ(wnd.StyleWnd->NowHero, hero);
+    const std::string summary = "Panel/AdventurerDataPart/BaseBackground/HeroStyleWnd/Summary/EquipAddHP";
+    EXPECT_EQ(LabelAt(wnd, summary), "0");
+
+    wnd.ClickStyleB();
+    EXPECT_FALSE(wnd.StyleWnd->IsStyleA);
+    EXPECT_EQ(LabelAt(wnd, summary), "70");
+    EXPECT_EQ(LabelAt(wnd, "Panel/AdventurerDataPart/BaseBackground/HeroStyleWnd/BadgeParent/MainBadge/BadgeName"),
+              "Guard badge");
+
+    // A remove-all reply: every reply frees the tab to send again, a success redraws it.
+    wnd.StyleWnd->IsAllUnload = true;
+    HeroProtocolHandle::HeroChangeEquipAction.Raise();
+    EXPECT_FALSE(wnd.StyleWnd->IsAllUnload);
+    auto off = std::make_shared<GameCore::ItemSystem::Protocols::Structure::ItemData>(*worn);
+    off->EquipHero = Guid();
+    off->EquipPosition = 0;
+    GData::Get<ItemManager>().UpdateItem(off);
+    HeroProtocolHandle::HeroUnloadAllEquipAction.Raise();
+    EXPECT_EQ(LabelAt(wnd, summary), "0");
 }
 
 TEST_F(HeroWndTest, TheStyleSwitchMovesTheMarkerAndTheHeaderShowsTheHero) {

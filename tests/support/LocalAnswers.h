@@ -51,7 +51,8 @@ std::shared_ptr<GameCore::SupportSystem::Protocols::Structure::SupportData> Fixt
 std::vector<std::shared_ptr<GameCore::FriendSystem::Protocols::Structure::FriendInfo>> FixtureSupportFriends();
 std::vector<std::shared_ptr<GameCore::FriendSystem::Protocols::Structure::FriendInfo>> FixtureSupportPassers();
 // The fixture account's item stacks, from the fixture item rows: experience items, rank-up and
-// skill materials, an AP item and a sellable one (tests/support/LocalGameServer.cpp).
+// skill materials, an AP item, a sellable one, an unworn badge and three unworn crystals
+// (tests/support/LocalGameServer.cpp).
 std::vector<std::shared_ptr<GameCore::ItemSystem::Protocols::Structure::ItemData>> FixtureItems();
 // The fixture account's money, enough for a few rank-ups and skill level-ups.
 std::shared_ptr<GameCore::CoinSystem::Protocols::Structure::CoinData> FixtureCoin();

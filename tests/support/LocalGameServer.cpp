@@ -160,6 +160,10 @@ std::vector<std::shared_ptr<GameCore::ItemSystem::Protocols::Structure::ItemData
         {"2a3b4c5d-0005-4000-8000-000000005003", {5003, 10}},  // skill material
         {"2a3b4c5d-0006-4000-8000-000000005201", {5201, 3}},   // AP
         {"2a3b4c5d-0007-4000-8000-000000005301", {5301, 4}},   // sellable
+        {"2a3b4c5d-0008-11f0-8000-000000006001", {6001, 1}},   // a badge of the attack style
+        {"2a3b4c5d-0009-11f0-8000-000000007001", {7001, 1}},   // three crystals
+        {"2a3b4c5d-000a-11f0-8000-000000007001", {7001, 1}},
+        {"2a3b4c5d-000b-11f0-8000-000000007001", {7001, 1}},
     };
     std::vector<std::shared_ptr<ItemData>> items;
     for (const auto& [id, stack] : stacks)

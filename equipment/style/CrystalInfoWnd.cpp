@@ -1,0 +1,70 @@
+#include "equipment/style/CrystalInfoWnd.h"
+
+#include "app/GData.h"
+#include "engine/Assets/AssetCatalogue.h"
+#include "engine/Assets/Prefab.h"
+#include "engine/Scene/Scene.h"
+#include "engine/UI/WindowBuilder.h"
+#include "gamecore/GameSettingContext.h"
+#include "gamecore/ItemSystem/CrystalSetting.h"
+#include "gamecore/ItemSystem/ItemSetting.h"
+#include "ui/Escape/EscapeManager.h"
+#include "ui/UIHost.h"
+
+using namespace Velmo::Engine;
+
+void CrystalInfoWnd::SetData(StyleItemPtr crystal) {
+    m_Crystal = std::move(crystal);
+    if (!m_Crystal) return;
+    const auto& settings = GData::Settings();
+    const auto* item = settings.Item ? settings.Item->Find(m_Crystal->ItemId) : nullptr;
+    const auto* row = settings.Crystal ? settings.Crystal->Find(m_Crystal->ItemId) : nullptr;
+    if (!item || !row) return;
+    if (CrystalName) CrystalName->setText(Velmo::StrOrEmpty(row->Name));
+    if (Rank) Rank->setText(std::to_string(row->Rank));
+    if (CrystalComment) CrystalComment->setText(Velmo::StrOrEmpty(row->Comment));
+    if (EscapeManager* escape = UIHost::EscapeStack(); escape && !m_Pushed) {
+        Ref<CrystalInfoWnd> self(this);
+        escape->SetEvent([self] { if (self) self->CloseWnd(); });
+        m_Pushed = true;
+    }
+}
+
+void CrystalInfoWnd::CloseWnd() {
+    if (m_Pushed)
+        if (EscapeManager* escape = UIHost::EscapeStack()) escape->RemoveEvent();
+    m_Pushed = false;
+    destroy(&sceneObject());
+}
+
+void CrystalInfoWnd::onDestroy() {
+    if (m_Pushed)
+        if (EscapeManager* escape = UIHost::EscapeStack()) escape->RemoveEvent();
+    m_Pushed = false;
+}
+
+CrystalInfoWnd* CrystalInfoWnd::Open(StyleItemPtr crystal) {
+    SceneObject* parent = UIHost::AlertParent();
+    auto prefab = AssetCatalogue::instance().load<Prefab>(Path);
+    if (!prefab || !parent || !parent->scene()) return nullptr;
+    SceneObject& copy = parent->scene()->instantiate(prefab->root(), parent);
+    auto* wnd = copy.getComponent<CrystalInfoWnd>();
+    if (!wnd) return nullptr;
+    copy.setActive(true);
+    wnd->SetData(std::move(crystal));
+    return wnd;
+}
+
+void BuildCrystalInfoWnd(SceneObject& root) {
+    using W = CrystalInfoWnd;
+    WindowBuilder<W> b(root);
+    b.label("Panel/CrystalName", &W::CrystalName);
+    b.label("Panel/Rank", &W::Rank);
+    b.label("Panel/CrystalComment", &W::CrystalComment);
+    b.button("Panel/CloseBtn", &W::CloseWnd);
+    root.setActive(false);
+}
+
+namespace {
+const AssetRegistration g_Registration(CrystalInfoWnd::Path, BuildCrystalInfoWnd);
+}

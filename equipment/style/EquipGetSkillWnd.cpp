@@ -1,0 +1,94 @@
+#include "equipment/style/EquipGetSkillWnd.h"
+
+#include "app/GData.h"
+#include "engine/Routines/Routine.h"
+#include "engine/Scene/Scene.h"
+#include "engine/UI/WindowBuilder.h"
+#include "equipment/style/StyleEquipRules.h"
+#include "gamecore/BattleSystem/SkillSetting.h"
+#include "gamecore/GameSettingContext.h"
+#include "gamecore/GameSettingContextExtensions.h"
+#include "ui/Escape/EscapeManager.h"
+#include "ui/UIHost.h"
+
+using namespace Velmo::Engine;
+
+void EquipGetSkill::SetData(uint32_t skillId, bool openLine) {
+    const auto& settings = GData::Settings();
+    const auto* skill = settings.Skill && skillId != 0 ? settings.Skill->Find(skillId) : nullptr;
+    if (!skill) {
+        sceneObject().setActive(false);
+        return;
+    }
+    if (SkillName) SkillName->setText(Velmo::StrOrEmpty(skill->Name));
+    std::string comment = std::string(Velmo::StrOrEmpty(skill->Comment)) + "\n";
+    if (skill->CooldownRound >= 1)
+        comment += GameCore::GameSettingContextExtensions::GetString(settings, 5327) + std::to_string(skill->CooldownRound);
+    if (SkillComment) SkillComment->setText(std::move(comment));
+    if (Line) Line->setActive(openLine);
+}
+
+void EquipGetSkillWnd::SetData(const std::array<uint32_t, 4>& skillIds) {
+    int32_t lines = 0;
+    for (size_t j = 0; j < skillIds.size(); ++j) {
+        if (skillIds[j] == 0 || !EquipGetSkillPrefab || !SkillParent) continue;
+        EquipGetSkill& line = sceneObject().scene()->instantiate(*EquipGetSkillPrefab, SkillParent.get());
+        line.sceneObject().setName(std::to_string(lines));
+        line.sceneObject().setActive(true);
+        line.SetData(skillIds[j], j + 1 < skillIds.size() && skillIds[j + 1] != 0);
+        Lines.emplace_back(&line);
+        ++lines;
+    }
+    if (Background) Background->transform().setSize(StyleEquip::GotSkillPopupSize(lines));
+    if (EscapeManager* escape = UIHost::EscapeStack()) {
+        Ref<EquipGetSkillWnd> self(this);
+        escape->SetEvent([self] { if (self) self->CloseWnd(); });
+        m_Pushed = true;
+    }
+    if (CloseWord) CloseWord->setActive(false);
+    IsAni = true;
+    startRoutine(OpenAni());
+}
+
+Routine EquipGetSkillWnd::OpenAni() {
+    IsAni = true;
+    co_await WaitForSeconds{ScaleTime};
+    co_await WaitForSeconds{InfoTime};
+    if (CloseWord) CloseWord->setActive(true);
+    IsAni = false;
+}
+
+void EquipGetSkillWnd::CloseWnd() {
+    if (IsAni || m_Closed) return;
+    m_Closed = true;
+    if (m_Pushed)
+        if (EscapeManager* escape = UIHost::EscapeStack()) escape->RemoveEvent();
+    m_Pushed = false;
+    if (CloseAction) CloseAction();
+    destroy(&sceneObject());
+}
+
+void EquipGetSkillWnd::onDestroy() {
+    // Closed some other way (its owner went): the entry it pushed goes with it.
+    if (m_Pushed)
+        if (EscapeManager* escape = UIHost::EscapeStack()) escape->RemoveEvent();
+    m_Pushed = false;
+}
+
+void BuildEquipGetSkillWnd(SceneObject& root) {
+    using W = EquipGetSkillWnd;
+    WindowBuilder<W> b(root);
+    b.object("Background", &W::Background);
+    b.object("Background/SkillParent", &W::SkillParent);
+    b.object("Background/CloseWord", &W::CloseWord).setActive(false);
+    b.button("Background/CloseBtn", &W::CloseWnd);
+    SceneObject& line = b.object("Templates/EquipGetSkill");
+    {
+        WindowBuilder<EquipGetSkill> l(line);
+        l.label("SkillName", &EquipGetSkill::SkillName);
+        l.label("SkillComment", &EquipGetSkill::SkillComment);
+        l.object("Line", &EquipGetSkill::Line).setActive(false);
+    }
+    b.bind(&W::EquipGetSkillPrefab, *line.getComponent<EquipGetSkill>());
+    b.object("Templates").setActive(false);
+}

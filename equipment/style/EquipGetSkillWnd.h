@@ -1,0 +1,52 @@
+// The popup that announces the skills of a badge just equipped: one line a skill, a background
+// whose height follows the number of lines, and a close that waits for its opening to finish.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "engine/Routines/Routine.h"
+#include "engine/Scene/Component.h"
+#include "engine/Scene/Object.h"
+#include "engine/UI/Label.h"
+
+class EquipGetSkill : public Velmo::Engine::Component {
+public:
+    Velmo::Engine::Ref<Velmo::Engine::Label> SkillName, SkillComment;
+    Velmo::Engine::Ref<Velmo::Engine::SceneObject> Line;
+
+    void SetData(uint32_t skillId, bool openLine);
+};
+
+class EquipGetSkillWnd : public Velmo::Engine::Component {
+public:
+    static constexpr float ScaleTime = 0.25f, InfoTime = 0.3f;
+
+    Velmo::Engine::Ref<Velmo::Engine::SceneObject> Background, SkillParent, CloseWord;
+    Velmo::Engine::Ref<EquipGetSkill> EquipGetSkillPrefab;
+    std::vector<Velmo::Engine::Ref<EquipGetSkill>> Lines;
+    std::function<void()> CloseAction;
+    bool IsAni = false;
+
+    // The badge row's four skill ids; zeros make no line.
+    void SetData(const std::array<uint32_t, 4>& skillIds);
+    // Ignored while the popup opens.
+    void CloseWnd();
+
+    void visitRefs(Velmo::Engine::RefVisitor& v) override {
+        Component::visitRefs(v);
+        for (auto& line : Lines) v(line);
+    }
+
+protected:
+    void onDestroy() override;
+
+private:
+    Velmo::Engine::Routine OpenAni();
+    bool m_Pushed = false;
+    bool m_Closed = false;
+};
+
+void BuildEquipGetSkillWnd(Velmo::Engine::SceneObject& root);

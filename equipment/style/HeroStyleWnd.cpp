@@ -1,0 +1,529 @@
+#include "equipment/style/HeroStyleWnd.h"
+
+#include "equipment/BadgeInfoWnd.h"
+#include "equipment/style/CrystalInfoWnd.h"
+
+#include <algorithm>
+
+#include "app/GData.h"
+#include "app/Network/Network.h"
+#include "app/Screens/ChangeMask.h"
+#include "app/Screens/MainScreen.h"
+#include "app/Preferences/PlayerPrefsManager.h"
+#include "engine/Scene/Scene.h"
+#include "engine/UI/WindowBuilder.h"
+#include "gamecore/GameSettingContext.h"
+#include "gamecore/HeroSystem/Protocols/HeroProtocols.h"
+#include "gamecore/ItemSystem/BadgeSetting.h"
+#include "gamecore/ItemSystem/ItemBase/CharacterItemManagerBase.h"
+#include "gamecore/ItemSystem/ItemSetting.h"
+#include "ui/Dialogs/AlertWnd.h"
+#include "ui/Escape/EscapeManager.h"
+#include "ui/UIHost.h"
+
+using namespace Velmo::Engine;
+using GameCore::ItemSystem::ItemType;
+namespace Protocols = GameCore::HeroSystem::Protocols;
+
+namespace {
+
+const GameCore::ItemSystem::ItemBase::ICharacterItemManagerBase* Items() {
+    return dynamic_cast<const GameCore::ItemSystem::ItemBase::ICharacterItemManagerBase*>(GData::Find(StoreSlot::ItemManager));
+}
+
+std::vector<StyleItemPtr> AllItems() {
+    std::vector<StyleItemPtr> all;
+    if (const auto* items = Items())
+        for (const auto& item : items->Datas()) all.push_back(item);
+    return all;
+}
+
+void SetActive(const Ref<SceneObject>& object, bool on) {
+    if (object) object->setActive(on);
+}
+
+// The hero's record at `position`, or none.
+StyleItemPtr WornAt(const StyleHeroPtr& hero, int32_t position, bool badge) {
+    const auto* items = Items();
+    if (!items || !hero) return nullptr;
+    for (const auto& item : badge ? items->GetHeroEquipBadge(hero->UniqueId) : items->GetHeroEquipCrystal(hero->UniqueId))
+        if (item && item->EquipPosition == position) return item;
+    return nullptr;
+}
+
+}  // namespace
+
+// ---- binding and drawing
+
+void HeroStyleWnd::SetData(StyleHeroPtr hero, bool isStyleA) {
+    NowHero = std::move(hero);
+    IsStyleA = isStyleA;
+    SelectEquip = NowSelectBadge = NowSelectCrystal = false;
+    if (m_HeroChangeBadge) m_HeroChangeBadge->CloseWnd();
+    if (m_HeroChangeCrystal) m_HeroChangeCrystal->CloseWnd();
+    m_HeroChangeBadge = nullptr;
+    m_HeroChangeCrystal = nullptr;
+    while (!m_Escapes.empty()) PopEscape();
+    Scene* scene = sceneObject().scene();
+    Ref<HeroStyleWnd> self(this);
+    if (!NowBadge && MainBadgePrefab && BadgeParent) {
+        MainBadge& badge = scene->instantiate(*MainBadgePrefab, BadgeParent.get());
+        badge.sceneObject().setName("MainBadge");
+        badge.ClickAction = [self](MainBadge& b) { if (self) self->ClickBadgeObj(b); };
+        badge.LongPressAction = [](MainBadge& b) { if (b.m_ItemData) BadgeInfoWnd::Open(b.m_ItemData); };
+        NowBadge = &badge;
+    }
+    if (NowBadge) {
+        NowBadge->sceneObject().setActive(true);
+        NowBadge->transform().setLocalPosition(BadgePos);
+        NowBadge->SetSelect(false);
+        NowBadge->SetBlack(false);
+    }
+    if (Crystals.empty() && EquipCrystalPrefab && CrystalParent)
+        for (int32_t k = 0; k < 4; ++k) {
+            EquipCrystal& slot = scene->instantiate(*EquipCrystalPrefab, CrystalParent.get());
+            slot.sceneObject().setName(std::to_string(k));
+            slot.transform().setLocalPosition({static_cast<float>(k * 123 + 136), -188.0f, 0.0f});
+            slot.ClickAction = [self](EquipCrystal& s) { if (self) self->ClickCrystal(s); };
+            slot.LongPressAction = [](EquipCrystal& s) { if (s.m_Crystal) CrystalInfoWnd::Open(s.m_Crystal); };
+            Crystals.emplace_back(&slot);
+        }
+    for (auto& slot : Crystals)
+        if (slot) {
+            slot->SetBlack(false);
+            slot->SetSelect(false);
+        }
+    SetActive(CrystalParent, true);
+    SetActive(BackBtn, false);
+    if (!HeroStyleRow(NowHero, true) || !HeroStyleRow(NowHero, false)) return;
+    UpdatePrompt();
+    SetEquip();
+    if (SelectEquipAction) SelectEquipAction(true);
+}
+
+GameCore::BattleSystem::StyleType HeroStyleWnd::ShownStyle() const {
+    const auto* row = HeroStyleRow(NowHero, IsStyleA);
+    return row ? row->Style : GameCore::BattleSystem::StyleType::NONE;
+}
+
+StyleItemPtr HeroStyleWnd::EquippedBadge() const { return WornAt(NowHero, StyleEquip::BasePosition(IsStyleA), true); }
+
+std::vector<StyleItemPtr> HeroStyleWnd::EquippedCrystals() const {
+    std::vector<StyleItemPtr> crystals;
+    for (int32_t slot = 1; slot <= 4; ++slot)
+        if (StyleItemPtr c = WornAt(NowHero, StyleEquip::EquipPosition(slot, IsStyleA), false)) crystals.push_back(c);
+    return crystals;
+}
+
+void HeroStyleWnd::SetEquip() {
+    StyleItemPtr badge = EquippedBadge();
+    if (NowBadge) NowBadge->SetData(badge, ShownStyle());
+    std::vector<StyleItemPtr> found;
+    for (size_t i = 0; i < Crystals.size(); ++i) {
+        const int32_t target = StyleEquip::EquipPosition(static_cast<int32_t>(i) + 1, IsStyleA);
+        StyleItemPtr crystal = WornAt(NowHero, target, false);
+        if (Crystals[i]) Crystals[i]->SetData(crystal, target);
+        if (crystal) found.push_back(crystal);
+    }
+    Info = StyleEquip::GetEquipInfo(GData::Settings(), badge, found);
+    SetEquipInfo();
+}
+
+void HeroStyleWnd::SetEquipInfo() {
+    if (EquipAddHP) EquipAddHP->setText(std::to_string(Info.HPAdd));
+    if (EquipAddATK) EquipAddATK->setText(std::to_string(Info.AtkAdd));
+    if (EquipAddSPEED) EquipAddSPEED->setText(std::to_string(Info.SpeedAdd));
+    if (SkillCount) SkillCount->setText(std::to_string(StyleEquip::ShownSkills(Info).size()));
+    for (auto& effect : Effects)
+        if (effect) destroy(&effect->sceneObject());
+    Effects.clear();
+    if (!EquipEffectPart || !EquipEffectPrefab) return;
+    for (const auto& row : StyleEquip::RateRows(Info)) {
+        EquipEffect& effect = sceneObject().scene()->instantiate(*EquipEffectPrefab, EquipEffectPart.get());
+        effect.sceneObject().setName(std::to_string(Effects.size()));
+        effect.transform().setLocalPosition({0.0f, -38.0f * static_cast<float>(Effects.size()), 0.0f});
+        effect.SetData(StyleEquip::RowText(GData::Settings(), row), row.Sprite);
+        Effects.emplace_back(&effect);
+    }
+}
+
+void HeroStyleWnd::UpdatePrompt() {
+    SetActive(StyleA_Prompt, false);
+    SetActive(StyleB_Prompt, false);
+    if (!PlayerPrefsManager::OpenPrompt() || !NowHero) return;
+    const auto& settings = GData::Settings();
+    const auto all = AllItems();
+    for (const bool a : {true, false}) {
+        const auto* style = HeroStyleRow(NowHero, a);
+        if (!style) continue;
+        const int32_t b = StyleEquip::BasePosition(a);
+        const bool hasBadge = WornAt(NowHero, b, true) != nullptr;
+        int crystals = 0;
+        for (int32_t slot = 1; slot <= 4; ++slot)
+            if (WornAt(NowHero, b + slot, false)) ++crystals;
+        bool freeBadge = false, freeCrystal = false;
+        for (const auto& item : all) {
+            if (!item || item->Amount != 1 || !item->EquipHero.IsEmpty()) continue;
+            const auto* row = settings.Item ? settings.Item->Find(item->ItemId) : nullptr;
+            if (!row) continue;
+            const auto* badge = settings.Badge ? settings.Badge->Find(item->ItemId) : nullptr;
+            if (row->ItemType == ItemType::Badge && badge && static_cast<int>(badge->StyleFit) == static_cast<int>(style->Style))
+                freeBadge = true;
+            if (row->ItemType == ItemType::Crystal) freeCrystal = true;
+        }
+        SetActive(a ? StyleA_Prompt : StyleB_Prompt, (!hasBadge && freeBadge) || (crystals < 4 && freeCrystal));
+    }
+}
+
+void HeroStyleWnd::ClickStyle(bool isStyleA) {
+    if (isStyleA == IsStyleA) return;
+    IsStyleA = isStyleA;
+    if (!HeroStyleRow(NowHero, true) || !HeroStyleRow(NowHero, false)) return;
+    SetEquip();
+    if (m_HeroChangeBadge) m_HeroChangeBadge->ChangeStyle(IsStyleA, EquippedBadge());
+    if (m_HeroChangeCrystal && NowEquipCrystal) m_HeroChangeCrystal->SetData(NowHero, NowEquipCrystal->m_Target, IsStyleA);
+}
+
+// ---- pickers
+
+// The tab's entries are taken out where they stand, so an entry another window pushed since
+// stays on top.
+void HeroStyleWnd::PushEscape(std::function<void()> action) {
+    EscapeManager* escape = UIHost::EscapeStack();
+    if (!escape) return;
+    m_Escapes.push_back(escape->ActionStack.size());
+    escape->SetEvent(std::move(action));
+}
+
+void HeroStyleWnd::PopEscape() {
+    if (m_Escapes.empty()) return;
+    const size_t index = m_Escapes.back();
+    m_Escapes.pop_back();
+    EscapeManager* escape = UIHost::EscapeStack();
+    if (escape && index < escape->ActionStack.size())
+        escape->ActionStack.erase(escape->ActionStack.begin() + static_cast<std::ptrdiff_t>(index));
+}
+
+void HeroStyleWnd::ClickBadgeObj(MainBadge& badge) {
+    if (NowSelectCrystal || !NowHero) return;
+    if (NowSelectBadge) {
+        if (!badge.m_ItemData || !m_HeroChangeBadge) return;
+        badge.SetData(nullptr, ShownStyle());
+        m_HeroChangeBadge->ClearSelect();
+        return;
+    }
+    badge.SetSelect(true);
+    for (auto& slot : Crystals)
+        if (slot) {
+            slot->SetSelect(false);
+            slot->SetBlack(true);
+        }
+    IsBadge = NowSelectBadge = true;
+    Ref<HeroStyleWnd> self(this);
+    if (!m_HeroChangeBadge && HeroChangeBadgePrefab && ChangeBadgePart) {
+        HeroChangeBadge& picker = sceneObject().scene()->instantiate(*HeroChangeBadgePrefab, ChangeBadgePart.get());
+        picker.sceneObject().setName("HeroChangeBadge");
+        picker.ClickBadgeAction = [self](const StyleItemPtr& b) { if (self) self->ChangeBadgeInfo(b); };
+        picker.ClickCancelAction = [self] { if (self) self->CancelSelectBadge(); };
+        picker.LongPressBadgeAction = [](const StyleItemPtr& b) { BadgeInfoWnd::Open(b); };
+        m_HeroChangeBadge = &picker;
+    }
+    SelectEquip = true;
+    if (SelectEquipAction) SelectEquipAction(false);
+    if (m_HeroChangeBadge) {
+        m_HeroChangeBadge->sceneObject().setActive(true);
+        m_HeroChangeBadge->SetData(NowHero, IsStyleA, badge.m_ItemData);
+    }
+    PushEscape([self] { if (self) self->CancelSelectBadge(); });
+    SetActive(BackBtn, true);
+}
+
+void HeroStyleWnd::ClickCrystal(EquipCrystal& slot) {
+    if (NowSelectBadge || !NowHero) return;
+    NowEquipCrystal = &slot;
+    IsBadge = false;
+    for (auto& s : Crystals)
+        if (s) s->SetSelect(false);
+    slot.SetSelect(true);
+    const bool opening = !NowSelectCrystal;
+    NowSelectCrystal = true;
+    if (NowBadge) NowBadge->SetBlack(true);
+    Ref<HeroStyleWnd> self(this);
+    if (!m_HeroChangeCrystal && HeroChangeCrystalPrefab && ChangeBadgePart) {
+        HeroChangeCrystal& picker = sceneObject().scene()->instantiate(*HeroChangeCrystalPrefab, ChangeBadgePart.get());
+        picker.sceneObject().setName("HeroChangeCrystal");
+        picker.ClickCrystalAction = [self](const std::vector<StyleItemPtr>& c) { if (self) self->ChangeCrystalInfo(c); };
+        picker.ClickCancelAction = [self] { if (self) self->CancelSelectCrystal(); };
+        picker.LongPressCrystalAction = [](const StyleItemPtr& c) { CrystalInfoWnd::Open(c); };
+        m_HeroChangeCrystal = &picker;
+    }
+    if (m_HeroChangeCrystal) {
+        m_HeroChangeCrystal->sceneObject().setActive(true);
+        m_HeroChangeCrystal->SetData(NowHero, slot.m_Target, IsStyleA);
+    }
+    SelectEquip = true;
+    if (SelectEquipAction) SelectEquipAction(false);
+    SetActive(CrystalParent, false);
+    if (opening) PushEscape([self] { if (self) self->CancelSelectCrystal(); });
+    SetActive(BackBtn, true);
+}
+
+void HeroStyleWnd::CloseChangeBadge() {
+    if (m_HeroChangeBadge) m_HeroChangeBadge->CloseWnd();
+    m_HeroChangeBadge = nullptr;
+    for (auto& slot : Crystals)
+        if (slot) slot->SetBlack(false);
+    SetActive(CrystalParent, true);
+    SetEquip();
+    SelectEquip = false;
+    if (SelectEquipAction) SelectEquipAction(true);
+    NowSelectBadge = false;
+    SetActive(BackBtn, false);
+    if (NowBadge) NowBadge->SetSelect(false);
+    PopEscape();
+    for (auto& slot : Crystals)
+        if (slot) slot->SetSelect(false);
+}
+
+void HeroStyleWnd::CloseChangeCrystal() {
+    if (m_HeroChangeCrystal) m_HeroChangeCrystal->CloseWnd();
+    m_HeroChangeCrystal = nullptr;
+    if (NowBadge) NowBadge->SetBlack(false);
+    SetActive(CrystalParent, true);
+    SetEquip();
+    SelectEquip = NowSelectCrystal = false;
+    if (SelectEquipAction) SelectEquipAction(true);
+    SetActive(BackBtn, false);
+    if (NowBadge) NowBadge->SetSelect(false);
+    for (auto& slot : Crystals)
+        if (slot) slot->SetSelect(false);
+    PopEscape();
+}
+
+void HeroStyleWnd::CancelSelectBadge() {
+    if (NowSelectBadge) CloseChangeBadge();
+}
+
+void HeroStyleWnd::CancelSelectCrystal() {
+    if (NowSelectCrystal) CloseChangeCrystal();
+}
+
+void HeroStyleWnd::ClickBackBtn() {
+    if (IsBadge) CancelSelectBadge();
+    else CancelSelectCrystal();
+}
+
+// ---- previews
+
+void HeroStyleWnd::ChangeBadgeInfo(const StyleItemPtr& badge) {
+    if (NowBadge) NowBadge->SetData(badge, ShownStyle());
+    std::vector<StyleItemPtr> found;
+    for (size_t i = 0; i < Crystals.size(); ++i) {
+        const int32_t target = StyleEquip::EquipPosition(static_cast<int32_t>(i) + 1, IsStyleA);
+        StyleItemPtr crystal = WornAt(NowHero, target, false);
+        if (Crystals[i]) Crystals[i]->SetData(crystal, target);
+        if (crystal) found.push_back(crystal);
+    }
+    Info = StyleEquip::GetEquipInfo(GData::Settings(), badge, found);
+    SetEquipInfo();
+}
+
+void HeroStyleWnd::ChangeCrystalInfo(const std::vector<StyleItemPtr>& crystals) {
+    Info = StyleEquip::GetEquipInfo(GData::Settings(), EquippedBadge(), crystals);
+    SetEquipInfo();
+}
+
+// ---- replies
+
+void HeroStyleWnd::ChangeBadgeCallBack() {
+    UpdatePrompt();
+    MainScreen::OutChangeMask();
+    startRoutine(ChangeBadgeAni());
+}
+
+Routine HeroStyleWnd::ChangeBadgeAni() {
+    SetActive(EquipGetSkillParent, true);
+    CancelSelectBadge();
+    co_await WaitForSeconds{1.0f};
+    const auto* badge = NowBadge ? NowBadge->m_BadgeSetting : nullptr;
+    if (!badge || !NowBadge->m_ItemData || !EquipGetSkillWndPrefab || !EquipGetSkillParent) co_return;
+    if (m_EquipGetSkillWnd) m_EquipGetSkillWnd->CloseWnd();
+    EquipGetSkillWnd& popup = sceneObject().scene()->instantiate(*EquipGetSkillWndPrefab, EquipGetSkillParent.get());
+    popup.sceneObject().setName("EquipGetSkillWnd");
+    popup.sceneObject().setActive(true);
+    Ref<HeroStyleWnd> self(this);
+    popup.CloseAction = [self] { if (self) self->CloseEquipGetSkill(); };
+    popup.SetData({badge->Skill1, badge->Skill2, badge->Skill3, badge->Skill4});
+    m_EquipGetSkillWnd = &popup;
+}
+
+void HeroStyleWnd::CloseEquipGetSkill() { SetActive(EquipGetSkillParent, false); }
+
+void HeroStyleWnd::UnloadBadgeCallBack() {
+    UpdatePrompt();
+    MainScreen::OutChangeMask();
+    CancelSelectBadge();
+}
+
+void HeroStyleWnd::UpdateCrystalCallBack() {
+    UpdatePrompt();
+    MainScreen::OutChangeMask();
+    CancelSelectCrystal();
+}
+
+void HeroStyleWnd::HeroAutoEquipCallBack() {
+    SetEquip();
+    UpdatePrompt();
+    if (SelectInfoWnd && SelectInfoWnd->activeSelf()) CloseAutoSelect();
+    if (m_HeroChangeCrystal && NowEquipCrystal) m_HeroChangeCrystal->SetData(NowHero, NowEquipCrystal->m_Target, IsStyleA);
+}
+
+void HeroStyleWnd::HeroUnloadAllEquipCallBack() {
+    SetEquip();
+    UpdatePrompt();
+    if (m_HeroChangeCrystal && NowEquipCrystal) m_HeroChangeCrystal->SetData(NowHero, NowEquipCrystal->m_Target, IsStyleA);
+}
+
+void HeroStyleWnd::ChangeEquipReply() { IsAutoEquip = IsAllUnload = false; }
+
+// ---- auto-equip and remove-all
+
+void HeroStyleWnd::ClickAutoBtn() {
+    if (CloseDialogAction) CloseDialogAction();
+    AutoInfo = {};
+    if (NowSelectBadge) AutoInfo.SetType = 1;
+    if (NowSelectCrystal) AutoInfo.SetType = 2;
+    if (!SelectInfoWnd) return;
+    SelectInfoWnd->transform().setLocalPosition(SelectEquip ? Vector3{470.0f, 0.0f, 0.0f} : Vector3{});
+    if (!SelectInfoWnd->activeSelf()) {
+        Ref<HeroStyleWnd> self(this);
+        PushEscape([self] { if (self) self->CloseAutoSelect(); });
+    }
+    SelectInfoWnd->setActive(true);
+}
+
+void HeroStyleWnd::ClickFocusBtn(int32_t target) {
+    if (target >= 0 && target <= 3) AutoInfo.Focus = target;
+}
+
+void HeroStyleWnd::ClickSetTypeBtn(int32_t target) {
+    if (target >= 0 && target <= 2) AutoInfo.SetType = target;
+}
+
+void HeroStyleWnd::ClickRankBtn(int32_t rank) {
+    if (rank < 1 || rank > 5) return;
+    auto& ranks = AutoInfo.RankSelect;
+    const auto it = std::find(ranks.begin(), ranks.end(), rank);
+    if (it != ranks.end()) ranks.erase(it);
+    else ranks.insert(std::upper_bound(ranks.begin(), ranks.end(), rank), rank);
+}
+
+void HeroStyleWnd::ClickAllRankBtn() { AutoInfo.RankSelect.clear(); }
+
+void HeroStyleWnd::CloseAutoSelect() {
+    if (!SelectInfoWnd || !SelectInfoWnd->activeSelf()) return;
+    PopEscape();
+    SelectInfoWnd->setActive(false);
+}
+
+void HeroStyleWnd::StartAuto() {
+    if (IsAutoEquip) return;
+    if (m_HeroChangeBadge && NowSelectBadge) {
+        m_HeroChangeBadge->AutoSelectBadge(AutoInfo);
+    } else if (m_HeroChangeCrystal && NowSelectCrystal) {
+        m_HeroChangeCrystal->AutoSelectCrystal(AutoInfo);
+    } else {
+        if (!NowHero) return;
+        const auto style = static_cast<GameCore::ItemSystem::StyleFit>(static_cast<int>(ShownStyle()));
+        auto request = StyleEquip::BuildAutoEquip(GData::Settings(), AllItems(), NowHero->UniqueId, IsStyleA, style, AutoInfo);
+        if (!request) {
+            AlertWnd::Create(5342, 0);
+            return;
+        }
+        MainScreen::IntoChangeMask(nullptr, ChangeMask::MaskType::CONNECTING, true);
+        IsAutoEquip = true;
+        Ref<HeroStyleWnd> self(this);
+        ::Network::SendProtocol<Protocols::M2C_HeroAutoEquip>(request, [self] { if (self) self->SendProtocolError(); }, 10.0f);
+    }
+    CloseAutoSelect();
+}
+
+void HeroStyleWnd::ClickAllUnload() {
+    if (NowSelectBadge && m_HeroChangeBadge) {
+        if (NowBadge) NowBadge->SetData(nullptr, ShownStyle());
+        m_HeroChangeBadge->ClearSelect();
+        return;
+    }
+    if (NowSelectCrystal && m_HeroChangeCrystal) {
+        m_HeroChangeCrystal->ClearSelectCrystal();
+        return;
+    }
+    if (IsAllUnload || !NowHero) return;
+    if (!EquippedBadge() && EquippedCrystals().empty()) return;
+    auto request = std::make_shared<Protocols::C2M_HeroUnloadAllEquip>();
+    request->HeroUniqueId = NowHero->UniqueId;
+    request->IsStyleA = IsStyleA;
+    MainScreen::IntoChangeMask(nullptr, ChangeMask::MaskType::CONNECTING, true);
+    IsAllUnload = true;
+    Ref<HeroStyleWnd> self(this);
+    ::Network::SendProtocol<Protocols::M2C_HeroUnloadAllEquip>(request, [self] { if (self) self->SendProtocolError(); }, 10.0f);
+}
+
+void HeroStyleWnd::SendProtocolError() {
+    MainScreen::OutChangeMask();
+    IsAutoEquip = IsAllUnload = false;
+}
+
+void HeroStyleWnd::onDestroy() {
+    while (!m_Escapes.empty()) PopEscape();
+}
+
+// ---- template
+
+void BuildHeroStyleWnd(SceneObject& root) {
+    using W = HeroStyleWnd;
+    WindowBuilder<W> b(root);
+    b.object("BadgeParent", &W::BadgeParent);
+    b.object("CrystalParent", &W::CrystalParent);
+    b.object("ChangeBadgePart", &W::ChangeBadgePart);
+    b.object("EquipEffectPart", &W::EquipEffectPart);
+    b.label("Summary/EquipAddHP", &W::EquipAddHP, "0");
+    b.label("Summary/EquipAddATK", &W::EquipAddATK, "0");
+    b.label("Summary/EquipAddSPEED", &W::EquipAddSPEED, "0");
+    b.label("Summary/SkillCount", &W::SkillCount, "0");
+    b.object("StyleA_Prompt", &W::StyleA_Prompt).setActive(false);
+    b.object("StyleB_Prompt", &W::StyleB_Prompt).setActive(false);
+    b.button("BackBtn", &W::ClickBackBtn);
+    b.object("BackBtn", &W::BackBtn).setActive(false);
+    b.button("AutoBtn", &W::ClickAutoBtn);
+    b.button("AllUnloadBtn", &W::ClickAllUnload);
+    b.object("EquipGetSkillParent", &W::EquipGetSkillParent).setActive(false);
+    b.object("SelectInfoWnd", &W::SelectInfoWnd).setActive(false);
+    b.button("SelectInfoWnd/StartBtn", &W::StartAuto);
+    b.button("SelectInfoWnd/CloseBtn", &W::CloseAutoSelect);
+    for (int32_t k = 0; k < 4; ++k) {
+        Button& focus = b.button("SelectInfoWnd/AutoFocusBtns/" + std::to_string(k), nullptr);
+        focus.onClick.bind(b.window(), [k](W& w) { w.ClickFocusBtn(k); });
+    }
+    for (int32_t k = 1; k <= 5; ++k) {
+        Button& rank = b.button("SelectInfoWnd/RankSelectBtns/" + std::to_string(k), nullptr);
+        rank.onClick.bind(b.window(), [k](W& w) { w.ClickRankBtn(k); });
+    }
+    b.button("SelectInfoWnd/AllBtn", &W::ClickAllRankBtn);
+    for (int32_t k = 0; k < 3; ++k) {
+        Button& type = b.button("SelectInfoWnd/AutoSetBtns/" + std::to_string(k), nullptr);
+        type.onClick.bind(b.window(), [k](W& w) { w.ClickSetTypeBtn(k); });
+    }
+    const auto templ = [&](const char* name, void (*build)(SceneObject&)) -> SceneObject& {
+        SceneObject& object = b.object(std::string("Templates/") + name);
+        build(object);
+        return object;
+    };
+    b.bind(&W::MainBadgePrefab, *templ("MainBadge", BuildMainBadge).getComponent<MainBadge>());
+    b.bind(&W::EquipCrystalPrefab, *templ("EquipCrystal", BuildEquipCrystal).getComponent<EquipCrystal>());
+    b.bind(&W::EquipEffectPrefab, *templ("EquipEffect", BuildEquipEffect).getComponent<EquipEffect>());
+    b.bind(&W::HeroChangeBadgePrefab, *templ("HeroChangeBadge", BuildHeroChangeBadge).getComponent<HeroChangeBadge>());
+    b.bind(&W::HeroChangeCrystalPrefab, *templ("HeroChangeCrystal", BuildHeroChangeCrystal).getComponent<HeroChangeCrystal>());
+    b.bind(&W::EquipGetSkillWndPrefab, *templ("EquipGetSkillWnd", BuildEquipGetSkillWnd).getComponent<EquipGetSkillWnd>());
+    b.object("Templates").setActive(false);
+}

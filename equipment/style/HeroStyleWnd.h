@@ -1,0 +1,117 @@
+// The hero window's style tab: the badge slot and four crystal slots of the style the hero window
+// shows, the summary of what they add, the style hints, the two pickers beside it, automatic
+// equipping with its options and removing all equipment of the style.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/Math/Vector3.h"
+#include "engine/Routines/Routine.h"
+#include "engine/Scene/Component.h"
+#include "engine/Scene/Object.h"
+#include "engine/UI/Label.h"
+#include "equipment/style/EquipGetSkillWnd.h"
+#include "equipment/style/StyleCells.h"
+#include "equipment/style/StyleEquipRules.h"
+#include "equipment/style/StylePickers.h"
+
+class HeroStyleWnd : public Velmo::Engine::Component {
+public:
+    static constexpr Velmo::Engine::Vector3 BadgePos{-30.0f, -211.0f, 0.0f};
+
+    // Templates.
+    Velmo::Engine::Ref<MainBadge> MainBadgePrefab;
+    Velmo::Engine::Ref<EquipCrystal> EquipCrystalPrefab;
+    Velmo::Engine::Ref<EquipEffect> EquipEffectPrefab;
+    Velmo::Engine::Ref<HeroChangeBadge> HeroChangeBadgePrefab;
+    Velmo::Engine::Ref<HeroChangeCrystal> HeroChangeCrystalPrefab;
+    Velmo::Engine::Ref<EquipGetSkillWnd> EquipGetSkillWndPrefab;
+    // Parts.
+    Velmo::Engine::Ref<Velmo::Engine::SceneObject> BadgeParent, CrystalParent, ChangeBadgePart, EquipEffectPart,
+        SelectInfoWnd, StyleA_Prompt, StyleB_Prompt, BackBtn, EquipGetSkillParent;
+    Velmo::Engine::Ref<Velmo::Engine::Label> EquipAddHP, EquipAddATK, EquipAddSPEED, SkillCount;
+
+    StyleHeroPtr NowHero;
+    bool IsStyleA = true;
+    Velmo::Engine::Ref<MainBadge> NowBadge;
+    std::vector<Velmo::Engine::Ref<EquipCrystal>> Crystals;
+    Velmo::Engine::Ref<EquipCrystal> NowEquipCrystal;
+    Velmo::Engine::Ref<HeroChangeBadge> m_HeroChangeBadge;
+    Velmo::Engine::Ref<HeroChangeCrystal> m_HeroChangeCrystal;
+    // The got-skill popup of the last badge change.
+    Velmo::Engine::Ref<EquipGetSkillWnd> m_EquipGetSkillWnd;
+    std::vector<Velmo::Engine::Ref<EquipEffect>> Effects;
+    StyleEquip::EquipInfo Info;
+    StyleEquip::HeroAutoEquipInfo AutoInfo;
+    bool IsBadge = false, SelectEquip = false, NowSelectBadge = false, NowSelectCrystal = false;
+    bool IsAutoEquip = false, IsAllUnload = false;
+    // Told false when a picker opens and true when it closes.
+    std::function<void(bool)> SelectEquipAction;
+    std::function<void()> CloseDialogAction;
+
+    void SetData(StyleHeroPtr hero, bool isStyleA);
+    void ClickStyle(bool isStyleA);
+    void SetEquip();
+    void UpdatePrompt();
+
+    void ClickBadgeObj(MainBadge& badge);
+    void ClickCrystal(EquipCrystal& slot);
+    void CancelSelectBadge();
+    void CancelSelectCrystal();
+    void ClickBackBtn();
+
+    void ChangeBadgeInfo(const StyleItemPtr& badge);
+    void ChangeCrystalInfo(const std::vector<StyleItemPtr>& crystals);
+    void SetEquipInfo();
+
+    // Replies, relayed by the hero window after the stores were updated.
+    void ChangeBadgeCallBack();
+    void CloseEquipGetSkill();
+    void UnloadBadgeCallBack();
+    void UpdateCrystalCallBack();
+    void HeroAutoEquipCallBack();
+    void HeroUnloadAllEquipCallBack();
+    // Any auto-equip or remove-all reply, success or not.
+    void ChangeEquipReply();
+
+    void ClickAutoBtn();
+    void ClickFocusBtn(int32_t target);
+    void ClickSetTypeBtn(int32_t target);
+    // A rank toggle (1-5) turned; the chosen ranks keep the toggles' order.
+    void ClickRankBtn(int32_t rank);
+    void ClickAllRankBtn();
+    void CloseAutoSelect();
+    void StartAuto();
+    void ClickAllUnload();
+    void SendProtocolError();
+
+    void visitRefs(Velmo::Engine::RefVisitor& v) override {
+        Component::visitRefs(v);
+        v(NowBadge);
+        for (auto& c : Crystals) v(c);
+        v(NowEquipCrystal);
+        v(m_HeroChangeBadge);
+        v(m_HeroChangeCrystal);
+        v(m_EquipGetSkillWnd);
+        for (auto& e : Effects) v(e);
+    }
+
+protected:
+    void onDestroy() override;
+
+private:
+    StyleItemPtr EquippedBadge() const;
+    std::vector<StyleItemPtr> EquippedCrystals() const;
+    GameCore::BattleSystem::StyleType ShownStyle() const;
+    void CloseChangeBadge();
+    Velmo::Engine::Routine ChangeBadgeAni();
+    void CloseChangeCrystal();
+    void PushEscape(std::function<void()> action);
+    void PopEscape();
+    // Where each of the tab's back-key entries stands, oldest first.
+    std::vector<size_t> m_Escapes;
+};
+
+void BuildHeroStyleWnd(Velmo::Engine::SceneObject& root);

@@ -1,0 +1,357 @@
+#include "equipment/style/ListPages.h"
+
+#include <algorithm>
+
+#include "app/GData.h"
+#include "core/Utilities/GuidExtensions.h"
+#include "engine/Scene/Scene.h"
+#include "engine/UI/WindowBuilder.h"
+#include "equipment/ItemExtensions.h"
+#include "equipment/style/StyleEquipRules.h"
+#include "gamecore/GameSettingContext.h"
+#include "gamecore/GameSettingContextExtensions.h"
+#include "gamecore/ItemSystem/BadgeSetting.h"
+#include "gamecore/ItemSystem/CrystalSetting.h"
+#include "gamecore/ItemSystem/GameSettingContextExtensions.h"
+#include "gamecore/ItemSystem/ItemBase/CharacterItemManagerBase.h"
+#include "gamecore/ItemSystem/ItemSetting.h"
+#include "ui/Escape/EscapeManager.h"
+#include "ui/UIHost.h"
+
+using namespace Velmo::Engine;
+using GameCore::ItemSystem::ItemType;
+using Text = GameCore::GameSettingContextExtensions;
+
+namespace {
+
+std::vector<StyleItemPtr> AllItems() {
+    std::vector<StyleItemPtr> all;
+    using Store = GameCore::ItemSystem::ItemBase::ICharacterItemManagerBase;
+    if (const auto* items = dynamic_cast<const Store*>(GData::Find(StoreSlot::ItemManager)))
+        for (const auto& item : items->Datas()) all.push_back(item);
+    return all;
+}
+
+void SetActive(const Ref<SceneObject>& object, bool on) {
+    if (object) object->setActive(on);
+}
+
+// Rows of five cells at x = 148i - 246 (badges) or 152i - 291 (crystals), `height` apart.
+template <class Cell>
+void LayRows(Component& page, const Ref<SceneObject>& parent, const Ref<Cell>& prefab, size_t count, float height,
+             float (*cellX)(int32_t), std::vector<Ref<SceneObject>>& rows, std::vector<Ref<Cell>>& cells) {
+    if (!parent || !prefab) return;
+    Scene* scene = page.sceneObject().scene();
+    const auto wanted = static_cast<size_t>(StyleEquip::RowCount(count, 5));
+    while (rows.size() < wanted) {
+        const auto r = static_cast<int32_t>(rows.size());
+        SceneObject& row = scene->createObject(std::to_string(r), parent.get());
+        row.transform().setLocalPosition({0.0f, -height * static_cast<float>(r), 0.0f});
+        rows.emplace_back(&row);
+        for (int32_t i = 0; i < 5; ++i) {
+            Cell& cell = scene->instantiate(*prefab, &row);
+            cell.sceneObject().setName(std::to_string(i));
+            cell.transform().setLocalPosition({cellX(i), 0.0f, 0.0f});
+            cells.emplace_back(&cell);
+        }
+    }
+    for (size_t r = 0; r < rows.size(); ++r) SetActive(rows[r], r < wanted);
+}
+
+}  // namespace
+
+std::optional<std::vector<StyleItemPtr>> OrderBadges(std::span<const StyleItemPtr> items, const BadgeSelectData& select,
+                                                     int32_t sortIndex, bool isReverse, bool onlyFree) {
+    if (sortIndex < 0 || sortIndex > 3) return std::nullopt;
+    const auto& settings = GData::Settings();
+    struct Entry {
+        StyleItemPtr Item;
+        const GameCore::ItemSystem::BadgeSetting* Badge;
+        Velmo::DateTime Time;
+    };
+    std::vector<Entry> entries;
+    for (const StyleItemPtr& item : items) {
+        if (!item || item->Amount != 1) continue;
+        const auto* row = settings.Item ? settings.Item->Find(item->ItemId) : nullptr;
+        if (!row || row->ItemType != ItemType::Badge) continue;
+        const auto* badge = settings.Badge ? settings.Badge->Find(item->ItemId) : nullptr;
+        if (!badge) continue;
+        if (select.StyleSelect != 0 && select.StyleSelect != static_cast<int32_t>(badge->StyleFit)) continue;
+        if (!select.RankSelect.empty() &&
+            std::find(select.RankSelect.begin(), select.RankSelect.end(), badge->Rank) == select.RankSelect.end())
+            continue;
+        if (onlyFree && !(item->EquipHero.IsEmpty() && item->EquipPosition == 0)) continue;
+        Velmo::DateTime time;
+        Velmo::Utilities::GuidExtensions::TryGetDateTime(item->UniqueId, time);
+        entries.push_back({item, badge, time});
+    }
+    std::stable_sort(entries.begin(), entries.end(), [sortIndex, isReverse](const Entry& a, const Entry& b) {
+        int r = 0;
+        const auto cmp = [](auto x, auto y) { return x < y ? -1 : (y < x ? 1 : 0); };
+        switch (sortIndex) {
+        case 0: r = cmp(a.Time, b.Time); break;
+        case 1: r = cmp(a.Badge->Rank, b.Badge->Rank); break;
+        case 2: r = cmp(a.Badge->Level, b.Badge->Level); break;
+        default: r = cmp(static_cast<int>(a.Badge->StyleFit), static_cast<int>(b.Badge->StyleFit)); break;
+        }
+        if (isReverse) r = -r;
+        if (r != 0 || sortIndex == 0) return r < 0;
+        return a.Item->ItemId < b.Item->ItemId;
+    });
+    std::vector<StyleItemPtr> out;
+    for (Entry& e : entries) out.push_back(std::move(e.Item));
+    return out;
+}
+
+// ---- badge list page
+
+void BadgeView::SetData() {
+    IsSelectEquipping = false;
+    SortIndex = 0;
+    m_BadgeSelectData = {};
+    if (SortText) SortText->setText(Text::GetString(GData::Settings(), 3497));
+    SetBadgeObj();
+}
+
+void BadgeView::SetBadgeObj() {
+    NowBadge = nullptr;
+    auto ordered = OrderBadges(AllItems(), m_BadgeSelectData, SortIndex, IsReverse, IsSelectEquipping);
+    if (ordered) AllBadges = std::move(*ordered);
+    SetActive(NoBadgeWord, AllBadges.empty());
+    if (AllBadges.empty()) {
+        if (BadgeName) BadgeName->setText(Text::GetString(GData::Settings(), 5276));
+        if (BadgeRank) BadgeRank->setText("");
+        if (BadgeLevel) BadgeLevel->setText("");
+    }
+    NowBadge = AllBadges.empty() ? nullptr : AllBadges.front();
+    SetBadgeInfo();
+    Redraw();
+}
+
+void BadgeView::SetBadgeInfo() {
+    const auto& settings = GData::Settings();
+    const auto* badge = NowBadge && settings.Badge ? settings.Badge->Find(NowBadge->ItemId) : nullptr;
+    if (!badge) return;
+    if (BadgeName) BadgeName->setText(Velmo::StrOrEmpty(badge->Name));
+    if (BadgeRank) BadgeRank->setText(std::to_string(badge->Rank));
+    if (BadgeLevel)
+        BadgeLevel->setText(Text::Format(settings, 5272, badge->Level,
+                                         GameCore::ItemSystem::GameSettingContextExtensions::GetBadgeMaxLevel(settings, badge->Id)));
+}
+
+void BadgeView::Redraw() {
+    LayRows(*this, Rows, SelectBadgeObjPrefab, AllBadges.size(), StyleEquip::BadgeRowHeight, &StyleEquip::BadgeCellX, RowObjs,
+            Cells);
+    Ref<BadgeView> self(this);
+    for (size_t i = 0; i < Cells.size(); ++i) {
+        if (!Cells[i]) continue;
+        Cells[i]->m_ClickAction = [self](SelectBadgeObj* c) { if (self) self->ClickBadgeObj(c); };
+        Cells[i]->SetData(i < AllBadges.size() ? AllBadges[i] : nullptr, nullptr);
+        if (Cells[i]->m_ItemData) Cells[i]->SetSelect(SameItem(Cells[i]->m_ItemData, NowBadge));
+    }
+}
+
+void BadgeView::ClickBadgeStyle(int32_t target) {
+    m_BadgeSelectData.StyleSelect = target;
+    SetBadgeObj();
+}
+
+void BadgeView::ClickBadgeRank(std::vector<int32_t> ranks) {
+    m_BadgeSelectData.RankSelect = std::move(ranks);
+    SetBadgeObj();
+}
+
+void BadgeView::ClickReverseBtn() {
+    IsReverse = !IsReverse;
+    SetBadgeObj();
+}
+
+void BadgeView::ClickSelectSort() {
+    SetActive(SortPart, true);
+    if (EscapeManager* escape = UIHost::EscapeStack(); escape && !m_Pushed) {
+        Ref<BadgeView> self(this);
+        escape->SetEvent([self] { if (self) self->CloseSelectPart(); });
+        m_Pushed = true;
+    }
+}
+
+void BadgeView::ClickSort(int32_t index) { SortIndex = index; }
+
+void BadgeView::ClickSwitchBtn() {
+    if (IsMove) return;
+    IsSelectEquipping = !IsSelectEquipping;
+    startRoutine(WaitSwitchChange());
+}
+
+Routine BadgeView::WaitSwitchChange() {
+    IsMove = true;
+    co_await WaitForSeconds{0.05f};
+    IsMove = false;
+}
+
+void BadgeView::CloseSelectPart() {
+    if (m_Pushed)
+        if (EscapeManager* escape = UIHost::EscapeStack()) escape->RemoveEvent();
+    m_Pushed = false;
+    SetActive(SortPart, false);
+    if (SortText && SortIndex >= 0 && SortIndex <= 3)
+        SortText->setText(Text::GetString(GData::Settings(), 3497 + static_cast<uint32_t>(SortIndex)));
+    SetBadgeObj();
+}
+
+void BadgeView::ClickBadgeObj(SelectBadgeObj* cell) {
+    if (!cell) return;
+    NowBadge = cell->m_ItemData;
+    SetBadgeInfo();
+    Redraw();
+}
+
+void BadgeView::onDestroy() {
+    if (m_Pushed)
+        if (EscapeManager* escape = UIHost::EscapeStack()) escape->RemoveEvent();
+    m_Pushed = false;
+}
+
+// ---- crystal list page
+
+void CrystalView::Initialize() {
+    if (!m_CrystalSelectData) m_CrystalSelectData.emplace();
+    m_CrystalSelectData->NowSortType = CrystalSelectSortInfo::SortType::GetTime;
+    if (SortText) SortText->setText(Text::GetString(GData::Settings(), 5417));
+}
+
+void CrystalView::SetData() {
+    if (!m_CrystalSelectData) m_CrystalSelectData.emplace();
+    if (SortText)
+        SortText->setText(Text::GetString(GData::Settings(), 5417 + static_cast<uint32_t>(m_CrystalSelectData->NowSortType)));
+    SetCrystalObj();
+}
+
+void CrystalView::SetCrystalObj() {
+    NowCrystal = nullptr;
+    if (!m_CrystalSelectData) m_CrystalSelectData.emplace();
+    const auto all = AllItems();
+    using Store = GameCore::ItemSystem::ItemBase::ICharacterItemManagerBase;
+    const auto* store = dynamic_cast<const Store*>(GData::Find(StoreSlot::ItemManager));
+    AllCrystals = store ? ItemExtensions::GetSelectCrystal(*m_CrystalSelectData, GData::Settings(), store->Datas(), true, nullptr)
+                        : std::vector<StyleItemPtr>{};
+    SetActive(NoCrystalInfo, AllCrystals.empty());
+    NowCrystal = AllCrystals.empty() ? nullptr : AllCrystals.front();
+    const auto& settings = GData::Settings();
+    const auto* row = NowCrystal && settings.Crystal ? settings.Crystal->Find(NowCrystal->ItemId) : nullptr;
+    if (CrystalName) CrystalName->setText(row ? std::string(Velmo::StrOrEmpty(row->Name)) : Text::GetString(settings, 5276));
+    if (CrystalRank) CrystalRank->setText(row ? std::to_string(row->Rank) : "");
+    Redraw();
+}
+
+void CrystalView::Redraw() {
+    LayRows(*this, Rows, CrystalViewObjPrefab, AllCrystals.size(), StyleEquip::CrystalRowHeight, &StyleEquip::CrystalCellX,
+            RowObjs, Cells);
+    Ref<CrystalView> self(this);
+    for (size_t i = 0; i < Cells.size(); ++i) {
+        if (!Cells[i]) continue;
+        Cells[i]->ClickAction = [self](CrystalObj& c) { if (self) self->ClickCrystalObj(c); };
+        Cells[i]->SetData(i < AllCrystals.size() ? AllCrystals[i] : nullptr);
+        if (Cells[i]->SelectObj) Cells[i]->SelectObj->setActive(SameItem(Cells[i]->m_Crystal, NowCrystal));
+    }
+}
+
+void CrystalView::ClickRank(std::vector<int32_t> ranks) {
+    if (!m_CrystalSelectData) m_CrystalSelectData.emplace();
+    m_CrystalSelectData->RankSelect = std::move(ranks);
+    SetCrystalObj();
+}
+
+void CrystalView::ClickReverseBtn() {
+    if (!m_CrystalSelectData) m_CrystalSelectData.emplace();
+    m_CrystalSelectData->IsReverse = !m_CrystalSelectData->IsReverse;
+    SetCrystalObj();
+}
+
+void CrystalView::ClickSelectSort() {
+    SetActive(SortPart, true);
+    if (EscapeManager* escape = UIHost::EscapeStack(); escape && !m_Pushed) {
+        Ref<CrystalView> self(this);
+        escape->SetEvent([self] { if (self) self->CloseSelectPart(); });
+        m_Pushed = true;
+    }
+}
+
+void CrystalView::ClickSort(int32_t index) {
+    if (!m_CrystalSelectData) m_CrystalSelectData.emplace();
+    m_CrystalSelectData->NowSortType = static_cast<CrystalSelectSortInfo::SortType>(index);
+}
+
+void CrystalView::ClickSwitchBtn() {
+    if (IsMove || !m_CrystalSelectData) return;
+    m_CrystalSelectData->IsSelectEquipping = !m_CrystalSelectData->IsSelectEquipping;
+    startRoutine(WaitSwitchChange());
+}
+
+Routine CrystalView::WaitSwitchChange() {
+    IsMove = true;
+    co_await WaitForSeconds{0.05f};
+    IsMove = false;
+}
+
+void CrystalView::CloseSelectPart() {
+    if (m_Pushed)
+        if (EscapeManager* escape = UIHost::EscapeStack()) escape->RemoveEvent();
+    m_Pushed = false;
+    SetActive(SortPart, false);
+    const auto type = static_cast<int32_t>(m_CrystalSelectData->NowSortType);
+    if (SortText && type >= 0 && type <= 11) SortText->setText(Text::GetString(GData::Settings(), 5417 + static_cast<uint32_t>(type)));
+    SetCrystalObj();
+}
+
+void CrystalView::ClickCrystalObj(CrystalObj& cell) {
+    NowCrystal = cell.m_Crystal;
+    Redraw();
+}
+
+void CrystalView::onDestroy() {
+    if (m_Pushed)
+        if (EscapeManager* escape = UIHost::EscapeStack()) escape->RemoveEvent();
+    m_Pushed = false;
+}
+
+// ---- templates
+
+void BuildBadgeView(SceneObject& root) {
+    using W = BadgeView;
+    WindowBuilder<W> b(root);
+    b.object("Rows", &W::Rows);
+    b.object("SortPart", &W::SortPart).setActive(false);
+    b.object("NoBadgeWord", &W::NoBadgeWord).setActive(false);
+    b.label("Info/BadgeName", &W::BadgeName);
+    b.label("Info/BadgeRank", &W::BadgeRank);
+    b.label("Info/BadgeLevel", &W::BadgeLevel);
+    b.label("SortText", &W::SortText);
+    b.button("SortBtn", &W::ClickSelectSort);
+    b.button("SortPart/CloseBtn", &W::CloseSelectPart);
+    b.button("SortPart/SwitchBtn", &W::ClickSwitchBtn);
+    b.button("ReverseBtn", &W::ClickReverseBtn);
+    SceneObject& cell = b.object("Templates/SelectBadgeObj");
+    BuildSelectBadgeObj(cell);
+    b.bind(&W::SelectBadgeObjPrefab, *cell.getComponent<SelectBadgeObj>());
+    b.object("Templates").setActive(false);
+}
+
+void BuildCrystalView(SceneObject& root) {
+    using W = CrystalView;
+    WindowBuilder<W> b(root);
+    b.object("Rows", &W::Rows);
+    b.object("SortPart", &W::SortPart).setActive(false);
+    b.object("NoCrystalInfo", &W::NoCrystalInfo).setActive(false);
+    b.label("Info/CrystalName", &W::CrystalName);
+    b.label("Info/CrystalRank", &W::CrystalRank);
+    b.label("SortText", &W::SortText);
+    b.button("SortBtn", &W::ClickSelectSort);
+    b.button("SortPart/CloseBtn", &W::CloseSelectPart);
+    b.button("SortPart/SwitchBtn", &W::ClickSwitchBtn);
+    b.button("ReverseBtn", &W::ClickReverseBtn);
+    SceneObject& cell = b.object("Templates/CrystalViewObj");
+    BuildCrystalObj(cell);
+    b.bind(&W::CrystalViewObjPrefab, *cell.getComponent<CrystalObj>());
+    b.object("Templates").setActive(false);
+}

@@ -1,0 +1,116 @@
+// The badge and crystal list pages of the badge window: every owned badge (or crystal) in rows of
+// five, filtered by style and rank and, once the sort panel closes, by the worn switch, in one of
+// the page's orders; the first entry is selected after each rebuild and its details shown.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "engine/Routines/Routine.h"
+#include "engine/Scene/Component.h"
+#include "engine/Scene/Object.h"
+#include "engine/UI/Label.h"
+#include "equipment/CrystalSelectSortInfo.h"
+#include "equipment/SelectBadgeObj.h"
+#include "equipment/style/StyleCells.h"
+
+struct BadgeSelectData {
+    enum class SortType : int32_t { GetTime = 0, Rank = 1, Level = 2, Style = 3 };
+    int32_t StyleSelect = 0;  // 0: every style
+    std::vector<int32_t> RankSelect;
+};
+
+// Owned single badges of the style (0: any) and ranks (empty: any), optionally only unworn ones,
+// in the page's order; none for an order outside the enumeration.
+std::optional<std::vector<StyleItemPtr>> OrderBadges(std::span<const StyleItemPtr> items, const BadgeSelectData& select,
+                                                     int32_t sortIndex, bool isReverse, bool onlyFree);
+
+
+class BadgeView : public Velmo::Engine::Component {
+public:
+    static constexpr int32_t NumberOfCellsPerRow = 5;
+    std::vector<StyleItemPtr> AllBadges;
+    StyleItemPtr NowBadge;
+    BadgeSelectData m_BadgeSelectData;
+    int32_t SortIndex = 0;
+    bool IsReverse = false, IsSelectEquipping = false, IsMove = false;
+
+    Velmo::Engine::Ref<SelectBadgeObj> SelectBadgeObjPrefab;
+    Velmo::Engine::Ref<Velmo::Engine::SceneObject> Rows, SortPart, NoBadgeWord;
+    Velmo::Engine::Ref<Velmo::Engine::Label> BadgeName, BadgeRank, BadgeLevel, SortText;
+    std::vector<Velmo::Engine::Ref<Velmo::Engine::SceneObject>> RowObjs;
+    std::vector<Velmo::Engine::Ref<SelectBadgeObj>> Cells;
+
+    void SetData();
+    void SetBadgeObj();
+    void ClickBadgeStyle(int32_t target);
+    void ClickBadgeRank(std::vector<int32_t> ranks);
+    void ClickReverseBtn();
+    void ClickSelectSort();
+    void ClickSort(int32_t index);
+    void ClickSwitchBtn();
+    void CloseSelectPart();
+    void ClickBadgeObj(SelectBadgeObj* cell);
+
+    void visitRefs(Velmo::Engine::RefVisitor& v) override {
+        Component::visitRefs(v);
+        for (auto& r : RowObjs) v(r);
+        for (auto& c : Cells) v(c);
+    }
+
+protected:
+    void onDestroy() override;
+
+private:
+    void SetBadgeInfo();
+    void Redraw();
+    Velmo::Engine::Routine WaitSwitchChange();
+    bool m_Pushed = false;
+};
+
+class CrystalView : public Velmo::Engine::Component {
+public:
+    static constexpr int32_t NumberOfCellsPerRow = 5;
+    std::vector<StyleItemPtr> AllCrystals;
+    StyleItemPtr NowCrystal;
+    std::optional<CrystalSelectSortInfo> m_CrystalSelectData;
+    bool IsMove = false;
+
+    Velmo::Engine::Ref<CrystalObj> CrystalViewObjPrefab;
+    Velmo::Engine::Ref<Velmo::Engine::SceneObject> Rows, SortPart, NoCrystalInfo;
+    Velmo::Engine::Ref<Velmo::Engine::Label> CrystalName, CrystalRank, SortText;
+    std::vector<Velmo::Engine::Ref<Velmo::Engine::SceneObject>> RowObjs;
+    std::vector<Velmo::Engine::Ref<CrystalObj>> Cells;
+
+    void Initialize();
+    void SetData();
+    void SetCrystalObj();
+    void ClickRank(std::vector<int32_t> ranks);
+    void ClickReverseBtn();
+    void ClickSelectSort();
+    void ClickSort(int32_t index);
+    void ClickSwitchBtn();
+    void CloseSelectPart();
+    void ClickCrystalObj(CrystalObj& cell);
+
+    void visitRefs(Velmo::Engine::RefVisitor& v) override {
+        Component::visitRefs(v);
+        for (auto& r : RowObjs) v(r);
+        for (auto& c : Cells) v(c);
+    }
+
+protected:
+    void onDestroy() override;
+
+private:
+    void Redraw();
+    Velmo::Engine::Routine WaitSwitchChange();
+    bool m_Pushed = false;
+};
+
+void BuildBadgeView(Velmo::Engine::SceneObject& root);
+void BuildCrystalView(Velmo::Engine::SceneObject& root);

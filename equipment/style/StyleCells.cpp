@@ -1,0 +1,307 @@
+#include "equipment/style/StyleCells.h"
+
+#include "app/GData.h"
+#include "app/Preferences/PlayerPrefsManager.h"
+#include "engine/UI/WindowBuilder.h"
+#include "equipment/style/StyleEquipRules.h"
+#include "gamecore/GameSettingContext.h"
+#include "gamecore/GameSettingContextExtensions.h"
+#include "gamecore/HeroSystem/HeroBase/CharacterHeroManagerBase.h"
+#include "gamecore/HeroSystem/HeroSetting.h"
+#include "gamecore/ItemSystem/CrystalSetting.h"
+#include "gamecore/ItemSystem/ItemBase/CharacterItemManagerBase.h"
+#include "gamecore/ItemSystem/ItemSetting.h"
+#include "ui/UIHost.h"
+
+using namespace Velmo::Engine;
+using GameCore::ItemSystem::ItemType;
+
+namespace {
+
+void SetActive(const Ref<SceneObject>& object, bool on) {
+    if (object) object->setActive(on);
+}
+
+const GameCore::ItemSystem::ItemSetting* ItemRow(const StyleItemPtr& item) {
+    const auto& table = GData::Settings().Item;
+    return item && table ? table->Find(item->ItemId) : nullptr;
+}
+
+const GameCore::ItemSystem::ItemBase::ICharacterItemManagerBase* Items() {
+    return dynamic_cast<const GameCore::ItemSystem::ItemBase::ICharacterItemManagerBase*>(GData::Find(StoreSlot::ItemManager));
+}
+
+// The picture of the hero wearing `item`, when the hero store holds that hero and its row.
+bool DrawWearer(const StyleItemPtr& item, Image* picture, const ItemKit::AtlasPtr& atlas) {
+    if (!item || item->EquipHero.IsEmpty()) return false;
+    using GameCore::HeroSystem::HeroBase::ICharacterHeroManagerBase;
+    const auto* heroes = dynamic_cast<const ICharacterHeroManagerBase*>(GData::Find(StoreSlot::HeroManager));
+    const auto wearer = heroes ? heroes->GetHero(item->EquipHero) : nullptr;
+    const auto& table = GData::Settings().Hero;
+    const auto* row = wearer && table ? table->Find(wearer->HeroId) : nullptr;
+    if (!row || !atlas || !picture) return false;
+    picture->sceneObject().setActive(true);
+    picture->sprite = atlas->getSprite(std::to_string(row->BaseGroupID));
+    picture->setNativeSize();
+    return true;
+}
+
+void PlayClick(const std::shared_ptr<AudioClip>& clip) {
+    if (clip)
+        if (UIHost* host = UIHost::Current()) host->PlaySound(clip, false, 1.0f);
+}
+
+}  // namespace
+
+bool SameItem(const StyleItemPtr& a, const StyleItemPtr& b) { return a && b && a->UniqueId == b->UniqueId; }
+
+// ---- badge slot
+
+void MainBadge::SetData(StyleItemPtr item, GameCore::BattleSystem::StyleType style) {
+    m_ItemData = std::move(item);
+    static constexpr const char* Backgrounds[] = {"MainBadgeBg", "Attack", "Crit", "Hammer", "Guard", "Support", "Curse", "Special"};
+    const auto s = static_cast<size_t>(style);
+    if (BadgeBg && BadgeBgAtlas) {
+        BadgeBg->sprite = BadgeBgAtlas->getSprite(Backgrounds[s < 8 ? s : 0]);
+        BadgeBg->setNativeSize();
+    }
+    SetActive(Prompt, false);
+    const auto& settings = GData::Settings();
+    m_BadgeSetting = m_ItemData && settings.Badge ? settings.Badge->Find(m_ItemData->ItemId) : nullptr;
+    const auto* row = ItemRow(m_ItemData);
+    if (m_BadgeSetting && row) {
+        if (BadgePic) {
+            BadgePic->sceneObject().setActive(true);
+            ItemKit::DrawIcon(*BadgePic, BadgeAtlas, Velmo::StrOrEmpty(row->Icon), 1.0f);
+        }
+        if (BadgeName) BadgeName->setText(Velmo::StrOrEmpty(m_BadgeSetting->Name));
+    } else {
+        if (BadgePic) BadgePic->sceneObject().setActive(false);
+        if (BadgeName) BadgeName->setText("-");
+    }
+    if (!PlayerPrefsManager::OpenPrompt() || m_ItemData) return;
+    const auto* items = Items();
+    if (!items) return;
+    for (const auto& owned : items->Datas()) {
+        if (!owned || owned->Amount != 1 || !owned->EquipHero.IsEmpty()) continue;
+        const auto* ownedRow = ItemRow(owned);
+        const auto* badge = settings.Badge ? settings.Badge->Find(owned->ItemId) : nullptr;
+        if (ownedRow && ownedRow->ItemType == ItemType::Badge && badge &&
+            static_cast<int>(badge->StyleFit) == static_cast<int>(style)) {
+            SetActive(Prompt, true);
+            return;
+        }
+    }
+}
+
+void MainBadge::SetBlack(bool open) { SetActive(Black, open); }
+void MainBadge::SetSelect(bool on) { SetActive(SelectBg, on); }
+
+void MainBadge::OnTap() {
+    PlayClick(ClickSound);
+    if (ClickAction) ClickAction(*this);
+}
+
+bool MainBadge::OnLongPress() {
+    if (!LongPressAction) return false;
+    LongPressAction(*this);
+    return true;
+}
+
+// ---- crystal slot
+
+void EquipCrystal::SetData(StyleItemPtr crystal, int32_t target) {
+    m_Crystal = std::move(crystal);
+    m_Target = target;
+    const auto* row = ItemRow(m_Crystal);
+    if (row) {
+        if (CrystalPic) {
+            CrystalPic->sceneObject().setActive(true);
+            ItemKit::DrawIcon(*CrystalPic, CrystalAtlas, Velmo::StrOrEmpty(row->Icon), 1.0f);
+        }
+        SetActive(Plus, false);
+        if (Name) Name->setText(Velmo::StrOrEmpty(row->Name));
+    } else {
+        SetActive(Plus, true);
+        if (CrystalPic) CrystalPic->sceneObject().setActive(false);
+        if (Name) Name->setText("-");
+    }
+    UpdatePrompt();
+}
+
+void EquipCrystal::UpdatePrompt() {
+    SetActive(Prompt, false);
+    if (!PlayerPrefsManager::OpenPrompt() || m_Crystal) return;
+    const auto* items = Items();
+    if (!items) return;
+    for (const auto& owned : items->Datas()) {
+        const auto* row = owned && owned->Amount == 1 && owned->EquipHero.IsEmpty() ? ItemRow(owned) : nullptr;
+        if (row && row->ItemType == ItemType::Crystal) {
+            SetActive(Prompt, true);
+            return;
+        }
+    }
+}
+
+void EquipCrystal::SetSelect(bool on) { SetActive(SelectBg, on); }
+void EquipCrystal::SetBlack(bool open) { SetActive(Black, open); }
+
+void EquipCrystal::OnTap() {
+    PlayClick(ClickSound);
+    if (ClickAction) ClickAction(*this);
+}
+
+bool EquipCrystal::OnLongPress() {
+    if (!LongPressAction) return false;
+    LongPressAction(*this);
+    return true;
+}
+
+// ---- badge picker cell
+
+void EquipBadge::SetData(StyleItemPtr item) {
+    m_ItemData = std::move(item);
+    const auto& settings = GData::Settings();
+    const auto* row = ItemRow(m_ItemData);
+    const auto* badge = m_ItemData && settings.Badge ? settings.Badge->Find(m_ItemData->ItemId) : nullptr;
+    if (!row || !badge) {
+        sceneObject().setActive(false);
+        return;
+    }
+    sceneObject().setActive(true);
+    if (BadgePic) ItemKit::DrawIcon(*BadgePic, BadgeAtlas, Velmo::StrOrEmpty(row->Icon), 1.0f);
+    if (BadgeName) BadgeName->setText(Velmo::StrOrEmpty(badge->Name));
+    if (EditText) EditText->setText(GameCore::GameSettingContextExtensions::GetString(settings, 3063));
+    if (EquipHeroPic) EquipHeroPic->sceneObject().setActive(false);
+    SetActive(EditArea, false);
+    if (DrawWearer(m_ItemData, EquipHeroPic.get(), HeroAtlas)) SetActive(EditArea, true);
+}
+
+void EquipBadge::SetSelect(bool on) { SetActive(SelectPic, on); }
+
+void EquipBadge::ResetHeroEquip(const Velmo::Guid& hero, const StyleItemPtr& chosen, int32_t position) {
+    if (!m_ItemData || m_ItemData->EquipHero != hero || m_ItemData->EquipPosition != position) return;
+    if (SameItem(chosen, m_ItemData)) return;
+    if (EquipHeroPic) EquipHeroPic->sceneObject().setActive(false);
+    SetActive(EditArea, false);
+}
+
+void EquipBadge::OnTap() {
+    if (ClickAction) ClickAction(*this);
+}
+
+bool EquipBadge::OnLongPress() {
+    if (!LongPressAction) return false;
+    LongPressAction(*this);
+    return true;
+}
+
+// ---- crystal picker cell
+
+void CrystalObj::SetData(StyleItemPtr crystal) {
+    m_Crystal = std::move(crystal);
+    CanClick = true;
+    const auto& settings = GData::Settings();
+    const auto* crystalRow = m_Crystal && settings.Crystal ? settings.Crystal->Find(m_Crystal->ItemId) : nullptr;
+    if (!crystalRow) {
+        sceneObject().setActive(false);
+        return;
+    }
+    sceneObject().setActive(true);
+    const auto* row = ItemRow(m_Crystal);
+    if (CrystalPic) {
+        CrystalPic->sceneObject().setActive(row != nullptr);
+        if (row) ItemKit::DrawIcon(*CrystalPic, CrystalAtlas, Velmo::StrOrEmpty(row->Icon), 1.0f);
+    }
+    if (Name) Name->setText(Velmo::StrOrEmpty(crystalRow->Name));
+    if (EquipHero) EquipHero->sceneObject().setActive(false);
+    DrawWearer(m_Crystal, EquipHero.get(), HeroAtlas);
+}
+
+void CrystalObj::SetSelect(const std::map<int32_t, StyleItemPtr>& selection) {
+    SetActive(BlackBg, false);
+    SetActive(SelectObj, false);
+    if (SelectNumber) SelectNumber->setText("");
+    if (!m_Crystal) return;
+    for (const auto& [position, crystal] : selection)
+        if (SameItem(crystal, m_Crystal)) {
+            SetActive(BlackBg, true);
+            SetActive(SelectObj, true);
+            if (SelectNumber) SelectNumber->setText(std::to_string(StyleEquip::SlotNumber(position)));
+            return;
+        }
+}
+
+void CrystalObj::ResetHeroEquip(const Velmo::Guid& hero, const std::map<int32_t, StyleItemPtr>& selection) {
+    if (!m_Crystal || m_Crystal->EquipHero.IsEmpty() || m_Crystal->EquipHero != hero) return;
+    const auto slot = selection.find(m_Crystal->EquipPosition);
+    if (slot == selection.end() || SameItem(slot->second, m_Crystal)) return;
+    if (EquipHero) EquipHero->sceneObject().setActive(false);
+}
+
+void CrystalObj::OnTap() {
+    if (CanClick && ClickAction) ClickAction(*this);
+}
+
+bool CrystalObj::OnLongPress() {
+    if (!LongPressAction) return false;
+    LongPressAction(*this);
+    return true;
+}
+
+// ---- rate row
+
+void EquipEffect::SetData(std::string info, const std::string& attributePic) {
+    if (AttributeInfo) AttributeInfo->setText(std::move(info));
+    if (!attributePic.empty() && AttributePic && AttributeAtlas) AttributePic->sprite = AttributeAtlas->getSprite(attributePic);
+}
+
+// ---- templates
+
+void BuildMainBadge(SceneObject& root) {
+    WindowBuilder<MainBadge> b(root);
+    b.image("BadgeBg", &MainBadge::BadgeBg);
+    b.image("BadgePic", &MainBadge::BadgePic);
+    b.label("BadgeName", &MainBadge::BadgeName, "-");
+    b.object("SelectBg", &MainBadge::SelectBg).setActive(false);
+    b.object("Black", &MainBadge::Black).setActive(false);
+    b.object("Prompt", &MainBadge::Prompt).setActive(false);
+    b.window().ClickSound = std::make_shared<AudioClip>("ClickBadge", 0.2f);
+}
+
+void BuildEquipCrystal(SceneObject& root) {
+    WindowBuilder<EquipCrystal> b(root);
+    b.image("CrystalPic", &EquipCrystal::CrystalPic);
+    b.object("Plus", &EquipCrystal::Plus);
+    b.label("Name", &EquipCrystal::Name, "-");
+    b.object("SelectBg", &EquipCrystal::SelectBg).setActive(false);
+    b.object("Black", &EquipCrystal::Black).setActive(false);
+    b.object("Prompt", &EquipCrystal::Prompt).setActive(false);
+    b.window().ClickSound = std::make_shared<AudioClip>("ClickCrystal", 0.2f);
+}
+
+void BuildEquipBadge(SceneObject& root) {
+    WindowBuilder<EquipBadge> b(root);
+    b.image("BadgePic", &EquipBadge::BadgePic);
+    b.label("BadgeName", &EquipBadge::BadgeName);
+    b.object("SelectPic", &EquipBadge::SelectPic).setActive(false);
+    b.object("EditArea", &EquipBadge::EditArea).setActive(false);
+    b.label("EditArea/EditText", &EquipBadge::EditText);
+    b.image("EquipHeroPic", &EquipBadge::EquipHeroPic);
+}
+
+void BuildCrystalObj(SceneObject& root) {
+    WindowBuilder<CrystalObj> b(root);
+    b.image("CrystalPic", &CrystalObj::CrystalPic);
+    b.label("Name", &CrystalObj::Name);
+    b.image("EquipHero", &CrystalObj::EquipHero);
+    b.object("BlackBg", &CrystalObj::BlackBg).setActive(false);
+    b.object("SelectObj", &CrystalObj::SelectObj).setActive(false);
+    b.label("SelectNumber", &CrystalObj::SelectNumber);
+}
+
+void BuildEquipEffect(SceneObject& root) {
+    WindowBuilder<EquipEffect> b(root);
+    b.label("AttributeInfo", &EquipEffect::AttributeInfo);
+    b.image("AttributePic", &EquipEffect::AttributePic);
+}

@@ -1,0 +1,125 @@
+// The cells of the hero style tab and its pickers: the style's badge slot, its crystal slots, a
+// badge of the badge picker's list, a crystal of the crystal picker's list and one rate row of the
+// summary. Each shows one record and reports taps and long presses to its owner.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "engine/Assets/AudioClip.h"
+#include "engine/Scene/Component.h"
+#include "engine/Scene/Object.h"
+#include "engine/UI/Image.h"
+#include "engine/UI/Label.h"
+#include "equipment/BadgePress.h"
+#include "gamecore/BattleSystem/BattleStyleSetting.h"
+#include "gamecore/ItemSystem/BadgeSetting.h"
+#include "gamecore/ItemSystem/Protocols/Structure/ItemData.h"
+#include "ui/Items/ItemKit.h"
+
+using StyleItemPtr = std::shared_ptr<GameCore::ItemSystem::Protocols::Structure::ItemData>;
+
+// True when both hold the same record, told by its unique id (the store replaces records).
+bool SameItem(const StyleItemPtr& a, const StyleItemPtr& b);
+
+// The style's badge slot.
+class MainBadge : public BadgePress {
+public:
+    StyleItemPtr m_ItemData;
+    const GameCore::ItemSystem::BadgeSetting* m_BadgeSetting = nullptr;
+    std::function<void(MainBadge&)> ClickAction, LongPressAction;
+    ItemKit::AtlasPtr BadgeAtlas, BadgeBgAtlas;
+    Velmo::Engine::Ref<Velmo::Engine::Image> BadgePic, BadgeBg;
+    Velmo::Engine::Ref<Velmo::Engine::Label> BadgeName;
+    Velmo::Engine::Ref<Velmo::Engine::SceneObject> SelectBg, Black, Prompt;
+    std::shared_ptr<Velmo::Engine::AudioClip> ClickSound;
+
+    void SetData(StyleItemPtr item, GameCore::BattleSystem::StyleType style);
+    void SetBlack(bool open);
+    void SetSelect(bool on);
+
+protected:
+    void OnTap() override;
+    bool OnLongPress() override;
+};
+
+// One crystal slot of the style: the position it stands for and the crystal there.
+class EquipCrystal : public BadgePress {
+public:
+    StyleItemPtr m_Crystal;
+    int32_t m_Target = 0;
+    std::function<void(EquipCrystal&)> ClickAction, LongPressAction;
+    ItemKit::AtlasPtr CrystalAtlas;
+    Velmo::Engine::Ref<Velmo::Engine::Image> CrystalPic;
+    Velmo::Engine::Ref<Velmo::Engine::Label> Name;
+    Velmo::Engine::Ref<Velmo::Engine::SceneObject> Plus, SelectBg, Black, Prompt;
+    std::shared_ptr<Velmo::Engine::AudioClip> ClickSound;
+
+    void SetData(StyleItemPtr crystal, int32_t target);
+    void UpdatePrompt();
+    void SetSelect(bool on);
+    void SetBlack(bool open);
+
+protected:
+    void OnTap() override;
+    bool OnLongPress() override;
+};
+
+// A badge of the badge picker's list, with the wearer's mark.
+class EquipBadge : public BadgePress {
+public:
+    StyleItemPtr m_ItemData;
+    std::function<void(EquipBadge&)> ClickAction, LongPressAction;
+    ItemKit::AtlasPtr BadgeAtlas, HeroAtlas;
+    Velmo::Engine::Ref<Velmo::Engine::Image> BadgePic, EquipHeroPic;
+    Velmo::Engine::Ref<Velmo::Engine::Label> BadgeName, EditText;
+    Velmo::Engine::Ref<Velmo::Engine::SceneObject> SelectPic, EditArea;
+
+    void SetData(StyleItemPtr item);
+    void SetSelect(bool on);
+    // The hero's badge at `position` shows as coming off when the choice is another one.
+    void ResetHeroEquip(const Velmo::Guid& hero, const StyleItemPtr& chosen, int32_t position);
+
+protected:
+    void OnTap() override;
+    bool OnLongPress() override;
+};
+
+// A crystal of the crystal picker's list; the number of the slot it is chosen for.
+class CrystalObj : public BadgePress {
+public:
+    StyleItemPtr m_Crystal;
+    bool CanClick = true;
+    std::function<void(CrystalObj&)> ClickAction, LongPressAction;
+    ItemKit::AtlasPtr CrystalAtlas, HeroAtlas;
+    Velmo::Engine::Ref<Velmo::Engine::Image> CrystalPic, EquipHero;
+    Velmo::Engine::Ref<Velmo::Engine::Label> Name, SelectNumber;
+    Velmo::Engine::Ref<Velmo::Engine::SceneObject> SelectObj, BlackBg;
+
+    void SetData(StyleItemPtr crystal);
+    void SetSelect(const std::map<int32_t, StyleItemPtr>& selection);
+    // The hero's crystal whose position now holds another (or none) shows as coming off.
+    void ResetHeroEquip(const Velmo::Guid& hero, const std::map<int32_t, StyleItemPtr>& selection);
+
+protected:
+    void OnTap() override;
+    bool OnLongPress() override;
+};
+
+// One rate row of the summary.
+class EquipEffect : public Velmo::Engine::Component {
+public:
+    ItemKit::AtlasPtr AttributeAtlas;
+    Velmo::Engine::Ref<Velmo::Engine::Label> AttributeInfo;
+    Velmo::Engine::Ref<Velmo::Engine::Image> AttributePic;
+
+    void SetData(std::string info, const std::string& attributePic);
+};
+
+void BuildMainBadge(Velmo::Engine::SceneObject& root);
+void BuildEquipCrystal(Velmo::Engine::SceneObject& root);
+void BuildEquipBadge(Velmo::Engine::SceneObject& root);
+void BuildCrystalObj(Velmo::Engine::SceneObject& root);
+void BuildEquipEffect(Velmo::Engine::SceneObject& root);

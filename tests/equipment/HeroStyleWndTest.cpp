@@ -1,0 +1,282 @@
+// The hero style tab and its pickers: picks told apart by unique id while the store replaces its
+// records, the crystal request naming all four positions, every road out of a request letting the
+// tab send again, and the back-key entries the tab pushed going with it.
+#include "equipment/style/HeroStyleWnd.h"
+
+#include <gtest/gtest.h>
+
+#include "equipment/style/CrystalInfoWnd.h"
+#include "equipment/style/EquipGetSkillWnd.h"
+#include "gamecore/BattleSystem/SkillSetting.h"
+#include "app/Preferences/PlayerPrefsManager.h"
+#include "engine/UI/Pointer.h"
+#include "tests/equipment/StyleFixture.h"
+
+namespace Velmo::Testing {
+namespace {
+
+using HeroStyleWndTest = StyleFixture;
+
+TEST_F(HeroStyleWndTest, CrystalPicksGoByUniqueIdAndTheRequestNamesAllFourPositions) {
+    const auto first = Own(70);
+    const auto second = Own(71);
+    HeroStyleWnd& w = Open(false);
+    w.ClickCrystal(*w.Crystals[2]);  // position 8
+    ASSERT_TRUE(w.m_HeroChangeCrystal);
+    HeroChangeCrystal& picker = *w.m_HeroChangeCrystal;
+    EXPECT_EQ(picker.NowTarget, 8);
+    ASSERT_EQ(picker.AllCrystals.size(), 2u);
+
+    // The first goes into slot 8 (shown as 3), and the lowest empty slot is next.
+    picker.ClickCrystalObj(*picker.Cells[0]);
+    EXPECT_EQ(picker.Cells[0]->SelectNumber->text(), "3");
+    EXPECT_EQ(picker.NowTarget, 6);
+    EXPECT_EQ(LabelAt(w, "Summary/EquipAddATK"), "10");
+
+    // The store replaces both records and the list shows the copies: the mark and a tap still
+    // find the crystal in its slot.
+    picker.AllCrystals = {Replace(first), Replace(second)};
+    picker.Reload();
+    EXPECT_EQ(picker.Cells[0]->SelectNumber->text(), "3");
+    picker.ClickCrystalObj(*picker.Cells[0]);
+    EXPECT_EQ(picker.NowTarget, 8);
+    EXPECT_EQ(picker.Cells[0]->SelectNumber->text(), "");
+    picker.ClickCrystalObj(*picker.Cells[1]);
+    picker.ClickCrystalObj(*picker.Cells[0]);
+    EXPECT_EQ(picker.NowTarget, 7);
+    EXPECT_EQ(picker.Cells[0]->SelectNumber->text(), "1");
+    EXPECT_EQ(picker.Cells[1]->SelectNumber->text(), "3");
+    EXPECT_EQ(LabelAt(w, "Summary/EquipAddATK"), "21");
+
+    picker.ClickOKBtn();
+    const auto sent = m_Client->SentOf<Protocols::C2M_UpdateCrystal>();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0]->HeroUniqueId, m_Hero->UniqueId);
+    ASSERT_EQ(sent[0]->Crystals.size(), 4u);
+    const std::pair<int32_t, Guid> want[] = {{6, first->UniqueId}, {7, Guid()}, {8, second->UniqueId}, {9, Guid()}};
+    for (size_t i = 0; i < 4; ++i) {
+        EXPECT_EQ(sent[0]->Crystals[i]->Position, want[i].first) << i;
+        EXPECT_EQ(sent[0]->Crystals[i]->Crystal, want[i].second) << i;
+    }
+}
+
+TEST_F(HeroStyleWndTest, EveryRoadOutOfARequestLetsTheTabSendAgain) {
+    const auto crystal = Own(70);
+    Own(60);
+    HeroStyleWnd& w = Open();
+    struct Road {
+        const char* name;
+        std::function<void()> end;
+    };
+    // The hero handler raises the picker's error event for a failed reply of any result.
+    const Road crystalRoads[] = {
+        {"time-out", [this] { m_Clock.advance(11.0f); }},
+        {"failed reply", [] { HeroProtocolHandle::ChangeCrystalError.Raise(); }},
+    };
+    w.ClickCrystal(*w.Crystals[0]);
+    HeroChangeCrystal& picker = *w.m_HeroChangeCrystal;
+    picker.ClickCrystalObj(*picker.Cells[0]);
+    for (const Road& road : crystalRoads) {
+        SCOPED_TRACE(road.name);
+        AlertWnd::Delete();
+        picker.ClickOKBtn();
+        m_Clock.frames(2);
+        EXPECT_TRUE(picker.IsSendProtocol);
+        EXPECT_TRUE(MaskUp());
+        road.end();
+        m_Clock.frames(10);
+        EXPECT_FALSE(picker.IsSendProtocol);
+        EXPECT_FALSE(MaskUp());
+    }
+    EXPECT_EQ(m_Client->SentOf<Protocols::C2M_UpdateCrystal>().size(), 2u);
+    w.CancelSelectCrystal();
+    m_Clock.frames(1);
+
+    // Auto-equip: the hero window passes on every reply; the time-out frees it too.
+    const Road autoRoads[] = {{"time-out", [this] { m_Clock.advance(11.0f); }},
+                              {"any reply", [&w] {
+                                   MainScreen::OutChangeMask();
+                                   w.ChangeEquipReply();
+                               }}};
+    for (const Road& road : autoRoads) {
+        SCOPED_TRACE(road.name);
+        AlertWnd::Delete();
+        w.StartAuto();
+        m_Clock.frames(2);
+        EXPECT_TRUE(w.IsAutoEquip);
+        road.end();
+        m_Clock.frames(10);
+        EXPECT_FALSE(w.IsAutoEquip);
+        EXPECT_FALSE(MaskUp());
+    }
+    const auto sent = m_Client->SentOf<Protocols::C2M_HeroAutoEquip>();
+    ASSERT_EQ(sent.size(), 2u);
+    ASSERT_EQ(sent[0]->EquipBadges.size(), 1u);
+    EXPECT_EQ(sent[0]->EquipBadges[0]->Position, 0);
+    ASSERT_EQ(sent[0]->EquipCrystals.size(), 1u);
+    EXPECT_EQ(sent[0]->EquipCrystals[0]->Crystal, crystal->UniqueId);
+
+    // Ranks 3 and 1 chosen (kept in toggle order): nothing of those ranks, so an alert and no request.
+    w.ClickAutoBtn();
+    Engine::Pointer::tap(ObjectAt(w, "SelectInfoWnd/RankSelectBtns/3"));
+    Engine::Pointer::tap(ObjectAt(w, "SelectInfoWnd/RankSelectBtns/2"));
+    Engine::Pointer::tap(ObjectAt(w, "SelectInfoWnd/RankSelectBtns/2"));
+    Engine::Pointer::tap(ObjectAt(w, "SelectInfoWnd/RankSelectBtns/4"));
+    Engine::Pointer::tap(ObjectAt(w, "SelectInfoWnd/RankSelectBtns/4"));
+    EXPECT_EQ(w.AutoInfo.RankSelect, (std::vector<int32_t>{3}));
+    w.StartAuto();
+    EXPECT_TRUE(AlertWnd::Instance);
+    EXPECT_TRUE(w.SelectInfoWnd->activeSelf());
+    Engine::Pointer::tap(ObjectAt(w, "SelectInfoWnd/RankSelectBtns/1"));
+    EXPECT_EQ(w.AutoInfo.RankSelect, (std::vector<int32_t>{1, 3}));
+    Engine::Pointer::tap(ObjectAt(w, "SelectInfoWnd/AllBtn"));
+    EXPECT_TRUE(w.AutoInfo.RankSelect.empty());
+    w.StartAuto();
+    EXPECT_EQ(m_Client->SentOf<Protocols::C2M_HeroAutoEquip>().size(), 3u);
+    w.SendProtocolError();
+    AlertWnd::Delete();
+
+    // Nothing on the style: remove-all sends nothing.
+    w.ClickAllUnload();
+    EXPECT_TRUE(m_Client->SentOf<Protocols::C2M_HeroUnloadAllEquip>().empty());
+    EXPECT_FALSE(w.IsAllUnload);
+}
+
+TEST_F(HeroStyleWndTest, BadgePickerChoosesBySameIdAndItsBackKeyEntriesGoWithTheTab) {
+    const auto badge = Own(60, m_Hero->UniqueId, 0);
+    HeroStyleWnd& w = Open();
+    EXPECT_EQ(LabelAt(w, "Summary/EquipAddHP"), "100");
+    const size_t base = Depth();
+    Engine::Pointer::tap(ObjectAt(w, "BadgeParent/MainBadge"));
+    m_Clock.frames(1);
+    ASSERT_TRUE(w.m_HeroChangeBadge);
+    EXPECT_EQ(Depth(), base + 1);
+    HeroChangeBadge& picker = *w.m_HeroChangeBadge;
+    ASSERT_EQ(picker.Cells.size(), 1u);
+    EXPECT_TRUE(picker.Cells[0]->SelectPic->activeSelf());
+
+    // The store's copy of the worn badge is still the chosen one: a tap clears the choice.
+    Replace(badge);
+    picker.ChangeStyle(true, GData::Get<ItemManager>().GetItem(badge->UniqueId));
+    picker.ClickBadgeObj(*picker.Cells[0]);
+    EXPECT_FALSE(picker.SelectBadge);
+    EXPECT_EQ(LabelAt(w, "Summary/EquipAddHP"), "0");
+    picker.ClickChangeBadgeBtn();
+    const auto unload = m_Client->SentOf<Protocols::C2M_UnloadBadge>();
+    ASSERT_EQ(unload.size(), 1u);
+    EXPECT_EQ(unload[0]->Position, 0);
+
+    // The back key closes the picker and takes its entry; a tab destroyed with a picker open
+    // takes its entries too.
+    m_Scene.input().releaseBackKey();
+    m_Clock.frames(1);
+    EXPECT_FALSE(w.m_HeroChangeBadge);
+    EXPECT_EQ(Depth(), base);
+    w.ClickCrystal(*w.Crystals[0]);
+    // An entry another window pushes meanwhile stays when the tab's own go.
+    int other = 0;
+    m_Host.Stack->SetEvent([this, &other] {
+        ++other;
+        m_Host.Stack->RemoveEvent();
+    });
+    w.ClickAutoBtn();
+    EXPECT_EQ(Depth(), base + 3);
+    w.CloseAutoSelect();
+    EXPECT_EQ(Depth(), base + 2);
+    m_Scene.input().releaseBackKey();
+    m_Clock.frames(1);
+    EXPECT_EQ(other, 1);
+    EXPECT_TRUE(w.m_HeroChangeCrystal);
+    w.ClickAutoBtn();
+    EXPECT_EQ(Depth(), base + 2);
+    EXPECT_EQ(w.AutoInfo.SetType, 2);
+    Engine::destroy(&w.sceneObject());
+    m_Clock.frames(1);
+    EXPECT_EQ(Depth(), base);
+}
+
+TEST_F(HeroStyleWndTest, TheGotSkillPopupSizesByItsLinesAndClosesOnlyOnceOpened) {
+    for (uint32_t id : {901u, 903u}) {
+        auto skill = std::make_shared<GameCore::BattleSystem::SkillSetting>();
+        skill->Id = id;
+        skill->Name = "S" + std::to_string(id);
+        skill->CooldownRound = id == 901 ? 2 : 0;
+        AddRow(GData::Settings().Skill, skill);
+    }
+    struct Case {
+        std::array<uint32_t, 4> ids;
+        size_t lines;
+        float height;
+    };
+    const Case cases[] = {{{901, 0, 903, 0}, 2, 422.0f}, {{901, 0, 0, 0}, 1, 255.0f}, {{0, 0, 0, 0}, 0, 255.0f},
+                          {{901, 903, 0, 0}, 2, 422.0f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.lines);
+        Engine::SceneObject& root = m_Scene.createObject("EquipGetSkillWnd", m_Canvas);
+        BuildEquipGetSkillWnd(root);
+        root.setActive(true);
+        auto* popup = root.getComponent<EquipGetSkillWnd>();
+        int closed = 0;
+        popup->CloseAction = [&closed] { ++closed; };
+        const size_t base = Depth();
+        popup->SetData(c.ids);
+        ASSERT_EQ(popup->Lines.size(), c.lines);
+        EXPECT_EQ(popup->Background->transform().size().x, 706.0f);
+        EXPECT_EQ(popup->Background->transform().size().y, c.height);
+        // A separator only before a next skill id that is not 0.
+        for (size_t i = 0; i < c.lines; ++i)
+            EXPECT_EQ(popup->Lines[i]->Line->activeSelf(), c.ids[1] != 0 && i == 0) << i;
+        EXPECT_EQ(Depth(), base + 1);
+
+        m_Clock.advance(0.5f);
+        popup->CloseWnd();
+        EXPECT_EQ(closed, 0);
+        EXPECT_FALSE(popup->CloseWord->activeSelf());
+        m_Clock.advance(0.1f);
+        EXPECT_TRUE(popup->CloseWord->activeSelf());
+        m_Scene.input().releaseBackKey();
+        m_Clock.frames(1);
+        EXPECT_EQ(closed, 1);
+        EXPECT_EQ(Depth(), base);
+    }
+    Engine::SceneObject& root = m_Scene.createObject("EquipGetSkillWnd", m_Canvas);
+    BuildEquipGetSkillWnd(root);
+    root.setActive(true);
+    auto* popup = root.getComponent<EquipGetSkillWnd>();
+    popup->SetData({901, 0, 0, 0});
+    // The comment, a line break, then text 5327 (no row here) directly followed by the rounds.
+    EXPECT_EQ(popup->Lines[0]->SkillComment->text(), "\nstring#53272");
+}
+
+TEST_F(HeroStyleWndTest, HintsMarkTheStyleThatCouldTakeMoreAndLongPressesOpenThePopups) {
+    Own(60, m_Hero->UniqueId, 0);
+    for (int32_t p = 1; p <= 4; ++p) Own(70, m_Hero->UniqueId, p);
+    Own(60, Guid::NewGuid(), 0);  // on another hero: no hint
+    HeroStyleWnd& w = Open();
+    EXPECT_FALSE(w.StyleA_Prompt->activeSelf());
+    EXPECT_FALSE(w.StyleB_Prompt->activeSelf());
+    Own(71);
+    w.UpdatePrompt();
+    EXPECT_FALSE(w.StyleA_Prompt->activeSelf());
+    EXPECT_TRUE(w.StyleB_Prompt->activeSelf());
+    PlayerPrefsManager::SetOpenPrompt(false);
+    w.UpdatePrompt();
+    EXPECT_FALSE(w.StyleB_Prompt->activeSelf());
+
+    // A held crystal slot opens the crystal popup on the alert canvas; the back key closes it.
+    const size_t base = Depth();
+    Engine::Pointer::down(ObjectAt(w, "CrystalParent/0"));
+    m_Clock.advance(0.6f);
+    Engine::Pointer::up(ObjectAt(w, "CrystalParent/0"));
+    auto* popup = m_Host.Canvas->getComponentInChildren<CrystalInfoWnd>();
+    ASSERT_TRUE(popup);
+    EXPECT_EQ(popup->m_Crystal->ItemId, 70u);
+    EXPECT_EQ(Depth(), base + 1);
+    m_Scene.input().releaseBackKey();
+    m_Clock.frames(2);
+    EXPECT_EQ(Depth(), base);
+    EXPECT_FALSE(w.m_HeroChangeCrystal);
+}
+
+}  // namespace
+}  // namespace Velmo::Testing

@@ -1,0 +1,106 @@
+// The badge and crystal list pages: rows of five at their widths and heights, the badge orders
+// with their item-id tie-break, and filters and the worn switch that wait for the sort panel.
+#include "equipment/style/ListPages.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/equipment/StyleFixture.h"
+
+namespace Velmo::Testing {
+namespace {
+
+class ListPagesTest : public StyleFixture {
+protected:
+    template <class Page>
+    Page& Make(void (*build)(Engine::SceneObject&), const char* name) {
+        Engine::SceneObject& root = m_Scene.createObject(name, m_Canvas);
+        build(root);
+        root.setActive(true);
+        return *root.getComponent<Page>();
+    }
+    static void BadgeRow(uint32_t id, int32_t rank, int32_t level) {
+        auto item = std::make_shared<GameCore::ItemSystem::ItemSetting>();
+        item->Id = id;
+        item->ItemType = ItemType::Badge;
+        AddRow(GData::Settings().Item, item);
+        auto badge = std::make_shared<GameCore::ItemSystem::BadgeSetting>();
+        badge->Id = id;
+        badge->Rank = rank;
+        badge->Level = level;
+        badge->StyleFit = GameCore::ItemSystem::StyleFit::ATTACK;
+        AddRow(GData::Settings().Badge, badge);
+    }
+};
+
+TEST_F(ListPagesTest, BadgeRowsOfFiveAndTheOrdersBreakTiesByItemId) {
+    BadgeRow(62, 2, 1);
+    BadgeRow(61, 2, 3);
+    std::vector<std::shared_ptr<ItemData>> owned;
+    for (uint32_t id : {62u, 61u, 60u, 62u, 61u, 60u, 62u, 61u, 60u, 62u, 61u}) owned.push_back(Own(id));
+    owned.push_back(Own(60, m_Hero->UniqueId, 0));
+    BadgeView& page = Make<BadgeView>(BuildBadgeView, "BadgeView");
+    page.SetData();
+    ASSERT_EQ(page.AllBadges.size(), 12u);
+    ASSERT_EQ(page.RowObjs.size(), 3u);
+    EXPECT_EQ(page.RowObjs[2]->transform().localPosition().y, -230.0f);
+    const float xs[] = {-246, -98, 50, 198, 346};
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(page.Cells[i]->transform().localPosition().x, xs[i]);
+    // The last row shows two cells and hides three.
+    for (int i = 10; i < 15; ++i) EXPECT_EQ(page.Cells[i]->sceneObject().activeSelf(), i < 12) << i;
+    EXPECT_TRUE(page.Cells[0]->SelectBg->activeSelf());
+
+    // Rank descending keeps equal ranks in ascending item id (60 has rank 0, last).
+    page.ClickSort(1);
+    page.ClickReverseBtn();
+    std::vector<uint32_t> ids;
+    for (const auto& badge : page.AllBadges) ids.push_back(badge->ItemId);
+    EXPECT_EQ(ids, (std::vector<uint32_t>{61, 61, 61, 61, 62, 62, 62, 62, 60, 60, 60, 60}));
+    page.ClickReverseBtn();
+
+    // The switch and the order count only once the sort panel closes; worn badges then go.
+    const size_t base = Depth();
+    page.ClickSelectSort();
+    page.ClickSort(2);
+    page.ClickSwitchBtn();
+    page.ClickSwitchBtn();  // ignored while the knob moves
+    EXPECT_EQ(page.AllBadges.size(), 12u);
+    EXPECT_EQ(Depth(), base + 1);
+    m_Scene.input().releaseBackKey();
+    m_Clock.frames(2);
+    EXPECT_EQ(Depth(), base);
+    ASSERT_EQ(page.AllBadges.size(), 11u);
+    EXPECT_EQ(page.AllBadges.back()->ItemId, 61u);  // level 3 last
+
+    // Nothing left: the name shows text 5276 and the empty mark.
+    page.ClickBadgeRank({5});
+    EXPECT_TRUE(page.AllBadges.empty());
+    EXPECT_TRUE(page.NoBadgeWord->activeSelf());
+    EXPECT_EQ(page.BadgeName->text(), "string#5276");
+}
+
+TEST_F(ListPagesTest, CrystalRowsOfFiveAndTheWornSwitch) {
+    for (int i = 0; i < 6; ++i) Own(70);
+    Own(71, m_Hero->UniqueId, 2);
+    CrystalView& page = Make<CrystalView>(BuildCrystalView, "CrystalView");
+    page.Initialize();
+    page.SetData();
+    ASSERT_EQ(page.AllCrystals.size(), 7u);
+    ASSERT_EQ(page.RowObjs.size(), 2u);
+    EXPECT_EQ(page.RowObjs[1]->transform().localPosition().y, -128.0f);
+    const float xs[] = {-291, -139, 13, 165, 317};
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(page.Cells[i]->transform().localPosition().x, xs[i]);
+    EXPECT_TRUE(page.Cells[0]->SelectObj->activeSelf());
+    page.ClickCrystalObj(*page.Cells[3]);
+    EXPECT_FALSE(page.Cells[0]->SelectObj->activeSelf());
+    EXPECT_TRUE(page.Cells[3]->SelectObj->activeSelf());
+
+    page.ClickSelectSort();
+    page.ClickSwitchBtn();
+    EXPECT_EQ(page.AllCrystals.size(), 7u);
+    page.CloseSelectPart();
+    EXPECT_EQ(page.AllCrystals.size(), 6u);
+    EXPECT_TRUE(page.Cells[0]->SelectObj->activeSelf());
+}
+
+}  // namespace
+}  // namespace Velmo::Testing
