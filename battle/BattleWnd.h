@@ -255,6 +255,7 @@ public:
     void ClickUnit(BattleUnit* unit);
     void ShowInfo(BattleUnit* unit);
     void ShowElementLine();
+    void LeaveCommand();
     void SetGrayBackground(Velmo::Engine::Color color);
 
     // The scenes between turns: wave change, run-in, hero change and style change. Unit positions

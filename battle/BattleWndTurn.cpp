@@ -130,6 +130,13 @@ void BattleWnd::UseSkill(BattleHero* hero, SkillInfoPtr skill) {
     }
     if (BattleStarted) return;
     BattleStarted = true;
+    LeaveCommand();
+    Routine before = BeforeSkillAnimation(hero->UniqueId(), std::move(skill), hero->Target);
+    startRoutine(std::move(before));
+}
+
+// The turn's command is given: the change button, the hero panel and the element lines go.
+void BattleWnd::LeaveCommand() {
     ShowObject(ChangeHeroBtn, false);
     if (HeroInfoObj) {
         HeroInfoObj->SlideOut();
@@ -137,8 +144,6 @@ void BattleWnd::UseSkill(BattleHero* hero, SkillInfoPtr skill) {
     }
     NeedShowElementLine = false;
     ShowElementLine();
-    Routine before = BeforeSkillAnimation(hero->UniqueId(), std::move(skill), hero->Target);
-    startRoutine(std::move(before));
 }
 
 Routine BattleWnd::BeforeSkillAnimation(Velmo::Guid attacker, SkillInfoPtr skill, Velmo::Guid target) {
@@ -457,13 +462,7 @@ void BattleWnd::ClickAuto(bool isAuto) {
         return;
     }
     BattleStarted = true;
-    ShowObject(ChangeHeroBtn, false);
-    if (HeroInfoObj) {
-        HeroInfoObj->SlideOut();
-        HeroInfoObj->FadeOut();
-    }
-    NeedShowElementLine = false;
-    ShowElementLine();
+    LeaveCommand();
     Routine mask = SelectMaskShow(false);
     startRoutine(std::move(mask));
     HeroActive(hero);

@@ -192,13 +192,7 @@ Routine BattleWnd::ChangeStyleAnimation(BattleHero* hero, std::string effectPath
         if (record.Unit == hero) record.SetIsStyle(hero->IsStyleA());
     }
     for (auto& record : BattleMonsterInfos) record.SetSelect(aimed, mainTarget);
-    if (ChangeHeroBtn) ChangeHeroBtn->setActive(false);
-    if (HeroInfoObj) {
-        HeroInfoObj->SlideOut();
-        HeroInfoObj->FadeOut();
-    }
-    NeedShowElementLine = false;
-    ShowElementLine();
+    LeaveCommand();
     Routine mask = SelectMaskShow(false);
     co_await std::move(mask);
 

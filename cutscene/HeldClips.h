@@ -31,6 +31,19 @@ struct CreateArgs {
     bool angleMirror = true;
 };
 
+// The authored placing of the create clips, beside each family's key and template.
+struct PlaceFields {
+    AmountType m_AmountType = AmountType::Fixed;
+    int32_t m_Amount = 0;
+    TimeLineEnum::PositionType m_Position = TimeLineEnum::PositionType::Attacker;
+    Vector3 m_Offset;
+    // Authored with the clip; nothing reads it.
+    Velmo::Engine::Ref<Velmo::Engine::SceneObject> m_Parent;
+    bool m_Follow = false;
+    bool m_PositionMirror = true;
+    bool m_AngleMirror = true;
+};
+
 // One copy's chain and copy, placed; `fill` makes the record from the copy (none: the copy is
 // discarded). Returns the records in creation order.
 std::vector<std::shared_ptr<HeldInfo>> Create(
@@ -48,6 +61,22 @@ struct MoveArgs {
     bool mirror = true;
 };
 
+// The authored move of the move clips, beside each family's key.
+struct MoveFields {
+    bool m_FollowTime = true;
+    TimeLineEnum::MoveType m_Type = TimeLineEnum::MoveType::MoveOffset;
+    Vector3 m_Offset;
+    Vector3 m_CastDirection;
+    float m_Power = 1.0f;
+    float m_Hight = 0.0f;
+    float m_HightPower = 0.0f;
+    bool m_Mirror = true;
+
+    MoveArgs Args() const {
+        return {m_FollowTime, m_Type, m_Offset, m_CastDirection, m_Power, m_Hight, m_HightPower, m_Mirror};
+    }
+};
+
 struct MoveInfo {
     Velmo::Engine::Ref<Velmo::Engine::SceneObject> m_Obj;
     TimeLineEnum::MoveType m_Type = TimeLineEnum::MoveType::MoveOffset;
@@ -63,6 +92,15 @@ public:
     void Begin(TimeLineEditor& e, const MoveArgs& args, const std::vector<std::shared_ptr<HeldInfo>>& records);
     void Frame(const MoveArgs& args, float t);
     void End();
+};
+
+// The authored turn of the rotation clips, beside each family's key.
+struct RotateFields {
+    bool m_FollowTime = true;
+    RotateType m_Type = RotateType::Offset;
+    Vector3 m_Angle;
+    bool m_XMirror = false;
+    bool m_YMirror = false;
 };
 
 struct RotateInfo {

@@ -13,19 +13,10 @@ CUTSCENE_CLIP_BEHAVIOUR(ParticleRemove, )
 
 using ParticleNumber = HeldClips::AmountType;
 
-struct ParticleCreate final : ClipAsset<ParticleCreate, ParticleCreateBehaviour> {
+struct ParticleCreate final : ClipAsset<ParticleCreate, ParticleCreateBehaviour>, HeldClips::PlaceFields {
     bool m_Enable = true;
     std::string m_ParticleKey;
     std::shared_ptr<Velmo::Engine::Prefab> m_Particle;
-    ParticleNumber m_AmountType = ParticleNumber::Fixed;
-    int32_t m_Amount = 0;
-    TimeLineEnum::PositionType m_Position = TimeLineEnum::PositionType::Attacker;
-    Velmo::Engine::Vector3 m_Offset;
-    // Authored with the clip; nothing reads it.
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> m_Parent;
-    bool m_Follow = false;
-    bool m_PositionMirror = true;
-    bool m_AngleMirror = true;
 };
 
 struct ParticleFade final : ClipAsset<ParticleFade, ParticleFadeBehaviour> {
@@ -35,21 +26,9 @@ struct ParticleFade final : ClipAsset<ParticleFade, ParticleFadeBehaviour> {
     float m_EndAlpha = 1.0f;
 };
 
-struct ParticleMove final : ClipAsset<ParticleMove, ParticleMoveBehaviour> {
+struct ParticleMove final : ClipAsset<ParticleMove, ParticleMoveBehaviour>, HeldClips::MoveFields {
     bool m_Enable = true;
     std::string m_ParticleKey;
-    bool m_FollowTime = true;
-    TimeLineEnum::MoveType m_Type = TimeLineEnum::MoveType::MoveOffset;
-    Velmo::Engine::Vector3 m_Offset;
-    Velmo::Engine::Vector3 m_CastDirection;
-    float m_Power = 1.0f;
-    float m_Hight = 0.0f;
-    float m_HightPower = 0.0f;
-    bool m_Mirror = true;
-
-    HeldClips::MoveArgs Args() const {
-        return {m_FollowTime, m_Type, m_Offset, m_CastDirection, m_Power, m_Hight, m_HightPower, m_Mirror};
-    }
 };
 
 struct ParticleRemove final : ClipAsset<ParticleRemove, ParticleRemoveBehaviour> {
@@ -58,15 +37,10 @@ struct ParticleRemove final : ClipAsset<ParticleRemove, ParticleRemoveBehaviour>
     ParticleEndMode m_EndMode = ParticleEndMode::Direct;
 };
 
-struct ParticleRotation final : ClipAsset<ParticleRotation, ParticleRotationBehaviour> {
+struct ParticleRotation final : ClipAsset<ParticleRotation, ParticleRotationBehaviour>, HeldClips::RotateFields {
     using RotateType = HeldClips::RotateType;
     bool m_Enable = true;
     std::string m_ParticleKey;
-    bool m_FollowTime = true;
-    RotateType m_Type = RotateType::Offset;
-    Velmo::Engine::Vector3 m_Angle;
-    bool m_XMirror = false;
-    bool m_YMirror = false;
 };
 
 struct ParticleScale final : ClipAsset<ParticleScale, ParticleScaleBehaviour> {

@@ -14,7 +14,9 @@ using namespace Velmo::Engine;
 
 namespace {
 
-void RotateLayer(const Ref<SceneObject>& layer, Vector3 euler) {
+// The angle is kept for Reset whether or not the layer is there.
+void RotateLayer(Vector3& kept, const Ref<SceneObject>& layer, Vector3 euler) {
+    kept = euler;
     if (layer) layer->transform().setLocalRotation(Quaternion::euler(euler));
 }
 
@@ -49,30 +51,12 @@ void TimeLineEditor::SetCamera(Vector3 lookAt, float distance) {
     t.setPosition(lookAt + (t.rotation() * Vector3(0.0f, 0.0f, -1.0f)) * distance);
 }
 
-void TimeLineEditor::FloorRotation(Vector3 value) {
-    m_FloorRotation = value;
-    RotateLayer(FloorTransform, value);
-}
-void TimeLineEditor::MidRotation(Vector3 value) {
-    _MidRotation = value;
-    RotateLayer(MidTransform, value);
-}
-void TimeLineEditor::Back02Rotation(Vector3 value) {
-    _Back02Rotation = value;
-    RotateLayer(Back02Transform, value);
-}
-void TimeLineEditor::Back01Rotation(Vector3 value) {
-    _Back01Rotation = value;
-    RotateLayer(Back01Transform, value);
-}
-void TimeLineEditor::FrontRightRotation(Vector3 value) {
-    _FrontRightRotation = value;
-    RotateLayer(FrontRightTransform, value);
-}
-void TimeLineEditor::FrontLeftRotation(Vector3 value) {
-    _FrontLeftRotation = value;
-    RotateLayer(FrontLeftTransform, value);
-}
+void TimeLineEditor::FloorRotation(Vector3 value) { RotateLayer(m_FloorRotation, FloorTransform, value); }
+void TimeLineEditor::MidRotation(Vector3 value) { RotateLayer(_MidRotation, MidTransform, value); }
+void TimeLineEditor::Back02Rotation(Vector3 value) { RotateLayer(_Back02Rotation, Back02Transform, value); }
+void TimeLineEditor::Back01Rotation(Vector3 value) { RotateLayer(_Back01Rotation, Back01Transform, value); }
+void TimeLineEditor::FrontRightRotation(Vector3 value) { RotateLayer(_FrontRightRotation, FrontRightTransform, value); }
+void TimeLineEditor::FrontLeftRotation(Vector3 value) { RotateLayer(_FrontLeftRotation, FrontLeftTransform, value); }
 
 void TimeLineEditor::SetRotation(const SceneObject* target, Vector3 angle) {
     if (!target) return;

@@ -39,6 +39,7 @@
 #include "team/TeamHeroes.h"
 #include "ui/Dialogs/AlertWnd.h"
 #include "ui/Escape/EscapeManager.h"
+#include "ui/Extensions/GUIExtensions.h"
 #include "ui/Guide/GuideWnd.h"
 #include "ui/Pagers/FilterWnd.h"
 #include "ui/UIHost.h"
@@ -71,11 +72,12 @@ constexpr size_t StripShownSkills = 5;
 const Vector3 ExceedInfoPosition{41.0f, 228.0f, 0.0f};
 const Vector3 HeroLinkPosition{349.0f, -48.0f, 0.0f};
 
-void Show(const Ref<SceneObject>& part, bool show) {
-    if (part) part->setActive(show);
-}
-void Text(const Ref<Label>& label, std::string text) {
-    if (label) label->setText(std::move(text));
+// The selected cell's place in the strip; -1 when none is selected or it is not in the strip.
+int32_t SkillPlace(const std::vector<Ref<EditSkillObj>>& cells, const Ref<EditSkillObj>& selected) {
+    int32_t at = -1;
+    for (size_t i = 0; i < cells.size(); ++i)
+        if (cells[i] == selected && selected) at = static_cast<int32_t>(i);
+    return at;
 }
 
 const HeroSetting* Row(const HeroData* hero) {
@@ -221,7 +223,7 @@ void EditTeamSelectWnd::Initialize() {
 
 void EditTeamSelectWnd::SetSortText() {
     const bool known = SortIndex >= 0 && SortIndex < static_cast<int32_t>(Options.size());
-    Text(SortText, known ? Options[static_cast<size_t>(SortIndex)] : std::string());
+    GUIExtensions::SetText(SortText.get(), known ? Options[static_cast<size_t>(SortIndex)] : std::string());
 }
 
 void EditTeamSelectWnd::TurnReversePic() {
@@ -494,14 +496,14 @@ void EditTeamSelectWnd::SetElement(const HeroPtr& hero) {
     battle->ChangeStyle(m_IsStyleA ? row->StyleA : row->StyleB);
     const auto& settings = GData::Settings();
     // A table name is shown as it is, never used as a format.
-    Text(m_HeroName, Velmo::StrOrEmpty(row->Name));
-    Text(HeroHP, std::to_string(battle->MaxHP()));
-    Text(HeroATK, std::to_string(battle->Atk()));
-    Text(HeroSPEED, std::to_string(row->Speed));
+    GUIExtensions::SetText(m_HeroName.get(), Velmo::StrOrEmpty(row->Name));
+    GUIExtensions::SetText(HeroHP.get(), std::to_string(battle->MaxHP()));
+    GUIExtensions::SetText(HeroATK.get(), std::to_string(battle->Atk()));
+    GUIExtensions::SetText(HeroSPEED.get(), std::to_string(row->Speed));
     const int32_t cap = GameCore::HeroSystem::GameSettingContextExtensions::GetMaxLevel(*row, settings);
-    Text(HeroLevel, LevelText(hero->Level, cap));
-    Text(HeroCost, std::to_string(row->Cost));
-    Text(HeroFavorabilityLevel, std::to_string(hero->FavorabilityLevel));
+    GUIExtensions::SetText(HeroLevel.get(), LevelText(hero->Level, cap));
+    GUIExtensions::SetText(HeroCost.get(), std::to_string(row->Cost));
+    GUIExtensions::SetText(HeroFavorabilityLevel.get(), std::to_string(hero->FavorabilityLevel));
     if (m_StyleA) m_StyleA->sprite = std::make_shared<Sprite>(TeamHeroes::StylePicName(battle->StyleA(), ""));
     if (m_StyleB) m_StyleB->sprite = std::make_shared<Sprite>(TeamHeroes::StylePicName(battle->StyleB(), ""));
     HeroExtensions::SetRankPic(row->Rank, m_Rank.get(), RankAtlas, "{0}");
@@ -518,26 +520,26 @@ void EditTeamSelectWnd::SetElement(const HeroPtr& hero) {
         const GameCore::ExpSetting* next = settings.Exp ? settings.Exp->Find(static_cast<uint32_t>(hero->Level + 1)) : nullptr;
         if (next) {
             if (ExpBar) ExpBar->setFillAmount(static_cast<float>(hero->Exp) / static_cast<float>(next->HeroExp));
-            Text(NextLevelNeedExp, std::to_string(next->HeroExp - hero->Exp));
+            GUIExtensions::SetText(NextLevelNeedExp.get(), std::to_string(next->HeroExp - hero->Exp));
         }
     } else {
         if (ExpBar) ExpBar->setFillAmount(1.0f);
-        Text(NextLevelNeedExp, GameSettingContextExtensions::GetString(settings, MaxLevelText));
+        GUIExtensions::SetText(NextLevelNeedExp.get(), GameSettingContextExtensions::GetString(settings, MaxLevelText));
     }
     SetExceedPic();
-    for (size_t i = 0; i < m_SelectStyles.size(); ++i) Show(m_SelectStyles[i], (i == 0) == m_IsStyleA);
+    for (size_t i = 0; i < m_SelectStyles.size(); ++i) GUIExtensions::SetShown(m_SelectStyles[i].get(), (i == 0) == m_IsStyleA);
 }
 
 void EditTeamSelectWnd::SetExceedPic() {
     const int32_t times = m_Hero ? m_Hero->ExceedTimes : 0;
-    for (size_t i = 0; i < ExceedPics.size(); ++i) Show(ExceedPics[i], static_cast<int32_t>(i) < times);
+    for (size_t i = 0; i < ExceedPics.size(); ++i) GUIExtensions::SetShown(ExceedPics[i].get(), static_cast<int32_t>(i) < times);
 }
 
 void EditTeamSelectWnd::SetSkillObj(const HeroPtr& hero) {
-    Text(SkillComment, {});
-    Text(SkillName, {});
-    Text(SkillLevel, {});
-    Text(SkillCD, {});
+    GUIExtensions::SetText(SkillComment.get(), {});
+    GUIExtensions::SetText(SkillName.get(), {});
+    GUIExtensions::SetText(SkillLevel.get(), {});
+    GUIExtensions::SetText(SkillCD.get(), {});
     if (m_SkillObjTrans)
         for (size_t i = 0; i < m_SkillObjTrans->childCount(); ++i) destroy(&m_SkillObjTrans->child(i));
     m_SkillObjs.clear();
@@ -618,13 +620,13 @@ void EditTeamSelectWnd::ClickSkillObj(EditSkillObj& cell) {
 void EditTeamSelectWnd::SetSkillText() {
     const SkillSetting* skill = m_TargetSkill ? m_TargetSkill->m_SkillSetting : nullptr;
     if (!skill) {
-        for (const auto* label : {&SkillComment, &SkillName, &SkillLevel, &SkillCD}) Text(*label, {});
+        for (const auto* label : {&SkillComment, &SkillName, &SkillLevel, &SkillCD}) GUIExtensions::SetText(label->get(), {});
         return;
     }
-    Text(SkillComment, Velmo::StrOrEmpty(skill->Comment));
-    Text(SkillName, Velmo::StrOrEmpty(skill->Name));
-    Text(SkillLevel, "Lv" + std::to_string(skill->Level));
-    Text(SkillCD, skill->CooldownRound >= 1 ? GameSettingContextExtensions::Format(GData::Settings(), CooldownText, skill->CooldownRound)
+    GUIExtensions::SetText(SkillComment.get(), Velmo::StrOrEmpty(skill->Comment));
+    GUIExtensions::SetText(SkillName.get(), Velmo::StrOrEmpty(skill->Name));
+    GUIExtensions::SetText(SkillLevel.get(), "Lv" + std::to_string(skill->Level));
+    GUIExtensions::SetText(SkillCD.get(), skill->CooldownRound >= 1 ? GameSettingContextExtensions::Format(GData::Settings(), CooldownText, skill->CooldownRound)
                                             : std::string());
 }
 
@@ -639,18 +641,14 @@ void EditTeamSelectWnd::SelectSkill(int32_t index) {
 void EditTeamSelectWnd::ClickNextSkill() {
     const auto n = static_cast<int32_t>(m_SkillObjs.size());
     if (n == 0) return;
-    int32_t at = -1;
-    for (int32_t i = 0; i < n; ++i)
-        if (m_SkillObjs[static_cast<size_t>(i)] == m_TargetSkill && m_TargetSkill) at = i;
+    const int32_t at = SkillPlace(m_SkillObjs, m_TargetSkill);
     SelectSkill(at < 0 ? 0 : (at + 1) % n);
 }
 
 void EditTeamSelectWnd::ClickLastSkill() {
     const auto n = static_cast<int32_t>(m_SkillObjs.size());
     if (n == 0) return;
-    int32_t at = -1;
-    for (int32_t i = 0; i < n; ++i)
-        if (m_SkillObjs[static_cast<size_t>(i)] == m_TargetSkill && m_TargetSkill) at = i;
+    const int32_t at = SkillPlace(m_SkillObjs, m_TargetSkill);
     SelectSkill(at < 0 ? n - 1 : (at + n - 1) % n);
 }
 
@@ -661,23 +659,23 @@ void EditTeamSelectWnd::LongPressSkillObj(EditSkillObj& cell) {
 void EditTeamSelectWnd::SetSkillArrow() {
     if (StrengthSkillInfos.size() > StripShownSkills && !m_SkillObjs.empty()) {
         const float p = m_SkillScrollRect ? m_SkillScrollRect->horizontalNormalizedPosition() : 0.0f;
-        Show(LeftBlack, p <= 0.01f);
-        Show(LeftYellow, p > 0.01f);
-        Show(RightBlack, p >= 0.98f);
-        Show(RightYellow, p < 0.98f);
+        GUIExtensions::SetShown(LeftBlack.get(), p <= 0.01f);
+        GUIExtensions::SetShown(LeftYellow.get(), p > 0.01f);
+        GUIExtensions::SetShown(RightBlack.get(), p >= 0.98f);
+        GUIExtensions::SetShown(RightYellow.get(), p < 0.98f);
         return;
     }
-    Show(LeftBlack, true);
-    Show(RightBlack, true);
-    Show(LeftYellow, false);
-    Show(RightYellow, false);
+    GUIExtensions::SetShown(LeftBlack.get(), true);
+    GUIExtensions::SetShown(RightBlack.get(), true);
+    GUIExtensions::SetShown(LeftYellow.get(), false);
+    GUIExtensions::SetShown(RightYellow.get(), false);
 }
 
 void EditTeamSelectWnd::ClickStyle(bool isStyleA) {
     if (ClickStyleSound && GData::Sound) GData::Sound->PlaySound(ClickStyleSound, false, 1.0f);
     if (isStyleA == m_IsStyleA) return;
     m_IsStyleA = isStyleA;
-    for (size_t i = 0; i < m_SelectStyles.size(); ++i) Show(m_SelectStyles[i], (i == 0) == m_IsStyleA);
+    for (size_t i = 0; i < m_SelectStyles.size(); ++i) GUIExtensions::SetShown(m_SelectStyles[i].get(), (i == 0) == m_IsStyleA);
     if (!Row(m_Hero.get())) return;
     if (m_HeroSD) {
         m_HeroSD->sceneObject().setActive(true);

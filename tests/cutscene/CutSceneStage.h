@@ -153,6 +153,16 @@ protected:
         return t;
     }
 
+    // `first` at 0 for 0.1 s on a track of its own, `next` from 0.1 s for 1 s, then the tail.
+    template <class First, class Next>
+    static std::shared_ptr<TimelineAsset> Then(First first, Next next) {
+        auto t = std::make_shared<TimelineAsset>("Test");
+        t->track("Create").clip(0.0, 0.1, std::move(first));
+        t->track("Next").clip(0.1, 1.0, std::move(next));
+        t->track("Tail").clip(1.1, 0.5, Idle{});
+        return t;
+    }
+
     Scene scene;
     ScriptedClock clock{scene, 0.1f};
     ScopedConsoleCapture console;

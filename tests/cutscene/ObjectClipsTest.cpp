@@ -32,16 +32,6 @@ protected:
         return c;
     }
 
-    // A timeline of the create clip at 0 and `next` from 0.1 s for 1 s.
-    template <class Next>
-    std::shared_ptr<TimelineAsset> Then(ObjectCreate create, Next next) {
-        auto t = std::make_shared<TimelineAsset>("Objects");
-        t->track("Create").clip(0.0, 0.1, create);
-        t->track("Next").clip(0.1, 1.0, next);
-        t->track("Tail").clip(1.1, 0.5, Idle{});
-        return t;
-    }
-
     static Vector3 At(const std::shared_ptr<ObjectInfo>& info) { return info->ParentObj->transform().position(); }
 
     std::shared_ptr<Prefab> Template;

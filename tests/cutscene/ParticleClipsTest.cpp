@@ -37,15 +37,6 @@ protected:
         return c;
     }
 
-    template <class Next>
-    std::shared_ptr<TimelineAsset> Then(ParticleCreate create, Next next) {
-        auto t = std::make_shared<TimelineAsset>("Particles");
-        t->track("Create").clip(0.0, 0.1, create);
-        t->track("Next").clip(0.1, 1.0, next);
-        t->track("Tail").clip(1.1, 0.5, Idle{});
-        return t;
-    }
-
     static Material& MaterialOf(const std::shared_ptr<ParticleInfo>& info) {
         return *info->Particle->sceneObject().getComponent<ParticleSystemRenderer>()->material;
     }

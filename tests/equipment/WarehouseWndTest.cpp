@@ -33,6 +33,7 @@
 #include "tests/app/GameDataRows.h"
 #include "tests/app/ScriptedProtocolClient.h"
 #include "tests/support/LogCapture.h"
+#include "tests/ui/TestUIHost.h"
 #include "ui/Dialogs/AlertWnd.h"
 #include "ui/Dialogs/AlertYesNoWnd.h"
 #include "ui/Escape/EscapeManager.h"
@@ -66,24 +67,6 @@ struct NoExplores final : IExploreStore {
     bool DataLoaded() const override { return true; }
     void ResetDataLoaded() override {}
     void SetAllExploreNotification(bool) const override {}
-};
-
-class WarehouseHost final : public UIHost {
-public:
-    Engine::SceneObject* Canvas = nullptr;
-    EscapeManager* Stack = nullptr;
-    Engine::Component* RoutineHost = nullptr;
-    std::vector<std::string> Released;
-
-    Engine::SceneObject* AlertCanvas() const override { return Canvas; }
-    const GameCore::GameSettingContext* Settings() const override { return &GData::Settings(); }
-    EscapeManager* Escape() const override { return Stack; }
-    Engine::RoutineHandle StartCoroutine(Engine::Routine routine) override {
-        return RoutineHost ? RoutineHost->startRoutine(std::move(routine)) : Engine::RoutineHandle{};
-    }
-    Engine::Camera* MainCamera() const override { return nullptr; }
-    void QuitApplication() override {}
-    void UnloadAssetBundleOfAsset(const std::string& path) override { Released.push_back(path); }
 };
 
 // Item rows: id -> type, feature, rank, recycle price.
@@ -128,6 +111,7 @@ protected:
         m_Host.RoutineHost = m_Host.Stack;
         m_Host.Canvas = &m_Scene.createObject("AlertCanvas");
         m_Host.Canvas->addComponent<Engine::Canvas>();
+        m_Host.TextTable = &GData::Settings();
         UIHost::Install(&m_Host);
         GData::AlertCanvas = m_Host.Canvas;
         m_Canvas = &m_Scene.createObject("MainCanvas");
@@ -267,7 +251,7 @@ protected:
     std::shared_ptr<Platform::MemoryPreferences> m_Prefs = std::make_shared<Platform::MemoryPreferences>();
     Engine::Scene m_Scene;
     Engine::ScriptedClock m_Clock{m_Scene, 0.05f};
-    WarehouseHost m_Host;
+    TestUIHost m_Host;
     Engine::SceneObject* m_Canvas = nullptr;
     ::Network* m_Network = nullptr;
     std::shared_ptr<ScriptedProtocolClient> m_Client;
