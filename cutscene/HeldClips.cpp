@@ -105,15 +105,15 @@ std::vector<std::shared_ptr<HeldInfo>> Create(TimeLineEditor& e, const CreateArg
     return out;
 }
 
-void Mover::Begin(TimeLineEditor& e, const MoveArgs& args, const std::vector<std::shared_ptr<HeldInfo>>& records) {
-    Vector3 o = args.offset;
-    if (e.FlipX() && args.mirror) o.x = -o.x;
-    const float c = args.castDirection.x + args.castDirection.y + args.castDirection.z;
+void Mover::Begin(TimeLineEditor& e, const MoveFields& move, const std::vector<std::shared_ptr<HeldInfo>>& records) {
+    Vector3 o = move.m_Offset;
+    if (e.FlipX() && move.m_Mirror) o.x = -o.x;
+    const float c = move.m_CastDirection.x + move.m_CastDirection.y + move.m_CastDirection.z;
     for (const auto& record : records) {
         if (!record || !record->ParentObj) continue;
         const Vector3 p = record->ParentObj->transform().position();
-        MoveInfo entry{record->ParentObj, args.type, p, p};
-        switch (args.type) {
+        MoveInfo entry{record->ParentObj, move.m_Type, p, p};
+        switch (move.m_Type) {
             case Move::MoveOffset:
                 entry.m_TargetPosition = p + o;
                 break;
@@ -139,16 +139,16 @@ void Mover::Begin(TimeLineEditor& e, const MoveArgs& args, const std::vector<std
         }
         m_Objects.push_back(entry);
     }
-    if (args.followTime) {
+    if (move.m_FollowTime) {
         m_Start = true;
         return;
     }
     End();
 }
 
-void Mover::Frame(const MoveArgs& args, float t) {
-    const float lift = ArcLift(t, args.hightPower, args.hight);
-    const float f = std::pow(t, args.power);
+void Mover::Frame(const MoveFields& move, float t) {
+    const float lift = ArcLift(t, move.m_HightPower, move.m_Hight);
+    const float f = std::pow(t, move.m_Power);
     for (const auto& entry : m_Objects)
         if (entry.m_Obj) entry.m_Obj->transform().setPosition(Lerp(entry.m_StartPosition, entry.m_TargetPosition, f) + Vector3(0.0f, lift, 0.0f));
 }

@@ -50,17 +50,6 @@ std::vector<std::shared_ptr<HeldInfo>> Create(
     TimeLineEditor& e, const CreateArgs& args,
     const std::function<std::shared_ptr<HeldInfo>(Velmo::Engine::SceneObject& copy)>& fill);
 
-struct MoveArgs {
-    bool followTime = true;
-    TimeLineEnum::MoveType type = TimeLineEnum::MoveType::MoveOffset;
-    Vector3 offset;
-    Vector3 castDirection;
-    float power = 1.0f;
-    float hight = 0.0f;
-    float hightPower = 0.0f;
-    bool mirror = true;
-};
-
 // The authored move of the move clips, beside each family's key.
 struct MoveFields {
     bool m_FollowTime = true;
@@ -71,10 +60,6 @@ struct MoveFields {
     float m_Hight = 0.0f;
     float m_HightPower = 0.0f;
     bool m_Mirror = true;
-
-    MoveArgs Args() const {
-        return {m_FollowTime, m_Type, m_Offset, m_CastDirection, m_Power, m_Hight, m_HightPower, m_Mirror};
-    }
 };
 
 struct MoveInfo {
@@ -89,8 +74,8 @@ public:
     std::vector<MoveInfo> m_Objects;
     bool m_Start = false;
 
-    void Begin(TimeLineEditor& e, const MoveArgs& args, const std::vector<std::shared_ptr<HeldInfo>>& records);
-    void Frame(const MoveArgs& args, float t);
+    void Begin(TimeLineEditor& e, const MoveFields& move, const std::vector<std::shared_ptr<HeldInfo>>& records);
+    void Frame(const MoveFields& move, float t);
     void End();
 };
 

@@ -22,10 +22,10 @@ void ObjectCreateBehaviour::onBehaviourPause(const FrameInfo&) {}
 
 void ObjectMoveBehaviour::onBehaviourPlay(const FrameInfo&) {
     if (!Acts() || m_Asset->m_ObjectKey.empty()) return;
-    m_Move.Begin(E(), m_Asset->Args(), HeldClips::Records(E().GetObjects(m_Asset->m_ObjectKey)));
+    m_Move.Begin(E(), *m_Asset, HeldClips::Records(E().GetObjects(m_Asset->m_ObjectKey)));
 }
 void ObjectMoveBehaviour::prepareFrame(const FrameInfo& info) {
-    if (Acts() && m_Move.m_Start && !E().TimeStands()) m_Move.Frame(m_Asset->Args(), Progress(info));
+    if (Acts() && m_Move.m_Start && !E().TimeStands()) m_Move.Frame(*m_Asset, Progress(info));
 }
 void ObjectMoveBehaviour::onBehaviourPause(const FrameInfo&) {
     if (Acts() && m_Move.m_Start) m_Move.End();

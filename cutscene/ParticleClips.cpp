@@ -49,10 +49,10 @@ void ParticleCreateBehaviour::onBehaviourPause(const FrameInfo&) {}
 
 void ParticleMoveBehaviour::onBehaviourPlay(const FrameInfo&) {
     if (!Acts() || m_Asset->m_ParticleKey.empty()) return;
-    m_Move.Begin(E(), m_Asset->Args(), HeldClips::Records(E().GetParticles(m_Asset->m_ParticleKey)));
+    m_Move.Begin(E(), *m_Asset, HeldClips::Records(E().GetParticles(m_Asset->m_ParticleKey)));
 }
 void ParticleMoveBehaviour::prepareFrame(const FrameInfo& info) {
-    if (Acts() && m_Move.m_Start && !E().TimeStands()) m_Move.Frame(m_Asset->Args(), Progress(info));
+    if (Acts() && m_Move.m_Start && !E().TimeStands()) m_Move.Frame(*m_Asset, Progress(info));
 }
 void ParticleMoveBehaviour::onBehaviourPause(const FrameInfo&) {
     if (Acts() && m_Move.m_Start) m_Move.End();
