@@ -23,10 +23,10 @@ HeroControl* DefenderView(const TimeLineEditor& e, std::size_t i) {
 
 // What the mirror holder hangs under. Where the anchor a follow asks for is missing (no
 // attacker, a fixed parent) the copies stay with the controller, as for a missing defender.
-SceneObject& Anchor(TimeLineEditor& e, const CreateArgs& args, std::size_t i) {
+SceneObject& Anchor(TimeLineEditor& e, const PlaceFields& place, std::size_t i) {
     SceneObject& self = e.sceneObject();
-    if (!args.follow) return self;
-    switch (args.position) {
+    if (!place.m_Follow) return self;
+    switch (place.m_Position) {
         case Position::Attacker:
             return e.Attacker && e.Attacker->PositionY ? *e.Attacker->PositionY : self;
         case Position::Defender: {
@@ -40,8 +40,8 @@ SceneObject& Anchor(TimeLineEditor& e, const CreateArgs& args, std::size_t i) {
     }
 }
 
-std::optional<Vector3> Placement(TimeLineEditor& e, const CreateArgs& args, std::size_t i, Vector3 o) {
-    switch (args.position) {
+std::optional<Vector3> Placement(TimeLineEditor& e, const PlaceFields& place, std::size_t i, Vector3 o) {
+    switch (place.m_Position) {
         case Position::Attacker:
             if (e.Attacker) return e.Attacker->Position() + o;
             return std::nullopt;
@@ -61,30 +61,31 @@ std::optional<Vector3> Placement(TimeLineEditor& e, const CreateArgs& args, std:
 
 }  // namespace
 
-std::vector<std::shared_ptr<HeldInfo>> Create(TimeLineEditor& e, const CreateArgs& args,
+std::vector<std::shared_ptr<HeldInfo>> Create(TimeLineEditor& e, const std::string& key, const std::shared_ptr<Prefab>& source,
+                                              const PlaceFields& place,
                                               const std::function<std::shared_ptr<HeldInfo>(SceneObject& copy)>& fill) {
     std::vector<std::shared_ptr<HeldInfo>> out;
     Scene* scene = e.scene();
-    if (!scene || !args.source) return out;
-    Vector3 o = args.offset;
-    if (e.FlipX() && args.positionMirror) o.x = -o.x;
+    if (!scene || !source) return out;
+    Vector3 o = place.m_Offset;
+    if (e.FlipX() && place.m_PositionMirror) o.x = -o.x;
     int64_t n = 1;
-    if (args.amountType == AmountType::Defender) n = static_cast<int64_t>(e.Defenders().size());
-    if (args.amountType == AmountType::Fixed) n = args.amount;
+    if (place.m_AmountType == AmountType::Defender) n = static_cast<int64_t>(e.Defenders().size());
+    if (place.m_AmountType == AmountType::Fixed) n = place.m_Amount;
     for (int64_t index = 0; index < n; ++index) {
         const auto i = static_cast<std::size_t>(index);
-        SceneObject& anchor = Anchor(e, args, i);
-        SceneObject& mirror = scene->createObject(args.key);
+        SceneObject& anchor = Anchor(e, place, i);
+        SceneObject& mirror = scene->createObject(key);
         mirror.setParent(&anchor, true);
         GUIExtensions::SetLayer(mirror, anchor.layer());
-        if (e.FlipX() && args.angleMirror) mirror.transform().setLocalRotation(Quaternion::euler(0.0f, 180.0f, 0.0f));
-        SceneObject& holder = scene->createObject(args.key, &mirror);
+        if (e.FlipX() && place.m_AngleMirror) mirror.transform().setLocalRotation(Quaternion::euler(0.0f, 180.0f, 0.0f));
+        SceneObject& holder = scene->createObject(key, &mirror);
         GUIExtensions::SetLayer(holder, mirror.layer());
         holder.transform().setLocalPosition({});
         holder.transform().setLocalRotation(Quaternion::identity());
         holder.transform().setLocalScale(Vector3::one());
 
-        SceneObject& copy = scene->instantiate(args.source->root(), &holder);
+        SceneObject& copy = scene->instantiate(source->root(), &holder);
         GUIExtensions::SetLayer(copy, holder.layer());
         copy.transform().setLocalPosition({});
         copy.transform().setLocalRotation(Quaternion::identity());
@@ -96,7 +97,7 @@ std::vector<std::shared_ptr<HeldInfo>> Create(TimeLineEditor& e, const CreateArg
             continue;
         }
         copy.setActive(true);
-        if (auto p = Placement(e, args, i, o)) holder.transform().setPosition(*p);
+        if (auto p = Placement(e, place, i, o)) holder.transform().setPosition(*p);
         record->MirrorObj = mirror;
         record->ParentObj = holder;
         if (HeroControl* view = DefenderView(e, i)) record->Defender = view;

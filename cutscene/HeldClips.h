@@ -19,18 +19,6 @@ using Velmo::Engine::Vector3;
 enum class AmountType : int32_t { Fixed = 0, Attacker = 1, Defender = 2 };
 enum class RotateType : int32_t { Offset = 0, Fixed = 1 };
 
-struct CreateArgs {
-    std::string key;
-    std::shared_ptr<Velmo::Engine::Prefab> source;
-    AmountType amountType = AmountType::Fixed;
-    int32_t amount = 0;
-    TimeLineEnum::PositionType position = TimeLineEnum::PositionType::Attacker;
-    Vector3 offset;
-    bool follow = false;
-    bool positionMirror = true;
-    bool angleMirror = true;
-};
-
 // The authored placing of the create clips, beside each family's key and template.
 struct PlaceFields {
     AmountType m_AmountType = AmountType::Fixed;
@@ -47,7 +35,8 @@ struct PlaceFields {
 // One copy's chain and copy, placed; `fill` makes the record from the copy (none: the copy is
 // discarded). Returns the records in creation order.
 std::vector<std::shared_ptr<HeldInfo>> Create(
-    TimeLineEditor& e, const CreateArgs& args,
+    TimeLineEditor& e, const std::string& key, const std::shared_ptr<Velmo::Engine::Prefab>& source,
+    const PlaceFields& place,
     const std::function<std::shared_ptr<HeldInfo>(Velmo::Engine::SceneObject& copy)>& fill);
 
 // The authored move of the move clips, beside each family's key.

@@ -6,9 +6,7 @@ using ClipMath::Progress;
 void ObjectCreateBehaviour::onBehaviourPlay(const FrameInfo&) {
     if (!Acts() || !m_Asset->m_Object || m_Asset->m_ObjectKey.empty()) return;
     const ObjectCreate& a = *m_Asset;
-    HeldClips::CreateArgs args{a.m_ObjectKey, a.m_Object, a.m_AmountType, a.m_Amount, a.m_Position,
-                               a.m_Offset,    a.m_Follow, a.m_PositionMirror, a.m_AngleMirror};
-    auto made = HeldClips::Create(E(), args, [](SceneObject& copy) {
+    auto made = HeldClips::Create(E(), a.m_ObjectKey, a.m_Object, a, [](SceneObject& copy) {
         auto record = std::make_shared<ObjectInfo>();
         record->Obj = copy;
         return record;

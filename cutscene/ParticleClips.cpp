@@ -31,9 +31,7 @@ void ParticleExtensions::FadeAlpha(ParticleSystemRenderer* renderer, float alpha
 void ParticleCreateBehaviour::onBehaviourPlay(const FrameInfo&) {
     if (!Acts() || !m_Asset->m_Particle || m_Asset->m_ParticleKey.empty()) return;
     const ParticleCreate& a = *m_Asset;
-    HeldClips::CreateArgs args{a.m_ParticleKey, a.m_Particle, a.m_AmountType, a.m_Amount, a.m_Position,
-                               a.m_Offset,      a.m_Follow,   a.m_PositionMirror, a.m_AngleMirror};
-    auto made = HeldClips::Create(E(), args, [](SceneObject& copy) -> std::shared_ptr<HeldInfo> {
+    auto made = HeldClips::Create(E(), a.m_ParticleKey, a.m_Particle, a, [](SceneObject& copy) -> std::shared_ptr<HeldInfo> {
         ParticleSystem* effect = copy.getComponent<ParticleSystem>();
         if (!effect) return nullptr;
         auto record = std::make_shared<ParticleInfo>();
