@@ -159,21 +159,21 @@ void Mover::End() {
         if (entry.m_Obj) entry.m_Obj->transform().setPosition(entry.m_TargetPosition);
 }
 
-void Rotator::Begin(TimeLineEditor& e, bool followTime, RotateType type, Vector3 angle, bool xMirror, bool yMirror,
-                    const std::vector<std::shared_ptr<HeldInfo>>& records) {
+void Rotator::Begin(TimeLineEditor& e, const RotateFields& turn, const std::vector<std::shared_ptr<HeldInfo>>& records) {
+    Vector3 angle = turn.m_Angle;
     if (e.FlipX()) {
-        if (xMirror) angle.x = -angle.x;
-        if (yMirror) angle.y = -angle.y;
+        if (turn.m_XMirror) angle.x = -angle.x;
+        if (turn.m_YMirror) angle.y = -angle.y;
     }
     for (const auto& record : records) {
         if (!record) continue;
         const Vector3 s = record->LocalRotation();
         Vector3 target;
-        if (type == RotateType::Offset) target = s + angle;
-        if (type == RotateType::Fixed) target = angle;
+        if (turn.m_Type == RotateType::Offset) target = s + angle;
+        if (turn.m_Type == RotateType::Fixed) target = angle;
         m_Particles.push_back({record, s, target});
     }
-    if (followTime) {
+    if (turn.m_FollowTime) {
         m_Start = true;
         return;
     }

@@ -87,8 +87,7 @@ public:
     std::vector<RotateInfo> m_Particles;
     bool m_Start = false;
 
-    void Begin(TimeLineEditor& e, bool followTime, RotateType type, Vector3 angle, bool xMirror, bool yMirror,
-               const std::vector<std::shared_ptr<HeldInfo>>& records);
+    void Begin(TimeLineEditor& e, const RotateFields& turn, const std::vector<std::shared_ptr<HeldInfo>>& records);
     void Frame(float t);
     void End();
 };

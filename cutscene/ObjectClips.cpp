@@ -32,7 +32,7 @@ void ObjectMoveBehaviour::onBehaviourPause(const FrameInfo&) {
 void ObjectRotationBehaviour::onBehaviourPlay(const FrameInfo&) {
     if (!Acts() || m_Asset->m_ObjectKey.empty()) return;
     const ObjectRotation& a = *m_Asset;
-    m_Rotate.Begin(E(), a.m_FollowTime, a.m_Type, a.m_Angle, a.m_XMirror, a.m_YMirror, HeldClips::Records(E().GetObjects(a.m_ObjectKey)));
+    m_Rotate.Begin(E(), a, HeldClips::Records(E().GetObjects(a.m_ObjectKey)));
 }
 void ObjectRotationBehaviour::prepareFrame(const FrameInfo& info) {
     if (Acts() && m_Rotate.m_Start && !E().TimeStands()) m_Rotate.Frame(Progress(info));

@@ -59,7 +59,7 @@ void ParticleMoveBehaviour::onBehaviourPause(const FrameInfo&) {
 void ParticleRotationBehaviour::onBehaviourPlay(const FrameInfo&) {
     if (!Acts() || m_Asset->m_ParticleKey.empty()) return;
     const ParticleRotation& a = *m_Asset;
-    m_Rotate.Begin(E(), a.m_FollowTime, a.m_Type, a.m_Angle, a.m_XMirror, a.m_YMirror, HeldClips::Records(E().GetParticles(a.m_ParticleKey)));
+    m_Rotate.Begin(E(), a, HeldClips::Records(E().GetParticles(a.m_ParticleKey)));
 }
 void ParticleRotationBehaviour::prepareFrame(const FrameInfo& info) {
     if (Acts() && m_Rotate.m_Start && !E().TimeStands()) m_Rotate.Frame(Progress(info));
