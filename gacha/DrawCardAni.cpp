@@ -1,5 +1,8 @@
 #include "gacha/DrawCardAni.h"
 
+#include <string>
+#include <utility>
+
 #include "app/GData.h"
 #include "app/Sound/SoundManager.h"
 #include "engine/Assets/AssetCatalogue.h"
@@ -18,7 +21,12 @@ namespace {
 void BuildDrawCardAniAsset(SceneObject& root) {
     WindowBuilder<DrawCardAni> b(root);
     Animator& ani = b.add<Animator>("", &DrawCardAni::m_Ani);
-    for (int i = 1; i <= 15; ++i) ani.addState({"p" + std::to_string(i), 1.0f, false, {}});
+    for (int i = 1; i <= 15; ++i) {
+        // Appended in place: GCC 12 at -O3 misreads "p" + std::to_string(i) as an overlapping copy.
+        std::string state = "p";
+        state += std::to_string(i);
+        ani.addState({std::move(state), 1.0f, false, {}});
+    }
     b.image("SSRBackground", &DrawCardAni::m_SSRBackground);
     b.image("Normal/HeroPic", &DrawCardAni::m_HeroPic).sceneObject().setActive(false);
     b.image("Normal/HeroPic/HeroFace", &DrawCardAni::m_HeroFace).sceneObject().setActive(false);
