@@ -35,6 +35,10 @@ std::vector<StyleItemPtr> AllItems() {
     return all;
 }
 
+void TurnArrow(const Ref<SceneObject>& arrow, bool isReverse) {
+    if (arrow) arrow->transform().setLocalEulerAngles({0.0f, 0.0f, isReverse ? 180.0f : 0.0f});
+}
+
 void SetActive(const Ref<SceneObject>& object, bool on) {
     if (object) object->setActive(on);
 }
@@ -159,6 +163,7 @@ void BadgeView::SetData() {
     SetRankBtns(RankSelectBtns, m_BadgeSelectData.RankSelect, [self] { if (self) self->ClickBadgeRank(); });
     if (NowMoney) NowMoney->setText(std::to_string(GData::CoinManager().Money()));
     DrawAllBtn();
+    TurnArrow(ReversePic, IsReverse);
     SetStyleTitle();
     SetBadgeObj();
 }
@@ -248,6 +253,7 @@ void BadgeView::ClickAllRankBtn() {
 
 void BadgeView::ClickReverseBtn() {
     IsReverse = !IsReverse;
+    TurnArrow(ReversePic, IsReverse);
     SetBadgeObj();
 }
 
@@ -369,6 +375,7 @@ void CrystalView::ClickAllRankBtn() {
 void CrystalView::ClickReverseBtn() {
     if (!m_CrystalSelectData) m_CrystalSelectData.emplace();
     m_CrystalSelectData->IsReverse = !m_CrystalSelectData->IsReverse;
+    TurnArrow(ReversePic, m_CrystalSelectData->IsReverse);
     SetCrystalObj();
 }
 
@@ -435,6 +442,7 @@ void BuildBadgeView(SceneObject& root) {
     b.button("SortPart/CloseBtn", &W::CloseSelectPart);
     b.button("SortPart/SwitchBtn", &W::ClickSwitchBtn);
     b.button("ReverseBtn", &W::ClickReverseBtn);
+    b.object("ReverseBtn/ReversePic", &W::ReversePic);
     b.label("NowMoney", &W::NowMoney);
     b.label("Style_FirstWord", &W::Style_FirstWord);
     b.image("StyleTitlePic", &W::StyleTitlePic);
@@ -466,6 +474,7 @@ void BuildCrystalView(SceneObject& root) {
     b.button("SortPart/CloseBtn", &W::CloseSelectPart);
     b.button("SortPart/SwitchBtn", &W::ClickSwitchBtn);
     b.button("ReverseBtn", &W::ClickReverseBtn);
+    b.object("ReverseBtn/ReversePic", &W::ReversePic);
     BuildRankBtns(b);
     SceneObject& cell = b.object("Templates/CrystalViewObj");
     BuildCrystalObj(cell);

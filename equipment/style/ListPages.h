@@ -42,7 +42,7 @@ public:
     bool IsReverse = false, IsSelectEquipping = false, IsMove = false;
 
     Velmo::Engine::Ref<SelectBadgeObj> SelectBadgeObjPrefab;
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> Rows, SortPart, NoBadgeWord;
+    Velmo::Engine::Ref<Velmo::Engine::SceneObject> Rows, SortPart, NoBadgeWord, ReversePic;
     Velmo::Engine::Ref<Velmo::Engine::Label> BadgeName, BadgeRank, BadgeLevel, SortText, NowMoney, Style_FirstWord;
     Velmo::Engine::Ref<Velmo::Engine::Image> AllBtn, StyleTitlePic;
     std::shared_ptr<Velmo::Engine::Sprite> AllSelect, AllNotSelect;
@@ -94,7 +94,7 @@ public:
     bool IsMove = false;
 
     Velmo::Engine::Ref<CrystalObj> CrystalViewObjPrefab;
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> Rows, SortPart, NoCrystalInfo;
+    Velmo::Engine::Ref<Velmo::Engine::SceneObject> Rows, SortPart, NoCrystalInfo, ReversePic;
     Velmo::Engine::Ref<Velmo::Engine::Label> CrystalName, CrystalRank, SortText;
     Velmo::Engine::Ref<Velmo::Engine::Image> AllBtn;
     std::shared_ptr<Velmo::Engine::Sprite> AllSelect, AllNotSelect;

@@ -68,6 +68,10 @@ void PushBack(bool& pushed, std::function<void()> action) {
     }
 }
 
+void TurnArrow(const Ref<SceneObject>& arrow, bool isReverse) {
+    if (arrow) arrow->transform().setLocalEulerAngles({0.0f, 0.0f, isReverse ? 180.0f : 0.0f});
+}
+
 void PopBack(bool& pushed) {
     if (pushed)
         if (EscapeManager* escape = UIHost::EscapeStack()) escape->RemoveEvent();
@@ -178,6 +182,7 @@ void HeroChangeBadge::SetData(StyleHeroPtr hero, bool isStyleA, StyleItemPtr bad
         PickerRanks::Reset(RankSelectBtns, [self] { if (self) self->ClickRankBtns(); });
     }
     PickerRanks::DrawAll(AllBtn.get(), AllSelect, AllNotSelect, RankSelect);
+    TurnArrow(ReversePic, IsReverse);
     if (m_Unsubscribe.empty()) {
         Ref<HeroChangeBadge> self(this);
         Listen(m_Unsubscribe, HeroProtocolHandle::ChangeBadgeError, self, &HeroChangeBadge::SendProtocolError);
@@ -235,6 +240,7 @@ void HeroChangeBadge::ClickAllRankBtn() {
 
 void HeroChangeBadge::ClickReverseBtn() {
     IsReverse = !IsReverse;
+    TurnArrow(ReversePic, IsReverse);
     BuildList();
 }
 
@@ -443,6 +449,7 @@ void HeroChangeCrystal::SetData(StyleHeroPtr hero, int32_t target, bool isStyleA
     }
     PickerSwitch::Draw(m_CrystalSelectData->IsSelectEquipping, SwitchKnob.get(), OnWord.get(), OffWord.get());
     PickerRanks::DrawAll(AllBtn.get(), AllSelect, AllNotSelect, m_CrystalSelectData->RankSelect);
+    TurnArrow(ReversePic, m_CrystalSelectData->IsReverse);
     if (m_Unsubscribe.empty()) {
         Ref<HeroChangeCrystal> self(this);
         Listen(m_Unsubscribe, HeroProtocolHandle::ChangeCrystalError, self, &HeroChangeCrystal::SendProtocolError);
@@ -484,6 +491,7 @@ void HeroChangeCrystal::ClickAllRankBtn() {
 void HeroChangeCrystal::ClickReverseBtn() {
     if (!m_CrystalSelectData) m_CrystalSelectData.emplace();
     m_CrystalSelectData->IsReverse = !m_CrystalSelectData->IsReverse;
+    TurnArrow(ReversePic, m_CrystalSelectData->IsReverse);
     BuildList();
 }
 
@@ -713,6 +721,7 @@ void BuildHeroChangeBadge(SceneObject& root) {
     BuildPickerRanks(b);
     b.button("AllBtn", &W::ClickAllRankBtn);
     b.button("ReverseBtn", &W::ClickReverseBtn);
+    b.object("ReverseBtn/ReversePic", &W::ReversePic);
     b.button("SortBtn", &W::ClickSelectSort);
     b.object("SortPart", &W::SortPart).setActive(false);
     b.button("SortPart/CloseBtn", &W::CloseSelectPart);
@@ -737,6 +746,7 @@ void BuildHeroChangeCrystal(SceneObject& root) {
     BuildPickerRanks(b);
     b.button("AllBtn", &W::ClickAllRankBtn);
     b.button("ReverseBtn", &W::ClickReverseBtn);
+    b.object("ReverseBtn/ReversePic", &W::ReversePic);
     b.button("SortBtn", &W::ClickSelectSort);
     b.object("SortPart", &W::SortPart).setActive(false);
     b.button("SortPart/CloseBtn", &W::CloseSelectPart);

@@ -68,7 +68,7 @@ public:
     std::function<void()> ClickCancelAction;
 
     Velmo::Engine::Ref<EquipBadge> EquipBadgePrefab;
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> List, SortPart, SwitchKnob;
+    Velmo::Engine::Ref<Velmo::Engine::SceneObject> List, SortPart, SwitchKnob, ReversePic;
     Velmo::Engine::Ref<Velmo::Engine::Label> SortText, OnWord, OffWord;
     Velmo::Engine::Ref<Velmo::Engine::Image> AllBtn;
     std::shared_ptr<Velmo::Engine::Sprite> AllSelect, AllNotSelect;
@@ -129,7 +129,7 @@ public:
 
     Velmo::Engine::Ref<EquipCrystal> SelectCrystalPrefab;
     Velmo::Engine::Ref<CrystalObj> CrystalObjPrefab;
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> SlotParent, List, SortPart, SwitchKnob;
+    Velmo::Engine::Ref<Velmo::Engine::SceneObject> SlotParent, List, SortPart, SwitchKnob, ReversePic;
     Velmo::Engine::Ref<Velmo::Engine::Label> SortText, OnWord, OffWord;
     Velmo::Engine::Ref<Velmo::Engine::Image> AllBtn;
     std::shared_ptr<Velmo::Engine::Sprite> AllSelect, AllNotSelect;

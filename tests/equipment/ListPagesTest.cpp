@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "app/Managers/CoinManager.h"
 #include "engine/UI/Pointer.h"
 #include "gamecore/CoinSystem/Protocols/Structure/CoinData.h"
@@ -128,6 +130,12 @@ TEST_F(ListPagesTest, BadgeStyleAndRankButtonsFilterAndTitleThePage) {
     EXPECT_FALSE(page.RankSelectBtns[1]->IsClick());
     EXPECT_EQ(page.AllBtn->spriteName(), "All_s");
     EXPECT_EQ(page.AllBadges.size(), 2u);
+
+    // The direction outlives a new showing of the page, and so does its arrow.
+    page.ClickReverseBtn();
+    page.SetData();
+    EXPECT_TRUE(page.IsReverse);
+    EXPECT_NEAR(std::abs(page.ReversePic->transform().localEulerAngles().z), 180.0f, 0.01f);
 }
 
 TEST_F(ListPagesTest, CrystalRowsOfFiveAndTheWornSwitch) {

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/UI/Pointer.h"
 #include "equipment/style/HeroStyleWnd.h"
 #include "tests/equipment/StyleFixture.h"
@@ -140,6 +142,12 @@ TEST_F(StylePickersTest, BadgePickerFiltersClearTheChoiceAndTheSwitchWaitsForThe
     ASSERT_EQ(picker.m_BadgeList.size(), 2u);
     EXPECT_EQ(picker.m_BadgeList[0]->ItemId, 62u);  // rank 2 before rank 3
 
+    picker.ClickReverseBtn();
+    EXPECT_NEAR(std::abs(picker.ReversePic->transform().localEulerAngles().z), 180.0f, 0.01f);
+    EXPECT_EQ(picker.m_BadgeList[0]->ItemId, 61u);  // rank 3 first
+    picker.ClickReverseBtn();
+    EXPECT_NEAR(picker.ReversePic->transform().localEulerAngles().z, 0.0f, 0.01f);
+
     // Switching style keeps the order and the switch.
     picker.ChangeStyle(false, nullptr);
     picker.ChangeStyle(true, nullptr);
@@ -188,7 +196,10 @@ TEST_F(StylePickersTest, CrystalPickerKeepsOrderAndSwitchOverRefillsButNotRanks)
     EXPECT_EQ(picker.AllCrystals.size(), 2u);  // another hero's crystal hidden
 
     EXPECT_TRUE(Engine::Pointer::tap(picker.RankSelectBtns[0]->sceneObject()));
+    picker.ClickReverseBtn();
     picker.SetData(m_Hero, 1, true);
+    EXPECT_TRUE(picker.m_CrystalSelectData->IsReverse);
+    EXPECT_NEAR(std::abs(picker.ReversePic->transform().localEulerAngles().z), 180.0f, 0.01f);
     EXPECT_TRUE(picker.m_CrystalSelectData->RankSelect.empty());
     EXPECT_EQ(picker.AllBtn->spriteName(), "All_s");
     EXPECT_EQ(picker.SortText->text(), "string#5381");
