@@ -72,6 +72,12 @@ void TurnArrow(const Ref<SceneObject>& arrow, bool isReverse) {
     if (arrow) arrow->transform().setLocalEulerAngles({0.0f, 0.0f, isReverse ? 180.0f : 0.0f});
 }
 
+// Every sort tab pressable but the current order's.
+void SetSortTabs(const std::vector<Ref<Button>>& tabs, int32_t current) {
+    for (size_t i = 0; i < tabs.size(); ++i)
+        if (tabs[i]) tabs[i]->setInteractable(static_cast<int32_t>(i) != current);
+}
+
 void PopBack(bool& pushed) {
     if (pushed)
         if (EscapeManager* escape = UIHost::EscapeStack()) escape->RemoveEvent();
@@ -218,6 +224,7 @@ void HeroChangeBadge::BuildList() {
 }
 
 void HeroChangeBadge::DrawSortText() {
+    SetSortTabs(SortTabs, SortIndex);
     if (SortText && SortIndex >= 0 && SortIndex <= 3)
         SortText->setText(Text::GetString(GData::Settings(), StyleEquip::BadgePickerSortText(SortIndex)));
 }
@@ -257,7 +264,10 @@ void HeroChangeBadge::ClickSelectSort() {
     PushBack(m_Pushed, [self] { if (self) self->CloseSelectPart(); });
 }
 
-void HeroChangeBadge::ClickSort(int32_t index) { SortIndex = index; }
+void HeroChangeBadge::ClickSort(int32_t index) {
+    SortIndex = index;
+    SetSortTabs(SortTabs, SortIndex);
+}
 
 void HeroChangeBadge::CloseSelectPart() {
     PopBack(m_Pushed);
@@ -468,6 +478,7 @@ void HeroChangeCrystal::BuildList() {
 
 void HeroChangeCrystal::DrawSortText() {
     const auto type = m_CrystalSelectData ? static_cast<int32_t>(m_CrystalSelectData->NowSortType) : 0;
+    SetSortTabs(SortTabs, type);
     if (SortText && type >= 0 && type <= 11)
         SortText->setText(Text::GetString(GData::Settings(), StyleEquip::CrystalPickerSortText(type)));
 }
@@ -507,6 +518,7 @@ void HeroChangeCrystal::ClickSelectSort() {
 void HeroChangeCrystal::ClickSort(int32_t index) {
     if (!m_CrystalSelectData) m_CrystalSelectData.emplace();
     if (index >= 0 && index <= 11) m_CrystalSelectData->NowSortType = static_cast<CrystalSelectSortInfo::SortType>(index);
+    SetSortTabs(SortTabs, static_cast<int32_t>(m_CrystalSelectData->NowSortType));
 }
 
 void HeroChangeCrystal::CloseSelectPart() {
@@ -696,6 +708,15 @@ namespace {
 
 // Rank buttons 1 to 5 that press their SelectBtn, and the all-ranks picture with its two sprites.
 template <class W>
+void BuildSortTabs(WindowBuilder<W>& b, int32_t count) {
+    for (int32_t i = 0; i < count; ++i) {
+        Button& tab = b.button("SortPart/SortTabs/" + std::to_string(i), nullptr);
+        tab.onClick.bind(b.window(), [i](W& w) { w.ClickSort(i); });
+        b.append(&W::SortTabs, tab);
+    }
+}
+
+template <class W>
 void BuildPickerRanks(WindowBuilder<W>& b) {
     b.image("AllBtn", &W::AllBtn);
     b.window().AllSelect = WindowBuilder<W>::spriteNamed("All_s");
@@ -725,6 +746,7 @@ void BuildHeroChangeBadge(SceneObject& root) {
     b.button("SortBtn", &W::ClickSelectSort);
     b.object("SortPart", &W::SortPart).setActive(false);
     b.button("SortPart/CloseBtn", &W::CloseSelectPart);
+    BuildSortTabs(b, W::SortTabCount);
     b.button("SortPart/SwitchBtn", &W::ClickSwitchBtn);
     b.object("SortPart/SwitchBtn/Knob", &W::SwitchKnob);
     b.label("SortPart/OnWord", &W::OnWord);
@@ -750,6 +772,7 @@ void BuildHeroChangeCrystal(SceneObject& root) {
     b.button("SortBtn", &W::ClickSelectSort);
     b.object("SortPart", &W::SortPart).setActive(false);
     b.button("SortPart/CloseBtn", &W::CloseSelectPart);
+    BuildSortTabs(b, W::SortTabCount);
     b.button("SortPart/SwitchBtn", &W::ClickSwitchBtn);
     b.object("SortPart/SwitchBtn/Knob", &W::SwitchKnob);
     b.label("SortPart/OnWord", &W::OnWord);

@@ -13,6 +13,7 @@
 #include "engine/Routines/Routine.h"
 #include "engine/Scene/Component.h"
 #include "engine/Scene/Object.h"
+#include "engine/UI/Button.h"
 #include "engine/UI/Image.h"
 #include "engine/UI/Label.h"
 #include "equipment/CrystalSelectSortInfo.h"
@@ -55,6 +56,7 @@ struct PickerRanks {
 class HeroChangeBadge : public Velmo::Engine::Component {
 public:
     static constexpr int32_t NumberOfCellsPerRow = 4;
+    static constexpr int32_t SortTabCount = 4;
     StyleHeroPtr NowHero;
     bool IsStyleA = true;
     const GameCore::BattleSystem::BattleStyleSetting* StyleXml = nullptr;
@@ -73,6 +75,7 @@ public:
     Velmo::Engine::Ref<Velmo::Engine::Image> AllBtn;
     std::shared_ptr<Velmo::Engine::Sprite> AllSelect, AllNotSelect;
     std::vector<Velmo::Engine::Ref<SelectBtn>> RankSelectBtns;
+    std::vector<Velmo::Engine::Ref<Velmo::Engine::Button>> SortTabs;
     std::vector<Velmo::Engine::Ref<EquipBadge>> Cells;
 
     void SetData(StyleHeroPtr hero, bool isStyleA, StyleItemPtr badge);
@@ -98,6 +101,7 @@ public:
         Component::visitRefs(v);
         for (auto& cell : Cells) v(cell);
         for (auto& btn : RankSelectBtns) v(btn);
+        for (auto& tab : SortTabs) v(tab);
     }
 
 protected:
@@ -116,6 +120,7 @@ private:
 class HeroChangeCrystal : public Velmo::Engine::Component {
 public:
     static constexpr int32_t NumberOfCellsPerRow = 4;
+    static constexpr int32_t SortTabCount = 12;
     StyleHeroPtr NowHero;
     bool IsStyleA = true;
     int32_t NowTarget = 1;
@@ -134,6 +139,7 @@ public:
     Velmo::Engine::Ref<Velmo::Engine::Image> AllBtn;
     std::shared_ptr<Velmo::Engine::Sprite> AllSelect, AllNotSelect;
     std::vector<Velmo::Engine::Ref<SelectBtn>> RankSelectBtns;
+    std::vector<Velmo::Engine::Ref<Velmo::Engine::Button>> SortTabs;
     std::vector<Velmo::Engine::Ref<EquipCrystal>> Slots;
     std::vector<Velmo::Engine::Ref<CrystalObj>> Cells;
 
@@ -162,6 +168,7 @@ public:
         for (auto& slot : Slots) v(slot);
         for (auto& cell : Cells) v(cell);
         for (auto& btn : RankSelectBtns) v(btn);
+        for (auto& tab : SortTabs) v(tab);
     }
 
 protected:

@@ -121,7 +121,11 @@ TEST_F(StylePickersTest, BadgePickerFiltersClearTheChoiceAndTheSwitchWaitsForThe
     picker.ClickSelectSort();
     EXPECT_TRUE(picker.SortPart->activeSelf());
     EXPECT_EQ(Depth(), base + 1);
-    picker.ClickSort(1);
+    ASSERT_EQ(picker.SortTabs.size(), 4u);
+    EXPECT_FALSE(picker.SortTabs[0]->interactable());
+    EXPECT_TRUE(Engine::Pointer::tap(picker.SortTabs[1]->sceneObject()));
+    EXPECT_EQ(picker.SortIndex, 1);
+    for (size_t i = 0; i < 4; ++i) EXPECT_EQ(picker.SortTabs[i]->interactable(), i != 1) << i;
     picker.ClickSwitchBtn();
     picker.ClickSwitchBtn();  // ignored while the knob moves
     EXPECT_TRUE(picker.IsSelectEquipping);
@@ -185,7 +189,10 @@ TEST_F(StylePickersTest, CrystalPickerKeepsOrderAndSwitchOverRefillsButNotRanks)
     const size_t base = Depth();
     picker.ClickSelectSort();
     EXPECT_EQ(Depth(), base + 1);
-    picker.ClickSort(1);
+    ASSERT_EQ(picker.SortTabs.size(), 12u);
+    EXPECT_TRUE(Engine::Pointer::tap(picker.SortTabs[1]->sceneObject()));
+    EXPECT_FALSE(picker.SortTabs[1]->interactable());
+    EXPECT_TRUE(picker.SortTabs[0]->interactable());
     picker.ClickSwitchBtn();
     m_Clock.frames(2);
     EXPECT_EQ(picker.SwitchKnob->transform().localPosition().x, -140.0f);
