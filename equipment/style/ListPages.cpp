@@ -1,8 +1,11 @@
 #include "equipment/style/ListPages.h"
 
 #include <algorithm>
+#include <functional>
+#include <iterator>
 
 #include "app/GData.h"
+#include "app/Managers/CoinManager.h"
 #include "core/Utilities/GuidExtensions.h"
 #include "engine/Scene/Scene.h"
 #include "engine/UI/WindowBuilder.h"
@@ -32,6 +35,10 @@ std::vector<StyleItemPtr> AllItems() {
     return all;
 }
 
+void TurnArrow(const Ref<SceneObject>& arrow, bool isReverse) {
+    if (arrow) arrow->transform().setLocalEulerAngles({0.0f, 0.0f, isReverse ? 180.0f : 0.0f});
+}
+
 void SetActive(const Ref<SceneObject>& object, bool on) {
     if (object) object->setActive(on);
 }
@@ -56,6 +63,47 @@ void LayRows(Component& page, const Ref<SceneObject>& parent, const Ref<Cell>& p
         }
     }
     for (size_t r = 0; r < rows.size(); ++r) SetActive(rows[r], r < wanted);
+}
+
+std::vector<int32_t> PressedTargets(const std::vector<Ref<SelectBtn>>& buttons) {
+    std::vector<int32_t> targets;
+    for (const auto& button : buttons)
+        if (button && button->IsClick()) targets.push_back(button->Target());
+    return targets;
+}
+
+bool Contains(const std::vector<int32_t>& list, int32_t value) {
+    return std::find(list.begin(), list.end(), value) != list.end();
+}
+
+void SetRankBtns(std::vector<Ref<SelectBtn>>& buttons, const std::vector<int32_t>& ranks, std::function<void()> onClick) {
+    for (size_t i = 0; i < buttons.size(); ++i) {
+        const auto rank = static_cast<int32_t>(i) + 1;
+        if (buttons[i]) buttons[i]->SetData(Contains(ranks, rank), SelectBtn::SelectType::BADGERANK, rank, onClick, nullptr);
+    }
+}
+
+// The style title by the style filter: its text and the sprite of its picture (none: hidden).
+struct StyleTitle {
+    uint32_t Text;
+    const char* Sprite;
+};
+constexpr StyleTitle StyleTitles[] = {{5109, nullptr},   {5105, "Attack"},  {5113, "Crit"},    {5108, "Hammer"},
+                                      {5106, "Guard"},   {5107, "Support"}, {5114, "Curse"},   {5116, "Special"}};
+
+template <class W>
+void BuildRankBtns(WindowBuilder<W>& b) {
+    b.image("AllBtn", &W::AllBtn);
+    b.window().AllSelect = WindowBuilder<W>::spriteNamed("All_s");
+    b.window().AllNotSelect = WindowBuilder<W>::spriteNamed("All_n");
+    b.button("AllBtn", &W::ClickAllRankBtn);
+    for (size_t i = 0; i < 5; ++i) {
+        const std::string path = "RankSelectBtns/" + std::to_string(i + 1);
+        b.append(&W::RankSelectBtns, b.template add<SelectBtn>(path));
+        b.button(path, nullptr).onClick.bind(b.window(), [i](W& w) {
+            if (i < w.RankSelectBtns.size() && w.RankSelectBtns[i]) w.RankSelectBtns[i]->ClickBtn();
+        });
+    }
 }
 
 }  // namespace
@@ -110,7 +158,36 @@ void BadgeView::SetData() {
     SortIndex = 0;
     m_BadgeSelectData = {};
     if (SortText) SortText->setText(Text::GetString(GData::Settings(), 3497));
+    SetStyleBtns();
+    Ref<BadgeView> self(this);
+    SetRankBtns(RankSelectBtns, m_BadgeSelectData.RankSelect, [self] { if (self) self->ClickBadgeRank(); });
+    if (NowMoney) NowMoney->setText(std::to_string(GData::CoinManager().Money()));
+    DrawAllBtn();
+    TurnArrow(ReversePic, IsReverse);
+    SetStyleTitle();
     SetBadgeObj();
+}
+
+void BadgeView::SetStyleBtns() {
+    Ref<BadgeView> self(this);
+    for (size_t t = 0; t < StyleSelectBtns.size(); ++t)
+        if (StyleSelectBtns[t])
+            StyleSelectBtns[t]->SetData(static_cast<int32_t>(t) == m_BadgeSelectData.StyleSelect, SelectBtn::SelectType::BADGESTYLE,
+                                        static_cast<int>(t), nullptr, [self](int target) { if (self) self->ClickBadgeStyle(target); });
+}
+
+void BadgeView::SetStyleTitle() {
+    const int32_t style = m_BadgeSelectData.StyleSelect;
+    if (style < 0 || static_cast<size_t>(style) >= std::size(StyleTitles)) return;
+    const StyleTitle& title = StyleTitles[style];
+    if (Style_FirstWord) Style_FirstWord->setText(Text::GetString(GData::Settings(), title.Text));
+    if (!StyleTitlePic) return;
+    StyleTitlePic->sceneObject().setActive(title.Sprite != nullptr);
+    if (title.Sprite) StyleTitlePic->sprite = WindowBuilder<BadgeView>::spriteNamed(title.Sprite);
+}
+
+void BadgeView::DrawAllBtn() {
+    if (AllBtn) AllBtn->sprite = m_BadgeSelectData.RankSelect.empty() ? AllSelect : AllNotSelect;
 }
 
 void BadgeView::SetBadgeObj() {
@@ -153,16 +230,30 @@ void BadgeView::Redraw() {
 
 void BadgeView::ClickBadgeStyle(int32_t target) {
     m_BadgeSelectData.StyleSelect = target;
+    SetStyleBtns();
+    SetStyleTitle();
     SetBadgeObj();
 }
 
+void BadgeView::ClickBadgeRank() { ClickBadgeRank(PressedTargets(RankSelectBtns)); }
+
 void BadgeView::ClickBadgeRank(std::vector<int32_t> ranks) {
     m_BadgeSelectData.RankSelect = std::move(ranks);
+    DrawAllBtn();
+    SetBadgeObj();
+}
+
+void BadgeView::ClickAllRankBtn() {
+    m_BadgeSelectData.RankSelect.clear();
+    DrawAllBtn();
+    Ref<BadgeView> self(this);
+    SetRankBtns(RankSelectBtns, {}, [self] { if (self) self->ClickBadgeRank(); });
     SetBadgeObj();
 }
 
 void BadgeView::ClickReverseBtn() {
     IsReverse = !IsReverse;
+    TurnArrow(ReversePic, IsReverse);
     SetBadgeObj();
 }
 
@@ -222,9 +313,16 @@ void CrystalView::Initialize() {
 
 void CrystalView::SetData() {
     if (!m_CrystalSelectData) m_CrystalSelectData.emplace();
+    Ref<CrystalView> self(this);
+    SetRankBtns(RankSelectBtns, m_CrystalSelectData->RankSelect, [self] { if (self) self->ClickRank(); });
     if (SortText)
         SortText->setText(Text::GetString(GData::Settings(), 5417 + static_cast<uint32_t>(m_CrystalSelectData->NowSortType)));
+    DrawAllBtn();
     SetCrystalObj();
+}
+
+void CrystalView::DrawAllBtn() {
+    if (AllBtn) AllBtn->sprite = !m_CrystalSelectData || m_CrystalSelectData->RankSelect.empty() ? AllSelect : AllNotSelect;
 }
 
 void CrystalView::SetCrystalObj() {
@@ -256,15 +354,28 @@ void CrystalView::Redraw() {
     }
 }
 
+void CrystalView::ClickRank() { ClickRank(PressedTargets(RankSelectBtns)); }
+
 void CrystalView::ClickRank(std::vector<int32_t> ranks) {
     if (!m_CrystalSelectData) m_CrystalSelectData.emplace();
     m_CrystalSelectData->RankSelect = std::move(ranks);
+    DrawAllBtn();
+    SetCrystalObj();
+}
+
+void CrystalView::ClickAllRankBtn() {
+    if (!m_CrystalSelectData) m_CrystalSelectData.emplace();
+    m_CrystalSelectData->RankSelect.clear();
+    DrawAllBtn();
+    Ref<CrystalView> self(this);
+    SetRankBtns(RankSelectBtns, {}, [self] { if (self) self->ClickRank(); });
     SetCrystalObj();
 }
 
 void CrystalView::ClickReverseBtn() {
     if (!m_CrystalSelectData) m_CrystalSelectData.emplace();
     m_CrystalSelectData->IsReverse = !m_CrystalSelectData->IsReverse;
+    TurnArrow(ReversePic, m_CrystalSelectData->IsReverse);
     SetCrystalObj();
 }
 
@@ -331,6 +442,19 @@ void BuildBadgeView(SceneObject& root) {
     b.button("SortPart/CloseBtn", &W::CloseSelectPart);
     b.button("SortPart/SwitchBtn", &W::ClickSwitchBtn);
     b.button("ReverseBtn", &W::ClickReverseBtn);
+    b.object("ReverseBtn/ReversePic", &W::ReversePic);
+    b.label("NowMoney", &W::NowMoney);
+    b.label("Style_FirstWord", &W::Style_FirstWord);
+    b.image("StyleTitlePic", &W::StyleTitlePic);
+    for (int32_t t = 0; t < 7; ++t) {
+        const std::string path = "StyleSelectBtns/" + std::to_string(t);
+        b.append(&W::StyleSelectBtns, b.add<SelectBtn>(path));
+        b.button(path, nullptr).onClick.bind(b.window(), [t](W& w) {
+            const auto i = static_cast<size_t>(t);
+            if (i < w.StyleSelectBtns.size() && w.StyleSelectBtns[i]) w.StyleSelectBtns[i]->ClickBtn();
+        });
+    }
+    BuildRankBtns(b);
     SceneObject& cell = b.object("Templates/SelectBadgeObj");
     BuildSelectBadgeObj(cell);
     b.bind(&W::SelectBadgeObjPrefab, *cell.getComponent<SelectBadgeObj>());
@@ -350,6 +474,8 @@ void BuildCrystalView(SceneObject& root) {
     b.button("SortPart/CloseBtn", &W::CloseSelectPart);
     b.button("SortPart/SwitchBtn", &W::ClickSwitchBtn);
     b.button("ReverseBtn", &W::ClickReverseBtn);
+    b.object("ReverseBtn/ReversePic", &W::ReversePic);
+    BuildRankBtns(b);
     SceneObject& cell = b.object("Templates/CrystalViewObj");
     BuildCrystalObj(cell);
     b.bind(&W::CrystalViewObjPrefab, *cell.getComponent<CrystalObj>());

@@ -13,10 +13,12 @@
 #include "engine/Routines/Routine.h"
 #include "engine/Scene/Component.h"
 #include "engine/Scene/Object.h"
+#include "engine/UI/Image.h"
 #include "engine/UI/Label.h"
 #include "equipment/CrystalSelectSortInfo.h"
 #include "equipment/SelectBadgeObj.h"
 #include "equipment/style/StyleCells.h"
+#include "ui/Widgets/SelectBtn.h"
 
 struct BadgeSelectData {
     enum class SortType : int32_t { GetTime = 0, Rank = 1, Level = 2, Style = 3 };
@@ -40,15 +42,21 @@ public:
     bool IsReverse = false, IsSelectEquipping = false, IsMove = false;
 
     Velmo::Engine::Ref<SelectBadgeObj> SelectBadgeObjPrefab;
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> Rows, SortPart, NoBadgeWord;
-    Velmo::Engine::Ref<Velmo::Engine::Label> BadgeName, BadgeRank, BadgeLevel, SortText;
+    Velmo::Engine::Ref<Velmo::Engine::SceneObject> Rows, SortPart, NoBadgeWord, ReversePic;
+    Velmo::Engine::Ref<Velmo::Engine::Label> BadgeName, BadgeRank, BadgeLevel, SortText, NowMoney, Style_FirstWord;
+    Velmo::Engine::Ref<Velmo::Engine::Image> AllBtn, StyleTitlePic;
+    std::shared_ptr<Velmo::Engine::Sprite> AllSelect, AllNotSelect;
+    std::vector<Velmo::Engine::Ref<SelectBtn>> StyleSelectBtns, RankSelectBtns;
     std::vector<Velmo::Engine::Ref<Velmo::Engine::SceneObject>> RowObjs;
     std::vector<Velmo::Engine::Ref<SelectBadgeObj>> Cells;
 
     void SetData();
     void SetBadgeObj();
     void ClickBadgeStyle(int32_t target);
+    // After a rank button toggled itself: the pressed ones' ranks.
+    void ClickBadgeRank();
     void ClickBadgeRank(std::vector<int32_t> ranks);
+    void ClickAllRankBtn();
     void ClickReverseBtn();
     void ClickSelectSort();
     void ClickSort(int32_t index);
@@ -60,6 +68,8 @@ public:
         Component::visitRefs(v);
         for (auto& r : RowObjs) v(r);
         for (auto& c : Cells) v(c);
+        for (auto& btn : StyleSelectBtns) v(btn);
+        for (auto& btn : RankSelectBtns) v(btn);
     }
 
 protected:
@@ -67,6 +77,9 @@ protected:
 
 private:
     void SetBadgeInfo();
+    void SetStyleBtns();
+    void SetStyleTitle();
+    void DrawAllBtn();
     void Redraw();
     Velmo::Engine::Routine WaitSwitchChange();
     bool m_Pushed = false;
@@ -81,15 +94,21 @@ public:
     bool IsMove = false;
 
     Velmo::Engine::Ref<CrystalObj> CrystalViewObjPrefab;
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> Rows, SortPart, NoCrystalInfo;
+    Velmo::Engine::Ref<Velmo::Engine::SceneObject> Rows, SortPart, NoCrystalInfo, ReversePic;
     Velmo::Engine::Ref<Velmo::Engine::Label> CrystalName, CrystalRank, SortText;
+    Velmo::Engine::Ref<Velmo::Engine::Image> AllBtn;
+    std::shared_ptr<Velmo::Engine::Sprite> AllSelect, AllNotSelect;
+    std::vector<Velmo::Engine::Ref<SelectBtn>> RankSelectBtns;
     std::vector<Velmo::Engine::Ref<Velmo::Engine::SceneObject>> RowObjs;
     std::vector<Velmo::Engine::Ref<CrystalObj>> Cells;
 
     void Initialize();
     void SetData();
     void SetCrystalObj();
+    // After a rank button toggled itself: the pressed ones' ranks.
+    void ClickRank();
     void ClickRank(std::vector<int32_t> ranks);
+    void ClickAllRankBtn();
     void ClickReverseBtn();
     void ClickSelectSort();
     void ClickSort(int32_t index);
@@ -101,6 +120,7 @@ public:
         Component::visitRefs(v);
         for (auto& r : RowObjs) v(r);
         for (auto& c : Cells) v(c);
+        for (auto& btn : RankSelectBtns) v(btn);
     }
 
 protected:
@@ -108,6 +128,7 @@ protected:
 
 private:
     void Redraw();
+    void DrawAllBtn();
     Velmo::Engine::Routine WaitSwitchChange();
     bool m_Pushed = false;
 };

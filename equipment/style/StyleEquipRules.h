@@ -37,6 +37,13 @@ constexpr float CrystalCellX(int32_t i) { return static_cast<float>(i * 152 - 29
 constexpr float PickerCrystalRowHeight = 104.0f;
 constexpr float PickerCrystalCellX(int32_t i) { return static_cast<float>(i * 116 - 171); }
 // Rows needed for `count` cells at `perRow` a row.
+// The pickers' sort labels: the badge picker's four orders, the crystal picker's twelve.
+constexpr uint32_t BadgePickerSortText(int32_t index) {
+    constexpr uint32_t texts[] = {5273, 5274, 5275, 5378};
+    return texts[index];
+}
+constexpr uint32_t CrystalPickerSortText(int32_t type) { return 5380u + static_cast<uint32_t>(type); }
+
 constexpr int32_t RowCount(size_t count, int32_t perRow) {
     return static_cast<int32_t>((count + static_cast<size_t>(perRow) - 1) / static_cast<size_t>(perRow));
 }

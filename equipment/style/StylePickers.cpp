@@ -1,6 +1,7 @@
 #include "equipment/style/StylePickers.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "app/GData.h"
 #include "app/Network/Network.h"
@@ -22,6 +23,8 @@
 #include "heroes/HeroProtocolHandle.h"
 #include "ui/Dialogs/AlertWnd.h"
 #include "ui/Dialogs/AlertYesNoWnd.h"
+#include "ui/Escape/EscapeManager.h"
+#include "ui/UIHost.h"
 
 using namespace Velmo::Engine;
 using GameCore::ItemSystem::ItemType;
@@ -55,7 +58,108 @@ void Listen(std::vector<std::function<void()>>& unsubscribe, Velmo::Platform::Ev
     unsubscribe.push_back([&event, id] { event.Unsubscribe(id); });
 }
 
+using Text = GameCore::GameSettingContextExtensions;
+
+void PushBack(bool& pushed, std::function<void()> action) {
+    if (pushed) return;
+    if (EscapeManager* escape = UIHost::EscapeStack()) {
+        escape->SetEvent(std::move(action));
+        pushed = true;
+    }
+}
+
+void TurnArrow(const Ref<SceneObject>& arrow, bool isReverse) {
+    if (arrow) arrow->transform().setLocalEulerAngles({0.0f, 0.0f, isReverse ? 180.0f : 0.0f});
+}
+
+// Every sort tab pressable but the current order's.
+void SetSortTabs(const std::vector<Ref<Button>>& tabs, int32_t current) {
+    for (size_t i = 0; i < tabs.size(); ++i)
+        if (tabs[i]) tabs[i]->setInteractable(static_cast<int32_t>(i) != current);
+}
+
+void PopBack(bool& pushed) {
+    if (pushed)
+        if (EscapeManager* escape = UIHost::EscapeStack()) escape->RemoveEvent();
+    pushed = false;
+}
+
 }  // namespace
+
+void PickerSwitch::Draw(bool on, SceneObject* knob, Label* onWord, Label* offWord) {
+    if (knob) knob->transform().setLocalPosition(on ? KnobOn : KnobOff);
+    if (onWord) {
+        onWord->color = on ? OnColor : OffColor;
+        onWord->transform().setLocalPosition(on ? OnWordOn : OnWordOff);
+    }
+    if (offWord) {
+        offWord->color = on ? OffColor : OnColor;
+        offWord->transform().setLocalPosition(on ? OffWordOn : OffWordOff);
+    }
+}
+
+void PickerRanks::Reset(std::vector<Ref<SelectBtn>>& buttons, std::function<void()> onClick) {
+    for (size_t i = 0; i < buttons.size(); ++i)
+        if (buttons[i])
+            buttons[i]->SetData(false, SelectBtn::SelectType::BADGERANK, static_cast<int>(i) + 1, onClick, nullptr);
+}
+
+std::vector<int32_t> PickerRanks::Pressed(const std::vector<Ref<SelectBtn>>& buttons) {
+    std::vector<int32_t> ranks;
+    for (const auto& button : buttons)
+        if (button && button->IsClick()) ranks.push_back(button->Target());
+    return ranks;
+}
+
+void PickerRanks::DrawAll(Image* all, const std::shared_ptr<Sprite>& allSelect, const std::shared_ptr<Sprite>& allNotSelect,
+                          const std::vector<int32_t>& ranks) {
+    if (all) all->sprite = ranks.empty() ? allSelect : allNotSelect;
+}
+
+std::optional<std::vector<StyleItemPtr>> OrderPickerBadges(std::span<const StyleItemPtr> items,
+                                                           GameCore::ItemSystem::StyleFit style,
+                                                           const std::vector<int32_t>& ranks, int32_t sortIndex,
+                                                           bool isReverse, bool onlyFree, const Velmo::Guid& hero) {
+    if (sortIndex < 0 || sortIndex > 3) return std::nullopt;
+    const auto& settings = GData::Settings();
+    struct Entry {
+        StyleItemPtr Item;
+        const GameCore::ItemSystem::BadgeSetting* Badge;
+        bool Free;
+        Velmo::DateTime Time;
+    };
+    std::vector<Entry> entries;
+    for (const StyleItemPtr& item : items) {
+        if (!item || item->Amount != 1) continue;
+        const auto* row = settings.Item ? settings.Item->Find(item->ItemId) : nullptr;
+        const auto* badge = settings.Badge ? settings.Badge->Find(item->ItemId) : nullptr;
+        if (!row || row->ItemType != ItemType::Badge || !badge || badge->StyleFit != style) continue;
+        if (!ranks.empty() && std::find(ranks.begin(), ranks.end(), badge->Rank) == ranks.end()) continue;
+        if (onlyFree && !(item->EquipHero.IsEmpty() && item->EquipPosition == 0) && item->EquipHero != hero) continue;
+        // An id that holds no time sorts as the earliest.
+        Velmo::DateTime time;
+        Velmo::Utilities::GuidExtensions::TryGetDateTime(item->UniqueId, time);
+        entries.push_back({item, badge, item->EquipHero.IsEmpty(), time});
+    }
+    const auto cmp = [](auto x, auto y) { return x < y ? -1 : (y < x ? 1 : 0); };
+    std::stable_sort(entries.begin(), entries.end(), [&](const Entry& a, const Entry& b) {
+        // Free first, or worn first when reversed; the style order has no such key.
+        if (sortIndex != 3 && a.Free != b.Free) return isReverse ? b.Free : a.Free;
+        int r = 0;
+        switch (sortIndex) {
+        case 0: r = cmp(a.Time, b.Time); break;
+        case 1: r = cmp(a.Badge->Rank, b.Badge->Rank); break;
+        case 2: r = cmp(a.Badge->Level, b.Badge->Level); break;
+        default: r = cmp(static_cast<int>(a.Badge->StyleFit), static_cast<int>(b.Badge->StyleFit)); break;
+        }
+        if (isReverse) r = -r;
+        if (r != 0 || sortIndex == 0) return r < 0;
+        return a.Item->ItemId < b.Item->ItemId;
+    });
+    std::vector<StyleItemPtr> out;
+    for (Entry& e : entries) out.push_back(std::move(e.Item));
+    return out;
+}
 
 const GameCore::BattleSystem::BattleStyleSetting* HeroStyleRow(const StyleHeroPtr& hero, bool isStyleA) {
     const auto& settings = GData::Settings();
@@ -73,7 +177,18 @@ void HeroChangeBadge::SetData(StyleHeroPtr hero, bool isStyleA, StyleItemPtr bad
     IsStyleA = isStyleA;
     if (!NowHero) return;
     if (!HeroStyleRow(NowHero, true) || !HeroStyleRow(NowHero, false)) return;
+    IsSelectEquipping = false;
+    SortIndex = 0;
+    DrawSortText();
+    PickerSwitch::Draw(IsSelectEquipping, SwitchKnob.get(), OnWord.get(), OffWord.get());
     StyleXml = HeroStyleRow(NowHero, IsStyleA);
+    RankSelect.clear();
+    {
+        Ref<HeroChangeBadge> self(this);
+        PickerRanks::Reset(RankSelectBtns, [self] { if (self) self->ClickRankBtns(); });
+    }
+    PickerRanks::DrawAll(AllBtn.get(), AllSelect, AllNotSelect, RankSelect);
+    TurnArrow(ReversePic, IsReverse);
     if (m_Unsubscribe.empty()) {
         Ref<HeroChangeBadge> self(this);
         Listen(m_Unsubscribe, HeroProtocolHandle::ChangeBadgeError, self, &HeroChangeBadge::SendProtocolError);
@@ -97,32 +212,81 @@ void HeroChangeBadge::ClearSelect() {
 }
 
 void HeroChangeBadge::BuildList() {
-    m_BadgeList.clear();
-    const auto& settings = GData::Settings();
-    struct Entry {
-        StyleItemPtr Item;
-        bool Free;
-        Velmo::DateTime Time;
-    };
-    std::vector<Entry> entries;
-    for (const StyleItemPtr& item : AllItems()) {
-        if (!item || item->Amount != 1 || !StyleXml) continue;
-        const auto* row = settings.Item ? settings.Item->Find(item->ItemId) : nullptr;
-        const auto* badge = settings.Badge ? settings.Badge->Find(item->ItemId) : nullptr;
-        if (!row || row->ItemType != ItemType::Badge || !badge) continue;
-        if (static_cast<int>(badge->StyleFit) != static_cast<int>(StyleXml->Style)) continue;
-        // An id that holds no time sorts as the earliest.
-        Velmo::DateTime time;
-        Velmo::Utilities::GuidExtensions::TryGetDateTime(item->UniqueId, time);
-        entries.push_back({item, item->EquipHero.IsEmpty(), time});
+    if (StyleXml) {
+        const auto style = static_cast<GameCore::ItemSystem::StyleFit>(static_cast<int>(StyleXml->Style));
+        auto ordered = OrderPickerBadges(AllItems(), style, RankSelect, SortIndex, IsReverse, IsSelectEquipping,
+                                         NowHero ? NowHero->UniqueId : Velmo::Guid());
+        if (ordered) m_BadgeList = std::move(*ordered);
+    } else {
+        m_BadgeList.clear();
     }
-    // Free badges first, then by the time held in the id.
-    std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
-        if (a.Free != b.Free) return a.Free;
-        return a.Time < b.Time;
-    });
-    for (Entry& e : entries) m_BadgeList.push_back(std::move(e.Item));
     Reload();
+}
+
+void HeroChangeBadge::DrawSortText() {
+    SetSortTabs(SortTabs, SortIndex);
+    if (SortText && SortIndex >= 0 && SortIndex <= 3)
+        SortText->setText(Text::GetString(GData::Settings(), StyleEquip::BadgePickerSortText(SortIndex)));
+}
+
+void HeroChangeBadge::ClickRankBtns() {
+    RankSelect = PickerRanks::Pressed(RankSelectBtns);
+    PickerRanks::DrawAll(AllBtn.get(), AllSelect, AllNotSelect, RankSelect);
+    SelectBadge = nullptr;
+    BuildList();
+}
+
+void HeroChangeBadge::ClickAllRankBtn() {
+    RankSelect.clear();
+    PickerRanks::DrawAll(AllBtn.get(), AllSelect, AllNotSelect, RankSelect);
+    Ref<HeroChangeBadge> self(this);
+    PickerRanks::Reset(RankSelectBtns, [self] { if (self) self->ClickRankBtns(); });
+    SelectBadge = nullptr;
+    BuildList();
+}
+
+void HeroChangeBadge::ClickReverseBtn() {
+    IsReverse = !IsReverse;
+    TurnArrow(ReversePic, IsReverse);
+    BuildList();
+}
+
+void HeroChangeBadge::ClickSelectEquipping() {
+    IsSelectEquipping = !IsSelectEquipping;
+    BuildList();
+}
+
+void HeroChangeBadge::ClickSelectSort() {
+    DrawSortText();
+    PickerSwitch::Draw(IsSelectEquipping, SwitchKnob.get(), OnWord.get(), OffWord.get());
+    if (SortPart) SortPart->setActive(true);
+    Ref<HeroChangeBadge> self(this);
+    PushBack(m_Pushed, [self] { if (self) self->CloseSelectPart(); });
+}
+
+void HeroChangeBadge::ClickSort(int32_t index) {
+    SortIndex = index;
+    SetSortTabs(SortTabs, SortIndex);
+}
+
+void HeroChangeBadge::CloseSelectPart() {
+    PopBack(m_Pushed);
+    if (SortPart) SortPart->setActive(false);
+    DrawSortText();
+    BuildList();
+}
+
+void HeroChangeBadge::ClickSwitchBtn() {
+    if (IsMove) return;
+    IsSelectEquipping = !IsSelectEquipping;
+    startRoutine(WaitSwitchChange());
+}
+
+Routine HeroChangeBadge::WaitSwitchChange() {
+    IsMove = true;
+    co_await WaitForSeconds{0.05f};
+    PickerSwitch::Draw(IsSelectEquipping, SwitchKnob.get(), OnWord.get(), OffWord.get());
+    IsMove = false;
 }
 
 void HeroChangeBadge::Reload() {
@@ -243,6 +407,7 @@ void HeroChangeBadge::CloseWnd() {
 }
 
 void HeroChangeBadge::onDestroy() {
+    PopBack(m_Pushed);
     for (auto& unsubscribe : m_Unsubscribe) unsubscribe();
     m_Unsubscribe.clear();
 }
@@ -286,16 +451,96 @@ void HeroChangeCrystal::SetData(StyleHeroPtr hero, int32_t target, bool isStyleA
     }
     SetSelectCrystal();
     if (!m_CrystalSelectData) m_CrystalSelectData.emplace();
+    DrawSortText();
     m_CrystalSelectData->RankSelect.clear();
+    {
+        Ref<HeroChangeCrystal> self(this);
+        PickerRanks::Reset(RankSelectBtns, [self] { if (self) self->ClickRankBtns(); });
+    }
+    PickerSwitch::Draw(m_CrystalSelectData->IsSelectEquipping, SwitchKnob.get(), OnWord.get(), OffWord.get());
+    PickerRanks::DrawAll(AllBtn.get(), AllSelect, AllNotSelect, m_CrystalSelectData->RankSelect);
+    TurnArrow(ReversePic, m_CrystalSelectData->IsReverse);
     if (m_Unsubscribe.empty()) {
         Ref<HeroChangeCrystal> self(this);
         Listen(m_Unsubscribe, HeroProtocolHandle::ChangeCrystalError, self, &HeroChangeCrystal::SendProtocolError);
     }
+    BuildList();
+}
+
+void HeroChangeCrystal::BuildList() {
+    if (!m_CrystalSelectData) m_CrystalSelectData.emplace();
     const auto* items = Items();
     AllCrystals = items ? ItemExtensions::GetSelectCrystal(*m_CrystalSelectData, GData::Settings(), items->Datas(), IsStyleA,
                                                            NowHero.get())
                         : std::vector<StyleItemPtr>{};
     Reload();
+}
+
+void HeroChangeCrystal::DrawSortText() {
+    const auto type = m_CrystalSelectData ? static_cast<int32_t>(m_CrystalSelectData->NowSortType) : 0;
+    SetSortTabs(SortTabs, type);
+    if (SortText && type >= 0 && type <= 11)
+        SortText->setText(Text::GetString(GData::Settings(), StyleEquip::CrystalPickerSortText(type)));
+}
+
+void HeroChangeCrystal::ClickRankBtns() {
+    if (!m_CrystalSelectData) m_CrystalSelectData.emplace();
+    m_CrystalSelectData->RankSelect = PickerRanks::Pressed(RankSelectBtns);
+    PickerRanks::DrawAll(AllBtn.get(), AllSelect, AllNotSelect, m_CrystalSelectData->RankSelect);
+    BuildList();
+}
+
+void HeroChangeCrystal::ClickAllRankBtn() {
+    if (!m_CrystalSelectData) m_CrystalSelectData.emplace();
+    m_CrystalSelectData->RankSelect.clear();
+    PickerRanks::DrawAll(AllBtn.get(), AllSelect, AllNotSelect, m_CrystalSelectData->RankSelect);
+    Ref<HeroChangeCrystal> self(this);
+    PickerRanks::Reset(RankSelectBtns, [self] { if (self) self->ClickRankBtns(); });
+    BuildList();
+}
+
+void HeroChangeCrystal::ClickReverseBtn() {
+    if (!m_CrystalSelectData) m_CrystalSelectData.emplace();
+    m_CrystalSelectData->IsReverse = !m_CrystalSelectData->IsReverse;
+    TurnArrow(ReversePic, m_CrystalSelectData->IsReverse);
+    BuildList();
+}
+
+void HeroChangeCrystal::ClickSelectSort() {
+    if (!m_CrystalSelectData) m_CrystalSelectData.emplace();
+    DrawSortText();
+    PickerSwitch::Draw(m_CrystalSelectData->IsSelectEquipping, SwitchKnob.get(), OnWord.get(), OffWord.get());
+    if (SortPart) SortPart->setActive(true);
+    Ref<HeroChangeCrystal> self(this);
+    PushBack(m_Pushed, [self] { if (self) self->CloseSelectPart(); });
+}
+
+void HeroChangeCrystal::ClickSort(int32_t index) {
+    if (!m_CrystalSelectData) m_CrystalSelectData.emplace();
+    if (index >= 0 && index <= 11) m_CrystalSelectData->NowSortType = static_cast<CrystalSelectSortInfo::SortType>(index);
+    SetSortTabs(SortTabs, static_cast<int32_t>(m_CrystalSelectData->NowSortType));
+}
+
+void HeroChangeCrystal::CloseSelectPart() {
+    PopBack(m_Pushed);
+    if (SortPart) SortPart->setActive(false);
+    DrawSortText();
+    BuildList();
+}
+
+void HeroChangeCrystal::ClickSwitchBtn() {
+    if (IsMove) return;
+    if (!m_CrystalSelectData) m_CrystalSelectData.emplace();
+    m_CrystalSelectData->IsSelectEquipping = !m_CrystalSelectData->IsSelectEquipping;
+    startRoutine(WaitSwitchChange());
+}
+
+Routine HeroChangeCrystal::WaitSwitchChange() {
+    IsMove = true;
+    co_await WaitForSeconds{0.05f};
+    if (m_CrystalSelectData)
+        PickerSwitch::Draw(m_CrystalSelectData->IsSelectEquipping, SwitchKnob.get(), OnWord.get(), OffWord.get());
+    IsMove = false;
 }
 
 void HeroChangeCrystal::SetSelectCrystal() {
@@ -452,11 +697,40 @@ void HeroChangeCrystal::CloseWnd() {
 }
 
 void HeroChangeCrystal::onDestroy() {
+    PopBack(m_Pushed);
     for (auto& unsubscribe : m_Unsubscribe) unsubscribe();
     m_Unsubscribe.clear();
 }
 
 // ---- templates
+
+namespace {
+
+// Rank buttons 1 to 5 that press their SelectBtn, and the all-ranks picture with its two sprites.
+template <class W>
+void BuildSortTabs(WindowBuilder<W>& b, int32_t count) {
+    for (int32_t i = 0; i < count; ++i) {
+        Button& tab = b.button("SortPart/SortTabs/" + std::to_string(i), nullptr);
+        tab.onClick.bind(b.window(), [i](W& w) { w.ClickSort(i); });
+        b.append(&W::SortTabs, tab);
+    }
+}
+
+template <class W>
+void BuildPickerRanks(WindowBuilder<W>& b) {
+    b.image("AllBtn", &W::AllBtn);
+    b.window().AllSelect = WindowBuilder<W>::spriteNamed("All_s");
+    b.window().AllNotSelect = WindowBuilder<W>::spriteNamed("All_n");
+    for (size_t i = 0; i < 5; ++i) {
+        const std::string path = "RankSelectBtns/" + std::to_string(i + 1);
+        b.append(&W::RankSelectBtns, b.template add<SelectBtn>(path));
+        b.button(path, nullptr).onClick.bind(b.window(), [i](W& w) {
+            if (i < w.RankSelectBtns.size() && w.RankSelectBtns[i]) w.RankSelectBtns[i]->ClickBtn();
+        });
+    }
+}
+
+}  // namespace
 
 void BuildHeroChangeBadge(SceneObject& root) {
     using W = HeroChangeBadge;
@@ -464,6 +738,19 @@ void BuildHeroChangeBadge(SceneObject& root) {
     b.object("List", &W::List);
     b.button("OKBtn", &W::ClickChangeBadgeBtn);
     b.button("CancelBtn", &W::ClickCancelBtn);
+    b.label("SortText", &W::SortText);
+    BuildPickerRanks(b);
+    b.button("AllBtn", &W::ClickAllRankBtn);
+    b.button("ReverseBtn", &W::ClickReverseBtn);
+    b.object("ReverseBtn/ReversePic", &W::ReversePic);
+    b.button("SortBtn", &W::ClickSelectSort);
+    b.object("SortPart", &W::SortPart).setActive(false);
+    b.button("SortPart/CloseBtn", &W::CloseSelectPart);
+    BuildSortTabs(b, W::SortTabCount);
+    b.button("SortPart/SwitchBtn", &W::ClickSwitchBtn);
+    b.object("SortPart/SwitchBtn/Knob", &W::SwitchKnob);
+    b.label("SortPart/OnWord", &W::OnWord);
+    b.label("SortPart/OffWord", &W::OffWord);
     SceneObject& cell = b.object("Templates/EquipBadge");
     BuildEquipBadge(cell);
     b.bind(&W::EquipBadgePrefab, *cell.getComponent<EquipBadge>());
@@ -477,6 +764,19 @@ void BuildHeroChangeCrystal(SceneObject& root) {
     b.object("List", &W::List);
     b.button("OKBtn", &W::ClickOKBtn);
     b.button("CancelBtn", &W::ClickCancel);
+    b.label("SortText", &W::SortText);
+    BuildPickerRanks(b);
+    b.button("AllBtn", &W::ClickAllRankBtn);
+    b.button("ReverseBtn", &W::ClickReverseBtn);
+    b.object("ReverseBtn/ReversePic", &W::ReversePic);
+    b.button("SortBtn", &W::ClickSelectSort);
+    b.object("SortPart", &W::SortPart).setActive(false);
+    b.button("SortPart/CloseBtn", &W::CloseSelectPart);
+    BuildSortTabs(b, W::SortTabCount);
+    b.button("SortPart/SwitchBtn", &W::ClickSwitchBtn);
+    b.object("SortPart/SwitchBtn/Knob", &W::SwitchKnob);
+    b.label("SortPart/OnWord", &W::OnWord);
+    b.label("SortPart/OffWord", &W::OffWord);
     SceneObject& slot = b.object("Templates/SelectCrystal");
     BuildEquipCrystal(slot);
     b.bind(&W::SelectCrystalPrefab, *slot.getComponent<EquipCrystal>());

@@ -7,35 +7,75 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <span>
 #include <vector>
 
+#include "engine/Routines/Routine.h"
 #include "engine/Scene/Component.h"
 #include "engine/Scene/Object.h"
+#include "engine/UI/Button.h"
+#include "engine/UI/Image.h"
 #include "engine/UI/Label.h"
 #include "equipment/CrystalSelectSortInfo.h"
 #include "equipment/style/StyleCells.h"
 #include "equipment/style/StyleEquipRules.h"
 #include "gamecore/HeroSystem/Protocols/Structure/HeroData.h"
+#include "ui/Widgets/SelectBtn.h"
 
 using StyleHeroPtr = std::shared_ptr<GameCore::HeroSystem::Protocols::Structure::HeroData>;
 
 // The style row of a hero's style A or B, or none.
 const GameCore::BattleSystem::BattleStyleSetting* HeroStyleRow(const StyleHeroPtr& hero, bool isStyleA);
 
+// The picker's badges of one style: owned singles of the ranks (empty: any), with `onlyFree` only
+// the unworn ones and the hero's own, in sort order 0 to 3; none for any other order.
+std::optional<std::vector<StyleItemPtr>> OrderPickerBadges(std::span<const StyleItemPtr> items,
+                                                           GameCore::ItemSystem::StyleFit style,
+                                                           const std::vector<int32_t>& ranks, int32_t sortIndex,
+                                                           bool isReverse, bool onlyFree, const Velmo::Guid& hero);
+
+// The worn switch's knob and labels, shared by both pickers.
+struct PickerSwitch {
+    static constexpr Velmo::Engine::Vector3 KnobOn{-140.0f, -21.0f, 0.0f}, KnobOff{-74.0f, -21.0f, 0.0f};
+    static constexpr Velmo::Engine::Vector3 OnWordOn{-107.0f, -84.0f, 0.0f}, OnWordOff{-104.0f, -84.0f, 0.0f};
+    static constexpr Velmo::Engine::Vector3 OffWordOn{-49.0f, -84.0f, 0.0f}, OffWordOff{-45.0f, -84.0f, 0.0f};
+    static constexpr Velmo::Engine::Color OnColor{0.31f, 0.243f, 0.224f, 1.0f}, OffColor{0.84f, 0.73f, 0.67f, 1.0f};
+    static void Draw(bool on, Velmo::Engine::SceneObject* knob, Velmo::Engine::Label* onWord, Velmo::Engine::Label* offWord);
+};
+
+// The pickers' five rank buttons and their all-ranks button.
+struct PickerRanks {
+    // Every button unpressed and set to report to `onClick`.
+    static void Reset(std::vector<Velmo::Engine::Ref<SelectBtn>>& buttons, std::function<void()> onClick);
+    // The targets of the pressed buttons, in button order.
+    static std::vector<int32_t> Pressed(const std::vector<Velmo::Engine::Ref<SelectBtn>>& buttons);
+    static void DrawAll(Velmo::Engine::Image* all, const std::shared_ptr<Velmo::Engine::Sprite>& allSelect,
+                        const std::shared_ptr<Velmo::Engine::Sprite>& allNotSelect, const std::vector<int32_t>& ranks);
+};
+
 class HeroChangeBadge : public Velmo::Engine::Component {
 public:
     static constexpr int32_t NumberOfCellsPerRow = 4;
+    static constexpr int32_t SortTabCount = 4;
     StyleHeroPtr NowHero;
     bool IsStyleA = true;
     const GameCore::BattleSystem::BattleStyleSetting* StyleXml = nullptr;
     StyleItemPtr OldBadge, SelectBadge;
     std::vector<StyleItemPtr> m_BadgeList;
+    std::vector<int32_t> RankSelect;
+    int32_t SortIndex = 0;
+    bool IsReverse = false, IsSelectEquipping = false, IsMove = false;
     bool IsSendProtocol = false;
     std::function<void(const StyleItemPtr&)> ClickBadgeAction, LongPressBadgeAction;
     std::function<void()> ClickCancelAction;
 
     Velmo::Engine::Ref<EquipBadge> EquipBadgePrefab;
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> List;
+    Velmo::Engine::Ref<Velmo::Engine::SceneObject> List, SortPart, SwitchKnob, ReversePic;
+    Velmo::Engine::Ref<Velmo::Engine::Label> SortText, OnWord, OffWord;
+    Velmo::Engine::Ref<Velmo::Engine::Image> AllBtn;
+    std::shared_ptr<Velmo::Engine::Sprite> AllSelect, AllNotSelect;
+    std::vector<Velmo::Engine::Ref<SelectBtn>> RankSelectBtns;
+    std::vector<Velmo::Engine::Ref<Velmo::Engine::Button>> SortTabs;
     std::vector<Velmo::Engine::Ref<EquipBadge>> Cells;
 
     void SetData(StyleHeroPtr hero, bool isStyleA, StyleItemPtr badge);
@@ -43,6 +83,14 @@ public:
     void ClearSelect();
     void AutoSelectBadge(const StyleEquip::HeroAutoEquipInfo& info);
     void ClickBadgeObj(EquipBadge& cell);
+    void ClickRankBtns();
+    void ClickAllRankBtn();
+    void ClickReverseBtn();
+    void ClickSelectEquipping();
+    void ClickSelectSort();
+    void ClickSort(int32_t index);
+    void CloseSelectPart();
+    void ClickSwitchBtn();
     void ClickChangeBadgeBtn();
     void ClickCancelBtn();
     void SendProtocol();
@@ -52,6 +100,8 @@ public:
     void visitRefs(Velmo::Engine::RefVisitor& v) override {
         Component::visitRefs(v);
         for (auto& cell : Cells) v(cell);
+        for (auto& btn : RankSelectBtns) v(btn);
+        for (auto& tab : SortTabs) v(tab);
     }
 
 protected:
@@ -60,6 +110,9 @@ protected:
 private:
     void BuildList();
     void Reload();
+    void DrawSortText();
+    Velmo::Engine::Routine WaitSwitchChange();
+    bool m_Pushed = false;
     std::vector<std::shared_ptr<GameCore::ItemSystem::Protocols::Structure::EquipBadgeInfo>> m_BadgeInfos;
     std::vector<std::function<void()>> m_Unsubscribe;
 };
@@ -67,20 +120,26 @@ private:
 class HeroChangeCrystal : public Velmo::Engine::Component {
 public:
     static constexpr int32_t NumberOfCellsPerRow = 4;
+    static constexpr int32_t SortTabCount = 12;
     StyleHeroPtr NowHero;
     bool IsStyleA = true;
     int32_t NowTarget = 1;
     std::map<int32_t, StyleItemPtr> NowCrystals, Records;
     std::vector<StyleItemPtr> AllCrystals;
     std::optional<CrystalSelectSortInfo> m_CrystalSelectData;
-    bool IsSendProtocol = false;
+    bool IsSendProtocol = false, IsMove = false;
     std::function<void(const std::vector<StyleItemPtr>&)> ClickCrystalAction;
     std::function<void(const StyleItemPtr&)> LongPressCrystalAction;
     std::function<void()> ClickCancelAction;
 
     Velmo::Engine::Ref<EquipCrystal> SelectCrystalPrefab;
     Velmo::Engine::Ref<CrystalObj> CrystalObjPrefab;
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> SlotParent, List;
+    Velmo::Engine::Ref<Velmo::Engine::SceneObject> SlotParent, List, SortPart, SwitchKnob, ReversePic;
+    Velmo::Engine::Ref<Velmo::Engine::Label> SortText, OnWord, OffWord;
+    Velmo::Engine::Ref<Velmo::Engine::Image> AllBtn;
+    std::shared_ptr<Velmo::Engine::Sprite> AllSelect, AllNotSelect;
+    std::vector<Velmo::Engine::Ref<SelectBtn>> RankSelectBtns;
+    std::vector<Velmo::Engine::Ref<Velmo::Engine::Button>> SortTabs;
     std::vector<Velmo::Engine::Ref<EquipCrystal>> Slots;
     std::vector<Velmo::Engine::Ref<CrystalObj>> Cells;
 
@@ -91,6 +150,13 @@ public:
     void ClickCrystalObj(CrystalObj& cell);
     void ClearSelectCrystal();
     void AutoSelectCrystal(const StyleEquip::HeroAutoEquipInfo& info);
+    void ClickRankBtns();
+    void ClickAllRankBtn();
+    void ClickReverseBtn();
+    void ClickSelectSort();
+    void ClickSort(int32_t index);
+    void CloseSelectPart();
+    void ClickSwitchBtn();
     void ClickOKBtn();
     void ClickCancel();
     void SendProtocol();
@@ -101,6 +167,8 @@ public:
         Component::visitRefs(v);
         for (auto& slot : Slots) v(slot);
         for (auto& cell : Cells) v(cell);
+        for (auto& btn : RankSelectBtns) v(btn);
+        for (auto& tab : SortTabs) v(tab);
     }
 
 protected:
@@ -109,6 +177,10 @@ protected:
 private:
     void SetSelectCrystal();
     void Tell();
+    void BuildList();
+    void DrawSortText();
+    Velmo::Engine::Routine WaitSwitchChange();
+    bool m_Pushed = false;
     std::vector<std::function<void()>> m_Unsubscribe;
 };
 

@@ -4,6 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
+#include "app/Managers/CoinManager.h"
+#include "engine/UI/Pointer.h"
+#include "gamecore/CoinSystem/Protocols/Structure/CoinData.h"
 #include "tests/equipment/StyleFixture.h"
 
 namespace Velmo::Testing {
@@ -78,6 +83,61 @@ TEST_F(ListPagesTest, BadgeRowsOfFiveAndTheOrdersBreakTiesByItemId) {
     EXPECT_EQ(page.BadgeName->text(), "string#5276");
 }
 
+TEST_F(ListPagesTest, BadgeStyleAndRankButtonsFilterAndTitleThePage) {
+    auto coins = std::make_shared<GameCore::CoinSystem::Protocols::Structure::CoinData>();
+    coins->Money = 1234;
+    GData::CoinManager().LoadCoinData(coins);
+    BadgeRow(61, 2, 1);
+    Own(60);
+    Own(61);
+    BadgeView& page = Make<BadgeView>(BuildBadgeView, "BadgeView");
+    page.SetData();
+    EXPECT_EQ(page.NowMoney->text(), "1234");
+    EXPECT_EQ(page.Style_FirstWord->text(), "string#5109");
+    EXPECT_FALSE(page.StyleTitlePic->sceneObject().activeSelf());
+    ASSERT_EQ(page.StyleSelectBtns.size(), 7u);
+    ASSERT_EQ(page.RankSelectBtns.size(), 5u);
+    EXPECT_TRUE(page.StyleSelectBtns[0]->IsClick());
+    EXPECT_EQ(page.AllBtn->spriteName(), "All_s");
+
+    struct Title {
+        int32_t style;
+        const char* text;
+        const char* sprite;
+    };
+    const Title titles[] = {{1, "string#5105", "Attack"}, {2, "string#5113", "Crit"}, {6, "string#5114", "Curse"}};
+    for (const Title& t : titles) {
+        SCOPED_TRACE(t.style);
+        EXPECT_TRUE(Engine::Pointer::tap(page.StyleSelectBtns[static_cast<size_t>(t.style)]->sceneObject()));
+        EXPECT_EQ(page.m_BadgeSelectData.StyleSelect, t.style);
+        EXPECT_EQ(page.Style_FirstWord->text(), t.text);
+        EXPECT_TRUE(page.StyleTitlePic->sceneObject().activeSelf());
+        EXPECT_EQ(page.StyleTitlePic->spriteName(), t.sprite);
+        for (size_t i = 0; i < 7; ++i) EXPECT_EQ(page.StyleSelectBtns[i]->IsClick(), static_cast<int32_t>(i) == t.style) << i;
+    }
+    // Both fixture badges fit attack; guard has none.
+    EXPECT_EQ(page.AllBadges.size(), 0u);
+    Engine::Pointer::tap(page.StyleSelectBtns[1]->sceneObject());
+    EXPECT_EQ(page.AllBadges.size(), 2u);
+
+    Engine::Pointer::tap(page.RankSelectBtns[1]->sceneObject());  // rank 2
+    EXPECT_EQ(page.m_BadgeSelectData.RankSelect, (std::vector<int32_t>{2}));
+    EXPECT_EQ(page.AllBtn->spriteName(), "All_n");
+    ASSERT_EQ(page.AllBadges.size(), 1u);
+    EXPECT_EQ(page.AllBadges[0]->ItemId, 61u);
+    Engine::Pointer::tap(page.AllBtn->sceneObject());
+    EXPECT_TRUE(page.m_BadgeSelectData.RankSelect.empty());
+    EXPECT_FALSE(page.RankSelectBtns[1]->IsClick());
+    EXPECT_EQ(page.AllBtn->spriteName(), "All_s");
+    EXPECT_EQ(page.AllBadges.size(), 2u);
+
+    // The direction outlives a new showing of the page, and so does its arrow.
+    page.ClickReverseBtn();
+    page.SetData();
+    EXPECT_TRUE(page.IsReverse);
+    EXPECT_NEAR(std::abs(page.ReversePic->transform().localEulerAngles().z), 180.0f, 0.01f);
+}
+
 TEST_F(ListPagesTest, CrystalRowsOfFiveAndTheWornSwitch) {
     for (int i = 0; i < 6; ++i) Own(70);
     Own(71, m_Hero->UniqueId, 2);
@@ -100,6 +160,19 @@ TEST_F(ListPagesTest, CrystalRowsOfFiveAndTheWornSwitch) {
     page.CloseSelectPart();
     EXPECT_EQ(page.AllCrystals.size(), 6u);
     EXPECT_TRUE(page.Cells[0]->SelectObj->activeSelf());
+
+    // Rank buttons filter at once; the all-ranks button clears them.
+    ASSERT_EQ(page.RankSelectBtns.size(), 5u);
+    Engine::Pointer::tap(page.RankSelectBtns[1]->sceneObject());
+    EXPECT_TRUE(page.AllCrystals.empty());
+    EXPECT_EQ(page.AllBtn->spriteName(), "All_n");
+    Engine::Pointer::tap(page.RankSelectBtns[0]->sceneObject());
+    EXPECT_EQ(page.m_CrystalSelectData->RankSelect, (std::vector<int32_t>{1, 2}));
+    EXPECT_EQ(page.AllCrystals.size(), 6u);
+    Engine::Pointer::tap(page.AllBtn->sceneObject());
+    EXPECT_TRUE(page.m_CrystalSelectData->RankSelect.empty());
+    EXPECT_FALSE(page.RankSelectBtns[0]->IsClick());
+    EXPECT_EQ(page.AllBtn->spriteName(), "All_s");
 }
 
 }  // namespace

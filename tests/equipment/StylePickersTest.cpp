@@ -1,0 +1,218 @@
+// The pickers' list settings: the badge orders with free or worn badges first, the rank filter
+// and the worn switch that waits for the sort panel, and the crystal picker's settings that
+// outlive a refill except the ranks.
+#include "equipment/style/StylePickers.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "engine/UI/Pointer.h"
+#include "equipment/style/HeroStyleWnd.h"
+#include "tests/equipment/StyleFixture.h"
+
+namespace Velmo::Testing {
+namespace {
+
+using GameCore::ItemSystem::StyleFit;
+
+class StylePickersTest : public StyleFixture {
+protected:
+    StylePickersTest() {
+        BadgeRow(61, 3, 1, StyleFit::ATTACK);
+        BadgeRow(62, 2, 3, StyleFit::ATTACK);
+        BadgeRow(63, 2, 3, StyleFit::GUARD);
+    }
+    static void BadgeRow(uint32_t id, int32_t rank, int32_t level, StyleFit fit) {
+        auto item = std::make_shared<GameCore::ItemSystem::ItemSetting>();
+        item->Id = id;
+        item->ItemType = ItemType::Badge;
+        AddRow(GData::Settings().Item, item);
+        auto badge = std::make_shared<GameCore::ItemSystem::BadgeSetting>();
+        badge->Id = id;
+        badge->Rank = rank;
+        badge->Level = level;
+        badge->StyleFit = fit;
+        AddRow(GData::Settings().Badge, badge);
+    }
+    // A badge whose time-based id holds `time` as its clock.
+    static std::shared_ptr<ItemData> Timed(uint32_t itemId, int time, Guid wearer = Guid(), int32_t position = 0) {
+        const std::string id = "0000000" + std::to_string(time) + "-0000-1000-8000-00000000000" + std::to_string(time);
+        auto item = std::make_shared<ItemData>(Guid::Parse(id), Guid(), itemId, 1);
+        item->EquipHero = wearer;
+        item->EquipPosition = position;
+        GData::Get<ItemManager>().UpdateItem(item);
+        return item;
+    }
+    HeroChangeBadge& OpenBadgePicker(HeroStyleWnd& w) {
+        Engine::Pointer::tap(ObjectAt(w, "BadgeParent/MainBadge"));
+        m_Clock.frames(1);
+        return *w.m_HeroChangeBadge;
+    }
+};
+
+TEST_F(StylePickersTest, BadgeOrdersPutFreeOrWornFirstAndFilter) {
+    const Guid other = Guid::NewGuid();
+    const auto a = Timed(62, 3);
+    const auto b = Timed(61, 4, other, 0);
+    const auto c = Timed(60, 1, m_Hero->UniqueId, 5);
+    const auto d = Timed(61, 2);
+    const auto guard = Timed(63, 5);
+    auto pair = std::make_shared<ItemData>(Guid::NewGuid(), Guid(), 62u, 2);
+    const std::vector<StyleItemPtr> items = {a, b, c, d, guard, pair};
+    struct Case {
+        const char* name;
+        int32_t sort;
+        bool reverse, onlyFree;
+        std::vector<int32_t> ranks;
+        std::vector<StyleItemPtr> want;
+    };
+    const Case cases[] = {
+        {"time: free first, earliest first", 0, false, false, {}, {d, a, c, b}},
+        {"time reversed: worn first, latest first", 0, true, false, {}, {b, c, a, d}},
+        {"rank", 1, false, false, {}, {a, d, c, b}},
+        {"rank reversed", 1, true, false, {}, {b, c, d, a}},
+        {"level", 2, false, false, {}, {d, a, c, b}},
+        {"level reversed", 2, true, false, {}, {b, c, a, d}},
+        {"style: no free key, item id ascending either way", 3, false, false, {}, {c, b, d, a}},
+        {"style reversed", 3, true, false, {}, {c, b, d, a}},
+        {"switch on: the hero's own stay, another hero's go", 0, false, true, {}, {d, a, c}},
+        {"ranks 3 and 0", 0, false, false, {3, 0}, {d, c, b}},
+    };
+    for (const Case& t : cases) {
+        SCOPED_TRACE(t.name);
+        const auto got = OrderPickerBadges(items, StyleFit::ATTACK, t.ranks, t.sort, t.reverse, t.onlyFree, m_Hero->UniqueId);
+        ASSERT_TRUE(got);
+        ASSERT_EQ(got->size(), t.want.size());
+        for (size_t i = 0; i < t.want.size(); ++i) EXPECT_EQ((*got)[i], t.want[i]) << i;
+    }
+    for (int32_t sort : {-1, 4}) EXPECT_FALSE(OrderPickerBadges(items, StyleFit::ATTACK, {}, sort, false, false, m_Hero->UniqueId));
+}
+
+TEST_F(StylePickersTest, BadgePickerFiltersClearTheChoiceAndTheSwitchWaitsForThePanel) {
+    Timed(62, 3);
+    Timed(61, 4, Guid::NewGuid(), 0);
+    Timed(61, 2);
+    HeroStyleWnd& w = Open();
+    HeroChangeBadge& picker = OpenBadgePicker(w);
+    EXPECT_EQ(picker.m_BadgeList.size(), 3u);
+    ASSERT_EQ(picker.RankSelectBtns.size(), 5u);
+    EXPECT_EQ(picker.SortText->text(), "string#5273");
+    EXPECT_EQ(picker.AllBtn->spriteName(), "All_s");
+    EXPECT_EQ(picker.SwitchKnob->transform().localPosition().x, -74.0f);
+
+    int told = 0;
+    picker.ClickBadgeAction = [&told](const StyleItemPtr&) { ++told; };
+    picker.ClickBadgeObj(*picker.Cells[0]);
+    EXPECT_EQ(told, 1);
+    ASSERT_TRUE(picker.SelectBadge);
+    EXPECT_TRUE(Engine::Pointer::tap(picker.RankSelectBtns[1]->sceneObject()));  // rank 2
+    EXPECT_FALSE(picker.SelectBadge);
+    EXPECT_EQ(told, 1);
+    EXPECT_EQ(picker.AllBtn->spriteName(), "All_n");
+    EXPECT_EQ(picker.m_BadgeList.size(), 1u);
+    picker.ClickAllRankBtn();
+    EXPECT_EQ(picker.AllBtn->spriteName(), "All_s");
+    EXPECT_FALSE(picker.RankSelectBtns[1]->IsClick());
+    EXPECT_EQ(picker.m_BadgeList.size(), 3u);
+
+    // The switch moves its knob and labels after 0.05 s and counts once the panel closes.
+    const size_t base = Depth();
+    picker.ClickSelectSort();
+    EXPECT_TRUE(picker.SortPart->activeSelf());
+    EXPECT_EQ(Depth(), base + 1);
+    ASSERT_EQ(picker.SortTabs.size(), 4u);
+    EXPECT_FALSE(picker.SortTabs[0]->interactable());
+    EXPECT_TRUE(Engine::Pointer::tap(picker.SortTabs[1]->sceneObject()));
+    EXPECT_EQ(picker.SortIndex, 1);
+    for (size_t i = 0; i < 4; ++i) EXPECT_EQ(picker.SortTabs[i]->interactable(), i != 1) << i;
+    picker.ClickSwitchBtn();
+    picker.ClickSwitchBtn();  // ignored while the knob moves
+    EXPECT_TRUE(picker.IsSelectEquipping);
+    m_Clock.frames(2);
+    const Engine::Vector3 knob = picker.SwitchKnob->transform().localPosition();
+    EXPECT_EQ(knob.x, -140.0f);
+    EXPECT_EQ(knob.y, -21.0f);
+    EXPECT_EQ(picker.OnWord->transform().localPosition().x, -107.0f);
+    EXPECT_EQ(picker.OffWord->transform().localPosition().x, -49.0f);
+    EXPECT_FLOAT_EQ(picker.OnWord->color.r, 0.31f);
+    EXPECT_FLOAT_EQ(picker.OffWord->color.r, 0.84f);
+    EXPECT_EQ(picker.m_BadgeList.size(), 3u);
+    m_Scene.input().releaseBackKey();
+    m_Clock.frames(1);
+    EXPECT_EQ(Depth(), base);
+    EXPECT_FALSE(picker.SortPart->activeSelf());
+    EXPECT_EQ(picker.SortText->text(), "string#5274");
+    ASSERT_EQ(picker.m_BadgeList.size(), 2u);
+    EXPECT_EQ(picker.m_BadgeList[0]->ItemId, 62u);  // rank 2 before rank 3
+
+    picker.ClickReverseBtn();
+    EXPECT_NEAR(std::abs(picker.ReversePic->transform().localEulerAngles().z), 180.0f, 0.01f);
+    EXPECT_EQ(picker.m_BadgeList[0]->ItemId, 61u);  // rank 3 first
+    picker.ClickReverseBtn();
+    EXPECT_NEAR(picker.ReversePic->transform().localEulerAngles().z, 0.0f, 0.01f);
+
+    // Switching style keeps the order and the switch.
+    picker.ChangeStyle(false, nullptr);
+    picker.ChangeStyle(true, nullptr);
+    EXPECT_EQ(picker.SortIndex, 1);
+    EXPECT_EQ(picker.m_BadgeList.size(), 2u);
+}
+
+TEST_F(StylePickersTest, CrystalPickerKeepsOrderAndSwitchOverRefillsButNotRanks) {
+    auto rank2 = std::make_shared<GameCore::ItemSystem::CrystalSetting>();
+    rank2->Id = 72;
+    rank2->Rank = 2;
+    AddRow(GData::Settings().Crystal, rank2);
+    auto row = std::make_shared<GameCore::ItemSystem::ItemSetting>();
+    row->Id = 72;
+    row->ItemType = ItemType::Crystal;
+    AddRow(GData::Settings().Item, row);
+    Own(70);
+    Own(72);
+    Own(71, Guid::NewGuid(), 1);
+    HeroStyleWnd& w = Open();
+    w.ClickCrystal(*w.Crystals[0]);
+    ASSERT_TRUE(w.m_HeroChangeCrystal);
+    HeroChangeCrystal& picker = *w.m_HeroChangeCrystal;
+    EXPECT_EQ(picker.AllCrystals.size(), 3u);
+    EXPECT_EQ(picker.SortText->text(), "string#5380");
+    ASSERT_EQ(picker.RankSelectBtns.size(), 5u);
+
+    EXPECT_TRUE(Engine::Pointer::tap(picker.RankSelectBtns[1]->sceneObject()));  // rank 2
+    ASSERT_EQ(picker.AllCrystals.size(), 1u);
+    EXPECT_EQ(picker.AllCrystals[0]->ItemId, 72u);
+    EXPECT_EQ(picker.AllBtn->spriteName(), "All_n");
+    picker.ClickAllRankBtn();
+    EXPECT_EQ(picker.AllCrystals.size(), 3u);
+
+    const size_t base = Depth();
+    picker.ClickSelectSort();
+    EXPECT_EQ(Depth(), base + 1);
+    ASSERT_EQ(picker.SortTabs.size(), 12u);
+    EXPECT_TRUE(Engine::Pointer::tap(picker.SortTabs[1]->sceneObject()));
+    EXPECT_FALSE(picker.SortTabs[1]->interactable());
+    EXPECT_TRUE(picker.SortTabs[0]->interactable());
+    picker.ClickSwitchBtn();
+    m_Clock.frames(2);
+    EXPECT_EQ(picker.SwitchKnob->transform().localPosition().x, -140.0f);
+    EXPECT_EQ(picker.AllCrystals.size(), 3u);
+    picker.CloseSelectPart();
+    EXPECT_EQ(Depth(), base);
+    EXPECT_EQ(picker.SortText->text(), "string#5381");
+    EXPECT_EQ(picker.AllCrystals.size(), 2u);  // another hero's crystal hidden
+
+    EXPECT_TRUE(Engine::Pointer::tap(picker.RankSelectBtns[0]->sceneObject()));
+    picker.ClickReverseBtn();
+    picker.SetData(m_Hero, 1, true);
+    EXPECT_TRUE(picker.m_CrystalSelectData->IsReverse);
+    EXPECT_NEAR(std::abs(picker.ReversePic->transform().localEulerAngles().z), 180.0f, 0.01f);
+    EXPECT_TRUE(picker.m_CrystalSelectData->RankSelect.empty());
+    EXPECT_EQ(picker.AllBtn->spriteName(), "All_s");
+    EXPECT_EQ(picker.SortText->text(), "string#5381");
+    EXPECT_EQ(picker.SwitchKnob->transform().localPosition().x, -140.0f);
+    EXPECT_EQ(picker.AllCrystals.size(), 2u);
+}
+
+}  // namespace
+}  // namespace Velmo::Testing
