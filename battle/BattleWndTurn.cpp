@@ -19,6 +19,7 @@
 #include "gamecore/BattleSystem/Protocols/BattleProtocols.h"
 #include "gamecore/battle/Model/BattleHero.h"
 #include "gamecore/battle/Model/BattleMonster.h"
+#include "ui/Extensions/GUIExtensions.h"
 #include "ui/Guide/GuideWnd.h"
 
 using namespace Velmo::Engine;
@@ -35,10 +36,6 @@ namespace {
 const Vector3 kWinLookAt{60.0f, -20.0f, 0.0f};
 constexpr float kWinDistance = 700.0f;
 constexpr float kWinCameraSeconds = 1.0f;
-
-void ShowObject(const Ref<SceneObject>& object, bool show) {
-    if (object) object->setActive(show);
-}
 
 // Time back to normal and the paused sounds resumed, when a speed or the menu changed it.
 void ResetTimeScale(Scene* scene) {
@@ -79,7 +76,7 @@ void BattleWnd::HeroActive(BattleHero* hero) {
         }
         Routine mask = SelectMaskShow(true);
         startRoutine(std::move(mask));
-        ShowObject(ChangeHeroBtn, true);
+        GUIExtensions::SetShown(ChangeHeroBtn.get(), true);
 
         const Velmo::Guid id = hero->UniqueId();
         if (std::find(HeroActiveVoiceRecord.begin(), HeroActiveVoiceRecord.end(), id) != HeroActiveVoiceRecord.end()) return;
@@ -119,7 +116,7 @@ BattleWnd::SkillInfoPtr BattleWnd::GetHeroAutoBattleSkill(BattleHero* hero) cons
 void BattleWnd::UseSkill(BattleHero* hero, SkillInfoPtr skill) {
     if (!hero || !skill) return;
     if (skill->MainTarget() == SkillTargetEnum::MY_ONE) {
-        ShowObject(ChangeHeroBtn, false);
+        GUIExtensions::SetShown(ChangeHeroBtn.get(), false);
         const Velmo::Guid attacker = hero->UniqueId();
         SelectTargetAction = [this, attacker, skill](const Velmo::Guid& target) {
             Routine after = AfterSelectTarget(attacker, skill, target);
@@ -137,7 +134,7 @@ void BattleWnd::UseSkill(BattleHero* hero, SkillInfoPtr skill) {
 
 // The turn's command is given: the change button, the hero panel and the element lines go.
 void BattleWnd::LeaveCommand() {
-    ShowObject(ChangeHeroBtn, false);
+    GUIExtensions::SetShown(ChangeHeroBtn.get(), false);
     if (HeroInfoObj) {
         HeroInfoObj->SlideOut();
         HeroInfoObj->FadeOut();
@@ -447,7 +444,7 @@ void BattleWnd::ChangeStyleEnd(ITimeLineEditor* timeLineEditor) {
     if (HeroInfoObj) HeroInfoObj->StyleChanging = false;
     if (SpeedControl) SpeedControl->SetNeedChangeSpeed(false);
     if (ActionFrameControl) ActionFrameControl->ChangeStyleEnd();
-    ShowObject(MenuBtn, true);
+    GUIExtensions::SetShown(MenuBtn.get(), true);
 }
 
 void BattleWnd::ClickAuto(bool isAuto) {

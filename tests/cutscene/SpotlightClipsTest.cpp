@@ -10,14 +10,6 @@ using namespace CutSceneTesting;
 
 class SpotlightClipsTest : public CutSceneStage {
 protected:
-    template <class A, class B>
-    std::shared_ptr<TimelineAsset> Then(A first, B second) {
-        auto t = std::make_shared<TimelineAsset>("Spot");
-        t->track("First").clip(0.0, 0.1, first);
-        t->track("Second").clip(0.1, 1.0, second);
-        t->track("Tail").clip(1.1, 0.5, Idle{});
-        return t;
-    }
     Color SheetColor() const { return SpotBackground.getComponent<SpriteRenderer>()->color; }
     Color CircleColor() const { return CircleMask.getComponent<SpriteRenderer>()->color; }
     Color SideColor() const { return SideMask.getComponent<SpriteRenderer>()->color; }
