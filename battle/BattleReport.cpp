@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <string>
 
 #include "app/GData.h"
@@ -96,6 +97,60 @@ Routine WaitClosed(std::shared_ptr<bool> closed) {
     while (!*closed) co_await NextFrame{};
 }
 
+// One count-up of experience, the player's or a hero cell's: the total shared out over the show
+// time of game time, level-ups one a frame as the count reaches them, then the rest at once.
+struct ExpCountUp {
+    const Component& Host;
+    int64_t Total;
+    float ShowTime;
+    int64_t& NowAddExp;
+    int64_t& NowExp;
+    // Whether the timed part may go on (a row to count against, below the cap).
+    std::function<bool()> Counting;
+    std::function<bool()> CanLevel;
+    std::function<void()> LevelUp;
+    std::function<void()> Draw;
+    // The looping count sound, started once.
+    std::function<void()> StartSound;
+    std::function<void()> StopSound;
+};
+
+Routine CountUpExp(ExpCountUp c) {
+    const float startTime = GameTime(c.Host);
+    int64_t counted = 0;
+    for (;;) {
+        const float elapsed = GameTime(c.Host) - startTime;
+        if (!(elapsed < c.ShowTime && c.ShowTime > 0.0f && c.Counting())) break;
+        const auto target = static_cast<int64_t>(elapsed / c.ShowTime * static_cast<float>(c.Total));
+        c.StartSound();
+        const int64_t step = target - counted;
+        if (step >= 1) {
+            c.NowAddExp += step;
+            c.NowExp += step;
+            while (c.CanLevel()) {
+                c.LevelUp();
+                co_await NextFrame{};
+            }
+            c.Draw();
+            counted = target;
+        }
+        co_await NextFrame{};
+    }
+    const int64_t rest = c.Total - counted;
+    if (rest <= 0) {
+        c.StopSound();
+        co_return;
+    }
+    c.NowAddExp += rest;
+    c.NowExp += rest;
+    while (c.CanLevel()) {
+        c.LevelUp();
+        co_await NextFrame{};
+    }
+    c.Draw();
+    c.StopSound();
+}
+
 }  // namespace
 
 // ---- Hero cell -------------------------------------------------------------------------------
@@ -160,41 +215,15 @@ void ReportHero::LevelUp() {
 Routine ReportHero::PlayExpAnimation() {
     UpdateData();
     if (!Hero || Hero->AddExp <= 0 || NowLevel == MaxLevel) co_return;
-    const int64_t total = Hero->AddExp;
-    const float startTime = GameTime(*this);
-    int64_t counted = 0;
-    auto canLevel = [this] { return NowLevel < MaxLevel && ExpXml && ExpXml->HeroExp > 0 && NowExp >= ExpXml->HeroExp; };
-    for (;;) {
-        const float elapsed = GameTime(*this) - startTime;
-        if (!(elapsed < ExpShowTime && ExpShowTime > 0.0f && ExpXml && NowLevel < MaxLevel)) break;
-        const auto target = static_cast<int64_t>(elapsed / ExpShowTime * static_cast<float>(total));
-        if (!m_AddExpAudio) m_AddExpAudio = PlayClip(AddExpSound, true);
-        const int64_t step = target - counted;
-        if (step >= 1) {
-            NowAddExp += step;
-            NowExp += step;
-            while (canLevel()) {
-                LevelUp();
-                co_await NextFrame{};
-            }
-            DrawLevel();
-            counted = target;
-        }
-        co_await NextFrame{};
-    }
-    const int64_t rest = total - counted;
-    if (rest <= 0) {
-        StopPlayer(m_AddExpAudio);
-        co_return;
-    }
-    NowAddExp += rest;
-    NowExp += rest;
-    while (canLevel()) {
-        LevelUp();
-        co_await NextFrame{};
-    }
-    DrawLevel();
-    StopPlayer(m_AddExpAudio);
+    Routine count = CountUpExp({*this, Hero->AddExp, ExpShowTime, NowAddExp, NowExp,
+                                [this] { return ExpXml && NowLevel < MaxLevel; },
+                                [this] { return NowLevel < MaxLevel && ExpXml && ExpXml->HeroExp > 0 && NowExp >= ExpXml->HeroExp; },
+                                [this] { LevelUp(); }, [this] { DrawLevel(); },
+                                [this] {
+                                    if (!m_AddExpAudio) m_AddExpAudio = PlayClip(AddExpSound, true);
+                                },
+                                [this] { StopPlayer(m_AddExpAudio); }});
+    co_await std::move(count);
 }
 
 Routine ReportHero::FavorabilityHeart() {
@@ -490,40 +519,15 @@ void BattleReport::LevelUp() {
 Routine BattleReport::AddPlayerExp() {
     const int64_t total = Data ? static_cast<int64_t>(Data->AddCharacterExp) : 0;
     if (total == 0) co_return;
-    const float startTime = GameTime(*this);
-    int64_t counted = 0;
-    auto canLevel = [this] { return ExpXml && ExpXml->PlayerExp > 0 && NowExp >= ExpXml->PlayerExp; };
-    for (;;) {
-        const float elapsed = GameTime(*this) - startTime;
-        if (!(elapsed < ExpShowTime && ExpShowTime > 0.0f && ExpXml && ExpXml->PlayerExp > 0)) break;
-        const auto target = static_cast<int64_t>(elapsed / ExpShowTime * static_cast<float>(total));
-        if (!m_AddExpAudio) m_AddExpAudio = PlayClip(AddExpSound, true);
-        const int64_t step = target - counted;
-        if (step >= 1) {
-            NowAddExp += step;
-            NowExp += step;
-            while (canLevel()) {
-                LevelUp();
-                co_await NextFrame{};
-            }
-            DrawLevel();
-            counted = target;
-        }
-        co_await NextFrame{};
-    }
-    const int64_t rest = total - counted;
-    if (rest <= 0) {
-        StopPlayer(m_AddExpAudio);
-        co_return;
-    }
-    NowAddExp += rest;
-    NowExp += rest;
-    while (canLevel()) {
-        LevelUp();
-        co_await NextFrame{};
-    }
-    DrawLevel();
-    StopPlayer(m_AddExpAudio);
+    Routine count = CountUpExp({*this, total, ExpShowTime, NowAddExp, NowExp,
+                                [this] { return ExpXml && ExpXml->PlayerExp > 0; },
+                                [this] { return ExpXml && ExpXml->PlayerExp > 0 && NowExp >= ExpXml->PlayerExp; },
+                                [this] { LevelUp(); }, [this] { DrawLevel(); },
+                                [this] {
+                                    if (!m_AddExpAudio) m_AddExpAudio = PlayClip(AddExpSound, true);
+                                },
+                                [this] { StopPlayer(m_AddExpAudio); }});
+    co_await std::move(count);
 }
 
 // ---- Report: presentation --------------------------------------------------------------------
