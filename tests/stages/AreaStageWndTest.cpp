@@ -307,6 +307,22 @@ TEST_F(AreaStageWndTest, LockTapOnAUsedUpStageRestoresOrSaysWhyAndLeavesTheRowTa
     }
 }
 
+TEST_F(AreaStageWndTest, AnAlertThatOutlivesItsRowClosesSafely) {
+    Area(1, AreaStageType::MAIN);
+    AddStage(31, StageType::MAIN, 1).TimesLimit = 2;
+    auto record = Record(31, 1, 2);
+    record->DailyTimesRestoreAmount = 1;  // the one restore of the period is spent
+    Open(1);
+    Engine::Pointer::tap(ObjectAt(Row(31), "Panel/LockObj"));
+    m_Clock.frames(1);
+    ASSERT_TRUE(AlertShows(6416));
+    m_Wnd->startRoutine(m_Wnd->UpdateStage());  // the list is rebuilt under the box
+    m_Clock.frames(10);
+    AlertWnd::Instance->ClickOkBtn();
+    m_Clock.frames(1);
+    EXPECT_FALSE(Row(31).Lock);
+}
+
 TEST_F(AreaStageWndTest, WeekUnlockChainHandsTheStageAndItemToTheOwner) {
     Area(61, AreaStageType::WEEK);
     Area(62, AreaStageType::WEEK);
