@@ -154,6 +154,27 @@ TEST_F(SelectExploreHeroWndTest, UpToThreeFreeHeroesAreChosenAndAFullChoiceCover
     EXPECT_EQ(wnd.BigSuccessProb->text(), "0");
 }
 
+TEST_F(SelectExploreHeroWndTest, TheArrowsMoveTheListBySixCellsAndAChoiceKeepsThePlace) {
+    SelectExploreHeroWnd& empty = Open();
+    empty.ClickArrow(true);
+    EXPECT_FLOAT_EQ(empty.Scroller->scrollOffset(), 0.0f);
+    std::vector<HeroPtr> heroes;
+    for (int i = 0; i < 14; ++i) heroes.push_back(Owned(1, i + 1));
+    SelectExploreHeroWnd& wnd = Open();
+    const float cell = SelectExploreHeroWnd::CellWidth;
+    wnd.ClickArrow(true);
+    EXPECT_FLOAT_EQ(wnd.Scroller->scrollOffset(), 6 * cell);
+    wnd.ClickHeroObj(heroes[7]);
+    EXPECT_FLOAT_EQ(wnd.Scroller->scrollOffset(), 6 * cell);
+    EXPECT_TRUE(Cell(wnd, heroes[7]).SeletcBg->activeSelf());
+    wnd.ClickArrow(false);
+    EXPECT_FLOAT_EQ(wnd.Scroller->scrollOffset(), 0.0f);
+    // A new order starts from the beginning.
+    wnd.ClickArrow(true);
+    wnd.ClickReverseBtn();
+    EXPECT_FLOAT_EQ(wnd.Scroller->scrollOffset(), 0.0f);
+}
+
 TEST_F(SelectExploreHeroWndTest, OkHandsTheChoiceBackAndClosingLeavesItAlone) {
     HeroPtr a = Owned(1, 5), b = Owned(2, 5);
     SelectExploreHeroWnd& first = Open({a});
