@@ -1,5 +1,5 @@
 // A logged-in scene for the AP and fast-pass tests: the canvases, the hub with its transition
-// mask and its alert host, a network component over a scripted socket client, the fatigue, item
+// mask, its back-key stack and its alert host, a network component over a scripted socket client, the fatigue, item
 // and stage stores, recorded local notifications, and the few game-data rows the bar, the
 // counter and the sweep dialog read (a level row of 50 AP, 3 minutes per AP, 5 fast passes).
 #pragma once
@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/GData.h"
+#include "app/GameMainObject.h"
 #include "app/Managers/Character.h"
 #include "app/Managers/CoinManager.h"
 #include "app/Network/Network.h"
@@ -33,6 +34,7 @@
 #include "tests/app/ScriptedProtocolClient.h"
 #include "tests/support/LogCapture.h"
 #include "ui/Dialogs/AlertWnd.h"
+#include "ui/Escape/EscapeManager.h"
 #include "ui/UIHost.h"
 
 namespace Velmo::Testing {
@@ -72,6 +74,10 @@ protected:
         auto platform = std::make_unique<ScriptedPlatformNative>();
         m_Client = platform->NextClient();
         PlatformNative::SetInstance(std::move(platform));
+        Engine::SceneObject& root = m_Scene.createObject("GameMain");
+        auto& escape = root.addComponent<EscapeManager>();
+        GData::gameMainObject = &root.addComponent<GameMainObject>();
+        GData::gameMainObject->Escape = &escape;
         GData::MainCanvas = &m_Scene.createObject("MainCanvas");
         GData::AlertCanvas = &m_Scene.createObject("AlertCanvas");
         m_Network = &m_Scene.createObject("NetworkControll").addComponent<::Network>();
