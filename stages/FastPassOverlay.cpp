@@ -1,11 +1,19 @@
 #include "stages/FastPassOverlay.h"
 
+#include "app/GData.h"
+#include "app/Managers/Character.h"
+#include "app/Managers/CoinManager.h"
+#include "core/Loggers/Logger.h"
 #include "engine/Scene/Scene.h"
 #include "engine/UI/WindowBuilder.h"
 #include "ui/Extensions/ChildrenStarterWaitingExtension.h"
 #include "ui/Extensions/ComponentExtension.h"
 #include "ui/Extensions/WindowLoader.h"
 #include "ui/Extensions/WindowPath.h"
+#include "gamecore/ItemSystem/ItemBase/CharacterItemManagerBase.h"
+#include "gamecore/QuestSystem/QuestBase/CharacterQuestManagerBase.h"
+#include "gamecore/StageSystem/StageBase/CharacterStageManagerBase.h"
+#include "stages/FatigueManager.h"
 
 using namespace Velmo::Engine;
 
@@ -14,6 +22,38 @@ const std::string FastPassOverlay::Path = WindowPath::InBundles("GUI/Map/FastPas
 Routine FastPassOverlay::Create(SceneObject& parent, std::function<void(FastPassOverlay&)> created) {
     Routine load = WindowLoader::Load<FastPassOverlay>(Path, &parent, std::move(created));
     co_await std::move(load);
+}
+
+namespace {
+
+// Alert texts of the refused results 1 to 8, indexed by the result.
+constexpr uint32_t FailTexts[] = {0, 210, 210, 212, 292, 278, 211, 293, 300};
+
+template <class Store>
+Store* StoreAs(StoreSlot slot) {
+    return dynamic_cast<Store*>(GData::Find(slot));
+}
+
+}  // namespace
+
+void FastPassOverlay::ApplyFastPassReply(const FastPassReport::Reply& reply) {
+    if (reply.UpdateAccount) GData::Character().SetData(reply.UpdateAccount);
+    if (reply.UpdateCointData) GData::CoinManager().UpdateCoinData(reply.UpdateCointData);
+    if (auto* fatigue = StoreAs<FatigueManager>(StoreSlot::FatigueManager)) fatigue->UpdateFatigueData(reply.UpdateFatigueData);
+    if (reply.UpdateStage)
+        if (auto* stages = StoreAs<GameCore::StageSystem::StageBase::ICharacterStageManagerBase>(StoreSlot::StageManager))
+            stages->UpdateStage(reply.UpdateStage);
+    if (auto* items = StoreAs<GameCore::ItemSystem::ItemBase::ICharacterItemManagerBase>(StoreSlot::ItemManager))
+        items->UpdateItem(std::span(reply.UpdateItems.Items()));
+    if (auto* quests = StoreAs<GameCore::QuestSystem::QuestBase::ICharacterQuestManagerBase>(StoreSlot::QuestManager))
+        quests->UpdateQuest(std::span(reply.UpdateQuests.Items()));
+    if (reply.GuildCharacter)
+        Velmo::Loggers::Logger::Instance().Warning("M2C_FastPass: the guild store takes no member record yet.");
+}
+
+uint32_t FastPassOverlay::FastPassFailTextId(FastPassReport::Reply::ResultType result) {
+    const auto index = static_cast<size_t>(result);
+    return index < std::size(FailTexts) ? FailTexts[index] : 0;
 }
 
 void FastPassOverlay::start() { startRoutine(StartUp()); }

@@ -37,6 +37,12 @@ public:
     static Velmo::Engine::Routine Create(Velmo::Engine::SceneObject& parent,
                                          std::function<void(FastPassOverlay&)> created = nullptr);
 
+    // What an owner does with a successful sweep reply before the report: the account, coins,
+    // stamina record, stage record, items and quests, in that order; a missing record stays.
+    static void ApplyFastPassReply(const FastPassReport::Reply& reply);
+    // The alert of a refused sweep; 0 for success and for results outside the table.
+    static uint32_t FastPassFailTextId(FastPassReport::Reply::ResultType result);
+
     bool Started() const override { return m_Started; }
 
     void OpenFastPassWnd(const GameCore::StageSystem::StageSetting* stageXml);

@@ -218,5 +218,37 @@ TEST_F(FastPassOverlayTest, AReplyPlaysTheAnimationThenOpensTheReport) {
     EXPECT_EQ(m_Ends, 0);
 }
 
+TEST_F(FastPassOverlayTest, ASuccessfulReplyGoesToTheStoresAndARefusalHasItsAlert) {
+    APAndUses(50, 4);
+    const auto potion = Own(APItem, 1);
+    Reply reply;
+    reply.StageId = StageId;
+    reply.UpdateAccount = std::make_shared<GameCore::CharacterSystem::Protocols::Structure::AccountData>();
+    reply.UpdateAccount->Level = 2;
+    reply.UpdateCointData = std::make_shared<GameCore::CoinSystem::Protocols::Structure::CoinData>();
+    reply.UpdateCointData->Money = 900;
+    reply.UpdateFatigueData = Record(TimeSpan::FromMinutes(30), 0, 2);
+    reply.UpdateStage = std::make_shared<GameCore::StageSystem::Protocols::Structure::StageData>(Guid(), StageId);
+    reply.UpdateStage->WinTimes = 4;
+    reply.UpdateItems.push_back(std::make_shared<ItemData>(potion->UniqueId, Guid(), APItem, 6));
+    reply.UpdateItems.push_back(nullptr);
+    FastPassOverlay::ApplyFastPassReply(reply);
+    EXPECT_EQ(GData::Character().Level(), 2);
+    EXPECT_EQ(GData::CoinManager().Money(), 900u);
+    EXPECT_EQ(Fatigue().Data()->FastPassTimes, 2u);
+    EXPECT_EQ(GData::Get<StageManager>().GetStage(StageId)->WinTimes, 4u);
+    EXPECT_EQ(GData::Get<ItemManager>().GetItem(APItem)->Amount, 6u);
+
+    // A reply without records leaves them.
+    FastPassOverlay::ApplyFastPassReply(Reply{});
+    EXPECT_EQ(GData::Character().Level(), 2);
+    EXPECT_EQ(Fatigue().Data()->FastPassTimes, 2u);
+
+    const std::pair<int, uint32_t> alerts[] = {{0, 0},   {1, 210}, {2, 210}, {3, 212}, {4, 292},
+                                               {5, 278}, {6, 211}, {7, 293}, {8, 300}, {9, 0}};
+    for (const auto& [result, text] : alerts)
+        EXPECT_EQ(FastPassOverlay::FastPassFailTextId(static_cast<Reply::ResultType>(result)), text) << result;
+}
+
 }  // namespace
 }  // namespace Velmo::Testing
