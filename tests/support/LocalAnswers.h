@@ -26,6 +26,7 @@
 #include "gamecore/CoinSystem/Protocols/Structure/CoinData.h"
 #include "gamecore/EditTeamSystem/Protocols/Structure/EditTeamData.h"
 #include "gamecore/ExploreSystem/Protocols/Structure/ExploreData.h"
+#include "gamecore/FatigueSystem/Protocols/Structure/FatigueData.h"
 #include "gamecore/FriendSystem/Protocols/Structure/FriendInfo.h"
 #include "gamecore/HeroSystem/Protocols/Structure/DrawCardData.h"
 #include "gamecore/HeroSystem/Protocols/Structure/HeroData.h"
@@ -57,6 +58,10 @@ std::vector<std::shared_ptr<GameCore::FriendSystem::Protocols::Structure::Friend
 std::vector<std::shared_ptr<GameCore::ItemSystem::Protocols::Structure::ItemData>> FixtureItems();
 // The fixture account's money, enough for a few rank-ups and skill level-ups.
 std::shared_ptr<GameCore::CoinSystem::Protocols::Structure::CoinData> FixtureCoin();
+
+// AP and fast pass (tests/support/LocalAnswersFatigue.cpp): the fixture account's stamina record,
+// AP full and 3 fast-pass uses that do not refresh during a run.
+std::shared_ptr<GameCore::FatigueSystem::Protocols::Structure::FatigueData> FixtureFatigue();
 
 // The draw pools the server runs, over the fixture's draw rows and price entries
 // (tests/support/LocalAnswersGacha.cpp).
@@ -104,6 +109,10 @@ struct LocalAccount {
     // Expeditions (tests/support/LocalAnswersExplore.cpp): the running ones, replaced like the
     // heroes; none at first.
     std::vector<std::shared_ptr<GameCore::ExploreSystem::Protocols::Structure::ExploreData>> Explores{};
+    // AP and fast pass: the stamina record the load sends and the refills and sweeps replace, and
+    // the experience the sweeps have given.
+    std::shared_ptr<GameCore::FatigueSystem::Protocols::Structure::FatigueData> Fatigue = FixtureFatigue();
+    int64_t Exp = 0;
 };
 
 // Expeditions (tests/support/LocalAnswersExplore.cpp): the home account with premium points enough

@@ -109,12 +109,14 @@ std::vector<Step> LoadPushes(const LocalAccount& account) {
     auto explores = Make<GameCore::ExploreSystem::Protocols::M2C_LoadExplore>();
     for (const auto& explore : account.Explores)
         explores->Explores.push_back(std::make_shared<GameCore::ExploreSystem::Protocols::Structure::ExploreData>(*explore));
+    auto fatigue = Make<GameCore::FatigueSystem::Protocols::M2C_LoadFatigue>();
+    fatigue->Fatigue = std::make_shared<GameCore::FatigueSystem::Protocols::Structure::FatigueData>(*account.Fatigue);
     auto pools = Make<GameCore::HeroSystem::Protocols::M2C_LoadDrawCard>();
     for (const auto& pool : FixtureDrawCards())
         pools->DrawCards.push_back(std::make_shared<GameCore::HeroSystem::Protocols::Structure::DrawCardData>(*pool));
     std::vector<std::shared_ptr<const Network::Protocols::ProtocolBase>> messages = {
         heroes,
-        WithRecord(&GameCore::FatigueSystem::Protocols::M2C_LoadFatigue::Fatigue),
+        fatigue,
         items,
         Make<GameCore::GiftBoxSystem::Protocols::M2C_LoadGiftBoxs>(),
         Make<GameCore::GiftBoxSystem::Protocols::M2C_LoadSystemGift>(),
