@@ -323,6 +323,39 @@ TEST_F(AreaStageWndTest, AnAlertThatOutlivesItsRowClosesSafely) {
     EXPECT_FALSE(Row(31).Lock);
 }
 
+TEST_F(AreaStageWndTest, TheCopyMadeByCreateWorksLikeTheAsset) {
+    Area(61, AreaStageType::WEEK);
+    Area(62, AreaStageType::WEEK);
+    Schedule(1, 61, 3);
+    Schedule(2, 62, 5);
+    AddStage(601, StageType::WEEK, 61);
+    AddStage(621, StageType::WEEK, 62);
+    Engine::SceneObject& parent = m_Scene.createObject("World");
+    AreaStageWnd* copy = nullptr;
+    m_Host.RoutineHost->startRoutine(AreaStageWnd::Create(parent, [&copy](AreaStageWnd& w) { copy = &w; }));
+    m_Clock.frames(8);
+    ASSERT_NE(copy, nullptr);
+    ASSERT_NE(copy, m_Wnd);
+    EXPECT_TRUE(copy->Started());
+    ASSERT_TRUE(copy->DropItemWnd);
+    EXPECT_EQ(copy->DropItemWnd->sceneObject().parent(), &copy->sceneObject());
+    copy->startRoutine(copy->OpenShow(GData::Settings().AreaStage->Find(61), {}));
+    m_Clock.frames(20);
+    ASSERT_EQ(copy->Stages.size(), 1u);
+    EXPECT_EQ(copy->Stages[0]->sceneObject().parent(), &ObjectAt(*copy, "Other/Scroll/StageParent"));
+    Engine::Pointer::tap(ObjectAt(*copy, "Other/WeekBtn"));
+    Engine::Pointer::tap(ObjectAt(*copy, "Other/SelectWeekParent/Tabs/5"));
+    m_Clock.frames(10);
+    EXPECT_EQ(copy->NowWeek, 5);
+    EXPECT_EQ(m_Wnd->NowWeek, 1);  // the tab reached the copy, not the asset
+    ASSERT_EQ(copy->Stages.size(), 1u);
+    EXPECT_EQ(copy->Stages[0]->Setting->Id, 621u);
+    Engine::Pointer::tap(ObjectAt(*copy->Stages[0], "Panel/LockObj"));
+    m_Clock.frames(1);
+    ASSERT_TRUE(copy->OpenWeekStageWnd);
+    EXPECT_EQ(copy->OpenWeekStageWnd->sceneObject().parent(), &copy->sceneObject());
+}
+
 TEST_F(AreaStageWndTest, WeekUnlockChainHandsTheStageAndItemToTheOwner) {
     Area(61, AreaStageType::WEEK);
     Area(62, AreaStageType::WEEK);
