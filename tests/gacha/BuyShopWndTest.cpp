@@ -105,7 +105,7 @@ TEST_F(BuyShopWndTest, ItShowsTheItemSoldAndItsTotal) {
         EXPECT_EQ(w.ShopName->text(), "entry" + std::to_string(id));
     }
     // Not an item sale: no picture and no comment.
-    auto& refill = const_cast<ShopItemSetting&>(Entry(++id, PlainItem, CoinType::MONEY, 100));
+    auto& refill = Entry(++id, PlainItem, CoinType::MONEY, 100);
     refill.Effect = GameCore::ShopSystem::ShopEffect::AP_RESTORE;
     BuyShopWnd& w = Dialog();
     w.Open(&refill);

@@ -69,7 +69,7 @@ protected:
         AddRow(GData::Settings().SpecialItem, row);
     }
     // An entry of tab 1 selling `item`, added to the shop-item table.
-    static const ShopItemSetting& Entry(uint32_t id, uint32_t item, CoinType coin, uint32_t price,
+    static ShopItemSetting& Entry(uint32_t id, uint32_t item, CoinType coin, uint32_t price,
                                         ShopLimit limit = ShopLimit::NONE, uint32_t limitAmount = 0, int32_t coinParameter = 0) {
         auto entry = std::make_shared<ShopItemSetting>();
         entry->Id = id;

@@ -148,7 +148,7 @@ TEST_F(ShopItemTest, TheCountdownShowsDaysHoursOrMinutesAndRefreshesTheListAtThe
     uint32_t id = 500;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
-        auto& entry = const_cast<ShopItemSetting&>(Entry(++id, PlainItem, CoinType::MONEY, 10));
+        auto& entry = Entry(++id, PlainItem, CoinType::MONEY, 10);
         entry.EndTime = now.Add(c.left);
         ShopItem& cell = Cell();
         cell.SetData(&entry);
@@ -162,7 +162,7 @@ TEST_F(ShopItemTest, TheCountdownShowsDaysHoursOrMinutesAndRefreshesTheListAtThe
     EXPECT_FALSE(none.NeedUpdateReciprocalTime);
 
     // Once a minute: the minute form, then at the end the list is refreshed and the count stops.
-    auto& ending = const_cast<ShopItemSetting&>(Entry(++id, PlainItem, CoinType::MONEY, 10));
+    auto& ending = Entry(++id, PlainItem, CoinType::MONEY, 10);
     ending.EndTime = now.AddSeconds(90);
     ShopItem& cell = Cell();
     int refreshes = 0;
@@ -181,7 +181,7 @@ TEST_F(ShopItemTest, TheCountdownShowsDaysHoursOrMinutesAndRefreshesTheListAtThe
 }
 
 TEST_F(ShopItemTest, TheEndTimeAlertShowsOnlyBeforeTheEnd) {
-    auto& entry = const_cast<ShopItemSetting&>(Entry(600, PlainItem, CoinType::MONEY, 10));
+    auto& entry = Entry(600, PlainItem, CoinType::MONEY, 10);
     entry.EndTime = GData::ServerTime().AddDays(2);
     ShopItem& cell = Cell();
     cell.SetData(&entry);
