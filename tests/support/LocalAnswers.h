@@ -29,6 +29,7 @@
 #include "gamecore/HeroSystem/Protocols/Structure/DrawCardData.h"
 #include "gamecore/HeroSystem/Protocols/Structure/HeroData.h"
 #include "gamecore/ItemSystem/Protocols/Structure/ItemData.h"
+#include "gamecore/ShopSystem/Protocols/Structure/ShopData.h"
 #include "gamecore/SupportSystem/Protocols/Structure/SupportData.h"
 #include "tests/support/LoopbackGameServer.h"
 
@@ -100,6 +101,10 @@ struct LocalAccount {
     std::shared_ptr<GameCore::CoinSystem::Protocols::Structure::CoinData> Coin = FixtureCoin();
     // None: no battle is held.
     std::shared_ptr<LocalBattle> Battle{};
+
+    // Shop purchases (tests/support/LocalAnswersShop.cpp): one record per entry bought, replaced
+    // by each purchase like the stacks.
+    std::vector<std::shared_ptr<GameCore::ShopSystem::Protocols::Structure::ShopData>> Shops{};
 };
 
 // An account that holds the fixture battle of the battle fixture data: its three heroes on stage
