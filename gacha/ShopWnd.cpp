@@ -189,6 +189,9 @@ void ShopWnd::onDisable() { m_Escape.Remove(); }
 
 void ShopWnd::onDestroy() {
     m_Escape.Remove();
+    // Gone during the hero button's animation: the back key it locked is freed.
+    if (ButtonIsAni)
+        if (EscapeManager* escape = UIHost::EscapeStack()) escape->Lock = false;
     if (m_BuySubscription) ShopProtocolHandle::BuyShopItemAction().Unsubscribe(m_BuySubscription);
     m_BuySubscription = 0;
 }
