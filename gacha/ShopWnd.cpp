@@ -155,7 +155,11 @@ void ShopWnd::fillCell(SceneObject& cell, int index) {
         if (self) self->LongPressShopItem(item);
     };
     const size_t first = static_cast<size_t>(index) * MultiShopItem::CellNumber;
-    const size_t count = std::min<size_t>(MultiShopItem::CellNumber, ShopItemXmls.size() - std::min(first, ShopItemXmls.size()));
+    if (first >= ShopItemXmls.size()) {
+        row->SetData({});
+        return;
+    }
+    const size_t count = std::min<size_t>(MultiShopItem::CellNumber, ShopItemXmls.size() - first);
     row->SetData(std::span<const ShopItemSetting* const>(ShopItemXmls.data() + first, count));
 }
 
