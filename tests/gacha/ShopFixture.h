@@ -12,6 +12,7 @@
 #include "gamecore/CharacterSystem/Protocols/Structure/AccountData.h"
 #include "gamecore/ItemSystem/SpecialItemSetting.h"
 #include "gamecore/ShopSystem/Protocols/Structure/ShopData.h"
+#include "tests/gacha/CostFixture.h"
 #include "tests/gacha/DrawFixture.h"
 
 namespace Velmo::Testing {
@@ -101,9 +102,7 @@ protected:
         GData::CoinManager().LoadCoinData(coins);
     }
     static std::shared_ptr<Engine::SpriteAtlas> Atlas(std::string name, std::vector<std::string> sprites) {
-        std::vector<std::shared_ptr<Engine::Sprite>> list;
-        for (auto& sprite : sprites) list.push_back(std::make_shared<Engine::Sprite>(sprite, Engine::Vector2{10.0f, 10.0f}));
-        return std::make_shared<Engine::SpriteAtlas>(std::move(name), std::move(list));
+        return CostFixture::Atlas(std::move(name), std::move(sprites));
     }
 
     std::shared_ptr<Engine::SpriteAtlas> ShopAtlas = Atlas("shop", {"Money_Icon", "Point_Icon", "CrusadePoint_Icon", "Pack1"});
