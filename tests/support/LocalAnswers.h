@@ -32,6 +32,7 @@
 #include "gamecore/HeroSystem/Protocols/Structure/HeroData.h"
 #include "gamecore/ItemSystem/Protocols/Structure/ItemData.h"
 #include "gamecore/StageSystem/Protocols/Structure/StageData.h"
+#include "gamecore/ShopSystem/Protocols/Structure/ShopData.h"
 #include "gamecore/SupportSystem/Protocols/Structure/SupportData.h"
 #include "gamecore/TimeControlSystem/Protocols/Structure/TimeControlData.h"
 #include "tests/support/LoopbackGameServer.h"
@@ -122,6 +123,10 @@ struct LocalAccount {
     // the experience the sweeps have given.
     std::shared_ptr<GameCore::FatigueSystem::Protocols::Structure::FatigueData> Fatigue = FixtureFatigue();
     int64_t Exp = 0;
+
+    // Shop purchases (tests/support/LocalAnswersShop.cpp): one record per entry bought, replaced
+    // by each purchase like the stacks.
+    std::vector<std::shared_ptr<GameCore::ShopSystem::Protocols::Structure::ShopData>> Shops{};
 };
 
 // Expeditions (tests/support/LocalAnswersExplore.cpp): the home account with premium points enough
