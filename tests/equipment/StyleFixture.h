@@ -34,6 +34,7 @@
 #include "tests/support/LogCapture.h"
 #include "ui/Dialogs/AlertWnd.h"
 #include "ui/Escape/EscapeManager.h"
+#include "ui/Guide/GuideWnd.h"
 #include "ui/UIHost.h"
 
 namespace Velmo::Testing {
@@ -67,6 +68,16 @@ public:
     Engine::Camera* MainCamera() const override { return nullptr; }
     void QuitApplication() override {}
     void UnloadAssetBundleOfAsset(const std::string&) override {}
+    void PlaySound(std::shared_ptr<Engine::AudioClip> clip, bool, float) override {
+        if (clip) Sounds.push_back(clip->name());
+    }
+    std::vector<std::string> Sounds;
+};
+
+// The tutorial overlay, counting its steps.
+struct CountingGuide final : GuideWnd {
+    int Steps = 0;
+    void NextGuide() override { ++Steps; }
 };
 
 class StyleFixture : public testing::Test {
@@ -134,6 +145,7 @@ protected:
         GData::Get<StyleHeroStore>().UpdateHero(m_Hero);
     }
     ~StyleFixture() override {
+        GuideWnd::Instance = nullptr;
         AlertWnd::Delete();
         m_Scene.step(0.0f);
         MainScreen::Reset();
