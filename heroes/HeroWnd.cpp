@@ -793,6 +793,28 @@ void HeroWnd::GuideSelectHero() {
     if (SelectList) SelectList->GuideSelectFirstHero();
 }
 
+void HeroWnd::GuideEquipBadge() {
+    if (StyleWnd) StyleWnd->GuideEquipBadge();
+}
+void HeroWnd::GuideSelectBadge() {
+    if (StyleWnd) StyleWnd->GuideSelectBadge();
+}
+void HeroWnd::GuideClickChangeBadgeBtn() {
+    if (StyleWnd) StyleWnd->GuideClickChangeBadgeBtn();
+}
+void HeroWnd::GuideCloseEquipGetSkillWnd() {
+    if (StyleWnd) StyleWnd->GuideCloseEquipGetSkillWnd();
+}
+void HeroWnd::GuideClickCrystal() {
+    if (StyleWnd) StyleWnd->GuideClickCrystal();
+}
+void HeroWnd::GuideSelectCrystal() {
+    if (StyleWnd) StyleWnd->GuideSelectCrystal();
+}
+void HeroWnd::GuideClickCrystalBtn() {
+    if (StyleWnd) StyleWnd->GuideClickCrystalBtn();
+}
+
 void HeroWnd::GuideSelectAddEXPItem() {
     constexpr uint32_t TutorialItemId = 501;
     const auto* items = dynamic_cast<const GameCore::ItemSystem::ItemBase::ICharacterItemManagerBase*>(
