@@ -272,6 +272,14 @@ TEST_F(ListPagesTest, TheChosenBadgeShowsItsSkillsAndTheFirstSkillIsPicked) {
     EXPECT_EQ(page.SkillComment->text(), "guards");
     EXPECT_EQ(page.SkillCD->text(), "string#53270");
 
+    // A held cell opens the badge popup on the alert canvas.
+    Engine::Pointer::down(page.Cells[0]->sceneObject());
+    m_Clock.advance(0.6f);
+    Engine::Pointer::up(page.Cells[0]->sceneObject());
+    auto* popup = m_Host.Canvas->getComponentInChildren<BadgeInfoWnd>();
+    ASSERT_TRUE(popup);
+    EXPECT_EQ(popup->m_Badge->ItemId, 65u);
+
     // Filtered down to nothing: the details and skills go.
     page.ClickBadgeRank({5});
     EXPECT_EQ(page.SkillComment->text(), "");
