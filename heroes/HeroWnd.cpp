@@ -722,7 +722,7 @@ void HeroWnd::OpenPanel(TabType tab) {
         SkillWnd->SetData(NowHero, IsStyleA, HeroWndOpenInfo.CanOpenSourceWnd);
         if (const auto& source = HeroWndOpenInfo.SourceInfo) SkillWnd->SelectSkill(source->SkillXID);
     }
-    if (tab == TabType::STYLE && StyleWnd) StyleWnd->SetData(NowHero, IsStyleA);
+    if (tab == TabType::STYLE && StyleWnd) StyleWnd->SetData(NowHero, IsStyleA, BaseBackgroundTweenP.get(), AdventurerDataPart.get());
     if (tab == TabType::ADDEXP && AddExpWnd) AddExpWnd->SetData(NowHero, HeroLevel.get(), LevelupTweenScale.get());
     if (tab == TabType::RANKUP && RankupWnd) RankupWnd->SetData(NowHero, HeroLevel.get(), HeroWndOpenInfo.CanOpenSourceWnd);
 }

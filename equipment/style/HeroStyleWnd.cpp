@@ -61,7 +61,10 @@ StyleItemPtr WornAt(const StyleHeroPtr& hero, int32_t position, bool badge) {
 
 // ---- binding and drawing
 
-void HeroStyleWnd::SetData(StyleHeroPtr hero, bool isStyleA) {
+void HeroStyleWnd::SetData(StyleHeroPtr hero, bool isStyleA, TweenPosition* interfaceTweenP, SceneObject* subWndParent) {
+    PutBackBtn(false);
+    SubWndParent = subWndParent;
+    InterfaceTweenP = interfaceTweenP;
     NowHero = std::move(hero);
     IsStyleA = isStyleA;
     SelectEquip = NowSelectBadge = NowSelectCrystal = false;
@@ -79,7 +82,6 @@ void HeroStyleWnd::SetData(StyleHeroPtr hero, bool isStyleA) {
         InterfaceTweenP->setEnabled(false);
         InterfaceTweenP->transform().setLocalPosition(PanelOut);
     }
-    PutBackBtn(false);
     Scene* scene = sceneObject().scene();
     Ref<HeroStyleWnd> self(this);
     if (!NowBadge && MainBadgePrefab && BadgeParent) {
@@ -627,9 +629,6 @@ void BuildHeroStyleWnd(SceneObject& root) {
     b.label("Summary/SkillCount", &W::SkillCount, "0");
     b.object("StyleA_Prompt", &W::StyleA_Prompt).setActive(false);
     b.object("StyleB_Prompt", &W::StyleB_Prompt).setActive(false);
-    root.addComponent<TweenPosition>().setEnabled(false);
-    b.bind(&W::InterfaceTweenP, *root.getComponent<TweenPosition>());
-    b.object("SubWndParent", &W::SubWndParent);
     b.object("BackBtnParnet", &W::BackBtnParnet);
     b.button("BackBtnParnet/BackBtn", &W::ClickBackBtn);
     b.object("BackBtnParnet/BackBtn", &W::BackBtn).setActive(false);

@@ -37,7 +37,8 @@ public:
     // Parts.
     Velmo::Engine::Ref<Velmo::Engine::SceneObject> BadgeParent, CrystalParent, ChangeBadgePart, EquipEffectPart,
         SelectInfoWnd, StyleA_Prompt, StyleB_Prompt, BackBtn, EquipGetSkillParent, SubWndParent, BackBtnParnet;
-    // Slides the base panel aside while a picker shows.
+    // The hero window's base panel, slid aside while a picker shows, and the area that takes
+    // BackBtn meanwhile; both given by SetData.
     Velmo::Engine::Ref<Velmo::UI::TweenPosition> InterfaceTweenP;
     Velmo::Engine::Ref<Velmo::Engine::ParticleSystem> ChangeBadgeParticle;
     std::shared_ptr<Velmo::Engine::AudioClip> EquipBadgeSound;
@@ -61,7 +62,8 @@ public:
     std::function<void(bool)> SelectEquipAction;
     std::function<void()> CloseDialogAction;
 
-    void SetData(StyleHeroPtr hero, bool isStyleA);
+    void SetData(StyleHeroPtr hero, bool isStyleA, Velmo::UI::TweenPosition* interfaceTweenP,
+                 Velmo::Engine::SceneObject* subWndParent);
     void ClickStyle(bool isStyleA);
     void SetEquip();
     void UpdatePrompt();

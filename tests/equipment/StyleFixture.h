@@ -173,12 +173,18 @@ protected:
         return copy;
     }
 
+    // The tab as the hero window hosts it: under the base panel that slides, beside the area
+    // that takes the back button.
     HeroStyleWnd& Open(bool isStyleA = true) {
-        Engine::SceneObject& root = m_Scene.createObject("HeroStyleWnd", m_Canvas);
+        Engine::SceneObject& detail = m_Scene.createObject("AdventurerDataPart", m_Canvas);
+        Engine::SceneObject& base = m_Scene.createObject("BaseBackground", &detail);
+        auto& tween = base.addComponent<UI::TweenPosition>();
+        tween.setEnabled(false);
+        Engine::SceneObject& root = m_Scene.createObject("HeroStyleWnd", &base);
         BuildHeroStyleWnd(root);
         auto* w = root.getComponent<HeroStyleWnd>();
         root.setActive(true);
-        w->SetData(m_Hero, isStyleA);
+        w->SetData(m_Hero, isStyleA, &tween, &detail);
         m_Clock.frames(1);
         return *w;
     }
