@@ -1,9 +1,17 @@
 #include "equipment/BadgeWnd.h"
 
+#include "app/GData.h"
 #include "engine/Assets/AssetCatalogue.h"
+#include "engine/Scene/Scene.h"
 #include "engine/UI/WindowBuilder.h"
+#include "equipment/style/ListPages.h"
+#include "gamecore/GameSettingContextExtensions.h"
+#include "gamecore/ParameterDefine.h"
+#include "gamecore/StageSystem/StageBase/CharacterStageManagerBase.h"
+#include "ui/Dialogs/AlertWnd.h"
 #include "ui/Extensions/WindowLoader.h"
 #include "ui/Extensions/WindowPath.h"
+#include "ui/Guide/GuideWnd.h"
 
 using namespace Velmo::Engine;
 
@@ -11,9 +19,48 @@ const std::string BadgeWnd::Path = WindowPath::InBundles("GUI/Badge/BadgeWnd");
 
 namespace {
 
+// Every button pressable but the current one's.
+void SetTabs(const std::vector<Ref<Button>>& tabs, int32_t current) {
+    for (size_t i = 0; i < tabs.size(); ++i)
+        if (tabs[i]) tabs[i]->setInteractable(static_cast<int32_t>(i) != current);
+}
+
+void SetActive(const Ref<SceneObject>& object, bool on) {
+    if (object) object->setActive(on);
+}
+
+template <class Page>
+void ShowPage(const Ref<Page>& page, bool on) {
+    if (page) page->sceneObject().setActive(on);
+}
+
+void BuildTabs(WindowBuilder<BadgeWnd>& b, const std::string& parent, int32_t count,
+               std::vector<Ref<Button>> BadgeWnd::*list, void (BadgeWnd::*click)(int32_t)) {
+    for (int32_t i = 0; i < count; ++i) {
+        Button& tab = b.button(parent + "/" + std::to_string(i), nullptr);
+        tab.onClick.bind(b.window(), [i, click](BadgeWnd& w) { (w.*click)(i); });
+        b.append(list, tab);
+    }
+}
+
 void BuildBadgeWnd(SceneObject& root) {
-    WindowBuilder<BadgeWnd> b(root);
+    using W = BadgeWnd;
+    WindowBuilder<W> b(root);
     b.object("Panel");
+    BuildTabs(b, "Panel/Tabs", 2, &W::Tabs, &W::ClickTabBtn);
+    b.object("Panel/Tabs/1/CrystalTabLock", &W::CrystalTabLock).setActive(false);
+    b.object("Panel/HelpBtn", &W::HelpBtn);
+    b.object("Panel/BadgeParent", &W::BadgeParent);
+    BuildTabs(b, "Panel/BadgeParent/BadgeTabs", 2, &W::BadgeTabs, &W::ClickBadgeTab);
+    b.object("Panel/CrystalParent", &W::CrystalParent).setActive(false);
+    BuildTabs(b, "Panel/CrystalParent/CrystalTabs", 3, &W::CrystalTabs, &W::ClickCrystalTab);
+    SceneObject& badgeView = b.object("Templates/BadgeView");
+    BuildBadgeView(badgeView);
+    b.bind(&W::BadgeViewPrefab, *badgeView.getComponent<BadgeView>());
+    SceneObject& crystalView = b.object("Templates/CrystalView");
+    BuildCrystalView(crystalView);
+    b.bind(&W::CrystalViewPrefab, *crystalView.getComponent<CrystalView>());
+    b.object("Templates").setActive(false);
     root.setActive(false);
 }
 
@@ -22,6 +69,116 @@ const AssetRegistration g_Registration(BadgeWnd::Path, BuildBadgeWnd);
 }  // namespace
 
 Routine BadgeWnd::Create(Velmo::Engine::SceneObject& parent, const GameCore::HeroSystem::HeroBookSetting* heroBook, BadgeWndInfo info) {
-    Routine load = WindowLoader::Load<BadgeWnd>(Path, &parent, [heroBook = std::move(heroBook), info = std::move(info)](BadgeWnd& w) mutable { w.HeroBook = std::move(heroBook); w.BadgeWndOpenInfo = std::move(info); }, nullptr);
+    Routine load = WindowLoader::Load<BadgeWnd>(
+        Path, &parent,
+        [heroBook, info](BadgeWnd& w) {
+            w.HeroBook = heroBook;
+            w.BadgeWndOpenInfo = info;
+        },
+        [](BadgeWnd& w) { w.Initialize(); });
     co_await std::move(load);
+}
+
+bool BadgeWnd::CrystalIsOpen() {
+    const auto* stages = dynamic_cast<const GameCore::StageSystem::StageBase::ICharacterStageManagerBase*>(
+        GData::Find(StoreSlot::StageManager));
+    const auto stageId = GameCore::GameSettingContextExtensions::GetParameter<uint32_t>(
+        GData::Settings(), GameCore::ParameterDefine::Open_Crystal_Combine_Stage_Id);
+    return stageId == 0 || (stages && stages->StageIsPass(stageId));
+}
+
+void BadgeWnd::Initialize() {
+    m_BadgeType = BadgeWndOpenInfo.BadgeType;
+    m_TabType = BadgeWndOpenInfo.BadgeWndType;
+    m_CrystalType = BadgeWndOpenInfo.CrystalType;
+    SetActive(CrystalTabLock, !CrystalIsOpen());
+    SetActive(HelpBtn, m_TabType == BadgeWndInfo::TabType::Badge);
+    SetTab();
+    SetTabArea();
+    if (GuideWnd::Instance) {
+        GuideTarget = this;
+        GuideWnd::Instance->NextGuide();
+    }
+}
+
+void BadgeWnd::SetTab() { SetTabs(Tabs, static_cast<int32_t>(m_TabType)); }
+
+void BadgeWnd::SetTabArea() {
+    const bool crystal = m_TabType == BadgeWndInfo::TabType::Crystal;
+    SetActive(BadgeParent, !crystal);
+    SetActive(CrystalParent, crystal);
+    if (crystal) {
+        SetCrystalTab();
+        SetCrystalArea();
+    } else {
+        SetBadgeTab();
+        SetBadgeArea();
+    }
+}
+
+void BadgeWnd::SetBadgeTab() { SetTabs(BadgeTabs, static_cast<int32_t>(m_BadgeType)); }
+
+void BadgeWnd::SetCrystalTab() { SetTabs(CrystalTabs, static_cast<int32_t>(m_CrystalType)); }
+
+void BadgeWnd::SetBadgeArea() {
+    if (m_BadgeType != BadgeSubTab::View) {
+        ShowPage(m_BadgeView, false);
+        return;
+    }
+    if (!m_BadgeView && BadgeViewPrefab && BadgeParent) {
+        BadgeView& page = sceneObject().scene()->instantiate(*BadgeViewPrefab, BadgeParent.get());
+        page.sceneObject().setName("BadgeView");
+        m_BadgeView = &page;
+    }
+    if (!m_BadgeView) return;
+    ShowPage(m_BadgeView, true);
+    m_BadgeView->SetData();
+}
+
+void BadgeWnd::SetCrystalArea() {
+    if (m_CrystalType != CrystalSubTab::View) {
+        ShowPage(m_CrystalView, false);
+        return;
+    }
+    if (!m_CrystalView && CrystalViewPrefab && CrystalParent) {
+        CrystalView& page = sceneObject().scene()->instantiate(*CrystalViewPrefab, CrystalParent.get());
+        page.sceneObject().setName("CrystalView");
+        page.sceneObject().setActive(true);
+        page.Initialize();
+        m_CrystalView = &page;
+    }
+    if (!m_CrystalView) return;
+    ShowPage(m_CrystalView, true);
+    m_CrystalView->SetData();
+}
+
+void BadgeWnd::ClickTabBtn(int32_t target) {
+    if (target == static_cast<int32_t>(m_TabType) || target < 0 || target > 1) return;
+    const auto tab = static_cast<BadgeWndInfo::TabType>(target);
+    if (tab == BadgeWndInfo::TabType::Crystal && !CrystalIsOpen()) {
+        AlertWnd::Create(CrystalLockedText, 0);
+        return;
+    }
+    m_TabType = tab;
+    SetActive(HelpBtn, m_TabType == BadgeWndInfo::TabType::Badge);
+    SetTab();
+    SetTabArea();
+}
+
+void BadgeWnd::ClickBadgeTab(int32_t target) {
+    if (target == static_cast<int32_t>(m_BadgeType) || target < 0 || target > 1) return;
+    m_BadgeType = static_cast<BadgeSubTab>(target);
+    SetBadgeTab();
+    SetBadgeArea();
+}
+
+void BadgeWnd::ClickCrystalTab(int32_t target) {
+    if (target == static_cast<int32_t>(m_CrystalType) || target < 0 || target > 2) return;
+    m_CrystalType = static_cast<CrystalSubTab>(target);
+    SetCrystalTab();
+    SetCrystalArea();
+}
+
+void BadgeWnd::onDestroy() {
+    if (GuideTarget == this) GuideTarget = nullptr;
 }

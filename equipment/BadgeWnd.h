@@ -1,4 +1,6 @@
-// The badge window as the screen router opens it, with the hero whose figure it shows.
+// The badge and crystal window as the screen router opens it: a Badge tab and a Crystal tab, each
+// hosting its pages under its container, every page made on first use and then only shown and
+// hidden, so a page keeps its state across tab changes.
 #pragma once
 
 #include <cstdint>
@@ -9,8 +11,13 @@
 
 #include "engine/Routines/Routine.h"
 #include "engine/Scene/Component.h"
+#include "engine/Scene/Object.h"
 #include "engine/Scene/SceneObject.h"
+#include "engine/UI/Button.h"
 #include "gamecore/HeroSystem/HeroBookSetting.h"
+
+class BadgeView;
+class CrystalView;
 
 // The badge window's opening tab and sub-tabs.
 struct BadgeWndInfo {
@@ -21,14 +28,52 @@ struct BadgeWndInfo {
     BadgeType BadgeType = BadgeType::View;
     CrystalType CrystalType = CrystalType::View;
 };
+// The sub-tab types, whose names the fields above hide inside the record.
+using BadgeSubTab = enum BadgeWndInfo::BadgeType;
+using CrystalSubTab = enum BadgeWndInfo::CrystalType;
 
 class BadgeWnd : public Velmo::Engine::Component {
 public:
     static const std::string Path;
+    static constexpr uint32_t CrystalLockedText = 3305;
+    // The window the tutorial's steps drive, while the tutorial overlay is up.
+    static inline Velmo::Engine::Ref<BadgeWnd> GuideTarget;
 
     const GameCore::HeroSystem::HeroBookSetting* HeroBook = nullptr;
     BadgeWndInfo BadgeWndOpenInfo{};
+    BadgeWndInfo::TabType m_TabType = BadgeWndInfo::TabType::Badge;
+    BadgeSubTab m_BadgeType = BadgeSubTab::View;
+    CrystalSubTab m_CrystalType = CrystalSubTab::View;
+
+    Velmo::Engine::Ref<BadgeView> BadgeViewPrefab, m_BadgeView;
+    Velmo::Engine::Ref<CrystalView> CrystalViewPrefab, m_CrystalView;
+    Velmo::Engine::Ref<Velmo::Engine::SceneObject> BadgeParent, CrystalParent, CrystalTabLock, HelpBtn;
+    std::vector<Velmo::Engine::Ref<Velmo::Engine::Button>> Tabs, BadgeTabs, CrystalTabs;
 
     // Ends once the window is shown; a missing asset ends it without a window.
     static Velmo::Engine::Routine Create(Velmo::Engine::SceneObject& parent, const GameCore::HeroSystem::HeroBookSetting* heroBook, BadgeWndInfo info);
+    // True once the stage that unlocks crystal combining is cleared (or none is set).
+    static bool CrystalIsOpen();
+
+    void Initialize();
+    void ClickTabBtn(int32_t target);
+    void ClickBadgeTab(int32_t target);
+    void ClickCrystalTab(int32_t target);
+
+    void visitRefs(Velmo::Engine::RefVisitor& v) override {
+        Component::visitRefs(v);
+        v(m_BadgeView);
+        v(m_CrystalView);
+    }
+
+protected:
+    void onDestroy() override;
+
+private:
+    void SetTab();
+    void SetTabArea();
+    void SetBadgeTab();
+    void SetCrystalTab();
+    void SetBadgeArea();
+    void SetCrystalArea();
 };

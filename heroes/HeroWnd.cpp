@@ -722,7 +722,7 @@ void HeroWnd::OpenPanel(TabType tab) {
         SkillWnd->SetData(NowHero, IsStyleA, HeroWndOpenInfo.CanOpenSourceWnd);
         if (const auto& source = HeroWndOpenInfo.SourceInfo) SkillWnd->SelectSkill(source->SkillXID);
     }
-    if (tab == TabType::STYLE && StyleWnd) StyleWnd->SetData(NowHero, IsStyleA);
+    if (tab == TabType::STYLE && StyleWnd) StyleWnd->SetData(NowHero, IsStyleA, BaseBackgroundTweenP.get(), AdventurerDataPart.get());
     if (tab == TabType::ADDEXP && AddExpWnd) AddExpWnd->SetData(NowHero, HeroLevel.get(), LevelupTweenScale.get());
     if (tab == TabType::RANKUP && RankupWnd) RankupWnd->SetData(NowHero, HeroLevel.get(), HeroWndOpenInfo.CanOpenSourceWnd);
 }
@@ -791,6 +791,28 @@ void HeroWnd::CloseAddExpPrompt() { SetActive(LevelMark, false); }
 
 void HeroWnd::GuideSelectHero() {
     if (SelectList) SelectList->GuideSelectFirstHero();
+}
+
+void HeroWnd::GuideEquipBadge() {
+    if (StyleWnd) StyleWnd->GuideEquipBadge();
+}
+void HeroWnd::GuideSelectBadge() {
+    if (StyleWnd) StyleWnd->GuideSelectBadge();
+}
+void HeroWnd::GuideClickChangeBadgeBtn() {
+    if (StyleWnd) StyleWnd->GuideClickChangeBadgeBtn();
+}
+void HeroWnd::GuideCloseEquipGetSkillWnd() {
+    if (StyleWnd) StyleWnd->GuideCloseEquipGetSkillWnd();
+}
+void HeroWnd::GuideClickCrystal() {
+    if (StyleWnd) StyleWnd->GuideClickCrystal();
+}
+void HeroWnd::GuideSelectCrystal() {
+    if (StyleWnd) StyleWnd->GuideSelectCrystal();
+}
+void HeroWnd::GuideClickCrystalBtn() {
+    if (StyleWnd) StyleWnd->GuideClickCrystalBtn();
 }
 
 void HeroWnd::GuideSelectAddEXPItem() {

@@ -180,6 +180,14 @@ public:
     void GuideSelectHero();
     void GuideClickStyleB() { ClickStyle(false); }
     void GuideSelectAddEXPItem();
+    // The style tab's tutorial steps, passed on to the tab while it shows.
+    void GuideEquipBadge();
+    void GuideSelectBadge();
+    void GuideClickChangeBadgeBtn();
+    void GuideCloseEquipGetSkillWnd();
+    void GuideClickCrystal();
+    void GuideSelectCrystal();
+    void GuideClickCrystalBtn();
     // The where-to-get-material window over the window, asked by the skill and rank-up panels.
     void OpenSourceWnd(const SourceMaterialInfo& info);
     void CloseSourceWnd();

@@ -19,9 +19,11 @@
 #include "gamecore/ItemSystem/ItemSetting.h"
 #include "ui/Dialogs/AlertWnd.h"
 #include "ui/Escape/EscapeManager.h"
+#include "ui/Guide/GuideWnd.h"
 #include "ui/UIHost.h"
 
 using namespace Velmo::Engine;
+using Velmo::UI::TweenPosition;
 using GameCore::ItemSystem::ItemType;
 namespace Protocols = GameCore::HeroSystem::Protocols;
 
@@ -42,6 +44,10 @@ void SetActive(const Ref<SceneObject>& object, bool on) {
     if (object) object->setActive(on);
 }
 
+void NextGuide() {
+    if (GuideWnd::Instance) GuideWnd::Instance->NextGuide();
+}
+
 // The hero's record at `position`, or none.
 StyleItemPtr WornAt(const StyleHeroPtr& hero, int32_t position, bool badge) {
     const auto* items = Items();
@@ -55,7 +61,10 @@ StyleItemPtr WornAt(const StyleHeroPtr& hero, int32_t position, bool badge) {
 
 // ---- binding and drawing
 
-void HeroStyleWnd::SetData(StyleHeroPtr hero, bool isStyleA) {
+void HeroStyleWnd::SetData(StyleHeroPtr hero, bool isStyleA, TweenPosition* interfaceTweenP, SceneObject* subWndParent) {
+    PutBackBtn(false);
+    SubWndParent = subWndParent;
+    InterfaceTweenP = interfaceTweenP;
     NowHero = std::move(hero);
     IsStyleA = isStyleA;
     SelectEquip = NowSelectBadge = NowSelectCrystal = false;
@@ -64,6 +73,15 @@ void HeroStyleWnd::SetData(StyleHeroPtr hero, bool isStyleA) {
     m_HeroChangeBadge = nullptr;
     m_HeroChangeCrystal = nullptr;
     while (!m_Escapes.empty()) PopEscape();
+    stopAllRoutines();
+    m_Closing = false;
+    LockBack(false);
+    if (m_Particle) destroy(m_Particle.get());
+    m_Particle = nullptr;
+    if (InterfaceTweenP) {
+        InterfaceTweenP->setEnabled(false);
+        InterfaceTweenP->transform().setLocalPosition(PanelOut);
+    }
     Scene* scene = sceneObject().scene();
     Ref<HeroStyleWnd> self(this);
     if (!NowBadge && MainBadgePrefab && BadgeParent) {
@@ -182,6 +200,48 @@ void HeroStyleWnd::ClickStyle(bool isStyleA) {
     SetEquip();
     if (m_HeroChangeBadge) m_HeroChangeBadge->ChangeStyle(IsStyleA, EquippedBadge());
     if (m_HeroChangeCrystal && NowEquipCrystal) m_HeroChangeCrystal->SetData(NowHero, NowEquipCrystal->m_Target, IsStyleA);
+    NextGuide();
+}
+
+// ---- slides
+
+void HeroStyleWnd::LockBack(bool on) {
+    if (on == m_Locked) return;
+    if (on && GuideWnd::Instance) return;
+    m_Locked = on;
+    if (EscapeManager* escape = UIHost::EscapeStack()) escape->Lock = on;
+}
+
+TweenPosition* HeroStyleWnd::SetSlide(Vector3 from, Vector3 to) {
+    if (!InterfaceTweenP) return nullptr;
+    InterfaceTweenP->from = from;
+    InterfaceTweenP->to = to;
+    InterfaceTweenP->duration = SlideTime;
+    InterfaceTweenP->ResetToBeginning(true);
+    return InterfaceTweenP.get();
+}
+
+void HeroStyleWnd::PutBackBtn(bool aside) {
+    if (!BackBtn) return;
+    SceneObject* parent = aside ? SubWndParent.get() : BackBtnParnet.get();
+    if (parent && BackBtn->parent() != parent) BackBtn->setParent(parent);
+    if (!aside) BackBtn->transform().setLocalPosition({});
+    BackBtn->setActive(aside);
+}
+
+void HeroStyleWnd::SlideIn() {
+    LockBack(true);
+    if (TweenPosition* tween = SetSlide(PanelOut, PanelIn)) tween->Play(true);
+    PutBackBtn(true);
+    if (m_SlideIn.isRunning()) stopRoutine(m_SlideIn);
+    m_SlideIn = startRoutine(FinishSlideIn());
+}
+
+Routine HeroStyleWnd::FinishSlideIn() {
+    do co_await NextFrame{};
+    while (InterfaceTweenP && InterfaceTweenP->enabled());
+    if (GuideWnd::Instance) GuideWnd::Instance->NextGuide();
+    else LockBack(false);
 }
 
 // ---- pickers
@@ -235,7 +295,7 @@ void HeroStyleWnd::ClickBadgeObj(MainBadge& badge) {
         m_HeroChangeBadge->SetData(NowHero, IsStyleA, badge.m_ItemData);
     }
     PushEscape([self] { if (self) self->CancelSelectBadge(); });
-    SetActive(BackBtn, true);
+    SlideIn();
 }
 
 void HeroStyleWnd::ClickCrystal(EquipCrystal& slot) {
@@ -264,11 +324,20 @@ void HeroStyleWnd::ClickCrystal(EquipCrystal& slot) {
     SelectEquip = true;
     if (SelectEquipAction) SelectEquipAction(false);
     SetActive(CrystalParent, false);
-    if (opening) PushEscape([self] { if (self) self->CancelSelectCrystal(); });
-    SetActive(BackBtn, true);
+    if (!opening) return;
+    PushEscape([self] { if (self) self->CancelSelectCrystal(); });
+    SlideIn();
 }
 
-void HeroStyleWnd::CloseChangeBadge() {
+Routine HeroStyleWnd::CloseChangeBadge() {
+    if (m_Closing || !NowSelectBadge) co_return;
+    m_Closing = true;
+    if (m_SlideIn.isRunning()) stopRoutine(m_SlideIn);
+    LockBack(true);
+    if (TweenPosition* tween = SetSlide(PanelIn, PanelOut)) tween->Play(true);
+    co_await WaitForSeconds{SlideTime};
+    LockBack(false);
+    m_Closing = false;
     if (m_HeroChangeBadge) m_HeroChangeBadge->CloseWnd();
     m_HeroChangeBadge = nullptr;
     for (auto& slot : Crystals)
@@ -278,14 +347,24 @@ void HeroStyleWnd::CloseChangeBadge() {
     SelectEquip = false;
     if (SelectEquipAction) SelectEquipAction(true);
     NowSelectBadge = false;
-    SetActive(BackBtn, false);
+    PutBackBtn(false);
     if (NowBadge) NowBadge->SetSelect(false);
     PopEscape();
     for (auto& slot : Crystals)
         if (slot) slot->SetSelect(false);
 }
 
-void HeroStyleWnd::CloseChangeCrystal() {
+Routine HeroStyleWnd::CloseChangeCrystal() {
+    if (m_Closing || !NowSelectCrystal) co_return;
+    m_Closing = true;
+    if (m_SlideIn.isRunning()) stopRoutine(m_SlideIn);
+    LockBack(true);
+    TweenPosition* tween = SetSlide(PanelIn, PanelOut);
+    if (tween) tween->setEnabled(false);
+    co_await WaitForSeconds{SlideTime};
+    LockBack(false);
+    m_Closing = false;
+    if (InterfaceTweenP) InterfaceTweenP->Play(true);
     if (m_HeroChangeCrystal) m_HeroChangeCrystal->CloseWnd();
     m_HeroChangeCrystal = nullptr;
     if (NowBadge) NowBadge->SetBlack(false);
@@ -293,19 +372,20 @@ void HeroStyleWnd::CloseChangeCrystal() {
     SetEquip();
     SelectEquip = NowSelectCrystal = false;
     if (SelectEquipAction) SelectEquipAction(true);
-    SetActive(BackBtn, false);
+    PutBackBtn(false);
     if (NowBadge) NowBadge->SetSelect(false);
     for (auto& slot : Crystals)
         if (slot) slot->SetSelect(false);
     PopEscape();
+    NextGuide();
 }
 
 void HeroStyleWnd::CancelSelectBadge() {
-    if (NowSelectBadge) CloseChangeBadge();
+    if (NowSelectBadge && !m_Closing) startRoutine(CloseChangeBadge());
 }
 
 void HeroStyleWnd::CancelSelectCrystal() {
-    if (NowSelectCrystal) CloseChangeCrystal();
+    if (NowSelectCrystal && !m_Closing) startRoutine(CloseChangeCrystal());
 }
 
 void HeroStyleWnd::ClickBackBtn() {
@@ -343,18 +423,35 @@ void HeroStyleWnd::ChangeBadgeCallBack() {
 
 Routine HeroStyleWnd::ChangeBadgeAni() {
     SetActive(EquipGetSkillParent, true);
-    CancelSelectBadge();
+    while (m_Closing) co_await NextFrame{};
+    Routine close = CloseChangeBadge();
+    co_await std::move(close);
+    if (m_Particle) destroy(m_Particle.get());
+    m_Particle = nullptr;
+    if (ChangeBadgeParticle) {
+        ParticleSystem& particle = sceneObject().scene()->instantiate(*ChangeBadgeParticle, &sceneObject());
+        particle.sceneObject().setName("ChangeBadgeParticle");
+        particle.sceneObject().setActive(true);
+        particle.play();
+        m_Particle = &particle.sceneObject();
+    }
+    if (UIHost* host = UIHost::Current(); host && EquipBadgeSound) host->PlaySound(EquipBadgeSound, false, 1.0f);
     co_await WaitForSeconds{1.0f};
     const auto* badge = NowBadge ? NowBadge->m_BadgeSetting : nullptr;
-    if (!badge || !NowBadge->m_ItemData || !EquipGetSkillWndPrefab || !EquipGetSkillParent) co_return;
-    if (m_EquipGetSkillWnd) m_EquipGetSkillWnd->CloseWnd();
-    EquipGetSkillWnd& popup = sceneObject().scene()->instantiate(*EquipGetSkillWndPrefab, EquipGetSkillParent.get());
-    popup.sceneObject().setName("EquipGetSkillWnd");
-    popup.sceneObject().setActive(true);
-    Ref<HeroStyleWnd> self(this);
-    popup.CloseAction = [self] { if (self) self->CloseEquipGetSkill(); };
-    popup.SetData({badge->Skill1, badge->Skill2, badge->Skill3, badge->Skill4});
-    m_EquipGetSkillWnd = &popup;
+    if (badge && NowBadge->m_ItemData && EquipGetSkillWndPrefab && EquipGetSkillParent) {
+        if (m_EquipGetSkillWnd) m_EquipGetSkillWnd->CloseWnd();
+        EquipGetSkillWnd& popup = sceneObject().scene()->instantiate(*EquipGetSkillWndPrefab, EquipGetSkillParent.get());
+        popup.sceneObject().setName("EquipGetSkillWnd");
+        popup.sceneObject().setActive(true);
+        Ref<HeroStyleWnd> self(this);
+        popup.CloseAction = [self] { if (self) self->CloseEquipGetSkill(); };
+        popup.SetData({badge->Skill1, badge->Skill2, badge->Skill3, badge->Skill4});
+        m_EquipGetSkillWnd = &popup;
+        co_await WaitForSeconds{0.5f};
+    }
+    if (m_Particle) destroy(m_Particle.get());
+    m_Particle = nullptr;
+    NextGuide();
 }
 
 void HeroStyleWnd::CloseEquipGetSkill() { SetActive(EquipGetSkillParent, false); }
@@ -474,8 +571,47 @@ void HeroStyleWnd::SendProtocolError() {
     IsAutoEquip = IsAllUnload = false;
 }
 
+// A slide cut short by the tab going away must not leave the back key locked.
+void HeroStyleWnd::onDisable() {
+    m_Closing = false;
+    LockBack(false);
+}
+
 void HeroStyleWnd::onDestroy() {
+    LockBack(false);
     while (!m_Escapes.empty()) PopEscape();
+}
+
+// ---- tutorial steps
+
+void HeroStyleWnd::GuideEquipBadge() {
+    if (NowBadge) ClickBadgeObj(*NowBadge);
+}
+
+void HeroStyleWnd::GuideSelectBadge() {
+    if (m_HeroChangeBadge) m_HeroChangeBadge->GuideSelectBadge();
+    NextGuide();
+}
+
+void HeroStyleWnd::GuideCloseEquipGetSkillWnd() {
+    if (m_EquipGetSkillWnd) m_EquipGetSkillWnd->CloseWnd();
+}
+
+void HeroStyleWnd::GuideClickCrystal() {
+    if (!Crystals.empty() && Crystals[0]) ClickCrystal(*Crystals[0]);
+}
+
+void HeroStyleWnd::GuideSelectCrystal() {
+    if (m_HeroChangeCrystal) m_HeroChangeCrystal->GuideSelectCrystal();
+    NextGuide();
+}
+
+void HeroStyleWnd::GuideClickChangeBadgeBtn() {
+    if (m_HeroChangeBadge) m_HeroChangeBadge->ClickChangeBadgeBtn();
+}
+
+void HeroStyleWnd::GuideClickCrystalBtn() {
+    if (m_HeroChangeCrystal) m_HeroChangeCrystal->ClickOKBtn();
 }
 
 // ---- template
@@ -493,8 +629,9 @@ void BuildHeroStyleWnd(SceneObject& root) {
     b.label("Summary/SkillCount", &W::SkillCount, "0");
     b.object("StyleA_Prompt", &W::StyleA_Prompt).setActive(false);
     b.object("StyleB_Prompt", &W::StyleB_Prompt).setActive(false);
-    b.button("BackBtn", &W::ClickBackBtn);
-    b.object("BackBtn", &W::BackBtn).setActive(false);
+    b.object("BackBtnParnet", &W::BackBtnParnet);
+    b.button("BackBtnParnet/BackBtn", &W::ClickBackBtn);
+    b.object("BackBtnParnet/BackBtn", &W::BackBtn).setActive(false);
     b.button("AutoBtn", &W::ClickAutoBtn);
     b.button("AllUnloadBtn", &W::ClickAllUnload);
     b.object("EquipGetSkillParent", &W::EquipGetSkillParent).setActive(false);
@@ -525,5 +662,8 @@ void BuildHeroStyleWnd(SceneObject& root) {
     b.bind(&W::HeroChangeBadgePrefab, *templ("HeroChangeBadge", BuildHeroChangeBadge).getComponent<HeroChangeBadge>());
     b.bind(&W::HeroChangeCrystalPrefab, *templ("HeroChangeCrystal", BuildHeroChangeCrystal).getComponent<HeroChangeCrystal>());
     b.bind(&W::EquipGetSkillWndPrefab, *templ("EquipGetSkillWnd", BuildEquipGetSkillWnd).getComponent<EquipGetSkillWnd>());
+    SceneObject& particle = b.object("Templates/ChangeBadgeParticle");
+    b.bind(&W::ChangeBadgeParticle, particle.addComponent<ParticleSystem>());
+    b.window().EquipBadgeSound = std::make_shared<AudioClip>("EquipBadge", 1.0f);
     b.object("Templates").setActive(false);
 }

@@ -7,7 +7,9 @@
 #include <memory>
 #include <vector>
 
+#include "engine/Assets/AudioClip.h"
 #include "engine/Math/Vector3.h"
+#include "engine/Rendering/ParticleSystem.h"
 #include "engine/Routines/Routine.h"
 #include "engine/Scene/Component.h"
 #include "engine/Scene/Object.h"
@@ -16,10 +18,14 @@
 #include "equipment/style/StyleCells.h"
 #include "equipment/style/StyleEquipRules.h"
 #include "equipment/style/StylePickers.h"
+#include "ui/Tweens/TweenPosition.h"
 
 class HeroStyleWnd : public Velmo::Engine::Component {
 public:
     static constexpr Velmo::Engine::Vector3 BadgePos{-30.0f, -211.0f, 0.0f};
+    // The base panel's places with no picker beside it and with one.
+    static constexpr Velmo::Engine::Vector3 PanelOut{217.0f, -26.0f, 0.0f}, PanelIn{-253.0f, -26.0f, 0.0f};
+    static constexpr float SlideTime = 0.2f;
 
     // Templates.
     Velmo::Engine::Ref<MainBadge> MainBadgePrefab;
@@ -30,7 +36,12 @@ public:
     Velmo::Engine::Ref<EquipGetSkillWnd> EquipGetSkillWndPrefab;
     // Parts.
     Velmo::Engine::Ref<Velmo::Engine::SceneObject> BadgeParent, CrystalParent, ChangeBadgePart, EquipEffectPart,
-        SelectInfoWnd, StyleA_Prompt, StyleB_Prompt, BackBtn, EquipGetSkillParent;
+        SelectInfoWnd, StyleA_Prompt, StyleB_Prompt, BackBtn, EquipGetSkillParent, SubWndParent, BackBtnParnet;
+    // The hero window's base panel, slid aside while a picker shows, and the area that takes
+    // BackBtn meanwhile; both given by SetData.
+    Velmo::Engine::Ref<Velmo::UI::TweenPosition> InterfaceTweenP;
+    Velmo::Engine::Ref<Velmo::Engine::ParticleSystem> ChangeBadgeParticle;
+    std::shared_ptr<Velmo::Engine::AudioClip> EquipBadgeSound;
     Velmo::Engine::Ref<Velmo::Engine::Label> EquipAddHP, EquipAddATK, EquipAddSPEED, SkillCount;
 
     StyleHeroPtr NowHero;
@@ -51,7 +62,8 @@ public:
     std::function<void(bool)> SelectEquipAction;
     std::function<void()> CloseDialogAction;
 
-    void SetData(StyleHeroPtr hero, bool isStyleA);
+    void SetData(StyleHeroPtr hero, bool isStyleA, Velmo::UI::TweenPosition* interfaceTweenP,
+                 Velmo::Engine::SceneObject* subWndParent);
     void ClickStyle(bool isStyleA);
     void SetEquip();
     void UpdatePrompt();
@@ -87,6 +99,15 @@ public:
     void ClickAllUnload();
     void SendProtocolError();
 
+    // Tutorial steps.
+    void GuideEquipBadge();
+    void GuideSelectBadge();
+    void GuideCloseEquipGetSkillWnd();
+    void GuideClickCrystal();
+    void GuideSelectCrystal();
+    void GuideClickChangeBadgeBtn();
+    void GuideClickCrystalBtn();
+
     void visitRefs(Velmo::Engine::RefVisitor& v) override {
         Component::visitRefs(v);
         v(NowBadge);
@@ -96,20 +117,33 @@ public:
         v(m_HeroChangeCrystal);
         v(m_EquipGetSkillWnd);
         for (auto& e : Effects) v(e);
+        v(m_Particle);
     }
 
 protected:
+    void onDisable() override;
     void onDestroy() override;
 
 private:
     StyleItemPtr EquippedBadge() const;
     std::vector<StyleItemPtr> EquippedCrystals() const;
     GameCore::BattleSystem::StyleType ShownStyle() const;
-    void CloseChangeBadge();
+    Velmo::Engine::Routine CloseChangeBadge();
     Velmo::Engine::Routine ChangeBadgeAni();
-    void CloseChangeCrystal();
+    Velmo::Engine::Routine CloseChangeCrystal();
+    void SlideIn();
+    Velmo::Engine::Routine FinishSlideIn();
+    Velmo::UI::TweenPosition* SetSlide(Velmo::Engine::Vector3 from, Velmo::Engine::Vector3 to);
+    void PutBackBtn(bool aside);
+    // Back-key lock of a slide; the tutorial's own overlay keeps the back key free.
+    void LockBack(bool on);
     void PushEscape(std::function<void()> action);
     void PopEscape();
+    bool m_Locked = false;
+    // A close slide runs: a second close would pop another entry.
+    bool m_Closing = false;
+    Velmo::Engine::RoutineHandle m_SlideIn;
+    Velmo::Engine::Ref<Velmo::Engine::SceneObject> m_Particle;
     // Where each of the tab's back-key entries stands, oldest first.
     std::vector<size_t> m_Escapes;
 };

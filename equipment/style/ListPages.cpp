@@ -9,7 +9,10 @@
 #include "core/Utilities/GuidExtensions.h"
 #include "engine/Scene/Scene.h"
 #include "engine/UI/WindowBuilder.h"
+#include "equipment/HeroParts.h"
 #include "equipment/ItemExtensions.h"
+#include "equipment/style/CrystalInfoWnd.h"
+#include "equipment/style/StylePickers.h"
 #include "equipment/style/StyleEquipRules.h"
 #include "gamecore/GameSettingContext.h"
 #include "gamecore/GameSettingContextExtensions.h"
@@ -156,11 +159,17 @@ std::optional<std::vector<StyleItemPtr>> OrderBadges(std::span<const StyleItemPt
 void BadgeView::SetData() {
     IsSelectEquipping = false;
     SortIndex = 0;
+    DrawSortText();
+    SetSwitchBtn();
     m_BadgeSelectData = {};
-    if (SortText) SortText->setText(Text::GetString(GData::Settings(), 3497));
     SetStyleBtns();
     Ref<BadgeView> self(this);
     SetRankBtns(RankSelectBtns, m_BadgeSelectData.RankSelect, [self] { if (self) self->ClickBadgeRank(); });
+    for (auto& cell : SkillObjs)
+        if (cell) {
+            cell->LongPressAction = [self](BadgeSkillObj* c) { if (self) self->LongPressSkillObj(c); };
+            cell->sceneObject().setActive(false);
+        }
     if (NowMoney) NowMoney->setText(std::to_string(GData::CoinManager().Money()));
     DrawAllBtn();
     TurnArrow(ReversePic, IsReverse);
@@ -186,6 +195,20 @@ void BadgeView::SetStyleTitle() {
     if (title.Sprite) StyleTitlePic->sprite = WindowBuilder<BadgeView>::spriteNamed(title.Sprite);
 }
 
+// The sort label and the tabs, from SortIndex.
+void BadgeView::DrawSortText() {
+    SetSortTabs(SortTabs, SortIndex);
+    if (SortText && SortIndex >= 0 && SortIndex <= 3)
+        SortText->setText(Text::GetString(GData::Settings(), 3497 + static_cast<uint32_t>(SortIndex)));
+}
+
+void BadgeView::SetSwitchBtn() { PickerSwitch::Draw(IsSelectEquipping, SwitchKnob.get(), OnWord.get(), OffWord.get()); }
+
+void BadgeView::ClearSkills() {
+    if (SkillComment) SkillComment->setText("");
+    if (SkillCD) SkillCD->setText("");
+}
+
 void BadgeView::DrawAllBtn() {
     if (AllBtn) AllBtn->sprite = m_BadgeSelectData.RankSelect.empty() ? AllSelect : AllNotSelect;
 }
@@ -199,6 +222,9 @@ void BadgeView::SetBadgeObj() {
         if (BadgeName) BadgeName->setText(Text::GetString(GData::Settings(), 5276));
         if (BadgeRank) BadgeRank->setText("");
         if (BadgeLevel) BadgeLevel->setText("");
+        ClearSkills();
+        for (auto& cell : SkillObjs)
+            if (cell) cell->sceneObject().setActive(false);
     }
     NowBadge = AllBadges.empty() ? nullptr : AllBadges.front();
     SetBadgeInfo();
@@ -214,6 +240,31 @@ void BadgeView::SetBadgeInfo() {
     if (BadgeLevel)
         BadgeLevel->setText(Text::Format(settings, 5272, badge->Level,
                                          GameCore::ItemSystem::GameSettingContextExtensions::GetBadgeMaxLevel(settings, badge->Id)));
+    ClearSkills();
+    Ref<BadgeView> self(this);
+    const auto skills = badge->Skills();
+    for (size_t i = 0; i < SkillObjs.size() && i < skills.size(); ++i)
+        if (SkillObjs[i]) SkillObjs[i]->SetData(skills[i], [self](BadgeSkillObj* c) { if (self) self->ClickSkillObj(c); });
+    if (!SkillObjs.empty() && SkillObjs[0] && SkillObjs[0]->SkillXml()) ClickSkillObj(SkillObjs[0].get());
+}
+
+void BadgeView::ClickSkillObj(BadgeSkillObj* cell) {
+    for (auto& obj : SkillObjs)
+        if (obj) obj->SetSelect(false);
+    if (!cell) return;
+    cell->SetSelect(true);
+    const auto* skill = cell->SkillXml();
+    if (!skill) return;
+    if (SkillComment) SkillComment->setText(Velmo::StrOrEmpty(skill->Comment));
+    if (SkillCD) SkillCD->setText(Text::GetString(GData::Settings(), 5327) + std::to_string(skill->CooldownRound));
+}
+
+void BadgeView::LongPressSkillObj(BadgeSkillObj* cell) {
+    if (cell && cell->SkillXml() && HeroParts::OpenSkillInfo) HeroParts::OpenSkillInfo(sceneObject(), *cell->SkillXml());
+}
+
+void BadgeView::LongPressBadgeobj(SelectBadgeObj* cell) {
+    if (cell && cell->m_ItemData) BadgeInfoWnd::Open(cell->m_ItemData);
 }
 
 void BadgeView::Redraw() {
@@ -223,6 +274,7 @@ void BadgeView::Redraw() {
     for (size_t i = 0; i < Cells.size(); ++i) {
         if (!Cells[i]) continue;
         Cells[i]->m_ClickAction = [self](SelectBadgeObj* c) { if (self) self->ClickBadgeObj(c); };
+        Cells[i]->LongPressAction = [self](SelectBadgeObj* c) { if (self) self->LongPressBadgeobj(c); };
         Cells[i]->SetData(i < AllBadges.size() ? AllBadges[i] : nullptr, nullptr);
         if (Cells[i]->m_ItemData) Cells[i]->SetSelect(SameItem(Cells[i]->m_ItemData, NowBadge));
     }
@@ -258,6 +310,8 @@ void BadgeView::ClickReverseBtn() {
 }
 
 void BadgeView::ClickSelectSort() {
+    DrawSortText();
+    SetSwitchBtn();
     SetActive(SortPart, true);
     if (EscapeManager* escape = UIHost::EscapeStack(); escape && !m_Pushed) {
         Ref<BadgeView> self(this);
@@ -266,7 +320,10 @@ void BadgeView::ClickSelectSort() {
     }
 }
 
-void BadgeView::ClickSort(int32_t index) { SortIndex = index; }
+void BadgeView::ClickSort(int32_t index) {
+    SortIndex = index;
+    SetSortTabs(SortTabs, SortIndex);
+}
 
 void BadgeView::ClickSwitchBtn() {
     if (IsMove) return;
@@ -276,7 +333,9 @@ void BadgeView::ClickSwitchBtn() {
 
 Routine BadgeView::WaitSwitchChange() {
     IsMove = true;
-    co_await WaitForSeconds{0.05f};
+    PickerSwitch::Slide(SwitchTweenP.get(), IsSelectEquipping);
+    co_await WaitForSeconds{PickerSwitch::SlideTime};
+    SetSwitchBtn();
     IsMove = false;
 }
 
@@ -285,8 +344,7 @@ void BadgeView::CloseSelectPart() {
         if (EscapeManager* escape = UIHost::EscapeStack()) escape->RemoveEvent();
     m_Pushed = false;
     SetActive(SortPart, false);
-    if (SortText && SortIndex >= 0 && SortIndex <= 3)
-        SortText->setText(Text::GetString(GData::Settings(), 3497 + static_cast<uint32_t>(SortIndex)));
+    DrawSortText();
     SetBadgeObj();
 }
 
@@ -315,10 +373,22 @@ void CrystalView::SetData() {
     if (!m_CrystalSelectData) m_CrystalSelectData.emplace();
     Ref<CrystalView> self(this);
     SetRankBtns(RankSelectBtns, m_CrystalSelectData->RankSelect, [self] { if (self) self->ClickRank(); });
-    if (SortText)
-        SortText->setText(Text::GetString(GData::Settings(), 5417 + static_cast<uint32_t>(m_CrystalSelectData->NowSortType)));
+    DrawSortText();
     DrawAllBtn();
+    SetSwitchBtn();
     SetCrystalObj();
+}
+
+void CrystalView::DrawSortText() {
+    if (!m_CrystalSelectData) return;
+    const auto type = static_cast<int32_t>(m_CrystalSelectData->NowSortType);
+    SetSortTabs(SortTabs, type);
+    if (SortText && type >= 0 && type <= 11) SortText->setText(Text::GetString(GData::Settings(), 5417 + static_cast<uint32_t>(type)));
+}
+
+void CrystalView::SetSwitchBtn() {
+    PickerSwitch::Draw(m_CrystalSelectData && m_CrystalSelectData->IsSelectEquipping, SwitchKnob.get(), OnWord.get(),
+                       OffWord.get());
 }
 
 void CrystalView::DrawAllBtn() {
@@ -335,11 +405,17 @@ void CrystalView::SetCrystalObj() {
                         : std::vector<StyleItemPtr>{};
     SetActive(NoCrystalInfo, AllCrystals.empty());
     NowCrystal = AllCrystals.empty() ? nullptr : AllCrystals.front();
+    SetCrystalInfo();
+    Redraw();
+}
+
+void CrystalView::SetCrystalInfo() {
     const auto& settings = GData::Settings();
-    const auto* row = NowCrystal && settings.Crystal ? settings.Crystal->Find(NowCrystal->ItemId) : nullptr;
+    const bool hasItem = NowCrystal && settings.Item && settings.Item->Find(NowCrystal->ItemId);
+    const auto* row = hasItem && settings.Crystal ? settings.Crystal->Find(NowCrystal->ItemId) : nullptr;
     if (CrystalName) CrystalName->setText(row ? std::string(Velmo::StrOrEmpty(row->Name)) : Text::GetString(settings, 5276));
     if (CrystalRank) CrystalRank->setText(row ? std::to_string(row->Rank) : "");
-    Redraw();
+    if (CrystalComment) CrystalComment->setText(row ? std::string(Velmo::StrOrEmpty(row->Comment)) : "");
 }
 
 void CrystalView::Redraw() {
@@ -349,6 +425,7 @@ void CrystalView::Redraw() {
     for (size_t i = 0; i < Cells.size(); ++i) {
         if (!Cells[i]) continue;
         Cells[i]->ClickAction = [self](CrystalObj& c) { if (self) self->ClickCrystalObj(c); };
+        Cells[i]->LongPressAction = [self](CrystalObj& c) { if (self) self->LongPressCrystalObj(c); };
         Cells[i]->SetData(i < AllCrystals.size() ? AllCrystals[i] : nullptr);
         if (Cells[i]->SelectObj) Cells[i]->SelectObj->setActive(SameItem(Cells[i]->m_Crystal, NowCrystal));
     }
@@ -380,6 +457,8 @@ void CrystalView::ClickReverseBtn() {
 }
 
 void CrystalView::ClickSelectSort() {
+    DrawSortText();
+    SetSwitchBtn();
     SetActive(SortPart, true);
     if (EscapeManager* escape = UIHost::EscapeStack(); escape && !m_Pushed) {
         Ref<CrystalView> self(this);
@@ -391,6 +470,7 @@ void CrystalView::ClickSelectSort() {
 void CrystalView::ClickSort(int32_t index) {
     if (!m_CrystalSelectData) m_CrystalSelectData.emplace();
     m_CrystalSelectData->NowSortType = static_cast<CrystalSelectSortInfo::SortType>(index);
+    SetSortTabs(SortTabs, index);
 }
 
 void CrystalView::ClickSwitchBtn() {
@@ -401,7 +481,9 @@ void CrystalView::ClickSwitchBtn() {
 
 Routine CrystalView::WaitSwitchChange() {
     IsMove = true;
-    co_await WaitForSeconds{0.05f};
+    PickerSwitch::Slide(SwitchTweenP.get(), m_CrystalSelectData && m_CrystalSelectData->IsSelectEquipping);
+    co_await WaitForSeconds{PickerSwitch::SlideTime};
+    SetSwitchBtn();
     IsMove = false;
 }
 
@@ -410,14 +492,18 @@ void CrystalView::CloseSelectPart() {
         if (EscapeManager* escape = UIHost::EscapeStack()) escape->RemoveEvent();
     m_Pushed = false;
     SetActive(SortPart, false);
-    const auto type = static_cast<int32_t>(m_CrystalSelectData->NowSortType);
-    if (SortText && type >= 0 && type <= 11) SortText->setText(Text::GetString(GData::Settings(), 5417 + static_cast<uint32_t>(type)));
+    DrawSortText();
     SetCrystalObj();
 }
 
 void CrystalView::ClickCrystalObj(CrystalObj& cell) {
     NowCrystal = cell.m_Crystal;
+    SetCrystalInfo();
     Redraw();
+}
+
+void CrystalView::LongPressCrystalObj(CrystalObj& cell) {
+    if (cell.m_Crystal) CrystalInfoWnd::Open(cell.m_Crystal);
 }
 
 void CrystalView::onDestroy() {
@@ -440,9 +526,21 @@ void BuildBadgeView(SceneObject& root) {
     b.label("SortText", &W::SortText);
     b.button("SortBtn", &W::ClickSelectSort);
     b.button("SortPart/CloseBtn", &W::CloseSelectPart);
-    b.button("SortPart/SwitchBtn", &W::ClickSwitchBtn);
+    PickerSwitch::Build(b);
+    BuildSortTabs(b, 4);
     b.button("ReverseBtn", &W::ClickReverseBtn);
     b.object("ReverseBtn/ReversePic", &W::ReversePic);
+    b.label("Info/SkillComment", &W::SkillComment);
+    b.label("Info/SkillCD", &W::SkillCD);
+    for (int i = 0; i < 4; ++i) {
+        const std::string path = "Info/Skills/" + std::to_string(i);
+        auto& skill = b.add<BadgeSkillObj>(path);
+        WindowBuilder<BadgeSkillObj> c(skill.sceneObject());
+        c.image("SkillPic", &BadgeSkillObj::SkillPic);
+        c.object("SelectBg", &BadgeSkillObj::SelectBg).setActive(false);
+        skill.ClickSound = std::make_shared<AudioClip>("ClickSkill", 0.2f);
+        b.append(&W::SkillObjs, skill);
+    }
     b.label("NowMoney", &W::NowMoney);
     b.label("Style_FirstWord", &W::Style_FirstWord);
     b.image("StyleTitlePic", &W::StyleTitlePic);
@@ -469,10 +567,12 @@ void BuildCrystalView(SceneObject& root) {
     b.object("NoCrystalInfo", &W::NoCrystalInfo).setActive(false);
     b.label("Info/CrystalName", &W::CrystalName);
     b.label("Info/CrystalRank", &W::CrystalRank);
+    b.label("Info/CrystalComment", &W::CrystalComment);
     b.label("SortText", &W::SortText);
     b.button("SortBtn", &W::ClickSelectSort);
     b.button("SortPart/CloseBtn", &W::CloseSelectPart);
-    b.button("SortPart/SwitchBtn", &W::ClickSwitchBtn);
+    PickerSwitch::Build(b);
+    BuildSortTabs(b, 12);
     b.button("ReverseBtn", &W::ClickReverseBtn);
     b.object("ReverseBtn/ReversePic", &W::ReversePic);
     BuildRankBtns(b);

@@ -13,11 +13,14 @@
 #include "engine/Routines/Routine.h"
 #include "engine/Scene/Component.h"
 #include "engine/Scene/Object.h"
+#include "engine/UI/Button.h"
 #include "engine/UI/Image.h"
 #include "engine/UI/Label.h"
+#include "equipment/BadgeInfoWnd.h"
 #include "equipment/CrystalSelectSortInfo.h"
 #include "equipment/SelectBadgeObj.h"
 #include "equipment/style/StyleCells.h"
+#include "ui/Tweens/TweenPosition.h"
 #include "ui/Widgets/SelectBtn.h"
 
 struct BadgeSelectData {
@@ -49,6 +52,11 @@ public:
     std::vector<Velmo::Engine::Ref<SelectBtn>> StyleSelectBtns, RankSelectBtns;
     std::vector<Velmo::Engine::Ref<Velmo::Engine::SceneObject>> RowObjs;
     std::vector<Velmo::Engine::Ref<SelectBadgeObj>> Cells;
+    std::vector<Velmo::Engine::Ref<BadgeSkillObj>> SkillObjs;
+    Velmo::Engine::Ref<Velmo::Engine::Label> SkillComment, SkillCD, OnWord, OffWord;
+    Velmo::Engine::Ref<Velmo::Engine::SceneObject> SwitchKnob;
+    Velmo::Engine::Ref<Velmo::UI::TweenPosition> SwitchTweenP;
+    std::vector<Velmo::Engine::Ref<Velmo::Engine::Button>> SortTabs;
 
     void SetData();
     void SetBadgeObj();
@@ -63,6 +71,9 @@ public:
     void ClickSwitchBtn();
     void CloseSelectPart();
     void ClickBadgeObj(SelectBadgeObj* cell);
+    void LongPressBadgeobj(SelectBadgeObj* cell);
+    void ClickSkillObj(BadgeSkillObj* cell);
+    void LongPressSkillObj(BadgeSkillObj* cell);
 
     void visitRefs(Velmo::Engine::RefVisitor& v) override {
         Component::visitRefs(v);
@@ -80,6 +91,9 @@ private:
     void SetStyleBtns();
     void SetStyleTitle();
     void DrawAllBtn();
+    void DrawSortText();
+    void SetSwitchBtn();
+    void ClearSkills();
     void Redraw();
     Velmo::Engine::Routine WaitSwitchChange();
     bool m_Pushed = false;
@@ -95,7 +109,10 @@ public:
 
     Velmo::Engine::Ref<CrystalObj> CrystalViewObjPrefab;
     Velmo::Engine::Ref<Velmo::Engine::SceneObject> Rows, SortPart, NoCrystalInfo, ReversePic;
-    Velmo::Engine::Ref<Velmo::Engine::Label> CrystalName, CrystalRank, SortText;
+    Velmo::Engine::Ref<Velmo::Engine::Label> CrystalName, CrystalRank, CrystalComment, SortText, OnWord, OffWord;
+    Velmo::Engine::Ref<Velmo::Engine::SceneObject> SwitchKnob;
+    Velmo::Engine::Ref<Velmo::UI::TweenPosition> SwitchTweenP;
+    std::vector<Velmo::Engine::Ref<Velmo::Engine::Button>> SortTabs;
     Velmo::Engine::Ref<Velmo::Engine::Image> AllBtn;
     std::shared_ptr<Velmo::Engine::Sprite> AllSelect, AllNotSelect;
     std::vector<Velmo::Engine::Ref<SelectBtn>> RankSelectBtns;
@@ -115,6 +132,7 @@ public:
     void ClickSwitchBtn();
     void CloseSelectPart();
     void ClickCrystalObj(CrystalObj& cell);
+    void LongPressCrystalObj(CrystalObj& cell);
 
     void visitRefs(Velmo::Engine::RefVisitor& v) override {
         Component::visitRefs(v);
@@ -129,6 +147,9 @@ protected:
 private:
     void Redraw();
     void DrawAllBtn();
+    void DrawSortText();
+    void SetSwitchBtn();
+    void SetCrystalInfo();
     Velmo::Engine::Routine WaitSwitchChange();
     bool m_Pushed = false;
 };

@@ -72,11 +72,6 @@ void TurnArrow(const Ref<SceneObject>& arrow, bool isReverse) {
     if (arrow) arrow->transform().setLocalEulerAngles({0.0f, 0.0f, isReverse ? 180.0f : 0.0f});
 }
 
-// Every sort tab pressable but the current order's.
-void SetSortTabs(const std::vector<Ref<Button>>& tabs, int32_t current) {
-    for (size_t i = 0; i < tabs.size(); ++i)
-        if (tabs[i]) tabs[i]->setInteractable(static_cast<int32_t>(i) != current);
-}
 
 void PopBack(bool& pushed) {
     if (pushed)
@@ -85,6 +80,19 @@ void PopBack(bool& pushed) {
 }
 
 }  // namespace
+
+void SetSortTabs(const std::vector<Ref<Button>>& tabs, int32_t current) {
+    for (size_t i = 0; i < tabs.size(); ++i)
+        if (tabs[i]) tabs[i]->setInteractable(static_cast<int32_t>(i) != current);
+}
+
+void PickerSwitch::Slide(Velmo::UI::TweenPosition* tween, bool on) {
+    if (!tween) return;
+    tween->from = KnobOff;
+    tween->to = KnobOn;
+    tween->duration = SlideTime;
+    tween->ResetToPlay(on);
+}
 
 void PickerSwitch::Draw(bool on, SceneObject* knob, Label* onWord, Label* offWord) {
     if (knob) knob->transform().setLocalPosition(on ? KnobOn : KnobOff);
@@ -284,7 +292,8 @@ void HeroChangeBadge::ClickSwitchBtn() {
 
 Routine HeroChangeBadge::WaitSwitchChange() {
     IsMove = true;
-    co_await WaitForSeconds{0.05f};
+    PickerSwitch::Slide(SwitchTweenP.get(), IsSelectEquipping);
+    co_await WaitForSeconds{PickerSwitch::SlideTime};
     PickerSwitch::Draw(IsSelectEquipping, SwitchKnob.get(), OnWord.get(), OffWord.get());
     IsMove = false;
 }
@@ -319,6 +328,10 @@ void HeroChangeBadge::ClickBadgeObj(EquipBadge& cell) {
     SelectBadge = SameItem(cell.m_ItemData, SelectBadge) ? nullptr : cell.m_ItemData;
     Reload();
     if (ClickBadgeAction) ClickBadgeAction(SelectBadge);
+}
+
+void HeroChangeBadge::GuideSelectBadge() {
+    if (!Cells.empty() && Cells[0] && Cells[0]->sceneObject().activeInHierarchy()) ClickBadgeObj(*Cells[0]);
 }
 
 void HeroChangeBadge::AutoSelectBadge(const StyleEquip::HeroAutoEquipInfo& info) {
@@ -537,7 +550,8 @@ void HeroChangeCrystal::ClickSwitchBtn() {
 
 Routine HeroChangeCrystal::WaitSwitchChange() {
     IsMove = true;
-    co_await WaitForSeconds{0.05f};
+    PickerSwitch::Slide(SwitchTweenP.get(), m_CrystalSelectData && m_CrystalSelectData->IsSelectEquipping);
+    co_await WaitForSeconds{PickerSwitch::SlideTime};
     if (m_CrystalSelectData)
         PickerSwitch::Draw(m_CrystalSelectData->IsSelectEquipping, SwitchKnob.get(), OnWord.get(), OffWord.get());
     IsMove = false;
@@ -594,6 +608,10 @@ void HeroChangeCrystal::ClickSelectCrystal(EquipCrystal& slot) {
     SetSelectCrystal();
     Reload();
     if (filled) Tell();
+}
+
+void HeroChangeCrystal::GuideSelectCrystal() {
+    if (!Cells.empty() && Cells[0] && Cells[0]->sceneObject().activeInHierarchy()) ClickCrystalObj(*Cells[0]);
 }
 
 void HeroChangeCrystal::ClickCrystalObj(CrystalObj& cell) {
@@ -707,14 +725,6 @@ void HeroChangeCrystal::onDestroy() {
 namespace {
 
 // Rank buttons 1 to 5 that press their SelectBtn, and the all-ranks picture with its two sprites.
-template <class W>
-void BuildSortTabs(WindowBuilder<W>& b, int32_t count) {
-    for (int32_t i = 0; i < count; ++i) {
-        Button& tab = b.button("SortPart/SortTabs/" + std::to_string(i), nullptr);
-        tab.onClick.bind(b.window(), [i](W& w) { w.ClickSort(i); });
-        b.append(&W::SortTabs, tab);
-    }
-}
 
 template <class W>
 void BuildPickerRanks(WindowBuilder<W>& b) {
@@ -747,10 +757,7 @@ void BuildHeroChangeBadge(SceneObject& root) {
     b.object("SortPart", &W::SortPart).setActive(false);
     b.button("SortPart/CloseBtn", &W::CloseSelectPart);
     BuildSortTabs(b, W::SortTabCount);
-    b.button("SortPart/SwitchBtn", &W::ClickSwitchBtn);
-    b.object("SortPart/SwitchBtn/Knob", &W::SwitchKnob);
-    b.label("SortPart/OnWord", &W::OnWord);
-    b.label("SortPart/OffWord", &W::OffWord);
+    PickerSwitch::Build(b);
     SceneObject& cell = b.object("Templates/EquipBadge");
     BuildEquipBadge(cell);
     b.bind(&W::EquipBadgePrefab, *cell.getComponent<EquipBadge>());
@@ -773,10 +780,7 @@ void BuildHeroChangeCrystal(SceneObject& root) {
     b.object("SortPart", &W::SortPart).setActive(false);
     b.button("SortPart/CloseBtn", &W::CloseSelectPart);
     BuildSortTabs(b, W::SortTabCount);
-    b.button("SortPart/SwitchBtn", &W::ClickSwitchBtn);
-    b.object("SortPart/SwitchBtn/Knob", &W::SwitchKnob);
-    b.label("SortPart/OnWord", &W::OnWord);
-    b.label("SortPart/OffWord", &W::OffWord);
+    PickerSwitch::Build(b);
     SceneObject& slot = b.object("Templates/SelectCrystal");
     BuildEquipCrystal(slot);
     b.bind(&W::SelectCrystalPrefab, *slot.getComponent<EquipCrystal>());

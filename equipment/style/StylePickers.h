@@ -16,10 +16,12 @@
 #include "engine/UI/Button.h"
 #include "engine/UI/Image.h"
 #include "engine/UI/Label.h"
+#include "engine/UI/WindowBuilder.h"
 #include "equipment/CrystalSelectSortInfo.h"
 #include "equipment/style/StyleCells.h"
 #include "equipment/style/StyleEquipRules.h"
 #include "gamecore/HeroSystem/Protocols/Structure/HeroData.h"
+#include "ui/Tweens/TweenPosition.h"
 #include "ui/Widgets/SelectBtn.h"
 
 using StyleHeroPtr = std::shared_ptr<GameCore::HeroSystem::Protocols::Structure::HeroData>;
@@ -40,8 +42,36 @@ struct PickerSwitch {
     static constexpr Velmo::Engine::Vector3 OnWordOn{-107.0f, -84.0f, 0.0f}, OnWordOff{-104.0f, -84.0f, 0.0f};
     static constexpr Velmo::Engine::Vector3 OffWordOn{-49.0f, -84.0f, 0.0f}, OffWordOff{-45.0f, -84.0f, 0.0f};
     static constexpr Velmo::Engine::Color OnColor{0.31f, 0.243f, 0.224f, 1.0f}, OffColor{0.84f, 0.73f, 0.67f, 1.0f};
+    static constexpr float SlideTime = 0.05f;
     static void Draw(bool on, Velmo::Engine::SceneObject* knob, Velmo::Engine::Label* onWord, Velmo::Engine::Label* offWord);
+    // Starts the knob toward the switch's new side: forward from off to on, backward to off.
+    static void Slide(Velmo::UI::TweenPosition* tween, bool on);
+
+    // The switch button, its knob with the knob's tween and the two labels under "SortPart".
+    template <class W>
+    static void Build(Velmo::Engine::WindowBuilder<W>& b) {
+        b.button("SortPart/SwitchBtn", &W::ClickSwitchBtn);
+        Velmo::Engine::SceneObject& knob = b.object("SortPart/SwitchBtn/Knob", &W::SwitchKnob);
+        auto& tween = knob.addComponent<Velmo::UI::TweenPosition>();
+        tween.setEnabled(false);
+        b.bind(&W::SwitchTweenP, tween);
+        b.label("SortPart/OnWord", &W::OnWord);
+        b.label("SortPart/OffWord", &W::OffWord);
+    }
 };
+
+// Every sort tab pressable but the current order's.
+void SetSortTabs(const std::vector<Velmo::Engine::Ref<Velmo::Engine::Button>>& tabs, int32_t current);
+
+// The sort panel's tabs "SortPart/SortTabs/<i>", each choosing its order.
+template <class W>
+void BuildSortTabs(Velmo::Engine::WindowBuilder<W>& b, int32_t count) {
+    for (int32_t i = 0; i < count; ++i) {
+        Velmo::Engine::Button& tab = b.button("SortPart/SortTabs/" + std::to_string(i), nullptr);
+        tab.onClick.bind(b.window(), [i](W& w) { w.ClickSort(i); });
+        b.append(&W::SortTabs, tab);
+    }
+}
 
 // The pickers' five rank buttons and their all-ranks button.
 struct PickerRanks {
@@ -72,6 +102,7 @@ public:
     Velmo::Engine::Ref<EquipBadge> EquipBadgePrefab;
     Velmo::Engine::Ref<Velmo::Engine::SceneObject> List, SortPart, SwitchKnob, ReversePic;
     Velmo::Engine::Ref<Velmo::Engine::Label> SortText, OnWord, OffWord;
+    Velmo::Engine::Ref<Velmo::UI::TweenPosition> SwitchTweenP;
     Velmo::Engine::Ref<Velmo::Engine::Image> AllBtn;
     std::shared_ptr<Velmo::Engine::Sprite> AllSelect, AllNotSelect;
     std::vector<Velmo::Engine::Ref<SelectBtn>> RankSelectBtns;
@@ -96,6 +127,8 @@ public:
     void SendProtocol();
     void SendProtocolError();
     void CloseWnd();
+    // Tutorial step: taps the first listed badge.
+    void GuideSelectBadge();
 
     void visitRefs(Velmo::Engine::RefVisitor& v) override {
         Component::visitRefs(v);
@@ -136,6 +169,7 @@ public:
     Velmo::Engine::Ref<CrystalObj> CrystalObjPrefab;
     Velmo::Engine::Ref<Velmo::Engine::SceneObject> SlotParent, List, SortPart, SwitchKnob, ReversePic;
     Velmo::Engine::Ref<Velmo::Engine::Label> SortText, OnWord, OffWord;
+    Velmo::Engine::Ref<Velmo::UI::TweenPosition> SwitchTweenP;
     Velmo::Engine::Ref<Velmo::Engine::Image> AllBtn;
     std::shared_ptr<Velmo::Engine::Sprite> AllSelect, AllNotSelect;
     std::vector<Velmo::Engine::Ref<SelectBtn>> RankSelectBtns;
@@ -162,6 +196,8 @@ public:
     void SendProtocol();
     void SendProtocolError();
     void CloseWnd();
+    // Tutorial step: taps the first listed crystal.
+    void GuideSelectCrystal();
 
     void visitRefs(Velmo::Engine::RefVisitor& v) override {
         Component::visitRefs(v);

@@ -9,6 +9,7 @@
 #include "equipment/style/EquipGetSkillWnd.h"
 #include "gamecore/BattleSystem/SkillSetting.h"
 #include "app/Preferences/PlayerPrefsManager.h"
+#include "engine/Rendering/ParticleSystem.h"
 #include "engine/UI/Pointer.h"
 #include "tests/equipment/StyleFixture.h"
 
@@ -90,7 +91,7 @@ TEST_F(HeroStyleWndTest, EveryRoadOutOfARequestLetsTheTabSendAgain) {
     }
     EXPECT_EQ(m_Client->SentOf<Protocols::C2M_UpdateCrystal>().size(), 2u);
     w.CancelSelectCrystal();
-    m_Clock.frames(1);
+    m_Clock.advance(0.3f);
 
     // Auto-equip: the hero window passes on every reply; the time-out frees it too.
     const Road autoRoads[] = {{"time-out", [this] { m_Clock.advance(11.0f); }},
@@ -148,7 +149,7 @@ TEST_F(HeroStyleWndTest, BadgePickerChoosesBySameIdAndItsBackKeyEntriesGoWithThe
     EXPECT_EQ(LabelAt(w, "Summary/EquipAddHP"), "100");
     const size_t base = Depth();
     Engine::Pointer::tap(ObjectAt(w, "BadgeParent/MainBadge"));
-    m_Clock.frames(1);
+    m_Clock.advance(0.3f);
     ASSERT_TRUE(w.m_HeroChangeBadge);
     EXPECT_EQ(Depth(), base + 1);
     HeroChangeBadge& picker = *w.m_HeroChangeBadge;
@@ -169,10 +170,11 @@ TEST_F(HeroStyleWndTest, BadgePickerChoosesBySameIdAndItsBackKeyEntriesGoWithThe
     // The back key closes the picker and takes its entry; a tab destroyed with a picker open
     // takes its entries too.
     m_Scene.input().releaseBackKey();
-    m_Clock.frames(1);
+    m_Clock.advance(0.3f);
     EXPECT_FALSE(w.m_HeroChangeBadge);
     EXPECT_EQ(Depth(), base);
     w.ClickCrystal(*w.Crystals[0]);
+    m_Clock.advance(0.3f);
     // An entry another window pushes meanwhile stays when the tab's own go.
     int other = 0;
     m_Host.Stack->SetEvent([this, &other] {
@@ -276,6 +278,141 @@ TEST_F(HeroStyleWndTest, HintsMarkTheStyleThatCouldTakeMoreAndLongPressesOpenThe
     m_Clock.frames(2);
     EXPECT_EQ(Depth(), base);
     EXPECT_FALSE(w.m_HeroChangeCrystal);
+}
+
+TEST_F(HeroStyleWndTest, PickersSlideTheBasePanelWithTheBackKeyLockedWhileItMoves) {
+    Own(60);
+    Own(70);
+    HeroStyleWnd& w = Open();
+    const auto x = [&w] { return w.InterfaceTweenP->transform().localPosition().x; };
+    EXPECT_EQ(x(), 217.0f);
+    struct Case {
+        const char* name;
+        std::function<void()> open, close;
+        std::function<bool()> isOpen;
+    };
+    const Case cases[] = {
+        {"badge", [&w] { w.ClickBadgeObj(*w.NowBadge); }, [&w] { w.CancelSelectBadge(); },
+         [&w] { return static_cast<bool>(w.m_HeroChangeBadge); }},
+        {"crystal", [&w] { w.ClickCrystal(*w.Crystals[1]); }, [&w] { w.CancelSelectCrystal(); },
+         [&w] { return static_cast<bool>(w.m_HeroChangeCrystal); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const size_t base = Depth();
+        c.open();
+        EXPECT_TRUE(m_Host.Stack->Lock);
+        EXPECT_EQ(w.BackBtn->parent(), w.SubWndParent.get());
+        EXPECT_TRUE(w.BackBtn->activeSelf());
+        m_Clock.frames(1);
+        EXPECT_GT(x(), -253.0f);
+        EXPECT_LT(x(), 217.0f);
+        // The back key does nothing while the panel moves.
+        m_Scene.input().releaseBackKey();
+        m_Clock.frames(1);
+        EXPECT_TRUE(c.isOpen());
+        m_Clock.advance(0.2f);
+        EXPECT_EQ(x(), -253.0f);
+        EXPECT_FALSE(m_Host.Stack->Lock);
+        EXPECT_EQ(Depth(), base + 1);
+
+        c.close();
+        c.close();  // a second close while the first slides is ignored
+        EXPECT_TRUE(m_Host.Stack->Lock);
+        m_Clock.frames(1);
+        EXPECT_TRUE(c.isOpen());
+        m_Clock.advance(0.5f);
+        EXPECT_FALSE(c.isOpen());
+        EXPECT_EQ(x(), 217.0f);
+        EXPECT_FALSE(m_Host.Stack->Lock);
+        EXPECT_EQ(Depth(), base);
+        EXPECT_EQ(w.BackBtn->parent(), w.BackBtnParnet.get());
+        EXPECT_FALSE(w.BackBtn->activeSelf());
+    }
+
+    // The crystal picker waits before its panel moves back.
+    w.ClickCrystal(*w.Crystals[0]);
+    m_Clock.advance(0.3f);
+    w.CancelSelectCrystal();
+    m_Clock.frames(2);
+    EXPECT_EQ(x(), -253.0f);
+    m_Clock.advance(0.5f);
+
+    // A tab hidden in the middle of a slide leaves the back key free.
+    w.ClickBadgeObj(*w.NowBadge);
+    m_Clock.advance(0.3f);
+    w.CancelSelectBadge();
+    m_Clock.frames(1);
+    ASSERT_TRUE(m_Host.Stack->Lock);
+    w.sceneObject().setActive(false);
+    EXPECT_FALSE(m_Host.Stack->Lock);
+}
+
+TEST_F(HeroStyleWndTest, UnderTheTutorialTheBackKeyStaysFreeAndEachSlideStepsTheGuide) {
+    Own(60);
+    Own(70);
+    HeroStyleWnd& w = Open();
+    auto& guide = m_Scene.createObject("Guide").addComponent<CountingGuide>();
+    GuideWnd::Instance = &guide;
+
+    w.GuideEquipBadge();
+    EXPECT_FALSE(m_Host.Stack->Lock);
+    m_Clock.advance(0.3f);
+    EXPECT_EQ(guide.Steps, 1);
+    w.GuideSelectBadge();
+    EXPECT_EQ(guide.Steps, 2);
+    ASSERT_TRUE(w.m_HeroChangeBadge);
+    ASSERT_TRUE(w.m_HeroChangeBadge->SelectBadge);
+    EXPECT_EQ(w.m_HeroChangeBadge->SelectBadge->ItemId, 60u);
+    w.GuideClickChangeBadgeBtn();
+    EXPECT_EQ(m_Client->SentOf<Protocols::C2M_HeroChangeBadge>().size(), 1u);
+    w.m_HeroChangeBadge->SendProtocolError();
+    w.CancelSelectBadge();
+    m_Clock.advance(0.3f);
+    EXPECT_FALSE(m_Host.Stack->Lock);
+    EXPECT_EQ(guide.Steps, 2);  // the badge picker's close is no step
+
+    w.GuideClickCrystal();
+    m_Clock.advance(0.3f);
+    EXPECT_EQ(guide.Steps, 3);
+    w.GuideSelectCrystal();
+    EXPECT_EQ(guide.Steps, 4);
+    w.GuideClickCrystalBtn();
+    EXPECT_EQ(m_Client->SentOf<Protocols::C2M_UpdateCrystal>().size(), 1u);
+    w.m_HeroChangeCrystal->SendProtocolError();
+    w.CancelSelectCrystal();
+    m_Clock.advance(0.5f);
+    EXPECT_FALSE(m_Host.Stack->Lock);
+    EXPECT_EQ(guide.Steps, 5);
+    w.ClickStyle(false);
+    EXPECT_EQ(guide.Steps, 6);
+}
+
+TEST_F(HeroStyleWndTest, ABadgeChangePlaysItsParticleAndSoundAfterThePickerHasGone) {
+    const auto badge = Own(60);
+    HeroStyleWnd& w = Open();
+    w.ClickBadgeObj(*w.NowBadge);
+    m_Clock.advance(0.3f);
+    badge->EquipHero = m_Hero->UniqueId;  // the reply's update, as the hero handler stores it
+    const auto particle = [&w] { return w.sceneObject().find("ChangeBadgeParticle"); };
+
+    w.ChangeBadgeCallBack();
+    m_Clock.frames(1);
+    EXPECT_TRUE(w.m_HeroChangeBadge);
+    EXPECT_FALSE(particle());
+    EXPECT_TRUE(m_Host.Sounds.empty());
+    m_Clock.advance(0.2f);
+    EXPECT_FALSE(w.m_HeroChangeBadge);
+    ASSERT_TRUE(particle());
+    EXPECT_TRUE(particle()->getComponent<Engine::ParticleSystem>()->isPlaying());
+    EXPECT_EQ(m_Host.Sounds, (std::vector<std::string>{"EquipBadge"}));
+    EXPECT_FALSE(w.m_EquipGetSkillWnd);
+    m_Clock.advance(1.0f);
+    ASSERT_TRUE(w.m_EquipGetSkillWnd);
+    EXPECT_TRUE(particle());
+    m_Clock.advance(0.6f);
+    EXPECT_FALSE(particle());
+    EXPECT_EQ(m_Host.Sounds.size(), 1u);
 }
 
 }  // namespace

@@ -4,10 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <tuple>
 
 #include "app/Managers/CoinManager.h"
 #include "engine/UI/Pointer.h"
+#include "equipment/style/StylePickers.h"
 #include "gamecore/CoinSystem/Protocols/Structure/CoinData.h"
 #include "tests/equipment/StyleFixture.h"
 
@@ -23,7 +26,7 @@ protected:
         root.setActive(true);
         return *root.getComponent<Page>();
     }
-    static void BadgeRow(uint32_t id, int32_t rank, int32_t level) {
+    static void BadgeRow(uint32_t id, int32_t rank, int32_t level, uint32_t skill1 = 0, uint32_t skill3 = 0) {
         auto item = std::make_shared<GameCore::ItemSystem::ItemSetting>();
         item->Id = id;
         item->ItemType = ItemType::Badge;
@@ -32,8 +35,36 @@ protected:
         badge->Id = id;
         badge->Rank = rank;
         badge->Level = level;
+        badge->Skill1 = skill1;
+        badge->Skill3 = skill3;
         badge->StyleFit = GameCore::ItemSystem::StyleFit::ATTACK;
         AddRow(GData::Settings().Badge, badge);
+    }
+    // Taps the page's worn switch and follows its knob over the 0.05 s slide.
+    template <class Page>
+    void ExpectSlide(Page& page, bool toOn) {
+        const float from = toOn ? -74.0f : -140.0f, to = toOn ? -140.0f : -74.0f;
+        page.ClickSwitchBtn();
+        EXPECT_TRUE(page.IsMove);
+        m_Scene.step(0.01f);
+        const float x = page.SwitchKnob->transform().localPosition().x;
+        EXPECT_LT(std::min(from, to), x);
+        EXPECT_LT(x, std::max(from, to));
+        page.ClickSwitchBtn();  // ignored while the knob moves
+        m_Scene.step(0.045f);
+        EXPECT_FALSE(page.IsMove);
+        EXPECT_EQ(page.SwitchKnob->transform().localPosition().x, to);
+        EXPECT_EQ(page.OnWord->color, toOn ? PickerSwitch::OnColor : PickerSwitch::OffColor);
+        EXPECT_EQ(page.OffWord->color, toOn ? PickerSwitch::OffColor : PickerSwitch::OnColor);
+        EXPECT_EQ(page.OnWord->transform().localPosition().x, toOn ? -107.0f : -104.0f);
+        EXPECT_EQ(page.OffWord->transform().localPosition().x, toOn ? -49.0f : -45.0f);
+    }
+    template <class Page>
+    static std::vector<size_t> OpenTabs(const Page& page) {
+        std::vector<size_t> open;
+        for (size_t i = 0; i < page.SortTabs.size(); ++i)
+            if (page.SortTabs[i]->interactable()) open.push_back(i);
+        return open;
     }
 };
 
@@ -173,6 +204,87 @@ TEST_F(ListPagesTest, CrystalRowsOfFiveAndTheWornSwitch) {
     EXPECT_TRUE(page.m_CrystalSelectData->RankSelect.empty());
     EXPECT_FALSE(page.RankSelectBtns[0]->IsClick());
     EXPECT_EQ(page.AllBtn->spriteName(), "All_s");
+}
+
+TEST_F(ListPagesTest, BothPagesSlideTheSwitchKnobAndMarkTheChosenSortTab) {
+    Own(60);
+    BadgeView& badges = Make<BadgeView>(BuildBadgeView, "BadgeView");
+    badges.SetData();
+    ASSERT_EQ(badges.SortTabs.size(), 4u);
+    EXPECT_EQ(OpenTabs(badges), (std::vector<size_t>{1, 2, 3}));
+    badges.ClickSelectSort();
+    {
+        SCOPED_TRACE("badges");
+        ExpectSlide(badges, true);
+        ExpectSlide(badges, false);
+    }
+    badges.ClickSort(2);
+    EXPECT_EQ(OpenTabs(badges), (std::vector<size_t>{0, 1, 3}));
+    EXPECT_EQ(badges.SortText->text(), "string#3497");  // the label waits for the panel to close
+    badges.CloseSelectPart();
+    EXPECT_EQ(badges.SortText->text(), "string#3499");
+    // A new showing starts again at the first order with the switch off.
+    badges.ClickSelectSort();
+    badges.ClickSwitchBtn();
+    m_Clock.frames(2);
+    badges.CloseSelectPart();
+    badges.SetData();
+    EXPECT_EQ(OpenTabs(badges), (std::vector<size_t>{1, 2, 3}));
+    EXPECT_EQ(badges.SwitchKnob->transform().localPosition().x, -74.0f);
+
+    CrystalView& crystals = Make<CrystalView>(BuildCrystalView, "CrystalView");
+    crystals.Initialize();
+    crystals.SetData();
+    ASSERT_EQ(crystals.SortTabs.size(), 12u);
+    crystals.ClickSelectSort();
+    crystals.ClickSort(11);
+    EXPECT_EQ(OpenTabs(crystals).size(), 11u);
+    EXPECT_FALSE(crystals.SortTabs[11]->interactable());
+    SCOPED_TRACE("crystals");
+    ExpectSlide(crystals, true);
+}
+
+TEST_F(ListPagesTest, TheChosenBadgeShowsItsSkillsAndTheFirstSkillIsPicked) {
+    for (const auto& [id, cooldown, comment] : {std::tuple{901u, 2, "hits"}, {902u, 0, "guards"}}) {
+        auto skill = std::make_shared<GameCore::BattleSystem::SkillSetting>();
+        skill->Id = id;
+        skill->CooldownRound = cooldown;
+        skill->Comment = comment;
+        AddRow(GData::Settings().Skill, skill);
+    }
+    BadgeRow(65, 1, 1, 901, 902);
+    BadgeView& page = Make<BadgeView>(BuildBadgeView, "BadgeView");
+    page.SetData();
+    ASSERT_EQ(page.SkillObjs.size(), 4u);
+    for (const auto& cell : page.SkillObjs) EXPECT_FALSE(cell->sceneObject().activeSelf());
+
+    Own(65);
+    page.SetData();
+    const bool shown[] = {true, false, true, false};
+    for (size_t i = 0; i < 4; ++i) EXPECT_EQ(page.SkillObjs[i]->sceneObject().activeSelf(), shown[i]) << i;
+    EXPECT_TRUE(page.SkillObjs[0]->SelectBg->activeSelf());
+    EXPECT_EQ(page.SkillComment->text(), "hits");
+    EXPECT_EQ(page.SkillCD->text(), "string#53272");
+    // A cooldown of 0 is still written out.
+    page.ClickSkillObj(page.SkillObjs[2].get());
+    EXPECT_FALSE(page.SkillObjs[0]->SelectBg->activeSelf());
+    EXPECT_TRUE(page.SkillObjs[2]->SelectBg->activeSelf());
+    EXPECT_EQ(page.SkillComment->text(), "guards");
+    EXPECT_EQ(page.SkillCD->text(), "string#53270");
+
+    // A held cell opens the badge popup on the alert canvas.
+    Engine::Pointer::down(page.Cells[0]->sceneObject());
+    m_Clock.advance(0.6f);
+    Engine::Pointer::up(page.Cells[0]->sceneObject());
+    auto* popup = m_Host.Canvas->getComponentInChildren<BadgeInfoWnd>();
+    ASSERT_TRUE(popup);
+    EXPECT_EQ(popup->m_Badge->ItemId, 65u);
+
+    // Filtered down to nothing: the details and skills go.
+    page.ClickBadgeRank({5});
+    EXPECT_EQ(page.SkillComment->text(), "");
+    EXPECT_EQ(page.SkillCD->text(), "");
+    for (const auto& cell : page.SkillObjs) EXPECT_FALSE(cell->sceneObject().activeSelf());
 }
 
 }  // namespace

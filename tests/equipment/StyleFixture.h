@@ -34,6 +34,7 @@
 #include "tests/support/LogCapture.h"
 #include "ui/Dialogs/AlertWnd.h"
 #include "ui/Escape/EscapeManager.h"
+#include "ui/Guide/GuideWnd.h"
 #include "ui/UIHost.h"
 
 namespace Velmo::Testing {
@@ -67,6 +68,16 @@ public:
     Engine::Camera* MainCamera() const override { return nullptr; }
     void QuitApplication() override {}
     void UnloadAssetBundleOfAsset(const std::string&) override {}
+    void PlaySound(std::shared_ptr<Engine::AudioClip> clip, bool, float) override {
+        if (clip) Sounds.push_back(clip->name());
+    }
+    std::vector<std::string> Sounds;
+};
+
+// The tutorial overlay, counting its steps.
+struct CountingGuide final : GuideWnd {
+    int Steps = 0;
+    void NextGuide() override { ++Steps; }
 };
 
 class StyleFixture : public testing::Test {
@@ -134,6 +145,7 @@ protected:
         GData::Get<StyleHeroStore>().UpdateHero(m_Hero);
     }
     ~StyleFixture() override {
+        GuideWnd::Instance = nullptr;
         AlertWnd::Delete();
         m_Scene.step(0.0f);
         MainScreen::Reset();
@@ -161,12 +173,18 @@ protected:
         return copy;
     }
 
+    // The tab as the hero window hosts it: under the base panel that slides, beside the area
+    // that takes the back button.
     HeroStyleWnd& Open(bool isStyleA = true) {
-        Engine::SceneObject& root = m_Scene.createObject("HeroStyleWnd", m_Canvas);
+        Engine::SceneObject& detail = m_Scene.createObject("AdventurerDataPart", m_Canvas);
+        Engine::SceneObject& base = m_Scene.createObject("BaseBackground", &detail);
+        auto& tween = base.addComponent<UI::TweenPosition>();
+        tween.setEnabled(false);
+        Engine::SceneObject& root = m_Scene.createObject("HeroStyleWnd", &base);
         BuildHeroStyleWnd(root);
         auto* w = root.getComponent<HeroStyleWnd>();
         root.setActive(true);
-        w->SetData(m_Hero, isStyleA);
+        w->SetData(m_Hero, isStyleA, &tween, &detail);
         m_Clock.frames(1);
         return *w;
     }

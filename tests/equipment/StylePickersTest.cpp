@@ -46,7 +46,7 @@ protected:
     }
     HeroChangeBadge& OpenBadgePicker(HeroStyleWnd& w) {
         Engine::Pointer::tap(ObjectAt(w, "BadgeParent/MainBadge"));
-        m_Clock.frames(1);
+        m_Clock.advance(0.3f);  // past the slide, which holds the back key
         return *w.m_HeroChangeBadge;
     }
 };
