@@ -21,9 +21,8 @@
 #include "engine/UI/Label.h"
 #include "gamecore/StageSystem/Protocols/Structure/StageData.h"
 #include "gamecore/StageSystem/StageSetting.h"
-#include "ui/Extensions/IWaitableStarter.h"
 
-class MaterialStageObj : public Velmo::Engine::Component, public IWaitableStarter {
+class MaterialStageObj : public Velmo::Engine::Component {
 public:
     using StageSetting = GameCore::StageSystem::StageSetting;
     using StageData = GameCore::StageSystem::Protocols::Structure::StageData;
@@ -58,7 +57,6 @@ public:
     Velmo::Engine::RoutineHandle SwitchAPTimes;
 
     const StageSetting* StageXml() const { return m_StageXml; }
-    bool Started() const override { return m_Started; }
 
     void SetData(const StageSetting* setting);
     void ShowSwitchApOrTime();
@@ -75,9 +73,6 @@ public:
     void ClickFastPassMask();
     void Unlock() { Lock = false; }
 
-protected:
-    void start() override { m_Started = true; }
-
 private:
     void UpdateFastPass();
     bool DailyLimitReachedToday() const;
@@ -86,7 +81,6 @@ private:
     Velmo::Engine::Routine SwitchApOrTime();
 
     const StageSetting* m_StageXml = nullptr;
-    bool m_Started = false;
 };
 
 void BuildMaterialStageObj(Velmo::Engine::SceneObject& root);
