@@ -326,6 +326,7 @@ void BuildEventWnd(SceneObject& root) {
     BuildEventEntry(entry);
     entry.setActive(false);
     b.bind(&W::EventEntryPrefab, *entry.getComponent<EventEntry>());
+    root.setActive(false);
 }
 
 namespace {
