@@ -12,6 +12,7 @@
 #include "app/GData.h"
 #include "core/System/DateTime.h"
 #include "gamecore/GameSettingContext.h"
+#include "gamecore/StringSettingBase.h"
 #include "gamecore/StageSystem/AreaStageSetting.h"
 #include "stages/StageManager.h"
 #include "stages/TimeControlManager.h"
@@ -119,6 +120,25 @@ TEST_F(EventWndTest, StartsHiddenAndTheEventPageListsTheOpenAreasLatestFirst) {
     EXPECT_FALSE(ObjectAt(first, "Panel/MaskTip").activeSelf());
     EXPECT_EQ(LabelAt(first, "Panel/EventTime"), GData::Get<StageManager>().GetOpenEvents()[0].ShowTime);
     EXPECT_NE(LabelAt(first, "Panel/EventTime"), "string#281");  // its period, not the always-open text
+}
+
+TEST_F(EventWndTest, ABannersPeriodShowsTheStartAsTheDevicesLocalDateWithTheJapaneseWeekday) {
+    ScopedTimeOverride zone;
+    TimeZoneInfo::SetLocal(TimeZoneInfo::Fixed(TimeSpan::FromHours(9)));
+    auto text = std::make_shared<GameCore::StringSetting>();
+    text->id = EventInfo::PeriodTextId;
+    text->text = "{0}~{1}";
+    AddRow(GData::Settings().String, text);
+    m_Host.TextTable = &GData::Settings();
+    Event(2, 1);
+    // Monday 01:00 UTC is Monday 10:00 at UTC+9; it closes on the Sunday after, 20:00 UTC.
+    m_Schedule[0]->StartTime = DateTime(2026, 3, 2, 1, 0, 0, 0, DateTimeKind::Utc);
+    m_Schedule[0]->EndTime = DateTime(2026, 3, 8, 20, 0, 0, 0, DateTimeKind::Utc);
+    Run(m_Wnd->OpenShow());
+    Settle();
+    ASSERT_EQ(Banners(), (std::vector<uint32_t>{2}));
+    EXPECT_EQ(LabelAt(*m_Wnd->EventEntries[0], "Panel/EventTime"), "2026/03/02(月)~2026/03/09(月)");
+    m_Host.TextTable = nullptr;
 }
 
 TEST_F(EventWndTest, TheFirstFourBannersSlideInOneAfterAnotherAndLaterOnesAppearInPlace) {
