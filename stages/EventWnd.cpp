@@ -16,12 +16,13 @@ using namespace Velmo::Engine;
 using Velmo::UI::TweenAlpha;
 using Velmo::UI::TweenPosition;
 using Velmo::UI::UITweener;
+using GameCore::StageSystem::StageType;
 
 const std::string EventWnd::Path = WindowPath::InBundles("GUI/EventWnd/EventWnd");
 
 namespace {
 
-StageManager& Stages() { return GData::Get<StageManager>(); }
+StageManager& StageStore() { return GData::Get<StageManager>(); }
 
 void ToStart(UITweener* tween) {
     if (!tween) return;
@@ -55,15 +56,27 @@ Routine EventWnd::Create(SceneObject& parent, std::function<void(EventWnd&)> cre
 void EventWnd::visitRefs(RefVisitor& v) {
     Component::visitRefs(v);
     for (auto& entry : EventEntries) v(entry);
+    for (auto& row : Stages) v(row);
+    v(DropItemWnd);
 }
 
 void EventWnd::start() { startRoutine(StartUp()); }
 
 Routine EventWnd::StartUp() {
     transform().setLocalScale(Vector3::one());
+    if (DropItemWndPrefab) {
+        ::DropItemWnd& list = ComponentExtension::Duplicate(*DropItemWndPrefab, &sceneObject(), false);
+        Ref<EventWnd> self(this);
+        list.BackAction = [self] {
+            if (EventWnd* wnd = self.get()) SetActive(wnd->Chicken, true);
+        };
+        list.sceneObject().setActive(true);
+        DropItemWnd = &list;
+    }
     Initialize();
     if (auto waiter = ChildrenStarterWaitingExtension::GetChildrenComponentsWaiter(sceneObject(), this))
         while (!waiter->condition()) co_await NextFrame{};
+    SetActive(DropItemWnd, false);
     m_Started = true;
 }
 
@@ -122,7 +135,7 @@ Routine EventWnd::OpenShow(uint32_t areaStageId) {
     if (Lock) co_return;
     Lock = true;
     PushBack();
-    const std::vector<EventInfo> events = Stages().GetOpenEvents();
+    const std::vector<EventInfo> events = StageStore().GetOpenEvents();
     if (events.empty()) {
         Routine close = ClickBackInternal();
         co_await std::move(close);
@@ -163,7 +176,7 @@ void EventWnd::ClearEventEntry() {
 Routine EventWnd::UpdateEventEntry() {
     ClearEventEntry();
     SetActive(EventEntryPart, true);
-    const std::vector<EventInfo> events = Stages().GetOpenEvents();
+    const std::vector<EventInfo> events = StageStore().GetOpenEvents();
     if (events.empty() || !EventEntryPrefab) co_return;
     ScrollToTop(EventEntryScrollBar);
     Ref<EventWnd> self(this);
@@ -203,17 +216,46 @@ Routine EventWnd::ChooseEvent() {
     Lock = false;
 }
 
-void EventWnd::ClearStage() {}
+void EventWnd::ClearStage() {
+    for (auto& row : Stages)
+        if (row) row->Delete();
+    Stages.clear();
+}
 
 Routine EventWnd::UpdateStageInternal() {
     ClearStage();
     SetActive(StagePart, true);
     if (!SelectEvent) co_return;
-    const auto stages = Stages().GetOpenStages(SelectEvent->AreaStageId, false);
+    const auto stages = StageStore().GetOpenStages(SelectEvent->AreaStageId, false);
     if (!stages) co_return;
     SetActive(NoStageTip, stages->empty());
-    if (stages->empty()) co_return;
+    if (stages->empty() || !StagePrefab) co_return;
     ScrollToTop(StageScrollBar);
+    const auto next = std::find_if(stages->begin(), stages->end(), [](const StageManager::StageRow& row) {
+        return row->Type == StageType::EVENT || row->Type == StageType::EVENT_STORY;
+    });
+    Ref<EventWnd> self(this);
+    for (size_t i = 0; i < stages->size(); ++i) {
+        ::Stage& made = ComponentExtension::Duplicate(*StagePrefab, StageParent ? StageParent.get() : &sceneObject(), false);
+        made.ClickAction = [self](const StageSetting* xml) {
+            if (EventWnd* wnd = self.get()) wnd->ClickStage(xml);
+        };
+        made.DropItemAction = [self](::Stage* row) {
+            if (EventWnd* wnd = self.get()) wnd->OpenDropItem(row);
+        };
+        made.FastPassAction = [self](const StageSetting* xml) {
+            if (EventWnd* wnd = self.get()) wnd->ClickFastPass(xml);
+        };
+        made.Setting = (*stages)[i];
+        made.sceneObject().setActive(true);
+        Ref<::Stage> row(&made);
+        Stages.push_back(row);
+        while (row && !row->Started()) co_await NextFrame{};
+        if (!row || !row->sceneObject().activeInHierarchy()) continue;
+        RoutineHandle slide = row->startRoutine(row->StartShow(i < SlidingStages));
+        while (slide.isRunning()) co_await NextFrame{};
+        if (row) row->ShowNext(next != stages->end() && (*stages)[i] == *next);
+    }
 }
 
 Routine EventWnd::UpdateStage() {
@@ -232,6 +274,12 @@ void EventWnd::ClickStage(const StageSetting* xml) {
 void EventWnd::ClickFastPass(const StageSetting* xml) {
     if (!m_Started || Lock || !xml) return;
     if (ClickFastPassAction) ClickFastPassAction(xml);
+}
+
+void EventWnd::OpenDropItem(::Stage* stage) {
+    if (!m_Started || Lock || !stage || !DropItemWnd) return;
+    SetActive(Chicken, false);
+    DropItemWnd->Open(stage);
 }
 
 void EventWnd::ClickBack() {
@@ -326,6 +374,14 @@ void BuildEventWnd(SceneObject& root) {
     BuildEventEntry(entry);
     entry.setActive(false);
     b.bind(&W::EventEntryPrefab, *entry.getComponent<EventEntry>());
+    SceneObject& row = b.object("Templates/Stage");
+    BuildStage(row);
+    row.setActive(false);
+    b.bind(&W::StagePrefab, *row.getComponent<::Stage>());
+    SceneObject& drops = b.object("Templates/DropItemWnd");
+    BuildDropItemWnd(drops);
+    drops.setActive(false);
+    b.bind(&W::DropItemWndPrefab, *drops.getComponent<::DropItemWnd>());
     root.setActive(false);
 }
 

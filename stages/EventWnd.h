@@ -14,10 +14,12 @@
 #include "engine/Scene/Object.h"
 #include "engine/Scene/SceneObject.h"
 #include "engine/UI/Button.h"
-#include "gacha/EscapeEntry.h"
 #include "gamecore/StageSystem/StageSetting.h"
+#include "stages/DropItemWnd.h"
 #include "stages/EventEntry.h"
+#include "stages/Stage.h"
 #include "stages/StageManager.h"
+#include "ui/Escape/EscapeEntry.h"
 #include "ui/Extensions/IWaitableStarter.h"
 #include "ui/Tweens/TweenAlpha.h"
 #include "ui/Tweens/TweenPosition.h"
@@ -32,7 +34,9 @@ public:
     // Banners beyond these appear in place; so do stage rows beyond theirs.
     static constexpr size_t SlidingEntries = 4, SlidingStages = 6;
 
+    Velmo::Engine::Ref<::DropItemWnd> DropItemWndPrefab;
     Velmo::Engine::Ref<EventEntry> EventEntryPrefab;
+    Velmo::Engine::Ref<::Stage> StagePrefab;
     Velmo::Engine::Ref<Velmo::Engine::SceneObject> Mask;
     Velmo::Engine::Ref<Velmo::UI::TweenPosition> BillBoardTweenP;
     Velmo::Engine::Ref<Velmo::UI::TweenAlpha> OtherTweenA;
@@ -47,6 +51,8 @@ public:
     StageAction ClickStageAction, ClickFastPassAction;
     std::function<void()> BackAction;
     std::vector<Velmo::Engine::Ref<EventEntry>> EventEntries;
+    std::vector<Velmo::Engine::Ref<::Stage>> Stages;
+    Velmo::Engine::Ref<::DropItemWnd> DropItemWnd;
     bool Lock = false;
     std::optional<EventInfo> SelectEvent;
 
@@ -66,6 +72,7 @@ public:
     void ClickEventEntry(const EventInfo& info);
     void ClickStage(const StageSetting* xml);
     void ClickFastPass(const StageSetting* xml);
+    void OpenDropItem(::Stage* stage);
     void ClickBack();
     void Initialize();
     void ClearEventEntry();

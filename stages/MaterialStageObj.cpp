@@ -4,20 +4,18 @@
 #include <string>
 
 #include "app/GData.h"
-#include "app/Managers/CoinManager.h"
 #include "engine/Scene/Scene.h"
 #include "engine/UI/WindowBuilder.h"
 #include "gamecore/GameSettingContext.h"
 #include "gamecore/GameSettingContextExtensions.h"
 #include "gamecore/ItemSystem/ItemSetting.h"
-#include "gamecore/ShopSystem/ShopItemSetting.h"
+#include "stages/StageAreaRules.h"
 #include "stages/StageExtensions.h"
 #include "stages/StageManager.h"
 #include "stages/TimeControlManager.h"
 #include "ui/Dialogs/AlertWnd.h"
 
 using namespace Velmo::Engine;
-using GameCore::ParameterDefine;
 using GameCore::HeroSystem::Element;
 using GameCore::StageSystem::StageType;
 using Text = GameCore::GameSettingContextExtensions;
@@ -61,13 +59,6 @@ void SetAlpha(const Ref<Label>& label, Color color, float alpha) {
     label->color = color;
 }
 
-int32_t Parameter(ParameterDefine define) { return Text::GetIntParameter(GData::Settings(), define, 0); }
-
-const GameCore::ShopSystem::ShopItemSetting* ShopEntry(ParameterDefine define) {
-    const auto& table = GData::Settings().ShopItem;
-    return table ? table->Find(static_cast<uint32_t>(Parameter(define))) : nullptr;
-}
-
 }  // namespace
 
 bool MaterialStageObj::BeforeStageBlocks() const {
@@ -75,10 +66,9 @@ bool MaterialStageObj::BeforeStageBlocks() const {
     return m_StageXml && table && table->Find(m_StageXml->BeforeStage) && !Stages().StageIsPass(m_StageXml->BeforeStage);
 }
 
-// The row's own reading of a used-up day: the record was written on today's date.
+// The row reads a used-up day as a record written on today's date.
 bool MaterialStageObj::DailyLimitReachedToday() const {
-    return m_StageXml && m_StageXml->TimesLimit != 0 && Stage &&
-           Stage->UpdateTime.Date() == GData::ServerTime().Date() && Stage->DailyTimes >= m_StageXml->TimesLimit;
+    return m_StageXml && StageAreaRules::UsedUpToday(*m_StageXml, Stage.get(), GData::ServerTime());
 }
 
 void MaterialStageObj::SetData(const StageSetting* setting) {
@@ -264,32 +254,29 @@ void MaterialStageObj::ClickFastPassMask() {
 void MaterialStageObj::ClickLock() {
     if (Lock || !m_StageXml) return;
     Lock = true;
-    const Velmo::DateTime now = GData::ServerTime();
-    const StageSetting& xml = *m_StageXml;
-    if (xml.TimesLimit != 0 && Stage && !Stage->NeedRefresh(now) && Stage->DailyTimes >= xml.TimesLimit) {
-        const bool restoreLeft = Stage->NeedRefreshRestore(now) ||
-                                 static_cast<int64_t>(Stage->DailyTimesRestoreAmount) < Parameter(ParameterDefine::Add_Stage_Limit_Times);
-        if (!restoreLeft) {
+    using Reply = StageAreaRules::LockReply;
+    switch (StageAreaRules::LockTap(*m_StageXml, Stage.get(), static_cast<bool>(WeekStageOpenAction), GData::ServerTime())) {
+        case Reply::Restore:
+            Lock = false;
+            if (RestoreDailyTimesAction) RestoreDailyTimesAction(m_StageXml);
+            return;
+        case Reply::WeekOpen:
+            Lock = false;
+            WeekStageOpenAction(m_StageXml);
+            return;
+        // A restore the shop entry or the points cannot pay is not offered; the row stays usable.
+        case Reply::PointsShort:
+        case Reply::ShopMissing:
+            Lock = false;
+            return;
+        case Reply::NoRestoreLeft:
             Alert(NoRestoreText);
             return;
-        }
-        // A restore the points cannot pay is not offered; the row stays usable.
-        const auto* shop = ShopEntry(ParameterDefine::Add_Stage_Limit_Times_Shop_Id);
-        Lock = false;
-        if (shop && GData::CoinManager().TotalPoint() >= shop->Price && RestoreDailyTimesAction)
-            RestoreDailyTimesAction(m_StageXml);
-        return;
+        case Reply::NotOpen:
+            Alert(NoTimesText);
+            return;
     }
-    const auto& settings = GData::Settings();
-    const bool beforeClear = !settings.Stage || !settings.Stage->Find(xml.BeforeStage) || Stages().StageIsPass(xml.BeforeStage);
-    const bool weekItem = settings.Item && settings.Item->Find(static_cast<uint32_t>(Parameter(ParameterDefine::Week_Stage_Open_Item_Id)));
-    if (xml.Type == StageType::WEEK && WeekStageOpenAction && beforeClear &&
-        ShopEntry(ParameterDefine::Week_Stage_Open_Shop_Id) && weekItem) {
-        Lock = false;
-        WeekStageOpenAction(m_StageXml);
-        return;
-    }
-    Alert(NoTimesText);
+    Lock = false;
 }
 
 void BuildMaterialStageObj(SceneObject& root) {

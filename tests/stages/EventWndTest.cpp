@@ -45,7 +45,7 @@ protected:
             w.ClickFastPassAction = [this](const StageSetting* s) { m_Taps.push_back("sweep " + std::to_string(s->Id)); };
         });
         (void)m_Host.RoutineHost->startRoutine(std::move(create));
-        m_Clock.frames(3);
+        m_Clock.runUntil([this] { return m_Wnd && m_Wnd->Started(); }, 20);
     }
     ~EventWndTest() override {
         StageSetting::StaticDataClear();
@@ -176,6 +176,52 @@ TEST_F(EventWndTest, AnAreaWithNothingToPlayIsMaskedAndItsPageShowsTheTip) {
     EXPECT_EQ(m_Wnd->NowPage, EventWnd::PageType::Stage);
     EXPECT_FALSE(Visible("Other/EventEntryPart"));
     EXPECT_TRUE(Visible("Other/StagePart/NoStageTip"));
+}
+
+TEST_F(EventWndTest, TheStagePageListsEventStagesByIdDescendingBeforeFreeOnesAndMarksTheFirstAsNext) {
+    Event(5, 1, false);
+    Stage(5100, StageType::FREE, 5);
+    for (uint32_t id = 5001; id <= 5007; ++id) Stage(id, StageType::EVENT, 5);
+    Run(m_Wnd->OpenShow(5));
+    std::vector<bool> slid;
+    for (int frame = 0; frame < 100; ++frame) {
+        m_Clock.frames(1);
+        slid.resize(m_Wnd->Stages.size(), false);
+        for (size_t i = 0; i < m_Wnd->Stages.size(); ++i)
+            if (const auto& row = m_Wnd->Stages[i]; row && row->Started() &&
+                                                    ObjectAt(*row, "Panel").transform().localPosition() != Engine::Vector3::zero())
+                slid[i] = true;
+    }
+    std::vector<uint32_t> ids;
+    std::vector<uint32_t> next;
+    for (const auto& row : m_Wnd->Stages) {
+        ids.push_back(row->Setting->Id);
+        if (ObjectAt(*row, "Panel/NextTag").activeSelf()) next.push_back(row->Setting->Id);
+    }
+    EXPECT_EQ(ids, (std::vector<uint32_t>{5007, 5006, 5005, 5004, 5003, 5002, 5001, 5100}));
+    EXPECT_EQ(next, (std::vector<uint32_t>{5007}));
+    EXPECT_EQ(slid, (std::vector<bool>{true, true, true, true, true, true, false, false}));
+    EXPECT_FALSE(Visible("Other/StagePart/NoStageTip"));
+
+    // Taps on a row reach the map; the drop list hides the decoration until it closes.
+    m_Wnd->Stages[7]->OnClick();
+    m_Wnd->ClickFastPass(m_Wnd->Stages[0]->Setting.get());
+    EXPECT_EQ(m_Taps, (std::vector<std::string>{"stage 5100", "sweep 5007"}));
+    m_Wnd->OpenDropItem(m_Wnd->Stages[0].get());
+    EXPECT_TRUE(m_Wnd->DropItemWnd->sceneObject().activeSelf());
+    EXPECT_FALSE(Visible("BillBoard/Chicken"));
+    BackKey();  // the drop list's own entry is on top
+    EXPECT_FALSE(m_Wnd->DropItemWnd->sceneObject().activeSelf());
+    EXPECT_TRUE(Visible("BillBoard/Chicken"));
+    EXPECT_EQ(m_Wnd->NowPage, EventWnd::PageType::Stage);
+
+    // A rebuild after a sweep lists the rows afresh.
+    const Engine::Ref<::Stage> before = m_Wnd->Stages[0];
+    Run(m_Wnd->UpdateStage());
+    Settle();
+    EXPECT_FALSE(before);
+    ASSERT_EQ(m_Wnd->Stages.size(), 8u);
+    EXPECT_EQ(m_Wnd->Stages[0]->Setting->Id, 5007u);
 }
 
 TEST_F(EventWndTest, BackLeavesTheStagePageForTheEventPageAndThenClosesOnce) {

@@ -11,47 +11,32 @@
 #include <vector>
 
 #include "app/GData.h"
-#include "app/Managers/CoinManager.h"
 #include "core/System/DateTime.h"
 #include "gamecore/GameSettingContext.h"
-#include "gamecore/HeroSystem/MonsterSetting.h"
 #include "gamecore/ItemSystem/ItemSetting.h"
-#include "gamecore/ShopSystem/ShopItemSetting.h"
-#include "gamecore/StageSystem/AreaStageSetting.h"
 #include "stages/StageManager.h"
 #include "stages/TimeControlManager.h"
 #include "tests/app/GameDataRows.h"
 #include "tests/engine/LiveTree.h"
-#include "tests/ui/TestUIHost.h"
+#include "tests/stages/AreaFixture.h"
 
 namespace Velmo::Testing {
 namespace {
 
 using GameCore::ParameterDefine;
 using GameCore::HeroSystem::Element;
-using GameCore::StageSystem::StageSetting;
-using GameCore::StageSystem::StageType;
-using StageData = GameCore::StageSystem::Protocols::Structure::StageData;
 
-const DateTime Now(2026, 3, 2, 12, 0, 0);
-
-class MaterialStageObjTest : public KitTest {
+class MaterialStageObjTest : public AreaTest {
 protected:
     static constexpr uint32_t FastPassStage = 900, RestoreShop = 77, WeekShop = 78, WeekItem = 5100;
 
     MaterialStageObjTest() {
-        GData::Install<StageManager>();
-        GData::Install<TimeControlManager>();
-        GData::Reset();
-        GData::SetServerTime(Now);
         SetParameters({{ParameterDefine::Open_Fast_Pass_Stage_Id, FastPassStage},
                        {ParameterDefine::Add_Stage_Limit_Times, 2},
                        {ParameterDefine::Add_Stage_Limit_Times_Shop_Id, RestoreShop},
                        {ParameterDefine::Week_Stage_Open_Shop_Id, WeekShop},
                        {ParameterDefine::Week_Stage_Open_Item_Id, WeekItem}});
-        auto area = std::make_shared<GameCore::StageSystem::AreaStageSetting>();
-        area->Id = 1;
-        AddRow(GData::Settings().AreaStage, area);
+        Area(1, AreaStageType::EVENT);
         Shop(RestoreShop, 50);
         Points(100);
         m_Template = Engine::SceneObject::createDetached("MaterialStageObj");
@@ -66,57 +51,26 @@ protected:
         m_Row->DropItemAction = [this](MaterialStageObj*) { m_Calls.push_back("drops"); };
         m_Clock.frames(1);
     }
-    ~MaterialStageObjTest() override {
-        AlertWnd::Delete();
-        StageSetting::StaticDataClear();
-        GData::Reset();
-    }
 
     static StageSetting& Stage(uint32_t id, StageType type = StageType::EVENT, uint32_t limit = 0, uint32_t before = 0) {
-        auto row = std::make_shared<StageSetting>();
-        row->Id = id;
-        row->Type = type;
-        row->AreaStage = 1;
-        row->BeforeStage = before;
-        row->TimesLimit = limit;
-        row->Name = "Stage" + std::to_string(id);
-        row->Chapter = "1-" + std::to_string(id);
-        row->CostAP = 12;
-        row->Level = 30;
-        row->FastPass = GameCore::Solution::YES;
-        AddRow(GData::Settings().Stage, row);
-        row->OnLoadFinished();
-        return *row;
-    }
-    static void Shop(uint32_t id, uint32_t price) {
-        auto row = std::make_shared<GameCore::ShopSystem::ShopItemSetting>();
-        row->Id = id;
-        row->Price = price;
-        AddRow(GData::Settings().ShopItem, row);
-    }
-    static void Points(uint32_t points) {
-        auto coins = std::make_shared<GameCore::CoinSystem::Protocols::Structure::CoinData>();
-        coins->Point = points;
-        GData::CoinManager().UpdateCoinData(coins);
+        StageSetting& row = AddStage(id, type, 1, before);
+        row.TimesLimit = limit;
+        row.FastPass = GameCore::Solution::YES;
+        return row;
     }
     // A record with that many clears, written at `updated`, whose daily count starts again at
     // the next midnight after it.
     static void Record(uint32_t id, uint32_t wins, uint32_t daily, DateTime updated, uint32_t restores = 0) {
-        auto record = std::make_shared<StageData>();
-        record->StageId = id;
-        record->WinTimes = wins;
-        record->DailyTimes = daily;
+        auto record = AreaTest::Record(id, wins, daily);
         record->UpdateTime = updated;
         record->RefreshTime = updated.Date().AddDays(1);
         record->DailyTimesRestoreAmount = restores;
-        record->RefreshRestoreTime = Now.AddDays(1);
-        GData::Get<StageManager>().UpdateStage(record);
     }
     static void ClearFastPassStage() { Record(FastPassStage, 1, 0, Now); }
     static void CloseStage(uint32_t id) {
-        auto record = std::make_shared<TimeControlManager::TimeControlData>();
+        auto record = std::make_shared<TimeControlData>();
         record->UniqueId = id;
-        record->ControlType = TimeControlManager::TimeControlType::STAGE;
+        record->ControlType = TimeControlType::STAGE;
         record->Parameter = id;
         record->StartTime = Now.AddDays(3);
         GData::Get<TimeControlManager>().LoadDatas(std::vector{record});
@@ -126,10 +80,10 @@ protected:
         m_Row->ShowSwitchApOrTime();
     }
     bool Visible(std::string_view path) const { return ObjectAt(*m_Row, path).activeSelf(); }
-    std::vector<std::string> Alerts() {
-        std::vector<std::string> texts;
-        for (AlertWnd* alert : Shown<AlertWnd>()) texts.push_back(alert->CommentText ? alert->CommentText->text() : "");
-        return texts;
+    // The text of the alert shown, if any.
+    static std::vector<std::string> Alerts() {
+        if (!AlertWnd::Instance || !AlertWnd::Instance->sceneObject().activeSelf()) return {};
+        return {AlertWnd::Instance->CommentText ? AlertWnd::Instance->CommentText->text() : ""};
     }
 
     std::unique_ptr<Engine::SceneObject> m_Template;
@@ -200,7 +154,7 @@ TEST_F(MaterialStageObjTest, ALockTapOnAUsedUpDayOffersARestoreOnlyWhenOneIsLeft
         EXPECT_EQ(Alerts(), c.alerts);
         EXPECT_EQ(m_Row->Lock, !c.alerts.empty());
         if (!c.alerts.empty()) {
-            Shown<AlertWnd>().front()->ClickOkBtn();
+            AlertWnd::Instance->ClickOkBtn();
             m_Clock.frames(1);
         }
         EXPECT_FALSE(m_Row->Lock);
@@ -209,9 +163,7 @@ TEST_F(MaterialStageObjTest, ALockTapOnAUsedUpDayOffersARestoreOnlyWhenOneIsLeft
 
 TEST_F(MaterialStageObjTest, AClosedStageWithoutALimitGoesToTheWeekUnlockOrAlerts278) {
     Shop(WeekShop, 10);
-    auto item = std::make_shared<GameCore::ItemSystem::ItemSetting>();
-    item->Id = WeekItem;
-    AddRow(GData::Settings().Item, item);
+    Item(WeekItem, GameCore::ItemSystem::ItemFeature::NormalItem);
     const StageSetting& week = Stage(30, StageType::WEEK);
     const StageSetting& event = Stage(31, StageType::EVENT);
     for (const StageSetting* stage : {&week, &event}) {
@@ -227,7 +179,7 @@ TEST_F(MaterialStageObjTest, AClosedStageWithoutALimitGoesToTheWeekUnlockOrAlert
         const bool isWeek = stage == &week;
         EXPECT_EQ(m_Calls, isWeek ? std::vector<std::string>{"week 30"} : std::vector<std::string>{});
         EXPECT_EQ(Alerts(), isWeek ? std::vector<std::string>{} : std::vector<std::string>{"string#278"});
-        if (!isWeek) Shown<AlertWnd>().front()->CloseWnd();
+        if (!isWeek) AlertWnd::Instance->CloseWnd();
         m_Clock.frames(1);
         EXPECT_FALSE(m_Row->Lock);
     }
@@ -264,7 +216,7 @@ TEST_F(MaterialStageObjTest, TheFastPassCoverAndItsAlerts) {
         m_Calls.clear();
         m_Row->ClickFastPass();
         EXPECT_EQ(m_Calls.size(), c.alerts.empty() ? 1u : 0u);
-        if (!c.alerts.empty()) Shown<AlertWnd>().front()->ClickOkBtn();
+        if (!c.alerts.empty()) AlertWnd::Instance->ClickOkBtn();
         m_Clock.frames(1);
         EXPECT_FALSE(m_Row->Lock);
     }
@@ -282,19 +234,12 @@ TEST_F(MaterialStageObjTest, TheFastPassCoverAndItsAlerts) {
 }
 
 TEST_F(MaterialStageObjTest, ClassTagElementsAndDrops) {
-    const auto monster = [](uint32_t id, Element element, const char* drops) {
-        auto row = std::make_shared<GameCore::HeroSystem::MonsterSetting>();
-        row->Id = id;
-        row->Element = element;
-        row->DropItemInfo = std::string(drops);
-        AddRow(GData::Settings().Monster, row);
-    };
-    monster(1, Element::WATER, "");
-    monster(2, Element::FIRE, "");
-    monster(3, Element::LAND, "");
-    monster(4, Element::WIND, "");
-    monster(5, Element::DARK, "6001#100");
-    monster(6, Element::DEITY, "");  // no icon for it
+    Monster(1, Element::WATER);
+    Monster(2, Element::FIRE);
+    Monster(3, Element::LAND);
+    Monster(4, Element::WIND);
+    Monster(5, Element::DARK, "6001#100");
+    Monster(6, Element::DEITY);  // no icon for it
 
     struct Case {
         const char* name;
