@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "engine/UI/Pointer.h"
 #include "tests/engine/LiveTree.h"
 #include "tests/stages/AreaFixture.h"
 
@@ -93,6 +94,21 @@ TEST_F(RestoreStageTimesWndTest, WithoutARecordTheDialogOnlyCloses) {
     EXPECT_EQ(LabelAt(wnd, "Panel/Comment"), "");
     wnd.ClickEnter();
     EXPECT_TRUE(m_Requests.empty());
+}
+
+TEST_F(RestoreStageTimesWndTest, CreateShowsTheFilledDialogUnderTheParent) {
+    Points(100);
+    Record(31, 1, 5);
+    m_Host.RoutineHost->startRoutine(RestoreStageTimesWnd::Create(
+        *m_Host.Canvas, m_Stage, [this](const StageSetting* xml) { m_Requests.push_back(xml->Id); }));
+    m_Clock.frames(3);
+    auto* wnd = m_Host.Canvas->getComponentInChildren<RestoreStageTimesWnd>(false);
+    ASSERT_NE(wnd, nullptr);
+    EXPECT_EQ(LabelAt(*wnd, "Panel/Comment"), "string#6402 40,3,3");
+    Engine::Pointer::tap(ObjectAt(*wnd, "Panel/EnterBtn"));
+    m_Clock.frames(1);
+    EXPECT_EQ(m_Requests, (std::vector<uint32_t>{31}));
+    EXPECT_EQ(m_Host.Canvas->getComponentInChildren<RestoreStageTimesWnd>(false), nullptr);
 }
 
 }  // namespace
