@@ -109,7 +109,14 @@ std::vector<std::shared_ptr<TimeControlData>> FixtureTimeControls() {
     closed->Parameter = 4;
     closed->OpenDays = 0;
     closed->EndTime = DateTime(2000, 1, 1, 0, 0, 0);
-    return {closed};
+    // Event window: the event area runs for a period, which its banner shows.
+    auto event = std::make_shared<TimeControlData>();
+    event->UniqueId = 4002;
+    event->ControlType = TimeControlType::AREA_STAGE;
+    event->Parameter = 2;
+    event->StartTime = DateTime(2020, 1, 6, 1, 0, 0, 0, DateTimeKind::Utc);
+    event->EndTime = DateTime(2099, 12, 28, 1, 0, 0, 0, DateTimeKind::Utc);
+    return {closed, event};
 }
 
 void AddLocalAnswersStages(LocalAnswers& answers) {
