@@ -18,11 +18,11 @@
 #include "gamecore/HeroSystem/HeroBase/CharacterHeroManagerBase.h"
 #include "heroes/HeroExtensions.h"
 #include "heroes/HeroSD.h"
+#include "stages/ExploreExtensions.h"
 #include "ui/Dialogs/AlertWnd.h"
 #include "ui/Dialogs/AlertYesNoWnd.h"
 #include "ui/Escape/EscapeManager.h"
 #include "ui/Extensions/GUIExtensions.h"
-#include "ui/Items/ItemKit.h"
 #include "ui/Tweens/TweenAlpha.h"
 #include "ui/Tweens/TweenPosition.h"
 #include "ui/Tweens/TweenScale.h"
@@ -89,13 +89,6 @@ void Play(T* tween, V from, V to, float duration) {
     tween->to = to;
     tween->duration = duration;
     tween->ResetToPlay(true);
-}
-
-// The bundle path of the destination's picture; empty when the name is not a plain file name.
-std::string BackgroundPath(const GameCore::ExploreSystem::ExploreSetting& row) {
-    const std::string name = Velmo::StrOrEmpty(row.Background);
-    if (!ItemKit::IsNameToken(name)) return {};
-    return GData::AssetBundlePath + "ExploreAreaPic/" + name + ".png";
 }
 
 }  // namespace
@@ -251,7 +244,7 @@ void ExploringWnd::SetData(ExplorePtr data) {
     ExploreXml = table ? table->Find(NowExplore->ExploreId) : nullptr;
     if (!ExploreXml) return;
     if (ExploreName) ExploreName->setText(Velmo::StrOrEmpty(ExploreXml->Name));
-    if (const std::string path = BackgroundPath(*ExploreXml); !path.empty() && Background) {
+    if (const std::string path = ExploreExtensions::ExploreBackgroundPath(*ExploreXml); !path.empty() && Background) {
         Routine load = GUIExtensions::LoadAsync(Background, path, true, false, std::nullopt);
         startRoutine(std::move(load));
     }
