@@ -310,10 +310,14 @@ void ExploringWnd::update() {
         return;
     }
     if (IsSendProtocol) return;
+    ShowCollected();
+    SendFinish();
+}
+
+void ExploringWnd::ShowCollected() {
     ShowResult = true;
     for (Label* label : {ReciprocalHour.get(), ReciprocalMinute.get(), ReciprocalSecond.get()})
         if (label) label->setText("0");
-    SendFinish();
 }
 
 void ExploringWnd::ShowCountdown(int64_t ticks) {

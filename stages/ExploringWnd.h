@@ -131,6 +131,8 @@ public:
     void ClickCancelBtn();
     void FinishError();
     void CancelBackError();
+    // The countdown stops at zero: the collect has been asked.
+    void ShowCollected();
 
     void visitRefs(Velmo::Engine::RefVisitor& v) override {
         Component::visitRefs(v);
