@@ -154,7 +154,7 @@ std::vector<SelectExploreHeroWnd::HeroPtr> SelectExploreHeroWnd::SortedHeros(int
         }
         entries.push_back({hero, Status(*hero), key});
     }
-    std::sort(entries.begin(), entries.end(), [reverse](const Entry& a, const Entry& b) {
+    std::stable_sort(entries.begin(), entries.end(), [reverse](const Entry& a, const Entry& b) {
         if (a.status != b.status) return a.status < b.status;
         if (a.key != b.key) return reverse ? a.key > b.key : a.key < b.key;
         return a.hero->HeroId < b.hero->HeroId;

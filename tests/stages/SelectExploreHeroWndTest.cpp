@@ -11,6 +11,7 @@
 #include "engine/Scene/Scene.h"
 #include "platform/Preferences/MemoryPreferences.h"
 #include "stages/ConfirmHeroWnd.h"
+#include "ui/Pagers/FilterWnd.h"
 #include "tests/stages/ExploreFixture.h"
 #include "tests/ui/TestUIHost.h"
 
@@ -104,8 +105,12 @@ TEST_F(SelectExploreHeroWndTest, TheSavedSortAndDirectionAreReadAndEveryChangeIs
     EXPECT_EQ(m_Prefs->GetInt(SelectExploreHeroWnd::IsReverseKey, -1), 0);
     EXPECT_NEAR(wnd.ReversePic->transform().localEulerAngles().z, 0.0f, 0.01f);
 
-    // By element: water, fire, land are 2, 3, 1.
-    wnd.SortChange(2);
+    // By element, chosen in the sort popup: water, fire, land are 2, 3, 1.
+    wnd.ClickSelectSort();
+    ASSERT_TRUE(wnd.m_FilterWnd);
+    EXPECT_EQ(wnd.m_FilterWnd->TitleText->text(), "string#5235");
+    ASSERT_EQ(wnd.m_FilterWnd->FilterUnits.size(), 3u);
+    wnd.m_FilterWnd->FilterUnits[2]->ClickButton();
     EXPECT_EQ(wnd.AllHeros, (std::vector{ur, n, sr, urTeam, nTeam}));
     EXPECT_EQ(wnd.SortText->text(), "string#2932");
     EXPECT_EQ(m_Prefs->GetInt(SelectExploreHeroWnd::SortKey, -1), 2);
@@ -147,6 +152,27 @@ TEST_F(SelectExploreHeroWndTest, UpToThreeFreeHeroesAreChosenAndAFullChoiceCover
     EXPECT_TRUE(wnd.SelectHeros.empty());
     EXPECT_EQ(wnd.SelectAmount->text(), "0/3");
     EXPECT_EQ(wnd.BigSuccessProb->text(), "0");
+}
+
+TEST_F(SelectExploreHeroWndTest, TheArrowsMoveTheListBySixCellsAndAChoiceKeepsThePlace) {
+    SelectExploreHeroWnd& empty = Open();
+    empty.ClickArrow(true);
+    EXPECT_FLOAT_EQ(empty.Scroller->scrollOffset(), 0.0f);
+    std::vector<HeroPtr> heroes;
+    for (int i = 0; i < 14; ++i) heroes.push_back(Owned(1, i + 1));
+    SelectExploreHeroWnd& wnd = Open();
+    const float cell = SelectExploreHeroWnd::CellWidth;
+    wnd.ClickArrow(true);
+    EXPECT_FLOAT_EQ(wnd.Scroller->scrollOffset(), 6 * cell);
+    wnd.ClickHeroObj(heroes[7]);
+    EXPECT_FLOAT_EQ(wnd.Scroller->scrollOffset(), 6 * cell);
+    EXPECT_TRUE(Cell(wnd, heroes[7]).SeletcBg->activeSelf());
+    wnd.ClickArrow(false);
+    EXPECT_FLOAT_EQ(wnd.Scroller->scrollOffset(), 0.0f);
+    // A new order starts from the beginning.
+    wnd.ClickArrow(true);
+    wnd.ClickReverseBtn();
+    EXPECT_FLOAT_EQ(wnd.Scroller->scrollOffset(), 0.0f);
 }
 
 TEST_F(SelectExploreHeroWndTest, OkHandsTheChoiceBackAndClosingLeavesItAlone) {

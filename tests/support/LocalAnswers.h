@@ -25,6 +25,7 @@
 #include "gamecore/BattleSystem/Protocols/Structure/CreateBattleData.h"
 #include "gamecore/CoinSystem/Protocols/Structure/CoinData.h"
 #include "gamecore/EditTeamSystem/Protocols/Structure/EditTeamData.h"
+#include "gamecore/ExploreSystem/Protocols/Structure/ExploreData.h"
 #include "gamecore/FriendSystem/Protocols/Structure/FriendInfo.h"
 #include "gamecore/HeroSystem/Protocols/Structure/DrawCardData.h"
 #include "gamecore/HeroSystem/Protocols/Structure/HeroData.h"
@@ -100,7 +101,17 @@ struct LocalAccount {
     std::shared_ptr<GameCore::CoinSystem::Protocols::Structure::CoinData> Coin = FixtureCoin();
     // None: no battle is held.
     std::shared_ptr<LocalBattle> Battle{};
+    // Expeditions (tests/support/LocalAnswersExplore.cpp): the running ones, replaced like the
+    // heroes; none at first.
+    std::vector<std::shared_ptr<GameCore::ExploreSystem::Protocols::Structure::ExploreData>> Explores{};
 };
+
+// Expeditions (tests/support/LocalAnswersExplore.cpp): the home account with premium points enough
+// for a few speed-ups.
+LocalAccount FixtureExploreAccount();
+// Experience laid on a hero by the fixture level table up to its row's level cap, as the hero
+// answers do (tests/support/LocalAnswersHeroes.cpp).
+void GainHeroExperience(GameCore::HeroSystem::Protocols::Structure::HeroData& hero, int64_t exp);
 
 // An account that holds the fixture battle of the battle fixture data: its three heroes on stage
 // 10001 against two waves of one monster each; the heroes are the account's own.

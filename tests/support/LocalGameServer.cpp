@@ -106,6 +106,9 @@ std::vector<Step> LoadPushes(const LocalAccount& account) {
     for (const auto& item : account.Items) items->Items.push_back(std::make_shared<ItemData>(*item));
     auto coin = Make<GameCore::CoinSystem::Protocols::M2C_LoadCoin>();
     coin->CoinData = std::make_shared<GameCore::CoinSystem::Protocols::Structure::CoinData>(*account.Coin);
+    auto explores = Make<GameCore::ExploreSystem::Protocols::M2C_LoadExplore>();
+    for (const auto& explore : account.Explores)
+        explores->Explores.push_back(std::make_shared<GameCore::ExploreSystem::Protocols::Structure::ExploreData>(*explore));
     auto pools = Make<GameCore::HeroSystem::Protocols::M2C_LoadDrawCard>();
     for (const auto& pool : FixtureDrawCards())
         pools->DrawCards.push_back(std::make_shared<GameCore::HeroSystem::Protocols::Structure::DrawCardData>(*pool));
@@ -119,7 +122,7 @@ std::vector<Step> LoadPushes(const LocalAccount& account) {
         Make<GameCore::ShopSystem::Protocols::M2C_LoadShop>(),
         pools,
         Make<GameCore::LoginGiftSystem::Protocols::M2C_LoadLoginGift>(),
-        Make<GameCore::ExploreSystem::Protocols::M2C_LoadExplore>(),
+        explores,
         Make<GameCore::StageSystem::Protocols::M2C_LoadStage>(),
         Make<GameCore::TimeControlSystem::Protocols::M2C_LoadTimeControl>(),
         teams,
