@@ -148,6 +148,51 @@ TEST_F(ExploreWndTest, EnteringAfterTheFinishCollectsAndARefusalOrTimeOutBringsT
     }
 }
 
+TEST_F(ExploreWndTest, ARefusedSpeedupLeavesTheRunningViewAbleToAskAgain) {
+    SetPoints(0, 20);
+    const ExplorePtr data = Running(3, TimeSpan::FromHours(2));
+    Open();
+    m_Clock.advance(0.5f);
+    ExploringWnd* view = m_Wnd->m_ExploringWnd.get();
+    ASSERT_NE(view, nullptr);
+    view->ClickSpeedupBtn();
+    ASSERT_NE(YesNo(), nullptr);
+    YesNo()->ClickYesBtn();
+    EXPECT_TRUE(view->IsSendProtocol);
+    M2C_FinishExplore refused = Finished(data);
+    refused.Result = M2C_FinishExplore::ResultType::SpeedPointError;
+    m_Handle.Handle(refused);
+    EXPECT_EQ(m_Alerts.back(), 2960u);
+    m_Clock.frames(1);
+    EXPECT_EQ(m_Wnd->m_ExploringWnd.get(), view);
+    EXPECT_FALSE(view->IsSendProtocol);
+    view->ClickSpeedupBtn();
+    EXPECT_NE(YesNo(), nullptr);
+}
+
+TEST_F(ExploreWndTest, TheHostSpeaksForThreeSecondsAndIgnoresTapsMeanwhile) {
+    auto book = std::make_shared<GameCore::HeroSystem::HeroBookSetting>();
+    book->Id = ExploreWnd::HostBookId;
+    book->HeroName = "Mira";
+    AddRow(GData::Settings().HeroBook, book);
+    Open();
+    EXPECT_EQ(m_Wnd->HeroBook, book.get());
+    Engine::SceneObject& bubble = ObjectAt(*m_Wnd, "Panel/Host/HeroDialogPart");
+    m_Wnd->ClickHero();
+    EXPECT_TRUE(bubble.activeSelf());
+    const std::string said = LabelAt(*m_Wnd, "Panel/Host/HeroDialogPart/Dialog");
+    EXPECT_TRUE(said >= "string#2971" && said <= "string#2975") << said;
+    EXPECT_EQ(LabelAt(*m_Wnd, "Panel/Host/HeroDialogPart/DialogHeroFrame/DialogHeroName"), "Mira");
+    EXPECT_FLOAT_EQ(ObjectAt(*m_Wnd, "Panel/Host/HeroDialogPart/HeroDialogBg").transform().size().y, 153.0f);
+    EXPECT_FLOAT_EQ(ObjectAt(*m_Wnd, "Panel/Host/HeroDialogPart/DialogHeroFrame").transform().size().x, 138.0f);
+    m_Clock.advance(2.0f);
+    m_Wnd->ClickHero();
+    EXPECT_TRUE(m_Wnd->DialogOpen);
+    m_Clock.advance(1.2f);
+    EXPECT_FALSE(bubble.activeSelf());
+    EXPECT_FALSE(m_Wnd->DialogOpen);
+}
+
 TEST_F(ExploreWndTest, ARefusedOrTimedOutStartGivesTheStartButtonBack) {
     Open();
     ExploreObj& card = AskStart(1);
