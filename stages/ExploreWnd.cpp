@@ -46,6 +46,7 @@ void Shown(const Ref<SceneObject>& object, bool shown) {
     if (object) object->setActive(shown);
 }
 
+// The blur behind the result; the engine keeps no profiles, only the switch.
 void SetPostProcessing(bool on) {
     if (PostProcessing* post = GData::PostProcessing.get()) post->setEnabled(on);
 }
@@ -73,7 +74,6 @@ void ExploreWnd::Initialize() {
     // The host is always the same character, whoever opened the window.
     HeroBook = Book(HostBookId);
     Subscribe();
-    if (PostProcessing* post = GData::PostProcessing.get()) OldPostProcessing = post->enabled();
     SetExploreInfo();
     UpdateHero();
     const ExplorePtr data = TeamExplore();
@@ -325,7 +325,7 @@ void ExploreWnd::FinishExploreCallBack(const M2C_FinishExplore& reply) {
 
 void ExploreWnd::RemoveResult() {
     if (!m_ExploreResult) return;
-    SetPostProcessing(OldPostProcessing);
+    SetPostProcessing(false);
     Shown(ExploreAniPart, false);
     destroy(&m_ExploreResult->sceneObject());
     m_ExploreResult = nullptr;

@@ -75,7 +75,6 @@ public:
     Velmo::Engine::Ref<ExploringWnd> m_ExploringWnd;
     Velmo::Engine::Ref<ExploreResult> m_ExploreResult;
     Velmo::Engine::Ref<ExploreAni> m_ExploreAni;
-    bool OldPostProcessing = false;
     std::map<std::string, std::string> LoadPaths;
     std::map<std::string, std::shared_ptr<Velmo::Engine::Sprite>> LoadHeroPics;
     bool DialogOpen = false;
