@@ -63,9 +63,6 @@ public:
     double NextTime = 0.0;
     ExploringHeroRunInfo RunInfo;
 
-    // Whether the sprite faces right: the frames are drawn facing left.
-    bool IsMirrored() const { return m_Mirrored; }
-
     // The action that follows WAIT for the draws r and b (each 0 to 99), and its direction.
     static ActionType NextFromWait(int32_t r, bool canRun);
     static DirectionType DirectionOf(int32_t b);
@@ -82,6 +79,7 @@ private:
     void PlayWait();
     double Now() const;
 
+    // The frames are drawn facing left; running right mirrors them.
     bool m_Mirrored = false;
 };
 
