@@ -1,13 +1,17 @@
 // The running expedition: the speed-up price by time left, the uncapped countdown, the automatic
-// collect and its time-out, speed-up and cancel through their dialogs, the walkers' depth, steps
-// and action draws, and the departure animation.
+// collect and its time-out, speed-up and cancel through their dialogs, the walkers' depth, steps,
+// action draws and their wait-run-feeling-jump cycle, and the departure animation.
 #include "stages/ExploringWnd.h"
 
 #include <gtest/gtest.h>
 
 #include "engine/UI/WindowBuilder.h"
 #include "gamecore/ExploreSystem/Protocols/ExploreProtocols.h"
+#include "ui/Tweens/TweenPosition.h"
 #include "ui/Tweens/TweenScale.h"
+#include <deque>
+
+#include "core/Utilities/Probability.h"
 #include "heroes/HeroSD.h"
 #include "tests/engine/LiveTree.h"
 #include "tests/stages/ExploreScreenFixture.h"
@@ -207,6 +211,63 @@ TEST_F(ExploringWndTest, OnlyTheHeroesFoundWalkAndEachKeepsItsWalker) {
     EXPECT_EQ(m_View->ExploringHeros.at(a->UniqueId).get(), walker);
     m_View->OpenHero(false);
     EXPECT_FALSE(walker->sceneObject().activeSelf());
+}
+
+// Answers the draws it is given, in order; waits always draw the shortest time.
+class ScriptedRandom final : public Utilities::Random {
+public:
+    std::deque<int32_t> Draws;
+    int32_t Next() override {
+        if (Draws.empty()) return 0;
+        const int32_t value = Draws.front();
+        Draws.pop_front();
+        return value;
+    }
+    double NextDouble() override { return 0.0; }
+};
+
+TEST_F(ExploringWndTest, AWalkerRunsShowsAFeelingAndJumpsBetweenWaits) {
+    ScriptedRandom random;
+    Utilities::Probability::SetR(&random);
+    struct Restore {
+        ~Restore() { Utilities::Probability::SetR(nullptr); }
+    } restore;
+    Engine::SceneObject& root = m_Scene.createObject("Walker", m_Canvas);
+    BuildExploringHero(root);
+    auto& walker = *root.getComponent<ExploringHero>();
+    walker.HeroId = "500";
+    walker.CalculationRunFunc = &ExploringWnd::CalculationHeroRunInfo;
+    walker.FeelingAtlas = std::make_shared<Engine::SpriteAtlas>(
+        "feelings", std::vector{std::make_shared<Engine::Sprite>("happy"), std::make_shared<Engine::Sprite>("sweat")});
+    root.transform().setLocalPosition({100.0f, -150.0f, 0.0f});
+    root.setActive(true);
+    m_Clock.frames(1);
+    EXPECT_EQ(walker.NowAction, Action::WAIT);
+
+    const auto until = [&](Action action) { return m_Clock.runUntil([&] { return walker.NowAction == action; }, 60); };
+    random.Draws = {60, 80};  // run, to the right
+    ASSERT_TRUE(until(Action::RUN));
+    EXPECT_EQ(walker.RunInfo.Direction, DirectionType::RIGHT);
+    m_Clock.frames(5);
+    EXPECT_FLOAT_EQ(root.transform().localPosition().x, 100.0f + 6 * 0.8f);
+    EXPECT_LT(walker.m_HeroSD->transform().localScale().x, 0.0f) << "mirrored to face right";
+    ASSERT_TRUE(until(Action::WAIT));
+    random.Draws = {10, 1};  // a feeling, the second picture
+    const float stopped = root.transform().localPosition().x;
+    m_Clock.advance(1.0f);
+    EXPECT_FLOAT_EQ(root.transform().localPosition().x, stopped) << "waiting stands still";
+
+    ASSERT_TRUE(until(Action::FEELING));
+    EXPECT_TRUE(walker.FeelingObj->activeSelf());
+    EXPECT_EQ(walker.FeelPic->spriteName(), "sweat");
+    ASSERT_TRUE(until(Action::WAIT));
+    EXPECT_FALSE(walker.FeelingObj->activeSelf());
+
+    random.Draws = {30};  // a jump
+    ASSERT_TRUE(until(Action::JUMP));
+    EXPECT_TRUE(walker.JumpTween->enabled());
+    ASSERT_TRUE(until(Action::WAIT));
+    EXPECT_FALSE(walker.JumpTween->enabled());
 }
 
 TEST_F(ExploringWndTest, TheDepartureShowsOneFigurePerHeroLocksTheBackKeyAndEndsItself) {
