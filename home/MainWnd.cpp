@@ -41,6 +41,7 @@ void BuildMainWnd(SceneObject& root) {
     b.button("Panel/DrawCardBtn", &MainWnd::ClickDrawCard);
     b.button("Panel/WarehouseBtn", &MainWnd::ClickWarehouseBtn);
     b.button("Panel/ShopBtn", &MainWnd::ClickShop);
+    b.button("Panel/ExploreBtn", &MainWnd::ClickExploreBtn);
     root.setActive(false);
 }
 
@@ -140,6 +141,13 @@ void MainWnd::ClickShop() {
         destroy(&wnd.sceneObject());
         // 0 opens the shop list.
         MainScreen::OpenShop(0, nullptr);
+    });
+}
+
+void MainWnd::ClickExploreBtn() {
+    PressFeature([](MainWnd& wnd) {
+        destroy(&wnd.sceneObject());
+        MainScreen::OpenExplore(nullptr);
     });
 }
 

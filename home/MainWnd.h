@@ -50,6 +50,8 @@ public:
     // Opens the warehouse above this one behind the loading mask; a sell there refreshes the
     // coins. Ignored while busy.
     void ClickWarehouseBtn();
+    // Leaves for the expedition window behind the loading mask; ignored while busy.
+    void ClickExploreBtn();
     // The bar's fill: Exp over the next level's experience; 0 without a next level (or one that
     // needs nothing), 1 once it is reached.
     static float GetExpRate(int32_t level, int64_t exp);

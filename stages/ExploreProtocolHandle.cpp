@@ -90,6 +90,7 @@ void ExploreProtocolHandle::Handle(const M2C_StartExplore& message) {
     CloseMask();
     if (message.Result != M2C_StartExplore::ResultType::Success) {
         Alert(AlertTextId(message.Result));
+        StartExploreErrorAction.Raise(message);
         return;
     }
     Explores().UpdateExplore(message.UpdateExplore);
@@ -121,6 +122,7 @@ void ExploreProtocolHandle::Handle(const M2C_FinishExplore& message) {
     if (message.Result != M2C_FinishExplore::ResultType::Success) {
         // Results without a text (a server's table or save error) leave the screen as the mask did.
         Alert(AlertTextId(message.Result));
+        FinishExploreErrorAction.Raise(message);
         return;
     }
     GData::CoinManager().UpdateCoinData(message.CoinData);

@@ -25,6 +25,9 @@ public:
     static inline Event<const M2C_CancelExplore&> CancelExploreAction;
     // A success only.
     static inline Event<const M2C_FinishExplore&> FinishExploreAction;
+    // Every failed start or finish, after its alert: the window gives its buttons back.
+    static inline Event<const M2C_StartExplore&> StartExploreErrorAction;
+    static inline Event<const M2C_FinishExplore&> FinishExploreErrorAction;
 
     // What the replies do to the screen: the connecting mask's fade-out and the one-button failure
     // box of a text id. Tests record them instead.

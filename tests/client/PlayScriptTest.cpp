@@ -155,7 +155,8 @@ TEST(PlayRunnerTest, AWaitEndsAtItsBoundOfTheScenesClock) {
 }
 
 // What a script's leading comments ask of the local server: "# server: ARGS" are its arguments
-// (an account, say), each "# server prints: TEXT" a line part it must print during the run.
+// (an account, say), each "# server prints: TEXT" or "# client prints: TEXT" a line part the run
+// must print.
 struct ServerNeeds {
     std::string Arguments;
     std::vector<std::string> Prints;
@@ -167,6 +168,7 @@ ServerNeeds ReadServerNeeds(const fs::path& script) {
     for (std::string line; std::getline(in, line) && line.starts_with("#");) {
         if (line.starts_with("# server: ")) needs.Arguments = line.substr(10);
         if (line.starts_with("# server prints: ")) needs.Prints.push_back(line.substr(17));
+        if (line.starts_with("# client prints: ")) needs.Prints.push_back(line.substr(17));
     }
     return needs;
 }

@@ -1,0 +1,146 @@
+// The screen of a collected expedition: the destination, the success banner, the items won
+// appearing in rows of seven, and each hero's experience bar filling with its level-ups. It can
+// send the same heroes to the same destination again.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/Assets/AudioClip.h"
+#include "engine/Assets/SpriteAtlas.h"
+#include "engine/Math/Vector3.h"
+#include "engine/Routines/Routine.h"
+#include "engine/Scene/Component.h"
+#include "engine/Scene/Object.h"
+#include "engine/UI/Image.h"
+#include "engine/UI/Label.h"
+#include "gamecore/BattleSystem/Protocols/Structure/AddExpHero.h"
+#include "gamecore/ExpSetting.h"
+#include "gamecore/ExploreSystem/ExploreSetting.h"
+#include "gamecore/ExploreSystem/Protocols/ExploreProtocols.h"
+#include "gamecore/ItemSystem/ItemSetting.h"
+#include "gamecore/QuestSystem/Protocols/Structure/QuestData.h"
+
+class LongPressEvent;
+namespace Velmo::Engine {
+class AudioSource;
+}
+namespace Velmo::UI {
+class TweenAlpha;
+class TweenPosition;
+class TweenScale;
+}  // namespace Velmo::UI
+
+// One hero row: level, gained experience and the bar.
+class ExploreHero : public Velmo::Engine::Component {
+public:
+    using AtlasPtr = std::shared_ptr<Velmo::Engine::SpriteAtlas>;
+    using AddExpHeroPtr = std::shared_ptr<GameCore::BattleSystem::Protocols::Structure::AddExpHero>;
+    using HeroPtr = std::shared_ptr<GameCore::HeroSystem::Protocols::Structure::HeroData>;
+
+    Velmo::Engine::Ref<Velmo::Engine::Label> AddExp, HeroLevel;
+    Velmo::Engine::Ref<Velmo::Engine::Image> HeroPic, Bacgkround, HeroRank, Element, ExpBar;
+    Velmo::Engine::Ref<Velmo::Engine::SceneObject> ElementObj;
+    AtlasPtr RankAtlas, ElementAtlas, BgAtlas, HeroAtlas;
+    Velmo::Engine::Ref<Velmo::Engine::AudioSource> AddExpSound, LevelUpSound;
+    Velmo::Engine::Ref<Velmo::UI::TweenAlpha> LvUPTweenA;
+
+    HeroPtr Hero;
+    AddExpHeroPtr m_AddExpHero;
+    int32_t MaxLevel = 1;
+    int32_t NowLevel = 1;
+    int64_t NowExp = 0;
+    float ExpShowTime = 0.5f;
+    const GameCore::ExpSetting* ExpXml = nullptr;
+    // Times the level-up fade and sound played; what the player sees of the crossings.
+    int LevelUpShows = 0;
+
+    void SetData(AddExpHeroPtr entry);
+    void UpdateLevel();
+    void PlayExpAnimation();
+    bool IsCounting() const { return m_ExpRoutine.isRunning(); }
+
+private:
+    Velmo::Engine::Routine ExpAnimation();
+    Velmo::Engine::Routine ApplyLevelUps(bool show);
+    void StopLoopSound();
+    Velmo::Engine::RoutineHandle m_ExpRoutine;
+};
+
+// One won item.
+class ExploreGetItem : public Velmo::Engine::Component {
+public:
+    using AtlasPtr = std::shared_ptr<Velmo::Engine::SpriteAtlas>;
+
+    Velmo::Engine::Ref<Velmo::Engine::Image> ItemPic;
+    Velmo::Engine::Ref<Velmo::Engine::Label> ItemAmount;
+    AtlasPtr ItemAtlas;
+    Velmo::Engine::Ref<Velmo::UI::TweenAlpha> ItemTweenA;
+    Velmo::Engine::Ref<Velmo::UI::TweenScale> ItemTweenS;
+    Velmo::Engine::Ref<LongPressEvent> ItemLongPressEvent;
+    const GameCore::ItemSystem::ItemSetting* ItemXml = nullptr;
+
+    void SetData(const GameCore::QuestSystem::Protocols::Structure::GetItem& getItem);
+
+protected:
+    void start() override;
+
+private:
+    Velmo::Engine::Routine Show();
+};
+
+class ExploreResult : public Velmo::Engine::Component {
+public:
+    using M2C_FinishExplore = GameCore::ExploreSystem::Protocols::M2C_FinishExplore;
+    using HeroPtr = ExploreHero::HeroPtr;
+
+    static constexpr int ItemsPerRow = 7;
+    static constexpr float ItemAreaWidth = 685.0f;
+    static constexpr float ReplySeconds = 10.0f;
+
+    Velmo::Engine::Ref<Velmo::Engine::Label> ExploreName;
+    Velmo::Engine::Ref<ExploreHero> ExploreHeroTemplate;
+    Velmo::Engine::Ref<Velmo::Engine::SceneObject> HeroParent;
+    Velmo::Engine::Ref<ExploreGetItem> ExploreGetItemTemplate;
+    Velmo::Engine::Ref<Velmo::Engine::SceneObject> GetItemPart;
+    Velmo::Engine::Ref<Velmo::Engine::Image> SuccessPic;
+    std::shared_ptr<Velmo::Engine::Sprite> CompletePic, BigSuccessPic, SuperSuccessPic;
+    Velmo::Engine::Ref<Velmo::Engine::SceneObject> BigSuccessParticle, ParticlePart;
+    Velmo::Engine::Ref<Velmo::UI::TweenScale> ExploreInfoTweenS, CompleteTweenS, CloseBtnTweenS, ReStartBtnTweenS;
+    Velmo::Engine::Ref<Velmo::UI::TweenAlpha> ExploreInfoTweenA, CompleteTweenA, BackgroundTweenA, GetItemTitleTweenA,
+        ExpTitleTweenA;
+    Velmo::Engine::Ref<Velmo::UI::TweenPosition> BackgroundTweenP, HeroTweenP;
+
+    std::vector<Velmo::Engine::Ref<ExploreHero>> ExploreHeros;
+    std::vector<HeroPtr> HeroDatas;
+    std::vector<Velmo::Engine::Ref<ExploreGetItem>> ResultItems;
+    const GameCore::ExploreSystem::ExploreSetting* ExploreXml = nullptr;
+    int32_t Team = 0;
+    std::function<void()> CloseAction;
+    Velmo::Engine::Ref<Velmo::Engine::SceneObject> Particle;
+
+    // Item rows kept in view: at least two.
+    static int ItemRows(size_t count);
+    static float ItemAreaHeight(size_t count);
+    static Velmo::Engine::Vector3 ItemPosition(size_t index);
+
+    void SetData(const M2C_FinishExplore& reply);
+    void CloseWnd();
+    void ReStart();
+
+    void visitRefs(Velmo::Engine::RefVisitor& v) override {
+        Component::visitRefs(v);
+        v(ExploreHeros);
+        v(ResultItems);
+        v(Particle);
+    }
+
+private:
+    Velmo::Engine::Routine Opening(std::vector<std::shared_ptr<GameCore::QuestSystem::Protocols::Structure::GetItem>> items);
+};
+
+void BuildExploreHero(Velmo::Engine::SceneObject& root);
+void BuildExploreGetItem(Velmo::Engine::SceneObject& root);
+void BuildExploreResult(Velmo::Engine::SceneObject& root);
