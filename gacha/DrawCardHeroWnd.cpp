@@ -136,7 +136,7 @@ void DrawCardHeroWnd::BuildSample() {
     if (auto* store = dynamic_cast<GameCore::StageSystem::StageBase::CharacterStageManagerBase*>(
             GData::Find(StoreSlot::StageManager)))
         for (const auto& stage : store->Datas()) stages.push_back(stage);
-    BHero = std::make_shared<GameCore::BattleSystem::Model::BattleHero>(&settings, DBHero, std::span(stages),
+    BHero = std::make_shared<GameCore::BattleSystem::Model::BattleHero>(settings, DBHero, std::span(stages),
                                                                  NowBattleStyle::StyleA);
     IsStyleA = true;
 }

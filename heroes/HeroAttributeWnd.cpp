@@ -97,7 +97,7 @@ void HeroAttributeWnd::SetSkillObj() {
         else NormalSkillInfos.push_back(info);
     }
     GameCore::BattleSystem::Model::FavorabilityBuffAttribute favorability;
-    favorability.Initialize(&GData::Settings(), row->SubGroupID, NowHero->FavorabilityLevel);
+    favorability.Initialize(GData::Settings(), row->SubGroupID, NowHero->FavorabilityLevel);
     for (const auto& [group, skill] : favorability.Skills)
         if (skill && skill->SkillXml) PassiveSkillInfos.push_back({skill->SkillXml->Id, false});
     const auto& badges = GData::Settings().Badge;

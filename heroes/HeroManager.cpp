@@ -207,7 +207,7 @@ HeroManager::PromptMarks HeroManager::HeroPrompts(const HeroPtr& hero) const {
     std::vector<GameCore::StageSystem::StageBase::StagePtr> records;
     if (stages)
         for (const auto& stage : stages->Datas()) records.push_back(stage);
-    GameCore::BattleSystem::Model::BattleHero battle(&Settings, hero, records,
+    GameCore::BattleSystem::Model::BattleHero battle(Settings, hero, records,
                                                      GameCore::HeroSystem::Protocols::Structure::NowBattleStyle::StyleA);
     if (!battle.StyleA() || !battle.StyleB()) return marks;
     GameCore::ItemSystem::ItemBase::ItemPtr badgeA, badgeB;

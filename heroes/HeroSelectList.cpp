@@ -32,7 +32,7 @@ std::unique_ptr<BattleHero> Record(const HeroManager::HeroPtr& hero) {
     if (auto* store = dynamic_cast<GameCore::StageSystem::StageBase::CharacterStageManagerBase*>(
             GData::Find(StoreSlot::StageManager)))
         for (const auto& stage : store->Datas()) stages.push_back(stage);
-    return std::make_unique<BattleHero>(&GData::Settings(), hero, stages, NowBattleStyle::StyleA);
+    return std::make_unique<BattleHero>(GData::Settings(), hero, stages, NowBattleStyle::StyleA);
 }
 
 void Equip(BattleHero& record) {

@@ -566,7 +566,7 @@ void EditTeamSelectWnd::SetSkillObj(const HeroPtr& hero) {
     }
     const HeroPtr& owner = m_Hero ? m_Hero : hero;
     GameCore::BattleSystem::Model::FavorabilityBuffAttribute favorability;
-    favorability.Initialize(&GData::Settings(), row->SubGroupID, owner->FavorabilityLevel);
+    favorability.Initialize(GData::Settings(), row->SubGroupID, owner->FavorabilityLevel);
     for (const auto& [group, skill] : favorability.Skills)
         if (skill && skill->SkillXml) PassiveSkillInfos.push_back({skill->SkillXml->Id, false});
     const auto& badges = GData::Settings().Badge;

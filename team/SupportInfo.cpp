@@ -40,10 +40,10 @@ SupportInfo::SupportInfo(const GameCore::StageSystem::SupportNPC& npc) : m_Syste
     const auto& settings = GData::Settings();
     Name = GameCore::GameSettingContextExtensions::GetString(settings, SystemNameText);
     SupportHeroInfo = std::make_shared<SupportHero>();
-    SupportHeroInfo->Hero = GameCore::BattleSystem::Model::BattleCalculation::SupportNPCToHeroData(&settings, npc);
+    SupportHeroInfo->Hero = GameCore::BattleSystem::Model::BattleCalculation::SupportNPCToHeroData(settings, npc);
     if (HasRow(SupportHeroInfo)) {
         const auto stages = StageRecords();
-        Hero = std::make_shared<BattleHero>(&settings, SupportHeroInfo->Hero, stages, NowBattleStyle::StyleA);
+        Hero = std::make_shared<BattleHero>(settings, SupportHeroInfo->Hero, stages, NowBattleStyle::StyleA);
         Hero->InitialHP();
     }
 }
@@ -91,7 +91,7 @@ void SupportInfo::ResetStyle() {
     }
     const auto& settings = GData::Settings();
     const auto stages = StageRecords();
-    Hero = std::make_shared<BattleHero>(&settings, SupportHeroInfo->Hero, stages, ChosenStyle());
+    Hero = std::make_shared<BattleHero>(settings, SupportHeroInfo->Hero, stages, ChosenStyle());
     Hero->InitializeBadge(SupportHeroInfo->SupportBadges.Items());
     Hero->InitializeCrystal(SupportHeroInfo->SupportCrystal.Items());
     Hero->InitialHP();

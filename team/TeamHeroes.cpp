@@ -40,7 +40,7 @@ BattleHeroPtr Build(const HeroPtr& hero, NowBattleStyle style) {
     using GameCore::StageSystem::StageBase::ICharacterStageManagerBase;
     if (auto* store = dynamic_cast<ICharacterStageManagerBase*>(GData::Find(StoreSlot::StageManager)))
         for (const auto& stage : store->Datas()) stages.push_back(stage);
-    auto battle = std::make_shared<GameCore::BattleSystem::Model::BattleHero>(&GData::Settings(), hero, stages, style);
+    auto battle = std::make_shared<GameCore::BattleSystem::Model::BattleHero>(GData::Settings(), hero, stages, style);
     if (GData::IsInstalled(StoreSlot::ItemManager)) {
         const ItemManager& items = GData::Get<ItemManager>();
         std::vector<GameCore::ItemSystem::ItemBase::ItemPtr> badges, crystals;

@@ -70,11 +70,11 @@ uint32_t SkillSetting::LevelUpCostMoney(const GameSettingContext* context) const
     return SkillType == SkillTypeEnum::UPANISHADS ? row->UpanishadsLevelUpMoney : row->SkillLevelUpMoney;
 }
 
-bool SkillSetting::HaveNegativeBuff(const GameSettingContext* context) const {
-    if (!context || !context->Buff) return false;
+bool SkillSetting::HaveNegativeBuff(const GameSettingContext& context) const {
+    if (!context.Buff) return false;
     for (const SkillEffectInfo& effect : m_EffectInfos) {
         if (effect.Effect != SkillEffectEnum::ADD_BUFF) continue;
-        const BuffSetting* buff = context->Buff->Find(static_cast<uint32_t>(effect.Parameter2));
+        const BuffSetting* buff = context.Buff->Find(static_cast<uint32_t>(effect.Parameter2));
         if (buff && buff->Type == BuffType::NEGATIVE) return true;
     }
     return false;

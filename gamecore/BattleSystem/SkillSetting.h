@@ -108,7 +108,7 @@ public:
     // UPANISHADS skill, its skill money for any other; 0 without a level row.
     uint32_t LevelUpCostMoney(const GameSettingContext* context) const;
     // Some ADD_BUFF effect adds a buff row of type NEGATIVE.
-    bool HaveNegativeBuff(const GameSettingContext* context) const;
+    bool HaveNegativeBuff(const GameSettingContext& context) const;
 
     // The row of a skill group at a level, or null.
     static const SkillSetting* GetSetting(uint32_t skillGroup, int32_t level);

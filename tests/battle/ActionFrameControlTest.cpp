@@ -57,7 +57,7 @@ struct Bar {
 // next, and the loop runs it, so a battle of thousands of turns needs no deep stack.
 class WindowStandIn {
 public:
-    WindowStandIn(const GameCore::GameSettingContext* context, const BattleScenario& scenario)
+    WindowStandIn(const GameCore::GameSettingContext& context, const BattleScenario& scenario)
         : m_Model(context, Corpus::MakeCreateBattleData(scenario), Corpus::MakeStages(scenario.Cleared)),
           m_AppRandom(static_cast<int32_t>(scenario.AppSeed)),
           m_Script(scenario.Script) {
@@ -247,7 +247,7 @@ TEST(ActionFrameControlTest, CorpusBattlesThroughTheBarRecordTheDriversOrders) {
         SCOPED_TRACE(scenario.Name);
         if (scenario.Script.StyleChangeEvery == 0 && scenario.Script.HeroChangeEvery == 0) ++automatic;
         const Corpus::CorpusBattle recorded = Corpus::ReadCorpusFile(Corpus::CorpusDir() / (scenario.Name + ".battle"));
-        WindowStandIn window(context.get(), scenario);
+        WindowStandIn window(*context, scenario);
         window.Play();
         EXPECT_EQ(Corpus::DescribeOrders(window.Model().BattleOrders), recorded.OrdersText);
         EXPECT_EQ(Corpus::DescribeField(window.Model()), recorded.FieldText);
@@ -263,7 +263,7 @@ protected:
         PlatformServices::Install({nullptr, m_Prefs, nullptr, nullptr});
         // A team of four: three on the field and one in reserve.
         const BattleScenario scenario = Corpus::CorpusScenarios().at(2);
-        m_Model = std::make_unique<BattleModel>(m_Context.get(), Corpus::MakeCreateBattleData(scenario), Corpus::MakeStages(scenario.Cleared));
+        m_Model = std::make_unique<BattleModel>(*m_Context, Corpus::MakeCreateBattleData(scenario), Corpus::MakeStages(scenario.Cleared));
         m_Bar.control->Model = m_Model.get();
         m_Bar.control->HeroActiveAction = [this](BattleHero* hero) { m_Acted.push_back(hero); };
         m_Bar.control->UseSkillAction = [this](UseSkillParameter p) { m_Used.push_back(p); };

@@ -52,13 +52,13 @@ protected:
     ~BattleExtensionsTest() override { GData::Reset(); }
 
     std::unique_ptr<BattleHero> NewHero(uint32_t heroId, std::vector<ItemDataPtr> badges = {}) {
-        auto hero = std::make_unique<BattleHero>(context.get(), Hero(heroId, heroId), std::span<const StageDataPtr>{},
+        auto hero = std::make_unique<BattleHero>(*context, Hero(heroId, heroId), std::span<const StageDataPtr>{},
                                                  NowBattleStyle::StyleA);
         if (!badges.empty()) hero->InitializeBadge(badges);
         return hero;
     }
     std::unique_ptr<BattleMonster> NewMonster(uint32_t monsterId) {
-        return std::make_unique<BattleMonster>(context.get(), Monster(monsterId, monsterId));
+        return std::make_unique<BattleMonster>(*context, Monster(monsterId, monsterId));
     }
     static std::vector<std::string> Names(const std::vector<SkillInfoPtr>& skills) {
         std::vector<std::string> names;
@@ -223,7 +223,7 @@ TEST_F(BattleExtensionsTest, PlacementScaleAndCameraPoint) {
     EXPECT_EQ(BattleExtensions::Scale(NewHero(1).get()), Velmo::Engine::Vector3(1.0f, 1.0f, 1.0f));
 
     // Stage 10001 looks at (0.5, 1) in its first wave and names no point for its second.
-    BattleModel model{context.get(), Data(7, {{1, 1}}, {{501}, {501}}), {}};
+    BattleModel model{*context, Data(7, {{1, 1}}, {{501}, {501}}), {}};
     EXPECT_EQ(BattleExtensions::LookAt(model), Velmo::Engine::Vector3(0.5f, 1.0f, 0.0f));
     model.NowWave = 2;
     EXPECT_EQ(BattleExtensions::LookAt(model), Velmo::Engine::Vector3(0.0f, 0.0f, 0.0f));

@@ -35,7 +35,7 @@ const char* VoiceRows = R"(<?xml version="1.0" encoding="utf-8"?>
 struct Fixture {
     std::unique_ptr<GameCore::GameSettingContext> context = LoadContext({{"voice.xml", VoiceRows}});
     // Hero 1 (sub group 101), the same monster in two waves, then another.
-    BattleModel model{context.get(), Data(7, {{1, 1}}, {{501}, {501, 502}}), {}};
+    BattleModel model{*context, Data(7, {{1, 1}}, {{501}, {501, 502}}), {}};
 };
 
 TEST(BattleLoadInfoTest, RequestListOfAFixtureBattleInItsOrderWithoutRepeats) {
@@ -176,7 +176,7 @@ std::shared_ptr<Velmo::Engine::Asset> AssetFor(const LoadResourceInfo& request) 
 
 TEST(BattleLoadInfoTest, LinkingTakesWhatThePreloaderLoadedAndNoneForAFailedLoad) {
     auto context = LoadContext({{"voice.xml", LinkVoiceRows}, {"battle_style.xml", GameCore::Testing::ReadBattleDataFile("battle_style.xml")}});
-    BattleModel model{context.get(), Data(7, {{1, 1}, {2, 2}}, {{501}, {501, 502}}), {}};
+    BattleModel model{*context, Data(7, {{1, 1}, {2, 2}}, {{501}, {501, 502}}), {}};
     BattleLoadInfo info(*context);
     info.AddBattle(model);
     info.AddBGM({"boss", "calm"});

@@ -26,7 +26,7 @@ class BattleVisualsTest : public ::testing::Test {
 protected:
     std::unique_ptr<BattleModel> Model(size_t scenarioIndex) {
         const Corpus::BattleScenario scenario = Corpus::CorpusScenarios().at(scenarioIndex);
-        return std::make_unique<BattleModel>(m_Context.get(), Corpus::MakeCreateBattleData(scenario),
+        return std::make_unique<BattleModel>(*m_Context, Corpus::MakeCreateBattleData(scenario),
                                              Corpus::MakeStages(scenario.Cleared));
     }
 

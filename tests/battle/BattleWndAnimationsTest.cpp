@@ -131,7 +131,7 @@ protected:
     }
 
     std::unique_ptr<GameCore::GameSettingContext> context = LoadContext();
-    BattleModel model{context.get(), Data(1, {{1, 1}, {2, 2}, {3, 3}, {4, 4}}, {{501, 502}}), {}};
+    BattleModel model{*context, Data(1, {{1, 1}, {2, 2}, {3, 3}, {4, 4}}, {{501, 502}}), {}};
     std::unique_ptr<SceneObject> m_NumberTemplate = SceneObject::createDetached("Number");
     BattleWnd* wnd = nullptr;
 };

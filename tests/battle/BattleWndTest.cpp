@@ -75,7 +75,7 @@ protected:
     }
     // The orders of the scenario's whole battle, played by the driver.
     static std::vector<GameCore::BattleSystem::Model::BattleOrderPtr> PlayedOrders(const Corpus::BattleScenario& s) {
-        Corpus::BattleDriver driver(&GData::Settings(), Corpus::MakeCreateBattleData(s), {}, s.AppSeed, s.Script);
+        Corpus::BattleDriver driver(GData::Settings(), Corpus::MakeCreateBattleData(s), {}, s.AppSeed, s.Script);
         driver.Play();
         return driver.Orders();
     }

@@ -104,7 +104,7 @@ protected:
     }
 
     std::unique_ptr<GameCore::GameSettingContext> context = LoadContext();
-    BattleModel model{context.get(), Data(1, {{1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}}, {{501}}), {}};
+    BattleModel model{*context, Data(1, {{1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}}, {{501}}), {}};
     ChangeHeroWnd* wnd = nullptr;
     std::vector<std::string> m_SpritePaths;
     std::vector<std::vector<Velmo::Guid>> m_Activity;

@@ -135,7 +135,7 @@ TEST_F(HeroControlTest, AMonsterPlacedByItsTableTakesItsHomeFromItsHeightAndAHer
     monsters.replace(monsters.find(unreadable), unreadable.size(), "position_y=\"-10\"");
     auto context = GameCore::BattleSystem::Model::Testing::LoadContext({{"monster.xml", monsters}});
     const Corpus::BattleScenario scenario = Corpus::CorpusScenarios().at(1);
-    BattleModel model(context.get(), Corpus::MakeCreateBattleData(scenario), Corpus::MakeStages(scenario.Cleared));
+    BattleModel model(*context, Corpus::MakeCreateBattleData(scenario), Corpus::MakeStages(scenario.Cleared));
     BattleMonster* placed = nullptr;
     for (const auto& info : model.WaveInitialize())
         if (auto* monster = GameCore::BattleSystem::Model::AsMonster(info.Unit); monster && monster->MonsterId() == 503) placed = monster;
@@ -268,7 +268,7 @@ TEST_F(HeroControlTest, ThreeRecordsShowThreeNumbersHalfASecondApart) {
 TEST_F(HeroControlTest, AFillInSlidesTheNewUnitInFromItsOwnSideInHalfASecond) {
     auto context = GameCore::BattleSystem::Model::Testing::LoadContext();
     const Corpus::BattleScenario scenario = Corpus::CorpusScenarios().front();
-    BattleModel model(context.get(), Corpus::MakeCreateBattleData(scenario), Corpus::MakeStages(scenario.Cleared));
+    BattleModel model(*context, Corpus::MakeCreateBattleData(scenario), Corpus::MakeStages(scenario.Cleared));
     BattleHero* hero = model.AllHeros().front();
     HeroControl& view = View(false, kHeroSlots[0]);
     view.FillIn(hero);
@@ -338,7 +338,7 @@ TEST_F(HeroControlTest, APressIsATapOrALongPressButNeverBoth) {
 TEST_F(HeroControlTest, SlotRecordsForwardOnlyToLivingUnitsAndColourTargets) {
     auto context = GameCore::BattleSystem::Model::Testing::LoadContext();
     const Corpus::BattleScenario scenario = Corpus::CorpusScenarios().front();
-    BattleModel model(context.get(), Corpus::MakeCreateBattleData(scenario), Corpus::MakeStages(scenario.Cleared));
+    BattleModel model(*context, Corpus::MakeCreateBattleData(scenario), Corpus::MakeStages(scenario.Cleared));
     std::vector<BattleMonster*> monsters;
     for (const auto& info : model.WaveInitialize())
         if (auto* monster = GameCore::BattleSystem::Model::AsMonster(info.Unit)) monsters.push_back(monster);
@@ -393,7 +393,7 @@ TEST_F(HeroControlTest, SlotRecordsForwardOnlyToLivingUnitsAndColourTargets) {
 TEST_F(HeroControlTest, BeforeACutSceneUnitsItDoesNotConcernFadeAndTheOthersStandWhite) {
     auto context = GameCore::BattleSystem::Model::Testing::LoadContext();
     const Corpus::BattleScenario scenario = Corpus::CorpusScenarios().front();
-    BattleModel model(context.get(), Corpus::MakeCreateBattleData(scenario), Corpus::MakeStages(scenario.Cleared));
+    BattleModel model(*context, Corpus::MakeCreateBattleData(scenario), Corpus::MakeStages(scenario.Cleared));
     std::vector<BattleMonster*> monsters;
     for (const auto& info : model.WaveInitialize())
         if (auto* monster = GameCore::BattleSystem::Model::AsMonster(info.Unit)) monsters.push_back(monster);

@@ -112,7 +112,7 @@ TEST_F(LocalAnswersBattleEndTest, TheEndIsJudgedByTheReplayAndCarriesTheAccounts
         team->EditDatas.push_back(std::make_shared<GameCore::EditTeamSystem::Protocols::Structure::EditData>(i, m_Account.Heroes[static_cast<std::size_t>(i)]->UniqueId));
     auto created = Create(10001, 2);
     ASSERT_TRUE(created && created->Data);
-    GameCore::BattleSystem::Testing::BattleDriver driver(&GData::Settings(), std::make_shared<Structure::CreateBattleData>(*created->Data), {}, 3);
+    GameCore::BattleSystem::Testing::BattleDriver driver(GData::Settings(), std::make_shared<Structure::CreateBattleData>(*created->Data), {}, 3);
     const auto ruling = driver.Play();
     ASSERT_EQ(ruling, GameCore::BattleSystem::Model::BattleModel::RulingResult::HERO_WIN);
     const auto rewards = driver.Rewards();

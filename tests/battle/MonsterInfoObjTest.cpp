@@ -57,7 +57,7 @@ protected:
     }
 
     std::unique_ptr<BattleMonster> NewMonster(uint32_t monsterId, uint32_t uniqueId) {
-        auto monster = std::make_unique<BattleMonster>(context.get(), Monster(uniqueId, monsterId));
+        auto monster = std::make_unique<BattleMonster>(*context, Monster(uniqueId, monsterId));
         monster->InitialHP();
         return monster;
     }

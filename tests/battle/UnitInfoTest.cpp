@@ -99,10 +99,10 @@ protected:
     ~UnitInfoTest() override { GData::Reset(); }
 
     std::unique_ptr<BattleMonster> NewMonster(uint32_t monsterId) {
-        return std::make_unique<BattleMonster>(context.get(), Monster(monsterId, monsterId));
+        return std::make_unique<BattleMonster>(*context, Monster(monsterId, monsterId));
     }
     std::unique_ptr<BattleHero> NewHero(NowBattleStyle style = NowBattleStyle::StyleA) {
-        return std::make_unique<BattleHero>(context.get(), Hero(1, 1), std::span<const StageDataPtr>{}, style);
+        return std::make_unique<BattleHero>(*context, Hero(1, 1), std::span<const StageDataPtr>{}, style);
     }
 
     // Shown buff rows as "icon|comment|rounds".

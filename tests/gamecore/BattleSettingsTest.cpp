@@ -229,15 +229,14 @@ TEST(BattleSettingsTest, SkillRowDefaultsAndEffects) {
     const SkillAddEffectInfo add = one->AddEffectInfo();
     EXPECT_EQ(add.Effect, SkillAddEffectEnum::ATTACK_ADD_EFFECT);
     EXPECT_EQ(add.Parameter4, 98);
-    EXPECT_FALSE(one->HaveNegativeBuff(&context));
+    EXPECT_FALSE(one->HaveNegativeBuff(context));
 
     const SkillSetting* two = SkillSetting::GetSetting(9001, 2);
     ASSERT_NE(two, nullptr);
     EXPECT_EQ(two->Element, SkillElementEnum::FIRE);
     EXPECT_EQ(two->TriggerRate, 0.25f);
     EXPECT_EQ(two->MainTarget(), SkillTargetEnum::NONE);
-    EXPECT_TRUE(two->HaveNegativeBuff(&context));
-    EXPECT_FALSE(two->HaveNegativeBuff(nullptr));
+    EXPECT_TRUE(two->HaveNegativeBuff(context));
 
     const BuffSetting* poison = context.Buff->Find(701);
     ASSERT_NE(poison, nullptr);

@@ -206,7 +206,7 @@ std::vector<Model::StageDataPtr> MakeStages(std::span<const uint32_t> cleared) {
     return stages;
 }
 
-CorpusBattle PlayScenario(const GameSettingContext* context, const BattleScenario& scenario) {
+CorpusBattle PlayScenario(const GameSettingContext& context, const BattleScenario& scenario) {
     CorpusBattle battle;
     battle.Name = scenario.Name;
     battle.Cleared = scenario.Cleared;

@@ -57,7 +57,7 @@ Model::CreateBattleDataPtr MakeCreateBattleData(const BattleScenario& scenario);
 std::vector<Model::StageDataPtr> MakeStages(std::span<const uint32_t> cleared);
 
 // Plays the scenario with the driver and records it with the default replay rule.
-CorpusBattle PlayScenario(const GameSettingContext* context, const BattleScenario& scenario);
+CorpusBattle PlayScenario(const GameSettingContext& context, const BattleScenario& scenario);
 
 std::string DescribeOrders(std::span<const Model::BattleOrderPtr> orders);
 std::string DescribeResult(const Structure::BattleEndReslutData& result);

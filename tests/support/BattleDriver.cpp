@@ -23,7 +23,7 @@ constexpr int32_t kActionLimit = 20000;
 
 }  // namespace
 
-BattleDriver::BattleDriver(const GameSettingContext* context, Model::CreateBattleDataPtr data,
+BattleDriver::BattleDriver(const GameSettingContext& context, Model::CreateBattleDataPtr data,
                            std::vector<Model::StageDataPtr> stages, uint32_t appSeed, BattleScript script)
     : m_Model(std::make_unique<BattleModel>(context, std::move(data), std::move(stages))),
       m_AppRandom(static_cast<int32_t>(appSeed)),

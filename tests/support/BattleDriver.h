@@ -29,7 +29,7 @@ struct BattleScript {
 class BattleDriver {
 public:
     // appSeed seeds the client's own generator, which picks the ally of an automatic MY_ONE skill.
-    BattleDriver(const GameSettingContext* context, Model::CreateBattleDataPtr data, std::vector<Model::StageDataPtr> stages,
+    BattleDriver(const GameSettingContext& context, Model::CreateBattleDataPtr data, std::vector<Model::StageDataPtr> stages,
                  uint32_t appSeed, BattleScript script = {});
 
     // Plays until the battle is decided (or the round limit is passed: the ruling stays NONE).

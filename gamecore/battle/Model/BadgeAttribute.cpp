@@ -11,14 +11,14 @@ using Velmo::Utilities::WrapAdd;
 
 namespace {
 
-const SkillSetting* FindSkill(const GameSettingContext* context, uint32_t id) {
-    return context && context->Skill ? context->Skill->Find(id) : nullptr;
+const SkillSetting* FindSkill(const GameSettingContext& context, uint32_t id) {
+    return context.Skill ? context.Skill->Find(id) : nullptr;
 }
 
 }  // namespace
 
-void BadgeAttribute::Initialize(const GameSettingContext* context, std::span<const ItemDataPtr> badges) {
-    Context = context;
+void BadgeAttribute::Initialize(const GameSettingContext& context, std::span<const ItemDataPtr> badges) {
+    Context = &context;
     Badges.assign(badges.begin(), badges.end());
     CalculateValue();
     SetSkill();
@@ -73,7 +73,7 @@ void BadgeAttribute::SetSkill() {
         if (!row) continue;
         const bool a = badge->EquipPosition == 0;
         for (uint32_t id : row->Skills()) {
-            const SkillSetting* skill = FindSkill(Context, id);
+            const SkillSetting* skill = FindSkill(*Context, id);
             if (!skill) continue;
             switch (skill->SkillType) {
                 case SkillTypeEnum::INITIATIVE: (a ? InitiativeSkillA : InitiativeSkillB) = MakeBattleShared<SkillInfo>(skill); break;

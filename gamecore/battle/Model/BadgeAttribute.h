@@ -42,7 +42,7 @@ public:
     std::vector<const SkillSetting*> BuffSkillAs, BuffSkillBs;
     std::vector<const SkillSetting*> TriggerSkillAs, TriggerSkillBs;
 
-    void Initialize(const GameSettingContext* context, std::span<const ItemDataPtr> badges);
+    void Initialize(const GameSettingContext& context, std::span<const ItemDataPtr> badges);
     void SetStyle(bool isStyleA) { IsStyleA = isStyleA; }
 
     int64_t MaxHP() const { return IsStyleA ? MaxHPA : MaxHPB; }

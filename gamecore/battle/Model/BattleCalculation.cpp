@@ -92,7 +92,7 @@ List Filter(const List& units, auto&& keep) {
 
 // ---- Damage ------------------------------------------------------------------------------------
 
-int64_t BattleCalculation::CalculateDamage(const GameSettingContext* settings, MersenneTwister* seed,
+int64_t BattleCalculation::CalculateDamage(const GameSettingContext& settings, MersenneTwister* seed,
                                            const BattleUnit* attacker, const BattleUnit* defender,
                                            SkillElementEnum skillElement, SkillTypeEnum skillType,
                                            const SkillEffectInfo& effect, const SkillAddEffectInfo* addeffect) {
@@ -145,16 +145,16 @@ bool BattleCalculation::CalculateFlee(MersenneTwister* seed, float hitRate, floa
     return Probability::GetRandomFloat(Require(seed)) > d;
 }
 
-float BattleCalculation::GetElementCounterRate(const GameSettingContext* settings, SkillElementEnum element,
+float BattleCalculation::GetElementCounterRate(const GameSettingContext& settings, SkillElementEnum element,
                                                const BattleUnit* attacker, const BattleUnit* defender) {
-    if (!settings || !defender) return 0;
+    if (!defender) return 0;
     const Element attack = GetAttackElement(element, attacker);
     if (IsHeroUnit(attacker)) {
-        const ElementCounterSetting* row = settings->ElementCounter ? settings->ElementCounter->Find(defender->Element()) : nullptr;
+        const ElementCounterSetting* row = settings.ElementCounter ? settings.ElementCounter->Find(defender->Element()) : nullptr;
         return row ? row->GetElementCounter(attack) : 0.0f;
     }
     const MonsterElementCounterSetting* row =
-        settings->MonsterElementCounter ? settings->MonsterElementCounter->Find(defender->Element()) : nullptr;
+        settings.MonsterElementCounter ? settings.MonsterElementCounter->Find(defender->Element()) : nullptr;
     return row ? row->GetElementCounter(attack) : 0.0f;
 }
 
@@ -376,12 +376,12 @@ BattleUnit* BattleCalculation::GetRandomTarget(MersenneTwister* seed, std::span<
 // ---- Support NPC -------------------------------------------------------------------------------
 
 std::shared_ptr<HeroSystem::Protocols::Structure::HeroData> BattleCalculation::SupportNPCToHeroData(
-    const GameSettingContext* settings, const StageSystem::SupportNPC& npc) {
+    const GameSettingContext& settings, const StageSystem::SupportNPC& npc) {
     using HeroSystem::Protocols::Structure::HeroData;
     using HeroSystem::Protocols::Structure::HeroSkill;
     auto hero = std::make_shared<HeroData>(Velmo::Guid::NewGuid(), Velmo::Guid(), npc.HeroId);
     hero->Level = npc.Level;
-    const HeroSystem::HeroSetting* row = settings && settings->Hero ? settings->Hero->Find(npc.HeroId) : nullptr;
+    const HeroSystem::HeroSetting* row = settings.Hero ? settings.Hero->Find(npc.HeroId) : nullptr;
     if (!row) return hero;
     for (uint32_t group : row->GetAllSkills()) hero->Skills.push_back(std::make_shared<HeroSkill>(group, 1));
     for (const auto& skill : hero->Skills) {

@@ -38,7 +38,7 @@ public:
 
     // One hit before the critical multiplier; at least 1. One draw (the damage spread) when both
     // units are present, none otherwise (result 0). A product past the 64-bit range saturates.
-    static int64_t CalculateDamage(const GameSettingContext* settings, Velmo::Utilities::MersenneTwister* seed,
+    static int64_t CalculateDamage(const GameSettingContext& settings, Velmo::Utilities::MersenneTwister* seed,
                                    const BattleUnit* attacker, const BattleUnit* defender, SkillElementEnum skillElement,
                                    SkillTypeEnum skillType, const SkillEffectInfo& effect,
                                    const SkillAddEffectInfo* addeffect);
@@ -48,7 +48,7 @@ public:
     static bool CalculateFlee(Velmo::Utilities::MersenneTwister* seed, float hitRate, float fleeRate);
     // The defender's counter row (heroes' table for a hero attacker, monsters' otherwise) read at
     // the attack element; 0 without a row.
-    static float GetElementCounterRate(const GameSettingContext* settings, SkillElementEnum element,
+    static float GetElementCounterRate(const GameSettingContext& settings, SkillElementEnum element,
                                        const BattleUnit* attacker, const BattleUnit* defender);
     // `element` itself, or the attacker's element for HeroElement.
     static HeroSystem::Element GetAttackElement(SkillElementEnum element, const BattleUnit* attacker);
@@ -92,7 +92,7 @@ public:
     // no account, level 1 of every skill of the hero row, the active and ultimate skills at the
     // NPC's levels.
     static std::shared_ptr<HeroSystem::Protocols::Structure::HeroData> SupportNPCToHeroData(
-        const GameSettingContext* settings, const StageSystem::SupportNPC& npc);
+        const GameSettingContext& settings, const StageSystem::SupportNPC& npc);
 
 private:
     template <class List>

@@ -39,17 +39,17 @@ bool Contains(const std::vector<SkillInfoPtr>& list, const SkillInfoPtr& skill) 
 
 }  // namespace
 
-BattleHero::BattleHero(const GameSettingContext* context, HeroDataPtr hero, std::span<const StageDataPtr> stages,
+BattleHero::BattleHero(const GameSettingContext& context, HeroDataPtr hero, std::span<const StageDataPtr> stages,
                        NowBattleStyle nowStyle)
     : BattleUnit(context, UnitKind::HERO), DBHero(std::move(hero)) {
     Construct(stages, nowStyle);
 }
 
 void BattleHero::Construct(std::span<const StageDataPtr> stages, NowBattleStyle nowStyle) {
-    if (!DBHero || !Context) return;
-    HeroXml = Context->Hero ? Context->Hero->Find(DBHero->HeroId) : nullptr;
+    if (!DBHero) return;
+    HeroXml = Context.Hero ? Context.Hero->Find(DBHero->HeroId) : nullptr;
     if (!HeroXml) return;
-    HeroBookXml = Context->HeroBook ? Context->HeroBook->Find(HeroXml->SubGroupID) : nullptr;
+    HeroBookXml = Context.HeroBook ? Context.HeroBook->Find(HeroXml->SubGroupID) : nullptr;
     const auto features = HeroXml->Features();
     m_FeatureAttribute.Initialize(Context, features);
     m_FavorabilityBuffAttribute.Initialize(Context, HeroXml->SubGroupID, DBHero->FavorabilityLevel);
@@ -73,12 +73,12 @@ void BattleHero::Construct(std::span<const StageDataPtr> stages, NowBattleStyle 
     PlaceStyleSkills(true, owned, stages);
     PlaceStyleSkills(false, owned, stages);
 
-    const auto* hpRows = Context->HeroGrowthCurve ? Context->HeroGrowthCurve->Find(HeroXml->HPGrowthCurve) : nullptr;
+    const auto* hpRows = Context.HeroGrowthCurve ? Context.HeroGrowthCurve->Find(HeroXml->HPGrowthCurve) : nullptr;
     m_MaxHP = HeroSystem::HeroGrowthCurveSetting::GetGrowthValue(hpRows, HeroXml->InitialHP, HeroXml->HPCofficient, Level());
-    const auto* atkRows = Context->HeroGrowthCurve ? Context->HeroGrowthCurve->Find(HeroXml->AtkGrowthCurve) : nullptr;
+    const auto* atkRows = Context.HeroGrowthCurve ? Context.HeroGrowthCurve->Find(HeroXml->AtkGrowthCurve) : nullptr;
     m_Atk = static_cast<int32_t>(
         HeroSystem::HeroGrowthCurveSetting::GetGrowthValue(atkRows, HeroXml->InitialAtk, HeroXml->AtkCofficient, Level()));
-    m_MaxZOL = GameSettingContextExtensions::GetIntParameter(*Context, ParameterDefine::MaxZOL, 1000);
+    m_MaxZOL = GameSettingContextExtensions::GetIntParameter(Context, ParameterDefine::MaxZOL, 1000);
     m_Crit = HeroXml->Crit;
     m_CritDamage = HeroXml->CritDamage;
     m_DamageRandomRate = HeroXml->DamageRandomRate;
@@ -348,7 +348,7 @@ ChangeStyleInfo BattleHero::ChangeStyle(uint32_t styleId) {
                 if (effect.Effect != SkillEffectEnum::ADD_BUFF) continue;
                 if (effect.Target != SkillTargetEnum::SELF && effect.Target != SkillTargetEnum::MY_ALL) continue;
                 const uint32_t buffId = static_cast<uint32_t>(effect.Parameter2);
-                m_BuffAttribute.RemoveBuff(Context && Context->Buff ? Context->Buff->Find(buffId) : nullptr);
+                m_BuffAttribute.RemoveBuff(Context.Buff ? Context.Buff->Find(buffId) : nullptr);
                 if (effect.Target == SkillTargetEnum::MY_ALL) collected.push_back(buffId);
             }
         }
@@ -364,7 +364,7 @@ ChangeStyleInfo BattleHero::ChangeStyle(uint32_t styleId) {
 }
 
 void BattleHero::RemoveBuffs(std::span<const uint32_t> buffIds) {
-    for (uint32_t id : buffIds) m_BuffAttribute.RemoveBuff(Context && Context->Buff ? Context->Buff->Find(id) : nullptr);
+    for (uint32_t id : buffIds) m_BuffAttribute.RemoveBuff(Context.Buff ? Context.Buff->Find(id) : nullptr);
 }
 
 void BattleHero::CheckBattleActiveVoiceUse() {

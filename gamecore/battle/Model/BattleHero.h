@@ -33,7 +33,7 @@ using StageDataPtr = std::shared_ptr<StageSystem::Protocols::Structure::StageDat
 
 class BattleHero : public BattleUnit {
 public:
-    BattleHero(const GameSettingContext* context, HeroDataPtr hero, std::span<const StageDataPtr> stages,
+    BattleHero(const GameSettingContext& context, HeroDataPtr hero, std::span<const StageDataPtr> stages,
                HeroSystem::Protocols::Structure::NowBattleStyle nowStyle);
 
     HeroDataPtr DBHero;

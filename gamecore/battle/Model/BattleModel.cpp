@@ -15,20 +15,8 @@ namespace GameCore::BattleSystem::Model {
 using Protocols::Structure::BattleKind;
 using HeroSystem::Protocols::Structure::NowBattleStyle;
 
-namespace {
-
-const GameSettingContext& Required(const GameSettingContext* context) {
-    if (!context) throw Velmo::ArgumentNullException("context");
-    return *context;
-}
-
-}  // namespace
-
-BattleModel::BattleModel(const GameSettingContext* context, CreateBattleDataPtr data, std::vector<StageDataPtr> stages)
-    : BattleModel(Required(context), std::move(data), std::move(stages)) {}
-
 BattleModel::BattleModel(const GameSettingContext& context, CreateBattleDataPtr data, std::vector<StageDataPtr> stages)
-    : Context(&context), m_Data(std::move(data)) {
+    : Context(context), m_Data(std::move(data)) {
     if (!m_Data) return;
     RecordStages = std::move(stages);
     m_BattleSeed.emplace(m_Data->Seed);

@@ -59,14 +59,12 @@ public:
 
     // Draws nothing. Without data the model is empty and SettingIsNull.
     BattleModel(const GameSettingContext& context, CreateBattleDataPtr data, std::vector<StageDataPtr> stages);
-    // The same for a caller that holds the context by pointer; a null one throws ArgumentNullException.
-    BattleModel(const GameSettingContext* context, CreateBattleDataPtr data, std::vector<StageDataPtr> stages);
     BattleModel(const BattleModel&) = delete;
     BattleModel& operator=(const BattleModel&) = delete;
 
     int32_t ChangeHeroNeedCooldownTime = 0;
     // Never null.
-    const GameSettingContext* Context;
+    const GameSettingContext& Context;
     std::vector<MonsterWaveInfo> MonsterWaves;
     const StageSystem::StageSetting* StageXml = nullptr;
     // Only in a guild raid.
@@ -235,11 +233,6 @@ public:
     void ReproduceChangeHero(std::span<const OrderUnitPtr> activityHeros, std::span<const OrderUnitPtr> allHeros);
     // The server's check: a fresh model replays the orders and states what the battle earned.
     static Structure::BattleEndReslutData VerifyBattle(const GameSettingContext& context, CreateBattleDataPtr data,
-                                                       std::vector<StageDataPtr> stages,
-                                                       std::span<const BattleOrderPtr> orders,
-                                                       UsedTriggerReplay rule = UsedTriggerReplay::TakeOff);
-    // A null context throws ArgumentNullException.
-    static Structure::BattleEndReslutData VerifyBattle(const GameSettingContext* context, CreateBattleDataPtr data,
                                                        std::vector<StageDataPtr> stages,
                                                        std::span<const BattleOrderPtr> orders,
                                                        UsedTriggerReplay rule = UsedTriggerReplay::TakeOff);

@@ -69,8 +69,8 @@ DamageInfoPtr BattleModel::HandleDeathExemption(BattleUnit* attacker, BattleUnit
     record->Effect = DamageInfo::EffectEnum::DEATH_EXEMPTION;
     record->Value = hp;
 
-    const BuffSetting* row = buff->Parameter4() >= 1 && Context->Buff
-                                 ? Context->Buff->Find(static_cast<uint32_t>(buff->Parameter4()))
+    const BuffSetting* row = buff->Parameter4() >= 1 && Context.Buff
+                                 ? Context.Buff->Find(static_cast<uint32_t>(buff->Parameter4()))
                                  : nullptr;
     if (row) {
         AddBuffInfo added;

@@ -115,7 +115,7 @@ void BattleModel::ReproduceUseSkill(const OrderUnit* attacker, uint32_t skillId,
         const TriggerSkillInfoPtr& head = TriggerSkillInfos.front();
         if (head && head->UniqueId() == a->UniqueId() && head->Skill && head->Skill->Id() == skillId) GetNextTriggerSkill();
     }
-    const SkillSetting* row = Context->Skill ? Context->Skill->Find(skillId) : nullptr;
+    const SkillSetting* row = Context.Skill ? Context.Skill->Find(skillId) : nullptr;
     const SkillInfoPtr skill = row ? a->GetSkill(row) : nullptr;
     const CheckSkillResult check = CanUseSkillAndCost(a, skill);
     UseSkillInfo info;
@@ -152,13 +152,6 @@ void BattleModel::ReproduceChangeHero(std::span<const OrderUnitPtr> activityHero
     ChangeHero(activity, all);
     SetChangeHeroCooldownTime();
     CalculateStyleBuff();
-}
-
-Structure::BattleEndReslutData BattleModel::VerifyBattle(const GameSettingContext* context, CreateBattleDataPtr data,
-                                                         std::vector<StageDataPtr> stages,
-                                                         std::span<const BattleOrderPtr> orders, UsedTriggerReplay rule) {
-    if (!context) throw Velmo::ArgumentNullException("context");
-    return VerifyBattle(*context, std::move(data), std::move(stages), orders, rule);
 }
 
 Structure::BattleEndReslutData BattleModel::VerifyBattle(const GameSettingContext& context, CreateBattleDataPtr data,

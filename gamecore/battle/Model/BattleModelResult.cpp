@@ -74,7 +74,7 @@ std::vector<DropItemData> BattleModel::GetAwardsInNormal() const {
 
 std::vector<DropItemData> BattleModel::GetAwards() {
     if (Result != RulingResult::HERO_WIN || Kind() == BattleKind::GUILD_CRUSADE) return {};
-    return OpenTreasure(*Context, BattleSeed(), GetAwardsInNormal());
+    return OpenTreasure(Context, BattleSeed(), GetAwardsInNormal());
 }
 
 std::vector<DropItemData> BattleModel::FirstPassAwards() {
@@ -82,7 +82,7 @@ std::vector<DropItemData> BattleModel::FirstPassAwards() {
     uint32_t id = 0;
     if (Kind() == BattleKind::GUILD_CRUSADE) id = CrusadeStageXml ? CrusadeStageXml->GroupId : 0;
     else id = StageXml ? StageXml->Id : 0;
-    return GetFirstPassAwards(*Context, BattleSeed(), RecordStages, id);
+    return GetFirstPassAwards(Context, BattleSeed(), RecordStages, id);
 }
 
 std::vector<DropItemData> BattleModel::GetFirstPassAwards(const GameSettingContext& context, Velmo::Utilities::MersenneTwister* seed,

@@ -21,12 +21,12 @@ using Velmo::Utilities::WrapSub;
 
 namespace {
 
-const BuffSetting* FindBuffRow(const GameSettingContext* context, int32_t id) {
-    return context && context->Buff ? context->Buff->Find(static_cast<uint32_t>(id)) : nullptr;
+const BuffSetting* FindBuffRow(const GameSettingContext& context, int32_t id) {
+    return context.Buff ? context.Buff->Find(static_cast<uint32_t>(id)) : nullptr;
 }
 
-const SkillSetting* FindSkillRow(const GameSettingContext* context, int32_t id) {
-    return context && context->Skill ? context->Skill->Find(static_cast<uint32_t>(id)) : nullptr;
+const SkillSetting* FindSkillRow(const GameSettingContext& context, int32_t id) {
+    return context.Skill ? context.Skill->Find(static_cast<uint32_t>(id)) : nullptr;
 }
 
 // The gauge a hit hero gains: damage x 500 / maximum HP, exact even past the 64-bit range.

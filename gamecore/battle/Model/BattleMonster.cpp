@@ -15,8 +15,8 @@ using Velmo::Utilities::WrapMul;
 
 namespace {
 
-const SkillSetting* FindSkill(const GameSettingContext* context, uint32_t id) {
-    return context && context->Skill ? context->Skill->Find(id) : nullptr;
+const SkillSetting* FindSkill(const GameSettingContext& context, uint32_t id) {
+    return context.Skill ? context.Skill->Find(id) : nullptr;
 }
 
 // The steal and point hit test: a draw only with a generator and a rate below 1.
@@ -28,10 +28,10 @@ bool StealHit(Velmo::Utilities::MersenneTwister* seed, float rate, float negativ
 
 }  // namespace
 
-BattleMonster::BattleMonster(const GameSettingContext* context, CreateBattleMonsterPtr data)
+BattleMonster::BattleMonster(const GameSettingContext& context, CreateBattleMonsterPtr data)
     : BattleUnit(context, UnitKind::MONSTER), m_CreateMonsterData(std::move(data)) {
     const uint32_t monsterId = m_CreateMonsterData ? m_CreateMonsterData->MonsterId : 0;
-    MonsterXml = Context && Context->Monster ? Context->Monster->Find(monsterId) : nullptr;
+    MonsterXml = Context.Monster ? Context.Monster->Find(monsterId) : nullptr;
     if (!MonsterXml) return;
     const HeroSystem::MonsterSetting& row = *MonsterXml;
     m_NormalATK = MakeBattleShared<SkillInfo>(FindSkill(Context, row.NormalSkill));
@@ -164,7 +164,7 @@ uint32_t BattleMonster::StealMoney(Velmo::Utilities::MersenneTwister* seed, floa
 
 // ---- Waves -------------------------------------------------------------------------------------
 
-MonsterWaveInfo::MonsterWaveInfo(const GameSettingContext* context, std::span<const CreateBattleMonsterPtr> createMonsters) {
+MonsterWaveInfo::MonsterWaveInfo(const GameSettingContext& context, std::span<const CreateBattleMonsterPtr> createMonsters) {
     for (const CreateBattleMonsterPtr& data : createMonsters) Monsters.push_back(MakeBattleShared<BattleMonster>(context, data));
 }
 

@@ -19,7 +19,7 @@ using CreateBattleMonsterPtr = std::shared_ptr<Protocols::Structure::CreateBattl
 
 class BattleMonster : public BattleUnit {
 public:
-    BattleMonster(const GameSettingContext* context, CreateBattleMonsterPtr data);
+    BattleMonster(const GameSettingContext& context, CreateBattleMonsterPtr data);
 
     const HeroSystem::MonsterSetting* MonsterXml = nullptr;
     bool IsStealMoney = false;
@@ -81,7 +81,7 @@ inline BattleMonster* AsMonster(BattleUnit* unit) { return IsMonsterUnit(unit) ?
 // The monsters of one wave, in the order of its create entries.
 class MonsterWaveInfo {
 public:
-    MonsterWaveInfo(const GameSettingContext* context, std::span<const CreateBattleMonsterPtr> createMonsters);
+    MonsterWaveInfo(const GameSettingContext& context, std::span<const CreateBattleMonsterPtr> createMonsters);
 
     std::vector<BattleMonsterPtr> Monsters;
 

@@ -8,13 +8,12 @@ namespace GameCore::BattleSystem::Model {
 using HeroSystem::ExceedStyle;
 using HeroSystem::ExceedStyleEffect;
 
-void BattleStyleInfo::Initialize(const GameSettingContext* context, HeroSystem::Protocols::Structure::NowBattleStyle nowStyle,
+void BattleStyleInfo::Initialize(const GameSettingContext& context, HeroSystem::Protocols::Structure::NowBattleStyle nowStyle,
                                  uint32_t styleAId, uint32_t styleBId, uint32_t exceedGroupId, int32_t exceedTimes) {
-    if (!context) return;
-    StyleA = context->BattleStyle ? context->BattleStyle->Find(styleAId) : nullptr;
-    StyleB = context->BattleStyle ? context->BattleStyle->Find(styleBId) : nullptr;
+    StyleA = context.BattleStyle ? context.BattleStyle->Find(styleAId) : nullptr;
+    StyleB = context.BattleStyle ? context.BattleStyle->Find(styleBId) : nullptr;
     NowStyle = nowStyle == HeroSystem::Protocols::Structure::NowBattleStyle::StyleB ? StyleB : StyleA;
-    const auto* rows = context->Exceed ? context->Exceed->Find(exceedGroupId) : nullptr;
+    const auto* rows = context.Exceed ? context.Exceed->Find(exceedGroupId) : nullptr;
     if (!rows) return;
     for (const auto& row : *rows) {
         if (int64_t{row->ExceedTimes} > int64_t{exceedTimes}) continue;

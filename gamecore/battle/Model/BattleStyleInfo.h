@@ -43,7 +43,7 @@ public:
     float InitiativeSkillDamage() const { return IsStyleA() ? StyleAInitiativeSkillDamage : StyleBInitiativeSkillDamage; }
 
     // The two rows, the current one, and the exceed style bonuses reached so far.
-    void Initialize(const GameSettingContext* context, HeroSystem::Protocols::Structure::NowBattleStyle nowStyle,
+    void Initialize(const GameSettingContext& context, HeroSystem::Protocols::Structure::NowBattleStyle nowStyle,
                     uint32_t styleAId, uint32_t styleBId, uint32_t exceedGroupId, int32_t exceedTimes);
     // Adds the rows' own values; only a battle does this (twice adds them twice).
     void InitializeStyleEffect();

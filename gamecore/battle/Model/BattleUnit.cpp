@@ -79,7 +79,7 @@ bool TriggerSkillSequence::Passes(const SkillInfo* skill) const {
 
 // ---- Unit --------------------------------------------------------------------------------------
 
-BattleUnit::BattleUnit(const GameSettingContext* context, UnitKind kind) : Context(context), m_Kind(kind) {}
+BattleUnit::BattleUnit(const GameSettingContext& context, UnitKind kind) : Context(context), m_Kind(kind) {}
 
 std::vector<SkillInfoPtr> BattleUnit::TriggerSkills() const {
     std::vector<SkillInfoPtr> skills;
@@ -203,7 +203,7 @@ std::vector<DamageInfoPtr> BattleUnit::GetActivedBuffInfos(Velmo::Utilities::Mer
     return list;
 }
 
-bool BattleUnit::CanChangeOrder(const GameSettingContext*) const { return false; }
+bool BattleUnit::CanChangeOrder(const GameSettingContext&) const { return false; }
 
 TriggerSkillSequence BattleUnit::GetTriggerSkill(TriggerConditionEnum condition, const BattleUnit* refer) const {
     const auto [first, second] = TriggerSkillMaps();
@@ -237,7 +237,7 @@ void BattleUnit::AddBuff(const AddBuffInfo& info) {
 }
 
 void BattleUnit::AddBuff(Velmo::Guid attacker, uint32_t buffId, int32_t round, int32_t times) {
-    const BuffSetting* row = Context && Context->Buff ? Context->Buff->Find(buffId) : nullptr;
+    const BuffSetting* row = Context.Buff ? Context.Buff->Find(buffId) : nullptr;
     m_BuffAttribute.AddBuff(attacker, row, round, times);
 }
 

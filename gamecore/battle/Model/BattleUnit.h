@@ -108,7 +108,7 @@ public:
 
     Velmo::Guid Target;
     std::vector<Velmo::Guid> KillEnemys;
-    const GameSettingContext* Context = nullptr;
+    const GameSettingContext& Context;
 
     // ---- Statistics ------------------------------------------------------------------------
     // (float)base max HP x (rate + 1) + (float)addition, truncated; float precision above 2^24.
@@ -175,7 +175,7 @@ public:
     virtual void UseSkillCost(const SkillInfoPtr& skill);
     virtual void ReCalculateBuff() { m_BuffAttribute.ReCalculateBuff(HPRate()); }
     virtual std::vector<DamageInfoPtr> GetActivedBuffInfos(Velmo::Utilities::MersenneTwister* seed);
-    virtual bool CanChangeOrder(const GameSettingContext* context) const;
+    virtual bool CanChangeOrder(const GameSettingContext& context) const;
     virtual void AfterUseSkill(SkillInfo& skill);
     virtual std::vector<DamageInfoPtr> RoundEnd(Velmo::Utilities::MersenneTwister* seed);
     virtual float GetSkillTypeDamageRate(SkillTypeEnum skillType) const { return m_BuffAttribute.GetSkillTypeDamageRate(skillType); }
@@ -232,7 +232,7 @@ public:
     bool IsExit() const { return m_NormalATKTimes < 1; }
 
 protected:
-    explicit BattleUnit(const GameSettingContext* context, UnitKind kind = UnitKind::OTHER);
+    explicit BattleUnit(const GameSettingContext& context, UnitKind kind = UnitKind::OTHER);
 
     // The maps whose skills respond to events, walked first then second (which may be null).
     virtual std::pair<const SkillMap*, const SkillMap*> TriggerSkillMaps() const { return {&m_TriggerSkills, nullptr}; }

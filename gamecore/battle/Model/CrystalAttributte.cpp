@@ -10,14 +10,14 @@ using Velmo::Utilities::WrapAdd;
 
 namespace {
 
-const SkillSetting* FindSkill(const GameSettingContext* context, uint32_t id) {
-    return context && context->Skill ? context->Skill->Find(id) : nullptr;
+const SkillSetting* FindSkill(const GameSettingContext& context, uint32_t id) {
+    return context.Skill ? context.Skill->Find(id) : nullptr;
 }
 
 }  // namespace
 
-void CrystalAttributte::Initialize(const GameSettingContext* context, std::span<const ItemDataPtr> crystals) {
-    Context = context;
+void CrystalAttributte::Initialize(const GameSettingContext& context, std::span<const ItemDataPtr> crystals) {
+    Context = &context;
     Crystals.assign(crystals.begin(), crystals.end());
     CalculateValue();
     SetSkill();
@@ -71,7 +71,7 @@ void CrystalAttributte::SetSkill() {
         if (!crystal || !Context->Crystal) continue;
         const ItemSystem::CrystalSetting* row = Context->Crystal->Find(crystal->ItemId);
         if (!row) continue;
-        const SkillSetting* skill = FindSkill(Context, row->Skill);
+        const SkillSetting* skill = FindSkill(*Context, row->Skill);
         if (!skill) continue;
         const bool a = crystal->EquipPosition >= 1 && crystal->EquipPosition <= 4;
         if (skill->SkillType == SkillTypeEnum::TRIGGET) (a ? TriggerSkillAs : TriggerSkillBs).push_back(skill);

@@ -8,9 +8,9 @@ namespace GameCore::BattleSystem::Model {
 
 using Velmo::Utilities::WrapAdd;
 
-void ExceedAttribute::Initialize(const GameSettingContext* context, uint32_t exceedGroupId, int32_t exceedTimes) {
-    if (!context || !context->Exceed) return;
-    const auto* rows = context->Exceed->Find(exceedGroupId);
+void ExceedAttribute::Initialize(const GameSettingContext& context, uint32_t exceedGroupId, int32_t exceedTimes) {
+    if (!context.Exceed) return;
+    const auto* rows = context.Exceed->Find(exceedGroupId);
     if (!rows) return;
     for (const auto& row : *rows) {
         // An unsigned step against a signed count: compared as numbers, a negative count reaches none.

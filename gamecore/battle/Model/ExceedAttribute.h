@@ -18,7 +18,7 @@ public:
 
     // Both effect pairs of every step of the group that the exceed count has reached, in group
     // order.
-    void Initialize(const GameSettingContext* context, uint32_t exceedGroupId, int32_t exceedTimes);
+    void Initialize(const GameSettingContext& context, uint32_t exceedGroupId, int32_t exceedTimes);
     // ATTACK adds to Atk, HP to HP, anything else nothing.
     void AddEffect(HeroSystem::ExceedEffect effect, int32_t parameter);
 };

@@ -8,9 +8,9 @@ namespace GameCore::BattleSystem::Model {
 
 using HeroSystem::FavorabilityBuffEffect;
 
-void FavorabilityBuffAttribute::Initialize(const GameSettingContext* settings, uint32_t subGroupId, int32_t favorabilityLevel) {
-    if (!settings || !settings->FavorabilityBuff) return;
-    const auto* rows = settings->FavorabilityBuff->Find(subGroupId);
+void FavorabilityBuffAttribute::Initialize(const GameSettingContext& settings, uint32_t subGroupId, int32_t favorabilityLevel) {
+    if (!settings.FavorabilityBuff) return;
+    const auto* rows = settings.FavorabilityBuff->Find(subGroupId);
     if (!rows) return;
     auto add = [this](FavorabilityBuffEffect effect, float value) {
         float& sum = Buffs.try_emplace(effect, 0.0f).first->second;
@@ -20,7 +20,7 @@ void FavorabilityBuffAttribute::Initialize(const GameSettingContext* settings, u
         if (row->FavorabilityLevel > favorabilityLevel) continue;
         if (row->EffectInt != FavorabilityBuffEffect::NONE) {
             if (row->EffectInt == FavorabilityBuffEffect::SKILL_GET) {
-                const SkillSetting* skill = settings->Skill ? settings->Skill->Find(static_cast<uint32_t>(row->ParameterInt)) : nullptr;
+                const SkillSetting* skill = settings.Skill ? settings.Skill->Find(static_cast<uint32_t>(row->ParameterInt)) : nullptr;
                 if (skill) Skills.Set(skill->GroupId, MakeBattleShared<SkillInfo>(skill));
             } else {
                 add(row->EffectInt, static_cast<float>(row->ParameterInt));

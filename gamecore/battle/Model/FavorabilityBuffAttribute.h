@@ -21,7 +21,7 @@ public:
     Velmo::Collections::Dictionary<uint32_t, SkillInfoPtr> Skills;
 
     // Every row of the hero's sub group that the favorability level has reached, in group order.
-    void Initialize(const GameSettingContext* settings, uint32_t subGroupId, int32_t favorabilityLevel);
+    void Initialize(const GameSettingContext& settings, uint32_t subGroupId, int32_t favorabilityLevel);
     // The summed bonus, 0 when none.
     float GetBuff(HeroSystem::FavorabilityBuffEffect effect) const;
 };

@@ -7,12 +7,12 @@
 
 namespace GameCore::BattleSystem::Model {
 
-void FeatureAttribute::Initialize(const GameSettingContext* context, std::span<const HeroSystem::Feature> features) {
+void FeatureAttribute::Initialize(const GameSettingContext& context, std::span<const HeroSystem::Feature> features) {
     Features.assign(features.begin(), features.end());
-    if (!context || !context->Feature) return;
+    if (!context.Feature) return;
     for (HeroSystem::Feature feature : Features) {
         if (feature == HeroSystem::Feature::NONE) continue;
-        const HeroSystem::FeatureSetting* row = context->Feature->Find(feature);
+        const HeroSystem::FeatureSetting* row = context.Feature->Find(feature);
         if (row && row->Effect == HeroSystem::FeatureEffect::DAMAGE_DEC) DamageDecRate = DamageDecRate + row->Parameter;
     }
 }

@@ -19,7 +19,7 @@ public:
     std::vector<HeroSystem::Feature> Features;
 
     // Keeps the features; each one other than NONE whose row reduces damage adds its rate.
-    void Initialize(const GameSettingContext* context, std::span<const HeroSystem::Feature> features);
+    void Initialize(const GameSettingContext& context, std::span<const HeroSystem::Feature> features);
     bool HaveFeature(HeroSystem::Feature feature) const;
 };
 

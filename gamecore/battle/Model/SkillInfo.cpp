@@ -61,7 +61,7 @@ bool SkillInfo::CheckSkillCooldownRoundEnd() {
     return old > 0 && m_CooldownRound < 1;
 }
 
-bool SkillInfo::HaveNegativeBuff(const GameSettingContext* context) const {
+bool SkillInfo::HaveNegativeBuff(const GameSettingContext& context) const {
     return SkillXml && SkillXml->HaveNegativeBuff(context);
 }
 
@@ -69,7 +69,7 @@ bool SkillInfo::HeroGroupLimit(uint32_t heroGroupId) const {
     return TriggerHeros.empty() || std::find(TriggerHeros.begin(), TriggerHeros.end(), heroGroupId) != TriggerHeros.end();
 }
 
-bool SkillInfo::IsTrigger(const GameSettingContext* context, int32_t parameter) const {
+bool SkillInfo::IsTrigger(const GameSettingContext& context, int32_t parameter) const {
     if (!SkillXml) return false;
     if (m_CooldownRound > 0) return false;
     if (IsTriggered) return false;
@@ -96,9 +96,9 @@ bool SkillInfo::IsTrigger(const GameSettingContext* context, int32_t parameter) 
     }
 }
 
-bool SkillInfo::BuffIsTrigger(const GameSettingContext* context, int32_t buffId) const {
-    if (!context || !context->Buff) return false;
-    const BuffSetting* buff = context->Buff->Find(static_cast<uint32_t>(buffId));
+bool SkillInfo::BuffIsTrigger(const GameSettingContext& context, int32_t buffId) const {
+    if (!context.Buff) return false;
+    const BuffSetting* buff = context.Buff->Find(static_cast<uint32_t>(buffId));
     if (!buff) return false;
     return buff->IsSameBuff(static_cast<BuffEffect>(TriggerParameter1()), static_cast<uint32_t>(TriggerParameter2()));
 }

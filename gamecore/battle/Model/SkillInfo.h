@@ -78,13 +78,13 @@ public:
     void SetCooldown() { CooldownRound(NeedCooldownRound); }
     // True once when the cooldown has ended since the previous check.
     bool CheckSkillCooldownRoundEnd();
-    bool HaveNegativeBuff(const GameSettingContext* context) const;
+    bool HaveNegativeBuff(const GameSettingContext& context) const;
     // Anyone when no trigger heroes are listed.
     bool HeroGroupLimit(uint32_t heroGroupId) const;
     // Whether the trigger may fire for an event numbered `parameter` (its meaning depends on the
     // condition).
-    bool IsTrigger(const GameSettingContext* context, int32_t parameter) const;
-    bool BuffIsTrigger(const GameSettingContext* context, int32_t buffId) const;
+    bool IsTrigger(const GameSettingContext& context, int32_t parameter) const;
+    bool BuffIsTrigger(const GameSettingContext& context, int32_t buffId) const;
     // The element the skill deals, for display.
     HeroSystem::Element GetElement(HeroSystem::Element heroElement) const;
     // Whether a monster's initiative skill should be chosen for the units its refer selects.

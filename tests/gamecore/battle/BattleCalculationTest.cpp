@@ -60,9 +60,9 @@ TEST(BattleCalculationTest, DamageWorkedValues) {
         {"flat reduction past the damage", 0.2f, false, false, guard.get(), 1},
     };
     for (const Case& c : cases) {
-        TestUnit attacker(nullptr, 1);
+        TestUnit attacker(Testing::NoTables(), 1);
         attacker.Set(1000, 1000);
-        TestUnit defender(nullptr, 2);
+        TestUnit defender(Testing::NoTables(), 2);
         defender.Set(1000, 0, c.def);
         if (c.attackerViolent) attacker.AddBuff(Velmo::Guid(), violent.get(), 0, 0);
         if (c.defenderViolent) defender.AddBuff(Velmo::Guid(), violent.get(), 0, 0);
@@ -70,14 +70,14 @@ TEST(BattleCalculationTest, DamageWorkedValues) {
         attacker.ReCalculateBuff();
         defender.ReCalculateBuff();
         MersenneTwister seed(11);
-        const int64_t damage = BattleCalculation::CalculateDamage(nullptr, &seed, &attacker, &defender, SkillElementEnum::NONE,
+        const int64_t damage = BattleCalculation::CalculateDamage(Testing::NoTables(), &seed, &attacker, &defender, SkillElementEnum::NONE,
                                                                   SkillTypeEnum::NORMAL, AttackEffect(1.5f), nullptr);
         EXPECT_EQ(damage, c.damage) << c.name;
         EXPECT_EQ(Testing::DrawsMade(seed, 11), 1) << c.name << ": the spread draws even at width 0";
     }
     MersenneTwister seed(11);
     TestUnit unit;
-    EXPECT_EQ(BattleCalculation::CalculateDamage(nullptr, &seed, &unit, nullptr, SkillElementEnum::NONE, SkillTypeEnum::NORMAL,
+    EXPECT_EQ(BattleCalculation::CalculateDamage(Testing::NoTables(), &seed, &unit, nullptr, SkillElementEnum::NONE, SkillTypeEnum::NORMAL,
                                                  AttackEffect(1), nullptr),
               0);
     EXPECT_EQ(Testing::WordsDrawn(seed, 11), 0);
@@ -93,14 +93,14 @@ TEST(BattleCalculationTest, DamageSaturatesPastTheIntegerRange) {
         int64_t damage;
     } cases[] = {{3e30f, false, INT64_MAX}, {3e30f, true, INT64_MAX - 5000}, {-3e30f, true, 1}, {-3e30f, false, 1}};
     for (const Case& c : cases) {
-        TestUnit attacker(nullptr, 1);
+        TestUnit attacker(Testing::NoTables(), 1);
         attacker.Set(1, 2000000000);
-        TestUnit defender(nullptr, 2);
+        TestUnit defender(Testing::NoTables(), 2);
         defender.Set(1);
         if (c.reduced) defender.AddBuff(Velmo::Guid(), guard.get(), 0, 0);
         defender.ReCalculateBuff();
         MersenneTwister seed(1);
-        EXPECT_EQ(BattleCalculation::CalculateDamage(nullptr, &seed, &attacker, &defender, SkillElementEnum::NONE,
+        EXPECT_EQ(BattleCalculation::CalculateDamage(Testing::NoTables(), &seed, &attacker, &defender, SkillElementEnum::NONE,
                                                      SkillTypeEnum::NORMAL, AttackEffect(c.rate), nullptr),
                   c.damage)
             << c.rate << (c.reduced ? " reduced" : "");
@@ -157,18 +157,18 @@ TEST(BattleCalculationTest, CritAndFleeDrawOnlyBetweenTheBounds) {
 
 TEST(BattleCalculationTest, ElementCounterTableBySide) {
     auto context = Testing::LoadContext();
-    BattleHero fireHero(context.get(), Testing::Hero(1, 1), {}, HeroSystem::Protocols::Structure::NowBattleStyle::StyleA);
-    TestUnit fireMonster(context.get(), 2);
+    BattleHero fireHero(*context, Testing::Hero(1, 1), {}, HeroSystem::Protocols::Structure::NowBattleStyle::StyleA);
+    TestUnit fireMonster(*context, 2);
     fireMonster.SetElement(Element::FIRE);
-    TestUnit wind(context.get(), 3);
+    TestUnit wind(*context, 3);
     wind.SetElement(Element::WIND);
     // The heroes' table: fire on wind is 0.5; the monsters' table says 0.3 for water on fire only.
-    EXPECT_EQ(BattleCalculation::GetElementCounterRate(context.get(), SkillElementEnum::HeroElement, &fireHero, &wind), 0.5f);
-    EXPECT_EQ(BattleCalculation::GetElementCounterRate(context.get(), SkillElementEnum::WATER, &fireHero, &wind), 0.0f);
+    EXPECT_EQ(BattleCalculation::GetElementCounterRate(*context, SkillElementEnum::HeroElement, &fireHero, &wind), 0.5f);
+    EXPECT_EQ(BattleCalculation::GetElementCounterRate(*context, SkillElementEnum::WATER, &fireHero, &wind), 0.0f);
     const float monsterRate =
-        BattleCalculation::GetElementCounterRate(context.get(), SkillElementEnum::HeroElement, &fireMonster, &wind);
+        BattleCalculation::GetElementCounterRate(*context, SkillElementEnum::HeroElement, &fireMonster, &wind);
     EXPECT_EQ(monsterRate, context->MonsterElementCounter->Find(Element::WIND)->Fire);
-    EXPECT_EQ(BattleCalculation::GetElementCounterRate(context.get(), SkillElementEnum::MONEY, &fireHero, &wind),
+    EXPECT_EQ(BattleCalculation::GetElementCounterRate(*context, SkillElementEnum::MONEY, &fireHero, &wind),
               context->ElementCounter->Find(Element::WIND)->None);
     EXPECT_EQ(BattleCalculation::GetAttackElement(SkillElementEnum::HeroElement, &fireHero), Element::FIRE);
 }
@@ -199,7 +199,7 @@ TEST(BattleCalculationTest, HealingAndGauge) {
     EXPECT_EQ(BattleCalculation::CalculateHPRecovery(nullptr, &target, heal), 100);
 
     auto context = Testing::LoadContext();
-    BattleHero supporter(context.get(), Testing::Hero(1, 2), {}, HeroSystem::Protocols::Structure::NowBattleStyle::StyleA);
+    BattleHero supporter(*context, Testing::Hero(1, 2), {}, HeroSystem::Protocols::Structure::NowBattleStyle::StyleA);
     supporter.InitializeStyleEffect();
     ASSERT_EQ(supporter.HPRecoverRate(), 1.2f) << "Mira's support style";
     EXPECT_EQ(BattleCalculation::CalculateHPRecovery(&supporter, &target, heal), 120);
@@ -223,7 +223,7 @@ TEST(BattleCalculationTest, HealingAndGauge) {
 class TargetTest : public ::testing::Test {
 protected:
     TestUnit* Unit(int64_t maxHP, int64_t hp, int32_t hate = 100) {
-        m_Units.push_back(std::make_unique<TestUnit>(nullptr, static_cast<uint32_t>(m_Units.size() + 1)));
+        m_Units.push_back(std::make_unique<TestUnit>(Testing::NoTables(), static_cast<uint32_t>(m_Units.size() + 1)));
         TestUnit* unit = m_Units.back().get();
         unit->Set(maxHP);
         unit->HP(hp);
@@ -318,7 +318,7 @@ TEST_F(TargetTest, HealingGoesToTheMostHurtWithTheLargestMaximum) {
     TestUnit* a = Unit(1000, 500);
     TestUnit* b = Unit(2000, 500);
     TestUnit* c = Unit(600, 600);
-    TestUnit healer(nullptr, 99);
+    TestUnit healer(Testing::NoTables(), 99);
     std::vector<BattleUnit*> side = {a, b, c};
     MersenneTwister seed(6);
     EXPECT_EQ(BattleCalculation::FindTargetWithSkillEffect(&seed, &healer, side, SkillEffectEnum::RECOVER_HP), b);
@@ -333,7 +333,7 @@ TEST_F(TargetTest, HealingGoesToTheMostHurtWithTheLargestMaximum) {
 TEST(BattleCalculationTest, SupportNPCBecomesAHeroRecord) {
     auto context = Testing::LoadContext();
     StageSystem::SupportNPC npc{5, 5, 3, 2};
-    auto record = BattleCalculation::SupportNPCToHeroData(context.get(), npc);
+    auto record = BattleCalculation::SupportNPCToHeroData(*context, npc);
     EXPECT_EQ(record->HeroId, 5u);
     EXPECT_EQ(record->Level, 5);
     EXPECT_EQ(record->AccountId, Velmo::Guid());
@@ -344,7 +344,7 @@ TEST(BattleCalculationTest, SupportNPCBecomesAHeroRecord) {
     const std::vector<std::pair<uint32_t, int32_t>> expected = {{1001, 1}, {1003, 3}, {1007, 2}, {1005, 3}, {1008, 2}};
     EXPECT_EQ(skills, expected);
 
-    auto unknown = BattleCalculation::SupportNPCToHeroData(context.get(), StageSystem::SupportNPC{4242, 9, 1, 1});
+    auto unknown = BattleCalculation::SupportNPCToHeroData(*context, StageSystem::SupportNPC{4242, 9, 1, 1});
     EXPECT_TRUE(unknown->Skills.empty());
     EXPECT_EQ(unknown->Level, 9);
 }
@@ -353,7 +353,7 @@ TEST(BattleCalculationTest, InjectedSourcesMakeClientMadeIdsAndPicksReproducible
     auto context = Testing::LoadContext();
     uint32_t next = 0;
     Velmo::SetNewGuidSource([&] { return Testing::Id(++next); });
-    const Velmo::Guid npc = BattleCalculation::SupportNPCToHeroData(context.get(), StageSystem::SupportNPC{5, 1, 1, 1})->UniqueId;
+    const Velmo::Guid npc = BattleCalculation::SupportNPCToHeroData(*context, StageSystem::SupportNPC{5, 1, 1, 1})->UniqueId;
     const Velmo::Guid monster = Protocols::Structure::CreateBattleMonster(501).UniqueId;
     Velmo::SetNewGuidSource({});
     EXPECT_EQ(npc, Testing::Id(1));

@@ -25,7 +25,7 @@ bool Writing() {
 std::filesystem::path FileOf(const BattleScenario& scenario) { return CorpusDir() / (scenario.Name + ".battle"); }
 
 // The field and result of replaying a corpus battle under a rule.
-std::pair<std::string, std::string> Replay(const GameSettingContext* context, const CorpusBattle& battle, UsedTriggerReplay rule) {
+std::pair<std::string, std::string> Replay(const GameSettingContext& context, const CorpusBattle& battle, UsedTriggerReplay rule) {
     BattleModel model(context, battle.Data, MakeStages(battle.Cleared));
     model.ReplayUsedTrigger = rule;
     model.VerifyOrder(battle.Orders);
@@ -40,7 +40,7 @@ TEST(BattleCorpusTest, DriverPlaysEverySetUpToItsRecordedOrders) {
     if (Writing()) std::filesystem::create_directories(CorpusDir());
     for (const BattleScenario& scenario : scenarios) {
         SCOPED_TRACE(scenario.Name);
-        const CorpusBattle played = PlayScenario(context.get(), scenario);
+        const CorpusBattle played = PlayScenario(*context, scenario);
         const std::string text = WriteCorpusText(played);
         if (Writing()) {
             std::ofstream(FileOf(scenario), std::ios::binary) << text;
@@ -64,10 +64,10 @@ TEST(BattleCorpusTest, EveryRecordedBattleReplaysToItsResultAndField) {
     for (const std::filesystem::path& file : files) {
         SCOPED_TRACE(file.filename().string());
         const CorpusBattle battle = ReadCorpusFile(file);
-        const auto [field, result] = Replay(context.get(), battle, battle.Rule);
+        const auto [field, result] = Replay(*context, battle, battle.Rule);
         EXPECT_EQ(field, battle.FieldText);
         EXPECT_EQ(result, battle.ResultText);
-        EXPECT_EQ(DescribeResult(BattleModel::VerifyBattle(context.get(), battle.Data, MakeStages(battle.Cleared), battle.Orders,
+        EXPECT_EQ(DescribeResult(BattleModel::VerifyBattle(*context, battle.Data, MakeStages(battle.Cleared), battle.Orders,
                                                            battle.Rule)),
                   battle.ResultText);
 
@@ -79,7 +79,7 @@ TEST(BattleCorpusTest, EveryRecordedBattleReplaysToItsResultAndField) {
                 break;
             }
         }
-        EXPECT_NE(Replay(context.get(), tampered, battle.Rule).first, battle.FieldText);
+        EXPECT_NE(Replay(*context, tampered, battle.Rule).first, battle.FieldText);
     }
 }
 
@@ -102,7 +102,7 @@ TEST(BattleCorpusTest, CorpusCoversTheRulesThatDecideBattles) {
     int32_t exemptions = 0;
     int32_t fillIns = 0;
     for (const BattleScenario& scenario : CorpusScenarios()) {
-        BattleDriver driver(context.get(), MakeCreateBattleData(scenario), MakeStages(scenario.Cleared), scenario.AppSeed,
+        BattleDriver driver(*context, MakeCreateBattleData(scenario), MakeStages(scenario.Cleared), scenario.AppSeed,
                             scenario.Script);
         driver.Play();
         exemptions += driver.DeathExemptions();
@@ -124,7 +124,7 @@ TEST(BattleCorpusTest, OnlyTakingUsedTriggersOffAgreesWithTheWindow) {
     for (const std::filesystem::path& file : CorpusFiles()) {
         const CorpusBattle battle = ReadCorpusFile(file);
         ASSERT_EQ(battle.Rule, UsedTriggerReplay::TakeOff) << file.filename();
-        if (Replay(context.get(), battle, UsedTriggerReplay::KeepQueue).first != battle.FieldText) ++differ;
+        if (Replay(*context, battle, UsedTriggerReplay::KeepQueue).first != battle.FieldText) ++differ;
     }
     EXPECT_GT(differ, 0);
 }

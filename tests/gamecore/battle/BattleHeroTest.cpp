@@ -21,7 +21,7 @@ using Testing::Hero;
 using Testing::Item;
 
 // The battle's set-up order of a hero (the battle model's steps without the model).
-std::unique_ptr<BattleHero> BattleSetUp(const GameSettingContext* context, HeroDataPtr record,
+std::unique_ptr<BattleHero> BattleSetUp(const GameSettingContext& context, HeroDataPtr record,
                                         std::vector<ItemDataPtr> badges = {}, std::vector<ItemDataPtr> crystals = {},
                                         std::vector<StageDataPtr> stages = {}) {
     auto hero = std::make_unique<BattleHero>(context, std::move(record), stages, NowBattleStyle::StyleA);
@@ -47,7 +47,7 @@ std::shared_ptr<BuffSetting> BuffRow(uint32_t id, BuffEffect effect, int32_t p2)
 
 TEST(BattleHeroTest, LevelOneStandsAtTheInitialValuesWhateverTheCurve) {
     auto context = Testing::LoadContext();
-    BattleHero hero(context.get(), Hero(1, 1), {}, NowBattleStyle::StyleA);
+    BattleHero hero(*context, Hero(1, 1), {}, NowBattleStyle::StyleA);
     hero.InitialHP();
     EXPECT_EQ(hero.MaxHP(), 1200);
     EXPECT_EQ(hero.Atk(), 300);
@@ -61,7 +61,7 @@ TEST(BattleHeroTest, StatisticsAddStyleBadgeCrystalFavorabilityAndExceedInOrder)
     auto record = Hero(1, 1);
     record->FavorabilityLevel = 5;
     record->ExceedTimes = 3;
-    auto hero = BattleSetUp(context.get(), record, {Item(10, 7001, 0)}, {Item(11, 7101, 1)});
+    auto hero = BattleSetUp(*context, record, {Item(10, 7001, 0)}, {Item(11, 7101, 1)});
     // 1200 x (1 + 0.05 badge) + (150 badge + 50 crystal + 200 favorability + 300 exceed).
     EXPECT_EQ(hero->MaxHP(), 1960);
     EXPECT_EQ(hero->HP(), 1960);
@@ -83,7 +83,7 @@ TEST(BattleHeroTest, StatisticsAddStyleBadgeCrystalFavorabilityAndExceedInOrder)
     EXPECT_EQ(hero->BadgeInitiativeSkill()->GroupId(), 8001u);
 
     // Outside a battle the style rows' own values are left out.
-    BattleHero shown(context.get(), record, {}, NowBattleStyle::StyleA);
+    BattleHero shown(*context, record, {}, NowBattleStyle::StyleA);
     shown.InitializeBadge(std::vector<ItemDataPtr>{Item(10, 7001, 0)});
     shown.InitializeCrystal(std::vector<ItemDataPtr>{Item(11, 7101, 1)});
     // 300 x 1.1999999 (the float sum of the rates) + 55 = 414.99997, truncated.
@@ -92,7 +92,7 @@ TEST(BattleHeroTest, StatisticsAddStyleBadgeCrystalFavorabilityAndExceedInOrder)
 
 TEST(BattleHeroTest, ZOLGaugeGainsCostsAndLosses) {
     auto context = Testing::LoadContext();
-    auto hero = BattleSetUp(context.get(), Hero(1, 1));
+    auto hero = BattleSetUp(*context, Hero(1, 1));
     EXPECT_EQ(hero->MaxZOL(), 3000);
     hero->ZOL(2500);
     EXPECT_EQ(hero->ZOLRate(), 2.5f);
@@ -124,7 +124,7 @@ TEST(BattleHeroTest, ZOLGaugeGainsCostsAndLosses) {
 
 TEST(BattleHeroTest, DecZOLRemovesTheFullAmountWhateverTheGaugeHeld) {
     auto context = Testing::LoadContext({{"parameter.xml", "<root><parameter id=\"1\" value=\"1000\" /></root>"}});
-    auto hero = BattleSetUp(context.get(), Hero(1, 1));
+    auto hero = BattleSetUp(*context, Hero(1, 1));
     SkillEffectInfo effect;
     effect.Effect = SkillEffectEnum::DEC_ZOL;
     effect.Parameter1 = 1;
@@ -156,7 +156,7 @@ TEST(BattleHeroTest, ClearedStageGivesTheReplacementUltimate) {
     for (const Case& c : cases) {
         std::vector<StageDataPtr> stages;
         if (c.stage) stages.push_back(c.stage);
-        BattleHero hero(context.get(), Hero(1, 1), stages, NowBattleStyle::StyleA);
+        BattleHero hero(*context, Hero(1, 1), stages, NowBattleStyle::StyleA);
         ASSERT_NE(hero.UpanishadsA, nullptr);
         EXPECT_EQ(hero.UpanishadsA->GroupId(), c.ultimate);
         EXPECT_EQ(hero.UpanishadsA->SkillXml->Level, 1) << "not owned: level 1";
@@ -166,7 +166,7 @@ TEST(BattleHeroTest, ClearedStageGivesTheReplacementUltimate) {
 
 TEST(BattleHeroTest, OwnedSkillLevelsAndSharedStyleSkillsCoolDownTwice) {
     auto context = Testing::LoadContext();
-    auto hero = BattleSetUp(context.get(), Hero(1, 1, 1, {{1004, 2}, {1007, 2}}));
+    auto hero = BattleSetUp(*context, Hero(1, 1, 1, {{1004, 2}, {1007, 2}}));
     ASSERT_EQ(hero->InitiativeSkills().size(), 1u);
     EXPECT_EQ(hero->InitiativeSkills()[0]->Id(), 100402u) << "the owned level";
     EXPECT_EQ(hero->UpanishadsA->Id(), 100702u);
@@ -184,7 +184,7 @@ TEST(BattleHeroTest, OwnedSkillLevelsAndSharedStyleSkillsCoolDownTwice) {
 
 TEST(BattleHeroTest, StyleChanges) {
     auto context = Testing::LoadContext();
-    auto hero = BattleSetUp(context.get(), Hero(1, 1), {Item(10, 7001, 0), Item(12, 7002, 5)});
+    auto hero = BattleSetUp(*context, Hero(1, 1), {Item(10, 7001, 0), Item(12, 7002, 5)});
     // Blessing (a MY_ALL passive of the style-A badge) is in force as the battle would give it.
     hero->AddBuff(Velmo::Guid(), static_cast<uint32_t>(2006), 0, 0);
     hero->ReCalculateBuff();
@@ -214,7 +214,7 @@ TEST(BattleHeroTest, StyleChanges) {
 // replaced skill and the style in force, or a trigger would silently never fire.
 TEST(BattleHeroTest, TriggerConditionsFollowReplacedSkillsAndTheStyle) {
     auto context = Testing::LoadContext();
-    auto hero = BattleSetUp(context.get(), Hero(1, 1));
+    auto hero = BattleSetUp(*context, Hero(1, 1));
     SkillInfoPtr counter = *hero->TriggerSkillAs.Find(1010);
     ASSERT_EQ(counter, *hero->TriggerSkillBs.Find(1010));
     const TriggerConditionEnum held = counter->SkillXml->TriggerCondition;
@@ -238,7 +238,7 @@ TEST(BattleHeroTest, TriggerConditionsFollowReplacedSkillsAndTheStyle) {
 TEST(BattleHeroTest, TurnVoicePlaysTheFullBarOnce) {
     using HeroSystem::VoiceUse;
     auto context = Testing::LoadContext();
-    auto hero = BattleSetUp(context.get(), Hero(1, 1));
+    auto hero = BattleSetUp(*context, Hero(1, 1));
     hero->CheckBattleActiveVoiceUse();
     EXPECT_EQ(hero->BattleActiveVoiceUse, VoiceUse::Battle_Active);
     hero->ZOL(1000);
@@ -257,7 +257,7 @@ TEST(BattleHeroTest, TurnVoicePlaysTheFullBarOnce) {
 TEST(BattleHeroTest, MissingRecordOrRowGivesAnEmptyHero) {
     auto context = Testing::LoadContext();
     for (HeroDataPtr record : {HeroDataPtr(), Hero(1, 4242)}) {
-        BattleHero hero(context.get(), record, {}, NowBattleStyle::StyleA);
+        BattleHero hero(*context, record, {}, NowBattleStyle::StyleA);
         hero.InitialHP();
         EXPECT_EQ(hero.MaxHP(), 0);
         EXPECT_FALSE(hero.IsAlive());

@@ -36,7 +36,7 @@ std::vector<BattleUnit*> Order(const std::vector<InitialActionInfo>& list) {
 TEST(BattleModelTest, ActionOrderKeepsItsQuicksortsOrderOfEqualSpeeds) {
     std::vector<std::unique_ptr<TestUnit>> owned;
     auto unit = [&] {
-        owned.push_back(std::make_unique<TestUnit>(nullptr, static_cast<uint32_t>(owned.size() + 1)));
+        owned.push_back(std::make_unique<TestUnit>(Testing::NoTables(), static_cast<uint32_t>(owned.size() + 1)));
         return owned.back().get();
     };
     BattleUnit* h0 = unit();
@@ -64,7 +64,7 @@ TEST(BattleModelTest, ActionOrderKeepsItsQuicksortsOrderOfEqualSpeeds) {
 
 TEST(BattleModelTest, SetUpFillsTheFieldAndDrawsNothing) {
     auto context = Testing::LoadContext();
-    BattleModel model(context.get(), Data(42, {{1, 1, {Item(50, 7001, 0)}}, {2, 2}, {3, 3}, {4, 4}}, {{501}}), {});
+    BattleModel model(*context, Data(42, {{1, 1, {Item(50, 7001, 0)}}, {2, 2}, {3, 3}, {4, 4}}, {{501}}), {});
     ASSERT_FALSE(model.SettingIsNull());
     EXPECT_EQ(model.StageName(), "Meadow");
     EXPECT_EQ(Testing::WordsDrawn(*model.BattleSeed(), 42), 0);
@@ -82,9 +82,9 @@ TEST(BattleModelTest, SetUpFillsTheFieldAndDrawsNothing) {
     EXPECT_EQ(model.MonsterWaves.size(), 1u);
     EXPECT_EQ(model.MonsterWaves[0].Monsters[0]->HP(), 800) << "waiting monsters stand at full HP";
 
-    BattleModel two(context.get(), Data(1, {{1, 1}, {2, 2}}, {{501}}), {});
+    BattleModel two(*context, Data(1, {{1, 1}, {2, 2}}, {{501}}), {});
     EXPECT_EQ(two.GetActivityHero(2), nullptr);
-    BattleModel empty(context.get(), nullptr, {});
+    BattleModel empty(*context, nullptr, {});
     EXPECT_TRUE(empty.SettingIsNull());
     EXPECT_EQ(empty.BattleSeed(), nullptr);
     EXPECT_TRUE(empty.WaveInitialize().empty());
@@ -102,7 +102,7 @@ TEST(BattleModelTest, GuildRaidStartsTheBossWithTheGuildsDamage) {
         data->Kind = Protocols::Structure::BattleKind::GUILD_CRUSADE;
         data->CrusadeWeek = 3;
         data->RecordDamage = c.recorded;
-        BattleModel model(context.get(), data, {});
+        BattleModel model(*context, data, {});
         ASSERT_NE(model.CrusadeStageXml, nullptr) << "a later week repeats the last";
         EXPECT_EQ(model.StageName(), "Frozen Lake");
         EXPECT_EQ(model.Parameter(), 7u) << "the raid group";
@@ -113,14 +113,14 @@ TEST(BattleModelTest, GuildRaidStartsTheBossWithTheGuildsDamage) {
     }
     auto unknown = Data(1, {{1, 1}}, {{504}}, 8);
     unknown->Kind = Protocols::Structure::BattleKind::GUILD_CRUSADE;
-    BattleModel model(context.get(), unknown, {});
+    BattleModel model(*context, unknown, {});
     EXPECT_TRUE(model.SettingIsNull());
     EXPECT_EQ(model.Parameter(), 0u);
 }
 
 TEST(BattleModelTest, WavePlacementAndRoundNumbers) {
     auto context = Testing::LoadContext();
-    BattleModel model(context.get(), Data(7, {{1, 3}}, {{501}, {501, 502, 503, 504, 505}}), {});
+    BattleModel model(*context, Data(7, {{1, 3}}, {{501}, {501, 502, 503, 504, 505}}), {});
     std::vector<InitialActionInfo> order = model.WaveInitialize();
     EXPECT_EQ(model.GetActivityMonster(0), nullptr);
     ASSERT_NE(model.GetActivityMonster(1), nullptr);
@@ -142,7 +142,7 @@ TEST(BattleModelTest, WavePlacementAndRoundNumbers) {
 
 TEST(BattleModelTest, UseCheckInItsOrder) {
     auto context = Testing::LoadContext();
-    BattleModel model(context.get(), Data(3, {{1, 1}}, {{501}}), {});
+    BattleModel model(*context, Data(3, {{1, 1}}, {{501}}), {});
     model.WaveInitialize();
     BattleHero* hero = model.GetActivityHero(0);
     SkillInfoPtr blaze = hero->InitiativeSkills()[0];
@@ -190,7 +190,7 @@ TEST(BattleModelTest, RecordsOfOneUse) {
         "effect_c=\"RECOVER_HP\" target_c=\"SELF\" parameter_c_2=\"10\" effect_d=\"RECOVER_HP\" target_d=\"MY_ONE\" "
         "parameter_d_2=\"15\" />";
     auto context = Testing::LoadContext({{"skill_character.xml", FixtureWith("skill_character.xml", rows)}});
-    BattleModel model(context.get(), Data(5, {{1, 1}, {2, 2}}, {{504, 501}}), {});
+    BattleModel model(*context, Data(5, {{1, 1}, {2, 2}}, {{504, 501}}), {});
     model.WaveInitialize();
     BattleHero* hero = model.GetActivityHero(0);
     BattleUnit* wyrm = model.GetActivityMonster(0);
@@ -218,7 +218,7 @@ TEST(BattleModelTest, SkillRunningItselfBySureChanceStopsNesting) {
         "effect_a=\"PROBILITY_TRIGGER_SKILL\" target_a=\"SELF\" parameter_a_1=\"1\" parameter_a_4=\"199801\" />";
     auto context = Testing::LoadContext({{"skill_character.xml", FixtureWith("skill_character.xml", rows)}});
     constexpr int32_t kSeed = 12;
-    BattleModel model(context.get(), Data(kSeed, {{1, 1}}, {{501}}), {});
+    BattleModel model(*context, Data(kSeed, {{1, 1}}, {{501}}), {});
     model.WaveInitialize();
     BattleHero* hero = model.GetActivityHero(0);
     const int before = Testing::DrawsMade(*model.BattleSeed(), kSeed);
@@ -230,7 +230,7 @@ TEST(BattleModelTest, SkillRunningItselfBySureChanceStopsNesting) {
 
 TEST(BattleModelTest, HitHeroGainsGaugeByItsShareOfMaximumHP) {
     auto context = Testing::LoadContext();
-    BattleModel model(context.get(), Data(8, {{1, 3}}, {{504}}), {});
+    BattleModel model(*context, Data(8, {{1, 3}}, {{504}}), {});
     model.WaveInitialize();
     BattleHero* hero = model.GetActivityHero(0);
     BattleMonster* wyrm = model.GetActivityMonster(1);
@@ -249,7 +249,7 @@ TEST(BattleModelTest, DrawsOfScriptedTurnsFollowTheCallOrder) {
     auto context = Testing::LoadContext();
     // Aren (Counter: AFTER_BE_ATTACKED, rate 0.3) and Mira (Rally: every third round) against a
     // viper and a slime.
-    BattleModel model(context.get(), Data(kSeed, {{1, 1}, {2, 2}}, {{502, 501}}), {});
+    BattleModel model(*context, Data(kSeed, {{1, 1}, {2, 2}}, {{502, 501}}), {});
     int expected = 0;
     auto drawn = [&] { return Testing::DrawsMade(*model.BattleSeed(), kSeed); };
 
@@ -305,7 +305,7 @@ TEST(BattleModelTest, DrawsOfScriptedTurnsFollowTheCallOrder) {
     EXPECT_EQ(model.GetNextTriggerSkill()->Skill->GroupId(), 1011u);
 
     // The same turns on a second model draw the same numbers.
-    BattleModel again(context.get(), Data(kSeed, {{1, 1}, {2, 2}}, {{502, 501}}), {});
+    BattleModel again(*context, Data(kSeed, {{1, 1}, {2, 2}}, {{502, 501}}), {});
     again.WaveInitialize();
     BattleHero* aren2 = again.GetActivityHero(0);
     SkillInfoPtr blaze2 = aren2->InitiativeSkills()[0];
@@ -318,7 +318,7 @@ TEST(BattleModelTest, DrawsOfScriptedTurnsFollowTheCallOrder) {
 TEST(BattleModelTest, MissedTargetGetsNoNegativeBuffAndRobbedMonsterNoDraw) {
     constexpr int32_t kSeed = 31;
     auto context = Testing::LoadContext();
-    BattleModel model(context.get(), Data(kSeed, {{1, 1}, {4, 4}}, {{505, 502}}), {});
+    BattleModel model(*context, Data(kSeed, {{1, 1}, {4, 4}}, {{505, 502}}), {});
     model.WaveInitialize();
     BattleHero* aren = model.GetActivityHero(0);
     BattleHero* vey = model.GetActivityHero(1);
@@ -358,7 +358,7 @@ TEST(BattleModelTest, MissedTargetGetsNoNegativeBuffAndRobbedMonsterNoDraw) {
 TEST(BattleModelTest, KillingBlowRollsTheDropsAndRules) {
     auto context = Testing::LoadContext();
     constexpr int32_t kSeed = 99;
-    BattleModel model(context.get(), Data(kSeed, {{1, 1}}, {{501}, {502}}), {});
+    BattleModel model(*context, Data(kSeed, {{1, 1}}, {{501}, {502}}), {});
     model.WaveInitialize();
     BattleHero* aren = model.GetActivityHero(0);
     BattleMonster* slime = model.GetActivityMonster(1);

@@ -19,7 +19,7 @@ using Velmo::Utilities::MersenneTwister;
 
 TEST(BattleMonsterTest, BuiltFromItsRow) {
     auto context = Testing::LoadContext();
-    BattleMonster viper(context.get(), Monster(1, 502));
+    BattleMonster viper(*context, Monster(1, 502));
     viper.ReCalculateBuff();
     viper.InitialHP();
     EXPECT_EQ(viper.MaxHP(), 1500);
@@ -36,7 +36,7 @@ TEST(BattleMonsterTest, BuiltFromItsRow) {
     EXPECT_EQ(viper.TriggerSkills()[0]->Id(), 500501u);
     EXPECT_EQ(viper.GetAllSkills().size(), 5u);
 
-    BattleMonster unknown(context.get(), Monster(2, 4242));
+    BattleMonster unknown(*context, Monster(2, 4242));
     unknown.InitialHP();
     EXPECT_FALSE(unknown.IsAlive());
     EXPECT_EQ(unknown.Level(), 1);
@@ -46,7 +46,7 @@ TEST(BattleMonsterTest, BuiltFromItsRow) {
 
 TEST(BattleMonsterTest, SpecialSkillAfterThreeUsesAndPaidBackToZero) {
     auto context = Testing::LoadContext();
-    BattleMonster viper(context.get(), Monster(1, 502));
+    BattleMonster viper(*context, Monster(1, 502));
     for (int i = 0; i < 3; ++i) {
         EXPECT_FALSE(viper.CanUseSpecialSkill());
         viper.AfterUseSkill(*viper.NormalATK());
@@ -73,12 +73,12 @@ TEST(BattleMonsterTest, SpecialSkillAfterThreeUsesAndPaidBackToZero) {
 
 TEST(BattleMonsterTest, PlacementTexts) {
     auto context = Testing::LoadContext();
-    BattleMonster wisp(context.get(), Monster(1, 503));
+    BattleMonster wisp(*context, Monster(1, 503));
     EXPECT_EQ(wisp.PositionX(), -2.5f);
     EXPECT_FALSE(wisp.PositionY().has_value()) << "abc";
     EXPECT_EQ(wisp.ScaleX(), 1.2f);
     EXPECT_EQ(wisp.ScaleY(), 1.0f) << "empty";
-    BattleMonster wyrm(context.get(), Monster(2, 504));
+    BattleMonster wyrm(*context, Monster(2, 504));
     EXPECT_EQ(wyrm.ShadowScaleX(), 2.0f);
     EXPECT_EQ(wisp.ShadowScaleX(), 1.0f) << "no shadow scale reads 1";
     EXPECT_EQ(wyrm.MonsterType(), HeroSystem::MonsterTypeEnum::BOSS);
@@ -86,7 +86,7 @@ TEST(BattleMonsterTest, PlacementTexts) {
 
 TEST(BattleMonsterTest, StealsOnceEach) {
     auto context = Testing::LoadContext();
-    BattleMonster bandit(context.get(), Monster(1, 505));
+    BattleMonster bandit(*context, Monster(1, 505));
     EXPECT_EQ(bandit.StealMoney(nullptr, 1.0f, 0, 10), 70u) << "10 per level, level 7";
     MersenneTwister seed(5);
     EXPECT_EQ(bandit.StealMoney(&seed, 1.0f, 0, 10), 0u);
@@ -101,7 +101,7 @@ TEST(BattleMonsterTest, StealsOnceEach) {
     EXPECT_EQ(seed.NextUInt32(), after.NextUInt32()) << "no draw the second time";
     (void)item;
 
-    BattleMonster wisp(context.get(), Monster(2, 503));
+    BattleMonster wisp(*context, Monster(2, 503));
     MersenneTwister miss(5);
     // A chance below nothing draws once and fails, and uses the item up all the same.
     EXPECT_FALSE(wisp.StealItem(&miss, -1.0f, 0).has_value());
@@ -112,7 +112,7 @@ TEST(BattleMonsterTest, StealsOnceEach) {
 
 TEST(BattleMonsterTest, DecPointReportsTheFullAmount) {
     auto context = Testing::LoadContext();
-    BattleMonster viper(context.get(), Monster(1, 502));
+    BattleMonster viper(*context, Monster(1, 502));
     viper.AfterUseSkill(*viper.NormalATK());
     SkillEffectInfo effect;
     effect.Parameter1 = 1;
@@ -126,7 +126,7 @@ TEST(BattleMonsterTest, DecPointReportsTheFullAmount) {
 TEST(BattleMonsterTest, WavesKeepTheirEntriesInOrder) {
     auto context = Testing::LoadContext();
     std::vector<CreateBattleMonsterPtr> one = {Monster(1, 501)};
-    MonsterWaveInfo single(context.get(), one);
+    MonsterWaveInfo single(*context, one);
     ASSERT_EQ(single.Monsters.size(), 1u);
     EXPECT_EQ(single.ToDictionary().size(), 1u);
     EXPECT_EQ(single.Monsters[0]->HP(), 0);
@@ -134,13 +134,13 @@ TEST(BattleMonsterTest, WavesKeepTheirEntriesInOrder) {
     EXPECT_EQ(single.Monsters[0]->HP(), single.Monsters[0]->MaxHP());
 
     std::vector<CreateBattleMonsterPtr> three = {Monster(3, 503), Monster(1, 501), Monster(2, 502)};
-    MonsterWaveInfo wave(context.get(), three);
+    MonsterWaveInfo wave(*context, three);
     std::vector<Velmo::Guid> ids;
     for (const auto& [id, monster] : wave.ToDictionary()) ids.push_back(id);
     EXPECT_EQ(ids, (std::vector<Velmo::Guid>{Testing::Id(3), Testing::Id(1), Testing::Id(2)}));
 
     std::vector<CreateBattleMonsterPtr> twice = {Monster(1, 501), Monster(1, 502)};
-    EXPECT_THROW(MonsterWaveInfo(context.get(), twice).ToDictionary(), Velmo::ArgumentException);
+    EXPECT_THROW(MonsterWaveInfo(*context, twice).ToDictionary(), Velmo::ArgumentException);
 }
 
 }  // namespace

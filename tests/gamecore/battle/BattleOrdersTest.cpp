@@ -39,7 +39,7 @@ std::vector<Velmo::Guid> Field(const BattleModel& model) {
 
 TEST(BattleOrdersTest, OrderUnitsNameFieldSlots) {
     auto context = Testing::LoadContext();
-    BattleModel model(context.get(), Data(1, {{1, 1}, {2, 2}, {3, 3}, {4, 4}}, {{501, 502}}), {});
+    BattleModel model(*context, Data(1, {{1, 1}, {2, 2}, {3, 3}, {4, 4}}, {{501, 502}}), {});
     model.WaveInitialize();
     struct Case {
         Velmo::Guid id;
@@ -74,8 +74,8 @@ TEST(BattleOrdersTest, OrderUnitsNameFieldSlots) {
 TEST(BattleOrdersTest, SwapsAreRecordedAndReplayedByMapPosition) {
     auto context = Testing::LoadContext();
     const auto data = Data(1, {{1, 1}, {2, 2}, {3, 3}, {4, 4}}, {{501}});
-    BattleModel live(context.get(), data, {});
-    BattleModel replay(context.get(), data, {});
+    BattleModel live(*context, data, {});
+    BattleModel replay(*context, data, {});
     const Velmo::Guid a = Id(1), b = Id(2), c = Id(3), d = Id(4), none;
     struct Swap {
         std::vector<Velmo::Guid> activity, all;
@@ -107,7 +107,7 @@ TEST(BattleOrdersTest, RefusedUsesReplayTheirEndOnlyWhenTheTurnIsSpent) {
         bool turnSpent;
     } cases[] = {{true, false, true}, {false, true, false}};
     for (const Case& c : cases) {
-        BattleModel model(context.get(), Data(1, {{1, 1}}, {{501, 502}}), {});
+        BattleModel model(*context, Data(1, {{1, 1}}, {{501, 502}}), {});
         model.WaveInitialize();
         model.TriggerSkillInfos.clear();
         BattleHero* aren = model.GetActivityHero(0);
@@ -122,7 +122,7 @@ TEST(BattleOrdersTest, RefusedUsesReplayTheirEndOnlyWhenTheTurnIsSpent) {
         EXPECT_EQ(model.GetActivityMonster(0) == nullptr, c.turnSpent) << "the death check runs only after a spent turn";
         EXPECT_EQ(model.GetActivityMonster(1)->HP(), model.GetActivityMonster(1)->MaxHP()) << "no effect either way";
     }
-    BattleModel model(context.get(), Data(1, {{1, 1}}, {{501}}), {});
+    BattleModel model(*context, Data(1, {{1, 1}}, {{501}}), {});
     model.CalculateBattleOrder(nullptr);
     BattleOrder unknown(static_cast<OrderType>(42));
     model.CalculateBattleOrder(&unknown);
@@ -140,7 +140,7 @@ TEST(BattleOrdersTest, UsedTriggerRuleDecidesWhetherTheDeadLeaveTheField) {
     auto context = Testing::LoadContext({{"monster.xml", monsters}});
     const auto data = Data(3, {{1, 6}}, {{501}});
 
-    BattleModel live(context.get(), data, {});
+    BattleModel live(*context, data, {});
     live.RecordBattleOrder(OrderType::WAVE_INITIALIZE);
     live.WaveInitialize();
     ASSERT_FALSE(live.HaveTriggerSkill());
@@ -164,14 +164,14 @@ TEST(BattleOrdersTest, UsedTriggerRuleDecidesWhetherTheDeadLeaveTheField) {
         bool selaStays;
     } cases[] = {{UsedTriggerReplay::TakeOff, false}, {UsedTriggerReplay::KeepQueue, true}};
     for (const Case& c : cases) {
-        BattleModel replay(context.get(), data, {});
+        BattleModel replay(*context, data, {});
         replay.ReplayUsedTrigger = c.rule;
         replay.VerifyOrder(live.BattleOrders);
         EXPECT_EQ(replay.GetActivityHero(0) != nullptr, c.selaStays) << static_cast<int>(c.rule);
         EXPECT_EQ(replay.TriggerSkillInfos.size(), c.selaStays ? 1u : 0u);
         EXPECT_EQ(replay.Result, live.Result);
     }
-    EXPECT_EQ(BattleModel::VerifyBattle(context.get(), data, {}, live.BattleOrders).Result, Structure::BattleEndResultType::LOSE);
+    EXPECT_EQ(BattleModel::VerifyBattle(*context, data, {}, live.BattleOrders).Result, Structure::BattleEndResultType::LOSE);
 }
 
 }  // namespace

@@ -32,7 +32,7 @@ TEST(BattleRulingTest, DeathExemptionBringsTheUnitBackWithItsShareOfMaximumHP) {
         int64_t hp;
     } cases[] = {{0.3f, 0, 3000}, {0, 0, 1}, {0.5f, 7, 5007}, {-1, 0, 1}};
     auto context = Testing::LoadContext();
-    BattleModel model(context.get(), Data(1, {{1, 1}}, {{501}}), {});
+    BattleModel model(*context, Data(1, {{1, 1}}, {{501}}), {});
     for (const Case& c : cases) {
         BuffSetting row;
         row.Id = 4001;
@@ -43,8 +43,8 @@ TEST(BattleRulingTest, DeathExemptionBringsTheUnitBackWithItsShareOfMaximumHP) {
         row.Floor = 1;
         row.Parameter1 = c.rate;
         row.Parameter2 = c.flat;
-        TestUnit attacker(nullptr, 1);
-        TestUnit unit(nullptr, 2);
+        TestUnit attacker(Testing::NoTables(), 1);
+        TestUnit unit(Testing::NoTables(), 2);
         unit.Set(10000);
         unit.AddBuff(Velmo::Guid(), &row, 0, 1);
         unit.ReCalculateBuff();
@@ -64,7 +64,7 @@ TEST(BattleRulingTest, DeathExemptionBringsTheUnitBackWithItsShareOfMaximumHP) {
 
 TEST(BattleRulingTest, ExemptedHeroIsListedTwiceKeepsItsSlotAndGetsTheFollowUpBuff) {
     auto context = Testing::LoadContext();
-    BattleModel model(context.get(), Data(4, {{1, 6}, {2, 1}}, {{504}}), {});
+    BattleModel model(*context, Data(4, {{1, 6}, {2, 1}}, {{504}}), {});
     model.WaveInitialize();
     model.TriggerSkillInfos.clear();
     BattleHero* sela = model.GetActivityHero(0);
@@ -88,7 +88,7 @@ TEST(BattleRulingTest, ExemptedHeroIsListedTwiceKeepsItsSlotAndGetsTheFollowUpBu
 
 TEST(BattleRulingTest, OwnDeathSkillKeepsTheUnitUntilUsed) {
     auto context = Testing::LoadContext();
-    BattleModel model(context.get(), Data(6, {{1, 6}, {2, 1}, {3, 2}, {4, 3}}, {{504}}), {});
+    BattleModel model(*context, Data(6, {{1, 6}, {2, 1}, {3, 2}, {4, 3}}, {{504}}), {});
     model.WaveInitialize();
     model.TriggerSkillInfos.clear();
     BattleHero* sela = model.GetActivityHero(0);
@@ -107,7 +107,7 @@ TEST(BattleRulingTest, OwnDeathSkillKeepsTheUnitUntilUsed) {
 
 TEST(BattleRulingTest, FreedSlotsFillFromTheReserveInMapOrder) {
     auto context = Testing::LoadContext();
-    BattleModel model(context.get(), Data(2, {{1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}}, {{501, 502, 503, 505, 501}}), {});
+    BattleModel model(*context, Data(2, {{1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}}, {{501, 502, 503, 505, 501}}), {});
     model.WaveInitialize();
     model.TriggerSkillInfos.clear();
     model.GetActivityHero(0)->HP(0);
@@ -134,7 +134,7 @@ TEST(BattleRulingTest, Rulings) {
     auto context = Testing::LoadContext(
         {{"crusade_stage.xml", "<root><crusade_stage id=\"1\" group_id=\"7\" week=\"1\" stage_id=\"10003\" /></root>"}});
     {
-        BattleModel model(context.get(), Data(1, {{1, 1}}, {{501}, {502}}), {});
+        BattleModel model(*context, Data(1, {{1, 1}}, {{501}, {502}}), {});
         model.WaveInitialize();
         EXPECT_EQ(model.Ruling(), Ruling::NONE);
         model.GetActivityMonster(1)->HP(0);
@@ -143,7 +143,7 @@ TEST(BattleRulingTest, Rulings) {
         EXPECT_EQ(model.Result, Ruling::NONE);
     }
     {
-        BattleModel model(context.get(), Data(1, {{1, 1}}, {{501}}), {});
+        BattleModel model(*context, Data(1, {{1, 1}}, {{501}}), {});
         model.WaveInitialize();
         model.GetActivityHero(0)->HP(0);
         EXPECT_EQ(model.Ruling(), Ruling::MONSTER_WIN);
@@ -155,7 +155,7 @@ TEST(BattleRulingTest, Rulings) {
         auto data = Data(1, {{1, 1}}, {{504}}, 7);
         data->Kind = Protocols::Structure::BattleKind::GUILD_CRUSADE;
         data->CrusadeWeek = 1;
-        BattleModel model(context.get(), data, {});
+        BattleModel model(*context, data, {});
         model.WaveInitialize();
         model.MaxRound = 15;
         model.Round = 14;
@@ -170,7 +170,7 @@ TEST(BattleRulingTest, Rulings) {
 
 TEST(BattleRulingTest, StyleChangeNeedsALivingAbleHero) {
     auto context = Testing::LoadContext();
-    BattleModel model(context.get(), Data(1, {{1, 1}, {2, 2}}, {{501}}), {});
+    BattleModel model(*context, Data(1, {{1, 1}, {2, 2}}, {{501}}), {});
     model.WaveInitialize();
     model.TriggerSkillInfos.clear();
     BattleHero* aren = model.GetActivityHero(0);
@@ -192,7 +192,7 @@ TEST(BattleRulingTest, StyleChangeNeedsALivingAbleHero) {
 
 TEST(BattleRulingTest, HeroChangeNeedAndLineUp) {
     auto context = Testing::LoadContext();
-    BattleModel model(context.get(), Data(1, {{1, 1}, {2, 2}, {3, 3}, {4, 4}}, {{501}}), {});
+    BattleModel model(*context, Data(1, {{1, 1}, {2, 2}, {3, 3}, {4, 4}}, {{501}}), {});
     model.WaveInitialize();
     model.TriggerSkillInfos.clear();
     const Velmo::Guid a = Id(1), b = Id(2), c = Id(3), d = Id(4), none;
@@ -229,7 +229,7 @@ TEST(BattleRulingTest, MonsterAI) {
                              "normal_skill=\"500101\" special_skill=\"599999\" special_skill_point=\"0\" hp=\"500\" atk=\"50\" "
                              "speed=\"50\" />";
     auto context = Testing::LoadContext({{"monster.xml", FixtureWith("monster.xml", rows)}});
-    BattleModel model(context.get(), Data(1, {{1, 1}}, {{502, 506}}), {});
+    BattleModel model(*context, Data(1, {{1, 1}}, {{502, 506}}), {});
     model.WaveInitialize();
     BattleMonster* viper = model.GetActivityMonster(0);
     BattleMonster* mimic = model.GetActivityMonster(1);
@@ -246,7 +246,7 @@ TEST(BattleRulingTest, MonsterAI) {
 
 TEST(BattleRulingTest, HeroAIAndTargets) {
     auto context = Testing::LoadContext();
-    BattleModel model(context.get(), Data(1, {{1, 1}}, {{501, 502}}), {});
+    BattleModel model(*context, Data(1, {{1, 1}}, {{501, 502}}), {});
     model.WaveInitialize();
     BattleHero* aren = model.GetActivityHero(0);
     EXPECT_EQ(model.HeroAIJudge(aren->UniqueId()), aren->InitiativeSkills()[0]) << "no gauge for the ultimate";
@@ -281,7 +281,7 @@ TEST(BattleRulingTest, MoneyExperienceAndDrops) {
         {Ruling::HERO_WIN, 0, 100 + 100, 10},
     };
     for (const Case& c : cases) {
-        BattleModel model(context.get(), Data(1, {{1, 1}}, {{501}}), {});
+        BattleModel model(*context, Data(1, {{1, 1}}, {{501}}), {});
         model.GetActivityHero(0)->AddBuff(Velmo::Guid(), static_cast<uint32_t>(2116), 0, 0);
         model.GetActivityHero(0)->ReCalculateBuff();
         model.Result = c.result;
@@ -291,14 +291,14 @@ TEST(BattleRulingTest, MoneyExperienceAndDrops) {
         EXPECT_EQ(model.HeroExp(), c.result == Ruling::HERO_WIN ? 50u : 0u);
     }
     auto poor = Testing::LoadContext({{"stage.xml", "<root><stage id=\"10001\" name=\"Poor\" player_exp=\"0\" /></root>"}});
-    BattleModel model(poor.get(), Data(1, {{1, 1}}, {{501}}), {});
+    BattleModel model(*poor, Data(1, {{1, 1}}, {{501}}), {});
     model.GetActivityHero(0)->AddBuff(Velmo::Guid(), static_cast<uint32_t>(2116), 0, 0);
     model.GetActivityHero(0)->ReCalculateBuff();
     model.Result = Ruling::HERO_WIN;
     EXPECT_EQ(model.Money(), 0u) << "bonuses add to money earned, not to nothing";
     EXPECT_EQ(model.CharacterExp(), 0u);
 
-    BattleModel drops(context.get(), Data(1, {{1, 1}}, {{501}}), {});
+    BattleModel drops(*context, Data(1, {{1, 1}}, {{501}}), {});
     drops.MonsterDropItems = {{9001, 0}, {9002, 0}, {9001, 0}};
     const std::vector<DropItemData> merged = drops.GetDropItems();
     ASSERT_EQ(merged.size(), 2u);
@@ -329,7 +329,7 @@ TEST(BattleRulingTest, FirstClearRewardOnlyOnceAndRolledOnEveryRead) {
         {{"stage.xml", "<root><stage id=\"10001\" name=\"Chest\" first_pass_item_id=\"9005\" first_pass_item_amount=\"1\" /></root>"},
          {"item.xml", FixtureWith("item.xml", box)}});
     constexpr int32_t kSeed = 8;
-    BattleModel model(context.get(), Data(kSeed, {{1, 1}}, {{501}}), {});
+    BattleModel model(*context, Data(kSeed, {{1, 1}}, {{501}}), {});
     model.Result = Ruling::HERO_WIN;
     const int before = Testing::WordsDrawn(*model.BattleSeed(), kSeed);
     EXPECT_FALSE(model.FirstPassAwards().empty());
@@ -341,7 +341,7 @@ TEST(BattleRulingTest, FirstClearRewardOnlyOnceAndRolledOnEveryRead) {
 
     auto cleared = std::make_shared<StageSystem::Protocols::Structure::StageData>(Id(900), 10001);
     cleared->WinTimes = 2;
-    BattleModel again(context.get(), Data(kSeed, {{1, 1}}, {{501}}), {cleared});
+    BattleModel again(*context, Data(kSeed, {{1, 1}}, {{501}}), {cleared});
     again.Result = Ruling::HERO_WIN;
     EXPECT_TRUE(again.FirstPassAwards().empty());
     EXPECT_EQ(Testing::WordsDrawn(*again.BattleSeed(), kSeed), 0);
@@ -353,7 +353,7 @@ TEST(BattleRulingTest, RaidDamageAndMoney) {
     auto data = Data(1, {{1, 1}}, {{504}}, 7);
     data->Kind = Protocols::Structure::BattleKind::GUILD_CRUSADE;
     data->CrusadeWeek = 1;
-    BattleModel model(context.get(), data, {});
+    BattleModel model(*context, data, {});
     model.WaveInitialize();
     BattleMonster* boss = model.GetActivityMonster(1);
     model.InitialBossHP = 7000;

@@ -92,10 +92,16 @@ inline std::shared_ptr<Protocols::Structure::CreateBattleData> Data(int32_t seed
     return data;
 }
 
+// A context without tables, for rules that must not look anything up.
+inline const GameSettingContext& NoTables() {
+    static const GameSettingContext none(GameSettingContext::ClientOptions());
+    return none;
+}
+
 // A unit whose base statistics are set by the test; neither hero nor monster.
 class TestUnit : public BattleUnit {
 public:
-    explicit TestUnit(const GameSettingContext* context = nullptr, uint32_t uniqueId = 1) : BattleUnit(context) {
+    explicit TestUnit(const GameSettingContext& context = NoTables(), uint32_t uniqueId = 1) : BattleUnit(context) {
         m_UniqueId = Testing::Id(uniqueId);
     }
     void Set(int64_t maxHP, int32_t atk = 0, float def = 0) {

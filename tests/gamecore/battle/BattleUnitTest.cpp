@@ -233,10 +233,10 @@ TEST(BattleUnitTest, TriggerFilterByReferAndLife) {
         row->SkillType = SkillTypeEnum::TRIGGET;
         row->TriggerCondition = c.condition;
         row->TriggerRefer = c.refer;
-        TestUnit self(nullptr, 1);
+        TestUnit self(Testing::NoTables(), 1);
         self.Set(100);
         if (!c.selfAlive) self.HP(0);
-        TestUnit other(nullptr, 2);
+        TestUnit other(Testing::NoTables(), 2);
         other.Set(100);
         self.AddTriggerSkill(std::make_shared<SkillInfo>(row.get()));
         const BattleUnit* refer = c.selfEvent ? static_cast<BattleUnit*>(&self) : &other;
@@ -254,15 +254,15 @@ TEST(BattleUnitTest, TriggerHeroListsLimitTheReferringUnit) {
     row->SkillType = SkillTypeEnum::TRIGGET;
     row->TriggerCondition = TriggerConditionEnum::AFTER_BE_ATTACKED;
     row->TriggerHeroGroupId = "7#0";
-    TestUnit self(nullptr, 1);
+    TestUnit self(Testing::NoTables(), 1);
     self.Set(100);
     self.AddTriggerSkill(std::make_shared<SkillInfo>(row.get()));
-    TestUnit other(nullptr, 2);
+    TestUnit other(Testing::NoTables(), 2);
     other.Set(100);
     // A TRIGGET skill compares the unit row id (0 for a test unit).
     EXPECT_EQ(self.GetTriggerSkill(TriggerConditionEnum::AFTER_BE_ATTACKED, &other).ToVector().size(), 1u);
     row->TriggerHeroGroupId = "7";
-    TestUnit limited(nullptr, 3);
+    TestUnit limited(Testing::NoTables(), 3);
     limited.Set(100);
     limited.AddTriggerSkill(std::make_shared<SkillInfo>(row.get()));
     EXPECT_TRUE(limited.GetTriggerSkill(TriggerConditionEnum::AFTER_BE_ATTACKED, &other).ToVector().empty());

@@ -23,7 +23,7 @@ using Testing::Item;
 TEST(EquipmentAttributesTest, BadgesCountForTheirPositionsStyleOnly) {
     auto context = Testing::LoadContext();
     BadgeAttribute badges;
-    badges.Initialize(context.get(), std::vector<ItemDataPtr>{Item(1, 7001, 5), Item(2, 7003, 3)});
+    badges.Initialize(*context, std::vector<ItemDataPtr>{Item(1, 7001, 5), Item(2, 7003, 3)});
     EXPECT_EQ(badges.MaxHP(), 0) << "style A shows A, where nothing sits";
     EXPECT_EQ(badges.Atk(), 0);
     badges.SetStyle(false);
@@ -49,7 +49,7 @@ TEST(EquipmentAttributesTest, LaterActiveSkillOfABadgeReplacesTheEarlier) {
     std::string badge = "<root><badge id=\"7001\" skill1=\"800101\" skill3=\"100401\" /></root>";
     auto context = Testing::LoadContext({{"badge.xml", badge}});
     BadgeAttribute badges;
-    badges.Initialize(context.get(), std::vector<ItemDataPtr>{Item(1, 7001, 0)});
+    badges.Initialize(*context, std::vector<ItemDataPtr>{Item(1, 7001, 0)});
     ASSERT_NE(badges.InitiativeSkill(), nullptr);
     EXPECT_EQ(badges.InitiativeSkill()->Id(), 100401u);
     EXPECT_EQ(badges.GetAllSkills().size(), 1u);
@@ -58,7 +58,7 @@ TEST(EquipmentAttributesTest, LaterActiveSkillOfABadgeReplacesTheEarlier) {
 TEST(EquipmentAttributesTest, CrystalsByPosition) {
     auto context = Testing::LoadContext();
     CrystalAttributte crystals;
-    crystals.Initialize(context.get(),
+    crystals.Initialize(*context,
                         std::vector<ItemDataPtr>{Item(1, 7101, 1), Item(2, 7101, 4), Item(3, 7102, 5), Item(4, 7103, 0), Item(5, 7102, 9)});
     EXPECT_EQ(crystals.MaxHP(), 100);
     EXPECT_EQ(crystals.Speed(), 4);
@@ -81,12 +81,12 @@ TEST(EquipmentAttributesTest, ExceedStepsUpToTheCount) {
     } cases[] = {{0, 0, 0}, {1, 100, 10}, {2, 250, 10}, {3, 300, 30}, {-1, 0, 0}};
     for (const Case& c : cases) {
         ExceedAttribute exceed;
-        exceed.Initialize(context.get(), 1, c.times);
+        exceed.Initialize(*context, 1, c.times);
         EXPECT_EQ(exceed.HP, c.hp) << c.times;
         EXPECT_EQ(exceed.Atk, c.atk) << c.times;
     }
     ExceedAttribute none;
-    none.Initialize(context.get(), 77, 5);
+    none.Initialize(*context, 77, 5);
     EXPECT_EQ(none.HP, 0);
 }
 
@@ -99,7 +99,7 @@ TEST(EquipmentAttributesTest, FavorabilitySkillWithoutARowStillGivesItsRate) {
         "<favorability_buff group_id=\"101\" favorability_level=\"2\" effect_int=\"HP變動值\" parameter_int=\"70\" /></root>";
     auto context = Testing::LoadContext({{"favorability_buff.xml", rows}});
     FavorabilityBuffAttribute favorability;
-    favorability.Initialize(context.get(), 101, 1);
+    favorability.Initialize(*context, 101, 1);
     EXPECT_TRUE(favorability.Skills.empty());
     EXPECT_EQ(favorability.GetBuff(HeroSystem::FavorabilityBuffEffect::CRIT), 0.02f);
     EXPECT_EQ(favorability.GetBuff(HeroSystem::FavorabilityBuffEffect::HP), 30.0f) << "level 2 not reached";
@@ -111,7 +111,7 @@ TEST(EquipmentAttributesTest, FeaturesReadOnlyTheirOwnRows) {
     auto context = Testing::LoadContext();
     FeatureAttribute features;
     const Feature list[] = {Feature::NONE, Feature::ARMOR};
-    features.Initialize(context.get(), list);
+    features.Initialize(*context, list);
     EXPECT_EQ(features.DamageDecRate, 0.1f);
     EXPECT_TRUE(features.HaveFeature(Feature::ARMOR));
     EXPECT_FALSE(features.HaveFeature(Feature::PROTOSS));
@@ -120,7 +120,7 @@ TEST(EquipmentAttributesTest, FeaturesReadOnlyTheirOwnRows) {
 TEST(EquipmentAttributesTest, StyleBonusesFromExceedAndTheRows) {
     auto context = Testing::LoadContext();
     BattleStyleInfo style;
-    style.Initialize(context.get(), NowBattleStyle::StyleA, 101, 103, 1, 3);
+    style.Initialize(*context, NowBattleStyle::StyleA, 101, 103, 1, 3);
     EXPECT_TRUE(style.IsStyleA());
     EXPECT_EQ(style.Atk(), 0.02f);
     EXPECT_EQ(style.AntiNegativeBuff(), 0.1f) << "the hit-rate step raises resistance";
@@ -141,12 +141,12 @@ TEST(EquipmentAttributesTest, StyleBonusesFromExceedAndTheRows) {
     EXPECT_EQ(style.Crit(), 0.05f + 0.1f);
 
     BattleStyleInfo noA;
-    noA.Initialize(context.get(), NowBattleStyle::StyleA, 4242, 103, 0, 0);
+    noA.Initialize(*context, NowBattleStyle::StyleA, 4242, 103, 0, 0);
     EXPECT_FALSE(noA.IsStyleA());
     EXPECT_EQ(noA.Id(), 0u);
     EXPECT_EQ(noA.Style(), StyleType::ATTACK);
     BattleStyleInfo noB;
-    noB.Initialize(context.get(), NowBattleStyle::StyleB, 101, 4242, 0, 0);
+    noB.Initialize(*context, NowBattleStyle::StyleB, 101, 4242, 0, 0);
     noB.InitializeStyleEffect();
     EXPECT_EQ(noB.NowStyle, nullptr);
     EXPECT_FALSE(noB.IsStyleA());

@@ -46,8 +46,8 @@ TEST(SkillInfoTest, TriggerConditionsForTheirEventNumbers) {
     for (const Case& c : cases) {
         auto row = Row(c.condition, c.p1, c.p2);
         SkillInfo skill(row.get());
-        for (int32_t n : c.fires) EXPECT_TRUE(skill.IsTrigger(nullptr, n)) << static_cast<int>(c.condition) << " at " << n;
-        for (int32_t n : c.silent) EXPECT_FALSE(skill.IsTrigger(nullptr, n)) << static_cast<int>(c.condition) << " at " << n;
+        for (int32_t n : c.fires) EXPECT_TRUE(skill.IsTrigger(Testing::NoTables(), n)) << static_cast<int>(c.condition) << " at " << n;
+        for (int32_t n : c.silent) EXPECT_FALSE(skill.IsTrigger(Testing::NoTables(), n)) << static_cast<int>(c.condition) << " at " << n;
     }
 }
 
@@ -55,18 +55,18 @@ TEST(SkillInfoTest, TriggerNeedsARowTheRightTypeNoCooldownAndTimesLeft) {
     auto row = Row(TriggerConditionEnum::DEATH);
     row->TriggerTimes = 2;
     SkillInfo skill(row.get());
-    EXPECT_TRUE(skill.IsTrigger(nullptr, 0));
+    EXPECT_TRUE(skill.IsTrigger(Testing::NoTables(), 0));
     skill.IsTriggered = true;
-    EXPECT_FALSE(skill.IsTrigger(nullptr, 0)) << "queued already";
+    EXPECT_FALSE(skill.IsTrigger(Testing::NoTables(), 0)) << "queued already";
     skill.IsTriggered = false;
     skill.CooldownRound(1);
-    EXPECT_FALSE(skill.IsTrigger(nullptr, 0)) << "cooling down";
+    EXPECT_FALSE(skill.IsTrigger(Testing::NoTables(), 0)) << "cooling down";
     skill.CooldownRound(0);
     skill.TriggerTimes(skill.TriggerTimes() - 1);
     EXPECT_TRUE(skill.HaveTriggerTimes());
     skill.TriggerTimes(skill.TriggerTimes() - 1);
     EXPECT_FALSE(skill.HaveTriggerTimes()) << "two payments of two";
-    EXPECT_FALSE(skill.IsTrigger(nullptr, 0));
+    EXPECT_FALSE(skill.IsTrigger(Testing::NoTables(), 0));
 
     auto unlimitedRow = Row(TriggerConditionEnum::DEATH);
     SkillInfo unlimited(unlimitedRow.get());
@@ -75,11 +75,11 @@ TEST(SkillInfoTest, TriggerNeedsARowTheRightTypeNoCooldownAndTimesLeft) {
 
     for (SkillTypeEnum type : {SkillTypeEnum::NORMAL, SkillTypeEnum::INITIATIVE, SkillTypeEnum::UPANISHADS, SkillTypeEnum::BUFF}) {
         auto other = Row(TriggerConditionEnum::DEATH, 0, 0, type);
-        EXPECT_FALSE(SkillInfo(other.get()).IsTrigger(nullptr, 0)) << static_cast<int>(type);
+        EXPECT_FALSE(SkillInfo(other.get()).IsTrigger(Testing::NoTables(), 0)) << static_cast<int>(type);
     }
     auto link = Row(TriggerConditionEnum::DEATH, 0, 0, SkillTypeEnum::LINK);
-    EXPECT_TRUE(SkillInfo(link.get()).IsTrigger(nullptr, 0));
-    EXPECT_FALSE(SkillInfo(static_cast<const SkillSetting*>(nullptr)).IsTrigger(nullptr, 0));
+    EXPECT_TRUE(SkillInfo(link.get()).IsTrigger(Testing::NoTables(), 0));
+    EXPECT_FALSE(SkillInfo(static_cast<const SkillSetting*>(nullptr)).IsTrigger(Testing::NoTables(), 0));
 }
 
 TEST(SkillInfoTest, BuffTriggersReadTheBuffRowOfTheEvent) {
@@ -98,10 +98,10 @@ TEST(SkillInfoTest, BuffTriggersReadTheBuffRowOfTheEvent) {
     for (const Case& c : cases) {
         auto row = Row(TriggerConditionEnum::GET_BUFF, c.effect, c.group);
         SkillInfo skill(row.get());
-        EXPECT_EQ(skill.IsTrigger(context.get(), 2101), c.burnFires) << c.effect << "/" << c.group;
-        EXPECT_EQ(skill.IsTrigger(context.get(), 2001), c.defenceFires) << c.effect << "/" << c.group;
-        EXPECT_FALSE(skill.IsTrigger(context.get(), 4242)) << "no such buff";
-        EXPECT_FALSE(skill.IsTrigger(nullptr, 2101)) << "no context";
+        EXPECT_EQ(skill.IsTrigger(*context, 2101), c.burnFires) << c.effect << "/" << c.group;
+        EXPECT_EQ(skill.IsTrigger(*context, 2001), c.defenceFires) << c.effect << "/" << c.group;
+        EXPECT_FALSE(skill.IsTrigger(*context, 4242)) << "no such buff";
+        EXPECT_FALSE(skill.IsTrigger(Testing::NoTables(), 2101)) << "no buff table";
     }
 }
 
@@ -139,7 +139,7 @@ TEST(SkillInfoTest, ShownElement) {
 TEST(SkillInfoTest, MonsterAIConditions) {
     std::vector<std::unique_ptr<TestUnit>> owned;
     auto unit = [&](int64_t maxHP, int64_t hp) {
-        owned.push_back(std::make_unique<TestUnit>(nullptr, static_cast<uint32_t>(owned.size() + 1)));
+        owned.push_back(std::make_unique<TestUnit>(Testing::NoTables(), static_cast<uint32_t>(owned.size() + 1)));
         owned.back()->Set(maxHP);
         owned.back()->HP(hp);
         return owned.back().get();
