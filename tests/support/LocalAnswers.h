@@ -17,6 +17,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -100,6 +101,10 @@ struct LocalAccount {
     std::shared_ptr<GameCore::CoinSystem::Protocols::Structure::CoinData> Coin = FixtureCoin();
     // None: no battle is held.
     std::shared_ptr<LocalBattle> Battle{};
+    // Store purchases (tests/support/LocalAnswersPurchase.cpp): the transactions credited, and
+    // the purchase count of each paid product.
+    std::set<std::string> CreditedTransactions{};
+    std::map<uint32_t, uint32_t> IAPBought{};
 };
 
 // An account that holds the fixture battle of the battle fixture data: its three heroes on stage
