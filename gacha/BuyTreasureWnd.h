@@ -1,0 +1,68 @@
+// The purchase dialog of goods that hold other goods. For a shop entry selling a treasure box it
+// lists the box's contents with their chances (or counts) and lets the player choose how many to
+// buy within the entry's limit and what the holdings pay for; for a gift package of the point shop
+// it lists the package's contents with their amounts and confirms one. Either way the caller's OK
+// action receives the amount.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "engine/Assets/SpriteAtlas.h"
+#include "engine/Scene/Object.h"
+#include "engine/UI/Image.h"
+#include "engine/UI/Label.h"
+#include "engine/UI/RecyclingList.h"
+#include "gacha/EscapeEntry.h"
+#include "gacha/ShopAmountPicker.h"
+#include "gamecore/IAPSystem/IAPSetting.h"
+#include "ui/Items/TreasureInfoWnd.h"
+
+class BuyTreasureWnd : public ShopAmountPicker, public Velmo::Engine::RecyclingListSource {
+public:
+    using IAPSetting = GameCore::IAPSystem::IAPSetting;
+    using AtlasPtr = std::shared_ptr<Velmo::Engine::SpriteAtlas>;
+
+    static constexpr uint32_t BuyText = 2324, BuyWithPriceText = 2357, TypeLineText = 6205, GiftPackageWord = 6257;
+    static constexpr uint32_t AmountLineText = 2325;
+    static constexpr float CellHeight = 78.0f;
+
+    Velmo::Engine::Ref<Velmo::Engine::Label> ItemName, ItemTypeWord, ItemTypeNote;
+    Velmo::Engine::Ref<Velmo::Engine::Image> ItemPic;
+    AtlasPtr ItemAtlas, BadgeAtlas, CrystalAtlas, ShopAtlas;
+    Velmo::Engine::Ref<Velmo::Engine::RecyclingList> Scroller;
+    Velmo::Engine::Ref<TreasureObj> TreasureObjTemplate;
+    Velmo::Engine::Ref<Velmo::Engine::SceneObject> BuySinglePart, BuyMultiPart, Line;
+    Velmo::Engine::Ref<Velmo::Engine::Image> SingleCoinIcon, MultiCoinIcon;
+    Velmo::Engine::Ref<Velmo::Engine::Label> TotalPrice, NowAmount, SinglePrice, BuyBtnWord;
+
+    const ShopItemSetting* ShopXml = nullptr;
+    const ItemSetting* ItemXml = nullptr;
+    const IAPSetting* IAPXml = nullptr;
+    // The contents in the order first met: item id and weight (shop) or amount (gift package).
+    std::vector<std::pair<uint32_t, int32_t>> ItemProbs;
+    int32_t TotalProb = 0;
+
+    void SetData(const ShopItemSetting* shopXml);
+    void SetData(const IAPSetting* iapXml);
+    // Confirms the chosen amount and closes; nothing when nothing can be bought.
+    void ClickOK();
+    void CloseWnd();
+    void LongPressTreasureItem(const ItemSetting* itemXml);
+    void UpdateTotalPrice() override;
+
+    int cellCount() const override { return static_cast<int>(ItemProbs.size()); }
+    void fillCell(Velmo::Engine::SceneObject& cell, int index) override;
+
+    // Each item once with its first positive value, in the order met; ids 0 are left out.
+    static std::vector<std::pair<uint32_t, int32_t>> Contents(const GameCore::ItemSystem::SpecialItemSetting& row);
+
+private:
+    void ReloadList();
+    EscapeEntry m_Escape;
+};
+
+void BuildBuyTreasureWnd(Velmo::Engine::SceneObject& root);

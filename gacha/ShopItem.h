@@ -1,0 +1,127 @@
+// The cells of the shop lists: one entry with its item, rank, name, remaining purchases and
+// sold-out cover, price, new mark and a countdown to its end; the list row of three cells; and a
+// tab button of the shop's tab bar.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "core/System/DateTime.h"
+#include "engine/Assets/SpriteAtlas.h"
+#include "engine/Scene/Component.h"
+#include "engine/Scene/Object.h"
+#include "engine/Scene/SceneObject.h"
+#include "engine/UI/Button.h"
+#include "engine/UI/Image.h"
+#include "engine/UI/Label.h"
+#include "gamecore/ItemSystem/ItemSetting.h"
+#include "gamecore/ShopSystem/ShopItemSetting.h"
+#include "gamecore/ShopSystem/ShopTabSetting.h"
+#include "ui/Widgets/ButtonText.h"
+#include "ui/Widgets/LongPressEvent.h"
+
+class ShopItem : public Velmo::Engine::Component {
+public:
+    using ShopItemSetting = GameCore::ShopSystem::ShopItemSetting;
+    using ItemSetting = GameCore::ItemSystem::ItemSetting;
+    using AtlasPtr = std::shared_ptr<Velmo::Engine::SpriteAtlas>;
+
+    static constexpr uint32_t LimitForeverText = 2312, LimitPeriodText = 2313;
+    static constexpr uint32_t DayWord = 2314, WeekWord = 2315, MonthWord = 2316;
+    static constexpr uint32_t EndTimeText = 2319;
+    static constexpr uint32_t RemainText = 2343, DaysWord = 2344, HoursWord = 2345, MinutesWord = 2346;
+    static constexpr uint32_t UnderAMinuteText = 2366;
+    static constexpr float CountdownStep = 60.0f;
+
+    AtlasPtr ShopAtlas, ItemAtlas, BadgeAtlas, CrystalAtlas, HeroAtlas;
+    Velmo::Engine::Ref<Velmo::Engine::SceneObject> ItemPicBackground;
+    Velmo::Engine::Ref<Velmo::Engine::Image> ShopItemIcon;
+    Velmo::Engine::Ref<Velmo::Engine::Label> ShopItemName;
+    Velmo::Engine::Ref<Velmo::Engine::Label> CanBuyTimes;
+    Velmo::Engine::Ref<Velmo::Engine::Image> CoinIcon;
+    Velmo::Engine::Ref<Velmo::Engine::SceneObject> NewImage;
+    Velmo::Engine::Ref<Velmo::Engine::Label> Price;
+    Velmo::Engine::Ref<Velmo::Engine::Label> Rank;
+    Velmo::Engine::Ref<Velmo::Engine::SceneObject> RankObj;
+    Velmo::Engine::Ref<Velmo::Engine::SceneObject> ShopLimitObj;
+    Velmo::Engine::Ref<LongPressEvent> ItemLongPressEvent;
+    Velmo::Engine::Ref<Velmo::Engine::SceneObject> ReciprocalObj;
+    Velmo::Engine::Ref<Velmo::Engine::Label> ReciprocalTime;
+
+    std::function<void(const ShopItemSetting*)> ClickAction;
+    std::function<void()> RefreshShopAction;
+    std::function<void(const ItemSetting*)> LongPressAction;
+    const ShopItemSetting* ShopItemXml = nullptr;
+    bool NeedUpdateReciprocalTime = false;
+    float NextUpdateTime = 0.0f;
+
+    // Hidden without an entry. Shows the entry's new mark once and marks it seen.
+    void SetData(const ShopItemSetting* entry);
+    void Click();
+    void LongPressShopItem();
+    void ClickReciprocalTime();
+
+    // The remaining-time text of a countdown: days, hours or minutes, or the under-a-minute text.
+    static std::string RemainTimeText(Velmo::TimeSpan remain);
+
+protected:
+    void start() override;
+    void update() override;
+
+private:
+    void SetItemPic();
+    void SetLimit();
+    void SetPrice();
+    void UpdateReciprocalTime();
+};
+
+class MultiShopItem : public Velmo::Engine::Component {
+public:
+    using ShopItemSetting = GameCore::ShopSystem::ShopItemSetting;
+
+    static constexpr int CellNumber = 3;
+
+    Velmo::Engine::Ref<ShopItem> ShopItemTemplate;
+    std::function<void(const ShopItemSetting*)> ClickAction;
+    std::function<void()> RefreshShopAction;
+    std::function<void(const GameCore::ItemSystem::ItemSetting*)> LongPressAction;
+    std::vector<Velmo::Engine::Ref<ShopItem>> ShopItems;
+
+    // Slot i shows entry i; slots past the row's entries are hidden.
+    void SetData(std::span<const ShopItemSetting* const> entries);
+    void ClickShopItem(const ShopItemSetting* entry);
+    void LongPressItem(const GameCore::ItemSystem::ItemSetting* item);
+    void RefreshShop();
+};
+
+class ShopTab : public Velmo::Engine::Component {
+public:
+    using ShopTabSetting = GameCore::ShopSystem::ShopTabSetting;
+
+    std::shared_ptr<Velmo::Engine::SpriteAtlas> IconAtlas;
+    Velmo::Engine::Ref<Velmo::Engine::Image> TabIcon;
+    Velmo::Engine::Ref<ButtonText> TabName;
+    Velmo::Engine::Ref<Velmo::Engine::Button> TabButton;
+    const ShopTabSetting* ShopTabXml = nullptr;
+    std::function<void(const ShopTabSetting*)> ClickAction;
+
+    bool Select() const { return m_Select; }
+    void UpdateSelect(const ShopTabSetting* nowSelectTab);
+    void Click();
+
+protected:
+    void start() override;
+
+private:
+    void UpdateIcon();
+    bool m_Select = false;
+};
+
+// The cell, row and tab as a window asset lays them out; the atlases are the window's to set.
+void BuildShopItem(Velmo::Engine::SceneObject& root);
+void BuildMultiShopItem(Velmo::Engine::SceneObject& root);
+void BuildShopTab(Velmo::Engine::SceneObject& root);

@@ -1,0 +1,222 @@
+#include "gacha/ShopMainWnd.h"
+
+#include <algorithm>
+
+#include "app/GData.h"
+#include "app/Screens/MainScreen.h"
+#include "app/Sound/SoundManager.h"
+#include "engine/Scene/Scene.h"
+#include "engine/UI/WindowBuilder.h"
+#include "gacha/ShopManager.h"
+#include "ui/Dialogs/AlertWnd.h"
+#include "ui/Extensions/ComponentExtension.h"
+#include "ui/Items/ItemKit.h"
+
+using namespace Velmo::Engine;
+using Velmo::UI::TweenPosition;
+using Velmo::UI::TweenScale;
+
+namespace {
+
+template <class T>
+T& Tween(SceneObject& object, float duration) {
+    T& tween = object.addComponent<T>();
+    tween.duration = duration;
+    tween.setEnabled(false);
+    return tween;
+}
+
+}  // namespace
+
+void BuildShopMainWnd(SceneObject& root) {
+    using W = ShopMainWnd;
+    WindowBuilder<W> b(root);
+    SceneObject& board = b.image("Background").sceneObject();
+    b.bind(&W::BackgroundTweenP, Tween<TweenPosition>(board, 0.4f));
+    TweenScale& zoom = Tween<TweenScale>(board, 0.4f);
+    zoom.to = {1.5f, 1.5f, 1.0f};
+    b.bind(&W::BackgroundTweenS, zoom);
+    SceneObject& title = b.object("Title");
+    TweenPosition& titleOut = Tween<TweenPosition>(title, 0.3f);
+    titleOut.to = {0.0f, 200.0f, 0.0f};
+    b.bind(&W::TitleTweenP, titleOut);
+    b.object("ShopButtonParent", &W::ShopButtonParent);
+    b.button("HomeBtn", &W::ClickHome);
+
+    SceneObject& button = b.object("Templates/ShopButton");
+    {
+        using B = ShopButton;
+        WindowBuilder<B> c(button);
+        c.button("", &B::Click);
+        c.image("BtnPic", &B::BtnPic);
+        c.label("ShopName", &B::ShopName);
+        c.object("NewTip", &B::NewTip).setActive(false);
+        TweenPosition& slide = Tween<TweenPosition>(button, 0.3f);
+        slide.to = {-800.0f, 0.0f, 0.0f};
+        c.bind(&B::TweenP, slide);
+    }
+    button.setActive(false);
+    b.bind(&W::ShopButtonTemplate, *button.getComponent<ShopButton>());
+}
+
+// --- ShopButton
+
+void ShopButton::start() {
+    if (!ShopXml) {
+        destroy(&sceneObject());
+        return;
+    }
+    if (BtnPic) ItemKit::DrawIcon(*BtnPic, BtnPicAtlas, Velmo::StrOrEmpty(ShopXml->ButtonPic), 1.0f);
+    if (ShopName) ShopName->setText(Velmo::StrOrEmpty(ShopXml->Name));
+    if (NewTip) NewTip->setActive(GData::Get<ShopManager>().ShopHaveNewItem(ShopXml->Id));
+}
+
+void ShopButton::Click() {
+    if (ShopXml && ClickAciton) ClickAciton(ShopXml);
+}
+
+void ShopButton::SlideOut(float delayTime) {
+    if (!TweenP) return;
+    TweenP->delay = delayTime;
+    TweenP->ResetToBeginning(true);
+    TweenP->PlayForward();
+}
+
+// --- ShopMainWnd
+
+void ShopMainWnd::start() {
+    transform().setLocalScale({1.0f, 1.0f, 1.0f});
+    m_Escape.Push([self = Ref<ShopMainWnd>(this)] {
+        if (self) self->ClickHome();
+    });
+    Ref<ShopMainWnd> self(this);
+    auto rest = [self] {
+        if (self) self->DispersionGuideEnd();
+    };
+    if (RunDispersionGuide)
+        RunDispersionGuide(GameCore::GuideSystem::DispersionGroup::Shop, rest);
+    else
+        rest();
+}
+
+void ShopMainWnd::onDestroy() { m_Escape.Remove(); }
+
+void ShopMainWnd::DispersionGuideEnd() {
+    if (BGM && GData::Sound) GData::Sound->PlayBgm(BGM, true);
+    CreateButtons();
+    MainScreen::OutChangeMask();
+}
+
+void ShopMainWnd::CreateButtons() {
+    if (!ShopButtonTemplate) return;
+    Ref<ShopMainWnd> self(this);
+    for (const ShopSetting* shop : GData::Get<ShopManager>().GetOpenShop()) {
+        ShopButton& button =
+            ComponentExtension::Duplicate(*ShopButtonTemplate, ShopButtonParent ? ShopButtonParent.get() : &sceneObject(), false);
+        button.ShopXml = shop;
+        button.ClickAciton = [self](const ShopSetting* chosen) {
+            if (self) self->OpenShop(chosen);
+        };
+        button.sceneObject().setActive(true);
+        ShopButtons.emplace_back(&button);
+    }
+    std::reverse(ShopButtons.begin(), ShopButtons.end());
+}
+
+void ShopMainWnd::OpenShop(const ShopSetting* shop) {
+    if (!shop || ClickLock) return;
+    SelectShopXml = shop;
+    ClickLock = true;
+    const ShopManager& shops = GData::Get<ShopManager>();
+    if (shop->Id == shops.APRestoreShopId) {
+        ClickLock = false;
+        return;
+    }
+    if (shop->Id == shops.PointShopId) {
+        Ref<ShopMainWnd> self(this);
+        MainScreen::IntoChangeMask(
+            [self] {
+                if (!self) return;
+                auto end = [self](const std::string& failureReason) {
+                    if (self) self->PurchaserInitializeEnd(failureReason);
+                };
+                if (PurchaserStart)
+                    PurchaserStart(end);
+                else
+                    end("no store service");
+            },
+            ChangeMask::MaskType::LOADING, false);
+        return;
+    }
+    startRoutine(OpenShopInternal());
+}
+
+void ShopMainWnd::PurchaserInitializeEnd(const std::string& failureReason) {
+    Ref<ShopMainWnd> self(this);
+    MainScreen::OutChangeMask([self, failureReason] {
+        if (!self) return;
+        self->ClickLock = false;
+        if (!failureReason.empty()) {
+            AlertWnd::Create(StoreFailedText, 0u);
+            return;
+        }
+        self->startRoutine(self->OpenShopInternal());
+    });
+}
+
+Routine ShopMainWnd::OpenShopInternal() {
+    if (!SelectShopXml) {
+        ClickLock = false;
+        co_return;
+    }
+    float delay = 0.0f;
+    for (auto& button : ShopButtons) {
+        if (!button) continue;
+        button->SlideOut(delay);
+        delay += SlideOutStep;
+    }
+    if (TitleTweenP) {
+        TitleTweenP->delay = delay;
+        TitleTweenP->ResetToBeginning(true);
+        TitleTweenP->PlayForward();
+    }
+    if (SelectShopXml->HaveMapPoint() && BackgroundTweenP && BackgroundTweenS) {
+        BackgroundTweenP->to = {SelectShopXml->MapPositionX, SelectShopXml->MapPositionY, 0.0f};
+        BackgroundTweenP->ResetToBeginning(true);
+        BackgroundTweenP->PlayForward();
+        BackgroundTweenS->ResetToBeginning(true);
+        BackgroundTweenS->PlayForward();
+    }
+    const auto playing = [this] {
+        const bool buttons = std::any_of(ShopButtons.begin(), ShopButtons.end(), [](const Ref<ShopButton>& b) { return b && b->Playing(); });
+        return buttons || (TitleTweenP && TitleTweenP->enabled()) || (BackgroundTweenP && BackgroundTweenP->enabled()) ||
+               (BackgroundTweenS && BackgroundTweenS->enabled());
+    };
+    while (playing()) co_await NextFrame{};
+    m_Escape.Remove();
+    Ref<ShopMainWnd> self(this);
+    MainScreen::IntoChangeMask(
+        [self] {
+            if (!self) return;
+            auto open = self->OpenShopAction;
+            const ShopSetting* shop = self->SelectShopXml;
+            destroy(&self->sceneObject());
+            if (open) open(shop);
+        },
+        ChangeMask::MaskType::LOADING, true);
+}
+
+void ShopMainWnd::ClickHome() {
+    if (ClickLock) return;
+    ClickLock = true;
+    m_Escape.Remove();
+    Ref<ShopMainWnd> self(this);
+    MainScreen::IntoChangeMask(
+        [self] {
+            if (!self) return;
+            auto home = self->HomeAction;
+            destroy(&self->sceneObject());
+            if (home) home();
+        },
+        ChangeMask::MaskType::LOADING, true);
+}

@@ -1,0 +1,87 @@
+// The shop list: a board with one button per open shop. Choosing a shop slides the buttons out
+// one after another, zooms the board towards the shop's map point and then hands the shop to the
+// container; the point shop first waits for the platform store service to be ready.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Assets/AudioClip.h"
+#include "engine/Assets/SpriteAtlas.h"
+#include "engine/Routines/Routine.h"
+#include "engine/Scene/Component.h"
+#include "engine/Scene/Object.h"
+#include "engine/UI/Image.h"
+#include "engine/UI/Label.h"
+#include "gacha/EscapeEntry.h"
+#include "gamecore/GuideSystem/GuideEnumerations.h"
+#include "gamecore/ShopSystem/ShopSetting.h"
+#include "ui/Tweens/TweenPosition.h"
+#include "ui/Tweens/TweenScale.h"
+
+class ShopButton : public Velmo::Engine::Component {
+public:
+    using ShopSetting = GameCore::ShopSystem::ShopSetting;
+
+    std::shared_ptr<Velmo::Engine::SpriteAtlas> BtnPicAtlas;
+    Velmo::Engine::Ref<Velmo::Engine::Image> BtnPic;
+    Velmo::Engine::Ref<Velmo::Engine::Label> ShopName;
+    Velmo::Engine::Ref<Velmo::Engine::SceneObject> NewTip;
+    Velmo::Engine::Ref<Velmo::UI::TweenPosition> TweenP;
+    const ShopSetting* ShopXml = nullptr;
+    std::function<void(const ShopSetting*)> ClickAciton;
+
+    // The slide-out is running.
+    bool Playing() const { return TweenP && TweenP->enabled(); }
+    void Click();
+    void SlideOut(float delayTime);
+
+protected:
+    void start() override;
+};
+
+class ShopMainWnd : public Velmo::Engine::Component {
+public:
+    using ShopSetting = GameCore::ShopSystem::ShopSetting;
+
+    static constexpr uint32_t StoreFailedText = 2302;
+    static constexpr float SlideOutStep = 0.05f;
+
+    // The feature help of the shop on its first visit: the rest of the start waits for it to
+    // close. Unset, the rest runs at once.
+    static inline std::function<void(GameCore::GuideSystem::DispersionGroup, std::function<void()>)> RunDispersionGuide;
+    // Initialises the platform store service and reports its failure reason (empty on success).
+    // Unset, the service counts as unavailable.
+    static inline std::function<void(std::function<void(const std::string&)>)> PurchaserStart;
+
+    std::shared_ptr<Velmo::Engine::AudioClip> BGM;
+    Velmo::Engine::Ref<ShopButton> ShopButtonTemplate;
+    Velmo::Engine::Ref<Velmo::UI::TweenPosition> BackgroundTweenP;
+    Velmo::Engine::Ref<Velmo::UI::TweenScale> BackgroundTweenS;
+    Velmo::Engine::Ref<Velmo::UI::TweenPosition> TitleTweenP;
+    Velmo::Engine::Ref<Velmo::Engine::SceneObject> ShopButtonParent;
+    std::function<void(const ShopSetting*)> OpenShopAction;
+    std::function<void()> HomeAction;
+    std::vector<Velmo::Engine::Ref<ShopButton>> ShopButtons;
+    bool ClickLock = false;
+    const ShopSetting* SelectShopXml = nullptr;
+
+    void OpenShop(const ShopSetting* shop);
+    void ClickHome();
+    void PurchaserInitializeEnd(const std::string& failureReason);
+
+protected:
+    void start() override;
+    void onDestroy() override;
+
+private:
+    void DispersionGuideEnd();
+    void CreateButtons();
+    Velmo::Engine::Routine OpenShopInternal();
+    EscapeEntry m_Escape;
+};
+
+void BuildShopMainWnd(Velmo::Engine::SceneObject& root);

@@ -1,0 +1,575 @@
+#include "gacha/ShopWnd.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "app/GData.h"
+#include "app/Network/Network.h"
+#include "app/Screens/MainScreen.h"
+#include "app/Sound/SoundManager.h"
+#include "engine/Assets/AssetCatalogue.h"
+#include "engine/Console.h"
+#include "engine/Scene/Scene.h"
+#include "engine/UI/WindowBuilder.h"
+#include "gacha/ShopExtensions.h"
+#include "gacha/ShopManager.h"
+#include "gacha/ShopProtocolHandle.h"
+#include "gacha/ShowCardHeroInfo.h"
+#include "gamecore/GameSettingContext.h"
+#include "gamecore/HeroSystem/HeroBookSetting.h"
+#include "gamecore/ShopSystem/ShopTabSetting.h"
+#include "equipment/ItemExtensions.h"
+#include "heroes/HeroExtensions.h"
+#include "heroes/HeroManager.h"
+#include "heroes/HeroWnd.h"
+#include "ui/Dialogs/AlertWnd.h"
+#include "ui/Escape/EscapeManager.h"
+#include "ui/Extensions/ComponentExtension.h"
+#include "ui/Items/ItemKit.h"
+#include "ui/Items/TreasureInfoWnd.h"
+#include "ui/Rewards/MultiGetItem.h"
+#include "ui/Rewards/SingleGetItem.h"
+#include "ui/UIHost.h"
+
+using namespace Velmo::Engine;
+using GameCore::ItemSystem::ItemFeature;
+using GameCore::ShopSystem::CoinType;
+using GameCore::ShopSystem::ShopLimit;
+using GameCore::ShopSystem::Protocols::C2M_BuyShopProduct;
+using GameCore::ShopSystem::Protocols::M2C_BuyShopProduct;
+
+void BuildShopWnd(SceneObject& root) {
+    using W = ShopWnd;
+    WindowBuilder<W> b(root);
+    b.image("Background", &W::Background);
+    b.object("HeroPic", &W::HeroPic);
+    b.image("HeroPic/HeroBody", &W::HeroBody).sceneObject().setActive(false);
+    b.image("HeroPic/HeroFace", &W::HeroFace).sceneObject().setActive(false);
+    b.object("HeroDialogPart", &W::HeroDialogPart);
+    b.object("HeroDialogPart/HeroDialogBg", &W::HeroDialogBg);
+    b.label("HeroDialogPart/HeroDialogBg/HeroTalk", &W::HeroTalk);
+    b.object("HeroDialogPart/DialogHeroFrame", &W::DialogHeroFrame);
+    b.label("HeroDialogPart/DialogHeroFrame/HeroName", &W::HeroName);
+    b.label("Panel/ShopName", &W::ShopName);
+    b.object("Panel/SpendTrans", &W::SpendTrans);
+    b.object("Panel/ShopTabParent", &W::ShopTabParent);
+    RecyclingList& list = b.add<RecyclingList>("Panel/Scroller", &W::Scroller);
+    list.transform().setSize({900.0f, 600.0f});
+    b.button("Panel/HeroBtn", &W::ClickHeroBtn);
+    b.image("Panel/HeroBtn/HeroBtnIcon", &W::HeroBtnIcon);
+    b.button("Panel/BackBtn", &W::ClickBack);
+    b.object("EffectMask", &W::EffectMask).setActive(false);
+
+    SceneObject& row = b.object("Templates/MultiShopItem");
+    BuildMultiShopItem(row);
+    row.setActive(false);
+    list.cellTemplate = &row;
+    list.recordRef(&RecyclingList::cellTemplate);
+    SceneObject& tab = b.object("Templates/ShopTab");
+    BuildShopTab(tab);
+    tab.setActive(false);
+    b.bind(&W::ShopTabTemplate, *tab.getComponent<ShopTab>());
+    SceneObject& unit = b.object("Templates/SpendUnit");
+    {
+        WindowBuilder<SpendUnit> u(unit);
+        u.image("SpendIcon", &SpendUnit::SpendIcon);
+        u.label("SpendAmount", &SpendUnit::SpendAmount);
+        u.button("", &SpendUnit::ClickUnit);
+    }
+    unit.setActive(false);
+    b.bind(&W::SpendUnitTemplate, *unit.getComponent<SpendUnit>());
+    SceneObject& amount = b.object("Templates/BuyShopWnd");
+    BuildBuyShopWnd(amount);
+    b.bind(&W::BuyShopWndTemplate, *amount.getComponent<::BuyShopWnd>());
+    SceneObject& check = b.object("Templates/BuyCheckWnd");
+    BuildBuyCheckWnd(check);
+    b.bind(&W::BuyCheckWndTemplate, *check.getComponent<::BuyCheckWnd>());
+    SceneObject& treasure = b.object("Templates/BuyTreasureWnd");
+    BuildBuyTreasureWnd(treasure);
+    treasure.setActive(false);
+    b.bind(&W::BuyTreasureWndTemplate, *treasure.getComponent<::BuyTreasureWnd>());
+    Animator& heroAni = b.add<Animator>("Templates/ClickHeroBtnAni", &W::ClickHeroBtnAni);
+    heroAni.addState({"main_icon_hero", 0.5f, false, {}});
+    heroAni.sceneObject().setActive(false);
+    Animator& boxAni = b.add<Animator>("Templates/OpenBoxAni", &W::OpenBoxAni);
+    boxAni.addState({"open", 1.5f, false, {}});
+    boxAni.sceneObject().setActive(false);
+}
+
+// --- lists
+
+std::vector<const GameCore::ShopSystem::ShopTabSetting*> ShopWnd::OpenTabs(uint32_t shopId) {
+    std::vector<const ShopTabSetting*> tabs;
+    const auto& table = GData::Settings().ShopTab;
+    if (!table) return tabs;
+    const ShopManager& shops = GData::Get<ShopManager>();
+    for (const auto& tab : *table)
+        if (tab && tab->ShopId == shopId && shops.TabHaveItemCanBuy(tab->Id)) tabs.push_back(tab.get());
+    std::stable_sort(tabs.begin(), tabs.end(), [](const auto* a, const auto* b) { return a->Order > b->Order; });
+    return tabs;
+}
+
+std::vector<const GameCore::ShopSystem::ShopItemSetting*> ShopWnd::TabEntries(uint32_t tabId) {
+    std::vector<std::pair<int64_t, const ShopItemSetting*>> keyed;
+    const auto& table = GData::Settings().ShopItem;
+    const Velmo::DateTime now = GData::ServerTime();
+    const ShopManager& shops = GData::Get<ShopManager>();
+    if (table)
+        for (const auto& entry : *table) {
+            if (!entry || entry->ShopTabId != tabId || entry->OutExpire(now)) continue;
+            const bool soldOut = entry->LimitType != ShopLimit::NONE && shops.CanBuyAmount(entry.get(), now) == 0;
+            keyed.emplace_back(static_cast<int64_t>(entry->ShowOrder) + (soldOut ? 999 : 0), entry.get());
+        }
+    std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<const ShopItemSetting*> entries;
+    for (const auto& [key, entry] : keyed) entries.push_back(entry);
+    return entries;
+}
+
+bool ShopWnd::IsOpenBox(const BuyReply& reply) {
+    if (reply.UpdateShops.empty() || !reply.UpdateShops[0]) return false;
+    const auto& table = GData::Settings().ShopItem;
+    const ShopItemSetting* entry = table ? table->Find(reply.UpdateShops[0]->ShopId) : nullptr;
+    const ItemSetting* row = entry ? ShopExtensions::ItemRow(entry->Parameter1) : nullptr;
+    if (!row) return false;
+    return row->ItemFeature == ItemFeature::RepeatTeasure || row->ItemFeature == ItemFeature::NotRepeatTeasure ||
+           row->ItemFeature == ItemFeature::AllGetTeasure;
+}
+
+int ShopWnd::cellCount() const {
+    const int n = static_cast<int>(ShopItemXmls.size());
+    return (n + MultiShopItem::CellNumber - 1) / MultiShopItem::CellNumber;
+}
+
+void ShopWnd::fillCell(SceneObject& cell, int index) {
+    MultiShopItem* row = cell.getComponent<MultiShopItem>();
+    if (!row || index < 0) return;
+    Ref<ShopWnd> self(this);
+    row->ClickAction = [self](const ShopItemSetting* entry) {
+        if (self) self->ClickShop(entry);
+    };
+    row->RefreshShopAction = [self] {
+        if (self) self->RefreshShops();
+    };
+    row->LongPressAction = [self](const ItemSetting* item) {
+        if (self) self->LongPressShopItem(item);
+    };
+    const size_t first = static_cast<size_t>(index) * MultiShopItem::CellNumber;
+    const size_t count = std::min<size_t>(MultiShopItem::CellNumber, ShopItemXmls.size() - std::min(first, ShopItemXmls.size()));
+    row->SetData(std::span<const ShopItemSetting* const>(ShopItemXmls.data() + first, count));
+}
+
+// --- start
+
+void ShopWnd::start() {
+    transform().setLocalScale({1.0f, 1.0f, 1.0f});
+    if (Scroller) {
+        Scroller->setDataSource(*this);
+        Scroller->cellSize = {Scroller->cellSize.x, RowHeight};
+    }
+    CreateTabs();
+    SelectShopItems();
+    SetShopInfo();
+    CreateSpendUnits();
+    ReloadList(false);
+    MainScreen::OutChangeMask();
+    Ref<ShopWnd> self(this);
+    m_BuySubscription = ShopProtocolHandle::BuyShopItemAction().Subscribe([self](const BuyReply& reply) {
+        if (self) self->BuyShopResult(reply);
+    });
+}
+
+void ShopWnd::onEnable() {
+    m_Escape.Push([self = Ref<ShopWnd>(this)] {
+        if (self) self->ClickBack();
+    });
+}
+
+void ShopWnd::onDisable() { m_Escape.Remove(); }
+
+void ShopWnd::onDestroy() {
+    m_Escape.Remove();
+    if (m_BuySubscription) ShopProtocolHandle::BuyShopItemAction().Unsubscribe(m_BuySubscription);
+    m_BuySubscription = 0;
+}
+
+void ShopWnd::CreateTabs() {
+    const auto tabs = ShopXml ? OpenTabs(ShopXml->Id) : std::vector<const ShopTabSetting*>{};
+    SelectShopTabXml = tabs.empty() ? nullptr : tabs.back();
+    if (tabs.size() < 2) {
+        if (ShopTabParent) ShopTabParent->setActive(false);
+        return;
+    }
+    if (ShopTabParent) ShopTabParent->setActive(true);
+    if (!ShopTabTemplate || !scene()) return;
+    Ref<ShopWnd> self(this);
+    for (const ShopTabSetting* tab : tabs) {
+        ShopTab& cell = ComponentExtension::Duplicate(*ShopTabTemplate, ShopTabParent ? ShopTabParent.get() : &sceneObject(), false);
+        cell.ShopTabXml = tab;
+        cell.ClickAction = [self](const ShopTabSetting* clicked) {
+            if (self) self->ClickShopTab(clicked);
+        };
+        cell.UpdateSelect(SelectShopTabXml);
+        cell.sceneObject().setActive(true);
+        ShopTabs.emplace_back(&cell);
+    }
+}
+
+void ShopWnd::SelectShopItems() { ShopItemXmls = SelectShopTabXml ? TabEntries(SelectShopTabXml->Id) : std::vector<const ShopItemSetting*>{}; }
+
+void ShopWnd::SetShopInfo() {
+    if (!ShopXml) {
+        Console::log("ShopSetting is null.");
+        return;
+    }
+    if (ShopName) ShopName->setText(Velmo::StrOrEmpty(ShopXml->Name));
+    if (HeroPic) {
+        HeroPic->transform().setLocalPosition({ShopXml->NPCPositionX, ShopXml->NPCPositionY, 0.0f});
+        HeroPic->transform().setLocalRotation(Quaternion::euler(0.0f, ShopXml->NPCIsFlip() ? 180.0f : 0.0f, 0.0f));
+    }
+    startRoutine(LoadBackground(ShopExtensions::BackgroundPath(*ShopXml)));
+
+    const auto& books = GData::Settings().HeroBook;
+    const GameCore::HeroSystem::HeroBookSetting* book = books ? books->Find(ShopXml->NPC) : nullptr;
+    const auto* voice = GData::Get<HeroManager>().GetVoice(ShopXml->NPCVoiceId, GameCore::HeroSystem::VoiceUse::Shop_NPC);
+    if (!voice || Velmo::StrOrEmpty(voice->Text).empty()) {
+        if (HeroDialogPart) HeroDialogPart->setActive(false);
+        if (HeroTalk) HeroTalk->setText("");
+        startRoutine(LoadHeroPic(book, "02"));
+        return;
+    }
+    if (HeroDialogPart) HeroDialogPart->setActive(true);
+    if (HeroName && book) HeroName->setText(Velmo::StrOrEmpty(book->HeroName));
+    if (HeroTalk) HeroTalk->setText(Velmo::StrOrEmpty(voice->Text));
+    if (HeroDialogBg && HeroTalk) {
+        const float height = HeroTalk->preferredHeight();
+        HeroDialogBg->transform().setSize({398.0f, height > 80.0f ? height + 76.0f : 153.0f});
+    }
+    if (DialogHeroFrame && HeroName) {
+        const float width = HeroName->preferredWidth();
+        DialogHeroFrame->transform().setSize({width >= 105.0f ? width + 38.0f : 138.0f, 40.0f});
+    }
+    startRoutine(LoadHeroPic(book, Velmo::StrOrEmpty(voice->Parameter1)));
+}
+
+Routine ShopWnd::LoadBackground(std::string path) {
+    auto request = UIHost::LoadAsync(path);
+    co_await request;
+    auto sprite = request->asset<Sprite>();
+    if (!sprite) co_return;
+    LoadSpritePaths.push_back(path);
+    if (Background) Background->sprite = sprite;
+}
+
+Routine ShopWnd::LoadHeroPic(const GameCore::HeroSystem::HeroBookSetting* book, std::string face) {
+    if (HeroBody) HeroBody->sceneObject().setActive(false);
+    if (HeroFace) HeroFace->sceneObject().setActive(false);
+    if (!book) co_return;
+    const std::string bodyPath = HeroExtensions::GetBodyPath(*book);
+    const std::string facePath = HeroExtensions::GetFacePath(*book, face);
+    if (bodyPath.empty() || facePath.empty()) co_return;
+    auto body = UIHost::LoadAsync(bodyPath);
+    auto faceRequest = UIHost::LoadAsync(facePath);
+    co_await body;
+    co_await faceRequest;
+    const auto show = [this](const Ref<Image>& image, const std::shared_ptr<AssetRequest>& request, const std::string& path) {
+        auto sprite = request->asset<Sprite>();
+        if (!sprite || !image) return;
+        LoadSpritePaths.push_back(path);
+        image->sprite = sprite;
+        image->setNativeSize();
+        image->sceneObject().setActive(true);
+    };
+    show(HeroBody, body, bodyPath);
+    show(HeroFace, faceRequest, facePath);
+    HeroExtensions::SetHeroPicPosition(*book, HeroBody.get(), HeroFace.get());
+}
+
+void ShopWnd::CreateSpendUnits() {
+    std::vector<std::shared_ptr<SpendUnitInfo>> infos;
+    for (const ShopItemSetting* entry : ShopItemXmls) {
+        const bool known = std::any_of(infos.begin(), infos.end(), [entry](const auto& info) { return info->IsSameCoinType(entry); });
+        if (!known) infos.push_back(std::make_shared<SpendUnitInfo>(entry));
+    }
+    std::stable_sort(infos.begin(), infos.end(), [](const auto& a, const auto& b) { return a->CompareTo(b.get()) < 0; });
+    for (size_t i = 0; i < infos.size(); ++i) {
+        if (i >= SpendUnits.size() || !SpendUnits[i]) {
+            if (!SpendUnitTemplate) return;
+            SpendUnit& unit = ComponentExtension::Duplicate(*SpendUnitTemplate, SpendTrans ? SpendTrans.get() : &sceneObject(),
+                                                            Vector3{static_cast<float>(i) * SpendUnitSpacing, 0.0f, 0.0f}, false);
+            if (i < SpendUnits.size())
+                SpendUnits[i] = &unit;
+            else
+                SpendUnits.emplace_back(&unit);
+        }
+        SpendUnits[i]->SetData(infos[i]);
+    }
+}
+
+void ShopWnd::ReloadList(bool keepPosition) {
+    if (!Scroller) return;
+    float position = 0.0f;
+    if (keepPosition) {
+        const float range = Scroller->contentLength() - Scroller->transform().size().y;
+        position = range > 0.0f ? Scroller->scrollOffset() / range : 0.0f;
+        if (std::isnan(position)) position = 0.0f;
+    }
+    Scroller->reload();
+    const float range = Scroller->contentLength() - Scroller->transform().size().y;
+    Scroller->setScrollOffset(range > 0.0f ? position * range : 0.0f);
+}
+
+// --- tabs and refresh
+
+void ShopWnd::ClickShopTab(const ShopTabSetting* tab) {
+    if (!tab || tab == SelectShopTabXml) return;
+    SelectShopTabXml = tab;
+    for (auto& cell : ShopTabs)
+        if (cell) cell->UpdateSelect(tab);
+    SelectShopItems();
+    CreateSpendUnits();
+    ReloadList(false);
+}
+
+void ShopWnd::RefreshShops() {
+    if (IsRefresh) return;
+    IsRefresh = true;
+    SelectShopItems();
+    ReloadList(false);
+    IsRefresh = false;
+}
+
+// --- buying
+
+void ShopWnd::ClickShop(const ShopItemSetting* entry) {
+    SelectShopItemXml = entry;
+    ClickBuy();
+}
+
+void ShopWnd::ClickBuy() {
+    const ShopItemSetting* entry = SelectShopItemXml;
+    if (!entry) return;
+    if (entry->OutExpire(GData::ServerTime())) {
+        AlertWnd::Create(ExpiredText, 0u);
+        return;
+    }
+    const ItemSetting* coinItem = entry->CoinType == CoinType::ITEM ? ShopExtensions::ItemRow(entry->CoinParameter) : nullptr;
+    if (entry->CoinType == CoinType::ITEM && !coinItem) return;
+    if (entry->LimitType != ShopLimit::NONE && GData::Get<ShopManager>().CanBuyAmount(entry, GData::ServerTime()) == 0) {
+        AlertWnd::Create(SoldOutText, 0u);
+        return;
+    }
+    std::string coinName;
+    switch (entry->CoinType) {
+    case CoinType::MONEY: coinName = UIHost::GetString(MoneyName); break;
+    case CoinType::POINT: coinName = UIHost::GetString(PointName); break;
+    case CoinType::CHARGE_POINT: coinName = UIHost::GetString(ChargePointName); break;
+    case CoinType::ITEM: coinName = Velmo::StrOrEmpty(coinItem->Name); break;
+    case CoinType::CRUSADE_POINT: coinName = UIHost::GetString(CrusadePointName); break;
+    default: break;
+    }
+    if (ShopAmountPicker::Holdings(*entry) < entry->Price) {
+        AlertWnd::Create(UIHost::GetString(AlertWnd::DefaultTitleId), ItemKit::Format(TooFewText, coinName),
+                         UIHost::GetString(AlertWnd::DefaultButtonId));
+        return;
+    }
+    Ref<ShopWnd> self(this);
+    const auto ok = [self](uint32_t amount) {
+        if (self) self->SelectAmountOK(amount);
+    };
+    const ItemSetting* row = ShopExtensions::ItemRow(entry->Parameter1);
+    if (row && ItemExtensions::IsTreasure(*row)) {
+        // Each treasure dialog closes by destroying itself, so a fresh copy is made for each box.
+        if (!BuyTreasureWnd && BuyTreasureWndTemplate) {
+            ::BuyTreasureWnd& dialog = ComponentExtension::Duplicate(*BuyTreasureWndTemplate, &sceneObject(), false);
+            dialog.OKAction = ok;
+            dialog.sceneObject().setActive(true);
+            BuyTreasureWnd = &dialog;
+        }
+        if (BuyTreasureWnd) BuyTreasureWnd->SetData(entry);
+        return;
+    }
+    if (!BuyShopWnd && BuyShopWndTemplate) {
+        ::BuyShopWnd& dialog = ComponentExtension::Duplicate(*BuyShopWndTemplate, &sceneObject(), false);
+        dialog.OKAction = ok;
+        BuyShopWnd = &dialog;
+    }
+    if (BuyShopWnd) BuyShopWnd->Open(entry);
+}
+
+void ShopWnd::SelectAmountOK(uint32_t amount) {
+    const ShopItemSetting* entry = SelectShopItemXml;
+    if (amount == 0 || !entry) return;
+    if (entry->CoinType == CoinType::POINT || entry->CoinType == CoinType::CHARGE_POINT) {
+        if (!BuyCheckWnd && BuyCheckWndTemplate)
+            BuyCheckWnd = &ComponentExtension::Duplicate(*BuyCheckWndTemplate, &sceneObject(), false);
+        if (BuyCheckWnd) BuyCheckWnd->Open(entry, amount);
+        return;
+    }
+    auto send = std::make_shared<C2M_BuyShopProduct>();
+    send->ShopId = entry->Id;
+    send->BuyAmount = amount;
+    MainScreen::IntoChangeMask(
+        [send] { Network::SendProtocol<M2C_BuyShopProduct>(send, [] { MainScreen::OutChangeMask(); }, SendTimeout); },
+        ChangeMask::MaskType::CONNECTING, false);
+}
+
+void ShopWnd::BuyShopResult(const BuyReply& reply) {
+    if (BuyCheckWnd) BuyCheckWnd->sceneObject().setActive(false);
+    if (reply.BuyResult == BuyReply::Result::Success) {
+        auto copy = std::make_shared<const BuyReply>(reply);
+        if (IsOpenBox(reply))
+            startRoutine(OpenBoxRoutine(copy));
+        else
+            ShowReceived(copy);
+    }
+    CreateSpendUnits();
+    ReloadList(true);
+    SelectShopItemXml = nullptr;
+}
+
+void ShopWnd::ShowReceived(std::shared_ptr<const BuyReply> reply) {
+    std::vector<GetItemPtr> items(reply->GetItems.begin(), reply->GetItems.end());
+    if (reply->ItemSwitchHeros.empty()) {
+        OpenGetItemWnd(std::move(items));
+        return;
+    }
+    std::vector<std::shared_ptr<const ShowCardHeroInfo>> heroes;
+    for (const auto& result : reply->ItemSwitchHeros)
+        if (result) heroes.push_back(std::make_shared<ShowCardHeroInfo>(result));
+    Ref<ShopWnd> self(this);
+    MainScreen::IntoChangeMask(
+        [self, heroes = std::move(heroes), items = std::move(items)]() mutable {
+            if (!self) return;
+            if (self->OpenHeroItemAction) self->OpenHeroItemAction(true);
+            SceneObject* canvas = GData::MainCanvas.get();
+            if (!canvas) return;
+            MainScreen::OpenItemGetHero(*canvas, std::move(heroes), items, [self](std::vector<GetItemPtr> got) {
+                if (self) self->OpenGetItemWnd(std::move(got));
+            });
+        },
+        ChangeMask::MaskType::LOADING, true);
+}
+
+Routine ShopWnd::OpenBoxRoutine(std::shared_ptr<const BuyReply> reply) {
+    if (EffectMask) EffectMask->setActive(true);
+    if (OpenBoxAni) {
+        OpenEffect = &ComponentExtension::Duplicate(*OpenBoxAni, &sceneObject(), false);
+        OpenEffect->sceneObject().setActive(true);
+        if (!OpenEffect->states.empty()) OpenEffect->play(OpenEffect->states.front().name);
+    }
+    if (OpenBoxSound && GData::Sound) GData::Sound->PlaySound(OpenBoxSound, false, 1.0f);
+    while (OpenEffect && OpenEffect->isPlaying() && OpenEffect->normalizedTime() < OpenBoxHandOver) co_await NextFrame{};
+    if (EffectMask) EffectMask->setActive(false);
+    if (OpenEffect) destroy(&OpenEffect->sceneObject());
+    OpenEffect = nullptr;
+    ShowReceived(reply);
+}
+
+void ShopWnd::OpenGetItemWnd(std::vector<GetItemPtr> items) {
+    if (OpenHeroItemAction) OpenHeroItemAction(false);
+    MainScreen::OutChangeMask();
+    if (items.empty()) return;
+    if (items.size() == 1) {
+        auto prefab = AssetCatalogue::instance().load<Prefab>(SingleGetItem::Path);
+        if (const SingleGetItem* source = prefab ? prefab->component<SingleGetItem>() : nullptr) {
+            SingleGetItem& popup = ComponentExtension::Duplicate(*source, &sceneObject(), false);
+            popup.Item = items[0];
+            popup.sceneObject().setActive(true);
+        }
+        return;
+    }
+    auto prefab = AssetCatalogue::instance().load<Prefab>(MultiGetItem::Path);
+    if (const MultiGetItem* source = prefab ? prefab->component<MultiGetItem>() : nullptr) {
+        MultiGetItem& popup = ComponentExtension::Duplicate(*source, &sceneObject(), false);
+        popup.sceneObject().setActive(true);
+        popup.SetData(std::move(items), "", ReceivedTitle);
+    }
+}
+
+void ShopWnd::LongPressShopItem(const ItemSetting* row) {
+    if (!row) return;
+    if (ItemExtensions::IsTreasure(*row)) {
+        auto prefab = AssetCatalogue::instance().load<Prefab>(TreasureInfoWnd::Path);
+        Scene* current = Scene::current();
+        if (!prefab || !current) return;
+        SceneObject& copy = current->instantiate(prefab->root(), UIHost::AlertParent());
+        copy.setActive(true);
+        if (auto* info = copy.getComponent<TreasureInfoWnd>()) info->SetData(row);
+        return;
+    }
+    ShopAmountPicker::OpenItemInfo(row);
+}
+
+// --- hero button and closing
+
+void ShopWnd::ClickHeroBtn() {
+    if (ButtonIsAni) return;
+    startRoutine(ClickHeroBtnRoutine());
+}
+
+Routine ShopWnd::ClickHeroBtnRoutine() {
+    ButtonIsAni = true;
+    ClickLock = true;
+    if (EscapeManager* escape = UIHost::EscapeStack()) escape->Lock = true;
+    if (HeroBtnIcon) HeroBtnIcon->sceneObject().setActive(false);
+    Animator* ani = nullptr;
+    if (ClickHeroBtnAni && HeroBtnIcon) {
+        ani = &ComponentExtension::Duplicate(*ClickHeroBtnAni, HeroBtnIcon->sceneObject().parent(), Vector3{-13.0f, 53.0f, 0.0f}, false);
+        ani->sceneObject().setActive(true);
+        ani->play("main_icon_hero");
+    }
+    Ref<Animator> aniRef(ani);
+    co_await WaitForSeconds{0.5f};
+    Ref<ShopWnd> self(this);
+    MainScreen::IntoChangeMask(
+        [self, aniRef] {
+            if (!self) return;
+            self->ClickLock = false;
+            self->sceneObject().setActive(false);
+            HeroWndInfo info;
+            info.StartTabType = HeroWndInfo::TabType::ATTRIBUTE;
+            info.BackAction = [self] {
+                if (!self) return;
+                self->sceneObject().setActive(true);
+                MainScreen::OutChangeMask();
+            };
+            info.StartBattleAction = [self] {
+                if (self) self->SourceBattleCloseWnd();
+            };
+            MainScreen::OpenHeroWnd(info);
+            self->ButtonIsAni = false;
+            if (self->HeroBtnIcon) self->HeroBtnIcon->sceneObject().setActive(true);
+            if (aniRef) destroy(&aniRef->sceneObject());
+            if (EscapeManager* escape = UIHost::EscapeStack()) escape->Lock = false;
+        },
+        ChangeMask::MaskType::LOADING, true);
+}
+
+void ShopWnd::ReleaseSprites() {
+    for (const auto& path : LoadSpritePaths) UIHost::ReleaseAsset(path);
+    LoadSpritePaths.clear();
+}
+
+void ShopWnd::ClickBack() {
+    if (ClickLock) return;
+    ClickLock = true;
+    Ref<ShopWnd> self(this);
+    MainScreen::IntoChangeMask(
+        [self] {
+            if (!self) return;
+            auto back = self->BackAction;
+            destroy(&self->sceneObject());
+            self->ReleaseSprites();
+            UIHost::FreeUnusedAssets();
+            if (back) back();
+        },
+        ChangeMask::MaskType::LOADING, true);
+}
+
+void ShopWnd::SourceBattleCloseWnd() {
+    if (StartBattleCloseAction) StartBattleCloseAction();
+    ReleaseSprites();
+    destroy(&sceneObject());
+    UIHost::FreeUnusedAssets();
+}
