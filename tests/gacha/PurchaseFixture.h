@@ -115,12 +115,14 @@ protected:
     }
 
     static void Rows() {
-        using namespace GameCore::IAPSystem;
+        using GameCore::IAPSystem::IAPSetting;
+        using GameCore::IAPSystem::ProductType;
+        using Store = GameCore::IAPSystem::Platform;
         auto& settings = GData::Settings();
         for (auto [id, platform, product, type, price] :
-             {std::tuple{1u, Platform::Google_Play, "com.example.point60", ProductType::Point, 30u},
-              std::tuple{PointPack, Platform::Test, "local.point60", ProductType::Point, 30u},
-              std::tuple{MonthCard, Platform::Test, "local.month", ProductType::MonthCard, 150u}}) {
+             {std::tuple{1u, Store::Google_Play, "com.example.point60", ProductType::Point, 30u},
+              std::tuple{PointPack, Store::Test, "local.point60", ProductType::Point, 30u},
+              std::tuple{MonthCard, Store::Test, "local.month", ProductType::MonthCard, 150u}}) {
             auto row = std::make_shared<IAPSetting>();
             row->Id = id;
             row->PayPlatform = platform;

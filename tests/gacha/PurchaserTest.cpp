@@ -32,6 +32,7 @@ protected:
         PurchaserExtensions::BuyProduct("local.point60");
         m_Store->DeliverPurchase("local.point60", transactionId, receipt);
         m_Clock.frames(1);
+        m_Log.clear();
     }
 
     std::shared_ptr<Platform::ScriptedStore> m_Store = std::make_shared<Platform::ScriptedStore>();
