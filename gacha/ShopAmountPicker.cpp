@@ -44,7 +44,7 @@ void ShopAmountPicker::InputChange(const std::string& text) {
 }
 
 void ShopAmountPicker::SliderChange(float value) {
-    if (value == static_cast<float>(SelectAmount)) return;
+    if (m_Filling || value == static_cast<float>(SelectAmount)) return;
     SelectAmount = value < 0.0f ? 0u : static_cast<uint32_t>(value);
     ShowSelectAmount(true, false);
 }
@@ -76,7 +76,10 @@ void ShopAmountPicker::ResetAmountControls() {
     SelectAmount = 1;
     ReleaseArrows();
     if (AmountSlider) {
+        // A new range moves the slider's earlier value; that is no choice of the player's.
+        m_Filling = true;
         AmountSlider->setRange(1.0f, static_cast<float>(CanBuyAmount));
+        m_Filling = false;
         AmountSlider->setValueWithoutNotify(1.0f);
     }
     if (AmountInput) AmountInput->setText("1");

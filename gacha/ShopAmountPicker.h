@@ -71,6 +71,7 @@ protected:
 
 private:
     void ShowSelectAmount(bool input, bool slider);
+    bool m_Filling = false;
 };
 
 // The amount input, slider and arrow buttons under `parent`, bound to the dialog's picker.

@@ -155,7 +155,11 @@ void ShopWnd::fillCell(SceneObject& cell, int index) {
         if (self) self->LongPressShopItem(item);
     };
     const size_t first = static_cast<size_t>(index) * MultiShopItem::CellNumber;
-    const size_t count = std::min<size_t>(MultiShopItem::CellNumber, ShopItemXmls.size() - std::min(first, ShopItemXmls.size()));
+    if (first >= ShopItemXmls.size()) {
+        row->SetData({});
+        return;
+    }
+    const size_t count = std::min<size_t>(MultiShopItem::CellNumber, ShopItemXmls.size() - first);
     row->SetData(std::span<const ShopItemSetting* const>(ShopItemXmls.data() + first, count));
 }
 
@@ -189,6 +193,9 @@ void ShopWnd::onDisable() { m_Escape.Remove(); }
 
 void ShopWnd::onDestroy() {
     m_Escape.Remove();
+    // Gone during the hero button's animation: the back key it locked is freed.
+    if (ButtonIsAni)
+        if (EscapeManager* escape = UIHost::EscapeStack()) escape->Lock = false;
     if (m_BuySubscription) ShopProtocolHandle::BuyShopItemAction().Unsubscribe(m_BuySubscription);
     m_BuySubscription = 0;
 }

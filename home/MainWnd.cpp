@@ -40,6 +40,7 @@ void BuildMainWnd(SceneObject& root) {
     b.button("Panel/EditTemmBtn", &MainWnd::ClickEditTeam);
     b.button("Panel/DrawCardBtn", &MainWnd::ClickDrawCard);
     b.button("Panel/WarehouseBtn", &MainWnd::ClickWarehouseBtn);
+    b.button("Panel/ShopBtn", &MainWnd::ClickShop);
     root.setActive(false);
 }
 
@@ -131,6 +132,14 @@ void MainWnd::ClickDrawCard() {
         const int64_t pool = GuideWnd::Instance ? -1 : 0;
         destroy(&wnd.sceneObject());
         MainScreen::OpenDrawCardWnd(pool);
+    });
+}
+
+void MainWnd::ClickShop() {
+    PressFeature([](MainWnd& wnd) {
+        destroy(&wnd.sceneObject());
+        // 0 opens the shop list.
+        MainScreen::OpenShop(0, nullptr);
     });
 }
 

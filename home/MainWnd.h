@@ -46,6 +46,7 @@ public:
     // Leaves for the draw window behind the loading mask, at the tutorial pool while the tutorial
     // overlay exists; ignored while busy.
     void ClickDrawCard();
+    void ClickShop();
     // Opens the warehouse above this one behind the loading mask; a sell there refreshes the
     // coins. Ignored while busy.
     void ClickWarehouseBtn();

@@ -4,6 +4,7 @@
 
 #include "app/GData.h"
 #include "app/Platform/PlatformServices.h"
+#include "engine/Console.h"
 #include "gamecore/GameSettingContextExtensions.h"
 
 using GameCore::GameSettingContextExtensions;
@@ -40,12 +41,17 @@ void ExploreManager::AddExploreNotification(const std::shared_ptr<ExploreData>& 
     notification.Title = GameSettingContextExtensions::GetString(GData::Settings(), NotificationTitleTextId);
     notification.Message = GameSettingContextExtensions::GetString(GData::Settings(), NotificationMessageTextId);
     notifications->Schedule(notification);
+    Velmo::Engine::Console::log("Expedition notification " + std::to_string(*id) + " scheduled in " +
+                                std::to_string(notification.Delay.Ticks() / Velmo::TimeSpan::TicksPerSecond) + " s");
 }
 
 void ExploreManager::CancelExploreNotification(const std::shared_ptr<ExploreData>& data) const {
     if (!data) return;
     const auto id = NotificationId(*data);
-    if (auto* notifications = Notifications(); id && notifications) notifications->Cancel(*id);
+    auto* notifications = Notifications();
+    if (!id || !notifications) return;
+    notifications->Cancel(*id);
+    Velmo::Engine::Console::log("Expedition notification " + std::to_string(*id) + " cancelled");
 }
 
 void ExploreManager::SetAllExploreNotification(bool isOpen) const {

@@ -138,9 +138,16 @@ TEST_F(BuyShopWndTest, TheBackKeyClosesItWhileItIsShown) {
     EXPECT_EQ(w.NowArrowType, ShopAmountPicker::ArrowChangeValueType::NONE);
     EXPECT_EQ(Escape().ActionStack.size(), before);
     EXPECT_TRUE(m_Confirmed.empty());
-    // Shown again for the next purchase, with its entry on the stack once more.
-    w.Open(&Entry(301, PlainItem, CoinType::MONEY, 100));
+    // Shown again for the next purchase, with its entry on the stack once more, and starting at 1
+    // even where the earlier choice lies beyond the new most.
+    w.AmountSlider->setValue(40.0f);
+    ASSERT_EQ(w.SelectAmount, 40u);
+    w.Open(&Entry(301, PlainItem, CoinType::MONEY, 100, ShopLimit::DAY, 3));
     EXPECT_EQ(Escape().ActionStack.size(), before + 1);
+    EXPECT_EQ(w.SelectAmount, 1u);
+    EXPECT_EQ(w.AmountInput->text(), "1");
+    w.ClickOK();
+    EXPECT_EQ(m_Confirmed, (std::vector<uint32_t>{1}));
 }
 
 TEST_F(BuyShopWndTest, TheConfirmationShowsThePointsBeforeAndAfterAndSendsThePurchase) {

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "app/Screens/WindowCreators.h"
+#include "heroes/HeroWnd.h"
 #include "gacha/ShopProtocolHandle.h"
 #include "gamecore/ShopSystem/ShopSetting.h"
 #include "gamecore/ShopSystem/ShopTabSetting.h"
@@ -276,6 +277,38 @@ TEST_F(ShopWndTest, ItemsTurnedIntoHeroesShowTheDrawnHeroScreenThenTheItems) {
     EXPECT_EQ(m_HeroItem, (std::vector<bool>{true, false}));
     EXPECT_EQ(Count<SingleGetItem>(w), 1u);
     EXPECT_FALSE(MaskUp());
+}
+
+TEST_F(ShopWndTest, TheHeroButtonHidesTheShopUntilTheHeroWindowGoesBack) {
+    ShopWnd& w = Open(m_Shop);
+    std::optional<HeroWndInfo> opened;
+    WindowCreators::HeroWnd = [&opened](Engine::SceneObject&, const HeroWndInfo& info) -> Engine::Routine {
+        opened = info;
+        co_return;
+    };
+    const size_t before = Escape().ActionStack.size();
+    w.ClickHeroBtn();
+    m_Clock.frames(1);
+    EXPECT_TRUE(w.ButtonIsAni);
+    EXPECT_TRUE(Escape().Lock);
+    EXPECT_FALSE(w.HeroBtnIcon->sceneObject().activeSelf());
+    w.ClickBack();  // locked while the button animates
+    m_Clock.advance(1.5f);
+    ASSERT_TRUE(opened);
+    EXPECT_EQ(opened->StartTabType, HeroWndInfo::TabType::ATTRIBUTE);
+    EXPECT_FALSE(w.sceneObject().activeSelf());
+    EXPECT_FALSE(w.ButtonIsAni);
+    EXPECT_FALSE(Escape().Lock);
+    EXPECT_TRUE(w.HeroBtnIcon->sceneObject().activeSelf());
+    EXPECT_EQ(Escape().ActionStack.size(), before - 1);
+    EXPECT_EQ(m_Backs, 0);
+
+    opened->BackAction();
+    m_Clock.frames(5);
+    EXPECT_TRUE(w.sceneObject().activeSelf());
+    EXPECT_EQ(Escape().ActionStack.size(), before);
+    EXPECT_FALSE(MaskUp());
+    WindowCreators::HeroWnd = nullptr;
 }
 
 TEST_F(ShopWndTest, LeavingReleasesItsPicturesAndRunsTheBackAction) {

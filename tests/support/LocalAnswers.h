@@ -26,10 +26,13 @@
 #include "gamecore/BattleSystem/Protocols/Structure/CreateBattleData.h"
 #include "gamecore/CoinSystem/Protocols/Structure/CoinData.h"
 #include "gamecore/EditTeamSystem/Protocols/Structure/EditTeamData.h"
+#include "gamecore/ExploreSystem/Protocols/Structure/ExploreData.h"
+#include "gamecore/FatigueSystem/Protocols/Structure/FatigueData.h"
 #include "gamecore/FriendSystem/Protocols/Structure/FriendInfo.h"
 #include "gamecore/HeroSystem/Protocols/Structure/DrawCardData.h"
 #include "gamecore/HeroSystem/Protocols/Structure/HeroData.h"
 #include "gamecore/ItemSystem/Protocols/Structure/ItemData.h"
+#include "gamecore/ShopSystem/Protocols/Structure/ShopData.h"
 #include "gamecore/SupportSystem/Protocols/Structure/SupportData.h"
 #include "tests/support/LoopbackGameServer.h"
 
@@ -57,6 +60,10 @@ std::vector<std::shared_ptr<GameCore::FriendSystem::Protocols::Structure::Friend
 std::vector<std::shared_ptr<GameCore::ItemSystem::Protocols::Structure::ItemData>> FixtureItems();
 // The fixture account's money, enough for a few rank-ups and skill level-ups.
 std::shared_ptr<GameCore::CoinSystem::Protocols::Structure::CoinData> FixtureCoin();
+
+// AP and fast pass (tests/support/LocalAnswersFatigue.cpp): the fixture account's stamina record,
+// AP full and 3 fast-pass uses that do not refresh during a run.
+std::shared_ptr<GameCore::FatigueSystem::Protocols::Structure::FatigueData> FixtureFatigue();
 
 // The draw pools the server runs, over the fixture's draw rows and price entries
 // (tests/support/LocalAnswersGacha.cpp).
@@ -101,11 +108,29 @@ struct LocalAccount {
     std::shared_ptr<GameCore::CoinSystem::Protocols::Structure::CoinData> Coin = FixtureCoin();
     // None: no battle is held.
     std::shared_ptr<LocalBattle> Battle{};
+    // Expeditions (tests/support/LocalAnswersExplore.cpp): the running ones, replaced like the
+    // heroes; none at first.
+    std::vector<std::shared_ptr<GameCore::ExploreSystem::Protocols::Structure::ExploreData>> Explores{};
+    // AP and fast pass: the stamina record the load sends and the refills and sweeps replace, and
+    // the experience the sweeps have given.
+    std::shared_ptr<GameCore::FatigueSystem::Protocols::Structure::FatigueData> Fatigue = FixtureFatigue();
+    int64_t Exp = 0;
+
+    // Shop purchases (tests/support/LocalAnswersShop.cpp): one record per entry bought, replaced
+    // by each purchase like the stacks.
+    std::vector<std::shared_ptr<GameCore::ShopSystem::Protocols::Structure::ShopData>> Shops{};
     // Store purchases (tests/support/LocalAnswersPurchase.cpp): the transactions credited, and
     // the purchase count of each paid product.
     std::set<std::string> CreditedTransactions{};
     std::map<uint32_t, uint32_t> IAPBought{};
 };
+
+// Expeditions (tests/support/LocalAnswersExplore.cpp): the home account with premium points enough
+// for a few speed-ups.
+LocalAccount FixtureExploreAccount();
+// Experience laid on a hero by the fixture level table up to its row's level cap, as the hero
+// answers do (tests/support/LocalAnswersHeroes.cpp).
+void GainHeroExperience(GameCore::HeroSystem::Protocols::Structure::HeroData& hero, int64_t exp);
 
 // An account that holds the fixture battle of the battle fixture data: its three heroes on stage
 // 10001 against two waves of one monster each; the heroes are the account's own.

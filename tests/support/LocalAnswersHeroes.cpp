@@ -190,6 +190,11 @@ void GainExperience(HeroData& hero, int64_t exp, int32_t maxLevel) {
 
 }  // namespace
 
+void GainHeroExperience(HeroData& hero, int64_t exp) {
+    const auto* row = FixtureRows::Find(Rows().Heroes, hero.HeroId);
+    GainExperience(hero, exp, row ? Rows().MaxLevel(*row) : hero.Level);
+}
+
 void AddLocalAnswersHeroes(LocalAnswers& answers) {
     answers.Answer<C2M_AddHeroExp>([](const C2M_AddHeroExp& request, LocalAccount& account) {
         using Result = M2C_AddHeroExp::ResultType;

@@ -1,0 +1,398 @@
+#include "stages/SelectExploreHeroWnd.h"
+
+#include <algorithm>
+
+#include "app/GData.h"
+#include "app/Platform/PlatformServices.h"
+#include "engine/Assets/AssetCatalogue.h"
+#include "engine/Scene/Scene.h"
+#include "engine/Scene/SceneObject.h"
+#include "engine/UI/WindowBuilder.h"
+#include "gamecore/GameSettingContext.h"
+#include "gamecore/GameSettingContextExtensions.h"
+#include "gamecore/HeroSystem/HeroBase/CharacterHeroManagerBase.h"
+#include "gamecore/HeroSystem/HeroBookSetting.h"
+#include "gamecore/HeroSystem/HeroSetting.h"
+#include "stages/ExploreExtensions.h"
+#include "ui/Escape/EscapeManager.h"
+#include "ui/Extensions/WindowPath.h"
+#include "ui/Pagers/FilterWnd.h"
+#include "ui/UIHost.h"
+
+using namespace Velmo::Engine;
+using namespace GameCore::HeroSystem;
+using Text = GameCore::GameSettingContextExtensions;
+
+const std::string SelectExploreHeroWnd::Path = WindowPath::InBundles("GUI/Explore/SelectExploreHeroWnd");
+
+namespace {
+
+const HeroSetting* HeroRow(uint32_t id) {
+    const auto& t = GData::Settings().Hero;
+    return t ? t->Find(id) : nullptr;
+}
+
+bool Chosen(const std::vector<ExploreHeroObj::HeroPtr>& list, const ExploreHeroObj::HeroData& hero) {
+    return std::any_of(list.begin(), list.end(), [&](const auto& h) { return h && h->UniqueId == hero.UniqueId; });
+}
+
+// 0 free, 1 away, 2 in a team (a hero both away and in a team sorts as in a team).
+int Status(const ExploreHeroObj::HeroData& hero) {
+    if (ExploreExtensions::InTeam(hero)) return 2;
+    return hero.GetFlag(ExploreHeroObj::HeroData::HeroFlag::EXPLORE) ? 1 : 0;
+}
+
+// The atlases name rank and element sprites by these words, as the hero screens do; this library
+// sits beside the hero feature, not above it, so it cannot call theirs.
+std::string_view RankWord(RankType rank) {
+    switch (rank) {
+        case RankType::R: return "R";
+        case RankType::SR: return "SR";
+        case RankType::SSR: return "SSR";
+        case RankType::UR: return "UR";
+        default: return "N";
+    }
+}
+
+std::string_view ElementWord(Element element) {
+    switch (element) {
+        case Element::LAND: return "Land";
+        case Element::WATER: return "Water";
+        case Element::FIRE: return "Fire";
+        case Element::WIND: return "Wind";
+        case Element::LIGHT: return "Light";
+        case Element::DARK: return "Dark";
+        case Element::DEITY: return "Deity";
+        default: return "None";
+    }
+}
+
+void SetSprite(Image* image, const ExploreHeroObj::AtlasPtr& atlas, std::string_view name) {
+    if (!image || !atlas) return;
+    image->sprite = atlas->getSprite(std::string(name));
+    image->setNativeSize();
+}
+
+Velmo::Platform::IPreferences* Preferences() { return PlatformServices::Current().Preferences.get(); }
+
+void SetPreference(const std::string& key, int value) {
+    if (auto* prefs = Preferences()) {
+        prefs->SetInt(key, value);
+        prefs->Save();
+    }
+}
+
+}  // namespace
+
+void ExploreHeroObj::SetData(const HeroPtr& hero, std::function<void(const HeroPtr&)> clickAction,
+                             const std::vector<HeroPtr>& selectHeros) {
+    Hero = hero;
+    ClickAction = std::move(clickAction);
+    const HeroSetting* row = hero ? HeroRow(hero->HeroId) : nullptr;
+    const auto& books = GData::Settings().HeroBook;
+    if (!row || !books || !books->Find(row->SubGroupID)) {
+        sceneObject().setActive(false);
+        return;
+    }
+    sceneObject().setActive(true);
+    if (HeroPic) {
+        HeroPic->sceneObject().setActive(static_cast<bool>(HeroAtlas));
+        if (HeroAtlas) {
+            HeroPic->sprite = HeroAtlas->getSprite(std::to_string(row->BaseGroupID));
+            HeroPic->setNativeSize();
+        }
+    }
+    SetSprite(Background.get(), RankBackgroundAtlas, RankWord(row->Rank));
+    SetSprite(HeroRank.get(), RankAtlas, RankWord(row->Rank));
+    SetSprite(HeroElement.get(), ElementAtlas, ElementWord(row->Element));
+    if (HeroName) HeroName->setText(Velmo::StrOrEmpty(row->Name));
+    if (HeroLevel) HeroLevel->setText("Lv" + std::to_string(hero->Level));
+    if (BigSuccessProb)
+        BigSuccessProb->setText(
+            Text::Format(GData::Settings(), ShareTextId, ExploreExtensions::HeroBigSuccessPart(*hero)));
+
+    bool selected = false, covered = false, share = true;
+    std::string cover;
+    if (Chosen(selectHeros, *hero)) {
+        selected = true;
+    } else if (ExploreExtensions::InTeam(*hero)) {
+        covered = true, share = false, cover = Text::GetString(GData::Settings(), InTeamTextId);
+    } else if (hero->ExploreId != 0) {
+        covered = true, share = false, cover = Text::GetString(GData::Settings(), AwayTextId);
+    } else if (selectHeros.size() >= static_cast<size_t>(ExploreExtensions::MaxHeros)) {
+        covered = true, share = false;
+    }
+    if (SeletcBg) SeletcBg->setActive(selected);
+    if (InTeamArea) InTeamArea->setActive(covered);
+    if (InTeamText) InTeamText->setText(cover);
+    if (BigSuccessPart) BigSuccessPart->setActive(share);
+}
+
+void ExploreHeroObj::ClickEvent() {
+    if (!Hero || Hero->ExploreId != 0) return;
+    if (ClickAction) ClickAction(Hero);
+}
+
+std::vector<SelectExploreHeroWnd::HeroPtr> SelectExploreHeroWnd::SortedHeros(int sortIndex, bool reverse) {
+    struct Entry {
+        HeroPtr hero;
+        int status = 0;
+        int64_t key = 0;
+    };
+    std::vector<Entry> entries;
+    auto* store = dynamic_cast<HeroBase::CharacterHeroManagerBase*>(GData::Find(StoreSlot::HeroManager));
+    if (!store) return {};
+    for (const HeroPtr& hero : store->Datas()) {
+        if (!hero) continue;
+        const HeroSetting* row = HeroRow(hero->HeroId);
+        int64_t key = 0;
+        switch (sortIndex) {
+            case 0: key = hero->Level; break;
+            case 1: key = row ? static_cast<int64_t>(row->Rank) : 0; break;
+            case 2: key = row ? static_cast<int64_t>(row->Element) : 0; break;
+            default: break;
+        }
+        entries.push_back({hero, Status(*hero), key});
+    }
+    std::stable_sort(entries.begin(), entries.end(), [reverse](const Entry& a, const Entry& b) {
+        if (a.status != b.status) return a.status < b.status;
+        if (a.key != b.key) return reverse ? a.key > b.key : a.key < b.key;
+        return a.hero->HeroId < b.hero->HeroId;
+    });
+    std::vector<HeroPtr> out;
+    out.reserve(entries.size());
+    for (auto& e : entries) out.push_back(std::move(e.hero));
+    return out;
+}
+
+Routine SelectExploreHeroWnd::Create(SceneObject& parent, std::vector<HeroPtr> heros, SelectCallback selectAction,
+                                     std::function<void(SelectExploreHeroWnd&)> created) {
+    Ref<SceneObject> owner(&parent);
+    auto request = AssetCatalogue::instance().loadAsync(Path);
+    co_await request;
+    auto prefab = request->asset<Prefab>();
+    if (!prefab || !owner) co_return;
+    auto* source = prefab->component<SelectExploreHeroWnd>();
+    if (!source) co_return;
+    SelectExploreHeroWnd& wnd = owner->scene()->instantiate(*source, owner.get());
+    wnd.SelectAction = std::move(selectAction);
+    wnd.sceneObject().setActive(true);
+    wnd.SetData(std::move(heros));
+    if (created) created(wnd);
+}
+
+void SelectExploreHeroWnd::SetData(std::vector<HeroPtr> heros) {
+    SelectHeros = std::move(heros);
+    if (SelectHeros.size() > static_cast<size_t>(ExploreExtensions::MaxHeros))
+        SelectHeros.resize(static_cast<size_t>(ExploreExtensions::MaxHeros));
+    if (Scroller) Scroller->setDataSource(*this);
+    const auto& settings = GData::Settings();
+    Options = {Text::GetString(settings, 2930), Text::GetString(settings, 2931), Text::GetString(settings, 2932)};
+    if (auto* prefs = Preferences()) {
+        SortIndex = prefs->GetInt(SortKey, 0);
+        IsReverse = prefs->GetInt(IsReverseKey, 0) == 1;
+    }
+    ShowSortText();
+    ShowCount();
+    TurnArrow();
+    CreateHeroObj();
+    ShowPreview();
+    if (EscapeManager* escape = UIHost::EscapeStack(); escape && !m_EscapePushed) {
+        m_EscapeDepth = escape->ActionStack.size();
+        m_EscapePushed = true;
+        Ref<SelectExploreHeroWnd> self(this);
+        escape->SetEvent([self] { if (self) self->CloseWnd(); });
+    }
+}
+
+void SelectExploreHeroWnd::CreateHeroObj() {
+    if (SortIndex >= 0 && SortIndex <= 2) AllHeros = SortedHeros(SortIndex, IsReverse);
+    Reload(true);
+}
+
+void SelectExploreHeroWnd::ClickSelectSort() {
+    if (m_FilterWnd) destroy(&m_FilterWnd->sceneObject());
+    m_FilterWnd = nullptr;
+    if (!FilterWndPrefab) return;
+    FilterWnd& popup = sceneObject().scene()->instantiate(*FilterWndPrefab, &sceneObject());
+    popup.sceneObject().setActive(true);
+    Ref<SelectExploreHeroWnd> self(this);
+    popup.SetData(Text::GetString(GData::Settings(), SortTitleTextId), Options, SortIndex,
+                  [self](int index) { if (self) self->SortChange(index); });
+    m_FilterWnd = &popup;
+}
+
+void SelectExploreHeroWnd::SortChange(int index) {
+    if (index == SortIndex) return;
+    SortIndex = index;
+    CreateHeroObj();
+    ShowSortText();
+    SetPreference(SortKey, SortIndex);
+}
+
+void SelectExploreHeroWnd::ClickReverseBtn() {
+    IsReverse = !IsReverse;
+    TurnArrow();
+    SetPreference(IsReverseKey, IsReverse ? 1 : 0);
+    CreateHeroObj();
+}
+
+void SelectExploreHeroWnd::ClickArrow(bool isRight) {
+    if (!Scroller || AllHeros.empty()) return;
+    const float move = 6.0f * (Scroller->contentLength() / static_cast<float>(AllHeros.size()));
+    Scroller->setScrollOffset(Scroller->scrollOffset() + (isRight ? move : -move));
+}
+
+void SelectExploreHeroWnd::ClickHeroObj(const HeroPtr& hero) {
+    if (!hero || !ExploreExtensions::CanExplore(*hero)) return;
+    auto it = std::find_if(SelectHeros.begin(), SelectHeros.end(),
+                           [&](const HeroPtr& h) { return h && h->UniqueId == hero->UniqueId; });
+    if (it != SelectHeros.end()) {
+        SelectHeros.erase(it);
+    } else {
+        if (SelectHeros.size() >= static_cast<size_t>(ExploreExtensions::MaxHeros)) return;
+        SelectHeros.push_back(hero);
+    }
+    ShowPreview();
+    ShowCount();
+    Reload(false);
+}
+
+void SelectExploreHeroWnd::ClearSelect() {
+    SelectHeros.clear();
+    ShowCount();
+    Reload(false);
+    ShowPreview();
+}
+
+void SelectExploreHeroWnd::ClickOKBtn() {
+    // The callback may close the card that owns this picker.
+    SelectCallback action = SelectAction;
+    const std::vector<HeroPtr> chosen = SelectHeros;
+    Ref<SelectExploreHeroWnd> self(this);
+    if (action) action(chosen);
+    if (self) CloseWnd();
+}
+
+void SelectExploreHeroWnd::CloseWnd() {
+    RemoveEscape();
+    destroy(&sceneObject());
+}
+
+void SelectExploreHeroWnd::fillCell(SceneObject& cell, int index) {
+    auto* obj = cell.getComponent<ExploreHeroObj>();
+    if (!obj || index < 0 || index >= cellCount()) return;
+    Ref<SelectExploreHeroWnd> self(this);
+    obj->SetData(AllHeros[static_cast<size_t>(index)], [self](const HeroPtr& hero) {
+        if (self) self->ClickHeroObj(hero);
+    }, SelectHeros);
+}
+
+void SelectExploreHeroWnd::onDestroy() { RemoveEscape(); }
+
+void SelectExploreHeroWnd::ShowCount() {
+    if (SelectAmount) SelectAmount->setText(std::to_string(SelectHeros.size()) + "/3");
+}
+
+void SelectExploreHeroWnd::ShowPreview() {
+    if (BigSuccessProb) BigSuccessProb->setText(std::to_string(ExploreExtensions::BigSuccessProb(SelectHeros)));
+}
+
+void SelectExploreHeroWnd::ShowSortText() {
+    if (!SortText) return;
+    const bool known = SortIndex >= 0 && SortIndex < static_cast<int>(Options.size());
+    SortText->setText(known ? Options[static_cast<size_t>(SortIndex)] : "");
+}
+
+void SelectExploreHeroWnd::TurnArrow() {
+    if (ReversePic) ReversePic->transform().setLocalEulerAngles({0.0f, 0.0f, IsReverse ? 180.0f : 0.0f});
+}
+
+void SelectExploreHeroWnd::Reload(bool fromStart) {
+    if (!Scroller) return;
+    const float offset = fromStart ? 0.0f : Scroller->scrollOffset();
+    Scroller->reload();
+    Scroller->setScrollOffset(offset);
+}
+
+// Drops this picker's back-key entry and any its popups left above it.
+void SelectExploreHeroWnd::RemoveEscape() {
+    if (!m_EscapePushed) return;
+    m_EscapePushed = false;
+    EscapeManager* escape = UIHost::EscapeStack();
+    if (escape && escape->ActionStack.size() > m_EscapeDepth) escape->ActionStack.resize(m_EscapeDepth);
+}
+
+namespace {
+
+void BuildFilter(SceneObject& root) {
+    WindowBuilder<FilterWnd> b(root);
+    b.label("Title", &FilterWnd::TitleText);
+    auto& grid = b.add<GridLayout>("Group", &FilterWnd::Group);
+    grid.cellSize = {200.0f, 60.0f};
+    grid.spacing = {10.0f, 5.0f};
+    b.image("Panel", &FilterWnd::Interface);
+    SceneObject& unit = b.object("Unit");
+    {
+        WindowBuilder<FilterUnit> u(unit);
+        u.label("Text", &FilterUnit::_Text);
+        u.button("", &FilterUnit::ClickButton);
+    }
+    unit.setActive(false);
+    b.bind(&FilterWnd::FilterUnitTemplate, *unit.getComponent<FilterUnit>());
+}
+
+void BuildHeroObj(SceneObject& cell) {
+    WindowBuilder<ExploreHeroObj> c(cell);
+    c.image("Background", &ExploreHeroObj::Background);
+    c.image("HeroPic", &ExploreHeroObj::HeroPic);
+    c.image("HeroElement", &ExploreHeroObj::HeroElement);
+    c.image("HeroRank", &ExploreHeroObj::HeroRank);
+    c.label("HeroLevel", &ExploreHeroObj::HeroLevel);
+    c.label("HeroName", &ExploreHeroObj::HeroName);
+    c.object("SeletcBg", &ExploreHeroObj::SeletcBg).setActive(false);
+    c.object("BigSuccessPart", &ExploreHeroObj::BigSuccessPart);
+    c.label("BigSuccessPart/BigSuccessProb", &ExploreHeroObj::BigSuccessProb);
+    c.object("InTeamArea", &ExploreHeroObj::InTeamArea).setActive(false);
+    c.label("InTeamArea/InTeamText", &ExploreHeroObj::InTeamText);
+    c.button("", &ExploreHeroObj::ClickEvent);
+}
+
+}  // namespace
+
+void BuildSelectExploreHeroWnd(SceneObject& root) {
+    WindowBuilder<SelectExploreHeroWnd> b(root);
+    SelectExploreHeroWnd& wnd = b.window();
+    SceneObject& templates = b.object("Templates");
+    SceneObject& filter = b.object("Templates/FilterWnd");
+    BuildFilter(filter);
+    b.bind(&SelectExploreHeroWnd::FilterWndPrefab, *filter.getComponent<FilterWnd>());
+    templates.setActive(false);
+
+    b.button("Panel/SortBtn", &SelectExploreHeroWnd::ClickSelectSort);
+    b.label("Panel/SortBtn/SortText", &SelectExploreHeroWnd::SortText);
+    b.button("Panel/ReverseBtn", &SelectExploreHeroWnd::ClickReverseBtn);
+    b.object("Panel/ReverseBtn/ReversePic", &SelectExploreHeroWnd::ReversePic);
+    b.button("Panel/LeftArrow", nullptr).onClick.bind(wnd, [](SelectExploreHeroWnd& w) { w.ClickArrow(false); });
+    b.button("Panel/RightArrow", nullptr).onClick.bind(wnd, [](SelectExploreHeroWnd& w) { w.ClickArrow(true); });
+    b.label("Panel/SelectAmount", &SelectExploreHeroWnd::SelectAmount);
+    b.label("Panel/BigSuccessProb", &SelectExploreHeroWnd::BigSuccessProb);
+    b.button("Panel/OKBtn", &SelectExploreHeroWnd::ClickOKBtn);
+    b.button("Panel/ClearBtn", &SelectExploreHeroWnd::ClearSelect);
+    b.object("Panel/ClearBtn", &SelectExploreHeroWnd::ClearBtn);
+    b.button("Panel/CloseBtn", &SelectExploreHeroWnd::CloseWnd);
+
+    RecyclingList& scroller = b.add<RecyclingList>("Panel/Scroller", &SelectExploreHeroWnd::Scroller);
+    scroller.vertical = false;
+    scroller.cellSize = {SelectExploreHeroWnd::CellWidth, 260.0f};
+    scroller.transform().setSize({6.0f * SelectExploreHeroWnd::CellWidth, 260.0f});
+    SceneObject& cell = b.object("Panel/Scroller/ExploreHeroObj", &SelectExploreHeroWnd::HeroObjPrefab);
+    BuildHeroObj(cell);
+    cell.setActive(false);
+    scroller.cellTemplate = &cell;
+    root.setActive(false);
+}
+
+namespace {
+const AssetRegistration g_Registration(SelectExploreHeroWnd::Path, BuildSelectExploreHeroWnd);
+}  // namespace

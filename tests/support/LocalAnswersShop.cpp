@@ -1,0 +1,160 @@
+// The local server's shop answer: a purchase of a fixture entry (shop_item.xml) that gives an item
+// is paid from the account's coins or paying item, adds the item stack, and is answered with the
+// account's purchase record, its coins, the changed stacks and what was received. It refuses what
+// a real server refuses: an unknown entry or amount 0, more than the entry's limit leaves, too
+// little of the currency. Period counts end at the next midnight UTC (Sunday for a week, the 1st
+// for a month); lifetime counts never end.
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <stdexcept>
+#include <string>
+
+#include "core/Settings/XmlSettingSerializer.h"
+#include "core/System/Guid.h"
+#include "gamecore/ShopSystem/Protocols/ShopProtocols.h"
+#include "gamecore/ShopSystem/ShopItemSetting.h"
+#include "tests/support/LocalAnswers.h"
+
+namespace Velmo::Testing {
+
+namespace {
+
+using GameCore::CoinSystem::Protocols::Structure::CoinData;
+using GameCore::ItemSystem::Protocols::Structure::ItemData;
+using GameCore::ShopSystem::CoinType;
+using GameCore::ShopSystem::ShopEffect;
+using GameCore::ShopSystem::ShopItemSetting;
+using GameCore::ShopSystem::ShopLimit;
+using GameCore::ShopSystem::Protocols::C2M_BuyShopProduct;
+using GameCore::ShopSystem::Protocols::M2C_BuyShopProduct;
+using GameCore::ShopSystem::Protocols::Structure::ShopData;
+using Result = M2C_BuyShopProduct::Result;
+
+const std::map<uint32_t, std::shared_ptr<ShopItemSetting>>& Entries() {
+    static const auto rows = [] {
+        std::ifstream in(std::string(VELMO_TEST_DATA_DIR) + "/gamedata/shop_item.xml", std::ios::binary);
+        if (!in) throw std::runtime_error("local answers: cannot read shop_item.xml");
+        const std::string text{std::istreambuf_iterator<char>(in), {}};
+        std::map<uint32_t, std::shared_ptr<ShopItemSetting>> byId;
+        for (auto& row : Settings::XmlSettingSerializer::ReadXml<ShopItemSetting>(text, "shop_item"))
+            if (row && row->Id != 0) byId.emplace(row->Id, std::move(row));
+        return byId;
+    }();
+    return rows;
+}
+
+std::shared_ptr<M2C_BuyShopProduct> Refusal(Result result) {
+    auto reply = std::make_shared<M2C_BuyShopProduct>();
+    reply->BuyResult = result;
+    return reply;
+}
+
+DateTime PeriodEnd(ShopLimit limit, DateTime now) {
+    const DateTime tomorrow = now.Date().AddDays(1);
+    switch (limit) {
+    case ShopLimit::DAY: return tomorrow;
+    case ShopLimit::WEEK: return now.Date().AddDays(7 - static_cast<int>(now.GetDayOfWeek()));
+    case ShopLimit::MONTH: return now.Date().AddDays(1 - now.Day()).AddMonths(1);
+    default: return DateTime();
+    }
+}
+
+std::shared_ptr<ItemData>* Stack(LocalAccount& account, uint32_t itemId) {
+    for (auto& item : account.Items)
+        if (item && item->ItemId == itemId) return &item;
+    return nullptr;
+}
+
+}  // namespace
+
+void AddLocalAnswersShop(LocalAnswers& answers) {
+    answers.Answer<C2M_BuyShopProduct>([](const C2M_BuyShopProduct& request, LocalAccount& account) {
+        const auto found = Entries().find(request.ShopId);
+        if (found == Entries().end() || request.BuyAmount == 0 || found->second->Effect != ShopEffect::GIVE_ITEM ||
+            found->second->Parameter1 <= 0)
+            return LocalAnswers::Reply(Refusal(Result::DataError));
+        const ShopItemSetting& entry = *found->second;
+        const DateTime now = DateTime::UtcNow();
+
+        std::shared_ptr<ShopData>* record = nullptr;
+        for (auto& shop : account.Shops)
+            if (shop && shop->ShopId == entry.Id) record = &shop;
+        const uint32_t bought = record ? (*record)->GetBuyAmount(now) : 0;
+        if (entry.LimitType != ShopLimit::NONE) {
+            const uint32_t left = entry.LimitAmount > bought ? entry.LimitAmount - bought : 0;
+            if (left == 0) return LocalAnswers::Reply(Refusal(Result::NoBuyTimes));
+            if (request.BuyAmount > left) return LocalAnswers::Reply(Refusal(Result::AmountMoreThanCanbuyAmount));
+        }
+
+        const uint64_t cost = uint64_t{entry.Price} * request.BuyAmount;
+        auto coin = std::make_shared<CoinData>(*account.Coin);
+        auto reply = std::make_shared<M2C_BuyShopProduct>();
+        switch (entry.CoinType) {
+        case CoinType::MONEY:
+            if (coin->Money < cost) return LocalAnswers::Reply(Refusal(Result::NoEnoughMoney));
+            coin->Money -= static_cast<uint32_t>(cost);
+            break;
+        case CoinType::POINT: {
+            if (uint64_t{coin->Point} + coin->FreePoint < cost) return LocalAnswers::Reply(Refusal(Result::NoEnoughPoint));
+            const uint32_t free = static_cast<uint32_t>(std::min<uint64_t>(coin->FreePoint, cost));
+            coin->FreePoint -= free;
+            coin->Point -= static_cast<uint32_t>(cost - free);
+            break;
+        }
+        case CoinType::CHARGE_POINT:
+            if (coin->Point < cost) return LocalAnswers::Reply(Refusal(Result::NoEnoughChargePoint));
+            coin->Point -= static_cast<uint32_t>(cost);
+            break;
+        case CoinType::CRUSADE_POINT:
+            if (coin->CrusadePoint < cost) return LocalAnswers::Reply(Refusal(Result::NoEnouthCrusadePoint));
+            coin->CrusadePoint -= static_cast<uint32_t>(cost);
+            break;
+        case CoinType::ITEM: {
+            auto* paying = entry.CoinParameter > 0 ? Stack(account, static_cast<uint32_t>(entry.CoinParameter)) : nullptr;
+            if (!paying || (*paying)->Amount < cost) return LocalAnswers::Reply(Refusal(Result::NoEnoughBuyItems));
+            auto spent = std::make_shared<ItemData>(**paying);
+            spent->Amount -= static_cast<uint32_t>(cost);
+            *paying = spent;
+            reply->UpdateItems.push_back(spent);
+            break;
+        }
+        default: return LocalAnswers::Reply(Refusal(Result::DataError));
+        }
+
+        const uint32_t itemId = static_cast<uint32_t>(entry.Parameter1);
+        std::shared_ptr<ItemData> stack;
+        if (auto* held = Stack(account, itemId)) {
+            stack = std::make_shared<ItemData>(**held);
+            stack->Amount += request.BuyAmount;
+            *held = stack;
+        } else {
+            stack = std::make_shared<ItemData>(Guid::NewGuid(), coin->UniqueId, itemId, request.BuyAmount);
+            account.Items.push_back(stack);
+        }
+        reply->UpdateItems.push_back(stack);
+
+        auto shop = record ? std::make_shared<ShopData>(**record) : std::make_shared<ShopData>();
+        shop->AccountId = coin->UniqueId;
+        shop->ShopId = entry.Id;
+        shop->Amount = bought + request.BuyAmount;
+        shop->UpdateTime = now;
+        if (bought == 0) shop->RefreshTime = PeriodEnd(entry.LimitType, now);
+        if (record)
+            *record = shop;
+        else
+            account.Shops.push_back(shop);
+
+        account.Coin = coin;
+        auto got = std::make_shared<GameCore::QuestSystem::Protocols::Structure::GetItem>();
+        got->ItemId = itemId;
+        got->Amount = request.BuyAmount;
+        reply->UpdateShops = {shop};
+        reply->UpdateCoin = coin;
+        reply->GetItems = {got};
+        reply->BuyResult = Result::Success;
+        return LocalAnswers::Reply(reply);
+    });
+}
+
+}  // namespace Velmo::Testing
