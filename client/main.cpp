@@ -32,6 +32,7 @@
 #include "app/Platform/PlatformNative.h"
 #include "app/Platform/PlatformServices.h"
 #include "client/InstallFeatures.h"
+#include "gacha/Purchaser.h"
 #include "client/PlayRunner.h"
 #include "client/PlayScript.h"
 #include "client/SkillPreviewOption.h"
@@ -43,6 +44,7 @@
 #include "platform/Device/AppEvents.h"
 #include "platform/Device/AttributionService.h"
 #include "platform/Device/HeadlessDevice.h"
+#include "platform/Device/LocalPurchaseStore.h"
 #include "platform/Http/CurlHttpClient.h"
 #include "platform/Preferences/SqlitePreferences.h"
 
@@ -139,6 +141,8 @@ int main(int argc, char** argv) {
     // Nothing is shown here: the stamina and expedition reminders are only kept.
     services.Notifications = std::make_shared<Velmo::Platform::RecordingNotifications>();
     PlatformServices::Install(services);
+    // The stand-in store keeps its unconfirmed charges in the same preferences database.
+    Purchaser::InstallStore(std::make_shared<Velmo::Platform::LocalPurchaseStore>(services.Preferences));
     AttributionReporter::InstallServices(std::make_shared<Velmo::Platform::RecordingAttribution>(),
                                          std::make_shared<Velmo::Platform::ScriptedPushMessaging>());
     PlatformNative::SetInstance(nullptr);
@@ -207,6 +211,7 @@ int main(int argc, char** argv) {
         }
         if (dump) std::cout << "Open windows:\n" << Velmo::Engine::TreeDump::Windows(scene) << std::flush;
     }
+    Purchaser::InstallStore(nullptr);
     PlatformServices::Install({});
     return status;
 }

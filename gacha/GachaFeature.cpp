@@ -2,6 +2,7 @@
 
 #include "app/GData.h"
 #include "app/Network/Network.h"
+#include "gacha/BuyPointWnd.h"
 #include "gacha/DrawCardManager.h"
 #include "gacha/GachaWindows.h"
 #include "gacha/IAPProtocolHandle.h"
@@ -22,4 +23,5 @@ void GachaFeature::Install() {
     Network::AddProtocolHandle<VItemProtocolHandler>(RoutingOrder::VItemProtocolHandler);
     Network::AddProtocolHandle<VIPProtocolHandle>(RoutingOrder::VIPProtocolHandle);
     GachaWindows::Register();
+    BuyPointWnd::InstallHooks();
 }

@@ -5,6 +5,7 @@
 #include "app/GData.h"
 #include "gacha/VIPManager.h"
 #include "app/Screens/MainScreen.h"
+#include "engine/Console.h"
 
 using namespace GameCore::VIPSystem::Protocols;
 
@@ -13,6 +14,7 @@ VIPProtocolHandle::VIPProtocolHandle(Velmo::Network::Protocols::ProtocolRouter<>
 }
 
 void VIPProtocolHandle::Handle(const M2C_LoadVIP& message) {
+    Velmo::Engine::Console::log("Handle M2C_LoadVIP");
     GData::Get<VIPManager>().LoadVIP(std::span(message.VIPDatas.Items()));
     MainScreen::CheckLoadTheOpenMainScreen();
 }

@@ -1,9 +1,13 @@
 #include "gacha/VItemProtocolHandler.h"
 
+#include <span>
+#include <string>
+#include <vector>
+
 #include "app/GData.h"
 #include "app/Stores/GiftCodeEvent.h"
 #include "equipment/ItemManager.h"
-#include "core/Loggers/Logger.h"
+#include "engine/Console.h"
 #include "gamecore/VItemSystem/Protocols/VItemProtocols.h"
 
 using GameCore::VItemSystem::Protocols::M2C_GetVitemForCode;
@@ -17,8 +21,13 @@ Velmo::Platform::EventSource<const M2C_GetVitemForCode&>& VItemProtocolHandler::
 }
 
 void VItemProtocolHandler::Handle(const M2C_GetVitemForCode& message) {
-    Velmo::Loggers::Logger::Instance().Debug("M2C_GetVitemForCode Result = {0}", static_cast<int>(message.Result));
-    if (message.Result == M2C_GetVitemForCode::ResultType::Success && !message.UpdateItems.empty())
-        GData::Get<ItemManager>().UpdateItem(message.UpdateItems);
+    Velmo::Engine::Console::log("Handle = " + std::to_string(GetVitemForCodeAction().SubscriberCount()) + " listener(s)");
+    if (message.Result == M2C_GetVitemForCode::ResultType::Success) {
+        // Empty stacks a code reply lists are not items the code gave.
+        std::vector<GameCore::ItemSystem::ItemBase::ItemPtr> given;
+        for (const auto& item : message.UpdateItems.Items())
+            if (item && item->Amount != 0) given.push_back(item);
+        if (!given.empty()) GData::Get<ItemManager>().UpdateItem(std::span<const GameCore::ItemSystem::ItemBase::ItemPtr>(given));
+    }
     GetVitemForCodeAction().Raise(message);
 }

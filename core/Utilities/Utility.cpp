@@ -116,6 +116,37 @@ std::vector<uint8_t> Utility::AesDecrypt(std::span<const uint8_t> key, std::span
     return AesCbc(key, iv, cipher, false);
 }
 
+std::string Utility::ToBase64String(std::span<const uint8_t> bytes) { return Base64(bytes); }
+
+std::optional<std::vector<uint8_t>> Utility::FromBase64String(std::string_view text) {
+    if (text.size() % 4 != 0) return std::nullopt;
+    const auto value = [](char c) -> int {
+        if (c >= 'A' && c <= 'Z') return c - 'A';
+        if (c >= 'a' && c <= 'z') return c - 'a' + 26;
+        if (c >= '0' && c <= '9') return c - '0' + 52;
+        if (c == '+') return 62;
+        if (c == '/') return 63;
+        return -1;
+    };
+    std::vector<uint8_t> out;
+    out.reserve(text.size() / 4 * 3);
+    for (size_t i = 0; i < text.size(); i += 4) {
+        const bool last = i + 4 == text.size();
+        const int pad = last ? (text[i + 3] == '=') + (text[i + 2] == '=') : 0;
+        if (pad == 1 && text[i + 2] == '=') return std::nullopt;
+        uint32_t v = 0;
+        for (size_t k = 0; k < 4; ++k) {
+            const int d = k >= 4 - static_cast<size_t>(pad) ? 0 : value(text[i + k]);
+            if (d < 0) return std::nullopt;
+            v = (v << 6) | static_cast<uint32_t>(d);
+        }
+        out.push_back(static_cast<uint8_t>(v >> 16));
+        if (pad < 2) out.push_back(static_cast<uint8_t>(v >> 8));
+        if (pad < 1) out.push_back(static_cast<uint8_t>(v));
+    }
+    return out;
+}
+
 std::string Utility::ToHexString(std::span<const uint8_t> bytes) {
     std::string out(bytes.size() * 2, '\0');
     for (size_t i = 0; i < bytes.size(); ++i) {

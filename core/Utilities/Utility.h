@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <cstdint>
 #include <span>
 #include <stdexcept>
@@ -67,6 +68,11 @@ public:
     // MD5 of the text's UTF-8 bytes (or of the bytes) as 32 upper-case hex digits.
     static std::string CalcMD5String(std::string_view text) { return ToHexString(MD5Hash(text)); }
     static std::string CalcMD5String(std::span<const uint8_t> bytes) { return ToHexString(MD5Hash(bytes)); }
+
+    // Standard Base64 with padding.
+    static std::string ToBase64String(std::span<const uint8_t> bytes);
+    // Nothing for text that is not padded standard Base64 (length, alphabet, padding).
+    static std::optional<std::vector<uint8_t>> FromBase64String(std::string_view text);
 
     // Two upper-case hex digits per byte, no separators.
     static std::string ToHexString(std::span<const uint8_t> bytes);

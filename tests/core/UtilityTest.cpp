@@ -65,6 +65,17 @@ TEST(UtilityTest, Digests) {
               "BA7816BF8F01CFEA414140DE5DAE2223B00361A396177A9CB410FF61F20015AD");
 }
 
+TEST(UtilityTest, Base64RoundTripsAndRefusesMalformedText) {
+    for (auto [plain, text] : {std::pair{"", ""}, std::pair{"f", "Zg=="}, std::pair{"fo", "Zm8="}, std::pair{"foo", "Zm9v"},
+                               std::pair{"foob", "Zm9vYg=="}}) {
+        SCOPED_TRACE(plain);
+        EXPECT_EQ(Utility::ToBase64String(B(plain)), text);
+        EXPECT_EQ(Utility::FromBase64String(text), std::optional(B(plain)));
+    }
+    for (const char* bad : {"Zg=", "Z===", "Zg=a", "Zm9*", "Zg==Zg=="})
+        EXPECT_EQ(Utility::FromBase64String(bad), std::nullopt) << bad;
+}
+
 TEST(UtilityTest, Secret2KVTakesKeyAndIVFromBase64TextThenDigest) {
     // SHA-256("abc") in Base64 is "ungWv48Bz+pBQUDeXa4iI7ADYaOWF3qctBD/YfIAFa0=".
     const std::string text = "ungWv48Bz+pBQUDeXa4iI7ADYaOWF3qctBD/YfIAFa0=";

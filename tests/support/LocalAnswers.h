@@ -17,6 +17,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -127,6 +128,10 @@ struct LocalAccount {
     // Shop purchases (tests/support/LocalAnswersShop.cpp): one record per entry bought, replaced
     // by each purchase like the stacks.
     std::vector<std::shared_ptr<GameCore::ShopSystem::Protocols::Structure::ShopData>> Shops{};
+    // Store purchases (tests/support/LocalAnswersPurchase.cpp): the transactions credited, and
+    // the purchase count of each paid product.
+    std::set<std::string> CreditedTransactions{};
+    std::map<uint32_t, uint32_t> IAPBought{};
 };
 
 // Expeditions (tests/support/LocalAnswersExplore.cpp): the home account with premium points enough

@@ -1,0 +1,201 @@
+// The point shop: the paid products of the device's store by tab, three to a row, with their
+// limits, month-card locks and end countdowns; a recommendation panel for one product; the monthly
+// age panel and the spending cap checked before anything else for a tapped product; then the
+// confirmation, the server's check and the store purchase; a credited purchase refreshes the
+// balance and the tab and shows what was obtained.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "engine/Assets/SpriteAtlas.h"
+#include "engine/Scene/Component.h"
+#include "engine/Scene/Object.h"
+#include "engine/Scene/SceneObject.h"
+#include "engine/UI/Button.h"
+#include "engine/UI/Image.h"
+#include "engine/UI/Label.h"
+#include "engine/UI/RecyclingList.h"
+#include "gacha/AgeCheckWnd.h"
+#include "gacha/BuyTreasureWnd.h"
+#include "gacha/EscapeEntry.h"
+#include "gacha/ShopItem.h"
+#include "gamecore/IAPSystem/IAPProtocols.h"
+#include "gamecore/IAPSystem/IAPSetting.h"
+#include "gamecore/ShopSystem/ShopSetting.h"
+#include "gamecore/ShopSystem/ShopTabSetting.h"
+#include "platform/EventSource.h"
+
+class PointItem : public Velmo::Engine::Component {
+public:
+    using IAPSetting = GameCore::IAPSystem::IAPSetting;
+    static constexpr uint32_t PriceText = 2357, LimitForeverText = 2312, LimitPeriodText = 2313;
+    static constexpr uint32_t DayWord = 2314, WeekWord = 2315, MonthWord = 2316;
+    static constexpr uint32_t SoldOutText = 2332, MonthCardDaysText = 2383;
+    static constexpr uint32_t EndTimeTitle = 1013, EndTimeText = 2319;
+    static constexpr float CountdownStep = 60.0f;
+
+    std::shared_ptr<Velmo::Engine::SpriteAtlas> PointAtlas;
+    Velmo::Engine::Ref<Velmo::Engine::Image> Icon;
+    Velmo::Engine::Ref<Velmo::Engine::Label> Name, Price, CanBuyAmount, LockText, ReciprocalTimeText;
+    Velmo::Engine::Ref<Velmo::Engine::SceneObject> LockObj, ReciprocalTime;
+
+    std::function<void(const IAPSetting*)> ClickAction;
+    std::function<void()> RefreshShopAction;
+    const IAPSetting* IAPXml = nullptr;
+    bool NeedUpdateReciprocalTime = false;
+    float NextUpdateTime = 0.0f;
+
+    // Hidden without a product.
+    void SetData(const IAPSetting* product);
+    void Click();
+    // The lock cover: only a running month card passes the tap on.
+    void ClickLock();
+    void ClickReciprocalTime();
+
+    // Whole days a month card still runs, or none when it does not run.
+    static std::optional<int32_t> MonthCardDaysLeft(const IAPSetting& product);
+
+protected:
+    void update() override;
+
+private:
+    void UpdateReciprocalTime();
+};
+
+class MultiPointItem : public Velmo::Engine::Component {
+public:
+    using IAPSetting = GameCore::IAPSystem::IAPSetting;
+    static constexpr int CellNumber = 3;
+
+    Velmo::Engine::Ref<PointItem> PointItemTemplate;
+    std::vector<Velmo::Engine::Ref<PointItem>> PointItems;
+    std::function<void(const IAPSetting*)> ClickAction;
+    std::function<void()> RefreshShopAction;
+
+    // Slot i shows product i; the rest are hidden.
+    void SetData(std::span<const IAPSetting* const> products);
+};
+
+class RecommendShopWnd : public Velmo::Engine::Component {
+public:
+    using IAPSetting = GameCore::IAPSystem::IAPSetting;
+    static constexpr uint32_t PriceText = 2357;
+
+    std::shared_ptr<Velmo::Engine::SpriteAtlas> RecommendAtlas;
+    Velmo::Engine::Ref<Velmo::Engine::Image> Background;
+    Velmo::Engine::Ref<Velmo::Engine::Button> BuyBtn;
+    Velmo::Engine::Ref<Velmo::Engine::Label> BuyBtnWord;
+    Velmo::Engine::Ref<Velmo::Engine::SceneObject> IsBuy;
+    std::function<void()> BuyAction;
+    const IAPSetting* IAPXml = nullptr;
+
+    void SetData(const IAPSetting* product);
+    void UpdateBuyBtn();
+    void ClickBuyBtn();
+};
+
+class BuyPointCheckWnd : public Velmo::Engine::Component {
+public:
+    using IAPSetting = GameCore::IAPSystem::IAPSetting;
+    static constexpr uint32_t PriceText = 2357, PackText = 2338, BonusText = 2400;
+
+    std::shared_ptr<Velmo::Engine::SpriteAtlas> ShopAtlas;
+    Velmo::Engine::Ref<Velmo::Engine::Image> ShopIcon;
+    Velmo::Engine::Ref<Velmo::Engine::Label> ShopName, Price;
+    std::function<void()> ClickBuyAction;
+
+    void SetData(const IAPSetting* product);
+    void ClickBuyBtn();
+    void CloseWnd();
+
+protected:
+    void onDestroy() override { m_Escape.Remove(); }
+
+private:
+    EscapeEntry m_Escape;
+};
+
+class BuyPointWnd : public Velmo::Engine::Component, public Velmo::Engine::RecyclingListSource {
+public:
+    using IAPSetting = GameCore::IAPSystem::IAPSetting;
+    using Platform = GameCore::IAPSystem::Platform;
+    using ShopSetting = GameCore::ShopSystem::ShopSetting;
+    using ShopTabSetting = GameCore::ShopSystem::ShopTabSetting;
+    using IAPResult = GameCore::IAPSystem::M2C_IAPResult;
+
+    static constexpr uint32_t NormalTabTitle = 2303, NotOnSaleText = 2365, NothingToShowText = 2385;
+    static constexpr uint32_t ReceivedTitle = 2260, OverCapTallyText = 814;
+    static constexpr uint32_t NoticeTitle = 1702, NoticeText = 1703, Notice2Title = 1705, Notice2Text = 1706;
+    static constexpr float RowHeight = 140.0f;
+    // The server's check of a product waits this long; no money has moved before its answer.
+    static constexpr float CheckTimeout = 10.0f;
+
+    Velmo::Engine::Ref<Velmo::Engine::Label> Point, TitleWord;
+    Velmo::Engine::Ref<Velmo::Engine::SceneObject> ShopTabParent, ScrollPart;
+    Velmo::Engine::Ref<Velmo::Engine::RecyclingList> Scroller;
+    Velmo::Engine::Ref<::RecommendShopWnd> RecommendShopWnd;
+    Velmo::Engine::Ref<::AgeCheckWnd> AgeCheckWnd;
+    Velmo::Engine::Ref<Velmo::Engine::SceneObject> OverSpendMoneyTip;
+    Velmo::Engine::Ref<Velmo::Engine::Label> AgeTypeText, SpendMoneyText;
+    Velmo::Engine::Ref<ShopTab> ShopTabTemplate;
+    Velmo::Engine::Ref<::BuyPointCheckWnd> BuyPointCheckWndTemplate;
+    Velmo::Engine::Ref<::BuyTreasureWnd> BuyTreasureWndTemplate;
+
+    const ShopSetting* ShopXml = nullptr;
+    std::function<void()> BackAction;
+    Platform NowPlatform = Platform::Test;
+    std::vector<const IAPSetting*> IAPXmls;
+    const ShopTabSetting* SelectShopTabXml = nullptr;
+    std::vector<Velmo::Engine::Ref<ShopTab>> ShopTabs;
+    const IAPSetting* SelectIAP = nullptr;
+    Velmo::Engine::Ref<::BuyTreasureWnd> BuyTreasureWnd;
+    bool ClickLock = false;
+    bool IsRefresh = false;
+
+    void ClickPointItem(const IAPSetting* product);
+    void CheckIAPShop(uint32_t amount);
+    void BuyProudct();
+    void PurchasingBack(const IAPResult& reply);
+    void RefreshShops();
+    void ClickShopTab(const ShopTabSetting* tab);
+    void ClickPrecautionsBtn();
+    void ClickPrecautionsBtn2();
+    void ClickBack();
+    // True when the price would take the month's spending over the bracket's cap; the tip shows.
+    bool OverLimitMoney(uint32_t price);
+
+    int cellCount() const override;
+    void fillCell(Velmo::Engine::SceneObject& cell, int index) override;
+
+    static const std::string Path;
+    // Fills the shop container's point-window slot and the shop list's purchase-service start.
+    static void InstallHooks();
+    // A window from the asset under `parent`, for the shop; none when the asset is missing.
+    static BuyPointWnd* Create(Velmo::Engine::SceneObject& parent, const ShopSetting* shop, std::function<void()> backAction);
+
+    // The shop's tabs with a product on sale for the store, by descending Order (stable).
+    static std::vector<const ShopTabSetting*> OpenTabs(uint32_t shopId, Platform platform);
+    // The tab's products for the store on sale now, in table order.
+    static std::vector<const IAPSetting*> TabProducts(uint32_t tabId, Platform platform);
+
+protected:
+    void start() override;
+    void onDestroy() override;
+
+private:
+    void CreateTabs();
+    void ShowTab();
+    void ShowPoint();
+    void OpenNotice(uint32_t title, uint32_t text);
+    void ShowObtained(const IAPResult& reply);
+
+    EscapeEntry m_Escape;
+    Velmo::Platform::SubscriptionId m_BackSubscription = 0, m_CheckSubscription = 0;
+};
+
+void BuildBuyPointWnd(Velmo::Engine::SceneObject& root);
