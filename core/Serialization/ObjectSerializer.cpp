@@ -49,6 +49,8 @@ std::vector<uint8_t> ObjectSerializer::Write(const IFormatter& formatter, const 
     if (record) formatter.SerializeObject(writer, record);
     else formatter.Serialize(writer, value);
     std::vector<uint8_t> bytes = writer.TakeBytes();
+    // A small output after a large one of the same type does not keep the large buffer.
+    if (bytes.capacity() > m_Options.MaxBufferCapacity && bytes.capacity() / 2 > bytes.size()) bytes.shrink_to_fit();
     // Learn the size of this type's output, so that its next encoding needs a single allocation.
     if (object) {
         auto length = static_cast<int>(std::min<size_t>(bytes.size(), m_Options.MaxBufferCapacity));

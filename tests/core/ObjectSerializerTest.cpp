@@ -466,6 +466,12 @@ TEST_F(ObjectSerializerTest, LearnedBufferSizes) {
         EXPECT_EQ(encodeString(s.length), s.encoded);
         EXPECT_EQ(f->DataSize(), s.learned);
     }
+    // After a large output, a small one of the same type does not hold on to a large buffer.
+    Holder<String> big, small;
+    big.Value = std::string(100000, 'x');
+    small.Value = "x";
+    serializer.Serialize(big);
+    EXPECT_LE(serializer.Serialize(small).capacity(), size_t{32768});
     // Built-in formatters keep their fixed hints.
     serializer.Serialize(Array<int32_t>(std::vector<int32_t>(1000)));
     EXPECT_EQ(serializer.Resolver().ResolveFormatter(TypeOf<Array<int32_t>>())->DataSize(), std::nullopt);
