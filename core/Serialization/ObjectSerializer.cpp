@@ -40,18 +40,24 @@ std::vector<uint8_t> ObjectSerializer::Serialize(const BoxedValue& value) const 
 }
 
 std::vector<uint8_t> ObjectSerializer::Write(const IFormatter& formatter, const void* value, const Object* record) const {
+    const auto* object = dynamic_cast<const Formatters::ObjectFormatter*>(&formatter);
     std::optional<int> size = formatter.DataSize();
-    BinaryWriter writer(size ? static_cast<size_t>(*size) : m_Options.InitBufferCapacity);
+    size_t capacity = size ? static_cast<size_t>(*size) : m_Options.InitBufferCapacity;
+    if (object) capacity = std::max(capacity, object->LastLength());
+    BinaryWriter writer(capacity);
     writer.Write(formatter.TypeCode());
     if (record) formatter.SerializeObject(writer, record);
     else formatter.Serialize(writer, value);
     std::vector<uint8_t> bytes = writer.TakeBytes();
+    // A small output after a large one of the same type does not keep the large buffer.
+    if (bytes.capacity() > m_Options.MaxBufferCapacity && bytes.capacity() / 2 > bytes.size()) bytes.shrink_to_fit();
     // Learn the size of this type's output, so that its next encoding needs a single allocation.
-    if (auto* object = dynamic_cast<const Formatters::ObjectFormatter*>(&formatter)) {
+    if (object) {
         auto length = static_cast<int>(std::min<size_t>(bytes.size(), m_Options.MaxBufferCapacity));
         std::optional<int> learned = object->DataSize();
         if (!learned || *learned < static_cast<int>(bytes.size()))
             object->SetDataSize(length);
+        object->SetLastLength(bytes.size());
     }
     return bytes;
 }

@@ -385,6 +385,32 @@ TEST_F(ObjectSerializerTest, RichRecordRoundTripsByteForByte) {
     EXPECT_EQ(back->Opened.Kind(), DateTimeKind::Local);
 }
 
+// Each member keeps what it learned about its type from the first value it met, whether that
+// value was read or written; a serializer that has only read must still write the same bytes.
+TEST_F(ObjectSerializerTest, MembersFirstMetWhileReadingWriteTheSameBytes) {
+    Zoo z;
+    auto dog = std::make_shared<Dog>();
+    dog->Name = "Rex";
+    z.Star = std::make_shared<Animal>();
+    z.Animals = {dog, std::make_shared<Animal>(), dog};
+    z.Names = {String("a"), String()};
+    z.Colors = {Color::Green, static_cast<Color>(9)};
+    z.Maybe = 5;
+    z.Paint = Color::Green;
+    z.Fee = Decimal::FromParts(7, 0, 0, false, 1);
+    const Bytes bytes = serializer.Serialize(z);
+
+    ObjectSerializer reader(TestOptions());
+    auto back = reader.Deserialize<Zoo>(bytes);
+    EXPECT_EQ(reader.Serialize(*back), bytes);
+    // The member declared as the base met the base first; a derived value still gets its own code.
+    back->Star = dog;
+    Bytes withDog = reader.Serialize(*back);
+    EXPECT_EQ(&reader.Deserialize<Zoo>(withDog)->Star->GetType(), &Dog::StaticType());
+    z.Star = dog;
+    EXPECT_EQ(withDog, serializer.Serialize(z));
+}
+
 // ---- DateTime kinds -----------------------------------------------------------------------------
 
 TEST_F(ObjectSerializerTest, DateTimeKindsAcrossTwoZones) {
@@ -440,6 +466,12 @@ TEST_F(ObjectSerializerTest, LearnedBufferSizes) {
         EXPECT_EQ(encodeString(s.length), s.encoded);
         EXPECT_EQ(f->DataSize(), s.learned);
     }
+    // After a large output, a small one of the same type does not hold on to a large buffer.
+    Holder<String> big, small;
+    big.Value = std::string(100000, 'x');
+    small.Value = "x";
+    serializer.Serialize(big);
+    EXPECT_LE(serializer.Serialize(small).capacity(), size_t{32768});
     // Built-in formatters keep their fixed hints.
     serializer.Serialize(Array<int32_t>(std::vector<int32_t>(1000)));
     EXPECT_EQ(serializer.Resolver().ResolveFormatter(TypeOf<Array<int32_t>>())->DataSize(), std::nullopt);

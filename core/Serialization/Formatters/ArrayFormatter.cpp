@@ -33,7 +33,8 @@ ArrayFormatter::ArrayFormatter(ITypeResolver& resolver, const TypeInfo& type, ui
 ArrayFormatter::ArrayFormatter(ITypeResolver& resolver, uint32_t code)
     : m_Resolver(resolver), m_Type(&FindArray(resolver, code)), m_TypeCode(code), m_Element(m_Type->ElementType()) {}
 
-void ArrayFormatter::Serialize(BinaryWriter& writer, const void* value) const {
+// Flattened: the count's write inlines.
+[[gnu::flatten]] void ArrayFormatter::Serialize(BinaryWriter& writer, const void* value) const {
     const StorageOps& ops = m_Type->Ops;
     if (ops.IsNull(value)) {
         writer.Write(AbsentCode);
@@ -45,7 +46,7 @@ void ArrayFormatter::Serialize(BinaryWriter& writer, const void* value) const {
     for (size_t i = 0; i < count; ++i) TaggedValue::Write(writer, m_Resolver, m_Element, ops.AtConst(value, i));
 }
 
-void ArrayFormatter::Deserialize(BinaryReader& reader, void* value) const {
+[[gnu::flatten]] void ArrayFormatter::Deserialize(BinaryReader& reader, void* value) const {
     const StorageOps& ops = m_Type->Ops;
     uint32_t count = reader.ReadUInt32();
     if (count == AbsentCode) {

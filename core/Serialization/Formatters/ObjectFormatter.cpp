@@ -15,12 +15,6 @@ ObjectFormatter::ObjectFormatter(ITypeResolver& resolver, const TypeInfo& type, 
         for (const FieldInfo& f : t->OwnFields) m_Fields.push_back({&f, t, TaggedSlot(f.Type())});
 }
 
-std::optional<int> ObjectFormatter::DataSize() const {
-    int size = m_DataSize.load(std::memory_order_relaxed);
-    if (size < 0) return std::nullopt;
-    return size;
-}
-
 void ObjectFormatter::Serialize(BinaryWriter& writer, const void* value) const {
     SerializeObject(writer, m_Type.Ops.GetRecord(value));
 }
@@ -29,30 +23,38 @@ void ObjectFormatter::Deserialize(BinaryReader& reader, void* value) const {
     m_Type.Ops.SetRecord(value, DeserializeObject(reader));
 }
 
-void ObjectFormatter::SerializeObject(BinaryWriter& writer, const Object* value) const {
+// Flattened: the presence byte's write and read inline.
+[[gnu::flatten]] void ObjectFormatter::SerializeObject(BinaryWriter& writer, const Object* value) const {
     if (!value) {
         writer.Write(uint8_t{0xFF});
         return;
     }
     writer.Write(uint8_t{0x00});
+    if (!m_Options.DebugOutput) {
+        for (const Field& f : m_Fields) TaggedValue::Write(writer, m_Resolver, f.Slot, f.Info->Get(*value));
+        return;
+    }
     for (const Field& f : m_Fields) {
         const void* member = f.Info->Get(*value);
         const IFormatter* used = TaggedValue::Write(writer, m_Resolver, f.Slot, member);
-        if (m_Options.DebugOutput)
-            m_Options.DebugOutput("SF " + f.Declaring->FullName + "." + std::string(f.Info->Name) + "=(" +
-                                  Reflections::ValueText(f.Slot.Declared(), member) + ") " + (used ? used->ToString() : ""));
+        m_Options.DebugOutput("SF " + f.Declaring->FullName + "." + std::string(f.Info->Name) + "=(" +
+                              Reflections::ValueText(f.Slot.Declared(), member) + ") " + (used ? used->ToString() : ""));
     }
 }
 
-std::shared_ptr<Object> ObjectFormatter::DeserializeObject(BinaryReader& reader) const {
+[[gnu::flatten]] std::shared_ptr<Object> ObjectFormatter::DeserializeObject(BinaryReader& reader) const {
     if (reader.ReadByte() == 0xFF) return nullptr;
     std::shared_ptr<Object> obj = m_Type.Create();
+    if (!m_Options.DebugOutput) {
+        for (const Field& f : m_Fields)
+            TaggedValue::Read(reader, m_Resolver, f.Slot, f.Info->Get(*obj), TaggedValue::Target::Member);
+        return obj;
+    }
     for (const Field& f : m_Fields) {
         void* member = f.Info->Get(*obj);
         const IFormatter* used = TaggedValue::Read(reader, m_Resolver, f.Slot, member, TaggedValue::Target::Member);
-        if (m_Options.DebugOutput)
-            m_Options.DebugOutput("DF " + f.Declaring->FullName + "." + std::string(f.Info->Name) + "=(" +
-                                  Reflections::ValueText(f.Slot.Declared(), member) + ") " + (used ? used->ToString() : ""));
+        m_Options.DebugOutput("DF " + f.Declaring->FullName + "." + std::string(f.Info->Name) + "=(" +
+                              Reflections::ValueText(f.Slot.Declared(), member) + ") " + (used ? used->ToString() : ""));
     }
     return obj;
 }

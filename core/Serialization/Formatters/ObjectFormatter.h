@@ -17,9 +17,17 @@ public:
 
     const TypeInfo& Type() const override { return m_Type; }
     uint32_t TypeCode() const override { return m_TypeCode; }
-    std::optional<int> DataSize() const override;
+    std::optional<int> DataSize() const override {
+        int size = m_DataSize.load(std::memory_order_relaxed);
+        if (size < 0) return std::nullopt;
+        return size;
+    }
     // The size learned from earlier output. Written without a lock: a lost update only changes a hint.
     void SetDataSize(int size) const { m_DataSize.store(size, std::memory_order_relaxed); }
+    // The whole length of the last top-level output, beyond the learned size's cap: the first
+    // capacity of the next one, so that a message larger than the cap is not grown in steps.
+    size_t LastLength() const { return m_LastLength.load(std::memory_order_relaxed); }
+    void SetLastLength(size_t length) const { m_LastLength.store(length, std::memory_order_relaxed); }
 
     // `value` is a std::shared_ptr to the record.
     void Serialize(BinaryWriter& writer, const void* value) const override;
@@ -40,6 +48,7 @@ private:
     const TypeInfo& m_Type;
     uint32_t m_TypeCode;
     mutable std::atomic<int> m_DataSize{-1};
+    mutable std::atomic<size_t> m_LastLength{0};
     std::vector<Field> m_Fields;
 };
 

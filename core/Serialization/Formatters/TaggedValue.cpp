@@ -1,11 +1,81 @@
 #include "core/Serialization/Formatters/TaggedValue.h"
 
+#include <typeinfo>
+
+#include "core/Serialization/Formatters/DateTimeFormatter.h"
+#include "core/Serialization/Formatters/EnumFormatter.h"
+#include "core/Serialization/Formatters/GuidFormatter.h"
+#include "core/Serialization/Formatters/ObjectFormatter.h"
+#include "core/Serialization/Formatters/PrimitiveArrayFormatterBase.h"
+#include "core/Serialization/Formatters/PrimitiveFormatter.h"
+#include "core/Serialization/Formatters/StringFormatter.h"
+#include "core/Serialization/Formatters/TimeSpanFormatter.h"
 #include "core/Serialization/NotSupportedSerializeTypeCodeException.h"
 #include "core/Serialization/NotSupportedSerializeTypeException.h"
 #include "core/Serialization/StreamExtensions.h"
 
 namespace Velmo::Serialization::Formatters {
 namespace {
+
+// The built-in formatters whose calls a member's plan makes directly: the declared type fixes the
+// formatter of every value, so the call needs no look-up through the interface.
+#define VELMO_PLANNED_FORMATTERS(X)                                                                  \
+    X(BooleanFormatter) X(SByteFormatter) X(ByteFormatter) X(Int16Formatter) X(UInt16Formatter)      \
+    X(Int32Formatter) X(UInt32Formatter) X(Int64Formatter) X(UInt64Formatter) X(SingleFormatter)     \
+    X(DoubleFormatter) X(CharFormatter) X(DecimalFormatter)                                          \
+    X(BooleanArrayFormatter) X(SByteArrayFormatter) X(ByteArrayFormatter) X(Int16ArrayFormatter)     \
+    X(UInt16ArrayFormatter) X(Int32ArrayFormatter) X(UInt32ArrayFormatter) X(Int64ArrayFormatter)    \
+    X(UInt64ArrayFormatter) X(SingleArrayFormatter) X(DoubleArrayFormatter) X(CharArrayFormatter)    \
+    X(DecimalArrayFormatter) X(StringFormatter) X(GuidFormatter) X(DateTimeFormatter) X(TimeSpanFormatter)
+
+enum PlanPath : uint8_t {
+    kInterface,  // any other formatter: called through IFormatter
+    kRecord,     // the declared record's own ObjectFormatter
+#define VELMO_PATH_ENUM(F) k##F,
+    VELMO_PLANNED_FORMATTERS(VELMO_PATH_ENUM)
+#undef VELMO_PATH_ENUM
+};
+
+// Writes or reads `value` with the slot's plan; false when the plan has no direct call. Flattened,
+// so that each built-in formatter's fixed-size writes and reads become plain stores and loads.
+[[gnu::flatten]] bool SerializePlanned(const TaggedSlot& slot, BinaryWriter& writer, const void* value) {
+    switch (slot.Path()) {
+#define VELMO_PATH_WRITE(F) \
+    case k##F: static_cast<const F*>(slot.Target())->F::Serialize(writer, value); return true;
+        VELMO_PLANNED_FORMATTERS(VELMO_PATH_WRITE)
+#undef VELMO_PATH_WRITE
+        default: return false;
+    }
+}
+
+[[gnu::flatten]] bool DeserializePlanned(const TaggedSlot& slot, BinaryReader& reader, void* value) {
+    switch (slot.Path()) {
+#define VELMO_PATH_READ(F) \
+    case k##F: static_cast<const F*>(slot.Target())->F::Deserialize(reader, value); return true;
+        VELMO_PLANNED_FORMATTERS(VELMO_PATH_READ)
+#undef VELMO_PATH_READ
+        default: return false;
+    }
+}
+
+// The path for `f` and the formatter it is called on. The check is on the exact class, so a
+// formatter of any other class keeps the call through the interface.
+std::pair<uint8_t, const IFormatter*> PlanOf(const IFormatter& f) {
+    const std::type_info& type = typeid(f);
+    if (type == typeid(ObjectFormatter)) return {kRecord, &f};
+    if (type == typeid(EnumFormatter)) {
+        // An enumeration's storage is its underlying integer's, written by that formatter.
+        const IFormatter& underlying = static_cast<const EnumFormatter&>(f).UnderlyingTypeFormatter();
+        auto plan = PlanOf(underlying);
+        if (plan.first > kRecord) return plan;
+        return {kInterface, &f};
+    }
+#define VELMO_PATH_MATCH(F) \
+    if (type == typeid(F)) return {k##F, &f};
+    VELMO_PLANNED_FORMATTERS(VELMO_PATH_MATCH)
+#undef VELMO_PATH_MATCH
+    return {kInterface, &f};
+}
 
 const IFormatter& Resolve(ITypeResolver& resolver, const TypeInfo& type) {
     const IFormatter* f = resolver.ResolveFormatter(type);
@@ -22,16 +92,29 @@ const IFormatter& Resolve(ITypeResolver& resolver, const TypeInfo& type) {
 
 }  // namespace
 
-const IFormatter& TaggedSlot::ValueFormatter(ITypeResolver& resolver) const {
-    if (const IFormatter* f = m_Formatter.load(std::memory_order_acquire)) return *f;
+void TaggedSlot::Remember(const IFormatter& f) const {
+    auto [path, target] = PlanOf(f);
+    std::optional<int> hint = f.DataSize();
+    m_Code.store(f.TypeCode(), std::memory_order_relaxed);
+    m_Path.store(path, std::memory_order_relaxed);
+    m_Target.store(target, std::memory_order_relaxed);
+    m_Hint.store(hint ? *hint : 0, std::memory_order_relaxed);
+    m_Formatter.store(&f, std::memory_order_release);
+}
+
+const IFormatter& TaggedSlot::ResolveValueFormatter(ITypeResolver& resolver) const {
     const TypeInfo& type = m_Declared->IsNullable() ? m_Declared->ElementType() : *m_Declared;
     const IFormatter& f = Resolve(resolver, type);
     Remember(f);
     return f;
 }
 
-const IFormatter* TaggedValue::Write(BinaryWriter& writer, ITypeResolver& resolver, const TaggedSlot& slot,
-                                     const void* value) {
+namespace {
+
+// A record, or a value whose formatter the slot has not planned yet. Kept out of the common path,
+// whose frame stays small.
+[[gnu::noinline]] const IFormatter* WriteResolved(BinaryWriter& writer, ITypeResolver& resolver, const TaggedSlot& slot,
+                                                  const void* value) {
     const TypeInfo& declared = slot.Declared();
     if (declared.IsRecord()) {
         const Object* o = declared.Ops.GetRecord(value);
@@ -40,6 +123,17 @@ const IFormatter* TaggedValue::Write(BinaryWriter& writer, ITypeResolver& resolv
             return nullptr;
         }
         const TypeInfo& actual = o->GetType();
+        if (&actual == &declared) {
+            const IFormatter& f = slot.ValueFormatter(resolver);
+            if (slot.Path() == kRecord) {
+                // The learned size changes between calls, so it is read here and not planned.
+                const auto& record = static_cast<const ObjectFormatter&>(f);
+                StreamExtensions::ExtendStreamCapacity(writer, record.DataSize());
+                writer.Write(slot.Code());
+                record.SerializeObject(writer, o);
+                return &f;
+            }
+        }
         const IFormatter& f = &actual == &declared ? slot.ValueFormatter(resolver) : Resolve(resolver, actual);
         StreamExtensions::ExtendStreamCapacity(writer, f.DataSize());
         writer.Write(f.TypeCode());
@@ -52,13 +146,62 @@ const IFormatter* TaggedValue::Write(BinaryWriter& writer, ITypeResolver& resolv
     }
     const IFormatter& f = slot.ValueFormatter(resolver);
     if (declared.IsNullable()) value = declared.Ops.Value(value);
-    StreamExtensions::ExtendStreamCapacity(writer, f.DataSize());
-    writer.Write(f.TypeCode());
-    f.Serialize(writer, value);
+    if (int hint = slot.Hint(); hint > 0) StreamExtensions::ExtendStreamCapacity(writer, static_cast<size_t>(hint));
+    writer.Write(slot.Code());
+    if (!SerializePlanned(slot, writer, value)) f.Serialize(writer, value);
     return &f;
 }
 
-const IFormatter* TaggedValue::Read(BinaryReader& reader, ITypeResolver& resolver, const TaggedSlot& slot, void* value,
+}  // namespace
+
+[[gnu::flatten]] const IFormatter* TaggedValue::Write(BinaryWriter& writer, ITypeResolver& resolver, const TaggedSlot& slot,
+                                                      const void* value) {
+    const IFormatter* f = slot.Cached();
+    const TypeInfo& declared = slot.Declared();
+    // A value of a planned built-in type: its formatter is fixed by the declared type.
+    if (!f || slot.Path() <= kRecord || declared.IsRecord()) return WriteResolved(writer, resolver, slot, value);
+    if (declared.Ops.IsNull && declared.Ops.IsNull(value)) {
+        writer.Write(AbsentCode);
+        return nullptr;
+    }
+    if (declared.IsNullable()) value = declared.Ops.Value(value);
+    if (int hint = slot.Hint(); hint > 0) StreamExtensions::ExtendStreamCapacity(writer, static_cast<size_t>(hint));
+    writer.Write(slot.Code());
+    SerializePlanned(slot, writer, value);
+    return f;
+}
+
+namespace {
+
+// A value whose type the slot has not cached yet: the first of its declared type, or a derived
+// record.
+[[gnu::noinline]] const IFormatter* ReadResolved(BinaryReader& reader, ITypeResolver& resolver, const TaggedSlot& slot,
+                                                 void* value, TaggedValue::Target target, uint32_t code) {
+    const TypeInfo& declared = slot.Declared();
+    const IFormatter* f = resolver.ResolveFormatter(code);
+    if (!f) throw NotSupportedSerializeTypeCodeException(code);
+    const TypeInfo& actual = f->Type();
+    if (declared.IsRecord()) {
+        if (!actual.IsRecord() || !declared.IsAssignableFrom(actual)) Mismatch(actual, declared, target);
+        if (&actual == &declared) slot.Remember(*f);
+    } else {
+        if (&actual != (declared.IsNullable() ? &declared.ElementType() : &declared)) Mismatch(actual, declared, target);
+        slot.Remember(*f);
+    }
+    BinaryReader::DepthGuard depth(reader);
+    if (declared.IsRecord()) {
+        if (!declared.Ops.SetRecord(value, f->DeserializeObject(reader))) Mismatch(f->Type(), declared, target);
+        return f;
+    }
+    if (declared.IsNullable()) value = declared.Ops.Emplace(value);
+    // The slot has just remembered this very formatter, so its plan fits.
+    if (!DeserializePlanned(slot, reader, value)) f->Deserialize(reader, value);
+    return f;
+}
+
+}  // namespace
+
+[[gnu::flatten]] const IFormatter* TaggedValue::Read(BinaryReader& reader, ITypeResolver& resolver, const TaggedSlot& slot, void* value,
                                     Target target) {
     const TypeInfo& declared = slot.Declared();
     uint32_t code = reader.ReadUInt32();
@@ -70,26 +213,18 @@ const IFormatter* TaggedValue::Read(BinaryReader& reader, ITypeResolver& resolve
     }
     // The expected type is by far the most frequent, and fits by definition.
     const IFormatter* f = slot.CachedFor(code);
-    if (!f) {
-        f = resolver.ResolveFormatter(code);
-        if (!f) throw NotSupportedSerializeTypeCodeException(code);
-        const TypeInfo& actual = f->Type();
-        if (declared.IsRecord()) {
-            if (!actual.IsRecord() || !declared.IsAssignableFrom(actual)) Mismatch(actual, declared, target);
-            if (&actual == &declared) slot.Remember(*f);
-        } else {
-            if (&actual != (declared.IsNullable() ? &declared.ElementType() : &declared)) Mismatch(actual, declared, target);
-            slot.Remember(*f);
-        }
-    }
+    if (!f) return ReadResolved(reader, resolver, slot, value, target, code);
     BinaryReader::DepthGuard depth(reader);
     if (declared.IsRecord()) {
-        if (!declared.Ops.SetRecord(value, f->DeserializeObject(reader))) Mismatch(f->Type(), declared, target);
-    } else if (declared.IsNullable()) {
-        f->Deserialize(reader, declared.Ops.Emplace(value));
-    } else {
-        f->Deserialize(reader, value);
+        // The cached formatter is the declared record's own; a derived record's code misses above.
+        std::shared_ptr<Object> read = slot.Path() == kRecord
+                                           ? static_cast<const ObjectFormatter*>(f)->DeserializeObject(reader)
+                                           : f->DeserializeObject(reader);
+        if (!declared.Ops.SetRecord(value, std::move(read))) Mismatch(f->Type(), declared, target);
+        return f;
     }
+    if (declared.IsNullable()) value = declared.Ops.Emplace(value);
+    if (!DeserializePlanned(slot, reader, value)) f->Deserialize(reader, value);
     return f;
 }
 

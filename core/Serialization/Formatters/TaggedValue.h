@@ -19,23 +19,37 @@ public:
 
     const TypeInfo& Declared() const { return *m_Declared; }
     // The formatter of the declared type's values; for records, of the declared record itself.
-    const IFormatter& ValueFormatter(ITypeResolver& resolver) const;
+    const IFormatter& ValueFormatter(ITypeResolver& resolver) const {
+        if (const IFormatter* f = m_Formatter.load(std::memory_order_acquire)) return *f;
+        return ResolveValueFormatter(resolver);
+    }
     const IFormatter* Cached() const { return m_Formatter.load(std::memory_order_acquire); }
     // The cached formatter when it has `code`; else none.
     const IFormatter* CachedFor(uint32_t code) const {
         const IFormatter* f = m_Formatter.load(std::memory_order_acquire);
         return f && m_Code.load(std::memory_order_relaxed) == code ? f : nullptr;
     }
-    // Keeps the formatter of the declared type. Several threads may store here; they all store the
-    // one formatter that the resolver cached.
-    void Remember(const IFormatter& f) const {
-        m_Code.store(f.TypeCode(), std::memory_order_relaxed);
-        m_Formatter.store(&f, std::memory_order_release);
-    }
+    // Keeps the formatter of the declared type, with its write and read plan. Several threads may
+    // store here; they all store the one formatter that the resolver cached, so the same plan.
+    void Remember(const IFormatter& f) const;
+
+    // The plan, valid once Cached() has answered a formatter: which built-in formatter class
+    // handles the storage (0 when none is known, so the formatter is called through its
+    // interface), the object it is called on (an enumeration's underlying formatter), and the
+    // formatter's fixed size hint.
+    uint8_t Path() const { return m_Path.load(std::memory_order_relaxed); }
+    const IFormatter* Target() const { return m_Target.load(std::memory_order_relaxed); }
+    int Hint() const { return m_Hint.load(std::memory_order_relaxed); }
+    uint32_t Code() const { return m_Code.load(std::memory_order_relaxed); }
 
 private:
+    const IFormatter& ResolveValueFormatter(ITypeResolver& resolver) const;
+
     const TypeInfo* m_Declared;
     mutable std::atomic<uint32_t> m_Code{0};
+    mutable std::atomic<uint8_t> m_Path{0};
+    mutable std::atomic<int> m_Hint{0};
+    mutable std::atomic<const IFormatter*> m_Target{nullptr};
     mutable std::atomic<const IFormatter*> m_Formatter{nullptr};
 };
 
