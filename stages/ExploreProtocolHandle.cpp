@@ -125,7 +125,12 @@ void ExploreProtocolHandle::Handle(const M2C_FinishExplore& message) {
         FinishExploreErrorAction.Raise(message);
         return;
     }
-    GData::CoinManager().UpdateCoinData(message.CoinData);
+    // A success without a coin record is malformed; the expedition, heroes and items it carries
+    // are still the server's word, so only the coins are left as they were.
+    if (message.CoinData)
+        GData::CoinManager().UpdateCoinData(message.CoinData);
+    else
+        Velmo::Loggers::Logger::Instance().Warning("M2C_FinishExplore succeeded without CoinData; the coins are left as they were.");
     if (message.FinishExplore) Explores().DeleteExplore(message.FinishExplore->UniqueId);
     Explores().CancelExploreNotification(message.FinishExplore);
     auto& heroes = GData::Get<GameCore::HeroSystem::HeroBase::CharacterHeroManagerBase>();

@@ -201,6 +201,19 @@ TEST_F(ExploreProtocolHandleTest, AFinishUpdatesTheCoinsAndEveryStoreBeforeItIsH
     EXPECT_EQ(m_Log, (std::vector<std::string>{"mask", "finish"}));
 }
 
+TEST_F(ExploreProtocolHandleTest, AFinishWithoutACoinRecordStillFinishesTheExpedition) {
+    auto running = Running(1, TimeSpan::FromMinutes(30));
+    auto& explores = GData::Get<ExploreManager>();
+    explores.UpdateExplore(running);
+    const uint32_t money = GData::CoinManager().Money();
+    M2C_FinishExplore reply;
+    reply.FinishExplore = running;
+    m_Handle.Handle(reply);
+    EXPECT_EQ(explores.GetExplore(running->UniqueId), nullptr);
+    EXPECT_EQ(GData::CoinManager().Money(), money);
+    EXPECT_EQ(m_Log, (std::vector<std::string>{"mask", "finish"}));
+}
+
 TEST_F(ExploreProtocolHandleTest, ALoadAddsToWhatIsHeldAndSetsTheFlagEvenWhenEmpty) {
     auto& explores = GData::Get<ExploreManager>();
     auto held = Running(1, TimeSpan::FromMinutes(5));
