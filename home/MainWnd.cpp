@@ -11,6 +11,7 @@
 #include "gamecore/GameSettingContext.h"
 #include "gamecore/GameSettingContextExtensions.h"
 #include "heroes/HeroWnd.h"
+#include "stages/MapOverlay.h"
 #include "team/EditTeamWnd.h"
 #include "ui/Escape/EscapeManager.h"
 #include "ui/Guide/GuideWnd.h"
@@ -40,6 +41,7 @@ void BuildMainWnd(SceneObject& root) {
     b.button("Panel/EditTemmBtn", &MainWnd::ClickEditTeam);
     b.button("Panel/DrawCardBtn", &MainWnd::ClickDrawCard);
     b.button("Panel/WarehouseBtn", &MainWnd::ClickWarehouseBtn);
+    b.button("Panel/SallyBtn", &MainWnd::ClickSally);
     root.setActive(false);
 }
 
@@ -131,6 +133,13 @@ void MainWnd::ClickDrawCard() {
         const int64_t pool = GuideWnd::Instance ? -1 : 0;
         destroy(&wnd.sceneObject());
         MainScreen::OpenDrawCardWnd(pool);
+    });
+}
+
+void MainWnd::ClickSally() {
+    PressFeature([](MainWnd& wnd) {
+        destroy(&wnd.sceneObject());
+        MainScreen::OpenMapWnd(OpenMapInfo());
     });
 }
 
