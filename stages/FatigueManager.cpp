@@ -37,3 +37,8 @@ void FatigueManager::SetAPNotification(bool isOpen) const {
 bool FatigueManager::APIsEnough(int32_t needAP) const {
     return GetAP(GData::ServerTime(), GetMaxAP(GData::Character().Level())) >= needAP;
 }
+
+Velmo::DateTime FatigueManager::FastPassRefreshTime() const {
+    if (const auto& data = Data()) return data->FastPassRefreshTime;
+    return GData::ServerLocalTime().Date().AddDays(1);
+}

@@ -31,4 +31,7 @@ public:
     void SetAPNotification(bool isOpen) const override;
     // The AP at the server time, capped by the player's level, covers needAP.
     bool APIsEnough(int32_t needAP) const;
+    // When the fast-pass uses return to the maximum; before the first record, the start of the
+    // next server-local day.
+    Velmo::DateTime FastPassRefreshTime() const;
 };

@@ -4,10 +4,12 @@
 #include "app/Network/Network.h"
 #include "battle/BattleProtocolHandle.h"
 #include "social/FriendManager.h"
+#include "stages/FatigueProtocolHandle.h"
 #include "team/EditTeamManager.h"
 #include "team/EditTeamProtocolHandle.h"
 #include "team/SupportManager.h"
 #include "team/SupportProtocolHandle.h"
+#include "team/TeamSelect.h"
 #include "team/TeamWindows.h"
 
 void TeamFeature::Install() {
@@ -21,5 +23,9 @@ void TeamFeature::Install() {
                                                    std::span<const BattleProtocolHandle::FriendInfoPtr> passers) {
         if (auto* store = dynamic_cast<FriendManager*>(GData::Find(StoreSlot::FriendManager)))
             store->UpdateBattleSupport(friends, passers);
+    };
+    TeamSelect::SubscribeAddAPResponse = [](std::function<void()> handler) -> std::function<void()> {
+        const auto id = FatigueProtocolHandle::AddAPResponse.Subscribe(std::move(handler));
+        return [id] { FatigueProtocolHandle::AddAPResponse.Unsubscribe(id); };
     };
 }

@@ -12,6 +12,7 @@
 #include "app/Preferences/PlayerPrefsManager.h"
 #include "platform/Device/LocalNotifications.h"
 #include "platform/Preferences/MemoryPreferences.h"
+#include "tests/stages/FatigueFixture.h"
 #include "tests/support/LogCapture.h"
 
 namespace Velmo::Testing {
@@ -112,6 +113,41 @@ TEST_F(FatigueManagerTest, WithoutASchedulerTheRecordIsAppliedAndTheSwitchIsNotR
     GData::Get<FatigueManager>().UpdateFatigueData(Record(TimeSpan::FromMinutes(30)));
     EXPECT_EQ(GData::Get<FatigueManager>().Data()->APTime, Now + TimeSpan::FromMinutes(30));
     EXPECT_NO_THROW(GData::Get<FatigueManager>().SetAPNotification(true));
+}
+
+// The store over the hub's game data and the player's level: AP with its worked values, the AP
+// test before a sortie and the fast-pass refresh time.
+class FatigueStoreTest : public FatigueFixture {};
+
+TEST_F(FatigueStoreTest, APAtTheServerTimeForThePlayersLevel) {
+    struct Case {
+        const char* name;
+        TimeSpan untilFull;
+        int32_t extraAP;
+        int32_t ap;
+    };
+    const Case cases[] = {
+        {"61 s to full misses one started point", TimeSpan::FromSeconds(61), 0, MaxAP - 1},
+        {"exactly one point to full", TimeSpan::FromMinutes(3), 0, MaxAP - 1},
+        {"one point and a tick", TimeSpan::FromMinutes(3) + TimeSpan(1), 0, MaxAP - 2},
+        {"full in the past, extra on top", TimeSpan::FromMinutes(-5), 7, MaxAP + 7},
+        {"far from full never goes below 0", TimeSpan::FromDays(2), 3, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Load(Record(c.untilFull, c.extraAP));
+        const int32_t max = Fatigue().GetMaxAP(GData::Character().Level());
+        ASSERT_EQ(max, MaxAP);
+        EXPECT_EQ(Fatigue().GetAP(Now, max), c.ap);
+        EXPECT_TRUE(Fatigue().APIsEnough(c.ap));
+        EXPECT_FALSE(Fatigue().APIsEnough(c.ap + 1));
+    }
+}
+
+TEST_F(FatigueStoreTest, FastPassRefreshTimeIsTheRecordsOrTheNextLocalDay) {
+    EXPECT_EQ(Fatigue().FastPassRefreshTime(), GData::ServerLocalTime().Date().AddDays(1));
+    Load(Record(TimeSpan::Zero(), 0, 2, TimeSpan::FromMinutes(42)));
+    EXPECT_EQ(Fatigue().FastPassRefreshTime(), Now + TimeSpan::FromMinutes(42));
 }
 
 }  // namespace

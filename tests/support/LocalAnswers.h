@@ -25,6 +25,7 @@
 #include "gamecore/BattleSystem/Protocols/Structure/CreateBattleData.h"
 #include "gamecore/CoinSystem/Protocols/Structure/CoinData.h"
 #include "gamecore/EditTeamSystem/Protocols/Structure/EditTeamData.h"
+#include "gamecore/FatigueSystem/Protocols/Structure/FatigueData.h"
 #include "gamecore/FriendSystem/Protocols/Structure/FriendInfo.h"
 #include "gamecore/HeroSystem/Protocols/Structure/DrawCardData.h"
 #include "gamecore/HeroSystem/Protocols/Structure/HeroData.h"
@@ -56,6 +57,10 @@ std::vector<std::shared_ptr<GameCore::FriendSystem::Protocols::Structure::Friend
 std::vector<std::shared_ptr<GameCore::ItemSystem::Protocols::Structure::ItemData>> FixtureItems();
 // The fixture account's money, enough for a few rank-ups and skill level-ups.
 std::shared_ptr<GameCore::CoinSystem::Protocols::Structure::CoinData> FixtureCoin();
+
+// AP and fast pass (tests/support/LocalAnswersFatigue.cpp): the fixture account's stamina record,
+// AP full and 3 fast-pass uses that do not refresh during a run.
+std::shared_ptr<GameCore::FatigueSystem::Protocols::Structure::FatigueData> FixtureFatigue();
 
 // The draw pools the server runs, over the fixture's draw rows and price entries
 // (tests/support/LocalAnswersGacha.cpp).
@@ -100,6 +105,10 @@ struct LocalAccount {
     std::shared_ptr<GameCore::CoinSystem::Protocols::Structure::CoinData> Coin = FixtureCoin();
     // None: no battle is held.
     std::shared_ptr<LocalBattle> Battle{};
+    // AP and fast pass: the stamina record the load sends and the refills and sweeps replace, and
+    // the experience the sweeps have given.
+    std::shared_ptr<GameCore::FatigueSystem::Protocols::Structure::FatigueData> Fatigue = FixtureFatigue();
+    int64_t Exp = 0;
 };
 
 // An account that holds the fixture battle of the battle fixture data: its three heroes on stage

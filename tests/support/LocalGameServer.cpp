@@ -106,12 +106,14 @@ std::vector<Step> LoadPushes(const LocalAccount& account) {
     for (const auto& item : account.Items) items->Items.push_back(std::make_shared<ItemData>(*item));
     auto coin = Make<GameCore::CoinSystem::Protocols::M2C_LoadCoin>();
     coin->CoinData = std::make_shared<GameCore::CoinSystem::Protocols::Structure::CoinData>(*account.Coin);
+    auto fatigue = Make<GameCore::FatigueSystem::Protocols::M2C_LoadFatigue>();
+    fatigue->Fatigue = std::make_shared<GameCore::FatigueSystem::Protocols::Structure::FatigueData>(*account.Fatigue);
     auto pools = Make<GameCore::HeroSystem::Protocols::M2C_LoadDrawCard>();
     for (const auto& pool : FixtureDrawCards())
         pools->DrawCards.push_back(std::make_shared<GameCore::HeroSystem::Protocols::Structure::DrawCardData>(*pool));
     std::vector<std::shared_ptr<const Network::Protocols::ProtocolBase>> messages = {
         heroes,
-        WithRecord(&GameCore::FatigueSystem::Protocols::M2C_LoadFatigue::Fatigue),
+        fatigue,
         items,
         Make<GameCore::GiftBoxSystem::Protocols::M2C_LoadGiftBoxs>(),
         Make<GameCore::GiftBoxSystem::Protocols::M2C_LoadSystemGift>(),

@@ -1,0 +1,174 @@
+#include "stages/FastPassObj.h"
+
+#include "app/GData.h"
+#include "app/Screens/MainScreen.h"
+#include "core/Text/Format.h"
+#include "engine/Scene/Scene.h"
+#include "engine/UI/WindowBuilder.h"
+#include "equipment/UseItemInfo.h"
+#include "equipment/UseItemWnd.h"
+#include "gamecore/FatigueSystem/Protocols/FatigueProtocols.h"
+#include "gamecore/GameSettingContext.h"
+#include "gamecore/GameSettingContextExtensions.h"
+#include "stages/FatigueManager.h"
+#include "stages/FatigueObj.h"
+#include "stages/FatigueProtocolHandle.h"
+#include "stages/FatigueRefill.h"
+#include "ui/Dialogs/AlertWnd.h"
+#include "ui/Extensions/WindowLoader.h"
+#include "ui/Extensions/WindowPath.h"
+#include "ui/Items/SelectItemWnd.h"
+
+using namespace Velmo::Engine;
+using GameCore::GameSettingContextExtensions;
+
+const std::string FastPassObj::Path = WindowPath::InBundles("GUI/Map/FastPassObj");
+
+namespace {
+
+FatigueManager* Fatigue() { return dynamic_cast<FatigueManager*>(GData::Find(StoreSlot::FatigueManager)); }
+
+}  // namespace
+
+Routine FastPassObj::Create(SceneObject& parent, Vector3 position, std::function<void(FastPassObj&)> created) {
+    Routine load = WindowLoader::Load<FastPassObj>(Path, &parent, [position](FastPassObj& counter) { counter.Position = position; },
+                                                   std::move(created));
+    co_await std::move(load);
+}
+
+float FastPassObj::Now() const { return scene() ? static_cast<float>(scene()->time().time) : 0.0f; }
+
+uint32_t FastPassObj::Times() const {
+    const FatigueManager* fatigue = Fatigue();
+    return fatigue ? fatigue->GetFastPassTimes(GData::ServerTime(), MaxTimes) : 0;
+}
+
+void FastPassObj::start() {
+    MaxTimes = GameSettingContextExtensions::GetParameter<uint32_t>(GData::Settings(), GameCore::ParameterDefine::Max_Fast_Pass_Times);
+    TipTimePattern = GameSettingContextExtensions::GetString(GData::Settings(), TipTimeText);
+    if (TimesPart) TimesPart->transform().setLocalPosition(Position);
+    if (TipPart) {
+        TipPart->transform().setLocalPosition(Position + TipDeviation);
+        TipPart->setActive(false);
+    }
+    if (MaskObj) MaskObj->setActive(false);
+    m_Started = true;
+    Ref<FastPassObj> self(this);
+    m_TimesId = FatigueProtocolHandle::AddFastPassTimesResponse.Subscribe([self] {
+        if (!self) return;
+        self->UpdateTimes();
+        self->UpdateTipTime();
+    });
+}
+
+void FastPassObj::update() {
+    if (Now() < NextUpdateTime) return;
+    NextUpdateTime = Now() + RefreshSecs;
+    UpdateTimes();
+    if (TipText && TipText->isActiveAndEnabled()) UpdateTipTime();
+}
+
+void FastPassObj::onDestroy() {
+    stopAllRoutines();
+    if (m_TimesId) FatigueProtocolHandle::AddFastPassTimesResponse.Unsubscribe(m_TimesId);
+    m_TimesId = 0;
+}
+
+void FastPassObj::UpdateTimes() {
+    const uint32_t times = Times();
+    UpdateStringBuffer = GameSettingContextExtensions::Format(GData::Settings(), TimesFormatText,
+                                                              std::string(times > MaxTimes ? "FF0000" : "FFFFFF"), times, MaxTimes);
+    if (TimesValue) TimesValue->setText(UpdateStringBuffer);
+}
+
+void FastPassObj::UpdateTipTime() {
+    if (!TipText) return;
+    const FatigueManager* fatigue = Fatigue();
+    const int64_t remaining =
+        Times() < MaxTimes && fatigue ? fatigue->FastPassRefreshTime().Ticks() - GData::ServerTime().Ticks() : 0;
+    UpdateStringBuffer = Velmo::Text::Format(TipTimePattern, FatigueObj::ClockText(remaining));
+    TipText->setText(UpdateStringBuffer);
+}
+
+void FastPassObj::OpenTip() {
+    if (!m_Started) return;
+    UpdateTipTime();
+    if (MaskObj) MaskObj->setActive(true);
+    if (TipPart) TipPart->setActive(true);
+}
+
+void FastPassObj::CloseTip() {
+    if (MaskObj) MaskObj->setActive(false);
+    if (TipPart) TipPart->setActive(false);
+}
+
+std::vector<FastPassObj::ItemPtr> FastPassObj::GetAddFastPassTimeItem() {
+    return FatigueRefill::Choices(GameCore::ItemSystem::ItemFeature::FastPassTimes,
+                                  GameCore::ParameterDefine::Add_Fast_Pass_Times_Shop_Id);
+}
+
+void FastPassObj::AddFastPassTimes() {
+    if (!m_Started) return;
+    const FatigueManager* fatigue = Fatigue();
+    if (fatigue && fatigue->FastPassTimesIsFull(GData::ServerTime())) {
+        AlertWnd::Create(TimesFullText, 0);
+        return;
+    }
+    auto items = GetAddFastPassTimeItem();
+    if (items.empty()) {
+        AlertWnd::Create(NoRefillText, 0);
+        return;
+    }
+    OpenSelectItemWnd(std::move(items));
+}
+
+void FastPassObj::OpenSelectItemWnd(std::vector<ItemPtr> items) {
+    if (!sceneObject().activeInHierarchy()) return;
+    const auto& settings = GData::Settings();
+    Ref<FastPassObj> self(this);
+    startRoutine(SelectItemWnd::Create(GameSettingContextExtensions::GetString(settings, SelectTitleText),
+                                       GameSettingContextExtensions::GetString(settings, SelectMessageText), std::move(items),
+                                       [self](ItemPtr item) {
+                                           if (self) self->OpenUseItemWnd(std::move(item));
+                                       }));
+}
+
+void FastPassObj::OpenSelectItemWnd() { OpenSelectItemWnd(GetAddFastPassTimeItem()); }
+
+void FastPassObj::OpenUseItemWnd(ItemPtr item) {
+    if (!item || !sceneObject().activeInHierarchy()) return;
+    auto info = std::make_shared<UseItemInfo>(UseItemInfo::InfoFeature::AddFastPassTimes, std::move(item));
+    Ref<FastPassObj> self(this);
+    startRoutine(UseItemWnd::Create(
+        info, [](UseItemInfo& use) { SendProtocol(&use); },
+        [self] {
+            if (self) self->OpenSelectItemWnd();
+        }));
+}
+
+void FastPassObj::SendProtocol(const UseItemInfo* info) {
+    FatigueRefill::Send<GameCore::FatigueSystem::Protocols::M2C_AddFastPassTimes>(info, &FastPassObj::SendTimeount);
+}
+
+void FastPassObj::SendTimeount() { MainScreen::OutChangeMask(); }
+
+void FastPassObj::Delete() {
+    if (Scene* s = scene()) s->destroy(sceneObject());
+}
+
+void BuildFastPassObj(SceneObject& root) {
+    WindowBuilder<FastPassObj> b(root);
+    b.object("TimesPart", &FastPassObj::TimesPart);
+    b.label("TimesPart/TimesValue", &FastPassObj::TimesValue);
+    b.button("TimesPart/AddBtn", &FastPassObj::AddFastPassTimes);
+    b.button("TimesPart/TipBtn", &FastPassObj::OpenTip);
+    b.button("MaskObj", &FastPassObj::CloseTip);
+    b.bind(&FastPassObj::MaskObj, b.object("MaskObj"));
+    b.object("TipPart", &FastPassObj::TipPart);
+    b.label("TipPart/TipText", &FastPassObj::TipText);
+    root.setActive(false);
+}
+
+namespace {
+const AssetRegistration g_Registration(FastPassObj::Path, BuildFastPassObj);
+}  // namespace

@@ -1,0 +1,185 @@
+#include "stages/FastPassReport.h"
+
+#include "app/GData.h"
+#include "app/Managers/Character.h"
+#include "engine/Assets/AssetCatalogue.h"
+#include "engine/Assets/Prefab.h"
+#include "engine/UI/WindowBuilder.h"
+#include "gamecore/GameSettingContext.h"
+#include "gamecore/GameSettingContextExtensions.h"
+#include "gamecore/ItemSystem/ItemEnums.h"
+#include "home/PlayerLvUp.h"
+#include "stages/FatigueManager.h"
+#include "ui/Escape/EscapeManager.h"
+#include "ui/Extensions/ComponentExtension.h"
+#include "ui/Items/ItemObj.h"
+#include "ui/UIHost.h"
+
+using namespace Velmo::Engine;
+using GameCore::GameSettingContextExtensions;
+using GameCore::ItemSystem::ItemFeature;
+
+namespace {
+
+template <class W>
+W* Popup(Ref<W>& held, const char* path) {
+    if (!held) {
+        auto prefab = AssetCatalogue::instance().load<Prefab>(path);
+        const W* source = prefab ? prefab->template component<W>() : nullptr;
+        SceneObject* canvas = UIHost::AlertParent();
+        if (!source || !canvas) return nullptr;
+        held = &ComponentExtension::Duplicate(*source, canvas, false);
+    }
+    held->sceneObject().setActive(true);
+    return held.get();
+}
+
+}  // namespace
+
+void FastPassReport::visitRefs(RefVisitor& v) {
+    Component::visitRefs(v);
+    for (auto& cell : DropItems) v(cell);
+    for (auto& cell : BonusItems) v(cell);
+    v(ItemInfo);
+    v(TreasureInfo);
+}
+
+void FastPassReport::start() {
+    m_Started = true;
+    sceneObject().setActive(false);
+}
+
+void FastPassReport::onEnable() {
+    if (!m_Started || m_Pushed) return;
+    EscapeManager* escape = UIHost::EscapeStack();
+    if (!escape) return;
+    Ref<FastPassReport> self(this);
+    escape->SetEvent([self] {
+        if (self) self->ClickEnd();
+    });
+    m_Pushed = true;
+}
+
+void FastPassReport::onDisable() {
+    if (!m_Pushed) return;
+    m_Pushed = false;
+    if (EscapeManager* escape = UIHost::EscapeStack()) escape->RemoveEvent();
+}
+
+std::vector<ItemObj*> FastPassReport::Cells(std::vector<Ref<ItemObj>>& cells, SceneObject* parent, size_t count) {
+    std::erase_if(cells, [](const Ref<ItemObj>& cell) { return !cell; });
+    std::vector<ItemObj*> shown;
+    for (size_t i = 0; i < count; ++i) {
+        if (i == cells.size()) {
+            if (!ItemObjPrefab || !parent) break;
+            ItemObj& cell = ComponentExtension::Duplicate(*ItemObjPrefab, parent, false);
+            cell.transform().setLocalScale({0.8f, 0.8f, 1.0f});
+            Ref<FastPassReport> self(this);
+            cell.LongPressAction = [self](ItemObj* pressed) {
+                if (self) self->ClickItem(pressed);
+            };
+            cells.emplace_back(&cell);
+        }
+        cells[i]->sceneObject().setActive(true);
+        shown.push_back(cells[i].get());
+    }
+    for (size_t i = shown.size(); i < cells.size(); ++i) cells[i]->sceneObject().setActive(false);
+    return shown;
+}
+
+void FastPassReport::Open(std::shared_ptr<const Reply> data) {
+    if (!m_Started || Lock) return;
+    if (!data) {
+        ClickEnd();
+        return;
+    }
+    Data = std::move(data);
+    Lock = true;
+    NowLevel = GData::Character().Level();
+    if (Money) Money->setText("+" + std::to_string(Data->TotalMoney));
+    if (ExpValue) ExpValue->setText("+" + std::to_string(Data->AddCharacterExp));
+    if (ExpBar) ExpBar->setFillAmount(GData::Character().ExpRate());
+
+    const size_t moneyCells = Data->StageMoney != 0 ? 1 : 0;
+    std::vector<ItemObj*> drops = Cells(DropItems, DropItemParent.get(), moneyCells + Data->DropItems.size());
+    for (size_t i = 0; i < drops.size(); ++i) {
+        if (i < moneyCells) drops[i]->SetStageMoney(Data->StageMoney);
+        else drops[i]->SetData(Data->DropItems[i - moneyCells]);
+    }
+    std::vector<ItemObj*> bonus = Cells(BonusItems, BonusItemParent.get(), Data->BonusItems.size());
+    for (size_t i = 0; i < bonus.size(); ++i) bonus[i]->SetData(Data->BonusItems[i]);
+
+    const auto& settings = GData::Settings();
+    const auto maxTimes =
+        GameSettingContextExtensions::GetParameter<uint32_t>(settings, GameCore::ParameterDefine::Max_Fast_Pass_Times);
+    const auto* fatigue = dynamic_cast<const FatigueManager*>(GData::Find(StoreSlot::FatigueManager));
+    const uint32_t left = fatigue ? fatigue->GetFastPassTimes(GData::ServerTime(), maxTimes) : 0;
+    if (AgainBtnWord) AgainBtnWord->setText(GameSettingContextExtensions::Format(settings, AgainTextId, left, maxTimes));
+
+    sceneObject().setActive(true);
+    for (size_t i = 0; i < drops.size(); ++i) drops[i]->PlayAlpha(static_cast<float>(i) * ItemShowDelayBase);
+    for (size_t i = 0; i < bonus.size(); ++i) bonus[i]->PlayAlpha(static_cast<float>(i) * ItemShowDelayBase);
+
+    if (Data->OldLevel < NowLevel && PlayerLvUpPrefab) {
+        PlayerLvUp& popup = ComponentExtension::Duplicate(*PlayerLvUpPrefab, &sceneObject(), false);
+        popup.OldLevel = Data->OldLevel;
+        popup.NowLevel = NowLevel;
+        Ref<FastPassReport> self(this);
+        popup.CloseAction = [self] {
+            if (self) self->Unlock();
+        };
+        popup.sceneObject().setActive(true);
+        return;
+    }
+    Unlock();
+}
+
+void FastPassReport::Unlock() {
+    Lock = false;
+    if (Data && Data->GuildCharacter && AskJumpToCrusadeAction && NeedShowGuildCrusadeBattleTip &&
+        NeedShowGuildCrusadeBattleTip(*Data->GuildCharacter))
+        AskJumpToCrusadeAction();
+}
+
+void FastPassReport::ClickEnd() {
+    if (!m_Started || Lock) return;
+    if (EndAction) EndAction();
+    sceneObject().setActive(false);
+}
+
+void FastPassReport::ClickAgain() {
+    if (!m_Started || Lock) return;
+    if (AgainAction && Data) AgainAction(Data->StageId);
+}
+
+void FastPassReport::ClickItem(ItemObj* item) {
+    if (!m_Started || Lock || !item || !item->ItemXml) return;
+    const ItemFeature feature = item->ItemXml->ItemFeature;
+    if (feature == ItemFeature::RepeatTeasure || feature == ItemFeature::NotRepeatTeasure ||
+        feature == ItemFeature::AllGetTeasure) {
+        if (TreasureInfoWnd* popup = Popup(TreasureInfo, TreasureInfoWnd::Path)) popup->SetData(item->ItemXml);
+        return;
+    }
+    if (ItemInfoWnd* popup = Popup(ItemInfo, ItemInfoWnd::Path)) popup->SetData(item->ItemXml);
+}
+
+void BuildFastPassReport(SceneObject& root) {
+    using W = FastPassReport;
+    WindowBuilder<W> b(root);
+    SceneObject& cell = b.object("Templates/ItemObj");
+    BuildItemObj(cell);
+    b.bind(&W::ItemObjPrefab, *cell.getComponent<ItemObj>());
+    cell.setActive(false);
+    SceneObject& levelUp = b.object("Templates/PlayerLvUp");
+    BuildPlayerLvUp(levelUp);
+    b.bind(&W::PlayerLvUpPrefab, *levelUp.getComponent<PlayerLvUp>());
+    levelUp.setActive(false);
+    b.label("Panel/Money", &W::Money);
+    b.label("Panel/ExpValue", &W::ExpValue);
+    b.image("Panel/ExpBar", &W::ExpBar);
+    b.object("Panel/DropItems", &W::DropItemParent);
+    b.object("Panel/BonusItems", &W::BonusItemParent);
+    b.button("Panel/EndBtn", &W::ClickEnd);
+    b.button("Panel/AgainBtn", &W::ClickAgain);
+    b.label("Panel/AgainBtn/AgainBtnWord", &W::AgainBtnWord);
+}

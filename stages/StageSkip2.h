@@ -1,0 +1,29 @@
+// The short sweep animation: its animation plays the sweep sound at the sweep moment and reports
+// its end to whoever created it.
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "engine/Assets/AudioClip.h"
+#include "engine/Scene/Component.h"
+#include "engine/Scene/Object.h"
+#include "engine/UI/Animator.h"
+
+class StageSkip2 : public Velmo::Engine::Component, public Velmo::Engine::AnimationEventReceiver {
+public:
+    static constexpr const char* StateName = "StageSkip2";
+
+    std::shared_ptr<Velmo::Engine::AudioClip> FastPassSound;
+    std::function<void(StageSkip2*)> EndAction;
+    Velmo::Engine::Ref<Velmo::Engine::Animator> Animator;
+
+    void PlaySound();
+    void AniEnd();
+    void onAnimationEvent(const Velmo::Engine::AnimationEvent& event) override;
+
+protected:
+    void start() override;
+};
+
+void BuildStageSkip2(Velmo::Engine::SceneObject& root);

@@ -1,0 +1,306 @@
+// The local server's AP and fast-pass answers. A refill spends the account's item (or points by
+// the refill's shop entry) and hands back the new stamina record with the changed stack; a sweep
+// of a stage the account has won spends the stage's AP and one use per clear and pays the stage
+// row's money, experience and sweep item for each clear. What the account cannot pay is refused
+// with the reply's result. The AP at a moment is the shared core's.
+#include <algorithm>
+#include <map>
+#include <string>
+
+#include <pugixml.hpp>
+
+#include "gamecore/BattleSystem/Protocols/BattleEndProtocols.h"
+#include "gamecore/BattleSystem/Protocols/BattleProtocols.h"
+#include "gamecore/ExpSetting.h"
+#include "gamecore/FatigueSystem/FatigueBase/CharacterFatigueManagerBase.h"
+#include "gamecore/FatigueSystem/Protocols/FatigueProtocols.h"
+#include "gamecore/GameSettingContext.h"
+#include "gamecore/ParameterSetting.h"
+#include "tests/support/LocalAnswers.h"
+
+namespace Velmo::Testing {
+
+using namespace GameCore::FatigueSystem::Protocols;
+using GameCore::BattleSystem::Protocols::C2M_FastPass;
+using GameCore::BattleSystem::Protocols::M2C_FastPass;
+using GameCore::FatigueSystem::FatigueBase::CharacterFatigueManagerBase;
+using Structure::FatigueData;
+using ItemPtr = std::shared_ptr<GameCore::ItemSystem::Protocols::Structure::ItemData>;
+
+namespace {
+
+const Guid& AccountId() {
+    static const Guid id = FixtureHeroes().front()->AccountId;
+    return id;
+}
+
+struct StageRow {
+    int32_t CostAP = 0;
+    bool FastPass = false;
+    uint32_t Money = 0;
+    uint32_t PlayerExp = 0;
+    uint32_t SweepItem = 0;
+    uint32_t SweepItemAmount = 0;
+};
+
+struct ShopRow {
+    std::string CoinType;
+    uint32_t Price = 0;
+    int32_t Parameter1 = 0;
+};
+
+struct ItemRow {
+    std::string Feature;
+    int32_t Parameter1 = 0;
+};
+
+// The few fixture columns these answers read, and a game-data context holding only the
+// parameter and level tables, for the shared core's AP rule.
+struct FatigueRows {
+    std::map<uint32_t, StageRow> Stages;
+    std::map<uint32_t, ShopRow> Shops;
+    std::map<uint32_t, ItemRow> Items;
+    std::map<int32_t, int32_t> Parameters;
+    GameCore::GameSettingContext Context{GameCore::GameSettingContext::ClientOptions()};
+
+    FatigueRows() {
+        const std::string dir = std::string(VELMO_TEST_DATA_DIR) + "/gamedata/";
+        pugi::xml_document stages, shops, items, parameters, levels;
+        stages.load_file((dir + "stage.xml").c_str());
+        shops.load_file((dir + "shop_item.xml").c_str());
+        items.load_file((dir + "item.xml").c_str());
+        parameters.load_file((dir + "parameter.xml").c_str());
+        levels.load_file((dir + "exp.xml").c_str());
+        for (pugi::xml_node row : stages.child("root").children("stage"))
+            Stages[row.attribute("id").as_uint()] = {row.attribute("cost_ap").as_int(),
+                                                     std::string(row.attribute("fast_pass").as_string()) == "是",
+                                                     row.attribute("money").as_uint(),
+                                                     row.attribute("player_exp").as_uint(),
+                                                     row.attribute("fast_pass_item1").as_uint(),
+                                                     row.attribute("fast_pass_item_amount1").as_uint()};
+        for (pugi::xml_node row : shops.child("root").children("shop_item"))
+            Shops[row.attribute("id").as_uint()] = {row.attribute("coin_type").as_string(), row.attribute("price").as_uint(),
+                                                    row.attribute("effect_parameter1").as_int()};
+        for (pugi::xml_node row : items.child("root").children("item"))
+            Items[row.attribute("id").as_uint()] = {row.attribute("feature").as_string(), row.attribute("parameter1").as_int()};
+        auto parameterTable = std::make_shared<Settings::SettingDictionary<GameCore::ParameterDefine, GameCore::ParameterSetting>>();
+        for (pugi::xml_node row : parameters.child("root").children("parameter")) {
+            Parameters[row.attribute("id").as_int()] = row.attribute("value").as_int();
+            auto setting = std::make_shared<GameCore::ParameterSetting>();
+            setting->Id = static_cast<GameCore::ParameterDefine>(row.attribute("id").as_int());
+            setting->Value = row.attribute("value").as_int();
+            parameterTable->AddRange(std::vector{setting});
+        }
+        Context.Parameter = parameterTable;
+        auto levelTable = std::make_shared<Settings::SettingDictionary<uint32_t, GameCore::ExpSetting>>();
+        for (pugi::xml_node row : levels.child("root").children("exp")) {
+            auto setting = std::make_shared<GameCore::ExpSetting>();
+            setting->Level = row.attribute("level").as_uint();
+            setting->AP = row.attribute("ap_limit").as_int();
+            levelTable->AddRange(std::vector{setting});
+        }
+        Context.Exp = levelTable;
+    }
+
+    int32_t Parameter(GameCore::ParameterDefine id) const {
+        const auto it = Parameters.find(static_cast<int32_t>(id));
+        return it == Parameters.end() ? 0 : it->second;
+    }
+};
+
+const FatigueRows& Rows() {
+    static const FatigueRows rows;
+    return rows;
+}
+
+// The shared core's view of the account's record at the server's clock.
+struct FatigueNow {
+    CharacterFatigueManagerBase Core{Rows().Context};
+    DateTime Now = DateTime::UtcNow();
+    int32_t MaxAP = 0;
+    int32_t AP = 0;
+    uint32_t MaxTimes = 0;
+    uint32_t Times = 0;
+
+    explicit FatigueNow(const LocalAccount& account) {
+        Core.LoadFatigueData(std::make_shared<FatigueData>(*account.Fatigue));
+        MaxAP = Core.GetMaxAP(account.Level);
+        AP = Core.GetAP(Now, MaxAP);
+        MaxTimes = static_cast<uint32_t>(Rows().Parameter(GameCore::ParameterDefine::Max_Fast_Pass_Times));
+        Times = Core.GetFastPassTimes(Now, MaxTimes);
+    }
+    // AP spent: first from the extra AP, the rest moves the moment AP is full.
+    FatigueData Spend(int64_t ap) const {
+        FatigueData next = *Core.Data();
+        const int64_t fromExtra = std::min<int64_t>(std::max(next.ExtraAP, 0), ap);
+        next.ExtraAP -= static_cast<int32_t>(fromExtra);
+        const int64_t rest = ap - fromExtra;
+        const DateTime from = std::max(next.APTime, Now);
+        next.APTime = from.AddMinutes(static_cast<double>(rest) * static_cast<double>(Core.NeedTimePerRecoverOneAP));
+        return next;
+    }
+};
+
+ItemPtr* FindItem(LocalAccount& account, const Guid& id) {
+    for (ItemPtr& item : account.Items)
+        if (item && item->UniqueId == id) return &item;
+    return nullptr;
+}
+
+// What paying for a refill leaves: the reply's result, the changed stack or coin record, and the
+// number of whole refills bought (items: the item's value each; points: the shop entry's).
+template <class Reply, class Request>
+typename Reply::ResultType Pay(const Request& request, LocalAccount& account, const char* feature,
+                               GameCore::ParameterDefine shopParameter, Reply& reply, int32_t& valueEach) {
+    using Result = typename Reply::ResultType;
+    if (request.Amount == 0) return Result::AMOUNT_NOT_ENOUGH;
+    if (request.Type == Structure::FatigueUseType::Point) {
+        const auto shop = Rows().Shops.find(static_cast<uint32_t>(Rows().Parameter(shopParameter)));
+        if (shop == Rows().Shops.end() || shop->second.CoinType != "POINT") return Result::SHOP_DATA_ERROR;
+        const uint64_t price = uint64_t{shop->second.Price} * request.Amount;
+        auto coin = std::make_shared<GameCore::CoinSystem::Protocols::Structure::CoinData>(*account.Coin);
+        if (uint64_t{coin->FreePoint} + coin->Point < price) return Result::COIN_NOT_ENOUGH;
+        const uint32_t fromFree = static_cast<uint32_t>(std::min<uint64_t>(coin->FreePoint, price));
+        coin->FreePoint -= fromFree;
+        coin->Point -= static_cast<uint32_t>(price - fromFree);
+        account.Coin = coin;
+        reply.UpdateCoin = std::make_shared<GameCore::CoinSystem::Protocols::Structure::CoinData>(*coin);
+        valueEach = shop->second.Parameter1;
+        return Result::SUCCESS;
+    }
+    if (request.Type != Structure::FatigueUseType::Item) return Result::UNKNOWN_USE_TYPE;
+    ItemPtr* held = FindItem(account, request.ItemUniqueId);
+    if (!held) return Result::ITEM_NOT_FIND;
+    const auto row = Rows().Items.find((*held)->ItemId);
+    if (row == Rows().Items.end()) return Result::ITEM_DATA_ERROR;
+    if (row->second.Feature != feature) return Result::ITEM_FEATURE_ERROR;
+    if ((*held)->Amount < request.Amount) return Result::AMOUNT_NOT_ENOUGH;
+    auto left = std::make_shared<GameCore::ItemSystem::Protocols::Structure::ItemData>(**held);
+    left->Amount -= request.Amount;
+    reply.UpdateItem = std::make_shared<GameCore::ItemSystem::Protocols::Structure::ItemData>(*left);
+    if (left->Amount == 0) account.Items.erase(account.Items.begin() + (held - account.Items.data()));
+    else *held = left;
+    valueEach = row->second.Parameter1;
+    return Result::SUCCESS;
+}
+
+template <class Reply>
+std::shared_ptr<Reply> Refused(typename Reply::ResultType result, Structure::FatigueUseType type) {
+    auto reply = std::make_shared<Reply>();
+    reply->Result = result;
+    reply->Type = type;
+    return reply;
+}
+
+}  // namespace
+
+std::shared_ptr<FatigueData> FixtureFatigue() {
+    auto data = std::make_shared<FatigueData>();
+    data->UniqueId = AccountId();
+    data->FastPassTimes = 3;
+    data->FastPassRefreshTime = DateTime(2100, 1, 1, 0, 0, 0, 0, DateTimeKind::Utc);
+    return data;
+}
+
+void AddLocalAnswersFatigue(LocalAnswers& answers) {
+    answers.Answer<C2M_AddAP>([](const C2M_AddAP& request, LocalAccount& account) {
+        const FatigueNow now(account);
+        if (now.AP >= now.MaxAP) return LocalAnswers::Reply(Refused<M2C_AddAP>(M2C_AddAP::ResultType::AP_IS_FULL, request.Type));
+        // Paid from copies, so that a refusal leaves the account as it was.
+        LocalAccount paying = account;
+        auto reply = std::make_shared<M2C_AddAP>();
+        reply->Type = request.Type;
+        int32_t each = 0;
+        reply->Result = Pay(request, paying, "AP", GameCore::ParameterDefine::Add_AP_Shop_Id, *reply, each);
+        if (reply->Result != M2C_AddAP::ResultType::SUCCESS) return LocalAnswers::Reply(Refused<M2C_AddAP>(reply->Result, request.Type));
+        // Points refill a whole bar each.
+        if (request.Type == Structure::FatigueUseType::Point) each = now.MaxAP;
+        auto next = std::make_shared<FatigueData>(*account.Fatigue);
+        next->ExtraAP += each * static_cast<int32_t>(request.Amount);
+        account = std::move(paying);
+        account.Fatigue = next;
+        reply->UpdateFatigue = std::make_shared<FatigueData>(*next);
+        return LocalAnswers::Reply(reply);
+    });
+
+    answers.Answer<C2M_AddFastPassTimes>([](const C2M_AddFastPassTimes& request, LocalAccount& account) {
+        using Result = M2C_AddFastPassTimes::ResultType;
+        const FatigueNow now(account);
+        if (now.Times >= now.MaxTimes) return LocalAnswers::Reply(Refused<M2C_AddFastPassTimes>(Result::TIMES_IS_FULL, request.Type));
+        LocalAccount paying = account;
+        auto reply = std::make_shared<M2C_AddFastPassTimes>();
+        reply->Type = request.Type;
+        int32_t each = 0;
+        reply->Result = Pay(request, paying, "航行次數", GameCore::ParameterDefine::Add_Fast_Pass_Times_Shop_Id, *reply, each);
+        if (reply->Result != Result::SUCCESS) return LocalAnswers::Reply(Refused<M2C_AddFastPassTimes>(reply->Result, request.Type));
+        auto next = std::make_shared<FatigueData>(*account.Fatigue);
+        next->FastPassTimes = now.Times + static_cast<uint32_t>(std::max(each, 0)) * request.Amount;
+        account = std::move(paying);
+        account.Fatigue = next;
+        reply->UpdateFatigue = std::make_shared<FatigueData>(*next);
+        return LocalAnswers::Reply(reply);
+    });
+
+    answers.Answer<C2M_FastPass>([](const C2M_FastPass& request, LocalAccount& account) {
+        using Result = M2C_FastPass::ResultType;
+        auto reply = std::make_shared<M2C_FastPass>();
+        reply->StageId = request.StageId;
+        const auto stage = Rows().Stages.find(request.StageId);
+        const uint32_t wins = account.Battle && account.Battle->WinTimes.count(request.StageId)
+                                  ? account.Battle->WinTimes.at(request.StageId)
+                                  : 0;
+        const FatigueNow now(account);
+        const int64_t cost = stage == Rows().Stages.end() ? 0 : int64_t{stage->second.CostAP} * request.Times;
+        if (request.Times == 0) reply->Result = Result::TIMES_IS_ZERO;
+        else if (stage == Rows().Stages.end()) reply->Result = Result::STAGE_DATA_ERROR;
+        else if (!stage->second.FastPass) reply->Result = Result::STAGE_IS_CLOSE;
+        else if (wins == 0) reply->Result = Result::STAGE_NOT_CLEAR;
+        else if (now.Times < request.Times) reply->Result = Result::FAST_PASS_TIMES_NOT_ENOUGH;
+        else if (now.AP < cost) reply->Result = Result::AP_NOT_ENOUGH;
+        if (reply->Result != Result::SUCCESS) return LocalAnswers::Reply(reply);
+
+        const StageRow& row = stage->second;
+        auto fatigue = std::make_shared<FatigueData>(now.Spend(cost));
+        fatigue->FastPassTimes = now.Times - request.Times;
+        account.Fatigue = fatigue;
+        reply->UpdateFatigueData = std::make_shared<FatigueData>(*fatigue);
+
+        reply->StageMoney = row.Money * request.Times;
+        reply->TotalMoney = reply->StageMoney;
+        auto coin = std::make_shared<GameCore::CoinSystem::Protocols::Structure::CoinData>(*account.Coin);
+        coin->Money += reply->TotalMoney;
+        account.Coin = coin;
+        reply->UpdateCointData = std::make_shared<GameCore::CoinSystem::Protocols::Structure::CoinData>(*coin);
+
+        reply->OldLevel = account.Level;
+        reply->OldCharacterExp = account.Exp;
+        reply->AddCharacterExp = row.PlayerExp * request.Times;
+        account.Exp += reply->AddCharacterExp;
+        reply->UpdateAccount = std::make_shared<GameCore::CharacterSystem::Protocols::Structure::AccountData>();
+        reply->UpdateAccount->UniqueId = AccountId();
+        reply->UpdateAccount->Account = account.Account;
+        reply->UpdateAccount->Name = account.Name;
+        reply->UpdateAccount->Level = account.Level;
+        reply->UpdateAccount->Exp = account.Exp;
+
+        if (row.SweepItem != 0 && row.SweepItemAmount != 0) {
+            const uint32_t amount = row.SweepItemAmount * request.Times;
+            reply->DropItems.push_back(std::make_shared<GameCore::BattleSystem::Protocols::Structure::DropItemData>(row.SweepItem, amount));
+            ItemPtr* stack = nullptr;
+            for (ItemPtr& item : account.Items)
+                if (item && item->ItemId == row.SweepItem) stack = &item;
+            ItemPtr changed = stack ? std::make_shared<GameCore::ItemSystem::Protocols::Structure::ItemData>(**stack)
+                                    : std::make_shared<GameCore::ItemSystem::Protocols::Structure::ItemData>(
+                                          Guid::NewGuid(), AccountId(), row.SweepItem, 0);
+            changed->Amount += amount;
+            if (stack) *stack = changed;
+            else account.Items.push_back(changed);
+            reply->UpdateItems.push_back(std::make_shared<GameCore::ItemSystem::Protocols::Structure::ItemData>(*changed));
+        }
+        reply->UpdateStage = std::make_shared<GameCore::StageSystem::Protocols::Structure::StageData>(AccountId(), request.StageId);
+        reply->UpdateStage->WinTimes = wins;
+        return LocalAnswers::Reply(reply);
+    });
+}
+
+}  // namespace Velmo::Testing
