@@ -27,7 +27,7 @@ TEST(GameSettingContextTest, LoadsTheFixtureGameData) {
     LoadGameData(context);
     EXPECT_EQ(context.TimeZone, 8);
 
-    EXPECT_EQ(context.String->Count(), 59);  // id 0 and the empty text are dropped
+    EXPECT_EQ(context.String->Count(), 78);  // id 0 and the empty text are dropped
     EXPECT_EQ(context.String->Find(1)->text, "確定");
     EXPECT_EQ(context.String->Find(4), nullptr);
     EXPECT_EQ(context.Reserved->Count(), 2);
@@ -143,7 +143,7 @@ TEST(GameSettingContextTest, SnapshotOfTheXmlLoadReadsBackTheSameTables) {
     EXPECT_EQ(fromSnapshot.Hero->Find(1001)->SkillA(), (std::vector<uint32_t>{100101, 100102}));
 
     // The client writes the raw layout: no chunk stream, so the first table's count comes first.
-    EXPECT_EQ(bytes[0], 2);  // AreaStage's two rows
+    EXPECT_EQ(bytes[0], 4);  // AreaStage's four rows
 }
 
 TEST(GameSettingContextTest, DamagedSnapshotIsRefused) {

@@ -30,7 +30,9 @@
 #include "gamecore/HeroSystem/Protocols/Structure/DrawCardData.h"
 #include "gamecore/HeroSystem/Protocols/Structure/HeroData.h"
 #include "gamecore/ItemSystem/Protocols/Structure/ItemData.h"
+#include "gamecore/StageSystem/Protocols/Structure/StageData.h"
 #include "gamecore/SupportSystem/Protocols/Structure/SupportData.h"
+#include "gamecore/TimeControlSystem/Protocols/Structure/TimeControlData.h"
 #include "tests/support/LoopbackGameServer.h"
 
 namespace GameCore {
@@ -65,6 +67,11 @@ std::shared_ptr<GameCore::FatigueSystem::Protocols::Structure::FatigueData> Fixt
 // The draw pools the server runs, over the fixture's draw rows and price entries
 // (tests/support/LocalAnswersGacha.cpp).
 std::vector<std::shared_ptr<GameCore::HeroSystem::Protocols::Structure::DrawCardData>> FixtureDrawCards();
+
+// Stages (area-stage window; tests/support/LocalAnswersStages.cpp): the account's stage records
+// (the first week stage cleared and used up today) and its schedule (the second week area closed).
+std::vector<std::shared_ptr<GameCore::StageSystem::Protocols::Structure::StageData>> FixtureStages();
+std::vector<std::shared_ptr<GameCore::TimeControlSystem::Protocols::Structure::TimeControlData>> FixtureTimeControls();
 
 // A battle the server holds for the account (tests/support/LocalAnswersBattle.cpp): the login
 // reports it as unfinished and the restore question hands its set-up back; the battle-end request
@@ -103,6 +110,8 @@ struct LocalAccount {
     // Kept like the heroes: an answer that spends replaces the changed stack or coin record.
     std::vector<std::shared_ptr<GameCore::ItemSystem::Protocols::Structure::ItemData>> Items = FixtureItems();
     std::shared_ptr<GameCore::CoinSystem::Protocols::Structure::CoinData> Coin = FixtureCoin();
+    // Stages (area-stage window): sent with the load; kept like the heroes.
+    std::vector<std::shared_ptr<GameCore::StageSystem::Protocols::Structure::StageData>> Stages = FixtureStages();
     // None: no battle is held.
     std::shared_ptr<LocalBattle> Battle{};
     // AP and fast pass: the stamina record the load sends and the refills and sweeps replace, and

@@ -111,6 +111,11 @@ std::vector<Step> LoadPushes(const LocalAccount& account) {
     auto pools = Make<GameCore::HeroSystem::Protocols::M2C_LoadDrawCard>();
     for (const auto& pool : FixtureDrawCards())
         pools->DrawCards.push_back(std::make_shared<GameCore::HeroSystem::Protocols::Structure::DrawCardData>(*pool));
+    auto stages = Make<GameCore::StageSystem::Protocols::M2C_LoadStage>();
+    for (const auto& stage : account.Stages)
+        stages->Stages.push_back(std::make_shared<GameCore::StageSystem::Protocols::Structure::StageData>(*stage));
+    auto schedule = Make<GameCore::TimeControlSystem::Protocols::M2C_LoadTimeControl>();
+    for (const auto& record : FixtureTimeControls()) schedule->Datas.push_back(record);
     std::vector<std::shared_ptr<const Network::Protocols::ProtocolBase>> messages = {
         heroes,
         fatigue,
@@ -122,8 +127,8 @@ std::vector<Step> LoadPushes(const LocalAccount& account) {
         pools,
         Make<GameCore::LoginGiftSystem::Protocols::M2C_LoadLoginGift>(),
         Make<GameCore::ExploreSystem::Protocols::M2C_LoadExplore>(),
-        Make<GameCore::StageSystem::Protocols::M2C_LoadStage>(),
-        Make<GameCore::TimeControlSystem::Protocols::M2C_LoadTimeControl>(),
+        stages,
+        schedule,
         teams,
         support,
         Make<GameCore::FriendSystem::Protocols::M2C_LoadFriend>(),
@@ -166,6 +171,7 @@ std::vector<std::shared_ptr<GameCore::ItemSystem::Protocols::Structure::ItemData
         {"2a3b4c5d-0009-11f0-8000-000000007001", {7001, 1}},   // three crystals
         {"2a3b4c5d-000a-11f0-8000-000000007001", {7001, 1}},
         {"2a3b4c5d-000b-11f0-8000-000000007001", {7001, 1}},
+        {"2a3b4c5d-000c-4000-8000-000000005401", {5401, 2}},  // week-stage keys
     };
     std::vector<std::shared_ptr<ItemData>> items;
     for (const auto& [id, stack] : stacks)

@@ -18,4 +18,6 @@ public:
 
     // The battle window the tutorial's steps drive, registered by that window.
     Velmo::Engine::Ref<Velmo::Engine::Component> BattleWnd;
+    // The area-stage window, registered by that window once it has started.
+    Velmo::Engine::Ref<Velmo::Engine::Component> AreaStageWnd;
 };

@@ -1,0 +1,101 @@
+// Entering a week stage on another weekday: the unlock window offers paying with points or with
+// one key item (each a choice with the owned amount), and the check confirms the chosen way with
+// the amounts before and after. Nothing is bought here: the owner's sortie hands the way of
+// payment to the server.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/Assets/AudioClip.h"
+#include "engine/Scene/Component.h"
+#include "engine/Scene/Object.h"
+#include "engine/Scene/SceneObject.h"
+#include "engine/UI/Image.h"
+#include "engine/UI/Label.h"
+#include "gamecore/ItemSystem/ItemSetting.h"
+#include "gamecore/StageSystem/StageSetting.h"
+#include "ui/Escape/EscapeEntry.h"
+#include "ui/Items/ItemKit.h"
+
+using WeekStageSelect = std::function<void(const GameCore::StageSystem::StageSetting*,
+                                           const GameCore::ItemSystem::ItemSetting*)>;
+
+// One way of paying: its icon, rank and the owned amount, dimmed at 0. A short press selects it.
+class OpenWeekItem : public ItemPress {
+public:
+    using ItemSetting = GameCore::ItemSystem::ItemSetting;
+
+    ItemKit::AtlasPtr ItemAtlas, BadgeAtlas, CrystalAtlas;
+    Velmo::Engine::Ref<Velmo::Engine::Image> Icon;
+    Velmo::Engine::Ref<Velmo::Engine::Label> Amount;
+    std::shared_ptr<Velmo::Engine::AudioClip> ClickSound;
+    Velmo::Engine::Ref<Velmo::Engine::SceneObject> RankObj;
+    Velmo::Engine::Ref<Velmo::Engine::Label> Rank;
+    Velmo::Engine::Ref<Velmo::Engine::SceneObject> BlackPart;
+    const ItemSetting* ItemXml = nullptr;
+    std::function<void(OpenWeekItem*)> ClickAction, LongPressAction;
+
+    // A null row hides the choice.
+    void SetData(const ItemSetting* data);
+    void SetAmount(uint32_t amount);
+
+protected:
+    void OnTap() override;
+    void OnLongPress() override;
+};
+
+class OpenWeekStageWnd : public Velmo::Engine::Component {
+public:
+    using StageSetting = GameCore::StageSystem::StageSetting;
+    // The premium-point item the point choice shows.
+    static constexpr uint32_t PointItemId = 2;
+
+    // 0 the point choice, 1 the key item.
+    std::vector<Velmo::Engine::Ref<OpenWeekItem>> Itemobjs;
+    WeekStageSelect SelectItemAction;
+    const StageSetting* StageXml = nullptr;
+
+    // A null stage closes the window at once.
+    void SetData(const StageSetting* stageXml);
+    void SelectItem(OpenWeekItem* obj);
+    void CloseWnd();
+
+protected:
+    void onDestroy() override { m_Escape.Remove(); }
+
+private:
+    EscapeEntry m_Escape;
+};
+
+class OpenWeekStageCheck : public Velmo::Engine::Component {
+public:
+    using StageSetting = GameCore::StageSystem::StageSetting;
+    using ItemSetting = GameCore::ItemSystem::ItemSetting;
+    static constexpr uint32_t MessageTextId = 6514;
+
+    Velmo::Engine::Ref<Velmo::Engine::SceneObject> PointPart, TicketPart;
+    Velmo::Engine::Ref<Velmo::Engine::Label> BeforePoint, AfterPoint, BeforeTicketAmount, AfterTicketAmount, Message;
+    const StageSetting* StageXml = nullptr;
+    const ItemSetting* ItemXml = nullptr;
+    WeekStageSelect ClickOKAction;
+    std::function<void()> BackAction;
+
+    // A way of paying that cannot pay closes the check at once.
+    void SetData(const StageSetting* stageXml, const ItemSetting* itemXml);
+    void ClickOkBtn();
+    void ClickBackBtn();
+    void CloseWnd();
+
+protected:
+    void onDestroy() override { m_Escape.Remove(); }
+
+private:
+    EscapeEntry m_Escape;
+    bool m_Closed = false;
+};
+
+void BuildOpenWeekStageWnd(Velmo::Engine::SceneObject& root);
+void BuildOpenWeekStageCheck(Velmo::Engine::SceneObject& root);

@@ -1,0 +1,123 @@
+// The local server's stage answers: a daily-limit restore resets the used-up count of one of the
+// fixture account's stage records and takes the price of the restore's shop entry in points, free
+// points first. What the account lacks, has not used up, has restored too often or cannot pay is
+// refused with the reply's result. The account has used up today's clears of the first week stage,
+// and its area schedule keeps the second week area closed, so that any weekday tab lists locked
+// week stages.
+#include <fstream>
+#include <map>
+#include <stdexcept>
+
+#include "core/Settings/XmlSettingSerializer.h"
+#include "gamecore/CoinSystem/CoinBase/CharacterCoinManagerBase.h"
+#include "gamecore/ParameterSetting.h"
+#include "gamecore/ShopSystem/ShopItemSetting.h"
+#include "gamecore/StageSystem/Protocols/StageProtocols.h"
+#include "gamecore/StageSystem/StageSetting.h"
+#include "tests/support/LocalAnswers.h"
+
+namespace Velmo::Testing {
+
+namespace {
+
+using namespace GameCore::StageSystem::Protocols;
+using GameCore::StageSystem::Protocols::Structure::StageData;
+using GameCore::TimeControlSystem::Protocols::Structure::TimeControlData;
+using GameCore::TimeControlSystem::Protocols::Structure::TimeControlType;
+using Result = M2C_RestoreStageLimitTimes::ResultType;
+
+template <class Row, class Key>
+std::map<Key, std::shared_ptr<Row>> ReadRows(const char* file, const char* element) {
+    std::ifstream in(std::string(VELMO_TEST_DATA_DIR) + "/gamedata/" + file, std::ios::binary);
+    if (!in) throw std::runtime_error(std::string("local answers: cannot read ") + file);
+    const std::string text{std::istreambuf_iterator<char>(in), {}};
+    std::map<Key, std::shared_ptr<Row>> byId;
+    for (auto& row : Settings::XmlSettingSerializer::ReadXml<Row>(text, element))
+        if (row) byId.emplace(row->Id, std::move(row));
+    return byId;
+}
+
+const std::map<uint32_t, std::shared_ptr<GameCore::StageSystem::StageSetting>>& StageRows() {
+    static const auto rows = ReadRows<GameCore::StageSystem::StageSetting, uint32_t>("stage.xml", "stage");
+    return rows;
+}
+
+uint32_t Parameter(GameCore::ParameterDefine id) {
+    static const auto rows = ReadRows<GameCore::ParameterSetting, GameCore::ParameterDefine>("parameter.xml", "parameter");
+    const auto it = rows.find(id);
+    return it == rows.end() || it->second->Value < 0 ? 0 : static_cast<uint32_t>(it->second->Value);
+}
+
+const GameCore::ShopSystem::ShopItemSetting* ShopRow(uint32_t id) {
+    static const auto rows = ReadRows<GameCore::ShopSystem::ShopItemSetting, uint32_t>("shop_item.xml", "shop_item");
+    const auto it = rows.find(id);
+    return it == rows.end() ? nullptr : it->second.get();
+}
+
+Result Restore(const C2M_RestoreStageLimitTimes& request, LocalAccount& account, M2C_RestoreStageLimitTimes& reply) {
+    std::shared_ptr<StageData>* record = nullptr;
+    for (auto& stage : account.Stages)
+        if (stage && stage->StageId == request.StageId) record = &stage;
+    if (!record) return Result::StageDataError;
+    const auto row = StageRows().find(request.StageId);
+    if (row == StageRows().end()) return Result::StageXmlError;
+    const auto* shop = ShopRow(Parameter(GameCore::ParameterDefine::Add_Stage_Limit_Times_Shop_Id));
+    if (!shop) return Result::ShopXmlError;
+    const DateTime now = DateTime::UtcNow();
+    const StageData& old = **record;
+    if (old.NeedRefresh(now) || old.DailyTimes < row->second->TimesLimit) return Result::DailyTimeNotRunOut;
+    const uint32_t used = old.NeedRefreshRestore(now) ? 0 : old.DailyTimesRestoreAmount;
+    if (used >= Parameter(GameCore::ParameterDefine::Add_Stage_Limit_Times)) return Result::RestoreLimitError;
+    GameCore::CoinSystem::CoinBase::CharacterCoinManagerBase coins;
+    coins.UpdateCoinData(std::make_shared<GameCore::CoinSystem::Protocols::Structure::CoinData>(*account.Coin));
+    uint32_t point = 0, freePoint = 0;
+    if (!coins.CheckCostTotalPoint(shop->Price, point, freePoint)) return Result::PointNotEnough;
+
+    auto stage = std::make_shared<StageData>(old);
+    stage->DailyTimes = 0;
+    stage->DailyTimesRestoreAmount = used + 1;
+    stage->DailyTimesRestoreTime = now;
+    *record = stage;
+    auto coin = std::make_shared<GameCore::CoinSystem::Protocols::Structure::CoinData>(*account.Coin);
+    coin->PointSpend += coin->Point - point;
+    coin->FreePointSpend += coin->FreePoint - freePoint;
+    coin->Point = point;
+    coin->FreePoint = freePoint;
+    account.Coin = coin;
+    reply.UpdateStage = std::make_shared<StageData>(*stage);
+    reply.CoinData = std::make_shared<GameCore::CoinSystem::Protocols::Structure::CoinData>(*coin);
+    return Result::Success;
+}
+
+}  // namespace
+
+std::vector<std::shared_ptr<StageData>> FixtureStages() {
+    const DateTime now = DateTime::UtcNow();
+    auto week = std::make_shared<StageData>(Guid::Parse("2a3b4c5d-0300-4000-8000-000000030101"), 30101);
+    week->WinTimes = 3;
+    week->DailyTimes = 3;
+    week->UpdateTime = now;
+    week->RefreshTime = now.Date().AddDays(1);
+    week->RefreshRestoreTime = now.Date().AddDays(1);
+    return {week};
+}
+
+std::vector<std::shared_ptr<TimeControlData>> FixtureTimeControls() {
+    auto closed = std::make_shared<TimeControlData>();
+    closed->UniqueId = 4001;
+    closed->ControlType = TimeControlType::AREA_STAGE;
+    closed->Parameter = 4;
+    closed->OpenDays = 0;
+    closed->EndTime = DateTime(2000, 1, 1, 0, 0, 0);
+    return {closed};
+}
+
+void AddLocalAnswersStages(LocalAnswers& answers) {
+    answers.Answer<C2M_RestoreStageLimitTimes>([](const C2M_RestoreStageLimitTimes& request, LocalAccount& account) {
+        auto reply = std::make_shared<M2C_RestoreStageLimitTimes>();
+        reply->Result = Restore(request, account, *reply);
+        return LocalAnswers::Reply(reply);
+    });
+}
+
+}  // namespace Velmo::Testing
