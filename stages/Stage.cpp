@@ -269,8 +269,11 @@ void Stage::ClickFastPass() {
 }
 
 void Stage::Alert(uint32_t textId) {
-    Lock = true;
-    AlertWnd::Create(textId, 0u, [this] { Unlock(); }, [this] { Unlock(); });
+    // The box may outlive the row (a rebuilt list); without the box nothing would unlock it.
+    const auto unlock = [row = Ref<Stage>(this)] {
+        if (row) row->Unlock();
+    };
+    Lock = AlertWnd::Create(textId, 0u, unlock, unlock) != nullptr;
 }
 
 void Stage::ClickFastPassMask() {

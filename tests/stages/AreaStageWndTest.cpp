@@ -307,6 +307,22 @@ TEST_F(AreaStageWndTest, LockTapOnAUsedUpStageRestoresOrSaysWhyAndLeavesTheRowTa
     }
 }
 
+TEST_F(AreaStageWndTest, AnAlertThatOutlivesItsRowClosesSafely) {
+    Area(1, AreaStageType::MAIN);
+    AddStage(31, StageType::MAIN, 1).TimesLimit = 2;
+    auto record = Record(31, 1, 2);
+    record->DailyTimesRestoreAmount = 1;  // the one restore of the period is spent
+    Open(1);
+    Engine::Pointer::tap(ObjectAt(Row(31), "Panel/LockObj"));
+    m_Clock.frames(1);
+    ASSERT_TRUE(AlertShows(6416));
+    m_Wnd->startRoutine(m_Wnd->UpdateStage());  // the list is rebuilt under the box
+    m_Clock.frames(10);
+    AlertWnd::Instance->ClickOkBtn();
+    m_Clock.frames(1);
+    EXPECT_FALSE(Row(31).Lock);
+}
+
 TEST_F(AreaStageWndTest, WeekUnlockChainHandsTheStageAndItemToTheOwner) {
     Area(61, AreaStageType::WEEK);
     Area(62, AreaStageType::WEEK);
@@ -341,6 +357,53 @@ TEST_F(AreaStageWndTest, WeekUnlockChainHandsTheStageAndItemToTheOwner) {
     EXPECT_EQ(m_Unlocks, (std::vector<std::pair<uint32_t, uint32_t>>{{621, 7001}}));
     EXPECT_FALSE(m_Wnd->OpenWeekStageWnd);
     EXPECT_FALSE(Row(621).Lock);
+}
+
+TEST_F(AreaStageWndTest, RestoreReplyRefreshesItsRowAndAFailureUnlocksEveryRow) {
+    Area(1, AreaStageType::MAIN);
+    AddStage(31, StageType::MAIN, 1).TimesLimit = 2;
+    AddStage(32, StageType::MAIN, 1);
+    Record(31, 1, 2);
+    Open(1);
+    Stage& used = Row(31);
+    ASSERT_TRUE(Shown(used, "Panel/LockObj"));
+    used.Lock = true;
+    Row(32).Lock = true;
+    m_Wnd->RestoreErrorUnlock();
+    EXPECT_FALSE(used.Lock);
+    EXPECT_FALSE(Row(32).Lock);
+
+    used.Lock = true;
+    Record(31, 1, 0);  // the reply's record
+    m_Wnd->RestoreStageTimesBack(used.Setting.get());
+    EXPECT_EQ(LabelAt(used, "Panel/ChapterObj/Times"), "string#279 2");
+    EXPECT_FALSE(used.Lock);
+}
+
+TEST_F(AreaStageWndTest, DropButtonOpensTheListAndTheSortieFadesTheWindowOutAndBack) {
+    Area(1, AreaStageType::MAIN);
+    Item(5001, ItemFeature::NormalItem, "Ore");
+    Monster(1, Element::FIRE, "5001#10");
+    AddStage(11, StageType::MAIN, 1).Monsters = {{1}};
+    Open(1);
+    ASSERT_TRUE(m_Wnd->DropItemWnd);
+    EXPECT_FALSE(m_Wnd->DropItemWnd->sceneObject().activeSelf());
+    EXPECT_TRUE(Shown(Row(11), "Panel/DropItemPic"));
+    Engine::Pointer::tap(ObjectAt(Row(11), "Panel/DropItemBtn"));
+    EXPECT_TRUE(m_Wnd->DropItemWnd->sceneObject().activeSelf());
+    EXPECT_EQ(LabelAt(*m_Wnd->DropItemWnd, "Info/ItemName"), "Ore");
+    m_Wnd->DropItemWnd->Back();
+
+    const auto alpha = [this] { return m_Wnd->OtherTweenA->value(); };
+    m_Wnd->startRoutine(m_Wnd->OpenSallyWndHide());
+    EXPECT_TRUE(m_Wnd->Lock);
+    m_Clock.frames(10);
+    EXPECT_FALSE(m_Wnd->Lock);
+    EXPECT_EQ(alpha(), 0.0f);
+    m_Wnd->startRoutine(m_Wnd->SallyWndBackShow());
+    m_Clock.frames(10);
+    EXPECT_FALSE(m_Wnd->Lock);
+    EXPECT_EQ(alpha(), 1.0f);
 }
 
 }  // namespace
