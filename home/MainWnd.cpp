@@ -11,7 +11,7 @@
 #include "gamecore/GameSettingContext.h"
 #include "gamecore/GameSettingContextExtensions.h"
 #include "heroes/HeroWnd.h"
-#include "stages/MapOverlay.h"
+#include "stages/OpenMapInfo.h"
 #include "team/EditTeamWnd.h"
 #include "ui/Escape/EscapeManager.h"
 #include "ui/Guide/GuideWnd.h"

@@ -39,33 +39,6 @@ using ShowType = AreaStageShowInfo::ShowType;
 
 const std::string MapOverlay::Path = WindowPath::InBundles("GUI/Map/MapOverlay");
 
-// --- opening arguments ------------------------------------------------------------------------
-
-OpenMapInfo::OpenMapInfo() { Initialize(); }
-
-OpenMapInfo::OpenMapInfo(OpenType type, uint32_t stageId) : Type(type), StageId(stageId) {
-    Initialize();
-    const auto& stages = GData::Settings().Stage;
-    StageXml = stages ? stages->Find(stageId) : nullptr;
-    if (!StageXml) return;
-    const auto& areas = GData::Settings().AreaStage;
-    AreaStageXml = areas ? areas->Find(StageXml->AreaStage) : nullptr;
-    if (!AreaStageXml) return;
-    this->AreaStageType = AreaStageXml->Type;
-    Degree = AreaStageXml->Type == GameCore::StageSystem::AreaStageType::EVENT ? AreaStageDegree::NORMAL : AreaStageXml->Degree;
-}
-
-void OpenMapInfo::Initialize() {
-    this->AreaStageType = GameCore::StageSystem::AreaStageType::MAIN;
-    // Without a preference store (a tool, a test of another screen) the saved degree reads as its default.
-    const int32_t saved = PlatformServices::Current().Preferences ? PlayerPrefsManager::MapDegree() : PlayerPrefsManager::MapDegreeNormal;
-    Degree = static_cast<AreaStageDegree>(saved);
-}
-
-GameCore::StageSystem::StageType OpenMapInfo::StageType() const {
-    return StageXml ? StageXml->Type : GameCore::StageSystem::StageType::NONE;
-}
-
 // --- the asset --------------------------------------------------------------------------------
 
 namespace {
@@ -150,7 +123,11 @@ float MapOverlay::CameraFOVScale() const {
 
 // --- lifecycle --------------------------------------------------------------------------------
 
-void MapOverlay::start() { startRoutine(Starting()); }
+void MapOverlay::start() {
+    // The pinch zoom needs two fingers while the map is shown; the map switches them off when it goes.
+    scene()->input().multiTouchEnabled = true;
+    startRoutine(Starting());
+}
 
 void MapOverlay::onEnable() {
     if (EscapeManager* escape = GData::EscapeManager()) {

@@ -25,6 +25,7 @@
 #include "gamecore/StageSystem/Protocols/StageProtocols.h"
 #include "gamecore/StageSystem/StageSetting.h"
 #include "stages/AreaStage.h"
+#include "stages/OpenMapInfo.h"
 
 class CloudAni;
 class MapInterface;
@@ -33,28 +34,6 @@ class EventWnd;
 class FatigueObj;
 class FastPassObj;
 class FastPassOverlay;
-
-// How the map is opened.
-struct OpenMapInfo {
-    enum class OpenType : uint8_t { OpenMap = 0, OpenStage = 1, OpenSally = 2 };
-    OpenType Type = OpenType::OpenMap;
-    GameCore::StageSystem::AreaStageDegree Degree = GameCore::StageSystem::AreaStageDegree::NORMAL;
-    GameCore::StageSystem::AreaStageType AreaStageType = GameCore::StageSystem::AreaStageType::MAIN;
-    uint32_t StageId = 0;
-    const GameCore::StageSystem::AreaStageSetting* AreaStageXml = nullptr;
-    const GameCore::StageSystem::StageSetting* StageXml = nullptr;
-
-    // The plain map at the saved degree, on the main type.
-    OpenMapInfo();
-    // The map at the stage's area: its type, and its degree (NORMAL for an event area).
-    OpenMapInfo(OpenType type, uint32_t stageId);
-
-    uint32_t AreaStageId() const { return AreaStageXml ? AreaStageXml->Id : 0; }
-    GameCore::StageSystem::StageType StageType() const;
-
-private:
-    void Initialize();
-};
 
 class MapOverlay : public Velmo::Engine::Component {
 public:

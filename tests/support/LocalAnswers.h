@@ -120,6 +120,11 @@ struct LocalAccount {
     int64_t Exp = 0;
 };
 
+// World map (tests/support/LocalAnswersMap.cpp): an account on the battle fixture's tables that
+// holds no battle, its three heroes in the first team, so that a sortie from the map is fought and
+// replayed like the fixture battle.
+LocalAccount FixtureStageAccount();
+
 // An account that holds the fixture battle of the battle fixture data: its three heroes on stage
 // 10001 against two waves of one monster each; the heroes are the account's own.
 LocalAccount FixtureBattleAccount();

@@ -1,0 +1,48 @@
+// The local server's world-map answers: a story stage recorded as seen (cleared, as the server
+// counts a story), and the account that sorties from the map on the battle fixture's tables.
+#include <iostream>
+
+#include "gamecore/BattleSystem/Protocols/BattleProtocols.h"
+#include "tests/support/LocalAnswers.h"
+
+namespace Velmo::Testing {
+
+using namespace GameCore::BattleSystem::Protocols;
+using GameCore::EditTeamSystem::Protocols::Structure::EditData;
+using GameCore::EditTeamSystem::Protocols::Structure::EditTeamData;
+using GameCore::StageSystem::Protocols::Structure::StageData;
+
+LocalAccount FixtureStageAccount() {
+    LocalAccount account = FixtureBattleAccount();
+    account.UnfinishedBattle = false;
+    account.Battle->Data = nullptr;
+    // The account's stage records are the general fixture's, whose stages these tables lack.
+    account.Stages.clear();
+    if (!account.Teams.empty() && account.Heroes.size() >= 3) {
+        auto team = account.Teams.front()->Clone();
+        team->EditDatas = {std::make_shared<EditData>(0, account.Heroes[0]->UniqueId),
+                           std::make_shared<EditData>(1, account.Heroes[1]->UniqueId),
+                           std::make_shared<EditData>(2, account.Heroes[2]->UniqueId),
+                           std::make_shared<EditData>(3, Guid())};
+        account.Teams.front() = team;
+    }
+    return account;
+}
+
+void AddLocalAnswersMap(LocalAnswers& answers) {
+    answers.Answer<C2M_SaveStageStory>([](const C2M_SaveStageStory& request, LocalAccount& account) {
+        auto reply = std::make_shared<M2C_SaveStageStory>();
+        std::shared_ptr<StageData>* record = nullptr;
+        for (auto& stage : account.Stages)
+            if (stage && stage->StageId == request.StageId) record = &stage;
+        auto stage = record && *record ? std::make_shared<StageData>(**record) : std::make_shared<StageData>(account.Heroes.empty() ? Guid() : account.Heroes.front()->AccountId, request.StageId);
+        if (stage->WinTimes == 0) stage->WinTimes = 1;
+        if (record) *record = stage;
+        else account.Stages.push_back(stage);
+        reply->UpdateStage = std::make_shared<StageData>(*stage);
+        std::cout << "local-game-server: story of stage " << request.StageId << " seen" << std::endl;
+        return LocalAnswers::Reply(reply);
+    });
+}
+
+}  // namespace Velmo::Testing
