@@ -122,7 +122,7 @@ struct LocalAccount {
 
 // World map (tests/support/LocalAnswersMap.cpp): an account on the battle fixture's tables that
 // holds no battle, its three heroes in the first team, so that a sortie from the map is fought and
-// replayed like the fixture battle.
+// replayed like the fixture battle, and has won the week stage 10004 once, so that it can be swept.
 LocalAccount FixtureStageAccount();
 
 // An account that holds the fixture battle of the battle fixture data: its three heroes on stage

@@ -1,5 +1,6 @@
 // The local server's world-map answers: a story stage recorded as seen (cleared, as the server
-// counts a story), and the account that sorties from the map on the battle fixture's tables.
+// counts a story), and the account that sorties from the map on the battle fixture's tables and
+// holds a won week stage to sweep.
 #include <iostream>
 
 #include "gamecore/BattleSystem/Protocols/BattleProtocols.h"
@@ -12,12 +13,22 @@ using GameCore::EditTeamSystem::Protocols::Structure::EditData;
 using GameCore::EditTeamSystem::Protocols::Structure::EditTeamData;
 using GameCore::StageSystem::Protocols::Structure::StageData;
 
+namespace {
+
+constexpr uint32_t SweptStageId = 10004;
+
+}  // namespace
+
 LocalAccount FixtureStageAccount() {
     LocalAccount account = FixtureBattleAccount();
     account.UnfinishedBattle = false;
     account.Battle->Data = nullptr;
-    // The account's stage records are the general fixture's, whose stages these tables lack.
-    account.Stages.clear();
+    // The general fixture's stage records name stages these tables lack; the week stage of the
+    // forest gate has been won once, so that it can be swept.
+    auto won = std::make_shared<StageData>(account.Heroes.front()->AccountId, SweptStageId);
+    won->WinTimes = 1;
+    account.Stages = {won};
+    account.Battle->WinTimes[SweptStageId] = 1;
     if (!account.Teams.empty() && account.Heroes.size() >= 3) {
         auto team = account.Teams.front()->Clone();
         team->EditDatas = {std::make_shared<EditData>(0, account.Heroes[0]->UniqueId),
