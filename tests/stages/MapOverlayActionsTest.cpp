@@ -179,6 +179,30 @@ TEST_F(MapActionsTest, ABattleStageOpensTheSortieThroughTheStageListAndItsBackAc
     EXPECT_FALSE(list);
 }
 
+TEST_F(MapActionsTest, AWeekStageOpenedWithAnItemSortiesCarryingIt) {
+    Area(3, AreaStageType::WEEK);
+    Stage(301, StageType::WEEK, 3, 5);
+    Stage(901, StageType::WEEK, 99, 5);  // its area has no row
+    MapOverlay& map = OpenMap();
+    const auto* key = GData::Settings().Item->Find(APItem);
+    map.OpenWeekStageSelectItem(Row(901), key);
+    m_Clock.frames(5);
+    EXPECT_TRUE(m_Sorties.empty());
+    EXPECT_FALSE(map.Lock);
+
+    // The week area's list is where the unlock dialog is chosen from.
+    for (const auto& marker : map.AreaStages)
+        if (marker->AreaStageId == 3) map.ClickAreaStage(marker.get());
+    m_Clock.frames(30);
+    ASSERT_FALSE(map.Lock);
+    map.OpenWeekStageSelectItem(Row(301), key);
+    EXPECT_TRUE(map.Lock);
+    m_Clock.frames(30);
+    ASSERT_EQ(m_Sorties.size(), 1u);
+    EXPECT_EQ(m_Sorties[0].stage, 301u);
+    EXPECT_EQ(m_Sorties[0].item, APItem);
+}
+
 TEST_F(MapActionsTest, AStoryStageIsRecordedBehindTheMaskAndAMismatchedOneOnlyLogs) {
     Clear(101);
     MapOverlay& map = OpenMap();
