@@ -429,7 +429,6 @@ Routine MapOverlay::OpenStageHandle() {
 }
 
 Routine MapOverlay::OpenSallyHandle() {
-    Ref<MapOverlay> self(this);
     if (Info.AreaStageType == AreaStageType::EVENT) {
         if (MapInterface) MapInterface->sceneObject().setActive(false);
         HideMapObjAndBlurMap();
@@ -567,6 +566,7 @@ Routine MapOverlay::AfterStageStoryUpdateInfo(const StageSetting* xml) {
             if (row && row->Type == AreaStageType::MAIN) lastMain = row;
         const uint32_t guideGroup = GData::IsInstalled(StoreSlot::GuideManager) ? GData::Get<IGuideStore>().NeedDispersionGuideGroupId() : 0;
         if (!lastMain) {
+            // No main area open: nothing on the map to refresh.
         } else if (guideGroup != 0) {
             if (AreaStageWnd) {
                 Ref<::AreaStageWnd> wnd = AreaStageWnd;
