@@ -1,13 +1,33 @@
 #include "equipment/SourceMaterialWnd.h"
 
+#include "app/GData.h"
+#include "app/Network/Network.h"
+#include "app/Screens/ChangeMask.h"
+#include "app/Screens/MainScreen.h"
+#include "app/Screens/WindowCreators.h"
+#include "battle/BattleProtocolHandle.h"
+#include "core/Loggers/Logger.h"
 #include "core/Serialization/Array.h"
 #include "engine/Assets/AssetCatalogue.h"
 #include "engine/UI/WindowBuilder.h"
+#include "gamecore/GameSettingContextExtensions.h"
+#include "gamecore/ItemSystem/ItemSourceSetting.h"
+#include "gamecore/Guilds/Protocols/GuildProtocols.h"
+#include "gamecore/ParameterDefine.h"
+#include "social/GuildManager.h"
+#include "social/GuildWndOverlay.h"
+#include "ui/Dialogs/AlertWnd.h"
+#include "ui/Dialogs/AlertYesNoWnd.h"
+#include "ui/Extensions/ChildrenStarterWaitingExtension.h"
 #include "ui/Extensions/WindowLoader.h"
 #include "ui/Extensions/WindowPath.h"
 #include "ui/UIHost.h"
 
 using namespace Velmo::Engine;
+using GameCore::ParameterDefine;
+using GameCore::StageSystem::StageType;
+using Parts = SourceMaterialParts;
+using Result = SourceMaterialWnd::FastPassReply::ResultType;
 
 const std::string SourceMaterialWnd::Path = WindowPath::InBundles("GUI/SourceMaterialWnd/SourceMaterialWnd");
 
@@ -16,35 +36,277 @@ namespace {
 void BuildSourceMaterialWnd(SceneObject& root) {
     WindowBuilder<SourceMaterialWnd> b(root);
     b.label("Panel/ItemName", &SourceMaterialWnd::ItemName);
+    b.label("Panel/ItemComment", &SourceMaterialWnd::ItemComment);
+    b.object("Panel/StagePart", &SourceMaterialWnd::StagePart);
+    b.object("SallyBackground", &SourceMaterialWnd::SallyBackground);
     b.button("Panel/BackBtn", &SourceMaterialWnd::ClickBackBtn);
     root.setActive(false);
 }
 
 const AssetRegistration g_Registration(SourceMaterialWnd::Path, BuildSourceMaterialWnd);
 
+void FadeMask() {
+    if (UIHost* host = UIHost::Current()) host->OutChangeMask();
+}
+
+// The guild slot holds only the guild store; it is reached without linking the guild feature.
+GuildManager* Guild() {
+    return GData::IsInstalled(StoreSlot::GuildManager) ? static_cast<GuildManager*>(GData::Find(StoreSlot::GuildManager))
+                                                       : nullptr;
+}
+
+SceneObject* PieceParent(SceneObject& fallback) {
+    MainScreen* hub = MainScreen::Instance();
+    return hub ? &hub->sceneObject() : &fallback;
+}
+
 }  // namespace
 
 Routine SourceMaterialWnd::Create(SceneObject& parent, std::function<void()> backAction,
                                   std::function<void()> startBattleAction, SourceMaterialInfo info) {
+    Ref<SourceMaterialWnd> made;
     Routine load = WindowLoader::Load<SourceMaterialWnd>(
         Path, &parent,
-        [backAction = std::move(backAction), startBattleAction = std::move(startBattleAction), info](SourceMaterialWnd& w) mutable {
+        [&made, backAction = std::move(backAction), startBattleAction = std::move(startBattleAction)](SourceMaterialWnd& w) mutable {
             w.BackAction = std::move(backAction);
             w.StartBattleAction = std::move(startBattleAction);
-            w.SetData(info);
+            made = Ref<SourceMaterialWnd>(&w);
         });
     co_await std::move(load);
-    if (UIHost* host = UIHost::Current()) host->OutChangeMask();
+    if (!made) {
+        FadeMask();
+        co_return;
+    }
+    Routine setUp = made->Initialize(info);
+    co_await std::move(setUp);
+}
+
+uint32_t SourceMaterialWnd::FastPassFailTextId(Result result) {
+    switch (result) {
+        case Result::STAGE_DATA_ERROR:
+        case Result::AREASTAGE_DATA_ERROR: return 210;
+        case Result::STAGE_IS_CLOSE: return 212;
+        case Result::STAGE_NOT_CLEAR: return 292;
+        case Result::OVER_DAILY_TIMES_LIMIT: return 278;
+        case Result::AP_NOT_ENOUGH: return 211;
+        case Result::FAST_PASS_TIMES_NOT_ENOUGH: return 293;
+        case Result::TIMES_IS_ZERO: return 300;
+        default: return 0;
+    }
+}
+
+Routine SourceMaterialWnd::Initialize(SourceMaterialInfo info) {
+    Ref<SourceMaterialWnd> self(this);
+    const GameCore::GameSettingContext* settings = UIHost::Current() ? UIHost::Current()->Settings() : nullptr;
+    if (settings)
+        OpenFastPassStageId =
+            GameCore::GameSettingContextExtensions::GetParameter<uint32_t>(*settings, ParameterDefine::Open_Fast_Pass_Stage_Id);
+    SetData(info);
+    if (Info.SourceOpenType == SourceMaterialInfo::SourceType::NONE || !Info.ItemXml) {
+        FadeMask();
+        co_return;
+    }
+    SceneObject* pieces = PieceParent(sceneObject());
+    if (Parts::CreateFatigue) {
+        Routine r = Parts::CreateFatigue(*pieces, FatiguePosition, [self](Component& c) { if (self) self->FatigueObj = Ref<Component>(&c); });
+        co_await std::move(r);
+    }
+    if (!self) co_return;
+    if (Parts::CreateFastPassCounter) {
+        Routine r = Parts::CreateFastPassCounter(*pieces, FastPassPosition, [self](Component& c) { if (self) self->FastPassObj = Ref<Component>(&c); });
+        co_await std::move(r);
+    }
+    if (!self) co_return;
+    if (Parts::CreateFastPassOverlay) {
+        Parts::PassActions actions;
+        actions.Send = [self](uint32_t id, uint32_t times) { if (self) self->SendFastPass(id, times); };
+        actions.Again = [self](uint32_t id) { if (self) self->AgainFastPass(id); };
+        actions.AskCrusade = [self] { if (self) self->AskNeedJumpToCrusade(); };
+        actions.Ended = [self] { if (self) self->Lock = false; };
+        Routine r = Parts::CreateFastPassOverlay(*pieces, std::move(actions), [self](Component& c) { if (self) self->FastPassOverlay = Ref<Component>(&c); });
+        co_await std::move(r);
+    }
+    if (!self) co_return;
+    if (std::optional<WaitUntil> wait = ChildrenStarterWaitingExtension::GetChildrenComponentsWaiter(sceneObject(), this)) {
+        co_await std::move(*wait);
+    }
+    if (!self) co_return;
+    ShowHeaderPieces();
+
+    const auto* source = settings && settings->ItemSource ? settings->ItemSource->Find(Info.ItemXml->Id) : nullptr;
+    if (source && StagePart && Parts::CreateStageRow) {
+        Parts::RowActions actions;
+        actions.Click = [self](StageXml s) { if (self) self->ClickStageObj(s); };
+        actions.FastPass = [self](StageXml s) { if (self) self->ClickFastPass(s); };
+        for (uint32_t id : source->StageIds) {
+            const auto* stage = settings->Stage ? settings->Stage->Find(id) : nullptr;
+            if (!stage) continue;
+            if (Component* row = Parts::CreateStageRow(*StagePart, stage, actions)) StageObjs.emplace_back(row);
+        }
+        if (Parts::StartRowSwitch)
+            for (auto& row : StageObjs)
+                if (row) Parts::StartRowSwitch(*row);
+    }
+    // Back from a battle through the re-battle choice: straight to the sortie of that stage.
+    if (Info.StageId != 0) {
+        const auto* stage = settings && settings->Stage ? settings->Stage->Find(Info.StageId) : nullptr;
+        Info.StageId = 0;
+        if (stage) ClickStageObj(stage);
+    }
+    Subscribe();
+    Started = true;
+    FadeMask();
 }
 
 void SourceMaterialWnd::SetData(SourceMaterialInfo info) {
     Info = info;
     if (ItemName) ItemName->setText(Info.ItemXml ? Velmo::StrOrEmpty(Info.ItemXml->Name) : std::string());
+    if (ItemComment) ItemComment->setText(Info.ItemXml ? Velmo::StrOrEmpty(Info.ItemXml->Comment) : std::string());
+}
+
+void SourceMaterialWnd::ShowHeaderPieces() {
+    if (FatigueObj) FatigueObj->sceneObject().setActive(true);
+    if (FastPassObj)
+        FastPassObj->sceneObject().setActive(Parts::StageIsPass && Parts::StageIsPass(OpenFastPassStageId));
+}
+
+void SourceMaterialWnd::ClickStageObj(StageXml stage) {
+    if (!stage) return;
+    if (Parts::SetSourceInfo) Parts::SetSourceInfo(Info);
+    Ref<SourceMaterialWnd> self(this);
+    const uint32_t stageId = stage->Id;
+    MainScreen::IntoChangeMask(
+        [self, stageId] {
+            if (!self) return;
+            if (self->FatigueObj) self->FatigueObj->sceneObject().setActive(false);
+            if (self->FastPassObj) self->FastPassObj->sceneObject().setActive(false);
+            if (WindowCreators::SallyWnd && GData::WorldParent) {
+                Routine open = WindowCreators::SallyWnd(*GData::WorldParent, 0, stageId, 0,
+                                                        [self] { if (self) self->SallyBackAction(); }, 0);
+                if (UIHost* host = UIHost::Current()) host->StartCoroutine(std::move(open));
+            }
+            if (self->SallyBackground) self->SallyBackground->setActive(true);
+            MainScreen::OutChangeMask();
+        },
+        ChangeMask::MaskType::LOADING, true);
+}
+
+void SourceMaterialWnd::SallyBackAction() {
+    if (SallyBackground) SallyBackground->setActive(false);
+    if (Parts::SetSourceInfo) Parts::SetSourceInfo(std::nullopt);
+    ShowHeaderPieces();
+}
+
+void SourceMaterialWnd::ClickFastPass(StageXml stage) {
+    if (!stage || !Started || Lock) return;
+    if (!Parts::StageIsPass || !Parts::StageIsPass(stage->Id)) return;
+    if (Parts::SortieCheck && !Parts::SortieCheck(stage, FatigueObj.get())) return;
+    const uint32_t uses = Parts::FastPassTimes ? Parts::FastPassTimes() : 0;
+    if (uses > 0) {
+        if (stage->Type == StageType::NONE || stage->Type == StageType::MAIN_STORY || stage->Type == StageType::EVENT_STORY) {
+            Velmo::Loggers::Logger::Instance().Warning("Fast Pass, StageType Error, Stage Id = " + std::to_string(stage->Id));
+            return;
+        }
+        if (FastPassOverlay && Parts::OpenFastPassWnd) Parts::OpenFastPassWnd(*FastPassOverlay, stage);
+        return;
+    }
+    if (!FastPassObj || !Parts::OpenFastPassRefill || !Parts::OpenFastPassRefill(*FastPassObj))
+        AlertWnd::Create(FastPassFailTextId(Result::FAST_PASS_TIMES_NOT_ENOUGH), 0);
+}
+
+void SourceMaterialWnd::SendFastPass(uint32_t stageId, uint32_t times) {
+    Lock = true;
+    Ref<SourceMaterialWnd> self(this);
+    MainScreen::IntoChangeMask(nullptr, ChangeMask::MaskType::CONNECTING, false);
+    auto request = std::make_shared<GameCore::BattleSystem::Protocols::C2M_FastPass>();
+    request->StageId = stageId;
+    request->Times = times;
+    ::Network::SendProtocol<FastPassReply>(request, [self] {
+        MainScreen::OutChangeMask();
+        if (self) self->Lock = false;
+    }, RequestTimeoutSecs);
+}
+
+void SourceMaterialWnd::FastPassResponse(const FastPassReply& reply) {
+    if (reply.Result == Result::SUCCESS) {
+        // Stays locked until the report closes.
+        if (FastPassOverlay && Parts::ShowFastPassReport)
+            Parts::ShowFastPassReport(*FastPassOverlay, std::make_shared<const FastPassReply>(reply));
+        else
+            Lock = false;
+        return;
+    }
+    const uint32_t text = FastPassFailTextId(reply.Result);
+    if (text == 0) return;
+    Lock = false;
+    AlertWnd::Create(text, 0);
+}
+
+void SourceMaterialWnd::AgainFastPass(uint32_t stageId) {
+    Lock = false;
+    const GameCore::GameSettingContext* settings = UIHost::Current() ? UIHost::Current()->Settings() : nullptr;
+    ClickFastPass(settings && settings->Stage ? settings->Stage->Find(stageId) : nullptr);
+}
+
+void SourceMaterialWnd::AskNeedJumpToCrusade() {
+    Ref<SourceMaterialWnd> self(this);
+    AlertYesNoWnd::Create(
+        CrusadeAskText,
+        [self] {
+            if (!self) return;
+            MainScreen::IntoChangeMask(nullptr, ChangeMask::MaskType::CONNECTING, false);
+            ::Network::SendProtocol<GameCore::Guilds::Protocols::M2C_LoadCrusadeData>(
+                std::make_shared<GameCore::Guilds::Protocols::C2M_LoadCrusadeData>(),
+                [self] {
+                    MainScreen::OutChangeMask();
+                    if (self) self->AskNeedJumpToCrusade();
+                },
+                RequestTimeoutSecs);
+        },
+        nullptr, CrusadeAskMaskAlpha);
+}
+
+void SourceMaterialWnd::CrusadeReply(bool loaded) {
+    MainScreen::OutChangeMask();
+    if (!loaded) return;
+    Close(nullptr);
+    MainScreen::OpenGuild(GuildWndOverlayOpenType::GUILD_CRUSADE);
+}
+
+void SourceMaterialWnd::Subscribe() {
+    if (m_Subscribed) return;
+    m_Subscribed = true;
+    Ref<SourceMaterialWnd> self(this);
+    m_CreateBattleId = MainScreen::AddCreateBattleAction([self] { if (self) self->StartBattle(); });
+    m_FastPassId = BattleProtocolHandle::FastPassAction.Subscribe([self](const FastPassReply& r) { if (self) self->FastPassResponse(r); });
+    if (GuildManager* guild = Guild()) {
+        m_CrusadeId = guild->LoadGuildCrusade.Subscribe([self] { if (self) self->CrusadeReply(true); });
+        m_CrusadeFailedId = guild->LoadGuildCrusadeFailed.Subscribe([self] { if (self) self->CrusadeReply(false); });
+    }
+}
+
+void SourceMaterialWnd::Unsubscribe() {
+    if (!m_Subscribed) return;
+    m_Subscribed = false;
+    MainScreen::RemoveCreateBattleAction(m_CreateBattleId);
+    BattleProtocolHandle::FastPassAction.Unsubscribe(m_FastPassId);
+    if (GuildManager* guild = Guild()) {
+        guild->LoadGuildCrusade.Unsubscribe(m_CrusadeId);
+        guild->LoadGuildCrusadeFailed.Unsubscribe(m_CrusadeFailedId);
+    }
 }
 
 void SourceMaterialWnd::ClickBackBtn() { Close(BackAction); }
 
 void SourceMaterialWnd::StartBattle() { Close(StartBattleAction); }
+
+void SourceMaterialWnd::onDestroy() {
+    Unsubscribe();
+    if (Parts::DeletePiece)
+        for (Ref<Component>* piece : {&FatigueObj, &FastPassObj, &FastPassOverlay})
+            if (*piece) Parts::DeletePiece(**piece);
+    Component::onDestroy();
+}
 
 // The object goes at the frame's end, so the action may still close the screen beneath.
 void SourceMaterialWnd::Close(const std::function<void()>& action) {
