@@ -13,6 +13,7 @@
 #include "engine/Scene/Component.h"
 #include "engine/Scene/SceneObject.h"
 #include "gamecore/BattleSystem/Protocols/BattleEndProtocols.h"
+#include "gamecore/ItemSystem/ItemSetting.h"
 #include "gamecore/StageSystem/StageSetting.h"
 #include "heroes/SourceMaterialInfo.h"
 
@@ -24,7 +25,7 @@ struct SourceMaterialParts {
     using Parent = Velmo::Engine::SceneObject&;
 
     struct RowActions {
-        StageAction Click, FastPass;
+        StageAction Click, FastPass, Restore, WeekUnlock;
     };
     struct PassActions {
         std::function<void(uint32_t stageId, uint32_t times)> Send;
@@ -53,6 +54,19 @@ struct SourceMaterialParts {
     // Applies a successful sweep reply to the stores, then shows the controller's report.
     static inline std::function<void(Component& overlay, std::shared_ptr<const GameCore::BattleSystem::Protocols::M2C_FastPass>)>
         ShowFastPassReport;
+    // The daily-limit restore dialog under `parent`; `start` gets the stage the player confirmed.
+    static inline std::function<void(Parent parent, StageXml stage, StageAction start)> OpenRestoreWnd;
+    // Hears the restore replies (result, stage of the updated record, 0 without one); gives back
+    // the call that stops it.
+    static inline std::function<std::function<void()>(std::function<void(int32_t result, uint32_t stageId)> heard)>
+        WatchRestore;
+    // The row's answers to a restore reply: reload its record, or just unlock.
+    static inline std::function<void(Component& row)> RowRestored, RowUnlock;
+    // The week-stage unlock dialog and its confirmation under `parent`, replacing an open one;
+    // `confirmed` gets the stage and the chosen item.
+    static inline std::function<void(Parent parent, StageXml stage,
+                                     std::function<void(StageXml, const GameCore::ItemSystem::ItemSetting*)> confirmed)>
+        OpenWeekStage;
     // The stage store's material-source context, kept across a sortie.
     static inline std::function<void(std::optional<SourceMaterialInfo>)> SetSourceInfo;
 };

@@ -1,5 +1,7 @@
 #include "equipment/SourceMaterialWnd.h"
 
+#include <utility>
+
 #include "app/GData.h"
 #include "app/Network/Network.h"
 #include "app/Screens/ChangeMask.h"
@@ -14,6 +16,7 @@
 #include "gamecore/ItemSystem/ItemSourceSetting.h"
 #include "gamecore/Guilds/Protocols/GuildProtocols.h"
 #include "gamecore/ParameterDefine.h"
+#include "gamecore/StageSystem/Protocols/StageProtocols.h"
 #include "social/GuildManager.h"
 #include "social/GuildWndOverlay.h"
 #include "ui/Dialogs/AlertWnd.h"
@@ -138,10 +141,15 @@ Routine SourceMaterialWnd::Initialize(SourceMaterialInfo info) {
         Parts::RowActions actions;
         actions.Click = [self](StageXml s) { if (self) self->ClickStageObj(s); };
         actions.FastPass = [self](StageXml s) { if (self) self->ClickFastPass(s); };
+        actions.Restore = [self](StageXml s) { if (self) self->OpenRestoreWnd(s); };
+        actions.WeekUnlock = [self](StageXml s) { if (self) self->ClickWeekStageLock(s); };
         for (uint32_t id : source->StageIds) {
             const auto* stage = settings->Stage ? settings->Stage->Find(id) : nullptr;
             if (!stage) continue;
-            if (Component* row = Parts::CreateStageRow(*StagePart, stage, actions)) StageObjs.emplace_back(row);
+            if (Component* row = Parts::CreateStageRow(*StagePart, stage, actions)) {
+                StageObjs.emplace_back(row);
+                StageXmls.push_back(stage);
+            }
         }
         if (Parts::StartRowSwitch)
             for (auto& row : StageObjs)
@@ -171,18 +179,20 @@ void SourceMaterialWnd::ShowHeaderPieces() {
 }
 
 void SourceMaterialWnd::ClickStageObj(StageXml stage) {
-    if (!stage) return;
+    if (stage) Sortie(stage->Id, 0);
+}
+
+void SourceMaterialWnd::Sortie(uint32_t stageId, uint32_t weekItem) {
     if (Parts::SetSourceInfo) Parts::SetSourceInfo(Info);
     Ref<SourceMaterialWnd> self(this);
-    const uint32_t stageId = stage->Id;
     MainScreen::IntoChangeMask(
-        [self, stageId] {
+        [self, stageId, weekItem] {
             if (!self) return;
             if (self->FatigueObj) self->FatigueObj->sceneObject().setActive(false);
             if (self->FastPassObj) self->FastPassObj->sceneObject().setActive(false);
             if (WindowCreators::SallyWnd && GData::WorldParent) {
                 Routine open = WindowCreators::SallyWnd(*GData::WorldParent, 0, stageId, 0,
-                                                        [self] { if (self) self->SallyBackAction(); }, 0);
+                                                        [self] { if (self) self->SallyBackAction(); }, weekItem);
                 if (UIHost* host = UIHost::Current()) host->StartCoroutine(std::move(open));
             }
             if (self->SallyBackground) self->SallyBackground->setActive(true);
@@ -195,6 +205,50 @@ void SourceMaterialWnd::SallyBackAction() {
     if (SallyBackground) SallyBackground->setActive(false);
     if (Parts::SetSourceInfo) Parts::SetSourceInfo(std::nullopt);
     ShowHeaderPieces();
+}
+
+void SourceMaterialWnd::OpenRestoreWnd(StageXml stage) {
+    if (!stage || !Parts::OpenRestoreWnd || !GData::AlertCanvas) return;
+    Ref<SourceMaterialWnd> self(this);
+    Parts::OpenRestoreWnd(*GData::AlertCanvas, stage, [self](StageXml s) { if (self) self->StartRestoreStageTime(s); });
+}
+
+void SourceMaterialWnd::StartRestoreStageTime(StageXml stage) {
+    if (!stage || Lock) return;
+    Lock = true;
+    Ref<SourceMaterialWnd> self(this);
+    MainScreen::IntoChangeMask(nullptr, ChangeMask::MaskType::CONNECTING, false);
+    auto request = std::make_shared<GameCore::StageSystem::Protocols::C2M_RestoreStageLimitTimes>();
+    request->StageId = stage->Id;
+    ::Network::SendProtocol<GameCore::StageSystem::Protocols::M2C_RestoreStageLimitTimes>(request, [self] {
+        if (self) self->Lock = false;
+        MainScreen::OutChangeMask();
+    }, RequestTimeoutSecs);
+}
+
+void SourceMaterialWnd::RestoreStageTimesBack(int32_t result, uint32_t stageId) {
+    Lock = false;
+    if (result != 0) {
+        if (Parts::RowUnlock)
+            for (auto& row : StageObjs)
+                if (row) Parts::RowUnlock(*row);
+        return;
+    }
+    if (stageId == 0 || !Parts::RowRestored) return;
+    for (size_t i = 0; i < StageObjs.size(); ++i) {
+        if (StageObjs[i] && StageXmls[i]->Id == stageId) {
+            Parts::RowRestored(*StageObjs[i]);
+            return;
+        }
+    }
+}
+
+void SourceMaterialWnd::ClickWeekStageLock(StageXml stage) {
+    if (!stage || !Parts::OpenWeekStage) return;
+    Ref<SourceMaterialWnd> self(this);
+    Parts::OpenWeekStage(sceneObject(), stage, [self](StageXml s, const GameCore::ItemSystem::ItemSetting* item) {
+        if (self && s && item) self->Sortie(s->Id, item->Id);
+    });
 }
 
 void SourceMaterialWnd::ClickFastPass(StageXml stage) {
@@ -279,6 +333,10 @@ void SourceMaterialWnd::Subscribe() {
     Ref<SourceMaterialWnd> self(this);
     m_CreateBattleId = MainScreen::AddCreateBattleAction([self] { if (self) self->StartBattle(); });
     m_FastPassId = BattleProtocolHandle::FastPassAction.Subscribe([self](const FastPassReply& r) { if (self) self->FastPassResponse(r); });
+    if (Parts::WatchRestore)
+        m_StopRestore = Parts::WatchRestore([self](int32_t result, uint32_t stageId) {
+            if (self) self->RestoreStageTimesBack(result, stageId);
+        });
     if (GuildManager* guild = Guild()) {
         m_CrusadeId = guild->LoadGuildCrusade.Subscribe([self] { if (self) self->CrusadeReply(true); });
         m_CrusadeFailedId = guild->LoadGuildCrusadeFailed.Subscribe([self] { if (self) self->CrusadeReply(false); });
@@ -290,6 +348,7 @@ void SourceMaterialWnd::Unsubscribe() {
     m_Subscribed = false;
     MainScreen::RemoveCreateBattleAction(m_CreateBattleId);
     BattleProtocolHandle::FastPassAction.Unsubscribe(m_FastPassId);
+    if (m_StopRestore) std::exchange(m_StopRestore, nullptr)();
     if (GuildManager* guild = Guild()) {
         guild->LoadGuildCrusade.Unsubscribe(m_CrusadeId);
         guild->LoadGuildCrusadeFailed.Unsubscribe(m_CrusadeFailedId);

@@ -35,10 +35,11 @@ public:
     std::function<void()> StartBattleAction{};
     SourceMaterialInfo Info{};
     bool Started = false;
-    // A sweep is under way: a second one waits for its reply.
+    // A sweep or a restore is under way: a second request waits for its reply.
     bool Lock = false;
     uint32_t OpenFastPassStageId = 0;
     std::vector<Velmo::Engine::Ref<Velmo::Engine::Component>> StageObjs;
+    std::vector<StageXml> StageXmls;  // beside StageObjs
     Velmo::Engine::Ref<Velmo::Engine::Component> FatigueObj, FastPassObj, FastPassOverlay;
 
     // Opens the window under `parent` and then takes the screen's transition mask away, also when
@@ -53,6 +54,10 @@ public:
     // Sortie for the stage of a row; the context is remembered for the return from the battle.
     void ClickStageObj(StageXml stage);
     void SallyBackAction();
+    void OpenRestoreWnd(StageXml stage);
+    void StartRestoreStageTime(StageXml stage);
+    void RestoreStageTimesBack(int32_t result, uint32_t stageId);
+    void ClickWeekStageLock(StageXml stage);
     void ClickFastPass(StageXml stage);
     void SendFastPass(uint32_t stageId, uint32_t times);
     void FastPassResponse(const FastPassReply& reply);
@@ -86,7 +91,9 @@ private:
     void Subscribe();
     void Unsubscribe();
     void Close(const std::function<void()>& action);
+    void Sortie(uint32_t stageId, uint32_t weekItem);
 
+    std::function<void()> m_StopRestore;
     int m_CreateBattleId = -1;
     Velmo::Platform::SubscriptionId m_FastPassId = 0, m_CrusadeId = 0, m_CrusadeFailedId = 0;
     bool m_Subscribed = false;

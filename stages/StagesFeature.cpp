@@ -9,6 +9,8 @@
 #include "stages/FastPassOverlay.h"
 #include "stages/FatigueObj.h"
 #include "stages/MaterialStageObj.h"
+#include "stages/OpenWeekStageWnd.h"
+#include "stages/RestoreStageTimesWnd.h"
 #include "stages/StageExtensions.h"
 #include "stages/ExploreManager.h"
 #include "stages/ExploreProtocolHandle.h"
@@ -20,6 +22,7 @@
 #include "stages/TimeControlManager.h"
 #include "stages/TimeControlProtocolHandle.h"
 #include "ui/Dialogs/AlertWnd.h"
+#include "ui/UIHost.h"
 
 namespace {
 
@@ -57,6 +60,8 @@ void FillSourceMaterialParts() {
         object.setActive(true);
         row->ClickAction = actions.Click;
         row->FastPassAction = actions.FastPass;
+        row->RestoreDailyTimesAction = actions.Restore;
+        row->WeekStageOpenAction = actions.WeekUnlock;
         row->SetData(stage);
         return row;
     };
@@ -95,6 +100,50 @@ void FillSourceMaterialParts() {
     P::ShowFastPassReport = [](Component& overlay, std::shared_ptr<const FastPassReport::Reply> reply) {
         FastPassOverlay::ApplyFastPassReply(*reply);
         if (auto* o = dynamic_cast<FastPassOverlay*>(&overlay)) o->OpenFastPassReport(std::move(reply));
+    };
+    P::OpenRestoreWnd = [](P::Parent parent, P::StageXml stage, P::StageAction start) {
+        Velmo::Engine::Routine open = RestoreStageTimesWnd::Create(parent, stage, std::move(start));
+        if (UIHost* host = UIHost::Current()) host->StartCoroutine(std::move(open));
+    };
+    P::WatchRestore = [](std::function<void(int32_t, uint32_t)> heard) -> std::function<void()> {
+        auto& event = StageProtocolHandle::RestoreStageTimeAction();
+        const auto id = event.Subscribe([heard](const StageProtocolHandle::RestoreReply& reply) {
+            heard(static_cast<int32_t>(reply.Result), reply.UpdateStage ? reply.UpdateStage->StageId : 0);
+        });
+        return [id] { StageProtocolHandle::RestoreStageTimeAction().Unsubscribe(id); };
+    };
+    P::RowRestored = [](Component& row) {
+        if (auto* r = dynamic_cast<MaterialStageObj*>(&row)) r->RestoreTimesback();
+    };
+    P::RowUnlock = [](Component& row) {
+        if (auto* r = dynamic_cast<MaterialStageObj*>(&row)) r->RestoreErrorUnlock();
+    };
+    P::OpenWeekStage = [](P::Parent parent, P::StageXml stage, auto confirmed) {
+        for (OpenWeekStageWnd* open : parent.getComponentsInChildren<OpenWeekStageWnd>(true)) open->CloseWnd();
+        Velmo::Engine::SceneObject& root = parent.createChild("OpenWeekStageWnd");
+        BuildOpenWeekStageWnd(root);
+        auto* unlock = root.getComponent<OpenWeekStageWnd>();
+        if (!unlock) return;
+        root.setActive(true);
+        Velmo::Engine::Ref<OpenWeekStageWnd> unlockRef(unlock);
+        Velmo::Engine::Ref<Velmo::Engine::SceneObject> host(&parent);
+        unlock->SelectItemAction = [unlockRef, host, confirmed](P::StageXml s, const GameCore::ItemSystem::ItemSetting* item) {
+            if (!host) return;
+            if (unlockRef) unlockRef->sceneObject().setActive(false);
+            Velmo::Engine::SceneObject& checkRoot = host->createChild("OpenWeekStageCheck");
+            BuildOpenWeekStageCheck(checkRoot);
+            auto* check = checkRoot.getComponent<OpenWeekStageCheck>();
+            if (!check) return;
+            checkRoot.setActive(true);
+            check->BackAction = [unlockRef] { if (unlockRef) unlockRef->sceneObject().setActive(true); };
+            check->ClickOKAction = [unlockRef, confirmed](P::StageXml st, const GameCore::ItemSystem::ItemSetting* it) {
+                if (!st || !it) return;
+                if (unlockRef) unlockRef->CloseWnd();
+                confirmed(st, it);
+            };
+            check->SetData(s, item);
+        };
+        unlock->SetData(stage);
     };
     P::SetSourceInfo = [](std::optional<SourceMaterialInfo> info) {
         if (GData::IsInstalled(StoreSlot::StageManager)) GData::Get<StageManager>().SetSourceInfo(std::move(info));

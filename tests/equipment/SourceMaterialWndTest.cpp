@@ -10,6 +10,7 @@
 #include "battle/BattleProtocolHandle.h"
 #include "gamecore/Guilds/Protocols/GuildProtocols.h"
 #include "gamecore/ItemSystem/ItemSourceSetting.h"
+#include "gamecore/StageSystem/Protocols/StageProtocols.h"
 #include "gamecore/StageSystem/StageSetting.h"
 #include "social/GuildManager.h"
 #include "tests/equipment/StyleFixture.h"
@@ -170,9 +171,19 @@ protected:
         P::OpenFastPassRefill = [this](Engine::Component&) { return m_Refill; };
         P::OpenFastPassWnd = [this](Engine::Component&, P::StageXml stage) { m_Opened.push_back(stage->Id); };
         P::SetSourceInfo = [this](std::optional<SourceMaterialInfo> info) { m_Context = info; };
+        P::OpenRestoreWnd = [this](P::Parent, P::StageXml, P::StageAction start) { m_StartRestore = std::move(start); };
+        // The window may stop listening after the fixture has gone, from the scene's teardown.
+        P::WatchRestore = [reply = m_RestoreReply](std::function<void(int32_t, uint32_t)> heard) -> std::function<void()> {
+            *reply = std::move(heard);
+            return [reply] { *reply = nullptr; };
+        };
+        P::RowRestored = [this](Engine::Component& row) { m_Restored.push_back(static_cast<Piece&>(row).Stage->Id); };
+        P::RowUnlock = [this](Engine::Component& row) { m_Unlocked.push_back(static_cast<Piece&>(row).Stage->Id); };
+        P::OpenWeekStage = [this](P::Parent, P::StageXml, auto confirmed) { m_WeekConfirmed = std::move(confirmed); };
         WindowCreators::SallyWnd = [this](WindowCreators::Parent, uint8_t, uint32_t stageId, int32_t,
-                                          WindowCreators::Action back, uint32_t) -> Engine::Routine {
+                                          WindowCreators::Action back, uint32_t weekItem) -> Engine::Routine {
             m_Sorties.push_back(stageId);
+            m_WeekItems.push_back(weekItem);
             m_SallyBack = std::move(back);
             co_return;
         };
@@ -188,6 +199,11 @@ protected:
         SourceMaterialParts::OpenFastPassRefill = nullptr;
         SourceMaterialParts::OpenFastPassWnd = nullptr;
         SourceMaterialParts::SetSourceInfo = nullptr;
+        SourceMaterialParts::OpenRestoreWnd = nullptr;
+        SourceMaterialParts::WatchRestore = nullptr;
+        SourceMaterialParts::RowRestored = nullptr;
+        SourceMaterialParts::RowUnlock = nullptr;
+        SourceMaterialParts::OpenWeekStage = nullptr;
         WindowCreators::SallyWnd = nullptr;
         GData::WorldParent = nullptr;
     }
@@ -210,7 +226,11 @@ protected:
     SourceMaterialParts::PassActions m_Pass;
     uint32_t m_PassedUpTo = 0, m_Uses = 0;
     bool m_Refill = false;
-    std::vector<uint32_t> m_Opened, m_Sorties;
+    std::vector<uint32_t> m_Opened, m_Sorties, m_WeekItems, m_Restored, m_Unlocked;
+    SourceMaterialParts::StageAction m_StartRestore;
+    std::shared_ptr<std::function<void(int32_t, uint32_t)>> m_RestoreReply =
+        std::make_shared<std::function<void(int32_t, uint32_t)>>();
+    std::function<void(SourceMaterialParts::StageXml, const GameCore::ItemSystem::ItemSetting*)> m_WeekConfirmed;
     std::optional<SourceMaterialInfo> m_Context;
     WindowCreators::Action m_SallyBack;
 };
@@ -309,6 +329,47 @@ TEST_F(SourceMaterialStagesTest, ASweepLocksTheWindowUntilItsReplyAndARefusalAle
     BattleProtocolHandle::FastPassAction.Raise(reply);
     EXPECT_FALSE(w->Lock);
     EXPECT_TRUE(AlertWnd::Instance);
+}
+
+TEST_F(SourceMaterialStagesTest, ARestoreIsSentOnceAndItsReplyReachesTheRows) {
+    SourceMaterialWnd* w = Open();
+    ASSERT_TRUE(w);
+    w->OpenRestoreWnd(Stage(1001));
+    ASSERT_TRUE(m_StartRestore);
+    m_StartRestore(Stage(1001));
+    m_StartRestore(Stage(1001));
+    m_Clock.frames(2);
+    using Request = GameCore::StageSystem::Protocols::C2M_RestoreStageLimitTimes;
+    ASSERT_EQ(m_Client->SentOf<Request>().size(), 1u);
+    EXPECT_EQ(m_Client->SentOf<Request>()[0]->StageId, 1001u);
+    EXPECT_TRUE(w->Lock);
+
+    auto& reply = *m_RestoreReply;
+    ASSERT_TRUE(reply);
+    reply(2, 0);
+    EXPECT_FALSE(w->Lock);
+    EXPECT_EQ(m_Unlocked, (std::vector<uint32_t>{1002, 1001}));
+    EXPECT_TRUE(m_Restored.empty());
+    reply(0, 1001);
+    EXPECT_EQ(m_Restored, (std::vector<uint32_t>{1001}));
+
+    // Closed, the window hears no more replies.
+    w->ClickBackBtn();
+    m_Clock.frames(1);
+    EXPECT_FALSE(reply);
+}
+
+TEST_F(SourceMaterialStagesTest, AConfirmedWeekUnlockSortiesWithTheChosenItem) {
+    SourceMaterialWnd* w = Open();
+    ASSERT_TRUE(w);
+    w->ClickWeekStageLock(Stage(1001));
+    ASSERT_TRUE(m_WeekConfirmed);
+    GameCore::ItemSystem::ItemSetting key;
+    key.Id = 7001;
+    m_WeekConfirmed(Stage(1001), &key);
+    m_Clock.frames(10);
+    EXPECT_EQ(m_Sorties, (std::vector<uint32_t>{1001}));
+    EXPECT_EQ(m_WeekItems, (std::vector<uint32_t>{7001}));
 }
 
 TEST_F(SourceMaterialStagesTest, AnyRaidDataReplyLiftsTheConnectingMaskAndOnlyALoadedOneLeaves) {
