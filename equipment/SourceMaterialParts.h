@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "engine/Math/Vector3.h"
 #include "engine/Routines/Routine.h"
@@ -26,6 +27,7 @@ struct SourceMaterialParts {
 
     struct RowActions {
         StageAction Click, FastPass, Restore, WeekUnlock;
+        std::function<void(Component* row)> Drops;
     };
     struct PassActions {
         std::function<void(uint32_t stageId, uint32_t times)> Send;
@@ -41,6 +43,10 @@ struct SourceMaterialParts {
     static inline std::function<void(Component& piece)> DeletePiece;
     // A stage row under `parent` showing `stage`; the row checks a tap before it forwards it.
     static inline std::function<Component*(Parent parent, StageXml stage, RowActions actions)> CreateStageRow;
+    // Shows `stage` on a row made above; the copy in the drops panel has its drop button off.
+    static inline std::function<void(Component& row, StageXml stage, bool dropButton)> SetRowStage;
+    // The item ids a stage drops, in the stage's order.
+    static inline std::function<std::vector<uint32_t>(StageXml stage)> StageDrops;
     // Starts the row's alternation of AP cost and daily clears.
     static inline std::function<void(Component& row)> StartRowSwitch;
     static inline std::function<bool(uint32_t stageId)> StageIsPass;

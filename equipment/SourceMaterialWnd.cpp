@@ -24,6 +24,8 @@
 #include "ui/Extensions/ChildrenStarterWaitingExtension.h"
 #include "ui/Extensions/WindowLoader.h"
 #include "ui/Extensions/WindowPath.h"
+#include "ui/Items/ItemInfoWnd.h"
+#include "ui/Items/TreasureInfoWnd.h"
 #include "ui/UIHost.h"
 
 using namespace Velmo::Engine;
@@ -41,7 +43,12 @@ void BuildSourceMaterialWnd(SceneObject& root) {
     b.label("Panel/ItemName", &SourceMaterialWnd::ItemName);
     b.label("Panel/ItemComment", &SourceMaterialWnd::ItemComment);
     b.object("Panel/StagePart", &SourceMaterialWnd::StagePart);
-    b.object("SallyBackground", &SourceMaterialWnd::SallyBackground);
+    b.object("SallyBackground", &SourceMaterialWnd::SallyBackground).setActive(false);
+    b.object("DropItemPart", &SourceMaterialWnd::DropItemPart).setActive(false);
+    b.object("DropItemPart/Items", &SourceMaterialWnd::DropItemParent);
+    b.label("DropItemPart/Info/ItemName", &SourceMaterialWnd::DropItemName);
+    b.label("DropItemPart/Info/ItemComment", &SourceMaterialWnd::DropItemComment);
+    b.button("DropItemPart/Mask", &SourceMaterialWnd::CloseDropItemPart);
     b.button("Panel/BackBtn", &SourceMaterialWnd::ClickBackBtn);
     root.setActive(false);
 }
@@ -143,6 +150,7 @@ Routine SourceMaterialWnd::Initialize(SourceMaterialInfo info) {
         actions.FastPass = [self](StageXml s) { if (self) self->ClickFastPass(s); };
         actions.Restore = [self](StageXml s) { if (self) self->OpenRestoreWnd(s); };
         actions.WeekUnlock = [self](StageXml s) { if (self) self->ClickWeekStageLock(s); };
+        actions.Drops = [self](Component* row) { if (self) self->OpenDropItem(row); };
         for (uint32_t id : source->StageIds) {
             const auto* stage = settings->Stage ? settings->Stage->Find(id) : nullptr;
             if (!stage) continue;
@@ -249,6 +257,105 @@ void SourceMaterialWnd::ClickWeekStageLock(StageXml stage) {
     Parts::OpenWeekStage(sceneObject(), stage, [self](StageXml s, const GameCore::ItemSystem::ItemSetting* item) {
         if (self && s && item) self->Sortie(s->Id, item->Id);
     });
+}
+
+std::vector<const GameCore::ItemSystem::ItemSetting*> SourceMaterialWnd::DropRows(const std::vector<uint32_t>& ids) {
+    std::vector<const GameCore::ItemSystem::ItemSetting*> rows;
+    const GameCore::GameSettingContext* settings = UIHost::Current() ? UIHost::Current()->Settings() : nullptr;
+    if (!settings || !settings->Item) return rows;
+    bool money = false;
+    for (uint32_t id : ids) {
+        const auto* row = settings->Item->Find(id);
+        if (!row) continue;
+        if (row->ItemFeature == GameCore::ItemSystem::ItemFeature::Money) {
+            if (money) continue;
+            money = true;
+        }
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+void SourceMaterialWnd::OpenDropItem(Component* row) {
+    StageXml stage = nullptr;
+    for (size_t i = 0; i < StageObjs.size(); ++i)
+        if (row && StageObjs[i].get() == row) stage = StageXmls[i];
+    DropStageXml = stage;
+    if (!stage || !DropItemPart) return;
+    if (SelectItemObj) SelectItemObj->SetChoice(false);
+    SelectItemObj = nullptr;
+    if (!SelectStage && Parts::CreateStageRow) {
+        if (Component* copy = Parts::CreateStageRow(*DropItemPart, stage, {})) SelectStage = Ref<Component>(copy);
+    }
+    if (SelectStage) {
+        const Vector3 at = row->transform().position();
+        Transform& copy = SelectStage->transform();
+        copy.setPosition({at.x, at.y, copy.position().z});
+        if (Parts::SetRowStage) Parts::SetRowStage(*SelectStage, stage, false);
+    }
+    const auto rows = DropRows(Parts::StageDrops ? Parts::StageDrops(stage) : std::vector<uint32_t>{});
+    Ref<SourceMaterialWnd> self(this);
+    for (size_t i = 0; i < rows.size(); ++i) {
+        if (i >= ItemObjs.size()) {
+            SceneObject& cellRoot = (DropItemParent ? *DropItemParent : *DropItemPart).createChild("ItemObj");
+            BuildItemObj(cellRoot);
+            auto* cell = cellRoot.getComponent<ItemObj>();
+            if (!cell) break;
+            cell->ClickAction = [self](ItemObj* c) { if (self) self->ClickItem(c); };
+            cell->LongPressAction = [self](ItemObj* c) { if (self) self->LongPressItem(c); };
+            ItemObjs.emplace_back(cell);
+        }
+        ItemObj* cell = ItemObjs[i].get();
+        if (!cell) continue;
+        cell->sceneObject().setActive(true);
+        if (i == 0) {
+            SelectItemObj = Ref<ItemObj>(cell);
+            cell->SetChoice(true);
+        }
+        cell->SetData(rows[i], false);
+    }
+    for (size_t i = rows.size(); i < ItemObjs.size(); ++i)
+        if (ItemObjs[i]) ItemObjs[i]->sceneObject().setActive(false);
+    ShowDropItemInfo();
+    DropItemPart->setActive(true);
+    m_DropEscape.Push([self] { if (self) self->CloseDropItemPart(); });
+}
+
+void SourceMaterialWnd::CloseDropItemPart() {
+    if (DropItemPart) DropItemPart->setActive(false);
+    m_DropEscape.Remove();
+}
+
+void SourceMaterialWnd::ShowDropItemInfo() {
+    const auto* row = SelectItemObj ? SelectItemObj->ItemXml : nullptr;
+    if (DropItemName) DropItemName->setText(row ? Velmo::StrOrEmpty(row->Name) : std::string());
+    if (DropItemComment) DropItemComment->setText(row ? Velmo::StrOrEmpty(row->Comment) : std::string());
+}
+
+void SourceMaterialWnd::ClickItem(ItemObj* cell) {
+    if (!cell) return;
+    if (SelectItemObj) SelectItemObj->SetChoice(false);
+    SelectItemObj = Ref<ItemObj>(cell);
+    cell->SetChoice(true);
+    ShowDropItemInfo();
+}
+
+void SourceMaterialWnd::LongPressItem(ItemObj* cell) {
+    const auto* row = cell ? cell->ItemXml : nullptr;
+    SceneObject* parent = UIHost::AlertParent();
+    if (!row || !parent || !parent->scene()) return;
+    using GameCore::ItemSystem::ItemFeature;
+    const bool treasure = row->ItemFeature == ItemFeature::RepeatTeasure || row->ItemFeature == ItemFeature::NotRepeatTeasure ||
+                          row->ItemFeature == ItemFeature::AllGetTeasure;
+    auto prefab = AssetCatalogue::instance().load<Prefab>(treasure ? TreasureInfoWnd::Path : ItemInfoWnd::Path);
+    if (!prefab) return;
+    SceneObject& copy = parent->scene()->instantiate(prefab->root(), parent);
+    copy.setActive(true);
+    if (treasure) {
+        if (auto* w = copy.getComponent<TreasureInfoWnd>()) w->SetData(row);
+    } else if (auto* w = copy.getComponent<ItemInfoWnd>()) {
+        w->SetData(row);
+    }
 }
 
 void SourceMaterialWnd::ClickFastPass(StageXml stage) {
@@ -361,6 +468,7 @@ void SourceMaterialWnd::StartBattle() { Close(StartBattleAction); }
 
 void SourceMaterialWnd::onDestroy() {
     Unsubscribe();
+    m_DropEscape.Remove();
     if (Parts::DeletePiece)
         for (Ref<Component>* piece : {&FatigueObj, &FastPassObj, &FastPassOverlay})
             if (*piece) Parts::DeletePiece(**piece);

@@ -16,6 +16,8 @@
 #include "equipment/SourceMaterialParts.h"
 #include "gamecore/BattleSystem/Protocols/BattleEndProtocols.h"
 #include "platform/EventSource.h"
+#include "ui/Escape/EscapeEntry.h"
+#include "ui/Items/ItemObj.h"
 #include "heroes/SourceMaterialInfo.h"
 
 class SourceMaterialWnd : public Velmo::Engine::Component {
@@ -29,7 +31,8 @@ public:
     static constexpr float CrusadeAskMaskAlpha = 0.5f, RequestTimeoutSecs = 10.0f;
 
     Velmo::Engine::Ref<Velmo::Engine::Label> ItemName, ItemComment;
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> StagePart, SallyBackground;
+    Velmo::Engine::Ref<Velmo::Engine::SceneObject> StagePart, SallyBackground, DropItemPart, DropItemParent;
+    Velmo::Engine::Ref<Velmo::Engine::Label> DropItemName, DropItemComment;
 
     std::function<void()> BackAction{};
     std::function<void()> StartBattleAction{};
@@ -40,6 +43,10 @@ public:
     uint32_t OpenFastPassStageId = 0;
     std::vector<Velmo::Engine::Ref<Velmo::Engine::Component>> StageObjs;
     std::vector<StageXml> StageXmls;  // beside StageObjs
+    StageXml DropStageXml = nullptr;
+    Velmo::Engine::Ref<Velmo::Engine::Component> SelectStage;
+    std::vector<Velmo::Engine::Ref<ItemObj>> ItemObjs;
+    Velmo::Engine::Ref<ItemObj> SelectItemObj;
     Velmo::Engine::Ref<Velmo::Engine::Component> FatigueObj, FastPassObj, FastPassOverlay;
 
     // Opens the window under `parent` and then takes the screen's transition mask away, also when
@@ -58,6 +65,11 @@ public:
     void StartRestoreStageTime(StageXml stage);
     void RestoreStageTimesBack(int32_t result, uint32_t stageId);
     void ClickWeekStageLock(StageXml stage);
+    // The drops panel for a row, its copy of the row placed over the pressed one.
+    void OpenDropItem(Velmo::Engine::Component* row);
+    // The items of a stage's drop list: ids without a row skipped, only the first money item.
+    static std::vector<const GameCore::ItemSystem::ItemSetting*> DropRows(const std::vector<uint32_t>& ids);
+    void CloseDropItemPart();
     void ClickFastPass(StageXml stage);
     void SendFastPass(uint32_t stageId, uint32_t times);
     void FastPassResponse(const FastPassReply& reply);
@@ -76,6 +88,13 @@ public:
         v(ItemComment);
         v(StagePart);
         v(SallyBackground);
+        v(DropItemPart);
+        v(DropItemParent);
+        v(DropItemName);
+        v(DropItemComment);
+        v(SelectStage);
+        for (auto& cell : ItemObjs) v(cell);
+        v(SelectItemObj);
         for (auto& row : StageObjs) v(row);
         v(FatigueObj);
         v(FastPassObj);
@@ -92,8 +111,12 @@ private:
     void Unsubscribe();
     void Close(const std::function<void()>& action);
     void Sortie(uint32_t stageId, uint32_t weekItem);
+    void ClickItem(ItemObj* cell);
+    void LongPressItem(ItemObj* cell);
+    void ShowDropItemInfo();
 
     std::function<void()> m_StopRestore;
+    EscapeEntry m_DropEscape;
     int m_CreateBattleId = -1;
     Velmo::Platform::SubscriptionId m_FastPassId = 0, m_CrusadeId = 0, m_CrusadeFailedId = 0;
     bool m_Subscribed = false;

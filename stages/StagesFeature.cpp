@@ -60,11 +60,19 @@ void FillSourceMaterialParts() {
         object.setActive(true);
         row->ClickAction = actions.Click;
         row->FastPassAction = actions.FastPass;
+        row->DropItemAction = [drops = actions.Drops](MaterialStageObj* r) { if (drops) drops(r); };
         row->RestoreDailyTimesAction = actions.Restore;
         row->WeekStageOpenAction = actions.WeekUnlock;
         row->SetData(stage);
         return row;
     };
+    P::SetRowStage = [](Component& row, P::StageXml stage, bool dropButton) {
+        if (auto* r = dynamic_cast<MaterialStageObj*>(&row)) {
+            r->SetData(stage);
+            r->SetDropItemInteractable(dropButton);
+        }
+    };
+    P::StageDrops = [](P::StageXml stage) { return stage ? StageExtensions::GetDropItem(*stage) : std::vector<uint32_t>{}; };
     P::StartRowSwitch = [](Component& row) {
         if (auto* r = dynamic_cast<MaterialStageObj*>(&row)) r->ShowSwitchApOrTime();
     };

@@ -140,6 +140,16 @@ protected:
         AddRow(settings.ItemSource, source);
         m_Item.Id = 5001;
         m_Item.Name = "Stone";
+        using GameCore::ItemSystem::ItemFeature;
+        for (const auto& [id, feature] : {std::pair{801u, ItemFeature::Money}, {802u, ItemFeature::NormalItem},
+                                          {803u, ItemFeature::Money}}) {
+            auto row = std::make_shared<GameCore::ItemSystem::ItemSetting>();
+            row->Id = id;
+            row->Name = "I" + std::to_string(id);
+            row->Comment = "C" + std::to_string(id);
+            row->ItemFeature = feature;
+            AddRow(settings.Item, row);
+        }
         m_World = &m_Scene.createObject("World");
         GData::WorldParent = m_World;
         GData::Install<GuildManager>();
@@ -179,6 +189,8 @@ protected:
         };
         P::RowRestored = [this](Engine::Component& row) { m_Restored.push_back(static_cast<Piece&>(row).Stage->Id); };
         P::RowUnlock = [this](Engine::Component& row) { m_Unlocked.push_back(static_cast<Piece&>(row).Stage->Id); };
+        P::StageDrops = [](P::StageXml) { return std::vector<uint32_t>{801, 9998, 802, 803}; };
+        P::SetRowStage = [](Engine::Component& row, P::StageXml stage, bool) { static_cast<Piece&>(row).Stage = stage; };
         P::OpenWeekStage = [this](P::Parent, P::StageXml, auto confirmed) { m_WeekConfirmed = std::move(confirmed); };
         WindowCreators::SallyWnd = [this](WindowCreators::Parent, uint8_t, uint32_t stageId, int32_t,
                                           WindowCreators::Action back, uint32_t weekItem) -> Engine::Routine {
@@ -204,6 +216,8 @@ protected:
         SourceMaterialParts::RowRestored = nullptr;
         SourceMaterialParts::RowUnlock = nullptr;
         SourceMaterialParts::OpenWeekStage = nullptr;
+        SourceMaterialParts::StageDrops = nullptr;
+        SourceMaterialParts::SetRowStage = nullptr;
         WindowCreators::SallyWnd = nullptr;
         GData::WorldParent = nullptr;
     }
@@ -370,6 +384,31 @@ TEST_F(SourceMaterialStagesTest, AConfirmedWeekUnlockSortiesWithTheChosenItem) {
     m_Clock.frames(10);
     EXPECT_EQ(m_Sorties, (std::vector<uint32_t>{1001}));
     EXPECT_EQ(m_WeekItems, (std::vector<uint32_t>{7001}));
+}
+
+TEST_F(SourceMaterialStagesTest, TheDropsPanelListsOneMoneyCellAndTheBackKeyClosesIt) {
+    SourceMaterialWnd* w = Open();
+    ASSERT_TRUE(w);
+    ASSERT_EQ(w->StageObjs.size(), 2u);
+    const size_t depth = Depth();
+    w->OpenDropItem(w->StageObjs[1].get());
+    ASSERT_TRUE(w->DropItemPart->activeSelf());
+    ASSERT_TRUE(w->SelectStage);
+    EXPECT_EQ(P(w->SelectStage).Stage->Id, 1001u);
+    std::vector<uint32_t> shown;
+    for (const auto& cell : w->ItemObjs)
+        if (cell->sceneObject().activeSelf()) shown.push_back(cell->ItemXml->Id);
+    EXPECT_EQ(shown, (std::vector<uint32_t>{801, 802}));
+    EXPECT_EQ(w->SelectItemObj.get(), w->ItemObjs[0].get());
+    EXPECT_EQ(w->DropItemName->text(), "I801");
+    w->ItemObjs[1]->ClickAction(w->ItemObjs[1].get());
+    EXPECT_EQ(w->DropItemComment->text(), "C802");
+
+    ASSERT_EQ(Depth(), depth + 1);
+    auto back = m_Host.Stack->ActionStack.back();
+    back();
+    EXPECT_FALSE(w->DropItemPart->activeSelf());
+    EXPECT_EQ(Depth(), depth);
 }
 
 TEST_F(SourceMaterialStagesTest, AnyRaidDataReplyLiftsTheConnectingMaskAndOnlyALoadedOneLeaves) {
