@@ -1,6 +1,7 @@
 // The stage feature's pieces the material-source window hosts: the AP bar, the fast-pass counter
-// and controller, the stage rows, the sweep checks and the sortie context. The stage feature sits
-// above this one and fills these when it is installed; while one is unset the window goes without.
+// and controller, the stage rows, the sweep checks and the sortie context; and the guild store's
+// raid-data replies. Those features sit above this one and fill these when they are installed;
+// while one is unset the window goes without.
 #pragma once
 
 #include <cstdint>
@@ -73,6 +74,8 @@ struct SourceMaterialParts {
     static inline std::function<void(Parent parent, StageXml stage,
                                      std::function<void(StageXml, const GameCore::ItemSystem::ItemSetting*)> confirmed)>
         OpenWeekStage;
+    // Hears the guild store's raid-data replies, loaded or refused; gives back the call that stops it.
+    static inline std::function<std::function<void()>(std::function<void(bool loaded)> heard)> WatchCrusade;
     // The stage store's material-source context, kept across a sortie.
     static inline std::function<void(std::optional<SourceMaterialInfo>)> SetSourceInfo;
 };

@@ -17,8 +17,6 @@
 #include "gamecore/Guilds/Protocols/GuildProtocols.h"
 #include "gamecore/ParameterDefine.h"
 #include "gamecore/StageSystem/Protocols/StageProtocols.h"
-#include "social/GuildManager.h"
-#include "social/GuildWndOverlay.h"
 #include "ui/Dialogs/AlertWnd.h"
 #include "ui/Dialogs/AlertYesNoWnd.h"
 #include "ui/Extensions/ChildrenStarterWaitingExtension.h"
@@ -59,11 +57,8 @@ void FadeMask() {
     if (UIHost* host = UIHost::Current()) host->OutChangeMask();
 }
 
-// The guild slot holds only the guild store; it is reached without linking the guild feature.
-GuildManager* Guild() {
-    return GData::IsInstalled(StoreSlot::GuildManager) ? static_cast<GuildManager*>(GData::Find(StoreSlot::GuildManager))
-                                                       : nullptr;
-}
+// The guild screen's raid page.
+constexpr uint8_t GuildCrusadePage = 1;
 
 SceneObject* PieceParent(SceneObject& fallback) {
     MainScreen* hub = MainScreen::Instance();
@@ -431,7 +426,7 @@ void SourceMaterialWnd::CrusadeReply(bool loaded) {
     MainScreen::OutChangeMask();
     if (!loaded) return;
     Close(nullptr);
-    MainScreen::OpenGuild(GuildWndOverlayOpenType::GUILD_CRUSADE);
+    MainScreen::OpenGuild(static_cast<GuildWndOverlayOpenType>(GuildCrusadePage));
 }
 
 void SourceMaterialWnd::Subscribe() {
@@ -444,10 +439,7 @@ void SourceMaterialWnd::Subscribe() {
         m_StopRestore = Parts::WatchRestore([self](int32_t result, uint32_t stageId) {
             if (self) self->RestoreStageTimesBack(result, stageId);
         });
-    if (GuildManager* guild = Guild()) {
-        m_CrusadeId = guild->LoadGuildCrusade.Subscribe([self] { if (self) self->CrusadeReply(true); });
-        m_CrusadeFailedId = guild->LoadGuildCrusadeFailed.Subscribe([self] { if (self) self->CrusadeReply(false); });
-    }
+    if (Parts::WatchCrusade) m_StopCrusade = Parts::WatchCrusade([self](bool loaded) { if (self) self->CrusadeReply(loaded); });
 }
 
 void SourceMaterialWnd::Unsubscribe() {
@@ -456,10 +448,7 @@ void SourceMaterialWnd::Unsubscribe() {
     MainScreen::RemoveCreateBattleAction(m_CreateBattleId);
     BattleProtocolHandle::FastPassAction.Unsubscribe(m_FastPassId);
     if (m_StopRestore) std::exchange(m_StopRestore, nullptr)();
-    if (GuildManager* guild = Guild()) {
-        guild->LoadGuildCrusade.Unsubscribe(m_CrusadeId);
-        guild->LoadGuildCrusadeFailed.Unsubscribe(m_CrusadeFailedId);
-    }
+    if (m_StopCrusade) std::exchange(m_StopCrusade, nullptr)();
 }
 
 void SourceMaterialWnd::ClickBackBtn() { Close(BackAction); }

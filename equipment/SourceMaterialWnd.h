@@ -115,9 +115,9 @@ private:
     void LongPressItem(ItemObj* cell);
     void ShowDropItemInfo();
 
-    std::function<void()> m_StopRestore;
+    std::function<void()> m_StopRestore, m_StopCrusade;
     EscapeEntry m_DropEscape;
     int m_CreateBattleId = -1;
-    Velmo::Platform::SubscriptionId m_FastPassId = 0, m_CrusadeId = 0, m_CrusadeFailedId = 0;
+    Velmo::Platform::SubscriptionId m_FastPassId = 0;
     bool m_Subscribed = false;
 };

@@ -189,6 +189,17 @@ protected:
         };
         P::RowRestored = [this](Engine::Component& row) { m_Restored.push_back(static_cast<Piece&>(row).Stage->Id); };
         P::RowUnlock = [this](Engine::Component& row) { m_Unlocked.push_back(static_cast<Piece&>(row).Stage->Id); };
+        // As the guild feature hears its store for the window.
+        P::WatchCrusade = [](std::function<void(bool)> heard) -> std::function<void()> {
+            auto& guild = GData::Get<GuildManager>();
+            const auto loaded = guild.LoadGuildCrusade.Subscribe([heard] { heard(true); });
+            const auto refused = guild.LoadGuildCrusadeFailed.Subscribe([heard] { heard(false); });
+            return [loaded, refused] {
+                if (!GData::IsInstalled(StoreSlot::GuildManager)) return;
+                GData::Get<GuildManager>().LoadGuildCrusade.Unsubscribe(loaded);
+                GData::Get<GuildManager>().LoadGuildCrusadeFailed.Unsubscribe(refused);
+            };
+        };
         P::StageDrops = [](P::StageXml) { return std::vector<uint32_t>{801, 9998, 802, 803}; };
         P::SetRowStage = [](Engine::Component& row, P::StageXml stage, bool) { static_cast<Piece&>(row).Stage = stage; };
         P::OpenWeekStage = [this](P::Parent, P::StageXml, auto confirmed) { m_WeekConfirmed = std::move(confirmed); };
@@ -217,6 +228,7 @@ protected:
         SourceMaterialParts::RowUnlock = nullptr;
         SourceMaterialParts::OpenWeekStage = nullptr;
         SourceMaterialParts::StageDrops = nullptr;
+        SourceMaterialParts::WatchCrusade = nullptr;
         SourceMaterialParts::SetRowStage = nullptr;
         WindowCreators::SallyWnd = nullptr;
         GData::WorldParent = nullptr;
