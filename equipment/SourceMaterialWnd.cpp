@@ -1,13 +1,36 @@
 #include "equipment/SourceMaterialWnd.h"
 
+#include <utility>
+
+#include "app/GData.h"
+#include "app/Network/Network.h"
+#include "app/Screens/ChangeMask.h"
+#include "app/Screens/MainScreen.h"
+#include "app/Screens/WindowCreators.h"
+#include "battle/BattleProtocolHandle.h"
+#include "core/Loggers/Logger.h"
 #include "core/Serialization/Array.h"
 #include "engine/Assets/AssetCatalogue.h"
 #include "engine/UI/WindowBuilder.h"
+#include "gamecore/GameSettingContextExtensions.h"
+#include "gamecore/ItemSystem/ItemSourceSetting.h"
+#include "gamecore/Guilds/Protocols/GuildProtocols.h"
+#include "gamecore/ParameterDefine.h"
+#include "gamecore/StageSystem/Protocols/StageProtocols.h"
+#include "ui/Dialogs/AlertWnd.h"
+#include "ui/Dialogs/AlertYesNoWnd.h"
+#include "ui/Extensions/ChildrenStarterWaitingExtension.h"
 #include "ui/Extensions/WindowLoader.h"
 #include "ui/Extensions/WindowPath.h"
+#include "ui/Items/ItemInfoWnd.h"
+#include "ui/Items/TreasureInfoWnd.h"
 #include "ui/UIHost.h"
 
 using namespace Velmo::Engine;
+using GameCore::ParameterDefine;
+using GameCore::StageSystem::StageType;
+using Parts = SourceMaterialParts;
+using Result = SourceMaterialWnd::FastPassReply::ResultType;
 
 const std::string SourceMaterialWnd::Path = WindowPath::InBundles("GUI/SourceMaterialWnd/SourceMaterialWnd");
 
@@ -16,35 +39,430 @@ namespace {
 void BuildSourceMaterialWnd(SceneObject& root) {
     WindowBuilder<SourceMaterialWnd> b(root);
     b.label("Panel/ItemName", &SourceMaterialWnd::ItemName);
+    b.label("Panel/ItemComment", &SourceMaterialWnd::ItemComment);
+    b.object("Panel/StagePart", &SourceMaterialWnd::StagePart);
+    b.object("SallyBackground", &SourceMaterialWnd::SallyBackground).setActive(false);
+    b.object("DropItemPart", &SourceMaterialWnd::DropItemPart).setActive(false);
+    b.object("DropItemPart/Items", &SourceMaterialWnd::DropItemParent);
+    b.label("DropItemPart/Info/ItemName", &SourceMaterialWnd::DropItemName);
+    b.label("DropItemPart/Info/ItemComment", &SourceMaterialWnd::DropItemComment);
+    b.button("DropItemPart/Mask", &SourceMaterialWnd::CloseDropItemPart);
     b.button("Panel/BackBtn", &SourceMaterialWnd::ClickBackBtn);
     root.setActive(false);
 }
 
 const AssetRegistration g_Registration(SourceMaterialWnd::Path, BuildSourceMaterialWnd);
 
+void FadeMask() {
+    if (UIHost* host = UIHost::Current()) host->OutChangeMask();
+}
+
+// The guild screen's raid page.
+constexpr uint8_t GuildCrusadePage = 1;
+
+SceneObject* PieceParent(SceneObject& fallback) {
+    MainScreen* hub = MainScreen::Instance();
+    return hub ? &hub->sceneObject() : &fallback;
+}
+
 }  // namespace
 
 Routine SourceMaterialWnd::Create(SceneObject& parent, std::function<void()> backAction,
                                   std::function<void()> startBattleAction, SourceMaterialInfo info) {
+    Ref<SourceMaterialWnd> made;
     Routine load = WindowLoader::Load<SourceMaterialWnd>(
         Path, &parent,
-        [backAction = std::move(backAction), startBattleAction = std::move(startBattleAction), info](SourceMaterialWnd& w) mutable {
+        [&made, backAction = std::move(backAction), startBattleAction = std::move(startBattleAction)](SourceMaterialWnd& w) mutable {
             w.BackAction = std::move(backAction);
             w.StartBattleAction = std::move(startBattleAction);
-            w.SetData(info);
+            made = Ref<SourceMaterialWnd>(&w);
         });
     co_await std::move(load);
-    if (UIHost* host = UIHost::Current()) host->OutChangeMask();
+    if (!made) {
+        FadeMask();
+        co_return;
+    }
+    Routine setUp = made->Initialize(info);
+    co_await std::move(setUp);
+}
+
+uint32_t SourceMaterialWnd::FastPassFailTextId(Result result) {
+    switch (result) {
+        case Result::STAGE_DATA_ERROR:
+        case Result::AREASTAGE_DATA_ERROR: return 210;
+        case Result::STAGE_IS_CLOSE: return 212;
+        case Result::STAGE_NOT_CLEAR: return 292;
+        case Result::OVER_DAILY_TIMES_LIMIT: return 278;
+        case Result::AP_NOT_ENOUGH: return 211;
+        case Result::FAST_PASS_TIMES_NOT_ENOUGH: return 293;
+        case Result::TIMES_IS_ZERO: return 300;
+        default: return 0;
+    }
+}
+
+Routine SourceMaterialWnd::Initialize(SourceMaterialInfo info) {
+    Ref<SourceMaterialWnd> self(this);
+    const GameCore::GameSettingContext* settings = UIHost::Current() ? UIHost::Current()->Settings() : nullptr;
+    if (settings)
+        OpenFastPassStageId =
+            GameCore::GameSettingContextExtensions::GetParameter<uint32_t>(*settings, ParameterDefine::Open_Fast_Pass_Stage_Id);
+    SetData(info);
+    if (Info.SourceOpenType == SourceMaterialInfo::SourceType::NONE || !Info.ItemXml) {
+        FadeMask();
+        co_return;
+    }
+    SceneObject* pieces = PieceParent(sceneObject());
+    if (Parts::CreateFatigue) {
+        Routine r = Parts::CreateFatigue(*pieces, FatiguePosition, [self](Component& c) { if (self) self->FatigueObj = Ref<Component>(&c); });
+        co_await std::move(r);
+    }
+    if (!self) co_return;
+    if (Parts::CreateFastPassCounter) {
+        Routine r = Parts::CreateFastPassCounter(*pieces, FastPassPosition, [self](Component& c) { if (self) self->FastPassObj = Ref<Component>(&c); });
+        co_await std::move(r);
+    }
+    if (!self) co_return;
+    if (Parts::CreateFastPassOverlay) {
+        Parts::PassActions actions;
+        actions.Send = [self](uint32_t id, uint32_t times) { if (self) self->SendFastPass(id, times); };
+        actions.Again = [self](uint32_t id) { if (self) self->AgainFastPass(id); };
+        actions.AskCrusade = [self] { if (self) self->AskNeedJumpToCrusade(); };
+        actions.Ended = [self] { if (self) self->Lock = false; };
+        Routine r = Parts::CreateFastPassOverlay(*pieces, std::move(actions), [self](Component& c) { if (self) self->FastPassOverlay = Ref<Component>(&c); });
+        co_await std::move(r);
+    }
+    if (!self) co_return;
+    if (std::optional<WaitUntil> wait = ChildrenStarterWaitingExtension::GetChildrenComponentsWaiter(sceneObject(), this)) {
+        co_await std::move(*wait);
+    }
+    if (!self) co_return;
+    ShowHeaderPieces();
+
+    const auto* source = settings && settings->ItemSource ? settings->ItemSource->Find(Info.ItemXml->Id) : nullptr;
+    if (source && StagePart && Parts::CreateStageRow) {
+        Parts::RowActions actions;
+        actions.Click = [self](StageXml s) { if (self) self->ClickStageObj(s); };
+        actions.FastPass = [self](StageXml s) { if (self) self->ClickFastPass(s); };
+        actions.Restore = [self](StageXml s) { if (self) self->OpenRestoreWnd(s); };
+        actions.WeekUnlock = [self](StageXml s) { if (self) self->ClickWeekStageLock(s); };
+        actions.Drops = [self](Component* row) { if (self) self->OpenDropItem(row); };
+        for (uint32_t id : source->StageIds) {
+            const auto* stage = settings->Stage ? settings->Stage->Find(id) : nullptr;
+            if (!stage) continue;
+            if (Component* row = Parts::CreateStageRow(*StagePart, stage, actions)) {
+                StageObjs.emplace_back(row);
+                StageXmls.push_back(stage);
+            }
+        }
+        if (Parts::StartRowSwitch)
+            for (auto& row : StageObjs)
+                if (row) Parts::StartRowSwitch(*row);
+    }
+    // Back from a battle through the re-battle choice: straight to the sortie of that stage.
+    if (Info.StageId != 0) {
+        const auto* stage = settings && settings->Stage ? settings->Stage->Find(Info.StageId) : nullptr;
+        Info.StageId = 0;
+        if (stage) ClickStageObj(stage);
+    }
+    Subscribe();
+    Started = true;
+    FadeMask();
 }
 
 void SourceMaterialWnd::SetData(SourceMaterialInfo info) {
     Info = info;
     if (ItemName) ItemName->setText(Info.ItemXml ? Velmo::StrOrEmpty(Info.ItemXml->Name) : std::string());
+    if (ItemComment) ItemComment->setText(Info.ItemXml ? Velmo::StrOrEmpty(Info.ItemXml->Comment) : std::string());
+}
+
+void SourceMaterialWnd::ShowHeaderPieces() {
+    if (FatigueObj) FatigueObj->sceneObject().setActive(true);
+    if (FastPassObj)
+        FastPassObj->sceneObject().setActive(Parts::StageIsPass && Parts::StageIsPass(OpenFastPassStageId));
+}
+
+void SourceMaterialWnd::ClickStageObj(StageXml stage) {
+    if (stage) Sortie(stage->Id, 0);
+}
+
+void SourceMaterialWnd::Sortie(uint32_t stageId, uint32_t weekItem) {
+    if (Parts::SetSourceInfo) Parts::SetSourceInfo(Info);
+    Ref<SourceMaterialWnd> self(this);
+    MainScreen::IntoChangeMask(
+        [self, stageId, weekItem] {
+            if (!self) return;
+            if (self->FatigueObj) self->FatigueObj->sceneObject().setActive(false);
+            if (self->FastPassObj) self->FastPassObj->sceneObject().setActive(false);
+            if (WindowCreators::SallyWnd && GData::WorldParent) {
+                Routine open = WindowCreators::SallyWnd(*GData::WorldParent, 0, stageId, 0,
+                                                        [self] { if (self) self->SallyBackAction(); }, weekItem);
+                if (UIHost* host = UIHost::Current()) host->StartCoroutine(std::move(open));
+            }
+            if (self->SallyBackground) self->SallyBackground->setActive(true);
+            MainScreen::OutChangeMask();
+        },
+        ChangeMask::MaskType::LOADING, true);
+}
+
+void SourceMaterialWnd::SallyBackAction() {
+    if (SallyBackground) SallyBackground->setActive(false);
+    if (Parts::SetSourceInfo) Parts::SetSourceInfo(std::nullopt);
+    ShowHeaderPieces();
+}
+
+void SourceMaterialWnd::OpenRestoreWnd(StageXml stage) {
+    if (!stage || !Parts::OpenRestoreWnd || !GData::AlertCanvas) return;
+    Ref<SourceMaterialWnd> self(this);
+    Parts::OpenRestoreWnd(*GData::AlertCanvas, stage, [self](StageXml s) { if (self) self->StartRestoreStageTime(s); });
+}
+
+void SourceMaterialWnd::StartRestoreStageTime(StageXml stage) {
+    if (!stage || Lock) return;
+    Lock = true;
+    Ref<SourceMaterialWnd> self(this);
+    MainScreen::IntoChangeMask(nullptr, ChangeMask::MaskType::CONNECTING, false);
+    auto request = std::make_shared<GameCore::StageSystem::Protocols::C2M_RestoreStageLimitTimes>();
+    request->StageId = stage->Id;
+    ::Network::SendProtocol<GameCore::StageSystem::Protocols::M2C_RestoreStageLimitTimes>(request, [self] {
+        if (self) self->Lock = false;
+        MainScreen::OutChangeMask();
+    }, RequestTimeoutSecs);
+}
+
+void SourceMaterialWnd::RestoreStageTimesBack(int32_t result, uint32_t stageId) {
+    Lock = false;
+    if (result != 0) {
+        if (Parts::RowUnlock)
+            for (auto& row : StageObjs)
+                if (row) Parts::RowUnlock(*row);
+        return;
+    }
+    if (stageId == 0 || !Parts::RowRestored) return;
+    for (size_t i = 0; i < StageObjs.size(); ++i) {
+        if (StageObjs[i] && StageXmls[i]->Id == stageId) {
+            Parts::RowRestored(*StageObjs[i]);
+            return;
+        }
+    }
+}
+
+void SourceMaterialWnd::ClickWeekStageLock(StageXml stage) {
+    if (!stage || !Parts::OpenWeekStage) return;
+    Ref<SourceMaterialWnd> self(this);
+    Parts::OpenWeekStage(sceneObject(), stage, [self](StageXml s, const GameCore::ItemSystem::ItemSetting* item) {
+        if (self && s && item) self->Sortie(s->Id, item->Id);
+    });
+}
+
+std::vector<const GameCore::ItemSystem::ItemSetting*> SourceMaterialWnd::DropRows(const std::vector<uint32_t>& ids) {
+    std::vector<const GameCore::ItemSystem::ItemSetting*> rows;
+    const GameCore::GameSettingContext* settings = UIHost::Current() ? UIHost::Current()->Settings() : nullptr;
+    if (!settings || !settings->Item) return rows;
+    bool money = false;
+    for (uint32_t id : ids) {
+        const auto* row = settings->Item->Find(id);
+        if (!row) continue;
+        if (row->ItemFeature == GameCore::ItemSystem::ItemFeature::Money) {
+            if (money) continue;
+            money = true;
+        }
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+void SourceMaterialWnd::OpenDropItem(Component* row) {
+    StageXml stage = nullptr;
+    for (size_t i = 0; i < StageObjs.size(); ++i)
+        if (row && StageObjs[i].get() == row) stage = StageXmls[i];
+    DropStageXml = stage;
+    if (!stage || !DropItemPart) return;
+    if (SelectItemObj) SelectItemObj->SetChoice(false);
+    SelectItemObj = nullptr;
+    if (!SelectStage && Parts::CreateStageRow) {
+        if (Component* copy = Parts::CreateStageRow(*DropItemPart, stage, {})) SelectStage = Ref<Component>(copy);
+    }
+    if (SelectStage) {
+        const Vector3 at = row->transform().position();
+        Transform& copy = SelectStage->transform();
+        copy.setPosition({at.x, at.y, copy.position().z});
+        if (Parts::SetRowStage) Parts::SetRowStage(*SelectStage, stage, false);
+    }
+    const auto rows = DropRows(Parts::StageDrops ? Parts::StageDrops(stage) : std::vector<uint32_t>{});
+    Ref<SourceMaterialWnd> self(this);
+    for (size_t i = 0; i < rows.size(); ++i) {
+        if (i >= ItemObjs.size()) {
+            SceneObject& cellRoot = (DropItemParent ? *DropItemParent : *DropItemPart).createChild("ItemObj");
+            BuildItemObj(cellRoot);
+            auto* cell = cellRoot.getComponent<ItemObj>();
+            if (!cell) break;
+            cell->ClickAction = [self](ItemObj* c) { if (self) self->ClickItem(c); };
+            cell->LongPressAction = [self](ItemObj* c) { if (self) self->LongPressItem(c); };
+            ItemObjs.emplace_back(cell);
+        }
+        ItemObj* cell = ItemObjs[i].get();
+        if (!cell) continue;
+        cell->sceneObject().setActive(true);
+        if (i == 0) {
+            SelectItemObj = Ref<ItemObj>(cell);
+            cell->SetChoice(true);
+        }
+        cell->SetData(rows[i], false);
+    }
+    for (size_t i = rows.size(); i < ItemObjs.size(); ++i)
+        if (ItemObjs[i]) ItemObjs[i]->sceneObject().setActive(false);
+    ShowDropItemInfo();
+    DropItemPart->setActive(true);
+    m_DropEscape.Push([self] { if (self) self->CloseDropItemPart(); });
+}
+
+void SourceMaterialWnd::CloseDropItemPart() {
+    if (DropItemPart) DropItemPart->setActive(false);
+    m_DropEscape.Remove();
+}
+
+void SourceMaterialWnd::ShowDropItemInfo() {
+    const auto* row = SelectItemObj ? SelectItemObj->ItemXml : nullptr;
+    if (DropItemName) DropItemName->setText(row ? Velmo::StrOrEmpty(row->Name) : std::string());
+    if (DropItemComment) DropItemComment->setText(row ? Velmo::StrOrEmpty(row->Comment) : std::string());
+}
+
+void SourceMaterialWnd::ClickItem(ItemObj* cell) {
+    if (!cell) return;
+    if (SelectItemObj) SelectItemObj->SetChoice(false);
+    SelectItemObj = Ref<ItemObj>(cell);
+    cell->SetChoice(true);
+    ShowDropItemInfo();
+}
+
+void SourceMaterialWnd::LongPressItem(ItemObj* cell) {
+    const auto* row = cell ? cell->ItemXml : nullptr;
+    SceneObject* parent = UIHost::AlertParent();
+    if (!row || !parent || !parent->scene()) return;
+    using GameCore::ItemSystem::ItemFeature;
+    const bool treasure = row->ItemFeature == ItemFeature::RepeatTeasure || row->ItemFeature == ItemFeature::NotRepeatTeasure ||
+                          row->ItemFeature == ItemFeature::AllGetTeasure;
+    auto prefab = AssetCatalogue::instance().load<Prefab>(treasure ? TreasureInfoWnd::Path : ItemInfoWnd::Path);
+    if (!prefab) return;
+    SceneObject& copy = parent->scene()->instantiate(prefab->root(), parent);
+    copy.setActive(true);
+    if (treasure) {
+        if (auto* w = copy.getComponent<TreasureInfoWnd>()) w->SetData(row);
+    } else if (auto* w = copy.getComponent<ItemInfoWnd>()) {
+        w->SetData(row);
+    }
+}
+
+void SourceMaterialWnd::ClickFastPass(StageXml stage) {
+    if (!stage || !Started || Lock) return;
+    if (!Parts::StageIsPass || !Parts::StageIsPass(stage->Id)) return;
+    if (Parts::SortieCheck && !Parts::SortieCheck(stage, FatigueObj.get())) return;
+    const uint32_t uses = Parts::FastPassTimes ? Parts::FastPassTimes() : 0;
+    if (uses > 0) {
+        if (stage->Type == StageType::NONE || stage->Type == StageType::MAIN_STORY || stage->Type == StageType::EVENT_STORY) {
+            Velmo::Loggers::Logger::Instance().Warning("Fast Pass, StageType Error, Stage Id = " + std::to_string(stage->Id));
+            return;
+        }
+        if (FastPassOverlay && Parts::OpenFastPassWnd) Parts::OpenFastPassWnd(*FastPassOverlay, stage);
+        return;
+    }
+    if (!FastPassObj || !Parts::OpenFastPassRefill || !Parts::OpenFastPassRefill(*FastPassObj))
+        AlertWnd::Create(FastPassFailTextId(Result::FAST_PASS_TIMES_NOT_ENOUGH), 0);
+}
+
+void SourceMaterialWnd::SendFastPass(uint32_t stageId, uint32_t times) {
+    Lock = true;
+    Ref<SourceMaterialWnd> self(this);
+    MainScreen::IntoChangeMask(nullptr, ChangeMask::MaskType::CONNECTING, false);
+    auto request = std::make_shared<GameCore::BattleSystem::Protocols::C2M_FastPass>();
+    request->StageId = stageId;
+    request->Times = times;
+    ::Network::SendProtocol<FastPassReply>(request, [self] {
+        MainScreen::OutChangeMask();
+        if (self) self->Lock = false;
+    }, RequestTimeoutSecs);
+}
+
+void SourceMaterialWnd::FastPassResponse(const FastPassReply& reply) {
+    if (reply.Result == Result::SUCCESS) {
+        // Stays locked until the report closes.
+        if (FastPassOverlay && Parts::ShowFastPassReport)
+            Parts::ShowFastPassReport(*FastPassOverlay, std::make_shared<const FastPassReply>(reply));
+        else
+            Lock = false;
+        return;
+    }
+    const uint32_t text = FastPassFailTextId(reply.Result);
+    if (text == 0) return;
+    Lock = false;
+    AlertWnd::Create(text, 0);
+}
+
+void SourceMaterialWnd::AgainFastPass(uint32_t stageId) {
+    Lock = false;
+    const GameCore::GameSettingContext* settings = UIHost::Current() ? UIHost::Current()->Settings() : nullptr;
+    ClickFastPass(settings && settings->Stage ? settings->Stage->Find(stageId) : nullptr);
+}
+
+void SourceMaterialWnd::AskNeedJumpToCrusade() {
+    Ref<SourceMaterialWnd> self(this);
+    AlertYesNoWnd::Create(
+        CrusadeAskText,
+        [self] {
+            if (!self) return;
+            MainScreen::IntoChangeMask(nullptr, ChangeMask::MaskType::CONNECTING, false);
+            ::Network::SendProtocol<GameCore::Guilds::Protocols::M2C_LoadCrusadeData>(
+                std::make_shared<GameCore::Guilds::Protocols::C2M_LoadCrusadeData>(),
+                [self] {
+                    MainScreen::OutChangeMask();
+                    if (self) self->AskNeedJumpToCrusade();
+                },
+                RequestTimeoutSecs);
+        },
+        nullptr, CrusadeAskMaskAlpha);
+}
+
+void SourceMaterialWnd::CrusadeReply(bool loaded) {
+    MainScreen::OutChangeMask();
+    if (!loaded) return;
+    Close(nullptr);
+    MainScreen::OpenGuild(static_cast<GuildWndOverlayOpenType>(GuildCrusadePage));
+}
+
+void SourceMaterialWnd::Subscribe() {
+    if (m_Subscribed) return;
+    m_Subscribed = true;
+    Ref<SourceMaterialWnd> self(this);
+    m_CreateBattleId = MainScreen::AddCreateBattleAction([self] { if (self) self->StartBattle(); });
+    m_FastPassId = BattleProtocolHandle::FastPassAction.Subscribe([self](const FastPassReply& r) { if (self) self->FastPassResponse(r); });
+    if (Parts::WatchRestore)
+        m_StopRestore = Parts::WatchRestore([self](int32_t result, uint32_t stageId) {
+            if (self) self->RestoreStageTimesBack(result, stageId);
+        });
+    if (Parts::WatchCrusade) m_StopCrusade = Parts::WatchCrusade([self](bool loaded) { if (self) self->CrusadeReply(loaded); });
+}
+
+void SourceMaterialWnd::Unsubscribe() {
+    if (!m_Subscribed) return;
+    m_Subscribed = false;
+    MainScreen::RemoveCreateBattleAction(m_CreateBattleId);
+    BattleProtocolHandle::FastPassAction.Unsubscribe(m_FastPassId);
+    if (m_StopRestore) std::exchange(m_StopRestore, nullptr)();
+    if (m_StopCrusade) std::exchange(m_StopCrusade, nullptr)();
 }
 
 void SourceMaterialWnd::ClickBackBtn() { Close(BackAction); }
 
 void SourceMaterialWnd::StartBattle() { Close(StartBattleAction); }
+
+void SourceMaterialWnd::onDestroy() {
+    Unsubscribe();
+    m_DropEscape.Remove();
+    if (Parts::DeletePiece)
+        for (Ref<Component>* piece : {&FatigueObj, &FastPassObj, &FastPassOverlay})
+            if (*piece) Parts::DeletePiece(**piece);
+    Component::onDestroy();
+}
 
 // The object goes at the frame's end, so the action may still close the screen beneath.
 void SourceMaterialWnd::Close(const std::function<void()>& action) {

@@ -2,6 +2,7 @@
 
 #include "app/GData.h"
 #include "app/Network/Network.h"
+#include "equipment/SourceMaterialParts.h"
 #include "social/FriendManager.h"
 #include "social/FriendProtocolHandle.h"
 #include "social/GuildManager.h"
@@ -14,4 +15,17 @@ void SocialFeature::Install() {
     GData::Install<GuildManager>();
     Network::AddProtocolHandle<FriendProtocolHandle>(RoutingOrder::FriendProtocolHandle);
     SocialWindows::Register();
+    // The material-source window's jump to the guild raid waits for the raid data.
+    SourceMaterialParts::WatchCrusade = [](std::function<void(bool)> heard) -> std::function<void()> {
+        if (!GData::IsInstalled(StoreSlot::GuildManager)) return [] {};
+        auto& guild = GData::Get<GuildManager>();
+        const auto loaded = guild.LoadGuildCrusade.Subscribe([heard] { heard(true); });
+        const auto refused = guild.LoadGuildCrusadeFailed.Subscribe([heard] { heard(false); });
+        return [loaded, refused] {
+            if (!GData::IsInstalled(StoreSlot::GuildManager)) return;
+            auto& store = GData::Get<GuildManager>();
+            store.LoadGuildCrusade.Unsubscribe(loaded);
+            store.LoadGuildCrusadeFailed.Unsubscribe(refused);
+        };
+    };
 }
