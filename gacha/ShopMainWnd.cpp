@@ -1,6 +1,7 @@
 #include "gacha/ShopMainWnd.h"
 
 #include <algorithm>
+#include <string>
 
 #include "app/GData.h"
 #include "app/Screens/MainScreen.h"
@@ -113,6 +114,8 @@ void ShopMainWnd::CreateButtons() {
     for (const ShopSetting* shop : GData::Get<ShopManager>().GetOpenShop()) {
         ShopButton& button =
             ComponentExtension::Duplicate(*ShopButtonTemplate, ShopButtonParent ? ShopButtonParent.get() : &sceneObject(), false);
+        // Named by place, as the other lists name their cells, so a path can tell them apart.
+        button.sceneObject().setName("ShopButton" + std::to_string(ShopButtons.size()));
         button.ShopXml = shop;
         button.ClickAciton = [self](const ShopSetting* chosen) {
             if (self) self->OpenShop(chosen);

@@ -58,8 +58,8 @@ TEST_F(GameSettingContextExtensionsTest, ParametersUseTheirFallbacks) {
     EXPECT_EQ(Ext::GetParameter<uint32_t>(Settings(), ParameterDefine::ShopMaxAmount), 99u);
     EXPECT_EQ(Ext::GetParameter<float>(Settings(), ParameterDefine::ShopMaxAmount), 99.0f);
     EXPECT_EQ(Ext::GetParameter<std::string>(Settings(), ParameterDefine::Newbie_Draw_Survive_Days), "-1");
-    EXPECT_EQ(Ext::GetParameter<std::string>(Settings(), ParameterDefine::Point_Shop_Id), "0");
-    EXPECT_EQ(Ext::GetParameter<uint32_t>(Settings(), ParameterDefine::Point_Shop_Id), 0u);
+    EXPECT_EQ(Ext::GetParameter<std::string>(Settings(), ParameterDefine::Item_Shop_Id), "0");
+    EXPECT_EQ(Ext::GetParameter<uint32_t>(Settings(), ParameterDefine::Item_Shop_Id), 0u);
     EXPECT_THROW(Ext::GetParameter<uint32_t>(Settings(), ParameterDefine::Newbie_Draw_Survive_Days), Velmo::OverflowException);
 }
 
