@@ -4,10 +4,14 @@
 #include "engine/Assets/AssetCatalogue.h"
 #include "engine/Scene/Scene.h"
 #include "engine/UI/WindowBuilder.h"
+#include "equipment/BadgeStrengthenWnd.h"
+#include "equipment/ItemProtocolHandle.h"
+#include "equipment/SourceMaterialWnd.h"
 #include "equipment/style/ListPages.h"
 #include "gamecore/GameSettingContextExtensions.h"
 #include "gamecore/ParameterDefine.h"
 #include "gamecore/StageSystem/StageBase/CharacterStageManagerBase.h"
+#include "app/Screens/MainScreen.h"
 #include "ui/Dialogs/AlertWnd.h"
 #include "ui/Extensions/WindowLoader.h"
 #include "ui/Extensions/WindowPath.h"
@@ -57,6 +61,9 @@ void BuildBadgeWnd(SceneObject& root) {
     SceneObject& badgeView = b.object("Templates/BadgeView");
     BuildBadgeView(badgeView);
     b.bind(&W::BadgeViewPrefab, *badgeView.getComponent<BadgeView>());
+    SceneObject& strengthen = b.object("Templates/BadgeStrengthenWnd");
+    BuildBadgeStrengthenWnd(strengthen);
+    b.bind(&W::BadgeStrengthenPrefab, *strengthen.getComponent<BadgeStrengthenWnd>());
     SceneObject& crystalView = b.object("Templates/CrystalView");
     BuildCrystalView(crystalView);
     b.bind(&W::CrystalViewPrefab, *crystalView.getComponent<CrystalView>());
@@ -93,6 +100,7 @@ void BadgeWnd::Initialize() {
     m_CrystalType = BadgeWndOpenInfo.CrystalType;
     SetActive(CrystalTabLock, !CrystalIsOpen());
     SetActive(HelpBtn, m_TabType == BadgeWndInfo::TabType::Badge);
+    Subscribe();
     SetTab();
     SetTabArea();
     if (GuideWnd::Instance) {
@@ -120,9 +128,40 @@ void BadgeWnd::SetBadgeTab() { SetTabs(BadgeTabs, static_cast<int32_t>(m_BadgeTy
 
 void BadgeWnd::SetCrystalTab() { SetTabs(CrystalTabs, static_cast<int32_t>(m_CrystalType)); }
 
+void BadgeWnd::Subscribe() {
+    Unsubscribe();
+    Ref<BadgeWnd> self(this);
+    m_StrengthenSub = ItemProtocolHandle::StrengthenBadgeResponse().Subscribe([self] {
+        if (self && self->m_BadgeStrengthen) self->m_BadgeStrengthen->BadgeStrengthenCallBack();
+    });
+    m_StrengthenErrorSub = ItemProtocolHandle::StrengthenBadgeErrorAction().Subscribe([self] {
+        if (!self || !self->m_BadgeStrengthen) return;
+        self->m_BadgeStrengthen->IsSendProtocol = false;
+        MainScreen::OutChangeMask();
+    });
+}
+
+void BadgeWnd::Unsubscribe() {
+    if (m_StrengthenSub) ItemProtocolHandle::StrengthenBadgeResponse().Unsubscribe(m_StrengthenSub);
+    if (m_StrengthenErrorSub) ItemProtocolHandle::StrengthenBadgeErrorAction().Unsubscribe(m_StrengthenErrorSub);
+    m_StrengthenSub = m_StrengthenErrorSub = 0;
+}
+
 void BadgeWnd::SetBadgeArea() {
-    if (m_BadgeType != BadgeSubTab::View) {
+    if (m_BadgeType != BadgeSubTab::Strengthen) {
+        ShowPage(m_BadgeStrengthen, false);
+    } else {
         ShowPage(m_BadgeView, false);
+        if (!m_BadgeStrengthen && BadgeStrengthenPrefab && BadgeParent) {
+            BadgeStrengthenWnd& page = sceneObject().scene()->instantiate(*BadgeStrengthenPrefab, BadgeParent.get());
+            page.sceneObject().setName("BadgeStrengthenWnd");
+            Ref<BadgeWnd> self(this);
+            page.OpenSourceWndAction = [self](SourceMaterialInfo info) { if (self) self->OpenSourceWnd(info); };
+            m_BadgeStrengthen = &page;
+        }
+        if (!m_BadgeStrengthen) return;
+        ShowPage(m_BadgeStrengthen, true);
+        m_BadgeStrengthen->SetData();
         return;
     }
     if (!m_BadgeView && BadgeViewPrefab && BadgeParent) {
@@ -179,6 +218,15 @@ void BadgeWnd::ClickCrystalTab(int32_t target) {
     SetCrystalArea();
 }
 
+void BadgeWnd::OpenSourceWnd(SourceMaterialInfo info) {
+    Ref<BadgeWnd> self(this);
+    Routine open = SourceMaterialWnd::Create(
+        sceneObject(), [self] { if (self && self->m_BadgeStrengthen) self->m_BadgeStrengthen->SetStrengthenInfo(); }, nullptr,
+        info);
+    startRoutine(std::move(open));
+}
+
 void BadgeWnd::onDestroy() {
+    Unsubscribe();
     if (GuideTarget == this) GuideTarget = nullptr;
 }

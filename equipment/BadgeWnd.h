@@ -15,8 +15,11 @@
 #include "engine/Scene/SceneObject.h"
 #include "engine/UI/Button.h"
 #include "gamecore/HeroSystem/HeroBookSetting.h"
+#include "heroes/SourceMaterialInfo.h"
+#include "platform/EventSource.h"
 
 class BadgeView;
+class BadgeStrengthenWnd;
 class CrystalView;
 
 // The badge window's opening tab and sub-tabs.
@@ -46,6 +49,7 @@ public:
     CrystalSubTab m_CrystalType = CrystalSubTab::View;
 
     Velmo::Engine::Ref<BadgeView> BadgeViewPrefab, m_BadgeView;
+    Velmo::Engine::Ref<BadgeStrengthenWnd> BadgeStrengthenPrefab, m_BadgeStrengthen;
     Velmo::Engine::Ref<CrystalView> CrystalViewPrefab, m_CrystalView;
     Velmo::Engine::Ref<Velmo::Engine::SceneObject> BadgeParent, CrystalParent, CrystalTabLock, HelpBtn;
     std::vector<Velmo::Engine::Ref<Velmo::Engine::Button>> Tabs, BadgeTabs, CrystalTabs;
@@ -59,10 +63,12 @@ public:
     void ClickTabBtn(int32_t target);
     void ClickBadgeTab(int32_t target);
     void ClickCrystalTab(int32_t target);
+    void OpenSourceWnd(SourceMaterialInfo info);
 
     void visitRefs(Velmo::Engine::RefVisitor& v) override {
         Component::visitRefs(v);
         v(m_BadgeView);
+        v(m_BadgeStrengthen);
         v(m_CrystalView);
     }
 
@@ -70,6 +76,9 @@ protected:
     void onDestroy() override;
 
 private:
+    void Subscribe();
+    void Unsubscribe();
+    Velmo::Platform::SubscriptionId m_StrengthenSub = 0, m_StrengthenErrorSub = 0;
     void SetTab();
     void SetTabArea();
     void SetBadgeTab();

@@ -9,6 +9,7 @@
 #include "core/Utilities/GuidExtensions.h"
 #include "engine/Scene/Scene.h"
 #include "engine/UI/WindowBuilder.h"
+#include "equipment/BadgeStrengthenWnd.h"
 #include "equipment/HeroParts.h"
 #include "equipment/ItemExtensions.h"
 #include "equipment/style/CrystalInfoWnd.h"
@@ -214,6 +215,7 @@ void BadgeView::DrawAllBtn() {
 }
 
 void BadgeView::SetBadgeObj() {
+    StyleItemPtr kept = KeepsSelection ? NowBadge : nullptr;
     NowBadge = nullptr;
     auto ordered = OrderBadges(AllItems(), m_BadgeSelectData, SortIndex, IsReverse, IsSelectEquipping);
     if (ordered) AllBadges = std::move(*ordered);
@@ -225,8 +227,9 @@ void BadgeView::SetBadgeObj() {
         ClearSkills();
         for (auto& cell : SkillObjs)
             if (cell) cell->sceneObject().setActive(false);
+        OnEmptyList();
     }
-    NowBadge = AllBadges.empty() ? nullptr : AllBadges.front();
+    NowBadge = kept ? kept : AllBadges.empty() ? nullptr : AllBadges.front();
     SetBadgeInfo();
     Redraw();
 }
@@ -515,8 +518,12 @@ void CrystalView::onDestroy() {
 // ---- templates
 
 void BuildBadgeView(SceneObject& root) {
-    using W = BadgeView;
-    WindowBuilder<W> b(root);
+    WindowBuilder<BadgeView> b(root);
+    BuildBadgeList(b);
+}
+
+template <class W>
+void BuildBadgeList(WindowBuilder<W>& b) {
     b.object("Rows", &W::Rows);
     b.object("SortPart", &W::SortPart).setActive(false);
     b.object("NoBadgeWord", &W::NoBadgeWord).setActive(false);
@@ -534,7 +541,7 @@ void BuildBadgeView(SceneObject& root) {
     b.label("Info/SkillCD", &W::SkillCD);
     for (int i = 0; i < 4; ++i) {
         const std::string path = "Info/Skills/" + std::to_string(i);
-        auto& skill = b.add<BadgeSkillObj>(path);
+        auto& skill = b.template add<BadgeSkillObj>(path);
         WindowBuilder<BadgeSkillObj> c(skill.sceneObject());
         c.image("SkillPic", &BadgeSkillObj::SkillPic);
         c.object("SelectBg", &BadgeSkillObj::SelectBg).setActive(false);
@@ -546,7 +553,7 @@ void BuildBadgeView(SceneObject& root) {
     b.image("StyleTitlePic", &W::StyleTitlePic);
     for (int32_t t = 0; t < 7; ++t) {
         const std::string path = "StyleSelectBtns/" + std::to_string(t);
-        b.append(&W::StyleSelectBtns, b.add<SelectBtn>(path));
+        b.append(&W::StyleSelectBtns, b.template add<SelectBtn>(path));
         b.button(path, nullptr).onClick.bind(b.window(), [t](W& w) {
             const auto i = static_cast<size_t>(t);
             if (i < w.StyleSelectBtns.size() && w.StyleSelectBtns[i]) w.StyleSelectBtns[i]->ClickBtn();
@@ -581,3 +588,6 @@ void BuildCrystalView(SceneObject& root) {
     b.bind(&W::CrystalViewObjPrefab, *cell.getComponent<CrystalObj>());
     b.object("Templates").setActive(false);
 }
+
+template void BuildBadgeList<BadgeView>(WindowBuilder<BadgeView>& b);
+template void BuildBadgeList<BadgeStrengthenWnd>(WindowBuilder<BadgeStrengthenWnd>& b);

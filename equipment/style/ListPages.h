@@ -16,6 +16,7 @@
 #include "engine/UI/Button.h"
 #include "engine/UI/Image.h"
 #include "engine/UI/Label.h"
+#include "engine/UI/WindowBuilder.h"
 #include "equipment/BadgeInfoWnd.h"
 #include "equipment/CrystalSelectSortInfo.h"
 #include "equipment/SelectBadgeObj.h"
@@ -85,16 +86,22 @@ public:
 
 protected:
     void onDestroy() override;
+    // The details of NowBadge, after every rebuild and tap.
+    virtual void SetBadgeInfo();
+    // The rebuilt list is empty.
+    virtual void OnEmptyList() {}
+    // Redraws the grid's cells and the selection mark.
+    void Redraw();
+    // A rebuild keeps NowBadge rather than selecting the first entry.
+    bool KeepsSelection = false;
 
 private:
-    void SetBadgeInfo();
     void SetStyleBtns();
     void SetStyleTitle();
     void DrawAllBtn();
     void DrawSortText();
     void SetSwitchBtn();
     void ClearSkills();
-    void Redraw();
     Velmo::Engine::Routine WaitSwitchChange();
     bool m_Pushed = false;
 };
@@ -155,4 +162,7 @@ private:
 };
 
 void BuildBadgeView(Velmo::Engine::SceneObject& root);
+// The badge grid, its filters, sort panel and details, for the list page and pages built on it.
+template <class W>
+void BuildBadgeList(Velmo::Engine::WindowBuilder<W>& b);
 void BuildCrystalView(Velmo::Engine::SceneObject& root);

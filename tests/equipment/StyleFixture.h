@@ -64,6 +64,9 @@ public:
     Engine::SceneObject* AlertCanvas() const override { return Canvas; }
     const GameCore::GameSettingContext* Settings() const override { return &GData::Settings(); }
     EscapeManager* Escape() const override { return Stack; }
+    const GameCore::ItemSystem::ItemBase::ICharacterItemManagerBase* Items() const override {
+        return dynamic_cast<const GameCore::ItemSystem::ItemBase::ICharacterItemManagerBase*>(GData::Find(StoreSlot::ItemManager));
+    }
     Engine::RoutineHandle StartCoroutine(Engine::Routine routine) override { return Stack->startRoutine(std::move(routine)); }
     Engine::Camera* MainCamera() const override { return nullptr; }
     void QuitApplication() override {}

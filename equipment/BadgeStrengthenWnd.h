@@ -1,0 +1,133 @@
+// The badge window's strengthen page: the badge grid of the list page and, for the selected
+// badge, what one level-up costs. The page only checks locally whether to offer the level-up;
+// the server decides it. Also the two result overlays shown when a badge is made or maxed.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/Sound/SoundManager.h"
+#include "engine/Routines/Routine.h"
+#include "engine/UI/Animator.h"
+#include "equipment/style/ListPages.h"
+#include "gamecore/BattleSystem/SkillSetting.h"
+#include "gamecore/ItemSystem/BadgeSetting.h"
+#include "gamecore/ItemSystem/StrengthenCombineSetting.h"
+#include "heroes/SourceMaterialInfo.h"
+#include "platform/EventSource.h"
+#include "ui/Items/CostItemObj.h"
+
+// One skill cell of the confirmation: the skill at the next level, new or raised.
+class StrengthenSkillObj : public Velmo::Engine::Component {
+public:
+    using SkillSetting = GameCore::BattleSystem::SkillSetting;
+    std::function<void(StrengthenSkillObj*)> ClickAction;
+    Velmo::Engine::Ref<Velmo::Engine::Image> SkillPic;
+    Velmo::Engine::Ref<Velmo::Engine::SceneObject> SelectBg, UpPic, NewPic;
+    bool m_IsNew = false, m_IsUp = false;
+
+    const SkillSetting* SkillXml() const { return m_SkillXml; }
+    bool CheckNewUp() const { return m_IsNew || m_IsUp; }
+    // Hides the cell when the skill has no row.
+    void SetData(uint32_t skillXid, bool isNew, bool isUp);
+    void SetSelect(bool open);
+    void ClickObj();
+
+    // How a skill slot changes from the current level's skill to the next level's.
+    struct Change {
+        bool Shown = false;
+        uint32_t SkillId = 0;
+        bool IsNew = false, IsUp = false;
+    };
+    static Change Compare(const SkillSetting* cur, const SkillSetting* next);
+
+private:
+    const SkillSetting* m_SkillXml = nullptr;
+};
+
+class BadgeStrengthenWnd : public BadgeView {
+public:
+    using ItemSetting = GameCore::ItemSystem::ItemSetting;
+    static constexpr uint32_t LevelTextId = 5401, MaxLevelTextId = 5272, CooldownTextId = 5327;
+    static constexpr const char* ShortColor = "FF0000";
+    static constexpr const char* RaisedColor = "B50408";
+    static constexpr float TimeoutSeconds = 10.0f;
+
+    const GameCore::ItemSystem::StrengthenCombineSetting* StrengthenXml = nullptr;
+    bool IsSendProtocol = false;
+    std::function<void(SourceMaterialInfo)> OpenSourceWndAction;
+
+    std::vector<Velmo::Engine::Ref<CostItemObj>> CostItems;
+    Velmo::Engine::Ref<Velmo::Engine::SceneObject> ItemArea, MaxPart, CheckWnd, EffectMask, StrenghtEffectAnimator;
+    Velmo::Engine::Ref<Velmo::Engine::Image> StrengthenBtn, BadgePic;
+    Velmo::Engine::Ref<Velmo::Engine::Label> CostMoney, StrengthenBadgeName, CheckBadgeRank, BeforeLevel, AfterLevel,
+        BeforeMoney, AfterMoney, CheckSkillName, CheckSkillLevel, CheckSkillCD, CheckSkillComment;
+    std::vector<Velmo::Engine::Ref<StrengthenSkillObj>> StrengthenSkillObjs;
+    Velmo::Engine::Ref<Velmo::Engine::SceneObject> StrenghtEffect;
+    std::shared_ptr<Velmo::Engine::AudioClip> LevelUpSound;
+    std::shared_ptr<SoundPlayer> LevelUpSoundPlayer;
+    std::string GrayShader = "UI/Gray";
+
+    BadgeStrengthenWnd() { KeepsSelection = true; }
+
+    void SetData();
+    void SetStrengthenInfo();
+    bool CheckCanStrengthen() const;
+    void ClickCostItem(const ItemSetting* setting);
+    void LongPressCostItem(const ItemSetting* setting);
+    void ClickStrengthenBtn();
+    void ClickStrengthenSkill(StrengthenSkillObj* cell);
+    void CloseCheckWnd();
+    void SendBadgeStrengthen();
+    void SendProtocolError();
+    void BadgeStrengthenCallBack();
+    void SkipEffect();
+
+    void visitRefs(Velmo::Engine::RefVisitor& v) override {
+        BadgeView::visitRefs(v);
+        v(StrenghtEffect);
+    }
+
+protected:
+    void onDestroy() override;
+    void SetBadgeInfo() override { SetStrengthenInfo(); }
+    void OnEmptyList() override;
+
+private:
+    const GameCore::ItemSystem::BadgeSetting* BadgeRow() const;
+    void SetButtonGray(bool gray);
+    void PopEscape(bool& pushed);
+    Velmo::Engine::Routine PlayEffect();
+    Velmo::Engine::RoutineHandle m_EffectRoutine;
+    bool m_CheckPushed = false, m_EffectPushed = false;
+};
+
+// The overlay shown when a badge is made, and when one reaches its highest level; it can be closed
+// once its animation has had time to play.
+class BadgeResultAni : public Velmo::Engine::Component {
+public:
+    enum class Kind : uint8_t { Create, MaxStrengthen };
+    static constexpr uint32_t CreateTextId = 3470, MaxTextId = 3471;
+    static constexpr float CreateCloseSeconds = 6.0f, MaxCloseSeconds = 8.5f;
+
+    Kind Type = Kind::Create;
+    Velmo::Engine::Ref<Velmo::Engine::Animator> m_Ani;
+    Velmo::Engine::Ref<Velmo::Engine::Image> m_BadgeIcon;
+    Velmo::Engine::Ref<Velmo::Engine::Label> m_GetText;
+    bool bCanClose = false;
+
+    // The create animation's state by the number of materials of the badge's strengthen row.
+    static const char* CreateState(size_t materials);
+    void SetData(const GameCore::ItemSystem::BadgeSetting* row);
+    void CloseObj();
+
+private:
+    Velmo::Engine::Routine WaitClose(float seconds);
+};
+
+void BuildBadgeStrengthenWnd(Velmo::Engine::SceneObject& root);
+void BuildBadgeResultAni(Velmo::Engine::SceneObject& root, BadgeResultAni::Kind kind);
