@@ -12,6 +12,7 @@
 #include "core/Serialization/Array.h"
 #include "engine/Assets/AssetCatalogue.h"
 #include "engine/UI/WindowBuilder.h"
+#include "gamecore/BattleSystem/Protocols/Structure/CreateBattleData.h"
 #include "gamecore/GameSettingContextExtensions.h"
 #include "gamecore/ItemSystem/ItemSourceSetting.h"
 #include "gamecore/Guilds/Protocols/GuildProtocols.h"
@@ -194,7 +195,8 @@ void SourceMaterialWnd::Sortie(uint32_t stageId, uint32_t weekItem) {
             if (self->FatigueObj) self->FatigueObj->sceneObject().setActive(false);
             if (self->FastPassObj) self->FastPassObj->sceneObject().setActive(false);
             if (WindowCreators::SallyWnd && GData::WorldParent) {
-                Routine open = WindowCreators::SallyWnd(*GData::WorldParent, 0, stageId, 0,
+                using GameCore::BattleSystem::Protocols::Structure::BattleKind;
+                Routine open = WindowCreators::SallyWnd(*GData::WorldParent, BattleKind::NORMAL, stageId, 0,
                                                         [self] { if (self) self->SallyBackAction(); }, weekItem);
                 if (UIHost* host = UIHost::Current()) host->StartCoroutine(std::move(open));
             }

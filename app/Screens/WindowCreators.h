@@ -78,9 +78,6 @@ struct WindowCreators {
         GuaranteedExchangeCheckWnd;
     static inline std::function<Routine(Parent, HeroBook, Action)> InviteRewardOverlay;
     static inline std::function<Routine(Parent, Velmo::Engine::Vector3, const PresidentWndInfo&)> PresidentWnd;
-    // The sortie window: kind, stage, crusade week, back action and the week-unlock item.
-    static inline std::function<Routine(Parent, uint8_t kind, uint32_t stageId, int32_t crusadeWeek, Action back, uint32_t openWeekItem)>
-        SallyWnd;
     // The tutorial overlay places itself under the alert canvas.
     static inline std::function<Routine(uint32_t)> GuideWnd;
     static inline std::function<Routine(Parent, CreateBattleDataPtr)> BattleWnd;

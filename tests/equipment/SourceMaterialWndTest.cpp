@@ -203,7 +203,7 @@ protected:
         P::StageDrops = [](P::StageXml) { return std::vector<uint32_t>{801, 9998, 802, 803}; };
         P::SetRowStage = [](Engine::Component& row, P::StageXml stage, bool) { static_cast<Piece&>(row).Stage = stage; };
         P::OpenWeekStage = [this](P::Parent, P::StageXml, auto confirmed) { m_WeekConfirmed = std::move(confirmed); };
-        WindowCreators::SallyWnd = [this](WindowCreators::Parent, uint8_t, uint32_t stageId, int32_t,
+        WindowCreators::SallyWnd = [this](WindowCreators::Parent, GameCore::BattleSystem::Protocols::Structure::BattleKind, uint32_t stageId, int32_t,
                                           WindowCreators::Action back, uint32_t weekItem) -> Engine::Routine {
             m_Sorties.push_back(stageId);
             m_WeekItems.push_back(weekItem);
