@@ -397,12 +397,8 @@ void BattleWnd::ExitBattle(ReportEndActionType endActionType, int32_t parameter)
 }
 
 void BattleWnd::OpenScreen(ReportEndActionType endActionType, int32_t parameter) {
-    const auto stage = [parameter](OpenMapInfo::OpenType type) {
-        OpenMapInfo info;
-        info.Type = type;
-        info.StageId = static_cast<uint32_t>(parameter);
-        return info;
-    };
+    // The stage's area and degree come from its rows.
+    const auto stage = [parameter](OpenMapInfo::OpenType type) { return OpenMapInfo(type, static_cast<uint32_t>(parameter)); };
     switch (endActionType) {
         case ReportEndActionType::GoToMainWnd: MainScreen::OpenMainWnd(); break;
         case ReportEndActionType::RetreateBattle:

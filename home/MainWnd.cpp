@@ -11,6 +11,7 @@
 #include "gamecore/GameSettingContext.h"
 #include "gamecore/GameSettingContextExtensions.h"
 #include "heroes/HeroWnd.h"
+#include "stages/OpenMapInfo.h"
 #include "team/EditTeamWnd.h"
 #include "ui/Escape/EscapeManager.h"
 #include "ui/Guide/GuideWnd.h"
@@ -42,6 +43,7 @@ void BuildMainWnd(SceneObject& root) {
     b.button("Panel/WarehouseBtn", &MainWnd::ClickWarehouseBtn);
     b.button("Panel/ShopBtn", &MainWnd::ClickShop);
     b.button("Panel/ExploreBtn", &MainWnd::ClickExploreBtn);
+    b.button("Panel/SallyBtn", &MainWnd::ClickSally);
     root.setActive(false);
 }
 
@@ -148,6 +150,13 @@ void MainWnd::ClickExploreBtn() {
     PressFeature([](MainWnd& wnd) {
         destroy(&wnd.sceneObject());
         MainScreen::OpenExplore(nullptr);
+    });
+}
+
+void MainWnd::ClickSally() {
+    PressFeature([](MainWnd& wnd) {
+        destroy(&wnd.sceneObject());
+        MainScreen::OpenMapWnd(OpenMapInfo());
     });
 }
 

@@ -1,8 +1,8 @@
 // The home window as the screen router opens it: created under the hub, kept as Instance while
 // it stands, and it takes the transition mask away when it starts; its player panel shows the
 // account's name, level, experience and coins; its settings button opens the options window and
-// its hero button the hero screen and its team button the team editor in its place; its warehouse
-// button opens the warehouse above it.
+// its hero button the hero screen, its team button the team editor and its sortie button the
+// world map in its place; its warehouse button opens the warehouse above it.
 #pragma once
 
 #include <cstdint>
@@ -47,6 +47,8 @@ public:
     // overlay exists; ignored while busy.
     void ClickDrawCard();
     void ClickShop();
+    // Leaves for the world map behind the loading mask; ignored while busy.
+    void ClickSally();
     // Opens the warehouse above this one behind the loading mask; a sell there refreshes the
     // coins. Ignored while busy.
     void ClickWarehouseBtn();

@@ -1,5 +1,7 @@
-// The world map as the screen router opens it: it places itself under the world parent and, when
-// it starts, takes the transition mask and the cloud cover away.
+// The world map: a tilted day or night map under the world parent, its camera with drag and pinch
+// zoom, one marker per open area stage of the shown degree, and the windows it opens on the main
+// screen (HUD, stage list, event window, AP bar, ticket counter, fast-pass controller). It decides
+// what a tapped stage does and sends every request of the map.
 #pragma once
 
 #include <cstdint>
@@ -8,26 +10,183 @@
 #include <string>
 #include <vector>
 
+#include "engine/Assets/AudioClip.h"
+#include "engine/Math/Vector3.h"
+#include "engine/Rendering/Renderer.h"
 #include "engine/Routines/Routine.h"
 #include "engine/Scene/Component.h"
 #include "engine/Scene/SceneObject.h"
+#include "engine/UI/Image.h"
+#include "engine/UI/Pointer.h"
+#include "gamecore/BattleSystem/Protocols/BattleEndProtocols.h"
+#include "gamecore/BattleSystem/Protocols/BattleProtocols.h"
+#include "gamecore/ItemSystem/ItemSetting.h"
+#include "gamecore/StageSystem/AreaStageSetting.h"
+#include "gamecore/StageSystem/Protocols/StageProtocols.h"
+#include "gamecore/StageSystem/StageSetting.h"
+#include "stages/AreaStage.h"
+#include "stages/OpenMapInfo.h"
 
-// How the map is opened.
-struct OpenMapInfo {
-    enum class OpenType : uint8_t { OpenMap = 0, OpenStage = 1, OpenSally = 2 };
-    OpenType Type = OpenType::OpenMap;
-    uint32_t StageId = 0;
-};
+class CloudAni;
+class MapInterface;
+class AreaStageWnd;
+class EventWnd;
+class FatigueObj;
+class FastPassObj;
+class FastPassOverlay;
 
 class MapOverlay : public Velmo::Engine::Component {
 public:
+    using AreaStageDegree = GameCore::StageSystem::AreaStageDegree;
+    using AreaStageType = GameCore::StageSystem::AreaStageType;
+    using AreaStageSetting = GameCore::StageSystem::AreaStageSetting;
+    using StageSetting = GameCore::StageSystem::StageSetting;
+    using Vector3 = Velmo::Engine::Vector3;
     static const std::string Path;
 
-    OpenMapInfo Info{};
+    static constexpr float CameraMoveSeconds = 0.5f;
+    static constexpr float PinchStep = -0.25f;
+    static constexpr float BaseAspect = 1.7778f;
+    static constexpr float RequestTimeoutSecs = 10.0f;
+    static inline const Vector3 FatigueObjPosition{-420.0f, 335.0f, 0.0f};
+    static inline const Vector3 FastPassObjPosition{-227.0f, 335.0f, 0.0f};
 
-    // Ends once the window is shown; a missing asset ends it without a window.
+    // Templates of the map's asset.
+    Velmo::Engine::Ref<AreaStage> AreaStagePrefab;
+    Velmo::Engine::Ref<CloudAni> DayCloundAni;
+    Velmo::Engine::Ref<CloudAni> NightCloudAni;
+    // Scene parts of the map's asset.
+    Velmo::Engine::Ref<Velmo::Engine::Camera> MapCamera;
+    Velmo::Engine::Ref<Velmo::Engine::SceneObject> Background;
+    std::vector<Velmo::Engine::Ref<Velmo::Engine::Image>> Borders;
+    Velmo::Engine::Ref<Velmo::Engine::SceneObject> DayMap;
+    Velmo::Engine::Ref<Velmo::Engine::SceneObject> DayClound;
+    Velmo::Engine::Ref<Velmo::Engine::SceneObject> NightMap;
+    Velmo::Engine::Ref<Velmo::Engine::SceneObject> NightClound;
+    Velmo::Engine::Ref<Velmo::Engine::SceneObject> AreaStageParent;
+    Velmo::Engine::Ref<Velmo::Engine::PostProcessing> BlurPostProcessing;
+    std::shared_ptr<Velmo::Engine::AudioClip> BGM;
+    float DragScale = 1.0f;
+    float UpBorder = 1100.0f;
+    float DownBorder = -970.0f;
+    float RightBorder = 1950.0f;
+    float LeftBorder = -1950.0f;
+    float BaseNearFOV = 30.0f;
+    float BaseFarFOV = 40.0f;
+    float BaseNowFOV = 30.0f;
+    bool IsTouch = false;
+    OpenMapInfo Info{OpenMapInfo::OpenType::OpenMap, 0};
+    std::vector<Velmo::Engine::Ref<AreaStage>> AreaStages;
+    AreaStageDegree NowDegree = AreaStageDegree::NORMAL;
+    AreaStageType NowAreaStageType = AreaStageType::MAIN;
+    Velmo::Engine::Ref<::MapInterface> MapInterface;
+    Velmo::Engine::Ref<::AreaStageWnd> AreaStageWnd;
+    Velmo::Engine::Ref<::EventWnd> EventWnd;
+    Velmo::Engine::Ref<::FatigueObj> FatigueObj;
+    Velmo::Engine::Ref<::FastPassObj> FastPassObj;
+    Velmo::Engine::Ref<::FastPassOverlay> FastPassOverlay;
+    bool Started = false;
+    bool Lock = false;
+    uint32_t OpenWeekStageId = 0;
+    uint32_t OpenChallengeStageId = 0;
+    uint32_t OpenFastPassStageId = 0;
+    float LastDitance = 0.0f;
+
+    // Ends once the map is shown; a missing asset ends it without a map.
     static Velmo::Engine::Routine Create(OpenMapInfo info);
+
+    float CameraFOVScale() const;
+    float NowFOV() const { return BaseNowFOV * CameraFOVScale(); }
+
+    // --- the map ----------------------------------------------------------------------------
+    void DragMap(const Velmo::Engine::PointerEventData& data);
+    void AddFOV(float value);
+    void CheckAndSetCameraFOV();
+    void CheckBackgroundBorder();
+    void SetBackground();
+    void CreateAreaStage();
+    void CheckHaveStageRecord();
+    std::vector<AreaStageShowInfo> GetAreaStageShowInfosAndSetBackgroundPosition(OpenMapInfo::OpenType openType,
+                                                                                 AreaStageType areaStageType,
+                                                                                 const OpenMapInfo* openInfo,
+                                                                                 bool needSetBackgroundPosition);
+    Velmo::Engine::Routine AreaStageShow(std::vector<AreaStageShowInfo> infos);
+    Velmo::Engine::Routine MoveToAreaStage(Velmo::Engine::Ref<AreaStage> areastage);
+    Velmo::Engine::Routine CheckAreaStagesNeedAddOrDelete(std::vector<const AreaStageSetting*> openAreaStageXmls);
+    void HideMapObjAndBlurMap();
+    void ShowMapObjAndBlurMap();
+    Velmo::Engine::Routine SetAreaStageTypeThenMoveToAreaStage(AreaStageType type, bool isCheckAreaStages);
+    Velmo::Engine::Routine ChangeDegree(AreaStageDegree degree);
+    Velmo::Engine::Routine OpenEventWnd();
+    void ClickAreaStage(AreaStage* areaStage);
+    void AreaStageWndOrEventWndBackToMap();
+    void BackToMainWnd();
+    void Delete();
+    void CheckGuide();
+    void NextGuide();
+    void ClickGuideAreaStage(uint32_t areaStageId);
+    void PlayBGM();
+
+    // --- the HUD's handlers ------------------------------------------------------------------
+    void ClickAreaStageType(const AreaStageTypeButtonInfo& info);
+    void ClickChangeDegree(AreaStageDegree degree);
+
+    // --- stage taps and requests -------------------------------------------------------------
+    bool CheckStageCanSally(const StageSetting* xml);
+    void ClickStage(const StageSetting* xml);
+    void ClickFastPass(const StageSetting* xml);
+    void SendFastPass(uint32_t stageId, uint32_t times);
+    void AgainFastPass(uint32_t stageId);
+    void AskNeedJumpToCrusade();
+    void RestoreStageTime(const StageSetting* xml);
+    void StartRestoreStageTime(const StageSetting* setting);
+    void OpenWeekStageSelectItem(const StageSetting* stageXml, const GameCore::ItemSystem::ItemSetting* itemXml);
+    void SendSaveStageStory(uint32_t stageId);
+    Velmo::Engine::Routine OpenStageHandle();
+    Velmo::Engine::Routine OpenSallyHandle();
+    void SaveStageStoryCallBack(const GameCore::BattleSystem::Protocols::M2C_SaveStageStory& protocol);
+    void FastPassResponse(const GameCore::BattleSystem::Protocols::M2C_FastPass& protocol);
+    void RestoreStageTimesBack(const GameCore::StageSystem::Protocols::M2C_RestoreStageLimitTimes& protocol);
+    void OpenGuildCrusade();
+    void SendLoadCrusadeData(std::function<void()> action);
 
 protected:
     void start() override;
+    void update() override;
+    void onEnable() override;
+    void onDisable() override;
+    void onDestroy() override;
+
+private:
+    Velmo::Engine::Routine Starting();
+    Velmo::Engine::Routine OpenAreaStageWnd(Velmo::Engine::Ref<AreaStage> marker);
+    void CreateWindows();
+    // The stage list, event window, AP bar, ticket counter and fast-pass controller.
+    void CreateFeatureWindows(Velmo::Engine::SceneObject& parent);
+    void DeleteFeatureWindows();
+    bool WindowsStarted() const;
+    void ShowFastPassObj(bool show);
+    void ShowFatigueObj(bool show);
+    void Subscribe();
+    AreaStage* MakeMarker(const AreaStageSetting* row);
+    Velmo::Engine::Routine WaitChildrenStarted();
+    bool FastPassStagePassed() const;
+    void RunFastPassGuide();
+    void OpenSallyWnd(uint32_t stageId, std::function<void()> backAction, uint32_t openWeekItem);
+    Velmo::Engine::Routine AreaStageWndHideThenOpenSally(uint32_t stageId, uint32_t openWeekStageItem);
+    Velmo::Engine::Routine EventWndHideThenOpenSally(uint32_t stageId);
+    Velmo::Engine::Routine SallyWndBackToAreaStageWnd();
+    Velmo::Engine::Routine SallyWndBackToEventWnd();
+    Velmo::Engine::Routine AfterStageStoryUpdateInfo(const StageSetting* xml);
+    void OpenDialogWnd(std::shared_ptr<const GameCore::StageSystem::Protocols::Structure::StageData> data,
+                       std::vector<std::shared_ptr<GameCore::BattleSystem::Protocols::Structure::DropItemData>> firstPassItems);
+    void DialogEnd(const StageSetting* xml,
+                   std::vector<std::shared_ptr<GameCore::BattleSystem::Protocols::Structure::DropItemData>> firstPassItems);
+    void AfterStageStoryHandle(const StageSetting* xml);
+    void Unsubscribe();
+
+    std::vector<std::function<void()>> m_Unsubscribe;
+    std::vector<Velmo::Engine::RoutineHandle> m_WindowLoads;
+    bool m_EscapePushed = false;
+    bool m_Deleted = false;
 };

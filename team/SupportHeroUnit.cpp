@@ -110,6 +110,14 @@ void SupportHeroUnit::FlopUnit() {
     startRoutine(Flop());
 }
 
+void SupportHeroUnit::onDisable() {
+    if (!_Playing) return;
+    sceneObject().transform().setLocalEulerAngles({0.0f, 0.0f, 0.0f});
+    Show(HidePart, true);
+    Show(CoverBackground, false);
+    _Playing = false;
+}
+
 Routine SupportHeroUnit::Flop() {
     Transform& transform = sceneObject().transform();
     const double start = scene()->time().time;

@@ -53,6 +53,10 @@ public:
     // Rotation about the vertical axis while flipping from the back: 180 to 0 over both halves.
     static float FlipAngle(float elapsed);
 
+protected:
+    // A card hidden mid-flip loses its routine: it ends face up, so that the row never waits on it.
+    void onDisable() override;
+
 private:
     Velmo::Engine::Routine Flop();
 };

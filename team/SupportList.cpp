@@ -133,6 +133,12 @@ void SupportList::SortUnits() {
     });
 }
 
+void SupportList::onDisable() {
+    if (!Moving) return;
+    ShowSpares(true);
+    Moving = false;
+}
+
 void SupportList::ShowSpares(bool show) {
     if (LeftUnit) LeftUnit->sceneObject().setActive(show);
     if (RightUnit) RightUnit->sceneObject().setActive(show);

@@ -72,6 +72,10 @@ public:
     void UpdateUnit();
     void UpdateLeftAndRightUnit();
 
+protected:
+    // Hiding the row ends its running flip, change or snap with it: the row must not stay moving.
+    void onDisable() override;
+
 private:
     void Initialize();
     SupportHeroUnit& MakeCard(const char* name, float x);

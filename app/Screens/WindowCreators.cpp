@@ -24,5 +24,6 @@ void WindowCreators::Clear() {
     PresidentWnd = nullptr;
     GuideWnd = nullptr;
     BattleWnd = nullptr;
+    SallyWnd = nullptr;
     MainWndUpdatePlayerInfo = nullptr;
 }

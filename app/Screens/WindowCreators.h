@@ -28,6 +28,7 @@ class GetItem;
 }
 namespace GameCore::BattleSystem::Protocols::Structure {
 class CreateBattleData;
+enum class BattleKind : uint8_t;
 }
 struct OpenMapInfo;
 struct BadgeWndInfo;
@@ -80,6 +81,10 @@ struct WindowCreators {
     // The tutorial overlay places itself under the alert canvas.
     static inline std::function<Routine(uint32_t)> GuideWnd;
     static inline std::function<Routine(Parent, CreateBattleDataPtr)> BattleWnd;
+    // The sortie window of a stage: kind, stage id, guild-raid week, back action, week-unlock item.
+    static inline std::function<Routine(Parent, GameCore::BattleSystem::Protocols::Structure::BattleKind, uint32_t, int32_t,
+                                        Action, uint32_t)>
+        SallyWnd;
 
     // Refreshes the player's name, level, experience and coins on the home window when one is
     // open (the account handler calls it after an account push).

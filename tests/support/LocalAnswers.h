@@ -135,6 +135,13 @@ LocalAccount FixtureExploreAccount();
 // Experience laid on a hero by the fixture level table up to its row's level cap, as the hero
 // answers do (tests/support/LocalAnswersHeroes.cpp).
 void GainHeroExperience(GameCore::HeroSystem::Protocols::Structure::HeroData& hero, int64_t exp);
+// World map (tests/support/LocalAnswersMap.cpp): an account on the battle fixture's tables that
+// holds no battle, its three heroes in the first team, so that a sortie from the map is fought and
+// replayed like the fixture battle, and has won the week stage 10004 once, so that it can be swept.
+LocalAccount FixtureStageAccount();
+// Sorties (tests/support/LocalAnswersTeam.cpp): the world-map account 18 AP short of its bar, with
+// one AP potion, a friend lending hero 2 and a passer-by lending hero 3 of the battle tables.
+LocalAccount FixtureSortieAccount();
 
 // An account that holds the fixture battle of the battle fixture data: its three heroes on stage
 // 10001 against two waves of one monster each; the heroes are the account's own.

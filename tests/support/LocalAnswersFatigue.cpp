@@ -65,19 +65,22 @@ struct FatigueRows {
 
     FatigueRows() {
         const std::string dir = std::string(VELMO_TEST_DATA_DIR) + "/gamedata/";
-        pugi::xml_document stages, shops, items, parameters, levels;
+        pugi::xml_document stages, battleStages, shops, items, parameters, levels;
         stages.load_file((dir + "stage.xml").c_str());
+        // The battle fixture's stages, whose ids the general ones do not use, for accounts on its tables.
+        battleStages.load_file((std::string(VELMO_TEST_DATA_DIR) + "/battle/stage.xml").c_str());
         shops.load_file((dir + "shop_item.xml").c_str());
         items.load_file((dir + "item.xml").c_str());
         parameters.load_file((dir + "parameter.xml").c_str());
         levels.load_file((dir + "exp.xml").c_str());
-        for (pugi::xml_node row : stages.child("root").children("stage"))
-            Stages[row.attribute("id").as_uint()] = {row.attribute("cost_ap").as_int(),
-                                                     std::string(row.attribute("fast_pass").as_string()) == "是",
-                                                     row.attribute("money").as_uint(),
-                                                     row.attribute("player_exp").as_uint(),
-                                                     row.attribute("fast_pass_item1").as_uint(),
-                                                     row.attribute("fast_pass_item_amount1").as_uint()};
+        for (const pugi::xml_document* table : {&stages, &battleStages})
+            for (pugi::xml_node row : table->child("root").children("stage"))
+                Stages[row.attribute("id").as_uint()] = {row.attribute("cost_ap").as_int(),
+                                                         std::string(row.attribute("fast_pass").as_string()) == "是",
+                                                         row.attribute("money").as_uint(),
+                                                         row.attribute("player_exp").as_uint(),
+                                                         row.attribute("fast_pass_item1").as_uint(),
+                                                         row.attribute("fast_pass_item_amount1").as_uint()};
         for (pugi::xml_node row : shops.child("root").children("shop_item"))
             Shops[row.attribute("id").as_uint()] = {row.attribute("coin_type").as_string(), row.attribute("price").as_uint(),
                                                     row.attribute("effect_parameter1").as_int()};

@@ -94,6 +94,22 @@ FriendPtr Lender(const std::string& name, const std::string& inviteId, const Gam
 std::vector<FriendPtr> FixtureSupportFriends() { return {Lender("Rin", "FRIEND01", *FixtureHeroes().at(1), false, 1)}; }
 std::vector<FriendPtr> FixtureSupportPassers() { return {Lender("Tao", "PASSER01", *FixtureHeroes().at(2), true, 2)}; }
 
+LocalAccount FixtureSortieAccount() {
+    LocalAccount account = FixtureStageAccount();
+    // The lenders lend heroes of these tables: the friend hero 2, the passer-by hero 3.
+    if (account.Heroes.size() >= 3) {
+        account.SupportFriends = {Lender("Rin", "FRIEND01", *account.Heroes[1], false, 1)};
+        account.SupportPassers = {Lender("Tao", "PASSER01", *account.Heroes[2], true, 2)};
+    }
+    // AP full only in 105 minutes: 18 short of the bar, at 6 minutes an AP, for three minutes; the
+    // one AP potion held makes up for it.
+    account.Fatigue = std::make_shared<GameCore::FatigueSystem::Protocols::Structure::FatigueData>(*account.Fatigue);
+    account.Fatigue->APTime = DateTime::UtcNow().AddMinutes(17.5 * 6);
+    account.Items = {std::make_shared<GameCore::ItemSystem::Protocols::Structure::ItemData>(
+        *Guid::TryParse("2b3c4d5e-0006-4000-8000-000000005201"), AccountId(), 5201, 1)};
+    return account;
+}
+
 std::vector<TeamPtr> FixtureTeams() {
     const auto heroes = FixtureHeroes();
     std::vector<TeamPtr> teams;

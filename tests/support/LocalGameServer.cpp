@@ -88,7 +88,7 @@ std::vector<Step> LoadPushes(const LocalAccount& account) {
     guide->GuideData->MainGuideStep = account.MainGuideStep;
     if (account.FeatureTutorialsDone) guide->GuideData->DispersionFlag = (1 << 10) | (1 << 11) | (1 << 13) | (1 << 14);
     auto battle = std::make_shared<GameCore::BattleSystem::Protocols::M2C_NotifyHaveCreateBattle>();
-    if (account.Battle) {
+    if (account.Battle && account.Battle->Data && account.UnfinishedBattle) {
         battle->BattleData = std::make_shared<GameCore::BattleSystem::Protocols::Structure::CreateBattleData>(*account.Battle->Data);
     } else if (account.UnfinishedBattle) {
         battle->BattleData = std::make_shared<GameCore::BattleSystem::Protocols::Structure::CreateBattleData>();

@@ -112,6 +112,21 @@ TEST_F(SupportListTest, ACardShowsItsHerosPicturesAndItsOwnersRelation) {
     EXPECT_TRUE(npc->NoneBakground->activeSelf()) << "a blank face without candidates";
 }
 
+TEST_F(SupportListTest, ARowHiddenMidFlipStillTakesTapsWhenShownAgain) {
+    m_List->Open(Candidates(3));
+    m_Clock.frames(1);
+    ASSERT_TRUE(m_List->Moving);
+    m_List->sceneObject().setActive(false);
+    m_List->sceneObject().setActive(true);
+    Settle();
+    for (const auto& unit : m_List->Units) EXPECT_TRUE(unit->HidePart->activeSelf()) << "face up";
+    SupportHeroUnit* tapped = CardAt(250);
+    ASSERT_TRUE(tapped);
+    m_List->ClickUnit(*tapped);
+    Settle();
+    EXPECT_FLOAT_EQ(tapped->PositionX(), 0.0f);
+}
+
 TEST_F(SupportListTest, CandidatesAreDealtRoundTheRing) {
     struct Case {
         int candidates;

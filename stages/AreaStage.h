@@ -1,0 +1,127 @@
+// The world map's marker of one area stage (icon, name plate, new or cleared mark, next arrow and
+// the tap that opens the area), the queued appearance of a marker, and the HUD button of one kind
+// of area with what it reports when tapped.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/Assets/AudioClip.h"
+#include "engine/Assets/SpriteAtlas.h"
+#include "engine/Math/Vector3.h"
+#include "engine/Routines/Routine.h"
+#include "engine/Scene/Component.h"
+#include "engine/Scene/Object.h"
+#include "engine/UI/Animator.h"
+#include "engine/UI/Image.h"
+#include "engine/UI/Label.h"
+#include "gamecore/StageSystem/AreaStageSetting.h"
+#include "ui/Extensions/IWaitableStarter.h"
+#include "ui/Tweens/TweenPosition.h"
+#include "ui/Tweens/TweenScale.h"
+
+class AreaStage;
+
+// One queued appearance of a marker.
+struct AreaStageShowInfo {
+    enum class ShowType : uint8_t { None = 0, OldAreaStage = 1, NewAreaStage = 2 };
+    ShowType Type = ShowType::None;
+    Velmo::Engine::Ref<::AreaStage> AreaStage;
+    bool IsNext = false;
+
+    // Plays the marker's appearance to its end; ends at once when the marker is gone.
+    Velmo::Engine::Routine Show() const;
+};
+
+class AreaStage : public Velmo::Engine::Component, public IWaitableStarter {
+public:
+    using ShowType = AreaStageShowInfo::ShowType;
+    using AreaStageSetting = GameCore::StageSystem::AreaStageSetting;
+
+    // The first appearance: the icon drops in from this height while it fades in.
+    static constexpr float NewDropHeight = 100.0f;
+    static constexpr float NewDropSeconds = 0.3f;
+
+    std::shared_ptr<Velmo::Engine::SpriteAtlas> NameFrameAtlas;
+    std::shared_ptr<Velmo::Engine::SpriteAtlas> AreaStageAtlas;
+    std::shared_ptr<Velmo::Engine::AudioClip> ClickSound;
+    std::shared_ptr<Velmo::Engine::AudioClip> NewAreaStageSound;
+    Velmo::Engine::Ref<Velmo::Engine::Image> Icon;
+    Velmo::Engine::Ref<Velmo::UI::TweenScale> IconTS;
+    Velmo::Engine::Ref<Velmo::Engine::Image> NameFrame;
+    Velmo::Engine::Ref<Velmo::Engine::Label> Name;
+    Velmo::Engine::Ref<Velmo::Engine::SceneObject> NextArrow;
+    Velmo::Engine::Ref<Velmo::UI::TweenPosition> BigArrowTP;
+    Velmo::Engine::Ref<Velmo::Engine::Animator> NewAnimator;
+    Velmo::Engine::Ref<Velmo::Engine::SceneObject> Clear;
+    // Set by the map before the marker starts.
+    const AreaStageSetting* AreaStageXml = nullptr;
+    std::function<void(AreaStage&)> ClickAction;
+    uint32_t AreaStageId = 0;
+    GameCore::StageSystem::AreaStageType Type = GameCore::StageSystem::AreaStageType::NONE;
+    Velmo::Engine::Vector3 Position{};
+    // An appearance is playing; taps are ignored.
+    bool Lock = false;
+    // The area has an open stage not yet cleared.
+    bool IsNew = false;
+
+    bool Started() const override { return m_Started; }
+
+    void UpdatStatus();
+    Velmo::Engine::Routine Show(ShowType type, bool isNext);
+    void SetNewOrClear();
+    void PointerDown();
+    void PointerUp();
+    void PointerClick();
+    void Delete();
+
+    // The marker's template: icon with its pointer events, plate, arrows, marks.
+    static void Build(Velmo::Engine::SceneObject& root);
+
+protected:
+    void start() override;
+    void onDisable() override;
+    void onDestroy() override;
+
+private:
+    Velmo::Engine::Routine BigArrow();
+    Velmo::Engine::Routine IconPop();
+    Velmo::Engine::Routine FirstAppearance();
+    void SetIconAlpha(float alpha);
+
+    bool m_Started = false;
+};
+
+// What a type button reports when tapped.
+struct AreaStageTypeButtonInfo {
+    GameCore::StageSystem::AreaStageType Type = GameCore::StageSystem::AreaStageType::NONE;
+    bool IsOpen = false;
+    bool NeedPreDialog = false;
+};
+
+class AreaStageTypeButton : public Velmo::Engine::Component {
+public:
+    static constexpr const char* SelectedSprite = "AreaStageBtn_p";
+    static constexpr const char* UnselectedSprite = "AreaStageBtn_n";
+
+    std::shared_ptr<Velmo::Engine::SpriteAtlas> BackgroundAtlas;
+    Velmo::Engine::Ref<Velmo::Engine::Image> Background;
+    Velmo::Engine::Ref<Velmo::Engine::Animator> PicAnimator;
+    Velmo::Engine::Ref<Velmo::Engine::Image> Pic;
+    Velmo::Engine::Ref<Velmo::Engine::Animator> TagAnimator;
+    std::string GrayShader = "UI/Gray";
+    GameCore::StageSystem::AreaStageType Type = GameCore::StageSystem::AreaStageType::NONE;
+    std::function<void(const AreaStageTypeButtonInfo&)> ClickAction;
+    bool IsOpen = false;
+    bool NeedPreDialog = false;
+
+    void Initialize(GameCore::StageSystem::AreaStageType type, std::function<void(const AreaStageTypeButtonInfo&)> clickAction);
+    void SetStatus();
+    void SetSelect(bool isSelect);
+    void OnClick();
+
+    // A button's widgets on `at`, an object of the HUD being built.
+    static AreaStageTypeButton& Build(Velmo::Engine::SceneObject& at);
+};

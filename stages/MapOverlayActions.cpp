@@ -1,0 +1,725 @@
+// The world map's stage taps, its requests (story, sweep, daily-limit restore, guild-raid load)
+// and the windows it owns besides the HUD.
+#include "stages/MapOverlay.h"
+
+#include <algorithm>
+#include <optional>
+#include <span>
+#include <utility>
+
+#include "app/Attribution/AttributionReporter.h"
+#include "app/GData.h"
+#include "app/Managers/Character.h"
+#include "app/Managers/CoinManager.h"
+#include "app/Network/Network.h"
+#include "app/Screens/DialogWndCreateArgs.h"
+#include "app/Screens/MainScreen.h"
+#include "app/Screens/WindowCreators.h"
+#include "battle/BattleProtocolHandle.h"
+#include "app/Stores/IGuideStore.h"
+#include "core/Loggers/LogManager.h"
+#include "gamecore/Guilds/Protocols/GuildProtocols.h"
+#include "ui/Guide/GuideWnd.h"
+#include "engine/Scene/Scene.h"
+#include "gamecore/GameSettingContextExtensions.h"
+#include "gamecore/ItemSystem/ItemBase/CharacterItemManagerBase.h"
+#include "gamecore/QuestSystem/QuestBase/CharacterQuestManagerBase.h"
+#include "gamecore/StageSystem/StageBase/CharacterStageManagerBase.h"
+#include "social/GuildManager.h"
+#include "stages/AreaStageWnd.h"
+#include "stages/EventWnd.h"
+#include "stages/FastPassObj.h"
+#include "stages/FastPassOverlay.h"
+#include "stages/FatigueManager.h"
+#include "stages/FatigueObj.h"
+#include "stages/MapInterface.h"
+#include "stages/RestoreStageTimesWnd.h"
+#include "stages/StageExtensions.h"
+#include "stages/StageManager.h"
+#include "stages/StageProtocolHandle.h"
+#include "stages/TimeControlManager.h"
+#include "ui/Dialogs/AlertWnd.h"
+#include "ui/Dialogs/AlertYesNoWnd.h"
+
+using namespace Velmo::Engine;
+using GameCore::BattleSystem::Protocols::C2M_FastPass;
+using GameCore::BattleSystem::Protocols::C2M_SaveStageStory;
+using GameCore::BattleSystem::Protocols::M2C_FastPass;
+using GameCore::BattleSystem::Protocols::M2C_SaveStageStory;
+using GameCore::BattleSystem::Protocols::Structure::BattleKind;
+using GameCore::ParameterDefine;
+using GameCore::StageSystem::AreaStageType;
+using GameCore::StageSystem::StageType;
+using GameCore::StageSystem::Protocols::C2M_RestoreStageLimitTimes;
+using GameCore::StageSystem::Protocols::M2C_RestoreStageLimitTimes;
+
+namespace {
+
+constexpr uint32_t NoClearsLeftText = 278;
+constexpr uint32_t APShortText = 211;
+constexpr uint32_t NoFastPassText = 293;
+constexpr uint32_t StoryErrorText = 4106;
+constexpr uint32_t JumpToCrusadeText = 230;
+constexpr uint32_t PassStageEventId = 30005;
+
+template <class Interface>
+Interface* StoreAs(StoreSlot slot) {
+    return dynamic_cast<Interface*>(GData::Find(slot));
+}
+
+const GameCore::StageSystem::StageSetting* StageRow(uint32_t id) {
+    const auto& stages = GData::Settings().Stage;
+    return stages ? stages->Find(id) : nullptr;
+}
+
+const GameCore::StageSystem::AreaStageSetting* AreaRow(uint32_t id) {
+    const auto& areas = GData::Settings().AreaStage;
+    return areas ? areas->Find(id) : nullptr;
+}
+
+StageManager* Stages() { return dynamic_cast<StageManager*>(GData::Find(StoreSlot::StageManager)); }
+FatigueManager* Fatigue() { return dynamic_cast<FatigueManager*>(GData::Find(StoreSlot::FatigueManager)); }
+
+void UpdateStage(const std::shared_ptr<GameCore::StageSystem::Protocols::Structure::StageData>& stage) {
+    if (!stage) return;
+    if (auto* s = StoreAs<GameCore::StageSystem::StageBase::ICharacterStageManagerBase>(StoreSlot::StageManager)) s->UpdateStage(stage);
+}
+
+template <class Array>
+void UpdateItems(const Array& items) {
+    if (auto* i = StoreAs<GameCore::ItemSystem::ItemBase::ICharacterItemManagerBase>(StoreSlot::ItemManager))
+        i->UpdateItem(std::span(items.Items()));
+}
+
+template <class Array>
+void UpdateQuests(const Array& quests) {
+    if (auto* q = StoreAs<GameCore::QuestSystem::QuestBase::ICharacterQuestManagerBase>(StoreSlot::QuestManager))
+        q->UpdateQuest(std::span(quests.Items()));
+}
+
+const char* Name(AreaStageType type) {
+    switch (type) {
+        case AreaStageType::MAIN: return "MAIN";
+        case AreaStageType::EVENT: return "EVENT";
+        case AreaStageType::WEEK: return "WEEK";
+        case AreaStageType::CHALLENGE: return "CHALLENGE";
+        default: return "NONE";
+    }
+}
+
+std::string Name(StageType type) {
+    switch (type) {
+        case StageType::NONE: return "NONE";
+        case StageType::MAIN: return "MAIN";
+        case StageType::MAIN_STORY: return "MAIN_STORY";
+        case StageType::EVENT: return "EVENT";
+        case StageType::EVENT_STORY: return "EVENT_STORY";
+        case StageType::FREE: return "FREE";
+        case StageType::WEEK: return "WEEK";
+        case StageType::CHALLENGE: return "CHALLENGE";
+    }
+    return std::to_string(static_cast<int32_t>(type));
+}
+
+// A request of the map: behind the connecting mask, sent once the mask stands.
+template <class Reply>
+void SendBehindMask(std::shared_ptr<const Velmo::Network::Protocols::ProtocolBase> request, std::function<void()> onTimeout) {
+    MainScreen::IntoChangeMask(
+        [request, onTimeout] { ::Network::SendProtocol<Reply>(request, onTimeout, MapOverlay::RequestTimeoutSecs); },
+        ChangeMask::MaskType::CONNECTING, false);
+}
+
+}  // namespace
+
+// --- the windows the map owns -----------------------------------------------------------------
+
+void MapOverlay::CreateFeatureWindows(SceneObject& parent) {
+    Ref<MapOverlay> self(this);
+    const auto stageAction = [self](void (MapOverlay::*handler)(const StageSetting*)) {
+        return [self, handler](const StageSetting* xml) {
+            if (self) ((*self).*handler)(xml);
+        };
+    };
+    const auto back = [self] {
+        if (self) self->AreaStageWndOrEventWndBackToMap();
+    };
+    m_WindowLoads.push_back(startRoutine(::AreaStageWnd::Create(parent, [self, stageAction, back](::AreaStageWnd& wnd) {
+        if (!self) return;
+        self->AreaStageWnd = &wnd;
+        wnd.ClickStageAction = stageAction(&MapOverlay::ClickStage);
+        wnd.ClickFastPassAction = stageAction(&MapOverlay::ClickFastPass);
+        wnd.BackAction = back;
+        wnd.RestoreDailyTimesAction = stageAction(&MapOverlay::RestoreStageTime);
+        wnd.OpenWeekStageAction = [self](const StageSetting* stage, const GameCore::ItemSystem::ItemSetting* item) {
+            if (self) self->OpenWeekStageSelectItem(stage, item);
+        };
+    })));
+    m_WindowLoads.push_back(startRoutine(::EventWnd::Create(parent, [self, stageAction, back](::EventWnd& wnd) {
+        if (!self) return;
+        self->EventWnd = &wnd;
+        wnd.ClickStageAction = stageAction(&MapOverlay::ClickStage);
+        wnd.ClickFastPassAction = stageAction(&MapOverlay::ClickFastPass);
+        wnd.BackAction = back;
+    })));
+    m_WindowLoads.push_back(startRoutine(::FatigueObj::Create(parent, FatigueObjPosition, [self](::FatigueObj& bar) {
+        if (self) self->FatigueObj = &bar;
+    })));
+    m_WindowLoads.push_back(startRoutine(::FastPassObj::Create(parent, FastPassObjPosition, [self](::FastPassObj& counter) {
+        if (self) self->FastPassObj = &counter;
+    })));
+    // The controller is not waited for.
+    startRoutine(::FastPassOverlay::Create(parent, [self](::FastPassOverlay& controller) {
+        if (!self) return;
+        self->FastPassOverlay = &controller;
+        controller.FastPassAction = [self](uint32_t stageId, uint32_t times) {
+            if (self) self->SendFastPass(stageId, times);
+        };
+        controller.AgainFastPassAction = [self](uint32_t stageId) {
+            if (self) self->AgainFastPass(stageId);
+        };
+        controller.AskJumpToCrusadeAction = [self] {
+            if (self) self->AskNeedJumpToCrusade();
+        };
+        controller.EndAction = [self] {
+            if (self) self->Lock = false;
+        };
+    }));
+}
+
+bool MapOverlay::WindowsStarted() const {
+    // A window whose asset is missing never comes; the map goes on without it.
+    const auto ready = [](const auto& wnd) { return !wnd || wnd->Started(); };
+    return ready(MapInterface) && ready(AreaStageWnd) && ready(EventWnd) && ready(FatigueObj) && ready(FastPassObj) &&
+           std::none_of(m_WindowLoads.begin(), m_WindowLoads.end(), [](const RoutineHandle& h) { return h.isRunning(); });
+}
+
+void MapOverlay::DeleteFeatureWindows() {
+    if (AreaStageWnd) AreaStageWnd->Delete();
+    if (EventWnd) EventWnd->Delete();
+    if (FatigueObj) FatigueObj->Delete();
+    if (FastPassObj) FastPassObj->Delete();
+    if (FastPassOverlay) FastPassOverlay->Delete();
+}
+
+void MapOverlay::ShowFastPassObj(bool show) {
+    if (FastPassObj) FastPassObj->sceneObject().setActive(show);
+}
+
+void MapOverlay::ShowFatigueObj(bool show) {
+    if (FatigueObj) FatigueObj->sceneObject().setActive(show);
+}
+
+void MapOverlay::Subscribe() {
+    Ref<MapOverlay> self(this);
+    const auto story = BattleProtocolHandle::StageStoryAction.Subscribe([self](const M2C_SaveStageStory& reply) {
+        if (self) self->SaveStageStoryCallBack(reply);
+    });
+    m_Unsubscribe.push_back([story] { BattleProtocolHandle::StageStoryAction.Unsubscribe(story); });
+    const int battle = MainScreen::AddCreateBattleAction([self] {
+        if (self) self->Delete();
+    });
+    m_Unsubscribe.push_back([battle] { MainScreen::RemoveCreateBattleAction(battle); });
+    if (auto* guild = dynamic_cast<GuildManager*>(GData::Find(StoreSlot::GuildManager))) {
+        const auto loaded = guild->LoadGuildCrusade.Subscribe([self] {
+            if (self) self->OpenGuildCrusade();
+        });
+        // The store has shown its alert; nothing else would take the mask away.
+        const auto failed = guild->LoadGuildCrusadeFailed.Subscribe([] { MainScreen::OutChangeMask(); });
+        m_Unsubscribe.push_back([loaded, failed] {
+            if (auto* g = dynamic_cast<GuildManager*>(GData::Find(StoreSlot::GuildManager))) {
+                g->LoadGuildCrusade.Unsubscribe(loaded);
+                g->LoadGuildCrusadeFailed.Unsubscribe(failed);
+            }
+        });
+    }
+    const auto sweep = BattleProtocolHandle::FastPassAction.Subscribe([self](const M2C_FastPass& reply) {
+        if (self) self->FastPassResponse(reply);
+    });
+    m_Unsubscribe.push_back([sweep] { BattleProtocolHandle::FastPassAction.Unsubscribe(sweep); });
+    const auto restore = StageProtocolHandle::RestoreStageTimeAction().Subscribe([self](const M2C_RestoreStageLimitTimes& reply) {
+        if (self) self->RestoreStageTimesBack(reply);
+    });
+    m_Unsubscribe.push_back([restore] { StageProtocolHandle::RestoreStageTimeAction().Unsubscribe(restore); });
+}
+
+// --- views the stage list and event window open -----------------------------------------------
+
+Routine MapOverlay::OpenAreaStageWnd(Ref<AreaStage> marker) {
+    if (MapInterface) MapInterface->sceneObject().setActive(false);
+    HideMapObjAndBlurMap();
+    if (AreaStageWnd && marker) {
+        Ref<::AreaStageWnd> wnd = AreaStageWnd;
+        Routine open = wnd->OpenShow(marker->AreaStageXml, marker->transform().position());
+        co_await std::move(open);
+    }
+    Lock = false;
+}
+
+Routine MapOverlay::OpenEventWnd() {
+    if (MapInterface) MapInterface->sceneObject().setActive(false);
+    HideMapObjAndBlurMap();
+    if (EventWnd) {
+        Ref<::EventWnd> wnd = EventWnd;
+        Routine open = wnd->OpenShow();
+        co_await std::move(open);
+    }
+    if (FastPassStagePassed()) RunFastPassGuide();
+    Lock = false;
+}
+
+// --- stage taps -------------------------------------------------------------------------------
+
+bool MapOverlay::CheckStageCanSally(const StageSetting* xml) {
+    if (!xml) return false;
+    if (!StageExtensions::HaveTimes(*xml)) {
+        AlertWnd::Create(NoClearsLeftText, 0);
+        return false;
+    }
+    FatigueManager* fatigue = Fatigue();
+    if (fatigue && fatigue->APIsEnough(xml->CostAP)) return true;
+    auto items = ::FatigueObj::GetAddAPItem();
+    if (!items.empty() && FatigueObj)
+        FatigueObj->OpenSelectItemWnd(std::move(items));
+    else
+        AlertWnd::Create(APShortText, 0);
+    return false;
+}
+
+void MapOverlay::ClickStage(const StageSetting* xml) {
+    if (!xml || !Started || Lock) return;
+    StageManager* stages = Stages();
+    if (!stages || !stages->StageIsOpen(xml)) return;
+    const auto* area = AreaRow(xml->AreaStage);
+    if (!area) {
+        LogManager::LogWarning("ClickStage, areaStageXml == null, Stage Id = " + std::to_string(xml->Id));
+        return;
+    }
+    if (!CheckStageCanSally(xml)) return;
+    Lock = true;
+    const int32_t type = static_cast<int32_t>(xml->Type);
+    const bool above = type > static_cast<int32_t>(StageType::CHALLENGE);
+    if (area->Type == AreaStageType::EVENT) {
+        if (xml->Type == StageType::EVENT || xml->Type == StageType::FREE || above) {
+            startRoutine(EventWndHideThenOpenSally(xml->Id));
+            return;
+        }
+        if (xml->Type == StageType::EVENT_STORY) {
+            SendSaveStageStory(xml->Id);
+            return;
+        }
+    } else {
+        if (xml->Type == StageType::MAIN || xml->Type == StageType::FREE || xml->Type == StageType::WEEK ||
+            xml->Type == StageType::CHALLENGE || above) {
+            startRoutine(AreaStageWndHideThenOpenSally(xml->Id, 0));
+            return;
+        }
+        if (xml->Type == StageType::MAIN_STORY) {
+            SendSaveStageStory(xml->Id);
+            return;
+        }
+    }
+    LogManager::LogWarning(std::string("ClickStage, AreaStageType is ") + Name(area->Type) + ", but StageType is " +
+                           Name(xml->Type) + ", Stage Id = " + std::to_string(xml->Id));
+    Lock = false;
+}
+
+void MapOverlay::OpenSallyWnd(uint32_t stageId, std::function<void()> backAction, uint32_t openWeekItem) {
+    SceneObject* parent = GData::WorldParent.get();
+    if (!WindowCreators::SallyWnd || !parent) return;
+    startRoutine(WindowCreators::SallyWnd(*parent, BattleKind::NORMAL, stageId, 0, std::move(backAction), openWeekItem));
+}
+
+Routine MapOverlay::AreaStageWndHideThenOpenSally(uint32_t stageId, uint32_t openWeekStageItem) {
+    ShowFatigueObj(false);
+    ShowFastPassObj(false);
+    if (AreaStageWnd) {
+        Ref<::AreaStageWnd> wnd = AreaStageWnd;
+        Routine hide = wnd->OpenSallyWndHide();
+        co_await std::move(hide);
+    }
+    Ref<MapOverlay> self(this);
+    OpenSallyWnd(stageId, [self] {
+        if (self) self->startRoutine(self->SallyWndBackToAreaStageWnd());
+    }, openWeekStageItem);
+}
+
+Routine MapOverlay::EventWndHideThenOpenSally(uint32_t stageId) {
+    ShowFatigueObj(false);
+    ShowFastPassObj(false);
+    if (EventWnd) {
+        Ref<::EventWnd> wnd = EventWnd;
+        Routine hide = wnd->OpenSallyWndHide();
+        co_await std::move(hide);
+    }
+    Ref<MapOverlay> self(this);
+    OpenSallyWnd(stageId, [self] {
+        if (self) self->startRoutine(self->SallyWndBackToEventWnd());
+    }, 0);
+}
+
+Routine MapOverlay::SallyWndBackToAreaStageWnd() {
+    if (AreaStageWnd) {
+        Ref<::AreaStageWnd> wnd = AreaStageWnd;
+        Routine show = wnd->SallyWndBackShow();
+        co_await std::move(show);
+    }
+    ShowFatigueObj(true);
+    ShowFastPassObj(FastPassStagePassed());
+    Lock = false;
+}
+
+Routine MapOverlay::SallyWndBackToEventWnd() {
+    if (EventWnd) {
+        Ref<::EventWnd> wnd = EventWnd;
+        Routine show = wnd->SallyWndBackShow();
+        co_await std::move(show);
+    }
+    ShowFatigueObj(true);
+    ShowFastPassObj(FastPassStagePassed());
+    Lock = false;
+}
+
+void MapOverlay::OpenWeekStageSelectItem(const StageSetting* stageXml, const GameCore::ItemSystem::ItemSetting* itemXml) {
+    if (!stageXml || !Started || Lock) return;
+    if (!AreaRow(stageXml->AreaStage)) {
+        LogManager::LogWarning("ClickStage, areaStageXml == null, Stage Id = " + std::to_string(stageXml->Id));
+        return;
+    }
+    if (!CheckStageCanSally(stageXml)) return;
+    Lock = true;
+    startRoutine(AreaStageWndHideThenOpenSally(stageXml->Id, itemXml ? itemXml->Id : 0));
+}
+
+// --- opened for a stage or a sortie -----------------------------------------------------------
+
+Routine MapOverlay::OpenStageHandle() {
+    if (Info.AreaStageType == AreaStageType::EVENT) {
+        if (MapInterface) MapInterface->sceneObject().setActive(false);
+        HideMapObjAndBlurMap();
+        if (EventWnd) {
+            Ref<::EventWnd> wnd = EventWnd;
+            Routine open = wnd->OpenShow(Info.AreaStageId());
+            co_await std::move(open);
+        }
+    } else {
+        uint32_t target = Info.AreaStageId();
+        const auto* row = AreaRow(target);
+        const bool weekOpen = !GData::IsInstalled(StoreSlot::TimeControlManager) || GData::Get<TimeControlManager>().AreaStageIsOpen(target);
+        if (row && row->Type == AreaStageType::WEEK && !weekOpen)
+            for (const auto* open : Stages() ? Stages()->GetOpenAreaStages(NowDegree) : std::vector<const AreaStageSetting*>{})
+                if (open && open->Type == AreaStageType::WEEK) {
+                    target = open->Id;
+                    break;
+                }
+        Ref<AreaStage> marker;
+        for (const auto& m : AreaStages)
+            if (m && m->AreaStageId == target) {
+                marker = m;
+                break;
+            }
+        if (!marker && !AreaStages.empty()) marker = AreaStages.back();
+        if (marker) {
+            Routine move = MoveToAreaStage(marker);
+            co_await std::move(move);
+            Routine open = OpenAreaStageWnd(marker);
+            co_await std::move(open);
+        }
+    }
+    if (FastPassStagePassed()) RunFastPassGuide();
+}
+
+Routine MapOverlay::OpenSallyHandle() {
+    if (Info.AreaStageType == AreaStageType::EVENT) {
+        if (MapInterface) MapInterface->sceneObject().setActive(false);
+        HideMapObjAndBlurMap();
+        if (EventWnd) {
+            Ref<::EventWnd> wnd = EventWnd;
+            Routine open = wnd->OpenShow(Info.AreaStageId());
+            co_await std::move(open);
+        }
+        if (Info.StageId == 0) co_return;
+        Lock = true;
+        Routine hide = EventWndHideThenOpenSally(Info.StageId);
+        co_await std::move(hide);
+        co_return;
+    }
+    Ref<AreaStage> marker;
+    for (const auto& m : AreaStages)
+        if (m && m->AreaStageId == Info.AreaStageId()) {
+            marker = m;
+            break;
+        }
+    if (!marker && !AreaStages.empty()) marker = AreaStages.back();
+    if (!marker) co_return;
+    Routine move = MoveToAreaStage(marker);
+    co_await std::move(move);
+    Routine open = OpenAreaStageWnd(marker);
+    co_await std::move(open);
+    if (Info.StageId == 0) co_return;
+    // Held while the sortie window is up, as for a tapped stage.
+    Lock = true;
+    Routine hide = AreaStageWndHideThenOpenSally(Info.StageId, 0);
+    co_await std::move(hide);
+}
+
+// --- story stages -----------------------------------------------------------------------------
+
+void MapOverlay::SendSaveStageStory(uint32_t stageId) {
+    auto request = std::make_shared<C2M_SaveStageStory>();
+    request->StageId = stageId;
+    Ref<MapOverlay> self(this);
+    SendBehindMask<M2C_SaveStageStory>(request, [self] {
+        if (self) self->Lock = false;
+        MainScreen::OutChangeMask();
+    });
+}
+
+void MapOverlay::SaveStageStoryCallBack(const M2C_SaveStageStory& protocol) {
+    auto reply = std::make_shared<M2C_SaveStageStory>(protocol);
+    Ref<MapOverlay> self(this);
+    MainScreen::OutChangeMask([self, reply] {
+        if (!self) return;
+        if (reply->ErrorType == M2C_SaveStageStory::Error::DataError) {
+            AlertWnd::Create(StoryErrorText, 0);
+            self->Lock = false;
+            return;
+        }
+        UpdateQuests(reply->UpdateQuests);
+        UpdateStage(reply->UpdateStage);
+        UpdateItems(reply->UpdateItems);
+        if (reply->UpdateCointData) GData::CoinManager().UpdateCoinData(reply->UpdateCointData);
+        std::vector<std::shared_ptr<GameCore::BattleSystem::Protocols::Structure::DropItemData>> firstPass(
+            reply->GetFirstPassItems.Items().begin(), reply->GetFirstPassItems.Items().end());
+        self->OpenDialogWnd(reply->UpdateStage, std::move(firstPass));
+        AttributionReporter* reporter = AttributionReporter::Instance();
+        if (reporter && reply->UpdateStage && reply->UpdateStage->StageId == PassStageEventId) {
+            const auto* row = StageRow(PassStageEventId);
+            if (row && row->Type == StageType::MAIN_STORY)
+                reporter->TrackPassStage("main_stage_" + std::to_string(PassStageEventId));
+        }
+    });
+}
+
+void MapOverlay::OpenDialogWnd(std::shared_ptr<const GameCore::StageSystem::Protocols::Structure::StageData> data,
+                               std::vector<std::shared_ptr<GameCore::BattleSystem::Protocols::Structure::DropItemData>> firstPassItems) {
+    const StageSetting* row = data ? StageRow(data->StageId) : nullptr;
+    if (!row) {
+        Lock = false;
+        return;
+    }
+    Ref<MapOverlay> self(this);
+    DialogWndCreateArgs args;
+    args.Parent = GData::MainCanvas;
+    args.CanSkip = true;
+    args.DialogId = row->StartDialog;
+    args.RestoreOriginBgm = false;
+    args.BackAction = [self, row, firstPassItems] {
+        if (self) self->DialogEnd(row, firstPassItems);
+    };
+    MainScreen::IntoChangeMask([args] { MainScreen::OpenDialog(args); }, ChangeMask::MaskType::LOADING, true);
+}
+
+void MapOverlay::DialogEnd(const StageSetting* xml,
+                           std::vector<std::shared_ptr<GameCore::BattleSystem::Protocols::Structure::DropItemData>> firstPassItems) {
+    PlayBGM();
+    // The first-clear items are already in the stores; the map shows no stamp of its own for them.
+    (void)firstPassItems;
+    AfterStageStoryHandle(xml);
+}
+
+void MapOverlay::AfterStageStoryHandle(const StageSetting* xml) {
+    if (!xml) {
+        Lock = false;
+        return;
+    }
+    if (xml->Id == OpenWeekStageId) {
+        startRoutine(SetAreaStageTypeThenMoveToAreaStage(AreaStageType::WEEK, true));
+    } else if (xml->Id == OpenChallengeStageId) {
+        startRoutine(SetAreaStageTypeThenMoveToAreaStage(AreaStageType::CHALLENGE, true));
+    } else if (MapInterface && xml->Id == MapInterface->OpenHardStageId()) {
+        MapInterface->SetNightBtnStatus();
+        startRoutine(ChangeDegree(GameCore::StageSystem::AreaStageDegree::HARD));
+    } else {
+        startRoutine(AfterStageStoryUpdateInfo(xml));
+    }
+}
+
+Routine MapOverlay::AfterStageStoryUpdateInfo(const StageSetting* xml) {
+    if (xml->Type == StageType::EVENT_STORY) {
+        if (EventWnd) {
+            Ref<::EventWnd> wnd = EventWnd;
+            Routine update = wnd->UpdateStage();
+            co_await std::move(update);
+        }
+    } else if (xml->Type == StageType::MAIN_STORY) {
+        if (xml->Id == OpenFastPassStageId) {
+            ShowFastPassObj(true);
+            RunFastPassGuide();
+        }
+        if (MapInterface) {
+            MapInterface->SetAreaStageTypeBtnStatus();
+            MapInterface->SetNightBtnStatus();
+        }
+        std::vector<const AreaStageSetting*> open = Stages() ? Stages()->GetOpenAreaStages(NowDegree) : std::vector<const AreaStageSetting*>{};
+        const AreaStageSetting* lastMain = nullptr;
+        for (const auto* row : open)
+            if (row && row->Type == AreaStageType::MAIN) lastMain = row;
+        const uint32_t guideGroup = GData::IsInstalled(StoreSlot::GuideManager) ? GData::Get<IGuideStore>().NeedDispersionGuideGroupId() : 0;
+        if (!lastMain) {
+            // No main area open: nothing on the map to refresh.
+        } else if (guideGroup != 0) {
+            if (AreaStageWnd) {
+                Ref<::AreaStageWnd> wnd = AreaStageWnd;
+                Routine close = wnd->ClickBackInternal();
+                co_await std::move(close);
+            }
+            MainScreen::OpenGuideWnd(guideGroup - 1);
+            WaitUntil overlay{[] { return static_cast<bool>(GuideWnd::Instance); }};
+            co_await overlay;
+            CheckGuide();
+        } else if (xml->AreaStage == lastMain->Id) {
+            for (const auto& marker : AreaStages)
+                if (marker) marker->UpdatStatus();
+            if (AreaStageWnd) {
+                Ref<::AreaStageWnd> wnd = AreaStageWnd;
+                Routine update = wnd->UpdateStage();
+                co_await std::move(update);
+            }
+        } else {
+            Routine check = CheckAreaStagesNeedAddOrDelete(open);
+            co_await std::move(check);
+            if (AreaStageWnd) {
+                Ref<::AreaStageWnd> wnd = AreaStageWnd;
+                Routine close = wnd->ClickBackInternal();
+                co_await std::move(close);
+            }
+            std::vector<AreaStageShowInfo> infos =
+                GetAreaStageShowInfosAndSetBackgroundPosition(OpenMapInfo::OpenType::OpenMap, NowAreaStageType, nullptr, false);
+            Routine show = AreaStageShow(std::move(infos));
+            co_await std::move(show);
+        }
+    }
+    Lock = false;
+}
+
+// --- fast pass --------------------------------------------------------------------------------
+
+void MapOverlay::ClickFastPass(const StageSetting* xml) {
+    if (!xml || !Started || Lock) return;
+    StageManager* stages = Stages();
+    if (!stages || !stages->StageIsPass(xml->Id)) return;
+    if (!CheckStageCanSally(xml)) return;
+    const uint32_t max = GameCore::GameSettingContextExtensions::GetParameter<uint32_t>(GData::Settings(), ParameterDefine::Max_Fast_Pass_Times);
+    FatigueManager* fatigue = Fatigue();
+    if (fatigue && fatigue->GetFastPassTimes(GData::ServerTime(), max) != 0) {
+        if (xml->Type == StageType::NONE || xml->Type == StageType::MAIN_STORY || xml->Type == StageType::EVENT_STORY) {
+            LogManager::LogWarning("Fast Pass, StageType Error, Stage Id = " + std::to_string(xml->Id));
+            return;
+        }
+        if (FastPassOverlay) FastPassOverlay->OpenFastPassWnd(xml);
+        return;
+    }
+    auto items = ::FastPassObj::GetAddFastPassTimeItem();
+    if (!items.empty() && FastPassObj)
+        FastPassObj->OpenSelectItemWnd(std::move(items));
+    else
+        AlertWnd::Create(NoFastPassText, 0);
+}
+
+void MapOverlay::SendFastPass(uint32_t stageId, uint32_t times) {
+    Lock = true;
+    auto request = std::make_shared<C2M_FastPass>();
+    request->StageId = stageId;
+    request->Times = times;
+    Ref<MapOverlay> self(this);
+    SendBehindMask<M2C_FastPass>(request, [self] {
+        MainScreen::OutChangeMask();
+        if (self) self->Lock = false;
+    });
+}
+
+void MapOverlay::FastPassResponse(const M2C_FastPass& protocol) {
+    if (protocol.Result != M2C_FastPass::ResultType::SUCCESS) {
+        Lock = false;
+        if (const uint32_t text = ::FastPassOverlay::FastPassFailTextId(protocol.Result)) AlertWnd::Create(text, 0);
+        return;
+    }
+    ::FastPassOverlay::ApplyFastPassReply(protocol);
+    if (FastPassOverlay) FastPassOverlay->OpenFastPassReport(std::make_shared<M2C_FastPass>(protocol));
+    const auto* row = StageRow(protocol.StageId);
+    const auto* area = row ? AreaRow(row->AreaStage) : nullptr;
+    if (area) {
+        if (area->Type == AreaStageType::EVENT) {
+            if (EventWnd) startRoutine(EventWnd->UpdateStage());
+        } else if (AreaStageWnd) {
+            startRoutine(AreaStageWnd->UpdateStage());
+        }
+    }
+    if (AttributionReporter* reporter = AttributionReporter::Instance()) reporter->TrackPlayerLevel(GData::Character().Level());
+}
+
+void MapOverlay::AgainFastPass(uint32_t stageId) {
+    Lock = false;
+    ClickFastPass(StageRow(stageId));
+}
+
+// --- daily-limit restore ----------------------------------------------------------------------
+
+void MapOverlay::RestoreStageTime(const StageSetting* xml) {
+    if (!xml || !GData::AlertCanvas) return;
+    Ref<MapOverlay> self(this);
+    startRoutine(::RestoreStageTimesWnd::Create(*GData::AlertCanvas, xml, [self](const StageSetting* setting) {
+        if (self) self->StartRestoreStageTime(setting);
+    }));
+}
+
+void MapOverlay::StartRestoreStageTime(const StageSetting* setting) {
+    if (Lock || !setting) return;
+    Lock = true;
+    auto request = std::make_shared<C2M_RestoreStageLimitTimes>();
+    request->StageId = setting->Id;
+    Ref<MapOverlay> self(this);
+    SendBehindMask<M2C_RestoreStageLimitTimes>(request, [self] {
+        if (self) self->Lock = false;
+        MainScreen::OutChangeMask();
+    });
+}
+
+void MapOverlay::RestoreStageTimesBack(const M2C_RestoreStageLimitTimes& protocol) {
+    Lock = false;
+    if (protocol.Result != M2C_RestoreStageLimitTimes::ResultType::Success) {
+        if (AreaStageWnd) AreaStageWnd->RestoreErrorUnlock();
+        return;
+    }
+    if (!protocol.UpdateStage || !AreaStageWnd) return;
+    if (const auto* row = StageRow(protocol.UpdateStage->StageId)) AreaStageWnd->RestoreStageTimesBack(row);
+}
+
+// --- the guild raid ---------------------------------------------------------------------------
+
+void MapOverlay::AskNeedJumpToCrusade() {
+    Ref<MapOverlay> self(this);
+    AlertYesNoWnd::Create(
+        JumpToCrusadeText,
+        [self] {
+            if (self) self->SendLoadCrusadeData([self] {
+                if (self) self->AskNeedJumpToCrusade();
+            });
+        },
+        nullptr, 0.5f);
+}
+
+void MapOverlay::SendLoadCrusadeData(std::function<void()> action) {
+    auto request = std::make_shared<GameCore::Guilds::Protocols::C2M_LoadCrusadeData>();
+    SendBehindMask<GameCore::Guilds::Protocols::M2C_LoadCrusadeData>(request, [action] {
+        MainScreen::OutChangeMask(action);
+    });
+}
+
+void MapOverlay::OpenGuildCrusade() {
+    Ref<MapOverlay> self(this);
+    MainScreen::OutChangeMask([self] {
+        if (self) self->Delete();
+        MainScreen::OpenGuild(static_cast<GuildWndOverlayOpenType>(1));
+    });
+}
