@@ -2,6 +2,7 @@
 
 #include "app/GData.h"
 #include "app/Network/Network.h"
+#include "app/Stores/IGuildManager.h"
 #include "core/Loggers/Logger.h"
 #include "equipment/ItemManager.h"
 #include "gamecore/GameSettingContext.h"
@@ -53,8 +54,8 @@ std::vector<SupportInfoPtr> SallyInfo::GetSupportInfos() const {
     std::vector<SupportInfoPtr> infos = SupprotNPCs;
     if (GuideWnd::Instance) return infos;
     if (Kind == BattleKind::GUILD_CRUSADE) {
-        if (GuildMembers)
-            for (const auto& member : GuildMembers()) infos.push_back(std::make_shared<SupportInfo>(member));
+        if (const auto* guild = dynamic_cast<const IGuildManager*>(GData::Find(StoreSlot::GuildManager)))
+            for (const auto& member : guild->GetGuildMembers(false)) infos.push_back(std::make_shared<SupportInfo>(member));
         return infos;
     }
     if (const auto* friends = dynamic_cast<const FriendManager*>(GData::Find(StoreSlot::FriendManager))) {

@@ -22,10 +22,6 @@ public:
     using WeekStageOpenType = GameCore::BattleSystem::Protocols::Structure::WeekStageOpenType;
     static constexpr float RequestTimeoutSecs = 10.0f;
 
-    // The guild's members other than the player; the guild store does not hold them yet, so
-    // unset a guild-raid sortie has no member candidates.
-    static inline std::function<std::vector<SupportInfo::GuildCharacterPtr>()> GuildMembers;
-
     BattleKind Kind = BattleKind::NORMAL;
     uint32_t Parameter = 0;
     int32_t CrusadeWeek = 0;

@@ -79,7 +79,10 @@ Routine SallyWnd::Starting() {
     co_await NextFrame{};
     if (TeamSelectPage) TeamSelectPage->sceneObject().setActive(false);
     if (SupportSelectPage) SupportSelectPage->Open();
-    if (GuideWnd::Instance) GuideWnd::Instance->NextGuide();
+    if (GuideWnd::Instance) {
+        GuideTarget = this;
+        GuideWnd::Instance->NextGuide();
+    }
     if (EscapeManager* escape = GData::EscapeManager()) escape->Lock = false;
     Ref<SallyWnd> self(this);
     m_CreateBattleSubscription = MainScreen::AddCreateBattleAction([self] {
@@ -144,6 +147,7 @@ void SallyWnd::Close() {
 }
 
 void SallyWnd::onDestroy() {
+    if (GuideTarget == this) GuideTarget = nullptr;
     if (m_CreateBattleSubscription) MainScreen::RemoveCreateBattleAction(m_CreateBattleSubscription);
     m_CreateBattleSubscription = 0;
     if (GData::PostProcessing) GData::PostProcessing->setEnabled(false);

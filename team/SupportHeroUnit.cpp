@@ -7,10 +7,21 @@
 #include "engine/Scene/Scene.h"
 #include "engine/Scene/SceneObject.h"
 #include "gamecore/GameSettingContextExtensions.h"
+#include "heroes/HeroExtensions.h"
 
 using namespace Velmo::Engine;
 
 namespace {
+
+const char* RelationSprite(SupportInfo::RelationType relation) {
+    switch (relation) {
+        case SupportInfo::RelationType::System: return "Relation_System";
+        case SupportInfo::RelationType::Stranger: return "Relation_Stranger";
+        case SupportInfo::RelationType::Friend: return "Relation_Friend";
+        case SupportInfo::RelationType::Guild: return "Relation_Guild";
+    }
+    return nullptr;
+}
 
 uint32_t RelationText(SupportInfo::RelationType relation) {
     switch (relation) {
@@ -24,6 +35,10 @@ uint32_t RelationText(SupportInfo::RelationType relation) {
 
 void Show(const Ref<SceneObject>& part, bool show) {
     if (part) part->setActive(show);
+}
+
+void Show(const Ref<Image>& part, bool show) {
+    if (part) part->sceneObject().setActive(show);
 }
 
 }  // namespace
@@ -49,9 +64,24 @@ void SupportHeroUnit::SetData(int32_t index, SupportInfoPtr info) {
     Show(RankBackground, true);
     Show(NoneBakground, false);
     if (Info->Hero) {
+        if (const auto* row = Info->Hero->HeroXml) {
+            if (HeroPic) {
+                Show(HeroPic, static_cast<bool>(HeroAtlas));
+                if (HeroAtlas) {
+                    HeroPic->sprite = HeroAtlas->getSprite(std::to_string(row->BaseGroupID));
+                    HeroPic->setNativeSize();
+                }
+            }
+            HeroExtensions::SetRankPic(row->Rank, HeroRank.get(), RankAtlas, "{0}");
+            HeroExtensions::SetRankPic(row->Rank, RankBackground.get(), SupportHeroUnitAtlas, "{0}");
+            HeroExtensions::SetElement(row->Element, HeroElement.get(), ElementAtlas, "{0}");
+        }
+        // A hero's name is data, shown as it is.
         if (HeroName) HeroName->setText(Info->Hero->Name());
         if (HeroLevel) HeroLevel->setText("Lv" + std::to_string(Info->Hero->Level()));
     }
+    if (const char* sprite = RelationSprite(Info->Relation); sprite && Relation && SupportHeroUnitAtlas)
+        Relation->sprite = SupportHeroUnitAtlas->getSprite(sprite);
     if (const uint32_t text = RelationText(Info->Relation); text && RelationWord)
         RelationWord->setText(GameCore::GameSettingContextExtensions::GetString(GData::Settings(), text));
 }
@@ -78,6 +108,14 @@ void SupportHeroUnit::FlopUnit() {
     if (Playing() || !sceneObject().activeInHierarchy()) return;
     _Playing = true;
     startRoutine(Flop());
+}
+
+void SupportHeroUnit::onDisable() {
+    if (!_Playing) return;
+    sceneObject().transform().setLocalEulerAngles({0.0f, 0.0f, 0.0f});
+    Show(HidePart, true);
+    Show(CoverBackground, false);
+    _Playing = false;
 }
 
 Routine SupportHeroUnit::Flop() {

@@ -4,7 +4,9 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 
+#include "engine/Assets/SpriteAtlas.h"
 #include "engine/Routines/Routine.h"
 #include "engine/Scene/Component.h"
 #include "engine/Scene/Object.h"
@@ -26,8 +28,12 @@ public:
     std::function<void(const SupportInfoPtr&)> SelectAction;
     bool _Playing = false;
 
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> CoverBackground, HidePart, SelectFrame, NoneBakground, RankBackground;
+    using AtlasPtr = std::shared_ptr<Velmo::Engine::SpriteAtlas>;
+
+    Velmo::Engine::Ref<Velmo::Engine::SceneObject> CoverBackground, HidePart, SelectFrame, NoneBakground;
+    Velmo::Engine::Ref<Velmo::Engine::Image> RankBackground, HeroPic, HeroElement, HeroRank, Relation;
     Velmo::Engine::Ref<Velmo::Engine::Label> RelationWord, HeroLevel, HeroName;
+    AtlasPtr SupportHeroUnitAtlas, RankAtlas, ElementAtlas, HeroAtlas;
 
     float PositionX() const;
     void SetPositionX(float x, float ySpace, float zSpace, float xSpace);
@@ -46,6 +52,10 @@ public:
 
     // Rotation about the vertical axis while flipping from the back: 180 to 0 over both halves.
     static float FlipAngle(float elapsed);
+
+protected:
+    // A card hidden mid-flip loses its routine: it ends face up, so that the row never waits on it.
+    void onDisable() override;
 
 private:
     Velmo::Engine::Routine Flop();

@@ -7,6 +7,7 @@
 
 #include "engine/Scene/Scene.h"
 #include "engine/Scene/SceneObject.h"
+#include "engine/UI/PointerEvents.h"
 
 using namespace Velmo::Engine;
 
@@ -25,21 +26,37 @@ SupportHeroUnit& SupportList::MakeCard(const char* name, float x) {
     auto& unit = card.addComponent<SupportHeroUnit>();
     auto part = [&](const char* partName) { return Ref<SceneObject>(&scene()->createObject(partName, &card)); };
     auto label = [&](const char* partName) { return Ref<Label>(&scene()->createObject(partName, &card).addComponent<Label>()); };
+    auto image = [&](const char* partName) { return Ref<Image>(&scene()->createObject(partName, &card).addComponent<Image>()); };
     unit.CoverBackground = part("CoverBackground");
     unit.HidePart = part("HidePart");
     unit.SelectFrame = part("SelectFrame");
     unit.NoneBakground = part("NoneBakground");
-    unit.RankBackground = part("RankBackground");
+    unit.RankBackground = image("RankBackground");
+    unit.HeroPic = image("HeroPic");
+    unit.HeroElement = image("HeroElement");
+    unit.HeroRank = image("HeroRank");
+    unit.Relation = image("Relation");
+    unit.SupportHeroUnitAtlas = SupportHeroUnitAtlas;
+    unit.RankAtlas = RankAtlas;
+    unit.ElementAtlas = ElementAtlas;
+    unit.HeroAtlas = HeroAtlas;
     unit.HeroName = label("HeroName");
     unit.HeroLevel = label("HeroLevel");
     unit.RelationWord = label("RelationWord");
     unit.CoverBackground->setActive(false);
     unit.SelectFrame->setActive(false);
+    // The card takes the finger: a tap selects it, a drag turns the row.
+    auto& pointer = card.addComponent<PointerEvents>();
+    pointer.click.bind(unit, [](SupportHeroUnit& u, const PointerEventData&) { u.OnClick(); });
+    pointer.beginDrag.bind(unit, &SupportHeroUnit::BeginDrag);
+    pointer.drag.bind(unit, &SupportHeroUnit::OnDrag);
+    pointer.endDrag.bind(unit, &SupportHeroUnit::EndDrag);
     Place(unit, x);
     return unit;
 }
 
 void SupportList::Initialize() {
+    if (MainCamera && MainCamera->aspect < WideAspect) MainCamera->fieldOfView = MainCamera->fieldOfView * WideAspect / MainCamera->aspect;
     ComputeGeometry();
     Units.clear();
     for (int32_t i = 0; i < UnitCount; ++i) {
@@ -114,6 +131,12 @@ void SupportList::SortUnits() {
     std::stable_sort(Units.begin(), Units.end(), [](const Ref<SupportHeroUnit>& a, const Ref<SupportHeroUnit>& b) {
         return (a ? a->PositionX() : 0.0f) < (b ? b->PositionX() : 0.0f);
     });
+}
+
+void SupportList::onDisable() {
+    if (!Moving) return;
+    ShowSpares(true);
+    Moving = false;
 }
 
 void SupportList::ShowSpares(bool show) {

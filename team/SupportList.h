@@ -8,6 +8,7 @@
 #include <functional>
 #include <vector>
 
+#include "engine/Rendering/Renderer.h"
 #include "engine/Routines/Routine.h"
 #include "engine/Scene/Component.h"
 #include "engine/Scene/Object.h"
@@ -18,7 +19,13 @@ class SupportList : public Velmo::Engine::Component {
 public:
     static constexpr float SnapSecs = 0.1f;
 
+    // Below this aspect ratio the camera's field of view widens so that the whole row stays seen.
+    static constexpr float WideAspect = 1.7778f;
+
+    Velmo::Engine::Ref<Velmo::Engine::Camera> MainCamera;
     Velmo::Engine::Ref<Velmo::Engine::SceneObject> CardParent;
+    // Handed to every card.
+    SupportHeroUnit::AtlasPtr SupportHeroUnitAtlas, RankAtlas, ElementAtlas, HeroAtlas;
     Velmo::Engine::Ref<Velmo::UI::TweenAlpha> ListTweenAlpha;
     float XSpace = 250.0f;
     float YSpace = -20.0f;
@@ -64,6 +71,10 @@ public:
 
     void UpdateUnit();
     void UpdateLeftAndRightUnit();
+
+protected:
+    // Hiding the row ends its running flip, change or snap with it: the row must not stay moving.
+    void onDisable() override;
 
 private:
     void Initialize();

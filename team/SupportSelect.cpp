@@ -1,12 +1,18 @@
 #include "team/SupportSelect.h"
 
 #include <algorithm>
+#include <initializer_list>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include "app/GData.h"
 #include "app/Network/Network.h"
 #include "app/Preferences/PlayerPrefsManager.h"
 #include "battle/BattleProtocolHandle.h"
 #include "engine/Assets/AssetCatalogue.h"
+#include "engine/Assets/SpriteAtlas.h"
+#include "engine/Rendering/Renderer.h"
 #include "engine/Scene/Scene.h"
 #include "engine/Scene/SceneObject.h"
 #include "engine/UI/WindowBuilder.h"
@@ -236,7 +242,18 @@ void SupportSelect::Hide() {
 
 void BuildSupportSelect(SceneObject& root) {
     WindowBuilder<SupportSelect> b(root);
-    b.bind(&SupportSelect::SupportListObj, b.add<SupportList>("SupportList"));
+    SupportList& list = b.add<SupportList>("SupportList");
+    b.bind(&SupportSelect::SupportListObj, list);
+    WindowBuilder<SupportSelect>::bind(list, &SupportList::MainCamera, b.add<Camera>("SupportList/Camera"));
+    auto atlas = [](std::string name, std::initializer_list<const char*> names) {
+        std::vector<std::shared_ptr<Sprite>> sprites;
+        for (const char* sprite : names) sprites.push_back(std::make_shared<Sprite>(sprite));
+        return std::make_shared<SpriteAtlas>(std::move(name), std::move(sprites));
+    };
+    list.SupportHeroUnitAtlas = atlas("SupportHeroUnitAtlas", {"Relation_System", "Relation_Stranger", "Relation_Friend",
+                                                               "Relation_Guild", "N", "R", "SR", "SSR", "UR"});
+    list.RankAtlas = atlas("RankAtlas", {"N", "R", "SR", "SSR", "UR"});
+    list.ElementAtlas = atlas("ElementAtlas", {"None", "Land", "Water", "Fire", "Wind", "Light", "Dark", "Deity"});
     b.object("Elements/SelectElement", &SupportSelect::SelectElement);
     for (int32_t i = 0; i <= 6; ++i) {
         Button& ball = b.button("Elements/Ball" + std::to_string(i), nullptr);

@@ -144,6 +144,9 @@ void GainHeroExperience(GameCore::HeroSystem::Protocols::Structure::HeroData& he
 // holds no battle, its three heroes in the first team, so that a sortie from the map is fought and
 // replayed like the fixture battle, and has won the week stage 10004 once, so that it can be swept.
 LocalAccount FixtureStageAccount();
+// Sorties (tests/support/LocalAnswersTeam.cpp): the world-map account 18 AP short of its bar, with
+// one AP potion, a friend lending hero 2 and a passer-by lending hero 3 of the battle tables.
+LocalAccount FixtureSortieAccount();
 
 // An account that holds the fixture battle of the battle fixture data: its three heroes on stage
 // 10001 against two waves of one monster each; the heroes are the account's own.

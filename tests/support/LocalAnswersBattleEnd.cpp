@@ -4,6 +4,7 @@
 // is refused with DATA_ERROR), and a retreat drops the battle. The account's changes it hands back
 // are the replay's rewards laid on the account's records.
 #include <iostream>
+#include <string>
 #include <utility>
 
 #include "gamecore/BattleSystem/Protocols/BattleEndProtocols.h"
@@ -38,6 +39,33 @@ std::shared_ptr<HeroData> FindHero(const LocalAccount& account, const Guid& id) 
     return nullptr;
 }
 
+// The lender's own record of the hero the request names, never the request's copy; none for a
+// built-in support or a lender this server does not offer.
+std::shared_ptr<GameCore::FriendSystem::Protocols::Structure::SupportHero> LentHero(const C2M_CreateBattle& request,
+                                                                                    const LocalAccount& account) {
+    const std::string invite = StrOrEmpty(request.FriendInviteId);
+    if (invite.empty() || !request.Support || !request.Support->Hero) return nullptr;
+    for (const auto* lenders : {&account.SupportFriends, &account.SupportPassers})
+        for (const auto& lender : *lenders) {
+            if (!lender || !lender->SupportData || StrOrEmpty(lender->SupportData->InviteId) != invite) continue;
+            for (const auto& lent : lender->SupportHeros.Items())
+                if (lent && lent->Hero && lent->Hero->UniqueId == request.Support->Hero->UniqueId) return lent;
+        }
+    return nullptr;
+}
+
+// What a create request set up: the team's heroes, then a lent one with its owner's invite id.
+void PrintSetUp(const C2M_CreateBattle& request, const CreateBattleData& data) {
+    std::cout << "local-game-server: create battle data: team " << request.Team << " heroes";
+    std::string support;
+    for (const auto& entry : data.Heros.Items()) {
+        if (!entry || !entry->Hero) continue;
+        if (entry->IsMyHero(AccountId())) std::cout << ' ' << entry->Hero->HeroId;
+        else support = " support " + StrOrEmpty(data.FriendInvite) + " hero " + std::to_string(entry->Hero->HeroId);
+    }
+    std::cout << (support.empty() ? std::string(" support none") : support) << std::endl;
+}
+
 CreateBattleResultType CreateSetUp(const C2M_CreateBattle& request, LocalAccount& account, std::shared_ptr<CreateBattleData>& out) {
     // Only an account that holds the battle tables can have its battles replayed.
     if (!account.Battle || !account.Battle->Context) return CreateBattleResultType::MANAGER_NOT_FIND;
@@ -62,6 +90,15 @@ CreateBattleResultType CreateSetUp(const C2M_CreateBattle& request, LocalAccount
         data->Heros.push_back(entry);
     }
     if (data->Heros.empty()) return CreateBattleResultType::NULL_TEAM_HERO;
+    if (auto lent = LentHero(request, account)) {
+        auto entry = std::make_shared<Structure::CreateBattleHero>();
+        entry->Hero = std::make_shared<HeroData>(*lent->Hero);
+        if (request.Support->Hero) entry->Hero->NowStyle = request.Support->Hero->NowStyle;
+        entry->Badges = lent->SupportBadges;
+        entry->Crystals = lent->SupportCrystal;
+        data->Heros.push_back(entry);
+        data->FriendInvite = request.FriendInviteId;
+    }
     for (const auto& wave : stage->Monsters) {
         auto monsters = std::make_shared<Structure::MonsterWave>();
         for (uint32_t monsterId : wave) monsters->Waves.push_back(std::make_shared<Structure::CreateBattleMonster>(monsterId));
@@ -112,6 +149,7 @@ void AddLocalAnswersBattleEnd(LocalAnswers& answers) {
         std::shared_ptr<CreateBattleData> data;
         reply->Result = CreateSetUp(request, account, data);
         if (data) {
+            PrintSetUp(request, *data);
             account.Battle->Data = data;
             account.UnfinishedBattle = true;
             reply->Data = std::make_shared<CreateBattleData>(*data);

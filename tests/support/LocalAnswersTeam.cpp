@@ -65,16 +65,16 @@ Guid* SupportSlot(SupportData& data, uint8_t element) {
 
 using FriendPtr = std::shared_ptr<GameCore::FriendSystem::Protocols::Structure::FriendInfo>;
 
-// Another player lending a copy of one of the account's heroes in the any-element slot, and in
-// the fire slot when asked.
-FriendPtr Lender(const std::string& name, const std::string& inviteId, size_t heroIndex, bool fire, int n) {
+// Another player lending a copy of a hero in the any-element slot, and in the fire slot when asked.
+FriendPtr Lender(const std::string& name, const std::string& inviteId, const GameCore::HeroSystem::Protocols::Structure::HeroData& source,
+                 bool fire, int n) {
     const auto id = [n](char kind) { return *Guid::TryParse(std::string("00000000-0000-4000-8000-0000000000") + kind + std::to_string(n)); };
     auto info = std::make_shared<GameCore::FriendSystem::Protocols::Structure::FriendInfo>();
     info->AccountData = std::make_shared<GameCore::CharacterSystem::Protocols::Structure::AccountInfo>();
     info->AccountData->UniqueId = id('a');
     info->AccountData->Name = name;
     info->AccountData->Level = 20;
-    auto hero = std::make_shared<GameCore::HeroSystem::Protocols::Structure::HeroData>(*FixtureHeroes().at(heroIndex));
+    auto hero = std::make_shared<GameCore::HeroSystem::Protocols::Structure::HeroData>(source);
     hero->UniqueId = id('b');
     hero->AccountId = info->AccountData->UniqueId;
     auto support = std::make_shared<SupportData>();
@@ -91,8 +91,24 @@ FriendPtr Lender(const std::string& name, const std::string& inviteId, size_t he
 
 }  // namespace
 
-std::vector<FriendPtr> FixtureSupportFriends() { return {Lender("Rin", "FRIEND01", 1, false, 1)}; }
-std::vector<FriendPtr> FixtureSupportPassers() { return {Lender("Tao", "PASSER01", 2, true, 2)}; }
+std::vector<FriendPtr> FixtureSupportFriends() { return {Lender("Rin", "FRIEND01", *FixtureHeroes().at(1), false, 1)}; }
+std::vector<FriendPtr> FixtureSupportPassers() { return {Lender("Tao", "PASSER01", *FixtureHeroes().at(2), true, 2)}; }
+
+LocalAccount FixtureSortieAccount() {
+    LocalAccount account = FixtureStageAccount();
+    // The lenders lend heroes of these tables: the friend hero 2, the passer-by hero 3.
+    if (account.Heroes.size() >= 3) {
+        account.SupportFriends = {Lender("Rin", "FRIEND01", *account.Heroes[1], false, 1)};
+        account.SupportPassers = {Lender("Tao", "PASSER01", *account.Heroes[2], true, 2)};
+    }
+    // AP full only in 105 minutes: 18 short of the bar, at 6 minutes an AP, for three minutes; the
+    // one AP potion held makes up for it.
+    account.Fatigue = std::make_shared<GameCore::FatigueSystem::Protocols::Structure::FatigueData>(*account.Fatigue);
+    account.Fatigue->APTime = DateTime::UtcNow().AddMinutes(17.5 * 6);
+    account.Items = {std::make_shared<GameCore::ItemSystem::Protocols::Structure::ItemData>(
+        *Guid::TryParse("2b3c4d5e-0006-4000-8000-000000005201"), AccountId(), 5201, 1)};
+    return account;
+}
 
 std::vector<TeamPtr> FixtureTeams() {
     const auto heroes = FixtureHeroes();

@@ -11,8 +11,11 @@
 
 #include "app/Preferences/PlayerPrefsManager.h"
 #include "equipment/ItemManager.h"
+#include "app/Managers/Character.h"
+#include "gamecore/Guilds/Protocols/Structure/GuildData.h"
 #include "gamecore/ItemSystem/ItemSetting.h"
 #include "gamecore/StageSystem/StageSetting.h"
+#include "social/GuildManager.h"
 #include "tests/team/SallyFixture.h"
 #include "ui/Guide/GuideWnd.h"
 
@@ -152,6 +155,35 @@ TEST_F(SallyInfoTest, CandidatesAreFriendsThenPassersAndOnlyNPCsInTheTutorial) {
     GuideWnd::Instance = &guide;
     EXPECT_EQ(Names(info.GetSupportInfos()), (std::vector<std::string>{"string#224"}));
     GuideWnd::Instance = nullptr;
+}
+
+TEST_F(SallyInfoTest, ARaidListsTheGuildsOtherMembersAfterTheNPCs) {
+    using GameCore::Guilds::Protocols::Structure::GuildCharacterData;
+    auto account = std::make_shared<GameCore::CharacterSystem::Protocols::Structure::AccountData>();
+    account->UniqueId = Guid::NewGuid();
+    GData::Character().LoadAccountData(account);
+    auto member = [](const std::string& name, Guid id) {
+        auto data = std::make_shared<GuildCharacterData>();
+        data->Id = id;
+        data->Name = name;
+        data->InviteId = "inv-" + name;
+        return data;
+    };
+    GData::Install<GuildManager>();
+    auto& guild = GData::Get<GuildManager>();
+    SallyInfo raid(Kind::GUILD_CRUSADE, 77, 1, nullptr, 0);
+    EXPECT_TRUE(raid.GetSupportInfos().empty()) << "no guild, no members";
+
+    guild.GuildData = std::make_shared<GameCore::Guilds::Protocols::Structure::GuildData>();
+    guild.GuildData->Members = {member("Dee", Guid::NewGuid()), member("Me", account->UniqueId), member("Eve", Guid::NewGuid())};
+    GData::Get<FriendManager>().UpdateBattleSupport(std::vector{Lender("Ann", "inv-ann")}, {});
+    raid.SupprotNPCs = {std::make_shared<SupportInfo>(GameCore::StageSystem::SupportNPC{HeroRow, 10, 1, 1})};
+    const auto infos = raid.GetSupportInfos();
+    EXPECT_EQ(Names(infos), (std::vector<std::string>{"string#224", "Dee", "Eve"})) << "never the player, never friends";
+    ASSERT_EQ(infos.size(), 3u);
+    EXPECT_EQ(infos[1]->Relation, SupportInfo::RelationType::Guild);
+    EXPECT_EQ(infos[1]->InviteId, "inv-Dee");
+    EXPECT_EQ(guild.GetGuildMembers(true).size(), 3u);
 }
 
 TEST_F(SallyInfoTest, ABuiltInSupportKeepsItsHeroInEverySlotAFriendOnlyWhereItLends) {

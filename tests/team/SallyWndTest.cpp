@@ -21,6 +21,7 @@
 #include "gamecore/ItemSystem/ItemSetting.h"
 #include "stages/StageManager.h"
 #include "ui/Items/SelectItemWnd.h"
+#include "ui/Guide/GuideWnd.h"
 #include "ui/UIHost.h"
 #include "tests/team/SallyFixture.h"
 
@@ -56,7 +57,7 @@ protected:
         GData::Install<FakeFatigue>();
         FakeFatigue::AP = 40;
         FakeFatigue::MaxAP = 50;
-        auto stage = std::make_shared<GameCore::StageSystem::StageSetting>();
+        stage = std::make_shared<GameCore::StageSystem::StageSetting>();
         stage->Id = Stage;
         stage->CostAP = 6;
         stage->StartDialog = 1;
@@ -95,6 +96,7 @@ protected:
         ASSERT_TRUE(wnd.TeamSelectPage && wnd.TeamSelectPage->sceneObject().activeSelf());
     }
 
+    std::shared_ptr<GameCore::StageSystem::StageSetting> stage;
     std::shared_ptr<SallyInfo> m_Info;
     int m_Backs = 0;
 };
@@ -237,6 +239,29 @@ TEST_F(SallyWndTest, ShortAPLeadsThroughTheItemChoiceToTheRefillRequest) {
     EXPECT_TRUE(Sent<C2M_CreateBattle>().empty());
     m_Clock.advance(10.5f);
     EXPECT_FALSE(MaskUp()) << "a refill that times out lifts its mask";
+}
+
+TEST_F(SallyWndTest, WhileATutorialRunsTheWindowRegistersWithItAndItsStepsChooseTheSupport) {
+    struct CountingGuide final : GuideWnd {
+        int Steps = 0;
+        void NextGuide() override { ++Steps; }
+    };
+    auto& guide = m_Scene.createObject("GuideWnd").addComponent<CountingGuide>();
+    GuideWnd::Instance = &guide;
+    // The tutorial offers the stage's own supports only.
+    stage->SupportNPCInfo = std::to_string(HeroRow) + "#10#1#1";
+    SallyWnd& wnd = Open();
+    EXPECT_EQ(SallyWnd::GuideTarget.get(), &wnd);
+    EXPECT_EQ(guide.Steps, 1);
+    EXPECT_FALSE(wnd.GuideGetSupportInfo());
+    wnd.GuideSupportSelect();
+    m_Clock.frames(6);
+    EXPECT_EQ(guide.Steps, 2) << "the chosen support is a step";
+    EXPECT_EQ(wnd.GuideGetSupportInfo(), m_Info->SelectHero);
+    GuideWnd::Instance = nullptr;
+    wnd.Close();
+    m_Clock.frames(1);
+    EXPECT_FALSE(SallyWnd::GuideTarget);
 }
 
 TEST_F(SallyWndTest, BackFromTheSupportPageRunsTheSortiesBackActionAndCloses) {

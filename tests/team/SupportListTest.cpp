@@ -9,6 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/Assets/SpriteAtlas.h"
+#include "engine/Rendering/Renderer.h"
+#include "engine/UI/Pointer.h"
 #include "tests/team/SallyFixture.h"
 
 namespace Velmo::Testing {
@@ -58,6 +61,70 @@ TEST_F(SupportListTest, DefaultGeometry) {
     EXPECT_FLOAT_EQ(m_List->Unit_Half_Amount_Add_One_X, 1500.0f);
     EXPECT_FLOAT_EQ(m_List->Unit_Half_Amount_Add_Two_X, 1750.0f);
     EXPECT_FLOAT_EQ(m_List->RingLength(), 2750.0f);
+}
+
+TEST_F(SupportListTest, ANarrowScreenWidensTheCameraOnce) {
+    struct Case {
+        float aspect, fieldOfView;
+    };
+    for (const Case c : {Case{4.0f / 3.0f, 80.0f}, Case{2.0f, 60.0f}}) {
+        SCOPED_TRACE(c.aspect);
+        auto& list = m_Scene.createObject("List", GData::MainCanvas.get()).addComponent<SupportList>();
+        list.MainCamera = &list.sceneObject().createChild("Camera").addComponent<Engine::Camera>();
+        list.MainCamera->aspect = c.aspect;
+        list.Open(Candidates(1));
+        list.Open(Candidates(2));
+        EXPECT_NEAR(list.MainCamera->fieldOfView, c.fieldOfView, 0.01f);
+    }
+}
+
+TEST_F(SupportListTest, ACardShowsItsHerosPicturesAndItsOwnersRelation) {
+    auto atlas = [](std::string name, std::vector<std::string> names) {
+        std::vector<std::shared_ptr<Engine::Sprite>> sprites;
+        for (const auto& sprite : names) sprites.push_back(std::make_shared<Engine::Sprite>(sprite));
+        return std::make_shared<Engine::SpriteAtlas>(std::move(name), std::move(sprites));
+    };
+    m_List->SupportHeroUnitAtlas = atlas("Unit", {"Relation_System", "Relation_Stranger", "N"});
+    m_List->RankAtlas = atlas("Rank", {"N"});
+    m_List->ElementAtlas = atlas("Element", {"Fire"});
+    m_List->Open({std::make_shared<SupportInfo>(GameCore::StageSystem::SupportNPC{HeroRow, 10, 1, 1}),
+                  std::make_shared<SupportInfo>(Lender("Ann", "inv-ann"))});
+    Settle();
+    auto spriteName = [](const Engine::Ref<Engine::Image>& image) {
+        return image && image->sprite ? std::string(image->sprite->name()) : std::string("-");
+    };
+    const SupportHeroUnit* npc = CardAt(0);
+    const SupportHeroUnit* lender = CardAt(250);
+    ASSERT_TRUE(npc && lender);
+    EXPECT_EQ(spriteName(npc->Relation), "Relation_System");
+    EXPECT_EQ(spriteName(lender->Relation), "Relation_Stranger");
+    EXPECT_EQ(spriteName(npc->HeroElement), "Fire");
+    EXPECT_EQ(spriteName(npc->HeroRank), "N");
+    EXPECT_EQ(spriteName(npc->RankBackground), "N");
+    EXPECT_TRUE(npc->RankBackground->sceneObject().activeSelf());
+    EXPECT_FALSE(npc->NoneBakground->activeSelf());
+    EXPECT_FALSE(npc->HeroPic->sceneObject().activeSelf()) << "no hero atlas, no hero picture";
+    EXPECT_EQ(npc->HeroLevel->text(), "Lv10");
+
+    m_List->RefreshSupport({});
+    Settle();
+    EXPECT_FALSE(npc->RankBackground->sceneObject().activeSelf());
+    EXPECT_TRUE(npc->NoneBakground->activeSelf()) << "a blank face without candidates";
+}
+
+TEST_F(SupportListTest, ARowHiddenMidFlipStillTakesTapsWhenShownAgain) {
+    m_List->Open(Candidates(3));
+    m_Clock.frames(1);
+    ASSERT_TRUE(m_List->Moving);
+    m_List->sceneObject().setActive(false);
+    m_List->sceneObject().setActive(true);
+    Settle();
+    for (const auto& unit : m_List->Units) EXPECT_TRUE(unit->HidePart->activeSelf()) << "face up";
+    SupportHeroUnit* tapped = CardAt(250);
+    ASSERT_TRUE(tapped);
+    m_List->ClickUnit(*tapped);
+    Settle();
+    EXPECT_FLOAT_EQ(tapped->PositionX(), 0.0f);
 }
 
 TEST_F(SupportListTest, CandidatesAreDealtRoundTheRing) {
@@ -115,7 +182,7 @@ TEST_F(SupportListTest, TappingACardTwoPlacesRightTurnsTheRowIntoIt) {
     m_Selected.clear();
     SupportHeroUnit* tapped = CardAt(500);
     ASSERT_TRUE(tapped);
-    m_List->ClickUnit(*tapped);
+    ASSERT_TRUE(Engine::Pointer::click(tapped->sceneObject())) << "the card takes the finger";
     Settle();
     EXPECT_FLOAT_EQ(tapped->PositionX(), 0.0f);
     EXPECT_TRUE(tapped->IsSelect());
