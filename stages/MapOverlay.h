@@ -182,6 +182,8 @@ private:
                        std::vector<std::shared_ptr<GameCore::BattleSystem::Protocols::Structure::DropItemData>> firstPassItems);
     void DialogEnd(const StageSetting* xml,
                    std::vector<std::shared_ptr<GameCore::BattleSystem::Protocols::Structure::DropItemData>> firstPassItems);
+    void ShowFirstPassReward(std::shared_ptr<const GameCore::BattleSystem::Protocols::Structure::DropItemData> data,
+                             const StageSetting* xml);
     void AfterStageStoryHandle(const StageSetting* xml);
     void Unsubscribe();
 

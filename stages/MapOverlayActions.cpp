@@ -522,9 +522,28 @@ void MapOverlay::OpenDialogWnd(std::shared_ptr<const GameCore::StageSystem::Prot
 void MapOverlay::DialogEnd(const StageSetting* xml,
                            std::vector<std::shared_ptr<GameCore::BattleSystem::Protocols::Structure::DropItemData>> firstPassItems) {
     PlayBGM();
-    // The first-clear items are already in the stores; the map shows no stamp of its own for them.
-    (void)firstPassItems;
-    AfterStageStoryHandle(xml);
+    if (firstPassItems.empty()) {
+        AfterStageStoryHandle(xml);
+        return;
+    }
+    // Only the first item is stamped; all of them are already in the stores.
+    ShowFirstPassReward(firstPassItems.front(), xml);
+}
+
+void MapOverlay::ShowFirstPassReward(std::shared_ptr<const GameCore::BattleSystem::Protocols::Structure::DropItemData> data,
+                                     const StageSetting* xml) {
+    if (!data) {
+        Lock = false;
+        return;
+    }
+    if (!WindowCreators::ShowFirstPassItem || !GData::MainCanvas) {
+        AfterStageStoryHandle(xml);
+        return;
+    }
+    Ref<MapOverlay> self(this);
+    WindowCreators::ShowFirstPassItem(*GData::MainCanvas, std::move(data), [self, xml] {
+        if (self) self->AfterStageStoryHandle(xml);
+    });
 }
 
 void MapOverlay::AfterStageStoryHandle(const StageSetting* xml) {

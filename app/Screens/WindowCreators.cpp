@@ -24,6 +24,7 @@ void WindowCreators::Clear() {
     PresidentWnd = nullptr;
     GuideWnd = nullptr;
     BattleWnd = nullptr;
+    ShowFirstPassItem = nullptr;
     SallyWnd = nullptr;
     MainWndUpdatePlayerInfo = nullptr;
 }

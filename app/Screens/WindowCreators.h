@@ -28,6 +28,7 @@ class GetItem;
 }
 namespace GameCore::BattleSystem::Protocols::Structure {
 class CreateBattleData;
+class DropItemData;
 enum class BattleKind : uint8_t;
 }
 struct OpenMapInfo;
@@ -81,6 +82,11 @@ struct WindowCreators {
     // The tutorial overlay places itself under the alert canvas.
     static inline std::function<Routine(uint32_t)> GuideWnd;
     static inline std::function<Routine(Parent, CreateBattleDataPtr)> BattleWnd;
+    // The first-clear reward stamp of a drop, under the parent; the action runs once it is
+    // dismissed (at once for a drop without amount or item row).
+    static inline std::function<void(Parent, std::shared_ptr<const GameCore::BattleSystem::Protocols::Structure::DropItemData>,
+                                     Action)>
+        ShowFirstPassItem;
     // The sortie window of a stage: kind, stage id, guild-raid week, back action, week-unlock item.
     static inline std::function<Routine(Parent, GameCore::BattleSystem::Protocols::Structure::BattleKind, uint32_t, int32_t,
                                         Action, uint32_t)>

@@ -234,6 +234,54 @@ TEST_F(MapActionsTest, AStoryStageIsRecordedBehindTheMaskAndAMismatchedOneOnlyLo
     EXPECT_FALSE(MaskUp());
 }
 
+TEST_F(MapActionsTest, AStoryWithFirstClearItemsStampsTheFirstOnceTheDialogEnds) {
+    Clear(101);
+    std::vector<std::function<void()>> dialogEnds;
+    WindowCreators::DialogWnd = [&](const DialogWndCreateArgs& args) {
+        dialogEnds.push_back(args.BackAction);
+        return Nothing();
+    };
+    std::vector<std::pair<uint32_t, std::function<void()>>> stamps;
+    WindowCreators::ShowFirstPassItem = [&](Engine::SceneObject&,
+                                            std::shared_ptr<const GameCore::BattleSystem::Protocols::Structure::DropItemData> drop,
+                                            std::function<void()> closed) {
+        stamps.emplace_back(drop ? drop->ItemId : 0u, std::move(closed));
+    };
+    MapOverlay& map = OpenMap();
+    const auto storySaved = [&](std::vector<uint32_t> items) {
+        map.ClickStage(Row(102));
+        m_Clock.frames(5);
+        auto reply = std::make_shared<M2C_SaveStageStory>();
+        reply->UpdateStage = StageRecords({{102, 1}}).front();
+        for (uint32_t id : items) {
+            auto drop = std::make_shared<GameCore::BattleSystem::Protocols::Structure::DropItemData>();
+            drop->ItemId = id;
+            drop->Amount = 1;
+            reply->GetFirstPassItems.push_back(drop);
+        }
+        BattleProtocolHandle::StageStoryAction.Raise(*reply);
+        m_Clock.frames(30);
+    };
+
+    storySaved({5001, 5002});
+    ASSERT_EQ(dialogEnds.size(), 1u);
+    dialogEnds[0]();
+    m_Clock.frames(5);
+    ASSERT_EQ(stamps.size(), 1u);
+    EXPECT_EQ(stamps[0].first, 5001u);
+    EXPECT_TRUE(map.Lock) << "the map waits for the stamp";
+    stamps[0].second();
+    m_Clock.frames(30);
+    EXPECT_FALSE(map.Lock);
+
+    storySaved({});
+    ASSERT_EQ(dialogEnds.size(), 2u);
+    dialogEnds[1]();
+    m_Clock.frames(30);
+    EXPECT_EQ(stamps.size(), 1u) << "nothing to stamp";
+    EXPECT_FALSE(map.Lock);
+}
+
 TEST_F(MapActionsTest, SweepRefusalsShowTheirAlertsAndFreeTheMapAndATimeOutDoesToo) {
     MapOverlay& map = OpenMap();
     struct Case {

@@ -152,14 +152,11 @@ namespace {
     return &f;
 }
 
-}  // namespace
-
-[[gnu::flatten]] const IFormatter* TaggedValue::Write(BinaryWriter& writer, ITypeResolver& resolver, const TaggedSlot& slot,
-                                                      const void* value) {
-    const IFormatter* f = slot.Cached();
+// Flattened for speed, and kept off the record recursion: its frame holds every inlined
+// formatter, and nested records would stack one such frame per level.
+[[gnu::flatten, gnu::noinline]] const IFormatter* WritePlanned(BinaryWriter& writer, const TaggedSlot& slot,
+                                                               const IFormatter* f, const void* value) {
     const TypeInfo& declared = slot.Declared();
-    // A value of a planned built-in type: its formatter is fixed by the declared type.
-    if (!f || slot.Path() <= kRecord || declared.IsRecord()) return WriteResolved(writer, resolver, slot, value);
     if (declared.Ops.IsNull && declared.Ops.IsNull(value)) {
         writer.Write(AbsentCode);
         return nullptr;
@@ -169,6 +166,15 @@ namespace {
     writer.Write(slot.Code());
     SerializePlanned(slot, writer, value);
     return f;
+}
+
+}  // namespace
+
+const IFormatter* TaggedValue::Write(BinaryWriter& writer, ITypeResolver& resolver, const TaggedSlot& slot, const void* value) {
+    const IFormatter* f = slot.Cached();
+    // A value of a planned built-in type: its formatter is fixed by the declared type.
+    if (!f || slot.Path() <= kRecord || slot.Declared().IsRecord()) return WriteResolved(writer, resolver, slot, value);
+    return WritePlanned(writer, slot, f, value);
 }
 
 namespace {
@@ -199,9 +205,18 @@ namespace {
     return f;
 }
 
+// Flattened like WritePlanned, and for the same reason kept off the record recursion.
+[[gnu::flatten, gnu::noinline]] const IFormatter* ReadPlanned(BinaryReader& reader, const TaggedSlot& slot,
+                                                              const IFormatter* f, void* value) {
+    BinaryReader::DepthGuard depth(reader);
+    if (slot.Declared().IsNullable()) value = slot.Declared().Ops.Emplace(value);
+    if (!DeserializePlanned(slot, reader, value)) f->Deserialize(reader, value);
+    return f;
+}
+
 }  // namespace
 
-[[gnu::flatten]] const IFormatter* TaggedValue::Read(BinaryReader& reader, ITypeResolver& resolver, const TaggedSlot& slot, void* value,
+const IFormatter* TaggedValue::Read(BinaryReader& reader, ITypeResolver& resolver, const TaggedSlot& slot, void* value,
                                     Target target) {
     const TypeInfo& declared = slot.Declared();
     uint32_t code = reader.ReadUInt32();
@@ -214,17 +229,12 @@ namespace {
     // The expected type is by far the most frequent, and fits by definition.
     const IFormatter* f = slot.CachedFor(code);
     if (!f) return ReadResolved(reader, resolver, slot, value, target, code);
+    if (!declared.IsRecord()) return ReadPlanned(reader, slot, f, value);
     BinaryReader::DepthGuard depth(reader);
-    if (declared.IsRecord()) {
-        // The cached formatter is the declared record's own; a derived record's code misses above.
-        std::shared_ptr<Object> read = slot.Path() == kRecord
-                                           ? static_cast<const ObjectFormatter*>(f)->DeserializeObject(reader)
-                                           : f->DeserializeObject(reader);
-        if (!declared.Ops.SetRecord(value, std::move(read))) Mismatch(f->Type(), declared, target);
-        return f;
-    }
-    if (declared.IsNullable()) value = declared.Ops.Emplace(value);
-    if (!DeserializePlanned(slot, reader, value)) f->Deserialize(reader, value);
+    // The cached formatter is the declared record's own; a derived record's code misses above.
+    std::shared_ptr<Object> read = slot.Path() == kRecord ? static_cast<const ObjectFormatter*>(f)->DeserializeObject(reader)
+                                                          : f->DeserializeObject(reader);
+    if (!declared.Ops.SetRecord(value, std::move(read))) Mismatch(f->Type(), declared, target);
     return f;
 }
 
