@@ -325,7 +325,11 @@ void MapOverlay::ClickStage(const StageSetting* xml) {
 
 void MapOverlay::OpenSallyWnd(uint32_t stageId, std::function<void()> backAction, uint32_t openWeekItem) {
     SceneObject* parent = GData::WorldParent.get();
-    if (!WindowCreators::SallyWnd || !parent) return;
+    if (!WindowCreators::SallyWnd || !parent) {
+        // No sortie window to come back from: come back at once, so the map is not left locked.
+        if (backAction) backAction();
+        return;
+    }
     startRoutine(WindowCreators::SallyWnd(*parent, BattleKind::NORMAL, stageId, 0, std::move(backAction), openWeekItem));
 }
 

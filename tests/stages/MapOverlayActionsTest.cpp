@@ -168,6 +168,15 @@ TEST_F(MapActionsTest, ABattleStageOpensTheSortieThroughTheStageListAndItsBackAc
     EXPECT_FALSE(map.Lock);
     EXPECT_TRUE(map.FatigueObj->sceneObject().activeSelf());
 
+    // Without a sortie window to open, the map comes back at once instead of staying locked.
+    auto sallyWnd = std::move(WindowCreators::SallyWnd);
+    WindowCreators::SallyWnd = nullptr;
+    map.ClickStage(Row(101));
+    m_Clock.frames(30);
+    EXPECT_FALSE(map.Lock);
+    EXPECT_TRUE(map.FatigueObj->sceneObject().activeSelf());
+    WindowCreators::SallyWnd = std::move(sallyWnd);
+
     // A battle starting removes the map and what it made.
     Engine::Ref<MapOverlay> live(&map);
     Engine::Ref<::AreaStageWnd> list = map.AreaStageWnd;
