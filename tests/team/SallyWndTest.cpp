@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "app/Managers/CoinManager.h"
 #include "app/Preferences/PlayerPrefsManager.h"
 #include "battle/BattleProtocolHandle.h"
 #include "gamecore/BattleSystem/Protocols/BattleProtocols.h"
@@ -19,6 +20,8 @@
 #include "equipment/UseItemWnd.h"
 #include "gamecore/FatigueSystem/Protocols/FatigueProtocols.h"
 #include "gamecore/ItemSystem/ItemSetting.h"
+#include "gamecore/ShopSystem/ShopItemSetting.h"
+#include "platform/EventSource.h"
 #include "stages/StageManager.h"
 #include "ui/Items/SelectItemWnd.h"
 #include "ui/Guide/GuideWnd.h"
@@ -70,9 +73,17 @@ protected:
         GData::Get<FriendManager>().UpdateBattleSupport(std::vector{Lender("Ann", "inv-ann")}, {});
         // The pickers and dialogs go to the hub's alert canvas.
         GData::InstallUIHost();
+        m_HeldSeam = TeamSelect::SubscribeAddAPResponse;
+        TeamSelect::SubscribeAddAPResponse = [](std::function<void()> handler) -> std::function<void()> {
+            const auto id = RefillAnswered.Subscribe(std::move(handler));
+            return [id] { RefillAnswered.Unsubscribe(id); };
+        };
     }
 
-    ~SallyWndTest() override { UIHost::Install(nullptr); }
+    ~SallyWndTest() override {
+        UIHost::Install(nullptr);
+        TeamSelect::SubscribeAddAPResponse = m_HeldSeam;
+    }
 
     SallyWnd& Open() {
         m_Info = std::make_shared<SallyInfo>(SallyInfo::BattleKind::NORMAL, Stage, 0, [this] { ++m_Backs; }, 0);
@@ -99,6 +110,9 @@ protected:
     std::shared_ptr<GameCore::StageSystem::StageSetting> stage;
     std::shared_ptr<SallyInfo> m_Info;
     int m_Backs = 0;
+    // The AP store's refill reply, as the page hears it; outlives the pages that unsubscribe from it.
+    static inline Platform::EventSource<> RefillAnswered;
+    decltype(TeamSelect::SubscribeAddAPResponse) m_HeldSeam;
 };
 
 TEST_F(SallyWndTest, APTextColourAndBar) {
@@ -239,6 +253,67 @@ TEST_F(SallyWndTest, ShortAPLeadsThroughTheItemChoiceToTheRefillRequest) {
     EXPECT_TRUE(Sent<C2M_CreateBattle>().empty());
     m_Clock.advance(10.5f);
     EXPECT_FALSE(MaskUp()) << "a refill that times out lifts its mask";
+
+    // The refill's reply shows the new AP at once, and the sortie then goes through.
+    FakeFatigue::AP = 35;
+    RefillAnswered.Raise();
+    EXPECT_EQ(wnd.TeamSelectPage->APValue->text(), "<color=#4FEAFC>35</color>/50");
+    wnd.TeamSelectPage->ClickSally();
+    m_Clock.frames(3);
+    EXPECT_EQ(Sent<C2M_CreateBattle>().size(), 1u);
+}
+
+TEST_F(SallyWndTest, PayingForAPWithPointsIsOfferedOnlyWhenThePointsCoverThePrice) {
+    constexpr uint32_t Shop = 302;
+    struct Case {
+        const char* name;
+        uint32_t points;
+        bool shopRow;
+        GameCore::ItemSystem::ItemFeature pointFeature;
+        bool offered;
+    };
+    using Feature = GameCore::ItemSystem::ItemFeature;
+    const Case cases[] = {
+        {"points cover the price", 100, true, Feature::FreePoint, true},
+        {"points short of the price", 99, true, Feature::FreePoint, false},
+        {"no shop entry", 1000, false, Feature::FreePoint, false},
+        {"item 2 is not points", 1000, true, Feature::AP, false},
+    };
+    SetParameters({{GameCore::ParameterDefine::Add_AP_Shop_Id, static_cast<int32_t>(Shop)}});
+    auto apRow = std::make_shared<GameCore::ItemSystem::ItemSetting>();
+    apRow->Id = 720;
+    apRow->ItemFeature = Feature::AP;
+    GData::Install<ItemManager>();
+    const auto potion = std::make_shared<GameCore::ItemSystem::Protocols::Structure::ItemData>(Guid::NewGuid(), Guid(), 720u, 1u);
+    GData::Get<ItemManager>().LoadItem(std::vector{potion}, {});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GData::Settings().ShopItem = nullptr;
+        if (c.shopRow) {
+            auto shop = std::make_shared<GameCore::ShopSystem::ShopItemSetting>();
+            shop->Id = Shop;
+            shop->Price = 100;
+            AddRow(GData::Settings().ShopItem, shop);
+        }
+        GData::Settings().Item = nullptr;
+        AddRow(GData::Settings().Item, apRow);
+        auto point = std::make_shared<GameCore::ItemSystem::ItemSetting>();
+        point->Id = TeamSelect::PointItemId;
+        point->ItemFeature = c.pointFeature;
+        AddRow(GData::Settings().Item, point);
+        auto coins = std::make_shared<GameCore::CoinSystem::Protocols::Structure::CoinData>();
+        coins->Point = c.points;
+        GData::CoinManager().UpdateCoinData(coins);
+
+        const auto choices = TeamSelect::GetAddAPItem();
+        ASSERT_EQ(choices.size(), c.offered ? 2u : 1u);
+        EXPECT_EQ(choices[0], potion);
+        if (c.offered) {
+            EXPECT_EQ(choices[1]->ItemId, TeamSelect::PointItemId);
+            EXPECT_EQ(choices[1]->Amount, 0u);
+            EXPECT_TRUE(choices[1]->UniqueId.IsEmpty());
+        }
+    }
 }
 
 TEST_F(SallyWndTest, WhileATutorialRunsTheWindowRegistersWithItAndItsStepsChooseTheSupport) {
