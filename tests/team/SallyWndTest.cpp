@@ -1,10 +1,12 @@
-// The sortie window with its two pages: the AP text and bar, the support page's refresh limit, the
-// road from a chosen support to the battle request (and the record of an interrupted battle it
-// deletes first), the alerts that stop a sortie, and the close when the battle is being created.
+// The sortie window with its two pages: the AP text and bar, the support page's refresh limit and
+// the friends its reply brings onto the carousel, the road from a chosen support to the battle
+// request (and the record of an interrupted battle it deletes first), the alerts that stop a
+// sortie, the AP refill and its choices, and the close when the battle is being created.
 #include "team/SallyWnd.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,6 +14,7 @@
 #include "app/Managers/CoinManager.h"
 #include "app/Preferences/PlayerPrefsManager.h"
 #include "battle/BattleProtocolHandle.h"
+#include "engine/UI/Pointer.h"
 #include "gamecore/BattleSystem/Protocols/BattleProtocols.h"
 #include "gamecore/FatigueSystem/FatigueBase/CharacterFatigueManagerBase.h"
 #include "gamecore/StageSystem/StageSetting.h"
@@ -149,6 +152,40 @@ TEST_F(SallyWndTest, ARefreshWithinThirtySecondsGivesAlert203) {
     m_Clock.advance(1.5f);
     page.ClickRefreshSupport();
     EXPECT_EQ(Sent<C2M_GetSupport>().size(), 2u);
+}
+
+TEST_F(SallyWndTest, FriendsReachTheCarouselOnlyWithTheRefreshsReplyAndATapOnTheirCardChoosesThem) {
+    stage->SupportNPCInfo = std::to_string(HeroRow) + "#10#1#1";
+    GData::Get<FriendManager>().UpdateBattleSupport({}, {});
+    SallyWnd& wnd = Open();
+    SupportSelect& page = *wnd.SupportSelectPage;
+    SupportList& list = *page.SupportListObj;
+    auto cardAt = [&list](float x) -> SupportHeroUnit* {
+        for (const auto& unit : list.Units)
+            if (unit && std::fabs(unit->PositionX() - x) < 0.5f) return unit.get();
+        return nullptr;
+    };
+    ASSERT_TRUE(cardAt(250.0f));
+    EXPECT_EQ(cardAt(250.0f)->Index, 0) << "the stage's own support alone fills every card";
+    const std::string npc = page.SupportName->text();
+
+    m_Clock.advance(30.0f);
+    page.ClickRefreshSupport();
+    ASSERT_EQ(Sent<C2M_GetSupport>().size(), 1u);
+    GData::Get<FriendManager>().UpdateBattleSupport(std::vector{Lender("Ann", "inv-ann")}, {});
+    BattleProtocolHandle::GetSupportAction.Raise();
+    m_Clock.advance(0.5f);
+    SupportHeroUnit* right = cardAt(250.0f);
+    ASSERT_TRUE(right);
+    EXPECT_EQ(right->Index, 1);
+    EXPECT_EQ(page.SupportName->text(), npc) << "the centre card keeps the stage's support";
+
+    ASSERT_TRUE(Engine::Pointer::tap(right->sceneObject()));
+    m_Clock.advance(0.2f);
+    EXPECT_FLOAT_EQ(right->PositionX(), 0.0f);
+    EXPECT_EQ(page.SupportName->text(), "Ann");
+    ASSERT_TRUE(page.SelectSupport);
+    EXPECT_EQ(page.SelectSupport->Name, "Ann");
 }
 
 TEST_F(SallyWndTest, ASortieSendsTheTeamWithTheChosenSupportAndTheWindowClosesWhenTheBattleIsCreated) {
