@@ -12,6 +12,8 @@
 #include "equipment/ItemProtocolHandle.h"
 #include "gamecore/CoinSystem/Protocols/Structure/CoinData.h"
 #include "gamecore/ItemSystem/Protocols/ItemProtocols.h"
+#include "ui/Items/ItemInfoWnd.h"
+#include "ui/Items/TreasureInfoWnd.h"
 #include "ui/Rewards/MultiGetItem.h"
 #include "tests/equipment/StyleFixture.h"
 
@@ -171,15 +173,27 @@ TEST_F(CrystalResolveTest, PicksToggleByUniqueIdAndStopAtTwenty) {
     EXPECT_FALSE(p.SelectCrystals.Contains(p.AllCrystals[20]));
     EXPECT_FALSE(AlertWnd::Instance);
 
-    p.ClearSelect();
-    EXPECT_EQ(p.SelectAmount->text(), "0/20");
-    EXPECT_EQ(p.CostMoney->text(), "0");
+    Engine::Pointer::tap(ObjectAt(p, "ClearBtn"));
+    EXPECT_EQ(LabelAt(p, "SelectAmount"), "0/20");
+    EXPECT_EQ(LabelAt(p, "CostMoney"), "0");
+    EXPECT_FALSE(At<CrystalResolveObj>(Cell(p, 0), "").SelectObj->activeSelf());
 }
 
 TEST_F(CrystalResolveTest, RankFiltersDropThePicksOrderAndDirectionKeepThem) {
-    auto a = Own(70), b = Own(71), c = Own(72);
+    auto a = Own(70);
+    Own(71);
+    Own(72);
     CrystalResolveWnd& p = Page();
-    p.SortChange(3);  // attack: 70 (10), 71 (11), then 72 (0) first
+    // The sort popup offers the thirteen options with the current one marked.
+    Engine::Pointer::tap(ObjectAt(p, "SortBtn"));
+    ASSERT_TRUE(p.m_FilterWnd);
+    EXPECT_EQ(p.m_FilterWnd->TitleText->text(), "string#4853");
+    ASSERT_EQ(p.m_FilterWnd->FilterUnits.size(), 13u);
+    EXPECT_EQ(p.m_FilterWnd->Index, 0);
+    p.m_FilterWnd->ClickFilterUnit(p.m_FilterWnd->FilterUnits[3].get());  // attack: 72 (0), 70 (10), 71 (11)
+    m_Clock.frames(1);
+    EXPECT_FALSE(p.m_FilterWnd);
+    EXPECT_EQ(p.SortIndex, 3);
     EXPECT_EQ(p.SortText->text(), "string#5420");
     EXPECT_EQ(Listed(p), (std::vector<uint32_t>{72, 70, 71}));
     p.ClickCrystalObj(At<CrystalResolveObj>(Cell(p, 1), ""));
@@ -202,8 +216,6 @@ TEST_F(CrystalResolveTest, RankFiltersDropThePicksOrderAndDirectionKeepThem) {
     EXPECT_TRUE(Picked(p).empty());
     EXPECT_EQ(p.AllBtn->sprite, p.AllSelect);
     EXPECT_FALSE(p.RankSelectBtns[2]->IsClick());
-    (void)b;
-    (void)c;
 }
 
 TEST_F(CrystalResolveTest, TheKeptOrderStaysAsBuiltButLosesWhatTheStoreDropped) {
@@ -263,7 +275,22 @@ TEST_F(CrystalResolveTest, ThePreviewSumsWhatThePicksGiveFiveToARow) {
     EXPECT_EQ(p.GetItemObjs[1]->transform().localPosition(), (Engine::Vector3{-100.0f, -69.0f, 0.0f}));
     EXPECT_EQ(p.GetItemObjs[1]->transform().localScale(), (Engine::Vector3{0.8f, 0.8f, 1.0f}));
     EXPECT_EQ(p.m_GetItemTrans->transform().size(), (Engine::Vector2{577.0f, 239.0f}));
+    // A held reward opens the treasure popup for a box, the item popup for the rest.
+    auto box = std::make_shared<GameCore::ItemSystem::ItemSetting>();
+    box->Id = 96;
+    box->ItemFeature = GameCore::ItemSystem::ItemFeature::RepeatTeasure;
+    AddRow(GData::Settings().Item, box);
+    p.LongPressItem(GData::Settings().Item->Find(96));
+    p.LongPressItem(p.GetItemObjs[0]->m_ItemSetting);
+    p.LongPressItem(nullptr);
+    m_Clock.frames(1);
+    EXPECT_EQ(m_Host.Canvas->getComponentsInChildren<TreasureInfoWnd>().size(), 1u);
+    EXPECT_EQ(m_Host.Canvas->getComponentsInChildren<ItemInfoWnd>().size(), 1u);
+    for (auto* popup : m_Host.Canvas->getComponentsInChildren<Engine::Component>())
+        if (dynamic_cast<TreasureInfoWnd*>(popup) || dynamic_cast<ItemInfoWnd*>(popup)) Engine::destroy(&popup->sceneObject());
+    m_Clock.frames(1);
     // The back key closes it and takes its entry.
+    ASSERT_EQ(Depth(), depth + 1);
     m_Host.Stack->ActionStack.back()();
     EXPECT_FALSE(p.GetResolveWnd->activeSelf());
     EXPECT_EQ(Depth(), depth);
@@ -300,7 +327,7 @@ TEST_F(CrystalResolveTest, WornAndHighRankPicksAskFirstOthersGoAtOnce) {
         SCOPED_TRACE(c.picks.size());
         p.ClearSelect();
         for (const auto& pick : c.picks) Pick(p, pick);
-        p.ClickResolveBtn();
+        Engine::Pointer::tap(ObjectAt(p, "ResolveBtn"));
         const size_t depth = Depth();
         Engine::Pointer::tap(ObjectAt(p, "GetResolveWnd/GetResolveMenu/ResolveWndOkBtn"));
         m_Clock.frames(1);
@@ -398,6 +425,24 @@ TEST_F(CrystalResolveTest, EveryAnswerLiftsTheMaskAndASuccessEndsWithTheStoreAsI
     EXPECT_FALSE(p.m_ResolveAni);
     EXPECT_FALSE(m_Host.Stack->Lock);
     EXPECT_EQ(Depth(), depth);
+}
+
+TEST_F(CrystalResolveTest, AResultCutShortByLeavingThePageIsFinishedOnReturn) {
+    auto a = Own(70), b = Own(71);
+    CrystalResolveWnd& p = Page();
+    Pick(p, a);
+    GData::Get<ItemManager>().DeleteItem(a);
+    auto reply = std::make_shared<M2C_ResolveCrystal>();
+    ItemProtocolHandle::ResolveCrystalResponse().Raise(*reply);
+    m_Clock.advance(1.0f);
+    ASSERT_TRUE(p.ResolveAniPart->activeSelf());
+    m_Wnd->ClickCrystalTab(0);
+    m_Clock.advance(5.0f);
+    m_Wnd->ClickCrystalTab(2);
+    EXPECT_FALSE(p.ResolveAniPart->activeSelf());
+    EXPECT_FALSE(p.m_ResolveAni);
+    EXPECT_EQ(p.AllCrystals, (std::vector<ItemPtr>{b}));
+    EXPECT_FALSE(m_Host.Stack->Lock);
 }
 
 TEST_F(CrystalResolveTest, ThePageIsMadeOnceAndHearsOnlyWhileTheWindowLives) {
