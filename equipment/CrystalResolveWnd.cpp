@@ -520,23 +520,6 @@ void BuildRewardIcon(SceneObject& root) {
     g.label("RankObj/Rank", &GetItemObj::Rank);
 }
 
-void BuildSortPopup(SceneObject& root) {
-    WindowBuilder<FilterWnd> f(root);
-    f.label("Title", &FilterWnd::TitleText);
-    auto& grid = f.add<GridLayout>("Group", &FilterWnd::Group);
-    grid.cellSize = {200.0f, 60.0f};
-    grid.spacing = {10.0f, 5.0f};
-    f.image("Panel", &FilterWnd::Interface);
-    SceneObject& unit = f.object("Unit");
-    {
-        WindowBuilder<FilterUnit> u(unit);
-        u.label("Text", &FilterUnit::_Text);
-        u.button("", &FilterUnit::ClickButton);
-    }
-    unit.setActive(false);
-    f.bind(&FilterWnd::FilterUnitTemplate, *unit.getComponent<FilterUnit>());
-}
-
 }  // namespace
 
 void BuildCrystalResolveWnd(SceneObject& root) {
@@ -600,7 +583,7 @@ void BuildCrystalResolveWnd(SceneObject& root) {
     BuildRewardIcon(icon);
     b.bind(&W::GetItemObjPrefab, *icon.getComponent<GetItemObj>());
     SceneObject& filter = b.object("Templates/FilterWnd");
-    BuildSortPopup(filter);
+    BuildFilterWnd(filter);
     b.bind(&W::FilterWndPrefab, *filter.getComponent<FilterWnd>());
     b.object("Templates").setActive(false);
 }
