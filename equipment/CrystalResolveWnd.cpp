@@ -149,11 +149,14 @@ void CrystalResolveWnd::SetData() {
     SetText(NowMoney, std::to_string(GData::CoinManager().Money()));
     DrawAllBtn();
     // The page comes back with no picks, so nothing it showed about the old ones stays up; a
-    // result cut short by hiding the page is finished now.
+    // result that hiding the page cut short, or kept from starting, is finished now.
     if (!IsSendProtocol) HidePreview();
-    if (ResolveAniPart && ResolveAniPart->activeSelf() && !m_ResultRoutine.isRunning() &&
-        !ResolveAniPart->getComponentInChildren<MultiGetItem>())
+    if (m_ResultPending && !m_ResultRoutine.isRunning() &&
+        !(ResolveAniPart && ResolveAniPart->getComponentInChildren<MultiGetItem>(true))) {
+        if (ResultTweenS) ResultTweenS->setEnabled(false);
+        if (GetResolveMenu) GetResolveMenu->transform().setLocalScale(Vector3::one());
         FinishAni();
+    }
     SelectCrystals.Clear();
     SetSelectAmount();
     SetCrystalObj();
@@ -438,8 +441,11 @@ void CrystalResolveWnd::ResolveCrystalCallBack(const M2C_ResolveCrystal& protoco
     std::vector<std::shared_ptr<GameCore::QuestSystem::Protocols::Structure::GetItem>> items;
     for (const auto& item : protocol.GetItems)
         if (item) items.push_back(item);
+    m_ResultPending = true;
     if (m_ResultRoutine.isRunning()) stopRoutine(m_ResultRoutine);
-    m_ResultRoutine = startRoutine(ShowResult(std::move(items)));
+    m_ResultRoutine = {};
+    // A late reply may find the page hidden: it is then finished when the page shows again.
+    if (sceneObject().activeInHierarchy()) m_ResultRoutine = startRoutine(ShowResult(std::move(items)));
 }
 
 Routine CrystalResolveWnd::ShowResult(std::vector<std::shared_ptr<GameCore::QuestSystem::Protocols::Structure::GetItem>> items) {
@@ -474,6 +480,7 @@ Routine CrystalResolveWnd::ShowResult(std::vector<std::shared_ptr<GameCore::Ques
 }
 
 void CrystalResolveWnd::FinishAni() {
+    m_ResultPending = false;
     SelectCrystals.Clear();
     ClearCrystalInfo();
     SetCrystalObj();

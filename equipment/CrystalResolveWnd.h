@@ -167,6 +167,8 @@ private:
     Velmo::Engine::Routine ShowResult(std::vector<std::shared_ptr<GameCore::QuestSystem::Protocols::Structure::GetItem>> items);
     Velmo::Engine::RoutineHandle m_ResultRoutine;
     bool m_PreviewPushed = false, m_CheckPushed = false;
+    // A reply's result has begun and FinishAni has not yet run.
+    bool m_ResultPending = false;
 };
 
 void BuildCrystalResolveWnd(Velmo::Engine::SceneObject& root);

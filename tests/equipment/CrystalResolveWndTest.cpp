@@ -427,22 +427,40 @@ TEST_F(CrystalResolveTest, EveryAnswerLiftsTheMaskAndASuccessEndsWithTheStoreAsI
     EXPECT_EQ(Depth(), depth);
 }
 
-TEST_F(CrystalResolveTest, AResultCutShortByLeavingThePageIsFinishedOnReturn) {
-    auto a = Own(70), b = Own(71);
-    CrystalResolveWnd& p = Page();
-    Pick(p, a);
-    GData::Get<ItemManager>().DeleteItem(a);
-    auto reply = std::make_shared<M2C_ResolveCrystal>();
-    ItemProtocolHandle::ResolveCrystalResponse().Raise(*reply);
-    m_Clock.advance(1.0f);
-    ASSERT_TRUE(p.ResolveAniPart->activeSelf());
-    m_Wnd->ClickCrystalTab(0);
-    m_Clock.advance(5.0f);
-    m_Wnd->ClickCrystalTab(2);
-    EXPECT_FALSE(p.ResolveAniPart->activeSelf());
-    EXPECT_FALSE(p.m_ResolveAni);
-    EXPECT_EQ(p.AllCrystals, (std::vector<ItemPtr>{b}));
-    EXPECT_FALSE(m_Host.Stack->Lock);
+TEST_F(CrystalResolveTest, AResultThatLeavingThePageCutShortIsFinishedOnReturn) {
+    // Seconds between the reply and leaving the page; a negative time leaves it before a late reply.
+    const float leaveAfter[] = {-1.0f, 0.1f, 1.0f};
+    for (float after : leaveAfter) {
+        SCOPED_TRACE(after);
+        auto spent = Own(70), kept = Own(71);
+        CrystalResolveWnd& p = Page();
+        Pick(p, spent);
+        GData::Get<ItemManager>().DeleteItem(spent);
+        auto reply = std::make_shared<M2C_ResolveCrystal>();
+        if (after < 0) m_Wnd->ClickCrystalTab(0);
+        ItemProtocolHandle::ResolveCrystalResponse().Raise(*reply);
+        if (after >= 0) {
+            m_Clock.advance(after);
+            m_Wnd->ClickCrystalTab(0);
+        }
+        m_Clock.advance(5.0f);
+        m_Wnd->ClickCrystalTab(2);
+        m_Clock.frames(1);
+        EXPECT_FALSE(p.ResolveAniPart->activeSelf());
+        EXPECT_FALSE(p.m_ResolveAni);
+        EXPECT_EQ(p.GetResolveMenu->transform().localScale(), Engine::Vector3::one());
+        EXPECT_EQ(p.AllCrystals, (std::vector<ItemPtr>{kept}));
+        EXPECT_FALSE(m_Host.Stack->Lock);
+        // The next preview shows in full.
+        Pick(p, kept);
+        p.ClickResolveBtn();
+        m_Clock.frames(2);
+        EXPECT_TRUE(p.GetResolveWnd->activeSelf());
+        EXPECT_EQ(p.GetResolveMenu->transform().localScale(), Engine::Vector3::one());
+        Engine::destroy(&m_Wnd->sceneObject());
+        m_Clock.frames(1);
+        GData::Get<ItemManager>().DeleteItem(kept);
+    }
 }
 
 TEST_F(CrystalResolveTest, ThePageIsMadeOnceAndHearsOnlyWhileTheWindowLives) {
