@@ -5,6 +5,7 @@
 #include "engine/Scene/Scene.h"
 #include "engine/UI/WindowBuilder.h"
 #include "equipment/BadgeStrengthenWnd.h"
+#include "equipment/CrystalCombineWnd.h"
 #include "equipment/ItemProtocolHandle.h"
 #include "equipment/SourceMaterialWnd.h"
 #include "equipment/style/ListPages.h"
@@ -67,6 +68,9 @@ void BuildBadgeWnd(SceneObject& root) {
     SceneObject& crystalView = b.object("Templates/CrystalView");
     BuildCrystalView(crystalView);
     b.bind(&W::CrystalViewPrefab, *crystalView.getComponent<CrystalView>());
+    SceneObject& combine = b.object("Templates/CrystalCombineWnd");
+    BuildCrystalCombineWnd(combine);
+    b.bind(&W::CrystalCombineWndPrefab, *combine.getComponent<CrystalCombineWnd>());
     b.object("Templates").setActive(false);
     root.setActive(false);
 }
@@ -139,12 +143,50 @@ void BadgeWnd::Subscribe() {
         self->m_BadgeStrengthen->IsSendProtocol = false;
         MainScreen::OutChangeMask();
     });
+    SubscribeCombine();
 }
 
 void BadgeWnd::Unsubscribe() {
     if (m_StrengthenSub) ItemProtocolHandle::StrengthenBadgeResponse().Unsubscribe(m_StrengthenSub);
     if (m_StrengthenErrorSub) ItemProtocolHandle::StrengthenBadgeErrorAction().Unsubscribe(m_StrengthenErrorSub);
     m_StrengthenSub = m_StrengthenErrorSub = 0;
+    UnsubscribeCombine();
+}
+
+// ---- combine page
+
+void BadgeWnd::SubscribeCombine() {
+    UnsubscribeCombine();
+    Ref<BadgeWnd> self(this);
+    m_CombineSub = ItemProtocolHandle::CombinCrystalResponse().Subscribe([self](const StyleItemPtr& crystal) {
+        if (self && self->m_CrystalCombineWnd) self->m_CrystalCombineWnd->CombineCrystalCallBack(crystal);
+    });
+    m_CombineErrorSub = ItemProtocolHandle::CombinCrystalErrorAction().Subscribe([self] {
+        if (self && self->m_CrystalCombineWnd) self->m_CrystalCombineWnd->SendProtocolError();
+    });
+}
+
+void BadgeWnd::UnsubscribeCombine() {
+    if (m_CombineSub) ItemProtocolHandle::CombinCrystalResponse().Unsubscribe(m_CombineSub);
+    if (m_CombineErrorSub) ItemProtocolHandle::CombinCrystalErrorAction().Unsubscribe(m_CombineErrorSub);
+    m_CombineSub = m_CombineErrorSub = 0;
+}
+
+void BadgeWnd::SetCombineArea() {
+    if (m_CrystalType != CrystalSubTab::Combine) {
+        ShowPage(m_CrystalCombineWnd, false);
+        return;
+    }
+    if (!m_CrystalCombineWnd && CrystalCombineWndPrefab && CrystalParent) {
+        CrystalCombineWnd& page = sceneObject().scene()->instantiate(*CrystalCombineWndPrefab, CrystalParent.get());
+        page.sceneObject().setName("CrystalCombineWnd");
+        page.sceneObject().setActive(true);
+        page.Initialize();
+        m_CrystalCombineWnd = &page;
+    }
+    if (!m_CrystalCombineWnd) return;
+    ShowPage(m_CrystalCombineWnd, true);
+    m_CrystalCombineWnd->SetData();
 }
 
 void BadgeWnd::SetBadgeArea() {
@@ -175,6 +217,7 @@ void BadgeWnd::SetBadgeArea() {
 }
 
 void BadgeWnd::SetCrystalArea() {
+    SetCombineArea();
     if (m_CrystalType != CrystalSubTab::View) {
         ShowPage(m_CrystalView, false);
         return;

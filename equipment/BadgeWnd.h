@@ -21,6 +21,7 @@
 class BadgeView;
 class BadgeStrengthenWnd;
 class CrystalView;
+class CrystalCombineWnd;
 
 // The badge window's opening tab and sub-tabs.
 struct BadgeWndInfo {
@@ -54,6 +55,9 @@ public:
     Velmo::Engine::Ref<Velmo::Engine::SceneObject> BadgeParent, CrystalParent, CrystalTabLock, HelpBtn;
     std::vector<Velmo::Engine::Ref<Velmo::Engine::Button>> Tabs, BadgeTabs, CrystalTabs;
 
+    // Combine page.
+    Velmo::Engine::Ref<CrystalCombineWnd> CrystalCombineWndPrefab, m_CrystalCombineWnd;
+
     // Ends once the window is shown; a missing asset ends it without a window.
     static Velmo::Engine::Routine Create(Velmo::Engine::SceneObject& parent, const GameCore::HeroSystem::HeroBookSetting* heroBook, BadgeWndInfo info);
     // True once the stage that unlocks crystal combining is cleared (or none is set).
@@ -70,6 +74,7 @@ public:
         v(m_BadgeView);
         v(m_BadgeStrengthen);
         v(m_CrystalView);
+        v(m_CrystalCombineWnd);
     }
 
 protected:
@@ -79,6 +84,13 @@ private:
     void Subscribe();
     void Unsubscribe();
     Velmo::Platform::SubscriptionId m_StrengthenSub = 0, m_StrengthenErrorSub = 0;
+
+    // Combine page.
+    void SubscribeCombine();
+    void UnsubscribeCombine();
+    void SetCombineArea();
+    Velmo::Platform::SubscriptionId m_CombineSub = 0, m_CombineErrorSub = 0;
+
     void SetTab();
     void SetTabArea();
     void SetBadgeTab();
