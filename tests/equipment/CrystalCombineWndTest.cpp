@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "app/Managers/CoinManager.h"
 #include "engine/Input/Hand.h"
 #include "equipment/BadgeWnd.h"
@@ -12,6 +14,7 @@
 #include "gamecore/ItemSystem/CrystalCombineSetting.h"
 #include "gamecore/ItemSystem/ItemBase/CharacterItemManagerBase.h"
 #include "gamecore/ItemSystem/Protocols/ItemProtocols.h"
+#include "ui/Pagers/FilterWnd.h"
 #include "ui/Rewards/SingleGetItem.h"
 #include "tests/equipment/StyleFixture.h"
 
@@ -96,6 +99,7 @@ protected:
         for (const auto& item : list) ids.push_back(item->ItemId);
         return ids;
     }
+    static bool NoCrystalShown(const CrystalCombineWnd& p) { return p.NoCrystalInfo->activeSelf(); }
     size_t Sent() const { return m_Client->SentOf<C2M_CombineCrystal>().size(); }
 
     BadgeWnd* m_Wnd = nullptr;
@@ -295,6 +299,48 @@ TEST_F(CrystalCombineWndTest, ASkippedEffectStillShowsThePopup) {
     m_Clock.frames(2);
     EXPECT_FALSE(p.EffectMask->activeSelf());
     EXPECT_TRUE(p.GetItemPart->getComponentInChildren<SingleGetItem>());
+}
+
+TEST_F(CrystalCombineWndTest, RankFilterDirectionAndTheOptionPopupRebuildTheListAndKeepTheMaterials) {
+    auto a = Own(70);
+    Own(71);
+    Own(72);
+    Own(73);
+    CrystalCombineWnd& p = Page();
+    const std::string page = "BadgeWnd/Panel/CrystalParent/CrystalCombineWnd/";
+    EXPECT_EQ(p.SortText->text(), "string#5418");
+    EXPECT_EQ(p.AllBtn->spriteName(), "All_s");
+    Tap(Cells + "1");
+    ASSERT_EQ(p.SelectMaterialA, a);
+
+    Tap(page + "RankSelectBtns/3");
+    Tap(page + "RankSelectBtns/1");
+    EXPECT_EQ(p.m_CrystalSelectData->RankSelect, (std::vector<int32_t>{1, 3}));
+    EXPECT_EQ(Ids(p.AllCrystals), (std::vector<uint32_t>{71, 70, 73}));
+    EXPECT_EQ(p.AllBtn->spriteName(), "All_n");
+    Tap(page + "ReverseBtn");
+    EXPECT_EQ(Ids(p.AllCrystals), (std::vector<uint32_t>{70, 71, 73}));
+    EXPECT_NEAR(std::abs(p.ReversePic->transform().localEulerAngles().z), 180.0f, 0.01f);
+    Tap(page + "AllBtn");
+    EXPECT_TRUE(p.m_CrystalSelectData->RankSelect.empty());
+    EXPECT_FALSE(p.RankSelectBtns[0]->IsClick());
+    EXPECT_EQ(Ids(p.AllCrystals), (std::vector<uint32_t>{70, 71, 73, 72}));
+
+    Tap(page + "SortBtn");
+    ASSERT_TRUE(p.m_FilterWnd);
+    EXPECT_EQ(p.m_FilterWnd->TitleText->text(), "string#4853");
+    ASSERT_EQ(p.m_FilterWnd->FilterUnits.size(), 12u);
+    EXPECT_EQ(p.m_FilterWnd->FilterUnits[10]->_Text->text(), "string#5465");
+    p.m_FilterWnd->FilterUnits[2]->ClickButton();
+    m_Clock.frames(1);
+    EXPECT_EQ(p.SortIndex, 2);
+    EXPECT_EQ(p.SortText->text(), "string#5420");
+    EXPECT_EQ(Ids(p.AllCrystals), (std::vector<uint32_t>{71, 70, 72, 73}));
+    EXPECT_EQ(p.SelectMaterialA, a) << "filters and orders keep the chosen material";
+    EXPECT_FALSE(NoCrystalShown(p));
+    Tap(page + "RankSelectBtns/5");
+    EXPECT_TRUE(p.AllCrystals.empty());
+    EXPECT_TRUE(NoCrystalShown(p));
 }
 
 // The option without an order keeps its list, but a finished combine drops what the store no
