@@ -333,9 +333,9 @@ void CrystalCombineWnd::OpenCheckWnd() {
         SetText(CombinCrystalName, Text::GetString(GData::Settings(), UnknownResultText));
         SetText(CombinCrystalRank, "");
     }
-    const bool short_ = money < cost;
-    if (CombineBtn) CombineBtn->setInteractable(!short_);
-    if (CombineBtnPic) CombineBtnPic->material = short_ ? std::make_shared<Material>(GrayShader) : nullptr;
+    const bool shortOfMoney = money < cost;
+    if (CombineBtn) CombineBtn->setInteractable(!shortOfMoney);
+    if (CombineBtnPic) CombineBtnPic->material = shortOfMoney ? std::make_shared<Material>(GrayShader) : nullptr;
     SetActive(CheckWnd, true);
     if (EscapeManager* escape = UIHost::EscapeStack(); escape && !m_CheckPushed) {
         Ref<CrystalCombineWnd> self(this);
@@ -459,23 +459,6 @@ void CrystalCombineWnd::onDestroy() {
 
 namespace {
 
-void BuildFilter(SceneObject& root) {
-    WindowBuilder<FilterWnd> b(root);
-    b.label("Title", &FilterWnd::TitleText);
-    auto& grid = b.add<GridLayout>("Group", &FilterWnd::Group);
-    grid.cellSize = {200.0f, 60.0f};
-    grid.spacing = {10.0f, 5.0f};
-    b.image("Panel", &FilterWnd::Interface);
-    SceneObject& unit = b.object("Unit");
-    {
-        WindowBuilder<FilterUnit> u(unit);
-        u.label("Text", &FilterUnit::_Text);
-        u.button("", &FilterUnit::ClickButton);
-    }
-    unit.setActive(false);
-    b.bind(&FilterWnd::FilterUnitTemplate, *unit.getComponent<FilterUnit>());
-}
-
 void BuildMaterial(WindowBuilder<CrystalCombineWnd>& b, const std::string& side, Ref<Image> CrystalCombineWnd::*pic,
                    Ref<Label> CrystalCombineWnd::*name, Ref<Label> CrystalCombineWnd::*rank,
                    Ref<SceneObject> CrystalCombineWnd::*rankObj) {
@@ -540,7 +523,7 @@ void BuildCrystalCombineWnd(SceneObject& root) {
     animator.play("Play");
     b.window().CombineSound = std::make_shared<AudioClip>("CrystalCombine", 1.5f);
     SceneObject& filter = b.object("Templates/FilterWnd");
-    BuildFilter(filter);
+    BuildFilterWnd(filter);
     b.bind(&W::FilterWndPrefab, *filter.getComponent<FilterWnd>());
     b.object("Templates").setActive(false);
 }

@@ -54,3 +54,6 @@ public:
         v(FilterUnits);
     }
 };
+
+// The popup's template: its title, the grid the options are copied into, and the option unit.
+void BuildFilterWnd(Velmo::Engine::SceneObject& root);
