@@ -170,8 +170,8 @@ void CrystalCombineWnd::DrawAllBtn() {
     if (AllBtn) AllBtn->sprite = m_CrystalSelectData && !m_CrystalSelectData->RankSelect.empty() ? AllNotSelect : AllSelect;
 }
 
-// The option without an order keeps the list as last built, but never a record the store dropped:
-// a consumed material must not stay pickable and be sent again.
+// The option without an order keeps the list as last built, but never a record the store dropped
+// (a consumed material must not stay pickable and be sent again) nor one it replaced.
 void CrystalCombineWnd::SetCrystalObj() {
     if (!m_CrystalSelectData) m_CrystalSelectData.emplace();
     const CrystalWorkshop::Store* store = Items();
@@ -182,6 +182,7 @@ void CrystalCombineWnd::SetCrystalObj() {
         AllCrystals = std::move(*ordered);
     } else {
         AllCrystals = CrystalWorkshop::HeldOnly(AllCrystals, *store);
+        for (StyleItemPtr& item : AllCrystals) item = store->GetItem(item->UniqueId);
     }
     SetActive(NoCrystalInfo, AllCrystals.empty());
     ReloadList();

@@ -363,9 +363,10 @@ TEST_F(CrystalCombineWndTest, TheKeptListLosesTheConsumedCrystals) {
     Tap(Cells + "0");
     p.ClickCombinBtn();
     ASSERT_EQ(Sent(), 1u);
+    c = Replace(c);
     Combined(std::make_shared<ItemData>(Guid::NewGuid(), Guid(), 72u, 1), {a, b}, 700);
     m_Clock.advance(2.0f);
-    EXPECT_EQ(p.AllCrystals, (std::vector<StyleItemPtr>{c}));
+    EXPECT_EQ(p.AllCrystals, (std::vector<StyleItemPtr>{c})) << "the store's current record";
     Tap(Cells + "0");
     EXPECT_EQ(p.SelectMaterialA, c);
     const auto shown = p.Scroller->visibleCells();
