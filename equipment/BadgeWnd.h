@@ -22,6 +22,7 @@ class BadgeView;
 class BadgeStrengthenWnd;
 class CrystalView;
 class CrystalResolveWnd;
+class CrystalCombineWnd;
 
 // The badge window's opening tab and sub-tabs.
 struct BadgeWndInfo {
@@ -56,6 +57,9 @@ public:
     Velmo::Engine::Ref<Velmo::Engine::SceneObject> BadgeParent, CrystalParent, CrystalTabLock, HelpBtn;
     std::vector<Velmo::Engine::Ref<Velmo::Engine::Button>> Tabs, BadgeTabs, CrystalTabs;
 
+    // Combine page.
+    Velmo::Engine::Ref<CrystalCombineWnd> CrystalCombineWndPrefab, m_CrystalCombineWnd;
+
     // Ends once the window is shown; a missing asset ends it without a window.
     static Velmo::Engine::Routine Create(Velmo::Engine::SceneObject& parent, const GameCore::HeroSystem::HeroBookSetting* heroBook, BadgeWndInfo info);
     // True once the stage that unlocks crystal combining is cleared (or none is set).
@@ -73,6 +77,7 @@ public:
         v(m_BadgeStrengthen);
         v(m_CrystalView);
         v(m_CrystalResolveWnd);
+        v(m_CrystalCombineWnd);
     }
 
 protected:
@@ -87,6 +92,13 @@ private:
     void SubscribeResolve();
     void UnsubscribeResolve();
     void SetResolveArea();
+
+    // Combine page.
+    void SubscribeCombine();
+    void UnsubscribeCombine();
+    void SetCombineArea();
+    Velmo::Platform::SubscriptionId m_CombineSub = 0, m_CombineErrorSub = 0;
+
     void SetTab();
     void SetTabArea();
     void SetBadgeTab();
