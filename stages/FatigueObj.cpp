@@ -2,13 +2,9 @@
 
 #include "app/GData.h"
 #include "app/Managers/Character.h"
-#include "app/Screens/MainScreen.h"
 #include "core/Text/DateTimeFormatter.h"
 #include "core/Text/Format.h"
-#include "engine/Scene/Scene.h"
 #include "engine/UI/WindowBuilder.h"
-#include "equipment/UseItemInfo.h"
-#include "equipment/UseItemWnd.h"
 #include "gamecore/FatigueSystem/Protocols/FatigueProtocols.h"
 #include "gamecore/GameSettingContext.h"
 #include "gamecore/GameSettingContextExtensions.h"
@@ -18,7 +14,6 @@
 #include "ui/Dialogs/AlertWnd.h"
 #include "ui/Extensions/WindowLoader.h"
 #include "ui/Extensions/WindowPath.h"
-#include "ui/Items/SelectItemWnd.h"
 
 using namespace Velmo::Engine;
 using GameCore::GameSettingContextExtensions;
@@ -31,6 +26,10 @@ FatigueManager* Fatigue() { return dynamic_cast<FatigueManager*>(GData::Find(Sto
 
 }  // namespace
 
+FatigueObj::FatigueObj()
+    : RefillCounter({SelectTitleText, SelectMessageText, UseItemInfo::InfoFeature::AddAP, &FatigueObj::GetAddAPItem,
+                     &FatigueObj::SendProtocol, &FatigueProtocolHandle::AddAPResponse}) {}
+
 Routine FatigueObj::Create(SceneObject& parent, Vector3 position, std::function<void(FatigueObj&)> created) {
     Routine load = WindowLoader::Load<FatigueObj>(Path, &parent, [position](FatigueObj& bar) { bar.Position = position; },
                                                   std::move(created));
@@ -41,8 +40,6 @@ std::string FatigueObj::ClockText(int64_t ticks) {
     if (ticks <= 0) return "00:00:00";
     return Velmo::Text::DateTimeFormatter::FormatDateTime(Velmo::DateTime(ticks % Velmo::TimeSpan::TicksPerDay), "HH:mm:ss");
 }
-
-float FatigueObj::Now() const { return scene() ? static_cast<float>(scene()->time().time) : 0.0f; }
 
 void FatigueObj::start() {
     RecordLevel = GData::Character().Level();
@@ -56,9 +53,8 @@ void FatigueObj::start() {
     }
     if (FatigueTip) FatigueTip->setActive(false);
     if (MaskObj) MaskObj->setActive(false);
-    m_Started = true;
     Ref<FatigueObj> self(this);
-    m_AddAPId = FatigueProtocolHandle::AddAPResponse.Subscribe([self] {
+    StartListening([self] {
         if (self) self->UpdateBar();
     });
 }
@@ -69,12 +65,6 @@ void FatigueObj::update() {
     UpdateMaxAP();
     UpdateBar();
     UpdateTip();
-}
-
-void FatigueObj::onDestroy() {
-    stopAllRoutines();
-    if (m_AddAPId) FatigueProtocolHandle::AddAPResponse.Unsubscribe(m_AddAPId);
-    m_AddAPId = 0;
 }
 
 void FatigueObj::UpdateMaxAP() {
@@ -148,38 +138,8 @@ void FatigueObj::AddAP() {
     OpenSelectItemWnd(std::move(items));
 }
 
-void FatigueObj::OpenSelectItemWnd(std::vector<ItemPtr> items) {
-    if (!m_Started || !sceneObject().activeInHierarchy()) return;
-    const auto& settings = GData::Settings();
-    Ref<FatigueObj> self(this);
-    startRoutine(SelectItemWnd::Create(GameSettingContextExtensions::GetString(settings, SelectTitleText),
-                                       GameSettingContextExtensions::GetString(settings, SelectMessageText), std::move(items),
-                                       [self](ItemPtr item) {
-                                           if (self) self->OpenUseItemWnd(std::move(item));
-                                       }));
-}
-
-void FatigueObj::OpenSelectItemWnd() { OpenSelectItemWnd(GetAddAPItem()); }
-
-void FatigueObj::OpenUseItemWnd(ItemPtr item) {
-    if (!item || !sceneObject().activeInHierarchy()) return;
-    auto info = std::make_shared<UseItemInfo>(UseItemInfo::InfoFeature::AddAP, std::move(item));
-    Ref<FatigueObj> self(this);
-    startRoutine(UseItemWnd::Create(
-        info, [](UseItemInfo& use) { SendProtocol(&use); },
-        [self] {
-            if (self) self->OpenSelectItemWnd();
-        }));
-}
-
 void FatigueObj::SendProtocol(const UseItemInfo* info) {
     FatigueRefill::Send<GameCore::FatigueSystem::Protocols::M2C_AddAP>(info, &FatigueObj::SendTimeount);
-}
-
-void FatigueObj::SendTimeount() { MainScreen::OutChangeMask(); }
-
-void FatigueObj::Delete() {
-    if (Scene* s = scene()) s->destroy(sceneObject());
 }
 
 void BuildFatigueObj(SceneObject& root) {
