@@ -143,6 +143,8 @@ void MultiPointItem::SetData(std::span<const IAPSetting* const> products) {
         Ref<PointItem>& cell = PointItems[i];
         if (!cell && PointItemTemplate) {
             cell = &ComponentExtension::Duplicate(*PointItemTemplate, &sceneObject(), false);
+            // One name a slot, so that each product of a row can be addressed.
+            cell->sceneObject().setName("PointItem" + std::to_string(i));
             cell->ClickAction = [self](const IAPSetting* product) {
                 if (self && self->ClickAction) self->ClickAction(product);
             };
