@@ -10,7 +10,6 @@
 #include "stages/FatigueObj.h"
 #include "stages/FatigueProtocolHandle.h"
 #include "stages/FatigueRefill.h"
-#include "ui/Dialogs/AlertWnd.h"
 #include "ui/Extensions/WindowLoader.h"
 #include "ui/Extensions/WindowPath.h"
 
@@ -23,12 +22,23 @@ namespace {
 
 FatigueManager* Fatigue() { return dynamic_cast<FatigueManager*>(GData::Find(StoreSlot::FatigueManager)); }
 
+bool TimesFull() {
+    const FatigueManager* fatigue = Fatigue();
+    return fatigue && fatigue->FastPassTimesIsFull(GData::ServerTime());
+}
+
 }  // namespace
 
 FastPassObj::FastPassObj()
-    : RefillCounter({SelectTitleText, SelectMessageText, UseItemInfo::InfoFeature::AddFastPassTimes,
-                     &FastPassObj::GetAddFastPassTimeItem, &FastPassObj::SendProtocol,
-                     &FatigueProtocolHandle::AddFastPassTimesResponse}) {}
+    : RefillCounter({.FullText = TimesFullText,
+                     .NoRefillText = NoRefillText,
+                     .SelectTitleText = SelectTitleText,
+                     .SelectMessageText = SelectMessageText,
+                     .Feature = UseItemInfo::InfoFeature::AddFastPassTimes,
+                     .Full = &TimesFull,
+                     .Choices = &FastPassObj::GetAddFastPassTimeItem,
+                     .Send = &FastPassObj::SendProtocol,
+                     .Refilled = &FatigueProtocolHandle::AddFastPassTimesResponse}) {}
 
 Routine FastPassObj::Create(SceneObject& parent, Vector3 position, std::function<void(FastPassObj&)> created) {
     Routine load = WindowLoader::Load<FastPassObj>(Path, &parent, [position](FastPassObj& counter) { counter.Position = position; },
@@ -98,20 +108,7 @@ std::vector<FastPassObj::ItemPtr> FastPassObj::GetAddFastPassTimeItem() {
                                   GameCore::ParameterDefine::Add_Fast_Pass_Times_Shop_Id);
 }
 
-void FastPassObj::AddFastPassTimes() {
-    if (!m_Started) return;
-    const FatigueManager* fatigue = Fatigue();
-    if (fatigue && fatigue->FastPassTimesIsFull(GData::ServerTime())) {
-        AlertWnd::Create(TimesFullText, 0);
-        return;
-    }
-    auto items = GetAddFastPassTimeItem();
-    if (items.empty()) {
-        AlertWnd::Create(NoRefillText, 0);
-        return;
-    }
-    OpenSelectItemWnd(std::move(items));
-}
+void FastPassObj::AddFastPassTimes() { AddRefill(); }
 
 void FastPassObj::SendProtocol(const UseItemInfo* info) {
     FatigueRefill::Send<GameCore::FatigueSystem::Protocols::M2C_AddFastPassTimes>(info, &FastPassObj::SendTimeount);

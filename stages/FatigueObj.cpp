@@ -11,7 +11,6 @@
 #include "stages/FatigueManager.h"
 #include "stages/FatigueProtocolHandle.h"
 #include "stages/FatigueRefill.h"
-#include "ui/Dialogs/AlertWnd.h"
 #include "ui/Extensions/WindowLoader.h"
 #include "ui/Extensions/WindowPath.h"
 
@@ -24,11 +23,23 @@ namespace {
 
 FatigueManager* Fatigue() { return dynamic_cast<FatigueManager*>(GData::Find(StoreSlot::FatigueManager)); }
 
+bool APFull() {
+    const FatigueManager* fatigue = Fatigue();
+    return fatigue && fatigue->APIsFull(GData::ServerTime(), GData::Character().Level());
+}
+
 }  // namespace
 
 FatigueObj::FatigueObj()
-    : RefillCounter({SelectTitleText, SelectMessageText, UseItemInfo::InfoFeature::AddAP, &FatigueObj::GetAddAPItem,
-                     &FatigueObj::SendProtocol, &FatigueProtocolHandle::AddAPResponse}) {}
+    : RefillCounter({.FullText = APFullText,
+                     .NoRefillText = NoRefillText,
+                     .SelectTitleText = SelectTitleText,
+                     .SelectMessageText = SelectMessageText,
+                     .Feature = UseItemInfo::InfoFeature::AddAP,
+                     .Full = &APFull,
+                     .Choices = &FatigueObj::GetAddAPItem,
+                     .Send = &FatigueObj::SendProtocol,
+                     .Refilled = &FatigueProtocolHandle::AddAPResponse}) {}
 
 Routine FatigueObj::Create(SceneObject& parent, Vector3 position, std::function<void(FatigueObj&)> created) {
     Routine load = WindowLoader::Load<FatigueObj>(Path, &parent, [position](FatigueObj& bar) { bar.Position = position; },
@@ -123,20 +134,7 @@ std::vector<FatigueObj::ItemPtr> FatigueObj::GetAddAPItem() {
     return FatigueRefill::Choices(GameCore::ItemSystem::ItemFeature::AP, GameCore::ParameterDefine::Add_AP_Shop_Id);
 }
 
-void FatigueObj::AddAP() {
-    if (!m_Started) return;
-    const FatigueManager* fatigue = Fatigue();
-    if (fatigue && fatigue->APIsFull(GData::ServerTime(), GData::Character().Level())) {
-        AlertWnd::Create(APFullText, 0);
-        return;
-    }
-    auto items = GetAddAPItem();
-    if (items.empty()) {
-        AlertWnd::Create(NoRefillText, 0);
-        return;
-    }
-    OpenSelectItemWnd(std::move(items));
-}
+void FatigueObj::AddAP() { AddRefill(); }
 
 void FatigueObj::SendProtocol(const UseItemInfo* info) {
     FatigueRefill::Send<GameCore::FatigueSystem::Protocols::M2C_AddAP>(info, &FatigueObj::SendTimeount);

@@ -7,6 +7,7 @@
 #include "equipment/UseItemWnd.h"
 #include "gamecore/GameSettingContext.h"
 #include "gamecore/GameSettingContextExtensions.h"
+#include "ui/Dialogs/AlertWnd.h"
 #include "ui/Items/SelectItemWnd.h"
 
 using namespace Velmo::Engine;
@@ -23,6 +24,20 @@ void RefillCounter::onDestroy() {
     stopAllRoutines();
     if (m_RefilledId && m_Refill.Refilled) m_Refill.Refilled->Unsubscribe(m_RefilledId);
     m_RefilledId = 0;
+}
+
+void RefillCounter::AddRefill() {
+    if (!m_Started) return;
+    if (m_Refill.Full && m_Refill.Full()) {
+        AlertWnd::Create(m_Refill.FullText, 0);
+        return;
+    }
+    auto items = m_Refill.Choices();
+    if (items.empty()) {
+        AlertWnd::Create(m_Refill.NoRefillText, 0);
+        return;
+    }
+    OpenSelectItemWnd(std::move(items));
 }
 
 void RefillCounter::OpenSelectItemWnd(std::vector<ItemPtr> items) {

@@ -29,6 +29,9 @@ public:
 
     bool Started() const override { return m_Started; }
 
+    // The add button: an alert when already full or when there is nothing to pay with, otherwise
+    // the chooser; nothing before the counter starts.
+    void AddRefill();
     // Nothing before the counter starts or while it is hidden.
     void OpenSelectItemWnd(std::vector<ItemPtr> items);
     void OpenSelectItemWnd();
@@ -39,9 +42,12 @@ public:
 
 protected:
     struct Refill {
+        uint32_t FullText;
+        uint32_t NoRefillText;
         uint32_t SelectTitleText;
         uint32_t SelectMessageText;
         UseItemInfo::InfoFeature Feature;
+        bool (*Full)();
         std::vector<ItemPtr> (*Choices)();
         void (*Send)(const UseItemInfo* info);
         Velmo::Platform::EventSource<>* Refilled;
