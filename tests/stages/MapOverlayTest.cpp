@@ -298,14 +298,19 @@ TEST_F(MapOverlayTest, DegreeChangeCoversTheMapRebuildsItsMarkersAndSavesTheDegr
     EXPECT_EQ(map->AreaStages.front()->Name->color, Engine::Color::white());
 }
 
-TEST_F(MapOverlayTest, HomeButtonLeavesBehindTheLoadingMaskAndTakesTheHudAlong) {
-    Area(1, AreaStageType::MAIN, 0, 0);
-    Stage(101, StageType::MAIN, 1);
-    int homes = 0;
+// The home window's creator, counting the returns home.
+void CountHomes(int& homes) {
     WindowCreators::MainWnd = [&homes](Engine::SceneObject&) -> Engine::Routine {
         ++homes;
         co_return;
     };
+}
+
+TEST_F(MapOverlayTest, HomeButtonLeavesBehindTheLoadingMaskAndTakesTheHudAlong) {
+    Area(1, AreaStageType::MAIN, 0, 0);
+    Stage(101, StageType::MAIN, 1);
+    int homes = 0;
+    CountHomes(homes);
     MapOverlay* map = Open(OpenMapInfo(), 60);
     ASSERT_NE(map, nullptr);
     Engine::Ref<MapOverlay> live(map);
@@ -321,10 +326,7 @@ TEST_F(MapOverlayTest, BackKeyGoesHomeLikeTheHomeButtonButNotWhileTheMapIsLocked
     Area(1, AreaStageType::MAIN, 0, 0);
     Stage(101, StageType::MAIN, 1);
     int homes = 0;
-    WindowCreators::MainWnd = [&homes](Engine::SceneObject&) -> Engine::Routine {
-        ++homes;
-        co_return;
-    };
+    CountHomes(homes);
     // The back-key stack sits on the root component.
     Engine::SceneObject& root = m_Scene.createObject("GameMain");
     auto& escape = root.addComponent<EscapeManager>();
