@@ -20,6 +20,7 @@ public:
     static const std::string Path;
     static constexpr uint32_t TimesFormatText = 1004, TipTimeText = 206;
     static constexpr uint32_t TimesFullText = 912, NoRefillText = 904, SelectTitleText = 510, SelectMessageText = 511;
+
     Velmo::Engine::Ref<Velmo::Engine::SceneObject> TimesPart;
     Velmo::Engine::Ref<Velmo::Engine::Label> TimesValue;
     Velmo::Engine::Ref<Velmo::Engine::SceneObject> MaskObj;

@@ -22,6 +22,7 @@ public:
     static const std::string Path;
     static constexpr uint32_t APFormatText = 1004, ApDifTimeText = 2034, ApTimeText = 2035;
     static constexpr uint32_t APFullText = 907, NoRefillText = 904, SelectTitleText = 508, SelectMessageText = 509;
+
     Velmo::Engine::Ref<Velmo::Engine::SceneObject> APPart;
     Velmo::Engine::Ref<Velmo::Engine::Label> APValue;
     Velmo::Engine::Ref<Velmo::Engine::Image> APBar;

@@ -24,6 +24,7 @@ public:
 
     // Set by the owner before the counter starts.
     Velmo::Engine::Vector3 Position{};
+
     std::string UpdateStringBuffer;
     float NextUpdateTime = 0.0f;
 
