@@ -6,6 +6,7 @@
 #include "core/Utilities/Probability.h"
 #include "gamecore/GameSettingContext.h"
 #include "gamecore/battle/Model/BattleArena.h"
+#include "gamecore/battle/Model/BattleHero.h"
 
 namespace GameCore::BattleSystem::Model {
 
@@ -31,7 +32,8 @@ bool HitTest(Velmo::Utilities::MersenneTwister* seed, float hit) {
 
 TriggerSkillSequence::TriggerSkillSequence(const BattleUnit* self, const BattleUnit* refer, TriggerConditionEnum condition,
                                            const SkillMap* first, const SkillMap* second, bool referIsPartyMember)
-    : m_Self(self), m_Refer(refer), m_Condition(condition), m_First(first), m_Second(second), m_ReferIsPartyMember(referIsPartyMember) {}
+    : m_Self(self), m_Refer(refer), m_Condition(condition), m_First(first), m_Second(second), m_ReferIsPartyMember(referIsPartyMember),
+      m_ReferIsSelf(refer && self && refer->UniqueId() == self->UniqueId()) {}
 
 TriggerSkillSequence::iterator::iterator(const TriggerSkillSequence* owner) : m_Owner(owner), m_Map(owner->m_First) {
     if (!m_Map) m_Map = owner->m_Second;
@@ -61,7 +63,7 @@ bool TriggerSkillSequence::Passes(const SkillInfo* skill) const {
     if (!skill || !m_Refer || !skill->SkillXml || skill->SkillXml->TriggerCondition != m_Condition) return false;
     if (skill->SkillType() == SkillTypeEnum::LINK && !skill->HeroGroupLimit(m_Refer->SubGroupId())) return false;
     if (skill->SkillType() == SkillTypeEnum::TRIGGET && !skill->HeroGroupLimit(m_Refer->Id())) return false;
-    const bool referIsSelf = m_Refer->UniqueId() == m_Self->UniqueId();
+    const bool referIsSelf = m_ReferIsSelf;
     if (m_Condition == TriggerConditionEnum::BEFORE_WAVE || m_Condition == TriggerConditionEnum::BEFORE_ROUND ||
         m_Condition == TriggerConditionEnum::CHANGE_STYLE)
         return referIsSelf;
@@ -91,9 +93,21 @@ std::vector<SkillInfoPtr> BattleUnit::TriggerSkills() const {
 }
 
 int64_t BattleUnit::MaxHP() const {
-    const float rate = MaxHPRate() + 1.0f;
+    // Read on every HP change and rate; a hero is the one kind that adds to it, so its bonuses
+    // are called directly rather than through the table.
+    float bonusRate;
+    int64_t bonus;
+    if (m_Kind == UnitKind::HERO) {
+        const auto* hero = static_cast<const BattleHero*>(this);
+        bonusRate = hero->BattleHero::MaxHPRate();
+        bonus = hero->BattleHero::MaxHPAdd();
+    } else {
+        bonusRate = MaxHPRate();
+        bonus = MaxHPAdd();
+    }
+    const float rate = bonusRate + 1.0f;
     const float scaled = static_cast<float>(m_MaxHP) * rate;
-    return TruncateTo<int64_t>(scaled + static_cast<float>(MaxHPAdd()));
+    return TruncateTo<int64_t>(scaled + static_cast<float>(bonus));
 }
 
 void BattleUnit::HP(int64_t value) {
@@ -212,15 +226,19 @@ TriggerSkillSequence BattleUnit::GetTriggerSkill(TriggerConditionEnum condition,
 
 bool BattleUnit::HasTriggerSkillOf(TriggerConditionEnum condition) const {
     static_assert(static_cast<unsigned>(TriggerConditionEnum::CHANGE_STYLE) < 32);
-    const auto maps = TriggerSkillMaps();
-    if (maps != m_TriggerMaskMaps) {
+    // Every event asks every field unit, so a hero's maps are read without the virtual call, and
+    // the two map pointers are compared one by one.
+    const auto [first, second] =
+        m_Kind == UnitKind::HERO ? static_cast<const BattleHero*>(this)->BattleHero::TriggerSkillMaps() : TriggerSkillMaps();
+    if (first != m_TriggerMaskFirst || second != m_TriggerMaskSecond) {
         m_TriggerMask = 0;
-        for (const SkillMap* map : {maps.first, maps.second}) {
+        for (const SkillMap* map : {first, second}) {
             if (!map) continue;
             for (const auto& [group, skill] : *map)
                 if (skill && skill->SkillXml) m_TriggerMask |= ConditionBit(skill->SkillXml->TriggerCondition);
         }
-        m_TriggerMaskMaps = maps;
+        m_TriggerMaskFirst = first;
+        m_TriggerMaskSecond = second;
     }
     return (m_TriggerMask & ConditionBit(condition)) != 0;
 }
