@@ -263,8 +263,24 @@ private:
     static constexpr int32_t kSlots = 3;
 
     BattleUnit* FieldUnit(const Velmo::Guid& uniqueId) const { return GetBattleUnit(uniqueId); }
-    // Heroes' slots 0 to 2, then monsters' slots 0 to 2, empty ones skipped.
-    FixedUnitList<2 * kSlots> FieldUnits() const;
+    // Heroes' slots 0 to 2, then monsters' slots 0 to 2, empty ones skipped. Every event walks
+    // the field, so it is walked in place; `f` must not change the field.
+    template <class F>
+    void ForEachFieldUnit(F&& f) const {
+        for (BattleHero* hero : m_ActivityHeros)
+            if (hero) f(static_cast<BattleUnit*>(hero));
+        for (BattleMonster* monster : m_ActivityMonsters)
+            if (monster) f(static_cast<BattleUnit*>(monster));
+    }
+    // The same walk, stopping at the first unit the test accepts.
+    template <class F>
+    bool AnyFieldUnit(F&& test) const {
+        for (BattleHero* hero : m_ActivityHeros)
+            if (hero && test(static_cast<const BattleUnit*>(hero))) return true;
+        for (BattleMonster* monster : m_ActivityMonsters)
+            if (monster && test(static_cast<const BattleUnit*>(monster))) return true;
+        return false;
+    }
     bool OnField(const BattleHero* hero) const;
     // The record of this use about `target` with `effect`, made and appended when there is none.
     DamageInfoPtr RecordOf(UseSkillInfo& info, BattleUnit* target, DamageInfo::EffectEnum effect);

@@ -383,12 +383,13 @@ void BattleModel::RemoveBuff(const DamageInfo& damage) {
 }
 
 void BattleModel::CheckReleaseBuff() {
-    for (BattleUnit* unit : FieldUnits())
+    ForEachFieldUnit([&](BattleUnit* unit) {
         for (const BuffPtr& buff : unit->GetRemoveBuffs()) HandleReleaseBuff(unit, *buff);
+    });
 }
 
 void BattleModel::ReCalculateBuff() {
-    for (BattleUnit* unit : FieldUnits()) unit->ReCalculateBuff();
+    ForEachFieldUnit([](BattleUnit* unit) { unit->ReCalculateBuff(); });
 }
 
 void BattleModel::TimeLineEnd(BattleUnit* attacker, const SkillInfoPtr& skill, const UseSkillResultPtr& result) {

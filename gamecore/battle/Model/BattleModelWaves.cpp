@@ -122,10 +122,10 @@ std::vector<InitialActionInfo> BattleModel::RoundInitialize() {
 RoundEndInfo BattleModel::RoundEnd() {
     ChangeHeroCooldownTime(Velmo::Utilities::WrapSub(m_ChangeHeroCooldownTime, 1));
     RoundEndInfo info;
-    for (BattleUnit* unit : FieldUnits()) {
+    ForEachFieldUnit([&](BattleUnit* unit) {
         for (DamageInfoPtr& record : unit->RoundEnd(BattleSeed())) info.BuffInfos.push_back(std::move(record));
         if (DamageInfoPtr declaration = unit->GetDeathDeclaration()) info.DeathDeclarationInfos.push_back(std::move(declaration));
-    }
+    });
     CheckReleaseBuff();
     ReCalculateBuff();
     HPBetweenPercentTriggerSkill();
@@ -141,17 +141,17 @@ void BattleModel::WaveEnd() {
 void BattleModel::SetTriggerSkillInfo(TriggerConditionEnum condition, BattleUnit* refer, int32_t parameter,
                                       const BattleUnit* attacker) {
     if (!refer || !m_BattleSeed) return;
-    for (BattleUnit* unit : FieldUnits()) {
+    ForEachFieldUnit([&](BattleUnit* unit) {
         // The plain scan first: most units have no skill of the event's condition at all.
-        if (unit->DontActive() || !unit->HasTriggerSkillOf(condition)) continue;
+        if (unit->DontActive() || !unit->HasTriggerSkillOf(condition)) return;
         for (const SkillInfoPtr& skill : unit->GetTriggerSkill(condition, refer)) {
             if (!skill || !skill->IsTrigger(Context, parameter)) continue;
-            const float u = Probability::GetRandomFloat(*BattleSeed(), 0.0f, 1.0f);
+            const float u = Probability::GetRandomFloat(*m_BattleSeed, 0.0f, 1.0f);
             if (u > skill->TriggerRate()) continue;
             skill->IsTriggered = true;
             TriggerSkillInfos.push_back(MakeBattleShared<TriggerSkillInfo>(unit, skill, refer, attacker, skill->Refer()));
         }
-    }
+    });
 }
 
 TriggerSkillInfoPtr BattleModel::GetNextTriggerSkill() {
@@ -195,16 +195,15 @@ void BattleModel::CritTiggerSkill(std::span<const DamageInfoPtr> damages) {
 void BattleModel::HPBetweenPercentTriggerSkill() {
     // Most fields hold no skill of this condition; then no unit's event can pass, and nothing
     // is drawn or queued, so the per-unit events are skipped.
-    const auto field = FieldUnits();
-    if (std::none_of(field.begin(), field.end(), [](const BattleUnit* unit) {
+    if (!AnyFieldUnit([](const BattleUnit* unit) {
             return !unit->DontActive() && unit->HasTriggerSkillOf(TriggerConditionEnum::HP_BETWEEN_PERCENT);
         }))
         return;
-    for (BattleUnit* unit : field) {
-        if (!unit->IsAlive()) continue;
+    ForEachFieldUnit([&](BattleUnit* unit) {
+        if (!unit->IsAlive()) return;
         const float percent = unit->HPRate() * 100.0f;
         SetTriggerSkillInfo(TriggerConditionEnum::HP_BETWEEN_PERCENT, unit, TruncateTo<int32_t>(percent), nullptr);
-    }
+    });
 }
 
 void BattleModel::KillEnemyAmountTriggerSkill(BattleUnit* unit) {

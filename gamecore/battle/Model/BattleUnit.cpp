@@ -157,6 +157,8 @@ void BattleUnit::UseSkillCost(const SkillInfoPtr& skill) {
 }
 
 void BattleUnit::AfterUseSkill(SkillInfo& skill) {
+    // Spending buff uses leaves the skills alone, so one look-up serves both steps.
+    const SkillInfoPtr own = GetSkill(skill.SkillXml);
     switch (skill.SkillType()) {
         case SkillTypeEnum::NORMAL:
         case SkillTypeEnum::INITIATIVE:
@@ -165,13 +167,13 @@ void BattleUnit::AfterUseSkill(SkillInfo& skill) {
             break;
         case SkillTypeEnum::TRIGGET:
         case SkillTypeEnum::LINK:
-            if (SkillInfoPtr own = GetSkill(skill.SkillXml)) own->IsTriggered = false;
+            if (own) own->IsTriggered = false;
             break;
         default:
             break;
     }
     if (skill.SkillXml && skill.SkillXml->HaveNegativeBuff(Context)) DecBuffTimes(CostTimingPoint::NEG_BUFF_ATK, BuffEffect::NONE);
-    if (SkillInfoPtr own = GetSkill(skill.SkillXml)) own->CooldownRound(own->NeedCooldownRound);
+    if (own) own->CooldownRound(own->NeedCooldownRound);
 }
 
 std::vector<DamageInfoPtr> BattleUnit::RoundEnd(Velmo::Utilities::MersenneTwister* seed) {
@@ -199,9 +201,11 @@ void BattleUnit::DecHP(int64_t base, BuffEffect buffEffect, DamageInfo::EffectEn
 
 std::vector<DamageInfoPtr> BattleUnit::GetActivedBuffInfos(Velmo::Utilities::MersenneTwister*) {
     std::vector<DamageInfoPtr> list;
+    // Nothing here changes the maximum.
+    const int64_t maxHP = MaxHP();
     if (!Curse()) {
         for (BuffEffect heal : {BuffEffect::HP_RECOVER, BuffEffect::SLEEP}) {
-            const int64_t value = m_BuffAttribute.HPRecover(heal, MaxHP());
+            const int64_t value = m_BuffAttribute.HPRecover(heal, maxHP);
             if (value >= 1) {
                 HP(WrapAdd(m_HP, value));
                 list.push_back(SelfRecord(DamageInfo::EffectEnum::RECOVER_HP, value));
@@ -211,9 +215,9 @@ std::vector<DamageInfoPtr> BattleUnit::GetActivedBuffInfos(Velmo::Utilities::Mer
     using E = DamageInfo::EffectEnum;
     DecHP(m_HP, BuffEffect::FROZEN, E::FROZEN, list);
     DecHP(m_HP, BuffEffect::POISON, E::POISON, list);
-    DecHP(MaxHP(), BuffEffect::VICIOUS, E::VICIOUS, list);
+    DecHP(maxHP, BuffEffect::VICIOUS, E::VICIOUS, list);
     DecHP(m_HP, BuffEffect::COMBUSTION, E::COMBUSTION, list);
-    DecHP(MaxHP(), BuffEffect::SOUL_EROSION, E::SOUL_EROSION, list);
+    DecHP(maxHP, BuffEffect::SOUL_EROSION, E::SOUL_EROSION, list);
     return list;
 }
 
