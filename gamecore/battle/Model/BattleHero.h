@@ -148,7 +148,7 @@ public:
 protected:
     // The base reads these without the virtual call on its hot paths.
     friend class BattleUnit;
-    std::pair<const SkillMap*, const SkillMap*> TriggerSkillMaps() const override {
+    std::pair<const SkillMap*, const SkillMap*> TriggerSkillMaps() const final {
         return {&m_TriggerSkills, IsStyleA() ? &TriggerSkillAs : &TriggerSkillBs};
     }
     // Inline: every HP change and rate reads them.

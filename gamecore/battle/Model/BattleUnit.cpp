@@ -7,6 +7,7 @@
 #include "gamecore/GameSettingContext.h"
 #include "gamecore/battle/Model/BattleArena.h"
 #include "gamecore/battle/Model/BattleHero.h"
+#include "gamecore/battle/Model/BattleMonster.h"
 
 namespace GameCore::BattleSystem::Model {
 
@@ -223,17 +224,25 @@ std::vector<DamageInfoPtr> BattleUnit::GetActivedBuffInfos(Velmo::Utilities::Mer
 
 bool BattleUnit::CanChangeOrder(const GameSettingContext&) const { return false; }
 
+std::pair<const SkillMap*, const SkillMap*> BattleUnit::EventSkillMaps() const {
+    // Every event asks every field unit, so heroes' and monsters' maps are read without the
+    // virtual call (their overrides are final).
+    switch (m_Kind) {
+        case UnitKind::HERO: return static_cast<const BattleHero*>(this)->BattleHero::TriggerSkillMaps();
+        case UnitKind::MONSTER: return static_cast<const BattleMonster*>(this)->BattleMonster::TriggerSkillMaps();
+        default: return TriggerSkillMaps();
+    }
+}
+
 TriggerSkillSequence BattleUnit::GetTriggerSkill(TriggerConditionEnum condition, const BattleUnit* refer) const {
-    const auto [first, second] = TriggerSkillMaps();
+    const auto [first, second] = EventSkillMaps();
     return TriggerSkillSequence(this, refer, condition, first, second, IsPartyMember(refer));
 }
 
 bool BattleUnit::HasTriggerSkillOf(TriggerConditionEnum condition) const {
     static_assert(static_cast<unsigned>(TriggerConditionEnum::CHANGE_STYLE) < 32);
-    // Every event asks every field unit, so a hero's maps are read without the virtual call, and
-    // the two map pointers are compared one by one.
-    const auto [first, second] =
-        m_Kind == UnitKind::HERO ? static_cast<const BattleHero*>(this)->BattleHero::TriggerSkillMaps() : TriggerSkillMaps();
+    // The two map pointers are compared one by one: as a pair they went through memory.
+    const auto [first, second] = EventSkillMaps();
     if (first != m_TriggerMaskFirst || second != m_TriggerMaskSecond) {
         m_TriggerMask = 0;
         for (const SkillMap* map : {first, second}) {

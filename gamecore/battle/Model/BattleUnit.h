@@ -175,7 +175,8 @@ public:
     virtual void DeadClearBuff() { m_BuffAttribute.DeadClearBuff(HPRate()); }
     virtual bool CanUseSkill(const SkillInfo* skill) const;
     virtual void UseSkillCost(const SkillInfoPtr& skill);
-    virtual void ReCalculateBuff() { m_BuffAttribute.ReCalculateBuff(HPRate()); }
+    // Runs for every field unit after every use; the rate is recorded on buffs only.
+    virtual void ReCalculateBuff() { m_BuffAttribute.ReCalculateBuff(m_BuffAttribute.HoldsBuffs() ? HPRate() : 0.0f); }
     virtual std::vector<DamageInfoPtr> GetActivedBuffInfos(Velmo::Utilities::MersenneTwister* seed);
     virtual bool CanChangeOrder(const GameSettingContext& context) const;
     virtual void AfterUseSkill(SkillInfo& skill);
@@ -272,6 +273,9 @@ protected:
 
 private:
     UnitKind m_Kind;
+
+    // TriggerSkillMaps, called directly for heroes and monsters.
+    std::pair<const SkillMap*, const SkillMap*> EventSkillMaps() const;
 
     void DecHP(int64_t base, BuffEffect buffEffect, DamageInfo::EffectEnum recordEffect, std::vector<DamageInfoPtr>& list);
     DamageInfoPtr SelfRecord(DamageInfo::EffectEnum effect, int64_t value);
