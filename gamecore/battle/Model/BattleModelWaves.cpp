@@ -44,22 +44,21 @@ void BattleModel::SortActionOrder(std::vector<InitialActionInfo>& list) {
     if (list.size() > 1) QuickSort(list, 0, static_cast<int64_t>(list.size()) - 1);
 }
 
-std::vector<InitialActionInfo> BattleModel::WaveInitialize() {
+std::vector<InitialActionInfo> BattleModel::WaveInitialize(bool makeOrder) {
     TriggerSkillInfos.clear();
     SetWaveMonsters();
     std::vector<InitialActionInfo> order;
-    order.reserve(2 * kSlots);
+    if (makeOrder) order.reserve(2 * kSlots);
     for (BattleHero* hero : m_ActivityHeros) {
         if (!hero || !hero->IsAlive()) continue;
         SetTriggerSkillInfo(TriggerConditionEnum::BEFORE_WAVE, hero, 0, nullptr);
-        const int32_t speed = hero->Speed();
         hero->Target = Velmo::Guid();
-        order.emplace_back(hero, speed);
+        if (makeOrder) order.emplace_back(hero, hero->Speed());
     }
     for (BattleMonster* monster : m_ActivityMonsters) {
         if (!monster || !monster->IsAlive()) continue;
         SetTriggerSkillInfo(TriggerConditionEnum::BEFORE_WAVE, monster, 0, nullptr);
-        order.emplace_back(monster, monster->Speed());
+        if (makeOrder) order.emplace_back(monster, monster->Speed());
     }
     SortActionOrder(order);
 
@@ -72,7 +71,9 @@ std::vector<InitialActionInfo> BattleModel::WaveInitialize() {
         info.Attacker = trigger->Unit;
         info.SelectTarget = FieldUnit(trigger->Target);
         UseSkillResultPtr result = CalculateUseSkill(trigger->Skill, info);
-        if (result) AfterUseSkill(trigger->Unit, trigger->Skill, result->DamageInfos);
+        if (!result) continue;
+        AfterUseSkill(trigger->Unit, trigger->Skill, result->DamageInfos);
+        ReuseRecordStorage(*result);
     }
 
     for (BattleHero* hero : m_ActivityHeros) {
@@ -101,19 +102,19 @@ void BattleModel::SetWaveMonsters() {
     }
 }
 
-std::vector<InitialActionInfo> BattleModel::RoundInitialize() {
+std::vector<InitialActionInfo> BattleModel::RoundInitialize(bool makeOrder) {
     Round = Velmo::Utilities::WrapAdd(Round, 1);
     std::vector<InitialActionInfo> order;
-    order.reserve(2 * kSlots);
+    if (makeOrder) order.reserve(2 * kSlots);
     for (BattleHero* hero : m_ActivityHeros) {
         if (!hero || !hero->IsAlive()) continue;
         SetTriggerSkillInfo(TriggerConditionEnum::BEFORE_ROUND, hero, Round, nullptr);
-        order.emplace_back(hero, hero->Speed());
+        if (makeOrder) order.emplace_back(hero, hero->Speed());
     }
     for (BattleMonster* monster : m_ActivityMonsters) {
         if (!monster || !monster->IsAlive()) continue;
         SetTriggerSkillInfo(TriggerConditionEnum::BEFORE_ROUND, monster, Round, nullptr);
-        order.emplace_back(monster, monster->Speed());
+        if (makeOrder) order.emplace_back(monster, monster->Speed());
     }
     SortActionOrder(order);
     return order;
