@@ -276,15 +276,14 @@ private:
         for (BattleMonster* monster : m_ActivityMonsters)
             if (monster) f(static_cast<BattleUnit*>(monster));
     }
-    // The same walk, stopping at the first unit the test accepts.
-    template <class F>
-    bool AnyFieldUnit(F&& test) const {
-        for (BattleHero* hero : m_ActivityHeros)
-            if (hero && test(static_cast<const BattleUnit*>(hero))) return true;
-        for (BattleMonster* monster : m_ActivityMonsters)
-            if (monster && test(static_cast<const BattleUnit*>(monster))) return true;
-        return false;
-    }
+    using FieldList = FixedUnitList<2 * kSlots>;
+    // The field units that can answer an event of the condition now, in field order: able to
+    // act and holding a trigger skill of it. Queueing triggers changes neither, so a run of
+    // events of one condition can share the list.
+    FieldList TriggerCandidates(TriggerConditionEnum condition) const;
+    // SetTriggerSkillInfo over those candidates.
+    void QueueTriggerSkills(const FieldList& candidates, TriggerConditionEnum condition, BattleUnit* refer, int32_t parameter,
+                            const BattleUnit* attacker);
     bool OnField(const BattleHero* hero) const;
     // The record of this use about `target` with `effect`, made and appended when there is none.
     DamageInfoPtr RecordOf(UseSkillInfo& info, BattleUnit* target, DamageInfo::EffectEnum effect);

@@ -343,8 +343,12 @@ void BattleModel::AfterUseSkill(BattleUnit* attacker, const SkillInfoPtr& skill,
     CheckReleaseBuff();
     ReCalculateBuff();
     AfterUseSkillTriggerSkill(attacker, skill.get());
-    for (const DamageInfoPtr& damage : allDamages)
-        if (damage && damage->Effect == Effect::ATTACK) AfterHurtTriggerSkill(*damage);
+    // AfterHurtTriggerSkill for each attack record, the candidates found once.
+    if (const FieldList hurt = TriggerCandidates(TriggerConditionEnum::AFTER_BE_ATTACKED); !hurt.empty()) {
+        for (const DamageInfoPtr& damage : allDamages)
+            if (damage && damage->Effect == Effect::ATTACK)
+                QueueTriggerSkills(hurt, TriggerConditionEnum::AFTER_BE_ATTACKED, damage->Defender, 0, damage->Attacker);
+    }
     CritTiggerSkill(allDamages);
     HPBetweenPercentTriggerSkill();
 }

@@ -142,9 +142,22 @@ void BattleModel::WaveEnd() {
 void BattleModel::SetTriggerSkillInfo(TriggerConditionEnum condition, BattleUnit* refer, int32_t parameter,
                                       const BattleUnit* attacker) {
     if (!refer || !m_BattleSeed) return;
+    QueueTriggerSkills(TriggerCandidates(condition), condition, refer, parameter, attacker);
+}
+
+auto BattleModel::TriggerCandidates(TriggerConditionEnum condition) const -> FieldList {
+    FieldList candidates;
+    // The plain scan first: most units have no skill of the event's condition at all.
     ForEachFieldUnit([&](BattleUnit* unit) {
-        // The plain scan first: most units have no skill of the event's condition at all.
-        if (unit->DontActive() || !unit->HasTriggerSkillOf(condition)) return;
+        if (!unit->DontActive() && unit->HasTriggerSkillOf(condition)) candidates.push_back(unit);
+    });
+    return candidates;
+}
+
+void BattleModel::QueueTriggerSkills(const FieldList& candidates, TriggerConditionEnum condition, BattleUnit* refer,
+                                     int32_t parameter, const BattleUnit* attacker) {
+    if (!refer || !m_BattleSeed) return;
+    for (BattleUnit* unit : candidates) {
         for (const SkillInfoPtr& skill : unit->GetTriggerSkill(condition, refer)) {
             if (!skill || !skill->IsTrigger(Context, parameter)) continue;
             const float u = Probability::GetRandomFloat(*m_BattleSeed, 0.0f, 1.0f);
@@ -152,7 +165,7 @@ void BattleModel::SetTriggerSkillInfo(TriggerConditionEnum condition, BattleUnit
             skill->IsTriggered = true;
             TriggerSkillInfos.push_back(MakeBattleShared<TriggerSkillInfo>(unit, skill, refer, attacker, skill->Refer()));
         }
-    });
+    }
 }
 
 TriggerSkillInfoPtr BattleModel::GetNextTriggerSkill() {
@@ -196,14 +209,12 @@ void BattleModel::CritTiggerSkill(std::span<const DamageInfoPtr> damages) {
 void BattleModel::HPBetweenPercentTriggerSkill() {
     // Most fields hold no skill of this condition; then no unit's event can pass, and nothing
     // is drawn or queued, so the per-unit events are skipped.
-    if (!AnyFieldUnit([](const BattleUnit* unit) {
-            return !unit->DontActive() && unit->HasTriggerSkillOf(TriggerConditionEnum::HP_BETWEEN_PERCENT);
-        }))
-        return;
+    const FieldList candidates = TriggerCandidates(TriggerConditionEnum::HP_BETWEEN_PERCENT);
+    if (candidates.empty()) return;
     ForEachFieldUnit([&](BattleUnit* unit) {
         if (!unit->IsAlive()) return;
         const float percent = unit->HPRate() * 100.0f;
-        SetTriggerSkillInfo(TriggerConditionEnum::HP_BETWEEN_PERCENT, unit, TruncateTo<int32_t>(percent), nullptr);
+        QueueTriggerSkills(candidates, TriggerConditionEnum::HP_BETWEEN_PERCENT, unit, TruncateTo<int32_t>(percent), nullptr);
     });
 }
 
