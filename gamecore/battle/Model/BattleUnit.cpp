@@ -94,8 +94,8 @@ std::vector<SkillInfoPtr> BattleUnit::TriggerSkills() const {
 }
 
 int64_t BattleUnit::MaxHP() const {
-    // Read on every HP change and rate; a hero is the one kind that adds to it, so its bonuses
-    // are called directly rather than through the table.
+    // Read on every HP change and rate: a hero's bonuses are called directly, other units' through
+    // the virtual call.
     float bonusRate;
     int64_t bonus;
     if (m_Kind == UnitKind::HERO) {
@@ -241,7 +241,8 @@ TriggerSkillSequence BattleUnit::GetTriggerSkill(TriggerConditionEnum condition,
 
 bool BattleUnit::HasTriggerSkillOf(TriggerConditionEnum condition) const {
     static_assert(static_cast<unsigned>(TriggerConditionEnum::CHANGE_STYLE) < 32);
-    // The two map pointers are compared one by one: as a pair they went through memory.
+    // The two map pointers are compared one by one; compared as a pair they were stored and
+    // reloaded, which stalls.
     const auto [first, second] = EventSkillMaps();
     if (first != m_TriggerMaskFirst || second != m_TriggerMaskSecond) {
         m_TriggerMask = 0;
