@@ -354,6 +354,17 @@ TEST_F(ObjectSerializerTest, DerivedRecordInBaseMemberReadsBackDerived) {
     EXPECT_EQ(serializer.Deserialize<Animal>(serializer.Serialize(*dog))->Legs, 4);
 }
 
+TEST_F(ObjectSerializerTest, AnyNonZeroByteOfABooleanMemberReadsAsTrue) {
+    Holder<bool> h;
+    h.Value = true;
+    Bytes bytes = serializer.Serialize(h);
+    bytes.back() = 0x02;
+    auto read = serializer.Deserialize<Holder<bool>>(bytes);
+    EXPECT_TRUE(read->Value);
+    bytes.back() = 0x01;
+    EXPECT_EQ(serializer.Serialize(*read), bytes);
+}
+
 TEST_F(ObjectSerializerTest, RichRecordRoundTripsByteForByte) {
     ScopedTimeOverride time;
     TimeZoneInfo::SetLocal(TimeZoneInfo::Fixed(TimeSpan(2, 0, 0)));

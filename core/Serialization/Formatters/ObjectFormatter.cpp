@@ -1,18 +1,26 @@
 #include "core/Serialization/Formatters/ObjectFormatter.h"
 
+#include <utility>
+
 #include "core/Serialization/Formatters/TaggedValue.h"
 #include "core/Serialization/HexText.h"
 #include "core/Serialization/Reflections.h"
 
 namespace Velmo::Serialization::Formatters {
-
 ObjectFormatter::ObjectFormatter(ITypeResolver& resolver, const TypeInfo& type, const ObjectSerializerOptions& options)
     : m_Resolver(resolver), m_Options(options), m_Type(type) {
     if (type.IsArray()) throw ArgumentException("Argument is array.", "type");
     if (!type.IsRecord() || !type.Create) throw NotSupportedException("'" + type.FullName + "' not parameter less ctor.");
     m_TypeCode = Reflections::HashTypeCode(type);
+    // Every object of one complete type has the same layout, so one sample gives each member's
+    // place, and the hot loops below reach members without calling their accessors.
+    const std::shared_ptr<Object> sample = type.Create();
+    const auto* base = reinterpret_cast<const char*>(sample.get());
     for (const TypeInfo* t = &type; t; t = t->BaseType())
-        for (const FieldInfo& f : t->OwnFields) m_Fields.push_back({&f, t, TaggedSlot(f.Type())});
+        for (const FieldInfo& f : t->OwnFields) {
+            const auto* member = static_cast<const char*>(f.Get(std::as_const(*sample)));
+            m_Fields.push_back({&f, t, TaggedSlot(f.Type()), member - base});
+        }
 }
 
 void ObjectFormatter::Serialize(BinaryWriter& writer, const void* value) const {
@@ -23,7 +31,7 @@ void ObjectFormatter::Deserialize(BinaryReader& reader, void* value) const {
     m_Type.Ops.SetRecord(value, DeserializeObject(reader));
 }
 
-// Flattened: the presence byte's write and read inline.
+// Flattened: the presence byte and the plain members' writes inline.
 [[gnu::flatten]] void ObjectFormatter::SerializeObject(BinaryWriter& writer, const Object* value) const {
     if (!value) {
         writer.Write(uint8_t{0xFF});
@@ -31,13 +39,36 @@ void ObjectFormatter::Deserialize(BinaryReader& reader, void* value) const {
     }
     writer.Write(uint8_t{0x00});
     if (!m_Options.DebugOutput) {
-        for (const Field& f : m_Fields) TaggedValue::Write(writer, m_Resolver, f.Slot, f.Info->Get(*value));
+        if (&value->GetType() != &m_Type) {
+            // A derived object handed to its base's formatter: its layout is not this type's.
+            for (const Field& f : m_Fields) TaggedValue::Write(writer, m_Resolver, f.Slot, f.Info->Get(*value));
+            return;
+        }
+        const auto* base = reinterpret_cast<const char*>(value);
+        for (const Field& f : m_Fields) {
+            const void* member = base + f.Offset;
+            if (!TaggedValue::WritePlain(writer, f.Slot, member)) TaggedValue::Write(writer, m_Resolver, f.Slot, member);
+        }
         return;
     }
+    SerializeReported(writer, *value);
+}
+
+// Out of the flattened functions, whose frames the record recursion stacks.
+[[gnu::noinline]] void ObjectFormatter::SerializeReported(BinaryWriter& writer, const Object& value) const {
     for (const Field& f : m_Fields) {
-        const void* member = f.Info->Get(*value);
+        const void* member = f.Info->Get(value);
         const IFormatter* used = TaggedValue::Write(writer, m_Resolver, f.Slot, member);
         m_Options.DebugOutput("SF " + f.Declaring->FullName + "." + std::string(f.Info->Name) + "=(" +
+                              Reflections::ValueText(f.Slot.Declared(), member) + ") " + (used ? used->ToString() : ""));
+    }
+}
+
+[[gnu::noinline]] void ObjectFormatter::DeserializeReported(BinaryReader& reader, Object& obj) const {
+    for (const Field& f : m_Fields) {
+        void* member = f.Info->Get(obj);
+        const IFormatter* used = TaggedValue::Read(reader, m_Resolver, f.Slot, member, TaggedValue::Target::Member);
+        m_Options.DebugOutput("DF " + f.Declaring->FullName + "." + std::string(f.Info->Name) + "=(" +
                               Reflections::ValueText(f.Slot.Declared(), member) + ") " + (used ? used->ToString() : ""));
     }
 }
@@ -45,17 +76,12 @@ void ObjectFormatter::Deserialize(BinaryReader& reader, void* value) const {
 [[gnu::flatten]] std::shared_ptr<Object> ObjectFormatter::DeserializeObject(BinaryReader& reader) const {
     if (reader.ReadByte() == 0xFF) return nullptr;
     std::shared_ptr<Object> obj = m_Type.Create();
-    if (!m_Options.DebugOutput) {
-        for (const Field& f : m_Fields)
-            TaggedValue::Read(reader, m_Resolver, f.Slot, f.Info->Get(*obj), TaggedValue::Target::Member);
+    if (m_Options.DebugOutput) {
+        DeserializeReported(reader, *obj);
         return obj;
     }
-    for (const Field& f : m_Fields) {
-        void* member = f.Info->Get(*obj);
-        const IFormatter* used = TaggedValue::Read(reader, m_Resolver, f.Slot, member, TaggedValue::Target::Member);
-        m_Options.DebugOutput("DF " + f.Declaring->FullName + "." + std::string(f.Info->Name) + "=(" +
-                              Reflections::ValueText(f.Slot.Declared(), member) + ") " + (used ? used->ToString() : ""));
-    }
+    auto* base = reinterpret_cast<char*>(obj.get());
+    for (const Field& f : m_Fields) TaggedValue::Read(reader, m_Resolver, f.Slot, base + f.Offset, TaggedValue::Target::Member);
     return obj;
 }
 

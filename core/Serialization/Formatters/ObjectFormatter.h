@@ -37,10 +37,15 @@ public:
     std::string ToString() const override;
 
 private:
+    // The member loops, reporting each member to the debug output.
+    void SerializeReported(BinaryWriter& writer, const Object& value) const;
+    void DeserializeReported(BinaryReader& reader, Object& obj) const;
+
     struct Field {
         const FieldInfo* Info;
         const TypeInfo* Declaring;  // the record that declares the member
         TaggedSlot Slot;
+        ptrdiff_t Offset;  // of the member from the object, in an object of exactly this type
     };
 
     ITypeResolver& m_Resolver;

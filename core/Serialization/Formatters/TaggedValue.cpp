@@ -1,5 +1,6 @@
 #include "core/Serialization/Formatters/TaggedValue.h"
 
+#include <bit>
 #include <typeinfo>
 
 #include "core/Serialization/Formatters/DateTimeFormatter.h"
@@ -90,6 +91,23 @@ const IFormatter& Resolve(ITypeResolver& resolver, const TypeInfo& type) {
                                declared.FullName + "[]'.");
 }
 
+// The size of a value whose encoding is the bytes of its storage, or 0: a boolean is stored as 0
+// or 1, an enumeration as its underlying integer, a guid as its sixteen bytes, a time span as its
+// ticks.
+uint8_t PlainSizeOf(uint8_t path) {
+    if constexpr (std::endian::native != std::endian::little) return 0;
+    static_assert(sizeof(bool) == 1 && sizeof(Velmo::Guid) == 16 && std::is_trivially_copyable_v<Velmo::Guid>);
+    static_assert(sizeof(Velmo::TimeSpan) == 8 && std::is_trivially_copyable_v<Velmo::TimeSpan>);
+    switch (path) {
+        case kBooleanFormatter: case kSByteFormatter: case kByteFormatter: return 1;
+        case kInt16Formatter: case kUInt16Formatter: return 2;
+        case kInt32Formatter: case kUInt32Formatter: case kSingleFormatter: return 4;
+        case kInt64Formatter: case kUInt64Formatter: case kDoubleFormatter: case kTimeSpanFormatter: return 8;
+        case kGuidFormatter: return 16;
+        default: return 0;
+    }
+}
+
 }  // namespace
 
 void TaggedSlot::Remember(const IFormatter& f) const {
@@ -99,6 +117,8 @@ void TaggedSlot::Remember(const IFormatter& f) const {
     m_Path.store(path, std::memory_order_relaxed);
     m_Target.store(target, std::memory_order_relaxed);
     m_Hint.store(hint ? *hint : 0, std::memory_order_relaxed);
+    // A nullable's storage is not its value's, and a record's formatter varies with the object.
+    if (!m_Declared->IsNullable() && !m_Declared->IsRecord()) m_PlainSize.store(PlainSizeOf(path), std::memory_order_release);
     m_Formatter.store(&f, std::memory_order_release);
 }
 
