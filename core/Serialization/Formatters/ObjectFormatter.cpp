@@ -1,5 +1,6 @@
 #include "core/Serialization/Formatters/ObjectFormatter.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "core/Serialization/Formatters/TaggedValue.h"
@@ -73,16 +74,43 @@ void ObjectFormatter::Deserialize(BinaryReader& reader, void* value) const {
     }
 }
 
-[[gnu::flatten]] std::shared_ptr<Object> ObjectFormatter::DeserializeObject(BinaryReader& reader) const {
+std::shared_ptr<Object> ObjectFormatter::DeserializeObject(BinaryReader& reader) const {
     if (reader.ReadByte() == 0xFF) return nullptr;
     std::shared_ptr<Object> obj = m_Type.Create();
-    if (m_Options.DebugOutput) {
-        DeserializeReported(reader, *obj);
-        return obj;
-    }
-    auto* base = reinterpret_cast<char*>(obj.get());
-    for (const Field& f : m_Fields) TaggedValue::Read(reader, m_Resolver, f.Slot, base + f.Offset, TaggedValue::Target::Member);
+    DeserializeMembers(reader, *obj);
     return obj;
+}
+
+void ObjectFormatter::DeserializeInto(BinaryReader& reader, void* value, RecordBlock* block) const {
+    if (reader.ReadByte() == 0xFF) {
+        m_Type.Ops.SetNull(value);
+        return;
+    }
+    Object* obj = block && m_Type.Ops.NewRecordBlock ? FromBlock(reader, value, *block) : m_Type.Ops.NewRecord(value);
+    DeserializeMembers(reader, *obj);
+}
+
+Object* ObjectFormatter::FromBlock(BinaryReader& reader, void* value, RecordBlock& block) const {
+    if (block.Used == block.Size) {
+        // No more objects than the elements left, nor than the input can still hold: each later
+        // record takes at least its code, its presence byte and a code per member.
+        size_t smallest = 5 + 4 * m_Fields.size();
+        size_t n = std::max<size_t>(1, std::min(block.Left, 1 + reader.Remaining() / smallest));
+        block.Block = m_Type.Ops.NewRecordBlock(n);
+        block.Size = n;
+        block.Used = 0;
+    }
+    return m_Type.Ops.HoldInBlock(value, block.Block, block.Used++);
+}
+
+// Flattened: the members' reads inline as far as they can.
+[[gnu::flatten]] void ObjectFormatter::DeserializeMembers(BinaryReader& reader, Object& obj) const {
+    if (m_Options.DebugOutput) {
+        DeserializeReported(reader, obj);
+        return;
+    }
+    auto* base = reinterpret_cast<char*>(&obj);
+    for (const Field& f : m_Fields) TaggedValue::Read(reader, m_Resolver, f.Slot, base + f.Offset, TaggedValue::Target::Member);
 }
 
 std::string ObjectFormatter::ToString() const {

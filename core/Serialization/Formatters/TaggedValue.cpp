@@ -237,7 +237,7 @@ namespace {
 }  // namespace
 
 const IFormatter* TaggedValue::Read(BinaryReader& reader, ITypeResolver& resolver, const TaggedSlot& slot, void* value,
-                                    Target target) {
+                                    Target target, RecordBlock* block) {
     const TypeInfo& declared = slot.Declared();
     uint32_t code = reader.ReadUInt32();
     if (code == AbsentCode) {
@@ -251,10 +251,13 @@ const IFormatter* TaggedValue::Read(BinaryReader& reader, ITypeResolver& resolve
     if (!f) return ReadResolved(reader, resolver, slot, value, target, code);
     if (!declared.IsRecord()) return ReadPlanned(reader, slot, f, value);
     BinaryReader::DepthGuard depth(reader);
-    // The cached formatter is the declared record's own; a derived record's code misses above.
-    std::shared_ptr<Object> read = slot.Path() == kRecord ? static_cast<const ObjectFormatter*>(f)->DeserializeObject(reader)
-                                                          : f->DeserializeObject(reader);
-    if (!declared.Ops.SetRecord(value, std::move(read))) Mismatch(f->Type(), declared, target);
+    // The cached formatter is the declared record's own (a derived record's code misses above), so
+    // the object is made in place, of exactly the declared type.
+    if (slot.Path() == kRecord) {
+        static_cast<const ObjectFormatter*>(f)->DeserializeInto(reader, value, block);
+        return f;
+    }
+    if (!declared.Ops.SetRecord(value, f->DeserializeObject(reader))) Mismatch(f->Type(), declared, target);
     return f;
 }
 

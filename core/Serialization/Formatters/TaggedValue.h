@@ -57,6 +57,13 @@ private:
     mutable std::atomic<const IFormatter*> m_Formatter{nullptr};
 };
 
+// Room for an array's records of exactly the declared type, allocated a block at a time rather
+// than one object each. Left counts the elements still to read, the current one included.
+struct RecordBlock {
+    std::shared_ptr<void> Block;
+    size_t Used = 0, Size = 0, Left = 0;
+};
+
 class TaggedValue {
 public:
     // Where a read value goes: a member (a mismatch is an argument error) or an array element (an
@@ -67,9 +74,10 @@ public:
     // absent value.
     static const IFormatter* Write(BinaryWriter& writer, ITypeResolver& resolver, const TaggedSlot& slot,
                                    const void* value);
-    // Reads into storage of the declared type; a received type that does not fit is rejected.
+    // Reads into storage of the declared type; a received type that does not fit is rejected. A
+    // record of exactly the declared type takes its object from `block` when one is given.
     static const IFormatter* Read(BinaryReader& reader, ITypeResolver& resolver, const TaggedSlot& slot, void* value,
-                                  Target target);
+                                  Target target, RecordBlock* block = nullptr);
 
     // A value of a plain fixed-size type (see TaggedSlot::PlainSize): its tag and its storage's
     // bytes, without a formatter call. False when the slot has planned no such type (yet); the
