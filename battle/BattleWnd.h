@@ -339,6 +339,9 @@ private:
     bool RecoverBattleOrderAndCheckRulingResut();
     void DataInitialize();
     static void OpenScreen(ReportEndActionType endActionType, int32_t parameter);
+    // The screen that asked for a material's sources, reopened on the remembered context, which is
+    // then forgotten; a re-battle also reopens the sortie of the stage fought.
+    static void ReturnToSource(bool reBattle, int32_t parameter);
     static std::string BattleRecordKey();
     void SubscribeBattleEvents();
     void UnsubscribeBattleEvents();
