@@ -29,6 +29,7 @@
 #include "stages/MapOverlay.h"
 #include "stages/StageManager.h"
 #include "ui/Effects/ParticleOrderSet.h"
+#include "ui/Escape/EscapeManager.h"
 #include "ui/Extensions/ChildrenStarterWaitingExtension.h"
 #include "ui/Extensions/ComponentExtension.h"
 #include "ui/Extensions/WindowLoader.h"
@@ -397,11 +398,24 @@ void BattleWnd::ExitBattle(ReportEndActionType endActionType, int32_t parameter)
         leave();
 }
 
+namespace {
+
+// The report locked the back key for its way out; the map lifts it when it stands, the home and
+// hero windows do not, so it is lifted for them as they open under the mask.
+void UnlockBackKey() {
+    if (EscapeManager* escape = UIHost::EscapeStack()) escape->Lock = false;
+}
+
+}  // namespace
+
 void BattleWnd::OpenScreen(ReportEndActionType endActionType, int32_t parameter) {
     // The stage's area and degree come from its rows.
     const auto stage = [parameter](OpenMapInfo::OpenType type) { return OpenMapInfo(type, static_cast<uint32_t>(parameter)); };
     switch (endActionType) {
-        case ReportEndActionType::GoToMainWnd: MainScreen::OpenMainWnd(); break;
+        case ReportEndActionType::GoToMainWnd:
+            UnlockBackKey();
+            MainScreen::OpenMainWnd();
+            break;
         case ReportEndActionType::RetreateBattle:
         case ReportEndActionType::OpenStage: MainScreen::OpenMapWnd(stage(OpenMapInfo::OpenType::OpenStage)); break;
         case ReportEndActionType::OpenSourceWnd:
@@ -409,7 +423,10 @@ void BattleWnd::OpenScreen(ReportEndActionType endActionType, int32_t parameter)
         case ReportEndActionType::GoToGuildCrusade: MainScreen::OpenGuild(GuildWndOverlayOpenType::GUILD_CRUSADE); break;
         case ReportEndActionType::OpenMap: MainScreen::OpenMapWnd(OpenMapInfo{}); break;
         case ReportEndActionType::OpenSally: MainScreen::OpenMapWnd(stage(OpenMapInfo::OpenType::OpenSally)); break;
-        case ReportEndActionType::GoToHeroWnd: MainScreen::OpenHeroWnd(HeroWndInfo{}); break;
+        case ReportEndActionType::GoToHeroWnd:
+            UnlockBackKey();
+            MainScreen::OpenHeroWnd(HeroWndInfo{});
+            break;
         default: break;
     }
 }
@@ -432,6 +449,7 @@ void BattleWnd::ReturnToSource(bool reBattle, int32_t parameter) {
     HeroWndInfo info;
     info.StartTabType = source->SourceOpenType == SourceType::HERO_SKILL ? HeroWndInfo::TabType::SKILL : HeroWndInfo::TabType::RANKUP;
     info.SourceInfo = std::move(source);
+    UnlockBackKey();
     MainScreen::OpenHeroWnd(info);
 }
 

@@ -395,7 +395,8 @@ TEST_F(BattleWndEndTest, AnAcceptedRetreatLeavesTheBattleForTheStage) {
 }
 
 // A report left after a sortie from a material's sources goes back to the page that asked, with
-// the context (and the stage fought, for a re-battle); the context is forgotten either way.
+// the context (and the stage fought, for a re-battle); the context is forgotten either way. The
+// windows other than the map open with the back key free again.
 TEST_F(BattleWndEndTest, LeavingAfterASortieFromAMaterialsSourcesReturnsToTheAskingPage) {
     using Type = BattleWnd::ReportEndActionType;
     using Source = SourceMaterialInfo::SourceType;
@@ -442,10 +443,13 @@ TEST_F(BattleWndEndTest, LeavingAfterASortieFromAMaterialsSourcesReturnsToTheAsk
             info.HeroUID = heroId;
             GData::Get<StageManager>().SetSourceInfo(info);
         }
+        m_Escape->Lock = true;  // as the report leaves
         BattleWnd::OpenScreen(c.Action, 10001);
         m_Clock.frames(2);
         EXPECT_FALSE(GData::Get<StageManager>().OpenSourceInfo());
         if (c.HeroTab) {
+            // The hero window does not lift the back-key lock itself.
+            EXPECT_FALSE(m_Escape->Lock);
             ASSERT_TRUE(hero);
             EXPECT_FALSE(map);
             EXPECT_EQ(hero->StartTabType, *c.HeroTab);
@@ -459,6 +463,13 @@ TEST_F(BattleWndEndTest, LeavingAfterASortieFromAMaterialsSourcesReturnsToTheAsk
             EXPECT_EQ(map->Type, OpenMapInfo::OpenType::OpenStage);
             EXPECT_EQ(map->StageId, 10001u);
         }
+    }
+    // The report's heroes and home buttons lead to windows that leave the lock alone too.
+    for (Type action : {Type::GoToHeroWnd, Type::GoToMainWnd}) {
+        m_Escape->Lock = true;
+        BattleWnd::OpenScreen(action, 0);
+        m_Clock.frames(2);
+        EXPECT_FALSE(m_Escape->Lock) << static_cast<int>(action);
     }
 }
 
