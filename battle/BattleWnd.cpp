@@ -27,7 +27,9 @@
 #include "heroes/HeroWnd.h"
 #include "social/GuildWndOverlay.h"
 #include "stages/MapOverlay.h"
+#include "stages/StageManager.h"
 #include "ui/Effects/ParticleOrderSet.h"
+#include "ui/Escape/EscapeManager.h"
 #include "ui/Extensions/ChildrenStarterWaitingExtension.h"
 #include "ui/Extensions/ComponentExtension.h"
 #include "ui/Extensions/WindowLoader.h"
@@ -396,22 +398,59 @@ void BattleWnd::ExitBattle(ReportEndActionType endActionType, int32_t parameter)
         leave();
 }
 
+namespace {
+
+// The report locked the back key for its way out; the map lifts it when it stands, the home and
+// hero windows do not, so it is lifted for them as they open under the mask.
+void UnlockBackKey() {
+    if (EscapeManager* escape = UIHost::EscapeStack()) escape->Lock = false;
+}
+
+}  // namespace
+
 void BattleWnd::OpenScreen(ReportEndActionType endActionType, int32_t parameter) {
     // The stage's area and degree come from its rows.
     const auto stage = [parameter](OpenMapInfo::OpenType type) { return OpenMapInfo(type, static_cast<uint32_t>(parameter)); };
     switch (endActionType) {
-        case ReportEndActionType::GoToMainWnd: MainScreen::OpenMainWnd(); break;
+        case ReportEndActionType::GoToMainWnd:
+            UnlockBackKey();
+            MainScreen::OpenMainWnd();
+            break;
         case ReportEndActionType::RetreateBattle:
-        case ReportEndActionType::OpenStage:
-        // No material-source context is kept yet, so a return to the source reopens the stage.
+        case ReportEndActionType::OpenStage: MainScreen::OpenMapWnd(stage(OpenMapInfo::OpenType::OpenStage)); break;
         case ReportEndActionType::OpenSourceWnd:
-        case ReportEndActionType::SourceReBattle: MainScreen::OpenMapWnd(stage(OpenMapInfo::OpenType::OpenStage)); break;
+        case ReportEndActionType::SourceReBattle: ReturnToSource(endActionType == ReportEndActionType::SourceReBattle, parameter); break;
         case ReportEndActionType::GoToGuildCrusade: MainScreen::OpenGuild(GuildWndOverlayOpenType::GUILD_CRUSADE); break;
         case ReportEndActionType::OpenMap: MainScreen::OpenMapWnd(OpenMapInfo{}); break;
         case ReportEndActionType::OpenSally: MainScreen::OpenMapWnd(stage(OpenMapInfo::OpenType::OpenSally)); break;
-        case ReportEndActionType::GoToHeroWnd: MainScreen::OpenHeroWnd(HeroWndInfo{}); break;
+        case ReportEndActionType::GoToHeroWnd:
+            UnlockBackKey();
+            MainScreen::OpenHeroWnd(HeroWndInfo{});
+            break;
         default: break;
     }
+}
+
+void BattleWnd::ReturnToSource(bool reBattle, int32_t parameter) {
+    std::optional<SourceMaterialInfo> source;
+    if (GData::IsInstalled(StoreSlot::StageManager)) {
+        auto& stages = GData::Get<StageManager>();
+        source = stages.OpenSourceInfo();
+        stages.SetSourceInfo(std::nullopt);
+    }
+    using SourceType = SourceMaterialInfo::SourceType;
+    const bool hero = source && (source->SourceOpenType == SourceType::HERO_SKILL || source->SourceOpenType == SourceType::HERO_RANKUP);
+    // The badge window takes no context to resume, so a badge's source goes back to the stage.
+    if (!hero) {
+        MainScreen::OpenMapWnd(OpenMapInfo(OpenMapInfo::OpenType::OpenStage, static_cast<uint32_t>(parameter)));
+        return;
+    }
+    if (reBattle) source->StageId = static_cast<uint32_t>(parameter);
+    HeroWndInfo info;
+    info.StartTabType = source->SourceOpenType == SourceType::HERO_SKILL ? HeroWndInfo::TabType::SKILL : HeroWndInfo::TabType::RANKUP;
+    info.SourceInfo = std::move(source);
+    UnlockBackKey();
+    MainScreen::OpenHeroWnd(info);
 }
 
 void BattleWnd::ReleaseResource() {

@@ -71,6 +71,11 @@ public:
         SourceReBattle = 7,
         GoToHeroWnd = 8,
     };
+    // The screen the report's action leads to, opened through the screen router.
+    static void OpenScreen(ReportEndActionType endActionType, int32_t parameter);
+    // The screen that asked for a material's sources, reopened on the remembered context, which is
+    // then forgotten; a re-battle also reopens the sortie of the stage fought.
+    static void ReturnToSource(bool reBattle, int32_t parameter);
 
     static const std::string Path;
     // A battle window is open or about to be; a second create or restore reply is ignored meanwhile.
@@ -338,7 +343,6 @@ private:
     void ChangeHeroInitialize();
     bool RecoverBattleOrderAndCheckRulingResut();
     void DataInitialize();
-    static void OpenScreen(ReportEndActionType endActionType, int32_t parameter);
     static std::string BattleRecordKey();
     void SubscribeBattleEvents();
     void UnsubscribeBattleEvents();

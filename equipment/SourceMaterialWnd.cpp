@@ -32,7 +32,7 @@ using GameCore::StageSystem::StageType;
 using Parts = SourceMaterialParts;
 using Result = SourceMaterialWnd::FastPassReply::ResultType;
 
-const std::string SourceMaterialWnd::Path = WindowPath::InBundles("GUI/SourceMaterialWnd/SourceMaterialWnd");
+const std::string SourceMaterialWnd::Path = WindowPath::InBundles("GUI/SourceOfMaterial/SourceMaterialWnd");
 
 namespace {
 

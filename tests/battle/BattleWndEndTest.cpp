@@ -2,7 +2,8 @@
 // mask, the time-out with its resend and the declined resend that lifts the mask and offers sending
 // again or leaving (which loses the result), a reply that comes after the time-out, the server's
 // replay judging a changed order as DATA_ERROR and the window taking it as not won, a first clear
-// with the stage's end story before the report, and the way out after a retreat.
+// with the stage's end story before the report, the way out after a retreat, and the way back to
+// the page that asked for a material's sources.
 #include "battle/BattleWnd.h"
 
 #include <gtest/gtest.h>
@@ -19,8 +20,10 @@
 #include "app/Platform/PlatformServices.h"
 #include "app/Preferences/PlayerPrefsManager.h"
 #include "app/Screens/MainScreen.h"
+#include "app/Screens/WindowCreators.h"
 #include "battle/BattleProtocolHandle.h"
 #include "battle/BattleReport.h"
+#include "heroes/HeroWnd.h"
 #include "core/Utilities/MersenneTwister.h"
 #include "core/Utilities/Probability.h"
 #include "engine/Assets/AssetCatalogue.h"
@@ -32,6 +35,8 @@
 #include "gamecore/GameSettingContext.h"
 #include "platform/Device/HeadlessDevice.h"
 #include "platform/Preferences/MemoryPreferences.h"
+#include "stages/OpenMapInfo.h"
+#include "stages/StageManager.h"
 #include "tests/app/ScriptedProtocolClient.h"
 #include "tests/gamecore/BattleDataFixture.h"
 #include "tests/support/BattleCorpus.h"
@@ -387,6 +392,85 @@ TEST_F(BattleWndEndTest, AnAcceptedRetreatLeavesTheBattleForTheStage) {
     // Gone, the window hears no more replies.
     EXPECT_EQ(BattleProtocolHandle::ExitBattleResponse.SubscriberCount(), 0u);
     EXPECT_EQ(BattleProtocolHandle::BattleEndResponse.SubscriberCount(), 0u);
+}
+
+// A report left after a sortie from a material's sources goes back to the page that asked, with
+// the context (and the stage fought, for a re-battle); the context is forgotten either way. The
+// windows other than the map open with the back key free again.
+TEST_F(BattleWndEndTest, LeavingAfterASortieFromAMaterialsSourcesReturnsToTheAskingPage) {
+    using Type = BattleWnd::ReportEndActionType;
+    using Source = SourceMaterialInfo::SourceType;
+    using Tab = HeroWndInfo::TabType;
+    std::optional<HeroWndInfo> hero;
+    std::optional<OpenMapInfo> map;
+    struct Unset {
+        ~Unset() {
+            WindowCreators::HeroWnd = nullptr;
+            WindowCreators::MapOverlay = nullptr;
+        }
+    } unset;
+    WindowCreators::HeroWnd = [&hero](Velmo::Engine::SceneObject&, const HeroWndInfo& info) -> Routine {
+        hero = info;
+        co_return;
+    };
+    WindowCreators::MapOverlay = [&map](const OpenMapInfo& info) -> Routine {
+        map = info;
+        co_return;
+    };
+    GData::Install<StageManager>();
+    struct Case {
+        Type Action;
+        std::optional<Source> Kind;
+        std::optional<Tab> HeroTab;  // none: the map opens on the stage
+        uint32_t StageId;
+    };
+    const Case cases[] = {
+        {Type::OpenSourceWnd, Source::HERO_RANKUP, Tab::RANKUP, 0},
+        {Type::SourceReBattle, Source::HERO_RANKUP, Tab::RANKUP, 10001},
+        {Type::OpenSourceWnd, Source::HERO_SKILL, Tab::SKILL, 0},
+        {Type::SourceReBattle, Source::HERO_SKILL, Tab::SKILL, 10001},
+        {Type::OpenSourceWnd, Source::STRENGTHEN_BADGE, std::nullopt, 0},
+        {Type::OpenSourceWnd, std::nullopt, std::nullopt, 0},
+    };
+    const Velmo::Guid heroId = Velmo::Testing::FixtureHeroes().front()->UniqueId;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.Action) * 10 + (c.Kind ? static_cast<int>(*c.Kind) : -1));
+        hero.reset();
+        map.reset();
+        if (c.Kind) {
+            SourceMaterialInfo info;
+            info.SourceOpenType = *c.Kind;
+            info.HeroUID = heroId;
+            GData::Get<StageManager>().SetSourceInfo(info);
+        }
+        m_Escape->Lock = true;  // as the report leaves
+        BattleWnd::OpenScreen(c.Action, 10001);
+        m_Clock.frames(2);
+        EXPECT_FALSE(GData::Get<StageManager>().OpenSourceInfo());
+        if (c.HeroTab) {
+            // The hero window does not lift the back-key lock itself.
+            EXPECT_FALSE(m_Escape->Lock);
+            ASSERT_TRUE(hero);
+            EXPECT_FALSE(map);
+            EXPECT_EQ(hero->StartTabType, *c.HeroTab);
+            EXPECT_FALSE(hero->SelectHeroData);
+            ASSERT_TRUE(hero->SourceInfo);
+            EXPECT_EQ(hero->SourceInfo->HeroUID, heroId);
+            EXPECT_EQ(hero->SourceInfo->StageId, c.StageId);
+        } else {
+            EXPECT_FALSE(hero);
+            ASSERT_TRUE(map);
+            EXPECT_EQ(map->Type, OpenMapInfo::OpenType::OpenStage);
+            EXPECT_EQ(map->StageId, 10001u);
+        }
+    }
+    // The report's heroes and home buttons lead to windows that leave the lock alone too.
+    for (Type action : {Type::GoToHeroWnd, Type::GoToMainWnd}) {
+        m_Escape->Lock = true;
+        BattleWnd::OpenScreen(action, 0);
+        m_Clock.frames(2);
+        EXPECT_FALSE(m_Escape->Lock) << static_cast<int>(action);
+    }
 }
 
 }  // namespace

@@ -179,7 +179,7 @@ TEST_F(HeroSettingsTest, OtherHeroRows) {
     const DemandMaterialSetting* cost = Settings.DemandMaterial->Find(1);
     EXPECT_EQ(cost->Materials(), (std::array<HeroMaterialInfo, 4>{HeroMaterialInfo{5001, 3}, HeroMaterialInfo{5002, 1},
                                                                   HeroMaterialInfo{}, HeroMaterialInfo{}}));
-    EXPECT_EQ(Settings.DemandMaterial->Count(), 1);
+    EXPECT_EQ(Settings.DemandMaterial->Count(), 2);
 
     const auto* pool = Settings.DrawCard->Find(1);
     ASSERT_EQ(pool->size(), 2u);

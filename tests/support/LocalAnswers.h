@@ -147,6 +147,9 @@ LocalAccount FixtureStageAccount();
 // Sorties (tests/support/LocalAnswersTeam.cpp): the world-map account 18 AP short of its bar, with
 // one AP potion, a friend lending hero 2 and a passer-by lending hero 3 of the battle tables.
 LocalAccount FixtureSortieAccount();
+// Material sources (tests/support/LocalAnswersSource.cpp): the sortie account with hero 7 of the
+// battle tables, one fang short of its rank-up, and the fangs' source stage 10001 cleared once.
+LocalAccount FixtureSourceAccount();
 
 // An account that holds the fixture battle of the battle fixture data: its three heroes on stage
 // 10001 against two waves of one monster each; the heroes are the account's own.
