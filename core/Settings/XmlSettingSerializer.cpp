@@ -1,5 +1,6 @@
 #include "core/Settings/XmlSettingSerializer.h"
 
+#include <cstring>
 #include <fstream>
 #include <pugixml.hpp>
 #include <regex>
@@ -279,7 +280,12 @@ public:
         // The key of game-data rows; a row without it reads as id 0, which tables drop.
         const bool keyed = m_Columns.Find("id", false) != nullptr;
 
+        size_t count = 0;
+        for (pugi::xml_node node = root.first_child(); node; node = node.next_sibling())
+            if (node.type() == pugi::node_element && rowName == node.name()) ++count;
         std::vector<std::shared_ptr<ISettingEntry>> rows;
+        rows.reserve(count);
+        if (count > 0 && m_Mapper.Row().NewIn) m_Arena = std::make_shared<RowArena>(count * (m_Mapper.Row().RowSize + 64));
         for (pugi::xml_node node = root.first_child(); node; node = node.next_sibling()) {
             if (node.type() != pugi::node_element || rowName != node.name()) continue;
             if (keyed && !node.attribute("id")) {
@@ -294,9 +300,10 @@ public:
 
 private:
     // The rows of a file nearly always list their attributes in one order: the column found for
-    // each position is kept and reused while the name there stays the same.
-    const XmlColumn* AttributeColumn(size_t position, std::string_view name) {
-        if (position < m_ByPosition.size() && m_ByPosition[position].first == name) return m_ByPosition[position].second;
+    // each position is kept and reused while the name there stays the same (compared as it is
+    // scanned, without measuring it first).
+    const XmlColumn* AttributeColumn(size_t position, const char* name) {
+        if (position < m_ByPosition.size() && std::strcmp(m_ByPosition[position].first, name) == 0) return m_ByPosition[position].second;
         const XmlColumn* c = m_Columns.Find(name, false);
         if (position >= m_ByPosition.size()) m_ByPosition.resize(position + 1);
         m_ByPosition[position] = {name, c};
@@ -304,19 +311,20 @@ private:
     }
 
     std::shared_ptr<ISettingEntry> ReadRow(pugi::xml_node node) {
-        std::shared_ptr<ISettingEntry> row = m_Mapper.Row().New();
+        std::shared_ptr<ISettingEntry> row = m_Arena ? m_Mapper.Row().NewIn(m_Arena) : m_Mapper.Row().New();
         m_Started.clear();
         size_t position = 0;
         for (pugi::xml_attribute a = node.first_attribute(); a; a = a.next_attribute(), ++position) {
-            std::string_view name = a.name();
-            if (IsNamespaceDeclaration(name) && m_Columns.Namespaces) {
+            const char* rawName = a.name();
+            if (rawName[0] == 'x' && m_Columns.Namespaces && IsNamespaceDeclaration(rawName)) {
+                std::string_view name = rawName;
                 Append(*m_Columns.Namespaces, *row, std::string(name) + "=" + a.value(), a.name());
                 continue;
             }
-            if (const XmlColumn* c = AttributeColumn(position, name)) {
+            if (const XmlColumn* c = AttributeColumn(position, rawName)) {
                 Convert(*c, *row, a.value(), a.name());
-            } else if (m_Columns.AnyAttribute && !IsNamespaceDeclaration(name)) {
-                Append(*m_Columns.AnyAttribute, *row, std::string(name) + "=" + a.value(), a.name());
+            } else if (m_Columns.AnyAttribute && !IsNamespaceDeclaration(rawName)) {
+                Append(*m_Columns.AnyAttribute, *row, std::string(rawName) + "=" + a.value(), a.name());
             }
         }
         bool hasText = false;
@@ -394,7 +402,8 @@ private:
     std::string_view m_FileName;
     std::vector<char> m_Buffer;
     std::vector<const XmlColumn*> m_Started;
-    std::vector<std::pair<std::string_view, const XmlColumn*>> m_ByPosition;
+    std::vector<std::pair<const char*, const XmlColumn*>> m_ByPosition;
+    std::shared_ptr<RowArena> m_Arena;
 };
 
 }  // namespace
