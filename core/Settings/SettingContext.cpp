@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <mutex>
+#include <typeinfo>
 
 #include "core/LZ4/LZ4Stream.h"
 #include "core/Serialization/ObjectSerializer.h"
@@ -219,10 +220,12 @@ void SettingContext::SaveToSerializeStream(Stream& stream) {
 void SettingContext::LoadFromStream(Stream& stream) {
     const auto& tables = Tables();
     SnapshotSerializer serializer(m_Options.SerializerOptions);
-    // A memory stream's bytes are read where they lie, to its end as a copy would be.
+    // A plain memory stream's bytes are read where they lie, to its end as a copy would be (a
+    // derived stream may read differently, so it is read as any stream).
     std::vector<uint8_t> copied;
     SnapshotInput in;
-    if (auto* memory = dynamic_cast<MemoryStream*>(&stream)) {
+    if (typeid(stream) == typeid(MemoryStream)) {
+        auto* memory = static_cast<MemoryStream*>(&stream);
         size_t from = std::min(static_cast<size_t>(std::max<int64_t>(memory->Position(), 0)), memory->Data().size());
         in.Data = std::span<const uint8_t>(memory->Data()).subspan(from);
         if (memory->Position() < memory->Length()) memory->SetPosition(memory->Length());

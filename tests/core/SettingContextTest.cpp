@@ -427,6 +427,29 @@ TEST(SettingContextTest, SnapshotLoadReadsWhatTheObjectEncodingReads) {
     }
 }
 
+// Hands out its bytes changed: only its own Read gives the snapshot.
+class FlippingStream : public Velmo::MemoryStream {
+public:
+    using MemoryStream::MemoryStream;
+    size_t Read(std::span<uint8_t> buffer) override {
+        size_t n = MemoryStream::Read(buffer);
+        for (size_t i = 0; i < n; ++i) buffer[i] ^= 0x5A;
+        return n;
+    }
+};
+
+TEST(SettingContextTest, SnapshotIsReadThroughTheStreamsOwnRead) {
+    TestContext source;
+    LoadAll(source);
+    std::vector<uint8_t> bytes = Snapshot(source);
+    for (uint8_t& b : bytes) b ^= 0x5A;
+    FlippingStream in(bytes);
+    TestContext target;
+    target.LoadFromSerializeStream(in);
+    EXPECT_EQ(Describe(target.Skill), (std::vector<std::string>{"1 slash", "2 火球", "3 "}));
+    EXPECT_EQ(in.Position(), in.Length());
+}
+
 TEST(SettingContextTest, SnapshotKeepsRowsOfDerivedTypes) {
     TestContext source;
     LoadAll(source);
