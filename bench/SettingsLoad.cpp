@@ -1,14 +1,18 @@
-// Loading about 20,000 generated game-data rows over the present tables: from XML through the
-// context's file steps, from the raw snapshot of the same tables, and pugixml's parse of the same
-// XML texts with and without a read of every attribute (the floors under any XML load). Each
-// benchmark reports the peak heap in use during one load beyond what was held before it
-// (peak_MiB), counting C++ and pugixml allocations.
+// Loading game data: from XML through the context's file steps, from the raw snapshot of the same
+// tables, and pugixml's parse of the same XML texts with and without a read of every attribute (the
+// floors under any XML load). Three sets of files: the test fixture (many small files), about
+// 20,000 generated rows over several tables, and 20,000 hero rows. Each load benchmark reports the
+// peak heap in use during one load beyond what was held before it (peak_MiB), counting C++ and
+// pugixml allocations.
 #include <benchmark/benchmark.h>
 
 #include <pugixml.hpp>
 
 #include <atomic>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
 #include <map>
 #include <new>
 #include <string>
@@ -108,105 +112,168 @@ const std::map<std::string, std::string>& Files() {
     return files;
 }
 
-int64_t RowCount(GameCore::GameSettingContext& c) {
-    return c.String->Count() + c.Reserved->Count() + c.Filter->Count() + c.LoadingComment->Count() + c.Parameter->Count() +
-           c.EnvironmentVariable->Count() + c.Dialog->Count() + c.Skill->Count() + c.Buff->Count() + c.BattleStyle->Count() +
-           c.ElementCounter->Count() + c.MonsterElementCounter->Count();
-}
-
-void LoadXml(GameCore::GameSettingContext& context) {
-    // The synthetic files cover the tables counted here; the context's other tables stay empty.
-    context.LoadFromXmlFiles([](const Velmo::Settings::LoadXmlFileStep& step) {
-        auto file = Files().find(step.FileName);
-        if (file != Files().end()) step.LoadXml(file->second);
-    });
-}
-
-const std::vector<uint8_t>& SnapshotBytes() {
-    static const std::vector<uint8_t> bytes = [] {
-        GameCore::GameSettingContext context(GameCore::GameSettingContext::ClientOptions());
-        LoadXml(context);
-        Velmo::MemoryStream out;
-        context.SaveToSerializeStream(out);
-        return out.ToArray();
+// About 20,000 rows of the hero table, every column set, as the widest common row.
+const std::map<std::string, std::string>& HeroFiles() {
+    static const std::map<std::string, std::string> files = [] {
+        const char* const ranks[] = {"N", "R", "SR", "SSR", "UR"};
+        const char* const elements[] = {"火", "水", "風", "地", "光", "暗"};
+        std::map<std::string, std::string> f;
+        f["hero.xml"] = Doc("hero", 20000, [&](int i) {
+            std::string id = std::to_string(i + 1);
+            std::string group = std::to_string(i / 5 + 1);
+            return "id=\"" + id + "\" name=\"英雄" + id + "\" base_group_id=\"" + group + "\" sub_group_id=\"" + group +
+                   "\" shadow_scale_x=\"1.2\" shadow_scale_y=\"0.8\" rank=\"" + ranks[i % 5] + "\" element=\"" + elements[i % 6] +
+                   "\" feature1=\"人類\" feature2=\"女性\" style_a=\"1\" skill_a=\"" + id + "01#" + id +
+                   "02\" change_upanishads_a=\"" + id + "90\" change_upanishads_pass_stage_a=\"10102\" style_b=\"2\" skill_b=\"" +
+                   id + "02#" + id + "03\" change_upanishads_b=\"0\" initial_hp=\"" + std::to_string(1000 + i % 977) +
+                   "\" hp_coefficient=\"12.5\" hp_growth_curve=\"1\" initial_atk=\"" + std::to_string(200 + i % 311) +
+                   "\" atk_coefficient=\"3.5\" atk_growth_curve=\"2\" speed=\"" + std::to_string(100 + i % 50) +
+                   "\" damage_random_rate=\"0.05\" rank_up_id=\"" + std::to_string(i + 2) +
+                   "\" rank_up_material_id=\"1\" exceed=\"1\" cost=\"" + std::to_string(5 + i % 9) + "\" exceed_material_group=\"1\"";
+        });
+        return f;
     }();
+    return files;
+}
+
+// Every file of the test fixture's game data, read once.
+const std::map<std::string, std::string>& FixtureFiles() {
+    static const std::map<std::string, std::string> files = [] {
+        std::map<std::string, std::string> f;
+        for (const auto& entry : std::filesystem::directory_iterator(VELMO_TEST_DATA_DIR "/gamedata")) {
+            if (entry.path().extension() != ".xml") continue;
+            std::ifstream in(entry.path(), std::ios::binary);
+            f[entry.path().filename().string()] = std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        }
+        return f;
+    }();
+    return files;
+}
+
+using FileSet = const std::map<std::string, std::string>& (*)();
+
+// The row elements of the files, as any load reads them.
+int64_t RowCount(FileSet files) {
+    int64_t rows = 0;
+    for (const auto& [name, text] : files()) {
+        pugi::xml_document doc;
+        doc.load_buffer(text.data(), text.size());
+        for (pugi::xml_node row : doc.document_element().children())
+            if (row.type() == pugi::node_element) ++rows;
+    }
+    return rows;
+}
+
+size_t ByteCount(FileSet files) {
+    size_t bytes = 0;
+    for (const auto& [name, text] : files()) bytes += text.size();
     return bytes;
 }
 
-void BM_XmlLoad(benchmark::State& state) {
+void LoadXml(GameCore::GameSettingContext& context, FileSet files) {
+    // The tables without a file in the set stay empty.
+    context.LoadFromXmlFiles([files](const Velmo::Settings::LoadXmlFileStep& step) {
+        auto file = files().find(step.FileName);
+        if (file != files().end()) step.LoadXml(file->second);
+    });
+}
+
+const std::vector<uint8_t>& SnapshotBytes(FileSet files) {
+    static std::map<FileSet, std::vector<uint8_t>> cache;
+    auto [it, made] = cache.try_emplace(files);
+    if (made) {
+        GameCore::GameSettingContext context(GameCore::GameSettingContext::ClientOptions());
+        LoadXml(context, files);
+        Velmo::MemoryStream out;
+        context.SaveToSerializeStream(out);
+        it->second = out.ToArray();
+        context.Clear();
+    }
+    return it->second;
+}
+
+// Each load ends with the context's clear, as a reload does, so that the rows' process-wide
+// indexes do not grow from one iteration to the next.
+void BM_XmlLoad(benchmark::State& state, FileSet files) {
     double peak = 0;
-    int64_t rows = 0;
     for (auto _ : state) {
         PeakScope scope;
         GameCore::GameSettingContext context(GameCore::GameSettingContext::ClientOptions());
-        LoadXml(context);
-        rows = RowCount(context);
+        LoadXml(context, files);
         peak = std::max(peak, scope.MiB());
+        context.Clear();
     }
+    int64_t rows = RowCount(files);
     state.counters["rows"] = static_cast<double>(rows);
     state.counters["peak_MiB"] = peak;
     state.SetItemsProcessed(state.iterations() * rows);
 }
-BENCHMARK(BM_XmlLoad)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_XmlLoad, fixture, &FixtureFiles)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_XmlLoad, mixed20k, &Files)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_XmlLoad, hero20k, &HeroFiles)->Unit(benchmark::kMicrosecond);
 
-void BM_SnapshotLoad(benchmark::State& state) {
-    const std::vector<uint8_t>& bytes = SnapshotBytes();
+void BM_SnapshotLoad(benchmark::State& state, FileSet files) {
+    const std::vector<uint8_t>& bytes = SnapshotBytes(files);
+    // One stream over the bytes, rewound for each load: its copy of the bytes is not the load's.
+    Velmo::MemoryStream in(bytes);
     double peak = 0;
-    int64_t rows = 0;
     for (auto _ : state) {
+        in.SetPosition(0);
         PeakScope scope;
         GameCore::GameSettingContext context(GameCore::GameSettingContext::ClientOptions());
-        Velmo::MemoryStream in(bytes);
         context.LoadFromSerializeStream(in);
-        rows = RowCount(context);
         peak = std::max(peak, scope.MiB());
+        context.Clear();
     }
+    int64_t rows = RowCount(files);
     state.counters["rows"] = static_cast<double>(rows);
     state.counters["snapshot_MiB"] = static_cast<double>(bytes.size()) / (1024.0 * 1024.0);
     state.counters["peak_MiB"] = peak;
     state.SetItemsProcessed(state.iterations() * rows);
 }
-BENCHMARK(BM_SnapshotLoad)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SnapshotLoad, fixture, &FixtureFiles)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_SnapshotLoad, mixed20k, &Files)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_SnapshotLoad, hero20k, &HeroFiles)->Unit(benchmark::kMicrosecond);
 
-void BM_SnapshotSave(benchmark::State& state) {
+void BM_SnapshotSave(benchmark::State& state, FileSet files) {
     GameCore::GameSettingContext context(GameCore::GameSettingContext::ClientOptions());
-    LoadXml(context);
+    LoadXml(context, files);
     for (auto _ : state) {
         Velmo::MemoryStream out;
         context.SaveToSerializeStream(out);
         benchmark::DoNotOptimize(out.Length());
     }
+    context.Clear();
 }
-BENCHMARK(BM_SnapshotSave)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SnapshotSave, mixed20k, &Files)->Unit(benchmark::kMicrosecond);
 
 // The documents parsed and dropped one after another, as a load reads them.
-void BM_RawPugixmlParse(benchmark::State& state) {
-    size_t bytes = 0;
-    for (const auto& [name, text] : Files()) bytes += text.size();
+void BM_RawPugixmlParse(benchmark::State& state, FileSet files) {
     double peak = 0;
     for (auto _ : state) {
         PeakScope scope;
-        for (const auto& [name, text] : Files()) {
+        for (const auto& [name, text] : files()) {
             pugi::xml_document doc;
             pugi::xml_parse_result result = doc.load_buffer(text.data(), text.size());
             benchmark::DoNotOptimize(result.status);
         }
         peak = std::max(peak, scope.MiB());
     }
-    state.counters["xml_MiB"] = static_cast<double>(bytes) / (1024.0 * 1024.0);
+    state.counters["xml_MiB"] = static_cast<double>(ByteCount(files)) / (1024.0 * 1024.0);
     state.counters["peak_MiB"] = peak;
-    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(bytes));
+    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(ByteCount(files)));
 }
-BENCHMARK(BM_RawPugixmlParse)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_RawPugixmlParse, fixture, &FixtureFiles)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_RawPugixmlParse, mixed20k, &Files)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_RawPugixmlParse, hero20k, &HeroFiles)->Unit(benchmark::kMicrosecond);
 
-// The parse plus a read of every attribute's text: what any row load must do at the least.
-void BM_PugixmlParseAndReadAttributes(benchmark::State& state) {
-    size_t bytes = 0;
-    for (const auto& [name, text] : Files()) bytes += text.size();
+// The parse plus a read of every attribute's text: what any row load must do at the least. The
+// anchor of the XML loads.
+void BM_PugixmlParseAndReadAttributes(benchmark::State& state, FileSet files) {
     int64_t attributes = 0;
     for (auto _ : state) {
         attributes = 0;
-        for (const auto& [name, text] : Files()) {
+        for (const auto& [name, text] : files()) {
             pugi::xml_document doc;
             doc.load_buffer(text.data(), text.size());
             size_t length = 0;
@@ -219,9 +286,11 @@ void BM_PugixmlParseAndReadAttributes(benchmark::State& state) {
         }
     }
     state.counters["attributes"] = static_cast<double>(attributes);
-    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(bytes));
+    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(ByteCount(files)));
 }
-BENCHMARK(BM_PugixmlParseAndReadAttributes)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_PugixmlParseAndReadAttributes, fixture, &FixtureFiles)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_PugixmlParseAndReadAttributes, mixed20k, &Files)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_PugixmlParseAndReadAttributes, hero20k, &HeroFiles)->Unit(benchmark::kMicrosecond);
 
 const bool g_PugiHooked = [] {
     pugi::set_memory_management_functions(&Track, &Untrack);

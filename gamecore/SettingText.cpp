@@ -12,6 +12,14 @@ namespace {
 
 bool IsWhiteSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
 
+// A plain loop: the separator sets are one or two characters, and a search call per character
+// of a list column costs more than the list's whole parse.
+bool IsSeparator(std::string_view separators, char c) {
+    for (char s : separators)
+        if (c == s) return true;
+    return false;
+}
+
 // Sign and magnitude of an integer text; false when it is not one or the magnitude passes limit.
 bool ParseMagnitude(std::string_view text, uint64_t limit, bool& negative, uint64_t& magnitude) {
     size_t begin = 0, end = text.size();
@@ -36,7 +44,7 @@ std::vector<std::string_view> Split(std::string_view text, std::string_view sepa
     std::vector<std::string_view> pieces;
     size_t start = 0;
     for (size_t i = 0; i < text.size(); ++i) {
-        if (separators.find(text[i]) == std::string_view::npos) continue;
+        if (!IsSeparator(separators, text[i])) continue;
         pieces.push_back(text.substr(start, i - start));
         start = i + 1;
     }
@@ -119,7 +127,7 @@ std::optional<std::string_view> TryParseUInt32List(std::string_view text, std::s
     if (text.empty()) return std::nullopt;
     size_t start = 0;
     for (size_t i = 0; i <= text.size(); ++i) {
-        if (i < text.size() && separators.find(text[i]) == std::string_view::npos) continue;
+        if (i < text.size() && !IsSeparator(separators, text[i])) continue;
         const std::string_view piece = text.substr(start, i - start);
         std::optional<uint32_t> id = TryParseUInt32(piece);
         if (!id) return piece;

@@ -1,6 +1,8 @@
 #include "core/Settings/SettingContext.h"
 
 #include <algorithm>
+#include <mutex>
+#include <typeinfo>
 
 #include "core/LZ4/LZ4Stream.h"
 #include "core/Serialization/ObjectSerializer.h"
@@ -25,6 +27,64 @@ std::vector<uint8_t> ReadAll(Stream& stream) {
     }
     return bytes;
 }
+
+// A snapshot's serializer. Making one hashes every known type, which costs more than loading a
+// small snapshot, so one is kept per set of options for the whole process (its formatters are
+// safe to share between threads). Options with a debug output get a new one, whose lines then
+// appear as the options ask.
+class SnapshotSerializer {
+public:
+    explicit SnapshotSerializer(const Serialization::ObjectSerializerOptions& options) {
+        if (options.DebugOutput) {
+            m_Own = std::make_unique<Serialization::ObjectSerializer>(options);
+            m_Serializer = m_Own.get();
+            return;
+        }
+        m_Serializer = Lasting(options);
+        if (!m_Serializer) {
+            m_Own = std::make_unique<Serialization::ObjectSerializer>(options);
+            m_Serializer = m_Own.get();
+        }
+    }
+
+    Serialization::ITypeResolver& Resolver() const { return m_Serializer->Resolver(); }
+    bool IsLasting() const { return !m_Own; }
+
+private:
+    struct Kept {
+        std::unique_ptr<Serialization::ObjectSerializer> Serializer;
+        std::vector<size_t> ModuleSizes;  // a module that grew since needs a new resolver
+    };
+
+    static std::vector<size_t> ModuleSizes(const Serialization::ObjectSerializerOptions& options) {
+        std::vector<size_t> sizes;
+        for (const Serialization::TypeModule* m : options.Modules) sizes.push_back(m ? m->Types.size() : 0);
+        return sizes;
+    }
+
+    static bool Same(const Serialization::ObjectSerializerOptions& a, const Serialization::ObjectSerializerOptions& b) {
+        return a.InitBufferCapacity == b.InitBufferCapacity && a.MaxBufferCapacity == b.MaxBufferCapacity && a.Modules == b.Modules &&
+               a.IgnoreNamespace == b.IgnoreNamespace && a.IgnoreAssembly == b.IgnoreAssembly;
+    }
+
+    // None once the few kept ones are taken.
+    static Serialization::ObjectSerializer* Lasting(const Serialization::ObjectSerializerOptions& options) {
+        constexpr size_t kMaxKept = 32;
+        static std::mutex lock;
+        // Never destroyed: a load on another thread may still use one while the process exits.
+        static auto* kept = new std::vector<Kept>();
+        std::vector<size_t> sizes = ModuleSizes(options);
+        std::lock_guard guard(lock);
+        for (const Kept& k : *kept)
+            if (k.ModuleSizes == sizes && Same(k.Serializer->Options(), options)) return k.Serializer.get();
+        if (kept->size() >= kMaxKept) return nullptr;
+        kept->push_back({std::make_unique<Serialization::ObjectSerializer>(options), std::move(sizes)});
+        return kept->back().Serializer.get();
+    }
+
+    std::unique_ptr<Serialization::ObjectSerializer> m_Own;
+    Serialization::ObjectSerializer* m_Serializer = nullptr;
+};
 
 std::unique_ptr<SnapshotCipher> CreateAlgorithm(const SettingContextOptions& options) {
     if (options.CreateSecretAlgorithm)
@@ -159,11 +219,22 @@ void SettingContext::SaveToSerializeStream(Stream& stream) {
 
 void SettingContext::LoadFromStream(Stream& stream) {
     const auto& tables = Tables();
-    Serialization::ObjectSerializer serializer(m_Options.SerializerOptions);
-    std::vector<uint8_t> bytes = ReadAll(stream);
-    Serialization::BinaryReader reader(bytes);
+    SnapshotSerializer serializer(m_Options.SerializerOptions);
+    // A plain memory stream's bytes are read where they lie, to its end as a copy would be (a
+    // derived stream may read differently, so it is read as any stream).
+    std::vector<uint8_t> copied;
+    SnapshotInput in;
+    if (typeid(stream) == typeid(MemoryStream)) {
+        auto* memory = static_cast<MemoryStream*>(&stream);
+        size_t from = std::min(static_cast<size_t>(std::max<int64_t>(memory->Position(), 0)), memory->Data().size());
+        in.Data = std::span<const uint8_t>(memory->Data()).subspan(from);
+        if (memory->Position() < memory->Length()) memory->SetPosition(memory->Length());
+    } else {
+        copied = ReadAll(stream);
+        in.Data = copied;
+    }
     for (const auto& table : tables) {
-        std::optional<size_t> count = table->Load(reader, serializer.Resolver());
+        std::optional<size_t> count = table->Load(in, serializer.Resolver(), serializer.IsLasting());
         Debug("DP " + table->RowType().FullName + " x" + std::to_string(count.value_or(0)));
     }
     OnLoadFinished();
@@ -173,7 +244,7 @@ void SettingContext::SaveToStream(Stream& stream) {
     const auto& tables = Tables();
     for (const auto& table : tables)
         if (!table->HasContainer()) throw InvalidOperationException("Data Not Load.");
-    Serialization::ObjectSerializer serializer(m_Options.SerializerOptions);
+    SnapshotSerializer serializer(m_Options.SerializerOptions);
     for (const auto& table : tables) {
         Serialization::BinaryWriter writer;
         size_t count = table->Save(writer, serializer.Resolver());

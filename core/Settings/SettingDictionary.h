@@ -3,6 +3,7 @@
 
 #include <memory>
 #include <type_traits>
+#include <utility>
 #include <unordered_map>
 #include <vector>
 
@@ -29,8 +30,12 @@ public:
     // walk with an ArgumentException; rows stored before it stay, the rest is not walked.
     template <class Range>
     void AddRange(Range&& rows) {
+        if constexpr (requires { rows.SizeHint(); }) {
+            m_Rows.reserve(m_Rows.size() + rows.SizeHint());
+            m_Index.reserve(m_Index.size() + rows.SizeHint());
+        }
         for (auto&& row : rows) {
-            std::shared_ptr<Row> r = row;
+            std::shared_ptr<Row> r = std::forward<decltype(row)>(row);
             auto [it, inserted] = m_Index.try_emplace(r->Index(), r.get());
             if (!inserted) throw ArgumentException(kDuplicateKeyMessage);
             m_Rows.push_back(std::move(r));

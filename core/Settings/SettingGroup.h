@@ -37,7 +37,7 @@ public:
         std::vector<std::pair<K, Rows>> gathered;
         std::unordered_map<K, size_t> where;
         for (auto&& row : rows) {
-            std::shared_ptr<Row> r = row;
+            std::shared_ptr<Row> r = std::forward<decltype(row)>(row);
             K key = r->GroupKey();
             auto [it, inserted] = where.try_emplace(key, gathered.size());
             if (inserted) gathered.emplace_back(key, Rows{});

@@ -14,6 +14,51 @@
 
 namespace Velmo::Settings {
 
+// The rows of a vector that pass their load check, asked as a walk reaches them, like the lazy
+// sequences below but without their per-row calls. Each row is moved out as the walk reads it, so
+// the range is walked once.
+template <class T, class Stored>
+class CheckedRows {
+public:
+    explicit CheckedRows(std::vector<std::shared_ptr<Stored>>& rows) : m_Rows(&rows) {}
+
+    class iterator {
+    public:
+        using iterator_category = std::input_iterator_tag;
+        using value_type = std::shared_ptr<T>;
+        using difference_type = std::ptrdiff_t;
+
+        iterator(std::shared_ptr<Stored>* at, std::shared_ptr<Stored>* end) : m_At(at), m_End(end) { Skip(); }
+        std::shared_ptr<T> operator*() const { return std::static_pointer_cast<T>(std::move(*m_At)); }
+        iterator& operator++() {
+            ++m_At;
+            Skip();
+            return *this;
+        }
+        bool operator==(const iterator& other) const { return m_At == other.m_At; }
+
+    private:
+        void Skip() {
+            while (m_At != m_End && !(*m_At && (*m_At)->OnLoadFinished())) ++m_At;
+        }
+        std::shared_ptr<Stored>* m_At;
+        std::shared_ptr<Stored>* m_End;
+    };
+
+    // At most this many rows pass.
+    size_t SizeHint() const { return m_Rows->size(); }
+    iterator begin() const { return iterator(m_Rows->data(), m_Rows->data() + m_Rows->size()); }
+    iterator end() const { return iterator(m_Rows->data() + m_Rows->size(), m_Rows->data() + m_Rows->size()); }
+
+private:
+    std::vector<std::shared_ptr<Stored>>* m_Rows;
+};
+
+template <class T, class Stored>
+CheckedRows<T, Stored> CheckRows(std::vector<std::shared_ptr<Stored>>& rows) {
+    return CheckedRows<T, Stored>(rows);
+}
+
 class SettingIO {
 public:
     // The rows of `rows` that pass their load check, asked as the walk reaches them.

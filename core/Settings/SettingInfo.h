@@ -40,6 +40,7 @@
 
 #include "core/Serialization/TypeInfo.h"
 #include "core/Settings/ISettingEntry.h"
+#include "core/Settings/RowArena.h"
 #include "core/Settings/XmlConvert.h"
 #include "core/Settings/XmlSettingFileAttribute.h"
 
@@ -92,6 +93,9 @@ public:
     uint8_t Priority = DefaultPriority;
     std::vector<XmlColumn> Columns;
     std::shared_ptr<ISettingEntry> (*New)() = nullptr;
+    // A row in the storage of one table load, and the size it takes there.
+    std::shared_ptr<ISettingEntry> (*NewIn)(const std::shared_ptr<RowArena>&) = nullptr;
+    size_t RowSize = 0;
 
     // The column of an attribute or element name as declared; none when the row does not map it.
     const XmlColumn* FindColumn(std::string_view name) const;
@@ -106,6 +110,8 @@ public:
         info.Priority = files.Priority;
         info.Columns.assign(columns.begin(), columns.end());
         info.New = []() -> std::shared_ptr<ISettingEntry> { return std::make_shared<Row>(); };
+        info.NewIn = [](const std::shared_ptr<RowArena>& arena) -> std::shared_ptr<ISettingEntry> { return MakeArenaRow<Row>(arena); };
+        info.RowSize = sizeof(Row);
         info.BuildIndex();
         return info;
     }

@@ -3,6 +3,7 @@
 
 #include <memory>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "core/Settings/ISettingEntry.h"
@@ -22,7 +23,8 @@ public:
     // Appends every row of the sequence, in order; never fails on content.
     template <class Range>
     void AddRange(Range&& rows) {
-        for (auto&& row : rows) m_Rows.push_back(row);
+        if constexpr (requires { rows.SizeHint(); }) m_Rows.reserve(m_Rows.size() + rows.SizeHint());
+        for (auto&& row : rows) m_Rows.push_back(std::forward<decltype(row)>(row));
     }
     void Clear() { m_Rows.clear(); }
 

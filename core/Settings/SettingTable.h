@@ -17,6 +17,7 @@
 #include "core/Serialization/NotSupportedSerializeTypeException.h"
 #include "core/Settings/SettingIO.h"
 #include "core/Settings/SettingInfo.h"
+#include "core/Settings/SnapshotRows.h"
 #include "core/System/Stream.h"
 
 namespace Velmo::Settings {
@@ -46,8 +47,9 @@ public:
     // Writes the rows as one array of the row type; returns the row count.
     virtual size_t Save(Serialization::BinaryWriter& writer, Serialization::ITypeResolver& resolver) const = 0;
     // Reads one array, filters it through the load checks into a new container, then installs
-    // it. Returns the element count before filtering; none for the no-array marker.
-    virtual std::optional<size_t> Load(Serialization::BinaryReader& reader, Serialization::ITypeResolver& resolver) = 0;
+    // it. Returns the element count before filtering; none for the no-array marker. A lasting
+    // resolver lives as long as the process.
+    virtual std::optional<size_t> Load(SnapshotInput& in, Serialization::ITypeResolver& resolver, bool lastingResolver) = 0;
 
 protected:
     SettingTable(std::string name, Serialization::TypeGetter rowType, std::vector<XmlSettingFileAttribute> files, uint8_t order)
@@ -83,11 +85,16 @@ public:
             std::string node = file.NodeName;
             std::string name = file.FileName;
             Loaders loaders;
+            // The rows go to the container as SettingIO's lazy reads would hand them: each
+            // row's load check runs as the container reaches it.
             loaders.Text = [container, held, node, name](std::string_view text) {
-                container->AddRange(SettingIO::ReadXml<Row>(text, node, held.get(), name));
+                std::vector<std::shared_ptr<ISettingEntry>> rows = XmlSettingSerializer::ReadEntries<Row>(text, node, held.get(), name);
+                container->AddRange(CheckRows<Row>(rows));
             };
             loaders.Stream = [container, held, node, name](Velmo::Stream& stream) {
-                container->AddRange(SettingIO::ReadXmlStream<Row>(stream, node, held.get(), name));
+                std::vector<std::shared_ptr<ISettingEntry>> rows =
+                    XmlSettingSerializer::ReadStreamEntries<Row>(stream, node, held.get(), name);
+                container->AddRange(CheckRows<Row>(rows));
             };
             return loaders;
         };
@@ -100,25 +107,13 @@ public:
         return rows.size();
     }
 
-    std::optional<size_t> Load(Serialization::BinaryReader& reader, Serialization::ITypeResolver& resolver) override {
-        auto rows = std::make_shared<Rows>();
-        Formatter(resolver).Deserialize(reader, rows.get());
+    std::optional<size_t> Load(SnapshotInput& in, Serialization::ITypeResolver& resolver, bool lastingResolver) override {
+        SnapshotRows read = ReadSnapshotRows(in, resolver, lastingResolver, SnapshotLayoutOf<Row>());
         auto container = std::make_shared<C>();
-        if (!rows->IsNull()) {
-            container->AddRange(Sequence<std::shared_ptr<Row>>([rows] {
-                size_t next = 0;
-                return typename Sequence<std::shared_ptr<Row>>::Generator([rows, next]() mutable -> std::optional<std::shared_ptr<Row>> {
-                    while (next < rows->size()) {
-                        const std::shared_ptr<Row>& row = (*rows)[next++];
-                        if (row && row->OnLoadFinished()) return row;
-                    }
-                    return std::nullopt;
-                });
-            }));
-        }
+        container->AddRange(CheckRows<Row>(read.Rows));
         *m_Property = container;
-        if (rows->IsNull()) return std::nullopt;
-        return rows->size();
+        if (!read.Present) return std::nullopt;
+        return read.Count;
     }
 
 private:

@@ -1,6 +1,9 @@
 #include "core/Settings/XmlSettingSerializer.h"
 
+#include <cstring>
 #include <fstream>
+#include <mutex>
+#include <unordered_map>
 #include <pugixml.hpp>
 #include <regex>
 
@@ -259,10 +262,54 @@ std::string_view LocalName(std::string_view name) {
     return colon == std::string_view::npos ? name : name.substr(colon + 1);
 }
 
+// What a read prepares from the row declaration and the overrides before it parses.
+struct PreparedDocument {
+    explicit PreparedDocument(XmlSettingMapper mapper)
+        : Mapper(std::move(mapper)), Columns(Resolve(Mapper)), RootName(Mapper.RootName()), RowName(Mapper.RowElementName()),
+          Keyed(Columns.Find("id", false) != nullptr) {}
+
+    XmlSettingMapper Mapper;
+    ResolvedColumns Columns;
+    std::string RootName;
+    std::string RowName;
+    // The key of game-data rows; a row without it reads as id 0, which tables drop.
+    bool Keyed;
+};
+
+// Without a builder the preparation depends only on the row type, the document type and the node
+// name, so it is made once for each and shared by every later read (a builder may change the
+// mapping on each read, so its reads prepare afresh).
+std::shared_ptr<const PreparedDocument> Prepare(const SettingInfo& row, const XmlTypeDescription& document, std::string_view nodeName,
+                                                const XmlSerializerBuilder* builder) {
+    if (builder) {
+        XmlSettingMapper mapper = XmlSettingSerializer::CreateSerializer(row, document, nodeName);
+        (*builder)(row.Type(), mapper);
+        return std::make_shared<const PreparedDocument>(std::move(mapper));
+    }
+    struct Entry {
+        const SettingInfo* Row;
+        std::string Document;
+        std::string Node;
+        std::shared_ptr<const PreparedDocument> Prepared;
+    };
+    static std::mutex lock;
+    // Never destroyed: a read on another thread may still use an entry while the process exits.
+    static auto* entries = new std::unordered_map<const SettingInfo*, std::vector<Entry>>();
+    {
+        std::lock_guard guard(lock);
+        for (const Entry& e : (*entries)[&row])
+            if (e.Node == nodeName && e.Document == document.FullName) return e.Prepared;
+    }
+    auto prepared = std::make_shared<const PreparedDocument>(XmlSettingSerializer::CreateSerializer(row, document, nodeName));
+    std::lock_guard guard(lock);
+    (*entries)[&row].push_back({&row, document.FullName, std::string(nodeName), prepared});
+    return prepared;
+}
+
 class DocumentReader {
 public:
-    DocumentReader(std::string_view text, const XmlSettingMapper& mapper, std::string_view fileName)
-        : m_Text(text), m_Mapper(mapper), m_Columns(Resolve(mapper)), m_FileName(fileName) {}
+    DocumentReader(std::string_view text, const PreparedDocument& prepared, std::string_view fileName)
+        : m_Text(text), m_Mapper(prepared.Mapper), m_Columns(prepared.Columns), m_Prepared(prepared), m_FileName(fileName) {}
 
     std::vector<std::shared_ptr<ISettingEntry>> Run() {
         // Parsed in place, so that every name points into our copy of the text and its offset
@@ -272,14 +319,18 @@ public:
         pugi::xml_parse_result result = doc.load_buffer_inplace(m_Buffer.data(), m_Buffer.size(), pugi::parse_default, pugi::encoding_utf8);
         if (!result) Fail(static_cast<size_t>(std::max<ptrdiff_t>(result.offset, 0)), result.description());
         pugi::xml_node root = doc.document_element();
-        std::string rootName = m_Mapper.RootName();
+        const std::string& rootName = m_Prepared.RootName;
         if (!root) Fail(m_Text.size(), "Root element is missing.");
         if (rootName != root.name()) Fail(Offset(root.name()), "<" + std::string(root.name()) + " xmlns=''> was not expected.");
-        std::string rowName = m_Mapper.RowElementName();
-        // The key of game-data rows; a row without it reads as id 0, which tables drop.
-        const bool keyed = m_Columns.Find("id", false) != nullptr;
+        const std::string& rowName = m_Prepared.RowName;
+        const bool keyed = m_Prepared.Keyed;
 
+        size_t count = 0;
+        for (pugi::xml_node node = root.first_child(); node; node = node.next_sibling())
+            if (node.type() == pugi::node_element && rowName == node.name()) ++count;
         std::vector<std::shared_ptr<ISettingEntry>> rows;
+        rows.reserve(count);
+        if (count > 0 && m_Mapper.Row().NewIn) m_Arena = std::make_shared<RowArena>(count * (m_Mapper.Row().RowSize + 64));
         for (pugi::xml_node node = root.first_child(); node; node = node.next_sibling()) {
             if (node.type() != pugi::node_element || rowName != node.name()) continue;
             if (keyed && !node.attribute("id")) {
@@ -294,9 +345,10 @@ public:
 
 private:
     // The rows of a file nearly always list their attributes in one order: the column found for
-    // each position is kept and reused while the name there stays the same.
-    const XmlColumn* AttributeColumn(size_t position, std::string_view name) {
-        if (position < m_ByPosition.size() && m_ByPosition[position].first == name) return m_ByPosition[position].second;
+    // each position is kept and reused while the name there stays the same (compared as it is
+    // scanned, without measuring it first).
+    const XmlColumn* AttributeColumn(size_t position, const char* name) {
+        if (position < m_ByPosition.size() && std::strcmp(m_ByPosition[position].first, name) == 0) return m_ByPosition[position].second;
         const XmlColumn* c = m_Columns.Find(name, false);
         if (position >= m_ByPosition.size()) m_ByPosition.resize(position + 1);
         m_ByPosition[position] = {name, c};
@@ -304,19 +356,20 @@ private:
     }
 
     std::shared_ptr<ISettingEntry> ReadRow(pugi::xml_node node) {
-        std::shared_ptr<ISettingEntry> row = m_Mapper.Row().New();
+        std::shared_ptr<ISettingEntry> row = m_Arena ? m_Mapper.Row().NewIn(m_Arena) : m_Mapper.Row().New();
         m_Started.clear();
         size_t position = 0;
         for (pugi::xml_attribute a = node.first_attribute(); a; a = a.next_attribute(), ++position) {
-            std::string_view name = a.name();
-            if (IsNamespaceDeclaration(name) && m_Columns.Namespaces) {
+            const char* rawName = a.name();
+            if (rawName[0] == 'x' && m_Columns.Namespaces && IsNamespaceDeclaration(rawName)) {
+                std::string_view name = rawName;
                 Append(*m_Columns.Namespaces, *row, std::string(name) + "=" + a.value(), a.name());
                 continue;
             }
-            if (const XmlColumn* c = AttributeColumn(position, name)) {
+            if (const XmlColumn* c = AttributeColumn(position, rawName)) {
                 Convert(*c, *row, a.value(), a.name());
-            } else if (m_Columns.AnyAttribute && !IsNamespaceDeclaration(name)) {
-                Append(*m_Columns.AnyAttribute, *row, std::string(name) + "=" + a.value(), a.name());
+            } else if (m_Columns.AnyAttribute && !IsNamespaceDeclaration(rawName)) {
+                Append(*m_Columns.AnyAttribute, *row, std::string(rawName) + "=" + a.value(), a.name());
             }
         }
         bool hasText = false;
@@ -390,11 +443,13 @@ private:
 
     std::string_view m_Text;
     const XmlSettingMapper& m_Mapper;
-    ResolvedColumns m_Columns;
+    const ResolvedColumns& m_Columns;
+    const PreparedDocument& m_Prepared;
     std::string_view m_FileName;
     std::vector<char> m_Buffer;
     std::vector<const XmlColumn*> m_Started;
-    std::vector<std::pair<std::string_view, const XmlColumn*>> m_ByPosition;
+    std::vector<std::pair<const char*, const XmlColumn*>> m_ByPosition;
+    std::shared_ptr<RowArena> m_Arena;
 };
 
 }  // namespace
@@ -421,10 +476,9 @@ XmlSettingMapper XmlSettingSerializer::CreateSerializer(const SettingInfo& row, 
 std::vector<std::shared_ptr<ISettingEntry>> XmlSettingSerializer::Read(const SettingInfo& row, const XmlTypeDescription& document,
                                                                        std::string_view xml, std::string_view nodeName,
                                                                        const XmlSerializerBuilder* builder, std::string_view fileName) {
-    XmlSettingMapper mapper = CreateSerializer(row, document, nodeName);
-    if (builder) (*builder)(row.Type(), mapper);
+    std::shared_ptr<const PreparedDocument> prepared = Prepare(row, document, nodeName, builder);
     try {
-        return DocumentReader(xml, mapper, fileName).Run();
+        return DocumentReader(xml, *prepared, fileName).Run();
     } catch (const XmlDocumentException& e) {
         if (auto detailed = MakeDetailedError(row.ShortName(), xml, e)) throw *detailed;
         throw;

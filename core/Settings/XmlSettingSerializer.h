@@ -85,6 +85,21 @@ public:
         return ReadFromBytes<T>(bytes, nodeName, builder, filename.filename().string());
     }
 
+    // The rows as read, before their load checks: what a table's loader filters as it adds them.
+    template <class T>
+    static std::vector<std::shared_ptr<ISettingEntry>> ReadEntries(std::string_view xml, std::string_view nodeName,
+                                                                   const XmlSerializerBuilder* builder, std::string_view fileName) {
+        if (builder) CheckBuilder(*builder);
+        return Read(Info<T>(), Document<T>(), xml, nodeName, builder, fileName);
+    }
+    template <class T>
+    static std::vector<std::shared_ptr<ISettingEntry>> ReadStreamEntries(Stream& stream, std::string_view nodeName,
+                                                                         const XmlSerializerBuilder* builder, std::string_view fileName) {
+        std::vector<uint8_t> bytes = ReadStreamBytes(stream);
+        if (builder) CheckBuilder(*builder);
+        return Read(Info<T>(), Document<T>(), DecodeText(bytes), nodeName, builder, fileName);
+    }
+
     template <class T, class Range>
     static std::string WriteToString(const Range& rows, std::string_view nodeName, const XmlSerializerBuilder* builder = nullptr) {
         if (builder) CheckBuilder(*builder);

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <typeinfo>
 #include <string>
 #include <vector>
 
 #include "core/LZ4/LZ4Stream.h"
+#include "core/Serialization/ObjectSerializer.h"
 #include "core/Serialization/TypeModule.h"
 #include "core/Settings/SettingContext.h"
 #include "core/Settings/SettingDictionary.h"
@@ -52,13 +54,31 @@ public:
     VELMO_RECORD(UndeclaredRow, "ContextTests.UndeclaredRow", TipRow)
 };
 
-VELMO_DEFINE_RECORDS(SkillRow, VoiceRow, TipRow, UndeclaredRow)
+// Files itself in a process-wide list from its load check, through its own shared pointer.
+class SelfRow : public IIndexableSettingEntry<uint32_t>, public std::enable_shared_from_this<SelfRow> {
+public:
+    uint32_t Id = 0;
+    Velmo::String Text;
+    uint32_t Index() const override { return Id; }
+    bool OnLoadFinished() override {
+        Filed().push_back(shared_from_this());
+        return true;
+    }
+    static std::vector<std::shared_ptr<SelfRow>>& Filed() {
+        static std::vector<std::shared_ptr<SelfRow>> filed;
+        return filed;
+    }
+    VELMO_RECORD(SelfRow, "ContextTests.SelfRow", ::Velmo::Serialization::Object, Id, Text)
+    VELMO_SETTING(SelfRow, VELMO_FILES("self.xml"), (Id, "id"), (Text, "text"))
+};
+
+VELMO_DEFINE_RECORDS(SkillRow, VoiceRow, TipRow, UndeclaredRow, SelfRow)
 
 Velmo::Serialization::TypeModule& Module() {
     static Velmo::Serialization::TypeModule m = [] {
         Velmo::Serialization::TypeModule t;
         t.FullName = "ContextTests";
-        t.AddRecords<SkillRow, VoiceRow, TipRow, UndeclaredRow>();
+        t.AddRecords<SkillRow, VoiceRow, TipRow, UndeclaredRow, SelfRow>();
         return t;
     }();
     return m;
@@ -95,6 +115,15 @@ protected:
     }
     void OnLoadFinished() override { ++Finished; }
     void OnClear() override { ++Cleared; }
+};
+
+class SelfContext : public SettingContext {
+public:
+    SelfContext() : SettingContext(MakeOptions(false)) {}
+    std::shared_ptr<SettingDictionary<uint32_t, SelfRow>> Self;
+
+protected:
+    void RegisterTables(TableRegistry& tables) override { tables.Add("Self", Self); }
 };
 
 std::string FileText(const std::string& file) {
@@ -306,6 +335,163 @@ TEST(SettingContextTest, DamagedSnapshotsAreRefused) {
     EXPECT_ANY_THROW(target.LoadFromSerializeStream(in));
     EXPECT_EQ(target.Finished, 0);
     EXPECT_EQ(target.Skill, nullptr);  // tables after the failing one are unchanged
+}
+
+// What a load of the raw snapshot gives: the error, and the rows of each table installed.
+struct Outcome {
+    std::string Error;
+    std::vector<std::string> Tip, Skill, Voice;
+    bool operator==(const Outcome&) const = default;
+};
+
+std::string ErrorText(const std::exception& e) { return std::string(typeid(e).name()) + ": " + e.what(); }
+
+template <class C>
+std::vector<std::string> Describe(const std::shared_ptr<C>& table) {
+    std::vector<std::string> out;
+    if (!table) return {"none"};
+    for (const auto& row : *table) {
+        if constexpr (std::is_same_v<typename C::RowType, TipRow>) out.push_back(row->GetType().FullName + " " + Velmo::StrOrEmpty(row->Text));
+        if constexpr (std::is_same_v<typename C::RowType, SkillRow>) out.push_back(std::to_string(row->Id) + " " + Velmo::StrOrEmpty(row->Name));
+        if constexpr (std::is_same_v<typename C::RowType, VoiceRow>) out.push_back(std::to_string(row->Hero) + "/" + std::to_string(row->Line));
+    }
+    return out;
+}
+
+Outcome ContextOutcome(const std::vector<uint8_t>& bytes) {
+    TestContext context;
+    Outcome o;
+    try {
+        Velmo::MemoryStream in(bytes);
+        context.LoadFromStream(in);
+    } catch (const std::exception& e) {
+        o.Error = ErrorText(e);
+    }
+    o.Tip = Describe(context.Tip);
+    o.Skill = Describe(context.Skill);
+    o.Voice = Describe(context.Voice);
+    return o;
+}
+
+// The same bytes through the object encoding's own array read, one table after another, each
+// table's rows added through its load checks before it is installed.
+Outcome EncodingOutcome(const std::vector<uint8_t>& bytes) {
+    Velmo::Serialization::ObjectSerializer serializer(MakeOptions(false).SerializerOptions);
+    Velmo::Serialization::BinaryReader reader(bytes);
+    Outcome o;
+    std::shared_ptr<SettingList<TipRow>> tip;
+    std::shared_ptr<SettingDictionary<uint32_t, SkillRow>> skill;
+    std::shared_ptr<SettingGroup<uint32_t, VoiceRow>> voice;
+    auto read = [&]<class C>(std::shared_ptr<C>& property) {
+        using Row = typename C::RowType;
+        Velmo::Array<std::shared_ptr<Row>> rows;
+        serializer.Resolver().ResolveFormatter(Velmo::Serialization::TypeOf<Velmo::Array<std::shared_ptr<Row>>>())->Deserialize(reader, &rows);
+        std::vector<std::shared_ptr<Row>> kept;
+        if (!rows.IsNull())
+            for (const auto& row : rows) kept.push_back(row);
+        auto container = std::make_shared<C>();
+        container->AddRange(SettingIO::Filter(kept));
+        property = container;
+    };
+    try {
+        read(tip);
+        read(skill);
+        read(voice);
+    } catch (const std::exception& e) {
+        o.Error = ErrorText(e);
+    }
+    o.Tip = Describe(tip);
+    o.Skill = Describe(skill);
+    o.Voice = Describe(voice);
+    return o;
+}
+
+TEST(SettingContextTest, SnapshotLoadReadsWhatTheObjectEncodingReads) {
+    TestContext source;
+    LoadAll(source);
+    std::vector<uint8_t> bytes = Snapshot(source);
+    ASSERT_EQ(ContextOutcome(bytes), EncodingOutcome(bytes));
+    EXPECT_EQ(ContextOutcome(bytes).Error, "");
+    // Every cut, and every byte changed three ways (tags, counts, lengths, presence bytes, text),
+    // gives the same rows or the same error.
+    for (size_t cut = 0; cut < bytes.size(); ++cut) {
+        std::vector<uint8_t> part(bytes.begin(), bytes.begin() + static_cast<long>(cut));
+        ASSERT_EQ(ContextOutcome(part), EncodingOutcome(part)) << "cut at " << cut;
+    }
+    for (size_t at = 0; at < bytes.size(); ++at) {
+        for (uint8_t flip : {uint8_t{0x01}, uint8_t{0x80}, uint8_t{0xFF}}) {
+            std::vector<uint8_t> changed = bytes;
+            changed[at] ^= flip;
+            ASSERT_EQ(ContextOutcome(changed), EncodingOutcome(changed)) << "byte " << at << " ^ " << int(flip);
+        }
+    }
+}
+
+// Hands out its bytes changed: only its own Read gives the snapshot.
+class FlippingStream : public Velmo::MemoryStream {
+public:
+    using MemoryStream::MemoryStream;
+    size_t Read(std::span<uint8_t> buffer) override {
+        size_t n = MemoryStream::Read(buffer);
+        for (size_t i = 0; i < n; ++i) buffer[i] ^= 0x5A;
+        return n;
+    }
+};
+
+TEST(SettingContextTest, SnapshotIsReadThroughTheStreamsOwnRead) {
+    TestContext source;
+    LoadAll(source);
+    std::vector<uint8_t> bytes = Snapshot(source);
+    for (uint8_t& b : bytes) b ^= 0x5A;
+    FlippingStream in(bytes);
+    TestContext target;
+    target.LoadFromSerializeStream(in);
+    EXPECT_EQ(Describe(target.Skill), (std::vector<std::string>{"1 slash", "2 火球", "3 "}));
+    EXPECT_EQ(in.Position(), in.Length());
+}
+
+TEST(SettingContextTest, SnapshotKeepsRowsOfDerivedTypes) {
+    TestContext source;
+    LoadAll(source);
+    auto derived = std::make_shared<UndeclaredRow>();
+    derived->Text = "derived";
+    source.Tip->AddRange(std::vector<std::shared_ptr<TipRow>>{derived});
+    std::vector<uint8_t> bytes = Snapshot(source);
+    TestContext target;
+    Velmo::MemoryStream in(bytes);
+    target.LoadFromSerializeStream(in);
+    EXPECT_EQ(Describe(target.Tip),
+              (std::vector<std::string>{"ContextTests.TipRow a", "ContextTests.TipRow b", "ContextTests.UndeclaredRow derived"}));
+}
+
+TEST(SettingContextTest, LoadedRowsOwnTheirSharedPointersAndOutliveTheContext) {
+    const std::string xml = "<root><self id='1' text='a long text that needs storage of its own'/><self id='2'/></root>";
+    std::vector<uint8_t> bytes;
+    for (bool snapshot : {false, true}) {
+        SCOPED_TRACE(snapshot);
+        SelfRow::Filed().clear();
+        {
+            SelfContext context;
+            if (!snapshot) {
+                context.LoadFromXmlFiles([&](const LoadXmlFileStep& step) { step.LoadXml(xml); });
+                bytes = [&] {
+                    Velmo::MemoryStream out;
+                    context.SaveToSerializeStream(out);
+                    return out.ToArray();
+                }();
+            } else {
+                Velmo::MemoryStream in(bytes);
+                context.LoadFromSerializeStream(in);
+            }
+            ASSERT_EQ(SelfRow::Filed().size(), 2u);
+            EXPECT_EQ(SelfRow::Filed()[0].get(), context.Self->Find(1));
+        }
+        // The filed rows alone keep them, after the context and its tables are gone.
+        EXPECT_EQ(SelfRow::Filed()[0]->Text, "a long text that needs storage of its own");
+        EXPECT_EQ(SelfRow::Filed()[1]->Id, 2u);
+        EXPECT_EQ(SelfRow::Filed()[1]->weak_from_this().lock(), SelfRow::Filed()[1]);
+    }
+    SelfRow::Filed().clear();
 }
 
 TEST(SettingContextTest, SecretEnciphersTheSnapshotWithTripleDesByDefault) {

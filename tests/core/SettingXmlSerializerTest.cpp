@@ -106,6 +106,9 @@ TEST(XmlSettingSerializerTest, ConvertsEveryColumnType) {
         {R"(i64="9223372036854775807" u64="18446744073709551615")",
          [](const ColumnsRow& r) { return r.I64 == INT64_MAX && r.U64 == UINT64_MAX; }},
         {R"(u64="-0")", [](const ColumnsRow& r) { return r.U64 == 0; }},
+        // Either side of the longest bare digits read in one pass.
+        {R"(i64="999999999999999999" u64="9999999999999999999")",
+         [](const ColumnsRow& r) { return r.I64 == 999999999999999999 && r.U64 == 9999999999999999999u; }},
         {R"(f32="1.5" f64="-2.5e-3")", [](const ColumnsRow& r) { return r.F32 == 1.5f && r.F64 == -2.5e-3; }},
         {R"(f32=".1")", [](const ColumnsRow& r) { return r.F32 == 0.1f; }},
         {R"(f32="INF" f64="-INF")", [](const ColumnsRow& r) { return std::isinf(r.F32) && r.F64 < 0 && std::isinf(r.F64); }},
@@ -181,6 +184,7 @@ TEST(XmlSettingSerializerTest, RefusesTextsThatDoNotConvert) {
         {R"(u8="256")", "", "u8", "Value was either too large or too small for a Byte."},
         {R"(u16="-1")", "", "u16", "Value was either too large or too small for an UInt16."},
         {R"(i32="2147483648")", "", "i32", "Value was either too large or too small for an Int32."},
+        {R"(u64="18446744073709551616")", "", "u64", "Value was either too large or too small for an UInt64."},
         {R"(i32="1.0")", "", "i32", "Input string was not in a correct format."},
         {R"(i32="")", "", "i32", "Input string was not in a correct format."},
         {R"(i64="0x10")", "", "i64", "Input string was not in a correct format."},
@@ -352,12 +356,20 @@ TEST(XmlSettingSerializerTest, BuilderOverridesRenameAndIgnoreColumns) {
                                      .XmlElement("level")
                                      .Commit());
     };
-    auto rows = XmlSettingSerializer::ReadXml<ColumnsRow>(
-        "<root><columns id='1' i32='5' number='6' text='t'><stage>1</stage><level>2</level></columns></root>", "columns", builder);
-    ASSERT_EQ(rows.size(), 1u);
-    EXPECT_EQ(rows[0]->I32, 6);
-    EXPECT_EQ(rows[0]->Text, "default");
-    EXPECT_EQ(rows[0]->Stages, (Velmo::Array<uint32_t>{2}));
+    const char* xml = "<root><columns id='1' i32='5' number='6' text='t'><stage>1</stage><level>2</level></columns></root>";
+    // Reads without a builder before and after keep the declared mapping.
+    for (int pass = 0; pass < 2; ++pass) {
+        auto rows = XmlSettingSerializer::ReadXml<ColumnsRow>(xml, "columns", builder);
+        ASSERT_EQ(rows.size(), 1u);
+        EXPECT_EQ(rows[0]->I32, 6);
+        EXPECT_EQ(rows[0]->Text, "default");
+        EXPECT_EQ(rows[0]->Stages, (Velmo::Array<uint32_t>{2}));
+        auto plain = XmlSettingSerializer::ReadXml<ColumnsRow>(xml, "columns");
+        ASSERT_EQ(plain.size(), 1u);
+        EXPECT_EQ(plain[0]->I32, 5);
+        EXPECT_EQ(plain[0]->Text, "t");
+        EXPECT_EQ(plain[0]->Stages, (Velmo::Array<uint32_t>{1}));
+    }
     EXPECT_THROW(XmlSettingSerializer::ReadXml<ColumnsRow>("<root/>", "columns", XmlSerializerBuilder()), Velmo::ArgumentNullException);
 }
 

@@ -1,0 +1,97 @@
+// Reads a snapshot's array of one row type. Members whose declared type fixes their encoding
+// (integers, reals, booleans, strings, enumerations) are read straight into the row. Any other
+// member, a value under another tag, and an element of another type go through the object
+// encoding's own reader at the same nesting depth, so the rows read and every error are those of
+// the encoding's array read.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <span>
+#include <vector>
+
+#include "core/Serialization/BinaryReader.h"
+#include "core/Serialization/Formatters/TaggedValue.h"
+#include "core/Serialization/ITypeResolver.h"
+#include "core/Settings/ISettingEntry.h"
+#include "core/Settings/RowArena.h"
+
+namespace Velmo::Settings {
+
+// The bytes of a whole snapshot and how far the tables have read.
+struct SnapshotInput {
+    std::span<const uint8_t> Data;
+    size_t Position = 0;
+};
+
+// What is known ahead about one row type: each member's place in the row and its encoding.
+class SnapshotRowLayout {
+public:
+    using NewRow = std::shared_ptr<ISettingEntry> (*)(const std::shared_ptr<RowArena>&);
+    // Reads one element through the encoding's reader; null for an absent or empty element.
+    using ReadElement = std::shared_ptr<ISettingEntry> (*)(Serialization::BinaryReader&, Serialization::ITypeResolver&,
+                                                           const Serialization::Formatters::TaggedSlot&);
+
+    SnapshotRowLayout(const Serialization::TypeInfo& row, size_t rowSize, NewRow newRow, ReadElement readElement);
+
+    struct Member {
+        const Serialization::FieldInfo* Field;
+        ptrdiff_t Offset;    // from the row's Object
+        uint8_t Kind;        // the direct read, 0 for none
+        uint32_t Code;       // the tag of the declared type
+    };
+
+    const Serialization::TypeInfo& Row() const { return m_Row; }
+    uint32_t RowCode() const { return m_RowCode; }
+    std::span<const Member> Members() const { return m_Members; }
+    size_t RowSize() const { return m_RowSize; }
+
+    // Which direct reads hold for this resolver: its look-up of each tag must give the declared
+    // type, as the encoding's first read of that tag would. Kept for a resolver that lives for
+    // the whole process.
+    struct Checked {
+        bool RowKnown = false;
+        std::vector<uint8_t> Direct;  // per member: read directly
+    };
+    std::shared_ptr<const Checked> Check(Serialization::ITypeResolver& resolver, bool lasting) const;
+
+    NewRow MakeRow;
+    ReadElement ReadOne;
+
+private:
+    const Serialization::TypeInfo& m_Row;
+    uint32_t m_RowCode;
+    std::vector<Member> m_Members;
+    size_t m_RowSize = 0;
+    mutable std::mutex m_Lock;
+    mutable const Serialization::ITypeResolver* m_CheckedFor = nullptr;
+    mutable std::shared_ptr<const Checked> m_Checked;
+};
+
+struct SnapshotRows {
+    bool Present = false;  // false: the no-array marker
+    size_t Count = 0;      // elements, empty ones included
+    std::vector<std::shared_ptr<ISettingEntry>> Rows;  // the non-empty elements, in order
+};
+
+// One array of rows of the layout's type, from the input's position on.
+SnapshotRows ReadSnapshotRows(SnapshotInput& in, Serialization::ITypeResolver& resolver, bool lastingResolver,
+                              const SnapshotRowLayout& layout);
+
+// The layout of a row type, built on first use.
+template <class Row>
+const SnapshotRowLayout& SnapshotLayoutOf() {
+    static const SnapshotRowLayout layout(
+        Row::StaticType(), sizeof(Row), [](const std::shared_ptr<RowArena>& arena) -> std::shared_ptr<ISettingEntry> { return MakeArenaRow<Row>(arena); },
+        [](Serialization::BinaryReader& reader, Serialization::ITypeResolver& resolver,
+           const Serialization::Formatters::TaggedSlot& slot) -> std::shared_ptr<ISettingEntry> {
+            std::shared_ptr<Row> row;
+            Serialization::Formatters::TaggedValue::Read(reader, resolver, slot, &row,
+                                                         Serialization::Formatters::TaggedValue::Target::ArrayElement);
+            return row;
+        });
+    return layout;
+}
+
+}  // namespace Velmo::Settings
