@@ -148,6 +148,11 @@ LocalAccount FixtureStageAccount();
 // one AP potion, a friend lending hero 2 and a passer-by lending hero 3 of the battle tables.
 LocalAccount FixtureSortieAccount();
 
+// Badge and crystal workshop (tests/support/LocalAnswersWorkshop.cpp): the home account, whose
+// badge can be strengthened, with two crystals of a second kind besides its three, so that one
+// combine of two and one resolve of three can be played.
+LocalAccount FixtureWorkshopAccount();
+
 // An account that holds the fixture battle of the battle fixture data: its three heroes on stage
 // 10001 against two waves of one monster each; the heroes are the account's own.
 LocalAccount FixtureBattleAccount();
