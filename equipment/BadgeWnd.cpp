@@ -353,11 +353,14 @@ void BadgeWnd::ClickHomeBtn() {
     m_Leaving = true;
     if (EscapeManager* escape = UIHost::EscapeStack()) escape->Lock = true;
     Ref<BadgeWnd> self(this);
-    LoadingMask([self] {
+    auto leave = [self] {
         if (self) self->CloseWnd();
         MainScreen::OpenMainWnd();
         if (EscapeManager* escape = UIHost::EscapeStack()) escape->Lock = false;
-    });
+    };
+    // Without a router no mask comes to run it, and the back key would stay locked.
+    if (MainScreen::Instance()) LoadingMask(leave);
+    else leave();
 }
 
 void BadgeWnd::CloseWnd() {
