@@ -6,6 +6,7 @@
 #include "engine/Scene/Scene.h"
 #include "engine/UI/WindowBuilder.h"
 #include "equipment/BadgeStrengthenWnd.h"
+#include "equipment/CrystalResolveWnd.h"
 #include "equipment/CrystalWorkshopRules.h"
 #include "equipment/ItemManager.h"
 #include "equipment/ItemProtocolHandle.h"
@@ -82,6 +83,9 @@ void BuildBadgeWnd(SceneObject& root) {
     SceneObject& crystalView = b.object("Templates/CrystalView");
     BuildCrystalView(crystalView);
     b.bind(&W::CrystalViewPrefab, *crystalView.getComponent<CrystalView>());
+    SceneObject& resolve = b.object("Templates/CrystalResolveWnd");
+    BuildCrystalResolveWnd(resolve);
+    b.bind(&W::CrystalResolveWndPrefab, *resolve.getComponent<CrystalResolveWnd>());
     b.object("Templates").setActive(false);
     root.setActive(false);
 }
@@ -250,6 +254,7 @@ void BadgeWnd::Subscribe() {
         self->m_BadgeStrengthen->IsSendProtocol = false;
         MainScreen::OutChangeMask();
     });
+    SubscribeResolve();
 }
 
 void BadgeWnd::Unsubscribe() {
@@ -259,6 +264,24 @@ void BadgeWnd::Unsubscribe() {
     if (m_StrengthenSub) ItemProtocolHandle::StrengthenBadgeResponse().Unsubscribe(m_StrengthenSub);
     if (m_StrengthenErrorSub) ItemProtocolHandle::StrengthenBadgeErrorAction().Unsubscribe(m_StrengthenErrorSub);
     m_StrengthenSub = m_StrengthenErrorSub = 0;
+    UnsubscribeResolve();
+}
+
+void BadgeWnd::SubscribeResolve() {
+    Ref<BadgeWnd> self(this);
+    m_ResolveSub = ItemProtocolHandle::ResolveCrystalResponse().Subscribe(
+        [self](const GameCore::ItemSystem::Protocols::M2C_ResolveCrystal& protocol) {
+            if (self && self->m_CrystalResolveWnd) self->m_CrystalResolveWnd->ResolveCrystalCallBack(protocol);
+        });
+    m_ResolveErrorSub = ItemProtocolHandle::ResolvecrystalErrorAction().Subscribe([self] {
+        if (self && self->m_CrystalResolveWnd) self->m_CrystalResolveWnd->SendProtocolError();
+    });
+}
+
+void BadgeWnd::UnsubscribeResolve() {
+    if (m_ResolveSub) ItemProtocolHandle::ResolveCrystalResponse().Unsubscribe(m_ResolveSub);
+    if (m_ResolveErrorSub) ItemProtocolHandle::ResolvecrystalErrorAction().Unsubscribe(m_ResolveErrorSub);
+    m_ResolveSub = m_ResolveErrorSub = 0;
 }
 
 void BadgeWnd::SetBadgeArea() {
@@ -292,7 +315,25 @@ void BadgeWnd::SetBadgeArea() {
     m_BadgeView->SetData();
 }
 
+void BadgeWnd::SetResolveArea() {
+    if (m_CrystalType != CrystalSubTab::Resolve) {
+        ShowPage(m_CrystalResolveWnd, false);
+        return;
+    }
+    if (!m_CrystalResolveWnd && CrystalResolveWndPrefab && CrystalParent) {
+        CrystalResolveWnd& page = sceneObject().scene()->instantiate(*CrystalResolveWndPrefab, CrystalParent.get());
+        page.sceneObject().setName("CrystalResolveWnd");
+        page.sceneObject().setActive(true);
+        page.Initialize();
+        m_CrystalResolveWnd = &page;
+    }
+    if (!m_CrystalResolveWnd) return;
+    ShowPage(m_CrystalResolveWnd, true);
+    m_CrystalResolveWnd->SetData();
+}
+
 void BadgeWnd::SetCrystalArea() {
+    SetResolveArea();
     if (m_CrystalType != CrystalSubTab::View) {
         ShowPage(m_CrystalView, false);
         return;

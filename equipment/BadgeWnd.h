@@ -28,6 +28,7 @@
 class BadgeView;
 class BadgeStrengthenWnd;
 class CrystalView;
+class CrystalResolveWnd;
 
 // The badge window's opening tab and sub-tabs.
 struct BadgeWndInfo {
@@ -62,6 +63,7 @@ public:
     Velmo::Engine::Ref<BadgeView> BadgeViewPrefab, m_BadgeView;
     Velmo::Engine::Ref<BadgeStrengthenWnd> BadgeStrengthenPrefab, m_BadgeStrengthen;
     Velmo::Engine::Ref<CrystalView> CrystalViewPrefab, m_CrystalView;
+    Velmo::Engine::Ref<CrystalResolveWnd> CrystalResolveWndPrefab, m_CrystalResolveWnd;
     Velmo::Engine::Ref<Velmo::Engine::SceneObject> BadgeParent, CrystalParent, CrystalTabLock, HelpBtn;
     std::vector<Velmo::Engine::Ref<Velmo::Engine::Button>> Tabs, BadgeTabs, CrystalTabs;
     Velmo::Engine::Ref<Velmo::Engine::Image> HeroBody, HeroFace;
@@ -97,6 +99,7 @@ public:
         v(m_BadgeView);
         v(m_BadgeStrengthen);
         v(m_CrystalView);
+        v(m_CrystalResolveWnd);
     }
 
 protected:
@@ -113,6 +116,11 @@ private:
     Velmo::Platform::SubscriptionId m_PromptCombineSub = 0, m_PromptResolveSub = 0;
     EscapeEntry m_HomeEscape, m_SourceEscape;
     bool m_Leaving = false;
+    // The resolve page: made on first choice, told of its reply and its failure.
+    Velmo::Platform::SubscriptionId m_ResolveSub = 0, m_ResolveErrorSub = 0;
+    void SubscribeResolve();
+    void UnsubscribeResolve();
+    void SetResolveArea();
     void SetTab();
     void SetTabArea();
     void SetBadgeTab();

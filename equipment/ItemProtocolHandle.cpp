@@ -182,9 +182,9 @@ void ItemProtocolHandle::Handle(const M2C_ResolveCrystal& message) {
         ResolveCrystalResponse().Raise(message);
         return;
     }
-    if (!IsKnown(message.Result, ResolveCrystalTexts)) return;
+    // A result no table lists is still a failure: the resolve page's mask waits for this event.
     ResolvecrystalErrorAction().Raise();
-    Alert(ResolveCrystalTexts[static_cast<size_t>(message.Result)]);
+    if (IsKnown(message.Result, ResolveCrystalTexts)) Alert(ResolveCrystalTexts[static_cast<size_t>(message.Result)]);
 }
 
 void ItemProtocolHandle::Handle(const M2C_CombineCrystal& message) {

@@ -39,6 +39,7 @@ namespace {
 
 void BuildSourceMaterialWnd(SceneObject& root) {
     WindowBuilder<SourceMaterialWnd> b(root);
+    b.image("Panel/ItemPic", &SourceMaterialWnd::ItemPic);
     b.label("Panel/ItemName", &SourceMaterialWnd::ItemName);
     b.label("Panel/ItemComment", &SourceMaterialWnd::ItemComment);
     b.object("Panel/StagePart", &SourceMaterialWnd::StagePart);
@@ -172,6 +173,16 @@ Routine SourceMaterialWnd::Initialize(SourceMaterialInfo info) {
 
 void SourceMaterialWnd::SetData(SourceMaterialInfo info) {
     Info = info;
+    if (ItemPic && Info.ItemXml) {
+        const GameCore::ItemSystem::ItemSetting& row = *Info.ItemXml;
+        const std::string& icon = Velmo::StrOrEmpty(row.Icon);
+        if (ItemKit::IsBadge(row))
+            ItemKit::DrawIcon(*ItemPic, BadgeAtlas, icon, 0.75f);
+        else if (ItemKit::IsCrystal(row))
+            ItemKit::DrawIcon(*ItemPic, CrystalAtlas, icon, 1.0f);
+        else
+            ItemKit::DrawIcon(*ItemPic, ItemAtlas, icon, 1.0f);
+    }
     if (ItemName) ItemName->setText(Info.ItemXml ? Velmo::StrOrEmpty(Info.ItemXml->Name) : std::string());
     if (ItemComment) ItemComment->setText(Info.ItemXml ? Velmo::StrOrEmpty(Info.ItemXml->Comment) : std::string());
 }
@@ -469,6 +480,8 @@ void SourceMaterialWnd::onDestroy() {
 // The object goes at the frame's end, so the action may still close the screen beneath.
 void SourceMaterialWnd::Close(const std::function<void()>& action) {
     const std::function<void()> run = action;
+    UIHost::ReleaseAsset(Path);
+    UIHost::FreeUnusedAssets();
     destroy(&sceneObject());
     if (run) run();
 }

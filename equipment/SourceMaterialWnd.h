@@ -12,11 +12,13 @@
 #include "engine/Routines/Routine.h"
 #include "engine/Scene/Component.h"
 #include "engine/Scene/SceneObject.h"
+#include "engine/UI/Image.h"
 #include "engine/UI/Label.h"
 #include "equipment/SourceMaterialParts.h"
 #include "gamecore/BattleSystem/Protocols/BattleEndProtocols.h"
 #include "platform/EventSource.h"
 #include "ui/Escape/EscapeEntry.h"
+#include "ui/Items/ItemKit.h"
 #include "ui/Items/ItemObj.h"
 #include "heroes/SourceMaterialInfo.h"
 
@@ -31,6 +33,8 @@ public:
     static constexpr float CrusadeAskMaskAlpha = 0.5f, RequestTimeoutSecs = 10.0f;
 
     Velmo::Engine::Ref<Velmo::Engine::Label> ItemName, ItemComment;
+    Velmo::Engine::Ref<Velmo::Engine::Image> ItemPic;
+    ItemKit::AtlasPtr ItemAtlas, BadgeAtlas, CrystalAtlas;
     Velmo::Engine::Ref<Velmo::Engine::SceneObject> StagePart, SallyBackground, DropItemPart, DropItemParent;
     Velmo::Engine::Ref<Velmo::Engine::Label> DropItemName, DropItemComment;
 
@@ -86,6 +90,7 @@ public:
         Component::visitRefs(v);
         v(ItemName);
         v(ItemComment);
+        v(ItemPic);
         v(StagePart);
         v(SallyBackground);
         v(DropItemPart);

@@ -5,6 +5,7 @@
 
 #include "app/GData.h"
 #include "app/Managers/Character.h"
+#include "app/Managers/CoinManager.h"
 #include "app/Network/Network.h"
 #include "app/Platform/PlatformServices.h"
 #include "app/Preferences/PlayerPrefsManager.h"
@@ -80,9 +81,11 @@ std::vector<TeamSelect::ItemPtr> TeamSelect::GetAddAPItem() {
         for (const auto& item : GData::Get<ItemManager>().GetItems(GameCore::ItemSystem::ItemFeature::AP)) items.push_back(item);
     const auto& settings = GData::Settings();
     const int32_t shopId = GameSettingContextExtensions::GetIntParameter(settings, GameCore::ParameterDefine::Add_AP_Shop_Id, 0);
-    const bool shop = shopId > 0 && settings.ShopItem && settings.ShopItem->Find(static_cast<uint32_t>(shopId));
+    const auto* shop = shopId > 0 && settings.ShopItem ? settings.ShopItem->Find(static_cast<uint32_t>(shopId)) : nullptr;
     const auto* point = settings.Item ? settings.Item->Find(PointItemId) : nullptr;
-    if (shop && point && point->ItemFeature == GameCore::ItemSystem::ItemFeature::FreePoint) {
+    // Paying with points is offered only to a player whose points cover the price.
+    if (shop && point && point->ItemFeature == GameCore::ItemSystem::ItemFeature::FreePoint &&
+        GData::CoinManager().TotalPoint() >= shop->Price) {
         auto record = std::make_shared<GameCore::ItemSystem::Protocols::Structure::ItemData>();
         record->ItemId = PointItemId;
         record->Amount = 0;

@@ -202,7 +202,7 @@ TEST_F(ItemProtocolHandleTest, FailuresRaiseTheErrorEventThenShowTheirAlertAndCh
         {"sell", sell, 3, "string#2114", nullptr},             {"sell", sell, 4, "string#2115", nullptr},
         {"sell", sell, 5, "", nullptr},                        {"resolve", resolve, 1, "string#5431", resolveError},
         {"resolve", resolve, 2, "string#5433", resolveError},  {"resolve", resolve, 3, "string#5429", resolveError},
-        {"resolve", resolve, 4, "string#5432", resolveError},  {"resolve", resolve, 5, "", nullptr},
+        {"resolve", resolve, 4, "string#5432", resolveError},  {"resolve", resolve, 5, "", resolveError},
         {"combine", combine, 1, "string#5439", combineError},  {"combine", combine, 2, "string#5440", combineError},
         {"combine", combine, 3, "string#5441", combineError},  {"combine", combine, 4, "string#5442", combineError},
         {"combine", combine, 5, "string#5443", combineError},  {"combine", combine, 6, "string#5439", combineError},

@@ -20,6 +20,7 @@
 #include "engine/UI/Button.h"
 #include "engine/UI/Canvas.h"
 #include "tests/engine/LiveTree.h"
+#include "ui/Dialogs/AlertYesNoWnd.h"
 #include "ui/UIHost.h"
 
 namespace Velmo::Testing {
@@ -29,7 +30,8 @@ class MaskHost final : public UIHost {
 public:
     Engine::Component* RoutineHost = nullptr;
     bool Missing = false;
-    int MaskOuts = 0;
+    int MaskOuts = 0, Frees = 0;
+    std::vector<std::string> Released;
 
     Engine::SceneObject* AlertCanvas() const override { return nullptr; }
     const GameCore::GameSettingContext* Settings() const override { return nullptr; }
@@ -40,6 +42,8 @@ public:
     Engine::Camera* MainCamera() const override { return nullptr; }
     void QuitApplication() override {}
     void OutChangeMask() override { ++MaskOuts; }
+    void UnloadAssetBundleOfAsset(const std::string& path) override { Released.push_back(path); }
+    void UnloadUnusedAssets() override { ++Frees; }
     std::shared_ptr<Engine::AssetRequest> LoadAssetAsync(std::string_view path) override {
         return UIHost::LoadAssetAsync(Missing ? std::string_view("GUI/NoSuchWindow") : path);
     }
@@ -98,6 +102,39 @@ TEST_F(SourceMaterialWndTest, TheBackButtonAndABattleStartEachRunTheirActionAndC
         EXPECT_FALSE(wnd);
         EXPECT_EQ(m_Backs, 1);
         EXPECT_EQ(m_Battles, battle ? 1 : 0);
+        EXPECT_EQ(m_Host.Released, std::vector<std::string>{SourceMaterialWnd::Path});
+        EXPECT_EQ(m_Host.Frees, 1);
+        m_Host.Released.clear();
+        m_Host.Frees = 0;
+    }
+}
+
+TEST_F(SourceMaterialWndTest, TheHeaderDrawsTheMaterialFromTheAtlasOfItsKind) {
+    SourceMaterialWnd* wnd = Open();
+    ASSERT_NE(wnd, nullptr);
+    auto atlas = [](const char* name) {
+        return std::make_shared<Engine::SpriteAtlas>(name, std::vector<std::shared_ptr<Engine::Sprite>>{std::make_shared<Engine::Sprite>("icon")});
+    };
+    wnd->ItemAtlas = atlas("Item");
+    wnd->BadgeAtlas = atlas("Badge");
+    wnd->CrystalAtlas = atlas("Crystal");
+    using GameCore::ItemSystem::ItemType;
+    struct Case {
+        ItemType type;
+        const Engine::SpriteAtlas* atlas;
+        float scale;
+    };
+    m_Item.Icon = "icon";
+    for (const Case& c : {Case{ItemType::Badge, wnd->BadgeAtlas.get(), 0.75f}, Case{ItemType::Crystal, wnd->CrystalAtlas.get(), 1.0f},
+                          Case{ItemType::UpgradeMaterial, wnd->ItemAtlas.get(), 1.0f}}) {
+        SCOPED_TRACE(static_cast<int>(c.type));
+        m_Item.ItemType = c.type;
+        wnd->ItemPic->sprite = nullptr;
+        SourceMaterialInfo info = wnd->Info;
+        wnd->SetData(info);
+        ASSERT_TRUE(wnd->ItemPic->sprite);
+        EXPECT_EQ(wnd->ItemPic->sprite.get(), c.atlas->getSprite("icon").get());
+        EXPECT_FLOAT_EQ(wnd->ItemPic->transform().localScale().x, c.scale);
     }
 }
 
@@ -355,6 +392,50 @@ TEST_F(SourceMaterialStagesTest, ASweepLocksTheWindowUntilItsReplyAndARefusalAle
     BattleProtocolHandle::FastPassAction.Raise(reply);
     EXPECT_FALSE(w->Lock);
     EXPECT_TRUE(AlertWnd::Instance);
+}
+
+TEST_F(SourceMaterialStagesTest, TimeOutsFreeTheWindowAndTheRaidAsksAgain) {
+    m_PassedUpTo = 1001;
+    m_Uses = 3;
+    SourceMaterialWnd* w = Open();
+    ASSERT_TRUE(w);
+    struct Case {
+        const char* name;
+        std::function<void()> send;
+    };
+    const std::vector<Case> cases{
+        {"sweep", [&] { m_Pass.Send(1001, 2); }},
+        {"restore", [&] { w->StartRestoreStageTime(Stage(1001)); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.send();
+        m_Clock.frames(5);
+        ASSERT_TRUE(w->Lock);
+        ASSERT_TRUE(MaskUp());
+        m_Clock.advance(11.0f);
+        m_Clock.frames(30);
+        EXPECT_FALSE(w->Lock);
+        EXPECT_FALSE(MaskUp());
+        EXPECT_FALSE(AlertWnd::Instance) << "a time-out says nothing";
+    }
+
+    auto questions = [this] {
+        std::vector<AlertYesNoWnd*> shown;
+        for (AlertYesNoWnd* box : m_Host.Canvas->getComponentsInChildren<AlertYesNoWnd>())
+            if (box->sceneObject().activeInHierarchy()) shown.push_back(box);
+        return shown;
+    };
+    w->AskNeedJumpToCrusade();
+    ASSERT_EQ(questions().size(), 1u);
+    questions()[0]->ClickYesBtn();
+    m_Clock.frames(5);
+    ASSERT_EQ(m_Client->SentOf<GameCore::Guilds::Protocols::C2M_LoadCrusadeData>().size(), 1u);
+    ASSERT_TRUE(questions().empty());
+    m_Clock.advance(11.0f);
+    m_Clock.frames(30);
+    EXPECT_FALSE(MaskUp());
+    EXPECT_EQ(questions().size(), 1u) << "asked again";
 }
 
 TEST_F(SourceMaterialStagesTest, ARestoreIsSentOnceAndItsReplyReachesTheRows) {

@@ -1,16 +1,20 @@
-// The sortie window with its two pages: the AP text and bar, the support page's refresh limit, the
-// road from a chosen support to the battle request (and the record of an interrupted battle it
-// deletes first), the alerts that stop a sortie, and the close when the battle is being created.
+// The sortie window with its two pages: the AP text and bar, the support page's refresh limit and
+// the friends its reply brings onto the carousel, the road from a chosen support to the battle
+// request (and the record of an interrupted battle it deletes first), the alerts that stop a
+// sortie, the AP refill and its choices, and the close when the battle is being created.
 #include "team/SallyWnd.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "app/Managers/CoinManager.h"
 #include "app/Preferences/PlayerPrefsManager.h"
 #include "battle/BattleProtocolHandle.h"
+#include "engine/UI/Pointer.h"
 #include "gamecore/BattleSystem/Protocols/BattleProtocols.h"
 #include "gamecore/FatigueSystem/FatigueBase/CharacterFatigueManagerBase.h"
 #include "gamecore/StageSystem/StageSetting.h"
@@ -19,6 +23,8 @@
 #include "equipment/UseItemWnd.h"
 #include "gamecore/FatigueSystem/Protocols/FatigueProtocols.h"
 #include "gamecore/ItemSystem/ItemSetting.h"
+#include "gamecore/ShopSystem/ShopItemSetting.h"
+#include "platform/EventSource.h"
 #include "stages/StageManager.h"
 #include "ui/Items/SelectItemWnd.h"
 #include "ui/Guide/GuideWnd.h"
@@ -70,9 +76,17 @@ protected:
         GData::Get<FriendManager>().UpdateBattleSupport(std::vector{Lender("Ann", "inv-ann")}, {});
         // The pickers and dialogs go to the hub's alert canvas.
         GData::InstallUIHost();
+        m_HeldSeam = TeamSelect::SubscribeAddAPResponse;
+        TeamSelect::SubscribeAddAPResponse = [](std::function<void()> handler) -> std::function<void()> {
+            const auto id = RefillAnswered.Subscribe(std::move(handler));
+            return [id] { RefillAnswered.Unsubscribe(id); };
+        };
     }
 
-    ~SallyWndTest() override { UIHost::Install(nullptr); }
+    ~SallyWndTest() override {
+        UIHost::Install(nullptr);
+        TeamSelect::SubscribeAddAPResponse = m_HeldSeam;
+    }
 
     SallyWnd& Open() {
         m_Info = std::make_shared<SallyInfo>(SallyInfo::BattleKind::NORMAL, Stage, 0, [this] { ++m_Backs; }, 0);
@@ -99,6 +113,9 @@ protected:
     std::shared_ptr<GameCore::StageSystem::StageSetting> stage;
     std::shared_ptr<SallyInfo> m_Info;
     int m_Backs = 0;
+    // The AP store's refill reply, as the page hears it; outlives the pages that unsubscribe from it.
+    static inline Platform::EventSource<> RefillAnswered;
+    decltype(TeamSelect::SubscribeAddAPResponse) m_HeldSeam;
 };
 
 TEST_F(SallyWndTest, APTextColourAndBar) {
@@ -135,6 +152,40 @@ TEST_F(SallyWndTest, ARefreshWithinThirtySecondsGivesAlert203) {
     m_Clock.advance(1.5f);
     page.ClickRefreshSupport();
     EXPECT_EQ(Sent<C2M_GetSupport>().size(), 2u);
+}
+
+TEST_F(SallyWndTest, FriendsReachTheCarouselOnlyWithTheRefreshsReplyAndATapOnTheirCardChoosesThem) {
+    stage->SupportNPCInfo = std::to_string(HeroRow) + "#10#1#1";
+    GData::Get<FriendManager>().UpdateBattleSupport({}, {});
+    SallyWnd& wnd = Open();
+    SupportSelect& page = *wnd.SupportSelectPage;
+    SupportList& list = *page.SupportListObj;
+    auto cardAt = [&list](float x) -> SupportHeroUnit* {
+        for (const auto& unit : list.Units)
+            if (unit && std::fabs(unit->PositionX() - x) < 0.5f) return unit.get();
+        return nullptr;
+    };
+    ASSERT_TRUE(cardAt(250.0f));
+    EXPECT_EQ(cardAt(250.0f)->Index, 0) << "the stage's own support alone fills every card";
+    const std::string npc = page.SupportName->text();
+
+    m_Clock.advance(30.0f);
+    page.ClickRefreshSupport();
+    ASSERT_EQ(Sent<C2M_GetSupport>().size(), 1u);
+    GData::Get<FriendManager>().UpdateBattleSupport(std::vector{Lender("Ann", "inv-ann")}, {});
+    BattleProtocolHandle::GetSupportAction.Raise();
+    m_Clock.advance(0.5f);
+    SupportHeroUnit* right = cardAt(250.0f);
+    ASSERT_TRUE(right);
+    EXPECT_EQ(right->Index, 1);
+    EXPECT_EQ(page.SupportName->text(), npc) << "the centre card keeps the stage's support";
+
+    ASSERT_TRUE(Engine::Pointer::tap(right->sceneObject()));
+    m_Clock.advance(0.2f);
+    EXPECT_FLOAT_EQ(right->PositionX(), 0.0f);
+    EXPECT_EQ(page.SupportName->text(), "Ann");
+    ASSERT_TRUE(page.SelectSupport);
+    EXPECT_EQ(page.SelectSupport->Name, "Ann");
 }
 
 TEST_F(SallyWndTest, ASortieSendsTheTeamWithTheChosenSupportAndTheWindowClosesWhenTheBattleIsCreated) {
@@ -239,6 +290,67 @@ TEST_F(SallyWndTest, ShortAPLeadsThroughTheItemChoiceToTheRefillRequest) {
     EXPECT_TRUE(Sent<C2M_CreateBattle>().empty());
     m_Clock.advance(10.5f);
     EXPECT_FALSE(MaskUp()) << "a refill that times out lifts its mask";
+
+    // The refill's reply shows the new AP at once, and the sortie then goes through.
+    FakeFatigue::AP = 35;
+    RefillAnswered.Raise();
+    EXPECT_EQ(wnd.TeamSelectPage->APValue->text(), "<color=#4FEAFC>35</color>/50");
+    wnd.TeamSelectPage->ClickSally();
+    m_Clock.frames(3);
+    EXPECT_EQ(Sent<C2M_CreateBattle>().size(), 1u);
+}
+
+TEST_F(SallyWndTest, PayingForAPWithPointsIsOfferedOnlyWhenThePointsCoverThePrice) {
+    constexpr uint32_t Shop = 302;
+    struct Case {
+        const char* name;
+        uint32_t points;
+        bool shopRow;
+        GameCore::ItemSystem::ItemFeature pointFeature;
+        bool offered;
+    };
+    using Feature = GameCore::ItemSystem::ItemFeature;
+    const Case cases[] = {
+        {"points cover the price", 100, true, Feature::FreePoint, true},
+        {"points short of the price", 99, true, Feature::FreePoint, false},
+        {"no shop entry", 1000, false, Feature::FreePoint, false},
+        {"item 2 is not points", 1000, true, Feature::AP, false},
+    };
+    SetParameters({{GameCore::ParameterDefine::Add_AP_Shop_Id, static_cast<int32_t>(Shop)}});
+    auto apRow = std::make_shared<GameCore::ItemSystem::ItemSetting>();
+    apRow->Id = 720;
+    apRow->ItemFeature = Feature::AP;
+    GData::Install<ItemManager>();
+    const auto potion = std::make_shared<GameCore::ItemSystem::Protocols::Structure::ItemData>(Guid::NewGuid(), Guid(), 720u, 1u);
+    GData::Get<ItemManager>().LoadItem(std::vector{potion}, {});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GData::Settings().ShopItem = nullptr;
+        if (c.shopRow) {
+            auto shop = std::make_shared<GameCore::ShopSystem::ShopItemSetting>();
+            shop->Id = Shop;
+            shop->Price = 100;
+            AddRow(GData::Settings().ShopItem, shop);
+        }
+        GData::Settings().Item = nullptr;
+        AddRow(GData::Settings().Item, apRow);
+        auto point = std::make_shared<GameCore::ItemSystem::ItemSetting>();
+        point->Id = TeamSelect::PointItemId;
+        point->ItemFeature = c.pointFeature;
+        AddRow(GData::Settings().Item, point);
+        auto coins = std::make_shared<GameCore::CoinSystem::Protocols::Structure::CoinData>();
+        coins->Point = c.points;
+        GData::CoinManager().UpdateCoinData(coins);
+
+        const auto choices = TeamSelect::GetAddAPItem();
+        ASSERT_EQ(choices.size(), c.offered ? 2u : 1u);
+        EXPECT_EQ(choices[0], potion);
+        if (c.offered) {
+            EXPECT_EQ(choices[1]->ItemId, TeamSelect::PointItemId);
+            EXPECT_EQ(choices[1]->Amount, 0u);
+            EXPECT_TRUE(choices[1]->UniqueId.IsEmpty());
+        }
+    }
 }
 
 TEST_F(SallyWndTest, WhileATutorialRunsTheWindowRegistersWithItAndItsStepsChooseTheSupport) {

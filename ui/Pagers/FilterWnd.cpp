@@ -4,6 +4,7 @@
 #include "engine/Scene/Scene.h"
 #include "engine/Scene/SceneObject.h"
 #include "engine/Scene/Transform.h"
+#include "engine/UI/WindowBuilder.h"
 #include "ui/Extensions/GUIExtensions.h"
 
 using namespace Velmo::Engine;
@@ -76,3 +77,20 @@ void FilterWnd::ClickFilterUnit(FilterUnit* unit) {
 }
 
 void FilterWnd::DestroyWnd() { destroy(&sceneObject()); }
+
+void BuildFilterWnd(SceneObject& root) {
+    WindowBuilder<FilterWnd> b(root);
+    b.label("Title", &FilterWnd::TitleText);
+    auto& grid = b.add<GridLayout>("Group", &FilterWnd::Group);
+    grid.cellSize = {200.0f, 60.0f};
+    grid.spacing = {10.0f, 5.0f};
+    b.image("Panel", &FilterWnd::Interface);
+    SceneObject& unit = b.object("Unit");
+    {
+        WindowBuilder<FilterUnit> u(unit);
+        u.label("Text", &FilterUnit::_Text);
+        u.button("", &FilterUnit::ClickButton);
+    }
+    unit.setActive(false);
+    b.bind(&FilterWnd::FilterUnitTemplate, *unit.getComponent<FilterUnit>());
+}

@@ -54,3 +54,7 @@ public:
         v(FilterUnits);
     }
 };
+
+// The popup's template: title, the grid of options (200 by 60, 10 by 5 apart), the panel sized to
+// it and the option cell.
+void BuildFilterWnd(Velmo::Engine::SceneObject& root);
