@@ -27,6 +27,7 @@
 #include "heroes/HeroWnd.h"
 #include "social/GuildWndOverlay.h"
 #include "stages/MapOverlay.h"
+#include "stages/StageManager.h"
 #include "ui/Effects/ParticleOrderSet.h"
 #include "ui/Extensions/ChildrenStarterWaitingExtension.h"
 #include "ui/Extensions/ComponentExtension.h"
@@ -396,16 +397,40 @@ void BattleWnd::ExitBattle(ReportEndActionType endActionType, int32_t parameter)
         leave();
 }
 
+namespace {
+
+// A battle entered from the strengthen page's material-source window leads back to the badge
+// window with the remembered context, which the stage store then forgets; a re-battle first
+// names the stage so that the source window goes straight to its sortie.
+bool ReturnToBadgeSource(bool reBattle, int32_t stageId) {
+    if (!GData::IsInstalled(StoreSlot::StageManager)) return false;
+    auto& stages = GData::Get<StageManager>();
+    std::optional<SourceMaterialInfo> source = stages.OpenSourceInfo();
+    if (!source || source->SourceOpenType != SourceMaterialInfo::SourceType::STRENGTHEN_BADGE) return false;
+    if (reBattle) source->StageId = static_cast<uint32_t>(stageId);
+    stages.SetSourceInfo(std::nullopt);
+    BadgeWndInfo info;
+    info.BadgeWndType = BadgeWndInfo::TabType::Badge;
+    info.BadgeType = BadgeSubTab::Strengthen;
+    info.SourceInfo = source;
+    MainScreen::OpenBadgeSource(info);
+    return true;
+}
+
+}  // namespace
+
 void BattleWnd::OpenScreen(ReportEndActionType endActionType, int32_t parameter) {
     // The stage's area and degree come from its rows.
     const auto stage = [parameter](OpenMapInfo::OpenType type) { return OpenMapInfo(type, static_cast<uint32_t>(parameter)); };
     switch (endActionType) {
         case ReportEndActionType::GoToMainWnd: MainScreen::OpenMainWnd(); break;
-        case ReportEndActionType::RetreateBattle:
-        case ReportEndActionType::OpenStage:
-        // No material-source context is kept yet, so a return to the source reopens the stage.
         case ReportEndActionType::OpenSourceWnd:
-        case ReportEndActionType::SourceReBattle: MainScreen::OpenMapWnd(stage(OpenMapInfo::OpenType::OpenStage)); break;
+        case ReportEndActionType::SourceReBattle:
+            if (ReturnToBadgeSource(endActionType == ReportEndActionType::SourceReBattle, parameter)) break;
+            // The other asking screens are not led back to: the stage opens.
+            [[fallthrough]];
+        case ReportEndActionType::RetreateBattle:
+        case ReportEndActionType::OpenStage: MainScreen::OpenMapWnd(stage(OpenMapInfo::OpenType::OpenStage)); break;
         case ReportEndActionType::GoToGuildCrusade: MainScreen::OpenGuild(GuildWndOverlayOpenType::GUILD_CRUSADE); break;
         case ReportEndActionType::OpenMap: MainScreen::OpenMapWnd(OpenMapInfo{}); break;
         case ReportEndActionType::OpenSally: MainScreen::OpenMapWnd(stage(OpenMapInfo::OpenType::OpenSally)); break;
