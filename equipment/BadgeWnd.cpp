@@ -7,6 +7,7 @@
 #include "engine/UI/WindowBuilder.h"
 #include "equipment/BadgeStrengthenWnd.h"
 #include "equipment/CrystalResolveWnd.h"
+#include "equipment/CrystalCombineWnd.h"
 #include "equipment/CrystalWorkshopRules.h"
 #include "equipment/ItemManager.h"
 #include "equipment/ItemProtocolHandle.h"
@@ -86,6 +87,9 @@ void BuildBadgeWnd(SceneObject& root) {
     SceneObject& resolve = b.object("Templates/CrystalResolveWnd");
     BuildCrystalResolveWnd(resolve);
     b.bind(&W::CrystalResolveWndPrefab, *resolve.getComponent<CrystalResolveWnd>());
+    SceneObject& combine = b.object("Templates/CrystalCombineWnd");
+    BuildCrystalCombineWnd(combine);
+    b.bind(&W::CrystalCombineWndPrefab, *combine.getComponent<CrystalCombineWnd>());
     b.object("Templates").setActive(false);
     root.setActive(false);
 }
@@ -255,6 +259,7 @@ void BadgeWnd::Subscribe() {
         MainScreen::OutChangeMask();
     });
     SubscribeResolve();
+    SubscribeCombine();
 }
 
 void BadgeWnd::Unsubscribe() {
@@ -265,6 +270,7 @@ void BadgeWnd::Unsubscribe() {
     if (m_StrengthenErrorSub) ItemProtocolHandle::StrengthenBadgeErrorAction().Unsubscribe(m_StrengthenErrorSub);
     m_StrengthenSub = m_StrengthenErrorSub = 0;
     UnsubscribeResolve();
+    UnsubscribeCombine();
 }
 
 void BadgeWnd::SubscribeResolve() {
@@ -282,6 +288,42 @@ void BadgeWnd::UnsubscribeResolve() {
     if (m_ResolveSub) ItemProtocolHandle::ResolveCrystalResponse().Unsubscribe(m_ResolveSub);
     if (m_ResolveErrorSub) ItemProtocolHandle::ResolvecrystalErrorAction().Unsubscribe(m_ResolveErrorSub);
     m_ResolveSub = m_ResolveErrorSub = 0;
+}
+
+// ---- combine page
+
+void BadgeWnd::SubscribeCombine() {
+    UnsubscribeCombine();
+    Ref<BadgeWnd> self(this);
+    m_CombineSub = ItemProtocolHandle::CombinCrystalResponse().Subscribe([self](const StyleItemPtr& crystal) {
+        if (self && self->m_CrystalCombineWnd) self->m_CrystalCombineWnd->CombineCrystalCallBack(crystal);
+    });
+    m_CombineErrorSub = ItemProtocolHandle::CombinCrystalErrorAction().Subscribe([self] {
+        if (self && self->m_CrystalCombineWnd) self->m_CrystalCombineWnd->SendProtocolError();
+    });
+}
+
+void BadgeWnd::UnsubscribeCombine() {
+    if (m_CombineSub) ItemProtocolHandle::CombinCrystalResponse().Unsubscribe(m_CombineSub);
+    if (m_CombineErrorSub) ItemProtocolHandle::CombinCrystalErrorAction().Unsubscribe(m_CombineErrorSub);
+    m_CombineSub = m_CombineErrorSub = 0;
+}
+
+void BadgeWnd::SetCombineArea() {
+    if (m_CrystalType != CrystalSubTab::Combine) {
+        ShowPage(m_CrystalCombineWnd, false);
+        return;
+    }
+    if (!m_CrystalCombineWnd && CrystalCombineWndPrefab && CrystalParent) {
+        CrystalCombineWnd& page = sceneObject().scene()->instantiate(*CrystalCombineWndPrefab, CrystalParent.get());
+        page.sceneObject().setName("CrystalCombineWnd");
+        page.sceneObject().setActive(true);
+        page.Initialize();
+        m_CrystalCombineWnd = &page;
+    }
+    if (!m_CrystalCombineWnd) return;
+    ShowPage(m_CrystalCombineWnd, true);
+    m_CrystalCombineWnd->SetData();
 }
 
 void BadgeWnd::SetBadgeArea() {
@@ -334,6 +376,7 @@ void BadgeWnd::SetResolveArea() {
 
 void BadgeWnd::SetCrystalArea() {
     SetResolveArea();
+    SetCombineArea();
     if (m_CrystalType != CrystalSubTab::View) {
         ShowPage(m_CrystalView, false);
         return;

@@ -29,6 +29,7 @@ class BadgeView;
 class BadgeStrengthenWnd;
 class CrystalView;
 class CrystalResolveWnd;
+class CrystalCombineWnd;
 
 // The badge window's opening tab and sub-tabs.
 struct BadgeWndInfo {
@@ -73,6 +74,9 @@ public:
     std::map<std::string, std::string> LoadPaths;
     std::map<std::string, std::shared_ptr<Velmo::Engine::Sprite>> LoadHeroPics;
 
+    // Combine page.
+    Velmo::Engine::Ref<CrystalCombineWnd> CrystalCombineWndPrefab, m_CrystalCombineWnd;
+
     // Ends once the window is shown; a missing asset ends it without a window.
     static Velmo::Engine::Routine Create(Velmo::Engine::SceneObject& parent, const GameCore::HeroSystem::HeroBookSetting* heroBook, BadgeWndInfo info);
     // True once the stage that unlocks crystal combining is cleared (or none is set).
@@ -100,6 +104,7 @@ public:
         v(m_BadgeStrengthen);
         v(m_CrystalView);
         v(m_CrystalResolveWnd);
+        v(m_CrystalCombineWnd);
     }
 
 protected:
@@ -121,6 +126,13 @@ private:
     void SubscribeResolve();
     void UnsubscribeResolve();
     void SetResolveArea();
+
+    // Combine page.
+    void SubscribeCombine();
+    void UnsubscribeCombine();
+    void SetCombineArea();
+    Velmo::Platform::SubscriptionId m_CombineSub = 0, m_CombineErrorSub = 0;
+
     void SetTab();
     void SetTabArea();
     void SetBadgeTab();

@@ -1,0 +1,115 @@
+// The crystal combine page of the badge and crystal window: the player picks two owned crystals
+// that a recipe pairs, sees the cost, the money before and after and what the pair makes (only
+// when made before, else a question mark), and sends the combine. The server decides the result;
+// the page checks only what it can see (pairing, money, rows).
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "app/Sound/SoundManager.h"
+#include "engine/Assets/AudioClip.h"
+#include "engine/Routines/Routine.h"
+#include "engine/Scene/Component.h"
+#include "engine/UI/Button.h"
+#include "engine/UI/Image.h"
+#include "engine/UI/Label.h"
+#include "engine/UI/RecyclingList.h"
+#include "equipment/CrystalCombineObj.h"
+#include "equipment/CrystalSelectSortInfo.h"
+#include "gamecore/GameSettingContext.h"
+#include "ui/Items/ItemKit.h"
+#include "ui/Widgets/SelectBtn.h"
+
+class FilterWnd;
+
+// The list's crystals: single crystals with their rows, of the ranks chosen (empty: all), worn
+// ones too; combinable crystals first, then the option's keys (descending when reversed), then
+// the item id. For the option without an order of its own, nothing.
+std::optional<std::vector<StyleItemPtr>> OrderCombineCrystals(std::span<const StyleItemPtr> items,
+                                                              const GameCore::GameSettingContext& settings,
+                                                              const std::vector<int32_t>& ranks, int32_t sortIndex,
+                                                              bool isReverse);
+
+class CrystalCombineWnd : public Velmo::Engine::Component, public Velmo::Engine::RecyclingListSource {
+public:
+    using Recipe = GameCore::ItemSystem::CrystalCombineSetting;
+    static constexpr int32_t NumberOfCellsPerRow = 5;
+    static constexpr float RowHeight = 128.0f;
+    static constexpr float TimeoutSeconds = 10.0f;
+    // The option that keeps the list as it was last built.
+    static constexpr int32_t KeepOrderIndex = 11;
+    static constexpr uint32_t SortTitleText = 4853, UnknownResultText = 2431;
+    static constexpr const char* ShortColor = "FF0000";
+
+    std::optional<CrystalSelectSortInfo> m_CrystalSelectData;
+    int32_t SortIndex = 0;
+    std::vector<std::string> Options;
+    std::vector<StyleItemPtr> AllCrystals;
+    StyleItemPtr SelectMaterialA, SelectMaterialB;
+    Recipe::Combinations CanCombineInfo;
+    std::shared_ptr<const Recipe> CrystalCombineXml;
+    bool IsSendProtocol = false;
+
+    Velmo::Engine::Ref<Velmo::Engine::RecyclingList> Scroller;
+    std::vector<Velmo::Engine::Ref<SelectBtn>> RankSelectBtns;
+    Velmo::Engine::Ref<Velmo::Engine::Image> AllBtn;
+    std::shared_ptr<Velmo::Engine::Sprite> AllSelect, AllNotSelect, QuestionMark;
+    Velmo::Engine::Ref<Velmo::Engine::SceneObject> ReversePic, NoCrystalInfo, CheckWnd, CrystalARankObj, CrystalBRankObj,
+        CombinCrystalRankObj, EffectMask, GetItemPart;
+    Velmo::Engine::Ref<Velmo::Engine::Label> SortText, AllMoney, CrystalAName, CrystalARank, CrystalBName, CrystalBRank,
+        CombinCrystalName, CombinCrystalRank, NeedMoney, BeforeMoney, AfterMoney;
+    Velmo::Engine::Ref<Velmo::Engine::Image> SelectCrystalAPic, SelectCrystalBPic, CombinCrystalPic, CombineBtnPic;
+    Velmo::Engine::Ref<Velmo::Engine::Button> CombineBtn;
+    ItemKit::AtlasPtr CrystalAtlas;
+    std::string GrayShader = "UI/Gray";
+    std::shared_ptr<Velmo::Engine::AudioClip> CombineSound;
+    std::shared_ptr<SoundPlayer> CombineSoundPlayer;
+    Velmo::Engine::Ref<Velmo::Engine::SceneObject> CombineEffectPrefab, CombineEffect;
+    Velmo::Engine::Ref<FilterWnd> FilterWndPrefab, m_FilterWnd;
+
+    void Initialize();
+    void SetData();
+    void SetCrystalObj();
+    void ClickRank();
+    void ClickAllRankBtn();
+    void ClickReverseBtn();
+    void ClickSelectSort();
+    void SortChange(int32_t index);
+    void ClickCrystalObj(CrystalObj& cell);
+    void LongPressCrystalObj(CrystalObj& cell);
+    void CloseCheckWnd();
+    void ClickReleaseBtn();
+    void ClearCombineInfo();
+    void ClickCombinBtn();
+    void CombineCrystalCallBack(const StyleItemPtr& crystal);
+    void SendProtocolError();
+    void SkipEffect();
+
+    int cellCount() const override;
+    void fillCell(Velmo::Engine::SceneObject& cell, int index) override;
+
+    void visitRefs(Velmo::Engine::RefVisitor& v) override {
+        Component::visitRefs(v);
+        v(RankSelectBtns);
+        v(CombineEffect);
+        v(m_FilterWnd);
+    }
+
+protected:
+    void onDestroy() override;
+
+private:
+    void DrawAllBtn();
+    void OpenCheckWnd();
+    void HideCheckWnd();
+    void ReloadList();
+    Velmo::Engine::Routine PlayEffect(StyleItemPtr crystal);
+    bool m_CheckPushed = false;
+};
+
+void BuildCrystalCombineWnd(Velmo::Engine::SceneObject& root);
