@@ -7,23 +7,22 @@
 #include "app/Network/Network.h"
 #include "app/Screens/ChangeMask.h"
 #include "app/Screens/MainScreen.h"
+#include "engine/Assets/AssetCatalogue.h"
+#include "engine/Assets/Prefab.h"
 #include "engine/Rendering/Material.h"
 #include "engine/Scene/Scene.h"
 #include "engine/UI/WindowBuilder.h"
+#include "equipment/ItemExtensions.h"
 #include "gamecore/GameSettingContext.h"
 #include "gamecore/GameSettingContextExtensions.h"
 #include "gamecore/ItemSystem/GameSettingContextExtensions.h"
 #include "gamecore/ItemSystem/ItemBase/CharacterItemManagerBase.h"
 #include "gamecore/ItemSystem/ItemSourceSetting.h"
 #include "gamecore/ItemSystem/Protocols/ItemProtocols.h"
-#include "engine/Assets/AssetCatalogue.h"
-#include "engine/Assets/Prefab.h"
-#include "equipment/ItemExtensions.h"
-#include "ui/Items/ItemInfoWnd.h"
-#include "ui/Items/TreasureInfoWnd.h"
 #include "ui/Escape/EscapeManager.h"
 #include "ui/Extensions/GUIExtensions.h"
 #include "ui/Guide/GuideWnd.h"
+#include "ui/Items/ItemInfoPopup.h"
 #include "ui/Items/ItemKit.h"
 #include "ui/UIHost.h"
 
@@ -74,17 +73,6 @@ uint32_t Owned(uint32_t itemId) {
 std::string BadgeIconName(uint32_t badgeId) {
     const auto* item = ItemKit::FindItem(badgeId);
     return item ? std::string(Velmo::StrOrEmpty(item->Icon)) : std::string();
-}
-
-// A copy of the popup's asset on the alert canvas, filled with the row; nothing when it is missing.
-template <class W>
-void OpenInfo(const char* path, const GameCore::ItemSystem::ItemSetting& row) {
-    auto prefab = AssetCatalogue::instance().load<Prefab>(path);
-    Scene* scene = Scene::current();
-    if (!prefab || !scene) return;
-    SceneObject& copy = scene->instantiate(prefab->root(), UIHost::AlertParent());
-    copy.setActive(true);
-    if (W* wnd = copy.getComponent<W>()) wnd->SetData(&row);
 }
 
 }  // namespace
@@ -208,13 +196,7 @@ void BadgeStrengthenWnd::ClickCostItem(const ItemSetting* setting) {
     if (OpenSourceWndAction) OpenSourceWndAction(info);
 }
 
-void BadgeStrengthenWnd::LongPressCostItem(const ItemSetting* setting) {
-    if (!setting) return;
-    if (ItemExtensions::IsTreasure(*setting))
-        OpenInfo<TreasureInfoWnd>(TreasureInfoWnd::Path, *setting);
-    else
-        OpenInfo<ItemInfoWnd>(ItemInfoWnd::Path, *setting);
-}
+void BadgeStrengthenWnd::LongPressCostItem(const ItemSetting* setting) { ItemInfoPopup::Open(setting); }
 
 void BadgeStrengthenWnd::ClickStrengthenBtn() {
     if ((CheckWnd && CheckWnd->activeSelf()) || !CheckCanStrengthen()) return;
@@ -308,6 +290,12 @@ void BadgeStrengthenWnd::SendProtocolError() {
 void BadgeStrengthenWnd::BadgeStrengthenCallBack() {
     MainScreen::OutChangeMask();
     IsSendProtocol = false;
+    // A late reply may find the page hidden behind another tab: no effect to play there, only
+    // the refreshed badge.
+    if (!sceneObject().activeInHierarchy()) {
+        SkipEffect();
+        return;
+    }
     if (EscapeManager* escape = UIHost::EscapeStack(); escape && !m_EffectPushed) {
         Ref<BadgeStrengthenWnd> self(this);
         escape->SetEvent([self] { if (self) self->SkipEffect(); });

@@ -19,8 +19,7 @@
 #include "gamecore/GameSettingContextExtensions.h"
 #include "ui/Escape/EscapeManager.h"
 #include "ui/Extensions/ComponentExtension.h"
-#include "ui/Items/ItemInfoWnd.h"
-#include "ui/Items/TreasureInfoWnd.h"
+#include "ui/Items/ItemInfoPopup.h"
 #include "ui/Rewards/MultiGetItem.h"
 #include "ui/UIHost.h"
 
@@ -51,17 +50,6 @@ const GameCore::ItemSystem::ItemSetting* ItemRow(uint32_t itemId) {
     return table ? table->Find(itemId) : nullptr;
 }
 std::string Counter(size_t picked) { return std::to_string(picked) + "/" + std::to_string(CrystalResolveWnd::MaxSelect); }
-
-// A copy of the popup's asset on the alert canvas, filled with the row; nothing when it is missing.
-template <class W>
-void OpenInfo(const char* path, const GameCore::ItemSystem::ItemSetting& row) {
-    auto prefab = AssetCatalogue::instance().load<Prefab>(path);
-    Scene* scene = Scene::current();
-    if (!prefab || !scene) return;
-    SceneObject& copy = scene->instantiate(prefab->root(), UIHost::AlertParent());
-    copy.setActive(true);
-    if (W* wnd = copy.getComponent<W>()) wnd->SetData(&row);
-}
 
 }  // namespace
 
@@ -367,13 +355,7 @@ void CrystalResolveWnd::HidePreview() {
 
 void CrystalResolveWnd::ResolveWndCancel() { HidePreview(); }
 
-void CrystalResolveWnd::LongPressItem(const ItemSetting* row) {
-    if (!row) return;
-    if (ItemExtensions::IsTreasure(*row))
-        OpenInfo<TreasureInfoWnd>(TreasureInfoWnd::Path, *row);
-    else
-        OpenInfo<ItemInfoWnd>(ItemInfoWnd::Path, *row);
-}
+void CrystalResolveWnd::LongPressItem(const ItemSetting* row) { ItemInfoPopup::Open(row); }
 
 void CrystalResolveWnd::StartResolve() {
     if (SelectCrystals.size() == 0 || IsSendProtocol) return;

@@ -146,9 +146,9 @@ void ItemProtocolHandle::Handle(const M2C_BadgeLevelUp& message) {
         StrengthenBadgeResponse().Raise();
         return;
     }
-    if (!IsKnown(message.Result, BadgeLevelUpTexts)) return;
+    // A result no table lists is still a failure: the strengthen page's mask waits for this event.
     StrengthenBadgeErrorAction().Raise();
-    Alert(BadgeLevelUpTexts[static_cast<size_t>(message.Result)]);
+    if (IsKnown(message.Result, BadgeLevelUpTexts)) Alert(BadgeLevelUpTexts[static_cast<size_t>(message.Result)]);
 }
 
 void ItemProtocolHandle::Handle(const M2C_SellItem& message) {
@@ -197,7 +197,7 @@ void ItemProtocolHandle::Handle(const M2C_CombineCrystal& message) {
         CombinCrystalResponse().Raise(message.Crystal);
         return;
     }
-    if (!IsKnown(message.Result, CombineCrystalTexts)) return;
+    // A result no table lists is still a failure: the combine page's mask waits for this event.
     CombinCrystalErrorAction().Raise();
-    Alert(CombineCrystalTexts[static_cast<size_t>(message.Result)]);
+    if (IsKnown(message.Result, CombineCrystalTexts)) Alert(CombineCrystalTexts[static_cast<size_t>(message.Result)]);
 }

@@ -14,8 +14,8 @@
 #include "engine/UI/WindowBuilder.h"
 #include "gamecore/BattleSystem/Protocols/Structure/CreateBattleData.h"
 #include "gamecore/GameSettingContextExtensions.h"
-#include "gamecore/ItemSystem/ItemSourceSetting.h"
 #include "gamecore/Guilds/Protocols/GuildProtocols.h"
+#include "gamecore/ItemSystem/ItemSourceSetting.h"
 #include "gamecore/ParameterDefine.h"
 #include "gamecore/StageSystem/Protocols/StageProtocols.h"
 #include "ui/Dialogs/AlertWnd.h"
@@ -23,8 +23,7 @@
 #include "ui/Extensions/ChildrenStarterWaitingExtension.h"
 #include "ui/Extensions/WindowLoader.h"
 #include "ui/Extensions/WindowPath.h"
-#include "ui/Items/ItemInfoWnd.h"
-#include "ui/Items/TreasureInfoWnd.h"
+#include "ui/Items/ItemInfoPopup.h"
 #include "ui/UIHost.h"
 
 using namespace Velmo::Engine;
@@ -348,23 +347,7 @@ void SourceMaterialWnd::ClickItem(ItemObj* cell) {
     ShowDropItemInfo();
 }
 
-void SourceMaterialWnd::LongPressItem(ItemObj* cell) {
-    const auto* row = cell ? cell->ItemXml : nullptr;
-    SceneObject* parent = UIHost::AlertParent();
-    if (!row || !parent || !parent->scene()) return;
-    using GameCore::ItemSystem::ItemFeature;
-    const bool treasure = row->ItemFeature == ItemFeature::RepeatTeasure || row->ItemFeature == ItemFeature::NotRepeatTeasure ||
-                          row->ItemFeature == ItemFeature::AllGetTeasure;
-    auto prefab = AssetCatalogue::instance().load<Prefab>(treasure ? TreasureInfoWnd::Path : ItemInfoWnd::Path);
-    if (!prefab) return;
-    SceneObject& copy = parent->scene()->instantiate(prefab->root(), parent);
-    copy.setActive(true);
-    if (treasure) {
-        if (auto* w = copy.getComponent<TreasureInfoWnd>()) w->SetData(row);
-    } else if (auto* w = copy.getComponent<ItemInfoWnd>()) {
-        w->SetData(row);
-    }
-}
+void SourceMaterialWnd::LongPressItem(ItemObj* cell) { ItemInfoPopup::Open(cell ? cell->ItemXml : nullptr); }
 
 void SourceMaterialWnd::ClickFastPass(StageXml stage) {
     if (!stage || !Started || Lock) return;

@@ -31,8 +31,7 @@
 #include "ui/Escape/EscapeManager.h"
 #include "ui/Extensions/WindowLoader.h"
 #include "ui/Extensions/WindowPath.h"
-#include "ui/Items/ItemInfoWnd.h"
-#include "ui/Items/TreasureInfoWnd.h"
+#include "ui/Items/ItemInfoPopup.h"
 #include "ui/UIHost.h"
 
 using namespace Velmo::Engine;
@@ -91,16 +90,6 @@ bool InTab(WarehouseWnd::SelectType tab, ItemType type) {
 
 bool RecycleTab(WarehouseWnd::SelectType tab) {
     return tab == WarehouseWnd::SelectType::Badge || tab == WarehouseWnd::SelectType::Equip;
-}
-
-template <class W>
-void OpenPopup(const char* path, const ItemSetting* row) {
-    auto prefab = AssetCatalogue::instance().load<Prefab>(path);
-    SceneObject* parent = UIHost::AlertParent();
-    if (!prefab || !parent || !parent->scene()) return;
-    SceneObject& copy = parent->scene()->instantiate(prefab->root(), parent);
-    copy.setActive(true);
-    if (W* wnd = copy.getComponent<W>()) wnd->SetData(row);
 }
 
 void BuildCell(SceneObject& cell) {
@@ -252,11 +241,7 @@ void WarehouseItem::OnTap() {
 }
 
 void WarehouseItem::OnLongPress() {
-    if (!m_ItemXml) return;
-    if (ItemExtensions::IsTreasure(*m_ItemXml))
-        OpenPopup<TreasureInfoWnd>(TreasureInfoWnd::Path, m_ItemXml);
-    else
-        OpenPopup<ItemInfoWnd>(ItemInfoWnd::Path, m_ItemXml);
+    ItemInfoPopup::Open(m_ItemXml);
 }
 
 // ---- opening, tabs and the list

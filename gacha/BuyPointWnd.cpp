@@ -143,6 +143,8 @@ void MultiPointItem::SetData(std::span<const IAPSetting* const> products) {
         Ref<PointItem>& cell = PointItems[i];
         if (!cell && PointItemTemplate) {
             cell = &ComponentExtension::Duplicate(*PointItemTemplate, &sceneObject(), false);
+            // One name a slot, so that each product of a row can be addressed.
+            cell->sceneObject().setName("PointItem" + std::to_string(i));
             cell->ClickAction = [self](const IAPSetting* product) {
                 if (self && self->ClickAction) self->ClickAction(product);
             };
@@ -270,23 +272,11 @@ void BuyPointWnd::onDestroy() {
 void BuyPointWnd::CreateTabs() {
     const auto tabs = ShopXml ? OpenTabs(ShopXml->Id, NowPlatform) : std::vector<const ShopTabSetting*>{};
     SelectShopTabXml = tabs.empty() ? nullptr : tabs.back();
-    if (tabs.size() < 2) {
-        if (ShopTabParent) ShopTabParent->setActive(false);
-        return;
-    }
-    if (ShopTabParent) ShopTabParent->setActive(true);
-    if (!ShopTabTemplate) return;
     Ref<BuyPointWnd> self(this);
-    for (const ShopTabSetting* tab : tabs) {
-        ShopTab& cell = ComponentExtension::Duplicate(*ShopTabTemplate, ShopTabParent ? ShopTabParent.get() : &sceneObject(), false);
-        cell.ShopTabXml = tab;
-        cell.ClickAction = [self](const ShopTabSetting* clicked) {
-            if (self) self->ClickShopTab(clicked);
-        };
-        cell.UpdateSelect(SelectShopTabXml);
-        cell.sceneObject().setActive(true);
-        ShopTabs.emplace_back(&cell);
-    }
+    ShopTabs = ShopTab::CreateStrip(sceneObject(), ShopTabParent.get(), ShopTabTemplate.get(), tabs, SelectShopTabXml,
+                                    [self](const ShopTabSetting* clicked) {
+                                        if (self) self->ClickShopTab(clicked);
+                                    });
 }
 
 void BuyPointWnd::ShowTab() {
@@ -569,14 +559,7 @@ void BuildBuyPointWnd(SceneObject& root) {
         r.bind(&MultiPointItem::PointItemTemplate, *cell.getComponent<PointItem>());
         cell.setActive(false);
     }
-    row.setActive(false);
-    list.cellTemplate = &row;
-    list.recordRef(&RecyclingList::cellTemplate);
-
-    SceneObject& tab = b.object("Templates/ShopTab");
-    BuildShopTab(tab);
-    tab.setActive(false);
-    b.bind(&W::ShopTabTemplate, *tab.getComponent<ShopTab>());
+    BuildShopListTemplates(b, list, row);
 
     SceneObject& check = b.object("Templates/BuyPointCheckWnd");
     {

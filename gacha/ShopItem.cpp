@@ -7,6 +7,7 @@
 #include "gacha/ShopExtensions.h"
 #include "gacha/ShopManager.h"
 #include "ui/Dialogs/AlertWnd.h"
+#include "ui/Extensions/ComponentExtension.h"
 #include "ui/Items/ItemKit.h"
 #include "ui/UIHost.h"
 
@@ -266,6 +267,27 @@ void ShopTab::UpdateIcon() {
         TabName->SetInteractable(!m_Select);
     else if (TabButton)
         TabButton->setInteractable(!m_Select);
+}
+
+std::vector<Ref<ShopTab>> ShopTab::CreateStrip(SceneObject& owner, SceneObject* strip, const ShopTab* source,
+                                                const std::vector<const ShopTabSetting*>& tabs, const ShopTabSetting* selected,
+                                                std::function<void(const ShopTabSetting*)> click) {
+    std::vector<Ref<ShopTab>> cells;
+    if (tabs.size() < 2) {
+        if (strip) strip->setActive(false);
+        return cells;
+    }
+    if (strip) strip->setActive(true);
+    if (!source || !owner.scene()) return cells;
+    for (const ShopTabSetting* tab : tabs) {
+        ShopTab& cell = ComponentExtension::Duplicate(*source, strip ? strip : &owner, false);
+        cell.ShopTabXml = tab;
+        cell.ClickAction = click;
+        cell.UpdateSelect(selected);
+        cell.sceneObject().setActive(true);
+        cells.emplace_back(&cell);
+    }
+    return cells;
 }
 
 void ShopTab::Click() {

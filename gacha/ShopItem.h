@@ -18,6 +18,8 @@
 #include "engine/UI/Button.h"
 #include "engine/UI/Image.h"
 #include "engine/UI/Label.h"
+#include "engine/UI/RecyclingList.h"
+#include "engine/UI/WindowBuilder.h"
 #include "gamecore/ItemSystem/ItemSetting.h"
 #include "gamecore/ShopSystem/ShopItemSetting.h"
 #include "gamecore/ShopSystem/ShopTabSetting.h"
@@ -113,6 +115,15 @@ public:
     void UpdateSelect(const ShopTabSetting* nowSelectTab);
     void Click();
 
+    // A shop window's tab strip: `strip` is hidden for fewer than two tabs; otherwise it gets one
+    // copy of `source` per tab (under `owner` when the strip is missing), each calling `click` and
+    // marked against `selected`. Returns the copies in the tabs' order.
+    static std::vector<Velmo::Engine::Ref<ShopTab>> CreateStrip(Velmo::Engine::SceneObject& owner,
+                                                                Velmo::Engine::SceneObject* strip, const ShopTab* source,
+                                                                const std::vector<const ShopTabSetting*>& tabs,
+                                                                const ShopTabSetting* selected,
+                                                                std::function<void(const ShopTabSetting*)> click);
+
 protected:
     void start() override;
 
@@ -125,3 +136,17 @@ private:
 void BuildShopItem(Velmo::Engine::SceneObject& root);
 void BuildMultiShopItem(Velmo::Engine::SceneObject& root);
 void BuildShopTab(Velmo::Engine::SceneObject& root);
+
+// A shop window's list and tab strip templates: `row` becomes the list's hidden cell template and
+// "Templates/ShopTab" the window's ShopTabTemplate.
+template <class W>
+void BuildShopListTemplates(Velmo::Engine::WindowBuilder<W>& b, Velmo::Engine::RecyclingList& list,
+                            Velmo::Engine::SceneObject& row) {
+    row.setActive(false);
+    list.cellTemplate = &row;
+    list.recordRef(&Velmo::Engine::RecyclingList::cellTemplate);
+    Velmo::Engine::SceneObject& tab = b.object("Templates/ShopTab");
+    BuildShopTab(tab);
+    tab.setActive(false);
+    b.bind(&W::ShopTabTemplate, *tab.getComponent<ShopTab>());
+}

@@ -62,13 +62,7 @@ void BuildShopWnd(SceneObject& root) {
 
     SceneObject& row = b.object("Templates/MultiShopItem");
     BuildMultiShopItem(row);
-    row.setActive(false);
-    list.cellTemplate = &row;
-    list.recordRef(&RecyclingList::cellTemplate);
-    SceneObject& tab = b.object("Templates/ShopTab");
-    BuildShopTab(tab);
-    tab.setActive(false);
-    b.bind(&W::ShopTabTemplate, *tab.getComponent<ShopTab>());
+    BuildShopListTemplates(b, list, row);
     SceneObject& unit = b.object("Templates/SpendUnit");
     {
         WindowBuilder<SpendUnit> u(unit);
@@ -203,23 +197,11 @@ void ShopWnd::onDestroy() {
 void ShopWnd::CreateTabs() {
     const auto tabs = ShopXml ? OpenTabs(ShopXml->Id) : std::vector<const ShopTabSetting*>{};
     SelectShopTabXml = tabs.empty() ? nullptr : tabs.back();
-    if (tabs.size() < 2) {
-        if (ShopTabParent) ShopTabParent->setActive(false);
-        return;
-    }
-    if (ShopTabParent) ShopTabParent->setActive(true);
-    if (!ShopTabTemplate || !scene()) return;
     Ref<ShopWnd> self(this);
-    for (const ShopTabSetting* tab : tabs) {
-        ShopTab& cell = ComponentExtension::Duplicate(*ShopTabTemplate, ShopTabParent ? ShopTabParent.get() : &sceneObject(), false);
-        cell.ShopTabXml = tab;
-        cell.ClickAction = [self](const ShopTabSetting* clicked) {
-            if (self) self->ClickShopTab(clicked);
-        };
-        cell.UpdateSelect(SelectShopTabXml);
-        cell.sceneObject().setActive(true);
-        ShopTabs.emplace_back(&cell);
-    }
+    ShopTabs = ShopTab::CreateStrip(sceneObject(), ShopTabParent.get(), ShopTabTemplate.get(), tabs, SelectShopTabXml,
+                                    [self](const ShopTabSetting* clicked) {
+                                        if (self) self->ClickShopTab(clicked);
+                                    });
 }
 
 void ShopWnd::SelectShopItems() { ShopItemXmls = SelectShopTabXml ? TabEntries(SelectShopTabXml->Id) : std::vector<const ShopItemSetting*>{}; }

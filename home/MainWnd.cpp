@@ -66,6 +66,18 @@ Routine MainWnd::Create(Velmo::Engine::SceneObject& parent) {
 
 void MainWnd::start() {
     MainScreen::OutChangeMask();
+    // The panel is filled once here; afterwards the coins follow the coin store while the window
+    // lives, the rest the account updates.
+    UpdatePlayerInfo();
+    Ref<MainWnd> self(this);
+    m_CoinSubscription = CoinManager::UpdateCoinAction().Subscribe([self] {
+        if (self) self->UpdateCoin();
+    });
+}
+
+void MainWnd::onDestroy() {
+    if (m_CoinSubscription) CoinManager::UpdateCoinAction().Unsubscribe(m_CoinSubscription);
+    m_CoinSubscription = 0;
 }
 
 void MainWnd::UpdatePlayerInfo() {

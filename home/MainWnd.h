@@ -17,6 +17,7 @@
 #include "engine/Scene/SceneObject.h"
 #include "engine/UI/Image.h"
 #include "engine/UI/Label.h"
+#include "platform/EventSource.h"
 
 class MainWnd : public Velmo::Engine::Component {
 public:
@@ -63,9 +64,11 @@ public:
 
 protected:
     void start() override;
+    void onDestroy() override;
 
 private:
     void PressFeature(std::function<void(MainWnd&)> open);
 
     bool ButtonIsAni = false;
+    Velmo::Platform::SubscriptionId m_CoinSubscription = 0;
 };

@@ -6,27 +6,12 @@
 #include "stages/StageExtensions.h"
 #include "ui/Extensions/ChildrenStarterWaitingExtension.h"
 #include "ui/Extensions/ComponentExtension.h"
-#include "ui/Items/ItemInfoWnd.h"
-#include "ui/Items/TreasureInfoWnd.h"
+#include "ui/Items/ItemInfoPopup.h"
 #include "ui/UIHost.h"
 
 using namespace Velmo::Engine;
 using GameCore::ItemSystem::ItemFeature;
 using GameCore::ItemSystem::ItemSetting;
-
-namespace {
-
-template <class W>
-void OpenPopup(const char* path, const ItemSetting* row) {
-    auto prefab = AssetCatalogue::instance().load<Prefab>(path);
-    SceneObject* parent = UIHost::AlertParent();
-    if (!prefab || !parent || !parent->scene()) return;
-    SceneObject& copy = parent->scene()->instantiate(prefab->root(), parent);
-    copy.setActive(true);
-    if (W* wnd = copy.getComponent<W>()) wnd->SetData(row);
-}
-
-}  // namespace
 
 void DropItemWnd::start() { startRoutine(StartRoutine()); }
 
@@ -120,14 +105,7 @@ void DropItemWnd::ClickItem(ItemObj* item) {
 }
 
 void DropItemWnd::LongPressItem(ItemObj* item) {
-    const ItemSetting* row = item ? item->ItemXml : nullptr;
-    if (!row) return;
-    switch (row->ItemFeature) {
-    case ItemFeature::RepeatTeasure:
-    case ItemFeature::NotRepeatTeasure:
-    case ItemFeature::AllGetTeasure: OpenPopup<TreasureInfoWnd>(TreasureInfoWnd::Path, row); break;
-    default: OpenPopup<ItemInfoWnd>(ItemInfoWnd::Path, row); break;
-    }
+    ItemInfoPopup::Open(item ? item->ItemXml : nullptr);
 }
 
 void DropItemWnd::Back() {

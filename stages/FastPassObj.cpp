@@ -1,12 +1,8 @@
 #include "stages/FastPassObj.h"
 
 #include "app/GData.h"
-#include "app/Screens/MainScreen.h"
 #include "core/Text/Format.h"
-#include "engine/Scene/Scene.h"
 #include "engine/UI/WindowBuilder.h"
-#include "equipment/UseItemInfo.h"
-#include "equipment/UseItemWnd.h"
 #include "gamecore/FatigueSystem/Protocols/FatigueProtocols.h"
 #include "gamecore/GameSettingContext.h"
 #include "gamecore/GameSettingContextExtensions.h"
@@ -14,10 +10,8 @@
 #include "stages/FatigueObj.h"
 #include "stages/FatigueProtocolHandle.h"
 #include "stages/FatigueRefill.h"
-#include "ui/Dialogs/AlertWnd.h"
 #include "ui/Extensions/WindowLoader.h"
 #include "ui/Extensions/WindowPath.h"
-#include "ui/Items/SelectItemWnd.h"
 
 using namespace Velmo::Engine;
 using GameCore::GameSettingContextExtensions;
@@ -28,15 +22,29 @@ namespace {
 
 FatigueManager* Fatigue() { return dynamic_cast<FatigueManager*>(GData::Find(StoreSlot::FatigueManager)); }
 
+bool TimesFull() {
+    const FatigueManager* fatigue = Fatigue();
+    return fatigue && fatigue->FastPassTimesIsFull(GData::ServerTime());
+}
+
 }  // namespace
+
+FastPassObj::FastPassObj()
+    : RefillCounter({.FullText = TimesFullText,
+                     .NoRefillText = NoRefillText,
+                     .SelectTitleText = SelectTitleText,
+                     .SelectMessageText = SelectMessageText,
+                     .Feature = UseItemInfo::InfoFeature::AddFastPassTimes,
+                     .Full = &TimesFull,
+                     .Choices = &FastPassObj::GetAddFastPassTimeItem,
+                     .Send = &FastPassObj::SendProtocol,
+                     .Refilled = &FatigueProtocolHandle::AddFastPassTimesResponse}) {}
 
 Routine FastPassObj::Create(SceneObject& parent, Vector3 position, std::function<void(FastPassObj&)> created) {
     Routine load = WindowLoader::Load<FastPassObj>(Path, &parent, [position](FastPassObj& counter) { counter.Position = position; },
                                                    std::move(created));
     co_await std::move(load);
 }
-
-float FastPassObj::Now() const { return scene() ? static_cast<float>(scene()->time().time) : 0.0f; }
 
 uint32_t FastPassObj::Times() const {
     const FatigueManager* fatigue = Fatigue();
@@ -52,9 +60,8 @@ void FastPassObj::start() {
         TipPart->setActive(false);
     }
     if (MaskObj) MaskObj->setActive(false);
-    m_Started = true;
     Ref<FastPassObj> self(this);
-    m_TimesId = FatigueProtocolHandle::AddFastPassTimesResponse.Subscribe([self] {
+    StartListening([self] {
         if (!self) return;
         self->UpdateTimes();
         self->UpdateTipTime();
@@ -66,12 +73,6 @@ void FastPassObj::update() {
     NextUpdateTime = Now() + RefreshSecs;
     UpdateTimes();
     if (TipText && TipText->isActiveAndEnabled()) UpdateTipTime();
-}
-
-void FastPassObj::onDestroy() {
-    stopAllRoutines();
-    if (m_TimesId) FatigueProtocolHandle::AddFastPassTimesResponse.Unsubscribe(m_TimesId);
-    m_TimesId = 0;
 }
 
 void FastPassObj::UpdateTimes() {
@@ -107,53 +108,10 @@ std::vector<FastPassObj::ItemPtr> FastPassObj::GetAddFastPassTimeItem() {
                                   GameCore::ParameterDefine::Add_Fast_Pass_Times_Shop_Id);
 }
 
-void FastPassObj::AddFastPassTimes() {
-    if (!m_Started) return;
-    const FatigueManager* fatigue = Fatigue();
-    if (fatigue && fatigue->FastPassTimesIsFull(GData::ServerTime())) {
-        AlertWnd::Create(TimesFullText, 0);
-        return;
-    }
-    auto items = GetAddFastPassTimeItem();
-    if (items.empty()) {
-        AlertWnd::Create(NoRefillText, 0);
-        return;
-    }
-    OpenSelectItemWnd(std::move(items));
-}
-
-void FastPassObj::OpenSelectItemWnd(std::vector<ItemPtr> items) {
-    if (!sceneObject().activeInHierarchy()) return;
-    const auto& settings = GData::Settings();
-    Ref<FastPassObj> self(this);
-    startRoutine(SelectItemWnd::Create(GameSettingContextExtensions::GetString(settings, SelectTitleText),
-                                       GameSettingContextExtensions::GetString(settings, SelectMessageText), std::move(items),
-                                       [self](ItemPtr item) {
-                                           if (self) self->OpenUseItemWnd(std::move(item));
-                                       }));
-}
-
-void FastPassObj::OpenSelectItemWnd() { OpenSelectItemWnd(GetAddFastPassTimeItem()); }
-
-void FastPassObj::OpenUseItemWnd(ItemPtr item) {
-    if (!item || !sceneObject().activeInHierarchy()) return;
-    auto info = std::make_shared<UseItemInfo>(UseItemInfo::InfoFeature::AddFastPassTimes, std::move(item));
-    Ref<FastPassObj> self(this);
-    startRoutine(UseItemWnd::Create(
-        info, [](UseItemInfo& use) { SendProtocol(&use); },
-        [self] {
-            if (self) self->OpenSelectItemWnd();
-        }));
-}
+void FastPassObj::AddFastPassTimes() { AddRefill(); }
 
 void FastPassObj::SendProtocol(const UseItemInfo* info) {
     FatigueRefill::Send<GameCore::FatigueSystem::Protocols::M2C_AddFastPassTimes>(info, &FastPassObj::SendTimeount);
-}
-
-void FastPassObj::SendTimeount() { MainScreen::OutChangeMask(); }
-
-void FastPassObj::Delete() {
-    if (Scene* s = scene()) s->destroy(sceneObject());
 }
 
 void BuildFastPassObj(SceneObject& root) {

@@ -2,23 +2,17 @@
 
 #include "app/GData.h"
 #include "app/Managers/Character.h"
-#include "app/Screens/MainScreen.h"
 #include "core/Text/DateTimeFormatter.h"
 #include "core/Text/Format.h"
-#include "engine/Scene/Scene.h"
 #include "engine/UI/WindowBuilder.h"
-#include "equipment/UseItemInfo.h"
-#include "equipment/UseItemWnd.h"
 #include "gamecore/FatigueSystem/Protocols/FatigueProtocols.h"
 #include "gamecore/GameSettingContext.h"
 #include "gamecore/GameSettingContextExtensions.h"
 #include "stages/FatigueManager.h"
 #include "stages/FatigueProtocolHandle.h"
 #include "stages/FatigueRefill.h"
-#include "ui/Dialogs/AlertWnd.h"
 #include "ui/Extensions/WindowLoader.h"
 #include "ui/Extensions/WindowPath.h"
-#include "ui/Items/SelectItemWnd.h"
 
 using namespace Velmo::Engine;
 using GameCore::GameSettingContextExtensions;
@@ -29,7 +23,23 @@ namespace {
 
 FatigueManager* Fatigue() { return dynamic_cast<FatigueManager*>(GData::Find(StoreSlot::FatigueManager)); }
 
+bool APFull() {
+    const FatigueManager* fatigue = Fatigue();
+    return fatigue && fatigue->APIsFull(GData::ServerTime(), GData::Character().Level());
+}
+
 }  // namespace
+
+FatigueObj::FatigueObj()
+    : RefillCounter({.FullText = APFullText,
+                     .NoRefillText = NoRefillText,
+                     .SelectTitleText = SelectTitleText,
+                     .SelectMessageText = SelectMessageText,
+                     .Feature = UseItemInfo::InfoFeature::AddAP,
+                     .Full = &APFull,
+                     .Choices = &FatigueObj::GetAddAPItem,
+                     .Send = &FatigueObj::SendProtocol,
+                     .Refilled = &FatigueProtocolHandle::AddAPResponse}) {}
 
 Routine FatigueObj::Create(SceneObject& parent, Vector3 position, std::function<void(FatigueObj&)> created) {
     Routine load = WindowLoader::Load<FatigueObj>(Path, &parent, [position](FatigueObj& bar) { bar.Position = position; },
@@ -41,8 +51,6 @@ std::string FatigueObj::ClockText(int64_t ticks) {
     if (ticks <= 0) return "00:00:00";
     return Velmo::Text::DateTimeFormatter::FormatDateTime(Velmo::DateTime(ticks % Velmo::TimeSpan::TicksPerDay), "HH:mm:ss");
 }
-
-float FatigueObj::Now() const { return scene() ? static_cast<float>(scene()->time().time) : 0.0f; }
 
 void FatigueObj::start() {
     RecordLevel = GData::Character().Level();
@@ -56,9 +64,8 @@ void FatigueObj::start() {
     }
     if (FatigueTip) FatigueTip->setActive(false);
     if (MaskObj) MaskObj->setActive(false);
-    m_Started = true;
     Ref<FatigueObj> self(this);
-    m_AddAPId = FatigueProtocolHandle::AddAPResponse.Subscribe([self] {
+    StartListening([self] {
         if (self) self->UpdateBar();
     });
 }
@@ -69,12 +76,6 @@ void FatigueObj::update() {
     UpdateMaxAP();
     UpdateBar();
     UpdateTip();
-}
-
-void FatigueObj::onDestroy() {
-    stopAllRoutines();
-    if (m_AddAPId) FatigueProtocolHandle::AddAPResponse.Unsubscribe(m_AddAPId);
-    m_AddAPId = 0;
 }
 
 void FatigueObj::UpdateMaxAP() {
@@ -133,53 +134,10 @@ std::vector<FatigueObj::ItemPtr> FatigueObj::GetAddAPItem() {
     return FatigueRefill::Choices(GameCore::ItemSystem::ItemFeature::AP, GameCore::ParameterDefine::Add_AP_Shop_Id);
 }
 
-void FatigueObj::AddAP() {
-    if (!m_Started) return;
-    const FatigueManager* fatigue = Fatigue();
-    if (fatigue && fatigue->APIsFull(GData::ServerTime(), GData::Character().Level())) {
-        AlertWnd::Create(APFullText, 0);
-        return;
-    }
-    auto items = GetAddAPItem();
-    if (items.empty()) {
-        AlertWnd::Create(NoRefillText, 0);
-        return;
-    }
-    OpenSelectItemWnd(std::move(items));
-}
-
-void FatigueObj::OpenSelectItemWnd(std::vector<ItemPtr> items) {
-    if (!m_Started || !sceneObject().activeInHierarchy()) return;
-    const auto& settings = GData::Settings();
-    Ref<FatigueObj> self(this);
-    startRoutine(SelectItemWnd::Create(GameSettingContextExtensions::GetString(settings, SelectTitleText),
-                                       GameSettingContextExtensions::GetString(settings, SelectMessageText), std::move(items),
-                                       [self](ItemPtr item) {
-                                           if (self) self->OpenUseItemWnd(std::move(item));
-                                       }));
-}
-
-void FatigueObj::OpenSelectItemWnd() { OpenSelectItemWnd(GetAddAPItem()); }
-
-void FatigueObj::OpenUseItemWnd(ItemPtr item) {
-    if (!item || !sceneObject().activeInHierarchy()) return;
-    auto info = std::make_shared<UseItemInfo>(UseItemInfo::InfoFeature::AddAP, std::move(item));
-    Ref<FatigueObj> self(this);
-    startRoutine(UseItemWnd::Create(
-        info, [](UseItemInfo& use) { SendProtocol(&use); },
-        [self] {
-            if (self) self->OpenSelectItemWnd();
-        }));
-}
+void FatigueObj::AddAP() { AddRefill(); }
 
 void FatigueObj::SendProtocol(const UseItemInfo* info) {
     FatigueRefill::Send<GameCore::FatigueSystem::Protocols::M2C_AddAP>(info, &FatigueObj::SendTimeount);
-}
-
-void FatigueObj::SendTimeount() { MainScreen::OutChangeMask(); }
-
-void FatigueObj::Delete() {
-    if (Scene* s = scene()) s->destroy(sceneObject());
 }
 
 void BuildFatigueObj(SceneObject& root) {

@@ -11,25 +11,17 @@
 
 #include "engine/Math/Vector3.h"
 #include "engine/Routines/Routine.h"
-#include "engine/Scene/Component.h"
 #include "engine/Scene/Object.h"
 #include "engine/Scene/SceneObject.h"
 #include "engine/UI/Image.h"
 #include "engine/UI/Label.h"
-#include "gamecore/ItemSystem/Protocols/Structure/ItemData.h"
-#include "platform/EventSource.h"
-#include "ui/Extensions/IWaitableStarter.h"
+#include "stages/RefillCounter.h"
 
-class UseItemInfo;
-
-class FatigueObj : public Velmo::Engine::Component, public IWaitableStarter {
+class FatigueObj : public RefillCounter {
 public:
-    using ItemPtr = std::shared_ptr<GameCore::ItemSystem::Protocols::Structure::ItemData>;
-
     static const std::string Path;
     static constexpr uint32_t APFormatText = 1004, ApDifTimeText = 2034, ApTimeText = 2035;
     static constexpr uint32_t APFullText = 907, NoRefillText = 904, SelectTitleText = 508, SelectMessageText = 509;
-    static constexpr float RefreshSecs = 1.0f;
 
     Velmo::Engine::Ref<Velmo::Engine::SceneObject> APPart;
     Velmo::Engine::Ref<Velmo::Engine::Label> APValue;
@@ -38,12 +30,8 @@ public:
     Velmo::Engine::Ref<Velmo::Engine::SceneObject> FatigueTip;
     Velmo::Engine::Ref<Velmo::Engine::Label> FatigueTipText;
 
-    // Set by the creating window before the bar starts.
-    Velmo::Engine::Vector3 Position{};
     Velmo::Engine::Vector3 TipDeviation{36, -63, 0};
     std::string ApDifTimePattern, ApTimePattern;
-    std::string UpdateStringBuffer;
-    float NextUpdateTime = 0.0f;
     int32_t RecordLevel = 1;
     int32_t MaxAP = 20;
 
@@ -54,36 +42,23 @@ public:
     // "HH:mm:ss" of the remaining ticks with whole days dropped; "00:00:00" when none remain.
     static std::string ClockText(int64_t ticks);
 
-    bool Started() const override { return m_Started; }
+    FatigueObj();
 
     void AddAP();
     // The owned AP items in the store's order, then paying with points when the AP shop entry
     // exists, the player's points cover its price and the points item row exists.
     static std::vector<ItemPtr> GetAddAPItem();
-    void OpenSelectItemWnd(std::vector<ItemPtr> items);
-    void OpenSelectItemWnd();
-    void OpenUseItemWnd(ItemPtr item);
     // The AP request for the dialog's choice behind the connecting mask.
     static void SendProtocol(const UseItemInfo* info);
-    // A refill without a reply only lifts the mask.
-    static void SendTimeount();
     void UpdateBar();
     void UpdateMaxAP();
     void UpdateTip();
     void OpenFatigueTip();
     void CloseFatigueTip();
-    void Delete();
 
 protected:
     void start() override;
     void update() override;
-    void onDestroy() override;
-
-private:
-    float Now() const;
-
-    bool m_Started = false;
-    Velmo::Platform::SubscriptionId m_AddAPId = 0;
 };
 
 void BuildFatigueObj(Velmo::Engine::SceneObject& root);

@@ -173,10 +173,12 @@ private:
     bool FastPassStagePassed() const;
     void RunFastPassGuide();
     void OpenSallyWnd(uint32_t stageId, std::function<void()> backAction, uint32_t openWeekItem);
-    Velmo::Engine::Routine AreaStageWndHideThenOpenSally(uint32_t stageId, uint32_t openWeekStageItem);
-    Velmo::Engine::Routine EventWndHideThenOpenSally(uint32_t stageId);
-    Velmo::Engine::Routine SallyWndBackToAreaStageWnd();
-    Velmo::Engine::Routine SallyWndBackToEventWnd();
+    // Wnd: the stage list or the event window (instantiated in MapOverlayActions.cpp only).
+    template <class Wnd>
+    Velmo::Engine::Routine HideThenOpenSally(Velmo::Engine::Ref<Wnd> MapOverlay::*window, uint32_t stageId,
+                                             uint32_t openWeekStageItem);
+    template <class Wnd>
+    Velmo::Engine::Routine SallyWndBackTo(Velmo::Engine::Ref<Wnd> MapOverlay::*window);
     Velmo::Engine::Routine AfterStageStoryUpdateInfo(const StageSetting* xml);
     void OpenDialogWnd(std::shared_ptr<const GameCore::StageSystem::Protocols::Structure::StageData> data,
                        std::vector<std::shared_ptr<GameCore::BattleSystem::Protocols::Structure::DropItemData>> firstPassItems);

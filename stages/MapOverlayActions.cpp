@@ -300,7 +300,7 @@ void MapOverlay::ClickStage(const StageSetting* xml) {
     const bool above = type > static_cast<int32_t>(StageType::CHALLENGE);
     if (area->Type == AreaStageType::EVENT) {
         if (xml->Type == StageType::EVENT || xml->Type == StageType::FREE || above) {
-            startRoutine(EventWndHideThenOpenSally(xml->Id));
+            startRoutine(HideThenOpenSally(&MapOverlay::EventWnd, xml->Id, 0));
             return;
         }
         if (xml->Type == StageType::EVENT_STORY) {
@@ -310,7 +310,7 @@ void MapOverlay::ClickStage(const StageSetting* xml) {
     } else {
         if (xml->Type == StageType::MAIN || xml->Type == StageType::FREE || xml->Type == StageType::WEEK ||
             xml->Type == StageType::CHALLENGE || above) {
-            startRoutine(AreaStageWndHideThenOpenSally(xml->Id, 0));
+            startRoutine(HideThenOpenSally(&MapOverlay::AreaStageWnd, xml->Id, 0));
             return;
         }
         if (xml->Type == StageType::MAIN_STORY) {
@@ -333,48 +333,27 @@ void MapOverlay::OpenSallyWnd(uint32_t stageId, std::function<void()> backAction
     startRoutine(WindowCreators::SallyWnd(*parent, BattleKind::NORMAL, stageId, 0, std::move(backAction), openWeekItem));
 }
 
-Routine MapOverlay::AreaStageWndHideThenOpenSally(uint32_t stageId, uint32_t openWeekStageItem) {
+// The sortie leaves through the stage list or the event window and comes back to the same one;
+// the window is read again on the way back, as it may be gone by then.
+template <class Wnd>
+Routine MapOverlay::HideThenOpenSally(Ref<Wnd> MapOverlay::*window, uint32_t stageId, uint32_t openWeekStageItem) {
     ShowFatigueObj(false);
     ShowFastPassObj(false);
-    if (AreaStageWnd) {
-        Ref<::AreaStageWnd> wnd = AreaStageWnd;
+    if (this->*window) {
+        Ref<Wnd> wnd = this->*window;
         Routine hide = wnd->OpenSallyWndHide();
         co_await std::move(hide);
     }
     Ref<MapOverlay> self(this);
-    OpenSallyWnd(stageId, [self] {
-        if (self) self->startRoutine(self->SallyWndBackToAreaStageWnd());
+    OpenSallyWnd(stageId, [self, window] {
+        if (self) self->startRoutine(self->SallyWndBackTo(window));
     }, openWeekStageItem);
 }
 
-Routine MapOverlay::EventWndHideThenOpenSally(uint32_t stageId) {
-    ShowFatigueObj(false);
-    ShowFastPassObj(false);
-    if (EventWnd) {
-        Ref<::EventWnd> wnd = EventWnd;
-        Routine hide = wnd->OpenSallyWndHide();
-        co_await std::move(hide);
-    }
-    Ref<MapOverlay> self(this);
-    OpenSallyWnd(stageId, [self] {
-        if (self) self->startRoutine(self->SallyWndBackToEventWnd());
-    }, 0);
-}
-
-Routine MapOverlay::SallyWndBackToAreaStageWnd() {
-    if (AreaStageWnd) {
-        Ref<::AreaStageWnd> wnd = AreaStageWnd;
-        Routine show = wnd->SallyWndBackShow();
-        co_await std::move(show);
-    }
-    ShowFatigueObj(true);
-    ShowFastPassObj(FastPassStagePassed());
-    Lock = false;
-}
-
-Routine MapOverlay::SallyWndBackToEventWnd() {
-    if (EventWnd) {
-        Ref<::EventWnd> wnd = EventWnd;
+template <class Wnd>
+Routine MapOverlay::SallyWndBackTo(Ref<Wnd> MapOverlay::*window) {
+    if (this->*window) {
+        Ref<Wnd> wnd = this->*window;
         Routine show = wnd->SallyWndBackShow();
         co_await std::move(show);
     }
@@ -391,7 +370,7 @@ void MapOverlay::OpenWeekStageSelectItem(const StageSetting* stageXml, const Gam
     }
     if (!CheckStageCanSally(stageXml)) return;
     Lock = true;
-    startRoutine(AreaStageWndHideThenOpenSally(stageXml->Id, itemXml ? itemXml->Id : 0));
+    startRoutine(HideThenOpenSally(&MapOverlay::AreaStageWnd, stageXml->Id, itemXml ? itemXml->Id : 0));
 }
 
 // --- opened for a stage or a sortie -----------------------------------------------------------
@@ -443,7 +422,7 @@ Routine MapOverlay::OpenSallyHandle() {
         }
         if (Info.StageId == 0) co_return;
         Lock = true;
-        Routine hide = EventWndHideThenOpenSally(Info.StageId);
+        Routine hide = HideThenOpenSally(&MapOverlay::EventWnd, Info.StageId, 0);
         co_await std::move(hide);
         co_return;
     }
@@ -462,7 +441,7 @@ Routine MapOverlay::OpenSallyHandle() {
     if (Info.StageId == 0) co_return;
     // Held while the sortie window is up, as for a tapped stage.
     Lock = true;
-    Routine hide = AreaStageWndHideThenOpenSally(Info.StageId, 0);
+    Routine hide = HideThenOpenSally(&MapOverlay::AreaStageWnd, Info.StageId, 0);
     co_await std::move(hide);
 }
 

@@ -13,6 +13,7 @@
 #include "gamecore/HeroSystem/HeroBase/CharacterHeroManagerBase.h"
 #include "gamecore/HeroSystem/HeroBookSetting.h"
 #include "gamecore/HeroSystem/HeroSetting.h"
+#include "heroes/HeroExtensions.h"
 #include "stages/ExploreExtensions.h"
 #include "ui/Escape/EscapeManager.h"
 #include "ui/Extensions/WindowPath.h"
@@ -40,37 +41,6 @@ bool Chosen(const std::vector<ExploreHeroObj::HeroPtr>& list, const ExploreHeroO
 int Status(const ExploreHeroObj::HeroData& hero) {
     if (ExploreExtensions::InTeam(hero)) return 2;
     return hero.GetFlag(ExploreHeroObj::HeroData::HeroFlag::EXPLORE) ? 1 : 0;
-}
-
-// The atlases name rank and element sprites by these words, as the hero screens do; this library
-// sits beside the hero feature, not above it, so it cannot call theirs.
-std::string_view RankWord(RankType rank) {
-    switch (rank) {
-        case RankType::R: return "R";
-        case RankType::SR: return "SR";
-        case RankType::SSR: return "SSR";
-        case RankType::UR: return "UR";
-        default: return "N";
-    }
-}
-
-std::string_view ElementWord(Element element) {
-    switch (element) {
-        case Element::LAND: return "Land";
-        case Element::WATER: return "Water";
-        case Element::FIRE: return "Fire";
-        case Element::WIND: return "Wind";
-        case Element::LIGHT: return "Light";
-        case Element::DARK: return "Dark";
-        case Element::DEITY: return "Deity";
-        default: return "None";
-    }
-}
-
-void SetSprite(Image* image, const ExploreHeroObj::AtlasPtr& atlas, std::string_view name) {
-    if (!image || !atlas) return;
-    image->sprite = atlas->getSprite(std::string(name));
-    image->setNativeSize();
 }
 
 Velmo::Platform::IPreferences* Preferences() { return PlatformServices::Current().Preferences.get(); }
@@ -102,9 +72,9 @@ void ExploreHeroObj::SetData(const HeroPtr& hero, std::function<void(const HeroP
             HeroPic->setNativeSize();
         }
     }
-    SetSprite(Background.get(), RankBackgroundAtlas, RankWord(row->Rank));
-    SetSprite(HeroRank.get(), RankAtlas, RankWord(row->Rank));
-    SetSprite(HeroElement.get(), ElementAtlas, ElementWord(row->Element));
+    HeroExtensions::SetRankPic(row->Rank, Background.get(), RankBackgroundAtlas, "{0}");
+    HeroExtensions::SetRankPic(row->Rank, HeroRank.get(), RankAtlas, "{0}");
+    HeroExtensions::SetElement(row->Element, HeroElement.get(), ElementAtlas, "{0}");
     if (HeroName) HeroName->setText(Velmo::StrOrEmpty(row->Name));
     if (HeroLevel) HeroLevel->setText("Lv" + std::to_string(hero->Level));
     if (BigSuccessProb)

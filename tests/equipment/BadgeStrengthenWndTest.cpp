@@ -225,6 +225,17 @@ TEST_F(BadgeStrengthenTest, TheRequestBlocksASecondAndEveryAnswerLiftsTheMask) {
     EXPECT_EQ(Depth(), depth);
     EXPECT_EQ(p.NowBadge, raised);
     EXPECT_EQ(p.BadgeLevel->text(), "string#5272 2,2");
+
+    // A late success while the page is hidden behind another tab refreshes it without an effect.
+    p.sceneObject().setActive(false);
+    auto again = std::make_shared<ItemData>(*raised);
+    again->ItemId = 62;
+    GData::Get<ItemManager>().UpdateItem(again);
+    ItemProtocolHandle::StrengthenBadgeResponse().Raise();
+    m_Clock.frames(1);
+    EXPECT_FALSE(p.EffectMask->activeSelf());
+    EXPECT_EQ(Depth(), depth);
+    EXPECT_EQ(p.NowBadge, again);
 }
 
 TEST_F(BadgeStrengthenTest, ResultOverlaysPickTheirStateAndCloseOnlyAfterTheirTime) {

@@ -197,7 +197,7 @@ TEST_F(ItemProtocolHandleTest, FailuresRaiseTheErrorEventThenShowTheirAlertAndCh
     const Case cases[] = {
         {"level-up", badge, 1, "string#3321", levelUpError},   {"level-up", badge, 2, "string#3353", levelUpError},
         {"level-up", badge, 3, "string#3323", levelUpError},   {"level-up", badge, 4, "string#3354", levelUpError},
-        {"level-up", badge, 5, "string#3352", levelUpError},   {"level-up", badge, 6, "", nullptr},
+        {"level-up", badge, 5, "string#3352", levelUpError},   {"level-up", badge, 6, "", levelUpError},
         {"sell", sell, 1, "string#1003", nullptr},             {"sell", sell, 2, "string#2116", nullptr},
         {"sell", sell, 3, "string#2114", nullptr},             {"sell", sell, 4, "string#2115", nullptr},
         {"sell", sell, 5, "", nullptr},                        {"resolve", resolve, 1, "string#5431", resolveError},
@@ -206,7 +206,7 @@ TEST_F(ItemProtocolHandleTest, FailuresRaiseTheErrorEventThenShowTheirAlertAndCh
         {"combine", combine, 1, "string#5439", combineError},  {"combine", combine, 2, "string#5440", combineError},
         {"combine", combine, 3, "string#5441", combineError},  {"combine", combine, 4, "string#5442", combineError},
         {"combine", combine, 5, "string#5443", combineError},  {"combine", combine, 6, "string#5439", combineError},
-        {"combine", combine, 7, "", nullptr},
+        {"combine", combine, 7, "", combineError},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.name << " " << c.result);

@@ -13,6 +13,7 @@
 #include "gamecore/ParameterDefine.h"
 #include "gamecore/ShopSystem/ShopSetting.h"
 #include "gamecore/ShopSystem/ShopTabSetting.h"
+#include "tests/engine/LiveTree.h"
 #include "tests/gacha/PurchaseFixture.h"
 
 namespace Velmo::Testing {
@@ -107,6 +108,14 @@ TEST_F(BuyPointWndTest, TabsRunFromTheHighestOrderAndTheLowestIsSelected) {
     wnd.ClickShopTab(GData::Settings().ShopTab->Find(5));
     ASSERT_EQ(wnd.IAPXmls.size(), 1u);
     EXPECT_EQ(wnd.IAPXmls[0]->Id, 50u);
+}
+
+TEST_F(BuyPointWndTest, EachSlotOfARowHasItsOwnName) {
+    BuyPointWnd& wnd = Open();
+    const Engine::SceneObject& row = ObjectAt(wnd.Scroller->sceneObject(), "MultiPointItem(Clone)");
+    EXPECT_EQ(At<PointItem>(row, "PointItem0").IAPXml, Row(PointPack));
+    EXPECT_EQ(At<PointItem>(row, "PointItem1").IAPXml, Row(MonthCard));
+    EXPECT_EQ(At<PointItem>(row, "PointItem2").IAPXml, nullptr);
 }
 
 TEST_F(BuyPointWndTest, ASingleTabShowsNoTabBarAndANewMonthAsksTheBracket) {

@@ -16,24 +16,11 @@ using GameCore::ShopSystem::Protocols::C2M_BuyShopProduct;
 class BuyShopWndTest : public ShopFixture {
 protected:
     BuyShopWnd& Dialog() {
-        Engine::SceneObject& root = m_Scene.createObject("BuyShopWnd", GData::MainCanvas.get());
-        BuildBuyShopWnd(root);
-        BuyShopWnd& w = *root.getComponent<BuyShopWnd>();
-        w.ShopAtlas = ShopAtlas;
-        w.ItemAtlas = ItemAtlas;
-        w.CrystalAtlas = CrystalAtlas;
-        w.BadgeAtlas = BadgeAtlas;
-        w.HeroAtlas = HeroAtlas;
+        BuyShopWnd& w = Built<BuyShopWnd>("BuyShopWnd", BuildBuyShopWnd);
         w.OKAction = [this](uint32_t amount) { m_Confirmed.push_back(amount); };
         return w;
     }
-    BuyCheckWnd& Check() {
-        Engine::SceneObject& root = m_Scene.createObject("BuyCheckWnd", GData::MainCanvas.get());
-        BuildBuyCheckWnd(root);
-        BuyCheckWnd& w = *root.getComponent<BuyCheckWnd>();
-        w.ShopAtlas = ShopAtlas;
-        return w;
-    }
+    BuyCheckWnd& Check() { return Built<BuyCheckWnd>("BuyCheckWnd", BuildBuyCheckWnd); }
     std::vector<uint32_t> m_Confirmed;
 };
 

@@ -13,13 +13,7 @@ namespace {
 class BuyTreasureWndTest : public ShopFixture {
 protected:
     BuyTreasureWnd& Dialog() {
-        Engine::SceneObject& root = m_Scene.createObject("BuyTreasureWnd", GData::MainCanvas.get());
-        BuildBuyTreasureWnd(root);
-        BuyTreasureWnd& w = *root.getComponent<BuyTreasureWnd>();
-        w.ShopAtlas = ShopAtlas;
-        w.ItemAtlas = ItemAtlas;
-        w.CrystalAtlas = CrystalAtlas;
-        w.BadgeAtlas = BadgeAtlas;
+        BuyTreasureWnd& w = Built<BuyTreasureWnd>("BuyTreasureWnd", BuildBuyTreasureWnd);
         w.OKAction = [this](uint32_t amount) { m_Confirmed.push_back(amount); };
         m_Clock.frames(1);
         return w;

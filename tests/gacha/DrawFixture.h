@@ -11,14 +11,7 @@
 #include <vector>
 
 #include "app/GData.h"
-#include "app/GameMainObject.h"
 #include "app/Managers/CoinManager.h"
-#include "app/Network/Network.h"
-#include "app/Platform/PlatformServices.h"
-#include "app/Screens/MainScreen.h"
-#include "app/Stores/IExploreStore.h"
-#include "engine/Scene/Scene.h"
-#include "engine/ScriptedClock.h"
 #include "equipment/ItemManager.h"
 #include "gacha/DrawCardManager.h"
 #include "gacha/ShopManager.h"
@@ -29,25 +22,13 @@
 #include "gamecore/ShopSystem/ShopItemSetting.h"
 #include "heroes/HeroManager.h"
 #include "heroes/HeroProtocolHandle.h"
-#include "platform/Device/HeadlessDevice.h"
-#include "platform/Preferences/MemoryPreferences.h"
 #include "tests/app/GameDataRows.h"
-#include "tests/app/ScriptedProtocolClient.h"
+#include "tests/gacha/GachaScene.h"
 #include "tests/support/LogCapture.h"
-#include "ui/Dialogs/AlertWnd.h"
-#include "ui/Escape/EscapeManager.h"
-#include "ui/UIHost.h"
 
 namespace Velmo::Testing {
 
-// The hub reads the expedition store when it starts.
-struct DrawNoExplores final : IExploreStore {
-    bool DataLoaded() const override { return true; }
-    void ResetDataLoaded() override {}
-    void SetAllExploreNotification(bool) const override {}
-};
-
-class DrawFixture : public testing::Test {
+class DrawFixture : public GachaSceneTest {
 protected:
     using CoinType = GameCore::ShopSystem::CoinType;
     using DrawCardData = GameCore::HeroSystem::Protocols::Structure::DrawCardData;
@@ -56,47 +37,14 @@ protected:
     // points, 2105 money with the redemption ticket 56.
     static constexpr uint32_t MoneyShop = 2101, TenShop = 2102, ItemShop = 2103, CrusadeShop = 2104, TicketShop = 2105;
 
-    DrawFixture() {
+    DrawFixture() : GachaSceneTest(0.1f) {
         GData::UninstallAll();
         GData::Install<HeroManager>();
         GData::Install<ItemManager>();
         GData::Install<ShopManager>();
         GData::Install<DrawCardManager>();
-        GData::Install<DrawNoExplores>();
-        GData::Reset();
-        MainScreen::Reset();
-        ::Network::ClearProtocolHandles();
-        PlatformServices::Install({std::make_shared<Platform::HeadlessDevice>(Platform::HeadlessDeviceSettings{}), m_Prefs,
-                                   nullptr, nullptr});
-        auto platform = std::make_unique<ScriptedPlatformNative>();
-        m_Client = platform->NextClient();
-        PlatformNative::SetInstance(std::move(platform));
-        Engine::SceneObject& root = m_Scene.createObject("GameMain");
-        auto& escape = root.addComponent<EscapeManager>();
-        m_Main = &root.addComponent<GameMainObject>();
-        m_Main->Escape = &escape;
-        GData::gameMainObject = m_Main;
-        GData::InstallUIHost();
-        GData::MainCanvas = &m_Scene.createObject("MainCanvas");
-        GData::AlertCanvas = &m_Scene.createObject("AlertCanvas");
-        GData::WorldParent = &m_Scene.createObject("World");
-        m_Network = &m_Scene.createObject("NetworkControll").addComponent<::Network>();
-        m_Clock.frames(1);
-        m_Network->startRoutine(m_Network->ConnectServer("127.0.0.1", 7001));
-        MainScreen::Create(GData::MainCanvas.get());
-        m_Clock.frames(2);
-        GData::SetServerTime(DateTime(2026, 3, 2, 12, 0, 0));
+        OpenScene(DateTime(2026, 3, 2, 12, 0, 0));
         Rows();
-    }
-    ~DrawFixture() override {
-        AlertWnd::Delete();
-        MainScreen::Reset();
-        UIHost::Install(nullptr);
-        PlatformNative::SetInstance(nullptr);
-        PlatformServices::Install({});
-        GData::gameMainObject = nullptr;
-        GData::UninstallAll();
-        GData::Reset();
     }
 
     static void Rows() {
@@ -163,21 +111,7 @@ protected:
         auto item = std::make_shared<GameCore::ItemSystem::Protocols::Structure::ItemData>(id, Guid(), itemId, amount);
         GData::Get<ItemManager>().UpdateItem(std::span(&item, 1));
     }
-    static EscapeManager& Escape() { return *UIHost::EscapeStack(); }
-    static std::string AlertBody() { return AlertWnd::Instance ? AlertWnd::Instance->CommentText->text() : std::string(); }
-    static bool MaskUp() { return MainScreen::Instance() && MainScreen::Instance()->MaskObj; }
-    template <class T>
-    std::vector<std::shared_ptr<const T>> Sent() const {
-        return m_Client->SentOf<T>();
-    }
-
     LogCapture m_Log;
-    std::shared_ptr<Platform::MemoryPreferences> m_Prefs = std::make_shared<Platform::MemoryPreferences>();
-    Engine::Scene m_Scene;
-    Engine::ScriptedClock m_Clock{m_Scene, 0.1f};
-    GameMainObject* m_Main = nullptr;
-    ::Network* m_Network = nullptr;
-    std::shared_ptr<ScriptedProtocolClient> m_Client;
     Network::Protocols::ProtocolRouter<> m_Router;
     HeroProtocolHandle m_Handle{m_Router};
 };

@@ -105,6 +105,20 @@ protected:
         return CostFixture::Atlas(std::move(name), std::move(sprites));
     }
 
+    // A fresh copy of what `build` lays out, on the main canvas, given each sheet it has a slot for.
+    template <class W>
+    W& Built(const char* name, void (*build)(Engine::SceneObject&)) {
+        Engine::SceneObject& root = m_Scene.createObject(name, GData::MainCanvas.get());
+        build(root);
+        W& w = *root.getComponent<W>();
+        w.ShopAtlas = ShopAtlas;
+        if constexpr (requires { w.ItemAtlas; }) w.ItemAtlas = ItemAtlas;
+        if constexpr (requires { w.CrystalAtlas; }) w.CrystalAtlas = CrystalAtlas;
+        if constexpr (requires { w.BadgeAtlas; }) w.BadgeAtlas = BadgeAtlas;
+        if constexpr (requires { w.HeroAtlas; }) w.HeroAtlas = HeroAtlas;
+        return w;
+    }
+
     std::shared_ptr<Engine::SpriteAtlas> ShopAtlas = Atlas("shop", {"Money_Icon", "Point_Icon", "CrusadePoint_Icon", "Pack1"});
     std::shared_ptr<Engine::SpriteAtlas> ItemAtlas = Atlas("items", {"Icon901", "Icon904", "Icon905", "Icon906", "Icon907"});
     std::shared_ptr<Engine::SpriteAtlas> CrystalAtlas = Atlas("crystals", {"Icon902"});

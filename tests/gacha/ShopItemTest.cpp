@@ -12,17 +12,7 @@ namespace {
 
 class ShopItemTest : public ShopFixture {
 protected:
-    ShopItem& Cell() {
-        Engine::SceneObject& root = m_Scene.createObject("ShopItem", GData::MainCanvas.get());
-        BuildShopItem(root);
-        ShopItem& cell = *root.getComponent<ShopItem>();
-        cell.ShopAtlas = ShopAtlas;
-        cell.ItemAtlas = ItemAtlas;
-        cell.CrystalAtlas = CrystalAtlas;
-        cell.BadgeAtlas = BadgeAtlas;
-        cell.HeroAtlas = HeroAtlas;
-        return cell;
-    }
+    ShopItem& Cell() { return Built<ShopItem>("ShopItem", BuildShopItem); }
 };
 
 TEST_F(ShopItemTest, TheItemPictureFollowsItsKind) {

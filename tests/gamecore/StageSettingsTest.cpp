@@ -67,7 +67,7 @@ TEST(StageMonsterColumnTest, WavesAndCameras) {
 }
 
 TEST_F(StageSettingsTest, StageRows) {
-    EXPECT_EQ(Settings.Stage->Count(), 5);
+    EXPECT_EQ(Settings.Stage->Count(), 6);
     const StageSetting* first = Settings.Stage->Find(10101);
     const StageSetting* second = Settings.Stage->Find(10102);
     const StageSetting* event = Settings.Stage->Find(20101);
@@ -112,7 +112,7 @@ TEST_F(StageSettingsTest, StageRows) {
 
 TEST_F(StageSettingsTest, AreaIndexStartsAfreshOnReload) {
     EXPECT_EQ(AreaIds(1), (std::vector<uint32_t>{10101, 10102}));  // the row with id 0 is not filed
-    EXPECT_EQ(AreaIds(2), (std::vector<uint32_t>{20101}));
+    EXPECT_EQ(AreaIds(2), (std::vector<uint32_t>{20101, 20102}));
     EXPECT_EQ(StageSetting::GetAreaStages(9), nullptr);
 
     // Without the clear step a reload would list every stage twice.

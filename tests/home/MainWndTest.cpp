@@ -103,6 +103,26 @@ TEST_F(MainWndTest, ThePanelShowsTheAccountsProgressAndCoins) {
     }
 }
 
+TEST_F(MainWndTest, TheCoinsShowFromTheStartAndFollowTheCoinStoreWhileTheWindowLives) {
+    ASSERT_TRUE(MainWnd::Instance);
+    MainWnd& wnd = *MainWnd::Instance;
+    EXPECT_EQ(LabelAt(wnd, "Panel/Coin/Money"), "0");
+    EXPECT_EQ(LabelAt(wnd, "Panel/Coin/Point"), "0");
+    auto coins = std::make_shared<GameCore::CoinSystem::CoinBase::CoinRecord>();
+    coins->Money = 500;
+    coins->Point = 7;
+    coins->FreePoint = 3;
+    GData::CoinManager().UpdateCoinData(coins);
+    EXPECT_EQ(LabelAt(wnd, "Panel/Coin/Money"), "500");
+    EXPECT_EQ(LabelAt(wnd, "Panel/Coin/Point"), "10");
+
+    const size_t listening = CoinManager::UpdateCoinAction().SubscriberCount();
+    Engine::destroy(&wnd.sceneObject());
+    m_Clock.frames(1);
+    EXPECT_EQ(CoinManager::UpdateCoinAction().SubscriberCount(), listening - 1);
+    EXPECT_NO_THROW(GData::CoinManager().UpdateCoinData(coins));
+}
+
 TEST_F(MainWndTest, TheShellsHookRefreshesOnlyALiveWindow) {
     HomeWindows::Register();
     ASSERT_TRUE(WindowCreators::MainWndUpdatePlayerInfo);

@@ -10,7 +10,9 @@
 #include "engine/Input/Input.h"
 #include "engine/UI/Pointer.h"
 #include "stages/MapInterface.h"
+#include "app/GameMainObject.h"
 #include "tests/stages/MapFixture.h"
+#include "ui/Escape/EscapeManager.h"
 
 namespace Velmo::Testing {
 namespace {
@@ -296,14 +298,19 @@ TEST_F(MapOverlayTest, DegreeChangeCoversTheMapRebuildsItsMarkersAndSavesTheDegr
     EXPECT_EQ(map->AreaStages.front()->Name->color, Engine::Color::white());
 }
 
-TEST_F(MapOverlayTest, HomeButtonLeavesBehindTheLoadingMaskAndTakesTheHudAlong) {
-    Area(1, AreaStageType::MAIN, 0, 0);
-    Stage(101, StageType::MAIN, 1);
-    int homes = 0;
+// The home window's creator, counting the returns home.
+void CountHomes(int& homes) {
     WindowCreators::MainWnd = [&homes](Engine::SceneObject&) -> Engine::Routine {
         ++homes;
         co_return;
     };
+}
+
+TEST_F(MapOverlayTest, HomeButtonLeavesBehindTheLoadingMaskAndTakesTheHudAlong) {
+    Area(1, AreaStageType::MAIN, 0, 0);
+    Stage(101, StageType::MAIN, 1);
+    int homes = 0;
+    CountHomes(homes);
     MapOverlay* map = Open(OpenMapInfo(), 60);
     ASSERT_NE(map, nullptr);
     Engine::Ref<MapOverlay> live(map);
@@ -313,6 +320,36 @@ TEST_F(MapOverlayTest, HomeButtonLeavesBehindTheLoadingMaskAndTakesTheHudAlong) 
     EXPECT_FALSE(live);
     EXPECT_FALSE(hud);
     EXPECT_EQ(homes, 1);
+}
+
+TEST_F(MapOverlayTest, BackKeyGoesHomeLikeTheHomeButtonButNotWhileTheMapIsLocked) {
+    Area(1, AreaStageType::MAIN, 0, 0);
+    Stage(101, StageType::MAIN, 1);
+    int homes = 0;
+    CountHomes(homes);
+    // The back-key stack sits on the root component.
+    Engine::SceneObject& root = m_Scene.createObject("GameMain");
+    auto& escape = root.addComponent<EscapeManager>();
+    auto& main = root.addComponent<GameMainObject>();
+    main.Escape = &escape;
+    GData::gameMainObject = &main;
+    MapOverlay* map = Open(OpenMapInfo(), 60);
+    ASSERT_NE(map, nullptr);
+    Engine::Ref<MapOverlay> live(map);
+    ASSERT_EQ(escape.ActionStack.size(), 1u);
+
+    map->Lock = true;
+    m_Scene.input().releaseBackKey();
+    m_Clock.frames(30);
+    EXPECT_TRUE(live);
+    EXPECT_EQ(homes, 0);
+
+    map->Lock = false;
+    m_Scene.input().releaseBackKey();
+    m_Clock.frames(30);
+    EXPECT_FALSE(live);
+    EXPECT_EQ(homes, 1);
+    EXPECT_TRUE(escape.ActionStack.empty());
 }
 
 }  // namespace
