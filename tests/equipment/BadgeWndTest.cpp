@@ -141,7 +141,8 @@ TEST_F(BadgeWndTest, AShutCrystalTabRefusesTapsButOpensWhenAskedForAndTheTutoria
     EXPECT_EQ(guide.Steps, 1);
     EXPECT_TRUE(w->CrystalTabLock->activeSelf());
     w->ClickTabBtn(1);
-    EXPECT_TRUE(AlertWnd::Instance);
+    ASSERT_TRUE(AlertWnd::Instance);
+    EXPECT_EQ(AlertWnd::Instance->CommentText->text(), "string#3305");
     EXPECT_EQ(w->m_TabType, BadgeWndInfo::TabType::Badge);
     EXPECT_FALSE(w->m_CrystalView);
     Engine::destroy(&w->sceneObject());
