@@ -306,11 +306,14 @@ TEST_F(BadgeWndTest, TheSourceWindowOpensOverTheStrengthenPageAndTheBackKeyClose
     EXPECT_EQ(Depth(), 2u) << "one window, one back-key entry";
     EXPECT_FALSE(MaskUp());
 
-    // The back key closes it as its back button does: the window goes and its parent hides.
+    // The back key closes it as its back button does: the window goes, its parent hides and the
+    // strengthen panel reads the store again (materials may have come in meanwhile).
+    w->m_BadgeStrengthen->BadgeLevel->setText("stale");
     m_Host.Stack->ActionStack.back()();
     m_Clock.frames(1);
     EXPECT_FALSE(SourceWnd(*w));
     EXPECT_FALSE(w->SourceWndParent->activeSelf());
+    EXPECT_NE(w->m_BadgeStrengthen->BadgeLevel->text(), "stale");
     EXPECT_EQ(Depth(), 1u);
     m_Host.Stack->ActionStack.back()();
     m_Clock.frames(30);
