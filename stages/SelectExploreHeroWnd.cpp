@@ -295,23 +295,6 @@ void SelectExploreHeroWnd::RemoveEscape() {
 
 namespace {
 
-void BuildFilter(SceneObject& root) {
-    WindowBuilder<FilterWnd> b(root);
-    b.label("Title", &FilterWnd::TitleText);
-    auto& grid = b.add<GridLayout>("Group", &FilterWnd::Group);
-    grid.cellSize = {200.0f, 60.0f};
-    grid.spacing = {10.0f, 5.0f};
-    b.image("Panel", &FilterWnd::Interface);
-    SceneObject& unit = b.object("Unit");
-    {
-        WindowBuilder<FilterUnit> u(unit);
-        u.label("Text", &FilterUnit::_Text);
-        u.button("", &FilterUnit::ClickButton);
-    }
-    unit.setActive(false);
-    b.bind(&FilterWnd::FilterUnitTemplate, *unit.getComponent<FilterUnit>());
-}
-
 void BuildHeroObj(SceneObject& cell) {
     WindowBuilder<ExploreHeroObj> c(cell);
     c.image("Background", &ExploreHeroObj::Background);
@@ -335,7 +318,7 @@ void BuildSelectExploreHeroWnd(SceneObject& root) {
     SelectExploreHeroWnd& wnd = b.window();
     SceneObject& templates = b.object("Templates");
     SceneObject& filter = b.object("Templates/FilterWnd");
-    BuildFilter(filter);
+    BuildFilterWnd(filter);
     b.bind(&SelectExploreHeroWnd::FilterWndPrefab, *filter.getComponent<FilterWnd>());
     templates.setActive(false);
 

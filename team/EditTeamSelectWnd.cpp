@@ -812,23 +812,6 @@ void EditTeamSelectWnd::onDestroy() {
 
 namespace {
 
-void BuildFilter(SceneObject& root) {
-    WindowBuilder<FilterWnd> b(root);
-    b.label("Title", &FilterWnd::TitleText);
-    auto& grid = b.add<GridLayout>("Group", &FilterWnd::Group);
-    grid.cellSize = {200.0f, 60.0f};
-    grid.spacing = {10.0f, 5.0f};
-    b.image("Panel", &FilterWnd::Interface);
-    SceneObject& unit = b.object("Unit");
-    {
-        WindowBuilder<FilterUnit> u(unit);
-        u.label("Text", &FilterUnit::_Text);
-        u.button("", &FilterUnit::ClickButton);
-    }
-    unit.setActive(false);
-    b.bind(&FilterWnd::FilterUnitTemplate, *unit.getComponent<FilterUnit>());
-}
-
 template <class Panel>
 Panel& Template(WindowBuilder<EditTeamSelectWnd>& b, const char* name, void (*build)(SceneObject&)) {
     SceneObject& object = b.object(std::string("Templates/") + name);
@@ -846,7 +829,7 @@ void BuildEditTeamSelectWnd(SceneObject& root) {
     b.object("Templates").setActive(false);
     EditHeroUnit& unit = Template<EditHeroUnit>(b, "EditHeroUnit", BuildEditHeroUnit);
     b.bind(&EditTeamSelectWnd::EditSkillObjPrefab, Template<EditSkillObj>(b, "EditSkillObj", BuildEditSkillObj));
-    b.bind(&EditTeamSelectWnd::FilterWndPrefab, Template<FilterWnd>(b, "FilterWnd", BuildFilter));
+    b.bind(&EditTeamSelectWnd::FilterWndPrefab, Template<FilterWnd>(b, "FilterWnd", BuildFilterWnd));
     b.bind(&EditTeamSelectWnd::StyleInfoWndPrefab, Template<StyleInfoWnd>(b, "StyleInfoWnd", BuildStyleInfoWnd));
     b.bind(&EditTeamSelectWnd::ExceedInfoPrefab, Template<ExceedInfo>(b, "ExceedInfo", BuildExceedInfo));
 

@@ -10,12 +10,14 @@ constexpr std::size_t kFirstBlock = 32 * 1024;
 
 }  // namespace
 
-BattleArenaScope::BattleArenaScope()
-    : m_Arena(std::make_shared<std::pmr::monotonic_buffer_resource>(kFirstBlock)), m_Previous(t_Current) {
-    t_Current = &m_Arena;
-}
+BattleArena* BattleArena::Make() { return new BattleArena(kFirstBlock); }
 
-BattleArenaScope::~BattleArenaScope() { t_Current = m_Previous; }
+BattleArenaScope::BattleArenaScope() : m_Arena(BattleArena::Make()), m_Previous(t_Current) { t_Current = &m_Arena; }
+
+BattleArenaScope::~BattleArenaScope() {
+    t_Current = m_Previous;
+    m_Arena->Release();
+}
 
 const BattleArenaPtr* BattleArenaScope::Current() { return t_Current; }
 

@@ -149,19 +149,6 @@ std::vector<SkillInfoPtr> BattleHero::GetInitiativeSkills(bool isStyleA) const {
 
 // ---- Statistics --------------------------------------------------------------------------------
 
-float BattleHero::MaxHPRate() const {
-    float rate = 0.0f + m_BadgeAttribute.MaxHPRate();
-    rate = rate + m_CrystalAttributte.MaxHPRate();
-    return rate + F(FavorabilityBuffEffect::HP_RATE);
-}
-
-int64_t BattleHero::MaxHPAdd() const {
-    int64_t add = WrapAdd(int64_t{0}, m_BadgeAttribute.MaxHP());
-    add = WrapAdd(add, m_CrystalAttributte.MaxHP());
-    add = WrapAdd(add, TruncateTo<int64_t>(F(FavorabilityBuffEffect::HP)));
-    return WrapAdd(add, m_ExceedAttribute.HP);
-}
-
 int32_t BattleHero::Atk() const {
     float rate = StyleInfo.Atk() + 1.0f;
     rate = rate + F(FavorabilityBuffEffect::ATK_RATE);

@@ -11,6 +11,7 @@
 #include <span>
 #include <vector>
 
+#include "core/Utilities/Arithmetic.h"
 #include "gamecore/HeroSystem/Protocols/Structure/HeroData.h"
 #include "gamecore/StageSystem/Protocols/Structure/StageData.h"
 #include "gamecore/HeroSystem/HeroEnums.h"
@@ -145,11 +146,24 @@ public:
     std::vector<SkillInfoPtr> GetAIOrderSkill() const;
 
 protected:
-    std::pair<const SkillMap*, const SkillMap*> TriggerSkillMaps() const override {
+    // The base reads these without the virtual call on its hot paths.
+    friend class BattleUnit;
+    std::pair<const SkillMap*, const SkillMap*> TriggerSkillMaps() const final {
         return {&m_TriggerSkills, IsStyleA() ? &TriggerSkillAs : &TriggerSkillBs};
     }
-    float MaxHPRate() const override;
-    int64_t MaxHPAdd() const override;
+    // Inline: every HP change and rate reads them.
+    float MaxHPRate() const override {
+        float rate = 0.0f + m_BadgeAttribute.MaxHPRate();
+        rate = rate + m_CrystalAttributte.MaxHPRate();
+        return rate + F(HeroSystem::FavorabilityBuffEffect::HP_RATE);
+    }
+    int64_t MaxHPAdd() const override {
+        using Velmo::Utilities::WrapAdd;
+        int64_t add = WrapAdd(int64_t{0}, m_BadgeAttribute.MaxHP());
+        add = WrapAdd(add, m_CrystalAttributte.MaxHP());
+        add = WrapAdd(add, Velmo::Utilities::TruncateTo<int64_t>(F(HeroSystem::FavorabilityBuffEffect::HP)));
+        return WrapAdd(add, m_ExceedAttribute.HP);
+    }
 
 private:
     void Construct(std::span<const StageDataPtr> stages, HeroSystem::Protocols::Structure::NowBattleStyle nowStyle);

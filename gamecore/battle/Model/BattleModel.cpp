@@ -178,15 +178,6 @@ void BattleModel::ChangeHeroCooldownTime(int32_t value) {
 
 void BattleModel::SetChangeHeroCooldownTime() { ChangeHeroCooldownTime(std::max(ChangeHeroNeedCooldownTime, 0)); }
 
-auto BattleModel::FieldUnits() const -> FixedUnitList<2 * kSlots> {
-    FixedUnitList<2 * kSlots> out;
-    for (BattleHero* hero : m_ActivityHeros)
-        if (hero) out.push_back(hero);
-    for (BattleMonster* monster : m_ActivityMonsters)
-        if (monster) out.push_back(monster);
-    return out;
-}
-
 BattleMonster* BattleModel::FieldMonster(const Velmo::Guid& uniqueId) const {
     for (BattleMonster* monster : m_ActivityMonsters)
         if (monster && monster->UniqueId() == uniqueId) return monster;

@@ -132,9 +132,9 @@ public:
 
     // Places the wave, resolves the skills its start triggers, queues those of the round start;
     // the first round's action order, made before any triggered skill acted.
-    std::vector<InitialActionInfo> WaveInitialize();
+    std::vector<InitialActionInfo> WaveInitialize() { return WaveInitialize(true); }
     void SetWaveMonsters();
-    std::vector<InitialActionInfo> RoundInitialize();
+    std::vector<InitialActionInfo> RoundInitialize() { return RoundInitialize(true); }
     RoundEndInfo RoundEnd();
     void WaveEnd();
     // Fastest first; equal speeds in the order this sort leaves them (it is not stable).
@@ -262,13 +262,34 @@ public:
 private:
     static constexpr int32_t kSlots = 3;
 
+    // The same steps; a replay reads no action order, so it asks for none to be made.
+    std::vector<InitialActionInfo> WaveInitialize(bool makeOrder);
+    std::vector<InitialActionInfo> RoundInitialize(bool makeOrder);
+
     BattleUnit* FieldUnit(const Velmo::Guid& uniqueId) const { return GetBattleUnit(uniqueId); }
-    // Heroes' slots 0 to 2, then monsters' slots 0 to 2, empty ones skipped.
-    FixedUnitList<2 * kSlots> FieldUnits() const;
+    // Heroes' slots 0 to 2, then monsters' slots 0 to 2, empty ones skipped. Every event walks
+    // the field, so it is walked in place; `f` must not change the field.
+    template <class F>
+    void ForEachFieldUnit(F&& f) const {
+        for (BattleHero* hero : m_ActivityHeros)
+            if (hero) f(static_cast<BattleUnit*>(hero));
+        for (BattleMonster* monster : m_ActivityMonsters)
+            if (monster) f(static_cast<BattleUnit*>(monster));
+    }
+    using FieldList = FixedUnitList<2 * kSlots>;
+    // The field units that can answer an event of the condition now, in field order: able to
+    // act and holding a trigger skill of it. Queueing triggers changes neither, so a run of
+    // events of one condition can share the list.
+    FieldList TriggerCandidates(TriggerConditionEnum condition) const;
+    // SetTriggerSkillInfo over those candidates.
+    void QueueTriggerSkills(const FieldList& candidates, TriggerConditionEnum condition, BattleUnit* refer, int32_t parameter,
+                            const BattleUnit* attacker);
     bool OnField(const BattleHero* hero) const;
     // The record of this use about `target` with `effect`, made and appended when there is none.
     DamageInfoPtr RecordOf(UseSkillInfo& info, BattleUnit* target, DamageInfo::EffectEnum effect);
     DamageInfoPtr NewRecord(UseSkillInfo& info, BattleUnit* target, DamageInfo::EffectEnum effect) const;
+    // Keeps the record list of a use the model made and dropped, emptied, for the next use.
+    void ReuseRecordStorage(UseSkillResult& result);
     void DeadCheckSide(bool heroes, BattleUnit* attacker, DeadInfo& info);
     BattleMonster* FieldMonster(const Velmo::Guid& uniqueId) const;
     BattleHero* FieldHero(const Velmo::Guid& uniqueId) const;
@@ -289,6 +310,8 @@ private:
     // itself for sure would nest without end; past the limit the effect does nothing.
     static constexpr int32_t kMaxProbabilityDepth = 32;
     int32_t m_ProbabilityDepth = 0;
+    // Storage of a finished use's records, handed to the next use: uses come by the dozen.
+    std::vector<DamageInfoPtr> m_SpareRecords;
 };
 
 }  // namespace GameCore::BattleSystem::Model

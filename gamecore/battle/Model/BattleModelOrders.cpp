@@ -96,9 +96,9 @@ void BattleModel::VerifyOrder(std::span<const BattleOrderPtr> orders) {
 void BattleModel::CalculateBattleOrder(const BattleOrder* order) {
     if (!order) return;
     switch (order->Order) {
-        case OrderType::WAVE_INITIALIZE: WaveInitialize(); break;
+        case OrderType::WAVE_INITIALIZE: WaveInitialize(false); break;
         case OrderType::WAVE_END: WaveEnd(); break;
-        case OrderType::ROUND_INITIALIZE: RoundInitialize(); break;
+        case OrderType::ROUND_INITIALIZE: RoundInitialize(false); break;
         case OrderType::ROUND_END: ReproduceRoundEnd(); break;
         case OrderType::USE_SKILL: ReproduceUseSkill(order->Unit.get(), order->Parameter, order->SelectTarget.get()); break;
         case OrderType::CHANGE_STYLE: ChangeBattleStyle(GetBattleUnit(order->Unit.get()), order->Parameter); break;
@@ -128,6 +128,8 @@ void BattleModel::ReproduceUseSkill(const OrderUnit* attacker, uint32_t skillId,
         return;
     }
     TimeLineEnd(a, skill, result);
+    // The replay keeps nothing of the use.
+    if (result) ReuseRecordStorage(*result);
 }
 
 void BattleModel::ReproduceRoundEnd() {

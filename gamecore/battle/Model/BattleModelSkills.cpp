@@ -73,8 +73,13 @@ UseSkillResultPtr BattleModel::CalculateUseSkill(const SkillInfoPtr& skill, UseS
     if (!skill) return info.Result;
     if (BattleHero* hero = AsHero(info.Attacker)) m_FinalAttackHero = hero;
     const bool attackerIsHero = info.AttackerIsHero();
-    // Most uses make a few records; one allocation instead of a few growths.
-    if (info.Result) info.Result->DamageInfos.reserve(8);
+    // Most uses make a few records; one allocation instead of a few growths, or none when a
+    // finished use left its storage.
+    if (info.Result) {
+        std::vector<DamageInfoPtr>& records = info.Result->DamageInfos;
+        if (records.capacity() == 0) records.swap(m_SpareRecords);
+        records.reserve(8);
+    }
     info.Initialize(BattleSeed(), skill->SkillType(), skill->SkillElement(), GetMembers(attackerIsHero, true),
                     GetMembers(attackerIsHero, false));
     const SkillAddEffectInfo addEffect = skill->AddEffectInfo();
@@ -338,8 +343,12 @@ void BattleModel::AfterUseSkill(BattleUnit* attacker, const SkillInfoPtr& skill,
     CheckReleaseBuff();
     ReCalculateBuff();
     AfterUseSkillTriggerSkill(attacker, skill.get());
-    for (const DamageInfoPtr& damage : allDamages)
-        if (damage && damage->Effect == Effect::ATTACK) AfterHurtTriggerSkill(*damage);
+    // AfterHurtTriggerSkill for each attack record, the candidates found once.
+    if (const FieldList hurt = TriggerCandidates(TriggerConditionEnum::AFTER_BE_ATTACKED); !hurt.empty()) {
+        for (const DamageInfoPtr& damage : allDamages)
+            if (damage && damage->Effect == Effect::ATTACK)
+                QueueTriggerSkills(hurt, TriggerConditionEnum::AFTER_BE_ATTACKED, damage->Defender, 0, damage->Attacker);
+    }
     CritTiggerSkill(allDamages);
     HPBetweenPercentTriggerSkill();
 }
@@ -383,12 +392,20 @@ void BattleModel::RemoveBuff(const DamageInfo& damage) {
 }
 
 void BattleModel::CheckReleaseBuff() {
-    for (BattleUnit* unit : FieldUnits())
+    ForEachFieldUnit([&](BattleUnit* unit) {
         for (const BuffPtr& buff : unit->GetRemoveBuffs()) HandleReleaseBuff(unit, *buff);
+    });
 }
 
 void BattleModel::ReCalculateBuff() {
-    for (BattleUnit* unit : FieldUnits()) unit->ReCalculateBuff();
+    ForEachFieldUnit([](BattleUnit* unit) { unit->ReCalculateBuff(); });
+}
+
+void BattleModel::ReuseRecordStorage(UseSkillResult& result) {
+    if (result.DamageInfos.capacity() <= m_SpareRecords.capacity()) return;
+    m_SpareRecords = std::move(result.DamageInfos);
+    m_SpareRecords.clear();
+    result.DamageInfos.clear();
 }
 
 void BattleModel::TimeLineEnd(BattleUnit* attacker, const SkillInfoPtr& skill, const UseSkillResultPtr& result) {

@@ -44,22 +44,21 @@ void BattleModel::SortActionOrder(std::vector<InitialActionInfo>& list) {
     if (list.size() > 1) QuickSort(list, 0, static_cast<int64_t>(list.size()) - 1);
 }
 
-std::vector<InitialActionInfo> BattleModel::WaveInitialize() {
+std::vector<InitialActionInfo> BattleModel::WaveInitialize(bool makeOrder) {
     TriggerSkillInfos.clear();
     SetWaveMonsters();
     std::vector<InitialActionInfo> order;
-    order.reserve(2 * kSlots);
+    if (makeOrder) order.reserve(2 * kSlots);
     for (BattleHero* hero : m_ActivityHeros) {
         if (!hero || !hero->IsAlive()) continue;
         SetTriggerSkillInfo(TriggerConditionEnum::BEFORE_WAVE, hero, 0, nullptr);
-        const int32_t speed = hero->Speed();
         hero->Target = Velmo::Guid();
-        order.emplace_back(hero, speed);
+        if (makeOrder) order.emplace_back(hero, hero->Speed());
     }
     for (BattleMonster* monster : m_ActivityMonsters) {
         if (!monster || !monster->IsAlive()) continue;
         SetTriggerSkillInfo(TriggerConditionEnum::BEFORE_WAVE, monster, 0, nullptr);
-        order.emplace_back(monster, monster->Speed());
+        if (makeOrder) order.emplace_back(monster, monster->Speed());
     }
     SortActionOrder(order);
 
@@ -72,7 +71,9 @@ std::vector<InitialActionInfo> BattleModel::WaveInitialize() {
         info.Attacker = trigger->Unit;
         info.SelectTarget = FieldUnit(trigger->Target);
         UseSkillResultPtr result = CalculateUseSkill(trigger->Skill, info);
-        if (result) AfterUseSkill(trigger->Unit, trigger->Skill, result->DamageInfos);
+        if (!result) continue;
+        AfterUseSkill(trigger->Unit, trigger->Skill, result->DamageInfos);
+        ReuseRecordStorage(*result);
     }
 
     for (BattleHero* hero : m_ActivityHeros) {
@@ -101,19 +102,19 @@ void BattleModel::SetWaveMonsters() {
     }
 }
 
-std::vector<InitialActionInfo> BattleModel::RoundInitialize() {
+std::vector<InitialActionInfo> BattleModel::RoundInitialize(bool makeOrder) {
     Round = Velmo::Utilities::WrapAdd(Round, 1);
     std::vector<InitialActionInfo> order;
-    order.reserve(2 * kSlots);
+    if (makeOrder) order.reserve(2 * kSlots);
     for (BattleHero* hero : m_ActivityHeros) {
         if (!hero || !hero->IsAlive()) continue;
         SetTriggerSkillInfo(TriggerConditionEnum::BEFORE_ROUND, hero, Round, nullptr);
-        order.emplace_back(hero, hero->Speed());
+        if (makeOrder) order.emplace_back(hero, hero->Speed());
     }
     for (BattleMonster* monster : m_ActivityMonsters) {
         if (!monster || !monster->IsAlive()) continue;
         SetTriggerSkillInfo(TriggerConditionEnum::BEFORE_ROUND, monster, Round, nullptr);
-        order.emplace_back(monster, monster->Speed());
+        if (makeOrder) order.emplace_back(monster, monster->Speed());
     }
     SortActionOrder(order);
     return order;
@@ -122,10 +123,10 @@ std::vector<InitialActionInfo> BattleModel::RoundInitialize() {
 RoundEndInfo BattleModel::RoundEnd() {
     ChangeHeroCooldownTime(Velmo::Utilities::WrapSub(m_ChangeHeroCooldownTime, 1));
     RoundEndInfo info;
-    for (BattleUnit* unit : FieldUnits()) {
+    ForEachFieldUnit([&](BattleUnit* unit) {
         for (DamageInfoPtr& record : unit->RoundEnd(BattleSeed())) info.BuffInfos.push_back(std::move(record));
         if (DamageInfoPtr declaration = unit->GetDeathDeclaration()) info.DeathDeclarationInfos.push_back(std::move(declaration));
-    }
+    });
     CheckReleaseBuff();
     ReCalculateBuff();
     HPBetweenPercentTriggerSkill();
@@ -141,12 +142,25 @@ void BattleModel::WaveEnd() {
 void BattleModel::SetTriggerSkillInfo(TriggerConditionEnum condition, BattleUnit* refer, int32_t parameter,
                                       const BattleUnit* attacker) {
     if (!refer || !m_BattleSeed) return;
-    for (BattleUnit* unit : FieldUnits()) {
-        // The plain scan first: most units have no skill of the event's condition at all.
-        if (unit->DontActive() || !unit->HasTriggerSkillOf(condition)) continue;
+    QueueTriggerSkills(TriggerCandidates(condition), condition, refer, parameter, attacker);
+}
+
+auto BattleModel::TriggerCandidates(TriggerConditionEnum condition) const -> FieldList {
+    FieldList candidates;
+    // The plain scan first: most units have no skill of the event's condition at all.
+    ForEachFieldUnit([&](BattleUnit* unit) {
+        if (!unit->DontActive() && unit->HasTriggerSkillOf(condition)) candidates.push_back(unit);
+    });
+    return candidates;
+}
+
+void BattleModel::QueueTriggerSkills(const FieldList& candidates, TriggerConditionEnum condition, BattleUnit* refer,
+                                     int32_t parameter, const BattleUnit* attacker) {
+    if (!refer || !m_BattleSeed) return;
+    for (BattleUnit* unit : candidates) {
         for (const SkillInfoPtr& skill : unit->GetTriggerSkill(condition, refer)) {
             if (!skill || !skill->IsTrigger(Context, parameter)) continue;
-            const float u = Probability::GetRandomFloat(*BattleSeed(), 0.0f, 1.0f);
+            const float u = Probability::GetRandomFloat(*m_BattleSeed, 0.0f, 1.0f);
             if (u > skill->TriggerRate()) continue;
             skill->IsTriggered = true;
             TriggerSkillInfos.push_back(MakeBattleShared<TriggerSkillInfo>(unit, skill, refer, attacker, skill->Refer()));
@@ -195,16 +209,13 @@ void BattleModel::CritTiggerSkill(std::span<const DamageInfoPtr> damages) {
 void BattleModel::HPBetweenPercentTriggerSkill() {
     // Most fields hold no skill of this condition; then no unit's event can pass, and nothing
     // is drawn or queued, so the per-unit events are skipped.
-    const auto field = FieldUnits();
-    if (std::none_of(field.begin(), field.end(), [](const BattleUnit* unit) {
-            return !unit->DontActive() && unit->HasTriggerSkillOf(TriggerConditionEnum::HP_BETWEEN_PERCENT);
-        }))
-        return;
-    for (BattleUnit* unit : field) {
-        if (!unit->IsAlive()) continue;
+    const FieldList candidates = TriggerCandidates(TriggerConditionEnum::HP_BETWEEN_PERCENT);
+    if (candidates.empty()) return;
+    ForEachFieldUnit([&](BattleUnit* unit) {
+        if (!unit->IsAlive()) return;
         const float percent = unit->HPRate() * 100.0f;
-        SetTriggerSkillInfo(TriggerConditionEnum::HP_BETWEEN_PERCENT, unit, TruncateTo<int32_t>(percent), nullptr);
-    }
+        QueueTriggerSkills(candidates, TriggerConditionEnum::HP_BETWEEN_PERCENT, unit, TruncateTo<int32_t>(percent), nullptr);
+    });
 }
 
 void BattleModel::KillEnemyAmountTriggerSkill(BattleUnit* unit) {

@@ -66,6 +66,11 @@ public:
     std::optional<MonsterDropItem> StealItem(Velmo::Utilities::MersenneTwister* seed, float rate, float negativeBuffHitRate);
     uint32_t StealMoney(Velmo::Utilities::MersenneTwister* seed, float rate, float negativeBuffHitRate, int32_t ratio);
 
+protected:
+    // A monster's trigger skills are the base map alone; the base reads it without the virtual call.
+    friend class BattleUnit;
+    std::pair<const SkillMap*, const SkillMap*> TriggerSkillMaps() const final { return BattleUnit::TriggerSkillMaps(); }
+
 private:
     CreateBattleMonsterPtr m_CreateMonsterData;
     SkillInfoPtr m_SpecialSkill;

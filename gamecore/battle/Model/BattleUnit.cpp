@@ -6,6 +6,8 @@
 #include "core/Utilities/Probability.h"
 #include "gamecore/GameSettingContext.h"
 #include "gamecore/battle/Model/BattleArena.h"
+#include "gamecore/battle/Model/BattleHero.h"
+#include "gamecore/battle/Model/BattleMonster.h"
 
 namespace GameCore::BattleSystem::Model {
 
@@ -31,7 +33,8 @@ bool HitTest(Velmo::Utilities::MersenneTwister* seed, float hit) {
 
 TriggerSkillSequence::TriggerSkillSequence(const BattleUnit* self, const BattleUnit* refer, TriggerConditionEnum condition,
                                            const SkillMap* first, const SkillMap* second, bool referIsPartyMember)
-    : m_Self(self), m_Refer(refer), m_Condition(condition), m_First(first), m_Second(second), m_ReferIsPartyMember(referIsPartyMember) {}
+    : m_Self(self), m_Refer(refer), m_Condition(condition), m_First(first), m_Second(second), m_ReferIsPartyMember(referIsPartyMember),
+      m_ReferIsSelf(refer && self && refer->UniqueId() == self->UniqueId()) {}
 
 TriggerSkillSequence::iterator::iterator(const TriggerSkillSequence* owner) : m_Owner(owner), m_Map(owner->m_First) {
     if (!m_Map) m_Map = owner->m_Second;
@@ -61,7 +64,7 @@ bool TriggerSkillSequence::Passes(const SkillInfo* skill) const {
     if (!skill || !m_Refer || !skill->SkillXml || skill->SkillXml->TriggerCondition != m_Condition) return false;
     if (skill->SkillType() == SkillTypeEnum::LINK && !skill->HeroGroupLimit(m_Refer->SubGroupId())) return false;
     if (skill->SkillType() == SkillTypeEnum::TRIGGET && !skill->HeroGroupLimit(m_Refer->Id())) return false;
-    const bool referIsSelf = m_Refer->UniqueId() == m_Self->UniqueId();
+    const bool referIsSelf = m_ReferIsSelf;
     if (m_Condition == TriggerConditionEnum::BEFORE_WAVE || m_Condition == TriggerConditionEnum::BEFORE_ROUND ||
         m_Condition == TriggerConditionEnum::CHANGE_STYLE)
         return referIsSelf;
@@ -91,9 +94,21 @@ std::vector<SkillInfoPtr> BattleUnit::TriggerSkills() const {
 }
 
 int64_t BattleUnit::MaxHP() const {
-    const float rate = MaxHPRate() + 1.0f;
+    // Read on every HP change and rate: a hero's bonuses are called directly, other units' through
+    // the virtual call.
+    float bonusRate;
+    int64_t bonus;
+    if (m_Kind == UnitKind::HERO) {
+        const auto* hero = static_cast<const BattleHero*>(this);
+        bonusRate = hero->BattleHero::MaxHPRate();
+        bonus = hero->BattleHero::MaxHPAdd();
+    } else {
+        bonusRate = MaxHPRate();
+        bonus = MaxHPAdd();
+    }
+    const float rate = bonusRate + 1.0f;
     const float scaled = static_cast<float>(m_MaxHP) * rate;
-    return TruncateTo<int64_t>(scaled + static_cast<float>(MaxHPAdd()));
+    return TruncateTo<int64_t>(scaled + static_cast<float>(bonus));
 }
 
 void BattleUnit::HP(int64_t value) {
@@ -143,6 +158,8 @@ void BattleUnit::UseSkillCost(const SkillInfoPtr& skill) {
 }
 
 void BattleUnit::AfterUseSkill(SkillInfo& skill) {
+    // Spending buff uses leaves the skills alone, so one look-up serves both steps.
+    const SkillInfoPtr own = GetSkill(skill.SkillXml);
     switch (skill.SkillType()) {
         case SkillTypeEnum::NORMAL:
         case SkillTypeEnum::INITIATIVE:
@@ -151,13 +168,13 @@ void BattleUnit::AfterUseSkill(SkillInfo& skill) {
             break;
         case SkillTypeEnum::TRIGGET:
         case SkillTypeEnum::LINK:
-            if (SkillInfoPtr own = GetSkill(skill.SkillXml)) own->IsTriggered = false;
+            if (own) own->IsTriggered = false;
             break;
         default:
             break;
     }
     if (skill.SkillXml && skill.SkillXml->HaveNegativeBuff(Context)) DecBuffTimes(CostTimingPoint::NEG_BUFF_ATK, BuffEffect::NONE);
-    if (SkillInfoPtr own = GetSkill(skill.SkillXml)) own->CooldownRound(own->NeedCooldownRound);
+    if (own) own->CooldownRound(own->NeedCooldownRound);
 }
 
 std::vector<DamageInfoPtr> BattleUnit::RoundEnd(Velmo::Utilities::MersenneTwister* seed) {
@@ -185,9 +202,11 @@ void BattleUnit::DecHP(int64_t base, BuffEffect buffEffect, DamageInfo::EffectEn
 
 std::vector<DamageInfoPtr> BattleUnit::GetActivedBuffInfos(Velmo::Utilities::MersenneTwister*) {
     std::vector<DamageInfoPtr> list;
+    // Nothing here changes the maximum.
+    const int64_t maxHP = MaxHP();
     if (!Curse()) {
         for (BuffEffect heal : {BuffEffect::HP_RECOVER, BuffEffect::SLEEP}) {
-            const int64_t value = m_BuffAttribute.HPRecover(heal, MaxHP());
+            const int64_t value = m_BuffAttribute.HPRecover(heal, maxHP);
             if (value >= 1) {
                 HP(WrapAdd(m_HP, value));
                 list.push_back(SelfRecord(DamageInfo::EffectEnum::RECOVER_HP, value));
@@ -197,30 +216,43 @@ std::vector<DamageInfoPtr> BattleUnit::GetActivedBuffInfos(Velmo::Utilities::Mer
     using E = DamageInfo::EffectEnum;
     DecHP(m_HP, BuffEffect::FROZEN, E::FROZEN, list);
     DecHP(m_HP, BuffEffect::POISON, E::POISON, list);
-    DecHP(MaxHP(), BuffEffect::VICIOUS, E::VICIOUS, list);
+    DecHP(maxHP, BuffEffect::VICIOUS, E::VICIOUS, list);
     DecHP(m_HP, BuffEffect::COMBUSTION, E::COMBUSTION, list);
-    DecHP(MaxHP(), BuffEffect::SOUL_EROSION, E::SOUL_EROSION, list);
+    DecHP(maxHP, BuffEffect::SOUL_EROSION, E::SOUL_EROSION, list);
     return list;
 }
 
 bool BattleUnit::CanChangeOrder(const GameSettingContext&) const { return false; }
 
+std::pair<const SkillMap*, const SkillMap*> BattleUnit::EventSkillMaps() const {
+    // Every event asks every field unit, so heroes' and monsters' maps are read without the
+    // virtual call (their overrides are final).
+    switch (m_Kind) {
+        case UnitKind::HERO: return static_cast<const BattleHero*>(this)->BattleHero::TriggerSkillMaps();
+        case UnitKind::MONSTER: return static_cast<const BattleMonster*>(this)->BattleMonster::TriggerSkillMaps();
+        default: return TriggerSkillMaps();
+    }
+}
+
 TriggerSkillSequence BattleUnit::GetTriggerSkill(TriggerConditionEnum condition, const BattleUnit* refer) const {
-    const auto [first, second] = TriggerSkillMaps();
+    const auto [first, second] = EventSkillMaps();
     return TriggerSkillSequence(this, refer, condition, first, second, IsPartyMember(refer));
 }
 
 bool BattleUnit::HasTriggerSkillOf(TriggerConditionEnum condition) const {
     static_assert(static_cast<unsigned>(TriggerConditionEnum::CHANGE_STYLE) < 32);
-    const auto maps = TriggerSkillMaps();
-    if (maps != m_TriggerMaskMaps) {
+    // The two map pointers are compared one by one; compared as a pair they were stored and
+    // reloaded, which stalls.
+    const auto [first, second] = EventSkillMaps();
+    if (first != m_TriggerMaskFirst || second != m_TriggerMaskSecond) {
         m_TriggerMask = 0;
-        for (const SkillMap* map : {maps.first, maps.second}) {
+        for (const SkillMap* map : {first, second}) {
             if (!map) continue;
             for (const auto& [group, skill] : *map)
                 if (skill && skill->SkillXml) m_TriggerMask |= ConditionBit(skill->SkillXml->TriggerCondition);
         }
-        m_TriggerMaskMaps = maps;
+        m_TriggerMaskFirst = first;
+        m_TriggerMaskSecond = second;
     }
     return (m_TriggerMask & ConditionBit(condition)) != 0;
 }

@@ -76,6 +76,8 @@ private:
     const SkillMap* m_First;
     const SkillMap* m_Second;
     bool m_ReferIsPartyMember;
+    // Identities do not change while the sequence is walked.
+    bool m_ReferIsSelf;
 };
 
 // What a unit is, read where the rules treat heroes and monsters apart.
@@ -173,7 +175,8 @@ public:
     virtual void DeadClearBuff() { m_BuffAttribute.DeadClearBuff(HPRate()); }
     virtual bool CanUseSkill(const SkillInfo* skill) const;
     virtual void UseSkillCost(const SkillInfoPtr& skill);
-    virtual void ReCalculateBuff() { m_BuffAttribute.ReCalculateBuff(HPRate()); }
+    // Runs for every field unit after every use; the rate is recorded on buffs only.
+    virtual void ReCalculateBuff() { m_BuffAttribute.ReCalculateBuff(m_BuffAttribute.HoldsBuffs() ? HPRate() : 0.0f); }
     virtual std::vector<DamageInfoPtr> GetActivedBuffInfos(Velmo::Utilities::MersenneTwister* seed);
     virtual bool CanChangeOrder(const GameSettingContext& context) const;
     virtual void AfterUseSkill(SkillInfo& skill);
@@ -186,7 +189,7 @@ public:
     // Whether any trigger skill of the unit is of the condition, whoever the event refers to.
     bool HasTriggerSkillOf(TriggerConditionEnum condition) const;
     // Call after changing a trigger map in place, so the condition mask above is rebuilt.
-    void TriggerSkillsChanged() { m_TriggerMaskMaps = {}; }
+    void TriggerSkillsChanged() { m_TriggerMaskFirst = m_TriggerMaskSecond = nullptr; }
     // At the round end after an expired death declaration: HP to 0 and the record of the HP lost.
     DamageInfoPtr GetDeathDeclaration();
 
@@ -247,7 +250,8 @@ protected:
     // One bit per trigger condition held by the maps it was built from; a style switch changes
     // the second map and so rebuilds it.
     mutable uint32_t m_TriggerMask = 0;
-    mutable std::pair<const SkillMap*, const SkillMap*> m_TriggerMaskMaps{};
+    mutable const SkillMap* m_TriggerMaskFirst = nullptr;
+    mutable const SkillMap* m_TriggerMaskSecond = nullptr;
     Velmo::Guid m_UniqueId;
     uint32_t m_Id = 0;
     uint32_t m_SubGroupId = 0;
@@ -269,6 +273,9 @@ protected:
 
 private:
     UnitKind m_Kind;
+
+    // TriggerSkillMaps, called directly for heroes and monsters.
+    std::pair<const SkillMap*, const SkillMap*> EventSkillMaps() const;
 
     void DecHP(int64_t base, BuffEffect buffEffect, DamageInfo::EffectEnum recordEffect, std::vector<DamageInfoPtr>& list);
     DamageInfoPtr SelfRecord(DamageInfo::EffectEnum effect, int64_t value);

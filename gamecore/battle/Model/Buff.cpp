@@ -27,14 +27,6 @@ const std::string& Buff::Icon() const { return Text(Xml, &BuffSetting::Icon); }
 const std::string& Buff::BuffName() const { return Text(Xml, &BuffSetting::Name); }
 const std::string& Buff::BuffComment() const { return Text(Xml, &BuffSetting::Comment); }
 
-bool Buff::Valid() const {
-    if (!Xml) return false;
-    if (Xml->Type == BuffType::RESIDENT) return true;
-    if (InitialRound != 0 && m_Round < 1) return false;
-    if (InitialTimes != 0 && m_Times < 1) return false;
-    return m_Floor > 0;
-}
-
 AddBuffInfo::AddResult Buff::CandAddSameGroupBuff(const BuffSetting* row) const {
     using R = AddBuffInfo::AddResult;
     if (!row) return R::FAIL;
@@ -81,12 +73,8 @@ void Buff::DecTimes(CostTimingPoint point, BuffEffect effect) {
     if (counts) Times(m_Times - 1);
 }
 
-int64_t Buff::HPRecover(BuffEffect effect, int64_t maxHP) const { return Valid() ? Xml->HPRecover(effect, maxHP) : 0; }
-int64_t Buff::DecHP(BuffEffect effect, int64_t maxHP) const { return Valid() ? Xml->DecHP(effect, maxHP) : 0; }
-int32_t Buff::ZOLRecover(int32_t maxZOL) const { return Valid() ? Xml->ZOLRecover(maxZOL) : 0; }
-
 bool Buff::EffectProbability(Velmo::Utilities::Random* seed, BuffEffect effect) const {
-    return Valid() && Xml->EffectProbability(seed, effect);
+    return Xml && Xml->Effect == effect && Valid() && Xml->EffectProbability(seed, effect);
 }
 
 bool Buff::CanRemoveBuff(BuffEffect effect, uint32_t groupId) const { return Valid() && Xml->IsSameBuff(effect, groupId); }

@@ -59,7 +59,13 @@ public:
     bool CheckTimes() const { return m_Times > 0 || InitialTimes == 0; }
     bool CheckFloor() const { return m_Floor > 0; }
     // Resident buffs always; others while rounds, uses and stacks last.
-    bool Valid() const;
+    bool Valid() const {
+        if (!Xml) return false;
+        if (Xml->Type == BuffType::RESIDENT) return true;
+        if (InitialRound != 0 && m_Round < 1) return false;
+        if (InitialTimes != 0 && m_Times < 1) return false;
+        return m_Floor > 0;
+    }
     bool Show() const { return Valid() && Xml->Show == Solution::YES; }
 
     // The group rule for a new row of this buff's group.
@@ -70,9 +76,17 @@ public:
     // Uses up one time when the report matches the row's cost rule.
     void DecTimes(CostTimingPoint point, BuffEffect effect);
 
-    int64_t HPRecover(BuffEffect effect, int64_t maxHP) const;
-    int64_t DecHP(BuffEffect effect, int64_t maxHP) const;
-    int32_t ZOLRecover(int32_t maxZOL) const;
+    // Each round end asks every buff for each effect, so the effect is compared before the row
+    // is asked.
+    int64_t HPRecover(BuffEffect effect, int64_t maxHP) const {
+        return Xml && Xml->Effect == effect && Valid() ? Xml->HPRecover(effect, maxHP) : 0;
+    }
+    int64_t DecHP(BuffEffect effect, int64_t maxHP) const {
+        return Xml && Xml->Effect == effect && Valid() ? Xml->DecHP(effect, maxHP) : 0;
+    }
+    int32_t ZOLRecover(int32_t maxZOL) const {
+        return Xml && Xml->Effect == BuffEffect::ZOL_RECOVER && Valid() ? Xml->ZOLRecover(maxZOL) : 0;
+    }
     bool EffectProbability(Velmo::Utilities::Random* seed, BuffEffect effect) const;
     bool CanRemoveBuff(BuffEffect effect, uint32_t groupId) const;
     // A valid immunity of this buff blocks the row.

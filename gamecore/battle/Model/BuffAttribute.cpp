@@ -278,7 +278,7 @@ void BuffAttribute::DeadClearBuff(float hpRate) {
 }
 
 BuffPtr BuffAttribute::FindBuff(BuffEffect effect) const {
-    return m_Buffs.FindIf([&](const Buff& buff) { return buff.Valid() && buff.Effect() == effect; });
+    return m_Buffs.FindIf([&](const Buff& buff) { return buff.Effect() == effect && buff.Valid(); });
 }
 
 bool BuffAttribute::HaveBuff(BuffEffect effect) const { return FindBuff(effect) != nullptr; }
@@ -327,7 +327,7 @@ int32_t BuffAttribute::CharacterExpAdd() const {
 }
 
 bool BuffAttribute::LaunchDeathDeclaration() const {
-    return m_Buffs.FindIf([](const Buff& buff) { return !buff.Valid() && buff.Effect() == BuffEffect::DEATH_DECLARATION; }) != nullptr;
+    return m_Buffs.FindIf([](const Buff& buff) { return buff.Effect() == BuffEffect::DEATH_DECLARATION && !buff.Valid(); }) != nullptr;
 }
 
 std::vector<BuffPtr> BuffAttribute::ShowIconBuffs() const {
@@ -341,7 +341,7 @@ std::vector<BuffPtr> BuffAttribute::ShowIconBuffs() const {
 std::vector<BuffPtr> BuffAttribute::AttackAddBuffs() const {
     std::vector<BuffPtr> out;
     m_Buffs.ForEach([&](const BuffPtr& buff) {
-        if (buff->Valid() && buff->Effect() == BuffEffect::ADD_BUFF) out.push_back(buff);
+        if (buff->Effect() == BuffEffect::ADD_BUFF && buff->Valid()) out.push_back(buff);
     });
     return out;
 }

@@ -148,6 +148,7 @@ public:
     bool LaunchDeathDeclaration() const;
     std::vector<BuffPtr> ShowIconBuffs() const;
     std::vector<BuffPtr> Buffs() const;
+    bool HoldsBuffs() const { return !m_Buffs.Empty(); }
     // The valid ADD_BUFF buffs, which an attack passes on.
     std::vector<BuffPtr> AttackAddBuffs() const;
 
@@ -169,6 +170,8 @@ private:
             return nullptr;
         }
         const BuffPtr* Find(uint32_t group) const;
+        // No slot, free or held.
+        bool Empty() const { return m_Slots.empty(); }
         void Add(uint32_t group, BuffPtr buff);
         void Remove(uint32_t group);
         // Keeps the buffs the test accepts, packed in their order, with no slot free.

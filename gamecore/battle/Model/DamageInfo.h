@@ -48,7 +48,7 @@ public:
     // The defender's unique id; the empty id without a defender.
     Velmo::Guid DefenderUID() const;
     bool IsSameUnitEffectInfo(const Velmo::Guid& uniqueId, EffectEnum effect) const {
-        return DefenderUID() == uniqueId && Effect == effect;
+        return Effect == effect && DefenderUID() == uniqueId;
     }
 };
 

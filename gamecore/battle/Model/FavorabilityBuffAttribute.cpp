@@ -13,8 +13,8 @@ void FavorabilityBuffAttribute::Initialize(const GameSettingContext& settings, u
     const auto* rows = settings.FavorabilityBuff->Find(subGroupId);
     if (!rows) return;
     auto add = [this](FavorabilityBuffEffect effect, float value) {
-        float& sum = Buffs.try_emplace(effect, 0.0f).first->second;
-        sum = sum + value;
+        const auto i = static_cast<size_t>(effect);
+        if (i < kEffects) Buffs[i] = Buffs[i] + value;
     };
     for (const auto& row : *rows) {
         if (row->FavorabilityLevel > favorabilityLevel) continue;
@@ -29,11 +29,6 @@ void FavorabilityBuffAttribute::Initialize(const GameSettingContext& settings, u
         if (row->EffectFloat != FavorabilityBuffEffect::NONE && row->EffectFloat != FavorabilityBuffEffect::SKILL_GET)
             add(row->EffectFloat, row->ParameterFloat);
     }
-}
-
-float FavorabilityBuffAttribute::GetBuff(FavorabilityBuffEffect effect) const {
-    auto it = Buffs.find(effect);
-    return it == Buffs.end() ? 0.0f : it->second;
 }
 
 }  // namespace GameCore::BattleSystem::Model
