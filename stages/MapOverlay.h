@@ -144,6 +144,9 @@ public:
     void SendSaveStageStory(uint32_t stageId);
     Velmo::Engine::Routine OpenStageHandle();
     Velmo::Engine::Routine OpenSallyHandle();
+    Velmo::Engine::Routine OpenEventWndFor(uint32_t areaStageId);
+    Velmo::Engine::Ref<AreaStage> MarkerOf(uint32_t areaStageId) const;
+    Velmo::Engine::Routine MoveToAndOpen(Velmo::Engine::Ref<AreaStage> marker);
     void SaveStageStoryCallBack(const GameCore::BattleSystem::Protocols::M2C_SaveStageStory& protocol);
     void FastPassResponse(const GameCore::BattleSystem::Protocols::M2C_FastPass& protocol);
     void RestoreStageTimesBack(const GameCore::StageSystem::Protocols::M2C_RestoreStageLimitTimes& protocol);

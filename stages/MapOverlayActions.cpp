@@ -375,15 +375,34 @@ void MapOverlay::OpenWeekStageSelectItem(const StageSetting* stageXml, const Gam
 
 // --- opened for a stage or a sortie -----------------------------------------------------------
 
+Routine MapOverlay::OpenEventWndFor(uint32_t areaStageId) {
+    if (MapInterface) MapInterface->sceneObject().setActive(false);
+    HideMapObjAndBlurMap();
+    if (!EventWnd) co_return;
+    Ref<::EventWnd> wnd = EventWnd;
+    Routine open = wnd->OpenShow(areaStageId);
+    co_await std::move(open);
+}
+
+// The marker of the area, or the last one when the area has none.
+Ref<AreaStage> MapOverlay::MarkerOf(uint32_t areaStageId) const {
+    for (const auto& m : AreaStages)
+        if (m && m->AreaStageId == areaStageId) return m;
+    return AreaStages.empty() ? Ref<AreaStage>() : AreaStages.back();
+}
+
+Routine MapOverlay::MoveToAndOpen(Ref<AreaStage> marker) {
+    if (!marker) co_return;
+    Routine move = MoveToAreaStage(marker);
+    co_await std::move(move);
+    Routine open = OpenAreaStageWnd(marker);
+    co_await std::move(open);
+}
+
 Routine MapOverlay::OpenStageHandle() {
     if (Info.AreaStageType == AreaStageType::EVENT) {
-        if (MapInterface) MapInterface->sceneObject().setActive(false);
-        HideMapObjAndBlurMap();
-        if (EventWnd) {
-            Ref<::EventWnd> wnd = EventWnd;
-            Routine open = wnd->OpenShow(Info.AreaStageId());
-            co_await std::move(open);
-        }
+        Routine open = OpenEventWndFor(Info.AreaStageId());
+        co_await std::move(open);
     } else {
         uint32_t target = Info.AreaStageId();
         const auto* row = AreaRow(target);
@@ -394,54 +413,28 @@ Routine MapOverlay::OpenStageHandle() {
                     target = open->Id;
                     break;
                 }
-        Ref<AreaStage> marker;
-        for (const auto& m : AreaStages)
-            if (m && m->AreaStageId == target) {
-                marker = m;
-                break;
-            }
-        if (!marker && !AreaStages.empty()) marker = AreaStages.back();
-        if (marker) {
-            Routine move = MoveToAreaStage(marker);
-            co_await std::move(move);
-            Routine open = OpenAreaStageWnd(marker);
-            co_await std::move(open);
-        }
+        Routine open = MoveToAndOpen(MarkerOf(target));
+        co_await std::move(open);
     }
     if (FastPassStagePassed()) RunFastPassGuide();
 }
 
 Routine MapOverlay::OpenSallyHandle() {
-    if (Info.AreaStageType == AreaStageType::EVENT) {
-        if (MapInterface) MapInterface->sceneObject().setActive(false);
-        HideMapObjAndBlurMap();
-        if (EventWnd) {
-            Ref<::EventWnd> wnd = EventWnd;
-            Routine open = wnd->OpenShow(Info.AreaStageId());
-            co_await std::move(open);
-        }
-        if (Info.StageId == 0) co_return;
-        Lock = true;
-        Routine hide = HideThenOpenSally(&MapOverlay::EventWnd, Info.StageId, 0);
-        co_await std::move(hide);
-        co_return;
+    const bool event = Info.AreaStageType == AreaStageType::EVENT;
+    if (event) {
+        Routine open = OpenEventWndFor(Info.AreaStageId());
+        co_await std::move(open);
+    } else {
+        Ref<AreaStage> marker = MarkerOf(Info.AreaStageId());
+        if (!marker) co_return;
+        Routine open = MoveToAndOpen(marker);
+        co_await std::move(open);
     }
-    Ref<AreaStage> marker;
-    for (const auto& m : AreaStages)
-        if (m && m->AreaStageId == Info.AreaStageId()) {
-            marker = m;
-            break;
-        }
-    if (!marker && !AreaStages.empty()) marker = AreaStages.back();
-    if (!marker) co_return;
-    Routine move = MoveToAreaStage(marker);
-    co_await std::move(move);
-    Routine open = OpenAreaStageWnd(marker);
-    co_await std::move(open);
     if (Info.StageId == 0) co_return;
     // Held while the sortie window is up, as for a tapped stage.
     Lock = true;
-    Routine hide = HideThenOpenSally(&MapOverlay::AreaStageWnd, Info.StageId, 0);
+    Routine hide = event ? HideThenOpenSally(&MapOverlay::EventWnd, Info.StageId, 0)
+                         : HideThenOpenSally(&MapOverlay::AreaStageWnd, Info.StageId, 0);
     co_await std::move(hide);
 }
 

@@ -91,6 +91,12 @@ struct StorageOps {
     // Record storage (std::shared_ptr<R>).
     const Object* (*GetRecord)(const void*) = nullptr;
     bool (*SetRecord)(void*, std::shared_ptr<Object>) = nullptr;  // false: the object is not an R
+    Object* (*NewRecord)(void*) = nullptr;  // holds a new default R (concrete R only); the new object
+    // Many records in one allocation, for an array's elements: a block of n default R, and storage
+    // made to hold its i-th object (sharing the block's ownership); that object. None for an R that
+    // shares ownership of itself, whose own control block it needs.
+    std::shared_ptr<void> (*NewRecordBlock)(size_t n) = nullptr;
+    Object* (*HoldInBlock)(void*, const std::shared_ptr<void>& block, size_t i) = nullptr;
     // Absence, for strings, records, arrays and nullables.
     bool (*IsNull)(const void*) = nullptr;
     void (*SetNull)(void*) = nullptr;
@@ -321,7 +327,22 @@ void TypeInfo::InitRecord(TypeInfo& t, std::string_view fullName, std::initializ
     if constexpr (!std::is_same_v<BaseT, Object>) t.Base = &BaseT::StaticType;
     t.Abstract = abstract;
     if constexpr (std::is_default_constructible_v<Self> && !std::is_abstract_v<Self>) {
-        if (!abstract) t.Create = []() -> std::shared_ptr<Object> { return std::make_shared<Self>(); };
+        if (!abstract) {
+            t.Create = []() -> std::shared_ptr<Object> { return std::make_shared<Self>(); };
+            t.Ops.NewRecord = [](void* p) -> Object* {
+                auto& slot = *static_cast<S*>(p);
+                slot = std::make_shared<Self>();
+                return slot.get();
+            };
+            if constexpr (!requires(Self& self) { self.weak_from_this(); }) {
+                t.Ops.NewRecordBlock = [](size_t n) -> std::shared_ptr<void> { return std::make_shared<Self[]>(n); };
+                t.Ops.HoldInBlock = [](void* p, const std::shared_ptr<void>& block, size_t i) -> Object* {
+                    Self* self = static_cast<Self*>(block.get()) + i;
+                    *static_cast<S*>(p) = S(block, self);
+                    return self;
+                };
+            }
+        }
     }
     t.ArrayType = &Self::StaticArrayType;
     Detail::SetValueOps<S>(t.Ops);

@@ -71,6 +71,17 @@ struct Node : Object {
     VELMO_RECORD(Node, "Tests.Node", Object, Next)
 };
 
+// A record that shares ownership of itself.
+struct Shared : Object, std::enable_shared_from_this<Shared> {
+    int32_t X = 0;
+    VELMO_RECORD(Shared, "Tests.Shared", Object, X)
+};
+
+struct Flock : Object {
+    Velmo::Array<std::shared_ptr<Shared>> Items;
+    VELMO_RECORD(Flock, "Tests.Flock", Object, Items)
+};
+
 struct AbstractThing : Object {
     int32_t X = 0;
     VELMO_ABSTRACT_RECORD(AbstractThing, "Tests.AbstractThing", Object, X)
@@ -95,7 +106,7 @@ struct Kennel : Object {
     VELMO_RECORD(Kennel, "Tests.Kennel", Object, Packs, Palettes)
 };
 
-VELMO_DEFINE_RECORDS(Sample, Animal, Dog, Zoo, Node, AbstractThing, CollideA, CollideB, Ignored, Kennel)
+VELMO_DEFINE_RECORDS(Sample, Animal, Dog, Zoo, Node, Shared, Flock, AbstractThing, CollideA, CollideB, Ignored, Kennel)
 
 }  // namespace
 }  // namespace Velmo::Serialization
@@ -352,6 +363,46 @@ TEST_F(ObjectSerializerTest, DerivedRecordInBaseMemberReadsBackDerived) {
     EXPECT_EQ(back->Animals[2], nullptr);
     // A derived record also reads as its base at the top level.
     EXPECT_EQ(serializer.Deserialize<Animal>(serializer.Serialize(*dog))->Legs, 4);
+}
+
+TEST_F(ObjectSerializerTest, RecordsReadFromOneArrayAreSeparateObjects) {
+    Zoo z;
+    for (int32_t legs : {1, 2, 3}) {
+        auto a = std::make_shared<Animal>();
+        a->Legs = legs;
+        z.Animals.push_back(a);
+    }
+    z.Animals.push_back(nullptr);
+    auto back = serializer.Deserialize<Zoo>(serializer.Serialize(z));
+    ASSERT_EQ(back->Animals.size(), 4u);
+    back->Animals[0]->Legs = 9;
+    back->Animals[0] = std::make_shared<Animal>();
+    EXPECT_EQ(back->Animals[1]->Legs, 2);
+    EXPECT_EQ(back->Animals[3], nullptr);
+    // An element outlives the message it came in.
+    std::shared_ptr<Animal> kept = back->Animals[2];
+    back.reset();
+    EXPECT_EQ(kept->Legs, 3);
+
+    // A record that shares ownership of itself still can, after being read as an element.
+    Flock f;
+    f.Items = {std::make_shared<Shared>(), std::make_shared<Shared>()};
+    f.Items[1]->X = 5;
+    auto flock = serializer.Deserialize<Flock>(serializer.Serialize(f));
+    ASSERT_EQ(flock->Items.size(), 2u);
+    EXPECT_EQ(flock->Items[1]->shared_from_this(), flock->Items[1]);
+    EXPECT_EQ(flock->Items[1]->X, 5);
+}
+
+TEST_F(ObjectSerializerTest, AnyNonZeroByteOfABooleanMemberReadsAsTrue) {
+    Holder<bool> h;
+    h.Value = true;
+    Bytes bytes = serializer.Serialize(h);
+    bytes.back() = 0x02;
+    auto read = serializer.Deserialize<Holder<bool>>(bytes);
+    EXPECT_TRUE(read->Value);
+    bytes.back() = 0x01;
+    EXPECT_EQ(serializer.Serialize(*read), bytes);
 }
 
 TEST_F(ObjectSerializerTest, RichRecordRoundTripsByteForByte) {

@@ -55,8 +55,11 @@ ArrayFormatter::ArrayFormatter(ITypeResolver& resolver, uint32_t code)
     }
     reader.RequireElements(count, kMinElementSize);
     ops.Assign(value, count);
-    for (size_t i = 0; i < count; ++i)
-        TaggedValue::Read(reader, m_Resolver, m_Element, ops.At(value, i), TaggedValue::Target::ArrayElement);
+    RecordBlock block;
+    for (size_t i = 0; i < count; ++i) {
+        block.Left = count - i;
+        TaggedValue::Read(reader, m_Resolver, m_Element, ops.At(value, i), TaggedValue::Target::ArrayElement, &block);
+    }
 }
 
 std::string ArrayFormatter::ToString() const {

@@ -34,13 +34,23 @@ public:
     void Deserialize(BinaryReader& reader, void* value) const override;
     void SerializeObject(BinaryWriter& writer, const Object* value) const override;
     std::shared_ptr<Object> DeserializeObject(BinaryReader& reader) const override;
+    // Reads the record into storage of exactly this type (a std::shared_ptr to it), creating the
+    // object there, or taking it from `block` when one is given.
+    void DeserializeInto(BinaryReader& reader, void* value, RecordBlock* block) const;
     std::string ToString() const override;
 
 private:
+    void DeserializeMembers(BinaryReader& reader, Object& obj) const;
+    Object* FromBlock(BinaryReader& reader, void* value, RecordBlock& block) const;
+    // The member loops, reporting each member to the debug output.
+    void SerializeReported(BinaryWriter& writer, const Object& value) const;
+    void DeserializeReported(BinaryReader& reader, Object& obj) const;
+
     struct Field {
         const FieldInfo* Info;
         const TypeInfo* Declaring;  // the record that declares the member
         TaggedSlot Slot;
+        ptrdiff_t Offset;  // of the member from the object, in an object of exactly this type
     };
 
     ITypeResolver& m_Resolver;

@@ -1,5 +1,6 @@
 #include "core/Serialization/Formatters/TaggedValue.h"
 
+#include <bit>
 #include <typeinfo>
 
 #include "core/Serialization/Formatters/DateTimeFormatter.h"
@@ -90,6 +91,23 @@ const IFormatter& Resolve(ITypeResolver& resolver, const TypeInfo& type) {
                                declared.FullName + "[]'.");
 }
 
+// The size of a value whose encoding is the bytes of its storage, or 0: a boolean is stored as 0
+// or 1, an enumeration as its underlying integer, a guid as its sixteen bytes, a time span as its
+// ticks.
+uint8_t PlainSizeOf(uint8_t path) {
+    if constexpr (std::endian::native != std::endian::little) return 0;
+    static_assert(sizeof(bool) == 1 && sizeof(Velmo::Guid) == 16 && std::is_trivially_copyable_v<Velmo::Guid>);
+    static_assert(sizeof(Velmo::TimeSpan) == 8 && std::is_trivially_copyable_v<Velmo::TimeSpan>);
+    switch (path) {
+        case kBooleanFormatter: case kSByteFormatter: case kByteFormatter: return 1;
+        case kInt16Formatter: case kUInt16Formatter: return 2;
+        case kInt32Formatter: case kUInt32Formatter: case kSingleFormatter: return 4;
+        case kInt64Formatter: case kUInt64Formatter: case kDoubleFormatter: case kTimeSpanFormatter: return 8;
+        case kGuidFormatter: return 16;
+        default: return 0;
+    }
+}
+
 }  // namespace
 
 void TaggedSlot::Remember(const IFormatter& f) const {
@@ -99,6 +117,8 @@ void TaggedSlot::Remember(const IFormatter& f) const {
     m_Path.store(path, std::memory_order_relaxed);
     m_Target.store(target, std::memory_order_relaxed);
     m_Hint.store(hint ? *hint : 0, std::memory_order_relaxed);
+    // A nullable's storage is not its value's, and a record's formatter varies with the object.
+    if (!m_Declared->IsNullable() && !m_Declared->IsRecord()) m_PlainSize.store(PlainSizeOf(path), std::memory_order_release);
     m_Formatter.store(&f, std::memory_order_release);
 }
 
@@ -217,7 +237,7 @@ namespace {
 }  // namespace
 
 const IFormatter* TaggedValue::Read(BinaryReader& reader, ITypeResolver& resolver, const TaggedSlot& slot, void* value,
-                                    Target target) {
+                                    Target target, RecordBlock* block) {
     const TypeInfo& declared = slot.Declared();
     uint32_t code = reader.ReadUInt32();
     if (code == AbsentCode) {
@@ -231,10 +251,13 @@ const IFormatter* TaggedValue::Read(BinaryReader& reader, ITypeResolver& resolve
     if (!f) return ReadResolved(reader, resolver, slot, value, target, code);
     if (!declared.IsRecord()) return ReadPlanned(reader, slot, f, value);
     BinaryReader::DepthGuard depth(reader);
-    // The cached formatter is the declared record's own; a derived record's code misses above.
-    std::shared_ptr<Object> read = slot.Path() == kRecord ? static_cast<const ObjectFormatter*>(f)->DeserializeObject(reader)
-                                                          : f->DeserializeObject(reader);
-    if (!declared.Ops.SetRecord(value, std::move(read))) Mismatch(f->Type(), declared, target);
+    // The cached formatter is the declared record's own (a derived record's code misses above), so
+    // the object is made in place, of exactly the declared type.
+    if (slot.Path() == kRecord) {
+        static_cast<const ObjectFormatter*>(f)->DeserializeInto(reader, value, block);
+        return f;
+    }
+    if (!declared.Ops.SetRecord(value, f->DeserializeObject(reader))) Mismatch(f->Type(), declared, target);
     return f;
 }
 

@@ -41,6 +41,9 @@ public:
     const IFormatter* Target() const { return m_Target.load(std::memory_order_relaxed); }
     int Hint() const { return m_Hint.load(std::memory_order_relaxed); }
     uint32_t Code() const { return m_Code.load(std::memory_order_relaxed); }
+    // For a fixed-size built-in type whose encoding is the bytes of its storage, their number; 0
+    // until planned, or for any other type. Once it answers, Code() is the code to write.
+    uint8_t PlainSize() const { return m_PlainSize.load(std::memory_order_acquire); }
 
 private:
     const IFormatter& ResolveValueFormatter(ITypeResolver& resolver) const;
@@ -48,9 +51,17 @@ private:
     const TypeInfo* m_Declared;
     mutable std::atomic<uint32_t> m_Code{0};
     mutable std::atomic<uint8_t> m_Path{0};
+    mutable std::atomic<uint8_t> m_PlainSize{0};
     mutable std::atomic<int> m_Hint{0};
     mutable std::atomic<const IFormatter*> m_Target{nullptr};
     mutable std::atomic<const IFormatter*> m_Formatter{nullptr};
+};
+
+// Room for an array's records of exactly the declared type, allocated a block at a time rather
+// than one object each. Left counts the elements still to read, the current one included.
+struct RecordBlock {
+    std::shared_ptr<void> Block;
+    size_t Used = 0, Size = 0, Left = 0;
 };
 
 class TaggedValue {
@@ -63,9 +74,22 @@ public:
     // absent value.
     static const IFormatter* Write(BinaryWriter& writer, ITypeResolver& resolver, const TaggedSlot& slot,
                                    const void* value);
-    // Reads into storage of the declared type; a received type that does not fit is rejected.
+    // Reads into storage of the declared type; a received type that does not fit is rejected. A
+    // record of exactly the declared type takes its object from `block` when one is given.
     static const IFormatter* Read(BinaryReader& reader, ITypeResolver& resolver, const TaggedSlot& slot, void* value,
-                                  Target target);
+                                  Target target, RecordBlock* block = nullptr);
+
+    // A value of a plain fixed-size type (see TaggedSlot::PlainSize): its tag and its storage's
+    // bytes, without a formatter call. False when the slot has planned no such type (yet); the
+    // caller then takes the general road.
+    static bool WritePlain(BinaryWriter& writer, const TaggedSlot& slot, const void* value) {
+        size_t size = slot.PlainSize();
+        if (size == 0) return false;
+        uint32_t code = slot.Code();
+        writer.WriteBytes(&code, sizeof code);
+        writer.WriteBytes(value, size);
+        return true;
+    }
 };
 
 }  // namespace Velmo::Serialization::Formatters
