@@ -439,13 +439,22 @@ void BattleWnd::ReturnToSource(bool reBattle, int32_t parameter) {
         stages.SetSourceInfo(std::nullopt);
     }
     using SourceType = SourceMaterialInfo::SourceType;
-    const bool hero = source && (source->SourceOpenType == SourceType::HERO_SKILL || source->SourceOpenType == SourceType::HERO_RANKUP);
-    // The badge window takes no context to resume, so a badge's source goes back to the stage.
-    if (!hero) {
+    const SourceType type = source ? source->SourceOpenType : SourceType::NONE;
+    if (type == SourceType::NONE) {
         MainScreen::OpenMapWnd(OpenMapInfo(OpenMapInfo::OpenType::OpenStage, static_cast<uint32_t>(parameter)));
         return;
     }
+    // A re-battle names the stage, so that the source window goes straight to its sortie.
     if (reBattle) source->StageId = static_cast<uint32_t>(parameter);
+    if (type == SourceType::STRENGTHEN_BADGE) {
+        BadgeWndInfo info;
+        info.BadgeWndType = BadgeWndInfo::TabType::Badge;
+        info.BadgeType = BadgeSubTab::Strengthen;
+        info.SourceInfo = std::move(source);
+        UnlockBackKey();
+        MainScreen::OpenBadgeSource(info);
+        return;
+    }
     HeroWndInfo info;
     info.StartTabType = source->SourceOpenType == SourceType::HERO_SKILL ? HeroWndInfo::TabType::SKILL : HeroWndInfo::TabType::RANKUP;
     info.SourceInfo = std::move(source);

@@ -1,7 +1,7 @@
 // Runs the local game server of the tests and, when given a command, that command with
 // "--settings <file>" appended, pointing it at this server; the exit status is the command's.
 //
-//     local-game-server [--xml] [--account home|new|battle|restore|explore|stage|sortie|source] [-- <command> [args...]]
+//     local-game-server [--xml] [--account home|new|battle|restore|explore|stage|sortie|source|workshop] [-- <command> [args...]]
 // Without a command it serves until it is stopped and prints the settings file's path. The
 // account is the fixture account the login hands over: one that goes home (the default), one
 // without a name yet, one with an unfinished battle that the restore question drops, or one whose
@@ -9,7 +9,8 @@
 // tables), to be played to its end, the home one with premium points to speed expeditions up,
 // one on those tables that holds no battle and sorties from the world map, or that one short of
 // AP with an AP potion and friends lending heroes of those tables, or that one with a hero short of
-// a rank-up material that a cleared stage drops.
+// a rank-up material that a cleared stage drops, or the home one with crystals enough for a
+// combine and a resolve.
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
@@ -32,7 +33,7 @@ std::string Quote(const std::string& arg) {
 }
 
 int Usage() {
-    std::cerr << "usage: local-game-server [--xml] [--account home|new|battle|restore|explore|stage|sortie|source] [-- <command> [args...]]\n";
+    std::cerr << "usage: local-game-server [--xml] [--account home|new|battle|restore|explore|stage|sortie|source|workshop] [-- <command> [args...]]\n";
     return 2;
 }
 
@@ -55,6 +56,7 @@ int main(int argc, char** argv) {
             else if (kind == "stage") options.Account = Velmo::Testing::FixtureStageAccount();
             else if (kind == "sortie") options.Account = Velmo::Testing::FixtureSortieAccount();
             else if (kind == "source") options.Account = Velmo::Testing::FixtureSourceAccount();
+            else if (kind == "workshop") options.Account = Velmo::Testing::FixtureWorkshopAccount();
             else if (kind != "home") return Usage();
         } else if (arg == "--") {
             for (++i; i < argc; ++i) {

@@ -1,16 +1,21 @@
 #include "equipment/BadgeWnd.h"
 
 #include "app/GData.h"
+#include "app/Preferences/PlayerPrefsManager.h"
 #include "engine/Assets/AssetCatalogue.h"
 #include "engine/Scene/Scene.h"
 #include "engine/UI/WindowBuilder.h"
 #include "equipment/BadgeStrengthenWnd.h"
 #include "equipment/CrystalResolveWnd.h"
 #include "equipment/CrystalCombineWnd.h"
+#include "equipment/CrystalWorkshopRules.h"
+#include "equipment/ItemManager.h"
 #include "equipment/ItemProtocolHandle.h"
 #include "equipment/SourceMaterialWnd.h"
 #include "equipment/style/ListPages.h"
 #include "gamecore/GameSettingContextExtensions.h"
+#include "gamecore/HeroSystem/HeroBookSetting.h"
+#include "gamecore/ItemSystem/ItemSourceSetting.h"
 #include "gamecore/ParameterDefine.h"
 #include "gamecore/StageSystem/StageBase/CharacterStageManagerBase.h"
 #include "app/Screens/MainScreen.h"
@@ -18,6 +23,7 @@
 #include "ui/Extensions/WindowLoader.h"
 #include "ui/Extensions/WindowPath.h"
 #include "ui/Guide/GuideWnd.h"
+#include "ui/Help/HelpWnd.h"
 
 using namespace Velmo::Engine;
 
@@ -53,13 +59,22 @@ void BuildBadgeWnd(SceneObject& root) {
     using W = BadgeWnd;
     WindowBuilder<W> b(root);
     b.object("Panel");
+    b.image("Panel/HeroBody", &W::HeroBody, "").sceneObject().setActive(false);
+    b.image("Panel/HeroFace", &W::HeroFace, "").sceneObject().setActive(false);
     BuildTabs(b, "Panel/Tabs", 2, &W::Tabs, &W::ClickTabBtn);
+    b.bind(&W::CrystalBtnImage, b.object("Panel/Tabs/1").addComponent<ButtonImage>());
     b.object("Panel/Tabs/1/CrystalTabLock", &W::CrystalTabLock).setActive(false);
+    b.object("Panel/Tabs/1/CrystalMark", &W::CrystalMark).setActive(false);
+    b.button("Panel/HelpBtn", &W::ClickHelpBtn);
     b.object("Panel/HelpBtn", &W::HelpBtn);
+    b.button("Panel/HomeBtn", &W::ClickHomeBtn);
     b.object("Panel/BadgeParent", &W::BadgeParent);
     BuildTabs(b, "Panel/BadgeParent/BadgeTabs", 2, &W::BadgeTabs, &W::ClickBadgeTab);
     b.object("Panel/CrystalParent", &W::CrystalParent).setActive(false);
     BuildTabs(b, "Panel/CrystalParent/CrystalTabs", 3, &W::CrystalTabs, &W::ClickCrystalTab);
+    b.bind(&W::CombineBtnImage, b.object("Panel/CrystalParent/CrystalTabs/1").addComponent<ButtonImage>());
+    b.object("Panel/CrystalParent/CrystalTabs/1/CombineMark", &W::CombineMark).setActive(false);
+    b.object("SourceWndParent", &W::SourceWndParent).setActive(false);
     SceneObject& badgeView = b.object("Templates/BadgeView");
     BuildBadgeView(badgeView);
     b.bind(&W::BadgeViewPrefab, *badgeView.getComponent<BadgeView>());
@@ -84,14 +99,18 @@ const AssetRegistration g_Registration(BadgeWnd::Path, BuildBadgeWnd);
 }  // namespace
 
 Routine BadgeWnd::Create(Velmo::Engine::SceneObject& parent, const GameCore::HeroSystem::HeroBookSetting* heroBook, BadgeWndInfo info) {
+    Ref<BadgeWnd> created;
     Routine load = WindowLoader::Load<BadgeWnd>(
         Path, &parent,
         [heroBook, info](BadgeWnd& w) {
             w.HeroBook = heroBook;
             w.BadgeWndOpenInfo = info;
         },
-        [](BadgeWnd& w) { w.Initialize(); });
+        [&created](BadgeWnd& w) { created = &w; });
     co_await std::move(load);
+    if (!created) co_return;
+    Routine init = created->Initialize();
+    co_await std::move(init);
 }
 
 bool BadgeWnd::CrystalIsOpen() {
@@ -102,22 +121,89 @@ bool BadgeWnd::CrystalIsOpen() {
     return stageId == 0 || (stages && stages->StageIsPass(stageId));
 }
 
-void BadgeWnd::Initialize() {
+namespace {
+
+bool HasItemSource(const SourceMaterialInfo& info) {
+    const auto& sources = GData::Settings().ItemSource;
+    return info.ItemXml && sources && sources->Find(info.ItemXml->Id);
+}
+
+void LoadingMask(MainScreen::Action callBack) { MainScreen::IntoChangeMask(std::move(callBack), ChangeMask::MaskType::LOADING, true); }
+
+}  // namespace
+
+Routine BadgeWnd::Initialize() {
     m_BadgeType = BadgeWndOpenInfo.BadgeType;
     m_TabType = BadgeWndOpenInfo.BadgeWndType;
     m_CrystalType = BadgeWndOpenInfo.CrystalType;
+    if (!HeroBook && GData::Settings().HeroBook) HeroBook = GData::Settings().HeroBook->Find(DefaultHeroBook);
+    Ref<BadgeWnd> self(this);
+    Routine pictures = LoadHeroPic(HeroBook);
+    co_await std::move(pictures);
+    if (!self) co_return;
     SetActive(CrystalTabLock, !CrystalIsOpen());
+    bool sourceOpened = false;
+    if (BadgeWndOpenInfo.SourceInfo && HasItemSource(*BadgeWndOpenInfo.SourceInfo) && SourceWndParent) {
+        LoadingMask(nullptr);
+        SourceWndParent->setActive(true);
+        Routine open = SourceMaterialWnd::Create(*SourceWndParent, [self] { if (self) self->CloseSourceWnd(); },
+                                                 [self] { if (self) self->CloseWnd(); }, *BadgeWndOpenInfo.SourceInfo);
+        co_await std::move(open);
+        if (!self) co_return;
+        sourceOpened = true;
+    }
     SetActive(HelpBtn, m_TabType == BadgeWndInfo::TabType::Badge);
-    Subscribe();
+    UpdatePrompt();
     SetTab();
     SetTabArea();
     if (GuideWnd::Instance) {
         GuideTarget = this;
         GuideWnd::Instance->NextGuide();
     }
+    SubscribePrompt();
+    Subscribe();
+    m_HomeEscape.Push([self] { if (self) self->ClickHomeBtn(); });
+    if (sourceOpened) m_SourceEscape.Push([self] { if (self) self->BackFromSourceWnd(); });
+    BadgeWndOpenInfo.SourceInfo.reset();
 }
 
-void BadgeWnd::SetTab() { SetTabs(Tabs, static_cast<int32_t>(m_TabType)); }
+Routine BadgeWnd::LoadHeroPic(const GameCore::HeroSystem::HeroBookSetting* heroBook) {
+    for (const Ref<Image>& picture : {HeroBody, HeroFace})
+        if (picture) picture->sceneObject().setActive(false);
+    if (!heroBook) co_return;
+    const std::string id = std::to_string(heroBook->Id);
+    const float bodyX = heroBook->BodyX, bodyY = heroBook->BodyY, faceX = heroBook->FaceX, faceY = heroBook->FaceY;
+    const Ref<BadgeWnd> self(this);
+    struct Picture {
+        std::string Path, Key;
+        Ref<Image> BadgeWnd::*Field;
+        Vector3 Position;
+    };
+    const Picture pictures[] = {
+        {GData::AssetBundlePath + "HeroPic/" + id + "/" + id + ".png", id, &BadgeWnd::HeroBody, {-bodyX, bodyY, 0.0f}},
+        {GData::AssetBundlePath + "HeroPic/" + id + "/01.png", "01", &BadgeWnd::HeroFace, {faceX, -faceY, 0.0f}},
+    };
+    for (const Picture& picture : pictures) {
+        auto request = UIHost::LoadAsync(picture.Path);
+        co_await request;
+        if (!self) co_return;
+        auto sprite = request->asset<Sprite>();
+        if (!sprite) continue;
+        LoadPaths.emplace(picture.Path, picture.Path);
+        LoadHeroPics[picture.Key] = sprite;
+        if (Image* image = (this->*picture.Field).get()) {
+            image->sprite = sprite;
+            image->setNativeSize();
+            image->transform().setLocalPosition(picture.Position);
+            image->sceneObject().setActive(true);
+        }
+    }
+}
+
+void BadgeWnd::SetTab() {
+    SetTabs(Tabs, static_cast<int32_t>(m_TabType));
+    if (CrystalBtnImage) CrystalBtnImage->SetInteractable(m_TabType != BadgeWndInfo::TabType::Crystal);
+}
 
 void BadgeWnd::SetTabArea() {
     const bool crystal = m_TabType == BadgeWndInfo::TabType::Crystal;
@@ -134,10 +220,35 @@ void BadgeWnd::SetTabArea() {
 
 void BadgeWnd::SetBadgeTab() { SetTabs(BadgeTabs, static_cast<int32_t>(m_BadgeType)); }
 
-void BadgeWnd::SetCrystalTab() { SetTabs(CrystalTabs, static_cast<int32_t>(m_CrystalType)); }
+void BadgeWnd::SetCrystalTab() {
+    SetTabs(CrystalTabs, static_cast<int32_t>(m_CrystalType));
+    if (CombineBtnImage) CombineBtnImage->SetInteractable(m_CrystalType != CrystalSubTab::Combine);
+}
+
+void BadgeWnd::UpdatePrompt() {
+    bool on = false;
+    if (PlayerPrefsManager::OpenPrompt() && CrystalIsOpen())
+        if (const auto* items = dynamic_cast<const ItemManager*>(GData::Find(StoreSlot::ItemManager)))
+            for (const auto& item : items->Datas())
+                if (CrystalWorkshop::HintWithoutChoice(item, *items)) {
+                    on = true;
+                    break;
+                }
+    SetActive(CrystalMark, on);
+    SetActive(CombineMark, on);
+}
+
+void BadgeWnd::SubscribePrompt() {
+    Ref<BadgeWnd> self(this);
+    // Before the pages' own listeners, so that a page sees the hint already refreshed.
+    m_PromptCombineSub = ItemProtocolHandle::CombinCrystalResponse().Subscribe([self](const CrystalWorkshop::ItemPtr&) {
+        if (self) self->UpdatePrompt();
+    });
+    m_PromptResolveSub = ItemProtocolHandle::ResolveCrystalResponse().Subscribe(
+        [self](const GameCore::ItemSystem::Protocols::M2C_ResolveCrystal&) { if (self) self->UpdatePrompt(); });
+}
 
 void BadgeWnd::Subscribe() {
-    Unsubscribe();
     Ref<BadgeWnd> self(this);
     m_StrengthenSub = ItemProtocolHandle::StrengthenBadgeResponse().Subscribe([self] {
         if (self && self->m_BadgeStrengthen) self->m_BadgeStrengthen->BadgeStrengthenCallBack();
@@ -152,6 +263,9 @@ void BadgeWnd::Subscribe() {
 }
 
 void BadgeWnd::Unsubscribe() {
+    if (m_PromptCombineSub) ItemProtocolHandle::CombinCrystalResponse().Unsubscribe(m_PromptCombineSub);
+    if (m_PromptResolveSub) ItemProtocolHandle::ResolveCrystalResponse().Unsubscribe(m_PromptResolveSub);
+    m_PromptCombineSub = m_PromptResolveSub = 0;
     if (m_StrengthenSub) ItemProtocolHandle::StrengthenBadgeResponse().Unsubscribe(m_StrengthenSub);
     if (m_StrengthenErrorSub) ItemProtocolHandle::StrengthenBadgeErrorAction().Unsubscribe(m_StrengthenErrorSub);
     m_StrengthenSub = m_StrengthenErrorSub = 0;
@@ -225,6 +339,10 @@ void BadgeWnd::SetBadgeArea() {
             m_BadgeStrengthen = &page;
         }
         if (!m_BadgeStrengthen) return;
+        if (const auto& source = BadgeWndOpenInfo.SourceInfo;
+            source && source->SourceOpenType == SourceMaterialInfo::SourceType::STRENGTHEN_BADGE)
+            if (auto* items = dynamic_cast<ItemManager*>(GData::Find(StoreSlot::ItemManager)))
+                if (auto badge = items->GetItem(source->BadgeUID)) m_BadgeStrengthen->NowBadge = badge;
         ShowPage(m_BadgeStrengthen, true);
         m_BadgeStrengthen->SetData();
         return;
@@ -302,15 +420,79 @@ void BadgeWnd::ClickCrystalTab(int32_t target) {
     SetCrystalArea();
 }
 
-void BadgeWnd::OpenSourceWnd(SourceMaterialInfo info) {
+void BadgeWnd::ClickHelpBtn() {
+    if (m_TabType != BadgeWndInfo::TabType::Badge) return;
+    HelpWndInfo info;
+    info.DispersionGroup = GameCore::GuideSystem::DispersionGroup::Badge;
+    info.OpenPage = 0;
+    info.CanChangePage = false;
+    info.OpenLeftArrow = false;
+    info.ShowPage = false;
+    MainScreen::OpenHelpWnd(info);
+}
+
+void BadgeWnd::ClickHomeBtn() {
+    // A second tap or back key while the mask comes would open home twice.
+    if (m_Leaving) return;
+    m_Leaving = true;
+    if (EscapeManager* escape = UIHost::EscapeStack()) escape->Lock = true;
     Ref<BadgeWnd> self(this);
-    Routine open = SourceMaterialWnd::Create(
-        sceneObject(), [self] { if (self && self->m_BadgeStrengthen) self->m_BadgeStrengthen->SetStrengthenInfo(); }, nullptr,
-        info);
-    startRoutine(std::move(open));
+    auto leave = [self] {
+        if (self) self->CloseWnd();
+        MainScreen::OpenMainWnd();
+        if (EscapeManager* escape = UIHost::EscapeStack()) escape->Lock = false;
+    };
+    // Without a router no mask comes to run it, and the back key would stay locked.
+    if (MainScreen::Instance()) LoadingMask(leave);
+    else leave();
+}
+
+void BadgeWnd::CloseWnd() {
+    Unsubscribe();
+    ReleaseResource();
+    destroy(&sceneObject());
+}
+
+void BadgeWnd::ReleaseResource() {
+    UIHost::ReleaseAsset(Path);
+    for (const auto& [path, _] : LoadPaths) UIHost::ReleaseAsset(path);
+    LoadHeroPics.clear();
+    LoadPaths.clear();
+    UIHost::FreeUnusedAssets();
+}
+
+void BadgeWnd::OpenSourceWnd(SourceMaterialInfo info) {
+    if (!HasItemSource(info) || !SourceWndParent || m_SourceEscape.Pushed()) return;
+    SourceWndParent->setActive(true);
+    info.SourceOpenType = SourceMaterialInfo::SourceType::STRENGTHEN_BADGE;
+    // The badge leads the strengthen page back to it after a battle from the source window.
+    if (info.BadgeUID.IsEmpty() && m_BadgeStrengthen && m_BadgeStrengthen->NowBadge)
+        info.BadgeUID = m_BadgeStrengthen->NowBadge->UniqueId;
+    Ref<BadgeWnd> self(this);
+    LoadingMask([self, info] {
+        if (!self || !self->SourceWndParent) return;
+        Routine open = SourceMaterialWnd::Create(*self->SourceWndParent, [self] { if (self) self->CloseSourceWnd(); },
+                                                 [self] { if (self) self->CloseWnd(); }, info);
+        self->startRoutine(std::move(open));
+    });
+    m_SourceEscape.Push([self] { if (self) self->BackFromSourceWnd(); });
+}
+
+void BadgeWnd::CloseSourceWnd() {
+    SetActive(SourceWndParent, false);
+    if (m_BadgeStrengthen) m_BadgeStrengthen->SetStrengthenInfo();
+    m_SourceEscape.Remove();
+}
+
+void BadgeWnd::BackFromSourceWnd() {
+    SourceMaterialWnd* wnd = SourceWndParent ? SourceWndParent->getComponentInChildren<SourceMaterialWnd>(true) : nullptr;
+    if (wnd) wnd->ClickBackBtn();
+    else CloseSourceWnd();
 }
 
 void BadgeWnd::onDestroy() {
     Unsubscribe();
+    m_SourceEscape.Remove();
+    m_HomeEscape.Remove();
     if (GuideTarget == this) GuideTarget = nullptr;
 }

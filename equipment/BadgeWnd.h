@@ -1,11 +1,15 @@
 // The badge and crystal window as the screen router opens it: a Badge tab and a Crystal tab, each
 // hosting its pages under its container, every page made on first use and then only shown and
-// hidden, so a page keeps its state across tab changes.
+// hidden, so a page keeps its state across tab changes. Beside them a hero picture, a hint mark
+// while two free crystals could be combined, the material-source window over the strengthen page,
+// and the home button (also the back key) that leaves for home.
 #pragma once
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,9 +18,12 @@
 #include "engine/Scene/Object.h"
 #include "engine/Scene/SceneObject.h"
 #include "engine/UI/Button.h"
+#include "engine/UI/Image.h"
 #include "gamecore/HeroSystem/HeroBookSetting.h"
 #include "heroes/SourceMaterialInfo.h"
 #include "platform/EventSource.h"
+#include "ui/Escape/EscapeEntry.h"
+#include "ui/Widgets/ButtonImage.h"
 
 class BadgeView;
 class BadgeStrengthenWnd;
@@ -32,6 +39,8 @@ struct BadgeWndInfo {
     TabType BadgeWndType = TabType::Badge;
     BadgeType BadgeType = BadgeType::View;
     CrystalType CrystalType = CrystalType::View;
+    // Set when a battle started from the material-source window leads back here.
+    std::optional<SourceMaterialInfo> SourceInfo{};
 };
 // The sub-tab types, whose names the fields above hide inside the record.
 using BadgeSubTab = enum BadgeWndInfo::BadgeType;
@@ -41,6 +50,8 @@ class BadgeWnd : public Velmo::Engine::Component {
 public:
     static const std::string Path;
     static constexpr uint32_t CrystalLockedText = 3305;
+    // The picture shown when the opener names no hero.
+    static constexpr uint32_t DefaultHeroBook = 10099;
     // The window the tutorial's steps drive, while the tutorial overlay is up.
     static inline Velmo::Engine::Ref<BadgeWnd> GuideTarget;
 
@@ -56,6 +67,12 @@ public:
     Velmo::Engine::Ref<CrystalResolveWnd> CrystalResolveWndPrefab, m_CrystalResolveWnd;
     Velmo::Engine::Ref<Velmo::Engine::SceneObject> BadgeParent, CrystalParent, CrystalTabLock, HelpBtn;
     std::vector<Velmo::Engine::Ref<Velmo::Engine::Button>> Tabs, BadgeTabs, CrystalTabs;
+    Velmo::Engine::Ref<Velmo::Engine::Image> HeroBody, HeroFace;
+    Velmo::Engine::Ref<Velmo::Engine::SceneObject> CrystalMark, CombineMark, SourceWndParent;
+    Velmo::Engine::Ref<ButtonImage> CrystalBtnImage, CombineBtnImage;
+    // The hero pictures loaded, kept only to release them when the window closes.
+    std::map<std::string, std::string> LoadPaths;
+    std::map<std::string, std::shared_ptr<Velmo::Engine::Sprite>> LoadHeroPics;
 
     // Combine page.
     Velmo::Engine::Ref<CrystalCombineWnd> CrystalCombineWndPrefab, m_CrystalCombineWnd;
@@ -65,11 +82,21 @@ public:
     // True once the stage that unlocks crystal combining is cleared (or none is set).
     static bool CrystalIsOpen();
 
-    void Initialize();
+    Velmo::Engine::Routine Initialize();
+    Velmo::Engine::Routine LoadHeroPic(const GameCore::HeroSystem::HeroBookSetting* heroBook);
     void ClickTabBtn(int32_t target);
     void ClickBadgeTab(int32_t target);
     void ClickCrystalTab(int32_t target);
+    void ClickHelpBtn();
+    // Leaves for home behind the loading mask; the back key does the same.
+    void ClickHomeBtn();
+    // The combine hint: two free crystals that a recipe pairs, while hints are on and the Crystal
+    // tab is open.
+    void UpdatePrompt();
+    // The material-source window over this one, for a material the strengthen page lacks.
     void OpenSourceWnd(SourceMaterialInfo info);
+    void CloseSourceWnd();
+    void CloseWnd();
 
     void visitRefs(Velmo::Engine::RefVisitor& v) override {
         Component::visitRefs(v);
@@ -86,7 +113,14 @@ protected:
 private:
     void Subscribe();
     void Unsubscribe();
+    void SubscribePrompt();
+    // The source window's back-key action: what its back button does, teardown included.
+    void BackFromSourceWnd();
+    void ReleaseResource();
     Velmo::Platform::SubscriptionId m_StrengthenSub = 0, m_StrengthenErrorSub = 0;
+    Velmo::Platform::SubscriptionId m_PromptCombineSub = 0, m_PromptResolveSub = 0;
+    EscapeEntry m_HomeEscape, m_SourceEscape;
+    bool m_Leaving = false;
     // The resolve page: made on first choice, told of its reply and its failure.
     Velmo::Platform::SubscriptionId m_ResolveSub = 0, m_ResolveErrorSub = 0;
     void SubscribeResolve();

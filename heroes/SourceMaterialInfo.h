@@ -12,6 +12,7 @@ struct SourceMaterialInfo {
 
     SourceType SourceOpenType = SourceType::NONE;
     Velmo::Guid HeroUID;
+    Velmo::Guid BadgeUID;
     const GameCore::ItemSystem::ItemSetting* ItemXml = nullptr;
     uint32_t SkillXID = 0;
     bool IsStyleA = false;

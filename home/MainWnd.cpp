@@ -10,6 +10,7 @@
 #include "gamecore/ExpSetting.h"
 #include "gamecore/GameSettingContext.h"
 #include "gamecore/GameSettingContextExtensions.h"
+#include "equipment/BadgeWnd.h"
 #include "heroes/HeroWnd.h"
 #include "stages/OpenMapInfo.h"
 #include "team/EditTeamWnd.h"
@@ -41,6 +42,7 @@ void BuildMainWnd(SceneObject& root) {
     b.button("Panel/EditTemmBtn", &MainWnd::ClickEditTeam);
     b.button("Panel/DrawCardBtn", &MainWnd::ClickDrawCard);
     b.button("Panel/WarehouseBtn", &MainWnd::ClickWarehouseBtn);
+    b.button("Panel/BadgeBtn", &MainWnd::ClickBadgeBtn);
     b.button("Panel/ShopBtn", &MainWnd::ClickShop);
     b.button("Panel/ExploreBtn", &MainWnd::ClickExploreBtn);
     b.button("Panel/SallyBtn", &MainWnd::ClickSally);
@@ -176,6 +178,14 @@ void MainWnd::ClickWarehouseBtn() {
     PressFeature([](MainWnd& wnd) {
         Ref<MainWnd> self(&wnd);
         MainScreen::OpenWarehouse(&wnd.sceneObject(), nullptr, [self] { if (self) self->UpdateCoin(); }, nullptr);
+    });
+}
+
+void MainWnd::ClickBadgeBtn() {
+    PressFeature([](MainWnd& wnd) {
+        destroy(&wnd.sceneObject());
+        // Home shows no hero picture of its own: the badge window shows its default hero.
+        MainScreen::OpenBadgeWnd(BadgeWndInfo{}, nullptr);
     });
 }
 

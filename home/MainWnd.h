@@ -2,7 +2,8 @@
 // it stands, and it takes the transition mask away when it starts; its player panel shows the
 // account's name, level, experience and coins; its settings button opens the options window and
 // its hero button the hero screen, its team button the team editor and its sortie button the
-// world map in its place; its warehouse button opens the warehouse above it.
+// world map in its place, its badge button the badge and crystal window; its warehouse button
+// opens the warehouse above it.
 #pragma once
 
 #include <cstdint>
@@ -55,6 +56,8 @@ public:
     void ClickWarehouseBtn();
     // Leaves for the expedition window behind the loading mask; ignored while busy.
     void ClickExploreBtn();
+    // Leaves for the badge and crystal window behind the loading mask; ignored while busy.
+    void ClickBadgeBtn();
     // The bar's fill: Exp over the next level's experience; 0 without a next level (or one that
     // needs nothing), 1 once it is reached.
     static float GetExpRate(int32_t level, int64_t exp);

@@ -418,6 +418,7 @@ TEST_F(BattleWndEndTest, LeavingAfterASortieFromAMaterialsSourcesReturnsToTheAsk
         co_return;
     };
     GData::Install<StageManager>();
+    // The strengthen page's source leads back to the badge window: the composed program's tests.
     struct Case {
         Type Action;
         std::optional<Source> Kind;
@@ -429,7 +430,6 @@ TEST_F(BattleWndEndTest, LeavingAfterASortieFromAMaterialsSourcesReturnsToTheAsk
         {Type::SourceReBattle, Source::HERO_RANKUP, Tab::RANKUP, 10001},
         {Type::OpenSourceWnd, Source::HERO_SKILL, Tab::SKILL, 0},
         {Type::SourceReBattle, Source::HERO_SKILL, Tab::SKILL, 10001},
-        {Type::OpenSourceWnd, Source::STRENGTHEN_BADGE, std::nullopt, 0},
         {Type::OpenSourceWnd, std::nullopt, std::nullopt, 0},
     };
     const Velmo::Guid heroId = Velmo::Testing::FixtureHeroes().front()->UniqueId;

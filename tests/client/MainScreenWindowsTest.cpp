@@ -8,6 +8,7 @@
 #include <set>
 
 #include "app/Preferences/PlayerPrefsManager.h"
+#include "battle/BattleWnd.h"
 #include "equipment/BadgeWnd.h"
 #include "gamecore/BattleSystem/Protocols/Structure/CreateBattleData.h"
 #include "gamecore/EditTeamSystem/Protocols/Structure/EditTeamData.h"
@@ -225,6 +226,69 @@ TEST_F(MainScreenTest, TheBadgeSourceDrawsEveryEligibleFormationHeroOrFallsBackT
     EXPECT_EQ(draw(5), (std::set<uint32_t>{100})) << "no eligible hero: the main hero";
     formation({{2, water}, {0, standInA}, {1, fire}});
     EXPECT_EQ(draw(64), (std::set<uint32_t>{100, 200})) << "the fire hero and the water hero, the last by position";
+    GameCore::Testing::ClearProcessWideIndexes();
+}
+
+// Back from a battle started at the strengthen page's material source: the badge window on its
+// Strengthen page with the remembered context, which the stage store forgets; a re-battle names
+// the stage. A context of another screen still opens the stage.
+TEST_F(MainScreenTest, ABattleFromTheBadgeSourceLeadsBackToTheBadgeWindowWithItsContext) {
+    using GameCore::HeroSystem::Protocols::Structure::HeroData;
+    GameCore::Testing::LoadGameData(GData::Settings());
+    Account("");
+    Hub();
+    m_Clock.frames(1);
+    auto main = std::make_shared<HeroData>(Guid::NewGuid(), GData::Character().AccountId(), 1001);
+    main->Flag(HeroData::HeroFlag::MAIN_HERO);
+    GData::Get<HeroManager>().UpdateHero(main);
+    std::vector<BadgeWndInfo> opened;
+    WindowCreators::BadgeWnd = [&](Parent, WindowCreators::HeroBook, const BadgeWndInfo& info) -> Engine::Routine {
+        opened.push_back(info);
+        co_return;
+    };
+    int maps = 0;
+    WindowCreators::MapOverlay = [&](const OpenMapInfo&) -> Engine::Routine {
+        ++maps;
+        co_return;
+    };
+    SourceMaterialInfo source;
+    source.SourceOpenType = SourceMaterialInfo::SourceType::STRENGTHEN_BADGE;
+    source.BadgeUID = Guid::NewGuid();
+    using End = BattleWnd::ReportEndActionType;
+    // A battle on stage 10001 ends through its report's choice.
+    const auto Leave = [&](End action) {
+        // Never started: only its way out is played.
+        Engine::SceneObject& shelf = m_Scene.createObject("Shelf");
+        shelf.setActive(false);
+        m_Scene.createObject("BattleWnd", &shelf).addComponent<BattleWnd>().ExitBattle(action, 10001);
+        m_Clock.frames(40);
+    };
+    struct Case {
+        End action;
+        uint32_t stageId;
+    } cases[] = {{End::OpenSourceWnd, 0}, {End::SourceReBattle, 10001}};
+    for (const Case& c : cases) {
+        opened.clear();
+        GData::Get<StageManager>().SetSourceInfo(source);
+        Leave(c.action);
+        ASSERT_EQ(opened.size(), 1u);
+        EXPECT_EQ(opened[0].BadgeWndType, BadgeWndInfo::TabType::Badge);
+        EXPECT_EQ(opened[0].BadgeType, BadgeSubTab::Strengthen);
+        ASSERT_TRUE(opened[0].SourceInfo);
+        EXPECT_EQ(opened[0].SourceInfo->BadgeUID, source.BadgeUID);
+        EXPECT_EQ(opened[0].SourceInfo->StageId, c.stageId);
+        EXPECT_FALSE(GData::Get<StageManager>().OpenSourceInfo());
+    }
+    EXPECT_EQ(maps, 0);
+
+    // Without a remembered context the stage opens.
+    GData::Get<StageManager>().SetSourceInfo(std::nullopt);
+    opened.clear();
+    Leave(End::OpenSourceWnd);
+    EXPECT_TRUE(opened.empty());
+    EXPECT_EQ(maps, 1);
+    WindowCreators::BadgeWnd = nullptr;
+    WindowCreators::MapOverlay = nullptr;
     GameCore::Testing::ClearProcessWideIndexes();
 }
 

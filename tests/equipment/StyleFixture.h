@@ -70,11 +70,14 @@ public:
     Engine::RoutineHandle StartCoroutine(Engine::Routine routine) override { return Stack->startRoutine(std::move(routine)); }
     Engine::Camera* MainCamera() const override { return nullptr; }
     void QuitApplication() override {}
-    void UnloadAssetBundleOfAsset(const std::string&) override {}
+    void UnloadAssetBundleOfAsset(const std::string& path) override { Released.push_back(path); }
+    // As the shell's host: the router's transition mask.
+    void OutChangeMask() override { MainScreen::OutChangeMask(); }
     void PlaySound(std::shared_ptr<Engine::AudioClip> clip, bool, float) override {
         if (clip) Sounds.push_back(clip->name());
     }
     std::vector<std::string> Sounds;
+    std::vector<std::string> Released;
 };
 
 // The tutorial overlay, counting its steps.

@@ -66,7 +66,7 @@ std::string Contents(uint32_t id, const std::vector<std::pair<uint32_t, int32_t>
 const char* const kMaterials = R"(<item id="5001" type="升級素材" /><item id="5002" type="升級素材" /><item id="5003" /><item id="5004" /><item id="5005" />)";
 
 TEST_F(ItemSettingsTest, ItemRows) {
-    EXPECT_EQ(Settings.Item->Count(), 15);
+    EXPECT_EQ(Settings.Item->Count(), 18);
     const ItemSetting& stone = Item(5001);
     EXPECT_EQ(stone.ItemType, ItemType::UpgradeMaterial);
     EXPECT_EQ(stone.IsStacked, Solution::YES);

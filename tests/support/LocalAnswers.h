@@ -151,6 +151,11 @@ LocalAccount FixtureSortieAccount();
 // battle tables, one fang short of its rank-up, and the fangs' source stage 10001 cleared once.
 LocalAccount FixtureSourceAccount();
 
+// Badge and crystal workshop (tests/support/LocalAnswersWorkshop.cpp): the home account, whose
+// badge can be strengthened, with two crystals of a second kind besides its three, so that one
+// combine of two and one resolve of three can be played.
+LocalAccount FixtureWorkshopAccount();
+
 // An account that holds the fixture battle of the battle fixture data: its three heroes on stage
 // 10001 against two waves of one monster each; the heroes are the account's own.
 LocalAccount FixtureBattleAccount();
