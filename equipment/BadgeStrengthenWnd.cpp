@@ -19,7 +19,6 @@
 #include "gamecore/ItemSystem/ItemBase/CharacterItemManagerBase.h"
 #include "gamecore/ItemSystem/ItemSourceSetting.h"
 #include "gamecore/ItemSystem/Protocols/ItemProtocols.h"
-#include "ui/Escape/EscapeManager.h"
 #include "ui/Extensions/GUIExtensions.h"
 #include "ui/Guide/GuideWnd.h"
 #include "ui/Items/ItemInfoPopup.h"
@@ -231,11 +230,8 @@ void BadgeStrengthenWnd::ClickStrengthenBtn() {
         }
         if (first) ClickStrengthenSkill(first);
     }
-    if (EscapeManager* escape = UIHost::EscapeStack(); escape && !m_CheckPushed) {
-        Ref<BadgeStrengthenWnd> self(this);
-        escape->SetEvent([self] { if (self) self->CloseCheckWnd(); });
-        m_CheckPushed = true;
-    }
+    if (!m_CheckEscape.Pushed())
+        m_CheckEscape.Push([self = Ref<BadgeStrengthenWnd>(this)] { if (self) self->CloseCheckWnd(); });
 }
 
 void BadgeStrengthenWnd::ClickStrengthenSkill(StrengthenSkillObj* cell) {
@@ -259,16 +255,11 @@ void BadgeStrengthenWnd::ClickStrengthenSkill(StrengthenSkillObj* cell) {
     if (CheckSkillComment) GUIExtensions::SetHexColor(*CheckSkillComment, colour);
 }
 
-void BadgeStrengthenWnd::PopEscape(bool& pushed) {
-    if (pushed)
-        if (EscapeManager* escape = UIHost::EscapeStack()) escape->RemoveEvent();
-    pushed = false;
-}
 
 // The back key and the close control both end here, so the entry goes exactly once.
 void BadgeStrengthenWnd::CloseCheckWnd() {
     SetActive(CheckWnd, false);
-    PopEscape(m_CheckPushed);
+    m_CheckEscape.Remove();
 }
 
 void BadgeStrengthenWnd::SendBadgeStrengthen() {
@@ -296,11 +287,8 @@ void BadgeStrengthenWnd::BadgeStrengthenCallBack() {
         SkipEffect();
         return;
     }
-    if (EscapeManager* escape = UIHost::EscapeStack(); escape && !m_EffectPushed) {
-        Ref<BadgeStrengthenWnd> self(this);
-        escape->SetEvent([self] { if (self) self->SkipEffect(); });
-        m_EffectPushed = true;
-    }
+    if (!m_EffectEscape.Pushed())
+        m_EffectEscape.Push([self = Ref<BadgeStrengthenWnd>(this)] { if (self) self->SkipEffect(); });
     if (m_EffectRoutine.isRunning()) stopRoutine(m_EffectRoutine);
     m_EffectRoutine = startRoutine(PlayEffect());
 }
@@ -329,7 +317,7 @@ void BadgeStrengthenWnd::SkipEffect() {
     m_EffectRoutine = {};
     if (LevelUpSoundPlayer) LevelUpSoundPlayer->DestroySound();
     LevelUpSoundPlayer = nullptr;
-    PopEscape(m_EffectPushed);
+    m_EffectEscape.Remove();
     if (StrenghtEffect) destroy(StrenghtEffect.get());
     StrenghtEffect = nullptr;
     const ItemStore* items = Items();
@@ -340,8 +328,8 @@ void BadgeStrengthenWnd::SkipEffect() {
 }
 
 void BadgeStrengthenWnd::onDestroy() {
-    PopEscape(m_CheckPushed);
-    PopEscape(m_EffectPushed);
+    m_CheckEscape.Remove();
+    m_EffectEscape.Remove();
     if (LevelUpSoundPlayer) LevelUpSoundPlayer->DestroySound();
     LevelUpSoundPlayer = nullptr;
     if (IsSendProtocol) MainScreen::OutChangeMask();

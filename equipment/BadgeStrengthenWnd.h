@@ -20,6 +20,7 @@
 #include "heroes/SourceMaterialInfo.h"
 #include "platform/EventSource.h"
 #include "ui/Items/CostItemObj.h"
+#include "ui/Escape/EscapeEntry.h"
 
 // One skill cell of the confirmation: the skill at the next level, new or raised.
 class StrengthenSkillObj : public Velmo::Engine::Component {
@@ -100,10 +101,9 @@ protected:
 private:
     const GameCore::ItemSystem::BadgeSetting* BadgeRow() const;
     void SetButtonGray(bool gray);
-    void PopEscape(bool& pushed);
     Velmo::Engine::Routine PlayEffect();
     Velmo::Engine::RoutineHandle m_EffectRoutine;
-    bool m_CheckPushed = false, m_EffectPushed = false;
+    EscapeEntry m_CheckEscape, m_EffectEscape;
 };
 
 // The overlay shown when a badge is made, and when one reaches its highest level; it can be closed

@@ -21,7 +21,6 @@
 #include "gamecore/ItemSystem/ItemBase/CharacterItemManagerBase.h"
 #include "gamecore/ItemSystem/ItemSetting.h"
 #include "gamecore/ItemSystem/Protocols/ItemProtocols.h"
-#include "ui/Escape/EscapeManager.h"
 #include "ui/Extensions/ComponentExtension.h"
 #include "ui/Extensions/GUIExtensions.h"
 #include "ui/Pagers/FilterWnd.h"
@@ -98,11 +97,6 @@ void DrawCrystal(const Ref<Image>& picture, const ItemKit::AtlasPtr& atlas, cons
     ItemKit::DrawIcon(*picture, atlas, Velmo::StrOrEmpty(item.Icon), 1.0f);
 }
 
-void PopEscape(bool& pushed) {
-    if (pushed)
-        if (EscapeManager* escape = UIHost::EscapeStack()) escape->RemoveEvent();
-    pushed = false;
-}
 
 }  // namespace
 
@@ -338,16 +332,13 @@ void CrystalCombineWnd::OpenCheckWnd() {
     if (CombineBtn) CombineBtn->setInteractable(!shortOfMoney);
     if (CombineBtnPic) CombineBtnPic->material = shortOfMoney ? std::make_shared<Material>(GrayShader) : nullptr;
     SetActive(CheckWnd, true);
-    if (EscapeManager* escape = UIHost::EscapeStack(); escape && !m_CheckPushed) {
-        Ref<CrystalCombineWnd> self(this);
-        escape->SetEvent([self] { if (self) self->CloseCheckWnd(); });
-        m_CheckPushed = true;
-    }
+    if (!m_CheckEscape.Pushed())
+        m_CheckEscape.Push([self = Ref<CrystalCombineWnd>(this)] { if (self) self->CloseCheckWnd(); });
 }
 
 void CrystalCombineWnd::HideCheckWnd() {
     SetActive(CheckWnd, false);
-    PopEscape(m_CheckPushed);
+    m_CheckEscape.Remove();
 }
 
 void CrystalCombineWnd::CloseCheckWnd() {
@@ -449,7 +440,7 @@ void CrystalCombineWnd::LongPressCrystalObj(CrystalObj& cell) {
 }
 
 void CrystalCombineWnd::onDestroy() {
-    PopEscape(m_CheckPushed);
+    m_CheckEscape.Remove();
     if (CombineSoundPlayer) CombineSoundPlayer->DestroySound();
     CombineSoundPlayer = nullptr;
     if (IsSendProtocol) MainScreen::OutChangeMask();

@@ -24,6 +24,7 @@
 #include "gamecore/GameSettingContext.h"
 #include "ui/Items/ItemKit.h"
 #include "ui/Widgets/SelectBtn.h"
+#include "ui/Escape/EscapeEntry.h"
 
 class FilterWnd;
 
@@ -109,7 +110,7 @@ private:
     void HideCheckWnd();
     void ReloadList();
     Velmo::Engine::Routine PlayEffect(StyleItemPtr crystal);
-    bool m_CheckPushed = false;
+    EscapeEntry m_CheckEscape;
 };
 
 void BuildCrystalCombineWnd(Velmo::Engine::SceneObject& root);

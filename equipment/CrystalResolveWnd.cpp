@@ -305,11 +305,6 @@ void CrystalResolveWnd::ClearSelect() {
     ReloadList(false);
 }
 
-void CrystalResolveWnd::PopEscape(bool& pushed) {
-    if (pushed)
-        if (EscapeManager* escape = UIHost::EscapeStack()) escape->RemoveEvent();
-    pushed = false;
-}
 
 void CrystalResolveWnd::ClickResolveBtn() {
     if (SelectCrystals.size() == 0) return;
@@ -320,11 +315,8 @@ void CrystalResolveWnd::ClickResolveBtn() {
     SetText(ResolveWndSwitchText, Text::GetString(settings, SwitchText));
     SetText(ResolveWndTitle, Text::GetString(settings, PreviewTitleText));
     SetActive(GetResolveWnd, true);
-    if (EscapeManager* escape = UIHost::EscapeStack(); escape && !m_PreviewPushed) {
-        Ref<CrystalResolveWnd> self(this);
-        escape->SetEvent([self] { if (self) self->ResolveWndCancel(); });
-        m_PreviewPushed = true;
-    }
+    if (!m_PreviewEscape.Pushed())
+        m_PreviewEscape.Push([self = Ref<CrystalResolveWnd>(this)] { if (self) self->ResolveWndCancel(); });
 
     GetItemObjs.clear();
     if (m_GetItemTrans) {
@@ -350,7 +342,7 @@ void CrystalResolveWnd::ClickResolveBtn() {
 void CrystalResolveWnd::HidePreview() {
     CloseCheckWnd();
     SetActive(GetResolveWnd, false);
-    PopEscape(m_PreviewPushed);
+    m_PreviewEscape.Remove();
 }
 
 void CrystalResolveWnd::ResolveWndCancel() { HidePreview(); }
@@ -378,17 +370,14 @@ void CrystalResolveWnd::StartResolve() {
     SetText(CheckTitle, Text::GetString(settings, texts->Title));
     SetText(CheckWord, Text::GetString(settings, texts->Word));
     SetActive(CheckWnd, true);
-    if (EscapeManager* escape = UIHost::EscapeStack(); escape && !m_CheckPushed) {
-        Ref<CrystalResolveWnd> self(this);
-        escape->SetEvent([self] { if (self) self->CloseCheckWnd(); });
-        m_CheckPushed = true;
-    }
+    if (!m_CheckEscape.Pushed())
+        m_CheckEscape.Push([self = Ref<CrystalResolveWnd>(this)] { if (self) self->CloseCheckWnd(); });
 }
 
 // The back key and the cancel button both end here, so the entry goes exactly once.
 void CrystalResolveWnd::CloseCheckWnd() {
     SetActive(CheckWnd, false);
-    PopEscape(m_CheckPushed);
+    m_CheckEscape.Remove();
 }
 
 void CrystalResolveWnd::SendResolve() {
@@ -476,8 +465,8 @@ void CrystalResolveWnd::FinishAni() {
 }
 
 void CrystalResolveWnd::onDestroy() {
-    PopEscape(m_CheckPushed);
-    PopEscape(m_PreviewPushed);
+    m_CheckEscape.Remove();
+    m_PreviewEscape.Remove();
     if (IsSendProtocol) MainScreen::OutChangeMask();
     IsSendProtocol = false;
 }

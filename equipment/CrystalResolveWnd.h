@@ -28,6 +28,7 @@
 #include "ui/Rewards/GetItemObj.h"
 #include "ui/Tweens/TweenScale.h"
 #include "ui/Widgets/SelectBtn.h"
+#include "ui/Escape/EscapeEntry.h"
 
 // One crystal of the list; it shows the same as the crystal list's cell and marks itself when the
 // picks hold its record.
@@ -163,10 +164,9 @@ private:
     // Redraws the rows at the list's scroll position, or from the top.
     void ReloadList(bool toTop);
     void HidePreview();
-    void PopEscape(bool& pushed);
     Velmo::Engine::Routine ShowResult(std::vector<std::shared_ptr<GameCore::QuestSystem::Protocols::Structure::GetItem>> items);
     Velmo::Engine::RoutineHandle m_ResultRoutine;
-    bool m_PreviewPushed = false, m_CheckPushed = false;
+    EscapeEntry m_PreviewEscape, m_CheckEscape;
     // A reply's result has begun and FinishAni has not yet run.
     bool m_ResultPending = false;
 };
