@@ -2,8 +2,8 @@
 // tables, and pugixml's parse of the same XML texts with and without a read of every attribute (the
 // floors under any XML load). Three sets of files: the test fixture (many small files), about
 // 20,000 generated rows over several tables, and 20,000 hero rows. Each load benchmark reports the
-// peak heap in use during one load beyond what was held before it (peak_MiB), counting C++ and
-// pugixml allocations.
+// peak heap in use during one load beyond what was held before it (peak_MiB, from one untimed
+// load), counting C++ and pugixml allocations.
 #include <benchmark/benchmark.h>
 
 #include <pugixml.hpp>
@@ -14,6 +14,7 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <malloc.h>
 #include <new>
 #include <string>
 #include <vector>
@@ -22,36 +23,40 @@
 
 namespace {
 
+// Counting is on only for the untimed pass that measures a load's peak: the timed loops run on
+// the plain allocator, so that the count's atomics do not weigh on allocation-heavy loads more
+// than on pugixml's few large blocks.
+std::atomic<bool> g_Counting{false};
 std::atomic<int64_t> g_Current{0};
 std::atomic<int64_t> g_Peak{0};
 
 void* Track(size_t size) {
-    // A header in front of each block remembers its size.
-    void* p = std::malloc(size + 16);
-    if (!p) return nullptr;
-    *static_cast<size_t*>(p) = size;
-    int64_t now = g_Current.fetch_add(static_cast<int64_t>(size)) + static_cast<int64_t>(size);
+    void* p = std::malloc(size == 0 ? 1 : size);
+    if (!p || !g_Counting.load(std::memory_order_relaxed)) return p;
+    auto usable = static_cast<int64_t>(malloc_usable_size(p));
+    int64_t now = g_Current.fetch_add(usable) + usable;
     int64_t peak = g_Peak.load();
     while (now > peak && !g_Peak.compare_exchange_weak(peak, now)) {}
-    return static_cast<char*>(p) + 16;
+    return p;
 }
 
 void Untrack(void* p) {
     if (!p) return;
-    void* block = static_cast<char*>(p) - 16;
-    g_Current.fetch_sub(static_cast<int64_t>(*static_cast<size_t*>(block)));
-    std::free(block);
+    // A block counted before counting stopped is still taken off; the figure is only read while
+    // counting, when every block in question was counted.
+    if (g_Counting.load(std::memory_order_relaxed)) g_Current.fetch_sub(static_cast<int64_t>(malloc_usable_size(p)));
+    std::free(p);
 }
 
-// Measures the peak above the level at construction.
-class PeakScope {
-public:
-    PeakScope() : m_Base(g_Current.load()) { g_Peak.store(m_Base); }
-    double MiB() const { return static_cast<double>(g_Peak.load() - m_Base) / (1024.0 * 1024.0); }
-
-private:
-    int64_t m_Base;
-};
+// The peak heap above the level at the start of `work`, in MiB, counting only what `work` takes.
+double PeakMiB(const std::function<void()>& work) {
+    g_Current.store(0);
+    g_Peak.store(0);
+    g_Counting.store(true);
+    work();
+    g_Counting.store(false);
+    return static_cast<double>(g_Peak.load()) / (1024.0 * 1024.0);
+}
 
 const char* const kElements[] = {"無", "地", "水", "火", "風", "光", "暗", "神性", "金錢"};
 const char* const kParameterIds[] = {"1", "2", "3", "4", "5", "11", "12", "13", "14", "15", "21", "22", "23", "24", "25", "26",
@@ -192,20 +197,25 @@ const std::vector<uint8_t>& SnapshotBytes(FileSet files) {
     return it->second;
 }
 
-// Each load ends with the context's clear, as a reload does, so that the rows' process-wide
-// indexes do not grow from one iteration to the next.
+// A load is the context's construction and its load. The context's clear (what a reload does
+// first, and what keeps the rows' process-wide indexes from growing from one iteration to the
+// next) and its destruction are outside the load's time; BM_Clear measures them.
 void BM_XmlLoad(benchmark::State& state, FileSet files) {
-    double peak = 0;
     for (auto _ : state) {
-        PeakScope scope;
-        GameCore::GameSettingContext context(GameCore::GameSettingContext::ClientOptions());
-        LoadXml(context, files);
-        peak = std::max(peak, scope.MiB());
-        context.Clear();
+        auto* context = new GameCore::GameSettingContext(GameCore::GameSettingContext::ClientOptions());
+        LoadXml(*context, files);
+        state.PauseTiming();
+        context->Clear();
+        delete context;
+        state.ResumeTiming();
     }
     int64_t rows = RowCount(files);
     state.counters["rows"] = static_cast<double>(rows);
-    state.counters["peak_MiB"] = peak;
+    state.counters["peak_MiB"] = PeakMiB([files] {
+        GameCore::GameSettingContext context(GameCore::GameSettingContext::ClientOptions());
+        LoadXml(context, files);
+        context.Clear();
+    });
     state.SetItemsProcessed(state.iterations() * rows);
 }
 BENCHMARK_CAPTURE(BM_XmlLoad, fixture, &FixtureFiles)->Unit(benchmark::kMicrosecond);
@@ -216,24 +226,47 @@ void BM_SnapshotLoad(benchmark::State& state, FileSet files) {
     const std::vector<uint8_t>& bytes = SnapshotBytes(files);
     // One stream over the bytes, rewound for each load: its copy of the bytes is not the load's.
     Velmo::MemoryStream in(bytes);
-    double peak = 0;
     for (auto _ : state) {
         in.SetPosition(0);
-        PeakScope scope;
-        GameCore::GameSettingContext context(GameCore::GameSettingContext::ClientOptions());
-        context.LoadFromSerializeStream(in);
-        peak = std::max(peak, scope.MiB());
-        context.Clear();
+        auto* context = new GameCore::GameSettingContext(GameCore::GameSettingContext::ClientOptions());
+        context->LoadFromSerializeStream(in);
+        state.PauseTiming();
+        context->Clear();
+        delete context;
+        state.ResumeTiming();
     }
     int64_t rows = RowCount(files);
     state.counters["rows"] = static_cast<double>(rows);
     state.counters["snapshot_MiB"] = static_cast<double>(bytes.size()) / (1024.0 * 1024.0);
-    state.counters["peak_MiB"] = peak;
+    state.counters["peak_MiB"] = PeakMiB([&in] {
+        in.SetPosition(0);
+        GameCore::GameSettingContext context(GameCore::GameSettingContext::ClientOptions());
+        context.LoadFromSerializeStream(in);
+        context.Clear();
+    });
     state.SetItemsProcessed(state.iterations() * rows);
 }
 BENCHMARK_CAPTURE(BM_SnapshotLoad, fixture, &FixtureFiles)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_SnapshotLoad, mixed20k, &Files)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_SnapshotLoad, hero20k, &HeroFiles)->Unit(benchmark::kMicrosecond);
+
+// The clear and destruction of a loaded context, which the loads above leave out of their time.
+void BM_Clear(benchmark::State& state, FileSet files) {
+    const std::vector<uint8_t>& bytes = SnapshotBytes(files);
+    Velmo::MemoryStream in(bytes);
+    for (auto _ : state) {
+        state.PauseTiming();
+        in.SetPosition(0);
+        auto* context = new GameCore::GameSettingContext(GameCore::GameSettingContext::ClientOptions());
+        context->LoadFromSerializeStream(in);
+        state.ResumeTiming();
+        context->Clear();
+        delete context;
+    }
+}
+BENCHMARK_CAPTURE(BM_Clear, fixture, &FixtureFiles)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Clear, mixed20k, &Files)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Clear, hero20k, &HeroFiles)->Unit(benchmark::kMicrosecond);
 
 void BM_SnapshotSave(benchmark::State& state, FileSet files) {
     GameCore::GameSettingContext context(GameCore::GameSettingContext::ClientOptions());
@@ -249,18 +282,16 @@ BENCHMARK_CAPTURE(BM_SnapshotSave, mixed20k, &Files)->Unit(benchmark::kMicroseco
 
 // The documents parsed and dropped one after another, as a load reads them.
 void BM_RawPugixmlParse(benchmark::State& state, FileSet files) {
-    double peak = 0;
-    for (auto _ : state) {
-        PeakScope scope;
+    auto parseAll = [files] {
         for (const auto& [name, text] : files()) {
             pugi::xml_document doc;
             pugi::xml_parse_result result = doc.load_buffer(text.data(), text.size());
             benchmark::DoNotOptimize(result.status);
         }
-        peak = std::max(peak, scope.MiB());
-    }
+    };
+    for (auto _ : state) parseAll();
     state.counters["xml_MiB"] = static_cast<double>(ByteCount(files)) / (1024.0 * 1024.0);
-    state.counters["peak_MiB"] = peak;
+    state.counters["peak_MiB"] = PeakMiB(parseAll);
     state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(ByteCount(files)));
 }
 BENCHMARK_CAPTURE(BM_RawPugixmlParse, fixture, &FixtureFiles)->Unit(benchmark::kMicrosecond);
