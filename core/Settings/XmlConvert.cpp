@@ -116,19 +116,6 @@ void Expect(std::string_view t, size_t& i, char c) {
     ++i;
 }
 
-// The common form of an integer, bare digits too few to overflow: read in one pass. Any other
-// text takes the full path.
-bool PlainDigits(std::string_view text, uint64_t& value) {
-    if (text.empty() || text.size() > 18) return false;
-    value = 0;
-    for (char c : text) {
-        auto d = static_cast<unsigned>(static_cast<unsigned char>(c) - '0');
-        if (d > 9) return false;
-        value = value * 10 + d;
-    }
-    return true;
-}
-
 }  // namespace
 
 std::string_view XmlConvert::Trim(std::string_view text) {
@@ -157,7 +144,7 @@ bool XmlConvert::ToBoolean(std::string_view text) {
 }
 
 int64_t XmlConvert::ToInt64(std::string_view text, int64_t min, int64_t max, std::string_view typeName) {
-    if (uint64_t plain; PlainDigits(text, plain)) {
+    if (uint64_t plain; XmlConvert::PlainDigits(text, plain)) {
         if (plain > static_cast<uint64_t>(max)) ThrowOverflow(typeName);
         return static_cast<int64_t>(plain);
     }
@@ -175,7 +162,7 @@ int64_t XmlConvert::ToInt64(std::string_view text, int64_t min, int64_t max, std
 }
 
 uint64_t XmlConvert::ToUInt64(std::string_view text, uint64_t max, std::string_view typeName) {
-    if (uint64_t plain; PlainDigits(text, plain)) {
+    if (uint64_t plain; XmlConvert::PlainDigits(text, plain)) {
         if (plain > max) ThrowOverflow(typeName);
         return plain;
     }

@@ -54,6 +54,19 @@ struct XmlConvert {
     static std::string FromDouble(double value);
     static std::string FromDateTime(DateTime value);
 
+    // The common form of an integer, bare digits too few to overflow 64 bits, read in one pass;
+    // false for any other text, which the conversions above read in full.
+    static bool PlainDigits(std::string_view text, uint64_t& value) {
+        if (text.empty() || text.size() > 18) return false;
+        value = 0;
+        for (char c : text) {
+            auto d = static_cast<unsigned>(static_cast<unsigned char>(c) - '0');
+            if (d > 9) return false;
+            value = value * 10 + d;
+        }
+        return true;
+    }
+
     // The XML list form: items separated by white space.
     static std::vector<std::string_view> SplitList(std::string_view text);
     static std::string_view Trim(std::string_view text);
@@ -71,9 +84,12 @@ struct XmlValue {
         } else if constexpr (std::is_enum_v<T>) {
             return static_cast<T>(VelmoXmlEnumOf(static_cast<T*>(nullptr)).Parse(text));  // found by ADL
         } else if constexpr (std::is_integral_v<T> && std::is_signed_v<T>) {
+            if (uint64_t plain; XmlConvert::PlainDigits(text, plain) && plain <= static_cast<uint64_t>(std::numeric_limits<T>::max()))
+                return static_cast<T>(plain);
             return static_cast<T>(XmlConvert::ToInt64(text, std::numeric_limits<T>::min(), std::numeric_limits<T>::max(),
                                                       Serialization::TypeOf<T>().FullName));
         } else if constexpr (std::is_integral_v<T>) {
+            if (uint64_t plain; XmlConvert::PlainDigits(text, plain) && plain <= std::numeric_limits<T>::max()) return static_cast<T>(plain);
             return static_cast<T>(XmlConvert::ToUInt64(text, std::numeric_limits<T>::max(), Serialization::TypeOf<T>().FullName));
         } else if constexpr (std::is_same_v<T, float>) {
             return XmlConvert::ToSingle(text);

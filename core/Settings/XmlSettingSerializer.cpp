@@ -1,5 +1,6 @@
 #include "core/Settings/XmlSettingSerializer.h"
 
+#include <array>
 #include <cstring>
 #include <fstream>
 #include <mutex>
@@ -452,6 +453,380 @@ private:
     std::shared_ptr<RowArena> m_Arena;
 };
 
+// Character classes of the single-pass reader.
+enum : uint8_t { kSpace = 1, kNameStart = 2, kName = 4, kValueStop = 8, kTextStop = 16 };
+
+constexpr std::array<uint8_t, 256> MakeFlatClasses() {
+    std::array<uint8_t, 256> t{};
+    for (char c : {' ', '\t', '\r', '\n'}) t[static_cast<unsigned char>(c)] |= kSpace;
+    for (int c = 0; c < 256; ++c) {
+        bool letter = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_' || c == ':' || c >= 0x80;
+        if (letter) t[c] |= kNameStart | kName;
+        if ((c >= '0' && c <= '9') || c == '-' || c == '.') t[c] |= kName;
+    }
+    // Where an attribute value stops being copied as it is: its quotes, an entity, white space
+    // that reads as a space, and what the tree reader may treat otherwise.
+    for (char c : {'"', '\'', '&', '<', '\t', '\r', '\n', '\0'}) t[static_cast<unsigned char>(c)] |= kValueStop;
+    for (char c : {'<', '&', '\r', '\0'}) t[static_cast<unsigned char>(c)] |= kTextStop;
+    return t;
+}
+constexpr std::array<uint8_t, 256> kFlatClasses = MakeFlatClasses();
+
+// A single pass over a plain table document (rows under the root, each row's attributes and its
+// list elements), reading every value where it lies in the text instead of building a document
+// tree first. It reads only what it reads exactly as the tree reader does, and declines anything
+// else: a document type, CDATA, text or foreign elements beside the rows, nested elements, an
+// entity other than the five named ones and plain character references, a malformed document, a
+// value that does not convert. A declined read has logged nothing and its rows are dropped; the
+// tree reader then reads the document and gives its rows or its error. Mappings changed by
+// overrides always go to the tree reader.
+class FlatReader {
+public:
+    FlatReader(std::string_view text, const PreparedDocument& prepared, std::string_view fileName)
+        : m_Text(text), m_At(text.data()), m_End(text.data() + text.size()), m_Row(prepared.Mapper.Row()), m_Columns(prepared.Columns),
+          m_RootName(prepared.RootName), m_RowName(prepared.RowName), m_Keyed(prepared.Keyed), m_FileName(fileName) {}
+
+    static bool Handles(const PreparedDocument& prepared) { return prepared.Columns.Declared; }
+
+    bool Run(std::vector<std::shared_ptr<ISettingEntry>>& rows) {
+        if (!Prologue()) return false;
+        std::string_view root;
+        if (!Take('<') || !Name(root) || root != m_RootName) return false;
+        bool empty;
+        if (!SkipAttributes(empty)) return false;
+        if (!empty) {
+            if (m_Row.NewIn) m_Arena = std::make_shared<RowArena>(m_Text.size());
+            rows.reserve(m_Text.size() / 128);
+            for (;;) {
+                SkipSpace();
+                if (m_At == m_End || *m_At != '<') return false;
+                if (Ahead("<!--")) {
+                    if (!SkipComment()) return false;
+                    continue;
+                }
+                if (Ahead("</")) {
+                    m_At += 2;
+                    if (!EndTag(root)) return false;
+                    break;
+                }
+                ++m_At;
+                std::string_view name;
+                if (!Name(name) || name != m_RowName) return false;
+                const char* nameAt = name.data();
+                std::shared_ptr<ISettingEntry> row = m_Arena ? m_Row.NewIn(m_Arena) : m_Row.New();
+                bool hasId = false;
+                if (!ReadRow(*row, hasId)) return false;
+                if (m_Keyed && !hasId) m_Unkeyed.emplace_back(rows.size() + 1, static_cast<size_t>(nameAt - m_Text.data()));
+                rows.push_back(std::move(row));
+            }
+        }
+        if (!Epilogue()) return false;
+        for (const auto& [index, offset] : m_Unkeyed) {
+            std::string_view file = m_FileName.empty() ? std::string_view(m_RowName) : m_FileName;
+            Loggers::Logger::Instance().Warning("Game data {0}: row {1} (line {2}) has no id and reads as id 0.", std::string(file), index,
+                                                LineColumn(m_Text, offset).first);
+        }
+        return true;
+    }
+
+private:
+    static bool Is(char c, uint8_t kind) { return (kFlatClasses[static_cast<unsigned char>(c)] & kind) != 0; }
+
+    bool Ahead(std::string_view s) const { return static_cast<size_t>(m_End - m_At) >= s.size() && std::memcmp(m_At, s.data(), s.size()) == 0; }
+    bool Take(char c) {
+        if (m_At == m_End || *m_At != c) return false;
+        ++m_At;
+        return true;
+    }
+    void SkipSpace() {
+        while (m_At != m_End && Is(*m_At, kSpace)) ++m_At;
+    }
+    bool Name(std::string_view& name) {
+        const char* start = m_At;
+        if (m_At == m_End || !Is(*m_At, kNameStart)) return false;
+        ++m_At;
+        while (m_At != m_End && Is(*m_At, kName)) ++m_At;
+        name = std::string_view(start, static_cast<size_t>(m_At - start));
+        return true;
+    }
+    bool SkipComment() {
+        std::string_view rest(m_At + 4, static_cast<size_t>(m_End - m_At - 4));
+        size_t close = rest.find("-->");
+        if (close == std::string_view::npos || rest.substr(0, close).find('\0') != std::string_view::npos) return false;
+        m_At = rest.data() + close + 3;
+        return true;
+    }
+    // The declaration (or any processing instruction), skipped as the tree reader skips it.
+    bool SkipInstruction() {
+        m_At += 2;
+        std::string_view target;
+        if (!Name(target)) return false;
+        std::string_view rest(m_At, static_cast<size_t>(m_End - m_At));
+        size_t close = rest.find("?>");
+        if (close == std::string_view::npos || rest.substr(0, close).find('\0') != std::string_view::npos) return false;
+        m_At = rest.data() + close + 2;
+        return true;
+    }
+    bool Prologue() {
+        for (;;) {
+            SkipSpace();
+            if (Ahead("<?")) {
+                if (!SkipInstruction()) return false;
+            } else if (Ahead("<!--")) {
+                if (!SkipComment()) return false;
+            } else {
+                return m_At != m_End && *m_At == '<';
+            }
+        }
+    }
+    bool Epilogue() {
+        for (;;) {
+            SkipSpace();
+            if (m_At == m_End) return true;
+            if (!Ahead("<!--") || !SkipComment()) return false;
+        }
+    }
+    // After "</": the name, which must close `open`, and ">".
+    bool EndTag(std::string_view open) {
+        std::string_view name;
+        if (!Name(name) || name != open) return false;
+        SkipSpace();
+        return Take('>');
+    }
+
+    // One attribute value after its opening quote; `value` points into the text or, when the value
+    // needs decoding, into the scratch buffer.
+    bool Value(char quote, std::string_view& value) {
+        const char* start = m_At;
+        while (m_At != m_End && !Is(*m_At, kValueStop)) ++m_At;
+        if (m_At == m_End) return false;
+        if (*m_At == quote) {
+            value = std::string_view(start, static_cast<size_t>(m_At - start));
+            ++m_At;
+            return true;
+        }
+        m_Scratch.assign(start, m_At);
+        while (m_At != m_End) {
+            char c = *m_At;
+            if (c == quote) {
+                ++m_At;
+                value = m_Scratch;
+                return true;
+            }
+            if (c == '\t' || c == '\n') {
+                m_Scratch += ' ';
+                ++m_At;
+            } else if (c == '\r') {
+                m_Scratch += ' ';
+                ++m_At;
+                if (m_At != m_End && *m_At == '\n') ++m_At;
+            } else if (c == '&') {
+                if (!Entity()) return false;
+            } else if (c == '<' || c == '\0') {
+                return false;
+            } else {
+                m_Scratch += c;
+                ++m_At;
+            }
+        }
+        return false;
+    }
+
+    // An element's text up to the next "<", read as the tree reader keeps it: white space alone
+    // is no text; line ends read as "\n".
+    bool Text(std::string_view& text) {
+        const char* start = m_At;
+        bool blank = true;
+        while (m_At != m_End && !Is(*m_At, kTextStop)) {
+            if (!Is(*m_At, kSpace)) blank = false;
+            ++m_At;
+        }
+        if (m_At == m_End || *m_At == '\0') return false;
+        if (*m_At == '<') {
+            text = blank ? std::string_view() : std::string_view(start, static_cast<size_t>(m_At - start));
+            return true;
+        }
+        m_Scratch.assign(start, m_At);
+        while (m_At != m_End && *m_At != '<') {
+            char c = *m_At;
+            if (c == '\r') {
+                m_Scratch += '\n';
+                ++m_At;
+                if (m_At != m_End && *m_At == '\n') ++m_At;
+                blank = false;
+            } else if (c == '&') {
+                if (!Entity()) return false;
+                blank = false;
+            } else if (c == '\0') {
+                return false;
+            } else {
+                if (!Is(c, kSpace)) blank = false;
+                m_Scratch += c;
+                ++m_At;
+            }
+        }
+        if (m_At == m_End) return false;
+        text = blank ? std::string_view() : std::string_view(m_Scratch);
+        return true;
+    }
+
+    // The entity at "&", appended to the scratch buffer.
+    bool Entity() {
+        static constexpr std::pair<std::string_view, char> kNamed[] = {
+            {"&amp;", '&'}, {"&lt;", '<'}, {"&gt;", '>'}, {"&quot;", '"'}, {"&apos;", '\''}};
+        for (const auto& [entity, c] : kNamed) {
+            if (Ahead(entity)) {
+                m_Scratch += c;
+                m_At += entity.size();
+                return true;
+            }
+        }
+        if (!Ahead("&#")) return false;
+        const char* p = m_At + 2;
+        bool hex = p != m_End && *p == 'x';
+        if (hex) ++p;
+        uint32_t code = 0;
+        int digits = 0;
+        for (; p != m_End && *p != ';'; ++p, ++digits) {
+            char c = *p;
+            uint32_t d;
+            if (c >= '0' && c <= '9') d = static_cast<uint32_t>(c - '0');
+            else if (hex && (c | ' ') >= 'a' && (c | ' ') <= 'f') d = static_cast<uint32_t>((c | ' ') - 'a' + 10);
+            else return false;
+            if (digits == 7) return false;
+            code = code * (hex ? 16 : 10) + d;
+        }
+        if (p == m_End || digits == 0 || code == 0 || code > 0x10FFFF || (code >= 0xD800 && code < 0xE000)) return false;
+        AppendUtf8(m_Scratch, code);
+        m_At = p + 1;
+        return true;
+    }
+
+    // Attributes of an element that are not read (the root's, a list element's); `empty` for "/>".
+    bool SkipAttributes(bool& empty) {
+        for (;;) {
+            const char* before = m_At;
+            SkipSpace();
+            if (Take('>')) {
+                empty = false;
+                return true;
+            }
+            if (Ahead("/>")) {
+                m_At += 2;
+                empty = true;
+                return true;
+            }
+            std::string_view name, value;
+            if (m_At == before || !Name(name) || !Assignment(value)) return false;
+        }
+    }
+    // "=" and a quoted value, after an attribute's name; the value must be followed by white space,
+    // "/" or ">".
+    bool Assignment(std::string_view& value) {
+        SkipSpace();
+        if (!Take('=')) return false;
+        SkipSpace();
+        if (m_At == m_End || (*m_At != '"' && *m_At != '\'')) return false;
+        char quote = *m_At++;
+        if (!Value(quote, value)) return false;
+        return m_At != m_End && (Is(*m_At, kSpace) || *m_At == '/' || *m_At == '>');
+    }
+
+    // The rows of a file nearly always list their attributes in one order: the column found for
+    // each position is kept and reused while the name there stays the same.
+    const XmlColumn* AttributeColumn(size_t position, std::string_view name) {
+        if (position < m_ByPosition.size() && m_ByPosition[position].first == name) return m_ByPosition[position].second;
+        const XmlColumn* c = m_Columns.Find(name, false);
+        if (position >= m_ByPosition.size()) m_ByPosition.resize(position + 1);
+        m_ByPosition[position] = {name, c};
+        return c;
+    }
+
+    bool Convert(const XmlColumn& c, ISettingEntry& row, std::string_view text) {
+        try {
+            c.Read(row, text);
+            return true;
+        } catch (...) {
+            return false;  // the tree reader reports it, after what it finds before it
+        }
+    }
+
+    // After the row's name: its attributes, then its list elements when it has a body.
+    bool ReadRow(ISettingEntry& row, bool& hasId) {
+        m_Started.clear();
+        for (size_t position = 0;; ++position) {
+            const char* before = m_At;
+            SkipSpace();
+            if (Ahead("/>")) {
+                m_At += 2;
+                return true;
+            }
+            if (Take('>')) return ReadBody(row);
+            std::string_view name, value;
+            if (m_At == before || !Name(name) || !Assignment(value)) return false;
+            if (name == "id") hasId = true;
+            if (const XmlColumn* c = AttributeColumn(position, name))
+                if (!Convert(*c, row, value)) return false;
+        }
+    }
+
+    bool ReadBody(ISettingEntry& row) {
+        for (;;) {
+            SkipSpace();
+            if (m_At == m_End || *m_At != '<') return false;
+            if (Ahead("<!--")) {
+                if (!SkipComment()) return false;
+                continue;
+            }
+            if (Ahead("</")) {
+                m_At += 2;
+                return EndTag(m_RowName);
+            }
+            ++m_At;
+            std::string_view name, text;
+            bool empty;
+            if (!Name(name) || !SkipAttributes(empty)) return false;
+            if (!empty) {
+                if (!Text(text) || !Ahead("</")) return false;
+                m_At += 2;
+                if (!EndTag(name)) return false;
+            }
+            if (const XmlColumn* c = m_Columns.Find(name, true)) {
+                if (std::find(m_Started.begin(), m_Started.end(), c) == m_Started.end()) {
+                    c->BeginList(row);
+                    m_Started.push_back(c);
+                }
+                if (!Convert(*c, row, text)) return false;
+            }
+        }
+    }
+
+    std::string_view m_Text;
+    const char* m_At;
+    const char* m_End;
+    const SettingInfo& m_Row;
+    const ResolvedColumns& m_Columns;
+    const std::string& m_RootName;
+    const std::string& m_RowName;
+    bool m_Keyed;
+    std::string_view m_FileName;
+    std::string m_Scratch;
+    std::vector<const XmlColumn*> m_Started;
+    std::vector<std::pair<std::string_view, const XmlColumn*>> m_ByPosition;
+    std::vector<std::pair<size_t, size_t>> m_Unkeyed;  // row number, offset of its name
+    std::shared_ptr<RowArena> m_Arena;
+};
+
+std::vector<std::shared_ptr<ISettingEntry>> ReadTree(const SettingInfo& row, std::string_view xml, const PreparedDocument& prepared,
+                                                     std::string_view fileName) {
+    try {
+        return DocumentReader(xml, prepared, fileName).Run();
+    } catch (const XmlDocumentException& e) {
+        if (auto detailed = XmlSettingSerializer::MakeDetailedError(row.ShortName(), xml, e)) throw *detailed;
+        throw;
+    }
+}
+
 }  // namespace
 
 std::string XmlSettingMapper::RootName() const {
@@ -477,12 +852,30 @@ std::vector<std::shared_ptr<ISettingEntry>> XmlSettingSerializer::Read(const Set
                                                                        std::string_view xml, std::string_view nodeName,
                                                                        const XmlSerializerBuilder* builder, std::string_view fileName) {
     std::shared_ptr<const PreparedDocument> prepared = Prepare(row, document, nodeName, builder);
-    try {
-        return DocumentReader(xml, *prepared, fileName).Run();
-    } catch (const XmlDocumentException& e) {
-        if (auto detailed = MakeDetailedError(row.ShortName(), xml, e)) throw *detailed;
-        throw;
+    if (FlatReader::Handles(*prepared)) {
+        std::vector<std::shared_ptr<ISettingEntry>> rows;
+        if (FlatReader(xml, *prepared, fileName).Run(rows)) return rows;
+        // Correct but slower: worth knowing when a large table loads slowly.
+        Loggers::Logger::Instance().Debug("Game data {0}: read through the document tree.",
+                                          std::string(fileName.empty() ? std::string_view(prepared->RowName) : fileName));
     }
+    return ReadTree(row, xml, *prepared, fileName);
+}
+
+std::optional<std::vector<std::shared_ptr<ISettingEntry>>> XmlSettingSerializer::ReadSinglePass(
+    const SettingInfo& row, const XmlTypeDescription& document, std::string_view xml, std::string_view nodeName,
+    const XmlSerializerBuilder* builder, std::string_view fileName) {
+    std::shared_ptr<const PreparedDocument> prepared = Prepare(row, document, nodeName, builder);
+    std::vector<std::shared_ptr<ISettingEntry>> rows;
+    if (!FlatReader::Handles(*prepared) || !FlatReader(xml, *prepared, fileName).Run(rows)) return std::nullopt;
+    return rows;
+}
+
+std::vector<std::shared_ptr<ISettingEntry>> XmlSettingSerializer::ReadThroughTree(const SettingInfo& row, const XmlTypeDescription& document,
+                                                                                  std::string_view xml, std::string_view nodeName,
+                                                                                  const XmlSerializerBuilder* builder,
+                                                                                  std::string_view fileName) {
+    return ReadTree(row, xml, *Prepare(row, document, nodeName, builder), fileName);
 }
 
 std::optional<ParseDeserializeException> XmlSettingSerializer::MakeDetailedError(std::string_view rowTypeShortName, std::string_view xml,

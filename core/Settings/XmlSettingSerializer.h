@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -123,6 +124,25 @@ public:
     static std::vector<std::shared_ptr<ISettingEntry>> Read(const SettingInfo& row, const XmlTypeDescription& document,
                                                             std::string_view xml, std::string_view nodeName,
                                                             const XmlSerializerBuilder* builder, std::string_view fileName = {});
+    // Read's two readers. The single pass reads plain documents where they lie and declines (none,
+    // having logged nothing) what it does not read exactly as the document tree does; Read then
+    // goes through the tree, which reads everything and gives the errors.
+    static std::optional<std::vector<std::shared_ptr<ISettingEntry>>> ReadSinglePass(const SettingInfo& row,
+                                                                                      const XmlTypeDescription& document,
+                                                                                      std::string_view xml, std::string_view nodeName,
+                                                                                      const XmlSerializerBuilder* builder,
+                                                                                      std::string_view fileName = {});
+    static std::vector<std::shared_ptr<ISettingEntry>> ReadThroughTree(const SettingInfo& row, const XmlTypeDescription& document,
+                                                                       std::string_view xml, std::string_view nodeName,
+                                                                       const XmlSerializerBuilder* builder, std::string_view fileName = {});
+    template <class T>
+    static std::optional<std::vector<std::shared_ptr<ISettingEntry>>> ReadSinglePass(std::string_view xml, std::string_view nodeName) {
+        return ReadSinglePass(Info<T>(), Document<T>(), xml, nodeName, nullptr);
+    }
+    template <class T>
+    static std::vector<std::shared_ptr<ISettingEntry>> ReadThroughTree(std::string_view xml, std::string_view nodeName) {
+        return ReadThroughTree(Info<T>(), Document<T>(), xml, nodeName, nullptr);
+    }
     static std::string Write(const SettingInfo& row, const XmlTypeDescription& document, std::span<const ISettingEntry* const> rows,
                              std::string_view nodeName, const XmlSerializerBuilder* builder);
     static std::string DecodeText(std::span<const uint8_t> bytes);

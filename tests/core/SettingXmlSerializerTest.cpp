@@ -553,3 +553,109 @@ TEST(XmlSettingFileAttributeTest, NodeNameDefaultsToTheFileNameWithoutExtension)
 }
 
 }  // namespace
+
+namespace {
+
+// Every reading the single pass handles, side by side with what the tree reader may see otherwise:
+// a declaration, comments, both quotes, entities and character references, white space and line
+// ends in values and texts, list elements with and without text, attributes left out or unknown,
+// a row without its id, and an empty row body.
+const char* const kPlainDocument =
+    "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<!-- game data -->\n<root version=\"2\">\n"
+    "  <columns id=\"1\" flag=\"true\" i8=\"-5\" u8=\"7\" i16=\"12\" u16=\"13\" i32=\"-14\" i64=\"15\" u64=\"16\" f32=\"1.5\"\n"
+    "    f64=\"-2.5e-3\" text=\"a &amp; &lt;b&gt; &#x4E2D;&#20013;&quot;&apos;\" when=\"2023-04-05T06:07:08Z\" feeling=\"憤怒\"\n"
+    "    key=\"301\" pan=\"LEFT\" numbers=\" 1 -2&#9;3 \" moods=\"平靜 Happy\" />\n"
+    "  <columns text='tab\tand\r\nline&#10;end\rx' id='2'>\n"
+    "    <stage>12</stage><other a=\"1\">9</other>\n"
+    "    <stage> 34 </stage><!-- note --><item>劍 &amp; 盾</item><item/><item>   </item><item>a\r\nb\rc</item>\n"
+    "  </columns>\n"
+    "  <columns i32=\"3\" />\n"
+    "  <columns id=\"4\" unknown=\"x\" id2=\"y\"></columns>\n"
+    "</root>\n<!-- end -->\n";
+
+// What a read gives, as text: its rows written back, or its error, then what it logged.
+std::string Outcome(const std::function<std::vector<std::shared_ptr<ISettingEntry>>()>& read) {
+    Velmo::Testing::LogCapture log;
+    std::string out;
+    try {
+        out = "rows:\n" + XmlSettingSerializer::WriteToString<ColumnsRow>(read(), "columns");
+    } catch (const std::exception& e) {
+        out = std::string("error: ") + e.what();
+    }
+    for (const std::string& line : log.Lines()) out += "\nlog: " + line;
+    return out;
+}
+
+}  // namespace
+
+TEST(XmlSinglePassTest, ReadsPlainDocumentsAsTheTreeDoes) {
+    const char* const documents[] = {kPlainDocument, "<root/>", "<root></root>", "<root>\n</root>", "\n<root><columns id='9'/></root>"};
+    for (const char* xml : documents) {
+        SCOPED_TRACE(xml);
+        std::optional<std::vector<std::shared_ptr<ISettingEntry>>> single;
+        std::string outcome = Outcome([&] {
+            single = XmlSettingSerializer::ReadSinglePass<ColumnsRow>(xml, "columns");
+            return single ? *single : std::vector<std::shared_ptr<ISettingEntry>>{};
+        });
+        ASSERT_TRUE(single.has_value()) << "declined";
+        EXPECT_EQ(outcome, Outcome([&] { return XmlSettingSerializer::ReadThroughTree<ColumnsRow>(xml, "columns"); }));
+    }
+    auto rows = XmlSettingSerializer::ReadXml<ColumnsRow>(kPlainDocument, "columns");
+    ASSERT_EQ(rows.size(), 4u);
+    EXPECT_EQ(rows[0]->Text, "a & <b> 中中\"'");
+    EXPECT_EQ(rows[0]->Numbers, (Velmo::Array<int32_t>{1, -2, 3}));
+    EXPECT_EQ(rows[1]->Text, "tab and line\nend x");
+    EXPECT_EQ(rows[1]->Stages, (Velmo::Array<uint32_t>{12, 34}));
+    EXPECT_EQ(rows[1]->Items, (Velmo::Array<Velmo::String>{std::string("劍 & 盾"), std::string(""), std::string(""), std::string("a\nb\nc")}));
+}
+
+// Any document the single pass accepts, it reads to the tree reader's rows and warnings; what it
+// declines it leaves untouched (nothing logged) for the tree reader. Every cut of the plain
+// document, and every byte of it deleted or changed to one of the characters that steer a reader.
+TEST(XmlSinglePassTest, DamagedDocumentsReadAsTheTreeReadsThemOrAreDeclined) {
+    const std::string base = kPlainDocument;
+    std::vector<std::string> variants;
+    for (size_t n = 0; n < base.size(); ++n) variants.push_back(base.substr(0, n));
+    const char changes[] = {'<', '>', '/', '"', '\'', '=', '&', '#', ';', '!', '?', '-', ' ', '\r', 'x', '1', '\0'};
+    for (size_t i = 0; i < base.size(); ++i) {
+        variants.push_back(base.substr(0, i) + base.substr(i + 1));
+        for (char c : changes) {
+            if (base[i] == c) continue;
+            std::string v = base;
+            v[i] = c;
+            variants.push_back(std::move(v));
+        }
+    }
+    size_t accepted = 0, declined = 0;
+    for (const std::string& xml : variants) {
+        std::optional<std::vector<std::shared_ptr<ISettingEntry>>> single;
+        std::string outcome = Outcome([&] {
+            single = XmlSettingSerializer::ReadSinglePass<ColumnsRow>(xml, "columns");
+            return single ? *single : std::vector<std::shared_ptr<ISettingEntry>>{};
+        });
+        if (!single) {
+            ++declined;
+            EXPECT_EQ(outcome, "rows:\n" + XmlSettingSerializer::WriteToString<ColumnsRow>(std::vector<std::shared_ptr<ISettingEntry>>{}, "columns"))
+                << "a declined read logged: " << xml;
+            continue;
+        }
+        ++accepted;
+        ASSERT_EQ(outcome, Outcome([&] { return XmlSettingSerializer::ReadThroughTree<ColumnsRow>(xml, "columns"); })) << xml;
+    }
+    // Both roads are taken often enough to mean something.
+    EXPECT_GT(accepted, variants.size() / 8);
+    EXPECT_GT(declined, variants.size() / 4);
+}
+
+TEST(XmlSinglePassTest, OverriddenMappingsAndDeclinedDocumentsReadThroughTheTree) {
+    const XmlSerializerBuilder renamed = Overrides([](OverrideXml& o) { o.Override<ColumnsRow>().Member("I32").XmlAttribute("n"); });
+    auto rows = XmlSettingSerializer::ReadXml<ColumnsRow>("<root><columns id='1' n='5'/></root>", "columns", renamed);
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0]->I32, 5);
+
+    Velmo::Testing::LogCapture log;
+    rows = XmlSettingSerializer::ReadXml<ColumnsRow>("<!DOCTYPE root><root><columns id='1' i32='6'/></root>", "columns", nullptr, "columns.xml");
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0]->I32, 6);
+    EXPECT_EQ(log.Count("Game data columns.xml: read through the document tree."), 1u);
+}

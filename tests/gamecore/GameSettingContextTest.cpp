@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "tests/gamecore/GameDataFixture.h"
+#include "tests/support/LogCapture.h"
 #include "gamecore/GameSettingContext.h"
 #include "gamecore/HeroSystem/HeroSetting.h"
 #include "gamecore/ItemSystem/SpecialItemSetting.h"
@@ -41,6 +42,14 @@ TEST(GameSettingContextTest, LoadsTheFixtureGameData) {
     EXPECT_EQ(context.ElementCounter->Count(), 3);
     EXPECT_NE(context.MonsterElementCounter->Find(HeroSystem::Element::NONE), nullptr);
     EXPECT_EQ(context.MonsterElementCounter->Count(), 2);
+}
+
+// Each game-data file is a plain table document: none should need the slower document tree.
+TEST(GameSettingContextTest, EveryFixtureFileReadsInOnePass) {
+    Velmo::Testing::LogCapture log;
+    GameSettingContext context(GameSettingContext::ClientOptions());
+    LoadGameData(context);
+    for (const std::string& line : log.Lines()) EXPECT_EQ(line.find("read through the document tree"), std::string::npos) << line;
 }
 
 // The game-data context's 48 tables in load and snapshot order, with their files.
