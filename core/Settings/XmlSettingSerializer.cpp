@@ -1,12 +1,17 @@
 #include "core/Settings/XmlSettingSerializer.h"
 
+#include <algorithm>
 #include <array>
+#include <bit>
 #include <cstring>
 #include <fstream>
 #include <mutex>
 #include <unordered_map>
 #include <pugixml.hpp>
 #include <regex>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "core/Loggers/Logger.h"
 
@@ -148,10 +153,51 @@ struct ArrayMapping {
     const XmlColumn* Column = nullptr;
 };
 
+// The declared columns by name: open addressing over a table of at least twice as many slots,
+// cheaper for the few short names of a row than a general hash map.
+class ColumnIndex {
+public:
+    explicit ColumnIndex(const SettingInfo& row) {
+        size_t size = 8;
+        while (size < row.Columns.size() * 2) size *= 2;
+        m_Slots.assign(size, nullptr);
+        m_Mask = size - 1;
+        for (const XmlColumn& c : row.Columns) {
+            // The first declaration of a name is the one found, as in the declaration's own index.
+            if (row.FindColumn(c.Name) != &c) continue;
+            size_t i = Hash(c.Name) & m_Mask;
+            while (m_Slots[i]) i = (i + 1) & m_Mask;
+            m_Slots[i] = &c;
+        }
+    }
+
+    const XmlColumn* Find(std::string_view name) const {
+        for (size_t i = Hash(name) & m_Mask;; i = (i + 1) & m_Mask) {
+            const XmlColumn* c = m_Slots[i];
+            if (!c || (c->Name.size() == name.size() && std::memcmp(c->Name.data(), name.data(), name.size()) == 0)) return c;
+        }
+    }
+
+private:
+    // The length and three of the bytes: enough to tell a row's column names apart nearly always,
+    // and collisions only probe further.
+    static size_t Hash(std::string_view name) {
+        if (name.empty()) return 0;
+        auto at = [&name](size_t i) { return static_cast<size_t>(static_cast<unsigned char>(name[i])); };
+        size_t n = name.size();
+        return (n * 0x9E37u) ^ (at(0) * 0x3Fu) ^ (at(n - 1) * 0x1F3u) ^ (at(n / 2) * 0x7Bu) ^ (at(n / 2) >> 3);
+    }
+    std::vector<const XmlColumn*> m_Slots;
+    size_t m_Mask = 0;
+};
+
 // The columns as the mapper resolves them: the declared names, renamed, remapped or left out by
 // overrides.
 struct ResolvedColumns {
+    explicit ResolvedColumns(const SettingInfo& row) : Row(&row), Index(row) {}
+
     const SettingInfo* Row = nullptr;
+    ColumnIndex Index;
     bool Declared = true;  // no override touches the row type: look up the declaration directly
     std::vector<std::pair<std::string, const XmlColumn*>> Renamed;
     const XmlColumn* AnyAttribute = nullptr;
@@ -164,7 +210,7 @@ struct ResolvedColumns {
     const XmlColumn* Find(std::string_view name, bool elements) const {
         const XmlColumn* c = nullptr;
         if (Declared) {
-            c = Row->FindColumn(name);
+            c = Index.Find(name);
         } else {
             for (const auto& [n, col] : Renamed)
                 if (n == name && col->Elements == elements) return col;
@@ -190,8 +236,7 @@ void RequireList(const SettingInfo& row, const XmlColumn& c, const char* mapping
 }
 
 ResolvedColumns Resolve(const XmlSettingMapper& mapper) {
-    ResolvedColumns r;
-    r.Row = &mapper.Row();
+    ResolvedColumns r(mapper.Row());
     const std::string& type = mapper.Row().Type().FullName;
     if (!mapper.Overrides().Touches(type)) return r;
     r.Declared = false;
@@ -488,15 +533,24 @@ public:
 
     static bool Handles(const PreparedDocument& prepared) { return prepared.Columns.Declared; }
 
+private:
+    static constexpr size_t kCountedText = 64 * 1024;
+
+public:
+
     bool Run(std::vector<std::shared_ptr<ISettingEntry>>& rows) {
         if (!Prologue()) return false;
         std::string_view root;
-        if (!Take('<') || !Name(root) || root != m_RootName) return false;
+        if (!Take('<') || !Name(root) || !Same(root, m_RootName)) return false;
         bool empty;
         if (!SkipAttributes(empty)) return false;
         if (!empty) {
-            if (m_Row.NewIn) m_Arena = std::make_shared<RowArena>(m_Text.size());
-            rows.reserve(m_Text.size() / 128);
+            // Every row takes a "<" at least: in a small file, counting them sizes the rows and
+            // their storage in one go; a large one grows in large blocks anyway.
+            size_t expected = m_Text.size() <= kCountedText ? CountMarks() : m_Text.size() / 64;
+            if (m_Row.NewIn) m_Arena = std::make_shared<RowArena>(expected * (m_Row.RowSize + 64));
+            rows.reserve(expected);
+            m_ByPosition.reserve(32);
             for (;;) {
                 SkipSpace();
                 if (m_At == m_End || *m_At != '<') return false;
@@ -511,7 +565,7 @@ public:
                 }
                 ++m_At;
                 std::string_view name;
-                if (!Name(name) || name != m_RowName) return false;
+                if (!Name(name) || !Same(name, m_RowName)) return false;
                 const char* nameAt = name.data();
                 std::shared_ptr<ISettingEntry> row = m_Arena ? m_Row.NewIn(m_Arena) : m_Row.New();
                 bool hasId = false;
@@ -532,21 +586,58 @@ public:
 private:
     static bool Is(char c, uint8_t kind) { return (kFlatClasses[static_cast<unsigned char>(c)] & kind) != 0; }
 
+    // The first byte from `p` on where a value stops being copied as it is (kValueStop), or `end`.
+    // Sixteen bytes at a time where the processor has the instructions: values of text are long
+    // enough for it to pay.
+    static const char* ValueStop(const char* p, const char* end) {
+#if defined(__SSE2__)
+        const __m128i quote = _mm_set1_epi8('"'), apostrophe = _mm_set1_epi8('\''), amp = _mm_set1_epi8('&'), lt = _mm_set1_epi8('<');
+        const __m128i control = _mm_set1_epi8(0x0D);  // NUL, tab, line feed and carriage return lie at or below it
+        while (end - p >= 16) {
+            __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+            __m128i hit = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, quote), _mm_cmpeq_epi8(v, apostrophe)),
+                                       _mm_or_si128(_mm_cmpeq_epi8(v, amp), _mm_cmpeq_epi8(v, lt)));
+            hit = _mm_or_si128(hit, _mm_cmpeq_epi8(_mm_min_epu8(v, control), v));
+            if (int mask = _mm_movemask_epi8(hit)) {
+                // Other control bytes stop here too; the byte loop below tells them apart.
+                p += std::countr_zero(static_cast<unsigned>(mask));
+                break;
+            }
+            p += 16;
+        }
+#endif
+        while (p != end && !Is(*p, kValueStop)) ++p;
+        return p;
+    }
+
+    // The "<" in the text, found with memchr: rows are far apart, so this is quicker than a count
+    // that looks at every byte.
+    size_t CountMarks() const {
+        size_t n = 0;
+        for (const char* p = m_Text.data(); (p = static_cast<const char*>(std::memchr(p, '<', static_cast<size_t>(m_End - p)))); ++p) ++n;
+        return n;
+    }
+    static bool Same(std::string_view a, std::string_view b) { return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size()) == 0; }
     bool Ahead(std::string_view s) const { return static_cast<size_t>(m_End - m_At) >= s.size() && std::memcmp(m_At, s.data(), s.size()) == 0; }
     bool Take(char c) {
         if (m_At == m_End || *m_At != c) return false;
         ++m_At;
         return true;
     }
+    // The scans run on local pointers: a member written through at every byte would be stored
+    // back each time, since the text's chars may alias it.
     void SkipSpace() {
-        while (m_At != m_End && Is(*m_At, kSpace)) ++m_At;
+        const char* p = m_At;
+        while (p != m_End && Is(*p, kSpace)) ++p;
+        m_At = p;
     }
     bool Name(std::string_view& name) {
         const char* start = m_At;
-        if (m_At == m_End || !Is(*m_At, kNameStart)) return false;
-        ++m_At;
-        while (m_At != m_End && Is(*m_At, kName)) ++m_At;
-        name = std::string_view(start, static_cast<size_t>(m_At - start));
+        if (start == m_End || !Is(*start, kNameStart)) return false;
+        const char* p = start + 1;
+        while (p != m_End && Is(*p, kName)) ++p;
+        m_At = p;
+        name = std::string_view(start, static_cast<size_t>(p - start));
         return true;
     }
     bool SkipComment() {
@@ -589,7 +680,7 @@ private:
     // After "</": the name, which must close `open`, and ">".
     bool EndTag(std::string_view open) {
         std::string_view name;
-        if (!Name(name) || name != open) return false;
+        if (!Name(name) || !Same(name, open)) return false;
         SkipSpace();
         return Take('>');
     }
@@ -598,7 +689,8 @@ private:
     // needs decoding, into the scratch buffer.
     bool Value(char quote, std::string_view& value) {
         const char* start = m_At;
-        while (m_At != m_End && !Is(*m_At, kValueStop)) ++m_At;
+        const char* p = ValueStop(start, m_End);
+        m_At = p;
         if (m_At == m_End) return false;
         if (*m_At == quote) {
             value = std::string_view(start, static_cast<size_t>(m_At - start));
@@ -637,10 +729,10 @@ private:
     bool Text(std::string_view& text) {
         const char* start = m_At;
         bool blank = true;
-        while (m_At != m_End && !Is(*m_At, kTextStop)) {
-            if (!Is(*m_At, kSpace)) blank = false;
-            ++m_At;
-        }
+        const char* p = start;
+        for (; p != m_End && !Is(*p, kTextStop); ++p)
+            if (!Is(*p, kSpace)) blank = false;
+        m_At = p;
         if (m_At == m_End || *m_At == '\0') return false;
         if (*m_At == '<') {
             text = blank ? std::string_view() : std::string_view(start, static_cast<size_t>(m_At - start));
@@ -735,7 +827,7 @@ private:
     // The rows of a file nearly always list their attributes in one order: the column found for
     // each position is kept and reused while the name there stays the same.
     const XmlColumn* AttributeColumn(size_t position, std::string_view name) {
-        if (position < m_ByPosition.size() && m_ByPosition[position].first == name) return m_ByPosition[position].second;
+        if (position < m_ByPosition.size() && Same(m_ByPosition[position].first, name)) return m_ByPosition[position].second;
         const XmlColumn* c = m_Columns.Find(name, false);
         if (position >= m_ByPosition.size()) m_ByPosition.resize(position + 1);
         m_ByPosition[position] = {name, c};
@@ -762,12 +854,30 @@ private:
                 return true;
             }
             if (Take('>')) return ReadBody(row);
+            if (m_At == before) return false;
             std::string_view name, value;
-            if (m_At == before || !Name(name) || !Assignment(value)) return false;
-            if (name == "id") hasId = true;
-            if (const XmlColumn* c = AttributeColumn(position, name))
-                if (!Convert(*c, row, value)) return false;
+            const XmlColumn* c;
+            if (!KnownName(position, name, c)) {
+                if (!Name(name)) return false;
+                c = AttributeColumn(position, name);
+            }
+            if (!Assignment(value)) return false;
+            if (name.size() == 2 && name[0] == 'i' && name[1] == 'd') hasId = true;
+            if (c && !Convert(*c, row, value)) return false;
         }
+    }
+
+    // The name the rows before had at this position, when the text here is that name followed by
+    // what cannot continue a name: matched without scanning it first.
+    bool KnownName(size_t position, std::string_view& name, const XmlColumn*& column) {
+        if (position >= m_ByPosition.size()) return false;
+        const auto& [known, c] = m_ByPosition[position];
+        size_t n = known.size();
+        if (static_cast<size_t>(m_End - m_At) <= n || std::memcmp(m_At, known.data(), n) != 0 || Is(m_At[n], kName)) return false;
+        name = std::string_view(m_At, n);
+        m_At += n;
+        column = c;
+        return true;
     }
 
     bool ReadBody(ISettingEntry& row) {

@@ -162,8 +162,12 @@ private:
         if (!info) throw InvalidOperationException("The row type " + T::StaticType().FullName + " declares no XML mapping.");
         return *info;
     }
+    // Described once: every read looks its preparation up by it.
     template <class T>
-    static XmlTypeDescription Document() { return XmlSettingDocument<T>::Describe(); }
+    static const XmlTypeDescription& Document() {
+        static const XmlTypeDescription document = XmlSettingDocument<T>::Describe();
+        return document;
+    }
     template <class T>
     static std::vector<std::shared_ptr<T>> Cast(std::vector<std::shared_ptr<ISettingEntry>> rows) {
         std::vector<std::shared_ptr<T>> out;
