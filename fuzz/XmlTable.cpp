@@ -1,7 +1,8 @@
 // Hostile bytes for the XML table reader, read as a table of a small row with one column of each
 // shape (number, text, enumeration, attribute list, element list): malformed documents and
-// columns are refused with the reader's errors, never a crash, and the rows it accepts must write
-// out to a document that reads back and writes out to the same text.
+// columns are refused with the reader's errors, never a crash, the rows it accepts must write out
+// to a document that reads back and writes out to the same text, and a document its single pass
+// reads must give the document tree's rows.
 #include <cstdint>
 #include <cstdlib>
 #include <span>
@@ -64,6 +65,14 @@ bool Rejected(F&& read) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    // A document the single pass accepts must read through the tree to the same rows.
+    std::string text = XmlSettingSerializer::DecodeText(std::span(data, size));
+    if (auto single = XmlSettingSerializer::ReadSinglePass<SmallRow>(text, kNode)) {
+        std::vector<std::shared_ptr<Velmo::Settings::ISettingEntry>> tree;
+        if (Rejected([&] { tree = XmlSettingSerializer::ReadThroughTree<SmallRow>(text, kNode); })) std::abort();
+        if (XmlSettingSerializer::WriteToString<SmallRow>(*single, kNode) != XmlSettingSerializer::WriteToString<SmallRow>(tree, kNode))
+            std::abort();
+    }
     std::vector<std::shared_ptr<SmallRow>> rows;
     if (Rejected([&] { rows = XmlSettingSerializer::ReadFromBytes<SmallRow>(std::span(data, size), kNode); })) return 0;
     std::string once = XmlSettingSerializer::WriteToString<SmallRow>(rows, kNode);
