@@ -617,6 +617,29 @@ private:
         for (const char* p = m_Text.data(); (p = static_cast<const char*>(std::memchr(p, '<', static_cast<size_t>(m_End - p)))); ++p) ++n;
         return n;
     }
+    // Whether n bytes match, both in the text: compared a word at a time inline, since a call per
+    // attribute name costs more than the compare.
+    static bool Equal(const char* a, const char* b, size_t n) {
+        auto word = [](const char* p) {
+            uint64_t v;
+            std::memcpy(&v, p, 8);
+            return v;
+        };
+        auto half = [](const char* p) {
+            uint32_t v;
+            std::memcpy(&v, p, 4);
+            return v;
+        };
+        if (n >= 8) {
+            for (size_t i = 0; i + 8 < n; i += 8)
+                if (word(a + i) != word(b + i)) return false;
+            return word(a + n - 8) == word(b + n - 8);
+        }
+        if (n >= 4) return half(a) == half(b) && half(a + n - 4) == half(b + n - 4);
+        for (size_t i = 0; i < n; ++i)
+            if (a[i] != b[i]) return false;
+        return true;
+    }
     static bool Same(std::string_view a, std::string_view b) { return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size()) == 0; }
     bool Ahead(std::string_view s) const { return static_cast<size_t>(m_End - m_At) >= s.size() && std::memcmp(m_At, s.data(), s.size()) == 0; }
     bool Take(char c) {
@@ -873,7 +896,7 @@ private:
         if (position >= m_ByPosition.size()) return false;
         const auto& [known, c] = m_ByPosition[position];
         size_t n = known.size();
-        if (static_cast<size_t>(m_End - m_At) <= n || std::memcmp(m_At, known.data(), n) != 0 || Is(m_At[n], kName)) return false;
+        if (static_cast<size_t>(m_End - m_At) <= n || !Equal(m_At, known.data(), n) || Is(m_At[n], kName)) return false;
         name = std::string_view(m_At, n);
         m_At += n;
         column = c;
