@@ -19,6 +19,8 @@ public:
     RowArena& operator=(const RowArena&) = delete;
 
     void* Allocate(size_t size, size_t align);
+    // Sizes the blocks made from now on: about what the next rows will ask for.
+    void Expect(size_t expected);
 
 private:
     std::vector<std::unique_ptr<std::byte[]>> m_Blocks;
