@@ -218,11 +218,11 @@ SnapshotRows ReadSnapshotRows(SnapshotInput& in, Serialization::ITypeResolver& r
         }
         if (!arenaSized) {
             size_t expected = (count - i) * (layout.RowSize() + 64);
-            if (!in.Arena) in.Arena = std::make_shared<RowArena>(expected);
+            if (!in.Arena) in.Arena = CountedRowArena::Make(expected);
             else in.Arena->Expect(expected);
             arenaSized = true;
         }
-        std::shared_ptr<ISettingEntry> row = layout.MakeRow(in.Arena);
+        std::shared_ptr<ISettingEntry> row = layout.MakeRow(*in.Arena);
         Serialization::Object& object = *row;
         auto* base = reinterpret_cast<std::byte*>(&object);
         for (size_t m = 0; m < members.size(); ++m) {

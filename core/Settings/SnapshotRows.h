@@ -25,13 +25,13 @@ namespace Velmo::Settings {
 struct SnapshotInput {
     std::span<const uint8_t> Data;
     size_t Position = 0;
-    std::shared_ptr<RowArena> Arena;
+    CountedRowArena::Hold Arena;
 };
 
 // What is known ahead about one row type: each member's place in the row and its encoding.
 class SnapshotRowLayout {
 public:
-    using NewRow = std::shared_ptr<ISettingEntry> (*)(const std::shared_ptr<RowArena>&);
+    using NewRow = std::shared_ptr<ISettingEntry> (*)(CountedRowArena&);
     // Reads one element through the encoding's reader; null for an absent or empty element.
     using ReadElement = std::shared_ptr<ISettingEntry> (*)(Serialization::BinaryReader&, Serialization::ITypeResolver&,
                                                            const Serialization::Formatters::TaggedSlot&);
@@ -99,7 +99,7 @@ SnapshotRows ReadSnapshotRows(SnapshotInput& in, Serialization::ITypeResolver& r
 template <class Row>
 const SnapshotRowLayout& SnapshotLayoutOf() {
     static const SnapshotRowLayout layout(
-        Row::StaticType(), sizeof(Row), [](const std::shared_ptr<RowArena>& arena) -> std::shared_ptr<ISettingEntry> { return MakeArenaRow<Row>(arena); },
+        Row::StaticType(), sizeof(Row), [](CountedRowArena& arena) -> std::shared_ptr<ISettingEntry> { return MakeArenaRow<Row>(arena); },
         [](Serialization::BinaryReader& reader, Serialization::ITypeResolver& resolver,
            const Serialization::Formatters::TaggedSlot& slot) -> std::shared_ptr<ISettingEntry> {
             std::shared_ptr<Row> row;
