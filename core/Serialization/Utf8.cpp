@@ -1,6 +1,7 @@
 #include "core/Serialization/Utf8.h"
 
 #include <cstdint>
+#include <cstring>
 
 namespace Velmo::Serialization {
 namespace {
@@ -39,14 +40,38 @@ int SequenceAt(std::string_view s, size_t i) {
 }  // namespace
 
 bool Utf8::IsValid(std::string_view bytes) {
-    for (size_t i = 0; i < bytes.size();) {
-        if (static_cast<uint8_t>(bytes[i]) < 0x80) {
-            ++i;
-            continue;
+    const auto* p = reinterpret_cast<const uint8_t*>(bytes.data());
+    const uint8_t* end = p + bytes.size();
+    auto trail = [](uint8_t b) { return (b & 0xC0) == 0x80; };
+    while (p < end) {
+        // Most text is ASCII: eight bytes at a time while no high bit is set.
+        if (end - p >= 8) {
+            uint64_t word;
+            std::memcpy(&word, p, 8);
+            if ((word & 0x8080808080808080ull) == 0) {
+                p += 8;
+                continue;
+            }
         }
-        int n = SequenceAt(bytes, i);
-        if (n < 0) return false;
-        i += static_cast<size_t>(n);
+        uint8_t lead = *p;
+        if (lead < 0x80) {
+            ++p;
+        } else if (lead >= 0xC2 && lead <= 0xDF) {
+            if (end - p < 2 || !trail(p[1])) return false;
+            p += 2;
+        } else if (lead >= 0xE0 && lead <= 0xEF) {
+            if (end - p < 3) return false;
+            uint8_t lo = lead == 0xE0 ? 0xA0 : 0x80, hi = lead == 0xED ? 0x9F : 0xBF;
+            if (p[1] < lo || p[1] > hi || !trail(p[2])) return false;
+            p += 3;
+        } else if (lead >= 0xF0 && lead <= 0xF4) {
+            if (end - p < 4) return false;
+            uint8_t lo = lead == 0xF0 ? 0x90 : 0x80, hi = lead == 0xF4 ? 0x8F : 0xBF;
+            if (p[1] < lo || p[1] > hi || !trail(p[2]) || !trail(p[3])) return false;
+            p += 4;
+        } else {
+            return false;
+        }
     }
     return true;
 }

@@ -13,6 +13,8 @@ constexpr size_t kMaxBlock = 1 << 20;
 
 RowArena::RowArena(size_t expected) : m_BlockSize(std::clamp(expected, kMinBlock, kMaxBlock)) {}
 
+void RowArena::Expect(size_t expected) { m_BlockSize = std::clamp(expected, kMinBlock, kMaxBlock); }
+
 void* RowArena::Allocate(size_t size, size_t align) {
     auto aligned = [align](std::byte* p) {
         auto v = reinterpret_cast<uintptr_t>(p);

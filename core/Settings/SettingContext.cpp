@@ -94,19 +94,19 @@ std::unique_ptr<SnapshotCipher> CreateAlgorithm(const SettingContextOptions& opt
 
 }  // namespace
 
-const std::vector<std::unique_ptr<SettingTable>>& SettingContext::Tables() {
+const std::vector<SettingTable>& SettingContext::Tables() {
     std::call_once(m_TablesOnce, [this] {
-        TableRegistry registry;
+        std::vector<SettingTable> registered;
+        registered.reserve(64);
+        TableRegistry registry(registered);
         RegisterTables(registry);
-        std::vector<std::unique_ptr<SettingTable>> kept;
         // A table whose row type names no file is never loaded, written or cleared.
-        for (auto& t : registry.m_Tables)
-            if (!t->Files().empty()) kept.push_back(std::move(t));
-        std::stable_sort(kept.begin(), kept.end(), [](const auto& a, const auto& b) {
-            if (a->Order() != b->Order()) return a->Order() < b->Order();
-            return a->Name() < b->Name();  // std::string compares bytes, like an ordinal comparison
+        std::erase_if(registered, [](const SettingTable& t) { return t.Files().empty(); });
+        std::stable_sort(registered.begin(), registered.end(), [](const SettingTable& a, const SettingTable& b) {
+            if (a.Order() != b.Order()) return a.Order() < b.Order();
+            return a.Name() < b.Name();  // string_view compares bytes, like an ordinal comparison
         });
-        m_Tables = std::move(kept);
+        m_Tables = std::move(registered);
     });
     return m_Tables;
 }
@@ -125,10 +125,10 @@ Sequence<LoadXmlFileStep> SettingContext::LoadFromXmlFilesWithoutCallFinished() 
             const auto& tables = Tables();
             if (walk->Total < 0) {
                 walk->Total = 0;
-                for (const auto& t : tables) walk->Total += static_cast<int>(t->Files().size());
+                for (const auto& t : tables) walk->Total += static_cast<int>(t.Files().size());
             }
             if (walk->Table >= tables.size()) return std::nullopt;
-            SettingTable& table = *tables[walk->Table];
+            const SettingTable& table = tables[walk->Table];
             if (walk->File == 0) {
                 const XmlSerializerBuilder* builder = m_Options.XmlSerializerBuilder ? &m_Options.XmlSerializerBuilder : nullptr;
                 walk->Bind = table.InstallNew(builder);
@@ -233,9 +233,10 @@ void SettingContext::LoadFromStream(Stream& stream) {
         copied = ReadAll(stream);
         in.Data = copied;
     }
+    const auto& debug = m_Options.DebugOutput;
     for (const auto& table : tables) {
-        std::optional<size_t> count = table->Load(in, serializer.Resolver(), serializer.IsLasting());
-        Debug("DP " + table->RowType().FullName + " x" + std::to_string(count.value_or(0)));
+        std::optional<size_t> count = table.Load(in, serializer.Resolver(), serializer.IsLasting());
+        if (debug) debug("DP " + table.RowType().FullName + " x" + std::to_string(count.value_or(0)));
     }
     OnLoadFinished();
 }
@@ -243,20 +244,20 @@ void SettingContext::LoadFromStream(Stream& stream) {
 void SettingContext::SaveToStream(Stream& stream) {
     const auto& tables = Tables();
     for (const auto& table : tables)
-        if (!table->HasContainer()) throw InvalidOperationException("Data Not Load.");
+        if (!table.HasContainer()) throw InvalidOperationException("Data Not Load.");
     SnapshotSerializer serializer(m_Options.SerializerOptions);
     for (const auto& table : tables) {
         Serialization::BinaryWriter writer;
-        size_t count = table->Save(writer, serializer.Resolver());
+        size_t count = table.Save(writer, serializer.Resolver());
         stream.Write(writer.Data());
-        Debug("SP " + table->RowType().FullName + " x" + std::to_string(count));
+        if (m_Options.DebugOutput) m_Options.DebugOutput("SP " + table.RowType().FullName + " x" + std::to_string(count));
     }
     stream.Flush();
 }
 
 void SettingContext::Clear() {
     OnClear();
-    for (const auto& table : Tables()) table->ClearContainer();
+    for (const auto& table : Tables()) table.ClearContainer();
 }
 
 }  // namespace Velmo::Settings

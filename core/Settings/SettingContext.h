@@ -32,7 +32,7 @@ public:
     const SettingContextOptions& Options() const { return m_Options; }
 
     // The tables in load order; found on first use.
-    const std::vector<std::unique_ptr<SettingTable>>& Tables();
+    const std::vector<SettingTable>& Tables();
 
     // One step per file, lazily; each table gets a new empty container when the walk reaches it.
     // Every walk starts again from the first table. No hook runs.
@@ -58,14 +58,16 @@ public:
 protected:
     class TableRegistry {
     public:
+        // The name is kept, not copied: a literal, or text that outlives the context.
         template <class C>
-        void Add(std::string name, std::shared_ptr<C>& property) {
-            m_Tables.push_back(std::make_unique<SettingTableOf<C>>(std::move(name), property));
+        void Add(const char* name, std::shared_ptr<C>& property) {
+            m_Tables.emplace_back(name, SettingTableOf<C>::Describe(), &property);
         }
 
     private:
         friend class SettingContext;
-        std::vector<std::unique_ptr<SettingTable>> m_Tables;
+        explicit TableRegistry(std::vector<SettingTable>& tables) : m_Tables(tables) {}
+        std::vector<SettingTable>& m_Tables;
     };
 
     virtual void RegisterTables(TableRegistry& tables) = 0;
@@ -75,13 +77,9 @@ protected:
     virtual void OnClear() {}
 
 private:
-    void Debug(const std::string& line) const {
-        if (m_Options.DebugOutput) m_Options.DebugOutput(line);
-    }
-
     SettingContextOptions m_Options;
     std::once_flag m_TablesOnce;
-    std::vector<std::unique_ptr<SettingTable>> m_Tables;
+    std::vector<SettingTable> m_Tables;
 };
 
 }  // namespace Velmo::Settings

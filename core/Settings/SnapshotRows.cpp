@@ -134,23 +134,37 @@ SnapshotRowLayout::SnapshotRowLayout(const TypeInfo& row, size_t rowSize, NewRow
     }
 }
 
-std::shared_ptr<const SnapshotRowLayout::Checked> SnapshotRowLayout::Check(Serialization::ITypeResolver& resolver, bool lasting) const {
-    std::lock_guard lock(m_Lock);
-    if (m_Checked && m_CheckedFor == &resolver) return m_Checked;
-    auto checked = std::make_shared<Checked>();
+std::unique_ptr<SnapshotRowLayout::Checked> SnapshotRowLayout::Make(Serialization::ITypeResolver& resolver) const {
+    auto checked = std::make_unique<Checked>();
     auto names = [&resolver](uint32_t code, const TypeInfo& type) {
         const Serialization::IFormatter* f = resolver.ResolveFormatter(code);
         return f && &f->Type() == &type;
     };
     checked->RowKnown = MakeRow && names(m_RowCode, m_Row);
-    checked->Direct.resize(m_Members.size());
-    for (size_t i = 0; i < m_Members.size(); ++i)
-        checked->Direct[i] = m_Members[i].Kind != kNone && names(m_Members[i].Code, m_Members[i].Field->Type());
-    if (lasting) {
-        m_CheckedFor = &resolver;
-        m_Checked = checked;
+    checked->Steps.reserve(m_Members.size());
+    for (const Member& m : m_Members) {
+        bool direct = m.Kind != kNone && names(m.Code, m.Field->Type());
+        checked->Steps.push_back({m.Offset, m.Code, direct ? m.Kind : uint8_t(kNone)});
     }
     return checked;
+}
+
+const SnapshotRowLayout::Checked& SnapshotRowLayout::Check(Serialization::ITypeResolver& resolver, bool lasting,
+                                                           std::unique_ptr<Checked>& own) const {
+    if (!lasting) {
+        own = Make(resolver);
+        return *own;
+    }
+    if (const Kept* last = m_Last.load(std::memory_order_acquire); last && last->For == &resolver) return *last->Value;
+    std::lock_guard lock(m_Lock);
+    for (const auto& k : m_Kept)
+        if (k->For == &resolver) {
+            m_Last.store(k.get(), std::memory_order_release);
+            return *k->Value;
+        }
+    m_Kept.push_back(std::make_unique<const Kept>(Kept{&resolver, Make(resolver)}));
+    m_Last.store(m_Kept.back().get(), std::memory_order_release);
+    return *m_Kept.back()->Value;
 }
 
 SnapshotRows ReadSnapshotRows(SnapshotInput& in, Serialization::ITypeResolver& resolver, bool lastingResolver,
@@ -174,19 +188,21 @@ SnapshotRows ReadSnapshotRows(SnapshotInput& in, Serialization::ITypeResolver& r
     out.Count = count;
     out.Rows.reserve(count);
 
-    std::shared_ptr<const SnapshotRowLayout::Checked> checked = layout.Check(resolver, lastingResolver);
+    std::unique_ptr<SnapshotRowLayout::Checked> own;
+    const SnapshotRowLayout::Checked& checked = layout.Check(resolver, lastingResolver, own);
     std::span<const SnapshotRowLayout::Member> members = layout.Members();
+    const SnapshotRowLayout::Step* steps = checked.Steps.data();
     // The encoding's slots, for what is not read directly; made on first need, for this load only.
     std::optional<TaggedSlot> elementSlot;
     std::vector<std::optional<TaggedSlot>> memberSlots;
-    std::shared_ptr<RowArena> arena;
+    bool arenaSized = false;
 
     const uint32_t rowCode = layout.RowCode();
     for (uint32_t i = 0; i < count; ++i) {
         Cursor c{in.Data.data() + in.Position, in.Data.data() + in.Data.size()};
         uint32_t code = 0;
         const uint8_t* presence = nullptr;
-        bool direct = checked->RowKnown && c.U32(code) && code == rowCode && c.Take(1, presence);
+        bool direct = checked.RowKnown && c.U32(code) && code == rowCode && c.Take(1, presence);
         if (!direct) {
             // An absent element, a derived row type, or an error: the encoding's element read.
             if (!elementSlot) elementSlot.emplace(layout.Row());
@@ -200,15 +216,28 @@ SnapshotRows ReadSnapshotRows(SnapshotInput& in, Serialization::ITypeResolver& r
             in.Position = static_cast<size_t>(c.At - in.Data.data());
             continue;
         }
-        if (!arena) arena = std::make_shared<RowArena>((count - i) * (layout.RowSize() + 64));
-        std::shared_ptr<ISettingEntry> row = layout.MakeRow(arena);
+        if (!arenaSized) {
+            size_t expected = (count - i) * (layout.RowSize() + 64);
+            if (!in.Arena) in.Arena = CountedRowArena::Make(expected);
+            else in.Arena->Expect(expected);
+            arenaSized = true;
+        }
+        std::shared_ptr<ISettingEntry> row = layout.MakeRow(*in.Arena);
         Serialization::Object& object = *row;
         auto* base = reinterpret_cast<std::byte*>(&object);
         for (size_t m = 0; m < members.size(); ++m) {
-            const SnapshotRowLayout::Member& member = members[m];
+            const SnapshotRowLayout::Step& step = steps[m];
             const uint8_t* tagAt = c.At;
             uint32_t tag;
-            if (checked->Direct[m] && c.U32(tag) && tag == member.Code && ReadDirect(member.Kind, c, base + member.Offset)) continue;
+            if (step.Kind != kNone && c.U32(tag)) {
+                if (tag == step.Code && ReadDirect(step.Kind, c, base + step.Offset)) continue;
+                // A null string is written as the absent marker alone, which reads as none.
+                if (tag == Serialization::AbsentCode && step.Kind == kString) {
+                    reinterpret_cast<Velmo::String*>(base + step.Offset)->reset();
+                    continue;
+                }
+            }
+            const SnapshotRowLayout::Member& member = members[m];
             // Read again from the tag, one level inside the element as the encoding nests it.
             c.At = tagAt;
             if (memberSlots.empty()) memberSlots.resize(members.size());

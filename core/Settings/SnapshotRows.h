@@ -5,6 +5,7 @@
 // the encoding's array read.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <mutex>
@@ -19,16 +20,18 @@
 
 namespace Velmo::Settings {
 
-// The bytes of a whole snapshot and how far the tables have read.
+// The bytes of a whole snapshot, how far the tables have read, and the storage that the rows of
+// every table of the load share (made with the first row).
 struct SnapshotInput {
     std::span<const uint8_t> Data;
     size_t Position = 0;
+    CountedRowArena::Hold Arena;
 };
 
 // What is known ahead about one row type: each member's place in the row and its encoding.
 class SnapshotRowLayout {
 public:
-    using NewRow = std::shared_ptr<ISettingEntry> (*)(const std::shared_ptr<RowArena>&);
+    using NewRow = std::shared_ptr<ISettingEntry> (*)(CountedRowArena&);
     // Reads one element through the encoding's reader; null for an absent or empty element.
     using ReadElement = std::shared_ptr<ISettingEntry> (*)(Serialization::BinaryReader&, Serialization::ITypeResolver&,
                                                            const Serialization::Formatters::TaggedSlot&);
@@ -48,13 +51,19 @@ public:
     size_t RowSize() const { return m_RowSize; }
 
     // Which direct reads hold for this resolver: its look-up of each tag must give the declared
-    // type, as the encoding's first read of that tag would. Kept for a resolver that lives for
-    // the whole process.
+    // type, as the encoding's first read of that tag would.
+    struct Step {
+        ptrdiff_t Offset;
+        uint32_t Code;
+        uint8_t Kind;  // the direct read, 0 where the member goes through the encoding's reader
+    };
     struct Checked {
         bool RowKnown = false;
-        std::vector<uint8_t> Direct;  // per member: read directly
+        std::vector<Step> Steps;  // per member, in the encoding's order
     };
-    std::shared_ptr<const Checked> Check(Serialization::ITypeResolver& resolver, bool lasting) const;
+    // For a resolver that lives for the whole process the result is kept and found again without
+    // a lock; for any other it is made into `own`.
+    const Checked& Check(Serialization::ITypeResolver& resolver, bool lasting, std::unique_ptr<Checked>& own) const;
 
     NewRow MakeRow;
     ReadElement ReadOne;
@@ -64,9 +73,16 @@ private:
     uint32_t m_RowCode;
     std::vector<Member> m_Members;
     size_t m_RowSize = 0;
+    std::unique_ptr<Checked> Make(Serialization::ITypeResolver& resolver) const;
+
+    struct Kept {
+        const Serialization::ITypeResolver* For;
+        std::unique_ptr<const Checked> Value;
+    };
     mutable std::mutex m_Lock;
-    mutable const Serialization::ITypeResolver* m_CheckedFor = nullptr;
-    mutable std::shared_ptr<const Checked> m_Checked;
+    // Every result kept stays until the layout goes, so a reader that found one may go on using it.
+    mutable std::vector<std::unique_ptr<const Kept>> m_Kept;
+    mutable std::atomic<const Kept*> m_Last{nullptr};
 };
 
 struct SnapshotRows {
@@ -83,7 +99,7 @@ SnapshotRows ReadSnapshotRows(SnapshotInput& in, Serialization::ITypeResolver& r
 template <class Row>
 const SnapshotRowLayout& SnapshotLayoutOf() {
     static const SnapshotRowLayout layout(
-        Row::StaticType(), sizeof(Row), [](const std::shared_ptr<RowArena>& arena) -> std::shared_ptr<ISettingEntry> { return MakeArenaRow<Row>(arena); },
+        Row::StaticType(), sizeof(Row), [](CountedRowArena& arena) -> std::shared_ptr<ISettingEntry> { return MakeArenaRow<Row>(arena); },
         [](Serialization::BinaryReader& reader, Serialization::ITypeResolver& resolver,
            const Serialization::Formatters::TaggedSlot& slot) -> std::shared_ptr<ISettingEntry> {
             std::shared_ptr<Row> row;

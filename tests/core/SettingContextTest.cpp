@@ -592,7 +592,7 @@ protected:
 TEST(SettingContextTest, TablesOfEqualPriorityLoadInByteWiseNameOrder) {
     FortyEightTables context;
     std::vector<std::string> names;
-    for (const auto& t : context.Tables()) names.push_back(t->Name());
+    for (const auto& t : context.Tables()) names.emplace_back(t.Name());
     EXPECT_EQ(names, std::vector<std::string>(std::begin(kGameTables), std::end(kGameTables)));
     auto pos = [&](const char* n) { return std::find(names.begin(), names.end(), n) - names.begin(); };
     EXPECT_LT(pos("AreaStage"), pos("Buff"));

@@ -80,7 +80,7 @@ const struct {
 TEST(GameSettingContextTest, PresentTablesKeepTheFixedOrder) {
     GameSettingContext context(GameSettingContext::ClientOptions());
     std::vector<std::string> present;
-    for (const auto& t : context.Tables()) present.push_back(t->Name());
+    for (const auto& t : context.Tables()) present.emplace_back(t.Name());
     std::vector<std::string> expected, expectedFiles;
     for (const auto& table : kGameTables) {
         if (std::find(present.begin(), present.end(), table.Name) == present.end()) continue;

@@ -1,0 +1,39 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/Serialization/Utf8.h"
+
+namespace {
+
+using Velmo::Serialization::Utf8;
+
+// Long ASCII runs are checked a word at a time: a malformed byte must be found wherever it falls
+// in or after such a run, and a well-formed sequence must still pass there.
+TEST(Utf8Test, MalformedBytesAreFoundAtEveryPlaceInLongText) {
+    const struct {
+        const char* Name;
+        std::string Inserted;
+        bool Valid;
+    } cases[] = {
+        {"ASCII", "a", true},
+        {"two-byte", "\xC3\xA9", true},
+        {"three-byte", "\xE6\x96\x87", true},
+        {"four-byte", "\xF0\x9F\x98\x80", true},
+        {"invalid lead", "\xFF", false},
+        {"overlong", "\xC0\xAF", false},
+        {"lone trail", "\x80", false},
+        {"encoded surrogate", "\xED\xA0\x80", false},
+        {"above U+10FFFF", "\xF4\x90\x80\x80", false},
+    };
+    for (const auto& c : cases)
+        for (size_t at = 0; at <= 20; ++at) {
+            std::string text = std::string(at, 'x') + c.Inserted + std::string(20 - at, 'y');
+            EXPECT_EQ(Utf8::IsValid(text), c.Valid) << c.Name << " at " << at;
+        }
+    // A sequence cut by the end of the text, after a long run.
+    for (size_t at = 0; at <= 20; ++at) EXPECT_FALSE(Utf8::IsValid(std::string(at, 'x') + "\xE6\x96")) << at;
+    EXPECT_TRUE(Utf8::IsValid(""));
+}
+
+}  // namespace
