@@ -170,8 +170,23 @@ Sequence<LoadXmlFileStep> SettingContext::LoadFromXmlFiles() {
     });
 }
 
+// The same steps as the lazy walk, in the same order, without its per-step machinery.
 void SettingContext::LoadFromXmlFiles(const std::function<void(const LoadXmlFileStep&)>& onStep) {
-    for (const LoadXmlFileStep& step : LoadFromXmlFilesWithoutCallFinished()) onStep(step);
+    const auto& tables = Tables();
+    const XmlSerializerBuilder* builder = m_Options.XmlSerializerBuilder ? &m_Options.XmlSerializerBuilder : nullptr;
+    LoadXmlFileStep step;
+    for (const auto& t : tables) step.Total += static_cast<int>(t.Files().size());
+    for (const SettingTable& table : tables) {
+        std::function<SettingTable::Loaders(const XmlSettingFileAttribute&)> bind = table.InstallNew(builder);
+        for (const XmlSettingFileAttribute& file : table.Files()) {
+            SettingTable::Loaders loaders = bind(file);
+            step.FileName = file.FileName;
+            step.LoadXmlStream = std::move(loaders.Stream);
+            step.LoadXml = std::move(loaders.Text);
+            onStep(step);
+            ++step.Index;
+        }
+    }
     OnLoadFinished();
 }
 

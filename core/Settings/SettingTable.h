@@ -98,6 +98,13 @@ private:
         return info ? info->Files : none;
     }
 
+    struct FileLoad {
+        std::shared_ptr<C> Container;
+        std::shared_ptr<const XmlSerializerBuilder> Builder;
+        std::optional<XmlSettingFileAttribute> Copy;
+        const XmlSettingFileAttribute* File = nullptr;
+    };
+
     static bool HasContainer(const void* property) { return *static_cast<const Property*>(property) != nullptr; }
     static void ClearContainer(void* property) {
         if (auto& container = *static_cast<Property*>(property)) container->Clear();
@@ -109,19 +116,32 @@ private:
         *static_cast<Property*>(property) = container;
         std::shared_ptr<const XmlSerializerBuilder> held = builder && *builder ? std::make_shared<XmlSerializerBuilder>(*builder) : nullptr;
         return [container, held](const XmlSettingFileAttribute& file) {
-            std::string node = file.NodeName;
-            std::string name = file.FileName;
+            // Both loaders of a file share one state, which fits each std::function's own storage
+            // instead of a heap copy apiece. The row type's own files live for the process and are
+            // referred to; any other is copied.
+            auto state = std::make_shared<FileLoad>();
+            state->Container = container;
+            state->Builder = held;
+            const std::vector<XmlSettingFileAttribute>& own = FilesOf();
+            std::less<const XmlSettingFileAttribute*> before;  // a total order, also for a file from elsewhere
+            if (!own.empty() && !before(&file, own.data()) && before(&file, own.data() + own.size())) {
+                state->File = &file;
+            } else {
+                state->Copy.emplace(file);
+                state->File = &*state->Copy;
+            }
             SettingTable::Loaders loaders;
             // The rows go to the container as SettingIO's lazy reads would hand them: each
             // row's load check runs as the container reaches it.
-            loaders.Text = [container, held, node, name](std::string_view text) {
-                std::vector<std::shared_ptr<ISettingEntry>> rows = XmlSettingSerializer::ReadEntries<Row>(text, node, held.get(), name);
-                container->AddRange(CheckRows<Row>(rows));
-            };
-            loaders.Stream = [container, held, node, name](Velmo::Stream& stream) {
+            loaders.Text = [state](std::string_view text) {
                 std::vector<std::shared_ptr<ISettingEntry>> rows =
-                    XmlSettingSerializer::ReadStreamEntries<Row>(stream, node, held.get(), name);
-                container->AddRange(CheckRows<Row>(rows));
+                    XmlSettingSerializer::ReadEntries<Row>(text, state->File->NodeName, state->Builder.get(), state->File->FileName);
+                state->Container->AddRange(CheckRows<Row>(rows));
+            };
+            loaders.Stream = [state](Velmo::Stream& stream) {
+                std::vector<std::shared_ptr<ISettingEntry>> rows = XmlSettingSerializer::ReadStreamEntries<Row>(
+                    stream, state->File->NodeName, state->Builder.get(), state->File->FileName);
+                state->Container->AddRange(CheckRows<Row>(rows));
             };
             return loaders;
         };
