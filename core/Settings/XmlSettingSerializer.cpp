@@ -153,6 +153,30 @@ struct ArrayMapping {
     const XmlColumn* Column = nullptr;
 };
 
+// Whether n bytes match (both readable for n bytes), compared a word at a time inline: for the
+// short names of rows and columns a call costs more than the compare.
+inline bool SameBytes(const char* a, const char* b, size_t n) {
+    auto word = [](const char* p) {
+        uint64_t v;
+        std::memcpy(&v, p, 8);
+        return v;
+    };
+    auto half = [](const char* p) {
+        uint32_t v;
+        std::memcpy(&v, p, 4);
+        return v;
+    };
+    if (n >= 8) {
+        for (size_t i = 0; i + 8 < n; i += 8)
+            if (word(a + i) != word(b + i)) return false;
+        return word(a + n - 8) == word(b + n - 8);
+    }
+    if (n >= 4) return half(a) == half(b) && half(a + n - 4) == half(b + n - 4);
+    for (size_t i = 0; i < n; ++i)
+        if (a[i] != b[i]) return false;
+    return true;
+}
+
 // The declared columns by name: open addressing over a table of at least twice as many slots,
 // cheaper for the few short names of a row than a general hash map.
 class ColumnIndex {
@@ -174,7 +198,7 @@ public:
     const XmlColumn* Find(std::string_view name) const {
         for (size_t i = Hash(name) & m_Mask;; i = (i + 1) & m_Mask) {
             const XmlColumn* c = m_Slots[i];
-            if (!c || (c->Name.size() == name.size() && std::memcmp(c->Name.data(), name.data(), name.size()) == 0)) return c;
+            if (!c || (c->Name.size() == name.size() && SameBytes(c->Name.data(), name.data(), name.size()))) return c;
         }
     }
 
@@ -617,30 +641,7 @@ private:
         for (const char* p = m_Text.data(); (p = static_cast<const char*>(std::memchr(p, '<', static_cast<size_t>(m_End - p)))); ++p) ++n;
         return n;
     }
-    // Whether n bytes match, both in the text: compared a word at a time inline, since a call per
-    // attribute name costs more than the compare.
-    static bool Equal(const char* a, const char* b, size_t n) {
-        auto word = [](const char* p) {
-            uint64_t v;
-            std::memcpy(&v, p, 8);
-            return v;
-        };
-        auto half = [](const char* p) {
-            uint32_t v;
-            std::memcpy(&v, p, 4);
-            return v;
-        };
-        if (n >= 8) {
-            for (size_t i = 0; i + 8 < n; i += 8)
-                if (word(a + i) != word(b + i)) return false;
-            return word(a + n - 8) == word(b + n - 8);
-        }
-        if (n >= 4) return half(a) == half(b) && half(a + n - 4) == half(b + n - 4);
-        for (size_t i = 0; i < n; ++i)
-            if (a[i] != b[i]) return false;
-        return true;
-    }
-    static bool Same(std::string_view a, std::string_view b) { return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size()) == 0; }
+    static bool Same(std::string_view a, std::string_view b) { return a.size() == b.size() && SameBytes(a.data(), b.data(), a.size()); }
     bool Ahead(std::string_view s) const { return static_cast<size_t>(m_End - m_At) >= s.size() && std::memcmp(m_At, s.data(), s.size()) == 0; }
     bool Take(char c) {
         if (m_At == m_End || *m_At != c) return false;
@@ -896,7 +897,7 @@ private:
         if (position >= m_ByPosition.size()) return false;
         const auto& [known, c] = m_ByPosition[position];
         size_t n = known.size();
-        if (static_cast<size_t>(m_End - m_At) <= n || !Equal(m_At, known.data(), n) || Is(m_At[n], kName)) return false;
+        if (static_cast<size_t>(m_End - m_At) <= n || !SameBytes(m_At, known.data(), n) || Is(m_At[n], kName)) return false;
         name = std::string_view(m_At, n);
         m_At += n;
         column = c;
