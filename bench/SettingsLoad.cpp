@@ -199,23 +199,28 @@ const std::vector<uint8_t>& SnapshotBytes(FileSet files) {
 
 // A load is the context's construction and its load. The context's clear (what a reload does
 // first, and what keeps the rows' process-wide indexes from growing from one iteration to the
-// next) and its destruction are outside the load's time; BM_Clear measures them.
-void BM_XmlLoad(benchmark::State& state, FileSet files) {
+// next) and its destruction are outside the load's time; BM_Clear measures them. Each iteration
+// loads into a new context; one untimed load then gives the peak heap.
+void TimeLoads(benchmark::State& state, const std::function<void(GameCore::GameSettingContext&)>& load) {
     for (auto _ : state) {
         auto* context = new GameCore::GameSettingContext(GameCore::GameSettingContext::ClientOptions());
-        LoadXml(*context, files);
+        load(*context);
         state.PauseTiming();
         context->Clear();
         delete context;
         state.ResumeTiming();
     }
-    int64_t rows = RowCount(files);
-    state.counters["rows"] = static_cast<double>(rows);
-    state.counters["peak_MiB"] = PeakMiB([files] {
+    state.counters["peak_MiB"] = PeakMiB([&load] {
         GameCore::GameSettingContext context(GameCore::GameSettingContext::ClientOptions());
-        LoadXml(context, files);
+        load(context);
         context.Clear();
     });
+}
+
+void BM_XmlLoad(benchmark::State& state, FileSet files) {
+    TimeLoads(state, [files](GameCore::GameSettingContext& context) { LoadXml(context, files); });
+    int64_t rows = RowCount(files);
+    state.counters["rows"] = static_cast<double>(rows);
     state.SetItemsProcessed(state.iterations() * rows);
 }
 BENCHMARK_CAPTURE(BM_XmlLoad, fixture, &FixtureFiles)->Unit(benchmark::kMicrosecond);
@@ -226,24 +231,13 @@ void BM_SnapshotLoad(benchmark::State& state, FileSet files) {
     const std::vector<uint8_t>& bytes = SnapshotBytes(files);
     // One stream over the bytes, rewound for each load: its copy of the bytes is not the load's.
     Velmo::MemoryStream in(bytes);
-    for (auto _ : state) {
+    TimeLoads(state, [&in](GameCore::GameSettingContext& context) {
         in.SetPosition(0);
-        auto* context = new GameCore::GameSettingContext(GameCore::GameSettingContext::ClientOptions());
-        context->LoadFromSerializeStream(in);
-        state.PauseTiming();
-        context->Clear();
-        delete context;
-        state.ResumeTiming();
-    }
+        context.LoadFromSerializeStream(in);
+    });
     int64_t rows = RowCount(files);
     state.counters["rows"] = static_cast<double>(rows);
     state.counters["snapshot_MiB"] = static_cast<double>(bytes.size()) / (1024.0 * 1024.0);
-    state.counters["peak_MiB"] = PeakMiB([&in] {
-        in.SetPosition(0);
-        GameCore::GameSettingContext context(GameCore::GameSettingContext::ClientOptions());
-        context.LoadFromSerializeStream(in);
-        context.Clear();
-    });
     state.SetItemsProcessed(state.iterations() * rows);
 }
 BENCHMARK_CAPTURE(BM_SnapshotLoad, fixture, &FixtureFiles)->Unit(benchmark::kMicrosecond);

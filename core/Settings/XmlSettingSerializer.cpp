@@ -576,18 +576,12 @@ public:
             rows.reserve(expected);
             m_ByPosition.reserve(32);
             for (;;) {
-                SkipSpace();
-                if (m_At == m_End || *m_At != '<') return false;
-                if (Ahead("<!--")) {
-                    if (!SkipComment()) return false;
-                    continue;
-                }
-                if (Ahead("</")) {
-                    m_At += 2;
+                Tag tag = NextTag();
+                if (tag == Tag::None) return false;
+                if (tag == Tag::End) {
                     if (!EndTag(root)) return false;
                     break;
                 }
-                ++m_At;
                 std::string_view name;
                 if (!Name(name) || !Same(name, m_RowName)) return false;
                 const char* nameAt = name.data();
@@ -701,6 +695,26 @@ private:
             if (!Ahead("<!--") || !SkipComment()) return false;
         }
     }
+    // The next tag in an element's content, past white space and comments: a child's start (the
+    // reader is then past its "<") or the element's end (past "</"); none for anything else.
+    enum class Tag { None, Start, End };
+    Tag NextTag() {
+        for (;;) {
+            SkipSpace();
+            if (m_At == m_End || *m_At != '<') return Tag::None;
+            if (Ahead("<!--")) {
+                if (!SkipComment()) return Tag::None;
+                continue;
+            }
+            if (Ahead("</")) {
+                m_At += 2;
+                return Tag::End;
+            }
+            ++m_At;
+            return Tag::Start;
+        }
+    }
+
     // After "</": the name, which must close `open`, and ">".
     bool EndTag(std::string_view open) {
         std::string_view name;
@@ -906,17 +920,9 @@ private:
 
     bool ReadBody(ISettingEntry& row) {
         for (;;) {
-            SkipSpace();
-            if (m_At == m_End || *m_At != '<') return false;
-            if (Ahead("<!--")) {
-                if (!SkipComment()) return false;
-                continue;
-            }
-            if (Ahead("</")) {
-                m_At += 2;
-                return EndTag(m_RowName);
-            }
-            ++m_At;
+            Tag tag = NextTag();
+            if (tag == Tag::None) return false;
+            if (tag == Tag::End) return EndTag(m_RowName);
             std::string_view name, text;
             bool empty;
             if (!Name(name) || !SkipAttributes(empty)) return false;

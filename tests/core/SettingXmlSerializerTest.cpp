@@ -586,19 +586,31 @@ std::string Outcome(const std::function<std::vector<std::shared_ptr<ISettingEntr
     return out;
 }
 
+// The single pass's outcome; `single` says whether it read the document (declined: no rows).
+std::string SinglePassOutcome(const std::string& xml, bool& read) {
+    std::optional<std::vector<std::shared_ptr<ISettingEntry>>> single;
+    std::string outcome = Outcome([&] {
+        single = XmlSettingSerializer::ReadSinglePass<ColumnsRow>(xml, "columns");
+        return single ? *single : std::vector<std::shared_ptr<ISettingEntry>>{};
+    });
+    read = single.has_value();
+    return outcome;
+}
+
+std::string TreeOutcome(const std::string& xml) {
+    return Outcome([&] { return XmlSettingSerializer::ReadThroughTree<ColumnsRow>(xml, "columns"); });
+}
+
 }  // namespace
 
 TEST(XmlSinglePassTest, ReadsPlainDocumentsAsTheTreeDoes) {
     const char* const documents[] = {kPlainDocument, "<root/>", "<root></root>", "<root>\n</root>", "\n<root><columns id='9'/></root>"};
     for (const char* xml : documents) {
         SCOPED_TRACE(xml);
-        std::optional<std::vector<std::shared_ptr<ISettingEntry>>> single;
-        std::string outcome = Outcome([&] {
-            single = XmlSettingSerializer::ReadSinglePass<ColumnsRow>(xml, "columns");
-            return single ? *single : std::vector<std::shared_ptr<ISettingEntry>>{};
-        });
-        ASSERT_TRUE(single.has_value()) << "declined";
-        EXPECT_EQ(outcome, Outcome([&] { return XmlSettingSerializer::ReadThroughTree<ColumnsRow>(xml, "columns"); }));
+        bool read = false;
+        std::string outcome = SinglePassOutcome(xml, read);
+        ASSERT_TRUE(read) << "declined";
+        EXPECT_EQ(outcome, TreeOutcome(xml));
     }
     auto rows = XmlSettingSerializer::ReadXml<ColumnsRow>(kPlainDocument, "columns");
     ASSERT_EQ(rows.size(), 4u);
@@ -628,19 +640,16 @@ TEST(XmlSinglePassTest, DamagedDocumentsReadAsTheTreeReadsThemOrAreDeclined) {
     }
     size_t accepted = 0, declined = 0;
     for (const std::string& xml : variants) {
-        std::optional<std::vector<std::shared_ptr<ISettingEntry>>> single;
-        std::string outcome = Outcome([&] {
-            single = XmlSettingSerializer::ReadSinglePass<ColumnsRow>(xml, "columns");
-            return single ? *single : std::vector<std::shared_ptr<ISettingEntry>>{};
-        });
-        if (!single) {
+        bool read = false;
+        std::string outcome = SinglePassOutcome(xml, read);
+        if (!read) {
             ++declined;
             EXPECT_EQ(outcome, "rows:\n" + XmlSettingSerializer::WriteToString<ColumnsRow>(std::vector<std::shared_ptr<ISettingEntry>>{}, "columns"))
                 << "a declined read logged: " << xml;
             continue;
         }
         ++accepted;
-        ASSERT_EQ(outcome, Outcome([&] { return XmlSettingSerializer::ReadThroughTree<ColumnsRow>(xml, "columns"); })) << xml;
+        ASSERT_EQ(outcome, TreeOutcome(xml)) << xml;
     }
     // Both roads are taken often enough to mean something.
     EXPECT_GT(accepted, variants.size() / 8);
