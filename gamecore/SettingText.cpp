@@ -1,5 +1,6 @@
 #include "gamecore/SettingText.h"
 
+#include <algorithm>
 #include <charconv>
 #include <limits>
 #include <string>
@@ -122,19 +123,61 @@ std::optional<float> TryParseSingle(std::string_view text) {
     return negative ? -value : value;
 }
 
+size_t CountPieces(std::string_view text, std::string_view separators) {
+    if (separators.size() == 1) return 1 + static_cast<size_t>(std::count(text.begin(), text.end(), separators[0]));
+    size_t count = 1;
+    for (char c : text)
+        if (IsSeparator(separators, c)) ++count;
+    return count;
+}
+
+namespace {
+
+template <class Separator>
+std::optional<std::string_view> ParsePieces(std::string_view text, Separator isSeparator, uint32_t* ids) {
+    const char* p = text.data();
+    const char* end = p + text.size();
+    for (;;) {
+        // Plain digits are read as they are scanned; anything else (white space, a sign, a long
+        // piece) is read again by the general parse.
+        const char* start = p;
+        uint32_t value = 0;
+        bool plain = true;
+        for (; p != end && !isSeparator(*p); ++p) {
+            auto digit = static_cast<uint32_t>(static_cast<unsigned char>(*p) - '0');
+            if (digit > 9) plain = false;
+            value = value * 10 + digit;
+        }
+        const std::string_view piece(start, static_cast<size_t>(p - start));
+        if (plain && !piece.empty() && piece.size() <= 9) {
+            *ids++ = value;  // nine digits always fit
+        } else {
+            std::optional<uint32_t> id = TryParseUInt32(piece);
+            if (!id) return piece;
+            *ids++ = *id;
+        }
+        if (p == end) return std::nullopt;
+        ++p;
+    }
+}
+
+}  // namespace
+
+std::optional<std::string_view> TryParseUInt32Pieces(std::string_view text, std::string_view separators, uint32_t* ids) {
+    // Nearly every list column has one separator character.
+    if (separators.size() == 1) return ParsePieces(text, [s = separators[0]](char c) { return c == s; }, ids);
+    return ParsePieces(text, [separators](char c) { return IsSeparator(separators, c); }, ids);
+}
+
 std::optional<std::string_view> TryParseUInt32List(std::string_view text, std::string_view separators,
                                                    std::vector<uint32_t>& ids) {
     if (text.empty()) return std::nullopt;
-    size_t start = 0;
-    for (size_t i = 0; i <= text.size(); ++i) {
-        if (i < text.size() && !IsSeparator(separators, text[i])) continue;
-        const std::string_view piece = text.substr(start, i - start);
-        std::optional<uint32_t> id = TryParseUInt32(piece);
-        if (!id) return piece;
-        ids.push_back(*id);
-        start = i + 1;
-    }
-    return std::nullopt;
+    size_t had = ids.size();
+    ids.resize(had + CountPieces(text, separators));
+    std::optional<std::string_view> bad = TryParseUInt32Pieces(text, separators, ids.data() + had);
+    // The ids before a bad piece stay, as they did when each was appended on its own.
+    if (bad) ids.resize(had + CountPieces(text.substr(0, static_cast<size_t>(bad->data() - text.data())), separators) - 1);
+    return bad;
 }
 
 std::vector<uint32_t> ParseUInt32List(std::string_view text, std::string_view separators, std::string_view what) {
@@ -152,7 +195,8 @@ std::string IdList::ErrorText(std::string_view what, std::string_view text, std:
 
 std::span<const uint32_t> IdList::Ids() const {
     if (!m_Error.empty()) throw Velmo::FormatException(m_Error);
-    return m_Ids;
+    if (!m_More.empty()) return m_More;
+    return std::span<const uint32_t>(m_Inline, m_Count);
 }
 
 }  // namespace GameCore::SettingText

@@ -1,5 +1,6 @@
 #include "core/Serialization/Utf8.h"
 
+#include <bit>
 #include <cstdint>
 #include <cstring>
 
@@ -44,14 +45,18 @@ bool Utf8::IsValid(std::string_view bytes) {
     const uint8_t* end = p + bytes.size();
     auto trail = [](uint8_t b) { return (b & 0xC0) == 0x80; };
     while (p < end) {
-        // Most text is ASCII: eight bytes at a time while no high bit is set.
+        // Most text is ASCII: eight bytes at a time while no high bit is set, and past the ASCII
+        // bytes before the first that has one (text that mixes scripts has many such runs).
         if (end - p >= 8) {
             uint64_t word;
             std::memcpy(&word, p, 8);
-            if ((word & 0x8080808080808080ull) == 0) {
+            uint64_t high = word & 0x8080808080808080ull;
+            if (high == 0) {
                 p += 8;
                 continue;
             }
+            // Little-endian: the lowest set bit is in the first such byte.
+            if constexpr (std::endian::native == std::endian::little) p += std::countr_zero(high) / 8;
         }
         uint8_t lead = *p;
         if (lead < 0x80) {

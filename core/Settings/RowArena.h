@@ -30,34 +30,6 @@ private:
     size_t m_BlockSize;
 };
 
-// Hands out arena storage; giving it back is a no-op, the blocks go with the arena.
-template <class T>
-class RowArenaAllocator {
-public:
-    using value_type = T;
-
-    explicit RowArenaAllocator(std::shared_ptr<RowArena> arena) : m_Arena(std::move(arena)) {}
-    template <class U>
-    RowArenaAllocator(const RowArenaAllocator<U>& other) : m_Arena(other.Arena()) {}
-
-    T* allocate(size_t n) { return static_cast<T*>(m_Arena->Allocate(n * sizeof(T), alignof(T))); }
-    void deallocate(T*, size_t) noexcept {}
-
-    const std::shared_ptr<RowArena>& Arena() const { return m_Arena; }
-    template <class U>
-    bool operator==(const RowArenaAllocator<U>& other) const { return m_Arena == other.Arena(); }
-
-private:
-    std::shared_ptr<RowArena> m_Arena;
-};
-
-// A default-constructed row in the arena.
-template <class Row>
-std::shared_ptr<Row> MakeArenaRow(const std::shared_ptr<RowArena>& arena) {
-    Row* row = ::new (arena->Allocate(sizeof(Row), alignof(Row))) Row();
-    return std::shared_ptr<Row>(row, [](Row* r) { r->~Row(); }, RowArenaAllocator<Row>(arena));
-}
-
 // An arena that counts the control blocks made in it itself, so that making a row takes no atomic
 // step: the count is taken ahead in batches by the one thread that makes rows, and what is left
 // of a batch is given back with the maker's own hold. Freeing a control block gives back one. The

@@ -4,10 +4,10 @@
 #include <memory>
 #include <type_traits>
 #include <utility>
-#include <unordered_map>
 #include <vector>
 
 #include "core/Settings/ISettingEntry.h"
+#include "core/Settings/KeyIndex.h"
 #include "core/System/Errors.h"
 
 namespace Velmo::Settings {
@@ -32,37 +32,36 @@ public:
     void AddRange(Range&& rows) {
         if constexpr (requires { rows.SizeHint(); }) {
             m_Rows.reserve(m_Rows.size() + rows.SizeHint());
-            m_Index.reserve(m_Index.size() + rows.SizeHint());
+            m_Index.Reserve(m_Index.Count() + rows.SizeHint());
         }
         for (auto&& row : rows) {
             std::shared_ptr<Row> r = std::forward<decltype(row)>(row);
-            auto [it, inserted] = m_Index.try_emplace(r->Index(), r.get());
-            if (!inserted) throw ArgumentException(kDuplicateKeyMessage);
+            if (!m_Index.TryAdd(r->Index(), static_cast<uint32_t>(m_Rows.size())).second) throw ArgumentException(kDuplicateKeyMessage);
             m_Rows.push_back(std::move(r));
         }
     }
     void Clear() {
-        m_Index.clear();
+        m_Index.Clear();
         m_Rows.clear();
     }
 
     // The row stored under `index`, or null.
     const Row* Find(const K& index) const {
-        auto it = m_Index.find(index);
-        return it == m_Index.end() ? nullptr : it->second;
+        uint32_t at = m_Index.Find(index);
+        return at == KeyIndex<K>::kNone ? nullptr : m_Rows[at].get();
     }
     bool TryFind(const K& index, const Row*& setting) const {
         setting = Find(index);
         return setting != nullptr;
     }
-    bool Contains(const K& index) const { return m_Index.contains(index); }
+    bool Contains(const K& index) const { return m_Index.Find(index) != KeyIndex<K>::kNone; }
 
     const_iterator begin() const { return m_Rows.begin(); }
     const_iterator end() const { return m_Rows.end(); }
 
 private:
     std::vector<std::shared_ptr<Row>> m_Rows;
-    std::unordered_map<K, Row*> m_Index;
+    KeyIndex<K> m_Index;  // key to position in m_Rows
 };
 
 }  // namespace Velmo::Settings

@@ -4,11 +4,11 @@
 
 #include <memory>
 #include <type_traits>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
 #include "core/Settings/ISettingEntry.h"
+#include "core/Settings/KeyIndex.h"
 #include "core/Settings/SettingDictionary.h"
 #include "core/System/Errors.h"
 
@@ -35,24 +35,25 @@ public:
     template <class Range>
     void AddRange(Range&& rows) {
         std::vector<std::pair<K, Rows>> gathered;
-        std::unordered_map<K, size_t> where;
+        KeyIndex<K> where;
+        if constexpr (requires { rows.SizeHint(); }) where.Reserve(rows.SizeHint());
         for (auto&& row : rows) {
             std::shared_ptr<Row> r = std::forward<decltype(row)>(row);
             K key = r->GroupKey();
-            auto [it, inserted] = where.try_emplace(key, gathered.size());
-            if (inserted) gathered.emplace_back(key, Rows{});
-            gathered[it->second].second.push_back(std::move(r));
+            auto [at, added] = where.TryAdd(key, static_cast<uint32_t>(gathered.size()));
+            if (added) gathered.emplace_back(key, Rows{});
+            gathered[at].second.push_back(std::move(r));
         }
+        m_Groups.Reserve(m_Groups.Count() + gathered.size());
         for (auto& [key, group] : gathered) {
-            if (m_Groups.contains(key)) throw ArgumentException(kDuplicateKeyMessage);
+            if (!m_Groups.TryAdd(key, static_cast<uint32_t>(m_Ordered.size())).second) throw ArgumentException(kDuplicateKeyMessage);
             m_Count += static_cast<int>(group.size());
             m_Keys.push_back(key);
             m_Ordered.push_back(std::make_unique<Rows>(std::move(group)));
-            m_Groups.emplace(key, m_Ordered.back().get());
         }
     }
     void Clear() {
-        m_Groups.clear();
+        m_Groups.Clear();
         m_Keys.clear();
         m_Ordered.clear();
         m_Count = 0;
@@ -60,8 +61,8 @@ public:
 
     // The rows of group `index`, or null.
     const Rows* Find(const K& index) const {
-        auto it = m_Groups.find(index);
-        return it == m_Groups.end() ? nullptr : it->second;
+        uint32_t at = m_Groups.Find(index);
+        return at == KeyIndex<K>::kNone ? nullptr : m_Ordered[at].get();
     }
     bool TryFindGroup(const K& index, const Rows*& settings) const {
         settings = Find(index);
@@ -117,7 +118,7 @@ public:
     const_iterator end() const { return const_iterator(this, m_Keys.size(), 0); }
 
 private:
-    std::unordered_map<K, const Rows*> m_Groups;
+    KeyIndex<K> m_Groups;  // key to position in m_Keys and m_Ordered
     std::vector<K> m_Keys;
     std::vector<std::unique_ptr<Rows>> m_Ordered;
     int m_Count = 0;

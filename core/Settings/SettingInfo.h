@@ -94,7 +94,7 @@ public:
     std::vector<XmlColumn> Columns;
     std::shared_ptr<ISettingEntry> (*New)() = nullptr;
     // A row in the storage of one table load, and the size it takes there.
-    std::shared_ptr<ISettingEntry> (*NewIn)(const std::shared_ptr<RowArena>&) = nullptr;
+    std::shared_ptr<ISettingEntry> (*NewIn)(CountedRowArena&) = nullptr;
     size_t RowSize = 0;
 
     // The column of an attribute or element name as declared; none when the row does not map it.
@@ -110,7 +110,7 @@ public:
         info.Priority = files.Priority;
         info.Columns.assign(columns.begin(), columns.end());
         info.New = []() -> std::shared_ptr<ISettingEntry> { return std::make_shared<Row>(); };
-        info.NewIn = [](const std::shared_ptr<RowArena>& arena) -> std::shared_ptr<ISettingEntry> { return MakeArenaRow<Row>(arena); };
+        info.NewIn = [](CountedRowArena& arena) -> std::shared_ptr<ISettingEntry> { return MakeArenaRow<Row>(arena); };
         info.RowSize = sizeof(Row);
         info.BuildIndex();
         return info;

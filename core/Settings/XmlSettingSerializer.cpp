@@ -177,51 +177,17 @@ inline bool SameBytes(const char* a, const char* b, size_t n) {
     return true;
 }
 
-// The declared columns by name: open addressing over a table of at least twice as many slots,
-// cheaper for the few short names of a row than a general hash map.
-class ColumnIndex {
-public:
-    explicit ColumnIndex(const SettingInfo& row) {
-        size_t size = 8;
-        while (size < row.Columns.size() * 2) size *= 2;
-        m_Slots.assign(size, nullptr);
-        m_Mask = size - 1;
-        for (const XmlColumn& c : row.Columns) {
-            // The first declaration of a name is the one found, as in the declaration's own index.
-            if (row.FindColumn(c.Name) != &c) continue;
-            size_t i = Hash(c.Name) & m_Mask;
-            while (m_Slots[i]) i = (i + 1) & m_Mask;
-            m_Slots[i] = &c;
-        }
-    }
-
-    const XmlColumn* Find(std::string_view name) const {
-        for (size_t i = Hash(name) & m_Mask;; i = (i + 1) & m_Mask) {
-            const XmlColumn* c = m_Slots[i];
-            if (!c || (c->Name.size() == name.size() && SameBytes(c->Name.data(), name.data(), name.size()))) return c;
-        }
-    }
-
-private:
-    // The length and three of the bytes: enough to tell a row's column names apart nearly always,
-    // and collisions only probe further.
-    static size_t Hash(std::string_view name) {
-        if (name.empty()) return 0;
-        auto at = [&name](size_t i) { return static_cast<size_t>(static_cast<unsigned char>(name[i])); };
-        size_t n = name.size();
-        return (n * 0x9E37u) ^ (at(0) * 0x3Fu) ^ (at(n - 1) * 0x1F3u) ^ (at(n / 2) * 0x7Bu) ^ (at(n / 2) >> 3);
-    }
-    std::vector<const XmlColumn*> m_Slots;
-    size_t m_Mask = 0;
-};
-
 // The columns as the mapper resolves them: the declared names, renamed, remapped or left out by
 // overrides.
 struct ResolvedColumns {
-    explicit ResolvedColumns(const SettingInfo& row) : Row(&row), Index(row) {}
+    explicit ResolvedColumns(const SettingInfo& row) : Row(&row) {
+        for (const XmlColumn& c : row.Columns) Attribute.push_back(!c.Elements && row.FindColumn(c.Name) == &c);
+    }
 
     const SettingInfo* Row = nullptr;
-    ColumnIndex Index;
+    // Per declared column: an attribute of its name reads into it (it is the first of its name,
+    // and not a list of child elements).
+    std::vector<bool> Attribute;
     bool Declared = true;  // no override touches the row type: look up the declaration directly
     std::vector<std::pair<std::string, const XmlColumn*>> Renamed;
     const XmlColumn* AnyAttribute = nullptr;
@@ -234,7 +200,7 @@ struct ResolvedColumns {
     const XmlColumn* Find(std::string_view name, bool elements) const {
         const XmlColumn* c = nullptr;
         if (Declared) {
-            c = Index.Find(name);
+            c = Row->FindColumn(name);
         } else {
             for (const auto& [n, col] : Renamed)
                 if (n == name && col->Elements == elements) return col;
@@ -400,7 +366,7 @@ public:
             if (node.type() == pugi::node_element && rowName == node.name()) ++count;
         std::vector<std::shared_ptr<ISettingEntry>> rows;
         rows.reserve(count);
-        if (count > 0 && m_Mapper.Row().NewIn) m_Arena = std::make_shared<RowArena>(count * (m_Mapper.Row().RowSize + 64));
+        if (count > 0 && m_Mapper.Row().NewIn) m_Arena = CountedRowArena::Make(count * (m_Mapper.Row().RowSize + 64));
         for (pugi::xml_node node = root.first_child(); node; node = node.next_sibling()) {
             if (node.type() != pugi::node_element || rowName != node.name()) continue;
             if (keyed && !node.attribute("id")) {
@@ -426,7 +392,7 @@ private:
     }
 
     std::shared_ptr<ISettingEntry> ReadRow(pugi::xml_node node) {
-        std::shared_ptr<ISettingEntry> row = m_Arena ? m_Mapper.Row().NewIn(m_Arena) : m_Mapper.Row().New();
+        std::shared_ptr<ISettingEntry> row = m_Arena ? m_Mapper.Row().NewIn(*m_Arena) : m_Mapper.Row().New();
         m_Started.clear();
         size_t position = 0;
         for (pugi::xml_attribute a = node.first_attribute(); a; a = a.next_attribute(), ++position) {
@@ -519,7 +485,7 @@ private:
     std::vector<char> m_Buffer;
     std::vector<const XmlColumn*> m_Started;
     std::vector<std::pair<const char*, const XmlColumn*>> m_ByPosition;
-    std::shared_ptr<RowArena> m_Arena;
+    CountedRowArena::Hold m_Arena;
 };
 
 // Character classes of the single-pass reader.
@@ -572,9 +538,9 @@ public:
             // Every row takes a "<" at least: in a small file, counting them sizes the rows and
             // their storage in one go; a large one grows in large blocks anyway.
             size_t expected = m_Text.size() <= kCountedText ? CountMarks() : m_Text.size() / 64;
-            if (m_Row.NewIn) m_Arena = std::make_shared<RowArena>(expected * (m_Row.RowSize + 64));
+            if (m_Row.NewIn) m_Arena = CountedRowArena::Make(expected * (m_Row.RowSize + 64));
             rows.reserve(expected);
-            m_ByPosition.reserve(32);
+            m_Follow.resize(m_Row.Columns.size() + 2);
             for (;;) {
                 Tag tag = NextTag();
                 if (tag == Tag::None) return false;
@@ -585,7 +551,7 @@ public:
                 std::string_view name;
                 if (!Name(name) || !Same(name, m_RowName)) return false;
                 const char* nameAt = name.data();
-                std::shared_ptr<ISettingEntry> row = m_Arena ? m_Row.NewIn(m_Arena) : m_Row.New();
+                std::shared_ptr<ISettingEntry> row = m_Arena ? m_Row.NewIn(*m_Arena) : m_Row.New();
                 bool hasId = false;
                 if (!ReadRow(*row, hasId)) return false;
                 if (m_Keyed && !hasId) m_Unkeyed.emplace_back(rows.size() + 1, static_cast<size_t>(nameAt - m_Text.data()));
@@ -862,13 +828,16 @@ private:
         return m_At != m_End && (Is(*m_At, kSpace) || *m_At == '/' || *m_At == '>');
     }
 
-    // The rows of a file nearly always list their attributes in one order: the column found for
-    // each position is kept and reused while the name there stays the same.
-    const XmlColumn* AttributeColumn(size_t position, std::string_view name) {
-        if (position < m_ByPosition.size() && Same(m_ByPosition[position].first, name)) return m_ByPosition[position].second;
+    // The rows of a file nearly always list their attributes in one order, some leaving out a few:
+    // the name that followed each column last time, and its column, are kept (slot 0 for a row's
+    // first attribute, the last slot for what follows an unmapped one), so that one left out
+    // costs one look-up, not one for every attribute after it.
+    size_t FollowSlot(const XmlColumn* c) const {
+        return c ? static_cast<size_t>(c - m_Row.Columns.data()) + 1 : m_Follow.size() - 1;
+    }
+    const XmlColumn* LearnColumn(size_t slot, std::string_view name) {
         const XmlColumn* c = m_Columns.Find(name, false);
-        if (position >= m_ByPosition.size()) m_ByPosition.resize(position + 1);
-        m_ByPosition[position] = {name, c};
+        m_Follow[slot] = {name, c};
         return c;
     }
 
@@ -884,7 +853,7 @@ private:
     // After the row's name: its attributes, then its list elements when it has a body.
     bool ReadRow(ISettingEntry& row, bool& hasId) {
         m_Started.clear();
-        for (size_t position = 0;; ++position) {
+        for (size_t slot = 0;;) {
             const char* before = m_At;
             SkipSpace();
             if (Ahead("/>")) {
@@ -895,26 +864,50 @@ private:
             if (m_At == before) return false;
             std::string_view name, value;
             const XmlColumn* c;
-            if (!KnownName(position, name, c)) {
+            if (!KnownName(slot, name, c)) {
                 if (!Name(name)) return false;
-                c = AttributeColumn(position, name);
+                c = LearnColumn(slot, name);
             }
             if (!Assignment(value)) return false;
             if (name.size() == 2 && name[0] == 'i' && name[1] == 'd') hasId = true;
             if (c && !Convert(*c, row, value)) return false;
+            slot = FollowSlot(c);
         }
     }
 
-    // The name the rows before had at this position, when the text here is that name followed by
-    // what cannot continue a name: matched without scanning it first.
-    bool KnownName(size_t position, std::string_view& name, const XmlColumn*& column) {
-        if (position >= m_ByPosition.size()) return false;
-        const auto& [known, c] = m_ByPosition[position];
-        size_t n = known.size();
-        if (static_cast<size_t>(m_End - m_At) <= n || !SameBytes(m_At, known.data(), n) || Is(m_At[n], kName)) return false;
+    // Whether the text here is `name` followed by what cannot continue a name.
+    bool AtName(std::string_view name) const {
+        size_t n = name.size();
+        return n != 0 && static_cast<size_t>(m_End - m_At) > n && SameBytes(m_At, name.data(), n) && !Is(m_At[n], kName);
+    }
+
+    // The name that followed last time or, failing that, one of the few attribute columns declared
+    // next (files are mostly written in the declaration's order, so a table's first row matches
+    // too): matched without scanning the name first.
+    bool KnownName(size_t slot, std::string_view& name, const XmlColumn*& column) {
+        const XmlColumn* found = nullptr;
+        size_t n = 0;
+        if (const auto& [known, c] = m_Follow[slot]; AtName(known)) {
+            found = c;
+            n = known.size();
+        } else {
+            if (slot + 1 >= m_Follow.size()) return false;  // after an unmapped attribute
+            const std::vector<XmlColumn>& columns = m_Row.Columns;
+            for (size_t i = slot, tried = 0; i < columns.size() && tried < 4; ++i) {
+                if (!m_Columns.Attribute[i]) continue;
+                ++tried;
+                if (AtName(columns[i].Name)) {
+                    found = &columns[i];
+                    n = found->Name.size();
+                    m_Follow[slot] = {found->Name, found};
+                    break;
+                }
+            }
+            if (!found) return false;
+        }
         name = std::string_view(m_At, n);
         m_At += n;
-        column = c;
+        column = found;
         return true;
     }
 
@@ -952,9 +945,9 @@ private:
     std::string_view m_FileName;
     std::string m_Scratch;
     std::vector<const XmlColumn*> m_Started;
-    std::vector<std::pair<std::string_view, const XmlColumn*>> m_ByPosition;
+    std::vector<std::pair<std::string_view, const XmlColumn*>> m_Follow;
     std::vector<std::pair<size_t, size_t>> m_Unkeyed;  // row number, offset of its name
-    std::shared_ptr<RowArena> m_Arena;
+    CountedRowArena::Hold m_Arena;
 };
 
 std::vector<std::shared_ptr<ISettingEntry>> ReadTree(const SettingInfo& row, std::string_view xml, const PreparedDocument& prepared,

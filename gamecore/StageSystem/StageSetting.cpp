@@ -1,7 +1,11 @@
 #include "gamecore/StageSystem/StageSetting.h"
 
+#include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
+#include "core/System/Errors.h"
 #include "gamecore/SettingText.h"
 
 namespace GameCore::StageSystem {
@@ -10,6 +14,15 @@ namespace {
 StageSetting::AreaIndex& Storage() {
     static StageSetting::AreaIndex index;
     return index;
+}
+
+// The piece of `text` from `from` to the next `separator` (or the end); `from` moves past it, to
+// npos after the last piece.
+std::string_view NextPiece(std::string_view text, char separator, size_t& from) {
+    size_t at = text.find(separator, from);
+    std::string_view piece = text.substr(from, at == std::string_view::npos ? std::string_view::npos : at - from);
+    from = at == std::string_view::npos ? std::string_view::npos : at + 1;
+    return piece;
 }
 
 }  // namespace
@@ -23,6 +36,8 @@ bool StageSetting::OnLoadFinished() {
     return Id != 0;
 }
 
+// Waves split at "@"; a wave is "camera=monsters" or the monsters alone; the camera is
+// "distance#x#y". Read where the text lies: a stage table's many rows each have several waves.
 void StageSetting::ParseMonsters() {
     Monsters.clear();
     CameraDistances.clear();
@@ -30,28 +45,32 @@ void StageSetting::ParseMonsters() {
     CameraLookAtYs.clear();
     const std::string& text = Velmo::StrOrEmpty(MonsterInfo);
     if (text.empty()) return;
-    for (std::string_view wave : SettingText::Split(text, "@")) {
+    for (size_t next = 0; next != std::string_view::npos;) {
+        std::string_view wave = NextPiece(text, '@', next);
         if (wave.empty()) continue;
-        std::vector<std::string_view> parts = SettingText::Split(wave, "=");
         std::string_view camera, monsters = wave;
-        if (parts.size() >= 2) {
-            camera = parts[0];
-            monsters = parts[1];
+        if (wave.find('=') != std::string_view::npos) {
+            size_t part = 0;
+            camera = NextPiece(wave, '=', part);
+            monsters = NextPiece(wave, '=', part);  // parts after the second are ignored
         }
         float distance = 0, lookAtX = 0, lookAtY = 0;
-        if (!camera.empty()) {
-            std::vector<std::string_view> fields = SettingText::Split(camera, "#");
-            if (fields.size() >= 3) {
-                distance = SettingText::TryParseSingle(fields[0]).value_or(0.0f);
-                lookAtX = SettingText::TryParseSingle(fields[1]).value_or(0.0f);
-                lookAtY = SettingText::TryParseSingle(fields[2]).value_or(0.0f);
-            }
+        size_t field = 0;
+        std::string_view fields[3];
+        int found = 0;
+        while (found < 3 && field != std::string_view::npos) fields[found++] = NextPiece(camera, '#', field);
+        if (found == 3) {
+            distance = SettingText::TryParseSingle(fields[0]).value_or(0.0f);
+            lookAtX = SettingText::TryParseSingle(fields[1]).value_or(0.0f);
+            lookAtY = SettingText::TryParseSingle(fields[2]).value_or(0.0f);
         }
         CameraDistances.push_back(distance);
         CameraLookAtXs.push_back(lookAtX);
         CameraLookAtYs.push_back(lookAtY);
         if (monsters.empty()) continue;
-        std::vector<uint32_t> ids = SettingText::ParseUInt32List(monsters, "#", "Stage " + std::to_string(Id) + " monster");
+        std::vector<uint32_t> ids;
+        if (std::optional<std::string_view> bad = SettingText::TryParseUInt32List(monsters, "#", ids))
+            throw Velmo::FormatException(SettingText::IdList::ErrorText("Stage " + std::to_string(Id) + " monster", monsters, *bad));
         if (!ids.empty()) Monsters.push_back(std::move(ids));
     }
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -92,6 +93,64 @@ TEST(SettingDictionaryTest, KeyRepeatedInALaterCallFails) {
     table.Clear();
     EXPECT_EQ(table.Count(), 0);
     EXPECT_EQ(table.Find(1), nullptr);
+}
+
+// Ids as tables hold them: consecutive, spaced by powers of two (which a plain mask of the low
+// bits would crowd into a few slots), only in the high bits, and at both ends of the range. Each
+// set is added over several calls, so the index grows while it holds keys.
+TEST(SettingDictionaryTest, FindsEveryKeyOfLargeSetsAddedInParts) {
+    struct Case {
+        const char* Name;
+        uint32_t (*Key)(uint32_t i);
+    };
+    const Case cases[] = {
+        {"consecutive", [](uint32_t i) { return i + 1; }},
+        {"spaced by 1024", [](uint32_t i) { return (i + 1) * 1024; }},
+        {"high bits only", [](uint32_t i) { return (i + 1) << 20; }},
+        {"both ends", [](uint32_t i) { return i % 2 ? 0xFFFFFFFFu - i : i; }},
+    };
+    constexpr uint32_t kCount = 3000;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        SettingDictionary<uint32_t, KeyedRow> table;
+        for (uint32_t from = 0; from < kCount;) {
+            uint32_t to = std::min(kCount, from * 2 + 7);
+            std::vector<std::shared_ptr<KeyedRow>> part;
+            for (uint32_t i = from; i < to; ++i) part.push_back(std::make_shared<KeyedRow>(c.Key(i)));
+            table.AddRange(part);
+            from = to;
+        }
+        ASSERT_EQ(table.Count(), static_cast<int>(kCount));
+        for (uint32_t i = 0; i < kCount; ++i) {
+            const KeyedRow* row = table.Find(c.Key(i));
+            ASSERT_NE(row, nullptr) << i;
+            EXPECT_EQ(row->Id, c.Key(i));
+        }
+        EXPECT_FALSE(table.Contains(c.Key(0) + 0x55555555u));
+        EXPECT_THROW(table.AddRange(Keyed({c.Key(kCount - 1)})), Velmo::ArgumentException);
+        table.Clear();
+        EXPECT_EQ(table.Find(c.Key(0)), nullptr);
+        table.AddRange(Keyed({c.Key(5)}));
+        EXPECT_EQ(Ids(table), (std::vector<uint32_t>{c.Key(5)}));
+    }
+}
+
+TEST(SettingGroupTest, FindsEveryGroupOfALargeSet) {
+    SettingGroup<uint32_t, GroupedRow> table;
+    for (uint32_t part = 0; part < 4; ++part) {
+        std::vector<std::shared_ptr<GroupedRow>> rows;
+        for (uint32_t i = 0; i < 1000; ++i) rows.push_back(std::make_shared<GroupedRow>((part * 500 + i / 2) * 4096, std::to_string(i)));
+        table.AddRange(rows);
+    }
+    EXPECT_EQ(table.Count(), 4000);
+    ASSERT_EQ(table.GroupIndexes().size(), 2000u);
+    for (uint32_t g = 0; g < 2000; ++g) {
+        const auto* rows = table.Find(g * 4096);
+        ASSERT_NE(rows, nullptr) << g;
+        ASSERT_EQ(rows->size(), 2u);
+        EXPECT_EQ((*rows)[1]->Name, std::to_string(g % 500 * 2 + 1));
+    }
+    EXPECT_EQ(table.Find(4095), nullptr);
 }
 
 TEST(SettingGroupTest, GathersRowsByKeyInFirstSeenOrder) {

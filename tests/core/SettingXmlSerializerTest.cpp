@@ -604,7 +604,12 @@ std::string TreeOutcome(const std::string& xml) {
 }  // namespace
 
 TEST(XmlSinglePassTest, ReadsPlainDocumentsAsTheTreeDoes) {
-    const char* const documents[] = {kPlainDocument, "<root/>", "<root></root>", "<root>\n</root>", "\n<root><columns id='9'/></root>"};
+    const char* const documents[] = {kPlainDocument, "<root/>", "<root></root>", "<root>\n</root>", "\n<root><columns id='9'/></root>",
+                                     // Rows that leave out, add and reorder attributes, and names that begin
+                                     // with the name that came next before.
+                                     "<root><columns id='1' i32='2' text='a'/><columns id='2' text='b'/><columns id='3' text='c' i32='4'/>"
+                                     "<columns id='4' i32='5' text='d' i16='1'/><columns i32='6' id='5'/><columns id='6' i32x='1' i32='7'/>"
+                                     "<columns id='7' i32x='2' i3='8' i32='9'/><columns id='8' i32='10'/></root>"};
     for (const char* xml : documents) {
         SCOPED_TRACE(xml);
         bool read = false;

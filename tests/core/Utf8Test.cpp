@@ -36,4 +36,19 @@ TEST(Utf8Test, MalformedBytesAreFoundAtEveryPlaceInLongText) {
     EXPECT_TRUE(Utf8::IsValid(""));
 }
 
+// Text that mixes scripts: short ASCII runs between multi-byte sequences, skipped within a word.
+TEST(Utf8Test, MixedScriptTextIsCheckedAtEveryByte) {
+    std::string text;
+    for (int i = 0; i < 6; ++i) text += std::string(static_cast<size_t>(i), 'a') + "\xE6\x96\x87";
+    EXPECT_TRUE(Utf8::IsValid(text));
+    for (size_t at = 0; at <= text.size(); ++at) {
+        std::string broken = text;
+        broken.insert(at, "\xFF");
+        EXPECT_FALSE(Utf8::IsValid(broken)) << at;
+        // A lone trail byte is malformed anywhere; inside a sequence it breaks that sequence.
+        broken[at] = '\x80';
+        EXPECT_FALSE(Utf8::IsValid(broken)) << at;
+    }
+}
+
 }  // namespace
