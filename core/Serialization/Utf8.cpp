@@ -44,13 +44,30 @@ bool Utf8::IsValid(std::string_view bytes) {
     const auto* p = reinterpret_cast<const uint8_t*>(bytes.data());
     const uint8_t* end = p + bytes.size();
     auto trail = [](uint8_t b) { return (b & 0xC0) == 0x80; };
+    auto word = [](const uint8_t* at) {
+        uint64_t v;
+        std::memcpy(&v, at, 8);
+        return v;
+    };
+    // Short ASCII text (keys, names, paths) in two loads that may overlap.
+    if (bytes.size() >= 4 && bytes.size() <= 8) {
+        uint32_t first, last;
+        std::memcpy(&first, p, 4);
+        std::memcpy(&last, end - 4, 4);
+        if (((first | last) & 0x80808080u) == 0) return true;
+    }
+    bool tailTried = bytes.size() < 8;
     while (p < end) {
         // Most text is ASCII: eight bytes at a time while no high bit is set, and past the ASCII
-        // bytes before the first that has one (text that mixes scripts has many such runs).
+        // bytes before the first that has one (text that mixes scripts has many such runs). The
+        // last few bytes of a longer text are one load ending at its end: what it takes in again
+        // was read whole, and one high bit in it sends the rest to the byte loop.
+        if (!tailTried && end - p < 8) {
+            tailTried = true;
+            if ((word(end - 8) & 0x8080808080808080ull) == 0) return true;
+        }
         if (end - p >= 8) {
-            uint64_t word;
-            std::memcpy(&word, p, 8);
-            uint64_t high = word & 0x8080808080808080ull;
+            uint64_t high = word(p) & 0x8080808080808080ull;
             if (high == 0) {
                 p += 8;
                 continue;

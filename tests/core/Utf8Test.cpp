@@ -36,6 +36,28 @@ TEST(Utf8Test, MalformedBytesAreFoundAtEveryPlaceInLongText) {
     EXPECT_TRUE(Utf8::IsValid(""));
 }
 
+// Short text is checked in a load or two, and the last bytes of longer text in one load that
+// ends at its end: a malformed byte is found at every place of every length around those sizes.
+TEST(Utf8Test, ShortTextAndTheLastBytesAreCheckedAtEveryPlace) {
+    for (size_t length = 0; length <= 19; ++length) {
+        std::string text(length, 'k');
+        EXPECT_TRUE(Utf8::IsValid(text)) << length;
+        for (size_t at = 0; at < length; ++at) {
+            for (const char* bad : {"\xFF", "\x80", "\xC3"}) {
+                std::string broken = text;
+                broken[at] = bad[0];
+                EXPECT_FALSE(Utf8::IsValid(broken)) << length << " at " << at;
+            }
+            // A well-formed two-byte sequence there still passes.
+            if (at + 1 < length) {
+                std::string accented = text;
+                accented.replace(at, 2, "\xC3\xA9");
+                EXPECT_TRUE(Utf8::IsValid(accented)) << length << " at " << at;
+            }
+        }
+    }
+}
+
 // Text that mixes scripts: short ASCII runs between multi-byte sequences, skipped within a word.
 TEST(Utf8Test, MixedScriptTextIsCheckedAtEveryByte) {
     std::string text;
