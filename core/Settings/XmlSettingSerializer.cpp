@@ -602,7 +602,8 @@ private:
         return n;
     }
     static bool Same(std::string_view a, std::string_view b) { return a.size() == b.size() && SameBytes(a.data(), b.data(), a.size()); }
-    bool Ahead(std::string_view s) const { return static_cast<size_t>(m_End - m_At) >= s.size() && std::memcmp(m_At, s.data(), s.size()) == 0; }
+    // Inline: the marks looked for ("/>", "</", "<!--") are a few bytes, and a call costs more.
+    bool Ahead(std::string_view s) const { return static_cast<size_t>(m_End - m_At) >= s.size() && SameBytes(m_At, s.data(), s.size()); }
     bool Take(char c) {
         if (m_At == m_End || *m_At != c) return false;
         ++m_At;
