@@ -1,6 +1,5 @@
 #include "gamecore/SettingText.h"
 
-#include <algorithm>
 #include <charconv>
 #include <limits>
 #include <string>
@@ -123,18 +122,11 @@ std::optional<float> TryParseSingle(std::string_view text) {
     return negative ? -value : value;
 }
 
-size_t CountPieces(std::string_view text, std::string_view separators) {
-    if (separators.size() == 1) return 1 + static_cast<size_t>(std::count(text.begin(), text.end(), separators[0]));
-    size_t count = 1;
-    for (char c : text)
-        if (IsSeparator(separators, c)) ++count;
-    return count;
-}
-
 namespace {
 
-template <class Separator>
-std::optional<std::string_view> ParsePieces(std::string_view text, Separator isSeparator, uint32_t* ids) {
+// Gives each piece's id to `add`, in order, up to a bad piece, which it returns.
+template <class Separator, class Sink>
+std::optional<std::string_view> ParsePieces(std::string_view text, Separator isSeparator, Sink& add) {
     const char* p = text.data();
     const char* end = p + text.size();
     for (;;) {
@@ -150,34 +142,30 @@ std::optional<std::string_view> ParsePieces(std::string_view text, Separator isS
         }
         const std::string_view piece(start, static_cast<size_t>(p - start));
         if (plain && !piece.empty() && piece.size() <= 9) {
-            *ids++ = value;  // nine digits always fit
+            add(value);  // nine digits always fit
         } else {
             std::optional<uint32_t> id = TryParseUInt32(piece);
             if (!id) return piece;
-            *ids++ = *id;
+            add(*id);
         }
         if (p == end) return std::nullopt;
         ++p;
     }
 }
 
-}  // namespace
-
-std::optional<std::string_view> TryParseUInt32Pieces(std::string_view text, std::string_view separators, uint32_t* ids) {
+template <class Sink>
+std::optional<std::string_view> ParseList(std::string_view text, std::string_view separators, Sink add) {
     // Nearly every list column has one separator character.
-    if (separators.size() == 1) return ParsePieces(text, [s = separators[0]](char c) { return c == s; }, ids);
-    return ParsePieces(text, [separators](char c) { return IsSeparator(separators, c); }, ids);
+    if (separators.size() == 1) return ParsePieces(text, [s = separators[0]](char c) { return c == s; }, add);
+    return ParsePieces(text, [separators](char c) { return IsSeparator(separators, c); }, add);
 }
+
+}  // namespace
 
 std::optional<std::string_view> TryParseUInt32List(std::string_view text, std::string_view separators,
                                                    std::vector<uint32_t>& ids) {
     if (text.empty()) return std::nullopt;
-    size_t had = ids.size();
-    ids.resize(had + CountPieces(text, separators));
-    std::optional<std::string_view> bad = TryParseUInt32Pieces(text, separators, ids.data() + had);
-    // The ids before a bad piece stay, as they did when each was appended on its own.
-    if (bad) ids.resize(had + CountPieces(text.substr(0, static_cast<size_t>(bad->data() - text.data())), separators) - 1);
-    return bad;
+    return ParseList(text, separators, [&ids](uint32_t id) { ids.push_back(id); });
 }
 
 std::vector<uint32_t> ParseUInt32List(std::string_view text, std::string_view separators, std::string_view what) {
@@ -191,6 +179,23 @@ std::string IdList::ErrorText(std::string_view what, std::string_view text, std:
     std::string message(what);
     message.append(" '").append(text).append("': '").append(piece).append("' is not an unsigned number.");
     return message;
+}
+
+std::optional<std::string_view> IdList::ParseIds(std::string_view text, std::string_view separators) {
+    return ParseList(text, separators, [this](uint32_t id) { Add(id); });
+}
+
+void IdList::Add(uint32_t id) {
+    if (m_More.empty()) {
+        if (m_Count < kInline) {
+            m_Inline[m_Count++] = id;
+            return;
+        }
+        // A fifth id: the list moves out of the column.
+        m_More.reserve(kInline * 2);
+        m_More.assign(m_Inline, m_Inline + kInline);
+    }
+    m_More.push_back(id);
 }
 
 std::span<const uint32_t> IdList::Ids() const {

@@ -30,10 +30,6 @@ std::vector<uint32_t> ParseUInt32List(std::string_view text, std::string_view se
 // The bad piece of an id list column, or none when every piece is a number; the ids go to `ids`.
 std::optional<std::string_view> TryParseUInt32List(std::string_view text, std::string_view separators,
                                                    std::vector<uint32_t>& ids);
-// The pieces of a non-empty list column: one more than its separators.
-size_t CountPieces(std::string_view text, std::string_view separators);
-// The same on a non-empty text into `ids`, which has room for CountPieces(text, separators).
-std::optional<std::string_view> TryParseUInt32Pieces(std::string_view text, std::string_view separators, uint32_t* ids);
 
 // An id list column parsed once when its row loads, so a battle reads the ids without parsing
 // again. A column with a bad piece keeps the error and raises it at every read, as a parse would.
@@ -47,18 +43,11 @@ public:
         m_More.clear();
         m_Error.clear();
         if (text.empty()) return;
-        size_t count = CountPieces(text, separators);
-        uint32_t* ids = m_Inline;
-        if (count > kInline) {
-            m_More.resize(count);
-            ids = m_More.data();
-        }
-        if (std::optional<std::string_view> bad = TryParseUInt32Pieces(text, separators, ids)) {
+        if (std::optional<std::string_view> bad = ParseIds(text, separators)) {
+            m_Count = 0;
             m_More.clear();
             m_Error = ErrorText(what(), text, *bad);
-            return;
         }
-        m_Count = count;
     }
     // Throws Velmo::FormatException for a column that had a bad piece.
     std::span<const uint32_t> Ids() const;
@@ -66,10 +55,14 @@ public:
     static std::string ErrorText(std::string_view what, std::string_view text, std::string_view piece);
 
 private:
+    // Appends the ids of a non-empty text; the bad piece, when there is one.
+    std::optional<std::string_view> ParseIds(std::string_view text, std::string_view separators);
+    void Add(uint32_t id);
+
     static constexpr size_t kInline = 4;
     uint32_t m_Inline[kInline] = {};
-    size_t m_Count = 0;
-    std::vector<uint32_t> m_More;  // a longer list
+    size_t m_Count = 0;            // ids in m_Inline
+    std::vector<uint32_t> m_More;  // a longer list, all its ids
     std::string m_Error;
 };
 
