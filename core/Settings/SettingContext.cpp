@@ -92,6 +92,23 @@ std::unique_ptr<SnapshotCipher> CreateAlgorithm(const SettingContextOptions& opt
     return SnapshotCipher::TripleDES();
 }
 
+// What both XML walks share: the step count, the mapping builder, and a file's step.
+int FileCount(const std::vector<SettingTable>& tables) {
+    int total = 0;
+    for (const auto& t : tables) total += static_cast<int>(t.Files().size());
+    return total;
+}
+
+const XmlSerializerBuilder* BuilderOf(const SettingContextOptions& options) {
+    return options.XmlSerializerBuilder ? &options.XmlSerializerBuilder : nullptr;
+}
+
+void SetFile(LoadXmlFileStep& step, const XmlSettingFileAttribute& file, SettingTable::Loaders loaders) {
+    step.FileName = file.FileName;
+    step.LoadXmlStream = std::move(loaders.Stream);
+    step.LoadXml = std::move(loaders.Text);
+}
+
 }  // namespace
 
 const std::vector<SettingTable>& SettingContext::Tables() {
@@ -123,24 +140,15 @@ Sequence<LoadXmlFileStep> SettingContext::LoadFromXmlFilesWithoutCallFinished() 
         auto walk = std::make_shared<Walk>();
         return Sequence<LoadXmlFileStep>::Generator([this, walk]() -> std::optional<LoadXmlFileStep> {
             const auto& tables = Tables();
-            if (walk->Total < 0) {
-                walk->Total = 0;
-                for (const auto& t : tables) walk->Total += static_cast<int>(t.Files().size());
-            }
+            if (walk->Total < 0) walk->Total = FileCount(tables);
             if (walk->Table >= tables.size()) return std::nullopt;
             const SettingTable& table = tables[walk->Table];
-            if (walk->File == 0) {
-                const XmlSerializerBuilder* builder = m_Options.XmlSerializerBuilder ? &m_Options.XmlSerializerBuilder : nullptr;
-                walk->Bind = table.InstallNew(builder);
-            }
+            if (walk->File == 0) walk->Bind = table.InstallNew(BuilderOf(m_Options));
             const XmlSettingFileAttribute& file = table.Files()[walk->File];
-            SettingTable::Loaders loaders = walk->Bind(file);
             LoadXmlFileStep step;
             step.Total = walk->Total;
             step.Index = walk->Index++;
-            step.FileName = file.FileName;
-            step.LoadXmlStream = std::move(loaders.Stream);
-            step.LoadXml = std::move(loaders.Text);
+            SetFile(step, file, walk->Bind(file));
             if (++walk->File == table.Files().size()) {
                 walk->File = 0;
                 ++walk->Table;
@@ -173,16 +181,12 @@ Sequence<LoadXmlFileStep> SettingContext::LoadFromXmlFiles() {
 // The same steps as the lazy walk, in the same order, without its per-step machinery.
 void SettingContext::LoadFromXmlFiles(const std::function<void(const LoadXmlFileStep&)>& onStep) {
     const auto& tables = Tables();
-    const XmlSerializerBuilder* builder = m_Options.XmlSerializerBuilder ? &m_Options.XmlSerializerBuilder : nullptr;
     LoadXmlFileStep step;
-    for (const auto& t : tables) step.Total += static_cast<int>(t.Files().size());
+    step.Total = FileCount(tables);
     for (const SettingTable& table : tables) {
-        std::function<SettingTable::Loaders(const XmlSettingFileAttribute&)> bind = table.InstallNew(builder);
+        std::function<SettingTable::Loaders(const XmlSettingFileAttribute&)> bind = table.InstallNew(BuilderOf(m_Options));
         for (const XmlSettingFileAttribute& file : table.Files()) {
-            SettingTable::Loaders loaders = bind(file);
-            step.FileName = file.FileName;
-            step.LoadXmlStream = std::move(loaders.Stream);
-            step.LoadXml = std::move(loaders.Text);
+            SetFile(step, file, bind(file));
             onStep(step);
             ++step.Index;
         }
