@@ -35,6 +35,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <type_traits>
 #include <vector>
 
@@ -379,6 +380,7 @@ void TypeInfo::InitEnum(TypeInfo& t, std::string_view fullName) {
 #define VELMO_FOR_EACH_HELPER(macro, ctx, a1, ...) macro(ctx, a1) __VA_OPT__(VELMO_FOR_EACH_AGAIN VELMO_PARENS(macro, ctx, __VA_ARGS__))
 #define VELMO_FOR_EACH_AGAIN() VELMO_FOR_EACH_HELPER
 #define VELMO_FIELD_ENTRY(Self, name) ::Velmo::Serialization::FieldInfo::Make<&Self::name>(#name),
+#define VELMO_MEMBER_POINTER_ENTRY(Self, name) &Self::name,
 
 // The member list stays a template over the record's own type, so naming the record instantiates
 // nothing: only the one definition (or an inline record) builds the description.
@@ -388,7 +390,13 @@ public:                                                                         
     static void VelmoDescribe(::Velmo::Serialization::TypeInfo& t) {                              \
         ::Velmo::Serialization::TypeInfo::InitRecord<VelmoSelf, BaseT>(                           \
             t, FullName, {VELMO_FOR_EACH(VELMO_FIELD_ENTRY, VelmoSelf, __VA_ARGS__)}, Abstract);  \
-    }
+    }                                                                                              \
+    /* The same members as pointers, for readers that know the record's type at compile time. */  \
+    template <class VelmoSelf = Self>                                                              \
+    static constexpr auto VelmoMemberPointers() {                                                  \
+        return ::std::tuple{VELMO_FOR_EACH(VELMO_MEMBER_POINTER_ENTRY, VelmoSelf, __VA_ARGS__)};   \
+    }                                                                                              \
+    using VelmoRecordBase = BaseT;
 
 #define VELMO_RECORD_STATIC_TYPE_BODY(Self)                                                         \
     static const ::Velmo::Serialization::TypeInfo& info = []() -> const ::Velmo::Serialization::TypeInfo& { \

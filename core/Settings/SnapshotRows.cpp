@@ -13,7 +13,7 @@ namespace {
 using Serialization::TypeInfo;
 using Serialization::TypeKind;
 
-enum Direct : uint8_t { kNone, kBoolean, kSByte, kByte, kInt16, kUInt16, kInt32, kUInt32, kInt64, kUInt64, kSingle, kDouble, kString };
+using namespace SnapshotRead;
 
 uint8_t DirectOf(const TypeInfo& declared) {
     const TypeInfo& storage = declared.IsEnum() ? declared.ElementType() : declared;
@@ -34,46 +34,56 @@ uint8_t DirectOf(const TypeInfo& declared) {
     }
 }
 
-// A cursor over the bytes that answers false instead of throwing: the caller then reads the
-// value again through the encoding's reader, which throws what the encoding throws.
-struct Cursor {
-    const uint8_t* At;
-    const uint8_t* End;
+// The cursor's checked steps: false where the encoding's reader would throw.
+bool Take(Cursor& c, size_t n, const uint8_t*& p) {
+    if (static_cast<size_t>(c.End - c.At) < n) return false;
+    p = c.At;
+    c.At += n;
+    return true;
+}
 
-    bool Take(size_t n, const uint8_t*& p) {
-        if (static_cast<size_t>(End - At) < n) return false;
-        p = At;
-        At += n;
-        return true;
-    }
-    template <class T>
-    bool Fixed(void* out) {
-        const uint8_t* p;
-        if (!Take(sizeof(T), p)) return false;
-        std::memcpy(out, p, sizeof(T));  // the encoding and the storage are both little-endian here
-        return true;
-    }
-    bool U32(uint32_t& v) {
-        const uint8_t* p;
-        if (!Take(4, p)) return false;
-        std::memcpy(&v, p, 4);
-        return true;
-    }
-    // The 7-bit length of a string; false where the encoding's reader would throw.
-    bool Length(int32_t& length) {
-        uint32_t value = 0;
-        for (int shift = 0; shift < 35; shift += 7) {
-            if (At == End) return false;
-            uint8_t b = *At++;
-            value |= static_cast<uint32_t>(b & 0x7F) << shift;
-            if ((b & 0x80) == 0) {
-                length = static_cast<int32_t>(value);
-                return length >= 0;
-            }
+template <class T>
+bool Fixed(Cursor& c, void* out) {
+    const uint8_t* p;
+    if (!Take(c, sizeof(T), p)) return false;
+    std::memcpy(out, p, sizeof(T));
+    return true;
+}
+
+bool U32(Cursor& c, uint32_t& v) { return Fixed<uint32_t>(c, &v); }
+
+// The 7-bit length of a string.
+bool Length(Cursor& c, int32_t& length) {
+    uint32_t value = 0;
+    for (int shift = 0; shift < 35; shift += 7) {
+        if (c.At == c.End) return false;
+        uint8_t b = *c.At++;
+        value |= static_cast<uint32_t>(b & 0x7F) << shift;
+        if ((b & 0x80) == 0) {
+            length = static_cast<int32_t>(value);
+            return length >= 0;
         }
-        return false;
     }
-};
+    return false;
+}
+
+// The string after its tag.
+bool StringValue(Cursor& c, Velmo::String& s) {
+    const uint8_t* p;
+    if (!Take(c, 1, p)) return false;
+    if (*p == 0xFF) {
+        s.reset();
+        return true;
+    }
+    int32_t length;
+    if (c.At != c.End && *c.At < 0x80) length = *c.At++;
+    else if (!Length(c, length)) return false;
+    if (!Take(c, static_cast<size_t>(length), p)) return false;
+    std::string_view text(reinterpret_cast<const char*>(p), static_cast<size_t>(length));
+    if (Serialization::Utf8::IsValid(text)) s.emplace(text);
+    else s.emplace(Serialization::Utf8::Sanitize(text));
+    return true;
+}
 
 static_assert(std::endian::native == std::endian::little, "the direct reads copy little-endian bytes");
 
@@ -81,43 +91,69 @@ bool ReadDirect(uint8_t kind, Cursor& c, void* member) {
     switch (kind) {
         case kBoolean: {
             const uint8_t* p;
-            if (!c.Take(1, p)) return false;
+            if (!Take(c, 1, p)) return false;
             *static_cast<bool*>(member) = *p != 0;
             return true;
         }
         case kSByte:
-        case kByte: return c.Fixed<uint8_t>(member);
+        case kByte: return Fixed<uint8_t>(c, member);
         case kInt16:
-        case kUInt16: return c.Fixed<uint16_t>(member);
+        case kUInt16: return Fixed<uint16_t>(c, member);
         case kInt32:
         case kUInt32:
-        case kSingle: return c.Fixed<uint32_t>(member);
+        case kSingle: return Fixed<uint32_t>(c, member);
         case kInt64:
         case kUInt64:
-        case kDouble: return c.Fixed<uint64_t>(member);
-        case kString: {
-            auto& s = *static_cast<Velmo::String*>(member);
-            const uint8_t* p;
-            if (!c.Take(1, p)) return false;
-            if (*p == 0xFF) {
-                s.reset();
-                return true;
-            }
-            int32_t length;
-            if (!c.Length(length) || !c.Take(static_cast<size_t>(length), p)) return false;
-            std::string_view text(reinterpret_cast<const char*>(p), static_cast<size_t>(length));
-            if (Serialization::Utf8::IsValid(text)) s.emplace(text);
-            else s.emplace(Serialization::Utf8::Sanitize(text));
-            return true;
-        }
+        case kDouble: return Fixed<uint64_t>(c, member);
+        case kString: return StringValue(c, *static_cast<Velmo::String*>(member));
         default: return false;
     }
 }
 
+// The members the compiled reader does not read directly, read as the member loop reads them.
+class Fallback final : public MemberFallback {
+public:
+    Fallback(std::span<const uint8_t> data, Serialization::ITypeResolver& resolver, std::span<const SnapshotRowLayout::Member> members)
+        : m_Data(data), m_Resolver(resolver), m_Members(members) {}
+
+    const uint8_t* Read(size_t index, const uint8_t* tagAt, Serialization::Object& object) override {
+        using Serialization::BinaryReader;
+        using Serialization::Formatters::TaggedValue;
+        const SnapshotRowLayout::Member& member = m_Members[index];
+        if (m_Slots.empty()) m_Slots.resize(m_Members.size());
+        if (!m_Slots[index]) m_Slots[index].emplace(member.Field->Type());
+        // One level inside the element, as the encoding nests it.
+        BinaryReader r(m_Data.subspan(static_cast<size_t>(tagAt - m_Data.data())));
+        BinaryReader::DepthGuard element(r);
+        TaggedValue::Read(r, m_Resolver, *m_Slots[index], member.Field->Get(object), TaggedValue::Target::Member);
+        return tagAt + r.Position();
+    }
+
+private:
+    std::span<const uint8_t> m_Data;
+    Serialization::ITypeResolver& m_Resolver;
+    std::span<const SnapshotRowLayout::Member> m_Members;
+    // The encoding's slots; made on first need, for this load only.
+    std::vector<std::optional<Serialization::Formatters::TaggedSlot>> m_Slots;
+};
+
 }  // namespace
 
-SnapshotRowLayout::SnapshotRowLayout(const TypeInfo& row, size_t rowSize, NewRow newRow, ReadElement readElement)
-    : MakeRow(newRow), ReadOne(readElement), m_Row(row), m_RowCode(Serialization::Reflections::HashTypeCode(row)), m_RowSize(rowSize) {
+namespace SnapshotRead {
+
+bool ReadStringValue(Cursor& c, Velmo::String& out) {
+    Cursor value{c.At + 4, c.End};
+    if (!StringValue(value, out)) return false;
+    c.At = value.At;
+    return true;
+}
+
+}  // namespace SnapshotRead
+
+SnapshotRowLayout::SnapshotRowLayout(const TypeInfo& row, size_t rowSize, NewRow newRow, ReadElement readElement,
+                                     ReadRow compiled, std::span<const uint8_t> directs)
+    : MakeRow(newRow), ReadOne(readElement), Compiled(compiled), m_Row(row), m_RowCode(Serialization::Reflections::HashTypeCode(row)),
+      m_RowSize(rowSize) {
     std::shared_ptr<Serialization::Object> sample = row.Create ? row.Create() : nullptr;
     // The object encoding's member order: the type's own members, then each base's.
     for (const TypeInfo* t = &row; t; t = t->BaseType()) {
@@ -132,6 +168,8 @@ SnapshotRowLayout::SnapshotRowLayout(const TypeInfo& row, size_t rowSize, NewRow
             m_Members.push_back(m);
         }
     }
+    m_CompiledMatches = Compiled && directs.size() == m_Members.size();
+    for (size_t i = 0; m_CompiledMatches && i < directs.size(); ++i) m_CompiledMatches = directs[i] == m_Members[i].Kind;
 }
 
 std::unique_ptr<SnapshotRowLayout::Checked> SnapshotRowLayout::Make(Serialization::ITypeResolver& resolver) const {
@@ -145,6 +183,12 @@ std::unique_ptr<SnapshotRowLayout::Checked> SnapshotRowLayout::Make(Serializatio
     for (const Member& m : m_Members) {
         bool direct = m.Kind != kNone && names(m.Code, m.Field->Type());
         checked->Steps.push_back({m.Offset, m.Code, direct ? m.Kind : uint8_t(kNone)});
+    }
+    checked->Compiled = m_CompiledMatches && checked->RowKnown;
+    for (size_t i = 0; checked->Compiled && i < m_Members.size(); ++i) checked->Compiled = checked->Steps[i].Kind == m_Members[i].Kind;
+    if (checked->Compiled) {
+        checked->Codes.reserve(m_Members.size());
+        for (const Member& m : m_Members) checked->Codes.push_back(m.Code);
     }
     return checked;
 }
@@ -192,9 +236,9 @@ SnapshotRows ReadSnapshotRows(SnapshotInput& in, Serialization::ITypeResolver& r
     const SnapshotRowLayout::Checked& checked = layout.Check(resolver, lastingResolver, own);
     std::span<const SnapshotRowLayout::Member> members = layout.Members();
     const SnapshotRowLayout::Step* steps = checked.Steps.data();
-    // The encoding's slots, for what is not read directly; made on first need, for this load only.
+    // The encoding's slot of an element, for what is not read directly; made on first need.
     std::optional<TaggedSlot> elementSlot;
-    std::vector<std::optional<TaggedSlot>> memberSlots;
+    Fallback fallback(in.Data, resolver, members);
     bool arenaSized = false;
 
     const uint32_t rowCode = layout.RowCode();
@@ -202,7 +246,7 @@ SnapshotRows ReadSnapshotRows(SnapshotInput& in, Serialization::ITypeResolver& r
         Cursor c{in.Data.data() + in.Position, in.Data.data() + in.Data.size()};
         uint32_t code = 0;
         const uint8_t* presence = nullptr;
-        bool direct = checked.RowKnown && c.U32(code) && code == rowCode && c.Take(1, presence);
+        bool direct = checked.RowKnown && U32(c, code) && code == rowCode && Take(c, 1, presence);
         if (!direct) {
             // An absent element, a derived row type, or an error: the encoding's element read.
             if (!elementSlot) elementSlot.emplace(layout.Row());
@@ -222,6 +266,11 @@ SnapshotRows ReadSnapshotRows(SnapshotInput& in, Serialization::ITypeResolver& r
             else in.Arena->Expect(expected);
             arenaSized = true;
         }
+        if (checked.Compiled) {
+            out.Rows.push_back(layout.Compiled(*in.Arena, c, checked.Codes.data(), fallback));
+            in.Position = static_cast<size_t>(c.At - in.Data.data());
+            continue;
+        }
         std::shared_ptr<ISettingEntry> row = layout.MakeRow(*in.Arena);
         Serialization::Object& object = *row;
         auto* base = reinterpret_cast<std::byte*>(&object);
@@ -229,7 +278,7 @@ SnapshotRows ReadSnapshotRows(SnapshotInput& in, Serialization::ITypeResolver& r
             const SnapshotRowLayout::Step& step = steps[m];
             const uint8_t* tagAt = c.At;
             uint32_t tag;
-            if (step.Kind != kNone && c.U32(tag)) {
+            if (step.Kind != kNone && U32(c, tag)) {
                 if (tag == step.Code && ReadDirect(step.Kind, c, base + step.Offset)) continue;
                 // A null string is written as the absent marker alone, which reads as none.
                 if (tag == Serialization::AbsentCode && step.Kind == kString) {
@@ -237,16 +286,8 @@ SnapshotRows ReadSnapshotRows(SnapshotInput& in, Serialization::ITypeResolver& r
                     continue;
                 }
             }
-            const SnapshotRowLayout::Member& member = members[m];
-            // Read again from the tag, one level inside the element as the encoding nests it.
-            c.At = tagAt;
-            if (memberSlots.empty()) memberSlots.resize(members.size());
-            if (!memberSlots[m]) memberSlots[m].emplace(member.Field->Type());
-            size_t at = static_cast<size_t>(tagAt - in.Data.data());
-            BinaryReader r(in.Data.subspan(at));
-            BinaryReader::DepthGuard element(r);
-            TaggedValue::Read(r, resolver, *memberSlots[m], member.Field->Get(object), TaggedValue::Target::Member);
-            c.At = tagAt + r.Position();
+            // Read again from the tag.
+            c.At = fallback.Read(m, tagAt, object);
         }
         in.Position = static_cast<size_t>(c.At - in.Data.data());
         out.Rows.push_back(std::move(row));

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
+#include <sstream>
 #include <typeinfo>
 #include <string>
 #include <vector>
@@ -13,6 +15,7 @@
 #include "core/Settings/SettingGroup.h"
 #include "core/Settings/SettingList.h"
 #include "core/Settings/SnapshotCipher.h"
+#include "core/Settings/SnapshotRows.h"
 #include "core/Utilities/Utility.h"
 #include "tests/support/LogCapture.h"
 
@@ -72,13 +75,46 @@ public:
     VELMO_SETTING(SelfRow, VELMO_FILES("self.xml"), (Id, "id"), (Text, "text"))
 };
 
-VELMO_DEFINE_RECORDS(SkillRow, VoiceRow, TipRow, UndeclaredRow, SelfRow)
+enum class Shade : int16_t { Dark = -2, Light = 7 };
+VELMO_ENUM(Shade, "ContextTests.Shade")
+
+// A base with members of its own: a row's members come first in the encoding, then its base's.
+class WideBase : public IIndexableSettingEntry<uint32_t> {
+public:
+    uint32_t Id = 0;
+    Velmo::String Note;
+    uint32_t Index() const override { return Id; }
+    bool OnLoadFinished() override { return Id != 0; }
+    VELMO_ABSTRACT_RECORD(WideBase, "ContextTests.WideBase", ::Velmo::Serialization::Object, Id, Note)
+};
+
+// A member of every kind the snapshot reads straight into the row, and two it does not.
+class WideRow : public WideBase {
+public:
+    bool Flag = false;
+    int8_t Small = 0;
+    uint16_t Mid = 0;
+    int64_t Big = 0;
+    uint64_t Huge = 0;
+    float Ratio = 0;
+    double Precise = 0;
+    Shade Tone{};
+    Velmo::Array<int32_t> Values;
+    std::optional<int32_t> Maybe;
+    Velmo::String Label;
+    VELMO_RECORD(WideRow, "ContextTests.WideRow", WideBase, Flag, Small, Mid, Big, Huge, Ratio, Precise, Tone, Values, Maybe,
+                 Label)
+    VELMO_SETTING(WideRow, VELMO_FILES("wide.xml"), (Id, "id"))
+};
+
+VELMO_DEFINE_RECORDS(SkillRow, VoiceRow, TipRow, UndeclaredRow, SelfRow, WideBase, WideRow)
 
 Velmo::Serialization::TypeModule& Module() {
     static Velmo::Serialization::TypeModule m = [] {
         Velmo::Serialization::TypeModule t;
         t.FullName = "ContextTests";
-        t.AddRecords<SkillRow, VoiceRow, TipRow, UndeclaredRow, SelfRow>();
+        t.AddRecords<SkillRow, VoiceRow, TipRow, UndeclaredRow, SelfRow, WideRow>();
+        t.Add<Shade>();
         return t;
     }();
     return m;
@@ -139,7 +175,16 @@ void LoadAll(TestContext& context) {
     context.LoadFromXmlFiles([](const LoadXmlFileStep& step) { step.LoadXml(FileText(step.FileName)); });
 }
 
-std::vector<uint8_t> Snapshot(TestContext& context) {
+class WideContext : public SettingContext {
+public:
+    WideContext() : SettingContext(MakeOptions(false)) {}
+    std::shared_ptr<SettingDictionary<uint32_t, WideRow>> Wide;
+
+protected:
+    void RegisterTables(TableRegistry& tables) override { tables.Add("Wide", Wide); }
+};
+
+std::vector<uint8_t> Snapshot(SettingContext& context) {
     Velmo::MemoryStream out;
     context.SaveToSerializeStream(out);
     return out.ToArray();
@@ -423,6 +468,109 @@ TEST(SettingContextTest, SnapshotLoadReadsWhatTheObjectEncodingReads) {
             std::vector<uint8_t> changed = bytes;
             changed[at] ^= flip;
             ASSERT_EQ(ContextOutcome(changed), EncodingOutcome(changed)) << "byte " << at << " ^ " << int(flip);
+        }
+    }
+}
+
+std::string DescribeWide(const WideRow& r) {
+    auto text = [](const Velmo::String& s) { return s ? "'" + *s + "'" : std::string("null"); };
+    std::ostringstream o;
+    o << std::hexfloat << r.Id << ' ' << text(r.Note) << ' ' << r.Flag << ' ' << int(r.Small) << ' ' << r.Mid << ' ' << r.Big << ' '
+      << r.Huge << ' ' << r.Ratio << ' ' << r.Precise << ' ' << int(r.Tone) << ' ';
+    if (r.Values.IsNull()) o << "null";
+    for (int32_t v : r.Values) o << v << ',';
+    o << ' ' << (r.Maybe ? std::to_string(*r.Maybe) : "none") << ' ' << text(r.Label);
+    return o.str();
+}
+
+struct WideOutcome {
+    std::string Error;
+    std::vector<std::string> Rows;
+    bool operator==(const WideOutcome&) const = default;
+};
+
+WideOutcome WideContextOutcome(const std::vector<uint8_t>& bytes) {
+    WideContext context;
+    WideOutcome o;
+    try {
+        Velmo::MemoryStream in(bytes);
+        context.LoadFromStream(in);
+    } catch (const std::exception& e) {
+        o.Error = ErrorText(e);
+    }
+    if (context.Wide)
+        for (const auto& row : *context.Wide) o.Rows.push_back(DescribeWide(*row));
+    return o;
+}
+
+WideOutcome WideEncodingOutcome(const std::vector<uint8_t>& bytes) {
+    Velmo::Serialization::ObjectSerializer serializer(MakeOptions(false).SerializerOptions);
+    Velmo::Serialization::BinaryReader reader(bytes);
+    WideOutcome o;
+    try {
+        Velmo::Array<std::shared_ptr<WideRow>> rows;
+        serializer.Resolver().ResolveFormatter(Velmo::Serialization::TypeOf<Velmo::Array<std::shared_ptr<WideRow>>>())->Deserialize(reader, &rows);
+        std::vector<std::shared_ptr<WideRow>> kept;
+        if (!rows.IsNull())
+            for (const auto& row : rows) kept.push_back(row);
+        SettingDictionary<uint32_t, WideRow> table;
+        table.AddRange(SettingIO::Filter(kept));
+        for (const auto& row : table) o.Rows.push_back(DescribeWide(*row));
+    } catch (const std::exception& e) {
+        o.Error = ErrorText(e);
+        o.Rows.clear();
+    }
+    return o;
+}
+
+TEST(SettingContextTest, SnapshotReadsEveryMemberKindAsTheObjectEncodingDoes) {
+    WideContext source;
+    source.LoadFromXmlFiles([](const LoadXmlFileStep& step) { step.LoadXml("<root/>"); });
+    auto full = std::make_shared<WideRow>();
+    full->Id = 1;
+    full->Note = "a note long enough to need storage of its own";
+    full->Flag = true;
+    full->Small = -128;
+    full->Mid = 65535;
+    full->Big = std::numeric_limits<int64_t>::min();
+    full->Huge = std::numeric_limits<uint64_t>::max();
+    full->Ratio = -1.5f;
+    full->Precise = 1e300;
+    full->Tone = Shade::Dark;
+    full->Values = Velmo::Array<int32_t>{1, -2};
+    full->Maybe = 5;
+    full->Label = std::string(200, 'x');  // a length of two bytes
+    auto bare = std::make_shared<WideRow>();  // null strings and list, no optional
+    bare->Id = 2;
+    auto odd = std::make_shared<WideRow>();
+    odd->Id = 3;
+    odd->Note = "";
+    odd->Label = "\xFF\xFEok";  // not UTF-8: both reads repair it alike
+    odd->Tone = Shade::Light;
+    odd->Values = Velmo::Array<int32_t>{};
+    source.Wide->AddRange(std::vector<std::shared_ptr<WideRow>>{full, bare, odd});
+    std::vector<uint8_t> bytes = Snapshot(source);
+
+    // The reader made for the row type from its member list is the one in use.
+    Velmo::Serialization::ObjectSerializer serializer(MakeOptions(false).SerializerOptions);
+    std::unique_ptr<SnapshotRowLayout::Checked> own;
+    EXPECT_TRUE(SnapshotLayoutOf<WideRow>().Check(serializer.Resolver(), false, own).Compiled);
+
+    WideOutcome whole = WideContextOutcome(bytes);
+    EXPECT_EQ(whole.Error, "");
+    ASSERT_EQ(whole.Rows.size(), 3u);
+    EXPECT_EQ(whole.Rows[0], DescribeWide(*full));
+    EXPECT_EQ(whole.Rows[1], DescribeWide(*bare));
+    ASSERT_EQ(whole, WideEncodingOutcome(bytes));
+    for (size_t cut = 0; cut < bytes.size(); ++cut) {
+        std::vector<uint8_t> part(bytes.begin(), bytes.begin() + static_cast<long>(cut));
+        ASSERT_EQ(WideContextOutcome(part), WideEncodingOutcome(part)) << "cut at " << cut;
+    }
+    for (size_t at = 0; at < bytes.size(); ++at) {
+        for (uint8_t flip : {uint8_t{0x01}, uint8_t{0x80}, uint8_t{0xFF}}) {
+            std::vector<uint8_t> changed = bytes;
+            changed[at] ^= flip;
+            ASSERT_EQ(WideContextOutcome(changed), WideEncodingOutcome(changed)) << "byte " << at << " ^ " << int(flip);
         }
     }
 }
