@@ -155,7 +155,7 @@ struct ArrayMapping {
 
 // Whether n bytes match (both readable for n bytes), compared a word at a time inline: for the
 // short names of rows and columns a call costs more than the compare.
-inline bool SameBytes(const char* a, const char* b, size_t n) {
+[[gnu::always_inline]] inline bool SameBytes(const char* a, const char* b, size_t n) {
     auto word = [](const char* p) {
         uint64_t v;
         std::memcpy(&v, p, 8);
@@ -181,13 +181,20 @@ inline bool SameBytes(const char* a, const char* b, size_t n) {
 // overrides.
 struct ResolvedColumns {
     explicit ResolvedColumns(const SettingInfo& row) : Row(&row) {
-        for (const XmlColumn& c : row.Columns) Attribute.push_back(!c.Elements && row.FindColumn(c.Name) == &c);
+        for (size_t i = 0; i < row.Columns.size(); ++i) {
+            AttributesFrom.push_back(static_cast<uint32_t>(Attributes.size()));
+            const XmlColumn& c = row.Columns[i];
+            if (!c.Elements && row.FindColumn(c.Name) == &c) Attributes.push_back(static_cast<uint32_t>(i));
+        }
+        AttributesFrom.push_back(static_cast<uint32_t>(Attributes.size()));
     }
 
     const SettingInfo* Row = nullptr;
-    // Per declared column: an attribute of its name reads into it (it is the first of its name,
-    // and not a list of child elements).
-    std::vector<bool> Attribute;
+    // The declared columns an attribute of their name reads into (the first of its name, and not
+    // a list of child elements), in declaration order; and, for each column and one past the
+    // last, where the ones at or after it begin in that list.
+    std::vector<uint32_t> Attributes;
+    std::vector<uint32_t> AttributesFrom;
     bool Declared = true;  // no override touches the row type: look up the declaration directly
     std::vector<std::pair<std::string, const XmlColumn*>> Renamed;
     const XmlColumn* AnyAttribute = nullptr;
@@ -519,7 +526,8 @@ class FlatReader {
 public:
     FlatReader(std::string_view text, const PreparedDocument& prepared, std::string_view fileName)
         : m_Text(text), m_At(text.data()), m_End(text.data() + text.size()), m_Row(prepared.Mapper.Row()), m_Columns(prepared.Columns),
-          m_RootName(prepared.RootName), m_RowName(prepared.RowName), m_Keyed(prepared.Keyed), m_FileName(fileName) {}
+          m_RootName(prepared.RootName), m_RowName(prepared.RowName), m_PlainRowName(PlainName(m_RowName)), m_Keyed(prepared.Keyed),
+          m_FileName(fileName) {}
 
     static bool Handles(const PreparedDocument& prepared) { return prepared.Columns.Declared; }
 
@@ -540,7 +548,7 @@ public:
             size_t expected = m_Text.size() <= kCountedText ? CountMarks() : m_Text.size() / 64;
             if (m_Row.NewIn) m_Arena = CountedRowArena::Make(expected * (m_Row.RowSize + 64));
             rows.reserve(expected);
-            m_Follow.resize(m_Row.Columns.size() + 2);
+            SeedFollow();
             for (;;) {
                 Tag tag = NextTag();
                 if (tag == Tag::None) return false;
@@ -548,9 +556,8 @@ public:
                     if (!EndTag(root)) return false;
                     break;
                 }
-                std::string_view name;
-                if (!Name(name) || !Same(name, m_RowName)) return false;
-                const char* nameAt = name.data();
+                const char* nameAt = m_At;
+                if (!RowName()) return false;
                 std::shared_ptr<ISettingEntry> row = m_Arena ? m_Row.NewIn(*m_Arena) : m_Row.New();
                 bool hasId = false;
                 if (!ReadRow(*row, hasId)) return false;
@@ -573,7 +580,7 @@ private:
     // The first byte from `p` on where a value stops being copied as it is (kValueStop), or `end`.
     // Sixteen bytes at a time where the processor has the instructions: values of text are long
     // enough for it to pay.
-    static const char* ValueStop(const char* p, const char* end) {
+    [[gnu::noinline]] static const char* ValueStop(const char* p, const char* end) {
 #if defined(__SSE2__)
         const __m128i quote = _mm_set1_epi8('"'), apostrophe = _mm_set1_epi8('\''), amp = _mm_set1_epi8('&'), lt = _mm_set1_epi8('<');
         const __m128i control = _mm_set1_epi8(0x0D);  // NUL, tab, line feed and carriage return lie at or below it
@@ -594,11 +601,22 @@ private:
         return p;
     }
 
-    // The "<" in the text, found with memchr: rows are far apart, so this is quicker than a count
-    // that looks at every byte.
+    // The "<" in the text, sixteen bytes at a time where the processor has the instructions.
     size_t CountMarks() const {
         size_t n = 0;
-        for (const char* p = m_Text.data(); (p = static_cast<const char*>(std::memchr(p, '<', static_cast<size_t>(m_End - p)))); ++p) ++n;
+        const char* p = m_Text.data();
+#if defined(__SSE2__)
+        const __m128i lt = _mm_set1_epi8('<'), zero = _mm_setzero_si128();
+        while (m_End - p >= 16) {
+            // Up to 255 blocks counted in bytes, then added up.
+            __m128i counts = zero;
+            for (int blocks = 0; blocks < 255 && m_End - p >= 16; ++blocks, p += 16)
+                counts = _mm_sub_epi8(counts, _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p)), lt));
+            __m128i sums = _mm_sad_epu8(counts, zero);
+            n += static_cast<size_t>(_mm_cvtsi128_si32(sums)) + static_cast<size_t>(_mm_extract_epi16(sums, 4));
+        }
+#endif
+        for (; p != m_End; ++p) n += *p == '<';
         return n;
     }
     static bool Same(std::string_view a, std::string_view b) { return a.size() == b.size() && SameBytes(a.data(), b.data(), a.size()); }
@@ -682,6 +700,24 @@ private:
         }
     }
 
+    // The row element's name after its "<". A name of name characters is matched where it stands,
+    // without scanning it first.
+    bool RowName() {
+        if (m_PlainRowName) {
+            if (!AtName(m_RowName)) return false;
+            m_At += m_RowName.size();
+            return true;
+        }
+        std::string_view name;
+        return Name(name) && Same(name, m_RowName);
+    }
+    static bool PlainName(std::string_view name) {
+        if (name.empty() || !Is(name[0], kNameStart)) return false;
+        for (char c : name)
+            if (!Is(c, kName)) return false;
+        return true;
+    }
+
     // After "</": the name, which must close `open`, and ">".
     bool EndTag(std::string_view open) {
         std::string_view name;
@@ -691,17 +727,26 @@ private:
     }
 
     // One attribute value after its opening quote; `value` points into the text or, when the value
-    // needs decoding, into the scratch buffer.
+    // needs decoding, into the scratch buffer. Most values are a few bytes: those are looked at one
+    // by one, the rest sixteen at a time.
     bool Value(char quote, std::string_view& value) {
         const char* start = m_At;
-        const char* p = ValueStop(start, m_End);
+        const char* p = start;
+        const char* near = m_End - p > 8 ? p + 8 : m_End;
+        while (p != near && !Is(*p, kValueStop)) ++p;
+        if (p == near) p = ValueStop(p, m_End);
         m_At = p;
-        if (m_At == m_End) return false;
-        if (*m_At == quote) {
-            value = std::string_view(start, static_cast<size_t>(m_At - start));
+        if (p != m_End && *p == quote) {
+            value = std::string_view(start, static_cast<size_t>(p - start));
             ++m_At;
             return true;
         }
+        return DecodedValue(quote, start, value);
+    }
+
+    // The rest of a value from the first byte that is not copied as it is.
+    [[gnu::noinline]] bool DecodedValue(char quote, const char* start, std::string_view& value) {
+        if (m_At == m_End) return false;
         m_Scratch.assign(start, m_At);
         while (m_At != m_End) {
             char c = *m_At;
@@ -825,20 +870,45 @@ private:
         SkipSpace();
         if (m_At == m_End || (*m_At != '"' && *m_At != '\'')) return false;
         char quote = *m_At++;
-        if (!Value(quote, value)) return false;
-        return m_At != m_End && (Is(*m_At, kSpace) || *m_At == '/' || *m_At == '>');
+        return Value(quote, value) && ValueEnds();
+    }
+    bool ValueEnds() const { return m_At != m_End && (Is(*m_At, kSpace) || *m_At == '/' || *m_At == '>'); }
+    // Whether the text here is one space, `name`, "=" and a quote.
+    bool FollowedHere(std::string_view name) const {
+        size_t n = name.size();
+        const char* p = m_At;
+        return n != 0 && static_cast<size_t>(m_End - p) > n + 2 && p[0] == ' ' && SameBytes(p + 1, name.data(), n) && p[n + 1] == '=' &&
+               (p[n + 2] == '"' || p[n + 2] == '\'');
     }
 
     // The rows of a file nearly always list their attributes in one order, some leaving out a few:
-    // the name that followed each column last time, and its column, are kept (slot 0 for a row's
-    // first attribute, the last slot for what follows an unmapped one), so that one left out
-    // costs one look-up, not one for every attribute after it.
+    // the name that followed each column last time, its column and that column's own slot are
+    // kept (slot 0 for a row's first attribute, the last slot for what follows an unmapped one),
+    // so that one left out costs one look-up, not one for every attribute after it.
+    struct Follow {
+        std::string_view Name;
+        const XmlColumn* Column = nullptr;
+        size_t Next = 0;  // the slot after this column
+    };
     size_t FollowSlot(const XmlColumn* c) const {
         return c ? static_cast<size_t>(c - m_Row.Columns.data()) + 1 : m_Follow.size() - 1;
     }
+    void Learn(size_t slot, std::string_view name, const XmlColumn* c) { m_Follow[slot] = {name, c, FollowSlot(c)}; }
+    // Before the first row: what follows each column is taken to be the next attribute column
+    // declared, since files are mostly written in the declaration's order.
+    void SeedFollow() {
+        m_Follow.assign(m_Row.Columns.size() + 2, Follow{});
+        const std::vector<uint32_t>& attributes = m_Columns.Attributes;
+        for (size_t slot = 0; slot + 1 < m_Follow.size(); ++slot) {
+            size_t k = m_Columns.AttributesFrom[slot];
+            if (k == attributes.size()) continue;
+            const XmlColumn& c = m_Row.Columns[attributes[k]];
+            Learn(slot, c.Name, &c);
+        }
+    }
     const XmlColumn* LearnColumn(size_t slot, std::string_view name) {
         const XmlColumn* c = m_Columns.Find(name, false);
-        m_Follow[slot] = {name, c};
+        Learn(slot, name, c);
         return c;
     }
 
@@ -855,6 +925,18 @@ private:
     bool ReadRow(ISettingEntry& row, bool& hasId) {
         m_Started.clear();
         for (size_t slot = 0;;) {
+            // The usual attribute: one space, the name that followed last time, "=" and a quote.
+            // What the general steps below would read the same way, in fewer steps.
+            if (const Follow& f = m_Follow[slot]; FollowedHere(f.Name)) {
+                const char* quoteAt = m_At + 1 + f.Name.size() + 1;
+                m_At = quoteAt + 1;
+                std::string_view value;
+                if (!Value(*quoteAt, value) || !ValueEnds()) return false;
+                if (f.Name.size() == 2 && f.Name[0] == 'i' && f.Name[1] == 'd') hasId = true;
+                if (f.Column && !Convert(*f.Column, row, value)) return false;
+                slot = f.Next;
+                continue;
+            }
             const char* before = m_At;
             SkipSpace();
             if (Ahead("/>")) {
@@ -877,7 +959,7 @@ private:
     }
 
     // Whether the text here is `name` followed by what cannot continue a name.
-    bool AtName(std::string_view name) const {
+    [[gnu::always_inline]] bool AtName(std::string_view name) const {
         size_t n = name.size();
         return n != 0 && static_cast<size_t>(m_End - m_At) > n && SameBytes(m_At, name.data(), n) && !Is(m_At[n], kName);
     }
@@ -888,19 +970,19 @@ private:
     bool KnownName(size_t slot, std::string_view& name, const XmlColumn*& column) {
         const XmlColumn* found = nullptr;
         size_t n = 0;
-        if (const auto& [known, c] = m_Follow[slot]; AtName(known)) {
-            found = c;
-            n = known.size();
+        if (const Follow& f = m_Follow[slot]; AtName(f.Name)) {
+            found = f.Column;
+            n = f.Name.size();
         } else {
             if (slot + 1 >= m_Follow.size()) return false;  // after an unmapped attribute
-            const std::vector<XmlColumn>& columns = m_Row.Columns;
-            for (size_t i = slot, tried = 0; i < columns.size() && tried < 4; ++i) {
-                if (!m_Columns.Attribute[i]) continue;
-                ++tried;
-                if (AtName(columns[i].Name)) {
-                    found = &columns[i];
-                    n = found->Name.size();
-                    m_Follow[slot] = {found->Name, found};
+            const std::vector<uint32_t>& attributes = m_Columns.Attributes;
+            size_t first = m_Columns.AttributesFrom[slot];
+            for (size_t k = first; k < attributes.size() && k < first + 4; ++k) {
+                const XmlColumn& c = m_Row.Columns[attributes[k]];
+                if (AtName(c.Name)) {
+                    found = &c;
+                    n = c.Name.size();
+                    Learn(slot, c.Name, found);
                     break;
                 }
             }
@@ -942,11 +1024,12 @@ private:
     const ResolvedColumns& m_Columns;
     const std::string& m_RootName;
     const std::string& m_RowName;
+    bool m_PlainRowName;
     bool m_Keyed;
     std::string_view m_FileName;
     std::string m_Scratch;
     std::vector<const XmlColumn*> m_Started;
-    std::vector<std::pair<std::string_view, const XmlColumn*>> m_Follow;
+    std::vector<Follow> m_Follow;
     std::vector<std::pair<size_t, size_t>> m_Unkeyed;  // row number, offset of its name
     CountedRowArena::Hold m_Arena;
 };
