@@ -75,25 +75,33 @@ bool Utf8::IsValid(std::string_view bytes) {
             // Little-endian: the lowest set bit is in the first such byte.
             if constexpr (std::endian::native == std::endian::little) p += std::countr_zero(high) / 8;
         }
-        uint8_t lead = *p;
-        if (lead < 0x80) {
+        if (*p < 0x80) {
             ++p;
-        } else if (lead >= 0xC2 && lead <= 0xDF) {
-            if (end - p < 2 || !trail(p[1])) return false;
-            p += 2;
-        } else if (lead >= 0xE0 && lead <= 0xEF) {
-            if (end - p < 3) return false;
-            uint8_t lo = lead == 0xE0 ? 0xA0 : 0x80, hi = lead == 0xED ? 0x9F : 0xBF;
-            if (p[1] < lo || p[1] > hi || !trail(p[2])) return false;
-            p += 3;
-        } else if (lead >= 0xF0 && lead <= 0xF4) {
-            if (end - p < 4) return false;
-            uint8_t lo = lead == 0xF0 ? 0x90 : 0x80, hi = lead == 0xF4 ? 0x8F : 0xBF;
-            if (p[1] < lo || p[1] > hi || !trail(p[2]) || !trail(p[3])) return false;
-            p += 4;
-        } else {
-            return false;
+            continue;
         }
+        // A run of multi-byte sequences, as most text in other scripts is, without going back to
+        // the word-at-a-time look between them.
+        do {
+            uint8_t lead = *p;
+            if (lead >= 0xE0 && lead <= 0xEF) {
+                if (end - p < 3) return false;
+                uint8_t second = p[1];
+                if (!trail(second) || !trail(p[2])) return false;
+                if ((lead == 0xE0 && second < 0xA0) || (lead == 0xED && second > 0x9F)) return false;
+                p += 3;
+            } else if (lead >= 0xC2 && lead <= 0xDF) {
+                if (end - p < 2 || !trail(p[1])) return false;
+                p += 2;
+            } else if (lead >= 0xF0 && lead <= 0xF4) {
+                if (end - p < 4) return false;
+                uint8_t second = p[1];
+                if (!trail(second) || !trail(p[2]) || !trail(p[3])) return false;
+                if ((lead == 0xF0 && second < 0x90) || (lead == 0xF4 && second > 0x8F)) return false;
+                p += 4;
+            } else {
+                return false;
+            }
+        } while (p < end && *p >= 0x80);
     }
     return true;
 }

@@ -97,10 +97,10 @@ private:
 };
 
 // A default-constructed row in a counted arena; only the arena's maker calls this.
+// The row and its control block are one piece of the arena.
 template <class Row>
 std::shared_ptr<Row> MakeArenaRow(CountedRowArena& arena) {
-    Row* row = ::new (arena.Allocate(sizeof(Row), alignof(Row))) Row();
-    return std::shared_ptr<Row>(row, [](Row* r) { r->~Row(); }, CountedRowArenaAllocator<Row>(&arena));
+    return std::allocate_shared<Row>(CountedRowArenaAllocator<Row>(&arena));
 }
 
 }  // namespace Velmo::Settings

@@ -109,6 +109,49 @@ void SetFile(LoadXmlFileStep& step, const XmlSettingFileAttribute& file, Setting
     step.LoadXml = std::move(loaders.Text);
 }
 
+// Which registered tables load, in their load order: the row type's priority, then the name in
+// byte-wise order; a table whose row type names no file is never loaded, written or cleared.
+// Every context of a class registers the same tables, so the order found for a registration is
+// kept and reused for the same names and row types (which fix the priority and the files), for a
+// few registrations at most.
+std::vector<uint32_t> LoadOrder(const std::vector<SettingTable>& registered) {
+    struct Known {
+        std::vector<std::pair<std::string, const Serialization::TypeInfo*>> Tables;  // name and row type, as registered
+        std::vector<uint32_t> Order;
+    };
+    static constexpr size_t kKept = 16;
+    static std::mutex lock;
+    static std::vector<Known> known;
+    auto same = [&registered](const Known& k) {
+        if (k.Tables.size() != registered.size()) return false;
+        for (size_t i = 0; i < registered.size(); ++i)
+            if (k.Tables[i].second != &registered[i].RowType() || k.Tables[i].first != registered[i].Name()) return false;
+        return true;
+    };
+    {
+        std::lock_guard guard(lock);
+        for (const Known& k : known)
+            if (same(k)) return k.Order;
+    }
+    std::vector<uint32_t> order;
+    for (uint32_t i = 0; i < registered.size(); ++i)
+        if (!registered[i].Files().empty()) order.push_back(i);
+    std::stable_sort(order.begin(), order.end(), [&registered](uint32_t x, uint32_t y) {
+        const SettingTable& a = registered[x];
+        const SettingTable& b = registered[y];
+        if (a.Order() != b.Order()) return a.Order() < b.Order();
+        return a.Name() < b.Name();  // string_view compares bytes, like an ordinal comparison
+    });
+    std::lock_guard guard(lock);
+    if (known.size() < kKept) {
+        Known k;
+        for (const SettingTable& t : registered) k.Tables.emplace_back(std::string(t.Name()), &t.RowType());
+        k.Order = order;
+        known.push_back(std::move(k));
+    }
+    return order;
+}
+
 }  // namespace
 
 const std::vector<SettingTable>& SettingContext::Tables() {
@@ -117,13 +160,9 @@ const std::vector<SettingTable>& SettingContext::Tables() {
         registered.reserve(64);
         TableRegistry registry(registered);
         RegisterTables(registry);
-        // A table whose row type names no file is never loaded, written or cleared.
-        std::erase_if(registered, [](const SettingTable& t) { return t.Files().empty(); });
-        std::stable_sort(registered.begin(), registered.end(), [](const SettingTable& a, const SettingTable& b) {
-            if (a.Order() != b.Order()) return a.Order() < b.Order();
-            return a.Name() < b.Name();  // string_view compares bytes, like an ordinal comparison
-        });
-        m_Tables = std::move(registered);
+        std::vector<uint32_t> order = LoadOrder(registered);
+        m_Tables.reserve(order.size());
+        for (uint32_t i : order) m_Tables.push_back(registered[i]);
     });
     return m_Tables;
 }
