@@ -11,9 +11,14 @@ constexpr size_t kMaxBlock = 1 << 20;
 
 }  // namespace
 
-RowArena::RowArena(size_t expected) : m_BlockSize(std::clamp(expected, kMinBlock, kMaxBlock)) {}
+RowArena::RowArena(size_t expected) : m_BlockSize(BlockSize(expected)) {}
 
-void RowArena::Expect(size_t expected) { m_BlockSize = std::clamp(expected, kMinBlock, kMaxBlock); }
+RowArena::RowArena(size_t expected, std::byte* first, size_t firstSize)
+    : m_Next(first), m_End(first + firstSize), m_BlockSize(BlockSize(expected)) {}
+
+size_t RowArena::BlockSize(size_t expected) { return std::clamp(expected, kMinBlock, kMaxBlock); }
+
+void RowArena::Expect(size_t expected) { m_BlockSize = BlockSize(expected); }
 
 void* RowArena::Allocate(size_t size, size_t align) {
     auto aligned = [align](std::byte* p) {

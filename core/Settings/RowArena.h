@@ -16,6 +16,10 @@ class RowArena {
 public:
     // `expected` sizes the first block: about what the load will ask for.
     explicit RowArena(size_t expected);
+    // The first block given by the owner, which keeps it as long as the arena.
+    RowArena(size_t expected, std::byte* first, size_t firstSize);
+    // The size of the first block for `expected`.
+    static size_t BlockSize(size_t expected);
     RowArena(const RowArena&) = delete;
     RowArena& operator=(const RowArena&) = delete;
 
@@ -41,7 +45,12 @@ public:
         void operator()(CountedRowArena* arena) const noexcept { arena->DropMaker(); }
     };
     using Hold = std::unique_ptr<CountedRowArena, Release>;
-    static Hold Make(size_t expected) { return Hold(new CountedRowArena(expected)); }
+    // The arena and its first block are one allocation.
+    static Hold Make(size_t expected) {
+        size_t first = RowArena::BlockSize(expected);
+        void* storage = ::operator new(sizeof(CountedRowArena) + first);
+        return Hold(::new (storage) CountedRowArena(expected, static_cast<std::byte*>(storage) + sizeof(CountedRowArena), first));
+    }
 
     void Expect(size_t expected) { m_Arena.Expect(expected); }
     // Storage for one control block, counted.
@@ -56,18 +65,22 @@ public:
     }
     void* Allocate(size_t size, size_t align) { return m_Arena.Allocate(size, align); }
     void DropOne() noexcept {
-        if (m_Count.fetch_sub(1, std::memory_order_acq_rel) == 1) delete this;
+        if (m_Count.fetch_sub(1, std::memory_order_acq_rel) == 1) Destroy();
     }
 
 private:
     static constexpr size_t kBatch = 4096;
 
-    explicit CountedRowArena(size_t expected) : m_Arena(expected) {}
+    CountedRowArena(size_t expected, std::byte* first, size_t firstSize) : m_Arena(expected, first, firstSize) {}
     ~CountedRowArena() = default;
+    void Destroy() noexcept {
+        this->~CountedRowArena();
+        ::operator delete(this);
+    }
     void DropMaker() noexcept {
         size_t give = m_Taken + 1;
         m_Taken = 0;
-        if (m_Count.fetch_sub(give, std::memory_order_acq_rel) == give) delete this;
+        if (m_Count.fetch_sub(give, std::memory_order_acq_rel) == give) Destroy();
     }
 
     RowArena m_Arena;

@@ -260,8 +260,9 @@ std::string XmlConvert::FromDateTime(DateTime value) {
 std::string_view XmlEnumTexts::ShortName() const { return ShortTypeName(Type().FullName); }
 
 int64_t XmlEnumTexts::Parse(std::string_view text) const {
+    // Texts of one length mostly differ in their first byte: that is looked at before the rest.
     for (const auto& [value, name] : Texts)
-        if (name == text) return value;
+        if (name.size() == text.size() && (text.empty() || (name[0] == text[0] && name == text))) return value;
     throw FormatException("Instance validation error: '" + std::string(text) + "' is not a valid value for " +
                           std::string(ShortName()) + ".");
 }

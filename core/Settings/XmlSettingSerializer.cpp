@@ -496,7 +496,7 @@ private:
 };
 
 // Character classes of the single-pass reader.
-enum : uint8_t { kSpace = 1, kNameStart = 2, kName = 4, kValueStop = 8, kTextStop = 16 };
+enum : uint8_t { kSpace = 1, kNameStart = 2, kName = 4, kValueStop = 8, kTextStop = 16, kValueEnd = 32 };
 
 constexpr std::array<uint8_t, 256> MakeFlatClasses() {
     std::array<uint8_t, 256> t{};
@@ -510,6 +510,8 @@ constexpr std::array<uint8_t, 256> MakeFlatClasses() {
     // that reads as a space, and what the tree reader may treat otherwise.
     for (char c : {'"', '\'', '&', '<', '\t', '\r', '\n', '\0'}) t[static_cast<unsigned char>(c)] |= kValueStop;
     for (char c : {'<', '&', '\r', '\0'}) t[static_cast<unsigned char>(c)] |= kTextStop;
+    // What may follow an attribute's closing quote: white space, "/" or ">".
+    for (char c : {' ', '\t', '\r', '\n', '/', '>'}) t[static_cast<unsigned char>(c)] |= kValueEnd;
     return t;
 }
 constexpr std::array<uint8_t, 256> kFlatClasses = MakeFlatClasses();
@@ -732,9 +734,17 @@ private:
     bool Value(char quote, std::string_view& value) {
         const char* start = m_At;
         const char* p = start;
-        const char* near = m_End - p > 8 ? p + 8 : m_End;
-        while (p != near && !Is(*p, kValueStop)) ++p;
-        if (p == near) p = ValueStop(p, m_End);
+        if (m_End - p > 8) {
+            // Eight bytes are there: no end to check among them.
+            size_t k = 0;
+#pragma GCC unroll 8
+            for (; k < 8; ++k)
+                if (Is(p[k], kValueStop)) break;
+            p += k;
+            if (k == 8) p = ValueStop(p, m_End);
+        } else {
+            while (p != m_End && !Is(*p, kValueStop)) ++p;
+        }
         m_At = p;
         if (p != m_End && *p == quote) {
             value = std::string_view(start, static_cast<size_t>(p - start));
@@ -872,7 +882,7 @@ private:
         char quote = *m_At++;
         return Value(quote, value) && ValueEnds();
     }
-    bool ValueEnds() const { return m_At != m_End && (Is(*m_At, kSpace) || *m_At == '/' || *m_At == '>'); }
+    bool ValueEnds() const { return m_At != m_End && Is(*m_At, kValueEnd); }
     // Whether the text here is one space, `name`, "=" and a quote.
     bool FollowedHere(std::string_view name) const {
         size_t n = name.size();
@@ -887,8 +897,8 @@ private:
     // so that one left out costs one look-up, not one for every attribute after it.
     struct Follow {
         std::string_view Name;
-        const XmlColumn* Column = nullptr;
-        size_t Next = 0;  // the slot after this column
+        const XmlColumn* Column;
+        size_t Next;  // the slot after this column
     };
     size_t FollowSlot(const XmlColumn* c) const {
         return c ? static_cast<size_t>(c - m_Row.Columns.data()) + 1 : m_Follow.size() - 1;
@@ -897,7 +907,14 @@ private:
     // Before the first row: what follows each column is taken to be the next attribute column
     // declared, since files are mostly written in the declaration's order.
     void SeedFollow() {
-        m_Follow.assign(m_Row.Columns.size() + 2, Follow{});
+        size_t slots = m_Row.Columns.size() + 2;
+        if (slots <= m_FollowKept.size()) {
+            m_Follow = std::span<Follow>(m_FollowKept.data(), slots);
+            std::fill(m_Follow.begin(), m_Follow.end(), Follow{});
+        } else {
+            m_FollowMore.assign(slots, Follow{});
+            m_Follow = m_FollowMore;
+        }
         const std::vector<uint32_t>& attributes = m_Columns.Attributes;
         for (size_t slot = 0; slot + 1 < m_Follow.size(); ++slot) {
             size_t k = m_Columns.AttributesFrom[slot];
@@ -925,8 +942,9 @@ private:
     bool ReadRow(ISettingEntry& row, bool& hasId) {
         m_Started.clear();
         for (size_t slot = 0;;) {
-            // The usual attribute: one space, the name that followed last time, "=" and a quote.
-            // What the general steps below would read the same way, in fewer steps.
+            // The usual attribute: one space, the name that followed last time, "=" and a quote;
+            // and the usual end, " />". What the general steps below would read the same way, in
+            // fewer steps.
             if (const Follow& f = m_Follow[slot]; FollowedHere(f.Name)) {
                 const char* quoteAt = m_At + 1 + f.Name.size() + 1;
                 m_At = quoteAt + 1;
@@ -936,6 +954,10 @@ private:
                 if (f.Column && !Convert(*f.Column, row, value)) return false;
                 slot = f.Next;
                 continue;
+            }
+            if (m_End - m_At >= 3 && m_At[0] == ' ' && m_At[1] == '/' && m_At[2] == '>') {
+                m_At += 3;
+                return true;
             }
             const char* before = m_At;
             SkipSpace();
@@ -1029,7 +1051,10 @@ private:
     std::string_view m_FileName;
     std::string m_Scratch;
     std::vector<const XmlColumn*> m_Started;
-    std::vector<Follow> m_Follow;
+    // In the reader itself for the usual few dozen columns.
+    std::span<Follow> m_Follow;
+    std::array<Follow, 72> m_FollowKept;  // only the slots in use are set
+    std::vector<Follow> m_FollowMore;
     std::vector<std::pair<size_t, size_t>> m_Unkeyed;  // row number, offset of its name
     CountedRowArena::Hold m_Arena;
 };

@@ -604,13 +604,27 @@ std::string TreeOutcome(const std::string& xml) {
 }  // namespace
 
 TEST(XmlSinglePassTest, ReadsPlainDocumentsAsTheTreeDoes) {
-    const char* const documents[] = {kPlainDocument, "<root/>", "<root></root>", "<root>\n</root>", "\n<root><columns id='9'/></root>",
-                                     // Rows that leave out, add and reorder attributes, and names that begin
-                                     // with the name that came next before.
-                                     "<root><columns id='1' i32='2' text='a'/><columns id='2' text='b'/><columns id='3' text='c' i32='4'/>"
-                                     "<columns id='4' i32='5' text='d' i16='1'/><columns i32='6' id='5'/><columns id='6' i32x='1' i32='7'/>"
-                                     "<columns id='7' i32x='2' i3='8' i32='9'/><columns id='8' i32='10'/></root>"};
-    for (const char* xml : documents) {
+    std::vector<std::string> documents = {kPlainDocument, "<root/>", "<root></root>", "<root>\n</root>", "\n<root><columns id='9'/></root>",
+                                          // Rows that leave out, add and reorder attributes, and names that begin
+                                          // with the name that came next before.
+                                          "<root><columns id='1' i32='2' text='a'/><columns id='2' text='b'/><columns id='3' text='c' i32='4'/>"
+                                          "<columns id='4' i32='5' text='d' i16='1'/><columns i32='6' id='5'/><columns id='6' i32x='1' i32='7'/>"
+                                          "<columns id='7' i32x='2' i3='8' i32='9'/><columns id='8' i32='10'/></root>"};
+    // Values of every length around the few bytes looked at one by one and the sixteen looked at
+    // together, plain or with an entity or a tab somewhere, rows ended with and without a space,
+    // and the last value close to the end of the text.
+    for (size_t length = 0; length <= 34; ++length) {
+        for (size_t at = 0; at <= length; at += (length < 10 ? 1 : 7)) {
+            for (const char* mark : {"", "&amp;", "\t"}) {
+                std::string value(length, 'v');
+                value.insert(at, mark);
+                documents.push_back("<root><columns id='1' text='" + value + "' i32='" + std::to_string(length) + "'/><columns id=\"2\" text=\"" +
+                                    value + "\" /></root>");
+                documents.push_back("<root><columns text='" + value + "'/></root>");
+            }
+        }
+    }
+    for (const std::string& xml : documents) {
         SCOPED_TRACE(xml);
         bool read = false;
         std::string outcome = SinglePassOutcome(xml, read);
