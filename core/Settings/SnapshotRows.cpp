@@ -87,7 +87,8 @@ bool StringValue(Cursor& c, Velmo::String& s) {
 
 static_assert(std::endian::native == std::endian::little, "the direct reads copy little-endian bytes");
 
-bool ReadDirect(uint8_t kind, Cursor& c, void* member) {
+// A fixed-size value after its tag; strings are read by ReadString.
+bool ReadFixedKind(uint8_t kind, Cursor& c, void* member) {
     switch (kind) {
         case kBoolean: {
             const uint8_t* p;
@@ -105,7 +106,6 @@ bool ReadDirect(uint8_t kind, Cursor& c, void* member) {
         case kInt64:
         case kUInt64:
         case kDouble: return Fixed<uint64_t>(c, member);
-        case kString: return StringValue(c, *static_cast<Velmo::String*>(member));
         default: return false;
     }
 }
@@ -276,18 +276,17 @@ SnapshotRows ReadSnapshotRows(SnapshotInput& in, Serialization::ITypeResolver& r
         auto* base = reinterpret_cast<std::byte*>(&object);
         for (size_t m = 0; m < members.size(); ++m) {
             const SnapshotRowLayout::Step& step = steps[m];
-            const uint8_t* tagAt = c.At;
-            uint32_t tag;
-            if (step.Kind != kNone && U32(c, tag)) {
-                if (tag == step.Code && ReadDirect(step.Kind, c, base + step.Offset)) continue;
-                // A null string is written as the absent marker alone, which reads as none.
-                if (tag == Serialization::AbsentCode && step.Kind == kString) {
-                    reinterpret_cast<Velmo::String*>(base + step.Offset)->reset();
-                    continue;
-                }
+            void* member = base + step.Offset;
+            if (step.Kind == kString) {
+                if (ReadString(c, step.Code, *static_cast<Velmo::String*>(member))) continue;
+            } else if (step.Kind != kNone) {
+                const uint8_t* tagAt = c.At;
+                uint32_t tag;
+                if (U32(c, tag) && tag == step.Code && ReadFixedKind(step.Kind, c, member)) continue;
+                c.At = tagAt;
             }
             // Read again from the tag.
-            c.At = fallback.Read(m, tagAt, object);
+            c.At = fallback.Read(m, c.At, object);
         }
         in.Position = static_cast<size_t>(c.At - in.Data.data());
         out.Rows.push_back(std::move(row));

@@ -418,8 +418,24 @@ Outcome ContextOutcome(const std::vector<uint8_t>& bytes) {
     return o;
 }
 
+// One table's array through the object encoding's own read, its rows added through their load
+// checks.
+template <class C>
+void ReadThroughEncoding(Velmo::Serialization::ObjectSerializer& serializer, Velmo::Serialization::BinaryReader& reader,
+                         std::shared_ptr<C>& property) {
+    using Row = typename C::RowType;
+    Velmo::Array<std::shared_ptr<Row>> rows;
+    serializer.Resolver().ResolveFormatter(Velmo::Serialization::TypeOf<Velmo::Array<std::shared_ptr<Row>>>())->Deserialize(reader, &rows);
+    std::vector<std::shared_ptr<Row>> kept;
+    if (!rows.IsNull())
+        for (const auto& row : rows) kept.push_back(row);
+    auto container = std::make_shared<C>();
+    container->AddRange(SettingIO::Filter(kept));
+    property = container;
+}
+
 // The same bytes through the object encoding's own array read, one table after another, each
-// table's rows added through its load checks before it is installed.
+// table installed after its rows are read.
 Outcome EncodingOutcome(const std::vector<uint8_t>& bytes) {
     Velmo::Serialization::ObjectSerializer serializer(MakeOptions(false).SerializerOptions);
     Velmo::Serialization::BinaryReader reader(bytes);
@@ -427,21 +443,10 @@ Outcome EncodingOutcome(const std::vector<uint8_t>& bytes) {
     std::shared_ptr<SettingList<TipRow>> tip;
     std::shared_ptr<SettingDictionary<uint32_t, SkillRow>> skill;
     std::shared_ptr<SettingGroup<uint32_t, VoiceRow>> voice;
-    auto read = [&]<class C>(std::shared_ptr<C>& property) {
-        using Row = typename C::RowType;
-        Velmo::Array<std::shared_ptr<Row>> rows;
-        serializer.Resolver().ResolveFormatter(Velmo::Serialization::TypeOf<Velmo::Array<std::shared_ptr<Row>>>())->Deserialize(reader, &rows);
-        std::vector<std::shared_ptr<Row>> kept;
-        if (!rows.IsNull())
-            for (const auto& row : rows) kept.push_back(row);
-        auto container = std::make_shared<C>();
-        container->AddRange(SettingIO::Filter(kept));
-        property = container;
-    };
     try {
-        read(tip);
-        read(skill);
-        read(voice);
+        ReadThroughEncoding(serializer, reader, tip);
+        ReadThroughEncoding(serializer, reader, skill);
+        ReadThroughEncoding(serializer, reader, voice);
     } catch (const std::exception& e) {
         o.Error = ErrorText(e);
     }
@@ -451,25 +456,31 @@ Outcome EncodingOutcome(const std::vector<uint8_t>& bytes) {
     return o;
 }
 
+// Every cut of the bytes, and every byte changed three ways (tags, counts, lengths, presence
+// bytes, text), gives the same rows or the same error through the context's read and the
+// encoding's.
+template <class ContextRead, class EncodingRead>
+void ExpectDamageReadsAlike(const std::vector<uint8_t>& bytes, ContextRead context, EncodingRead encoding) {
+    for (size_t cut = 0; cut < bytes.size(); ++cut) {
+        std::vector<uint8_t> part(bytes.begin(), bytes.begin() + static_cast<long>(cut));
+        ASSERT_EQ(context(part), encoding(part)) << "cut at " << cut;
+    }
+    for (size_t at = 0; at < bytes.size(); ++at) {
+        for (uint8_t flip : {uint8_t{0x01}, uint8_t{0x80}, uint8_t{0xFF}}) {
+            std::vector<uint8_t> changed = bytes;
+            changed[at] ^= flip;
+            ASSERT_EQ(context(changed), encoding(changed)) << "byte " << at << " ^ " << int(flip);
+        }
+    }
+}
+
 TEST(SettingContextTest, SnapshotLoadReadsWhatTheObjectEncodingReads) {
     TestContext source;
     LoadAll(source);
     std::vector<uint8_t> bytes = Snapshot(source);
     ASSERT_EQ(ContextOutcome(bytes), EncodingOutcome(bytes));
     EXPECT_EQ(ContextOutcome(bytes).Error, "");
-    // Every cut, and every byte changed three ways (tags, counts, lengths, presence bytes, text),
-    // gives the same rows or the same error.
-    for (size_t cut = 0; cut < bytes.size(); ++cut) {
-        std::vector<uint8_t> part(bytes.begin(), bytes.begin() + static_cast<long>(cut));
-        ASSERT_EQ(ContextOutcome(part), EncodingOutcome(part)) << "cut at " << cut;
-    }
-    for (size_t at = 0; at < bytes.size(); ++at) {
-        for (uint8_t flip : {uint8_t{0x01}, uint8_t{0x80}, uint8_t{0xFF}}) {
-            std::vector<uint8_t> changed = bytes;
-            changed[at] ^= flip;
-            ASSERT_EQ(ContextOutcome(changed), EncodingOutcome(changed)) << "byte " << at << " ^ " << int(flip);
-        }
-    }
+    ExpectDamageReadsAlike(bytes, ContextOutcome, EncodingOutcome);
 }
 
 std::string DescribeWide(const WideRow& r) {
@@ -507,19 +518,14 @@ WideOutcome WideEncodingOutcome(const std::vector<uint8_t>& bytes) {
     Velmo::Serialization::ObjectSerializer serializer(MakeOptions(false).SerializerOptions);
     Velmo::Serialization::BinaryReader reader(bytes);
     WideOutcome o;
+    std::shared_ptr<SettingDictionary<uint32_t, WideRow>> wide;
     try {
-        Velmo::Array<std::shared_ptr<WideRow>> rows;
-        serializer.Resolver().ResolveFormatter(Velmo::Serialization::TypeOf<Velmo::Array<std::shared_ptr<WideRow>>>())->Deserialize(reader, &rows);
-        std::vector<std::shared_ptr<WideRow>> kept;
-        if (!rows.IsNull())
-            for (const auto& row : rows) kept.push_back(row);
-        SettingDictionary<uint32_t, WideRow> table;
-        table.AddRange(SettingIO::Filter(kept));
-        for (const auto& row : table) o.Rows.push_back(DescribeWide(*row));
+        ReadThroughEncoding(serializer, reader, wide);
     } catch (const std::exception& e) {
         o.Error = ErrorText(e);
-        o.Rows.clear();
     }
+    if (wide)
+        for (const auto& row : *wide) o.Rows.push_back(DescribeWide(*row));
     return o;
 }
 
@@ -562,17 +568,7 @@ TEST(SettingContextTest, SnapshotReadsEveryMemberKindAsTheObjectEncodingDoes) {
     EXPECT_EQ(whole.Rows[0], DescribeWide(*full));
     EXPECT_EQ(whole.Rows[1], DescribeWide(*bare));
     ASSERT_EQ(whole, WideEncodingOutcome(bytes));
-    for (size_t cut = 0; cut < bytes.size(); ++cut) {
-        std::vector<uint8_t> part(bytes.begin(), bytes.begin() + static_cast<long>(cut));
-        ASSERT_EQ(WideContextOutcome(part), WideEncodingOutcome(part)) << "cut at " << cut;
-    }
-    for (size_t at = 0; at < bytes.size(); ++at) {
-        for (uint8_t flip : {uint8_t{0x01}, uint8_t{0x80}, uint8_t{0xFF}}) {
-            std::vector<uint8_t> changed = bytes;
-            changed[at] ^= flip;
-            ASSERT_EQ(WideContextOutcome(changed), WideEncodingOutcome(changed)) << "byte " << at << " ^ " << int(flip);
-        }
-    }
+    ExpectDamageReadsAlike(bytes, WideContextOutcome, WideEncodingOutcome);
 }
 
 // Hands out its bytes changed: only its own Read gives the snapshot.
