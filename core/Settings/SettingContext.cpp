@@ -174,7 +174,7 @@ Sequence<LoadXmlFileStep> SettingContext::LoadFromXmlFilesWithoutCallFinished() 
             size_t File = 0;
             int Index = 0;
             int Total = -1;
-            std::function<SettingTable::Loaders(const XmlSettingFileAttribute&)> Bind;
+            SettingTable::Binder Bind;
         };
         auto walk = std::make_shared<Walk>();
         return Sequence<LoadXmlFileStep>::Generator([this, walk]() -> std::optional<LoadXmlFileStep> {
@@ -223,7 +223,7 @@ void SettingContext::LoadFromXmlFiles(const std::function<void(const LoadXmlFile
     LoadXmlFileStep step;
     step.Total = FileCount(tables);
     for (const SettingTable& table : tables) {
-        std::function<SettingTable::Loaders(const XmlSettingFileAttribute&)> bind = table.InstallNew(BuilderOf(m_Options));
+        SettingTable::Binder bind = table.InstallNew(BuilderOf(m_Options));
         for (const XmlSettingFileAttribute& file : table.Files()) {
             SetFile(step, file, bind(file));
             onStep(step);

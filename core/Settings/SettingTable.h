@@ -4,6 +4,7 @@
 // the process, so a new context makes no heap object per table.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -24,14 +25,41 @@
 
 namespace Velmo::Settings {
 
+// Loads one file's content into the table a walk installed for it. A copy shares the state,
+// which keeps the table's container alive; copying or binding one makes no heap object (a
+// std::function holding a shared pointer would make one for each loader).
+template <class In>
+class FileLoader {
+public:
+    using Load = void (*)(const void* state, In in);
+
+    FileLoader() = default;
+    FileLoader(std::shared_ptr<const void> state, Load load) : m_State(std::move(state)), m_Load(load) {}
+
+    void operator()(In in) const {
+        if (!m_Load) throw std::bad_function_call();
+        m_Load(m_State.get(), in);
+    }
+    explicit operator bool() const { return m_Load != nullptr; }
+
+private:
+    std::shared_ptr<const void> m_State;
+    Load m_Load = nullptr;
+};
+
 class SettingTable {
 public:
-    // Loads one file's content into the container a walk installed.
-    using TextLoader = std::function<void(std::string_view text)>;
-    using StreamLoader = std::function<void(Stream& stream)>;
+    using TextLoader = FileLoader<std::string_view>;
+    using StreamLoader = FileLoader<Stream&>;
     struct Loaders {
         TextLoader Text;
         StreamLoader Stream;
+    };
+    // Makes the loaders of one file, bound to the container a walk installed.
+    struct Binder {
+        std::shared_ptr<void> State;
+        Loaders (*Bind)(const std::shared_ptr<void>& state, const XmlSettingFileAttribute& file) = nullptr;
+        Loaders operator()(const XmlSettingFileAttribute& file) const { return Bind(State, file); }
     };
 
     // What every table over one container type shares; `property` is the context's member.
@@ -41,7 +69,7 @@ public:
         uint8_t Order;
         bool (*HasContainer)(const void* property);
         void (*ClearContainer)(void* property);
-        std::function<Loaders(const XmlSettingFileAttribute&)> (*InstallNew)(void* property, const XmlSerializerBuilder* builder);
+        Binder (*InstallNew)(void* property, const XmlSerializerBuilder* builder);
         size_t (*Save)(const void* property, Serialization::BinaryWriter& writer, Serialization::ITypeResolver& resolver);
         std::optional<size_t> (*Load)(void* property, SnapshotInput& in, Serialization::ITypeResolver& resolver, bool lastingResolver);
     };
@@ -57,7 +85,7 @@ public:
     // Empties the container in place, when there is one.
     void ClearContainer() const { m_Kind->ClearContainer(m_Property); }
     // Puts a new, empty container in the property and returns the loaders of one file bound to it.
-    std::function<Loaders(const XmlSettingFileAttribute&)> InstallNew(const XmlSerializerBuilder* builder) const {
+    Binder InstallNew(const XmlSerializerBuilder* builder) const {
         return m_Kind->InstallNew(m_Property, builder);
     }
     // Writes the rows as one array of the row type; returns the row count.
@@ -98,11 +126,27 @@ private:
         return info ? info->Files : none;
     }
 
+    // One walk's state of the table: the new container, the builder's copy and the loads of the
+    // row type's first files, all in one heap block that the property shares.
+    struct TableLoad;
     struct FileLoad {
-        std::shared_ptr<C> Container;
-        std::shared_ptr<const XmlSerializerBuilder> Builder;
-        std::optional<XmlSettingFileAttribute> Copy;
+        TableLoad* Table = nullptr;
         const XmlSettingFileAttribute* File = nullptr;
+    };
+    static constexpr size_t kInlineFiles = 4;
+    struct TableLoad {
+        C Container;
+        std::shared_ptr<const XmlSerializerBuilder> Builder;
+        std::array<FileLoad, kInlineFiles> Own;
+    };
+    // A file that is not one of the row type's first files: its own copy, keeping the table alive.
+    struct OtherFileLoad : FileLoad {
+        OtherFileLoad(std::shared_ptr<TableLoad> table, const XmlSettingFileAttribute& file) : Keep(std::move(table)), Copy(file) {
+            this->Table = Keep.get();
+            this->File = &Copy;
+        }
+        std::shared_ptr<TableLoad> Keep;
+        XmlSettingFileAttribute Copy;
     };
 
     static bool HasContainer(const void* property) { return *static_cast<const Property*>(property) != nullptr; }
@@ -110,41 +154,43 @@ private:
         if (auto& container = *static_cast<Property*>(property)) container->Clear();
     }
 
-    static std::function<SettingTable::Loaders(const XmlSettingFileAttribute&)> InstallNew(void* property,
-                                                                                          const XmlSerializerBuilder* builder) {
-        auto container = std::make_shared<C>();
-        *static_cast<Property*>(property) = container;
-        std::shared_ptr<const XmlSerializerBuilder> held = builder && *builder ? std::make_shared<XmlSerializerBuilder>(*builder) : nullptr;
-        return [container, held](const XmlSettingFileAttribute& file) {
-            // Both loaders of a file share one state, which fits each std::function's own storage
-            // instead of a heap copy apiece. The row type's own files live for the process and are
-            // referred to; any other is copied.
-            auto state = std::make_shared<FileLoad>();
-            state->Container = container;
-            state->Builder = held;
-            const std::vector<XmlSettingFileAttribute>& own = FilesOf();
-            std::less<const XmlSettingFileAttribute*> before;  // a total order, also for a file from elsewhere
-            if (!own.empty() && !before(&file, own.data()) && before(&file, own.data() + own.size())) {
-                state->File = &file;
-            } else {
-                state->Copy.emplace(file);
-                state->File = &*state->Copy;
-            }
-            SettingTable::Loaders loaders;
-            // The rows go to the container as SettingIO's lazy reads would hand them: each
-            // row's load check runs as the container reaches it.
-            loaders.Text = [state](std::string_view text) {
-                std::vector<std::shared_ptr<ISettingEntry>> rows =
-                    XmlSettingSerializer::ReadEntries<Row>(text, state->File->NodeName, state->Builder.get(), state->File->FileName);
-                state->Container->AddRange(CheckRows<Row>(rows));
-            };
-            loaders.Stream = [state](Velmo::Stream& stream) {
-                std::vector<std::shared_ptr<ISettingEntry>> rows = XmlSettingSerializer::ReadStreamEntries<Row>(
-                    stream, state->File->NodeName, state->Builder.get(), state->File->FileName);
-                state->Container->AddRange(CheckRows<Row>(rows));
-            };
-            return loaders;
-        };
+    static SettingTable::Binder InstallNew(void* property, const XmlSerializerBuilder* builder) {
+        auto table = std::make_shared<TableLoad>();
+        *static_cast<Property*>(property) = std::shared_ptr<C>(table, &table->Container);
+        if (builder && *builder) table->Builder = std::make_shared<XmlSerializerBuilder>(*builder);
+        const std::vector<XmlSettingFileAttribute>& own = FilesOf();
+        for (size_t i = 0; i < own.size() && i < kInlineFiles; ++i) table->Own[i] = {table.get(), &own[i]};
+        return {std::move(table), &Bind};
+    }
+
+    static SettingTable::Loaders Bind(const std::shared_ptr<void>& state, const XmlSettingFileAttribute& file) {
+        auto table = std::static_pointer_cast<TableLoad>(state);
+        std::shared_ptr<const FileLoad> load;
+        // The row type's own files live for the process and are referred to; any other is copied.
+        const std::vector<XmlSettingFileAttribute>& own = FilesOf();
+        std::less<const XmlSettingFileAttribute*> before;  // a total order, also for a file from elsewhere
+        if (!own.empty() && !before(&file, own.data()) && before(&file, own.data() + own.size()) &&
+            static_cast<size_t>(&file - own.data()) < kInlineFiles) {
+            load = std::shared_ptr<const FileLoad>(table, &table->Own[static_cast<size_t>(&file - own.data())]);
+        } else {
+            load = std::make_shared<const OtherFileLoad>(std::move(table), file);
+        }
+        return {SettingTable::TextLoader(load, &LoadText), SettingTable::StreamLoader(load, &LoadStream)};
+    }
+
+    // The rows go to the container as SettingIO's lazy reads would hand them: each row's load
+    // check runs as the container reaches it.
+    static void LoadText(const void* state, std::string_view text) {
+        const auto& load = *static_cast<const FileLoad*>(state);
+        std::vector<std::shared_ptr<ISettingEntry>> rows =
+            XmlSettingSerializer::ReadEntries<Row>(text, load.File->NodeName, load.Table->Builder.get(), load.File->FileName);
+        load.Table->Container.AddRange(CheckRows<Row>(rows));
+    }
+    static void LoadStream(const void* state, Velmo::Stream& stream) {
+        const auto& load = *static_cast<const FileLoad*>(state);
+        std::vector<std::shared_ptr<ISettingEntry>> rows =
+            XmlSettingSerializer::ReadStreamEntries<Row>(stream, load.File->NodeName, load.Table->Builder.get(), load.File->FileName);
+        load.Table->Container.AddRange(CheckRows<Row>(rows));
     }
 
     static size_t Save(const void* property, Serialization::BinaryWriter& writer, Serialization::ITypeResolver& resolver) {
