@@ -29,6 +29,7 @@
 //   it has no files.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <initializer_list>
 #include <memory>
@@ -61,6 +62,13 @@ struct XmlColumn {
     void (*Read)(Serialization::Object&, std::string_view text) = nullptr;
     // Elements: makes the list present and empty, before the row's first element.
     void (*BeginList)(Serialization::Object&) = nullptr;
+    // A single-value attribute: converts the text into a member of its type at `at`, and where
+    // the member lies in a row of the declaring type, from the row's object base. One converter
+    // per member type instead of one per member keeps a load's code small; the place is found
+    // once, on a row of the type that declares the columns (none: use Read).
+    void (*ReadAt)(void* at, std::string_view text) = nullptr;
+    void* (*Locate)(Serialization::Object&) = nullptr;
+    ptrdiff_t Offset = -1;
     // Attribute: at most one text (none: left out). Elements: one text per element.
     void (*Write)(const Serialization::Object&, std::vector<std::string>& out) = nullptr;
 
@@ -112,6 +120,10 @@ public:
         info.New = []() -> std::shared_ptr<ISettingEntry> { return std::make_shared<Row>(); };
         info.NewIn = [](CountedRowArena& arena) -> std::shared_ptr<ISettingEntry> { return MakeArenaRow<Row>(arena); };
         info.RowSize = sizeof(Row);
+        auto probe = std::make_unique<Row>();
+        Serialization::Object& base = *probe;
+        for (XmlColumn& c : info.Columns)
+            if (c.Locate) c.Offset = static_cast<const char*>(c.Locate(base)) - reinterpret_cast<const char*>(&base);
         info.BuildIndex();
         return info;
     }
@@ -153,6 +165,10 @@ uint8_t GetOrder() {
 namespace Detail {
 template <class T> struct ArrayElement { using Type = void; };
 template <class T> struct ArrayElement<Velmo::Array<T>> { using Type = T; };
+template <class S>
+void ReadValueAt(void* at, std::string_view text) {
+    *static_cast<S*>(at) = XmlValue<S>::Parse(text);
+}
 }  // namespace Detail
 
 template <auto Member>
@@ -183,6 +199,8 @@ XmlColumn XmlColumn::Make(std::string_view member, const char* attribute) {
         };
     } else {
         c.Read = [](Serialization::Object& o, std::string_view text) { static_cast<Class&>(o).*Member = XmlValue<S>::Parse(text); };
+        c.ReadAt = &Detail::ReadValueAt<S>;
+        c.Locate = [](Serialization::Object& o) -> void* { return &(static_cast<Class&>(o).*Member); };
         c.Write = [](const Serialization::Object& o, std::vector<std::string>& out) {
             std::string text;
             if (XmlValue<S>::Format(static_cast<const Class&>(o).*Member, text)) out.push_back(std::move(text));

@@ -931,7 +931,13 @@ private:
 
     bool Convert(const XmlColumn& c, ISettingEntry& row, std::string_view text) {
         try {
-            c.Read(row, text);
+            // The rows are made from the declaration whose columns these are.
+            if (c.Offset >= 0) {
+                Serialization::Object& base = row;
+                c.ReadAt(reinterpret_cast<char*>(&base) + c.Offset, text);
+            } else {
+                c.Read(row, text);
+            }
             return true;
         } catch (...) {
             return false;  // the tree reader reports it, after what it finds before it

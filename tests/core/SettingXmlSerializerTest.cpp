@@ -65,6 +65,33 @@ public:
 
 VELMO_DEFINE_RECORDS(ColumnsRow)
 
+// Columns of a base and of the row itself, with the row's object part behind another base (a
+// polymorphic one, which the layout puts first), so that no column lies where it would in a row
+// of its declaring class alone.
+struct Padding {
+    virtual ~Padding() = default;
+    int64_t Before[3] = {1, 2, 3};
+};
+class NamedEntry : public Velmo::Settings::IIndexableSettingEntry<uint32_t> {
+public:
+    uint32_t Id = 0;
+    Velmo::String Name;
+    uint32_t Index() const override { return Id; }
+    bool OnLoadFinished() override { return Id != 0; }
+};
+class ShiftedRow : public Padding, public NamedEntry {
+public:
+    int16_t Level = 0;
+    Mood Feeling = Mood::Calm;
+    double Scale = 0;
+
+    VELMO_RECORD(ShiftedRow, "Tests.ShiftedRow", ::Velmo::Serialization::Object, Id, Name, Level, Feeling, Scale)
+    VELMO_SETTING(ShiftedRow, VELMO_FILES("shifted.xml"), (Id, "id"), (Name, "name"), (Level, "level"), (Feeling, "feeling"),
+                  (Scale, "scale"))
+};
+
+VELMO_DEFINE_RECORDS(ShiftedRow)
+
 }  // namespace Tests
 
 namespace {
@@ -643,6 +670,39 @@ TEST(XmlSinglePassTest, ReadsPlainDocumentsAsTheTreeDoes) {
 // Any document the single pass accepts, it reads to the tree reader's rows and warnings; what it
 // declines it leaves untouched (nothing logged) for the tree reader. Every cut of the plain
 // document, and every byte of it deleted or changed to one of the characters that steer a reader.
+TEST(XmlSinglePassTest, ColumnsOfBasesLandInTheirMembers) {
+    const std::string xml =
+        "<root><shifted id='3' name='甲' level='-2' feeling='憤怒' scale='1.5'/><shifted scale='2' level='7' id='4'/></root>";
+    auto single = XmlSettingSerializer::ReadSinglePass<Tests::ShiftedRow>(xml, "shifted");
+    ASSERT_TRUE(single.has_value()) << "declined";
+    auto tree = XmlSettingSerializer::ReadThroughTree<Tests::ShiftedRow>(xml, "shifted");
+    ASSERT_EQ(single->size(), 2u);
+    ASSERT_EQ(tree.size(), 2u);
+    for (size_t i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        const auto& a = static_cast<const Tests::ShiftedRow&>(*(*single)[i]);
+        const auto& b = static_cast<const Tests::ShiftedRow&>(*tree[i]);
+        EXPECT_EQ(a.Id, b.Id);
+        EXPECT_EQ(a.Name, b.Name);
+        EXPECT_EQ(a.Level, b.Level);
+        EXPECT_EQ(a.Feeling, b.Feeling);
+        EXPECT_EQ(a.Scale, b.Scale);
+        EXPECT_EQ(std::vector<int64_t>(a.Before, a.Before + 3), (std::vector<int64_t>{1, 2, 3}));
+    }
+    const auto& first = static_cast<const Tests::ShiftedRow&>(*(*single)[0]);
+    EXPECT_NE(static_cast<const void*>(&static_cast<const Velmo::Serialization::Object&>(first)), static_cast<const void*>(&first));
+    EXPECT_EQ(first.Id, 3u);
+    EXPECT_EQ(first.Name, std::string("甲"));
+    EXPECT_EQ(first.Level, -2);
+    EXPECT_EQ(first.Feeling, Tests::Mood::Angry);
+    EXPECT_EQ(first.Scale, 1.5);
+    const auto& second = static_cast<const Tests::ShiftedRow&>(*(*single)[1]);
+    EXPECT_EQ(second.Id, 4u);
+    EXPECT_FALSE(second.Name.has_value());
+    EXPECT_EQ(second.Level, 7);
+    EXPECT_EQ(second.Scale, 2.0);
+}
+
 TEST(XmlSinglePassTest, DamagedDocumentsReadAsTheTreeReadsThemOrAreDeclined) {
     const std::string base = kPlainDocument;
     std::vector<std::string> variants;
