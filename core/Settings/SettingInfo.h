@@ -69,6 +69,9 @@ struct XmlColumn {
     void (*ReadAt)(void* at, std::string_view text) = nullptr;
     void* (*Locate)(Serialization::Object&) = nullptr;
     ptrdiff_t Offset = -1;
+    // The member types the single pass converts without a call, in their plain form.
+    enum class Inline : uint8_t { None, UInt32, Int32 };
+    Inline Kind = Inline::None;
     // Attribute: at most one text (none: left out). Elements: one text per element.
     void (*Write)(const Serialization::Object&, std::vector<std::string>& out) = nullptr;
 
@@ -167,7 +170,16 @@ template <class T> struct ArrayElement { using Type = void; };
 template <class T> struct ArrayElement<Velmo::Array<T>> { using Type = T; };
 template <class S>
 void ReadValueAt(void* at, std::string_view text) {
-    *static_cast<S*>(at) = XmlValue<S>::Parse(text);
+    // Texts go straight into the member's own string.
+    if constexpr (std::is_same_v<S, std::string>) {
+        static_cast<std::string*>(at)->assign(text);
+    } else if constexpr (std::is_same_v<S, Velmo::String>) {
+        auto& member = *static_cast<Velmo::String*>(at);
+        if (member) member->assign(text);
+        else member.emplace(text);
+    } else {
+        *static_cast<S*>(at) = XmlValue<S>::Parse(text);
+    }
 }
 }  // namespace Detail
 
@@ -200,6 +212,8 @@ XmlColumn XmlColumn::Make(std::string_view member, const char* attribute) {
     } else {
         c.Read = [](Serialization::Object& o, std::string_view text) { static_cast<Class&>(o).*Member = XmlValue<S>::Parse(text); };
         c.ReadAt = &Detail::ReadValueAt<S>;
+        if constexpr (std::is_same_v<S, uint32_t>) c.Kind = Inline::UInt32;
+        if constexpr (std::is_same_v<S, int32_t>) c.Kind = Inline::Int32;
         c.Locate = [](Serialization::Object& o) -> void* { return &(static_cast<Class&>(o).*Member); };
         c.Write = [](const Serialization::Object& o, std::vector<std::string>& out) {
             std::string text;

@@ -1,8 +1,10 @@
 #include "core/Settings/XmlConvert.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 
 namespace Velmo::Settings {
 namespace {
@@ -259,10 +261,26 @@ std::string XmlConvert::FromDateTime(DateTime value) {
 
 std::string_view XmlEnumTexts::ShortName() const { return ShortTypeName(Type().FullName); }
 
+namespace {
+uint64_t PrefixOf(std::string_view text) {
+    uint64_t prefix = 0;
+    std::memcpy(&prefix, text.data(), std::min<size_t>(text.size(), sizeof prefix));
+    return prefix;
+}
+}  // namespace
+
 int64_t XmlEnumTexts::Parse(std::string_view text) const {
-    // Texts of one length mostly differ in their first byte: that is looked at before the rest.
-    for (const auto& [value, name] : Texts)
-        if (name.size() == text.size() && (text.empty() || (name[0] == text[0] && name == text))) return value;
+    if (Keys.size() == Texts.size()) {
+        const uint64_t prefix = PrefixOf(text);
+        for (size_t i = 0; i < Keys.size(); ++i)
+            if (Keys[i].Prefix == prefix && Keys[i].Length == text.size() &&
+                (text.size() <= sizeof prefix || std::memcmp(Texts[i].second.data() + sizeof prefix, text.data() + sizeof prefix,
+                                                             text.size() - sizeof prefix) == 0))
+                return Texts[i].first;
+    } else {
+        for (const auto& [value, name] : Texts)
+            if (name == text) return value;
+    }
     throw FormatException("Instance validation error: '" + std::string(text) + "' is not a valid value for " +
                           std::string(ShortName()) + ".");
 }
@@ -280,6 +298,8 @@ XmlEnumTexts MakeEnumTexts(Serialization::TypeGetter type, std::vector<std::pair
     XmlEnumTexts t;
     t.Type = type;
     t.Texts = std::move(texts);
+    t.Keys.reserve(t.Texts.size());
+    for (const auto& [value, name] : t.Texts) t.Keys.push_back({PrefixOf(name), name.size()});
     return t;
 }
 

@@ -23,6 +23,13 @@ namespace Velmo::Settings {
 struct XmlEnumTexts {
     Serialization::TypeGetter Type = nullptr;
     std::vector<std::pair<int64_t, std::string>> Texts;
+    // Each text's length and first eight bytes, in the order of Texts, made with them: what a
+    // parse compares first, in one small array.
+    struct Key {
+        uint64_t Prefix;
+        uint64_t Length;
+    };
+    std::vector<Key> Keys;
 
     std::string_view ShortName() const;
     // Throws FormatException "Instance validation error: 'x' is not a valid value for E."

@@ -4,6 +4,7 @@
 #include <array>
 #include <bit>
 #include <cstring>
+#include <deque>
 #include <fstream>
 #include <mutex>
 #include <unordered_map>
@@ -321,32 +322,55 @@ struct PreparedDocument {
 
 // Without a builder the preparation depends only on the row type, the document type and the node
 // name, so it is made once for each and shared by every later read (a builder may change the
-// mapping on each read, so its reads prepare afresh).
-std::shared_ptr<const PreparedDocument> Prepare(const SettingInfo& row, const XmlTypeDescription& document, std::string_view nodeName,
-                                                const XmlSerializerBuilder* builder) {
+// mapping on each read, so its reads prepare afresh, into `own`). The shared ones are never
+// destroyed, so a read refers to them without owning one; each thread keeps the one it last found
+// for a row type in front of the locked map, which a load of many tables would otherwise take
+// for every file.
+const PreparedDocument& Prepare(const SettingInfo& row, const XmlTypeDescription& document, std::string_view nodeName,
+                                const XmlSerializerBuilder* builder, std::shared_ptr<const PreparedDocument>& own) {
     if (builder) {
         XmlSettingMapper mapper = XmlSettingSerializer::CreateSerializer(row, document, nodeName);
         (*builder)(row.Type(), mapper);
-        return std::make_shared<const PreparedDocument>(std::move(mapper));
+        own = std::make_shared<const PreparedDocument>(std::move(mapper));
+        return *own;
     }
     struct Entry {
-        const SettingInfo* Row;
         std::string Document;
         std::string Node;
-        std::shared_ptr<const PreparedDocument> Prepared;
+        std::unique_ptr<const PreparedDocument> Prepared;
     };
+    struct Seen {
+        const SettingInfo* Row = nullptr;
+        const Entry* Found = nullptr;
+    };
+    thread_local std::array<Seen, 64> seen;
+    Seen& last = seen[(reinterpret_cast<uintptr_t>(&row) / alignof(SettingInfo)) % seen.size()];
+    if (last.Row == &row && last.Found->Node == nodeName && last.Found->Document == document.FullName) return *last.Found->Prepared;
+
     static std::mutex lock;
     // Never destroyed: a read on another thread may still use an entry while the process exits.
-    static auto* entries = new std::unordered_map<const SettingInfo*, std::vector<Entry>>();
+    // A deque keeps each entry where it is as more are added.
+    static auto* entries = new std::unordered_map<const SettingInfo*, std::deque<Entry>>();
     {
         std::lock_guard guard(lock);
         for (const Entry& e : (*entries)[&row])
-            if (e.Node == nodeName && e.Document == document.FullName) return e.Prepared;
+            if (e.Node == nodeName && e.Document == document.FullName) {
+                last = {&row, &e};
+                return *e.Prepared;
+            }
     }
-    auto prepared = std::make_shared<const PreparedDocument>(XmlSettingSerializer::CreateSerializer(row, document, nodeName));
+    auto prepared = std::make_unique<const PreparedDocument>(XmlSettingSerializer::CreateSerializer(row, document, nodeName));
     std::lock_guard guard(lock);
-    (*entries)[&row].push_back({&row, document.FullName, std::string(nodeName), prepared});
-    return prepared;
+    std::deque<Entry>& known = (*entries)[&row];
+    // Another thread may have made the same one meanwhile: the first one kept is the one used.
+    for (const Entry& e : known)
+        if (e.Node == nodeName && e.Document == document.FullName) {
+            last = {&row, &e};
+            return *e.Prepared;
+        }
+    const Entry& added = known.emplace_back(Entry{document.FullName, std::string(nodeName), std::move(prepared)});
+    last = {&row, &added};
+    return *added.Prepared;
 }
 
 class DocumentReader {
@@ -934,7 +958,18 @@ private:
             // The rows are made from the declaration whose columns these are.
             if (c.Offset >= 0) {
                 Serialization::Object& base = row;
-                c.ReadAt(reinterpret_cast<char*>(&base) + c.Offset, text);
+                char* at = reinterpret_cast<char*>(&base) + c.Offset;
+                // Most columns are plain numbers: read here without a call.
+                uint64_t plain;
+                if (c.Kind == XmlColumn::Inline::UInt32 && XmlConvert::PlainDigits(text, plain) && plain <= UINT32_MAX) {
+                    auto v = static_cast<uint32_t>(plain);
+                    std::memcpy(at, &v, sizeof v);
+                } else if (c.Kind == XmlColumn::Inline::Int32 && XmlConvert::PlainDigits(text, plain) && plain <= INT32_MAX) {
+                    auto v = static_cast<int32_t>(plain);
+                    std::memcpy(at, &v, sizeof v);
+                } else {
+                    c.ReadAt(at, text);
+                }
             } else {
                 c.Read(row, text);
             }
@@ -1099,23 +1134,25 @@ XmlSettingMapper XmlSettingSerializer::CreateSerializer(const SettingInfo& row, 
 std::vector<std::shared_ptr<ISettingEntry>> XmlSettingSerializer::Read(const SettingInfo& row, const XmlTypeDescription& document,
                                                                        std::string_view xml, std::string_view nodeName,
                                                                        const XmlSerializerBuilder* builder, std::string_view fileName) {
-    std::shared_ptr<const PreparedDocument> prepared = Prepare(row, document, nodeName, builder);
-    if (FlatReader::Handles(*prepared)) {
+    std::shared_ptr<const PreparedDocument> own;
+    const PreparedDocument& prepared = Prepare(row, document, nodeName, builder, own);
+    if (FlatReader::Handles(prepared)) {
         std::vector<std::shared_ptr<ISettingEntry>> rows;
-        if (FlatReader(xml, *prepared, fileName).Run(rows)) return rows;
+        if (FlatReader(xml, prepared, fileName).Run(rows)) return rows;
         // Correct but slower: worth knowing when a large table loads slowly.
         Loggers::Logger::Instance().Debug("Game data {0}: read through the document tree.",
-                                          std::string(fileName.empty() ? std::string_view(prepared->RowName) : fileName));
+                                          std::string(fileName.empty() ? std::string_view(prepared.RowName) : fileName));
     }
-    return ReadTree(row, xml, *prepared, fileName);
+    return ReadTree(row, xml, prepared, fileName);
 }
 
 std::optional<std::vector<std::shared_ptr<ISettingEntry>>> XmlSettingSerializer::ReadSinglePass(
     const SettingInfo& row, const XmlTypeDescription& document, std::string_view xml, std::string_view nodeName,
     const XmlSerializerBuilder* builder, std::string_view fileName) {
-    std::shared_ptr<const PreparedDocument> prepared = Prepare(row, document, nodeName, builder);
+    std::shared_ptr<const PreparedDocument> own;
+    const PreparedDocument& prepared = Prepare(row, document, nodeName, builder, own);
     std::vector<std::shared_ptr<ISettingEntry>> rows;
-    if (!FlatReader::Handles(*prepared) || !FlatReader(xml, *prepared, fileName).Run(rows)) return std::nullopt;
+    if (!FlatReader::Handles(prepared) || !FlatReader(xml, prepared, fileName).Run(rows)) return std::nullopt;
     return rows;
 }
 
@@ -1123,7 +1160,8 @@ std::vector<std::shared_ptr<ISettingEntry>> XmlSettingSerializer::ReadThroughTre
                                                                                   std::string_view xml, std::string_view nodeName,
                                                                                   const XmlSerializerBuilder* builder,
                                                                                   std::string_view fileName) {
-    return ReadTree(row, xml, *Prepare(row, document, nodeName, builder), fileName);
+    std::shared_ptr<const PreparedDocument> own;
+    return ReadTree(row, xml, Prepare(row, document, nodeName, builder, own), fileName);
 }
 
 std::optional<ParseDeserializeException> XmlSettingSerializer::MakeDetailedError(std::string_view rowTypeShortName, std::string_view xml,
