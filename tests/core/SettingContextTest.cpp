@@ -107,7 +107,17 @@ public:
     VELMO_SETTING(WideRow, VELMO_FILES("wide.xml"), (Id, "id"))
 };
 
-VELMO_DEFINE_RECORDS(SkillRow, VoiceRow, TipRow, UndeclaredRow, SelfRow, WideBase, WideRow)
+// More files than a walk keeps beside its table without a copy.
+class PageRow : public IIndexableSettingEntry<uint32_t> {
+public:
+    uint32_t Id = 0;
+    uint32_t Index() const override { return Id; }
+    bool OnLoadFinished() override { return Id != 0; }
+    VELMO_RECORD(PageRow, "ContextTests.PageRow", ::Velmo::Serialization::Object, Id)
+    VELMO_SETTING(PageRow, VELMO_FILES("page_1.xml", "page_2.xml", "page_3.xml", "page_4.xml", "page_5.xml", "page_6.xml"), (Id, "id"))
+};
+
+VELMO_DEFINE_RECORDS(SkillRow, VoiceRow, TipRow, UndeclaredRow, SelfRow, WideBase, WideRow, PageRow)
 
 Velmo::Serialization::TypeModule& Module() {
     static Velmo::Serialization::TypeModule m = [] {
@@ -175,6 +185,15 @@ void LoadAll(TestContext& context) {
     context.LoadFromXmlFiles([](const LoadXmlFileStep& step) { step.LoadXml(FileText(step.FileName)); });
 }
 
+class PageContext : public SettingContext {
+public:
+    PageContext() : SettingContext(MakeOptions(false)) {}
+    std::shared_ptr<SettingDictionary<uint32_t, PageRow>> Page;
+
+protected:
+    void RegisterTables(TableRegistry& tables) override { tables.Add("Page", Page); }
+};
+
 class WideContext : public SettingContext {
 public:
     WideContext() : SettingContext(MakeOptions(false)) {}
@@ -241,6 +260,31 @@ TEST(SettingContextTest, WalkWithoutLoadersLeavesEmptyNewTables) {
     EXPECT_NE(context.Skill, old);
     EXPECT_EQ(context.Skill->Count(), 0);
     EXPECT_EQ(old->Count(), 3);
+}
+
+// Each file's rows are read under its own node name, and a step's loader kept past its context
+// still has the table it loads into.
+TEST(SettingContextTest, EveryFileOfATableWithManyLoadsIntoIt) {
+    auto context = std::make_unique<PageContext>();
+    std::vector<LoadXmlFileStep> steps;
+    for (const LoadXmlFileStep& step : context->LoadFromXmlFilesWithoutCallFinished()) steps.push_back(step);
+    ASSERT_EQ(steps.size(), 6u);
+    for (size_t i = 0; i + 1 < steps.size(); ++i) {
+        std::string node = "page_" + std::to_string(i + 1);
+        steps[i].LoadXml("<root><" + node + " id='" + std::to_string(i + 1) + "'/></root>");
+    }
+    std::vector<uint32_t> ids;
+    for (const auto& row : *context->Page) ids.push_back(row->Id);
+    EXPECT_EQ(ids, (std::vector<uint32_t>{1, 2, 3, 4, 5}));
+
+    auto table = context->Page;
+    context.reset();
+    SettingTable::TextLoader last = steps.back().LoadXml;
+    steps.clear();
+    last("<root><page_6 id='6'/><page_5 id='7'/></root>");
+    EXPECT_EQ(table->Count(), 6);
+    EXPECT_NE(table->Find(6), nullptr);
+    EXPECT_EQ(table->Find(7), nullptr);  // a row of another file's name is not this file's
 }
 
 TEST(SettingContextTest, DuplicateKeyAcrossFilesFailsThatStep) {
