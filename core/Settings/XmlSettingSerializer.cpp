@@ -351,26 +351,27 @@ const PreparedDocument& Prepare(const SettingInfo& row, const XmlTypeDescription
     // Never destroyed: a read on another thread may still use an entry while the process exits.
     // A deque keeps each entry where it is as more are added.
     static auto* entries = new std::unordered_map<const SettingInfo*, std::deque<Entry>>();
+    // Under the lock: the entry kept for this row type, document and node, if any.
+    auto kept = [&](std::deque<Entry>& known) -> const Entry* {
+        for (const Entry& e : known)
+            if (e.Node == nodeName && e.Document == document.FullName) return &e;
+        return nullptr;
+    };
+    const Entry* found = nullptr;
     {
         std::lock_guard guard(lock);
-        for (const Entry& e : (*entries)[&row])
-            if (e.Node == nodeName && e.Document == document.FullName) {
-                last = {&row, &e};
-                return *e.Prepared;
-            }
+        found = kept((*entries)[&row]);
     }
-    auto prepared = std::make_unique<const PreparedDocument>(XmlSettingSerializer::CreateSerializer(row, document, nodeName));
-    std::lock_guard guard(lock);
-    std::deque<Entry>& known = (*entries)[&row];
-    // Another thread may have made the same one meanwhile: the first one kept is the one used.
-    for (const Entry& e : known)
-        if (e.Node == nodeName && e.Document == document.FullName) {
-            last = {&row, &e};
-            return *e.Prepared;
-        }
-    const Entry& added = known.emplace_back(Entry{document.FullName, std::string(nodeName), std::move(prepared)});
-    last = {&row, &added};
-    return *added.Prepared;
+    if (!found) {
+        auto prepared = std::make_unique<const PreparedDocument>(XmlSettingSerializer::CreateSerializer(row, document, nodeName));
+        std::lock_guard guard(lock);
+        std::deque<Entry>& known = (*entries)[&row];
+        // Another thread may have made the same one meanwhile: the first one kept is the one used.
+        found = kept(known);
+        if (!found) found = &known.emplace_back(Entry{document.FullName, std::string(nodeName), std::move(prepared)});
+    }
+    last = {&row, found};
+    return *found->Prepared;
 }
 
 class DocumentReader {
@@ -959,13 +960,12 @@ private:
             if (c.Offset >= 0) {
                 Serialization::Object& base = row;
                 char* at = reinterpret_cast<char*>(&base) + c.Offset;
-                // Most columns are plain numbers: read here without a call.
-                uint64_t plain;
-                if (c.Kind == XmlColumn::Inline::UInt32 && XmlConvert::PlainDigits(text, plain) && plain <= UINT32_MAX) {
-                    auto v = static_cast<uint32_t>(plain);
+                // Most columns are numbers: their conversion, inline here, reads the plain form without a call.
+                if (c.Kind == XmlColumn::Inline::UInt32) {
+                    uint32_t v = XmlValue<uint32_t>::Parse(text);
                     std::memcpy(at, &v, sizeof v);
-                } else if (c.Kind == XmlColumn::Inline::Int32 && XmlConvert::PlainDigits(text, plain) && plain <= INT32_MAX) {
-                    auto v = static_cast<int32_t>(plain);
+                } else if (c.Kind == XmlColumn::Inline::Int32) {
+                    int32_t v = XmlValue<int32_t>::Parse(text);
                     std::memcpy(at, &v, sizeof v);
                 } else {
                     c.ReadAt(at, text);

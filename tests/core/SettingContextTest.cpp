@@ -163,14 +163,22 @@ protected:
     void OnClear() override { ++Cleared; }
 };
 
-class SelfContext : public SettingContext {
+// A context of one table, `Rows`, registered under `name`.
+template <class Table>
+class OneTableContext : public SettingContext {
 public:
-    SelfContext() : SettingContext(MakeOptions(false)) {}
-    std::shared_ptr<SettingDictionary<uint32_t, SelfRow>> Self;
+    explicit OneTableContext(const char* name) : SettingContext(MakeOptions(false)), m_Name(name) {}
+    std::shared_ptr<Table> Rows;
 
 protected:
-    void RegisterTables(TableRegistry& tables) override { tables.Add("Self", Self); }
+    void RegisterTables(TableRegistry& tables) override { tables.Add(m_Name, Rows); }
+
+private:
+    const char* m_Name;
 };
+using SelfContext = OneTableContext<SettingDictionary<uint32_t, SelfRow>>;
+using PageContext = OneTableContext<SettingDictionary<uint32_t, PageRow>>;
+using WideContext = OneTableContext<SettingDictionary<uint32_t, WideRow>>;
 
 std::string FileText(const std::string& file) {
     if (file == "skill_monster.xml") return "<root><skill_monster id='1' name='slash'/><skill_monster id='0'/></root>";
@@ -184,24 +192,6 @@ std::string FileText(const std::string& file) {
 void LoadAll(TestContext& context) {
     context.LoadFromXmlFiles([](const LoadXmlFileStep& step) { step.LoadXml(FileText(step.FileName)); });
 }
-
-class PageContext : public SettingContext {
-public:
-    PageContext() : SettingContext(MakeOptions(false)) {}
-    std::shared_ptr<SettingDictionary<uint32_t, PageRow>> Page;
-
-protected:
-    void RegisterTables(TableRegistry& tables) override { tables.Add("Page", Page); }
-};
-
-class WideContext : public SettingContext {
-public:
-    WideContext() : SettingContext(MakeOptions(false)) {}
-    std::shared_ptr<SettingDictionary<uint32_t, WideRow>> Wide;
-
-protected:
-    void RegisterTables(TableRegistry& tables) override { tables.Add("Wide", Wide); }
-};
 
 std::vector<uint8_t> Snapshot(SettingContext& context) {
     Velmo::MemoryStream out;
@@ -265,7 +255,7 @@ TEST(SettingContextTest, WalkWithoutLoadersLeavesEmptyNewTables) {
 // Each file's rows are read under its own node name, and a step's loader kept past its context
 // still has the table it loads into.
 TEST(SettingContextTest, EveryFileOfATableWithManyLoadsIntoIt) {
-    auto context = std::make_unique<PageContext>();
+    auto context = std::make_unique<PageContext>("Page");
     std::vector<LoadXmlFileStep> steps;
     for (const LoadXmlFileStep& step : context->LoadFromXmlFilesWithoutCallFinished()) steps.push_back(step);
     ASSERT_EQ(steps.size(), 6u);
@@ -274,10 +264,10 @@ TEST(SettingContextTest, EveryFileOfATableWithManyLoadsIntoIt) {
         steps[i].LoadXml("<root><" + node + " id='" + std::to_string(i + 1) + "'/></root>");
     }
     std::vector<uint32_t> ids;
-    for (const auto& row : *context->Page) ids.push_back(row->Id);
+    for (const auto& row : *context->Rows) ids.push_back(row->Id);
     EXPECT_EQ(ids, (std::vector<uint32_t>{1, 2, 3, 4, 5}));
 
-    auto table = context->Page;
+    auto table = context->Rows;
     context.reset();
     SettingTable::TextLoader last = steps.back().LoadXml;
     steps.clear();
@@ -545,7 +535,7 @@ struct WideOutcome {
 };
 
 WideOutcome WideContextOutcome(const std::vector<uint8_t>& bytes) {
-    WideContext context;
+    WideContext context("Wide");
     WideOutcome o;
     try {
         Velmo::MemoryStream in(bytes);
@@ -553,8 +543,8 @@ WideOutcome WideContextOutcome(const std::vector<uint8_t>& bytes) {
     } catch (const std::exception& e) {
         o.Error = ErrorText(e);
     }
-    if (context.Wide)
-        for (const auto& row : *context.Wide) o.Rows.push_back(DescribeWide(*row));
+    if (context.Rows)
+        for (const auto& row : *context.Rows) o.Rows.push_back(DescribeWide(*row));
     return o;
 }
 
@@ -574,7 +564,7 @@ WideOutcome WideEncodingOutcome(const std::vector<uint8_t>& bytes) {
 }
 
 TEST(SettingContextTest, SnapshotReadsEveryMemberKindAsTheObjectEncodingDoes) {
-    WideContext source;
+    WideContext source("Wide");
     source.LoadFromXmlFiles([](const LoadXmlFileStep& step) { step.LoadXml("<root/>"); });
     auto full = std::make_shared<WideRow>();
     full->Id = 1;
@@ -598,7 +588,7 @@ TEST(SettingContextTest, SnapshotReadsEveryMemberKindAsTheObjectEncodingDoes) {
     odd->Label = "\xFF\xFEok";  // not UTF-8: both reads repair it alike
     odd->Tone = Shade::Light;
     odd->Values = Velmo::Array<int32_t>{};
-    source.Wide->AddRange(std::vector<std::shared_ptr<WideRow>>{full, bare, odd});
+    source.Rows->AddRange(std::vector<std::shared_ptr<WideRow>>{full, bare, odd});
     std::vector<uint8_t> bytes = Snapshot(source);
 
     // The reader made for the row type from its member list is the one in use.
@@ -659,7 +649,7 @@ TEST(SettingContextTest, LoadedRowsOwnTheirSharedPointersAndOutliveTheContext) {
         SCOPED_TRACE(snapshot);
         SelfRow::Filed().clear();
         {
-            SelfContext context;
+            SelfContext context("Self");
             if (!snapshot) {
                 context.LoadFromXmlFiles([&](const LoadXmlFileStep& step) { step.LoadXml(xml); });
                 bytes = [&] {
@@ -672,7 +662,7 @@ TEST(SettingContextTest, LoadedRowsOwnTheirSharedPointersAndOutliveTheContext) {
                 context.LoadFromSerializeStream(in);
             }
             ASSERT_EQ(SelfRow::Filed().size(), 2u);
-            EXPECT_EQ(SelfRow::Filed()[0].get(), context.Self->Find(1));
+            EXPECT_EQ(SelfRow::Filed()[0].get(), context.Rows->Find(1));
         }
         // The filed rows alone keep them, after the context and its tables are gone.
         EXPECT_EQ(SelfRow::Filed()[0]->Text, "a long text that needs storage of its own");
