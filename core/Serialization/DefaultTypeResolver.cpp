@@ -33,22 +33,16 @@ std::vector<std::unique_ptr<IFormatter>> CreateBuiltInFormatters() {
     return all;
 }
 
-bool StartsWithAny(std::string_view text, const std::vector<std::string>& prefixes) {
-    for (const std::string& p : prefixes)
-        if (text.starts_with(p)) return true;
-    return false;
-}
-
 }  // namespace
 
 DefaultTypeResolver::DefaultTypeResolver(ObjectSerializerOptions options) : m_Options(std::move(options)) {
     std::unordered_set<const TypeInfo*> seen;
     for (const TypeModule* module : m_Options.Modules) {
-        if (!module || StartsWithAny(module->FullName, m_Options.IgnoreAssembly)) continue;
+        if (!module || m_Options.IgnoreAssembly.AnyStarts(module->FullName)) continue;
         for (TypeGetter getter : module->Types) {
             const TypeInfo& type = getter();
             std::string_view ns = type.Namespace();
-            if (!ns.empty() && StartsWithAny(ns, m_Options.IgnoreNamespace)) continue;
+            if (!ns.empty() && m_Options.IgnoreNamespace.AnyStarts(ns)) continue;
             if (!Reflections::IsSerializable(type) || !seen.insert(&type).second) continue;
             m_Types.push_back(&type);
         }

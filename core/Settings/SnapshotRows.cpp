@@ -186,10 +186,6 @@ std::unique_ptr<SnapshotRowLayout::Checked> SnapshotRowLayout::Make(Serializatio
     }
     checked->Compiled = m_CompiledMatches && checked->RowKnown;
     for (size_t i = 0; checked->Compiled && i < m_Members.size(); ++i) checked->Compiled = checked->Steps[i].Kind == m_Members[i].Kind;
-    if (checked->Compiled) {
-        checked->Codes.reserve(m_Members.size());
-        for (const Member& m : m_Members) checked->Codes.push_back(m.Code);
-    }
     return checked;
 }
 
@@ -267,7 +263,7 @@ SnapshotRows ReadSnapshotRows(SnapshotInput& in, Serialization::ITypeResolver& r
             arenaSized = true;
         }
         if (checked.Compiled) {
-            out.Rows.push_back(layout.Compiled(*in.Arena, c, checked.Codes.data(), fallback));
+            out.Rows.push_back(layout.Compiled(*in.Arena, c, steps, fallback));
             in.Position = static_cast<size_t>(c.At - in.Data.data());
             continue;
         }

@@ -133,22 +133,30 @@ constexpr std::array<uint8_t, sizeof...(I)> DirectsOf(std::index_sequence<I...>)
     return {DirectOf<MemberType<Row, std::tuple_element_t<I, Pointers>>>()...};
 }
 
+// How one member is read for a resolver: its place from the row's Object, the tag of its declared
+// type, and its direct read (kNone where it goes through the encoding's reader).
+struct Step {
+    ptrdiff_t Offset;
+    uint32_t Code;
+    uint8_t Kind;
+};
+
 template <size_t I, class Row, class Pointer>
-inline void ReadMember(Cursor& c, Row& row, Pointer member, const uint32_t* codes, MemberFallback& fallback) {
+inline void ReadMember(Cursor& c, Row& row, Pointer member, const Step* steps, MemberFallback& fallback) {
     auto& value = row.*member;
     constexpr uint8_t direct = DirectOf<std::remove_cvref_t<decltype(value)>>();
     if constexpr (direct == kString) {
-        if (ReadString(c, codes[I], value)) return;
+        if (ReadString(c, steps[I].Code, value)) return;
     } else if constexpr (direct != kNone) {
-        if (ReadFixed(c, codes[I], value)) return;
+        if (ReadFixed(c, steps[I].Code, value)) return;
     }
     c.At = fallback.Read(I, c.At, row);
 }
 
 template <class Row, class Pointers, size_t... I>
-inline void ReadMembers(Cursor& c, Row& row, const uint32_t* codes, MemberFallback& fallback, std::index_sequence<I...>) {
+inline void ReadMembers(Cursor& c, Row& row, const Step* steps, MemberFallback& fallback, std::index_sequence<I...>) {
     static constexpr Pointers members = MemberPointersOf<Row>();
-    (ReadMember<I>(c, row, std::get<I>(members), codes, fallback), ...);
+    (ReadMember<I>(c, row, std::get<I>(members), steps, fallback), ...);
 }
 
 }  // namespace SnapshotRead
@@ -157,9 +165,9 @@ inline void ReadMembers(Cursor& c, Row& row, const uint32_t* codes, MemberFallba
 class SnapshotRowLayout {
 public:
     using NewRow = std::shared_ptr<ISettingEntry> (*)(CountedRowArena&);
-    // Makes a row and reads its members in order, each member's tag checked against `codes`;
+    // Makes a row and reads its members in order, each member's tag checked against its step's;
     // any member that is not read directly goes through the fallback.
-    using ReadRow = std::shared_ptr<ISettingEntry> (*)(CountedRowArena&, SnapshotRead::Cursor&, const uint32_t* codes,
+    using ReadRow = std::shared_ptr<ISettingEntry> (*)(CountedRowArena&, SnapshotRead::Cursor&, const SnapshotRead::Step* steps,
                                                        SnapshotRead::MemberFallback&);
     // Reads one element through the encoding's reader; null for an absent or empty element.
     using ReadElement = std::shared_ptr<ISettingEntry> (*)(Serialization::BinaryReader&, Serialization::ITypeResolver&,
@@ -184,17 +192,12 @@ public:
 
     // Which direct reads hold for this resolver: its look-up of each tag must give the declared
     // type, as the encoding's first read of that tag would.
-    struct Step {
-        ptrdiff_t Offset;
-        uint32_t Code;
-        uint8_t Kind;  // the direct read, 0 where the member goes through the encoding's reader
-    };
+    using Step = SnapshotRead::Step;
     struct Checked {
         bool RowKnown = false;
         std::vector<Step> Steps;  // per member, in the encoding's order
         // The compiled reader applies: every member it reads directly is read directly here too.
         bool Compiled = false;
-        std::vector<uint32_t> Codes;  // per member, for the compiled reader
     };
     // For a resolver that lives for the whole process the result is kept and found again without
     // a lock; for any other it is made into `own`.
@@ -247,10 +250,10 @@ const SnapshotRowLayout& SnapshotLayoutOf() {
                                                          Serialization::Formatters::TaggedValue::Target::ArrayElement);
             return row;
         },
-        [](CountedRowArena& arena, SnapshotRead::Cursor& c, const uint32_t* codes,
+        [](CountedRowArena& arena, SnapshotRead::Cursor& c, const SnapshotRead::Step* steps,
            SnapshotRead::MemberFallback& fallback) -> std::shared_ptr<ISettingEntry> {
             std::shared_ptr<Row> row = MakeArenaRow<Row>(arena);
-            SnapshotRead::ReadMembers<Row, Pointers>(c, *row, codes, fallback, Order{});
+            SnapshotRead::ReadMembers<Row, Pointers>(c, *row, steps, fallback, Order{});
             return row;
         },
         directs);

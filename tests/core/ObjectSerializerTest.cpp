@@ -722,6 +722,9 @@ TEST_F(ObjectSerializerTest, KnownTypesFollowModulesAndIgnoreLists) {
     EXPECT_EQ(serializer.Resolver().ResolveFormatter(CodeOf(AbstractThing::StaticType())), nullptr);
     ObjectSerializerOptions options = TestOptions();
     options.IgnoreAssembly.push_back("Tes");
+    EXPECT_EQ(ObjectSerializerOptions().IgnoreAssembly.size(), 27u);  // the defaults stay as they were
+    EXPECT_EQ(TestOptions().IgnoreAssembly, defaults.IgnoreAssembly);
+    EXPECT_FALSE(options.IgnoreAssembly == defaults.IgnoreAssembly);
     ObjectSerializer withoutTests(options);
     EXPECT_THROW(withoutTests.Deserialize(serializer.Serialize(Sample())), NotSupportedSerializeTypeCodeException);
     // ... though any record with a constructor can still be encoded.

@@ -73,4 +73,27 @@ TEST(Utf8Test, MixedScriptTextIsCheckedAtEveryByte) {
     }
 }
 
+// Every combination of bytes from each class of the form (ASCII, each trail range, each lead and
+// the bytes never allowed), four at a time, alone and where the check runs sixteen bytes at a
+// time: valid exactly when sanitizing leaves the text as it is.
+TEST(Utf8Test, AgreesWithTheSanitizerOnEveryFourBytesOfEveryClass) {
+    const uint8_t classes[] = {0x00, 0x41, 0x7F, 0x80, 0x81, 0x8F, 0x90, 0x9F, 0xA0, 0xBF, 0xC0, 0xC1, 0xC2,
+                               0xDF, 0xE0, 0xE1, 0xEC, 0xED, 0xEE, 0xEF, 0xF0, 0xF1, 0xF3, 0xF4, 0xF5, 0xFF};
+    const std::string before = "\xC3\xA9" + std::string(13, 'a'), after(20, 'b');
+    size_t failures = 0;
+    for (uint8_t a : classes)
+        for (uint8_t b : classes)
+            for (uint8_t c : classes)
+                for (uint8_t d : classes) {
+                    const std::string four{static_cast<char>(a), static_cast<char>(b), static_cast<char>(c), static_cast<char>(d)};
+                    for (const std::string& text : {four, before + four + after, four.substr(0, 3)}) {
+                        bool expected = Utf8::Sanitize(text) == text;
+                        if (Utf8::IsValid(text) != expected && ++failures <= 10)
+                            ADD_FAILURE() << std::hex << int{a} << ' ' << int{b} << ' ' << int{c} << ' ' << int{d} << " in "
+                                          << text.size() << " bytes: expected " << expected;
+                    }
+                }
+    EXPECT_EQ(failures, 0u);
+}
+
 }  // namespace
