@@ -93,12 +93,34 @@ inline bool ReadFixed(Cursor& c, uint32_t code, T& out) {
 // The string after a string member's tag at the cursor; the cursor stays at the tag when false.
 bool ReadStringValue(Cursor& c, Velmo::String& out);
 
+// The commonest string of game data, short ASCII text (keys, names, file names), read without a
+// call: the tag, a presence byte, a one-byte length up to 15, the text. False, the cursor left
+// at the tag, for any other string and where fewer than 16 bytes follow the text's start (the
+// text is checked in two whole words).
+inline bool ReadShortAscii(Cursor& c, Velmo::String& out) {
+    constexpr ptrdiff_t kText = 6;
+    if (c.End - c.At < kText + 16) return false;
+    const uint8_t* text = c.At + kText;
+    const unsigned length = c.At[5];
+    if (c.At[4] == 0xFF || length > 15) return false;
+    uint64_t first, second;
+    std::memcpy(&first, text, 8);
+    std::memcpy(&second, text + 8, 8);
+    // Only the text's own bytes count: the words may reach past it.
+    const uint64_t firstMask = length >= 8 ? ~uint64_t{0} : (uint64_t{1} << (8 * length)) - 1;
+    const uint64_t secondMask = length <= 8 ? 0 : (uint64_t{1} << (8 * (length - 8))) - 1;
+    if ((((first & firstMask) | (second & secondMask)) & 0x8080808080808080ull) != 0) return false;
+    out.emplace(reinterpret_cast<const char*>(text), length);
+    c.At = text + length;
+    return true;
+}
+
 // A string member: its tag, then the string, or the absent marker alone for none.
 inline bool ReadString(Cursor& c, uint32_t code, Velmo::String& out) {
     if (c.End - c.At < 4) return false;
     uint32_t tag;
     std::memcpy(&tag, c.At, 4);
-    if (tag == code && ReadStringValue(c, out)) return true;
+    if (tag == code && (ReadShortAscii(c, out) || ReadStringValue(c, out))) return true;
     if (tag == Serialization::AbsentCode) {
         out.reset();
         c.At += 4;

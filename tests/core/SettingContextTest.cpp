@@ -605,6 +605,36 @@ TEST(SettingContextTest, SnapshotReadsEveryMemberKindAsTheObjectEncodingDoes) {
     ExpectDamageReadsAlike(bytes, WideContextOutcome, WideEncodingOutcome);
 }
 
+// Short texts of the lengths around the one-word and two-word reads, ASCII or with a byte outside
+// it, and the last row's texts close to the end of the bytes: the context reads them, whole and
+// damaged, as the object encoding does.
+TEST(SettingContextTest, SnapshotReadsShortTextsAroundTheWordSizesAsTheObjectEncodingDoes) {
+    WideContext source("Wide");
+    source.LoadFromXmlFiles([](const LoadXmlFileStep& step) { step.LoadXml("<root/>"); });
+    std::vector<std::shared_ptr<WideRow>> rows;
+    for (size_t length : {0, 1, 7, 8, 9, 15, 16}) {
+        auto row = std::make_shared<WideRow>();
+        row->Id = static_cast<uint32_t>(length + 1);
+        row->Label = std::string(length, static_cast<char>('a' + length));
+        row->Note = std::string(length, 'n');
+        if (length > 0) (*row->Note)[length / 2] = '\xE9';  // not UTF-8 alone: repaired by both
+        rows.push_back(row);
+    }
+    source.Rows->AddRange(rows);
+    std::vector<uint8_t> bytes = Snapshot(source);
+
+    WideOutcome read = WideContextOutcome(bytes);
+    EXPECT_EQ(read.Error, "");
+    ASSERT_EQ(read.Rows.size(), rows.size());
+    WideRow repaired;
+    repaired.Id = 16;
+    repaired.Label = std::string(15, 'p');
+    repaired.Note = "nnnnnnn\xEF\xBF\xBDnnnnnnn";
+    EXPECT_EQ(read.Rows[5], DescribeWide(repaired));
+    ASSERT_EQ(read, WideEncodingOutcome(bytes));
+    ExpectDamageReadsAlike(bytes, WideContextOutcome, WideEncodingOutcome);
+}
+
 // The same array read by the member loop over the row's description, the read used when the
 // compiled reader does not apply: a layout of the wide row made without one.
 WideOutcome WideLoopOutcome(const std::vector<uint8_t>& bytes) {
