@@ -2,8 +2,6 @@
 
 namespace Velmo::Serialization {
 
-// The prefixes of the language run time's modules, of the engine's modules and the names of the
-// JSON and WebSocket packages are this build's own: "std", "Velmo.Engine", "nlohmann" and "boost".
 void PrefixList::push_back(std::string prefix) {
     auto items = std::make_shared<std::vector<std::string>>(Items());
     items->push_back(std::move(prefix));
@@ -21,6 +19,8 @@ const std::vector<std::string>& PrefixList::Items() const {
     return m_Items ? *m_Items : none;
 }
 
+// The prefixes of the language run time's modules, of the engine's modules and the names of the
+// JSON and WebSocket packages are this build's own: "std", "Velmo.Engine", "nlohmann" and "boost".
 PrefixList ObjectSerializerOptions::DefaultIgnoreNamespace() {
     static const PrefixList list{
         "System.CodeDom", "System.Collections.Specialized", "System.Collections.ObjectModel",
