@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 #include <sstream>
 #include <typeinfo>
 #include <string>
@@ -563,6 +564,34 @@ WideOutcome WideEncodingOutcome(const std::vector<uint8_t>& bytes) {
     return o;
 }
 
+// The same array read by the member loop over the row's description, the read used when the
+// compiled reader does not apply: a layout of the wide row made without one.
+WideOutcome WideLoopOutcome(const std::vector<uint8_t>& bytes) {
+    const SnapshotRowLayout& compiled = SnapshotLayoutOf<WideRow>();
+    static const SnapshotRowLayout loop(WideRow::StaticType(), sizeof(WideRow), compiled.MakeRow, compiled.ReadOne);
+    Velmo::Serialization::ObjectSerializer serializer(MakeOptions(false).SerializerOptions);
+    std::unique_ptr<SnapshotRowLayout::Checked> own;
+    EXPECT_FALSE(loop.Check(serializer.Resolver(), false, own).Compiled);
+    WideOutcome o;
+    // Rows only when the read and their adding (a damaged key may repeat) both succeed, as there.
+    std::optional<SettingDictionary<uint32_t, WideRow>> wide;
+    try {
+        SnapshotInput in;
+        in.Data = bytes;
+        std::vector<std::shared_ptr<WideRow>> kept;
+        for (auto& row : ReadSnapshotRows(in, serializer.Resolver(), false, loop).Rows)
+            kept.push_back(std::dynamic_pointer_cast<WideRow>(row));
+        SettingDictionary<uint32_t, WideRow> added;
+        added.AddRange(SettingIO::Filter(kept));
+        wide.emplace(std::move(added));
+    } catch (const std::exception& e) {
+        o.Error = ErrorText(e);
+    }
+    if (wide)
+        for (const auto& row : *wide) o.Rows.push_back(DescribeWide(*row));
+    return o;
+}
+
 TEST(SettingContextTest, SnapshotReadsEveryMemberKindAsTheObjectEncodingDoes) {
     WideContext source("Wide");
     source.LoadFromXmlFiles([](const LoadXmlFileStep& step) { step.LoadXml("<root/>"); });
@@ -603,6 +632,9 @@ TEST(SettingContextTest, SnapshotReadsEveryMemberKindAsTheObjectEncodingDoes) {
     EXPECT_EQ(whole.Rows[1], DescribeWide(*bare));
     ASSERT_EQ(whole, WideEncodingOutcome(bytes));
     ExpectDamageReadsAlike(bytes, WideContextOutcome, WideEncodingOutcome);
+    // The member loop, whole and damaged, reads the same.
+    ASSERT_EQ(WideLoopOutcome(bytes), whole);
+    ExpectDamageReadsAlike(bytes, WideLoopOutcome, WideEncodingOutcome);
 }
 
 // Short texts of the lengths around the one-word and two-word reads, ASCII or with a byte outside
@@ -633,60 +665,6 @@ TEST(SettingContextTest, SnapshotReadsShortTextsAroundTheWordSizesAsTheObjectEnc
     EXPECT_EQ(read.Rows[5], DescribeWide(repaired));
     ASSERT_EQ(read, WideEncodingOutcome(bytes));
     ExpectDamageReadsAlike(bytes, WideContextOutcome, WideEncodingOutcome);
-}
-
-// The same array read by the member loop over the row's description, the read used when the
-// compiled reader does not apply: a layout of the wide row made without one.
-WideOutcome WideLoopOutcome(const std::vector<uint8_t>& bytes) {
-    const SnapshotRowLayout& compiled = SnapshotLayoutOf<WideRow>();
-    static const SnapshotRowLayout loop(WideRow::StaticType(), sizeof(WideRow), compiled.MakeRow, compiled.ReadOne);
-    Velmo::Serialization::ObjectSerializer serializer(MakeOptions(false).SerializerOptions);
-    WideOutcome o;
-    std::vector<std::shared_ptr<WideRow>> kept;
-    try {
-        SnapshotInput in;
-        in.Data = bytes;
-        for (auto& row : ReadSnapshotRows(in, serializer.Resolver(), false, loop).Rows)
-            kept.push_back(std::dynamic_pointer_cast<WideRow>(row));
-    } catch (const std::exception& e) {
-        o.Error = ErrorText(e);
-        kept.clear();
-    }
-    std::unique_ptr<SnapshotRowLayout::Checked> own;
-    EXPECT_FALSE(loop.Check(serializer.Resolver(), false, own).Compiled);
-    if (o.Error.empty()) {
-        SettingDictionary<uint32_t, WideRow> wide;
-        wide.AddRange(SettingIO::Filter(kept));
-        for (const auto& row : wide) o.Rows.push_back(DescribeWide(*row));
-    }
-    return o;
-}
-
-TEST(SettingContextTest, SnapshotMemberLoopReadsAsTheObjectEncodingDoes) {
-    WideContext source("Wide");
-    source.LoadFromXmlFiles([](const LoadXmlFileStep& step) { step.LoadXml("<root/>"); });
-    auto full = std::make_shared<WideRow>();
-    full->Id = 1;
-    full->Note = "a note long enough to need storage of its own";
-    full->Flag = true;
-    full->Big = -7;
-    full->Precise = 0.25;
-    full->Tone = Shade::Dark;
-    full->Values = Velmo::Array<int32_t>{3};
-    full->Maybe = 9;
-    full->Label = "\xC3\xA9t\xC3\xA9";
-    auto odd = std::make_shared<WideRow>();
-    odd->Id = 2;
-    odd->Label = "\xFF!";  // not UTF-8: repaired as the encoding repairs it
-    source.Rows->AddRange(std::vector<std::shared_ptr<WideRow>>{full, odd});
-    std::vector<uint8_t> bytes = Snapshot(source);
-
-    WideOutcome read = WideLoopOutcome(bytes);
-    EXPECT_EQ(read.Error, "");
-    ASSERT_EQ(read.Rows.size(), 2u);
-    EXPECT_EQ(read.Rows[0], DescribeWide(*full));
-    ASSERT_EQ(read, WideEncodingOutcome(bytes));
-    ExpectDamageReadsAlike(bytes, WideLoopOutcome, WideEncodingOutcome);
 }
 
 // Hands out its bytes changed: only its own Read gives the snapshot.
