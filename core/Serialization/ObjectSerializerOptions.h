@@ -23,10 +23,6 @@ public:
     explicit PrefixList(std::vector<std::string> items) : m_Items(std::make_shared<const std::vector<std::string>>(std::move(items))) {}
 
     size_t size() const { return Items().size(); }
-    bool empty() const { return Items().empty(); }
-    std::vector<std::string>::const_iterator begin() const { return Items().begin(); }
-    std::vector<std::string>::const_iterator end() const { return Items().end(); }
-    const std::string& operator[](size_t i) const { return Items()[i]; }
     // Changes this copy only.
     void push_back(std::string prefix);
     bool AnyStarts(std::string_view text) const;

@@ -259,8 +259,6 @@ std::string XmlConvert::FromDateTime(DateTime value) {
     return out;
 }
 
-std::string_view XmlEnumTexts::ShortName() const { return ShortTypeName(Type().FullName); }
-
 namespace {
 uint64_t PrefixOf(std::string_view text) {
     uint64_t prefix = 0;
@@ -269,24 +267,27 @@ uint64_t PrefixOf(std::string_view text) {
 }
 }  // namespace
 
+XmlEnumTexts::XmlEnumTexts(Serialization::TypeGetter type, std::vector<std::pair<int64_t, std::string>> texts)
+    : m_Type(type), m_Texts(std::move(texts)) {
+    m_Keys.reserve(m_Texts.size());
+    for (const auto& [value, name] : m_Texts) m_Keys.push_back({PrefixOf(name), name.size()});
+}
+
+std::string_view XmlEnumTexts::ShortName() const { return ShortTypeName(m_Type().FullName); }
+
 int64_t XmlEnumTexts::Parse(std::string_view text) const {
-    if (Keys.size() == Texts.size()) {
-        const uint64_t prefix = PrefixOf(text);
-        for (size_t i = 0; i < Keys.size(); ++i)
-            if (Keys[i].Prefix == prefix && Keys[i].Length == text.size() &&
-                (text.size() <= sizeof prefix || std::memcmp(Texts[i].second.data() + sizeof prefix, text.data() + sizeof prefix,
-                                                             text.size() - sizeof prefix) == 0))
-                return Texts[i].first;
-    } else {
-        for (const auto& [value, name] : Texts)
-            if (name == text) return value;
-    }
+    const uint64_t prefix = PrefixOf(text);
+    for (size_t i = 0; i < m_Keys.size(); ++i)
+        if (m_Keys[i].Prefix == prefix && m_Keys[i].Length == text.size() &&
+            (text.size() <= sizeof prefix ||
+             std::memcmp(m_Texts[i].second.data() + sizeof prefix, text.data() + sizeof prefix, text.size() - sizeof prefix) == 0))
+            return m_Texts[i].first;
     throw FormatException("Instance validation error: '" + std::string(text) + "' is not a valid value for " +
                           std::string(ShortName()) + ".");
 }
 
 const std::string& XmlEnumTexts::Format(int64_t value) const {
-    for (const auto& [v, name] : Texts)
+    for (const auto& [v, name] : m_Texts)
         if (v == value) return name;
     throw InvalidOperationException("Instance validation error: '" + std::to_string(value) + "' is not a valid value for " +
                                     std::string(ShortName()) + ".");
@@ -295,12 +296,7 @@ const std::string& XmlEnumTexts::Format(int64_t value) const {
 namespace Detail {
 
 XmlEnumTexts MakeEnumTexts(Serialization::TypeGetter type, std::vector<std::pair<int64_t, std::string>> texts) {
-    XmlEnumTexts t;
-    t.Type = type;
-    t.Texts = std::move(texts);
-    t.Keys.reserve(t.Texts.size());
-    for (const auto& [value, name] : t.Texts) t.Keys.push_back({PrefixOf(name), name.size()});
-    return t;
+    return XmlEnumTexts(type, std::move(texts));
 }
 
 std::vector<std::string> SplitMemberNames(std::string_view names) {

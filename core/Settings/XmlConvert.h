@@ -20,22 +20,26 @@ namespace Velmo::Settings {
 
 // The XML texts of an enumeration's members, in declaration order. A member without a text can
 // be neither read nor written; several texts may share a value (the first one is written).
-struct XmlEnumTexts {
-    Serialization::TypeGetter Type = nullptr;
-    std::vector<std::pair<int64_t, std::string>> Texts;
-    // Each text's length and first eight bytes, in the order of Texts, made with them: what a
-    // parse compares first, in one small array.
-    struct Key {
-        uint64_t Prefix;
-        uint64_t Length;
-    };
-    std::vector<Key> Keys;
+class XmlEnumTexts {
+public:
+    XmlEnumTexts(Serialization::TypeGetter type, std::vector<std::pair<int64_t, std::string>> texts);
 
     std::string_view ShortName() const;
     // Throws FormatException "Instance validation error: 'x' is not a valid value for E."
     int64_t Parse(std::string_view text) const;
     // Throws InvalidOperationException for a value without text.
     const std::string& Format(int64_t value) const;
+
+private:
+    Serialization::TypeGetter m_Type;
+    std::vector<std::pair<int64_t, std::string>> m_Texts;
+    // Each text's length and first eight bytes, in the order of the texts: what a parse compares
+    // first, in one small array.
+    struct Key {
+        uint64_t Prefix;
+        uint64_t Length;
+    };
+    std::vector<Key> m_Keys;
 };
 
 namespace Detail {

@@ -453,6 +453,14 @@ Outcome ContextOutcome(const std::vector<uint8_t>& bytes) {
     return o;
 }
 
+// Rows added through their load checks to a new table, installed only when all are added.
+template <class C>
+void Install(std::vector<std::shared_ptr<typename C::RowType>> rows, std::shared_ptr<C>& property) {
+    auto container = std::make_shared<C>();
+    container->AddRange(SettingIO::Filter(std::move(rows)));
+    property = container;
+}
+
 // One table's array through the object encoding's own read, its rows added through their load
 // checks.
 template <class C>
@@ -464,9 +472,7 @@ void ReadThroughEncoding(Velmo::Serialization::ObjectSerializer& serializer, Vel
     std::vector<std::shared_ptr<Row>> kept;
     if (!rows.IsNull())
         for (const auto& row : rows) kept.push_back(row);
-    auto container = std::make_shared<C>();
-    container->AddRange(SettingIO::Filter(kept));
-    property = container;
+    Install(std::move(kept), property);
 }
 
 // The same bytes through the object encoding's own array read, one table after another, each
@@ -533,6 +539,11 @@ struct WideOutcome {
     std::string Error;
     std::vector<std::string> Rows;
     bool operator==(const WideOutcome&) const = default;
+    // The rows of a table that was installed, none of one that was not.
+    void Describe(const SettingDictionary<uint32_t, WideRow>* table) {
+        if (table)
+            for (const auto& row : *table) Rows.push_back(DescribeWide(*row));
+    }
 };
 
 WideOutcome WideContextOutcome(const std::vector<uint8_t>& bytes) {
@@ -544,8 +555,7 @@ WideOutcome WideContextOutcome(const std::vector<uint8_t>& bytes) {
     } catch (const std::exception& e) {
         o.Error = ErrorText(e);
     }
-    if (context.Rows)
-        for (const auto& row : *context.Rows) o.Rows.push_back(DescribeWide(*row));
+    o.Describe(context.Rows.get());
     return o;
 }
 
@@ -559,8 +569,7 @@ WideOutcome WideEncodingOutcome(const std::vector<uint8_t>& bytes) {
     } catch (const std::exception& e) {
         o.Error = ErrorText(e);
     }
-    if (wide)
-        for (const auto& row : *wide) o.Rows.push_back(DescribeWide(*row));
+    o.Describe(wide.get());
     return o;
 }
 
@@ -573,22 +582,18 @@ WideOutcome WideLoopOutcome(const std::vector<uint8_t>& bytes) {
     std::unique_ptr<SnapshotRowLayout::Checked> own;
     EXPECT_FALSE(loop.Check(serializer.Resolver(), false, own).Compiled);
     WideOutcome o;
-    // Rows only when the read and their adding (a damaged key may repeat) both succeed, as there.
-    std::optional<SettingDictionary<uint32_t, WideRow>> wide;
+    std::shared_ptr<SettingDictionary<uint32_t, WideRow>> wide;
     try {
         SnapshotInput in;
         in.Data = bytes;
         std::vector<std::shared_ptr<WideRow>> kept;
         for (auto& row : ReadSnapshotRows(in, serializer.Resolver(), false, loop).Rows)
             kept.push_back(std::dynamic_pointer_cast<WideRow>(row));
-        SettingDictionary<uint32_t, WideRow> added;
-        added.AddRange(SettingIO::Filter(kept));
-        wide.emplace(std::move(added));
+        Install(std::move(kept), wide);
     } catch (const std::exception& e) {
         o.Error = ErrorText(e);
     }
-    if (wide)
-        for (const auto& row : *wide) o.Rows.push_back(DescribeWide(*row));
+    o.Describe(wide.get());
     return o;
 }
 

@@ -74,8 +74,9 @@ TEST(Utf8Test, MixedScriptTextIsCheckedAtEveryByte) {
 }
 
 // Every combination of bytes from each class of the form (ASCII, each trail range, each lead and
-// the bytes never allowed), four at a time, alone and where the check runs sixteen bytes at a
-// time: valid exactly when sanitizing leaves the text as it is.
+// the bytes never allowed), four at a time: alone, cut to three, and between a multi-byte
+// sequence with an ASCII run and a long ASCII run (the word-at-a-time paths on both sides). Valid
+// exactly when sanitizing leaves the text as it is.
 TEST(Utf8Test, AgreesWithTheSanitizerOnEveryFourBytesOfEveryClass) {
     const uint8_t classes[] = {0x00, 0x41, 0x7F, 0x80, 0x81, 0x8F, 0x90, 0x9F, 0xA0, 0xBF, 0xC0, 0xC1, 0xC2,
                                0xDF, 0xE0, 0xE1, 0xEC, 0xED, 0xEE, 0xEF, 0xF0, 0xF1, 0xF3, 0xF4, 0xF5, 0xFF};
