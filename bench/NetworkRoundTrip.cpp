@@ -10,7 +10,7 @@
 
 #include "platform/Network/WebSocketConnection.h"
 #include "platform/Network/WebSocketProtocolClient.h"
-#include "tests/support/LoopbackGameServer.h"
+#include "server/LoopbackGameServer.h"
 #include "tests/support/LoopbackProtocols.h"
 
 namespace {

@@ -145,7 +145,7 @@ const std::map<std::string, std::string>& HeroFiles() {
 const std::map<std::string, std::string>& FixtureFiles() {
     static const std::map<std::string, std::string> files = [] {
         std::map<std::string, std::string> f;
-        for (const auto& entry : std::filesystem::directory_iterator(VELMO_TEST_DATA_DIR "/gamedata")) {
+        for (const auto& entry : std::filesystem::directory_iterator(VELMO_SERVER_DATA_DIR "/gamedata")) {
             if (entry.path().extension() != ".xml") continue;
             std::ifstream in(entry.path(), std::ios::binary);
             f[entry.path().filename().string()] = std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());

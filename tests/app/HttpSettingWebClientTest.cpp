@@ -12,7 +12,7 @@
 #include "gamecore/SettingLoader.h"
 #include "platform/Http/CurlHttpClient.h"
 #include "tests/gamecore/GameDataFixture.h"
-#include "tests/support/HttpTestServer.h"
+#include "server/HttpTestServer.h"
 
 namespace fs = std::filesystem;
 using GameCore::GameSettingContext;

@@ -19,7 +19,7 @@
 #include "gamecore/GameCoreModule.h"
 #include "platform/Device/HeadlessDevice.h"
 #include "tests/support/LogCapture.h"
-#include "tests/support/LoopbackGameServer.h"
+#include "server/LoopbackGameServer.h"
 #include "ui/UIHost.h"
 
 namespace Velmo::Testing {

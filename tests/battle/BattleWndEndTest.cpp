@@ -40,7 +40,7 @@
 #include "tests/app/ScriptedProtocolClient.h"
 #include "tests/gamecore/BattleDataFixture.h"
 #include "tests/support/BattleCorpus.h"
-#include "tests/support/LocalAnswers.h"
+#include "server/LocalAnswers.h"
 #include "tests/support/LogCapture.h"
 #include "tests/ui/TestUIHost.h"
 #include "ui/Dialogs/AlertWnd.h"
@@ -194,7 +194,7 @@ protected:
         Velmo::Testing::LocalAccount account;
         account.Battle = std::make_shared<Velmo::Testing::LocalBattle>();
         account.Battle->Data = std::move(heldSetUp);
-        account.Battle->Context = std::shared_ptr<const GameCore::GameSettingContext>(&GData::Settings(), [](const auto*) {});
+        account.Tables = std::shared_ptr<const GameCore::GameSettingContext>(&GData::Settings(), [](const auto*) {});
         const auto request = m_Client->SentOf<C2M_BattleEnd>().back();
         const auto* answer = Velmo::Testing::LocalAnswers::All().Find(*request);
         EXPECT_NE(answer, nullptr);

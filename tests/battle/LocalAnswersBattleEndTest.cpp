@@ -15,7 +15,7 @@
 #include "gamecore/StageSystem/StageSetting.h"
 #include "tests/gamecore/BattleDataFixture.h"
 #include "tests/support/BattleDriver.h"
-#include "tests/support/LocalAnswers.h"
+#include "server/LocalAnswers.h"
 
 namespace Velmo::Testing {
 namespace {
@@ -37,7 +37,7 @@ protected:
     LocalAnswersBattleEndTest() {
         GData::Reset();
         GameCore::Testing::LoadBattleData(GData::Settings());
-        m_Account.Battle->Context = std::shared_ptr<const GameCore::GameSettingContext>(&GData::Settings(), [](const auto*) {});
+        m_Account.Tables = std::shared_ptr<const GameCore::GameSettingContext>(&GData::Settings(), [](const auto*) {});
     }
     ~LocalAnswersBattleEndTest() override { GData::Reset(); }
 

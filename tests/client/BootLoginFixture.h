@@ -65,7 +65,7 @@
 #include "platform/Preferences/MemoryPreferences.h"
 #include "tests/support/LogCapture.h"
 #include "tests/gamecore/GameDataFixture.h"
-#include "tests/support/LocalGameServer.h"
+#include "server/LocalGameServer.h"
 #include "ui/Dialogs/AlertWnd.h"
 #include "ui/UIHost.h"
 #include "client/InstallFeatures.h"

@@ -7,7 +7,7 @@
 #include "gamecore/ItemSystem/Protocols/Structure/EquipInfo.h"
 
 #include "gamecore/ItemSystem/Protocols/ItemProtocols.h"
-#include "tests/support/LocalAnswers.h"
+#include "server/LocalAnswers.h"
 
 namespace Velmo::Testing {
 namespace {

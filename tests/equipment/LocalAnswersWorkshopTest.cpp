@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "gamecore/ItemSystem/Protocols/ItemProtocols.h"
-#include "tests/support/LocalAnswers.h"
+#include "server/LocalAnswers.h"
 
 namespace Velmo::Testing {
 namespace {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "gamecore/HeroSystem/Protocols/HeroProtocols.h"
-#include "tests/support/LocalAnswers.h"
+#include "server/LocalAnswers.h"
 
 namespace Velmo::Testing {
 namespace {

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "gamecore/ShopSystem/Protocols/ShopProtocols.h"
-#include "tests/support/LocalAnswers.h"
+#include "server/LocalAnswers.h"
 
 namespace Velmo::Testing {
 namespace {

@@ -12,7 +12,7 @@
 #include "gamecore/IAPSystem/IAPProtocols.h"
 #include "platform/Device/LocalPurchaseStore.h"
 #include "tests/gacha/PurchaseFixture.h"
-#include "tests/support/LocalAnswers.h"
+#include "server/LocalAnswers.h"
 
 namespace Velmo::Testing {
 namespace {

@@ -1,5 +1,5 @@
-// Loads the battle fixture data (tests/data/battle) into a context: every table file found there,
-// the general fixture game data (tests/data/gamedata) for the rest.
+// Loads the battle fixture data (server/data/battle) into a context: every table file found there,
+// the general fixture game data (server/data/gamedata) for the rest.
 #pragma once
 
 #include <filesystem>
@@ -14,7 +14,7 @@
 
 namespace GameCore::Testing {
 
-inline std::filesystem::path BattleDataDir() { return std::filesystem::path(VELMO_TEST_DATA_DIR) / "battle"; }
+inline std::filesystem::path BattleDataDir() { return std::filesystem::path(VELMO_SERVER_DATA_DIR) / "battle"; }
 
 inline std::string ReadBattleDataFile(const std::string& name) {
     const std::filesystem::path path = BattleDataDir() / name;

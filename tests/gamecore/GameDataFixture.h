@@ -1,4 +1,4 @@
-// Loads the fixture game data (tests/data/gamedata, one file per table file) into a context, the
+// Loads the fixture game data (server/data/gamedata, one file per table file) into a context, the
 // way the loading screen feeds the XML steps. A step whose file is missing fails the load, so a new
 // table brings its fixture file with it.
 #pragma once
@@ -35,7 +35,7 @@ inline std::shared_ptr<Velmo::Settings::SettingDictionary<uint32_t, ExpSetting>>
     return table;
 }
 
-inline std::filesystem::path GameDataDir() { return std::filesystem::path(VELMO_TEST_DATA_DIR) / "gamedata"; }
+inline std::filesystem::path GameDataDir() { return std::filesystem::path(VELMO_SERVER_DATA_DIR) / "gamedata"; }
 
 inline std::string ReadGameDataFile(const std::string& name) {
     std::ifstream in(GameDataDir() / name, std::ios::binary);

@@ -8,7 +8,7 @@
 #include "gamecore/ParameterDefine.h"
 #include "tests/engine/LiveTree.h"
 #include "tests/heroes/HeroPanelFixture.h"
-#include "tests/support/LocalGameServer.h"
+#include "server/LocalGameServer.h"
 #include "ui/Items/ItemInfoWnd.h"
 #include "ui/Items/TreasureInfoWnd.h"
 

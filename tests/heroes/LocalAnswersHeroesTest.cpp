@@ -6,7 +6,7 @@
 #include <algorithm>
 
 #include "gamecore/HeroSystem/Protocols/HeroProtocols.h"
-#include "tests/support/LocalAnswers.h"
+#include "server/LocalAnswers.h"
 
 namespace Velmo::Testing {
 namespace {

@@ -1,5 +1,5 @@
 #include "platform/Http/CurlHttpClient.h"
-#include "tests/support/HttpTestServer.h"
+#include "server/HttpTestServer.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

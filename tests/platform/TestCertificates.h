@@ -16,7 +16,7 @@
 #include <openssl/x509.h>
 #include <openssl/x509v3.h>
 
-#include "tests/support/LoopbackGameServer.h"
+#include "server/LoopbackGameServer.h"
 
 namespace Velmo::Testing {
 

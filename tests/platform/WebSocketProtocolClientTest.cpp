@@ -9,7 +9,7 @@
 #include "core/Loggers/Logger.h"
 #include "tests/platform/ClientEvents.h"
 #include "tests/platform/TestCertificates.h"
-#include "tests/support/LoopbackGameServer.h"
+#include "server/LoopbackGameServer.h"
 #include "tests/support/LoopbackProtocols.h"
 
 namespace Velmo::Testing {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "gamecore/ExploreSystem/Protocols/ExploreProtocols.h"
-#include "tests/support/LocalAnswers.h"
+#include "server/LocalAnswers.h"
 
 namespace Velmo::Testing {
 namespace {

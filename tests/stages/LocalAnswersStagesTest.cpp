@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "gamecore/StageSystem/Protocols/StageProtocols.h"
-#include "tests/support/LocalAnswers.h"
+#include "server/LocalAnswers.h"
 
 namespace Velmo::Testing {
 namespace {

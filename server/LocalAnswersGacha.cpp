@@ -1,5 +1,5 @@
 // The local server's draw answers. The pools it runs, their price entries and their heroes are the
-// fixture's rows (draw_card.xml, shop_item.xml, hero.xml); each draw picks with the shared core's
+// server's draw, shop entry and hero rows; each draw picks with the shared core's
 // weighted pick over a generator seeded afresh and written to the log, so a run can be repeated.
 // A hero the account lacks joins it; a duplicate gains one accumulation point. The environment
 // variable LOCAL_SERVER_DRAW_SEED, when set, gives the seed instead.
@@ -8,18 +8,19 @@
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
-#include <map>
 #include <mutex>
 #include <random>
 #include <string>
 #include <vector>
 
-#include <pugixml.hpp>
-
 #include "core/Utilities/MersenneTwister.h"
 #include "core/Utilities/Probability.h"
+#include "gamecore/GameSettingContext.h"
+#include "gamecore/HeroSystem/DrawCardSetting.h"
+#include "gamecore/HeroSystem/HeroSetting.h"
 #include "gamecore/HeroSystem/Protocols/HeroProtocols.h"
-#include "tests/support/LocalAnswers.h"
+#include "gamecore/ShopSystem/ShopItemSetting.h"
+#include "server/LocalAnswers.h"
 
 namespace Velmo::Testing {
 
@@ -52,51 +53,13 @@ std::vector<std::shared_ptr<DrawCardData>> FixtureDrawCards() {
 
 namespace {
 
-struct PoolRow {
-    uint32_t HeroId = 0;
-    int32_t Weight = 0;
-};
-
-struct PriceRow {
-    std::string CoinType;
-    uint32_t Price = 0;
-};
-
-// The fixture's rows the answers read, loaded once.
-struct FixtureRows {
-    std::map<uint32_t, std::vector<PoolRow>> Groups;
-    std::map<uint32_t, PriceRow> Prices;
-    std::map<uint32_t, std::vector<uint32_t>> Skills;
-
-    FixtureRows() {
-        const std::string dir = std::string(VELMO_TEST_DATA_DIR) + "/gamedata/";
-        pugi::xml_document draws, shops, heroes;
-        draws.load_file((dir + "draw_card.xml").c_str());
-        shops.load_file((dir + "shop_item.xml").c_str());
-        heroes.load_file((dir + "hero.xml").c_str());
-        for (pugi::xml_node row : draws.child("root").children("draw_card"))
-            Groups[row.attribute("group").as_uint()].push_back(
-                {row.attribute("hero_xid").as_uint(), row.attribute("probability").as_int()});
-        for (pugi::xml_node row : shops.child("root").children("shop_item"))
-            Prices[row.attribute("id").as_uint()] = {row.attribute("coin_type").as_string(), row.attribute("price").as_uint()};
-        for (pugi::xml_node row : heroes.child("root").children("hero")) {
-            std::vector<uint32_t>& skills = Skills[row.attribute("id").as_uint()];
-            for (const char* column : {"skill_a", "skill_b"}) {
-                std::string text = row.attribute(column).as_string();
-                for (size_t start = 0; start < text.size();) {
-                    const size_t end = std::min(text.find('#', start), text.size());
-                    const uint32_t id = static_cast<uint32_t>(std::stoul(text.substr(start, end - start)));
-                    if (std::find(skills.begin(), skills.end(), id) == skills.end()) skills.push_back(id);
-                    start = end + 1;
-                }
-            }
-        }
-    }
-};
-
-const FixtureRows& Rows() {
-    static const FixtureRows rows;
-    return rows;
+// A new hero's skills: its two styles' lists without repeats, in first-seen order.
+std::vector<uint32_t> FirstSkills(const GameCore::HeroSystem::HeroSetting& row) {
+    std::vector<uint32_t> skills;
+    for (const std::vector<uint32_t>& style : {row.SkillA(), row.SkillB()})
+        for (uint32_t id : style)
+            if (std::find(skills.begin(), skills.end(), id) == skills.end()) skills.push_back(id);
+    return skills;
 }
 
 std::shared_ptr<M2C_DrawCard> Refusal(const C2M_DrawCard& request, M2C_DrawCard::DrawCardResultType result) {
@@ -129,19 +92,20 @@ Guid NewHeroId(uint32_t serial) {
 void AddLocalAnswersGacha(LocalAnswers& answers) {
     answers.Answer<C2M_DrawCard>([](const C2M_DrawCard& request, LocalAccount& account) {
         using R = M2C_DrawCard::DrawCardResultType;
-        const FixtureRows& rows = Rows();
+        const GameCore::GameSettingContext& tables = LocalTablesOf(account);
         std::shared_ptr<DrawCardData> pool;
         for (const auto& candidate : FixtureDrawCards())
             if (candidate->UniqueId == request.DrawCardId) pool = candidate;
-        const auto price = rows.Prices.find(request.ShopId);
-        if (!pool || !pool->CanDraw(request.Type, request.ShopId) || price == rows.Prices.end())
+        const GameCore::ShopSystem::ShopItemSetting* price = tables.ShopItem->Find(request.ShopId);
+        if (!pool || !pool->CanDraw(request.Type, request.ShopId) || !price)
             return LocalAnswers::Reply(Refusal(request, R::DATA_ERROR));
 
+        using GameCore::ShopSystem::CoinType;
         auto coin = std::make_shared<GameCore::CoinSystem::Protocols::Structure::CoinData>(*account.Coin);
-        const uint32_t cost = price->second.Price;
-        if (price->second.CoinType == "MONEY" && coin->Money >= cost) {
+        const uint32_t cost = price->Price;
+        if (price->CoinType == CoinType::MONEY && coin->Money >= cost) {
             coin->Money -= cost;
-        } else if (price->second.CoinType == "POINT" && uint64_t{coin->Point} + coin->FreePoint >= cost) {
+        } else if (price->CoinType == CoinType::POINT && uint64_t{coin->Point} + coin->FreePoint >= cost) {
             const uint32_t free = std::min(coin->FreePoint, cost);
             coin->FreePoint -= free;
             coin->Point -= cost - free;
@@ -163,14 +127,14 @@ void AddLocalAnswersGacha(LocalAnswers& answers) {
         auto reply = Refusal(request, R::SUCCESS);
         std::vector<std::shared_ptr<HeroData>> changed;
         for (uint32_t group : groups) {
-            const auto found = rows.Groups.find(group);
-            if (found == rows.Groups.end()) return LocalAnswers::Reply(Refusal(request, R::DATA_ERROR));
+            const auto* found = tables.DrawCard->Find(group);
+            if (!found) return LocalAnswers::Reply(Refusal(request, R::DATA_ERROR));
             std::vector<int32_t> weights;
-            for (const PoolRow& row : found->second) weights.push_back(row.Weight);
+            for (const auto& row : *found) weights.push_back(row->Probability);
             const int32_t picked = Utilities::Probability::CumulativeDistribution(random, weights);
-            if (picked < 0 || picked >= static_cast<int32_t>(found->second.size()))
+            if (picked < 0 || picked >= static_cast<int32_t>(found->size()))
                 return LocalAnswers::Reply(Refusal(request, R::DATA_ERROR));
-            const uint32_t heroId = found->second[static_cast<size_t>(picked)].HeroId;
+            const uint32_t heroId = (*found)[static_cast<size_t>(picked)]->HeroId;
 
             auto result = std::make_shared<DrawCardResultData>();
             result->HeroId = heroId;
@@ -188,8 +152,8 @@ void AddLocalAnswersGacha(LocalAnswers& answers) {
             } else {
                 auto hero = std::make_shared<HeroData>(NewHeroId(static_cast<uint32_t>(account.Heroes.size())),
                                                        account.Heroes.front()->AccountId, heroId);
-                if (const auto skills = rows.Skills.find(heroId); skills != rows.Skills.end())
-                    for (uint32_t skill : skills->second) hero->Skills.push_back(std::make_shared<Structure::HeroSkill>(skill, 1));
+                if (const GameCore::HeroSystem::HeroSetting* row = tables.Hero->Find(heroId))
+                    for (uint32_t skill : FirstSkills(*row)) hero->Skills.push_back(std::make_shared<Structure::HeroSkill>(skill, 1));
                 result->IsNew = true;
                 account.Heroes.push_back(hero);
                 held = &account.Heroes.back();

@@ -4,15 +4,14 @@
 // badge and crystal records on a hero's positions and takes off what sat there; an unknown hero or
 // item, a position outside the style slots or an item of the wrong kind is refused.
 #include <algorithm>
-#include <fstream>
 #include <map>
 
-#include "core/Settings/XmlSettingSerializer.h"
-#include "gamecore/ItemSystem/ItemSetting.h"
+#include "gamecore/GameSettingContext.h"
 #include "gamecore/HeroSystem/Protocols/HeroProtocols.h"
+#include "gamecore/ItemSystem/ItemSetting.h"
 #include "gamecore/ItemSystem/Protocols/ItemProtocols.h"
 #include "gamecore/ItemSystem/Protocols/Structure/EquipInfo.h"
-#include "tests/support/LocalAnswers.h"
+#include "server/LocalAnswers.h"
 
 namespace Velmo::Testing {
 
@@ -24,19 +23,7 @@ using GameCore::ItemSystem::ItemSetting;
 using ItemPtr = std::shared_ptr<Structure::ItemData>;
 namespace HeroProtocols = GameCore::HeroSystem::Protocols;
 
-// The fixture item rows by id.
-const std::map<uint32_t, std::shared_ptr<ItemSetting>>& ItemRows() {
-    static const auto rows = [] {
-        std::ifstream in(std::string(VELMO_TEST_DATA_DIR) + "/gamedata/item.xml", std::ios::binary);
-        if (!in) throw std::runtime_error("local answers: cannot read item.xml");
-        const std::string text{std::istreambuf_iterator<char>(in), {}};
-        std::map<uint32_t, std::shared_ptr<ItemSetting>> byId;
-        for (auto& row : Settings::XmlSettingSerializer::ReadXml<ItemSetting>(text, "item"))
-            if (row && row->Id != 0) byId.emplace(row->Id, std::move(row));
-        return byId;
-    }();
-    return rows;
-}
+const ItemSetting* ItemRow(const LocalAccount& account, uint32_t id) { return LocalTablesOf(account).Item->Find(id); }
 
 bool HasHero(const LocalAccount& account, const Guid& hero) {
     for (const auto& h : account.Heroes)
@@ -50,9 +37,9 @@ ItemPtr* FindItem(LocalAccount& account, const Guid& id) {
     return nullptr;
 }
 
-bool IsKind(const ItemPtr& item, GameCore::ItemSystem::ItemType type) {
-    const auto row = ItemRows().find(item->ItemId);
-    return item->Amount == 1 && row != ItemRows().end() && row->second->ItemType == type;
+bool IsKind(const LocalAccount& account, const ItemPtr& item, GameCore::ItemSystem::ItemType type) {
+    const ItemSetting* row = ItemRow(account, item->ItemId);
+    return item->Amount == 1 && row && row->ItemType == type;
 }
 
 bool IsBadgePosition(int32_t position) { return position == 0 || position == 5; }
@@ -125,7 +112,7 @@ void AddLocalAnswersEquipment(LocalAnswers& answers) {
         for (const auto& entry : request.EquipBadges) {
             if (!entry || !IsBadgePosition(entry->Position)) return Refused<HeroProtocols::M2C_HeroChangeBadge>(Result::DataError);
             ItemPtr* badge = FindItem(account, entry->Badge);
-            if (!badge || !IsKind(*badge, ItemType::Badge)) return Refused<HeroProtocols::M2C_HeroChangeBadge>(Result::ItemError);
+            if (!badge || !IsKind(account, *badge, ItemType::Badge)) return Refused<HeroProtocols::M2C_HeroChangeBadge>(Result::ItemError);
             if ((*badge)->EquipHero == request.EquipHero && (*badge)->EquipPosition == entry->Position)
                 return Refused<HeroProtocols::M2C_HeroChangeBadge>(Result::AlreadyEquip);
         }
@@ -152,7 +139,7 @@ void AddLocalAnswersEquipment(LocalAnswers& answers) {
             if (entry->Crystal.IsEmpty()) continue;
             ItemPtr* crystal = FindItem(account, entry->Crystal);
             if (!crystal) return Refused<HeroProtocols::M2C_UpdateCrystal>(Result::ItemError);
-            if (!IsKind(*crystal, ItemType::Crystal)) return Refused<HeroProtocols::M2C_UpdateCrystal>(Result::NotCrystal);
+            if (!IsKind(account, *crystal, ItemType::Crystal)) return Refused<HeroProtocols::M2C_UpdateCrystal>(Result::NotCrystal);
         }
         Wardrobe changes(account, request.HeroUniqueId);
         for (const auto& entry : request.Crystals) changes.Place(entry->Position, entry->Crystal);
@@ -167,13 +154,13 @@ void AddLocalAnswersEquipment(LocalAnswers& answers) {
             if (!entry || !IsBadgePosition(entry->Position)) return Refused<HeroProtocols::M2C_HeroAutoEquip>(Result::DataError);
             ItemPtr* badge = FindItem(account, entry->Badge);
             if (!badge) return Refused<HeroProtocols::M2C_HeroAutoEquip>(Result::ItemError);
-            if (!IsKind(*badge, ItemType::Badge)) return Refused<HeroProtocols::M2C_HeroAutoEquip>(Result::NotBadge);
+            if (!IsKind(account, *badge, ItemType::Badge)) return Refused<HeroProtocols::M2C_HeroAutoEquip>(Result::NotBadge);
         }
         for (const auto& entry : request.EquipCrystals) {
             if (!entry || !IsCrystalPosition(entry->Position)) return Refused<HeroProtocols::M2C_HeroAutoEquip>(Result::DataError);
             ItemPtr* crystal = FindItem(account, entry->Crystal);
             if (!crystal) return Refused<HeroProtocols::M2C_HeroAutoEquip>(Result::ItemError);
-            if (!IsKind(*crystal, ItemType::Crystal)) return Refused<HeroProtocols::M2C_HeroAutoEquip>(Result::NotCrystal);
+            if (!IsKind(account, *crystal, ItemType::Crystal)) return Refused<HeroProtocols::M2C_HeroAutoEquip>(Result::NotCrystal);
         }
         Wardrobe changes(account, request.HeroUniqueId);
         for (const auto& entry : request.EquipBadges) changes.Place(entry->Position, entry->Badge);
@@ -204,14 +191,14 @@ void AddLocalAnswersEquipment(LocalAnswers& answers) {
             for (const ItemPtr& item : account.Items)
                 if (item && item->UniqueId == entry->ItemUniqueId) stack = &item;
             if (!stack) return answer(Result::ItemDataError);
-            const auto row = ItemRows().find((*stack)->ItemId);
-            if (row == ItemRows().end()) return answer(Result::DataError);
-            if (row->second->RecyclePrice < 1) return answer(Result::CanNotSell);
+            const ItemSetting* row = ItemRow(account, (*stack)->ItemId);
+            if (!row) return answer(Result::DataError);
+            if (row->RecyclePrice < 1) return answer(Result::CanNotSell);
             uint32_t& total = wanted[entry->ItemUniqueId];
             if (entry->Amount == 0 || static_cast<uint64_t>(total) + entry->Amount > (*stack)->Amount)
                 return answer(Result::ItemAmountError);
             total += entry->Amount;
-            income += static_cast<uint64_t>(row->second->RecyclePrice) * entry->Amount;
+            income += static_cast<uint64_t>(row->RecyclePrice) * entry->Amount;
         }
         // Changed records are replaced, so a reply handed out before keeps what it said.
         for (ItemPtr& item : account.Items) {

@@ -1,4 +1,4 @@
-#include "tests/support/HttpTestServer.h"
+#include "server/HttpTestServer.h"
 
 #include <boost/asio.hpp>
 #include <boost/beast/core.hpp>

@@ -7,7 +7,7 @@
 #include "gamecore/BattleSystem/Protocols/BattleProtocols.h"
 #include "gamecore/EditTeamSystem/Protocols/EditTeamProtocols.h"
 #include "gamecore/SupportSystem/Protocols/SupportProtocols.h"
-#include "tests/support/LocalAnswers.h"
+#include "server/LocalAnswers.h"
 
 namespace Velmo::Testing {
 

@@ -6,7 +6,7 @@
 #include "gamecore/BattleSystem/Protocols/BattleEndProtocols.h"
 #include "gamecore/BattleSystem/Protocols/BattleProtocols.h"
 #include "gamecore/battle/Model/BattleModel.h"
-#include "tests/support/LocalAnswers.h"
+#include "server/LocalAnswers.h"
 
 namespace Velmo::Testing {
 

@@ -1,4 +1,4 @@
-#include "tests/support/LoopbackGameServer.h"
+#include "server/LoopbackGameServer.h"
 
 #include <condition_variable>
 #include <deque>

@@ -1,7 +1,7 @@
 // The local server's account for the material-source window: the sortie account with a fourth
 // hero a rank-up material short, whose source stage it has cleared. The window's requests are
 // answered by the stage, AP and battle answers.
-#include "tests/support/LocalAnswers.h"
+#include "server/LocalAnswers.h"
 
 namespace Velmo::Testing {
 

@@ -14,9 +14,9 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/HttpTestServer.h"
-#include "tests/support/LocalAnswers.h"
-#include "tests/support/LoopbackGameServer.h"
+#include "server/HttpTestServer.h"
+#include "server/LocalAnswers.h"
+#include "server/LoopbackGameServer.h"
 
 namespace Velmo::Testing {
 

@@ -1,6 +1,6 @@
 // The local server's answers to the home window's requests.
 #include "gamecore/JiugonggeSystem/Protocols/JiugonggeProtocols.h"
-#include "tests/support/LocalAnswers.h"
+#include "server/LocalAnswers.h"
 
 namespace Velmo::Testing {
 

@@ -4,7 +4,7 @@
 #include <iostream>
 
 #include "gamecore/BattleSystem/Protocols/BattleProtocols.h"
-#include "tests/support/LocalAnswers.h"
+#include "server/LocalAnswers.h"
 
 namespace Velmo::Testing {
 

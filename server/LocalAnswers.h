@@ -1,5 +1,5 @@
 // The local game server's answers to feature requests: each feature adds its own in one file,
-// tests/support/LocalAnswers<Feature>.cpp, which defines
+// server/LocalAnswers<Feature>.cpp, which defines
 //
 //     void AddLocalAnswers<Feature>(LocalAnswers& answers) {
 //         answers.Answer<C2M_AddHeroExp>([](const C2M_AddHeroExp& request, LocalAccount& account) {
@@ -9,7 +9,7 @@
 //         });
 //     }
 //
-// The build finds these files by name and calls every one of them once (tests/CMakeLists.txt),
+// The build finds these files by name and calls every one of them once (server/CMakeLists.txt),
 // so adding a feature's answers touches no other file. Answers run on the server's thread, one
 // at a time; they may change the account (a new role's name), never apply game rules of their own.
 #pragma once
@@ -36,7 +36,8 @@
 #include "gamecore/ShopSystem/Protocols/Structure/ShopData.h"
 #include "gamecore/SupportSystem/Protocols/Structure/SupportData.h"
 #include "gamecore/TimeControlSystem/Protocols/Structure/TimeControlData.h"
-#include "tests/support/LoopbackGameServer.h"
+#include "server/LocalTables.h"
+#include "server/LoopbackGameServer.h"
 
 namespace GameCore {
 class GameSettingContext;
@@ -44,46 +45,43 @@ class GameSettingContext;
 
 namespace Velmo::Testing {
 
-// The fixture account's heroes, from the fixture hero rows (tests/support/LocalAnswersHeroes.cpp).
+// The fixture account's heroes, from the fixture hero rows (server/LocalAnswersHeroes.cpp).
 std::vector<std::shared_ptr<GameCore::HeroSystem::Protocols::Structure::HeroData>> FixtureHeroes();
 // The fixture account's eight teams, each made as a new account's with the initial hero, the first
-// holding the other two heroes as well (tests/support/LocalAnswersTeam.cpp).
+// holding the other two heroes as well (server/LocalAnswersTeam.cpp).
 std::vector<std::shared_ptr<GameCore::EditTeamSystem::Protocols::Structure::EditTeamData>> FixtureTeams();
 // The fixture account's support settings: no hero lent yet.
 std::shared_ptr<GameCore::SupportSystem::Protocols::Structure::SupportData> FixtureSupport();
-// Other players who offer support heroes (tests/support/LocalAnswersTeam.cpp): a friend, Rin, who
+// Other players who offer support heroes (server/LocalAnswersTeam.cpp): a friend, Rin, who
 // lends a copy of the account's second hero in the any-element slot, and a passer-by, Tao, who
 // lends a copy of its third hero there and in the fire slot.
 std::vector<std::shared_ptr<GameCore::FriendSystem::Protocols::Structure::FriendInfo>> FixtureSupportFriends();
 std::vector<std::shared_ptr<GameCore::FriendSystem::Protocols::Structure::FriendInfo>> FixtureSupportPassers();
 // The fixture account's item stacks, from the fixture item rows: experience items, rank-up and
 // skill materials, an AP item, a sellable one, an unworn badge and three unworn crystals
-// (tests/support/LocalGameServer.cpp).
+// (server/LocalGameServer.cpp).
 std::vector<std::shared_ptr<GameCore::ItemSystem::Protocols::Structure::ItemData>> FixtureItems();
 // The fixture account's money, enough for a few rank-ups and skill level-ups.
 std::shared_ptr<GameCore::CoinSystem::Protocols::Structure::CoinData> FixtureCoin();
 
-// AP and fast pass (tests/support/LocalAnswersFatigue.cpp): the fixture account's stamina record,
+// AP and fast pass (server/LocalAnswersFatigue.cpp): the fixture account's stamina record,
 // AP full and 3 fast-pass uses that do not refresh during a run.
 std::shared_ptr<GameCore::FatigueSystem::Protocols::Structure::FatigueData> FixtureFatigue();
 
 // The draw pools the server runs, over the fixture's draw rows and price entries
-// (tests/support/LocalAnswersGacha.cpp).
+// (server/LocalAnswersGacha.cpp).
 std::vector<std::shared_ptr<GameCore::HeroSystem::Protocols::Structure::DrawCardData>> FixtureDrawCards();
 
-// Stages (area-stage window; tests/support/LocalAnswersStages.cpp): the account's stage records
+// Stages (area-stage window; server/LocalAnswersStages.cpp): the account's stage records
 // (the first week stage cleared and used up today) and its schedule (the second week area closed).
 std::vector<std::shared_ptr<GameCore::StageSystem::Protocols::Structure::StageData>> FixtureStages();
 std::vector<std::shared_ptr<GameCore::TimeControlSystem::Protocols::Structure::TimeControlData>> FixtureTimeControls();
 
-// A battle the server holds for the account (tests/support/LocalAnswersBattle.cpp): the login
+// A battle the server holds for the account (server/LocalAnswersBattle.cpp): the login
 // reports it as unfinished and the restore question hands its set-up back; the battle-end request
 // is answered by replaying its orders on that set-up.
 struct LocalBattle {
     std::shared_ptr<GameCore::BattleSystem::Protocols::Structure::CreateBattleData> Data;
-    // The game data the client plays it with (the battle fixture tables over the general ones),
-    // loaded by the server when it starts.
-    std::shared_ptr<const GameCore::GameSettingContext> Context;
     // "WIN", "LOSE" or "DATA_ERROR" once a battle-end request was replayed.
     std::string Verdict;
     // How often each stage was won here, for the stage records the end replies hand back.
@@ -92,6 +90,9 @@ struct LocalBattle {
 
 // The fixture account the local server keeps in memory for its session.
 struct LocalAccount {
+    // The game data the answers read (LocalTablesOf): the server's own set, on the battle fixture's
+    // tables for an account with a battle record; none until a server sets it.
+    std::shared_ptr<const GameCore::GameSettingContext> Tables{};
     std::string Account = "local-account-1";
     // Empty: an account without a role yet.
     std::string Name = "Tester";
@@ -117,7 +118,7 @@ struct LocalAccount {
     std::vector<std::shared_ptr<GameCore::StageSystem::Protocols::Structure::StageData>> Stages = FixtureStages();
     // None: no battle is held.
     std::shared_ptr<LocalBattle> Battle{};
-    // Expeditions (tests/support/LocalAnswersExplore.cpp): the running ones, replaced like the
+    // Expeditions (server/LocalAnswersExplore.cpp): the running ones, replaced like the
     // heroes; none at first.
     std::vector<std::shared_ptr<GameCore::ExploreSystem::Protocols::Structure::ExploreData>> Explores{};
     // AP and fast pass: the stamina record the load sends and the refills and sweeps replace, and
@@ -125,33 +126,33 @@ struct LocalAccount {
     std::shared_ptr<GameCore::FatigueSystem::Protocols::Structure::FatigueData> Fatigue = FixtureFatigue();
     int64_t Exp = 0;
 
-    // Shop purchases (tests/support/LocalAnswersShop.cpp): one record per entry bought, replaced
+    // Shop purchases (server/LocalAnswersShop.cpp): one record per entry bought, replaced
     // by each purchase like the stacks.
     std::vector<std::shared_ptr<GameCore::ShopSystem::Protocols::Structure::ShopData>> Shops{};
-    // Store purchases (tests/support/LocalAnswersPurchase.cpp): the transactions credited, and
+    // Store purchases (server/LocalAnswersPurchase.cpp): the transactions credited, and
     // the purchase count of each paid product.
     std::set<std::string> CreditedTransactions{};
     std::map<uint32_t, uint32_t> IAPBought{};
 };
 
-// Expeditions (tests/support/LocalAnswersExplore.cpp): the home account with premium points enough
+// Expeditions (server/LocalAnswersExplore.cpp): the home account with premium points enough
 // for a few speed-ups.
 LocalAccount FixtureExploreAccount();
-// Experience laid on a hero by the fixture level table up to its row's level cap, as the hero
-// answers do (tests/support/LocalAnswersHeroes.cpp).
-void GainHeroExperience(GameCore::HeroSystem::Protocols::Structure::HeroData& hero, int64_t exp);
-// World map (tests/support/LocalAnswersMap.cpp): an account on the battle fixture's tables that
+// Experience laid on a hero by the account's level table up to its row's level cap, as the hero
+// answers do (server/LocalAnswersHeroes.cpp).
+void GainHeroExperience(const LocalAccount& account, GameCore::HeroSystem::Protocols::Structure::HeroData& hero, int64_t exp);
+// World map (server/LocalAnswersMap.cpp): an account on the battle fixture's tables that
 // holds no battle, its three heroes in the first team, so that a sortie from the map is fought and
 // replayed like the fixture battle, and has won the week stage 10004 once, so that it can be swept.
 LocalAccount FixtureStageAccount();
-// Sorties (tests/support/LocalAnswersTeam.cpp): the world-map account 18 AP short of its bar, with
+// Sorties (server/LocalAnswersTeam.cpp): the world-map account 18 AP short of its bar, with
 // one AP potion, a friend lending hero 2 and a passer-by lending hero 3 of the battle tables.
 LocalAccount FixtureSortieAccount();
-// Material sources (tests/support/LocalAnswersSource.cpp): the sortie account with hero 7 of the
+// Material sources (server/LocalAnswersSource.cpp): the sortie account with hero 7 of the
 // battle tables, one fang short of its rank-up, and the fangs' source stage 10001 cleared once.
 LocalAccount FixtureSourceAccount();
 
-// Badge and crystal workshop (tests/support/LocalAnswersWorkshop.cpp): the home account, whose
+// Badge and crystal workshop (server/LocalAnswersWorkshop.cpp): the home account, whose
 // badge can be strengthened, with two crystals of a second kind besides its three, so that one
 // combine of two and one resolve of three can be played.
 LocalAccount FixtureWorkshopAccount();

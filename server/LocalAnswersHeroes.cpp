@@ -1,13 +1,11 @@
 // The local server's hero answers. Level-up by items, skill level-up and rank-up spend the
 // account's items and money and answer with the changed records; what they cost and give comes
-// from the fixture game data rows, read straight from the files. Gifts and exceed items, which
-// the fixture account does not hold, are refused with the result a server gives for what is
-// missing; the main hero and the shown style change the account's record.
+// from the server's game data rows. Gifts and exceed items, which the fixture account does not
+// hold, are refused with the result a server gives for what is missing; the main hero and the
+// shown style change the account's record.
 #include <algorithm>
-#include <fstream>
 #include <map>
 
-#include "core/Settings/XmlSettingSerializer.h"
 #include "gamecore/BattleSystem/SkillSetting.h"
 #include "gamecore/ExpSetting.h"
 #include "gamecore/GameSettingContext.h"
@@ -17,7 +15,7 @@
 #include "gamecore/HeroSystem/Protocols/HeroProtocols.h"
 #include "gamecore/ItemSystem/ItemSetting.h"
 #include "gamecore/ParameterSetting.h"
-#include "tests/support/LocalAnswers.h"
+#include "server/LocalAnswers.h"
 
 namespace Velmo::Testing {
 
@@ -48,65 +46,19 @@ using GameCore::ItemSystem::ItemSetting;
 using GameCore::ItemSystem::Protocols::Structure::ItemData;
 using ItemPtr = std::shared_ptr<ItemData>;
 
-// The rows the answers read. They are read without the load's row checks, which fill
-// process-wide indexes that the client of the same process owns; the context holds only the
-// tables the shared core's look-ups take (parameters, levels).
-struct FixtureRows {
-    GameCore::GameSettingContext Context{GameCore::GameSettingContext::ClientOptions()};
-    std::map<uint32_t, std::shared_ptr<ItemSetting>> Items;
-    std::map<uint32_t, std::shared_ptr<GameCore::HeroSystem::HeroSetting>> Heroes;
-    std::map<uint32_t, std::shared_ptr<GameCore::HeroSystem::DemandMaterialSetting>> Demands;
-    std::vector<std::shared_ptr<SkillSetting>> Skills;
-
-    template <class T>
-    static std::vector<std::shared_ptr<T>> Read(const char* file, const char* node) {
-        std::ifstream in(std::string(VELMO_TEST_DATA_DIR) + "/gamedata/" + file, std::ios::binary);
-        if (!in) throw std::runtime_error(std::string("local answers: cannot read ") + file);
-        const std::string text{std::istreambuf_iterator<char>(in), {}};
-        auto rows = Settings::XmlSettingSerializer::ReadXml<T>(text, node);
-        std::erase_if(rows, [](const auto& row) { return !row || row->Index() == decltype(row->Index()){}; });
-        return rows;
-    }
-    template <class Key, class T>
-    static void Keep(std::map<Key, std::shared_ptr<T>>& into, std::vector<std::shared_ptr<T>> rows) {
-        for (auto& row : rows) into.emplace(row->Index(), std::move(row));
-    }
-
-    FixtureRows() {
-        Context.Parameter = std::make_shared<Settings::SettingDictionary<GameCore::ParameterDefine, GameCore::ParameterSetting>>();
-        Context.Parameter->AddRange(Read<GameCore::ParameterSetting>("parameter.xml", "parameter"));
-        Context.Exp = std::make_shared<Settings::SettingDictionary<uint32_t, GameCore::ExpSetting>>();
-        Context.Exp->AddRange(Read<GameCore::ExpSetting>("exp.xml", "exp"));
-        Keep(Items, Read<ItemSetting>("item.xml", "item"));
-        Keep(Heroes, Read<GameCore::HeroSystem::HeroSetting>("hero.xml", "hero"));
-        Keep(Demands, Read<GameCore::HeroSystem::DemandMaterialSetting>("demand_material.xml", "demand_material"));
-        Skills = Read<SkillSetting>("skill_character.xml", "skill_character");
-    }
-
-    template <class Map>
-    static const typename Map::mapped_type::element_type* Find(const Map& rows, uint32_t id) {
-        const auto it = rows.find(id);
-        return it == rows.end() ? nullptr : it->second.get();
-    }
-    const SkillSetting* Skill(uint32_t group, int32_t level) const {
-        for (const auto& row : Skills)
-            if (row->GroupId == group && row->Level == level) return row.get();
-        return nullptr;
-    }
-    int32_t TopSkillLevel(uint32_t group) const {
-        int32_t top = 0;
-        for (const auto& row : Skills)
-            if (row->GroupId == group) top = std::max(top, row->Level);
-        return top;
-    }
-    int32_t MaxLevel(const GameCore::HeroSystem::HeroSetting& hero) const {
-        return GameCore::HeroSystem::GameSettingContextExtensions::GetMaxLevel(hero, Context);
-    }
-};
-
-const FixtureRows& Rows() {
-    static const FixtureRows rows;
-    return rows;
+const SkillSetting* Skill(const GameCore::GameSettingContext& tables, uint32_t group, int32_t level) {
+    for (const auto& row : *tables.Skill)
+        if (row->GroupId == group && row->Level == level) return row.get();
+    return nullptr;
+}
+int32_t TopSkillLevel(const GameCore::GameSettingContext& tables, uint32_t group) {
+    int32_t top = 0;
+    for (const auto& row : *tables.Skill)
+        if (row->GroupId == group) top = std::max(top, row->Level);
+    return top;
+}
+int32_t MaxLevel(const GameCore::GameSettingContext& tables, const GameCore::HeroSystem::HeroSetting& hero) {
+    return GameCore::HeroSystem::GameSettingContextExtensions::GetMaxLevel(hero, tables);
 }
 
 HeroPtr* FindHero(LocalAccount& account, const Guid& id) {
@@ -167,8 +119,8 @@ void ListItems(Reply& reply, const Spent& spent) {
 // The level and experience a hero reaches with `exp` more, by the level table: each level takes
 // the next row's experience, a row asking for none is passed at once, and what is left at the cap
 // or past the table's end is dropped at the cap and kept inside the level otherwise.
-void GainExperience(HeroData& hero, int64_t exp, int32_t maxLevel) {
-    const auto& levels = *Rows().Context.Exp;
+void GainExperience(const GameCore::GameSettingContext& tables, HeroData& hero, int64_t exp, int32_t maxLevel) {
+    const auto& levels = *tables.Exp;
     while (exp > 0 && hero.Level < maxLevel) {
         const GameCore::ExpSetting* row = levels.Find(static_cast<uint32_t>(hero.Level + 1));
         if (!row) break;
@@ -190,9 +142,10 @@ void GainExperience(HeroData& hero, int64_t exp, int32_t maxLevel) {
 
 }  // namespace
 
-void GainHeroExperience(HeroData& hero, int64_t exp) {
-    const auto* row = FixtureRows::Find(Rows().Heroes, hero.HeroId);
-    GainExperience(hero, exp, row ? Rows().MaxLevel(*row) : hero.Level);
+void GainHeroExperience(const LocalAccount& account, HeroData& hero, int64_t exp) {
+    const GameCore::GameSettingContext& tables = LocalTablesOf(account);
+    const auto* row = tables.Hero->Find(hero.HeroId);
+    GainExperience(tables, hero, exp, row ? MaxLevel(tables, *row) : hero.Level);
 }
 
 void AddLocalAnswersHeroes(LocalAnswers& answers) {
@@ -205,24 +158,24 @@ void AddLocalAnswersHeroes(LocalAnswers& answers) {
         };
         HeroPtr* hero = FindHero(account, request.HeroUniqueId);
         if (!hero) return answer(Result::NoHero);
-        const auto* heroRow = FixtureRows::Find(Rows().Heroes, (*hero)->HeroId);
+        const auto* heroRow = LocalTablesOf(account).Hero->Find((*hero)->HeroId);
         if (!heroRow || request.CostItems.empty()) return answer(Result::DataError);
         std::map<uint32_t, uint64_t> wanted;
         int64_t exp = 0;
         for (const auto& cost : request.CostItems) {
-            const ItemSetting* item = cost ? FixtureRows::Find(Rows().Items, cost->ItemId) : nullptr;
+            const ItemSetting* item = cost ? LocalTablesOf(account).Item->Find(cost->ItemId) : nullptr;
             if (!item || item->ItemFeature != GameCore::ItemSystem::ItemFeature::AddHeroExp || item->Parameter1 <= 0 ||
                 cost->Amount == 0)
                 return answer(Result::DataError);
             wanted[cost->ItemId] += cost->Amount;
             exp += static_cast<int64_t>(item->Parameter1) * cost->Amount;
         }
-        const int32_t maxLevel = Rows().MaxLevel(*heroRow);
+        const int32_t maxLevel = MaxLevel(LocalTablesOf(account), *heroRow);
         if ((*hero)->Level >= maxLevel) return answer(Result::AleradyMax);
         Spent spent;
         if (!SpendItems(account, wanted, spent)) return answer(Result::ItemNumError);
         *hero = Copy(*hero);
-        GainExperience(**hero, exp, maxLevel);
+        GainExperience(LocalTablesOf(account), **hero, exp, maxLevel);
         reply->UpdateHero = Copy(*hero);
         ListItems(*reply, spent);
         return answer(Result::Success);
@@ -236,13 +189,13 @@ void AddLocalAnswersHeroes(LocalAnswers& answers) {
         };
         HeroPtr* hero = FindHero(account, request.HeroUniqueId);
         if (!hero) return answer(Result::HeroError);
-        const auto* row = FixtureRows::Find(Rows().Heroes, (*hero)->HeroId);
+        const auto* row = LocalTablesOf(account).Hero->Find((*hero)->HeroId);
         if (!row) return answer(Result::DataError);
-        const auto* next = FixtureRows::Find(Rows().Heroes, row->RankUpId);
+        const auto* next = LocalTablesOf(account).Hero->Find(row->RankUpId);
         if (row->Rank == GameCore::HeroSystem::RankType::UR || !next) return answer(Result::HeroMaxRank);
-        const auto* demand = FixtureRows::Find(Rows().Demands, row->RankUpMaterialId);
+        const auto* demand = LocalTablesOf(account).DemandMaterial->Find(row->RankUpMaterialId);
         if (!demand) return answer(Result::DataError);
-        if ((*hero)->Level < Rows().MaxLevel(*row)) return answer(Result::LevelError);
+        if ((*hero)->Level < MaxLevel(LocalTablesOf(account), *row)) return answer(Result::LevelError);
         if (Money(account) < demand->CostMoney) return answer(Result::MoneyError);
         std::map<uint32_t, uint64_t> wanted;
         for (const auto& material : demand->Materials())
@@ -271,12 +224,12 @@ void AddLocalAnswersHeroes(LocalAnswers& answers) {
             return skill && skill->SkillId == request.SkillGroupId;
         });
         if (learned == skills.end()) return answer(Result::NoSkill);
-        const SkillSetting* row = Rows().Skill(request.SkillGroupId, (*learned)->Level);
+        const SkillSetting* row = Skill(LocalTablesOf(account), request.SkillGroupId, (*learned)->Level);
         if (!row) return answer(Result::DataError);
-        if ((*learned)->Level >= Rows().TopSkillLevel(request.SkillGroupId)) return answer(Result::SkillLevelMax);
+        if ((*learned)->Level >= TopSkillLevel(LocalTablesOf(account), request.SkillGroupId)) return answer(Result::SkillLevelMax);
         const auto materials = row->LevelUpMaterials();
         if (materials.empty()) return answer(Result::SkillCanNotLevelUp);
-        const uint32_t cost = row->LevelUpCostMoney(&Rows().Context);
+        const uint32_t cost = row->LevelUpCostMoney(&LocalTablesOf(account));
         if (Money(account) < cost) return answer(Result::CoinError);
         std::map<uint32_t, uint64_t> wanted;
         for (const auto& material : materials) wanted[material.ItemId] += material.Amount;

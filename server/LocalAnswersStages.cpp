@@ -4,17 +4,13 @@
 // refused with the reply's result. The account has used up today's clears of the first week stage,
 // and its area schedule keeps the second week area closed, so that any weekday tab lists locked
 // week stages.
-#include <fstream>
-#include <map>
-#include <stdexcept>
-
-#include "core/Settings/XmlSettingSerializer.h"
 #include "gamecore/CoinSystem/CoinBase/CharacterCoinManagerBase.h"
+#include "gamecore/GameSettingContext.h"
 #include "gamecore/ParameterSetting.h"
 #include "gamecore/ShopSystem/ShopItemSetting.h"
 #include "gamecore/StageSystem/Protocols/StageProtocols.h"
 #include "gamecore/StageSystem/StageSetting.h"
-#include "tests/support/LocalAnswers.h"
+#include "server/LocalAnswers.h"
 
 namespace Velmo::Testing {
 
@@ -26,32 +22,9 @@ using GameCore::TimeControlSystem::Protocols::Structure::TimeControlData;
 using GameCore::TimeControlSystem::Protocols::Structure::TimeControlType;
 using Result = M2C_RestoreStageLimitTimes::ResultType;
 
-template <class Row, class Key>
-std::map<Key, std::shared_ptr<Row>> ReadRows(const char* file, const char* element) {
-    std::ifstream in(std::string(VELMO_TEST_DATA_DIR) + "/gamedata/" + file, std::ios::binary);
-    if (!in) throw std::runtime_error(std::string("local answers: cannot read ") + file);
-    const std::string text{std::istreambuf_iterator<char>(in), {}};
-    std::map<Key, std::shared_ptr<Row>> byId;
-    for (auto& row : Settings::XmlSettingSerializer::ReadXml<Row>(text, element))
-        if (row) byId.emplace(row->Id, std::move(row));
-    return byId;
-}
-
-const std::map<uint32_t, std::shared_ptr<GameCore::StageSystem::StageSetting>>& StageRows() {
-    static const auto rows = ReadRows<GameCore::StageSystem::StageSetting, uint32_t>("stage.xml", "stage");
-    return rows;
-}
-
-uint32_t Parameter(GameCore::ParameterDefine id) {
-    static const auto rows = ReadRows<GameCore::ParameterSetting, GameCore::ParameterDefine>("parameter.xml", "parameter");
-    const auto it = rows.find(id);
-    return it == rows.end() || it->second->Value < 0 ? 0 : static_cast<uint32_t>(it->second->Value);
-}
-
-const GameCore::ShopSystem::ShopItemSetting* ShopRow(uint32_t id) {
-    static const auto rows = ReadRows<GameCore::ShopSystem::ShopItemSetting, uint32_t>("shop_item.xml", "shop_item");
-    const auto it = rows.find(id);
-    return it == rows.end() ? nullptr : it->second.get();
+uint32_t Parameter(const GameCore::GameSettingContext& tables, GameCore::ParameterDefine id) {
+    const GameCore::ParameterSetting* row = tables.Parameter->Find(id);
+    return !row || row->Value < 0 ? 0 : static_cast<uint32_t>(row->Value);
 }
 
 Result Restore(const C2M_RestoreStageLimitTimes& request, LocalAccount& account, M2C_RestoreStageLimitTimes& reply) {
@@ -59,15 +32,16 @@ Result Restore(const C2M_RestoreStageLimitTimes& request, LocalAccount& account,
     for (auto& stage : account.Stages)
         if (stage && stage->StageId == request.StageId) record = &stage;
     if (!record) return Result::StageDataError;
-    const auto row = StageRows().find(request.StageId);
-    if (row == StageRows().end()) return Result::StageXmlError;
-    const auto* shop = ShopRow(Parameter(GameCore::ParameterDefine::Add_Stage_Limit_Times_Shop_Id));
+    const GameCore::GameSettingContext& tables = LocalTablesOf(account);
+    const GameCore::StageSystem::StageSetting* row = tables.Stage->Find(request.StageId);
+    if (!row) return Result::StageXmlError;
+    const auto* shop = tables.ShopItem->Find(Parameter(tables, GameCore::ParameterDefine::Add_Stage_Limit_Times_Shop_Id));
     if (!shop) return Result::ShopXmlError;
     const DateTime now = DateTime::UtcNow();
     const StageData& old = **record;
-    if (old.NeedRefresh(now) || old.DailyTimes < row->second->TimesLimit) return Result::DailyTimeNotRunOut;
+    if (old.NeedRefresh(now) || old.DailyTimes < row->TimesLimit) return Result::DailyTimeNotRunOut;
     const uint32_t used = old.NeedRefreshRestore(now) ? 0 : old.DailyTimesRestoreAmount;
-    if (used >= Parameter(GameCore::ParameterDefine::Add_Stage_Limit_Times)) return Result::RestoreLimitError;
+    if (used >= Parameter(tables, GameCore::ParameterDefine::Add_Stage_Limit_Times)) return Result::RestoreLimitError;
     GameCore::CoinSystem::CoinBase::CharacterCoinManagerBase coins;
     coins.UpdateCoinData(std::make_shared<GameCore::CoinSystem::Protocols::Structure::CoinData>(*account.Coin));
     uint32_t point = 0, freePoint = 0;

@@ -12,7 +12,7 @@
 #include "gamecore/GameSettingContext.h"
 #include "gamecore/StageSystem/StageSetting.h"
 #include "gamecore/battle/Model/BattleModel.h"
-#include "tests/support/LocalAnswers.h"
+#include "server/LocalAnswers.h"
 
 namespace Velmo::Testing {
 
@@ -67,10 +67,10 @@ void PrintSetUp(const C2M_CreateBattle& request, const CreateBattleData& data) {
 }
 
 CreateBattleResultType CreateSetUp(const C2M_CreateBattle& request, LocalAccount& account, std::shared_ptr<CreateBattleData>& out) {
-    // Only an account that holds the battle tables can have its battles replayed.
-    if (!account.Battle || !account.Battle->Context) return CreateBattleResultType::MANAGER_NOT_FIND;
+    // Only an account on the battle tables (one with a battle record) has its battles replayed.
+    if (!account.Battle) return CreateBattleResultType::MANAGER_NOT_FIND;
     if (request.Kind != Structure::BattleKind::NORMAL) return CreateBattleResultType::STAGE_DATA_ERROR;
-    const auto& stages = account.Battle->Context->Stage;
+    const auto& stages = LocalTablesOf(account).Stage;
     const GameCore::StageSystem::StageSetting* stage = stages ? stages->Find(request.Parameter) : nullptr;
     if (!stage || stage->Monsters.empty()) return CreateBattleResultType::STAGE_DATA_ERROR;
     std::shared_ptr<GameCore::EditTeamSystem::Protocols::Structure::EditTeamData> team;
@@ -164,12 +164,12 @@ void AddLocalAnswersBattleEnd(LocalAnswers& answers) {
         auto reply = std::make_shared<M2C_BattleEnd>();
         reply->Result = M2C_BattleEnd::ResultType::DATA_ERROR;
         LocalBattle* battle = account.Battle.get();
-        if (battle && battle->Context && battle->Data) {
+        if (battle && battle->Data) {
             reply->Kind = battle->Data->Kind;
             reply->Parameter = battle->Data->Parameter;
             std::vector<GameCore::BattleSystem::Model::BattleOrderPtr> orders(request.Orders.begin(), request.Orders.end());
             using Model = GameCore::BattleSystem::Model::BattleModel;
-            Model replay(*battle->Context, battle->Data, {});
+            Model replay(LocalTablesOf(account), battle->Data, {});
             replay.VerifyOrder(orders);
             if (replay.Result == Model::RulingResult::HERO_WIN) reply->Result = M2C_BattleEnd::ResultType::WIN;
             if (replay.Result == Model::RulingResult::MONSTER_WIN) reply->Result = M2C_BattleEnd::ResultType::LOSE;

@@ -4,7 +4,7 @@
 #include "gamecore/CharacterSystem/Protocols/CharacterProtocols.h"
 #include "gamecore/ContinueSystem/ContinueProtocols.h"
 #include "gamecore/VItemSystem/Protocols/VItemProtocols.h"
-#include "tests/support/LocalAnswers.h"
+#include "server/LocalAnswers.h"
 
 namespace Velmo::Testing {
 

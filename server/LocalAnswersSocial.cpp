@@ -1,6 +1,6 @@
 // The local server's answers to the friend feature's requests.
 #include "gamecore/FriendSystem/Protocols/FriendProtocols.h"
-#include "tests/support/LocalAnswers.h"
+#include "server/LocalAnswers.h"
 
 namespace Velmo::Testing {
 

@@ -5,12 +5,11 @@
 // crystals and gives their resolve items. What the account lacks, cannot afford, wears (combine
 // materials) or what the tables do not hold is refused with the reply's result, changing nothing.
 #include <algorithm>
-#include <fstream>
 #include <iostream>
 #include <map>
 #include <set>
 
-#include "core/Settings/XmlSettingSerializer.h"
+#include "gamecore/GameSettingContext.h"
 #include "gamecore/ItemSystem/BadgeSetting.h"
 #include "gamecore/ItemSystem/CrystalCombineSetting.h"
 #include "gamecore/ItemSystem/CrystalSetting.h"
@@ -18,7 +17,7 @@
 #include "gamecore/ItemSystem/Protocols/ItemProtocols.h"
 #include "gamecore/ItemSystem/StrengthenCombineSetting.h"
 #include "gamecore/QuestSystem/Protocols/Structure/QuestData.h"
-#include "tests/support/LocalAnswers.h"
+#include "server/LocalAnswers.h"
 
 namespace Velmo::Testing {
 
@@ -30,42 +29,26 @@ using GameCore::ItemSystem::ItemType;
 using ItemData = Structure::ItemData;
 using ItemPtr = std::shared_ptr<ItemData>;
 
-// The rows of one fixture table by id (rows with id 0 left out).
-template <class Row>
-const std::map<uint32_t, std::shared_ptr<Row>>& Rows(const char* file, const char* node) {
-    static const auto rows = [file, node] {
-        std::ifstream in(std::string(VELMO_TEST_DATA_DIR) + "/gamedata/" + file, std::ios::binary);
-        if (!in) throw std::runtime_error(std::string("local answers: cannot read ") + file);
-        const std::string text{std::istreambuf_iterator<char>(in), {}};
-        std::map<uint32_t, std::shared_ptr<Row>> byId;
-        for (auto& row : Settings::XmlSettingSerializer::ReadXml<Row>(text, node))
-            if (row && row->Id != 0) byId.emplace(row->Id, std::move(row));
-        return byId;
-    }();
-    return rows;
+// The row of one of the account's tables by id; id 0 names none.
+template <class Table>
+const auto* RowOf(const Table& table, uint32_t id) {
+    return id == 0 ? nullptr : table->Find(id);
 }
 
-template <class Row>
-const Row* Find(const char* file, const char* node, uint32_t id) {
-    const auto& rows = Rows<Row>(file, node);
-    const auto it = rows.find(id);
-    return it == rows.end() ? nullptr : it->second.get();
+const GameCore::ItemSystem::ItemSetting* ItemRow(const LocalAccount& account, uint32_t id) {
+    return RowOf(LocalTablesOf(account).Item, id);
 }
-
-const GameCore::ItemSystem::ItemSetting* ItemRow(uint32_t id) {
-    return Find<GameCore::ItemSystem::ItemSetting>("item.xml", "item", id);
+const GameCore::ItemSystem::BadgeSetting* BadgeRow(const LocalAccount& account, uint32_t id) {
+    return RowOf(LocalTablesOf(account).Badge, id);
 }
-const GameCore::ItemSystem::BadgeSetting* BadgeRow(uint32_t id) {
-    return Find<GameCore::ItemSystem::BadgeSetting>("badge.xml", "badge", id);
+const GameCore::ItemSystem::CrystalSetting* CrystalRow(const LocalAccount& account, uint32_t id) {
+    return RowOf(LocalTablesOf(account).Crystal, id);
 }
-const GameCore::ItemSystem::CrystalSetting* CrystalRow(uint32_t id) {
-    return Find<GameCore::ItemSystem::CrystalSetting>("crystal.xml", "crystal", id);
+const GameCore::ItemSystem::CrystalCombineSetting* RecipeRow(const LocalAccount& account, uint32_t id) {
+    return RowOf(LocalTablesOf(account).CrystalCombine, id);
 }
-const GameCore::ItemSystem::CrystalCombineSetting* RecipeRow(uint32_t id) {
-    return Find<GameCore::ItemSystem::CrystalCombineSetting>("crystal_combine.xml", "crystal_combine", id);
-}
-const GameCore::ItemSystem::StrengthenCombineSetting* StrengthenRow(uint32_t id) {
-    return Find<GameCore::ItemSystem::StrengthenCombineSetting>("strengthen_combine.xml", "strengthen_combine", id);
+const GameCore::ItemSystem::StrengthenCombineSetting* StrengthenRow(const LocalAccount& account, uint32_t id) {
+    return RowOf(LocalTablesOf(account).StrengthCombine, id);
 }
 
 const ItemPtr* Held(const LocalAccount& account, const Guid& id) {
@@ -76,8 +59,8 @@ const ItemPtr* Held(const LocalAccount& account, const Guid& id) {
 }
 
 // A single badge or crystal record of that kind.
-bool IsPiece(const ItemPtr& item, ItemType type) {
-    const auto* row = ItemRow(item->ItemId);
+bool IsPiece(const LocalAccount& account, const ItemPtr& item, ItemType type) {
+    const auto* row = ItemRow(account, item->ItemId);
     return item->Amount == 1 && row && row->ItemType == type;
 }
 
@@ -155,11 +138,11 @@ void AddLocalAnswersWorkshop(LocalAnswers& answers) {
         const ItemPtr* held = Held(account, request.ItemUniqueId);
         if (!held) return Refused<M2C_BadgeLevelUp>(Result::NoItem);
         const ItemPtr badge = *held;
-        const auto* row = IsPiece(badge, ItemType::Badge) ? BadgeRow(badge->ItemId) : nullptr;
+        const auto* row = IsPiece(account, badge, ItemType::Badge) ? BadgeRow(account, badge->ItemId) : nullptr;
         if (!row) return Refused<M2C_BadgeLevelUp>(Result::DataError);
         if (row->LevelupId == 0) return Refused<M2C_BadgeLevelUp>(Result::AlreadyMax);
-        const auto* strengthen = StrengthenRow(row->StrehgthenId);
-        if (!strengthen || !BadgeRow(row->LevelupId)) return Refused<M2C_BadgeLevelUp>(Result::DataError);
+        const auto* strengthen = StrengthenRow(account, row->StrehgthenId);
+        if (!strengthen || !BadgeRow(account, row->LevelupId)) return Refused<M2C_BadgeLevelUp>(Result::DataError);
         if (Money(account) < strengthen->CostMoney) return Refused<M2C_BadgeLevelUp>(Result::CoinError);
         // A row may name one material in several places: the amounts add up.
         std::map<uint32_t, uint64_t> needs;
@@ -190,12 +173,12 @@ void AddLocalAnswersWorkshop(LocalAnswers& answers) {
         if (request.MaterialCrystalA.IsEmpty() || request.MaterialCrystalB.IsEmpty() ||
             request.MaterialCrystalA == request.MaterialCrystalB)
             return Refused<M2C_CombineCrystal>(Result::DataError);
-        const auto* recipe = RecipeRow(request.CrystalId);
+        const auto* recipe = RecipeRow(account, request.CrystalId);
         if (!recipe) return Refused<M2C_CombineCrystal>(Result::CrystalCombineXmlError);
-        if (!CrystalRow(request.CrystalId) || !ItemRow(request.CrystalId)) return Refused<M2C_CombineCrystal>(Result::CrystalXmlError);
+        if (!CrystalRow(account, request.CrystalId) || !ItemRow(account, request.CrystalId)) return Refused<M2C_CombineCrystal>(Result::CrystalXmlError);
         const ItemPtr* a = Held(account, request.MaterialCrystalA);
         const ItemPtr* b = Held(account, request.MaterialCrystalB);
-        auto usable = [](const ItemPtr* item) { return item && IsPiece(*item, ItemType::Crystal) && (*item)->EquipHero.IsEmpty(); };
+        auto usable = [&account](const ItemPtr* item) { return item && IsPiece(account, *item, ItemType::Crystal) && (*item)->EquipHero.IsEmpty(); };
         if (!usable(a) || !usable(b)) return Refused<M2C_CombineCrystal>(Result::MaterialError);
         const uint32_t ida = (*a)->ItemId, idb = (*b)->ItemId;
         const bool matches = (ida == recipe->CrystalMaterialA && idb == recipe->CrystalMaterialB) ||
@@ -232,8 +215,8 @@ void AddLocalAnswersWorkshop(LocalAnswers& answers) {
             if (!seen.insert(id).second) return Refused<M2C_ResolveCrystal>(Result::DataError);
             const ItemPtr* crystal = Held(account, id);
             // The resolve page warns about worn crystals and sends them: they are resolved too.
-            if (!crystal || !IsPiece(*crystal, ItemType::Crystal)) return Refused<M2C_ResolveCrystal>(Result::CrystalDataError);
-            const auto* row = CrystalRow((*crystal)->ItemId);
+            if (!crystal || !IsPiece(account, *crystal, ItemType::Crystal)) return Refused<M2C_ResolveCrystal>(Result::CrystalDataError);
+            const auto* row = CrystalRow(account, (*crystal)->ItemId);
             if (!row) return Refused<M2C_ResolveCrystal>(Result::CrystalXmlError);
             owner = (*crystal)->AccountId;
             for (const auto& gain : row->ResolveGetItems()) {

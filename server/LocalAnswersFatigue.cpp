@@ -7,16 +7,16 @@
 #include <map>
 #include <string>
 
-#include <pugixml.hpp>
-
 #include "gamecore/BattleSystem/Protocols/BattleEndProtocols.h"
 #include "gamecore/BattleSystem/Protocols/BattleProtocols.h"
-#include "gamecore/ExpSetting.h"
 #include "gamecore/FatigueSystem/FatigueBase/CharacterFatigueManagerBase.h"
 #include "gamecore/FatigueSystem/Protocols/FatigueProtocols.h"
 #include "gamecore/GameSettingContext.h"
+#include "gamecore/ItemSystem/ItemSetting.h"
 #include "gamecore/ParameterSetting.h"
-#include "tests/support/LocalAnswers.h"
+#include "gamecore/ShopSystem/ShopItemSetting.h"
+#include "gamecore/StageSystem/StageSetting.h"
+#include "server/LocalAnswers.h"
 
 namespace Velmo::Testing {
 
@@ -34,102 +34,25 @@ const Guid& AccountId() {
     return id;
 }
 
-struct StageRow {
-    int32_t CostAP = 0;
-    bool FastPass = false;
-    uint32_t Money = 0;
-    uint32_t PlayerExp = 0;
-    uint32_t SweepItem = 0;
-    uint32_t SweepItemAmount = 0;
-};
-
-struct ShopRow {
-    std::string CoinType;
-    uint32_t Price = 0;
-    int32_t Parameter1 = 0;
-};
-
-struct ItemRow {
-    std::string Feature;
-    int32_t Parameter1 = 0;
-};
-
-// The few fixture columns these answers read, and a game-data context holding only the
-// parameter and level tables, for the shared core's AP rule.
-struct FatigueRows {
-    std::map<uint32_t, StageRow> Stages;
-    std::map<uint32_t, ShopRow> Shops;
-    std::map<uint32_t, ItemRow> Items;
-    std::map<int32_t, int32_t> Parameters;
-    GameCore::GameSettingContext Context{GameCore::GameSettingContext::ClientOptions()};
-
-    FatigueRows() {
-        const std::string dir = std::string(VELMO_TEST_DATA_DIR) + "/gamedata/";
-        pugi::xml_document stages, battleStages, shops, items, parameters, levels;
-        stages.load_file((dir + "stage.xml").c_str());
-        // The battle fixture's stages, whose ids the general ones do not use, for accounts on its tables.
-        battleStages.load_file((std::string(VELMO_TEST_DATA_DIR) + "/battle/stage.xml").c_str());
-        shops.load_file((dir + "shop_item.xml").c_str());
-        items.load_file((dir + "item.xml").c_str());
-        parameters.load_file((dir + "parameter.xml").c_str());
-        levels.load_file((dir + "exp.xml").c_str());
-        for (const pugi::xml_document* table : {&stages, &battleStages})
-            for (pugi::xml_node row : table->child("root").children("stage"))
-                Stages[row.attribute("id").as_uint()] = {row.attribute("cost_ap").as_int(),
-                                                         std::string(row.attribute("fast_pass").as_string()) == "是",
-                                                         row.attribute("money").as_uint(),
-                                                         row.attribute("player_exp").as_uint(),
-                                                         row.attribute("fast_pass_item1").as_uint(),
-                                                         row.attribute("fast_pass_item_amount1").as_uint()};
-        for (pugi::xml_node row : shops.child("root").children("shop_item"))
-            Shops[row.attribute("id").as_uint()] = {row.attribute("coin_type").as_string(), row.attribute("price").as_uint(),
-                                                    row.attribute("effect_parameter1").as_int()};
-        for (pugi::xml_node row : items.child("root").children("item"))
-            Items[row.attribute("id").as_uint()] = {row.attribute("feature").as_string(), row.attribute("parameter1").as_int()};
-        auto parameterTable = std::make_shared<Settings::SettingDictionary<GameCore::ParameterDefine, GameCore::ParameterSetting>>();
-        for (pugi::xml_node row : parameters.child("root").children("parameter")) {
-            Parameters[row.attribute("id").as_int()] = row.attribute("value").as_int();
-            auto setting = std::make_shared<GameCore::ParameterSetting>();
-            setting->Id = static_cast<GameCore::ParameterDefine>(row.attribute("id").as_int());
-            setting->Value = row.attribute("value").as_int();
-            parameterTable->AddRange(std::vector{setting});
-        }
-        Context.Parameter = parameterTable;
-        auto levelTable = std::make_shared<Settings::SettingDictionary<uint32_t, GameCore::ExpSetting>>();
-        for (pugi::xml_node row : levels.child("root").children("exp")) {
-            auto setting = std::make_shared<GameCore::ExpSetting>();
-            setting->Level = row.attribute("level").as_uint();
-            setting->AP = row.attribute("ap_limit").as_int();
-            levelTable->AddRange(std::vector{setting});
-        }
-        Context.Exp = levelTable;
-    }
-
-    int32_t Parameter(GameCore::ParameterDefine id) const {
-        const auto it = Parameters.find(static_cast<int32_t>(id));
-        return it == Parameters.end() ? 0 : it->second;
-    }
-};
-
-const FatigueRows& Rows() {
-    static const FatigueRows rows;
-    return rows;
+int32_t Parameter(const LocalAccount& account, GameCore::ParameterDefine id) {
+    const GameCore::ParameterSetting* row = LocalTablesOf(account).Parameter->Find(id);
+    return row ? row->Value : 0;
 }
 
 // The shared core's view of the account's record at the server's clock.
 struct FatigueNow {
-    CharacterFatigueManagerBase Core{Rows().Context};
+    CharacterFatigueManagerBase Core;
     DateTime Now = DateTime::UtcNow();
     int32_t MaxAP = 0;
     int32_t AP = 0;
     uint32_t MaxTimes = 0;
     uint32_t Times = 0;
 
-    explicit FatigueNow(const LocalAccount& account) {
+    explicit FatigueNow(const LocalAccount& account) : Core(LocalTablesOf(account)) {
         Core.LoadFatigueData(std::make_shared<FatigueData>(*account.Fatigue));
         MaxAP = Core.GetMaxAP(account.Level);
         AP = Core.GetAP(Now, MaxAP);
-        MaxTimes = static_cast<uint32_t>(Rows().Parameter(GameCore::ParameterDefine::Max_Fast_Pass_Times));
+        MaxTimes = static_cast<uint32_t>(Parameter(account, GameCore::ParameterDefine::Max_Fast_Pass_Times));
         Times = Core.GetFastPassTimes(Now, MaxTimes);
     }
     // AP spent: first from the extra AP, the rest moves the moment AP is full.
@@ -153,14 +76,15 @@ ItemPtr* FindItem(LocalAccount& account, const Guid& id) {
 // What paying for a refill leaves: the reply's result, the changed stack or coin record, and the
 // number of whole refills bought (items: the item's value each; points: the shop entry's).
 template <class Reply, class Request>
-typename Reply::ResultType Pay(const Request& request, LocalAccount& account, const char* feature,
+typename Reply::ResultType Pay(const Request& request, LocalAccount& account, GameCore::ItemSystem::ItemFeature feature,
                                GameCore::ParameterDefine shopParameter, Reply& reply, int32_t& valueEach) {
     using Result = typename Reply::ResultType;
     if (request.Amount == 0) return Result::AMOUNT_NOT_ENOUGH;
     if (request.Type == Structure::FatigueUseType::Point) {
-        const auto shop = Rows().Shops.find(static_cast<uint32_t>(Rows().Parameter(shopParameter)));
-        if (shop == Rows().Shops.end() || shop->second.CoinType != "POINT") return Result::SHOP_DATA_ERROR;
-        const uint64_t price = uint64_t{shop->second.Price} * request.Amount;
+        const GameCore::ShopSystem::ShopItemSetting* shop =
+            LocalTablesOf(account).ShopItem->Find(static_cast<uint32_t>(Parameter(account, shopParameter)));
+        if (!shop || shop->CoinType != GameCore::ShopSystem::CoinType::POINT) return Result::SHOP_DATA_ERROR;
+        const uint64_t price = uint64_t{shop->Price} * request.Amount;
         auto coin = std::make_shared<GameCore::CoinSystem::Protocols::Structure::CoinData>(*account.Coin);
         if (uint64_t{coin->FreePoint} + coin->Point < price) return Result::COIN_NOT_ENOUGH;
         const uint32_t fromFree = static_cast<uint32_t>(std::min<uint64_t>(coin->FreePoint, price));
@@ -168,22 +92,22 @@ typename Reply::ResultType Pay(const Request& request, LocalAccount& account, co
         coin->Point -= static_cast<uint32_t>(price - fromFree);
         account.Coin = coin;
         reply.UpdateCoin = std::make_shared<GameCore::CoinSystem::Protocols::Structure::CoinData>(*coin);
-        valueEach = shop->second.Parameter1;
+        valueEach = shop->Parameter1;
         return Result::SUCCESS;
     }
     if (request.Type != Structure::FatigueUseType::Item) return Result::UNKNOWN_USE_TYPE;
     ItemPtr* held = FindItem(account, request.ItemUniqueId);
     if (!held) return Result::ITEM_NOT_FIND;
-    const auto row = Rows().Items.find((*held)->ItemId);
-    if (row == Rows().Items.end()) return Result::ITEM_DATA_ERROR;
-    if (row->second.Feature != feature) return Result::ITEM_FEATURE_ERROR;
+    const GameCore::ItemSystem::ItemSetting* row = LocalTablesOf(account).Item->Find((*held)->ItemId);
+    if (!row) return Result::ITEM_DATA_ERROR;
+    if (row->ItemFeature != feature) return Result::ITEM_FEATURE_ERROR;
     if ((*held)->Amount < request.Amount) return Result::AMOUNT_NOT_ENOUGH;
     auto left = std::make_shared<GameCore::ItemSystem::Protocols::Structure::ItemData>(**held);
     left->Amount -= request.Amount;
     reply.UpdateItem = std::make_shared<GameCore::ItemSystem::Protocols::Structure::ItemData>(*left);
     if (left->Amount == 0) account.Items.erase(account.Items.begin() + (held - account.Items.data()));
     else *held = left;
-    valueEach = row->second.Parameter1;
+    valueEach = row->Parameter1;
     return Result::SUCCESS;
 }
 
@@ -214,7 +138,7 @@ void AddLocalAnswersFatigue(LocalAnswers& answers) {
         auto reply = std::make_shared<M2C_AddAP>();
         reply->Type = request.Type;
         int32_t each = 0;
-        reply->Result = Pay(request, paying, "AP", GameCore::ParameterDefine::Add_AP_Shop_Id, *reply, each);
+        reply->Result = Pay(request, paying, GameCore::ItemSystem::ItemFeature::AP, GameCore::ParameterDefine::Add_AP_Shop_Id, *reply, each);
         if (reply->Result != M2C_AddAP::ResultType::SUCCESS) return LocalAnswers::Reply(Refused<M2C_AddAP>(reply->Result, request.Type));
         // Points refill a whole bar each.
         if (request.Type == Structure::FatigueUseType::Point) each = now.MaxAP;
@@ -234,7 +158,7 @@ void AddLocalAnswersFatigue(LocalAnswers& answers) {
         auto reply = std::make_shared<M2C_AddFastPassTimes>();
         reply->Type = request.Type;
         int32_t each = 0;
-        reply->Result = Pay(request, paying, "航行次數", GameCore::ParameterDefine::Add_Fast_Pass_Times_Shop_Id, *reply, each);
+        reply->Result = Pay(request, paying, GameCore::ItemSystem::ItemFeature::FastPassTimes, GameCore::ParameterDefine::Add_Fast_Pass_Times_Shop_Id, *reply, each);
         if (reply->Result != Result::SUCCESS) return LocalAnswers::Reply(Refused<M2C_AddFastPassTimes>(reply->Result, request.Type));
         auto next = std::make_shared<FatigueData>(*account.Fatigue);
         next->FastPassTimes = now.Times + static_cast<uint32_t>(std::max(each, 0)) * request.Amount;
@@ -248,21 +172,21 @@ void AddLocalAnswersFatigue(LocalAnswers& answers) {
         using Result = M2C_FastPass::ResultType;
         auto reply = std::make_shared<M2C_FastPass>();
         reply->StageId = request.StageId;
-        const auto stage = Rows().Stages.find(request.StageId);
+        const GameCore::StageSystem::StageSetting* stage = LocalTablesOf(account).Stage->Find(request.StageId);
         const uint32_t wins = account.Battle && account.Battle->WinTimes.count(request.StageId)
                                   ? account.Battle->WinTimes.at(request.StageId)
                                   : 0;
         const FatigueNow now(account);
-        const int64_t cost = stage == Rows().Stages.end() ? 0 : int64_t{stage->second.CostAP} * request.Times;
+        const int64_t cost = stage ? int64_t{stage->CostAP} * request.Times : 0;
         if (request.Times == 0) reply->Result = Result::TIMES_IS_ZERO;
-        else if (stage == Rows().Stages.end()) reply->Result = Result::STAGE_DATA_ERROR;
-        else if (!stage->second.FastPass) reply->Result = Result::STAGE_IS_CLOSE;
+        else if (!stage) reply->Result = Result::STAGE_DATA_ERROR;
+        else if (!stage->CanFastPass()) reply->Result = Result::STAGE_IS_CLOSE;
         else if (wins == 0) reply->Result = Result::STAGE_NOT_CLEAR;
         else if (now.Times < request.Times) reply->Result = Result::FAST_PASS_TIMES_NOT_ENOUGH;
         else if (now.AP < cost) reply->Result = Result::AP_NOT_ENOUGH;
         if (reply->Result != Result::SUCCESS) return LocalAnswers::Reply(reply);
 
-        const StageRow& row = stage->second;
+        const GameCore::StageSystem::StageSetting& row = *stage;
         auto fatigue = std::make_shared<FatigueData>(now.Spend(cost));
         fatigue->FastPassTimes = now.Times - request.Times;
         account.Fatigue = fatigue;
@@ -286,15 +210,15 @@ void AddLocalAnswersFatigue(LocalAnswers& answers) {
         reply->UpdateAccount->Level = account.Level;
         reply->UpdateAccount->Exp = account.Exp;
 
-        if (row.SweepItem != 0 && row.SweepItemAmount != 0) {
-            const uint32_t amount = row.SweepItemAmount * request.Times;
-            reply->DropItems.push_back(std::make_shared<GameCore::BattleSystem::Protocols::Structure::DropItemData>(row.SweepItem, amount));
+        if (row.FastPassItem1 != 0 && row.FastPassItemAmount1 != 0) {
+            const uint32_t amount = row.FastPassItemAmount1 * request.Times;
+            reply->DropItems.push_back(std::make_shared<GameCore::BattleSystem::Protocols::Structure::DropItemData>(row.FastPassItem1, amount));
             ItemPtr* stack = nullptr;
             for (ItemPtr& item : account.Items)
-                if (item && item->ItemId == row.SweepItem) stack = &item;
+                if (item && item->ItemId == row.FastPassItem1) stack = &item;
             ItemPtr changed = stack ? std::make_shared<GameCore::ItemSystem::Protocols::Structure::ItemData>(**stack)
                                     : std::make_shared<GameCore::ItemSystem::Protocols::Structure::ItemData>(
-                                          Guid::NewGuid(), AccountId(), row.SweepItem, 0);
+                                          Guid::NewGuid(), AccountId(), row.FastPassItem1, 0);
             changed->Amount += amount;
             if (stack) *stack = changed;
             else account.Items.push_back(changed);

@@ -1,9 +1,11 @@
-#include "tests/support/LocalGameServer.h"
+#include "server/LocalGameServer.h"
 
 #include <fstream>
 #include <iostream>
 #include <random>
 #include <type_traits>
+
+#include <nlohmann/json.hpp>
 
 #include "core/Network/Protocols/ProtocolSerializer.h"
 #include "core/System/Stream.h"
@@ -32,6 +34,7 @@
 #include "gamecore/SupportSystem/Protocols/SupportProtocols.h"
 #include "gamecore/TimeControlSystem/Protocols/TimeControlProtocols.h"
 #include "gamecore/VIPSystem/Protocols/VIPProtocols.h"
+#include "server/LocalTables.h"
 
 namespace Velmo::Testing {
 
@@ -40,17 +43,6 @@ using Step = LoopbackGameServer::Step;
 using namespace GameCore::CharacterSystem::Protocols;
 
 namespace {
-
-fs::path DataDir() { return fs::path(VELMO_TEST_DATA_DIR) / "gamedata"; }
-// The battle fixture's tables, which replace the general ones of the same name for an account
-// that holds a battle.
-fs::path BattleDataDir() { return fs::path(VELMO_TEST_DATA_DIR) / "battle"; }
-
-std::string ReadFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw std::runtime_error("LocalGameServer: cannot read " + path.string());
-    return {std::istreambuf_iterator<char>(in), {}};
-}
 
 void WriteFile(const fs::path& path, const std::string& text) {
     fs::create_directories(path.parent_path());
@@ -204,29 +196,20 @@ LocalGameServer::LocalGameServer(Options options)
                {.Body = m_Options.VersionFile.empty() ? m_Options.VersionCode : m_Options.VersionFile});
     http.Serve("/status", {.Status = m_Options.StatusCode, .Body = m_Options.StatusCode == 200 ? "maintenance" : ""});
 
-    // Game data: the fixture tables with an environment table that points the probe here.
-    std::map<std::string, std::string> files;
-    for (const fs::directory_entry& entry : fs::directory_iterator(DataDir()))
-        files[entry.path().filename().string()] = ReadFile(entry.path());
-    if (m_Options.Account.Battle)
-        for (const fs::directory_entry& entry : fs::directory_iterator(BattleDataDir()))
-            if (entry.path().extension() == ".xml") files[entry.path().filename().string()] = ReadFile(entry.path());
+    // Game data: the fixture tables with an environment table that points the probe here, loaded
+    // once into the set every answer reads.
+    LocalTableFiles files = ReadLocalTableFiles(m_Options.Account.Battle != nullptr);
     files["environment_variable.xml"] = EnvironmentXml(http.Url("/status") + "?version={0}&amp;t={1}");
     for (const auto& [name, text] : files) http.Serve("/setting/" + name, {.Body = text});
+    // A held battle's replay reads the process-wide indexes of its tables, so such a server wants a
+    // process of its own (the local game server's); otherwise the client of the same process owns them.
     {
-        auto context = std::make_shared<GameCore::GameSettingContext>(GameCore::GameSettingContext::ClientOptions());
-        context->LoadFromXmlFiles([&](const Settings::LoadXmlFileStep& step) { step.LoadXml(files.at(step.FileName)); });
+        auto tables = LoadLocalTables(files, m_Options.Account.Battle != nullptr);
         MemoryStream stream;
-        context->SaveToSerializeStream(stream);
+        tables->SaveToSerializeStream(stream);
         const std::vector<uint8_t> bytes = stream.ToArray();
         http.Serve("/setting.dat", {.Body = std::string(bytes.begin(), bytes.end())});
-        // Row checks keep process-wide indexes; the client's own load fills them again. A held
-        // battle keeps the tables for the replay of its end, so such a server wants a process of its
-        // own (the local game server's).
-        if (m_Options.Account.Battle)
-            m_Options.Account.Battle->Context = std::move(context);
-        else
-            context->Clear();
+        m_Options.Account.Tables = std::move(tables);
     }
 
     // Bundles: two the tutorial takes, one it leaves out.
@@ -322,17 +305,16 @@ std::vector<Step> LocalGameServer::Answer(const Network::Protocols::ProtocolBase
 }
 
 std::string LocalGameServer::ClientSettingsJson(const fs::path& dataFolder, bool snapshot) const {
-    const auto quote = [](const std::string& s) { return "\"" + s + "\""; };
-    std::string json = "{\n";
-    json += "  \"VersionCode\": " + quote(m_Options.VersionCode) + ",\n";
-    json += "  \"VersionName\": \"1.0.0\",\n";
-    json += "  \"ConnectionUrl\": " + quote(ConnectionUrl()) + ",\n";
-    json += "  \"SettingSource\": " + quote(snapshot ? "SerializedPackageFileWithUrl" : "WebPathOfXmlFiles") + ",\n";
-    json += "  \"SettingUrl\": " + quote(snapshot ? SnapshotUrl() : XmlFolderUrl()) + ",\n";
-    json += "  \"AssetBundleUrl\": " + quote(AssetBundleUrl()) + ",\n";
-    json += "  \"DataFolder\": " + quote(dataFolder.string()) + "\n";
-    json += "}\n";
-    return json;
+    const nlohmann::ordered_json json = {
+        {"VersionCode", m_Options.VersionCode},
+        {"VersionName", "1.0.0"},
+        {"ConnectionUrl", ConnectionUrl()},
+        {"SettingSource", snapshot ? "SerializedPackageFileWithUrl" : "WebPathOfXmlFiles"},
+        {"SettingUrl", snapshot ? SnapshotUrl() : XmlFolderUrl()},
+        {"AssetBundleUrl", AssetBundleUrl()},
+        {"DataFolder", dataFolder.string()},
+    };
+    return json.dump(2) + "\n";
 }
 
 }  // namespace Velmo::Testing

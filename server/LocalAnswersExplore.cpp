@@ -3,14 +3,13 @@
 // or, before its time, speeds it up for premium points (5, 10, 15 or 20 by the hours left); a
 // cancel calls one off. Collecting gives each hero the middle of the row's experience range,
 // levelled by the fixture level table, and every reward of the row.
-#include <fstream>
 #include <iostream>
 #include <map>
 
-#include "core/Settings/XmlSettingSerializer.h"
 #include "gamecore/ExploreSystem/ExploreSetting.h"
 #include "gamecore/ExploreSystem/Protocols/ExploreProtocols.h"
-#include "tests/support/LocalAnswers.h"
+#include "gamecore/GameSettingContext.h"
+#include "server/LocalAnswers.h"
 
 namespace Velmo::Testing {
 
@@ -32,23 +31,7 @@ LocalAccount FixtureExploreAccount() {
 
 namespace {
 
-const std::map<uint32_t, std::shared_ptr<ExploreSetting>>& Rows() {
-    static const auto rows = [] {
-        std::ifstream in(std::string(VELMO_TEST_DATA_DIR) + "/gamedata/explore.xml", std::ios::binary);
-        if (!in) throw std::runtime_error("local answers: cannot read explore.xml");
-        const std::string text{std::istreambuf_iterator<char>(in), {}};
-        std::map<uint32_t, std::shared_ptr<ExploreSetting>> out;
-        for (auto& row : Settings::XmlSettingSerializer::ReadXml<ExploreSetting>(text, "explore"))
-            if (row && row->Id != 0) out.emplace(row->Id, row);
-        return out;
-    }();
-    return rows;
-}
-
-const ExploreSetting* Row(uint32_t id) {
-    const auto it = Rows().find(id);
-    return it == Rows().end() ? nullptr : it->second.get();
-}
+const ExploreSetting* Row(const LocalAccount& account, uint32_t id) { return LocalTablesOf(account).Explore->Find(id); }
 
 HeroPtr* FindHero(LocalAccount& account, const Guid& id) {
     for (auto& hero : account.Heroes)
@@ -121,7 +104,7 @@ void Collect(M2C_FinishExplore& reply, const ExploreData& explore, const Explore
         added->OldFavorabilityLevel = (*held)->FavorabilityLevel;
         added->OldFavorabilityExp = (*held)->FavorabilityExp;
         Mark(*held, 0);
-        GainHeroExperience(**held, exp);
+        GainHeroExperience(account, **held, exp);
         added->Hero = std::make_shared<HeroData>(**held);
         reply.UpdateHeros.push_back(added);
     }
@@ -153,7 +136,7 @@ void AddLocalAnswersExplore(LocalAnswers& answers) {
                       << std::endl;
             return LocalAnswers::Reply(reply);
         };
-        const ExploreSetting* row = Row(request.ExploreId);
+        const ExploreSetting* row = Row(account, request.ExploreId);
         if (!row) return answer(Result::ExploreError);
         if (row->IsOpen != GameCore::Solution::YES) return answer(Result::ExploreNotOpen);
         if (request.HeroUIDs.empty()) return answer(Result::NoSelectHero);
@@ -219,7 +202,7 @@ void AddLocalAnswersExplore(LocalAnswers& answers) {
             std::cout << "local-game-server: speed up expedition " << explore->ExploreId << " for " << cost
                       << " points" << std::endl;
         }
-        Collect(*reply, *explore, Row(explore->ExploreId), account);
+        Collect(*reply, *explore, Row(account, explore->ExploreId), account);
         reply->CoinData = std::make_shared<GameCore::CoinSystem::Protocols::Structure::CoinData>(*account.Coin);
         std::cout << "local-game-server: finish expedition " << explore->ExploreId << ", " << reply->AddExp
                   << " experience" << std::endl;

@@ -1,20 +1,16 @@
-// The local server's shop answer: a purchase of a fixture entry (shop_item.xml) that gives an item
+// The local server's shop answer: a purchase of a shop entry of the server's tables that gives an item
 // is paid from the account's coins or paying item, adds the item stack, and is answered with the
 // account's purchase record, its coins, the changed stacks and what was received. It refuses what
 // a real server refuses: an unknown entry or amount 0, more than the entry's limit leaves, too
 // little of the currency. Period counts end at the next midnight UTC (Sunday for a week, the 1st
 // for a month); lifetime counts never end.
-#include <fstream>
-#include <iterator>
-#include <map>
-#include <stdexcept>
 #include <string>
 
-#include "core/Settings/XmlSettingSerializer.h"
 #include "core/System/Guid.h"
+#include "gamecore/GameSettingContext.h"
 #include "gamecore/ShopSystem/Protocols/ShopProtocols.h"
 #include "gamecore/ShopSystem/ShopItemSetting.h"
-#include "tests/support/LocalAnswers.h"
+#include "server/LocalAnswers.h"
 
 namespace Velmo::Testing {
 
@@ -30,19 +26,6 @@ using GameCore::ShopSystem::Protocols::C2M_BuyShopProduct;
 using GameCore::ShopSystem::Protocols::M2C_BuyShopProduct;
 using GameCore::ShopSystem::Protocols::Structure::ShopData;
 using Result = M2C_BuyShopProduct::Result;
-
-const std::map<uint32_t, std::shared_ptr<ShopItemSetting>>& Entries() {
-    static const auto rows = [] {
-        std::ifstream in(std::string(VELMO_TEST_DATA_DIR) + "/gamedata/shop_item.xml", std::ios::binary);
-        if (!in) throw std::runtime_error("local answers: cannot read shop_item.xml");
-        const std::string text{std::istreambuf_iterator<char>(in), {}};
-        std::map<uint32_t, std::shared_ptr<ShopItemSetting>> byId;
-        for (auto& row : Settings::XmlSettingSerializer::ReadXml<ShopItemSetting>(text, "shop_item"))
-            if (row && row->Id != 0) byId.emplace(row->Id, std::move(row));
-        return byId;
-    }();
-    return rows;
-}
 
 std::shared_ptr<M2C_BuyShopProduct> Refusal(Result result) {
     auto reply = std::make_shared<M2C_BuyShopProduct>();
@@ -70,11 +53,10 @@ std::shared_ptr<ItemData>* Stack(LocalAccount& account, uint32_t itemId) {
 
 void AddLocalAnswersShop(LocalAnswers& answers) {
     answers.Answer<C2M_BuyShopProduct>([](const C2M_BuyShopProduct& request, LocalAccount& account) {
-        const auto found = Entries().find(request.ShopId);
-        if (found == Entries().end() || request.BuyAmount == 0 || found->second->Effect != ShopEffect::GIVE_ITEM ||
-            found->second->Parameter1 <= 0)
+        const ShopItemSetting* found = LocalTablesOf(account).ShopItem->Find(request.ShopId);
+        if (!found || request.BuyAmount == 0 || found->Effect != ShopEffect::GIVE_ITEM || found->Parameter1 <= 0)
             return LocalAnswers::Reply(Refusal(Result::DataError));
-        const ShopItemSetting& entry = *found->second;
+        const ShopItemSetting& entry = *found;
         const DateTime now = DateTime::UtcNow();
 
         std::shared_ptr<ShopData>* record = nullptr;

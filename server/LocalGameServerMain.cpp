@@ -1,0 +1,119 @@
+// Runs the local game server and, when given a command, that command with "--settings <file>"
+// appended, pointing it at this server; the exit status is the command's. Without a command it
+// serves until it is stopped and prints the settings file's path. The accounts the login can hand
+// over are listed once, in Accounts below, which the usage text prints.
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <string>
+#include <sys/wait.h>
+#include <thread>
+
+#include "server/LocalAnswers.h"
+#include "server/LocalGameServer.h"
+
+namespace {
+
+volatile std::sig_atomic_t g_Stop = 0;
+
+std::string Quote(const std::string& arg) {
+    std::string out = "'";
+    for (char c : arg) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return out + "'";
+}
+
+using Velmo::Testing::LocalAccount;
+
+// The fixture accounts the login can hand over, by the name --account takes.
+struct AccountChoice {
+    const char* Name;
+    LocalAccount (*Make)();
+    const char* Text;
+};
+
+const AccountChoice Accounts[] = {
+    {"home", [] { return LocalAccount{}; }, "goes home (the default)"},
+    {"new",
+     [] {
+         LocalAccount account;
+         account.Name.clear();
+         return account;
+     },
+     "has no name yet"},
+    {"battle",
+     [] {
+         LocalAccount account;
+         account.UnfinishedBattle = true;
+         return account;
+     },
+     "has an unfinished battle that the restore question drops"},
+    {"restore", Velmo::Testing::FixtureBattleAccount,
+     "has an unfinished battle that the restore question hands back (the fixture battle on the battle "
+     "fixture's tables), to be played to its end"},
+    {"explore", Velmo::Testing::FixtureExploreAccount, "the home one with premium points to speed expeditions up"},
+    {"stage", Velmo::Testing::FixtureStageAccount,
+     "one on the battle fixture's tables that holds no battle and sorties from the world map"},
+    {"sortie", Velmo::Testing::FixtureSortieAccount,
+     "the stage one short of AP, with an AP potion and a friend and a passer-by lending heroes"},
+    {"source", Velmo::Testing::FixtureSourceAccount,
+     "the sortie one with a hero short of a rank-up material that a cleared stage drops"},
+    {"workshop", Velmo::Testing::FixtureWorkshopAccount,
+     "the home one with two more crystals, for a badge level-up, a crystal combine and a resolve"},
+};
+
+int Usage() {
+    std::string names;
+    for (const AccountChoice& choice : Accounts) names += (names.empty() ? "" : "|") + std::string(choice.Name);
+    std::cerr << "usage: local-game-server [--xml] [--account " << names << "] [-- <command> [args...]]\n"
+              << "accounts:\n";
+    for (const AccountChoice& choice : Accounts) std::cerr << "  " << choice.Name << ": " << choice.Text << "\n";
+    return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    bool xml = false;
+    Velmo::Testing::LocalGameServer::Options options;
+    std::string command;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--xml") {
+            xml = true;
+        } else if (arg == "--account" && i + 1 < argc) {
+            const std::string name = argv[++i];
+            const AccountChoice* choice = nullptr;
+            for (const AccountChoice& candidate : Accounts)
+                if (name == candidate.Name) choice = &candidate;
+            if (!choice) {
+                std::cerr << "local-game-server: no account named " << name << "\n";
+                return Usage();
+            }
+            options.Account = choice->Make();
+        } else if (arg == "--") {
+            for (++i; i < argc; ++i) {
+                if (!command.empty()) command += ' ';
+                command += Quote(argv[i]);
+            }
+        } else {
+            return Usage();
+        }
+    }
+    Velmo::Testing::LocalGameServer server(options);
+    const std::filesystem::path data = server.Folder() / "client-data";
+    const std::filesystem::path settings = server.Folder() / "client.json";
+    std::ofstream(settings) << server.ClientSettingsJson(data, !xml);
+    std::cout << "Local game server: game port " << server.Game().Port() << ", HTTP port " << server.Http().Port()
+              << ", client settings " << settings.string() << std::endl;
+    if (command.empty()) {
+        std::signal(SIGINT, [](int) { g_Stop = 1; });
+        std::signal(SIGTERM, [](int) { g_Stop = 1; });
+        while (!g_Stop) std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        return 0;
+    }
+    const int status = std::system((command + " --settings " + Quote(settings.string())).c_str());
+    if (status == -1) return 1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 1;
+}
