@@ -1,5 +1,6 @@
-// A loopback HTTP server for tests: 127.0.0.1 on a port the OS picks, answering each path with a
-// chosen status, body and headers, HEAD with Content-Length, or never (to test time-outs).
+// A loopback HTTP server, the local game server's and the tests': 127.0.0.1 on a port the OS
+// picks, answering each path with a chosen status, body and headers, HEAD with Content-Length, or
+// never (to test time-outs).
 #pragma once
 
 #include <cstdint>

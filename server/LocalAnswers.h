@@ -11,7 +11,8 @@
 //
 // The build finds these files by name and calls every one of them once (server/CMakeLists.txt),
 // so adding a feature's answers touches no other file. Answers run on the server's thread, one
-// at a time; they may change the account (a new role's name), never apply game rules of their own.
+// at a time; they read game data rows from LocalTablesOf(account) only, and may change the account
+// (a new role's name), never apply game rules of their own.
 #pragma once
 
 #include <functional>

@@ -1,0 +1,59 @@
+// The local game server's own set-up: the tables it answers from follow the account (the battle
+// fixture's over the general ones for an account with a battle record), and the client settings
+// file it writes stays valid JSON whatever the data folder's path holds.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "gamecore/GameSettingContext.h"
+#include "gamecore/ShopSystem/ShopItemSetting.h"
+#include "gamecore/StageSystem/StageSetting.h"
+#include "server/LocalAnswers.h"
+#include "server/LocalGameServer.h"
+
+namespace Velmo::Testing {
+namespace {
+
+TEST(LocalGameServerTest, AnswersFromTheTablesItServesForItsAccount) {
+    struct Case {
+        const char* name;
+        LocalAccount account;
+        bool battleTables;
+    };
+    const Case cases[] = {
+        {"home", LocalAccount{}, false},
+        {"held battle", FixtureBattleAccount(), true},
+        {"world map", FixtureStageAccount(), true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LocalGameServer::Options options;
+        options.Account = c.account;
+        LocalGameServer server(options);
+        const LocalAccount account = server.Account();
+        ASSERT_TRUE(account.Tables);
+        EXPECT_EQ(&LocalTablesOf(account), account.Tables.get());
+        // Stage 10101 is the general fixture's only, 10004 the battle fixture's.
+        EXPECT_EQ(account.Tables->Stage->Find(10101) != nullptr, !c.battleTables);
+        EXPECT_EQ(account.Tables->Stage->Find(10004) != nullptr, c.battleTables);
+        // Tables the battle fixture does not have come from the general ones.
+        EXPECT_GT(account.Tables->ShopItem->Count(), 0);
+    }
+}
+
+TEST(LocalGameServerTest, TheClientSettingsKeepAnyDataFolderPath) {
+    LocalGameServer server;
+    for (const std::string folder : {"/tmp/plain", "/tmp/a \"quoted\" name", "/tmp/back\\slash", "/tmp/日本"}) {
+        SCOPED_TRACE(folder);
+        for (const bool snapshot : {true, false}) {
+            const nlohmann::json json = nlohmann::json::parse(server.ClientSettingsJson(folder, snapshot));
+            EXPECT_EQ(json.at("DataFolder"), folder);
+            EXPECT_EQ(json.at("ConnectionUrl"), server.ConnectionUrl());
+            EXPECT_EQ(json.at("SettingUrl"), snapshot ? server.SnapshotUrl() : server.XmlFolderUrl());
+            EXPECT_EQ(json.at("SettingSource"), snapshot ? "SerializedPackageFileWithUrl" : "WebPathOfXmlFiles");
+        }
+    }
+}
+
+}  // namespace
+}  // namespace Velmo::Testing
