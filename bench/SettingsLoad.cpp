@@ -198,8 +198,7 @@ const std::vector<uint8_t>& SnapshotBytes(FileSet files) {
 }
 
 // A load is the context's construction and its load. The context's clear (what a reload does
-// first, and what keeps the rows' process-wide indexes from growing from one iteration to the
-// next) and its destruction are outside the load's time; BM_Clear measures them. Each iteration
+// first) and its destruction are outside the load's time; BM_Clear measures them. Each iteration
 // loads into a new context; one untimed load then gives the peak heap.
 void TimeLoads(benchmark::State& state, const std::function<void(GameCore::GameSettingContext&)>& load) {
     for (auto _ : state) {

@@ -1,20 +1,25 @@
 #include "gamecore/GameSettingContext.h"
 
+#include <atomic>
 #include <charconv>
 #include <string>
 #include <string_view>
 
 #include "gamecore/GameCoreModule.h"
-#include "gamecore/HeroSystem/HeroSetting.h"
+#include "gamecore/GameSettingRowIndexes.h"
 #include "gamecore/IAPSystem/IAPSetting.h"
-#include "gamecore/ItemSystem/CrystalCombineSetting.h"
-#include "gamecore/JiugonggeSystem/JiugonggeQuestSetting.h"
-#include "gamecore/QuestSystem/QuestSetting.h"
 #include "gamecore/ShopSystem/ShopItemSetting.h"
-#include "gamecore/StageSystem/StageSetting.h"
 
 namespace GameCore {
 namespace {
+
+std::atomic<GameSettingContext*> g_Current{nullptr};
+
+// Rows checked outside any load while no context is current.
+GameSettingContext::RowIndexes& LooseRows() {
+    static GameSettingContext::RowIndexes rows;
+    return rows;
+}
 
 // int.TryParse with the integer style: surrounding white space, a leading sign, decimal digits.
 int ParseTimeZone(const Velmo::String& value) {
@@ -39,7 +44,25 @@ int ParseTimeZone(const Velmo::String& value) {
 
 }  // namespace
 
-GameSettingContext::GameSettingContext(Velmo::Settings::SettingContextOptions options) : SettingContext(std::move(options)) {}
+GameSettingContext::GameSettingContext(Velmo::Settings::SettingContextOptions options)
+    : SettingContext(std::move(options)), m_Indexes(std::make_unique<RowIndexes>()) {}
+
+GameSettingContext::~GameSettingContext() {
+    GameSettingContext* self = this;
+    g_Current.compare_exchange_strong(self, nullptr, std::memory_order_acq_rel);
+}
+
+GameSettingContext* GameSettingContext::Current() { return g_Current.load(std::memory_order_acquire); }
+
+GameSettingContext::RowIndexes& GameSettingContext::IndexesInUse() {
+    GameSettingContext* current = Current();
+    return current ? *current->m_Indexes : LooseRows();
+}
+
+GameSettingContext::RowIndexes& GameSettingContext::IndexesForLoadCheck() {
+    if (auto* loading = dynamic_cast<GameSettingContext*>(Velmo::Settings::SettingContext::Loading())) return *loading->m_Indexes;
+    return IndexesInUse();
+}
 
 Velmo::Settings::SettingContextOptions GameSettingContext::ClientOptions() {
     Velmo::Serialization::ObjectSerializerOptions serializer;
@@ -74,6 +97,7 @@ void GameSettingContext::RegisterTables(TableRegistry& tables) {
 }
 
 void GameSettingContext::OnLoadFinished() {
+    g_Current.store(this, std::memory_order_release);
     const EnvironmentVariableSetting* row = EnvironmentVariable ? EnvironmentVariable->Find(EnvironmentVariableDefine::TimeZone) : nullptr;
     if (!row) return;
     TimeZone = ParseTimeZone(row->Value);
@@ -86,19 +110,6 @@ void GameSettingContext::OnLoadFinished() {
         for (const auto& product : *IAP) product->TimeInitialize(timeZone);
 }
 
-void GameSettingContext::OnClear() {
-    // The caches of HeroSetting, QuestSetting, CrystalCombineSetting, CrusadeRewardSetting,
-    // CrusadeStageSetting, JiugonggeQuestSetting and JiugonggeRewardSetting are cleared here, in
-    // that order, once those rows exist; then the indexes that a reload would otherwise double.
-    HeroSystem::HeroSetting::StaticDataClear();
-    QuestSystem::QuestSetting::StaticDataClear();
-    ItemSystem::CrystalCombineSetting::StaticDataClear();
-    Guilds::CrusadeRewardSetting::StaticDataClear();
-    Guilds::CrusadeStageSetting::StaticDataClear();
-    JiugonggeSystem::JiugonggeQuestSetting::StaticDataClear();
-    JiugonggeSystem::JiugonggeRewardSetting::StaticDataClear();
-    BattleSystem::SkillSetting::StaticDataClear();
-    StageSystem::StageSetting::StaticDataClear();
-}
+void GameSettingContext::OnClear() { m_Indexes->Clear(); }
 
 }  // namespace GameCore

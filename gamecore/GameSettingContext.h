@@ -94,6 +94,7 @@ public:
     using Group = std::shared_ptr<Velmo::Settings::SettingGroup<uint32_t, Row>>;
 
     explicit GameSettingContext(Velmo::Settings::SettingContextOptions options);
+    ~GameSettingContext() override;
 
     // The client's options: the shared core's row types known to the snapshot serializer, no
     // snapshot compression, no secret.
@@ -101,6 +102,19 @@ public:
 
     // Hours to add to UTC for the game server's local time; 0 until a load sets it.
     int TimeZone = 0;
+
+    // The rows that this context's load checks filed by group, area or material
+    // (gamecore/GameSettingRowIndexes.h); the row types' look-ups read them.
+    struct RowIndexes;
+    const RowIndexes& Indexes() const { return *m_Indexes; }
+    // The context that most recently finished a load and still lives; none before.
+    static GameSettingContext* Current();
+    // The indexes that the row types' look-ups without a context read: the current context's, or,
+    // with none, those of rows checked outside any load.
+    static RowIndexes& IndexesInUse();
+    // Where a row's load check files the row: the indexes of the context loading it on this
+    // thread, else the indexes in use.
+    static RowIndexes& IndexesForLoadCheck();
 
     std::shared_ptr<Velmo::Settings::SettingDictionary<uint32_t, BattleSystem::BattleStyleSetting>> BattleStyle;
     std::shared_ptr<Velmo::Settings::SettingDictionary<uint32_t, BattleSystem::BuffSetting>> Buff;
@@ -176,12 +190,15 @@ protected:
     void RegisterIAPTables(TableRegistry& tables);
     void RegisterFriendTables(TableRegistry& tables);
     void RegisterJiugonggeTables(TableRegistry& tables);
-    // Reads the time zone from environment row 1 (a missing row changes nothing; text that is
-    // not a decimal integer gives 0).
+    // Makes the context current, then reads the time zone from environment row 1 (a missing row
+    // changes nothing; text that is not a decimal integer gives 0).
     void OnLoadFinished() override;
-    // Empties the process-wide indexes that row load checks fill, so that a reload starts them
-    // afresh instead of adding to the old rows (the stage rows' per-area lists included).
+    // Empties the indexes that the row load checks filled, so that a reload starts them afresh
+    // instead of adding to the old rows (the stage rows' per-area lists included).
     void OnClear() override;
+
+private:
+    std::unique_ptr<RowIndexes> m_Indexes;
 };
 
 }  // namespace GameCore

@@ -10,8 +10,8 @@ namespace Velmo::Settings {
 class ISettingEntry : public Serialization::Object {
 public:
     // Called once on every row after it was read and before it enters its table. The row may
-    // finish itself here (parse list columns, fill derived fields, file itself in process-wide
-    // indexes); false drops the row.
+    // finish itself here (parse list columns, fill derived fields, file itself in the indexes of
+    // the context loading it, SettingContext::Loading()); false drops the row.
     virtual bool OnLoadFinished() = 0;
 
 protected:

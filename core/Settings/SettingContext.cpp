@@ -13,6 +13,8 @@ namespace {
 
 constexpr int kSnapshotBlockSize = 0x100000;
 
+thread_local SettingContext* t_Loading = nullptr;
+
 std::vector<uint8_t> ReadAll(Stream& stream) {
     std::vector<uint8_t> bytes;
     if (stream.CanSeek()) {
@@ -154,6 +156,12 @@ std::vector<uint32_t> LoadOrder(const std::vector<SettingTable>& registered) {
 
 }  // namespace
 
+LoadingScope::LoadingScope(SettingContext* context) : m_Outer(t_Loading) { t_Loading = context; }
+
+LoadingScope::~LoadingScope() { t_Loading = m_Outer; }
+
+SettingContext* SettingContext::Loading() { return t_Loading; }
+
 const std::vector<SettingTable>& SettingContext::Tables() {
     std::call_once(m_TablesOnce, [this] {
         std::vector<SettingTable> registered;
@@ -182,7 +190,7 @@ Sequence<LoadXmlFileStep> SettingContext::LoadFromXmlFilesWithoutCallFinished() 
             if (walk->Total < 0) walk->Total = FileCount(tables);
             if (walk->Table >= tables.size()) return std::nullopt;
             const SettingTable& table = tables[walk->Table];
-            if (walk->File == 0) walk->Bind = table.InstallNew(BuilderOf(m_Options));
+            if (walk->File == 0) walk->Bind = table.InstallNew(BuilderOf(m_Options), this);
             const XmlSettingFileAttribute& file = table.Files()[walk->File];
             LoadXmlFileStep step;
             step.Total = walk->Total;
@@ -223,7 +231,7 @@ void SettingContext::LoadFromXmlFiles(const std::function<void(const LoadXmlFile
     LoadXmlFileStep step;
     step.Total = FileCount(tables);
     for (const SettingTable& table : tables) {
-        SettingTable::Binder bind = table.InstallNew(BuilderOf(m_Options));
+        SettingTable::Binder bind = table.InstallNew(BuilderOf(m_Options), this);
         for (const XmlSettingFileAttribute& file : table.Files()) {
             SetFile(step, file, bind(file));
             onStep(step);
@@ -292,9 +300,12 @@ void SettingContext::LoadFromStream(Stream& stream) {
         in.Data = copied;
     }
     const auto& debug = m_Options.DebugOutput;
-    for (const auto& table : tables) {
-        std::optional<size_t> count = table.Load(in, serializer.Resolver(), serializer.IsLasting());
-        if (debug) debug("DP " + table.RowType().FullName + " x" + std::to_string(count.value_or(0)));
+    {
+        LoadingScope scope(this);
+        for (const auto& table : tables) {
+            std::optional<size_t> count = table.Load(in, serializer.Resolver(), serializer.IsLasting());
+            if (debug) debug("DP " + table.RowType().FullName + " x" + std::to_string(count.value_or(0)));
+        }
     }
     OnLoadFinished();
 }

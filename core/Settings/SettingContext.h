@@ -55,6 +55,11 @@ public:
     // OnClear(), then empties every table in place.
     void Clear();
 
+    // The context whose rows this thread is reading and checking (an XML file's loader, even on
+    // another thread, or a snapshot load), so that a row's load check can file the row with the
+    // context that loads it; none outside a load.
+    static SettingContext* Loading();
+
 protected:
     class TableRegistry {
     public:

@@ -25,6 +25,21 @@
 
 namespace Velmo::Settings {
 
+class SettingContext;
+
+// While it lives, names the context whose rows this thread reads and checks
+// (SettingContext::Loading()), so that a row's load check can file the row with that context.
+class LoadingScope {
+public:
+    explicit LoadingScope(SettingContext* context);
+    ~LoadingScope();
+    LoadingScope(const LoadingScope&) = delete;
+    LoadingScope& operator=(const LoadingScope&) = delete;
+
+private:
+    SettingContext* m_Outer;
+};
+
 // Loads one file's content into the table a walk installed for it. A copy shares the state,
 // which keeps the table's container alive; copying or binding one makes no heap object (a
 // std::function holding a shared pointer would make one for each loader).
@@ -69,7 +84,7 @@ public:
         uint8_t Order;
         bool (*HasContainer)(const void* property);
         void (*ClearContainer)(void* property);
-        Binder (*InstallNew)(void* property, const XmlSerializerBuilder* builder);
+        Binder (*InstallNew)(void* property, const XmlSerializerBuilder* builder, SettingContext* owner);
         size_t (*Save)(const void* property, Serialization::BinaryWriter& writer, Serialization::ITypeResolver& resolver);
         std::optional<size_t> (*Load)(void* property, SnapshotInput& in, Serialization::ITypeResolver& resolver, bool lastingResolver);
     };
@@ -84,9 +99,10 @@ public:
     bool HasContainer() const { return m_Kind->HasContainer(m_Property); }
     // Empties the container in place, when there is one.
     void ClearContainer() const { m_Kind->ClearContainer(m_Property); }
-    // Puts a new, empty container in the property and returns the loaders of one file bound to it.
-    Binder InstallNew(const XmlSerializerBuilder* builder) const {
-        return m_Kind->InstallNew(m_Property, builder);
+    // Puts a new, empty container in the property and returns the loaders of one file bound to it;
+    // the loaders check rows as loads of `owner`.
+    Binder InstallNew(const XmlSerializerBuilder* builder, SettingContext* owner) const {
+        return m_Kind->InstallNew(m_Property, builder, owner);
     }
     // Writes the rows as one array of the row type; returns the row count.
     size_t Save(Serialization::BinaryWriter& writer, Serialization::ITypeResolver& resolver) const {
@@ -137,6 +153,7 @@ private:
     struct TableLoad {
         C Container;
         std::shared_ptr<const XmlSerializerBuilder> Builder;
+        SettingContext* Owner = nullptr;
         std::array<FileLoad, kInlineFiles> Own;
     };
     // A file that is not one of the row type's first files: its own copy, keeping the table alive.
@@ -154,8 +171,9 @@ private:
         if (auto& container = *static_cast<Property*>(property)) container->Clear();
     }
 
-    static SettingTable::Binder InstallNew(void* property, const XmlSerializerBuilder* builder) {
+    static SettingTable::Binder InstallNew(void* property, const XmlSerializerBuilder* builder, SettingContext* owner) {
         auto table = std::make_shared<TableLoad>();
+        table->Owner = owner;
         *static_cast<Property*>(property) = std::shared_ptr<C>(table, &table->Container);
         if (builder && *builder) table->Builder = std::make_shared<XmlSerializerBuilder>(*builder);
         const std::vector<XmlSettingFileAttribute>& own = FilesOf();
@@ -182,12 +200,14 @@ private:
     // check runs as the container reaches it.
     static void LoadText(const void* state, std::string_view text) {
         const auto& load = *static_cast<const FileLoad*>(state);
+        LoadingScope scope(load.Table->Owner);
         std::vector<std::shared_ptr<ISettingEntry>> rows =
             XmlSettingSerializer::ReadEntries<Row>(text, load.File->NodeName, load.Table->Builder.get(), load.File->FileName);
         load.Table->Container.AddRange(CheckRows<Row>(rows));
     }
     static void LoadStream(const void* state, Velmo::Stream& stream) {
         const auto& load = *static_cast<const FileLoad*>(state);
+        LoadingScope scope(load.Table->Owner);
         std::vector<std::shared_ptr<ISettingEntry>> rows =
             XmlSettingSerializer::ReadStreamEntries<Row>(stream, load.File->NodeName, load.Table->Builder.get(), load.File->FileName);
         load.Table->Container.AddRange(CheckRows<Row>(rows));

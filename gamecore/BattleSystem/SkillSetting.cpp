@@ -5,16 +5,18 @@
 #include "core/System/Errors.h"
 #include "gamecore/BattleSystem/BuffSetting.h"
 #include "gamecore/ExpSetting.h"
+#include "gamecore/GameSettingRowIndexes.h"
 #include "gamecore/SettingText.h"
-#include "gamecore/GameSettingContext.h"
 
 namespace GameCore::BattleSystem {
 
 namespace {
 
-SkillSetting::GroupIndex& Storage() {
-    static SkillSetting::GroupIndex index;
-    return index;
+const SkillSetting* Find(const SkillSetting::GroupIndex& index, uint32_t skillGroup, int32_t level) {
+    auto group = index.find(skillGroup);
+    if (group == index.end()) return nullptr;
+    auto row = group->second.find(level);
+    return row == group->second.end() ? nullptr : row->second.get();
 }
 
 }  // namespace
@@ -23,7 +25,8 @@ bool SkillSetting::OnLoadFinished() {
     if (Id == 0) return false;
     if (GroupId != 0 && Level > 0) {
         // A row that no shared pointer owns (built in place) cannot be kept alive by the index.
-        if (auto self = weak_from_this().lock()) Storage()[GroupId][Level] = std::move(self);
+        if (auto self = weak_from_this().lock())
+            GameSettingContext::IndexesForLoadCheck().GroupSkills[GroupId][Level] = std::move(self);
     }
     m_EffectInfos[0] = {EffectA, TargetA, TargetJudgeA, TargetParameterA, ParameterA1, ParameterA2, ParameterA3, ParameterA4, ParameterA5};
     m_EffectInfos[1] = {EffectB, TargetB, TargetJudgeB, TargetParameterB, ParameterB1, ParameterB2, ParameterB3, ParameterB4, ParameterB5};
@@ -80,16 +83,20 @@ bool SkillSetting::HaveNegativeBuff(const GameSettingContext& context) const {
     return false;
 }
 
-const SkillSetting* SkillSetting::GetSetting(uint32_t skillGroup, int32_t level) {
-    const GroupIndex& index = Storage();
-    auto group = index.find(skillGroup);
-    if (group == index.end()) return nullptr;
-    auto row = group->second.find(level);
-    return row == group->second.end() ? nullptr : row->second.get();
+const SkillSetting* SkillSetting::GetSetting(const GameSettingContext& context, uint32_t skillGroup, int32_t level) {
+    return Find(context.Indexes().GroupSkills, skillGroup, level);
 }
 
-void SkillSetting::StaticDataClear() { Storage().clear(); }
+const SkillSetting* SkillSetting::GetSetting(uint32_t skillGroup, int32_t level) {
+    return Find(GameSettingContext::IndexesInUse().GroupSkills, skillGroup, level);
+}
 
-const SkillSetting::GroupIndex& SkillSetting::GroupSkills() { return Storage(); }
+void SkillSetting::StaticDataClear() { GameSettingContext::IndexesInUse().GroupSkills.clear(); }
+
+const SkillSetting::GroupIndex& SkillSetting::GroupSkills(const GameSettingContext& context) {
+    return context.Indexes().GroupSkills;
+}
+
+const SkillSetting::GroupIndex& SkillSetting::GroupSkills() { return GameSettingContext::IndexesInUse().GroupSkills; }
 
 }  // namespace GameCore::BattleSystem

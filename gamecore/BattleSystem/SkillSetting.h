@@ -1,6 +1,6 @@
 // A row of the skill table: every skill of heroes, monsters and badges at one level, with its
 // trigger, its four effects, its attack modifier and its costs. The load check files each row in
-// a process-wide index by skill group and level, which the context's clear step empties.
+// its context's index by skill group and level, which the context's clear step empties.
 #pragma once
 
 #include <array>
@@ -110,12 +110,15 @@ public:
     // Some ADD_BUFF effect adds a buff row of type NEGATIVE.
     bool HaveNegativeBuff(const GameSettingContext& context) const;
 
-    // The row of a skill group at a level, or null.
+    // The row of a skill group at a level in the context's index, or null.
+    static const SkillSetting* GetSetting(const GameSettingContext& context, uint32_t skillGroup, int32_t level);
+    // The same in the indexes in use (GameSettingContext::IndexesInUse).
     static const SkillSetting* GetSetting(uint32_t skillGroup, int32_t level);
-    // Empties the group index (the context's clear step).
+    // Empties the group index in use.
     static void StaticDataClear();
     // The group index: skill group -> level -> row.
     using GroupIndex = std::unordered_map<uint32_t, std::map<int32_t, std::shared_ptr<const SkillSetting>>>;
+    static const GroupIndex& GroupSkills(const GameSettingContext& context);
     static const GroupIndex& GroupSkills();
 
     VELMO_RECORD(SkillSetting, "GameCore.BattleSystem.SkillSetting", ::Velmo::Serialization::Object, Id, GroupId, Level,

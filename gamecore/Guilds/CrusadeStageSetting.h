@@ -1,6 +1,6 @@
 // The two guild-raid tables: the boss stage of each raid week of a raid group, with the money a
-// damage share earns, and the ranking rewards of a group. Each keeps a process-wide index of its
-// rows by group, filled by the load checks.
+// damage share earns, and the ranking rewards of a group. Each keeps an index of its rows by group
+// in the context that loads them, filled by the load checks.
 #pragma once
 
 #include <array>
@@ -10,6 +10,10 @@
 #include <vector>
 
 #include "core/Settings/SettingInfo.h"
+
+namespace GameCore {
+class GameSettingContext;
+}
 
 namespace GameCore::Guilds {
 
@@ -35,10 +39,16 @@ public:
     // ChangeValue.
     uint32_t GetChangeMoney(float damageRate) const;
 
-    // The group's stage row for a raid week; a week past the group's last repeats the last week's
+    // The group's stage row for a raid week in the context's index, or in the one in use
+    // (GameSettingContext::IndexesInUse); a week past the group's last repeats the last week's
     // boss. None for an unknown group, a week below every row's, or a gap.
+    static std::shared_ptr<const CrusadeStageSetting> GetCrusadeStage(const GameSettingContext& context, uint32_t groupId,
+                                                                      int32_t week);
     static std::shared_ptr<const CrusadeStageSetting> GetCrusadeStage(uint32_t groupId, int32_t week);
-    static const std::unordered_map<uint32_t, std::vector<std::shared_ptr<CrusadeStageSetting>>>& CrusadeStageGroups();
+    using GroupIndex = std::unordered_map<uint32_t, std::vector<std::shared_ptr<CrusadeStageSetting>>>;
+    static const GroupIndex& CrusadeStageGroups(const GameSettingContext& context);
+    static const GroupIndex& CrusadeStageGroups();
+    // Empties the index in use.
     static void StaticDataClear();
 
     VELMO_RECORD(CrusadeStageSetting, "GameCore.Guilds.CrusadeStageSetting", ::Velmo::Serialization::Object, Id, GroupId,
@@ -74,7 +84,11 @@ public:
     uint32_t Index() const override { return Id; }
     bool OnLoadFinished() override;
 
-    static const std::unordered_map<uint32_t, std::vector<std::shared_ptr<CrusadeRewardSetting>>>& CrusadeRewardGroups();
+    // The context's index, or the one in use (GameSettingContext::IndexesInUse).
+    using GroupIndex = std::unordered_map<uint32_t, std::vector<std::shared_ptr<CrusadeRewardSetting>>>;
+    static const GroupIndex& CrusadeRewardGroups(const GameSettingContext& context);
+    static const GroupIndex& CrusadeRewardGroups();
+    // Empties the index in use.
     static void StaticDataClear();
 
     VELMO_RECORD(CrusadeRewardSetting, "GameCore.Guilds.CrusadeRewardSetting", ::Velmo::Serialization::Object, Id,

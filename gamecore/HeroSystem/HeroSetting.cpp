@@ -3,14 +3,15 @@
 #include <algorithm>
 #include <string>
 
+#include "gamecore/GameSettingRowIndexes.h"
 #include "gamecore/SettingText.h"
 
 namespace GameCore::HeroSystem {
 namespace {
 
-HeroSetting::SubGroupIndex& Storage() {
-    static HeroSetting::SubGroupIndex index;
-    return index;
+const std::vector<std::shared_ptr<const HeroSetting>>* Find(const HeroSetting::SubGroupIndex& index, uint32_t subGroupId) {
+    auto it = index.find(subGroupId);
+    return it == index.end() ? nullptr : &it->second;
 }
 
 }  // namespace
@@ -20,7 +21,8 @@ bool HeroSetting::OnLoadFinished() {
     m_SkillB.Parse(Velmo::StrOrEmpty(SkillBInfo), "#", [this] { return "Hero " + std::to_string(Id) + " skill_b"; });
     if (SubGroupID != 0) {
         // A row that no shared pointer owns (built in place) cannot be kept alive by the index.
-        if (auto self = weak_from_this().lock()) Storage()[SubGroupID].push_back(std::move(self));
+        if (auto self = weak_from_this().lock())
+            GameSettingContext::IndexesForLoadCheck().SubGroupHeros[SubGroupID].push_back(std::move(self));
     }
     return Id != 0;
 }
@@ -45,13 +47,21 @@ std::vector<uint32_t> HeroSetting::GetAllSkills() const {
     return skills;
 }
 
-const HeroSetting::SubGroupIndex& HeroSetting::SubGroupHeros() { return Storage(); }
-
-const std::vector<std::shared_ptr<const HeroSetting>>* HeroSetting::GetSubGroupHeros(uint32_t subGroupId) {
-    auto it = Storage().find(subGroupId);
-    return it == Storage().end() ? nullptr : &it->second;
+const HeroSetting::SubGroupIndex& HeroSetting::SubGroupHeros(const GameSettingContext& context) {
+    return context.Indexes().SubGroupHeros;
 }
 
-void HeroSetting::StaticDataClear() { Storage().clear(); }
+const HeroSetting::SubGroupIndex& HeroSetting::SubGroupHeros() { return GameSettingContext::IndexesInUse().SubGroupHeros; }
+
+const std::vector<std::shared_ptr<const HeroSetting>>* HeroSetting::GetSubGroupHeros(const GameSettingContext& context,
+                                                                                     uint32_t subGroupId) {
+    return Find(context.Indexes().SubGroupHeros, subGroupId);
+}
+
+const std::vector<std::shared_ptr<const HeroSetting>>* HeroSetting::GetSubGroupHeros(uint32_t subGroupId) {
+    return Find(GameSettingContext::IndexesInUse().SubGroupHeros, subGroupId);
+}
+
+void HeroSetting::StaticDataClear() { GameSettingContext::IndexesInUse().SubGroupHeros.clear(); }
 
 }  // namespace GameCore::HeroSystem

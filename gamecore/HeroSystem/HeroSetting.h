@@ -1,6 +1,6 @@
 // A row of the hero table: one hero at one rank, with its two battle styles, skills, growth
 // columns, rank-up and exceed links and team cost. The load check files every row with a sub
-// group in a process-wide index, kept or not, which the context's clear step empties.
+// group in its context's index, kept or not, which the context's clear step empties.
 #pragma once
 
 #include <array>
@@ -13,6 +13,10 @@
 #include "gamecore/SettingText.h"
 #include "gamecore/HeroSystem/Element.h"
 #include "gamecore/HeroSystem/HeroEnums.h"
+
+namespace GameCore {
+class GameSettingContext;
+}
 
 namespace GameCore::HeroSystem {
 
@@ -74,10 +78,15 @@ public:
     std::vector<uint32_t> GetAllSkills() const;
 
     using SubGroupIndex = std::unordered_map<uint32_t, std::vector<std::shared_ptr<const HeroSetting>>>;
-    // Sub group -> its rows in load order.
+    // Sub group -> its rows in load order: the context's, or those in use
+    // (GameSettingContext::IndexesInUse).
+    static const SubGroupIndex& SubGroupHeros(const GameSettingContext& context);
     static const SubGroupIndex& SubGroupHeros();
     // The rows of a sub group, or null.
+    static const std::vector<std::shared_ptr<const HeroSetting>>* GetSubGroupHeros(const GameSettingContext& context,
+                                                                                   uint32_t subGroupId);
     static const std::vector<std::shared_ptr<const HeroSetting>>* GetSubGroupHeros(uint32_t subGroupId);
+    // Empties the index in use.
     static void StaticDataClear();
 
     VELMO_RECORD(HeroSetting, "GameCore.HeroSystem.HeroSetting", ::Velmo::Serialization::Object, Id, Name, BaseGroupID,

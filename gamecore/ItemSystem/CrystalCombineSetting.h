@@ -1,5 +1,5 @@
 // A crystal combination: the crystal made (its id), its money cost and its two material crystals.
-// The load check files each combination under both materials in a process-wide index (whether or
+// The load check files each combination under both materials in its context's index (whether or
 // not the row stays), which the context's clear step empties.
 #pragma once
 
@@ -9,6 +9,10 @@
 
 #include "core/Collections/Dictionary.h"
 #include "core/Settings/SettingInfo.h"
+
+namespace GameCore {
+class GameSettingContext;
+}
 
 namespace GameCore::ItemSystem {
 
@@ -25,10 +29,15 @@ public:
 
     // Combination id -> row, in the order the rows were filed.
     using Combinations = Velmo::Collections::Dictionary<uint32_t, std::shared_ptr<const CrystalCombineSetting>>;
-    // Material crystal id -> the combinations that use it.
-    static const std::unordered_map<uint32_t, Combinations>& CombineMaterials();
+    // Material crystal id -> the combinations that use it: the context's, or those in use
+    // (GameSettingContext::IndexesInUse).
+    using MaterialIndex = std::unordered_map<uint32_t, Combinations>;
+    static const MaterialIndex& CombineMaterials(const GameSettingContext& context);
+    static const MaterialIndex& CombineMaterials();
     // The combinations a material crystal goes into, or null.
+    static const Combinations* GetCombinations(const GameSettingContext& context, uint32_t materialId);
     static const Combinations* GetCombinations(uint32_t materialId);
+    // Empties the index in use.
     static void StaticDataClear();
 
     VELMO_RECORD(CrystalCombineSetting, "GameCore.ItemSystem.CrystalCombineSetting", ::Velmo::Serialization::Object, Id,

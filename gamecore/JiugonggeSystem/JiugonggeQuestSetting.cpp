@@ -2,19 +2,10 @@
 
 #include "core/System/DateTimeParse.h"
 #include "core/System/Errors.h"
+#include "gamecore/GameSettingRowIndexes.h"
 
 namespace GameCore::JiugonggeSystem {
 namespace {
-
-std::unordered_map<uint32_t, std::vector<std::shared_ptr<JiugonggeQuestSetting>>>& QuestGroups() {
-    static std::unordered_map<uint32_t, std::vector<std::shared_ptr<JiugonggeQuestSetting>>> groups;
-    return groups;
-}
-
-std::unordered_map<uint32_t, std::vector<std::shared_ptr<JiugonggeRewardSetting>>>& RewardGroups() {
-    static std::unordered_map<uint32_t, std::vector<std::shared_ptr<JiugonggeRewardSetting>>> groups;
-    return groups;
-}
 
 // An empty or absent text is no time.
 Velmo::DateTime ParseLocalTime(const Velmo::String& text, const char* column) {
@@ -30,7 +21,7 @@ bool JiugonggeQuestSetting::OnLoadFinished() {
     StartTime = ParseLocalTime(StartTimeInfo, "start_time");
     m_EndTime = ParseLocalTime(EndTimeInfo, "end_time");
     // Rows are always owned by a shared pointer (tables and the snapshot reader make them so).
-    if (GroupId != 0) QuestGroups()[GroupId].push_back(shared_from_this());
+    if (GroupId != 0) GameSettingContext::IndexesForLoadCheck().JiugonggeQuestGroups[GroupId].push_back(shared_from_this());
     return Id != 0;
 }
 
@@ -40,23 +31,29 @@ bool JiugonggeQuestSetting::IsOpen(Velmo::DateTime nowTime) const {
     return nowTime < m_EndTime.ToUniversalTime();
 }
 
-const std::unordered_map<uint32_t, std::vector<std::shared_ptr<JiugonggeQuestSetting>>>&
-JiugonggeQuestSetting::JiugonggeQuestGroups() {
-    return QuestGroups();
+const JiugonggeQuestSetting::GroupIndex& JiugonggeQuestSetting::JiugonggeQuestGroups(const GameSettingContext& context) {
+    return context.Indexes().JiugonggeQuestGroups;
 }
 
-void JiugonggeQuestSetting::StaticDataClear() { QuestGroups().clear(); }
+const JiugonggeQuestSetting::GroupIndex& JiugonggeQuestSetting::JiugonggeQuestGroups() {
+    return GameSettingContext::IndexesInUse().JiugonggeQuestGroups;
+}
+
+void JiugonggeQuestSetting::StaticDataClear() { GameSettingContext::IndexesInUse().JiugonggeQuestGroups.clear(); }
 
 bool JiugonggeRewardSetting::OnLoadFinished() {
-    if (GroupId != 0) RewardGroups()[GroupId].push_back(shared_from_this());
+    if (GroupId != 0) GameSettingContext::IndexesForLoadCheck().JiugonggeRewardGroups[GroupId].push_back(shared_from_this());
     return Id != 0;
 }
 
-const std::unordered_map<uint32_t, std::vector<std::shared_ptr<JiugonggeRewardSetting>>>&
-JiugonggeRewardSetting::JiugonggeRewardGroups() {
-    return RewardGroups();
+const JiugonggeRewardSetting::GroupIndex& JiugonggeRewardSetting::JiugonggeRewardGroups(const GameSettingContext& context) {
+    return context.Indexes().JiugonggeRewardGroups;
 }
 
-void JiugonggeRewardSetting::StaticDataClear() { RewardGroups().clear(); }
+const JiugonggeRewardSetting::GroupIndex& JiugonggeRewardSetting::JiugonggeRewardGroups() {
+    return GameSettingContext::IndexesInUse().JiugonggeRewardGroups;
+}
+
+void JiugonggeRewardSetting::StaticDataClear() { GameSettingContext::IndexesInUse().JiugonggeRewardGroups.clear(); }
 
 }  // namespace GameCore::JiugonggeSystem

@@ -1,5 +1,6 @@
 // The two nine-grid tables: the tasks of the board and the rewards for finishing a number of a
-// group's tasks. Each keeps a process-wide index of its rows by group, filled by the load checks.
+// group's tasks. Each keeps an index of its rows by group in the context that loads them, filled
+// by the load checks.
 #pragma once
 
 #include <cstdint>
@@ -9,6 +10,10 @@
 
 #include "core/Settings/SettingInfo.h"
 #include "gamecore/JiugonggeSystem/JiugonggeType.h"
+
+namespace GameCore {
+class GameSettingContext;
+}
 
 namespace GameCore::JiugonggeSystem {
 
@@ -39,8 +44,11 @@ public:
     // Open from the start to before the end, both read as device-local times.
     bool IsOpen(Velmo::DateTime nowTime) const;
 
-    static const std::unordered_map<uint32_t, std::vector<std::shared_ptr<JiugonggeQuestSetting>>>&
-    JiugonggeQuestGroups();
+    // The context's index, or the one in use (GameSettingContext::IndexesInUse).
+    using GroupIndex = std::unordered_map<uint32_t, std::vector<std::shared_ptr<JiugonggeQuestSetting>>>;
+    static const GroupIndex& JiugonggeQuestGroups(const GameSettingContext& context);
+    static const GroupIndex& JiugonggeQuestGroups();
+    // Empties the index in use.
     static void StaticDataClear();
 
     VELMO_RECORD(JiugonggeQuestSetting, "GameCore.JiugonggeSystem.JiugonggeQuestSetting",
@@ -68,8 +76,11 @@ public:
     // Joins the group's list when GroupId is set, and keeps the row when Id is set.
     bool OnLoadFinished() override;
 
-    static const std::unordered_map<uint32_t, std::vector<std::shared_ptr<JiugonggeRewardSetting>>>&
-    JiugonggeRewardGroups();
+    // The context's index, or the one in use (GameSettingContext::IndexesInUse).
+    using GroupIndex = std::unordered_map<uint32_t, std::vector<std::shared_ptr<JiugonggeRewardSetting>>>;
+    static const GroupIndex& JiugonggeRewardGroups(const GameSettingContext& context);
+    static const GroupIndex& JiugonggeRewardGroups();
+    // Empties the index in use.
     static void StaticDataClear();
 
     VELMO_RECORD(JiugonggeRewardSetting, "GameCore.JiugonggeSystem.JiugonggeRewardSetting",

@@ -4,26 +4,12 @@
 
 #include "core/System/DateTimeParse.h"
 #include "core/System/Errors.h"
+#include "gamecore/GameSettingRowIndexes.h"
 
 namespace GameCore::QuestSystem {
 namespace {
 
 using Row = std::shared_ptr<const QuestSetting>;
-
-QuestSetting::RowIndex<QuestType>& TypeIndex() {
-    static QuestSetting::RowIndex<QuestType> index;
-    return index;
-}
-
-QuestSetting::RowIndex<QuestPlace>& PlaceIndex() {
-    static QuestSetting::RowIndex<QuestPlace> index;
-    return index;
-}
-
-QuestSetting::RowIndex<uint32_t>& GroupIndex() {
-    static QuestSetting::RowIndex<uint32_t> index;
-    return index;
-}
 
 template <class K>
 void Append(QuestSetting::RowIndex<K>& index, K key, Row row) {
@@ -84,9 +70,10 @@ bool QuestSetting::OnLoadFinished() {
     if (EndTimeInfo && !EndTimeInfo->empty()) EndTime = ParseLocal(*EndTimeInfo);
     if (Id != 0) {
         Row self = shared_from_this();
-        Append(TypeIndex(), QuestType, self);
-        Append(PlaceIndex(), QuestPlace, self);
-        if (QuestGroupId != 0) Append(GroupIndex(), QuestGroupId, self);
+        GameSettingContext::RowIndexes& indexes = GameSettingContext::IndexesForLoadCheck();
+        Append(indexes.QuestTypeGroups, QuestType, self);
+        Append(indexes.QuestPlaceGroups, QuestPlace, self);
+        if (QuestGroupId != 0) Append(indexes.GroupsDatas, QuestGroupId, self);
     }
     if (QuestGetItemInfo && !QuestGetItemInfo->empty()) QuestGetItems = ParseQuestGetItems(*QuestGetItemInfo);
     return Id != 0;
@@ -105,14 +92,28 @@ bool QuestSetting::IsNext(const QuestSetting& preQuest) const {
            preQuest.FinishTarget == FinishTarget && Id > preQuest.Id;
 }
 
-const QuestSetting::RowIndex<QuestType>& QuestSetting::QuestTypeGroups() { return TypeIndex(); }
-const QuestSetting::RowIndex<QuestPlace>& QuestSetting::QuestPlaceGroups() { return PlaceIndex(); }
-const QuestSetting::RowIndex<uint32_t>& QuestSetting::GroupsDatas() { return GroupIndex(); }
+const QuestSetting::RowIndex<QuestType>& QuestSetting::QuestTypeGroups(const GameSettingContext& context) {
+    return context.Indexes().QuestTypeGroups;
+}
+const QuestSetting::RowIndex<QuestType>& QuestSetting::QuestTypeGroups() {
+    return GameSettingContext::IndexesInUse().QuestTypeGroups;
+}
+const QuestSetting::RowIndex<QuestPlace>& QuestSetting::QuestPlaceGroups(const GameSettingContext& context) {
+    return context.Indexes().QuestPlaceGroups;
+}
+const QuestSetting::RowIndex<QuestPlace>& QuestSetting::QuestPlaceGroups() {
+    return GameSettingContext::IndexesInUse().QuestPlaceGroups;
+}
+const QuestSetting::RowIndex<uint32_t>& QuestSetting::GroupsDatas(const GameSettingContext& context) {
+    return context.Indexes().GroupsDatas;
+}
+const QuestSetting::RowIndex<uint32_t>& QuestSetting::GroupsDatas() { return GameSettingContext::IndexesInUse().GroupsDatas; }
 
 void QuestSetting::StaticDataClear() {
-    TypeIndex().Clear();
-    PlaceIndex().Clear();
-    GroupIndex().Clear();
+    GameSettingContext::RowIndexes& indexes = GameSettingContext::IndexesInUse();
+    indexes.QuestTypeGroups.Clear();
+    indexes.QuestPlaceGroups.Clear();
+    indexes.GroupsDatas.Clear();
 }
 
 }  // namespace GameCore::QuestSystem

@@ -1,6 +1,6 @@
 // The quest table: tasks, achievements and daily quests with their opening window, prerequisite,
 // what they count and what they give. Quest times are written in the device's local time. The load
-// check files every row in three process-wide indexes (by what it counts, by its list and by its
+// check files every row in three indexes of its context (by what it counts, by its list and by its
 // group), which the game-data context empties when it is cleared.
 #pragma once
 
@@ -11,6 +11,10 @@
 #include "core/Collections/Dictionary.h"
 #include "core/Settings/SettingInfo.h"
 #include "gamecore/Solution.h"
+
+namespace GameCore {
+class GameSettingContext;
+}
 
 namespace GameCore::QuestSystem {
 
@@ -115,9 +119,14 @@ public:
     // Whether this row is the next step after `preQuest` in a chain of accumulation quests.
     bool IsNext(const QuestSetting& preQuest) const;
 
+    // The context's indexes, or those in use (GameSettingContext::IndexesInUse).
+    static const RowIndex<QuestSystem::QuestType>& QuestTypeGroups(const GameSettingContext& context);
     static const RowIndex<QuestSystem::QuestType>& QuestTypeGroups();
+    static const RowIndex<QuestSystem::QuestPlace>& QuestPlaceGroups(const GameSettingContext& context);
     static const RowIndex<QuestSystem::QuestPlace>& QuestPlaceGroups();
+    static const RowIndex<uint32_t>& GroupsDatas(const GameSettingContext& context);
     static const RowIndex<uint32_t>& GroupsDatas();
+    // Empties the three indexes in use.
     static void StaticDataClear();
 
     // The reward text's entries: split on '#' and '/', taken in pairs of unsigned numbers; a pair

@@ -6,14 +6,15 @@
 #include <vector>
 
 #include "core/System/Errors.h"
+#include "gamecore/GameSettingRowIndexes.h"
 #include "gamecore/SettingText.h"
 
 namespace GameCore::StageSystem {
 namespace {
 
-StageSetting::AreaIndex& Storage() {
-    static StageSetting::AreaIndex index;
-    return index;
+const std::vector<std::shared_ptr<const StageSetting>>* Find(const StageSetting::AreaIndex& index, uint32_t areaStageId) {
+    auto it = index.find(areaStageId);
+    return it == index.end() ? nullptr : &it->second;
 }
 
 // The piece of `text` from `from` to the next `separator` (or the end); `from` moves past it, to
@@ -30,7 +31,8 @@ std::string_view NextPiece(std::string_view text, char separator, size_t& from) 
 bool StageSetting::OnLoadFinished() {
     if (Id != 0 && AreaStage != 0) {
         // A row that no shared pointer owns (built in place) cannot be kept alive by the index.
-        if (auto self = weak_from_this().lock()) Storage()[AreaStage].push_back(std::move(self));
+        if (auto self = weak_from_this().lock())
+            GameSettingContext::IndexesForLoadCheck().StagesOfAreaStage[AreaStage].push_back(std::move(self));
     }
     ParseMonsters();
     return Id != 0;
@@ -95,13 +97,21 @@ uint32_t StageSetting::GetCrusadeBoss() const {
     return Monsters.front().front();
 }
 
-const StageSetting::AreaIndex& StageSetting::StagesOfAreaStage() { return Storage(); }
-
-const std::vector<std::shared_ptr<const StageSetting>>* StageSetting::GetAreaStages(uint32_t areaStageId) {
-    auto it = Storage().find(areaStageId);
-    return it == Storage().end() ? nullptr : &it->second;
+const StageSetting::AreaIndex& StageSetting::StagesOfAreaStage(const GameSettingContext& context) {
+    return context.Indexes().StagesOfAreaStage;
 }
 
-void StageSetting::StaticDataClear() { Storage().clear(); }
+const StageSetting::AreaIndex& StageSetting::StagesOfAreaStage() { return GameSettingContext::IndexesInUse().StagesOfAreaStage; }
+
+const std::vector<std::shared_ptr<const StageSetting>>* StageSetting::GetAreaStages(const GameSettingContext& context,
+                                                                                   uint32_t areaStageId) {
+    return Find(context.Indexes().StagesOfAreaStage, areaStageId);
+}
+
+const std::vector<std::shared_ptr<const StageSetting>>* StageSetting::GetAreaStages(uint32_t areaStageId) {
+    return Find(GameSettingContext::IndexesInUse().StagesOfAreaStage, areaStageId);
+}
+
+void StageSetting::StaticDataClear() { GameSettingContext::IndexesInUse().StagesOfAreaStage.clear(); }
 
 }  // namespace GameCore::StageSystem

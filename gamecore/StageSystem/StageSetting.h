@@ -1,6 +1,6 @@
 // A row of the stage table: one battle of the world map with its monster waves and camera
 // settings, costs, rewards, daily win limit and support NPCs. The load check parses the waves and
-// files the row under its area in a process-wide index, which the context's clear step empties.
+// files the row under its area in its context's index, which the context's clear step empties.
 #pragma once
 
 #include <cstdint>
@@ -11,6 +11,10 @@
 #include "core/Settings/SettingInfo.h"
 #include "gamecore/Solution.h"
 #include "gamecore/StageSystem/StageEnums.h"
+
+namespace GameCore {
+class GameSettingContext;
+}
 
 namespace GameCore::StageSystem {
 
@@ -91,10 +95,15 @@ public:
     uint32_t GetCrusadeBoss() const;
 
     using AreaIndex = std::unordered_map<uint32_t, std::vector<std::shared_ptr<const StageSetting>>>;
-    // Area id -> its stages in load order.
+    // Area id -> its stages in load order: the context's, or those in use
+    // (GameSettingContext::IndexesInUse).
+    static const AreaIndex& StagesOfAreaStage(const GameSettingContext& context);
     static const AreaIndex& StagesOfAreaStage();
     // The stages of an area, or null.
+    static const std::vector<std::shared_ptr<const StageSetting>>* GetAreaStages(const GameSettingContext& context,
+                                                                                 uint32_t areaStageId);
     static const std::vector<std::shared_ptr<const StageSetting>>* GetAreaStages(uint32_t areaStageId);
+    // Empties the index in use.
     static void StaticDataClear();
 
     VELMO_RECORD(StageSetting, "GameCore.StageSystem.StageSetting", ::Velmo::Serialization::Object, Id, Chapter, Type,

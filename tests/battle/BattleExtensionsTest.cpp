@@ -135,8 +135,8 @@ TEST_F(BattleExtensionsTest, ASupportHeroIsOneWithoutRecordOrOfAnotherAccount) {
 }
 
 TEST_F(BattleExtensionsTest, SkillIconAndTargetNames) {
-    const SkillInfo slash(1001, 1);
-    const SkillInfo noRow(4242, 1);
+    const SkillInfo slash(*context, 1001, 1);
+    const SkillInfo noRow(*context, 4242, 1);
     EXPECT_EQ(BattleExtensions::Icon(&slash), "skill_slash");
     EXPECT_EQ(BattleExtensions::Icon(&noRow), "");
     EXPECT_EQ(BattleExtensions::Icon(nullptr), "");
@@ -153,8 +153,8 @@ TEST_F(BattleExtensionsTest, SkillIconAndTargetNames) {
         EXPECT_EQ(BattleExtensions::TargetName(&effect), c.text) << c.target;
     }
 
-    const SkillInfo rain(1003, 1);  // first effect on all enemies
-    const SkillInfo valor(1009, 1);  // on itself
+    const SkillInfo rain(*context, 1003, 1);  // first effect on all enemies
+    const SkillInfo valor(*context, 1009, 1);  // on itself
     EXPECT_EQ(BattleExtensions::TargetName(&rain), "string#9");
     EXPECT_EQ(BattleExtensions::TargetName(rain.SkillXml), "string#9");
     EXPECT_EQ(BattleExtensions::TargetName(&valor), "string#5");

@@ -251,7 +251,7 @@ TEST_F(UnitInfoTest, AHeroSkillTabListsOneStyleAtATimeStartingWithStyleA) {
 TEST_F(UnitInfoTest, SkillRowsWithoutHeroOrSkillAndGaugeEdges) {
     auto hero = NewHero();
     UnitInfoHeroSkillEntry& row = *skills->UnitInfoHeroSkillEntryTemplate;
-    const SkillInfo inferno(1007, 1);
+    const SkillInfo inferno(*context, 1007, 1);
     struct Case {
         int32_t zol;
         const char* text;
@@ -266,7 +266,7 @@ TEST_F(UnitInfoTest, SkillRowsWithoutHeroOrSkillAndGaugeEdges) {
         EXPECT_NEAR(row.IconMask->fillAmount(), c.mask, 1e-6f) << c.zol;
         EXPECT_EQ(row.Cooldown->text(), "");
     }
-    const SkillInfo ready(1004, 1);  // no rounds left to cool down
+    const SkillInfo ready(*context, 1004, 1);  // no rounds left to cool down
     row.SetData(hero.get(), &ready);
     EXPECT_EQ(row.Cooldown->text(), "");
     EXPECT_EQ(row.ZOL->text(), "");

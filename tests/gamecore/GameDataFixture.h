@@ -19,6 +19,7 @@
 
 #include "gamecore/ExpSetting.h"
 #include "gamecore/GameSettingContext.h"
+#include "gamecore/GameSettingRowIndexes.h"
 
 namespace GameCore::Testing {
 
@@ -51,12 +52,9 @@ inline void LoadGameData(GameSettingContext& context, const std::map<std::string
     });
 }
 
-// Empties the process-wide indexes that row load checks fill (they outlive every context), so that
-// a test which loaded the fixture leaves none of its rows to the next one.
-inline void ClearProcessWideIndexes() {
-    GameSettingContext context(GameSettingContext::ClientOptions());
-    context.Clear();
-}
+// Empties the row indexes that the look-ups without a context read (the current context's, or
+// those of rows checked by hand), so that a test leaves none of its rows to the next one.
+inline void ClearProcessWideIndexes() { GameSettingContext::IndexesInUse().Clear(); }
 
 // The environment table with the game's time zone as its one row.
 inline std::string EnvironmentXml(const char* timeZone) {

@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <map>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "tests/gamecore/GameDataFixture.h"
 #include "tests/support/LogCapture.h"
 #include "gamecore/GameSettingContext.h"
+#include "gamecore/GameSettingRowIndexes.h"
 #include "gamecore/HeroSystem/HeroSetting.h"
 #include "gamecore/ItemSystem/SpecialItemSetting.h"
 #include "gamecore/StageSystem/StageSetting.h"
@@ -182,6 +186,118 @@ TEST(GameSettingContextTest, ClearStartsTheSkillIndexAfresh) {
     ASSERT_NE(BattleSystem::SkillSetting::GetSetting(5000, 1), nullptr);
     EXPECT_EQ(BattleSystem::SkillSetting::GetSetting(5000, 1), context.Skill->Find(500001));
     EXPECT_EQ(BattleSystem::SkillSetting::GetSetting(1001, 1)->Id, 100101u);
+}
+
+// Every row index, with a row of the given id filed under key 99, and the ids a context finds there.
+const struct {
+    const char* File;
+    std::string (*Row)(const std::string& id);
+    std::function<std::vector<uint32_t>(const GameSettingContext&)> Find;
+} kIndexes[] = {
+    {"skill_monster.xml", [](const std::string& id) { return "<skill_monster id='" + id + "' group_id='99' level='1' />"; },
+     [](const GameSettingContext& c) {
+         const auto* row = BattleSystem::SkillSetting::GetSetting(c, 99, 1);
+         return row ? std::vector<uint32_t>{row->Id} : std::vector<uint32_t>{};
+     }},
+    {"hero.xml", [](const std::string& id) { return "<hero id='" + id + "' sub_group_id='99' />"; },
+     [](const GameSettingContext& c) {
+         std::vector<uint32_t> ids;
+         if (const auto* rows = HeroSystem::HeroSetting::GetSubGroupHeros(c, 99))
+             for (const auto& row : *rows) ids.push_back(row->Id);
+         return ids;
+     }},
+    {"quest.xml", [](const std::string& id) { return "<quest id='" + id + "' quest_group='99' />"; },
+     [](const GameSettingContext& c) {
+         std::vector<uint32_t> ids;
+         if (const auto* rows = QuestSystem::QuestSetting::GroupsDatas(c).Find(99))
+             for (const auto& row : *rows) ids.push_back(row->Id);
+         return ids;
+     }},
+    {"crystal_combine.xml",
+     [](const std::string& id) { return "<crystal_combine id='" + id + "' crystal_material_a='99' crystal_material_b='98' />"; },
+     [](const GameSettingContext& c) {
+         std::vector<uint32_t> ids;
+         if (const auto* rows = ItemSystem::CrystalCombineSetting::GetCombinations(c, 99))
+             for (const auto& [id, row] : *rows) ids.push_back(row->Id);
+         return ids;
+     }},
+    {"crusade_stage.xml", [](const std::string& id) { return "<crusade_stage id='" + id + "' group_id='99' week='1' />"; },
+     [](const GameSettingContext& c) {
+         const auto row = Guilds::CrusadeStageSetting::GetCrusadeStage(c, 99, 1);
+         return row ? std::vector<uint32_t>{row->Id} : std::vector<uint32_t>{};
+     }},
+    {"crusade_reward.xml", [](const std::string& id) { return "<crusade_reward id='" + id + "' group_id='99' />"; },
+     [](const GameSettingContext& c) {
+         std::vector<uint32_t> ids;
+         const auto& groups = Guilds::CrusadeRewardSetting::CrusadeRewardGroups(c);
+         if (groups.count(99))
+             for (const auto& row : groups.at(99)) ids.push_back(row->Id);
+         return ids;
+     }},
+    {"jiugongge_quest.xml", [](const std::string& id) { return "<jiugongge_quest id='" + id + "' group_id='99' />"; },
+     [](const GameSettingContext& c) {
+         std::vector<uint32_t> ids;
+         const auto& groups = JiugonggeSystem::JiugonggeQuestSetting::JiugonggeQuestGroups(c);
+         if (groups.count(99))
+             for (const auto& row : groups.at(99)) ids.push_back(row->Id);
+         return ids;
+     }},
+    {"jiugongge_reward.xml", [](const std::string& id) { return "<jiugongge_reward id='" + id + "' group_id='99' />"; },
+     [](const GameSettingContext& c) {
+         std::vector<uint32_t> ids;
+         const auto& groups = JiugonggeSystem::JiugonggeRewardSetting::JiugonggeRewardGroups(c);
+         if (groups.count(99))
+             for (const auto& row : groups.at(99)) ids.push_back(row->Id);
+         return ids;
+     }},
+    {"stage.xml", [](const std::string& id) { return "<stage id='" + id + "' area_stage='99' />"; },
+     [](const GameSettingContext& c) {
+         std::vector<uint32_t> ids;
+         if (const auto* rows = StageSystem::StageSetting::GetAreaStages(c, 99))
+             for (const auto& row : *rows) ids.push_back(row->Id);
+         return ids;
+     }},
+};
+
+// Every indexed table as one row of this id under key 99.
+std::map<std::string, std::string> IndexedRows(const std::string& id) {
+    std::map<std::string, std::string> files;
+    for (const auto& index : kIndexes) files[index.File] = "<root>" + index.Row(id) + "</root>";
+    return files;
+}
+
+// Two contexts in one process (a client beside a local server, a snapshot beside its source) file
+// their rows apart, whichever thread runs a file's load.
+TEST(GameSettingContextTest, EachContextFindsTheRowsItLoaded) {
+    GameSettingContext first(GameSettingContext::ClientOptions());
+    LoadGameData(first, IndexedRows("91"));
+    GameSettingContext second(GameSettingContext::ClientOptions());
+    const auto secondFiles = IndexedRows("92");
+    for (const auto& step : second.LoadFromXmlFiles()) {
+        auto it = secondFiles.find(step.FileName);
+        const std::string text = it != secondFiles.end() ? it->second : Testing::ReadGameDataFile(step.FileName);
+        std::thread([&] { step.LoadXml(text); }).join();
+    }
+    GameSettingContext fromSnapshot(GameSettingContext::ClientOptions());
+    Velmo::MemoryStream in(Snapshot(first));
+    fromSnapshot.LoadFromSerializeStream(in);
+
+    for (const auto& index : kIndexes) {
+        SCOPED_TRACE(index.File);
+        EXPECT_EQ(index.Find(first), std::vector<uint32_t>{91});
+        EXPECT_EQ(index.Find(second), std::vector<uint32_t>{92});
+        EXPECT_EQ(index.Find(fromSnapshot), std::vector<uint32_t>{91});
+    }
+    // The look-ups without a context read the context loaded last.
+    EXPECT_EQ(BattleSystem::SkillSetting::GetSetting(99, 1), BattleSystem::SkillSetting::GetSetting(fromSnapshot, 99, 1));
+
+    // Clearing one leaves the others' rows filed.
+    second.Clear();
+    for (const auto& index : kIndexes) {
+        SCOPED_TRACE(index.File);
+        EXPECT_TRUE(index.Find(second).empty());
+        EXPECT_EQ(index.Find(first), std::vector<uint32_t>{91});
+    }
 }
 
 TEST(GameSettingContextTest, UnknownEnumerationTextFailsWithTheDetailedError) {

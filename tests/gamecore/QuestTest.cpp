@@ -1,5 +1,5 @@
 // Quest rows and the quest model: the opening window read in the device's zone, the reward text,
-// the chain rule, the process-wide indexes, the open daily group and today's activity, and the
+// the chain rule, the row indexes, the open daily group and today's activity, and the
 // record's status, refresh and daily-activity bits.
 #include <gtest/gtest.h>
 

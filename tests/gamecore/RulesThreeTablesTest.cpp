@@ -1,5 +1,5 @@
 // The guild-raid, nine-grid, tutorial and login-gift tables load from the fixture game data like every table:
-// load checks drop rows, and the raid groups' process-wide index lives until the context is cleared.
+// load checks drop rows, and the raid groups' index lives until the context is cleared.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -11,17 +11,7 @@
 namespace GameCore {
 namespace {
 
-// The group indexes are process-wide: every other test that loads the fixture adds to them until
-// its context is cleared.
-void ClearGroupIndexes() {
-    Guilds::CrusadeStageSetting::StaticDataClear();
-    Guilds::CrusadeRewardSetting::StaticDataClear();
-    JiugonggeSystem::JiugonggeQuestSetting::StaticDataClear();
-    JiugonggeSystem::JiugonggeRewardSetting::StaticDataClear();
-}
-
 TEST(RulesThreeTablesTest, LoadFromXml) {
-    ClearGroupIndexes();
     GameSettingContext context(GameSettingContext::ClientOptions());
     Testing::LoadGameData(context);
 
@@ -79,7 +69,6 @@ TEST(RulesThreeTablesTest, LoadFromXml) {
 }
 
 TEST(RulesThreeTablesTest, ReloadDoesNotDoubleTheRaidGroups) {
-    ClearGroupIndexes();
     GameSettingContext context(GameSettingContext::ClientOptions());
     Testing::LoadGameData(context);
     context.Clear();

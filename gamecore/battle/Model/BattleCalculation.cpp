@@ -385,7 +385,7 @@ std::shared_ptr<HeroSystem::Protocols::Structure::HeroData> BattleCalculation::S
     if (!row) return hero;
     for (uint32_t group : row->GetAllSkills()) hero->Skills.push_back(std::make_shared<HeroSkill>(group, 1));
     for (const auto& skill : hero->Skills) {
-        const SkillSetting* first = SkillSetting::GetSetting(skill->SkillId, 1);
+        const SkillSetting* first = SkillSetting::GetSetting(settings, skill->SkillId, 1);
         if (!first) continue;
         if (first->SkillType == SkillTypeEnum::UPANISHADS) skill->Level = npc.UpanishadsLevel;
         else if (first->SkillType == SkillTypeEnum::INITIATIVE) skill->Level = npc.SkillLevel;

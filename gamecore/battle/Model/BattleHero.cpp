@@ -62,7 +62,7 @@ void BattleHero::Construct(std::span<const StageDataPtr> stages, NowBattleStyle 
     OwnedSkills owned;
     owned.reserve(DBHero->Skills.size() + 8);
     for (const auto& heroSkill : DBHero->Skills) {
-        auto skill = MakeBattleShared<SkillInfo>(heroSkill.get());
+        auto skill = MakeBattleShared<SkillInfo>(Context, heroSkill.get());
         if (!skill->SkillXml) continue;
         const uint32_t group = skill->GroupId();
         if (std::any_of(owned.begin(), owned.end(), [group](const auto& o) { return o.first == group; }))
@@ -90,7 +90,7 @@ void BattleHero::PlaceStyleSkills(bool styleA, OwnedSkills& skills, std::span<co
     auto ownedOrNew = [&](uint32_t group) {
         for (const auto& [owned, skill] : skills)
             if (owned == group) return skill;
-        auto skill = MakeBattleShared<SkillInfo>(group, 1);
+        auto skill = MakeBattleShared<SkillInfo>(Context, group, 1);
         skills.emplace_back(group, skill);
         return skill;
     };

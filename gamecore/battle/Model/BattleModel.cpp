@@ -23,7 +23,7 @@ BattleModel::BattleModel(const GameSettingContext& context, CreateBattleDataPtr 
 
     if (m_Data->Kind == BattleKind::GUILD_CRUSADE) {
         MaxRound = GameSettingContextExtensions::GetIntParameter(context, ParameterDefine::GuildBossMaxRound, 15);
-        CrusadeStageXml = Guilds::CrusadeStageSetting::GetCrusadeStage(m_Data->Parameter, m_Data->CrusadeWeek);
+        CrusadeStageXml = Guilds::CrusadeStageSetting::GetCrusadeStage(context, m_Data->Parameter, m_Data->CrusadeWeek);
         if (CrusadeStageXml && context.Stage) StageXml = context.Stage->Find(CrusadeStageXml->StageId);
     } else if (context.Stage) {
         StageXml = context.Stage->Find(m_Data->Parameter);

@@ -19,12 +19,13 @@ const std::string& Text(const SkillSetting* row, Velmo::String SkillSetting::*me
 bool Alive(const BattleUnit* unit) { return unit && unit->HP() > 0; }
 }  // namespace
 
-SkillInfo::SkillInfo(const HeroSystem::Protocols::Structure::HeroSkill* skill)
-    : SkillXml(skill ? SkillSetting::GetSetting(skill->SkillId, skill->Level) : nullptr) {
+SkillInfo::SkillInfo(const GameSettingContext& context, const HeroSystem::Protocols::Structure::HeroSkill* skill)
+    : SkillXml(skill ? SkillSetting::GetSetting(context, skill->SkillId, skill->Level) : nullptr) {
     Initialize();
 }
 
-SkillInfo::SkillInfo(uint32_t skillGroupId, int32_t level) : SkillXml(SkillSetting::GetSetting(skillGroupId, level)) {
+SkillInfo::SkillInfo(const GameSettingContext& context, uint32_t skillGroupId, int32_t level)
+    : SkillXml(SkillSetting::GetSetting(context, skillGroupId, level)) {
     Initialize();
 }
 

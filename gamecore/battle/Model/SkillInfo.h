@@ -25,9 +25,9 @@ class BattleUnit;
 
 class SkillInfo {
 public:
-    // The row of the record's skill group at the owned level (none for a null record).
-    explicit SkillInfo(const HeroSystem::Protocols::Structure::HeroSkill* skill);
-    SkillInfo(uint32_t skillGroupId, int32_t level);
+    // The context's row of the record's skill group at the owned level (none for a null record).
+    SkillInfo(const GameSettingContext& context, const HeroSystem::Protocols::Structure::HeroSkill* skill);
+    SkillInfo(const GameSettingContext& context, uint32_t skillGroupId, int32_t level);
     // The given row, which may be null.
     explicit SkillInfo(const SkillSetting* skillXml);
 

@@ -27,11 +27,9 @@ using ItemSystem::Protocols::Structure::ItemData;
 using Protocols::Structure::CreateBattleHero;
 using Protocols::Structure::CreateBattleMonster;
 
-// A fresh context of the battle fixture. The process-wide row indexes are emptied first, so the
-// skills found by group and level are this context's.
+// A fresh context of the battle fixture.
 inline std::unique_ptr<GameSettingContext> LoadContext(const std::map<std::string, std::string>& replaced = {}) {
     auto context = std::make_unique<GameSettingContext>(GameSettingContext::ClientOptions());
-    context->Clear();
     GameCore::Testing::LoadBattleData(*context, replaced);
     return context;
 }
