@@ -29,7 +29,7 @@
 #include "gamecore/battle/Model/BattleHero.h"
 #include "heroes/HeroExtensions.h"
 #include "heroes/HeroItemInfo.h"
-#include "home/PlayerLvUp.h"
+#include "ui/Rewards/PlayerLvUp.h"
 #include "social/FriendManager.h"
 #include "social/GuildManager.h"
 #include "social/InviteFriendAskWnd.h"

@@ -20,7 +20,7 @@
 #include "engine/UI/Button.h"
 #include "engine/UI/Image.h"
 #include "gamecore/HeroSystem/HeroBookSetting.h"
-#include "heroes/SourceMaterialInfo.h"
+#include "equipment/SourceMaterialInfo.h"
 #include "platform/EventSource.h"
 #include "ui/Escape/EscapeEntry.h"
 #include "ui/Widgets/ButtonImage.h"

@@ -17,7 +17,7 @@
 #include "gamecore/BattleSystem/Protocols/BattleEndProtocols.h"
 #include "gamecore/ItemSystem/ItemSetting.h"
 #include "gamecore/StageSystem/StageSetting.h"
-#include "heroes/SourceMaterialInfo.h"
+#include "equipment/SourceMaterialInfo.h"
 
 struct SourceMaterialParts {
     using StageXml = const GameCore::StageSystem::StageSetting*;

@@ -14,7 +14,7 @@
 #include "engine/UI/Animator.h"
 #include "engine/UI/Image.h"
 #include "engine/UI/Label.h"
-#include "gacha/ShowCardHeroInfo.h"
+#include "heroes/ShowCardHeroInfo.h"
 #include "gamecore/HeroSystem/HeroSetting.h"
 
 class DrawCardAni : public Velmo::Engine::Component {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/GData.h"
+#include "app/Stores/IDrawCardStore.h"
 #include "core/Collections/Dictionary.h"
 #include "core/System/DateTime.h"
 #include "gamecore/HeroSystem/Protocols/Structure/DrawCardData.h"
@@ -18,7 +19,7 @@ namespace GameCore {
 class GameSettingContext;
 }
 
-class DrawCardManager : public ClientStore {
+class DrawCardManager : public IDrawCardStore {
 public:
     static constexpr StoreSlot Slot = StoreSlot::DrawCardManager;
     bool DataLoaded() const override { return IsLoad; }
@@ -44,13 +45,14 @@ public:
     Velmo::Collections::Dictionary<int64_t, DrawCardPtr> Datas;
 
     // Stores every pool as UpdateDrawCard does, then marks the store loaded.
-    void LoadDrawCard(std::span<const DrawCardPtr> datas);
+    void LoadDrawCard(std::span<const DrawCardPtr> datas) override;
     void UpdateDrawCard(std::span<const DrawCardPtr> datas);
     // Starts the banner picture's download, then stores the pool under its UniqueId; a missing
     // record is skipped.
     void UpdateDrawCard(const DrawCardPtr& data);
     // Forgets the held pools, then stores the given ones; the loaded flag stays as it is.
-    void ReloadDrawCards(std::span<const DrawCardPtr> datas);
+    void ReloadDrawCards(std::span<const DrawCardPtr> datas) override;
+    void ReleaseDrawButtons() override { DrawBtnLock = false; }
 
     // The pools open at `now` (the server time by default), stable by Order.
     std::vector<DrawCardPtr> GetDrawCards() const;

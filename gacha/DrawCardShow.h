@@ -20,7 +20,7 @@
 #include "gacha/CoinInfo.h"
 #include "gacha/EscapeEntry.h"
 #include "gacha/ShowCardHero.h"
-#include "gacha/ShowCardHeroInfo.h"
+#include "heroes/ShowCardHeroInfo.h"
 #include "gamecore/HeroSystem/Protocols/HeroProtocols.h"
 #include "gamecore/ItemSystem/ItemSetting.h"
 #include "gamecore/ItemSystem/Protocols/Structure/ItemData.h"

@@ -25,7 +25,7 @@
 #include "engine/UI/Label.h"
 #include "gacha/EscapeEntry.h"
 #include "gacha/ItemPopups.h"
-#include "gacha/ShowCardHeroInfo.h"
+#include "heroes/ShowCardHeroInfo.h"
 #include "gamecore/HeroSystem/HeroEnums.h"
 #include "gamecore/QuestSystem/Protocols/Structure/QuestData.h"
 

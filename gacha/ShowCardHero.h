@@ -12,7 +12,7 @@
 #include "engine/UI/Image.h"
 #include "engine/UI/Label.h"
 #include "gacha/ItemPopups.h"
-#include "gacha/ShowCardHeroInfo.h"
+#include "heroes/ShowCardHeroInfo.h"
 #include "gamecore/HeroSystem/HeroSetting.h"
 #include "ui/Items/ItemObj.h"
 

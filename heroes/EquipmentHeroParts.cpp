@@ -6,7 +6,7 @@
 #include "engine/Assets/Prefab.h"
 #include "engine/Scene/Scene.h"
 #include "equipment/HeroParts.h"
-#include "gacha/ShowCardHeroInfo.h"
+#include "heroes/ShowCardHeroInfo.h"
 #include "heroes/ExceedAni.h"
 #include "heroes/ExceedInfo.h"
 #include "heroes/SelectExceedHeroWnd.h"

@@ -15,7 +15,7 @@
 #include "engine/UI/Animator.h"
 #include "engine/UI/Image.h"
 #include "engine/UI/Label.h"
-#include "gacha/ItemGetHeroWnd.h"
+#include "heroes/ShowCardHeroInfo.h"
 #include "gamecore/ExpSetting.h"
 
 class ExceedAni : public Velmo::Engine::Component {

@@ -10,15 +10,15 @@
 #include "app/GData.h"
 #include "app/Managers/CoinManager.h"
 #include "app/Screens/MainScreen.h"
+#include "app/Stores/IDrawCardStore.h"
 #include "app/Stores/IJiugonggeStore.h"
 #include "core/Loggers/Logger.h"
 #include "engine/Console.h"
-#include "gacha/DrawCardManager.h"
-#include "gacha/ShopManager.h"
 #include "gamecore/FriendSystem/FriendBase/CharacterFriendManagerBase.h"
 #include "gamecore/GameSettingContext.h"
 #include "gamecore/ItemSystem/ItemBase/CharacterItemManagerBase.h"
 #include "gamecore/QuestSystem/QuestBase/CharacterQuestManagerBase.h"
+#include "gamecore/ShopSystem/ShopBase/CharacterShopManagerBase.h"
 #include "gamecore/ShopSystem/ShopItemSetting.h"
 #include "heroes/HeroManager.h"
 #include "ui/Dialogs/AlertWnd.h"
@@ -132,14 +132,14 @@ void HeroProtocolHandle::Handle(const M2C_LoadHero& message) {
 
 void HeroProtocolHandle::Handle(const M2C_LoadDrawCard& message) {
     Velmo::Engine::Console::log("Handle M2C_LoadDrawCard");
-    GData::Get<DrawCardManager>().LoadDrawCard(std::span(message.DrawCards.Items()));
+    GData::Get<IDrawCardStore>().LoadDrawCard(std::span(message.DrawCards.Items()));
     MainScreen::CheckLoadTheOpenMainScreen();
 }
 
 void HeroProtocolHandle::Handle(const M2C_UpdateHero& message) { Heroes().UpdateHero(std::span(message.Heros.Items())); }
 
 void HeroProtocolHandle::Handle(const M2C_ReloadDrawCard& message) {
-    GData::Get<DrawCardManager>().ReloadDrawCards(std::span(message.Datas.Items()));
+    GData::Get<IDrawCardStore>().ReloadDrawCards(std::span(message.Datas.Items()));
 }
 
 void HeroProtocolHandle::Handle(const M2C_HeroChangeNowStyle& message) {
@@ -235,14 +235,14 @@ void HeroProtocolHandle::Handle(const M2C_SetMainHero& message) {
 
 void HeroProtocolHandle::Handle(const M2C_DrawCard& message) {
     using R = M2C_DrawCard::DrawCardResultType;
-    GData::Get<DrawCardManager>().DrawBtnLock = false;
+    GData::Get<IDrawCardStore>().ReleaseDrawButtons();
     if (Succeeded(message.Result)) {
         Heroes().UpdateHero(std::span(message.UpdateHeros.Items()));
         GData::CoinManager().UpdateCoinData(message.UpdateCoin);
         Items().UpdateItem(std::span(message.UpdateItems.Items()));
         Items().DeleteItem(std::span(message.DeleteItems.Items()));
         UpdateQuests(message.UpdateQuests);
-        GData::Get<ShopManager>().UpdateShop(message.UpdateShop);
+        GData::Get<GameCore::ShopSystem::ShopBase::ICharacterShopManagerBase>().UpdateShop(message.UpdateShop);
         if (auto* nine = dynamic_cast<IJiugonggeStore*>(GData::Find(StoreSlot::JiugonggeManager)))
             nine->CheckUpdateQuestProtocol(GameCore::JiugonggeSystem::JiugonggeType::DRAW_CARD);
         Heroes().UpdateGuaranteed(message.UpdateDrawGuaranteed);

@@ -18,7 +18,7 @@
 #include "engine/UI/Label.h"
 #include "gamecore/HeroSystem/DemandMaterialSetting.h"
 #include "heroes/HeroManager.h"
-#include "heroes/SourceMaterialInfo.h"
+#include "equipment/SourceMaterialInfo.h"
 #include "ui/Items/CostItemObj.h"
 #include "ui/Widgets/ButtonText.h"
 

@@ -20,7 +20,7 @@
 #include "gamecore/HeroSystem/Protocols/Structure/HeroData.h"
 #include "heroes/HeroManager.h"
 #include "heroes/HeroSkillObj.h"
-#include "heroes/SourceMaterialInfo.h"
+#include "equipment/SourceMaterialInfo.h"
 #include "ui/Items/CostItemObj.h"
 
 // The skill-up effect: the raised skill's icon; its animation lives in the template.

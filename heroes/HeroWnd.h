@@ -27,7 +27,7 @@
 #include "gamecore/HeroSystem/Protocols/Structure/HeroData.h"
 #include "gamecore/HeroSystem/VoiceSetting.h"
 #include "heroes/HeroManager.h"
-#include "heroes/SourceMaterialInfo.h"
+#include "equipment/SourceMaterialInfo.h"
 #include "platform/EventSource.h"
 #include "ui/Tweens/TweenPosition.h"
 #include "ui/Tweens/TweenScale.h"

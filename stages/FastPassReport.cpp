@@ -8,7 +8,7 @@
 #include "gamecore/GameSettingContext.h"
 #include "gamecore/GameSettingContextExtensions.h"
 #include "gamecore/ItemSystem/ItemEnums.h"
-#include "home/PlayerLvUp.h"
+#include "ui/Rewards/PlayerLvUp.h"
 #include "stages/FatigueManager.h"
 #include "ui/Escape/EscapeManager.h"
 #include "ui/Extensions/ComponentExtension.h"

@@ -12,12 +12,13 @@
 #include "app/Managers/Character.h"
 #include "app/Managers/CoinManager.h"
 #include "app/Network/Network.h"
+#include "app/Network/Replies.h"
 #include "app/Screens/DialogWndCreateArgs.h"
 #include "app/Screens/MainScreen.h"
 #include "app/Screens/WindowCreators.h"
-#include "battle/BattleProtocolHandle.h"
 #include "app/Stores/IGuideStore.h"
 #include "core/Loggers/LogManager.h"
+#include "gamecore/BattleSystem/Protocols/BattleProtocols.h"
 #include "gamecore/Guilds/Protocols/GuildProtocols.h"
 #include "ui/Guide/GuideWnd.h"
 #include "engine/Scene/Scene.h"
@@ -211,10 +212,10 @@ void MapOverlay::ShowFatigueObj(bool show) {
 
 void MapOverlay::Subscribe() {
     Ref<MapOverlay> self(this);
-    const auto story = BattleProtocolHandle::StageStoryAction.Subscribe([self](const M2C_SaveStageStory& reply) {
+    const auto story = Replies<M2C_SaveStageStory>::Handled.Subscribe([self](const M2C_SaveStageStory& reply) {
         if (self) self->SaveStageStoryCallBack(reply);
     });
-    m_Unsubscribe.push_back([story] { BattleProtocolHandle::StageStoryAction.Unsubscribe(story); });
+    m_Unsubscribe.push_back([story] { Replies<M2C_SaveStageStory>::Handled.Unsubscribe(story); });
     const int battle = MainScreen::AddCreateBattleAction([self] {
         if (self) self->Delete();
     });
@@ -232,10 +233,10 @@ void MapOverlay::Subscribe() {
             }
         });
     }
-    const auto sweep = BattleProtocolHandle::FastPassAction.Subscribe([self](const M2C_FastPass& reply) {
+    const auto sweep = Replies<M2C_FastPass>::Handled.Subscribe([self](const M2C_FastPass& reply) {
         if (self) self->FastPassResponse(reply);
     });
-    m_Unsubscribe.push_back([sweep] { BattleProtocolHandle::FastPassAction.Unsubscribe(sweep); });
+    m_Unsubscribe.push_back([sweep] { Replies<M2C_FastPass>::Handled.Unsubscribe(sweep); });
     const auto restore = StageProtocolHandle::RestoreStageTimeAction().Subscribe([self](const M2C_RestoreStageLimitTimes& reply) {
         if (self) self->RestoreStageTimesBack(reply);
     });

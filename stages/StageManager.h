@@ -17,7 +17,7 @@
 #include "gamecore/StageSystem/AreaStageSetting.h"
 #include "gamecore/StageSystem/StageBase/CharacterStageManagerBase.h"
 #include "gamecore/StageSystem/StageSetting.h"
-#include "heroes/SourceMaterialInfo.h"
+#include "equipment/SourceMaterialInfo.h"
 
 // One event area of the event window.
 class EventInfo {

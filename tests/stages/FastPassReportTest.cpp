@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "home/PlayerLvUp.h"
+#include "ui/Rewards/PlayerLvUp.h"
 #include "stages/FastPassOverlay.h"
 #include "tests/stages/FatigueFixture.h"
 #include "ui/Items/ItemObj.h"
