@@ -26,9 +26,6 @@ class CharacterHeroManagerBase;
 namespace ItemSystem::ItemBase {
 class ICharacterItemManagerBase;
 }
-namespace ShopSystem::ShopBase {
-class ICharacterShopManagerBase;
-}
 namespace StageSystem::StageBase {
 class CharacterStageManagerBase;
 }
@@ -104,10 +101,6 @@ struct StoreSlotOf<GameCore::EditTeamSystem::EditTeamBase::CharacterEditTeamMana
 template <>
 struct StoreSlotOf<GameCore::ItemSystem::ItemBase::ICharacterItemManagerBase> {
     static constexpr StoreSlot value = StoreSlot::ItemManager;
-};
-template <>
-struct StoreSlotOf<GameCore::ShopSystem::ShopBase::ICharacterShopManagerBase> {
-    static constexpr StoreSlot value = StoreSlot::ShopManager;
 };
 template <>
 struct StoreSlotOf<GameCore::StageSystem::StageBase::CharacterStageManagerBase> {

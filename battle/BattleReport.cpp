@@ -29,7 +29,6 @@
 #include "gamecore/battle/Model/BattleHero.h"
 #include "heroes/HeroExtensions.h"
 #include "heroes/HeroItemInfo.h"
-#include "ui/Rewards/PlayerLvUp.h"
 #include "social/FriendManager.h"
 #include "social/GuildManager.h"
 #include "social/InviteFriendAskWnd.h"
@@ -42,6 +41,7 @@
 #include "ui/Extensions/ComponentExtension.h"
 #include "ui/Guide/GuideWnd.h"
 #include "ui/Items/ItemObj.h"
+#include "ui/Rewards/PlayerLvUp.h"
 #include "ui/UIHost.h"
 
 using namespace Velmo::Engine;

@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "app/GData.h"
-#include "app/Stores/IDrawCardStore.h"
 #include "core/Collections/Dictionary.h"
 #include "core/System/DateTime.h"
 #include "gamecore/HeroSystem/Protocols/Structure/DrawCardData.h"
@@ -19,7 +18,7 @@ namespace GameCore {
 class GameSettingContext;
 }
 
-class DrawCardManager : public IDrawCardStore {
+class DrawCardManager : public ClientStore {
 public:
     static constexpr StoreSlot Slot = StoreSlot::DrawCardManager;
     bool DataLoaded() const override { return IsLoad; }
@@ -45,14 +44,13 @@ public:
     Velmo::Collections::Dictionary<int64_t, DrawCardPtr> Datas;
 
     // Stores every pool as UpdateDrawCard does, then marks the store loaded.
-    void LoadDrawCard(std::span<const DrawCardPtr> datas) override;
+    void LoadDrawCard(std::span<const DrawCardPtr> datas);
     void UpdateDrawCard(std::span<const DrawCardPtr> datas);
     // Starts the banner picture's download, then stores the pool under its UniqueId; a missing
     // record is skipped.
     void UpdateDrawCard(const DrawCardPtr& data);
     // Forgets the held pools, then stores the given ones; the loaded flag stays as it is.
-    void ReloadDrawCards(std::span<const DrawCardPtr> datas) override;
-    void ReleaseDrawButtons() override { DrawBtnLock = false; }
+    void ReloadDrawCards(std::span<const DrawCardPtr> datas);
 
     // The pools open at `now` (the server time by default), stable by Order.
     std::vector<DrawCardPtr> GetDrawCards() const;

@@ -12,6 +12,13 @@
 #include "core/Text/Format.h"
 #include "ui/Items/ItemKit.h"
 
+// The draw shops' limits are read through the shop store's shared base: the store is the draw
+// feature's, above this one.
+template <>
+struct StoreSlotOf<GameCore::ShopSystem::ShopBase::ICharacterShopManagerBase> {
+    static constexpr StoreSlot value = StoreSlot::ShopManager;
+};
+
 using namespace GameCore::HeroSystem;
 using GameCore::GameSettingContextExtensions;
 using GameCore::BattleSystem::StyleType;

@@ -17,7 +17,6 @@ public:
     using Action = std::function<void()>;
 
     // Raised only when they have subscribers; the ones raised after the mask closes check again then.
-    static inline Event<const GameCore::HeroSystem::Protocols::M2C_DrawCard&> AfterDrawCardAction;
     static inline Event<> SetMainHeroAction;
     static inline Event<const GameCore::HeroSystem::Protocols::M2C_AddFavorability&> AddFavorabilityAction;
     static inline Event<> HeroChangeBadgeAction;
@@ -59,8 +58,6 @@ public:
     void Handle(const GameCore::HeroSystem::Protocols::M2C_LoadHero& message);
     void Handle(const GameCore::HeroSystem::Protocols::M2C_HeroSkillLevelUp& message);
     void Handle(const GameCore::HeroSystem::Protocols::M2C_HeroChangeBadge& message);
-    void Handle(const GameCore::HeroSystem::Protocols::M2C_LoadDrawCard& message);
-    void Handle(const GameCore::HeroSystem::Protocols::M2C_DrawCard& message);
     void Handle(const GameCore::HeroSystem::Protocols::M2C_SetMainHero& message);
     void Handle(const GameCore::HeroSystem::Protocols::M2C_UnloadBadge& message);
     void Handle(const GameCore::HeroSystem::Protocols::M2C_AddFavorability& message);
@@ -68,7 +65,6 @@ public:
     void Handle(const GameCore::HeroSystem::Protocols::M2C_UpdateCrystal& message);
     void Handle(const GameCore::HeroSystem::Protocols::M2C_AddHeroExp& message);
     void Handle(const GameCore::HeroSystem::Protocols::M2C_HeroRankup& message);
-    void Handle(const GameCore::HeroSystem::Protocols::M2C_ReloadDrawCard& message);
     void Handle(const GameCore::HeroSystem::Protocols::M2C_HeroAutoEquip& message);
     void Handle(const GameCore::HeroSystem::Protocols::M2C_HeroUnloadAllEquip& message);
     void Handle(const GameCore::HeroSystem::Protocols::M2C_HeroChangeNowStyle& message);

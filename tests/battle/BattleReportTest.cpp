@@ -23,10 +23,9 @@
 #include "engine/Input/Hand.h"
 #include "engine/Scene/Scene.h"
 #include "engine/ScriptedClock.h"
+#include "equipment/SourceMaterialInfo.h"
 #include "gamecore/FriendSystem/Protocols/FriendProtocols.h"
 #include "gamecore/Guilds/Protocols/GuildProtocols.h"
-#include "equipment/SourceMaterialInfo.h"
-#include "ui/Rewards/PlayerLvUp.h"
 #include "platform/Device/HeadlessDevice.h"
 #include "platform/Preferences/MemoryPreferences.h"
 #include "social/FriendManager.h"
@@ -45,6 +44,7 @@
 #include "ui/Escape/EscapeManager.h"
 #include "ui/Guide/GuideWnd.h"
 #include "ui/Items/ItemObj.h"
+#include "ui/Rewards/PlayerLvUp.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 
 #include "app/Network/Replies.h"
 #include "app/Screens/WindowCreators.h"
-#include "gamecore/BattleSystem/Protocols/BattleProtocols.h"
 #include "engine/Input/ObjectPath.h"
+#include "gamecore/BattleSystem/Protocols/BattleProtocols.h"
 #include "gamecore/BattleSystem/Protocols/Structure/CreateBattleData.h"
 #include "gamecore/Guilds/Protocols/GuildProtocols.h"
 #include "social/GuildManager.h"
