@@ -17,6 +17,7 @@
 #include "app/Screens/MainScreen.h"
 #include "app/Screens/WindowCreators.h"
 #include "app/Stores/IGuideStore.h"
+#include "app/Stores/IGuildManager.h"
 #include "core/Loggers/LogManager.h"
 #include "gamecore/BattleSystem/Protocols/BattleProtocols.h"
 #include "gamecore/Guilds/Protocols/GuildProtocols.h"
@@ -26,7 +27,6 @@
 #include "gamecore/ItemSystem/ItemBase/CharacterItemManagerBase.h"
 #include "gamecore/QuestSystem/QuestBase/CharacterQuestManagerBase.h"
 #include "gamecore/StageSystem/StageBase/CharacterStageManagerBase.h"
-#include "social/GuildManager.h"
 #include "stages/AreaStageWnd.h"
 #include "stages/EventWnd.h"
 #include "stages/FastPassObj.h"
@@ -220,14 +220,14 @@ void MapOverlay::Subscribe() {
         if (self) self->Delete();
     });
     m_Unsubscribe.push_back([battle] { MainScreen::RemoveCreateBattleAction(battle); });
-    if (auto* guild = dynamic_cast<GuildManager*>(GData::Find(StoreSlot::GuildManager))) {
+    if (auto* guild = dynamic_cast<IGuildManager*>(GData::Find(StoreSlot::GuildManager))) {
         const auto loaded = guild->LoadGuildCrusade.Subscribe([self] {
             if (self) self->OpenGuildCrusade();
         });
         // The store has shown its alert; nothing else would take the mask away.
         const auto failed = guild->LoadGuildCrusadeFailed.Subscribe([] { MainScreen::OutChangeMask(); });
         m_Unsubscribe.push_back([loaded, failed] {
-            if (auto* g = dynamic_cast<GuildManager*>(GData::Find(StoreSlot::GuildManager))) {
+            if (auto* g = dynamic_cast<IGuildManager*>(GData::Find(StoreSlot::GuildManager))) {
                 g->LoadGuildCrusade.Unsubscribe(loaded);
                 g->LoadGuildCrusadeFailed.Unsubscribe(failed);
             }
