@@ -8,6 +8,7 @@
 #include <optional>
 #include <span>
 
+#include "app/Network/Replies.h"
 #include "core/Network/Protocols/ProtocolRouter.h"
 #include "gamecore/BattleSystem/Protocols/BattleEndProtocols.h"
 #include "gamecore/BattleSystem/Protocols/BattleProtocols.h"
@@ -24,10 +25,11 @@ public:
 
     static inline Event<> GetSupportAction;
     static inline Event<const GameCore::BattleSystem::Protocols::M2C_BattleEnd&> BattleEndResponse;
-    static inline Event<const GameCore::BattleSystem::Protocols::M2C_SaveStageStory&> StageStoryAction;
+    // Heard by other features by the message type (Replies<T>::Handled).
+    static inline auto& StageStoryAction = Replies<GameCore::BattleSystem::Protocols::M2C_SaveStageStory>::Handled;
     static inline Event<> ExitBattleResponse;
     static inline Event<> CreateBattleFailAction;
-    static inline Event<const GameCore::BattleSystem::Protocols::M2C_FastPass&> FastPassAction;
+    static inline auto& FastPassAction = Replies<GameCore::BattleSystem::Protocols::M2C_FastPass>::Handled;
 
     // Store operations whose stores do not hold them yet: the friends' lendable support heroes and
     // the guild's member record of the player. Unset, the update is logged and skipped.

@@ -9,8 +9,12 @@
 #include "app/Network/Network.h"
 #include "app/Screens/MainScreen.h"
 #include "app/Sound/SoundManager.h"
+#include "app/Stores/IFriendStore.h"
+#include "app/Stores/IGuildManager.h"
 #include "battle/BattleExtensions.h"
 #include "battle/GuildCrusadeBattleTip.h"
+#include "battle/InviteFriendAskWnd.h"
+#include "battle/MaterialInfo.h"
 #include "battle/ShowFirstPassItem.h"
 #include "core/Loggers/LogManager.h"
 #include "core/Text/Format.h"
@@ -29,11 +33,6 @@
 #include "gamecore/battle/Model/BattleHero.h"
 #include "heroes/HeroExtensions.h"
 #include "heroes/HeroItemInfo.h"
-#include "home/PlayerLvUp.h"
-#include "social/FriendManager.h"
-#include "social/GuildManager.h"
-#include "social/InviteFriendAskWnd.h"
-#include "social/MaterialInfo.h"
 #include "stages/FatigueManager.h"
 #include "stages/StageExtensions.h"
 #include "stages/StageManager.h"
@@ -42,6 +41,7 @@
 #include "ui/Extensions/ComponentExtension.h"
 #include "ui/Guide/GuideWnd.h"
 #include "ui/Items/ItemObj.h"
+#include "ui/Rewards/PlayerLvUp.h"
 #include "ui/UIHost.h"
 
 using namespace Velmo::Engine;
@@ -391,7 +391,7 @@ void BattleReport::start() {
     }
     SetActive(HomeBtn.get(), !GuideWnd::Instance);
     SetEnabled(BackBtn.get(), false);
-    if (auto* guild = StoreOf<GuildManager>(StoreSlot::GuildManager)) {
+    if (auto* guild = StoreOf<IGuildManager>(StoreSlot::GuildManager)) {
         Ref<BattleReport> self(this);
         m_LoadSubscription = guild->LoadGuildCrusade.Subscribe([self] {
             if (self) self->OpenGuildCrusade();
@@ -478,8 +478,8 @@ void BattleReport::SetupPanels() {
         if (ReportCrusadeControl && Data) ReportCrusadeControl->Initialize(*Data);
         return;
     }
-    const auto* guild = StoreOf<GuildManager>(StoreSlot::GuildManager);
-    const bool gauge = guild && guild->GuildData && Data && Data->GuildCharacter;
+    const auto* guild = StoreOf<IGuildManager>(StoreSlot::GuildManager);
+    const bool gauge = guild && guild->HasGuild() && Data && Data->GuildCharacter;
     if (MaterialInfoControl) {
         if (gauge) MaterialInfoControl->Initialize(Data->GuildCharacter->CrusadeGroup, *Data->GuildCharacter);
         else MaterialInfoControl->sceneObject().setActive(false);
@@ -586,9 +586,9 @@ Routine BattleReport::PopupChain() {
     const auto invite = Data ? Data->InviteFriend : nullptr;
     if (invite && !Velmo::StrOrEmpty(invite->InviteId).empty() && InviteFriendAskWndTemplate) {
         const std::string& id = Velmo::StrOrEmpty(invite->InviteId);
-        const auto* friends = StoreOf<FriendManager>(StoreSlot::FriendManager);
+        const auto* friends = StoreOf<IFriendStore>(StoreSlot::FriendManager);
         const auto* support = StoreOf<GameCore::SupportSystem::SupportBase::CharacterSupportManagerBase>(StoreSlot::SupportManager);
-        const bool isFriend = friends && friends->IsFriend(id);
+        const bool isFriend = friends && friends->IsFriendOf(id);
         const bool isSelf = support && support->InviteId() == id;
         if (!isFriend && !isSelf) {
             auto closed = std::make_shared<bool>(false);
@@ -754,7 +754,7 @@ void BattleReport::onDisable() {
 }
 
 void BattleReport::Unsubscribe() {
-    if (auto* guild = StoreOf<GuildManager>(StoreSlot::GuildManager)) {
+    if (auto* guild = StoreOf<IGuildManager>(StoreSlot::GuildManager)) {
         if (m_LoadSubscription) guild->LoadGuildCrusade.Unsubscribe(m_LoadSubscription);
         if (m_FailSubscription) guild->LoadGuildCrusadeFailed.Unsubscribe(m_FailSubscription);
     }

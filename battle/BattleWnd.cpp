@@ -25,7 +25,6 @@
 #include "equipment/BadgeWnd.h"
 #include "gamecore/StageSystem/StageBase/CharacterStageManagerBase.h"
 #include "heroes/HeroWnd.h"
-#include "social/GuildWndOverlay.h"
 #include "stages/MapOverlay.h"
 #include "stages/StageManager.h"
 #include "ui/Effects/ParticleOrderSet.h"
@@ -51,6 +50,7 @@ constexpr float kWideAspect = 16.0f / 9.0f;
 constexpr float kWideFactor = 1.7778f;
 constexpr float kFloorWidth = BattleWnd::BACKGROUND_WIDTH * 1.2f;
 constexpr int kOpeningParticleOrder = 15;
+constexpr uint8_t kGuildCrusadePage = 1;  // the guild screen's raid page
 
 void SetAlpha(Image* image, float alpha) {
     if (image) image->color.a = alpha;
@@ -420,7 +420,7 @@ void BattleWnd::OpenScreen(ReportEndActionType endActionType, int32_t parameter)
         case ReportEndActionType::OpenStage: MainScreen::OpenMapWnd(stage(OpenMapInfo::OpenType::OpenStage)); break;
         case ReportEndActionType::OpenSourceWnd:
         case ReportEndActionType::SourceReBattle: ReturnToSource(endActionType == ReportEndActionType::SourceReBattle, parameter); break;
-        case ReportEndActionType::GoToGuildCrusade: MainScreen::OpenGuild(GuildWndOverlayOpenType::GUILD_CRUSADE); break;
+        case ReportEndActionType::GoToGuildCrusade: MainScreen::OpenGuild(static_cast<GuildWndOverlayOpenType>(kGuildCrusadePage)); break;
         case ReportEndActionType::OpenMap: MainScreen::OpenMapWnd(OpenMapInfo{}); break;
         case ReportEndActionType::OpenSally: MainScreen::OpenMapWnd(stage(OpenMapInfo::OpenType::OpenSally)); break;
         case ReportEndActionType::GoToHeroWnd:

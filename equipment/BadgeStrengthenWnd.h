@@ -17,7 +17,7 @@
 #include "gamecore/BattleSystem/SkillSetting.h"
 #include "gamecore/ItemSystem/BadgeSetting.h"
 #include "gamecore/ItemSystem/StrengthenCombineSetting.h"
-#include "heroes/SourceMaterialInfo.h"
+#include "equipment/SourceMaterialInfo.h"
 #include "platform/EventSource.h"
 #include "ui/Items/CostItemObj.h"
 #include "ui/Escape/EscapeEntry.h"

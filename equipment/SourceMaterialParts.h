@@ -14,10 +14,10 @@
 #include "engine/Routines/Routine.h"
 #include "engine/Scene/Component.h"
 #include "engine/Scene/SceneObject.h"
+#include "equipment/SourceMaterialInfo.h"
 #include "gamecore/BattleSystem/Protocols/BattleEndProtocols.h"
 #include "gamecore/ItemSystem/ItemSetting.h"
 #include "gamecore/StageSystem/StageSetting.h"
-#include "heroes/SourceMaterialInfo.h"
 
 struct SourceMaterialParts {
     using StageXml = const GameCore::StageSystem::StageSetting*;

@@ -4,10 +4,10 @@
 
 #include "app/GData.h"
 #include "app/Network/Network.h"
+#include "app/Network/Replies.h"
 #include "app/Screens/ChangeMask.h"
 #include "app/Screens/MainScreen.h"
 #include "app/Screens/WindowCreators.h"
-#include "battle/BattleProtocolHandle.h"
 #include "core/Loggers/Logger.h"
 #include "core/Serialization/Array.h"
 #include "engine/Assets/AssetCatalogue.h"
@@ -430,7 +430,7 @@ void SourceMaterialWnd::Subscribe() {
     m_Subscribed = true;
     Ref<SourceMaterialWnd> self(this);
     m_CreateBattleId = MainScreen::AddCreateBattleAction([self] { if (self) self->StartBattle(); });
-    m_FastPassId = BattleProtocolHandle::FastPassAction.Subscribe([self](const FastPassReply& r) { if (self) self->FastPassResponse(r); });
+    m_FastPassId = Replies<FastPassReply>::Handled.Subscribe([self](const FastPassReply& r) { if (self) self->FastPassResponse(r); });
     if (Parts::WatchRestore)
         m_StopRestore = Parts::WatchRestore([self](int32_t result, uint32_t stageId) {
             if (self) self->RestoreStageTimesBack(result, stageId);
@@ -442,7 +442,7 @@ void SourceMaterialWnd::Unsubscribe() {
     if (!m_Subscribed) return;
     m_Subscribed = false;
     MainScreen::RemoveCreateBattleAction(m_CreateBattleId);
-    BattleProtocolHandle::FastPassAction.Unsubscribe(m_FastPassId);
+    Replies<FastPassReply>::Handled.Unsubscribe(m_FastPassId);
     if (m_StopRestore) std::exchange(m_StopRestore, nullptr)();
     if (m_StopCrusade) std::exchange(m_StopCrusade, nullptr)();
 }

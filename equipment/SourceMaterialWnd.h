@@ -20,7 +20,7 @@
 #include "ui/Escape/EscapeEntry.h"
 #include "ui/Items/ItemKit.h"
 #include "ui/Items/ItemObj.h"
-#include "heroes/SourceMaterialInfo.h"
+#include "equipment/SourceMaterialInfo.h"
 
 class SourceMaterialWnd : public Velmo::Engine::Component {
 public:

@@ -6,6 +6,7 @@
 
 #include "app/GData.h"
 #include "app/Network/Network.h"
+#include "app/Network/Replies.h"
 #include "app/Screens/ChangeMask.h"
 #include "app/Screens/MainScreen.h"
 #include "engine/Assets/AssetCatalogue.h"
@@ -22,10 +23,10 @@
 #include "gamecore/HeroSystem/ExceedSetting.h"
 #include "gamecore/HeroSystem/HeroBase/CharacterHeroManagerBase.h"
 #include "gamecore/HeroSystem/HeroSetting.h"
+#include "gamecore/HeroSystem/Protocols/HeroProtocols.h"
 #include "gamecore/ItemSystem/BadgeSetting.h"
 #include "gamecore/ItemSystem/CrystalSetting.h"
 #include "gamecore/ItemSystem/Protocols/ItemProtocols.h"
-#include "heroes/HeroProtocolHandle.h"
 #include "ui/Dialogs/AlertWnd.h"
 #include "ui/Dialogs/AlertYesNoWnd.h"
 #include "ui/Escape/EscapeManager.h"
@@ -39,6 +40,7 @@ using GameCore::ItemSystem::ItemFeature;
 using GameCore::ItemSystem::ItemSetting;
 using GameCore::ItemSystem::ItemType;
 using GameCore::HeroSystem::HeroBase::ICharacterHeroManagerBase;
+using GameCore::HeroSystem::Protocols::M2C_HeroUseItemExceed;
 using Text = GameCore::GameSettingContextExtensions;
 
 const std::string WarehouseWnd::Path = WindowPath::InBundles("GUI/Warehouse/WarehouseWnd");
@@ -286,7 +288,7 @@ Routine WarehouseWnd::SetUp(const HeroBookSetting* heroBook) {
         self->SelectItem = nullptr;
         self->CreateItem();
     });
-    m_ExceedSub = HeroProtocolHandle::HeroUseItemExceedAction.Subscribe(
+    m_ExceedSub = Replies<M2C_HeroUseItemExceed>::Handled.Subscribe(
         [self](const GameCore::HeroSystem::Protocols::M2C_HeroUseItemExceed& m) {
             if (self) self->UseItemExceedBack(m);
         });
@@ -475,7 +477,7 @@ void WarehouseWnd::CloseWnd() {
 void WarehouseWnd::Unsubscribe() {
     if (m_SellSub) ItemProtocolHandle::SellItemResponse().Unsubscribe(m_SellSub);
     if (m_UpdateSub) ItemProtocolHandle::UpdateItemResponse().Unsubscribe(m_UpdateSub);
-    if (m_ExceedSub) HeroProtocolHandle::HeroUseItemExceedAction.Unsubscribe(m_ExceedSub);
+    if (m_ExceedSub) Replies<M2C_HeroUseItemExceed>::Handled.Unsubscribe(m_ExceedSub);
     m_SellSub = m_UpdateSub = m_ExceedSub = 0;
 }
 

@@ -14,8 +14,8 @@
 #include "engine/UI/Animator.h"
 #include "engine/UI/Image.h"
 #include "engine/UI/Label.h"
-#include "gacha/ShowCardHeroInfo.h"
 #include "gamecore/HeroSystem/HeroSetting.h"
+#include "heroes/ShowCardHeroInfo.h"
 
 class DrawCardAni : public Velmo::Engine::Component {
 public:

@@ -20,11 +20,11 @@
 #include "gacha/CoinInfo.h"
 #include "gacha/EscapeEntry.h"
 #include "gacha/ShowCardHero.h"
-#include "gacha/ShowCardHeroInfo.h"
 #include "gamecore/HeroSystem/Protocols/HeroProtocols.h"
 #include "gamecore/ItemSystem/ItemSetting.h"
 #include "gamecore/ItemSystem/Protocols/Structure/ItemData.h"
 #include "gamecore/ShopSystem/ShopItemSetting.h"
+#include "heroes/ShowCardHeroInfo.h"
 #include "platform/EventSource.h"
 
 class AlertDrawWnd;

@@ -18,6 +18,7 @@
 #include "equipment/ItemManager.h"
 #include "gacha/AlertDrawWnd.h"
 #include "gacha/DrawCardManager.h"
+#include "gacha/DrawCardProtocolHandle.h"
 #include "gacha/DrawCardRate.h"
 #include "gacha/DrawScreen.h"
 #include "gacha/GuarenteedSelectWnd.h"
@@ -217,7 +218,7 @@ void DrawCardWnd::Subscribe() {
     if (m_Subscribed) return;
     m_Subscribed = true;
     Ref<DrawCardWnd> self(this);
-    m_DrawSub = HeroProtocolHandle::AfterDrawCardAction.Subscribe([self](const M2C_DrawCard& reply) {
+    m_DrawSub = DrawCardProtocolHandle::AfterDrawCardAction.Subscribe([self](const M2C_DrawCard& reply) {
         if (DrawCardWnd* wnd = self.get()) wnd->DrawCardCallBack(reply);
     });
     m_ExchangeSub = HeroProtocolHandle::GuaranteedPointExchangeHeroAction.Subscribe(
@@ -239,7 +240,7 @@ void DrawCardWnd::Subscribe() {
 void DrawCardWnd::Unsubscribe() {
     if (!m_Subscribed) return;
     m_Subscribed = false;
-    HeroProtocolHandle::AfterDrawCardAction.Unsubscribe(m_DrawSub);
+    DrawCardProtocolHandle::AfterDrawCardAction.Unsubscribe(m_DrawSub);
     HeroProtocolHandle::GuaranteedPointExchangeHeroAction.Unsubscribe(m_ExchangeSub);
     HeroProtocolHandle::GuaranteedPointTransItemAction.Unsubscribe(m_TransSub);
     CoinManager::UpdateCoinAction().Unsubscribe(m_CoinSub);

@@ -25,9 +25,9 @@
 #include "engine/UI/Label.h"
 #include "gacha/EscapeEntry.h"
 #include "gacha/ItemPopups.h"
-#include "gacha/ShowCardHeroInfo.h"
 #include "gamecore/HeroSystem/HeroEnums.h"
 #include "gamecore/QuestSystem/Protocols/Structure/QuestData.h"
+#include "heroes/ShowCardHeroInfo.h"
 
 class DrawCardAni;
 class ExceedAni;

@@ -14,7 +14,7 @@
 #include "gacha/ShopExtensions.h"
 #include "gacha/ShopManager.h"
 #include "gacha/ShopProtocolHandle.h"
-#include "gacha/ShowCardHeroInfo.h"
+#include "heroes/ShowCardHeroInfo.h"
 #include "gamecore/GameSettingContext.h"
 #include "gamecore/HeroSystem/HeroBookSetting.h"
 #include "gamecore/ShopSystem/ShopTabSetting.h"

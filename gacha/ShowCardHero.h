@@ -12,8 +12,8 @@
 #include "engine/UI/Image.h"
 #include "engine/UI/Label.h"
 #include "gacha/ItemPopups.h"
-#include "gacha/ShowCardHeroInfo.h"
 #include "gamecore/HeroSystem/HeroSetting.h"
+#include "heroes/ShowCardHeroInfo.h"
 #include "ui/Items/ItemObj.h"
 
 class ShowCardHero : public Velmo::Engine::Component {

@@ -6,10 +6,10 @@
 #include "engine/Assets/Prefab.h"
 #include "engine/Scene/Scene.h"
 #include "equipment/HeroParts.h"
-#include "gacha/ShowCardHeroInfo.h"
 #include "heroes/ExceedAni.h"
 #include "heroes/ExceedInfo.h"
 #include "heroes/SelectExceedHeroWnd.h"
+#include "heroes/ShowCardHeroInfo.h"
 #include "heroes/SkillInfoWnd.h"
 
 using namespace Velmo::Engine;

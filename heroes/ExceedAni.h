@@ -15,8 +15,8 @@
 #include "engine/UI/Animator.h"
 #include "engine/UI/Image.h"
 #include "engine/UI/Label.h"
-#include "gacha/ItemGetHeroWnd.h"
 #include "gamecore/ExpSetting.h"
+#include "heroes/ShowCardHeroInfo.h"
 
 class ExceedAni : public Velmo::Engine::Component {
 public:

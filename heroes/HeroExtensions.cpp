@@ -5,12 +5,19 @@
 
 #include "app/GData.h"
 #include "equipment/ItemManager.h"
-#include "gacha/ShopManager.h"
 #include "gamecore/BattleSystem/SkillSetting.h"
+#include "gamecore/ShopSystem/ShopBase/CharacterShopManagerBase.h"
 #include "gamecore/GameSettingContextExtensions.h"
 #include "core/Loggers/Logger.h"
 #include "core/Text/Format.h"
 #include "ui/Items/ItemKit.h"
+
+// The draw shops' limits are read through the shop store's shared base: the store is the draw
+// feature's, above this one.
+template <>
+struct StoreSlotOf<GameCore::ShopSystem::ShopBase::ICharacterShopManagerBase> {
+    static constexpr StoreSlot value = StoreSlot::ShopManager;
+};
 
 using namespace GameCore::HeroSystem;
 using GameCore::GameSettingContextExtensions;
@@ -278,7 +285,7 @@ const ShopItemSetting* GetDrawShop(std::span<const uint32_t> shopIds) {
     const auto& table = GData::Settings().ShopItem;
     if (!table) return nullptr;
     const Velmo::DateTime now = GData::ServerTime();
-    const auto& shops = GData::Get<ShopManager>();
+    const auto& shops = GData::Get<GameCore::ShopSystem::ShopBase::ICharacterShopManagerBase>();
     const ShopItemSetting* candidate = nullptr;
     int level = 0;
     auto available = [&](const ShopItemSetting& entry) {
@@ -327,7 +334,7 @@ bool TicketDrawCanDraw(const DrawCardData& data) {
     const Velmo::DateTime now = GData::ServerTime();
     for (const ShopItemSetting* entry : {GetOneDrawShop(data), GetTenDrawShop(data), GetExtraOneDrawShop(data)}) {
         if (!entry || entry->CoinType != GameCore::ShopSystem::CoinType::ITEM) continue;
-        if (GData::Get<ShopManager>().GetCanBuyAmount(entry, now, 1) == 0) continue;
+        if (GData::Get<GameCore::ShopSystem::ShopBase::ICharacterShopManagerBase>().GetCanBuyAmount(entry, now, 1) == 0) continue;
         auto item = GData::Get<ItemManager>().GetItem(static_cast<uint32_t>(entry->CoinParameter));
         if (item && item->Amount >= entry->Price) return true;
     }

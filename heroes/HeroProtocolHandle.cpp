@@ -6,20 +6,15 @@
 #include <span>
 #include <utility>
 
-#include "app/Attribution/AttributionReporter.h"
 #include "app/GData.h"
 #include "app/Managers/CoinManager.h"
 #include "app/Screens/MainScreen.h"
-#include "app/Stores/IJiugonggeStore.h"
 #include "core/Loggers/Logger.h"
 #include "engine/Console.h"
-#include "gacha/DrawCardManager.h"
-#include "gacha/ShopManager.h"
 #include "gamecore/FriendSystem/FriendBase/CharacterFriendManagerBase.h"
 #include "gamecore/GameSettingContext.h"
 #include "gamecore/ItemSystem/ItemBase/CharacterItemManagerBase.h"
 #include "gamecore/QuestSystem/QuestBase/CharacterQuestManagerBase.h"
-#include "gamecore/ShopSystem/ShopItemSetting.h"
 #include "heroes/HeroManager.h"
 #include "ui/Dialogs/AlertWnd.h"
 
@@ -105,8 +100,6 @@ HeroProtocolHandle::HeroProtocolHandle(Velmo::Network::Protocols::ProtocolRouter
     router.Register<M2C_LoadHero>(this, &HeroProtocolHandle::Handle);
     router.Register<M2C_HeroSkillLevelUp>(this, &HeroProtocolHandle::Handle);
     router.Register<M2C_HeroChangeBadge>(this, &HeroProtocolHandle::Handle);
-    router.Register<M2C_LoadDrawCard>(this, &HeroProtocolHandle::Handle);
-    router.Register<M2C_DrawCard>(this, &HeroProtocolHandle::Handle);
     router.Register<M2C_SetMainHero>(this, &HeroProtocolHandle::Handle);
     router.Register<M2C_UnloadBadge>(this, &HeroProtocolHandle::Handle);
     router.Register<M2C_AddFavorability>(this, &HeroProtocolHandle::Handle);
@@ -114,7 +107,6 @@ HeroProtocolHandle::HeroProtocolHandle(Velmo::Network::Protocols::ProtocolRouter
     router.Register<M2C_UpdateCrystal>(this, &HeroProtocolHandle::Handle);
     router.Register<M2C_AddHeroExp>(this, &HeroProtocolHandle::Handle);
     router.Register<M2C_HeroRankup>(this, &HeroProtocolHandle::Handle);
-    router.Register<M2C_ReloadDrawCard>(this, &HeroProtocolHandle::Handle);
     router.Register<M2C_HeroAutoEquip>(this, &HeroProtocolHandle::Handle);
     router.Register<M2C_HeroUnloadAllEquip>(this, &HeroProtocolHandle::Handle);
     router.Register<M2C_HeroChangeNowStyle>(this, &HeroProtocolHandle::Handle);
@@ -130,17 +122,7 @@ void HeroProtocolHandle::Handle(const M2C_LoadHero& message) {
     MainScreen::CheckLoadTheOpenMainScreen();
 }
 
-void HeroProtocolHandle::Handle(const M2C_LoadDrawCard& message) {
-    Velmo::Engine::Console::log("Handle M2C_LoadDrawCard");
-    GData::Get<DrawCardManager>().LoadDrawCard(std::span(message.DrawCards.Items()));
-    MainScreen::CheckLoadTheOpenMainScreen();
-}
-
 void HeroProtocolHandle::Handle(const M2C_UpdateHero& message) { Heroes().UpdateHero(std::span(message.Heros.Items())); }
-
-void HeroProtocolHandle::Handle(const M2C_ReloadDrawCard& message) {
-    GData::Get<DrawCardManager>().ReloadDrawCards(std::span(message.Datas.Items()));
-}
 
 void HeroProtocolHandle::Handle(const M2C_HeroChangeNowStyle& message) {
     Heroes().UpdateHero(message.UpdateHero);
@@ -228,42 +210,6 @@ void HeroProtocolHandle::Handle(const M2C_SetMainHero& message) {
         return;
     }
     const auto text = TextOf(message.Result, {{int(R::DataError), 2070}, {int(R::HeroError), 2033}});
-    // A result no table lists still lifts the mask, so the screen stays usable.
-    CloseMask();
-    Alert(text);
-}
-
-void HeroProtocolHandle::Handle(const M2C_DrawCard& message) {
-    using R = M2C_DrawCard::DrawCardResultType;
-    GData::Get<DrawCardManager>().DrawBtnLock = false;
-    if (Succeeded(message.Result)) {
-        Heroes().UpdateHero(std::span(message.UpdateHeros.Items()));
-        GData::CoinManager().UpdateCoinData(message.UpdateCoin);
-        Items().UpdateItem(std::span(message.UpdateItems.Items()));
-        Items().DeleteItem(std::span(message.DeleteItems.Items()));
-        UpdateQuests(message.UpdateQuests);
-        GData::Get<ShopManager>().UpdateShop(message.UpdateShop);
-        if (auto* nine = dynamic_cast<IJiugonggeStore*>(GData::Find(StoreSlot::JiugonggeManager)))
-            nine->CheckUpdateQuestProtocol(GameCore::JiugonggeSystem::JiugonggeType::DRAW_CARD);
-        Heroes().UpdateGuaranteed(message.UpdateDrawGuaranteed);
-        if (HasSubscribers(AfterDrawCardAction)) {
-            auto reply = std::make_shared<M2C_DrawCard>(message);
-            CloseMask([reply] { RaiseIfHeard(AfterDrawCardAction, *reply); });
-        }
-        const auto& shops = GData::Settings().ShopItem;
-        const auto* shop = shops ? shops->Find(message.ShopId) : nullptr;
-        AttributionReporter* reporter = AttributionReporter::Instance();
-        if (reporter && !message.UseRedemptionItem && shop &&
-            (shop->CoinType == GameCore::ShopSystem::CoinType::POINT ||
-             shop->CoinType == GameCore::ShopSystem::CoinType::CHARGE_POINT))
-            reporter->TrackCostPoint(message.ShopId);
-        return;
-    }
-    const auto text = TextOf(message.Result, {{int(R::DATA_ERROR), 314}, {int(R::DRAWCARD_IS_LIMIT), 315},
-                                              {int(R::SHOP_IS_LIMIT), 316}, {int(R::COIN_NOT_ENOUGH), 309},
-                                              {int(R::NO_HERO_PASS_STAGE), 325}, {int(R::NEWBIE_TIME_OUT), 333},
-                                              {int(R::TICKET_DRAW_SHOP_ERROR), 6422},
-                                              {int(R::TICKET_DRAW_ITEM_AMOUNT_ERROR), 6423}});
     // A result no table lists still lifts the mask, so the screen stays usable.
     CloseMask();
     Alert(text);

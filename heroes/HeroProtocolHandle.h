@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "app/Network/Replies.h"
 #include "core/Network/Protocols/ProtocolRouter.h"
 #include "gamecore/HeroSystem/Protocols/HeroProtocols.h"
 #include "platform/EventSource.h"
@@ -16,7 +17,6 @@ public:
     using Action = std::function<void()>;
 
     // Raised only when they have subscribers; the ones raised after the mask closes check again then.
-    static inline Event<const GameCore::HeroSystem::Protocols::M2C_DrawCard&> AfterDrawCardAction;
     static inline Event<> SetMainHeroAction;
     static inline Event<const GameCore::HeroSystem::Protocols::M2C_AddFavorability&> AddFavorabilityAction;
     static inline Event<> HeroChangeBadgeAction;
@@ -32,15 +32,17 @@ public:
     // Every style-switch reply, also one without a hero record, so the slot that waits on it can
     // lift its lock and mask either way.
     static inline Event<const GameCore::HeroSystem::Protocols::M2C_HeroChangeNowStyle&> HeroChangeStyleReplyAction;
-    static inline Event<> ChangeBadgeError;
-    static inline Event<> UnloadBadgeError;
-    static inline Event<> ChangeCrystalError;
+    // Heard by other features by the message type (Replies<T>::Refused).
+    static inline auto& ChangeBadgeError = Replies<GameCore::HeroSystem::Protocols::M2C_HeroChangeBadge>::Refused;
+    static inline auto& UnloadBadgeError = Replies<GameCore::HeroSystem::Protocols::M2C_UnloadBadge>::Refused;
+    static inline auto& ChangeCrystalError = Replies<GameCore::HeroSystem::Protocols::M2C_UpdateCrystal>::Refused;
     static inline Event<> HeroChangeEquipAction;
     static inline Event<const GameCore::HeroSystem::Protocols::M2C_GuaranteedPointExchangeHero&>
         GuaranteedPointExchangeHeroAction;
     static inline Event<const GameCore::HeroSystem::Protocols::M2C_GuaranteedPointTransItem&>
         GuaranteedPointTransItemAction;
-    static inline Event<const GameCore::HeroSystem::Protocols::M2C_HeroUseItemExceed&> HeroUseItemExceedAction;
+    // Heard by other features by the message type (Replies<T>::Handled).
+    static inline auto& HeroUseItemExceedAction = Replies<GameCore::HeroSystem::Protocols::M2C_HeroUseItemExceed>::Handled;
 
     // What the replies do to the screen: the connecting mask's fade-out (with the callback it runs
     // once closed) and the one-button failure box of a text id. Tests record them instead.
@@ -56,8 +58,6 @@ public:
     void Handle(const GameCore::HeroSystem::Protocols::M2C_LoadHero& message);
     void Handle(const GameCore::HeroSystem::Protocols::M2C_HeroSkillLevelUp& message);
     void Handle(const GameCore::HeroSystem::Protocols::M2C_HeroChangeBadge& message);
-    void Handle(const GameCore::HeroSystem::Protocols::M2C_LoadDrawCard& message);
-    void Handle(const GameCore::HeroSystem::Protocols::M2C_DrawCard& message);
     void Handle(const GameCore::HeroSystem::Protocols::M2C_SetMainHero& message);
     void Handle(const GameCore::HeroSystem::Protocols::M2C_UnloadBadge& message);
     void Handle(const GameCore::HeroSystem::Protocols::M2C_AddFavorability& message);
@@ -65,7 +65,6 @@ public:
     void Handle(const GameCore::HeroSystem::Protocols::M2C_UpdateCrystal& message);
     void Handle(const GameCore::HeroSystem::Protocols::M2C_AddHeroExp& message);
     void Handle(const GameCore::HeroSystem::Protocols::M2C_HeroRankup& message);
-    void Handle(const GameCore::HeroSystem::Protocols::M2C_ReloadDrawCard& message);
     void Handle(const GameCore::HeroSystem::Protocols::M2C_HeroAutoEquip& message);
     void Handle(const GameCore::HeroSystem::Protocols::M2C_HeroUnloadAllEquip& message);
     void Handle(const GameCore::HeroSystem::Protocols::M2C_HeroChangeNowStyle& message);

@@ -16,9 +16,9 @@
 #include "engine/UI/Button.h"
 #include "engine/UI/Image.h"
 #include "engine/UI/Label.h"
+#include "equipment/SourceMaterialInfo.h"
 #include "gamecore/HeroSystem/DemandMaterialSetting.h"
 #include "heroes/HeroManager.h"
-#include "heroes/SourceMaterialInfo.h"
 #include "ui/Items/CostItemObj.h"
 #include "ui/Widgets/ButtonText.h"
 

@@ -16,11 +16,11 @@
 #include "engine/UI/Image.h"
 #include "engine/UI/Label.h"
 #include "engine/UI/RecyclingList.h"
+#include "equipment/SourceMaterialInfo.h"
 #include "gamecore/BattleSystem/SkillSetting.h"
 #include "gamecore/HeroSystem/Protocols/Structure/HeroData.h"
 #include "heroes/HeroManager.h"
 #include "heroes/HeroSkillObj.h"
-#include "heroes/SourceMaterialInfo.h"
 #include "ui/Items/CostItemObj.h"
 
 // The skill-up effect: the raised skill's icon; its animation lives in the template.

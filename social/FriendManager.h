@@ -7,10 +7,11 @@
 #include <vector>
 
 #include "app/GData.h"
+#include "app/Stores/IFriendStore.h"
 #include "gamecore/FriendSystem/FriendBase/CharacterFriendManagerBase.h"
 #include "gamecore/FriendSystem/Protocols/Structure/FriendInfo.h"
 
-class FriendManager : public GameCore::FriendSystem::FriendBase::CharacterFriendManagerBase, public ClientStore {
+class FriendManager : public GameCore::FriendSystem::FriendBase::CharacterFriendManagerBase, public IFriendStore {
 public:
     static constexpr StoreSlot Slot = StoreSlot::FriendManager;
     bool DataLoaded() const override { return IsLoad(); }
@@ -26,13 +27,5 @@ public:
     // The base load, then IsFriendInfoLoad.
     void LoadFriendInfo(std::span<const std::shared_ptr<GameCore::FriendSystem::FriendBase::FriendSimpleInfo>> friends) override;
 
-    using FriendInfoPtr = std::shared_ptr<GameCore::FriendSystem::Protocols::Structure::FriendInfo>;
-    // The friends and the other players who offer support heroes for battles, as the server last
-    // sent them.
-    std::vector<FriendInfoPtr> SupportFriends;
-    std::vector<FriendInfoPtr> SupportPassers;
-    void UpdateBattleSupport(std::span<const FriendInfoPtr> supportFriends, std::span<const FriendInfoPtr> supportPassers) {
-        SupportFriends.assign(supportFriends.begin(), supportFriends.end());
-        SupportPassers.assign(supportPassers.begin(), supportPassers.end());
-    }
+    bool IsFriendOf(std::string_view inviteId) const override { return IsFriend(inviteId); }
 };

@@ -24,15 +24,11 @@ public:
 
     // The player's guild; none without one.
     std::shared_ptr<GameCore::Guilds::Protocols::Structure::GuildData> GuildData;
+    bool HasGuild() const override { return GuildData != nullptr; }
 
     // Keeps the guild, marks the manager loaded and asks for the home screen.
     void Handle(const GameCore::Guilds::Protocols::M2C_LoadGuild& message);
 
-    // Raised once a raid load reply is applied.
-    Velmo::Platform::EventSource<> LoadGuildCrusade;
-    // Raised after the alert of a raid load reply the store refuses, so that whoever asked can
-    // lift its mask and locks.
-    Velmo::Platform::EventSource<> LoadGuildCrusadeFailed;
     static constexpr uint32_t ManagerErrorTextId = 5753;
     static constexpr uint32_t GuildCharacterErrorTextId = 5757;
     void Handle(const GameCore::Guilds::Protocols::M2C_LoadCrusadeData& message);

@@ -8,11 +8,11 @@
 #include "gamecore/GameSettingContext.h"
 #include "gamecore/GameSettingContextExtensions.h"
 #include "gamecore/ItemSystem/ItemEnums.h"
-#include "home/PlayerLvUp.h"
 #include "stages/FatigueManager.h"
 #include "ui/Escape/EscapeManager.h"
 #include "ui/Extensions/ComponentExtension.h"
 #include "ui/Items/ItemObj.h"
+#include "ui/Rewards/PlayerLvUp.h"
 #include "ui/UIHost.h"
 
 using namespace Velmo::Engine;

@@ -12,12 +12,14 @@
 #include "app/Managers/Character.h"
 #include "app/Managers/CoinManager.h"
 #include "app/Network/Network.h"
+#include "app/Network/Replies.h"
 #include "app/Screens/DialogWndCreateArgs.h"
 #include "app/Screens/MainScreen.h"
 #include "app/Screens/WindowCreators.h"
-#include "battle/BattleProtocolHandle.h"
 #include "app/Stores/IGuideStore.h"
+#include "app/Stores/IGuildManager.h"
 #include "core/Loggers/LogManager.h"
+#include "gamecore/BattleSystem/Protocols/BattleProtocols.h"
 #include "gamecore/Guilds/Protocols/GuildProtocols.h"
 #include "ui/Guide/GuideWnd.h"
 #include "engine/Scene/Scene.h"
@@ -25,7 +27,6 @@
 #include "gamecore/ItemSystem/ItemBase/CharacterItemManagerBase.h"
 #include "gamecore/QuestSystem/QuestBase/CharacterQuestManagerBase.h"
 #include "gamecore/StageSystem/StageBase/CharacterStageManagerBase.h"
-#include "social/GuildManager.h"
 #include "stages/AreaStageWnd.h"
 #include "stages/EventWnd.h"
 #include "stages/FastPassObj.h"
@@ -211,31 +212,31 @@ void MapOverlay::ShowFatigueObj(bool show) {
 
 void MapOverlay::Subscribe() {
     Ref<MapOverlay> self(this);
-    const auto story = BattleProtocolHandle::StageStoryAction.Subscribe([self](const M2C_SaveStageStory& reply) {
+    const auto story = Replies<M2C_SaveStageStory>::Handled.Subscribe([self](const M2C_SaveStageStory& reply) {
         if (self) self->SaveStageStoryCallBack(reply);
     });
-    m_Unsubscribe.push_back([story] { BattleProtocolHandle::StageStoryAction.Unsubscribe(story); });
+    m_Unsubscribe.push_back([story] { Replies<M2C_SaveStageStory>::Handled.Unsubscribe(story); });
     const int battle = MainScreen::AddCreateBattleAction([self] {
         if (self) self->Delete();
     });
     m_Unsubscribe.push_back([battle] { MainScreen::RemoveCreateBattleAction(battle); });
-    if (auto* guild = dynamic_cast<GuildManager*>(GData::Find(StoreSlot::GuildManager))) {
+    if (auto* guild = dynamic_cast<IGuildManager*>(GData::Find(StoreSlot::GuildManager))) {
         const auto loaded = guild->LoadGuildCrusade.Subscribe([self] {
             if (self) self->OpenGuildCrusade();
         });
         // The store has shown its alert; nothing else would take the mask away.
         const auto failed = guild->LoadGuildCrusadeFailed.Subscribe([] { MainScreen::OutChangeMask(); });
         m_Unsubscribe.push_back([loaded, failed] {
-            if (auto* g = dynamic_cast<GuildManager*>(GData::Find(StoreSlot::GuildManager))) {
+            if (auto* g = dynamic_cast<IGuildManager*>(GData::Find(StoreSlot::GuildManager))) {
                 g->LoadGuildCrusade.Unsubscribe(loaded);
                 g->LoadGuildCrusadeFailed.Unsubscribe(failed);
             }
         });
     }
-    const auto sweep = BattleProtocolHandle::FastPassAction.Subscribe([self](const M2C_FastPass& reply) {
+    const auto sweep = Replies<M2C_FastPass>::Handled.Subscribe([self](const M2C_FastPass& reply) {
         if (self) self->FastPassResponse(reply);
     });
-    m_Unsubscribe.push_back([sweep] { BattleProtocolHandle::FastPassAction.Unsubscribe(sweep); });
+    m_Unsubscribe.push_back([sweep] { Replies<M2C_FastPass>::Handled.Unsubscribe(sweep); });
     const auto restore = StageProtocolHandle::RestoreStageTimeAction().Subscribe([self](const M2C_RestoreStageLimitTimes& reply) {
         if (self) self->RestoreStageTimesBack(reply);
     });

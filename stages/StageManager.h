@@ -13,11 +13,11 @@
 
 #include "app/Stores/IStageStore.h"
 #include "core/System/DateTime.h"
+#include "equipment/SourceMaterialInfo.h"
 #include "gamecore/ParameterDefine.h"
 #include "gamecore/StageSystem/AreaStageSetting.h"
 #include "gamecore/StageSystem/StageBase/CharacterStageManagerBase.h"
 #include "gamecore/StageSystem/StageSetting.h"
-#include "heroes/SourceMaterialInfo.h"
 
 // One event area of the event window.
 class EventInfo {

@@ -2,13 +2,13 @@
 
 #include "app/GData.h"
 #include "app/Network/Network.h"
+#include "app/Stores/IFriendStore.h"
 #include "app/Stores/IGuildManager.h"
 #include "core/Loggers/Logger.h"
 #include "equipment/ItemManager.h"
 #include "gamecore/GameSettingContext.h"
 #include "gamecore/Guilds/CrusadeStageSetting.h"
 #include "gamecore/ItemSystem/ItemSetting.h"
-#include "social/FriendManager.h"
 #include "stages/StageExtensions.h"
 #include "ui/Guide/GuideWnd.h"
 
@@ -58,7 +58,7 @@ std::vector<SupportInfoPtr> SallyInfo::GetSupportInfos() const {
             for (const auto& member : guild->GetGuildMembers(false)) infos.push_back(std::make_shared<SupportInfo>(member));
         return infos;
     }
-    if (const auto* friends = dynamic_cast<const FriendManager*>(GData::Find(StoreSlot::FriendManager))) {
+    if (const auto* friends = dynamic_cast<const IFriendStore*>(GData::Find(StoreSlot::FriendManager))) {
         for (const auto& info : friends->SupportFriends) infos.push_back(std::make_shared<SupportInfo>(info));
         for (const auto& info : friends->SupportPassers) infos.push_back(std::make_shared<SupportInfo>(info));
     }

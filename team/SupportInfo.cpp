@@ -4,12 +4,12 @@
 
 #include "app/GData.h"
 #include "app/Preferences/PlayerPrefsManager.h"
+#include "app/Stores/IFriendStore.h"
 #include "gamecore/GameSettingContext.h"
 #include "gamecore/GameSettingContextExtensions.h"
 #include "gamecore/HeroSystem/HeroSetting.h"
 #include "gamecore/StageSystem/StageBase/CharacterStageManagerBase.h"
 #include "gamecore/battle/Model/BattleCalculation.h"
-#include "social/FriendManager.h"
 
 using GameCore::BattleSystem::Model::BattleHero;
 using GameCore::FriendSystem::Protocols::Structure::SupportHero;
@@ -52,8 +52,8 @@ SupportInfo::SupportInfo(FriendPtr friendInfo) : Friend(std::move(friendInfo)) {
     if (!Friend) return;
     InviteId = Friend->InviteId();
     Name = Friend->AccountData ? Velmo::StrOrEmpty(Friend->AccountData->Name) : std::string();
-    const auto* friends = dynamic_cast<const FriendManager*>(GData::Find(StoreSlot::FriendManager));
-    Relation = friends && friends->IsFriend(InviteId) ? RelationType::Friend : RelationType::Stranger;
+    const auto* friends = dynamic_cast<const IFriendStore*>(GData::Find(StoreSlot::FriendManager));
+    Relation = friends && friends->IsFriendOf(InviteId) ? RelationType::Friend : RelationType::Stranger;
 }
 
 SupportInfo::SupportInfo(GuildCharacterPtr guildCharacter) : GuildCharacter(std::move(guildCharacter)) {

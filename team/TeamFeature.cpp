@@ -2,8 +2,8 @@
 
 #include "app/GData.h"
 #include "app/Network/Network.h"
+#include "app/Stores/IFriendStore.h"
 #include "battle/BattleProtocolHandle.h"
-#include "social/FriendManager.h"
 #include "stages/FatigueProtocolHandle.h"
 #include "team/EditTeamManager.h"
 #include "team/EditTeamProtocolHandle.h"
@@ -21,7 +21,7 @@ void TeamFeature::Install() {
     // The support candidates a sortie offers come from the friend store.
     BattleProtocolHandle::UpdateBattleSupport = [](std::span<const BattleProtocolHandle::FriendInfoPtr> friends,
                                                    std::span<const BattleProtocolHandle::FriendInfoPtr> passers) {
-        if (auto* store = dynamic_cast<FriendManager*>(GData::Find(StoreSlot::FriendManager)))
+        if (auto* store = dynamic_cast<IFriendStore*>(GData::Find(StoreSlot::FriendManager)))
             store->UpdateBattleSupport(friends, passers);
     };
     TeamSelect::SubscribeAddAPResponse = [](std::function<void()> handler) -> std::function<void()> {

@@ -1,5 +1,6 @@
-// What the shell and the screens need of the guild store: its loaded flag, the registration of its
-// messages, which the network component asks for after every other handler, and its members.
+// What the shell and the screens below the guild feature need of the guild store: its loaded flag,
+// the registration of its messages, which the network component asks for after every other
+// handler, its members, and the raid load's events.
 #pragma once
 
 #include <memory>
@@ -7,6 +8,7 @@
 
 #include "app/GData.h"
 #include "gamecore/Guilds/Protocols/Structure/GuildCharacterData.h"
+#include "platform/EventSource.h"
 
 class Network;
 
@@ -25,6 +27,15 @@ public:
         (void)includeSelf;
         return {};
     }
+
+    // Whether the player is in a guild; false from a store that keeps no guild.
+    virtual bool HasGuild() const { return false; }
+
+    // Raised once a raid load reply is applied.
+    Velmo::Platform::EventSource<> LoadGuildCrusade;
+    // Raised after the alert of a raid load reply the store refuses, so that whoever asked can
+    // lift its mask and locks.
+    Velmo::Platform::EventSource<> LoadGuildCrusadeFailed;
 
     bool DataLoaded() const final { return IsLoad(); }
     void ResetDataLoaded() final { SetIsLoad(false); }

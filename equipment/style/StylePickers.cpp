@@ -5,6 +5,7 @@
 
 #include "app/GData.h"
 #include "app/Network/Network.h"
+#include "app/Network/Replies.h"
 #include "app/Screens/ChangeMask.h"
 #include "app/Screens/MainScreen.h"
 #include "core/Utilities/GuidExtensions.h"
@@ -20,13 +21,15 @@
 #include "gamecore/ItemSystem/ItemBase/CharacterItemManagerBase.h"
 #include "gamecore/ItemSystem/ItemSetting.h"
 #include "gamecore/ItemSystem/Protocols/Structure/EquipInfo.h"
-#include "heroes/HeroProtocolHandle.h"
 #include "ui/Dialogs/AlertWnd.h"
 #include "ui/Dialogs/AlertYesNoWnd.h"
 #include "ui/Escape/EscapeManager.h"
 #include "ui/UIHost.h"
 
 using namespace Velmo::Engine;
+using GameCore::HeroSystem::Protocols::M2C_HeroChangeBadge;
+using GameCore::HeroSystem::Protocols::M2C_UnloadBadge;
+using GameCore::HeroSystem::Protocols::M2C_UpdateCrystal;
 using GameCore::ItemSystem::ItemType;
 namespace Protocols = GameCore::HeroSystem::Protocols;
 using GameCore::ItemSystem::Protocols::Structure::EquipBadgeInfo;
@@ -199,8 +202,8 @@ void HeroChangeBadge::SetData(StyleHeroPtr hero, bool isStyleA, StyleItemPtr bad
     TurnArrow(ReversePic, IsReverse);
     if (m_Unsubscribe.empty()) {
         Ref<HeroChangeBadge> self(this);
-        Listen(m_Unsubscribe, HeroProtocolHandle::ChangeBadgeError, self, &HeroChangeBadge::SendProtocolError);
-        Listen(m_Unsubscribe, HeroProtocolHandle::UnloadBadgeError, self, &HeroChangeBadge::SendProtocolError);
+        Listen(m_Unsubscribe, Replies<M2C_HeroChangeBadge>::Refused, self, &HeroChangeBadge::SendProtocolError);
+        Listen(m_Unsubscribe, Replies<M2C_UnloadBadge>::Refused, self, &HeroChangeBadge::SendProtocolError);
     }
     BuildList();
 }
@@ -475,7 +478,7 @@ void HeroChangeCrystal::SetData(StyleHeroPtr hero, int32_t target, bool isStyleA
     TurnArrow(ReversePic, m_CrystalSelectData->IsReverse);
     if (m_Unsubscribe.empty()) {
         Ref<HeroChangeCrystal> self(this);
-        Listen(m_Unsubscribe, HeroProtocolHandle::ChangeCrystalError, self, &HeroChangeCrystal::SendProtocolError);
+        Listen(m_Unsubscribe, Replies<M2C_UpdateCrystal>::Refused, self, &HeroChangeCrystal::SendProtocolError);
     }
     BuildList();
 }

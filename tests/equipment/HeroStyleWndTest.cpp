@@ -72,7 +72,7 @@ TEST_F(HeroStyleWndTest, EveryRoadOutOfARequestLetsTheTabSendAgain) {
     // The hero handler raises the picker's error event for a failed reply of any result.
     const Road crystalRoads[] = {
         {"time-out", [this] { m_Clock.advance(11.0f); }},
-        {"failed reply", [] { HeroProtocolHandle::ChangeCrystalError.Raise(); }},
+        {"failed reply", [] { Replies<GameCore::HeroSystem::Protocols::M2C_UpdateCrystal>::Refused.Raise(); }},
     };
     w.ClickCrystal(*w.Crystals[0]);
     HeroChangeCrystal& picker = *w.m_HeroChangeCrystal;

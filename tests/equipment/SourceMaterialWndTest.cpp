@@ -6,8 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include "app/Network/Replies.h"
 #include "app/Screens/WindowCreators.h"
-#include "battle/BattleProtocolHandle.h"
 #include "gamecore/Guilds/Protocols/GuildProtocols.h"
 #include "gamecore/ItemSystem/ItemSourceSetting.h"
 #include "gamecore/StageSystem/Protocols/StageProtocols.h"
@@ -385,11 +385,11 @@ TEST_F(SourceMaterialStagesTest, ASweepLocksTheWindowUntilItsReplyAndARefusalAle
 
     SourceMaterialWnd::FastPassReply reply;
     reply.Result = static_cast<FastPassResult>(9);
-    BattleProtocolHandle::FastPassAction.Raise(reply);
+    Replies<GameCore::BattleSystem::Protocols::M2C_FastPass>::Handled.Raise(reply);
     EXPECT_TRUE(w->Lock);
     EXPECT_FALSE(AlertWnd::Instance);
     reply.Result = FastPassResult::AP_NOT_ENOUGH;
-    BattleProtocolHandle::FastPassAction.Raise(reply);
+    Replies<GameCore::BattleSystem::Protocols::M2C_FastPass>::Handled.Raise(reply);
     EXPECT_FALSE(w->Lock);
     EXPECT_TRUE(AlertWnd::Instance);
 }

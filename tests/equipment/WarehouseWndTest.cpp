@@ -11,6 +11,7 @@
 #include "app/GData.h"
 #include "app/Managers/CoinManager.h"
 #include "app/Network/Network.h"
+#include "app/Network/Replies.h"
 #include "app/Platform/PlatformServices.h"
 #include "app/Screens/MainScreen.h"
 #include "app/Stores/IExploreStore.h"
@@ -25,10 +26,10 @@
 #include "gamecore/HeroSystem/HeroBase/CharacterHeroManagerBase.h"
 #include "gamecore/HeroSystem/HeroBookSetting.h"
 #include "gamecore/HeroSystem/HeroSetting.h"
+#include "gamecore/HeroSystem/Protocols/HeroProtocols.h"
 #include "gamecore/ItemSystem/BadgeSetting.h"
 #include "gamecore/ItemSystem/CrystalSetting.h"
 #include "gamecore/ItemSystem/Protocols/ItemProtocols.h"
-#include "heroes/HeroProtocolHandle.h"
 #include "platform/Preferences/MemoryPreferences.h"
 #include "tests/app/GameDataRows.h"
 #include "tests/app/ScriptedProtocolClient.h"
@@ -784,13 +785,13 @@ TEST_F(WarehouseWndTest, ExceedReplyPlaysTheAnimationThenRefreshes) {
 
     M2C_HeroUseItemExceed failure;
     failure.Result = M2C_HeroUseItemExceed::ResultType::MaxExceed;
-    HeroProtocolHandle::HeroUseItemExceedAction.Raise(failure);
+    Replies<GameCore::HeroSystem::Protocols::M2C_HeroUseItemExceed>::Handled.Raise(failure);
     EXPECT_TRUE(steps.empty());
     EXPECT_TRUE(w.SelectItem);
 
     M2C_HeroUseItemExceed success;
     success.ExceedHero = std::make_shared<GameCore::HeroSystem::Protocols::Structure::DrawCardResultData>();
-    HeroProtocolHandle::HeroUseItemExceedAction.Raise(success);
+    Replies<GameCore::HeroSystem::Protocols::M2C_HeroUseItemExceed>::Handled.Raise(success);
     EXPECT_EQ(steps, (std::vector<std::string>{"load", "play"}));
     EXPECT_TRUE(On(w.AnimationArea));
     w.ClickNextAnimator();

@@ -172,7 +172,7 @@ TEST_F(DrawCardWndTest, EveryDrawReplyFreesTheScreen) {
         EXPECT_TRUE(Escape().Lock);
         EXPECT_EQ(wnd.MainPart->activeSelf(), !c.Again);
 
-        m_Handle.Handle(*Reply(c.Result, c.Cards));
+        m_Draws.Handle(*Reply(c.Result, c.Cards));
         m_Clock.frames(10);
         EXPECT_FALSE(pools.DrawBtnLock);
         EXPECT_EQ(wnd.MainPart->activeSelf(), c.BodyShown);

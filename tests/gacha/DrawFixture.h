@@ -14,6 +14,7 @@
 #include "app/Managers/CoinManager.h"
 #include "equipment/ItemManager.h"
 #include "gacha/DrawCardManager.h"
+#include "gacha/DrawCardProtocolHandle.h"
 #include "gacha/ShopManager.h"
 #include "gamecore/CoinSystem/Protocols/Structure/CoinData.h"
 #include "gamecore/GameSettingContext.h"
@@ -114,6 +115,7 @@ protected:
     LogCapture m_Log;
     Network::Protocols::ProtocolRouter<> m_Router;
     HeroProtocolHandle m_Handle{m_Router};
+    DrawCardProtocolHandle m_Draws{m_Router};
 };
 
 }  // namespace Velmo::Testing

@@ -1,5 +1,5 @@
 // The drawn-hero record: which pictures, voice line and preload folders a result leads to.
-#include "gacha/ShowCardHeroInfo.h"
+#include "heroes/ShowCardHeroInfo.h"
 
 #include <gtest/gtest.h>
 

@@ -11,8 +11,6 @@
 #include "app/GData.h"
 #include "app/Managers/CoinManager.h"
 #include "equipment/ItemManager.h"
-#include "gacha/DrawCardManager.h"
-#include "gacha/ShopManager.h"
 #include "heroes/HeroManager.h"
 
 namespace Velmo::Testing {
@@ -27,8 +25,6 @@ protected:
         GData::UninstallAll();
         GData::Install<HeroManager>();
         GData::Install<ItemManager>();
-        GData::Install<ShopManager>();
-        GData::Install<DrawCardManager>();
         GData::Reset();
         HeroProtocolHandle::Screen = {[this](HeroProtocolHandle::Action callBack) {
                                           m_Log.push_back("mask");
@@ -84,7 +80,6 @@ TEST_F(HeroProtocolHandleTest, EveryFailureResultShowsItsTextAndLiftsTheMaskWher
         {"AddFavorability", Reply<M2C_AddFavorability>(), {1003, 4902, 4907, 0, 5369, 5370, 5372, 5371, 5375},
          Mask::Closed},
         {"SetMainHero", Reply<M2C_SetMainHero>(), {2070, 2033}, Mask::Closed},
-        {"DrawCard", Reply<M2C_DrawCard>(), {314, 315, 316, 309, 325, 333, 6422, 6423}, Mask::Closed},
         {"GuaranteedPointExchangeHero", Reply<M2C_GuaranteedPointExchangeHero>(),
          {6313, 6314, 6319, 6317, 6315, 6316, 6318, 6312, 6320, 0, 6417}, Mask::Closed},
         {"GuaranteedPointTransItem", Reply<M2C_GuaranteedPointTransItem>(),
@@ -195,28 +190,6 @@ TEST_F(HeroProtocolHandleTest, ExceedByItemWithBothRecordsAppliesTheDeleteOnly) 
     reply.DeleteItem = nullptr;
     m_Handle.Handle(reply);
     EXPECT_NE(items.GetItem(other->UniqueId), nullptr);
-}
-
-TEST_F(HeroProtocolHandleTest, ADrawReleasesTheButtonsAndRaisesAfterTheMaskForAListener) {
-    auto& pools = GData::Get<DrawCardManager>();
-    M2C_DrawCard draw;
-    draw.UpdateCoin = std::make_shared<GameCore::CoinSystem::Protocols::Structure::CoinData>();
-    draw.UpdateHeros = Velmo::Array<std::shared_ptr<Structure::HeroData>>{
-        std::make_shared<Structure::HeroData>(Guid::NewGuid(), Guid(), 102)};
-    pools.DrawBtnLock = true;
-    m_Handle.Handle(draw);
-    EXPECT_FALSE(pools.DrawBtnLock);
-    EXPECT_TRUE(m_Log.empty());
-    EXPECT_NE(GData::Get<HeroManager>().GetHero(102u), nullptr);
-
-    Listen(HeroProtocolHandle::AfterDrawCardAction, "drawn");
-    pools.DrawBtnLock = true;
-    draw.Result = M2C_DrawCard::DrawCardResultType::COIN_NOT_ENOUGH;
-    m_Handle.Handle(draw);
-    EXPECT_FALSE(pools.DrawBtnLock);
-    draw.Result = M2C_DrawCard::DrawCardResultType::SUCCESS;
-    m_Handle.Handle(draw);
-    EXPECT_EQ(m_Log, (std::vector<std::string>{"mask", "alert 309", "mask", "drawn"}));
 }
 
 TEST_F(HeroProtocolHandleTest, StyleSwitchAndMainHero) {

@@ -5,10 +5,10 @@
 
 #include <gtest/gtest.h>
 
-#include "home/PlayerLvUp.h"
 #include "stages/FastPassOverlay.h"
 #include "tests/stages/FatigueFixture.h"
 #include "ui/Items/ItemObj.h"
+#include "ui/Rewards/PlayerLvUp.h"
 
 namespace Velmo::Testing {
 namespace {

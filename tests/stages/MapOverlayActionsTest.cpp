@@ -6,9 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include "app/Network/Replies.h"
 #include "app/Screens/WindowCreators.h"
-#include "battle/BattleProtocolHandle.h"
 #include "engine/Input/ObjectPath.h"
+#include "gamecore/BattleSystem/Protocols/BattleProtocols.h"
 #include "gamecore/BattleSystem/Protocols/Structure/CreateBattleData.h"
 #include "gamecore/Guilds/Protocols/GuildProtocols.h"
 #include "social/GuildManager.h"
@@ -227,7 +228,7 @@ TEST_F(MapActionsTest, AStoryStageIsRecordedBehindTheMaskAndAMismatchedOneOnlyLo
     EXPECT_TRUE(map.Lock);
     auto refused = std::make_shared<M2C_SaveStageStory>();
     refused->ErrorType = M2C_SaveStageStory::Error::DataError;
-    BattleProtocolHandle::StageStoryAction.Raise(*refused);
+    Replies<GameCore::BattleSystem::Protocols::M2C_SaveStageStory>::Handled.Raise(*refused);
     m_Clock.frames(5);
     EXPECT_EQ(AlertBody(), "string#4106");
     EXPECT_FALSE(map.Lock);
@@ -268,7 +269,7 @@ TEST_F(MapActionsTest, AStoryWithFirstClearItemsStampsTheFirstOnceTheDialogEnds)
             drop->Amount = 1;
             reply->GetFirstPassItems.push_back(drop);
         }
-        BattleProtocolHandle::StageStoryAction.Raise(*reply);
+        Replies<GameCore::BattleSystem::Protocols::M2C_SaveStageStory>::Handled.Raise(*reply);
         m_Clock.frames(30);
     };
 
@@ -310,7 +311,7 @@ TEST_F(MapActionsTest, SweepRefusalsShowTheirAlertsAndFreeTheMapAndATimeOutDoesT
         reply->Result = c.result;
         reply->StageId = 101;
         // As the battle handler does: the mask goes, then the reply is raised.
-        MainScreen::OutChangeMask([reply] { BattleProtocolHandle::FastPassAction.Raise(*reply); });
+        MainScreen::OutChangeMask([reply] { Replies<GameCore::BattleSystem::Protocols::M2C_FastPass>::Handled.Raise(*reply); });
         m_Clock.frames(3);
         EXPECT_EQ(AlertBody(), c.alert);
         EXPECT_FALSE(map.Lock);

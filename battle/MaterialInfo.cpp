@@ -1,4 +1,4 @@
-#include "social/MaterialInfo.h"
+#include "battle/MaterialInfo.h"
 
 #include <string>
 

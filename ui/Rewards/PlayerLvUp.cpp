@@ -1,4 +1,4 @@
-#include "home/PlayerLvUp.h"
+#include "ui/Rewards/PlayerLvUp.h"
 
 #include <string>
 

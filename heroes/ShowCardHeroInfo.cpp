@@ -1,4 +1,4 @@
-#include "gacha/ShowCardHeroInfo.h"
+#include "heroes/ShowCardHeroInfo.h"
 
 #include <algorithm>
 #include <charconv>

@@ -1,4 +1,4 @@
-#include "social/InviteFriendAskWnd.h"
+#include "battle/InviteFriendAskWnd.h"
 
 #include <string>
 
