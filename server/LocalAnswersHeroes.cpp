@@ -47,15 +47,12 @@ using GameCore::ItemSystem::Protocols::Structure::ItemData;
 using ItemPtr = std::shared_ptr<ItemData>;
 
 const SkillSetting* Skill(const GameCore::GameSettingContext& tables, uint32_t group, int32_t level) {
-    for (const auto& row : *tables.Skill)
-        if (row->GroupId == group && row->Level == level) return row.get();
-    return nullptr;
+    return SkillSetting::GetSetting(tables, group, level);
 }
 int32_t TopSkillLevel(const GameCore::GameSettingContext& tables, uint32_t group) {
-    int32_t top = 0;
-    for (const auto& row : *tables.Skill)
-        if (row->GroupId == group) top = std::max(top, row->Level);
-    return top;
+    const SkillSetting::GroupIndex& groups = SkillSetting::GroupSkills(tables);
+    const auto levels = groups.find(group);
+    return levels == groups.end() || levels->second.empty() ? 0 : levels->second.rbegin()->first;
 }
 int32_t MaxLevel(const GameCore::GameSettingContext& tables, const GameCore::HeroSystem::HeroSetting& hero) {
     return GameCore::HeroSystem::GameSettingContextExtensions::GetMaxLevel(hero, tables);

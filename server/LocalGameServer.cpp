@@ -201,10 +201,8 @@ LocalGameServer::LocalGameServer(Options options)
     LocalTableFiles files = ReadLocalTableFiles(m_Options.Account.Battle != nullptr);
     files["environment_variable.xml"] = EnvironmentXml(http.Url("/status") + "?version={0}&amp;t={1}");
     for (const auto& [name, text] : files) http.Serve("/setting/" + name, {.Body = text});
-    // A held battle's replay reads the process-wide indexes of its tables, so such a server wants a
-    // process of its own (the local game server's); otherwise the client of the same process owns them.
     {
-        auto tables = LoadLocalTables(files, m_Options.Account.Battle != nullptr);
+        auto tables = LoadLocalTables(files);
         MemoryStream stream;
         tables->SaveToSerializeStream(stream);
         const std::vector<uint8_t> bytes = stream.ToArray();

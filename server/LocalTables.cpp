@@ -23,13 +23,6 @@ std::string ReadFile(const fs::path& path) {
     return {std::istreambuf_iterator<char>(in), {}};
 }
 
-// A context that can empty the process-wide indexes its load filled and keep its tables.
-class ServerTables : public GameCore::GameSettingContext {
-public:
-    ServerTables() : GameSettingContext(GameSettingContext::ClientOptions()) {}
-    void ForgetProcessIndexes() { OnClear(); }
-};
-
 }  // namespace
 
 LocalTableFiles ReadLocalTableFiles(bool battle) {
@@ -42,20 +35,19 @@ LocalTableFiles ReadLocalTableFiles(bool battle) {
     return files;
 }
 
-std::shared_ptr<GameCore::GameSettingContext> LoadLocalTables(const LocalTableFiles& files, bool keepIndexes) {
-    auto tables = std::make_shared<ServerTables>();
+std::shared_ptr<GameCore::GameSettingContext> LoadLocalTables(const LocalTableFiles& files) {
+    auto tables = std::make_shared<GameCore::GameSettingContext>(GameCore::GameSettingContext::ClientOptions());
     tables->LoadFromXmlFiles([&](const Settings::LoadXmlFileStep& step) {
         const auto file = files.find(step.FileName);
         if (file == files.end()) throw std::runtime_error("local-game-server: no table file " + step.FileName);
         step.LoadXml(file->second);
     });
-    if (!keepIndexes) tables->ForgetProcessIndexes();
     return tables;
 }
 
 const GameCore::GameSettingContext& LocalTablesOf(const LocalAccount& account) {
     if (account.Tables) return *account.Tables;
-    static const auto general = LoadLocalTables(ReadLocalTableFiles(false), false);
+    static const auto general = LoadLocalTables(ReadLocalTableFiles(false));
     return *general;
 }
 

@@ -22,10 +22,9 @@ using LocalTableFiles = std::map<std::string, std::string>;
 // The fixture's table files; with `battle`, the battle fixture's over them.
 LocalTableFiles ReadLocalTableFiles(bool battle);
 
-// The tables of those files. Their load checks fill process-wide indexes that a client of the same
-// process owns; they are emptied again unless `keepIndexes` (a held battle's replay reads them),
-// the tables themselves stay.
-std::shared_ptr<GameCore::GameSettingContext> LoadLocalTables(const LocalTableFiles& files, bool keepIndexes);
+// The tables of those files, with the row indexes their load checks fill (a held battle's replay
+// reads them).
+std::shared_ptr<GameCore::GameSettingContext> LoadLocalTables(const LocalTableFiles& files);
 
 // The tables the answers read for the account: the server's own, or, for an account asked without
 // a server (the answer tests), the general fixture tables, loaded once per process.

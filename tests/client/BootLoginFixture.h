@@ -138,7 +138,8 @@ protected:
         AttributionReporter::InstallServices(nullptr, nullptr);
         PlatformNative::SetInstance(nullptr);
         GData::Reset();
-        // Row checks keep process-wide indexes of the rows they saw; the next boot loads anew.
+        // The boot's row indexes went with its contexts; rows checked outside a load stay in the
+        // indexes in use, and the next boot starts without them.
         GameCore::Testing::ClearProcessWideIndexes();
         SoundManager::Reset();
         AlertWnd::Instance = nullptr;
