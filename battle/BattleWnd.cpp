@@ -21,6 +21,7 @@
 #include "engine/Assets/AssetCatalogue.h"
 #include "engine/Console.h"
 #include "engine/Scene/Scene.h"
+#include "engine/UI/Canvas.h"
 #include "engine/UI/WindowBuilder.h"
 #include "equipment/BadgeWnd.h"
 #include "gamecore/StageSystem/StageBase/CharacterStageManagerBase.h"
@@ -625,7 +626,9 @@ void BuildBattleWnd(SceneObject& root) {
     b.object("Spotlight/Side", &BattleWnd::SpotlightSide).setActive(false);
     b.object("Spotlight/SideMask", &BattleWnd::SpotlightSideMask).setActive(false);
 
-    // The HUD.
+    // The HUD: a canvas the battle's camera shows over the field.
+    b.add<Canvas>("Canvas").renderMode = Canvas::RenderMode::ScreenSpaceCamera;
+    b.fill("Canvas");
     Image& grayMask = b.image("Canvas/GrayMask", &BattleWnd::GrayMask);
     grayMask.color = Color::clear();
     grayMask.raycastTarget = false;
@@ -698,6 +701,7 @@ void BuildBattleWnd(SceneObject& root) {
     BuildChangeHeroWnd(b.object("Templates/ChangeHeroWnd", &BattleWnd::ChangeHeroWndTemplate));
     BuildBattleMenu(b.object("Templates/BattleMenu", &BattleWnd::BattleMenuTemplate));
     BuildBattleReport(b.object("Templates/BattleReport", &BattleWnd::BattleReportTemplate));
+    b.fill("Templates/BattleReport");
     b.object("Templates/SetIn", &BattleWnd::SetInTemplate);
     b.object("Templates/SetInReverse", &BattleWnd::SetInReverseTemplate);
     b.object("Templates/OpenBattleParticle", &BattleWnd::OpenBattleParticle);

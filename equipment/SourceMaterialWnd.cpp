@@ -48,6 +48,7 @@ void BuildSourceMaterialWnd(SceneObject& root) {
     b.label("DropItemPart/Info/ItemName", &SourceMaterialWnd::DropItemName);
     b.label("DropItemPart/Info/ItemComment", &SourceMaterialWnd::DropItemComment);
     b.button("DropItemPart/Mask", &SourceMaterialWnd::CloseDropItemPart);
+    b.fill("DropItemPart/Mask");
     b.button("Panel/BackBtn", &SourceMaterialWnd::ClickBackBtn);
     root.setActive(false);
 }

@@ -312,6 +312,7 @@ void BuildMaterialStageObj(SceneObject& root) {
     b.button("FastPassBtn", &R::ClickFastPass);
     b.object("FastPassBtn", &R::FastPassBtn).setActive(false);
     b.button("FastPassBtn/FastPassMask", &R::ClickFastPassMask);
+    b.fill("FastPassBtn/FastPassMask");
     b.object("FastPassBtn/FastPassMask", &R::FastPassMask).setActive(false);
     std::vector<std::shared_ptr<Sprite>> tags;
     for (const char* name : {"Main", "Story", "Event", "Free", "Week"}) tags.push_back(std::make_shared<Sprite>(name));

@@ -824,7 +824,8 @@ Panel& Template(WindowBuilder<EditTeamSelectWnd>& b, const char* name, void (*bu
 void BuildEditTeamSelectWnd(SceneObject& root) {
     WindowBuilder<EditTeamSelectWnd> b(root);
     EditTeamSelectWnd& wnd = b.window();
-    b.add<Canvas>("", &EditTeamSelectWnd::WndCanvas);
+    // Its own canvas: the opener sets its drawing order.
+    b.add<Canvas>("", &EditTeamSelectWnd::WndCanvas).overrideSorting = true;
     b.add<CanvasGroup>("", &EditTeamSelectWnd::Group);
     b.object("Templates").setActive(false);
     EditHeroUnit& unit = Template<EditHeroUnit>(b, "EditHeroUnit", BuildEditHeroUnit);
