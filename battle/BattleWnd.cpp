@@ -670,6 +670,9 @@ void BuildBattleWnd(SceneObject& root) {
     b.bind(&BattleWnd::HeroInfoObj, *panel.getComponent<HeroInfoObj>());
     b.button("Canvas/Interface/SelectTargetTip/CancelBtn", &BattleWnd::ClickCancelSelectMyTarget);
     b.object("Canvas/Interface/SelectTargetTip", &BattleWnd::SelectTargetTip).setActive(false);
+    // A banner along the top, clear of the field where the targets stand.
+    b.object("Canvas/Interface/SelectTargetTip").transform().setSize({600.0f, 80.0f});
+    b.object("Canvas/Interface/SelectTargetTip").transform().setLocalPosition({0.0f, 300.0f, 0.0f});
     auto& round = b.add<RoundShow>("Canvas/Interface/RoundShow", &BattleWnd::RoundShow);
     b.bind(round, &RoundShow::Round, b.label("Canvas/Interface/RoundShow/Round"));
     b.object("Canvas/Interface/ElementLines", &BattleWnd::ElementLinePart);

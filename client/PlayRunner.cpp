@@ -62,10 +62,8 @@ std::string ShownText(const Scene& scene, const std::string& path, bool& found) 
 std::string CoveredBy(const SceneObject& window) {
     const std::optional<ScreenRect> rect = HitTest::RectOf(window);
     if (!rect || !rect->hasArea()) return std::string();
-    const SceneObject* top = HitTest::At(*window.scene(), rect->centre());
-    for (const SceneObject* o = top; o; o = o->parent())
-        if (o == &window) return std::string();
-    return top ? "it is covered by " + HitTest::Describe(*top) : std::string();
+    const SceneObject* over = HitTest::Over(*window.scene(), window, rect->centre());
+    return over ? "it is covered by " + HitTest::Describe(*over) : std::string();
 }
 
 }  // namespace

@@ -81,11 +81,11 @@ Vector2 Hand::aim(SceneObject& target, Vector2 offset, SceneObject*& touched) co
         point.y > static_cast<float>(screen.height))
         throw HandError(Quoted(target) + " lies off the screen at " + PointText(point));
     touched = HitTest::At(m_Scene, point);
-    if (!touched)
-        throw HandError("nothing on " + Quoted(target) + " at " + PointText(point) + " takes a touch");
-    if (!IsWithin(touched, target))
-        throw HandError(Quoted(target) + " is covered by " + HitTest::Describe(*touched) + " at " + PointText(point));
-    return point;
+    if (touched && IsWithin(touched, target))
+        return point;
+    if (const SceneObject* over = HitTest::Over(m_Scene, target, point))
+        throw HandError(Quoted(target) + " is covered by " + HitTest::Describe(*over) + " at " + PointText(point));
+    throw HandError("nothing on " + Quoted(target) + " at " + PointText(point) + " takes a touch");
 }
 
 void Hand::tap(SceneObject& target, Vector2 offset)

@@ -9,7 +9,11 @@
 #include "engine/UI/Image.h"
 #include "engine/UI/InputField.h"
 #include "engine/UI/Pointer.h"
+#include "engine/UI/Label.h"
+#include "engine/UI/RecyclingList.h"
+#include "engine/UI/ScrollRect.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <vector>
@@ -19,6 +23,9 @@ namespace Velmo::Engine::HitTest {
 namespace {
 
 using RectMode = Transform::RectMode;
+
+// The size a tiled control (a button, a field) takes when no line sizes it.
+constexpr Vector2 ControlSize{160.0f, 64.0f};
 
 // An object's place on the screen: its rectangle, the point its local position lies at, and how
 // many pixels one of its own units spans.
@@ -74,38 +81,6 @@ ScreenRect AroundPivot(Vector2 origin, Vector2 sizePx, Vector2 pivot)
             {origin.x + (1.0f - pivot.x) * sizePx.x, origin.y + (1.0f - pivot.y) * sizePx.y}};
 }
 
-// The tile of the parent's rectangle that the index-th of `count` tiled children takes: a grid of
-// near-square cells filled row by row from the top left.
-ScreenRect TileOf(const ScreenRect& parent, int index, int count)
-{
-    const int columns = std::max(1, static_cast<int>(std::ceil(std::sqrt(static_cast<double>(count)))));
-    const int rows = std::max(1, (count + columns - 1) / columns);
-    const float w = (parent.max.x - parent.min.x) / static_cast<float>(columns);
-    const float h = (parent.max.y - parent.min.y) / static_cast<float>(rows);
-    const int column = index % columns;
-    const int row = index / columns;
-    const float x = parent.min.x + static_cast<float>(column) * w;
-    const float top = parent.max.y - static_cast<float>(row) * h;
-    return {{x, top - h}, {x + w, top}};
-}
-
-void TileIndex(const SceneObject& o, int& index, int& count)
-{
-    index = 0;
-    count = 0;
-    const SceneObject* parent = o.parent();
-    if (!parent)
-        return;
-    for (std::size_t i = 0; i < parent->childCount(); ++i) {
-        const SceneObject& sibling = parent->child(i);
-        if (sibling.transform().rectMode() != RectMode::Tile)
-            continue;
-        if (&sibling == &o)
-            index = count;
-        ++count;
-    }
-}
-
 Vector2 Scaled(Vector2 a, Vector2 b) { return {a.x * b.x, a.y * b.y}; }
 Vector2 Flat(Vector3 v) { return {v.x, v.y}; }
 
@@ -137,6 +112,142 @@ Placement PlaceScreenRoot(const SceneObject& o, const Scene* scene)
     return p;
 }
 
+Placement Place(const SceneObject& o, const Scene* scene);
+
+// An engine widget: what a tile is given to. Objects holding only a window's own components are
+// containers: they cover their parent and leave their parts to its layout.
+bool IsWidget(const SceneObject& o)
+{
+    for (const auto& c : o.components()) {
+        const Component* k = c.get();
+        if (dynamic_cast<const Image*>(k) || dynamic_cast<const Label*>(k) || dynamic_cast<const InputField*>(k) ||
+            dynamic_cast<const PointerHandler*>(k) || dynamic_cast<const RecyclingList*>(k) ||
+            dynamic_cast<const GridLayout*>(k) || dynamic_cast<const ScrollRect*>(k))
+            return true;
+    }
+    return false;
+}
+
+bool IsTiledContainer(const SceneObject& o)
+{
+    return o.transform().rectMode() == RectMode::Tile && !IsWidget(o);
+}
+
+// The object whose rectangle a tiled widget takes a tile of: the nearest ancestor that is not a
+// tiled container.
+const SceneObject* LayoutRootOf(const SceneObject& o)
+{
+    const SceneObject* p = o.parent();
+    while (p && IsTiledContainer(*p))
+        p = p->parent();
+    return p;
+}
+
+// The parts a layout root places: its tiled widgets in tree order, and the shown parts that
+// have a size of their own, which keep their place and push the tiles out of their way.
+void Members(const SceneObject& node, std::vector<const SceneObject*>& tiled, std::vector<const SceneObject*>& sized)
+{
+    for (std::size_t i = 0; i < node.childCount(); ++i) {
+        const SceneObject& c = node.child(i);
+        const Transform& t = c.transform();
+        if (t.rectMode() == RectMode::Tile) {
+            if (IsWidget(c))
+                tiled.push_back(&c);
+            else
+                Members(c, tiled, sized);
+        } else if (t.rectMode() == RectMode::Fixed && c.activeSelf() && t.size().x > 0.0f && t.size().y > 0.0f) {
+            sized.push_back(&c);
+        }
+    }
+}
+
+// The tile of a widget: its layout root's rectangle is cut into rows of near-square tiles, filled
+// from the top left, in the bands above and below what the sized parts take.
+ScreenRect TileOf(const SceneObject& widget, const ScreenRect& whole)
+{
+    const SceneObject* root = LayoutRootOf(widget);
+    if (!root)
+        return whole;
+    const ScreenRect area = Place(*root, widget.scene()).rect;
+    std::vector<const SceneObject*> tiled;
+    std::vector<const SceneObject*> sized;
+    Members(*root, tiled, sized);
+    const int count = static_cast<int>(tiled.size());
+    int index = 0;
+    while (index < count && tiled[static_cast<std::size_t>(index)] != &widget)
+        ++index;
+    float taken0 = area.max.y;
+    float taken1 = area.max.y;
+    bool any = false;
+    for (const SceneObject* s : sized) {
+        const ScreenRect r = Place(*s, widget.scene()).rect;
+        const float lo = std::max(r.min.y, area.min.y);
+        const float hi = std::min(r.max.y, area.max.y);
+        if (hi <= lo)
+            continue;
+        taken0 = any ? std::min(taken0, lo) : lo;
+        taken1 = any ? std::max(taken1, hi) : hi;
+        any = true;
+    }
+    float topHeight = area.max.y - area.min.y;
+    float bottomHeight = 0.0f;
+    if (any) {
+        topHeight = area.max.y - taken1;
+        bottomHeight = taken0 - area.min.y;
+        // Sized parts over the whole height leave no band: the tiles share the whole rectangle.
+        if (topHeight < 1.0f && bottomHeight < 1.0f) {
+            topHeight = area.max.y - area.min.y;
+            bottomHeight = 0.0f;
+            taken1 = area.max.y;
+        }
+    }
+    const int columns = std::max(1, static_cast<int>(std::ceil(std::sqrt(static_cast<double>(std::max(1, count))))));
+    const int rows = std::max(1, (std::max(1, count) + columns - 1) / columns);
+    int topRows = rows;
+    if (bottomHeight >= 1.0f)
+        topRows = topHeight >= 1.0f ? std::clamp(static_cast<int>(std::lround(rows * topHeight / (topHeight + bottomHeight))), 1, rows - (rows > 1 ? 1 : 0)) : 0;
+    const int bottomRows = rows - topRows;
+    const float w = (area.max.x - area.min.x) / static_cast<float>(columns);
+    const int row = index / columns;
+    const int column = index % columns;
+    const float x = area.min.x + static_cast<float>(column) * w;
+    if (row < topRows || bottomRows == 0) {
+        const float h = topHeight / static_cast<float>(std::max(1, topRows));
+        const float top = area.max.y - static_cast<float>(row) * h;
+        return {{x, top - h}, {x + w, top}};
+    }
+    const float h = bottomHeight / static_cast<float>(bottomRows);
+    const float top = taken0 - static_cast<float>(row - topRows) * h;
+    return {{x, top - h}, {x + w, top}};
+}
+
+// What a tiled widget takes of its tile: a control the size of a button, a picture nothing (it
+// is decoration until a line sizes it), anything else (a list, a text) the whole tile.
+Vector2 TiledSize(const SceneObject& o, Vector2 tile)
+{
+    bool picture = false;
+    for (const auto& c : o.components()) {
+        const Component* k = c.get();
+        if (dynamic_cast<const PointerHandler*>(k) || dynamic_cast<const InputField*>(k))
+            return {std::min(tile.x, ControlSize.x), std::min(tile.y, ControlSize.y)};
+        if (dynamic_cast<const Image*>(k))
+            picture = true;
+    }
+    return picture ? Vector2{} : tile;
+}
+
+// A grid or a list lays its cells out from its top left corner, each cell hanging from its own.
+bool LaysOutFromTopLeft(const SceneObject& parent)
+{
+    if (parent.getComponent<GridLayout>())
+        return true;
+    if (parent.getComponent<RecyclingList>())
+        return true;
+    const SceneObject* up = parent.parent();
+    const RecyclingList* list = up ? up->getComponent<RecyclingList>() : nullptr;
+    return list && list->content.get() == &parent;
+}
+
 Placement PlaceChild(const SceneObject& o, const Placement& parent)
 {
     const Transform& t = o.transform();
@@ -146,6 +257,13 @@ Placement PlaceChild(const SceneObject& o, const Placement& parent)
     p.shown = parent.shown;
     const Vector2 local = Flat(t.localPosition());
     const Vector2 ownScale = Flat(t.localScale());
+    const SceneObject* holder = o.parent();
+    if (t.rectMode() == RectMode::Fixed && holder && LaysOutFromTopLeft(*holder)) {
+        p.origin = Vector2{parent.rect.min.x, parent.rect.max.y} + Scaled(parent.scale, local);
+        p.scale = Scaled(parent.scale, ownScale);
+        p.rect = AroundPivot(p.origin, Scaled(t.size(), p.scale), {0.0f, 1.0f});
+        return p;
+    }
     if (t.rectMode() == RectMode::Fixed) {
         if (!p.inCanvas && p.camera) {
             // Each object a camera shows lies at its own depth.
@@ -162,14 +280,13 @@ Placement PlaceChild(const SceneObject& o, const Placement& parent)
         return p;
     }
     ScreenRect box = parent.rect;
-    if (t.rectMode() == RectMode::Tile) {
-        int index = 0;
-        int count = 0;
-        TileIndex(o, index, count);
-        box = TileOf(parent.rect, index, count);
+    Vector2 boxSize = box.max - box.min;
+    if (t.rectMode() == RectMode::Tile && IsWidget(o)) {
+        box = TileOf(o, parent.rect);
+        boxSize = TiledSize(o, box.max - box.min);
     }
     const Vector2 centre = box.centre() + Scaled(parent.scale, local);
-    const Vector2 size = Scaled(box.max - box.min, ownScale);
+    const Vector2 size = Scaled(boxSize, ownScale);
     p.origin = centre;
     p.scale = Scaled(parent.scale, ownScale);
     p.rect = {{centre.x - size.x * 0.5f, centre.y - size.y * 0.5f}, {centre.x + size.x * 0.5f, centre.y + size.y * 0.5f}};
@@ -236,6 +353,9 @@ struct Walk {
     SceneObject* best = nullptr;
     Order bestOrder;
     const Scene* scene = nullptr;
+    // An object whose place in the drawing order is wanted.
+    const SceneObject* reference = nullptr;
+    std::optional<Order> referenceOrder;
 
     void visit(SceneObject& o, const Placement* parent, bool underCanvas, int band, int sorting, bool blocked)
     {
@@ -251,6 +371,8 @@ struct Walk {
         blocked = blocked || LetsTouchesThrough(o);
         const Placement here = parent && !IsScreenRoot(o) ? PlaceChild(o, *parent) : PlaceScreenRoot(o, scene);
         const Order order{band, sorting, step++};
+        if (&o == reference)
+            referenceOrder = order;
         if (!blocked && here.shown && TakesTouches(o) && here.rect.hasArea() && here.rect.contains(point) &&
             (!best || bestOrder < order)) {
             best = &o;
@@ -291,12 +413,28 @@ SceneObject* At(const Scene& scene, Vector2 point)
     return walk.best;
 }
 
+SceneObject* Over(const Scene& scene, const SceneObject& object, Vector2 point)
+{
+    Walk walk;
+    walk.point = point;
+    walk.scene = &scene;
+    walk.reference = &object;
+    for (std::size_t i = 0; i < scene.rootCount(); ++i)
+        walk.visit(scene.root(i), nullptr, false, 0, 0, false);
+    if (!walk.best || !walk.referenceOrder || !(*walk.referenceOrder < walk.bestOrder))
+        return nullptr;
+    for (const SceneObject* o = walk.best; o; o = o->parent())
+        if (o == &object)
+            return nullptr;
+    return walk.best;
+}
+
 std::string Describe(const SceneObject& object)
 {
     std::vector<const SceneObject*> chain;
     for (const SceneObject* o = &object; o; o = o->parent()) {
-        // The scene root and a root canvas are where every window lies, so they name nothing.
-        if (!o->parent() || (CanvasOn(*o) && !UnderCanvas(*o)))
+        // The scene root holds every screen, so it names nothing.
+        if (!o->parent())
             break;
         chain.push_back(o);
     }

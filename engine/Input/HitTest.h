@@ -46,6 +46,10 @@ bool IsTarget(const SceneObject& object);
 // The object a touch at the point reaches, or null.
 SceneObject* At(const Scene& scene, Vector2 point);
 
+// What a touch at the point reaches when that is drawn over the object and is not part of it:
+// what covers the object there, or null.
+SceneObject* Over(const Scene& scene, const SceneObject& object, Vector2 point);
+
 // The object's path as a failure names it: from the window, without the scene root or the canvas.
 std::string Describe(const SceneObject& object);
 

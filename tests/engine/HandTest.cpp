@@ -165,6 +165,7 @@ TEST_F(HandTest, PinchSpreadsOrClosesTwoFingersByTheFactor)
         SCOPED_TRACE(factor);
         SceneObject& map = add("Map");
         map.addComponent<Image>();
+        map.transform().setSize({400, 400});
         TouchReader& reader = map.addComponent<TouchReader>();
         clock.frames(1);
 
@@ -185,6 +186,7 @@ TEST_F(HandTest, PinchSpreadsOrClosesTwoFingersByTheFactor)
 TEST_F(HandTest, PinchWithMultiTouchOffIsRefused)
 {
     add("Map").addComponent<Image>();
+    add("Map").transform().setSize({400, 400});
     scene.input().multiTouchEnabled = false;
     EXPECT_THROW(hand.pinch("HeroWnd/Map", 2.0f), HandError);
 }
@@ -253,25 +255,27 @@ TEST_F(HandTest, ATapReachesAChildOfTheTargetAndItsEventsGoUpTheParents)
 
 TEST_F(HandTest, AnOffsetAimsAwayFromTheCentreAndStillMustLandOnTheTarget)
 {
-    // Two buttons side by side, each half the screen wide.
+    // Two buttons side by side, 300 pixels wide, 400 apart centre to centre.
     std::vector<std::string> clicked;
-    for (const char* name : {"Left", "Right"}) {
-        Button& b = add(std::string("Row/") + name).addComponent<Button>();
-        b.onClick.addListener([&clicked, name] { clicked.push_back(name); });
+    for (const auto& [name, x] : {std::pair{"Left", -200.0f}, std::pair{"Right", 200.0f}}) {
+        SceneObject& o = add(std::string("Row/") + name);
+        o.transform().setSize({300.0f, 100.0f});
+        o.transform().setLocalPosition({x, 0.0f, 0.0f});
+        o.addComponent<Button>().onClick.addListener([&clicked, n = std::string(name)] { clicked.push_back(n); });
     }
-    hand.tap("HeroWnd/Row/Left", {-300.0f, 0.0f});
+    hand.tap("HeroWnd/Row/Left", {-100.0f, 0.0f});
     EXPECT_THAT(clicked, ElementsAre("Left"));
     try {
         hand.tap("HeroWnd/Row/Left", {400.0f, 0.0f});
         FAIL() << "tapped beside the target";
     } catch (const HandError& e) {
-        EXPECT_THAT(e.what(), HasSubstr("covered by HeroWnd(Clone)/Row/Right at (720, 360)"));
+        EXPECT_THAT(e.what(), HasSubstr("covered by HeroWnd(Clone)/Row/Right at (840, 360)"));
     }
     try {
-        hand.tap("HeroWnd/Row/Left", {-400.0f, 0.0f});
+        hand.tap("HeroWnd/Row/Left", {-500.0f, 0.0f});
         FAIL() << "tapped off the screen";
     } catch (const HandError& e) {
-        EXPECT_THAT(e.what(), HasSubstr("lies off the screen at (-80, 360)"));
+        EXPECT_THAT(e.what(), HasSubstr("lies off the screen at (-60, 360)"));
     }
     EXPECT_THAT(clicked, ElementsAre("Left"));
 }

@@ -21,7 +21,7 @@ namespace {
 
 // The screen is 1280 x 720: a root canvas's origin lies at (640, 360).
 class HitTestTest : public ::testing::Test {
-protected:
+public:
     HitTestTest() : canvas(scene.createObject("MainCanvas")) { canvas.addComponent<Canvas>(); }
 
     // A picture that takes touches, `size` wide and high, at `position` in its parent.
@@ -34,6 +34,7 @@ protected:
         return o;
     }
 
+protected:
     std::string at(Vector2 point) const
     {
         const SceneObject* found = HitTest::At(scene, point);
@@ -62,31 +63,46 @@ TEST_F(HitTestTest, RectanglesFollowPositionPivotAndScaleThroughTheParents)
     EXPECT_FLOAT_EQ(i.max.y, 410.0f + 60.0f);
 }
 
-TEST_F(HitTestTest, CoveringAndTiledRectanglesShareTheParentsRectangle)
+TEST_F(HitTestTest, TiledWidgetsShareTheirWindowAroundWhatHasASizeOfItsOwn)
 {
     SceneObject& window = scene.createObject("Window", &canvas);
     window.transform().setRectMode(RectMode::Fill);
-    std::vector<SceneObject*> tiles;
-    for (const char* name : {"A", "B", "C", "D", "E"}) {
-        SceneObject& t = scene.createObject(name, &window);
+    // A container covers the window and leaves its parts to the window's tiles.
+    SceneObject& panel = scene.createObject("Panel", &window);
+    panel.transform().setRectMode(RectMode::Tile);
+    const auto tiled = [&](const char* name, SceneObject& parent) -> SceneObject& {
+        SceneObject& t = scene.createObject(name, &parent);
         t.transform().setRectMode(RectMode::Tile);
-        t.addComponent<Image>();
-        tiles.push_back(&t);
-    }
-    // Five tiles: three columns, two rows, from the top left.
-    const ScreenRect a = *HitTest::RectOf(*tiles[0]);
-    EXPECT_FLOAT_EQ(a.min.x, 0.0f);
-    EXPECT_FLOAT_EQ(a.max.y, 720.0f);
-    EXPECT_NEAR(a.max.x, 1280.0f / 3.0f, 1e-3);
-    EXPECT_FLOAT_EQ(a.min.y, 360.0f);
-    const ScreenRect e = *HitTest::RectOf(*tiles[4]);
-    EXPECT_NEAR(e.min.x, 1280.0f / 3.0f, 1e-3);
-    EXPECT_FLOAT_EQ(e.max.y, 360.0f);
-    for (SceneObject* t : tiles)
-        EXPECT_EQ(at(HitTest::RectOf(*t)->centre()), t->name());
+        return t;
+    };
+    tiled("Title", panel).addComponent<Label>();
+    Button& ok = tiled("OkBtn", panel).addComponent<Button>();
+    tiled("Decor", window).addComponent<Image>();
+    tiled("Note", window).addComponent<Label>();
+
+    // Four tiles, two by two from the top left: a text takes its whole tile, a control the size
+    // of a button in its middle, a picture nothing until a line sizes it.
+    const ScreenRect title = *HitTest::RectOf(*panel.find("Title"));
+    EXPECT_EQ(title.min, (Vector2{0.0f, 360.0f}));
+    EXPECT_EQ(title.max, (Vector2{640.0f, 720.0f}));
+    const ScreenRect button = *HitTest::RectOf(ok.sceneObject());
+    EXPECT_EQ(button.centre(), (Vector2{960.0f, 540.0f}));
+    EXPECT_EQ(button.max - button.min, (Vector2{160.0f, 64.0f}));
+    EXPECT_FALSE(HitTest::RectOf(*window.find("Decor"))->hasArea());
+    EXPECT_EQ(HitTest::RectOf(*window.find("Note"))->min, (Vector2{640.0f, 0.0f}));
+
+    // A part with a size of its own keeps its place; the tiles move out of its band.
+    SceneObject& list = picture("List", panel, {0.0f, 0.0f}, {1280.0f, 360.0f});
+    EXPECT_EQ(HitTest::RectOf(list)->min, (Vector2{0.0f, 180.0f}));
+    const ScreenRect above = *HitTest::RectOf(*panel.find("Title"));
+    EXPECT_EQ(above.min, (Vector2{0.0f, 540.0f}));
+    EXPECT_EQ(above.max, (Vector2{640.0f, 720.0f}));
+    EXPECT_EQ(HitTest::RectOf(*window.find("Note"))->max, (Vector2{1280.0f, 180.0f}));
+
     // A tile's position moves it from its place.
-    tiles[0]->transform().setLocalPosition({10.0f, -5.0f, 0.0f});
-    EXPECT_FLOAT_EQ(HitTest::RectOf(*tiles[0])->min.x, 10.0f);
+    ok.transform().setLocalPosition({10.0f, -5.0f, 0.0f});
+    EXPECT_EQ(HitTest::RectOf(ok.sceneObject())->centre(), (Vector2{970.0f, 625.0f}));
+    EXPECT_EQ(at({970.0f, 625.0f}), "OkBtn");
 }
 
 struct TopCase {
@@ -96,10 +112,7 @@ struct TopCase {
     const char* found;
 };
 
-class HitTestTopTest : public HitTestTest, public ::testing::WithParamInterface<TopCase> {
-public:
-    using HitTestTest::picture;
-};
+class HitTestTopTest : public HitTestTest, public ::testing::WithParamInterface<TopCase> {};
 
 TEST_P(HitTestTopTest, FindsTheTopmostTouchTarget)
 {
@@ -239,7 +252,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(HitTestTest, ACameraShowsOnlyWhatLiesInFrontOfIt)
 {
-    SceneObject& world = scene.createObject("Battle");
+    // Screens lie under the scene's root, as the world parent holds them.
+    SceneObject& world = scene.createObject("Battle", &scene.createObject("GameMain"));
     SceneObject& eye = scene.createObject("MainCamera", &world);
     auto& camera = eye.addComponent<Camera>();
     eye.transform().setLocalPosition({0.0f, 0.0f, -10.0f});
