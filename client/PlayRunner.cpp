@@ -57,13 +57,16 @@ std::string ShownText(const Scene& scene, const std::string& path, bool& found) 
     return "'" + object.name() + "' has neither a label nor an input field";
 }
 
-// A window is there for the hand once nothing outside it lies over its middle: a transition mask
-// still going out, say, takes the touch until it is gone.
+// A window is there for the hand once nothing else covers it whole: a transition mask still going
+// out, say, takes every touch until it is gone.
 std::string CoveredBy(const SceneObject& window) {
     const std::optional<ScreenRect> rect = HitTest::RectOf(window);
     if (!rect || !rect->hasArea()) return std::string();
     const SceneObject* over = HitTest::Over(*window.scene(), window, rect->centre());
-    return over ? "it is covered by " + HitTest::Describe(*over) : std::string();
+    if (!over) return std::string();
+    const std::optional<ScreenRect> cover = HitTest::RectOf(*over);
+    const bool whole = cover && cover->contains(rect->min) && cover->contains(rect->max);
+    return whole ? "it is covered by " + HitTest::Describe(*over) : std::string();
 }
 
 }  // namespace

@@ -282,6 +282,8 @@ void MaterialStageObj::ClickLock() {
 void BuildMaterialStageObj(SceneObject& root) {
     using R = MaterialStageObj;
     WindowBuilder<R> b(root);
+    // A row stands where its list places it, with a size of its own.
+    root.transform().setSize({900.0f, 110.0f});
     b.button("", &R::ClickEvent);
     b.image("StageBg", &R::StageBg);
     b.object("ChapterObj", &R::ChapterObj);

@@ -162,13 +162,33 @@ void Members(const SceneObject& node, std::vector<const SceneObject*>& tiled, st
 }
 
 // The tile of a widget: its layout root's rectangle is cut into rows of near-square tiles, filled
-// from the top left, in the bands above and below what the sized parts take.
+// from the top left, in the bands above and below what the sized parts take. The containers in
+// between move it with them (`whole` is its parent's rectangle, the root's moved by them).
+ScreenRect TileIn(const SceneObject& widget, const ScreenRect& whole);
+
 ScreenRect TileOf(const SceneObject& widget, const ScreenRect& whole)
 {
     const SceneObject* root = LayoutRootOf(widget);
     if (!root)
         return whole;
     const ScreenRect area = Place(*root, widget.scene()).rect;
+    const ScreenRect tile = TileIn(widget, area);
+    Vector2 shift = whole.min - area.min;
+    // The containers move the layout as a whole, but not off the screen where it fits on it.
+    const Vector2 screen = ScreenSize(widget.scene());
+    const auto keep = [](float shift, float lo, float hi, float limit) {
+        if (hi - lo > limit)
+            return shift;
+        return std::clamp(shift, -lo, limit - hi);
+    };
+    shift.x = keep(shift.x, area.min.x, area.max.x, screen.x);
+    shift.y = keep(shift.y, area.min.y, area.max.y, screen.y);
+    return {tile.min + shift, tile.max + shift};
+}
+
+ScreenRect TileIn(const SceneObject& widget, const ScreenRect& area)
+{
+    const SceneObject* root = LayoutRootOf(widget);
     std::vector<const SceneObject*> tiled;
     std::vector<const SceneObject*> sized;
     Members(*root, tiled, sized);
@@ -221,15 +241,27 @@ ScreenRect TileOf(const SceneObject& widget, const ScreenRect& whole)
     return {{x, top - h}, {x + w, top}};
 }
 
-// What a tiled widget takes of its tile: a control the size of a button, a picture nothing (it
-// is decoration until a line sizes it), anything else (a list, a text) the whole tile.
+bool HasTiledParts(const SceneObject& o)
+{
+    for (std::size_t i = 0; i < o.childCount(); ++i)
+        if (o.child(i).transform().rectMode() == RectMode::Tile)
+            return true;
+    return false;
+}
+
+// What a tiled widget takes of its tile: a control the size of a button (the whole tile when it
+// holds parts of its own, as a list row's panel does), a picture nothing (it is decoration until a
+// line sizes it), anything else (a list, a text) the whole tile.
 Vector2 TiledSize(const SceneObject& o, Vector2 tile)
 {
     bool picture = false;
     for (const auto& c : o.components()) {
         const Component* k = c.get();
-        if (dynamic_cast<const PointerHandler*>(k) || dynamic_cast<const InputField*>(k))
+        if (dynamic_cast<const PointerHandler*>(k) || dynamic_cast<const InputField*>(k)) {
+            if (HasTiledParts(o))
+                return tile;
             return {std::min(tile.x, ControlSize.x), std::min(tile.y, ControlSize.y)};
+        }
         if (dynamic_cast<const Image*>(k))
             picture = true;
     }
@@ -282,7 +314,9 @@ Placement PlaceChild(const SceneObject& o, const Placement& parent)
     ScreenRect box = parent.rect;
     Vector2 boxSize = box.max - box.min;
     if (t.rectMode() == RectMode::Tile && IsWidget(o)) {
-        box = TileOf(o, parent.rect);
+        // What a camera shows keeps its tiles where its layout root puts them.
+        const SceneObject* root = LayoutRootOf(o);
+        box = p.inCanvas || !root ? TileOf(o, parent.rect) : TileIn(o, Place(*root, o.scene()).rect);
         boxSize = TiledSize(o, box.max - box.min);
     }
     const Vector2 centre = box.centre() + Scaled(parent.scale, local);
