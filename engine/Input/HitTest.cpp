@@ -128,9 +128,12 @@ bool IsWidget(const SceneObject& o)
     return false;
 }
 
+bool IsScreenRoot(const SceneObject& o);
+
+// A container in a tile of its parent; a screen's own root or a canvas is never one.
 bool IsTiledContainer(const SceneObject& o)
 {
-    return o.transform().rectMode() == RectMode::Tile && !IsWidget(o);
+    return o.transform().rectMode() == RectMode::Tile && !IsWidget(o) && !CanvasOn(o) && !IsScreenRoot(o);
 }
 
 // The object whose rectangle a tiled widget takes a tile of: the nearest ancestor that is not a

@@ -32,11 +32,14 @@ namespace Velmo::Engine {
 template <class W>
 class WindowBuilder {
 public:
-    // An asset's root covers what it is copied under (a window covers its canvas).
+    // An asset's root, and a part with a builder of its own that nothing has placed yet, covers
+    // what it is copied under (a window covers its canvas); a line that sizes it places it.
     explicit WindowBuilder(SceneObject& root) : m_Root(root), m_Window(windowOn(root))
     {
-        if (!root.parent())
-            root.transform().setRectMode(Transform::RectMode::Fill);
+        Transform& t = root.transform();
+        const bool unplaced = t.rectMode() == Transform::RectMode::Fixed && t.size() == Vector2{};
+        if (!root.parent() || unplaced)
+            t.setRectMode(Transform::RectMode::Fill);
     }
 
     W& window() { return m_Window; }
