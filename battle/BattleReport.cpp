@@ -12,6 +12,7 @@
 #include "app/Stores/IFriendStore.h"
 #include "app/Stores/IGuildManager.h"
 #include "battle/BattleExtensions.h"
+#include "battle/BattleWnd.h"
 #include "battle/GuildCrusadeBattleTip.h"
 #include "battle/InviteFriendAskWnd.h"
 #include "battle/MaterialInfo.h"
@@ -851,7 +852,11 @@ void BuildReportCrusade(SceneObject& root) {
 void BuildBattleReport(SceneObject& root) {
     WindowBuilder<BattleReport> b(root);
     b.add<Velmo::UI::TweenAlpha>("Panel", &BattleReport::RerpotTweenAlpha).setEnabled(false);
-    b.add<Velmo::UI::TweenPosition>("Panel", &BattleReport::RerpotTweenPosition).setEnabled(false);
+    // The battle places the report beside the screen; the slide brings its panel onto it.
+    auto& slide = b.add<Velmo::UI::TweenPosition>("Panel", &BattleReport::RerpotTweenPosition);
+    slide.from = Vector3::zero();
+    slide.to = Vector3(-BattleWnd::ReportPosition.x, 0.0f, 0.0f);
+    slide.setEnabled(false);
     b.image("Panel/HeroBody", &BattleReport::HeroBody);
     b.image("Panel/HeroBody/Face", &BattleReport::HeroFace);
     b.object("Panel/Win", &BattleReport::WinPart);

@@ -21,6 +21,7 @@
 #include "engine/Assets/AssetCatalogue.h"
 #include "engine/Console.h"
 #include "engine/Scene/Scene.h"
+#include "engine/UI/Canvas.h"
 #include "engine/UI/WindowBuilder.h"
 #include "equipment/BadgeWnd.h"
 #include "gamecore/StageSystem/StageBase/CharacterStageManagerBase.h"
@@ -625,7 +626,9 @@ void BuildBattleWnd(SceneObject& root) {
     b.object("Spotlight/Side", &BattleWnd::SpotlightSide).setActive(false);
     b.object("Spotlight/SideMask", &BattleWnd::SpotlightSideMask).setActive(false);
 
-    // The HUD.
+    // The HUD: a canvas the battle's camera shows over the field.
+    b.add<Canvas>("Canvas").renderMode = Canvas::RenderMode::ScreenSpaceCamera;
+    b.fill("Canvas");
     Image& grayMask = b.image("Canvas/GrayMask", &BattleWnd::GrayMask);
     grayMask.color = Color::clear();
     grayMask.raycastTarget = false;
@@ -667,6 +670,9 @@ void BuildBattleWnd(SceneObject& root) {
     b.bind(&BattleWnd::HeroInfoObj, *panel.getComponent<HeroInfoObj>());
     b.button("Canvas/Interface/SelectTargetTip/CancelBtn", &BattleWnd::ClickCancelSelectMyTarget);
     b.object("Canvas/Interface/SelectTargetTip", &BattleWnd::SelectTargetTip).setActive(false);
+    // A banner along the top, clear of the field where the targets stand.
+    b.object("Canvas/Interface/SelectTargetTip").transform().setSize({600.0f, 80.0f});
+    b.object("Canvas/Interface/SelectTargetTip").transform().setLocalPosition({0.0f, 300.0f, 0.0f});
     auto& round = b.add<RoundShow>("Canvas/Interface/RoundShow", &BattleWnd::RoundShow);
     b.bind(round, &RoundShow::Round, b.label("Canvas/Interface/RoundShow/Round"));
     b.object("Canvas/Interface/ElementLines", &BattleWnd::ElementLinePart);
@@ -698,6 +704,7 @@ void BuildBattleWnd(SceneObject& root) {
     BuildChangeHeroWnd(b.object("Templates/ChangeHeroWnd", &BattleWnd::ChangeHeroWndTemplate));
     BuildBattleMenu(b.object("Templates/BattleMenu", &BattleWnd::BattleMenuTemplate));
     BuildBattleReport(b.object("Templates/BattleReport", &BattleWnd::BattleReportTemplate));
+    b.fill("Templates/BattleReport");
     b.object("Templates/SetIn", &BattleWnd::SetInTemplate);
     b.object("Templates/SetInReverse", &BattleWnd::SetInReverseTemplate);
     b.object("Templates/OpenBattleParticle", &BattleWnd::OpenBattleParticle);

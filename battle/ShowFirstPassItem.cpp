@@ -86,6 +86,7 @@ void ShowFirstPassItem::visitRefs(RefVisitor& v) {
 void BuildShowFirstPassItem(SceneObject& root) {
     WindowBuilder<ShowFirstPassItem> b(root);
     b.button("Mask", &ShowFirstPassItem::DestroyObj);
+    b.fill("Mask");
     b.image("Panel/Reward", &ShowFirstPassItem::RewardImage);
     b.label("Panel/ItemName", &ShowFirstPassItem::ItemName);
     b.object("Panel/TitleParticle", &ShowFirstPassItem::TitleParticle);

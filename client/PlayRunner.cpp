@@ -1,14 +1,17 @@
 #include "client/PlayRunner.h"
 
+#include <optional>
 #include <sstream>
 
 #include "app/Network/Network.h"
 #include "engine/Input/Hand.h"
+#include "engine/Input/HitTest.h"
 #include "engine/Input/ObjectPath.h"
 #include "engine/Input/TreeDump.h"
 #include "engine/Scene/Scene.h"
 #include "engine/UI/InputField.h"
 #include "engine/UI/Label.h"
+#include "ui/Dialogs/AlertYesNoWnd.h"
 
 using namespace Velmo::Engine;
 
@@ -54,6 +57,18 @@ std::string ShownText(const Scene& scene, const std::string& path, bool& found) 
     return "'" + object.name() + "' has neither a label nor an input field";
 }
 
+// A window is there for the hand once nothing else covers it whole: a transition mask still going
+// out, say, takes every touch until it is gone.
+std::string CoveredBy(const SceneObject& window) {
+    const std::optional<ScreenRect> rect = HitTest::RectOf(window);
+    if (!rect || !rect->hasArea()) return std::string();
+    const SceneObject* over = HitTest::Over(*window.scene(), window, rect->centre());
+    if (!over) return std::string();
+    const std::optional<ScreenRect> cover = HitTest::RectOf(*over);
+    const bool whole = cover && cover->contains(rect->min) && cover->contains(rect->max);
+    return whole ? "it is covered by " + HitTest::Describe(*over) : std::string();
+}
+
 }  // namespace
 
 bool PlayRunner::Traffic::Take(const std::string& name) {
@@ -76,9 +91,20 @@ PlayRunner::PlayRunner(Scene& scene, std::function<void()> stepFrame, std::ostre
 
 PlayRunner::~PlayRunner() { Network::SetTrafficObserver(nullptr); }
 
+void PlayRunner::Answer() {
+    if (!m_Answer || !m_Hand) return;
+    AlertYesNoWnd* box = nullptr;
+    for (std::size_t i = 0; i < m_Scene.rootCount() && !box; ++i) box = m_Scene.root(i).getComponentInChildren<AlertYesNoWnd>(false);
+    if (!box || !box->sceneObject().activeInHierarchy()) return;
+    const bool yes = m_Answer->Yes;
+    m_Answer = nullptr;
+    m_Hand->tap(ObjectPath::Below(box->sceneObject(), yes ? "Panel/YesBtn" : "Panel/NoBtn"));
+}
+
 std::string PlayRunner::Until(const std::function<std::string()>& check, double bound) {
     const double start = m_Scene.time().unscaledTime;
     while (true) {
+        Answer();
         std::string wrong = check();
         if (wrong.empty() || m_Scene.time().unscaledTime - start >= bound) return wrong;
         m_StepFrame();
@@ -97,6 +123,8 @@ void PlayRunner::Fail(const PlayScript& script, const PlayLine& line, const std:
 
 bool PlayRunner::Run(const PlayScript& script) {
     Hand hand(m_Scene, m_StepFrame);
+    m_Hand = &hand;
+    m_Answer = nullptr;
     using K = PlayLine::Kind;
     for (const PlayLine& line : script.Lines) {
         const double waitBound = line.Bound.value_or(DefaultWaitBound);
@@ -107,7 +135,8 @@ bool PlayRunner::Run(const PlayScript& script) {
             switch (line.What) {
             case K::Tap:
                 expected = "a tap on " + line.Path;
-                hand.tap(line.Path);
+                Answer();
+                hand.tap(line.Path, {static_cast<float>(line.OffsetX), static_cast<float>(line.OffsetY)});
                 break;
             case K::Hold:
                 expected = "a press of " + Seconds(line.Value) + " on " + line.Path;
@@ -125,8 +154,18 @@ bool PlayRunner::Run(const PlayScript& script) {
                 expected = "typing into " + line.Path;
                 hand.type(line.Path, line.Text);
                 break;
+            case K::Clear:
+                expected = "clearing " + line.Path;
+                hand.clear(line.Path);
+                break;
+            case K::Answer:
+                expected = std::string("a yes/no box to answer ") + (line.Yes ? "yes" : "no");
+                if (m_Answer) found = "the answer of line " + std::to_string(m_Answer->Number) + " is still waiting for a box";
+                m_Answer = &line;
+                Answer();
+                break;
             case K::Back: hand.back(); break;
-            case K::Dump: m_Out << TreeDump::Windows(m_Scene) << std::flush; break;
+            case K::Dump: m_Out << TreeDump::Windows(m_Scene, line.Rects) << std::flush; break;
             case K::Wait: Until([] { return std::string("waiting"); }, line.Value); break;
             case K::WaitWindow:
                 expected = "the window " + line.Path + " open within " + Seconds(waitBound);
@@ -134,7 +173,8 @@ bool PlayRunner::Run(const PlayScript& script) {
                     [&] {
                         const SceneObject* w = ObjectPath::FindWindow(m_Scene, line.Path);
                         if (!w) return std::string("it is not open");
-                        return w->activeInHierarchy() ? std::string() : std::string("it is there but not shown");
+                        if (!w->activeInHierarchy()) return std::string("it is there but not shown");
+                        return CoveredBy(*w);
                     },
                     waitBound);
                 break;
@@ -179,8 +219,15 @@ bool PlayRunner::Run(const PlayScript& script) {
         if (!found.empty()) {
             if (line.What == K::Back || line.What == K::Dump || line.What == K::Wait) expected = line.Source;
             Fail(script, line, expected, found);
+            m_Hand = nullptr;
             return false;
         }
+    }
+    m_Hand = nullptr;
+    if (m_Answer) {
+        Fail(script, *m_Answer, std::string("a yes/no box to answer ") + (m_Answer->Yes ? "yes" : "no"),
+             "no yes/no box opened before the script ended");
+        return false;
     }
     return true;
 }

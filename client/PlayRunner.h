@@ -3,7 +3,8 @@
 // retried the same way with a shorter bound (a mask or a tween may stand between a tap and what
 // it shows). Each `expect sent` and `wait reply` takes one message that no earlier line took.
 // The first line that fails ends the run with a report: the file, the line, what was expected
-// and what was found, then the open windows.
+// and what was found, then the open windows. An `answer` line taps its button of the next yes/no
+// box that is shown while later lines run; a script that ends with an answer still waiting fails.
 #pragma once
 
 #include <functional>
@@ -14,6 +15,7 @@
 #include "client/PlayScript.h"
 
 namespace Velmo::Engine {
+class Hand;
 class Scene;
 }
 
@@ -46,6 +48,8 @@ private:
     // Steps frames until `check` finds nothing wrong (an empty text) or `bound` seconds pass;
     // the last thing found wrong, or empty.
     std::string Until(const std::function<std::string()>& check, double bound);
+    // Taps the waiting answer's button when a yes/no box is shown.
+    void Answer();
     void Fail(const PlayScript& script, const PlayLine& line, const std::string& expected, const std::string& found);
 
     Velmo::Engine::Scene& m_Scene;
@@ -53,4 +57,7 @@ private:
     std::ostream& m_Out;
     Traffic m_Sent;
     Traffic m_Received;
+    Velmo::Engine::Hand* m_Hand = nullptr;
+    // The answer waiting for a box, and its line.
+    const PlayLine* m_Answer = nullptr;
 };

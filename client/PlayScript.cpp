@@ -52,12 +52,17 @@ std::vector<Token> Tokens(std::string_view line) {
     }
 }
 
-double Number(const Token& token, const char* what) {
+double SignedNumber(const Token& token, const char* what) {
     double value = 0.0;
     const char* end = token.Text.data() + token.Text.size();
     const auto [ptr, ec] = std::from_chars(token.Text.data(), end, value);
     if (token.Text.empty() || ec != std::errc() || ptr != end || !std::isfinite(value))
         throw LineError("'" + token.Text + "' is not a number (" + what + ")");
+    return value;
+}
+
+double Number(const Token& token, const char* what) {
+    const double value = SignedNumber(token, what);
     if (value < 0.0) throw LineError(std::string(what) + " cannot be negative");
     return value;
 }
@@ -87,9 +92,13 @@ PlayLine Parse(const std::vector<Token>& t) {
     const std::string sub = t.size() > 1 ? t[1].Text : std::string();
     using K = PlayLine::Kind;
     if (word == "tap") {
-        Arity(t, 2, 2, "tap PATH");
+        if (t.size() != 2 && t.size() != 4) throw LineError("expected: tap PATH [X Y]");
         line.What = K::Tap;
         line.Path = t[1].Text;
+        if (t.size() == 4) {
+            line.OffsetX = SignedNumber(t[2], "an offset in pixels");
+            line.OffsetY = SignedNumber(t[3], "an offset in pixels");
+        }
     } else if (word == "hold") {
         Arity(t, 3, 3, "hold PATH SECONDS");
         line.What = K::Hold;
@@ -111,9 +120,23 @@ PlayLine Parse(const std::vector<Token>& t) {
         line.What = K::Type;
         line.Path = t[1].Text;
         line.Text = t[2].Text;
-    } else if (word == "back" || word == "dump") {
-        Arity(t, 1, 1, word == "back" ? "back" : "dump");
-        line.What = word == "back" ? K::Back : K::Dump;
+    } else if (word == "clear") {
+        Arity(t, 2, 2, "clear PATH");
+        line.What = K::Clear;
+        line.Path = t[1].Text;
+    } else if (word == "answer") {
+        Arity(t, 2, 2, "answer yes|no");
+        if (sub != "yes" && sub != "no") throw LineError("expected: answer yes|no, not '" + sub + "'");
+        line.What = K::Answer;
+        line.Yes = sub == "yes";
+    } else if (word == "dump") {
+        Arity(t, 1, 2, "dump [rects]");
+        if (t.size() == 2 && sub != "rects") throw LineError("expected: dump [rects], not '" + sub + "'");
+        line.What = K::Dump;
+        line.Rects = t.size() == 2;
+    } else if (word == "back") {
+        Arity(t, 1, 1, "back");
+        line.What = K::Back;
     } else if (word == "wait" && (sub == "window" || sub == "closed")) {
         Arity(t, 3, 4, sub == "window" ? "wait window NAME [BOUND]" : "wait closed NAME [BOUND]");
         line.What = sub == "window" ? K::WaitWindow : K::WaitClosed;

@@ -8,9 +8,12 @@
 //     back
 //     wait closed SettingWnd
 //
-// Lines: tap PATH | hold PATH SECONDS | drag PATH PATH | pinch PATH FACTOR | type PATH "TEXT" |
-// back | dump | wait SECONDS | wait window NAME [BOUND] | wait closed NAME [BOUND] |
-// wait reply M2C_NAME [BOUND] | expect text PATH "TEXT" [BOUND] | expect sent C2M_NAME [BOUND].
+// Lines: tap PATH [X Y] | hold PATH SECONDS | drag PATH PATH | pinch PATH FACTOR |
+// type PATH "TEXT" | clear PATH | back | answer yes|no | dump [rects] | wait SECONDS |
+// wait window NAME [BOUND] | wait closed NAME [BOUND] | wait reply M2C_NAME [BOUND] |
+// expect text PATH "TEXT" [BOUND] | expect sent C2M_NAME [BOUND].
+// A tap's X Y is an offset in screen pixels from the centre of the object's rectangle; `answer`
+// taps that button of the next yes/no box that opens (or of the one open now).
 // A token with spaces is written in double quotes (\" and \\ inside). Bounds and waits are in
 // seconds of the scene's clock.
 #pragma once
@@ -28,7 +31,10 @@ public:
 };
 
 struct PlayLine {
-    enum class Kind { Tap, Hold, Drag, Pinch, Type, Back, Dump, Wait, WaitWindow, WaitClosed, WaitReply, ExpectText, ExpectSent };
+    enum class Kind {
+        Tap, Hold, Drag, Pinch, Type, Clear, Back, Answer, Dump, Wait, WaitWindow, WaitClosed, WaitReply, ExpectText,
+        ExpectSent
+    };
 
     Kind What = Kind::Tap;
     int Number = 0;      // in the file, from 1
@@ -38,6 +44,10 @@ struct PlayLine {
     std::string Target;  // where a drag drops
     std::string Text;    // what is typed or expected
     double Value = 0.0;  // seconds held or waited, a pinch's factor
+    double OffsetX = 0.0;  // a tap's offset from the centre, in screen pixels
+    double OffsetY = 0.0;
+    bool Yes = true;     // an answer's
+    bool Rects = false;  // a dump with each object's screen rectangle
     std::optional<double> Bound;
 };
 

@@ -161,6 +161,7 @@ int main(int argc, char** argv) {
         Velmo::Engine::Scene scene;
         GameMainObject& root = StartupScene::Build(scene, settings);
         root.OpenTitleWnd = titleWindow;
+        if (auto* player = root.sceneObject().getComponent<HeadlessPlayer>()) player->AnswerQuestions = !play;
         using Clock = std::chrono::steady_clock;
         const auto start = Clock::now();
         auto last = start;

@@ -425,6 +425,7 @@ void BuildBadgeStrengthenWnd(SceneObject& root) {
         b.append(&W::StrengthenSkillObjs, skill);
     }
     b.button("EffectMask", &W::SkipEffect);
+    b.fill("EffectMask");
     b.object("EffectMask", &W::EffectMask).setActive(false);
     SceneObject& effect = b.object("Templates/StrenghtEffect", &W::StrenghtEffectAnimator);
     Animator& animator = effect.addComponent<Animator>();

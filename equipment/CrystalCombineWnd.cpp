@@ -507,6 +507,7 @@ void BuildCrystalCombineWnd(SceneObject& root) {
     b.button("CheckWnd/CloseBtn", &W::CloseCheckWnd);
 
     b.button("EffectMask", &W::SkipEffect);
+    b.fill("EffectMask");
     b.object("EffectMask", &W::EffectMask).setActive(false);
     b.object("GetItemPart", &W::GetItemPart);
     SceneObject& effect = b.object("Templates/CombineEffect", &W::CombineEffectPrefab);

@@ -11,6 +11,7 @@
 #include "core/Loggers/Logger.h"
 #include "core/Serialization/Array.h"
 #include "engine/Assets/AssetCatalogue.h"
+#include "engine/UI/Canvas.h"
 #include "engine/UI/WindowBuilder.h"
 #include "gamecore/BattleSystem/Protocols/Structure/CreateBattleData.h"
 #include "gamecore/GameSettingContextExtensions.h"
@@ -42,12 +43,15 @@ void BuildSourceMaterialWnd(SceneObject& root) {
     b.label("Panel/ItemName", &SourceMaterialWnd::ItemName);
     b.label("Panel/ItemComment", &SourceMaterialWnd::ItemComment);
     b.object("Panel/StagePart", &SourceMaterialWnd::StagePart);
+    // The stages that drop the material stack in rows from the top.
+    b.add<GridLayout>("Panel/StagePart").cellSize = {900.0f, 110.0f};
     b.object("SallyBackground", &SourceMaterialWnd::SallyBackground).setActive(false);
     b.object("DropItemPart", &SourceMaterialWnd::DropItemPart).setActive(false);
     b.object("DropItemPart/Items", &SourceMaterialWnd::DropItemParent);
     b.label("DropItemPart/Info/ItemName", &SourceMaterialWnd::DropItemName);
     b.label("DropItemPart/Info/ItemComment", &SourceMaterialWnd::DropItemComment);
     b.button("DropItemPart/Mask", &SourceMaterialWnd::CloseDropItemPart);
+    b.fill("DropItemPart/Mask");
     b.button("Panel/BackBtn", &SourceMaterialWnd::ClickBackBtn);
     root.setActive(false);
 }

@@ -17,6 +17,7 @@ namespace {
 void BuildAlertDrawWnd(SceneObject& root) {
     WindowBuilder<AlertDrawWnd> b(root);
     b.image("Mask", nullptr, "common_mask").color = Color(0.0f, 0.0f, 0.0f, 0.5f);
+    b.fill("Mask");
     b.label("Panel/Title", &AlertDrawWnd::TitleText);
     b.label("Panel/Comment", &AlertDrawWnd::CommentText).wrap = true;
     b.button("Panel/YesBtn", &AlertDrawWnd::ClickYesBtn);

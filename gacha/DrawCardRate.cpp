@@ -58,6 +58,7 @@ void PopBack(bool& pushed) {
 void BuildProbabilityWnd(SceneObject& root) {
     WindowBuilder<ProbabilityWnd> b(root);
     b.image("Mask", nullptr, "common_mask");
+    b.fill("Mask");
     b.append(&ProbabilityWnd::TabBtns, b.button("Panel/Tabs/BaseDrawPool", &ProbabilityWnd::ClickBaseTab));
     b.append(&ProbabilityWnd::TabBtns, b.button("Panel/Tabs/GuaranteedPool", &ProbabilityWnd::ClickGuaranteedTab));
     b.button("Panel/BackBtn", &ProbabilityWnd::OnClickBack);

@@ -465,6 +465,7 @@ void BuildDrawCardShow(SceneObject& root) {
     b.object("Mask", &W::Mask).setActive(false);
     b.object("AnimationParent", &W::AnimationParent);
     b.button("AnimationMask", &W::ClickAnimationMask);
+    b.fill("AnimationMask");
     b.object("AnimationMask", &W::AnimationMask).setActive(false);
     b.button("SkipBtn", &W::ClickSkip);
     b.object("SkipBtn", &W::SkipBtn).setActive(false);

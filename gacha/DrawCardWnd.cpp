@@ -835,6 +835,7 @@ void BuildDrawCardWnd(SceneObject& root) {
     }
     b.object("GetItemPart", &W::GetItemPart);
     b.button("NextStepMask", &W::ClickNextStep);
+    b.fill("NextStepMask");
     b.object("NextStepMask", &W::NextStepMask).setActive(false);
 
     SceneObject& dot = b.object("Templates/PagePoint");

@@ -54,6 +54,8 @@ void ShowCardHero::OpenHeroWnd() {
 
 void BuildShowCardHero(SceneObject& root) {
     WindowBuilder<ShowCardHero> b(root);
+    // A card stands where the draw's layout places it, with a size of its own.
+    root.transform().setSize({200.0f, 280.0f});
     b.image("Background", &ShowCardHero::Background);
     b.image("HeroPic", &ShowCardHero::HeroPic);
     b.image("Frame", &ShowCardHero::Frame);

@@ -42,6 +42,7 @@ constexpr RowLayout OtherRow{{465.0f, 44.0f}, {495.0f, 44.0f}, {-268.0f, 15.0f, 
 void BuildExceedInfoAsset(SceneObject& root) {
     WindowBuilder<ExceedInfo> b(root);
     b.button("Mask", &ExceedInfo::CloseWnd);
+    b.fill("Mask");
     SceneObject& parent = b.object("Rows", &ExceedInfo::ExceedObjParent);
     SceneObject& row = parent.createChild("ExceedObj");
     {

@@ -70,6 +70,7 @@ void BuildHeroAddExpWnd(SceneObject& root) {
     b.bind(text, &ButtonText::Word, caption);
     b.label("LevelUpText", &W::LevelUpText).sceneObject().setActive(false);
     b.button("EffectMask", &W::SkipEffect);
+    b.fill("EffectMask");
     b.bind(&W::EffectMask, b.object("EffectMask"));
     b.object("EffectMask").setActive(false);
     b.object("EffectPart", &W::EffectPart);

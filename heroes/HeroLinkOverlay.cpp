@@ -14,6 +14,7 @@ namespace {
 void BuildHeroLinkOverlay(SceneObject& root) {
     WindowBuilder<HeroLinkOverlay> b(root);
     b.button("Mask", &HeroLinkOverlay::Close);
+    b.fill("Mask");
     SceneObject& panel = b.object("Templates/FavorabilityBuffWnd");
     BuildFavorabilityBuffWnd(panel);
     b.bind(&HeroLinkOverlay::FavorabilityBuffWndPrefab, *panel.getComponent<FavorabilityBuffWnd>());

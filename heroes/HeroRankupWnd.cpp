@@ -61,6 +61,7 @@ void BuildHeroRankupWnd(SceneObject& root) {
     b.bind(text, &ButtonText::Word, b.label("RankupBtn/Text"));
     b.object("RankupBtn/Prompt", &W::Prompt).setActive(false);
     b.button("EffectMask", &W::SkipEffect);
+    b.fill("EffectMask");
     b.bind(&W::EffectMask, b.object("EffectMask"));
     b.object("EffectMask").setActive(false);
     b.object("EffectPart", &W::EffectPart);

@@ -470,6 +470,7 @@ void BuildHeroStrengthenSkillWnd(SceneObject& root) {
     b.button("CheckWnd/OkBtn", &HeroStrengthenSkillWnd::SendSkillLevelUp);
     b.button("CheckWnd/CancelBtn", &HeroStrengthenSkillWnd::CloseCheckWnd);
     b.button("EffectMask", &HeroStrengthenSkillWnd::SkipEffect);
+    b.fill("EffectMask");
     b.object("EffectMask").setActive(false);
     b.bind(&HeroStrengthenSkillWnd::EffectMask, b.object("EffectMask"));
     b.bind(&HeroStrengthenSkillWnd::EffectPart, b.object("EffectMask/EffectPart"));

@@ -33,6 +33,7 @@ constexpr StyleTexts Styles[] = {
 void BuildStyleInfoWndAsset(SceneObject& root) {
     WindowBuilder<StyleInfoWnd> b(root);
     b.button("Mask", &StyleInfoWnd::CloseWnd);
+    b.fill("Mask");
     b.image("Panel/StyleBg", &StyleInfoWnd::StyleBg);
     b.label("Panel/StyleName", &StyleInfoWnd::StyleName);
     b.label("Panel/StyleComment", &StyleInfoWnd::StyleComment);

@@ -41,6 +41,8 @@ Routine AreaStageShowInfo::Show() const {
 
 void AreaStage::Build(SceneObject& root) {
     WindowBuilder<AreaStage> b(root);
+    // A marker stands at its map position with a size of its own.
+    root.transform().setSize({160.0f, 160.0f});
     Image& icon = b.image("Icon", &AreaStage::Icon);
     auto& events = icon.sceneObject().addComponent<PointerEvents>();
     events.down.bind(b.window(), [](AreaStage& m, const PointerEventData&) { m.PointerDown(); });

@@ -378,7 +378,12 @@ void BuildAreaStageWnd(SceneObject& root) {
     name.from = {-360.0f, 0.0f, 0.0f};
     name.duration = 0.3f;
     b.add<ScrollRect>("Other/Scroll", &W::ScrollBar);
+    // The stage list: a band of the window whose rows stack from its top.
+    b.object("Other/Scroll").transform().setSize({900.0f, 480.0f});
+    b.object("Other/Scroll").transform().setLocalPosition({100.0f, -60.0f, 0.0f});
     b.object("Other/Scroll/StageParent", &W::StageParent);
+    auto& rows = b.add<GridLayout>("Other/Scroll/StageParent");
+    rows.cellSize = {900.0f, 130.0f};
     b.button("Other/BackBtn", &W::ClickBack);
     b.button("Other/WeekBtn", &W::ClickWeekBtn);
     b.object("Other/WeekBtn", &W::WeekBtn).setActive(false);

@@ -118,6 +118,7 @@ void BuildDropItemWnd(SceneObject& root) {
     using W = DropItemWnd;
     WindowBuilder<W> b(root);
     b.button("Mask", &W::Back);
+    b.fill("Mask");
     b.object("Items", &W::ItemParent);
     b.label("Info/ItemName", &W::ItemName);
     b.label("Info/ItemComment", &W::ItemComment);

@@ -331,6 +331,8 @@ void ExploreObj::SendStartProtocol() {
 
 void BuildExploreObj(SceneObject& root) {
     WindowBuilder<ExploreObj> b(root);
+    // A card stands where its list places it, with a size of its own.
+    root.transform().setSize({790.0f, 104.0f});
     b.button("", &ExploreObj::ClickObj);
     b.add<TweenPosition>("", &ExploreObj::MoveTweenP).setEnabled(false);
     b.label("ExploreName", &ExploreObj::ExploreName);

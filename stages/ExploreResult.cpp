@@ -342,6 +342,8 @@ void BuildExploreGetItem(SceneObject& root) {
 
 void BuildExploreResult(SceneObject& root) {
     WindowBuilder<ExploreResult> b(root);
+    // Opened under the world parent, it is drawn on a canvas of its own over the windows.
+    root.addComponent<Canvas>().sortingOrder = 5;
     ExploreResult& w = b.window();
     b.add<CanvasGroup>("Panel");
     b.add<TweenScale>("Panel", &ExploreResult::ExploreInfoTweenS).setEnabled(false);

@@ -121,6 +121,7 @@ void BuildFastPassObj(SceneObject& root) {
     b.button("TimesPart/AddBtn", &FastPassObj::AddFastPassTimes);
     b.button("TimesPart/TipBtn", &FastPassObj::OpenTip);
     b.button("MaskObj", &FastPassObj::CloseTip);
+    b.fill("MaskObj");
     b.bind(&FastPassObj::MaskObj, b.object("MaskObj"));
     b.object("TipPart", &FastPassObj::TipPart);
     b.label("TipPart/TipText", &FastPassObj::TipText);

@@ -148,6 +148,7 @@ void BuildFatigueObj(SceneObject& root) {
     b.button("APPart/AddAPBtn", &FatigueObj::AddAP);
     b.button("APPart/TipBtn", &FatigueObj::OpenFatigueTip);
     b.button("MaskObj", &FatigueObj::CloseFatigueTip);
+    b.fill("MaskObj");
     b.bind(&FatigueObj::MaskObj, b.object("MaskObj"));
     b.object("FatigueTip", &FatigueObj::FatigueTip);
     b.label("FatigueTip/FatigueTipText", &FatigueObj::FatigueTipText);

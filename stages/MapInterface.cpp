@@ -39,6 +39,13 @@ void BuildMapInterface(SceneObject& root) {
     type("NightPart/NightMainBtn", &MapInterface::NightMainBtn);
     type("NightPart/NightWeekBtn", &MapInterface::NightWeekBtn);
     b.button("NightPart/DayBtn", &MapInterface::ChangeToDay);
+    // The map's controls lie along the screen's edges and leave the map between them open.
+    b.object("HomeBtn").transform().setSize({160.0f, 64.0f});
+    b.object("HomeBtn").transform().setLocalPosition({-560.0f, 300.0f, 0.0f});
+    for (const char* band : {"DayPart", "NightPart"}) {
+        b.object(band).transform().setSize({1280.0f, 120.0f});
+        b.object(band).transform().setLocalPosition({0.0f, -300.0f, 0.0f});
+    }
     root.setActive(false);
 }
 

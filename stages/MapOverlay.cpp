@@ -17,6 +17,7 @@
 #include "engine/Assets/Prefab.h"
 #include "engine/Scene/Scene.h"
 #include "engine/UI/PointerEvents.h"
+#include "engine/UI/Canvas.h"
 #include "engine/UI/WindowBuilder.h"
 #include "gamecore/GameSettingContext.h"
 #include "gamecore/GameSettingContextExtensions.h"
@@ -63,8 +64,11 @@ Ref<CloudAni> BuildCloud(WindowBuilder<MapOverlay>& b, const char* path) {
 
 void BuildMapOverlay(SceneObject& root) {
     WindowBuilder<MapOverlay> b(root);
+    // The map is a canvas its camera shows over the whole screen.
+    root.addComponent<Canvas>().renderMode = Canvas::RenderMode::ScreenSpaceCamera;
     b.bind(&MapOverlay::MapCamera, b.add<Camera>("MapCamera"));
-    SceneObject& background = b.object("Background", &MapOverlay::Background);
+    SceneObject& background = b.fill("Background");
+    b.bind(&MapOverlay::Background, background);
     auto& drag = background.addComponent<PointerEvents>();
     drag.drag.bind(b.window(), &MapOverlay::DragMap);
     b.object("Background/DayMap", &MapOverlay::DayMap);
@@ -72,6 +76,7 @@ void BuildMapOverlay(SceneObject& root) {
     b.object("Background/NightMap", &MapOverlay::NightMap).setActive(false);
     b.object("Background/NightClound", &MapOverlay::NightClound).setActive(false);
     b.object("Background/AreaStages", &MapOverlay::AreaStageParent);
+    b.fill("Background/AreaStages");
     for (const char* side : {"Borders/Up", "Borders/Down", "Borders/Left", "Borders/Right"})
         b.append(&MapOverlay::Borders, b.image(side));
     auto& blur = b.add<PostProcessing>("MapCamera", &MapOverlay::BlurPostProcessing);

@@ -282,6 +282,8 @@ void MaterialStageObj::ClickLock() {
 void BuildMaterialStageObj(SceneObject& root) {
     using R = MaterialStageObj;
     WindowBuilder<R> b(root);
+    // A row stands where its list places it, with a size of its own.
+    root.transform().setSize({900.0f, 110.0f});
     b.button("", &R::ClickEvent);
     b.image("StageBg", &R::StageBg);
     b.object("ChapterObj", &R::ChapterObj);
@@ -312,6 +314,7 @@ void BuildMaterialStageObj(SceneObject& root) {
     b.button("FastPassBtn", &R::ClickFastPass);
     b.object("FastPassBtn", &R::FastPassBtn).setActive(false);
     b.button("FastPassBtn/FastPassMask", &R::ClickFastPassMask);
+    b.fill("FastPassBtn/FastPassMask");
     b.object("FastPassBtn/FastPassMask", &R::FastPassMask).setActive(false);
     std::vector<std::shared_ptr<Sprite>> tags;
     for (const char* name : {"Main", "Story", "Event", "Free", "Week"}) tags.push_back(std::make_shared<Sprite>(name));

@@ -348,6 +348,7 @@ void BuildStage(SceneObject& root) {
     b.button("Panel/FastPassBtn", &Stage::ClickFastPass);
     b.object("Panel/FastPassBtn", &Stage::FastPassBtn).setActive(false);
     b.button("Panel/FastPassBtn/FastPassMask", &Stage::ClickFastPassMask);
+    b.fill("Panel/FastPassBtn/FastPassMask");
     b.object("Panel/FastPassBtn/FastPassMask", &Stage::FastPassMask).setActive(false);
     b.button("Panel/LockObj", &Stage::ClickLockStage);
     b.object("Panel/LockObj", &Stage::LockObj).setActive(false);

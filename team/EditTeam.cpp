@@ -346,6 +346,8 @@ void EditTeam::ClickAutoEdit() {
 void BuildEditTeam(SceneObject& root) {
     WindowBuilder<EditTeam> b(root);
     b.bind(&EditTeam::TeamDragObj, b.object("TeamDrag").addComponent<TeamDrag>());
+    // The team pages are dragged anywhere over the window.
+    b.fill("TeamDrag");
     for (int32_t i = 0; i < EditTeam::TeamCount; ++i) {
         Button& team = b.button("Teams/Team" + std::to_string(i), nullptr);
         team.onClick.bind(b.window(), [i](EditTeam& w) { w.ClickTeamObj(i); });

@@ -824,6 +824,8 @@ Panel& Template(WindowBuilder<EditTeamSelectWnd>& b, const char* name, void (*bu
 void BuildEditTeamSelectWnd(SceneObject& root) {
     WindowBuilder<EditTeamSelectWnd> b(root);
     EditTeamSelectWnd& wnd = b.window();
+    // Its own canvas draws in its parent's order: the order its opener sets counts only where the
+    // canvas overrides it, and this one does not, so the picker lies over the page that opens it.
     b.add<Canvas>("", &EditTeamSelectWnd::WndCanvas);
     b.add<CanvasGroup>("", &EditTeamSelectWnd::Group);
     b.object("Templates").setActive(false);

@@ -7,6 +7,7 @@
 #include "engine/Rendering/Renderer.h"
 #include "engine/Scene/Scene.h"
 #include "engine/Scene/SceneObject.h"
+#include "engine/UI/Canvas.h"
 #include "engine/UI/WindowBuilder.h"
 #include "heroes/HeroWnd.h"
 #include "ui/Escape/EscapeManager.h"
@@ -33,6 +34,8 @@ T* MakePage(SceneObject& parent, const char* path, const char* name) {
 
 void BuildSallyWnd(SceneObject& root) {
     WindowBuilder<SallyWnd> b(root);
+    // The sortie screen is a canvas the world camera shows over the whole screen.
+    root.addComponent<Canvas>().renderMode = Canvas::RenderMode::ScreenSpaceCamera;
     b.object("Pages");
     root.setActive(false);
 }

@@ -198,6 +198,8 @@ void SupportHeroObj::ClickObj() {
 
 void BuildSupportHeroObj(SceneObject& root) {
     WindowBuilder<SupportHeroObj> b(root);
+    // A card stands where its page places it, with a size of its own.
+    root.transform().setSize({170.0f, 240.0f});
     b.button("", &SupportHeroObj::ClickObj);
     b.image("TopSlot", &SupportHeroObj::TopSlot);
     b.image("BottomSlot", &SupportHeroObj::BottomSlot);

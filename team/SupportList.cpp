@@ -46,6 +46,7 @@ SupportHeroUnit& SupportList::MakeCard(const char* name, float x) {
     unit.CoverBackground->setActive(false);
     unit.SelectFrame->setActive(false);
     // The card takes the finger: a tap selects it, a drag turns the row.
+    card.transform().setSize({XSpace - 20.0f, 320.0f});
     auto& pointer = card.addComponent<PointerEvents>();
     pointer.click.bind(unit, [](SupportHeroUnit& u, const PointerEventData&) { u.OnClick(); });
     pointer.beginDrag.bind(unit, &SupportHeroUnit::BeginDrag);

@@ -310,6 +310,8 @@ void TeamHero::OnDrop() {
 
 void BuildTeamHero(SceneObject& root) {
     WindowBuilder<TeamHero> b(root);
+    // A slot stands where its team places it, with a size of its own.
+    root.transform().setSize({190.0f, 300.0f});
     b.object("HeroPart", &TeamHero::HeroPart);
     b.object("HeroPart/HeroInfo", &TeamHero::HeroInfoPart);
     b.object("HeroPart/HeroDetailInfo", &TeamHero::HeroDetailInfoPart);

@@ -61,7 +61,8 @@ GameMainObject& StartupScene::Build(Scene& scene, const ClientSettings& settings
     SceneObject& mainCanvas = scene.createObject("MainCanvas", &root);
     mainCanvas.addComponent<Canvas>();
     SceneObject& alertCanvas = scene.createObject("AlertCanvas", &root);
-    alertCanvas.addComponent<Canvas>();
+    // Dialogs are drawn over every window.
+    alertCanvas.addComponent<Canvas>().sortingOrder = 10;
     SceneObject& cameraObject = scene.createObject("MainCamera", &root);
     auto& camera = cameraObject.addComponent<Camera>();
     auto& post = cameraObject.addComponent<PostProcessing>();
@@ -121,6 +122,7 @@ void HeadlessPlayer::update() {
     LogScreens();
     Scene& s = *scene();
     if (AlertYesNoWnd* question = Find<AlertYesNoWnd>(s)) {
+        if (!AnswerQuestions) return;
         if (AcceptDownloads) question->ClickYesBtn();
         else question->ClickNoBtn();
         return;

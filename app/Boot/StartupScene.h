@@ -23,11 +23,13 @@ public:
 
 // Answers the boot chain's and the login window's questions from the settings: agrees to the
 // terms, touches the title screen when it waits, says yes (or no) to download questions, and logs
-// each screen once it opens and each alert's text.
+// each screen once it opens and each alert's text. A play script answers yes/no boxes itself, so
+// a run with one turns `AnswerQuestions` off.
 class HeadlessPlayer : public Velmo::Engine::Component {
 public:
     bool AgreeTerms = true;
     bool AcceptDownloads = true;
+    bool AnswerQuestions = true;
     // Real seconds between two touches of an idle title screen.
     float TouchInterval = 1.0f;
 

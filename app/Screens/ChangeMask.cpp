@@ -14,6 +14,8 @@ namespace {
 
 void BuildChangeMask(SceneObject& root) {
     WindowBuilder<ChangeMask> b(root);
+    // Drawn over every window, as the screen it hides lies under it.
+    root.addComponent<Canvas>().sortingOrder = ChangeMask::SortingOrder;
     root.addComponent<CanvasGroup>();
     auto& fade = root.addComponent<Velmo::UI::TweenAlpha>();
     fade.from = 1.0f;
@@ -23,6 +25,7 @@ void BuildChangeMask(SceneObject& root) {
     fade.setEnabled(false);
     b.bind(&ChangeMask::TweenA, fade);
     b.image("MaskImage", &ChangeMask::MaskImage);
+    b.fill("MaskImage");
     b.image("CirclePic", &ChangeMask::CirclePic, "change_mask_circle");
     b.object("WordPart", &ChangeMask::WordPart).setActive(false);
     b.image("WordPart/ConnectingPic", &ChangeMask::ConnectingPic, "connecting").sceneObject().setActive(false);

@@ -20,6 +20,8 @@ public:
     enum class MaskType : int { LOADING = 0, CONNECTING = 1 };
 
     static constexpr const char* Path = "GUI/Foreground/ChangeMask";
+    // The transition masks' canvas order: above every window and dialog.
+    static constexpr int SortingOrder = 100;
 
     Velmo::Engine::Ref<Velmo::Engine::Image> MaskImage;
     Velmo::Engine::Ref<Velmo::Engine::Image> CirclePic;

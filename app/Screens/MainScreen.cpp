@@ -27,6 +27,7 @@
 #include "core/Utilities/Probability.h"
 #include "engine/Assets/AssetCatalogue.h"
 #include "engine/Scene/Scene.h"
+#include "engine/UI/Canvas.h"
 #include "engine/UI/WindowBuilder.h"
 #include "gamecore/BattleSystem/Protocols/BattleEndProtocols.h"
 #include "gamecore/BattleSystem/Protocols/BattleProtocols.h"
@@ -77,6 +78,7 @@ void BuildMainScreen(SceneObject& root) {
         b.bind(&MainScreen::ChangeMaskPrefab, *const_cast<ChangeMask*>(source));
 
     SceneObject& bubbleRoot = b.object("Templates/BubbleChangeMask");
+    bubbleRoot.addComponent<Canvas>().sortingOrder = ChangeMask::SortingOrder;
     auto& bubbleMask = bubbleRoot.addComponent<BubbleChangeMask>();
     SceneObject& bubble = bubbleRoot.createChild("Bubble");
     auto& tween = bubble.addComponent<Velmo::UI::TweenScale>();

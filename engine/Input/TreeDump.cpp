@@ -1,5 +1,6 @@
 #include "engine/Input/TreeDump.h"
 
+#include "engine/Input/HitTest.h"
 #include "engine/Scene/Scene.h"
 #include "engine/Scene/SceneObject.h"
 #include "engine/UI/Button.h"
@@ -9,6 +10,7 @@
 #include "engine/UI/Label.h"
 
 #include <cstdio>
+#include <optional>
 
 namespace Velmo::Engine::TreeDump {
 
@@ -68,7 +70,24 @@ std::string Widgets(const SceneObject& o)
     return out;
 }
 
-void Write(const SceneObject& o, int depth, std::string& out)
+std::string Placement(const SceneObject& o)
+{
+    const std::optional<ScreenRect> rect = HitTest::RectOf(o);
+    std::string out;
+    if (!rect) {
+        out = "  rect behind the camera";
+    } else {
+        char buffer[96];
+        std::snprintf(buffer, sizeof buffer, "  rect (%.0f, %.0f)-(%.0f, %.0f)", static_cast<double>(rect->min.x),
+                      static_cast<double>(rect->min.y), static_cast<double>(rect->max.x), static_cast<double>(rect->max.y));
+        out = buffer;
+    }
+    if (HitTest::IsTarget(o) && rect && rect->hasArea())
+        out += "  touch";
+    return out;
+}
+
+void Write(const SceneObject& o, int depth, bool rects, std::string& out)
 {
     out.append(static_cast<std::size_t>(depth) * 2, ' ');
     out += o.name();
@@ -78,19 +97,32 @@ void Write(const SceneObject& o, int depth, std::string& out)
         out += Widgets(o) + "\n";
         return;
     }
-    out += Widgets(o) + "\n";
+    out += Widgets(o);
+    if (rects)
+        out += Placement(o);
+    out += "\n";
     for (std::size_t i = 0; i < o.childCount(); ++i)
-        Write(o.child(i), depth + 1, out);
+        Write(o.child(i), depth + 1, rects, out);
 }
 
-void Canvases(const SceneObject& o, std::string& out)
+void Canvases(const SceneObject& o, bool rects, std::string& out)
 {
     if (o.getComponent<Canvas>()) {
-        Write(o, 0, out);
+        Write(o, 0, rects, out);
         return;
     }
     for (std::size_t i = 0; i < o.childCount(); ++i)
-        Canvases(o.child(i), out);
+        Canvases(o.child(i), rects, out);
+}
+
+bool HasCanvas(const SceneObject& o)
+{
+    if (o.getComponent<Canvas>())
+        return true;
+    for (std::size_t i = 0; i < o.childCount(); ++i)
+        if (HasCanvas(o.child(i)))
+            return true;
+    return false;
 }
 
 } // namespace
@@ -98,18 +130,28 @@ void Canvases(const SceneObject& o, std::string& out)
 std::string Of(const SceneObject& root)
 {
     std::string out;
-    Write(root, 0, out);
+    Write(root, 0, false, out);
     return out;
 }
 
-std::string Windows(const Scene& scene)
+std::string Windows(const Scene& scene, bool rects)
 {
     std::string out;
     for (std::size_t i = 0; i < scene.rootCount(); ++i)
-        Canvases(scene.root(i), out);
-    if (out.empty())
+        Canvases(scene.root(i), rects, out);
+    if (out.empty()) {
         for (std::size_t i = 0; i < scene.rootCount(); ++i)
-            Write(scene.root(i), 0, out);
+            Write(scene.root(i), 0, rects, out);
+        return out;
+    }
+    // With rectangles, the screens that cameras show too: they take touches as well.
+    if (rects)
+        for (std::size_t i = 0; i < scene.rootCount(); ++i) {
+            const SceneObject& root = scene.root(i);
+            for (std::size_t j = 0; j < root.childCount(); ++j)
+                if (const SceneObject& screen = root.child(j); screen.activeSelf() && screen.childCount() > 0 && !HasCanvas(screen))
+                    Write(screen, 0, true, out);
+        }
     return out;
 }
 

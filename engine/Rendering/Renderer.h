@@ -48,6 +48,9 @@ public:
     // A screen point (pixels from the bottom left, z = distance in front of the camera) in world
     // space, for a camera looking along its forward axis without rotation.
     Vector3 screenToWorldPoint(Vector3 screenPoint) const;
+    // Its inverse: the screen point of a world point, z its distance in front of the camera
+    // (0 or less when it lies behind a perspective camera, which shows nothing there).
+    Vector3 worldToScreenPoint(Vector3 worldPoint) const;
 };
 
 // The camera's post-processing effect; its enabled flag is the switch.

@@ -81,6 +81,7 @@ public:
 
     Input& input() { return m_Input; }
     Screen& screen() { return m_Screen; }
+    const Screen& screen() const { return m_Screen; }
 
     std::size_t runningRoutineCount() const;
 

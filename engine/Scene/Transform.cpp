@@ -62,6 +62,8 @@ void Transform::copyPlacement(const Transform& other)
     m_LocalRotation = other.m_LocalRotation;
     m_LocalScale = other.m_LocalScale;
     m_Size = other.m_Size;
+    m_Pivot = other.m_Pivot;
+    m_RectMode = other.m_RectMode;
 }
 
 } // namespace Velmo::Engine

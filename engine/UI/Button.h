@@ -17,6 +17,13 @@ struct SpriteState {
     std::shared_ptr<Sprite> disabled;
 };
 
+// Presses, releases and clicks; a drag or a drop goes past to a handler above.
+inline bool TakesPress(Pointer::Kind kind)
+{
+    using K = Pointer::Kind;
+    return kind == K::Enter || kind == K::Down || kind == K::Up || kind == K::Click || kind == K::Exit;
+}
+
 class Button : public Component, public PointerHandler {
 public:
     enum class Transition { None, ColorTint, SpriteSwap };
@@ -36,6 +43,7 @@ public:
     void onPointerDown(const PointerEventData&) override { m_Pressed = m_Interactable; }
     void onPointerUp(const PointerEventData&) override { m_Pressed = false; }
     void onPointerExit(const PointerEventData&) override { m_Pressed = false; }
+    bool takes(Pointer::Kind kind) const override { return TakesPress(kind); }
 
     void visitRefs(RefVisitor& v) override
     {
@@ -65,6 +73,7 @@ public:
         if (interactable)
             setIsOn(!m_IsOn);
     }
+    bool takes(Pointer::Kind kind) const override { return TakesPress(kind); }
 
     void visitRefs(RefVisitor& v) override
     {

@@ -31,6 +31,7 @@ void GridLayout::arrange()
         const float y = -(static_cast<float>(row) * (cellSize.y + spacing.y));
         const Vector3 p = child.transform().localPosition();
         child.transform().setLocalPosition({x, y, p.z});
+        child.transform().setSize(cellSize);
     }
 }
 

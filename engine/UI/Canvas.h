@@ -8,10 +8,16 @@
 
 namespace Velmo::Engine {
 
-// Root of an interface tree (the main canvas, the alert canvas).
+// Root of an interface tree (the main canvas, the alert canvas, a window drawn on its own). A root
+// canvas covers the screen: drawn over everything a camera shows, or, in camera mode, among what
+// that camera shows. A canvas inside another draws in its parent's order unless it overrides it.
 class Canvas final : public Component {
 public:
+    enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera };
+
+    RenderMode renderMode = RenderMode::ScreenSpaceOverlay;
     int sortingOrder = 0;
+    bool overrideSorting = false;
 };
 
 // Opacity applied to everything below the object.

@@ -23,6 +23,16 @@ void InputField::setText(std::string text)
     onValueChanged.invoke(m_Text);
 }
 
+void InputField::deleteBackward()
+{
+    if (m_Text.empty())
+        return;
+    std::size_t cut = m_Text.size() - 1;
+    while (cut > 0 && (static_cast<unsigned char>(m_Text[cut]) & 0xC0) == 0x80)
+        --cut;
+    setText(m_Text.substr(0, cut));
+}
+
 void InputField::deactivate()
 {
     if (!m_Focused)

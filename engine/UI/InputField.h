@@ -25,6 +25,8 @@ public:
 
     // Typing into the field: appends text as a player would and raises onValueChanged.
     void type(const std::string& text) { setText(m_Text + text); }
+    // The delete key: removes the last character (a whole UTF-8 sequence).
+    void deleteBackward();
 
     UIEvent<const std::string&> onValueChanged;
     UIEvent<const std::string&> onEndEdit;

@@ -27,7 +27,7 @@ bool send(SceneObject& target, Kind kind, const PointerEventData& data)
         bool handled = false;
         for (Component* c : components) {
             auto* h = dynamic_cast<PointerHandler*>(c);
-            if (!h || !c->isActiveAndEnabled())
+            if (!h || !c->isActiveAndEnabled() || !h->takes(kind))
                 continue;
             handled = true;
             // A failing action ends that action only, as errors in the frame loop do.

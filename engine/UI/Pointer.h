@@ -17,9 +17,16 @@ struct PointerEventData {
     int pointerId = 0;
 };
 
+namespace Pointer {
+enum class Kind { Enter, Down, Up, Click, Exit, BeginDrag, Drag, EndDrag, Drop };
+} // namespace Pointer
+
 class PointerHandler {
 public:
     virtual ~PointerHandler() = default;
+    // Whether the handler takes events of this kind; the others go on to the parents' handlers,
+    // as a button lets a drag through to the list or slot it lies on.
+    virtual bool takes(Pointer::Kind) const { return true; }
     virtual void onPointerEnter(const PointerEventData&) {}
     virtual void onPointerDown(const PointerEventData&) {}
     virtual void onPointerUp(const PointerEventData&) {}
@@ -33,7 +40,6 @@ public:
 };
 
 namespace Pointer {
-enum class Kind { Enter, Down, Up, Click, Exit, BeginDrag, Drag, EndDrag, Drop };
 // True when a handler received the event.
 bool send(SceneObject& target, Kind kind, const PointerEventData& data = {});
 inline bool enter(SceneObject& t, const PointerEventData& d = {}) { return send(t, Kind::Enter, d); }

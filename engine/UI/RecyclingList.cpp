@@ -81,6 +81,7 @@ void RecyclingList::layout()
         const float along = -(line * stride - m_Offset);
         cell->transform().setLocalPosition(vertical ? Vector3{across * crossStride, along, 0.0f}
                                                     : Vector3{-along, -across * crossStride, 0.0f});
+        cell->transform().setSize(cellSize);
         cell->setActive(true);
         if (m_CellIndex[i] != index) {
             m_CellIndex[i] = index;

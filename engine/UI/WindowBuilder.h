@@ -16,6 +16,7 @@
 #include "engine/Assets/AssetCatalogue.h"
 #include "engine/Assets/Sprite.h"
 #include "engine/Scene/SceneObject.h"
+#include "engine/Scene/Transform.h"
 #include "engine/UI/Button.h"
 #include "engine/UI/InputField.h"
 #include "engine/UI/Label.h"
@@ -31,7 +32,15 @@ namespace Velmo::Engine {
 template <class W>
 class WindowBuilder {
 public:
-    explicit WindowBuilder(SceneObject& root) : m_Root(root), m_Window(windowOn(root)) {}
+    // An asset's root, and a part with a builder of its own that nothing has placed yet, covers
+    // what it is copied under (a window covers its canvas); a line that sizes it places it.
+    explicit WindowBuilder(SceneObject& root) : m_Root(root), m_Window(windowOn(root))
+    {
+        Transform& t = root.transform();
+        const bool unplaced = t.rectMode() == Transform::RectMode::Fixed && t.size() == Vector2{};
+        if (!root.parent() || unplaced)
+            t.setRectMode(Transform::RectMode::Fill);
+    }
 
     W& window() { return m_Window; }
     SceneObject& root() { return m_Root; }
@@ -44,12 +53,25 @@ public:
             const auto slash = path.find('/');
             const std::string_view part = path.substr(0, slash);
             SceneObject* next = current->find(part);
-            current = next ? next : &current->createChild(std::string(part));
+            if (!next) {
+                next = &current->createChild(std::string(part));
+                // Parts share their parent's rectangle in tiles unless a line places them.
+                next->transform().setRectMode(Transform::RectMode::Tile);
+            }
+            current = next;
             path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
         }
         if (field)
             bind(field, *current);
         return *current;
+    }
+
+    // The object at `path` covers its parent's rectangle: a mask, a full-screen touch area.
+    SceneObject& fill(std::string_view path)
+    {
+        SceneObject& o = object(path);
+        o.transform().setRectMode(Transform::RectMode::Fill);
+        return o;
     }
 
     // Any component at `path`, optionally stored in a window field.

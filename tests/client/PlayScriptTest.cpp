@@ -71,6 +71,28 @@ TEST(PlayScriptReadTest, ReadsEveryKindOfLine) {
     EXPECT_EQ(script.Lines[12].Number, 15);
 }
 
+TEST(PlayScriptReadTest, ReadsTheHandsOffsetsClearsAnswersAndRectangleDumps) {
+    const PlayScript script = ParsePlayScript(
+        "tap MainWnd/Ok -12.5 30\n"
+        "clear RoleWnd/Name\n"
+        "answer no\n"
+        "answer yes\n"
+        "dump rects\n",
+        "h.play");
+    using K = PlayLine::Kind;
+    ASSERT_EQ(script.Lines.size(), 5u);
+    EXPECT_EQ(script.Lines[0].What, K::Tap);
+    EXPECT_EQ(script.Lines[0].OffsetX, -12.5);
+    EXPECT_EQ(script.Lines[0].OffsetY, 30.0);
+    EXPECT_EQ(script.Lines[1].What, K::Clear);
+    EXPECT_EQ(script.Lines[1].Path, "RoleWnd/Name");
+    EXPECT_EQ(script.Lines[2].What, K::Answer);
+    EXPECT_FALSE(script.Lines[2].Yes);
+    EXPECT_TRUE(script.Lines[3].Yes);
+    EXPECT_EQ(script.Lines[4].What, K::Dump);
+    EXPECT_TRUE(script.Lines[4].Rects);
+}
+
 struct BadLine {
     const char* Line;
     const char* Message;
@@ -113,7 +135,12 @@ INSTANTIATE_TEST_SUITE_P(
                     BadLine{"expect sent C2M_Add.HeroExp", "not a message name"},
                     BadLine{"expect label HeroWnd/Level \"12\"", "expect text ... or expect sent"},
                     BadLine{"wait", "expected: wait SECONDS"},
-                    BadLine{"back now", "expected: back"}));
+                    BadLine{"back now", "expected: back"},
+                    BadLine{"tap MainWnd/Ok 5", "expected: tap PATH [X Y]"},
+                    BadLine{"tap MainWnd/Ok 5 up", "'up' is not a number"},
+                    BadLine{"clear", "expected: clear PATH"},
+                    BadLine{"answer maybe", "expected: answer yes|no, not 'maybe'"},
+                    BadLine{"dump all", "expected: dump [rects], not 'all'"}));
 
 TEST(PlayScriptReadTest, AMissingFileIsAnError) {
     EXPECT_THROW(LoadPlayScript("/nonexistent/x.play"), PlayScriptError);
@@ -129,7 +156,9 @@ TEST(PlayRunnerTest, APathThatNamesNothingFailsWithTheMissingPart) {
     Engine::SceneObject& wnd = scene.createObject("MainWnd(Clone)", &canvas);
     wnd.createChild("Panel").createChild("Title").addComponent<Engine::Label>().setText("Home");
     int clicks = 0;
-    wnd.createChild("OkBtn").addComponent<Engine::Button>().onClick.addListener([&] { ++clicks; });
+    Engine::SceneObject& ok = wnd.createChild("OkBtn");
+    ok.transform().setSize({160.0f, 64.0f});
+    ok.addComponent<Engine::Button>().onClick.addListener([&] { ++clicks; });
     std::ostringstream out;
     PlayRunner runner(scene, [&] { clock.frames(1); }, out);
 
@@ -216,6 +245,54 @@ TEST(PlayScriptFailTest, AFailingExpectationExitsOneWithTheLineAndTheWindows) {
                                       "Open windows:\n"));
     EXPECT_THAT(run.Output, HasSubstr("      SettingWnd(Clone)\n"));
     EXPECT_THAT(run.Output, Not(HasSubstr("Play script passed")));
+}
+
+// A touch lands where a finger would: what covers the target takes it, and the line names it.
+struct BlockedCase {
+    const char* Script;
+    int Line;
+    const char* Covered;  // what the failing tap names
+    const char* Sent;     // a request and how often it went out
+    int Times;
+};
+
+void PrintTo(const BlockedCase& c, std::ostream* os) { *os << c.Script; }
+
+class PlayScriptBlockedTest : public testing::TestWithParam<BlockedCase> {};
+
+TEST_P(PlayScriptBlockedTest, ATapUnderABlockerFailsNamingIt) {
+    const BlockedCase& c = GetParam();
+    const ClientRun run = Play(PlayFolder() / "failing" / c.Script);
+    EXPECT_EQ(run.Status, 1) << run.Output;
+    EXPECT_THAT(run.Output, HasSubstr(std::string(c.Script) + ":" + std::to_string(c.Line) + "\n")) << run.Output;
+    EXPECT_THAT(run.Output, HasSubstr(std::string("is covered by ") + c.Covered)) << run.Output;
+    std::size_t sent = 0;
+    const std::string line = std::string("Send ") + c.Sent + "\n";
+    for (std::size_t at = run.Output.find(line); at != std::string::npos; at = run.Output.find(line, at + 1)) ++sent;
+    EXPECT_EQ(sent, static_cast<std::size_t>(c.Times)) << run.Output;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Blockers, PlayScriptBlockedTest,
+    testing::Values(
+        // The confirmation's dim covers the draw button: one box, no draw.
+        BlockedCase{"draw-double-tap.play", 11, "AlertCanvas/AlertDrawWnd(Clone)/Mask", "C2M_DrawCard", 0},
+        // The connecting mask covers the code's button: one request.
+        BlockedCase{"gift-double-tap.play", 10, "ChangeMask(Clone)/MaskImage", "C2M_GetVitemForCode", 1},
+        // The reply never comes: the mask stays up over the window.
+        BlockedCase{"reply-withheld.play", 13, "ChangeMask(Clone)/MaskImage", "C2M_GetVitemForCode", 1}),
+    [](const testing::TestParamInfo<BlockedCase>& info) {
+        std::string name = fs::path(info.param.Script).stem().string();
+        for (char& ch : name)
+            if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+        return name;
+    });
+
+TEST(PlayScriptDeclineTest, ADeclinedConfirmationSendsNothing) {
+    const ClientRun run = Play(PlayFolder() / "decline.play");
+    EXPECT_EQ(run.Status, 0) << run.Output;
+    EXPECT_THAT(run.Output, Not(HasSubstr("Send C2M_DrawCard\n")));
+    EXPECT_THAT(run.Output, Not(HasSubstr("Send C2M_SellItem\n")));
 }
 
 TEST(PlayScriptFailTest, AnUnreadableScriptExitsTwoBeforeBooting) {

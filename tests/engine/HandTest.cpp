@@ -84,8 +84,10 @@ protected:
           hand(scene, [this] { clock.frames(1); })
     {
         canvas.addComponent<Canvas>();
+        window.transform().setRectMode(Transform::RectMode::Fill);
     }
 
+    // Parts share their parent's rectangle in tiles, as a window builder places them.
     SceneObject& add(const std::string& path)
     {
         SceneObject* parent = &window;
@@ -94,7 +96,11 @@ protected:
             const auto slash = rest.find('/');
             const std::string part(rest.substr(0, slash));
             SceneObject* next = parent->find(part);
-            parent = next ? next : &parent->createChild(part);
+            if (!next) {
+                next = &parent->createChild(part);
+                next->transform().setRectMode(Transform::RectMode::Tile);
+            }
+            parent = next;
             if (slash == std::string_view::npos)
                 return *parent;
             rest = rest.substr(slash + 1);
@@ -138,6 +144,8 @@ TEST_F(HandTest, DragMovesFromOneObjectToTheOtherAndDropsThere)
 {
     SceneObject& from = add("Team/Slot0");
     SceneObject& to = add("Team/Slot3");
+    from.transform().setSize({50, 50});
+    to.transform().setSize({50, 50});
     from.transform().setLocalPosition({10, 20, 0});
     to.transform().setLocalPosition({130, -40, 0});
     log.watch(scene, from);
@@ -155,7 +163,10 @@ TEST_F(HandTest, PinchSpreadsOrClosesTwoFingersByTheFactor)
 {
     for (const float factor : {2.0f, 0.5f}) {
         SCOPED_TRACE(factor);
-        TouchReader& reader = add("Map").addComponent<TouchReader>();
+        SceneObject& map = add("Map");
+        map.addComponent<Image>();
+        map.transform().setSize({400, 400});
+        TouchReader& reader = map.addComponent<TouchReader>();
         clock.frames(1);
 
         hand.pinch("HeroWnd/Map", factor);
@@ -174,7 +185,8 @@ TEST_F(HandTest, PinchSpreadsOrClosesTwoFingersByTheFactor)
 
 TEST_F(HandTest, PinchWithMultiTouchOffIsRefused)
 {
-    add("Map");
+    add("Map").addComponent<Image>();
+    add("Map").transform().setSize({400, 400});
     scene.input().multiTouchEnabled = false;
     EXPECT_THROW(hand.pinch("HeroWnd/Map", 2.0f), HandError);
 }
@@ -203,6 +215,96 @@ TEST_F(HandTest, BackReleasesTheBackKeyForOneFrame)
     hand.back();
     clock.frames(3);
     EXPECT_EQ(reader.backKeys, 1);
+}
+
+TEST_F(HandTest, ATouchGoesToWhatLiesOnTopAndNamesItWhenItIsNotTheTarget)
+{
+    Button& button = add("Panel/OkBtn").addComponent<Button>();
+    int clicks = 0;
+    button.onClick.addListener([&] { ++clicks; });
+    // A later sibling covering the whole window, as a popup's dim does.
+    SceneObject& mask = add("Mask");
+    mask.transform().setRectMode(Transform::RectMode::Fill);
+    mask.addComponent<Image>();
+    log.watch(scene, mask);
+
+    try {
+        hand.tap("HeroWnd/Panel/OkBtn");
+        FAIL() << "the tap went through the mask";
+    } catch (const HandError& e) {
+        EXPECT_THAT(e.what(), HasSubstr("'OkBtn' is covered by HeroWnd(Clone)/Mask"));
+    }
+    EXPECT_EQ(clicks, 0);
+    EXPECT_TRUE(log.events.empty());
+
+    mask.setActive(false);
+    hand.tap("HeroWnd/Panel/OkBtn");
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(HandTest, ATapReachesAChildOfTheTargetAndItsEventsGoUpTheParents)
+{
+    Button& button = add("Panel/OkBtn").addComponent<Button>();
+    int clicks = 0;
+    button.onClick.addListener([&] { ++clicks; });
+    add("Panel/OkBtn/Icon").addComponent<Image>();  // the icon covers the button's middle
+
+    hand.tap("HeroWnd/Panel/OkBtn");
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(HandTest, AnOffsetAimsAwayFromTheCentreAndStillMustLandOnTheTarget)
+{
+    // Two buttons side by side, 300 pixels wide, 400 apart centre to centre.
+    std::vector<std::string> clicked;
+    for (const auto& [name, x] : {std::pair{"Left", -200.0f}, std::pair{"Right", 200.0f}}) {
+        SceneObject& o = add(std::string("Row/") + name);
+        o.transform().setSize({300.0f, 100.0f});
+        o.transform().setLocalPosition({x, 0.0f, 0.0f});
+        o.addComponent<Button>().onClick.addListener([&clicked, n = std::string(name)] { clicked.push_back(n); });
+    }
+    hand.tap("HeroWnd/Row/Left", {-100.0f, 0.0f});
+    EXPECT_THAT(clicked, ElementsAre("Left"));
+    try {
+        hand.tap("HeroWnd/Row/Left", {400.0f, 0.0f});
+        FAIL() << "tapped beside the target";
+    } catch (const HandError& e) {
+        EXPECT_THAT(e.what(), HasSubstr("covered by HeroWnd(Clone)/Row/Right at (840, 360)"));
+    }
+    try {
+        hand.tap("HeroWnd/Row/Left", {-500.0f, 0.0f});
+        FAIL() << "tapped off the screen";
+    } catch (const HandError& e) {
+        EXPECT_THAT(e.what(), HasSubstr("lies off the screen at (-60, 360)"));
+    }
+    EXPECT_THAT(clicked, ElementsAre("Left"));
+}
+
+TEST_F(HandTest, AnObjectWithoutAreaCannotBeTouched)
+{
+    SceneObject& flat = add("Panel/Flat");
+    flat.addComponent<Button>();
+    flat.transform().setSize({80.0f, 0.0f});
+    try {
+        hand.tap("HeroWnd/Panel/Flat");
+        FAIL() << "tapped";
+    } catch (const HandError& e) {
+        EXPECT_THAT(e.what(), HasSubstr("'Flat' has no area"));
+    }
+}
+
+TEST_F(HandTest, ClearDeletesTheTextAsTheKeyboardWouldThenTypingStartsAfresh)
+{
+    InputField& field = add("Name").addComponent<InputField>();
+    field.setText("A\xC3\xA5");
+    std::vector<std::string> changes;
+    field.onValueChanged.addListener([&](const std::string& t) { changes.push_back(t); });
+
+    hand.clear("HeroWnd/Name");
+    hand.type("HeroWnd/Name", "B");
+
+    EXPECT_THAT(changes, ElementsAre("A", "", "B"));
+    EXPECT_EQ(field.text(), "B");
 }
 
 struct RefusedCase {
@@ -236,7 +338,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "no object 'LevelUpBtn' below 'Panel' (in 'HeroWnd/Panel/LevelUpBtn')"},
         RefusedCase{"MissingWindow", [](Hand& h) { h.tap("ShopWnd/Panel"); }, "no window 'ShopWnd' is open"},
         RefusedCase{"Inactive", [](Hand& h) { h.tap("HeroWnd/Panel/Hidden"); }, "'Hidden' is not shown"},
-        RefusedCase{"NothingTakesATap", [](Hand& h) { h.tap("HeroWnd/Panel/Title"); }, "nothing at 'Title' takes a press"},
+        RefusedCase{"NothingTakesATouch", [](Hand& h) { h.tap("HeroWnd/Panel/Title"); }, "nothing on 'Title' at (960, 540)"},
         RefusedCase{"NoField", [](Hand& h) { h.type("HeroWnd/Panel/Title", "x"); }, "'Title' has no input field"},
         RefusedCase{"LockedField", [](Hand& h) { h.type("HeroWnd/Panel/Locked", "x"); }, "takes no text now"},
         RefusedCase{"PinchByZero", [](Hand& h) { h.pinch("HeroWnd/Panel", 0.0f); }, "factor above 0"}),

@@ -14,6 +14,7 @@ namespace {
 void BuildAlertYesNoWnd(SceneObject& root) {
     WindowBuilder<AlertYesNoWnd> b(root);
     b.image("Mask", &AlertYesNoWnd::Mask, "common_mask").color = Color(0.0f, 0.0f, 0.0f, 0.5f);
+    b.fill("Mask");
     b.image("Panel/Bg", nullptr, "common_alert_bg");
     b.label("Panel/Title", &AlertYesNoWnd::TitleText);
     b.label("Panel/Comment", &AlertYesNoWnd::CommentText).wrap = true;

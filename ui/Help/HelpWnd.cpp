@@ -42,6 +42,7 @@ const std::array<GroupPages, 9> Groups{{
 void BuildHelpWnd(SceneObject& root) {
     WindowBuilder<HelpWnd> b(root);
     b.image("Mask", nullptr, "common_mask");
+    b.fill("Mask");
     for (const GroupPages& g : Groups) {
         const std::string part = "Parts/" + std::string(g.Name) + "Part";
         b.object(part, g.Part).setActive(false);

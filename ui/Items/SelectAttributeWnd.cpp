@@ -15,6 +15,7 @@ namespace {
 void BuildSelectAttributeWnd(SceneObject& root) {
     WindowBuilder<SelectAttributeWnd> b(root);
     b.image("Mask", nullptr, "common_mask");
+    b.fill("Mask");
     b.image("Panel/Bg", nullptr, "common_popup_bg");
     for (int i = 0; i < SelectAttributeWnd::ChoiceCount; ++i) {
         const std::string ball = "Panel/Balls/Ball" + std::to_string(i);

@@ -16,6 +16,7 @@ namespace {
 void BuildSelectItemWnd(SceneObject& root) {
     WindowBuilder<SelectItemWnd> b(root);
     b.image("Mask", nullptr, "common_mask");
+    b.fill("Mask");
     b.image("Panel/Bg", nullptr, "common_popup_bg");
     b.bind(&SelectItemWnd::BackgroundParent, b.object("Panel/Bg").transform());
     b.bind(&SelectItemWnd::TitleParent, b.object("Panel/Title").transform());

@@ -21,6 +21,7 @@ void BuildSolidColorMask(SceneObject& root) {
     fade.setEnabled(false);
     b.bind(&SolidColorMask::TweenA, fade);
     b.image("Mask", &SolidColorMask::Mask, "common_white");
+    b.fill("Mask");
     root.setActive(false);
 }
 

@@ -12,6 +12,7 @@ namespace {
 void BuildShowAward(SceneObject& root) {
     WindowBuilder<ShowAward> b(root);
     b.image("Mask", nullptr, "common_mask");
+    b.fill("Mask");
     b.image("Panel/Bg", nullptr, "common_popup_bg");
     b.label("Panel/Title", &ShowAward::m_TitleText);
     auto& grid = b.add<GridLayout>("Panel/Area");
