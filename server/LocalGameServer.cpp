@@ -1,5 +1,6 @@
 #include "server/LocalGameServer.h"
 
+#include <algorithm>
 #include <fstream>
 #include <iostream>
 #include <random>
@@ -268,8 +269,13 @@ std::vector<Step> LocalGameServer::Answer(const Network::Protocols::ProtocolBase
         return steps;
     }
     if (!dynamic_cast<const C2M_ClientLogin*>(&received)) {
-        if (const LocalAnswers::AnswerFn* answer = LocalAnswers::All().Find(received)) return (*answer)(received, account);
         const std::string& name = received.GetType().FullName;
+        const std::string shortName = name.substr(name.find_last_of(".+") + 1);
+        if (std::find(m_Options.Withheld.begin(), m_Options.Withheld.end(), shortName) != m_Options.Withheld.end()) {
+            std::cerr << "local-game-server: " << shortName << " withheld; no answer" << std::endl;
+            return {};
+        }
+        if (const LocalAnswers::AnswerFn* answer = LocalAnswers::All().Find(received)) return (*answer)(received, account);
         m_Unanswered.push_back(name.substr(name.find_last_of(".+") + 1));
         std::cerr << "local-game-server: no answer for " << m_Unanswered.back() << "; left unanswered" << std::endl;
         return {};

@@ -42,6 +42,9 @@ public:
         unsigned StatusCode = 404;
         LoginAnswer Login = LoginAnswer::Success;
         FixtureAccount Account{};
+        // Requests (by short name, "C2M_GetVitemForCode") received and never answered, as a server
+        // whose reply is lost: the client's time-out and its mask show.
+        std::vector<std::string> Withheld;
     };
 
     explicit LocalGameServer(Options options);

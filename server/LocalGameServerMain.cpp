@@ -66,7 +66,8 @@ const AccountChoice Accounts[] = {
 int Usage() {
     std::string names;
     for (const AccountChoice& choice : Accounts) names += (names.empty() ? "" : "|") + std::string(choice.Name);
-    std::cerr << "usage: local-game-server [--xml] [--account " << names << "] [-- <command> [args...]]\n"
+    std::cerr << "usage: local-game-server [--xml] [--account " << names << "] [--withhold C2M_NAME]... [-- <command> [args...]]\n"
+              << "  --withhold: that request is received and never answered\n"
               << "accounts:\n";
     for (const AccountChoice& choice : Accounts) std::cerr << "  " << choice.Name << ": " << choice.Text << "\n";
     return 2;
@@ -92,6 +93,13 @@ int main(int argc, char** argv) {
                 return Usage();
             }
             options.Account = choice->Make();
+        } else if (arg == "--withhold" && i + 1 < argc) {
+            const std::string name = argv[++i];
+            if (!name.starts_with("C2M_")) {
+                std::cerr << "local-game-server: --withhold takes a request's name (C2M_...), not " << name << "\n";
+                return Usage();
+            }
+            options.Withheld.push_back(name);
         } else if (arg == "--") {
             for (++i; i < argc; ++i) {
                 if (!command.empty()) command += ' ';
