@@ -239,7 +239,7 @@ INSTANTIATE_TEST_SUITE_P(Scripts, PlayScriptRunTest, testing::ValuesIn(Scripts()
 TEST(PlayScriptFailTest, AFailingExpectationExitsOneWithTheLineAndTheWindows) {
     const ClientRun run = Play(PlayFolder() / "failing" / "wrong-text.play");
     EXPECT_EQ(run.Status, 1) << run.Output;
-    EXPECT_THAT(run.Output, HasSubstr("wrong-text.play:5\n  5 | expect text SettingWnd/Panel/Push/Activity/On \"OFF\" 1\n"
+    EXPECT_THAT(run.Output, HasSubstr("wrong-text.play:7\n  7 | expect text SettingWnd/Panel/Push/Activity/On \"OFF\" 1\n"
                                       "  expected: \"OFF\" at SettingWnd/Panel/Push/Activity/On\n"
                                       "  found:    \"ON\"\n"
                                       "Open windows:\n"));

@@ -78,6 +78,8 @@ protected:
             BadgeWnd::Create(*m_Canvas, nullptr, {BadgeWndInfo::TabType::Crystal, BadgeSubTab::View, CrystalSubTab::Combine});
         m_Host.Stack->startRoutine(std::move(create));
         m_Clock.frames(2);
+        // The window opens behind the loading mask; the finger waits for it to fade.
+        m_Clock.advance(1.0f);
         m_Wnd = m_Canvas->getComponentInChildren<BadgeWnd>();
         EXPECT_TRUE(m_Wnd && m_Wnd->m_CrystalCombineWnd);
         return *m_Wnd->m_CrystalCombineWnd;
@@ -251,7 +253,8 @@ TEST_F(CrystalCombineWndTest, TheRequestBlocksASecondAndEveryAnswerLiftsTheMask)
     EXPECT_EQ(p.SelectMaterialA, a);
     EXPECT_FALSE(p.SelectMaterialB);
 
-    // The time-out.
+    // The time-out, once the mask has faded away from under the finger.
+    m_Clock.advance(1.0f);
     Tap(Cells + "0");
     Tap(combine);
     m_Clock.advance(10.5f);
@@ -294,7 +297,8 @@ TEST_F(CrystalCombineWndTest, ASkippedEffectStillShowsThePopup) {
     Tap(Cells + "0");
     p.ClickCombinBtn();
     Combined(std::make_shared<ItemData>(Guid::NewGuid(), Guid(), 72u, 1), {a, b}, 700);
-    m_Clock.frames(1);
+    // The connecting mask fades before the effect can be touched.
+    m_Clock.advance(1.0f);
     Tap("BadgeWnd/Panel/CrystalParent/CrystalCombineWnd/EffectMask");
     m_Clock.frames(2);
     EXPECT_FALSE(p.EffectMask->activeSelf());
