@@ -88,7 +88,11 @@ Vector2 Hand::aim(SceneObject& target, Vector2 offset, SceneObject*& touched) co
     throw HandError("nothing on " + Quoted(target) + " at " + PointText(point) + " takes a touch");
 }
 
-void Hand::tap(SceneObject& target, Vector2 offset)
+void Hand::tap(SceneObject& target, Vector2 offset) { press(target, offset, 0.0); }
+
+void Hand::hold(SceneObject& target, double seconds) { press(target, {}, seconds); }
+
+void Hand::press(SceneObject& target, Vector2 offset, double seconds)
 {
     SceneObject* touched = nullptr;
     const Vector2 point = aim(target, offset, touched);
@@ -96,25 +100,7 @@ void Hand::tap(SceneObject& target, Vector2 offset)
     const PointerEventData data{point, {}, 0};
     m_Scene.input().pressPointer(point);
     bool handled = Pointer::down(*touched, data);
-    step();
-    m_Scene.input().releasePointer();
-    if (held) {
-        handled = Pointer::up(*held, data) || handled;
-        handled = Pointer::click(*held, data) || handled;
-    }
-    if (!handled)
-        throw HandError("nothing at " + Quoted(target) + " takes a press");
-    step();
-}
-
-void Hand::hold(SceneObject& target, double seconds)
-{
-    SceneObject* touched = nullptr;
-    const Vector2 point = aim(target, {}, touched);
-    const Ref<SceneObject> held(touched);
-    const PointerEventData data{point, {}, 0};
-    m_Scene.input().pressPointer(point);
-    bool handled = Pointer::down(*touched, data);
+    // At least one frame down, so that widgets see the press before the release.
     const double start = m_Scene.time().unscaledTime;
     do {
         step();

@@ -70,6 +70,8 @@ public:
 
 private:
     SceneObject& resolve(std::string_view path) const;
+    // Down at the aimed point, frames until `seconds` have passed (one at least), up and click.
+    void press(SceneObject& target, Vector2 offset, double seconds);
     void step();
 
     Scene& m_Scene;
