@@ -7,6 +7,7 @@
 #include "app/GameMainObject.h"
 #include "app/Managers/Character.h"
 #include "app/Managers/CoinManager.h"
+#include "app/Network/Network.h"
 #include "app/Platform/PlatformNative.h"
 #include "app/Preferences/PlayerPrefsManager.h"
 #include "app/Screens/MainScreen.h"
@@ -92,6 +93,25 @@ public:
     Velmo::Engine::Camera* MainCamera() const override { return GData::MainCamera.get(); }
     void QuitApplication() override { PlatformNative::Instance().Exit(); }
     void OutChangeMask() override { MainScreen::OutChangeMask(); }
+    void IntoChangeMask(std::function<void()> covered, bool loading, bool blur) override {
+        MainScreen::IntoChangeMask(std::move(covered), loading ? ChangeMask::MaskType::LOADING : ChangeMask::MaskType::CONNECTING,
+                                   blur);
+    }
+    void SendMessage(std::shared_ptr<const Velmo::Network::Protocols::ProtocolBase> message,
+                     const Velmo::Serialization::TypeInfo* replyType, std::function<void()> onTimeout,
+                     float timeoutSecs) override {
+        ::Network* network = ::Network::Instance();
+        if (!network) {
+            // Without a network the request can never be answered: it ends as a time-out would.
+            ::Network::SendProtocol(std::move(message));
+            if (replyType && onTimeout) onTimeout();
+            return;
+        }
+        if (replyType)
+            network->SendExpecting(*replyType, std::move(message), std::move(onTimeout), timeoutSecs);
+        else
+            network->Send(std::move(message));
+    }
     void PlaySound(std::shared_ptr<Velmo::Engine::AudioClip> clip, bool isLoop, float pitch) override {
         if (GData::Sound) GData::Sound->PlaySound(std::move(clip), isLoop, pitch);
     }

@@ -122,23 +122,26 @@ void SetHeroPicPosition(const HeroBookSetting& setting, Velmo::Engine::Image* bo
     if (face) face->transform().setLocalPosition({setting.FaceX, -setting.FaceY, 0.0f});
 }
 
-std::string GetBodyPath(const HeroBookSetting& setting) {
-    return Velmo::Text::Format("{0}HeroPic/{1}/{1}.png", Root(), setting.Id);
-}
+std::string GetBodyPath(uint32_t group) { return Velmo::Text::Format("{0}HeroPic/{1}/{1}.png", Root(), group); }
 
-std::string GetFacePath(const HeroBookSetting& setting, std::string_view face) {
+std::string GetFacePath(uint32_t group, std::string_view face) {
     if (!Token("face", face)) return {};
-    return Velmo::Text::Format("{0}HeroPic/{1}/{2}.png", Root(), setting.Id, face);
+    return Velmo::Text::Format("{0}HeroPic/{1}/{2}.png", Root(), group, face);
 }
 
-std::string GetBodyPath(const HeroSetting& hero) {
-    return Velmo::Text::Format("{0}HeroPic/{1}/{1}.png", Root(), hero.SubGroupID);
-}
+std::string GetPicFolder(uint32_t group) { return Velmo::Text::Format("{0}HeroPic/{1}/", Root(), group); }
 
-std::string GetFacePath(const HeroSetting& hero, std::string_view face) {
-    if (!Token("face", face)) return {};
-    return Velmo::Text::Format("{0}HeroPic/{1}/{2}.png", Root(), hero.SubGroupID, face);
-}
+std::string GetSkillFolder(uint32_t group) { return Velmo::Text::Format("{0}HeroSkill/{1}/", Root(), group); }
+
+std::string GetSDPath(uint32_t group) { return Velmo::Text::Format("{0}HeroSD/{1}", Root(), group); }
+
+std::string GetBodyPath(const HeroBookSetting& setting) { return GetBodyPath(setting.Id); }
+
+std::string GetFacePath(const HeroBookSetting& setting, std::string_view face) { return GetFacePath(setting.Id, face); }
+
+std::string GetBodyPath(const HeroSetting& hero) { return GetBodyPath(hero.SubGroupID); }
+
+std::string GetFacePath(const HeroSetting& hero, std::string_view face) { return GetFacePath(hero.SubGroupID, face); }
 
 std::string GetSpinePath(const HeroBookSetting& setting) {
     return Velmo::Text::Format("{0}HeroSpinePic/{1}/ani", Root(), setting.Id);
@@ -148,9 +151,7 @@ std::string GetSPPath(const HeroBookSetting& heroBook) {
     return Velmo::Text::Format("{0}HeroSP/{1}.png", Root(), heroBook.Id);
 }
 
-std::string GetSDPath(const HeroSetting& hero) {
-    return Velmo::Text::Format("{0}HeroSD/{1}", Root(), hero.SubGroupID);
-}
+std::string GetSDPath(const HeroSetting& hero) { return GetSDPath(hero.SubGroupID); }
 
 std::string VoicePath(const VoiceSetting& setting) {
     const std::string& file = Velmo::StrOrEmpty(setting.FileName);
@@ -161,7 +162,7 @@ std::string VoicePath(const VoiceSetting& setting) {
 std::string FacePath(const VoiceSetting& setting) {
     const std::string& face = Velmo::StrOrEmpty(setting.Parameter1);
     if (face.empty() || !Token("voice face", face)) return {};
-    return Velmo::Text::Format("{0}HeroPic/{1}/{2}.png", Root(), setting.HeroGroup, face);
+    return GetPicFolder(setting.HeroGroup) + face + ".png";
 }
 
 std::string GetDrawCardBackgroundPath(const HeroBookSetting& heroBook, RankType rank) {

@@ -58,6 +58,15 @@ std::string GetBodyPath(const GameCore::HeroSystem::HeroBookSetting& setting);
 std::string GetFacePath(const GameCore::HeroSystem::HeroBookSetting& setting, std::string_view face);
 std::string GetBodyPath(const GameCore::HeroSystem::HeroSetting& hero);
 std::string GetFacePath(const GameCore::HeroSystem::HeroSetting& hero, std::string_view face);
+// The same by a hero's picture group (a book row's id, a hero row's sub-group) where a caller
+// holds only the number.
+std::string GetBodyPath(uint32_t group);
+std::string GetFacePath(uint32_t group, std::string_view face);
+// The folders of a group's pictures ("HeroPic/<group>/"), skill words ("HeroSkill/<group>/") and
+// small figures ("HeroSD/<group>").
+std::string GetPicFolder(uint32_t group);
+std::string GetSkillFolder(uint32_t group);
+std::string GetSDPath(uint32_t group);
 std::string GetSpinePath(const GameCore::HeroSystem::HeroBookSetting& setting);
 std::string GetSPPath(const GameCore::HeroSystem::HeroBookSetting& heroBook);
 std::string GetSDPath(const GameCore::HeroSystem::HeroSetting& hero);

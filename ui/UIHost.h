@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -20,6 +21,12 @@ namespace CoinSystem::CoinBase {
 class ICharacterCoinManagerBase;
 }
 }  // namespace GameCore
+namespace Velmo::Network::Protocols {
+class ProtocolBase;
+}
+namespace Velmo::Serialization {
+class TypeInfo;
+}
 namespace Velmo::Engine {
 class AssetRequest;
 class AudioClip;
@@ -64,6 +71,24 @@ public:
     virtual float SoundVolume() const { return 1.0f; }
     // Takes the screen router's transition mask away; nothing by default.
     virtual void OutChangeMask() {}
+    // Raises the screen router's transition mask (the loading or the connecting picture, over a
+    // blurred still or not); `covered` runs once the screen is covered. By default there is no
+    // mask and `covered` runs at once.
+    virtual void IntoChangeMask(std::function<void()> covered, bool loading, bool blur) {
+        (void)loading;
+        (void)blur;
+        if (covered) covered();
+    }
+    // Hands a message to the network; with a reply type, arms that reply's time-out, which runs
+    // `onTimeout` when no reply of the type came within `timeoutSecs`. Dropped by default.
+    virtual void SendMessage(std::shared_ptr<const Velmo::Network::Protocols::ProtocolBase> message,
+                             const Velmo::Serialization::TypeInfo* replyType, std::function<void()> onTimeout,
+                             float timeoutSecs) {
+        (void)message;
+        (void)replyType;
+        (void)onTimeout;
+        (void)timeoutSecs;
+    }
     // The account's item records and coins that item cells count against; none by default (the
     // player then owns nothing).
     virtual const GameCore::ItemSystem::ItemBase::ICharacterItemManagerBase* Items() const { return nullptr; }

@@ -1,5 +1,7 @@
 #include "app/Network/Network.h"
 
+#include "ui/Kit/Request.h"
+
 #include <algorithm>
 
 #include "app/Config/ServerOption.h"
@@ -145,6 +147,8 @@ void Network::ProtocolHandle() {
         const auto& protocol = static_cast<const ProtocolClientReceiveEvent&>(*e).Protocol();
         CancelTimeout(protocol->GetType());
         Observe(Traffic::Received, *protocol);
+        // The requests waiting for this reply end (their masks lift) before its handler runs.
+        Kit::Request::Arrived(protocol->GetType());
         if (!m_ProtocolRouter.Dispatch(protocol))
             Logger::Instance().Warning("Dispatch Protocol '{0}' not handler", protocol->ToString());
         break;

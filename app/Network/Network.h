@@ -87,6 +87,11 @@ public:
     void Send(std::shared_ptr<const ProtocolBase> protocol, std::function<void()> onTimeout, float timeoutSecs) {
         SendWithReply(&T::StaticType(), std::move(protocol), std::move(onTimeout), timeoutSecs);
     }
+    // The same, with the reply type given at run time.
+    void SendExpecting(const TypeInfo& replyType, std::shared_ptr<const ProtocolBase> protocol,
+                       std::function<void()> onTimeout, float timeoutSecs) {
+        SendWithReply(&replyType, std::move(protocol), std::move(onTimeout), timeoutSecs);
+    }
     // Forward to the live component, or log "Network Instance is null." and drop the message.
     static void SendProtocol(std::shared_ptr<const ProtocolBase> protocol);
     template <class T>

@@ -11,6 +11,10 @@
 //         b.object("Panel/Page2", &HelpWnd::Page2).setActive(false);
 //     }
 //     static const AssetRegistration reg("Assets/Bundles/GUI/Guide/HelpWnd.prefab", BuildHelpWnd);
+//
+// A line that creates makes what its path lacks; a line that reaches a part an earlier line made
+// (`part`, a template's binding) names a missing part as an error, so a typo never makes a new
+// object silently.
 #pragma once
 
 #include "engine/Assets/AssetCatalogue.h"
@@ -22,12 +26,40 @@
 #include "engine/UI/Label.h"
 
 #include <concepts>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <type_traits>
 #include <vector>
 
 namespace Velmo::Engine {
+
+// A builder line reached a part that no earlier line made.
+class WindowPathError : public std::logic_error {
+public:
+    using std::logic_error::logic_error;
+};
+
+// The part at `path` below `root` ("" is the root itself); WindowPathError naming the first
+// missing part when there is none.
+inline SceneObject& PartAt(SceneObject& root, std::string_view path)
+{
+    SceneObject* current = &root;
+    std::string_view rest = path;
+    while (!rest.empty()) {
+        const auto slash = rest.find('/');
+        const std::string_view part = rest.substr(0, slash);
+        SceneObject* next = current->find(part);
+        if (!next) {
+            const std::string_view under = path.substr(0, path.size() - rest.size());
+            throw WindowPathError("'" + std::string(path) + "': no part '" + std::string(part) + "' under '" +
+                                  (under.empty() ? root.name() : std::string(under.substr(0, under.size() - 1))) + "'");
+        }
+        current = next;
+        rest = slash == std::string_view::npos ? std::string_view{} : rest.substr(slash + 1);
+    }
+    return *current;
+}
 
 template <class W>
 class WindowBuilder {
@@ -64,6 +96,32 @@ public:
         if (field)
             bind(field, *current);
         return *current;
+    }
+
+    // The part an earlier line made at `path`, optionally stored in a window field; a missing
+    // part is a WindowPathError.
+    SceneObject& part(std::string_view path, Ref<SceneObject> W::*field = nullptr)
+    {
+        SceneObject& o = PartAt(m_Root, path);
+        if (field)
+            bind(field, o);
+        return o;
+    }
+
+    // A template: the part at `path` built by `build`, hidden (copies of it are what show), its
+    // component C stored in `field`. The build must put a C on the part.
+    template <class C, class Owner, class Build>
+        requires std::derived_from<W, Owner> && std::invocable<Build&, SceneObject&>
+    C& bindTemplate(std::string_view path, Build&& build, Ref<C> Owner::*field)
+    {
+        SceneObject& o = object(path);
+        build(o);
+        C* c = o.getComponent<C>();
+        if (!c)
+            throw WindowPathError("'" + std::string(path) + "': its build put no component of the bound field's type on it");
+        o.setActive(false);
+        bind(field, *c);
+        return *c;
     }
 
     // The object at `path` covers its parent's rectangle: a mask, a full-screen touch area.

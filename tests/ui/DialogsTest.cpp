@@ -10,6 +10,8 @@
 #include "ui/Dialogs/AlertTip.h"
 #include "ui/Dialogs/AlertYesNoWnd.h"
 #include "ui/Dialogs/InputWnd.h"
+#include "ui/Escape/EscapeEntry.h"
+#include "ui/Escape/EscapeLock.h"
 
 namespace Velmo::Testing {
 namespace {
@@ -22,15 +24,17 @@ class DialogsTest : public KitTest {};
 
 TEST_F(DialogsTest, TheLockSilencesTheBackKeyAlsoDuringTheTutorial) {
     int runs = 0;
-    Stack().SetEvent([&] { ++runs; });
-    Stack().Lock = true;
+    EscapeEntry entry;
+    entry.Push([&] { ++runs; });
+    EscapeLock lock;
+    lock.Hold();
     BackKey();
     EXPECT_EQ(runs, 0);
     auto& guide = m_Scene.createObject("Guide").addComponent<GuideWnd>();
     GuideWnd::Instance = &guide;
     BackKey();
     EXPECT_TRUE(Shown<AlertYesNoWnd>().empty());
-    Stack().Lock = false;
+    lock.Release();
     GuideWnd::Instance = nullptr;
     BackKey();
     EXPECT_EQ(runs, 1);
@@ -38,7 +42,8 @@ TEST_F(DialogsTest, TheLockSilencesTheBackKeyAlsoDuringTheTutorial) {
 
 TEST_F(DialogsTest, DuringTheTutorialTheBackKeyAsksOnceWhetherToQuit) {
     int runs = 0;
-    Stack().SetEvent([&] { ++runs; });
+    EscapeEntry entry;
+    entry.Push([&] { ++runs; });
     GuideWnd::Instance = &m_Scene.createObject("Guide").addComponent<GuideWnd>();
     BackKey();
     ASSERT_EQ(Shown<AlertYesNoWnd>().size(), 1u);
@@ -72,10 +77,11 @@ TEST_F(DialogsTest, TheTopActionRunsOnEveryPressUntilItsWindowCloses) {
     int below = 0;
     int top = 0;
     bool busy = true;
-    Stack().SetEvent([&] { ++below; });
-    Stack().SetEvent([&] {
+    EscapeEntry lower, upper, empty;
+    lower.Push([&] { ++below; });
+    upper.Push([&] {
         ++top;
-        if (!busy) Stack().RemoveEvent();  // the window closes and pops itself
+        if (!busy) upper.Remove();  // the window closes and takes its entry out
     });
     BackKey();
     BackKey();
@@ -85,23 +91,52 @@ TEST_F(DialogsTest, TheTopActionRunsOnEveryPressUntilItsWindowCloses) {
     EXPECT_EQ(top, 3);
     BackKey();
     EXPECT_EQ(below, 1);
-    Stack().SetEvent(nullptr);  // a null entry does nothing
+    empty.Push(nullptr);  // a null entry does nothing
     BackKey();
     EXPECT_EQ(below, 1);
 }
 
-TEST_F(DialogsTest, RemoveEventPopsTheTopWhoeverCallsIt) {
+TEST_F(DialogsTest, AWindowClosedUnderAnotherLeavesTheOthersEntryInPlace) {
     std::vector<std::string> runs;
-    Stack().SetEvent([&] { runs.push_back("first"); });
-    Stack().SetEvent([&] { runs.push_back("second"); });
-    Stack().RemoveEvent();  // the first window closed while the second was still shown
+    EscapeEntry first, second;
+    first.Push([&] { runs.push_back("first"); });
+    second.Push([&] { runs.push_back("second"); });
+    first.Remove();  // the first window closed while the second was still shown
     BackKey();
-    EXPECT_EQ(runs, std::vector<std::string>{"first"});
-    Stack().RemoveEvent();
-    Stack().RemoveEvent();  // nothing on an empty stack
-    EXPECT_TRUE(Stack().ActionStack.empty());
+    EXPECT_EQ(runs, std::vector<std::string>{"second"});
+    first.Remove();  // twice changes nothing
+    EXPECT_EQ(Stack().ActionStack.size(), 1u);
+    {
+        EscapeEntry third;
+        third.Push([&] { runs.push_back("third"); });
+    }  // a window destroyed takes its entry with it
     BackKey();
-    EXPECT_EQ(runs.size(), 1u);
+    EXPECT_EQ(runs, (std::vector<std::string>{"second", "second"}));
+}
+
+TEST_F(DialogsTest, LocksAreCountedAndGoWithTheirHolder) {
+    int runs = 0;
+    EscapeEntry entry;
+    entry.Push([&] { ++runs; });
+    EscapeLock a, b;
+    a.Hold();
+    a.Hold();  // a second hold of one lock counts once
+    {
+        EscapeLock copy = a;  // a copied window holds nothing
+        EXPECT_FALSE(copy.Held());
+    }
+    b.Hold();
+    a.Release();
+    BackKey();
+    EXPECT_EQ(runs, 0) << "the other window still holds the key";
+    {
+        EscapeLock gone;
+        gone.Hold();
+        b.Release();
+    }  // destroyed mid-step: its hold goes with it
+    EXPECT_FALSE(Stack().Locked());
+    BackKey();
+    EXPECT_EQ(runs, 1);
 }
 
 TEST_F(DialogsTest, TheAlertIsRefilledInPlaceAndRunsOnlyTheLatestActions) {

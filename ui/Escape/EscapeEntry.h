@@ -24,7 +24,7 @@ public:
         EscapeManager* escape = UIHost::EscapeStack();
         if (!escape) return;
         m_Tag = std::make_shared<int>(0);
-        escape->SetEvent(Owned{m_Tag, std::move(action)});
+        escape->ActionStack.push_back(Owned{m_Tag, std::move(action)});
         m_Stack = escape;
     }
     void Remove() {

@@ -6,7 +6,7 @@
 #include "ui/UIHost.h"
 
 void EscapeManager::update() {
-    if (Lock) return;
+    if (Locked()) return;
     if (!scene() || !scene()->input().backKeyReleased()) return;
     if (GuideWnd::Instance) {
         if (YesNoWnd) return;

@@ -1,6 +1,7 @@
-// The back-key stack: every shown window pushes its close action and pops it when it hides. Each
-// frame a released back key runs the top action without popping it; while the tutorial overlay
-// is up it asks instead, once at a time, whether to quit.
+// The back-key stack: every shown window pushes its close action and takes it out when it hides,
+// through its own EscapeEntry. Each frame a released back key runs the top action without popping
+// it; while the tutorial overlay is up it asks instead, once at a time, whether to quit. While any
+// EscapeLock holds the stack, the back key is ignored entirely.
 #pragma once
 
 #include <functional>
@@ -15,15 +16,18 @@ class EscapeManager : public Velmo::Engine::Component {
 public:
     static constexpr uint32_t QuitTextId = 2067;
 
-    // The latest entry is at the back.
+    // The latest entry is at the back. Entries come and go only through EscapeEntry, which takes
+    // out exactly its own.
     std::vector<std::function<void()>> ActionStack;
-    // While set the back key is ignored entirely.
-    bool Lock = false;
     // The quit box while it is open.
     Velmo::Engine::Ref<AlertYesNoWnd> YesNoWnd;
 
+    bool Locked() const { return m_Locks > 0 || Lock; }
+
+    // MIGRATION-ONLY: the old hand-toggled forms, removed once every window uses EscapeEntry and
+    // EscapeLock.
+    bool Lock = false;
     void SetEvent(std::function<void()> e) { ActionStack.push_back(std::move(e)); }
-    // Pops the top entry, whoever calls it; nothing on an empty stack.
     void RemoveEvent() {
         if (!ActionStack.empty()) ActionStack.pop_back();
     }
@@ -36,4 +40,10 @@ public:
 
 protected:
     void update() override;
+
+private:
+    friend class EscapeEntry;
+    friend class EscapeLock;
+    // Locks are counted: two windows that each hold one keep the key off until both let go.
+    int m_Locks = 0;
 };

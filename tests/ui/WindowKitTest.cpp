@@ -1,0 +1,191 @@
+// The window kit: a request's mask and send flag end on every road (its reply, the time-out, the
+// window's destruction, a refused second send); subscriptions and bound callbacks stop with their
+// window; a builder line that reaches a part nobody made names it.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/Network/Protocols/ProtocolBase.h"
+#include "engine/UI/WindowBuilder.h"
+#include "gamecore/HeroSystem/Protocols/HeroProtocols.h"
+#include "platform/EventSource.h"
+#include "tests/ui/TestUIHost.h"
+#include "ui/Kit/Bound.h"
+#include "ui/Kit/Request.h"
+#include "ui/Kit/Subscriptions.h"
+
+namespace Velmo::Testing {
+namespace {
+
+using Network::Protocols::ProtocolBase;
+
+// Two reply types: the kit tells requests apart by the type they wait for.
+const Serialization::TypeInfo& ReplyA() { return GameCore::HeroSystem::Protocols::M2C_LoadHero::StaticType(); }
+const Serialization::TypeInfo& ReplyB() { return GameCore::HeroSystem::Protocols::M2C_UpdateHero::StaticType(); }
+
+// A host that records masks and sends, and keeps each send's time-out to fire by hand.
+class RequestHost final : public UIHost {
+public:
+    struct Sent {
+        const Serialization::TypeInfo* Reply = nullptr;
+        std::function<void()> OnTimeout;
+        float TimeoutSecs = 0.0f;
+    };
+    int Masks = 0;  // raised minus lifted
+    std::vector<std::function<void()>> Covering;
+    std::vector<Sent> Sends;
+
+    Engine::SceneObject* AlertCanvas() const override { return nullptr; }
+    const GameCore::GameSettingContext* Settings() const override { return nullptr; }
+    EscapeManager* Escape() const override { return nullptr; }
+    Engine::RoutineHandle StartCoroutine(Engine::Routine) override { return {}; }
+    Engine::Camera* MainCamera() const override { return nullptr; }
+    void QuitApplication() override {}
+    void IntoChangeMask(std::function<void()> covered, bool, bool) override {
+        ++Masks;
+        if (covered) Covering.push_back(std::move(covered));
+    }
+    void OutChangeMask() override { --Masks; }
+    void SendMessage(std::shared_ptr<const ProtocolBase>, const Serialization::TypeInfo* reply,
+                     std::function<void()> onTimeout, float secs) override {
+        Sends.push_back({reply, std::move(onTimeout), secs});
+    }
+};
+
+class WindowKitTest : public testing::Test {
+protected:
+    WindowKitTest() { UIHost::Install(&m_Host); }
+    ~WindowKitTest() override { UIHost::Install(nullptr); }
+    static Kit::Request::Message Message() { return std::make_shared<const GameCore::HeroSystem::Protocols::M2C_UpdateHero>(); }
+
+    RequestHost m_Host;
+};
+
+TEST_F(WindowKitTest, EveryRoadOutOfARequestLiftsItsMaskAndClearsTheSend) {
+    enum class End { Reply, Timeout, Destroyed };
+    for (const End end : {End::Reply, End::Timeout, End::Destroyed}) {
+        m_Host = {};
+        int timeouts = 0;
+        auto request = std::make_unique<Kit::Request>();
+        ASSERT_TRUE(request->Send(ReplyA(), Message(), {.OnTimeout = [&] { ++timeouts; }}));
+        EXPECT_EQ(m_Host.Masks, 1);
+        ASSERT_EQ(m_Host.Sends.size(), 1u);
+        EXPECT_EQ(m_Host.Sends[0].Reply, &ReplyA());
+        EXPECT_EQ(m_Host.Sends[0].TimeoutSecs, Kit::ReplyTimeoutSecs);
+        EXPECT_FALSE(request->Send(ReplyA(), Message())) << "a second tap while in flight sends nothing";
+        EXPECT_EQ(m_Host.Sends.size(), 1u);
+
+        Kit::Request::Arrived(ReplyB());  // another type's reply ends nothing
+        EXPECT_TRUE(request->Pending());
+        switch (end) {
+            case End::Reply: Kit::Request::Arrived(ReplyA()); break;
+            case End::Timeout: m_Host.Sends[0].OnTimeout(); break;
+            case End::Destroyed: request.reset(); break;
+        }
+        EXPECT_EQ(m_Host.Masks, 0) << static_cast<int>(end);
+        EXPECT_EQ(timeouts, end == End::Timeout ? 1 : 0);
+        EXPECT_EQ(Kit::Request::InFlightCount(), 0u);
+        if (!request) continue;
+        EXPECT_FALSE(request->Pending());
+        // A late time-out of an ended request changes nothing; the next send goes out.
+        m_Host.Sends[0].OnTimeout();
+        EXPECT_EQ(m_Host.Masks, 0);
+        EXPECT_TRUE(request->Send(ReplyA(), Message()));
+        request->Finish();
+    }
+}
+
+TEST_F(WindowKitTest, ASendWaitingForTheMaskGoesOnlyIfTheWindowIsStillThere) {
+    auto request = std::make_unique<Kit::Request>();
+    ASSERT_TRUE(request->Send(ReplyA(), Message(), {.Mask = Kit::MaskPicture::Loading, .WhenCovered = true}));
+    EXPECT_TRUE(m_Host.Sends.empty());
+    ASSERT_EQ(m_Host.Covering.size(), 1u);
+    m_Host.Covering[0]();
+    EXPECT_EQ(m_Host.Sends.size(), 1u);
+    Kit::Request::Arrived(ReplyA());
+
+    ASSERT_TRUE(request->Send(ReplyA(), Message(), {.WhenCovered = true}));
+    request.reset();
+    EXPECT_EQ(m_Host.Masks, 0);
+    m_Host.Covering[1]();
+    EXPECT_EQ(m_Host.Sends.size(), 1u);
+}
+
+TEST_F(WindowKitTest, ARequestWithoutAMaskLiftsNone) {
+    Kit::Request request;
+    ASSERT_TRUE(request.Send(ReplyA(), Message(), {.Mask = Kit::MaskPicture::None}));
+    EXPECT_EQ(m_Host.Masks, 0);
+    Kit::Request::Arrived(ReplyA());
+    EXPECT_EQ(m_Host.Masks, 0);
+    EXPECT_FALSE(request.Pending());
+}
+
+class Probe final : public Engine::Component {
+public:
+    Kit::Subscriptions Events;
+    std::vector<int> Heard;
+    void Hear(int value) { Heard.push_back(value); }
+};
+
+TEST_F(WindowKitTest, SubscriptionsAndBoundCallbacksStopWithTheirWindow) {
+    Engine::Scene scene;
+    Engine::ScriptedClock clock{scene, 0.1f};
+    Platform::EventSource<int> event;
+    Probe& probe = scene.createObject("Probe").addComponent<Probe>();
+    probe.Events.Listen(event, probe, &Probe::Hear);
+    // A handler that closes the window in the middle of a raise: the window's other handler,
+    // already in the raise's list, must not run.
+    event.Subscribe([&](int value) {
+        if (value == 2) probe.Events.Clear();
+    });
+    probe.Events.Listen(event, [&](int value) { probe.Heard.push_back(-value); });
+    auto later = Kit::Bound(probe, &Probe::Hear);
+    auto laterWith = Kit::Bound(probe, [](Probe& p, int value) { p.Hear(value * 10); });
+
+    event.Raise(1);
+    event.Raise(2);
+    event.Raise(3);
+    EXPECT_EQ(probe.Heard, (std::vector<int>{1, -1, 2}));
+    EXPECT_EQ(event.SubscriberCount(), 1u);
+
+    later(4);
+    laterWith(5);
+    EXPECT_EQ(probe.Heard, (std::vector<int>{1, -1, 2, 4, 50}));
+    Engine::destroy(&probe.sceneObject());
+    clock.frames(1);
+    later(6);
+    laterWith(7);  // the window is gone: nothing runs
+}
+
+class Shelf final : public Engine::Component {
+public:
+    Engine::Ref<Engine::SceneObject> Title;
+    Engine::Ref<Probe> Cell;
+};
+
+TEST_F(WindowKitTest, ABuilderPathWithATypoNamesTheMissingPart) {
+    Engine::Scene scene;
+    Engine::SceneObject& root = scene.createObject("ShelfWnd");
+    Engine::WindowBuilder<Shelf> b(root);
+    b.label("Panel/Title");
+    Engine::SceneObject& title = b.part("Panel/Title", &Shelf::Title);
+    EXPECT_EQ(b.window().Title.get(), &title);
+    try {
+        b.part("Panel/Titel");
+        FAIL() << "a typo made a part";
+    } catch (const Engine::WindowPathError& e) {
+        EXPECT_STREQ(e.what(), "'Panel/Titel': no part 'Titel' under 'Panel'");
+    }
+    EXPECT_THROW(b.part("Panle/Title"), Engine::WindowPathError);
+    EXPECT_EQ(root.find("Panle"), nullptr);
+
+    Probe& cell = b.bindTemplate("Templates/Cell", [](Engine::SceneObject& o) { o.addComponent<Probe>(); }, &Shelf::Cell);
+    EXPECT_EQ(b.window().Cell.get(), &cell);
+    EXPECT_FALSE(cell.sceneObject().activeSelf());
+    EXPECT_THROW(b.bindTemplate("Templates/Empty", [](Engine::SceneObject&) {}, &Shelf::Cell), Engine::WindowPathError);
+}
+
+}  // namespace
+}  // namespace Velmo::Testing
