@@ -7,6 +7,7 @@
 #include "engine/UI/ScrollRect.h"
 #include "tests/engine/LiveTree.h"
 #include "tests/ui/TestUIHost.h"
+#include "ui/Escape/EscapeEntry.h"
 #include "engine/Assets/AssetCatalogue.h"
 #include "ui/Dialogs/PrecautionsWnd.h"
 #include "ui/Extensions/WindowLoader.h"
@@ -181,7 +182,8 @@ TEST_F(PrecautionsWndTest, ArrowsShowOnlyForANoteLongerThanItsViewport) {
 
 TEST_F(PrecautionsWndTest, TheBackKeyClosesItAndReleasesItsAsset) {
     int below = 0;
-    Stack().SetEvent([&] { ++below; });
+    EscapeEntry beneath;
+    beneath.Push([&] { ++below; });
     ASSERT_NE(Open("note"), nullptr);
     EXPECT_EQ(Stack().ActionStack.size(), 2u);
     BackKey();

@@ -2,11 +2,14 @@
 // over once, the back key closing without a choice, a missing asset, and the one back-key entry.
 #include <gtest/gtest.h>
 
+#include <list>
+
 #include "engine/Assets/AssetCatalogue.h"
 #include "engine/UI/Pointer.h"
 #include "tests/engine/LiveTree.h"
 #include "tests/ui/ItemFixture.h"
 #include "tests/ui/TestUIHost.h"
+#include "ui/Escape/EscapeEntry.h"
 #include "ui/Items/SelectAttributeWnd.h"
 #include "ui/Items/SelectItemWnd.h"
 
@@ -108,9 +111,10 @@ TEST_F(ItemPickersTest, AttributePickerLightsTheChoiceAndAnswersOnce) {
     std::vector<int> yes;
     int no = 0;
     // The caller opens its next step from the answer; that step's entry must survive the close.
+    std::list<EscapeEntry> nextSteps;
     auto answer = [&](int target) {
         yes.push_back(target);
-        Stack().SetEvent([] {});
+        nextSteps.emplace_back().Push([] {});
     };
     wnd.SetData(answer, [&] { ++no; });
     wnd.SetData(answer, [&] { ++no; });

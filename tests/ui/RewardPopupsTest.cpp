@@ -118,10 +118,7 @@ TEST_F(RewardPopupsTest, TheBackKeyClosesOnlyAfterTheRevealAndTheLockIsLifted) {
         Engine::Ref<MultiGetItem> alive(&wnd);
         int closed = 0;
         if (withAction)
-            wnd.CloseAction = [&] {
-                ++closed;
-                Stack().Lock = false;
-            };
+            wnd.CloseAction = [&] { ++closed; };
         wnd.SetData(Rewards(3), "", 3000);
         wnd.SetData(Rewards(3), "", 3000);  // filled again: still one entry
         EXPECT_EQ(Stack().ActionStack.size(), 1u);
@@ -133,23 +130,20 @@ TEST_F(RewardPopupsTest, TheBackKeyClosesOnlyAfterTheRevealAndTheLockIsLifted) {
         EXPECT_FALSE(alive) << withAction;
         EXPECT_EQ(closed, withAction ? 1 : 0);
         EXPECT_TRUE(Stack().ActionStack.empty());
-        EXPECT_FALSE(Stack().Lock) << withAction;
+        EXPECT_FALSE(Stack().Locked()) << withAction;
     }
 }
 
 TEST_F(RewardPopupsTest, ATapAndTheBackKeyInOneFrameCloseOnce) {
     MultiGetItem& wnd = Open<MultiGetItem>(MultiGetItem::Path);
     int closed = 0;
-    wnd.CloseAction = [&] {
-        ++closed;
-        Stack().Lock = false;
-    };
+    wnd.CloseAction = [&] { ++closed; };
     wnd.SetData(Rewards(3), "", 3000);
     UntilRevealed(wnd);
     Engine::Pointer::tap(ObjectAt(wnd, "Background"));
     wnd.ClickEsc();
     EXPECT_EQ(closed, 1);
-    EXPECT_FALSE(Stack().Lock);
+    EXPECT_FALSE(Stack().Locked());
 }
 
 TEST_F(RewardPopupsTest, SinglePopupClosesOnceItsEntranceIsOver) {

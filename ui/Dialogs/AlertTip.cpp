@@ -3,6 +3,7 @@
 #include "engine/Scene/Scene.h"
 #include "ui/Dialogs/DialogLayout.h"
 #include "ui/Escape/EscapeManager.h"
+#include "ui/Kit/Bound.h"
 #include "ui/UIHost.h"
 
 using namespace Velmo::Engine;
@@ -18,17 +19,10 @@ void AlertTip::start() {
 void AlertTip::CloseTip() { destroy(&sceneObject()); }
 
 void AlertTip::onEnable() {
-    if (EscapeManager* escape = UIHost::EscapeStack()) {
-        escape->SetEvent([self = Ref<AlertTip>(this)] {
-            if (self) self->CloseTip();
-        });
-        m_Pushed = true;
-    }
+    m_Escape.Push(Kit::Bound(*this, &AlertTip::CloseTip));
 }
 
 void AlertTip::onDisable() {
-    if (!m_Pushed) return;
-    m_Pushed = false;
-    if (EscapeManager* escape = UIHost::EscapeStack()) escape->RemoveEvent();
+    m_Escape.Remove();
 }
 

@@ -9,6 +9,7 @@
 #include "engine/Scene/Object.h"
 #include "engine/Scene/Transform.h"
 #include "engine/UI/Label.h"
+#include "ui/Escape/EscapeEntry.h"
 
 class AlertTip : public Velmo::Engine::Component {
 public:
@@ -27,5 +28,5 @@ protected:
     void start() override;
 
 private:
-    bool m_Pushed = false;
+    EscapeEntry m_Escape;
 };

@@ -5,6 +5,7 @@
 #include "engine/UI/WindowBuilder.h"
 #include "ui/Dialogs/DialogLayout.h"
 #include "ui/Escape/EscapeManager.h"
+#include "ui/Kit/Bound.h"
 #include "ui/UIHost.h"
 
 using namespace Velmo::Engine;
@@ -92,18 +93,11 @@ void AlertWnd::Delete() {
 void AlertWnd::Relayout() { FitHeight(CommentRectTransform, CommentText); }
 
 void AlertWnd::onEnable() {
-    if (EscapeManager* escape = UIHost::EscapeStack()) {
-        escape->SetEvent([self = Ref<AlertWnd>(this)] {
-            if (self) self->CloseWnd();
-        });
-        m_Pushed = true;
-    }
+    m_Escape.Push(Kit::Bound(*this, &AlertWnd::CloseWnd));
 }
 
 void AlertWnd::onDisable() {
-    if (!m_Pushed) return;
-    m_Pushed = false;
-    if (EscapeManager* escape = UIHost::EscapeStack()) escape->RemoveEvent();
+    m_Escape.Remove();
 }
 
 void AlertWnd::start() {

@@ -11,6 +11,7 @@
 #include "engine/Scene/Object.h"
 #include "engine/Scene/Transform.h"
 #include "engine/UI/Label.h"
+#include "ui/Escape/EscapeEntry.h"
 
 class AlertWnd : public Velmo::Engine::Component {
 public:
@@ -59,5 +60,5 @@ private:
     void Relayout();
     // Takes the box out of Instance and the back-key stack and destroys it; returns the action.
     Action Detach(Action action);
-    bool m_Pushed = false;
+    EscapeEntry m_Escape;
 };

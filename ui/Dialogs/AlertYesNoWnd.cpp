@@ -5,6 +5,7 @@
 #include "engine/UI/WindowBuilder.h"
 #include "ui/Dialogs/DialogLayout.h"
 #include "ui/Escape/EscapeManager.h"
+#include "ui/Kit/Bound.h"
 #include "ui/UIHost.h"
 
 using namespace Velmo::Engine;
@@ -79,18 +80,11 @@ void AlertYesNoWnd::ClickYesBtn() { Answer(YesAction); }
 void AlertYesNoWnd::ClickNoBtn() { Answer(NoAction); }
 
 void AlertYesNoWnd::onEnable() {
-    if (EscapeManager* escape = UIHost::EscapeStack()) {
-        escape->SetEvent([self = Ref<AlertYesNoWnd>(this)] {
-            if (self) self->ClickNoBtn();
-        });
-        m_Pushed = true;
-    }
+    m_Escape.Push(Kit::Bound(*this, &AlertYesNoWnd::ClickNoBtn));
 }
 
 void AlertYesNoWnd::onDisable() {
-    if (!m_Pushed) return;
-    m_Pushed = false;
-    if (EscapeManager* escape = UIHost::EscapeStack()) escape->RemoveEvent();
+    m_Escape.Remove();
 }
 
 void AlertYesNoWnd::start() {

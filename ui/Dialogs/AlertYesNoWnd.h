@@ -12,6 +12,7 @@
 #include "engine/Scene/Transform.h"
 #include "engine/UI/Image.h"
 #include "engine/UI/Label.h"
+#include "ui/Escape/EscapeEntry.h"
 
 class AlertYesNoWnd : public Velmo::Engine::Component {
 public:
@@ -52,5 +53,5 @@ protected:
 
 private:
     void Answer(Action action);
-    bool m_Pushed = false;
+    EscapeEntry m_Escape;
 };

@@ -6,6 +6,7 @@
 #include "ui/Escape/EscapeManager.h"
 #include "ui/Extensions/ComponentExtension.h"
 #include "ui/Extensions/WindowPath.h"
+#include "ui/Kit/Bound.h"
 #include "ui/UIHost.h"
 
 using namespace Velmo::Engine;
@@ -64,12 +65,7 @@ void PrecautionsWnd::start() {
     if (NoteScrollRect && NoteScrollRect->viewport) viewportHeight = NoteScrollRect->viewport->size().y;
     NeedShowArrow = contentHeight > viewportHeight;
     SetArrow(NoteScrollRect ? NoteScrollRect->normalizedPosition() : Vector2{0.0f, 1.0f});
-    if (EscapeManager* escape = UIHost::EscapeStack()) {
-        escape->SetEvent([self = Ref<PrecautionsWnd>(this)] {
-            if (self) self->CloseWnd();
-        });
-        m_Pushed = true;
-    }
+    m_Escape.Push(Kit::Bound(*this, &PrecautionsWnd::CloseWnd));
     UIHost::HideChangeMask();
 }
 
@@ -86,9 +82,7 @@ void PrecautionsWnd::CloseWnd() {
 }
 
 void PrecautionsWnd::PopEscape() {
-    if (!m_Pushed) return;
-    m_Pushed = false;
-    if (EscapeManager* escape = UIHost::EscapeStack()) escape->RemoveEvent();
+    m_Escape.Remove();
 }
 
 void PrecautionsWnd::onDestroy() { PopEscape(); }

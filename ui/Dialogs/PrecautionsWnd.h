@@ -12,6 +12,7 @@
 #include "engine/Scene/SceneObject.h"
 #include "engine/UI/Label.h"
 #include "engine/UI/ScrollRect.h"
+#include "ui/Escape/EscapeEntry.h"
 
 class PrecautionsWnd : public Velmo::Engine::Component {
 public:
@@ -40,5 +41,5 @@ protected:
 private:
     void PopEscape();
 
-    bool m_Pushed = false;
+    EscapeEntry m_Escape;
 };

@@ -8,6 +8,7 @@
 #include "ui/Escape/EscapeManager.h"
 #include "ui/Extensions/ComponentExtension.h"
 #include "ui/Extensions/WindowPath.h"
+#include "ui/Kit/Bound.h"
 #include "ui/UIHost.h"
 
 using namespace Velmo::Engine;
@@ -134,17 +135,10 @@ void HelpWnd::CloseWnd() {
 }
 
 void HelpWnd::onEnable() {
-    if (EscapeManager* escape = UIHost::EscapeStack()) {
-        escape->SetEvent([self = Ref<HelpWnd>(this)] {
-            if (self) self->CloseWnd();
-        });
-        m_Pushed = true;
-    }
+    m_Escape.Push(Kit::Bound(*this, &HelpWnd::CloseWnd));
 }
 
 void HelpWnd::onDisable() {
-    if (!m_Pushed) return;
-    m_Pushed = false;
-    if (EscapeManager* escape = UIHost::EscapeStack()) escape->RemoveEvent();
+    m_Escape.Remove();
 }
 

@@ -13,6 +13,7 @@
 #include "engine/Scene/SceneObject.h"
 #include "engine/UI/Label.h"
 #include "gamecore/GuideSystem/GuideEnumerations.h"
+#include "ui/Escape/EscapeEntry.h"
 
 struct HelpWndInfo {
     GameCore::GuideSystem::DispersionGroup DispersionGroup = GameCore::GuideSystem::DispersionGroup::None;
@@ -79,5 +80,5 @@ private:
     void DrawPage();
     void DrawArrows();
 
-    bool m_Pushed = false;
+    EscapeEntry m_Escape;
 };

@@ -5,6 +5,7 @@
 #include "engine/UI/WindowBuilder.h"
 #include "gamecore/CoinSystem/CoinBase/CharacterCoinManagerBase.h"
 #include "ui/Escape/EscapeManager.h"
+#include "ui/Kit/Bound.h"
 
 using namespace Velmo::Engine;
 using GameCore::ItemSystem::ItemFeature;
@@ -70,25 +71,14 @@ void ItemInfoWnd::SetData(const ItemSetting* itemXml) {
     if (Type) Type->setText(ItemKit::Format(TypeTextId, UIHost::GetString(kindId)));
     if (ItemAmount) ItemAmount->setText(hero ? std::string() : ItemKit::Format(AmountTextId, amount));
     if (Comment) Comment->setText(Velmo::StrOrEmpty(row.Comment));
-    if (!m_Pushed)
-        if (EscapeManager* escape = UIHost::EscapeStack()) {
-            escape->SetEvent([self = Ref<ItemInfoWnd>(this)] {
-                if (self) self->CloseWnd();
-            });
-            m_Pushed = true;
-        }
+    if (!m_Escape.Pushed()) m_Escape.Push(Kit::Bound(*this, &ItemInfoWnd::CloseWnd));
 }
 
 void ItemInfoWnd::CloseWnd() {
-    if (m_Pushed) {
-        m_Pushed = false;
-        if (EscapeManager* escape = UIHost::EscapeStack()) escape->RemoveEvent();
-    }
+    m_Escape.Remove();
     destroy(&sceneObject());
 }
 
 void ItemInfoWnd::onDestroy() {
-    if (!m_Pushed) return;
-    m_Pushed = false;
-    if (EscapeManager* escape = UIHost::EscapeStack()) escape->RemoveEvent();
+    m_Escape.Remove();
 }

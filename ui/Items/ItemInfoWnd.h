@@ -2,6 +2,7 @@
 // Its owner copies it onto the alert canvas; it closes with the back key.
 #pragma once
 
+#include "ui/Escape/EscapeEntry.h"
 #include "ui/Items/ItemKit.h"
 
 class ItemInfoWnd : public Velmo::Engine::Component {
@@ -29,5 +30,5 @@ protected:
     void onDestroy() override;
 
 private:
-    bool m_Pushed = false;
+    EscapeEntry m_Escape;
 };

@@ -6,6 +6,7 @@
 #include "engine/Scene/Scene.h"
 #include "engine/UI/WindowBuilder.h"
 #include "ui/Escape/EscapeManager.h"
+#include "ui/Kit/Bound.h"
 #include "ui/UIHost.h"
 
 using namespace Velmo::Engine;
@@ -41,13 +42,7 @@ void SelectAttributeWnd::SetData(std::function<void(int)> yesBtnAction, std::fun
     m_ClickNoBtn = std::move(noBtnAction);
     Highlight();
     // Without an entry of its own the back key would close the window beneath the popup.
-    if (!m_Pushed)
-        if (EscapeManager* escape = UIHost::EscapeStack()) {
-            escape->SetEvent([self = Ref<SelectAttributeWnd>(this)] {
-                if (self) self->ClickNoBtn();
-            });
-            m_Pushed = true;
-        }
+    if (!m_Escape.Pushed()) m_Escape.Push(Kit::Bound(*this, &SelectAttributeWnd::ClickNoBtn));
 }
 
 void SelectAttributeWnd::SelectAttributeBall(int target) {
@@ -63,10 +58,7 @@ void SelectAttributeWnd::Highlight() {
 bool SelectAttributeWnd::Close() {
     if (m_Closed) return false;
     m_Closed = true;
-    if (m_Pushed) {
-        m_Pushed = false;
-        if (EscapeManager* escape = UIHost::EscapeStack()) escape->RemoveEvent();
-    }
+    m_Escape.Remove();
     destroy(&sceneObject());
     return true;
 }
@@ -82,7 +74,5 @@ void SelectAttributeWnd::ClickNoBtn() {
 }
 
 void SelectAttributeWnd::onDestroy() {
-    if (!m_Pushed) return;
-    m_Pushed = false;
-    if (EscapeManager* escape = UIHost::EscapeStack()) escape->RemoveEvent();
+    m_Escape.Remove();
 }

@@ -8,6 +8,7 @@
 #include "engine/Scene/Component.h"
 #include "engine/Scene/Object.h"
 #include "engine/UI/Image.h"
+#include "ui/Escape/EscapeEntry.h"
 
 class SelectAttributeWnd : public Velmo::Engine::Component {
 public:
@@ -32,6 +33,6 @@ private:
     void Highlight();
     // False when the popup is already closing: its callbacks run at most once.
     bool Close();
-    bool m_Pushed = false;
+    EscapeEntry m_Escape;
     bool m_Closed = false;
 };

@@ -6,6 +6,7 @@
 #include "ui/Escape/EscapeManager.h"
 #include "ui/Extensions/WindowLoader.h"
 #include "ui/Extensions/WindowPath.h"
+#include "ui/Kit/Bound.h"
 
 using namespace Velmo::Engine;
 
@@ -26,10 +27,7 @@ void BuildSelectItemWnd(SceneObject& root) {
     grid.constraintCount = 5;
     grid.cellSize = {120.0f, 120.0f};
     b.bind(&SelectItemWnd::ItemParent, grid.transform());
-    SceneObject& cell = b.object("Templates/ItemObj");
-    BuildItemObj(cell);
-    cell.setActive(false);
-    b.bind(&SelectItemWnd::ItemObjTemplate, *cell.getComponent<ItemObj>());
+    b.bindTemplate("Templates/ItemObj", BuildItemObj, &SelectItemWnd::ItemObjTemplate);
     b.button("Panel/CloseBtn", &SelectItemWnd::CloseWnd);
     root.setActive(false);
 }
@@ -92,16 +90,9 @@ void SelectItemWnd::CloseWnd() {
 }
 
 void SelectItemWnd::onEnable() {
-    if (EscapeManager* escape = UIHost::EscapeStack()) {
-        escape->SetEvent([self = Ref<SelectItemWnd>(this)] {
-            if (self) self->CloseWnd();
-        });
-        m_Pushed = true;
-    }
+    m_Escape.Push(Kit::Bound(*this, &SelectItemWnd::CloseWnd));
 }
 
 void SelectItemWnd::onDisable() {
-    if (!m_Pushed) return;
-    m_Pushed = false;
-    if (EscapeManager* escape = UIHost::EscapeStack()) escape->RemoveEvent();
+    m_Escape.Remove();
 }

@@ -10,6 +10,7 @@
 
 #include "engine/Routines/Routine.h"
 #include "engine/Scene/Transform.h"
+#include "ui/Escape/EscapeEntry.h"
 #include "ui/Items/ItemObj.h"
 
 class SelectItemWnd : public Velmo::Engine::Component {
@@ -43,6 +44,6 @@ protected:
     void onDisable() override;
 
 private:
-    bool m_Pushed = false;
+    EscapeEntry m_Escape;
     bool m_Closed = false;
 };

@@ -10,6 +10,7 @@
 #include "engine/UI/WindowBuilder.h"
 #include "gamecore/CoinSystem/CoinBase/CharacterCoinManagerBase.h"
 #include "ui/Escape/EscapeManager.h"
+#include "ui/Kit/Bound.h"
 
 using namespace Velmo::Engine;
 using GameCore::ItemSystem::ItemFeature;
@@ -68,10 +69,7 @@ void BuildTreasureInfoWnd(SceneObject& root) {
     BuildTreasureObj(cell);
     cell.setActive(false);
     b.bind(&TreasureInfoWnd::TreasureObjTemplate, *cell.getComponent<TreasureObj>());
-    SceneObject& info = b.object("Templates/ItemInfoWnd");
-    BuildItemInfoTemplate(info);
-    info.setActive(false);
-    b.bind(&TreasureInfoWnd::ItemInfoWndTemplate, *info.getComponent<ItemInfoWnd>());
+    b.bindTemplate("Templates/ItemInfoWnd", BuildItemInfoTemplate, &TreasureInfoWnd::ItemInfoWndTemplate);
     b.button("Panel/CloseBtn", &TreasureInfoWnd::CloseWnd);
     root.setActive(false);
 }
@@ -174,25 +172,15 @@ void TreasureInfoWnd::LongPressTreasureItem(const ItemSetting* itemxml) {
 }
 
 void TreasureInfoWnd::PushClose() {
-    if (m_Pushed) return;
-    if (EscapeManager* escape = UIHost::EscapeStack()) {
-        escape->SetEvent([self = Ref<TreasureInfoWnd>(this)] {
-            if (self) self->CloseWnd();
-        });
-        m_Pushed = true;
-    }
+    if (m_Escape.Pushed()) return;
+    m_Escape.Push(Kit::Bound(*this, &TreasureInfoWnd::CloseWnd));
 }
 
 void TreasureInfoWnd::CloseWnd() {
-    if (m_Pushed) {
-        m_Pushed = false;
-        if (EscapeManager* escape = UIHost::EscapeStack()) escape->RemoveEvent();
-    }
+    m_Escape.Remove();
     destroy(&sceneObject());
 }
 
 void TreasureInfoWnd::onDestroy() {
-    if (!m_Pushed) return;
-    m_Pushed = false;
-    if (EscapeManager* escape = UIHost::EscapeStack()) escape->RemoveEvent();
+    m_Escape.Remove();
 }

@@ -10,6 +10,7 @@
 
 #include "engine/UI/RecyclingList.h"
 #include "gamecore/ItemSystem/Protocols/Structure/ItemData.h"
+#include "ui/Escape/EscapeEntry.h"
 #include "ui/Items/ItemInfoWnd.h"
 #include "ui/Items/ItemKit.h"
 #include "ui/Widgets/LongPressEvent.h"
@@ -78,5 +79,5 @@ protected:
 
 private:
     void PushClose();
-    bool m_Pushed = false;
+    EscapeEntry m_Escape;
 };

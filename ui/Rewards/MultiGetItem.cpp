@@ -6,6 +6,7 @@
 #include "engine/UI/Canvas.h"
 #include "engine/UI/WindowBuilder.h"
 #include "ui/Escape/EscapeManager.h"
+#include "ui/Kit/Bound.h"
 
 using namespace Velmo::Engine;
 using Velmo::UI::TweenAlpha;
@@ -47,10 +48,7 @@ void BuildMultiGetItem(SceneObject& root) {
     b.object("ScrollBar").addComponent<CanvasGroup>();
     b.add<TweenAlpha>("ScrollBar", &MultiGetItem::ScrollBarTweenA).setEnabled(false);
     b.bind(&MultiGetItem::GetItemPart, b.object("Scroll/Items").transform());
-    SceneObject& cell = b.object("Templates/ResultItem");
-    BuildGetResultItem(cell);
-    cell.setActive(false);
-    b.bind(&MultiGetItem::GetResultItemTemplate, *cell.getComponent<GetResultItem>());
+    b.bindTemplate("Templates/ResultItem", BuildGetResultItem, &MultiGetItem::GetResultItemTemplate);
     b.object("ClickPrompt", &MultiGetItem::ClickPrompt);
     b.object("SkipPart", &MultiGetItem::SkipPart);
     b.button("SkipPart/SkipBtn", &MultiGetItem::Skip);
@@ -155,13 +153,7 @@ void MultiGetItem::SetData(std::vector<std::shared_ptr<GetItem>> getItems, const
     if (MultiBackgroundButton) MultiBackgroundButton->setInteractable(false);
     SetGroupAlpha(MultiTitleTweenA.get(), 0.0f);
     SetGroupAlpha(ScrollBarTweenA.get(), 0.0f);
-    if (!m_Pushed)
-        if (EscapeManager* escape = UIHost::EscapeStack()) {
-            escape->SetEvent([self = Ref<MultiGetItem>(this)] {
-                if (self) self->ClickEsc();
-            });
-            m_Pushed = true;
-        }
+    if (!m_Escape.Pushed()) m_Escape.Push(Kit::Bound(*this, &MultiGetItem::ClickEsc));
     if (GetItemSound)
         if (UIHost* host = UIHost::Current()) host->PlaySound(GetItemSound, false, 1.0f);
     ShowAniRoutine = startRoutine(Reveal());
@@ -254,21 +246,12 @@ void MultiGetItem::CloseWnd() {
     // A tap and the back key in one frame close once: the owner's close action runs once.
     if (m_Closed) return;
     m_Closed = true;
-    EscapeManager* escape = UIHost::EscapeStack();
-    if (escape) escape->Lock = true;
-    if (m_Pushed) {
-        m_Pushed = false;
-        if (escape) escape->RemoveEvent();
-    }
+    m_Escape.Remove();
     destroy(&sceneObject());
-    if (CloseAction)
-        CloseAction();
-    else if (escape)
-        escape->Lock = false;  // nobody else is there to lift it
+    // An owner whose next step must keep the back key off holds its own lock from here.
+    if (CloseAction) CloseAction();
 }
 
 void MultiGetItem::onDestroy() {
-    if (!m_Pushed) return;
-    m_Pushed = false;
-    if (EscapeManager* escape = UIHost::EscapeStack()) escape->RemoveEvent();
+    m_Escape.Remove();
 }

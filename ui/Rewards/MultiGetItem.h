@@ -10,6 +10,7 @@
 #include "engine/Assets/AudioClip.h"
 #include "engine/UI/Button.h"
 #include "gamecore/QuestSystem/Protocols/Structure/QuestData.h"
+#include "ui/Escape/EscapeEntry.h"
 #include "ui/Items/ItemKit.h"
 #include "ui/Tweens/TweenAlpha.h"
 #include "ui/Tweens/TweenScale.h"
@@ -96,6 +97,6 @@ private:
     GetResultItem* CreateCell(size_t i);
     void SizeArea();
     void RevealOver();
-    bool m_Pushed = false;
+    EscapeEntry m_Escape;
     bool m_Closed = false;
 };

@@ -5,6 +5,7 @@
 #include "engine/Scene/Scene.h"
 #include "engine/UI/WindowBuilder.h"
 #include "ui/Escape/EscapeManager.h"
+#include "ui/Kit/Bound.h"
 #include "ui/UIHost.h"
 
 using namespace Velmo::Engine;
@@ -12,13 +13,7 @@ using namespace Velmo::Engine;
 void PlayerLvUp::start() {
     if (OldLevelText) OldLevelText->setText("Lv" + std::to_string(OldLevel));
     if (NowLevelText) NowLevelText->setText("Lv" + std::to_string(NowLevel));
-    if (EscapeManager* escape = UIHost::EscapeStack()) {
-        Ref<PlayerLvUp> self(this);
-        escape->SetEvent([self] {
-            if (self) self->Close();
-        });
-        m_EscapePushed = true;
-    }
+    m_Escape.Push(Kit::Bound(*this, &PlayerLvUp::Close));
 }
 
 void PlayerLvUp::Close() {
@@ -30,9 +25,7 @@ void PlayerLvUp::Close() {
 }
 
 void PlayerLvUp::PopBackKey() {
-    if (!m_EscapePushed) return;
-    m_EscapePushed = false;
-    if (EscapeManager* escape = UIHost::EscapeStack()) escape->RemoveEvent();
+    m_Escape.Remove();
 }
 
 void PlayerLvUp::onDestroy() { PopBackKey(); }

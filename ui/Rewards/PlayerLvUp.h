@@ -7,6 +7,7 @@
 #include "engine/Scene/Component.h"
 #include "engine/Scene/SceneObject.h"
 #include "engine/UI/Label.h"
+#include "ui/Escape/EscapeEntry.h"
 
 class PlayerLvUp : public Velmo::Engine::Component {
 public:
@@ -27,7 +28,7 @@ protected:
 
 private:
     void PopBackKey();
-    bool m_EscapePushed = false;
+    EscapeEntry m_Escape;
     bool m_Closed = false;
 };
 

@@ -4,6 +4,7 @@
 #include "engine/UI/Canvas.h"
 #include "engine/UI/WindowBuilder.h"
 #include "ui/Escape/EscapeManager.h"
+#include "ui/Kit/Bound.h"
 
 using namespace Velmo::Engine;
 
@@ -20,10 +21,7 @@ void BuildShowAward(SceneObject& root) {
     grid.cellSize = {ShowAward::RowHeight, ShowAward::RowHeight};
     grid.transform().setSize({360.0f, 0.0f});
     b.bind(&ShowAward::m_ObjArea, grid.transform());
-    SceneObject& cell = b.object("Templates/ItemObj");
-    BuildItemObj(cell);
-    cell.setActive(false);
-    b.bind(&ShowAward::m_ItemObjTemplate, *cell.getComponent<ItemObj>());
+    b.bindTemplate("Templates/ItemObj", BuildItemObj, &ShowAward::m_ItemObjTemplate);
     b.button("Panel/OkBtn", nullptr, &ShowAward::m_OkBtn);
     b.label("Panel/OkBtn/Text", nullptr, "T1002");
     root.setActive(false);
@@ -69,16 +67,9 @@ void ShowAward::SetData(const std::vector<AwardTemp>& showData) {
 void ShowAward::Hide() { sceneObject().setActive(false); }
 
 void ShowAward::onEnable() {
-    if (EscapeManager* escape = UIHost::EscapeStack()) {
-        escape->SetEvent([self = Ref<ShowAward>(this)] {
-            if (self) self->Hide();
-        });
-        m_Pushed = true;
-    }
+    m_Escape.Push(Kit::Bound(*this, &ShowAward::Hide));
 }
 
 void ShowAward::onDisable() {
-    if (!m_Pushed) return;
-    m_Pushed = false;
-    if (EscapeManager* escape = UIHost::EscapeStack()) escape->RemoveEvent();
+    m_Escape.Remove();
 }

@@ -8,6 +8,7 @@
 
 #include "engine/Scene/Transform.h"
 #include "engine/UI/Button.h"
+#include "ui/Escape/EscapeEntry.h"
 #include "ui/Items/ItemObj.h"
 
 class ShowAward : public Velmo::Engine::Component {
@@ -44,5 +45,5 @@ protected:
 
 private:
     void Hide();
-    bool m_Pushed = false;
+    EscapeEntry m_Escape;
 };

@@ -4,6 +4,7 @@
 #include "engine/UI/WindowBuilder.h"
 #include "ui/Escape/EscapeManager.h"
 #include "ui/Extensions/GUIExtensions.h"
+#include "ui/Kit/Bound.h"
 
 using namespace Velmo::Engine;
 
@@ -61,27 +62,17 @@ Routine SingleGetItem::Entrance() {
         if (ItemIcon) effect.transform().setLocalPosition(ItemIcon->transform().localPosition());
     }
     Started = true;
-    if (EscapeManager* escape = UIHost::EscapeStack()) {
-        escape->SetEvent([self = Ref<SingleGetItem>(this)] {
-            if (self) self->Click();
-        });
-        m_Pushed = true;
-    }
+    m_Escape.Push(Kit::Bound(*this, &SingleGetItem::Click));
 }
 
 void SingleGetItem::Click() {
     if (!Started) return;
     Started = false;
-    if (m_Pushed) {
-        m_Pushed = false;
-        if (EscapeManager* escape = UIHost::EscapeStack()) escape->RemoveEvent();
-    }
+    m_Escape.Remove();
     if (CloseAction) CloseAction();
     destroy(&sceneObject());
 }
 
 void SingleGetItem::onDestroy() {
-    if (!m_Pushed) return;
-    m_Pushed = false;
-    if (EscapeManager* escape = UIHost::EscapeStack()) escape->RemoveEvent();
+    m_Escape.Remove();
 }

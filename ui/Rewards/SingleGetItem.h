@@ -7,6 +7,7 @@
 
 #include "engine/Assets/AudioClip.h"
 #include "gamecore/QuestSystem/Protocols/Structure/QuestData.h"
+#include "ui/Escape/EscapeEntry.h"
 #include "ui/Items/ItemKit.h"
 #include "ui/Tweens/TweenAlpha.h"
 #include "ui/Tweens/TweenScale.h"
@@ -38,5 +39,5 @@ protected:
 
 private:
     Velmo::Engine::Routine Entrance();
-    bool m_Pushed = false;
+    EscapeEntry m_Escape;
 };
