@@ -561,9 +561,12 @@ Routine BattleReport::PopupChain() {
         co_await std::move(exp);
     }
 
+    // The report's root stays beside the screen and only its panel slides onto it: the popups go
+    // on the panel, where the player sees them.
+    SceneObject* onScreen = RerpotTweenPosition ? &RerpotTweenPosition->sceneObject() : &sceneObject();
     if (Data && Data->OldLevel < NowLevel && PlayerLvUpTemplate) {
         auto closed = std::make_shared<bool>(false);
-        PlayerLvUp& popup = ComponentExtension::Duplicate(*PlayerLvUpTemplate, &sceneObject(), false);
+        PlayerLvUp& popup = ComponentExtension::Duplicate(*PlayerLvUpTemplate, onScreen, false);
         popup.OldLevel = Data->OldLevel;
         popup.NowLevel = NowLevel;
         popup.CloseAction = [closed] { *closed = true; };
@@ -574,7 +577,7 @@ Routine BattleReport::PopupChain() {
 
     if (!ShowFirstPassWnd && Data && !Data->GetFirstPassItems.empty() && ShowFirstPassItemTemplate) {
         auto closed = std::make_shared<bool>(false);
-        ShowFirstPassItem& stamp = ComponentExtension::Duplicate(*ShowFirstPassItemTemplate, &sceneObject(), false);
+        ShowFirstPassItem& stamp = ComponentExtension::Duplicate(*ShowFirstPassItemTemplate, onScreen, false);
         ShowFirstPassWnd = &stamp;
         stamp.CloseAction = [closed] { *closed = true; };
         stamp.sceneObject().setActive(true);
@@ -593,7 +596,7 @@ Routine BattleReport::PopupChain() {
         const bool isSelf = support && support->InviteId() == id;
         if (!isFriend && !isSelf) {
             auto closed = std::make_shared<bool>(false);
-            InviteFriendAskWnd& ask = ComponentExtension::Duplicate(*InviteFriendAskWndTemplate, &sceneObject(), false);
+            InviteFriendAskWnd& ask = ComponentExtension::Duplicate(*InviteFriendAskWndTemplate, onScreen, false);
             ask.Friend = invite;
             ask.CloseAction = [closed] { *closed = true; };
             ask.sceneObject().setActive(true);

@@ -203,8 +203,17 @@ PlayScript ParsePlayScript(std::string_view text, const std::string& file) {
 }
 
 PlayScript LoadPlayScript(const std::filesystem::path& path) {
+    std::error_code error;
+    if (std::filesystem::is_directory(path, error))
+        throw PlayScriptError(path.string() + ": is a folder, not a play script");
     std::ifstream in(path, std::ios::binary);
     if (!in) throw PlayScriptError(path.string() + ": cannot read the play script");
-    const std::string text{std::istreambuf_iterator<char>(in), {}};
+    std::string text;
+    try {
+        text.assign(std::istreambuf_iterator<char>(in), {});
+    } catch (const std::exception& e) {
+        throw PlayScriptError(path.string() + ": cannot read the play script (" + e.what() + ")");
+    }
+    if (in.bad()) throw PlayScriptError(path.string() + ": cannot read the play script");
     return ParsePlayScript(text, path.string());
 }

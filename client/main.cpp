@@ -16,11 +16,14 @@
 // is the developers' skill preview: it needs no settings or servers, plays the skill's cut-scene in
 // the skill preview editor, prints its clips and damage numbers, and exits 0 when it played to
 // its end (1 when the skill has no cut-scene).
+#include <charconv>
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -60,9 +63,26 @@ int Usage() {
 }
 
 std::string ReadFile(const fs::path& path) {
+    std::error_code error;
+    if (fs::is_directory(path, error)) throw std::runtime_error(path.string() + " is a folder, not a file");
     std::ifstream in(path, std::ios::binary);
     if (!in) throw std::runtime_error("cannot read " + path.string());
-    return {std::istreambuf_iterator<char>(in), {}};
+    std::string text;
+    try {
+        text.assign(std::istreambuf_iterator<char>(in), {});
+    } catch (const std::exception& e) {
+        throw std::runtime_error("cannot read " + path.string() + " (" + e.what() + ")");
+    }
+    return text;
+}
+
+// A positive number of seconds, the whole argument; none otherwise.
+std::optional<double> ParseSeconds(const std::string& text) {
+    double value = 0.0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc{} || end != text.data() + text.size() || !(value > 0.0) || !std::isfinite(value))
+        return std::nullopt;
+    return value;
 }
 
 // Every file below the folder becomes a built-in text resource named by its path without extension.
@@ -93,7 +113,15 @@ int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--settings" && i + 1 < argc) settingsFile = argv[++i];
-        else if (arg == "--seconds" && i + 1 < argc) seconds = std::atof(argv[++i]);
+        else if (arg == "--seconds" && i + 1 < argc) {
+            const std::string text = argv[++i];
+            const auto parsed = ParseSeconds(text);
+            if (!parsed) {
+                std::cerr << "game-client: --seconds takes a number of seconds above 0, not '" << text << "'\n";
+                return Usage();
+            }
+            seconds = *parsed;
+        }
         else if (arg == "--exit-when-loaded") exitWhenLoaded = true;
         else if (arg == "--exit-when-home") exitWhenHome = true;
         else if (arg == "--title-window") titleWindow = true;

@@ -71,7 +71,10 @@ std::shared_ptr<GameCore::FatigueSystem::Protocols::Structure::FatigueData> Fixt
 
 // The draw pools the server runs, over the fixture's draw rows and price entries
 // (server/LocalAnswersGacha.cpp).
+struct LocalAccount;
 std::vector<std::shared_ptr<GameCore::HeroSystem::Protocols::Structure::DrawCardData>> FixtureDrawCards();
+// The pools an account is offered: those whose groups hold heroes of the account's tables.
+std::vector<std::shared_ptr<GameCore::HeroSystem::Protocols::Structure::DrawCardData>> DrawCardsOf(const LocalAccount& account);
 
 // Stages (area-stage window; server/LocalAnswersStages.cpp): the account's stage records
 // (the first week stage cleared and used up today) and its schedule (the second week area closed).
@@ -142,6 +145,13 @@ LocalAccount FixtureExploreAccount();
 // Experience laid on a hero by the account's level table up to its row's level cap, as the hero
 // answers do (server/LocalAnswersHeroes.cpp).
 void GainHeroExperience(const LocalAccount& account, GameCore::HeroSystem::Protocols::Structure::HeroData& hero, int64_t exp);
+// Items laid on the account: the stack of that item grows, or a new one is made; the changed
+// stack as the reply carries it (server/LocalAnswersExplore.cpp).
+std::shared_ptr<GameCore::ItemSystem::Protocols::Structure::ItemData> AddItem(LocalAccount& account, uint32_t itemId,
+                                                                             uint32_t amount);
+// AP spent now by the shared core's clock, first from the extra AP (server/LocalAnswersFatigue.cpp);
+// the account's new stamina record.
+std::shared_ptr<GameCore::FatigueSystem::Protocols::Structure::FatigueData> SpendAP(LocalAccount& account, int64_t ap);
 // World map (server/LocalAnswersMap.cpp): an account on the battle fixture's tables that
 // holds no battle, its three heroes in the first team, so that a sortie from the map is fought and
 // replayed like the fixture battle, and has won the week stage 10004 once, so that it can be swept.

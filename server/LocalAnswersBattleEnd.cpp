@@ -108,22 +108,26 @@ CreateBattleResultType CreateSetUp(const C2M_CreateBattle& request, LocalAccount
     return CreateBattleResultType::SUCCESS;
 }
 
-// The rewards of a decided replay laid on the account: its experience, the heroes' experience and,
-// on a win, the stage's clear count.
+// The rewards of a decided replay laid on the account: the heroes' experience (levelling them by
+// the level table), the account's experience and, on a win, the money, the stage's AP, the drops,
+// the first clear's items and the stage's clear count.
 void AddAccountUpdates(M2C_BattleEnd& reply, const CreateBattleData& data, const GameCore::BattleSystem::Structure::BattleEndReslutData& rewards,
                        LocalAccount& account) {
+    const bool won = reply.Result == M2C_BattleEnd::ResultType::WIN;
     reply.OldLevel = account.Level;
+    reply.OldCharacterExp = account.Exp;
+    account.Exp += rewards.CharacterExp;
     reply.UpdateAccount = std::make_shared<AccountStructure::AccountData>();
     reply.UpdateAccount->UniqueId = AccountId();
     reply.UpdateAccount->Account = account.Account;
     reply.UpdateAccount->Name = account.Name;
     reply.UpdateAccount->Level = account.Level;
-    reply.UpdateAccount->Exp = rewards.CharacterExp;
+    reply.UpdateAccount->Exp = account.Exp;
     for (const auto& entry : data.Heros.Items()) {
         const std::shared_ptr<HeroData> held = entry && entry->Hero ? FindHero(account, entry->Hero->UniqueId) : nullptr;
         if (!held) continue;
         auto hero = std::make_shared<HeroData>(*held);
-        hero->Exp += rewards.HeroExp;
+        GainHeroExperience(account, *hero, rewards.HeroExp);
         auto added = std::make_shared<Structure::AddExpHero>();
         added->Hero = hero;
         added->OldLevel = held->Level;
@@ -135,9 +139,28 @@ void AddAccountUpdates(M2C_BattleEnd& reply, const CreateBattleData& data, const
         for (auto& kept : account.Heroes)
             if (kept == held) kept = hero;
     }
-    if (reply.Result != M2C_BattleEnd::ResultType::WIN) return;
+    if (!won) return;
+    auto coin = std::make_shared<CoinStructure::CoinData>(*account.Coin);
+    coin->Money += rewards.AddMoney;
+    account.Coin = coin;
+    reply.UpdateCointData = std::make_shared<CoinStructure::CoinData>(*coin);
+    const auto& stages = LocalTablesOf(account).Stage;
+    const GameCore::StageSystem::StageSetting* row = stages ? stages->Find(data.Parameter) : nullptr;
+    if (row && row->CostAP > 0) reply.UpdateFatigueData = SpendAP(account, row->CostAP);
+    for (const auto& drop : rewards.DropItems) {
+        if (drop.ItemId == 0 || drop.Amount == 0) continue;
+        reply.DropItemDatas.push_back(std::make_shared<Structure::DropItemData>(drop));
+        reply.UpdateItems.push_back(AddItem(account, drop.ItemId, drop.Amount));
+    }
+    uint32_t& wins = account.Battle->WinTimes[data.Parameter];
+    if (wins == 0)
+        for (const auto& first : rewards.FirstPassItems) {
+            if (first.ItemId == 0 || first.Amount == 0) continue;
+            reply.GetFirstPassItems.push_back(std::make_shared<Structure::DropItemData>(first));
+            reply.UpdateItems.push_back(AddItem(account, first.ItemId, first.Amount));
+        }
     auto stage = std::make_shared<StageStructure::StageData>(AccountId(), data.Parameter);
-    stage->WinTimes = ++account.Battle->WinTimes[data.Parameter];
+    stage->WinTimes = ++wins;
     reply.UpdateStage = stage;
 }
 

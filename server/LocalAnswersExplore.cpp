@@ -76,21 +76,6 @@ bool SpendPoints(LocalAccount& account, uint32_t cost) {
     return true;
 }
 
-// Adds to the account's stack of the item (a new record), or a new stack; the changed stack.
-std::shared_ptr<GameCore::ItemSystem::Protocols::Structure::ItemData> AddItem(LocalAccount& account, uint32_t itemId,
-                                                                             uint32_t amount) {
-    using GameCore::ItemSystem::Protocols::Structure::ItemData;
-    for (auto& item : account.Items) {
-        if (!item || item->ItemId != itemId) continue;
-        item = std::make_shared<ItemData>(*item);
-        item->Amount += amount;
-        return std::make_shared<ItemData>(*item);
-    }
-    auto item = std::make_shared<ItemData>(Guid::NewGuid(), account.Heroes.front()->AccountId, itemId, amount);
-    account.Items.push_back(item);
-    return std::make_shared<ItemData>(*item);
-}
-
 void Collect(M2C_FinishExplore& reply, const ExploreData& explore, const ExploreSetting* row, LocalAccount& account) {
     const int32_t exp = row ? (row->MinExp + row->MaxExp) / 2 : 0;
     reply.AddExp = exp;
@@ -125,6 +110,20 @@ void Collect(M2C_FinishExplore& reply, const ExploreData& explore, const Explore
 }
 
 }  // namespace
+
+std::shared_ptr<GameCore::ItemSystem::Protocols::Structure::ItemData> AddItem(LocalAccount& account, uint32_t itemId,
+                                                                             uint32_t amount) {
+    using GameCore::ItemSystem::Protocols::Structure::ItemData;
+    for (auto& item : account.Items) {
+        if (!item || item->ItemId != itemId) continue;
+        item = std::make_shared<ItemData>(*item);
+        item->Amount += amount;
+        return std::make_shared<ItemData>(*item);
+    }
+    auto item = std::make_shared<ItemData>(Guid::NewGuid(), FixtureHeroes().front()->AccountId, itemId, amount);
+    account.Items.push_back(item);
+    return std::make_shared<ItemData>(*item);
+}
 
 void AddLocalAnswersExplore(LocalAnswers& answers) {
     answers.Answer<C2M_StartExplore>([](const C2M_StartExplore& request, LocalAccount& account) {

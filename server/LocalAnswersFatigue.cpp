@@ -121,6 +121,12 @@ std::shared_ptr<Reply> Refused(typename Reply::ResultType result, Structure::Fat
 
 }  // namespace
 
+std::shared_ptr<FatigueData> SpendAP(LocalAccount& account, int64_t ap) {
+    const FatigueNow now(account);
+    account.Fatigue = std::make_shared<FatigueData>(now.Spend(ap));
+    return std::make_shared<FatigueData>(*account.Fatigue);
+}
+
 std::shared_ptr<FatigueData> FixtureFatigue() {
     auto data = std::make_shared<FatigueData>();
     data->UniqueId = AccountId();
@@ -213,16 +219,7 @@ void AddLocalAnswersFatigue(LocalAnswers& answers) {
         if (row.FastPassItem1 != 0 && row.FastPassItemAmount1 != 0) {
             const uint32_t amount = row.FastPassItemAmount1 * request.Times;
             reply->DropItems.push_back(std::make_shared<GameCore::BattleSystem::Protocols::Structure::DropItemData>(row.FastPassItem1, amount));
-            ItemPtr* stack = nullptr;
-            for (ItemPtr& item : account.Items)
-                if (item && item->ItemId == row.FastPassItem1) stack = &item;
-            ItemPtr changed = stack ? std::make_shared<GameCore::ItemSystem::Protocols::Structure::ItemData>(**stack)
-                                    : std::make_shared<GameCore::ItemSystem::Protocols::Structure::ItemData>(
-                                          Guid::NewGuid(), AccountId(), row.FastPassItem1, 0);
-            changed->Amount += amount;
-            if (stack) *stack = changed;
-            else account.Items.push_back(changed);
-            reply->UpdateItems.push_back(std::make_shared<GameCore::ItemSystem::Protocols::Structure::ItemData>(*changed));
+            reply->UpdateItems.push_back(AddItem(account, row.FastPassItem1, amount));
         }
         reply->UpdateStage = std::make_shared<GameCore::StageSystem::Protocols::Structure::StageData>(AccountId(), request.StageId);
         reply->UpdateStage->WinTimes = wins;

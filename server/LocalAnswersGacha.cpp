@@ -53,6 +53,33 @@ std::vector<std::shared_ptr<DrawCardData>> FixtureDrawCards() {
 
 namespace {
 
+// The rows of a draw group whose heroes the account's tables hold: a pool never hands out a hero
+// that the account's game data does not know.
+std::vector<const GameCore::HeroSystem::DrawCardSetting*> DrawableRows(const GameCore::GameSettingContext& tables,
+                                                                       uint32_t group) {
+    std::vector<const GameCore::HeroSystem::DrawCardSetting*> rows;
+    const auto* found = tables.DrawCard ? tables.DrawCard->Find(group) : nullptr;
+    if (!found || !tables.Hero) return rows;
+    for (const auto& row : *found)
+        if (row && tables.Hero->Find(row->HeroId)) rows.push_back(row.get());
+    return rows;
+}
+
+}  // namespace
+
+std::vector<std::shared_ptr<DrawCardData>> DrawCardsOf(const LocalAccount& account) {
+    const GameCore::GameSettingContext& tables = LocalTablesOf(account);
+    std::vector<std::shared_ptr<DrawCardData>> pools;
+    for (const auto& pool : FixtureDrawCards()) {
+        if (DrawableRows(tables, pool->GroupId).empty()) continue;
+        if (pool->AddTimes > 0 && DrawableRows(tables, pool->AddGroupId).empty()) continue;
+        pools.push_back(pool);
+    }
+    return pools;
+}
+
+namespace {
+
 // A new hero's skills: its two styles' lists without repeats, in first-seen order.
 std::vector<uint32_t> FirstSkills(const GameCore::HeroSystem::HeroSetting& row) {
     std::vector<uint32_t> skills;
@@ -94,7 +121,7 @@ void AddLocalAnswersGacha(LocalAnswers& answers) {
         using R = M2C_DrawCard::DrawCardResultType;
         const GameCore::GameSettingContext& tables = LocalTablesOf(account);
         std::shared_ptr<DrawCardData> pool;
-        for (const auto& candidate : FixtureDrawCards())
+        for (const auto& candidate : DrawCardsOf(account))
             if (candidate->UniqueId == request.DrawCardId) pool = candidate;
         const GameCore::ShopSystem::ShopItemSetting* price = tables.ShopItem->Find(request.ShopId);
         if (!pool || !pool->CanDraw(request.Type, request.ShopId) || !price)
@@ -127,14 +154,14 @@ void AddLocalAnswersGacha(LocalAnswers& answers) {
         auto reply = Refusal(request, R::SUCCESS);
         std::vector<std::shared_ptr<HeroData>> changed;
         for (uint32_t group : groups) {
-            const auto* found = tables.DrawCard->Find(group);
-            if (!found) return LocalAnswers::Reply(Refusal(request, R::DATA_ERROR));
+            const auto found = DrawableRows(tables, group);
+            if (found.empty()) return LocalAnswers::Reply(Refusal(request, R::DATA_ERROR));
             std::vector<int32_t> weights;
-            for (const auto& row : *found) weights.push_back(row->Probability);
+            for (const auto* row : found) weights.push_back(row->Probability);
             const int32_t picked = Utilities::Probability::CumulativeDistribution(random, weights);
-            if (picked < 0 || picked >= static_cast<int32_t>(found->size()))
+            if (picked < 0 || picked >= static_cast<int32_t>(found.size()))
                 return LocalAnswers::Reply(Refusal(request, R::DATA_ERROR));
-            const uint32_t heroId = (*found)[static_cast<size_t>(picked)]->HeroId;
+            const uint32_t heroId = found[static_cast<size_t>(picked)]->HeroId;
 
             auto result = std::make_shared<DrawCardResultData>();
             result->HeroId = heroId;
@@ -151,7 +178,7 @@ void AddLocalAnswersGacha(LocalAnswers& answers) {
                 *held = hero;
             } else {
                 auto hero = std::make_shared<HeroData>(NewHeroId(static_cast<uint32_t>(account.Heroes.size())),
-                                                       account.Heroes.front()->AccountId, heroId);
+                                                       FixtureHeroes().front()->AccountId, heroId);
                 if (const GameCore::HeroSystem::HeroSetting* row = tables.Hero->Find(heroId))
                     for (uint32_t skill : FirstSkills(*row)) hero->Skills.push_back(std::make_shared<Structure::HeroSkill>(skill, 1));
                 result->IsNew = true;

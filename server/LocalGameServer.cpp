@@ -105,7 +105,7 @@ std::vector<Step> LoadPushes(const LocalAccount& account) {
     auto fatigue = Make<GameCore::FatigueSystem::Protocols::M2C_LoadFatigue>();
     fatigue->Fatigue = std::make_shared<GameCore::FatigueSystem::Protocols::Structure::FatigueData>(*account.Fatigue);
     auto pools = Make<GameCore::HeroSystem::Protocols::M2C_LoadDrawCard>();
-    for (const auto& pool : FixtureDrawCards())
+    for (const auto& pool : DrawCardsOf(account))
         pools->DrawCards.push_back(std::make_shared<GameCore::HeroSystem::Protocols::Structure::DrawCardData>(*pool));
     auto stages = Make<GameCore::StageSystem::Protocols::M2C_LoadStage>();
     for (const auto& stage : account.Stages)
@@ -186,7 +186,9 @@ LocalGameServer::LocalGameServer(Options options)
     : m_Options(std::move(options)), m_Login(m_Options.Login), m_Http(std::make_unique<HttpTestServer>()) {
     m_Folder = fs::temp_directory_path() / ("velmo-local-server-" + std::to_string(std::random_device{}()));
     fs::create_directories(m_Folder);
-    m_Game = std::make_unique<LoopbackGameServer>(GameSerializer());
+    auto serializer = GameSerializer();
+    m_ExpectedHash = m_Options.ExpectedProtocolHash ? m_Options.ExpectedProtocolHash : serializer->ProtocolHash();
+    m_Game = std::make_unique<LoopbackGameServer>(std::move(serializer));
     m_Game->SetScript([this](const Network::Protocols::ProtocolBase& received) { return Answer(received); });
     HttpTestServer& http = *m_Http;
 
@@ -259,7 +261,14 @@ std::vector<std::string> LocalGameServer::Unanswered() const {
 std::vector<Step> LocalGameServer::Answer(const Network::Protocols::ProtocolBase& received) {
     std::lock_guard lock(m_Mutex);
     LocalAccount& account = m_Options.Account;
-    if (dynamic_cast<const C2M_ClientReconnect*>(&received)) {
+    if (const auto* reconnect = dynamic_cast<const C2M_ClientReconnect*>(&received)) {
+        if (reconnect->ProtocolHash != m_ExpectedHash) {
+            std::cerr << "local-game-server: reconnect with protocol hash " << reconnect->ProtocolHash << ", expected "
+                      << m_ExpectedHash << "; refused" << std::endl;
+            auto refused = std::make_shared<M2C_ClientReconnect>();
+            refused->Result = ClientReconnectResult::RejectProtocolMismatch;
+            return {Step::Reply(refused)};
+        }
         // The same account goes on: accepted, and its data sent again, as the client cleared its
         // loaded flags before asking.
         auto reply = std::make_shared<M2C_ClientReconnect>();
@@ -280,7 +289,15 @@ std::vector<Step> LocalGameServer::Answer(const Network::Protocols::ProtocolBase
         std::cerr << "local-game-server: no answer for " << m_Unanswered.back() << "; left unanswered" << std::endl;
         return {};
     }
+    const auto& login = static_cast<const C2M_ClientLogin&>(received);
     auto reply = std::make_shared<M2C_ClientLogin>();
+    if (login.ProtocolHash != m_ExpectedHash) {
+        // Another version's client: refused, and no data pushed.
+        std::cerr << "local-game-server: login with protocol hash " << login.ProtocolHash << ", expected "
+                  << m_ExpectedHash << "; refused" << std::endl;
+        reply->Result = ClientLoginResult::RejectProtocolMismatch;
+        return {Step::Reply(reply)};
+    }
     switch (m_Login.load()) {
     case LoginAnswer::Silent: return {};
     case LoginAnswer::ProtocolMismatch:
@@ -291,7 +308,6 @@ std::vector<Step> LocalGameServer::Answer(const Network::Protocols::ProtocolBase
         return {Step::Reply(reply)};
     case LoginAnswer::Success: break;
     }
-    const auto& login = static_cast<const C2M_ClientLogin&>(received);
     reply->Result = StrOrEmpty(login.Account).empty() ? ClientLoginResult::SuccessNew : ClientLoginResult::Success;
     reply->Data = std::make_shared<Structure::AccountData>();
     reply->Data->UniqueId = *Guid::TryParse("6f1c2b3a-4d5e-4f60-8a9b-0c1d2e3f4a5b");

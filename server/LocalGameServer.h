@@ -45,6 +45,9 @@ public:
         // Requests (by short name, "C2M_GetVitemForCode") received and never answered, as a server
         // whose reply is lost: the client's time-out and its mask show.
         std::vector<std::string> Withheld;
+        // The protocol hash a login or reconnect must carry; 0: the server's own. One that differs
+        // is refused with 500, as a server of another version refuses a client.
+        uint32_t ExpectedProtocolHash = 0;
     };
 
     explicit LocalGameServer(Options options);
@@ -78,6 +81,8 @@ public:
     LocalAccount Account() const;
     // The names of the requests it had no answer for, in the order they came.
     std::vector<std::string> Unanswered() const;
+    // The hash logins must carry.
+    uint32_t ExpectedProtocolHash() const { return m_ExpectedHash; }
 
 private:
     std::vector<LoopbackGameServer::Step> Answer(const Network::Protocols::ProtocolBase& received);
@@ -86,6 +91,7 @@ private:
     Options m_Options;
     std::vector<std::string> m_Unanswered;
     std::atomic<LoginAnswer> m_Login;
+    uint32_t m_ExpectedHash = 0;
     std::filesystem::path m_Folder;
     std::unique_ptr<HttpTestServer> m_Http;
     std::unique_ptr<LoopbackGameServer> m_Game;

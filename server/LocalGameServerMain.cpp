@@ -2,6 +2,7 @@
 // appended, pointing it at this server; the exit status is the command's. Without a command it
 // serves until it is stopped and prints the settings file's path. The accounts the login can hand
 // over are listed once, in Accounts below, which the usage text prints.
+#include <charconv>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
@@ -66,8 +67,11 @@ const AccountChoice Accounts[] = {
 int Usage() {
     std::string names;
     for (const AccountChoice& choice : Accounts) names += (names.empty() ? "" : "|") + std::string(choice.Name);
-    std::cerr << "usage: local-game-server [--xml] [--account " << names << "] [--withhold C2M_NAME]... [-- <command> [args...]]\n"
+    std::cerr << "usage: local-game-server [--xml] [--account " << names << "] [--withhold C2M_NAME]... [--protocol-hash N]\n"
+              << "                         [-- <command> [args...]]\n"
               << "  --withhold: that request is received and never answered\n"
+              << "  --protocol-hash: the hash logins must carry instead of the server's own (a server of\n"
+              << "                   another version: every login and reconnect is refused with 500)\n"
               << "accounts:\n";
     for (const AccountChoice& choice : Accounts) std::cerr << "  " << choice.Name << ": " << choice.Text << "\n";
     return 2;
@@ -100,6 +104,15 @@ int main(int argc, char** argv) {
                 return Usage();
             }
             options.Withheld.push_back(name);
+        } else if (arg == "--protocol-hash" && i + 1 < argc) {
+            const std::string text = argv[++i];
+            uint32_t hash = 0;
+            const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), hash);
+            if (error != std::errc{} || end != text.data() + text.size() || hash == 0) {
+                std::cerr << "local-game-server: --protocol-hash takes a number above 0, not " << text << "\n";
+                return Usage();
+            }
+            options.ExpectedProtocolHash = hash;
         } else if (arg == "--") {
             for (++i; i < argc; ++i) {
                 if (!command.empty()) command += ' ';

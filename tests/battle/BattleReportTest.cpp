@@ -3,6 +3,7 @@
 // add-friend question), the back key before and after the presentation, the guild raid's panel
 // and its raid-data load with a time-out and a refused reply.
 #include "battle/BattleReport.h"
+#include "ui/Extensions/ComponentExtension.h"
 
 #include <gtest/gtest.h>
 
@@ -142,7 +143,11 @@ protected:
     BattleReport& Open(std::shared_ptr<M2C_BattleEnd> data) {
         auto prefab = AssetCatalogue::instance().load<Prefab>(BattleReport::Path);
         EXPECT_NE(prefab, nullptr);
-        m_Report = &m_Scene.instantiate(*prefab->component<BattleReport>(), &m_Scene.createObject("Interface"));
+        // Beside the screen, as the battle places it; the panel's slide brings it on.
+        SceneObject& interface = m_Scene.createObject("Interface");
+        interface.addComponent<Canvas>();
+        m_Report = &ComponentExtension::Duplicate(*prefab->component<BattleReport>(), &interface, BattleWnd::ReportPosition, false);
+        m_Report->sceneObject().setActive(true);
         m_Report->Data = std::move(data);
         m_Report->LevelUpSound = m_LevelUpSound;
         m_Report->CloseAction = [this](Action action, uint32_t parameter) { m_Actions.emplace_back(action, parameter); };
@@ -157,8 +162,10 @@ protected:
     }
     template <class T>
     T* Popup() {
-        for (std::size_t i = 0; i < m_Report->sceneObject().childCount(); ++i)
-            if (auto* c = m_Report->sceneObject().child(i).getComponent<T>(); c && c->sceneObject().activeSelf()) return c;
+        // The popups open on the sliding panel, which is on the screen.
+        SceneObject& panel = Velmo::Testing::ObjectAt(*m_Report, "Panel");
+        for (std::size_t i = 0; i < panel.childCount(); ++i)
+            if (auto* c = panel.child(i).getComponent<T>(); c && c->sceneObject().activeSelf()) return c;
         return nullptr;
     }
     bool Shown(std::string_view path) { return Velmo::Testing::ObjectAt(*m_Report, path).activeInHierarchy(); }

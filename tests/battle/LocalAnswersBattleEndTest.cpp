@@ -4,6 +4,7 @@
 // the retreat.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -122,6 +123,10 @@ TEST_F(LocalAnswersBattleEndTest, TheEndIsJudgedByTheReplayAndCarriesTheAccounts
 
     for (uint32_t clears = 1; clears <= 2; ++clears) {
         SCOPED_TRACE(clears);
+        const uint32_t moneyBefore = m_Account.Coin->Money;
+        const int64_t expBefore = m_Account.Exp;
+        GameCore::HeroSystem::Protocols::Structure::HeroData levelled = *m_Account.Heroes.front();
+        GainHeroExperience(m_Account, levelled, rewards.HeroExp);
         auto reply = Ask<M2C_BattleEnd>(request, m_Account);
         ASSERT_TRUE(reply);
         EXPECT_EQ(reply->Result, M2C_BattleEnd::ResultType::WIN);
@@ -131,7 +136,24 @@ TEST_F(LocalAnswersBattleEndTest, TheEndIsJudgedByTheReplayAndCarriesTheAccounts
         EXPECT_EQ(reply->UpdateAccount->UniqueId, m_Account.Heroes.front()->AccountId) << "the login's account";
         ASSERT_EQ(reply->UpdateHeros.size(), 3u);
         EXPECT_EQ(reply->UpdateHeros[0]->AddExp, static_cast<int64_t>(rewards.HeroExp));
-        EXPECT_EQ(reply->UpdateHeros[0]->Hero->Exp, reply->UpdateHeros[0]->OldExp + rewards.HeroExp);
+        // The experience levels the hero by the level table, as a hero's experience items do.
+        EXPECT_EQ(reply->UpdateHeros[0]->Hero->Level, levelled.Level);
+        EXPECT_EQ(reply->UpdateHeros[0]->Hero->Exp, levelled.Exp);
+        // A win pays the money, the account's experience and the stage's AP, and its first clear
+        // the stage's item.
+        ASSERT_TRUE(reply->UpdateCointData);
+        EXPECT_EQ(reply->UpdateCointData->Money, moneyBefore + rewards.AddMoney);
+        EXPECT_EQ(m_Account.Coin->Money, moneyBefore + rewards.AddMoney);
+        EXPECT_EQ(reply->OldCharacterExp, expBefore);
+        EXPECT_EQ(reply->UpdateAccount->Exp, expBefore + rewards.CharacterExp);
+        const auto* stage = GData::Settings().Stage->Find(10001);
+        ASSERT_TRUE(stage);
+        EXPECT_EQ(reply->UpdateFatigueData != nullptr, stage->CostAP > 0);
+        EXPECT_EQ(reply->GetFirstPassItems.size(), clears == 1 ? rewards.FirstPassItems.size() : 0u);
+        if (clears == 1 && !rewards.FirstPassItems.empty()) {
+            const uint32_t item = rewards.FirstPassItems.front().ItemId;
+            EXPECT_TRUE(std::any_of(reply->UpdateItems.begin(), reply->UpdateItems.end(), [&](const auto& i) { return i->ItemId == item; }));
+        }
         EXPECT_EQ(m_Account.Heroes.front()->Exp, reply->UpdateHeros[0]->Hero->Exp) << "the account keeps the new record";
         ASSERT_TRUE(reply->UpdateStage);
         EXPECT_EQ(reply->UpdateStage->StageId, 10001u);

@@ -122,8 +122,8 @@ TEST_P(BootLoginStopTest, MaintenanceAndANewerVersionStopTheChainBeforeTheLogin)
 
 INSTANTIATE_TEST_SUITE_P(Stops, BootLoginStopTest,
                          testing::Values(StopCase{"Maintenance", Probe(200), true, nullptr},
-                                         StopCase{"NewerVersion", VersionFile("101"), false, "string#1108 100"},
-                                         StopCase{"VersionWithLineBreak", VersionFile("100\n"), false, "string#1108 100"},
+                                         StopCase{"NewerVersion", VersionFile("101"), false, "遊戲版本已更新，請下載最新版本。（100）"},
+                                         StopCase{"VersionWithLineBreak", VersionFile("100\n"), false, "遊戲版本已更新，請下載最新版本。（100）"},
                                          StopCase{"ProbeAnswers500", Probe(500), false, "string#451 500"}),
                          [](const testing::TestParamInfo<StopCase>& info) { return std::string(info.param.name); });
 
@@ -132,16 +132,20 @@ struct RejectCase {
     const char* name;
     LocalGameServer::LoginAnswer answer;
     const char* alert;
+    // A server of another version: it expects this hash and refuses the client's own.
+    uint32_t serverHash = 0;
 };
 
 class BootLoginRejectTest : public BootLoginTest, public testing::WithParamInterface<RejectCase> {};
 
 TEST_P(BootLoginRejectTest, RejectedLoginsShowTheirAlertAndSendNoSecondRequest) {
     const RejectCase& c = GetParam();
-    Boot(Answering(c.answer));
+    LocalGameServer::Options options = Answering(c.answer);
+    options.ExpectedProtocolHash = c.serverHash;
+    Boot(options);
     ASSERT_TRUE(StepUntil([&] { return AlertWnd::Instance && LabelAt(*AlertWnd::Instance, "Panel/Comment").rfind(c.alert, 0) == 0; }));
-    if (c.answer == LocalGameServer::LoginAnswer::ProtocolMismatch) {
-        EXPECT_EQ(LabelAt(*AlertWnd::Instance, "Panel/Comment"), c.alert + std::to_string(::Network::ProtocolHash()));
+    if (c.answer == LocalGameServer::LoginAnswer::ProtocolMismatch || c.serverHash) {
+        EXPECT_EQ(LabelAt(*AlertWnd::Instance, "Panel/Comment"), c.alert + std::to_string(::Network::ProtocolHash()) + "）");
     }
     for (int i = 0; i < 100; ++i) m_Scene->step(0.1f);
     EXPECT_EQ(Logins().size(), 1u);
@@ -149,8 +153,9 @@ TEST_P(BootLoginRejectTest, RejectedLoginsShowTheirAlertAndSendNoSecondRequest) 
 }
 
 INSTANTIATE_TEST_SUITE_P(Rejections, BootLoginRejectTest,
-                         testing::Values(RejectCase{"ProtocolMismatch", LocalGameServer::LoginAnswer::ProtocolMismatch, "string#1108 "},
-                                         RejectCase{"DuplicateLogin", LocalGameServer::LoginAnswer::DuplicateLogin, "string#1106"}),
+                         testing::Values(RejectCase{"ProtocolMismatch", LocalGameServer::LoginAnswer::ProtocolMismatch, "遊戲版本已更新，請下載最新版本。（"},
+                                         RejectCase{"DuplicateLogin", LocalGameServer::LoginAnswer::DuplicateLogin, "string#1106"},
+                                         RejectCase{"AnotherVersionsServer", LocalGameServer::LoginAnswer::Success, "遊戲版本已更新，請下載最新版本。（", 1}),
                          [](const testing::TestParamInfo<RejectCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

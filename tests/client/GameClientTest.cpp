@@ -60,5 +60,30 @@ INSTANTIATE_TEST_SUITE_P(
         BadFolderCase{"ResourcesFolderIsAFile", "ResourcesFolder", [](const fs::path& s) { return (s / "file").string(); }}),
     [](const testing::TestParamInfo<BadFolderCase>& info) { return std::string(info.param.Name); });
 
+// Arguments it cannot use: exit 2 and a message naming what was wrong, before anything starts.
+TEST(GameClientArgumentsTest, EndWithExitTwoNamingTheArgument) {
+    const fs::path scratch = fs::temp_directory_path() / ("game-client-args-" + std::to_string(::getpid()));
+    fs::create_directories(scratch / "folder");
+    std::ofstream(scratch / "settings.json") << "{\"DataFolder\": \"" << (scratch / "data").string() << "\"}";
+    const std::string client = std::string(VELMO_BINARY_DIR) + "/client/game-client ";
+    const std::string settings = " --settings '" + (scratch / "settings.json").string() + "'";
+    const struct {
+        std::string args;
+        std::string message;
+    } cases[] = {
+        {settings + " --play '" + (scratch / "folder").string() + "'", (scratch / "folder").string() + ": is a folder, not a play script"},
+        {settings + " --seconds abc", "--seconds takes a number of seconds above 0, not 'abc'"},
+        {settings + " --seconds 0", "not '0'"},
+        {settings + " --seconds 5x", "not '5x'"},
+        {" --settings '" + (scratch / "folder").string() + "'", (scratch / "folder").string() + " is a folder, not a file"},
+    };
+    for (const auto& c : cases) {
+        const ClientRun run = RunProcess(client + c.args);
+        EXPECT_EQ(run.Status, 2) << c.args << "\n" << run.Output;
+        EXPECT_NE(run.Output.find(c.message), std::string::npos) << c.args << "\n" << run.Output;
+    }
+    fs::remove_all(scratch);
+}
+
 }  // namespace
 }  // namespace Velmo::Testing
