@@ -17,6 +17,7 @@
 #include "core/Loggers/Logger.h"
 #include "engine/Console.h"
 #include "engine/Scene/Scene.h"
+#include "ui/Kit/Bound.h"
 
 using Velmo::Engine::Color;
 using Velmo::Engine::Ref;
@@ -41,10 +42,8 @@ void GameMainObject::awake() {
 void GameMainObject::start() {
     if (!IsStartupScene) return;
     if (const auto& links = PlatformServices::Current().DeepLinks) {
-        const Ref<GameMainObject> self(this);
-        m_LinkSubscription = links->LinkReceived().Subscribe([self](const std::string& url) {
-            if (self) self->GetDynamicLinkParameter(url);
-        });
+        // Ended by hand in onDestroy: the link service may be replaced before this root goes.
+        m_LinkSubscription = links->LinkReceived().Subscribe(Kit::Bound(*this, &GameMainObject::GetDynamicLinkParameter));
     }
     SoundManager::Initialize();
     GData::WorldParent = &sceneObject();
@@ -54,10 +53,7 @@ void GameMainObject::start() {
     GData::Sound = Sound;
     GData::PostProcessing = PostProcessing;
     if (const auto& device = PlatformServices::Current().Device) device->SetMultiTouchEnabled(false);
-    const Ref<GameMainObject> self(this);
-    startRoutine(SettingLoadScreen::CreateThenWaitDestroy(GData::MainCanvas, [self] {
-        if (self) self->ServerStatusDetect();
-    }));
+    startRoutine(SettingLoadScreen::CreateThenWaitDestroy(GData::MainCanvas, Kit::Bound(*this, &GameMainObject::ServerStatusDetect)));
 }
 
 void GameMainObject::onDestroy() {
@@ -71,10 +67,7 @@ void GameMainObject::onDestroy() {
 // ---- boot chain ---------------------------------------------------------------------------------
 
 void GameMainObject::ServerStatusDetect() {
-    const Ref<GameMainObject> self(this);
-    startRoutine(ServerStatusDetectOverlay::CreateThenWaitDestroy(GData::MainCanvas, [self] {
-        if (self) self->CheckBundleLoad();
-    }));
+    startRoutine(ServerStatusDetectOverlay::CreateThenWaitDestroy(GData::MainCanvas, Kit::Bound(*this, &GameMainObject::CheckBundleLoad)));
 }
 
 void GameMainObject::CheckBundleLoad() {
@@ -83,24 +76,17 @@ void GameMainObject::CheckBundleLoad() {
         startRoutine(BundleLoad(option));
         return;
     }
-    const Ref<GameMainObject> self(this);
-    IntoSoliderMask(Color::white(), [self] {
-        if (self) self->MaskOpenEnd();
-    });
+    IntoSoliderMask(Color::white(), Kit::Bound(*this, &GameMainObject::MaskOpenEnd));
 }
 
 Routine GameMainObject::BundleLoad(ServerOption* option) {
     Routine initialize = Velmo::AssetBundles::AssetBundleManager::Instance().Initialize(*option);
     co_await std::move(initialize);
-    const Ref<GameMainObject> self(this);
     // Named, not temporaries of the awaiting expression: GCC 12 destroys those twice across the
     // suspension.
-    std::function<void()> endAction = [self] {
-        if (self)
-            self->IntoSoliderMask(Color::white(), [self] {
-                if (self) self->MaskOpenEnd();
-            });
-    };
+    std::function<void()> endAction = Kit::Bound(*this, [](GameMainObject& root) {
+        root.IntoSoliderMask(Color::white(), Kit::Bound(root, &GameMainObject::MaskOpenEnd));
+    });
     std::shared_ptr<IBunldeFilterInfo> filter = std::make_shared<GuideBunldeFilterInfo>();
     Routine screen = BundleLoadScreen::CreateThenWaitDestroy(GData::MainCanvas, filter, endAction);
     co_await std::move(screen);

@@ -5,6 +5,7 @@
 #include "app/Preferences/PlayerPrefsManager.h"
 #include "engine/Console.h"
 #include "gamecore/IAPSystem/IAPSetting.h"
+#include "ui/Kit/Bound.h"
 
 using Velmo::Engine::Console;
 
@@ -100,10 +101,7 @@ Velmo::Engine::Routine AttributionReporter::StartUp() {
         service->RequestConversionData({ObjectName, "didReceiveConversionData", "didReceiveConversionDataWithError"});
     }
     if (const auto push = Push()) {
-        const Velmo::Engine::Ref<AttributionReporter> self(this);
-        m_TokenId = push->TokenReceived().Subscribe([self](const std::string& token) {
-            if (self) self->OnTokenReceived(token);
-        });
+        m_TokenId = push->TokenReceived().Subscribe(Kit::Bound(*this, &AttributionReporter::OnTokenReceived));
     }
     SetPushMessage();
     co_await Velmo::Engine::WaitForSeconds{1.0f};
@@ -148,10 +146,7 @@ void AttributionReporter::SetPushMessage() {
     const bool allowed = PlayerPrefsManager::ActivityNotification();
     if (allowed && !MessageSubscribed) {
         if (push) {
-            const Velmo::Engine::Ref<AttributionReporter> self(this);
-            m_MessageId = push->MessageReceived().Subscribe([self](const Velmo::Platform::PushMessage& message) {
-                if (self) self->OnMessageReceived(message);
-            });
+            m_MessageId = push->MessageReceived().Subscribe(Kit::Bound(*this, &AttributionReporter::OnMessageReceived));
         }
         MessageSubscribed = true;
     } else if (!allowed && MessageSubscribed) {

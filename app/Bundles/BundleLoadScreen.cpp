@@ -36,18 +36,22 @@ void BuildBundleLoadScreen(SceneObject& root) {
     b.object("ConnectingWord", &BundleLoadScreen::ConnectingWord).setActive(false);
     b.label("ConnectingWord/Text", nullptr, "Connecting");
 
-    SceneObject& cover = b.object("Templates/HeaderFooterCover");
-    auto& coverComponent = cover.addComponent<HeaderFooterCover>();
-    b.bind(coverComponent, &HeaderFooterCover::ProgressText, cover.createChild("ProgressText").addComponent<Label>());
-    b.bind(coverComponent, &HeaderFooterCover::ProgressImage, cover.createChild("ProgressImage").addComponent<Image>());
-    cover.setActive(false);
-    b.bind(&BundleLoadScreen::HeaderFooterCoverPrefab, coverComponent);
-
-    SceneObject& show = b.object("Templates/LoadShowHeroWnd");
-    auto& showComponent = show.addComponent<LoadShowHeroWnd>();
-    b.bind(showComponent, &LoadShowHeroWnd::HeroPic, show.createChild("HeroPic").addComponent<Image>());
-    show.setActive(false);
-    b.bind(&BundleLoadScreen::LoadShowHeroWndPrefab, showComponent);
+    using B = WindowBuilder<BundleLoadScreen>;
+    b.bindTemplate(
+        "Templates/HeaderFooterCover",
+        [](SceneObject& cover) {
+            auto& coverComponent = cover.addComponent<HeaderFooterCover>();
+            B::bind(coverComponent, &HeaderFooterCover::ProgressText, cover.createChild("ProgressText").addComponent<Label>());
+            B::bind(coverComponent, &HeaderFooterCover::ProgressImage, cover.createChild("ProgressImage").addComponent<Image>());
+        },
+        &BundleLoadScreen::HeaderFooterCoverPrefab);
+    b.bindTemplate(
+        "Templates/LoadShowHeroWnd",
+        [](SceneObject& show) {
+            auto& showComponent = show.addComponent<LoadShowHeroWnd>();
+            B::bind(showComponent, &LoadShowHeroWnd::HeroPic, show.createChild("HeroPic").addComponent<Image>());
+        },
+        &BundleLoadScreen::LoadShowHeroWndPrefab);
     root.setActive(false);
 }
 

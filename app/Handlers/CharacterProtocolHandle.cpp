@@ -125,7 +125,6 @@ void CharacterProtocolHandle::Handle(const M2C_ClientLogin& message) {
 void CharacterProtocolHandle::Handle(const M2C_CreateRole& message) { CreateRoleAction().Raise(message); }
 
 void CharacterProtocolHandle::Handle(const M2C_ReName& message) {
-    MainScreen::OutChangeMask();
     using R = M2C_ReName::ResultType;
     switch (message.Result) {
     case R::Success:
@@ -149,25 +148,21 @@ void CharacterProtocolHandle::Handle(const M2C_ReName& message) {
 }
 
 void CharacterProtocolHandle::Handle(const M2C_UpdateMessage& message) {
-    const auto reply = std::make_shared<M2C_UpdateMessage>(message);
-    MainScreen::OutChangeMask([reply] {
-        using R = M2C_UpdateMessage::ResultType;
-        switch (reply->Result) {
-        case R::Success:
-            GData::Character().SetData(reply->AccountData);
-            GData::Get<IJiugonggeStore>().CheckUpdateQuestProtocol(GameCore::JiugonggeSystem::JiugonggeType::SET_PERSONAL_MESSAGE);
-            UpdateMessageAction().Raise();
-            AlertWnd::Create(2465, 0);
-            break;
-        case R::BannedWord: AlertWnd::Create(2462, 0); break;
-        case R::DataError: AlertWnd::Create(2456, 0); break;
-        case R::LengthError: AlertWnd::Create(2464, 0); break;
-        }
-    });
+    using R = M2C_UpdateMessage::ResultType;
+    switch (message.Result) {
+    case R::Success:
+        GData::Character().SetData(message.AccountData);
+        GData::Get<IJiugonggeStore>().CheckUpdateQuestProtocol(GameCore::JiugonggeSystem::JiugonggeType::SET_PERSONAL_MESSAGE);
+        UpdateMessageAction().Raise();
+        AlertWnd::Create(2465, 0);
+        break;
+    case R::BannedWord: AlertWnd::Create(2462, 0); break;
+    case R::DataError: AlertWnd::Create(2456, 0); break;
+    case R::LengthError: AlertWnd::Create(2464, 0); break;
+    }
 }
 
 void CharacterProtocolHandle::Handle(const M2C_ChangeDesignation& message) {
-    MainScreen::OutChangeMask();
     const auto result = static_cast<uint8_t>(message.Result);
     if (result == 0) {
         GData::Character().SetData(message.AccountData);

@@ -13,6 +13,8 @@
 #include "core/Loggers/Logger.h"
 #include "gamecore/CharacterSystem/Protocols/CharacterProtocols.h"
 #include "ui/Dialogs/AlertWnd.h"
+#include "ui/Kit/Request.h"
+#include "ui/Kit/Subscriptions.h"
 
 using GameCore::CharacterSystem::Protocols::M2C_ClientLogin;
 using Velmo::Engine::NextFrame;
@@ -52,7 +54,7 @@ Routine LoadPhaseWatch::Watch() {
                 const Network* network = Network::Instance();
                 if (!network) co_return;
                 dropped = !network->Connected();
-                if (dropped || GData::RealtimeSinceStartup() - start >= TimeoutSecs) break;
+                if (dropped || GData::RealtimeSinceStartup() - start >= Kit::ReplyTimeoutSecs) break;
                 co_await NextFrame{};
             }
             if (GData::IsAllDataLoad()) co_return;
@@ -80,26 +82,26 @@ Routine LoadPhaseWatch::Watch() {
         }
         auto outcome = std::make_shared<Relogin>(Relogin::Waiting);
         auto accepted = std::make_shared<std::shared_ptr<const M2C_ClientLogin>>();
-        const auto successId = CharacterProtocolHandle::ClientLoginSuccessAction().Subscribe([outcome, accepted](const M2C_ClientLogin& m) {
+        Kit::Subscriptions replies;
+        replies.Listen(CharacterProtocolHandle::ClientLoginSuccessAction(), [outcome, accepted](const M2C_ClientLogin& m) {
             *accepted = std::make_shared<const M2C_ClientLogin>(m);
             *outcome = Relogin::Accepted;
         });
-        const auto failId = CharacterProtocolHandle::ClientLoginFailAction().Subscribe([outcome] { *outcome = Relogin::Refused; });
+        replies.Listen(CharacterProtocolHandle::ClientLoginFailAction(), [outcome] { *outcome = Relogin::Refused; });
         try {
             network->Send<M2C_ClientLogin>(
                 LoginWnd::BuildLoginRequest(),
                 [outcome] {
                     if (*outcome == Relogin::Waiting) *outcome = Relogin::Unanswered;
                 },
-                TimeoutSecs);
+                Kit::ReplyTimeoutSecs);
         } catch (const std::exception& e) {
             // The connection ended between the connect and the send: try again.
             Logger::Instance().Warning("Login not sent: {0}", std::string(e.what()));
             *outcome = Relogin::Unanswered;
         }
         while (*outcome == Relogin::Waiting) co_await NextFrame{};
-        CharacterProtocolHandle::ClientLoginSuccessAction().Unsubscribe(successId);
-        CharacterProtocolHandle::ClientLoginFailAction().Unsubscribe(failId);
+        replies.Clear();
         if (mask) mask->Out(nullptr);
         if (*outcome == Relogin::Refused) co_return;
         if (*outcome == Relogin::Unanswered) {

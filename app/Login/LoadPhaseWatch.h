@@ -10,8 +10,6 @@
 
 class LoadPhaseWatch {
 public:
-    static constexpr float TimeoutSecs = 10.0f;
-
     // Watches on the hub's routine host until all account data has loaded; a running watch is
     // kept. Nothing without a host.
     static void Start();

@@ -22,7 +22,7 @@
 #include "engine/UI/WindowBuilder.h"
 #include "ui/Dialogs/AlertWnd.h"
 #include "ui/Dialogs/AlertYesNoWnd.h"
-#include "ui/Escape/EscapeManager.h"
+#include "ui/Kit/Bound.h"
 #include "ui/UIHost.h"
 
 using namespace Velmo::Engine;
@@ -37,7 +37,7 @@ void BuildLoginWnd(SceneObject& root) {
     WindowBuilder<LoginWnd> b(root);
     b.button("TouchArea", &LoginWnd::Login);
     auto& blink = b.add<Velmo::UI::TweenAlpha>("TouchArea/Prompt", &LoginWnd::TweenA);
-    b.object("TouchArea/Prompt").addComponent<CanvasGroup>();
+    b.part("TouchArea/Prompt").addComponent<CanvasGroup>();
     blink.from = 1.0f;
     blink.to = 0.2f;
     blink.duration = 1.0f;
@@ -52,7 +52,7 @@ void BuildLoginWnd(SceneObject& root) {
     b.button("TermsOfService/MainServicePage/SelectArgee", &LoginWnd::ClickSelectArgee);
     b.object("TermsOfService/MainServicePage/SelectArgee/Flag", &LoginWnd::ArgeeFlag).setActive(false);
     b.button("TermsOfService/MainServicePage/ArgeeBtn", &LoginWnd::ClickArgeeServiceBtn);
-    b.bind(&LoginWnd::ArgeeBtnPic, *b.object("TermsOfService/MainServicePage/ArgeeBtn").getComponent<Image>());
+    b.bind(&LoginWnd::ArgeeBtnPic, *b.part("TermsOfService/MainServicePage/ArgeeBtn").getComponent<Image>());
     b.button("TermsOfService/MainServicePage/CloseBtn", &LoginWnd::CloseTermsofServicePage);
     b.object("TermsOfService/ServicePage", &LoginWnd::ServicePage).setActive(false);
     b.button("TermsOfService/ServicePage/BackBtn", &LoginWnd::BackServiceBtn);
@@ -105,30 +105,12 @@ void LoginWnd::start() {
         copy.transform().setLocalPosition(Vector3::zero());
         copy.setActive(true);
     }
-    const Ref<LoginWnd> self(this);
-    const auto pushEscape = [self] {
-        if (!self) return;
-        if (EscapeManager* escape = UIHost::EscapeStack()) escape->SetEvent([self] {
-                if (self) self->Escape();
-            });
-    };
+    auto pushEscape = Kit::Bound(*this, [](LoginWnd& w) { w.m_Escape.Push(Kit::Bound(w, &LoginWnd::Escape)); });
     if (GameMainObject* root = GData::gameMainObject.get()) root->OutSoliderMask(pushEscape);
     else pushEscape();
-    m_SuccessId = CharacterProtocolHandle::ClientLoginSuccessAction().Subscribe([self](const M2C_ClientLogin& m) {
-        if (self) self->LoginSuccess(m);
-    });
-    m_FailId = CharacterProtocolHandle::ClientLoginFailAction().Subscribe([self] {
-        if (self) self->LoginFail();
-    });
-    m_ContinueId = ContinueProtocolHandler::UseContinueCodeAction().Subscribe([self](const M2C_UseContinueCode& m) {
-        if (self) self->ReceiveUseContinueCode(m);
-    });
-}
-
-void LoginWnd::onDestroy() {
-    CharacterProtocolHandle::ClientLoginSuccessAction().Unsubscribe(m_SuccessId);
-    CharacterProtocolHandle::ClientLoginFailAction().Unsubscribe(m_FailId);
-    ContinueProtocolHandler::UseContinueCodeAction().Unsubscribe(m_ContinueId);
+    m_Events.Listen(CharacterProtocolHandle::ClientLoginSuccessAction(), *this, &LoginWnd::LoginSuccess);
+    m_Events.Listen(CharacterProtocolHandle::ClientLoginFailAction(), *this, &LoginWnd::LoginFail);
+    m_Events.Listen(ContinueProtocolHandler::UseContinueCodeAction(), *this, &LoginWnd::ReceiveUseContinueCode);
 }
 
 // ---- login --------------------------------------------------------------------------------------
@@ -170,14 +152,8 @@ Routine LoginWnd::LoginRoutine() {
             MaskObj = mask;
         }
     }
-    auto request = BuildLoginRequest();
-    const Ref<LoginWnd> self(this);
-    network->Send<M2C_ClientLogin>(
-        std::move(request),
-        [self] {
-            if (self) self->LoginTimeout();
-        },
-        LoginTimeoutSecs);
+    m_Login.Send<M2C_ClientLogin>(BuildLoginRequest(),
+                                  {.Mask = Kit::MaskPicture::None, .OnTimeout = Kit::Bound(*this, &LoginWnd::LoginTimeout)});
 }
 
 std::shared_ptr<C2M_ClientLogin> LoginWnd::BuildLoginRequest() {
@@ -214,24 +190,22 @@ void LoginWnd::LoginFail() {
 void LoginWnd::LoginSuccess(const M2C_ClientLogin& message) {
     auto reply = std::make_shared<const M2C_ClientLogin>(message);
     if (ChangeMask* mask = MaskObj.get()) {
-        const Ref<LoginWnd> self(this);
         MaskObj = nullptr;
-        mask->Out([self, reply] {
-            if (self) self->ChangeToMainScreen(reply);
-        });
+        mask->Out(Kit::Bound(*this, [reply](LoginWnd& w) { w.ChangeToMainScreen(reply); }));
         return;
     }
     ChangeToMainScreen(std::move(reply));
 }
 
 void LoginWnd::ChangeToMainScreen(std::shared_ptr<const M2C_ClientLogin> message) {
-    const Ref<LoginWnd> self(this);
-    const auto handOver = [self, message] {
+    auto leaveBackKey = Kit::Bound(*this, [](LoginWnd& w) { w.m_Escape.Remove(); });
+    auto close = Kit::Bound(*this, [](LoginWnd& w) { destroy(&w.sceneObject()); });
+    auto handOver = [message, leaveBackKey, close]() mutable {
         ApplyLogin(*message);
-        if (EscapeManager* escape = UIHost::EscapeStack()) escape->RemoveEvent();
+        leaveBackKey();
         MainScreen::CheckLoadTheOpenMainScreen();
         LoadPhaseWatch::Start();
-        if (self) destroy(&self->sceneObject());
+        close();
         AssetCatalogue::instance().unloadUnusedAssets();
     };
     if (GameMainObject* root = GData::gameMainObject.get()) root->IntoSoliderMask(Color::black(), handOver);
@@ -313,7 +287,7 @@ Routine LoginWnd::UseContinueCodeRoutine(std::string inviteId, std::string passw
     auto request = std::make_shared<C2M_UseContinueCode>();
     request->InviteId = inviteId;
     request->Password = TransferPassword::Digest(password);
-    Network::SendProtocol(std::move(request));
+    Kit::Request::Post(std::move(request));
     Lock = false;
 }
 

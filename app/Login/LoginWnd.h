@@ -16,14 +16,14 @@
 #include "engine/UI/Label.h"
 #include "gamecore/CharacterSystem/Protocols/CharacterProtocols.h"
 #include "gamecore/ContinueSystem/ContinueProtocols.h"
-#include "platform/EventSource.h"
+#include "ui/Escape/EscapeEntry.h"
+#include "ui/Kit/Request.h"
+#include "ui/Kit/Subscriptions.h"
 #include "ui/Tweens/TweenAlpha.h"
 
 class LoginWnd : public Velmo::Engine::Component {
 public:
     static constexpr const char* Path = "GUI/LoginWnd/LoginWnd";
-    // A login request without a reply gives up after this many seconds and lets a touch retry.
-    static constexpr float LoginTimeoutSecs = 10.0f;
 
     Velmo::Engine::Ref<Velmo::UI::TweenAlpha> TweenA;
     std::shared_ptr<Velmo::Engine::AudioClip> BgmAudio;
@@ -66,7 +66,8 @@ public:
     void LoginSuccess(const GameCore::CharacterSystem::Protocols::M2C_ClientLogin& message);
     void LoginFail();
     void ReceiveUseContinueCode(const GameCore::ContinueSystem::M2C_UseContinueCode& message);
-    // The login request went unanswered: the mask goes and a touch tries again.
+    // The login request went unanswered in the kit's reply time: the mask goes and a touch tries
+    // again.
     void LoginTimeout();
 
     // The login request of this device and stored account.
@@ -81,7 +82,6 @@ public:
 
 protected:
     void start() override;
-    void onDestroy() override;
 
 private:
     void StartLogin();
@@ -92,7 +92,8 @@ private:
 
     // The login routine is running or has sent its request.
     bool m_LoginStarted = false;
-    Velmo::Platform::SubscriptionId m_SuccessId = 0;
-    Velmo::Platform::SubscriptionId m_FailId = 0;
-    Velmo::Platform::SubscriptionId m_ContinueId = 0;
+    // The login's own mask covers its wait: the hub and its mask come after the login.
+    Kit::Request m_Login;
+    Kit::Subscriptions m_Events;
+    EscapeEntry m_Escape;
 };

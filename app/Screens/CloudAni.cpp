@@ -3,7 +3,6 @@
 #include "app/GData.h"
 #include "engine/Assets/AssetCatalogue.h"
 #include "engine/Scene/Scene.h"
-#include "ui/Escape/EscapeManager.h"
 
 using namespace Velmo::Engine;
 
@@ -24,7 +23,7 @@ void CloudAni::IntoEnd() {
 
 void CloudAni::CloseMask() {
     if (Mask) Mask->setActive(false);
-    if (::EscapeManager* escape = GData::EscapeManager()) escape->Lock = false;
+    m_EscapeLock.Release();
 }
 
 void CloudAni::PlaySound(std::shared_ptr<AudioClip> clip) {

@@ -1,6 +1,7 @@
 // The animated cloud curtain between the home window and the world map. Its animation clips call
 // back into it at their key frames: the curtain has closed, hide the curtain's mask, play the
-// wind, and the curtain has opened (the cloud then goes).
+// wind, and the curtain has opened (the cloud then goes). The back key is off from its start until
+// the curtain's mask is hidden.
 #pragma once
 
 #include <functional>
@@ -12,6 +13,7 @@
 #include "engine/Scene/Object.h"
 #include "engine/Scene/SceneObject.h"
 #include "engine/UI/Animator.h"
+#include "ui/Escape/EscapeLock.h"
 
 class CloudAni : public Velmo::Engine::Component, public Velmo::Engine::AnimationEventReceiver {
 public:
@@ -37,6 +39,12 @@ public:
 
     void visitRefs(Velmo::Engine::RefVisitor& v) override;
 
+protected:
+    // The back key is off while the curtain's mask covers the screen.
+    void start() override { m_EscapeLock.Hold(); }
+
 private:
     void StopWind();
+
+    EscapeLock m_EscapeLock;
 };

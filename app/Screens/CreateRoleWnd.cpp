@@ -4,7 +4,6 @@
 #include "app/GameMainObject.h"
 #include "app/Handlers/CharacterProtocolHandle.h"
 #include "app/Managers/Character.h"
-#include "app/Network/Network.h"
 #include "app/Preferences/PlayerPrefsManager.h"
 #include "app/Screens/MainScreen.h"
 #include "app/Sound/SoundManager.h"
@@ -18,6 +17,7 @@
 #include "gamecore/GameSettingContextExtensions.h"
 #include "ui/Dialogs/AlertWnd.h"
 #include "ui/Dialogs/AlertYesNoWnd.h"
+#include "ui/Kit/Bound.h"
 #include "ui/UIHost.h"
 
 using namespace Velmo::Engine;
@@ -71,16 +71,7 @@ void CreateRoleWnd::start() {
         copy.setActive(true);
     }
     if (GameMainObject* root = GData::gameMainObject.get()) root->OutSoliderMask();
-    const Ref<CreateRoleWnd> self(this);
-    m_CreateRoleId = CharacterProtocolHandle::CreateRoleAction().Subscribe([self](const M2C_CreateRole& message) {
-        if (self) self->CreateRoleCallBack(message);
-    });
-    m_Subscribed = true;
-}
-
-void CreateRoleWnd::onDestroy() {
-    if (m_Subscribed) CharacterProtocolHandle::CreateRoleAction().Unsubscribe(m_CreateRoleId);
-    m_Subscribed = false;
+    m_Events.Listen(CharacterProtocolHandle::CreateRoleAction(), *this, &CreateRoleWnd::CreateRoleCallBack);
 }
 
 void CreateRoleWnd::ClickEnter() {
@@ -99,53 +90,34 @@ void CreateRoleWnd::ClickEnter() {
         AlertWnd::Create(2453, 0);
         return;
     }
-    if (Lock) return;
-    Lock = true;
+    if (Refused) return;
     auto request = std::make_shared<C2M_CreateRole>();
     request->Name = name;
-    const Ref<CreateRoleWnd> self(this);
-    Network::SendProtocol<M2C_CreateRole>(
-        std::move(request),
-        [self] {
-            if (self) self->Timeout();
-        },
-        CreateRoleTimeoutSecs);
+    m_Create.Send<M2C_CreateRole>(std::move(request),
+                                  {.Mask = Kit::MaskPicture::None, .OnTimeout = Kit::Bound(*this, &CreateRoleWnd::Timeout)});
 }
 
-void CreateRoleWnd::Timeout() {
-    Lock = false;
-    const Ref<CreateRoleWnd> self(this);
-    AlertYesNoWnd::Create(
-        1015,
-        [self] {
-            if (self) self->ClickEnter();
-        },
-        nullptr, 0.0f);
-}
+void CreateRoleWnd::Timeout() { AlertYesNoWnd::Create(1015, Kit::Bound(*this, &CreateRoleWnd::ClickEnter), nullptr, 0.0f); }
 
 void CreateRoleWnd::CreateRoleCallBack(const M2C_CreateRole& message) {
     using R = M2C_CreateRole::ResultType;
     switch (message.Result) {
     case R::Success: break;
     case R::DataError:
-        // Lock stays set: this window sends nothing more.
+        Refused = true;
         AlertWnd::Create(2456, 0);
         return;
     case R::NameIsNull:
         AlertWnd::Create(2461, 0);
-        Lock = false;
         return;
     case R::BannedWord:
         AlertWnd::Create(2455, 0);
-        Lock = false;
         return;
     case R::NameLengthError:
         AlertWnd::Create(2453, 0);
-        Lock = false;
         return;
     default:
         Logger::Instance().Debug("CreateRole Fail Result : " + ResultName(message.Result));
-        Lock = false;
         return;
     }
 
@@ -153,20 +125,20 @@ void CreateRoleWnd::CreateRoleCallBack(const M2C_CreateRole& message) {
     character.SetName(message.Name);
     PlayerPrefsManager::SetPlayerName(character.Name());
     character.SetCreateRoleTime(message.CreateRoleTime);
-    const Ref<CreateRoleWnd> self(this);
+    auto close = Kit::Bound(*this, &CreateRoleWnd::Close);
     if (GData::GuideEnable() && GData::Get<IGuideStore>().NeedGuide()) {
-        const auto openGuide = [self] {
+        auto openGuide = [close]() mutable {
             MainScreen::OpenGuideWnd(1);
-            if (self) self->Close();
+            close();
         };
         if (GameMainObject* root = GData::gameMainObject.get()) root->IntoSoliderMask(Color::black(), openGuide);
         else openGuide();
         return;
     }
     MainScreen::IntoChangeMask(
-        [self] {
+        [close]() mutable {
             MainScreen::OpenMainWnd();
-            if (self) self->Close();
+            close();
         },
         ChangeMask::MaskType::LOADING, false);
 }

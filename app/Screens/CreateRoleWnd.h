@@ -13,20 +13,20 @@
 #include "engine/Scene/SceneObject.h"
 #include "engine/UI/InputField.h"
 #include "gamecore/CharacterSystem/Protocols/CharacterProtocols.h"
-#include "platform/EventSource.h"
+#include "ui/Kit/Request.h"
+#include "ui/Kit/Subscriptions.h"
 
 class CreateRoleWnd : public Velmo::Engine::Component {
 public:
     static constexpr const char* Path = "GUI/CreateRoleWnd/CreateRoleWnd";
-    static constexpr float CreateRoleTimeoutSecs = 10.0f;
     // Names up to this many UTF-16 units are sent.
     static constexpr size_t MaxNameLength = 10;
 
     std::shared_ptr<Velmo::Engine::AudioClip> BgmAudio;
     Velmo::Engine::Ref<Velmo::Engine::InputField> NameInput;
     Velmo::Engine::Ref<Velmo::Engine::SceneObject> BackgroundParticle;
-    // A creation request is in flight (for good after a data error).
-    bool Lock = false;
+    // A data error: this window sends nothing more.
+    bool Refused = false;
 
     // A shown copy of the built-in window under `parent` at `position`; none when it is missing.
     static CreateRoleWnd* Create(Velmo::Engine::SceneObject* parent, Velmo::Engine::Vector3 position);
@@ -34,14 +34,15 @@ public:
     void ClickEnter();
     void Timeout();
     void CreateRoleCallBack(const GameCore::CharacterSystem::Protocols::M2C_CreateRole& message);
+    // A creation request is in flight, or the window was refused for good.
+    bool Locked() const { return Refused || m_Create.Pending(); }
 
 protected:
     void start() override;
-    void onDestroy() override;
 
 private:
     void Close();
 
-    Velmo::Platform::SubscriptionId m_CreateRoleId = 0;
-    bool m_Subscribed = false;
+    Kit::Request m_Create;
+    Kit::Subscriptions m_Events;
 };

@@ -9,7 +9,6 @@
 #include "app/GData.h"
 #include "app/GameMainObject.h"
 #include "app/Managers/Character.h"
-#include "app/Network/Network.h"
 #include "app/Platform/PlatformServices.h"
 #include "app/Preferences/PlayerPrefsManager.h"
 #include "app/Screens/CloudAni.h"
@@ -42,6 +41,7 @@
 #include "ui/Extensions/GUIExtensions.h"
 #include "ui/Guide/GuideWnd.h"
 #include "ui/Help/HelpWnd.h"
+#include "ui/Kit/Bound.h"
 #include "ui/Masks/BubbleChangeMask.h"
 #include "ui/UIHost.h"
 
@@ -77,37 +77,41 @@ void BuildMainScreen(SceneObject& root) {
     if (const ChangeMask* source = mask ? mask->component<ChangeMask>() : nullptr)
         b.bind(&MainScreen::ChangeMaskPrefab, *const_cast<ChangeMask*>(source));
 
-    SceneObject& bubbleRoot = b.object("Templates/BubbleChangeMask");
-    bubbleRoot.addComponent<Canvas>().sortingOrder = ChangeMask::SortingOrder;
-    auto& bubbleMask = bubbleRoot.addComponent<BubbleChangeMask>();
-    SceneObject& bubble = bubbleRoot.createChild("Bubble");
-    auto& tween = bubble.addComponent<Velmo::UI::TweenScale>();
-    tween.from = Vector3::zero();
-    tween.to = Vector3::one();
-    tween.setEnabled(false);
-    bubble.addComponent<Image>().sprite = WindowBuilder<MainScreen>::spriteNamed("battle_bubble");
-    bubble.setActive(false);
-    b.bind(bubbleMask, &BubbleChangeMask::Bubble, tween);
-    for (auto [name, field] : {std::pair{"Odd", &BubbleChangeMask::BubbleOddGrid}, std::pair{"Even", &BubbleChangeMask::BubbleEvenGrid}}) {
-        auto& grid = bubbleRoot.createChild(name).addComponent<GridLayout>();
-        grid.constraint = GridLayout::Constraint::FixedRowCount;
-        grid.constraintCount = std::string_view(name) == "Odd" ? 6 : 5;
-        b.bind(bubbleMask, field, grid);
-    }
-    bubbleRoot.setActive(false);
-    b.bind(&MainScreen::BubbleChangeMaskPrefab, bubbleMask);
+    b.bindTemplate(
+        "Templates/BubbleChangeMask",
+        [](SceneObject& bubbleRoot) {
+            bubbleRoot.addComponent<Canvas>().sortingOrder = ChangeMask::SortingOrder;
+            auto& bubbleMask = bubbleRoot.addComponent<BubbleChangeMask>();
+            SceneObject& bubble = bubbleRoot.createChild("Bubble");
+            auto& tween = bubble.addComponent<Velmo::UI::TweenScale>();
+            tween.from = Vector3::zero();
+            tween.to = Vector3::one();
+            tween.setEnabled(false);
+            bubble.addComponent<Image>().sprite = WindowBuilder<MainScreen>::spriteNamed("battle_bubble");
+            bubble.setActive(false);
+            WindowBuilder<MainScreen>::bind(bubbleMask, &BubbleChangeMask::Bubble, tween);
+            for (auto [name, field] : {std::pair{"Odd", &BubbleChangeMask::BubbleOddGrid}, std::pair{"Even", &BubbleChangeMask::BubbleEvenGrid}}) {
+                auto& grid = bubbleRoot.createChild(name).addComponent<GridLayout>();
+                grid.constraint = GridLayout::Constraint::FixedRowCount;
+                grid.constraintCount = std::string_view(name) == "Odd" ? 6 : 5;
+                WindowBuilder<MainScreen>::bind(bubbleMask, field, grid);
+            }
+        },
+        &MainScreen::BubbleChangeMaskPrefab);
 
-    SceneObject& tipRoot = b.object("Templates/AlertTip");
-    auto& tip = tipRoot.addComponent<AlertTip>();
-    SceneObject& part = tipRoot.createChild("MessagePart");
-    b.bind(tip, &AlertTip::MessagePart, part.transform());
-    Label& text = part.createChild("Message").addComponent<Label>();
-    text.wrap = true;
-    text.transform().setSize({400.0f, 0.0f});
-    b.bind(tip, &AlertTip::MessageText, text);
-    b.bind(tip, &AlertTip::MessageRectTransform, text.transform());
-    tipRoot.setActive(false);
-    b.bind(&MainScreen::AlertTipPrefab, tip);
+    b.bindTemplate(
+        "Templates/AlertTip",
+        [](SceneObject& tipRoot) {
+            auto& tip = tipRoot.addComponent<AlertTip>();
+            SceneObject& part = tipRoot.createChild("MessagePart");
+            WindowBuilder<MainScreen>::bind(tip, &AlertTip::MessagePart, part.transform());
+            Label& text = part.createChild("Message").addComponent<Label>();
+            text.wrap = true;
+            text.transform().setSize({400.0f, 0.0f});
+            WindowBuilder<MainScreen>::bind(tip, &AlertTip::MessageText, text);
+            WindowBuilder<MainScreen>::bind(tip, &AlertTip::MessageRectTransform, text.transform());
+        },
+        &MainScreen::AlertTipPrefab);
 }
 
 const AssetRegistration g_Registration(MainScreen::Path, BuildMainScreen);
@@ -181,13 +185,7 @@ void MainScreen::start() {
 }
 
 void MainScreen::StartSequence() {
-    Ref<MainScreen> self(this);
-    auto next = [self] {
-        if (self) self->CheckBundleLoad([self] {
-            if (self) self->CheckBundleEnd();
-        });
-    };
-    AfterSolidMask(next);
+    AfterSolidMask(Kit::Bound(*this, [](MainScreen& hub) { hub.CheckBundleLoad(Kit::Bound(hub, &MainScreen::CheckBundleEnd)); }));
 }
 
 void MainScreen::CheckBundleLoad(Action endAction) {
@@ -205,22 +203,17 @@ void MainScreen::CheckBundleEnd() {
         CheckDispersionGuideOrOpenMainWnd();
         return;
     }
-    Ref<MainScreen> self(this);
-    auto restore = [self] {
-        if (!self) return;
+    AfterSolidMask(Kit::Bound(*this, [](MainScreen& hub) {
         PlatformServices::RequirePreferences().DeleteKey(PlayerPrefsManager::AccountKey("BattleRecord"));
-        self->SendRestoreBattle();
-    };
-    AfterSolidMask(restore);
+        hub.SendRestoreBattle();
+    }));
 }
 
+// Asked again until the server answers.
 void MainScreen::SendRestoreBattle() {
-    Ref<MainScreen> self(this);
-    Network::SendProtocol<M2C_RestoreBattle>(std::make_shared<C2M_RestoreBattle>(),
-                                             [self] {
-                                                 if (self) self->SendRestoreBattle();
-                                             },
-                                             10.0f);
+    m_RestoreBattle.Send<M2C_RestoreBattle>(
+        std::make_shared<C2M_RestoreBattle>(),
+        {.Mask = Kit::MaskPicture::None, .OnTimeout = Kit::Bound(*this, &MainScreen::SendRestoreBattle)});
 }
 
 void MainScreen::CheckDispersionGuideOrOpenMainWnd() {
@@ -319,14 +312,12 @@ Routine MainScreen::OpenBattleWait(CreateBattleDataPtr createBattle) {
     SetGuideMask(true);
     if (!BubbleChangeMaskPrefab) co_return;
     BubbleChangeMask& bubble = ComponentExtension::Duplicate(*BubbleChangeMaskPrefab, GData::WorldParent.get(), false);
-    Ref<MainScreen> self(this);
-    bubble.CallBackAction = [self, createBattle] {
-        if (!self) return;
+    bubble.CallBackAction = Kit::Bound(*this, [createBattle](MainScreen& hub) {
         RaiseCreateBattleAction();
-        if (self->MainBackground) self->MainBackground->sceneObject().setActive(false);
+        if (hub.MainBackground) hub.MainBackground->sceneObject().setActive(false);
         if (WindowCreators::BattleWnd && GData::WorldParent)
-            self->startRoutine(WindowCreators::BattleWnd(*GData::WorldParent, createBattle));
-    };
+            hub.startRoutine(WindowCreators::BattleWnd(*GData::WorldParent, createBattle));
+    });
     bubble.sceneObject().setActive(true);
     bubble.Initialize(true);
 }
@@ -372,7 +363,12 @@ void MainScreen::OpenHeroItemSetData(bool open) {
 // --- openers -----------------------------------------------------------------------------------
 
 Routine MainScreen::OpenWait(std::optional<Routine> create, bool outMask) {
-    if (create) co_await std::move(*create);
+    // No window to take the mask away: the hub does, whoever would have.
+    if (!create) {
+        OutChangeMask();
+        co_return;
+    }
+    co_await std::move(*create);
     if (outMask) OutChangeMask();
 }
 
@@ -564,12 +560,8 @@ void MainScreen::OpenItemGetHero(SceneObject& parent, std::vector<std::shared_pt
                                  std::vector<GetItemPtr> getItems, std::function<void(std::vector<GetItemPtr>)> closeAction) {
     MainScreen* hub = Instance();
     if (!hub) return;
-    Ref<MainScreen> self(hub);
-    auto background = [self](bool open) {
-        if (self) self->OpenHeroItemSetData(open);
-    };
     hub->StartOpener(Make(WindowCreators::ItemGetHeroWnd, parent, std::move(heroInfos), std::move(getItems),
-                          std::move(closeAction), std::function<void(bool)>(background)),
+                          std::move(closeAction), std::function<void(bool)>(Kit::Bound(*hub, &MainScreen::OpenHeroItemSetData))),
                      false);
 }
 

@@ -24,6 +24,7 @@
 #include "engine/Scene/Object.h"
 #include "engine/Scene/SceneObject.h"
 #include "engine/UI/Image.h"
+#include "ui/Kit/Request.h"
 
 class AlertTip;
 class BubbleChangeMask;
@@ -144,9 +145,9 @@ private:
     void StartSequence();
     Velmo::Engine::Routine OpenMainWndWait();
     Velmo::Engine::Routine OpenBattleWait(CreateBattleDataPtr createBattle);
-    // Runs a window's create routine to its end, then takes the transition mask away.
-    // A missing routine (an empty slot) counts as a window that could not be loaded; with
-    // outMask false the window takes the mask away itself.
+    // Runs a window's create routine to its end, then takes the transition mask away; with
+    // outMask false the window takes it away itself. A missing routine (an empty slot) makes no
+    // window, so the hub takes the mask away either way.
     Velmo::Engine::Routine OpenWait(std::optional<Velmo::Engine::Routine> create, bool outMask);
     void StartOpener(std::optional<Velmo::Engine::Routine> create, bool outMask);
     void OpenMask(Action callBack, ChangeMask::MaskType mask, bool needBlur);
@@ -155,4 +156,6 @@ private:
     void OutCloudAni(Action endAction);
     void SetGuideMask(bool isOpen);
     static void RaiseCreateBattleAction();
+
+    Kit::Request m_RestoreBattle;
 };

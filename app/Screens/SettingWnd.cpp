@@ -7,7 +7,6 @@
 #include "app/Handlers/ContinueProtocolHandler.h"
 #include "app/Stores/GiftCodeEvent.h"
 #include "app/Login/TransferPassword.h"
-#include "app/Network/Network.h"
 #include "app/Platform/PlatformNative.h"
 #include "app/Platform/PlatformServices.h"
 #include "app/Preferences/PlayerPrefsManager.h"
@@ -25,11 +24,11 @@
 #include "gamecore/HeroSystem/HeroBookSetting.h"
 #include "gamecore/VItemSystem/Protocols/VItemProtocols.h"
 #include "ui/Dialogs/AlertWnd.h"
-#include "ui/Escape/EscapeManager.h"
 #include "ui/Extensions/GUIExtensions.h"
 #include "ui/Extensions/WindowLoader.h"
 #include "ui/Extensions/WindowPath.h"
 #include "ui/Help/HelpWnd.h"
+#include "ui/Kit/Bound.h"
 #include "ui/UIHost.h"
 
 using namespace Velmo::Engine;
@@ -63,7 +62,7 @@ void BuildChannel(WindowBuilder<SettingWnd>& b, const std::string& name, Ref<But
     btn.transition = Button::Transition::SpriteSwap;
     for (auto [path, field, plus] : {std::tuple{"/Left", left, false}, std::tuple{"/Right", right, true}}) {
         AmountPress& press = b.add<AmountPress>("Panel/" + name + path, field);
-        b.object("Panel/" + name + path).addComponent<Image>();
+        b.part("Panel/" + name + path).addComponent<Image>();
         press.IsPlus = plus;
         press.OnClick.bind(press, &AmountPress::ClickObj);
         press.OnLongPress.bind(press, &AmountPress::LongPress);
@@ -77,7 +76,7 @@ PushObj& BuildSwitch(WindowBuilder<SettingWnd>& b, const std::string& path, Ref<
     push.Btn = &b.object(path + "/Knob");
     push.OnText = &b.label(path + "/On", nullptr, "ON");
     push.OffText = &b.label(path + "/Off", nullptr, "OFF");
-    Button& btn = b.object(path).addComponent<Button>();
+    Button& btn = b.part(path).addComponent<Button>();
     btn.onClick.bind(push, &PushObj::Click);
     return push;
 }
@@ -148,18 +147,11 @@ Routine SettingWnd::Create(SceneObject& parent, const GameCore::HeroSystem::Hero
 void SettingWnd::start() { startRoutine(Start()); }
 
 Routine SettingWnd::Start() {
-    Ref<SettingWnd> self(this);
-    auto wire = [self](const Ref<AmountPress>& press, void (SettingWnd::*click)(bool), void (SettingWnd::*hold)(bool)) {
+    auto wire = [this](const Ref<AmountPress>& press, void (SettingWnd::*click)(bool), void (SettingWnd::*hold)(bool)) {
         if (!press) return;
-        press->ClickAction = [self, click](bool plus) {
-            if (self) (self.get()->*click)(plus);
-        };
-        press->LongPressAction = [self, hold](bool plus) {
-            if (self) (self.get()->*hold)(plus);
-        };
-        press->FinsihPress = [self](bool plus) {
-            if (self) self->EndPress(plus);
-        };
+        press->ClickAction = Kit::Bound(*this, click);
+        press->LongPressAction = Kit::Bound(*this, hold);
+        press->FinsihPress = Kit::Bound(*this, &SettingWnd::EndPress);
     };
     for (const auto* press : {&BgmLeftPress, &BgmRightPress}) wire(*press, &SettingWnd::BgmVolumeChange, &SettingWnd::PressBgmChange);
     for (const auto* press : {&SoundLeftPress, &SoundRightPress})
@@ -167,12 +159,10 @@ Routine SettingWnd::Start() {
     for (const auto* press : {&VoiceLeftPress, &VoiceRightPress})
         wire(*press, &SettingWnd::VoiceVolumeChange, &SettingWnd::PressVoiceChange);
 
-    auto setSwitch = [self](const Ref<PushObj>& push, bool isOpen) {
+    auto setSwitch = [this](const Ref<PushObj>& push, bool isOpen) {
         if (!push) return;
         push->Initialize(isOpen);
-        push->ClickAction = [self](PushObj& obj, bool open) {
-            if (self) self->SetPush(obj, open);
-        };
+        push->ClickAction = Kit::Bound(*this, &SettingWnd::SetPush);
     };
     setSwitch(ActivityPush, PlayerPrefsManager::ActivityNotification());
     setSwitch(APFullPush, PlayerPrefsManager::APNotification());
@@ -187,24 +177,14 @@ Routine SettingWnd::Start() {
     SetBarAndVolumeText(VoiceBar.get(), VoiceVolume.get(), SoundManager::VoiceVolume());
 
     if (InviteId) InviteId->setText(GData::Get<GameCore::SupportSystem::SupportBase::CharacterSupportManagerBase>().InviteId());
-    if (EscapeManager* escape = GData::EscapeManager()) {
-        escape->SetEvent([self] {
-            if (self) self->CloseWnd();
-        });
-        m_EscapePushed = true;
-    }
+    m_Escape.Push(Kit::Bound(*this, &SettingWnd::CloseWnd));
     Routine hero = SetHero();
     co_await std::move(hero);
 
+    // The opener's transition mask.
     MainScreen::OutChangeMask();
-    m_ContinueSubscription = ContinueProtocolHandler::CreateContinueCodeAction().Subscribe(
-        [self](const M2C_CreateContinueCode& receive) {
-            if (self) self->ReceiveCreateContinueCode(receive);
-        });
-    m_VitemSubscription =
-        GetVitemForCodeEvent().Subscribe([self](const M2C_GetVitemForCode& receive) {
-            if (self) self->ReceiveGetVitemForCode(receive);
-        });
+    m_Events.Listen(ContinueProtocolHandler::CreateContinueCodeAction(), *this, &SettingWnd::ReceiveCreateContinueCode);
+    m_Events.Listen(GetVitemForCodeEvent(), *this, &SettingWnd::ReceiveGetVitemForCode);
 }
 
 Routine SettingWnd::SetHero() {
@@ -338,19 +318,8 @@ void SettingWnd::OpenSetPasswordWnd(bool open) {
     if (Password) Password->setText("");
     if (PasswordAgain) PasswordAgain->setText("");
     SetShown(SetPasswordWnd, open);
-    EscapeManager* escape = GData::EscapeManager();
-    if (open && !m_PasswordPushed) {
-        if (escape) {
-            Ref<SettingWnd> self(this);
-            escape->SetEvent([self] {
-                if (self) self->CloseSetPwdWnd();
-            });
-            m_PasswordPushed = true;
-        }
-    } else if (!open && m_PasswordPushed) {
-        m_PasswordPushed = false;
-        if (escape) escape->RemoveEvent();
-    }
+    if (open && !m_PasswordEscape.Pushed()) m_PasswordEscape.Push(Kit::Bound(*this, &SettingWnd::CloseSetPwdWnd));
+    else if (!open) m_PasswordEscape.Remove();
 }
 
 void SettingWnd::SetPassword() {
@@ -372,19 +341,8 @@ void SettingWnd::SetPassword() {
 
 void SettingWnd::OpenConfirmWnd(bool open) {
     SetShown(ContinueConfirmWnd, open);
-    EscapeManager* escape = GData::EscapeManager();
-    if (open && !m_ConfirmPushed) {
-        if (escape) {
-            Ref<SettingWnd> self(this);
-            escape->SetEvent([self] {
-                if (self) self->CloseConfirmWnd();
-            });
-            m_ConfirmPushed = true;
-        }
-    } else if (!open && m_ConfirmPushed) {
-        m_ConfirmPushed = false;
-        if (escape) escape->RemoveEvent();
-    }
+    if (open && !m_ConfirmEscape.Pushed()) m_ConfirmEscape.Push(Kit::Bound(*this, &SettingWnd::CloseConfirmWnd));
+    else if (!open) m_ConfirmEscape.Remove();
 }
 
 void SettingWnd::CloseConfirmWnd() {
@@ -395,15 +353,10 @@ void SettingWnd::CloseConfirmWnd() {
 void SettingWnd::CreateContinueCode() {
     auto request = std::make_shared<C2M_CreateContinueCode>();
     request->Password = TransferPassword::Digest(PasswordString);
-    MainScreen::IntoChangeMask(nullptr, ChangeMask::MaskType::CONNECTING, true);
-    Ref<SettingWnd> self(this);
-    Network::SendProtocol<M2C_CreateContinueCode>(request, [self] {
-        if (self) self->SendProtocolError();
-    }, 10.0f);
+    m_ContinueCode.Send<M2C_CreateContinueCode>(std::move(request));
 }
 
 void SettingWnd::ReceiveCreateContinueCode(const M2C_CreateContinueCode& receive) {
-    MainScreen::OutChangeMask();
     OpenConfirmWnd(false);
     Alert(receive.Result == M2C_CreateContinueCode::ResultType::Success ? ContinueCodeCreatedText
                                                                          : ContinueCodeFailedText);
@@ -412,20 +365,12 @@ void SettingWnd::ReceiveCreateContinueCode(const M2C_CreateContinueCode& receive
 void SettingWnd::ClickGetVitemBtn() {
     const std::string code = VitemInput ? VitemInput->text() : std::string();
     if (code.empty()) return;
-    Ref<SettingWnd> self(this);
-    MainScreen::IntoChangeMask(
-        [self, code] {
-            auto request = std::make_shared<C2M_GetVitemForCode>();
-            request->pVitemCode = code;
-            Network::SendProtocol<M2C_GetVitemForCode>(request, [self] {
-                if (self) self->SendProtocolError();
-            }, 10.0f);
-        },
-        ChangeMask::MaskType::CONNECTING, false);
+    auto request = std::make_shared<C2M_GetVitemForCode>();
+    request->pVitemCode = code;
+    m_Vitem.Send<M2C_GetVitemForCode>(std::move(request), {.Blur = false, .WhenCovered = true});
 }
 
 void SettingWnd::ReceiveGetVitemForCode(const M2C_GetVitemForCode& receive) {
-    MainScreen::OutChangeMask();
     OpenConfirmWnd(false);
     switch (receive.Result) {
     case M2C_GetVitemForCode::ResultType::Success: Alert(VitemSuccessText); break;
@@ -435,15 +380,11 @@ void SettingWnd::ReceiveGetVitemForCode(const M2C_GetVitemForCode& receive) {
     }
 }
 
-void SettingWnd::SendProtocolError() { MainScreen::OutChangeMask(); }
-
 void SettingWnd::ClickHelp(DispersionGroup dispersionGroup) {
     if (Lock) return;
     Lock = true;
-    Ref<SettingWnd> self(this);
-    MainScreen::OpenHelpWnd({.DispersionGroup = dispersionGroup, .CloaseAction = [self] {
-                                 if (self) self->Lock = false;
-                             }});
+    MainScreen::OpenHelpWnd({.DispersionGroup = dispersionGroup,
+                             .CloaseAction = Kit::Bound(*this, [](SettingWnd& w) { w.Lock = false; })});
 }
 
 void SettingWnd::OpenCustomerServic() {
@@ -455,14 +396,10 @@ void SettingWnd::OpenCustomerServic() {
 void SettingWnd::CloseWnd() {
     if (Lock) return;
     Lock = true;
-    // The panels' entries lie above the window's own.
     OpenConfirmWnd(false);
     OpenSetPasswordWnd(false);
-    if (m_EscapePushed) {
-        m_EscapePushed = false;
-        if (EscapeManager* escape = GData::EscapeManager()) escape->RemoveEvent();
-    }
-    Unsubscribe();
+    m_Escape.Remove();
+    m_Events.Clear();
     if (CloseAction) CloseAction();
     for (const std::string& path : ResourcePaths) UIHost::ReleaseAsset(path);
     ResourcePaths.clear();
@@ -470,13 +407,3 @@ void SettingWnd::CloseWnd() {
     UIHost::FreeUnusedAssets();
     destroy(&sceneObject());
 }
-
-void SettingWnd::Unsubscribe() {
-    if (m_ContinueSubscription) ContinueProtocolHandler::CreateContinueCodeAction().Unsubscribe(m_ContinueSubscription);
-    if (m_VitemSubscription) GetVitemForCodeEvent().Unsubscribe(m_VitemSubscription);
-    m_ContinueSubscription = 0;
-    m_VitemSubscription = 0;
-}
-
-void SettingWnd::onDestroy() { Unsubscribe(); }
-

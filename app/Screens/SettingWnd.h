@@ -19,7 +19,9 @@
 #include "engine/UI/InputField.h"
 #include "engine/UI/Label.h"
 #include "gamecore/GuideSystem/GuideEnumerations.h"
-#include "platform/EventSource.h"
+#include "ui/Escape/EscapeEntry.h"
+#include "ui/Kit/Request.h"
+#include "ui/Kit/Subscriptions.h"
 #include "ui/Widgets/AmountPress.h"
 #include "ui/Widgets/PushObj.h"
 
@@ -109,14 +111,12 @@ public:
 
     void ReceiveCreateContinueCode(const GameCore::ContinueSystem::M2C_CreateContinueCode& receive);
     void ReceiveGetVitemForCode(const GameCore::VItemSystem::Protocols::M2C_GetVitemForCode& receive);
-    void SendProtocolError();
 
     // The level text: volume x 100 rounded half to even, without decimals.
     static std::string VolumeText(float volume);
 
 protected:
     void start() override;
-    void onDestroy() override;
 
 private:
     Velmo::Engine::Routine Start();
@@ -126,12 +126,12 @@ private:
     void SetBarAndVolumeText(Velmo::Engine::Image* bar, Velmo::Engine::Label* text, float volume);
     void ChangeVolume(float (*get)(), void (*set)(float), Velmo::Engine::Image* bar, Velmo::Engine::Label* text, bool add);
     void StartAutoChange(Velmo::Engine::Routine routine);
-    void Unsubscribe();
 
-    Velmo::Platform::SubscriptionId m_ContinueSubscription = 0;
-    Velmo::Platform::SubscriptionId m_VitemSubscription = 0;
-    bool m_EscapePushed = false;
-    bool m_PasswordPushed = false;
-    bool m_ConfirmPushed = false;
+    Kit::Subscriptions m_Events;
+    Kit::Request m_ContinueCode;
+    Kit::Request m_Vitem;
+    EscapeEntry m_Escape;
+    EscapeEntry m_PasswordEscape;
+    EscapeEntry m_ConfirmEscape;
     std::vector<Velmo::Engine::RoutineHandle> m_AutoChanges;
 };

@@ -9,6 +9,7 @@
 #include "gamecore/CharacterSystem/Protocols/CharacterProtocols.h"
 #include "gamecore/CoinSystem/CoinBase/CharacterCoinManagerBase.h"
 #include "tests/app/ScriptedShell.h"
+#include "ui/Kit/Request.h"
 
 namespace Velmo::Testing {
 namespace {
@@ -71,7 +72,7 @@ TEST_F(LoadPhaseWatchTest, ADroppedConnectionLogsInAgainAndTheResentLoadsEndIt) 
 
 TEST_F(LoadPhaseWatchTest, LoadsStillMissingAfterTheTimeOutLogInAgainOnAFreshConnection) {
     LoadPhaseWatch::Start();
-    m_Clock.advance(LoadPhaseWatch::TimeoutSecs - 1.0f);
+    m_Clock.advance(Kit::ReplyTimeoutSecs - 1.0f);
     EXPECT_EQ(m_First->DisposeCount, 0);
     auto next = m_Platform->NextClient();
     m_Clock.advance(1.5f);
@@ -102,7 +103,7 @@ TEST_F(LoadPhaseWatchTest, AnUnansweredSecondLoginIsSentAgainOnAnotherConnection
     m_First->PushDisconnect();
     ExpectSecondLogin(next);
     auto third = m_Platform->NextClient();
-    m_Clock.advance(LoadPhaseWatch::TimeoutSecs + 0.5f);
+    m_Clock.advance(Kit::ReplyTimeoutSecs + 0.5f);
     ExpectSecondLogin(third);
     EXPECT_TRUE(m_Log.Contains("Login timeout."));
 }

@@ -56,14 +56,14 @@ TEST_F(CloudAniTest, TheCurtainClosesThenOpensOnTheHubsCallAndGoesAfterItsEndAct
     int closed = 0, opened = 0;
     m_Cloud->IntoEndAction = [&] { ++closed; };
     MainScreen::SetCloud(m_Cloud.get());
-    GData::EscapeManager()->Lock = true;
     m_Clock.frames(10);
     EXPECT_EQ(closed, 1);
+    EXPECT_TRUE(GData::EscapeManager()->Locked()) << "the closed curtain holds the back key";
     MainScreen::OutCloud([&] { ++opened; });
     EXPECT_TRUE(m_Cloud->Animator->isInState(CloudAni::OutState));
     m_Clock.advance(0.25f);
     EXPECT_FALSE(m_Cloud->Mask->activeSelf());
-    EXPECT_FALSE(GData::EscapeManager()->Lock);
+    EXPECT_FALSE(GData::EscapeManager()->Locked());
     m_Clock.advance(0.1f);
     // The second gust replaced the first: one wind channel is left.
     ASSERT_TRUE(m_Cloud->PlayWind);

@@ -10,6 +10,7 @@
 #include "tests/client/ScreenHubFixture.h"
 #include "tests/gamecore/GameDataFixture.h"
 #include "ui/Dialogs/AlertYesNoWnd.h"
+#include "ui/Kit/Request.h"
 
 namespace Velmo::Testing {
 namespace {
@@ -37,11 +38,13 @@ protected:
 
     std::string Alert() const { return AlertWnd::Instance ? LabelAt(*AlertWnd::Instance, "Panel/Comment") : std::string(); }
 
+    // As the shell delivers a reply: the request in flight ends, then the handler raises it.
     void Reply(M2C_CreateRole::ResultType result, const std::string& name = "Hero") {
         auto reply = std::make_shared<M2C_CreateRole>();
         reply->Result = result;
         reply->Name = name;
         reply->CreateRoleTime = DateTime(2026, 12, 27, 10, 0, 0, 0, DateTimeKind::Utc);
+        Kit::Request::Arrived(M2C_CreateRole::StaticType());
         CharacterProtocolHandle::CreateRoleAction().Raise(*reply);
         m_Clock.frames(1);
     }
@@ -72,7 +75,7 @@ TEST_F(CreateRoleWndTest, OnlyNamesOfOneToTenUnitsWithoutSpecialOrReservedWordsA
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         AlertWnd::Instance = nullptr;
-        m_Wnd->Lock = false;
+        Kit::Request::Arrived(M2C_CreateRole::StaticType());
         const size_t before = SentCount<C2M_CreateRole>();
         Enter(c.name);
         if (c.alert) {
@@ -81,7 +84,7 @@ TEST_F(CreateRoleWndTest, OnlyNamesOfOneToTenUnitsWithoutSpecialOrReservedWordsA
         } else {
             ASSERT_EQ(SentCount<C2M_CreateRole>(), before + 1);
             EXPECT_EQ(StrOrEmpty(m_Client->SentOf<C2M_CreateRole>().back()->Name), c.name);
-            EXPECT_TRUE(m_Wnd->Lock);
+            EXPECT_TRUE(m_Wnd->Locked());
         }
     }
 }
@@ -95,7 +98,7 @@ TEST_F(CreateRoleWndTest, TwoQuickTapsSendOneRequest) {
 TEST_F(CreateRoleWndTest, ATimeOutOffersARetryAndALateSuccessStillCompletesTheCreation) {
     Enter("Hero");
     m_Clock.advance(10.5f);
-    EXPECT_FALSE(m_Wnd->Lock);
+    EXPECT_FALSE(m_Wnd->Locked());
     AlertYesNoWnd* retry = YesNo();
     ASSERT_NE(retry, nullptr);
     EXPECT_EQ(LabelAt(*retry, "Panel/Comment"), "string#1015");
@@ -138,11 +141,11 @@ TEST_F(CreateRoleWndTest, FailureRepliesShowTheirAlertAndOnlyADataErrorKeepsTheW
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.result));
         AlertWnd::Instance = nullptr;
-        m_Wnd->Lock = false;
+        m_Wnd->Refused = false;
         Enter("Hero");
         Reply(c.result);
         EXPECT_EQ(Alert(), c.alert ? c.alert : "");
-        EXPECT_EQ(m_Wnd->Lock, c.locked);
+        EXPECT_EQ(m_Wnd->Locked(), c.locked);
         EXPECT_EQ(GData::Character().Name(), "");
     }
     EXPECT_TRUE(m_Log.Contains("CreateRole Fail Result : 0"));

@@ -157,6 +157,11 @@ TEST_F(MainScreenTest, AnOpenerWithoutAMaskOpensTheWindowAndAnEmptySlotStillTake
     MainScreen::IntoChangeMask([] { MainScreen::OpenQuestWnd(); }, ChangeMask::MaskType::LOADING, false);
     m_Clock.frames(2);
     EXPECT_FALSE(MainScreen::Instance()->MaskObj);
+    // Nor is a window there to take it away when it would have done so itself.
+    WindowCreators::ShopOverlay = nullptr;
+    MainScreen::IntoChangeMask([] { MainScreen::OpenShop(1, nullptr); }, ChangeMask::MaskType::LOADING, false);
+    m_Clock.frames(2);
+    EXPECT_FALSE(MainScreen::Instance()->MaskObj);
 }
 
 TEST_F(MainScreenTest, TheTutorialOverlayOpensOnlyWhenNoneIsOpen) {

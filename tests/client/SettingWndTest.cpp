@@ -37,6 +37,7 @@
 #include "tests/app/ScriptedProtocolClient.h"
 #include "tests/app/GameDataRows.h"
 #include "ui/Dialogs/AlertWnd.h"
+#include "ui/Escape/EscapeEntry.h"
 #include "ui/Escape/EscapeManager.h"
 #include "ui/Help/HelpWnd.h"
 #include "ui/UIHost.h"
@@ -445,7 +446,8 @@ TEST_F(SettingWndTest, PanelsPopTheBackKeyStackOnlyForTheirOwnEntries) {
 }
 
 TEST_F(SettingWndTest, ClosingWithAPanelOpenTakesAllTheWindowsEntries) {
-    m_Escape->SetEvent([] {});
+    EscapeEntry below;
+    below.Push([] {});
     SettingWnd& wnd = Open();
     Tap(wnd, "Panel/Account/PasswordBtn");
     ASSERT_EQ(Entries(), 3u);
@@ -651,6 +653,24 @@ TEST_F(SettingWndOnHubTest, TheTransferPasswordWaitsBehindABlurredMaskThatATimeO
     m_Clock.frames(2);
     EXPECT_FALSE(Mask());
     EXPECT_EQ(AlertText(), "string#5522");
+}
+
+TEST_F(SettingWndOnHubTest, AWindowGoneWithItsParentMidRequestLeavesNeitherMaskNorBackKeyEntries) {
+    SettingWnd& wnd = Open();
+    Tap(wnd, "Panel/Account/PasswordBtn");
+    At<Engine::InputField>(wnd, "SetPasswordWnd/Password").setText("pass1234");
+    At<Engine::InputField>(wnd, "SetPasswordWnd/PasswordAgain").setText("pass1234");
+    Tap(wnd, "SetPasswordWnd/OkBtn");
+    Tap(wnd, "ContinueConfirmWnd/OkBtn");
+    ASSERT_TRUE(Mask());
+    ASSERT_EQ(GData::EscapeManager()->ActionStack.size(), 2u);
+    Engine::destroy(m_Parent);
+    m_Parent = nullptr;
+    m_Clock.frames(1);
+    EXPECT_FALSE(Mask());
+    EXPECT_TRUE(GData::EscapeManager()->ActionStack.empty());
+    m_Clock.advance(10.5f);
+    EXPECT_EQ(m_Closes, 0);
 }
 
 TEST_F(SettingWndOnHubTest, AHelpPageLocksHelpAndCloseUntilItCloses) {
