@@ -159,15 +159,12 @@ void ItemProtocolHandle::Handle(const M2C_SellItem& message) {
         UpdateQuests(message.UpdateQuests);
         UpdateCoins(message.CoinData);
         const uint32_t gained = GData::CoinManager().Money() - before;
-        MainScreen::OutChangeMask();
         const auto& settings = GData::Settings();
         AlertWnd::Create(GameSettingContextExtensions::GetString(settings, SellTitleText),
                          GameSettingContextExtensions::Format(settings, SellGainText, gained), std::string());
         SellItemResponse().Raise();
         return;
     }
-    // The sell waits behind the mask whatever the result: an unlisted one must not leave it up.
-    MainScreen::OutChangeMask();
     if (!IsKnown(message.Result, SellItemTexts)) return;
     Alert(SellItemTexts[static_cast<size_t>(message.Result)]);
 }
