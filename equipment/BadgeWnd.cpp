@@ -152,8 +152,8 @@ Routine BadgeWnd::Initialize() {
         GuideTarget = this;
         GuideWnd::Instance->NextGuide();
     }
-    SubscribePrompt();
-    Subscribe();
+    ListenPrompt();
+    ListenReplies();
     m_HomeEscape.Push(Kit::Bound(*this, &BadgeWnd::ClickHomeBtn));
     if (sourceOpened) m_SourceEscape.Push(Kit::Bound(*this, &BadgeWnd::BackFromSourceWnd));
     BadgeWndOpenInfo.SourceInfo.reset();
@@ -230,7 +230,7 @@ void BadgeWnd::UpdatePrompt() {
     SetActive(CombineMark, on);
 }
 
-void BadgeWnd::SubscribePrompt() {
+void BadgeWnd::ListenPrompt() {
     // Before the pages' own listeners, so that a page sees the hint already refreshed.
     m_Events.Listen(ItemProtocolHandle::CombinCrystalResponse(), [this](const CrystalWorkshop::ItemPtr&) { UpdatePrompt(); });
     m_Events.Listen(ItemProtocolHandle::ResolveCrystalResponse(),
@@ -238,7 +238,7 @@ void BadgeWnd::SubscribePrompt() {
 }
 
 // The pages' requests end with their replies; a page hears here what its reply brought.
-void BadgeWnd::Subscribe() {
+void BadgeWnd::ListenReplies() {
     m_Events.Listen(ItemProtocolHandle::StrengthenBadgeResponse(), [this] {
         if (m_BadgeStrengthen) m_BadgeStrengthen->BadgeStrengthenCallBack();
     });
@@ -250,7 +250,7 @@ void BadgeWnd::Subscribe() {
         if (m_CrystalCombineWnd) m_CrystalCombineWnd->CombineCrystalCallBack(crystal);
     });
     m_Events.Listen(ItemProtocolHandle::CombinCrystalErrorAction(), [this] {
-        if (m_CrystalCombineWnd) m_CrystalCombineWnd->SendProtocolError();
+        if (m_CrystalCombineWnd) m_CrystalCombineWnd->CombineFailed();
     });
 }
 

@@ -113,8 +113,8 @@ protected:
     void onDestroy() override;
 
 private:
-    void Subscribe();
-    void SubscribePrompt();
+    void ListenReplies();
+    void ListenPrompt();
     // The source window's back-key action: what its back button does, teardown included.
     void BackFromSourceWnd();
     void ReleaseResource();

@@ -372,12 +372,12 @@ void CrystalCombineWnd::ClickCombinBtn() {
     request->CrystalId = recipe.Id;
     request->MaterialCrystalA = SelectMaterialA->UniqueId;
     request->MaterialCrystalB = SelectMaterialB->UniqueId;
-    if (!CombineRequest.Send<M2C_CombineCrystal>(request, {.OnTimeout = Kit::Bound(*this, &CrystalCombineWnd::SendProtocolError)}))
+    if (!CombineRequest.Send<M2C_CombineCrystal>(request, {.OnTimeout = Kit::Bound(*this, &CrystalCombineWnd::CombineFailed)}))
         return;
     HideCheckWnd();
 }
 
-void CrystalCombineWnd::SendProtocolError() {
+void CrystalCombineWnd::CombineFailed() {
     CloseCheckWnd();
 }
 

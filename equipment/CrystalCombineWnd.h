@@ -89,7 +89,7 @@ public:
     void ClickCombinBtn();
     void CombineCrystalCallBack(const StyleItemPtr& crystal);
     // A refusal or the time-out: the check window goes, the picks stay.
-    void SendProtocolError();
+    void CombineFailed();
     void SkipEffect();
 
     int cellCount() const override;

@@ -169,7 +169,7 @@ Routine SourceMaterialWnd::Initialize(SourceMaterialInfo info) {
         Info.StageId = 0;
         if (stage) ClickStageObj(stage);
     }
-    Subscribe();
+    ListenReplies();
     Started = true;
     FadeMask();
 }
@@ -411,7 +411,7 @@ void SourceMaterialWnd::CrusadeReply(bool loaded) {
     MainScreen::OpenGuild(static_cast<GuildWndOverlayOpenType>(GuildCrusadePage));
 }
 
-void SourceMaterialWnd::Subscribe() {
+void SourceMaterialWnd::ListenReplies() {
     if (m_Subscribed) return;
     m_Subscribed = true;
     m_CreateBattleId = MainScreen::AddCreateBattleAction(Kit::Bound(*this, &SourceMaterialWnd::StartBattle));

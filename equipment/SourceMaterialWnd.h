@@ -115,7 +115,7 @@ private:
     Velmo::Engine::Routine Initialize(SourceMaterialInfo info);
     void ShowHeaderPieces();
     void Unlock();
-    void Subscribe();
+    void ListenReplies();
     void Unsubscribe();
     void Close(const std::function<void()>& action);
     void Sortie(uint32_t stageId, uint32_t weekItem);
