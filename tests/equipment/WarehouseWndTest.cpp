@@ -742,6 +742,21 @@ TEST_F(WarehouseWndTest, EveryReplyToASellAndItsTimeOutLowerTheMask) {
     EXPECT_EQ(Selection().size(), 1u);
 }
 
+TEST_F(WarehouseWndTest, ASecondConfirmWhileASellIsOutSendsNothing) {
+    const ItemPtr potion = Own(10, 5);
+    WarehouseWnd& w = Open();
+    Sell(w, potion);
+    Sell(w, potion);
+    EXPECT_EQ(m_Client->SentOf<C2M_SellItem>().size(), 1u);
+    auto reply = std::make_shared<M2C_SellItem>();
+    reply->Result = M2C_SellItem::ResultType::ItemAmountError;
+    m_Client->PushReceive(reply);
+    m_Clock.frames(30);
+    AlertWnd::Delete();
+    Sell(w, potion);
+    EXPECT_EQ(m_Client->SentOf<C2M_SellItem>().size(), 2u) << "the reply frees the next sell";
+}
+
 TEST_F(WarehouseWndTest, ExceedButtonOpensThePickerOnlyForEligibleItems) {
     auto rows = std::make_shared<Settings::SettingGroup<uint32_t, GameCore::HeroSystem::ExceedItemSetting>>();
     auto serves = std::make_shared<GameCore::HeroSystem::ExceedItemSetting>();
