@@ -11,7 +11,7 @@
 #include "gamecore/GameSettingContext.h"
 #include "gamecore/GameSettingContextExtensions.h"
 #include "gamecore/ItemSystem/BadgeSetting.h"
-#include "ui/Escape/EscapeManager.h"
+#include "ui/Kit/Bound.h"
 #include "ui/UIHost.h"
 
 using namespace Velmo::Engine;
@@ -129,7 +129,6 @@ void BadgeInfoWnd::SetData(std::shared_ptr<ItemData> badge) {
     if (BadgeLevel) BadgeLevel->setText(Text::Format(settings, LevelText, badgeXml->Level, HighestLevel(badgeXml->Id)));
     if (BadgeName) BadgeName->setText(Velmo::StrOrEmpty(badgeXml->Name));
 
-    Ref<BadgeInfoWnd> self(this);
     const auto skills = badgeXml->Skills();
     BadgeSkillObj* first = nullptr;
     for (size_t j = 0; j < SkillObjs.size() && j < skills.size(); ++j) {
@@ -141,8 +140,8 @@ void BadgeInfoWnd::SetData(std::shared_ptr<ItemData> badge) {
             continue;
         }
         cell->sceneObject().setActive(true);
-        cell->LongPressAction = [self](BadgeSkillObj* c) { if (self) self->OpenSkillInfo(c); };
-        cell->SetData(skills[j], [self](BadgeSkillObj* c) { if (self) self->ClickSkill(c); });
+        cell->LongPressAction = Kit::Bound(*this, &BadgeInfoWnd::OpenSkillInfo);
+        cell->SetData(skills[j], Kit::Bound(*this, &BadgeInfoWnd::ClickSkill));
         if (!first) first = cell;
     }
     if (first) ClickSkill(first);
@@ -150,10 +149,7 @@ void BadgeInfoWnd::SetData(std::shared_ptr<ItemData> badge) {
     if (BadgePic) ItemKit::DrawIcon(*BadgePic, BadgeAtlas, Velmo::StrOrEmpty(itemXml->Icon), 1.0f);
     ItemExtensions::SetStylePic(*badgeXml, StyleBg.get(), StyleAtlas, "Style_{0}");
     if (Rank) Rank->setText(std::to_string(badgeXml->Rank));
-    if (EscapeManager* escape = UIHost::EscapeStack(); escape && !m_Pushed) {
-        escape->SetEvent([self] { if (self) self->CloseWnd(); });
-        m_Pushed = true;
-    }
+    if (!m_Escape.Pushed()) m_Escape.Push(Kit::Bound(*this, &BadgeInfoWnd::CloseWnd));
 }
 
 void BadgeInfoWnd::ClickSkill(BadgeSkillObj* cell) {
@@ -177,15 +173,8 @@ void BadgeInfoWnd::OpenSkillInfo(BadgeSkillObj* cell) {
 }
 
 void BadgeInfoWnd::CloseWnd() {
-    if (m_Pushed) {
-        m_Pushed = false;
-        if (EscapeManager* escape = UIHost::EscapeStack()) escape->RemoveEvent();
-    }
+    m_Escape.Remove();
     destroy(&sceneObject());
 }
 
-void BadgeInfoWnd::onDestroy() {
-    if (!m_Pushed) return;
-    m_Pushed = false;
-    if (EscapeManager* escape = UIHost::EscapeStack()) escape->RemoveEvent();
-}
+void BadgeInfoWnd::onDestroy() { m_Escape.Remove(); }

@@ -18,6 +18,7 @@
 #include "equipment/BadgePress.h"
 #include "gamecore/BattleSystem/SkillSetting.h"
 #include "gamecore/ItemSystem/Protocols/Structure/ItemData.h"
+#include "ui/Escape/EscapeEntry.h"
 #include "ui/Items/ItemKit.h"
 
 // One skill icon of the badge screens; its click sound plays as the press begins.
@@ -77,7 +78,7 @@ protected:
     void onDestroy() override;
 
 private:
-    bool m_Pushed = false;
+    EscapeEntry m_Escape;
 };
 
 void BuildBadgeInfoWnd(Velmo::Engine::SceneObject& root);

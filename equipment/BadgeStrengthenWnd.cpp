@@ -4,7 +4,6 @@
 
 #include "app/GData.h"
 #include "app/Managers/CoinManager.h"
-#include "app/Network/Network.h"
 #include "app/Screens/ChangeMask.h"
 #include "app/Screens/MainScreen.h"
 #include "engine/Assets/AssetCatalogue.h"
@@ -23,6 +22,7 @@
 #include "ui/Guide/GuideWnd.h"
 #include "ui/Items/ItemInfoPopup.h"
 #include "ui/Items/ItemKit.h"
+#include "ui/Kit/Bound.h"
 #include "ui/UIHost.h"
 
 using namespace Velmo::Engine;
@@ -106,11 +106,10 @@ void StrengthenSkillObj::ClickObj() {
 const BadgeSetting* BadgeStrengthenWnd::BadgeRow() const { return NowBadge ? FindBadge(NowBadge->ItemId) : nullptr; }
 
 void BadgeStrengthenWnd::SetData() {
-    Ref<BadgeStrengthenWnd> self(this);
     for (auto& cell : CostItems) {
         if (!cell) continue;
-        cell->ClickAction = [self](const ItemSetting* row) { if (self) self->ClickCostItem(row); };
-        cell->LongPressAction = [self](const ItemSetting* row) { if (self) self->LongPressCostItem(row); };
+        cell->ClickAction = Kit::Bound(*this, &BadgeStrengthenWnd::ClickCostItem);
+        cell->LongPressAction = Kit::Bound(*this, &BadgeStrengthenWnd::LongPressCostItem);
     }
     BadgeView::SetData();
 }
@@ -134,10 +133,9 @@ void BadgeStrengthenWnd::SetStrengthenInfo() {
     SetText(BadgeRank, std::to_string(badge->Rank));
     SetText(SkillCD, "");
     SetText(SkillComment, "");
-    Ref<BadgeStrengthenWnd> self(this);
     const auto skills = badge->Skills();
     for (size_t i = 0; i < SkillObjs.size() && i < skills.size(); ++i)
-        if (SkillObjs[i]) SkillObjs[i]->SetData(skills[i], [self](BadgeSkillObj* c) { if (self) self->ClickSkillObj(c); });
+        if (SkillObjs[i]) SkillObjs[i]->SetData(skills[i], Kit::Bound(static_cast<BadgeView&>(*this), &BadgeView::ClickSkillObj));
     if (!SkillObjs.empty() && SkillObjs[0] && SkillObjs[0]->SkillXml()) ClickSkillObj(SkillObjs[0].get());
 
     const auto& settings = GData::Settings();
@@ -213,12 +211,11 @@ void BadgeStrengthenWnd::ClickStrengthenBtn() {
     if (const BadgeSetting* next = FindBadge(badge->LevelupId)) {
         const auto curSkills = badge->Skills();
         const auto nextSkills = next->Skills();
-        Ref<BadgeStrengthenWnd> self(this);
         StrengthenSkillObj* first = nullptr;
         for (size_t i = 0; i < StrengthenSkillObjs.size() && i < nextSkills.size(); ++i) {
             StrengthenSkillObj* cell = StrengthenSkillObjs[i].get();
             if (!cell) continue;
-            cell->ClickAction = [self](StrengthenSkillObj* c) { if (self) self->ClickStrengthenSkill(c); };
+            cell->ClickAction = Kit::Bound(*this, &BadgeStrengthenWnd::ClickStrengthenSkill);
             cell->SetSelect(false);
             const auto change = StrengthenSkillObj::Compare(FindSkill(curSkills[i]), FindSkill(nextSkills[i]));
             if (!change.Shown) {
@@ -231,7 +228,7 @@ void BadgeStrengthenWnd::ClickStrengthenBtn() {
         if (first) ClickStrengthenSkill(first);
     }
     if (!m_CheckEscape.Pushed())
-        m_CheckEscape.Push([self = Ref<BadgeStrengthenWnd>(this)] { if (self) self->CloseCheckWnd(); });
+        m_CheckEscape.Push(Kit::Bound(*this, &BadgeStrengthenWnd::CloseCheckWnd));
 }
 
 void BadgeStrengthenWnd::ClickStrengthenSkill(StrengthenSkillObj* cell) {
@@ -263,24 +260,14 @@ void BadgeStrengthenWnd::CloseCheckWnd() {
 }
 
 void BadgeStrengthenWnd::SendBadgeStrengthen() {
-    if (IsSendProtocol || !NowBadge) return;
-    IsSendProtocol = true;
+    if (LevelUp.Pending() || !NowBadge) return;
     auto request = std::make_shared<C2M_BadgeLevelUp>();
     request->ItemUniqueId = NowBadge->UniqueId;
-    MainScreen::IntoChangeMask(nullptr, ChangeMask::MaskType::CONNECTING, true);
-    Ref<BadgeStrengthenWnd> self(this);
-    ::Network::SendProtocol<M2C_BadgeLevelUp>(request, [self] { if (self) self->SendProtocolError(); }, TimeoutSeconds);
+    if (!LevelUp.Send<M2C_BadgeLevelUp>(request)) return;
     CloseCheckWnd();
 }
 
-void BadgeStrengthenWnd::SendProtocolError() {
-    MainScreen::OutChangeMask();
-    IsSendProtocol = false;
-}
-
 void BadgeStrengthenWnd::BadgeStrengthenCallBack() {
-    MainScreen::OutChangeMask();
-    IsSendProtocol = false;
     // A late reply may find the page hidden behind another tab: no effect to play there, only
     // the refreshed badge.
     if (!sceneObject().activeInHierarchy()) {
@@ -288,7 +275,7 @@ void BadgeStrengthenWnd::BadgeStrengthenCallBack() {
         return;
     }
     if (!m_EffectEscape.Pushed())
-        m_EffectEscape.Push([self = Ref<BadgeStrengthenWnd>(this)] { if (self) self->SkipEffect(); });
+        m_EffectEscape.Push(Kit::Bound(*this, &BadgeStrengthenWnd::SkipEffect));
     if (m_EffectRoutine.isRunning()) stopRoutine(m_EffectRoutine);
     m_EffectRoutine = startRoutine(PlayEffect());
 }
@@ -332,8 +319,6 @@ void BadgeStrengthenWnd::onDestroy() {
     m_EffectEscape.Remove();
     if (LevelUpSoundPlayer) LevelUpSoundPlayer->DestroySound();
     LevelUpSoundPlayer = nullptr;
-    if (IsSendProtocol) MainScreen::OutChangeMask();
-    IsSendProtocol = false;
     BadgeView::onDestroy();
 }
 

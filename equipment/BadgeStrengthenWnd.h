@@ -21,6 +21,7 @@
 #include "platform/EventSource.h"
 #include "ui/Items/CostItemObj.h"
 #include "ui/Escape/EscapeEntry.h"
+#include "ui/Kit/Request.h"
 
 // One skill cell of the confirmation: the skill at the next level, new or raised.
 class StrengthenSkillObj : public Velmo::Engine::Component {
@@ -56,10 +57,9 @@ public:
     static constexpr uint32_t LevelTextId = 5401, MaxLevelTextId = 5272, CooldownTextId = 5327;
     static constexpr const char* ShortColor = "FF0000";
     static constexpr const char* RaisedColor = "B50408";
-    static constexpr float TimeoutSeconds = 10.0f;
 
     const GameCore::ItemSystem::StrengthenCombineSetting* StrengthenXml = nullptr;
-    bool IsSendProtocol = false;
+    Kit::Request LevelUp;
     std::function<void(SourceMaterialInfo)> OpenSourceWndAction;
 
     std::vector<Velmo::Engine::Ref<CostItemObj>> CostItems;
@@ -84,7 +84,6 @@ public:
     void ClickStrengthenSkill(StrengthenSkillObj* cell);
     void CloseCheckWnd();
     void SendBadgeStrengthen();
-    void SendProtocolError();
     void BadgeStrengthenCallBack();
     void SkipEffect();
 

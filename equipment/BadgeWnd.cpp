@@ -24,6 +24,7 @@
 #include "ui/Extensions/WindowPath.h"
 #include "ui/Guide/GuideWnd.h"
 #include "ui/Help/HelpWnd.h"
+#include "ui/Kit/Bound.h"
 
 using namespace Velmo::Engine;
 
@@ -75,21 +76,12 @@ void BuildBadgeWnd(SceneObject& root) {
     b.bind(&W::CombineBtnImage, b.object("Panel/CrystalParent/CrystalTabs/1").addComponent<ButtonImage>());
     b.object("Panel/CrystalParent/CrystalTabs/1/CombineMark", &W::CombineMark).setActive(false);
     b.object("SourceWndParent", &W::SourceWndParent).setActive(false);
-    SceneObject& badgeView = b.object("Templates/BadgeView");
-    BuildBadgeView(badgeView);
-    b.bind(&W::BadgeViewPrefab, *badgeView.getComponent<BadgeView>());
-    SceneObject& strengthen = b.object("Templates/BadgeStrengthenWnd");
-    BuildBadgeStrengthenWnd(strengthen);
-    b.bind(&W::BadgeStrengthenPrefab, *strengthen.getComponent<BadgeStrengthenWnd>());
-    SceneObject& crystalView = b.object("Templates/CrystalView");
-    BuildCrystalView(crystalView);
-    b.bind(&W::CrystalViewPrefab, *crystalView.getComponent<CrystalView>());
-    SceneObject& resolve = b.object("Templates/CrystalResolveWnd");
-    BuildCrystalResolveWnd(resolve);
-    b.bind(&W::CrystalResolveWndPrefab, *resolve.getComponent<CrystalResolveWnd>());
-    SceneObject& combine = b.object("Templates/CrystalCombineWnd");
-    BuildCrystalCombineWnd(combine);
-    b.bind(&W::CrystalCombineWndPrefab, *combine.getComponent<CrystalCombineWnd>());
+    // The templates' parent hides them; each page shows as its copy is placed.
+    b.bindTemplate("Templates/BadgeView", BuildBadgeView, &W::BadgeViewPrefab).sceneObject().setActive(true);
+    b.bindTemplate("Templates/BadgeStrengthenWnd", BuildBadgeStrengthenWnd, &W::BadgeStrengthenPrefab).sceneObject().setActive(true);
+    b.bindTemplate("Templates/CrystalView", BuildCrystalView, &W::CrystalViewPrefab).sceneObject().setActive(true);
+    b.bindTemplate("Templates/CrystalResolveWnd", BuildCrystalResolveWnd, &W::CrystalResolveWndPrefab).sceneObject().setActive(true);
+    b.bindTemplate("Templates/CrystalCombineWnd", BuildCrystalCombineWnd, &W::CrystalCombineWndPrefab).sceneObject().setActive(true);
     b.object("Templates").setActive(false);
     root.setActive(false);
 }
@@ -146,8 +138,8 @@ Routine BadgeWnd::Initialize() {
     if (BadgeWndOpenInfo.SourceInfo && HasItemSource(*BadgeWndOpenInfo.SourceInfo) && SourceWndParent) {
         LoadingMask(nullptr);
         SourceWndParent->setActive(true);
-        Routine open = SourceMaterialWnd::Create(*SourceWndParent, [self] { if (self) self->CloseSourceWnd(); },
-                                                 [self] { if (self) self->CloseWnd(); }, *BadgeWndOpenInfo.SourceInfo);
+        Routine open = SourceMaterialWnd::Create(*SourceWndParent, Kit::Bound(*this, &BadgeWnd::CloseSourceWnd),
+                                                 Kit::Bound(*this, &BadgeWnd::CloseWnd), *BadgeWndOpenInfo.SourceInfo);
         co_await std::move(open);
         if (!self) co_return;
         sourceOpened = true;
@@ -160,10 +152,10 @@ Routine BadgeWnd::Initialize() {
         GuideTarget = this;
         GuideWnd::Instance->NextGuide();
     }
-    SubscribePrompt();
-    Subscribe();
-    m_HomeEscape.Push([self] { if (self) self->ClickHomeBtn(); });
-    if (sourceOpened) m_SourceEscape.Push([self] { if (self) self->BackFromSourceWnd(); });
+    ListenPrompt();
+    ListenReplies();
+    m_HomeEscape.Push(Kit::Bound(*this, &BadgeWnd::ClickHomeBtn));
+    if (sourceOpened) m_SourceEscape.Push(Kit::Bound(*this, &BadgeWnd::BackFromSourceWnd));
     BadgeWndOpenInfo.SourceInfo.reset();
 }
 
@@ -238,76 +230,31 @@ void BadgeWnd::UpdatePrompt() {
     SetActive(CombineMark, on);
 }
 
-void BadgeWnd::SubscribePrompt() {
-    Ref<BadgeWnd> self(this);
+void BadgeWnd::ListenPrompt() {
     // Before the pages' own listeners, so that a page sees the hint already refreshed.
-    m_PromptCombineSub = ItemProtocolHandle::CombinCrystalResponse().Subscribe([self](const CrystalWorkshop::ItemPtr&) {
-        if (self) self->UpdatePrompt();
-    });
-    m_PromptResolveSub = ItemProtocolHandle::ResolveCrystalResponse().Subscribe(
-        [self](const GameCore::ItemSystem::Protocols::M2C_ResolveCrystal&) { if (self) self->UpdatePrompt(); });
+    m_Events.Listen(ItemProtocolHandle::CombinCrystalResponse(), [this](const CrystalWorkshop::ItemPtr&) { UpdatePrompt(); });
+    m_Events.Listen(ItemProtocolHandle::ResolveCrystalResponse(),
+                    [this](const GameCore::ItemSystem::Protocols::M2C_ResolveCrystal&) { UpdatePrompt(); });
 }
 
-void BadgeWnd::Subscribe() {
-    Ref<BadgeWnd> self(this);
-    m_StrengthenSub = ItemProtocolHandle::StrengthenBadgeResponse().Subscribe([self] {
-        if (self && self->m_BadgeStrengthen) self->m_BadgeStrengthen->BadgeStrengthenCallBack();
+// The pages' requests end with their replies; a page hears here what its reply brought.
+void BadgeWnd::ListenReplies() {
+    m_Events.Listen(ItemProtocolHandle::StrengthenBadgeResponse(), [this] {
+        if (m_BadgeStrengthen) m_BadgeStrengthen->BadgeStrengthenCallBack();
     });
-    m_StrengthenErrorSub = ItemProtocolHandle::StrengthenBadgeErrorAction().Subscribe([self] {
-        if (!self || !self->m_BadgeStrengthen) return;
-        self->m_BadgeStrengthen->IsSendProtocol = false;
-        MainScreen::OutChangeMask();
+    m_Events.Listen(ItemProtocolHandle::ResolveCrystalResponse(),
+                    [this](const GameCore::ItemSystem::Protocols::M2C_ResolveCrystal& protocol) {
+                        if (m_CrystalResolveWnd) m_CrystalResolveWnd->ResolveCrystalCallBack(protocol);
+                    });
+    m_Events.Listen(ItemProtocolHandle::CombinCrystalResponse(), [this](const StyleItemPtr& crystal) {
+        if (m_CrystalCombineWnd) m_CrystalCombineWnd->CombineCrystalCallBack(crystal);
     });
-    SubscribeResolve();
-    SubscribeCombine();
-}
-
-void BadgeWnd::Unsubscribe() {
-    if (m_PromptCombineSub) ItemProtocolHandle::CombinCrystalResponse().Unsubscribe(m_PromptCombineSub);
-    if (m_PromptResolveSub) ItemProtocolHandle::ResolveCrystalResponse().Unsubscribe(m_PromptResolveSub);
-    m_PromptCombineSub = m_PromptResolveSub = 0;
-    if (m_StrengthenSub) ItemProtocolHandle::StrengthenBadgeResponse().Unsubscribe(m_StrengthenSub);
-    if (m_StrengthenErrorSub) ItemProtocolHandle::StrengthenBadgeErrorAction().Unsubscribe(m_StrengthenErrorSub);
-    m_StrengthenSub = m_StrengthenErrorSub = 0;
-    UnsubscribeResolve();
-    UnsubscribeCombine();
-}
-
-void BadgeWnd::SubscribeResolve() {
-    Ref<BadgeWnd> self(this);
-    m_ResolveSub = ItemProtocolHandle::ResolveCrystalResponse().Subscribe(
-        [self](const GameCore::ItemSystem::Protocols::M2C_ResolveCrystal& protocol) {
-            if (self && self->m_CrystalResolveWnd) self->m_CrystalResolveWnd->ResolveCrystalCallBack(protocol);
-        });
-    m_ResolveErrorSub = ItemProtocolHandle::ResolvecrystalErrorAction().Subscribe([self] {
-        if (self && self->m_CrystalResolveWnd) self->m_CrystalResolveWnd->SendProtocolError();
+    m_Events.Listen(ItemProtocolHandle::CombinCrystalErrorAction(), [this] {
+        if (m_CrystalCombineWnd) m_CrystalCombineWnd->CombineFailed();
     });
-}
-
-void BadgeWnd::UnsubscribeResolve() {
-    if (m_ResolveSub) ItemProtocolHandle::ResolveCrystalResponse().Unsubscribe(m_ResolveSub);
-    if (m_ResolveErrorSub) ItemProtocolHandle::ResolvecrystalErrorAction().Unsubscribe(m_ResolveErrorSub);
-    m_ResolveSub = m_ResolveErrorSub = 0;
 }
 
 // ---- combine page
-
-void BadgeWnd::SubscribeCombine() {
-    UnsubscribeCombine();
-    Ref<BadgeWnd> self(this);
-    m_CombineSub = ItemProtocolHandle::CombinCrystalResponse().Subscribe([self](const StyleItemPtr& crystal) {
-        if (self && self->m_CrystalCombineWnd) self->m_CrystalCombineWnd->CombineCrystalCallBack(crystal);
-    });
-    m_CombineErrorSub = ItemProtocolHandle::CombinCrystalErrorAction().Subscribe([self] {
-        if (self && self->m_CrystalCombineWnd) self->m_CrystalCombineWnd->SendProtocolError();
-    });
-}
-
-void BadgeWnd::UnsubscribeCombine() {
-    if (m_CombineSub) ItemProtocolHandle::CombinCrystalResponse().Unsubscribe(m_CombineSub);
-    if (m_CombineErrorSub) ItemProtocolHandle::CombinCrystalErrorAction().Unsubscribe(m_CombineErrorSub);
-    m_CombineSub = m_CombineErrorSub = 0;
-}
 
 void BadgeWnd::SetCombineArea() {
     if (m_CrystalType != CrystalSubTab::Combine) {
@@ -334,8 +281,7 @@ void BadgeWnd::SetBadgeArea() {
         if (!m_BadgeStrengthen && BadgeStrengthenPrefab && BadgeParent) {
             BadgeStrengthenWnd& page = sceneObject().scene()->instantiate(*BadgeStrengthenPrefab, BadgeParent.get());
             page.sceneObject().setName("BadgeStrengthenWnd");
-            Ref<BadgeWnd> self(this);
-            page.OpenSourceWndAction = [self](SourceMaterialInfo info) { if (self) self->OpenSourceWnd(info); };
+            page.OpenSourceWndAction = Kit::Bound(*this, &BadgeWnd::OpenSourceWnd);
             m_BadgeStrengthen = &page;
         }
         if (!m_BadgeStrengthen) return;
@@ -435,12 +381,14 @@ void BadgeWnd::ClickHomeBtn() {
     // A second tap or back key while the mask comes would open home twice.
     if (m_Leaving) return;
     m_Leaving = true;
-    if (EscapeManager* escape = UIHost::EscapeStack()) escape->Lock = true;
-    Ref<BadgeWnd> self(this);
-    auto leave = [self] {
-        if (self) self->CloseWnd();
+    m_LeaveLock.Hold();
+    // Home opens even when this window went meanwhile; its lock went with it.
+    auto leave = [close = Kit::Bound(*this, [](BadgeWnd& w) {
+                      w.m_LeaveLock.Release();
+                      w.CloseWnd();
+                  })]() mutable {
+        close();
         MainScreen::OpenMainWnd();
-        if (EscapeManager* escape = UIHost::EscapeStack()) escape->Lock = false;
     };
     // Without a router no mask comes to run it, and the back key would stay locked.
     if (MainScreen::Instance()) LoadingMask(leave);
@@ -448,7 +396,7 @@ void BadgeWnd::ClickHomeBtn() {
 }
 
 void BadgeWnd::CloseWnd() {
-    Unsubscribe();
+    m_Events.Clear();
     ReleaseResource();
     destroy(&sceneObject());
 }
@@ -468,14 +416,13 @@ void BadgeWnd::OpenSourceWnd(SourceMaterialInfo info) {
     // The badge leads the strengthen page back to it after a battle from the source window.
     if (info.BadgeUID.IsEmpty() && m_BadgeStrengthen && m_BadgeStrengthen->NowBadge)
         info.BadgeUID = m_BadgeStrengthen->NowBadge->UniqueId;
-    Ref<BadgeWnd> self(this);
-    LoadingMask([self, info] {
-        if (!self || !self->SourceWndParent) return;
-        Routine open = SourceMaterialWnd::Create(*self->SourceWndParent, [self] { if (self) self->CloseSourceWnd(); },
-                                                 [self] { if (self) self->CloseWnd(); }, info);
-        self->startRoutine(std::move(open));
-    });
-    m_SourceEscape.Push([self] { if (self) self->BackFromSourceWnd(); });
+    LoadingMask(Kit::Bound(*this, [info](BadgeWnd& w) {
+        if (!w.SourceWndParent) return;
+        Routine open = SourceMaterialWnd::Create(*w.SourceWndParent, Kit::Bound(w, &BadgeWnd::CloseSourceWnd),
+                                                 Kit::Bound(w, &BadgeWnd::CloseWnd), info);
+        w.startRoutine(std::move(open));
+    }));
+    m_SourceEscape.Push(Kit::Bound(*this, &BadgeWnd::BackFromSourceWnd));
 }
 
 void BadgeWnd::CloseSourceWnd() {
@@ -491,7 +438,7 @@ void BadgeWnd::BackFromSourceWnd() {
 }
 
 void BadgeWnd::onDestroy() {
-    Unsubscribe();
+    m_Events.Clear();
     m_SourceEscape.Remove();
     m_HomeEscape.Remove();
     if (GuideTarget == this) GuideTarget = nullptr;

@@ -23,6 +23,8 @@
 #include "gamecore/HeroSystem/HeroBookSetting.h"
 #include "platform/EventSource.h"
 #include "ui/Escape/EscapeEntry.h"
+#include "ui/Escape/EscapeLock.h"
+#include "ui/Kit/Subscriptions.h"
 #include "ui/Widgets/ButtonImage.h"
 
 class BadgeView;
@@ -111,27 +113,19 @@ protected:
     void onDestroy() override;
 
 private:
-    void Subscribe();
-    void Unsubscribe();
-    void SubscribePrompt();
+    void ListenReplies();
+    void ListenPrompt();
     // The source window's back-key action: what its back button does, teardown included.
     void BackFromSourceWnd();
     void ReleaseResource();
-    Velmo::Platform::SubscriptionId m_StrengthenSub = 0, m_StrengthenErrorSub = 0;
-    Velmo::Platform::SubscriptionId m_PromptCombineSub = 0, m_PromptResolveSub = 0;
+    Kit::Subscriptions m_Events;
     EscapeEntry m_HomeEscape, m_SourceEscape;
+    // No back key while the mask comes for home.
+    EscapeLock m_LeaveLock;
     bool m_Leaving = false;
-    // The resolve page: made on first choice, told of its reply and its failure.
-    Velmo::Platform::SubscriptionId m_ResolveSub = 0, m_ResolveErrorSub = 0;
-    void SubscribeResolve();
-    void UnsubscribeResolve();
+    // The resolve and combine pages: made on first choice, told of their replies.
     void SetResolveArea();
-
-    // Combine page.
-    void SubscribeCombine();
-    void UnsubscribeCombine();
     void SetCombineArea();
-    Velmo::Platform::SubscriptionId m_CombineSub = 0, m_CombineErrorSub = 0;
 
     void SetTab();
     void SetTabArea();

@@ -5,7 +5,6 @@
 
 #include "app/GData.h"
 #include "app/Managers/CoinManager.h"
-#include "app/Network/Network.h"
 #include "app/Screens/ChangeMask.h"
 #include "app/Screens/MainScreen.h"
 #include "engine/Assets/AssetCatalogue.h"
@@ -23,6 +22,7 @@
 #include "gamecore/ItemSystem/Protocols/ItemProtocols.h"
 #include "ui/Extensions/ComponentExtension.h"
 #include "ui/Extensions/GUIExtensions.h"
+#include "ui/Kit/Bound.h"
 #include "ui/Pagers/FilterWnd.h"
 #include "ui/Rewards/SingleGetItem.h"
 #include "ui/UIHost.h"
@@ -145,13 +145,12 @@ void CrystalCombineWnd::SetData() {
     SetText(AllMoney, std::to_string(Money()));
     if (!m_CrystalSelectData) m_CrystalSelectData.emplace();
     if (Scroller) Scroller->setDataSource(*this);
-    Ref<CrystalCombineWnd> self(this);
     for (size_t i = 0; i < RankSelectBtns.size(); ++i) {
         const auto rank = static_cast<int32_t>(i) + 1;
         const auto& ranks = m_CrystalSelectData->RankSelect;
         if (RankSelectBtns[i])
             RankSelectBtns[i]->SetData(std::find(ranks.begin(), ranks.end(), rank) != ranks.end(),
-                                       SelectBtn::SelectType::BADGERANK, rank, [self] { if (self) self->ClickRank(); },
+                                       SelectBtn::SelectType::BADGERANK, rank, Kit::Bound(*this, &CrystalCombineWnd::ClickRank),
                                        nullptr);
     }
     DrawAllBtn();
@@ -203,11 +202,10 @@ void CrystalCombineWnd::fillCell(SceneObject& cell, int index) {
     auto* row = cell.getComponent<MultiCrystalCombineObj>();
     if (!row || index < 0) return;
     cell.setName("Row" + std::to_string(index));
-    Ref<CrystalCombineWnd> self(this);
     row->SetData(
         AllCrystals, static_cast<size_t>(index) * NumberOfCellsPerRow,
-        [self](CrystalObj& c) { if (self) self->ClickCrystalObj(c); },
-        [self](CrystalObj& c) { if (self) self->LongPressCrystalObj(c); }, SelectMaterialA, SelectMaterialB,
+        Kit::Bound(*this, &CrystalCombineWnd::ClickCrystalObj),
+        Kit::Bound(*this, &CrystalCombineWnd::LongPressCrystalObj), SelectMaterialA, SelectMaterialB,
         SelectMaterialA ? &CanCombineInfo : nullptr);
 }
 
@@ -245,9 +243,8 @@ void CrystalCombineWnd::ClickSelectSort() {
     FilterWnd& popup = sceneObject().scene()->instantiate(*FilterWndPrefab, &sceneObject());
     popup.sceneObject().setName("FilterWnd");
     popup.sceneObject().setActive(true);
-    Ref<CrystalCombineWnd> self(this);
     popup.SetData(Text::GetString(GData::Settings(), SortTitleText), Options, SortIndex,
-                  [self](int index) { if (self) self->SortChange(index); });
+                  Kit::Bound(*this, &CrystalCombineWnd::SortChange));
     m_FilterWnd = &popup;
 }
 
@@ -333,7 +330,7 @@ void CrystalCombineWnd::OpenCheckWnd() {
     if (CombineBtnPic) CombineBtnPic->material = shortOfMoney ? std::make_shared<Material>(GrayShader) : nullptr;
     SetActive(CheckWnd, true);
     if (!m_CheckEscape.Pushed())
-        m_CheckEscape.Push([self = Ref<CrystalCombineWnd>(this)] { if (self) self->CloseCheckWnd(); });
+        m_CheckEscape.Push(Kit::Bound(*this, &CrystalCombineWnd::CloseCheckWnd));
 }
 
 void CrystalCombineWnd::HideCheckWnd() {
@@ -359,7 +356,7 @@ void CrystalCombineWnd::ClearCombineInfo() {
 }
 
 void CrystalCombineWnd::ClickCombinBtn() {
-    if (IsSendProtocol || !SelectMaterialA || !SelectMaterialB || !CrystalCombineXml) return;
+    if (CombineRequest.Pending() || !SelectMaterialA || !SelectMaterialB || !CrystalCombineXml) return;
     if (Money() < CrystalCombineXml->CostMoney) return;
     const uint32_t a = SelectMaterialA->ItemId, b = SelectMaterialB->ItemId;
     const Recipe& recipe = *CrystalCombineXml;
@@ -375,22 +372,16 @@ void CrystalCombineWnd::ClickCombinBtn() {
     request->CrystalId = recipe.Id;
     request->MaterialCrystalA = SelectMaterialA->UniqueId;
     request->MaterialCrystalB = SelectMaterialB->UniqueId;
-    MainScreen::IntoChangeMask(nullptr, ChangeMask::MaskType::CONNECTING, true);
-    IsSendProtocol = true;
-    Ref<CrystalCombineWnd> self(this);
-    ::Network::SendProtocol<M2C_CombineCrystal>(request, [self] { if (self) self->SendProtocolError(); }, TimeoutSeconds);
+    if (!CombineRequest.Send<M2C_CombineCrystal>(request, {.OnTimeout = Kit::Bound(*this, &CrystalCombineWnd::CombineFailed)}))
+        return;
     HideCheckWnd();
 }
 
-void CrystalCombineWnd::SendProtocolError() {
-    MainScreen::OutChangeMask();
-    IsSendProtocol = false;
+void CrystalCombineWnd::CombineFailed() {
     CloseCheckWnd();
 }
 
 void CrystalCombineWnd::CombineCrystalCallBack(const StyleItemPtr& crystal) {
-    MainScreen::OutChangeMask();
-    IsSendProtocol = false;
     startRoutine(PlayEffect(crystal));
 }
 
@@ -443,8 +434,6 @@ void CrystalCombineWnd::onDestroy() {
     m_CheckEscape.Remove();
     if (CombineSoundPlayer) CombineSoundPlayer->DestroySound();
     CombineSoundPlayer = nullptr;
-    if (IsSendProtocol) MainScreen::OutChangeMask();
-    IsSendProtocol = false;
 }
 
 // ---- template
@@ -515,8 +504,6 @@ void BuildCrystalCombineWnd(SceneObject& root) {
     animator.addState({"Play", 1.5f, false, {}});
     animator.play("Play");
     b.window().CombineSound = std::make_shared<AudioClip>("CrystalCombine", 1.5f);
-    SceneObject& filter = b.object("Templates/FilterWnd");
-    BuildFilterWnd(filter);
-    b.bind(&W::FilterWndPrefab, *filter.getComponent<FilterWnd>());
+    b.bindTemplate("Templates/FilterWnd", BuildFilterWnd, &W::FilterWndPrefab).sceneObject().setActive(true);
     b.object("Templates").setActive(false);
 }

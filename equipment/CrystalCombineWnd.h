@@ -25,6 +25,7 @@
 #include "ui/Items/ItemKit.h"
 #include "ui/Widgets/SelectBtn.h"
 #include "ui/Escape/EscapeEntry.h"
+#include "ui/Kit/Request.h"
 
 class FilterWnd;
 
@@ -41,7 +42,6 @@ public:
     using Recipe = GameCore::ItemSystem::CrystalCombineSetting;
     static constexpr int32_t NumberOfCellsPerRow = 5;
     static constexpr float RowHeight = 128.0f;
-    static constexpr float TimeoutSeconds = 10.0f;
     // The option that keeps the list as it was last built.
     static constexpr int32_t KeepOrderIndex = 11;
     static constexpr uint32_t SortTitleText = 4853, UnknownResultText = 2431;
@@ -54,7 +54,7 @@ public:
     StyleItemPtr SelectMaterialA, SelectMaterialB;
     Recipe::Combinations CanCombineInfo;
     std::shared_ptr<const Recipe> CrystalCombineXml;
-    bool IsSendProtocol = false;
+    Kit::Request CombineRequest;
 
     Velmo::Engine::Ref<Velmo::Engine::RecyclingList> Scroller;
     std::vector<Velmo::Engine::Ref<SelectBtn>> RankSelectBtns;
@@ -88,7 +88,8 @@ public:
     void ClearCombineInfo();
     void ClickCombinBtn();
     void CombineCrystalCallBack(const StyleItemPtr& crystal);
-    void SendProtocolError();
+    // A refusal or the time-out: the check window goes, the picks stay.
+    void CombineFailed();
     void SkipEffect();
 
     int cellCount() const override;

@@ -6,7 +6,6 @@
 
 #include "app/GData.h"
 #include "app/Managers/CoinManager.h"
-#include "app/Network/Network.h"
 #include "app/Screens/ChangeMask.h"
 #include "app/Screens/MainScreen.h"
 #include "engine/Assets/AssetCatalogue.h"
@@ -20,6 +19,7 @@
 #include "ui/Escape/EscapeManager.h"
 #include "ui/Extensions/ComponentExtension.h"
 #include "ui/Items/ItemInfoPopup.h"
+#include "ui/Kit/Bound.h"
 #include "ui/Rewards/MultiGetItem.h"
 #include "ui/UIHost.h"
 
@@ -138,7 +138,7 @@ void CrystalResolveWnd::SetData() {
     DrawAllBtn();
     // The page comes back with no picks, so nothing it showed about the old ones stays up; a
     // result that hiding the page cut short, or kept from starting, is finished now.
-    if (!IsSendProtocol) HidePreview();
+    if (!ResolveRequest.Pending()) HidePreview();
     if (m_ResultPending && !m_ResultRoutine.isRunning() &&
         !(ResolveAniPart && ResolveAniPart->getComponentInChildren<MultiGetItem>(true))) {
         if (ResultTweenS) ResultTweenS->setEnabled(false);
@@ -151,13 +151,12 @@ void CrystalResolveWnd::SetData() {
 }
 
 void CrystalResolveWnd::SetRankBtns() {
-    Ref<CrystalResolveWnd> self(this);
     const auto& ranks = m_CrystalSelectData ? m_CrystalSelectData->RankSelect : std::vector<int32_t>{};
     for (size_t i = 0; i < RankSelectBtns.size(); ++i) {
         const auto rank = static_cast<int32_t>(i) + 1;
         const bool pressed = std::find(ranks.begin(), ranks.end(), rank) != ranks.end();
         if (RankSelectBtns[i])
-            RankSelectBtns[i]->SetData(pressed, SelectBtn::SelectType::BADGERANK, rank, [self] { if (self) self->ClickRank(); }, nullptr);
+            RankSelectBtns[i]->SetData(pressed, SelectBtn::SelectType::BADGERANK, rank, Kit::Bound(*this, &CrystalResolveWnd::ClickRank), nullptr);
     }
 }
 
@@ -219,10 +218,9 @@ void CrystalResolveWnd::fillCell(SceneObject& cell, int index) {
     cell.setName(std::to_string(index));
     auto* row = cell.getComponent<MultiCrystaResolveObj>();
     if (!row) return;
-    Ref<CrystalResolveWnd> self(this);
     row->SetData(
-        AllCrystals, static_cast<size_t>(index) * NumberOfCellsPerRow, [self](CrystalObj& c) { if (self) self->ClickCrystalObj(c); },
-        [self](CrystalObj& c) { if (self) self->LongPressCrystalObj(c); }, SelectCrystals);
+        AllCrystals, static_cast<size_t>(index) * NumberOfCellsPerRow, Kit::Bound(*this, &CrystalResolveWnd::ClickCrystalObj),
+        Kit::Bound(*this, &CrystalResolveWnd::LongPressCrystalObj), SelectCrystals);
 }
 
 void CrystalResolveWnd::ClickCrystalObj(CrystalObj& cell) {
@@ -283,10 +281,7 @@ void CrystalResolveWnd::ClickSelectSort() {
     FilterWnd& popup = sceneObject().scene()->instantiate(*FilterWndPrefab, &sceneObject());
     popup.sceneObject().setName("FilterWnd");
     popup.sceneObject().setActive(true);
-    Ref<CrystalResolveWnd> self(this);
-    popup.SetData(Text::GetString(GData::Settings(), SortTitleText), Options, SortIndex, [self](int index) {
-        if (self) self->SortChange(index);
-    });
+    popup.SetData(Text::GetString(GData::Settings(), SortTitleText), Options, SortIndex, Kit::Bound(*this, &CrystalResolveWnd::SortChange));
     m_FilterWnd = &popup;
 }
 
@@ -316,7 +311,7 @@ void CrystalResolveWnd::ClickResolveBtn() {
     SetText(ResolveWndTitle, Text::GetString(settings, PreviewTitleText));
     SetActive(GetResolveWnd, true);
     if (!m_PreviewEscape.Pushed())
-        m_PreviewEscape.Push([self = Ref<CrystalResolveWnd>(this)] { if (self) self->ResolveWndCancel(); });
+        m_PreviewEscape.Push(Kit::Bound(*this, &CrystalResolveWnd::ResolveWndCancel));
 
     GetItemObjs.clear();
     if (m_GetItemTrans) {
@@ -324,7 +319,6 @@ void CrystalResolveWnd::ClickResolveBtn() {
         m_GetItemTrans->transform().setLocalPosition({0.0f, 0.0f, 0.0f});
         m_GetItemTrans->transform().setSize(CrystalWorkshop::ResolveContainerSize(yields.size()));
     }
-    Ref<CrystalResolveWnd> self(this);
     for (size_t k = 0; k < yields.size() && GetItemObjPrefab && m_GetItemTrans; ++k) {
         GetItemObj& icon = sceneObject().scene()->instantiate(*GetItemObjPrefab, m_GetItemTrans.get());
         icon.sceneObject().setName(std::to_string(k));
@@ -332,7 +326,7 @@ void CrystalResolveWnd::ClickResolveBtn() {
         icon.transform().setLocalScale({0.8f, 0.8f, 1.0f});
         const Vector2 at = CrystalWorkshop::ResolveIconPosition(k);
         icon.transform().setLocalPosition({at.x, at.y, 0.0f});
-        icon.LongPressAction = [self](const ItemSetting* row) { if (self) self->LongPressItem(row); };
+        icon.LongPressAction = Kit::Bound(*this, &CrystalResolveWnd::LongPressItem);
         icon.SetData(yields[k].ItemId, yields[k].Amount);
         GetItemObjs.emplace_back(&icon);
     }
@@ -350,7 +344,7 @@ void CrystalResolveWnd::ResolveWndCancel() { HidePreview(); }
 void CrystalResolveWnd::LongPressItem(const ItemSetting* row) { ItemInfoPopup::Open(row); }
 
 void CrystalResolveWnd::StartResolve() {
-    if (SelectCrystals.size() == 0 || IsSendProtocol) return;
+    if (SelectCrystals.size() == 0 || ResolveRequest.Pending()) return;
     bool equipped = false, highRank = false;
     if (const CrystalWorkshop::Store* store = Items())
         for (const ItemPtr& pick : SelectCrystals.Items()) {
@@ -371,7 +365,7 @@ void CrystalResolveWnd::StartResolve() {
     SetText(CheckWord, Text::GetString(settings, texts->Word));
     SetActive(CheckWnd, true);
     if (!m_CheckEscape.Pushed())
-        m_CheckEscape.Push([self = Ref<CrystalResolveWnd>(this)] { if (self) self->CloseCheckWnd(); });
+        m_CheckEscape.Push(Kit::Bound(*this, &CrystalResolveWnd::CloseCheckWnd));
 }
 
 // The back key and the cancel button both end here, so the entry goes exactly once.
@@ -381,7 +375,7 @@ void CrystalResolveWnd::CloseCheckWnd() {
 }
 
 void CrystalResolveWnd::SendResolve() {
-    if (IsSendProtocol) return;
+    if (ResolveRequest.Pending()) return;
     // A crystal the store has dropped since it was picked would only get the request refused.
     if (const CrystalWorkshop::Store* store = Items()) SelectCrystals.KeepHeld(*store);
     if (SelectCrystals.size() == 0) {
@@ -394,21 +388,11 @@ void CrystalResolveWnd::SendResolve() {
     std::vector<Velmo::Guid> ids;
     for (const ItemPtr& pick : SelectCrystals.Items()) ids.push_back(pick->UniqueId);
     request->CrystalIds = Velmo::Array<Velmo::Guid>(std::move(ids));
-    IsSendProtocol = true;
-    MainScreen::IntoChangeMask(nullptr, ChangeMask::MaskType::CONNECTING, true);
-    Ref<CrystalResolveWnd> self(this);
-    ::Network::SendProtocol<M2C_ResolveCrystal>(request, [self] { if (self) self->SendProtocolError(); }, TimeoutSeconds);
+    if (!ResolveRequest.Send<M2C_ResolveCrystal>(request)) return;
     CloseCheckWnd();
 }
 
-void CrystalResolveWnd::SendProtocolError() {
-    MainScreen::OutChangeMask();
-    IsSendProtocol = false;
-}
-
 void CrystalResolveWnd::ResolveCrystalCallBack(const M2C_ResolveCrystal& protocol) {
-    MainScreen::OutChangeMask();
-    IsSendProtocol = false;
     std::vector<std::shared_ptr<GameCore::QuestSystem::Protocols::Structure::GetItem>> items;
     for (const auto& item : protocol.GetItems)
         if (item) items.push_back(item);
@@ -445,8 +429,7 @@ Routine CrystalResolveWnd::ShowResult(std::vector<std::shared_ptr<GameCore::Ques
     MultiGetItem& popup = ComponentExtension::Duplicate(*source, ResolveAniPart.get(), false);
     popup.sceneObject().setName("MultiGetItem");
     popup.sceneObject().setActive(true);
-    Ref<CrystalResolveWnd> self(this);
-    popup.CloseAction = [self] { if (self) self->FinishAni(); };
+    popup.CloseAction = Kit::Bound(*this, &CrystalResolveWnd::FinishAni);
     popup.SetData(std::move(items), "", ResultHeadingText);
 }
 
@@ -467,8 +450,6 @@ void CrystalResolveWnd::FinishAni() {
 void CrystalResolveWnd::onDestroy() {
     m_CheckEscape.Remove();
     m_PreviewEscape.Remove();
-    if (IsSendProtocol) MainScreen::OutChangeMask();
-    IsSendProtocol = false;
 }
 
 // ---- template
@@ -557,11 +538,7 @@ void BuildCrystalResolveWnd(SceneObject& root) {
     row.setActive(false);
     list.cellTemplate = &row;
     b.object("Templates/ResolveAni", &W::ResolveAniPrefab);
-    SceneObject& icon = b.object("Templates/GetItemObj");
-    BuildRewardIcon(icon);
-    b.bind(&W::GetItemObjPrefab, *icon.getComponent<GetItemObj>());
-    SceneObject& filter = b.object("Templates/FilterWnd");
-    BuildFilterWnd(filter);
-    b.bind(&W::FilterWndPrefab, *filter.getComponent<FilterWnd>());
+    b.bindTemplate("Templates/GetItemObj", BuildRewardIcon, &W::GetItemObjPrefab).sceneObject().setActive(true);
+    b.bindTemplate("Templates/FilterWnd", BuildFilterWnd, &W::FilterWndPrefab).sceneObject().setActive(true);
     b.object("Templates").setActive(false);
 }

@@ -29,6 +29,7 @@
 #include "ui/Tweens/TweenScale.h"
 #include "ui/Widgets/SelectBtn.h"
 #include "ui/Escape/EscapeEntry.h"
+#include "ui/Kit/Request.h"
 
 // One crystal of the list; it shows the same as the crystal list's cell and marks itself when the
 // picks hold its record.
@@ -72,7 +73,6 @@ public:
     static constexpr int32_t NumberOfCellsPerRow = 5;
     static constexpr size_t MaxSelect = CrystalWorkshop::ResolvePicks::Max;
     static constexpr float RowHeight = 128.0f;
-    static constexpr float TimeoutSeconds = 10.0f;
     // The option that keeps the list exactly as last built.
     static constexpr int32_t KeepOrderIndex = 12;
     static constexpr uint32_t FirstSortText = 5417, AnotherSortText = 5465, KeepOrderText = 5428, SortTitleText = 4853,
@@ -98,7 +98,7 @@ public:
     std::vector<Velmo::Engine::Ref<GetItemObj>> GetItemObjs;
     Velmo::Engine::Ref<FilterWnd> m_FilterWnd;
     Velmo::Engine::Ref<Velmo::Engine::SceneObject> m_ResolveAni;
-    bool IsSendProtocol = false;
+    Kit::Request ResolveRequest;
 
     std::vector<Velmo::Engine::Ref<SelectBtn>> RankSelectBtns;
     Velmo::Engine::Ref<Velmo::Engine::Image> AllBtn;
@@ -137,7 +137,6 @@ public:
     void StartResolve();
     void CloseCheckWnd();
     void SendResolve();
-    void SendProtocolError();
     void ResolveCrystalCallBack(const M2C_ResolveCrystal& protocol);
     void FinishAni();
 

@@ -146,7 +146,7 @@ void ItemProtocolHandle::Handle(const M2C_BadgeLevelUp& message) {
         StrengthenBadgeResponse().Raise();
         return;
     }
-    // A result no table lists is still a failure: the strengthen page's mask waits for this event.
+    // A result no table lists is still a failure: the error event goes out for it too.
     StrengthenBadgeErrorAction().Raise();
     if (IsKnown(message.Result, BadgeLevelUpTexts)) Alert(BadgeLevelUpTexts[static_cast<size_t>(message.Result)]);
 }
@@ -159,15 +159,12 @@ void ItemProtocolHandle::Handle(const M2C_SellItem& message) {
         UpdateQuests(message.UpdateQuests);
         UpdateCoins(message.CoinData);
         const uint32_t gained = GData::CoinManager().Money() - before;
-        MainScreen::OutChangeMask();
         const auto& settings = GData::Settings();
         AlertWnd::Create(GameSettingContextExtensions::GetString(settings, SellTitleText),
                          GameSettingContextExtensions::Format(settings, SellGainText, gained), std::string());
         SellItemResponse().Raise();
         return;
     }
-    // The sell waits behind the mask whatever the result: an unlisted one must not leave it up.
-    MainScreen::OutChangeMask();
     if (!IsKnown(message.Result, SellItemTexts)) return;
     Alert(SellItemTexts[static_cast<size_t>(message.Result)]);
 }
@@ -182,7 +179,7 @@ void ItemProtocolHandle::Handle(const M2C_ResolveCrystal& message) {
         ResolveCrystalResponse().Raise(message);
         return;
     }
-    // A result no table lists is still a failure: the resolve page's mask waits for this event.
+    // A result no table lists is still a failure: the error event goes out for it too.
     ResolvecrystalErrorAction().Raise();
     if (IsKnown(message.Result, ResolveCrystalTexts)) Alert(ResolveCrystalTexts[static_cast<size_t>(message.Result)]);
 }
@@ -197,7 +194,7 @@ void ItemProtocolHandle::Handle(const M2C_CombineCrystal& message) {
         CombinCrystalResponse().Raise(message.Crystal);
         return;
     }
-    // A result no table lists is still a failure: the combine page's mask waits for this event.
+    // A result no table lists is still a failure: the combine page closes its check window.
     CombinCrystalErrorAction().Raise();
     if (IsKnown(message.Result, CombineCrystalTexts)) Alert(CombineCrystalTexts[static_cast<size_t>(message.Result)]);
 }

@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "app/GData.h"
-#include "app/Network/Network.h"
 #include "app/Network/Replies.h"
 #include "app/Screens/ChangeMask.h"
 #include "app/Screens/MainScreen.h"
@@ -25,6 +24,7 @@
 #include "ui/Extensions/WindowLoader.h"
 #include "ui/Extensions/WindowPath.h"
 #include "ui/Items/ItemInfoPopup.h"
+#include "ui/Kit/Bound.h"
 #include "ui/UIHost.h"
 
 using namespace Velmo::Engine;
@@ -118,22 +118,22 @@ Routine SourceMaterialWnd::Initialize(SourceMaterialInfo info) {
     }
     SceneObject* pieces = PieceParent(sceneObject());
     if (Parts::CreateFatigue) {
-        Routine r = Parts::CreateFatigue(*pieces, FatiguePosition, [self](Component& c) { if (self) self->FatigueObj = Ref<Component>(&c); });
+        Routine r = Parts::CreateFatigue(*pieces, FatiguePosition, Kit::Bound(*this, [](SourceMaterialWnd& w, Component& c) { w.FatigueObj = Ref<Component>(&c); }));
         co_await std::move(r);
     }
     if (!self) co_return;
     if (Parts::CreateFastPassCounter) {
-        Routine r = Parts::CreateFastPassCounter(*pieces, FastPassPosition, [self](Component& c) { if (self) self->FastPassObj = Ref<Component>(&c); });
+        Routine r = Parts::CreateFastPassCounter(*pieces, FastPassPosition, Kit::Bound(*this, [](SourceMaterialWnd& w, Component& c) { w.FastPassObj = Ref<Component>(&c); }));
         co_await std::move(r);
     }
     if (!self) co_return;
     if (Parts::CreateFastPassOverlay) {
         Parts::PassActions actions;
-        actions.Send = [self](uint32_t id, uint32_t times) { if (self) self->SendFastPass(id, times); };
-        actions.Again = [self](uint32_t id) { if (self) self->AgainFastPass(id); };
-        actions.AskCrusade = [self] { if (self) self->AskNeedJumpToCrusade(); };
-        actions.Ended = [self] { if (self) self->Lock = false; };
-        Routine r = Parts::CreateFastPassOverlay(*pieces, std::move(actions), [self](Component& c) { if (self) self->FastPassOverlay = Ref<Component>(&c); });
+        actions.Send = Kit::Bound(*this, &SourceMaterialWnd::SendFastPass);
+        actions.Again = Kit::Bound(*this, &SourceMaterialWnd::AgainFastPass);
+        actions.AskCrusade = Kit::Bound(*this, &SourceMaterialWnd::AskNeedJumpToCrusade);
+        actions.Ended = Kit::Bound(*this, &SourceMaterialWnd::Unlock);
+        Routine r = Parts::CreateFastPassOverlay(*pieces, std::move(actions), Kit::Bound(*this, [](SourceMaterialWnd& w, Component& c) { w.FastPassOverlay = Ref<Component>(&c); }));
         co_await std::move(r);
     }
     if (!self) co_return;
@@ -146,11 +146,11 @@ Routine SourceMaterialWnd::Initialize(SourceMaterialInfo info) {
     const auto* source = settings && settings->ItemSource ? settings->ItemSource->Find(Info.ItemXml->Id) : nullptr;
     if (source && StagePart && Parts::CreateStageRow) {
         Parts::RowActions actions;
-        actions.Click = [self](StageXml s) { if (self) self->ClickStageObj(s); };
-        actions.FastPass = [self](StageXml s) { if (self) self->ClickFastPass(s); };
-        actions.Restore = [self](StageXml s) { if (self) self->OpenRestoreWnd(s); };
-        actions.WeekUnlock = [self](StageXml s) { if (self) self->ClickWeekStageLock(s); };
-        actions.Drops = [self](Component* row) { if (self) self->OpenDropItem(row); };
+        actions.Click = Kit::Bound(*this, &SourceMaterialWnd::ClickStageObj);
+        actions.FastPass = Kit::Bound(*this, &SourceMaterialWnd::ClickFastPass);
+        actions.Restore = Kit::Bound(*this, &SourceMaterialWnd::OpenRestoreWnd);
+        actions.WeekUnlock = Kit::Bound(*this, &SourceMaterialWnd::ClickWeekStageLock);
+        actions.Drops = Kit::Bound(*this, &SourceMaterialWnd::OpenDropItem);
         for (uint32_t id : source->StageIds) {
             const auto* stage = settings->Stage ? settings->Stage->Find(id) : nullptr;
             if (!stage) continue;
@@ -169,7 +169,7 @@ Routine SourceMaterialWnd::Initialize(SourceMaterialInfo info) {
         Info.StageId = 0;
         if (stage) ClickStageObj(stage);
     }
-    Subscribe();
+    ListenReplies();
     Started = true;
     FadeMask();
 }
@@ -202,23 +202,24 @@ void SourceMaterialWnd::ClickStageObj(StageXml stage) {
 
 void SourceMaterialWnd::Sortie(uint32_t stageId, uint32_t weekItem) {
     if (Parts::SetSourceInfo) Parts::SetSourceInfo(Info);
-    Ref<SourceMaterialWnd> self(this);
     MainScreen::IntoChangeMask(
-        [self, stageId, weekItem] {
-            if (!self) return;
-            if (self->FatigueObj) self->FatigueObj->sceneObject().setActive(false);
-            if (self->FastPassObj) self->FastPassObj->sceneObject().setActive(false);
-            if (WindowCreators::SallyWnd && GData::WorldParent) {
-                using GameCore::BattleSystem::Protocols::Structure::BattleKind;
-                Routine open = WindowCreators::SallyWnd(*GData::WorldParent, BattleKind::NORMAL, stageId, 0,
-                                                        [self] { if (self) self->SallyBackAction(); }, weekItem);
-                if (UIHost* host = UIHost::Current()) host->StartCoroutine(std::move(open));
-            }
-            if (self->SallyBackground) self->SallyBackground->setActive(true);
-            MainScreen::OutChangeMask();
-        },
+        Kit::Bound(*this,
+                   [stageId, weekItem](SourceMaterialWnd& w) {
+                       if (w.FatigueObj) w.FatigueObj->sceneObject().setActive(false);
+                       if (w.FastPassObj) w.FastPassObj->sceneObject().setActive(false);
+                       if (WindowCreators::SallyWnd && GData::WorldParent) {
+                           using GameCore::BattleSystem::Protocols::Structure::BattleKind;
+                           Routine open = WindowCreators::SallyWnd(*GData::WorldParent, BattleKind::NORMAL, stageId, 0,
+                                                                   Kit::Bound(w, &SourceMaterialWnd::SallyBackAction), weekItem);
+                           if (UIHost* host = UIHost::Current()) host->StartCoroutine(std::move(open));
+                       }
+                       if (w.SallyBackground) w.SallyBackground->setActive(true);
+                       MainScreen::OutChangeMask();
+                   }),
         ChangeMask::MaskType::LOADING, true);
 }
+
+void SourceMaterialWnd::Unlock() { Lock = false; }
 
 void SourceMaterialWnd::SallyBackAction() {
     if (SallyBackground) SallyBackground->setActive(false);
@@ -228,21 +229,16 @@ void SourceMaterialWnd::SallyBackAction() {
 
 void SourceMaterialWnd::OpenRestoreWnd(StageXml stage) {
     if (!stage || !Parts::OpenRestoreWnd || !GData::AlertCanvas) return;
-    Ref<SourceMaterialWnd> self(this);
-    Parts::OpenRestoreWnd(*GData::AlertCanvas, stage, [self](StageXml s) { if (self) self->StartRestoreStageTime(s); });
+    Parts::OpenRestoreWnd(*GData::AlertCanvas, stage, Kit::Bound(*this, &SourceMaterialWnd::StartRestoreStageTime));
 }
 
 void SourceMaterialWnd::StartRestoreStageTime(StageXml stage) {
     if (!stage || Lock) return;
-    Lock = true;
-    Ref<SourceMaterialWnd> self(this);
-    MainScreen::IntoChangeMask(nullptr, ChangeMask::MaskType::CONNECTING, false);
     auto request = std::make_shared<GameCore::StageSystem::Protocols::C2M_RestoreStageLimitTimes>();
     request->StageId = stage->Id;
-    ::Network::SendProtocol<GameCore::StageSystem::Protocols::M2C_RestoreStageLimitTimes>(request, [self] {
-        if (self) self->Lock = false;
-        MainScreen::OutChangeMask();
-    }, RequestTimeoutSecs);
+    if (m_Request.Send<GameCore::StageSystem::Protocols::M2C_RestoreStageLimitTimes>(
+            request, {.Blur = false, .OnTimeout = Kit::Bound(*this, &SourceMaterialWnd::Unlock)}))
+        Lock = true;
 }
 
 void SourceMaterialWnd::RestoreStageTimesBack(int32_t result, uint32_t stageId) {
@@ -264,10 +260,9 @@ void SourceMaterialWnd::RestoreStageTimesBack(int32_t result, uint32_t stageId) 
 
 void SourceMaterialWnd::ClickWeekStageLock(StageXml stage) {
     if (!stage || !Parts::OpenWeekStage) return;
-    Ref<SourceMaterialWnd> self(this);
-    Parts::OpenWeekStage(sceneObject(), stage, [self](StageXml s, const GameCore::ItemSystem::ItemSetting* item) {
-        if (self && s && item) self->Sortie(s->Id, item->Id);
-    });
+    Parts::OpenWeekStage(sceneObject(), stage, Kit::Bound(*this, [](SourceMaterialWnd& w, StageXml s, const GameCore::ItemSystem::ItemSetting* item) {
+        if (s && item) w.Sortie(s->Id, item->Id);
+    }));
 }
 
 std::vector<const GameCore::ItemSystem::ItemSetting*> SourceMaterialWnd::DropRows(const std::vector<uint32_t>& ids) {
@@ -305,15 +300,14 @@ void SourceMaterialWnd::OpenDropItem(Component* row) {
         if (Parts::SetRowStage) Parts::SetRowStage(*SelectStage, stage, false);
     }
     const auto rows = DropRows(Parts::StageDrops ? Parts::StageDrops(stage) : std::vector<uint32_t>{});
-    Ref<SourceMaterialWnd> self(this);
     for (size_t i = 0; i < rows.size(); ++i) {
         if (i >= ItemObjs.size()) {
             SceneObject& cellRoot = (DropItemParent ? *DropItemParent : *DropItemPart).createChild("ItemObj");
             BuildItemObj(cellRoot);
             auto* cell = cellRoot.getComponent<ItemObj>();
             if (!cell) break;
-            cell->ClickAction = [self](ItemObj* c) { if (self) self->ClickItem(c); };
-            cell->LongPressAction = [self](ItemObj* c) { if (self) self->LongPressItem(c); };
+            cell->ClickAction = Kit::Bound(*this, &SourceMaterialWnd::ClickItem);
+            cell->LongPressAction = Kit::Bound(*this, &SourceMaterialWnd::LongPressItem);
             ItemObjs.emplace_back(cell);
         }
         ItemObj* cell = ItemObjs[i].get();
@@ -329,7 +323,7 @@ void SourceMaterialWnd::OpenDropItem(Component* row) {
         if (ItemObjs[i]) ItemObjs[i]->sceneObject().setActive(false);
     ShowDropItemInfo();
     DropItemPart->setActive(true);
-    m_DropEscape.Push([self] { if (self) self->CloseDropItemPart(); });
+    m_DropEscape.Push(Kit::Bound(*this, &SourceMaterialWnd::CloseDropItemPart));
 }
 
 void SourceMaterialWnd::CloseDropItemPart() {
@@ -371,16 +365,11 @@ void SourceMaterialWnd::ClickFastPass(StageXml stage) {
 }
 
 void SourceMaterialWnd::SendFastPass(uint32_t stageId, uint32_t times) {
-    Lock = true;
-    Ref<SourceMaterialWnd> self(this);
-    MainScreen::IntoChangeMask(nullptr, ChangeMask::MaskType::CONNECTING, false);
     auto request = std::make_shared<GameCore::BattleSystem::Protocols::C2M_FastPass>();
     request->StageId = stageId;
     request->Times = times;
-    ::Network::SendProtocol<FastPassReply>(request, [self] {
-        MainScreen::OutChangeMask();
-        if (self) self->Lock = false;
-    }, RequestTimeoutSecs);
+    if (m_Request.Send<FastPassReply>(request, {.Blur = false, .OnTimeout = Kit::Bound(*this, &SourceMaterialWnd::Unlock)}))
+        Lock = true;
 }
 
 void SourceMaterialWnd::FastPassResponse(const FastPassReply& reply) {
@@ -405,48 +394,38 @@ void SourceMaterialWnd::AgainFastPass(uint32_t stageId) {
 }
 
 void SourceMaterialWnd::AskNeedJumpToCrusade() {
-    Ref<SourceMaterialWnd> self(this);
     AlertYesNoWnd::Create(
         CrusadeAskText,
-        [self] {
-            if (!self) return;
-            MainScreen::IntoChangeMask(nullptr, ChangeMask::MaskType::CONNECTING, false);
-            ::Network::SendProtocol<GameCore::Guilds::Protocols::M2C_LoadCrusadeData>(
-                std::make_shared<GameCore::Guilds::Protocols::C2M_LoadCrusadeData>(),
-                [self] {
-                    MainScreen::OutChangeMask();
-                    if (self) self->AskNeedJumpToCrusade();
-                },
-                RequestTimeoutSecs);
-        },
+        Kit::Bound(*this,
+                   [](SourceMaterialWnd& w) {
+                       w.m_Crusade.Send<GameCore::Guilds::Protocols::M2C_LoadCrusadeData>(
+                           std::make_shared<GameCore::Guilds::Protocols::C2M_LoadCrusadeData>(),
+                           {.Blur = false, .OnTimeout = Kit::Bound(w, &SourceMaterialWnd::AskNeedJumpToCrusade)});
+                   }),
         nullptr, CrusadeAskMaskAlpha);
 }
 
 void SourceMaterialWnd::CrusadeReply(bool loaded) {
-    MainScreen::OutChangeMask();
     if (!loaded) return;
     Close(nullptr);
     MainScreen::OpenGuild(static_cast<GuildWndOverlayOpenType>(GuildCrusadePage));
 }
 
-void SourceMaterialWnd::Subscribe() {
+void SourceMaterialWnd::ListenReplies() {
     if (m_Subscribed) return;
     m_Subscribed = true;
-    Ref<SourceMaterialWnd> self(this);
-    m_CreateBattleId = MainScreen::AddCreateBattleAction([self] { if (self) self->StartBattle(); });
-    m_FastPassId = Replies<FastPassReply>::Handled.Subscribe([self](const FastPassReply& r) { if (self) self->FastPassResponse(r); });
+    m_CreateBattleId = MainScreen::AddCreateBattleAction(Kit::Bound(*this, &SourceMaterialWnd::StartBattle));
+    m_Events.Listen(Replies<FastPassReply>::Handled, *this, &SourceMaterialWnd::FastPassResponse);
     if (Parts::WatchRestore)
-        m_StopRestore = Parts::WatchRestore([self](int32_t result, uint32_t stageId) {
-            if (self) self->RestoreStageTimesBack(result, stageId);
-        });
-    if (Parts::WatchCrusade) m_StopCrusade = Parts::WatchCrusade([self](bool loaded) { if (self) self->CrusadeReply(loaded); });
+        m_StopRestore = Parts::WatchRestore(Kit::Bound(*this, &SourceMaterialWnd::RestoreStageTimesBack));
+    if (Parts::WatchCrusade) m_StopCrusade = Parts::WatchCrusade(Kit::Bound(*this, &SourceMaterialWnd::CrusadeReply));
 }
 
 void SourceMaterialWnd::Unsubscribe() {
     if (!m_Subscribed) return;
     m_Subscribed = false;
     MainScreen::RemoveCreateBattleAction(m_CreateBattleId);
-    Replies<FastPassReply>::Handled.Unsubscribe(m_FastPassId);
+    m_Events.Clear();
     if (m_StopRestore) std::exchange(m_StopRestore, nullptr)();
     if (m_StopCrusade) std::exchange(m_StopCrusade, nullptr)();
 }

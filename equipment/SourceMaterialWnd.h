@@ -18,6 +18,8 @@
 #include "gamecore/BattleSystem/Protocols/BattleEndProtocols.h"
 #include "platform/EventSource.h"
 #include "ui/Escape/EscapeEntry.h"
+#include "ui/Kit/Request.h"
+#include "ui/Kit/Subscriptions.h"
 #include "ui/Items/ItemKit.h"
 #include "ui/Items/ItemObj.h"
 #include "equipment/SourceMaterialInfo.h"
@@ -30,7 +32,7 @@ public:
     using StageXml = SourceMaterialParts::StageXml;
     static inline const Velmo::Engine::Vector3 FatiguePosition{-435, 335, 0}, FastPassPosition{-227, 335, 0};
     static constexpr uint32_t CrusadeAskText = 230;
-    static constexpr float CrusadeAskMaskAlpha = 0.5f, RequestTimeoutSecs = 10.0f;
+    static constexpr float CrusadeAskMaskAlpha = 0.5f;
 
     Velmo::Engine::Ref<Velmo::Engine::Label> ItemName, ItemComment;
     Velmo::Engine::Ref<Velmo::Engine::Image> ItemPic;
@@ -112,7 +114,8 @@ protected:
 private:
     Velmo::Engine::Routine Initialize(SourceMaterialInfo info);
     void ShowHeaderPieces();
-    void Subscribe();
+    void Unlock();
+    void ListenReplies();
     void Unsubscribe();
     void Close(const std::function<void()>& action);
     void Sortie(uint32_t stageId, uint32_t weekItem);
@@ -123,6 +126,8 @@ private:
     std::function<void()> m_StopRestore, m_StopCrusade;
     EscapeEntry m_DropEscape;
     int m_CreateBattleId = -1;
-    Velmo::Platform::SubscriptionId m_FastPassId = 0;
+    Kit::Subscriptions m_Events;
+    // The restore and the sweep, one at a time; the raid data's own.
+    Kit::Request m_Request, m_Crusade;
     bool m_Subscribed = false;
 };

@@ -6,9 +6,9 @@
 #include "engine/Scene/Scene.h"
 #include "engine/UI/PointerEvents.h"
 #include "engine/UI/WindowBuilder.h"
-#include "ui/Escape/EscapeManager.h"
 #include "ui/Extensions/WindowLoader.h"
 #include "ui/Extensions/WindowPath.h"
+#include "ui/Kit/Bound.h"
 #include "ui/UIHost.h"
 
 using namespace Velmo::Engine;
@@ -22,10 +22,7 @@ void BuildAsset(SceneObject& root) {
     WindowBuilder<W> b(root);
     W& w = b.window();
     b.object("Panel/ItemParent", &W::ItemObjParent);
-    SceneObject& cell = b.object("Templates/ItemObj");
-    BuildItemObj(cell);
-    b.bind(&W::ItemObjPrefab, *cell.getComponent<ItemObj>());
-    cell.setActive(false);
+    b.bindTemplate("Templates/ItemObj", BuildItemObj, &W::ItemObjPrefab);
     b.label("Panel/ItemName", &W::ItemName);
     b.label("Panel/ItemComment", &W::ItemComment);
     b.label("Panel/ValueTitle", &W::ValueTitle);
@@ -71,18 +68,10 @@ Routine UseItemWnd::Create(std::shared_ptr<UseItemInfo> info, std::function<void
 float UseItemWnd::Now() const { return scene() ? static_cast<float>(scene()->time().time) : 0.0f; }
 
 void UseItemWnd::onEnable() {
-    EscapeManager* escape = UIHost::EscapeStack();
-    if (!escape || m_Pushed) return;
-    Ref<UseItemWnd> self(this);
-    escape->SetEvent([self] { if (self) self->ClickBack(); });
-    m_Pushed = true;
+    if (!m_Escape.Pushed()) m_Escape.Push(Kit::Bound(*this, &UseItemWnd::ClickBack));
 }
 
-void UseItemWnd::onDisable() {
-    if (!m_Pushed) return;
-    m_Pushed = false;
-    if (EscapeManager* escape = UIHost::EscapeStack()) escape->RemoveEvent();
-}
+void UseItemWnd::onDisable() { m_Escape.Remove(); }
 
 void UseItemWnd::start() {
     if (!Info) return;

@@ -14,6 +14,7 @@
 #include "engine/UI/InputField.h"
 #include "engine/UI/Label.h"
 #include "equipment/UseItemInfo.h"
+#include "ui/Escape/EscapeEntry.h"
 #include "ui/Items/ItemObj.h"
 
 class UseItemWnd : public Velmo::Engine::Component {
@@ -61,7 +62,7 @@ private:
     void RefreshInput();
     void RefreshValues();
     void Close();
-    bool m_Pushed = false;
+    EscapeEntry m_Escape;
     bool m_Closing = false;
     bool m_Filling = false;
 };

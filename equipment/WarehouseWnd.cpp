@@ -5,7 +5,6 @@
 #include <cmath>
 
 #include "app/GData.h"
-#include "app/Network/Network.h"
 #include "app/Network/Replies.h"
 #include "app/Screens/ChangeMask.h"
 #include "app/Screens/MainScreen.h"
@@ -29,10 +28,10 @@
 #include "gamecore/ItemSystem/Protocols/ItemProtocols.h"
 #include "ui/Dialogs/AlertWnd.h"
 #include "ui/Dialogs/AlertYesNoWnd.h"
-#include "ui/Escape/EscapeManager.h"
 #include "ui/Extensions/WindowLoader.h"
 #include "ui/Extensions/WindowPath.h"
 #include "ui/Items/ItemInfoPopup.h"
+#include "ui/Kit/Bound.h"
 #include "ui/UIHost.h"
 
 using namespace Velmo::Engine;
@@ -267,49 +266,43 @@ Routine WarehouseWnd::Create(SceneObject& parent, std::function<void()> closeAct
 Routine WarehouseWnd::SetUp(const HeroBookSetting* heroBook) {
     HeroBook = heroBook;
     SetTabButtons();
-    Ref<WarehouseWnd> self(this);
-    m_SellSub = ItemProtocolHandle::SellItemResponse().Subscribe([self] {
-        if (!self) return;
-        if (self->UpdateMoneyAction) self->UpdateMoneyAction();
-        self->SelectItem = nullptr;
-        self->MultiSelectItems.Clear();
-        SetText(self->ItemComment, Text::GetString(GData::Settings(), NoDescriptionText));
-        SetText(self->ItemName, {});
-        self->CloseSellArea();
+    m_Events.Listen(ItemProtocolHandle::SellItemResponse(), [this] {
+        if (UpdateMoneyAction) UpdateMoneyAction();
+        SelectItem = nullptr;
+        MultiSelectItems.Clear();
+        SetText(ItemComment, Text::GetString(GData::Settings(), NoDescriptionText));
+        SetText(ItemName, {});
+        CloseSellArea();
         // The controls go back to those of the tab, with the emptied selection.
-        self->ResetSellControls(false);
-        if (self->ClearBtnImage) self->ClearBtnImage->material = std::make_shared<Material>(self->GrayShader);
-        SetText(self->TotalPrice, "0");
-        Show(self->ExceedBtn, false);
-        self->CreateItem();
+        ResetSellControls(false);
+        if (ClearBtnImage) ClearBtnImage->material = std::make_shared<Material>(GrayShader);
+        SetText(TotalPrice, "0");
+        Show(ExceedBtn, false);
+        CreateItem();
     });
-    m_UpdateSub = ItemProtocolHandle::UpdateItemResponse().Subscribe([self] {
-        if (!self) return;
-        self->SelectItem = nullptr;
-        self->CreateItem();
+    m_Events.Listen(ItemProtocolHandle::UpdateItemResponse(), [this] {
+        SelectItem = nullptr;
+        CreateItem();
     });
-    m_ExceedSub = Replies<M2C_HeroUseItemExceed>::Handled.Subscribe(
-        [self](const GameCore::HeroSystem::Protocols::M2C_HeroUseItemExceed& m) {
-            if (self) self->UseItemExceedBack(m);
-        });
+    m_Events.Listen(Replies<M2C_HeroUseItemExceed>::Handled, *this, &WarehouseWnd::UseItemExceedBack);
     if (Scroller) Scroller->setDataSource(*this);
     if (AmountInput) AmountInput->setText("1");
     SetText(ItemComment, Text::GetString(GData::Settings(), NoDescriptionText));
     ResetSellControls(false);
     for (const Ref<AmountPress>& press : {PlusBtn, MinusBtn}) {
         if (!press) continue;
-        press->ClickAction = [self](bool plus) { if (self) self->ClickAmountChange(plus); };
-        press->LongPressAction = [self](bool plus) { if (self) self->PressAmountChange(plus); };
-        press->FinsihPress = [self](bool plus) { if (self) self->EndPress(plus); };
+        press->ClickAction = Kit::Bound(*this, &WarehouseWnd::ClickAmountChange);
+        press->LongPressAction = Kit::Bound(*this, &WarehouseWnd::PressAmountChange);
+        press->FinsihPress = Kit::Bound(*this, &WarehouseWnd::EndPress);
     }
     CreateItem();
     if (!HeroBook && GData::Settings().HeroBook) HeroBook = GData::Settings().HeroBook->Find(DefaultHeroBook);
+    const Ref<WarehouseWnd> self(this);
     Routine pictures = LoadHeroPic();
     co_await std::move(pictures);
     if (!self) co_return;
     if (HeroPicGroup) HeroPicGroup->transform().setLocalPosition({-470.0f, -66.0f, 0.0f});
     if (MainArea) MainArea->transform().setLocalPosition({162.0f, -42.0f, 0.0f});
-    if (EscapeManager* escape = UIHost::EscapeStack()) escape->Lock = false;
 }
 
 Routine WarehouseWnd::LoadHeroPic() {
@@ -392,9 +385,8 @@ void WarehouseWnd::fillCell(SceneObject& cell, int index) {
         WarehouseItem* item = row->ItemObjs[i].get();
         if (!item) continue;
         const size_t at = static_cast<size_t>(index) * NumberOfCellsPerRow + i;
-        Ref<WarehouseWnd> self(this);
         item->SetData(*this, at < AllItems.size() ? AllItems[at] : nullptr,
-                      [self](WarehouseItem* c) { if (self) self->ClickItem(c); });
+                      Kit::Bound(*this, &WarehouseWnd::ClickItem));
         ShowCell(*item);
     }
     MultiItemObjs.emplace_back(row);
@@ -465,7 +457,7 @@ void WarehouseWnd::ClickSelectBtn(int32_t target) {
 void WarehouseWnd::CloseWnd() {
     if (IsClickClose) return;
     IsClickClose = true;
-    Unsubscribe();
+    m_Events.Clear();
     if (CloseAction) CloseAction();
     UIHost::ReleaseAsset(Path);
     for (const std::string& path : LoadPaths) UIHost::ReleaseAsset(path);
@@ -474,31 +466,17 @@ void WarehouseWnd::CloseWnd() {
     destroy(&sceneObject());
 }
 
-void WarehouseWnd::Unsubscribe() {
-    if (m_SellSub) ItemProtocolHandle::SellItemResponse().Unsubscribe(m_SellSub);
-    if (m_UpdateSub) ItemProtocolHandle::UpdateItemResponse().Unsubscribe(m_UpdateSub);
-    if (m_ExceedSub) Replies<M2C_HeroUseItemExceed>::Handled.Unsubscribe(m_ExceedSub);
-    m_SellSub = m_UpdateSub = m_ExceedSub = 0;
-}
-
 void WarehouseWnd::onEnable() {
-    EscapeManager* escape = UIHost::EscapeStack();
-    if (!escape || m_Pushed) return;
-    Ref<WarehouseWnd> self(this);
-    escape->SetEvent([self] { if (self) self->CloseWnd(); });
-    m_Pushed = true;
+    if (!m_Escape.Pushed()) m_Escape.Push(Kit::Bound(*this, &WarehouseWnd::CloseWnd));
 }
 
 void WarehouseWnd::onDisable() {
-    // The sell area's entry lies above the window's.
-    if (m_SellAreaPushed) CloseSellArea();
-    if (!m_Pushed) return;
-    m_Pushed = false;
-    if (EscapeManager* escape = UIHost::EscapeStack()) escape->RemoveEvent();
+    if (m_SellAreaEscape.Pushed()) CloseSellArea();
+    m_Escape.Remove();
 }
 
 void WarehouseWnd::onDestroy() {
-    Unsubscribe();
+    m_Events.Clear();
     onDisable();
 }
 
@@ -607,19 +585,12 @@ void WarehouseWnd::OpenSellArea() {
     if (AmountInput) AmountInput->setText(amount);
     SetText(AmountPlaceholder, amount);
     AmountChange();
-    if (m_SellAreaPushed) return;
-    if (EscapeManager* escape = UIHost::EscapeStack()) {
-        Ref<WarehouseWnd> self(this);
-        escape->SetEvent([self] { if (self) self->CloseSellArea(); });
-        m_SellAreaPushed = true;
-    }
+    if (!m_SellAreaEscape.Pushed()) m_SellAreaEscape.Push(Kit::Bound(*this, &WarehouseWnd::CloseSellArea));
 }
 
 void WarehouseWnd::CloseSellArea() {
     Show(SellArea, false);
-    if (!m_SellAreaPushed) return;
-    m_SellAreaPushed = false;
-    if (EscapeManager* escape = UIHost::EscapeStack()) escape->RemoveEvent();
+    m_SellAreaEscape.Remove();
 }
 
 void WarehouseWnd::ShowAmount(uint32_t number) {
@@ -737,10 +708,9 @@ void WarehouseWnd::ClickStartSellBtn() {
         body += "\n" + Text::GetString(settings, equipped && highRank ? EquippedHighRankText
                                                  : equipped           ? EquippedText
                                                                       : HighRankText);
-    Ref<WarehouseWnd> self(this);
     AlertYesNoWnd::Create(Text::GetString(settings, SellTitleText), body,
                           Text::GetString(settings, AlertYesNoWnd::YesId), Text::GetString(settings, AlertYesNoWnd::NoId),
-                          [self] { if (self) self->SellSelection(); }, nullptr, 0.0f);
+                          Kit::Bound(*this, &WarehouseWnd::SellSelection), nullptr, 0.0f);
 }
 
 void WarehouseWnd::SellSelection() {
@@ -754,8 +724,7 @@ void WarehouseWnd::SellSelection() {
         items.push_back(std::move(info));
     }
     request->SellItems = Velmo::Array<std::shared_ptr<Structure::SellItemInfo>>(std::move(items));
-    MainScreen::IntoChangeMask(nullptr, ChangeMask::MaskType::CONNECTING, true);
-    ::Network::SendProtocol<M2C_SellItem>(request, [] { MainScreen::OutChangeMask(); }, 10.0f);
+    m_Sell.Send<M2C_SellItem>(request);
 }
 
 // ---- exceed items
@@ -776,10 +745,9 @@ void WarehouseWnd::ClickExceedBtn() {
         return;
     }
     if (!HeroParts::OpenExceedPicker || !ExceedParent) return;
-    Ref<WarehouseWnd> self(this);
     HeroParts::OpenExceedPicker(
-        *ExceedParent, std::move(list), SelectItem, [self](const HeroParts::HeroPtr& h) { if (self) self->UseItemExceed(h); },
-        [self](const HeroParts::HeroPtr& h, Vector3 at) { if (self) self->OpenExceedInfo(h, at); });
+        *ExceedParent, std::move(list), SelectItem, Kit::Bound(*this, &WarehouseWnd::UseItemExceed),
+        Kit::Bound(*this, &WarehouseWnd::OpenExceedInfo));
 }
 
 void WarehouseWnd::UseItemExceed(const HeroParts::HeroPtr& hero) {
@@ -788,8 +756,7 @@ void WarehouseWnd::UseItemExceed(const HeroParts::HeroPtr& hero) {
     auto request = std::make_shared<C2M_HeroUseItemExceed>();
     request->SelectItemUID = SelectItem->UniqueId;
     request->HeroUID = hero->UniqueId;
-    MainScreen::IntoChangeMask(nullptr, ChangeMask::MaskType::CONNECTING, true);
-    ::Network::SendProtocol<M2C_HeroUseItemExceed>(request, [] { MainScreen::OutChangeMask(); }, 10.0f);
+    m_Exceed.Send<M2C_HeroUseItemExceed>(request);
 }
 
 void WarehouseWnd::OpenExceedInfo(const HeroParts::HeroPtr& hero, Vector3 position) {
@@ -798,34 +765,16 @@ void WarehouseWnd::OpenExceedInfo(const HeroParts::HeroPtr& hero, Vector3 positi
 }
 
 void WarehouseWnd::UseItemExceedBack(const GameCore::HeroSystem::Protocols::M2C_HeroUseItemExceed& message) {
-    if (message.Result != GameCore::HeroSystem::Protocols::M2C_HeroUseItemExceed::ResultType::Success) {
-        MainScreen::OutChangeMask();
-        return;
-    }
-    Ref<WarehouseWnd> self(this);
-    auto play = [self](HeroParts::HeroInfoPtr info) {
-        if (!self) {
-            MainScreen::OutChangeMask();
+    if (message.Result != GameCore::HeroSystem::Protocols::M2C_HeroUseItemExceed::ResultType::Success) return;
+    auto play = Kit::Bound(*this, [](WarehouseWnd& w, HeroParts::HeroInfoPtr info) {
+        w.HeroInfo = std::move(info);
+        if (!w.HeroInfo || !HeroParts::PlayExceedAni || !w.ExceedParent) {
+            w.CloseExceedAni();
             return;
         }
-        self->HeroInfo = std::move(info);
-        auto show = [self] {
-            if (!self) return;
-            if (!self->HeroInfo || !HeroParts::PlayExceedAni || !self->ExceedParent) {
-                self->CloseExceedAni();
-                return;
-            }
-            self->ExceedAniAnimation = HeroParts::PlayExceedAni(*self->ExceedParent, self->HeroInfo, [self] {
-                if (self) self->CloseExceedAni();
-            });
-            Show(self->AnimationArea, true);
-        };
-        // Without the hub there is no mask to wait for.
-        if (MainScreen::Instance())
-            MainScreen::OutChangeMask(show);
-        else
-            show();
-    };
+        w.ExceedAniAnimation = HeroParts::PlayExceedAni(*w.ExceedParent, w.HeroInfo, Kit::Bound(w, &WarehouseWnd::CloseExceedAni));
+        Show(w.AnimationArea, true);
+    });
     if (!message.ExceedHero || !HeroParts::LoadExceedHero) {
         play(nullptr);
         return;

@@ -26,7 +26,10 @@
 #include "gamecore/HeroSystem/Protocols/HeroProtocols.h"
 #include "gamecore/ItemSystem/Protocols/Structure/ItemData.h"
 #include "platform/EventSource.h"
+#include "ui/Escape/EscapeEntry.h"
 #include "ui/Items/ItemKit.h"
+#include "ui/Kit/Request.h"
+#include "ui/Kit/Subscriptions.h"
 #include "ui/Widgets/AmountPress.h"
 
 class WarehouseWnd;
@@ -177,12 +180,11 @@ private:
     void ReloadKeepingScroll();
     void SellSelection();
     void ShowAmount(uint32_t number);
-    void Unsubscribe();
 
-    Velmo::Platform::SubscriptionId m_SellSub = 0, m_UpdateSub = 0, m_ExceedSub = 0;
+    Kit::Subscriptions m_Events;
+    Kit::Request m_Sell, m_Exceed;
     Velmo::Engine::RoutineHandle m_Repeat;
-    bool m_Pushed = false;
-    bool m_SellAreaPushed = false;
+    EscapeEntry m_Escape, m_SellAreaEscape;
 };
 
 void BuildWarehouseWnd(Velmo::Engine::SceneObject& root);

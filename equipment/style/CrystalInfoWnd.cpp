@@ -8,7 +8,7 @@
 #include "gamecore/GameSettingContext.h"
 #include "gamecore/ItemSystem/CrystalSetting.h"
 #include "gamecore/ItemSystem/ItemSetting.h"
-#include "ui/Escape/EscapeManager.h"
+#include "ui/Kit/Bound.h"
 #include "ui/UIHost.h"
 
 using namespace Velmo::Engine;
@@ -23,25 +23,15 @@ void CrystalInfoWnd::SetData(StyleItemPtr crystal) {
     if (CrystalName) CrystalName->setText(Velmo::StrOrEmpty(row->Name));
     if (Rank) Rank->setText(std::to_string(row->Rank));
     if (CrystalComment) CrystalComment->setText(Velmo::StrOrEmpty(row->Comment));
-    if (EscapeManager* escape = UIHost::EscapeStack(); escape && !m_Pushed) {
-        Ref<CrystalInfoWnd> self(this);
-        escape->SetEvent([self] { if (self) self->CloseWnd(); });
-        m_Pushed = true;
-    }
+    if (!m_Escape.Pushed()) m_Escape.Push(Kit::Bound(*this, &CrystalInfoWnd::CloseWnd));
 }
 
 void CrystalInfoWnd::CloseWnd() {
-    if (m_Pushed)
-        if (EscapeManager* escape = UIHost::EscapeStack()) escape->RemoveEvent();
-    m_Pushed = false;
+    m_Escape.Remove();
     destroy(&sceneObject());
 }
 
-void CrystalInfoWnd::onDestroy() {
-    if (m_Pushed)
-        if (EscapeManager* escape = UIHost::EscapeStack()) escape->RemoveEvent();
-    m_Pushed = false;
-}
+void CrystalInfoWnd::onDestroy() { m_Escape.Remove(); }
 
 CrystalInfoWnd* CrystalInfoWnd::Open(StyleItemPtr crystal) {
     SceneObject* parent = UIHost::AlertParent();

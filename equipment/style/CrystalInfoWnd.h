@@ -8,6 +8,7 @@
 #include "engine/Scene/Object.h"
 #include "engine/UI/Label.h"
 #include "equipment/style/StyleCells.h"
+#include "ui/Escape/EscapeEntry.h"
 
 class CrystalInfoWnd : public Velmo::Engine::Component {
 public:
@@ -26,7 +27,7 @@ protected:
     void onDestroy() override;
 
 private:
-    bool m_Pushed = false;
+    EscapeEntry m_Escape;
 };
 
 void BuildCrystalInfoWnd(Velmo::Engine::SceneObject& root);

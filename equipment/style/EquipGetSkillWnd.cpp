@@ -8,7 +8,7 @@
 #include "gamecore/BattleSystem/SkillSetting.h"
 #include "gamecore/GameSettingContext.h"
 #include "gamecore/GameSettingContextExtensions.h"
-#include "ui/Escape/EscapeManager.h"
+#include "ui/Kit/Bound.h"
 #include "ui/UIHost.h"
 
 using namespace Velmo::Engine;
@@ -40,11 +40,7 @@ void EquipGetSkillWnd::SetData(const std::array<uint32_t, 4>& skillIds) {
         ++lines;
     }
     if (Background) Background->transform().setSize(StyleEquip::GotSkillPopupSize(lines));
-    if (EscapeManager* escape = UIHost::EscapeStack()) {
-        Ref<EquipGetSkillWnd> self(this);
-        escape->SetEvent([self] { if (self) self->CloseWnd(); });
-        m_Pushed = true;
-    }
+    m_Escape.Push(Kit::Bound(*this, &EquipGetSkillWnd::CloseWnd));
     if (CloseWord) CloseWord->setActive(false);
     IsAni = true;
     startRoutine(OpenAni());
@@ -61,18 +57,14 @@ Routine EquipGetSkillWnd::OpenAni() {
 void EquipGetSkillWnd::CloseWnd() {
     if (IsAni || m_Closed) return;
     m_Closed = true;
-    if (m_Pushed)
-        if (EscapeManager* escape = UIHost::EscapeStack()) escape->RemoveEvent();
-    m_Pushed = false;
+    m_Escape.Remove();
     if (CloseAction) CloseAction();
     destroy(&sceneObject());
 }
 
 void EquipGetSkillWnd::onDestroy() {
     // Closed some other way (its owner went): the entry it pushed goes with it.
-    if (m_Pushed)
-        if (EscapeManager* escape = UIHost::EscapeStack()) escape->RemoveEvent();
-    m_Pushed = false;
+    m_Escape.Remove();
 }
 
 void BuildEquipGetSkillWnd(SceneObject& root) {
@@ -82,13 +74,16 @@ void BuildEquipGetSkillWnd(SceneObject& root) {
     b.object("Background/SkillParent", &W::SkillParent);
     b.object("Background/CloseWord", &W::CloseWord).setActive(false);
     b.button("Background/CloseBtn", &W::CloseWnd);
-    SceneObject& line = b.object("Templates/EquipGetSkill");
-    {
-        WindowBuilder<EquipGetSkill> l(line);
-        l.label("SkillName", &EquipGetSkill::SkillName);
-        l.label("SkillComment", &EquipGetSkill::SkillComment);
-        l.object("Line", &EquipGetSkill::Line).setActive(false);
-    }
-    b.bind(&W::EquipGetSkillPrefab, *line.getComponent<EquipGetSkill>());
+    b.bindTemplate(
+         "Templates/EquipGetSkill",
+         [](SceneObject& line) {
+             WindowBuilder<EquipGetSkill> l(line);
+             l.label("SkillName", &EquipGetSkill::SkillName);
+             l.label("SkillComment", &EquipGetSkill::SkillComment);
+             l.object("Line", &EquipGetSkill::Line).setActive(false);
+         },
+         &W::EquipGetSkillPrefab)
+        .sceneObject()
+        .setActive(true);
     b.object("Templates").setActive(false);
 }

@@ -11,6 +11,7 @@
 #include "engine/Scene/Component.h"
 #include "engine/Scene/Object.h"
 #include "engine/UI/Label.h"
+#include "ui/Escape/EscapeEntry.h"
 
 class EquipGetSkill : public Velmo::Engine::Component {
 public:
@@ -45,7 +46,7 @@ protected:
 
 private:
     Velmo::Engine::Routine OpenAni();
-    bool m_Pushed = false;
+    EscapeEntry m_Escape;
     bool m_Closed = false;
 };
 

@@ -6,7 +6,6 @@
 #include <algorithm>
 
 #include "app/GData.h"
-#include "app/Network/Network.h"
 #include "app/Screens/ChangeMask.h"
 #include "app/Screens/MainScreen.h"
 #include "app/Preferences/PlayerPrefsManager.h"
@@ -18,8 +17,8 @@
 #include "gamecore/ItemSystem/ItemBase/CharacterItemManagerBase.h"
 #include "gamecore/ItemSystem/ItemSetting.h"
 #include "ui/Dialogs/AlertWnd.h"
-#include "ui/Escape/EscapeManager.h"
 #include "ui/Guide/GuideWnd.h"
+#include "ui/Kit/Bound.h"
 #include "ui/UIHost.h"
 
 using namespace Velmo::Engine;
@@ -72,7 +71,7 @@ void HeroStyleWnd::SetData(StyleHeroPtr hero, bool isStyleA, TweenPosition* inte
     if (m_HeroChangeCrystal) m_HeroChangeCrystal->CloseWnd();
     m_HeroChangeBadge = nullptr;
     m_HeroChangeCrystal = nullptr;
-    while (!m_Escapes.empty()) PopEscape();
+    m_Escapes.clear();
     stopAllRoutines();
     m_Closing = false;
     LockBack(false);
@@ -83,11 +82,10 @@ void HeroStyleWnd::SetData(StyleHeroPtr hero, bool isStyleA, TweenPosition* inte
         InterfaceTweenP->transform().setLocalPosition(PanelOut);
     }
     Scene* scene = sceneObject().scene();
-    Ref<HeroStyleWnd> self(this);
     if (!NowBadge && MainBadgePrefab && BadgeParent) {
         MainBadge& badge = scene->instantiate(*MainBadgePrefab, BadgeParent.get());
         badge.sceneObject().setName("MainBadge");
-        badge.ClickAction = [self](MainBadge& b) { if (self) self->ClickBadgeObj(b); };
+        badge.ClickAction = Kit::Bound(*this, &HeroStyleWnd::ClickBadgeObj);
         badge.LongPressAction = [](MainBadge& b) { if (b.m_ItemData) BadgeInfoWnd::Open(b.m_ItemData); };
         NowBadge = &badge;
     }
@@ -102,7 +100,7 @@ void HeroStyleWnd::SetData(StyleHeroPtr hero, bool isStyleA, TweenPosition* inte
             EquipCrystal& slot = scene->instantiate(*EquipCrystalPrefab, CrystalParent.get());
             slot.sceneObject().setName(std::to_string(k));
             slot.transform().setLocalPosition({static_cast<float>(k * 123 + 136), -188.0f, 0.0f});
-            slot.ClickAction = [self](EquipCrystal& s) { if (self) self->ClickCrystal(s); };
+            slot.ClickAction = Kit::Bound(*this, &HeroStyleWnd::ClickCrystal);
             slot.LongPressAction = [](EquipCrystal& s) { if (s.m_Crystal) CrystalInfoWnd::Open(s.m_Crystal); };
             Crystals.emplace_back(&slot);
         }
@@ -206,10 +204,8 @@ void HeroStyleWnd::ClickStyle(bool isStyleA) {
 // ---- slides
 
 void HeroStyleWnd::LockBack(bool on) {
-    if (on == m_Locked) return;
     if (on && GuideWnd::Instance) return;
-    m_Locked = on;
-    if (EscapeManager* escape = UIHost::EscapeStack()) escape->Lock = on;
+    m_BackLock.Set(on);
 }
 
 TweenPosition* HeroStyleWnd::SetSlide(Vector3 from, Vector3 to) {
@@ -249,19 +245,13 @@ Routine HeroStyleWnd::FinishSlideIn() {
 // The tab's entries are taken out where they stand, so an entry another window pushed since
 // stays on top.
 void HeroStyleWnd::PushEscape(std::function<void()> action) {
-    EscapeManager* escape = UIHost::EscapeStack();
-    if (!escape) return;
-    m_Escapes.push_back(escape->ActionStack.size());
-    escape->SetEvent(std::move(action));
+    EscapeEntry& entry = m_Escapes.emplace_back();
+    entry.Push(std::move(action));
+    if (!entry.Pushed()) m_Escapes.pop_back();
 }
 
 void HeroStyleWnd::PopEscape() {
-    if (m_Escapes.empty()) return;
-    const size_t index = m_Escapes.back();
-    m_Escapes.pop_back();
-    EscapeManager* escape = UIHost::EscapeStack();
-    if (escape && index < escape->ActionStack.size())
-        escape->ActionStack.erase(escape->ActionStack.begin() + static_cast<std::ptrdiff_t>(index));
+    if (!m_Escapes.empty()) m_Escapes.pop_back();
 }
 
 void HeroStyleWnd::ClickBadgeObj(MainBadge& badge) {
@@ -279,12 +269,11 @@ void HeroStyleWnd::ClickBadgeObj(MainBadge& badge) {
             slot->SetBlack(true);
         }
     IsBadge = NowSelectBadge = true;
-    Ref<HeroStyleWnd> self(this);
     if (!m_HeroChangeBadge && HeroChangeBadgePrefab && ChangeBadgePart) {
         HeroChangeBadge& picker = sceneObject().scene()->instantiate(*HeroChangeBadgePrefab, ChangeBadgePart.get());
         picker.sceneObject().setName("HeroChangeBadge");
-        picker.ClickBadgeAction = [self](const StyleItemPtr& b) { if (self) self->ChangeBadgeInfo(b); };
-        picker.ClickCancelAction = [self] { if (self) self->CancelSelectBadge(); };
+        picker.ClickBadgeAction = Kit::Bound(*this, &HeroStyleWnd::ChangeBadgeInfo);
+        picker.ClickCancelAction = Kit::Bound(*this, &HeroStyleWnd::CancelSelectBadge);
         picker.LongPressBadgeAction = [](const StyleItemPtr& b) { BadgeInfoWnd::Open(b); };
         m_HeroChangeBadge = &picker;
     }
@@ -294,7 +283,7 @@ void HeroStyleWnd::ClickBadgeObj(MainBadge& badge) {
         m_HeroChangeBadge->sceneObject().setActive(true);
         m_HeroChangeBadge->SetData(NowHero, IsStyleA, badge.m_ItemData);
     }
-    PushEscape([self] { if (self) self->CancelSelectBadge(); });
+    PushEscape(Kit::Bound(*this, &HeroStyleWnd::CancelSelectBadge));
     SlideIn();
 }
 
@@ -308,12 +297,11 @@ void HeroStyleWnd::ClickCrystal(EquipCrystal& slot) {
     const bool opening = !NowSelectCrystal;
     NowSelectCrystal = true;
     if (NowBadge) NowBadge->SetBlack(true);
-    Ref<HeroStyleWnd> self(this);
     if (!m_HeroChangeCrystal && HeroChangeCrystalPrefab && ChangeBadgePart) {
         HeroChangeCrystal& picker = sceneObject().scene()->instantiate(*HeroChangeCrystalPrefab, ChangeBadgePart.get());
         picker.sceneObject().setName("HeroChangeCrystal");
-        picker.ClickCrystalAction = [self](const std::vector<StyleItemPtr>& c) { if (self) self->ChangeCrystalInfo(c); };
-        picker.ClickCancelAction = [self] { if (self) self->CancelSelectCrystal(); };
+        picker.ClickCrystalAction = Kit::Bound(*this, &HeroStyleWnd::ChangeCrystalInfo);
+        picker.ClickCancelAction = Kit::Bound(*this, &HeroStyleWnd::CancelSelectCrystal);
         picker.LongPressCrystalAction = [](const StyleItemPtr& c) { CrystalInfoWnd::Open(c); };
         m_HeroChangeCrystal = &picker;
     }
@@ -325,7 +313,7 @@ void HeroStyleWnd::ClickCrystal(EquipCrystal& slot) {
     if (SelectEquipAction) SelectEquipAction(false);
     SetActive(CrystalParent, false);
     if (!opening) return;
-    PushEscape([self] { if (self) self->CancelSelectCrystal(); });
+    PushEscape(Kit::Bound(*this, &HeroStyleWnd::CancelSelectCrystal));
     SlideIn();
 }
 
@@ -417,7 +405,6 @@ void HeroStyleWnd::ChangeCrystalInfo(const std::vector<StyleItemPtr>& crystals) 
 
 void HeroStyleWnd::ChangeBadgeCallBack() {
     UpdatePrompt();
-    MainScreen::OutChangeMask();
     startRoutine(ChangeBadgeAni());
 }
 
@@ -443,8 +430,7 @@ Routine HeroStyleWnd::ChangeBadgeAni() {
         EquipGetSkillWnd& popup = sceneObject().scene()->instantiate(*EquipGetSkillWndPrefab, EquipGetSkillParent.get());
         popup.sceneObject().setName("EquipGetSkillWnd");
         popup.sceneObject().setActive(true);
-        Ref<HeroStyleWnd> self(this);
-        popup.CloseAction = [self] { if (self) self->CloseEquipGetSkill(); };
+        popup.CloseAction = Kit::Bound(*this, &HeroStyleWnd::CloseEquipGetSkill);
         popup.SetData({badge->Skill1, badge->Skill2, badge->Skill3, badge->Skill4});
         m_EquipGetSkillWnd = &popup;
         co_await WaitForSeconds{0.5f};
@@ -458,13 +444,11 @@ void HeroStyleWnd::CloseEquipGetSkill() { SetActive(EquipGetSkillParent, false);
 
 void HeroStyleWnd::UnloadBadgeCallBack() {
     UpdatePrompt();
-    MainScreen::OutChangeMask();
     CancelSelectBadge();
 }
 
 void HeroStyleWnd::UpdateCrystalCallBack() {
     UpdatePrompt();
-    MainScreen::OutChangeMask();
     CancelSelectCrystal();
 }
 
@@ -481,7 +465,10 @@ void HeroStyleWnd::HeroUnloadAllEquipCallBack() {
     if (m_HeroChangeCrystal && NowEquipCrystal) m_HeroChangeCrystal->SetData(NowHero, NowEquipCrystal->m_Target, IsStyleA);
 }
 
-void HeroStyleWnd::ChangeEquipReply() { IsAutoEquip = IsAllUnload = false; }
+void HeroStyleWnd::ChangeEquipReply() {
+    AutoEquip.Finish();
+    AllUnload.Finish();
+}
 
 // ---- auto-equip and remove-all
 
@@ -493,8 +480,7 @@ void HeroStyleWnd::ClickAutoBtn() {
     if (!SelectInfoWnd) return;
     SelectInfoWnd->transform().setLocalPosition(SelectEquip ? Vector3{470.0f, 0.0f, 0.0f} : Vector3{});
     if (!SelectInfoWnd->activeSelf()) {
-        Ref<HeroStyleWnd> self(this);
-        PushEscape([self] { if (self) self->CloseAutoSelect(); });
+        PushEscape(Kit::Bound(*this, &HeroStyleWnd::CloseAutoSelect));
     }
     SelectInfoWnd->setActive(true);
 }
@@ -524,7 +510,7 @@ void HeroStyleWnd::CloseAutoSelect() {
 }
 
 void HeroStyleWnd::StartAuto() {
-    if (IsAutoEquip) return;
+    if (AutoEquip.Pending()) return;
     if (m_HeroChangeBadge && NowSelectBadge) {
         m_HeroChangeBadge->AutoSelectBadge(AutoInfo);
     } else if (m_HeroChangeCrystal && NowSelectCrystal) {
@@ -537,10 +523,7 @@ void HeroStyleWnd::StartAuto() {
             AlertWnd::Create(5342, 0);
             return;
         }
-        MainScreen::IntoChangeMask(nullptr, ChangeMask::MaskType::CONNECTING, true);
-        IsAutoEquip = true;
-        Ref<HeroStyleWnd> self(this);
-        ::Network::SendProtocol<Protocols::M2C_HeroAutoEquip>(request, [self] { if (self) self->SendProtocolError(); }, 10.0f);
+        AutoEquip.Send<Protocols::M2C_HeroAutoEquip>(request);
     }
     CloseAutoSelect();
 }
@@ -555,20 +538,12 @@ void HeroStyleWnd::ClickAllUnload() {
         m_HeroChangeCrystal->ClearSelectCrystal();
         return;
     }
-    if (IsAllUnload || !NowHero) return;
+    if (AllUnload.Pending() || !NowHero) return;
     if (!EquippedBadge() && EquippedCrystals().empty()) return;
     auto request = std::make_shared<Protocols::C2M_HeroUnloadAllEquip>();
     request->HeroUniqueId = NowHero->UniqueId;
     request->IsStyleA = IsStyleA;
-    MainScreen::IntoChangeMask(nullptr, ChangeMask::MaskType::CONNECTING, true);
-    IsAllUnload = true;
-    Ref<HeroStyleWnd> self(this);
-    ::Network::SendProtocol<Protocols::M2C_HeroUnloadAllEquip>(request, [self] { if (self) self->SendProtocolError(); }, 10.0f);
-}
-
-void HeroStyleWnd::SendProtocolError() {
-    MainScreen::OutChangeMask();
-    IsAutoEquip = IsAllUnload = false;
+    AllUnload.Send<Protocols::M2C_HeroUnloadAllEquip>(request);
 }
 
 // A slide cut short by the tab going away must not leave the back key locked.
@@ -579,7 +554,7 @@ void HeroStyleWnd::onDisable() {
 
 void HeroStyleWnd::onDestroy() {
     LockBack(false);
-    while (!m_Escapes.empty()) PopEscape();
+    m_Escapes.clear();
 }
 
 // ---- tutorial steps
@@ -651,19 +626,16 @@ void BuildHeroStyleWnd(SceneObject& root) {
         Button& type = b.button("SelectInfoWnd/AutoSetBtns/" + std::to_string(k), nullptr);
         type.onClick.bind(b.window(), [k](W& w) { w.ClickSetTypeBtn(k); });
     }
-    const auto templ = [&](const char* name, void (*build)(SceneObject&)) -> SceneObject& {
-        SceneObject& object = b.object(std::string("Templates/") + name);
-        build(object);
-        return object;
-    };
-    b.bind(&W::MainBadgePrefab, *templ("MainBadge", BuildMainBadge).getComponent<MainBadge>());
-    b.bind(&W::EquipCrystalPrefab, *templ("EquipCrystal", BuildEquipCrystal).getComponent<EquipCrystal>());
-    b.bind(&W::EquipEffectPrefab, *templ("EquipEffect", BuildEquipEffect).getComponent<EquipEffect>());
-    b.bind(&W::HeroChangeBadgePrefab, *templ("HeroChangeBadge", BuildHeroChangeBadge).getComponent<HeroChangeBadge>());
-    b.bind(&W::HeroChangeCrystalPrefab, *templ("HeroChangeCrystal", BuildHeroChangeCrystal).getComponent<HeroChangeCrystal>());
-    b.bind(&W::EquipGetSkillWndPrefab, *templ("EquipGetSkillWnd", BuildEquipGetSkillWnd).getComponent<EquipGetSkillWnd>());
-    SceneObject& particle = b.object("Templates/ChangeBadgeParticle");
-    b.bind(&W::ChangeBadgeParticle, particle.addComponent<ParticleSystem>());
+    // The templates' parent hides them; copies show as they were built.
+    b.bindTemplate("Templates/MainBadge", BuildMainBadge, &W::MainBadgePrefab).sceneObject().setActive(true);
+    b.bindTemplate("Templates/EquipCrystal", BuildEquipCrystal, &W::EquipCrystalPrefab).sceneObject().setActive(true);
+    b.bindTemplate("Templates/EquipEffect", BuildEquipEffect, &W::EquipEffectPrefab).sceneObject().setActive(true);
+    b.bindTemplate("Templates/HeroChangeBadge", BuildHeroChangeBadge, &W::HeroChangeBadgePrefab).sceneObject().setActive(true);
+    b.bindTemplate("Templates/HeroChangeCrystal", BuildHeroChangeCrystal, &W::HeroChangeCrystalPrefab).sceneObject().setActive(true);
+    b.bindTemplate("Templates/EquipGetSkillWnd", BuildEquipGetSkillWnd, &W::EquipGetSkillWndPrefab).sceneObject().setActive(true);
+    b.bindTemplate("Templates/ChangeBadgeParticle", [](SceneObject& o) { o.addComponent<ParticleSystem>(); }, &W::ChangeBadgeParticle)
+        .sceneObject()
+        .setActive(true);
     b.window().EquipBadgeSound = std::make_shared<AudioClip>("EquipBadge", 1.0f);
     b.object("Templates").setActive(false);
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <list>
 #include <memory>
 #include <vector>
 
@@ -18,6 +19,9 @@
 #include "equipment/style/StyleCells.h"
 #include "equipment/style/StyleEquipRules.h"
 #include "equipment/style/StylePickers.h"
+#include "ui/Escape/EscapeEntry.h"
+#include "ui/Escape/EscapeLock.h"
+#include "ui/Kit/Request.h"
 #include "ui/Tweens/TweenPosition.h"
 
 class HeroStyleWnd : public Velmo::Engine::Component {
@@ -57,7 +61,7 @@ public:
     StyleEquip::EquipInfo Info;
     StyleEquip::HeroAutoEquipInfo AutoInfo;
     bool IsBadge = false, SelectEquip = false, NowSelectBadge = false, NowSelectCrystal = false;
-    bool IsAutoEquip = false, IsAllUnload = false;
+    Kit::Request AutoEquip, AllUnload;
     // Told false when a picker opens and true when it closes.
     std::function<void(bool)> SelectEquipAction;
     std::function<void()> CloseDialogAction;
@@ -85,7 +89,8 @@ public:
     void UpdateCrystalCallBack();
     void HeroAutoEquipCallBack();
     void HeroUnloadAllEquipCallBack();
-    // Any auto-equip or remove-all reply, success or not.
+    // Any auto-equip or remove-all reply, success or not; their arrival has ended the requests
+    // already, so this ends only one still in flight (the hero window calls it).
     void ChangeEquipReply();
 
     void ClickAutoBtn();
@@ -97,7 +102,6 @@ public:
     void CloseAutoSelect();
     void StartAuto();
     void ClickAllUnload();
-    void SendProtocolError();
 
     // Tutorial steps.
     void GuideEquipBadge();
@@ -139,13 +143,13 @@ private:
     void LockBack(bool on);
     void PushEscape(std::function<void()> action);
     void PopEscape();
-    bool m_Locked = false;
+    EscapeLock m_BackLock;
     // A close slide runs: a second close would pop another entry.
     bool m_Closing = false;
     Velmo::Engine::RoutineHandle m_SlideIn;
     Velmo::Engine::Ref<Velmo::Engine::SceneObject> m_Particle;
-    // Where each of the tab's back-key entries stands, oldest first.
-    std::vector<size_t> m_Escapes;
+    // The tab's back-key entries, oldest first; each goes from wherever it stands.
+    std::list<EscapeEntry> m_Escapes;
 };
 
 void BuildHeroStyleWnd(Velmo::Engine::SceneObject& root);

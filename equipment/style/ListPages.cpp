@@ -22,7 +22,7 @@
 #include "gamecore/ItemSystem/GameSettingContextExtensions.h"
 #include "gamecore/ItemSystem/ItemBase/CharacterItemManagerBase.h"
 #include "gamecore/ItemSystem/ItemSetting.h"
-#include "ui/Escape/EscapeManager.h"
+#include "ui/Kit/Bound.h"
 #include "ui/UIHost.h"
 
 using namespace Velmo::Engine;
@@ -164,11 +164,10 @@ void BadgeView::SetData() {
     SetSwitchBtn();
     m_BadgeSelectData = {};
     SetStyleBtns();
-    Ref<BadgeView> self(this);
-    SetRankBtns(RankSelectBtns, m_BadgeSelectData.RankSelect, [self] { if (self) self->ClickBadgeRank(); });
+    SetRankBtns(RankSelectBtns, m_BadgeSelectData.RankSelect, Kit::Bound(*this, [](BadgeView& w) { w.ClickBadgeRank(); }));
     for (auto& cell : SkillObjs)
         if (cell) {
-            cell->LongPressAction = [self](BadgeSkillObj* c) { if (self) self->LongPressSkillObj(c); };
+            cell->LongPressAction = Kit::Bound(*this, &BadgeView::LongPressSkillObj);
             cell->sceneObject().setActive(false);
         }
     if (NowMoney) NowMoney->setText(std::to_string(GData::CoinManager().Money()));
@@ -179,11 +178,10 @@ void BadgeView::SetData() {
 }
 
 void BadgeView::SetStyleBtns() {
-    Ref<BadgeView> self(this);
     for (size_t t = 0; t < StyleSelectBtns.size(); ++t)
         if (StyleSelectBtns[t])
             StyleSelectBtns[t]->SetData(static_cast<int32_t>(t) == m_BadgeSelectData.StyleSelect, SelectBtn::SelectType::BADGESTYLE,
-                                        static_cast<int>(t), nullptr, [self](int target) { if (self) self->ClickBadgeStyle(target); });
+                                        static_cast<int>(t), nullptr, Kit::Bound(*this, &BadgeView::ClickBadgeStyle));
 }
 
 void BadgeView::SetStyleTitle() {
@@ -244,10 +242,9 @@ void BadgeView::SetBadgeInfo() {
         BadgeLevel->setText(Text::Format(settings, 5272, badge->Level,
                                          GameCore::ItemSystem::GameSettingContextExtensions::GetBadgeMaxLevel(settings, badge->Id)));
     ClearSkills();
-    Ref<BadgeView> self(this);
     const auto skills = badge->Skills();
     for (size_t i = 0; i < SkillObjs.size() && i < skills.size(); ++i)
-        if (SkillObjs[i]) SkillObjs[i]->SetData(skills[i], [self](BadgeSkillObj* c) { if (self) self->ClickSkillObj(c); });
+        if (SkillObjs[i]) SkillObjs[i]->SetData(skills[i], Kit::Bound(*this, &BadgeView::ClickSkillObj));
     if (!SkillObjs.empty() && SkillObjs[0] && SkillObjs[0]->SkillXml()) ClickSkillObj(SkillObjs[0].get());
 }
 
@@ -273,11 +270,10 @@ void BadgeView::LongPressBadgeobj(SelectBadgeObj* cell) {
 void BadgeView::Redraw() {
     LayRows(*this, Rows, SelectBadgeObjPrefab, AllBadges.size(), StyleEquip::BadgeRowHeight, &StyleEquip::BadgeCellX, RowObjs,
             Cells);
-    Ref<BadgeView> self(this);
     for (size_t i = 0; i < Cells.size(); ++i) {
         if (!Cells[i]) continue;
-        Cells[i]->m_ClickAction = [self](SelectBadgeObj* c) { if (self) self->ClickBadgeObj(c); };
-        Cells[i]->LongPressAction = [self](SelectBadgeObj* c) { if (self) self->LongPressBadgeobj(c); };
+        Cells[i]->m_ClickAction = Kit::Bound(*this, &BadgeView::ClickBadgeObj);
+        Cells[i]->LongPressAction = Kit::Bound(*this, &BadgeView::LongPressBadgeobj);
         Cells[i]->SetData(i < AllBadges.size() ? AllBadges[i] : nullptr, nullptr);
         if (Cells[i]->m_ItemData) Cells[i]->SetSelect(SameItem(Cells[i]->m_ItemData, NowBadge));
     }
@@ -301,8 +297,7 @@ void BadgeView::ClickBadgeRank(std::vector<int32_t> ranks) {
 void BadgeView::ClickAllRankBtn() {
     m_BadgeSelectData.RankSelect.clear();
     DrawAllBtn();
-    Ref<BadgeView> self(this);
-    SetRankBtns(RankSelectBtns, {}, [self] { if (self) self->ClickBadgeRank(); });
+    SetRankBtns(RankSelectBtns, {}, Kit::Bound(*this, [](BadgeView& w) { w.ClickBadgeRank(); }));
     SetBadgeObj();
 }
 
@@ -316,11 +311,7 @@ void BadgeView::ClickSelectSort() {
     DrawSortText();
     SetSwitchBtn();
     SetActive(SortPart, true);
-    if (EscapeManager* escape = UIHost::EscapeStack(); escape && !m_Pushed) {
-        Ref<BadgeView> self(this);
-        escape->SetEvent([self] { if (self) self->CloseSelectPart(); });
-        m_Pushed = true;
-    }
+    if (!m_SortEscape.Pushed()) m_SortEscape.Push(Kit::Bound(*this, &BadgeView::CloseSelectPart));
 }
 
 void BadgeView::ClickSort(int32_t index) {
@@ -343,9 +334,7 @@ Routine BadgeView::WaitSwitchChange() {
 }
 
 void BadgeView::CloseSelectPart() {
-    if (m_Pushed)
-        if (EscapeManager* escape = UIHost::EscapeStack()) escape->RemoveEvent();
-    m_Pushed = false;
+    m_SortEscape.Remove();
     SetActive(SortPart, false);
     DrawSortText();
     SetBadgeObj();
@@ -359,9 +348,7 @@ void BadgeView::ClickBadgeObj(SelectBadgeObj* cell) {
 }
 
 void BadgeView::onDestroy() {
-    if (m_Pushed)
-        if (EscapeManager* escape = UIHost::EscapeStack()) escape->RemoveEvent();
-    m_Pushed = false;
+    m_SortEscape.Remove();
 }
 
 // ---- crystal list page
@@ -374,8 +361,7 @@ void CrystalView::Initialize() {
 
 void CrystalView::SetData() {
     if (!m_CrystalSelectData) m_CrystalSelectData.emplace();
-    Ref<CrystalView> self(this);
-    SetRankBtns(RankSelectBtns, m_CrystalSelectData->RankSelect, [self] { if (self) self->ClickRank(); });
+    SetRankBtns(RankSelectBtns, m_CrystalSelectData->RankSelect, Kit::Bound(*this, [](CrystalView& w) { w.ClickRank(); }));
     DrawSortText();
     DrawAllBtn();
     SetSwitchBtn();
@@ -424,11 +410,10 @@ void CrystalView::SetCrystalInfo() {
 void CrystalView::Redraw() {
     LayRows(*this, Rows, CrystalViewObjPrefab, AllCrystals.size(), StyleEquip::CrystalRowHeight, &StyleEquip::CrystalCellX,
             RowObjs, Cells);
-    Ref<CrystalView> self(this);
     for (size_t i = 0; i < Cells.size(); ++i) {
         if (!Cells[i]) continue;
-        Cells[i]->ClickAction = [self](CrystalObj& c) { if (self) self->ClickCrystalObj(c); };
-        Cells[i]->LongPressAction = [self](CrystalObj& c) { if (self) self->LongPressCrystalObj(c); };
+        Cells[i]->ClickAction = Kit::Bound(*this, &CrystalView::ClickCrystalObj);
+        Cells[i]->LongPressAction = Kit::Bound(*this, &CrystalView::LongPressCrystalObj);
         Cells[i]->SetData(i < AllCrystals.size() ? AllCrystals[i] : nullptr);
         if (Cells[i]->SelectObj) Cells[i]->SelectObj->setActive(SameItem(Cells[i]->m_Crystal, NowCrystal));
     }
@@ -447,8 +432,7 @@ void CrystalView::ClickAllRankBtn() {
     if (!m_CrystalSelectData) m_CrystalSelectData.emplace();
     m_CrystalSelectData->RankSelect.clear();
     DrawAllBtn();
-    Ref<CrystalView> self(this);
-    SetRankBtns(RankSelectBtns, {}, [self] { if (self) self->ClickRank(); });
+    SetRankBtns(RankSelectBtns, {}, Kit::Bound(*this, [](CrystalView& w) { w.ClickRank(); }));
     SetCrystalObj();
 }
 
@@ -463,11 +447,7 @@ void CrystalView::ClickSelectSort() {
     DrawSortText();
     SetSwitchBtn();
     SetActive(SortPart, true);
-    if (EscapeManager* escape = UIHost::EscapeStack(); escape && !m_Pushed) {
-        Ref<CrystalView> self(this);
-        escape->SetEvent([self] { if (self) self->CloseSelectPart(); });
-        m_Pushed = true;
-    }
+    if (!m_SortEscape.Pushed()) m_SortEscape.Push(Kit::Bound(*this, &CrystalView::CloseSelectPart));
 }
 
 void CrystalView::ClickSort(int32_t index) {
@@ -491,9 +471,7 @@ Routine CrystalView::WaitSwitchChange() {
 }
 
 void CrystalView::CloseSelectPart() {
-    if (m_Pushed)
-        if (EscapeManager* escape = UIHost::EscapeStack()) escape->RemoveEvent();
-    m_Pushed = false;
+    m_SortEscape.Remove();
     SetActive(SortPart, false);
     DrawSortText();
     SetCrystalObj();
@@ -510,9 +488,7 @@ void CrystalView::LongPressCrystalObj(CrystalObj& cell) {
 }
 
 void CrystalView::onDestroy() {
-    if (m_Pushed)
-        if (EscapeManager* escape = UIHost::EscapeStack()) escape->RemoveEvent();
-    m_Pushed = false;
+    m_SortEscape.Remove();
 }
 
 // ---- templates
@@ -560,9 +536,7 @@ void BuildBadgeList(WindowBuilder<W>& b) {
         });
     }
     BuildRankBtns(b);
-    SceneObject& cell = b.object("Templates/SelectBadgeObj");
-    BuildSelectBadgeObj(cell);
-    b.bind(&W::SelectBadgeObjPrefab, *cell.getComponent<SelectBadgeObj>());
+    b.bindTemplate("Templates/SelectBadgeObj", BuildSelectBadgeObj, &W::SelectBadgeObjPrefab).sceneObject().setActive(true);
     b.object("Templates").setActive(false);
 }
 
@@ -583,9 +557,7 @@ void BuildCrystalView(SceneObject& root) {
     b.button("ReverseBtn", &W::ClickReverseBtn);
     b.object("ReverseBtn/ReversePic", &W::ReversePic);
     BuildRankBtns(b);
-    SceneObject& cell = b.object("Templates/CrystalViewObj");
-    BuildCrystalObj(cell);
-    b.bind(&W::CrystalViewObjPrefab, *cell.getComponent<CrystalObj>());
+    b.bindTemplate("Templates/CrystalViewObj", BuildCrystalObj, &W::CrystalViewObjPrefab).sceneObject().setActive(true);
     b.object("Templates").setActive(false);
 }
 

@@ -21,6 +21,7 @@
 #include "equipment/CrystalSelectSortInfo.h"
 #include "equipment/SelectBadgeObj.h"
 #include "equipment/style/StyleCells.h"
+#include "ui/Escape/EscapeEntry.h"
 #include "ui/Tweens/TweenPosition.h"
 #include "ui/Widgets/SelectBtn.h"
 
@@ -103,7 +104,7 @@ private:
     void SetSwitchBtn();
     void ClearSkills();
     Velmo::Engine::Routine WaitSwitchChange();
-    bool m_Pushed = false;
+    EscapeEntry m_SortEscape;
 };
 
 class CrystalView : public Velmo::Engine::Component {
@@ -158,7 +159,7 @@ private:
     void SetSwitchBtn();
     void SetCrystalInfo();
     Velmo::Engine::Routine WaitSwitchChange();
-    bool m_Pushed = false;
+    EscapeEntry m_SortEscape;
 };
 
 void BuildBadgeView(Velmo::Engine::SceneObject& root);

@@ -4,8 +4,6 @@
 #include <functional>
 
 #include "app/GData.h"
-#include "app/Network/Network.h"
-#include "app/Network/Replies.h"
 #include "app/Screens/ChangeMask.h"
 #include "app/Screens/MainScreen.h"
 #include "core/Utilities/GuidExtensions.h"
@@ -23,7 +21,7 @@
 #include "gamecore/ItemSystem/Protocols/Structure/EquipInfo.h"
 #include "ui/Dialogs/AlertWnd.h"
 #include "ui/Dialogs/AlertYesNoWnd.h"
-#include "ui/Escape/EscapeManager.h"
+#include "ui/Kit/Bound.h"
 #include "ui/UIHost.h"
 
 using namespace Velmo::Engine;
@@ -54,33 +52,16 @@ StyleItemPtr FindOwned(const Velmo::Guid& id) {
     return nullptr;
 }
 
-template <class T>
-void Listen(std::vector<std::function<void()>>& unsubscribe, Velmo::Platform::EventSource<>& event, Ref<T> self,
-            void (T::*method)()) {
-    const auto id = event.Subscribe([self, method] { if (self) (self.get()->*method)(); });
-    unsubscribe.push_back([&event, id] { event.Unsubscribe(id); });
-}
-
 using Text = GameCore::GameSettingContextExtensions;
 
-void PushBack(bool& pushed, std::function<void()> action) {
-    if (pushed) return;
-    if (EscapeManager* escape = UIHost::EscapeStack()) {
-        escape->SetEvent(std::move(action));
-        pushed = true;
-    }
+void PushBack(EscapeEntry& entry, std::function<void()> action) {
+    if (!entry.Pushed()) entry.Push(std::move(action));
 }
 
 void TurnArrow(const Ref<SceneObject>& arrow, bool isReverse) {
     if (arrow) arrow->transform().setLocalEulerAngles({0.0f, 0.0f, isReverse ? 180.0f : 0.0f});
 }
 
-
-void PopBack(bool& pushed) {
-    if (pushed)
-        if (EscapeManager* escape = UIHost::EscapeStack()) escape->RemoveEvent();
-    pushed = false;
-}
 
 }  // namespace
 
@@ -194,17 +175,9 @@ void HeroChangeBadge::SetData(StyleHeroPtr hero, bool isStyleA, StyleItemPtr bad
     PickerSwitch::Draw(IsSelectEquipping, SwitchKnob.get(), OnWord.get(), OffWord.get());
     StyleXml = HeroStyleRow(NowHero, IsStyleA);
     RankSelect.clear();
-    {
-        Ref<HeroChangeBadge> self(this);
-        PickerRanks::Reset(RankSelectBtns, [self] { if (self) self->ClickRankBtns(); });
-    }
+    PickerRanks::Reset(RankSelectBtns, Kit::Bound(*this, &HeroChangeBadge::ClickRankBtns));
     PickerRanks::DrawAll(AllBtn.get(), AllSelect, AllNotSelect, RankSelect);
     TurnArrow(ReversePic, IsReverse);
-    if (m_Unsubscribe.empty()) {
-        Ref<HeroChangeBadge> self(this);
-        Listen(m_Unsubscribe, Replies<M2C_HeroChangeBadge>::Refused, self, &HeroChangeBadge::SendProtocolError);
-        Listen(m_Unsubscribe, Replies<M2C_UnloadBadge>::Refused, self, &HeroChangeBadge::SendProtocolError);
-    }
     BuildList();
 }
 
@@ -250,8 +223,7 @@ void HeroChangeBadge::ClickRankBtns() {
 void HeroChangeBadge::ClickAllRankBtn() {
     RankSelect.clear();
     PickerRanks::DrawAll(AllBtn.get(), AllSelect, AllNotSelect, RankSelect);
-    Ref<HeroChangeBadge> self(this);
-    PickerRanks::Reset(RankSelectBtns, [self] { if (self) self->ClickRankBtns(); });
+    PickerRanks::Reset(RankSelectBtns, Kit::Bound(*this, &HeroChangeBadge::ClickRankBtns));
     SelectBadge = nullptr;
     BuildList();
 }
@@ -271,8 +243,7 @@ void HeroChangeBadge::ClickSelectSort() {
     DrawSortText();
     PickerSwitch::Draw(IsSelectEquipping, SwitchKnob.get(), OnWord.get(), OffWord.get());
     if (SortPart) SortPart->setActive(true);
-    Ref<HeroChangeBadge> self(this);
-    PushBack(m_Pushed, [self] { if (self) self->CloseSelectPart(); });
+    PushBack(m_Pushed, Kit::Bound(*this, &HeroChangeBadge::CloseSelectPart));
 }
 
 void HeroChangeBadge::ClickSort(int32_t index) {
@@ -281,7 +252,7 @@ void HeroChangeBadge::ClickSort(int32_t index) {
 }
 
 void HeroChangeBadge::CloseSelectPart() {
-    PopBack(m_Pushed);
+    m_Pushed.Remove();
     if (SortPart) SortPart->setActive(false);
     DrawSortText();
     BuildList();
@@ -310,11 +281,10 @@ void HeroChangeBadge::Reload() {
         cell.sceneObject().setName(std::to_string(i));
         cell.transform().setLocalPosition({static_cast<float>(117 * (i % NumberOfCellsPerRow) - 171),
                                            -108.8f * static_cast<float>(i / NumberOfCellsPerRow), 0.0f});
-        Ref<HeroChangeBadge> self(this);
-        cell.ClickAction = [self](EquipBadge& c) { if (self) self->ClickBadgeObj(c); };
-        cell.LongPressAction = [self](EquipBadge& c) {
-            if (self && self->LongPressBadgeAction && c.m_ItemData) self->LongPressBadgeAction(c.m_ItemData);
-        };
+        cell.ClickAction = Kit::Bound(*this, &HeroChangeBadge::ClickBadgeObj);
+        cell.LongPressAction = Kit::Bound(*this, [](HeroChangeBadge& w, EquipBadge& c) {
+            if (w.LongPressBadgeAction && c.m_ItemData) w.LongPressBadgeAction(c.m_ItemData);
+        });
         Cells.emplace_back(&cell);
     }
     const Velmo::Guid hero = NowHero ? NowHero->UniqueId : Velmo::Guid();
@@ -352,7 +322,7 @@ void HeroChangeBadge::AutoSelectBadge(const StyleEquip::HeroAutoEquipInfo& info)
 }
 
 void HeroChangeBadge::ClickChangeBadgeBtn() {
-    if (IsSendProtocol) return;
+    if (Change.Pending()) return;
     const auto& settings = GData::Settings();
     const int32_t position = StyleEquip::BasePosition(IsStyleA);
     if (SelectBadge) {
@@ -370,14 +340,13 @@ void HeroChangeBadge::ClickChangeBadgeBtn() {
         info->Position = position;
         m_BadgeInfos.push_back(info);
         if (!SelectBadge->EquipHero.IsEmpty() && SelectBadge->EquipHero != NowHero->UniqueId) {
-            Ref<HeroChangeBadge> self(this);
             using Text = GameCore::GameSettingContextExtensions;
             AlertYesNoWnd::Create(Text::GetString(settings, 5353), Text::GetString(settings, 5354),
                                   Text::GetString(settings, 1017), Text::GetString(settings, 1008),
-                                  [self] { if (self) self->SendProtocol(); }, nullptr, 0.0f);
+                                  Kit::Bound(*this, &HeroChangeBadge::SendChange), nullptr, 0.0f);
             return;
         }
-        SendProtocol();
+        SendChange();
         return;
     }
     if (!OldBadge) {
@@ -388,28 +357,16 @@ void HeroChangeBadge::ClickChangeBadgeBtn() {
     auto request = std::make_shared<Protocols::C2M_UnloadBadge>();
     request->EquipHero = NowHero->UniqueId;
     request->Position = position;
-    MainScreen::IntoChangeMask(nullptr, ChangeMask::MaskType::CONNECTING, true);
-    IsSendProtocol = true;
-    Ref<HeroChangeBadge> self(this);
-    ::Network::SendProtocol<Protocols::M2C_UnloadBadge>(request, [self] { if (self) self->SendProtocolError(); }, 10.0f);
+    Change.Send<Protocols::M2C_UnloadBadge>(request);
 }
 
-void HeroChangeBadge::SendProtocol() {
-    if (IsSendProtocol || !NowHero) return;
+void HeroChangeBadge::SendChange() {
+    if (Change.Pending() || !NowHero) return;
     auto request = std::make_shared<Protocols::C2M_HeroChangeBadge>();
     request->EquipHero = NowHero->UniqueId;
     for (const auto& info : m_BadgeInfos) request->EquipBadges.push_back(info);
     request->AutoChange = false;
-    MainScreen::IntoChangeMask(nullptr, ChangeMask::MaskType::CONNECTING, true);
-    IsSendProtocol = true;
-    Ref<HeroChangeBadge> self(this);
-    ::Network::SendProtocol<Protocols::M2C_HeroChangeBadge>(request, [self] { if (self) self->SendProtocolError(); }, 10.0f);
-}
-
-void HeroChangeBadge::SendProtocolError() {
-    if (!IsSendProtocol) return;
-    MainScreen::OutChangeMask();
-    IsSendProtocol = false;
+    Change.Send<Protocols::M2C_HeroChangeBadge>(request);
 }
 
 void HeroChangeBadge::ClickCancelBtn() {
@@ -417,15 +374,11 @@ void HeroChangeBadge::ClickCancelBtn() {
 }
 
 void HeroChangeBadge::CloseWnd() {
-    for (auto& unsubscribe : m_Unsubscribe) unsubscribe();
-    m_Unsubscribe.clear();
     destroy(&sceneObject());
 }
 
 void HeroChangeBadge::onDestroy() {
-    PopBack(m_Pushed);
-    for (auto& unsubscribe : m_Unsubscribe) unsubscribe();
-    m_Unsubscribe.clear();
+    m_Pushed.Remove();
 }
 
 // ---- crystal picker
@@ -457,11 +410,10 @@ void HeroChangeCrystal::SetData(StyleHeroPtr hero, int32_t target, bool isStyleA
             EquipCrystal& slot = sceneObject().scene()->instantiate(*SelectCrystalPrefab, SlotParent.get());
             slot.sceneObject().setName(std::to_string(i));
             slot.transform().setLocalPosition({123.0f * static_cast<float>(i), 1.0f, 0.0f});
-            Ref<HeroChangeCrystal> self(this);
-            slot.ClickAction = [self](EquipCrystal& s) { if (self) self->ClickSelectCrystal(s); };
-            slot.LongPressAction = [self](EquipCrystal& s) {
-                if (self && self->LongPressCrystalAction && s.m_Crystal) self->LongPressCrystalAction(s.m_Crystal);
-            };
+            slot.ClickAction = Kit::Bound(*this, &HeroChangeCrystal::ClickSelectCrystal);
+            slot.LongPressAction = Kit::Bound(*this, [](HeroChangeCrystal& w, EquipCrystal& s) {
+                if (w.LongPressCrystalAction && s.m_Crystal) w.LongPressCrystalAction(s.m_Crystal);
+            });
             Slots.emplace_back(&slot);
         }
     }
@@ -469,17 +421,10 @@ void HeroChangeCrystal::SetData(StyleHeroPtr hero, int32_t target, bool isStyleA
     if (!m_CrystalSelectData) m_CrystalSelectData.emplace();
     DrawSortText();
     m_CrystalSelectData->RankSelect.clear();
-    {
-        Ref<HeroChangeCrystal> self(this);
-        PickerRanks::Reset(RankSelectBtns, [self] { if (self) self->ClickRankBtns(); });
-    }
+    PickerRanks::Reset(RankSelectBtns, Kit::Bound(*this, &HeroChangeCrystal::ClickRankBtns));
     PickerSwitch::Draw(m_CrystalSelectData->IsSelectEquipping, SwitchKnob.get(), OnWord.get(), OffWord.get());
     PickerRanks::DrawAll(AllBtn.get(), AllSelect, AllNotSelect, m_CrystalSelectData->RankSelect);
     TurnArrow(ReversePic, m_CrystalSelectData->IsReverse);
-    if (m_Unsubscribe.empty()) {
-        Ref<HeroChangeCrystal> self(this);
-        Listen(m_Unsubscribe, Replies<M2C_UpdateCrystal>::Refused, self, &HeroChangeCrystal::SendProtocolError);
-    }
     BuildList();
 }
 
@@ -510,8 +455,7 @@ void HeroChangeCrystal::ClickAllRankBtn() {
     if (!m_CrystalSelectData) m_CrystalSelectData.emplace();
     m_CrystalSelectData->RankSelect.clear();
     PickerRanks::DrawAll(AllBtn.get(), AllSelect, AllNotSelect, m_CrystalSelectData->RankSelect);
-    Ref<HeroChangeCrystal> self(this);
-    PickerRanks::Reset(RankSelectBtns, [self] { if (self) self->ClickRankBtns(); });
+    PickerRanks::Reset(RankSelectBtns, Kit::Bound(*this, &HeroChangeCrystal::ClickRankBtns));
     BuildList();
 }
 
@@ -527,8 +471,7 @@ void HeroChangeCrystal::ClickSelectSort() {
     DrawSortText();
     PickerSwitch::Draw(m_CrystalSelectData->IsSelectEquipping, SwitchKnob.get(), OnWord.get(), OffWord.get());
     if (SortPart) SortPart->setActive(true);
-    Ref<HeroChangeCrystal> self(this);
-    PushBack(m_Pushed, [self] { if (self) self->CloseSelectPart(); });
+    PushBack(m_Pushed, Kit::Bound(*this, &HeroChangeCrystal::CloseSelectPart));
 }
 
 void HeroChangeCrystal::ClickSort(int32_t index) {
@@ -538,7 +481,7 @@ void HeroChangeCrystal::ClickSort(int32_t index) {
 }
 
 void HeroChangeCrystal::CloseSelectPart() {
-    PopBack(m_Pushed);
+    m_Pushed.Remove();
     if (SortPart) SortPart->setActive(false);
     DrawSortText();
     BuildList();
@@ -579,11 +522,10 @@ void HeroChangeCrystal::Reload() {
         cell.transform().setLocalPosition({StyleEquip::PickerCrystalCellX(i % NumberOfCellsPerRow),
                                            -StyleEquip::PickerCrystalRowHeight * static_cast<float>(i / NumberOfCellsPerRow),
                                            0.0f});
-        Ref<HeroChangeCrystal> self(this);
-        cell.ClickAction = [self](CrystalObj& c) { if (self) self->ClickCrystalObj(c); };
-        cell.LongPressAction = [self](CrystalObj& c) {
-            if (self && self->LongPressCrystalAction && c.m_Crystal) self->LongPressCrystalAction(c.m_Crystal);
-        };
+        cell.ClickAction = Kit::Bound(*this, &HeroChangeCrystal::ClickCrystalObj);
+        cell.LongPressAction = Kit::Bound(*this, [](HeroChangeCrystal& w, CrystalObj& c) {
+            if (w.LongPressCrystalAction && c.m_Crystal) w.LongPressCrystalAction(c.m_Crystal);
+        });
         Cells.emplace_back(&cell);
     }
     const Velmo::Guid hero = NowHero ? NowHero->UniqueId : Velmo::Guid();
@@ -663,7 +605,7 @@ void HeroChangeCrystal::AutoSelectCrystal(const StyleEquip::HeroAutoEquipInfo& i
 }
 
 void HeroChangeCrystal::ClickOKBtn() {
-    if (IsSendProtocol || !NowHero) return;
+    if (Change.Pending() || !NowHero) return;
     bool changed = false;
     for (int32_t slot = 1; slot <= 4; ++slot) {
         const int32_t p = StyleEquip::EquipPosition(slot, IsStyleA);
@@ -683,28 +625,18 @@ void HeroChangeCrystal::ClickOKBtn() {
     if (fromOther) {
         const auto& settings = GData::Settings();
         using Text = GameCore::GameSettingContextExtensions;
-        Ref<HeroChangeCrystal> self(this);
         AlertYesNoWnd::Create(Text::GetString(settings, 5355), Text::GetString(settings, 5356),
                               Text::GetString(settings, 1017), Text::GetString(settings, 1008),
-                              [self] { if (self) self->SendProtocol(); }, nullptr, 0.0f);
+                              Kit::Bound(*this, &HeroChangeCrystal::SendChange), nullptr, 0.0f);
         return;
     }
-    SendProtocol();
+    SendChange();
 }
 
-void HeroChangeCrystal::SendProtocol() {
-    if (IsSendProtocol || !NowHero) return;
+void HeroChangeCrystal::SendChange() {
+    if (Change.Pending() || !NowHero) return;
     auto request = StyleEquip::BuildUpdateCrystal(NowHero->UniqueId, IsStyleA, NowCrystals);
-    MainScreen::IntoChangeMask(nullptr, ChangeMask::MaskType::CONNECTING, true);
-    IsSendProtocol = true;
-    Ref<HeroChangeCrystal> self(this);
-    ::Network::SendProtocol<Protocols::M2C_UpdateCrystal>(request, [self] { if (self) self->SendProtocolError(); }, 10.0f);
-}
-
-void HeroChangeCrystal::SendProtocolError() {
-    if (!IsSendProtocol) return;
-    MainScreen::OutChangeMask();
-    IsSendProtocol = false;
+    Change.Send<Protocols::M2C_UpdateCrystal>(request);
 }
 
 void HeroChangeCrystal::ClickCancel() {
@@ -712,15 +644,11 @@ void HeroChangeCrystal::ClickCancel() {
 }
 
 void HeroChangeCrystal::CloseWnd() {
-    for (auto& unsubscribe : m_Unsubscribe) unsubscribe();
-    m_Unsubscribe.clear();
     destroy(&sceneObject());
 }
 
 void HeroChangeCrystal::onDestroy() {
-    PopBack(m_Pushed);
-    for (auto& unsubscribe : m_Unsubscribe) unsubscribe();
-    m_Unsubscribe.clear();
+    m_Pushed.Remove();
 }
 
 // ---- templates
@@ -761,9 +689,7 @@ void BuildHeroChangeBadge(SceneObject& root) {
     b.button("SortPart/CloseBtn", &W::CloseSelectPart);
     BuildSortTabs(b, W::SortTabCount);
     PickerSwitch::Build(b);
-    SceneObject& cell = b.object("Templates/EquipBadge");
-    BuildEquipBadge(cell);
-    b.bind(&W::EquipBadgePrefab, *cell.getComponent<EquipBadge>());
+    b.bindTemplate("Templates/EquipBadge", BuildEquipBadge, &W::EquipBadgePrefab).sceneObject().setActive(true);
     b.object("Templates").setActive(false);
 }
 
@@ -784,11 +710,7 @@ void BuildHeroChangeCrystal(SceneObject& root) {
     b.button("SortPart/CloseBtn", &W::CloseSelectPart);
     BuildSortTabs(b, W::SortTabCount);
     PickerSwitch::Build(b);
-    SceneObject& slot = b.object("Templates/SelectCrystal");
-    BuildEquipCrystal(slot);
-    b.bind(&W::SelectCrystalPrefab, *slot.getComponent<EquipCrystal>());
-    SceneObject& cell = b.object("Templates/CrystalObj");
-    BuildCrystalObj(cell);
-    b.bind(&W::CrystalObjPrefab, *cell.getComponent<CrystalObj>());
+    b.bindTemplate("Templates/SelectCrystal", BuildEquipCrystal, &W::SelectCrystalPrefab).sceneObject().setActive(true);
+    b.bindTemplate("Templates/CrystalObj", BuildCrystalObj, &W::CrystalObjPrefab).sceneObject().setActive(true);
     b.object("Templates").setActive(false);
 }

@@ -21,6 +21,8 @@
 #include "equipment/style/StyleCells.h"
 #include "equipment/style/StyleEquipRules.h"
 #include "gamecore/HeroSystem/Protocols/Structure/HeroData.h"
+#include "ui/Escape/EscapeEntry.h"
+#include "ui/Kit/Request.h"
 #include "ui/Tweens/TweenPosition.h"
 #include "ui/Widgets/SelectBtn.h"
 
@@ -95,7 +97,7 @@ public:
     std::vector<int32_t> RankSelect;
     int32_t SortIndex = 0;
     bool IsReverse = false, IsSelectEquipping = false, IsMove = false;
-    bool IsSendProtocol = false;
+    Kit::Request Change;
     std::function<void(const StyleItemPtr&)> ClickBadgeAction, LongPressBadgeAction;
     std::function<void()> ClickCancelAction;
 
@@ -124,8 +126,7 @@ public:
     void ClickSwitchBtn();
     void ClickChangeBadgeBtn();
     void ClickCancelBtn();
-    void SendProtocol();
-    void SendProtocolError();
+    void SendChange();
     void CloseWnd();
     // Tutorial step: taps the first listed badge.
     void GuideSelectBadge();
@@ -145,9 +146,8 @@ private:
     void Reload();
     void DrawSortText();
     Velmo::Engine::Routine WaitSwitchChange();
-    bool m_Pushed = false;
+    EscapeEntry m_Pushed;
     std::vector<std::shared_ptr<GameCore::ItemSystem::Protocols::Structure::EquipBadgeInfo>> m_BadgeInfos;
-    std::vector<std::function<void()>> m_Unsubscribe;
 };
 
 class HeroChangeCrystal : public Velmo::Engine::Component {
@@ -160,7 +160,8 @@ public:
     std::map<int32_t, StyleItemPtr> NowCrystals, Records;
     std::vector<StyleItemPtr> AllCrystals;
     std::optional<CrystalSelectSortInfo> m_CrystalSelectData;
-    bool IsSendProtocol = false, IsMove = false;
+    Kit::Request Change;
+    bool IsMove = false;
     std::function<void(const std::vector<StyleItemPtr>&)> ClickCrystalAction;
     std::function<void(const StyleItemPtr&)> LongPressCrystalAction;
     std::function<void()> ClickCancelAction;
@@ -193,8 +194,7 @@ public:
     void ClickSwitchBtn();
     void ClickOKBtn();
     void ClickCancel();
-    void SendProtocol();
-    void SendProtocolError();
+    void SendChange();
     void CloseWnd();
     // Tutorial step: taps the first listed crystal.
     void GuideSelectCrystal();
@@ -216,8 +216,7 @@ private:
     void BuildList();
     void DrawSortText();
     Velmo::Engine::Routine WaitSwitchChange();
-    bool m_Pushed = false;
-    std::vector<std::function<void()>> m_Unsubscribe;
+    EscapeEntry m_Pushed;
 };
 
 void BuildHeroChangeBadge(Velmo::Engine::SceneObject& root);

@@ -191,22 +191,23 @@ TEST_F(BadgeStrengthenTest, TheRequestBlocksASecondAndEveryAnswerLiftsTheMask) {
     m_Clock.frames(1);
     ASSERT_EQ(m_Client->SentOf<GameCore::ItemSystem::Protocols::C2M_BadgeLevelUp>().size(), 1u);
     EXPECT_EQ(m_Client->SentOf<GameCore::ItemSystem::Protocols::C2M_BadgeLevelUp>()[0]->ItemUniqueId, badge->UniqueId);
-    EXPECT_TRUE(p.IsSendProtocol);
+    EXPECT_TRUE(p.LevelUp.Pending());
     EXPECT_TRUE(MaskUp());
     EXPECT_FALSE(p.CheckWnd->activeSelf());
     EXPECT_EQ(Depth(), depth);
 
     // An error answer.
+    Arrive<GameCore::ItemSystem::Protocols::M2C_BadgeLevelUp>();
     ItemProtocolHandle::StrengthenBadgeErrorAction().Raise();
     m_Clock.frames(2);
-    EXPECT_FALSE(p.IsSendProtocol);
+    EXPECT_FALSE(p.LevelUp.Pending());
     EXPECT_FALSE(MaskUp());
 
     // The time-out.
     p.ClickStrengthenBtn();
     p.SendBadgeStrengthen();
     m_Clock.advance(10.5f);
-    EXPECT_FALSE(p.IsSendProtocol);
+    EXPECT_FALSE(p.LevelUp.Pending());
     EXPECT_FALSE(MaskUp());
 
     // A success: the store holds the level-2 record; the effect's entry goes once it ends.
@@ -215,9 +216,10 @@ TEST_F(BadgeStrengthenTest, TheRequestBlocksASecondAndEveryAnswerLiftsTheMask) {
     auto raised = std::make_shared<ItemData>(*badge);
     raised->ItemId = 61;
     GData::Get<ItemManager>().UpdateItem(raised);
+    Arrive<GameCore::ItemSystem::Protocols::M2C_BadgeLevelUp>();
     ItemProtocolHandle::StrengthenBadgeResponse().Raise();
     m_Clock.frames(1);
-    EXPECT_FALSE(p.IsSendProtocol);
+    EXPECT_FALSE(p.LevelUp.Pending());
     EXPECT_TRUE(p.EffectMask->activeSelf());
     EXPECT_EQ(Depth(), depth + 1);
     m_Clock.advance(2.0f);
@@ -231,6 +233,7 @@ TEST_F(BadgeStrengthenTest, TheRequestBlocksASecondAndEveryAnswerLiftsTheMask) {
     auto again = std::make_shared<ItemData>(*raised);
     again->ItemId = 62;
     GData::Get<ItemManager>().UpdateItem(again);
+    Arrive<GameCore::ItemSystem::Protocols::M2C_BadgeLevelUp>();
     ItemProtocolHandle::StrengthenBadgeResponse().Raise();
     m_Clock.frames(1);
     EXPECT_FALSE(p.EffectMask->activeSelf());

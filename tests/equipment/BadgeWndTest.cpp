@@ -266,12 +266,12 @@ TEST_F(BadgeWndTest, HomeButtonAndBackKeyLeaveForHomeOnceBehindTheMask) {
     Engine::Ref<BadgeWnd> ref(w);
     ASSERT_EQ(Depth(), 1u);
     m_Host.Stack->ActionStack.back()();
-    EXPECT_TRUE(m_Host.Stack->Lock) << "no second back key while the mask comes";
+    EXPECT_TRUE(m_Host.Stack->Locked()) << "no second back key while the mask comes";
     w->ClickHomeBtn();
     m_Clock.frames(30);
     EXPECT_FALSE(ref);
     EXPECT_EQ(g_HomeOpens, 1);
-    EXPECT_FALSE(m_Host.Stack->Lock);
+    EXPECT_FALSE(m_Host.Stack->Locked());
     EXPECT_EQ(Depth(), 0u);
     EXPECT_EQ(m_Host.Released.front(), BadgeWnd::Path);
 }

@@ -25,6 +25,7 @@ using GameCore::ItemSystem::CrystalCombineSetting;
 using GameCore::ItemSystem::CrystalSetting;
 using GameCore::ItemSystem::ItemBase::CombinCrystalRecord;
 using GameCore::ItemSystem::Protocols::C2M_CombineCrystal;
+using GameCore::ItemSystem::Protocols::M2C_CombineCrystal;
 using ItemPtrT = std::shared_ptr<ItemData>;
 
 constexpr Engine::Color Red{1.0f, 0.0f, 0.0f, 1.0f};
@@ -94,6 +95,7 @@ protected:
         record->CrystalId = made->ItemId;
         store.UpdateCombineCrystalRecord(record);
         SetMoney(money);
+        Arrive<M2C_CombineCrystal>();
         ItemProtocolHandle::CombinCrystalResponse().Raise(made);
     }
     static std::vector<uint32_t> Ids(const std::vector<StyleItemPtr>& list) {
@@ -192,8 +194,11 @@ TEST_F(CrystalCombineWndTest, TheCheckWindowShowsTheMoneyAndTheResultOnlyWhenMad
         p.ClickCombinBtn();
         m_Clock.frames(1);
         EXPECT_EQ(Sent(), c.can ? 1u : 0u);
-        EXPECT_EQ(p.IsSendProtocol, c.can);
-        if (c.can) ItemProtocolHandle::CombinCrystalErrorAction().Raise();
+        EXPECT_EQ(p.CombineRequest.Pending(), c.can);
+        if (c.can) {
+            Arrive<M2C_CombineCrystal>();
+            ItemProtocolHandle::CombinCrystalErrorAction().Raise();
+        }
         Engine::destroy(&m_Wnd->sceneObject());
         m_Clock.frames(1);
         m_Client->Sent.clear();
@@ -246,9 +251,10 @@ TEST_F(CrystalCombineWndTest, TheRequestBlocksASecondAndEveryAnswerLiftsTheMask)
     EXPECT_EQ(Depth(), depth);
 
     // A failure keeps A, so another B can be chosen at once.
+    Arrive<M2C_CombineCrystal>();
     ItemProtocolHandle::CombinCrystalErrorAction().Raise();
     m_Clock.frames(2);
-    EXPECT_FALSE(p.IsSendProtocol);
+    EXPECT_FALSE(p.CombineRequest.Pending());
     EXPECT_FALSE(MaskUp());
     EXPECT_EQ(p.SelectMaterialA, a);
     EXPECT_FALSE(p.SelectMaterialB);
@@ -258,7 +264,7 @@ TEST_F(CrystalCombineWndTest, TheRequestBlocksASecondAndEveryAnswerLiftsTheMask)
     Tap(Cells + "0");
     Tap(combine);
     m_Clock.advance(10.5f);
-    EXPECT_FALSE(p.IsSendProtocol);
+    EXPECT_FALSE(p.CombineRequest.Pending());
     EXPECT_FALSE(MaskUp());
     EXPECT_FALSE(p.CheckWnd->activeSelf());
 
@@ -268,7 +274,7 @@ TEST_F(CrystalCombineWndTest, TheRequestBlocksASecondAndEveryAnswerLiftsTheMask)
     auto made = std::make_shared<ItemData>(Guid::NewGuid(), Guid(), 72u, 1);
     Combined(made, {a, b}, 700);
     m_Clock.frames(1);
-    EXPECT_FALSE(p.IsSendProtocol);
+    EXPECT_FALSE(p.CombineRequest.Pending());
     EXPECT_TRUE(p.EffectMask->activeSelf());
     ASSERT_TRUE(p.CombineEffect);
     m_Clock.advance(2.0f);

@@ -239,6 +239,7 @@ TEST_F(CrystalResolveTest, TheKeptOrderStaysAsBuiltButLosesWhatTheStoreDropped) 
     GData::Get<ItemManager>().DeleteItem(b);
     GData::Get<ItemManager>().DeleteItem(c);
     auto reply = std::make_shared<M2C_ResolveCrystal>();
+    Arrive<M2C_ResolveCrystal>();
     ItemProtocolHandle::ResolveCrystalResponse().Raise(*reply);
     m_Clock.advance(5.0f);
     auto* popup = m_Canvas->getComponentInChildren<MultiGetItem>();
@@ -348,6 +349,7 @@ TEST_F(CrystalResolveTest, WornAndHighRankPicksAskFirstOthersGoAtOnce) {
         EXPECT_FALSE(p.CheckWnd->activeSelf());
         EXPECT_EQ(Depth(), depth);
         EXPECT_TRUE(MaskUp());
+        Arrive<M2C_ResolveCrystal>();
         ItemProtocolHandle::ResolvecrystalErrorAction().Raise();
         m_Clock.frames(2);
         EXPECT_FALSE(MaskUp());
@@ -370,10 +372,11 @@ TEST_F(CrystalResolveTest, EveryAnswerLiftsTheMaskAndASuccessEndsWithTheStoreAsI
     EXPECT_TRUE(MaskUp());
 
     // A failure: the alert is the handler's; the preview stays with the same picks.
+    Arrive<M2C_ResolveCrystal>();
     ItemProtocolHandle::ResolvecrystalErrorAction().Raise();
     m_Clock.frames(2);
     EXPECT_FALSE(MaskUp());
-    EXPECT_FALSE(p.IsSendProtocol);
+    EXPECT_FALSE(p.ResolveRequest.Pending());
     EXPECT_TRUE(p.GetResolveWnd->activeSelf());
     EXPECT_EQ(Picked(p), (std::vector<Guid>{a->UniqueId, b->UniqueId}));
 
@@ -381,7 +384,7 @@ TEST_F(CrystalResolveTest, EveryAnswerLiftsTheMaskAndASuccessEndsWithTheStoreAsI
     p.StartResolve();
     m_Clock.advance(10.5f);
     EXPECT_FALSE(MaskUp());
-    EXPECT_FALSE(p.IsSendProtocol);
+    EXPECT_FALSE(p.ResolveRequest.Pending());
     EXPECT_TRUE(p.GetResolveWnd->activeSelf());
     EXPECT_EQ(p.SelectCrystals.size(), 2u);
 
@@ -396,6 +399,7 @@ TEST_F(CrystalResolveTest, EveryAnswerLiftsTheMaskAndASuccessEndsWithTheStoreAsI
     got->ItemId = 80;
     got->Amount = 3;
     reply->GetItems = {got, nullptr};
+    Arrive<M2C_ResolveCrystal>();
     ItemProtocolHandle::ResolveCrystalResponse().Raise(*reply);
     m_Clock.frames(2);
     EXPECT_FALSE(MaskUp());
@@ -423,7 +427,7 @@ TEST_F(CrystalResolveTest, EveryAnswerLiftsTheMaskAndASuccessEndsWithTheStoreAsI
     EXPECT_EQ(p.CrystalName->text(), "string#5276");
     EXPECT_FALSE(p.ResolveAniPart->activeSelf());
     EXPECT_FALSE(p.m_ResolveAni);
-    EXPECT_FALSE(m_Host.Stack->Lock);
+    EXPECT_FALSE(m_Host.Stack->Locked());
     EXPECT_EQ(Depth(), depth);
 }
 
@@ -438,6 +442,7 @@ TEST_F(CrystalResolveTest, AResultThatLeavingThePageCutShortIsFinishedOnReturn) 
         GData::Get<ItemManager>().DeleteItem(spent);
         auto reply = std::make_shared<M2C_ResolveCrystal>();
         if (after < 0) m_Wnd->ClickCrystalTab(0);
+        Arrive<M2C_ResolveCrystal>();
         ItemProtocolHandle::ResolveCrystalResponse().Raise(*reply);
         if (after >= 0) {
             m_Clock.advance(after);
@@ -450,7 +455,7 @@ TEST_F(CrystalResolveTest, AResultThatLeavingThePageCutShortIsFinishedOnReturn) 
         EXPECT_FALSE(p.m_ResolveAni);
         EXPECT_EQ(p.GetResolveMenu->transform().localScale(), Engine::Vector3::one());
         EXPECT_EQ(p.AllCrystals, (std::vector<ItemPtr>{kept}));
-        EXPECT_FALSE(m_Host.Stack->Lock);
+        EXPECT_FALSE(m_Host.Stack->Locked());
         // The next preview shows in full.
         Pick(p, kept);
         p.ClickResolveBtn();
@@ -479,6 +484,7 @@ TEST_F(CrystalResolveTest, ThePageIsMadeOnceAndHearsOnlyWhileTheWindowLives) {
     m_Clock.frames(1);
     EXPECT_FALSE(page);
     auto reply = std::make_shared<M2C_ResolveCrystal>();
+    Arrive<M2C_ResolveCrystal>();
     ItemProtocolHandle::ResolveCrystalResponse().Raise(*reply);
     ItemProtocolHandle::ResolvecrystalErrorAction().Raise();
     EXPECT_EQ(ItemProtocolHandle::ResolveCrystalResponse().SubscriberCount(), 0u);

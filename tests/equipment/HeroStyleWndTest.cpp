@@ -12,6 +12,7 @@
 #include "engine/Rendering/ParticleSystem.h"
 #include "engine/UI/Pointer.h"
 #include "tests/equipment/StyleFixture.h"
+#include "ui/Escape/EscapeEntry.h"
 
 namespace Velmo::Testing {
 namespace {
@@ -72,7 +73,11 @@ TEST_F(HeroStyleWndTest, EveryRoadOutOfARequestLetsTheTabSendAgain) {
     // The hero handler raises the picker's error event for a failed reply of any result.
     const Road crystalRoads[] = {
         {"time-out", [this] { m_Clock.advance(11.0f); }},
-        {"failed reply", [] { Replies<GameCore::HeroSystem::Protocols::M2C_UpdateCrystal>::Refused.Raise(); }},
+        {"failed reply",
+         [] {
+             Arrive<GameCore::HeroSystem::Protocols::M2C_UpdateCrystal>();
+             Replies<GameCore::HeroSystem::Protocols::M2C_UpdateCrystal>::Refused.Raise();
+         }},
     };
     w.ClickCrystal(*w.Crystals[0]);
     HeroChangeCrystal& picker = *w.m_HeroChangeCrystal;
@@ -82,11 +87,11 @@ TEST_F(HeroStyleWndTest, EveryRoadOutOfARequestLetsTheTabSendAgain) {
         AlertWnd::Delete();
         picker.ClickOKBtn();
         m_Clock.frames(2);
-        EXPECT_TRUE(picker.IsSendProtocol);
+        EXPECT_TRUE(picker.Change.Pending());
         EXPECT_TRUE(MaskUp());
         road.end();
         m_Clock.frames(10);
-        EXPECT_FALSE(picker.IsSendProtocol);
+        EXPECT_FALSE(picker.Change.Pending());
         EXPECT_FALSE(MaskUp());
     }
     EXPECT_EQ(m_Client->SentOf<Protocols::C2M_UpdateCrystal>().size(), 2u);
@@ -96,7 +101,7 @@ TEST_F(HeroStyleWndTest, EveryRoadOutOfARequestLetsTheTabSendAgain) {
     // Auto-equip: the hero window passes on every reply; the time-out frees it too.
     const Road autoRoads[] = {{"time-out", [this] { m_Clock.advance(11.0f); }},
                               {"any reply", [&w] {
-                                   MainScreen::OutChangeMask();
+                                   Arrive<Protocols::M2C_HeroAutoEquip>();
                                    w.ChangeEquipReply();
                                }}};
     for (const Road& road : autoRoads) {
@@ -104,10 +109,10 @@ TEST_F(HeroStyleWndTest, EveryRoadOutOfARequestLetsTheTabSendAgain) {
         AlertWnd::Delete();
         w.StartAuto();
         m_Clock.frames(2);
-        EXPECT_TRUE(w.IsAutoEquip);
+        EXPECT_TRUE(w.AutoEquip.Pending());
         road.end();
         m_Clock.frames(10);
-        EXPECT_FALSE(w.IsAutoEquip);
+        EXPECT_FALSE(w.AutoEquip.Pending());
         EXPECT_FALSE(MaskUp());
     }
     const auto sent = m_Client->SentOf<Protocols::C2M_HeroAutoEquip>();
@@ -134,13 +139,13 @@ TEST_F(HeroStyleWndTest, EveryRoadOutOfARequestLetsTheTabSendAgain) {
     EXPECT_TRUE(w.AutoInfo.RankSelect.empty());
     w.StartAuto();
     EXPECT_EQ(m_Client->SentOf<Protocols::C2M_HeroAutoEquip>().size(), 3u);
-    w.SendProtocolError();
+    w.AutoEquip.Finish();
     AlertWnd::Delete();
 
     // Nothing on the style: remove-all sends nothing.
     w.ClickAllUnload();
     EXPECT_TRUE(m_Client->SentOf<Protocols::C2M_HeroUnloadAllEquip>().empty());
-    EXPECT_FALSE(w.IsAllUnload);
+    EXPECT_FALSE(w.AllUnload.Pending());
 }
 
 TEST_F(HeroStyleWndTest, BadgePickerChoosesBySameIdAndItsBackKeyEntriesGoWithTheTab) {
@@ -177,9 +182,10 @@ TEST_F(HeroStyleWndTest, BadgePickerChoosesBySameIdAndItsBackKeyEntriesGoWithThe
     m_Clock.advance(0.3f);
     // An entry another window pushes meanwhile stays when the tab's own go.
     int other = 0;
-    m_Host.Stack->SetEvent([this, &other] {
+    EscapeEntry otherEntry;
+    otherEntry.Push([&other, &otherEntry] {
         ++other;
-        m_Host.Stack->RemoveEvent();
+        otherEntry.Remove();
     });
     w.ClickAutoBtn();
     EXPECT_EQ(Depth(), base + 3);
@@ -301,7 +307,7 @@ TEST_F(HeroStyleWndTest, PickersSlideTheBasePanelWithTheBackKeyLockedWhileItMove
         SCOPED_TRACE(c.name);
         const size_t base = Depth();
         c.open();
-        EXPECT_TRUE(m_Host.Stack->Lock);
+        EXPECT_TRUE(m_Host.Stack->Locked());
         EXPECT_EQ(w.BackBtn->parent(), w.SubWndParent.get());
         EXPECT_TRUE(w.BackBtn->activeSelf());
         m_Clock.frames(1);
@@ -313,18 +319,18 @@ TEST_F(HeroStyleWndTest, PickersSlideTheBasePanelWithTheBackKeyLockedWhileItMove
         EXPECT_TRUE(c.isOpen());
         m_Clock.advance(0.2f);
         EXPECT_EQ(x(), -253.0f);
-        EXPECT_FALSE(m_Host.Stack->Lock);
+        EXPECT_FALSE(m_Host.Stack->Locked());
         EXPECT_EQ(Depth(), base + 1);
 
         c.close();
         c.close();  // a second close while the first slides is ignored
-        EXPECT_TRUE(m_Host.Stack->Lock);
+        EXPECT_TRUE(m_Host.Stack->Locked());
         m_Clock.frames(1);
         EXPECT_TRUE(c.isOpen());
         m_Clock.advance(0.5f);
         EXPECT_FALSE(c.isOpen());
         EXPECT_EQ(x(), 217.0f);
-        EXPECT_FALSE(m_Host.Stack->Lock);
+        EXPECT_FALSE(m_Host.Stack->Locked());
         EXPECT_EQ(Depth(), base);
         EXPECT_EQ(w.BackBtn->parent(), w.BackBtnParnet.get());
         EXPECT_FALSE(w.BackBtn->activeSelf());
@@ -343,9 +349,9 @@ TEST_F(HeroStyleWndTest, PickersSlideTheBasePanelWithTheBackKeyLockedWhileItMove
     m_Clock.advance(0.3f);
     w.CancelSelectBadge();
     m_Clock.frames(1);
-    ASSERT_TRUE(m_Host.Stack->Lock);
+    ASSERT_TRUE(m_Host.Stack->Locked());
     w.sceneObject().setActive(false);
-    EXPECT_FALSE(m_Host.Stack->Lock);
+    EXPECT_FALSE(m_Host.Stack->Locked());
 }
 
 TEST_F(HeroStyleWndTest, UnderTheTutorialTheBackKeyStaysFreeAndEachSlideStepsTheGuide) {
@@ -356,7 +362,7 @@ TEST_F(HeroStyleWndTest, UnderTheTutorialTheBackKeyStaysFreeAndEachSlideStepsThe
     GuideWnd::Instance = &guide;
 
     w.GuideEquipBadge();
-    EXPECT_FALSE(m_Host.Stack->Lock);
+    EXPECT_FALSE(m_Host.Stack->Locked());
     m_Clock.advance(0.3f);
     EXPECT_EQ(guide.Steps, 1);
     w.GuideSelectBadge();
@@ -366,10 +372,10 @@ TEST_F(HeroStyleWndTest, UnderTheTutorialTheBackKeyStaysFreeAndEachSlideStepsThe
     EXPECT_EQ(w.m_HeroChangeBadge->SelectBadge->ItemId, 60u);
     w.GuideClickChangeBadgeBtn();
     EXPECT_EQ(m_Client->SentOf<Protocols::C2M_HeroChangeBadge>().size(), 1u);
-    w.m_HeroChangeBadge->SendProtocolError();
+    w.m_HeroChangeBadge->Change.Finish();
     w.CancelSelectBadge();
     m_Clock.advance(0.3f);
-    EXPECT_FALSE(m_Host.Stack->Lock);
+    EXPECT_FALSE(m_Host.Stack->Locked());
     EXPECT_EQ(guide.Steps, 2);  // the badge picker's close is no step
 
     w.GuideClickCrystal();
@@ -379,10 +385,10 @@ TEST_F(HeroStyleWndTest, UnderTheTutorialTheBackKeyStaysFreeAndEachSlideStepsThe
     EXPECT_EQ(guide.Steps, 4);
     w.GuideClickCrystalBtn();
     EXPECT_EQ(m_Client->SentOf<Protocols::C2M_UpdateCrystal>().size(), 1u);
-    w.m_HeroChangeCrystal->SendProtocolError();
+    w.m_HeroChangeCrystal->Change.Finish();
     w.CancelSelectCrystal();
     m_Clock.advance(0.5f);
-    EXPECT_FALSE(m_Host.Stack->Lock);
+    EXPECT_FALSE(m_Host.Stack->Locked());
     EXPECT_EQ(guide.Steps, 5);
     w.ClickStyle(false);
     EXPECT_EQ(guide.Steps, 6);

@@ -385,6 +385,7 @@ TEST_F(SourceMaterialStagesTest, ASweepLocksTheWindowUntilItsReplyAndARefusalAle
 
     SourceMaterialWnd::FastPassReply reply;
     reply.Result = static_cast<FastPassResult>(9);
+    Arrive<GameCore::BattleSystem::Protocols::M2C_FastPass>();
     Replies<GameCore::BattleSystem::Protocols::M2C_FastPass>::Handled.Raise(reply);
     EXPECT_TRUE(w->Lock);
     EXPECT_FALSE(AlertWnd::Instance);
@@ -453,6 +454,7 @@ TEST_F(SourceMaterialStagesTest, ARestoreIsSentOnceAndItsReplyReachesTheRows) {
 
     auto& reply = *m_RestoreReply;
     ASSERT_TRUE(reply);
+    Arrive<GameCore::StageSystem::Protocols::M2C_RestoreStageLimitTimes>();
     reply(2, 0);
     EXPECT_FALSE(w->Lock);
     EXPECT_EQ(m_Unlocked, (std::vector<uint32_t>{1002, 1001}));
@@ -511,19 +513,28 @@ TEST_F(SourceMaterialStagesTest, AnyRaidDataReplyLiftsTheConnectingMaskAndOnlyAL
     using Error = GameCore::Guilds::Protocols::M2C_LoadCrusadeData::ErrorType;
     GameCore::Guilds::Protocols::M2C_LoadCrusadeData reply;
 
-    MainScreen::IntoChangeMask(nullptr, ChangeMask::MaskType::CONNECTING, false);
+    // The window asks for the raid data behind the connecting mask.
+    const auto ask = [this, w] {
+        w->AskNeedJumpToCrusade();
+        for (AlertYesNoWnd* box : m_Host.Canvas->getComponentsInChildren<AlertYesNoWnd>())
+            if (box->sceneObject().activeInHierarchy()) box->ClickYesBtn();
+    };
+    ask();
     m_Clock.frames(10);
     ASSERT_TRUE(MaskUp());
     reply.Error = Error::ManagerError;
+    Arrive<GameCore::Guilds::Protocols::M2C_LoadCrusadeData>();
     guild.Handle(reply);
     m_Clock.frames(30);
     EXPECT_FALSE(MaskUp());
     EXPECT_TRUE(m_Canvas->getComponentInChildren<SourceMaterialWnd>());
 
     AlertWnd::Delete();
-    MainScreen::IntoChangeMask(nullptr, ChangeMask::MaskType::CONNECTING, false);
+    ask();
     m_Clock.frames(10);
+    ASSERT_TRUE(MaskUp());
     reply.Error = Error::Success;
+    Arrive<GameCore::Guilds::Protocols::M2C_LoadCrusadeData>();
     guild.Handle(reply);
     m_Clock.frames(30);
     EXPECT_FALSE(MaskUp());

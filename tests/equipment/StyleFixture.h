@@ -29,12 +29,14 @@
 #include "gamecore/ItemSystem/Protocols/Structure/EquipInfo.h"
 #include "platform/Preferences/MemoryPreferences.h"
 #include "tests/app/GameDataRows.h"
+#include "tests/equipment/ShellRoads.h"
 #include "tests/app/ScriptedProtocolClient.h"
 #include "tests/engine/LiveTree.h"
 #include "tests/support/LogCapture.h"
 #include "ui/Dialogs/AlertWnd.h"
 #include "ui/Escape/EscapeManager.h"
 #include "ui/Guide/GuideWnd.h"
+#include "ui/Kit/Request.h"
 #include "ui/UIHost.h"
 
 namespace Velmo::Testing {
@@ -73,6 +75,13 @@ public:
     void UnloadAssetBundleOfAsset(const std::string& path) override { Released.push_back(path); }
     // As the shell's host: the router's transition mask.
     void OutChangeMask() override { MainScreen::OutChangeMask(); }
+    void IntoChangeMask(std::function<void()> covered, bool loading, bool blur) override {
+        ShellIntoChangeMask(std::move(covered), loading, blur);
+    }
+    void SendMessage(std::shared_ptr<const Network::Protocols::ProtocolBase> message, const Serialization::TypeInfo* replyType,
+                     std::function<void()> onTimeout, float timeoutSecs) override {
+        ShellSendMessage(std::move(message), replyType, std::move(onTimeout), timeoutSecs);
+    }
     void PlaySound(std::shared_ptr<Engine::AudioClip> clip, bool, float) override {
         if (clip) Sounds.push_back(clip->name());
     }
@@ -195,6 +204,10 @@ protected:
         return *w;
     }
     static bool MaskUp() { return MainScreen::Instance() && MainScreen::Instance()->MaskObj; }
+    // A reply of type R as the shell hands it on: the requests waiting for it end before its
+    // handler raises the events the test raises next.
+    template <class R>
+    static void Arrive() { Kit::Request::Arrived(R::StaticType()); }
     size_t Depth() const { return m_Host.Stack->ActionStack.size(); }
 
     LogCapture m_Log;

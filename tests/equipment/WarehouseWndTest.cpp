@@ -34,12 +34,13 @@
 #include "tests/app/GameDataRows.h"
 #include "tests/app/ScriptedProtocolClient.h"
 #include "tests/support/LogCapture.h"
-#include "tests/ui/TestUIHost.h"
+#include "tests/equipment/ShellRoads.h"
 #include "ui/Dialogs/AlertWnd.h"
 #include "ui/Dialogs/AlertYesNoWnd.h"
 #include "ui/Escape/EscapeManager.h"
 #include "ui/Items/ItemInfoWnd.h"
 #include "ui/Items/TreasureInfoWnd.h"
+#include "ui/Kit/Request.h"
 #include "ui/UIHost.h"
 
 namespace Velmo::Testing {
@@ -89,6 +90,34 @@ constexpr Row Rows[] = {
     {31, ItemType::Badge, ItemFeature::NormalItem, 1, 0},
     {40, ItemType::Crystal, ItemFeature::NormalItem, 3, 50},
     {41, ItemType::Crystal, ItemFeature::NormalItem, 1, 7},
+};
+
+// The kit's host as the shell fills it: a request's mask and send go to the router and the network.
+class WarehouseHost final : public UIHost {
+public:
+    Engine::SceneObject* Canvas = nullptr;
+    EscapeManager* Stack = nullptr;
+    Engine::Component* RoutineHost = nullptr;
+    const GameCore::GameSettingContext* TextTable = nullptr;
+    std::vector<std::string> Released;
+
+    Engine::SceneObject* AlertCanvas() const override { return Canvas; }
+    const GameCore::GameSettingContext* Settings() const override { return TextTable; }
+    EscapeManager* Escape() const override { return Stack; }
+    Engine::RoutineHandle StartCoroutine(Engine::Routine routine) override {
+        return RoutineHost ? RoutineHost->startRoutine(std::move(routine)) : Engine::RoutineHandle{};
+    }
+    Engine::Camera* MainCamera() const override { return nullptr; }
+    void QuitApplication() override {}
+    void UnloadAssetBundleOfAsset(const std::string& path) override { Released.push_back(path); }
+    void OutChangeMask() override { MainScreen::OutChangeMask(); }
+    void IntoChangeMask(std::function<void()> covered, bool loading, bool blur) override {
+        ShellIntoChangeMask(std::move(covered), loading, blur);
+    }
+    void SendMessage(std::shared_ptr<const Network::Protocols::ProtocolBase> message, const Serialization::TypeInfo* replyType,
+                     std::function<void()> onTimeout, float timeoutSecs) override {
+        ShellSendMessage(std::move(message), replyType, std::move(onTimeout), timeoutSecs);
+    }
 };
 
 class WarehouseWndTest : public testing::Test {
@@ -252,7 +281,7 @@ protected:
     std::shared_ptr<Platform::MemoryPreferences> m_Prefs = std::make_shared<Platform::MemoryPreferences>();
     Engine::Scene m_Scene;
     Engine::ScriptedClock m_Clock{m_Scene, 0.05f};
-    TestUIHost m_Host;
+    WarehouseHost m_Host;
     Engine::SceneObject* m_Canvas = nullptr;
     ::Network* m_Network = nullptr;
     std::shared_ptr<ScriptedProtocolClient> m_Client;
@@ -713,6 +742,21 @@ TEST_F(WarehouseWndTest, EveryReplyToASellAndItsTimeOutLowerTheMask) {
     EXPECT_EQ(Selection().size(), 1u);
 }
 
+TEST_F(WarehouseWndTest, ASecondConfirmWhileASellIsOutSendsNothing) {
+    const ItemPtr potion = Own(10, 5);
+    WarehouseWnd& w = Open();
+    Sell(w, potion);
+    Sell(w, potion);
+    EXPECT_EQ(m_Client->SentOf<C2M_SellItem>().size(), 1u);
+    auto reply = std::make_shared<M2C_SellItem>();
+    reply->Result = M2C_SellItem::ResultType::ItemAmountError;
+    m_Client->PushReceive(reply);
+    m_Clock.frames(30);
+    AlertWnd::Delete();
+    Sell(w, potion);
+    EXPECT_EQ(m_Client->SentOf<C2M_SellItem>().size(), 2u) << "the reply frees the next sell";
+}
+
 TEST_F(WarehouseWndTest, ExceedButtonOpensThePickerOnlyForEligibleItems) {
     auto rows = std::make_shared<Settings::SettingGroup<uint32_t, GameCore::HeroSystem::ExceedItemSetting>>();
     auto serves = std::make_shared<GameCore::HeroSystem::ExceedItemSetting>();
@@ -785,12 +829,14 @@ TEST_F(WarehouseWndTest, ExceedReplyPlaysTheAnimationThenRefreshes) {
 
     M2C_HeroUseItemExceed failure;
     failure.Result = M2C_HeroUseItemExceed::ResultType::MaxExceed;
+    Kit::Request::Arrived(M2C_HeroUseItemExceed::StaticType());
     Replies<GameCore::HeroSystem::Protocols::M2C_HeroUseItemExceed>::Handled.Raise(failure);
     EXPECT_TRUE(steps.empty());
     EXPECT_TRUE(w.SelectItem);
 
     M2C_HeroUseItemExceed success;
     success.ExceedHero = std::make_shared<GameCore::HeroSystem::Protocols::Structure::DrawCardResultData>();
+    Kit::Request::Arrived(M2C_HeroUseItemExceed::StaticType());
     Replies<GameCore::HeroSystem::Protocols::M2C_HeroUseItemExceed>::Handled.Raise(success);
     EXPECT_EQ(steps, (std::vector<std::string>{"load", "play"}));
     EXPECT_TRUE(On(w.AnimationArea));
