@@ -54,8 +54,7 @@ void ItemGetHero::visitRefs(RefVisitor& v) {
     Component::visitRefs(v);
     for (auto& item : Items) v(item);
     v(SwitchItemParticle);
-    v(Popups.ItemInfo);
-    v(Popups.TreasureInfo);
+    Popups.visitRefs(v);
 }
 
 void ItemGetHero::StartUp() {

@@ -24,10 +24,10 @@
 #include "engine/UI/Image.h"
 #include "engine/UI/Label.h"
 #include "gacha/EscapeEntry.h"
-#include "gacha/ItemPopups.h"
 #include "gamecore/HeroSystem/HeroEnums.h"
 #include "gamecore/QuestSystem/Protocols/Structure/QuestData.h"
 #include "heroes/ShowCardHeroInfo.h"
+#include "ui/Items/ItemPopups.h"
 
 class DrawCardAni;
 class ExceedAni;

@@ -25,11 +25,13 @@
 #include "ui/Dialogs/AlertWnd.h"
 #include "ui/Escape/EscapeManager.h"
 #include "ui/Extensions/ComponentExtension.h"
+#include "ui/Extensions/ListReload.h"
 #include "ui/Items/ItemKit.h"
 #include "ui/Items/TreasureInfoWnd.h"
 #include "ui/Rewards/MultiGetItem.h"
 #include "ui/Rewards/SingleGetItem.h"
 #include "ui/UIHost.h"
+#include "ui/Widgets/HostCharacter.h"
 
 using namespace Velmo::Engine;
 using GameCore::ItemSystem::ItemFeature;
@@ -43,13 +45,13 @@ void BuildShopWnd(SceneObject& root) {
     WindowBuilder<W> b(root);
     b.image("Background", &W::Background);
     b.object("HeroPic", &W::HeroPic);
-    b.image("HeroPic/HeroBody", &W::HeroBody).sceneObject().setActive(false);
-    b.image("HeroPic/HeroFace", &W::HeroFace).sceneObject().setActive(false);
-    b.object("HeroDialogPart", &W::HeroDialogPart);
-    b.object("HeroDialogPart/HeroDialogBg", &W::HeroDialogBg);
-    b.label("HeroDialogPart/HeroDialogBg/HeroTalk", &W::HeroTalk);
-    b.object("HeroDialogPart/DialogHeroFrame", &W::DialogHeroFrame);
-    b.label("HeroDialogPart/DialogHeroFrame/HeroName", &W::HeroName);
+    b.bind(&W::Host, BuildHostCharacter(root, {.Body = "HeroPic/HeroBody",
+                                               .Face = "HeroPic/HeroFace",
+                                               .Bubble = "HeroDialogPart",
+                                               .BubbleBg = "HeroDialogPart/HeroDialogBg",
+                                               .Talk = "HeroDialogPart/HeroDialogBg/HeroTalk",
+                                               .NameFrame = "HeroDialogPart/DialogHeroFrame",
+                                               .Name = "HeroDialogPart/DialogHeroFrame/HeroName"}));
     b.label("Panel/ShopName", &W::ShopName);
     b.object("Panel/SpendTrans", &W::SpendTrans);
     b.object("Panel/ShopTabParent", &W::ShopTabParent);
@@ -221,24 +223,10 @@ void ShopWnd::SetShopInfo() {
     const auto& books = GData::Settings().HeroBook;
     const GameCore::HeroSystem::HeroBookSetting* book = books ? books->Find(ShopXml->NPC) : nullptr;
     const auto* voice = GData::Get<HeroManager>().GetVoice(ShopXml->NPCVoiceId, GameCore::HeroSystem::VoiceUse::Shop_NPC);
-    if (!voice || Velmo::StrOrEmpty(voice->Text).empty()) {
-        if (HeroDialogPart) HeroDialogPart->setActive(false);
-        if (HeroTalk) HeroTalk->setText("");
-        startRoutine(LoadHeroPic(book, "02"));
-        return;
-    }
-    if (HeroDialogPart) HeroDialogPart->setActive(true);
-    if (HeroName && book) HeroName->setText(Velmo::StrOrEmpty(book->HeroName));
-    if (HeroTalk) HeroTalk->setText(Velmo::StrOrEmpty(voice->Text));
-    if (HeroDialogBg && HeroTalk) {
-        const float height = HeroTalk->preferredHeight();
-        HeroDialogBg->transform().setSize({398.0f, height > 80.0f ? height + 76.0f : 153.0f});
-    }
-    if (DialogHeroFrame && HeroName) {
-        const float width = HeroName->preferredWidth();
-        DialogHeroFrame->transform().setSize({width >= 105.0f ? width + 38.0f : 138.0f, 40.0f});
-    }
-    startRoutine(LoadHeroPic(book, Velmo::StrOrEmpty(voice->Parameter1)));
+    const std::string talk = voice ? Velmo::StrOrEmpty(voice->Text) : std::string();
+    if (Host) Host->Say(book ? Velmo::StrOrEmpty(book->HeroName) : std::string(), talk);
+    // Silent, the keeper shows its resting face.
+    startRoutine(LoadHeroPic(book, talk.empty() ? "02" : Velmo::StrOrEmpty(voice->Parameter1)));
 }
 
 Routine ShopWnd::LoadBackground(std::string path) {
@@ -251,27 +239,17 @@ Routine ShopWnd::LoadBackground(std::string path) {
 }
 
 Routine ShopWnd::LoadHeroPic(const GameCore::HeroSystem::HeroBookSetting* book, std::string face) {
-    if (HeroBody) HeroBody->sceneObject().setActive(false);
-    if (HeroFace) HeroFace->sceneObject().setActive(false);
+    if (!Host) co_return;
+    Host->HidePictures();
     if (!book) co_return;
     const std::string bodyPath = HeroExtensions::GetBodyPath(*book);
     const std::string facePath = HeroExtensions::GetFacePath(*book, face);
     if (bodyPath.empty() || facePath.empty()) co_return;
-    auto body = UIHost::LoadAsync(bodyPath);
-    auto faceRequest = UIHost::LoadAsync(facePath);
-    co_await body;
-    co_await faceRequest;
-    const auto show = [this](const Ref<Image>& image, const std::shared_ptr<AssetRequest>& request, const std::string& path) {
-        auto sprite = request->asset<Sprite>();
-        if (!sprite || !image) return;
+    HeroExtensions::SetHeroPicPosition(*book, Host->Body.get(), Host->Face.get());
+    Routine load = Host->LoadPictures(bodyPath, facePath, [this](const std::string& path, const std::shared_ptr<Sprite>&) {
         LoadSpritePaths.push_back(path);
-        image->sprite = sprite;
-        image->setNativeSize();
-        image->sceneObject().setActive(true);
-    };
-    show(HeroBody, body, bodyPath);
-    show(HeroFace, faceRequest, facePath);
-    HeroExtensions::SetHeroPicPosition(*book, HeroBody.get(), HeroFace.get());
+    });
+    co_await std::move(load);
 }
 
 void ShopWnd::CreateSpendUnits() {
@@ -296,16 +274,7 @@ void ShopWnd::CreateSpendUnits() {
 }
 
 void ShopWnd::ReloadList(bool keepPosition) {
-    if (!Scroller) return;
-    float position = 0.0f;
-    if (keepPosition) {
-        const float range = Scroller->contentLength() - Scroller->transform().size().y;
-        position = range > 0.0f ? Scroller->scrollOffset() / range : 0.0f;
-        if (std::isnan(position)) position = 0.0f;
-    }
-    Scroller->reload();
-    const float range = Scroller->contentLength() - Scroller->transform().size().y;
-    Scroller->setScrollOffset(range > 0.0f ? position * range : 0.0f);
+    if (Scroller) ListReload::Reload(*Scroller, keepPosition);
 }
 
 // --- tabs and refresh

@@ -30,6 +30,8 @@
 #include "gamecore/ShopSystem/ShopSetting.h"
 #include "platform/EventSource.h"
 
+class HostCharacter;
+
 class ShopWnd : public Velmo::Engine::Component, public Velmo::Engine::RecyclingListSource {
 public:
     using ShopSetting = GameCore::ShopSystem::ShopSetting;
@@ -56,10 +58,10 @@ public:
     Velmo::Engine::Ref<Velmo::Engine::Animator> ClickHeroBtnAni;
     Velmo::Engine::Ref<Velmo::Engine::Animator> OpenBoxAni;
     // Widgets.
-    Velmo::Engine::Ref<Velmo::Engine::Image> HeroBtnIcon, Background, HeroBody, HeroFace;
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> HeroPic, HeroDialogPart, HeroDialogBg, DialogHeroFrame, SpendTrans,
-        EffectMask, ShopTabParent;
-    Velmo::Engine::Ref<Velmo::Engine::Label> HeroName, HeroTalk, ShopName;
+    Velmo::Engine::Ref<Velmo::Engine::Image> HeroBtnIcon, Background;
+    Velmo::Engine::Ref<Velmo::Engine::SceneObject> HeroPic, SpendTrans, EffectMask, ShopTabParent;
+    Velmo::Engine::Ref<HostCharacter> Host;
+    Velmo::Engine::Ref<Velmo::Engine::Label> ShopName;
     Velmo::Engine::Ref<Velmo::Engine::RecyclingList> Scroller;
     std::shared_ptr<Velmo::Engine::AudioClip> OpenBoxSound;
 

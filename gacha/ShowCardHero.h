@@ -11,10 +11,10 @@
 #include "engine/Scene/Object.h"
 #include "engine/UI/Image.h"
 #include "engine/UI/Label.h"
-#include "gacha/ItemPopups.h"
 #include "gamecore/HeroSystem/HeroSetting.h"
 #include "heroes/ShowCardHeroInfo.h"
 #include "ui/Items/ItemObj.h"
+#include "ui/Items/ItemPopups.h"
 
 class ShowCardHero : public Velmo::Engine::Component {
 public:
@@ -40,8 +40,7 @@ public:
     void visitRefs(Velmo::Engine::RefVisitor& v) override {
         Component::visitRefs(v);
         v(TransformItem);
-        v(Popups.ItemInfo);
-        v(Popups.TreasureInfo);
+        Popups.visitRefs(v);
     }
 };
 

@@ -18,6 +18,7 @@
 #include "ui/Escape/EscapeManager.h"
 #include "ui/UIHost.h"
 #include "ui/Guide/GuideWnd.h"
+#include "ui/Extensions/ListReload.h"
 
 using namespace Velmo::Engine;
 using namespace GameCore::HeroSystem;
@@ -336,11 +337,7 @@ void HeroSelectList::SetSelectHero() {
     std::optional<uint32_t> label;
     AllHeros = Order(SelectInfo, GuideOrder(), &label);
     if (label && SortText) SortText->setText(GameCore::GameSettingContextExtensions::GetString(GData::Settings(), *label));
-    if (!Scroller) return;
-    const float length = Scroller->contentLength();
-    const float position = length > 0.0f ? Scroller->scrollOffset() / length : 0.0f;
-    Scroller->reload();
-    Scroller->setScrollOffset(std::isfinite(position) ? position * Scroller->contentLength() : 0.0f);
+    if (Scroller) ListReload::Reload(*Scroller, true);
 }
 
 void HeroSelectList::fillCell(SceneObject& cell, int index) {

@@ -27,6 +27,7 @@
 #include "ui/Tweens/TweenAlpha.h"
 #include "ui/Tweens/TweenPosition.h"
 #include "ui/UIHost.h"
+#include "ui/Widgets/HostCharacter.h"
 
 using namespace Velmo::Engine;
 using namespace GameCore::ExploreSystem::Protocols;
@@ -353,58 +354,31 @@ void ExploreWnd::CancelExploreCallBack(const M2C_CancelExplore& reply) {
 
 void ExploreWnd::UpdateHero() {
     const GameCore::HeroSystem::HeroBookSetting* book = HeroBook ? HeroBook : Book(FallbackBookId);
-    Shown(HeroDialogPart, false);
+    if (Host) Host->ShowBubble(false);
     if (!book) return;
     Routine load = LoadHeroPic(book);
     startRoutine(std::move(load));
 }
 
 Routine ExploreWnd::LoadHeroPic(const GameCore::HeroSystem::HeroBookSetting* book) {
-    if (HeroPic) HeroPic->sceneObject().setActive(false);
-    if (FacePic) FacePic->sceneObject().setActive(false);
-    const std::string id = std::to_string(book->Id);
-    const std::string bodyPath = GData::AssetBundlePath + "HeroPic/" + id + "/" + id + ".png";
-    std::shared_ptr<AssetRequest> body = UIHost::LoadAsync(bodyPath);
-    co_await body;
-    if (auto sprite = body->asset<Sprite>(); sprite && HeroPic) {
-        LoadPaths[bodyPath] = bodyPath;
-        LoadHeroPics[bodyPath] = sprite;
-        HeroPic->sprite = sprite;
-        HeroPic->setNativeSize();
-        HeroPic->transform().setLocalPosition({-book->BodyX, book->BodyY, 0.0f});
-        HeroPic->sceneObject().setActive(true);
-    }
-    const std::string facePath = GData::AssetBundlePath + "HeroPic/" + id + "/01.png";
-    std::shared_ptr<AssetRequest> face = UIHost::LoadAsync(facePath);
-    co_await face;
-    if (auto sprite = face->asset<Sprite>(); sprite && FacePic) {
-        LoadPaths[facePath] = facePath;
-        LoadHeroPics[facePath] = sprite;
-        FacePic->sprite = sprite;
-        FacePic->setNativeSize();
-        FacePic->transform().setLocalPosition({book->FaceX, -book->FaceY, 0.0f});
-        FacePic->sceneObject().setActive(true);
-    }
+    if (!Host) co_return;
+    HeroExtensions::SetHeroPicPosition(*book, Host->Body.get(), Host->Face.get());
+    Routine load = Host->LoadPictures(HeroExtensions::GetBodyPath(*book), HeroExtensions::GetFacePath(*book, "01"),
+                                      [this](const std::string& path, const std::shared_ptr<Sprite>& sprite) {
+                                          LoadPaths[path] = path;
+                                          LoadHeroPics[path] = sprite;
+                                      });
+    co_await std::move(load);
 }
 
 void ExploreWnd::ClickHero() {
     if (DialogOpen) return;
-    Shown(HeroDialogPart, false);
     if (HeroAnimator) HeroAnimator->play("touch 0");
     const GameCore::HeroSystem::HeroBookSetting* book = HeroBook ? HeroBook : Book(FallbackBookId);
-    if (DialogHeroName) DialogHeroName->setText(book ? Velmo::StrOrEmpty(book->HeroName) : std::string());
     const auto id = static_cast<uint32_t>(Velmo::Utilities::Probability::GetRandomInt(
         static_cast<int32_t>(FirstDialogText), static_cast<int32_t>(LastDialogText)));
     const std::string text = UIHost::GetString(id);
-    if (Dialog) Dialog->setText(text);
-    if (HeroDialogBg && Dialog) {
-        const float height = Dialog->preferredHeight();
-        HeroDialogBg->transform().setSize({398.0f, height <= 80.0f ? 153.0f : height + 76.0f});
-    }
-    if (DialogHeroFrame && DialogHeroName) {
-        const float width = DialogHeroName->preferredWidth();
-        DialogHeroFrame->transform().setSize({width < 105.0f ? 138.0f : width + 38.0f, 40.0f});
-    }
+    if (Host) Host->Say(book ? Velmo::StrOrEmpty(book->HeroName) : std::string(), text);
     if (text.empty()) return;
     if (m_DialogRoutine.isRunning()) stopRoutine(m_DialogRoutine);
     Routine dialog = OpenDialog();
@@ -413,10 +387,9 @@ void ExploreWnd::ClickHero() {
 
 Routine ExploreWnd::OpenDialog() {
     DialogOpen = true;
-    Shown(HeroDialogPart, true);
     co_await WaitForSeconds{DialogSeconds};
     if (HeroDialogText) HeroDialogText->setText("");
-    Shown(HeroDialogPart, false);
+    if (Host) Host->ShowBubble(false);
     DialogOpen = false;
 }
 
@@ -515,16 +488,15 @@ void ExploreWnd::onDestroy() {
 
 void BuildExploreWnd(SceneObject& root) {
     WindowBuilder<ExploreWnd> b(root);
-    b.image("Panel/Host/HeroPic", &ExploreWnd::HeroPic).sceneObject().setActive(false);
+    b.bind(&ExploreWnd::Host,
+           BuildHostCharacter(b.object("Panel/Host"),
+                              {.Body = "HeroPic", .Face = "FacePic", .Bubble = "HeroDialogPart",
+                               .BubbleBg = "HeroDialogPart/HeroDialogBg", .Talk = "HeroDialogPart/Dialog",
+                               .NameFrame = "HeroDialogPart/DialogHeroFrame",
+                               .Name = "HeroDialogPart/DialogHeroFrame/DialogHeroName", .PicturedFrames = true}));
     b.button("Panel/Host/HeroPic", &ExploreWnd::ClickHero);
-    b.image("Panel/Host/FacePic", &ExploreWnd::FacePic).sceneObject().setActive(false);
     b.add<Animator>("Panel/Host", &ExploreWnd::HeroAnimator).addState({"touch 0", 1.0f, false, {}});
-    b.object("Panel/Host/HeroDialogPart", &ExploreWnd::HeroDialogPart).setActive(false);
-    b.image("Panel/Host/HeroDialogPart/HeroDialogBg", &ExploreWnd::HeroDialogBg);
-    b.label("Panel/Host/HeroDialogPart/Dialog", &ExploreWnd::Dialog);
     b.label("Panel/Host/HeroDialogPart/HeroDialogText", &ExploreWnd::HeroDialogText);
-    b.image("Panel/Host/HeroDialogPart/DialogHeroFrame", &ExploreWnd::DialogHeroFrame);
-    b.label("Panel/Host/HeroDialogPart/DialogHeroFrame/DialogHeroName", &ExploreWnd::DialogHeroName);
     b.button("Panel/HomeBtn", &ExploreWnd::ClickHomeBtn);
     b.button("Panel/HelpBtn", &ExploreWnd::ClickHelpBtn);
     b.button("Panel/CommentBtn", &ExploreWnd::OpenExploreComment);

@@ -29,6 +29,7 @@ class ExploreComment;
 class ExploreObj;
 class ExploreResult;
 class ExploringWnd;
+class HostCharacter;
 namespace Velmo::UI {
 class TweenAlpha;
 class TweenPosition;
@@ -51,10 +52,8 @@ public:
     static constexpr float DialogSeconds = 3.0f;
 
     // The host and its bubble.
-    Velmo::Engine::Ref<Velmo::Engine::Image> HeroPic, FacePic;
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> HeroDialogPart;
-    Velmo::Engine::Ref<Velmo::Engine::Image> HeroDialogBg, DialogHeroFrame;
-    Velmo::Engine::Ref<Velmo::Engine::Label> Dialog, HeroDialogText, DialogHeroName;
+    Velmo::Engine::Ref<HostCharacter> Host;
+    Velmo::Engine::Ref<Velmo::Engine::Label> HeroDialogText;
     Velmo::Engine::Ref<Velmo::Engine::Animator> HeroAnimator;
     // Where things open.
     Velmo::Engine::Ref<Velmo::Engine::SceneObject> SelectHeroPart, ExploreObjPart, ExploreingPart, ExploreAniPart;

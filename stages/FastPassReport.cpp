@@ -2,12 +2,9 @@
 
 #include "app/GData.h"
 #include "app/Managers/Character.h"
-#include "engine/Assets/AssetCatalogue.h"
-#include "engine/Assets/Prefab.h"
 #include "engine/UI/WindowBuilder.h"
 #include "gamecore/GameSettingContext.h"
 #include "gamecore/GameSettingContextExtensions.h"
-#include "gamecore/ItemSystem/ItemEnums.h"
 #include "stages/FatigueManager.h"
 #include "ui/Escape/EscapeManager.h"
 #include "ui/Extensions/ComponentExtension.h"
@@ -17,31 +14,12 @@
 
 using namespace Velmo::Engine;
 using GameCore::GameSettingContextExtensions;
-using GameCore::ItemSystem::ItemFeature;
-
-namespace {
-
-template <class W>
-W* Popup(Ref<W>& held, const char* path) {
-    if (!held) {
-        auto prefab = AssetCatalogue::instance().load<Prefab>(path);
-        const W* source = prefab ? prefab->template component<W>() : nullptr;
-        SceneObject* canvas = UIHost::AlertParent();
-        if (!source || !canvas) return nullptr;
-        held = &ComponentExtension::Duplicate(*source, canvas, false);
-    }
-    held->sceneObject().setActive(true);
-    return held.get();
-}
-
-}  // namespace
 
 void FastPassReport::visitRefs(RefVisitor& v) {
     Component::visitRefs(v);
     for (auto& cell : DropItems) v(cell);
     for (auto& cell : BonusItems) v(cell);
-    v(ItemInfo);
-    v(TreasureInfo);
+    Popups.visitRefs(v);
 }
 
 void FastPassReport::start() {
@@ -153,14 +131,8 @@ void FastPassReport::ClickAgain() {
 }
 
 void FastPassReport::ClickItem(ItemObj* item) {
-    if (!m_Started || Lock || !item || !item->ItemXml) return;
-    const ItemFeature feature = item->ItemXml->ItemFeature;
-    if (feature == ItemFeature::RepeatTeasure || feature == ItemFeature::NotRepeatTeasure ||
-        feature == ItemFeature::AllGetTeasure) {
-        if (TreasureInfoWnd* popup = Popup(TreasureInfo, TreasureInfoWnd::Path)) popup->SetData(item->ItemXml);
-        return;
-    }
-    if (ItemInfoWnd* popup = Popup(ItemInfo, ItemInfoWnd::Path)) popup->SetData(item->ItemXml);
+    if (!m_Started || Lock) return;
+    Popups.Open(item);
 }
 
 void BuildFastPassReport(SceneObject& root) {

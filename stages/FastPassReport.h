@@ -14,8 +14,7 @@
 #include "engine/UI/Label.h"
 #include "gamecore/BattleSystem/Protocols/BattleEndProtocols.h"
 #include "ui/Extensions/IWaitableStarter.h"
-#include "ui/Items/ItemInfoWnd.h"
-#include "ui/Items/TreasureInfoWnd.h"
+#include "ui/Items/ItemPopups.h"
 
 class ItemObj;
 class PlayerLvUp;
@@ -44,8 +43,7 @@ public:
     bool Lock = false;
     std::vector<Velmo::Engine::Ref<ItemObj>> DropItems, BonusItems;
     // The item popups of a long press, made on the alert canvas once and reused.
-    Velmo::Engine::Ref<ItemInfoWnd> ItemInfo;
-    Velmo::Engine::Ref<TreasureInfoWnd> TreasureInfo;
+    ItemPopups Popups;
 
     bool Started() const override { return m_Started; }
 

@@ -17,6 +17,7 @@
 #include "stages/ExploreExtensions.h"
 #include "ui/Escape/EscapeManager.h"
 #include "ui/Extensions/WindowPath.h"
+#include "ui/Extensions/ListReload.h"
 #include "ui/Pagers/FilterWnd.h"
 #include "ui/UIHost.h"
 
@@ -279,10 +280,7 @@ void SelectExploreHeroWnd::TurnArrow() {
 }
 
 void SelectExploreHeroWnd::Reload(bool fromStart) {
-    if (!Scroller) return;
-    const float offset = fromStart ? 0.0f : Scroller->scrollOffset();
-    Scroller->reload();
-    Scroller->setScrollOffset(offset);
+    if (Scroller) ListReload::Reload(*Scroller, !fromStart);
 }
 
 // Drops this picker's back-key entry and any its popups left above it.

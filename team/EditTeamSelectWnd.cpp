@@ -40,6 +40,7 @@
 #include "ui/Dialogs/AlertWnd.h"
 #include "ui/Escape/EscapeManager.h"
 #include "ui/Extensions/GUIExtensions.h"
+#include "ui/Extensions/ListReload.h"
 #include "ui/Guide/GuideWnd.h"
 #include "ui/Pagers/FilterWnd.h"
 #include "ui/UIHost.h"
@@ -371,12 +372,7 @@ void EditTeamSelectWnd::fillCell(SceneObject& cell, int index) {
 }
 
 void EditTeamSelectWnd::Reload(bool keepScroll) {
-    if (!Scroller) return;
-    auto room = [this] { return Scroller->contentLength() - Scroller->transform().size().y; };
-    float normalized = std::numeric_limits<float>::quiet_NaN();
-    if (keepScroll && room() > 0.0f) normalized = Scroller->scrollOffset() / room();
-    Scroller->reload();
-    Scroller->setScrollOffset(std::isnan(normalized) ? 0.0f : normalized * std::max(0.0f, room()));
+    if (Scroller) ListReload::Reload(*Scroller, keepScroll);
 }
 
 MultiHeroUnits* EditTeamSelectWnd::RowAt(int32_t dataIndex) const {

@@ -132,13 +132,13 @@ TEST_F(FastPassReportTest, ALongPressOpensTheTreasureOrTheItemPopup) {
     const auto drops = ShownCells(*report.DropItemParent);
     ASSERT_EQ(drops.size(), 2u);
     report.ClickItem(drops[0]);
-    ASSERT_TRUE(report.ItemInfo);
-    EXPECT_EQ(report.ItemInfo->ItemXml->Id, Potion);
-    EXPECT_FALSE(report.TreasureInfo);
+    ASSERT_TRUE(report.Popups.ItemInfo);
+    EXPECT_EQ(report.Popups.ItemInfo->ItemXml->Id, Potion);
+    EXPECT_FALSE(report.Popups.TreasureInfo);
     report.ClickItem(drops[1]);
-    ASSERT_TRUE(report.TreasureInfo);
-    EXPECT_EQ(report.TreasureInfo->sceneObject().parent(), GData::AlertCanvas.get());
-    EXPECT_EQ(report.TreasureInfo->ItemXml->Id, Chest);
+    ASSERT_TRUE(report.Popups.TreasureInfo);
+    EXPECT_EQ(report.Popups.TreasureInfo->sceneObject().parent(), GData::AlertCanvas.get());
+    EXPECT_EQ(report.Popups.TreasureInfo->ItemXml->Id, Chest);
 }
 
 }  // namespace

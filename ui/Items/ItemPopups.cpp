@@ -1,13 +1,12 @@
-#include "gacha/ItemPopups.h"
+#include "ui/Items/ItemPopups.h"
 
 #include "engine/Assets/AssetCatalogue.h"
 #include "engine/Assets/Prefab.h"
-#include "gamecore/ItemSystem/ItemEnums.h"
 #include "ui/Extensions/ComponentExtension.h"
+#include "ui/Items/ItemInfoPopup.h"
 #include "ui/UIHost.h"
 
 using namespace Velmo::Engine;
-using GameCore::ItemSystem::ItemFeature;
 
 namespace {
 
@@ -28,9 +27,7 @@ W* Popup(Ref<W>& held, const char* path) {
 
 void ItemPopups::Open(const ItemObj* item) {
     if (!item || !item->ItemXml) return;
-    const ItemFeature feature = item->ItemXml->ItemFeature;
-    if (feature == ItemFeature::RepeatTeasure || feature == ItemFeature::NotRepeatTeasure ||
-        feature == ItemFeature::AllGetTeasure) {
+    if (ItemInfoPopup::IsTreasure(*item->ItemXml)) {
         if (TreasureInfoWnd* popup = Popup(TreasureInfo, TreasureInfoWnd::Path)) popup->SetData(item->ItemXml);
         return;
     }
