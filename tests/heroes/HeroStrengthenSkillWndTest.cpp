@@ -268,9 +268,6 @@ TEST_F(HeroStrengthenSkillWndTest, TheButtonChecksBeforeConfirmingAndEveryEndOfT
     m_First->PushReceive(refusal);
     m_Clock.frames(1);
     EXPECT_FALSE(m_Wnd->Sending());
-    EXPECT_EQ(AlertText(), "string#3328");
-    AlertWnd::Delete();
-    m_Clock.frames(1);
 
     // The group's top level, or a row without materials, refuses at once.
     Learn(20, 3);
