@@ -5,8 +5,6 @@
 #include <string_view>
 
 #include "app/GData.h"
-#include "app/Network/Network.h"
-#include "app/Screens/MainScreen.h"
 #include "engine/Scene/Scene.h"
 #include "engine/Scene/SceneObject.h"
 #include "engine/UI/WindowBuilder.h"
@@ -15,7 +13,7 @@
 #include "gamecore/HeroSystem/Protocols/GameSettingContextExtensionsToProtocol.h"
 #include "gamecore/HeroSystem/Protocols/HeroProtocols.h"
 #include "ui/Dialogs/AlertWnd.h"
-#include "ui/Escape/EscapeManager.h"
+#include "ui/Kit/Bound.h"
 
 using namespace Velmo::Engine;
 using namespace GameCore::HeroSystem;
@@ -62,34 +60,21 @@ void AddFavorabilityWnd::SetData(HeroPtr hero) {
         if (i < ItemAmounts.size() && ItemAmounts[i])
             ItemAmounts[i]->setText(std::to_string(ItemKit::OwnedAmount(ItemIds[i])));
     }
-    Ref<AddFavorabilityWnd> self(this);
     for (AmountPress* press : {RightPress.get(), LeftPress.get()}) {
         if (!press) continue;
-        press->ClickAction = [self](bool plus) { if (self) self->ClickAmountChange(plus); };
-        press->LongPressAction = [self](bool plus) { if (self) self->PressAmountChange(plus); };
-        press->FinsihPress = [self](bool plus) { if (self) self->EndPress(plus); };
+        press->ClickAction = Kit::Bound(*this, &AddFavorabilityWnd::ClickAmountChange);
+        press->LongPressAction = Kit::Bound(*this, &AddFavorabilityWnd::PressAmountChange);
+        press->FinsihPress = Kit::Bound(*this, &AddFavorabilityWnd::EndPress);
     }
     if (SelectItemPart) SelectItemPart->setActive(true);
     if (SelectAmountPart) SelectAmountPart->setActive(false);
-    if (EscapeManager* escape = UIHost::EscapeStack(); escape && m_Pushed == 0) {
-        escape->SetEvent([self] { if (self) self->CloseWnd(); });
-        ++m_Pushed;
-    }
-}
-
-void AddFavorabilityWnd::PopEntry() {
-    if (m_Pushed == 0) return;
-    --m_Pushed;
-    if (EscapeManager* escape = UIHost::EscapeStack()) escape->RemoveEvent();
+    if (!m_Escape.Pushed()) m_Escape.Push(Kit::Bound(*this, &AddFavorabilityWnd::CloseWnd));
 }
 
 void AddFavorabilityWnd::CloseWnd() {
-    while (m_Pushed > 0) PopEntry();
+    m_AmountEscape.Remove();
+    m_Escape.Remove();
     destroy(&sceneObject());
-}
-
-void AddFavorabilityWnd::onDestroy() {
-    while (m_Pushed > 0) PopEntry();
 }
 
 void AddFavorabilityWnd::ClickItem(int index) {
@@ -109,17 +94,13 @@ void AddFavorabilityWnd::ClickItem(int index) {
     AmountChange();
     if (SelectItemPart) SelectItemPart->setActive(false);
     if (SelectAmountPart) SelectAmountPart->setActive(true);
-    if (EscapeManager* escape = UIHost::EscapeStack()) {
-        Ref<AddFavorabilityWnd> self(this);
-        escape->SetEvent([self] { if (self) self->CancelSelectAmount(); });
-        ++m_Pushed;
-    }
+    m_AmountEscape.Push(Kit::Bound(*this, &AddFavorabilityWnd::CancelSelectAmount));
 }
 
 void AddFavorabilityWnd::CancelSelectAmount() {
     if (SelectItemPart) SelectItemPart->setActive(true);
     if (SelectAmountPart) SelectAmountPart->setActive(false);
-    if (m_Pushed > 1) PopEntry();
+    m_AmountEscape.Remove();
 }
 
 std::optional<uint32_t> AddFavorabilityWnd::Limit() const {
@@ -200,13 +181,8 @@ void AddFavorabilityWnd::ClickUseItem() {
     request->HeroUniqueId = NowHero->UniqueId;
     request->ItemId = SelectItemXml->Id;
     request->ItemAmount = *amount;
-    MainScreen::IntoChangeMask(nullptr, ChangeMask::MaskType::CONNECTING, true);
-    Ref<AddFavorabilityWnd> self(this);
-    ::Network::SendProtocol<Protocols::M2C_AddFavorability>(
-        std::move(request), [self] { if (self) self->SendProtocolError(); }, 10.0f);
+    m_Gift.Send<Protocols::M2C_AddFavorability>(std::move(request));
 }
-
-void AddFavorabilityWnd::SendProtocolError() { MainScreen::OutChangeMask(); }
 
 void BuildAddFavorabilityWnd(SceneObject& root) {
     WindowBuilder<AddFavorabilityWnd> b(root);

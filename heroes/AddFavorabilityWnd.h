@@ -15,7 +15,9 @@
 #include "engine/UI/InputField.h"
 #include "engine/UI/Label.h"
 #include "gamecore/HeroSystem/Protocols/Structure/HeroData.h"
+#include "ui/Escape/EscapeEntry.h"
 #include "ui/Items/ItemKit.h"
+#include "ui/Kit/Request.h"
 #include "ui/Widgets/AmountPress.h"
 
 class AddFavorabilityWnd : public Velmo::Engine::Component {
@@ -53,7 +55,6 @@ public:
     void ClickPlusBtn() { ClickAmountChange(true); }
     void ClickMinusBtn() { ClickAmountChange(false); }
     void AmountChange();
-    void SendProtocolError();
 
     // The smaller of MaxUseAmount and the owned amount of the chosen item; none while the item
     // is not owned.
@@ -61,15 +62,13 @@ public:
     // How many items of `perItem` experience fill the hero's favorability from where it is.
     static uint32_t MaxAmount(const GameCore::HeroSystem::Protocols::Structure::HeroData& hero, int32_t perItem);
 
-protected:
-    void onDestroy() override;
-
 private:
     Velmo::Engine::Routine AutoAmountChange(bool isPlus, uint32_t amount);
-    void PopEntry();
     void ShowAmount(int64_t amount);
 
-    int m_Pushed = 0;
+    // The dialog's own entry, and the amount step's above it.
+    EscapeEntry m_Escape, m_AmountEscape;
+    Kit::Request m_Gift;
     bool m_LongPressing = false;
 };
 

@@ -9,7 +9,7 @@
 #include "gamecore/HeroSystem/HeroSetting.h"
 #include "gamecore/GameSettingContextExtensions.h"
 #include "heroes/HeroExtensions.h"
-#include "ui/Escape/EscapeManager.h"
+#include "ui/Kit/Bound.h"
 #include "ui/Extensions/ComponentExtension.h"
 #include "ui/Extensions/WindowPath.h"
 #include "ui/UIHost.h"
@@ -142,24 +142,10 @@ void ExceedInfo::SetData(const HeroPtr& hero, int32_t, Vector3 position) {
 
 void ExceedInfo::Show() {
     sceneObject().setActive(true);
-    if (m_EscapePushed) return;
-    if (EscapeManager* escape = UIHost::EscapeStack()) {
-        Ref<ExceedInfo> self(this);
-        escape->SetEvent([self] { if (self) self->CloseWnd(); });
-        m_EscapePushed = true;
-    }
+    if (!m_Escape.Pushed()) m_Escape.Push(Kit::Bound(*this, &ExceedInfo::CloseWnd));
 }
 
 void ExceedInfo::CloseWnd() {
     sceneObject().setActive(false);
-    if (!m_EscapePushed) return;
-    m_EscapePushed = false;
-    if (EscapeManager* escape = UIHost::EscapeStack()) escape->RemoveEvent();
-}
-
-void ExceedInfo::onDestroy() {
-    // A popup destroyed with its owner while shown takes its back-key entry with it.
-    if (!m_EscapePushed) return;
-    m_EscapePushed = false;
-    if (EscapeManager* escape = UIHost::EscapeStack()) escape->RemoveEvent();
+    m_Escape.Remove();
 }

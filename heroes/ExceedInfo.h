@@ -17,6 +17,7 @@
 #include "gamecore/BattleSystem/BattleStyleSetting.h"
 #include "gamecore/HeroSystem/ExceedSetting.h"
 #include "gamecore/HeroSystem/Protocols/Structure/HeroData.h"
+#include "ui/Escape/EscapeEntry.h"
 
 class ExceedObj : public Velmo::Engine::Component {
 public:
@@ -52,11 +53,10 @@ public:
 
 protected:
     void start() override;
-    void onDestroy() override;
 
 private:
     void Show();
-    bool m_EscapePushed = false;
+    EscapeEntry m_Escape;
 };
 
 void BuildExceedInfo(Velmo::Engine::SceneObject& root);

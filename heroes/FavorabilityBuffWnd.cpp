@@ -9,7 +9,7 @@
 #include "heroes/HeroManager.h"
 #include "heroes/HeroSkillObj.h"
 #include "heroes/SkillInfoWnd.h"
-#include "ui/Escape/EscapeManager.h"
+#include "ui/Kit/Bound.h"
 #include "ui/UIHost.h"
 
 using namespace Velmo::Engine;
@@ -73,8 +73,7 @@ void FavorabilityBuffWnd::fillCell(SceneObject& cell, int index) {
     auto* entry = cell.getComponent<FavorabilityBuffEntry>();
     if (!entry) return;
     const auto* row = index >= 0 && index < cellCount() ? FavorabilityBuffSettings[static_cast<size_t>(index)].get() : nullptr;
-    Ref<FavorabilityBuffWnd> self(this);
-    entry->ShowSkillInfoAction = [self](const GameCore::BattleSystem::SkillSetting* s) { if (self) self->ShowSkillInfo(s); };
+    entry->ShowSkillInfoAction = Kit::Bound(*this, &FavorabilityBuffWnd::ShowSkillInfo);
     entry->SetData(row, row && Info && Info->FavorabilityBuffIsOpen(row->FavorabilityLevel));
 }
 
@@ -89,10 +88,7 @@ void FavorabilityBuffWnd::StartLevelUpAni(const HeroPtr& hero, int32_t addExp) {
 Routine FavorabilityBuffWnd::LevelUpAni(int32_t addExp) {
     if (LevelupBackground) LevelupBackground->setActive(true);
     IsLevelupAni = true;
-    if (EscapeManager* escape = UIHost::EscapeStack()) {
-        escape->Lock = true;
-        m_EscapeLocked = true;
-    }
+    m_EscapeLock.Hold();
     const float step = CountUpSeconds / static_cast<float>(addExp);
     const GameCore::ExpSetting* row = ExpRow(NowHero->FavorabilityLevel + 1);
     while (addExp > 0 && row && row->HeroFavorability > 0) {
@@ -114,10 +110,7 @@ Routine FavorabilityBuffWnd::LevelUpAni(int32_t addExp) {
 }
 
 void FavorabilityBuffWnd::EndCountUp() {
-    if (m_EscapeLocked) {
-        if (EscapeManager* escape = UIHost::EscapeStack()) escape->Lock = false;
-        m_EscapeLocked = false;
-    }
+    m_EscapeLock.Release();
     if (m_LevelUpRoutine.isRunning()) stopRoutine(m_LevelUpRoutine);
     m_LevelUpRoutine = {};
     IsLevelupAni = false;

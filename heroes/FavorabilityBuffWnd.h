@@ -18,6 +18,7 @@
 #include "engine/UI/RecyclingList.h"
 #include "gamecore/BattleSystem/SkillSetting.h"
 #include "heroes/HeroLinkInfo.h"
+#include "ui/Escape/EscapeLock.h"
 
 class SkillInfoWnd;
 
@@ -82,7 +83,7 @@ private:
     void EndCountUp();
 
     Velmo::Engine::RoutineHandle m_LevelUpRoutine;
-    bool m_EscapeLocked = false;
+    EscapeLock m_EscapeLock;
 };
 
 // The panel's layout under `root` (the overlay's template), with its row template.

@@ -4,9 +4,6 @@
 #include <string>
 
 #include "app/GData.h"
-#include "app/Network/Network.h"
-#include "app/Screens/ChangeMask.h"
-#include "app/Screens/MainScreen.h"
 #include "engine/Scene/Scene.h"
 #include "engine/UI/PointerEvents.h"
 #include "engine/UI/WindowBuilder.h"
@@ -18,9 +15,9 @@
 #include "heroes/HeroItemInfo.h"
 #include "heroes/HeroSelectList.h"
 #include "ui/Dialogs/AlertWnd.h"
-#include "ui/Escape/EscapeManager.h"
 #include "ui/Guide/GuideWnd.h"
 #include "ui/Items/ItemKit.h"
+#include "ui/Kit/Bound.h"
 #include "ui/UIHost.h"
 
 using namespace Velmo::Engine;
@@ -71,8 +68,7 @@ void BuildHeroAddExpWnd(SceneObject& root) {
     b.label("LevelUpText", &W::LevelUpText).sceneObject().setActive(false);
     b.button("EffectMask", &W::SkipEffect);
     b.fill("EffectMask");
-    b.bind(&W::EffectMask, b.object("EffectMask"));
-    b.object("EffectMask").setActive(false);
+    b.part("EffectMask", &W::EffectMask).setActive(false);
     b.object("EffectPart", &W::EffectPart);
     b.object("Templates/LevelUpAni", &W::LevelUpAniPrefab).setActive(false);
     w.LeveUpSound = std::make_shared<AudioClip>("LevelUp", 1.0f);
@@ -153,9 +149,8 @@ void HeroAddExpWnd::SetData(const HeroPtr& hero, Label* heroLevel, Velmo::UI::Tw
     LevelUpTweenScale = levelupTweenS;
     if (!NowHero) return;
     oldLevel = hero->Level;
-    Ref<HeroAddExpWnd> self(this);
     for (auto& slot : CostItemObjs)
-        if (slot) slot->LongPressAction = [self](const ItemSetting* row) { if (self) self->LongPressCostItem(row); };
+        if (slot) slot->LongPressAction = Kit::Bound(*this, &HeroAddExpWnd::LongPressCostItem);
     // A playing effect keeps its mask and lock until it is released.
     if (IsPlayUpLevelAnimator || EffectAni) ReleaseEffect();
     StopHandle(m_EffectRoutine);
@@ -226,7 +221,6 @@ void HeroAddExpWnd::SetHeroAddExpArea() {
     set(NextHP, std::to_string(next->MaxHP()));
 
     ExpItemXmls = ExpItems();
-    Ref<HeroAddExpWnd> self(this);
     bool anyLeft = false;
     for (size_t i = 0; i < SlotCount && i < ExpItemXmls.size() && i < CostItemObjs.size(); ++i) {
         const ItemSetting* item = ExpItemXmls[i];
@@ -238,7 +232,7 @@ void HeroAddExpWnd::SetHeroAddExpArea() {
         slot->sceneObject().setActive(true);
         slot->SetAddExpData(item, remaining);
         slot->UpdatePrompt();
-        slot->ClickAction = [self](const ItemSetting* r) { if (self) self->ClickCostItemObj(r); };
+        slot->ClickAction = Kit::Bound(*this, &HeroAddExpWnd::ClickCostItemObj);
         if (i < ExpNum.size() && ExpNum[i]) ExpNum[i]->setText("+" + std::to_string(item->Parameter1));
         if (remaining != 0) anyLeft = true;
     }
@@ -456,10 +450,7 @@ Routine HeroAddExpWnd::ShowUpLevelAnimator() {
     if (GuideWnd::Instance) GuideWnd::Instance->NextGuide();
     SendAddHeroExp();
     IsPlayUpLevelAnimator = true;
-    if (EscapeManager* escape = UIHost::EscapeStack()) {
-        escape->Lock = true;
-        m_Locked = true;
-    }
+    m_EffectLock.Hold();
     while (WaitExpBar) co_await NextFrame{};
     UpLevel = false;
     if (EffectMask) EffectMask->setActive(true);
@@ -484,10 +475,7 @@ void HeroAddExpWnd::ReleaseEffect() {
     if (EffectAni) destroy(EffectAni.get());
     EffectAni = nullptr;
     IsPlayUpLevelAnimator = false;
-    if (m_Locked) {
-        if (EscapeManager* escape = UIHost::EscapeStack()) escape->Lock = false;
-        m_Locked = false;
-    }
+    m_EffectLock.Release();
 }
 
 void HeroAddExpWnd::SkipEffect() {
@@ -500,18 +488,12 @@ void HeroAddExpWnd::SkipEffect() {
 }
 
 bool HeroAddExpWnd::SendAddHeroExp() {
-    HeroManager& heroes = GData::Get<HeroManager>();
-    if (!NowHero || CostItems.empty() || MaxLevel == 0 || oldLevel >= MaxLevel || heroes.IsSendHeroAddExp) return false;
+    if (!NowHero || CostItems.empty() || MaxLevel == 0 || oldLevel >= MaxLevel || m_AddExp.Pending()) return false;
     OldSelectItemID = SelectItemID;
-    MainScreen::IntoChangeMask(nullptr, ChangeMask::MaskType::CONNECTING, false);
-    heroes.IsSendHeroAddExp = true;
     auto request = std::make_shared<C2M_AddHeroExp>();
     request->HeroUniqueId = NowHero->UniqueId;
     for (const auto& item : CostItems) request->CostItems.push_back(std::make_shared<AddExpCostItem>(item));
-    ::Network::SendProtocol<M2C_AddHeroExp>(request, [] {
-        GData::Get<HeroManager>().IsSendHeroAddExp = false;
-        MainScreen::OutChangeMask();
-    }, 10.0f);
+    m_AddExp.Send<M2C_AddHeroExp>(std::move(request), {.Blur = false});
     ClearSelectItem();
     return true;
 }
@@ -583,8 +565,3 @@ void HeroAddExpWnd::onDisable() {
     m_HoldRoutine = m_LabelRoutine = m_WalkRoutine = m_EffectRoutine = m_TapRoutine = m_PressRoutine = {};
 }
 
-void HeroAddExpWnd::onDestroy() {
-    if (m_Locked)
-        if (EscapeManager* escape = UIHost::EscapeStack()) escape->Lock = false;
-    m_Locked = false;
-}

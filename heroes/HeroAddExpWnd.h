@@ -18,7 +18,9 @@
 #include "gamecore/HeroSystem/Protocols/HeroProtocols.h"
 #include "gamecore/ItemSystem/ItemSetting.h"
 #include "heroes/HeroManager.h"
+#include "ui/Escape/EscapeLock.h"
 #include "ui/Items/CostItemObj.h"
+#include "ui/Kit/Request.h"
 #include "ui/Tweens/TweenScale.h"
 #include "ui/Widgets/ButtonText.h"
 
@@ -80,6 +82,8 @@ public:
     void SetData(const HeroPtr& hero, Velmo::Engine::Label* heroLevel, Velmo::UI::TweenScale* levelupTweenS);
     // False when nothing was sent (nothing pending, at the cap, or a request outstanding).
     bool SendAddHeroExp();
+    // A feed is sent and not yet answered.
+    bool Sending() const { return m_AddExp.Pending(); }
     void ArrowChangeHero(const HeroPtr& nextHero);
     void HeroAddExpCallback();
     void ClickCostItemObj(const ItemSetting* xml);
@@ -110,7 +114,6 @@ public:
 
 protected:
     void onDisable() override;
-    void onDestroy() override;
 
 private:
     void SetHeroData();
@@ -137,5 +140,6 @@ private:
         m_PressRoutine;
     // A set handle blocks starting another of its kind until the step that clears it.
     bool m_HoldSet = false, m_TapSet = false, m_PressSet = false;
-    bool m_Locked = false;
+    Kit::Request m_AddExp;
+    EscapeLock m_EffectLock;
 };

@@ -14,6 +14,7 @@
 #include "heroes/HeroSelectList.h"
 #include "heroes/SkillInfoWnd.h"
 #include "ui/Extensions/ComponentExtension.h"
+#include "ui/Kit/Bound.h"
 
 using namespace Velmo::Engine;
 using namespace GameCore::HeroSystem;
@@ -134,14 +135,13 @@ std::vector<HeroSkillObj*> HeroAttributeWnd::SkillObjs() const {
 void HeroAttributeWnd::fillCell(SceneObject& cell, int index) {
     auto* obj = cell.getComponent<HeroSkillObj>();
     if (!obj || index < 0 || index >= cellCount()) return;
-    Ref<HeroAttributeWnd> self(this);
-    obj->LongPressAction = [self](HeroSkillObj& c) { if (self) self->LongPressSkillObj(c); };
+    obj->LongPressAction = Kit::Bound(*this, &HeroAttributeWnd::LongPressSkillObj);
     const StrengthSkillInfo& info = StrengthSkillInfos[static_cast<size_t>(index)];
     if (info.SkillId == 0) {
         cell.setActive(false);
         return;
     }
-    obj->SetData(info.SkillId, [self](HeroSkillObj& c) { if (self) self->ClickSkillObj(c); });
+    obj->SetData(info.SkillId, Kit::Bound(*this, &HeroAttributeWnd::ClickSkillObj));
     obj->SetSelect(obj->SkillXml && SelectSkill && obj->SkillXml->Id == SelectSkill->Id);
 }
 
@@ -178,10 +178,9 @@ void HeroAttributeWnd::OpenAddFavorabilityWnd() {
 
 void HeroAttributeWnd::GiveOverlayCallbacks() {
     if (!m_HeroLinkOverlay) return;
-    Ref<HeroAttributeWnd> self(this);
-    m_HeroLinkOverlay->PlayHeartAni = [self] { if (self) self->PlayHeartAni(); };
-    m_HeroLinkOverlay->UpdateFavorabilityLevel = [self](int32_t level) { if (self) self->UpdateFavorabilityLevel(level); };
-    m_HeroLinkOverlay->SkipLevelupAction = [self] { if (self) self->SkipLevelup(); };
+    m_HeroLinkOverlay->PlayHeartAni = Kit::Bound(*this, &HeroAttributeWnd::PlayHeartAni);
+    m_HeroLinkOverlay->UpdateFavorabilityLevel = Kit::Bound(*this, &HeroAttributeWnd::UpdateFavorabilityLevel);
+    m_HeroLinkOverlay->SkipLevelupAction = Kit::Bound(*this, &HeroAttributeWnd::SkipLevelup);
 }
 
 void HeroAttributeWnd::AddFavorabilityBack(const Protocols::M2C_AddFavorability& reply) {
@@ -266,9 +265,7 @@ void BuildHeroAttributeWnd(SceneObject& root) {
     ParticleSystem& heart = b.add<ParticleSystem>("Templates/HeartParticle", &HeroAttributeWnd::HeartParticle);
     heart.playOnAwake = false;
     heart.sceneObject().setActive(false);
-    SceneObject& gift = b.object("Templates/AddFavorabilityWnd");
-    BuildAddFavorabilityWnd(gift);
-    b.bind(&HeroAttributeWnd::AddFavorabilityWndPrefab, *gift.getComponent<AddFavorabilityWnd>());
+    b.bindTemplate("Templates/AddFavorabilityWnd", BuildAddFavorabilityWnd, &HeroAttributeWnd::AddFavorabilityWndPrefab);
     root.setActive(false);
 }
 

@@ -4,7 +4,7 @@
 #include "engine/Assets/Prefab.h"
 #include "engine/Scene/Scene.h"
 #include "engine/UI/WindowBuilder.h"
-#include "ui/Escape/EscapeManager.h"
+#include "ui/Kit/Bound.h"
 #include "ui/UIHost.h"
 
 using namespace Velmo::Engine;
@@ -15,9 +15,7 @@ void BuildHeroLinkOverlay(SceneObject& root) {
     WindowBuilder<HeroLinkOverlay> b(root);
     b.button("Mask", &HeroLinkOverlay::Close);
     b.fill("Mask");
-    SceneObject& panel = b.object("Templates/FavorabilityBuffWnd");
-    BuildFavorabilityBuffWnd(panel);
-    b.bind(&HeroLinkOverlay::FavorabilityBuffWndPrefab, *panel.getComponent<FavorabilityBuffWnd>());
+    b.bindTemplate("Templates/FavorabilityBuffWnd", BuildFavorabilityBuffWnd, &HeroLinkOverlay::FavorabilityBuffWndPrefab);
     root.setActive(false);
 }
 
@@ -70,18 +68,10 @@ void HeroLinkOverlay::Close() {
 }
 
 void HeroLinkOverlay::onEnable() {
-    EscapeManager* escape = UIHost::EscapeStack();
-    if (!escape || m_Pushed) return;
-    Ref<HeroLinkOverlay> self(this);
-    escape->SetEvent([self] { if (self) self->Close(); });
-    m_Pushed = true;
+    if (!m_Escape.Pushed()) m_Escape.Push(Kit::Bound(*this, &HeroLinkOverlay::Close));
 }
 
-void HeroLinkOverlay::onDisable() {
-    if (!m_Pushed) return;
-    m_Pushed = false;
-    if (EscapeManager* escape = UIHost::EscapeStack()) escape->RemoveEvent();
-}
+void HeroLinkOverlay::onDisable() { m_Escape.Remove(); }
 
 void HeroLinkOverlay::PlayFavorabilityAni(HeroPtr hero, int32_t addExp) {
     if (m_PlayRoutine.isRunning()) stopRoutine(m_PlayRoutine);
@@ -91,10 +81,9 @@ void HeroLinkOverlay::PlayFavorabilityAni(HeroPtr hero, int32_t addExp) {
 
 Routine HeroLinkOverlay::WaitPanelThenCountUp(HeroPtr hero, int32_t addExp) {
     while (!BuffWnd) co_await NextFrame{};
-    Ref<HeroLinkOverlay> self(this);
-    BuffWnd->LevelupHeartShow = [self] { if (self) self->PlayHeartParticle(); };
-    BuffWnd->UpdateFavorabilityLevel = [self](int32_t level) { if (self) self->UpdateFavorability(level); };
-    BuffWnd->SkipLevelupAction = [self] { if (self) self->SkipLevelup(); };
+    BuffWnd->LevelupHeartShow = Kit::Bound(*this, &HeroLinkOverlay::PlayHeartParticle);
+    BuffWnd->UpdateFavorabilityLevel = Kit::Bound(*this, &HeroLinkOverlay::UpdateFavorability);
+    BuffWnd->SkipLevelupAction = Kit::Bound(*this, &HeroLinkOverlay::SkipLevelup);
     BuffWnd->StartLevelUpAni(hero, addExp);
     m_PlayRoutine = {};
 }

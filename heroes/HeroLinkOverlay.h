@@ -11,6 +11,7 @@
 #include "engine/Scene/Component.h"
 #include "engine/Scene/Object.h"
 #include "heroes/FavorabilityBuffWnd.h"
+#include "ui/Escape/EscapeEntry.h"
 
 class HeroLinkOverlay : public Velmo::Engine::Component {
 public:
@@ -49,5 +50,5 @@ protected:
 private:
     Velmo::Engine::Routine WaitPanelThenCountUp(HeroPtr hero, int32_t addExp);
     Velmo::Engine::RoutineHandle m_PlayRoutine;
-    bool m_Pushed = false;
+    EscapeEntry m_Escape;
 };

@@ -47,8 +47,6 @@ public:
     using CharacterHeroManagerBase::CharacterHeroManagerBase;
 
     bool IsLoad = false;
-    bool IsSendHeroRankup = false;
-    bool IsSendHeroAddExp = false;
 
     // The base load, then IsLoad.
     void LoadHero(std::span<const HeroPtr> heros) override;

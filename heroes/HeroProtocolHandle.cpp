@@ -132,44 +132,38 @@ void HeroProtocolHandle::Handle(const M2C_HeroChangeNowStyle& message) {
 
 void HeroProtocolHandle::Handle(const M2C_AddHeroExp& message) {
     using R = M2C_AddHeroExp::ResultType;
-    Heroes().IsSendHeroAddExp = false;
+    // The feeding panel's request lifted its mask as the reply arrived.
     if (Succeeded(message.Result)) {
         ApplyHeroAndItems(message);
         UpdateFriendInfo(message.FriendInfo);
         UpdateQuests(message.UpdateQuests);
-        if (HasSubscribers(HeroAddExpAction)) CloseMask([] { HeroAddExpAction.Raise(); });
+        RaiseIfHeard(HeroAddExpAction);
         return;
     }
-    const auto text = TextOf(message.Result, {{int(R::DataError), 3321}, {int(R::ItemNumError), 3324},
-                                              {int(R::AleradyMax), 3358}, {int(R::NoHero), 3325}});
-    // A result no table lists still lifts the mask, so the screen stays usable.
-    CloseMask();
-    Alert(text);
+    Alert(TextOf(message.Result, {{int(R::DataError), 3321}, {int(R::ItemNumError), 3324},
+                                  {int(R::AleradyMax), 3358}, {int(R::NoHero), 3325}}));
 }
 
 void HeroProtocolHandle::Handle(const M2C_HeroRankup& message) {
     using R = M2C_HeroRankup::ResultType;
-    Heroes().IsSendHeroRankup = false;
+    // The rank-up panel's request lifted its mask as the reply arrived.
     if (Succeeded(message.Result)) {
         ApplyHeroAndItems(message);
         UpdateFriendInfo(message.FriendInfo);
         UpdateQuests(message.UpdateQuests);
         GData::CoinManager().UpdateCoinData(message.UpdateCoin);
-        if (HasSubscribers(HeroRankupAction)) CloseMask([] { HeroRankupAction.Raise(); });
+        RaiseIfHeard(HeroRankupAction);
         return;
     }
-    const auto text = TextOf(message.Result, {{int(R::DataError), 1003}, {int(R::HeroError), 5298},
-                                              {int(R::ItemError), 5299}, {int(R::HeroMaxRank), 5300},
-                                              {int(R::MaterialError), 5301}, {int(R::MoneyError), 5302},
-                                              {int(R::LevelError), 5303}, {int(R::HeroMaterialError), 5304}});
-    // A result no table lists still lifts the mask, so the screen stays usable.
-    CloseMask();
-    Alert(text);
+    Alert(TextOf(message.Result, {{int(R::DataError), 1003}, {int(R::HeroError), 5298},
+                                  {int(R::ItemError), 5299}, {int(R::HeroMaxRank), 5300},
+                                  {int(R::MaterialError), 5301}, {int(R::MoneyError), 5302},
+                                  {int(R::LevelError), 5303}, {int(R::HeroMaterialError), 5304}}));
 }
 
 void HeroProtocolHandle::Handle(const M2C_HeroSkillLevelUp& message) {
     using R = M2C_HeroSkillLevelUp::ResultType;
-    CloseMask();
+    // The skill panel's request lifted its mask as the reply arrived.
     if (Succeeded(message.Result)) {
         ApplyHeroAndItems(message);
         GData::CoinManager().UpdateCoinData(message.CoinData);
@@ -182,14 +176,14 @@ void HeroProtocolHandle::Handle(const M2C_HeroSkillLevelUp& message) {
                                               {int(R::CoinError), 3323}, {int(R::SkillCanNotLevelUp), 3330},
                                               {int(R::SkillLevelMax), 3331}, {int(R::NoHero), 3325},
                                               {int(R::NoSkill), 3329}});
-    // A result no table lists still frees the skill panel to send again.
+    // Every refusal is raised, listed or not; the request itself already ended with the reply.
     RaiseIfHeard(SendStrengthenSkillProtocolAction);
     if (text) Alert(text);
 }
 
 void HeroProtocolHandle::Handle(const M2C_AddFavorability& message) {
     using R = M2C_AddFavorability::ResultType;
-    CloseMask();
+    // The gift dialog's request lifted its mask as the reply arrived.
     if (Succeeded(message.Result)) {
         ApplyHeroAndItems(message);
         UpdateQuests(message.UpdateQuests);

@@ -4,10 +4,7 @@
 
 #include "app/GData.h"
 #include "app/Managers/CoinManager.h"
-#include "app/Network/Network.h"
 #include "app/Preferences/PlayerPrefsManager.h"
-#include "app/Screens/ChangeMask.h"
-#include "app/Screens/MainScreen.h"
 #include "engine/Scene/Scene.h"
 #include "engine/UI/WindowBuilder.h"
 #include "gamecore/HeroSystem/GameSettingContextExtensions.h"
@@ -17,8 +14,8 @@
 #include "heroes/HeroItemInfo.h"
 #include "ui/Dialogs/AlertWnd.h"
 #include "ui/Dialogs/AlertYesNoWnd.h"
-#include "ui/Escape/EscapeManager.h"
 #include "ui/Items/ItemKit.h"
+#include "ui/Kit/Bound.h"
 #include "ui/UIHost.h"
 
 using namespace Velmo::Engine;
@@ -62,8 +59,7 @@ void BuildHeroRankupWnd(SceneObject& root) {
     b.object("RankupBtn/Prompt", &W::Prompt).setActive(false);
     b.button("EffectMask", &W::SkipEffect);
     b.fill("EffectMask");
-    b.bind(&W::EffectMask, b.object("EffectMask"));
-    b.object("EffectMask").setActive(false);
+    b.part("EffectMask", &W::EffectMask).setActive(false);
     b.object("EffectPart", &W::EffectPart);
     b.object("Templates/RankUpAni", &W::RankUpAniPrefab).setActive(false);
     w.RankupSound = std::make_shared<AudioClip>("RankUp", 2.0f);
@@ -99,11 +95,10 @@ void HeroRankupWnd::SetData(const HeroPtr& hero, Label* heroLevel, bool canOpenS
     HeroLevel = heroLevel;
     CanOpenSource = canOpenSource;
     if (!NowHero) return;
-    Ref<HeroRankupWnd> self(this);
     for (auto& slot : CostItemObjs) {
         if (!slot) continue;
-        slot->LongPressAction = [self](const ItemSetting* row) { if (self) self->LongPressCostItem(row); };
-        slot->ClickAction = [self](const ItemSetting* row) { if (self) self->ClickCostItem(row); };
+        slot->LongPressAction = Kit::Bound(*this, &HeroRankupWnd::LongPressCostItem);
+        slot->ClickAction = Kit::Bound(*this, &HeroRankupWnd::ClickCostItem);
     }
     SetRankupInfo();
     if (TotalMoney) TotalMoney->setText(std::to_string(Money()));
@@ -224,7 +219,7 @@ void HeroRankupWnd::UpdateMaterial() {
 }
 
 void HeroRankupWnd::ClickRankupBtn() {
-    if (GData::Get<HeroManager>().IsSendHeroRankup || !CheckCanRankup()) return;
+    if (m_Rankup.Pending() || !CheckCanRankup()) return;
     const HeroSetting* row = HeroRow(NowHero->HeroId);
     const DemandMaterialSetting* demand = row ? DemandRow(row->RankUpMaterialId) : nullptr;
     if (!demand) return;
@@ -233,23 +228,17 @@ void HeroRankupWnd::ClickRankupBtn() {
     std::string text = ItemKit::Format(ConfirmTextId, Velmo::StrOrEmpty(row->Name), RankName(RankNameBase + rank),
                                        RankName(RankNameBase + 1 + rank), money, money - demand->CostMoney);
     if (row->Rank > RankType::R) text += "\n" + UIHost::GetString(ConfirmHighRankTextId);
-    Ref<HeroRankupWnd> self(this);
     AlertYesNoWnd::Create(UIHost::GetString(ConfirmTitleId), text, UIHost::GetString(AlertYesNoWnd::YesId),
-                          UIHost::GetString(AlertYesNoWnd::NoId), [self] { if (self) self->SendHeroRankup(); }, nullptr,
-                          0.0f);
+                          UIHost::GetString(AlertYesNoWnd::NoId), Kit::Bound(*this, &HeroRankupWnd::SendHeroRankup),
+                          nullptr, 0.0f);
     if (CloseDialogAction) CloseDialogAction();
 }
 
 void HeroRankupWnd::SendHeroRankup() {
     if (!NowHero) return;
-    MainScreen::IntoChangeMask(nullptr, ChangeMask::MaskType::CONNECTING, false);
-    GData::Get<HeroManager>().IsSendHeroRankup = true;
     auto request = std::make_shared<C2M_HeroRankup>();
     request->HeroUniqueId = NowHero->UniqueId;
-    ::Network::SendProtocol<M2C_HeroRankup>(request, [] {
-        GData::Get<HeroManager>().IsSendHeroRankup = false;
-        MainScreen::OutChangeMask();
-    }, 10.0f);
+    m_Rankup.Send<M2C_HeroRankup>(std::move(request), {.Blur = false});
 }
 
 void HeroRankupWnd::HeroRankupCallback() {
@@ -292,10 +281,7 @@ HeroManager::Voice HeroRankupWnd::RankUpVoice(std::vector<HeroManager::Voice> vo
 
 Routine HeroRankupWnd::ShowUpLevelAnimator() {
     if (RankUpAni) co_return;
-    if (EscapeManager* escape = UIHost::EscapeStack()) {
-        escape->Lock = true;
-        m_Locked = true;
-    }
+    m_EffectLock.Hold();
     if (EffectMask) EffectMask->setActive(true);
     if (RankUpAniPrefab && EffectPart)
         if (Scene* scene = sceneObject().scene()) {
@@ -324,10 +310,7 @@ Routine HeroRankupWnd::ShowUpLevelAnimator() {
 
 void HeroRankupWnd::ReleaseEffect() {
     if (EffectMask) EffectMask->setActive(false);
-    if (m_Locked) {
-        if (EscapeManager* escape = UIHost::EscapeStack()) escape->Lock = false;
-        m_Locked = false;
-    }
+    m_EffectLock.Release();
     if (m_EffectRoutine.isRunning()) stopRoutine(m_EffectRoutine);
     m_EffectRoutine = {};
     if (RankUpAni) destroy(RankUpAni.get());
@@ -344,11 +327,5 @@ void HeroRankupWnd::SkipEffect() {
 
 void HeroRankupWnd::onDisable() {
     // The effect's routine stops with the object; its mask and lock must not outlive it.
-    if (m_Locked || RankUpAni) ReleaseEffect();
-}
-
-void HeroRankupWnd::onDestroy() {
-    if (m_Locked)
-        if (EscapeManager* escape = UIHost::EscapeStack()) escape->Lock = false;
-    m_Locked = false;
+    if (m_EffectLock.Held() || RankUpAni) ReleaseEffect();
 }

@@ -19,7 +19,9 @@
 #include "equipment/SourceMaterialInfo.h"
 #include "gamecore/HeroSystem/DemandMaterialSetting.h"
 #include "heroes/HeroManager.h"
+#include "ui/Escape/EscapeLock.h"
 #include "ui/Items/CostItemObj.h"
+#include "ui/Kit/Request.h"
 #include "ui/Widgets/ButtonText.h"
 
 // The panel's layout under `root`, named after the fields it fills; the panel starts hidden.
@@ -84,6 +86,8 @@ public:
     // SR, the second for SSR, the third for UR; none when the list is shorter.
     static HeroManager::Voice RankUpVoice(std::vector<HeroManager::Voice> voices, GameCore::HeroSystem::RankType rank);
     bool EffectRunning() const { return m_EffectRoutine.isRunning(); }
+    // A rank-up is sent and not yet answered.
+    bool Sending() const { return m_Rankup.Pending(); }
 
     void visitRefs(Velmo::Engine::RefVisitor& v) override {
         Component::visitRefs(v);
@@ -93,7 +97,6 @@ public:
 
 protected:
     void onDisable() override;
-    void onDestroy() override;
 
 private:
     void SetRankupInfo();
@@ -105,5 +108,6 @@ private:
     Velmo::Engine::Routine ShowUpLevelAnimator();
 
     Velmo::Engine::RoutineHandle m_EffectRoutine;
-    bool m_Locked = false;
+    Kit::Request m_Rankup;
+    EscapeLock m_EffectLock;
 };

@@ -15,7 +15,7 @@
 #include "gamecore/battle/Model/BattleHero.h"
 #include "heroes/HeroExtensions.h"
 #include "engine/UI/WindowBuilder.h"
-#include "ui/Escape/EscapeManager.h"
+#include "ui/Kit/Bound.h"
 #include "ui/UIHost.h"
 #include "ui/Guide/GuideWnd.h"
 #include "ui/Extensions/ListReload.h"
@@ -260,18 +260,12 @@ void HeroSelectList::FinishDrag() {
 
 void HeroSelectList::ClickOpenSelect() {
     if (SortSelectArea) SortSelectArea->setActive(true);
-    if (EscapeManager* escape = UIHost::EscapeStack()) {
-        Ref<HeroSelectList> self(this);
-        escape->SetEvent([self] {
-            if (self && self->SortSelectArea) self->SortSelectArea->setActive(false);
-            if (EscapeManager* e = UIHost::EscapeStack()) e->RemoveEvent();
-        });
-    }
+    m_SortEscape.Push(Kit::Bound(*this, &HeroSelectList::ClosePanel));
 }
 
 void HeroSelectList::ClosePanel() {
     if (SortSelectArea) SortSelectArea->setActive(false);
-    if (EscapeManager* escape = UIHost::EscapeStack()) escape->RemoveEvent();
+    m_SortEscape.Remove();
 }
 
 namespace {
@@ -343,11 +337,7 @@ void HeroSelectList::SetSelectHero() {
 void HeroSelectList::fillCell(SceneObject& cell, int index) {
     auto* card = cell.getComponent<HeroSelectListObj>();
     if (!card || index < 0 || index >= cellCount()) return;
-    Ref<HeroSelectList> self(this);
-    card->SetData(&AllHeros[static_cast<size_t>(index)],
-                  [self](const HeroManager::HeroPtr& hero) {
-                      if (self) self->ClickHeroObj(hero);
-                  },
+    card->SetData(&AllHeros[static_cast<size_t>(index)], Kit::Bound(*this, &HeroSelectList::ClickHeroObj),
                   SelectInfo.SortTarget);
 }
 

@@ -18,6 +18,7 @@
 #include "engine/UI/Label.h"
 #include "engine/UI/RecyclingList.h"
 #include "heroes/HeroManager.h"
+#include "ui/Escape/EscapeEntry.h"
 #include "ui/Widgets/SelectBtn.h"
 
 namespace GameCore::BattleSystem::Model {
@@ -121,4 +122,6 @@ private:
     void DrawSortTabs();
     void TurnReversePic();
     void ClosePanel();
+
+    EscapeEntry m_SortEscape;
 };

@@ -15,7 +15,7 @@
 #include "gamecore/StageSystem/StageSetting.h"
 #include "heroes/HeroManager.h"
 #include "ui/Dialogs/AlertWnd.h"
-#include "ui/Escape/EscapeManager.h"
+#include "ui/Kit/Bound.h"
 #include "ui/UIHost.h"
 
 using namespace Velmo::Engine;
@@ -208,10 +208,7 @@ int HeroSelectWnd::cellCount() const {
 void HeroSelectWnd::fillCell(SceneObject& cell, int index) {
     auto* row = cell.getComponent<MultiHeroObj>();
     if (!row) return;
-    Ref<HeroSelectWnd> self(this);
-    row->SetData(AllHeroBooks, index * NumberOfCellsPerRow, [self](HeroObj& card) {
-        if (self) self->ClickHeroObj(card);
-    });
+    row->SetData(AllHeroBooks, index * NumberOfCellsPerRow, Kit::Bound(*this, &HeroSelectWnd::ClickHeroObj));
 }
 
 void HeroSelectWnd::OpenWnd() {
@@ -228,19 +225,17 @@ void HeroSelectWnd::ClickHaveBtn() {
 
 void HeroSelectWnd::ClickHeroObj(HeroObj& card) {
     m_SelectInfo.Save(m_SelectKey);
-    if (EscapeManager* escape = UIHost::EscapeStack()) escape->Lock = true;
-    Ref<HeroSelectWnd> self(this);
+    m_EscapeLock.Hold();
     const HeroBookSetting* book = card.m_HeroBook();
-    MainScreen::IntoChangeMask(
-        [self, book] {
-            if (!self) return;
-            self->ClickCloseWnd([self, book] {
-                if (!self) return;
-                if (self->m_ClickHeroBookAction) self->m_ClickHeroBookAction(book);
-                self->sceneObject().setActive(false);
-            });
-        },
-        ChangeMask::MaskType::LOADING, true);
+    MainScreen::IntoChangeMask(Kit::Bound(*this,
+                                          [book](HeroSelectWnd& w) {
+                                              w.ClickCloseWnd(Kit::Bound(w, [book](HeroSelectWnd& shown) {
+                                                  if (shown.m_ClickHeroBookAction) shown.m_ClickHeroBookAction(book);
+                                                  shown.m_EscapeLock.Release();
+                                                  shown.sceneObject().setActive(false);
+                                              }));
+                                          }),
+                               ChangeMask::MaskType::LOADING, true);
 }
 
 void HeroSelectWnd::ClickCloseWnd(std::function<void()> action) {

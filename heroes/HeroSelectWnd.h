@@ -19,6 +19,7 @@
 #include "gamecore/HeroSystem/HeroBookSetting.h"
 #include "gamecore/HeroSystem/Protocols/Structure/HeroData.h"
 #include "heroes/SelectInfo.h"
+#include "ui/Escape/EscapeLock.h"
 
 // One hero-book card.
 class HeroObj : public Velmo::Engine::Component {
@@ -123,4 +124,7 @@ public:
 
 private:
     Velmo::Engine::Routine ClickAnimation(bool open, std::function<void()> action);
+
+    // The back key stays off from a tap on a card until the picker has faded out and handed it on.
+    EscapeLock m_EscapeLock;
 };

@@ -4,9 +4,7 @@
 
 #include "app/GData.h"
 #include "app/Managers/CoinManager.h"
-#include "app/Network/Network.h"
 #include "app/Preferences/PlayerPrefsManager.h"
-#include "app/Screens/MainScreen.h"
 #include "engine/Scene/Scene.h"
 #include "engine/UI/WindowBuilder.h"
 #include "gamecore/GameSettingContext.h"
@@ -16,7 +14,7 @@
 #include "heroes/HeroItemInfo.h"
 #include "heroes/SkillInfoWnd.h"
 #include "ui/Dialogs/AlertWnd.h"
-#include "ui/Escape/EscapeManager.h"
+#include "ui/Kit/Bound.h"
 
 using namespace Velmo::Engine;
 using namespace GameCore::HeroSystem;
@@ -78,11 +76,10 @@ void HeroStrengthenSkillWnd::SetData(HeroPtr hero, bool isStyleA, bool canOpenSo
     if (!NowHero) return;
     if (Scroller) Scroller->setDataSource(*this);
     SelectSkillXml = nullptr;
-    Ref<HeroStrengthenSkillWnd> self(this);
     for (const auto& slot : CostItemObjs) {
         if (!slot) continue;
-        slot->LongPressAction = [self](const CostItemObj::ItemSetting* item) { if (self) self->LongPressCostItem(item); };
-        slot->ClickAction = [self](const CostItemObj::ItemSetting* item) { if (self) self->ClickCostItem(item); };
+        slot->LongPressAction = Kit::Bound(*this, &HeroStrengthenSkillWnd::LongPressCostItem);
+        slot->ClickAction = Kit::Bound(*this, &HeroStrengthenSkillWnd::ClickCostItem);
     }
     SetSkill(true);
     UpdateSkillText();
@@ -121,11 +118,10 @@ std::vector<HeroSkillObj*> HeroStrengthenSkillWnd::SkillObjs() const {
 void HeroStrengthenSkillWnd::fillCell(SceneObject& cell, int index) {
     auto* obj = cell.getComponent<HeroSkillObj>();
     if (!obj || index < 0 || index >= cellCount()) return;
-    Ref<HeroStrengthenSkillWnd> self(this);
-    obj->LongPressAction = [self](HeroSkillObj& c) { if (self) self->LongPressSkillObj(c); };
+    obj->LongPressAction = Kit::Bound(*this, &HeroStrengthenSkillWnd::LongPressSkillObj);
     const StrengthSkillInfo& info = StrengthSkillInfos[static_cast<size_t>(index)];
     if (info.SkillId == 0) return;
-    obj->SetData(info.SkillId, [self](HeroSkillObj& c) { if (self) self->ClickSkillObj(c); });
+    obj->SetData(info.SkillId, Kit::Bound(*this, &HeroStrengthenSkillWnd::ClickSkillObj));
     obj->SetSelect(obj->SkillXml && SelectSkillXml && obj->SkillXml->Id == SelectSkillXml->Id);
     obj->SetCanStrengthen(obj->SkillXml && CanStrengthen(*obj->SkillXml));
 }
@@ -246,7 +242,7 @@ void HeroStrengthenSkillWnd::ClickStrengthenBtn() {
             AlertWnd::Create(3323u, 0u);
             return;
         }
-        if (IsClickStart || IsSendProtocol) return;
+        if (IsClickStart || m_LevelUp.Pending()) return;
         IsClickStart = true;
         if (CloseDailogAction) CloseDailogAction();
         OpenCheckWnd();
@@ -280,42 +276,26 @@ void HeroStrengthenSkillWnd::OpenCheckWnd() {
         }
     }
     if (CheckWnd) CheckWnd->setActive(true);
-    if (EscapeManager* escape = UIHost::EscapeStack(); escape && !m_CheckPushed) {
-        Ref<HeroStrengthenSkillWnd> self(this);
-        escape->SetEvent([self] { if (self) self->CloseCheckWnd(); });
-        m_CheckPushed = true;
-    }
+    if (!m_CheckEscape.Pushed()) m_CheckEscape.Push(Kit::Bound(*this, &HeroStrengthenSkillWnd::CloseCheckWnd));
 }
 
 void HeroStrengthenSkillWnd::CloseCheckWnd() {
     if (CheckWnd) CheckWnd->setActive(false);
     IsClickStart = false;
-    if (m_CheckPushed) {
-        if (EscapeManager* escape = UIHost::EscapeStack()) escape->RemoveEvent();
-        m_CheckPushed = false;
-    }
+    m_CheckEscape.Remove();
 }
 
 void HeroStrengthenSkillWnd::SendSkillLevelUp() {
     IsClickStart = false;
-    if (IsSendProtocol || !SelectSkillXml || !NowHero) {
+    if (m_LevelUp.Pending() || !SelectSkillXml || !NowHero) {
         CloseCheckWnd();
         return;
     }
-    IsSendProtocol = true;
-    MainScreen::IntoChangeMask(nullptr, ChangeMask::MaskType::CONNECTING, true);
     auto request = std::make_shared<Protocols::C2M_HeroSkillLevelUp>();
     request->HeroUniqueId = NowHero->UniqueId;
     request->SkillGroupId = SelectSkillXml->GroupId;
-    Ref<HeroStrengthenSkillWnd> self(this);
-    ::Network::SendProtocol<Protocols::M2C_HeroSkillLevelUp>(
-        std::move(request), [self] { if (self) self->SendStrengthenSkillProtocolCallBack(); }, 10.0f);
+    m_LevelUp.Send<Protocols::M2C_HeroSkillLevelUp>(std::move(request));
     CloseCheckWnd();
-}
-
-void HeroStrengthenSkillWnd::SendStrengthenSkillProtocolCallBack() {
-    IsSendProtocol = false;
-    MainScreen::OutChangeMask();
 }
 
 void HeroStrengthenSkillWnd::SkillLevelUpCallback(uint32_t skillGroupId) {
@@ -327,7 +307,7 @@ void HeroStrengthenSkillWnd::SkillLevelUpCallback(uint32_t skillGroupId) {
 Routine HeroStrengthenSkillWnd::SkillLevelUpAni(uint32_t skillGroupId) {
     // No effect and no mask to tap away: the reply's road ends here, so it frees the sending.
     if (!SelectSkillXml) {
-        IsSendProtocol = false;
+        m_LevelUp.Finish();
         co_return;
     }
     if (EffectMask) EffectMask->setActive(true);
@@ -354,10 +334,7 @@ Routine HeroStrengthenSkillWnd::SkillLevelUpAni(uint32_t skillGroupId) {
     if (!learned) co_return;
     SkillXml = SkillSetting::GetSetting(skillGroupId, learned->Level);
     if (!SkillXml || SkillUpAni) co_return;
-    if (EscapeManager* escape = UIHost::EscapeStack()) {
-        escape->Lock = true;
-        m_EscapeLocked = true;
-    }
+    m_EffectLock.Hold();
     if (SkillUpAniPrefab && EffectPart) {
         HeroSkillUpAni& ani = sceneObject().scene()->instantiate(*SkillUpAniPrefab, EffectPart.get());
         ani.sceneObject().setActive(true);
@@ -383,10 +360,7 @@ Routine HeroStrengthenSkillWnd::SkillLevelUpAni(uint32_t skillGroupId) {
 
 void HeroStrengthenSkillWnd::EndEffect() {
     if (EffectMask) EffectMask->setActive(false);
-    if (m_EscapeLocked) {
-        if (EscapeManager* escape = UIHost::EscapeStack()) escape->Lock = false;
-        m_EscapeLocked = false;
-    }
+    m_EffectLock.Release();
     if (m_EffectRoutine.isRunning()) stopRoutine(m_EffectRoutine);
     m_EffectRoutine = {};
     if (GData::Sound) GData::Sound->CloseVoice();
@@ -404,30 +378,20 @@ void HeroStrengthenSkillWnd::SkipEffect() {
     UpdateTotalMoney();
     UpdateSkillText();
     SkillAreaUpdateItem();
-    IsSendProtocol = false;
+    // The level-up's road ends with its effect.
+    m_LevelUp.Finish();
     // Without the raised row (the effect ended early) there is nothing to sum up.
     if (SkillXml)
         AlertWnd::Create(Text::GetString(GData::Settings(), 5265),
                          Text::Format(GData::Settings(), 5266, Velmo::StrOrEmpty(SkillXml->Name), SkillXml->Level), "");
 }
 
-void HeroStrengthenSkillWnd::ReleaseEscape() {
-    EscapeManager* escape = UIHost::EscapeStack();
-    if (!escape) return;
-    if (m_CheckPushed) escape->RemoveEvent();
-    if (m_EscapeLocked) escape->Lock = false;
-    m_CheckPushed = false;
-    m_EscapeLocked = false;
-}
-
 // Hiding stops the effect's routine; its end must still release the back key and the mask.
 void HeroStrengthenSkillWnd::onDisable() {
-    if (!m_EscapeLocked && !m_EffectRoutine.isRunning()) return;
+    if (!m_EffectLock.Held() && !m_EffectRoutine.isRunning()) return;
     EndEffect();
-    IsSendProtocol = false;
+    m_LevelUp.Finish();
 }
-
-void HeroStrengthenSkillWnd::onDestroy() { ReleaseEscape(); }
 
 void BuildHeroStrengthenSkillWnd(SceneObject& root) {
     WindowBuilder<HeroStrengthenSkillWnd> b(root);
@@ -456,7 +420,7 @@ void BuildHeroStrengthenSkillWnd(SceneObject& root) {
     b.label("Panel/NeedItemArea/NeedMoney", &HeroStrengthenSkillWnd::NeedMoney);
     b.label("Panel/TotalMoney", &HeroStrengthenSkillWnd::TotalMoney);
     b.button("Panel/StrengthenBtn", &HeroStrengthenSkillWnd::ClickStrengthenBtn);
-    b.bind(&HeroStrengthenSkillWnd::StrengthenBtn, *b.object("Panel/StrengthenBtn").getComponent<Image>());
+    b.bind(&HeroStrengthenSkillWnd::StrengthenBtn, *b.part("Panel/StrengthenBtn").getComponent<Image>());
     b.object("Panel/StrengthenBtn/Prompt", &HeroStrengthenSkillWnd::Prompt).setActive(false);
     b.object("CheckWnd", &HeroStrengthenSkillWnd::CheckWnd).setActive(false);
     b.image("CheckWnd/SkillPic", &HeroStrengthenSkillWnd::CheckSkillPic);
@@ -471,15 +435,15 @@ void BuildHeroStrengthenSkillWnd(SceneObject& root) {
     b.button("CheckWnd/CancelBtn", &HeroStrengthenSkillWnd::CloseCheckWnd);
     b.button("EffectMask", &HeroStrengthenSkillWnd::SkipEffect);
     b.fill("EffectMask");
-    b.object("EffectMask").setActive(false);
-    b.bind(&HeroStrengthenSkillWnd::EffectMask, b.object("EffectMask"));
-    b.bind(&HeroStrengthenSkillWnd::EffectPart, b.object("EffectMask/EffectPart"));
-    SceneObject& ani = b.object("Templates/HeroSkillUpAni");
-    auto& aniComp = ani.addComponent<HeroSkillUpAni>();
-    WindowBuilder<HeroSkillUpAni> a(ani);
-    a.image("SkillIcon", &HeroSkillUpAni::SkillIcon);
-    ani.setActive(false);
-    b.bind(&HeroStrengthenSkillWnd::SkillUpAniPrefab, aniComp);
+    b.part("EffectMask", &HeroStrengthenSkillWnd::EffectMask).setActive(false);
+    b.object("EffectMask/EffectPart", &HeroStrengthenSkillWnd::EffectPart);
+    b.bindTemplate(
+        "Templates/HeroSkillUpAni",
+        [](SceneObject& ani) {
+            WindowBuilder<HeroSkillUpAni> a(ani);
+            a.image("SkillIcon", &HeroSkillUpAni::SkillIcon);
+        },
+        &HeroStrengthenSkillWnd::SkillUpAniPrefab);
     root.setActive(false);
 }
 

@@ -21,7 +21,10 @@
 #include "gamecore/HeroSystem/Protocols/Structure/HeroData.h"
 #include "heroes/HeroManager.h"
 #include "heroes/HeroSkillObj.h"
+#include "ui/Escape/EscapeEntry.h"
+#include "ui/Escape/EscapeLock.h"
 #include "ui/Items/CostItemObj.h"
+#include "ui/Kit/Request.h"
 
 // The skill-up effect: the raised skill's icon; its animation lives in the template.
 class HeroSkillUpAni : public Velmo::Engine::Component {
@@ -69,7 +72,6 @@ public:
     std::vector<StrengthSkillInfo> NormalSkillInfos, InitativeSkillInfos, PassiveSkillInfos;
     const SkillSetting* SelectSkillXml = nullptr;
     bool IsClickStart = false;
-    bool IsSendProtocol = false;
     const SkillSetting* SkillXml = nullptr;
     Velmo::Engine::Ref<HeroSkillUpAni> SkillUpAni;
     std::shared_ptr<SoundPlayer> LevelUpSound;
@@ -78,7 +80,8 @@ public:
     void SelectSkill(uint32_t skillId);
     void ClickStyle(bool isStyleA);
     void SkillLevelUpCallback(uint32_t skillGroupId);
-    void SendStrengthenSkillProtocolCallBack();
+    // A level-up is in flight: sent and not yet answered.
+    bool Sending() const { return m_LevelUp.Pending(); }
     void SkillAreaUpdateItem();
 
     void ClickStrengthenBtn();
@@ -107,7 +110,6 @@ public:
 
 protected:
     void onDisable() override;
-    void onDestroy() override;
 
 private:
     void EndEffect();
@@ -116,11 +118,11 @@ private:
     void UpdateTotalMoney();
     void OpenCheckWnd();
     Velmo::Engine::Routine SkillLevelUpAni(uint32_t skillGroupId);
-    void ReleaseEscape();
 
     Velmo::Engine::RoutineHandle m_EffectRoutine;
-    bool m_CheckPushed = false;
-    bool m_EscapeLocked = false;
+    Kit::Request m_LevelUp;
+    EscapeEntry m_CheckEscape;
+    EscapeLock m_EffectLock;
 };
 
 // The tab's layout under `root`, for the hero window's template.

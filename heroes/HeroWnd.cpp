@@ -36,11 +36,11 @@
 #include "heroes/StyleInfoWnd.h"
 #include "equipment/style/HeroStyleWnd.h"
 #include "ui/Dialogs/AlertWnd.h"
-#include "ui/Escape/EscapeManager.h"
 #include "ui/Guide/GuideWnd.h"
 #include "ui/Extensions/WindowLoader.h"
 #include "ui/Extensions/WindowPath.h"
 #include "ui/Help/HelpWnd.h"
+#include "ui/Kit/Bound.h"
 #include "ui/UIHost.h"
 #include "ui/Widgets/LongPressEvent.h"
 
@@ -67,13 +67,6 @@ namespace {
 
 constexpr const char* PanelNames[HeroWnd::TabCount] = {"HeroAttributeWnd", "HeroStyleWnd", "HeroStrengthenSkillWnd",
                                                       "HeroAddExpWnd", "HeroRankupWnd"};
-
-template <class Panel>
-void Template(WindowBuilder<HeroWnd>& b, const char* name, void (*build)(SceneObject&), Ref<Panel> HeroWnd::*field) {
-    SceneObject& object = b.object(std::string("Templates/") + name);
-    build(object);
-    b.bind(field, *object.getComponent<Panel>());
-}
 
 void BuildHeroWnd(SceneObject& root) {
     WindowBuilder<HeroWnd> b(root);
@@ -142,25 +135,21 @@ void BuildHeroWnd(SceneObject& root) {
     b.object("Panel/ShowHeroPicPart", &HeroWnd::ShowHeroPicPart);
     b.object("Panel/SourceWndParent", &HeroWnd::SourceWndParent).setActive(false);
     detail.setActive(false);
-    SceneObject& list = b.object("HeroSelectList");
-    BuildHeroSelectList(list);
-    b.bind(&HeroWnd::HeroSelectListPrefab, *list.getComponent<HeroSelectList>());
-    list.setActive(false);
+    b.bindTemplate("HeroSelectList", BuildHeroSelectList, &HeroWnd::HeroSelectListPrefab);
     b.object("Templates").setActive(false);
-    Template(b, "HeroAttributeWnd", BuildHeroAttributeWnd, &HeroWnd::HeroAttributeWndPrefab);
-    Template(b, "HeroStrengthenSkillWnd", BuildHeroStrengthenSkillWnd, &HeroWnd::HeroStrengthenSkillWndPrefab);
-    Template(b, "HeroAddExpWnd", BuildHeroAddExpWnd, &HeroWnd::HeroAddExpWndPrefab);
-    Template(b, "HeroRankupWnd", BuildHeroRankupWnd, &HeroWnd::HeroRankupWndPrefab);
-    Template(b, "HeroStyleWnd", BuildHeroStyleWnd, &HeroWnd::HeroStyleWndPrefab);
-    Template(b, "ExceedInfo", BuildExceedInfo, &HeroWnd::ExceedInfoPrefab);
-    Template(b, "ShowHeroPic", BuildShowHeroPic, &HeroWnd::ShowHeroPicPrefab);
-    Template(b, "StyleInfoWnd", BuildStyleInfoWnd, &HeroWnd::StyleInfoWndPrefab);
+    b.bindTemplate("Templates/HeroAttributeWnd", BuildHeroAttributeWnd, &HeroWnd::HeroAttributeWndPrefab);
+    b.bindTemplate("Templates/HeroStrengthenSkillWnd", BuildHeroStrengthenSkillWnd, &HeroWnd::HeroStrengthenSkillWndPrefab);
+    b.bindTemplate("Templates/HeroAddExpWnd", BuildHeroAddExpWnd, &HeroWnd::HeroAddExpWndPrefab);
+    b.bindTemplate("Templates/HeroRankupWnd", BuildHeroRankupWnd, &HeroWnd::HeroRankupWndPrefab);
+    // Its layout leaves its root shown; so does the template.
+    b.bindTemplate("Templates/HeroStyleWnd", BuildHeroStyleWnd, &HeroWnd::HeroStyleWndPrefab).sceneObject().setActive(true);
+    b.bindTemplate("Templates/ExceedInfo", BuildExceedInfo, &HeroWnd::ExceedInfoPrefab);
+    b.bindTemplate("Templates/ShowHeroPic", BuildShowHeroPic, &HeroWnd::ShowHeroPicPrefab);
+    b.bindTemplate("Templates/StyleInfoWnd", BuildStyleInfoWnd, &HeroWnd::StyleInfoWndPrefab);
     root.setActive(false);
 }
 
 const AssetRegistration g_Registration(HeroWnd::Path, BuildHeroWnd);
-
-EscapeManager* Escape() { return UIHost::EscapeStack(); }
 
 const HeroSetting* HeroRow(const HeroWnd::HeroPtr& hero) {
     const auto& table = GData::Settings().Hero;
@@ -214,8 +203,8 @@ Routine HeroWnd::SetData(HeroWndInfo info) {
         auto* press = icon->sceneObject().getComponent<LongPressEvent>();
         if (!press) press = &icon->sceneObject().addComponent<LongPressEvent>();
         const bool styleA = isA;
-        press->ClickAction = [self, styleA] { if (self) self->ClickStyle(styleA); };
-        press->LongPressAction = [self, styleA] { if (self) self->LongPressStyle(styleA); };
+        press->ClickAction = Kit::Bound(*this, [styleA](HeroWnd& w) { w.ClickStyle(styleA); });
+        press->LongPressAction = Kit::Bound(*this, [styleA](HeroWnd& w) { w.LongPressStyle(styleA); });
     }
     SetTabButtons();
     if (const auto& source = HeroWndOpenInfo.SourceInfo)
@@ -226,7 +215,7 @@ Routine HeroWnd::SetData(HeroWndInfo info) {
             IsStyleA = source->IsStyleA;
         }
     if (NowHero) {
-        PushEscape([self] { if (self) self->ClickBackBtn(); });
+        m_Escape.Push(Kit::Bound(*this, &HeroWnd::ClickBackBtn));
         RefreshHeroList();
         Routine show = WaitHeroLoad();
         co_await std::move(show);
@@ -240,43 +229,37 @@ Routine HeroWnd::SetData(HeroWndInfo info) {
         if (HasItemSource(source) && SourceWndParent) {
             if (Screen.IntoChangeMask) Screen.IntoChangeMask([] {});
             SourceWndParent->setActive(true);
-            Routine open = SourceMaterialWnd::Create(*SourceWndParent, [self] { if (self) self->CloseSourceWnd(); },
-                                                     [self] { if (self) self->SourceStartBattle(); }, source);
+            Routine open = SourceMaterialWnd::Create(*SourceWndParent, Kit::Bound(*this, &HeroWnd::CloseSourceWnd),
+                                                     Kit::Bound(*this, &HeroWnd::SourceStartBattle), source);
             co_await std::move(open);
             if (!self) co_return;
-            PushEscape([self] { if (self) self->CloseSourceWnd(); });
+            m_SourceEscape.Push(Kit::Bound(*this, &HeroWnd::CloseSourceWnd));
         }
     }
+    ListenToReplies();
+}
 
-    auto listen = [this](auto& event, auto handler) {
-        const auto id = event.Subscribe(std::move(handler));
-        m_Unsubscribe.push_back([&event, id] { event.Unsubscribe(id); });
-    };
+void HeroWnd::ListenToReplies() {
+    m_Events.Clear();
+
     using H = HeroProtocolHandle;
-    listen(H::HeroStrengthenSkillAction, [self](uint32_t skillGroup) {
-        if (!self) return;
-        self->RefreshAfterReply(true, true, true);
-        if (self->SkillWnd) self->SkillWnd->SkillLevelUpCallback(skillGroup);
+    m_Events.Listen(H::HeroStrengthenSkillAction, [this](uint32_t skillGroup) {
+        RefreshAfterReply(true, true, true);
+        if (SkillWnd) SkillWnd->SkillLevelUpCallback(skillGroup);
     });
-    listen(H::SendStrengthenSkillProtocolAction, [self] {
-        if (self && self->SkillWnd) self->SkillWnd->SendStrengthenSkillProtocolCallBack();
+    m_Events.Listen(H::HeroAddExpAction, [this] {
+        RefreshAfterReply(true, true, true);
+        if (AddExpWnd) AddExpWnd->HeroAddExpCallback();
     });
-    listen(H::HeroAddExpAction, [self] {
-        if (!self) return;
-        self->RefreshAfterReply(true, true, true);
-        if (self->AddExpWnd) self->AddExpWnd->HeroAddExpCallback();
+    m_Events.Listen(H::HeroRankupAction, [this] {
+        RefreshAfterReply(true, true, true);
+        if (RankupWnd) RankupWnd->HeroRankupCallback();
     });
-    listen(H::HeroRankupAction, [self] {
-        if (!self) return;
-        self->RefreshAfterReply(true, true, true);
-        if (self->RankupWnd) self->RankupWnd->HeroRankupCallback();
-    });
-    listen(H::AddFavorabilityAction, [self](const GameCore::HeroSystem::Protocols::M2C_AddFavorability& reply) {
-        if (!self) return;
+    m_Events.Listen(H::AddFavorabilityAction, [this](const GameCore::HeroSystem::Protocols::M2C_AddFavorability& reply) {
         if (reply.UpdateHero)
-            if (auto hero = GData::Get<HeroManager>().GetHero(reply.UpdateHero->UniqueId)) self->NowHero = hero;
-        self->RefreshAfterReply(false, false, true);
-        if (self->AttributeWnd) self->AttributeWnd->AddFavorabilityBack(reply);
+            if (auto hero = GData::Get<HeroManager>().GetHero(reply.UpdateHero->UniqueId)) NowHero = hero;
+        RefreshAfterReply(false, false, true);
+        if (AttributeWnd) AttributeWnd->AddFavorabilityBack(reply);
     });
     using StyleCallBack = void (HeroStyleWnd::*)();
     const std::pair<H::Event<>*, StyleCallBack> equipReplies[] = {
@@ -286,14 +269,14 @@ Routine HeroWnd::SetData(HeroWndInfo info) {
         {&H::HeroUnloadAllEquipAction, &HeroStyleWnd::HeroUnloadAllEquipCallBack},
         {&H::HeroAutoEquipAction, &HeroStyleWnd::HeroAutoEquipCallBack}};
     for (const auto& [event, callBack] : equipReplies)
-        listen(*event, [self, callBack = callBack] {
-            if (!self) return;
-            self->RefreshAfterReply(false, true, false);
-            if (self->StyleWnd) (self->StyleWnd.get()->*callBack)();
+        m_Events.Listen(*event, [this, callBack = callBack] {
+            RefreshAfterReply(false, true, false);
+            if (StyleWnd) (StyleWnd.get()->*callBack)();
         });
-    listen(H::HeroChangeEquipAction, [self] {
-        if (self && self->Panels[static_cast<size_t>(TabType::STYLE)] && Screen.OutChangeMask) Screen.OutChangeMask();
-        if (self && self->StyleWnd) self->StyleWnd->ChangeEquipReply();
+    // The style tab's auto-equip and remove-all still raise their mask by hand; it goes here.
+    m_Events.Listen(H::HeroChangeEquipAction, [this] {
+        if (Panels[static_cast<size_t>(TabType::STYLE)] && Screen.OutChangeMask) Screen.OutChangeMask();
+        if (StyleWnd) StyleWnd->ChangeEquipReply();
     });
 }
 
@@ -343,18 +326,14 @@ Routine HeroWnd::WaitHeroLoad() {
         HeroClickVoices = GData::Get<HeroManager>().GetHeroClickVoices(NowHero, HeroBook, GData::ServerTime());
     }
     if (Screen.OutChangeMask) Screen.OutChangeMask();
-    if (HeroWndOpenInfo.EditHeros.empty()) {
-        Ref<HeroWnd> self(this);
-        PushEscape([self] { if (self) self->OpenSelectWnd(); });
-    }
+    if (HeroWndOpenInfo.EditHeros.empty()) PushWayToList();
 }
+
+void HeroWnd::PushWayToList() { m_WaysToList.emplace_back().Push(Kit::Bound(*this, &HeroWnd::OpenSelectWnd)); }
 
 void HeroWnd::ShowHeroAfterMask() {
     if (!BookRow(NowHero)) return;
-    Ref<HeroWnd> self(this);
-    auto show = [self] {
-        if (self) self->startRoutine(self->WaitHeroLoad());
-    };
+    auto show = Kit::Bound(*this, [](HeroWnd& w) { w.startRoutine(w.WaitHeroLoad()); });
     if (Screen.IntoChangeMask) Screen.IntoChangeMask(show);
     else show();
 }
@@ -384,13 +363,13 @@ void HeroWnd::PreviousHero() {
 }
 
 void HeroWnd::OpenSelectWnd() {
-    if (EscapeManager* escape = Escape(); escape && !HeroWndOpenInfo.BackAction) {
-        escape->ClearEvent();
-        m_EscapeBase = 0;
-        m_EscapeBaseSet = true;
+    // Opened without a way back, the list starts the window's entries afresh.
+    if (!HeroWndOpenInfo.BackAction) {
+        m_WaysToList.clear();
+        m_ViewerEscape.Remove();
+        m_SourceEscape.Remove();
     }
-    Ref<HeroWnd> self(this);
-    PushEscape([self] { if (self) self->ClickHomeBtn(); });
+    m_Escape.Push(Kit::Bound(*this, &HeroWnd::ClickHomeBtn));
     StopVoice();
     SendPendingExp();
     SetActive(SelectAdventurerPart, true);
@@ -400,8 +379,8 @@ void HeroWnd::OpenSelectWnd() {
         HeroSelectList& list = scene->instantiate(*HeroSelectListPrefab, SelectAdventurerPart.get());
         list.sceneObject().setName("HeroSelectList");
         list.sceneObject().setActive(true);
-        list.SelectHeroAction = [self](const HeroPtr& hero) { if (self) self->SelectHeroBack(hero); };
-        list.ClickHomeAction = [self] { if (self) self->ClickHomeBtn(); };
+        list.SelectHeroAction = Kit::Bound(*this, &HeroWnd::SelectHeroBack);
+        list.ClickHomeAction = Kit::Bound(*this, &HeroWnd::ClickHomeBtn);
         list.SetHomeBtn(static_cast<bool>(HeroWndOpenInfo.BackAction));
         SelectList = &list;
     }
@@ -423,17 +402,16 @@ void HeroWnd::ClickBackBtn() {
         return;
     }
     auto back = HeroWndOpenInfo.BackAction;
-    Ref<HeroWnd> self(this);
+    auto close = Kit::Bound(*this, &HeroWnd::CloseWnd);
     if (back) back();
-    if (self) CloseWnd();
+    close();
 }
 
 void HeroWnd::ClickHomeBtn() {
-    if (EscapeManager* escape = Escape()) escape->RemoveEvent();
-    Ref<HeroWnd> self(this);
+    m_Escape.Remove();
     auto back = HeroWndOpenInfo.BackAction;
-    auto leave = [self, back] {
-        if (self) self->CloseWnd();
+    auto leave = [close = std::function<void()>(Kit::Bound(*this, &HeroWnd::CloseWnd)), back] {
+        close();
         if (back) back();
         else if (Screen.OpenMainWnd) Screen.OpenMainWnd();
     };
@@ -675,7 +653,6 @@ void HeroWnd::OpenPanel(TabType tab) {
     }
     SetActive(StyleParent, tab == TabType::ATTRIBUTE || tab == TabType::STYLE || tab == TabType::SKILL);
     Ref<SceneObject>& panel = Panels[static_cast<size_t>(tab)];
-    Ref<HeroWnd> self(this);
     if (!panel) {
         const bool style = tab == TabType::STYLE;
         SceneObject* parent = style && BaseBackground ? BaseBackground.get() : AdventurerDataPart.get();
@@ -688,26 +665,26 @@ void HeroWnd::OpenPanel(TabType tab) {
             panel = &wnd.sceneObject();
         } else if (tab == TabType::SKILL && HeroStrengthenSkillWndPrefab) {
             HeroStrengthenSkillWnd& wnd = scene->instantiate(*HeroStrengthenSkillWndPrefab, parent);
-            wnd.CloseDailogAction = [self] { if (self) self->PlayVoiceEnd(); };
-            wnd.OpenSourceWndAction = [self](const SourceMaterialInfo& info) { if (self) self->OpenSourceWnd(info); };
+            wnd.CloseDailogAction = Kit::Bound(*this, &HeroWnd::PlayVoiceEnd);
+            wnd.OpenSourceWndAction = Kit::Bound(*this, &HeroWnd::OpenSourceWnd);
             SkillWnd = &wnd;
             panel = &wnd.sceneObject();
         } else if (tab == TabType::ADDEXP && HeroAddExpWndPrefab) {
             HeroAddExpWnd& wnd = scene->instantiate(*HeroAddExpWndPrefab, parent);
-            wnd.CloseDialogAction = [self] { if (self) self->PlayVoiceEnd(); };
-            wnd.CloseLevelMarkAction = [self] { if (self) self->CloseAddExpPrompt(); };
+            wnd.CloseDialogAction = Kit::Bound(*this, &HeroWnd::PlayVoiceEnd);
+            wnd.CloseLevelMarkAction = Kit::Bound(*this, &HeroWnd::CloseAddExpPrompt);
             AddExpWnd = &wnd;
             panel = &wnd.sceneObject();
         } else if (tab == TabType::RANKUP && HeroRankupWndPrefab) {
             HeroRankupWnd& wnd = scene->instantiate(*HeroRankupWndPrefab, parent);
-            wnd.CloseDialogAction = [self] { if (self) self->PlayVoiceEnd(); };
-            wnd.OpenSourceWndAction = [self](const SourceMaterialInfo& info) { if (self) self->OpenSourceWnd(info); };
+            wnd.CloseDialogAction = Kit::Bound(*this, &HeroWnd::PlayVoiceEnd);
+            wnd.OpenSourceWndAction = Kit::Bound(*this, &HeroWnd::OpenSourceWnd);
             RankupWnd = &wnd;
             panel = &wnd.sceneObject();
         } else if (style && HeroStyleWndPrefab) {
             HeroStyleWnd& wnd = scene->instantiate(*HeroStyleWndPrefab, parent);
-            wnd.SelectEquipAction = [self](bool open) { if (self) self->SelectEquip(open); };
-            wnd.CloseDialogAction = [self] { if (self) self->PlayVoiceEnd(); };
+            wnd.SelectEquipAction = Kit::Bound(*this, &HeroWnd::SelectEquip);
+            wnd.CloseDialogAction = Kit::Bound(*this, &HeroWnd::PlayVoiceEnd);
             StyleWnd = &wnd;
             panel = &wnd.sceneObject();
         } else {
@@ -774,17 +751,13 @@ void HeroWnd::ShowHero() {
     ShowHeroPicWnd->sceneObject().setActive(true);
     ShowHeroPicWnd->SetData(BookRow(NowHero), HeroPic && HeroPic->sceneObject().activeSelf() ? HeroPic->sprite : nullptr,
                             HeroFace && HeroFace->sceneObject().activeSelf() ? HeroFace->sprite : nullptr);
-    Ref<HeroWnd> self(this);
-    PushEscape([self] { if (self) self->CloseViewer(); });
+    m_ViewerEscape.Push(Kit::Bound(*this, &HeroWnd::CloseViewer));
 }
 
 void HeroWnd::CloseViewer() {
     if (ShowHeroPicWnd) ShowHeroPicWnd->sceneObject().setActive(false);
-    if (EscapeManager* escape = Escape()) escape->RemoveEvent();
-    if (HeroWndOpenInfo.EditHeros.empty()) {
-        Ref<HeroWnd> self(this);
-        PushEscape([self] { if (self) self->OpenSelectWnd(); });
-    }
+    m_ViewerEscape.Remove();
+    if (HeroWndOpenInfo.EditHeros.empty()) PushWayToList();
 }
 
 void HeroWnd::CloseAddExpPrompt() { SetActive(LevelMark, false); }
@@ -832,18 +805,16 @@ bool HeroWnd::HasItemSource(const SourceMaterialInfo& info) const {
 void HeroWnd::OpenSourceWnd(const SourceMaterialInfo& info) {
     if (!HeroWndOpenInfo.CanOpenSourceWnd || !HasItemSource(info) || !SourceWndParent) return;
     SourceWndParent->setActive(true);
-    Ref<HeroWnd> self(this);
-    auto open = [self, info] { if (self) self->StartSourceWnd(info); };
+    auto open = Kit::Bound(*this, [info](HeroWnd& w) { w.StartSourceWnd(info); });
     if (Screen.IntoChangeMask) Screen.IntoChangeMask(open);
     else open();
-    PushEscape([self] { if (self) self->CloseSourceWnd(); });
+    m_SourceEscape.Push(Kit::Bound(*this, &HeroWnd::CloseSourceWnd));
 }
 
 void HeroWnd::StartSourceWnd(SourceMaterialInfo info) {
     if (!SourceWndParent) return;
-    Ref<HeroWnd> self(this);
-    Routine open = SourceMaterialWnd::Create(*SourceWndParent, [self] { if (self) self->CloseSourceWnd(); },
-                                             [self] { if (self) self->SourceStartBattle(); }, std::move(info));
+    Routine open = SourceMaterialWnd::Create(*SourceWndParent, Kit::Bound(*this, &HeroWnd::CloseSourceWnd),
+                                             Kit::Bound(*this, &HeroWnd::SourceStartBattle), std::move(info));
     startRoutine(std::move(open));
 }
 
@@ -857,7 +828,7 @@ void HeroWnd::CloseSourceWnd() {
     if (SkillWnd) SkillWnd->SkillAreaUpdateItem();
     if (RankupWnd) RankupWnd->UpdateMaterial();
     UpdatePrompt();
-    if (EscapeManager* escape = Escape()) escape->RemoveEvent();
+    m_SourceEscape.Remove();
 }
 
 void HeroWnd::SourceStartBattle() {
@@ -877,19 +848,3 @@ void HeroWnd::OpenHelpWnd() {
     if (Screen.OpenHelpWnd) Screen.OpenHelpWnd(info);
 }
 
-void HeroWnd::PushEscape(std::function<void()> action) {
-    EscapeManager* escape = Escape();
-    if (!escape) return;
-    if (!m_EscapeBaseSet) {
-        m_EscapeBase = escape->ActionStack.size();
-        m_EscapeBaseSet = true;
-    }
-    escape->SetEvent(std::move(action));
-}
-
-void HeroWnd::onDestroy() {
-    for (auto& unsubscribe : m_Unsubscribe) unsubscribe();
-    m_Unsubscribe.clear();
-    EscapeManager* escape = Escape();
-    if (escape && m_EscapeBaseSet && escape->ActionStack.size() > m_EscapeBase) escape->ActionStack.resize(m_EscapeBase);
-}

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <deque>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -29,6 +30,8 @@
 #include "gamecore/HeroSystem/VoiceSetting.h"
 #include "heroes/HeroManager.h"
 #include "platform/EventSource.h"
+#include "ui/Escape/EscapeEntry.h"
+#include "ui/Kit/Subscriptions.h"
 #include "ui/Tweens/TweenPosition.h"
 #include "ui/Tweens/TweenScale.h"
 
@@ -206,9 +209,6 @@ public:
         v(ShowHeroPicWnd);
     }
 
-protected:
-    void onDestroy() override;
-
 private:
     void SetTabButtons();
     void SendPendingExp();
@@ -219,7 +219,8 @@ private:
     void StopVoice();
     void ShowBaseFace(bool place);
     void RefreshAfterReply(bool reread, bool marks, bool header);
-    void PushEscape(std::function<void()> action);
+    void ListenToReplies();
+    void PushWayToList();
     bool HasItemSource(const SourceMaterialInfo& info) const;
     void StartSourceWnd(SourceMaterialInfo info);
     Velmo::Engine::Routine VoiceRoutine(const GameCore::HeroSystem::VoiceSetting* voice);
@@ -227,9 +228,12 @@ private:
 
     Velmo::Engine::RoutineHandle m_VoiceRoutine;
     bool m_VoiceStarted = false;
-    std::vector<std::function<void()>> m_Unsubscribe;
+    Kit::Subscriptions m_Events;
 
-    // The back-key stack's depth below this window's own entries, which all go when it closes.
-    size_t m_EscapeBase = 0;
-    bool m_EscapeBaseSet = false;
+    // The window's own back-key entries, which all go when it closes: the way out (back to the
+    // opener, or home from the list), one way back to the list per hero shown from it, the picture
+    // viewer's and the where-to-get window's.
+    EscapeEntry m_Escape;
+    std::deque<EscapeEntry> m_WaysToList;
+    EscapeEntry m_ViewerEscape, m_SourceEscape;
 };

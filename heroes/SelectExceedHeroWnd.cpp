@@ -15,8 +15,8 @@
 #include "gamecore/HeroSystem/GameSettingContextExtensions.h"
 #include "heroes/HeroExtensions.h"
 #include "heroes/HeroManager.h"
-#include "ui/Escape/EscapeManager.h"
 #include "ui/Extensions/WindowPath.h"
+#include "ui/Kit/Bound.h"
 #include "ui/UIHost.h"
 
 using namespace Velmo::Engine;
@@ -144,8 +144,7 @@ void SelectExceedHeroWnd::SetData(ExceedItemRows exceedItems, ItemPtr item) {
     if (Scroller) Scroller->setDataSource(*this);
     SetHeroList();
     if (Scroller) Scroller->reload();
-    Ref<SelectExceedHeroWnd> self(this);
-    PushEscape([self] { if (self) self->ClickBackBtn(); });
+    m_Escape.Push(Kit::Bound(*this, &SelectExceedHeroWnd::ClickBackBtn));
 }
 
 void SelectExceedHeroWnd::SetHeroList() { AllHeros = HeroList(ExceedItems, IsReverse); }
@@ -160,10 +159,8 @@ void SelectExceedHeroWnd::ClickReverseBtn() {
 void SelectExceedHeroWnd::fillCell(SceneObject& cell, int index) {
     auto* obj = cell.getComponent<SelectExceedHero>();
     if (!obj || index < 0 || index >= cellCount()) return;
-    Ref<SelectExceedHeroWnd> self(this);
-    obj->SetData(
-        AllHeros[static_cast<size_t>(index)], [self](const HeroPtr& hero) { if (self) self->ClickHeroObj(hero); },
-        [self](SelectExceedHero& c) { if (self) self->ClickExceed(c); });
+    obj->SetData(AllHeros[static_cast<size_t>(index)], Kit::Bound(*this, &SelectExceedHeroWnd::ClickHeroObj),
+                 Kit::Bound(*this, &SelectExceedHeroWnd::ClickExceed));
 }
 
 void SelectExceedHeroWnd::ClickHeroObj(const HeroPtr& hero) {
@@ -181,10 +178,7 @@ void SelectExceedHeroWnd::ClickHeroObj(const HeroPtr& hero) {
     if (ItemPic) ItemPic->sprite = ItemAtlas ? ItemAtlas->getSprite(Velmo::StrOrEmpty(itemRow->Icon)) : nullptr;
     if (CheckWnd) CheckWnd->setActive(true);
     // A second choice while the confirmation stands refills it and keeps its one entry.
-    if (m_CheckPushed) return;
-    Ref<SelectExceedHeroWnd> self(this);
-    PushEscape([self] { if (self) self->CheckWndCancel(); });
-    m_CheckPushed = true;
+    if (!m_CheckEscape.Pushed()) m_CheckEscape.Push(Kit::Bound(*this, &SelectExceedHeroWnd::CheckWndCancel));
 }
 
 void SelectExceedHeroWnd::CheckWndOK() {
@@ -197,13 +191,12 @@ void SelectExceedHeroWnd::CheckWndOK() {
 
 void SelectExceedHeroWnd::CheckWndCancel() {
     if (CheckWnd) CheckWnd->setActive(false);
-    if (!m_CheckPushed) return;
-    m_CheckPushed = false;
-    if (EscapeManager* escape = UIHost::EscapeStack()) escape->RemoveEvent();
+    m_CheckEscape.Remove();
 }
 
 void SelectExceedHeroWnd::ClickBackBtn() {
-    ClearEscape();
+    m_CheckEscape.Remove();
+    m_Escape.Remove();
     destroy(&sceneObject());
 }
 
@@ -211,23 +204,3 @@ void SelectExceedHeroWnd::ClickExceed(SelectExceedHero& cell) {
     if (ClickExceedAction) ClickExceedAction(cell);
 }
 
-void SelectExceedHeroWnd::PushEscape(std::function<void()> action) {
-    EscapeManager* escape = UIHost::EscapeStack();
-    if (!escape) return;
-    if (!m_EscapeBaseSet) {
-        m_EscapeBase = escape->ActionStack.size();
-        m_EscapeBaseSet = true;
-    }
-    escape->SetEvent(std::move(action));
-}
-
-// Every entry this window pushed goes with it, the confirmation's too.
-void SelectExceedHeroWnd::ClearEscape() {
-    EscapeManager* escape = UIHost::EscapeStack();
-    if (escape && m_EscapeBaseSet && escape->ActionStack.size() > m_EscapeBase)
-        escape->ActionStack.resize(m_EscapeBase);
-    m_EscapeBaseSet = false;
-    m_CheckPushed = false;
-}
-
-void SelectExceedHeroWnd::onDestroy() { ClearEscape(); }

@@ -18,6 +18,7 @@
 #include "gamecore/HeroSystem/ExceedSetting.h"
 #include "gamecore/HeroSystem/Protocols/Structure/HeroData.h"
 #include "gamecore/ItemSystem/Protocols/Structure/ItemData.h"
+#include "ui/Escape/EscapeEntry.h"
 
 class SelectExceedHero : public Velmo::Engine::Component {
 public:
@@ -79,16 +80,9 @@ public:
     int cellCount() const override { return static_cast<int>(AllHeros.size()); }
     void fillCell(Velmo::Engine::SceneObject& cell, int index) override;
 
-protected:
-    void onDestroy() override;
-
 private:
-    void PushEscape(std::function<void()> action);
-    void ClearEscape();
-
-    std::size_t m_EscapeBase = 0;
-    bool m_EscapeBaseSet = false;
-    bool m_CheckPushed = false;
+    // The picker's own entry, and the confirmation's above it.
+    EscapeEntry m_Escape, m_CheckEscape;
 };
 
 void BuildSelectExceedHeroWnd(Velmo::Engine::SceneObject& root);

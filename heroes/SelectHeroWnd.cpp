@@ -10,7 +10,7 @@
 #include "gamecore/GameSettingContextExtensions.h"
 #include "heroes/HeroExtensions.h"
 #include "heroes/HeroManager.h"
-#include "ui/Escape/EscapeManager.h"
+#include "ui/Kit/Bound.h"
 #include "ui/Pagers/FilterWnd.h"
 #include "ui/UIHost.h"
 
@@ -110,10 +110,7 @@ void SelectHeroWnd::SetData(std::string key, const HeroPtr&) {
         SortText->setText(SortIndex >= 0 && SortIndex < static_cast<int32_t>(Options.size()) ? Options[static_cast<size_t>(SortIndex)] : "");
     if (Scroller) Scroller->setDataSource(*this);
     if (ReversePic) ReversePic->transform().setLocalEulerAngles({0.0f, 0.0f, IsReverse ? 180.0f : 0.0f});
-    if (EscapeManager* escape = UIHost::EscapeStack()) {
-        Ref<SelectHeroWnd> self(this);
-        escape->SetEvent([self] { if (self) self->ClickBackBtn(); });
-    }
+    m_Escape.Push(Kit::Bound(*this, &SelectHeroWnd::ClickBackBtn));
     SetSelectHero();
 }
 
@@ -131,10 +128,8 @@ void SelectHeroWnd::ClickSelectSort() {
     if (!FilterWndPrefab) return;
     FilterWnd& popup = sceneObject().scene()->instantiate(*FilterWndPrefab, &sceneObject());
     popup.sceneObject().setActive(true);
-    Ref<SelectHeroWnd> self(this);
-    popup.SetData(Text::GetString(GData::Settings(), 4853), Options, SortIndex, [self](int index) {
-        if (self) self->DropDownValueChange(index);
-    });
+    popup.SetData(Text::GetString(GData::Settings(), 4853), Options, SortIndex,
+                  Kit::Bound(*this, &SelectHeroWnd::DropDownValueChange));
     m_FilterWnd = &popup;
 }
 
@@ -171,17 +166,14 @@ void SelectHeroWnd::ClickHeroObj(SelectHeroObj& cell) {
 void SelectHeroWnd::ClickBackBtn() { Close(); }
 
 void SelectHeroWnd::Close() {
-    if (EscapeManager* escape = UIHost::EscapeStack()) escape->RemoveEvent();
+    m_Escape.Remove();
     destroy(&sceneObject());
 }
 
 void SelectHeroWnd::fillCell(SceneObject& cell, int index) {
     auto* obj = cell.getComponent<SelectHeroObj>();
     if (!obj || index < 0 || index >= cellCount()) return;
-    Ref<SelectHeroWnd> self(this);
-    obj->SetData(AllHeros[static_cast<size_t>(index)], [self](SelectHeroObj& c) {
-        if (self) self->ClickHeroObj(c);
-    });
+    obj->SetData(AllHeros[static_cast<size_t>(index)], Kit::Bound(*this, &SelectHeroWnd::ClickHeroObj));
 }
 
 void BuildSelectHeroWnd(SceneObject& root) {

@@ -16,6 +16,7 @@
 #include "engine/UI/RecyclingList.h"
 #include "gamecore/HeroSystem/Protocols/Structure/HeroData.h"
 #include "heroes/SelectInfo.h"
+#include "ui/Escape/EscapeEntry.h"
 
 class FilterWnd;
 
@@ -84,4 +85,5 @@ public:
 
 private:
     void Close();
+    EscapeEntry m_Escape;
 };

@@ -5,7 +5,7 @@
 #include "engine/Scene/Scene.h"
 #include "engine/UI/WindowBuilder.h"
 #include "gamecore/GameSettingContext.h"
-#include "ui/Escape/EscapeManager.h"
+#include "ui/Kit/Bound.h"
 
 using namespace Velmo::Engine;
 using Text = GameCore::GameSettingContextExtensions;
@@ -55,23 +55,10 @@ void SkillInfoWnd::SetData(const SkillSetting* skillXml) {
         SkillTarget->setText(Text::GetString(settings, 5326) +
                              Text::GetString(settings, 4 + static_cast<uint32_t>(skillXml->TargetA)));
     if (SkillPic) SkillPic->sprite = SkillAtlas ? SkillAtlas->getSprite(Velmo::StrOrEmpty(skillXml->Icon)) : nullptr;
-    if (EscapeManager* escape = UIHost::EscapeStack(); escape && !m_Pushed) {
-        Ref<SkillInfoWnd> self(this);
-        escape->SetEvent([self] { if (self) self->CloseWnd(); });
-        m_Pushed = true;
-    }
+    if (!m_Escape.Pushed()) m_Escape.Push(Kit::Bound(*this, &SkillInfoWnd::CloseWnd));
 }
 
 void SkillInfoWnd::CloseWnd() {
-    if (m_Pushed) {
-        if (EscapeManager* escape = UIHost::EscapeStack()) escape->RemoveEvent();
-        m_Pushed = false;
-    }
+    m_Escape.Remove();
     destroy(&sceneObject());
-}
-
-void SkillInfoWnd::onDestroy() {
-    if (!m_Pushed) return;
-    m_Pushed = false;
-    if (EscapeManager* escape = UIHost::EscapeStack()) escape->RemoveEvent();
 }

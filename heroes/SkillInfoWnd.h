@@ -4,6 +4,7 @@
 
 #include "engine/Scene/SceneObject.h"
 #include "gamecore/BattleSystem/SkillSetting.h"
+#include "ui/Escape/EscapeEntry.h"
 #include "ui/Items/ItemKit.h"
 
 class SkillInfoWnd : public Velmo::Engine::Component {
@@ -23,9 +24,6 @@ public:
     // the template or the parent.
     static SkillInfoWnd* Open(Velmo::Engine::SceneObject* parent, const SkillSetting* skillXml);
 
-protected:
-    void onDestroy() override;
-
 private:
-    bool m_Pushed = false;
+    EscapeEntry m_Escape;
 };

@@ -6,8 +6,8 @@
 #include "engine/Scene/Scene.h"
 #include "engine/Scene/SceneObject.h"
 #include "engine/UI/WindowBuilder.h"
-#include "ui/Escape/EscapeManager.h"
 #include "ui/Extensions/WindowPath.h"
+#include "ui/Kit/Bound.h"
 #include "ui/UIHost.h"
 
 using namespace Velmo::Engine;
@@ -62,24 +62,10 @@ void StyleInfoWnd::SetData(const GameCore::BattleSystem::BattleStyleSetting* sty
     if (StyleBg) StyleBg->sprite = StyleAtlas ? StyleAtlas->getSprite(texts->emblem) : nullptr;
     if (StyleName) StyleName->setText(texts->name ? UIHost::GetString(texts->name) : "");
     if (StyleComment) StyleComment->setText(texts->comment ? UIHost::GetString(texts->comment) : "");
-    if (m_EscapePushed) return;
-    if (EscapeManager* escape = UIHost::EscapeStack()) {
-        Ref<StyleInfoWnd> self(this);
-        escape->SetEvent([self] { if (self) self->CloseWnd(); });
-        m_EscapePushed = true;
-    }
+    if (!m_Escape.Pushed()) m_Escape.Push(Kit::Bound(*this, &StyleInfoWnd::CloseWnd));
 }
 
 void StyleInfoWnd::CloseWnd() {
-    if (m_EscapePushed) {
-        m_EscapePushed = false;
-        if (EscapeManager* escape = UIHost::EscapeStack()) escape->RemoveEvent();
-    }
+    m_Escape.Remove();
     destroy(&sceneObject());
-}
-
-void StyleInfoWnd::onDestroy() {
-    if (!m_EscapePushed) return;
-    m_EscapePushed = false;
-    if (EscapeManager* escape = UIHost::EscapeStack()) escape->RemoveEvent();
 }

@@ -11,6 +11,7 @@
 #include "engine/UI/Image.h"
 #include "engine/UI/Label.h"
 #include "gamecore/BattleSystem/BattleStyleSetting.h"
+#include "ui/Escape/EscapeEntry.h"
 
 class StyleInfoWnd : public Velmo::Engine::Component {
 public:
@@ -24,11 +25,8 @@ public:
     void SetData(const GameCore::BattleSystem::BattleStyleSetting* style);
     void CloseWnd();
 
-protected:
-    void onDestroy() override;
-
 private:
-    bool m_EscapePushed = false;
+    EscapeEntry m_Escape;
 };
 
 void BuildStyleInfoWnd(Velmo::Engine::SceneObject& root);

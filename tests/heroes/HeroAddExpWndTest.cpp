@@ -11,6 +11,7 @@
 #include "server/LocalGameServer.h"
 #include "ui/Items/ItemInfoWnd.h"
 #include "ui/Items/TreasureInfoWnd.h"
+#include "ui/Kit/Subscriptions.h"
 
 namespace Velmo::Testing {
 namespace {
@@ -45,9 +46,8 @@ protected:
         m_Panel = &Panel<HeroAddExpWnd>(BuildHeroAddExpWnd);
         m_Panel->CloseLevelMarkAction = [this] { ++m_MarkCloses; };
         m_Panel->CloseDialogAction = [this] { ++m_DialogCloses; };
-        m_Subscription = HeroProtocolHandle::HeroAddExpAction.Subscribe([this] { m_Panel->HeroAddExpCallback(); });
+        m_Events.Listen(HeroProtocolHandle::HeroAddExpAction, [this] { m_Panel->HeroAddExpCallback(); });
     }
-    ~HeroAddExpWndTest() override { HeroProtocolHandle::HeroAddExpAction.Unsubscribe(m_Subscription); }
 
     void Open(const HeroPtr& hero) { m_Panel->SetData(hero, m_Level, m_Tween); }
     static const GameCore::ItemSystem::ItemSetting* Item(uint32_t id) { return GData::Settings().Item->Find(id); }
@@ -76,7 +76,7 @@ protected:
     HeroAddExpWnd* m_Panel = nullptr;
     int m_MarkCloses = 0;
     int m_DialogCloses = 0;
-    size_t m_Subscription = 0;
+    Kit::Subscriptions m_Events;
 };
 
 TEST_F(HeroAddExpWndTest, OpensWithTheFourSmallestItemsTheirRemainingCountsAndTheLevelsStats) {
@@ -220,7 +220,7 @@ TEST_F(HeroAddExpWndTest, HoldingFeedsAfterTheDelayAndReachingTheCapSendsBehindT
     EXPECT_EQ(m_Panel->NowHero->Level, 5);
     EXPECT_EQ(Sent(), (std::vector<std::pair<uint32_t, uint32_t>>{{12, 1}}));
     EXPECT_EQ(m_Client->SentOf<C2M_AddHeroExp>()[0]->HeroUniqueId, hero->UniqueId);
-    EXPECT_TRUE(GData::Get<HeroManager>().IsSendHeroAddExp);
+    EXPECT_TRUE(m_Panel->Sending());
     EXPECT_EQ(m_Panel->SelectItemID, 0u);
     EXPECT_EQ(m_Panel->OldSelectItemID, 12u);
     EXPECT_TRUE(m_Panel->CostItems.empty());
@@ -263,7 +263,7 @@ TEST_F(HeroAddExpWndTest, TheReplyRedrawsFromTheServersRecordAndKeepsTheSelectio
     EXPECT_EQ(m_Panel->NowHero->Level, 3);
 
     Reply(Success(hero, 3, 10));
-    EXPECT_FALSE(GData::Get<HeroManager>().IsSendHeroAddExp);
+    EXPECT_FALSE(m_Panel->Sending());
     EXPECT_NE(m_Panel->NowHero, hero);  // the store's new record
     EXPECT_EQ(m_Panel->NowHero->Exp, 10);
     EXPECT_EQ(Text("Info/NextLevelNeedExp"), "290");
@@ -299,14 +299,14 @@ TEST_F(HeroAddExpWndTest, AFailedReplyAlertsAndATimeOutOnlyClearsTheFlag) {
     Reply(failure);
     EXPECT_EQ(m_Alerts, std::vector<uint32_t>{3324});
     EXPECT_EQ(m_MaskCloses, 1);
-    EXPECT_FALSE(GData::Get<HeroManager>().IsSendHeroAddExp);
+    EXPECT_FALSE(m_Panel->Sending());
     EXPECT_EQ(m_Panel->NowHero->Exp, 100);  // the panel keeps its preview
 
     m_Panel->SendAddHeroExp();
     ASSERT_EQ(m_Client->SentOf<C2M_AddHeroExp>().size(), 2u);
     EXPECT_EQ(Sent(1), (std::vector<std::pair<uint32_t, uint32_t>>{{11, 1}}));
     m_Clock.advance(10.5f);
-    EXPECT_FALSE(GData::Get<HeroManager>().IsSendHeroAddExp);
+    EXPECT_FALSE(m_Panel->Sending());
     EXPECT_TRUE(m_Panel->CostItems.empty());
 }
 
@@ -357,7 +357,7 @@ TEST_F(HeroAddExpWndTest, AFailedOrLostRequestLeavesTheStoresRecordAsTheServerSe
             failure->Result = M2C_AddHeroExp::ResultType::DataError;
             Reply(failure);
         }
-        EXPECT_FALSE(GData::Get<HeroManager>().IsSendHeroAddExp);
+        EXPECT_FALSE(m_Panel->Sending());
         HeroPtr stored = GData::Get<HeroManager>().GetHero(hero->UniqueId);
         ASSERT_NE(stored, nullptr);
         EXPECT_EQ(stored->Level, 2);
@@ -463,7 +463,7 @@ TEST_F(HeroAddExpWndLocalServerTest, ARefusalOrNoAnswerFromTheServerLeavesTheSto
             ASSERT_TRUE(StepUntil([&] { return !m_Alerts.empty(); }));
             EXPECT_EQ(m_Alerts, std::vector<uint32_t>{3324});
         }
-        EXPECT_FALSE(GData::Get<HeroManager>().IsSendHeroAddExp);
+        EXPECT_FALSE(m_Panel->Sending());
         ASSERT_NE(stored(), nullptr);
         EXPECT_EQ(stored()->Level, 3);
         EXPECT_EQ(stored()->Exp, 0);

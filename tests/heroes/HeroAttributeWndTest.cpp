@@ -319,7 +319,7 @@ TEST_F(HeroAttributeWndTest, AGiftClosesTheDialogAndCountsUpOnTheOverlay) {
     EXPECT_EQ(LabelAt(*m_Tab, "Panel/HeroFavorabilityLevel"), "2");
     m_Clock.advance(15.0f);
     EXPECT_FALSE(overlay.BuffWnd->CheckIsLevelup());
-    EXPECT_FALSE(m_Main->Escape->Lock);
+    EXPECT_FALSE(m_Main->Escape->Locked());
     EXPECT_EQ(LabelAt(*m_Tab, "Panel/HeroFavorabilityLevel"), "3");
     EXPECT_TRUE(m_Tab->Particles.empty());
     EXPECT_TRUE(overlay.sceneObject().activeSelf());

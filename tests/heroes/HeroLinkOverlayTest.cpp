@@ -201,11 +201,11 @@ TEST_F(HeroLinkOverlayTest, TheCountUpRaisesEachLevelStopsAtTheTopAndEndsOnTheSt
         FavorabilityBuffWnd& panel = *overlay.BuffWnd;
         if (c.gain > 0) {
             EXPECT_TRUE(panel.CheckIsLevelup());
-            EXPECT_TRUE(m_Main->Escape->Lock);
+            EXPECT_TRUE(m_Main->Escape->Locked());
         }
         m_Clock.advance(15.0f);
         EXPECT_FALSE(panel.CheckIsLevelup());
-        EXPECT_FALSE(m_Main->Escape->Lock);
+        EXPECT_FALSE(m_Main->Escape->Locked());
         EXPECT_FALSE(panel.LevelupBackground->activeSelf());
         EXPECT_EQ(m_Levels, c.levels);
         EXPECT_EQ(m_Hearts, static_cast<int>(c.levels.size()));
@@ -231,16 +231,16 @@ TEST_F(HeroLinkOverlayTest, ASkipOrAHiddenOverlayEndsTheCountUpAndFreesTheBackKe
     EXPECT_NE(panel.NeedExp->text(), "10");
     panel.StartLevelUpAni(before, 50);
     panel.SkipLevelup();
-    EXPECT_FALSE(m_Main->Escape->Lock);
+    EXPECT_FALSE(m_Main->Escape->Locked());
     EXPECT_EQ(panel.Level->text(), "2");
     EXPECT_EQ(m_Skips, 1);
     EXPECT_TRUE(m_Levels.empty());
 
     overlay.PlayFavorabilityAni(before, 10);
     m_Clock.frames(1);
-    ASSERT_TRUE(m_Main->Escape->Lock);
+    ASSERT_TRUE(m_Main->Escape->Locked());
     overlay.sceneObject().setActive(false);
-    EXPECT_FALSE(m_Main->Escape->Lock);
+    EXPECT_FALSE(m_Main->Escape->Locked());
     EXPECT_FALSE(panel.CheckIsLevelup());
 }
 

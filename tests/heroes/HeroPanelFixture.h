@@ -46,6 +46,8 @@ public:
     EscapeManager* Stack = nullptr;
     Engine::Component* RoutineHost = nullptr;
     std::vector<std::string> Sounds;
+    // Counts the lifts of a request's mask.
+    int* MaskCloses = nullptr;
 
     Engine::SceneObject* AlertCanvas() const override { return Canvas; }
     const GameCore::GameSettingContext* Settings() const override { return &GData::Settings(); }
@@ -57,6 +59,18 @@ public:
     void QuitApplication() override {}
     void PlaySound(std::shared_ptr<Engine::AudioClip> clip, bool, float) override {
         Sounds.push_back(clip ? clip->name() : std::string());
+    }
+    void OutChangeMask() override {
+        if (MaskCloses) ++*MaskCloses;
+    }
+    // Requests go out through the network component, as the shell's do.
+    void SendMessage(std::shared_ptr<const Velmo::Network::Protocols::ProtocolBase> message,
+                     const Velmo::Serialization::TypeInfo* replyType, std::function<void()> onTimeout,
+                     float timeoutSecs) override {
+        ::Network* network = ::Network::Instance();
+        if (!network) return;
+        if (replyType) network->SendExpecting(*replyType, std::move(message), std::move(onTimeout), timeoutSecs);
+        else network->Send(std::move(message));
     }
     const GameCore::ItemSystem::ItemBase::ICharacterItemManagerBase* Items() const override {
         return dynamic_cast<const GameCore::ItemSystem::ItemBase::ICharacterItemManagerBase*>(
@@ -97,6 +111,7 @@ protected:
         Engine::SceneObject& root = m_Scene.createObject("GameMain");
         m_Host.Stack = &root.addComponent<EscapeManager>();
         m_Host.RoutineHost = m_Host.Stack;
+        m_Host.MaskCloses = &m_MaskCloses;
         m_Host.Canvas = &m_Scene.createObject("AlertCanvas");
         m_Host.Canvas->addComponent<Engine::Canvas>();
         UIHost::Install(&m_Host);
@@ -208,7 +223,7 @@ protected:
         }
         return true;
     }
-    bool Locked() const { return m_Host.Stack->Lock; }
+    bool Locked() const { return m_Host.Stack->Locked(); }
     static std::string AlertComment() {
         return AlertWnd::Instance && AlertWnd::Instance->CommentText ? AlertWnd::Instance->CommentText->text()
                                                                      : std::string();

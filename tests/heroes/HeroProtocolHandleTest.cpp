@@ -1,5 +1,6 @@
-// The hero family's replies: every failure result's text, when the connecting mask closes, which
-// events fire in what order, and the records a success applies.
+// The hero family's replies: every failure result's text, when the connecting mask closes (the
+// hero panels' requests lift their own), which events fire in what order, and the records a
+// success applies.
 #include "heroes/HeroProtocolHandle.h"
 
 #include <gtest/gtest.h>
@@ -12,6 +13,7 @@
 #include "app/Managers/CoinManager.h"
 #include "equipment/ItemManager.h"
 #include "heroes/HeroManager.h"
+#include "ui/Kit/Subscriptions.h"
 
 namespace Velmo::Testing {
 namespace {
@@ -33,15 +35,13 @@ protected:
                                       [this](uint32_t id) { m_Log.push_back("alert " + std::to_string(id)); }};
     }
     ~HeroProtocolHandleTest() override {
-        for (auto& undo : m_Unsubscribe) undo();
         HeroProtocolHandle::Screen = HeroProtocolHandle::ShellScreen();
         GData::Reset();
     }
 
     template <class... Args>
     void Listen(HeroProtocolHandle::Event<Args...>& e, std::string name) {
-        auto id = e.Subscribe([this, name](const Args&...) { m_Log.push_back(name); });
-        m_Unsubscribe.push_back([&e, id] { e.Unsubscribe(id); });
+        m_Events.Listen(e, [this, name](const Args&...) { m_Log.push_back(name); });
     }
 
     static std::shared_ptr<ItemData> Item(uint32_t itemId) {
@@ -51,7 +51,7 @@ protected:
     Velmo::Network::Protocols::ProtocolRouter<> m_Router;
     HeroProtocolHandle m_Handle{m_Router};
     std::vector<std::string> m_Log;
-    std::vector<std::function<void()>> m_Unsubscribe;
+    Kit::Subscriptions m_Events;
 };
 
 template <class M>
@@ -74,11 +74,12 @@ TEST_F(HeroProtocolHandleTest, EveryFailureResultShowsItsTextAndLiftsTheMaskWher
         Mask mask;
     };
     const Case cases[] = {
-        {"AddHeroExp", Reply<M2C_AddHeroExp>(), {3321, 3324, 3358, 3325}, Mask::Closed},
-        {"HeroRankup", Reply<M2C_HeroRankup>(), {1003, 5298, 5299, 5300, 5301, 5302, 5303, 5304}, Mask::Closed},
-        {"HeroSkillLevelUp", Reply<M2C_HeroSkillLevelUp>(), {3321, 3328, 3323, 3330, 3331, 3325, 3329}, Mask::Closed},
+        {"AddHeroExp", Reply<M2C_AddHeroExp>(), {3321, 3324, 3358, 3325}, Mask::Untouched},
+        {"HeroRankup", Reply<M2C_HeroRankup>(), {1003, 5298, 5299, 5300, 5301, 5302, 5303, 5304}, Mask::Untouched},
+        {"HeroSkillLevelUp", Reply<M2C_HeroSkillLevelUp>(), {3321, 3328, 3323, 3330, 3331, 3325, 3329},
+         Mask::Untouched},
         {"AddFavorability", Reply<M2C_AddFavorability>(), {1003, 4902, 4907, 0, 5369, 5370, 5372, 5371, 5375},
-         Mask::Closed},
+         Mask::Untouched},
         {"SetMainHero", Reply<M2C_SetMainHero>(), {2070, 2033}, Mask::Closed},
         {"GuaranteedPointExchangeHero", Reply<M2C_GuaranteedPointExchangeHero>(),
          {6313, 6314, 6319, 6317, 6315, 6316, 6318, 6312, 6320, 0, 6417}, Mask::Closed},
@@ -122,8 +123,8 @@ TEST_F(HeroProtocolHandleTest, FailureEventsComeBeforeTheAlertAndSomeRepliesAlwa
         std::vector<std::string> log;
     };
     const Case cases[] = {
-        {"skill", Reply<M2C_HeroSkillLevelUp>(), 2, {"mask", "skill-failed", "alert 3328"}},
-        {"skill unknown", Reply<M2C_HeroSkillLevelUp>(), 9, {"mask", "skill-failed"}},
+        {"skill", Reply<M2C_HeroSkillLevelUp>(), 2, {"skill-failed", "alert 3328"}},
+        {"skill unknown", Reply<M2C_HeroSkillLevelUp>(), 9, {"skill-failed"}},
         {"badge", Reply<M2C_HeroChangeBadge>(), 1, {"badge-failed", "alert 3067"}},
         {"unload", Reply<M2C_UnloadBadge>(), 2, {"unload-failed", "alert 3129"}},
         {"crystal", Reply<M2C_UpdateCrystal>(), 5, {"crystal-failed", "alert 5281"}},
@@ -146,29 +147,25 @@ TEST_F(HeroProtocolHandleTest, FailureEventsComeBeforeTheAlertAndSomeRepliesAlwa
     }
 }
 
-TEST_F(HeroProtocolHandleTest, ExperienceAndRankUpSuccessCloseTheMaskOnlyForAListener) {
+TEST_F(HeroProtocolHandleTest, ExperienceAndRankUpSuccessApplyTheRecordAndLeaveTheMaskToTheRequest) {
     auto& heroes = GData::Get<HeroManager>();
     M2C_AddHeroExp exp;
     exp.UpdateHero = std::make_shared<Structure::HeroData>(Guid::NewGuid(), Guid(), 101);
     exp.UpdateHero->Level = 7;
-    heroes.IsSendHeroAddExp = true;
     m_Handle.Handle(exp);
     EXPECT_TRUE(m_Log.empty());
-    EXPECT_FALSE(heroes.IsSendHeroAddExp);
     EXPECT_EQ(heroes.GetHero(exp.UpdateHero->UniqueId)->Level, 7);
 
     Listen(HeroProtocolHandle::HeroAddExpAction, "exp");
     Listen(HeroProtocolHandle::HeroRankupAction, "rankup");
     m_Handle.Handle(exp);
-    EXPECT_EQ(m_Log, (std::vector<std::string>{"mask", "exp"}));
+    EXPECT_EQ(m_Log, (std::vector<std::string>{"exp"}));
 
     m_Log.clear();
     M2C_HeroRankup rankup;
     rankup.UpdateCoin = std::make_shared<GameCore::CoinSystem::Protocols::Structure::CoinData>();
-    heroes.IsSendHeroRankup = true;
     m_Handle.Handle(rankup);
-    EXPECT_FALSE(heroes.IsSendHeroRankup);
-    EXPECT_EQ(m_Log, (std::vector<std::string>{"mask", "rankup"}));
+    EXPECT_EQ(m_Log, (std::vector<std::string>{"rankup"}));
 }
 
 TEST_F(HeroProtocolHandleTest, ExceedByItemWithBothRecordsAppliesTheDeleteOnly) {

@@ -12,6 +12,7 @@
 #include "tests/engine/LiveTree.h"
 #include "tests/heroes/HeroPanelFixture.h"
 #include "ui/Dialogs/AlertYesNoWnd.h"
+#include "ui/Kit/Subscriptions.h"
 
 namespace Velmo::Testing {
 namespace {
@@ -52,9 +53,8 @@ protected:
         m_Panel = &Panel<HeroRankupWnd>(BuildHeroRankupWnd);
         m_Panel->CloseDialogAction = [this] { ++m_DialogCloses; };
         m_Panel->OpenSourceWndAction = [this](const SourceMaterialInfo& info) { m_Sources.push_back(info); };
-        m_Subscription = HeroProtocolHandle::HeroRankupAction.Subscribe([this] { m_Panel->HeroRankupCallback(); });
+        m_Events.Listen(HeroProtocolHandle::HeroRankupAction, [this] { m_Panel->HeroRankupCallback(); });
     }
-    ~HeroRankupWndTest() override { HeroProtocolHandle::HeroRankupAction.Unsubscribe(m_Subscription); }
 
     static void Demand(uint32_t id, uint32_t money, std::vector<std::pair<uint32_t, uint32_t>> materials) {
         auto row = std::make_shared<DemandMaterialSetting>();
@@ -95,7 +95,7 @@ protected:
     HeroRankupWnd* m_Panel = nullptr;
     int m_DialogCloses = 0;
     std::vector<SourceMaterialInfo> m_Sources;
-    size_t m_Subscription = 0;
+    Kit::Subscriptions m_Events;
 };
 
 TEST_F(HeroRankupWndTest, TheErrorLinesAndTheButtonFollowLevelMaterialsAndMoney) {
@@ -213,11 +213,11 @@ TEST_F(HeroRankupWndTest, YesSendsOnceAndATimeOutClearsTheFlag) {
     m_Clock.frames(1);
     ASSERT_EQ(m_Client->SentOf<C2M_HeroRankup>().size(), 1u);
     EXPECT_EQ(m_Client->SentOf<C2M_HeroRankup>()[0]->HeroUniqueId, hero->UniqueId);
-    EXPECT_TRUE(GData::Get<HeroManager>().IsSendHeroRankup);
+    EXPECT_TRUE(m_Panel->Sending());
     m_Panel->ClickRankupBtn();  // outstanding: no second box
     EXPECT_EQ(YesNo(), nullptr);
     m_Clock.advance(10.5f);
-    EXPECT_FALSE(GData::Get<HeroManager>().IsSendHeroRankup);
+    EXPECT_FALSE(m_Panel->Sending());
     EXPECT_EQ(m_Alerts, std::vector<uint32_t>{});
 }
 
@@ -231,7 +231,7 @@ TEST_F(HeroRankupWndTest, ARefusalAlertsAndLeavesThePanelAsItWas) {
     Reply(refusal);
     EXPECT_EQ(m_Alerts, std::vector<uint32_t>{5302});
     EXPECT_EQ(m_MaskCloses, 1);
-    EXPECT_FALSE(GData::Get<HeroManager>().IsSendHeroRankup);
+    EXPECT_FALSE(m_Panel->Sending());
     EXPECT_EQ(Text("Info/BeforeRank"), "string#5290");
     EXPECT_FALSE(Locked());
 }

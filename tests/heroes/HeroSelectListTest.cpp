@@ -20,6 +20,7 @@
 #include "heroes/HeroWnd.h"
 #include "tests/engine/LiveTree.h"
 #include "tests/ui/TestUIHost.h"
+#include "ui/Escape/EscapeEntry.h"
 #include "equipment/ItemManager.h"
 #include "gamecore/BattleSystem/BattleStyleSetting.h"
 #include "gamecore/CharacterSystem/Protocols/Structure/AccountData.h"
@@ -236,9 +237,11 @@ TEST_F(HeroSelectListTest, TheHeroScreenWithoutAHeroShowsTheListAndATapOpensTheH
     Engine::SceneObject& canvas = m_Scene.createObject("Canvas");
     TestUIHost host_;
     auto& stack = m_Scene.createObject("GameMain").addComponent<EscapeManager>();
-    stack.SetEvent([] {});  // the opener's entry, cleared: the screen was opened without a back action
     host_.Stack = &stack;
     UIHost::Install(&host_);
+    // The opener's entry stays its own, also when the screen was opened without a back action.
+    EscapeEntry opener;
+    opener.Push([] {});
     // The screen router's mask covers the screen at once.
     struct Uninstall {
         HeroWnd::PictureLoad loader = HeroWnd::PictureLoader;
@@ -267,13 +270,13 @@ TEST_F(HeroSelectListTest, TheHeroScreenWithoutAHeroShowsTheListAndATapOpensTheH
     EXPECT_EQ(LabelAt(*wnd, "Panel/SelectAdventurerPart/HeroSelectList/SortText"), "string#5242");
     EXPECT_EQ(cells[0].cell->getComponent<HeroSelectListObj>()->Hero->HeroId, 12u);
 
-    EXPECT_EQ(stack.ActionStack.size(), 1u);
+    EXPECT_EQ(stack.ActionStack.size(), 2u);
 
     Engine::Pointer::tap(*cells[1].cell);
     EXPECT_EQ(wnd->NowHero->HeroId, 11u);
     EXPECT_FALSE(ObjectAt(*wnd, "Panel/SelectAdventurerPart").activeSelf());
     EXPECT_TRUE(ObjectAt(*wnd, "Panel/AdventurerDataPart").activeSelf());
-    EXPECT_EQ(stack.ActionStack.size(), 2u);
+    EXPECT_EQ(stack.ActionStack.size(), 3u);
 
     // The back key goes back to the list; the window's entries all go when it closes.
     m_Scene.input().releaseBackKey();
@@ -281,6 +284,8 @@ TEST_F(HeroSelectListTest, TheHeroScreenWithoutAHeroShowsTheListAndATapOpensTheH
     EXPECT_TRUE(ObjectAt(*wnd, "Panel/SelectAdventurerPart").activeSelf());
     wnd->CloseWnd();
     clock.frames(1);
+    EXPECT_EQ(stack.ActionStack.size(), 1u);
+    opener.Remove();
     EXPECT_TRUE(stack.ActionStack.empty());
 }
 

@@ -24,6 +24,7 @@ using GameCore::BattleSystem::SkillSetting;
 using GameCore::BattleSystem::SkillTypeEnum;
 using GameCore::HeroSystem::HeroSetting;
 using GameCore::HeroSystem::Protocols::C2M_HeroSkillLevelUp;
+using GameCore::HeroSystem::Protocols::M2C_HeroSkillLevelUp;
 using GameCore::HeroSystem::Protocols::Structure::HeroData;
 using GameCore::HeroSystem::Protocols::Structure::HeroSkill;
 using ItemData = GameCore::ItemSystem::Protocols::Structure::ItemData;
@@ -249,12 +250,24 @@ TEST_F(HeroStrengthenSkillWndTest, TheButtonChecksBeforeConfirmingAndEveryEndOfT
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0]->HeroUniqueId, m_Hero->UniqueId);
     EXPECT_EQ(sent[0]->SkillGroupId, 20u);
-    EXPECT_TRUE(m_Wnd->IsSendProtocol);
+    EXPECT_TRUE(m_Wnd->Sending());
     EXPECT_EQ(EscapeDepth(), depth);
     m_Wnd->ClickStrengthenBtn();
     EXPECT_FALSE(m_Wnd->CheckWnd->activeSelf());
     m_Clock.advance(10.5f);
-    EXPECT_FALSE(m_Wnd->IsSendProtocol);
+    EXPECT_FALSE(m_Wnd->Sending());
+
+    // A refusal's arrival frees it too.
+    m_Wnd->ClickStrengthenBtn();
+    m_Wnd->SendSkillLevelUp();
+    m_Clock.frames(1);
+    ASSERT_EQ(m_First->SentOf<C2M_HeroSkillLevelUp>().size(), 2u);
+    ASSERT_TRUE(m_Wnd->Sending());
+    auto refusal = std::make_shared<M2C_HeroSkillLevelUp>();
+    refusal->Result = M2C_HeroSkillLevelUp::ResultType::ItemNumError;
+    m_First->PushReceive(refusal);
+    m_Clock.frames(1);
+    EXPECT_FALSE(m_Wnd->Sending());
 
     // The group's top level, or a row without materials, refuses at once.
     Learn(20, 3);
@@ -291,16 +304,16 @@ TEST_F(HeroStrengthenSkillWndTest, TheEffectLocksTheBackKeyUntilItEndsOrIsSkippe
     Learn(20, 3);
     m_Wnd->SkillLevelUpCallback(20);
     EXPECT_TRUE(m_Wnd->EffectMask->activeSelf());
-    EXPECT_TRUE(m_Main->Escape->Lock);
+    EXPECT_TRUE(m_Main->Escape->Locked());
     ASSERT_TRUE(m_Wnd->SkillUpAni);
     EXPECT_EQ(Selected(), 2003u);
-    EXPECT_TRUE(m_Wnd->IsSendProtocol);
+    EXPECT_TRUE(m_Wnd->Sending());
     m_Wnd->SkipEffect();
     m_Clock.frames(1);
     EXPECT_FALSE(m_Wnd->EffectMask->activeSelf());
-    EXPECT_FALSE(m_Main->Escape->Lock);
+    EXPECT_FALSE(m_Main->Escape->Locked());
     EXPECT_FALSE(m_Wnd->SkillUpAni);
-    EXPECT_FALSE(m_Wnd->IsSendProtocol);
+    EXPECT_FALSE(m_Wnd->Sending());
     ASSERT_TRUE(AlertWnd::Instance);
     EXPECT_EQ(AlertWnd::Instance->TitleText->text(), "string#5265");
     EXPECT_EQ(AlertText(), "string#5266 skill2003,3");
@@ -310,11 +323,11 @@ TEST_F(HeroStrengthenSkillWndTest, TheEffectLocksTheBackKeyUntilItEndsOrIsSkippe
     // Left alone, the effect ends by itself after 3.5 s without a voice.
     Skill(25, SkillTypeEnum::NORMAL, 1, 2);
     m_Wnd->SkillLevelUpCallback(20);
-    EXPECT_TRUE(m_Main->Escape->Lock);
+    EXPECT_TRUE(m_Main->Escape->Locked());
     m_Clock.advance(3.0f);
-    EXPECT_TRUE(m_Main->Escape->Lock);
+    EXPECT_TRUE(m_Main->Escape->Locked());
     m_Clock.advance(1.0f);
-    EXPECT_FALSE(m_Main->Escape->Lock);
+    EXPECT_FALSE(m_Main->Escape->Locked());
     EXPECT_FALSE(m_Wnd->EffectMask->activeSelf());
 }
 
@@ -322,11 +335,11 @@ TEST_F(HeroStrengthenSkillWndTest, AReplyWithNothingSelectedFreesThePanelToSendA
     m_Wnd->SetData(m_Hero, true, true);
     m_Wnd->ClickStrengthenBtn();
     m_Wnd->SendSkillLevelUp();
-    ASSERT_TRUE(m_Wnd->IsSendProtocol);
+    ASSERT_TRUE(m_Wnd->Sending());
     m_Wnd->SelectSkillXml = nullptr;
     m_Wnd->SkillLevelUpCallback(20);
     m_Clock.frames(1);
-    EXPECT_FALSE(m_Wnd->IsSendProtocol);
+    EXPECT_FALSE(m_Wnd->Sending());
     EXPECT_FALSE(m_Wnd->EffectMask->activeSelf());
 
     m_Wnd->SetData(m_Hero, true, true);
@@ -339,12 +352,12 @@ TEST_F(HeroStrengthenSkillWndTest, HidingOrClosingThePanelTakesItsBackKeyEntryAn
     m_Wnd->SetData(m_Hero, true, true);
     Learn(20, 3);
     m_Wnd->SkillLevelUpCallback(20);
-    ASSERT_TRUE(m_Main->Escape->Lock);
+    ASSERT_TRUE(m_Main->Escape->Locked());
     m_Wnd->sceneObject().setActive(false);
     m_Clock.frames(1);
-    EXPECT_FALSE(m_Main->Escape->Lock);
+    EXPECT_FALSE(m_Main->Escape->Locked());
     EXPECT_FALSE(m_Wnd->SkillUpAni);
-    EXPECT_FALSE(m_Wnd->IsSendProtocol);
+    EXPECT_FALSE(m_Wnd->Sending());
     m_Wnd->sceneObject().setActive(true);
     EXPECT_FALSE(m_Wnd->EffectMask->activeSelf());
 
@@ -357,7 +370,7 @@ TEST_F(HeroStrengthenSkillWndTest, HidingOrClosingThePanelTakesItsBackKeyEntryAn
     Engine::destroy(&m_Wnd->sceneObject());
     m_Clock.frames(1);
     EXPECT_EQ(EscapeDepth(), depth);
-    EXPECT_FALSE(m_Main->Escape->Lock);
+    EXPECT_FALSE(m_Main->Escape->Locked());
 }
 
 TEST_F(HeroStrengthenSkillWndTest, TheSkillPopupNamesKindAndTargetAndClosesWithTheBackKey) {

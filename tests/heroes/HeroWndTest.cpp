@@ -44,6 +44,7 @@
 #include "tests/app/GameDataRows.h"
 #include "tests/engine/LiveTree.h"
 #include "tests/ui/TestUIHost.h"
+#include "ui/Kit/Request.h"
 
 namespace Velmo::Testing {
 namespace {
@@ -418,9 +419,15 @@ TEST_F(HeroWndTest, TheAttributeAndSkillPanelsGetTheHeroTheOpenTabsStyleAndTheir
     EXPECT_TRUE(wnd.AttributeWnd->IsStyleA);
 
     // A failed level-up frees the skill panel to send again; a success re-reads the hero.
-    wnd.SkillWnd->IsSendProtocol = true;
-    HeroProtocolHandle::SendStrengthenSkillProtocolAction.Raise();
-    EXPECT_FALSE(wnd.SkillWnd->IsSendProtocol);
+    GameCore::BattleSystem::SkillSetting skill;
+    const auto* selected = wnd.SkillWnd->SelectSkillXml;
+    wnd.SkillWnd->SelectSkillXml = &skill;
+    wnd.SkillWnd->SendSkillLevelUp();
+    EXPECT_TRUE(wnd.SkillWnd->Sending());
+    // The refusal's arrival, as the network component reports it before the handler runs.
+    Kit::Request::Arrived(GameCore::HeroSystem::Protocols::M2C_HeroSkillLevelUp::StaticType());
+    EXPECT_FALSE(wnd.SkillWnd->Sending());
+    wnd.SkillWnd->SelectSkillXml = selected;
     auto raised = std::make_shared<HeroData>(*gifted);
     raised->Level = 7;
     GData::Get<HeroManager>().UpdateHero(raised);

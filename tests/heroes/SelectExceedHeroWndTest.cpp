@@ -8,6 +8,7 @@
 #include "heroes/HeroManager.h"
 #include "tests/heroes/ExceedRows.h"
 #include "tests/ui/TestUIHost.h"
+#include "ui/Escape/EscapeEntry.h"
 
 namespace Velmo::Testing {
 namespace {
@@ -92,7 +93,8 @@ TEST_F(SelectExceedHeroWndTest, ConfirmingSendsTheChoiceAndTakesBothBackKeyLevel
     m_Wnd->ClickHeroAction = [&](const auto& h) { chosen.push_back(h); };
     std::vector<SelectExceedHero*> exceedTaps;
     m_Wnd->ClickExceedAction = [&](SelectExceedHero& c) { exceedTaps.push_back(&c); };
-    Stack().SetEvent([] {});
+    EscapeEntry opener;
+    opener.Push([] {});
     m_Wnd->SetData({ItemRow(10)}, Item());
     auto cells = m_Wnd->Scroller->visibleCells();
     ASSERT_EQ(cells.size(), 1u);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/ui/TestUIHost.h"
+#include "ui/Escape/EscapeEntry.h"
 
 namespace Velmo::Testing {
 namespace {
@@ -39,17 +40,18 @@ TEST_F(StyleInfoWndTest, EmblemAndTextsByStyle) {
                           Case{StyleType::SPECIAL, "Style_Special", "", "", 1},
                           Case{static_cast<StyleType>(9), "", "", "", 0}}) {
         SCOPED_TRACE(static_cast<int>(c.style));
-        Stack().ClearEvent();
+        const size_t before = Stack().ActionStack.size();
         StyleInfoWnd& wnd = Open(c.style);
         EXPECT_EQ(wnd.StyleBg->spriteName(), c.emblem);
         EXPECT_EQ(wnd.StyleName->text(), c.name);
         EXPECT_EQ(wnd.StyleComment->text(), c.comment);
-        EXPECT_EQ(Stack().ActionStack.size(), c.pushed);
+        EXPECT_EQ(Stack().ActionStack.size(), before + c.pushed);
     }
 }
 
 TEST_F(StyleInfoWndTest, TheBackKeyClosesIt) {
-    Stack().SetEvent([] {});
+    EscapeEntry opener;
+    opener.Push([] {});
     Engine::Ref<StyleInfoWnd> wnd(&Open(StyleType::GUARD));
     EXPECT_EQ(Stack().ActionStack.size(), 2u);
     BackKey();
