@@ -19,6 +19,7 @@
 #include "engine/UI/Image.h"
 #include "engine/UI/Label.h"
 #include "gacha/EscapeEntry.h"
+#include "ui/Escape/EscapeLock.h"
 #include "gamecore/HeroSystem/DrawCardSetting.h"
 #include "gamecore/HeroSystem/HeroBookSetting.h"
 
@@ -58,5 +59,6 @@ private:
     void Ready();
 
     EscapeEntry m_Escape;
+    EscapeLock m_EscapeLock;
     bool m_Ready = false;
 };

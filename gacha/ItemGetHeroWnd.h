@@ -24,6 +24,7 @@
 #include "engine/UI/Image.h"
 #include "engine/UI/Label.h"
 #include "gacha/EscapeEntry.h"
+#include "ui/Escape/EscapeLock.h"
 #include "gacha/ItemPopups.h"
 #include "gamecore/HeroSystem/HeroEnums.h"
 #include "gamecore/QuestSystem/Protocols/Structure/QuestData.h"
@@ -153,6 +154,7 @@ private:
     void PlayVoice(const std::vector<Clip>& set);
 
     EscapeEntry m_Escape;
+    EscapeLock m_EscapeLock;
     bool m_Ended = false;
     bool m_AniSkipped = false;
 };

@@ -75,7 +75,6 @@ public:
 
 protected:
     void start() override;
-    void onDestroy() override;
 
 private:
     void DispersionGuideEnd();

@@ -23,6 +23,9 @@
 #include "gacha/BuyShopWnd.h"
 #include "gacha/BuyTreasureWnd.h"
 #include "gacha/EscapeEntry.h"
+#include "ui/Escape/EscapeLock.h"
+#include "ui/Kit/Request.h"
+#include "ui/Kit/Subscriptions.h"
 #include "gacha/ShopItem.h"
 #include "gacha/SpendUnit.h"
 #include "gamecore/QuestSystem/Protocols/Structure/QuestData.h"
@@ -43,7 +46,6 @@ public:
     static constexpr uint32_t MoneyName = 2328, PointName = 2329, ChargePointName = 2330, CrusadePointName = 2331;
     static constexpr float RowHeight = 140.0f;
     static constexpr float SpendUnitSpacing = -242.0f;
-    static constexpr float SendTimeout = 10.0f;
     // The box effect hands over to the popup at this share of its animation.
     static constexpr float OpenBoxHandOver = 0.6f;
 
@@ -106,7 +108,6 @@ protected:
     void start() override;
     void onEnable() override;
     void onDisable() override;
-    void onDestroy() override;
 
 private:
     void CreateTabs();
@@ -123,7 +124,10 @@ private:
     Velmo::Engine::Routine ClickHeroBtnRoutine();
 
     EscapeEntry m_Escape;
-    Velmo::Platform::SubscriptionId m_BuySubscription = 0;
+    // Held while the hero button animates on the way to the hero window.
+    EscapeLock m_HeroBtnLock;
+    Kit::Request m_Buy;
+    Kit::Subscriptions m_Events;
 };
 
 void BuildShopWnd(Velmo::Engine::SceneObject& root);
