@@ -82,9 +82,7 @@ void ItemGetHero::StartUp() {
                                                           places[i], false);
             icon.sceneObject().setActive(true);
             icon.SetData(std::make_shared<GameCore::HeroSystem::Protocols::Structure::DrawCardTransformItem>(*item));
-            icon.ClickAction = [self = Ref<ItemGetHero>(this)](ItemObj* obj) {
-                if (self) self->OpenItemInfo(obj);
-            };
+            icon.ClickAction = Kit::Bound(*this, &ItemGetHero::OpenItemInfo);
             Items.emplace_back(&icon);
         }
     }
