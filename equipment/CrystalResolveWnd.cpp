@@ -444,7 +444,6 @@ void CrystalResolveWnd::FinishAni() {
     if (m_ResolveAni) destroy(m_ResolveAni.get());
     m_ResolveAni = nullptr;
     SetActive(ResolveAniPart, false);
-    if (EscapeManager* escape = UIHost::EscapeStack()) escape->Lock = false;
 }
 
 void CrystalResolveWnd::onDestroy() {

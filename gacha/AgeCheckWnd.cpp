@@ -8,6 +8,7 @@
 #include "gamecore/GameSettingContextExtensions.h"
 #include "gamecore/ParameterDefine.h"
 #include "ui/Dialogs/AlertYesNoWnd.h"
+#include "ui/Kit/Bound.h"
 #include "ui/UIHost.h"
 
 using namespace Velmo::Engine;
@@ -56,12 +57,11 @@ void AgeCheckWnd::ClickAgeType(int32_t type) {
     Lock = true;
     if (SelectWnd) SelectWnd->setActive(false);
     const auto& settings = GData::Settings();
-    Ref<AgeCheckWnd> self(this);
     AlertYesNoWnd::Create(UIHost::GetString(ConfirmTitleId),
                           GameSettingContextExtensions::Format(settings, ConfirmTextId, ChoiceText(type)),
                           UIHost::GetString(YesTextId), UIHost::GetString(NoTextId),
-                          [self, type] { if (self) self->SaveAgeType(type); },
-                          [self] { if (self) self->BackToSelect(); }, 0.5f);
+                          Kit::Bound(*this, [type](AgeCheckWnd& w) { w.SaveAgeType(type); }),
+                          Kit::Bound(*this, &AgeCheckWnd::BackToSelect), 0.5f);
 }
 
 void AgeCheckWnd::SaveAgeType(int32_t type) {

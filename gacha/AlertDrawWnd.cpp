@@ -4,7 +4,7 @@
 #include "engine/Scene/Scene.h"
 #include "engine/Scene/SceneObject.h"
 #include "engine/UI/WindowBuilder.h"
-#include "ui/Escape/EscapeManager.h"
+#include "ui/Kit/Bound.h"
 #include "ui/Extensions/WindowPath.h"
 #include "ui/UIHost.h"
 
@@ -72,16 +72,7 @@ void AlertDrawWnd::start() {
 }
 
 void AlertDrawWnd::onEnable() {
-    if (EscapeManager* escape = UIHost::EscapeStack()) {
-        escape->SetEvent([self = Ref<AlertDrawWnd>(this)] {
-            if (self) self->ClickNoBtn();
-        });
-        m_Pushed = true;
-    }
+    m_Escape.Push(Kit::Bound(*this, &AlertDrawWnd::ClickNoBtn));
 }
 
-void AlertDrawWnd::onDisable() {
-    if (!m_Pushed) return;
-    m_Pushed = false;
-    if (EscapeManager* escape = UIHost::EscapeStack()) escape->RemoveEvent();
-}
+void AlertDrawWnd::onDisable() { m_Escape.Remove(); }

@@ -8,6 +8,7 @@
 #include "engine/Scene/Component.h"
 #include "engine/Scene/Object.h"
 #include "engine/UI/Label.h"
+#include "ui/Escape/EscapeEntry.h"
 
 class AlertDrawWnd : public Velmo::Engine::Component {
 public:
@@ -39,6 +40,6 @@ protected:
 
 private:
     void Answer(Action action);
-    bool m_Pushed = false;
+    EscapeEntry m_Escape;
     bool m_Answered = false;
 };

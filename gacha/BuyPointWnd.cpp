@@ -24,6 +24,7 @@
 #include "ui/Dialogs/AlertWnd.h"
 #include "ui/Extensions/ComponentExtension.h"
 #include "ui/Items/ItemKit.h"
+#include "ui/Kit/Bound.h"
 #include "ui/Rewards/MultiGetItem.h"
 #include "ui/Rewards/SingleGetItem.h"
 #include "ui/Extensions/WindowPath.h"
@@ -138,19 +139,18 @@ void PointItem::ClickReciprocalTime() {
 
 void MultiPointItem::SetData(std::span<const IAPSetting* const> products) {
     PointItems.resize(CellNumber);
-    Ref<MultiPointItem> self(this);
     for (size_t i = 0; i < static_cast<size_t>(CellNumber); ++i) {
         Ref<PointItem>& cell = PointItems[i];
         if (!cell && PointItemTemplate) {
             cell = &ComponentExtension::Duplicate(*PointItemTemplate, &sceneObject(), false);
             // One name a slot, so that each product of a row can be addressed.
             cell->sceneObject().setName("PointItem" + std::to_string(i));
-            cell->ClickAction = [self](const IAPSetting* product) {
-                if (self && self->ClickAction) self->ClickAction(product);
-            };
-            cell->RefreshShopAction = [self] {
-                if (self && self->RefreshShopAction) self->RefreshShopAction();
-            };
+            cell->ClickAction = Kit::Bound(*this, [](MultiPointItem& row, const IAPSetting* product) {
+                if (row.ClickAction) row.ClickAction(product);
+            });
+            cell->RefreshShopAction = Kit::Bound(*this, [](MultiPointItem& row) {
+                if (row.RefreshShopAction) row.RefreshShopAction();
+            });
         }
         if (cell) cell->SetData(i < products.size() ? products[i] : nullptr);
     }
@@ -189,9 +189,7 @@ void BuyPointCheckWnd::SetData(const IAPSetting* product) {
         ShopIcon->setNativeSize();
     }
     if (Price) Price->setText(ItemKit::Format(PriceText, product->Price));
-    m_Escape.Push([self = Ref<BuyPointCheckWnd>(this)] {
-        if (self) self->CloseWnd();
-    });
+    m_Escape.Push(Kit::Bound(*this, &BuyPointCheckWnd::CloseWnd));
     std::string name = ItemKit::Format(PackText, product->Value1);
     if (product->Value2 != 0) name += "+" + ItemKit::Format(BonusText, product->Value2);
     if (ShopName) ShopName->setText(name);
@@ -230,17 +228,12 @@ std::vector<const IAPSetting*> BuyPointWnd::TabProducts(uint32_t tabId, Platform
 }
 
 void BuyPointWnd::start() {
-    Ref<BuyPointWnd> self(this);
-    m_Escape.Push([self] {
-        if (self) self->ClickBack();
-    });
+    m_Escape.Push(Kit::Bound(*this, &BuyPointWnd::ClickBack));
     if (Scroller) {
         Scroller->setDataSource(*this);
         Scroller->cellSize = {Scroller->cellSize.x, RowHeight};
     }
-    if (RecommendShopWnd) RecommendShopWnd->BuyAction = [self] {
-        if (self) self->CheckIAPShop(1);
-    };
+    if (RecommendShopWnd) RecommendShopWnd->BuyAction = Kit::Bound(*this, [](BuyPointWnd& w) { w.CheckIAPShop(1); });
     NowPlatform = Purchaser::StorePlatform();
     CreateTabs();
     IAPXmls = SelectShopTabXml ? TabProducts(SelectShopTabXml->Id, NowPlatform) : std::vector<const IAPSetting*>{};
@@ -253,30 +246,15 @@ void BuyPointWnd::start() {
     }
     if (OverSpendMoneyTip) OverSpendMoneyTip->setActive(false);
     MainScreen::OutChangeMask();
-    if (EscapeManager* escape = UIHost::EscapeStack()) escape->Lock = false;
-    m_BackSubscription = IAPProtocolHandle::PurchasingBack().Subscribe([self](const IAPResult& reply) {
-        if (self) self->PurchasingBack(reply);
-    });
-    m_CheckSubscription = IAPProtocolHandle::CheckIAPShopAction().Subscribe([self] {
-        if (self) self->BuyProudct();
-    });
-}
-
-void BuyPointWnd::onDestroy() {
-    m_Escape.Remove();
-    if (m_BackSubscription) IAPProtocolHandle::PurchasingBack().Unsubscribe(m_BackSubscription);
-    if (m_CheckSubscription) IAPProtocolHandle::CheckIAPShopAction().Unsubscribe(m_CheckSubscription);
-    m_BackSubscription = m_CheckSubscription = 0;
+    m_Events.Listen(IAPProtocolHandle::PurchasingBack(), *this, &BuyPointWnd::PurchasingBack);
+    m_Events.Listen(IAPProtocolHandle::CheckIAPShopAction(), *this, &BuyPointWnd::BuyProudct);
 }
 
 void BuyPointWnd::CreateTabs() {
     const auto tabs = ShopXml ? OpenTabs(ShopXml->Id, NowPlatform) : std::vector<const ShopTabSetting*>{};
     SelectShopTabXml = tabs.empty() ? nullptr : tabs.back();
-    Ref<BuyPointWnd> self(this);
     ShopTabs = ShopTab::CreateStrip(sceneObject(), ShopTabParent.get(), ShopTabTemplate.get(), tabs, SelectShopTabXml,
-                                    [self](const ShopTabSetting* clicked) {
-                                        if (self) self->ClickShopTab(clicked);
-                                    });
+                                    Kit::Bound(*this, &BuyPointWnd::ClickShopTab));
 }
 
 void BuyPointWnd::ShowTab() {
@@ -308,13 +286,8 @@ int BuyPointWnd::cellCount() const {
 void BuyPointWnd::fillCell(SceneObject& cell, int index) {
     MultiPointItem* row = cell.getComponent<MultiPointItem>();
     if (!row) return;
-    Ref<BuyPointWnd> self(this);
-    row->ClickAction = [self](const IAPSetting* product) {
-        if (self) self->ClickPointItem(product);
-    };
-    row->RefreshShopAction = [self] {
-        if (self) self->RefreshShops();
-    };
+    row->ClickAction = Kit::Bound(*this, &BuyPointWnd::ClickPointItem);
+    row->RefreshShopAction = Kit::Bound(*this, &BuyPointWnd::RefreshShops);
     const size_t first = static_cast<size_t>(index) * MultiPointItem::CellNumber;
     const size_t from = std::min(first, IAPXmls.size());
     const size_t count = std::min<size_t>(MultiPointItem::CellNumber, IAPXmls.size() - from);
@@ -338,13 +311,10 @@ bool BuyPointWnd::OverLimitMoney(uint32_t price) {
 void BuyPointWnd::ClickPointItem(const IAPSetting* product) {
     SelectIAP = product;
     if (!product || OverLimitMoney(product->Price)) return;
-    Ref<BuyPointWnd> self(this);
     if (product->Type == ProductType::GiftPackage) {
         if (!BuyTreasureWnd && BuyTreasureWndTemplate) {
             BuyTreasureWnd = &ComponentExtension::Duplicate(*BuyTreasureWndTemplate, &sceneObject(), false);
-            BuyTreasureWnd->OKAction = [self](uint32_t amount) {
-                if (self) self->CheckIAPShop(amount);
-            };
+            BuyTreasureWnd->OKAction = Kit::Bound(*this, &BuyPointWnd::CheckIAPShop);
         }
         if (BuyTreasureWnd) {
             BuyTreasureWnd->sceneObject().setActive(true);
@@ -358,9 +328,7 @@ void BuyPointWnd::ClickPointItem(const IAPSetting* product) {
     }
     if (!BuyPointCheckWndTemplate) return;
     BuyPointCheckWnd& check = ComponentExtension::Duplicate(*BuyPointCheckWndTemplate, &sceneObject(), false);
-    check.ClickBuyAction = [self] {
-        if (self) self->CheckIAPShop(1);
-    };
+    check.ClickBuyAction = Kit::Bound(*this, [](BuyPointWnd& w) { w.CheckIAPShop(1); });
     check.sceneObject().setActive(true);
     check.SetData(product);
 }
@@ -371,15 +339,19 @@ void BuyPointWnd::CheckIAPShop(uint32_t amount) {
         AlertWnd::Create(NotOnSaleText, 0u);
         return;
     }
-    const uint32_t id = SelectIAP->Id;
-    MainScreen::IntoChangeMask(
-        [id] {
-            auto request = std::make_shared<C2M_CheckIAPShop>();
-            request->IAPId = id;
-            // Nothing has been charged yet, so a lost answer only has to lift the mask.
-            Network::SendProtocol<M2C_CheckIAPShop>(std::move(request), [] { MainScreen::OutChangeMask(); }, CheckTimeout);
-        },
-        ChangeMask::MaskType::CONNECTING, false);
+    if (m_Check.Pending()) return;
+    auto request = std::make_shared<C2M_CheckIAPShop>();
+    request->IAPId = SelectIAP->Id;
+    // The mask covers the whole purchase, from this check to the store's answer and the server's
+    // result, so it is the purchase's own, not the check's; nothing has been charged yet, so a
+    // lost answer only has to lift it.
+    MainScreen::IntoChangeMask(Kit::Bound(*this,
+                                          [request](BuyPointWnd& w) {
+                                              w.m_Check.Send<M2C_CheckIAPShop>(
+                                                  request, {.Mask = Kit::MaskPicture::None,
+                                                            .OnTimeout = [] { MainScreen::OutChangeMask(); }});
+                                          }),
+                               ChangeMask::MaskType::CONNECTING, false);
 }
 
 void BuyPointWnd::BuyProudct() {
@@ -443,10 +415,9 @@ void BuyPointWnd::ClickShopTab(const ShopTabSetting* tab) {
 void BuyPointWnd::OpenNotice(uint32_t title, uint32_t text) {
     if (ClickLock) return;
     ClickLock = true;
-    Ref<BuyPointWnd> self(this);
     MainScreen::IntoChangeMask(
-        [self, title, text] {
-            if (self) self->ClickLock = false;
+        [unlock = Kit::Bound(*this, [](BuyPointWnd& w) { w.ClickLock = false; }), title, text]() mutable {
+            unlock();
             MainScreen::OpenPrecautionsWnd(UIHost::GetString(title), UIHost::GetString(text));
         },
         ChangeMask::MaskType::LOADING, false);
@@ -460,18 +431,14 @@ void BuyPointWnd::ClickBack() {
     if (ClickLock) return;
     ClickLock = true;
     m_Escape.Remove();
-    if (m_BackSubscription) IAPProtocolHandle::PurchasingBack().Unsubscribe(m_BackSubscription);
-    if (m_CheckSubscription) IAPProtocolHandle::CheckIAPShopAction().Unsubscribe(m_CheckSubscription);
-    m_BackSubscription = m_CheckSubscription = 0;
-    Ref<BuyPointWnd> self(this);
-    MainScreen::IntoChangeMask(
-        [self] {
-            if (!self) return;
-            std::function<void()> back = self->BackAction;
-            destroy(&self->sceneObject());
-            if (back) back();
-        },
-        ChangeMask::MaskType::LOADING, true);
+    m_Events.Clear();
+    MainScreen::IntoChangeMask(Kit::Bound(*this,
+                                          [](BuyPointWnd& w) {
+                                              std::function<void()> back = w.BackAction;
+                                              destroy(&w.sceneObject());
+                                              if (back) back();
+                                          }),
+                               ChangeMask::MaskType::LOADING, true);
 }
 
 // --- the asset and the hooks
@@ -561,22 +528,18 @@ void BuildBuyPointWnd(SceneObject& root) {
     }
     BuildShopListTemplates(b, list, row);
 
-    SceneObject& check = b.object("Templates/BuyPointCheckWnd");
-    {
-        WindowBuilder<BuyPointCheckWnd> c(check);
-        c.image("Panel/ShopIcon", &BuyPointCheckWnd::ShopIcon);
-        c.label("Panel/ShopName", &BuyPointCheckWnd::ShopName);
-        c.label("Panel/Price", &BuyPointCheckWnd::Price);
-        c.button("Panel/BuyBtn", &BuyPointCheckWnd::ClickBuyBtn);
-        c.button("Panel/CloseBtn", &BuyPointCheckWnd::CloseWnd);
-    }
-    check.setActive(false);
-    b.bind(&W::BuyPointCheckWndTemplate, *check.getComponent<BuyPointCheckWnd>());
-
-    SceneObject& treasure = b.object("Templates/BuyTreasureWnd");
-    BuildBuyTreasureWnd(treasure);
-    treasure.setActive(false);
-    b.bind(&W::BuyTreasureWndTemplate, *treasure.getComponent<::BuyTreasureWnd>());
+    b.bindTemplate(
+        "Templates/BuyPointCheckWnd",
+        [](SceneObject& check) {
+            WindowBuilder<BuyPointCheckWnd> c(check);
+            c.image("Panel/ShopIcon", &BuyPointCheckWnd::ShopIcon);
+            c.label("Panel/ShopName", &BuyPointCheckWnd::ShopName);
+            c.label("Panel/Price", &BuyPointCheckWnd::Price);
+            c.button("Panel/BuyBtn", &BuyPointCheckWnd::ClickBuyBtn);
+            c.button("Panel/CloseBtn", &BuyPointCheckWnd::CloseWnd);
+        },
+        &W::BuyPointCheckWndTemplate);
+    b.bindTemplate("Templates/BuyTreasureWnd", BuildBuyTreasureWnd, &W::BuyTreasureWndTemplate);
     root.setActive(false);
 }
 

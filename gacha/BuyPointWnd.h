@@ -22,13 +22,15 @@
 #include "engine/UI/RecyclingList.h"
 #include "gacha/AgeCheckWnd.h"
 #include "gacha/BuyTreasureWnd.h"
-#include "gacha/EscapeEntry.h"
 #include "gacha/ShopItem.h"
 #include "gamecore/IAPSystem/IAPProtocols.h"
 #include "gamecore/IAPSystem/IAPSetting.h"
 #include "gamecore/ShopSystem/ShopSetting.h"
 #include "gamecore/ShopSystem/ShopTabSetting.h"
 #include "platform/EventSource.h"
+#include "ui/Escape/EscapeEntry.h"
+#include "ui/Kit/Request.h"
+#include "ui/Kit/Subscriptions.h"
 
 class PointItem : public Velmo::Engine::Component {
 public:
@@ -132,8 +134,6 @@ public:
     static constexpr uint32_t ReceivedTitle = 2260, OverCapTallyText = 814;
     static constexpr uint32_t NoticeTitle = 1702, NoticeText = 1703, Notice2Title = 1705, Notice2Text = 1706;
     static constexpr float RowHeight = 140.0f;
-    // The server's check of a product waits this long; no money has moved before its answer.
-    static constexpr float CheckTimeout = 10.0f;
 
     Velmo::Engine::Ref<Velmo::Engine::Label> Point, TitleWord;
     Velmo::Engine::Ref<Velmo::Engine::SceneObject> ShopTabParent, ScrollPart;
@@ -185,7 +185,6 @@ public:
 
 protected:
     void start() override;
-    void onDestroy() override;
 
 private:
     void CreateTabs();
@@ -195,7 +194,8 @@ private:
     void ShowObtained(const IAPResult& reply);
 
     EscapeEntry m_Escape;
-    Velmo::Platform::SubscriptionId m_BackSubscription = 0, m_CheckSubscription = 0;
+    Kit::Request m_Check;
+    Kit::Subscriptions m_Events;
 };
 
 void BuildBuyPointWnd(Velmo::Engine::SceneObject& root);

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "app/Network/Network.h"
 #include "app/Screens/MainScreen.h"
 #include "engine/UI/WindowBuilder.h"
 #include "equipment/ItemExtensions.h"
@@ -10,6 +9,7 @@
 #include "gamecore/ShopSystem/Protocols/ShopProtocols.h"
 #include "ui/Extensions/GUIExtensions.h"
 #include "ui/Items/ItemKit.h"
+#include "ui/Kit/Bound.h"
 #include "ui/UIHost.h"
 
 using namespace Velmo::Engine;
@@ -55,15 +55,11 @@ void BuildBuyCheckWnd(SceneObject& root) {
 
 void BuyShopWnd::start() {
     if (!ItemLongPressEvent) return;
-    ItemLongPressEvent->LongPressAction = [self = Ref<BuyShopWnd>(this)] {
-        if (self) self->LongPressShopItem();
-    };
+    ItemLongPressEvent->LongPressAction = Kit::Bound(*this, &BuyShopWnd::LongPressShopItem);
 }
 
 void BuyShopWnd::onEnable() {
-    m_Escape.Push([self = Ref<BuyShopWnd>(this)] {
-        if (self) self->ClickBack();
-    });
+    m_Escape.Push(Kit::Bound(*this, &BuyShopWnd::ClickBack));
 }
 
 void BuyShopWnd::onDisable() { m_Escape.Remove(); }
@@ -180,17 +176,8 @@ void BuyCheckWnd::ClickOK() {
     auto send = std::make_shared<C2M_BuyShopProduct>();
     send->ShopId = SettingData->Id;
     send->BuyAmount = Amount;
-    Ref<BuyCheckWnd> self(this);
-    MainScreen::IntoChangeMask(
-        [send, self] {
-            Network::SendProtocol<M2C_BuyShopProduct>(send, [self] {
-                if (self) self->SendProtocolError();
-                else MainScreen::OutChangeMask();
-            }, SendTimeout);
-        },
-        ChangeMask::MaskType::CONNECTING, true);
+    // A time-out leaves the confirmation up, to be confirmed again.
+    m_Buy.Send<M2C_BuyShopProduct>(send, {.WhenCovered = true});
 }
-
-void BuyCheckWnd::SendProtocolError() { MainScreen::OutChangeMask(); }
 
 void BuyCheckWnd::ClickBack() { sceneObject().setActive(false); }

@@ -12,8 +12,9 @@
 #include "engine/Scene/Object.h"
 #include "engine/UI/Image.h"
 #include "engine/UI/Label.h"
-#include "gacha/EscapeEntry.h"
 #include "gacha/ShopAmountPicker.h"
+#include "ui/Escape/EscapeEntry.h"
+#include "ui/Kit/Request.h"
 #include "ui/Widgets/LongPressEvent.h"
 
 class BuyShopWnd : public ShopAmountPicker {
@@ -54,7 +55,6 @@ public:
     using ShopItemSetting = GameCore::ShopSystem::ShopItemSetting;
 
     static constexpr uint32_t NameAndAmountText = 2355;
-    static constexpr float SendTimeout = 10.0f;
 
     std::shared_ptr<Velmo::Engine::SpriteAtlas> ShopAtlas;
     Velmo::Engine::Ref<Velmo::Engine::SceneObject> ItemBackground;
@@ -70,8 +70,9 @@ public:
     // Sends the purchase behind the connecting mask and stays up until the reply.
     void ClickOK();
     void ClickBack();
-    // The send's time-out: the mask closes and the confirmation stays, to be confirmed again.
-    void SendProtocolError();
+
+private:
+    Kit::Request m_Buy;
 };
 
 void BuildBuyShopWnd(Velmo::Engine::SceneObject& root);

@@ -6,6 +6,7 @@
 #include "engine/UI/WindowBuilder.h"
 #include "gacha/ShopExtensions.h"
 #include "ui/Items/ItemKit.h"
+#include "ui/Kit/Bound.h"
 #include "ui/UIHost.h"
 #include "ui/Widgets/LongPressEvent.h"
 
@@ -75,9 +76,7 @@ std::vector<std::pair<uint32_t, int32_t>> BuyTreasureWnd::Contents(const GameCor
 
 void BuyTreasureWnd::SetData(const ShopItemSetting* shopXml) {
     ShopXml = shopXml;
-    m_Escape.Push([self = Ref<BuyTreasureWnd>(this)] {
-        if (self) self->CloseWnd();
-    });
+    m_Escape.Push(Kit::Bound(*this, &BuyTreasureWnd::CloseWnd));
     if (Scroller) Scroller->setDataSource(*this);
     if (!shopXml) return;
 
@@ -145,9 +144,7 @@ void BuyTreasureWnd::SetData(const IAPSetting* iapXml) {
         if (Line) Line->setActive(false);
     }
     // Open whatever it could show, so the back key closes it in every case.
-    m_Escape.Push([self = Ref<BuyTreasureWnd>(this)] {
-        if (self) self->CloseWnd();
-    });
+    m_Escape.Push(Kit::Bound(*this, &BuyTreasureWnd::CloseWnd));
 }
 
 void BuyTreasureWnd::ReloadList() {
@@ -163,9 +160,7 @@ void BuyTreasureWnd::fillCell(SceneObject& cell, int index) {
     row->ItemAtlas = ItemAtlas;
     row->BadgeAtlas = BadgeAtlas;
     row->CrystalAtlas = CrystalAtlas;
-    row->LongPressAction = [self = Ref<BuyTreasureWnd>(this)](const ItemSetting* xml) {
-        if (self) self->LongPressTreasureItem(xml);
-    };
+    row->LongPressAction = Kit::Bound(*this, &BuyTreasureWnd::LongPressTreasureItem);
     const bool counts = IAPXml || (ItemXml && ItemXml->ItemFeature == ItemFeature::AllGetTeasure);
     const auto& [id, value] = ItemProbs[static_cast<size_t>(index)];
     row->SetData(id, value, counts ? 0 : TotalProb);

@@ -16,9 +16,9 @@
 #include "engine/UI/Image.h"
 #include "engine/UI/Label.h"
 #include "engine/UI/RecyclingList.h"
-#include "gacha/EscapeEntry.h"
 #include "gacha/ShopAmountPicker.h"
 #include "gamecore/IAPSystem/IAPSetting.h"
+#include "ui/Escape/EscapeEntry.h"
 #include "ui/Items/TreasureInfoWnd.h"
 
 class BuyTreasureWnd : public ShopAmountPicker, public Velmo::Engine::RecyclingListSource {

@@ -18,6 +18,7 @@
 #include "ui/Extensions/ComponentExtension.h"
 #include "ui/Extensions/WindowLoader.h"
 #include "ui/Extensions/WindowPath.h"
+#include "ui/Kit/Bound.h"
 #include "ui/UIHost.h"
 
 using namespace Velmo::Engine;
@@ -95,7 +96,7 @@ void DrawCardHeroWnd::SetIndex(int32_t value) {
 }
 
 void DrawCardHeroWnd::start() {
-    m_Escape.Push([this] { ClickBack(); });
+    m_Escape.Push(Kit::Bound(*this, &DrawCardHeroWnd::ClickBack));
     startRoutine(StartUp());
 }
 
@@ -253,12 +254,8 @@ void DrawCardHeroWnd::ClickChangeHero(int addValue) {
     const int32_t old = m_Index;
     SetIndex(m_Index + addValue);
     if (m_Index == old) return;
-    Ref<DrawCardHeroWnd> self(this);
-    MainScreen::IntoChangeMask(
-        [self] {
-            if (DrawCardHeroWnd* wnd = self.get()) wnd->startRoutine(wnd->ChangeHero());
-        },
-        ChangeMask::MaskType::LOADING, true);
+    MainScreen::IntoChangeMask(Kit::Bound(*this, [](DrawCardHeroWnd& w) { w.startRoutine(w.ChangeHero()); }),
+                               ChangeMask::MaskType::LOADING, true);
 }
 
 void DrawCardHeroWnd::ClickStyle(bool isStyleA) {
@@ -336,14 +333,8 @@ void BuildDrawCardHeroWnd(SceneObject& root) {
     b.button("Panel/ExceedBtn", &W::OpenExceedInfo);
     SceneObject& sd = b.object("Panel/Hero");
     b.bind(&W::Hero, sd.addComponent<HeroSD>());
-    SceneObject& cell = b.object("Templates/SkillObj");
-    BuildHeroSkillObj(cell);
-    cell.setActive(false);
-    b.bind(&W::SkillObjPrefab, *cell.getComponent<HeroSkillObj>());
-    SceneObject& exceed = b.object("Templates/ExceedInfo");
-    BuildExceedInfo(exceed);
-    exceed.setActive(false);
-    b.bind(&W::ExceedInfoPrefab, *exceed.getComponent<ExceedInfo>());
+    b.bindTemplate("Templates/SkillObj", BuildHeroSkillObj, &W::SkillObjPrefab);
+    b.bindTemplate("Templates/ExceedInfo", BuildExceedInfo, &W::ExceedInfoPrefab);
     root.setActive(false);
 }
 

@@ -19,7 +19,6 @@
 #include "engine/Scene/SceneObject.h"
 #include "engine/UI/Image.h"
 #include "engine/UI/Label.h"
-#include "gacha/EscapeEntry.h"
 #include "gamecore/HeroSystem/HeroSetting.h"
 #include "gamecore/HeroSystem/Protocols/Structure/HeroData.h"
 #include "gamecore/battle/Model/BattleHero.h"
@@ -27,6 +26,7 @@
 #include "heroes/HeroManager.h"
 #include "heroes/HeroSD.h"
 #include "heroes/HeroSkillObj.h"
+#include "ui/Escape/EscapeEntry.h"
 
 class DrawCardHeroWnd : public Velmo::Engine::Component {
 public:

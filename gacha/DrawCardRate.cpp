@@ -12,9 +12,9 @@
 #include "gamecore/HeroSystem/GameSettingContextExtensions.h"
 #include "gamecore/HeroSystem/HeroGrowthCurveSetting.h"
 #include "heroes/HeroExtensions.h"
-#include "ui/Escape/EscapeManager.h"
 #include "ui/Extensions/WindowLoader.h"
 #include "ui/Extensions/WindowPath.h"
+#include "ui/Kit/Bound.h"
 #include "ui/UIHost.h"
 
 using namespace Velmo::Engine;
@@ -32,27 +32,25 @@ const HeroSetting* HeroRow(uint32_t id) {
     return heroes ? heroes->Find(id) : nullptr;
 }
 
-// Every copy pushes its own back-key entry and pops it when it hides.
-template <class W>
-void PushBack(W* window, bool& pushed, void (W::*action)()) {
-    if (EscapeManager* escape = UIHost::EscapeStack()) {
-        escape->SetEvent([self = Ref<W>(window), action] {
-            if (self) (self.get()->*action)();
-        });
-        pushed = true;
-    }
-}
-
 // Runs `then` once the loading mask is up; at once without the shell's hub, which has no mask.
 void WithLoadingMask(std::function<void()> then) {
     if (MainScreen::Instance()) MainScreen::IntoChangeMask(std::move(then), ChangeMask::MaskType::LOADING, true);
     else then();
 }
 
-void PopBack(bool& pushed) {
-    if (!pushed) return;
-    pushed = false;
-    if (EscapeManager* escape = UIHost::EscapeStack()) escape->RemoveEvent();
+void BuildProbabilityLine(SceneObject& line) {
+    WindowBuilder<ProbabilityUnit> l(line);
+    l.image("HeroPic", &ProbabilityUnit::HeroPic);
+    l.label("HeroName", &ProbabilityUnit::HeroName);
+    l.label("Probability", &ProbabilityUnit::Probability);
+}
+
+void BuildProbabilitySection(SceneObject& section) {
+    WindowBuilder<ProbabilityObj> s(section);
+    s.label("Title", &ProbabilityObj::Title);
+    s.label("RankProbability", &ProbabilityObj::RankProbability);
+    s.object("Units", &ProbabilityObj::UnitParent);
+    s.bindTemplate("Templates/Line", BuildProbabilityLine, &ProbabilityObj::UnitTemplate);
 }
 
 void BuildProbabilityWnd(SceneObject& root) {
@@ -63,20 +61,7 @@ void BuildProbabilityWnd(SceneObject& root) {
     b.append(&ProbabilityWnd::TabBtns, b.button("Panel/Tabs/GuaranteedPool", &ProbabilityWnd::ClickGuaranteedTab));
     b.button("Panel/BackBtn", &ProbabilityWnd::OnClickBack);
     b.object("Panel/Scroll/Sections", &ProbabilityWnd::ObjParent);
-    SceneObject& section = b.object("Templates/Section");
-    section.setActive(false);
-    WindowBuilder<ProbabilityObj> s(section);
-    s.label("Title", &ProbabilityObj::Title);
-    s.label("RankProbability", &ProbabilityObj::RankProbability);
-    s.object("Units", &ProbabilityObj::UnitParent);
-    SceneObject& line = s.object("Templates/Line");
-    line.setActive(false);
-    WindowBuilder<ProbabilityUnit> l(line);
-    l.image("HeroPic", &ProbabilityUnit::HeroPic);
-    l.label("HeroName", &ProbabilityUnit::HeroName);
-    l.label("Probability", &ProbabilityUnit::Probability);
-    s.bind(&ProbabilityObj::UnitTemplate, l.window());
-    b.bind(&ProbabilityWnd::ObjTemplate, s.window());
+    b.bindTemplate("Templates/Section", BuildProbabilitySection, &ProbabilityWnd::ObjTemplate);
     root.setActive(false);
 }
 
@@ -229,9 +214,9 @@ std::vector<std::pair<RankType, std::vector<std::shared_ptr<const ProbabilityUni
 
 void ProbabilityWnd::start() { startRoutine(Open()); }
 
-void ProbabilityWnd::onEnable() { PushBack(this, m_Pushed, &ProbabilityWnd::OnClickBack); }
+void ProbabilityWnd::onEnable() { m_Escape.Push(Kit::Bound(*this, &ProbabilityWnd::OnClickBack)); }
 
-void ProbabilityWnd::onDisable() { PopBack(m_Pushed); }
+void ProbabilityWnd::onDisable() { m_Escape.Remove(); }
 
 Routine ProbabilityWnd::Open() {
     if (Datas.empty()) {
@@ -326,22 +311,22 @@ void DrawCardRate::start() {
         List->reload();
     }
     if (Arrows) Arrows->setActive(DrawCardXmls.size() > NumberOfCellsPerRow);
-    MainScreen::OutChangeMask([] {
-        if (EscapeManager* escape = UIHost::EscapeStack()) escape->Lock = false;
-    });
+    // The back key stays dead until the screen is uncovered (without the hub there is no mask).
+    if (MainScreen::Instance()) {
+        m_EscapeLock.Hold();
+        MainScreen::OutChangeMask(Kit::Bound(*this, [](DrawCardRate& w) { w.m_EscapeLock.Release(); }));
+    }
 }
 
-void DrawCardRate::onEnable() { PushBack(this, m_Pushed, &DrawCardRate::ClickBack); }
+void DrawCardRate::onEnable() { m_Escape.Push(Kit::Bound(*this, &DrawCardRate::ClickBack)); }
 
-void DrawCardRate::onDisable() { PopBack(m_Pushed); }
+void DrawCardRate::onDisable() { m_Escape.Remove(); }
 
 void DrawCardRate::fillCell(SceneObject& cell, int index) {
     RateHero* hero = cell.getComponent<RateHero>();
     if (!hero || index < 0 || index >= cellCount()) return;
     hero->SetData(DrawCardXmls[static_cast<size_t>(index)]);
-    hero->ClickAction = [self = Ref<DrawCardRate>(this)](const HeroSetting* row) {
-        if (self) self->OpenDrawCardHeroWnd(row);
-    };
+    hero->ClickAction = Kit::Bound(*this, &DrawCardRate::OpenDrawCardHeroWnd);
 }
 
 void DrawCardRate::ClickArrow(bool isRight) {
@@ -359,14 +344,11 @@ void DrawCardRate::OpenDrawCardHeroWnd(const HeroSetting* hero) {
     if (at == heroes.end() || !CreateHeroWnd) return;
     Lock = true;
     const int index = static_cast<int>(at - heroes.begin());
-    WithLoadingMask([self = Ref<DrawCardRate>(this), heroes = std::move(heroes), index]() mutable {
-        if (!self) return;
-        if (self->Arrows) self->Arrows->setActive(false);
-        CreateHeroWnd(std::move(heroes), index, [self] {
-            if (self) self->CloseDrawCardHeroWnd();
-        });
-        self->Lock = false;
-    });
+    WithLoadingMask(Kit::Bound(*this, [heroes = std::move(heroes), index](DrawCardRate& w) mutable {
+        if (w.Arrows) w.Arrows->setActive(false);
+        CreateHeroWnd(std::move(heroes), index, Kit::Bound(w, &DrawCardRate::CloseDrawCardHeroWnd));
+        w.Lock = false;
+    }));
 }
 
 void DrawCardRate::CloseDrawCardHeroWnd() {

@@ -22,6 +22,8 @@
 #include "gamecore/HeroSystem/HeroEnums.h"
 #include "gamecore/HeroSystem/HeroSetting.h"
 #include "gamecore/HeroSystem/Protocols/Structure/DrawCardData.h"
+#include "ui/Escape/EscapeEntry.h"
+#include "ui/Escape/EscapeLock.h"
 
 using DrawCardRows = std::vector<const GameCore::HeroSystem::DrawCardSetting*>;
 
@@ -117,7 +119,7 @@ private:
     Velmo::Engine::Routine Open();
     void UpdateTabs();
     void BuildSections();
-    bool m_Pushed = false;
+    EscapeEntry m_Escape;
 };
 
 // One hero card of the rates list.
@@ -177,5 +179,6 @@ protected:
 
 private:
     Velmo::Engine::Routine OpenProbability();
-    bool m_Pushed = false;
+    EscapeEntry m_Escape;
+    EscapeLock m_EscapeLock;
 };

@@ -26,6 +26,7 @@
 #include "ui/Extensions/ComponentExtension.h"
 #include "ui/Extensions/WindowPath.h"
 #include "ui/Guide/GuideWnd.h"
+#include "ui/Kit/Bound.h"
 #include "ui/UIHost.h"
 
 using namespace Velmo::Engine;
@@ -50,10 +51,6 @@ std::shared_ptr<const DrawCardShowInfo::ItemData> Owned(const GameCore::ItemSyst
 
 void Alert(uint32_t text, bool show) {
     if (show) AlertWnd::Create(text, 0u);
-}
-
-void UnlockBackKey() {
-    if (EscapeManager* escape = UIHost::EscapeStack()) escape->Lock = false;
 }
 
 }  // namespace
@@ -202,8 +199,13 @@ void DrawCardShow::visitRefs(RefVisitor& v) {
     v(m_SkippedAni);
 }
 
+void DrawCardShow::onEnable() {
+    // The back key stays dead until every card is turned.
+    if (!m_Ended) m_EscapeLock.Hold();
+}
+
 void DrawCardShow::start() {
-    m_Escape.Push([this] { Close(); });
+    m_Escape.Push(Kit::Bound(*this, &DrawCardShow::Close));
     transform().setLocalScale(Vector3::one());
     if (WhiteBackground) WhiteBackground->setActive(true);
     for (auto& part : {SkipBtn, CloseBtn, AnimationMask, GuideAlertWnd})
@@ -217,9 +219,7 @@ void DrawCardShow::start() {
             ShowCardHero& card = ComponentExtension::Duplicate(
                 *ShowCardHeroPrefab, CardParent ? CardParent.get() : &sceneObject(),
                 CardPosition(Info->DrawType, static_cast<int>(i)), false);
-            card.OpenHeroWndAction = [this](const GameCore::HeroSystem::HeroSetting* hero, int32_t exceed) {
-                OpenDrawCardHeroWnd(hero, exceed);
-            };
+            card.OpenHeroWndAction = Kit::Bound(*this, &DrawCardShow::OpenDrawCardHeroWnd);
             card.sceneObject().setActive(true);
             card.SetData(info);
             card.sceneObject().setActive(false);
@@ -239,11 +239,7 @@ void DrawCardShow::start() {
         if (DrawPrice) DrawPrice->setText("x" + std::to_string(price));
     }
 
-    Ref<DrawCardShow> self(this);
-    m_ConfirmSub = GuideDrawState::ConfirmAction.Subscribe([self] {
-        if (DrawCardShow* show = self.get()) show->GuideDrawConfirmCallBack();
-    });
-    m_Subscribed = true;
+    m_Events.Listen(GuideDrawState::ConfirmAction, *this, &DrawCardShow::GuideDrawConfirmCallBack);
 
     Lock = true;
     CardIndex = 0;
@@ -359,7 +355,8 @@ void DrawCardShow::End() {
     if (Mask) Mask->setActive(false);
     GData::Get<DrawCardManager>().DrawBtnLock = false;
     Lock = false;
-    UnlockBackKey();
+    m_Ended = true;
+    m_EscapeLock.Release();
 }
 
 void DrawCardShow::OpenDrawCardHeroWnd(const GameCore::HeroSystem::HeroSetting* heroXml, int32_t exceed) {
@@ -376,7 +373,7 @@ void DrawCardShow::ClickAgainDrawCard() {
     if (Lock || AskDrawWnd || !Info || !Info->CheckAgainDraw(true)) return;
     AskDrawWnd = AlertDrawWnd::Create(UIHost::GetString(AlertDrawWnd::TitleId), Info->AgainDrawMessage(),
                                       UIHost::GetString(AlertDrawWnd::YesId), UIHost::GetString(AlertDrawWnd::NoId),
-                                      [this] { AgainDrawCard(); }, nullptr);
+                                      Kit::Bound(*this, &DrawCardShow::AgainDrawCard), nullptr);
 }
 
 void DrawCardShow::AgainDrawCard() {
@@ -408,52 +405,34 @@ void DrawCardShow::GuideAgainDraw() {
     auto& pools = GData::Get<DrawCardManager>();
     if (pools.DrawBtnLock || Lock) return;
     pools.DrawBtnLock = true;
-    Ref<DrawCardShow> self(this);
-    MainScreen::IntoChangeMask(
-        [self] {
-            if (DrawCardShow* show = self.get()) show->LeaveForAgainDraw();
-        },
-        ChangeMask::MaskType::CONNECTING, false);
+    MainScreen::IntoChangeMask(Kit::Bound(*this, &DrawCardShow::LeaveForAgainDraw), ChangeMask::MaskType::CONNECTING,
+                               false);
 }
 
 void DrawCardShow::GuideDrawCardConfirm() {
     auto& pools = GData::Get<DrawCardManager>();
     if (pools.DrawBtnLock || !GuideWnd::Instance) return;
     pools.DrawBtnLock = true;
-    Ref<DrawCardShow> self(this);
-    MainScreen::IntoChangeMask(
-        [self] {
-            auto send = std::make_shared<GameCore::GuideSystem::Protocols::C2M_GuideDrawConfirm>();
-            send->Seed = GuideDrawState::Seed;
-            send->Times = GuideDrawState::DrawTimes;
-            send->RecordGuideStep = GuideDrawState::RecordGuideStep;
-            Network::SendProtocol<GameCore::GuideSystem::Protocols::M2C_GuideDrawConfirm>(
-                send,
-                [self] {
-                    MainScreen::OutChangeMask([self] {
-                        GData::Get<DrawCardManager>().DrawBtnLock = false;
-                        AlertWnd::Create(4714u, 0u, [self] {
-                            if (DrawCardShow* show = self.get()) show->GuideDrawCardConfirm();
-                        });
-                    });
-                },
-                10.0f);
-        },
-        ChangeMask::MaskType::CONNECTING, false);
+    auto send = std::make_shared<GameCore::GuideSystem::Protocols::C2M_GuideDrawConfirm>();
+    send->Seed = GuideDrawState::Seed;
+    send->Times = GuideDrawState::DrawTimes;
+    send->RecordGuideStep = GuideDrawState::RecordGuideStep;
+    // No answer in time: the player is asked to confirm again.
+    auto timedOut = Kit::Bound(*this, [](DrawCardShow& show) {
+        GData::Get<DrawCardManager>().DrawBtnLock = false;
+        AlertWnd::Create(4714u, 0u, Kit::Bound(show, &DrawCardShow::GuideDrawCardConfirm));
+    });
+    m_Confirm.Send<GameCore::GuideSystem::Protocols::M2C_GuideDrawConfirm>(
+        send, {.Blur = false, .WhenCovered = true, .OnTimeout = timedOut});
 }
 
 void DrawCardShow::GuideDrawConfirmCallBack() {
     GData::Get<DrawCardManager>().DrawBtnLock = false;
-    Ref<DrawCardShow> self(this);
-    MainScreen::OutChangeMask([self] {
-        if (DrawCardShow* show = self.get()) show->Close();
-    });
+    Close();
 }
 
 void DrawCardShow::onDestroy() {
     m_Escape.Remove();
-    if (m_Subscribed) GuideDrawState::ConfirmAction.Unsubscribe(m_ConfirmSub);
-    m_Subscribed = false;
     stopAllRoutines();
 }
 
@@ -483,21 +462,10 @@ void BuildDrawCardShow(SceneObject& root) {
     b.button("GuideAlertWnd/AgainBtn", &W::GuideAgainDraw);
     b.button("GuideAlertWnd/ConfirmBtn", &W::GuideDrawCardConfirm);
 
-    SceneObject& card = b.object("Templates/ShowCardHero");
-    BuildShowCardHero(card);
-    card.setActive(false);
-    b.bind(&W::ShowCardHeroPrefab, *card.getComponent<ShowCardHero>());
-    SceneObject& ani = b.object("Templates/DrawCardAni");
-    BuildDrawCardAni(ani);
-    ani.setActive(false);
-    b.bind(&W::DrawCardAniPrefab, *ani.getComponent<DrawCardAni>());
-    SceneObject& exceed = b.object("Templates/ExceedAni");
-    BuildExceedAni(exceed);
-    exceed.setActive(false);
-    b.bind(&W::ExceedAniPrefab, *exceed.getComponent<ExceedAni>());
-    SceneObject& coin = b.object("Templates/CoinInfo");
-    coin.setActive(false);
-    b.bind(&W::CoinInfoPrefab, coin.addComponent<CoinInfo>());
+    b.bindTemplate("Templates/ShowCardHero", BuildShowCardHero, &W::ShowCardHeroPrefab);
+    b.bindTemplate("Templates/DrawCardAni", BuildDrawCardAni, &W::DrawCardAniPrefab);
+    b.bindTemplate("Templates/ExceedAni", BuildExceedAni, &W::ExceedAniPrefab);
+    b.bindTemplate("Templates/CoinInfo", [](SceneObject& o) { o.addComponent<CoinInfo>(); }, &W::CoinInfoPrefab);
     root.setActive(false);
 }
 

@@ -18,7 +18,6 @@
 #include "engine/UI/Image.h"
 #include "engine/UI/Label.h"
 #include "gacha/CoinInfo.h"
-#include "gacha/EscapeEntry.h"
 #include "gacha/ShowCardHero.h"
 #include "gamecore/HeroSystem/Protocols/HeroProtocols.h"
 #include "gamecore/ItemSystem/ItemSetting.h"
@@ -26,6 +25,10 @@
 #include "gamecore/ShopSystem/ShopItemSetting.h"
 #include "heroes/ShowCardHeroInfo.h"
 #include "platform/EventSource.h"
+#include "ui/Escape/EscapeEntry.h"
+#include "ui/Escape/EscapeLock.h"
+#include "ui/Kit/Request.h"
+#include "ui/Kit/Subscriptions.h"
 
 class AlertDrawWnd;
 class DrawCardAni;
@@ -112,6 +115,7 @@ public:
     void visitRefs(Velmo::Engine::RefVisitor& v) override;
 
 protected:
+    void onEnable() override;
     void start() override;
     void onDestroy() override;
 
@@ -123,10 +127,13 @@ private:
     void LeaveForAgainDraw();
 
     EscapeEntry m_Escape;
+    EscapeLock m_EscapeLock;
+    Kit::Request m_Confirm;
+    Kit::Subscriptions m_Events;
     bool m_Closed = false;
+    // Every card is turned: the back key is the reveal's close from here.
+    bool m_Ended = false;
     Velmo::Engine::Ref<DrawCardAni> m_SkippedAni;
-    Velmo::Platform::SubscriptionId m_ConfirmSub{};
-    bool m_Subscribed = false;
 };
 
 void BuildDrawCardShow(Velmo::Engine::SceneObject& root);

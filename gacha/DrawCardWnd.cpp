@@ -38,6 +38,7 @@
 #include "ui/Extensions/WindowLoader.h"
 #include "ui/Extensions/WindowPath.h"
 #include "ui/Guide/GuideWnd.h"
+#include "ui/Kit/Bound.h"
 #include "ui/Rewards/MultiGetItem.h"
 #include "ui/Rewards/SingleGetItem.h"
 #include "ui/UIHost.h"
@@ -58,10 +59,6 @@ const std::string DrawCardWnd::Path = WindowPath::InBundles("GUI/DrawCard/DrawCa
 namespace {
 
 DrawCardManager& Pools() { return GData::Get<DrawCardManager>(); }
-
-void LockBackKey(bool lock) {
-    if (EscapeManager* escape = UIHost::EscapeStack()) escape->Lock = lock;
-}
 
 bool CanExchange(const DrawCardWnd::DrawCardData& pool) {
     const auto& table = GData::Settings().DrawCard;
@@ -125,7 +122,6 @@ void DrawCardWnd::visitRefs(RefVisitor& v) {
     v(CrystalObj);
     for (auto& c : CoinInfos) v(c);
     v(GuarenteedSelectWndObj);
-    v(m_SendMask);
 }
 
 // --- start-up -------------------------------------------------------------------------------
@@ -195,8 +191,7 @@ Routine DrawCardWnd::StartUp() {
         CrystalObj = &crystal;
     }
     for (auto& button : {OneDrawButton, TenDrawButton, ExtraOneDrawButton})
-        if (button)
-            button->ClickAction = [this](DrawCardType type, const ShopItemSetting* shop) { DrawCard(type, shop); };
+        if (button) button->ClickAction = Kit::Bound(*this, &DrawCardWnd::DrawCard);
     UpdatePagePoint();
     UpdateArrow();
     UpdatePage();
@@ -210,62 +205,31 @@ Routine DrawCardWnd::StartUp() {
         GuaranteedPointTransItem();
     }
     m_Started = true;
-    MainScreen::OutChangeMask([] { LockBackKey(false); });
-    Subscribe();
+    // The back key stays dead until the screen is uncovered (without the hub there is no mask).
+    if (MainScreen::Instance()) {
+        m_FadeLock.Hold();
+        MainScreen::OutChangeMask(Kit::Bound(*this, [](DrawCardWnd& w) { w.m_FadeLock.Release(); }));
+    }
+    ListenToEvents();
 }
 
-void DrawCardWnd::Subscribe() {
-    if (m_Subscribed) return;
-    m_Subscribed = true;
-    Ref<DrawCardWnd> self(this);
-    m_DrawSub = DrawCardProtocolHandle::AfterDrawCardAction.Subscribe([self](const M2C_DrawCard& reply) {
-        if (DrawCardWnd* wnd = self.get()) wnd->DrawCardCallBack(reply);
-    });
-    m_ExchangeSub = HeroProtocolHandle::GuaranteedPointExchangeHeroAction.Subscribe(
-        [self](const M2C_GuaranteedPointExchangeHero& reply) {
-            if (DrawCardWnd* wnd = self.get()) wnd->GuaranteedPointExchangeHeroBack(reply);
-        });
-    m_TransSub = HeroProtocolHandle::GuaranteedPointTransItemAction.Subscribe(
-        [self](const M2C_GuaranteedPointTransItem& reply) {
-            if (DrawCardWnd* wnd = self.get()) wnd->GuaranteedPointTransItemBack(reply);
-        });
-    m_CoinSub = CoinManager::UpdateCoinAction().Subscribe([self] {
-        if (DrawCardWnd* wnd = self.get()) wnd->UpdateCoinInfo();
-    });
-    m_ShopSub = ShopManager::UpdateShopAction().Subscribe([self] {
-        if (DrawCardWnd* wnd = self.get()) wnd->UpdateDrawPrice();
-    });
-}
-
-void DrawCardWnd::Unsubscribe() {
-    if (!m_Subscribed) return;
-    m_Subscribed = false;
-    DrawCardProtocolHandle::AfterDrawCardAction.Unsubscribe(m_DrawSub);
-    HeroProtocolHandle::GuaranteedPointExchangeHeroAction.Unsubscribe(m_ExchangeSub);
-    HeroProtocolHandle::GuaranteedPointTransItemAction.Unsubscribe(m_TransSub);
-    CoinManager::UpdateCoinAction().Unsubscribe(m_CoinSub);
-    ShopManager::UpdateShopAction().Unsubscribe(m_ShopSub);
-}
-
-void DrawCardWnd::onDestroy() {
-    Unsubscribe();
-    m_Escape.Remove();
+void DrawCardWnd::ListenToEvents() {
+    if (m_Events.Count() > 0) return;
+    m_Events.Listen(DrawCardProtocolHandle::AfterDrawCardAction, *this, &DrawCardWnd::DrawCardCallBack);
+    m_Events.Listen(HeroProtocolHandle::GuaranteedPointExchangeHeroAction, *this,
+                    &DrawCardWnd::GuaranteedPointExchangeHeroBack);
+    m_Events.Listen(HeroProtocolHandle::GuaranteedPointTransItemAction, *this, &DrawCardWnd::GuaranteedPointTransItemBack);
+    m_Events.Listen(CoinManager::UpdateCoinAction(), *this, &DrawCardWnd::UpdateCoinInfo);
+    m_Events.Listen(ShopManager::UpdateShopAction(), *this, &DrawCardWnd::UpdateDrawPrice);
 }
 
 void DrawCardWnd::CreateDrawScreen() {
     if (!DrawScreenPrefab) return;
     SceneObject* world = GData::WorldParent.get();
     DrawScreen& screen = ComponentExtension::Duplicate(*DrawScreenPrefab, world ? world : &sceneObject(), false);
-    Ref<DrawCardWnd> self(this);
-    screen.CardShowBackAction = [self] {
-        if (DrawCardWnd* wnd = self.get()) wnd->CardShowBack();
-    };
-    screen.AgainDrawCardAction = [self](std::shared_ptr<C2M_DrawCard> send) {
-        if (DrawCardWnd* wnd = self.get()) wnd->AgainDrawCard(std::move(send));
-    };
-    screen.CloseNextStepAction = [self] {
-        if (DrawCardWnd* wnd = self.get()) wnd->CloseNextStepMask();
-    };
+    screen.CardShowBackAction = Kit::Bound(*this, &DrawCardWnd::CardShowBack);
+    screen.AgainDrawCardAction = Kit::Bound(*this, &DrawCardWnd::AgainDrawCard);
+    screen.CloseNextStepAction = Kit::Bound(*this, &DrawCardWnd::CloseNextStepMask);
     screen.sceneObject().setActive(true);
     screen.SetDate();
     DrawScreenObj = &screen;
@@ -290,19 +254,16 @@ void DrawCardWnd::ChangePage(int addPage) {
     SelectIndex += addPage;
     if (SelectIndex < 0) SelectIndex = count - 1;
     else if (SelectIndex >= count) SelectIndex = count == 0 ? -1 : 0;
-    Ref<DrawCardWnd> self(this);
-    MainScreen::IntoChangeMask(
-        [self] {
-            DrawCardWnd* wnd = self.get();
-            if (!wnd) return;
-            wnd->ShowBanner();
-            wnd->RefreshExchangePart();
-            wnd->UpdatePage();
-            wnd->UpdateDrawPrice();
-            wnd->UpdateCoinInfo();
-            MainScreen::OutChangeMask();
-        },
-        ChangeMask::MaskType::LOADING, true);
+    MainScreen::IntoChangeMask(Kit::Bound(*this,
+                                          [](DrawCardWnd& w) {
+                                              w.ShowBanner();
+                                              w.RefreshExchangePart();
+                                              w.UpdatePage();
+                                              w.UpdateDrawPrice();
+                                              w.UpdateCoinInfo();
+                                              MainScreen::OutChangeMask();
+                                          }),
+                               ChangeMask::MaskType::LOADING, true);
 }
 
 void DrawCardWnd::Drage(float deltaX) {
@@ -417,53 +378,45 @@ void DrawCardWnd::DrawCard(DrawCardType type, const ShopItemSetting* drawShop) {
     if (CommonLock || Pools().DrawBtnLock || !CheckDraw(drawShop)) return;
     auto pool = SelectData();
     const std::string text = DrawCardShowInfo::ConfirmMessage(type, pool.get(), drawShop);
-    Ref<DrawCardWnd> self(this);
     AlertDrawWnd::Create(UIHost::GetString(AlertDrawWnd::TitleId), text, UIHost::GetString(AlertDrawWnd::YesId),
                          UIHost::GetString(AlertDrawWnd::NoId),
-                         [self, type, drawShop] {
-                             if (DrawCardWnd* wnd = self.get()) wnd->SendDrawCard(type, drawShop);
-                         },
-                         nullptr);
+                         Kit::Bound(*this, [type, drawShop](DrawCardWnd& w) { w.SendDrawCard(type, drawShop); }), nullptr);
 }
 
-void DrawCardWnd::AwaitReply() {
+void DrawCardWnd::SendDraw(std::shared_ptr<C2M_DrawCard> send) {
+    m_DrawLock.Hold();
     m_AwaitingReply = true;
-    MainScreen* hub = MainScreen::Instance();
-    m_SendMask = hub ? hub->MaskObj : Ref<ChangeMask>();
+    // No reply in time: the draw buttons and the back key come back as after a refusal.
+    auto timedOut = Kit::Bound(*this, [](DrawCardWnd& w) {
+        Pools().DrawBtnLock = false;
+        w.DrawFailed();
+    });
+    if (!m_Draw.Send<M2C_DrawCard>(std::move(send), {.Blur = false, .WhenCovered = true, .OnTimeout = timedOut}))
+        timedOut();
 }
 
 void DrawCardWnd::SendDrawCard(DrawCardType type, const ShopItemSetting* shopXml) {
     auto& pools = Pools();
-    if (pools.DrawBtnLock || !shopXml) return;
+    if (pools.DrawBtnLock || !shopXml || m_Draw.Pending()) return;
     pools.DrawBtnLock = true;
-    LockBackKey(true);
-    const uint32_t shopId = shopXml->Id;
-    Ref<DrawCardWnd> self(this);
-    MainScreen::IntoChangeMask(
-        [self, type, shopId] {
-            DrawCardWnd* wnd = self.get();
-            if (!wnd) return;
-            auto send = std::make_shared<C2M_DrawCard>();
-            send->Type = type;
-            auto pool = wnd->SelectData();
-            send->DrawCardId = pool ? pool->UniqueId : 0;
-            send->ShopId = shopId;
-            wnd->AwaitReply();
-            Network::SendProtocol(send);
-        },
-        ChangeMask::MaskType::CONNECTING, false);
+    auto send = std::make_shared<C2M_DrawCard>();
+    send->Type = type;
+    auto pool = SelectData();
+    send->DrawCardId = pool ? pool->UniqueId : 0;
+    send->ShopId = shopXml->Id;
+    SendDraw(std::move(send));
 }
 
 void DrawCardWnd::update() {
-    // The hero handler clears the pending flag for every reply but raises the window's event only
-    // on success, once its mask is gone: a reply that leaves no event behind has failed.
-    if (!m_AwaitingReply || Pools().DrawBtnLock || m_SendMask) return;
+    // The draw handler clears the pending flag for every reply but raises the window's event only
+    // on success: a reply that leaves no event behind has failed.
+    if (!m_AwaitingReply || Pools().DrawBtnLock || m_Draw.Pending()) return;
     DrawFailed();
 }
 
 void DrawCardWnd::DrawFailed() {
     m_AwaitingReply = false;
-    LockBackKey(false);
+    m_DrawLock.Release();
     if (m_BodyHidden) {
         m_BodyHidden = false;
         if (MainPart) MainPart->setActive(true);
@@ -479,27 +432,26 @@ void DrawCardWnd::DrawCardCallBack(const M2C_DrawCard& protocol) {
     m_AwaitingReply = false;
     if (protocol.ResultDatas.Items().empty()) {
         Pools().DrawBtnLock = false;
-        LockBackKey(false);
+        m_DrawLock.Release();
         if (m_BodyHidden) DrawFailed();
         return;
     }
     auto reply = std::make_shared<M2C_DrawCard>(protocol);
-    Ref<DrawCardWnd> self(this);
-    MainScreen::IntoChangeMask(
-        [self, reply] {
-            DrawCardWnd* wnd = self.get();
-            if (!wnd) return;
-            if (!wnd->DrawScreenObj) wnd->CreateDrawScreen();
-            if (wnd->VoicePlayer && wnd->VoicePlayer->IsPlaying()) wnd->VoicePlayer->Stop();
-            if (wnd->NextStepMask) wnd->NextStepMask->setActive(true);
-            wnd->startRoutine(wnd->EffectAlpha(wnd->CrystalObj, 0.8f, 1.0f, 0.0f));
-            if (wnd->MainPart) wnd->MainPart->setActive(false);
-            if (wnd->MainBackground) wnd->MainBackground->sceneObject().setActive(false);
-            wnd->m_BodyHidden = true;
-            if (DrawScreen* screen = wnd->DrawScreenObj.get()) screen->Play(reply);
-            else MainScreen::OutChangeMask();
-        },
-        ChangeMask::MaskType::LOADING, true);
+    MainScreen::IntoChangeMask(Kit::Bound(*this,
+                                          [reply](DrawCardWnd& w) {
+                                              if (!w.DrawScreenObj) w.CreateDrawScreen();
+                                              if (w.VoicePlayer && w.VoicePlayer->IsPlaying()) w.VoicePlayer->Stop();
+                                              if (w.NextStepMask) w.NextStepMask->setActive(true);
+                                              w.startRoutine(w.EffectAlpha(w.CrystalObj, 0.8f, 1.0f, 0.0f));
+                                              if (w.MainPart) w.MainPart->setActive(false);
+                                              if (w.MainBackground) w.MainBackground->sceneObject().setActive(false);
+                                              w.m_BodyHidden = true;
+                                              // The draw screen holds the back key from here.
+                                              if (DrawScreen* screen = w.DrawScreenObj.get()) screen->Play(reply);
+                                              else MainScreen::OutChangeMask();
+                                              w.m_DrawLock.Release();
+                                          }),
+                               ChangeMask::MaskType::LOADING, true);
 }
 
 void DrawCardWnd::ClickNextStep() {
@@ -552,14 +504,7 @@ void DrawCardWnd::AgainDrawCard(std::shared_ptr<C2M_DrawCard> send) {
         GuideDrawCard();
         return;
     }
-    LockBackKey(true);
-    Ref<DrawCardWnd> self(this);
-    MainScreen::IntoChangeMask(
-        [self, send] {
-            if (DrawCardWnd* wnd = self.get()) wnd->AwaitReply();
-            Network::SendProtocol(send);
-        },
-        ChangeMask::MaskType::CONNECTING, false);
+    SendDraw(std::move(send));
 }
 
 void DrawCardWnd::GuideDrawCard() {
@@ -607,35 +552,32 @@ void DrawCardWnd::RefreshExchangePart() {
 void DrawCardWnd::ClickExchangeBtn() {
     auto pool = SelectData();
     if (!pool || !CanExchange(*pool) || !GuarenteedSelectWndPreafb) return;
-    LockBackKey(true);
     if (GuarenteedSelectWndObj) GuarenteedSelectWndObj->CloseWnd();
     GuarenteedSelectWnd& wnd = ComponentExtension::Duplicate(*GuarenteedSelectWndPreafb, &sceneObject(), false);
     wnd.sceneObject().setActive(true);
     wnd.SetData(pool);
     GuarenteedSelectWndObj = &wnd;
-    // The list itself asks nothing of the server; the back key is its close from here on.
-    LockBackKey(false);
 }
 
 void DrawCardWnd::GuaranteedPointExchangeHeroBack(const M2C_GuaranteedPointExchangeHero& reply) {
     auto hero = std::make_shared<ShowCardHeroInfo>(reply.ExchangeHero);
-    Ref<DrawCardWnd> self(this);
     MainScreen::IntoChangeMask(
-        [self, hero] {
-            DrawCardWnd* wnd = self.get();
-            if (!wnd) return;
-            wnd->sceneObject().setActive(false);
-            SceneObject* canvas = GData::MainCanvas.get();
-            if (!canvas) return;
-            MainScreen::OpenItemGetHero(*canvas, {hero}, {}, [self](std::vector<GetItemPtr>) {
-                MainScreen::OutChangeMask();
-                DrawCardWnd* w = self.get();
-                if (!w) return;
-                w->sceneObject().setActive(true);
-                w->RefreshExchangePart();
-                if (w->GuarenteedSelectWndObj) w->GuarenteedSelectWndObj->CloseWnd();
-            });
-        },
+        Kit::Bound(*this,
+                   [hero](DrawCardWnd& wnd) {
+                       wnd.sceneObject().setActive(false);
+                       SceneObject* canvas = GData::MainCanvas.get();
+                       if (!canvas) return;
+                       MainScreen::OpenItemGetHero(
+                           *canvas, {hero}, {},
+                           [back = Kit::Bound(wnd, [](DrawCardWnd& w) {
+                                w.sceneObject().setActive(true);
+                                w.RefreshExchangePart();
+                                if (w.GuarenteedSelectWndObj) w.GuarenteedSelectWndObj->CloseWnd();
+                            })](std::vector<GetItemPtr>) mutable {
+                               MainScreen::OutChangeMask();
+                               back();
+                           });
+                   }),
         ChangeMask::MaskType::LOADING, true);
 }
 
@@ -652,21 +594,14 @@ void DrawCardWnd::GuaranteedPointTransItem() {
             PointTransItemDrawIds.push_back(record->DrawCardId);
     }
     if (PointTransItemDrawIds.empty()) return;
-    Ref<DrawCardWnd> self(this);
-    auto send = [self] {
-        if (DrawCardWnd* wnd = self.get()) wnd->SendTransItemProtocol();
-    };
+    auto send = Kit::Bound(*this, &DrawCardWnd::SendTransItemProtocol);
     AlertWnd::Create(6329u, 0u, send, send);
 }
 
 void DrawCardWnd::SendTransItemProtocol() {
     auto send = std::make_shared<GameCore::HeroSystem::Protocols::C2M_GuaranteedPointTransItem>();
     send->DrawCardIds = Velmo::Array<int64_t>(PointTransItemDrawIds);
-    MainScreen::IntoChangeMask(
-        [send] {
-            Network::SendProtocol<M2C_GuaranteedPointTransItem>(send, [] { MainScreen::OutChangeMask(); }, 10.0f);
-        },
-        ChangeMask::MaskType::CONNECTING, true);
+    m_TransItem.Send<M2C_GuaranteedPointTransItem>(send, {.WhenCovered = true});
 }
 
 void DrawCardWnd::GuaranteedPointTransItemBack(const M2C_GuaranteedPointTransItem& reply) {
@@ -676,11 +611,8 @@ void DrawCardWnd::GuaranteedPointTransItemBack(const M2C_GuaranteedPointTransIte
     uint64_t amount = 0;
     for (const auto& item : PointTransItems)
         if (item) amount += item->Amount;
-    Ref<DrawCardWnd> self(this);
     AlertWnd::Create(UIHost::GetString(1013), Params::Format(GData::Settings(), 6328, amount), UIHost::GetString(1002),
-                     [self] {
-                         if (DrawCardWnd* wnd = self.get()) wnd->OpenGetItem(wnd->PointTransItems);
-                     });
+                     Kit::Bound(*this, [](DrawCardWnd& w) { w.OpenGetItem(w.PointTransItems); }));
 }
 
 void DrawCardWnd::OpenGetItem(const std::vector<GetItemPtr>& items) {
@@ -701,16 +633,13 @@ void DrawCardWnd::OpenGetItem(const std::vector<GetItemPtr>& items) {
     }
     auto prefab = AssetCatalogue::instance().load<Prefab>(MultiGetItem::Path);
     const MultiGetItem* source = prefab ? prefab->component<MultiGetItem>() : nullptr;
-    if (!source) {
-        LockBackKey(false);
-        return;
-    }
+    if (!source) return;
     MultiGetItem& popup = ComponentExtension::Duplicate(*source, parent, false);
-    Ref<DrawCardWnd> self(this);
-    popup.CloseAction = [self] {
-        LockBackKey(false);
-        if (DrawCardWnd* wnd = self.get()) wnd->PointTransItems.clear();
-    };
+    popup.CloseAction = Kit::Bound(*this, [](DrawCardWnd& w) {
+        // The popup locks the back key as it closes and leaves the unlock to its close action.
+        if (EscapeManager* escape = UIHost::EscapeStack()) escape->Lock = false;
+        w.PointTransItems.clear();
+    });
     popup.sceneObject().setActive(true);
     popup.SetData(items, UIHost::GetString(2249), 2260);
 }
@@ -720,31 +649,27 @@ void DrawCardWnd::OpenGetItem(const std::vector<GetItemPtr>& items) {
 void DrawCardWnd::OpenDrawCardRate() {
     auto pool = SelectData();
     if (CommonLock || !pool) return;
-    LockBackKey(true);
+    m_RateLock.Hold();
     CommonLock = true;
-    Ref<DrawCardWnd> self(this);
-    MainScreen::IntoChangeMask(
-        [self, pool] {
-            DrawCardWnd* wnd = self.get();
-            if (!wnd) return;
-            wnd->CommonLock = false;
-            if (wnd->MainPart) wnd->MainPart->setActive(false);
-            wnd->startRoutine(wnd->OpenRate(pool));
-        },
-        ChangeMask::MaskType::LOADING, false);
+    MainScreen::IntoChangeMask(Kit::Bound(*this,
+                                          [pool](DrawCardWnd& w) {
+                                              w.CommonLock = false;
+                                              if (w.MainPart) w.MainPart->setActive(false);
+                                              w.startRoutine(w.OpenRate(pool));
+                                          }),
+                               ChangeMask::MaskType::LOADING, false);
 }
 
 Routine DrawCardWnd::OpenRate(DrawCardPtr pool) {
-    Ref<DrawCardWnd> self(this);
-    Routine open = DrawCardRate::Create(sceneObject(), pool, [self] {
-        DrawCardWnd* w = self.get();
-        if (w && w->MainPart) w->MainPart->setActive(true);
-    });
+    Routine open = DrawCardRate::Create(sceneObject(), pool, Kit::Bound(*this, [](DrawCardWnd& w) {
+                                            if (w.MainPart) w.MainPart->setActive(true);
+                                        }));
     co_await std::move(open);
-    // Without its asset no rates window lifts the mask and the back key: the window does.
+    // The rates window holds the back key itself until the screen is uncovered.
+    m_RateLock.Release();
+    // Without its asset no rates window lifts the mask: the window does.
     if (!sceneObject().getComponentInChildren<DrawCardRate>(true)) {
         if (MainPart) MainPart->setActive(true);
-        LockBackKey(false);
         MainScreen::OutChangeMask();
     }
 }
@@ -752,10 +677,9 @@ Routine DrawCardWnd::OpenRate(DrawCardPtr pool) {
 void DrawCardWnd::ClickNoteBtn() {
     if (CommonLock) return;
     CommonLock = true;
-    Ref<DrawCardWnd> self(this);
     MainScreen::IntoChangeMask(
-        [self] {
-            if (DrawCardWnd* wnd = self.get()) wnd->CommonLock = false;
+        [self = Kit::Bound(*this, [](DrawCardWnd& w) { w.CommonLock = false; })]() mutable {
+            self();
             MainScreen::OpenPrecautionsWnd(UIHost::GetString(339), UIHost::GetString(338));
         },
         ChangeMask::MaskType::LOADING, false);
@@ -766,19 +690,16 @@ void DrawCardWnd::ClickNoteBtn() {
 void DrawCardWnd::BackToMainWnd() {
     if (CommonLock || Pools().DrawBtnLock) return;
     CommonLock = true;
-    Ref<DrawCardWnd> self(this);
-    MainScreen::IntoChangeMask(
-        [self] {
-            DrawCardWnd* wnd = self.get();
-            if (!wnd) return;
-            if (DrawScreen* screen = wnd->DrawScreenObj.get()) screen->Delete();
-            UIHost::ReleaseAsset(Path);
-            wnd->m_Escape.Remove();
-            destroy(&wnd->sceneObject());
-            UIHost::FreeUnusedAssets();
-            MainScreen::OpenMainWnd();
-        },
-        ChangeMask::MaskType::LOADING, true);
+    MainScreen::IntoChangeMask(Kit::Bound(*this,
+                                          [](DrawCardWnd& w) {
+                                              if (DrawScreen* screen = w.DrawScreenObj.get()) screen->Delete();
+                                              UIHost::ReleaseAsset(Path);
+                                              w.m_Escape.Remove();
+                                              destroy(&w.sceneObject());
+                                              UIHost::FreeUnusedAssets();
+                                              MainScreen::OpenMainWnd();
+                                          }),
+                               ChangeMask::MaskType::LOADING, true);
 }
 
 Routine DrawCardWnd::EffectAlpha(Ref<ParticleSystem> effect, float delTime, float start, float end) {
@@ -841,20 +762,11 @@ void BuildDrawCardWnd(SceneObject& root) {
     SceneObject& dot = b.object("Templates/PagePoint");
     dot.setActive(false);
     b.bind(&W::PagePointPrefab, dot);
-    SceneObject& coin = b.object("Templates/CoinInfo");
-    coin.setActive(false);
-    b.bind(&W::CoinInfoPrefab, coin.addComponent<CoinInfo>());
-    SceneObject& crystal = b.object("Templates/CrystalEffect");
-    crystal.setActive(false);
-    b.bind(&W::CrystalEffectPrefab, crystal.addComponent<ParticleSystem>());
-    SceneObject& screen = b.object("Templates/DrawScreen");
-    BuildDrawScreen(screen);
-    screen.setActive(false);
-    b.bind(&W::DrawScreenPrefab, *screen.getComponent<DrawScreen>());
-    SceneObject& select = b.object("Templates/GuarenteedSelectWnd");
-    BuildGuarenteedSelectWnd(select);
-    select.setActive(false);
-    b.bind(&W::GuarenteedSelectWndPreafb, *select.getComponent<GuarenteedSelectWnd>());
+    b.bindTemplate("Templates/CoinInfo", [](SceneObject& o) { o.addComponent<CoinInfo>(); }, &W::CoinInfoPrefab);
+    b.bindTemplate("Templates/CrystalEffect", [](SceneObject& o) { o.addComponent<ParticleSystem>(); },
+                   &W::CrystalEffectPrefab);
+    b.bindTemplate("Templates/DrawScreen", BuildDrawScreen, &W::DrawScreenPrefab);
+    b.bindTemplate("Templates/GuarenteedSelectWnd", BuildGuarenteedSelectWnd, &W::GuarenteedSelectWndPreafb);
     b.window().GuideOpenVoice = std::make_shared<AudioClip>("GuideOpenVoice", 2.0f);
     root.setActive(false);
 }

@@ -23,10 +23,13 @@
 #include "engine/UI/Label.h"
 #include "gacha/CoinInfo.h"
 #include "gacha/DrawButton.h"
-#include "gacha/EscapeEntry.h"
 #include "gamecore/HeroSystem/Protocols/HeroProtocols.h"
 #include "gamecore/QuestSystem/Protocols/Structure/QuestData.h"
 #include "platform/EventSource.h"
+#include "ui/Escape/EscapeEntry.h"
+#include "ui/Escape/EscapeLock.h"
+#include "ui/Kit/Request.h"
+#include "ui/Kit/Subscriptions.h"
 #include "ui/Tweens/TweenAlpha.h"
 #include "ui/Tweens/TweenPosition.h"
 #include "ui/Tweens/TweenScale.h"
@@ -124,7 +127,6 @@ protected:
     void update() override;
     void onEnable() override;
     void onDisable() override;
-    void onDestroy() override;
 
 private:
     Velmo::Engine::Routine StartUp();
@@ -132,17 +134,18 @@ private:
     void BuildPages();
     void CreateDrawScreen();
     void ShowBanner();
-    void AwaitReply();
+    void SendDraw(std::shared_ptr<GameCore::HeroSystem::Protocols::C2M_DrawCard> send);
     void DrawFailed();
-    void Subscribe();
-    void Unsubscribe();
+    void ListenToEvents();
 
     EscapeEntry m_Escape;
+    // The back key is dead while the opening mask fades, while a draw is out until the draw
+    // screen takes it, and while the rates window opens.
+    EscapeLock m_FadeLock, m_DrawLock, m_RateLock;
+    Kit::Request m_Draw, m_TransItem;
+    Kit::Subscriptions m_Events;
     bool m_Started = false;
-    bool m_Subscribed = false;
-    // A draw request is out and its reply not seen yet; set for the mask it went out behind.
+    // A draw request is out and its success not heard yet.
     bool m_AwaitingReply = false;
     bool m_BodyHidden = false;
-    Velmo::Engine::Ref<ChangeMask> m_SendMask;
-    Velmo::Platform::SubscriptionId m_DrawSub{}, m_ExchangeSub{}, m_TransSub{}, m_CoinSub{}, m_ShopSub{};
 };

@@ -15,6 +15,7 @@
 #include "ui/Extensions/ComponentExtension.h"
 #include "ui/Extensions/GUIExtensions.h"
 #include "ui/Guide/GuideWnd.h"
+#include "ui/Kit/Bound.h"
 #include "ui/UIHost.h"
 
 using namespace Velmo::Engine;
@@ -92,6 +93,8 @@ void DrawScreen::Play(std::shared_ptr<const GameCore::HeroSystem::Protocols::M2C
         return;
     }
     if (GData::Sound) GData::Sound->FadeOutBGM(BGMTime * Speed);
+    // The back key is dead from the draw's start until the reveal holds it.
+    m_EscapeLock.Hold();
     Remember(OpenShowSound);
     SpecialFlag = false;
     DrawRank = RankType::N;
@@ -107,10 +110,7 @@ void DrawScreen::Play(std::shared_ptr<const GameCore::HeroSystem::Protocols::M2C
         LoadResourceEnd();
         return;
     }
-    Ref<DrawScreen> self(this);
-    loader->Load(std::move(loads), [self] {
-        if (DrawScreen* screen = self.get()) screen->LoadResourceEnd();
-    }, nullptr);
+    loader->Load(std::move(loads), Kit::Bound(*this, &DrawScreen::LoadResourceEnd), nullptr);
 }
 
 void DrawScreen::LoadResourceEnd() {
@@ -128,13 +128,10 @@ void DrawScreen::LoadResourceEnd() {
     } else {
         PlayVoice(RankRVoice);
     }
-    Ref<DrawScreen> self(this);
-    auto begin = [self] {
-        DrawScreen* screen = self.get();
-        if (!screen) return;
-        screen->stopRoutine(screen->m_Sequence);
-        screen->m_Sequence = screen->startRoutine(screen->Sequence());
-    };
+    auto begin = Kit::Bound(*this, [](DrawScreen& screen) {
+        screen.stopRoutine(screen.m_Sequence);
+        screen.m_Sequence = screen.startRoutine(screen.Sequence());
+    });
     // Without the screen router there is no mask to wait for.
     if (MainScreen::Instance())
         MainScreen::OutChangeMask(begin);
@@ -310,16 +307,13 @@ void DrawScreen::CreateReveal() {
     if (DrawCardShowPrefab) {
         DrawCardShow& show = ComponentExtension::Duplicate(*DrawCardShowPrefab, canvas ? canvas : &sceneObject(), false);
         show.Info = Info;
-        Ref<DrawScreen> self(this);
-        show.CloseAction = [self] {
-            if (DrawScreen* screen = self.get()) screen->Close();
-        };
-        show.AgainDrawCardAction = [self] {
-            if (DrawScreen* screen = self.get()) screen->ClickAgainDrawCard();
-        };
+        show.CloseAction = Kit::Bound(*this, &DrawScreen::Close);
+        show.AgainDrawCardAction = Kit::Bound(*this, &DrawScreen::ClickAgainDrawCard);
         show.sceneObject().setActive(true);
         DrawCardShowObj = &show;
     }
+    // The reveal holds the back key from its showing.
+    m_EscapeLock.Release();
     auto behind = [this](const Particle& prefab) -> ParticleSystem* {
         if (!prefab) return nullptr;
         ParticleSystem& copy = ComponentExtension::Duplicate(*prefab, &sceneObject(), Vector3::zero(), false);
@@ -401,15 +395,9 @@ void BuildDrawScreen(SceneObject& root) {
         {"CrystalGem_SR", &W::CrystalGem_SR},           {"CrystalGem_SSR", &W::CrystalGem_SSR},
         {"CrystalOpenDoor", &W::CrystalOpenDoorPrefab}, {"CrystalOpenFinish", &W::CrystalOpenFinishPrefab},
         {"Recruit01", &W::Recruit01},                   {"Recruit01bling", &W::Recruit01bling}};
-    for (const auto& [name, field] : particles) {
-        SceneObject& object = b.object(std::string("Templates/") + name);
-        object.setActive(false);
-        b.bind(field, object.addComponent<ParticleSystem>());
-    }
-    SceneObject& show = b.object("Templates/DrawCardShow");
-    BuildDrawCardShow(show);
-    show.setActive(false);
-    b.bind(&W::DrawCardShowPrefab, *show.getComponent<DrawCardShow>());
+    for (const auto& [name, field] : particles)
+        b.bindTemplate(std::string("Templates/") + name, [](SceneObject& o) { o.addComponent<ParticleSystem>(); }, field);
+    b.bindTemplate("Templates/DrawCardShow", BuildDrawCardShow, &W::DrawCardShowPrefab);
     W& w = b.window();
     for (auto [clip, name] : {std::pair{&W::OpenShowSound, "OpenShowSound"}, std::pair{&W::DrawTenLineSound, "DrawTenLineSound"},
                               std::pair{&W::CrystalRSound, "CrystalRSound"}, std::pair{&W::CrystalSRSound, "CrystalSRSound"},

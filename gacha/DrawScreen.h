@@ -21,6 +21,7 @@
 #include "gacha/DrawCardShow.h"
 #include "gamecore/HeroSystem/HeroEnums.h"
 #include "gamecore/HeroSystem/Protocols/HeroProtocols.h"
+#include "ui/Escape/EscapeLock.h"
 
 class DrawScreen : public Velmo::Engine::Component {
 public:
@@ -100,6 +101,7 @@ private:
     Velmo::Engine::Routine DoorSound();
 
     Velmo::Engine::RoutineHandle m_Sequence;
+    EscapeLock m_EscapeLock;
 };
 
 void BuildDrawScreen(Velmo::Engine::SceneObject& root);

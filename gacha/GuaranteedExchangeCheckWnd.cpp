@@ -11,6 +11,7 @@
 #include "heroes/HeroExtensions.h"
 #include "ui/Extensions/WindowLoader.h"
 #include "ui/Extensions/WindowPath.h"
+#include "ui/Kit/Bound.h"
 #include "ui/UIHost.h"
 
 using namespace Velmo::Engine;
@@ -50,6 +51,8 @@ Routine GuaranteedExchangeCheckWnd::Create(SceneObject& parent, std::function<vo
 }
 
 void GuaranteedExchangeCheckWnd::Initialize(const Row* row) {
+    // The back key stays dead until the filled window is uncovered.
+    m_EscapeLock.Hold();
     DrawCardXml = row;
     startRoutine(InitializeRoutine());
 }
@@ -78,18 +81,17 @@ Routine GuaranteedExchangeCheckWnd::InitializeRoutine() {
 void GuaranteedExchangeCheckWnd::Ready() {
     if (m_Ready) return;
     m_Ready = true;
-    m_Escape.Push([this] { CloseWnd(); });
-    if (EscapeManager* escape = UIHost::EscapeStack()) escape->Lock = false;
+    m_Escape.Push(Kit::Bound(*this, &GuaranteedExchangeCheckWnd::CloseWnd));
+    m_EscapeLock.Release();
     MainScreen::OutChangeMask();
 }
 
 Routine GuaranteedExchangeCheckWnd::LoadHeroPic(const HeroBookSetting* book) {
     if (HeroBody) HeroBody->sceneObject().setActive(false);
     if (HeroFace) HeroFace->sceneObject().setActive(false);
-    const std::string root = GData::AssetBundlePath;
-    Routine body = LoadOne(Velmo::Text::Format("{0}HeroPic/{1}/{1}.png", root, book->Id), HeroBody, true, book);
+    Routine body = LoadOne(HeroExtensions::GetBodyPath(book->Id), HeroBody, true, book);
     co_await std::move(body);
-    Routine face = LoadOne(Velmo::Text::Format("{0}HeroPic/{1}/02.png", root, book->Id), HeroFace, false, book);
+    Routine face = LoadOne(HeroExtensions::GetFacePath(book->Id, "02"), HeroFace, false, book);
     co_await std::move(face);
     LoadHeroFinish = true;
 }
@@ -134,9 +136,6 @@ void GuaranteedExchangeCheckWnd::ReleaseResource() {
 
 void GuaranteedExchangeCheckWnd::onDestroy() {
     m_Escape.Remove();
-    // Closed before its pictures came: the lock and mask it would have lifted go now.
-    if (!m_Ready) {
-        if (EscapeManager* escape = UIHost::EscapeStack()) escape->Lock = false;
-        MainScreen::OutChangeMask();
-    }
+    // Closed before its pictures came: the mask it would have lifted goes now.
+    if (!m_Ready) MainScreen::OutChangeMask();
 }

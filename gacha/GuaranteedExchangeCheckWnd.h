@@ -18,9 +18,10 @@
 #include "engine/Scene/SceneObject.h"
 #include "engine/UI/Image.h"
 #include "engine/UI/Label.h"
-#include "gacha/EscapeEntry.h"
 #include "gamecore/HeroSystem/DrawCardSetting.h"
 #include "gamecore/HeroSystem/HeroBookSetting.h"
+#include "ui/Escape/EscapeEntry.h"
+#include "ui/Escape/EscapeLock.h"
 
 class GuaranteedExchangeCheckWnd : public Velmo::Engine::Component {
 public:
@@ -58,5 +59,6 @@ private:
     void Ready();
 
     EscapeEntry m_Escape;
+    EscapeLock m_EscapeLock;
     bool m_Ready = false;
 };

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "app/GData.h"
-#include "app/Network/Network.h"
 #include "app/Screens/MainScreen.h"
 #include "engine/Assets/AssetCatalogue.h"
 #include "engine/Rendering/Material.h"
@@ -15,6 +14,7 @@
 #include "heroes/HeroManager.h"
 #include "ui/Extensions/ComponentExtension.h"
 #include "ui/Extensions/WindowPath.h"
+#include "ui/Kit/Bound.h"
 #include "ui/UIHost.h"
 
 using namespace Velmo::Engine;
@@ -93,7 +93,7 @@ void GuaranteedRankSelect::SetData(RankType rank, const GuaranteedExchange::Pool
     for (const auto* row : rows) {
         auto& cell = ComponentExtension::Duplicate(*HeroPrefab, HeroParent ? HeroParent.get() : &sceneObject(), false);
         cell.sceneObject().setActive(true);
-        cell.ClickExchangeAction = [this](const GuaranteedExchange::Row* r) { ClickExchange(r); };
+        cell.ClickExchangeAction = Kit::Bound(*this, &GuaranteedRankSelect::ClickExchange);
         cell.SetData(row, pool);
         Heros.emplace_back(&cell);
     }
@@ -133,54 +133,45 @@ void GuarenteedSelectWnd::SetData(GuaranteedExchange::Pool pool) {
             auto& section = ComponentExtension::Duplicate(*RankSelectPrefab,
                                                           RankSelectPart ? RankSelectPart.get() : &sceneObject(), false);
             section.sceneObject().setActive(true);
-            section.ClickExchangeAction = [this](const GuaranteedExchange::Row* r) { ClickExchange(r); };
+            section.ClickExchangeAction = Kit::Bound(*this, &GuarenteedSelectWnd::ClickExchange);
             section.SetData(rank, DrawCardData, rows);
             GuaranteedRankSelects.emplace_back(&section);
         }
-    m_Escape.Push([this] { CloseWnd(); });
+    m_Escape.Push(Kit::Bound(*this, &GuarenteedSelectWnd::CloseWnd));
 }
 
 void GuarenteedSelectWnd::ClickExchange(const GuaranteedExchange::Row* row) {
     if (!DrawCardData || !row || !row->CanExchange()) return;
-    if (EscapeManager* escape = UIHost::EscapeStack()) {
-        escape->Lock = true;
-        m_BackLocked = true;
-    }
-    MainScreen::IntoChangeMask(
-        [this, row] {
-            MainScreen::OpenGuaranteedCheckWnd([this](const GuaranteedExchange::Row* r) { SendExchangeProtocol(r); },
-                                               row);
-        },
-        ChangeMask::MaskType::LOADING, true);
+    // The back key stays dead while the mask covers the way to the confirmation.
+    m_OpeningLock.Hold();
+    m_OpeningCovered = false;
+    MainScreen::IntoChangeMask(Kit::Bound(*this,
+                                          [row](GuarenteedSelectWnd& w) {
+                                              w.m_OpeningCovered = true;
+                                              MainScreen::OpenGuaranteedCheckWnd(
+                                                  Kit::Bound(w, &GuarenteedSelectWnd::SendExchangeProtocol), row);
+                                          }),
+                               ChangeMask::MaskType::LOADING, true);
+}
+
+void GuarenteedSelectWnd::update() {
+    if (!m_OpeningLock.Held() || !m_OpeningCovered) return;
+    MainScreen* hub = MainScreen::Instance();
+    if (hub && hub->MaskObj) return;
+    m_OpeningLock.Release();
 }
 
 void GuarenteedSelectWnd::SendExchangeProtocol(const GuaranteedExchange::Row* row) {
     if (!DrawCardData || !row || !row->CanExchange()) return;
-    const int64_t drawCardId = DrawCardData->UniqueId;
-    const uint32_t heroId = row->HeroId;
-    MainScreen::IntoChangeMask(
-        [drawCardId, heroId] {
-            auto send = std::make_shared<GameCore::HeroSystem::Protocols::C2M_GuaranteedPointExchangeHero>();
-            send->DrawCardId = drawCardId;
-            send->HeroId = heroId;
-            Network::SendProtocol<GameCore::HeroSystem::Protocols::M2C_GuaranteedPointExchangeHero>(
-                send, [] { MainScreen::OutChangeMask(); }, TimeoutSeconds);
-        },
-        ChangeMask::MaskType::CONNECTING, true);
+    auto send = std::make_shared<GameCore::HeroSystem::Protocols::C2M_GuaranteedPointExchangeHero>();
+    send->DrawCardId = DrawCardData->UniqueId;
+    send->HeroId = row->HeroId;
+    m_Exchange.Send<GameCore::HeroSystem::Protocols::M2C_GuaranteedPointExchangeHero>(send, {.WhenCovered = true});
 }
-
-void GuarenteedSelectWnd::SendProtocolError() { MainScreen::OutChangeMask(); }
 
 void GuarenteedSelectWnd::CloseWnd() {
     m_Escape.Remove();
     destroy(&sceneObject());
-}
-
-void GuarenteedSelectWnd::onDestroy() {
-    m_Escape.Remove();
-    // The confirmation lifts the lock once it stands; one that never came must not leave it.
-    if (m_BackLocked)
-        if (EscapeManager* escape = UIHost::EscapeStack()) escape->Lock = false;
 }
 
 void BuildGuarenteedSelectWnd(SceneObject& root) {
@@ -189,25 +180,26 @@ void BuildGuarenteedSelectWnd(SceneObject& root) {
     b.object("Panel/RankSelectPart", &GuarenteedSelectWnd::RankSelectPart);
     b.button("Panel/CloseBtn", &GuarenteedSelectWnd::CloseWnd);
 
-    SceneObject& section = b.object("Templates/RankSelect");
-    section.setActive(false);
-    auto& rank = section.addComponent<GuaranteedRankSelect>();
-    b.bind(&GuarenteedSelectWnd::RankSelectPrefab, rank);
-    WindowBuilder<GuaranteedRankSelect> s(section);
-    s.label("HeroRank", &GuaranteedRankSelect::HeroRank);
-    s.object("Heros", &GuaranteedRankSelect::HeroParent);
-
-    SceneObject& cell = s.object("Templates/Hero");
-    cell.setActive(false);
-    auto& hero = cell.addComponent<GuarenteedSelectHero>();
-    s.bind(&GuaranteedRankSelect::HeroPrefab, hero);
-    WindowBuilder<GuarenteedSelectHero> h(cell);
-    h.label("HeroName", &GuarenteedSelectHero::HeroName);
-    h.image("HeroPic", &GuarenteedSelectHero::HeroPic);
-    h.label("ExChangeAmount", &GuarenteedSelectHero::ExChangeAmount);
-    h.button("ExchangeBtn", &GuarenteedSelectHero::ClickExchange, &GuarenteedSelectHero::ExchangeBtn);
-    h.image("ExchangeBtn", &GuarenteedSelectHero::ExchangeBtnPic);
-    h.label("ExchangeBtn/Word", &GuarenteedSelectHero::ExchangeBtnText, "T6307");
+    b.bindTemplate(
+        "Templates/RankSelect",
+        [](SceneObject& section) {
+            WindowBuilder<GuaranteedRankSelect> s(section);
+            s.label("HeroRank", &GuaranteedRankSelect::HeroRank);
+            s.object("Heros", &GuaranteedRankSelect::HeroParent);
+            s.bindTemplate(
+                "Templates/Hero",
+                [](SceneObject& cell) {
+                    WindowBuilder<GuarenteedSelectHero> h(cell);
+                    h.label("HeroName", &GuarenteedSelectHero::HeroName);
+                    h.image("HeroPic", &GuarenteedSelectHero::HeroPic);
+                    h.label("ExChangeAmount", &GuarenteedSelectHero::ExChangeAmount);
+                    h.button("ExchangeBtn", &GuarenteedSelectHero::ClickExchange, &GuarenteedSelectHero::ExchangeBtn);
+                    h.image("ExchangeBtn", &GuarenteedSelectHero::ExchangeBtnPic);
+                    h.label("ExchangeBtn/Word", &GuarenteedSelectHero::ExchangeBtnText, "T6307");
+                },
+                &GuaranteedRankSelect::HeroPrefab);
+        },
+        &GuarenteedSelectWnd::RankSelectPrefab);
     root.setActive(false);
 }
 

@@ -15,10 +15,12 @@
 #include "engine/UI/Button.h"
 #include "engine/UI/Image.h"
 #include "engine/UI/Label.h"
-#include "gacha/EscapeEntry.h"
 #include "gamecore/HeroSystem/DrawCardSetting.h"
 #include "gamecore/HeroSystem/HeroEnums.h"
 #include "gamecore/HeroSystem/Protocols/Structure/DrawCardData.h"
+#include "ui/Escape/EscapeEntry.h"
+#include "ui/Escape/EscapeLock.h"
+#include "ui/Kit/Request.h"
 
 namespace GuaranteedExchange {
 
@@ -74,7 +76,6 @@ public:
 class GuarenteedSelectWnd : public Velmo::Engine::Component {
 public:
     static const std::string Path;
-    static constexpr float TimeoutSeconds = 10.0f;
 
     Velmo::Engine::Ref<Velmo::Engine::Label> GuaranteedPointAmount;
     Velmo::Engine::Ref<Velmo::Engine::SceneObject> RankSelectPart;
@@ -86,7 +87,6 @@ public:
     void SetData(GuaranteedExchange::Pool pool);
     void ClickExchange(const GuaranteedExchange::Row* row);
     void SendExchangeProtocol(const GuaranteedExchange::Row* row);
-    void SendProtocolError();
     void CloseWnd();
 
     void visitRefs(Velmo::Engine::RefVisitor& v) override {
@@ -95,11 +95,14 @@ public:
     }
 
 protected:
-    void onDestroy() override;
+    void update() override;
 
 private:
     EscapeEntry m_Escape;
-    bool m_BackLocked = false;
+    // Held from an exchange tap until the screen is uncovered again.
+    EscapeLock m_OpeningLock;
+    bool m_OpeningCovered = false;
+    Kit::Request m_Exchange;
 };
 
 void BuildGuarenteedSelectWnd(Velmo::Engine::SceneObject& root);

@@ -19,6 +19,7 @@
 #include "ui/Extensions/WindowLoader.h"
 #include "ui/Extensions/WindowPath.h"
 #include "ui/Items/ItemObj.h"
+#include "ui/Kit/Bound.h"
 #include "ui/UIHost.h"
 
 using namespace Velmo::Engine;
@@ -30,10 +31,6 @@ namespace {
 
 void Show(const Ref<SceneObject>& object, bool active) {
     if (object) object->setActive(active);
-}
-
-void UnlockBackKey() {
-    if (EscapeManager* escape = UIHost::EscapeStack()) escape->Lock = false;
 }
 
 }  // namespace
@@ -84,9 +81,7 @@ void ItemGetHero::StartUp() {
                                                           places[i], false);
             icon.sceneObject().setActive(true);
             icon.SetData(std::make_shared<GameCore::HeroSystem::Protocols::Structure::DrawCardTransformItem>(*item));
-            icon.ClickAction = [self = Ref<ItemGetHero>(this)](ItemObj* obj) {
-                if (self) self->OpenItemInfo(obj);
-            };
+            icon.ClickAction = Kit::Bound(*this, &ItemGetHero::OpenItemInfo);
             Items.emplace_back(&icon);
         }
     }
@@ -197,7 +192,11 @@ void ItemGetHeroWnd::visitRefs(RefVisitor& v) {
     v(HeroItemScreenObj);
 }
 
-void ItemGetHeroWnd::onEnable() { m_Escape.Push([this] { Close(); }); }
+void ItemGetHeroWnd::onEnable() {
+    m_Escape.Push(Kit::Bound(*this, &ItemGetHeroWnd::Close));
+    // The back key stays dead until every card is shown.
+    if (!m_Ended) m_EscapeLock.Hold();
+}
 void ItemGetHeroWnd::onDisable() { m_Escape.Remove(); }
 
 void ItemGetHeroWnd::start() {
@@ -216,10 +215,7 @@ void ItemGetHeroWnd::start() {
         LoadResourceEnd();
         return;
     }
-    Ref<ItemGetHeroWnd> self(this);
-    loader->Load(std::move(loads), [self] {
-        if (ItemGetHeroWnd* wnd = self.get()) wnd->LoadResourceEnd();
-    }, nullptr);
+    loader->Load(std::move(loads), Kit::Bound(*this, &ItemGetHeroWnd::LoadResourceEnd), nullptr);
 }
 
 void ItemGetHeroWnd::LoadResourceEnd() {
@@ -248,10 +244,7 @@ Routine ItemGetHeroWnd::Backdrop() {
         HeroItemScreenObj = &screen;
     }
     while (HeroItemScreenObj && !HeroItemScreenObj->IsSetFinish) co_await NextFrame{};
-    Ref<ItemGetHeroWnd> self(this);
-    auto cards = [self] {
-        if (ItemGetHeroWnd* wnd = self.get()) wnd->CreateCards();
-    };
+    auto cards = Kit::Bound(*this, &ItemGetHeroWnd::CreateCards);
     if (MainScreen::Instance())
         MainScreen::OutChangeMask(cards);
     else
@@ -378,7 +371,7 @@ Routine ItemGetHeroWnd::HandOver() {
     Show(SkipBtn, false);
     Show(CloseBtn, true);
     GData::Get<DrawCardManager>().DrawBtnLock = false;
-    UnlockBackKey();
+    m_EscapeLock.Release();
 }
 
 void ItemGetHeroWnd::ClickNextAnimator() {
@@ -452,28 +445,32 @@ void ItemGetHeroWnd::ClickArrow(bool next) {
 }
 
 void ItemGetHeroWnd::Close() {
-    Ref<ItemGetHeroWnd> self(this);
-    MainScreen::IntoChangeMask(
-        [self] {
-            ItemGetHeroWnd* wnd = self.get();
-            if (!wnd) return;
-            if (wnd->CloseBgAction) wnd->CloseBgAction(false);
-            if (wnd->CloseAction) wnd->CloseAction(wnd->GetItems);
-            if (HeroItemScreen* screen = wnd->HeroItemScreenObj.get()) screen->CloseWnd();
-            if (wnd->VoicePlayer && wnd->VoicePlayer->IsPlaying()) wnd->VoicePlayer->Stop();
-            UIHost::ReleaseAsset(Path);
-            UIHost::FreeUnusedAssets();
-            if (LoadResourceManager* loader = GData::LoadResource()) loader->ReleaseResource();
-            wnd->m_Escape.Remove();
-            destroy(&wnd->sceneObject());
-        },
-        ChangeMask::MaskType::LOADING, false);
+    MainScreen::IntoChangeMask(Kit::Bound(*this,
+                                          [](ItemGetHeroWnd& w) {
+                                              if (w.CloseBgAction) w.CloseBgAction(false);
+                                              if (w.CloseAction) w.CloseAction(w.GetItems);
+                                              if (HeroItemScreen* screen = w.HeroItemScreenObj.get()) screen->CloseWnd();
+                                              if (w.VoicePlayer && w.VoicePlayer->IsPlaying()) w.VoicePlayer->Stop();
+                                              UIHost::ReleaseAsset(Path);
+                                              UIHost::FreeUnusedAssets();
+                                              if (LoadResourceManager* loader = GData::LoadResource())
+                                                  loader->ReleaseResource();
+                                              w.m_Escape.Remove();
+                                              destroy(&w.sceneObject());
+                                          }),
+                               ChangeMask::MaskType::LOADING, false);
 }
 
 void ItemGetHeroWnd::onDestroy() {
     m_Escape.Remove();
     stopAllRoutines();
 }
+
+namespace {
+
+void AddParticle(SceneObject& effect) { effect.addComponent<ParticleSystem>(); }
+
+}  // namespace
 
 void BuildItemGetHeroWnd(SceneObject& root) {
     using W = ItemGetHeroWnd;
@@ -498,11 +495,7 @@ void BuildItemGetHeroWnd(SceneObject& root) {
     b.button("LeftArrow", &W::ClickLeftArrow);
     b.object("LeftArrow", &W::LeftArrow).setActive(false);
 
-    SceneObject& card = b.object("Templates/ItemGetHero");
-    card.setActive(false);
-    ItemGetHero& hero = card.addComponent<ItemGetHero>();
-    b.bind(&W::ItemGetHeroPrefab, hero);
-    {
+    b.bindTemplate("Templates/ItemGetHero", [](SceneObject& card) {
         WindowBuilder<ItemGetHero> c(card);
         c.object("CardPart", &ItemGetHero::CardPart);
         c.image("CardPart/Background", &ItemGetHero::Background);
@@ -517,41 +510,22 @@ void BuildItemGetHeroWnd(SceneObject& root) {
         c.object("TransformItemPart", &ItemGetHero::TransformItemPart).setActive(false);
         c.object("TransformItemPart/ItemParent", &ItemGetHero::ItemParent);
         c.button("OpenBtn", &ItemGetHero::OpenHeroWnd);
-        SceneObject& item = c.object("Templates/ItemObj");
-        BuildItemObj(item);
-        item.setActive(false);
-        c.bind(&ItemGetHero::ItemObjPrefab, *item.getComponent<ItemObj>());
+        c.bindTemplate("Templates/ItemObj", BuildItemObj, &ItemGetHero::ItemObjPrefab);
         for (auto [name, field] : {std::pair{"Templates/SwitchItem", &ItemGetHero::SwitchItem},
-                                   std::pair{"Templates/OpenNewCard", &ItemGetHero::OpenNewCard}}) {
-            SceneObject& effect = c.object(name);
-            effect.setActive(false);
-            c.bind(field, effect.addComponent<ParticleSystem>());
-        }
-        hero.ChangeItemSound = std::make_shared<AudioClip>("ChangeItemSound", 1.0f);
-    }
-    SceneObject& ani = b.object("Templates/DrawCardAni");
-    BuildDrawCardAni(ani);
-    ani.setActive(false);
-    b.bind(&W::DrawCardAniPrefab, *ani.getComponent<DrawCardAni>());
-    SceneObject& exceed = b.object("Templates/ExceedAni");
-    BuildExceedAni(exceed);
-    exceed.setActive(false);
-    b.bind(&W::ExceedAniPrefab, *exceed.getComponent<ExceedAni>());
-    SceneObject& screen = b.object("Templates/HeroItemScreen");
-    screen.setActive(false);
-    HeroItemScreen& backdrop = screen.addComponent<HeroItemScreen>();
-    b.bind(&W::HeroItemScreenPrefab, backdrop);
-    {
+                                   std::pair{"Templates/OpenNewCard", &ItemGetHero::OpenNewCard}})
+            c.bindTemplate(name, AddParticle, field);
+        c.window().ChangeItemSound = std::make_shared<AudioClip>("ChangeItemSound", 1.0f);
+    }, &W::ItemGetHeroPrefab);
+    b.bindTemplate("Templates/DrawCardAni", BuildDrawCardAni, &W::DrawCardAniPrefab);
+    b.bindTemplate("Templates/ExceedAni", BuildExceedAni, &W::ExceedAniPrefab);
+    b.bindTemplate("Templates/HeroItemScreen", [](SceneObject& screen) {
         WindowBuilder<HeroItemScreen> s(screen);
         Animator& animator = s.add<Animator>("", &HeroItemScreen::Ani);
         for (const char* state : {"Gacya_chara_click_wait", "Gacya_chara_click_wait2"}) animator.addState({state, 1.0f, true, {}});
         for (auto [name, field] : {std::pair{"Templates/Recruit01", &HeroItemScreen::Recruit01},
-                                   std::pair{"Templates/Recruit01bling", &HeroItemScreen::Recruit01bling}}) {
-            SceneObject& effect = s.object(name);
-            effect.setActive(false);
-            s.bind(field, effect.addComponent<ParticleSystem>());
-        }
-    }
+                                   std::pair{"Templates/Recruit01bling", &HeroItemScreen::Recruit01bling}})
+            s.bindTemplate(name, AddParticle, field);
+    }, &W::HeroItemScreenPrefab);
     W& w = b.window();
     w.RankRVoice = {std::make_shared<AudioClip>("RankRVoice", 2.0f)};
     w.RankSRVoice = {std::make_shared<AudioClip>("RankSRVoice", 2.0f)};

@@ -23,10 +23,11 @@
 #include "engine/UI/Animator.h"
 #include "engine/UI/Image.h"
 #include "engine/UI/Label.h"
-#include "gacha/EscapeEntry.h"
 #include "gamecore/HeroSystem/HeroEnums.h"
 #include "gamecore/QuestSystem/Protocols/Structure/QuestData.h"
 #include "heroes/ShowCardHeroInfo.h"
+#include "ui/Escape/EscapeEntry.h"
+#include "ui/Escape/EscapeLock.h"
 #include "ui/Items/ItemPopups.h"
 
 class DrawCardAni;
@@ -153,6 +154,7 @@ private:
     void PlayVoice(const std::vector<Clip>& set);
 
     EscapeEntry m_Escape;
+    EscapeLock m_EscapeLock;
     bool m_Ended = false;
     bool m_AniSkipped = false;
 };

@@ -10,6 +10,7 @@
 #include "gacha/Purchaser.h"
 #include "gamecore/IAPSystem/IAPProtocols.h"
 #include "ui/Dialogs/AlertWnd.h"
+#include "ui/Kit/Request.h"
 
 using Velmo::Engine::Console;
 using Velmo::Platform::PurchasedProduct;
@@ -105,7 +106,7 @@ void PurchaserExtensions::CheckProduct(float realtimeSinceStartup) {
         const std::string& receipt = entry.product->Receipt;
         request->Receipt = Velmo::Utilities::Utility::ToBase64String(
             std::span(reinterpret_cast<const uint8_t*>(receipt.data()), receipt.size()));
-        Network::SendProtocol(std::move(request));
+        Kit::Request::Post(std::move(request));
     }
 }
 

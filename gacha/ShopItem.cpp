@@ -9,6 +9,7 @@
 #include "ui/Dialogs/AlertWnd.h"
 #include "ui/Extensions/ComponentExtension.h"
 #include "ui/Items/ItemKit.h"
+#include "ui/Kit/Bound.h"
 #include "ui/UIHost.h"
 
 using namespace Velmo::Engine;
@@ -59,13 +60,8 @@ void BuildShopTab(SceneObject& root) {
 void ShopItem::start() {
     transform().setLocalScale({1.0f, 1.0f, 1.0f});
     if (!ItemLongPressEvent) return;
-    Ref<ShopItem> self(this);
-    ItemLongPressEvent->ClickAction = [self] {
-        if (self) self->Click();
-    };
-    ItemLongPressEvent->LongPressAction = [self] {
-        if (self) self->LongPressShopItem();
-    };
+    ItemLongPressEvent->ClickAction = Kit::Bound(*this, &ShopItem::Click);
+    ItemLongPressEvent->LongPressAction = Kit::Bound(*this, &ShopItem::LongPressShopItem);
 }
 
 void ShopItem::SetData(const ShopItemSetting* entry) {
@@ -216,16 +212,9 @@ void MultiShopItem::SetData(std::span<const ShopItemSetting* const> entries) {
         Ref<ShopItem>& cell = ShopItems[static_cast<size_t>(i)];
         if (!cell && ShopItemTemplate && scene()) {
             ShopItem& copy = scene()->instantiate(*ShopItemTemplate, &sceneObject());
-            Ref<MultiShopItem> self(this);
-            copy.ClickAction = [self](const ShopItemSetting* entry) {
-                if (self) self->ClickShopItem(entry);
-            };
-            copy.LongPressAction = [self](const GameCore::ItemSystem::ItemSetting* item) {
-                if (self) self->LongPressItem(item);
-            };
-            copy.RefreshShopAction = [self] {
-                if (self) self->RefreshShop();
-            };
+            copy.ClickAction = Kit::Bound(*this, &MultiShopItem::ClickShopItem);
+            copy.LongPressAction = Kit::Bound(*this, &MultiShopItem::LongPressItem);
+            copy.RefreshShopAction = Kit::Bound(*this, &MultiShopItem::RefreshShop);
             cell = &copy;
         }
         if (cell) cell->SetData(static_cast<size_t>(i) < entries.size() ? entries[static_cast<size_t>(i)] : nullptr);

@@ -145,8 +145,5 @@ void BuildShopListTemplates(Velmo::Engine::WindowBuilder<W>& b, Velmo::Engine::R
     row.setActive(false);
     list.cellTemplate = &row;
     list.recordRef(&Velmo::Engine::RecyclingList::cellTemplate);
-    Velmo::Engine::SceneObject& tab = b.object("Templates/ShopTab");
-    BuildShopTab(tab);
-    tab.setActive(false);
-    b.bind(&W::ShopTabTemplate, *tab.getComponent<ShopTab>());
+    b.bindTemplate("Templates/ShopTab", BuildShopTab, &W::ShopTabTemplate);
 }

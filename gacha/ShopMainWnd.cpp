@@ -12,6 +12,7 @@
 #include "ui/Dialogs/AlertWnd.h"
 #include "ui/Extensions/ComponentExtension.h"
 #include "ui/Items/ItemKit.h"
+#include "ui/Kit/Bound.h"
 
 using namespace Velmo::Engine;
 using Velmo::UI::TweenPosition;
@@ -44,20 +45,20 @@ void BuildShopMainWnd(SceneObject& root) {
     b.object("ShopButtonParent", &W::ShopButtonParent);
     b.button("HomeBtn", &W::ClickHome);
 
-    SceneObject& button = b.object("Templates/ShopButton");
-    {
-        using B = ShopButton;
-        WindowBuilder<B> c(button);
-        c.button("", &B::Click);
-        c.image("BtnPic", &B::BtnPic);
-        c.label("ShopName", &B::ShopName);
-        c.object("NewTip", &B::NewTip).setActive(false);
-        TweenPosition& slide = Tween<TweenPosition>(button, 0.3f);
-        slide.to = {-800.0f, 0.0f, 0.0f};
-        c.bind(&B::TweenP, slide);
-    }
-    button.setActive(false);
-    b.bind(&W::ShopButtonTemplate, *button.getComponent<ShopButton>());
+    b.bindTemplate(
+        "Templates/ShopButton",
+        [](SceneObject& button) {
+            using B = ShopButton;
+            WindowBuilder<B> c(button);
+            c.button("", &B::Click);
+            c.image("BtnPic", &B::BtnPic);
+            c.label("ShopName", &B::ShopName);
+            c.object("NewTip", &B::NewTip).setActive(false);
+            TweenPosition& slide = Tween<TweenPosition>(button, 0.3f);
+            slide.to = {-800.0f, 0.0f, 0.0f};
+            c.bind(&B::TweenP, slide);
+        },
+        &W::ShopButtonTemplate);
 }
 
 // --- ShopButton
@@ -87,20 +88,13 @@ void ShopButton::SlideOut(float delayTime) {
 
 void ShopMainWnd::start() {
     transform().setLocalScale({1.0f, 1.0f, 1.0f});
-    m_Escape.Push([self = Ref<ShopMainWnd>(this)] {
-        if (self) self->ClickHome();
-    });
-    Ref<ShopMainWnd> self(this);
-    auto rest = [self] {
-        if (self) self->DispersionGuideEnd();
-    };
+    m_Escape.Push(Kit::Bound(*this, &ShopMainWnd::ClickHome));
+    auto rest = Kit::Bound(*this, &ShopMainWnd::DispersionGuideEnd);
     if (RunDispersionGuide)
         RunDispersionGuide(GameCore::GuideSystem::DispersionGroup::Shop, rest);
     else
         rest();
 }
-
-void ShopMainWnd::onDestroy() { m_Escape.Remove(); }
 
 void ShopMainWnd::DispersionGuideEnd() {
     if (BGM && GData::Sound) GData::Sound->PlayBgm(BGM, true);
@@ -110,16 +104,13 @@ void ShopMainWnd::DispersionGuideEnd() {
 
 void ShopMainWnd::CreateButtons() {
     if (!ShopButtonTemplate) return;
-    Ref<ShopMainWnd> self(this);
     for (const ShopSetting* shop : GData::Get<ShopManager>().GetOpenShop()) {
         ShopButton& button =
             ComponentExtension::Duplicate(*ShopButtonTemplate, ShopButtonParent ? ShopButtonParent.get() : &sceneObject(), false);
         // Named by place, as the other lists name their cells, so a path can tell them apart.
         button.sceneObject().setName("ShopButton" + std::to_string(ShopButtons.size()));
         button.ShopXml = shop;
-        button.ClickAciton = [self](const ShopSetting* chosen) {
-            if (self) self->OpenShop(chosen);
-        };
+        button.ClickAciton = Kit::Bound(*this, &ShopMainWnd::OpenShop);
         button.sceneObject().setActive(true);
         ShopButtons.emplace_back(&button);
     }
@@ -136,35 +127,29 @@ void ShopMainWnd::OpenShop(const ShopSetting* shop) {
         return;
     }
     if (shop->Id == shops.PointShopId) {
-        Ref<ShopMainWnd> self(this);
-        MainScreen::IntoChangeMask(
-            [self] {
-                if (!self) return;
-                auto end = [self](const std::string& failureReason) {
-                    if (self) self->PurchaserInitializeEnd(failureReason);
-                };
-                if (PurchaserStart)
-                    PurchaserStart(end);
-                else
-                    end("no store service");
-            },
-            ChangeMask::MaskType::LOADING, false);
+        MainScreen::IntoChangeMask(Kit::Bound(*this,
+                                              [](ShopMainWnd& w) {
+                                                  auto end = Kit::Bound(w, &ShopMainWnd::PurchaserInitializeEnd);
+                                                  if (PurchaserStart)
+                                                      PurchaserStart(end);
+                                                  else
+                                                      end("no store service");
+                                              }),
+                                   ChangeMask::MaskType::LOADING, false);
         return;
     }
     startRoutine(OpenShopInternal());
 }
 
 void ShopMainWnd::PurchaserInitializeEnd(const std::string& failureReason) {
-    Ref<ShopMainWnd> self(this);
-    MainScreen::OutChangeMask([self, failureReason] {
-        if (!self) return;
-        self->ClickLock = false;
+    MainScreen::OutChangeMask(Kit::Bound(*this, [failureReason](ShopMainWnd& w) {
+        w.ClickLock = false;
         if (!failureReason.empty()) {
             AlertWnd::Create(StoreFailedText, 0u);
             return;
         }
-        self->startRoutine(self->OpenShopInternal());
-    });
+        w.startRoutine(w.OpenShopInternal());
+    }));
 }
 
 Routine ShopMainWnd::OpenShopInternal() {
@@ -197,29 +182,25 @@ Routine ShopMainWnd::OpenShopInternal() {
     };
     while (playing()) co_await NextFrame{};
     m_Escape.Remove();
-    Ref<ShopMainWnd> self(this);
-    MainScreen::IntoChangeMask(
-        [self] {
-            if (!self) return;
-            auto open = self->OpenShopAction;
-            const ShopSetting* shop = self->SelectShopXml;
-            destroy(&self->sceneObject());
-            if (open) open(shop);
-        },
-        ChangeMask::MaskType::LOADING, true);
+    MainScreen::IntoChangeMask(Kit::Bound(*this,
+                                          [](ShopMainWnd& w) {
+                                              auto open = w.OpenShopAction;
+                                              const ShopSetting* shop = w.SelectShopXml;
+                                              destroy(&w.sceneObject());
+                                              if (open) open(shop);
+                                          }),
+                               ChangeMask::MaskType::LOADING, true);
 }
 
 void ShopMainWnd::ClickHome() {
     if (ClickLock) return;
     ClickLock = true;
     m_Escape.Remove();
-    Ref<ShopMainWnd> self(this);
-    MainScreen::IntoChangeMask(
-        [self] {
-            if (!self) return;
-            auto home = self->HomeAction;
-            destroy(&self->sceneObject());
-            if (home) home();
-        },
-        ChangeMask::MaskType::LOADING, true);
+    MainScreen::IntoChangeMask(Kit::Bound(*this,
+                                          [](ShopMainWnd& w) {
+                                              auto home = w.HomeAction;
+                                              destroy(&w.sceneObject());
+                                              if (home) home();
+                                          }),
+                               ChangeMask::MaskType::LOADING, true);
 }

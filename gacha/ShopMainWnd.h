@@ -16,9 +16,9 @@
 #include "engine/Scene/Object.h"
 #include "engine/UI/Image.h"
 #include "engine/UI/Label.h"
-#include "gacha/EscapeEntry.h"
 #include "gamecore/GuideSystem/GuideEnumerations.h"
 #include "gamecore/ShopSystem/ShopSetting.h"
+#include "ui/Escape/EscapeEntry.h"
 #include "ui/Tweens/TweenPosition.h"
 #include "ui/Tweens/TweenScale.h"
 
@@ -75,7 +75,6 @@ public:
 
 protected:
     void start() override;
-    void onDestroy() override;
 
 private:
     void DispersionGuideEnd();

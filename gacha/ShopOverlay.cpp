@@ -9,6 +9,7 @@
 #include "ui/Extensions/ComponentExtension.h"
 #include "ui/Extensions/WindowLoader.h"
 #include "ui/Extensions/WindowPath.h"
+#include "ui/Kit/Bound.h"
 #include "ui/UIHost.h"
 
 using namespace Velmo::Engine;
@@ -19,14 +20,8 @@ namespace {
 
 void BuildShopOverlay(SceneObject& root) {
     WindowBuilder<ShopOverlay> b(root);
-    SceneObject& list = b.object("Templates/ShopMainWnd");
-    BuildShopMainWnd(list);
-    list.setActive(false);
-    b.bind(&ShopOverlay::ShopMainWndTemplate, *list.getComponent<ShopMainWnd>());
-    SceneObject& shop = b.object("Templates/ShopWnd");
-    BuildShopWnd(shop);
-    shop.setActive(false);
-    b.bind(&ShopOverlay::ShopWndTemplate, *shop.getComponent<ShopWnd>());
+    b.bindTemplate("Templates/ShopMainWnd", BuildShopMainWnd, &ShopOverlay::ShopMainWndTemplate);
+    b.bindTemplate("Templates/ShopWnd", BuildShopWnd, &ShopOverlay::ShopWndTemplate);
     root.setActive(false);
 }
 
@@ -62,23 +57,15 @@ void ShopOverlay::start() {
 void ShopOverlay::CreateShopMainWnd() {
     if (!ShopMainWndTemplate) return;
     ShopMainWnd& list = ComponentExtension::Duplicate(*ShopMainWndTemplate, &sceneObject(), false);
-    Ref<ShopOverlay> self(this);
-    list.OpenShopAction = [self](const ShopSetting* shop) {
-        if (self) self->OpenShop(shop);
-    };
-    list.HomeAction = [self] {
-        if (self) self->BackToMainWnd();
-    };
+    list.OpenShopAction = Kit::Bound(*this, &ShopOverlay::OpenShop);
+    list.HomeAction = Kit::Bound(*this, &ShopOverlay::BackToMainWnd);
     list.sceneObject().setActive(true);
 }
 
 void ShopOverlay::OpenShop(const ShopSetting* shop) {
     const ShopManager& shops = GData::Get<ShopManager>();
     if (!shop || shop->Id == shops.APRestoreShopId) return;
-    Ref<ShopOverlay> self(this);
-    auto back = [self] {
-        if (self) self->FromShopWndBack();
-    };
+    auto back = Kit::Bound(*this, &ShopOverlay::FromShopWndBack);
     if (shop->Id == shops.PointShopId) {
         if (BuyPointWnd) BuyPointWnd(sceneObject(), shop, back);
         return;
@@ -87,12 +74,8 @@ void ShopOverlay::OpenShop(const ShopSetting* shop) {
     ShopWnd& wnd = ComponentExtension::Duplicate(*ShopWndTemplate, &sceneObject(), false);
     wnd.ShopXml = shop;
     wnd.BackAction = back;
-    wnd.StartBattleCloseAction = [self] {
-        if (self) self->DestroyAndReleaseSource();
-    };
-    wnd.OpenHeroItemAction = [self](bool open) {
-        if (self) self->OpenHeroItemWnd(open);
-    };
+    wnd.StartBattleCloseAction = Kit::Bound(*this, &ShopOverlay::DestroyAndReleaseSource);
+    wnd.OpenHeroItemAction = Kit::Bound(*this, &ShopOverlay::OpenHeroItemWnd);
     wnd.sceneObject().setActive(true);
 }
 
@@ -119,10 +102,9 @@ void ShopOverlay::DestroyAndReleaseSource() {
 }
 
 void ShopOverlay::BackToMainWnd() {
-    Ref<ShopOverlay> self(this);
     MainScreen::IntoChangeMask(
-        [self] {
-            if (self) self->DestroyAndReleaseSource();
+        [release = Kit::Bound(*this, &ShopOverlay::DestroyAndReleaseSource)]() mutable {
+            release();
             MainScreen::OpenMainWnd();
         },
         ChangeMask::MaskType::LOADING, true);

@@ -82,13 +82,8 @@ void ShopProtocolHandle::ApplyBuyResult(const BuyReply& message) {
     if (!gone.empty()) items.DeleteItem(std::span<const GameCore::ItemSystem::ItemBase::ItemPtr>(gone));
 }
 
+// The purchase's request has lifted its mask as the reply arrived.
 void ShopProtocolHandle::Handle(const BuyReply& message) {
-    auto reply = std::make_shared<BuyReply>(message);
-    auto handle = [reply] {
-        ApplyBuyResult(*reply);
-        BuyShopItemAction().Raise(*reply);
-    };
-    // Without the shell's hub there is no mask to wait for.
-    if (MainScreen::Instance()) MainScreen::OutChangeMask(handle);
-    else handle();
+    ApplyBuyResult(message);
+    BuyShopItemAction().Raise(message);
 }

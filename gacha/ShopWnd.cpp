@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "app/GData.h"
-#include "app/Network/Network.h"
 #include "app/Screens/MainScreen.h"
 #include "app/Sound/SoundManager.h"
 #include "engine/Assets/AssetCatalogue.h"
@@ -23,11 +22,11 @@
 #include "heroes/HeroManager.h"
 #include "heroes/HeroWnd.h"
 #include "ui/Dialogs/AlertWnd.h"
-#include "ui/Escape/EscapeManager.h"
 #include "ui/Extensions/ComponentExtension.h"
 #include "ui/Extensions/ListReload.h"
 #include "ui/Items/ItemKit.h"
 #include "ui/Items/TreasureInfoWnd.h"
+#include "ui/Kit/Bound.h"
 #include "ui/Rewards/MultiGetItem.h"
 #include "ui/Rewards/SingleGetItem.h"
 #include "ui/UIHost.h"
@@ -65,25 +64,18 @@ void BuildShopWnd(SceneObject& root) {
     SceneObject& row = b.object("Templates/MultiShopItem");
     BuildMultiShopItem(row);
     BuildShopListTemplates(b, list, row);
-    SceneObject& unit = b.object("Templates/SpendUnit");
-    {
-        WindowBuilder<SpendUnit> u(unit);
-        u.image("SpendIcon", &SpendUnit::SpendIcon);
-        u.label("SpendAmount", &SpendUnit::SpendAmount);
-        u.button("", &SpendUnit::ClickUnit);
-    }
-    unit.setActive(false);
-    b.bind(&W::SpendUnitTemplate, *unit.getComponent<SpendUnit>());
-    SceneObject& amount = b.object("Templates/BuyShopWnd");
-    BuildBuyShopWnd(amount);
-    b.bind(&W::BuyShopWndTemplate, *amount.getComponent<::BuyShopWnd>());
-    SceneObject& check = b.object("Templates/BuyCheckWnd");
-    BuildBuyCheckWnd(check);
-    b.bind(&W::BuyCheckWndTemplate, *check.getComponent<::BuyCheckWnd>());
-    SceneObject& treasure = b.object("Templates/BuyTreasureWnd");
-    BuildBuyTreasureWnd(treasure);
-    treasure.setActive(false);
-    b.bind(&W::BuyTreasureWndTemplate, *treasure.getComponent<::BuyTreasureWnd>());
+    b.bindTemplate(
+        "Templates/SpendUnit",
+        [](SceneObject& unit) {
+            WindowBuilder<SpendUnit> u(unit);
+            u.image("SpendIcon", &SpendUnit::SpendIcon);
+            u.label("SpendAmount", &SpendUnit::SpendAmount);
+            u.button("", &SpendUnit::ClickUnit);
+        },
+        &W::SpendUnitTemplate);
+    b.bindTemplate("Templates/BuyShopWnd", BuildBuyShopWnd, &W::BuyShopWndTemplate);
+    b.bindTemplate("Templates/BuyCheckWnd", BuildBuyCheckWnd, &W::BuyCheckWndTemplate);
+    b.bindTemplate("Templates/BuyTreasureWnd", BuildBuyTreasureWnd, &W::BuyTreasureWndTemplate);
     Animator& heroAni = b.add<Animator>("Templates/ClickHeroBtnAni", &W::ClickHeroBtnAni);
     heroAni.addState({"main_icon_hero", 0.5f, false, {}});
     heroAni.sceneObject().setActive(false);
@@ -140,16 +132,9 @@ int ShopWnd::cellCount() const {
 void ShopWnd::fillCell(SceneObject& cell, int index) {
     MultiShopItem* row = cell.getComponent<MultiShopItem>();
     if (!row || index < 0) return;
-    Ref<ShopWnd> self(this);
-    row->ClickAction = [self](const ShopItemSetting* entry) {
-        if (self) self->ClickShop(entry);
-    };
-    row->RefreshShopAction = [self] {
-        if (self) self->RefreshShops();
-    };
-    row->LongPressAction = [self](const ItemSetting* item) {
-        if (self) self->LongPressShopItem(item);
-    };
+    row->ClickAction = Kit::Bound(*this, &ShopWnd::ClickShop);
+    row->RefreshShopAction = Kit::Bound(*this, &ShopWnd::RefreshShops);
+    row->LongPressAction = Kit::Bound(*this, &ShopWnd::LongPressShopItem);
     const size_t first = static_cast<size_t>(index) * MultiShopItem::CellNumber;
     if (first >= ShopItemXmls.size()) {
         row->SetData({});
@@ -173,37 +158,18 @@ void ShopWnd::start() {
     CreateSpendUnits();
     ReloadList(false);
     MainScreen::OutChangeMask();
-    Ref<ShopWnd> self(this);
-    m_BuySubscription = ShopProtocolHandle::BuyShopItemAction().Subscribe([self](const BuyReply& reply) {
-        if (self) self->BuyShopResult(reply);
-    });
+    m_Events.Listen(ShopProtocolHandle::BuyShopItemAction(), *this, &ShopWnd::BuyShopResult);
 }
 
-void ShopWnd::onEnable() {
-    m_Escape.Push([self = Ref<ShopWnd>(this)] {
-        if (self) self->ClickBack();
-    });
-}
+void ShopWnd::onEnable() { m_Escape.Push(Kit::Bound(*this, &ShopWnd::ClickBack)); }
 
 void ShopWnd::onDisable() { m_Escape.Remove(); }
-
-void ShopWnd::onDestroy() {
-    m_Escape.Remove();
-    // Gone during the hero button's animation: the back key it locked is freed.
-    if (ButtonIsAni)
-        if (EscapeManager* escape = UIHost::EscapeStack()) escape->Lock = false;
-    if (m_BuySubscription) ShopProtocolHandle::BuyShopItemAction().Unsubscribe(m_BuySubscription);
-    m_BuySubscription = 0;
-}
 
 void ShopWnd::CreateTabs() {
     const auto tabs = ShopXml ? OpenTabs(ShopXml->Id) : std::vector<const ShopTabSetting*>{};
     SelectShopTabXml = tabs.empty() ? nullptr : tabs.back();
-    Ref<ShopWnd> self(this);
     ShopTabs = ShopTab::CreateStrip(sceneObject(), ShopTabParent.get(), ShopTabTemplate.get(), tabs, SelectShopTabXml,
-                                    [self](const ShopTabSetting* clicked) {
-                                        if (self) self->ClickShopTab(clicked);
-                                    });
+                                    Kit::Bound(*this, &ShopWnd::ClickShopTab));
 }
 
 void ShopWnd::SelectShopItems() { ShopItemXmls = SelectShopTabXml ? TabEntries(SelectShopTabXml->Id) : std::vector<const ShopItemSetting*>{}; }
@@ -331,10 +297,7 @@ void ShopWnd::ClickBuy() {
                          UIHost::GetString(AlertWnd::DefaultButtonId));
         return;
     }
-    Ref<ShopWnd> self(this);
-    const auto ok = [self](uint32_t amount) {
-        if (self) self->SelectAmountOK(amount);
-    };
+    const auto ok = Kit::Bound(*this, &ShopWnd::SelectAmountOK);
     const ItemSetting* row = ShopExtensions::ItemRow(entry->Parameter1);
     if (row && ItemExtensions::IsTreasure(*row)) {
         // Each treasure dialog closes by destroying itself, so a fresh copy is made for each box.
@@ -367,9 +330,7 @@ void ShopWnd::SelectAmountOK(uint32_t amount) {
     auto send = std::make_shared<C2M_BuyShopProduct>();
     send->ShopId = entry->Id;
     send->BuyAmount = amount;
-    MainScreen::IntoChangeMask(
-        [send] { Network::SendProtocol<M2C_BuyShopProduct>(send, [] { MainScreen::OutChangeMask(); }, SendTimeout); },
-        ChangeMask::MaskType::CONNECTING, false);
+    m_Buy.Send<M2C_BuyShopProduct>(send, {.Blur = false, .WhenCovered = true});
 }
 
 void ShopWnd::BuyShopResult(const BuyReply& reply) {
@@ -395,18 +356,15 @@ void ShopWnd::ShowReceived(std::shared_ptr<const BuyReply> reply) {
     std::vector<std::shared_ptr<const ShowCardHeroInfo>> heroes;
     for (const auto& result : reply->ItemSwitchHeros)
         if (result) heroes.push_back(std::make_shared<ShowCardHeroInfo>(result));
-    Ref<ShopWnd> self(this);
-    MainScreen::IntoChangeMask(
-        [self, heroes = std::move(heroes), items = std::move(items)]() mutable {
-            if (!self) return;
-            if (self->OpenHeroItemAction) self->OpenHeroItemAction(true);
-            SceneObject* canvas = GData::MainCanvas.get();
-            if (!canvas) return;
-            MainScreen::OpenItemGetHero(*canvas, std::move(heroes), items, [self](std::vector<GetItemPtr> got) {
-                if (self) self->OpenGetItemWnd(std::move(got));
-            });
-        },
-        ChangeMask::MaskType::LOADING, true);
+    MainScreen::IntoChangeMask(Kit::Bound(*this,
+                                          [heroes = std::move(heroes), items = std::move(items)](ShopWnd& w) mutable {
+                                              if (w.OpenHeroItemAction) w.OpenHeroItemAction(true);
+                                              SceneObject* canvas = GData::MainCanvas.get();
+                                              if (!canvas) return;
+                                              MainScreen::OpenItemGetHero(*canvas, std::move(heroes), items,
+                                                                          Kit::Bound(w, &ShopWnd::OpenGetItemWnd));
+                                          }),
+                               ChangeMask::MaskType::LOADING, true);
 }
 
 Routine ShopWnd::OpenBoxRoutine(std::shared_ptr<const BuyReply> reply) {
@@ -469,7 +427,7 @@ void ShopWnd::ClickHeroBtn() {
 Routine ShopWnd::ClickHeroBtnRoutine() {
     ButtonIsAni = true;
     ClickLock = true;
-    if (EscapeManager* escape = UIHost::EscapeStack()) escape->Lock = true;
+    m_HeroBtnLock.Hold();
     if (HeroBtnIcon) HeroBtnIcon->sceneObject().setActive(false);
     Animator* ani = nullptr;
     if (ClickHeroBtnAni && HeroBtnIcon) {
@@ -479,29 +437,24 @@ Routine ShopWnd::ClickHeroBtnRoutine() {
     }
     Ref<Animator> aniRef(ani);
     co_await WaitForSeconds{0.5f};
-    Ref<ShopWnd> self(this);
-    MainScreen::IntoChangeMask(
-        [self, aniRef] {
-            if (!self) return;
-            self->ClickLock = false;
-            self->sceneObject().setActive(false);
-            HeroWndInfo info;
-            info.StartTabType = HeroWndInfo::TabType::ATTRIBUTE;
-            info.BackAction = [self] {
-                if (!self) return;
-                self->sceneObject().setActive(true);
-                MainScreen::OutChangeMask();
-            };
-            info.StartBattleAction = [self] {
-                if (self) self->SourceBattleCloseWnd();
-            };
-            MainScreen::OpenHeroWnd(info);
-            self->ButtonIsAni = false;
-            if (self->HeroBtnIcon) self->HeroBtnIcon->sceneObject().setActive(true);
-            if (aniRef) destroy(&aniRef->sceneObject());
-            if (EscapeManager* escape = UIHost::EscapeStack()) escape->Lock = false;
-        },
-        ChangeMask::MaskType::LOADING, true);
+    MainScreen::IntoChangeMask(Kit::Bound(*this,
+                                          [aniRef](ShopWnd& w) {
+                                              w.ClickLock = false;
+                                              w.sceneObject().setActive(false);
+                                              HeroWndInfo info;
+                                              info.StartTabType = HeroWndInfo::TabType::ATTRIBUTE;
+                                              info.BackAction = Kit::Bound(w, [](ShopWnd& shop) {
+                                                  shop.sceneObject().setActive(true);
+                                                  MainScreen::OutChangeMask();
+                                              });
+                                              info.StartBattleAction = Kit::Bound(w, &ShopWnd::SourceBattleCloseWnd);
+                                              MainScreen::OpenHeroWnd(info);
+                                              w.ButtonIsAni = false;
+                                              if (w.HeroBtnIcon) w.HeroBtnIcon->sceneObject().setActive(true);
+                                              if (aniRef) destroy(&aniRef->sceneObject());
+                                              w.m_HeroBtnLock.Release();
+                                          }),
+                               ChangeMask::MaskType::LOADING, true);
 }
 
 void ShopWnd::ReleaseSprites() {
@@ -512,17 +465,15 @@ void ShopWnd::ReleaseSprites() {
 void ShopWnd::ClickBack() {
     if (ClickLock) return;
     ClickLock = true;
-    Ref<ShopWnd> self(this);
-    MainScreen::IntoChangeMask(
-        [self] {
-            if (!self) return;
-            auto back = self->BackAction;
-            destroy(&self->sceneObject());
-            self->ReleaseSprites();
-            UIHost::FreeUnusedAssets();
-            if (back) back();
-        },
-        ChangeMask::MaskType::LOADING, true);
+    MainScreen::IntoChangeMask(Kit::Bound(*this,
+                                          [](ShopWnd& w) {
+                                              auto back = w.BackAction;
+                                              destroy(&w.sceneObject());
+                                              w.ReleaseSprites();
+                                              UIHost::FreeUnusedAssets();
+                                              if (back) back();
+                                          }),
+                               ChangeMask::MaskType::LOADING, true);
 }
 
 void ShopWnd::SourceBattleCloseWnd() {

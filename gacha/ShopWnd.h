@@ -22,13 +22,16 @@
 #include "engine/UI/RecyclingList.h"
 #include "gacha/BuyShopWnd.h"
 #include "gacha/BuyTreasureWnd.h"
-#include "gacha/EscapeEntry.h"
 #include "gacha/ShopItem.h"
 #include "gacha/SpendUnit.h"
 #include "gamecore/QuestSystem/Protocols/Structure/QuestData.h"
 #include "gamecore/ShopSystem/Protocols/ShopProtocols.h"
 #include "gamecore/ShopSystem/ShopSetting.h"
 #include "platform/EventSource.h"
+#include "ui/Escape/EscapeEntry.h"
+#include "ui/Escape/EscapeLock.h"
+#include "ui/Kit/Request.h"
+#include "ui/Kit/Subscriptions.h"
 
 class HostCharacter;
 
@@ -45,7 +48,6 @@ public:
     static constexpr uint32_t MoneyName = 2328, PointName = 2329, ChargePointName = 2330, CrusadePointName = 2331;
     static constexpr float RowHeight = 140.0f;
     static constexpr float SpendUnitSpacing = -242.0f;
-    static constexpr float SendTimeout = 10.0f;
     // The box effect hands over to the popup at this share of its animation.
     static constexpr float OpenBoxHandOver = 0.6f;
 
@@ -108,7 +110,6 @@ protected:
     void start() override;
     void onEnable() override;
     void onDisable() override;
-    void onDestroy() override;
 
 private:
     void CreateTabs();
@@ -125,7 +126,10 @@ private:
     Velmo::Engine::Routine ClickHeroBtnRoutine();
 
     EscapeEntry m_Escape;
-    Velmo::Platform::SubscriptionId m_BuySubscription = 0;
+    // Held while the hero button animates on the way to the hero window.
+    EscapeLock m_HeroBtnLock;
+    Kit::Request m_Buy;
+    Kit::Subscriptions m_Events;
 };
 
 void BuildShopWnd(Velmo::Engine::SceneObject& root);

@@ -5,6 +5,7 @@
 #include "engine/UI/WindowBuilder.h"
 #include "heroes/HeroExtensions.h"
 #include "ui/Extensions/ComponentExtension.h"
+#include "ui/Kit/Bound.h"
 
 using namespace Velmo::Engine;
 
@@ -41,9 +42,7 @@ void ShowCardHero::SetData(std::shared_ptr<const ShowCardHeroInfo> info) {
                                                       Vector3::zero(), false);
         icon.sceneObject().setActive(true);
         icon.SetData(std::make_shared<GameCore::HeroSystem::Protocols::Structure::DrawCardTransformItem>(*item));
-        icon.ClickAction = [self = Ref<ShowCardHero>(this)](ItemObj* obj) {
-            if (self) self->OpenItemInfo(obj);
-        };
+        icon.ClickAction = Kit::Bound(*this, &ShowCardHero::OpenItemInfo);
         TransformItem = &icon;
     }
 }
@@ -67,8 +66,5 @@ void BuildShowCardHero(SceneObject& root) {
     b.object("ExceedWord", &ShowCardHero::ExceedWord).setActive(false);
     b.image("ExceedWord/ExceedTimes", &ShowCardHero::ExceedTimes);
     b.button("OpenBtn", &ShowCardHero::OpenHeroWnd);
-    SceneObject& item = b.object("Templates/ItemObj");
-    BuildItemObj(item);
-    item.setActive(false);
-    b.bind(&ShowCardHero::ItemObjPrefab, *item.getComponent<ItemObj>());
+    b.bindTemplate("Templates/ItemObj", BuildItemObj, &ShowCardHero::ItemObjPrefab);
 }

@@ -273,11 +273,6 @@ void HeroWnd::ListenToReplies() {
             RefreshAfterReply(false, true, false);
             if (StyleWnd) (StyleWnd.get()->*callBack)();
         });
-    // The style tab's auto-equip and remove-all still raise their mask by hand; it goes here.
-    m_Events.Listen(H::HeroChangeEquipAction, [this] {
-        if (Panels[static_cast<size_t>(TabType::STYLE)] && Screen.OutChangeMask) Screen.OutChangeMask();
-        if (StyleWnd) StyleWnd->ChangeEquipReply();
-    });
 }
 
 void HeroWnd::RefreshAfterReply(bool reread, bool marks, bool header) {

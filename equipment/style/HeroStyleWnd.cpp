@@ -465,11 +465,6 @@ void HeroStyleWnd::HeroUnloadAllEquipCallBack() {
     if (m_HeroChangeCrystal && NowEquipCrystal) m_HeroChangeCrystal->SetData(NowHero, NowEquipCrystal->m_Target, IsStyleA);
 }
 
-void HeroStyleWnd::ChangeEquipReply() {
-    AutoEquip.Finish();
-    AllUnload.Finish();
-}
-
 // ---- auto-equip and remove-all
 
 void HeroStyleWnd::ClickAutoBtn() {

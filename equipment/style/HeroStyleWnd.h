@@ -90,8 +90,6 @@ public:
     void HeroAutoEquipCallBack();
     void HeroUnloadAllEquipCallBack();
     // Any auto-equip or remove-all reply, success or not; their arrival has ended the requests
-    // already, so this ends only one still in flight (the hero window calls it).
-    void ChangeEquipReply();
 
     void ClickAutoBtn();
     void ClickFocusBtn(int32_t target);

@@ -65,7 +65,6 @@ protected:
         show.Info = std::make_shared<DrawCardShowInfo>(reply.get());
         show.CloseAction = [this] { ++m_Closed; };
         GData::Get<DrawCardManager>().DrawBtnLock = true;
-        Escape().Lock = true;
         root.setActive(true);
         m_Clock.frames(1);
         return show;
@@ -99,6 +98,7 @@ TEST_F(DrawCardShowTest, NewHeroesAnimateEvenAfterASkipButExceedsOnlyBefore) {
     ASSERT_TRUE(show.DrawCardAnimation);
     EXPECT_TRUE(show.Lock);
     EXPECT_TRUE(GData::Get<DrawCardManager>().DrawBtnLock);
+    EXPECT_TRUE(Escape().Locked());
     // The first tap jumps to the animation's end, the second closes it.
     show.ClickAnimationMask();
     m_Clock.frames(5);
@@ -109,7 +109,7 @@ TEST_F(DrawCardShowTest, NewHeroesAnimateEvenAfterASkipButExceedsOnlyBefore) {
     // The end frees the draw buttons and the back key, and offers the close button.
     EXPECT_FALSE(show.Lock);
     EXPECT_FALSE(GData::Get<DrawCardManager>().DrawBtnLock);
-    EXPECT_FALSE(Escape().Lock);
+    EXPECT_FALSE(Escape().Locked());
     EXPECT_TRUE(show.CloseBtn->activeSelf());
     show.Close();
     m_Clock.frames(1);

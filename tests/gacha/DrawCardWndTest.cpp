@@ -16,6 +16,7 @@
 #include "gamecore/ParameterDefine.h"
 #include "tests/engine/LiveTree.h"
 #include "tests/gacha/DrawFixture.h"
+#include "ui/Kit/Request.h"
 
 namespace Velmo::Testing {
 namespace {
@@ -128,7 +129,7 @@ TEST_F(DrawCardWndTest, AConfirmedDrawSendsThePoolAndEntryAndLocksUntilTheReply)
     EXPECT_EQ(sent.DrawCardId, 1);
     EXPECT_EQ(sent.ShopId, MoneyShop);
     EXPECT_TRUE(GData::Get<DrawCardManager>().DrawBtnLock);
-    EXPECT_TRUE(Escape().Lock);
+    EXPECT_TRUE(Escape().Locked());
     // A second tap while the request is out does nothing.
     wnd.SendDrawCard(DrawCardType::ONE_DRAW, Shop(MoneyShop));
     m_Clock.frames(3);
@@ -169,15 +170,17 @@ TEST_F(DrawCardWndTest, EveryDrawReplyFreesTheScreen) {
         const size_t before = Sent<C2M_DrawCard>().size();
         for (int i = 0; i < 20 && Sent<C2M_DrawCard>().size() == before; ++i) m_Clock.frames(1);
         m_Clock.frames(3);
-        EXPECT_TRUE(Escape().Lock);
+        EXPECT_TRUE(Escape().Locked());
         EXPECT_EQ(wnd.MainPart->activeSelf(), !c.Again);
 
+        // As the network does: the reply ends the request, then its handler runs.
+        Kit::Request::Arrived(M2C_DrawCard::StaticType());
         m_Draws.Handle(*Reply(c.Result, c.Cards));
         m_Clock.frames(10);
         EXPECT_FALSE(pools.DrawBtnLock);
         EXPECT_EQ(wnd.MainPart->activeSelf(), c.BodyShown);
         if (c.BodyShown) {
-            EXPECT_FALSE(Escape().Lock);
+            EXPECT_FALSE(Escape().Locked());
             EXPECT_FALSE(MaskUp());
         }
         EXPECT_EQ(AlertBody(), c.Alert);
@@ -189,7 +192,6 @@ TEST_F(DrawCardWndTest, EveryDrawReplyFreesTheScreen) {
         for (DrawCardShow* show : GData::MainCanvas->getComponentsInChildren<DrawCardShow>(true))
             m_Scene.destroy(show->sceneObject());
         m_Clock.frames(2);
-        Escape().Lock = false;
     }
 }
 

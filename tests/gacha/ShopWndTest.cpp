@@ -290,7 +290,7 @@ TEST_F(ShopWndTest, TheHeroButtonHidesTheShopUntilTheHeroWindowGoesBack) {
     w.ClickHeroBtn();
     m_Clock.frames(1);
     EXPECT_TRUE(w.ButtonIsAni);
-    EXPECT_TRUE(Escape().Lock);
+    EXPECT_TRUE(Escape().Locked());
     EXPECT_FALSE(w.HeroBtnIcon->sceneObject().activeSelf());
     w.ClickBack();  // locked while the button animates
     m_Clock.advance(1.5f);
@@ -298,7 +298,7 @@ TEST_F(ShopWndTest, TheHeroButtonHidesTheShopUntilTheHeroWindowGoesBack) {
     EXPECT_EQ(opened->StartTabType, HeroWndInfo::TabType::ATTRIBUTE);
     EXPECT_FALSE(w.sceneObject().activeSelf());
     EXPECT_FALSE(w.ButtonIsAni);
-    EXPECT_FALSE(Escape().Lock);
+    EXPECT_FALSE(Escape().Locked());
     EXPECT_TRUE(w.HeroBtnIcon->sceneObject().activeSelf());
     EXPECT_EQ(Escape().ActionStack.size(), before - 1);
     EXPECT_EQ(m_Backs, 0);

@@ -475,9 +475,11 @@ TEST_F(HeroWndTest, TheStyleTabShowsTheOpenStyleAndTakesTheSwitchAndTheEquipRepl
               "Guard badge");
 
     // A remove-all reply: every reply frees the tab to send again, a success redraws it.
-    wnd.StyleWnd->IsAllUnload = true;
+    ASSERT_TRUE(wnd.StyleWnd->AllUnload.Send<GameCore::HeroSystem::Protocols::M2C_HeroUnloadAllEquip>(
+        std::make_shared<GameCore::HeroSystem::Protocols::C2M_HeroUnloadAllEquip>()));
+    Kit::Request::Arrived(GameCore::HeroSystem::Protocols::M2C_HeroUnloadAllEquip::StaticType());
     HeroProtocolHandle::HeroChangeEquipAction.Raise();
-    EXPECT_FALSE(wnd.StyleWnd->IsAllUnload);
+    EXPECT_FALSE(wnd.StyleWnd->AllUnload.Pending());
     auto off = std::make_shared<GameCore::ItemSystem::Protocols::Structure::ItemData>(*worn);
     off->EquipHero = Guid();
     off->EquipPosition = 0;
