@@ -360,7 +360,7 @@ void BuildAreaStageWnd(SceneObject& root) {
     auto& zoom = b.add<Velmo::UI::TweenScale>("AreaStagePic", &W::AreaStagePicTweenS);
     zoom.from = {0.3f, 0.3f, 1.0f};
     zoom.duration = 0.3f;
-    b.object("AreaStagePic").addComponent<CanvasGroup>();
+    b.part("AreaStagePic").addComponent<CanvasGroup>();
     auto& bannerFade = b.add<Velmo::UI::TweenAlpha>("AreaStagePic", &W::AreaStagePicTweenA);
     bannerFade.from = 0.0f;
     bannerFade.duration = 0.2f;
@@ -379,8 +379,8 @@ void BuildAreaStageWnd(SceneObject& root) {
     name.duration = 0.3f;
     b.add<ScrollRect>("Other/Scroll", &W::ScrollBar);
     // The stage list: a band of the window whose rows stack from its top.
-    b.object("Other/Scroll").transform().setSize({900.0f, 480.0f});
-    b.object("Other/Scroll").transform().setLocalPosition({100.0f, -60.0f, 0.0f});
+    b.part("Other/Scroll").transform().setSize({900.0f, 480.0f});
+    b.part("Other/Scroll").transform().setLocalPosition({100.0f, -60.0f, 0.0f});
     b.object("Other/Scroll/StageParent", &W::StageParent);
     auto& rows = b.add<GridLayout>("Other/Scroll/StageParent");
     rows.cellSize = {900.0f, 130.0f};

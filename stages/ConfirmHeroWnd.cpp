@@ -7,9 +7,8 @@
 #include "engine/UI/WindowBuilder.h"
 #include "gamecore/GameSettingContext.h"
 #include "gamecore/HeroSystem/HeroSetting.h"
-#include "ui/Escape/EscapeManager.h"
 #include "ui/Extensions/WindowPath.h"
-#include "ui/UIHost.h"
+#include "ui/Kit/Bound.h"
 
 using namespace Velmo::Engine;
 
@@ -57,12 +56,7 @@ void ConfirmHeroWnd::SetData(const std::vector<HeroPtr>& heros) {
         }
     }
     // The back key answers as cancel, so the card that waits on it is freed either way.
-    if (EscapeManager* escape = UIHost::EscapeStack(); escape && !m_EscapePushed) {
-        m_EscapeDepth = escape->ActionStack.size();
-        m_EscapePushed = true;
-        Ref<ConfirmHeroWnd> self(this);
-        escape->SetEvent([self] { if (self) self->ClickCancelBtn(); });
-    }
+    if (!m_Escape.Pushed()) m_Escape.Push(Kit::Bound(*this, &ConfirmHeroWnd::ClickCancelBtn));
 }
 
 void ConfirmHeroWnd::ClickOKBtn() {
@@ -80,27 +74,24 @@ void ConfirmHeroWnd::ClickCancelBtn() {
 void ConfirmHeroWnd::Close() {
     OKAction = nullptr;
     CancelAction = nullptr;
-    onDestroy();
+    m_Escape.Remove();
     destroy(&sceneObject());
-}
-
-void ConfirmHeroWnd::onDestroy() {
-    if (!m_EscapePushed) return;
-    m_EscapePushed = false;
-    EscapeManager* escape = UIHost::EscapeStack();
-    if (escape && escape->ActionStack.size() > m_EscapeDepth) escape->ActionStack.resize(m_EscapeDepth);
 }
 
 void BuildConfirmHeroWnd(SceneObject& root) {
     WindowBuilder<ConfirmHeroWnd> b(root);
     b.object("Panel/HeroParent", &ConfirmHeroWnd::HeroParent);
-    SceneObject& entry = b.object("Templates/ConfirmHero");
-    {
-        WindowBuilder<ConfirmHero> e(entry);
-        e.image("HeroPic", &ConfirmHero::HeroPic);
-    }
-    b.bind(&ConfirmHeroWnd::ConfirmHeroPrefab, *entry.getComponent<ConfirmHero>());
-    b.object("Templates").setActive(false);
+    // Its parent is hidden too; copies are shown one by one.
+    b.bindTemplate(
+         "Templates/ConfirmHero",
+         [](SceneObject& entry) {
+             WindowBuilder<ConfirmHero> e(entry);
+             e.image("HeroPic", &ConfirmHero::HeroPic);
+         },
+         &ConfirmHeroWnd::ConfirmHeroPrefab)
+        .sceneObject()
+        .setActive(true);
+    b.part("Templates").setActive(false);
     b.button("Panel/OKBtn", &ConfirmHeroWnd::ClickOKBtn);
     b.button("Panel/CancelBtn", &ConfirmHeroWnd::ClickCancelBtn);
     root.setActive(false);

@@ -13,6 +13,7 @@
 #include "engine/Scene/Object.h"
 #include "engine/UI/Image.h"
 #include "gamecore/HeroSystem/Protocols/Structure/HeroData.h"
+#include "ui/Escape/EscapeEntry.h"
 
 class ConfirmHero : public Velmo::Engine::Component {
 public:
@@ -45,14 +46,10 @@ public:
     void ClickOKBtn();
     void ClickCancelBtn();
 
-protected:
-    void onDestroy() override;
-
 private:
     void Close();
 
-    std::size_t m_EscapeDepth = 0;
-    bool m_EscapePushed = false;
+    EscapeEntry m_Escape;
 };
 
 void BuildConfirmHeroWnd(Velmo::Engine::SceneObject& root);

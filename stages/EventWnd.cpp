@@ -11,6 +11,7 @@
 #include "ui/Extensions/ComponentExtension.h"
 #include "ui/Extensions/WindowLoader.h"
 #include "ui/Extensions/WindowPath.h"
+#include "ui/Kit/Bound.h"
 
 using namespace Velmo::Engine;
 using Velmo::UI::TweenAlpha;
@@ -66,10 +67,7 @@ Routine EventWnd::StartUp() {
     transform().setLocalScale(Vector3::one());
     if (DropItemWndPrefab) {
         ::DropItemWnd& list = ComponentExtension::Duplicate(*DropItemWndPrefab, &sceneObject(), false);
-        Ref<EventWnd> self(this);
-        list.BackAction = [self] {
-            if (EventWnd* wnd = self.get()) SetActive(wnd->Chicken, true);
-        };
+        list.BackAction = Kit::Bound(*this, [](EventWnd& wnd) { SetActive(wnd.Chicken, true); });
         list.sceneObject().setActive(true);
         DropItemWnd = &list;
     }
@@ -93,10 +91,7 @@ void EventWnd::Initialize() {
 }
 
 void EventWnd::PushBack() {
-    Ref<EventWnd> self(this);
-    m_Escape.Push([self] {
-        if (EventWnd* wnd = self.get()) wnd->ClickBack();
-    });
+    m_Escape.Push(Kit::Bound(*this, &EventWnd::ClickBack));
 }
 
 void EventWnd::ShowFrame() {
@@ -179,14 +174,11 @@ Routine EventWnd::UpdateEventEntry() {
     const std::vector<EventInfo> events = StageStore().GetOpenEvents();
     if (events.empty() || !EventEntryPrefab) co_return;
     ScrollToTop(EventEntryScrollBar);
-    Ref<EventWnd> self(this);
     for (size_t i = 0; i < events.size(); ++i) {
         EventEntry& made = ComponentExtension::Duplicate(*EventEntryPrefab, EventEntryParent ? EventEntryParent.get()
                                                                                              : &sceneObject(),
                                                          false);
-        made.ClickAction = [self](const EventInfo& info) {
-            if (EventWnd* wnd = self.get()) wnd->ClickEventEntry(info);
-        };
+        made.ClickAction = Kit::Bound(*this, &EventWnd::ClickEventEntry);
         made.Info = events[i];
         made.sceneObject().setActive(true);
         Ref<EventEntry> entry(&made);
@@ -234,18 +226,11 @@ Routine EventWnd::UpdateStageInternal() {
     const auto next = std::find_if(stages->begin(), stages->end(), [](const StageManager::StageRow& row) {
         return row->Type == StageType::EVENT || row->Type == StageType::EVENT_STORY;
     });
-    Ref<EventWnd> self(this);
     for (size_t i = 0; i < stages->size(); ++i) {
         ::Stage& made = ComponentExtension::Duplicate(*StagePrefab, StageParent ? StageParent.get() : &sceneObject(), false);
-        made.ClickAction = [self](const StageSetting* xml) {
-            if (EventWnd* wnd = self.get()) wnd->ClickStage(xml);
-        };
-        made.DropItemAction = [self](::Stage* row) {
-            if (EventWnd* wnd = self.get()) wnd->OpenDropItem(row);
-        };
-        made.FastPassAction = [self](const StageSetting* xml) {
-            if (EventWnd* wnd = self.get()) wnd->ClickFastPass(xml);
-        };
+        made.ClickAction = Kit::Bound(*this, &EventWnd::ClickStage);
+        made.DropItemAction = Kit::Bound(*this, &EventWnd::OpenDropItem);
+        made.FastPassAction = Kit::Bound(*this, &EventWnd::ClickFastPass);
         made.Setting = (*stages)[i];
         made.sceneObject().setActive(true);
         Ref<::Stage> row(&made);
@@ -370,18 +355,9 @@ void BuildEventWnd(SceneObject& root) {
     b.add<Slider>("Other/StagePart/ScrollBar", &W::StageScrollBar);
     b.object("Other/StagePart/NoStageTip", &W::NoStageTip).setActive(false);
 
-    SceneObject& entry = b.object("Templates/EventEntry");
-    BuildEventEntry(entry);
-    entry.setActive(false);
-    b.bind(&W::EventEntryPrefab, *entry.getComponent<EventEntry>());
-    SceneObject& row = b.object("Templates/Stage");
-    BuildStage(row);
-    row.setActive(false);
-    b.bind(&W::StagePrefab, *row.getComponent<::Stage>());
-    SceneObject& drops = b.object("Templates/DropItemWnd");
-    BuildDropItemWnd(drops);
-    drops.setActive(false);
-    b.bind(&W::DropItemWndPrefab, *drops.getComponent<::DropItemWnd>());
+    b.bindTemplate("Templates/EventEntry", BuildEventEntry, &W::EventEntryPrefab);
+    b.bindTemplate("Templates/Stage", BuildStage, &W::StagePrefab);
+    b.bindTemplate("Templates/DropItemWnd", BuildDropItemWnd, &W::DropItemWndPrefab);
     root.setActive(false);
 }
 

@@ -23,6 +23,7 @@
 #include "stages/ExploreManager.h"
 #include "stages/SelectExploreHeroWnd.h"
 #include "ui/Dialogs/AlertWnd.h"
+#include "ui/Kit/Bound.h"
 #include "ui/Tweens/TweenAlpha.h"
 #include "ui/Tweens/TweenPosition.h"
 #include "ui/Tweens/TweenScale.h"
@@ -105,14 +106,13 @@ void ExploreObj::SetData(const GameCore::ExploreSystem::ExploreSetting* row, Sce
     const auto ids = row->ItemIds();
     const auto amounts = row->ItemAmounts();
     const auto probs = row->ItemProbs();
-    Ref<ExploreObj> self(this);
     for (size_t i = 0; i < GetItems.size() && i < ids.size(); ++i) {
         ExploreItem* icon = GetItems[i].get();
         if (!icon) continue;
-        icon->ClickAction = [self](ExploreItem&) { if (self) self->ClickObj(); };
-        icon->LongPressAction = [self](ExploreItem& item) {
-            if (self && self->OpenItemInfoAction) self->OpenItemInfoAction(item.ItemXml);
-        };
+        icon->ClickAction = Kit::Bound(*this, [](ExploreObj& card, ExploreItem&) { card.ClickObj(); });
+        icon->LongPressAction = Kit::Bound(*this, [](ExploreObj& card, ExploreItem& item) {
+            if (card.OpenItemInfoAction) card.OpenItemInfoAction(item.ItemXml);
+        });
         const bool shown = ids[i] != 0 && amounts[i] != 0;
         icon->sceneObject().setActive(shown);
         if (shown) icon->SetData(ids[i], probs[i]);
@@ -201,13 +201,12 @@ void ExploreObj::ClickObj() {
     if (StartBtn) StartBtn->setInteractable(true);
     SetStartGray(false);
     if (ExploreHeros.empty() && ExploreHeroUnitPrefab && HeroPart) {
-        Ref<ExploreObj> self(this);
         for (int i = 0; i < Slots; ++i) {
             ExploreHeroUnit& slot = scene()->instantiate(*ExploreHeroUnitPrefab, HeroPart.get());
             slot.sceneObject().setName("ExploreHeroUnit" + std::to_string(i));
             slot.transform().setLocalPosition({SlotX[i], 0.0f, 0.0f});
             slot.Target = i;
-            slot.ClickAction = [self](int target) { if (self) self->SelectHero(target); };
+            slot.ClickAction = Kit::Bound(*this, &ExploreObj::SelectHero);
             slot.sceneObject().setActive(true);
             ExploreHeros.emplace_back(&slot);
         }
@@ -262,10 +261,9 @@ void ExploreObj::MoveObj(bool isReverse) {
 
 void ExploreObj::SelectHero(int) {
     if (!m_SelectExploreHeroWnd && SelectHeroPart) {
-        Ref<ExploreObj> self(this);
         Routine create = SelectExploreHeroWnd::Create(
-            *SelectHeroPart, ChosenHeros(), [self](const std::vector<HeroPtr>& heros) { if (self) self->SelectHeroBack(heros); },
-            [self](SelectExploreHeroWnd& wnd) { if (self) self->m_SelectExploreHeroWnd = &wnd; });
+            *SelectHeroPart, ChosenHeros(), Kit::Bound(*this, &ExploreObj::SelectHeroBack),
+            Kit::Bound(*this, [](ExploreObj& card, SelectExploreHeroWnd& wnd) { card.m_SelectExploreHeroWnd = &wnd; }));
         startRoutine(std::move(create));
     }
     SetStartGray(ChosenHeros().empty());
@@ -305,11 +303,10 @@ void ExploreObj::ClickStartBtn() {
 }
 
 Routine ExploreObj::Confirm(std::vector<HeroPtr> inTeam) {
-    Ref<ExploreObj> self(this);
     // Declining, or a confirmation that cannot open, gives the button back.
-    auto cancel = [self] { if (self) self->ClickDelay = false; };
+    auto cancel = Kit::Bound(*this, [](ExploreObj& card) { card.ClickDelay = false; });
     bool opened = false;
-    Routine create = ConfirmHeroWnd::Create(*SelectHeroPart, std::move(inTeam), [self] { if (self) self->SendStartProtocol(); },
+    Routine create = ConfirmHeroWnd::Create(*SelectHeroPart, std::move(inTeam), Kit::Bound(*this, &ExploreObj::SendStartProtocol),
                                             cancel, [&opened](ConfirmHeroWnd&) { opened = true; });
     co_await std::move(create);
     if (!opened) ClickDelay = false;
@@ -345,17 +342,14 @@ void BuildExploreObj(SceneObject& root) {
     }
     b.object("BlackObj", &ExploreObj::BlackObj).setActive(false);
     b.add<CanvasGroup>("ExploreInfo").setAlpha(0.0f);
-    b.object("ExploreInfo").transform().setLocalPosition(PanelShut);
+    b.part("ExploreInfo").transform().setLocalPosition(PanelShut);
     b.add<TweenPosition>("ExploreInfo", &ExploreObj::ExploreInfoTweenP).setEnabled(false);
     b.add<TweenAlpha>("ExploreInfo", &ExploreObj::ExploreInfoTweenA).setEnabled(false);
     b.object("ExploreInfo/HeroPart", &ExploreObj::HeroPart);
     b.label("ExploreInfo/BigSuccessProb", &ExploreObj::BigSuccessProb, "0");
     b.button("ExploreInfo/StartBtn", &ExploreObj::ClickStartBtn, &ExploreObj::StartBtn).transform().setLocalScale(Vector3::zero());
-    b.bind(&ExploreObj::StartBtnPic, *b.object("ExploreInfo/StartBtn").getComponent<Image>());
+    b.bind(&ExploreObj::StartBtnPic, *b.part("ExploreInfo/StartBtn").getComponent<Image>());
     b.add<TweenScale>("ExploreInfo/StartBtn", &ExploreObj::StartBtnTweenS).setEnabled(false);
-    SceneObject& slot = b.object("Templates/ExploreHeroUnit");
-    BuildExploreHeroUnit(slot);
-    slot.setActive(false);
-    b.bind(&ExploreObj::ExploreHeroUnitPrefab, *slot.getComponent<ExploreHeroUnit>());
+    b.bindTemplate("Templates/ExploreHeroUnit", BuildExploreHeroUnit, &ExploreObj::ExploreHeroUnitPrefab);
     root.setActive(false);
 }

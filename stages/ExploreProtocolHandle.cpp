@@ -19,16 +19,12 @@
 using namespace GameCore::ExploreSystem::Protocols;
 
 ExploreProtocolHandle::ScreenActions ExploreProtocolHandle::ShellScreen() {
-    return {[] { MainScreen::OutChangeMask(); }, [](uint32_t textId) { AlertWnd::Create(textId, 0); }};
+    return {[](uint32_t textId) { AlertWnd::Create(textId, 0); }};
 }
 
 ExploreProtocolHandle::ScreenActions ExploreProtocolHandle::Screen = ExploreProtocolHandle::ShellScreen();
 
 namespace {
-
-void CloseMask() {
-    if (ExploreProtocolHandle::Screen.OutChangeMask) ExploreProtocolHandle::Screen.OutChangeMask();
-}
 
 void Alert(uint32_t textId) {
     if (textId != 0 && ExploreProtocolHandle::Screen.Alert) ExploreProtocolHandle::Screen.Alert(textId);
@@ -87,7 +83,6 @@ void ExploreProtocolHandle::Handle(const M2C_LoadExplore& message) {
 }
 
 void ExploreProtocolHandle::Handle(const M2C_StartExplore& message) {
-    CloseMask();
     if (message.Result != M2C_StartExplore::ResultType::Success) {
         Alert(AlertTextId(message.Result));
         StartExploreErrorAction.Raise(message);
@@ -104,7 +99,6 @@ void ExploreProtocolHandle::Handle(const M2C_StartExplore& message) {
 }
 
 void ExploreProtocolHandle::Handle(const M2C_CancelExplore& message) {
-    CloseMask();
     const auto result = static_cast<uint8_t>(message.Result);
     if (message.Result == M2C_CancelExplore::ResultType::Success) {
         if (message.DeleteExplore) Explores().DeleteExplore(message.DeleteExplore->UniqueId);
@@ -118,9 +112,8 @@ void ExploreProtocolHandle::Handle(const M2C_CancelExplore& message) {
 }
 
 void ExploreProtocolHandle::Handle(const M2C_FinishExplore& message) {
-    CloseMask();
     if (message.Result != M2C_FinishExplore::ResultType::Success) {
-        // Results without a text (a server's table or save error) leave the screen as the mask did.
+        // Results without a text (a server's table or save error) leave the screen as it was.
         Alert(AlertTextId(message.Result));
         FinishExploreErrorAction.Raise(message);
         return;

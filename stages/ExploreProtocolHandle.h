@@ -1,7 +1,7 @@
 // The expedition messages' handler object. The load pushed at login fills the store and asks for
-// the home screen; the start, cancel and finish replies close the connecting mask, apply their
-// records to the stores with the expedition's notification, show the failure text of a result and
-// raise the events the expedition windows listen to.
+// the home screen; the start, cancel and finish replies apply their records to the stores with the
+// expedition's notification, show the failure text of a result and raise the events the
+// expedition windows listen to (their requests have lifted the mask already).
 #pragma once
 
 #include <cstdint>
@@ -29,10 +29,9 @@ public:
     static inline Event<const M2C_StartExplore&> StartExploreErrorAction;
     static inline Event<const M2C_FinishExplore&> FinishExploreErrorAction;
 
-    // What the replies do to the screen: the connecting mask's fade-out and the one-button failure
-    // box of a text id. Tests record them instead.
+    // What the replies do to the screen: the one-button failure box of a text id. Tests record it
+    // instead.
     struct ScreenActions {
-        std::function<void()> OutChangeMask;
         std::function<void(uint32_t)> Alert;
     };
     static ScreenActions Screen;

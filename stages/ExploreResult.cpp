@@ -4,8 +4,6 @@
 #include <string>
 
 #include "app/GData.h"
-#include "app/Network/Network.h"
-#include "app/Screens/MainScreen.h"
 #include "engine/Audio/AudioSource.h"
 #include "engine/Scene/Scene.h"
 #include "engine/Scene/SceneObject.h"
@@ -17,6 +15,7 @@
 #include "heroes/HeroExtensions.h"
 #include "stages/ExploreItem.h"
 #include "ui/Items/ItemKit.h"
+#include "ui/Kit/Bound.h"
 #include "ui/Tweens/TweenAlpha.h"
 #include "ui/Tweens/TweenPosition.h"
 #include "ui/Tweens/TweenScale.h"
@@ -168,8 +167,7 @@ Routine ExploreGetItem::Show() {
 
 void ExploreGetItem::start() {
     if (!ItemLongPressEvent) return;
-    Ref<ExploreGetItem> self(this);
-    ItemLongPressEvent->LongPressAction = [self] { if (self) OpenExploreItemInfo(self->ItemXml); };
+    ItemLongPressEvent->LongPressAction = Kit::Bound(*this, [](ExploreGetItem& item) { OpenExploreItemInfo(item.ItemXml); });
 }
 
 // ---- ExploreResult ----
@@ -296,8 +294,7 @@ void ExploreResult::ReStart() {
     for (const auto& hero : HeroDatas)
         if (hero) request->HeroUIDs.push_back(hero->UniqueId);
     request->Team = Team;
-    MainScreen::IntoChangeMask(nullptr, ChangeMask::MaskType::CONNECTING, false);
-    ::Network::SendProtocol<M2C_StartExplore>(std::move(request), [] { MainScreen::OutChangeMask(); }, ReplySeconds);
+    m_Start.Send<M2C_StartExplore>(std::move(request), {.Blur = false});
 }
 
 void ExploreResult::CloseWnd() {
@@ -374,12 +371,8 @@ void BuildExploreResult(SceneObject& root) {
     b.button("Panel/CloseBtn", &ExploreResult::CloseWnd).transform().setLocalScale(Vector3::zero());
     b.add<TweenScale>("Panel/CloseBtn", &ExploreResult::CloseBtnTweenS).setEnabled(false);
 
-    SceneObject& hero = b.object("Templates/ExploreHero");
-    BuildExploreHero(hero);
-    b.bind(&ExploreResult::ExploreHeroTemplate, *hero.getComponent<ExploreHero>());
-    SceneObject& item = b.object("Templates/ExploreGetItem");
-    BuildExploreGetItem(item);
-    b.bind(&ExploreResult::ExploreGetItemTemplate, *item.getComponent<ExploreGetItem>());
+    b.bindTemplate("Templates/ExploreHero", BuildExploreHero, &ExploreResult::ExploreHeroTemplate);
+    b.bindTemplate("Templates/ExploreGetItem", BuildExploreGetItem, &ExploreResult::ExploreGetItemTemplate);
     SceneObject& particle = b.object("Templates/BigSuccessParticle", &ExploreResult::BigSuccessParticle);
     particle.setActive(false);
     root.setActive(false);

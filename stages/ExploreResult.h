@@ -22,6 +22,7 @@
 #include "gamecore/ExploreSystem/Protocols/ExploreProtocols.h"
 #include "gamecore/ItemSystem/ItemSetting.h"
 #include "gamecore/QuestSystem/Protocols/Structure/QuestData.h"
+#include "ui/Kit/Request.h"
 
 class LongPressEvent;
 namespace Velmo::Engine {
@@ -98,7 +99,6 @@ public:
 
     static constexpr int ItemsPerRow = 7;
     static constexpr float ItemAreaWidth = 685.0f;
-    static constexpr float ReplySeconds = 10.0f;
 
     Velmo::Engine::Ref<Velmo::Engine::Label> ExploreName;
     Velmo::Engine::Ref<ExploreHero> ExploreHeroTemplate;
@@ -139,6 +139,8 @@ public:
 
 private:
     Velmo::Engine::Routine Opening(std::vector<std::shared_ptr<GameCore::QuestSystem::Protocols::Structure::GetItem>> items);
+
+    Kit::Request m_Start;
 };
 
 void BuildExploreHero(Velmo::Engine::SceneObject& root);

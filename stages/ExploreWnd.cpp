@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "app/GData.h"
-#include "app/Network/Network.h"
 #include "app/Screens/MainScreen.h"
 #include "core/Utilities/Probability.h"
 #include "engine/Assets/AssetCatalogue.h"
@@ -20,10 +19,10 @@
 #include "stages/ExploreProtocolHandle.h"
 #include "stages/ExploreResult.h"
 #include "stages/ExploringWnd.h"
-#include "ui/Escape/EscapeManager.h"
 #include "ui/Extensions/WindowLoader.h"
 #include "ui/Extensions/WindowPath.h"
 #include "ui/Help/HelpWnd.h"
+#include "ui/Kit/Bound.h"
 #include "ui/Tweens/TweenAlpha.h"
 #include "ui/Tweens/TweenPosition.h"
 #include "ui/UIHost.h"
@@ -74,7 +73,7 @@ float ExploreWnd::ContentHeight(size_t cards) {
 void ExploreWnd::Initialize() {
     // The host is always the same character, whoever opened the window.
     HeroBook = Book(HostBookId);
-    Subscribe();
+    Listen();
     SetExploreInfo();
     UpdateHero();
     const ExplorePtr data = TeamExplore();
@@ -109,22 +108,25 @@ void ExploreWnd::SetExploreObj() {
     ExploreObjPart->setActive(true);
     ExploreObjPart->transform().setSize({ContentWidth, ContentHeight(ExploreInfos.size())});
     if (!ExploreObjPrefab) return;
-    Ref<ExploreWnd> self(this);
     for (size_t i = 0; i < ExploreInfos.size(); ++i) {
         ExploreObj& card = scene()->instantiate(*ExploreObjPrefab, ExploreObjPart.get());
         card.sceneObject().setName("ExploreObj" + std::to_string(i));
         card.transform().setLocalPosition({1.0f, -CardStep * static_cast<float>(i) - 7.0f, 0.0f});
         card.sceneObject().setActive(true);
-        card.OpenExploreingAction = [self](ExploreObj& c) { if (self) self->OpenExporingWnd(c); };
-        card.OpenExploreInfoAction = [self](ExploreObj& c) { if (self) self->OpenExploreInfo(c); };
-        card.CloseExploreInfoAction = [self](ExploreObj& c) { if (self) self->CloseInfo(c); };
+        card.OpenExploreingAction = Kit::Bound(*this, &ExploreWnd::OpenExporingWnd);
+        card.OpenExploreInfoAction = Kit::Bound(*this, &ExploreWnd::OpenExploreInfo);
+        card.CloseExploreInfoAction = Kit::Bound(*this, &ExploreWnd::CloseInfo);
         Ref<ExploreObj> cardRef(&card);
-        card.StartExploreAction = [self, cardRef](StartRequest send) {
-            if (!self) return;
-            self->m_StartingObj = cardRef;
-            self->StartExplore(std::move(send));
-        };
-        card.OpenItemInfoAction = [self](const GameCore::ItemSystem::ItemSetting* row) { if (self) self->OpenItemInfo(row); };
+        card.StartExploreAction = Kit::Bound(*this, [cardRef](ExploreWnd& w, StartRequest send) {
+            // One start at a time: this card's is refused while another's is out.
+            if (w.m_Start.Pending()) {
+                if (cardRef) cardRef->ClickDelay = false;
+                return;
+            }
+            w.m_StartingObj = cardRef;
+            w.StartExplore(std::move(send));
+        });
+        card.OpenItemInfoAction = Kit::Bound(*this, &ExploreWnd::OpenItemInfo);
         card.SetData(ExploreInfos[i], SelectHeroPart.get(), NowTeamTarget);
         ExploreObjs.emplace_back(&card);
     }
@@ -211,12 +213,8 @@ void ExploreWnd::StartExplore(StartRequest send) {
         StartFailed();
         return;
     }
-    MainScreen::IntoChangeMask(nullptr, ChangeMask::MaskType::CONNECTING, false);
-    Ref<ExploreWnd> self(this);
-    ::Network::SendProtocol<M2C_StartExplore>(std::move(send), [self] {
-        MainScreen::OutChangeMask();
-        if (self) self->StartFailed();
-    }, ReplySeconds);
+    m_Start.Send<M2C_StartExplore>(std::move(send),
+                                   {.Blur = false, .OnTimeout = Kit::Bound(*this, &ExploreWnd::StartFailed)});
 }
 
 void ExploreWnd::StartFailed() {
@@ -237,8 +235,7 @@ void ExploreWnd::StartExploreCallBack(const M2C_StartExplore& reply) {
         return;
     }
     ExploreAni& ani = scene()->instantiate(*ExploreAniPrefab, ExploreAniPart.get());
-    Ref<ExploreWnd> self(this);
-    ani.m_CallBackAction = [self] { if (self) self->StartExploreAniCallback(); };
+    ani.m_CallBackAction = Kit::Bound(*this, &ExploreWnd::StartExploreAniCallback);
     m_ExploreAni = &ani;
     ani.SetData(ids, true);
 }
@@ -286,23 +283,16 @@ void ExploreWnd::OpenExporingWnd(ExploreObj& card) {
 
 void ExploreWnd::GetResult(const ExplorePtr& data) {
     if (!data || GData::ServerTime() < data->FinishTime) return;
-    MainScreen::IntoChangeMask(nullptr, ChangeMask::MaskType::CONNECTING, false);
     auto request = std::make_shared<C2M_FinishExplore>();
     request->ExploreUID = data->UniqueId;
-    Ref<ExploreWnd> self(this);
-    ::Network::SendProtocol<M2C_FinishExplore>(std::move(request), [self] {
-        MainScreen::OutChangeMask();
-        if (self) self->FinishFailed();
-    }, ReplySeconds);
+    m_Finish.Send<M2C_FinishExplore>(std::move(request),
+                                     {.Blur = false, .OnTimeout = Kit::Bound(*this, &ExploreWnd::FinishFailed)});
 }
 
 void ExploreWnd::FinishFailed() {
-    // The running view answers again; without one it comes back in place of the missing cards.
-    if (ExploringWnd* view = m_ExploringWnd.get()) {
-        view->FinishError();
-        view->CancelBackError();
-        return;
-    }
+    // A running view answers again by itself; without one it comes back in place of the missing
+    // cards.
+    if (m_ExploringWnd) return;
     Routine open = OpenExploringWnd(TeamExplore(), true);
     startRoutine(std::move(open));
 }
@@ -317,8 +307,7 @@ void ExploreWnd::FinishExploreCallBack(const M2C_FinishExplore& reply) {
     SceneObject* world = GData::WorldParent ? GData::WorldParent.get() : &sceneObject();
     if (!ExploreResultPrefab) return;
     ExploreResult& result = scene()->instantiate(*ExploreResultPrefab, world);
-    Ref<ExploreWnd> self(this);
-    result.CloseAction = [self] { if (self) self->CloseResult(); };
+    result.CloseAction = Kit::Bound(*this, &ExploreWnd::CloseResult);
     result.sceneObject().setActive(true);
     m_ExploreResult = &result;
     result.SetData(reply);
@@ -345,9 +334,7 @@ void ExploreWnd::CancelExploreCallBack(const M2C_CancelExplore& reply) {
         m_ExploringWnd = nullptr;
         SetExploreInfo();
         SetExploreObj();
-        return;
     }
-    if (m_ExploringWnd) m_ExploringWnd->CancelBackError();
 }
 
 // ---- host and other controls ----
@@ -399,8 +386,9 @@ void ExploreWnd::OpenExploreComment() {
     if (m_ExploringWnd) m_ExploringWnd->OpenHero(false);
     if (!ExploreCommentPrefab) return;
     ExploreComment& comment = scene()->instantiate(*ExploreCommentPrefab, &sceneObject());
-    Ref<ExploreWnd> self(this);
-    comment.CloseAction = [self] { if (self && self->m_ExploringWnd) self->m_ExploringWnd->OpenHero(true); };
+    comment.CloseAction = Kit::Bound(*this, [](ExploreWnd& w) {
+        if (w.m_ExploringWnd) w.m_ExploringWnd->OpenHero(true);
+    });
     comment.sceneObject().setActive(true);
     comment.SetData();
 }
@@ -414,73 +402,46 @@ void ExploreWnd::ClickHelpBtn() {
 }
 
 void ExploreWnd::ClickHomeBtn() {
-    EscapeManager* escape = UIHost::EscapeStack();
-    if (escape) escape->Lock = true;
-    Ref<ExploreWnd> self(this);
+    // The key stays dead until the mask covers the screen and the window goes.
+    m_HomeLock.Hold();
     MainScreen::IntoChangeMask(
-        [self] {
-            if (EscapeManager* stack = UIHost::EscapeStack()) stack->Lock = false;
-            ExploreWnd* wnd = self.get();
-            if (!wnd) return;
-            wnd->Unsubscribe();
-            UIHost::ReleaseAsset(Path);
-            for (const auto& [path, loaded] : wnd->LoadPaths) UIHost::ReleaseAsset(loaded);
-            wnd->LoadPaths.clear();
-            wnd->LoadHeroPics.clear();
-            destroy(&wnd->sceneObject());
-            UIHost::FreeUnusedAssets();
-            MainScreen::OpenMainWnd();
-        },
+        Kit::Bound(*this,
+                   [](ExploreWnd& wnd) {
+                       wnd.m_HomeLock.Release();
+                       wnd.m_Events.Clear();
+                       UIHost::ReleaseAsset(Path);
+                       for (const auto& [path, loaded] : wnd.LoadPaths) UIHost::ReleaseAsset(loaded);
+                       wnd.LoadPaths.clear();
+                       wnd.LoadHeroPics.clear();
+                       destroy(&wnd.sceneObject());
+                       UIHost::FreeUnusedAssets();
+                       MainScreen::OpenMainWnd();
+                   }),
         ChangeMask::MaskType::LOADING, true);
 }
 
 // ---- listeners and the back key ----
 
-void ExploreWnd::Subscribe() {
-    if (m_Subscribed) return;
-    m_Subscribed = true;
-    Ref<ExploreWnd> self(this);
-    m_Subscriptions = {
-        ExploreProtocolHandle::CancelExploreAction.Subscribe([self](const M2C_CancelExplore& r) { if (self) self->CancelExploreCallBack(r); }),
-        ExploreProtocolHandle::FinishExploreAction.Subscribe([self](const M2C_FinishExplore& r) { if (self) self->FinishExploreCallBack(r); }),
-        ExploreProtocolHandle::StartExploreAction.Subscribe([self](const M2C_StartExplore& r) { if (self) self->StartExploreCallBack(r); }),
-        ExploreProtocolHandle::StartExploreErrorAction.Subscribe([self](const M2C_StartExplore&) { if (self) self->StartFailed(); }),
-        ExploreProtocolHandle::FinishExploreErrorAction.Subscribe([self](const M2C_FinishExplore&) { if (self) self->FinishFailed(); }),
-    };
-}
-
-void ExploreWnd::Unsubscribe() {
-    if (!m_Subscribed) return;
-    m_Subscribed = false;
-    ExploreProtocolHandle::CancelExploreAction.Unsubscribe(m_Subscriptions[0]);
-    ExploreProtocolHandle::FinishExploreAction.Unsubscribe(m_Subscriptions[1]);
-    ExploreProtocolHandle::StartExploreAction.Unsubscribe(m_Subscriptions[2]);
-    ExploreProtocolHandle::StartExploreErrorAction.Unsubscribe(m_Subscriptions[3]);
-    ExploreProtocolHandle::FinishExploreErrorAction.Unsubscribe(m_Subscriptions[4]);
-    m_Subscriptions.clear();
+void ExploreWnd::Listen() {
+    if (m_Events.Count() != 0) return;
+    m_Events.Listen(ExploreProtocolHandle::CancelExploreAction, *this, &ExploreWnd::CancelExploreCallBack);
+    m_Events.Listen(ExploreProtocolHandle::FinishExploreAction, *this, &ExploreWnd::FinishExploreCallBack);
+    m_Events.Listen(ExploreProtocolHandle::StartExploreAction, *this, &ExploreWnd::StartExploreCallBack);
+    m_Events.Listen(ExploreProtocolHandle::StartExploreErrorAction, [this](const M2C_StartExplore&) { StartFailed(); });
+    m_Events.Listen(ExploreProtocolHandle::FinishExploreErrorAction, [this](const M2C_FinishExplore&) { FinishFailed(); });
 }
 
 void ExploreWnd::onEnable() {
-    EscapeManager* escape = UIHost::EscapeStack();
-    if (!escape || m_EscapePushed) return;
-    m_EscapePushed = true;
-    Ref<ExploreWnd> self(this);
-    escape->SetEvent([self] {
-        if (!self) return;
-        if (self->m_ExploreResult) self->CloseResult();
-        else self->ClickHomeBtn();
-    });
+    if (m_Escape.Pushed()) return;
+    m_Escape.Push(Kit::Bound(*this, [](ExploreWnd& w) {
+        if (w.m_ExploreResult) w.CloseResult();
+        else w.ClickHomeBtn();
+    }));
 }
 
-void ExploreWnd::onDisable() {
-    if (!m_EscapePushed) return;
-    m_EscapePushed = false;
-    if (EscapeManager* escape = UIHost::EscapeStack()) escape->RemoveEvent();
-}
+void ExploreWnd::onDisable() { m_Escape.Remove(); }
 
 void ExploreWnd::onDestroy() {
-    // A window destroyed another way must not leave listeners that outlive it.
-    Unsubscribe();
     if (m_ExploreResult) destroy(&m_ExploreResult->sceneObject());
 }
 
@@ -508,23 +469,12 @@ void BuildExploreWnd(SceneObject& root) {
     b.object("Panel/ExploreAniPart", &ExploreWnd::ExploreAniPart).setActive(false);
     b.object("Panel/SelectHeroPart", &ExploreWnd::SelectHeroPart);
 
-    SceneObject& templates = b.object("Templates");
-    templates.setActive(false);
-    SceneObject& card = b.object("Templates/ExploreObj");
-    BuildExploreObj(card);
-    b.bind(&ExploreWnd::ExploreObjPrefab, *card.getComponent<ExploreObj>());
-    SceneObject& view = b.object("Templates/ExploringWnd");
-    BuildExploringWnd(view);
-    b.bind(&ExploreWnd::ExploringWndPrefab, *view.getComponent<ExploringWnd>());
-    SceneObject& ani = b.object("Templates/ExploreAni");
-    BuildExploreAni(ani);
-    b.bind(&ExploreWnd::ExploreAniPrefab, *ani.getComponent<ExploreAni>());
-    SceneObject& result = b.object("Templates/ExploreResult");
-    BuildExploreResult(result);
-    b.bind(&ExploreWnd::ExploreResultPrefab, *result.getComponent<ExploreResult>());
-    SceneObject& comment = b.object("Templates/ExploreComment");
-    BuildExploreComment(comment);
-    b.bind(&ExploreWnd::ExploreCommentPrefab, *comment.getComponent<ExploreComment>());
+    b.object("Templates").setActive(false);
+    b.bindTemplate("Templates/ExploreObj", BuildExploreObj, &ExploreWnd::ExploreObjPrefab);
+    b.bindTemplate("Templates/ExploringWnd", BuildExploringWnd, &ExploreWnd::ExploringWndPrefab);
+    b.bindTemplate("Templates/ExploreAni", BuildExploreAni, &ExploreWnd::ExploreAniPrefab);
+    b.bindTemplate("Templates/ExploreResult", BuildExploreResult, &ExploreWnd::ExploreResultPrefab);
+    b.bindTemplate("Templates/ExploreComment", BuildExploreComment, &ExploreWnd::ExploreCommentPrefab);
     root.setActive(false);
 }
 

@@ -22,7 +22,10 @@
 #include "gamecore/ExploreSystem/Protocols/ExploreProtocols.h"
 #include "gamecore/HeroSystem/HeroBookSetting.h"
 #include "gamecore/ItemSystem/ItemSetting.h"
-#include "platform/EventSource.h"
+#include "ui/Escape/EscapeEntry.h"
+#include "ui/Escape/EscapeLock.h"
+#include "ui/Kit/Request.h"
+#include "ui/Kit/Subscriptions.h"
 
 class ExploreAni;
 class ExploreComment;
@@ -48,7 +51,6 @@ public:
     static constexpr uint32_t FallbackBookId = 10099;
     static constexpr float CardStep = 112.0f;
     static constexpr float PanelHeight = 361.0f;
-    static constexpr float ReplySeconds = 10.0f;
     static constexpr float DialogSeconds = 3.0f;
 
     // The host and its bubble.
@@ -125,8 +127,7 @@ private:
     void StartFailed();
     void FinishFailed();
     void RemoveResult();
-    void Subscribe();
-    void Unsubscribe();
+    void Listen();
     ExplorePtr TeamExplore() const;
     // Moves every card after `index` by `dy`.
     void MoveCardsAfter(size_t index, bool down);
@@ -141,9 +142,10 @@ private:
 
     Velmo::Engine::Ref<ExploreObj> m_StartingObj;
     Velmo::Engine::RoutineHandle m_DialogRoutine;
-    std::vector<Velmo::Platform::SubscriptionId> m_Subscriptions;
-    bool m_Subscribed = false;
-    bool m_EscapePushed = false;
+    Kit::Subscriptions m_Events;
+    Kit::Request m_Start, m_Finish;
+    EscapeEntry m_Escape;
+    EscapeLock m_HomeLock;
 };
 
 void BuildExploreWnd(Velmo::Engine::SceneObject& root);

@@ -5,8 +5,6 @@
 
 #include "app/GData.h"
 #include "app/Managers/CoinManager.h"
-#include "app/Network/Network.h"
-#include "app/Screens/MainScreen.h"
 #include "core/Utilities/Probability.h"
 #include "engine/Scene/Scene.h"
 #include "engine/Scene/SceneObject.h"
@@ -21,8 +19,8 @@
 #include "stages/ExploreExtensions.h"
 #include "ui/Dialogs/AlertWnd.h"
 #include "ui/Dialogs/AlertYesNoWnd.h"
-#include "ui/Escape/EscapeManager.h"
 #include "ui/Extensions/GUIExtensions.h"
+#include "ui/Kit/Bound.h"
 #include "ui/Tweens/TweenAlpha.h"
 #include "ui/Tweens/TweenPosition.h"
 #include "ui/Tweens/TweenScale.h"
@@ -234,8 +232,6 @@ void ExploringWnd::SetData(ExplorePtr data) {
     // A new expedition starts clean; showing the same one again keeps a collect already made.
     if (!data || !NowExplore || data->UniqueId != NowExplore->UniqueId) {
         ShowResult = false;
-        IsSendProtocol = false;
-        IsSendCancelProtocol = false;
         NextUpdateTime = 0.0;
     }
     NowExplore = std::move(data);
@@ -309,7 +305,7 @@ void ExploringWnd::update() {
         ShowCountdown((NowExplore->FinishTime - now).Ticks());
         return;
     }
-    if (IsSendProtocol) return;
+    if (m_Finish.Pending()) return;
     ShowCollected();
     SendFinish();
 }
@@ -331,40 +327,22 @@ void ExploringWnd::ShowCountdown(int64_t ticks) {
     if (ReciprocalSecond) ReciprocalSecond->setText(std::to_string(seconds));
 }
 
-namespace {
-
-// The time-out of every request this view sends: the mask goes and the view answers again.
-std::function<void()> TimeoutOf(Ref<ExploringWnd> self) {
-    return [self] {
-        MainScreen::OutChangeMask();
-        if (!self) return;
-        self->IsSendProtocol = false;
-        self->IsSendCancelProtocol = false;
-    };
-}
-
-}  // namespace
-
 void ExploringWnd::SendFinish() {
     if (!NowExplore) return;
-    MainScreen::IntoChangeMask(nullptr, ChangeMask::MaskType::CONNECTING, false);
     auto request = std::make_shared<C2M_FinishExplore>();
     request->ExploreUID = NowExplore->UniqueId;
-    IsSendProtocol = true;
-    ::Network::SendProtocol<M2C_FinishExplore>(std::move(request), TimeoutOf(this), ReplySeconds);
+    m_Finish.Send<M2C_FinishExplore>(std::move(request), {.Blur = false});
 }
 
 void ExploringWnd::SendCancel() {
     if (!NowExplore) return;
-    MainScreen::IntoChangeMask(nullptr, ChangeMask::MaskType::CONNECTING, false);
     auto request = std::make_shared<C2M_CancelExplore>();
     request->ExploreUID = NowExplore->UniqueId;
-    IsSendCancelProtocol = true;
-    ::Network::SendProtocol<M2C_CancelExplore>(std::move(request), TimeoutOf(this), ReplySeconds);
+    m_Cancel.Send<M2C_CancelExplore>(std::move(request), {.Blur = false});
 }
 
 void ExploringWnd::ClickSpeedupBtn() {
-    if (IsOpen || !NowExplore || IsSendProtocol) return;
+    if (IsOpen || !NowExplore || m_Finish.Pending()) return;
     const int64_t remaining = (NowExplore->FinishTime - GData::ServerTime()).Ticks();
     const uint32_t cost = SpeedupCost(remaining);
     const uint32_t total = GData::CoinManager().TotalPoint();
@@ -373,24 +351,18 @@ void ExploringWnd::ClickSpeedupBtn() {
         return;
     }
     const auto& settings = GData::Settings();
-    Ref<ExploringWnd> self(this);
     AlertYesNoWnd::Create(UIHost::GetString(SpeedupTitleText),
                           GameSettingContextExtensions::Format(settings, SpeedupMessageText, cost, total, total - cost),
                           UIHost::GetString(YesText), UIHost::GetString(NoText),
-                          [self] { if (self && !self->IsSendProtocol) self->SendFinish(); }, nullptr, 0.0f);
+                          Kit::Bound(*this, &ExploringWnd::SendFinish), nullptr, 0.0f);
 }
 
 void ExploringWnd::ClickCancelBtn() {
-    if (IsOpen || !NowExplore || IsSendCancelProtocol) return;
-    Ref<ExploringWnd> self(this);
+    if (IsOpen || !NowExplore || m_Cancel.Pending()) return;
     AlertYesNoWnd::Create(UIHost::GetString(CancelTitleText), UIHost::GetString(CancelMessageText),
                           UIHost::GetString(YesText), UIHost::GetString(NoText),
-                          [self] { if (self && !self->IsSendCancelProtocol) self->SendCancel(); }, nullptr, 0.0f);
+                          Kit::Bound(*this, &ExploringWnd::SendCancel), nullptr, 0.0f);
 }
-
-void ExploringWnd::FinishError() { IsSendProtocol = false; }
-
-void ExploringWnd::CancelBackError() { IsSendCancelProtocol = false; }
 
 // ---- ExploreAni ----
 
@@ -423,44 +395,21 @@ Routine ExploreAni::EndAfterShow() {
     if (action) action();
 }
 
-void ExploreAni::onEnable() {
-    if (EscapeManager* escape = UIHost::EscapeStack()) {
-        escape->Lock = true;
-        m_Locked = true;
-    }
-}
+void ExploreAni::onEnable() { m_Lock.Hold(); }
 
-void ExploreAni::onDisable() {
-    if (!m_Locked) return;
-    m_Locked = false;
-    if (EscapeManager* escape = UIHost::EscapeStack()) escape->Lock = false;
-}
+void ExploreAni::onDisable() { m_Lock.Release(); }
 
 // ---- ExploreComment ----
 
 void ExploreComment::SetData() {
-    if (m_Pushed) return;
-    if (EscapeManager* escape = UIHost::EscapeStack()) {
-        Ref<ExploreComment> self(this);
-        escape->SetEvent([self] { if (self) self->CloseWnd(); });
-        m_Pushed = true;
-    }
+    if (!m_Escape.Pushed()) m_Escape.Push(Kit::Bound(*this, &ExploreComment::CloseWnd));
 }
 
 void ExploreComment::CloseWnd() {
     auto action = std::move(CloseAction);
-    if (m_Pushed) {
-        m_Pushed = false;
-        if (EscapeManager* escape = UIHost::EscapeStack()) escape->RemoveEvent();
-    }
+    m_Escape.Remove();
     destroy(&sceneObject());
     if (action) action();
-}
-
-void ExploreComment::onDestroy() {
-    if (!m_Pushed) return;
-    m_Pushed = false;
-    if (EscapeManager* escape = UIHost::EscapeStack()) escape->RemoveEvent();
 }
 
 // ---- layouts ----
@@ -493,9 +442,7 @@ void BuildExploringWnd(SceneObject& root) {
     WindowBuilder<ExploringWnd> b(root);
     b.image("Background", &ExploringWnd::Background);
     b.object("HeroParent", &ExploringWnd::HeroParent);
-    SceneObject& walker = b.object("Templates/ExploringHero");
-    BuildExploringHero(walker);
-    b.bind(&ExploringWnd::ExploringHeroTemplate, *walker.getComponent<ExploringHero>());
+    b.bindTemplate("Templates/ExploringHero", BuildExploringHero, &ExploringWnd::ExploringHeroTemplate);
     b.add<CanvasGroup>("Interface");
     TweenAlpha& fade = b.add<TweenAlpha>("Interface", &ExploringWnd::InterfaceTweenA);
     fade.setEnabled(false);

@@ -21,6 +21,9 @@
 #include "gamecore/ExploreSystem/ExploreSetting.h"
 #include "gamecore/ExploreSystem/Protocols/Structure/ExploreData.h"
 #include "gamecore/HeroSystem/Protocols/Structure/HeroData.h"
+#include "ui/Escape/EscapeEntry.h"
+#include "ui/Escape/EscapeLock.h"
+#include "ui/Kit/Request.h"
 
 class HeroSD;
 namespace Velmo::UI {
@@ -93,7 +96,6 @@ public:
     static constexpr float DownBorder = -195.0f;
     static constexpr float StartY = -150.0f;
     static constexpr float StepLength = 0.8f;
-    static constexpr float ReplySeconds = 10.0f;
 
     static constexpr uint32_t NotEnoughPointText = 2960;
     static constexpr uint32_t SpeedupTitleText = 2934;
@@ -113,8 +115,6 @@ public:
     std::map<Velmo::Guid, Velmo::Engine::Ref<ExploringHero>> ExploringHeros;
     bool ShowResult = false;
     bool IsOpen = false;
-    bool IsSendProtocol = false;
-    bool IsSendCancelProtocol = false;
     double NextUpdateTime = 0.0;
 
     // Points to finish at once with this much left: 5 up to an hour, 10 up to 3, 15 up to 8, else 20.
@@ -127,8 +127,9 @@ public:
     void OpenHero(bool open);
     void ClickSpeedupBtn();
     void ClickCancelBtn();
-    void FinishError();
-    void CancelBackError();
+    // A collect or a cancel is out and its reply not in.
+    bool FinishPending() const { return m_Finish.Pending(); }
+    bool CancelPending() const { return m_Cancel.Pending(); }
     // The countdown stops at zero: the collect has been asked.
     void ShowCollected();
 
@@ -147,6 +148,8 @@ private:
     void SendCancel();
     Velmo::Engine::Routine Opening();
     Velmo::Engine::Routine LoadBackground(std::string path);
+
+    Kit::Request m_Finish, m_Cancel;
 };
 
 // The heroes setting off, played once after a start; it ends itself and then calls its action.
@@ -173,7 +176,7 @@ protected:
 
 private:
     Velmo::Engine::Routine EndAfterShow();
-    bool m_Locked = false;
+    EscapeLock m_Lock;
 };
 
 // The expedition guide; its content is the asset's.
@@ -184,11 +187,8 @@ public:
     void SetData();
     void CloseWnd();
 
-protected:
-    void onDestroy() override;
-
 private:
-    bool m_Pushed = false;
+    EscapeEntry m_Escape;
 };
 
 void BuildExploringHero(Velmo::Engine::SceneObject& root);

@@ -60,11 +60,9 @@ void FastPassObj::start() {
         TipPart->setActive(false);
     }
     if (MaskObj) MaskObj->setActive(false);
-    Ref<FastPassObj> self(this);
-    StartListening([self] {
-        if (!self) return;
-        self->UpdateTimes();
-        self->UpdateTipTime();
+    StartListening([this] {
+        UpdateTimes();
+        UpdateTipTime();
     });
 }
 
@@ -110,8 +108,8 @@ std::vector<FastPassObj::ItemPtr> FastPassObj::GetAddFastPassTimeItem() {
 
 void FastPassObj::AddFastPassTimes() { AddRefill(); }
 
-void FastPassObj::SendProtocol(const UseItemInfo* info) {
-    FatigueRefill::Send<GameCore::FatigueSystem::Protocols::M2C_AddFastPassTimes>(info, &FastPassObj::SendTimeount);
+void FastPassObj::SendProtocol(Kit::Request& request, const UseItemInfo* info) {
+    FatigueRefill::Send<GameCore::FatigueSystem::Protocols::M2C_AddFastPassTimes>(request, info);
 }
 
 void BuildFastPassObj(SceneObject& root) {
@@ -122,7 +120,7 @@ void BuildFastPassObj(SceneObject& root) {
     b.button("TimesPart/TipBtn", &FastPassObj::OpenTip);
     b.button("MaskObj", &FastPassObj::CloseTip);
     b.fill("MaskObj");
-    b.bind(&FastPassObj::MaskObj, b.object("MaskObj"));
+    b.bind(&FastPassObj::MaskObj, b.part("MaskObj"));
     b.object("TipPart", &FastPassObj::TipPart);
     b.label("TipPart/TipText", &FastPassObj::TipText);
     root.setActive(false);

@@ -45,7 +45,7 @@ public:
     // shop entry exists, the player's points cover its price and the points item row exists.
     static std::vector<ItemPtr> GetAddFastPassTimeItem();
     // The fast-pass refill request for the dialog's choice behind the connecting mask.
-    static void SendProtocol(const UseItemInfo* info);
+    static void SendProtocol(Kit::Request& request, const UseItemInfo* info);
     void UpdateTimes();
     void UpdateTipTime();
 

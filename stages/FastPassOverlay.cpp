@@ -10,6 +10,7 @@
 #include "ui/Extensions/ComponentExtension.h"
 #include "ui/Extensions/WindowLoader.h"
 #include "ui/Extensions/WindowPath.h"
+#include "ui/Kit/Bound.h"
 #include "gamecore/ItemSystem/ItemBase/CharacterItemManagerBase.h"
 #include "gamecore/QuestSystem/QuestBase/CharacterQuestManagerBase.h"
 #include "gamecore/StageSystem/StageBase/CharacterStageManagerBase.h"
@@ -60,29 +61,18 @@ void FastPassOverlay::start() { startRoutine(StartUp()); }
 
 Routine FastPassOverlay::StartUp() {
     transform().setLocalScale(Vector3::one());
-    Ref<FastPassOverlay> self(this);
     if (FastPassWndPrefab) {
         ::FastPassWnd& wnd = ComponentExtension::Duplicate(*FastPassWndPrefab, &sceneObject(), false);
-        wnd.EnterAction = [self](uint32_t stageId, uint32_t times) {
-            if (self) self->SendFastPass(stageId, times);
-        };
-        wnd.BackAction = [self] {
-            if (self) self->Close();
-        };
+        wnd.EnterAction = Kit::Bound(*this, &FastPassOverlay::SendFastPass);
+        wnd.BackAction = Kit::Bound(*this, &FastPassOverlay::Close);
         wnd.sceneObject().setActive(true);
         FastPassWnd = &wnd;
     }
     if (FastPassReportPrefab) {
         ::FastPassReport& report = ComponentExtension::Duplicate(*FastPassReportPrefab, &sceneObject(), false);
-        report.AgainAction = [self](uint32_t stageId) {
-            if (self) self->AgainFastPass(stageId);
-        };
-        report.EndAction = [self] {
-            if (self) self->Close();
-        };
-        report.AskJumpToCrusadeAction = [self] {
-            if (self) self->AskJumpToCrusade();
-        };
+        report.AgainAction = Kit::Bound(*this, &FastPassOverlay::AgainFastPass);
+        report.EndAction = Kit::Bound(*this, &FastPassOverlay::Close);
+        report.AskJumpToCrusadeAction = Kit::Bound(*this, &FastPassOverlay::AskJumpToCrusade);
         report.sceneObject().setActive(true);
         FastPassReport = &report;
     }
@@ -102,11 +92,10 @@ void FastPassOverlay::OpenFastPassReport(std::shared_ptr<const FastPassReport::R
         return;
     }
     StageSkip2& ani = ComponentExtension::Duplicate(*StageSkip2Ani, &sceneObject(), false);
-    Ref<FastPassOverlay> self(this);
-    ani.EndAction = [self, protocol = std::move(protocol)](StageSkip2* played) {
+    ani.EndAction = Kit::Bound(*this, [protocol = std::move(protocol)](FastPassOverlay& overlay, StageSkip2* played) {
         if (played) destroy(&played->sceneObject());
-        if (self && self->FastPassReport) self->FastPassReport->Open(protocol);
-    };
+        if (overlay.FastPassReport) overlay.FastPassReport->Open(protocol);
+    });
     ani.sceneObject().setActive(true);
 }
 
@@ -134,17 +123,11 @@ void FastPassOverlay::Delete() {
 void BuildFastPassOverlay(SceneObject& root) {
     using W = FastPassOverlay;
     WindowBuilder<W> b(root);
-    SceneObject& templates = b.object("Templates");
-    templates.setActive(false);
-    SceneObject& wnd = b.object("Templates/FastPassWnd");
-    BuildFastPassWnd(wnd);
-    b.bind(&W::FastPassWndPrefab, *wnd.getComponent<FastPassWnd>());
-    SceneObject& report = b.object("Templates/FastPassReport");
-    BuildFastPassReport(report);
-    b.bind(&W::FastPassReportPrefab, *report.getComponent<FastPassReport>());
-    SceneObject& ani = b.object("Templates/StageSkip2");
-    BuildStageSkip2(ani);
-    b.bind(&W::StageSkip2Ani, *ani.getComponent<StageSkip2>());
+    // The parent hides them; the copies show as before.
+    b.object("Templates").setActive(false);
+    b.bindTemplate("Templates/FastPassWnd", BuildFastPassWnd, &W::FastPassWndPrefab).sceneObject().setActive(true);
+    b.bindTemplate("Templates/FastPassReport", BuildFastPassReport, &W::FastPassReportPrefab).sceneObject().setActive(true);
+    b.bindTemplate("Templates/StageSkip2", BuildStageSkip2, &W::StageSkip2Ani).sceneObject().setActive(true);
     root.setActive(false);
 }
 

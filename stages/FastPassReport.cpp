@@ -6,9 +6,9 @@
 #include "gamecore/GameSettingContext.h"
 #include "gamecore/GameSettingContextExtensions.h"
 #include "stages/FatigueManager.h"
-#include "ui/Escape/EscapeManager.h"
 #include "ui/Extensions/ComponentExtension.h"
 #include "ui/Items/ItemObj.h"
+#include "ui/Kit/Bound.h"
 #include "ui/Rewards/PlayerLvUp.h"
 #include "ui/UIHost.h"
 
@@ -28,21 +28,11 @@ void FastPassReport::start() {
 }
 
 void FastPassReport::onEnable() {
-    if (!m_Started || m_Pushed) return;
-    EscapeManager* escape = UIHost::EscapeStack();
-    if (!escape) return;
-    Ref<FastPassReport> self(this);
-    escape->SetEvent([self] {
-        if (self) self->ClickEnd();
-    });
-    m_Pushed = true;
+    if (!m_Started || m_Escape.Pushed()) return;
+    m_Escape.Push(Kit::Bound(*this, &FastPassReport::ClickEnd));
 }
 
-void FastPassReport::onDisable() {
-    if (!m_Pushed) return;
-    m_Pushed = false;
-    if (EscapeManager* escape = UIHost::EscapeStack()) escape->RemoveEvent();
-}
+void FastPassReport::onDisable() { m_Escape.Remove(); }
 
 std::vector<ItemObj*> FastPassReport::Cells(std::vector<Ref<ItemObj>>& cells, SceneObject* parent, size_t count) {
     std::erase_if(cells, [](const Ref<ItemObj>& cell) { return !cell; });
@@ -52,10 +42,7 @@ std::vector<ItemObj*> FastPassReport::Cells(std::vector<Ref<ItemObj>>& cells, Sc
             if (!ItemObjPrefab || !parent) break;
             ItemObj& cell = ComponentExtension::Duplicate(*ItemObjPrefab, parent, false);
             cell.transform().setLocalScale({0.8f, 0.8f, 1.0f});
-            Ref<FastPassReport> self(this);
-            cell.LongPressAction = [self](ItemObj* pressed) {
-                if (self) self->ClickItem(pressed);
-            };
+            cell.LongPressAction = Kit::Bound(*this, &FastPassReport::ClickItem);
             cells.emplace_back(&cell);
         }
         cells[i]->sceneObject().setActive(true);
@@ -102,10 +89,7 @@ void FastPassReport::Open(std::shared_ptr<const Reply> data) {
         PlayerLvUp& popup = ComponentExtension::Duplicate(*PlayerLvUpPrefab, &sceneObject(), false);
         popup.OldLevel = Data->OldLevel;
         popup.NowLevel = NowLevel;
-        Ref<FastPassReport> self(this);
-        popup.CloseAction = [self] {
-            if (self) self->Unlock();
-        };
+        popup.CloseAction = Kit::Bound(*this, &FastPassReport::Unlock);
         popup.sceneObject().setActive(true);
         return;
     }
@@ -138,14 +122,8 @@ void FastPassReport::ClickItem(ItemObj* item) {
 void BuildFastPassReport(SceneObject& root) {
     using W = FastPassReport;
     WindowBuilder<W> b(root);
-    SceneObject& cell = b.object("Templates/ItemObj");
-    BuildItemObj(cell);
-    b.bind(&W::ItemObjPrefab, *cell.getComponent<ItemObj>());
-    cell.setActive(false);
-    SceneObject& levelUp = b.object("Templates/PlayerLvUp");
-    BuildPlayerLvUp(levelUp);
-    b.bind(&W::PlayerLvUpPrefab, *levelUp.getComponent<PlayerLvUp>());
-    levelUp.setActive(false);
+    b.bindTemplate("Templates/ItemObj", BuildItemObj, &W::ItemObjPrefab);
+    b.bindTemplate("Templates/PlayerLvUp", BuildPlayerLvUp, &W::PlayerLvUpPrefab);
     b.label("Panel/Money", &W::Money);
     b.label("Panel/ExpValue", &W::ExpValue);
     b.image("Panel/ExpBar", &W::ExpBar);

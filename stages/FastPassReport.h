@@ -13,6 +13,7 @@
 #include "engine/UI/Image.h"
 #include "engine/UI/Label.h"
 #include "gamecore/BattleSystem/Protocols/BattleEndProtocols.h"
+#include "ui/Escape/EscapeEntry.h"
 #include "ui/Extensions/IWaitableStarter.h"
 #include "ui/Items/ItemPopups.h"
 
@@ -66,7 +67,7 @@ private:
     void Unlock();
 
     bool m_Started = false;
-    bool m_Pushed = false;
+    EscapeEntry m_Escape;
 };
 
 void BuildFastPassReport(Velmo::Engine::SceneObject& root);

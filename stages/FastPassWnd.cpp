@@ -14,8 +14,7 @@
 #include "stages/FatigueManager.h"
 #include "stages/StageExtensions.h"
 #include "stages/StageManager.h"
-#include "ui/Escape/EscapeManager.h"
-#include "ui/UIHost.h"
+#include "ui/Kit/Bound.h"
 
 using namespace Velmo::Engine;
 using GameCore::GameSettingContextExtensions;
@@ -30,21 +29,11 @@ void FastPassWnd::start() {
 }
 
 void FastPassWnd::onEnable() {
-    if (!m_Started || m_Pushed) return;
-    EscapeManager* escape = UIHost::EscapeStack();
-    if (!escape) return;
-    Ref<FastPassWnd> self(this);
-    escape->SetEvent([self] {
-        if (self) self->ClickBack();
-    });
-    m_Pushed = true;
+    if (!m_Started || m_Escape.Pushed()) return;
+    m_Escape.Push(Kit::Bound(*this, &FastPassWnd::ClickBack));
 }
 
-void FastPassWnd::onDisable() {
-    if (!m_Pushed) return;
-    m_Pushed = false;
-    if (EscapeManager* escape = UIHost::EscapeStack()) escape->RemoveEvent();
-}
+void FastPassWnd::onDisable() { m_Escape.Remove(); }
 
 void FastPassWnd::Open(const GameCore::StageSystem::StageSetting* stageXml) {
     StageXml = stageXml;

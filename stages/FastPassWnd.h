@@ -12,6 +12,7 @@
 #include "engine/UI/Button.h"
 #include "engine/UI/InputField.h"
 #include "engine/UI/Label.h"
+#include "ui/Escape/EscapeEntry.h"
 #include "ui/Extensions/IWaitableStarter.h"
 
 namespace GameCore::StageSystem {
@@ -73,7 +74,7 @@ private:
     void ShowCount();
 
     bool m_Started = false;
-    bool m_Pushed = false;
+    EscapeEntry m_Escape;
     bool m_Filling = false;
 };
 

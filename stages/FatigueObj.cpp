@@ -64,10 +64,7 @@ void FatigueObj::start() {
     }
     if (FatigueTip) FatigueTip->setActive(false);
     if (MaskObj) MaskObj->setActive(false);
-    Ref<FatigueObj> self(this);
-    StartListening([self] {
-        if (self) self->UpdateBar();
-    });
+    StartListening([this] { UpdateBar(); });
 }
 
 void FatigueObj::update() {
@@ -136,8 +133,8 @@ std::vector<FatigueObj::ItemPtr> FatigueObj::GetAddAPItem() {
 
 void FatigueObj::AddAP() { AddRefill(); }
 
-void FatigueObj::SendProtocol(const UseItemInfo* info) {
-    FatigueRefill::Send<GameCore::FatigueSystem::Protocols::M2C_AddAP>(info, &FatigueObj::SendTimeount);
+void FatigueObj::SendProtocol(Kit::Request& request, const UseItemInfo* info) {
+    FatigueRefill::Send<GameCore::FatigueSystem::Protocols::M2C_AddAP>(request, info);
 }
 
 void BuildFatigueObj(SceneObject& root) {
@@ -149,7 +146,7 @@ void BuildFatigueObj(SceneObject& root) {
     b.button("APPart/TipBtn", &FatigueObj::OpenFatigueTip);
     b.button("MaskObj", &FatigueObj::CloseFatigueTip);
     b.fill("MaskObj");
-    b.bind(&FatigueObj::MaskObj, b.object("MaskObj"));
+    b.bind(&FatigueObj::MaskObj, b.part("MaskObj"));
     b.object("FatigueTip", &FatigueObj::FatigueTip);
     b.label("FatigueTip/FatigueTipText", &FatigueObj::FatigueTipText);
     root.setActive(false);

@@ -49,7 +49,7 @@ public:
     // exists, the player's points cover its price and the points item row exists.
     static std::vector<ItemPtr> GetAddAPItem();
     // The AP request for the dialog's choice behind the connecting mask.
-    static void SendProtocol(const UseItemInfo* info);
+    static void SendProtocol(Kit::Request& request, const UseItemInfo* info);
     void UpdateBar();
     void UpdateMaxAP();
     void UpdateTip();

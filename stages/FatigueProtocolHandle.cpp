@@ -43,6 +43,8 @@ void ApplyRefill(const Reply& reply) {
 
 template <class Reply>
 void HandleRefill(const Reply& reply, Velmo::Platform::EventSource<>& event, uint32_t alertText, ParameterDefine shopId) {
+    // The bars' requests have ended already; the sortie page's AP refill still raises its mask by
+    // hand and waits for this.
     MainScreen::OutChangeMask();
     if (reply.Result != Reply::ResultType::SUCCESS) {
         if (alertText != 0) AlertWnd::Create(alertText, 0);

@@ -6,11 +6,10 @@
 #include <memory>
 #include <vector>
 
-#include "app/Network/Network.h"
-#include "app/Screens/MainScreen.h"
 #include "gamecore/ItemSystem/ItemEnums.h"
 #include "gamecore/ItemSystem/Protocols/Structure/ItemData.h"
 #include "gamecore/ParameterDefine.h"
+#include "ui/Kit/Request.h"
 
 class UseItemInfo;
 
@@ -18,18 +17,14 @@ struct FatigueRefill {
     using ItemPtr = std::shared_ptr<GameCore::ItemSystem::Protocols::Structure::ItemData>;
 
     static constexpr uint32_t PointItemId = 2;
-    static constexpr float TimeoutSecs = 10.0f;
 
     static std::vector<ItemPtr> Choices(GameCore::ItemSystem::ItemFeature feature, GameCore::ParameterDefine shopId);
 
-    // Nothing without a model or without a chosen use.
+    // Nothing without a model, without a chosen use or while `request` is out. A time-out only
+    // lifts the mask.
     template <class Reply>
-    static void Send(const UseItemInfo* info, void (*onTimeout)()) {
-        auto request = Request(info);
-        if (!request) return;
-        MainScreen::IntoChangeMask(
-            [request, onTimeout] { ::Network::SendProtocol<Reply>(request, onTimeout, TimeoutSecs); },
-            ChangeMask::MaskType::CONNECTING, true);
+    static void Send(Kit::Request& request, const UseItemInfo* info) {
+        if (auto message = Request(info)) request.Send<Reply>(std::move(message), {.WhenCovered = true});
     }
 
 private:

@@ -12,6 +12,7 @@
 #include "stages/StageManager.h"
 #include "ui/Extensions/ChildrenStarterWaitingExtension.h"
 #include "ui/Extensions/WindowPath.h"
+#include "ui/Kit/Bound.h"
 
 using namespace Velmo::Engine;
 
@@ -40,8 +41,8 @@ void BuildMapInterface(SceneObject& root) {
     type("NightPart/NightWeekBtn", &MapInterface::NightWeekBtn);
     b.button("NightPart/DayBtn", &MapInterface::ChangeToDay);
     // The map's controls lie along the screen's edges and leave the map between them open.
-    b.object("HomeBtn").transform().setSize({160.0f, 64.0f});
-    b.object("HomeBtn").transform().setLocalPosition({-560.0f, 300.0f, 0.0f});
+    b.part("HomeBtn").transform().setSize({160.0f, 64.0f});
+    b.part("HomeBtn").transform().setLocalPosition({-560.0f, 300.0f, 0.0f});
     for (const char* band : {"DayPart", "NightPart"}) {
         b.object(band).transform().setSize({1280.0f, 120.0f});
         b.object(band).transform().setLocalPosition({0.0f, -300.0f, 0.0f});
@@ -60,10 +61,7 @@ void MapInterface::start() { startRoutine(Starting()); }
 Routine MapInterface::Starting() {
     m_OpenHardStageId = GameCore::GameSettingContextExtensions::GetParameter<uint32_t>(GData::Settings(),
                                                                                       GameCore::ParameterDefine::Open_Hard_Stage_Id);
-    Ref<MapInterface> self(this);
-    const auto click = [self](const AreaStageTypeButtonInfo& info) {
-        if (self) self->ClickAreaStageType(info);
-    };
+    const auto click = Kit::Bound(*this, &MapInterface::ClickAreaStageType);
     const std::pair<Ref<AreaStageTypeButton>, AreaStageType> buttons[] = {
         {DayMainBtn, AreaStageType::MAIN},  {DayWeekBtn, AreaStageType::WEEK},   {DayEventBtn, AreaStageType::EVENT},
         {DayChallengeBtn, AreaStageType::CHALLENGE}, {NightMainBtn, AreaStageType::MAIN}, {NightWeekBtn, AreaStageType::WEEK},

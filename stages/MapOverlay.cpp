@@ -12,6 +12,7 @@
 #include "app/Screens/MainScreen.h"
 #include "app/Sound/SoundManager.h"
 #include "app/Stores/IGuideStore.h"
+#include "app/Stores/IGuildManager.h"
 #include "core/Loggers/LogManager.h"
 #include "engine/Assets/AssetCatalogue.h"
 #include "engine/Assets/Prefab.h"
@@ -24,11 +25,11 @@
 #include "stages/MapInterface.h"
 #include "stages/StageManager.h"
 #include "ui/Dialogs/AlertWnd.h"
-#include "ui/Escape/EscapeManager.h"
 #include "ui/Extensions/ChildrenStarterWaitingExtension.h"
 #include "ui/Extensions/WindowLoader.h"
 #include "ui/Extensions/WindowPath.h"
 #include "ui/Guide/GuideWnd.h"
+#include "ui/Kit/Bound.h"
 #include "ui/UIHost.h"
 
 using namespace Velmo::Engine;
@@ -82,9 +83,8 @@ void BuildMapOverlay(SceneObject& root) {
     auto& blur = b.add<PostProcessing>("MapCamera", &MapOverlay::BlurPostProcessing);
     blur.setEnabled(false);
     b.object("Templates").setActive(false);
-    SceneObject& marker = b.object("Templates/AreaStage");
-    AreaStage::Build(marker);
-    b.bind(&MapOverlay::AreaStagePrefab, *marker.getComponent<AreaStage>());
+    // Its parent is hidden; copies are shown as they are placed.
+    b.bindTemplate("Templates/AreaStage", &AreaStage::Build, &MapOverlay::AreaStagePrefab).sceneObject().setActive(true);
     b.bind(&MapOverlay::DayCloundAni, *BuildCloud(b, "Templates/DayCloud"));
     b.bind(&MapOverlay::NightCloudAni, *BuildCloud(b, "Templates/NightCloud"));
     root.setActive(false);
@@ -134,21 +134,9 @@ void MapOverlay::start() {
     startRoutine(Starting());
 }
 
-void MapOverlay::onEnable() {
-    if (EscapeManager* escape = GData::EscapeManager()) {
-        Ref<MapOverlay> self(this);
-        escape->SetEvent([self] {
-            if (self) self->BackToMainWnd();
-        });
-        m_EscapePushed = true;
-    }
-}
+void MapOverlay::onEnable() { m_Escape.Push(Kit::Bound(*this, &MapOverlay::BackToMainWnd)); }
 
-void MapOverlay::onDisable() {
-    if (!m_EscapePushed) return;
-    m_EscapePushed = false;
-    if (EscapeManager* escape = GData::EscapeManager()) escape->RemoveEvent();
-}
+void MapOverlay::onDisable() { m_Escape.Remove(); }
 
 void MapOverlay::onDestroy() {
     stopAllRoutines();
@@ -157,10 +145,13 @@ void MapOverlay::onDestroy() {
 }
 
 void MapOverlay::Unsubscribe() {
-    auto pending = std::move(m_Unsubscribe);
-    m_Unsubscribe.clear();
-    for (auto& off : pending)
-        if (off) off();
+    m_Events.Clear();
+    if (m_BattleActionId != 0) MainScreen::RemoveCreateBattleAction(m_BattleActionId);
+    m_BattleActionId = 0;
+    if (m_CrusadeLoadedId != 0)
+        if (auto* guild = dynamic_cast<IGuildManager*>(GData::Find(StoreSlot::GuildManager)))
+            guild->LoadGuildCrusade.Unsubscribe(m_CrusadeLoadedId);
+    m_CrusadeLoadedId = 0;
 }
 
 Routine MapOverlay::WaitChildrenStarted() {
@@ -169,6 +160,8 @@ Routine MapOverlay::WaitChildrenStarted() {
 }
 
 Routine MapOverlay::Starting() {
+    // The back key waits until the map stands.
+    m_StartLock.Hold();
     PlayBGM();
     OpenWeekStageId = Parameter(ParameterDefine::Open_Week_Stage_Id);
     OpenChallengeStageId = Parameter(ParameterDefine::Open_Challenge_Stage_Id);
@@ -185,10 +178,8 @@ Routine MapOverlay::Starting() {
     CreateAreaStage();
     CreateWindows();
 
-    Ref<MapOverlay> self(this);
-    WaitUntil windows{[self] {
-        return !self || self->WindowsStarted();
-    }};
+    // The routine ends with the map.
+    WaitUntil windows{[this] { return WindowsStarted(); }};
     co_await windows;
     Routine children = WaitChildrenStarted();
     co_await std::move(children);
@@ -229,27 +220,20 @@ Routine MapOverlay::Starting() {
         }
     }
 
-    if (EscapeManager* escape = GData::EscapeManager()) escape->Lock = false;
-    Subscribe();
+    m_StartLock.Release();
+    Listen();
     Started = true;
 }
 
 void MapOverlay::CreateWindows() {
     SceneObject* parent = MainScreen::Instance() ? &MainScreen::Instance()->sceneObject() : GData::MainCanvas.get();
     if (!parent) return;
-    Ref<MapOverlay> self(this);
     if ((MapInterface = Instantiate<::MapInterface>(MapInterface::Path, parent))) {
         MapInterface->NowDegree = NowDegree;
         MapInterface->NowAreaStageType = NowAreaStageType;
-        MapInterface->ClickAreaStageTypeAction = [self](const AreaStageTypeButtonInfo& info) {
-            if (self) self->ClickAreaStageType(info);
-        };
-        MapInterface->ChangeDegreeAction = [self](AreaStageDegree degree) {
-            if (self) self->ClickChangeDegree(degree);
-        };
-        MapInterface->ClickHomeAction = [self] {
-            if (self) self->BackToMainWnd();
-        };
+        MapInterface->ClickAreaStageTypeAction = Kit::Bound(*this, &MapOverlay::ClickAreaStageType);
+        MapInterface->ChangeDegreeAction = Kit::Bound(*this, &MapOverlay::ClickChangeDegree);
+        MapInterface->ClickHomeAction = Kit::Bound(*this, &MapOverlay::BackToMainWnd);
     }
     CreateFeatureWindows(*parent);
 }
@@ -355,10 +339,7 @@ AreaStage* MapOverlay::MakeMarker(const AreaStageSetting* row) {
     AreaStage& marker = scene()->instantiate(*AreaStagePrefab, AreaStageParent.get());
     // Named by its area, so that a player's hand can tell the markers apart.
     marker.sceneObject().setName("AreaStage" + std::to_string(row->Id));
-    Ref<MapOverlay> self(this);
-    marker.ClickAction = [self](AreaStage& tapped) {
-        if (self) self->ClickAreaStage(&tapped);
-    };
+    marker.ClickAction = Kit::Bound(*this, [](MapOverlay& map, AreaStage& tapped) { map.ClickAreaStage(&tapped); });
     marker.AreaStageXml = row;
     return &marker;
 }
@@ -587,14 +568,12 @@ void MapOverlay::AreaStageWndOrEventWndBackToMap() {
 void MapOverlay::BackToMainWnd() {
     if (!Started || Lock) return;
     Lock = true;
-    Ref<MapOverlay> self(this);
-    MainScreen::IntoChangeMask(
-        [self] {
-            if (!self) return;
-            self->Delete();
-            MainScreen::OpenMainWnd();
-        },
-        ChangeMask::MaskType::LOADING, true);
+    MainScreen::IntoChangeMask(Kit::Bound(*this,
+                                          [](MapOverlay& map) {
+                                              map.Delete();
+                                              MainScreen::OpenMainWnd();
+                                          }),
+                               ChangeMask::MaskType::LOADING, true);
 }
 
 void MapOverlay::Delete() {

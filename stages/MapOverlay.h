@@ -25,7 +25,12 @@
 #include "gamecore/StageSystem/Protocols/StageProtocols.h"
 #include "gamecore/StageSystem/StageSetting.h"
 #include "stages/AreaStage.h"
+#include "platform/EventSource.h"
 #include "stages/OpenMapInfo.h"
+#include "ui/Escape/EscapeEntry.h"
+#include "ui/Escape/EscapeLock.h"
+#include "ui/Kit/Request.h"
+#include "ui/Kit/Subscriptions.h"
 
 class CloudAni;
 class MapInterface;
@@ -47,7 +52,6 @@ public:
     static constexpr float CameraMoveSeconds = 0.5f;
     static constexpr float PinchStep = -0.25f;
     static constexpr float BaseAspect = 1.7778f;
-    static constexpr float RequestTimeoutSecs = 10.0f;
     static inline const Vector3 FatigueObjPosition{-420.0f, 335.0f, 0.0f};
     static inline const Vector3 FastPassObjPosition{-227.0f, 335.0f, 0.0f};
 
@@ -170,7 +174,7 @@ private:
     bool WindowsStarted() const;
     void ShowFastPassObj(bool show);
     void ShowFatigueObj(bool show);
-    void Subscribe();
+    void Listen();
     AreaStage* MakeMarker(const AreaStageSetting* row);
     Velmo::Engine::Routine WaitChildrenStarted();
     bool FastPassStagePassed() const;
@@ -192,8 +196,13 @@ private:
     void AfterStageStoryHandle(const StageSetting* xml);
     void Unsubscribe();
 
-    std::vector<std::function<void()>> m_Unsubscribe;
+    Kit::Subscriptions m_Events;
+    int m_BattleActionId = 0;
+    Velmo::Platform::SubscriptionId m_CrusadeLoadedId = 0;
+    // One request of each kind at a time; the map's Lock keeps the taps out meanwhile.
+    Kit::Request m_StoryRequest, m_FastPassRequest, m_RestoreRequest, m_CrusadeRequest;
+    EscapeEntry m_Escape;
+    EscapeLock m_StartLock;
     std::vector<Velmo::Engine::RoutineHandle> m_WindowLoads;
-    bool m_EscapePushed = false;
     bool m_Deleted = false;
 };

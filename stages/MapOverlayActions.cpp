@@ -11,7 +11,6 @@
 #include "app/GData.h"
 #include "app/Managers/Character.h"
 #include "app/Managers/CoinManager.h"
-#include "app/Network/Network.h"
 #include "app/Network/Replies.h"
 #include "app/Screens/DialogWndCreateArgs.h"
 #include "app/Screens/MainScreen.h"
@@ -41,6 +40,7 @@
 #include "stages/TimeControlManager.h"
 #include "ui/Dialogs/AlertWnd.h"
 #include "ui/Dialogs/AlertYesNoWnd.h"
+#include "ui/Kit/Bound.h"
 
 using namespace Velmo::Engine;
 using GameCore::BattleSystem::Protocols::C2M_FastPass;
@@ -122,12 +122,9 @@ std::string Name(StageType type) {
     return std::to_string(static_cast<int32_t>(type));
 }
 
-// A request of the map: behind the connecting mask, sent once the mask stands.
-template <class Reply>
-void SendBehindMask(std::shared_ptr<const Velmo::Network::Protocols::ProtocolBase> request, std::function<void()> onTimeout) {
-    MainScreen::IntoChangeMask(
-        [request, onTimeout] { ::Network::SendProtocol<Reply>(request, onTimeout, MapOverlay::RequestTimeoutSecs); },
-        ChangeMask::MaskType::CONNECTING, false);
+// Frees the map's taps, if the map is still there.
+std::function<void()> Unlocker(MapOverlay& map) {
+    return Kit::Bound(map, [](MapOverlay& m) { m.Lock = false; });
 }
 
 }  // namespace
@@ -135,56 +132,32 @@ void SendBehindMask(std::shared_ptr<const Velmo::Network::Protocols::ProtocolBas
 // --- the windows the map owns -----------------------------------------------------------------
 
 void MapOverlay::CreateFeatureWindows(SceneObject& parent) {
-    Ref<MapOverlay> self(this);
-    const auto stageAction = [self](void (MapOverlay::*handler)(const StageSetting*)) {
-        return [self, handler](const StageSetting* xml) {
-            if (self) ((*self).*handler)(xml);
-        };
-    };
-    const auto back = [self] {
-        if (self) self->AreaStageWndOrEventWndBackToMap();
-    };
-    m_WindowLoads.push_back(startRoutine(::AreaStageWnd::Create(parent, [self, stageAction, back](::AreaStageWnd& wnd) {
-        if (!self) return;
-        self->AreaStageWnd = &wnd;
-        wnd.ClickStageAction = stageAction(&MapOverlay::ClickStage);
-        wnd.ClickFastPassAction = stageAction(&MapOverlay::ClickFastPass);
-        wnd.BackAction = back;
-        wnd.RestoreDailyTimesAction = stageAction(&MapOverlay::RestoreStageTime);
-        wnd.OpenWeekStageAction = [self](const StageSetting* stage, const GameCore::ItemSystem::ItemSetting* item) {
-            if (self) self->OpenWeekStageSelectItem(stage, item);
-        };
-    })));
-    m_WindowLoads.push_back(startRoutine(::EventWnd::Create(parent, [self, stageAction, back](::EventWnd& wnd) {
-        if (!self) return;
-        self->EventWnd = &wnd;
-        wnd.ClickStageAction = stageAction(&MapOverlay::ClickStage);
-        wnd.ClickFastPassAction = stageAction(&MapOverlay::ClickFastPass);
-        wnd.BackAction = back;
-    })));
-    m_WindowLoads.push_back(startRoutine(::FatigueObj::Create(parent, FatigueObjPosition, [self](::FatigueObj& bar) {
-        if (self) self->FatigueObj = &bar;
-    })));
-    m_WindowLoads.push_back(startRoutine(::FastPassObj::Create(parent, FastPassObjPosition, [self](::FastPassObj& counter) {
-        if (self) self->FastPassObj = &counter;
-    })));
+    m_WindowLoads.push_back(startRoutine(::AreaStageWnd::Create(parent, Kit::Bound(*this, [](MapOverlay& map, ::AreaStageWnd& wnd) {
+        map.AreaStageWnd = &wnd;
+        wnd.ClickStageAction = Kit::Bound(map, &MapOverlay::ClickStage);
+        wnd.ClickFastPassAction = Kit::Bound(map, &MapOverlay::ClickFastPass);
+        wnd.BackAction = Kit::Bound(map, &MapOverlay::AreaStageWndOrEventWndBackToMap);
+        wnd.RestoreDailyTimesAction = Kit::Bound(map, &MapOverlay::RestoreStageTime);
+        wnd.OpenWeekStageAction = Kit::Bound(map, &MapOverlay::OpenWeekStageSelectItem);
+    }))));
+    m_WindowLoads.push_back(startRoutine(::EventWnd::Create(parent, Kit::Bound(*this, [](MapOverlay& map, ::EventWnd& wnd) {
+        map.EventWnd = &wnd;
+        wnd.ClickStageAction = Kit::Bound(map, &MapOverlay::ClickStage);
+        wnd.ClickFastPassAction = Kit::Bound(map, &MapOverlay::ClickFastPass);
+        wnd.BackAction = Kit::Bound(map, &MapOverlay::AreaStageWndOrEventWndBackToMap);
+    }))));
+    m_WindowLoads.push_back(startRoutine(::FatigueObj::Create(
+        parent, FatigueObjPosition, Kit::Bound(*this, [](MapOverlay& map, ::FatigueObj& bar) { map.FatigueObj = &bar; }))));
+    m_WindowLoads.push_back(startRoutine(::FastPassObj::Create(
+        parent, FastPassObjPosition, Kit::Bound(*this, [](MapOverlay& map, ::FastPassObj& counter) { map.FastPassObj = &counter; }))));
     // The controller is not waited for.
-    startRoutine(::FastPassOverlay::Create(parent, [self](::FastPassOverlay& controller) {
-        if (!self) return;
-        self->FastPassOverlay = &controller;
-        controller.FastPassAction = [self](uint32_t stageId, uint32_t times) {
-            if (self) self->SendFastPass(stageId, times);
-        };
-        controller.AgainFastPassAction = [self](uint32_t stageId) {
-            if (self) self->AgainFastPass(stageId);
-        };
-        controller.AskJumpToCrusadeAction = [self] {
-            if (self) self->AskNeedJumpToCrusade();
-        };
-        controller.EndAction = [self] {
-            if (self) self->Lock = false;
-        };
-    }));
+    startRoutine(::FastPassOverlay::Create(parent, Kit::Bound(*this, [](MapOverlay& map, ::FastPassOverlay& controller) {
+        map.FastPassOverlay = &controller;
+        controller.FastPassAction = Kit::Bound(map, &MapOverlay::SendFastPass);
+        controller.AgainFastPassAction = Kit::Bound(map, &MapOverlay::AgainFastPass);
+        controller.AskJumpToCrusadeAction = Kit::Bound(map, &MapOverlay::AskNeedJumpToCrusade);
+        controller.EndAction = Unlocker(map);
+    })));
 }
 
 bool MapOverlay::WindowsStarted() const {
@@ -210,37 +183,15 @@ void MapOverlay::ShowFatigueObj(bool show) {
     if (FatigueObj) FatigueObj->sceneObject().setActive(show);
 }
 
-void MapOverlay::Subscribe() {
-    Ref<MapOverlay> self(this);
-    const auto story = Replies<M2C_SaveStageStory>::Handled.Subscribe([self](const M2C_SaveStageStory& reply) {
-        if (self) self->SaveStageStoryCallBack(reply);
-    });
-    m_Unsubscribe.push_back([story] { Replies<M2C_SaveStageStory>::Handled.Unsubscribe(story); });
-    const int battle = MainScreen::AddCreateBattleAction([self] {
-        if (self) self->Delete();
-    });
-    m_Unsubscribe.push_back([battle] { MainScreen::RemoveCreateBattleAction(battle); });
-    if (auto* guild = dynamic_cast<IGuildManager*>(GData::Find(StoreSlot::GuildManager))) {
-        const auto loaded = guild->LoadGuildCrusade.Subscribe([self] {
-            if (self) self->OpenGuildCrusade();
-        });
-        // The store has shown its alert; nothing else would take the mask away.
-        const auto failed = guild->LoadGuildCrusadeFailed.Subscribe([] { MainScreen::OutChangeMask(); });
-        m_Unsubscribe.push_back([loaded, failed] {
-            if (auto* g = dynamic_cast<IGuildManager*>(GData::Find(StoreSlot::GuildManager))) {
-                g->LoadGuildCrusade.Unsubscribe(loaded);
-                g->LoadGuildCrusadeFailed.Unsubscribe(failed);
-            }
-        });
-    }
-    const auto sweep = Replies<M2C_FastPass>::Handled.Subscribe([self](const M2C_FastPass& reply) {
-        if (self) self->FastPassResponse(reply);
-    });
-    m_Unsubscribe.push_back([sweep] { Replies<M2C_FastPass>::Handled.Unsubscribe(sweep); });
-    const auto restore = StageProtocolHandle::RestoreStageTimeAction().Subscribe([self](const M2C_RestoreStageLimitTimes& reply) {
-        if (self) self->RestoreStageTimesBack(reply);
-    });
-    m_Unsubscribe.push_back([restore] { StageProtocolHandle::RestoreStageTimeAction().Unsubscribe(restore); });
+void MapOverlay::Listen() {
+    m_Events.Listen(Replies<M2C_SaveStageStory>::Handled, *this, &MapOverlay::SaveStageStoryCallBack);
+    if (m_BattleActionId == 0) m_BattleActionId = MainScreen::AddCreateBattleAction(Kit::Bound(*this, &MapOverlay::Delete));
+    // A refused load has shown its alert; the request has lifted the mask. The guild store may be
+    // gone before the map, so its event is left through the store found again, not through the set.
+    if (auto* guild = dynamic_cast<IGuildManager*>(GData::Find(StoreSlot::GuildManager)); guild && m_CrusadeLoadedId == 0)
+        m_CrusadeLoadedId = guild->LoadGuildCrusade.Subscribe(Kit::Bound(*this, &MapOverlay::OpenGuildCrusade));
+    m_Events.Listen(Replies<M2C_FastPass>::Handled, *this, &MapOverlay::FastPassResponse);
+    m_Events.Listen(StageProtocolHandle::RestoreStageTimeAction(), *this, &MapOverlay::RestoreStageTimesBack);
 }
 
 // --- views the stage list and event window open -----------------------------------------------
@@ -345,10 +296,8 @@ Routine MapOverlay::HideThenOpenSally(Ref<Wnd> MapOverlay::*window, uint32_t sta
         Routine hide = wnd->OpenSallyWndHide();
         co_await std::move(hide);
     }
-    Ref<MapOverlay> self(this);
-    OpenSallyWnd(stageId, [self, window] {
-        if (self) self->startRoutine(self->SallyWndBackTo(window));
-    }, openWeekStageItem);
+    OpenSallyWnd(stageId, Kit::Bound(*this, [window](MapOverlay& map) { map.startRoutine(map.SallyWndBackTo(window)); }),
+                 openWeekStageItem);
 }
 
 template <class Wnd>
@@ -444,37 +393,29 @@ Routine MapOverlay::OpenSallyHandle() {
 void MapOverlay::SendSaveStageStory(uint32_t stageId) {
     auto request = std::make_shared<C2M_SaveStageStory>();
     request->StageId = stageId;
-    Ref<MapOverlay> self(this);
-    SendBehindMask<M2C_SaveStageStory>(request, [self] {
-        if (self) self->Lock = false;
-        MainScreen::OutChangeMask();
-    });
+    m_StoryRequest.Send<M2C_SaveStageStory>(request, {.Blur = false, .WhenCovered = true, .OnTimeout = Unlocker(*this)});
 }
 
-void MapOverlay::SaveStageStoryCallBack(const M2C_SaveStageStory& protocol) {
-    auto reply = std::make_shared<M2C_SaveStageStory>(protocol);
-    Ref<MapOverlay> self(this);
-    MainScreen::OutChangeMask([self, reply] {
-        if (!self) return;
-        if (reply->ErrorType == M2C_SaveStageStory::Error::DataError) {
-            AlertWnd::Create(StoryErrorText, 0);
-            self->Lock = false;
-            return;
-        }
-        UpdateQuests(reply->UpdateQuests);
-        UpdateStage(reply->UpdateStage);
-        UpdateItems(reply->UpdateItems);
-        if (reply->UpdateCointData) GData::CoinManager().UpdateCoinData(reply->UpdateCointData);
-        std::vector<std::shared_ptr<GameCore::BattleSystem::Protocols::Structure::DropItemData>> firstPass(
-            reply->GetFirstPassItems.Items().begin(), reply->GetFirstPassItems.Items().end());
-        self->OpenDialogWnd(reply->UpdateStage, std::move(firstPass));
-        AttributionReporter* reporter = AttributionReporter::Instance();
-        if (reporter && reply->UpdateStage && reply->UpdateStage->StageId == PassStageEventId) {
-            const auto* row = StageRow(PassStageEventId);
-            if (row && row->Type == StageType::MAIN_STORY)
-                reporter->TrackPassStage("main_stage_" + std::to_string(PassStageEventId));
-        }
-    });
+void MapOverlay::SaveStageStoryCallBack(const M2C_SaveStageStory& reply) {
+    // The request's mask is already going.
+    if (reply.ErrorType == M2C_SaveStageStory::Error::DataError) {
+        AlertWnd::Create(StoryErrorText, 0);
+        Lock = false;
+        return;
+    }
+    UpdateQuests(reply.UpdateQuests);
+    UpdateStage(reply.UpdateStage);
+    UpdateItems(reply.UpdateItems);
+    if (reply.UpdateCointData) GData::CoinManager().UpdateCoinData(reply.UpdateCointData);
+    std::vector<std::shared_ptr<GameCore::BattleSystem::Protocols::Structure::DropItemData>> firstPass(
+        reply.GetFirstPassItems.Items().begin(), reply.GetFirstPassItems.Items().end());
+    OpenDialogWnd(reply.UpdateStage, std::move(firstPass));
+    AttributionReporter* reporter = AttributionReporter::Instance();
+    if (reporter && reply.UpdateStage && reply.UpdateStage->StageId == PassStageEventId) {
+        const auto* row = StageRow(PassStageEventId);
+        if (row && row->Type == StageType::MAIN_STORY)
+            reporter->TrackPassStage("main_stage_" + std::to_string(PassStageEventId));
+    }
 }
 
 void MapOverlay::OpenDialogWnd(std::shared_ptr<const GameCore::StageSystem::Protocols::Structure::StageData> data,
@@ -484,15 +425,12 @@ void MapOverlay::OpenDialogWnd(std::shared_ptr<const GameCore::StageSystem::Prot
         Lock = false;
         return;
     }
-    Ref<MapOverlay> self(this);
     DialogWndCreateArgs args;
     args.Parent = GData::MainCanvas;
     args.CanSkip = true;
     args.DialogId = row->StartDialog;
     args.RestoreOriginBgm = false;
-    args.BackAction = [self, row, firstPassItems] {
-        if (self) self->DialogEnd(row, firstPassItems);
-    };
+    args.BackAction = Kit::Bound(*this, [row, firstPassItems](MapOverlay& map) { map.DialogEnd(row, firstPassItems); });
     MainScreen::IntoChangeMask([args] { MainScreen::OpenDialog(args); }, ChangeMask::MaskType::LOADING, true);
 }
 
@@ -517,10 +455,8 @@ void MapOverlay::ShowFirstPassReward(std::shared_ptr<const GameCore::BattleSyste
         AfterStageStoryHandle(xml);
         return;
     }
-    Ref<MapOverlay> self(this);
-    WindowCreators::ShowFirstPassItem(*GData::MainCanvas, std::move(data), [self, xml] {
-        if (self) self->AfterStageStoryHandle(xml);
-    });
+    WindowCreators::ShowFirstPassItem(*GData::MainCanvas, std::move(data),
+                                      Kit::Bound(*this, [xml](MapOverlay& map) { map.AfterStageStoryHandle(xml); }));
 }
 
 void MapOverlay::AfterStageStoryHandle(const StageSetting* xml) {
@@ -627,11 +563,7 @@ void MapOverlay::SendFastPass(uint32_t stageId, uint32_t times) {
     auto request = std::make_shared<C2M_FastPass>();
     request->StageId = stageId;
     request->Times = times;
-    Ref<MapOverlay> self(this);
-    SendBehindMask<M2C_FastPass>(request, [self] {
-        MainScreen::OutChangeMask();
-        if (self) self->Lock = false;
-    });
+    m_FastPassRequest.Send<M2C_FastPass>(request, {.Blur = false, .WhenCovered = true, .OnTimeout = Unlocker(*this)});
 }
 
 void MapOverlay::FastPassResponse(const M2C_FastPass& protocol) {
@@ -663,10 +595,7 @@ void MapOverlay::AgainFastPass(uint32_t stageId) {
 
 void MapOverlay::RestoreStageTime(const StageSetting* xml) {
     if (!xml || !GData::AlertCanvas) return;
-    Ref<MapOverlay> self(this);
-    startRoutine(::RestoreStageTimesWnd::Create(*GData::AlertCanvas, xml, [self](const StageSetting* setting) {
-        if (self) self->StartRestoreStageTime(setting);
-    }));
+    startRoutine(::RestoreStageTimesWnd::Create(*GData::AlertCanvas, xml, Kit::Bound(*this, &MapOverlay::StartRestoreStageTime)));
 }
 
 void MapOverlay::StartRestoreStageTime(const StageSetting* setting) {
@@ -674,11 +603,7 @@ void MapOverlay::StartRestoreStageTime(const StageSetting* setting) {
     Lock = true;
     auto request = std::make_shared<C2M_RestoreStageLimitTimes>();
     request->StageId = setting->Id;
-    Ref<MapOverlay> self(this);
-    SendBehindMask<M2C_RestoreStageLimitTimes>(request, [self] {
-        if (self) self->Lock = false;
-        MainScreen::OutChangeMask();
-    });
+    m_RestoreRequest.Send<M2C_RestoreStageLimitTimes>(request, {.Blur = false, .WhenCovered = true, .OnTimeout = Unlocker(*this)});
 }
 
 void MapOverlay::RestoreStageTimesBack(const M2C_RestoreStageLimitTimes& protocol) {
@@ -694,28 +619,20 @@ void MapOverlay::RestoreStageTimesBack(const M2C_RestoreStageLimitTimes& protoco
 // --- the guild raid ---------------------------------------------------------------------------
 
 void MapOverlay::AskNeedJumpToCrusade() {
-    Ref<MapOverlay> self(this);
-    AlertYesNoWnd::Create(
-        JumpToCrusadeText,
-        [self] {
-            if (self) self->SendLoadCrusadeData([self] {
-                if (self) self->AskNeedJumpToCrusade();
-            });
-        },
-        nullptr, 0.5f);
+    AlertYesNoWnd::Create(JumpToCrusadeText, Kit::Bound(*this, [](MapOverlay& map) {
+        map.SendLoadCrusadeData(Kit::Bound(map, &MapOverlay::AskNeedJumpToCrusade));
+    }), nullptr, 0.5f);
 }
 
 void MapOverlay::SendLoadCrusadeData(std::function<void()> action) {
     auto request = std::make_shared<GameCore::Guilds::Protocols::C2M_LoadCrusadeData>();
-    SendBehindMask<GameCore::Guilds::Protocols::M2C_LoadCrusadeData>(request, [action] {
-        MainScreen::OutChangeMask(action);
-    });
+    // A time-out asks again once the mask is gone.
+    m_CrusadeRequest.Send<GameCore::Guilds::Protocols::M2C_LoadCrusadeData>(
+        request, {.Blur = false, .WhenCovered = true, .OnTimeout = std::move(action)});
 }
 
 void MapOverlay::OpenGuildCrusade() {
-    Ref<MapOverlay> self(this);
-    MainScreen::OutChangeMask([self] {
-        if (self) self->Delete();
-        MainScreen::OpenGuild(static_cast<GuildWndOverlayOpenType>(1));
-    });
+    // The load's mask is already going.
+    Delete();
+    MainScreen::OpenGuild(static_cast<GuildWndOverlayOpenType>(1));
 }

@@ -14,6 +14,7 @@
 #include "stages/StageManager.h"
 #include "stages/TimeControlManager.h"
 #include "ui/Dialogs/AlertWnd.h"
+#include "ui/Kit/Bound.h"
 
 using namespace Velmo::Engine;
 using GameCore::HeroSystem::Element;
@@ -234,10 +235,7 @@ void MaterialStageObj::ClickFastPass() {
 }
 
 void MaterialStageObj::Alert(uint32_t textId) {
-    Ref<MaterialStageObj> self(this);
-    auto unlock = [self] {
-        if (MaterialStageObj* row = self.get()) row->Unlock();
-    };
+    auto unlock = Kit::Bound(*this, &MaterialStageObj::Unlock);
     // Without the box nothing would ever clear the lock.
     if (!AlertWnd::Create(textId, 0, unlock, unlock)) Lock = false;
 }

@@ -15,6 +15,8 @@
 #include "gamecore/ItemSystem/Protocols/Structure/ItemData.h"
 #include "platform/EventSource.h"
 #include "ui/Extensions/IWaitableStarter.h"
+#include "ui/Kit/Request.h"
+#include "ui/Kit/Subscriptions.h"
 
 class RefillCounter : public Velmo::Engine::Component, public IWaitableStarter {
 public:
@@ -37,8 +39,6 @@ public:
     void OpenSelectItemWnd(std::vector<ItemPtr> items);
     void OpenSelectItemWnd();
     void OpenUseItemWnd(ItemPtr item);
-    // A refill without a reply only lifts the mask.
-    static void SendTimeount();
     void Delete();
 
 protected:
@@ -50,7 +50,7 @@ protected:
         UseItemInfo::InfoFeature Feature;
         bool (*Full)();
         std::vector<ItemPtr> (*Choices)();
-        void (*Send)(const UseItemInfo* info);
+        void (*Send)(Kit::Request& request, const UseItemInfo* info);
         Velmo::Platform::EventSource<>* Refilled;
     };
 
@@ -65,5 +65,6 @@ protected:
 
 private:
     Refill m_Refill;
-    Velmo::Platform::SubscriptionId m_RefilledId = 0;
+    Kit::Request m_Request;
+    Kit::Subscriptions m_Events;
 };

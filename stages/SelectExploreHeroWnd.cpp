@@ -15,11 +15,10 @@
 #include "gamecore/HeroSystem/HeroSetting.h"
 #include "heroes/HeroExtensions.h"
 #include "stages/ExploreExtensions.h"
-#include "ui/Escape/EscapeManager.h"
 #include "ui/Extensions/WindowPath.h"
 #include "ui/Extensions/ListReload.h"
+#include "ui/Kit/Bound.h"
 #include "ui/Pagers/FilterWnd.h"
-#include "ui/UIHost.h"
 
 using namespace Velmo::Engine;
 using namespace GameCore::HeroSystem;
@@ -168,12 +167,7 @@ void SelectExploreHeroWnd::SetData(std::vector<HeroPtr> heros) {
     TurnArrow();
     CreateHeroObj();
     ShowPreview();
-    if (EscapeManager* escape = UIHost::EscapeStack(); escape && !m_EscapePushed) {
-        m_EscapeDepth = escape->ActionStack.size();
-        m_EscapePushed = true;
-        Ref<SelectExploreHeroWnd> self(this);
-        escape->SetEvent([self] { if (self) self->CloseWnd(); });
-    }
+    if (!m_Escape.Pushed()) m_Escape.Push(Kit::Bound(*this, &SelectExploreHeroWnd::CloseWnd));
 }
 
 void SelectExploreHeroWnd::CreateHeroObj() {
@@ -187,9 +181,8 @@ void SelectExploreHeroWnd::ClickSelectSort() {
     if (!FilterWndPrefab) return;
     FilterWnd& popup = sceneObject().scene()->instantiate(*FilterWndPrefab, &sceneObject());
     popup.sceneObject().setActive(true);
-    Ref<SelectExploreHeroWnd> self(this);
     popup.SetData(Text::GetString(GData::Settings(), SortTitleTextId), Options, SortIndex,
-                  [self](int index) { if (self) self->SortChange(index); });
+                  Kit::Bound(*this, &SelectExploreHeroWnd::SortChange));
     m_FilterWnd = &popup;
 }
 
@@ -240,26 +233,22 @@ void SelectExploreHeroWnd::ClickOKBtn() {
     // The callback may close the card that owns this picker.
     SelectCallback action = SelectAction;
     const std::vector<HeroPtr> chosen = SelectHeros;
-    Ref<SelectExploreHeroWnd> self(this);
+    auto close = Kit::Bound(*this, &SelectExploreHeroWnd::CloseWnd);
     if (action) action(chosen);
-    if (self) CloseWnd();
+    close();
 }
 
 void SelectExploreHeroWnd::CloseWnd() {
-    RemoveEscape();
+    m_Escape.Remove();
     destroy(&sceneObject());
 }
 
 void SelectExploreHeroWnd::fillCell(SceneObject& cell, int index) {
     auto* obj = cell.getComponent<ExploreHeroObj>();
     if (!obj || index < 0 || index >= cellCount()) return;
-    Ref<SelectExploreHeroWnd> self(this);
-    obj->SetData(AllHeros[static_cast<size_t>(index)], [self](const HeroPtr& hero) {
-        if (self) self->ClickHeroObj(hero);
-    }, SelectHeros);
+    obj->SetData(AllHeros[static_cast<size_t>(index)], Kit::Bound(*this, &SelectExploreHeroWnd::ClickHeroObj),
+                 SelectHeros);
 }
-
-void SelectExploreHeroWnd::onDestroy() { RemoveEscape(); }
 
 void SelectExploreHeroWnd::ShowCount() {
     if (SelectAmount) SelectAmount->setText(std::to_string(SelectHeros.size()) + "/3");
@@ -281,14 +270,6 @@ void SelectExploreHeroWnd::TurnArrow() {
 
 void SelectExploreHeroWnd::Reload(bool fromStart) {
     if (Scroller) ListReload::Reload(*Scroller, !fromStart);
-}
-
-// Drops this picker's back-key entry and any its popups left above it.
-void SelectExploreHeroWnd::RemoveEscape() {
-    if (!m_EscapePushed) return;
-    m_EscapePushed = false;
-    EscapeManager* escape = UIHost::EscapeStack();
-    if (escape && escape->ActionStack.size() > m_EscapeDepth) escape->ActionStack.resize(m_EscapeDepth);
 }
 
 namespace {
@@ -314,11 +295,11 @@ void BuildHeroObj(SceneObject& cell) {
 void BuildSelectExploreHeroWnd(SceneObject& root) {
     WindowBuilder<SelectExploreHeroWnd> b(root);
     SelectExploreHeroWnd& wnd = b.window();
-    SceneObject& templates = b.object("Templates");
-    SceneObject& filter = b.object("Templates/FilterWnd");
-    BuildFilterWnd(filter);
-    b.bind(&SelectExploreHeroWnd::FilterWndPrefab, *filter.getComponent<FilterWnd>());
-    templates.setActive(false);
+    // Its parent is hidden; a copy is shown when the sort is picked.
+    b.bindTemplate("Templates/FilterWnd", BuildFilterWnd, &SelectExploreHeroWnd::FilterWndPrefab)
+        .sceneObject()
+        .setActive(true);
+    b.part("Templates").setActive(false);
 
     b.button("Panel/SortBtn", &SelectExploreHeroWnd::ClickSelectSort);
     b.label("Panel/SortBtn/SortText", &SelectExploreHeroWnd::SortText);

@@ -17,6 +17,7 @@
 #include "engine/UI/Label.h"
 #include "engine/UI/RecyclingList.h"
 #include "gamecore/HeroSystem/Protocols/Structure/HeroData.h"
+#include "ui/Escape/EscapeEntry.h"
 
 class FilterWnd;
 
@@ -90,19 +91,14 @@ public:
     int cellCount() const override { return static_cast<int>(AllHeros.size()); }
     void fillCell(Velmo::Engine::SceneObject& cell, int index) override;
 
-protected:
-    void onDestroy() override;
-
 private:
     void ShowCount();
     void ShowPreview();
     void ShowSortText();
     void TurnArrow();
     void Reload(bool fromStart);
-    void RemoveEscape();
 
-    std::size_t m_EscapeDepth = 0;
-    bool m_EscapePushed = false;
+    EscapeEntry m_Escape;
 };
 
 void BuildSelectExploreHeroWnd(Velmo::Engine::SceneObject& root);

@@ -33,6 +33,8 @@ uint32_t StageProtocolHandle::RestoreAlertTextId(RestoreReply::ResultType result
 }
 
 void StageProtocolHandle::Handle(const RestoreReply& message) {
+    // The map's request has ended already; the material sources window still raises its mask by
+    // hand and waits for this.
     MainScreen::OutChangeMask();
     if (message.Result == RestoreReply::ResultType::Success) {
         GData::CoinManager().UpdateCoinData(message.CoinData);

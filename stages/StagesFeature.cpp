@@ -1,5 +1,7 @@
 #include "stages/StagesFeature.h"
 
+#include <memory>
+
 #include "app/GData.h"
 #include "app/Network/Network.h"
 #include "equipment/SourceMaterialParts.h"
@@ -22,6 +24,7 @@
 #include "stages/TimeControlManager.h"
 #include "stages/TimeControlProtocolHandle.h"
 #include "ui/Dialogs/AlertWnd.h"
+#include "ui/Kit/Subscriptions.h"
 #include "ui/UIHost.h"
 
 namespace {
@@ -114,11 +117,11 @@ void FillSourceMaterialParts() {
         if (UIHost* host = UIHost::Current()) host->StartCoroutine(std::move(open));
     };
     P::WatchRestore = [](std::function<void(int32_t, uint32_t)> heard) -> std::function<void()> {
-        auto& event = StageProtocolHandle::RestoreStageTimeAction();
-        const auto id = event.Subscribe([heard](const StageProtocolHandle::RestoreReply& reply) {
+        auto watch = std::make_shared<Kit::Subscriptions>();
+        watch->Listen(StageProtocolHandle::RestoreStageTimeAction(), [heard](const StageProtocolHandle::RestoreReply& reply) {
             heard(static_cast<int32_t>(reply.Result), reply.UpdateStage ? reply.UpdateStage->StageId : 0);
         });
-        return [id] { StageProtocolHandle::RestoreStageTimeAction().Unsubscribe(id); };
+        return [watch] { watch->Clear(); };
     };
     P::RowRestored = [](Component& row) {
         if (auto* r = dynamic_cast<MaterialStageObj*>(&row)) r->RestoreTimesback();

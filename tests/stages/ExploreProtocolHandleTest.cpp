@@ -15,6 +15,7 @@
 #include "platform/Device/LocalNotifications.h"
 #include "platform/Preferences/MemoryPreferences.h"
 #include "tests/stages/ExploreFixture.h"
+#include "ui/Kit/Subscriptions.h"
 
 namespace Velmo::Testing {
 namespace {
@@ -37,14 +38,13 @@ protected:
         services.Preferences = std::make_shared<Platform::MemoryPreferences>();
         services.Notifications = m_Notifications;
         PlatformServices::Install(services);
-        ExploreProtocolHandle::Screen = {[this] { m_Log.push_back("mask"); },
-                                         [this](uint32_t id) { m_Log.push_back("alert " + std::to_string(id)); }};
+        ExploreProtocolHandle::Screen = {[this](uint32_t id) { m_Log.push_back("alert " + std::to_string(id)); }};
         Listen(ExploreProtocolHandle::StartExploreAction, "start");
         Listen(ExploreProtocolHandle::CancelExploreAction, "cancel");
         Listen(ExploreProtocolHandle::FinishExploreAction, "finish");
     }
     ~ExploreProtocolHandleTest() override {
-        for (auto& undo : m_Unsubscribe) undo();
+        m_Events.Clear();
         ExploreProtocolHandle::Screen = ExploreProtocolHandle::ShellScreen();
         PlatformServices::Install({});
         GData::Reset();
@@ -52,11 +52,10 @@ protected:
 
     template <class Message>
     void Listen(ExploreProtocolHandle::Event<const Message&>& e, std::string name) {
-        auto id = e.Subscribe([this, name](const Message&) {
+        m_Events.Listen(e, [this, name](const Message&) {
             m_Log.push_back(name);
             if (m_OnEvent) m_OnEvent();
         });
-        m_Unsubscribe.push_back([&e, id] { e.Unsubscribe(id); });
     }
 
     static std::shared_ptr<ExploreData> Running(int32_t team, TimeSpan untilFinish) {
@@ -73,7 +72,7 @@ protected:
     std::shared_ptr<Platform::RecordingNotifications> m_Notifications;
     std::vector<std::string> m_Log;
     std::function<void()> m_OnEvent;
-    std::vector<std::function<void()>> m_Unsubscribe;
+    Kit::Subscriptions m_Events;
 };
 
 template <class M>
@@ -86,7 +85,7 @@ std::function<void(ExploreProtocolHandle&, int)> Reply() {
 }
 
 // Results from 1; the value after the last listed one stands for a result no table knows.
-TEST_F(ExploreProtocolHandleTest, EveryFailureClosesTheMaskShowsItsTextAndOnlyACancelIsHeard) {
+TEST_F(ExploreProtocolHandleTest, EveryFailureShowsItsTextAndOnlyACancelIsHeard) {
     struct Case {
         const char* name;
         std::function<void(ExploreProtocolHandle&, int)> send;
@@ -105,7 +104,7 @@ TEST_F(ExploreProtocolHandleTest, EveryFailureClosesTheMaskShowsItsTextAndOnlyAC
             SCOPED_TRACE(std::string(c.name) + " " + std::to_string(result));
             m_Log.clear();
             c.send(m_Handle, result);
-            std::vector<std::string> want{"mask"};
+            std::vector<std::string> want;
             const bool known = i < c.texts.size();
             if (known && c.texts[i] != 0) want.push_back("alert " + std::to_string(c.texts[i]));
             if (known && c.heard) want.push_back(c.heard);
@@ -137,7 +136,7 @@ TEST_F(ExploreProtocolHandleTest, AStartStoresTheExpeditionAndItsNotificationOnl
         };
         m_Log.clear();
         m_Handle.Handle(reply);
-        EXPECT_EQ(m_Log, (std::vector<std::string>{"mask", "start"}));
+        EXPECT_EQ(m_Log, (std::vector<std::string>{"start"}));
         const auto* scheduled = m_Notifications->Find(1001);
         ASSERT_EQ(scheduled != nullptr, on);
         if (on) {
@@ -163,7 +162,7 @@ TEST_F(ExploreProtocolHandleTest, ACancelRemovesTheExpeditionAndItsNotificationW
     back->ExploreId = 0;
     reply.UpdateHeros.push_back(back);
     m_Handle.Handle(reply);
-    EXPECT_EQ(m_Log, (std::vector<std::string>{"mask", "cancel"}));
+    EXPECT_EQ(m_Log, (std::vector<std::string>{"cancel"}));
     EXPECT_EQ(explores.GetExplore(running->UniqueId), nullptr);
     EXPECT_NE(explores.GetExplore(other->UniqueId), nullptr);
     EXPECT_EQ(m_Notifications->Find(1001), nullptr);
@@ -198,7 +197,7 @@ TEST_F(ExploreProtocolHandleTest, AFinishUpdatesTheCoinsAndEveryStoreBeforeItIsH
         EXPECT_EQ(m_Notifications->Find(1001), nullptr);
     };
     m_Handle.Handle(reply);
-    EXPECT_EQ(m_Log, (std::vector<std::string>{"mask", "finish"}));
+    EXPECT_EQ(m_Log, (std::vector<std::string>{"finish"}));
 }
 
 TEST_F(ExploreProtocolHandleTest, AFinishWithoutACoinRecordStillFinishesTheExpedition) {
@@ -211,7 +210,7 @@ TEST_F(ExploreProtocolHandleTest, AFinishWithoutACoinRecordStillFinishesTheExped
     m_Handle.Handle(reply);
     EXPECT_EQ(explores.GetExplore(running->UniqueId), nullptr);
     EXPECT_EQ(GData::CoinManager().Money(), money);
-    EXPECT_EQ(m_Log, (std::vector<std::string>{"mask", "finish"}));
+    EXPECT_EQ(m_Log, (std::vector<std::string>{"finish"}));
 }
 
 TEST_F(ExploreProtocolHandleTest, ALoadAddsToWhatIsHeldAndSetsTheFlagEvenWhenEmpty) {

@@ -1,6 +1,7 @@
 // What the expedition screens need around them in a test: the hero panels' shell (hero, item and
 // coin stores, a network component over a scripted client, back-key stack, alert canvas) with the
-// expedition store, a server time, destination rows and the account's running expeditions.
+// expedition store, a server time, destination rows and the account's running expeditions. The
+// windows' requests go out through the network component, as the shell sends them.
 #pragma once
 
 #include <memory>
@@ -12,8 +13,41 @@
 #include "stages/ExploreManager.h"
 #include "tests/heroes/HeroPanelFixture.h"
 #include "ui/Dialogs/AlertYesNoWnd.h"
+#include "ui/Kit/Request.h"
 
 namespace Velmo::Testing {
+
+// The panels' host with the shell's road for requests.
+class ExploreHost final : public UIHost {
+public:
+    explicit ExploreHost(UIHost& panel) : m_Panel(panel) {}
+
+    Engine::SceneObject* AlertCanvas() const override { return m_Panel.AlertCanvas(); }
+    const GameCore::GameSettingContext* Settings() const override { return m_Panel.Settings(); }
+    EscapeManager* Escape() const override { return m_Panel.Escape(); }
+    Engine::RoutineHandle StartCoroutine(Engine::Routine routine) override {
+        return m_Panel.StartCoroutine(std::move(routine));
+    }
+    Engine::Camera* MainCamera() const override { return m_Panel.MainCamera(); }
+    void QuitApplication() override { m_Panel.QuitApplication(); }
+    void PlaySound(std::shared_ptr<Engine::AudioClip> clip, bool isLoop, float pitch) override {
+        m_Panel.PlaySound(std::move(clip), isLoop, pitch);
+    }
+    const GameCore::ItemSystem::ItemBase::ICharacterItemManagerBase* Items() const override { return m_Panel.Items(); }
+    void SendMessage(std::shared_ptr<const Network::Protocols::ProtocolBase> message,
+                     const Serialization::TypeInfo* replyType, std::function<void()> onTimeout,
+                     float timeoutSecs) override {
+        ::Network* network = ::Network::Instance();
+        if (!network) return;
+        if (replyType)
+            network->SendExpecting(*replyType, std::move(message), std::move(onTimeout), timeoutSecs);
+        else
+            network->Send(std::move(message));
+    }
+
+private:
+    UIHost& m_Panel;
+};
 
 class ExploreScreenTest : public HeroPanelTest {
 protected:
@@ -25,7 +59,9 @@ protected:
     ExploreScreenTest() {
         GData::Install<ExploreManager>();
         GData::SetServerTime(Now);
+        UIHost::Install(&m_Requests);
     }
+    ~ExploreScreenTest() override { UIHost::Install(&m_Host); }
 
     static void ExploreRow(uint32_t id, std::vector<std::pair<uint32_t, uint32_t>> rewards = {}) {
         auto row = std::make_shared<GameCore::ExploreSystem::ExploreSetting>();
@@ -72,6 +108,15 @@ protected:
     }
     // The server clock moved on by this much, the scene by as much.
     void Advance(TimeSpan span) { m_Clock.advance(static_cast<float>(span.TotalSeconds())); }
+    bool Locked() const { return m_Host.Stack->Locked(); }
+    // A reply as the network component hands it over: the requests waiting for it end first.
+    template <class Handle, class Reply>
+    static void Deliver(Handle& handle, const Reply& reply) {
+        Kit::Request::Arrived(Reply::StaticType());
+        handle.Handle(reply);
+    }
+
+    ExploreHost m_Requests{m_Host};
 };
 
 }  // namespace Velmo::Testing

@@ -31,7 +31,7 @@ protected:
     ExploreWndTest() {
         GData::Install<Explore::TeamStore>();
         GData::Install<Explore::QuestStore>();
-        ExploreProtocolHandle::Screen = {[] {}, [this](uint32_t id) { m_Alerts.push_back(id); }};
+        ExploreProtocolHandle::Screen = {[this](uint32_t id) { m_Alerts.push_back(id); }};
         HeroRow(300, GameCore::HeroSystem::RankType::R);
         for (uint32_t id = 1; id <= 8; ++id) ExploreRow(id);
         ExploreRow(9);
@@ -134,12 +134,13 @@ TEST_F(ExploreWndTest, EnteringAfterTheFinishCollectsAndARefusalOrTimeOutBringsT
         } else {
             M2C_FinishExplore reply = Finished(data);
             reply.Result = M2C_FinishExplore::ResultType::NotFinish;
-            m_Handle.Handle(reply);
+            Deliver(m_Handle, reply);
             EXPECT_EQ(m_Alerts.back(), 2924u);
         }
+        EXPECT_EQ(Kit::Request::InFlightCount(), 0u) << "the mask is lifted";
         m_Clock.frames(3);
         ASSERT_NE(m_Wnd->m_ExploringWnd.get(), nullptr) << "never left without cards or view";
-        EXPECT_FALSE(m_Wnd->m_ExploringWnd->IsSendProtocol);
+        EXPECT_FALSE(m_Wnd->m_ExploringWnd->FinishPending());
         EXPECT_EQ(LabelAt(*m_Wnd->m_ExploringWnd, "Interface/Time/Hour"), "0");
         EXPECT_EQ(Sent<C2M_FinishExplore>().size(), timeOut ? 2u : 1u) << "the refused collect is not repeated by itself";
         m_Scene.destroy(m_Wnd->sceneObject());
@@ -158,14 +159,14 @@ TEST_F(ExploreWndTest, ARefusedSpeedupLeavesTheRunningViewAbleToAskAgain) {
     view->ClickSpeedupBtn();
     ASSERT_NE(YesNo(), nullptr);
     YesNo()->ClickYesBtn();
-    EXPECT_TRUE(view->IsSendProtocol);
+    EXPECT_TRUE(view->FinishPending());
     M2C_FinishExplore refused = Finished(data);
     refused.Result = M2C_FinishExplore::ResultType::SpeedPointError;
-    m_Handle.Handle(refused);
+    Deliver(m_Handle, refused);
     EXPECT_EQ(m_Alerts.back(), 2960u);
     m_Clock.frames(1);
     EXPECT_EQ(m_Wnd->m_ExploringWnd.get(), view);
-    EXPECT_FALSE(view->IsSendProtocol);
+    EXPECT_FALSE(view->FinishPending());
     view->ClickSpeedupBtn();
     EXPECT_NE(YesNo(), nullptr);
 }
@@ -201,7 +202,7 @@ TEST_F(ExploreWndTest, ARefusedOrTimedOutStartGivesTheStartButtonBack) {
     EXPECT_TRUE(card.ClickDelay);
     M2C_StartExplore refused;
     refused.Result = M2C_StartExplore::ResultType::TeamAlreadyExplore;
-    m_Handle.Handle(refused);
+    Deliver(m_Handle, refused);
     EXPECT_EQ(m_Alerts.back(), 2938u);
     EXPECT_FALSE(card.ClickDelay);
 
@@ -222,7 +223,7 @@ TEST_F(ExploreWndTest, AStartPlaysTheDepartureThenShowsTheRunningExpedition) {
     data->FinishTime = Now + TimeSpan::FromHours(1);
     M2C_StartExplore reply;
     reply.UpdateExplore = data;
-    m_Handle.Handle(reply);
+    Deliver(m_Handle, reply);
     ASSERT_NE(m_Wnd->m_ExploreAni.get(), nullptr);
     EXPECT_TRUE(ObjectAt(*m_Wnd, "Panel/ExploreAniPart").activeSelf());
     m_Clock.advance(3.0f);
@@ -239,7 +240,7 @@ TEST_F(ExploreWndTest, ACollectShowsTheResultOverTheWorldAndClosingItRebuildsThe
     Open();
     m_Clock.advance(2.5f);
     ASSERT_EQ(Sent<C2M_FinishExplore>().size(), 1u) << "the running view collects by itself";
-    m_Handle.Handle(Finished(data));
+    Deliver(m_Handle, Finished(data));
     m_Clock.frames(1);
     ASSERT_NE(m_Wnd->m_ExploreResult.get(), nullptr);
     EXPECT_EQ(m_Wnd->m_ExploreResult->sceneObject().parent(), m_World);
@@ -255,14 +256,14 @@ TEST_F(ExploreWndTest, ACollectShowsTheResultOverTheWorldAndClosingItRebuildsThe
 TEST_F(ExploreWndTest, ARestartFromTheResultClosesItAndDeparts) {
     const ExplorePtr data = Running(3, TimeSpan::FromSeconds(-1));
     Open();
-    m_Handle.Handle(Finished(data));
+    Deliver(m_Handle, Finished(data));
     m_Clock.frames(1);
     ASSERT_NE(m_Wnd->m_ExploreResult.get(), nullptr);
     m_Wnd->m_ExploreResult->ReStart();
     EXPECT_EQ(Sent<C2M_StartExplore>().size(), 1u);
     M2C_StartExplore reply;
     reply.UpdateExplore = Running(3, TimeSpan::FromHours(1));
-    m_Handle.Handle(reply);
+    Deliver(m_Handle, reply);
     m_Clock.frames(1);
     EXPECT_EQ(m_Wnd->m_ExploreResult.get(), nullptr);
     EXPECT_NE(m_Wnd->m_ExploreAni.get(), nullptr);
@@ -274,15 +275,18 @@ TEST_F(ExploreWndTest, ACancelRebuildsTheCardsAndARefusalLetsTheViewAskAgain) {
     m_Clock.advance(0.5f);
     ExploringWnd* view = m_Wnd->m_ExploringWnd.get();
     ASSERT_NE(view, nullptr);
-    view->IsSendCancelProtocol = true;
+    view->ClickCancelBtn();
+    ASSERT_NE(YesNo(), nullptr);
+    YesNo()->ClickYesBtn();
+    EXPECT_TRUE(view->CancelPending());
     M2C_CancelExplore refused;
     refused.Result = M2C_CancelExplore::ResultType::ExploreDataError;
-    m_Handle.Handle(refused);
-    EXPECT_FALSE(view->IsSendCancelProtocol);
+    Deliver(m_Handle, refused);
+    EXPECT_FALSE(view->CancelPending());
 
     M2C_CancelExplore done;
     done.DeleteExplore = data;
-    m_Handle.Handle(done);
+    Deliver(m_Handle, done);
     m_Clock.frames(1);
     EXPECT_EQ(m_Wnd->m_ExploringWnd.get(), nullptr);
     EXPECT_EQ(m_Wnd->ExploreObjs.size(), 8u);

@@ -133,12 +133,16 @@ TEST_F(ExploringWndTest, AtTheFinishItCollectsOnceAndATimeOutGivesTheButtonsBack
     EXPECT_EQ(m_Client->SentOf<C2M_FinishExplore>()[0]->ExploreUID, data->UniqueId);
     EXPECT_EQ(Countdown(), "0:0:0");
     EXPECT_TRUE(m_View->ShowResult);
-    EXPECT_TRUE(m_View->IsSendProtocol);
+    EXPECT_TRUE(m_View->FinishPending());
 
-    m_View->IsSendCancelProtocol = true;
+    m_View->ClickCancelBtn();
+    ASSERT_NE(YesNo(), nullptr);
+    YesNo()->ClickYesBtn();
+    EXPECT_TRUE(m_View->CancelPending());
     Advance(TimeSpan::FromSeconds(11));
-    EXPECT_FALSE(m_View->IsSendProtocol);
-    EXPECT_FALSE(m_View->IsSendCancelProtocol);
+    EXPECT_FALSE(m_View->FinishPending());
+    EXPECT_FALSE(m_View->CancelPending());
+    EXPECT_EQ(Kit::Request::InFlightCount(), 0u);
     // The automatic collect is not repeated; the speed-up still asks.
     EXPECT_EQ(Sent(false), 1u);
     SetPoints(5, 0);
@@ -158,10 +162,10 @@ TEST_F(ExploringWndTest, TheSpeedupAsksForThePointsItCanPayAndRefusesWhatItCanno
     EXPECT_EQ(YesNoText(), "string#2959 10,10,0");
     YesNo()->ClickYesBtn();
     EXPECT_EQ(Sent(false), 1u);
-    EXPECT_TRUE(m_View->IsSendProtocol);
+    EXPECT_TRUE(m_View->FinishPending());
     m_View->ClickSpeedupBtn();
     EXPECT_EQ(YesNo(), nullptr) << "a collect is pending";
-    m_View->FinishError();
+    Kit::Request::Arrived(GameCore::ExploreSystem::Protocols::M2C_FinishExplore::StaticType());  // refused
     SetPoints(3, 6);
     m_View->ClickSpeedupBtn();
     EXPECT_EQ(YesNo(), nullptr);
@@ -186,7 +190,7 @@ TEST_F(ExploringWndTest, ButtonsWaitForTheOpeningAndTheCancelIsSentOnce) {
     EXPECT_EQ(m_Client->SentOf<C2M_CancelExplore>()[0]->ExploreUID, data->UniqueId);
     m_View->ClickCancelBtn();
     EXPECT_EQ(YesNo(), nullptr);
-    m_View->CancelBackError();
+    Kit::Request::Arrived(GameCore::ExploreSystem::Protocols::M2C_CancelExplore::StaticType());  // refused
     m_View->ClickCancelBtn();
     EXPECT_NE(YesNo(), nullptr);
 }

@@ -22,6 +22,7 @@
 #include "engine/ScriptedClock.h"
 #include "equipment/ItemManager.h"
 #include "gamecore/ExpSetting.h"
+#include "gamecore/FatigueSystem/Protocols/FatigueProtocols.h"
 #include "gamecore/ItemSystem/ItemSetting.h"
 #include "gamecore/ShopSystem/ShopItemSetting.h"
 #include "gamecore/StringSettingBase.h"
@@ -35,6 +36,7 @@
 #include "tests/support/LogCapture.h"
 #include "ui/Dialogs/AlertWnd.h"
 #include "ui/Escape/EscapeManager.h"
+#include "ui/Kit/Request.h"
 #include "ui/UIHost.h"
 
 namespace Velmo::Testing {
@@ -163,7 +165,21 @@ protected:
     static void Load(std::shared_ptr<FatigueRecord> record) { Fatigue().LoadFatigueData(std::move(record)); }
 
     static bool MaskUp() { return MainScreen::Instance() && MainScreen::Instance()->MaskObj; }
-    static void RaiseMask() { MainScreen::IntoChangeMask(nullptr, ChangeMask::MaskType::CONNECTING, false); }
+    // A refill out, its mask up, as the bars send it.
+    template <class Reply>
+    void RaiseMask() {
+        m_Refill.Send<Reply>(std::make_shared<GameCore::FatigueSystem::Protocols::C2M_AddAP>(), {.Blur = false});
+    }
+    // A reply as the network component hands it over: the requests waiting for it end first.
+    template <class Reply>
+    static void Arrive() {
+        Kit::Request::Arrived(Reply::StaticType());
+    }
+    template <class Handle, class Reply>
+    static void Deliver(Handle& handle, const Reply& reply) {
+        Arrive<Reply>();
+        handle.Handle(reply);
+    }
     static std::string AlertBody() { return AlertWnd::Instance ? AlertWnd::Instance->CommentText->text() : std::string(); }
     void CloseAlert() {
         AlertWnd::Delete();
@@ -186,6 +202,7 @@ protected:
     Engine::ScriptedClock m_Clock{m_Scene, 0.1f};
     ::Network* m_Network = nullptr;
     std::shared_ptr<ScriptedProtocolClient> m_Client;
+    Kit::Request m_Refill;
 };
 
 }  // namespace Velmo::Testing

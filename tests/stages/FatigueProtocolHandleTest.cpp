@@ -1,6 +1,7 @@
-// The refill replies: a success lifts the mask, applies the changed stack (removed when empty),
-// the coins and the record, tells the listeners and reports a points refill; a failure lifts the
-// mask, shows its own alert (912 for a full fast-pass count, not 907) and changes nothing.
+// The refill replies: a success ends the request (its mask lifts), applies the changed stack
+// (removed when empty), the coins and the record, tells the listeners and reports a points refill;
+// a failure ends the request too, shows its own alert (912 for a full fast-pass count, not 907) and
+// changes nothing.
 #include "stages/FatigueProtocolHandle.h"
 
 #include <gtest/gtest.h>
@@ -8,6 +9,7 @@
 #include "app/Attribution/AttributionReporter.h"
 #include "platform/Device/AttributionService.h"
 #include "tests/stages/FatigueFixture.h"
+#include "ui/Kit/Subscriptions.h"
 
 namespace Velmo::Testing {
 namespace {
@@ -19,15 +21,14 @@ class FatigueProtocolHandleTest : public FatigueFixture {
 protected:
     FatigueProtocolHandleTest() {
         Load(Record(TimeSpan::FromMinutes(30)));
-        m_APId = FatigueProtocolHandle::AddAPResponse.Subscribe([this] { ++m_APHeard; });
-        m_TimesId = FatigueProtocolHandle::AddFastPassTimesResponse.Subscribe([this] { ++m_TimesHeard; });
+        m_Events.Listen(FatigueProtocolHandle::AddAPResponse, [this] { ++m_APHeard; });
+        m_Events.Listen(FatigueProtocolHandle::AddFastPassTimesResponse, [this] { ++m_TimesHeard; });
         AttributionReporter::InstallServices(m_Attribution, nullptr);
         m_Scene.createObject(AttributionReporter::ObjectName).addComponent<AttributionReporter>();
         m_Clock.frames(1);
     }
     ~FatigueProtocolHandleTest() override {
-        FatigueProtocolHandle::AddAPResponse.Unsubscribe(m_APId);
-        FatigueProtocolHandle::AddFastPassTimesResponse.Unsubscribe(m_TimesId);
+        m_Events.Clear();
         AttributionReporter::InstallServices(nullptr, nullptr);
     }
 
@@ -52,19 +53,20 @@ protected:
     FatigueProtocolHandle m_Handle{m_Router};
     std::shared_ptr<Platform::RecordingAttribution> m_Attribution = std::make_shared<Platform::RecordingAttribution>();
     int m_APHeard = 0, m_TimesHeard = 0;
-    Platform::SubscriptionId m_APId{}, m_TimesId{};
+    Kit::Subscriptions m_Events;
 };
 
 TEST_F(FatigueProtocolHandleTest, ASuccessAppliesTheReplyThenTellsTheListeners) {
     auto held = Own(APItem, 3);
     auto left = std::make_shared<ItemData>(held->UniqueId, Guid(), APItem, 2);
-    RaiseMask();
+    RaiseMask<M2C_AddAP>();
     ASSERT_TRUE(MaskUp());
     int heardWithRecord = -1;
-    const auto check = FatigueProtocolHandle::AddAPResponse.Subscribe(
-        [&] { heardWithRecord = static_cast<int>(Fatigue().Data()->FastPassTimes); });
-    m_Handle.Handle(Refill<M2C_AddAP>(M2C_AddAP::ResultType::SUCCESS, FatigueUseType::Item, left));
-    FatigueProtocolHandle::AddAPResponse.Unsubscribe(check);
+    Kit::Subscriptions check;
+    check.Listen(FatigueProtocolHandle::AddAPResponse,
+                 [&] { heardWithRecord = static_cast<int>(Fatigue().Data()->FastPassTimes); });
+    Deliver(m_Handle, Refill<M2C_AddAP>(M2C_AddAP::ResultType::SUCCESS, FatigueUseType::Item, left));
+    check.Clear();
     m_Clock.frames(1);
     EXPECT_FALSE(MaskUp());
     EXPECT_EQ(GData::Get<ItemManager>().GetItem(APItem)->Amount, 2u);
@@ -76,13 +78,13 @@ TEST_F(FatigueProtocolHandleTest, ASuccessAppliesTheReplyThenTellsTheListeners) 
 
     // The last item used up leaves the store.
     auto none = std::make_shared<ItemData>(held->UniqueId, Guid(), APItem, 0);
-    m_Handle.Handle(Refill<M2C_AddAP>(M2C_AddAP::ResultType::SUCCESS, FatigueUseType::Item, none));
+    Deliver(m_Handle, Refill<M2C_AddAP>(M2C_AddAP::ResultType::SUCCESS, FatigueUseType::Item, none));
     EXPECT_EQ(GData::Get<ItemManager>().GetItem(APItem), nullptr);
 }
 
 TEST_F(FatigueProtocolHandleTest, APointsRefillIsReportedWithItsShopEntry) {
-    m_Handle.Handle(Refill<M2C_AddAP>(M2C_AddAP::ResultType::SUCCESS, FatigueUseType::Point, nullptr));
-    m_Handle.Handle(Refill<M2C_AddFastPassTimes>(M2C_AddFastPassTimes::ResultType::SUCCESS, FatigueUseType::Point, nullptr));
+    Deliver(m_Handle, Refill<M2C_AddAP>(M2C_AddAP::ResultType::SUCCESS, FatigueUseType::Point, nullptr));
+    Deliver(m_Handle, Refill<M2C_AddFastPassTimes>(M2C_AddFastPassTimes::ResultType::SUCCESS, FatigueUseType::Point, nullptr));
     EXPECT_EQ(CostPointEvents("cost_point_302"), 1u);
     EXPECT_EQ(CostPointEvents("cost_point_304"), 1u);
     EXPECT_EQ(m_APHeard, 1);
@@ -101,15 +103,15 @@ TEST_F(FatigueProtocolHandleTest, AFailureShowsItsAlertAndChangesNothing) {
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.result));
         auto gone = std::make_shared<ItemData>(Guid::NewGuid(), Guid(), APItem, 0);
-        RaiseMask();
-        m_Handle.Handle(Refill<M2C_AddAP>(static_cast<M2C_AddAP::ResultType>(c.result), FatigueUseType::Point,
+        RaiseMask<M2C_AddAP>();
+        Deliver(m_Handle, Refill<M2C_AddAP>(static_cast<M2C_AddAP::ResultType>(c.result), FatigueUseType::Point,
                                           GData::Get<ItemManager>().GetItem(APItem)));
         m_Clock.frames(1);
         EXPECT_FALSE(MaskUp());
         EXPECT_EQ(AlertBody(), c.apText ? "string#" + std::to_string(c.apText) : "");
         CloseAlert();
-        RaiseMask();
-        m_Handle.Handle(Refill<M2C_AddFastPassTimes>(static_cast<M2C_AddFastPassTimes::ResultType>(c.result),
+        RaiseMask<M2C_AddFastPassTimes>();
+        Deliver(m_Handle, Refill<M2C_AddFastPassTimes>(static_cast<M2C_AddFastPassTimes::ResultType>(c.result),
                                                      FatigueUseType::Point, gone));
         m_Clock.frames(1);
         EXPECT_FALSE(MaskUp());

@@ -29,6 +29,7 @@
 #include "tests/app/ScriptedProtocolClient.h"
 #include "tests/support/LogCapture.h"
 #include "ui/Dialogs/AlertWnd.h"
+#include "ui/UIHost.h"
 
 namespace Velmo::Testing {
 
@@ -68,12 +69,15 @@ protected:
         m_Network->startRoutine(m_Network->ConnectServer("127.0.0.1", 7001));
         MainScreen::Create(GData::MainCanvas.get());
         m_Clock.frames(2);
+        // The shell's host: the map's requests, masks and back key go through it.
+        GData::InstallUIHost();
         SetParameters({});
         WindowCreators::MapOverlay = &MapOverlay::Create;
     }
     ~MapFixture() override {
         AlertWnd::Delete();
         MainScreen::Reset();
+        UIHost::Install(nullptr);
         WindowCreators::Clear();
         StageSetting::StaticDataClear();
         PlatformNative::SetInstance(nullptr);

@@ -228,6 +228,7 @@ TEST_F(MapActionsTest, AStoryStageIsRecordedBehindTheMaskAndAMismatchedOneOnlyLo
     EXPECT_TRUE(map.Lock);
     auto refused = std::make_shared<M2C_SaveStageStory>();
     refused->ErrorType = M2C_SaveStageStory::Error::DataError;
+    Arrive<M2C_SaveStageStory>();
     Replies<GameCore::BattleSystem::Protocols::M2C_SaveStageStory>::Handled.Raise(*refused);
     m_Clock.frames(5);
     EXPECT_EQ(AlertBody(), "string#4106");
@@ -269,6 +270,7 @@ TEST_F(MapActionsTest, AStoryWithFirstClearItemsStampsTheFirstOnceTheDialogEnds)
             drop->Amount = 1;
             reply->GetFirstPassItems.push_back(drop);
         }
+        Arrive<M2C_SaveStageStory>();
         Replies<GameCore::BattleSystem::Protocols::M2C_SaveStageStory>::Handled.Raise(*reply);
         m_Clock.frames(30);
     };
@@ -310,7 +312,9 @@ TEST_F(MapActionsTest, SweepRefusalsShowTheirAlertsAndFreeTheMapAndATimeOutDoesT
         auto reply = std::make_shared<M2C_FastPass>();
         reply->Result = c.result;
         reply->StageId = 101;
-        // As the battle handler does: the mask goes, then the reply is raised.
+        // As the shell and the battle handler do: the request ends, the mask goes, then the reply
+        // is raised.
+        Arrive<M2C_FastPass>();
         MainScreen::OutChangeMask([reply] { Replies<GameCore::BattleSystem::Protocols::M2C_FastPass>::Handled.Raise(*reply); });
         m_Clock.frames(3);
         EXPECT_EQ(AlertBody(), c.alert);
@@ -335,6 +339,7 @@ TEST_F(MapActionsTest, ARestoreReplyOfAnyResultFreesTheMap) {
     ASSERT_EQ(Sent<GameCore::StageSystem::Protocols::C2M_RestoreStageLimitTimes>().size(), 1u);
     auto reply = std::make_shared<Restore>();
     reply->Result = Restore::ResultType::PointNotEnough;
+    Arrive<Restore>();
     StageProtocolHandle::RestoreStageTimeAction().Raise(*reply);
     EXPECT_FALSE(map.Lock);
 
@@ -354,6 +359,7 @@ TEST_F(MapActionsTest, AFailedRaidLoadLeavesNoConnectingMaskAndATimeOutAsksAgain
     ASSERT_TRUE(MaskUp());
     GameCore::Guilds::Protocols::M2C_LoadCrusadeData refused;
     refused.Error = GameCore::Guilds::Protocols::M2C_LoadCrusadeData::ErrorType::ManagerError;
+    Arrive<GameCore::Guilds::Protocols::M2C_LoadCrusadeData>();
     GData::Get<GuildManager>().Handle(refused);
     m_Clock.frames(3);
     EXPECT_EQ(AlertBody(), "string#5753");

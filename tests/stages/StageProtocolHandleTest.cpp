@@ -9,6 +9,7 @@
 #include "app/GData.h"
 #include "app/Managers/CoinManager.h"
 #include "stages/StageManager.h"
+#include "ui/Kit/Subscriptions.h"
 
 namespace Velmo::Testing {
 namespace {
@@ -21,11 +22,11 @@ protected:
     StageProtocolHandleTest() {
         GData::Install<StageManager>();
         GData::Reset();
-        m_Listener = StageProtocolHandle::RestoreStageTimeAction().Subscribe(
-            [this](const Reply& reply) { m_Heard.push_back(static_cast<int>(reply.Result)); });
+        m_Events.Listen(StageProtocolHandle::RestoreStageTimeAction(),
+                        [this](const Reply& reply) { m_Heard.push_back(static_cast<int>(reply.Result)); });
     }
     ~StageProtocolHandleTest() override {
-        StageProtocolHandle::RestoreStageTimeAction().Unsubscribe(m_Listener);
+        m_Events.Clear();
         GData::Reset();
     }
 
@@ -43,7 +44,7 @@ protected:
     Network::Protocols::ProtocolRouter<> m_Router;
     StageProtocolHandle m_Handle{m_Router};
     std::vector<int> m_Heard;
-    Platform::SubscriptionId m_Listener{};
+    Kit::Subscriptions m_Events;
 };
 
 TEST_F(StageProtocolHandleTest, ASuccessAppliesTheRecordAndTheCoins) {
