@@ -64,19 +64,15 @@ void EditTeamProtocolHandle::Handle(const M2C_LoadEditTeam& message) {
 }
 
 void EditTeamProtocolHandle::Handle(const M2C_UpdateTeamHero& message) {
-    // The alert waits for the mask to go, so it is not covered by it.
-    MainScreen::OutChangeMask([result = message.Result, team = message.UpdateTeam] {
-        if (result == M2C_UpdateTeamHero::ResultType::Success) {
-            Update(team);
-            UpdateTeamHeroAction().Raise();
-            return;
-        }
-        AlertFailure(result, UpdateTeamHeroTexts);
-    });
+    if (message.Result == M2C_UpdateTeamHero::ResultType::Success) {
+        Update(message.UpdateTeam);
+        UpdateTeamHeroAction().Raise();
+        return;
+    }
+    AlertFailure(message.Result, UpdateTeamHeroTexts);
 }
 
 void EditTeamProtocolHandle::Handle(const M2C_UpdateTeamInfo& message) {
-    MainScreen::OutChangeMask();
     if (message.Result == M2C_UpdateTeamInfo::ResultType::Success) {
         Update(message.UpdateTeam);
         UpdateTeamInfoAction().Raise();
@@ -86,7 +82,6 @@ void EditTeamProtocolHandle::Handle(const M2C_UpdateTeamInfo& message) {
 }
 
 void EditTeamProtocolHandle::Handle(const M2C_ReleaseEditTeam& message) {
-    MainScreen::OutChangeMask();
     if (message.Result == M2C_ReleaseEditTeam::ResultType::Success) {
         Update(message.UpdateTeam);
         ReleaseEditTeamAction().Raise();
