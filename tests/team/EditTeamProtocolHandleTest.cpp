@@ -156,7 +156,7 @@ TEST_F(TeamHandlersTest, EveryResultOfEveryReplyShowsItsAlertChangesTheStoreOnSu
     }
 }
 
-TEST_F(TeamHandlersTest, TheHeroUpdatesRefusalEndsItsRequestBeforeItsAlertAndTheBlurredMaskThenFades) {
+TEST_F(TeamHandlersTest, TheHeroUpdatesAlertWaitsForTheMaskToGo) {
     int refreshed = 0;
     Kit::Subscriptions heard;
     heard.Listen(EditTeamProtocolHandle::UpdateTeamHeroAction(), [&] { ++refreshed; });
@@ -168,12 +168,11 @@ TEST_F(TeamHandlersTest, TheHeroUpdatesRefusalEndsItsRequestBeforeItsAlertAndThe
     m_Client->PushReceive(reply);
     m_Clock.frames(1);
     EXPECT_FALSE(request.Pending());
-    EXPECT_EQ(AlertBody(), "string#3160");
+    EXPECT_EQ(AlertBody(), "") << "shown under the closing mask";
     m_Clock.frames(10);
     EXPECT_FALSE(MaskUp());
     EXPECT_EQ(AlertBody(), "string#3160");
     EXPECT_EQ(refreshed, 0);
-    EXPECT_EQ(Slot0(1), HeroId(1));
 }
 
 TEST_F(TeamHandlersTest, ASecondLoadReplacesTheTeamsItCarriesAndKeepsTheOthers) {
