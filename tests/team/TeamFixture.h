@@ -73,10 +73,9 @@ protected:
     }
 
     static bool MaskUp() { return MainScreen::Instance() && MainScreen::Instance()->MaskObj; }
-    // A blurred mask fades out over frames; a plain one goes at once.
-    static void RaiseMask(bool blur = false) { MainScreen::IntoChangeMask(nullptr, ChangeMask::MaskType::CONNECTING, blur); }
     // A request waiting for a reply of `reply`'s type under its connecting mask, as a window sends
-    // it; what it carries does not matter here.
+    // it; what it carries does not matter here. A blurred mask fades out over frames; a plain one
+    // goes at once.
     static void Await(Kit::Request& request, const std::shared_ptr<Network::Protocols::ProtocolBase>& reply, bool blur = false) {
         ASSERT_TRUE(request.Send(reply->GetType(), reply, {.Blur = blur}));
     }
