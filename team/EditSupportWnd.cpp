@@ -1,7 +1,6 @@
 #include "team/EditSupportWnd.h"
 
 #include "app/GData.h"
-#include "app/Network/Network.h"
 #include "app/Screens/MainScreen.h"
 #include "app/Sound/SoundManager.h"
 #include "engine/Assets/AssetCatalogue.h"
@@ -15,6 +14,7 @@
 #include "heroes/HeroManager.h"
 #include "team/SupportManager.h"
 #include "ui/Dialogs/AlertWnd.h"
+#include "ui/Kit/Bound.h"
 
 using namespace Velmo::Engine;
 using namespace GameCore::SupportSystem::Protocols;
@@ -77,15 +77,16 @@ void EditSupportWnd::ClickHeroObj(SupportHeroObj& card) {
     SelectHeroObj = &card;
     if (!OpenHeroPicker) return;
     if (GData::Sound) GData::Sound->CloseVoice();
-    Ref<EditSupportWnd> self(this);
     const Element element = card.m_Element;
     const Velmo::Guid current = card.SelectHero();
     MainScreen::IntoChangeMask(
-        [self, element, current] {
-            if (!self) return;
-            OpenHeroPicker(*self, element, current, [self](TeamHeroes::HeroPtr hero) {
-                if (self) self->SelectHero(std::move(hero));
-            });
+        [self = Ref<EditSupportWnd>(this), element, current] {
+            // The picker lifts the loading mask once it shows; without this page nothing will.
+            if (!self || !OpenHeroPicker) {
+                MainScreen::OutChangeMask();
+                return;
+            }
+            OpenHeroPicker(*self, element, current, Kit::Bound(*self, &EditSupportWnd::SelectHero));
         },
         ChangeMask::MaskType::LOADING, true);
 }
@@ -98,10 +99,7 @@ void EditSupportWnd::SelectHero(TeamHeroes::HeroPtr hero) {
     auto request = std::make_shared<C2M_UpdateSupportHero>();
     request->HeroUid = hero->UniqueId;
     request->Element = static_cast<uint8_t>(card->m_Element);
-    Ref<EditSupportWnd> self(this);
-    MainScreen::IntoChangeMask(nullptr, ChangeMask::MaskType::CONNECTING, true);
-    ::Network::SendProtocol<M2C_UpdateSupportHero>(request, [self] { if (self) self->SendProtocolError(); else MainScreen::OutChangeMask(); },
-                                                   RequestTimeoutSecs);
+    m_Update.Send<M2C_UpdateSupportHero>(request);
     if (SelectHeroAction) SelectHeroAction(hero);
 }
 
@@ -111,8 +109,6 @@ void EditSupportWnd::ClickDetailBtn() {
     for (const auto& card : EditHeros)
         if (card) card->SetDetail(ShowDetail);
 }
-
-void EditSupportWnd::SendProtocolError() { MainScreen::OutChangeMask(); }
 
 void BuildEditSupportWnd(SceneObject& root) {
     WindowBuilder<EditSupportWnd> b(root);

@@ -14,13 +14,13 @@
 #include "engine/Scene/Object.h"
 #include "engine/UI/Button.h"
 #include "team/SupportHeroObj.h"
+#include "ui/Kit/Request.h"
 
 class EditTeamSelectWnd;
 
 class EditSupportWnd : public Velmo::Engine::Component {
 public:
     static constexpr const char* Path = "GUI/EditTeam/EditSupportWnd";
-    static constexpr float RequestTimeoutSecs = 10.0f;
     using Element = GameCore::HeroSystem::Element;
     using SupportPtr = std::shared_ptr<GameCore::SupportSystem::Protocols::Structure::SupportData>;
 
@@ -49,11 +49,13 @@ public:
     void ClickHeroObj(SupportHeroObj& card);
     void SelectHero(TeamHeroes::HeroPtr hero);
     void ClickDetailBtn();
-    void SendProtocolError();
     void UpdateSupportCallBack() { SetHeroObj(); }
 
 protected:
     void start() override;
+
+private:
+    Kit::Request m_Update;
 };
 
 void BuildEditSupportWnd(Velmo::Engine::SceneObject& root);

@@ -4,9 +4,7 @@
 #include <string>
 
 #include "app/GData.h"
-#include "app/Network/Network.h"
 #include "app/Preferences/PlayerPrefsManager.h"
-#include "app/Screens/MainScreen.h"
 #include "app/Sound/SoundManager.h"
 #include "core/Loggers/Logger.h"
 #include "engine/Assets/AssetCatalogue.h"
@@ -19,7 +17,7 @@
 #include "team/EditTeamManager.h"
 #include "ui/Dialogs/AlertWnd.h"
 #include "ui/Dialogs/InputWnd.h"
-#include "ui/Escape/EscapeManager.h"
+#include "ui/Kit/Bound.h"
 
 using namespace Velmo::Engine;
 using namespace GameCore::EditTeamSystem::Protocols;
@@ -186,7 +184,6 @@ void EditTeam::ReleaseEditTeamCallBack() {
 }
 
 void EditTeam::AutoEditTeamCallBack(const M2C_AutoEditTeam& reply) {
-    MainScreen::OutChangeMask();
     if (reply.Result == M2C_AutoEditTeam::ResultType::Success) ResetEditTeam();
 }
 
@@ -208,10 +205,7 @@ void EditTeam::ClickEditBtn() {
     argument.Title = GameSettingContextExtensions::GetString(settings, RenameTitleText);
     argument.Message = GameSettingContextExtensions::GetString(settings, RenameMessageText);
     argument.PlaceholderWord = TeamName(*NowTeam);
-    Ref<EditTeam> self(this);
-    argument.EnterAction = [self](const std::string& name) {
-        if (self) self->InputNameBack(name);
-    };
+    argument.EnterAction = Kit::Bound(*this, &EditTeam::InputNameBack);
     InputWnd::Create(GData::AlertCanvas.get(), std::move(argument));
 }
 
@@ -222,22 +216,14 @@ void EditTeam::InputNameBack(const std::string& newName) {
     request->NewName = newName;
     // The panel never chooses a colour.
     request->Color = 0;
-    MainScreen::IntoChangeMask(
-        [request] {
-            ::Network::SendProtocol<M2C_UpdateTeamInfo>(request, [] { MainScreen::OutChangeMask(); }, RequestTimeoutSecs);
-        },
-        ChangeMask::MaskType::CONNECTING, true);
+    m_Rename.Send<M2C_UpdateTeamInfo>(request, {.WhenCovered = true});
 }
 
 void EditTeam::SendAuto(std::vector<Velmo::Guid> heroIds) {
     auto request = std::make_shared<C2M_AutoEditTeam>();
     request->Team = NowTeam->Team;
     request->HeroUIDs = Velmo::Array<Velmo::Guid>(std::move(heroIds));
-    MainScreen::IntoChangeMask(
-        [request] {
-            ::Network::SendProtocol<M2C_AutoEditTeam>(request, [] { MainScreen::OutChangeMask(); }, RequestTimeoutSecs);
-        },
-        ChangeMask::MaskType::CONNECTING, true);
+    m_Auto.Send<M2C_AutoEditTeam>(request, {.WhenCovered = true});
 }
 
 void EditTeam::ClickClearBtn() {
@@ -260,13 +246,7 @@ void EditTeam::OpenAutoArea() {
     AutoParent->transform().setLocalPosition(Vector3::zero());
     AutoParent->transform().setLocalScale(Vector3::one());
     AutoParent->setActive(true);
-    if (!m_AutoAreaOpen)
-        if (EscapeManager* escape = GData::EscapeManager()) {
-            Ref<EditTeam> self(this);
-            escape->SetEvent([self] {
-                if (self) self->CloseAutoArea();
-            });
-        }
+    if (!m_AutoAreaOpen) m_AutoEscape.Push(Kit::Bound(*this, &EditTeam::CloseAutoArea));
     m_AutoAreaOpen = true;
 }
 
@@ -277,8 +257,7 @@ void EditTeam::CloseAutoArea() {
         AutoParent->transform().setLocalScale(Vector3::one());
         AutoParent->setActive(false);
     }
-    if (m_AutoAreaOpen)
-        if (EscapeManager* escape = GData::EscapeManager()) escape->RemoveEvent();
+    m_AutoEscape.Remove();
     m_AutoAreaOpen = false;
 }
 
@@ -355,8 +334,8 @@ void BuildEditTeam(SceneObject& root) {
     }
     b.button("RightArrow", nullptr).onClick.bind(b.window(), [](EditTeam& w) { w.ClickNextTeam(true); });
     b.button("LeftArrow", nullptr).onClick.bind(b.window(), [](EditTeam& w) { w.ClickNextTeam(false); });
-    b.object("RightArrow", &EditTeam::RightArrow);
-    b.object("LeftArrow", &EditTeam::LeftArrow);
+    b.part("RightArrow", &EditTeam::RightArrow);
+    b.part("LeftArrow", &EditTeam::LeftArrow);
     b.label("Name/NameText", &EditTeam::m_InputField, "");
     b.button("Name/EditBtn", &EditTeam::ClickEditBtn);
     b.label("TotalCost", &EditTeam::TotalCost, "");

@@ -17,12 +17,13 @@
 #include "engine/UI/Label.h"
 #include "gamecore/EditTeamSystem/Protocols/EditTeamProtocols.h"
 #include "team/TeamDrag.h"
+#include "ui/Escape/EscapeEntry.h"
+#include "ui/Kit/Request.h"
 
 class EditTeam : public Velmo::Engine::Component {
 public:
     static constexpr const char* Path = "GUI/EditTeam/EditTeam";
     using EditTeamPtr = Team::EditTeamPtr;
-    static constexpr float RequestTimeoutSecs = 10.0f;
     static constexpr int32_t TeamCount = 8;
     static constexpr size_t AutoTeamSize = 5;
 
@@ -89,6 +90,8 @@ private:
     static void SelectRow(const std::vector<Velmo::Engine::Ref<Velmo::Engine::Button>>& row, int32_t selected);
 
     bool m_AutoAreaOpen = false;
+    EscapeEntry m_AutoEscape;
+    Kit::Request m_Rename, m_Auto;
 };
 
 void BuildEditTeam(Velmo::Engine::SceneObject& root);

@@ -6,8 +6,11 @@
 #include <span>
 
 #include "app/GData.h"
+#include "app/Screens/ChangeMask.h"
 #include "app/Screens/MainScreen.h"
 #include "core/Loggers/Logger.h"
+#include "engine/Routines/Routine.h"
+#include "engine/Scene/Scene.h"
 #include "team/EditTeamManager.h"
 #include "ui/Dialogs/AlertWnd.h"
 
@@ -29,6 +32,28 @@ void AlertFailure(Result result, const uint32_t (&texts)[N]) {
 }
 
 void Update(const std::shared_ptr<Structure::EditTeamData>& team) { GData::Get<EditTeamManager>().UpdateEditTeam(team); }
+
+// A transition mask still on the screen: the one the reply's request lifted fades out over frames.
+bool MaskOnScreen() {
+    if (GData::WorldParent) return GData::WorldParent->getComponentInChildren<ChangeMask>() != nullptr;
+    const Velmo::Engine::Scene* scene = Velmo::Engine::Scene::current();
+    return scene && scene->find("ChangeMask(Clone)");
+}
+
+Velmo::Engine::Routine WhenMaskGone(std::function<void()> then) {
+    while (MaskOnScreen()) co_await Velmo::Engine::NextFrame{};
+    then();
+}
+
+// Runs `then` once no mask covers the screen, so that what it shows is not hidden under one.
+void AfterMask(std::function<void()> then) {
+    MainScreen* hub = MainScreen::Instance();
+    if (!hub || !MaskOnScreen()) {
+        then();
+        return;
+    }
+    hub->startRoutine(WhenMaskGone(std::move(then)));
+}
 
 }  // namespace
 
@@ -64,8 +89,8 @@ void EditTeamProtocolHandle::Handle(const M2C_LoadEditTeam& message) {
 }
 
 void EditTeamProtocolHandle::Handle(const M2C_UpdateTeamHero& message) {
-    // The alert waits for the mask to go, so it is not covered by it.
-    MainScreen::OutChangeMask([result = message.Result, team = message.UpdateTeam] {
+    // The changed team and the alert wait for the request's mask to go, so neither is covered by it.
+    AfterMask([result = message.Result, team = message.UpdateTeam] {
         if (result == M2C_UpdateTeamHero::ResultType::Success) {
             Update(team);
             UpdateTeamHeroAction().Raise();
@@ -76,7 +101,6 @@ void EditTeamProtocolHandle::Handle(const M2C_UpdateTeamHero& message) {
 }
 
 void EditTeamProtocolHandle::Handle(const M2C_UpdateTeamInfo& message) {
-    MainScreen::OutChangeMask();
     if (message.Result == M2C_UpdateTeamInfo::ResultType::Success) {
         Update(message.UpdateTeam);
         UpdateTeamInfoAction().Raise();
@@ -86,7 +110,6 @@ void EditTeamProtocolHandle::Handle(const M2C_UpdateTeamInfo& message) {
 }
 
 void EditTeamProtocolHandle::Handle(const M2C_ReleaseEditTeam& message) {
-    MainScreen::OutChangeMask();
     if (message.Result == M2C_ReleaseEditTeam::ResultType::Success) {
         Update(message.UpdateTeam);
         ReleaseEditTeamAction().Raise();

@@ -6,7 +6,6 @@
 #include <limits>
 
 #include "app/GData.h"
-#include "app/Network/Network.h"
 #include "app/Platform/PlatformServices.h"
 #include "app/Screens/MainScreen.h"
 #include "app/Sound/SoundManager.h"
@@ -38,10 +37,10 @@
 #include "team/Team.h"
 #include "team/TeamHeroes.h"
 #include "ui/Dialogs/AlertWnd.h"
-#include "ui/Escape/EscapeManager.h"
 #include "ui/Extensions/GUIExtensions.h"
 #include "ui/Extensions/ListReload.h"
 #include "ui/Guide/GuideWnd.h"
+#include "ui/Kit/Bound.h"
 #include "ui/Pagers/FilterWnd.h"
 #include "ui/UIHost.h"
 
@@ -203,15 +202,10 @@ void EditTeamSelectWnd::Initialize() {
     Options.clear();
     for (int32_t i = 0; i < SortOptionCount; ++i)
         Options.push_back(GameSettingContextExtensions::GetString(settings, FirstSortText + static_cast<uint32_t>(i)));
-    Ref<EditTeamSelectWnd> self(this);
-    auto bindStyle = [&self](const Ref<LongPressEvent>& press, bool isStyleA) {
+    auto bindStyle = [this](const Ref<LongPressEvent>& press, bool isStyleA) {
         if (!press) return;
-        press->ClickAction = [self, isStyleA] {
-            if (self) self->ClickStyle(isStyleA);
-        };
-        press->LongPressAction = [self, isStyleA] {
-            if (self) self->LongPressStyle(isStyleA);
-        };
+        press->ClickAction = Kit::Bound(*this, [isStyleA](EditTeamSelectWnd& w) { w.ClickStyle(isStyleA); });
+        press->LongPressAction = Kit::Bound(*this, [isStyleA](EditTeamSelectWnd& w) { w.LongPressStyle(isStyleA); });
     };
     bindStyle(LongPressStyleAEvent, true);
     bindStyle(LongPressStyleBEvent, false);
@@ -355,20 +349,11 @@ int EditTeamSelectWnd::cellCount() const {
 void EditTeamSelectWnd::fillCell(SceneObject& cell, int index) {
     auto* row = cell.getComponent<MultiHeroUnits>();
     if (!row || index < 0) return;
-    Ref<EditTeamSelectWnd> self(this);
     const size_t start = static_cast<size_t>(index) * static_cast<size_t>(std::max(1, NumberOfCellsPerRow));
     row->SetData(
-        m_HeroLists, start,
-        [self](EditHeroUnit& c) {
-            if (self) self->ClickHeroCallBack(c);
-        },
-        [self](EditHeroUnit& c) {
-            if (self) self->ReleaseTeam(&c);
-        },
-        [self](const HeroPtr& hero) {
-            if (self) self->RefreshHero(hero);
-        },
-        m_Hero, m_SelectHero, OldHero, m_EditType == EditType::EDITHERO, SortIndex, m_EditType);
+        m_HeroLists, start, Kit::Bound(*this, &EditTeamSelectWnd::ClickHeroCallBack),
+        Kit::Bound(*this, [](EditTeamSelectWnd& w, EditHeroUnit& c) { w.ReleaseTeam(&c); }),
+        Kit::Bound(*this, &EditTeamSelectWnd::RefreshHero), m_Hero, m_SelectHero, OldHero, m_EditType == EditType::EDITHERO, SortIndex, m_EditType);
 }
 
 void EditTeamSelectWnd::Reload(bool keepScroll) {
@@ -448,7 +433,7 @@ Routine EditTeamSelectWnd::WaitHeroLoad(HeroPtr hero) {
         co_return;
     }
     std::vector<SpritePtr> sprites;
-    const std::string folder = GData::AssetBundlePath + "HeroSD/" + std::to_string(id);
+    const std::string folder = HeroExtensions::GetSDPath(id);
     for (int32_t i = 1; i <= 4; ++i)
         for (const char* action : {"/wa-", "/wb-"}) {
             const std::string path = folder + action + std::to_string(i) + ".png";
@@ -584,18 +569,13 @@ void EditTeamSelectWnd::SetSkillObj(const HeroPtr& hero) {
         m_SkillObjTrans->transform().setLocalPosition(Vector3::zero());
     }
     if (m_SkillScrollRect) m_SkillScrollRect->setHorizontalNormalizedPosition(0.0f);
-    Ref<EditTeamSelectWnd> self(this);
     for (size_t i = 0; i < StrengthSkillInfos.size() && EditSkillObjPrefab && m_SkillObjTrans; ++i) {
         EditSkillObj& cell = sceneObject().scene()->instantiate(*EditSkillObjPrefab, m_SkillObjTrans.get());
         cell.sceneObject().setName("EditSkillObj" + std::to_string(i));
         cell.transform().setLocalPosition({SkillCellStep * static_cast<float>(i) + SkillCellX, 0.0f, 0.0f});
         cell.transform().setLocalScale({SkillCellScale, SkillCellScale, 1.0f});
-        cell.ClickAction = [self](EditSkillObj& c) {
-            if (self) self->ClickSkillObj(c);
-        };
-        cell.LongPressAction = [self](EditSkillObj& c) {
-            if (self) self->LongPressSkillObj(c);
-        };
+        cell.ClickAction = Kit::Bound(*this, &EditTeamSelectWnd::ClickSkillObj);
+        cell.LongPressAction = Kit::Bound(*this, &EditTeamSelectWnd::LongPressSkillObj);
         const uint32_t id = StrengthSkillInfos[i].SkillId;
         cell.SetData(FindSkill(id));
         cell.SetLock(false);
@@ -732,10 +712,8 @@ void EditTeamSelectWnd::ClickSelectSort() {
     if (!FilterWndPrefab) return;
     FilterWnd& popup = sceneObject().scene()->instantiate(*FilterWndPrefab, &sceneObject());
     popup.sceneObject().setActive(true);
-    Ref<EditTeamSelectWnd> self(this);
-    popup.SetData(GameSettingContextExtensions::GetString(GData::Settings(), SortTitleText), Options, SortIndex, [self](int index) {
-        if (self) self->SortSelectChange(index);
-    });
+    popup.SetData(GameSettingContextExtensions::GetString(GData::Settings(), SortTitleText), Options, SortIndex,
+                  Kit::Bound(*this, &EditTeamSelectWnd::SortSelectChange));
     m_FilterWnd = &popup;
 }
 
@@ -771,9 +749,7 @@ void EditTeamSelectWnd::ReleaseTeam(EditHeroUnit* cell) {
     auto request = std::make_shared<GameCore::EditTeamSystem::Protocols::C2M_ReleaseEditTeam>();
     request->Team = m_EditTeamData->Team;
     request->HeroUID = id;
-    MainScreen::IntoChangeMask(nullptr, ChangeMask::MaskType::CONNECTING, true);
-    ::Network::SendProtocol<GameCore::EditTeamSystem::Protocols::M2C_ReleaseEditTeam>(request, [] { MainScreen::OutChangeMask(); },
-                                                                                     RequestTimeoutSecs);
+    m_Release.Send<GameCore::EditTeamSystem::Protocols::M2C_ReleaseEditTeam>(request);
 }
 
 void EditTeamSelectWnd::GuideClickHero() {
@@ -782,40 +758,15 @@ void EditTeamSelectWnd::GuideClickHero() {
         if (EditHeroUnit* cell = row->GetEditHeroUnitAtIndex(1)) ClickHeroCallBack(*cell);
 }
 
-void EditTeamSelectWnd::onEnable() {
-    if (m_EscapePushed) return;
-    if (EscapeManager* escape = GData::EscapeManager()) {
-        Ref<EditTeamSelectWnd> self(this);
-        escape->SetEvent([self] {
-            if (self) self->ClickCloseWnd();
-        });
-        m_EscapePushed = true;
-    }
-}
+void EditTeamSelectWnd::onEnable() { m_Escape.Push(Kit::Bound(*this, &EditTeamSelectWnd::ClickCloseWnd)); }
 
-void EditTeamSelectWnd::onDisable() {
-    if (!m_EscapePushed) return;
-    if (EscapeManager* escape = GData::EscapeManager()) escape->RemoveEvent();
-    m_EscapePushed = false;
-}
+void EditTeamSelectWnd::onDisable() { m_Escape.Remove(); }
 
 void EditTeamSelectWnd::onDestroy() {
-    onDisable();
     // A picker that goes while its figure loads must not leave the loading mask up.
     CloseOwnMask();
     if (GuideTarget == this) GuideTarget = nullptr;
 }
-
-namespace {
-
-template <class Panel>
-Panel& Template(WindowBuilder<EditTeamSelectWnd>& b, const char* name, void (*build)(SceneObject&)) {
-    SceneObject& object = b.object(std::string("Templates/") + name);
-    build(object);
-    return *object.getComponent<Panel>();
-}
-
-}  // namespace
 
 void BuildEditTeamSelectWnd(SceneObject& root) {
     WindowBuilder<EditTeamSelectWnd> b(root);
@@ -824,12 +775,16 @@ void BuildEditTeamSelectWnd(SceneObject& root) {
     // canvas overrides it, and this one does not, so the picker lies over the page that opens it.
     b.add<Canvas>("", &EditTeamSelectWnd::WndCanvas);
     b.add<CanvasGroup>("", &EditTeamSelectWnd::Group);
+    // The templates lie under one hidden part, each shown in itself, so that their copies show.
     b.object("Templates").setActive(false);
-    EditHeroUnit& unit = Template<EditHeroUnit>(b, "EditHeroUnit", BuildEditHeroUnit);
-    b.bind(&EditTeamSelectWnd::EditSkillObjPrefab, Template<EditSkillObj>(b, "EditSkillObj", BuildEditSkillObj));
-    b.bind(&EditTeamSelectWnd::FilterWndPrefab, Template<FilterWnd>(b, "FilterWnd", BuildFilterWnd));
-    b.bind(&EditTeamSelectWnd::StyleInfoWndPrefab, Template<StyleInfoWnd>(b, "StyleInfoWnd", BuildStyleInfoWnd));
-    b.bind(&EditTeamSelectWnd::ExceedInfoPrefab, Template<ExceedInfo>(b, "ExceedInfo", BuildExceedInfo));
+    // The hero cell's template is the row's, not the window's, so it is bound to the row below.
+    SceneObject& unitTemplate = b.object("Templates/EditHeroUnit");
+    BuildEditHeroUnit(unitTemplate);
+    EditHeroUnit& unit = *unitTemplate.getComponent<EditHeroUnit>();
+    b.bindTemplate("Templates/EditSkillObj", BuildEditSkillObj, &EditTeamSelectWnd::EditSkillObjPrefab).sceneObject().setActive(true);
+    b.bindTemplate("Templates/FilterWnd", BuildFilterWnd, &EditTeamSelectWnd::FilterWndPrefab).sceneObject().setActive(true);
+    b.bindTemplate("Templates/StyleInfoWnd", BuildStyleInfoWnd, &EditTeamSelectWnd::StyleInfoWndPrefab).sceneObject().setActive(true);
+    b.bindTemplate("Templates/ExceedInfo", BuildExceedInfo, &EditTeamSelectWnd::ExceedInfoPrefab).sceneObject().setActive(true);
 
     // The list.
     b.button("List/SortBtn", &EditTeamSelectWnd::ClickSelectSort);
@@ -863,9 +818,9 @@ void BuildEditTeamSelectWnd(SceneObject& root) {
     b.image(d + "Rank", &EditTeamSelectWnd::m_Rank);
     b.image(d + "AttributeBall", &EditTeamSelectWnd::m_AttributeBall);
     b.image(d + "StyleA", &EditTeamSelectWnd::m_StyleA);
-    b.add<LongPressEvent>(d + "StyleA", &EditTeamSelectWnd::LongPressStyleAEvent);
+    b.bind(&EditTeamSelectWnd::LongPressStyleAEvent, b.part(d + "StyleA").addComponent<LongPressEvent>());
     b.image(d + "StyleB", &EditTeamSelectWnd::m_StyleB);
-    b.add<LongPressEvent>(d + "StyleB", &EditTeamSelectWnd::LongPressStyleBEvent);
+    b.bind(&EditTeamSelectWnd::LongPressStyleBEvent, b.part(d + "StyleB").addComponent<LongPressEvent>());
     b.append(&EditTeamSelectWnd::m_SelectStyles, b.object(d + "SelectStyleA"));
     SceneObject& frameB = b.object(d + "SelectStyleB");
     frameB.setActive(false);

@@ -31,6 +31,8 @@
 #include "heroes/HeroManager.h"
 #include "team/EditHeroUnit.h"
 #include "team/EditSkillObj.h"
+#include "ui/Escape/EscapeEntry.h"
+#include "ui/Kit/Request.h"
 #include "ui/Widgets/LongPressEvent.h"
 
 class FilterWnd;
@@ -55,7 +57,6 @@ public:
     static constexpr const char* SortKey = "EditTeamSortKey";
     static constexpr const char* IsReverseKey = "EditTeamIsReverse";
     static constexpr float RowHeight = 100.0f;
-    static constexpr float RequestTimeoutSecs = 10.0f;
     static constexpr float FigureFrameRate = 8.0f;
     // The tutorial's two heroes, put first while it runs.
     static constexpr uint32_t GuideFirstSubGroup = 10098;
@@ -217,7 +218,8 @@ private:
     // A loading mask is up that this picker lifts: its opener's, or its own for a hero switch.
     bool m_MaskUp = false;
     bool m_Closed = false;
-    bool m_EscapePushed = false;
+    EscapeEntry m_Escape;
+    Kit::Request m_Release;
 };
 
 void BuildEditTeamSelectWnd(Velmo::Engine::SceneObject& root);

@@ -17,10 +17,10 @@
 #include "team/EditTeamProtocolHandle.h"
 #include "team/SupportManager.h"
 #include "team/SupportProtocolHandle.h"
-#include "ui/Escape/EscapeManager.h"
-#include "ui/Guide/GuideWnd.h"
 #include "ui/Extensions/WindowLoader.h"
 #include "ui/Extensions/WindowPath.h"
+#include "ui/Guide/GuideWnd.h"
+#include "ui/Kit/Bound.h"
 #include "ui/UIHost.h"
 
 using namespace Velmo::Engine;
@@ -73,51 +73,22 @@ void EditTeamWnd::start() {
     SetTabButtons();
     ShowTab();
     UpdatePrompt();
-    Ref<EditTeamWnd> self(this);
-    MainScreen::OutChangeMask([self] {
-        if (!self || !GuideWnd::Instance) return;
-        GuideTarget = self;
+    // The loading mask its opener raised goes now; the tutorial goes on once it has.
+    MainScreen::OutChangeMask(Kit::Bound(*this, [](EditTeamWnd& w) {
+        if (!GuideWnd::Instance) return;
+        GuideTarget = &w;
         GuideWnd::Instance->NextGuide();
-    });
-    auto& hero = EditTeamProtocolHandle::UpdateTeamHeroAction();
-    auto& info = EditTeamProtocolHandle::UpdateTeamInfoAction();
-    auto& release = EditTeamProtocolHandle::ReleaseEditTeamAction();
-    auto& autoEdit = EditTeamProtocolHandle::AutoEditTeamAction();
-    auto& support = SupportProtocolHandle::UpdateSupportAction();
-    const auto heroId = hero.Subscribe([this] { UpdateEditTeamCallBack(); });
-    const auto infoId = info.Subscribe([this] { UpdateEditTeamInfoCallBack(); });
-    const auto releaseId = release.Subscribe([this] { ReleaseEditTeamCallBack(); });
-    const auto autoId = autoEdit.Subscribe([this](const auto& reply) { AutoEditTeamCallBack(reply); });
-    const auto supportId = support.Subscribe([this] { UpdateSupportCallBack(); });
-    m_Unsubscribe = {[&hero, heroId] { hero.Unsubscribe(heroId); }, [&info, infoId] { info.Unsubscribe(infoId); },
-                     [&release, releaseId] { release.Unsubscribe(releaseId); },
-                     [&autoEdit, autoId] { autoEdit.Unsubscribe(autoId); },
-                     [&support, supportId] { support.Unsubscribe(supportId); }};
+    }));
+    m_Events.Listen(EditTeamProtocolHandle::UpdateTeamHeroAction(), *this, &EditTeamWnd::UpdateEditTeamCallBack);
+    m_Events.Listen(EditTeamProtocolHandle::UpdateTeamInfoAction(), *this, &EditTeamWnd::UpdateEditTeamInfoCallBack);
+    m_Events.Listen(EditTeamProtocolHandle::ReleaseEditTeamAction(), *this, &EditTeamWnd::ReleaseEditTeamCallBack);
+    m_Events.Listen(EditTeamProtocolHandle::AutoEditTeamAction(), *this, &EditTeamWnd::AutoEditTeamCallBack);
+    m_Events.Listen(SupportProtocolHandle::UpdateSupportAction(), *this, &EditTeamWnd::UpdateSupportCallBack);
 }
 
-void EditTeamWnd::onEnable() {
-    if (m_EscapePushed) return;
-    if (EscapeManager* escape = GData::EscapeManager()) {
-        Ref<EditTeamWnd> self(this);
-        escape->SetEvent([self] {
-            if (self) self->ClickHomeBtn();
-        });
-        m_EscapePushed = true;
-    }
-}
+void EditTeamWnd::onEnable() { m_Escape.Push(Kit::Bound(*this, &EditTeamWnd::ClickHomeBtn)); }
 
-void EditTeamWnd::onDisable() {
-    if (!m_EscapePushed) return;
-    if (EscapeManager* escape = GData::EscapeManager()) escape->RemoveEvent();
-    m_EscapePushed = false;
-}
-
-void EditTeamWnd::onDestroy() { Unsubscribe(); }
-
-void EditTeamWnd::Unsubscribe() {
-    for (auto& unsubscribe : m_Unsubscribe) unsubscribe();
-    m_Unsubscribe.clear();
-}
+void EditTeamWnd::onDisable() { m_Escape.Remove(); }
 
 bool EditTeamWnd::TeamTabDragging() const { return NowEditType == EditType::EditTeam && m_EditTeam && m_EditTeam->IsDraging(); }
 
@@ -215,23 +186,21 @@ void EditTeamWnd::OpenEditTeamSelectWnd() {
 }
 
 void EditTeamWnd::OpenHeroWnd(const EditOpenHeroInfo& info) {
-    Ref<EditTeamWnd> self(this);
     MainScreen::IntoChangeMask(
-        [self, info] {
-            if (!self) return;
+        [self = Ref<EditTeamWnd>(this), info] {
+            if (!self) {
+                // Nothing opens under the loading mask, so it goes.
+                MainScreen::OutChangeMask();
+                return;
+            }
             self->sceneObject().setActive(false);
             HeroWndInfo open;
             open.StartTabType = HeroWndInfo::TabType::STYLE;
             open.SelectHeroData = info.SelectHero;
             open.EditHeros = info.EditHeros;
-            open.BackAction = [self] {
-                if (self) self->CloseHeroWnd();
-            };
-            open.StartBattleAction = [self] {
-                if (self) self->SourceStartBattle();
-            };
+            open.BackAction = Kit::Bound(*self, &EditTeamWnd::CloseHeroWnd);
+            open.StartBattleAction = Kit::Bound(*self, &EditTeamWnd::SourceStartBattle);
             MainScreen::OpenHeroWnd(open);
-            if (EscapeManager* escape = GData::EscapeManager()) escape->Lock = false;
         },
         ChangeMask::MaskType::LOADING, true);
 }
@@ -249,17 +218,16 @@ void EditTeamWnd::SourceStartBattle() {
 
 void EditTeamWnd::ClickHomeBtn() {
     if (TeamTabDragging()) return;
-    EscapeManager* escape = GData::EscapeManager();
-    if (escape) escape->Lock = true;
-    Ref<EditTeamWnd> self(this);
+    m_HomeLock.Hold();
+    // The home window opens even when this window went before the mask covered the screen.
     MainScreen::IntoChangeMask(
-        [self] {
+        [self = Ref<EditTeamWnd>(this)] {
             if (self) {
                 if (self->m_EditTeam) PlayerPrefsManager::SetSallyTeam(self->m_EditTeam->SelectTeam);
                 self->DestoryWnd();
             }
             MainScreen::OpenMainWnd();
-            if (EscapeManager* e = GData::EscapeManager()) e->Lock = false;
+            if (self) self->m_HomeLock.Release();
         },
         ChangeMask::MaskType::LOADING, true);
 }
@@ -267,7 +235,7 @@ void EditTeamWnd::ClickHomeBtn() {
 void EditTeamWnd::DestoryWnd() {
     if (GuideTarget == this) GuideTarget = nullptr;
     CloseVoice();
-    Unsubscribe();
+    m_Events.Clear();
     UIHost::ReleaseAsset(Path);
     UIHost::FreeUnusedAssets();
     destroy(&sceneObject());

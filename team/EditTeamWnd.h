@@ -18,6 +18,9 @@
 #include "platform/EventSource.h"
 #include "team/EditSupportWnd.h"
 #include "team/EditTeam.h"
+#include "ui/Escape/EscapeEntry.h"
+#include "ui/Escape/EscapeLock.h"
+#include "ui/Kit/Subscriptions.h"
 
 enum class EditTeamWndEditType : uint8_t { EditTeam = 0, SupportEdit = 1 };
 
@@ -60,7 +63,6 @@ protected:
     void start() override;
     void onEnable() override;
     void onDisable() override;
-    void onDestroy() override;
 
 private:
     bool TeamTabDragging() const;
@@ -68,8 +70,9 @@ private:
     void ShowTab();
     void PlayVoice();
     void DestoryWnd();
-    void Unsubscribe();
 
-    std::vector<std::function<void()>> m_Unsubscribe;
-    bool m_EscapePushed = false;
+    Kit::Subscriptions m_Events;
+    EscapeEntry m_Escape;
+    // Held from the home button until the home window is open.
+    EscapeLock m_HomeLock;
 };

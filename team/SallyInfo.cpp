@@ -1,7 +1,6 @@
 #include "team/SallyInfo.h"
 
 #include "app/GData.h"
-#include "app/Network/Network.h"
 #include "app/Stores/IFriendStore.h"
 #include "app/Stores/IGuildManager.h"
 #include "core/Loggers/Logger.h"
@@ -92,14 +91,12 @@ std::shared_ptr<C2M_CreateBattle> SallyInfo::BuildBattleProtocol(int32_t team) c
     return request;
 }
 
-void SallyInfo::SendBattleProtocol(int32_t team, std::function<void()> onTimeout) {
+bool SallyInfo::SendBattleProtocol(int32_t team, Kit::Request& request, std::function<void()> onTimeout) {
     if (SelectHero) SelectHero->RecordHeroStyle();
-    auto request = BuildBattleProtocol(team);
-    if (!request) {
-        // The team page's lock must not outlive a request that was never sent.
+    auto message = BuildBattleProtocol(team);
+    if (!message) {
         Velmo::Loggers::Logger::Instance().Warning("SallyInfo: no battle request without a chosen support");
-        if (onTimeout) onTimeout();
-        return;
+        return false;
     }
-    ::Network::SendProtocol<M2C_CreateBattle>(request, std::move(onTimeout), RequestTimeoutSecs);
+    return request.Send<M2C_CreateBattle>(message, {.Blur = false, .WhenCovered = true, .OnTimeout = std::move(onTimeout)});
 }

@@ -11,6 +11,7 @@
 #include "gamecore/BattleSystem/Protocols/BattleProtocols.h"
 #include "gamecore/StageSystem/StageSetting.h"
 #include "team/SupportInfo.h"
+#include "ui/Kit/Request.h"
 
 struct SallyData {
     std::vector<int32_t> Elements;
@@ -20,7 +21,6 @@ class SallyInfo {
 public:
     using BattleKind = GameCore::BattleSystem::Protocols::Structure::BattleKind;
     using WeekStageOpenType = GameCore::BattleSystem::Protocols::Structure::WeekStageOpenType;
-    static constexpr float RequestTimeoutSecs = 10.0f;
 
     BattleKind Kind = BattleKind::NORMAL;
     uint32_t Parameter = 0;
@@ -46,8 +46,10 @@ public:
     // The request for `team` with the chosen support; none without a chosen support or for a kind
     // that sends nothing.
     std::shared_ptr<GameCore::BattleSystem::Protocols::C2M_CreateBattle> BuildBattleProtocol(int32_t team) const;
-    // Records the support's style, then sends the request awaiting its reply for 10 seconds.
-    void SendBattleProtocol(int32_t team, std::function<void()> onTimeout);
+    // Records the support's style, then sends the request through `request` once the mask covers
+    // the screen; `onTimeout` runs when no reply comes in time. False when there is nothing to send
+    // (no chosen support, a kind that sends nothing) or `request` is still in flight.
+    bool SendBattleProtocol(int32_t team, Kit::Request& request, std::function<void()> onTimeout);
 
 private:
     void LookUpStage();

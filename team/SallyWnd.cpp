@@ -10,10 +10,10 @@
 #include "engine/UI/Canvas.h"
 #include "engine/UI/WindowBuilder.h"
 #include "heroes/HeroWnd.h"
-#include "ui/Escape/EscapeManager.h"
 #include "ui/Extensions/WindowLoader.h"
 #include "ui/Extensions/WindowPath.h"
 #include "ui/Guide/GuideWnd.h"
+#include "ui/Kit/Bound.h"
 #include "ui/UIHost.h"
 
 using namespace Velmo::Engine;
@@ -55,24 +55,15 @@ void SallyWnd::start() {
     SceneObject& parent = pages ? *pages : sceneObject();
     if (!SupportSelectPage) SupportSelectPage = MakePage<SupportSelect>(parent, SupportSelect::Path, "SupportSelect");
     if (!TeamSelectPage) TeamSelectPage = MakePage<TeamSelect>(parent, TeamSelect::Path, "TeamSelect");
-    Ref<SallyWnd> self(this);
     if (SupportSelectPage) {
         SupportSelectPage->Info = Info;
-        SupportSelectPage->SelectSupportAction = [self](const SupportInfoPtr& info) {
-            if (self) self->SelectSupport(info);
-        };
-        SupportSelectPage->BackAction = [self] {
-            if (self) self->SupportSelectBack();
-        };
+        SupportSelectPage->SelectSupportAction = Kit::Bound(*this, &SallyWnd::SelectSupport);
+        SupportSelectPage->BackAction = Kit::Bound(*this, &SallyWnd::SupportSelectBack);
     }
     if (TeamSelectPage) {
         TeamSelectPage->Info = Info;
-        TeamSelectPage->BackAction = [self] {
-            if (self) self->TeamSelectBack();
-        };
-        TeamSelectPage->OpenHeroWndAction = [self](const EditOpenHeroInfo& info) {
-            if (self) self->OpenHeroWnd(info);
-        };
+        TeamSelectPage->BackAction = Kit::Bound(*this, &SallyWnd::TeamSelectBack);
+        TeamSelectPage->OpenHeroWndAction = Kit::Bound(*this, &SallyWnd::OpenHeroWnd);
     }
     startRoutine(Starting());
 }
@@ -86,11 +77,7 @@ Routine SallyWnd::Starting() {
         GuideTarget = this;
         GuideWnd::Instance->NextGuide();
     }
-    if (EscapeManager* escape = GData::EscapeManager()) escape->Lock = false;
-    Ref<SallyWnd> self(this);
-    m_CreateBattleSubscription = MainScreen::AddCreateBattleAction([self] {
-        if (self) self->Close();
-    });
+    m_CreateBattleSubscription = MainScreen::AddCreateBattleAction(Kit::Bound(*this, &SallyWnd::Close));
 }
 
 void SallyWnd::SelectSupport(const SupportInfoPtr& info) {
@@ -116,21 +103,21 @@ void SallyWnd::GuideSupportSelect() {
 }
 
 void SallyWnd::OpenHeroWnd(const EditOpenHeroInfo& info) {
-    Ref<SallyWnd> self(this);
     MainScreen::IntoChangeMask(
-        [self, info] {
-            if (!self) return;
+        [self = Ref<SallyWnd>(this), info] {
+            if (!self) {
+                // Nothing opens under the loading mask, so it goes.
+                MainScreen::OutChangeMask();
+                return;
+            }
             self->sceneObject().setActive(false);
             HeroWndInfo open;
             open.StartTabType = HeroWndInfo::TabType::STYLE;
             open.SelectHeroData = info.SelectHero;
             open.EditHeros = info.EditHeros;
-            open.BackAction = [self] {
-                if (self) self->CloseHeroWnd();
-            };
+            open.BackAction = Kit::Bound(*self, &SallyWnd::CloseHeroWnd);
             open.CanOpenSourceWnd = false;
             MainScreen::OpenHeroWnd(open);
-            if (EscapeManager* escape = GData::EscapeManager()) escape->Lock = false;
         },
         ChangeMask::MaskType::LOADING, true);
 }

@@ -209,12 +209,12 @@ void BuildSupportHeroObj(SceneObject& root) {
     b.image("TopElement", &SupportHeroObj::TopElement);
     b.object("HeroPart/Info", &SupportHeroObj::InfoPart);
     b.object("HeroPart/DetailInfo", &SupportHeroObj::DetailInfoPart);
-    for (const char* block : {"HeroPart/Info", "HeroPart/DetailInfo"}) b.add<CanvasGroup>(block);
-    b.add<Velmo::UI::TweenAlpha>("HeroPart/Info", &SupportHeroObj::InfoTweenA).setEnabled(false);
-    b.add<Velmo::UI::TweenPosition>("HeroPart/Info", &SupportHeroObj::InfoTweenP).setEnabled(false);
-    b.add<Velmo::UI::TweenAlpha>("HeroPart/DetailInfo", &SupportHeroObj::DetailInfoTweenA).setEnabled(false);
-    b.add<Velmo::UI::TweenPosition>("HeroPart/DetailInfo", &SupportHeroObj::DetailInfoTweenP).setEnabled(false);
-    b.add<Velmo::UI::TweenScale>("HeroPart/DetailInfo", &SupportHeroObj::DetailInfoTweenS).setEnabled(false);
+    for (const char* block : {"HeroPart/Info", "HeroPart/DetailInfo"}) b.part(block).addComponent<CanvasGroup>();
+    BindStopped(b, b.part("HeroPart/Info").addComponent<Velmo::UI::TweenAlpha>(), &SupportHeroObj::InfoTweenA);
+    BindStopped(b, b.part("HeroPart/Info").addComponent<Velmo::UI::TweenPosition>(), &SupportHeroObj::InfoTweenP);
+    BindStopped(b, b.part("HeroPart/DetailInfo").addComponent<Velmo::UI::TweenAlpha>(), &SupportHeroObj::DetailInfoTweenA);
+    BindStopped(b, b.part("HeroPart/DetailInfo").addComponent<Velmo::UI::TweenPosition>(), &SupportHeroObj::DetailInfoTweenP);
+    BindStopped(b, b.part("HeroPart/DetailInfo").addComponent<Velmo::UI::TweenScale>(), &SupportHeroObj::DetailInfoTweenS);
     b.image("HeroPart/HeroBody", &SupportHeroObj::HeroBody);
     b.image("HeroPart/HeroFace", &SupportHeroObj::HeroFace);
     b.image("HeroPart/Info/HeroElement", &SupportHeroObj::HeroElement);

@@ -41,7 +41,6 @@ void SupportProtocolHandle::Handle(const M2C_LoadSupport& message) {
 }
 
 void SupportProtocolHandle::Handle(const M2C_UpdateSupportHero& message) {
-    MainScreen::OutChangeMask();
     switch (message.Result) {
         case M2C_UpdateSupportHero::ResultType::Success: Replace(message.UpdateSupport); break;
         case M2C_UpdateSupportHero::ResultType::HeroDataError: AlertWnd::Create(HeroDataErrorText, 0); break;

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "app/GData.h"
-#include "app/Network/Network.h"
 #include "app/Preferences/PlayerPrefsManager.h"
 #include "battle/BattleProtocolHandle.h"
 #include "engine/Assets/AssetCatalogue.h"
@@ -21,7 +20,8 @@
 #include "gamecore/GameSettingContextExtensions.h"
 #include "gamecore/ItemSystem/ItemSetting.h"
 #include "ui/Dialogs/AlertWnd.h"
-#include "ui/Escape/EscapeManager.h"
+#include "ui/Kit/Bound.h"
+#include "ui/Kit/Request.h"
 
 using namespace Velmo::Engine;
 using GameCore::GameSettingContextExtensions;
@@ -54,32 +54,12 @@ std::vector<SupportInfoPtr> SupportSelect::SupportInfos() const { return Info ? 
 
 void SupportSelect::awake() {
     transform().setLocalScale(Vector3::one());
-    auto& source = BattleProtocolHandle::GetSupportAction;
-    const auto id = source.Subscribe([this] { RefreshSupport(); });
-    m_Unsubscribe = [&source, id] { source.Unsubscribe(id); };
+    m_Events.Listen(BattleProtocolHandle::GetSupportAction, *this, &SupportSelect::RefreshSupport);
 }
 
-void SupportSelect::onDestroy() {
-    if (m_Unsubscribe) m_Unsubscribe();
-    m_Unsubscribe = nullptr;
-}
+void SupportSelect::onEnable() { m_Escape.Push(Kit::Bound(*this, &SupportSelect::ClickBack)); }
 
-void SupportSelect::onEnable() {
-    if (m_EscapePushed) return;
-    if (EscapeManager* escape = GData::EscapeManager()) {
-        Ref<SupportSelect> self(this);
-        escape->SetEvent([self] {
-            if (self) self->ClickBack();
-        });
-        m_EscapePushed = true;
-    }
-}
-
-void SupportSelect::onDisable() {
-    if (!m_EscapePushed) return;
-    if (EscapeManager* escape = GData::EscapeManager()) escape->RemoveEvent();
-    m_EscapePushed = false;
-}
+void SupportSelect::onDisable() { m_Escape.Remove(); }
 
 void SupportSelect::Open() {
     sceneObject().setActive(true);
@@ -90,10 +70,7 @@ void SupportSelect::Open() {
             SelectElement->transform().setLocalPosition(SupportElementBalls[static_cast<size_t>(SupportElement)]->transform().localPosition());
         if (SupportListObj) {
             SupportListObj->SupportElement = SupportElement;
-            Ref<SupportSelect> self(this);
-            SupportListObj->SelectSupportAction = [self](const SupportInfoPtr& info) {
-                if (self) self->UpdateSelectInfo(info);
-            };
+            SupportListObj->SelectSupportAction = Kit::Bound(*this, &SupportSelect::UpdateSelectInfo);
         }
         const SallyData data = Info->GetSallyData();
         for (size_t i = 0; i < MonsterElements.size(); ++i)
@@ -192,7 +169,7 @@ void SupportSelect::ClickRefreshSupport() {
         AlertWnd::Create(RefreshTooSoonText, 0);
         return;
     }
-    ::Network::SendProtocol(std::make_shared<GameCore::BattleSystem::Protocols::C2M_GetSupport>());
+    Kit::Request::Post(std::make_shared<GameCore::BattleSystem::Protocols::C2M_GetSupport>());
     UpDataTime = Now();
 }
 

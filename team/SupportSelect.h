@@ -16,6 +16,8 @@
 #include "gamecore/ItemSystem/Protocols/Structure/ItemData.h"
 #include "team/SallyInfo.h"
 #include "team/SupportList.h"
+#include "ui/Escape/EscapeEntry.h"
+#include "ui/Kit/Subscriptions.h"
 #include "ui/Tweens/TweenAlpha.h"
 #include "ui/Tweens/TweenPosition.h"
 
@@ -64,15 +66,14 @@ protected:
     void awake() override;
     void onEnable() override;
     void onDisable() override;
-    void onDestroy() override;
 
 private:
     void PlaySlideIns();
     Velmo::Engine::Routine EnterToSelectTeam();
     float Now() const;
 
-    std::function<void()> m_Unsubscribe;
-    bool m_EscapePushed = false;
+    Kit::Subscriptions m_Events;
+    EscapeEntry m_Escape;
 };
 
 void BuildSupportSelect(Velmo::Engine::SceneObject& root);

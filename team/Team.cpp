@@ -3,7 +3,6 @@
 #include <string>
 
 #include "app/GData.h"
-#include "app/Network/Network.h"
 #include "app/Screens/MainScreen.h"
 #include "app/Sound/SoundManager.h"
 #include "engine/Assets/AssetCatalogue.h"
@@ -13,6 +12,7 @@
 #include "heroes/HeroManager.h"
 #include "team/EditTeamSelectWnd.h"
 #include "ui/Dialogs/AlertWnd.h"
+#include "ui/Kit/Bound.h"
 
 using namespace Velmo::Engine;
 using namespace GameCore::EditTeamSystem::Protocols;
@@ -103,14 +103,15 @@ void Team::ResetEditHero(TeamHero& slot) {
     if (slot.IsSupport || IsTeamMove || !OpenHeroPicker) return;
     TargetHero = &slot;
     if (GData::Sound) GData::Sound->CloseVoice();
-    Ref<Team> self(this);
     const Velmo::Guid current = slot.SelectHeroUid;
     MainScreen::IntoChangeMask(
-        [self, current] {
-            if (!self) return;
-            OpenHeroPicker(*self, self->EditingTeam, current, [self](TeamHeroes::HeroPtr hero) {
-                if (self) self->SelectHero(std::move(hero));
-            });
+        [self = Ref<Team>(this), current] {
+            // The picker lifts the loading mask once it shows; without this page nothing will.
+            if (!self || !OpenHeroPicker) {
+                MainScreen::OutChangeMask();
+                return;
+            }
+            OpenHeroPicker(*self, self->EditingTeam, current, Kit::Bound(*self, &Team::SelectHero));
         },
         ChangeMask::MaskType::LOADING, true);
 }
@@ -158,11 +159,7 @@ void Team::Send(std::vector<EditDataPtr> entries) {
     auto request = std::make_shared<C2M_UpdateTeamHero>();
     request->Team = EditingTeam->Team;
     request->EditDatas = Velmo::Array<EditDataPtr>(std::move(entries));
-    MainScreen::IntoChangeMask(
-        [request] {
-            ::Network::SendProtocol<M2C_UpdateTeamHero>(request, [] { MainScreen::OutChangeMask(); }, RequestTimeoutSecs);
-        },
-        ChangeMask::MaskType::CONNECTING, true);
+    m_Update.Send<M2C_UpdateTeamHero>(request, {.WhenCovered = true});
 }
 
 void Team::OnBeginDrag(const PointerEventData& data, TeamHero& slot) {

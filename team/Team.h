@@ -16,6 +16,7 @@
 #include "engine/UI/Pointer.h"
 #include "gamecore/EditTeamSystem/Protocols/EditTeamProtocols.h"
 #include "team/TeamHero.h"
+#include "ui/Kit/Request.h"
 
 class EditTeamSelectWnd;
 
@@ -30,7 +31,6 @@ public:
     using EditTeamPtr = std::shared_ptr<GameCore::EditTeamSystem::Protocols::Structure::EditTeamData>;
     using EditDataPtr = std::shared_ptr<GameCore::EditTeamSystem::Protocols::Structure::EditData>;
     using PointerEventData = Velmo::Engine::PointerEventData;
-    static constexpr float RequestTimeoutSecs = 10.0f;
     static constexpr std::array<Velmo::Engine::Vector3, 6> HeroPositions = {{
         {-517.0f, 3.0f, 0.0f}, {-310.0f, 3.0f, 0.0f}, {-104.0f, 3.0f, 0.0f},
         {105.0f, 3.0f, 0.0f},  {311.0f, 3.0f, 0.0f},  {517.0f, 3.0f, 0.0f},
@@ -84,4 +84,6 @@ protected:
 
 private:
     void Send(std::vector<EditDataPtr> entries);
+
+    Kit::Request m_Update;
 };

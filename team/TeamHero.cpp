@@ -4,9 +4,7 @@
 
 #include "app/GData.h"
 #include "app/Managers/Character.h"
-#include "app/Network/Network.h"
 #include "app/Preferences/PlayerPrefsManager.h"
-#include "app/Screens/MainScreen.h"
 #include "app/Sound/SoundManager.h"
 #include "engine/Assets/AssetCatalogue.h"
 #include "engine/Assets/Sprite.h"
@@ -45,17 +43,12 @@ void TeamHero::start() {
     Show(NonePart, true);
     Started = true;
     SetData(Hero);
-    m_StyleSubscription = HeroChangeStyleAction().Subscribe([this](const M2C_HeroChangeNowStyle& m) { HeroChangeStyleCallBack(m); });
-    m_Subscribed = true;
+    m_Events.Listen(HeroChangeStyleAction(), *this, &TeamHero::HeroChangeStyleCallBack);
 }
 
 void TeamHero::onDestroy() {
     for (const auto& [path, sprite] : LoadSprites) UIHost::ReleaseAsset(path);
     LoadSprites.clear();
-    if (m_Subscribed) HeroChangeStyleAction().Unsubscribe(m_StyleSubscription);
-    m_Subscribed = false;
-    // A slot that goes while its style request runs must not leave the mask up.
-    if (ClickStyleLock) MainScreen::OutChangeMask();
 }
 
 int32_t TeamHero::Cost() const {
@@ -179,7 +172,7 @@ void TeamHero::SeDetail(bool detail) {
 }
 
 void TeamHero::ClickStyle(bool isStyleA) {
-    if (!Hero || isStyleA == IsStyleA || ClickStyleLock || ActionLock) return;
+    if (!Hero || isStyleA == IsStyleA || m_Style.Pending() || ActionLock) return;
     if (Hero->AccountId() != GData::Character().AccountId()) {
         // A borrowed hero: only the shown style changes; the sortie applies the choice.
         const uint32_t styleId = isStyleA ? (Hero->HeroXml ? Hero->HeroXml->StyleA : 0) : (Hero->HeroXml ? Hero->HeroXml->StyleB : 0);
@@ -188,22 +181,10 @@ void TeamHero::ClickStyle(bool isStyleA) {
         ShowValues();
         return;
     }
-    ClickStyleLock = true;
     auto request = std::make_shared<C2M_HeroChangeNowStyle>();
     request->HeroUniqueId = Hero->UniqueId();
     request->NowStlye = isStyleA ? Structure::NowBattleStyle::StyleA : Structure::NowBattleStyle::StyleB;
-    Ref<TeamHero> self(this);
-    MainScreen::IntoChangeMask(
-        [self, request] {
-            ::Network::SendProtocol<M2C_HeroChangeNowStyle>(request, [self] { if (self) self->StyleReplyTimeout(); },
-                                                            StyleReplyTimeoutSecs);
-        },
-        ChangeMask::MaskType::CONNECTING, false);
-}
-
-void TeamHero::StyleReplyTimeout() {
-    ClickStyleLock = false;
-    MainScreen::OutChangeMask();
+    m_Style.Send<M2C_HeroChangeNowStyle>(request, {.Blur = false, .WhenCovered = true});
 }
 
 void TeamHero::HeroChangeStyleCallBack(const M2C_HeroChangeNowStyle& message) {
@@ -211,11 +192,6 @@ void TeamHero::HeroChangeStyleCallBack(const M2C_HeroChangeNowStyle& message) {
     if (record && Hero && record->UniqueId == Hero->UniqueId()) {
         Hero = TeamHeroes::Build(record, record->NowStyle);
         ShowValues();
-    }
-    // Any reply ends the wait of the slot that asked, with or without a record.
-    if (ClickStyleLock) {
-        ClickStyleLock = false;
-        MainScreen::OutChangeMask();
     }
 }
 
@@ -315,13 +291,13 @@ void BuildTeamHero(SceneObject& root) {
     b.object("HeroPart", &TeamHero::HeroPart);
     b.object("HeroPart/HeroInfo", &TeamHero::HeroInfoPart);
     b.object("HeroPart/HeroDetailInfo", &TeamHero::HeroDetailInfoPart);
-    for (const char* block : {"HeroPart/HeroInfo", "HeroPart/HeroDetailInfo"}) b.add<CanvasGroup>(block);
-    b.add<Velmo::UI::TweenAlpha>("HeroPart/HeroInfo", &TeamHero::HeroInfoTweenA).setEnabled(false);
-    b.add<Velmo::UI::TweenPosition>("HeroPart/HeroInfo", &TeamHero::HeroInfoTweenP).setEnabled(false);
-    b.add<Velmo::UI::TweenScale>("HeroPart/HeroInfo", &TeamHero::HeroInfoTweenS).setEnabled(false);
-    b.add<Velmo::UI::TweenAlpha>("HeroPart/HeroDetailInfo", &TeamHero::DetailInfoTweenA).setEnabled(false);
-    b.add<Velmo::UI::TweenPosition>("HeroPart/HeroDetailInfo", &TeamHero::DetailInfoTweenP).setEnabled(false);
-    b.add<Velmo::UI::TweenScale>("HeroPart/HeroDetailInfo", &TeamHero::DetailInfoTweenS).setEnabled(false);
+    for (const char* block : {"HeroPart/HeroInfo", "HeroPart/HeroDetailInfo"}) b.part(block).addComponent<CanvasGroup>();
+    BindStopped(b, b.part("HeroPart/HeroInfo").addComponent<Velmo::UI::TweenAlpha>(), &TeamHero::HeroInfoTweenA);
+    BindStopped(b, b.part("HeroPart/HeroInfo").addComponent<Velmo::UI::TweenPosition>(), &TeamHero::HeroInfoTweenP);
+    BindStopped(b, b.part("HeroPart/HeroInfo").addComponent<Velmo::UI::TweenScale>(), &TeamHero::HeroInfoTweenS);
+    BindStopped(b, b.part("HeroPart/HeroDetailInfo").addComponent<Velmo::UI::TweenAlpha>(), &TeamHero::DetailInfoTweenA);
+    BindStopped(b, b.part("HeroPart/HeroDetailInfo").addComponent<Velmo::UI::TweenPosition>(), &TeamHero::DetailInfoTweenP);
+    BindStopped(b, b.part("HeroPart/HeroDetailInfo").addComponent<Velmo::UI::TweenScale>(), &TeamHero::DetailInfoTweenS);
     b.image("HeroPart/HeroBody", &TeamHero::HeroBody);
     b.image("HeroPart/HeroFace", &TeamHero::HeroFace);
     b.image("HeroPart/HeroInfo/HeroElement", &TeamHero::HeroElement);

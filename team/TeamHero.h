@@ -22,12 +22,13 @@
 #include "gamecore/HeroSystem/Protocols/HeroProtocols.h"
 #include "platform/EventSource.h"
 #include "team/TeamHeroes.h"
+#include "ui/Kit/Request.h"
+#include "ui/Kit/Subscriptions.h"
 
 class TeamHero : public Velmo::Engine::Component, public Velmo::Engine::PointerHandler {
 public:
     static constexpr const char* Path = "GUI/EditTeam/TeamHero";
     static constexpr float LongPressSeconds = 1.0f;
-    static constexpr float StyleReplyTimeoutSecs = 10.0f;
 
     // Raised with every style reply; the hero handler raises it.
     static Velmo::Platform::EventSource<const GameCore::HeroSystem::Protocols::M2C_HeroChangeNowStyle&>& HeroChangeStyleAction();
@@ -41,7 +42,6 @@ public:
     bool HeroDrag = false;
     bool HeroIsDraging = false;
     bool ActionLock = false;
-    bool ClickStyleLock = false;
     bool LongPressTriggered = false;
     bool IsStyleA = true;
     bool IsDetail = false;
@@ -82,6 +82,8 @@ public:
     void SetHeroDrag(bool isDrag);
     void SetActionLock(bool isLock) { ActionLock = isLock; }
     bool IsHeroDrag() const { return HeroDrag; }
+    // The style request is out: a second style tap waits for its end.
+    bool StyleWaiting() const { return m_Style.Pending(); }
     // The table Cost of the hero shown; 0 when empty, without a row, or for the support slot.
     int32_t Cost() const;
     void OnDrop();
@@ -105,15 +107,14 @@ private:
     Velmo::Engine::Routine LoadPortrait(const GameCore::HeroSystem::HeroBookSetting* book);
     void ShowValues();
     void HeroChangeStyleCallBack(const GameCore::HeroSystem::Protocols::M2C_HeroChangeNowStyle& message);
-    void StyleReplyTimeout();
     Velmo::Engine::Routine LongPressTimer();
 
     Velmo::Engine::RoutineHandle m_LongPress;
     Velmo::Engine::RoutineHandle m_Portrait;
     bool m_PortraitShown = false;
     Velmo::Engine::RoutineHandle m_DetailSwitch;
-    Velmo::Platform::SubscriptionId m_StyleSubscription{};
-    bool m_Subscribed = false;
+    Kit::Subscriptions m_Events;
+    Kit::Request m_Style;
 };
 
 void BuildTeamHero(Velmo::Engine::SceneObject& root);

@@ -96,5 +96,11 @@ inline void Show(const Velmo::Engine::Ref<Velmo::Engine::SceneObject>& part, boo
 inline void Text(const Velmo::Engine::Ref<Velmo::Engine::Label>& label, std::string text) {
     if (label) label->setText(std::move(text));
 }
+// A block's tween as the builders add it: stopped until a switch plays it, bound to its field.
+template <class Builder, class Tween, class Owner>
+void BindStopped(Builder& b, Tween& tween, Velmo::Engine::Ref<Tween> Owner::*field) {
+    tween.setEnabled(false);
+    b.bind(field, tween);
+}
 
 }  // namespace TeamHeroes::Cells

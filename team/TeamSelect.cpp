@@ -6,10 +6,8 @@
 #include "app/GData.h"
 #include "app/Managers/Character.h"
 #include "app/Managers/CoinManager.h"
-#include "app/Network/Network.h"
 #include "app/Platform/PlatformServices.h"
 #include "app/Preferences/PlayerPrefsManager.h"
-#include "app/Screens/MainScreen.h"
 #include "app/Sound/SoundManager.h"
 #include "battle/BattleProtocolHandle.h"
 #include "engine/Assets/AssetCatalogue.h"
@@ -30,8 +28,8 @@
 #include "team/EditTeamManager.h"
 #include "team/EditTeamProtocolHandle.h"
 #include "ui/Dialogs/AlertWnd.h"
-#include "ui/Escape/EscapeManager.h"
 #include "ui/Items/SelectItemWnd.h"
+#include "ui/Kit/Bound.h"
 
 using namespace Velmo::Engine;
 using GameCore::GameSettingContextExtensions;
@@ -106,52 +104,29 @@ void TeamSelect::start() {
             if (OpenHeroWndAction) OpenHeroWndAction(info);
         };
     }
-    auto& hero = EditTeamProtocolHandle::UpdateTeamHeroAction();
-    auto& info = EditTeamProtocolHandle::UpdateTeamInfoAction();
-    auto& release = EditTeamProtocolHandle::ReleaseEditTeamAction();
-    auto& autoEdit = EditTeamProtocolHandle::AutoEditTeamAction();
-    auto& fail = BattleProtocolHandle::CreateBattleFailAction;
-    const auto heroId = hero.Subscribe([this] { ResetEditTeam(); });
-    const auto infoId = info.Subscribe([this] { ResetEditTeam(); });
-    const auto releaseId = release.Subscribe([this] {
+    m_Events.Listen(EditTeamProtocolHandle::UpdateTeamHeroAction(), *this, &TeamSelect::ResetEditTeam);
+    m_Events.Listen(EditTeamProtocolHandle::UpdateTeamInfoAction(), *this, &TeamSelect::ResetEditTeam);
+    m_Events.Listen(EditTeamProtocolHandle::ReleaseEditTeamAction(), [this] {
         if (EditTeamObj) EditTeamObj->ReleaseEditTeamCallBack();
     });
-    const auto autoId = autoEdit.Subscribe([this](const auto& reply) {
-        if (EditTeamObj) EditTeamObj->AutoEditTeamCallBack(reply);
-    });
-    const auto failId = fail.Subscribe([this] { CreateBattleUnlock(); });
-    m_Unsubscribe = {[&hero, heroId] { hero.Unsubscribe(heroId); }, [&info, infoId] { info.Unsubscribe(infoId); },
-                     [&release, releaseId] { release.Unsubscribe(releaseId); },
-                     [&autoEdit, autoId] { autoEdit.Unsubscribe(autoId); }, [&fail, failId] { fail.Unsubscribe(failId); }};
-    if (SubscribeAddAPResponse) m_Unsubscribe.push_back(SubscribeAddAPResponse([this] { UpdateAP(); }));
+    m_Events.Listen(EditTeamProtocolHandle::AutoEditTeamAction(),
+                    [this](const GameCore::EditTeamSystem::Protocols::M2C_AutoEditTeam& reply) {
+                        if (EditTeamObj) EditTeamObj->AutoEditTeamCallBack(reply);
+                    });
+    m_Events.Listen(BattleProtocolHandle::CreateBattleFailAction, *this, &TeamSelect::CreateBattleUnlock);
+    if (SubscribeAddAPResponse) m_EndAPRefill = SubscribeAddAPResponse(Kit::Bound(*this, &TeamSelect::UpdateAP));
     Started = true;
     Open();
 }
 
-void TeamSelect::onDestroy() { Unsubscribe(); }
-
-void TeamSelect::Unsubscribe() {
-    for (auto& unsubscribe : m_Unsubscribe)
-        if (unsubscribe) unsubscribe();
-    m_Unsubscribe.clear();
+void TeamSelect::onDestroy() {
+    if (m_EndAPRefill) m_EndAPRefill();
+    m_EndAPRefill = nullptr;
 }
 
-void TeamSelect::onEnable() {
-    if (m_EscapePushed) return;
-    if (EscapeManager* escape = GData::EscapeManager()) {
-        Ref<TeamSelect> self(this);
-        escape->SetEvent([self] {
-            if (self) self->ClickBack();
-        });
-        m_EscapePushed = true;
-    }
-}
+void TeamSelect::onEnable() { m_Escape.Push(Kit::Bound(*this, &TeamSelect::ClickBack)); }
 
-void TeamSelect::onDisable() {
-    if (!m_EscapePushed) return;
-    if (EscapeManager* escape = GData::EscapeManager()) escape->RemoveEvent();
-    m_EscapePushed = false;
-}
+void TeamSelect::onDisable() { m_Escape.Remove(); }
 
 void TeamSelect::SetEditTeam() {
     TeamHeroes::BattleHeroPtr support = Info ? Info->GetSelectBattleHero() : nullptr;
@@ -222,25 +197,12 @@ void TeamSelect::ClickSally() {
     if (Fatigue() && now.AP >= Info->CostAP()) {
         Connecting = true;
         EditTeamObj->SetActionLock(true);
-        Ref<TeamSelect> self(this);
         const int32_t selectTeam = EditTeamObj->SelectTeam;
-        MainScreen::IntoChangeMask(
-            [self, selectTeam] {
-                if (!self) {
-                    // The page went while the mask came up: nothing is sent, so the mask goes too.
-                    MainScreen::OutChangeMask();
-                    return;
-                }
-                CloseVoice();
-                PlatformServices::RequirePreferences().DeleteKey(PlayerPrefsManager::AccountKey("BattleRecord"));
-                PlayerPrefsManager::SetSallyTeam(selectTeam);
-                if (self->Info)
-                    self->Info->SendBattleProtocol(selectTeam, [self] {
-                        if (self) self->CreateBattleUnlock();
-                        else MainScreen::OutChangeMask();
-                    });
-            },
-            ChangeMask::MaskType::CONNECTING, false);
+        CloseVoice();
+        PlatformServices::RequirePreferences().DeleteKey(PlayerPrefsManager::AccountKey("BattleRecord"));
+        PlayerPrefsManager::SetSallyTeam(selectTeam);
+        if (!Info->SendBattleProtocol(selectTeam, m_Sally, Kit::Bound(*this, &TeamSelect::CreateBattleUnlock)))
+            CreateBattleUnlock();
         return;
     }
     if (GetAddAPItem().empty()) {
@@ -266,38 +228,26 @@ void TeamSelect::OpenItemChoice() {
         return;
     }
     const auto& settings = GData::Settings();
-    Ref<TeamSelect> self(this);
-    startRoutine(SelectItemWnd::Create(GameSettingContextExtensions::GetString(settings, RefillTitleText),
-                                       GameSettingContextExtensions::GetString(settings, RefillMessageText), std::move(items),
-                                       [self](std::shared_ptr<GameCore::ItemSystem::Protocols::Structure::ItemData> item) {
-                                           if (!self || !item) return;
-                                           auto info = std::make_shared<UseItemInfo>(UseItemInfo::InfoFeature::AddAP, item);
-                                           self->startRoutine(UseItemWnd::Create(
-                                               info,
-                                               [self](UseItemInfo& use) {
-                                                   if (self) self->UseRefillItem(use);
-                                               },
-                                               [self] {
-                                                   if (self) self->OpenItemChoice();
-                                               }));
-                                       }));
+    startRoutine(SelectItemWnd::Create(
+        GameSettingContextExtensions::GetString(settings, RefillTitleText),
+        GameSettingContextExtensions::GetString(settings, RefillMessageText), std::move(items),
+        Kit::Bound(*this, [](TeamSelect& page, std::shared_ptr<GameCore::ItemSystem::Protocols::Structure::ItemData> item) {
+            if (!item) return;
+            auto info = std::make_shared<UseItemInfo>(UseItemInfo::InfoFeature::AddAP, item);
+            page.startRoutine(UseItemWnd::Create(info, Kit::Bound(page, &TeamSelect::UseRefillItem),
+                                                 Kit::Bound(page, &TeamSelect::OpenItemChoice)));
+        })));
 }
 
 void TeamSelect::UseRefillItem(UseItemInfo& info) {
     auto request = info.GetProtocol();
     if (!request) return;
-    MainScreen::IntoChangeMask(
-        [request] {
-            ::Network::SendProtocol<GameCore::FatigueSystem::Protocols::M2C_AddAP>(request, [] { MainScreen::OutChangeMask(); },
-                                                                                   RefillTimeoutSecs);
-        },
-        ChangeMask::MaskType::CONNECTING, true);
+    m_Refill.Send<GameCore::FatigueSystem::Protocols::M2C_AddAP>(request, {.WhenCovered = true});
 }
 
 void TeamSelect::CreateBattleUnlock() {
     if (EditTeamObj) EditTeamObj->SetActionLock(false);
     Connecting = false;
-    MainScreen::OutChangeMask();
 }
 
 void TeamSelect::SetAutoText() {

@@ -19,6 +19,9 @@
 #include "gamecore/ItemSystem/Protocols/Structure/ItemData.h"
 #include "team/EditTeam.h"
 #include "team/SallyInfo.h"
+#include "ui/Escape/EscapeEntry.h"
+#include "ui/Kit/Request.h"
+#include "ui/Kit/Subscriptions.h"
 #include "ui/Tweens/TweenPosition.h"
 
 class UseItemInfo;
@@ -32,7 +35,6 @@ public:
     static constexpr float maxMobileX = 25.0f;
     static constexpr float KnobTweenSecs = 0.05f;
     static constexpr float KnobGlideSecs = 0.03f;
-    static constexpr float RefillTimeoutSecs = 10.0f;
     static constexpr uint32_t StageAPText = 951, APFormatText = 1004;
     static constexpr uint32_t NoHeroTitleText = 3003, NoHeroText = 3143, NoHeroButtonText = 207;
     static constexpr uint32_t NoRefillItemText = 211, APFullText = 907, NoItemAtRefillText = 904;
@@ -46,6 +48,8 @@ public:
     std::shared_ptr<SallyInfo> Info;
     Velmo::Engine::Ref<EditTeam> EditTeamObj;
     Velmo::Engine::Ref<Velmo::Engine::SceneObject> EditTeamParent;
+    // From the sortie press until the battle request is refused or times out; a created battle
+    // closes the window with it still set.
     bool Connecting = false;
     bool IsAutoBattle = false;
     bool AutoBtnDraging = false;
@@ -97,10 +101,12 @@ private:
     void OpenItemChoice();
     void UseRefillItem(UseItemInfo& info);
     Velmo::Engine::Routine GlideKnob();
-    void Unsubscribe();
 
-    std::vector<std::function<void()>> m_Unsubscribe;
-    bool m_EscapePushed = false;
+    Kit::Subscriptions m_Events;
+    // The end of the AP refill hook's subscription, which is not one of the kit's events.
+    std::function<void()> m_EndAPRefill;
+    EscapeEntry m_Escape;
+    Kit::Request m_Sally, m_Refill;
 };
 
 void BuildTeamSelect(Velmo::Engine::SceneObject& root);

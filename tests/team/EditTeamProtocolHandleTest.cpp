@@ -1,6 +1,5 @@
 // The team and support handlers: their registrations, the alert, store change and event of every
-// result of every reply, and the mask each reply lifts (the hero update's alert only once the mask
-// has gone).
+// result of every reply, and the request each reply ends, mask and all, before its handler runs.
 #include "team/EditTeamProtocolHandle.h"
 
 #include <gtest/gtest.h>
@@ -14,6 +13,7 @@
 #include "core/System/Errors.h"
 #include "team/SupportProtocolHandle.h"
 #include "tests/team/TeamFixture.h"
+#include "ui/Kit/Subscriptions.h"
 
 namespace Velmo::Testing {
 namespace {
@@ -72,11 +72,12 @@ protected:
 TEST_F(TeamHandlersTest, EveryResultOfEveryReplyShowsItsAlertChangesTheStoreOnSuccessAndRaisesItsEvent) {
     enum Event { Hero, Info, Release, Auto, SupportEvent, None };
     std::vector<Event> raised;
-    Listening hero(EditTeamProtocolHandle::UpdateTeamHeroAction(), [&] { raised.push_back(Hero); });
-    Listening info(EditTeamProtocolHandle::UpdateTeamInfoAction(), [&] { raised.push_back(Info); });
-    Listening release(EditTeamProtocolHandle::ReleaseEditTeamAction(), [&] { raised.push_back(Release); });
-    Listening autoEdit(EditTeamProtocolHandle::AutoEditTeamAction(), [&](const M2C_AutoEditTeam&) { raised.push_back(Auto); });
-    Listening support(SupportProtocolHandle::UpdateSupportAction(), [&] { raised.push_back(SupportEvent); });
+    Kit::Subscriptions heard;
+    heard.Listen(EditTeamProtocolHandle::UpdateTeamHeroAction(), [&] { raised.push_back(Hero); });
+    heard.Listen(EditTeamProtocolHandle::UpdateTeamInfoAction(), [&] { raised.push_back(Info); });
+    heard.Listen(EditTeamProtocolHandle::ReleaseEditTeamAction(), [&] { raised.push_back(Release); });
+    heard.Listen(EditTeamProtocolHandle::AutoEditTeamAction(), [&](const M2C_AutoEditTeam&) { raised.push_back(Auto); });
+    heard.Listen(SupportProtocolHandle::UpdateSupportAction(), [&] { raised.push_back(SupportEvent); });
 
     using Make = std::function<Message(int)>;
     const Make heroReply = [](int r) { return Reply<M2C_UpdateTeamHero>(r, Team(1, 9)); };
@@ -91,77 +92,82 @@ TEST_F(TeamHandlersTest, EveryResultOfEveryReplyShowsItsAlertChangesTheStoreOnSu
         int result;
         const char* alert;  // "" for none
         Event event;
-        bool liftsMask;
     };
     const Case cases[] = {
-        {"hero", &heroReply, 0, "", Hero, true},
-        {"hero", &heroReply, 1, "string#3067", None, true},
-        {"hero", &heroReply, 2, "string#3068", None, true},
-        {"hero", &heroReply, 3, "string#3138", None, true},
-        {"hero", &heroReply, 4, "string#3160", None, true},
-        {"hero", &heroReply, 5, "", None, true},
-        {"info", &infoReply, 0, "", Info, true},
-        {"info", &infoReply, 1, "string#3067", None, true},
-        {"info", &infoReply, 2, "string#3138", None, true},
-        {"info", &infoReply, 3, "string#3070", None, true},
-        {"info", &infoReply, 4, "string#3069", None, true},
-        {"info", &infoReply, 5, "string#3139", None, true},
-        {"info", &infoReply, 6, "", None, true},
-        {"release", &releaseReply, 0, "", Release, true},
-        {"release", &releaseReply, 1, "string#3067", None, true},
-        {"release", &releaseReply, 2, "string#3068", None, true},
-        {"release", &releaseReply, 3, "string#3138", None, true},
-        {"release", &releaseReply, 4, "string#3142", None, true},
-        {"release", &releaseReply, 5, "string#3143", None, true},
-        {"release", &releaseReply, 6, "", None, true},
-        // The automatic formation leaves the mask to its listener and always raises its event.
-        {"auto", &autoReply, 0, "", Auto, false},
-        {"auto", &autoReply, 1, "string#3086", Auto, false},
-        {"auto", &autoReply, 2, "string#3089", Auto, false},
-        {"auto", &autoReply, 3, "string#3088", Auto, false},
-        {"auto", &autoReply, 4, "string#3085", Auto, false},
-        {"auto", &autoReply, 5, "string#3084", Auto, false},
-        {"auto", &autoReply, 6, "string#3090", Auto, false},
-        {"auto", &autoReply, 7, "string#3091", Auto, false},
-        {"auto", &autoReply, 8, "string#3087", Auto, false},
-        {"auto", &autoReply, 9, "", Auto, false},
-        {"support", &supportReply, 0, "", SupportEvent, true},
-        {"support", &supportReply, 1, "string#3080", None, true},
-        {"support", &supportReply, 2, "string#1003", None, true},
-        {"support", &supportReply, 3, "", None, true},
-        {"auto support", &autoSupportReply, 0, "", SupportEvent, false},
-        {"auto support", &autoSupportReply, 1, "string#1003", None, false},
-        {"auto support", &autoSupportReply, 2, "", None, false},
+        {"hero", &heroReply, 0, "", Hero},
+        {"hero", &heroReply, 1, "string#3067", None},
+        {"hero", &heroReply, 2, "string#3068", None},
+        {"hero", &heroReply, 3, "string#3138", None},
+        {"hero", &heroReply, 4, "string#3160", None},
+        {"hero", &heroReply, 5, "", None},
+        {"info", &infoReply, 0, "", Info},
+        {"info", &infoReply, 1, "string#3067", None},
+        {"info", &infoReply, 2, "string#3138", None},
+        {"info", &infoReply, 3, "string#3070", None},
+        {"info", &infoReply, 4, "string#3069", None},
+        {"info", &infoReply, 5, "string#3139", None},
+        {"info", &infoReply, 6, "", None},
+        {"release", &releaseReply, 0, "", Release},
+        {"release", &releaseReply, 1, "string#3067", None},
+        {"release", &releaseReply, 2, "string#3068", None},
+        {"release", &releaseReply, 3, "string#3138", None},
+        {"release", &releaseReply, 4, "string#3142", None},
+        {"release", &releaseReply, 5, "string#3143", None},
+        {"release", &releaseReply, 6, "", None},
+        // The automatic formation always raises its event.
+        {"auto", &autoReply, 0, "", Auto},
+        {"auto", &autoReply, 1, "string#3086", Auto},
+        {"auto", &autoReply, 2, "string#3089", Auto},
+        {"auto", &autoReply, 3, "string#3088", Auto},
+        {"auto", &autoReply, 4, "string#3085", Auto},
+        {"auto", &autoReply, 5, "string#3084", Auto},
+        {"auto", &autoReply, 6, "string#3090", Auto},
+        {"auto", &autoReply, 7, "string#3091", Auto},
+        {"auto", &autoReply, 8, "string#3087", Auto},
+        {"auto", &autoReply, 9, "", Auto},
+        {"support", &supportReply, 0, "", SupportEvent},
+        {"support", &supportReply, 1, "string#3080", None},
+        {"support", &supportReply, 2, "string#1003", None},
+        {"support", &supportReply, 3, "", None},
+        {"auto support", &autoSupportReply, 0, "", SupportEvent},
+        {"auto support", &autoSupportReply, 1, "string#1003", None},
+        {"auto support", &autoSupportReply, 2, "", None},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.name) + " result " + std::to_string(c.result));
         Teams().UpdateEditTeam(Team(1, 1));
         Supports().SetSupportData(Support(1));
         raised.clear();
-        RaiseMask();
+        const Message reply = (*c.make)(c.result);
+        Kit::Request request;
+        Await(request, reply);
         m_Clock.frames(3);
         ASSERT_TRUE(MaskUp());
-        Receive((*c.make)(c.result));
+        Receive(reply);
+        EXPECT_FALSE(request.Pending());
         m_Clock.frames(5);
         EXPECT_EQ(AlertBody(), c.alert);
         EXPECT_EQ(raised, c.event == None ? std::vector<Event>{} : std::vector<Event>{c.event});
         const bool success = c.result == 0;
         EXPECT_EQ(Slot0(1), HeroId(success && c.event != SupportEvent ? 9 : 1));
         EXPECT_EQ(Supports().SupportData()->SupportHeroUid_Land, HeroId(success && c.event == SupportEvent ? 9 : 1));
-        EXPECT_EQ(MaskUp(), !c.liftsMask);
+        EXPECT_FALSE(MaskUp());
         CloseAlert();
-        MainScreen::OutChangeMask();
-        m_Clock.frames(5);
     }
 }
 
 TEST_F(TeamHandlersTest, TheHeroUpdatesAlertWaitsForTheMaskToGo) {
     int refreshed = 0;
-    Listening hero(EditTeamProtocolHandle::UpdateTeamHeroAction(), [&] { ++refreshed; });
-    RaiseMask(true);
-    m_Clock.frames(3);
-    m_Client->PushReceive(Reply<M2C_UpdateTeamHero>(4, Team(1, 9)));
+    Kit::Subscriptions heard;
+    heard.Listen(EditTeamProtocolHandle::UpdateTeamHeroAction(), [&] { ++refreshed; });
+    const Message reply = Reply<M2C_UpdateTeamHero>(4, Team(1, 9));
+    Kit::Request request;
+    Await(request, reply, true);
+    m_Clock.frames(8);
+    ASSERT_TRUE(MaskUp());
+    m_Client->PushReceive(reply);
     m_Clock.frames(1);
+    EXPECT_FALSE(request.Pending());
     EXPECT_EQ(AlertBody(), "") << "shown under the closing mask";
     m_Clock.frames(10);
     EXPECT_FALSE(MaskUp());
@@ -182,8 +188,9 @@ TEST_F(TeamHandlersTest, ASecondLoadReplacesTheTeamsItCarriesAndKeepsTheOthers) 
 
 TEST_F(TeamHandlersTest, ASuccessWithoutARecordKeepsTheStoreAndStillRaisesItsEvent) {
     int teams = 0, supports = 0;
-    Listening info(EditTeamProtocolHandle::UpdateTeamInfoAction(), [&] { ++teams; });
-    Listening support(SupportProtocolHandle::UpdateSupportAction(), [&] { ++supports; });
+    Kit::Subscriptions heard;
+    heard.Listen(EditTeamProtocolHandle::UpdateTeamInfoAction(), [&] { ++teams; });
+    heard.Listen(SupportProtocolHandle::UpdateSupportAction(), [&] { ++supports; });
     Receive(Reply<M2C_UpdateTeamInfo>(0, nullptr));
     Receive(SupportReply<M2C_UpdateSupportHero>(0, nullptr));
     EXPECT_EQ(teams, 1);

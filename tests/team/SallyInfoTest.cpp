@@ -105,7 +105,9 @@ TEST_F(SallyInfoTest, TheRequestCarriesTeamSupportAndKindFields) {
     stage.SelectHero->SelectElement(0);
     ASSERT_TRUE(stage.SelectHero->Hero);
     EXPECT_FALSE(stage.SelectHero->Hero->IsStyleA()) << "the stored support style builds the battle hero";
-    stage.SendBattleProtocol(5, nullptr);
+    Kit::Request sortie;
+    ASSERT_TRUE(stage.SendBattleProtocol(5, sortie, nullptr));
+    m_Clock.frames(3);
     const auto sent = Sent<C2M_CreateBattle>();
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0]->Kind, Kind::NORMAL);

@@ -28,7 +28,6 @@
 #include "stages/StageManager.h"
 #include "ui/Items/SelectItemWnd.h"
 #include "ui/Guide/GuideWnd.h"
-#include "ui/UIHost.h"
 #include "tests/team/SallyFixture.h"
 
 namespace Velmo::Testing {
@@ -74,8 +73,6 @@ protected:
         AddRow(GData::Settings().String, text);
         EightTeams();
         GData::Get<FriendManager>().UpdateBattleSupport(std::vector{Lender("Ann", "inv-ann")}, {});
-        // The pickers and dialogs go to the hub's alert canvas.
-        GData::InstallUIHost();
         m_HeldSeam = TeamSelect::SubscribeAddAPResponse;
         TeamSelect::SubscribeAddAPResponse = [](std::function<void()> handler) -> std::function<void()> {
             const auto id = RefillAnswered.Subscribe(std::move(handler));
@@ -83,10 +80,7 @@ protected:
         };
     }
 
-    ~SallyWndTest() override {
-        UIHost::Install(nullptr);
-        TeamSelect::SubscribeAddAPResponse = m_HeldSeam;
-    }
+    ~SallyWndTest() override { TeamSelect::SubscribeAddAPResponse = m_HeldSeam; }
 
     SallyWnd& Open() {
         m_Info = std::make_shared<SallyInfo>(SallyInfo::BattleKind::NORMAL, Stage, 0, [this] { ++m_Backs; }, 0);
@@ -214,9 +208,14 @@ TEST_F(SallyWndTest, ASortieSendsTheTeamWithTheChosenSupportAndTheWindowClosesWh
     page.ClickBack();
     EXPECT_TRUE(page.sceneObject().activeSelf()) << "back is ignored while connecting";
 
-    BattleProtocolHandle::CreateBattleFailAction.Raise();
+    BattleProtocolHandle battles(m_Network->ProtocolRouter());
+    auto refused = std::make_shared<GameCore::BattleSystem::Protocols::M2C_CreateBattle>();
+    refused->Result = GameCore::BattleSystem::Protocols::CreateBattleResultType::AP_NOT_ENOUGH;
+    Receive(refused);
     EXPECT_FALSE(page.Connecting);
     EXPECT_FALSE(MaskUp());
+    EXPECT_EQ(AlertBody(), "string#211");
+    CloseAlert();
 
     // A stage with an opening story tells the screens the battle is being created before the story.
     GData::Install<StageManager>();

@@ -1,6 +1,6 @@
 // A logged-in scene for the team feature's tests: the canvases, the hub with its one transition
-// mask, a network component over a scripted socket client, the team and support stores and an
-// in-memory preferences store.
+// mask, the window kit's host, a network component over a scripted socket client, the team and
+// support stores and an in-memory preferences store.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -17,7 +17,6 @@
 #include "engine/Scene/Scene.h"
 #include "engine/ScriptedClock.h"
 #include "platform/Device/HeadlessDevice.h"
-#include "platform/EventSource.h"
 #include "platform/Preferences/MemoryPreferences.h"
 #include "heroes/HeroManager.h"
 #include "team/EditTeamManager.h"
@@ -25,6 +24,8 @@
 #include "tests/app/ScriptedProtocolClient.h"
 #include "tests/support/LogCapture.h"
 #include "ui/Dialogs/AlertWnd.h"
+#include "ui/Kit/Request.h"
+#include "ui/UIHost.h"
 
 namespace Velmo::Testing {
 
@@ -33,21 +34,6 @@ struct NoExplores final : IExploreStore {
     bool DataLoaded() const override { return true; }
     void ResetDataLoaded() override {}
     void SetAllExploreNotification(bool) const override {}
-};
-
-// A subscription that ends with its scope, so a listener never outlives the test's locals.
-template <class... Args>
-class Listening {
-public:
-    template <class F>
-    Listening(Platform::EventSource<Args...>& event, F handler) : m_Event(event), m_Id(event.Subscribe(std::move(handler))) {}
-    ~Listening() { m_Event.Unsubscribe(m_Id); }
-    Listening(const Listening&) = delete;
-    Listening& operator=(const Listening&) = delete;
-
-private:
-    Platform::EventSource<Args...>& m_Event;
-    Platform::SubscriptionId m_Id;
 };
 
 class TeamFixture : public testing::Test {
@@ -66,6 +52,8 @@ protected:
         auto platform = std::make_unique<ScriptedPlatformNative>();
         m_Client = platform->NextClient();
         PlatformNative::SetInstance(std::move(platform));
+        // Requests raise their masks and reach the network through the host.
+        GData::InstallUIHost();
         GData::MainCanvas = &m_Scene.createObject("MainCanvas");
         GData::AlertCanvas = &m_Scene.createObject("AlertCanvas");
         m_Network = &m_Scene.createObject("NetworkControll").addComponent<::Network>();
@@ -76,6 +64,7 @@ protected:
     }
     ~TeamFixture() override {
         AlertWnd::Delete();
+        UIHost::Install(nullptr);
         MainScreen::Reset();
         PlatformNative::SetInstance(nullptr);
         PlatformServices::Install({});
@@ -84,8 +73,12 @@ protected:
     }
 
     static bool MaskUp() { return MainScreen::Instance() && MainScreen::Instance()->MaskObj; }
-    // A blurred mask fades out over frames; a plain one goes at once.
-    static void RaiseMask(bool blur = false) { MainScreen::IntoChangeMask(nullptr, ChangeMask::MaskType::CONNECTING, blur); }
+    // A request waiting for a reply of `reply`'s type under its connecting mask, as a window sends
+    // it; what it carries does not matter here. A blurred mask fades out over frames; a plain one
+    // goes at once.
+    static void Await(Kit::Request& request, const std::shared_ptr<Network::Protocols::ProtocolBase>& reply, bool blur = false) {
+        ASSERT_TRUE(request.Send(reply->GetType(), reply, {.Blur = blur}));
+    }
     static std::string AlertBody() { return AlertWnd::Instance ? AlertWnd::Instance->CommentText->text() : std::string(); }
     void CloseAlert() {
         AlertWnd::Delete();

@@ -7,6 +7,7 @@
 
 #include <stdexcept>
 
+#include "app/Managers/Character.h"
 #include "engine/Assets/AssetCatalogue.h"
 #include "engine/Assets/Prefab.h"
 #include "engine/UI/Canvas.h"
@@ -227,18 +228,29 @@ TEST_F(TeamHeroTest, InHeroDragModeAPressWhileAnotherSlotIsDraggedDoesNothing) {
 }
 
 TEST_F(TeamHeroTest, AnyStyleReplyEndsTheWaitingSlotsLockAndMaskAlsoOneWithoutAHero) {
+    auto row = std::make_shared<GameCore::HeroSystem::HeroSetting>();
+    row->Id = 5101;
+    row->StyleA = 1;
+    row->StyleB = 2;
+    AddRow(GData::Settings().Hero, row);
+    HeroProtocolHandle heroes(m_Network->ProtocolRouter());
     TeamHero& waiting = Slot(0);
     TeamHero& other = Slot(1);
-    waiting.ClickStyleLock = true;
-    RaiseMask();
+    // One of the player's own heroes, whose style change is asked of the server.
+    auto hero = std::make_shared<GameCore::HeroSystem::Protocols::Structure::HeroData>(Guid::NewGuid(), GData::Character().AccountId(), 5101u);
+    waiting.SetData(TeamHeroes::Build(hero, GameCore::HeroSystem::Protocols::Structure::NowBattleStyle::StyleA));
+    waiting.ClickStyle(false);
     m_Clock.frames(3);
+    ASSERT_EQ(Sent<GameCore::HeroSystem::Protocols::C2M_HeroChangeNowStyle>().size(), 1u);
+    ASSERT_TRUE(waiting.StyleWaiting());
     ASSERT_TRUE(MaskUp());
-    const M2C_HeroChangeNowStyle reply;  // no hero record
-    Velmo::Network::Protocols::ProtocolRouter<> router;
-    HeroProtocolHandle(router).Handle(reply);
+    waiting.ClickStyle(false);
     m_Clock.frames(3);
-    EXPECT_FALSE(waiting.ClickStyleLock);
-    EXPECT_FALSE(other.ClickStyleLock);
+    EXPECT_EQ(Sent<GameCore::HeroSystem::Protocols::C2M_HeroChangeNowStyle>().size(), 1u) << "one request at a time";
+    Receive(std::make_shared<M2C_HeroChangeNowStyle>());  // no hero record
+    m_Clock.frames(3);
+    EXPECT_FALSE(waiting.StyleWaiting());
+    EXPECT_FALSE(other.StyleWaiting());
     EXPECT_FALSE(MaskUp());
 }
 
