@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "app/GData.h"
+#include "app/Network/Network.h"
 #include "gamecore/GameSettingContext.h"
 #include "gamecore/JiugonggeSystem/JiugonggeQuestSetting.h"
 #include "gamecore/JiugonggeSystem/Protocols/JiugonggeProtocols.h"
-#include "ui/Kit/Request.h"
 
 void JiugonggeManager::LoadJiugongge(
     std::span<const std::shared_ptr<GameCore::JiugonggeSystem::JiugonggeBase::QuestRecord>> quests,
@@ -25,7 +25,7 @@ void JiugonggeManager::CheckUpdateQuestProtocol(JiugonggeType type) {
     if (!lacksRecord || std::find(SendQuests.begin(), SendQuests.end(), type) != SendQuests.end()) return;
     auto request = std::make_shared<GameCore::JiugonggeSystem::Protocols::C2M_UpdateJiugonggeQuest>();
     request->QuestType = static_cast<uint8_t>(type);
-    Kit::Request::Post(std::move(request));
+    Network::SendProtocol(std::move(request));
     SendQuests.push_back(type);
 }
 

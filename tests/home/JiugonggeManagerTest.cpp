@@ -16,7 +16,6 @@
 #include "tests/app/GameDataRows.h"
 #include "tests/support/LogCapture.h"
 #include "tests/app/ScriptedProtocolClient.h"
-#include "ui/UIHost.h"
 
 namespace Velmo::Testing {
 namespace {
@@ -36,8 +35,6 @@ protected:
         auto platform = std::make_unique<ScriptedPlatformNative>();
         m_Client = platform->NextClient();
         PlatformNative::SetInstance(std::move(platform));
-        // The store's sends go through the shell's host, as in the client.
-        GData::InstallUIHost();
         m_Network = &m_Scene.createObject("NetworkControll").addComponent<::Network>();
         m_Clock.frames(1);
         m_Network->startRoutine(m_Network->ConnectServer("127.0.0.1", 7001));
@@ -48,7 +45,6 @@ protected:
         Quest(3, JiugonggeType::DRAW_CARD, DateTime(2100, 1, 1, 0, 0, 0, 0, DateTimeKind::Utc));
     }
     ~JiugonggeManagerTest() override {
-        UIHost::Install(nullptr);
         PlatformNative::SetInstance(nullptr);
         GData::Reset();
     }
