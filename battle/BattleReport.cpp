@@ -392,8 +392,9 @@ void BattleReport::start() {
     SetActive(HomeBtn.get(), !GuideWnd::Instance);
     SetEnabled(BackBtn.get(), false);
     if (auto* guild = StoreOf<IGuildManager>(StoreSlot::GuildManager)) {
-        m_Events.Listen(guild->LoadGuildCrusade, *this, &BattleReport::OpenGuildCrusade);
-        m_Events.Listen(guild->LoadGuildCrusadeFailed, [this] { LoadCrusadeEnded(false); });
+        m_LoadSubscription = guild->LoadGuildCrusade.Subscribe(Kit::Bound(*this, &BattleReport::OpenGuildCrusade));
+        m_FailSubscription =
+            guild->LoadGuildCrusadeFailed.Subscribe(Kit::Bound(*this, [](BattleReport& report) { report.LoadCrusadeEnded(false); }));
     }
     Started = true;
 }
@@ -715,7 +716,19 @@ void BattleReport::onEnable() {
 
 void BattleReport::onDisable() { m_Escape.Remove(); }
 
-void BattleReport::onDestroy() { StopPlayer(m_AddExpAudio); }
+void BattleReport::Unsubscribe() {
+    if (auto* guild = StoreOf<IGuildManager>(StoreSlot::GuildManager)) {
+        if (m_LoadSubscription) guild->LoadGuildCrusade.Unsubscribe(m_LoadSubscription);
+        if (m_FailSubscription) guild->LoadGuildCrusadeFailed.Unsubscribe(m_FailSubscription);
+    }
+    m_LoadSubscription = 0;
+    m_FailSubscription = 0;
+}
+
+void BattleReport::onDestroy() {
+    Unsubscribe();
+    StopPlayer(m_AddExpAudio);
+}
 
 void BattleReport::visitRefs(RefVisitor& v) {
     Component::visitRefs(v);

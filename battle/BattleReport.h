@@ -23,10 +23,10 @@
 #include "engine/UI/Label.h"
 #include "gamecore/BattleSystem/Protocols/BattleEndProtocols.h"
 #include "gamecore/ExpSetting.h"
+#include "platform/EventSource.h"
 #include "ui/Escape/EscapeEntry.h"
 #include "ui/Escape/EscapeLock.h"
 #include "ui/Kit/Request.h"
-#include "ui/Kit/Subscriptions.h"
 #include "ui/Tweens/TweenAlpha.h"
 #include "ui/Tweens/TweenPosition.h"
 
@@ -246,6 +246,7 @@ private:
     void Leave(ReportEndActionType action, uint32_t parameter);
     void StopSounds();
     void LoadCrusadeEnded(bool timedOut);
+    void Unsubscribe();
     bool HasSourceContext() const;
     void SetButtonsEnabled(bool enabled);
 
@@ -255,7 +256,10 @@ private:
     Kit::Request m_LoadCrusade;
     bool m_CrusadeLoading = false;
     std::function<void()> m_CrusadeRetry;
-    Kit::Subscriptions m_Events;
+    // The guild store's events by id: the store may be gone before the report (a set of the kit
+    // would unsubscribe from it then), so the ends look the store up.
+    Velmo::Platform::SubscriptionId m_LoadSubscription = 0;
+    Velmo::Platform::SubscriptionId m_FailSubscription = 0;
     std::shared_ptr<SoundPlayer> m_AddExpAudio;
 };
 
