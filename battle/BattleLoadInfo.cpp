@@ -105,10 +105,10 @@ VoiceLoadInfo::VoiceLoadInfo(const HeroSystem::VoiceSetting* setting) {
 BattleLoadUnit::BattleLoadUnit(const GameSettingContext& context, uint32_t subGroupId)
     : m_Context(&context), m_SubGroupId(subGroupId) {
     const std::string g = std::to_string(subGroupId);
-    const std::string picFolder = Root() + "HeroPic/" + g + "/";
+    const std::string picFolder = HeroExtensions::GetPicFolder(subGroupId);
     const auto* book = HeroBook(context, subGroupId);
     if (book) {
-        if (book->HaveBody()) HeroBodyPath = Request(Type::Sprite, picFolder + g + ".png");
+        if (book->HaveBody()) HeroBodyPath = Request(Type::Sprite, HeroExtensions::GetBodyPath(subGroupId));
         if (book->HaveDefaultFace())
             for (const auto& name : NeedLoadFaces) HeroFacePaths.Set(name, Request(Type::Sprite, picFolder + name + ".png"));
     }
@@ -118,11 +118,11 @@ BattleLoadUnit::BattleLoadUnit(const GameSettingContext& context, uint32_t subGr
         Voices.Set(use, std::move(entries));
     }
     if (book) {
-        const std::string skillFolder = Root() + "HeroSkill/" + g + "/";
+        const std::string skillFolder = HeroExtensions::GetSkillFolder(subGroupId);
         if (book->HaveSetin()) SkillSetinPath = Request(Type::Sprite, skillFolder + "setin.png");
         if (book->HaveLink()) LinkSetinPath = Request(Type::Sprite, skillFolder + "link.png");
     }
-    SDAtlasPath = Request(Type::SpriteAtlas, Root() + "HeroSD/" + g + "/" + g + BattleLoadInfo::SpriteAtlasExtension);
+    SDAtlasPath = Request(Type::SpriteAtlas, HeroExtensions::GetSDPath(subGroupId) + "/" + g + BattleLoadInfo::SpriteAtlasExtension);
 }
 
 std::vector<VoiceLoadInfoPtr> BattleLoadUnit::GetVoices(VoiceUse use) const {
@@ -151,7 +151,7 @@ void BattleLoadUnit::AddSkillWordPath(uint32_t subGroupId, const std::string& sk
     if (!book || !book->HaveSetinWord()) return;
     const std::string word = skillName.empty() ? "skill" : skillName;
     if (!BattleAssetName(word, "ultimate name banner of hero group " + std::to_string(subGroupId))) return;
-    SkillWordPaths.Set(word, Request(Type::Sprite, Root() + "HeroSkill/" + std::to_string(subGroupId) + "/" + word + ".png"));
+    SkillWordPaths.Set(word, Request(Type::Sprite, HeroExtensions::GetSkillFolder(subGroupId) + word + ".png"));
 }
 
 void BattleLoadUnit::AppendLoadResourceInfos(std::vector<LoadResourceInfo>& out) const {

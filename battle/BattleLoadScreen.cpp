@@ -13,6 +13,7 @@
 #include "engine/Scene/Scene.h"
 #include "engine/UI/WindowBuilder.h"
 #include "gamecore/GameSettingContext.h"
+#include "ui/Kit/Bound.h"
 
 using namespace Velmo::Engine;
 
@@ -61,11 +62,10 @@ void BattleLoadScreen::start() {
     transform().setLocalScale(Vector3::one());
     if (Percent) Percent->setText(std::string());
     if (!WordTweenPositions.empty() && WordTweenPositions.back()) {
-        WordTweenPositions.back()->onFinished.addListener([self = Ref<BattleLoadScreen>(this)](Velmo::UI::UITweener&) {
-            if (!self) return;
-            for (const auto& tween : self->WordTweenPositions)
+        WordTweenPositions.back()->onFinished.addListener(Kit::Bound(*this, [](BattleLoadScreen& screen, Velmo::UI::UITweener&) {
+            for (const auto& tween : screen.WordTweenPositions)
                 if (tween) tween->ResetToPlay(true);
-        });
+        }));
     }
     const auto& comments = GData::Settings().LoadingComment;
     if (Comment && comments && comments->Count() > 0) {
@@ -82,15 +82,8 @@ void BattleLoadScreen::start() {
         Finished = true;
         return;
     }
-    Ref<BattleLoadScreen> self(this);
-    loader->Load(
-        Info->GetLoadResourceInfos(),
-        [self] {
-            if (self) self->LoadEnd();
-        },
-        [self](float progress) {
-            if (self) self->UpdateProgress(progress);
-        });
+    loader->Load(Info->GetLoadResourceInfos(), Kit::Bound(*this, &BattleLoadScreen::LoadEnd),
+                 Kit::Bound(*this, &BattleLoadScreen::UpdateProgress));
 }
 
 void BattleLoadScreen::UpdateProgress(float progress) {

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "app/GData.h"
-#include "app/Network/Network.h"
 #include "app/Preferences/PlayerPrefsManager.h"
 #include "app/Screens/MainScreen.h"
 #include "app/Sound/SoundManager.h"
@@ -19,12 +18,12 @@
 #include "heroes/HeroItemInfo.h"
 #include "ui/Dialogs/AlertWnd.h"
 #include "ui/Dialogs/AlertYesNoWnd.h"
-#include "ui/Escape/EscapeManager.h"
 #include "ui/Extensions/ComponentExtension.h"
 #include "ui/Guide/GuideWnd.h"
 #include "ui/Help/HelpWnd.h"
 #include "ui/Items/ItemKit.h"
 #include "ui/Items/ItemObj.h"
+#include "ui/Kit/Bound.h"
 #include "ui/UIHost.h"
 #include "ui/Extensions/GUIExtensions.h"
 
@@ -314,7 +313,7 @@ void BattleMenu::Open(BattleModel* model) {
 
 void BattleMenu::Hide() {
     if (SetInfoMenuObj) SetInfoMenuObj->Close();
-    PopBackKey();
+    m_Escape.Remove();
     const bool wasOpen = IsOpen();
     sceneObject().setActive(false);
     if (wasOpen && GData::Sound) {
@@ -331,62 +330,34 @@ void BattleMenu::Back() {
 }
 
 void BattleMenu::PushBackKey() {
-    if (m_BackKeyPushed) return;
-    EscapeManager* escape = UIHost::EscapeStack();
-    if (!escape) return;
-    escape->SetEvent([this] {
+    if (m_Escape.Pushed()) return;
+    m_Escape.Push([this] {
         if (SetInfoMenuObj && SetInfoMenuObj->IsOpen()) SetInfoMenuObj->Close();
         else Back();
     });
-    m_BackKeyPushed = true;
-}
-
-void BattleMenu::PopBackKey() {
-    if (!m_BackKeyPushed) return;
-    m_BackKeyPushed = false;
-    if (EscapeManager* escape = UIHost::EscapeStack()) escape->RemoveEvent();
 }
 
 void BattleMenu::Retreat() {
     if (TutorialRunning() || IsLock) return;
     IsLock = true;
-    Ref<BattleMenu> self(this);
-    AlertYesNoWnd::Create(
-        RetreatTextId,
-        [self] {
-            if (self) self->SendExit();
-        },
-        [self] {
-            if (self) self->IsLock = false;
-        },
-        0.0f);
+    AlertYesNoWnd::Create(RetreatTextId, Kit::Bound(*this, &BattleMenu::SendExit),
+                          Kit::Bound(*this, [](BattleMenu& menu) { menu.IsLock = false; }), 0.0f);
 }
 
 void BattleMenu::SendExit() {
-    Ref<BattleMenu> self(this);
-    MainScreen::IntoChangeMask(
-        [self] {
-            ::Network::SendProtocol<M2C_ExitBattle>(
-                std::make_shared<C2M_ExitBattle>(),
-                [self] {
-                    MainScreen::OutChangeMask([self] {
-                        if (!self) return;
-                        self->IsLock = false;
-                        AlertWnd::Create(RetreatTimeoutTextId, 0);
-                    });
-                },
-                RetreatTimeoutSecs);
-        },
-        ChangeMask::MaskType::CONNECTING, false);
+    m_Exit.Send<M2C_ExitBattle>(std::make_shared<C2M_ExitBattle>(),
+                                {.Blur = false,
+                                 .WhenCovered = true,
+                                 .OnTimeout = Kit::Bound(*this, [](BattleMenu& menu) {
+                                     menu.IsLock = false;
+                                     AlertWnd::Create(RetreatTimeoutTextId, 0);
+                                 })});
 }
 
 void BattleMenu::DontRetreatTip() {
     if (IsLock) return;
     IsLock = true;
-    Ref<BattleMenu> self(this);
-    auto unlock = [self] {
-        if (self) self->IsLock = false;
-    };
+    auto unlock = Kit::Bound(*this, [](BattleMenu& menu) { menu.IsLock = false; });
     AlertWnd::Create(DontRetreatTextId, 0, unlock, unlock);
 }
 
@@ -404,8 +375,6 @@ void BattleMenu::OpenHelpWnd() {
     info.DispersionGroup = GameCore::GuideSystem::DispersionGroup::Battle;
     MainScreen::OpenHelpWnd(info);
 }
-
-void BattleMenu::onDestroy() { PopBackKey(); }
 
 void BattleMenu::visitRefs(RefVisitor& v) {
     Component::visitRefs(v);
@@ -441,10 +410,9 @@ void BuildDropItemInfo(SceneObject& root) {
     WindowBuilder<MonsterDropItemInfo> b(root);
     b.object("Item", &MonsterDropItemInfo::ItemParent);
     b.label("Probability", &MonsterDropItemInfo::Probability);
-    SceneObject& item = b.object("Templates/ItemObj");
-    BuildItemObj(item);
-    b.bind(&MonsterDropItemInfo::ItemObjTemplate, *item.getComponent<ItemObj>());
-    b.object("Templates").setActive(false);
+    // The item cell's build leaves it shown, and its copies rely on that.
+    b.bindTemplate("Templates/ItemObj", BuildItemObj, &MonsterDropItemInfo::ItemObjTemplate).sceneObject().setActive(true);
+    b.part("Templates").setActive(false);
     root.setActive(false);
 }
 
@@ -452,10 +420,8 @@ void BuildDropInfo(SceneObject& root) {
     WindowBuilder<MonsterDropInfo> b(root);
     b.image("Icon", &MonsterDropInfo::MonsterIcon);
     b.object("Items", &MonsterDropInfo::ItemParent);
-    SceneObject& entry = b.object("Templates/DropItem");
-    BuildDropItemInfo(entry);
-    b.bind(&MonsterDropInfo::MonsterDropItemTemplate, *entry.getComponent<MonsterDropItemInfo>());
-    b.object("Templates").setActive(false);
+    b.bindTemplate("Templates/DropItem", BuildDropItemInfo, &MonsterDropInfo::MonsterDropItemTemplate);
+    b.part("Templates").setActive(false);
     root.setActive(false);
 }
 
@@ -473,10 +439,8 @@ void BuildSetInfoMenu(SceneObject& root) {
     WindowBuilder<SetInfoMenu> b(root);
     b.button("DefaultBtn", &SetInfoMenu::Default);
     b.button("CloseBtn", &SetInfoMenu::Close);
-    SceneObject& row = b.object("Templates/SetInfoBox");
-    BuildSetInfoBox(row);
-    b.bind(&SetInfoMenu::SetInfoBoxTemplate, *row.getComponent<SetInfoBox>());
-    b.object("Templates").setActive(false);
+    b.bindTemplate("Templates/SetInfoBox", BuildSetInfoBox, &SetInfoMenu::SetInfoBoxTemplate);
+    b.part("Templates").setActive(false);
     root.setActive(false);
 }
 
@@ -490,24 +454,17 @@ void BuildBattleMenu(SceneObject& root) {
     b.label("Panel/DropItemPart/Amount", &BattleMenu::DropItemAmount);
     b.object("Panel/Heros", &BattleMenu::HeroParent);
     b.button("Panel/SetBtn", &BattleMenu::OpenSetInfoMenu);
-    b.bind(&BattleMenu::SetBtn, b.object("Panel/SetBtn"));
+    b.part("Panel/SetBtn", &BattleMenu::SetBtn);
     b.button("Panel/RetreatBtn", &BattleMenu::Retreat);
-    b.bind(&BattleMenu::RetreatBtn, b.object("Panel/RetreatBtn"));
+    b.part("Panel/RetreatBtn", &BattleMenu::RetreatBtn);
     b.button("Panel/RetreatBtn/Lock", &BattleMenu::DontRetreatTip);
-    b.bind(&BattleMenu::RetreatBtnLock, b.object("Panel/RetreatBtn/Lock"));
-    b.object("Panel/RetreatBtn/Lock").setActive(false);
+    b.part("Panel/RetreatBtn/Lock", &BattleMenu::RetreatBtnLock).setActive(false);
     b.button("Panel/HelpBtn", &BattleMenu::OpenHelpWnd);
     b.button("Panel/CloseBtn", &BattleMenu::Back);
-    SceneObject& hero = b.object("Templates/MenuHero");
-    BuildMenuHero(hero);
-    b.bind(&BattleMenu::MenuHeroTemplate, *hero.getComponent<MenuHero>());
-    SceneObject& drop = b.object("Templates/MonsterDropInfo");
-    BuildDropInfo(drop);
-    b.bind(&BattleMenu::MobDropInfoTemplate, *drop.getComponent<MonsterDropInfo>());
-    SceneObject& settings = b.object("Templates/SetInfoMenu");
-    BuildSetInfoMenu(settings);
-    b.bind(&BattleMenu::SetInfoMenuTemplate, *settings.getComponent<SetInfoMenu>());
-    b.object("Templates").setActive(false);
+    b.bindTemplate("Templates/MenuHero", BuildMenuHero, &BattleMenu::MenuHeroTemplate);
+    b.bindTemplate("Templates/MonsterDropInfo", BuildDropInfo, &BattleMenu::MobDropInfoTemplate);
+    b.bindTemplate("Templates/SetInfoMenu", BuildSetInfoMenu, &BattleMenu::SetInfoMenuTemplate);
+    b.part("Templates").setActive(false);
     root.setActive(false);
 }
 

@@ -20,6 +20,8 @@
 #include "engine/UI/Label.h"
 #include "gamecore/BattleSystem/Protocols/Structure/CreateBattleData.h"
 #include "gamecore/HeroSystem/MonsterSetting.h"
+#include "ui/Escape/EscapeEntry.h"
+#include "ui/Kit/Request.h"
 
 namespace GameCore::BattleSystem::Model {
 class BattleModel;
@@ -141,7 +143,6 @@ public:
     static constexpr int32_t RetreatTextId = 247;
     static constexpr int32_t DontRetreatTextId = 249;
     static constexpr int32_t RetreatTimeoutTextId = 1014;
-    static constexpr float RetreatTimeoutSecs = 10.0f;
     static constexpr std::size_t PartyCells = 6;
 
     int32_t HERO_AMOUNT = 6;
@@ -183,14 +184,13 @@ public:
 
 protected:
     void start() override;
-    void onDestroy() override;
 
 private:
     void SendExit();
     void PushBackKey();
-    void PopBackKey();
     bool m_Started = false;
-    bool m_BackKeyPushed = false;
+    EscapeEntry m_Escape;
+    Kit::Request m_Exit;
 };
 
 void BuildBattleMenu(Velmo::Engine::SceneObject& root);

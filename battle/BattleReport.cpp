@@ -6,7 +6,6 @@
 #include <string>
 
 #include "app/GData.h"
-#include "app/Network/Network.h"
 #include "app/Screens/MainScreen.h"
 #include "app/Sound/SoundManager.h"
 #include "app/Stores/IFriendStore.h"
@@ -38,10 +37,10 @@
 #include "stages/StageExtensions.h"
 #include "stages/StageManager.h"
 #include "ui/Dialogs/AlertYesNoWnd.h"
-#include "ui/Escape/EscapeManager.h"
 #include "ui/Extensions/ComponentExtension.h"
 #include "ui/Guide/GuideWnd.h"
 #include "ui/Items/ItemObj.h"
+#include "ui/Kit/Bound.h"
 #include "ui/Rewards/PlayerLvUp.h"
 #include "ui/UIHost.h"
 
@@ -393,13 +392,9 @@ void BattleReport::start() {
     SetActive(HomeBtn.get(), !GuideWnd::Instance);
     SetEnabled(BackBtn.get(), false);
     if (auto* guild = StoreOf<IGuildManager>(StoreSlot::GuildManager)) {
-        Ref<BattleReport> self(this);
-        m_LoadSubscription = guild->LoadGuildCrusade.Subscribe([self] {
-            if (self) self->OpenGuildCrusade();
-        });
-        m_FailSubscription = guild->LoadGuildCrusadeFailed.Subscribe([self] {
-            if (self) self->LoadCrusadeEnded(false);
-        });
+        m_LoadSubscription = guild->LoadGuildCrusade.Subscribe(Kit::Bound(*this, &BattleReport::OpenGuildCrusade));
+        m_FailSubscription =
+            guild->LoadGuildCrusadeFailed.Subscribe(Kit::Bound(*this, [](BattleReport& report) { report.LoadCrusadeEnded(false); }));
     }
     Started = true;
 }
@@ -623,15 +618,9 @@ void BattleReport::SetButtonsEnabled(bool enabled) {
 }
 
 void BattleReport::AskCrusadeTip() {
-    Ref<BattleReport> self(this);
     AlertYesNoWnd::Create(
         CrusadeTipTextId,
-        [self] {
-            if (self)
-                self->SendLoadCrusadeData([self] {
-                    if (self) self->AskCrusadeTip();
-                });
-        },
+        Kit::Bound(*this, [](BattleReport& report) { report.SendLoadCrusadeData(Kit::Bound(report, &BattleReport::AskCrusadeTip)); }),
         nullptr, 0.0f);
 }
 
@@ -644,7 +633,8 @@ void BattleReport::StopSounds() {
 
 void BattleReport::Leave(ReportEndActionType action, uint32_t parameter) {
     ClickLock = true;
-    if (EscapeManager* escape = UIHost::EscapeStack()) escape->Lock = true;
+    // The key stays dead until the battle, and this report with it, is gone.
+    m_EscapeLock.Hold();
     StopSounds();
     if (CloseAction) CloseAction(action, parameter);
 }
@@ -684,31 +674,22 @@ void BattleReport::ClickHomeBtn() {
 void BattleReport::ClicGoToHeroWnd() {
     if (!Started || ClickLock) return;
     ClickLock = true;
-    Ref<BattleReport> self(this);
     MainScreen::IntoChangeMask(
-        [self] {
-            if (self) self->Leave(ReportEndActionType::GoToHeroWnd, 0);
-        },
+        Kit::Bound(*this, [](BattleReport& report) { report.Leave(ReportEndActionType::GoToHeroWnd, 0); }),
         ChangeMask::MaskType::LOADING, true);
 }
 
 void BattleReport::SendLoadCrusadeData(std::function<void()> retry) {
     if (ClickLock) return;
     ClickLock = true;
-    if (EscapeManager* escape = UIHost::EscapeStack()) escape->Lock = true;
+    m_EscapeLock.Hold();
     m_CrusadeLoading = true;
     m_CrusadeRetry = std::move(retry);
-    Ref<BattleReport> self(this);
-    MainScreen::IntoChangeMask(
-        [self] {
-            ::Network::SendProtocol<GameCore::Guilds::Protocols::M2C_LoadCrusadeData>(
-                std::make_shared<GameCore::Guilds::Protocols::C2M_LoadCrusadeData>(),
-                [self] {
-                    if (self) self->LoadCrusadeEnded(true);
-                },
-                LoadCrusadeTimeoutSecs);
-        },
-        ChangeMask::MaskType::CONNECTING, false);
+    m_LoadCrusade.Send<GameCore::Guilds::Protocols::M2C_LoadCrusadeData>(
+        std::make_shared<GameCore::Guilds::Protocols::C2M_LoadCrusadeData>(),
+        {.Blur = false,
+         .WhenCovered = true,
+         .OnTimeout = Kit::Bound(*this, [](BattleReport& report) { report.LoadCrusadeEnded(true); })});
 }
 
 void BattleReport::LoadCrusadeEnded(bool timedOut) {
@@ -717,45 +698,26 @@ void BattleReport::LoadCrusadeEnded(bool timedOut) {
     // A refused reply already has the guild store's alert up: asking again would cover it.
     std::function<void()> retry = timedOut ? std::move(m_CrusadeRetry) : nullptr;
     m_CrusadeRetry = nullptr;
-    Ref<BattleReport> self(this);
-    MainScreen::OutChangeMask([self, retry] {
-        if (!self) return;
-        self->ClickLock = false;
-        if (EscapeManager* escape = UIHost::EscapeStack()) escape->Lock = false;
-        if (retry) retry();
-    });
+    ClickLock = false;
+    m_EscapeLock.Release();
+    if (retry) retry();
 }
 
 void BattleReport::OpenGuildCrusade() {
     if (!m_CrusadeLoading) return;
     m_CrusadeLoading = false;
     m_CrusadeRetry = nullptr;
-    Ref<BattleReport> self(this);
-    MainScreen::OutChangeMask([self] {
-        if (!self) return;
-        self->StopSounds();
-        if (self->Started && self->CloseAction) self->CloseAction(ReportEndActionType::GoToGuildCrusade, 0);
-    });
+    StopSounds();
+    if (Started && CloseAction) CloseAction(ReportEndActionType::GoToGuildCrusade, 0);
 }
 
 // ---- Report: lifetime ------------------------------------------------------------------------
 
 void BattleReport::onEnable() {
-    if (m_EscapePushed) return;
-    EscapeManager* escape = UIHost::EscapeStack();
-    if (!escape) return;
-    Ref<BattleReport> self(this);
-    escape->SetEvent([self] {
-        if (self) self->ClickBack();
-    });
-    m_EscapePushed = true;
+    if (!m_Escape.Pushed()) m_Escape.Push(Kit::Bound(*this, &BattleReport::ClickBack));
 }
 
-void BattleReport::onDisable() {
-    if (!m_EscapePushed) return;
-    m_EscapePushed = false;
-    if (EscapeManager* escape = UIHost::EscapeStack()) escape->RemoveEvent();
-}
+void BattleReport::onDisable() { m_Escape.Remove(); }
 
 void BattleReport::Unsubscribe() {
     if (auto* guild = StoreOf<IGuildManager>(StoreSlot::GuildManager)) {
@@ -767,7 +729,6 @@ void BattleReport::Unsubscribe() {
 }
 
 void BattleReport::onDestroy() {
-    onDisable();
     Unsubscribe();
     StopPlayer(m_AddExpAudio);
 }
@@ -821,7 +782,7 @@ void BuildReportHero(SceneObject& root) {
     b.add<Velmo::UI::TweenPosition>("LvUp", &ReportHero::LvUPTweenP).setEnabled(false);
     b.object("Particle", &ReportHero::ParticlePart);
     b.object("Templates/Heart", &ReportHero::AddFavorabilityHeart);
-    b.object("Templates").setActive(false);
+    b.part("Templates").setActive(false);
     root.setActive(false);
 }
 
@@ -829,10 +790,9 @@ void BuildReportAward(SceneObject& root) {
     WindowBuilder<ReportAward> b(root);
     b.label("Money", &ReportAward::GetMoney);
     b.object("Drops", &ReportAward::DropItemParent);
-    SceneObject& item = b.object("Templates/ItemObj");
-    BuildItemObj(item);
-    b.bind(&ReportAward::ItemObjTemplate, *item.getComponent<ItemObj>());
-    b.object("Templates").setActive(false);
+    // The item cell's build leaves it shown, and its copies rely on that.
+    b.bindTemplate("Templates/ItemObj", BuildItemObj, &ReportAward::ItemObjTemplate).sceneObject().setActive(true);
+    b.part("Templates").setActive(false);
 }
 
 void BuildReportCrusade(SceneObject& root) {
@@ -869,13 +829,13 @@ void BuildBattleReport(SceneObject& root) {
     b.image("Panel/Win/ExpBar", &BattleReport::ExpBar);
     b.label("Panel/Win/GetExp", &BattleReport::GetExp);
     b.button("Panel/ReBattleBtn", &BattleReport::ClickReBattle, &BattleReport::ReBattleBtn);
-    b.bind(&BattleReport::ReBattleBtnObj, b.object("Panel/ReBattleBtn"));
+    b.part("Panel/ReBattleBtn", &BattleReport::ReBattleBtnObj);
     b.button("Panel/NextBtn", &BattleReport::ClickNext, &BattleReport::NextBtn);
-    b.bind(&BattleReport::NextBtnObj, b.object("Panel/NextBtn"));
+    b.part("Panel/NextBtn", &BattleReport::NextBtnObj);
     b.button("Panel/HeroBtn", &BattleReport::ClicGoToHeroWnd, &BattleReport::GoToHeroWndBtn);
     b.button("Panel/BackBtn", &BattleReport::ClickBack, &BattleReport::BackBtn);
     b.button("Panel/HomeBtn", &BattleReport::ClickHomeBtn);
-    b.bind(&BattleReport::HomeBtn, b.object("Panel/HomeBtn"));
+    b.part("Panel/HomeBtn", &BattleReport::HomeBtn);
     SceneObject& award = b.object("Panel/Award");
     BuildReportAward(award);
     b.bind(&BattleReport::ReportAwardControl, *award.getComponent<ReportAward>());
@@ -885,19 +845,11 @@ void BuildBattleReport(SceneObject& root) {
     SceneObject& material = b.object("Panel/Material");
     BuildMaterialInfo(material);
     b.bind(&BattleReport::MaterialInfoControl, *material.getComponent<MaterialInfo>());
-    SceneObject& hero = b.object("Templates/ReportHero");
-    BuildReportHero(hero);
-    b.bind(&BattleReport::ReportHeroTemplate, *hero.getComponent<ReportHero>());
-    SceneObject& stamp = b.object("Templates/ShowFirstPassItem");
-    BuildShowFirstPassItem(stamp);
-    b.bind(&BattleReport::ShowFirstPassItemTemplate, *stamp.getComponent<ShowFirstPassItem>());
-    SceneObject& levelUp = b.object("Templates/PlayerLvUp");
-    BuildPlayerLvUp(levelUp);
-    b.bind(&BattleReport::PlayerLvUpTemplate, *levelUp.getComponent<PlayerLvUp>());
-    SceneObject& ask = b.object("Templates/InviteFriendAskWnd");
-    BuildInviteFriendAskWnd(ask);
-    b.bind(&BattleReport::InviteFriendAskWndTemplate, *ask.getComponent<InviteFriendAskWnd>());
-    b.object("Templates").setActive(false);
+    b.bindTemplate("Templates/ReportHero", BuildReportHero, &BattleReport::ReportHeroTemplate);
+    b.bindTemplate("Templates/ShowFirstPassItem", BuildShowFirstPassItem, &BattleReport::ShowFirstPassItemTemplate);
+    b.bindTemplate("Templates/PlayerLvUp", BuildPlayerLvUp, &BattleReport::PlayerLvUpTemplate);
+    b.bindTemplate("Templates/InviteFriendAskWnd", BuildInviteFriendAskWnd, &BattleReport::InviteFriendAskWndTemplate);
+    b.part("Templates").setActive(false);
 }
 
 static const AssetRegistration kBattleReportAsset(BattleReport::Path, BuildBattleReport);

@@ -24,6 +24,9 @@
 #include "gamecore/BattleSystem/Protocols/BattleEndProtocols.h"
 #include "gamecore/ExpSetting.h"
 #include "platform/EventSource.h"
+#include "ui/Escape/EscapeEntry.h"
+#include "ui/Escape/EscapeLock.h"
+#include "ui/Kit/Request.h"
 #include "ui/Tweens/TweenAlpha.h"
 #include "ui/Tweens/TweenPosition.h"
 
@@ -152,7 +155,6 @@ public:
     static constexpr float HeroCellStep = 172.5f;
     static constexpr float HeroCellY = 33.0f;
     static constexpr uint32_t CrusadeTipTextId = 230;
-    static constexpr float LoadCrusadeTimeoutSecs = 10.0f;
 
     Velmo::Engine::Ref<ReportHero> ReportHeroTemplate;
     Velmo::Engine::Ref<ShowFirstPassItem> ShowFirstPassItemTemplate;
@@ -248,9 +250,14 @@ private:
     bool HasSourceContext() const;
     void SetButtonsEnabled(bool enabled);
 
-    bool m_EscapePushed = false;
+    EscapeEntry m_Escape;
+    // Held from a crusade load to its end, and from the way out for good.
+    EscapeLock m_EscapeLock;
+    Kit::Request m_LoadCrusade;
     bool m_CrusadeLoading = false;
     std::function<void()> m_CrusadeRetry;
+    // The guild store's events by id: the store may be gone before the report (a set of the kit
+    // would unsubscribe from it then), so the ends look the store up.
     Velmo::Platform::SubscriptionId m_LoadSubscription = 0;
     Velmo::Platform::SubscriptionId m_FailSubscription = 0;
     std::shared_ptr<SoundPlayer> m_AddExpAudio;

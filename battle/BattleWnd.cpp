@@ -29,12 +29,12 @@
 #include "stages/MapOverlay.h"
 #include "stages/StageManager.h"
 #include "ui/Effects/ParticleOrderSet.h"
-#include "ui/Escape/EscapeManager.h"
 #include "ui/Extensions/ChildrenStarterWaitingExtension.h"
 #include "ui/Extensions/ComponentExtension.h"
 #include "ui/Extensions/WindowLoader.h"
 #include "ui/Extensions/WindowPath.h"
 #include "ui/Guide/GuideWnd.h"
+#include "ui/Kit/Bound.h"
 #include "ui/UIHost.h"
 
 using namespace Velmo::Engine;
@@ -383,15 +383,13 @@ void BattleWnd::ExitBattle(ReportEndActionType endActionType, int32_t parameter)
             GData::Sound->UnPause(SoundPlayer::SoundType::VOICE);
         }
     }
-    Ref<BattleWnd> self(this);
-    auto leave = [self, endActionType, parameter] {
-        if (!self) return;
-        self->ReleaseResource();
-        destroy(&self->sceneObject());
+    auto leave = Kit::Bound(*this, [endActionType, parameter](BattleWnd& wnd) {
+        wnd.ReleaseResource();
+        destroy(&wnd.sceneObject());
         UIHost::FreeUnusedAssets();
         if (GuideWnd::Instance) return;
         OpenScreen(endActionType, parameter);
-    };
+    });
     // Without the screen router there is no mask to wait for; the battle still has to go.
     if (MainScreen::Instance())
         MainScreen::IntoChangeMask(leave, ChangeMask::MaskType::LOADING, true);
@@ -399,22 +397,11 @@ void BattleWnd::ExitBattle(ReportEndActionType endActionType, int32_t parameter)
         leave();
 }
 
-namespace {
-
-// The report locked the back key for its way out; the map lifts it when it stands, the home and
-// hero windows do not, so it is lifted for them as they open under the mask.
-void UnlockBackKey() {
-    if (EscapeManager* escape = UIHost::EscapeStack()) escape->Lock = false;
-}
-
-}  // namespace
-
 void BattleWnd::OpenScreen(ReportEndActionType endActionType, int32_t parameter) {
     // The stage's area and degree come from its rows.
     const auto stage = [parameter](OpenMapInfo::OpenType type) { return OpenMapInfo(type, static_cast<uint32_t>(parameter)); };
     switch (endActionType) {
         case ReportEndActionType::GoToMainWnd:
-            UnlockBackKey();
             MainScreen::OpenMainWnd();
             break;
         case ReportEndActionType::RetreateBattle:
@@ -425,7 +412,6 @@ void BattleWnd::OpenScreen(ReportEndActionType endActionType, int32_t parameter)
         case ReportEndActionType::OpenMap: MainScreen::OpenMapWnd(OpenMapInfo{}); break;
         case ReportEndActionType::OpenSally: MainScreen::OpenMapWnd(stage(OpenMapInfo::OpenType::OpenSally)); break;
         case ReportEndActionType::GoToHeroWnd:
-            UnlockBackKey();
             MainScreen::OpenHeroWnd(HeroWndInfo{});
             break;
         default: break;
@@ -452,14 +438,12 @@ void BattleWnd::ReturnToSource(bool reBattle, int32_t parameter) {
         info.BadgeWndType = BadgeWndInfo::TabType::Badge;
         info.BadgeType = BadgeSubTab::Strengthen;
         info.SourceInfo = std::move(source);
-        UnlockBackKey();
         MainScreen::OpenBadgeSource(info);
         return;
     }
     HeroWndInfo info;
     info.StartTabType = source->SourceOpenType == SourceType::HERO_SKILL ? HeroWndInfo::TabType::SKILL : HeroWndInfo::TabType::RANKUP;
     info.SourceInfo = std::move(source);
-    UnlockBackKey();
     MainScreen::OpenHeroWnd(info);
 }
 
@@ -486,10 +470,7 @@ void BattleWnd::ReleaseResource() {
     UIHost::ReleaseAsset(Path);
 }
 
-void BattleWnd::onDestroy() {
-    UnsubscribeBattleEvents();
-    IsBattleOpen = false;
-}
+void BattleWnd::onDestroy() { IsBattleOpen = false; }
 
 // ---- The HUD ------------------------------------------------------------------------------------
 
@@ -643,7 +624,7 @@ void BuildBattleWnd(SceneObject& root) {
     b.bind(wave, &WaveObj::GuildCrusadPart, b.object("Canvas/Interface/Up/Wave/GuildCrusade"));
     b.bind(wave, &WaveObj::GuildCrusadeRound, b.label("Canvas/Interface/Up/Wave/GuildCrusade/Round"));
     b.button("Canvas/Interface/Up/MenuBtn", &BattleWnd::Menu);
-    b.bind(&BattleWnd::MenuBtn, b.object("Canvas/Interface/Up/MenuBtn"));
+    b.part("Canvas/Interface/Up/MenuBtn", &BattleWnd::MenuBtn);
     b.add<UpanishadsControl>("Canvas/Interface/Upanishads", &BattleWnd::UpanishadsControl);
     b.add<SkillSetIn>("Canvas/Interface/SkillSetIn", &BattleWnd::SkillSetInObj);
     b.add<LinkSkillSetIn>("Canvas/Interface/LinkSkillSetIn", &BattleWnd::LinkSkillSetInObj);
@@ -652,7 +633,7 @@ void BuildBattleWnd(SceneObject& root) {
     auto& autoBattle = b.add<AutoBattleControl>("Canvas/Interface/Auto", &BattleWnd::AutoBattleControl);
     b.button("Canvas/Interface/Auto/AutoBtn", nullptr).onClick.bind(autoBattle, [](AutoBattleControl& c) { c.ClickAuto(true); });
     b.button("Canvas/Interface/Auto/CancelAutoBtn", nullptr).onClick.bind(autoBattle, [](AutoBattleControl& c) { c.ClickAuto(false); });
-    b.bind(autoBattle, &AutoBattleControl::CancelAutoBtn, b.object("Canvas/Interface/Auto/CancelAutoBtn"));
+    b.bind(autoBattle, &AutoBattleControl::CancelAutoBtn, b.part("Canvas/Interface/Auto/CancelAutoBtn"));
     auto& bar = b.add<ActionFrameControl>("Canvas/Interface/ActionBar", &BattleWnd::ActionFrameControl);
     b.bind(bar, &ActionFrameControl::FrameParent, b.object("Canvas/Interface/ActionBar/Frames"));
     b.bind(bar, &ActionFrameControl::TweenP, b.add<Velmo::UI::TweenPosition>("Canvas/Interface/ActionBar"));
@@ -669,10 +650,10 @@ void BuildBattleWnd(SceneObject& root) {
     BuildHeroInfoObj(panel);
     b.bind(&BattleWnd::HeroInfoObj, *panel.getComponent<HeroInfoObj>());
     b.button("Canvas/Interface/SelectTargetTip/CancelBtn", &BattleWnd::ClickCancelSelectMyTarget);
-    b.object("Canvas/Interface/SelectTargetTip", &BattleWnd::SelectTargetTip).setActive(false);
+    b.part("Canvas/Interface/SelectTargetTip", &BattleWnd::SelectTargetTip).setActive(false);
     // A banner along the top, clear of the field where the targets stand.
-    b.object("Canvas/Interface/SelectTargetTip").transform().setSize({600.0f, 80.0f});
-    b.object("Canvas/Interface/SelectTargetTip").transform().setLocalPosition({0.0f, 300.0f, 0.0f});
+    b.part("Canvas/Interface/SelectTargetTip").transform().setSize({600.0f, 80.0f});
+    b.part("Canvas/Interface/SelectTargetTip").transform().setLocalPosition({0.0f, 300.0f, 0.0f});
     auto& round = b.add<RoundShow>("Canvas/Interface/RoundShow", &BattleWnd::RoundShow);
     b.bind(round, &RoundShow::Round, b.label("Canvas/Interface/RoundShow/Round"));
     b.object("Canvas/Interface/ElementLines", &BattleWnd::ElementLinePart);
@@ -684,18 +665,10 @@ void BuildBattleWnd(SceneObject& root) {
 
     // Templates.
     SceneObject& templates = b.object("Templates");
-    SceneObject& view = b.object("Templates/HeroControl");
-    BuildHeroControl(view);
-    b.bind(&BattleWnd::HeroControlTemplate, *view.getComponent<HeroControl>());
-    SceneObject& monster = b.object("Templates/MonsterInfoObj");
-    BuildMonsterPanel(monster);
-    b.bind(&BattleWnd::MonsterInfoObjTemplate, *monster.getComponent<MonsterInfoObj>());
-    SceneObject& boss = b.object("Templates/BossInfoObj");
-    BuildMonsterPanel(boss);
-    b.bind(&BattleWnd::BossInfoObjTemplate, *boss.getComponent<MonsterInfoObj>());
-    SceneObject& description = b.object("Templates/SkillDescription");
-    BuildSkillDescription(description);
-    b.bind(&BattleWnd::SkillDescriptionTemplate, *description.getComponent<SkillDescription>());
+    b.bindTemplate("Templates/HeroControl", BuildHeroControl, &BattleWnd::HeroControlTemplate);
+    b.bindTemplate("Templates/MonsterInfoObj", BuildMonsterPanel, &BattleWnd::MonsterInfoObjTemplate);
+    b.bindTemplate("Templates/BossInfoObj", BuildMonsterPanel, &BattleWnd::BossInfoObjTemplate);
+    b.bindTemplate("Templates/SkillDescription", BuildSkillDescription, &BattleWnd::SkillDescriptionTemplate);
     SceneObject& unitInfo = b.object("Templates/UnitInfo");
     unitInfo.addComponent<UnitInfo>();
     unitInfo.setActive(false);
@@ -711,10 +684,10 @@ void BuildBattleWnd(SceneObject& root) {
     Animator& next = b.add<Animator>("Templates/Next", nullptr);
     next.addState({"P1", 0.5f, false, {}});
     next.addState({"P2", 0.5f, false, {}});
-    b.object("Templates/Next", &BattleWnd::NextAnimator);
+    b.part("Templates/Next", &BattleWnd::NextAnimator);
     auto& banner = b.add<Animator>("Templates/MissonComplete", nullptr);
     for (const char* state : {"P1", "P2", "P3"}) banner.addState({state, 1.0f, false, {}});
-    b.object("Templates/MissonComplete", &BattleWnd::MissonCompleteAnimator);
+    b.part("Templates/MissonComplete", &BattleWnd::MissonCompleteAnimator);
     templates.setActive(false);
     root.setActive(false);
 }

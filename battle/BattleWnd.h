@@ -38,6 +38,8 @@
 #include "engine/UI/Image.h"
 #include "gamecore/BattleSystem/Protocols/Structure/CreateBattleData.h"
 #include "gamecore/battle/Model/BattleModel.h"
+#include "ui/Kit/Request.h"
+#include "ui/Kit/Subscriptions.h"
 #include "ui/Tweens/TweenAlpha.h"
 #include "ui/Tweens/TweenPosition.h"
 
@@ -88,7 +90,6 @@ public:
     static constexpr const char* FrontLeftPath = BattleLoadInfo::FrontLeftPath;
     static constexpr const char* BATTLE_RECORD = "BattleRecord";
     static constexpr float BACKGROUND_WIDTH = 6144.0f;
-    static constexpr float BattleEndTimeoutSecs = 10.0f;
     static constexpr uint32_t ResendText = 1015;
     // Offered when the resend is declined: send again, or leave the battle and lose its result.
     static constexpr uint32_t LeaveOrResendText = 9001;
@@ -188,7 +189,6 @@ public:
     Velmo::Engine::RoutineHandle CameraMoveRoutine;
     bool NeedShowElementLine = true;
     Velmo::Engine::RoutineHandle SelectHeroMoveRoutine;
-    bool ProtocolLock = false;
     Velmo::Engine::RoutineHandle ChangeHeroRoutine;
     std::shared_ptr<SoundPlayer> BattleStartSound;
     Velmo::Engine::RoutineHandle CancelSelectTargetRoutine;
@@ -238,6 +238,9 @@ public:
     // Writes the model's whole order list as the battle record.
     void SaveBattleRecord();
     void SendBattleEnd();
+    // The end request is in flight; the reply was applied (no end is sent again).
+    bool EndPending() const { return m_EndRequest.Pending(); }
+    bool EndApplied() const { return m_EndApplied; }
 
     // The end of the battle: the reply's time-out, the reply applied, the report, and the way out
     // after a retreat.
@@ -345,7 +348,6 @@ private:
     void DataInitialize();
     static std::string BattleRecordKey();
     void SubscribeBattleEvents();
-    void UnsubscribeBattleEvents();
     void CloseEndDialog();
 
     Velmo::Engine::RoutineHandle m_StartRoutine;
@@ -353,8 +355,8 @@ private:
     Velmo::Engine::RoutineHandle m_TurnRoutine;
     std::shared_ptr<BattleLoadInfo> m_ReleasedLoadInfo;
     ObjectRef m_OpenParticle;
-    uint64_t m_BattleEndSubscription = 0;
-    uint64_t m_ExitBattleSubscription = 0;
+    Kit::Subscriptions m_Events;
+    Kit::Request m_EndRequest;
     // The time-out's question, while it waits for an answer.
     Ref<AlertYesNoWnd> m_EndDialog;
     bool m_EndApplied = false;

@@ -6,7 +6,6 @@
 #include <utility>
 
 #include "app/GData.h"
-#include "app/Network/Network.h"
 #include "app/Platform/PlatformServices.h"
 #include "app/Screens/MainScreen.h"
 #include "app/Sound/SoundManager.h"
@@ -21,6 +20,7 @@
 #include "gamecore/BattleSystem/Protocols/BattleProtocols.h"
 #include "ui/Dialogs/AlertYesNoWnd.h"
 #include "ui/Extensions/ComponentExtension.h"
+#include "ui/Kit/Bound.h"
 
 using namespace Velmo::Engine;
 using GameCore::BattleSystem::Protocols::C2M_BattleEnd;
@@ -31,89 +31,44 @@ namespace {
 constexpr float kBgmFadeSeconds = 2.0f;
 constexpr float kWinBannerHoldSeconds = 0.7f;
 
-// Without the screen router there is no mask to wait for; the step runs at once.
-void AfterMaskOut(std::function<void()> next) {
-    if (MainScreen::Instance())
-        MainScreen::OutChangeMask(std::move(next));
-    else
-        next();
-}
-
 }  // namespace
 
 void BattleWnd::SubscribeBattleEvents() {
-    UnsubscribeBattleEvents();
-    Ref<BattleWnd> self(this);
-    m_BattleEndSubscription = BattleProtocolHandle::BattleEndResponse.Subscribe([self](const M2C_BattleEnd& protocol) {
-        if (self) self->BattleEnd(protocol);
-    });
-    m_ExitBattleSubscription = BattleProtocolHandle::ExitBattleResponse.Subscribe([self] {
-        if (self) self->RetreateBattle();
-    });
-}
-
-void BattleWnd::UnsubscribeBattleEvents() {
-    if (m_BattleEndSubscription) BattleProtocolHandle::BattleEndResponse.Unsubscribe(m_BattleEndSubscription);
-    if (m_ExitBattleSubscription) BattleProtocolHandle::ExitBattleResponse.Unsubscribe(m_ExitBattleSubscription);
-    m_BattleEndSubscription = 0;
-    m_ExitBattleSubscription = 0;
+    m_Events.Clear();
+    m_Events.Listen(BattleProtocolHandle::BattleEndResponse, *this, &BattleWnd::BattleEnd);
+    m_Events.Listen(BattleProtocolHandle::ExitBattleResponse, *this, &BattleWnd::RetreateBattle);
 }
 
 void BattleWnd::SendBattleEnd() {
-    if (ProtocolLock || !Model || m_EndApplied) return;
-    ProtocolLock = true;
-    Ref<BattleWnd> self(this);
-    auto send = [self] {
-        if (!self || !self->Model) return;
-        auto request = std::make_shared<C2M_BattleEnd>();
-        request->Data = self->Model->BattleData();
-        for (const auto& order : self->Model->BattleOrders) request->Orders.push_back(order);
-        Network::SendProtocol<M2C_BattleEnd>(
-            std::move(request),
-            [self] {
-                if (self) self->SendBattleEndTimeout();
-            },
-            BattleEndTimeoutSecs);
-    };
-    if (MainScreen::Instance())
-        MainScreen::IntoChangeMask(send, ChangeMask::MaskType::CONNECTING, false);
-    else
-        send();
+    if (m_EndRequest.Pending() || !Model || m_EndApplied) return;
+    auto request = std::make_shared<C2M_BattleEnd>();
+    request->Data = Model->BattleData();
+    for (const auto& order : Model->BattleOrders) request->Orders.push_back(order);
+    // Without the screen router no mask comes up to wait for; the end still has to go out.
+    m_EndRequest.Send<M2C_BattleEnd>(std::move(request),
+                                     {.Blur = false,
+                                      .WhenCovered = MainScreen::Instance() != nullptr,
+                                      .OnTimeout = Kit::Bound(*this, &BattleWnd::SendBattleEndTimeout)});
 }
 
 void BattleWnd::SendBattleEndTimeout() {
-    ProtocolLock = false;
     if (m_EndApplied) return;
     CloseEndDialog();
-    Ref<BattleWnd> self(this);
-    // Declining leaves the player a way on: the mask lifts and the next question offers the send
-    // again or leaving the battle, which drops the record and with it the result.
-    auto decline = [self] {
-        if (!self) return;
-        self->m_EndDialog = nullptr;
-        MainScreen::OutChangeMask();
-        self->m_EndDialog = AlertYesNoWnd::Create(
-            LeaveOrResendText,
-            [self] {
-                if (!self) return;
-                self->m_EndDialog = nullptr;
-                self->SendBattleEnd();
-            },
-            [self] {
-                if (!self) return;
-                self->m_EndDialog = nullptr;
-                self->ExitBattle(ReportEndActionType::GoToMainWnd, 0);
-            },
-            0.0f);
-    };
-    m_EndDialog = AlertYesNoWnd::Create(
-        ResendText,
-        [self] {
-            if (!self) return;
-            self->m_EndDialog = nullptr;
-            self->SendBattleEnd();
-        },
-        decline, 0.0f);
+    const auto resend = Kit::Bound(*this, [](BattleWnd& wnd) {
+        wnd.m_EndDialog = nullptr;
+        wnd.SendBattleEnd();
+    });
+    // Declining leaves the player a way on: the next question offers the send again or leaving
+    // the battle, which drops the record and with it the result.
+    auto decline = Kit::Bound(*this, [resend](BattleWnd& wnd) {
+        wnd.m_EndDialog = nullptr;
+        wnd.m_EndDialog = AlertYesNoWnd::Create(LeaveOrResendText, resend, Kit::Bound(wnd, [](BattleWnd& w) {
+                                                    w.m_EndDialog = nullptr;
+                                                    w.ExitBattle(ReportEndActionType::GoToMainWnd, 0);
+                                                }),
+                                                0.0f);
+    });
+    m_EndDialog = AlertYesNoWnd::Create(ResendText, resend, decline, 0.0f);
 }
 
 void BattleWnd::CloseEndDialog() {
@@ -127,37 +82,29 @@ void BattleWnd::BattleEnd(const M2C_BattleEnd& protocol) {
     // A reply to a resend after a late one changes nothing here; the stores took it already.
     if (m_EndApplied) return;
     m_EndApplied = true;
-    ProtocolLock = true;
     // A reply that comes while the time-out's question is open answers it.
     CloseEndDialog();
     if (auto* prefs = PlatformServices::Current().Preferences.get()) prefs->DeleteKey(BattleRecordKey());
     if (UpanishadsControl) UpanishadsControl->Close();
     auto reply = std::make_shared<const M2C_BattleEnd>(protocol);
-    Ref<BattleWnd> self(this);
-    AfterMaskOut([self, reply] {
-        if (!self) return;
-        const uint32_t endDialog = self->Model ? self->Model->EndDialog() : 0;
-        if (BattleExtensions::FirstPass(reply.get()) && endDialog != 0 && MainScreen::Instance()) {
-            MainScreen::IntoChangeMask(
-                [self, reply, endDialog] {
-                    DialogWndCreateArgs args;
-                    args.Parent = GData::MainCanvas;
-                    args.CanSkip = true;
-                    args.DialogId = endDialog;
-                    args.RestoreOriginBgm = true;
-                    args.BackAction = [self, reply] {
-                        if (!self) return;
-                        Routine report = self->OpenReport(reply);
-                        self->startRoutine(std::move(report));
-                    };
-                    MainScreen::OpenDialog(args);
-                },
-                ChangeMask::MaskType::LOADING, false);
-            return;
-        }
-        Routine report = self->OpenReport(reply);
-        self->startRoutine(std::move(report));
-    });
+    // The request's mask is gone already: the reply ended it.
+    auto openReport = Kit::Bound(*this, [reply](BattleWnd& wnd) { wnd.startRoutine(wnd.OpenReport(reply)); });
+    const uint32_t endDialog = Model ? Model->EndDialog() : 0;
+    if (BattleExtensions::FirstPass(reply.get()) && endDialog != 0 && MainScreen::Instance()) {
+        MainScreen::IntoChangeMask(
+            [openReport, endDialog] {
+                DialogWndCreateArgs args;
+                args.Parent = GData::MainCanvas;
+                args.CanSkip = true;
+                args.DialogId = endDialog;
+                args.RestoreOriginBgm = true;
+                args.BackAction = openReport;
+                MainScreen::OpenDialog(args);
+            },
+            ChangeMask::MaskType::LOADING, false);
+        return;
+    }
+    openReport();
 }
 
 Routine BattleWnd::OpenReport(std::shared_ptr<const M2C_BattleEnd> protocol) {
@@ -175,10 +122,9 @@ Routine BattleWnd::OpenReport(std::shared_ptr<const M2C_BattleEnd> protocol) {
     report->Data = protocol;
     report->FinalAttackHero = Model ? Model->FinalAttackHero() : nullptr;
     report->LoadInfo = LoadInfo;
-    Ref<BattleWnd> self(this);
-    report->CloseAction = [self](ReportEndActionType endActionType, uint32_t parameter) {
-        if (self) self->ExitBattle(endActionType, static_cast<int32_t>(parameter));
-    };
+    report->CloseAction = Kit::Bound(*this, [](BattleWnd& wnd, ReportEndActionType endActionType, uint32_t parameter) {
+        wnd.ExitBattle(endActionType, static_cast<int32_t>(parameter));
+    });
     report->sceneObject().setActive(true);
     while (report && !report->Started) co_await NextFrame{};
     if (!report) co_return;
@@ -195,12 +141,9 @@ Routine BattleWnd::OpenReport(std::shared_ptr<const M2C_BattleEnd> protocol) {
 }
 
 void BattleWnd::RetreateBattle() {
-    Ref<BattleWnd> self(this);
-    AfterMaskOut([self] {
-        if (!self) return;
-        if (self->Model)
-            self->ExitBattle(ReportEndActionType::RetreateBattle, static_cast<int32_t>(self->Model->Parameter()));
-        else
-            self->ExitBattle(ReportEndActionType::GoToMainWnd, 0);
-    });
+    // The retreat's mask is gone already: the reply ended its request.
+    if (Model)
+        ExitBattle(ReportEndActionType::RetreateBattle, static_cast<int32_t>(Model->Parameter()));
+    else
+        ExitBattle(ReportEndActionType::GoToMainWnd, 0);
 }

@@ -21,6 +21,7 @@
 #include "gamecore/battle/Model/BattleMonster.h"
 #include "ui/Extensions/GUIExtensions.h"
 #include "ui/Guide/GuideWnd.h"
+#include "ui/Kit/Bound.h"
 
 using namespace Velmo::Engine;
 using GameCore::BattleSystem::SkillTargetEnum;
@@ -233,11 +234,10 @@ void BattleWnd::SkillAnimation(const Velmo::Guid& attacker, SkillInfoPtr skill, 
     args.HeroGroupId = std::to_string(unit->SubGroupId());
     args.SkillNamePic = skill->UpanishadsNamePic();
     args.LoadUnit = LoadInfo->GetUnit(attacker);
-    args.EndAction = [self = Ref<BattleWnd>(this), attacker, skill, defenders, damages](ITimeLineEditor& ended) {
-        if (!self) return;
-        Routine end = self->TimeLineEnd(&ended, attacker, skill, defenders, damages);
-        self->startRoutine(std::move(end));
-    };
+    args.EndAction = Kit::Bound(*this, [attacker, skill, defenders, damages](BattleWnd& wnd, ITimeLineEditor& ended) {
+        Routine end = wnd.TimeLineEnd(&ended, attacker, skill, defenders, damages);
+        wnd.startRoutine(std::move(end));
+    });
     editor->PlayInBattle(*this, std::move(args));
 }
 

@@ -10,34 +10,25 @@
 #include "engine/Scene/Scene.h"
 #include "engine/UI/WindowBuilder.h"
 #include "gamecore/battle/Model/BattleHero.h"
+#include "ui/Kit/Bound.h"
 #include "ui/UIHost.h"
 
 using namespace Velmo::Engine;
 
 void ChangeHeroWnd::start() {
     Scene* s = scene();
-    Ref<ChangeHeroWnd> self(this);
     for (std::size_t i = 0; i < SlotCount; ++i) {
         if (ChangeHeroTemplate && HeroParent) {
             ChangeHero& hero = s->instantiate(*ChangeHeroTemplate, HeroParent.get());
             hero.transform().setLocalPosition(HeroPosition[i]);
             hero.ChangeHeroIndex = static_cast<int32_t>(i);
-            hero.CanDragFunc = [self] { return self && !self->Busy(); };
-            hero.BeginDragAction = [self](ChangeHero& h) {
-                if (self) self->BeginDragHero(h);
-            };
-            hero.EndDragAction = [self](ChangeHero& h) {
-                if (self) self->EndDragHero(h);
-            };
-            hero.DropAction = [self](ChangeHero& h) {
-                if (self) self->DropHero(h);
-            };
-            hero.PointerEnterAction = [self](ChangeHero& h) {
-                if (self) self->PointerEnterHero(h);
-            };
-            hero.PointerExitAction = [self](ChangeHero& h) {
-                if (self) self->PointerExitHero(h);
-            };
+            // A question with an answer, so not a bound step: a gone window lets no drag begin.
+            hero.CanDragFunc = [wnd = Ref<ChangeHeroWnd>(this)] { return wnd && !wnd->Busy(); };
+            hero.BeginDragAction = Kit::Bound(*this, &ChangeHeroWnd::BeginDragHero);
+            hero.EndDragAction = Kit::Bound(*this, &ChangeHeroWnd::EndDragHero);
+            hero.DropAction = Kit::Bound(*this, &ChangeHeroWnd::DropHero);
+            hero.PointerEnterAction = Kit::Bound(*this, &ChangeHeroWnd::PointerEnterHero);
+            hero.PointerExitAction = Kit::Bound(*this, &ChangeHeroWnd::PointerExitHero);
             ChangeHeros[i] = &hero;
         }
         if (ChangeHeroInfoTemplate && InfoParent) {
@@ -235,12 +226,8 @@ void BuildChangeHeroWnd(SceneObject& root) {
     b.object("Infos", &ChangeHeroWnd::InfoParent);
     b.button("OKBtn", &ChangeHeroWnd::ClickOK);
     b.button("CancelBtn", &ChangeHeroWnd::ClickCancel);
-    SceneObject& figure = b.object("Templates/ChangeHero");
-    BuildChangeHero(figure);
-    b.bind(&ChangeHeroWnd::ChangeHeroTemplate, *figure.getComponent<ChangeHero>());
-    SceneObject& card = b.object("Templates/ChangeHeroInfo");
-    BuildChangeHeroInfo(card);
-    b.bind(&ChangeHeroWnd::ChangeHeroInfoTemplate, *card.getComponent<ChangeHeroInfo>());
+    b.bindTemplate("Templates/ChangeHero", BuildChangeHero, &ChangeHeroWnd::ChangeHeroTemplate);
+    b.bindTemplate("Templates/ChangeHeroInfo", BuildChangeHeroInfo, &ChangeHeroWnd::ChangeHeroInfoTemplate);
 }
 
 static const AssetRegistration kChangeHeroWndAsset(ChangeHeroWnd::Path, BuildChangeHeroWnd);

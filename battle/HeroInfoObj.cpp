@@ -514,8 +514,9 @@ void BuildHeroInfoObj(SceneObject& root) {
     SceneObject& normal = b.object("NormalATKBtn");
     BuildBattleHeroSkill(normal);
     b.bind(&HeroInfoObj::NormalATKBtn, *normal.getComponent<BattleHeroSkill>());
-    SceneObject& button = b.object("Templates/BattleHeroSkill");
-    BuildBattleHeroSkill(button);
-    b.object("Templates").setActive(false);
-    b.bind(&HeroInfoObj::BattleHeroSkillTemplate, *button.getComponent<BattleHeroSkill>());
+    // The skill button's build leaves it shown, and its copies rely on that.
+    b.bindTemplate("Templates/BattleHeroSkill", BuildBattleHeroSkill, &HeroInfoObj::BattleHeroSkillTemplate)
+        .sceneObject()
+        .setActive(true);
+    b.part("Templates").setActive(false);
 }

@@ -2,12 +2,11 @@
 
 #include <string>
 
-#include "app/Network/Network.h"
 #include "engine/Scene/Scene.h"
 #include "engine/UI/WindowBuilder.h"
 #include "gamecore/FriendSystem/Protocols/FriendProtocols.h"
-#include "ui/Escape/EscapeManager.h"
-#include "ui/UIHost.h"
+#include "ui/Kit/Bound.h"
+#include "ui/Kit/Request.h"
 
 using namespace Velmo::Engine;
 
@@ -15,13 +14,7 @@ void InviteFriendAskWnd::start() {
     // Another player's name is shown as data.
     if (Name) Name->setText(Friend ? Velmo::StrOrEmpty(Friend->Name) : std::string());
     if (Level) Level->setText(Friend ? "Lv" + std::to_string(Friend->Level) : std::string());
-    if (EscapeManager* escape = UIHost::EscapeStack()) {
-        Ref<InviteFriendAskWnd> self(this);
-        escape->SetEvent([self] {
-            if (self) self->ClickCancel();
-        });
-        m_EscapePushed = true;
-    }
+    m_Escape.Push(Kit::Bound(*this, &InviteFriendAskWnd::ClickCancel));
 }
 
 void InviteFriendAskWnd::ClickOK() {
@@ -31,7 +24,7 @@ void InviteFriendAskWnd::ClickOK() {
         request->FriendInviteId = Friend->InviteId;
         request->FriendLevel = Friend->Level;
         request->NeedShowErrorMessage = false;
-        ::Network::SendProtocol(request);
+        Kit::Request::Post(request);
     }
     Close();
 }
@@ -41,18 +34,10 @@ void InviteFriendAskWnd::ClickCancel() { Close(); }
 void InviteFriendAskWnd::Close() {
     if (m_Closed) return;
     m_Closed = true;
-    PopBackKey();
+    m_Escape.Remove();
     if (CloseAction) CloseAction();
     destroy(&sceneObject());
 }
-
-void InviteFriendAskWnd::PopBackKey() {
-    if (!m_EscapePushed) return;
-    m_EscapePushed = false;
-    if (EscapeManager* escape = UIHost::EscapeStack()) escape->RemoveEvent();
-}
-
-void InviteFriendAskWnd::onDestroy() { PopBackKey(); }
 
 void InviteFriendAskWnd::visitRefs(RefVisitor& v) {
     Component::visitRefs(v);

@@ -9,6 +9,7 @@
 #include "engine/Scene/SceneObject.h"
 #include "engine/UI/Label.h"
 #include "gamecore/BattleSystem/Protocols/Structure/InviteFriendInfo.h"
+#include "ui/Escape/EscapeEntry.h"
 
 class InviteFriendAskWnd : public Velmo::Engine::Component {
 public:
@@ -24,12 +25,10 @@ public:
 
 protected:
     void start() override;
-    void onDestroy() override;
 
 private:
     void Close();
-    void PopBackKey();
-    bool m_EscapePushed = false;
+    EscapeEntry m_Escape;
     bool m_Closed = false;
 };
 

@@ -7,8 +7,8 @@
 #include "engine/Routines/Routine.h"
 #include "engine/Scene/Scene.h"
 #include "engine/UI/WindowBuilder.h"
-#include "ui/Escape/EscapeManager.h"
 #include "ui/Items/ItemKit.h"
+#include "ui/Kit/Bound.h"
 #include "ui/UIHost.h"
 
 using namespace Velmo::Engine;
@@ -22,7 +22,7 @@ void ShowFirstPassItem::SetData(std::shared_ptr<const GameCore::BattleSystem::Pr
     CloseFlag = false;
     if (RewardImage) RewardImage->sprite = ItemAtlas ? ItemAtlas->getSprite(Velmo::StrOrEmpty(row->Icon)) : nullptr;
     if (ItemName) ItemName->setText(Velmo::StrOrEmpty(row->Name) + " X" + std::to_string(entry->Amount));
-    PushBackKey();
+    if (!m_Escape.Pushed()) m_Escape.Push(Kit::Bound(*this, &ShowFirstPassItem::DestroyObj));
     startRoutine(Stamp());
 }
 
@@ -50,30 +50,11 @@ void ShowFirstPassItem::DestroyObj() {
 void ShowFirstPassItem::Close() {
     if (m_Closed) return;
     m_Closed = true;
-    PopBackKey();
+    m_Escape.Remove();
     if (CloseAction) CloseAction();
     if (StampAudio) StampAudio->Stop();
     destroy(&sceneObject());
 }
-
-void ShowFirstPassItem::PushBackKey() {
-    if (m_EscapePushed) return;
-    EscapeManager* escape = UIHost::EscapeStack();
-    if (!escape) return;
-    Ref<ShowFirstPassItem> self(this);
-    escape->SetEvent([self] {
-        if (self) self->DestroyObj();
-    });
-    m_EscapePushed = true;
-}
-
-void ShowFirstPassItem::PopBackKey() {
-    if (!m_EscapePushed) return;
-    m_EscapePushed = false;
-    if (EscapeManager* escape = UIHost::EscapeStack()) escape->RemoveEvent();
-}
-
-void ShowFirstPassItem::onDestroy() { PopBackKey(); }
 
 void ShowFirstPassItem::visitRefs(RefVisitor& v) {
     Component::visitRefs(v);

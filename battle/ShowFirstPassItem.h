@@ -13,6 +13,7 @@
 #include "engine/UI/Image.h"
 #include "engine/UI/Label.h"
 #include "gamecore/BattleSystem/Protocols/Structure/DropItemData.h"
+#include "ui/Escape/EscapeEntry.h"
 
 class SoundPlayer;
 
@@ -40,15 +41,10 @@ public:
 
     void visitRefs(Velmo::Engine::RefVisitor& v) override;
 
-protected:
-    void onDestroy() override;
-
 private:
     Velmo::Engine::Routine Stamp();
     void Close();
-    void PushBackKey();
-    void PopBackKey();
-    bool m_EscapePushed = false;
+    EscapeEntry m_Escape;
     bool m_Closed = false;
 };
 

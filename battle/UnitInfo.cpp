@@ -11,7 +11,7 @@
 #include "gamecore/battle/Model/BattleHero.h"
 #include "gamecore/battle/Model/BattleMonster.h"
 #include "gamecore/battle/Model/Buff.h"
-#include "ui/Escape/EscapeManager.h"
+#include "ui/Kit/Bound.h"
 #include "ui/UIHost.h"
 #include "ui/Extensions/GUIExtensions.h"
 
@@ -189,12 +189,6 @@ void UnitInfo::awake() {
     if (!Unit) sceneObject().setActive(false);
 }
 
-void UnitInfo::onDestroy() {
-    if (!m_EscapeRegistered) return;
-    m_EscapeRegistered = false;
-    if (EscapeManager* escape = UIHost::EscapeStack()) escape->RemoveEvent();
-}
-
 void UnitInfo::Open(const BattleUnit* unit) {
     Unit = unit;
     if (!Unit) {
@@ -224,14 +218,7 @@ void UnitInfo::Open(const BattleUnit* unit) {
     }
 
     sceneObject().setActive(true);
-    if (!m_EscapeRegistered) {
-        if (EscapeManager* escape = UIHost::EscapeStack()) {
-            escape->SetEvent([self = Ref<UnitInfo>(this)] {
-                if (self) self->Back();
-            });
-            m_EscapeRegistered = true;
-        }
-    }
+    if (!m_Escape.Pushed()) m_Escape.Push(Kit::Bound(*this, &UnitInfo::Back));
     if (UnitName) UnitName->setText(Unit->Name());
     UpdateBuffList();
 }
@@ -252,9 +239,7 @@ void UnitInfo::UpdateBuffList() {
 
 void UnitInfo::Back() {
     sceneObject().setActive(false);
-    if (!m_EscapeRegistered) return;
-    m_EscapeRegistered = false;
-    if (EscapeManager* escape = UIHost::EscapeStack()) escape->RemoveEvent();
+    m_Escape.Remove();
 }
 
 void UnitInfo::ClickBtn(ButtonText* button) {

@@ -13,6 +13,7 @@
 #include "engine/UI/Button.h"
 #include "engine/UI/Image.h"
 #include "engine/UI/Label.h"
+#include "ui/Escape/EscapeEntry.h"
 #include "ui/Widgets/ButtonText.h"
 
 namespace GameCore::BattleSystem::Model {
@@ -106,9 +107,8 @@ public:
 
 protected:
     void awake() override;
-    void onDestroy() override;
 
 private:
     void UpdateBuffList();
-    bool m_EscapeRegistered = false;
+    EscapeEntry m_Escape;
 };

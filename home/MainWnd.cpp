@@ -14,7 +14,7 @@
 #include "heroes/HeroWnd.h"
 #include "stages/OpenMapInfo.h"
 #include "team/EditTeamWnd.h"
-#include "ui/Escape/EscapeManager.h"
+#include "ui/Kit/Bound.h"
 #include "ui/Guide/GuideWnd.h"
 #include "ui/Extensions/WindowLoader.h"
 #include "ui/Extensions/WindowPath.h"
@@ -69,15 +69,7 @@ void MainWnd::start() {
     // The panel is filled once here; afterwards the coins follow the coin store while the window
     // lives, the rest the account updates.
     UpdatePlayerInfo();
-    Ref<MainWnd> self(this);
-    m_CoinSubscription = CoinManager::UpdateCoinAction().Subscribe([self] {
-        if (self) self->UpdateCoin();
-    });
-}
-
-void MainWnd::onDestroy() {
-    if (m_CoinSubscription) CoinManager::UpdateCoinAction().Unsubscribe(m_CoinSubscription);
-    m_CoinSubscription = 0;
+    m_Events.Listen(CoinManager::UpdateCoinAction(), *this, &MainWnd::UpdateCoin);
 }
 
 void MainWnd::UpdatePlayerInfo() {
@@ -113,16 +105,14 @@ void MainWnd::UpdateCoin() {
 void MainWnd::PressFeature(std::function<void(MainWnd&)> open) {
     if (ButtonIsAni) return;
     ButtonIsAni = true;
-    if (EscapeManager* escape = GData::EscapeManager()) escape->Lock = true;
-    Ref<MainWnd> self(this);
-    MainScreen::IntoChangeMask(
-        [self, open = std::move(open)] {
-            if (EscapeManager* escape = GData::EscapeManager()) escape->Lock = false;
-            if (!self) return;
-            self->ButtonIsAni = false;
-            open(*self);
-        },
-        ChangeMask::MaskType::LOADING, true);
+    m_EscapeLock.Hold();
+    MainScreen::IntoChangeMask(Kit::Bound(*this,
+                                          [open = std::move(open)](MainWnd& wnd) {
+                                              wnd.m_EscapeLock.Release();
+                                              wnd.ButtonIsAni = false;
+                                              open(wnd);
+                                          }),
+                               ChangeMask::MaskType::LOADING, true);
 }
 
 void MainWnd::ClickSetting() {

@@ -17,7 +17,8 @@
 #include "engine/Scene/SceneObject.h"
 #include "engine/UI/Image.h"
 #include "engine/UI/Label.h"
-#include "platform/EventSource.h"
+#include "ui/Escape/EscapeLock.h"
+#include "ui/Kit/Subscriptions.h"
 
 class MainWnd : public Velmo::Engine::Component {
 public:
@@ -64,11 +65,12 @@ public:
 
 protected:
     void start() override;
-    void onDestroy() override;
 
 private:
     void PressFeature(std::function<void(MainWnd&)> open);
 
     bool ButtonIsAni = false;
-    Velmo::Platform::SubscriptionId m_CoinSubscription = 0;
+    // The back key stays dead while a feature's loading mask comes up.
+    EscapeLock m_EscapeLock;
+    Kit::Subscriptions m_Events;
 };

@@ -26,6 +26,7 @@
 #include "tests/gamecore/BattleDataFixture.h"
 #include "tests/support/BattleCorpus.h"
 #include "tests/support/LogCapture.h"
+#include "tests/battle/ShellUIHost.h"
 #include "tests/ui/TestUIHost.h"
 #include "ui/Dialogs/AlertWnd.h"
 #include "ui/Dialogs/AlertYesNoWnd.h"
@@ -67,7 +68,7 @@ protected:
         m_Host.Stack = m_Escape;
         m_Host.TextTable = &GData::Settings();
         m_Host.RoutineHost = m_Escape;
-        UIHost::Install(&m_Host);
+        UIHost::Install(&m_Shell);
         m_Network = &m_Scene.createObject("NetworkControll").addComponent<::Network>();
         m_Clock.frames(1);
         m_Network->startRoutine(m_Network->ConnectServer("127.0.0.1", 7001));
@@ -115,6 +116,7 @@ protected:
 
     Velmo::Testing::LogCapture m_Log;
     Velmo::Testing::TestUIHost m_Host;
+    Velmo::Testing::ShellUIHost m_Shell{m_Host};
     std::shared_ptr<Velmo::Platform::MemoryPreferences> m_Prefs = std::make_shared<Velmo::Platform::MemoryPreferences>();
     Scene m_Scene;
     ScriptedClock m_Clock{m_Scene, 0.1f};

@@ -39,6 +39,7 @@
 #include "tests/engine/LiveTree.h"
 #include "tests/gamecore/BattleDataFixture.h"
 #include "tests/support/LogCapture.h"
+#include "tests/battle/ShellUIHost.h"
 #include "tests/ui/TestUIHost.h"
 #include "ui/Dialogs/AlertWnd.h"
 #include "ui/Dialogs/AlertYesNoWnd.h"
@@ -122,7 +123,7 @@ protected:
         m_Host.Stack = m_Escape;
         m_Host.TextTable = &GData::Settings();
         m_Host.RoutineHost = m_Escape;
-        UIHost::Install(&m_Host);
+        UIHost::Install(&m_Shell);
         m_Network = &m_Scene.createObject("NetworkControll").addComponent<::Network>();
         m_Clock.frames(1);
         m_Network->startRoutine(m_Network->ConnectServer("127.0.0.1", 7001));
@@ -196,6 +197,7 @@ protected:
 
     Velmo::Testing::LogCapture m_Log;
     Velmo::Testing::TestUIHost m_Host;
+    Velmo::Testing::ShellUIHost m_Shell{m_Host};
     std::shared_ptr<Velmo::Platform::MemoryPreferences> m_Prefs = std::make_shared<Velmo::Platform::MemoryPreferences>();
     Scene m_Scene;
     ScriptedClock m_Clock{m_Scene, 0.1f};
@@ -249,7 +251,6 @@ TEST_F(BattleReportTest, AWonMainStageLeadsOnToItsNextStageBySortieOrByStory) {
         Tap(c.button);
         ASSERT_EQ(m_Actions.size(), 1u) << c.stage << " " << c.button;
         EXPECT_EQ(m_Actions[0], std::make_pair(c.action, c.parameter)) << c.stage << " " << c.button;
-        m_Escape->Lock = false;
     }
 }
 
@@ -283,7 +284,7 @@ TEST_F(BattleReportTest, TwoEndButtonsInOneFrameGiveOneEndAction) {
     m_Clock.frames(1);
     ASSERT_EQ(m_Actions.size(), 1u);
     EXPECT_EQ(m_Actions[0].first, Action::GoToMainWnd);
-    EXPECT_TRUE(m_Escape->Lock);
+    EXPECT_TRUE(m_Escape->Locked());
 }
 
 TEST_F(BattleReportTest, HomeLeavesAtOnceDuringThePresentationAndIsHiddenInTheTutorial) {
@@ -528,7 +529,7 @@ protected:
         m_Clock.advance(1.0f);
         ASSERT_EQ(m_Client->SentOf<GameCore::Guilds::Protocols::C2M_LoadCrusadeData>().size(), 1u);
         EXPECT_TRUE(m_Report->ClickLock);
-        EXPECT_TRUE(m_Escape->Lock);
+        EXPECT_TRUE(m_Escape->Locked());
         EXPECT_TRUE(MaskUp());
     }
     void Reply(GameCore::Guilds::Protocols::M2C_LoadCrusadeData::ErrorType error) {
@@ -552,7 +553,7 @@ TEST_F(BattleReportCrusadeLoadTest, ARefusedRaidLoadLiftsTheMaskAndUnlocksTheRep
     Reply(GameCore::Guilds::Protocols::M2C_LoadCrusadeData::ErrorType::ManagerError);
     EXPECT_FALSE(MaskUp());
     EXPECT_FALSE(m_Report->ClickLock);
-    EXPECT_FALSE(m_Escape->Lock);
+    EXPECT_FALSE(m_Escape->Locked());
     EXPECT_TRUE(m_Actions.empty());
     ASSERT_NE(AlertWnd::Instance, nullptr);
     EXPECT_EQ(AlertWnd::Instance->CommentText->text(), "string#5753");
@@ -569,7 +570,7 @@ TEST_F(BattleReportCrusadeLoadTest, ATimedOutRaidLoadLiftsTheMaskAndUnlocksTheRe
     m_Clock.frames(3);
     EXPECT_FALSE(MaskUp());
     EXPECT_FALSE(m_Report->ClickLock);
-    EXPECT_FALSE(m_Escape->Lock);
+    EXPECT_FALSE(m_Escape->Locked());
     EXPECT_TRUE(m_Actions.empty());
 }
 

@@ -42,10 +42,12 @@
 #include "tests/support/BattleCorpus.h"
 #include "server/LocalAnswers.h"
 #include "tests/support/LogCapture.h"
+#include "tests/battle/ShellUIHost.h"
 #include "tests/ui/TestUIHost.h"
 #include "ui/Dialogs/AlertWnd.h"
 #include "ui/Dialogs/AlertYesNoWnd.h"
 #include "ui/Escape/EscapeManager.h"
+#include "ui/Kit/Request.h"
 
 namespace {
 
@@ -99,7 +101,7 @@ protected:
         m_Host.Stack = m_Escape;
         m_Host.TextTable = &GData::Settings();
         m_Host.RoutineHost = m_Escape;
-        UIHost::Install(&m_Host);
+        UIHost::Install(&m_Shell);
         m_Network = &m_Scene.createObject("NetworkControll").addComponent<::Network>();
         m_Clock.frames(1);
         m_Network->startRoutine(m_Network->ConnectServer("127.0.0.1", 7001));
@@ -158,7 +160,7 @@ protected:
         BattleWnd& wnd = Open(std::move(data));
         using Ruling = GameCore::BattleSystem::Model::BattleModel::RulingResult;
         EXPECT_TRUE(RunUntil([&] {
-            return wnd.Model && (wnd.Model->Result == Ruling::HERO_WIN || wnd.Model->Result == Ruling::MONSTER_WIN) && !wnd.ProtocolLock;
+            return wnd.Model && (wnd.Model->Result == Ruling::HERO_WIN || wnd.Model->Result == Ruling::MONSTER_WIN) && !wnd.EndPending() && !wnd.EndApplied();
         }));
         if (beforeSend) beforeSend(wnd);
         EXPECT_TRUE(RunUntil([&] { return !m_Client->SentOf<C2M_BattleEnd>().empty(); }));
@@ -181,7 +183,7 @@ protected:
     }
     std::size_t Sent() const { return m_Client->SentOf<C2M_BattleEnd>().size(); }
     void TimeOut() {
-        m_Clock.advance(BattleWnd::BattleEndTimeoutSecs + 0.5f);
+        m_Clock.advance(Kit::ReplyTimeoutSecs + 0.5f);
         m_Clock.frames(3);
     }
     void Deliver(std::shared_ptr<const Velmo::Network::Protocols::ProtocolBase> reply) {
@@ -212,6 +214,7 @@ protected:
     Velmo::Testing::LogCapture m_Log;
     Velmo::Utilities::MersenneTwister m_AppRandom{7};
     Velmo::Testing::TestUIHost m_Host;
+    Velmo::Testing::ShellUIHost m_Shell{m_Host};
     std::shared_ptr<Velmo::Platform::MemoryPreferences> m_Prefs = std::make_shared<Velmo::Platform::MemoryPreferences>();
     Scene m_Scene;
     ScriptedClock m_Clock{m_Scene, 0.1f};
@@ -227,14 +230,14 @@ protected:
 TEST_F(BattleWndEndTest, TheEndGoesOutUnderTheMaskAndADeclinedResendOffersSendingAgainOrLeaving) {
     BattleWnd& wnd = PlayToEnd(Corpus::MakeCreateBattleData(StageScenario()));
     EXPECT_TRUE(MaskUp());
-    EXPECT_TRUE(wnd.ProtocolLock);
+    EXPECT_TRUE(wnd.EndPending());
     const auto request = m_Client->SentOf<C2M_BattleEnd>().front();
     EXPECT_EQ(request->Orders.size(), wnd.Model->BattleOrders.size());
     EXPECT_EQ(request->Data, wnd.Model->BattleData());
 
     // The time-out asks to send again; two quick yeses send once.
     TimeOut();
-    EXPECT_FALSE(wnd.ProtocolLock);
+    EXPECT_FALSE(wnd.EndPending());
     ASSERT_NE(Question(), nullptr);
     EXPECT_EQ(Comment(Question()), Text(BattleWnd::ResendText));
     Question()->ClickYesBtn();
@@ -288,7 +291,7 @@ TEST_F(BattleWndEndTest, AReplyAfterTheTimeOutClosesTheQuestionAndOpensTheReport
     EXPECT_FALSE(MaskUp());
     m_Clock.frames(2);
     EXPECT_TRUE(wnd.MissonComplete->isInState("P2"));
-    EXPECT_TRUE(wnd.ProtocolLock) << "no second end request after the reply";
+    EXPECT_TRUE(wnd.EndApplied()) << "no second end request after the reply";
     wnd.SendBattleEnd();
     m_Clock.frames(2);
     EXPECT_EQ(Sent(), 1u);
@@ -297,8 +300,12 @@ TEST_F(BattleWndEndTest, AReplyAfterTheTimeOutClosesTheQuestionAndOpensTheReport
     Deliver(reply);
     EXPECT_EQ(Report(), &report);
     ASSERT_TRUE(report.CloseAction);
-    report.CloseAction(BattleWnd::ReportEndActionType::GoToMainWnd, 0);
+    // The report keeps the back key dead on its way out; the key comes back with the battle gone,
+    // whichever window opens next.
+    report.ClickHomeBtn();
+    EXPECT_TRUE(m_Escape->Locked());
     EXPECT_TRUE(RunUntil([&] { return !m_Wnd; }, 200));
+    EXPECT_FALSE(m_Escape->Locked());
 }
 
 TEST_F(BattleWndEndTest, TheServersReplayRefusesAChangedOrderAndTheWindowShowsItAsNotWon) {
@@ -443,13 +450,10 @@ TEST_F(BattleWndEndTest, LeavingAfterASortieFromAMaterialsSourcesReturnsToTheAsk
             info.HeroUID = heroId;
             GData::Get<StageManager>().SetSourceInfo(info);
         }
-        m_Escape->Lock = true;  // as the report leaves
         BattleWnd::OpenScreen(c.Action, 10001);
         m_Clock.frames(2);
         EXPECT_FALSE(GData::Get<StageManager>().OpenSourceInfo());
         if (c.HeroTab) {
-            // The hero window does not lift the back-key lock itself.
-            EXPECT_FALSE(m_Escape->Lock);
             ASSERT_TRUE(hero);
             EXPECT_FALSE(map);
             EXPECT_EQ(hero->StartTabType, *c.HeroTab);
@@ -463,13 +467,6 @@ TEST_F(BattleWndEndTest, LeavingAfterASortieFromAMaterialsSourcesReturnsToTheAsk
             EXPECT_EQ(map->Type, OpenMapInfo::OpenType::OpenStage);
             EXPECT_EQ(map->StageId, 10001u);
         }
-    }
-    // The report's heroes and home buttons lead to windows that leave the lock alone too.
-    for (Type action : {Type::GoToHeroWnd, Type::GoToMainWnd}) {
-        m_Escape->Lock = true;
-        BattleWnd::OpenScreen(action, 0);
-        m_Clock.frames(2);
-        EXPECT_FALSE(m_Escape->Lock) << static_cast<int>(action);
     }
 }
 

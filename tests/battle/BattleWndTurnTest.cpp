@@ -101,7 +101,7 @@ protected:
     }
     // Until the end request has gone out; every change of the saved record is kept.
     bool RunToEnd(const std::function<void()>& each = {}) {
-        const bool ended = RunUntil([this] { return m_Wnd->ProtocolLock; },
+        const bool ended = RunUntil([this] { return m_Wnd->EndPending(); },
                                     [this, each] {
                                         KeepSave();
                                         if (each) each();
@@ -321,8 +321,8 @@ TEST_F(BattleWndManualTurnTest, TheResultShowPlaysItsBannerAndSendsTheEnd) {
         ASSERT_TRUE(wnd.MissonComplete);
         EXPECT_TRUE(wnd.MissonComplete->sceneObject().activeSelf());
         EXPECT_TRUE(wnd.MissonComplete->isInState(c.banner));
-        EXPECT_FALSE(wnd.ProtocolLock) << "the end waits for the banner";
-        ASSERT_TRUE(RunUntil([&] { return wnd.ProtocolLock; }, {}, 300));
+        EXPECT_FALSE(wnd.EndPending()) << "the end waits for the banner";
+        ASSERT_TRUE(RunUntil([&] { return wnd.EndPending(); }, {}, 300));
         if (c.winCamera) {
             EXPECT_FLOAT_EQ(wnd.NowDistance, 700.0f);
             EXPECT_EQ(wnd.NowLookAt, Vector3(60.0f, -20.0f, 0.0f));

@@ -95,7 +95,7 @@ protected:
         Played played;
         bool given = false;
         std::vector<std::pair<Ref<TimeLineEditor>, std::string>> watched;
-        for (int frame = 0; frame < 200000 && window && !window->ProtocolLock; ++frame) {
+        for (int frame = 0; frame < 200000 && window && !window->EndPending(); ++frame) {
             m_Clock.frames(1);
             if (!window) break;
             if (cutScenes && !given && window->LoadInfo && window->LoadScreen && window->LoadScreen->Finished) {
@@ -129,7 +129,7 @@ protected:
             for (auto& [e, name] : watched) running = running || e;
             if (!running && !watched.empty() && !AtRest(*window)) played.StageRestored = false;
         }
-        EXPECT_TRUE(window && window->ProtocolLock) << "the battle reached its end request";
+        EXPECT_TRUE(window && window->EndPending()) << "the battle reached its end request";
         if (window) {
             played.Orders = Corpus::DescribeOrders(window->Model->BattleOrders);
             played.Result = Corpus::DescribeResult(window->Model->GetBattleEndReslutData());
