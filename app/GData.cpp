@@ -93,7 +93,13 @@ public:
     Velmo::Engine::Camera* MainCamera() const override { return GData::MainCamera.get(); }
     void QuitApplication() override { PlatformNative::Instance().Exit(); }
     void OutChangeMask() override { MainScreen::OutChangeMask(); }
+    void AfterChangeMask(std::function<void()> then) override { MainScreen::AfterMaskGone(std::move(then)); }
     void IntoChangeMask(std::function<void()> covered, bool loading, bool blur) override {
+        // Without the screen router there is no mask to wait for: the step goes on at once.
+        if (!MainScreen::Instance()) {
+            if (covered) covered();
+            return;
+        }
         MainScreen::IntoChangeMask(std::move(covered), loading ? ChangeMask::MaskType::LOADING : ChangeMask::MaskType::CONNECTING,
                                    blur);
     }

@@ -635,11 +635,7 @@ void DrawCardWnd::OpenGetItem(const std::vector<GetItemPtr>& items) {
     const MultiGetItem* source = prefab ? prefab->component<MultiGetItem>() : nullptr;
     if (!source) return;
     MultiGetItem& popup = ComponentExtension::Duplicate(*source, parent, false);
-    popup.CloseAction = Kit::Bound(*this, [](DrawCardWnd& w) {
-        // The popup locks the back key as it closes and leaves the unlock to its close action.
-        if (EscapeManager* escape = UIHost::EscapeStack()) escape->Lock = false;
-        w.PointTransItems.clear();
-    });
+    popup.CloseAction = Kit::Bound(*this, [](DrawCardWnd& w) { w.PointTransItems.clear(); });
     popup.sceneObject().setActive(true);
     popup.SetData(items, UIHost::GetString(2249), 2260);
 }

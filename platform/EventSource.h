@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <utility>
 #include <vector>
@@ -21,6 +22,9 @@ public:
     virtual SubscriptionId Subscribe(Handler handler) = 0;
     // True when the id was subscribed.
     virtual bool Unsubscribe(SubscriptionId id) = 0;
+    // Expires when the event is destroyed, so that a subscriber that outlives it (an event of a
+    // store removed first) can tell; an empty handle for events that do not track it.
+    virtual std::weak_ptr<const void> Life() const { return {}; }
 };
 
 template <typename... Args>
@@ -60,6 +64,8 @@ public:
             handler(args...);
     }
 
+    std::weak_ptr<const void> Life() const override { return m_Life; }
+
     std::size_t SubscriberCount() const
     {
         std::lock_guard lock(m_Mutex);
@@ -68,6 +74,7 @@ public:
 
 private:
     mutable std::mutex m_Mutex;
+    std::shared_ptr<const int> m_Life = std::make_shared<const int>(0);
     SubscriptionId m_LastId = 0;
     std::vector<std::pair<SubscriptionId, Handler>> m_Handlers;
 };

@@ -13,6 +13,7 @@
 #include "engine/Scene/Scene.h"
 #include "team/EditTeamManager.h"
 #include "ui/Dialogs/AlertWnd.h"
+#include "ui/Kit/Request.h"
 
 using namespace GameCore::EditTeamSystem::Protocols;
 
@@ -32,28 +33,6 @@ void AlertFailure(Result result, const uint32_t (&texts)[N]) {
 }
 
 void Update(const std::shared_ptr<Structure::EditTeamData>& team) { GData::Get<EditTeamManager>().UpdateEditTeam(team); }
-
-// A transition mask still on the screen: the one the reply's request lifted fades out over frames.
-bool MaskOnScreen() {
-    if (GData::WorldParent) return GData::WorldParent->getComponentInChildren<ChangeMask>() != nullptr;
-    const Velmo::Engine::Scene* scene = Velmo::Engine::Scene::current();
-    return scene && scene->find("ChangeMask(Clone)");
-}
-
-Velmo::Engine::Routine WhenMaskGone(std::function<void()> then) {
-    while (MaskOnScreen()) co_await Velmo::Engine::NextFrame{};
-    then();
-}
-
-// Runs `then` once no mask covers the screen, so that what it shows is not hidden under one.
-void AfterMask(std::function<void()> then) {
-    MainScreen* hub = MainScreen::Instance();
-    if (!hub || !MaskOnScreen()) {
-        then();
-        return;
-    }
-    hub->startRoutine(WhenMaskGone(std::move(then)));
-}
 
 }  // namespace
 
@@ -90,7 +69,7 @@ void EditTeamProtocolHandle::Handle(const M2C_LoadEditTeam& message) {
 
 void EditTeamProtocolHandle::Handle(const M2C_UpdateTeamHero& message) {
     // The changed team and the alert wait for the request's mask to go, so neither is covered by it.
-    AfterMask([result = message.Result, team = message.UpdateTeam] {
+    Kit::AfterMask([result = message.Result, team = message.UpdateTeam] {
         if (result == M2C_UpdateTeamHero::ResultType::Success) {
             Update(team);
             UpdateTeamHeroAction().Raise();

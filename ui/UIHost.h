@@ -79,6 +79,11 @@ public:
         (void)blur;
         if (covered) covered();
     }
+    // Runs `then` once no transition mask is on the screen, one still fading out included; at once
+    // by default.
+    virtual void AfterChangeMask(std::function<void()> then) {
+        if (then) then();
+    }
     // Hands a message to the network; with a reply type, arms that reply's time-out, which runs
     // `onTimeout` when no reply of the type came within `timeoutSecs`. Dropped by default.
     virtual void SendMessage(std::shared_ptr<const Velmo::Network::Protocols::ProtocolBase> message,

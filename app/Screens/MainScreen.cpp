@@ -274,7 +274,29 @@ void MainScreen::CloseMask(Action callBack) {
     }
     ChangeMask* mask = MaskObj.get();
     MaskObj = nullptr;
+    std::erase_if(m_FadingMasks, [](const Ref<ChangeMask>& m) { return !m; });
+    m_FadingMasks.emplace_back(mask);
     mask->Out(std::move(callBack));
+}
+
+bool MainScreen::MaskShown() const {
+    if (MaskObj) return true;
+    return std::any_of(m_FadingMasks.begin(), m_FadingMasks.end(), [](const Ref<ChangeMask>& m) { return static_cast<bool>(m); });
+}
+
+void MainScreen::AfterMaskGone(Action then) {
+    if (!then) return;
+    MainScreen* hub = Instance();
+    if (!hub || !hub->MaskShown()) {
+        then();
+        return;
+    }
+    hub->startRoutine(hub->WaitMaskGone(std::move(then)));
+}
+
+Routine MainScreen::WaitMaskGone(Action then) {
+    while (MaskShown()) co_await NextFrame{};
+    then();
 }
 
 // --- battle entry ----------------------------------------------------------------------------

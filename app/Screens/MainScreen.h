@@ -68,6 +68,9 @@ public:
     // Takes the mask away and runs the callback when it is gone (at once without a mask).
     static void OutChangeMask(Action callBack);
     static void OutChangeMask();
+    // Runs `then` once no transition mask is on the screen, one fading out included; at once when
+    // none is (or there is no router).
+    static void AfterMaskGone(Action then);
     static void CheckBundle(Action endAction);
     static void OpenGuideWnd(uint32_t groupId);
     static void CheckBattleBeforDialog(CreateBattleDataPtr createBattle);
@@ -152,6 +155,10 @@ private:
     void StartOpener(std::optional<Velmo::Engine::Routine> create, bool outMask);
     void OpenMask(Action callBack, ChangeMask::MaskType mask, bool needBlur);
     void CloseMask(Action callBack);
+    bool MaskShown() const;
+    Velmo::Engine::Routine WaitMaskGone(Action then);
+    // The masks that were taken away and are still fading out.
+    std::vector<Velmo::Engine::Ref<ChangeMask>> m_FadingMasks;
     void CreateAlertTip(Velmo::Engine::Vector3 position, const std::string& message);
     void OutCloudAni(Action endAction);
     void SetGuideMask(bool isOpen);

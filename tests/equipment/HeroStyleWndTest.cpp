@@ -98,12 +98,9 @@ TEST_F(HeroStyleWndTest, EveryRoadOutOfARequestLetsTheTabSendAgain) {
     w.CancelSelectCrystal();
     m_Clock.advance(0.3f);
 
-    // Auto-equip: the hero window passes on every reply; the time-out frees it too.
+    // Auto-equip: every reply frees it; the time-out frees it too.
     const Road autoRoads[] = {{"time-out", [this] { m_Clock.advance(11.0f); }},
-                              {"any reply", [&w] {
-                                   Arrive<Protocols::M2C_HeroAutoEquip>();
-                                   w.ChangeEquipReply();
-                               }}};
+                              {"any reply", [] { Arrive<Protocols::M2C_HeroAutoEquip>(); }}};
     for (const Road& road : autoRoads) {
         SCOPED_TRACE(road.name);
         AlertWnd::Delete();

@@ -159,6 +159,18 @@ TEST_F(WindowKitTest, SubscriptionsAndBoundCallbacksStopWithTheirWindow) {
     laterWith(7);  // the window is gone: nothing runs
 }
 
+TEST_F(WindowKitTest, ASetOutlivingItsEventEndsWithoutTouchingIt) {
+    Kit::Subscriptions events;
+    auto store = std::make_unique<Platform::EventSource<>>();  // an event of a store removed first
+    int heard = 0;
+    events.Listen(*store, [&] { ++heard; });
+    store->Raise();
+    store.reset();
+    events.Clear();  // the sanitizer build sees any touch of the gone event
+    EXPECT_EQ(heard, 1);
+    EXPECT_EQ(events.Count(), 0u);
+}
+
 class Shelf final : public Engine::Component {
 public:
     Engine::Ref<Engine::SceneObject> Title;

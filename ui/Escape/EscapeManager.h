@@ -22,16 +22,7 @@ public:
     // The quit box while it is open.
     Velmo::Engine::Ref<AlertYesNoWnd> YesNoWnd;
 
-    bool Locked() const { return m_Locks > 0 || Lock; }
-
-    // MIGRATION-ONLY: the old hand-toggled forms, removed once every window uses EscapeEntry and
-    // EscapeLock.
-    bool Lock = false;
-    void SetEvent(std::function<void()> e) { ActionStack.push_back(std::move(e)); }
-    void RemoveEvent() {
-        if (!ActionStack.empty()) ActionStack.pop_back();
-    }
-    void ClearEvent() { ActionStack.clear(); }
+    bool Locked() const { return m_Locks > 0; }
 
     void visitRefs(Velmo::Engine::RefVisitor& v) override {
         Component::visitRefs(v);

@@ -97,4 +97,13 @@ size_t Request::InFlightCount() {
                                              [](const std::weak_ptr<Flight>& f) { return !f.expired(); }));
 }
 
+void AfterMask(std::function<void()> then) {
+    if (!then) return;
+    if (UIHost* host = UIHost::Current()) {
+        host->AfterChangeMask(std::move(then));
+        return;
+    }
+    then();
+}
+
 }  // namespace Kit

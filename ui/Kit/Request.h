@@ -75,4 +75,8 @@ private:
     std::shared_ptr<Flight> m_Flight;
 };
 
+// Runs `then` once no transition mask is on the screen (a request's mask fades out over frames
+// after its reply): for a reply's step that shows something the fading mask would cover.
+void AfterMask(std::function<void()> then);
+
 }  // namespace Kit

@@ -1,5 +1,5 @@
 // A window's subscriptions to the events it hears (replies, store changes). They end with the
-// set, so with the window that holds it; a handler never runs once its set has ended, not even
+// set, so with the window that holds it (an event gone first is left alone); a handler never runs once its set has ended, not even
 // in a raise that began before (an event calls the handlers it had when the raise began). A copy
 // (a window copied from its asset) starts with none.
 //
@@ -31,7 +31,13 @@ public:
             if (alive.expired()) return;
             handler(std::forward<A>(args)...);
         });
-        m_Ends.push_back([&event, id] { event.Unsubscribe(id); });
+        // An event destroyed first (a store removed before the window) has nothing left to end.
+        std::weak_ptr<const void> life = event.Life();
+        const bool tracked = !life.expired();
+        m_Ends.push_back([&event, id, life = std::move(life), tracked] {
+            if (tracked && life.expired()) return;
+            event.Unsubscribe(id);
+        });
     }
     template <class W, class... A, class... P>
     void Listen(Velmo::Platform::IEvent<A...>& event, W& window, void (W::*method)(P...)) {
