@@ -392,9 +392,8 @@ void BattleReport::start() {
     SetActive(HomeBtn.get(), !GuideWnd::Instance);
     SetEnabled(BackBtn.get(), false);
     if (auto* guild = StoreOf<IGuildManager>(StoreSlot::GuildManager)) {
-        m_LoadSubscription = guild->LoadGuildCrusade.Subscribe(Kit::Bound(*this, &BattleReport::OpenGuildCrusade));
-        m_FailSubscription =
-            guild->LoadGuildCrusadeFailed.Subscribe(Kit::Bound(*this, [](BattleReport& report) { report.LoadCrusadeEnded(false); }));
+        m_GuildEvents.Listen(guild->LoadGuildCrusade, *this, &BattleReport::OpenGuildCrusade);
+        m_GuildEvents.Listen(guild->LoadGuildCrusadeFailed, [this] { LoadCrusadeEnded(false); });
     }
     Started = true;
 }
@@ -719,14 +718,7 @@ void BattleReport::onEnable() {
 
 void BattleReport::onDisable() { m_Escape.Remove(); }
 
-void BattleReport::Unsubscribe() {
-    if (auto* guild = StoreOf<IGuildManager>(StoreSlot::GuildManager)) {
-        if (m_LoadSubscription) guild->LoadGuildCrusade.Unsubscribe(m_LoadSubscription);
-        if (m_FailSubscription) guild->LoadGuildCrusadeFailed.Unsubscribe(m_FailSubscription);
-    }
-    m_LoadSubscription = 0;
-    m_FailSubscription = 0;
-}
+void BattleReport::Unsubscribe() { m_GuildEvents.Clear(); }
 
 void BattleReport::onDestroy() {
     Unsubscribe();

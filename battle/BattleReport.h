@@ -27,6 +27,7 @@
 #include "ui/Escape/EscapeEntry.h"
 #include "ui/Escape/EscapeLock.h"
 #include "ui/Kit/Request.h"
+#include "ui/Kit/Subscriptions.h"
 #include "ui/Tweens/TweenAlpha.h"
 #include "ui/Tweens/TweenPosition.h"
 
@@ -258,8 +259,8 @@ private:
     std::function<void()> m_CrusadeRetry;
     // The guild store's events by id: the store may be gone before the report (a set of the kit
     // would unsubscribe from it then), so the ends look the store up.
-    Velmo::Platform::SubscriptionId m_LoadSubscription = 0;
-    Velmo::Platform::SubscriptionId m_FailSubscription = 0;
+    // The guild store's events: the store may go before the report, which the set allows for.
+    Kit::Subscriptions m_GuildEvents;
     std::shared_ptr<SoundPlayer> m_AddExpAudio;
 };
 

@@ -148,10 +148,7 @@ void MapOverlay::Unsubscribe() {
     m_Events.Clear();
     if (m_BattleActionId != 0) MainScreen::RemoveCreateBattleAction(m_BattleActionId);
     m_BattleActionId = 0;
-    if (m_CrusadeLoadedId != 0)
-        if (auto* guild = dynamic_cast<IGuildManager*>(GData::Find(StoreSlot::GuildManager)))
-            guild->LoadGuildCrusade.Unsubscribe(m_CrusadeLoadedId);
-    m_CrusadeLoadedId = 0;
+    m_GuildEvents.Clear();
 }
 
 Routine MapOverlay::WaitChildrenStarted() {

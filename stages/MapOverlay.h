@@ -198,7 +198,8 @@ private:
 
     Kit::Subscriptions m_Events;
     int m_BattleActionId = 0;
-    Velmo::Platform::SubscriptionId m_CrusadeLoadedId = 0;
+    // The guild store's event: the store may go before the map, which the set allows for.
+    Kit::Subscriptions m_GuildEvents;
     // One request of each kind at a time; the map's Lock keeps the taps out meanwhile.
     Kit::Request m_StoryRequest, m_FastPassRequest, m_RestoreRequest, m_CrusadeRequest;
     EscapeEntry m_Escape;

@@ -186,10 +186,9 @@ void MapOverlay::ShowFatigueObj(bool show) {
 void MapOverlay::Listen() {
     m_Events.Listen(Replies<M2C_SaveStageStory>::Handled, *this, &MapOverlay::SaveStageStoryCallBack);
     if (m_BattleActionId == 0) m_BattleActionId = MainScreen::AddCreateBattleAction(Kit::Bound(*this, &MapOverlay::Delete));
-    // A refused load has shown its alert; the request has lifted the mask. The guild store may be
-    // gone before the map, so its event is left through the store found again, not through the set.
-    if (auto* guild = dynamic_cast<IGuildManager*>(GData::Find(StoreSlot::GuildManager)); guild && m_CrusadeLoadedId == 0)
-        m_CrusadeLoadedId = guild->LoadGuildCrusade.Subscribe(Kit::Bound(*this, &MapOverlay::OpenGuildCrusade));
+    // A refused load has shown its alert; the request has lifted the mask.
+    if (auto* guild = dynamic_cast<IGuildManager*>(GData::Find(StoreSlot::GuildManager)); guild && m_GuildEvents.Count() == 0)
+        m_GuildEvents.Listen(guild->LoadGuildCrusade, *this, &MapOverlay::OpenGuildCrusade);
     m_Events.Listen(Replies<M2C_FastPass>::Handled, *this, &MapOverlay::FastPassResponse);
     m_Events.Listen(StageProtocolHandle::RestoreStageTimeAction(), *this, &MapOverlay::RestoreStageTimesBack);
 }

@@ -184,6 +184,9 @@ void LoginWnd::LoginTimeout() {
 }
 
 void LoginWnd::LoginFail() {
+    // The refusal's alert must be reachable: the connecting mask goes with the refused login.
+    if (ChangeMask* mask = MaskObj.get()) mask->Out(nullptr);
+    MaskObj = nullptr;
     if (TweenA) TweenA->ResetToPlay(true);
 }
 
