@@ -28,23 +28,36 @@ namespace {
 constexpr size_t SlotCount = static_cast<size_t>(StoreSlot::Count);
 
 constexpr const char* SlotNames[SlotCount] = {
-    "FatigueManager",     "ItemManager",         "HeroManager",     "GiftBoxManager",   "ShopManager",
-    "QuestManager",       "LoginGiftManager",    "ExploreManager",  "StageManager",     "TimeControlManager",
-    "EditTeamManager",    "SupportManager",      "FriendManager",   "InviteRewardManager", "DrawCardManager",
-    "GuildManager",       "GuideManager",        "BannerManager",   "BattleRecordManager", "JiugonggeManager",
-    "VIPManager",         "IAPShopManager"};
+    "FatigueManager",  "ItemManager",      "HeroManager",    "GiftBoxManager",      "ShopManager",
+    "QuestManager",    "LoginGiftManager", "ExploreManager", "StageManager",        "TimeControlManager",
+    "EditTeamManager", "SupportManager",   "FriendManager",  "InviteRewardManager", "DrawCardManager",
+    "GuildManager",    "GuideManager",     "BannerManager",  "BattleRecordManager", "JiugonggeManager",
+    "VIPManager",      "IAPShopManager"};
 
 // The all-loaded test's order of the feature stores; the account comes first and the coins after
 // the gift box.
-constexpr StoreSlot AllLoadedOrder[] = {
-    StoreSlot::FatigueManager,      StoreSlot::ItemManager,    StoreSlot::GiftBoxManager,
-    /* coins */ StoreSlot::ShopManager, StoreSlot::HeroManager, StoreSlot::DrawCardManager,
-    StoreSlot::LoginGiftManager,    StoreSlot::ExploreManager, StoreSlot::StageManager,
-    StoreSlot::TimeControlManager,  StoreSlot::EditTeamManager, StoreSlot::SupportManager,
-    StoreSlot::FriendManager,       StoreSlot::InviteRewardManager, StoreSlot::QuestManager,
-    StoreSlot::GuildManager,        StoreSlot::GuideManager,   StoreSlot::BannerManager,
-    StoreSlot::BattleRecordManager, StoreSlot::JiugonggeManager, StoreSlot::VIPManager,
-    StoreSlot::IAPShopManager};
+constexpr StoreSlot AllLoadedOrder[] = {StoreSlot::FatigueManager,
+                                        StoreSlot::ItemManager,
+                                        StoreSlot::GiftBoxManager,
+                                        /* coins */ StoreSlot::ShopManager,
+                                        StoreSlot::HeroManager,
+                                        StoreSlot::DrawCardManager,
+                                        StoreSlot::LoginGiftManager,
+                                        StoreSlot::ExploreManager,
+                                        StoreSlot::StageManager,
+                                        StoreSlot::TimeControlManager,
+                                        StoreSlot::EditTeamManager,
+                                        StoreSlot::SupportManager,
+                                        StoreSlot::FriendManager,
+                                        StoreSlot::InviteRewardManager,
+                                        StoreSlot::QuestManager,
+                                        StoreSlot::GuildManager,
+                                        StoreSlot::GuideManager,
+                                        StoreSlot::BannerManager,
+                                        StoreSlot::BattleRecordManager,
+                                        StoreSlot::JiugonggeManager,
+                                        StoreSlot::VIPManager,
+                                        StoreSlot::IAPShopManager};
 static_assert(std::size(AllLoadedOrder) == SlotCount);
 
 std::array<GData::StoreFactory, SlotCount>& Factories() {
@@ -100,8 +113,8 @@ public:
             if (covered) covered();
             return;
         }
-        MainScreen::IntoChangeMask(std::move(covered), loading ? ChangeMask::MaskType::LOADING : ChangeMask::MaskType::CONNECTING,
-                                   blur);
+        MainScreen::IntoChangeMask(std::move(covered),
+                                   loading ? ChangeMask::MaskType::LOADING : ChangeMask::MaskType::CONNECTING, blur);
     }
     void SendMessage(std::shared_ptr<const Velmo::Network::Protocols::ProtocolBase> message,
                      const Velmo::Serialization::TypeInfo* replyType, std::function<void()> onTimeout,
@@ -132,7 +145,8 @@ public:
     }
     bool OpenPrompt() const override { return PlayerPrefsManager::OpenPrompt(); }
     void UnloadAssetBundleOfAsset(const std::string& path) override {
-        if (auto* bundles = Velmo::AssetBundles::AssetBundleManager::Existing()) bundles->UnloadAssetBundleOfAsset(path);
+        if (auto* bundles = Velmo::AssetBundles::AssetBundleManager::Existing())
+            bundles->UnloadAssetBundleOfAsset(path);
     }
 };
 
@@ -264,8 +278,10 @@ RoutineHandle GData::StartCoroutine(Routine routine) {
 }
 
 void GData::StopCoroutine(const RoutineHandle& handle) {
-    if (gameMainObject) gameMainObject->stopRoutine(handle);
-    else if (skillEditor) skillEditor->stopRoutine(handle);
+    if (gameMainObject)
+        gameMainObject->stopRoutine(handle);
+    else if (skillEditor)
+        skillEditor->stopRoutine(handle);
 }
 
 void GData::InstallUIHost() {

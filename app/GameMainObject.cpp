@@ -53,21 +53,24 @@ void GameMainObject::start() {
     GData::Sound = Sound;
     GData::PostProcessing = PostProcessing;
     if (const auto& device = PlatformServices::Current().Device) device->SetMultiTouchEnabled(false);
-    startRoutine(SettingLoadScreen::CreateThenWaitDestroy(GData::MainCanvas, Kit::Bound(*this, &GameMainObject::ServerStatusDetect)));
+    startRoutine(SettingLoadScreen::CreateThenWaitDestroy(GData::MainCanvas,
+                                                          Kit::Bound(*this, &GameMainObject::ServerStatusDetect)));
 }
 
 void GameMainObject::onDestroy() {
     if (m_LogWriter) Logger::Instance().DetachTarget(m_LogWriter);
     m_LogWriter.reset();
     if (m_LinkSubscription != 0)
-        if (const auto& links = PlatformServices::Current().DeepLinks) links->LinkReceived().Unsubscribe(m_LinkSubscription);
+        if (const auto& links = PlatformServices::Current().DeepLinks)
+            links->LinkReceived().Unsubscribe(m_LinkSubscription);
     m_LinkSubscription = 0;
 }
 
 // ---- boot chain ---------------------------------------------------------------------------------
 
 void GameMainObject::ServerStatusDetect() {
-    startRoutine(ServerStatusDetectOverlay::CreateThenWaitDestroy(GData::MainCanvas, Kit::Bound(*this, &GameMainObject::CheckBundleLoad)));
+    startRoutine(ServerStatusDetectOverlay::CreateThenWaitDestroy(GData::MainCanvas,
+                                                                  Kit::Bound(*this, &GameMainObject::CheckBundleLoad)));
 }
 
 void GameMainObject::CheckBundleLoad() {
@@ -93,8 +96,10 @@ Routine GameMainObject::BundleLoad(ServerOption* option) {
 }
 
 void GameMainObject::MaskOpenEnd() {
-    if (OpenTitleWnd) TitleWnd::Create(GData::MainCanvas.get());
-    else LoginWnd::Create(GData::MainCanvas.get());
+    if (OpenTitleWnd)
+        TitleWnd::Create(GData::MainCanvas.get());
+    else
+        LoginWnd::Create(GData::MainCanvas.get());
     scene()->createObject("AttributionReporter").addComponent<AttributionReporter>();
 }
 

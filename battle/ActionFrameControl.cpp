@@ -42,7 +42,8 @@ void ActionFrame::SetData(BattleUnit* unit, int32_t speed) {
     if (!unit) return;
     sceneObject().setActive(true);
     if (ElementBackground && InterfaceAtlas)
-        ElementBackground->sprite = InterfaceAtlas->getSprite("ActionFrame_" + std::string(HeroExtensions::ElementWord(unit->Element())));
+        ElementBackground->sprite =
+            InterfaceAtlas->getSprite("ActionFrame_" + std::string(HeroExtensions::ElementWord(unit->Element())));
     if (HeroIcon) {
         HeroIcon->sprite = HeroIconAtlas ? HeroIconAtlas->getSprite(std::to_string(unit->SubGroupId())) : nullptr;
         HeroIcon->setNativeSize();
@@ -83,7 +84,8 @@ void ActionFrameControl::SetActionFrame(std::vector<InitialActionInfo> infos) {
         if (frame) frame->Delete();
     ActionFrames.clear();
     if (GuideWnd::Instance) {
-        auto guide = std::find_if(infos.begin(), infos.end(), [](const InitialActionInfo& info) { return IsGuideHero(info.Unit); });
+        auto guide = std::find_if(infos.begin(), infos.end(),
+                                  [](const InitialActionInfo& info) { return IsGuideHero(info.Unit); });
         if (guide != infos.end()) std::rotate(infos.begin(), guide, guide + 1);
     }
     SceneObject* parent = FrameParent ? FrameParent.get() : &sceneObject();
@@ -134,7 +136,8 @@ void ActionFrameControl::NextAction() {
             // Something done to one's own side is answered on the unit that did it.
             const auto refer = trigger->ReferType;
             if (trigger->Skill && trigger->Skill->MainTarget() == GameCore::BattleSystem::SkillTargetEnum::ENEMY_ONE &&
-                (refer == GameCore::BattleSystem::TriggerReferEnum::SELF || refer == GameCore::BattleSystem::TriggerReferEnum::PARTY ||
+                (refer == GameCore::BattleSystem::TriggerReferEnum::SELF ||
+                 refer == GameCore::BattleSystem::TriggerReferEnum::PARTY ||
                  refer == GameCore::BattleSystem::TriggerReferEnum::MY_ALL))
                 parameter.Target = trigger->Attacker;
             if (UseSkillAction) UseSkillAction(std::move(parameter));

@@ -22,14 +22,14 @@ namespace {
 
 const char* StyleWord(StyleType style) {
     switch (style) {
-        case StyleType::ATTACK: return "Attack";
-        case StyleType::CRIT: return "Crit";
-        case StyleType::HAMMER: return "Hammer";
-        case StyleType::GUARD: return "Guard";
-        case StyleType::SUPPORT: return "Support";
-        case StyleType::CURSE: return "Curse";
-        case StyleType::SPECIAL: return "Special";
-        default: return nullptr;
+    case StyleType::ATTACK: return "Attack";
+    case StyleType::CRIT: return "Crit";
+    case StyleType::HAMMER: return "Hammer";
+    case StyleType::GUARD: return "Guard";
+    case StyleType::SUPPORT: return "Support";
+    case StyleType::CURSE: return "Curse";
+    case StyleType::SPECIAL: return "Special";
+    default: return nullptr;
     }
 }
 
@@ -90,7 +90,9 @@ std::string BattleExtensions::TargetName(const SkillSetting* skill) {
     return TargetName(&skill->EffectInfos()[0]);
 }
 
-std::string BattleExtensions::TargetName(const SkillInfo* skill) { return skill ? TargetName(skill->SkillXml) : std::string(); }
+std::string BattleExtensions::TargetName(const SkillInfo* skill) {
+    return skill ? TargetName(skill->SkillXml) : std::string();
+}
 
 std::vector<SkillInfoPtr> BattleExtensions::GetShowSkill(const BattleHero* hero, bool isStyleA) {
     std::vector<SkillInfoPtr> skills;

@@ -34,7 +34,7 @@ namespace GameCore::BattleSystem::Model {
 class BattleHero;
 class BattleModel;
 class BattleUnit;
-}
+}  // namespace GameCore::BattleSystem::Model
 
 class DefenderInfo;
 
@@ -42,9 +42,11 @@ struct BattleExtensions {
     // The style word for "{0}" of `format`; a style without word clears the sprite.
     static void SetStylePic(const GameCore::BattleSystem::BattleStyleSetting* style, Velmo::Engine::Image* image,
                             const std::shared_ptr<Velmo::Engine::SpriteAtlas>& atlas, const std::string& format);
-    static const GameCore::HeroSystem::HeroSetting* GetSetting(const GameCore::BattleSystem::Protocols::Structure::AddExpHero* hero);
-    static const GameCore::HeroSystem::HeroSetting* GetSetting(const GameCore::GameSettingContext& context,
-                                                               const GameCore::BattleSystem::Protocols::Structure::AddExpHero* hero);
+    static const GameCore::HeroSystem::HeroSetting*
+    GetSetting(const GameCore::BattleSystem::Protocols::Structure::AddExpHero* hero);
+    static const GameCore::HeroSystem::HeroSetting*
+    GetSetting(const GameCore::GameSettingContext& context,
+               const GameCore::BattleSystem::Protocols::Structure::AddExpHero* hero);
     static int32_t GetMaxLevel(const GameCore::BattleSystem::Protocols::Structure::AddExpHero* hero);
     static int32_t GetMaxLevel(const GameCore::GameSettingContext& context,
                                const GameCore::BattleSystem::Protocols::Structure::AddExpHero* hero);
@@ -55,8 +57,8 @@ struct BattleExtensions {
     static std::string TargetName(const GameCore::BattleSystem::SkillEffectInfo* skill);
     static std::string TargetName(const GameCore::BattleSystem::SkillSetting* skill);
     static std::string TargetName(const GameCore::BattleSystem::Model::SkillInfo* skill);
-    static std::vector<GameCore::BattleSystem::Model::SkillInfoPtr> GetShowSkill(const GameCore::BattleSystem::Model::BattleHero* hero,
-                                                                                bool isStyleA);
+    static std::vector<GameCore::BattleSystem::Model::SkillInfoPtr>
+    GetShowSkill(const GameCore::BattleSystem::Model::BattleHero* hero, bool isStyleA);
     static bool NeedShow(const DefenderInfo* info, const Velmo::Guid& uniqueId);
     static std::optional<Velmo::Engine::Vector2> Position(const GameCore::BattleSystem::Model::BattleUnit* unit);
     static Velmo::Engine::Vector3 Scale(const GameCore::BattleSystem::Model::BattleUnit* unit);

@@ -68,7 +68,8 @@ std::shared_ptr<Asset> Loaded(const LoadResourceManager& loader, const std::opti
 }
 
 template <class Key, class Asset, class... Hash>
-void LinkAll(const LoadResourceManager& loader, const Velmo::Collections::Dictionary<Key, LoadResourceInfo, Hash...>& paths,
+void LinkAll(const LoadResourceManager& loader,
+             const Velmo::Collections::Dictionary<Key, LoadResourceInfo, Hash...>& paths,
              Velmo::Collections::Dictionary<Key, std::shared_ptr<Asset>, Hash...>& assets) {
     for (const auto& [key, info] : paths) assets.Set(key, Loaded<Asset>(loader, info));
 }
@@ -88,7 +89,8 @@ void AppendAll(const Map& map, std::vector<LoadResourceInfo>& out) {
 
 bool BattleAssetName(const std::string& name, const std::string& row) {
     if (ItemKit::IsNameToken(name)) return true;
-    Logger::Instance().Warning("Battle asset name '{0}' of {1} is not a plain name; nothing is loaded for it.", name, row);
+    Logger::Instance().Warning("Battle asset name '{0}' of {1} is not a plain name; nothing is loaded for it.", name,
+                               row);
     return false;
 }
 
@@ -96,8 +98,10 @@ bool BattleAssetName(const std::string& name, const std::string& row) {
 
 VoiceLoadInfo::VoiceLoadInfo(const HeroSystem::VoiceSetting* setting) {
     if (!setting) return;
-    if (std::string path = HeroExtensions::VoicePath(*setting); !path.empty()) VoicePath = Request(Type::AudioClip, std::move(path));
-    if (std::string path = HeroExtensions::FacePath(*setting); !path.empty()) FacePath = Request(Type::Sprite, std::move(path));
+    if (std::string path = HeroExtensions::VoicePath(*setting); !path.empty())
+        VoicePath = Request(Type::AudioClip, std::move(path));
+    if (std::string path = HeroExtensions::FacePath(*setting); !path.empty())
+        FacePath = Request(Type::Sprite, std::move(path));
 }
 
 // ---- BattleLoadUnit ---------------------------------------------------------------------------
@@ -110,11 +114,13 @@ BattleLoadUnit::BattleLoadUnit(const GameSettingContext& context, uint32_t subGr
     if (book) {
         if (book->HaveBody()) HeroBodyPath = Request(Type::Sprite, HeroExtensions::GetBodyPath(subGroupId));
         if (book->HaveDefaultFace())
-            for (const auto& name : NeedLoadFaces) HeroFacePaths.Set(name, Request(Type::Sprite, picFolder + name + ".png"));
+            for (const auto& name : NeedLoadFaces)
+                HeroFacePaths.Set(name, Request(Type::Sprite, picFolder + name + ".png"));
     }
     for (VoiceUse use : NeedLoadVoiceUses) {
         std::vector<VoiceLoadInfoPtr> entries;
-        for (const auto* row : VoicesOf(context, subGroupId, use)) entries.push_back(std::make_shared<VoiceLoadInfo>(row));
+        for (const auto* row : VoicesOf(context, subGroupId, use))
+            entries.push_back(std::make_shared<VoiceLoadInfo>(row));
         Voices.Set(use, std::move(entries));
     }
     if (book) {
@@ -122,7 +128,8 @@ BattleLoadUnit::BattleLoadUnit(const GameSettingContext& context, uint32_t subGr
         if (book->HaveSetin()) SkillSetinPath = Request(Type::Sprite, skillFolder + "setin.png");
         if (book->HaveLink()) LinkSetinPath = Request(Type::Sprite, skillFolder + "link.png");
     }
-    SDAtlasPath = Request(Type::SpriteAtlas, HeroExtensions::GetSDPath(subGroupId) + "/" + g + BattleLoadInfo::SpriteAtlasExtension);
+    SDAtlasPath = Request(Type::SpriteAtlas,
+                          HeroExtensions::GetSDPath(subGroupId) + "/" + g + BattleLoadInfo::SpriteAtlasExtension);
 }
 
 std::vector<VoiceLoadInfoPtr> BattleLoadUnit::GetVoices(VoiceUse use) const {
@@ -220,8 +227,8 @@ void BattleLoadInfo::AddBackground(uint32_t backgroundId) {
     if (!row) return;
     const std::string folder = Root() + "BattleBackground/" + std::to_string(backgroundId) + "/";
     const std::pair<bool, const char*> layers[] = {
-        {row->HaveBack01(), Back01Path},         {row->HaveBack02(), Back02Path},          {row->HaveMid(), MidPath},
-        {row->HaveFloor(), FloorPath},           {row->HaveFrontRight(), FrontRightPath}, {row->HaveFrontLeft(), FrontLeftPath},
+        {row->HaveBack01(), Back01Path}, {row->HaveBack02(), Back02Path},         {row->HaveMid(), MidPath},
+        {row->HaveFloor(), FloorPath},   {row->HaveFrontRight(), FrontRightPath}, {row->HaveFrontLeft(), FrontLeftPath},
     };
     for (const auto& [have, layer] : layers)
         if (have) BackgroundPaths.Set(layer, Request(Type::Sprite, folder + layer + ".png"));
@@ -249,10 +256,14 @@ void BattleLoadInfo::AddUnit(const BattleUnit* unit) {
         const uint32_t id = skill->Id();
         const std::string row = "skill " + std::to_string(id);
         if (!TimeLineSkillPaths.ContainsKey(id) && !skill->SkillPic().empty() && BattleAssetName(skill->SkillPic(), row))
-            TimeLineSkillPaths.Set(id, Request(Type::GameObject, Root() + "Skill/" + skill->SkillPic() + PrefabExtension));
-        if (!RecoverEffectPaths.ContainsKey(id) && !skill->RecoverPic().empty() && BattleAssetName(skill->RecoverPic(), row))
-            RecoverEffectPaths.Set(id, Request(Type::GameObject, Root() + "RecoverEffect/" + skill->RecoverPic() + PrefabExtension));
-        if (skill->SkillType() == BattleSystem::SkillTypeEnum::UPANISHADS) set->AddSkillWordPath(g, skill->UpanishadsNamePic());
+            TimeLineSkillPaths.Set(id,
+                                   Request(Type::GameObject, Root() + "Skill/" + skill->SkillPic() + PrefabExtension));
+        if (!RecoverEffectPaths.ContainsKey(id) && !skill->RecoverPic().empty() &&
+            BattleAssetName(skill->RecoverPic(), row))
+            RecoverEffectPaths.Set(
+                id, Request(Type::GameObject, Root() + "RecoverEffect/" + skill->RecoverPic() + PrefabExtension));
+        if (skill->SkillType() == BattleSystem::SkillTypeEnum::UPANISHADS)
+            set->AddSkillWordPath(g, skill->UpanishadsNamePic());
     }
 
     if (const BattleHero* hero = AsHero(unit))
@@ -295,7 +306,9 @@ std::shared_ptr<Velmo::Engine::Sprite> BattleLoadInfo::GetBackground(const std::
     return FindValue(Backgrounds, name);
 }
 
-std::shared_ptr<Velmo::Engine::AudioClip> BattleLoadInfo::GetBGM(const std::string& name) const { return FindValue(BGMs, name); }
+std::shared_ptr<Velmo::Engine::AudioClip> BattleLoadInfo::GetBGM(const std::string& name) const {
+    return FindValue(BGMs, name);
+}
 
 BattleLoadUnitPtr BattleLoadInfo::GetUnit(const Velmo::Guid& uniqueId) const { return FindValue(Units, uniqueId); }
 
@@ -331,7 +344,8 @@ std::shared_ptr<Velmo::Engine::Sprite> BattleLoadInfo::GetUnitBody(const Velmo::
     return set ? set->HeroBody : nullptr;
 }
 
-std::shared_ptr<Velmo::Engine::Sprite> BattleLoadInfo::GetUnitFace(const Velmo::Guid& uniqueId, const std::string& faceName) const {
+std::shared_ptr<Velmo::Engine::Sprite> BattleLoadInfo::GetUnitFace(const Velmo::Guid& uniqueId,
+                                                                   const std::string& faceName) const {
     const auto set = GetUnit(uniqueId);
     return set ? set->GetHeroFace(faceName) : nullptr;
 }

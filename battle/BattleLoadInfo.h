@@ -30,7 +30,7 @@ class VoiceSetting;
 namespace GameCore::BattleSystem::Model {
 class BattleUnit;
 class BattleModel;
-}
+}  // namespace GameCore::BattleSystem::Model
 
 // One voice line of the voice table with the face shown with it.
 class VoiceLoadInfo {
@@ -52,9 +52,9 @@ class BattleLoadUnit {
 public:
     using VoiceUse = GameCore::HeroSystem::VoiceUse;
     static constexpr std::array<VoiceUse, 10> NeedLoadVoiceUses{
-        VoiceUse::Battle_Active,   VoiceUse::Hurt,           VoiceUse::Wave_Battle_Start, VoiceUse::Dead,
-        VoiceUse::ChangeToStyleA,  VoiceUse::ChangeToStyleB, VoiceUse::Skill_Can_Use,     VoiceUse::Upanishad_Can_Use,
-        VoiceUse::Battle_Win,      VoiceUse::Battle_Lose,
+        VoiceUse::Battle_Active,  VoiceUse::Hurt,           VoiceUse::Wave_Battle_Start, VoiceUse::Dead,
+        VoiceUse::ChangeToStyleA, VoiceUse::ChangeToStyleB, VoiceUse::Skill_Can_Use,     VoiceUse::Upanishad_Can_Use,
+        VoiceUse::Battle_Win,     VoiceUse::Battle_Lose,
     };
     static inline const std::array<std::string, 1> NeedLoadFaces{"01"};
 

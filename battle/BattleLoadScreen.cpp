@@ -25,8 +25,8 @@ void BuildBattleLoadScreen(SceneObject& root) {
     WindowBuilder<BattleLoadScreen> b(root);
     b.label("Percent", &BattleLoadScreen::Percent);
     b.label("Comment", &BattleLoadScreen::Comment);
-    const char* words[] = {"Words/N", "Words/O", "Words/W", "Words/L", "Words/O2", "Words/A", "Words/D", "Words/I", "Words/N2",
-                           "Words/G"};
+    const char* words[] = {"Words/N", "Words/O", "Words/W", "Words/L",  "Words/O2",
+                           "Words/A", "Words/D", "Words/I", "Words/N2", "Words/G"};
     float delay = 0.0f;
     for (const char* word : words) {
         auto& tween = b.object(word).addComponent<Velmo::UI::TweenPosition>();
@@ -62,10 +62,11 @@ void BattleLoadScreen::start() {
     transform().setLocalScale(Vector3::one());
     if (Percent) Percent->setText(std::string());
     if (!WordTweenPositions.empty() && WordTweenPositions.back()) {
-        WordTweenPositions.back()->onFinished.addListener(Kit::Bound(*this, [](BattleLoadScreen& screen, Velmo::UI::UITweener&) {
-            for (const auto& tween : screen.WordTweenPositions)
-                if (tween) tween->ResetToPlay(true);
-        }));
+        WordTweenPositions.back()->onFinished.addListener(
+            Kit::Bound(*this, [](BattleLoadScreen& screen, Velmo::UI::UITweener&) {
+                for (const auto& tween : screen.WordTweenPositions)
+                    if (tween) tween->ResetToPlay(true);
+            }));
     }
     const auto& comments = GData::Settings().LoadingComment;
     if (Comment && comments && comments->Count() > 0) {

@@ -116,7 +116,8 @@ void MonsterDropInfo::SetData(const GameCore::HeroSystem::MonsterSetting* row) {
     const auto drops = row->DropItems();
     for (std::size_t i = 0; i < DropCount; ++i) {
         if (!DropItems[i] && MonsterDropItemTemplate)
-            DropItems[i] = &ComponentExtension::Duplicate(*MonsterDropItemTemplate, ItemParent ? ItemParent.get() : &sceneObject(), false);
+            DropItems[i] = &ComponentExtension::Duplicate(*MonsterDropItemTemplate,
+                                                          ItemParent ? ItemParent.get() : &sceneObject(), false);
         if (DropItems[i]) DropItems[i]->SetData(i < drops.size() ? &drops[i] : nullptr);
     }
 }
@@ -133,37 +134,38 @@ void MonsterDropInfo::visitRefs(RefVisitor& v) {
 
 uint32_t SetInfoBox::TitleTextId(SetInfoOption option) {
     switch (option) {
-        case SetInfoOption::UseSkill: return 263;
-        case SetInfoOption::Target: return 261;
-        case SetInfoOption::HP: return 262;
-        case SetInfoOption::AutoSkill: return 132;
+    case SetInfoOption::UseSkill: return 263;
+    case SetInfoOption::Target: return 261;
+    case SetInfoOption::HP: return 262;
+    case SetInfoOption::AutoSkill: return 132;
     }
     return 0;
 }
 
 Vector3 SetInfoBox::RowPosition(SetInfoOption option) {
     switch (option) {
-        case SetInfoOption::UseSkill: return Vector3(0.0f, 187.0f, 0.0f);
-        case SetInfoOption::Target: return Vector3(0.0f, 44.0f, 0.0f);
-        case SetInfoOption::HP: return Vector3(0.0f, -23.0f, 0.0f);
-        case SetInfoOption::AutoSkill: return Vector3(0.0f, -160.0f, 0.0f);
+    case SetInfoOption::UseSkill: return Vector3(0.0f, 187.0f, 0.0f);
+    case SetInfoOption::Target: return Vector3(0.0f, 44.0f, 0.0f);
+    case SetInfoOption::HP: return Vector3(0.0f, -23.0f, 0.0f);
+    case SetInfoOption::AutoSkill: return Vector3(0.0f, -160.0f, 0.0f);
     }
     return Vector3();
 }
 
 bool SetInfoBox::Read(SetInfoOption option) {
     switch (option) {
-        case SetInfoOption::UseSkill: return PlayerPrefsManager::UseSkill();
-        case SetInfoOption::Target: return PlayerPrefsManager::Target();
-        case SetInfoOption::HP: return PlayerPrefsManager::HP();
-        case SetInfoOption::AutoSkill: return PlayerPrefsManager::OpenAutoSkill();
+    case SetInfoOption::UseSkill: return PlayerPrefsManager::UseSkill();
+    case SetInfoOption::Target: return PlayerPrefsManager::Target();
+    case SetInfoOption::HP: return PlayerPrefsManager::HP();
+    case SetInfoOption::AutoSkill: return PlayerPrefsManager::OpenAutoSkill();
     }
     return true;
 }
 
 void SetInfoBox::start() {
     sceneObject().setName(std::to_string(static_cast<int32_t>(Option)));
-    GUIExtensions::SetText(Title.get(), GameCore::GameSettingContextExtensions::GetString(GData::Settings(), TitleTextId(Option)));
+    GUIExtensions::SetText(Title.get(),
+                           GameCore::GameSettingContextExtensions::GetString(GData::Settings(), TitleTextId(Option)));
     transform().setLocalPosition(RowPosition(Option));
     OptionIsOn = Read(Option);
     Draw();
@@ -188,16 +190,16 @@ void SetInfoBox::Draw() {
 void SetInfoBox::ClickOnOff() {
     OptionIsOn = !OptionIsOn;
     switch (Option) {
-        case SetInfoOption::UseSkill: PlayerPrefsManager::SetUseSkill(OptionIsOn); break;
-        case SetInfoOption::Target:
-            PlayerPrefsManager::SetTarget(OptionIsOn);
-            if (ShowElementLineAction) ShowElementLineAction();
-            break;
-        case SetInfoOption::HP:
-            PlayerPrefsManager::SetHP(OptionIsOn);
-            if (ShowHPAction) ShowHPAction();
-            break;
-        case SetInfoOption::AutoSkill: PlayerPrefsManager::SetOpenAutoSkill(OptionIsOn); break;
+    case SetInfoOption::UseSkill: PlayerPrefsManager::SetUseSkill(OptionIsOn); break;
+    case SetInfoOption::Target:
+        PlayerPrefsManager::SetTarget(OptionIsOn);
+        if (ShowElementLineAction) ShowElementLineAction();
+        break;
+    case SetInfoOption::HP:
+        PlayerPrefsManager::SetHP(OptionIsOn);
+        if (ShowHPAction) ShowHPAction();
+        break;
+    case SetInfoOption::AutoSkill: PlayerPrefsManager::SetOpenAutoSkill(OptionIsOn); break;
     }
     Draw();
     const auto& sound = OptionIsOn ? EnterSound : CancelSound;
@@ -206,10 +208,10 @@ void SetInfoBox::ClickOnOff() {
 
 void SetInfoBox::ResetDefault() {
     switch (Option) {
-        case SetInfoOption::UseSkill: PlayerPrefsManager::UseSkillResetDefault(); break;
-        case SetInfoOption::Target: PlayerPrefsManager::TargetResetDefault(); break;
-        case SetInfoOption::HP: PlayerPrefsManager::HPResetDefault(); break;
-        case SetInfoOption::AutoSkill: PlayerPrefsManager::OpenAutoSkillDefault(); break;
+    case SetInfoOption::UseSkill: PlayerPrefsManager::UseSkillResetDefault(); break;
+    case SetInfoOption::Target: PlayerPrefsManager::TargetResetDefault(); break;
+    case SetInfoOption::HP: PlayerPrefsManager::HPResetDefault(); break;
+    case SetInfoOption::AutoSkill: PlayerPrefsManager::OpenAutoSkillDefault(); break;
     }
     OptionIsOn = Read(Option);
     Draw();
@@ -229,8 +231,12 @@ void SetInfoMenu::start() {
     for (int32_t option = 0; option < SetInfoBox::OptionCount; ++option) {
         SetInfoBox& row = ComponentExtension::Duplicate(*SetInfoBoxTemplate, &sceneObject(), false);
         row.Option = static_cast<SetInfoOption>(option);
-        row.ShowElementLineAction = [this] { if (ShowElementLineAction) ShowElementLineAction(); };
-        row.ShowHPAction = [this] { if (ShowHPAction) ShowHPAction(); };
+        row.ShowElementLineAction = [this] {
+            if (ShowElementLineAction) ShowElementLineAction();
+        };
+        row.ShowHPAction = [this] {
+            if (ShowHPAction) ShowHPAction();
+        };
         row.sceneObject().setActive(true);
         SetInfoBoxs.emplace_back(&row);
     }
@@ -262,7 +268,8 @@ void BattleMenu::start() {
             MenuHeros.emplace_back(&cell);
         }
         // Open ran before the first frame: draw the party now.
-        for (std::size_t i = 0; i < MenuHeros.size(); ++i) MenuHeros[i]->SetData(i < AllHeros.size() ? AllHeros[i] : nullptr);
+        for (std::size_t i = 0; i < MenuHeros.size(); ++i)
+            MenuHeros[i]->SetData(i < AllHeros.size() ? AllHeros[i] : nullptr);
     }
     const bool tutorial = TutorialRunning();
     if (SetBtn) SetBtn->transform().setLocalPosition(Vector3(tutorial ? 0.0f : -167.0f, -212.0f, 0.0f));
@@ -332,8 +339,10 @@ void BattleMenu::Back() {
 void BattleMenu::PushBackKey() {
     if (m_Escape.Pushed()) return;
     m_Escape.Push([this] {
-        if (SetInfoMenuObj && SetInfoMenuObj->IsOpen()) SetInfoMenuObj->Close();
-        else Back();
+        if (SetInfoMenuObj && SetInfoMenuObj->IsOpen())
+            SetInfoMenuObj->Close();
+        else
+            Back();
     });
 }
 
@@ -346,12 +355,10 @@ void BattleMenu::Retreat() {
 
 void BattleMenu::SendExit() {
     m_Exit.Send<M2C_ExitBattle>(std::make_shared<C2M_ExitBattle>(),
-                                {.Blur = false,
-                                 .WhenCovered = true,
-                                 .OnTimeout = Kit::Bound(*this, [](BattleMenu& menu) {
-                                     menu.IsLock = false;
-                                     AlertWnd::Create(RetreatTimeoutTextId, 0);
-                                 })});
+                                {.Blur = false, .WhenCovered = true, .OnTimeout = Kit::Bound(*this, [](BattleMenu& menu) {
+                                                                         menu.IsLock = false;
+                                                                         AlertWnd::Create(RetreatTimeoutTextId, 0);
+                                                                     })});
 }
 
 void BattleMenu::DontRetreatTip() {
@@ -364,8 +371,12 @@ void BattleMenu::DontRetreatTip() {
 void BattleMenu::OpenSetInfoMenu() {
     if (!SetInfoMenuObj && SetInfoMenuTemplate) {
         SetInfoMenuObj = &ComponentExtension::Duplicate(*SetInfoMenuTemplate, &sceneObject(), false);
-        SetInfoMenuObj->ShowElementLineAction = [this] { if (ShowElementLineAction) ShowElementLineAction(); };
-        SetInfoMenuObj->ShowHPAction = [this] { if (ShowHPAction) ShowHPAction(); };
+        SetInfoMenuObj->ShowElementLineAction = [this] {
+            if (ShowElementLineAction) ShowElementLineAction();
+        };
+        SetInfoMenuObj->ShowHPAction = [this] {
+            if (ShowHPAction) ShowHPAction();
+        };
     }
     if (SetInfoMenuObj) SetInfoMenuObj->sceneObject().setActive(true);
 }

@@ -61,8 +61,10 @@ void UpdateFatigue(const std::shared_ptr<GameCore::FatigueSystem::Protocols::Str
 
 void UpdateGuildCharacter(const BattleProtocolHandle::GuildCharacterPtr& character) {
     if (!character) return;
-    if (BattleProtocolHandle::UpdateGuildCharacter) BattleProtocolHandle::UpdateGuildCharacter(character);
-    else Logger::Instance().Warning("BattleProtocolHandle: the guild store takes no member record yet.");
+    if (BattleProtocolHandle::UpdateGuildCharacter)
+        BattleProtocolHandle::UpdateGuildCharacter(character);
+    else
+        Logger::Instance().Warning("BattleProtocolHandle: the guild store takes no member record yet.");
 }
 
 // The updates a retreat or a dropped battle hands back.
@@ -184,27 +186,27 @@ void BattleProtocolHandle::Handle(const M2C_CreateBattle& message) {
 
 void BattleProtocolHandle::Handle(const M2C_RestoreBattle& message) {
     switch (message.Result) {
-        case M2C_RestoreBattle::ResultType::RESTORE_SUCCESS:
-            if (BattleWnd::IsBattleOpen) return;
-            // A success without a set-up has no battle to open; the player goes home instead of
-            // waiting under the mask.
-            if (!message.Data) {
-                Velmo::Engine::Console::warning("M2C_RestoreBattle: RESTORE_SUCCESS without a battle set-up");
-                GoHome();
-                return;
-            }
-            BattleWnd::IsBattleOpen = true;
-            MainScreen::CheckBattleBeforDialog(message.Data);
-            return;
-        case M2C_RestoreBattle::ResultType::REMOVE_SUCCESS:
-            ApplyLeaveUpdates(message);
+    case M2C_RestoreBattle::ResultType::RESTORE_SUCCESS:
+        if (BattleWnd::IsBattleOpen) return;
+        // A success without a set-up has no battle to open; the player goes home instead of
+        // waiting under the mask.
+        if (!message.Data) {
+            Velmo::Engine::Console::warning("M2C_RestoreBattle: RESTORE_SUCCESS without a battle set-up");
             GoHome();
             return;
-        default:
-            AlertWnd::Create(RestoreFailText, 0);
-            // The router waits for this answer under its mask; without a battle it goes home.
-            GoHome();
-            return;
+        }
+        BattleWnd::IsBattleOpen = true;
+        MainScreen::CheckBattleBeforDialog(message.Data);
+        return;
+    case M2C_RestoreBattle::ResultType::REMOVE_SUCCESS:
+        ApplyLeaveUpdates(message);
+        GoHome();
+        return;
+    default:
+        AlertWnd::Create(RestoreFailText, 0);
+        // The router waits for this answer under its mask; without a battle it goes home.
+        GoHome();
+        return;
     }
 }
 

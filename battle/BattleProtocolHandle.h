@@ -33,7 +33,8 @@ public:
 
     // Store operations whose stores do not hold them yet: the friends' lendable support heroes and
     // the guild's member record of the player. Unset, the update is logged and skipped.
-    static inline std::function<void(std::span<const FriendInfoPtr> supportFriends, std::span<const FriendInfoPtr> supportPassers)>
+    static inline std::function<void(std::span<const FriendInfoPtr> supportFriends,
+                                     std::span<const FriendInfoPtr> supportPassers)>
         UpdateBattleSupport;
     static inline std::function<void(const GuildCharacterPtr& character)> UpdateGuildCharacter;
 

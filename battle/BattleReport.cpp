@@ -215,21 +215,21 @@ void ReportHero::LevelUp() {
 Routine ReportHero::PlayExpAnimation() {
     UpdateData();
     if (!Hero || Hero->AddExp <= 0 || NowLevel == MaxLevel) co_return;
-    Routine count = CountUpExp({*this, Hero->AddExp, ExpShowTime, NowAddExp, NowExp,
-                                [this] { return ExpXml && NowLevel < MaxLevel; },
-                                [this] { return NowLevel < MaxLevel && ExpXml && ExpXml->HeroExp > 0 && NowExp >= ExpXml->HeroExp; },
-                                [this] { LevelUp(); }, [this] { DrawLevel(); },
-                                [this] {
-                                    if (!m_AddExpAudio) m_AddExpAudio = PlayClip(AddExpSound, true);
-                                },
-                                [this] { StopPlayer(m_AddExpAudio); }});
+    Routine count = CountUpExp(
+        {*this, Hero->AddExp, ExpShowTime, NowAddExp, NowExp, [this] { return ExpXml && NowLevel < MaxLevel; },
+         [this] { return NowLevel < MaxLevel && ExpXml && ExpXml->HeroExp > 0 && NowExp >= ExpXml->HeroExp; },
+         [this] { LevelUp(); }, [this] { DrawLevel(); },
+         [this] {
+             if (!m_AddExpAudio) m_AddExpAudio = PlayClip(AddExpSound, true);
+         },
+         [this] { StopPlayer(m_AddExpAudio); }});
     co_await std::move(count);
 }
 
 Routine ReportHero::FavorabilityHeart() {
     if (!AddFavorabilityHeart) co_return;
-    SceneObject& heart = SceneObjectExtension::Duplicate(*AddFavorabilityHeart, ParticlePart ? ParticlePart.get() : &sceneObject(),
-                                                       Vector3(), false);
+    SceneObject& heart = SceneObjectExtension::Duplicate(
+        *AddFavorabilityHeart, ParticlePart ? ParticlePart.get() : &sceneObject(), Vector3(), false);
     heart.setActive(true);
     PlayClip(HeartSound, false);
     Ref<SceneObject> particle(&heart);
@@ -321,7 +321,8 @@ void ReportCrusade::Initialize(const GameCore::BattleSystem::Protocols::M2C_Batt
         return;
     }
     if (BossBackground) {
-        BossBackground->sprite = BossBackgroundAtlas ? BossBackgroundAtlas->getSprite(std::to_string(stage->BackgroundId)) : nullptr;
+        BossBackground->sprite =
+            BossBackgroundAtlas ? BossBackgroundAtlas->getSprite(std::to_string(stage->BackgroundId)) : nullptr;
         BossBackground->setNativeSize();
     }
     const auto& monsters = GData::Settings().Monster;
@@ -333,7 +334,8 @@ void ReportCrusade::Initialize(const GameCore::BattleSystem::Protocols::M2C_Batt
         HeroExtensions::SetElement(boss->Element, ElementPic.get(), ElementAtlas, "{0}");
         const int64_t remaining = std::max<int64_t>(crusade->BossOldHP - crusade->AccumulationDamage, 0);
         SetText(HPValue.get(), std::to_string(remaining) + "/" + std::to_string(boss->HP));
-        if (HPBar) HPBar->setFillAmount(boss->HP < 1 ? 1.0f : static_cast<float>(remaining) / static_cast<float>(boss->HP));
+        if (HPBar)
+            HPBar->setFillAmount(boss->HP < 1 ? 1.0f : static_cast<float>(remaining) / static_cast<float>(boss->HP));
         SetText(DamageRate.get(), DamageRateText(crusade->AccumulationDamage, boss->HP));
     } else {
         LogManager::Log("BossXml is null");
@@ -420,8 +422,8 @@ void BattleReport::SetupPortrait() {
         book = FinalAttackHero->HeroBookXml;
         uniqueId = FinalAttackHero->UniqueId();
     } else if (Data && !Data->UpdateHeros.empty() && Data->UpdateHeros[0] && Data->UpdateHeros[0]->Hero) {
-        book = GameCore::HeroSystem::Protocols::GameSettingContextExtensionsToProtocol::GetHeroBookSetting(*Data->UpdateHeros[0]->Hero,
-                                                                                                       GData::Settings());
+        book = GameCore::HeroSystem::Protocols::GameSettingContextExtensionsToProtocol::GetHeroBookSetting(
+            *Data->UpdateHeros[0]->Hero, GData::Settings());
         uniqueId = Data->UpdateHeros[0]->UniqueId();
     }
     if (!book) {
@@ -458,9 +460,11 @@ void BattleReport::SetupButtons() {
     }
     const auto* fatigue = StoreOf<FatigueManager>(StoreSlot::FatigueManager);
     const bool stages = StoreOf<StageManager>(StoreSlot::StageManager) != nullptr;
-    const bool weekNone = Data && Data->WeekStageOpenType == GameCore::BattleSystem::Protocols::Structure::WeekStageOpenType::NONE;
+    const bool weekNone =
+        Data && Data->WeekStageOpenType == GameCore::BattleSystem::Protocols::Structure::WeekStageOpenType::NONE;
     auto playable = [&](const StageSetting* stage) {
-        return stage && stages && StageExtensions::HaveTimes(*stage) && fatigue && fatigue->APIsEnough(stage->CostAP) && weekNone;
+        return stage && stages && StageExtensions::HaveTimes(*stage) && fatigue && fatigue->APIsEnough(stage->CostAP) &&
+               weekNone;
     };
     SetActive(ReBattleBtnObj.get(), IsWin() && StageXml && !StageXml->IsPassNoShow() && playable(StageXml));
     SetActive(NextBtnObj.get(), IsWin() && NextStageXml && !HasSourceContext() && playable(NextStageXml));
@@ -476,8 +480,10 @@ void BattleReport::SetupPanels() {
     const auto* guild = StoreOf<IGuildManager>(StoreSlot::GuildManager);
     const bool gauge = guild && guild->HasGuild() && Data && Data->GuildCharacter;
     if (MaterialInfoControl) {
-        if (gauge) MaterialInfoControl->Initialize(Data->GuildCharacter->CrusadeGroup, *Data->GuildCharacter);
-        else MaterialInfoControl->sceneObject().setActive(false);
+        if (gauge)
+            MaterialInfoControl->Initialize(Data->GuildCharacter->CrusadeGroup, *Data->GuildCharacter);
+        else
+            MaterialInfoControl->sceneObject().setActive(false);
     }
     if (ReportAwardControl && Data) ReportAwardControl->Initialize(*Data);
     SetActive(ReportCrusadeControl ? &ReportCrusadeControl->sceneObject() : nullptr, false);
@@ -501,7 +507,8 @@ void BattleReport::DrawLevel() {
         ExpBar->setFillAmount(0.0f);
         return;
     }
-    ExpBar->setFillAmount(ExpXml && ExpXml->PlayerExp != 0 ? static_cast<float>(NowExp) / static_cast<float>(ExpXml->PlayerExp) : 1.0f);
+    ExpBar->setFillAmount(
+        ExpXml && ExpXml->PlayerExp != 0 ? static_cast<float>(NowExp) / static_cast<float>(ExpXml->PlayerExp) : 1.0f);
 }
 
 void BattleReport::LevelUp() {
@@ -514,14 +521,14 @@ void BattleReport::LevelUp() {
 Routine BattleReport::AddPlayerExp() {
     const int64_t total = Data ? static_cast<int64_t>(Data->AddCharacterExp) : 0;
     if (total == 0) co_return;
-    Routine count = CountUpExp({*this, total, ExpShowTime, NowAddExp, NowExp,
-                                [this] { return ExpXml && ExpXml->PlayerExp > 0; },
-                                [this] { return ExpXml && ExpXml->PlayerExp > 0 && NowExp >= ExpXml->PlayerExp; },
-                                [this] { LevelUp(); }, [this] { DrawLevel(); },
-                                [this] {
-                                    if (!m_AddExpAudio) m_AddExpAudio = PlayClip(AddExpSound, true);
-                                },
-                                [this] { StopPlayer(m_AddExpAudio); }});
+    Routine count =
+        CountUpExp({*this, total, ExpShowTime, NowAddExp, NowExp, [this] { return ExpXml && ExpXml->PlayerExp > 0; },
+                    [this] { return ExpXml && ExpXml->PlayerExp > 0 && NowExp >= ExpXml->PlayerExp; },
+                    [this] { LevelUp(); }, [this] { DrawLevel(); },
+                    [this] {
+                        if (!m_AddExpAudio) m_AddExpAudio = PlayClip(AddExpSound, true);
+                    },
+                    [this] { StopPlayer(m_AddExpAudio); }});
     co_await std::move(count);
 }
 
@@ -540,7 +547,8 @@ Routine BattleReport::PopupChain() {
     if (RerpotTweenAlpha) RerpotTweenAlpha->PlayForward();
     if (IsWin()) {
         if (RerpotTweenPosition) RerpotTweenPosition->PlayForward();
-        while ((RerpotTweenAlpha && RerpotTweenAlpha->enabled()) || (RerpotTweenPosition && RerpotTweenPosition->enabled()))
+        while ((RerpotTweenAlpha && RerpotTweenAlpha->enabled()) ||
+               (RerpotTweenPosition && RerpotTweenPosition->enabled()))
             co_await NextFrame{};
     } else {
         if (RerpotTweenPosition) RerpotTweenPosition->ResetToBeginning(false);
@@ -585,7 +593,8 @@ Routine BattleReport::PopupChain() {
     if (invite && !Velmo::StrOrEmpty(invite->InviteId).empty() && InviteFriendAskWndTemplate) {
         const std::string& id = Velmo::StrOrEmpty(invite->InviteId);
         const auto* friends = StoreOf<IFriendStore>(StoreSlot::FriendManager);
-        const auto* support = StoreOf<GameCore::SupportSystem::SupportBase::CharacterSupportManagerBase>(StoreSlot::SupportManager);
+        const auto* support =
+            StoreOf<GameCore::SupportSystem::SupportBase::CharacterSupportManagerBase>(StoreSlot::SupportManager);
         const bool isFriend = friends && friends->IsFriendOf(id);
         const bool isSelf = support && support->InviteId() == id;
         if (!isFriend && !isSelf) {
@@ -617,10 +626,12 @@ void BattleReport::SetButtonsEnabled(bool enabled) {
 }
 
 void BattleReport::AskCrusadeTip() {
-    AlertYesNoWnd::Create(
-        CrusadeTipTextId,
-        Kit::Bound(*this, [](BattleReport& report) { report.SendLoadCrusadeData(Kit::Bound(report, &BattleReport::AskCrusadeTip)); }),
-        nullptr, 0.0f);
+    AlertYesNoWnd::Create(CrusadeTipTextId,
+                          Kit::Bound(*this,
+                                     [](BattleReport& report) {
+                                         report.SendLoadCrusadeData(Kit::Bound(report, &BattleReport::AskCrusadeTip));
+                                     }),
+                          nullptr, 0.0f);
 }
 
 // ---- Report: leaving -------------------------------------------------------------------------
@@ -644,17 +655,22 @@ void BattleReport::ClickBack() {
         SendLoadCrusadeData(nullptr);
         return;
     }
-    if (HasSourceContext()) Leave(ReportEndActionType::OpenSourceWnd, Parameter());
-    else if (!StageXml) Leave(ReportEndActionType::OpenMap, 0);
+    if (HasSourceContext())
+        Leave(ReportEndActionType::OpenSourceWnd, Parameter());
+    else if (!StageXml)
+        Leave(ReportEndActionType::OpenMap, 0);
     else if (StageXml->Type == StageType::MAIN && IsWin() && StageXml->NextStage != 0)
         Leave(ReportEndActionType::OpenStage, StageXml->NextStage);
-    else Leave(ReportEndActionType::OpenStage, StageXml->Id);
+    else
+        Leave(ReportEndActionType::OpenStage, StageXml->Id);
 }
 
 void BattleReport::ClickReBattle() {
     if (!Started || ClickLock || !Data) return;
-    if (HasSourceContext()) Leave(ReportEndActionType::SourceReBattle, Parameter());
-    else Leave(ReportEndActionType::OpenSally, Parameter());
+    if (HasSourceContext())
+        Leave(ReportEndActionType::SourceReBattle, Parameter());
+    else
+        Leave(ReportEndActionType::OpenSally, Parameter());
 }
 
 void BattleReport::ClickNext() {
@@ -686,9 +702,9 @@ void BattleReport::SendLoadCrusadeData(std::function<void()> retry) {
     m_CrusadeRetry = std::move(retry);
     m_LoadCrusade.Send<GameCore::Guilds::Protocols::M2C_LoadCrusadeData>(
         std::make_shared<GameCore::Guilds::Protocols::C2M_LoadCrusadeData>(),
-        {.Blur = false,
-         .WhenCovered = true,
-         .OnTimeout = Kit::Bound(*this, [](BattleReport& report) { report.LoadCrusadeEnded(true); })});
+        {.Blur = false, .WhenCovered = true, .OnTimeout = Kit::Bound(*this, [](BattleReport& report) {
+                                                 report.LoadCrusadeEnded(true);
+                                             })});
 }
 
 void BattleReport::LoadCrusadeEnded(bool timedOut) {

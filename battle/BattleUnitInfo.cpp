@@ -23,22 +23,22 @@ void BattleMonsterInfo::SetSelect(const Velmo::Guid& target, SkillTargetEnum mai
     if (!Control) return;
     Control->ShowInfo(true);
     switch (mainTarget) {
-        case SkillTargetEnum::SELF:
-        case SkillTargetEnum::MY_ONE:
-        case SkillTargetEnum::MY_ALL:
-            Control->SetColor(GrayColor, true);
-            Control->ShowArrow(false);
-            if (InfoObj) InfoObj->SetSelect(false);
-            break;
-        case SkillTargetEnum::ENEMY_ALL:
-            Control->SetColor(Color::white(), true);
-            Control->ShowArrow(true);
-            if (InfoObj) InfoObj->SetSelect(true);
-            break;
-        default:
-            Control->SetColor(IsSelect() ? Color::white() : GrayColor, true);
-            Control->ShowArrow(IsSelect());
-            if (InfoObj) InfoObj->SetSelect(IsSelect());
-            break;
+    case SkillTargetEnum::SELF:
+    case SkillTargetEnum::MY_ONE:
+    case SkillTargetEnum::MY_ALL:
+        Control->SetColor(GrayColor, true);
+        Control->ShowArrow(false);
+        if (InfoObj) InfoObj->SetSelect(false);
+        break;
+    case SkillTargetEnum::ENEMY_ALL:
+        Control->SetColor(Color::white(), true);
+        Control->ShowArrow(true);
+        if (InfoObj) InfoObj->SetSelect(true);
+        break;
+    default:
+        Control->SetColor(IsSelect() ? Color::white() : GrayColor, true);
+        Control->ShowArrow(IsSelect());
+        if (InfoObj) InfoObj->SetSelect(IsSelect());
+        break;
     }
 }

@@ -40,7 +40,9 @@ public:
     Vector3 LocalPosition() const { return Control ? Control->LocalPosition() : Vector3(); }
     Vector3 Position() const { return Control ? Control->Position() : Vector3(); }
     Vector3 ElementLinePosition() const { return Control ? Control->ElementLinePosition() : Vector3(); }
-    GameCore::HeroSystem::Element Element() const { return Unit ? Unit->Element() : GameCore::HeroSystem::Element::NONE; }
+    GameCore::HeroSystem::Element Element() const {
+        return Unit ? Unit->Element() : GameCore::HeroSystem::Element::NONE;
+    }
     HeroControl* GetControl() const { return Control.get(); }
 
     virtual void SetUnit(T* unit) {

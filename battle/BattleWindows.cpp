@@ -7,15 +7,16 @@
 
 void BattleWindows::Register() {
     WindowCreators::BattleWnd = &BattleWnd::Create;
-    WindowCreators::ShowFirstPassItem = [](Velmo::Engine::SceneObject& parent,
-                                           std::shared_ptr<const GameCore::BattleSystem::Protocols::Structure::DropItemData> drop,
-                                           std::function<void()> closed) {
-        Velmo::Engine::SceneObject& root = parent.createChild("ShowFirstPassItem");
-        BuildShowFirstPassItem(root);
-        ShowFirstPassItem& stamp = *root.getComponent<ShowFirstPassItem>();
-        stamp.CloseAction = std::move(closed);
-        root.setActive(true);
-        stamp.SetParticlePosition();
-        stamp.SetData(std::move(drop));
-    };
+    WindowCreators::ShowFirstPassItem =
+        [](Velmo::Engine::SceneObject& parent,
+           std::shared_ptr<const GameCore::BattleSystem::Protocols::Structure::DropItemData> drop,
+           std::function<void()> closed) {
+            Velmo::Engine::SceneObject& root = parent.createChild("ShowFirstPassItem");
+            BuildShowFirstPassItem(root);
+            ShowFirstPassItem& stamp = *root.getComponent<ShowFirstPassItem>();
+            stamp.CloseAction = std::move(closed);
+            root.setActive(true);
+            stamp.SetParticlePosition();
+            stamp.SetData(std::move(drop));
+        };
 }

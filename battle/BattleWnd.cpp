@@ -71,7 +71,9 @@ std::vector<GameCore::BattleSystem::Model::StageDataPtr> StageRecords() {
 // ---- Creation and the start sequence -----------------------------------------------------------
 
 Routine BattleWnd::Create(SceneObject& parent, CreateBattleDataPtr battleData) {
-    Routine load = WindowLoader::Load<BattleWnd>(Path, &parent, [battleData = std::move(battleData)](BattleWnd& w) mutable { w.BattleData = std::move(battleData); }, nullptr);
+    Routine load = WindowLoader::Load<BattleWnd>(
+        Path, &parent,
+        [battleData = std::move(battleData)](BattleWnd& w) mutable { w.BattleData = std::move(battleData); }, nullptr);
     co_await std::move(load);
 }
 
@@ -81,12 +83,16 @@ void BattleWnd::start() {
 }
 
 Routine BattleWnd::StartSequence() {
-    if (MainCamera && MainCamera->aspect < kWideAspect) MainCamera->fieldOfView = MainCamera->fieldOfView * kWideFactor / MainCamera->aspect;
+    if (MainCamera && MainCamera->aspect < kWideAspect)
+        MainCamera->fieldOfView = MainCamera->fieldOfView * kWideFactor / MainCamera->aspect;
     if (!BattleData) {
         ExitBattle(ReportEndActionType::GoToMainWnd, 0);
         co_return;
     }
-    Model = std::make_shared<BattleModel>(GData::Settings(), std::const_pointer_cast<GameCore::BattleSystem::Protocols::Structure::CreateBattleData>(BattleData), StageRecords());
+    Model = std::make_shared<BattleModel>(
+        GData::Settings(),
+        std::const_pointer_cast<GameCore::BattleSystem::Protocols::Structure::CreateBattleData>(BattleData),
+        StageRecords());
     if (Model->SettingIsNull()) {
         ExitBattle(ReportEndActionType::RetreateBattle, static_cast<int32_t>(BattleData->Parameter));
         co_return;
@@ -135,7 +141,8 @@ std::shared_ptr<BattleLoadInfo> BattleWnd::GetPreLoadInfo() const {
 void BattleWnd::SetBackground() {
     const auto sprite = [this](const char* key) { return LoadInfo ? LoadInfo->GetBackground(key) : nullptr; };
     const float height = Back01 ? Back01->size.y : 0.0f;
-    const std::pair<SpriteRenderer*, const char*> wide[] = {{Back01.get(), Back01Path}, {Back02.get(), Back02Path}, {Mid.get(), MidPath}};
+    const std::pair<SpriteRenderer*, const char*> wide[] = {
+        {Back01.get(), Back01Path}, {Back02.get(), Back02Path}, {Mid.get(), MidPath}};
     for (const auto& [layer, key] : wide) {
         if (!layer) continue;
         layer->sprite = sprite(key);
@@ -154,7 +161,8 @@ void BattleWnd::SetBackground() {
 
 void BattleWnd::CreateObj() {
     if (SkillDescriptionTemplate && Order6) {
-        SkillDescription& box = ComponentExtension::Duplicate(*SkillDescriptionTemplate, Order6.get(), Vector3(0.0f, 110.0f, 0.0f), false);
+        SkillDescription& box =
+            ComponentExtension::Duplicate(*SkillDescriptionTemplate, Order6.get(), Vector3(0.0f, 110.0f, 0.0f), false);
         box.sceneObject().setActive(false);
         SkillDescriptionWnd = &box;
     }
@@ -170,11 +178,14 @@ void BattleWnd::CreateObj() {
         }
     }
     if (ChangeHeroWndTemplate && InterfaceParent)
-        ChangeHeroOverlay = &SceneObjectExtension::Duplicate(*ChangeHeroWndTemplate, InterfaceParent.get(), Vector3(), false);
+        ChangeHeroOverlay =
+            &SceneObjectExtension::Duplicate(*ChangeHeroWndTemplate, InterfaceParent.get(), Vector3(), false);
     if (NextAnimator && InterfaceParent)
-        Next = SceneObjectExtension::Duplicate(*NextAnimator, InterfaceParent.get(), Vector3(1107.0f, 0.0f, 0.0f), false).getComponent<Animator>();
+        Next = SceneObjectExtension::Duplicate(*NextAnimator, InterfaceParent.get(), Vector3(1107.0f, 0.0f, 0.0f), false)
+                   .getComponent<Animator>();
     if (MissonCompleteAnimator && InterfaceParent)
-        MissonComplete = SceneObjectExtension::Duplicate(*MissonCompleteAnimator, InterfaceParent.get(), false).getComponent<Animator>();
+        MissonComplete =
+            SceneObjectExtension::Duplicate(*MissonCompleteAnimator, InterfaceParent.get(), false).getComponent<Animator>();
 }
 
 void BattleWnd::ObjInitialize() {
@@ -203,7 +214,9 @@ void BattleWnd::ObjInitialize() {
     if (ActionFrameControl) {
         ActionFrameControl->Initialize();
         ActionFrameControl->Model = Model.get();
-        ActionFrameControl->UseSkillAction = [this](UseSkillParameter p) { SkillAnimation(p.Attacker, std::move(p.Skill), p.Target); };
+        ActionFrameControl->UseSkillAction = [this](UseSkillParameter p) {
+            SkillAnimation(p.Attacker, std::move(p.Skill), p.Target);
+        };
         ActionFrameControl->HeroActiveAction = [this](BattleHero* hero) { HeroActive(hero); };
         ActionFrameControl->RoundEndAction = [this] { RoundEnd(); };
     }
@@ -211,9 +224,14 @@ void BattleWnd::ObjInitialize() {
         HeroInfoObj->Initialize();
         HeroInfoObj->LoadInfo = LoadInfo.get();
         HeroInfoObj->Model = Model.get();
-        HeroInfoObj->ChangeStyleAction = [this](BattleHero* hero, const GameCore::BattleSystem::BattleStyleSetting* style) { ChangeStyle(hero, style); };
+        HeroInfoObj->ChangeStyleAction = [this](BattleHero* hero,
+                                                const GameCore::BattleSystem::BattleStyleSetting* style) {
+            ChangeStyle(hero, style);
+        };
         HeroInfoObj->UseSkillAction = [this](BattleHero* hero, SkillInfoPtr skill) { UseSkill(hero, std::move(skill)); };
-        HeroInfoObj->LookSkillInfoAction = [this](bool isOpen, BattleHero* hero, SkillInfoPtr skill) { LookSkillInfo(isOpen, hero, std::move(skill)); };
+        HeroInfoObj->LookSkillInfoAction = [this](bool isOpen, BattleHero* hero, SkillInfoPtr skill) {
+            LookSkillInfo(isOpen, hero, std::move(skill));
+        };
         HeroInfoObj->ShowBuffAction = [this](BattleUnit* unit) { ShowInfo(unit); };
         HeroInfoObj->SelectSkillAction = [this] { HeroSelectSkill(); };
         HeroInfoObj->CheckSelectModeFunc = [this] { return IsSelectMode; };
@@ -270,11 +288,13 @@ void BattleWnd::DataInitialize() {
         SceneObject* upper = UpTweenP ? &UpTweenP->sceneObject() : nullptr;
         if (crusade) {
             if (i == 1 && BossInfoObjTemplate && upper) {
-                panel = &ComponentExtension::Duplicate(*BossInfoObjTemplate, upper, Vector3(-380.0f, 295.0f, 0.0f), false);
+                panel =
+                    &ComponentExtension::Duplicate(*BossInfoObjTemplate, upper, Vector3(-380.0f, 295.0f, 0.0f), false);
                 panel->ShowBuffAction = [this](BattleUnit* unit) { ShowInfo(unit); };
             }
         } else if (MonsterInfoObjTemplate && upper) {
-            panel = &ComponentExtension::Duplicate(*MonsterInfoObjTemplate, upper, Vector3(-64.0f - 188.0f * static_cast<float>(i), 295.0f, 0.0f), false);
+            panel = &ComponentExtension::Duplicate(
+                *MonsterInfoObjTemplate, upper, Vector3(-64.0f - 188.0f * static_cast<float>(i), 295.0f, 0.0f), false);
             panel->ShowBuffAction = [this](BattleUnit* unit) { ShowInfo(unit); };
             panel->SelectUnitAction = [this](BattleUnit* unit) { ClickUnit(unit); };
         }
@@ -308,7 +328,8 @@ Routine BattleWnd::EndLoad(bool isContinue) {
     if (LoadScreen) LoadScreen->Close();
     LoadScreen = nullptr;
     if (OpenBattleParticle && InterfaceParent) {
-        SceneObject& particle = SceneObjectExtension::Duplicate(*OpenBattleParticle, InterfaceParent.get(), Vector3(), false);
+        SceneObject& particle =
+            SceneObjectExtension::Duplicate(*OpenBattleParticle, InterfaceParent.get(), Vector3(), false);
         if (auto* order = particle.getComponent<ParticleOrderSet>()) order->BaseOrder = kOpeningParticleOrder;
         particle.setActive(true);
         m_OpenParticle = &particle;
@@ -333,12 +354,16 @@ Routine BattleWnd::EndLoad(bool isContinue) {
         if (record.UniqueId() != Velmo::Guid()) present.push_back(record.UniqueId());
     VoiceLoadInfoPtr voice;
     if (!present.empty() && LoadInfo) {
-        const std::size_t pick = present.size() == 1 ? 0 : static_cast<std::size_t>(Velmo::Utilities::Probability::GetRandomInt(static_cast<int32_t>(present.size())));
+        const std::size_t pick = present.size() == 1
+                                     ? 0
+                                     : static_cast<std::size_t>(Velmo::Utilities::Probability::GetRandomInt(
+                                           static_cast<int32_t>(present.size())));
         voice = LoadInfo->GetVoice(present[pick], GameCore::HeroSystem::VoiceUse::Wave_Battle_Start);
     }
     Routine runIn = HeroRunIn();
     co_await std::move(runIn);
-    if (voice && voice->Voice && GData::Sound) BattleStartSound = GData::Sound->PlayVoice(voice->Voice, false, false, 1.0f);
+    if (voice && voice->Voice && GData::Sound)
+        BattleStartSound = GData::Sound->PlayVoice(voice->Voice, false, false, 1.0f);
     while (UIPlaying()) co_await NextFrame{};
 }
 
@@ -347,8 +372,9 @@ Routine BattleWnd::EndLoad(bool isContinue) {
 BattleKind BattleWnd::Kind() const { return Model ? Model->Kind() : BattleKind::NORMAL; }
 
 bool BattleWnd::UIPlaying() const {
-    return (UpTweenA && UpTweenA->enabled()) || (UpTweenP && UpTweenP->enabled()) || (HeroInfoObj && HeroInfoObj->Playing()) ||
-           (AutoBattleControl && AutoBattleControl->Playing()) || (ActionFrameControl && ActionFrameControl->Playing());
+    return (UpTweenA && UpTweenA->enabled()) || (UpTweenP && UpTweenP->enabled()) ||
+           (HeroInfoObj && HeroInfoObj->Playing()) || (AutoBattleControl && AutoBattleControl->Playing()) ||
+           (ActionFrameControl && ActionFrameControl->Playing());
 }
 
 void BattleWnd::SetCamera(float distance, Vector3 lookAt) {
@@ -399,22 +425,24 @@ void BattleWnd::ExitBattle(ReportEndActionType endActionType, int32_t parameter)
 
 void BattleWnd::OpenScreen(ReportEndActionType endActionType, int32_t parameter) {
     // The stage's area and degree come from its rows.
-    const auto stage = [parameter](OpenMapInfo::OpenType type) { return OpenMapInfo(type, static_cast<uint32_t>(parameter)); };
+    const auto stage = [parameter](OpenMapInfo::OpenType type) {
+        return OpenMapInfo(type, static_cast<uint32_t>(parameter));
+    };
     switch (endActionType) {
-        case ReportEndActionType::GoToMainWnd:
-            MainScreen::OpenMainWnd();
-            break;
-        case ReportEndActionType::RetreateBattle:
-        case ReportEndActionType::OpenStage: MainScreen::OpenMapWnd(stage(OpenMapInfo::OpenType::OpenStage)); break;
-        case ReportEndActionType::OpenSourceWnd:
-        case ReportEndActionType::SourceReBattle: ReturnToSource(endActionType == ReportEndActionType::SourceReBattle, parameter); break;
-        case ReportEndActionType::GoToGuildCrusade: MainScreen::OpenGuild(static_cast<GuildWndOverlayOpenType>(kGuildCrusadePage)); break;
-        case ReportEndActionType::OpenMap: MainScreen::OpenMapWnd(OpenMapInfo{}); break;
-        case ReportEndActionType::OpenSally: MainScreen::OpenMapWnd(stage(OpenMapInfo::OpenType::OpenSally)); break;
-        case ReportEndActionType::GoToHeroWnd:
-            MainScreen::OpenHeroWnd(HeroWndInfo{});
-            break;
-        default: break;
+    case ReportEndActionType::GoToMainWnd: MainScreen::OpenMainWnd(); break;
+    case ReportEndActionType::RetreateBattle:
+    case ReportEndActionType::OpenStage: MainScreen::OpenMapWnd(stage(OpenMapInfo::OpenType::OpenStage)); break;
+    case ReportEndActionType::OpenSourceWnd:
+    case ReportEndActionType::SourceReBattle:
+        ReturnToSource(endActionType == ReportEndActionType::SourceReBattle, parameter);
+        break;
+    case ReportEndActionType::GoToGuildCrusade:
+        MainScreen::OpenGuild(static_cast<GuildWndOverlayOpenType>(kGuildCrusadePage));
+        break;
+    case ReportEndActionType::OpenMap: MainScreen::OpenMapWnd(OpenMapInfo{}); break;
+    case ReportEndActionType::OpenSally: MainScreen::OpenMapWnd(stage(OpenMapInfo::OpenType::OpenSally)); break;
+    case ReportEndActionType::GoToHeroWnd: MainScreen::OpenHeroWnd(HeroWndInfo{}); break;
+    default: break;
     }
 }
 
@@ -442,7 +470,8 @@ void BattleWnd::ReturnToSource(bool reBattle, int32_t parameter) {
         return;
     }
     HeroWndInfo info;
-    info.StartTabType = source->SourceOpenType == SourceType::HERO_SKILL ? HeroWndInfo::TabType::SKILL : HeroWndInfo::TabType::RANKUP;
+    info.StartTabType =
+        source->SourceOpenType == SourceType::HERO_SKILL ? HeroWndInfo::TabType::SKILL : HeroWndInfo::TabType::RANKUP;
     info.SourceInfo = std::move(source);
     MainScreen::OpenHeroWnd(info);
 }
@@ -481,7 +510,8 @@ void BattleWnd::UpdateAllUnit() {
         BattleHeroInfos[static_cast<std::size_t>(i)].UpdateUnit(hero);
         if (hero && HeroInfoObj && HeroInfoObj->UniqueId() == hero->UniqueId()) HeroInfoObj->UpdateData(hero);
     }
-    for (int i = 0; i < 3; ++i) BattleMonsterInfos[static_cast<std::size_t>(i)].UpdateUnit(Model->GetActivityMonster(i));
+    for (int i = 0; i < 3; ++i)
+        BattleMonsterInfos[static_cast<std::size_t>(i)].UpdateUnit(Model->GetActivityMonster(i));
     if (ActionFrameControl) ActionFrameControl->UpdateAllUnit();
 }
 
@@ -592,7 +622,8 @@ void BuildBattleWnd(SceneObject& root) {
     b.object("NoFollowCameraSpriteBackground", &BattleWnd::NoFollowCameraSpriteBackground).setActive(false);
     b.add<CycleBackground>("Background", &BattleWnd::CycleBackgroundControl);
     b.object("Background/Back01Parent", &BattleWnd::Back01Parent);
-    b.add<SpriteRenderer>("Background/Back01Parent/Back01", &BattleWnd::Back01).size = Vector2(BattleWnd::BACKGROUND_WIDTH, 1536.0f);
+    b.add<SpriteRenderer>("Background/Back01Parent/Back01", &BattleWnd::Back01).size =
+        Vector2(BattleWnd::BACKGROUND_WIDTH, 1536.0f);
     b.add<SpriteRenderer>("Background/Back02", &BattleWnd::Back02);
     b.add<SpriteRenderer>("Background/Mid", &BattleWnd::Mid);
     b.add<SpriteRenderer>("Background/Floor", &BattleWnd::Floor);
@@ -631,8 +662,12 @@ void BuildBattleWnd(SceneObject& root) {
     auto& speed = b.add<SpeedControl>("Canvas/Interface/Speed", &BattleWnd::SpeedControl);
     b.bind(speed, &SpeedControl::SpeedText, b.label("Canvas/Interface/Speed/Text"));
     auto& autoBattle = b.add<AutoBattleControl>("Canvas/Interface/Auto", &BattleWnd::AutoBattleControl);
-    b.button("Canvas/Interface/Auto/AutoBtn", nullptr).onClick.bind(autoBattle, [](AutoBattleControl& c) { c.ClickAuto(true); });
-    b.button("Canvas/Interface/Auto/CancelAutoBtn", nullptr).onClick.bind(autoBattle, [](AutoBattleControl& c) { c.ClickAuto(false); });
+    b.button("Canvas/Interface/Auto/AutoBtn", nullptr).onClick.bind(autoBattle, [](AutoBattleControl& c) {
+        c.ClickAuto(true);
+    });
+    b.button("Canvas/Interface/Auto/CancelAutoBtn", nullptr).onClick.bind(autoBattle, [](AutoBattleControl& c) {
+        c.ClickAuto(false);
+    });
     b.bind(autoBattle, &AutoBattleControl::CancelAutoBtn, b.part("Canvas/Interface/Auto/CancelAutoBtn"));
     auto& bar = b.add<ActionFrameControl>("Canvas/Interface/ActionBar", &BattleWnd::ActionFrameControl);
     b.bind(bar, &ActionFrameControl::FrameParent, b.object("Canvas/Interface/ActionBar/Frames"));
@@ -657,7 +692,8 @@ void BuildBattleWnd(SceneObject& root) {
     auto& round = b.add<RoundShow>("Canvas/Interface/RoundShow", &BattleWnd::RoundShow);
     b.bind(round, &RoundShow::Round, b.label("Canvas/Interface/RoundShow/Round"));
     b.object("Canvas/Interface/ElementLines", &BattleWnd::ElementLinePart);
-    for (const char* line : {"Canvas/Interface/ElementLines/Line1", "Canvas/Interface/ElementLines/Line2", "Canvas/Interface/ElementLines/Line3"})
+    for (const char* line : {"Canvas/Interface/ElementLines/Line1", "Canvas/Interface/ElementLines/Line2",
+                             "Canvas/Interface/ElementLines/Line3"})
         b.append(&BattleWnd::ElementLines, b.add<ElementLineControl>(line));
     b.object("Canvas/Order6", &BattleWnd::Order6);
     b.object("Canvas/Loading", &BattleWnd::LoadingParent);

@@ -94,10 +94,10 @@ public:
     // Offered when the resend is declined: send again, or leave the battle and lose its result.
     static constexpr uint32_t LeaveOrResendText = 9001;
     static inline const Vector3 ReportPosition{1800.0f, 0.0f, 0.0f};
-    static inline const std::array<Vector3, 3> RightPosition{Vector3(230.0f, 30.0f, 450.0f), Vector3(300.0f, -55.0f, 225.0f),
-                                                             Vector3(500.0f, 20.0f, 420.0f)};
-    static inline const std::array<Vector3, 3> LeftPosition{Vector3(-230.0f, 30.0f, 450.0f), Vector3(-300.0f, -55.0f, 225.0f),
-                                                            Vector3(-500.0f, 20.0f, 420.0f)};
+    static inline const std::array<Vector3, 3> RightPosition{
+        Vector3(230.0f, 30.0f, 450.0f), Vector3(300.0f, -55.0f, 225.0f), Vector3(500.0f, 20.0f, 420.0f)};
+    static inline const std::array<Vector3, 3> LeftPosition{
+        Vector3(-230.0f, 30.0f, 450.0f), Vector3(-300.0f, -55.0f, 225.0f), Vector3(-500.0f, 20.0f, 420.0f)};
 
     // Templates of the interface asset.
     Ref<SkillDescription> SkillDescriptionTemplate;
@@ -310,8 +310,10 @@ public:
     void CloseInterface(const Velmo::Guid& attacker, std::span<const std::shared_ptr<DefenderInfo>> defenderInfos);
     void MonsterJumpHP(const Velmo::Guid& uniqueId, int64_t costHP);
     // `timeLineEditor` is none when the skill had no cut-scene.
-    Velmo::Engine::Routine ShadyAndTotalDamageAnimation(ITimeLineEditor* timeLineEditor, GameCore::BattleSystem::SkillTypeEnum skillType);
-    Velmo::Engine::Routine SkillAndBuffAnimation(std::vector<std::shared_ptr<DefenderInfo>> defenderInfos, SkillInfoPtr skill);
+    Velmo::Engine::Routine ShadyAndTotalDamageAnimation(ITimeLineEditor* timeLineEditor,
+                                                        GameCore::BattleSystem::SkillTypeEnum skillType);
+    Velmo::Engine::Routine SkillAndBuffAnimation(std::vector<std::shared_ptr<DefenderInfo>> defenderInfos,
+                                                 SkillInfoPtr skill);
     void ShowInterface();
 
     // The model's death and round-end reports shown one unit after another.
@@ -331,7 +333,8 @@ protected:
 
 private:
     Velmo::Engine::Routine StartSequence();
-    Velmo::Engine::Routine FocusSequence(std::vector<GameCore::BattleSystem::Model::DamageInfoPtr> infos, bool declaration);
+    Velmo::Engine::Routine FocusSequence(std::vector<GameCore::BattleSystem::Model::DamageInfoPtr> infos,
+                                         bool declaration);
     Velmo::Engine::Routine EndLoad(bool isContinue);
     Velmo::Engine::Routine OpenSelectMyTargetModeCotrolMove();
     Velmo::Engine::Routine CancelSelectMyTargetControlMove();

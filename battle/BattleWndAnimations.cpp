@@ -80,7 +80,8 @@ Routine BattleWnd::ShadyAndTotalDamageAnimation(ITimeLineEditor* timeLineEditor,
     if (timeLineEditor) {
         for (const auto& defender : timeLineEditor->Defenders()) {
             if (!defender || defender->Effect() != EffectEnum::ATTACK) continue;
-            const bool known = std::any_of(finalTotals.begin(), finalTotals.end(), [&](const auto& entry) { return entry.first == defender; });
+            const bool known = std::any_of(finalTotals.begin(), finalTotals.end(),
+                                           [&](const auto& entry) { return entry.first == defender; });
             if (auto total = defender->ToDamageValueInfo(); total && !known) finalTotals.emplace_back(defender, *total);
             if (defender->TotalDamage) defender->TotalDamage->FadeOut();
         }
@@ -139,7 +140,8 @@ Routine BattleWnd::SkillAndBuffAnimation(std::vector<std::shared_ptr<DefenderInf
         HeroControl* view = ViewOf(*info);
         if (!info->Damage || !view) continue;
         if (std::find(touched.begin(), touched.end(), view) == touched.end()) touched.push_back(view);
-        if (recoverEffect && view->PositionXZ && std::find(withEffect.begin(), withEffect.end(), view) == withEffect.end()) {
+        if (recoverEffect && view->PositionXZ &&
+            std::find(withEffect.begin(), withEffect.end(), view) == withEffect.end()) {
             SceneObject& effect = scene()->instantiate(recoverEffect->root(), view->PositionXZ.get());
             effect.transform().setPosition(view->Position());
             effect.setActive(true);
@@ -147,29 +149,28 @@ Routine BattleWnd::SkillAndBuffAnimation(std::vector<std::shared_ptr<DefenderInf
         }
         const DamageInfo& damage = *info->Damage;
         switch (damage.Effect) {
-            case EffectEnum::RECOVER_HP:
-            case EffectEnum::RECOVER_ZOL:
-            case EffectEnum::DEC_ZOL: {
+        case EffectEnum::RECOVER_HP:
+        case EffectEnum::RECOVER_ZOL:
+        case EffectEnum::DEC_ZOL: {
+            DamageValueInfo number;
+            number.Effect = damage.Effect;
+            number.Value = damage.Value;
+            number.DelayTime = view->DamageValueDelay;
+            ShowNumber(*scene(), DamageValueTemplate, *view, std::move(number));
+            view->DamageValueDelay += NumberInterval;
+            break;
+        }
+        case EffectEnum::ADD_BUFF:
+            for (const auto& buff : damage.Buffs) {
                 DamageValueInfo number;
                 number.Effect = damage.Effect;
-                number.Value = damage.Value;
+                number.AddBuff = buff;
                 number.DelayTime = view->DamageValueDelay;
                 ShowNumber(*scene(), DamageValueTemplate, *view, std::move(number));
                 view->DamageValueDelay += NumberInterval;
-                break;
             }
-            case EffectEnum::ADD_BUFF:
-                for (const auto& buff : damage.Buffs) {
-                    DamageValueInfo number;
-                    number.Effect = damage.Effect;
-                    number.AddBuff = buff;
-                    number.DelayTime = view->DamageValueDelay;
-                    ShowNumber(*scene(), DamageValueTemplate, *view, std::move(number));
-                    view->DamageValueDelay += NumberInterval;
-                }
-                break;
-            default:
-                break;
+            break;
+        default: break;
         }
     }
     // The next skill's numbers on these units start without delay.
@@ -239,9 +240,11 @@ Routine BattleWnd::FocusSequence(std::vector<DamageInfoPtr> infos, bool declarat
     for (const auto& info : infos) {
         if (!info) continue;
         std::optional<Vector3> position;
-        ForUnit(BattleHeroInfos, BattleMonsterInfos, info->DefenderUID(), [&](auto& record) { position = record.Position(); });
+        ForUnit(BattleHeroInfos, BattleMonsterInfos, info->DefenderUID(),
+                [&](auto& record) { position = record.Position(); });
         if (position) {
-            Routine toUnit = CameraMoveAnimation(FocusDistance, Vector3(position->x, position->y, 0.0f), FocusMoveSeconds);
+            Routine toUnit =
+                CameraMoveAnimation(FocusDistance, Vector3(position->x, position->y, 0.0f), FocusMoveSeconds);
             co_await std::move(toUnit);
             // Found again: the camera move may have outlasted the view record's unit.
             ForUnit(BattleHeroInfos, BattleMonsterInfos, info->DefenderUID(), [&](auto& record) {

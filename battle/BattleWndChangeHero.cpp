@@ -86,7 +86,8 @@ void BattleWnd::ChangeHeroBack(std::vector<Velmo::Guid> activeIds, std::vector<V
             record.SetWait(true);
         }
         if (ActionFrameControl) ActionFrameControl->ChangeHero(infos);
-        if (!infos.empty() && infos.front().Hero) SetSelectUnit(Model->CheckHeroTarget(infos.front().Hero->UniqueId()), false);
+        if (!infos.empty() && infos.front().Hero)
+            SetSelectUnit(Model->CheckHeroTarget(infos.front().Hero->UniqueId()), false);
         Model->CalculateStyleBuff();
         UpdateAllUnit();
         if (auto* button = ChangeHeroBtn ? ChangeHeroBtn->getComponent<::ChangeHeroBtn>() : nullptr)

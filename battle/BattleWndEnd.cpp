@@ -62,10 +62,12 @@ void BattleWnd::SendBattleEndTimeout() {
     // the battle, which drops the record and with it the result.
     auto decline = Kit::Bound(*this, [resend](BattleWnd& wnd) {
         wnd.m_EndDialog = nullptr;
-        wnd.m_EndDialog = AlertYesNoWnd::Create(LeaveOrResendText, resend, Kit::Bound(wnd, [](BattleWnd& w) {
-                                                    w.m_EndDialog = nullptr;
-                                                    w.ExitBattle(ReportEndActionType::GoToMainWnd, 0);
-                                                }),
+        wnd.m_EndDialog = AlertYesNoWnd::Create(LeaveOrResendText, resend,
+                                                Kit::Bound(wnd,
+                                                           [](BattleWnd& w) {
+                                                               w.m_EndDialog = nullptr;
+                                                               w.ExitBattle(ReportEndActionType::GoToMainWnd, 0);
+                                                           }),
                                                 0.0f);
     });
     m_EndDialog = AlertYesNoWnd::Create(ResendText, resend, decline, 0.0f);

@@ -22,7 +22,8 @@ constexpr float SelectMoveSeconds = 0.3f;
 constexpr float SelectModeDistance = 800.0f;
 const Vector3 SelectModeLookAt{400.0f, 30.0f, 0.0f};
 // Where hero slots 0, 1 and 2 step aside to while an ally is picked.
-const Vector3 SelectModeOffsets[3] = {Vector3(-50.0f, 0.0f, 0.0f), Vector3(100.0f, 0.0f, 0.0f), Vector3(130.0f, 0.0f, 0.0f)};
+const Vector3 SelectModeOffsets[3] = {Vector3(-50.0f, 0.0f, 0.0f), Vector3(100.0f, 0.0f, 0.0f),
+                                      Vector3(130.0f, 0.0f, 0.0f)};
 constexpr Color DimmedColor{98.0f / 255.0f, 98.0f / 255.0f, 98.0f / 255.0f, 1.0f};
 constexpr Color DarkMask{0.0f, 0.0f, 0.0f, 200.0f / 255.0f};
 
@@ -56,22 +57,22 @@ Routine BattleWnd::SelectMaskShow(bool isMask) {
     for (auto& record : BattleMonsterInfos) {
         if (!record.IsAlive()) continue;
         switch (mainTarget) {
-            case SkillTargetEnum::NONE:
-            case SkillTargetEnum::ENEMY_ONE:
-                if (record.UniqueId() == target) {
-                    record.SetSelect(target, mainTarget);
-                    record.ShowInfo(true);
-                } else if (record.Control) {
-                    fade.push_back(record.Control.get());
-                }
-                break;
-            case SkillTargetEnum::ENEMY_ALL:
+        case SkillTargetEnum::NONE:
+        case SkillTargetEnum::ENEMY_ONE:
+            if (record.UniqueId() == target) {
                 record.SetSelect(target, mainTarget);
                 record.ShowInfo(true);
-                break;
-            default:
-                if (record.Control) fade.push_back(record.Control.get());
-                break;
+            } else if (record.Control) {
+                fade.push_back(record.Control.get());
+            }
+            break;
+        case SkillTargetEnum::ENEMY_ALL:
+            record.SetSelect(target, mainTarget);
+            record.ShowInfo(true);
+            break;
+        default:
+            if (record.Control) fade.push_back(record.Control.get());
+            break;
         }
     }
     std::vector<Ref<HeroControl>> views(fade.begin(), fade.end());
@@ -151,27 +152,25 @@ void BattleWnd::ShowElementLine() {
             if (ElementLines[index]) ElementLines[index]->sceneObject().setActive(false);
     };
     switch (HeroInfoObj->MainTarget()) {
-        case SkillTargetEnum::SELF:
-        case SkillTargetEnum::MY_ONE:
-        case SkillTargetEnum::MY_ALL:
-            hideFrom(0);
-            break;
-        case SkillTargetEnum::ENEMY_ALL: {
-            std::size_t next = 0;
-            for (const auto& monster : BattleMonsterInfos)
-                if (monster.IsAlive() && next < ElementLines.size()) showLine(next++, monster);
-            hideFrom(next);
-            break;
-        }
-        default: {
-            const BattleMonsterInfo* selected = nullptr;
-            for (const auto& monster : BattleMonsterInfos)
-                if (!selected && monster.IsSelect()) selected = &monster;
-            if (!selected || ElementLines.empty()) return hide();
-            showLine(0, *selected);
-            hideFrom(1);
-            break;
-        }
+    case SkillTargetEnum::SELF:
+    case SkillTargetEnum::MY_ONE:
+    case SkillTargetEnum::MY_ALL: hideFrom(0); break;
+    case SkillTargetEnum::ENEMY_ALL: {
+        std::size_t next = 0;
+        for (const auto& monster : BattleMonsterInfos)
+            if (monster.IsAlive() && next < ElementLines.size()) showLine(next++, monster);
+        hideFrom(next);
+        break;
+    }
+    default: {
+        const BattleMonsterInfo* selected = nullptr;
+        for (const auto& monster : BattleMonsterInfos)
+            if (!selected && monster.IsSelect()) selected = &monster;
+        if (!selected || ElementLines.empty()) return hide();
+        showLine(0, *selected);
+        hideFrom(1);
+        break;
+    }
     }
 }
 

@@ -80,7 +80,8 @@ void BattleWnd::HeroActive(BattleHero* hero) {
         GUIExtensions::SetShown(ChangeHeroBtn.get(), true);
 
         const Velmo::Guid id = hero->UniqueId();
-        if (std::find(HeroActiveVoiceRecord.begin(), HeroActiveVoiceRecord.end(), id) != HeroActiveVoiceRecord.end()) return;
+        if (std::find(HeroActiveVoiceRecord.begin(), HeroActiveVoiceRecord.end(), id) != HeroActiveVoiceRecord.end())
+            return;
         HeroActiveVoiceRecord.push_back(id);
         if (BattleStartSound && BattleStartSound->IsPlaying()) return;
         hero->CheckBattleActiveVoiceUse();
@@ -104,7 +105,8 @@ void BattleWnd::HeroActive(BattleHero* hero) {
         if (BattleHero* ally = Model->GetActivityHero(slot); ally && ally->IsAlive()) allies.push_back(ally);
     BattleHero* picked = hero;
     if (!allies.empty())
-        picked = allies[static_cast<std::size_t>(Velmo::Utilities::Probability::GetRandomInt(static_cast<int32_t>(allies.size())))];
+        picked = allies[static_cast<std::size_t>(
+            Velmo::Utilities::Probability::GetRandomInt(static_cast<int32_t>(allies.size())))];
     SkillAnimation(hero->UniqueId(), std::move(skill), picked->UniqueId());
 }
 
@@ -242,7 +244,8 @@ void BattleWnd::SkillAnimation(const Velmo::Guid& attacker, SkillInfoPtr skill, 
 }
 
 Routine BattleWnd::TimeLineEnd(ITimeLineEditor* timeLineEditor, Velmo::Guid attacker, SkillInfoPtr skill,
-                               std::vector<std::shared_ptr<DefenderInfo>> defenderInfos, std::vector<DamageInfoPtr> damages) {
+                               std::vector<std::shared_ptr<DefenderInfo>> defenderInfos,
+                               std::vector<DamageInfoPtr> damages) {
     // Every use takes at least a frame, so that a long run of actions never nests.
     co_await NextFrame{};
     Routine shady = ShadyAndTotalDamageAnimation(timeLineEditor, skill ? skill->SkillType() : SkillTypeEnum::NONE);
@@ -283,15 +286,15 @@ Routine BattleWnd::CheckDead(Velmo::Guid attacker) {
 
 void BattleWnd::AfterActiveRuling() {
     switch (const RulingResult result = Model->Ruling()) {
-        case RulingResult::HERO_WIN:
-        case RulingResult::MONSTER_WIN:
-            ClickLock = true;
-            RulingShow(result);
-            break;
-        case RulingResult::NEXT_WAVE: RoundEnd(); break;
-        default:
-            if (ActionFrameControl) ActionFrameControl->NextAction();
-            break;
+    case RulingResult::HERO_WIN:
+    case RulingResult::MONSTER_WIN:
+        ClickLock = true;
+        RulingShow(result);
+        break;
+    case RulingResult::NEXT_WAVE: RoundEnd(); break;
+    default:
+        if (ActionFrameControl) ActionFrameControl->NextAction();
+        break;
     }
 }
 
@@ -322,30 +325,30 @@ void BattleWnd::AfterRoundEndRuling() {
             button->UpdateData(Model->ChangeHeroCooldownTime());
     };
     switch (const RulingResult result = Model->Ruling()) {
-        case RulingResult::NEXT_WAVE: {
-            Model->RecordBattleOrder(OrderType::WAVE_END);
-            Model->WaveEnd();
-            showCooldown();
-            SaveBattleRecord();
-            ClickLock = true;
-            Routine wave = NextWaveAnimation();
-            startRoutine(std::move(wave));
-            break;
-        }
-        case RulingResult::HERO_WIN:
-        case RulingResult::MONSTER_WIN:
-            ClickLock = true;
-            RulingShow(result);
-            break;
-        default:
-            if (ActionFrameControl) ActionFrameControl->RoundInitialize();
-            if (WaveObj) WaveObj->UpdateData();
-            if (RoundShow) RoundShow->Play(Model->Round);
-            showCooldown();
-            HeroActiveVoiceRecord.clear();
-            BattleStarted = true;
-            if (ActionFrameControl) ActionFrameControl->StartPlay();
-            break;
+    case RulingResult::NEXT_WAVE: {
+        Model->RecordBattleOrder(OrderType::WAVE_END);
+        Model->WaveEnd();
+        showCooldown();
+        SaveBattleRecord();
+        ClickLock = true;
+        Routine wave = NextWaveAnimation();
+        startRoutine(std::move(wave));
+        break;
+    }
+    case RulingResult::HERO_WIN:
+    case RulingResult::MONSTER_WIN:
+        ClickLock = true;
+        RulingShow(result);
+        break;
+    default:
+        if (ActionFrameControl) ActionFrameControl->RoundInitialize();
+        if (WaveObj) WaveObj->UpdateData();
+        if (RoundShow) RoundShow->Play(Model->Round);
+        showCooldown();
+        HeroActiveVoiceRecord.clear();
+        BattleStarted = true;
+        if (ActionFrameControl) ActionFrameControl->StartPlay();
+        break;
     }
 }
 
@@ -376,7 +379,8 @@ void BattleWnd::RulingShow(RulingResult result) {
                 }
             }
             if (banner)
-                while (wnd && wnd->MissonComplete && wnd->MissonComplete->isInState(state) && wnd->MissonComplete->normalizedTime() < 1.0f)
+                while (wnd && wnd->MissonComplete && wnd->MissonComplete->isInState(state) &&
+                       wnd->MissonComplete->normalizedTime() < 1.0f)
                     co_await NextFrame{};
             while (wnd && wnd->CameraMoveRoutine.isRunning()) co_await NextFrame{};
             if (!wnd) co_return;

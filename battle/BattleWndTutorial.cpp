@@ -85,10 +85,9 @@ void BattleWnd::GuideSetHeroZOL() {
     UpdateAllUnit();
 }
 
-std::shared_ptr<M2C_BattleEnd> BattleWnd::GuideBattleEndData(BattleModel& model,
-                                                             const GameCore::BattleSystem::Protocols::Structure::CreateBattleData& battleData,
-                                                             const Velmo::Guid& accountId, Velmo::DateTime now, int32_t oldPlayerLevel,
-                                                             int64_t oldPlayerExp, bool withDrops) {
+std::shared_ptr<M2C_BattleEnd> BattleWnd::GuideBattleEndData(
+    BattleModel& model, const GameCore::BattleSystem::Protocols::Structure::CreateBattleData& battleData,
+    const Velmo::Guid& accountId, Velmo::DateTime now, int32_t oldPlayerLevel, int64_t oldPlayerExp, bool withDrops) {
     auto end = std::make_shared<M2C_BattleEnd>();
     end->Result = M2C_BattleEnd::ResultType::WIN;
     end->Kind = GameCore::BattleSystem::Protocols::Structure::BattleKind::NORMAL;
@@ -98,7 +97,8 @@ std::shared_ptr<M2C_BattleEnd> BattleWnd::GuideBattleEndData(BattleModel& model,
     end->TotalMoney = model.Money();
     end->StageMoney = model.Money();
     end->Parameter = model.Parameter();
-    for (const DropItemData& award : model.FirstPassAwards()) end->GetFirstPassItems.push_back(std::make_shared<DropItemData>(award));
+    for (const DropItemData& award : model.FirstPassAwards())
+        end->GetFirstPassItems.push_back(std::make_shared<DropItemData>(award));
     for (const auto& hero : battleData.Heros) {
         if (!hero || !hero->IsMyHero(accountId)) continue;
         auto add = std::make_shared<AddExpHero>();
@@ -115,7 +115,8 @@ std::shared_ptr<M2C_BattleEnd> BattleWnd::GuideBattleEndData(BattleModel& model,
     if (withDrops) {
         using GameCore::ParameterDefine;
         auto parameter = [](ParameterDefine define) {
-            return static_cast<uint32_t>(GameCore::GameSettingContextExtensions::GetIntParameter(GData::Settings(), define, 0));
+            return static_cast<uint32_t>(
+                GameCore::GameSettingContextExtensions::GetIntParameter(GData::Settings(), define, 0));
         };
         end->DropItemDatas.push_back(std::make_shared<DropItemData>(parameter(ParameterDefine::GuideGetBadge), 1));
         end->DropItemDatas.push_back(std::make_shared<DropItemData>(parameter(ParameterDefine::GuideGetCrystal), 1));
@@ -127,14 +128,14 @@ std::shared_ptr<M2C_BattleEnd> BattleWnd::GuideBattleEndData(BattleModel& model,
 
 void BattleWnd::GuideBattleEnd1(int32_t oldPlayerLevel, int64_t oldPlayerExp) {
     if (!Model || !BattleData) return;
-    const auto end = GuideBattleEndData(*Model, *BattleData, GData::Character().AccountId(), GData::ServerTime(), oldPlayerLevel,
-                                        oldPlayerExp, false);
+    const auto end = GuideBattleEndData(*Model, *BattleData, GData::Character().AccountId(), GData::ServerTime(),
+                                        oldPlayerLevel, oldPlayerExp, false);
     BattleEnd(*end);
 }
 
 void BattleWnd::GuideBattleEnd2(int32_t oldPlayerLevel, int64_t oldPlayerExp) {
     if (!Model || !BattleData) return;
-    const auto end = GuideBattleEndData(*Model, *BattleData, GData::Character().AccountId(), GData::ServerTime(), oldPlayerLevel,
-                                        oldPlayerExp, true);
+    const auto end = GuideBattleEndData(*Model, *BattleData, GData::Character().AccountId(), GData::ServerTime(),
+                                        oldPlayerLevel, oldPlayerExp, true);
     BattleEnd(*end);
 }

@@ -203,7 +203,8 @@ Routine BattleWnd::ChangeStyleAnimation(BattleHero* hero, std::string effectPath
         // No cut-scene editor of this build can be bound and played: the copy goes and the
         // change ends without its scene.
         SceneObject& copy = scene()->instantiate(effect->root(), &sceneObject());
-        LogManager::Log((copy.getComponent<ITimeLineEditor>() ? "ChangeStyle editor cannot play, Path = " : "ChangeStyle editor is null, Path = ") +
+        LogManager::Log((copy.getComponent<ITimeLineEditor>() ? "ChangeStyle editor cannot play, Path = "
+                                                              : "ChangeStyle editor is null, Path = ") +
                         effectPath);
         destroy(&copy);
     }

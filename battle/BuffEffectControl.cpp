@@ -31,7 +31,7 @@ void BuffEffectControl::awake() {
 }
 
 void BuffEffectControl::Create() {
-    const Ref<BuffEffectAnimator>* templates[] = {&CurseAni,       &DeathAni,  &FleeAni,      &ParalysisAni,
+    const Ref<BuffEffectAnimator>* templates[] = {&CurseAni,       &DeathAni,    &FleeAni,      &ParalysisAni,
                                                   &ProvocativeAni, &RidiculeAni, &SealSkillAni, &SleepAni};
     std::vector<Ref<BuffEffectAnimator>*> instances = Instances();
     for (std::size_t i = 0; i < instances.size(); ++i) {
@@ -57,9 +57,14 @@ void BuffEffectControl::UpdateBuffEffect(GameCore::BattleSystem::Model::BattleUn
     Index = 0;
     if (!unit) return;
     const std::pair<bool, Ref<BuffEffectAnimator>*> statuses[] = {
-        {unit->Curse(), &Curse},           {unit->DeathDeclaration(), &Death}, {unit->Flee(), &Flee},
-        {unit->Paralysis(), &Paralysis},   {unit->Provocative(), &Provocative}, {unit->Ridicule(), &Ridicule},
-        {unit->SealSkill(), &SealSkill},   {unit->Sleep(), &Sleep},
+        {unit->Curse(), &Curse},
+        {unit->DeathDeclaration(), &Death},
+        {unit->Flee(), &Flee},
+        {unit->Paralysis(), &Paralysis},
+        {unit->Provocative(), &Provocative},
+        {unit->Ridicule(), &Ridicule},
+        {unit->SealSkill(), &SealSkill},
+        {unit->Sleep(), &Sleep},
     };
     for (const auto& [has, instance] : statuses)
         if (has && *instance) ShowBuffEffects.push_back(*instance);

@@ -34,8 +34,8 @@ protected:
 
 class BuffEffectControl : public Velmo::Engine::Component {
 public:
-    Velmo::Engine::Ref<BuffEffectAnimator> CurseAni, DeathAni, FleeAni, ParalysisAni, ProvocativeAni, RidiculeAni, SealSkillAni,
-        SleepAni;
+    Velmo::Engine::Ref<BuffEffectAnimator> CurseAni, DeathAni, FleeAni, ParalysisAni, ProvocativeAni, RidiculeAni,
+        SealSkillAni, SleepAni;
     // Owned by the model.
     GameCore::BattleSystem::Model::BattleUnit* Unit = nullptr;
     Velmo::Engine::Ref<BuffEffectAnimator> Curse, Death, Flee, Paralysis, Provocative, Ridicule, SealSkill, Sleep;

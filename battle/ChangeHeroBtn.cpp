@@ -8,7 +8,8 @@ void ChangeHeroBtn::UpdateData(int32_t cooldownRound) {
     Round = cooldownRound;
     if (Mask) Mask->setActive(cooldownRound > 0);
     if (CooldownRound)
-        CooldownRound->setText(cooldownRound >= 1 ? GameCore::GameSettingContextExtensions::Format(GData::Settings(), CooldownTextId, cooldownRound)
+        CooldownRound->setText(cooldownRound >= 1 ? GameCore::GameSettingContextExtensions::Format(
+                                                        GData::Settings(), CooldownTextId, cooldownRound)
                                                   : std::string());
 }
 

@@ -47,7 +47,8 @@ void ChangeHeroWnd::SetInfo(std::size_t slot, BattleHero* hero) {
     if (slot < SlotCount && ChangeHeroInfos[slot]) ChangeHeroInfos[slot]->SetData(hero);
 }
 
-void ChangeHeroWnd::Open(const Velmo::Guid& nowHero, std::span<BattleHero* const> activityHeros, std::vector<BattleHero*> allHeros) {
+void ChangeHeroWnd::Open(const Velmo::Guid& nowHero, std::span<BattleHero* const> activityHeros,
+                         std::vector<BattleHero*> allHeros) {
     AllHeros = std::move(allHeros);
     sceneObject().setActive(true);
     // Closing hides the window and so stops a figure's travel; what it left behind goes here.
@@ -65,7 +66,8 @@ void ChangeHeroWnd::Open(const Velmo::Guid& nowHero, std::span<BattleHero* const
         if (!hero || !hero->IsAlive()) continue;
         const auto onField = std::find(activityHeros.begin(), activityHeros.end(), hero);
         const bool isField = onField != activityHeros.end();
-        const std::size_t slot = isField ? static_cast<std::size_t>(onField - activityHeros.begin()) : activityHeros.size() + reserves++;
+        const std::size_t slot =
+            isField ? static_cast<std::size_t>(onField - activityHeros.begin()) : activityHeros.size() + reserves++;
         if (slot >= SlotCount) continue;
         ChangeHero* figure = ChangeHeros[slot].get();
         if (figure) {
@@ -121,7 +123,8 @@ Routine ChangeHeroWnd::CloseRoutine(bool ok) {
     co_await std::move(fade);
     if (ok) {
         std::vector<Velmo::Guid> activity;
-        for (std::size_t i = 0; i < FieldSlots; ++i) activity.push_back(ChangeHeros[i] ? ChangeHeros[i]->UniqueId() : Velmo::Guid());
+        for (std::size_t i = 0; i < FieldSlots; ++i)
+            activity.push_back(ChangeHeros[i] ? ChangeHeros[i]->UniqueId() : Velmo::Guid());
         std::vector<Velmo::Guid> all;
         for (BattleHero* hero : AllHeros) all.push_back(hero ? hero->UniqueId() : Velmo::Guid());
         if (BackAction) BackAction(std::move(activity), std::move(all));
@@ -153,14 +156,18 @@ void ChangeHeroWnd::DropHero(ChangeHero& target) {
     if (Busy() || !NowDrageHero) return;
     ChangeHero& dragged = *NowDrageHero;
     if (&dragged == &target) return;
-    const auto inRange = [](int32_t index, std::size_t count) { return index >= 0 && static_cast<std::size_t>(index) < count; };
+    const auto inRange = [](int32_t index, std::size_t count) {
+        return index >= 0 && static_cast<std::size_t>(index) < count;
+    };
     if (!inRange(dragged.PartyIndex, AllHeros.size()) || !inRange(target.PartyIndex, AllHeros.size()) ||
         !inRange(dragged.ChangeHeroIndex, SlotCount) || !inRange(target.ChangeHeroIndex, SlotCount))
         return;
 
     Droping = true;
-    std::swap(AllHeros[static_cast<std::size_t>(dragged.PartyIndex)], AllHeros[static_cast<std::size_t>(target.PartyIndex)]);
-    std::swap(ChangeHeros[static_cast<std::size_t>(dragged.ChangeHeroIndex)], ChangeHeros[static_cast<std::size_t>(target.ChangeHeroIndex)]);
+    std::swap(AllHeros[static_cast<std::size_t>(dragged.PartyIndex)],
+              AllHeros[static_cast<std::size_t>(target.PartyIndex)]);
+    std::swap(ChangeHeros[static_cast<std::size_t>(dragged.ChangeHeroIndex)],
+              ChangeHeros[static_cast<std::size_t>(target.ChangeHeroIndex)]);
     std::swap(dragged.PartyIndex, target.PartyIndex);
     std::swap(dragged.ChangeHeroIndex, target.ChangeHeroIndex);
 
@@ -192,7 +199,8 @@ Routine ChangeHeroWnd::MoveRoutine(Ref<ChangeHero> hero, Vector3 start, Vector3 
     while (elapsed < duration) {
         const float f = elapsed / duration;
         const Vector3 along = start + (end - start) * f;
-        hero->transform().setLocalPosition(along + Vector3(0.0f, std::sin(f * std::numbers::pi_v<float>) * ArcHeight, 0.0f));
+        hero->transform().setLocalPosition(along +
+                                           Vector3(0.0f, std::sin(f * std::numbers::pi_v<float>) * ArcHeight, 0.0f));
         co_await NextFrame{};
         elapsed += scene()->time().deltaTime;
         if (!hero) {

@@ -48,9 +48,9 @@ public:
     std::function<void(std::vector<Velmo::Guid>, std::vector<Velmo::Guid>)> BackAction;
     std::function<void()> CancelAction;
     std::array<Vector3, SlotCount> HeroPosition{Vector3(-277.0f, 155.0f, 0.0f), Vector3(-178.0f, 17.0f, 0.0f),
-                                                Vector3(-59.0f, -129.0f, 0.0f),  Vector3(233.0f, 156.0f, 0.0f),
-                                                Vector3(332.0f, 17.0f, 0.0f),    Vector3(451.0f, -129.0f, 0.0f)};
-    std::array<Vector3, SlotCount> InfoPosition{Vector3(-420.0f, 76.0f, 0.0f), Vector3(-310.0f, -82.0f, 0.0f),
+                                                Vector3(-59.0f, -129.0f, 0.0f), Vector3(233.0f, 156.0f, 0.0f),
+                                                Vector3(332.0f, 17.0f, 0.0f),   Vector3(451.0f, -129.0f, 0.0f)};
+    std::array<Vector3, SlotCount> InfoPosition{Vector3(-420.0f, 76.0f, 0.0f),   Vector3(-310.0f, -82.0f, 0.0f),
                                                 Vector3(-198.0f, -226.0f, 0.0f), Vector3(91.0f, 76.0f, 0.0f),
                                                 Vector3(201.0f, -77.0f, 0.0f),   Vector3(314.0f, -229.0f, 0.0f)};
     // Owned by the battle model; swaps reorder it.

@@ -37,7 +37,8 @@ void DamageValue::visitRefs(RefVisitor& v) {
 void DamageValue::start() {
     transform().setLocalScale(Vector3::one());
     if (HitParent) HitParent->setActive(false);
-    for (SpriteRenderer* sprite : {Miss.get(), Crit.get(), Total.get(), Weak.get(), Guard.get(), Normal.get(), NoEffect.get()})
+    for (SpriteRenderer* sprite :
+         {Miss.get(), Crit.get(), Total.get(), Weak.get(), Guard.get(), Normal.get(), NoEffect.get()})
         SetActive(sprite, false);
     if (!Info) {
         DeleteObj();
@@ -78,21 +79,21 @@ void DamageValue::Build() {
         ShowSprite(Miss.get());
     } else {
         switch (info.Effect) {
-            case EffectEnum::ATTACK:
-            case EffectEnum::COMBUSTION:
-            case EffectEnum::SOUL_EROSION:
-            case EffectEnum::FROZEN:
-            case EffectEnum::POISON:
-            case EffectEnum::VICIOUS: AttackLayout(); break;
-            case EffectEnum::RECOVER_HP: SetNumber(HealColor); break;
-            case EffectEnum::RECOVER_ZOL: ShowSprite(ZOLUP.get()); break;
-            case EffectEnum::ADD_BUFF:
-                if (info.AddBuff && info.AddBuff->Result == GameCore::BattleSystem::Model::AddBuffInfo::AddResult::NO_EFFECT)
-                    ShowSprite(NoEffect.get());
-                break;
-            case EffectEnum::DEATH_EXEMPTION: startRoutine(DeathExemption()); break;
-            case EffectEnum::DEATH_DECLARATION: SetNumber(Color::white()); break;
-            default: break;
+        case EffectEnum::ATTACK:
+        case EffectEnum::COMBUSTION:
+        case EffectEnum::SOUL_EROSION:
+        case EffectEnum::FROZEN:
+        case EffectEnum::POISON:
+        case EffectEnum::VICIOUS: AttackLayout(); break;
+        case EffectEnum::RECOVER_HP: SetNumber(HealColor); break;
+        case EffectEnum::RECOVER_ZOL: ShowSprite(ZOLUP.get()); break;
+        case EffectEnum::ADD_BUFF:
+            if (info.AddBuff && info.AddBuff->Result == GameCore::BattleSystem::Model::AddBuffInfo::AddResult::NO_EFFECT)
+                ShowSprite(NoEffect.get());
+            break;
+        case EffectEnum::DEATH_EXEMPTION: startRoutine(DeathExemption()); break;
+        case EffectEnum::DEATH_DECLARATION: SetNumber(Color::white()); break;
+        default: break;
         }
     }
     if (info.IsTotal && info.IsFinalShow) {
@@ -120,10 +121,12 @@ void DamageValue::AttackLayout() {
             const float x = DigitSpacing * static_cast<float>(i);
             const Vector3 position(x, 0.0f, static_cast<float>(i));
             if (info.Value < 1) {
-                CreateDigit(*NumberParent, digits[i], NumberAtlas ? NumberAtlas->getSprite(std::string(RedFamily) + digits[i]) : nullptr,
-                            position).color = HealColor;
+                CreateDigit(*NumberParent, digits[i],
+                            NumberAtlas ? NumberAtlas->getSprite(std::string(RedFamily) + digits[i]) : nullptr, position)
+                    .color = HealColor;
             } else {
-                SpriteRenderer& digit = CreateDigit(*NumberParent, digits[i], GetNumberSprite(digits[i], false), position);
+                SpriteRenderer& digit =
+                    CreateDigit(*NumberParent, digits[i], GetNumberSprite(digits[i], false), position);
                 if (info.IsCrit) digit.color = CritColor;
             }
         }
@@ -166,8 +169,10 @@ std::shared_ptr<Sprite> DamageValue::GetNumberSprite(char digit, bool isHit) con
     const char* family = HitFamily;
     if (!isHit) {
         const float rate = Info ? Info->ElementRate : 0.0f;
-        if (Info && Info->IsCrit) family = WhiteFamily;
-        else family = rate > 0 ? RedFamily : rate < 0 ? BlueFamily : WhiteFamily;
+        if (Info && Info->IsCrit)
+            family = WhiteFamily;
+        else
+            family = rate > 0 ? RedFamily : rate < 0 ? BlueFamily : WhiteFamily;
     }
     return NumberAtlas->getSprite(std::string(family) + digit);
 }
@@ -178,12 +183,14 @@ void DamageValue::SetNumber(Color color) {
     if (!NumberParent) return;
     for (size_t i = 0; i < text.size(); ++i) {
         auto sprite = NumberAtlas ? NumberAtlas->getSprite(std::string(RedFamily) + text[i]) : nullptr;
-        CreateDigit(*NumberParent, text[i], std::move(sprite), Vector3(DigitSpacing * static_cast<float>(i), 0.0f, static_cast<float>(i)))
+        CreateDigit(*NumberParent, text[i], std::move(sprite),
+                    Vector3(DigitSpacing * static_cast<float>(i), 0.0f, static_cast<float>(i)))
             .color = color;
     }
 }
 
-SpriteRenderer& DamageValue::CreateDigit(SceneObject& parent, char digit, std::shared_ptr<Sprite> sprite, Vector3 position) {
+SpriteRenderer& DamageValue::CreateDigit(SceneObject& parent, char digit, std::shared_ptr<Sprite> sprite,
+                                         Vector3 position) {
     SceneObject& object = scene()->createObject(std::string(1, digit), &parent);
     object.transform().setLocalScale(Vector3::one());
     object.transform().setLocalPosition(position);

@@ -73,7 +73,8 @@ private:
     void AttackLayout();
     void ShowSprite(Velmo::Engine::SpriteRenderer* sprite, int32_t orderRaise = 0);
     Velmo::Engine::SpriteRenderer& CreateDigit(Velmo::Engine::SceneObject& parent, char digit,
-                                               std::shared_ptr<Velmo::Engine::Sprite> sprite, Velmo::Engine::Vector3 position);
+                                               std::shared_ptr<Velmo::Engine::Sprite> sprite,
+                                               Velmo::Engine::Vector3 position);
     void SetSpritesAlpha(float alpha);
     void Move(Velmo::Engine::Vector3 offset);
 };

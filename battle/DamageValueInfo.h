@@ -13,7 +13,8 @@ class DamageValueInfo {
 public:
     enum class Direction : int32_t { RIGHT = 0, UP = 1, LEFT = 2 };
 
-    GameCore::BattleSystem::Model::DamageInfo::EffectEnum Effect = GameCore::BattleSystem::Model::DamageInfo::EffectEnum::NONE;
+    GameCore::BattleSystem::Model::DamageInfo::EffectEnum Effect =
+        GameCore::BattleSystem::Model::DamageInfo::EffectEnum::NONE;
     float DelayTime = 0;
     int64_t Value = 0;
     int32_t Hit = 0;

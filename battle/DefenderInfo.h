@@ -33,7 +33,7 @@ public:
 
     IDefenderView* Control = nullptr;
     GameCore::BattleSystem::Model::DamageInfoPtr Damage;
-    Velmo::Engine::Ref< ::DamageValue> TotalDamage;
+    Velmo::Engine::Ref<::DamageValue> TotalDamage;
     int32_t TotalHit = 0;
     int32_t NowHit = 0;
 

@@ -7,8 +7,8 @@
 
 using namespace Velmo::Engine;
 
-void ElementLineControl::SetData(GameCore::HeroSystem::Element attacker, GameCore::HeroSystem::Element defender, Vector3 start,
-                                 Vector3 end) {
+void ElementLineControl::SetData(GameCore::HeroSystem::Element attacker, GameCore::HeroSystem::Element defender,
+                                 Vector3 start, Vector3 end) {
     SetData(GData::Settings(), attacker, defender, start, end);
 }
 
@@ -17,7 +17,8 @@ void ElementLineControl::SetData(const GameCore::GameSettingContext& context, Ga
     float counter = 0.0f;
     if (context.ElementCounter)
         if (const auto* row = context.ElementCounter->Find(defender)) counter = row->GetElementCounter(attacker);
-    const char* sprite = counter > 0.0f ? "Element_Line_Weak" : (counter < 0.0f ? "Element_Line_Guard" : "Element_Line_Normal");
+    const char* sprite =
+        counter > 0.0f ? "Element_Line_Weak" : (counter < 0.0f ? "Element_Line_Guard" : "Element_Line_Normal");
     if (Weak) Weak->setActive(counter > 0.0f);
     if (Normal) Normal->setActive(counter == 0.0f);
     if (Guard) Guard->setActive(counter < 0.0f);

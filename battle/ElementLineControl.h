@@ -24,8 +24,8 @@ public:
     Velmo::Engine::Ref<Velmo::Engine::SceneObject> Guard;
 
     // Positions in world space; the counter comes from the program's game data.
-    void SetData(GameCore::HeroSystem::Element attacker, GameCore::HeroSystem::Element defender, Velmo::Engine::Vector3 start,
-                 Velmo::Engine::Vector3 end);
+    void SetData(GameCore::HeroSystem::Element attacker, GameCore::HeroSystem::Element defender,
+                 Velmo::Engine::Vector3 start, Velmo::Engine::Vector3 end);
     void SetData(const GameCore::GameSettingContext& context, GameCore::HeroSystem::Element attacker,
                  GameCore::HeroSystem::Element defender, Velmo::Engine::Vector3 start, Velmo::Engine::Vector3 end);
 };

@@ -36,7 +36,8 @@ bool NeedShowGuildCrusadeBattleTip(const GameCore::Guilds::Protocols::Structure:
     const Velmo::DateTime now = GData::ServerTime();
     const int32_t times = character.GetCrusadeDailyMaterial(character.CrusadeGroup, now) / need;
     if (times <= 0) return false;
-    auto info = PlayerPrefsManager::GuildCrusadeBattleTip().value_or(GameCore::BattleSystem::Structure::GuildCrusadeBattleTipInfo{});
+    auto info = PlayerPrefsManager::GuildCrusadeBattleTip().value_or(
+        GameCore::BattleSystem::Structure::GuildCrusadeBattleTipInfo{});
     if (DontShowTip(info, character.CrusadeGroup, times)) return false;
     info.RecordTime = now;
     info.CrusadeGroupId = character.CrusadeGroup;

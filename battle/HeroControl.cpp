@@ -114,7 +114,8 @@ void HeroControl::SetShadow() {
     ShadowScale->transform().setLocalPosition(Vector3(0.0f, r - 105.0f, 0.0f) + SettingShadowOffset);
     const float f = ShadowFactor(PositionY->transform().localPosition().y, r);
     const Vector3 scaled = LocalScale() * f;
-    ShadowScale->transform().setLocalScale(Times(Times(scaled, {m_ShadowScaleX, m_ShadowScaleY, 1.0f}), SettingShadowScale));
+    ShadowScale->transform().setLocalScale(
+        Times(Times(scaled, {m_ShadowScaleX, m_ShadowScaleY, 1.0f}), SettingShadowScale));
 }
 
 void HeroControl::SetShadowScaleFactor(float x, float y) {
@@ -266,7 +267,8 @@ void HeroControl::CheckBuffEffect(BattleUnit* unit) {
     ShowParticle(ViolentPar, ViolentParticle, 130.0f, unit->Violent());
 }
 
-Ref<SceneObject> HeroControl::ShowParticle(Ref<SceneObject>& made, const Ref<SceneObject>& source, float height, bool show) {
+Ref<SceneObject> HeroControl::ShowParticle(Ref<SceneObject>& made, const Ref<SceneObject>& source, float height,
+                                           bool show) {
     if (!made && show && source && OtherInfo && scene()) {
         SceneObject& copy = scene()->instantiate(*source, &OtherInfo->sceneObject());
         copy.transform().setLocalPosition({0.0f, height, 0.0f});
@@ -321,7 +323,8 @@ void HeroControl::SetHurt() { SetAnimation(0, -1, "h", false, 8.0f); }
 void HeroControl::SetJump() { SetAnimation(0, -1, "d-", false, 12.0f); }
 void HeroControl::SetRun() { SetAnimation(0, -1, "r-", true, 8.0f); }
 
-void HeroControl::SetAnimation(int32_t startFrame, int32_t endFrame, const std::string& actionName, bool loop, float scale) {
+void HeroControl::SetAnimation(int32_t startFrame, int32_t endFrame, const std::string& actionName, bool loop,
+                               float scale) {
     if (m_FadeRoutine.isRunning()) stopRoutine(m_FadeRoutine);
     m_FadeRoutine = {};
     if (!SD) return;

@@ -142,7 +142,8 @@ public:
     void SetShadowSetting(Vector3 offset, Vector3 scale);
     void SetShadow();
     void SetRotationPivot(Vector3 offset);
-    void CreatGhost(float spawnRate, Color color, bool additive, int32_t maximumGhosts, float fadeSpeed, float textureFade);
+    void CreatGhost(float spawnRate, Color color, bool additive, int32_t maximumGhosts, float fadeSpeed,
+                    float textureFade);
     void DeleteGhost();
     void Fade(float startAlpha, float endAlpha);
     void CheckBuffEffect(BattleUnit* unit);
@@ -169,8 +170,8 @@ private:
     void SetSelectPosition(Vector3 home, float above);
     void ShowDamageValue(const GameCore::BattleSystem::Model::DamageInfo& info);
     void SetAlphaAll(float alpha);
-    Ref<Velmo::Engine::SceneObject> ShowParticle(Ref<Velmo::Engine::SceneObject>& made, const Ref<Velmo::Engine::SceneObject>& source,
-                                                 float height, bool show);
+    Ref<Velmo::Engine::SceneObject> ShowParticle(Ref<Velmo::Engine::SceneObject>& made,
+                                                 const Ref<Velmo::Engine::SceneObject>& source, float height, bool show);
     Velmo::Engine::Routine FadeRoutine(float a, float b);
     Velmo::Engine::Routine DamageEffectRoutine(std::vector<GameCore::BattleSystem::Model::DamageInfoPtr> infos);
     Velmo::Engine::Routine FillInRoutine(BattleUnit* unit);

@@ -37,7 +37,8 @@ constexpr uint32_t kCooldownText = 245;
 constexpr uint32_t kCostText = 2;
 constexpr uint32_t kCDRoundText = 4;
 
-const Vector3 kSkillButtonPositions[] = {{374.0f, -234.0f, 0.0f}, {271.0f, -283.0f, 0.0f}, {168.0f, -234.0f, 0.0f}, {65.0f, -283.0f, 0.0f}};
+const Vector3 kSkillButtonPositions[] = {
+    {374.0f, -234.0f, 0.0f}, {271.0f, -283.0f, 0.0f}, {168.0f, -234.0f, 0.0f}, {65.0f, -283.0f, 0.0f}};
 const Vector3 kUpanishadsTipPosition{-56.0f, 0.0f, 0.0f};
 const Vector3 kStyleParticlePosition{-76.0f, -48.0f, 0.0f};
 
@@ -57,19 +58,28 @@ void PlayFromStart(Animator* animator, const char* state) {
 // ---- BattleHeroSkill::SkillData ----------------------------------------------------------------
 
 uint32_t BattleHeroSkill::SkillData::GroupId() const { return Check() ? Skill->GroupId() : 0; }
-SkillTypeEnum BattleHeroSkill::SkillData::SkillType() const { return Check() ? Skill->SkillType() : SkillTypeEnum::NONE; }
-SkillTargetEnum BattleHeroSkill::SkillData::MainTarget() const { return Check() ? Skill->MainTarget() : SkillTargetEnum::NONE; }
+SkillTypeEnum BattleHeroSkill::SkillData::SkillType() const {
+    return Check() ? Skill->SkillType() : SkillTypeEnum::NONE;
+}
+SkillTargetEnum BattleHeroSkill::SkillData::MainTarget() const {
+    return Check() ? Skill->MainTarget() : SkillTargetEnum::NONE;
+}
 int32_t BattleHeroSkill::SkillData::CooldownRound() const { return Check() ? Skill->CooldownRound() : 0; }
 bool BattleHeroSkill::SkillData::HaveUseTimes() const { return Check() && Skill->HaveUseTimes(); }
-Element BattleHeroSkill::SkillData::SkillElement() const { return Check() ? Skill->GetElement(Hero->Element()) : Element::NONE; }
-std::string BattleHeroSkill::SkillData::Icon() const { return Check() ? BattleExtensions::Icon(Skill.get()) : std::string(); }
+Element BattleHeroSkill::SkillData::SkillElement() const {
+    return Check() ? Skill->GetElement(Hero->Element()) : Element::NONE;
+}
+std::string BattleHeroSkill::SkillData::Icon() const {
+    return Check() ? BattleExtensions::Icon(Skill.get()) : std::string();
+}
 bool BattleHeroSkill::SkillData::ZOLIsEnough() const { return Check() && Hero->ZOL() >= Skill->CostZOL(); }
 // The unit's own cost test, the one the model applies: a rate compared in float can disagree with it.
 bool BattleHeroSkill::SkillData::HPIsEnough() const { return Check() && Hero->BattleUnit::CanUseSkill(Skill.get()); }
 
 bool BattleHeroSkill::SkillData::CanUse() const {
     if (!Check()) return false;
-    if (Model) return Model->CanUseSkill(Hero, Skill) == GameCore::BattleSystem::Model::BattleModel::CheckSkillResult::SUCCESS;
+    if (Model)
+        return Model->CanUseSkill(Hero, Skill) == GameCore::BattleSystem::Model::BattleModel::CheckSkillResult::SUCCESS;
     return CooldownRound() == 0 && ZOLIsEnough() && HPIsEnough() && !DontActive() &&
            (!SealSkill() || SkillType() == SkillTypeEnum::NORMAL) && HaveUseTimes();
 }
@@ -93,7 +103,8 @@ void BattleHeroSkill::SetData(std::shared_ptr<SkillData> data) {
     if (Data->SkillType() != SkillTypeEnum::NORMAL && SkillIcon)
         SkillIcon->sprite = SkillAtlas ? SkillAtlas->getSprite(Data->Icon()) : nullptr;
     if (!UpanishadsSkillCanUseTip && UpanishadsSkillCanUseTipParticle) {
-        SceneObject& tip = SceneObjectExtension::Duplicate(*UpanishadsSkillCanUseTipParticle, &sceneObject(), kUpanishadsTipPosition, false);
+        SceneObject& tip = SceneObjectExtension::Duplicate(*UpanishadsSkillCanUseTipParticle, &sceneObject(),
+                                                           kUpanishadsTipPosition, false);
         tip.setActive(false);
         UpanishadsSkillCanUseTip = &tip;
     }
@@ -189,24 +200,28 @@ void BattleHeroSkill::visitRefs(RefVisitor& v) {
 
 // ---- SkillDescription --------------------------------------------------------------------------
 
-void SkillDescription::SetData(const GameCore::BattleSystem::Model::BattleHero* hero, const GameCore::BattleSystem::Model::SkillInfoPtr& skill) {
+void SkillDescription::SetData(const GameCore::BattleSystem::Model::BattleHero* hero,
+                               const GameCore::BattleSystem::Model::SkillInfoPtr& skill) {
     if (!skill) return;
     const auto& settings = GData::Settings();
     GUIExtensions::SetText(SkillName.get(), skill->Name());
     GUIExtensions::SetText(Comment.get(), skill->Comment());
     GUIExtensions::SetText(SkillTypeText.get(), "");
-    GUIExtensions::SetText(CDRound.get(), GameSettingContextExtensions::Format(settings, kCDRoundText, skill->NeedCooldownRound));
+    GUIExtensions::SetText(CDRound.get(),
+                           GameSettingContextExtensions::Format(settings, kCDRoundText, skill->NeedCooldownRound));
     GUIExtensions::SetText(Target.get(), BattleExtensions::TargetName(skill.get()));
     if (skill->SkillType() == SkillTypeEnum::UPANISHADS) {
         if (SkillTypeText) SkillTypeText->color = UpanishadsColor;
         if (Cost) Cost->color = UpanishadsColor;
         const int32_t percent = skill->CostZOL() * 100 / 1000;
-        GUIExtensions::SetText(Cost.get(), GameSettingContextExtensions::Format(settings, kCostText, std::to_string(percent) + "%"));
+        GUIExtensions::SetText(Cost.get(),
+                               GameSettingContextExtensions::Format(settings, kCostText, std::to_string(percent) + "%"));
     } else {
         if (SkillTypeText) SkillTypeText->color = OtherColor;
         GUIExtensions::SetText(Cost.get(), "");
     }
-    HeroExtensions::SetElement(hero ? skill->GetElement(hero->Element()) : Element::NONE, ElementIcon.get(), ElementAltas, "{0}");
+    HeroExtensions::SetElement(hero ? skill->GetElement(hero->Element()) : Element::NONE, ElementIcon.get(),
+                               ElementAltas, "{0}");
 }
 
 void SkillDescription::Close() {
@@ -243,7 +258,8 @@ void HeroInfoObj::Initialize() {
     Skills[0] = NormalATKBtn;
     for (std::size_t i = 1; i < SKILL_COUNT; ++i) {
         if (!BattleHeroSkillTemplate) break;
-        Skills[i] = &ComponentExtension::Duplicate(*BattleHeroSkillTemplate, &sceneObject(), kSkillButtonPositions[i - 1], false);
+        Skills[i] = &ComponentExtension::Duplicate(*BattleHeroSkillTemplate, &sceneObject(),
+                                                   kSkillButtonPositions[i - 1], false);
         // Each button by its place, so a player's hand (and a play script) can name it.
         Skills[i]->sceneObject().setName("Skill" + std::to_string(i));
     }
@@ -251,7 +267,9 @@ void HeroInfoObj::Initialize() {
         if (!button) continue;
         button->SelectSkillAction = [this](BattleHeroSkill* b) { SelectSkill(b); };
         button->UseSkillAction = [this](SkillInfoPtr skill) { UseSkill(std::move(skill)); };
-        button->LookSkillInfoAction = [this](bool isOpen, SkillInfoPtr skill) { LookSkillInfo(isOpen, std::move(skill)); };
+        button->LookSkillInfoAction = [this](bool isOpen, SkillInfoPtr skill) {
+            LookSkillInfo(isOpen, std::move(skill));
+        };
     }
     CanClickSkill = true;
 }
@@ -334,7 +352,8 @@ void HeroInfoObj::UpdateData(BattleHero* hero) {
     const auto skills = hero->GetBattleSkill(true);
     for (std::size_t i = 0; i < SKILL_COUNT; ++i) {
         if (!Skills[i]) continue;
-        Skills[i]->SetData(i < skills.size() ? std::make_shared<BattleHeroSkill::SkillData>(hero, skills[i], Model) : nullptr);
+        Skills[i]->SetData(i < skills.size() ? std::make_shared<BattleHeroSkill::SkillData>(hero, skills[i], Model)
+                                             : nullptr);
     }
     GUIExtensions::SetShown(SupportIconTip.get(), BattleExtensions::IsSupport(hero));
 }
@@ -405,14 +424,15 @@ void HeroInfoObj::PlayChangeStyle(const BattleStyleSetting* style) {
     ChangeStylePar = nullptr;
     const ObjectRef* particle = nullptr;
     switch (style->Style) {
-        case StyleType::ATTACK: particle = &ChangeStyleAttackParticle; break;
-        case StyleType::HAMMER: particle = &ChangeStyleChargedParticle; break;
-        case StyleType::GUARD: particle = &ChangeStyleGuardParticle; break;
-        case StyleType::SUPPORT: particle = &ChangeStyleSupportParticle; break;
-        default: break;
+    case StyleType::ATTACK: particle = &ChangeStyleAttackParticle; break;
+    case StyleType::HAMMER: particle = &ChangeStyleChargedParticle; break;
+    case StyleType::GUARD: particle = &ChangeStyleGuardParticle; break;
+    case StyleType::SUPPORT: particle = &ChangeStyleSupportParticle; break;
+    default: break;
     }
     if (particle && *particle && StylePic)
-        ChangeStylePar = &SceneObjectExtension::Duplicate(**particle, &StylePic->sceneObject(), kStyleParticlePosition, false);
+        ChangeStylePar =
+            &SceneObjectExtension::Duplicate(**particle, &StylePic->sceneObject(), kStyleParticlePosition, false);
     if (ChangeStyleAction)
         ChangeStyleAction(Hero, style);
     else

@@ -126,7 +126,8 @@ public:
     Velmo::Engine::Color OtherColor{0.0f, 1.0f, 0.0f, 1.0f};
     std::function<void()> CloseAction;
 
-    void SetData(const GameCore::BattleSystem::Model::BattleHero* hero, const GameCore::BattleSystem::Model::SkillInfoPtr& skill);
+    void SetData(const GameCore::BattleSystem::Model::BattleHero* hero,
+                 const GameCore::BattleSystem::Model::SkillInfoPtr& skill);
     void Close();
 };
 

@@ -8,7 +8,8 @@
 
 using namespace Velmo::Engine;
 
-void MaterialInfo::Initialize(uint32_t crusadeGroup, const GameCore::Guilds::Protocols::Structure::GuildCharacterData& character) {
+void MaterialInfo::Initialize(uint32_t crusadeGroup,
+                              const GameCore::Guilds::Protocols::Structure::GuildCharacterData& character) {
     sceneObject().setActive(true);
     const int32_t material = character.GetCrusadeDailyMaterial(crusadeGroup, GData::ServerTime());
     const int32_t need = GameCore::GameSettingContextExtensions::GetIntParameter(

@@ -18,8 +18,10 @@ void MonsterPoint::SetData(int index, int nowPoint, int maxPoint) {
     if (LightPoint) {
         LightPoint->sceneObject().setActive(lit);
         LightPoint->setEnabled(full);
-        if (nowPoint < maxPoint) LightPoint->ResetToBeginning(false);
-        else LightPoint->ResetToPlay(true);
+        if (nowPoint < maxPoint)
+            LightPoint->ResetToBeginning(false);
+        else
+            LightPoint->ResetToPlay(true);
     }
     if (RedPoint) RedPoint->setActive(full);
 }
@@ -62,8 +64,10 @@ void MonsterInfoObj::SetData(BattleMonster* monster) {
                 object.transform().setLocalPosition(Vector3::zero());
                 object.transform().setLocalScale(Vector3::one());
                 Image& icon = object.addComponent<Image>();
-                if (shown == Buffs.size()) Buffs.emplace_back(&icon);
-                else Buffs[shown] = &icon;
+                if (shown == Buffs.size())
+                    Buffs.emplace_back(&icon);
+                else
+                    Buffs[shown] = &icon;
             }
             Image& icon = *Buffs[shown];
             icon.sceneObject().setActive(true);
@@ -84,8 +88,10 @@ void MonsterInfoObj::SetData(BattleMonster* monster) {
                 MonsterPoint& pip = scene()->instantiate(*MonsterPointTemplate, PointParent.get());
                 pip.transform().setLocalPosition(Vector3::zero());
                 pip.transform().setLocalScale(Vector3::one());
-                if (index == Points.size()) Points.emplace_back(&pip);
-                else Points[index] = &pip;
+                if (index == Points.size())
+                    Points.emplace_back(&pip);
+                else
+                    Points[index] = &pip;
             }
             Points[index]->sceneObject().setActive(true);
             Points[index]->SetData(i, OldPoint, maxPoint);
@@ -100,8 +106,10 @@ void MonsterInfoObj::SetData(BattleMonster* monster) {
 void MonsterInfoObj::DrawHP() {
     if (HPBar) HPBar->setFillAmount(MaxHP < 1 ? 0.0f : static_cast<float>(OldHP) / static_cast<float>(MaxHP));
     if (!HPValue) return;
-    if (Kind == BattleKind::GUILD_CRUSADE) HPValue->setText(std::to_string(OldHP) + "/" + std::to_string(MaxHP));
-    else HPValue->setText(std::to_string(OldHP));
+    if (Kind == BattleKind::GUILD_CRUSADE)
+        HPValue->setText(std::to_string(OldHP) + "/" + std::to_string(MaxHP));
+    else
+        HPValue->setText(std::to_string(OldHP));
 }
 
 void MonsterInfoObj::JumpHP(int64_t costHP) {

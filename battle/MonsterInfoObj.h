@@ -21,7 +21,7 @@
 namespace GameCore::BattleSystem::Model {
 class BattleMonster;
 class BattleUnit;
-}
+}  // namespace GameCore::BattleSystem::Model
 
 // One special-skill point pip.
 class MonsterPoint : public Velmo::Engine::Component {
@@ -55,7 +55,8 @@ public:
     std::vector<Velmo::Engine::Ref<MonsterPoint>> Points;
     std::function<void(BattleUnit*)> ShowBuffAction;
     std::function<void(BattleUnit*)> SelectUnitAction;
-    GameCore::BattleSystem::Protocols::Structure::BattleKind Kind = GameCore::BattleSystem::Protocols::Structure::BattleKind::NORMAL;
+    GameCore::BattleSystem::Protocols::Structure::BattleKind Kind =
+        GameCore::BattleSystem::Protocols::Structure::BattleKind::NORMAL;
     BattleMonster* Monster = nullptr;
     int64_t MaxHP = 0;
     int64_t OldHP = 0;

@@ -9,7 +9,9 @@ using GameCore::BattleSystem::Protocols::Structure::BattleKind;
 
 namespace {
 
-bool IsRaid(const GameCore::BattleSystem::Model::BattleModel* model) { return model && model->Kind() == BattleKind::GUILD_CRUSADE; }
+bool IsRaid(const GameCore::BattleSystem::Model::BattleModel* model) {
+    return model && model->Kind() == BattleKind::GUILD_CRUSADE;
+}
 
 }  // namespace
 

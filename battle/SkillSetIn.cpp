@@ -47,7 +47,8 @@ Routine SkillSetIn::Animation(BattleUnit* unit, SkillInfoPtr skill) {
     const auto* hero = GameCore::BattleSystem::Model::AsHero(unit);
     if (Running(SkillSetInTweenPosition, SkillSetInTweenAlpha) || !skill || !hero) co_return;
     if (SkillSetInHeroIcon)
-        ShowPicture(*SkillSetInHeroIcon, HeroIconAtlas ? HeroIconAtlas->getSprite(std::to_string(hero->SubGroupId())) : nullptr);
+        ShowPicture(*SkillSetInHeroIcon,
+                    HeroIconAtlas ? HeroIconAtlas->getSprite(std::to_string(hero->SubGroupId())) : nullptr);
     if (SkillSetInName) SkillSetInName->setText(skill->Name());
     if (SkillSetInComment) SkillSetInComment->setText(skill->Comment());
     PlayBoth(SkillSetInTweenPosition, SkillSetInTweenAlpha);

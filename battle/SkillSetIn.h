@@ -34,7 +34,8 @@ public:
     void Play(GameCore::BattleSystem::Model::BattleUnit* unit, GameCore::BattleSystem::Model::SkillInfoPtr skill);
 
 private:
-    Velmo::Engine::Routine Animation(GameCore::BattleSystem::Model::BattleUnit* unit, GameCore::BattleSystem::Model::SkillInfoPtr skill);
+    Velmo::Engine::Routine Animation(GameCore::BattleSystem::Model::BattleUnit* unit,
+                                     GameCore::BattleSystem::Model::SkillInfoPtr skill);
 };
 
 class LinkSkillSetIn : public Velmo::Engine::Component {
@@ -50,7 +51,8 @@ public:
     void Play(GameCore::BattleSystem::Model::BattleUnit* unit, GameCore::BattleSystem::Model::SkillInfoPtr skill);
 
 private:
-    Velmo::Engine::Routine Animation(GameCore::BattleSystem::Model::BattleUnit* unit, GameCore::BattleSystem::Model::SkillInfoPtr skill);
+    Velmo::Engine::Routine Animation(GameCore::BattleSystem::Model::BattleUnit* unit,
+                                     GameCore::BattleSystem::Model::SkillInfoPtr skill);
 };
 
 // The full-screen layer over an ultimate or cut-in skill, with its skip button.

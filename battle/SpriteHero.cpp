@@ -27,7 +27,9 @@ SpriteHero* MakePlayer(Transform& parent, Vector3 position, Vector3 scale) {
 
 }  // namespace
 
-std::string SpriteHero::SpriteFolder(const std::string& id) { return Velmo::Text::Format(HeroControl::SPRITE_HERO_SOURCE_PATH, id); }
+std::string SpriteHero::SpriteFolder(const std::string& id) {
+    return Velmo::Text::Format(HeroControl::SPRITE_HERO_SOURCE_PATH, id);
+}
 
 SpriteHero* SpriteHero::Create(Transform& parent, Vector3 position, Vector3 scale, const std::string& id) {
     if (id.empty()) return nullptr;
@@ -36,7 +38,8 @@ SpriteHero* SpriteHero::Create(Transform& parent, Vector3 position, Vector3 scal
     return player;
 }
 
-SpriteHero* SpriteHero::Create(Transform& parent, Vector3 position, Vector3 scale, const std::shared_ptr<SpriteAtlas>& atlas) {
+SpriteHero* SpriteHero::Create(Transform& parent, Vector3 position, Vector3 scale,
+                               const std::shared_ptr<SpriteAtlas>& atlas) {
     if (!atlas) return nullptr;
     SpriteHero* player = MakePlayer(parent, position, scale);
     if (player) player->Initialize(atlas);
@@ -91,14 +94,16 @@ void SpriteHero::SetSprite(int32_t startIndex, int32_t endIndex, std::string spr
     startRoutine(std::move(play));
 }
 
-Routine SpriteHero::PlaySprite(int32_t startIndex, int32_t endIndex, std::string spriteName, bool loop, int32_t frameRate) {
+Routine SpriteHero::PlaySprite(int32_t startIndex, int32_t endIndex, std::string spriteName, bool loop,
+                               int32_t frameRate) {
     while (!IsLoad) co_await NextFrame{};
     if (spriteName.empty()) co_return;
     std::vector<std::shared_ptr<Sprite>> selection;
     for (const auto& sprite : AllSprites)
         if (sprite && sprite->name().find(spriteName) != std::string::npos) selection.push_back(sprite);
     if (selection.empty()) co_return;
-    std::stable_sort(selection.begin(), selection.end(), [](const auto& a, const auto& b) { return a->name() < b->name(); });
+    std::stable_sort(selection.begin(), selection.end(),
+                     [](const auto& a, const auto& b) { return a->name() < b->name(); });
     ShowSprites = std::move(selection);
     const int32_t count = static_cast<int32_t>(ShowSprites.size());
     m_SpriteName = std::move(spriteName);

@@ -33,10 +33,10 @@ public:
     float UpdateTime = 0.0f;
 
     // None for an empty id or a missing atlas.
-    static SpriteHero* Create(Velmo::Engine::Transform& parent, Velmo::Engine::Vector3 position, Velmo::Engine::Vector3 scale,
-                              const std::string& id);
-    static SpriteHero* Create(Velmo::Engine::Transform& parent, Velmo::Engine::Vector3 position, Velmo::Engine::Vector3 scale,
-                              const std::shared_ptr<Velmo::Engine::SpriteAtlas>& atlas);
+    static SpriteHero* Create(Velmo::Engine::Transform& parent, Velmo::Engine::Vector3 position,
+                              Velmo::Engine::Vector3 scale, const std::string& id);
+    static SpriteHero* Create(Velmo::Engine::Transform& parent, Velmo::Engine::Vector3 position,
+                              Velmo::Engine::Vector3 scale, const std::shared_ptr<Velmo::Engine::SpriteAtlas>& atlas);
 
     // The unit-sprite folder of an id under the bundle root.
     static std::string SpriteFolder(const std::string& id);
@@ -76,7 +76,8 @@ private:
     float Now() const;
     void ShowFrame();
     Velmo::Engine::Routine LoadSprites(std::string path);
-    Velmo::Engine::Routine PlaySprite(int32_t startIndex, int32_t endIndex, std::string spriteName, bool loop, int32_t frameRate);
+    Velmo::Engine::Routine PlaySprite(int32_t startIndex, int32_t endIndex, std::string spriteName, bool loop,
+                                      int32_t frameRate);
 
     bool m_EnabledOnce = false;
 };

@@ -44,8 +44,10 @@ Row* RowAt(std::vector<Ref<Row>>& rows, size_t i, const Ref<Row>& prototype, Sce
     Row& row = scene.instantiate(*prototype, parent);
     row.transform().setLocalPosition(Vector3::zero());
     row.transform().setLocalScale(Vector3::one());
-    if (i < rows.size()) rows[i] = &row;
-    else rows.emplace_back(&row);
+    if (i < rows.size())
+        rows[i] = &row;
+    else
+        rows.emplace_back(&row);
     return &row;
 }
 
@@ -72,7 +74,8 @@ void UnitInfoBuff::SetData(const Buff* buff) {
     if (!RoundTimes) return;
     const auto& settings = GData::Settings();
     if (buff->HaveRound() && buff->HaveTimes())
-        RoundTimes->setText(GameSettingContextExtensions::Format(settings, RoundsAndTimesTextId, buff->Round(), buff->Times()));
+        RoundTimes->setText(
+            GameSettingContextExtensions::Format(settings, RoundsAndTimesTextId, buff->Round(), buff->Times()));
     else if (buff->HaveRound())
         RoundTimes->setText(GameSettingContextExtensions::Format(settings, RoundsTextId, buff->Round()));
     else if (buff->HaveTimes())
@@ -103,20 +106,21 @@ void UnitInfoHeroSkillEntry::SetData(const BattleHero* hero, const SkillInfo* sk
         std::string zol;
         float mask = 0.0f;
         switch (skill->SkillType()) {
-            case GameCore::BattleSystem::SkillTypeEnum::INITIATIVE:
-                if (skill->CooldownRound() >= 1) {
-                    cooldown = GameSettingContextExtensions::Format(GData::Settings(), CooldownTextId, skill->CooldownRound());
-                    mask = 1.0f;
-                }
-                break;
-            case GameCore::BattleSystem::SkillTypeEnum::UPANISHADS: {
-                const float rate = hero->ZOLRate();
-                const float percent = rate * 100.0f;
-                zol = std::to_string(static_cast<int64_t>(std::floor(percent))) + "%";
-                mask = 1.0f - std::clamp(rate, 0.0f, 1.0f);
-                break;
+        case GameCore::BattleSystem::SkillTypeEnum::INITIATIVE:
+            if (skill->CooldownRound() >= 1) {
+                cooldown =
+                    GameSettingContextExtensions::Format(GData::Settings(), CooldownTextId, skill->CooldownRound());
+                mask = 1.0f;
             }
-            default: break;
+            break;
+        case GameCore::BattleSystem::SkillTypeEnum::UPANISHADS: {
+            const float rate = hero->ZOLRate();
+            const float percent = rate * 100.0f;
+            zol = std::to_string(static_cast<int64_t>(std::floor(percent))) + "%";
+            mask = 1.0f - std::clamp(rate, 0.0f, 1.0f);
+            break;
+        }
+        default: break;
         }
         if (Cooldown) Cooldown->setText(cooldown);
         if (ZOL) ZOL->setText(zol);
@@ -154,8 +158,10 @@ void UnitInfoHeroSkill::Open(const BattleHero* hero) {
 }
 
 void UnitInfoHeroSkill::ClickStyle(Button* btn) {
-    if (btn && btn == StyleABtn.get() && !m_IsStyleA) m_IsStyleA = true;
-    else if (btn && btn == StyleBBtn.get() && m_IsStyleA) m_IsStyleA = false;
+    if (btn && btn == StyleABtn.get() && !m_IsStyleA)
+        m_IsStyleA = true;
+    else if (btn && btn == StyleBBtn.get() && m_IsStyleA)
+        m_IsStyleA = false;
     UpdateStyleBtn();
     UpdateSkill();
 }
@@ -169,7 +175,8 @@ void UnitInfoHeroSkill::UpdateSkill() {
     const auto skills = BattleExtensions::GetShowSkill(Hero, m_IsStyleA);
     size_t shown = 0;
     for (const auto& skill : skills) {
-        UnitInfoHeroSkillEntry* row = RowAt(SkillEntrys, shown, UnitInfoHeroSkillEntryTemplate, SkillParent.get(), *scene());
+        UnitInfoHeroSkillEntry* row =
+            RowAt(SkillEntrys, shown, UnitInfoHeroSkillEntryTemplate, SkillParent.get(), *scene());
         if (!row) break;
         row->sceneObject().setActive(true);
         row->SetData(Hero, skill.get());

@@ -21,7 +21,7 @@ class BattleHero;
 class BattleUnit;
 class Buff;
 class SkillInfo;
-}
+}  // namespace GameCore::BattleSystem::Model
 
 // One buff row: icon, comment and rounds or uses left.
 class UnitInfoBuff : public Velmo::Engine::Component {
@@ -48,7 +48,8 @@ public:
     Velmo::Engine::Ref<Velmo::Engine::SceneObject> SelfParent;
     Velmo::Engine::Ref<Velmo::Engine::SceneObject> TextParent;
 
-    void SetData(const GameCore::BattleSystem::Model::BattleHero* hero, const GameCore::BattleSystem::Model::SkillInfo* skill);
+    void SetData(const GameCore::BattleSystem::Model::BattleHero* hero,
+                 const GameCore::BattleSystem::Model::SkillInfo* skill);
 };
 
 // The hero skill tab: one style's skills at a time, switched by two style buttons.

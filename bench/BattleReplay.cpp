@@ -100,8 +100,8 @@ void BM_VerifyBattle(benchmark::State& state) {
     for (auto _ : state) {
         for (const CorpusBattle& battle : f.Battles) {
             auto result = BattleModel::VerifyBattle(*f.Context, battle.Data,
-                                                    GameCore::BattleSystem::Testing::MakeStages(battle.Cleared), battle.Orders,
-                                                    battle.Rule);
+                                                    GameCore::BattleSystem::Testing::MakeStages(battle.Cleared),
+                                                    battle.Orders, battle.Rule);
             benchmark::DoNotOptimize(result);
             ++battles;
         }

@@ -14,8 +14,7 @@ namespace {
 
 constexpr std::int32_t kSeed = 5489;
 
-void BM_MersenneTwister_NextUInt32(benchmark::State& state)
-{
+void BM_MersenneTwister_NextUInt32(benchmark::State& state) {
     MersenneTwister mt(kSeed);
     for (auto _ : state) {
         benchmark::DoNotOptimize(mt.NextUInt32());
@@ -24,8 +23,7 @@ void BM_MersenneTwister_NextUInt32(benchmark::State& state)
 }
 BENCHMARK(BM_MersenneTwister_NextUInt32);
 
-void BM_StdMt19937_Word(benchmark::State& state)
-{
+void BM_StdMt19937_Word(benchmark::State& state) {
     std::mt19937 mt(static_cast<std::uint32_t>(kSeed));
     for (auto _ : state) {
         benchmark::DoNotOptimize(mt());
@@ -35,8 +33,7 @@ void BM_StdMt19937_Word(benchmark::State& state)
 BENCHMARK(BM_StdMt19937_Word);
 
 // Through the random-source interface, as the probability helpers and the battle call it.
-void BM_MersenneTwister_VirtualNext(benchmark::State& state)
-{
+void BM_MersenneTwister_VirtualNext(benchmark::State& state) {
     MersenneTwister mt(kSeed);
     Velmo::Utilities::Random& r = mt;
     benchmark::DoNotOptimize(&r);
@@ -47,8 +44,7 @@ void BM_MersenneTwister_VirtualNext(benchmark::State& state)
 }
 BENCHMARK(BM_MersenneTwister_VirtualNext);
 
-void BM_MersenneTwister_NextDouble(benchmark::State& state)
-{
+void BM_MersenneTwister_NextDouble(benchmark::State& state) {
     MersenneTwister mt(kSeed);
     for (auto _ : state) {
         benchmark::DoNotOptimize(mt.NextDouble());
@@ -57,8 +53,7 @@ void BM_MersenneTwister_NextDouble(benchmark::State& state)
 }
 BENCHMARK(BM_MersenneTwister_NextDouble);
 
-void BM_StdMt19937_Canonical53(benchmark::State& state)
-{
+void BM_StdMt19937_Canonical53(benchmark::State& state) {
     std::mt19937 mt(static_cast<std::uint32_t>(kSeed));
     for (auto _ : state) {
         benchmark::DoNotOptimize(std::generate_canonical<double, 53>(mt));
@@ -67,8 +62,7 @@ void BM_StdMt19937_Canonical53(benchmark::State& state)
 }
 BENCHMARK(BM_StdMt19937_Canonical53);
 
-void BM_Probability_WeightedPick(benchmark::State& state)
-{
+void BM_Probability_WeightedPick(benchmark::State& state) {
     MersenneTwister mt(kSeed);
     const std::int32_t weights[] = {2000, 1500, 500, 3000, 1000};
     for (auto _ : state) {
@@ -78,6 +72,6 @@ void BM_Probability_WeightedPick(benchmark::State& state)
 }
 BENCHMARK(BM_Probability_WeightedPick);
 
-} // namespace
+}  // namespace
 
 BENCHMARK_MAIN();

@@ -98,8 +98,10 @@ void BM_RawBytesRoundTrip(benchmark::State& state) {
                     took = true;
                 }
             }
-            if (took) ++got;
-            else std::this_thread::yield();
+            if (took)
+                ++got;
+            else
+                std::this_thread::yield();
         }
     }
     state.SetItemsProcessed(state.iterations() * Batch);

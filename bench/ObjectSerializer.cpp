@@ -145,40 +145,38 @@ void BM_ConstructSerializer(benchmark::State& state) {
 }
 BENCHMARK(BM_ConstructSerializer);
 
-
 // The same message for msgpack-c: a guid as its 16 bytes, a date as its ticks.
-#define VELMO_ANCHOR_RECORDS(DEFINE)                                                                 \
-    struct HeroSkill {                                                                             \
-        int32_t SkillId = 0;                                                                       \
-        int32_t Level = 0;                                                                         \
-        DEFINE(SkillId, Level)                                                                     \
-    };                                                                                             \
-    struct EquipInfo {                                                                             \
-        std::array<unsigned char, 16> ItemId{};                                                    \
-        int32_t Position = 0;                                                                      \
-        std::vector<int32_t> Options;                                                              \
-        DEFINE(ItemId, Position, Options)                                                          \
-    };                                                                                             \
-    struct HeroData {                                                                              \
-        std::array<unsigned char, 16> Id{};                                                        \
-        int32_t HeroId = 0;                                                                        \
-        int32_t Level = 0;                                                                         \
-        int64_t Exp = 0;                                                                           \
-        std::string Name;                                                                          \
-        uint8_t Attribute = 0;                                                                     \
-        bool Locked = false;                                                                       \
-        int64_t Obtained = 0;                                                                      \
-        std::vector<int32_t> Badges;                                                               \
-        std::vector<HeroSkill> Skills;                                                             \
-        std::vector<EquipInfo> Equips;                                                             \
-        std::optional<int32_t> Favorability;                                                       \
-        DEFINE(Id, HeroId, Level, Exp, Name, Attribute, Locked, Obtained, Badges, Skills, Equips,  \
-               Favorability)                                                                       \
-    };                                                                                             \
-    struct M2C_LoadHero {                                                                          \
-        uint8_t Result = 0;                                                                        \
-        std::vector<HeroData> Heroes;                                                              \
-        DEFINE(Result, Heroes)                                                                     \
+#define VELMO_ANCHOR_RECORDS(DEFINE)                                                                                   \
+    struct HeroSkill {                                                                                                 \
+        int32_t SkillId = 0;                                                                                           \
+        int32_t Level = 0;                                                                                             \
+        DEFINE(SkillId, Level)                                                                                         \
+    };                                                                                                                 \
+    struct EquipInfo {                                                                                                 \
+        std::array<unsigned char, 16> ItemId{};                                                                        \
+        int32_t Position = 0;                                                                                          \
+        std::vector<int32_t> Options;                                                                                  \
+        DEFINE(ItemId, Position, Options)                                                                              \
+    };                                                                                                                 \
+    struct HeroData {                                                                                                  \
+        std::array<unsigned char, 16> Id{};                                                                            \
+        int32_t HeroId = 0;                                                                                            \
+        int32_t Level = 0;                                                                                             \
+        int64_t Exp = 0;                                                                                               \
+        std::string Name;                                                                                              \
+        uint8_t Attribute = 0;                                                                                         \
+        bool Locked = false;                                                                                           \
+        int64_t Obtained = 0;                                                                                          \
+        std::vector<int32_t> Badges;                                                                                   \
+        std::vector<HeroSkill> Skills;                                                                                 \
+        std::vector<EquipInfo> Equips;                                                                                 \
+        std::optional<int32_t> Favorability;                                                                           \
+        DEFINE(Id, HeroId, Level, Exp, Name, Attribute, Locked, Obtained, Badges, Skills, Equips, Favorability)        \
+    };                                                                                                                 \
+    struct M2C_LoadHero {                                                                                              \
+        uint8_t Result = 0;                                                                                            \
+        std::vector<HeroData> Heroes;                                                                                  \
+        DEFINE(Result, Heroes)                                                                                         \
     };
 
 namespace MapForm {

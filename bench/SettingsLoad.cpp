@@ -59,10 +59,11 @@ double PeakMiB(const std::function<void()>& work) {
 }
 
 const char* const kElements[] = {"無", "地", "水", "火", "風", "光", "暗", "神性", "金錢"};
-const char* const kParameterIds[] = {"1", "2", "3", "4", "5", "11", "12", "13", "14", "15", "21", "22", "23", "24", "25", "26",
-                                     "31", "32", "33", "34", "35", "36", "37", "38", "39", "40", "41", "42", "101", "102", "103",
-                                     "104", "105", "106", "200", "201", "281", "282", "283", "284", "285", "286", "287", "288",
-                                     "289", "291", "292", "301", "302", "303", "304", "401", "402", "403", "404", "405", "406"};
+const char* const kParameterIds[] = {"1",   "2",   "3",   "4",   "5",   "11",  "12",  "13",  "14",  "15",  "21",  "22",
+                                     "23",  "24",  "25",  "26",  "31",  "32",  "33",  "34",  "35",  "36",  "37",  "38",
+                                     "39",  "40",  "41",  "42",  "101", "102", "103", "104", "105", "106", "200", "201",
+                                     "281", "282", "283", "284", "285", "286", "287", "288", "289", "291", "292", "301",
+                                     "302", "303", "304", "401", "402", "403", "404", "405", "406"};
 
 std::string Doc(const std::string& node, int count, const std::function<std::string(int)>& attributes) {
     std::string out = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<root>\n";
@@ -76,14 +77,19 @@ const std::map<std::string, std::string>& Files() {
     static const std::map<std::string, std::string> files = [] {
         std::map<std::string, std::string> f;
         auto id = [](int i) { return std::to_string(i + 1); };
-        f["string.xml"] = Doc("string", 8000, [&](int i) { return "id=\"" + id(i) + "\" text=\"第 " + id(i) + " 號文字 {0} 與 {1}\""; });
-        f["reserved.xml"] = Doc("reserved", 1000, [&](int i) { return "id=\"" + id(i) + "\" text=\"保留字" + id(i) + "\""; });
+        f["string.xml"] = Doc("string", 8000,
+                              [&](int i) { return "id=\"" + id(i) + "\" text=\"第 " + id(i) + " 號文字 {0} 與 {1}\""; });
+        f["reserved.xml"] =
+            Doc("reserved", 1000, [&](int i) { return "id=\"" + id(i) + "\" text=\"保留字" + id(i) + "\""; });
         f["filter.xml"] = Doc("filter", 1000, [&](int i) { return "id=\"" + id(i) + "\" text=\"過濾" + id(i) + "\""; });
-        f["loading_comment.xml"] = Doc("loading_comment", 500, [&](int i) { return "id=\"" + id(i) + "\" text=\"提示：第 " + id(i) + " 條\""; });
-        f["parameter.xml"] = Doc("parameter", static_cast<int>(std::size(kParameterIds)),
-                                 [&](int i) { return std::string("id=\"") + kParameterIds[i] + "\" value=\"" + id(i * 7) + "\""; });
+        f["loading_comment.xml"] = Doc("loading_comment", 500,
+                                       [&](int i) { return "id=\"" + id(i) + "\" text=\"提示：第 " + id(i) + " 條\""; });
+        f["parameter.xml"] = Doc("parameter", static_cast<int>(std::size(kParameterIds)), [&](int i) {
+            return std::string("id=\"") + kParameterIds[i] + "\" value=\"" + id(i * 7) + "\"";
+        });
         f["environment_variable.xml"] = Doc("environment_variable", 7, [&](int i) {
-            return "id=\"" + id(i) + "\" value=\"" + (i == 0 ? std::string("9") : "https://example.test/" + id(i) + "/{0}") + "\"";
+            return "id=\"" + id(i) + "\" value=\"" +
+                   (i == 0 ? std::string("9") : "https://example.test/" + id(i) + "/{0}") + "\"";
         });
         auto dialog = [&](int base) {
             return [base, id](int i) {
@@ -92,16 +98,20 @@ const std::map<std::string, std::string>& Files() {
                        "\" name_type=\"HERO\" name=\"莉可\" talk=\"{0}，這是第 " + id(n) +
                        " 句台詞。\" hero_pic_id=\"101\" hero_face_id=\"01\" hero_pos=\"LEFT\" hero_alpha_close=\"否\" "
                        "custom_hero_x=\"12.5\" custom_hero_y=\"-40\" hero_facing=\"OPPOSITE\" hero_debut=\"ALPHA_IN\" "
-                       "hero_exit=\"ALPHA_OUT\" debut_time=\"0.5\" exit_time=\"0.25\" debut_at_same_time_dialog=\"1;2\" "
+                       "hero_exit=\"ALPHA_OUT\" debut_time=\"0.5\" exit_time=\"0.25\" "
+                       "debut_at_same_time_dialog=\"1;2\" "
                        "scene_in=\"BLACK_ALPHA_OUT\" scene_mirror=\"GOTOLEFT\" mirror_time=\"1.5\" facial=\"HAPPY\" "
                        "dialog_frame_effect=\"BIG_WORD\" bg_folder=\"Background\" bg_pic=\"forest\" bgm=\"bgm_01\" "
-                       "vpack=\"hero101\" voice=\"v" + id(n) + "\"";
+                       "vpack=\"hero101\" voice=\"v" +
+                       id(n) + "\"";
             };
         };
         f["dialog_2.xml"] = Doc("dialog_2", 3000, dialog(0));
         f["dialog_1.xml"] = Doc("dialog_1", 3000, dialog(3000));
         auto skill = [&](int base) {
-            return [base, id](int i) { return "id=\"" + id(base + i) + "\" group_id=\"" + id((base + i) / 5) + "\" level=\"" + id(i % 5) + "\""; };
+            return [base, id](int i) {
+                return "id=\"" + id(base + i) + "\" group_id=\"" + id((base + i) / 5) + "\" level=\"" + id(i % 5) + "\"";
+            };
         };
         f["skill_monster.xml"] = Doc("skill_monster", 1000, skill(0));
         f["skill_character.xml"] = Doc("skill_character", 1000, skill(1000));
@@ -109,7 +119,8 @@ const std::map<std::string, std::string>& Files() {
         f["buff_character.xml"] = Doc("buff_character", 250, [&](int i) { return "id=\"" + id(i) + "\""; });
         f["buff_common.xml"] = Doc("buff_common", 250, [&](int i) { return "id=\"" + id(250 + i) + "\""; });
         f["battle_style.xml"] = Doc("battle_style", 100, [&](int i) { return "id=\"" + id(i) + "\""; });
-        f["element_counter.xml"] = Doc("element_counter", 9, [&](int i) { return std::string("element=\"") + kElements[i] + "\""; });
+        f["element_counter.xml"] =
+            Doc("element_counter", 9, [&](int i) { return std::string("element=\"") + kElements[i] + "\""; });
         f["monster_element_counter.xml"] =
             Doc("monster_element_counter", 9, [&](int i) { return std::string("element=\"") + kElements[i] + "\""; });
         return f;
@@ -127,14 +138,16 @@ const std::map<std::string, std::string>& HeroFiles() {
             std::string id = std::to_string(i + 1);
             std::string group = std::to_string(i / 5 + 1);
             return "id=\"" + id + "\" name=\"英雄" + id + "\" base_group_id=\"" + group + "\" sub_group_id=\"" + group +
-                   "\" shadow_scale_x=\"1.2\" shadow_scale_y=\"0.8\" rank=\"" + ranks[i % 5] + "\" element=\"" + elements[i % 6] +
-                   "\" feature1=\"人類\" feature2=\"女性\" style_a=\"1\" skill_a=\"" + id + "01#" + id +
-                   "02\" change_upanishads_a=\"" + id + "90\" change_upanishads_pass_stage_a=\"10102\" style_b=\"2\" skill_b=\"" +
-                   id + "02#" + id + "03\" change_upanishads_b=\"0\" initial_hp=\"" + std::to_string(1000 + i % 977) +
+                   "\" shadow_scale_x=\"1.2\" shadow_scale_y=\"0.8\" rank=\"" + ranks[i % 5] + "\" element=\"" +
+                   elements[i % 6] + "\" feature1=\"人類\" feature2=\"女性\" style_a=\"1\" skill_a=\"" + id + "01#" +
+                   id + "02\" change_upanishads_a=\"" + id +
+                   "90\" change_upanishads_pass_stage_a=\"10102\" style_b=\"2\" skill_b=\"" + id + "02#" + id +
+                   "03\" change_upanishads_b=\"0\" initial_hp=\"" + std::to_string(1000 + i % 977) +
                    "\" hp_coefficient=\"12.5\" hp_growth_curve=\"1\" initial_atk=\"" + std::to_string(200 + i % 311) +
                    "\" atk_coefficient=\"3.5\" atk_growth_curve=\"2\" speed=\"" + std::to_string(100 + i % 50) +
                    "\" damage_random_rate=\"0.05\" rank_up_id=\"" + std::to_string(i + 2) +
-                   "\" rank_up_material_id=\"1\" exceed=\"1\" cost=\"" + std::to_string(5 + i % 9) + "\" exceed_material_group=\"1\"";
+                   "\" rank_up_material_id=\"1\" exceed=\"1\" cost=\"" + std::to_string(5 + i % 9) +
+                   "\" exceed_material_group=\"1\"";
         });
         return f;
     }();
@@ -148,7 +161,8 @@ const std::map<std::string, std::string>& FixtureFiles() {
         for (const auto& entry : std::filesystem::directory_iterator(VELMO_SERVER_DATA_DIR "/gamedata")) {
             if (entry.path().extension() != ".xml") continue;
             std::ifstream in(entry.path(), std::ios::binary);
-            f[entry.path().filename().string()] = std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+            f[entry.path().filename().string()] =
+                std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
         }
         return f;
     }();

@@ -94,7 +94,8 @@ PlayRunner::~PlayRunner() { Network::SetTrafficObserver(nullptr); }
 void PlayRunner::Answer() {
     if (!m_Answer || !m_Hand) return;
     AlertYesNoWnd* box = nullptr;
-    for (std::size_t i = 0; i < m_Scene.rootCount() && !box; ++i) box = m_Scene.root(i).getComponentInChildren<AlertYesNoWnd>(false);
+    for (std::size_t i = 0; i < m_Scene.rootCount() && !box; ++i)
+        box = m_Scene.root(i).getComponentInChildren<AlertYesNoWnd>(false);
     if (!box || !box->sceneObject().activeInHierarchy()) return;
     const bool yes = m_Answer->Yes;
     m_Answer = nullptr;
@@ -160,7 +161,8 @@ bool PlayRunner::Run(const PlayScript& script) {
                 break;
             case K::Answer:
                 expected = std::string("a yes/no box to answer ") + (line.Yes ? "yes" : "no");
-                if (m_Answer) found = "the answer of line " + std::to_string(m_Answer->Number) + " is still waiting for a box";
+                if (m_Answer)
+                    found = "the answer of line " + std::to_string(m_Answer->Number) + " is still waiting for a box";
                 m_Answer = &line;
                 Answer();
                 break;
@@ -194,8 +196,8 @@ bool PlayRunner::Run(const PlayScript& script) {
                 break;
             case K::ExpectSent:
                 expected = line.Path + " sent within " + Seconds(expectBound);
-                found = Until([&] { return m_Sent.Take(line.Path) ? std::string() : std::string("not sent"); },
-                              expectBound);
+                found =
+                    Until([&] { return m_Sent.Take(line.Path) ? std::string() : std::string("not sent"); }, expectBound);
                 break;
             case K::ExpectText:
                 expected = Quote(line.Text) + " at " + line.Path;

@@ -17,7 +17,7 @@
 namespace Velmo::Engine {
 class Hand;
 class Scene;
-}
+}  // namespace Velmo::Engine
 
 class PlayRunner {
 public:

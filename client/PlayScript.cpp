@@ -141,7 +141,8 @@ PlayLine Parse(const std::vector<Token>& t) {
         Arity(t, 3, 4, sub == "window" ? "wait window NAME [BOUND]" : "wait closed NAME [BOUND]");
         line.What = sub == "window" ? K::WaitWindow : K::WaitClosed;
         line.Path = t[2].Text;
-        if (line.Path.find('/') != std::string::npos) throw LineError("a window is named without a path: '" + line.Path + "'");
+        if (line.Path.find('/') != std::string::npos)
+            throw LineError("a window is named without a path: '" + line.Path + "'");
         line.Bound = Bound(t, 3);
     } else if (word == "wait" && sub == "reply") {
         Arity(t, 3, 4, "wait reply M2C_NAME [BOUND]");

@@ -32,7 +32,20 @@ public:
 
 struct PlayLine {
     enum class Kind {
-        Tap, Hold, Drag, Pinch, Type, Clear, Back, Answer, Dump, Wait, WaitWindow, WaitClosed, WaitReply, ExpectText,
+        Tap,
+        Hold,
+        Drag,
+        Pinch,
+        Type,
+        Clear,
+        Back,
+        Answer,
+        Dump,
+        Wait,
+        WaitWindow,
+        WaitClosed,
+        WaitReply,
+        ExpectText,
         ExpectSent
     };
 
@@ -41,9 +54,9 @@ struct PlayLine {
     std::string Source;  // the line as written, without surrounding blanks
     // The object path; for waits the window's name; for messages the message's name.
     std::string Path;
-    std::string Target;  // where a drag drops
-    std::string Text;    // what is typed or expected
-    double Value = 0.0;  // seconds held or waited, a pinch's factor
+    std::string Target;    // where a drag drops
+    std::string Text;      // what is typed or expected
+    double Value = 0.0;    // seconds held or waited, a pinch's factor
     double OffsetX = 0.0;  // a tap's offset from the centre, in screen pixels
     double OffsetY = 0.0;
     bool Yes = true;     // an answer's

@@ -28,7 +28,9 @@ std::optional<int> RunSkillPreviewOption(int argc, const char* const* argv, std:
     }
     // The editor keeps its choices in the preferences store; a preview run starts from the defaults.
     const bool own = PlatformServices::Current().Preferences == nullptr;
-    if (own) PlatformServices::Install({nullptr, std::make_shared<Velmo::Platform::MemoryPreferences>(), nullptr, nullptr, nullptr});
+    if (own)
+        PlatformServices::Install(
+            {nullptr, std::make_shared<Velmo::Platform::MemoryPreferences>(), nullptr, nullptr, nullptr});
     const int code = SkillPreview::Run(*skill, folder, out);
     if (own) PlatformServices::Install({});
     return code;

@@ -56,9 +56,10 @@ namespace fs = std::filesystem;
 namespace {
 
 int Usage() {
-    std::cerr << "usage: game-client --settings <file.json> [--seconds <limit>] [--exit-when-loaded | --exit-when-home]\n"
-                 "                   [--title-window] [--play <script>] [--dump]\n"
-                 "       game-client --skill-preview <skill id> [--skill-folder <folder>]\n";
+    std::cerr
+        << "usage: game-client --settings <file.json> [--seconds <limit>] [--exit-when-loaded | --exit-when-home]\n"
+           "                   [--title-window] [--play <script>] [--dump]\n"
+           "       game-client --skill-preview <skill id> [--skill-folder <folder>]\n";
     return 2;
 }
 
@@ -94,8 +95,8 @@ void RegisterResources(const fs::path& folder) {
         relative.replace_extension();
         const std::string text = ReadFile(entry.path());
         Velmo::Engine::AssetCatalogue::instance().registerAsset(
-            relative.generic_string(),
-            std::make_shared<Velmo::Engine::TextAsset>(relative.filename().string(), std::vector<uint8_t>(text.begin(), text.end())));
+            relative.generic_string(), std::make_shared<Velmo::Engine::TextAsset>(
+                                           relative.filename().string(), std::vector<uint8_t>(text.begin(), text.end())));
     }
 }
 
@@ -112,7 +113,8 @@ int main(int argc, char** argv) {
     bool dump = false;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
-        if (arg == "--settings" && i + 1 < argc) settingsFile = argv[++i];
+        if (arg == "--settings" && i + 1 < argc)
+            settingsFile = argv[++i];
         else if (arg == "--seconds" && i + 1 < argc) {
             const std::string text = argv[++i];
             const auto parsed = ParseSeconds(text);
@@ -121,13 +123,18 @@ int main(int argc, char** argv) {
                 return Usage();
             }
             seconds = *parsed;
-        }
-        else if (arg == "--exit-when-loaded") exitWhenLoaded = true;
-        else if (arg == "--exit-when-home") exitWhenHome = true;
-        else if (arg == "--title-window") titleWindow = true;
-        else if (arg == "--play" && i + 1 < argc) playFile = argv[++i];
-        else if (arg == "--dump") dump = true;
-        else return Usage();
+        } else if (arg == "--exit-when-loaded")
+            exitWhenLoaded = true;
+        else if (arg == "--exit-when-home")
+            exitWhenHome = true;
+        else if (arg == "--title-window")
+            titleWindow = true;
+        else if (arg == "--play" && i + 1 < argc)
+            playFile = argv[++i];
+        else if (arg == "--dump")
+            dump = true;
+        else
+            return Usage();
     }
     if (settingsFile.empty()) return Usage();
     const bool play = !playFile.empty();
@@ -152,7 +159,9 @@ int main(int argc, char** argv) {
     }
 
     Velmo::Engine::Console::setSink([](Velmo::Engine::LogType type, std::string_view text) {
-        const char* prefix = type == Velmo::Engine::LogType::Error ? "E " : type == Velmo::Engine::LogType::Warning ? "W " : "  ";
+        const char* prefix = type == Velmo::Engine::LogType::Error     ? "E "
+                             : type == Velmo::Engine::LogType::Warning ? "W "
+                                                                       : "  ";
         std::cout << prefix << text << std::endl;
     });
 
@@ -163,7 +172,8 @@ int main(int argc, char** argv) {
     auto headless = std::make_shared<Velmo::Platform::HeadlessDevice>(device);
     PlatformServices services;
     services.Device = headless;
-    services.Preferences = std::make_shared<Velmo::Platform::SqlitePreferences>(fs::path(settings.DataFolder) / "preferences.db");
+    services.Preferences =
+        std::make_shared<Velmo::Platform::SqlitePreferences>(fs::path(settings.DataFolder) / "preferences.db");
     services.Http = std::make_shared<Velmo::Platform::CurlHttpClient>();
     services.DeepLinks = std::make_shared<Velmo::Platform::ScriptedDeepLinks>();
     // Nothing is shown here: the stamina and expedition reminders are only kept.
@@ -180,7 +190,8 @@ int main(int argc, char** argv) {
     try {
         if (!settings.ResourcesFolder.empty()) RegisterResources(settings.ResourcesFolder);
     } catch (const std::exception& e) {
-        std::cerr << "Client settings: \"ResourcesFolder\" (" << settings.ResourcesFolder << ") cannot be read: " << e.what() << "\n";
+        std::cerr << "Client settings: \"ResourcesFolder\" (" << settings.ResourcesFolder
+                  << ") cannot be read: " << e.what() << "\n";
         return 2;
     }
 
@@ -201,12 +212,16 @@ int main(int argc, char** argv) {
         };
         if (play) {
             // The script's frames follow the wall clock as the client's own do, within the limit.
-            PlayRunner runner(scene, [&] {
-                std::this_thread::sleep_for(std::chrono::milliseconds(15));
-                stepFrame();
-                if (headless->QuitRequested()) throw std::runtime_error("the client quit");
-                if (elapsed() >= seconds) throw std::runtime_error("stopped after " + std::to_string(seconds) + " seconds");
-            }, std::cout);
+            PlayRunner runner(
+                scene,
+                [&] {
+                    std::this_thread::sleep_for(std::chrono::milliseconds(15));
+                    stepFrame();
+                    if (headless->QuitRequested()) throw std::runtime_error("the client quit");
+                    if (elapsed() >= seconds)
+                        throw std::runtime_error("stopped after " + std::to_string(seconds) + " seconds");
+                },
+                std::cout);
             if (runner.Run(script)) {
                 std::cout << "  Play script passed: " << playFile.string() << " (" << script.Lines.size() << " lines)"
                           << std::endl;

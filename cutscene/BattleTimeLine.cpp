@@ -56,7 +56,7 @@ void TimeLineEditor::PlayInBattle(BattleWnd& wnd, PlayArgs args) {
     EndAction = [end = std::move(args.EndAction)](TimeLineEditor& e) {
         if (end) end(e);
     };
-    SetData(TimeLineParamter(wnd), std::move(args.HeroGroupId), args.Attacker, args.Defenders, std::move(args.SkillNamePic),
-            std::move(args.LoadUnit));
+    SetData(TimeLineParamter(wnd), std::move(args.HeroGroupId), args.Attacker, args.Defenders,
+            std::move(args.SkillNamePic), std::move(args.LoadUnit));
     Play();
 }

@@ -23,42 +23,35 @@ void CameraSettingBehaviour::onBehaviourPlay(const FrameInfo&) {
     };
     using Focus = CameraSetting::CameraLookAtType;
     switch (a.m_FocusType) {
-        case Focus::Offset:
-            m_TargetLookAt = m_OldLookAt + Vector3(ox, oy, 0.0f);
-            m_TargetDistance = m_OldDistance + oz;
-            break;
-        case Focus::FixedPosition:
-            m_TargetLookAt = {ox, oy, m_OldLookAt.z};
-            m_TargetDistance = oz;
-            break;
-        case Focus::Attacker:
-            if (e.Attacker) onUnit(e.Attacker->Position());
-            break;
-        case Focus::Defender:
-            if (HeroControl* view = e.Defenders().empty() ? nullptr : TimeLineEditor::ViewOf(e.Defenders().front())) onUnit(view->Position());
-            break;
-        case Focus::BackToOrigin:
-            m_TargetLookAt = e.InitalLookAt;
-            m_TargetDistance = e.InitalDistance;
-            break;
-        case Focus::DefenderCenter:
-            onUnit(e.GetDefenderCenter());
-            break;
+    case Focus::Offset:
+        m_TargetLookAt = m_OldLookAt + Vector3(ox, oy, 0.0f);
+        m_TargetDistance = m_OldDistance + oz;
+        break;
+    case Focus::FixedPosition:
+        m_TargetLookAt = {ox, oy, m_OldLookAt.z};
+        m_TargetDistance = oz;
+        break;
+    case Focus::Attacker:
+        if (e.Attacker) onUnit(e.Attacker->Position());
+        break;
+    case Focus::Defender:
+        if (HeroControl* view = e.Defenders().empty() ? nullptr : TimeLineEditor::ViewOf(e.Defenders().front()))
+            onUnit(view->Position());
+        break;
+    case Focus::BackToOrigin:
+        m_TargetLookAt = e.InitalLookAt;
+        m_TargetDistance = e.InitalDistance;
+        break;
+    case Focus::DefenderCenter: onUnit(e.GetDefenderCenter()); break;
     }
     m_OldAngle = e.CameraRotation();
     Vector3 angle = a.m_Angle;
     if (e.FlipX() && a.m_AngleMirror) angle = {angle.x, -angle.y, -angle.z};
     using Turn = CameraSetting::CameraRotationType;
     switch (a.m_Rotation) {
-        case Turn::Offset:
-            m_TargetAngle = m_OldAngle + angle;
-            break;
-        case Turn::FixedAngle:
-            m_TargetAngle = angle;
-            break;
-        case Turn::BackToOrigin:
-            m_TargetAngle = {};
-            break;
+    case Turn::Offset: m_TargetAngle = m_OldAngle + angle; break;
+    case Turn::FixedAngle: m_TargetAngle = angle; break;
+    case Turn::BackToOrigin: m_TargetAngle = {}; break;
     }
     if (a.m_FollowTime) {
         m_Start = true;
@@ -77,7 +70,8 @@ void CameraSettingBehaviour::prepareFrame(const FrameInfo& info) {
     const float t = Progress(info);
     using Focus = CameraSetting::CameraLookAtType;
     HeroControl* followed = nullptr;
-    if (a.m_FocusType == Focus::Defender && !e.Defenders().empty()) followed = TimeLineEditor::ViewOf(e.Defenders().front());
+    if (a.m_FocusType == Focus::Defender && !e.Defenders().empty())
+        followed = TimeLineEditor::ViewOf(e.Defenders().front());
     if (a.m_FocusType == Focus::Attacker) followed = e.Attacker.get();
     if (followed) {
         const Vector3 p = followed->Position();

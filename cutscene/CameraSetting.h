@@ -20,7 +20,14 @@ public:
 };
 
 struct CameraSetting final : ClipAsset<CameraSetting, CameraSettingBehaviour> {
-    enum class CameraLookAtType : int32_t { Offset = 0, FixedPosition = 1, Attacker = 2, Defender = 3, BackToOrigin = 4, DefenderCenter = 5 };
+    enum class CameraLookAtType : int32_t {
+        Offset = 0,
+        FixedPosition = 1,
+        Attacker = 2,
+        Defender = 3,
+        BackToOrigin = 4,
+        DefenderCenter = 5
+    };
     enum class CameraRotationType : int32_t { Offset = 0, FixedAngle = 1, BackToOrigin = 2 };
 
     bool m_Enable = true;

@@ -36,14 +36,14 @@ struct ClipAsset : Velmo::Engine::PlayableAsset {
 };
 
 // Declares the behaviour of clip asset `Name` with its run state and the three clip moments.
-#define CUTSCENE_CLIP_BEHAVIOUR(Name, State)                                           \
-    struct Name;                                                                    \
-    class Name##Behaviour final : public ClipBehaviour<Name> {                      \
-    public:                                                                         \
-        State;                                                                      \
-        void onBehaviourPlay(const Velmo::Engine::FrameInfo& info) override;        \
-        void prepareFrame(const Velmo::Engine::FrameInfo& info) override;           \
-        void onBehaviourPause(const Velmo::Engine::FrameInfo& info) override;       \
+#define CUTSCENE_CLIP_BEHAVIOUR(Name, State)                                                                           \
+    struct Name;                                                                                                       \
+    class Name##Behaviour final : public ClipBehaviour<Name> {                                                         \
+    public:                                                                                                            \
+        State;                                                                                                         \
+        void onBehaviourPlay(const Velmo::Engine::FrameInfo& info) override;                                           \
+        void prepareFrame(const Velmo::Engine::FrameInfo& info) override;                                              \
+        void onBehaviourPause(const Velmo::Engine::FrameInfo& info) override;                                          \
     };
 
 namespace ClipMath {
@@ -82,6 +82,8 @@ inline Vector3 Direction(Vector3 anchor, Vector3 from) {
 }
 
 // A move's target `offset` beyond an anchor, pushed `cast` along the way back towards `from`.
-inline Vector3 Beyond(Vector3 anchor, Vector3 offset, float cast, Vector3 from) { return anchor + offset + Direction(anchor, from) * cast; }
+inline Vector3 Beyond(Vector3 anchor, Vector3 offset, float cast, Vector3 from) {
+    return anchor + offset + Direction(anchor, from) * cast;
+}
 
 }  // namespace ClipMath

@@ -32,12 +32,9 @@ DamageValue* MakeNumber(TimeLineEditor& e, SceneObject& parent, Vector3 at, cons
 
 Direction Next(Direction d) {
     switch (d) {
-        case Direction::RIGHT:
-            return Direction::UP;
-        case Direction::UP:
-            return Direction::LEFT;
-        case Direction::LEFT:
-            break;
+    case Direction::RIGHT: return Direction::UP;
+    case Direction::UP: return Direction::LEFT;
+    case Direction::LEFT: break;
     }
     return Direction::RIGHT;
 }

@@ -75,5 +75,6 @@ void OtherTimeScaleBehaviour::onBehaviourPause(const FrameInfo&) {
     Scene* s = m_TimeLineEditor ? m_TimeLineEditor->scene() : Scene::current();
     if (!s) return;
     // The player's speed choice made meanwhile stands, also when it equals the clip's speed.
-    if (s->time().timeScale == m_RecordTime && SpeedControl::TimeScaleWrites() == m_SpeedWrites) s->setTimeScale(m_OldTimeScale);
+    if (s->time().timeScale == m_RecordTime && SpeedControl::TimeScaleWrites() == m_SpeedWrites)
+        s->setTimeScale(m_OldTimeScale);
 }

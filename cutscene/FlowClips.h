@@ -8,8 +8,8 @@
 CUTSCENE_CLIP_BEHAVIOUR(OtherStopPoint, )
 CUTSCENE_CLIP_BEHAVIOUR(OtherPausePoint, bool m_Start = false)
 CUTSCENE_CLIP_BEHAVIOUR(OtherFleePoint, Velmo::Engine::Ref<TimeLineEditor> m_TimeLine; bool m_Start = false)
-CUTSCENE_CLIP_BEHAVIOUR(OtherTimeScale, float m_OldTimeScale = 1.0f; float m_RecordTime = 1.0f; uint32_t m_SpeedWrites = 0;
-                        bool m_Start = false)
+CUTSCENE_CLIP_BEHAVIOUR(OtherTimeScale, float m_OldTimeScale = 1.0f; float m_RecordTime = 1.0f;
+                        uint32_t m_SpeedWrites = 0; bool m_Start = false)
 
 struct OtherStopPoint final : ClipAsset<OtherStopPoint, OtherStopPointBehaviour> {
     bool m_Enable = true;

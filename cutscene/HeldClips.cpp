@@ -27,42 +27,35 @@ SceneObject& Anchor(TimeLineEditor& e, const PlaceFields& place, std::size_t i) 
     SceneObject& self = e.sceneObject();
     if (!place.m_Follow) return self;
     switch (place.m_Position) {
-        case Position::Attacker:
-            return e.Attacker && e.Attacker->PositionY ? *e.Attacker->PositionY : self;
-        case Position::Defender: {
-            HeroControl* view = DefenderView(e, i);
-            return view && view->PositionY ? *view->PositionY : self;
-        }
-        case Position::Camera:
-            return e.CameraParent() ? *e.CameraParent() : self;
-        default:
-            return self;
+    case Position::Attacker: return e.Attacker && e.Attacker->PositionY ? *e.Attacker->PositionY : self;
+    case Position::Defender: {
+        HeroControl* view = DefenderView(e, i);
+        return view && view->PositionY ? *view->PositionY : self;
+    }
+    case Position::Camera: return e.CameraParent() ? *e.CameraParent() : self;
+    default: return self;
     }
 }
 
 std::optional<Vector3> Placement(TimeLineEditor& e, const PlaceFields& place, std::size_t i, Vector3 o) {
     switch (place.m_Position) {
-        case Position::Attacker:
-            if (e.Attacker) return e.Attacker->Position() + o;
-            return std::nullopt;
-        case Position::Defender:
-            if (HeroControl* view = DefenderView(e, i)) return view->Position() + o;
-            return std::nullopt;
-        case Position::Camera:
-            return e.CameraPosition() + o;
-        case Position::World:
-            return e.transform().position() + o;
-        case Position::DefenderCenter:
-            return e.GetDefenderCenter() + o;
-        default:
-            return std::nullopt;
+    case Position::Attacker:
+        if (e.Attacker) return e.Attacker->Position() + o;
+        return std::nullopt;
+    case Position::Defender:
+        if (HeroControl* view = DefenderView(e, i)) return view->Position() + o;
+        return std::nullopt;
+    case Position::Camera: return e.CameraPosition() + o;
+    case Position::World: return e.transform().position() + o;
+    case Position::DefenderCenter: return e.GetDefenderCenter() + o;
+    default: return std::nullopt;
     }
 }
 
 }  // namespace
 
-std::vector<std::shared_ptr<HeldInfo>> Create(TimeLineEditor& e, const std::string& key, const std::shared_ptr<Prefab>& source,
-                                              const PlaceFields& place,
+std::vector<std::shared_ptr<HeldInfo>> Create(TimeLineEditor& e, const std::string& key,
+                                              const std::shared_ptr<Prefab>& source, const PlaceFields& place,
                                               const std::function<std::shared_ptr<HeldInfo>(SceneObject& copy)>& fill) {
     std::vector<std::shared_ptr<HeldInfo>> out;
     Scene* scene = e.scene();
@@ -78,7 +71,8 @@ std::vector<std::shared_ptr<HeldInfo>> Create(TimeLineEditor& e, const std::stri
         SceneObject& mirror = scene->createObject(key);
         mirror.setParent(&anchor, true);
         GUIExtensions::SetLayer(mirror, anchor.layer());
-        if (e.FlipX() && place.m_AngleMirror) mirror.transform().setLocalRotation(Quaternion::euler(0.0f, 180.0f, 0.0f));
+        if (e.FlipX() && place.m_AngleMirror)
+            mirror.transform().setLocalRotation(Quaternion::euler(0.0f, 180.0f, 0.0f));
         SceneObject& holder = scene->createObject(key, &mirror);
         GUIExtensions::SetLayer(holder, mirror.layer());
         holder.transform().setLocalPosition({});
@@ -115,28 +109,22 @@ void Mover::Begin(TimeLineEditor& e, const MoveFields& move, const std::vector<s
         const Vector3 p = record->ParentObj->transform().position();
         MoveInfo entry{record->ParentObj, move.m_Type, p, p};
         switch (move.m_Type) {
-            case Move::MoveOffset:
-                entry.m_TargetPosition = p + o;
-                break;
-            case Move::MoveToAttacker:
-                if (!e.Attacker) return;
-                entry.m_TargetPosition = Beyond(e.Attacker->Position(), o, c, p);
-                break;
-            case Move::MoveToDefender:
-                if (!record->Defender) return;
-                entry.m_TargetPosition = Beyond(record->Defender->Position(), o, c, p);
-                break;
-            case Move::MoveToFixedPosition:
-                entry.m_TargetPosition = o;
-                break;
-            case Move::BackToOrigin:
-                // No home is kept for a copy: both ends stay at the world origin.
-                entry.m_StartPosition = {};
-                entry.m_TargetPosition = {};
-                break;
-            case Move::MoveToDefenderCenter:
-                entry.m_TargetPosition = Beyond(e.GetDefenderCenter(), o, c, p);
-                break;
+        case Move::MoveOffset: entry.m_TargetPosition = p + o; break;
+        case Move::MoveToAttacker:
+            if (!e.Attacker) return;
+            entry.m_TargetPosition = Beyond(e.Attacker->Position(), o, c, p);
+            break;
+        case Move::MoveToDefender:
+            if (!record->Defender) return;
+            entry.m_TargetPosition = Beyond(record->Defender->Position(), o, c, p);
+            break;
+        case Move::MoveToFixedPosition: entry.m_TargetPosition = o; break;
+        case Move::BackToOrigin:
+            // No home is kept for a copy: both ends stay at the world origin.
+            entry.m_StartPosition = {};
+            entry.m_TargetPosition = {};
+            break;
+        case Move::MoveToDefenderCenter: entry.m_TargetPosition = Beyond(e.GetDefenderCenter(), o, c, p); break;
         }
         m_Objects.push_back(entry);
     }
@@ -151,7 +139,9 @@ void Mover::Frame(const MoveFields& move, float t) {
     const float lift = ArcLift(t, move.m_HightPower, move.m_Hight);
     const float f = std::pow(t, move.m_Power);
     for (const auto& entry : m_Objects)
-        if (entry.m_Obj) entry.m_Obj->transform().setPosition(Lerp(entry.m_StartPosition, entry.m_TargetPosition, f) + Vector3(0.0f, lift, 0.0f));
+        if (entry.m_Obj)
+            entry.m_Obj->transform().setPosition(Lerp(entry.m_StartPosition, entry.m_TargetPosition, f) +
+                                                 Vector3(0.0f, lift, 0.0f));
 }
 
 void Mover::End() {
@@ -181,7 +171,8 @@ void Rotator::Begin(TimeLineEditor& e, const RotateFields& turn, const std::vect
 }
 
 void Rotator::Frame(float t) {
-    for (const auto& entry : m_Particles) entry.m_Particle->LocalRotation(Lerp(entry.m_StartAngle, entry.m_TargetAngle, t));
+    for (const auto& entry : m_Particles)
+        entry.m_Particle->LocalRotation(Lerp(entry.m_StartAngle, entry.m_TargetAngle, t));
 }
 
 void Rotator::End() {

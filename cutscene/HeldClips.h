@@ -34,10 +34,9 @@ struct PlaceFields {
 
 // One copy's chain and copy, placed; `fill` makes the record from the copy (none: the copy is
 // discarded). Returns the records in creation order.
-std::vector<std::shared_ptr<HeldInfo>> Create(
-    TimeLineEditor& e, const std::string& key, const std::shared_ptr<Velmo::Engine::Prefab>& source,
-    const PlaceFields& place,
-    const std::function<std::shared_ptr<HeldInfo>(Velmo::Engine::SceneObject& copy)>& fill);
+std::vector<std::shared_ptr<HeldInfo>>
+Create(TimeLineEditor& e, const std::string& key, const std::shared_ptr<Velmo::Engine::Prefab>& source,
+       const PlaceFields& place, const std::function<std::shared_ptr<HeldInfo>(Velmo::Engine::SceneObject& copy)>& fill);
 
 // The authored move of the move clips, beside each family's key.
 struct MoveFields {

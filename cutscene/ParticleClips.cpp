@@ -31,13 +31,14 @@ void ParticleExtensions::FadeAlpha(ParticleSystemRenderer* renderer, float alpha
 void ParticleCreateBehaviour::onBehaviourPlay(const FrameInfo&) {
     if (!Acts() || !m_Asset->m_Particle || m_Asset->m_ParticleKey.empty()) return;
     const ParticleCreate& a = *m_Asset;
-    auto made = HeldClips::Create(E(), a.m_ParticleKey, a.m_Particle, a, [](SceneObject& copy) -> std::shared_ptr<HeldInfo> {
-        ParticleSystem* effect = copy.getComponent<ParticleSystem>();
-        if (!effect) return nullptr;
-        auto record = std::make_shared<ParticleInfo>();
-        record->Particle = effect;
-        return record;
-    });
+    auto made =
+        HeldClips::Create(E(), a.m_ParticleKey, a.m_Particle, a, [](SceneObject& copy) -> std::shared_ptr<HeldInfo> {
+            ParticleSystem* effect = copy.getComponent<ParticleSystem>();
+            if (!effect) return nullptr;
+            auto record = std::make_shared<ParticleInfo>();
+            record->Particle = effect;
+            return record;
+        });
     auto list = std::make_shared<ParticleInfoList::element_type>();
     for (auto& r : made) list->push_back(std::static_pointer_cast<ParticleInfo>(r));
     E().AddParticle(a.m_ParticleKey, std::move(list));
@@ -84,7 +85,8 @@ void ParticleFadeBehaviour::onBehaviourPlay(const FrameInfo&) {
     const ParticleInfoList list = E().GetParticles(m_Asset->m_ParticleKey);
     for (const auto& record : *list) {
         if (!record || !record->Particle) continue;
-        for (ParticleSystemRenderer* renderer : record->Particle->sceneObject().getComponentsInChildren<ParticleSystemRenderer>()) {
+        for (ParticleSystemRenderer* renderer :
+             record->Particle->sceneObject().getComponentsInChildren<ParticleSystemRenderer>()) {
             // Its own material from here on, so that renderers sharing the source keep theirs.
             if (renderer->material) renderer->material = std::make_shared<Material>(*renderer->material);
             ParticleExtensions::FadeAlpha(renderer, m_Asset->m_StartAlpha);

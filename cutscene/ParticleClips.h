@@ -8,7 +8,8 @@ CUTSCENE_CLIP_BEHAVIOUR(ParticleCreate, )
 CUTSCENE_CLIP_BEHAVIOUR(ParticleMove, HeldClips::Mover m_Move)
 CUTSCENE_CLIP_BEHAVIOUR(ParticleRotation, HeldClips::Rotator m_Rotate)
 CUTSCENE_CLIP_BEHAVIOUR(ParticleScale, HeldClips::Scaler m_Scale)
-CUTSCENE_CLIP_BEHAVIOUR(ParticleFade, std::vector<Velmo::Engine::Ref<Velmo::Engine::ParticleSystemRenderer>> m_Particles; bool m_Start = false)
+CUTSCENE_CLIP_BEHAVIOUR(ParticleFade, std::vector<Velmo::Engine::Ref<Velmo::Engine::ParticleSystemRenderer>> m_Particles;
+                        bool m_Start = false)
 CUTSCENE_CLIP_BEHAVIOUR(ParticleRemove, )
 
 using ParticleNumber = HeldClips::AmountType;

@@ -31,8 +31,9 @@ public:
 
     // Pictures come from the preloaded unit when it has them, else are loaded from
     // "HeroSkill/{heroGroupId}/setin.png" and "HeroSkill/{heroGroupId}/{skill name}.png".
-    void Initialize(const std::string& heroGroupId, Velmo::Engine::Color backgroundColor, Velmo::Engine::Color lineColor,
-                    bool maskIsFollowCamera, const std::string& skillNamePic, const std::shared_ptr<BattleLoadUnit>& loadUnit);
+    void Initialize(const std::string& heroGroupId, Velmo::Engine::Color backgroundColor,
+                    Velmo::Engine::Color lineColor, bool maskIsFollowCamera, const std::string& skillNamePic,
+                    const std::shared_ptr<BattleLoadUnit>& loadUnit);
     // Masks that do not hang under the camera are turned against it.
     void MaskRotation(Velmo::Engine::Vector3 cameraRotation);
     void DeleteObj();

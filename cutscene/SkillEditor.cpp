@@ -35,13 +35,11 @@ HeroControl* View(const Ref<HeroControl>& r) { return r.get(); }
 
 SkillEditor::Outcome SkillEditor::DefenderOutcome(ShowGroup group, bool allSkill, bool selected) {
     switch (group) {
-        case ShowGroup::MISS:
-            return {true, false};
-        case ShowGroup::HIT:
-            return {allSkill && selected, false};
-        case ShowGroup::DEAD:
-            if (allSkill && selected) return {true, false};
-            return {false, true};
+    case ShowGroup::MISS: return {true, false};
+    case ShowGroup::HIT: return {allSkill && selected, false};
+    case ShowGroup::DEAD:
+        if (allSkill && selected) return {true, false};
+        return {false, true};
     }
     return {};
 }
@@ -56,7 +54,8 @@ std::array<SkillEditor::Ref<HeroControl>*, 3> SkillEditor::Side(bool isRight) {
 }
 
 void SkillEditor::start() {
-    if (MainCamera && MainCamera->aspect < 1.7777f) MainCamera->fieldOfView = MainCamera->fieldOfView * 1.7777f / MainCamera->aspect;
+    if (MainCamera && MainCamera->aspect < 1.7777f)
+        MainCamera->fieldOfView = MainCamera->fieldOfView * 1.7777f / MainCamera->aspect;
     auto& p = Prefs();
     BackgroundString = p.GetString(BACKGROUND, "100101");
     SkillFolderString = p.GetString(SKILL_FOLDER, "10001");
@@ -90,7 +89,8 @@ void SkillEditor::start() {
     FrontLeftX = p.GetFloat(FRONT_LEFT_X, 0.0f);
     FrontLeftY = p.GetFloat(FRONT_LEFT_Y, 0.0f);
 
-    static const char* const names[2][3] = {{"LeftHero01", "LeftHero02", "LeftHero03"}, {"RightHero01", "RightHero02", "RightHero03"}};
+    static const char* const names[2][3] = {{"LeftHero01", "LeftHero02", "LeftHero03"},
+                                            {"RightHero01", "RightHero02", "RightHero03"}};
     for (bool isRight : {true, false}) {
         auto side = Side(isRight);
         const HeroControl* source = HeroControlPrefab ? HeroControlPrefab->component<HeroControl>() : nullptr;
@@ -98,7 +98,8 @@ void SkillEditor::start() {
             HeroControl& unit = scene()->instantiate(*source, ControlParent.get());
             unit.sceneObject().setName(names[isRight ? 1 : 0][i]);
             unit.sceneObject().setActive(true);
-            const Vector3 home = isRight ? BattleWnd::RightPosition[static_cast<size_t>(i)] : BattleWnd::LeftPosition[static_cast<size_t>(i)];
+            const Vector3 home = isRight ? BattleWnd::RightPosition[static_cast<size_t>(i)]
+                                         : BattleWnd::LeftPosition[static_cast<size_t>(i)];
             unit.Initialize(!isRight, home, nullptr);
             unit.SetIsStyleA(isRight ? RightStyleA : LeftStyleA);
             unit.ClickAction = [editor = Ref<SkillEditor>(*this)](HeroControl& clicked) {
@@ -178,7 +179,9 @@ void SkillEditor::SelectHero(HeroControl& hero) {
 }
 
 void SkillEditor::ClickChangeShowGroup() {
-    NowShowGroup = NowShowGroup == ShowGroup::HIT ? ShowGroup::MISS : NowShowGroup == ShowGroup::MISS ? ShowGroup::DEAD : ShowGroup::HIT;
+    NowShowGroup = NowShowGroup == ShowGroup::HIT    ? ShowGroup::MISS
+                   : NowShowGroup == ShowGroup::MISS ? ShowGroup::DEAD
+                                                     : ShowGroup::HIT;
     Prefs().SetInt(SHOW_GROUP, static_cast<int32_t>(NowShowGroup));
 }
 
@@ -233,7 +236,8 @@ void SkillEditor::ClickATK(bool isRight) {
     startRoutine(Preview(isRight ? RightIDString : LeftIDString, SkillIDString, attacker, std::move(defenders)));
 }
 
-Routine SkillEditor::Preview(std::string idText, std::string skillId, Ref<HeroControl> attacker, std::vector<Ref<HeroControl>> defenders) {
+Routine SkillEditor::Preview(std::string idText, std::string skillId, Ref<HeroControl> attacker,
+                             std::vector<Ref<HeroControl>> defenders) {
     if (idText.empty() || skillId.empty() || !attacker || defenders.empty()) co_return;
     auto request = AssetCatalogue::instance().loadAsync(SkillAssetPath(SkillFolderString, skillId));
     co_await request;
@@ -248,12 +252,14 @@ Routine SkillEditor::Preview(std::string idText, std::string skillId, Ref<HeroCo
     }
     TimeLine = editor;
     if (Interface) Interface->setActive(false);
-    std::vector<HeroControl*> all{View(RightHero01), View(RightHero02), View(RightHero03), View(LeftHero01), View(LeftHero02), View(LeftHero03)};
+    std::vector<HeroControl*> all{View(RightHero01), View(RightHero02), View(RightHero03),
+                                  View(LeftHero01),  View(LeftHero02),  View(LeftHero03)};
     for (HeroControl* unit : all) {
         if (!unit) continue;
         unit->ShowArrow(false);
         unit->ShowElement(false);
-        const bool acting = unit == attacker.get() || std::any_of(defenders.begin(), defenders.end(), [unit](const auto& d) { return d.get() == unit; });
+        const bool acting = unit == attacker.get() || std::any_of(defenders.begin(), defenders.end(),
+                                                                  [unit](const auto& d) { return d.get() == unit; });
         if (!acting) unit->Fade(1.0f, 0.0f);
     }
     TimeLineEditor::DefenderList records;
@@ -332,11 +338,16 @@ void SkillEditor::visitRefs(RefVisitor& v) {
     v(SetInPrefab);
     v(SetInReversePrefab);
     v(MainCamera);
-    for (SpriteRef* r : {&Back01, &Back02, &Mid, &Floor, &FrontRight, &FrontLeft, &Monochrome, &NoFollowCameraMonochrome, &SpriteBackground,
-                         &NoFollowCameraSpriteBackground, &SpotlightBackground, &SpotlightCircleMask, &SpotlightSideMask})
+    for (SpriteRef* r : {&Back01, &Back02, &Mid, &Floor, &FrontRight, &FrontLeft, &Monochrome,
+                         &NoFollowCameraMonochrome, &SpriteBackground, &NoFollowCameraSpriteBackground,
+                         &SpotlightBackground, &SpotlightCircleMask, &SpotlightSideMask})
         v(*r);
-    for (ObjectRef* r : {&Back01Parent, &FrontRightParent, &FrontLeftParent, &Interface, &ControlParent, &SpotlightCircle, &SpotlightSide}) v(*r);
-    for (Ref<HeroControl>* r : {&RightHero01, &RightHero02, &RightHero03, &LeftHero01, &LeftHero02, &LeftHero03, &RightHero, &LeftHero}) v(*r);
+    for (ObjectRef* r : {&Back01Parent, &FrontRightParent, &FrontLeftParent, &Interface, &ControlParent,
+                         &SpotlightCircle, &SpotlightSide})
+        v(*r);
+    for (Ref<HeroControl>* r :
+         {&RightHero01, &RightHero02, &RightHero03, &LeftHero01, &LeftHero02, &LeftHero03, &RightHero, &LeftHero})
+        v(*r);
     v(TimeLine);
 }
 
@@ -358,8 +369,8 @@ std::string TypeName(const PlayableAsset& asset) {
 void PrintTrack(std::ostream& out, const TrackAsset& track, const std::string& path) {
     const std::string name = path.empty() ? track.name() : path + "/" + track.name();
     for (const auto& clip : track.clips())
-        out << "clip " << name << " " << clip.start << " +" << clip.duration << " " << (clip.asset ? TypeName(*clip.asset) : "?")
-            << (track.muted() ? " (muted)" : "") << "\n";
+        out << "clip " << name << " " << clip.start << " +" << clip.duration << " "
+            << (clip.asset ? TypeName(*clip.asset) : "?") << (track.muted() ? " (muted)" : "") << "\n";
     for (const auto& child : track.childTracks()) PrintTrack(out, *child, name);
 }
 
@@ -397,7 +408,8 @@ int Run(const std::string& skillId, const std::optional<std::string>& skillFolde
     editor.FrontRight = &Plate(scene, "FrontRight", editor.FrontRightParent.get());
     editor.FrontLeftParent = &scene.createObject("FrontLeftParent", &field);
     editor.FrontLeft = &Plate(scene, "FrontLeft", editor.FrontLeftParent.get());
-    for (auto [ref, name, parent] : {std::tuple{&editor.Monochrome, "Monochrome", &camera}, {&editor.SpriteBackground, "SpriteBackground", &camera},
+    for (auto [ref, name, parent] : {std::tuple{&editor.Monochrome, "Monochrome", &camera},
+                                     {&editor.SpriteBackground, "SpriteBackground", &camera},
                                      {&editor.NoFollowCameraMonochrome, "NoFollowCameraMonochrome", &field},
                                      {&editor.NoFollowCameraSpriteBackground, "NoFollowCameraSpriteBackground", &field},
                                      {&editor.SpotlightBackground, "SpotlightBackground", &field}}) {
@@ -427,11 +439,13 @@ int Run(const std::string& skillId, const std::optional<std::string>& skillFolde
             for (const auto& track : e.Asset->rootTracks()) PrintTrack(out, *track, "");
         for (const auto& d : e.Defenders())
             if (auto* unit = dynamic_cast<HeroControl*>(d->Control))
-                out << "defender " << unit->sceneObject().name() << " damage " << d->DamageValue() << (d->IsMiss() ? " miss" : "") << "\n";
+                out << "defender " << unit->sceneObject().name() << " damage " << d->DamageValue()
+                    << (d->IsMiss() ? " miss" : "") << "\n";
         e.NumberShown = [&out, &e](const DefenderInfo& d, const DamageValueInfo& info) {
             const auto* unit = dynamic_cast<const HeroControl*>(d.Control);
-            out << "number " << (unit ? unit->sceneObject().name() : "?") << " at " << (e.Director ? e.Director->time() : 0.0) << " "
-                << (info.IsTotal ? "total " : "hit ") << info.Value << " of " << info.Hit << (info.IsMiss ? " miss" : "") << "\n";
+            out << "number " << (unit ? unit->sceneObject().name() : "?") << " at "
+                << (e.Director ? e.Director->time() : 0.0) << " " << (info.IsTotal ? "total " : "hit ") << info.Value
+                << " of " << info.Hit << (info.IsMiss ? " miss" : "") << "\n";
         };
         auto end = e.EndAction;
         e.EndAction = [&ended, &out, end](TimeLineEditor& self) {

@@ -137,7 +137,8 @@ private:
     void ApplySelection();
     void ApplyBoss();
     void ApplyCamera();
-    Velmo::Engine::Routine Preview(std::string idText, std::string skillId, Ref<HeroControl> attacker, std::vector<Ref<HeroControl>> defenders);
+    Velmo::Engine::Routine Preview(std::string idText, std::string skillId, Ref<HeroControl> attacker,
+                                   std::vector<Ref<HeroControl>> defenders);
 };
 
 namespace SkillPreview {

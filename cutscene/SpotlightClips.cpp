@@ -63,22 +63,16 @@ void MovePlay(B& b) {
     b.StartPosition = s;
     using Move = SpotlightClip::MoveType;
     switch (a.m_Target) {
-        case Move::MoveOffset:
-            b.TargetPosition = s + o;
-            break;
-        case Move::MoveToAttacker:
-            if (e.Attacker) b.TargetPosition = Beyond(e.Attacker->Position(), o, c, s);
-            break;
-        case Move::MoveToDefender:
-            if (HeroControl* view = e.Defenders().empty() ? nullptr : TimeLineEditor::ViewOf(e.Defenders().front()))
-                b.TargetPosition = Beyond(view->Position(), o, c, s);
-            break;
-        case Move::MoveToFixedPosition:
-            b.TargetPosition = o;
-            break;
-        case Move::MoveToDefenderCenter:
-            b.TargetPosition = Beyond(e.GetDefenderCenter(), o, c, s);
-            break;
+    case Move::MoveOffset: b.TargetPosition = s + o; break;
+    case Move::MoveToAttacker:
+        if (e.Attacker) b.TargetPosition = Beyond(e.Attacker->Position(), o, c, s);
+        break;
+    case Move::MoveToDefender:
+        if (HeroControl* view = e.Defenders().empty() ? nullptr : TimeLineEditor::ViewOf(e.Defenders().front()))
+            b.TargetPosition = Beyond(view->Position(), o, c, s);
+        break;
+    case Move::MoveToFixedPosition: b.TargetPosition = o; break;
+    case Move::MoveToDefenderCenter: b.TargetPosition = Beyond(e.GetDefenderCenter(), o, c, s); break;
     }
     if (a.m_FollowTime) {
         b.Started = true;
@@ -88,7 +82,8 @@ void MovePlay(B& b) {
 }
 template <class Spot, class B>
 void MoveFrame(B& b, const FrameInfo& info) {
-    if (b.Acts() && b.Started && !b.E().TimeStands()) Spot::Position(b.E(), Lerp(b.StartPosition, b.TargetPosition, Progress(info)));
+    if (b.Acts() && b.Started && !b.E().TimeStands())
+        Spot::Position(b.E(), Lerp(b.StartPosition, b.TargetPosition, Progress(info)));
 }
 template <class Spot, class B>
 void MoveEnd(B& b) {
@@ -106,7 +101,8 @@ void ScalePlay(B& b) {
 }
 template <class Spot, class B>
 void ScaleFrame(B& b, const FrameInfo& info) {
-    if (b.Acts() && b.Started && !b.E().TimeStands()) Spot::Scale(b.E(), Lerp(b.StartScale, b.m_Asset->m_Scale, Progress(info)));
+    if (b.Acts() && b.Started && !b.E().TimeStands())
+        Spot::Scale(b.E(), Lerp(b.StartScale, b.m_Asset->m_Scale, Progress(info)));
 }
 template <class Spot, class B>
 void ScaleEnd(B& b) {
@@ -135,9 +131,9 @@ void ColorEnd(B& b) {
 
 }  // namespace
 
-#define CUTSCENE_SPOTLIGHT_MOMENTS(Clip, Spot, Kind)                                                      \
-    void Clip##Behaviour::onBehaviourPlay(const FrameInfo&) { Kind##Play<Spot>(*this); }                  \
-    void Clip##Behaviour::prepareFrame(const FrameInfo& info) { Kind##Frame<Spot>(*this, info); }         \
+#define CUTSCENE_SPOTLIGHT_MOMENTS(Clip, Spot, Kind)                                                                   \
+    void Clip##Behaviour::onBehaviourPlay(const FrameInfo&) { Kind##Play<Spot>(*this); }                               \
+    void Clip##Behaviour::prepareFrame(const FrameInfo& info) { Kind##Frame<Spot>(*this, info); }                      \
     void Clip##Behaviour::onBehaviourPause(const FrameInfo&) { Kind##End<Spot>(*this); }
 
 CUTSCENE_SPOTLIGHT_MOMENTS(SpotlightCircleOpen, Circle, Open)

@@ -7,16 +7,26 @@
 
 CUTSCENE_CLIP_BEHAVIOUR(SpotlightCircleOpen, bool Started = false)
 CUTSCENE_CLIP_BEHAVIOUR(SpotlightSideOpen, bool Started = false)
-CUTSCENE_CLIP_BEHAVIOUR(SpotlightCircleMove, bool Started = false; Velmo::Engine::Vector3 StartPosition; Velmo::Engine::Vector3 TargetPosition)
-CUTSCENE_CLIP_BEHAVIOUR(SpotlightSideMove, bool Started = false; Velmo::Engine::Vector3 StartPosition; Velmo::Engine::Vector3 TargetPosition)
-CUTSCENE_CLIP_BEHAVIOUR(SpotlightCircleScale, bool Started = false; Velmo::Engine::Vector3 StartScale = Velmo::Engine::Vector3::one())
-CUTSCENE_CLIP_BEHAVIOUR(SpotlightSideScale, bool Started = false; Velmo::Engine::Vector3 StartScale = Velmo::Engine::Vector3::one())
+CUTSCENE_CLIP_BEHAVIOUR(SpotlightCircleMove, bool Started = false; Velmo::Engine::Vector3 StartPosition;
+                        Velmo::Engine::Vector3 TargetPosition)
+CUTSCENE_CLIP_BEHAVIOUR(SpotlightSideMove, bool Started = false; Velmo::Engine::Vector3 StartPosition;
+                        Velmo::Engine::Vector3 TargetPosition)
+CUTSCENE_CLIP_BEHAVIOUR(SpotlightCircleScale, bool Started = false;
+                        Velmo::Engine::Vector3 StartScale = Velmo::Engine::Vector3::one())
+CUTSCENE_CLIP_BEHAVIOUR(SpotlightSideScale, bool Started = false;
+                        Velmo::Engine::Vector3 StartScale = Velmo::Engine::Vector3::one())
 CUTSCENE_CLIP_BEHAVIOUR(SpotlightCircleColor, bool Started = false)
 CUTSCENE_CLIP_BEHAVIOUR(SpotlightSideColor, bool Started = false)
 
 namespace SpotlightClip {
 enum class PositionType : int32_t { Attacker = 0, Defender = 1, World = 2, DefenderCenter = 3 };
-enum class MoveType : int32_t { MoveOffset = 0, MoveToAttacker = 1, MoveToDefender = 2, MoveToFixedPosition = 3, MoveToDefenderCenter = 4 };
+enum class MoveType : int32_t {
+    MoveOffset = 0,
+    MoveToAttacker = 1,
+    MoveToDefender = 2,
+    MoveToFixedPosition = 3,
+    MoveToDefenderCenter = 4
+};
 }  // namespace SpotlightClip
 
 struct SpotlightCircleOpen final : ClipAsset<SpotlightCircleOpen, SpotlightCircleOpenBehaviour> {

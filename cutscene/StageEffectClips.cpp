@@ -39,7 +39,8 @@ void OtherPlayVoiceBehaviour::onBehaviourPlay(const FrameInfo&) {
         std::vector<std::shared_ptr<AudioClip>> candidates{a.clip};
         candidates.insert(candidates.end(), a.ExtraClips.begin(), a.ExtraClips.end());
         const int32_t index = Probability::GetRandomInt(static_cast<int32_t>(candidates.size()));
-        clip = index >= 0 && index < static_cast<int32_t>(candidates.size()) ? candidates[static_cast<size_t>(index)] : nullptr;
+        clip = index >= 0 && index < static_cast<int32_t>(candidates.size()) ? candidates[static_cast<size_t>(index)]
+                                                                             : nullptr;
     }
     IsLoop = a.loop;
     const float pitch = e.Director ? e.Director->speed : 1.0f;
@@ -75,7 +76,8 @@ void OtherPlayHurtVoiceBehaviour::onBehaviourPlay(const FrameInfo&) {
         const int32_t count = static_cast<int32_t>(voices.size());
         const int32_t index = count == 1 ? 0 : Probability::GetRandomInt(count);
         if (index < 0 || index >= count || !GData::Sound) continue;
-        if (auto player = GData::Sound->PlayVoice(voices[static_cast<size_t>(index)], false, false, 1.0f)) e.RecordSoundPlays(player);
+        if (auto player = GData::Sound->PlayVoice(voices[static_cast<size_t>(index)], false, false, 1.0f))
+            e.RecordSoundPlays(player);
     }
 }
 void OtherPlayHurtVoiceBehaviour::prepareFrame(const FrameInfo&) {}
@@ -101,17 +103,18 @@ void OtherShackBehaviour::prepareFrame(const FrameInfo& info) {
     if (e.FlipX() && a.m_Mirror) x = -x;
     const Vector3 swing{x, s * a.m_AmplitudeY, 0.0f};
     switch (a.m_Target) {
-        case OtherShack::ShackTarget::Attacker:
-        case OtherShack::ShackTarget::Defender: {
-            const auto type = a.m_Target == OtherShack::ShackTarget::Attacker ? TimeLineEnum::HeroType::Attacker : TimeLineEnum::HeroType::Defender;
-            for (HeroControl* unit : Targets(e, type))
-                if (unit->Shack) unit->Shack->transform().setLocalPosition(swing);
-            break;
-        }
-        case OtherShack::ShackTarget::Camera:
-            e.LookAt = e.LookAt + swing;
-            e.SetCamera();
-            break;
+    case OtherShack::ShackTarget::Attacker:
+    case OtherShack::ShackTarget::Defender: {
+        const auto type = a.m_Target == OtherShack::ShackTarget::Attacker ? TimeLineEnum::HeroType::Attacker
+                                                                          : TimeLineEnum::HeroType::Defender;
+        for (HeroControl* unit : Targets(e, type))
+            if (unit->Shack) unit->Shack->transform().setLocalPosition(swing);
+        break;
+    }
+    case OtherShack::ShackTarget::Camera:
+        e.LookAt = e.LookAt + swing;
+        e.SetCamera();
+        break;
     }
 }
 
@@ -119,17 +122,15 @@ void OtherShackBehaviour::onBehaviourPause(const FrameInfo&) {
     if (!Acts()) return;
     TimeLineEditor& e = E();
     switch (m_Asset->m_Target) {
-        case OtherShack::ShackTarget::Attacker:
-        case OtherShack::ShackTarget::Defender: {
-            const auto type =
-                m_Asset->m_Target == OtherShack::ShackTarget::Attacker ? TimeLineEnum::HeroType::Attacker : TimeLineEnum::HeroType::Defender;
-            for (HeroControl* unit : Targets(e, type))
-                if (unit->Shack) unit->Shack->transform().setLocalPosition({});
-            break;
-        }
-        case OtherShack::ShackTarget::Camera:
-            e.SetCamera();
-            break;
+    case OtherShack::ShackTarget::Attacker:
+    case OtherShack::ShackTarget::Defender: {
+        const auto type = m_Asset->m_Target == OtherShack::ShackTarget::Attacker ? TimeLineEnum::HeroType::Attacker
+                                                                                 : TimeLineEnum::HeroType::Defender;
+        for (HeroControl* unit : Targets(e, type))
+            if (unit->Shack) unit->Shack->transform().setLocalPosition({});
+        break;
+    }
+    case OtherShack::ShackTarget::Camera: e.SetCamera(); break;
     }
 }
 
@@ -171,20 +172,16 @@ void OtherBackgroundChangeBehaviour::onBehaviourPlay(const FrameInfo&) {
     const OtherBackgroundChange& a = *m_Asset;
     using Type = OtherBackgroundChange::ChangeBackgroundType;
     switch (a.m_Type) {
-        case Type::CloseBackground:
-            e.ChangeBackgroundEnd();
+    case Type::CloseBackground: e.ChangeBackgroundEnd(); return;
+    case Type::SetBackground: e.SetChangeBackground(a.m_Background, a.m_FollowCamera); [[fallthrough]];
+    case Type::SetColor:
+        e.SetChangeBackgroundColor(a.m_StartColor);
+        if (!a.m_FollowTime) {
+            e.SetChangeBackgroundColor(a.m_EndColor);
             return;
-        case Type::SetBackground:
-            e.SetChangeBackground(a.m_Background, a.m_FollowCamera);
-            [[fallthrough]];
-        case Type::SetColor:
-            e.SetChangeBackgroundColor(a.m_StartColor);
-            if (!a.m_FollowTime) {
-                e.SetChangeBackgroundColor(a.m_EndColor);
-                return;
-            }
-            m_Start = true;
-            return;
+        }
+        m_Start = true;
+        return;
     }
     m_Start = true;
 }
@@ -205,34 +202,24 @@ BackgroundMoveInfo::BackgroundMoveInfo(SceneObject* target, Vector3 initialPosit
 
 void BackgroundMoveInfo::SetTargetPosition(MoveType type, Vector3 offset) {
     switch (type) {
-        case MoveType::MoveOffset:
-            TargetPosition = OriginPosition + offset;
-            return;
-        case MoveType::MoveToFixedPosition:
-            TargetPosition = offset;
-            return;
-        case MoveType::BackToOrigin:
-            TargetPosition = InitialPosition;
-            return;
+    case MoveType::MoveOffset: TargetPosition = OriginPosition + offset; return;
+    case MoveType::MoveToFixedPosition: TargetPosition = offset; return;
+    case MoveType::BackToOrigin: TargetPosition = InitialPosition; return;
     }
 }
 
 void BackgroundMoveInfo::SetTargetRotation(RotationType type, Vector3 angle) {
     switch (type) {
-        case RotationType::Offset:
-            TargetAngle = OriginAngle + angle;
-            return;
-        case RotationType::Fixed:
-            TargetAngle = angle;
-            return;
-        case RotationType::BackToOrigin:
-            TargetAngle = {};
-            return;
+    case RotationType::Offset: TargetAngle = OriginAngle + angle; return;
+    case RotationType::Fixed: TargetAngle = angle; return;
+    case RotationType::BackToOrigin: TargetAngle = {}; return;
     }
 }
 
 void BackgroundMoveInfo::Move(float factor, float hightOffest) {
-    if (Target) Target->transform().setLocalPosition(Lerp(OriginPosition, TargetPosition, factor) + Vector3{0.0f, hightOffest, 0.0f});
+    if (Target)
+        Target->transform().setLocalPosition(Lerp(OriginPosition, TargetPosition, factor) +
+                                             Vector3{0.0f, hightOffest, 0.0f});
 }
 
 Vector3 BackgroundMoveInfo::GetRotation(float factor) const { return Lerp(OriginAngle, TargetAngle, factor); }
@@ -244,30 +231,29 @@ void OtherBackgroundMoveBehaviour::onBehaviourPlay(const FrameInfo&) {
     using Target = OtherBackgroundMove::BackgroundMoveTarget;
     auto add = [&](Target t) {
         switch (t) {
-            case Target::Floor:
-                m_Infos.emplace_back(e.FloorTransform.get(), e.InitialFloorPosition, e.FloorRotation());
-                return;
-            case Target::Mid:
-                m_Infos.emplace_back(e.MidTransform.get(), e.InitialMidPosition, e.MidRotation());
-                return;
-            case Target::Back02:
-                m_Infos.emplace_back(e.Back02Transform.get(), e.InitialBack02Position, e.Back02Rotation());
-                return;
-            case Target::Back01:
-                m_Infos.emplace_back(e.Back01Transform.get(), e.InitialBack01Position, e.Back01Rotation());
-                return;
-            case Target::FrontRight:
-                m_Infos.emplace_back(e.FrontRightTransform.get(), e.InitialFrontRightPosition, e.FrontRightRotation());
-                return;
-            case Target::FrontLeft:
-                m_Infos.emplace_back(e.FrontLeftTransform.get(), e.InitialFrontLeftPosition, e.FrontLeftRotation());
-                return;
-            case Target::All:
-                return;
+        case Target::Floor:
+            m_Infos.emplace_back(e.FloorTransform.get(), e.InitialFloorPosition, e.FloorRotation());
+            return;
+        case Target::Mid: m_Infos.emplace_back(e.MidTransform.get(), e.InitialMidPosition, e.MidRotation()); return;
+        case Target::Back02:
+            m_Infos.emplace_back(e.Back02Transform.get(), e.InitialBack02Position, e.Back02Rotation());
+            return;
+        case Target::Back01:
+            m_Infos.emplace_back(e.Back01Transform.get(), e.InitialBack01Position, e.Back01Rotation());
+            return;
+        case Target::FrontRight:
+            m_Infos.emplace_back(e.FrontRightTransform.get(), e.InitialFrontRightPosition, e.FrontRightRotation());
+            return;
+        case Target::FrontLeft:
+            m_Infos.emplace_back(e.FrontLeftTransform.get(), e.InitialFrontLeftPosition, e.FrontLeftRotation());
+            return;
+        case Target::All: return;
         }
     };
     if (a.m_Target == Target::All)
-        for (Target t : {Target::Floor, Target::Mid, Target::Back02, Target::Back01, Target::FrontRight, Target::FrontLeft}) add(t);
+        for (Target t :
+             {Target::Floor, Target::Mid, Target::Back02, Target::Back01, Target::FrontRight, Target::FrontLeft})
+            add(t);
     else
         add(a.m_Target);
     if (m_Infos.empty()) return;

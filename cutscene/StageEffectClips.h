@@ -109,7 +109,15 @@ struct OtherBackgroundChange final : ClipAsset<OtherBackgroundChange, OtherBackg
 };
 
 struct OtherBackgroundMove final : ClipAsset<OtherBackgroundMove, OtherBackgroundMoveBehaviour> {
-    enum class BackgroundMoveTarget : int32_t { All = 0, Floor = 1, Mid = 2, Back02 = 3, Back01 = 4, FrontRight = 5, FrontLeft = 6 };
+    enum class BackgroundMoveTarget : int32_t {
+        All = 0,
+        Floor = 1,
+        Mid = 2,
+        Back02 = 3,
+        Back01 = 4,
+        FrontRight = 5,
+        FrontLeft = 6
+    };
     using BackgroundMoveType = BackgroundMoveInfo::MoveType;
     using BackgroundRotationType = BackgroundMoveInfo::RotationType;
     bool m_Enable = true;

@@ -34,7 +34,8 @@ HeroControl* TimeLineEditor::ViewOf(const std::shared_ptr<DefenderInfo>& defende
 bool TimeLineEditor::TimeStands() const { return scene() && scene()->time().timeScale == 0.0f; }
 
 void TimeLineEditor::SetData(const TimeLineEditorParameter& parameter, std::string heroGroupId, HeroControl* attacker,
-                             const DefenderList& defenders, std::string skillNamePic, std::shared_ptr<BattleLoadUnit> loadUnit) {
+                             const DefenderList& defenders, std::string skillNamePic,
+                             std::shared_ptr<BattleLoadUnit> loadUnit) {
     if (!Director) Director = getComponent<PlayableDirector>();
     Asset = Director ? Director->timeline() : nullptr;
 
@@ -227,18 +228,18 @@ void TimeLineEditor::ParticleRemove(const std::string& key, ParticleEndMode mode
     auto it = Particles.find(key);
     if (it == Particles.end()) return;
     switch (mode) {
-        case ParticleEndMode::Direct:
-            DestroyAll(it->second);
-            Particles.erase(it);
+    case ParticleEndMode::Direct:
+        DestroyAll(it->second);
+        Particles.erase(it);
+        return;
+    case ParticleEndMode::Stop:
+        if (sceneObject().activeInHierarchy()) {
+            startRoutine(ParticleStop(key, it->second));
             return;
-        case ParticleEndMode::Stop:
-            if (sceneObject().activeInHierarchy()) {
-                startRoutine(ParticleStop(key, it->second));
-                return;
-            }
-            DestroyAll(it->second);
-            Particles.erase(it);
-            return;
+        }
+        DestroyAll(it->second);
+        Particles.erase(it);
+        return;
     }
 }
 
@@ -297,7 +298,9 @@ const std::string& TimeLineEditor::Name() const {
     return Asset ? Asset->name() : none;
 }
 
-void TimeLineEditor::RecordSoundPlays(std::shared_ptr<SoundPlayer> player) { SoundPlayers.push_back(std::move(player)); }
+void TimeLineEditor::RecordSoundPlays(std::shared_ptr<SoundPlayer> player) {
+    SoundPlayers.push_back(std::move(player));
+}
 
 void TimeLineEditor::visitRefs(RefVisitor& v) {
     Component::visitRefs(v);
@@ -305,11 +308,11 @@ void TimeLineEditor::visitRefs(RefVisitor& v) {
     v(Attacker);
     v(SetInObj);
     v(MainCamera);
-    for (ObjectRef* r : {&FloorTransform, &MidTransform, &Back02Transform, &Back01Transform, &FrontRightTransform, &FrontLeftTransform,
-                         &HeroParent, &SpotlightCircle, &SpotlightSide})
+    for (ObjectRef* r : {&FloorTransform, &MidTransform, &Back02Transform, &Back01Transform, &FrontRightTransform,
+                         &FrontLeftTransform, &HeroParent, &SpotlightCircle, &SpotlightSide})
         v(*r);
-    for (SpriteRef* r : {&Monochrome, &NoFollowCameraMonochrome, &SpriteBackground, &NoFollowCameraSpriteBackground, &SpotlightBackground,
-                         &SpotlightCircleMask, &SpotlightSideMask})
+    for (SpriteRef* r : {&Monochrome, &NoFollowCameraMonochrome, &SpriteBackground, &NoFollowCameraSpriteBackground,
+                         &SpotlightBackground, &SpotlightCircleMask, &SpotlightSideMask})
         v(*r);
     v(DamageValuePrefab);
     v(SetInPrefab);

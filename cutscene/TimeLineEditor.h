@@ -60,8 +60,8 @@ public:
     float Distance = 0.0f;
     Ref<Velmo::Engine::Camera> MainCamera;
     ObjectRef FloorTransform, MidTransform, Back02Transform, Back01Transform, FrontRightTransform, FrontLeftTransform;
-    Vector3 InitialFloorPosition, InitialMidPosition, InitialBack02Position, InitialBack01Position, InitialFrontRightPosition,
-        InitialFrontLeftPosition;
+    Vector3 InitialFloorPosition, InitialMidPosition, InitialBack02Position, InitialBack01Position,
+        InitialFrontRightPosition, InitialFrontLeftPosition;
     SpriteRef Monochrome, NoFollowCameraMonochrome, SpriteBackground, NoFollowCameraSpriteBackground;
     std::string HeroGroupId;
     Ref<DamageValue> DamageValuePrefab;
@@ -95,8 +95,8 @@ public:
 
     // ---- binding and running ----
     // `defenders` may be empty (a style change); absent entries are skipped.
-    void SetData(const TimeLineEditorParameter& parameter, std::string heroGroupId, HeroControl* attacker, const DefenderList& defenders,
-                 std::string skillNamePic, std::shared_ptr<BattleLoadUnit> loadUnit);
+    void SetData(const TimeLineEditorParameter& parameter, std::string heroGroupId, HeroControl* attacker,
+                 const DefenderList& defenders, std::string skillNamePic, std::shared_ptr<BattleLoadUnit> loadUnit);
     void Play();
     // In battle: bound to the window's stage (BattleTimeLine.h), EndReset off, each hit moving the
     // monsters' HP bars, the owner's end action called with this controller.

@@ -88,7 +88,9 @@ void TimeLineEditor::SetChangeBackground(std::shared_ptr<Sprite> sprite, bool is
     }
     if (NoFollowCameraMonochrome) {
         Show(NoFollowCameraMonochrome, !picture);
-        if (Monochrome) NoFollowCameraMonochrome->transform().setPositionAndRotation(Monochrome->transform().position(), Monochrome->transform().rotation());
+        if (Monochrome)
+            NoFollowCameraMonochrome->transform().setPositionAndRotation(Monochrome->transform().position(),
+                                                                         Monochrome->transform().rotation());
     }
     if (NoFollowCameraSpriteBackground) {
         if (SpriteBackground)
@@ -100,12 +102,15 @@ void TimeLineEditor::SetChangeBackground(std::shared_ptr<Sprite> sprite, bool is
 }
 
 void TimeLineEditor::SetChangeBackgroundColor(Color color) {
-    for (const SpriteRef* r : {&Monochrome, &NoFollowCameraMonochrome, &SpriteBackground, &NoFollowCameraSpriteBackground})
+    for (const SpriteRef* r :
+         {&Monochrome, &NoFollowCameraMonochrome, &SpriteBackground, &NoFollowCameraSpriteBackground})
         if (*r && (*r)->sceneObject().activeSelf()) (*r)->color = color;
 }
 
 void TimeLineEditor::ChangeBackgroundEnd() {
-    for (const SpriteRef* r : {&Monochrome, &NoFollowCameraMonochrome, &SpriteBackground, &NoFollowCameraSpriteBackground}) Show(*r, false);
+    for (const SpriteRef* r :
+         {&Monochrome, &NoFollowCameraMonochrome, &SpriteBackground, &NoFollowCameraSpriteBackground})
+        Show(*r, false);
 }
 
 void TimeLineEditor::OpenSpotlightCircle(const SpotlightCircleOpen& info) {
@@ -124,21 +129,17 @@ void TimeLineEditor::OpenSpotlightCircle(const SpotlightCircleOpen& info) {
         base = view->Position();
     };
     switch (info.m_Position) {
-        case SpotlightCircleOpen::PositionType::Attacker:
-            onUnit(Attacker.get());
-            break;
-        case SpotlightCircleOpen::PositionType::Defender: {
-            HeroControl* first = m_Defenders.empty() ? nullptr : ViewOf(m_Defenders.front());
-            onUnit(first);
-            break;
-        }
-        case SpotlightCircleOpen::PositionType::World:
-            Reparent(SpotlightCircle, heroParent);
-            break;
-        case SpotlightCircleOpen::PositionType::DefenderCenter:
-            Reparent(SpotlightCircle, heroParent);
-            base = GetDefenderCenter();
-            break;
+    case SpotlightCircleOpen::PositionType::Attacker: onUnit(Attacker.get()); break;
+    case SpotlightCircleOpen::PositionType::Defender: {
+        HeroControl* first = m_Defenders.empty() ? nullptr : ViewOf(m_Defenders.front());
+        onUnit(first);
+        break;
+    }
+    case SpotlightCircleOpen::PositionType::World: Reparent(SpotlightCircle, heroParent); break;
+    case SpotlightCircleOpen::PositionType::DefenderCenter:
+        Reparent(SpotlightCircle, heroParent);
+        base = GetDefenderCenter();
+        break;
     }
     SetSpotlightCirclePosition(base + offset);
     SetSpotlightCircleScale(info.m_EndScale);
@@ -153,17 +154,14 @@ void TimeLineEditor::OpenSpotlightSide(const SpotlightSideOpen& info) {
     Reparent(SpotlightSide, info.m_FollowCamera ? CameraParent() : HeroParent.get());
     Vector3 base;
     switch (info.m_Position) {
-        case SpotlightSideOpen::PositionType::DefenderCenter:
-            base = GetDefenderCenter();
-            break;
-        case SpotlightSideOpen::PositionType::Defender:
-            if (HeroControl* first = m_Defenders.empty() ? nullptr : ViewOf(m_Defenders.front())) base = first->Position();
-            break;
-        case SpotlightSideOpen::PositionType::Attacker:
-            if (Attacker) base = Attacker->Position();
-            break;
-        case SpotlightSideOpen::PositionType::World:
-            break;
+    case SpotlightSideOpen::PositionType::DefenderCenter: base = GetDefenderCenter(); break;
+    case SpotlightSideOpen::PositionType::Defender:
+        if (HeroControl* first = m_Defenders.empty() ? nullptr : ViewOf(m_Defenders.front())) base = first->Position();
+        break;
+    case SpotlightSideOpen::PositionType::Attacker:
+        if (Attacker) base = Attacker->Position();
+        break;
+    case SpotlightSideOpen::PositionType::World: break;
     }
     SetSpotlightSidePosition(base + offset);
     SetSpotlightSideScale(info.m_EndScale);
@@ -193,12 +191,24 @@ void TimeLineEditor::SetSpotlightSideColor(Color color) {
     if (SpotlightSideMask) SpotlightSideMask->color = color;
 }
 
-Vector3 TimeLineEditor::SpotlightCirclePosition() const { return SpotlightCircle ? SpotlightCircle->transform().position() : Vector3{}; }
-Vector3 TimeLineEditor::SpotlightCircleScale() const { return SpotlightCircle ? SpotlightCircle->transform().localScale() : Vector3::one(); }
-Color TimeLineEditor::SpotlightCircleColor() const { return SpotlightCircleMask ? SpotlightCircleMask->color : Color::white(); }
-Vector3 TimeLineEditor::SpotlightSidePosition() const { return SpotlightSide ? SpotlightSide->transform().position() : Vector3{}; }
-Vector3 TimeLineEditor::SpotlightSideScale() const { return SpotlightSide ? SpotlightSide->transform().localScale() : Vector3::one(); }
-Color TimeLineEditor::SpotlightSideColor() const { return SpotlightSideMask ? SpotlightSideMask->color : Color::white(); }
+Vector3 TimeLineEditor::SpotlightCirclePosition() const {
+    return SpotlightCircle ? SpotlightCircle->transform().position() : Vector3{};
+}
+Vector3 TimeLineEditor::SpotlightCircleScale() const {
+    return SpotlightCircle ? SpotlightCircle->transform().localScale() : Vector3::one();
+}
+Color TimeLineEditor::SpotlightCircleColor() const {
+    return SpotlightCircleMask ? SpotlightCircleMask->color : Color::white();
+}
+Vector3 TimeLineEditor::SpotlightSidePosition() const {
+    return SpotlightSide ? SpotlightSide->transform().position() : Vector3{};
+}
+Vector3 TimeLineEditor::SpotlightSideScale() const {
+    return SpotlightSide ? SpotlightSide->transform().localScale() : Vector3::one();
+}
+Color TimeLineEditor::SpotlightSideColor() const {
+    return SpotlightSideMask ? SpotlightSideMask->color : Color::white();
+}
 
 void TimeLineEditor::CloseSpotlightCircle() {
     Show(SpotlightBackground, false);

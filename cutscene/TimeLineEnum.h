@@ -20,7 +20,14 @@ class SoundPlayer;
 class TimeLineEnum {
 public:
     enum class HeroType : int32_t { Attacker = 0, Defender = 1 };
-    enum class PositionType : int32_t { Attacker = 0, Defender = 1, Camera = 2, World = 3, FixedParent = 4, DefenderCenter = 5 };
+    enum class PositionType : int32_t {
+        Attacker = 0,
+        Defender = 1,
+        Camera = 2,
+        World = 3,
+        FixedParent = 4,
+        DefenderCenter = 5
+    };
     enum class MoveType : int32_t {
         MoveOffset = 0,
         MoveToAttacker = 1,

@@ -23,7 +23,9 @@ std::vector<HeroControl*> Targets(TimeLineEditor& e, HeroType type) {
     return out;
 }
 
-HeroControl* FirstDefender(TimeLineEditor& e) { return e.Defenders().empty() ? nullptr : TimeLineEditor::ViewOf(e.Defenders().front()); }
+HeroControl* FirstDefender(TimeLineEditor& e) {
+    return e.Defenders().empty() ? nullptr : TimeLineEditor::ViewOf(e.Defenders().front());
+}
 
 }  // namespace
 
@@ -39,7 +41,8 @@ void UnitActionBehaviour::onBehaviourPlay(const FrameInfo&) {
     if (!Acts()) return;
     const UnitAction& a = *m_Asset;
     for (HeroControl* unit : Targets(E(), a.m_Target)) {
-        unit->SetAnimation(a.m_StartFrame, a.m_EndFrame, UnitAction::ForStyle(a.m_ActionName, unit->IsStyleA()), a.m_Loop, a.m_TimeScale);
+        unit->SetAnimation(a.m_StartFrame, a.m_EndFrame, UnitAction::ForStyle(a.m_ActionName, unit->IsStyleA()),
+                           a.m_Loop, a.m_TimeScale);
         unit->SetFlipX(a.m_FlipX, a.m_FlipY);
     }
 }
@@ -71,7 +74,8 @@ void UnitGhostBehaviour::onBehaviourPlay(const FrameInfo&) {
     for (HeroControl* unit : Targets(E(), a.m_Target)) m_Heros.emplace_back(unit);
     for (auto& unit : m_Heros)
         if (unit)
-            unit->CreatGhost(a.m_SpawnRate, a.m_Color, a.m_Additive, a.m_MaximumGhosts, static_cast<float>(a.m_FadeSpeed), a.m_TextureFade);
+            unit->CreatGhost(a.m_SpawnRate, a.m_Color, a.m_Additive, a.m_MaximumGhosts,
+                             static_cast<float>(a.m_FadeSpeed), a.m_TextureFade);
 }
 void UnitGhostBehaviour::prepareFrame(const FrameInfo&) {}
 void UnitGhostBehaviour::onBehaviourPause(const FrameInfo&) {
@@ -108,40 +112,31 @@ void UnitMoveBehaviour::onBehaviourPlay(const FrameInfo&) {
     using Move = TimeLineEnum::MoveType;
     Vector3 reference;
     switch (a.m_Type) {
-        case Move::MoveToAttacker:
-            if (!e.Attacker) return;
-            reference = e.Attacker->LocalPosition();
-            break;
-        case Move::MoveToDefender: {
-            HeroControl* first = FirstDefender(e);
-            if (!first) return;
-            reference = first->LocalPosition();
-            break;
-        }
-        case Move::MoveToDefenderCenter:
-            reference = e.GetDefenderCenter();
-            break;
-        default:
-            break;
+    case Move::MoveToAttacker:
+        if (!e.Attacker) return;
+        reference = e.Attacker->LocalPosition();
+        break;
+    case Move::MoveToDefender: {
+        HeroControl* first = FirstDefender(e);
+        if (!first) return;
+        reference = first->LocalPosition();
+        break;
+    }
+    case Move::MoveToDefenderCenter: reference = e.GetDefenderCenter(); break;
+    default: break;
     }
     const std::size_t from = m_Heros.size();
     for (HeroControl* unit : Targets(e, a.m_Target)) {
         UnitMoveInfo info{unit, unit->LocalPosition(), {}};
         switch (a.m_Type) {
-            case Move::MoveOffset:
-                info.TargetPosition = info.StartPosition + offset;
-                break;
-            case Move::MoveToFixedPosition:
-                info.TargetPosition = offset;
-                break;
-            case Move::BackToOrigin:
-                info.TargetPosition = unit->InitialPosition;
-                break;
-            case Move::MoveToAttacker:
-            case Move::MoveToDefender:
-            case Move::MoveToDefenderCenter:
-                info.TargetPosition = Beyond(reference, offset, cast, info.StartPosition);
-                break;
+        case Move::MoveOffset: info.TargetPosition = info.StartPosition + offset; break;
+        case Move::MoveToFixedPosition: info.TargetPosition = offset; break;
+        case Move::BackToOrigin: info.TargetPosition = unit->InitialPosition; break;
+        case Move::MoveToAttacker:
+        case Move::MoveToDefender:
+        case Move::MoveToDefenderCenter:
+            info.TargetPosition = Beyond(reference, offset, cast, info.StartPosition);
+            break;
         }
         m_Heros.push_back(info);
     }
@@ -160,7 +155,8 @@ void UnitMoveBehaviour::prepareFrame(const FrameInfo& info) {
     const float height = ArcLift(f, a.m_HightPower, a.m_Hight);
     for (auto& unit : m_Heros)
         if (unit.Control)
-            unit.Control->SetLocalPosition(Lerp(unit.StartPosition, unit.TargetPosition, std::pow(f, a.m_Power)) + Vector3{0.0f, height, 0.0f});
+            unit.Control->SetLocalPosition(Lerp(unit.StartPosition, unit.TargetPosition, std::pow(f, a.m_Power)) +
+                                           Vector3{0.0f, height, 0.0f});
 }
 
 void UnitMoveBehaviour::onBehaviourPause(const FrameInfo&) {
@@ -209,14 +205,16 @@ void UnitScaleBehaviour::onBehaviourPlay(const FrameInfo&) {
     const UnitScale& a = *m_Asset;
     for (HeroControl* unit : Targets(E(), a.m_Target)) {
         const Vector3 start = unit->LocalScale();
-        const Vector3 end =
-            a.m_Type == UnitScale::ScaleType::Offset ? Vector3{start.x * a.m_Scale.x, start.y * a.m_Scale.y, start.z * a.m_Scale.z} : a.m_Scale;
+        const Vector3 end = a.m_Type == UnitScale::ScaleType::Offset
+                                ? Vector3{start.x * a.m_Scale.x, start.y * a.m_Scale.y, start.z * a.m_Scale.z}
+                                : a.m_Scale;
         m_Heros.push_back({unit, start, end});
     }
     for (auto& unit : m_Heros) {
         HeroControl* c = unit.Control.get();
         if (!c) continue;
-        if (c->Rotation) c->Rotation->transform().setLocalPosition(c->Rotation->transform().localPosition() - a.m_Pivot);
+        if (c->Rotation)
+            c->Rotation->transform().setLocalPosition(c->Rotation->transform().localPosition() - a.m_Pivot);
         if (c->Scale) c->Scale->transform().setLocalPosition(c->Scale->transform().localPosition() + a.m_Pivot);
     }
     if (a.m_FollowTime) {

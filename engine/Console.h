@@ -43,4 +43,4 @@ private:
     Console::Sink m_Previous;
 };
 
-} // namespace Velmo::Engine
+}  // namespace Velmo::Engine

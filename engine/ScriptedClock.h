@@ -16,14 +16,11 @@ public:
     void setFrameDelta(float delta) { m_FrameDelta = delta; }
 
     // Steps `count` frames of the clock's frame length.
-    void frames(int count)
-    {
-        for (int i = 0; i < count; ++i)
-            m_Scene.step(m_FrameDelta);
+    void frames(int count) {
+        for (int i = 0; i < count; ++i) m_Scene.step(m_FrameDelta);
     }
     // Steps whole frames covering `seconds` of real time; a last shorter frame makes it exact.
-    void advance(float seconds)
-    {
+    void advance(float seconds) {
         while (seconds > 0.0f) {
             const float d = seconds < m_FrameDelta ? seconds : m_FrameDelta;
             m_Scene.step(d);
@@ -31,11 +28,9 @@ public:
         }
     }
     // Steps frames until the condition holds; false when `maxFrames` ran out first.
-    bool runUntil(const std::function<bool()>& condition, int maxFrames = 10000)
-    {
+    bool runUntil(const std::function<bool()>& condition, int maxFrames = 10000) {
         for (int i = 0; i < maxFrames; ++i) {
-            if (condition())
-                return true;
+            if (condition()) return true;
             m_Scene.step(m_FrameDelta);
         }
         return condition();
@@ -46,4 +41,4 @@ private:
     float m_FrameDelta;
 };
 
-} // namespace Velmo::Engine
+}  // namespace Velmo::Engine

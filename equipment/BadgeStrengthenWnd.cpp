@@ -135,7 +135,8 @@ void BadgeStrengthenWnd::SetStrengthenInfo() {
     SetText(SkillComment, "");
     const auto skills = badge->Skills();
     for (size_t i = 0; i < SkillObjs.size() && i < skills.size(); ++i)
-        if (SkillObjs[i]) SkillObjs[i]->SetData(skills[i], Kit::Bound(static_cast<BadgeView&>(*this), &BadgeView::ClickSkillObj));
+        if (SkillObjs[i])
+            SkillObjs[i]->SetData(skills[i], Kit::Bound(static_cast<BadgeView&>(*this), &BadgeView::ClickSkillObj));
     if (!SkillObjs.empty() && SkillObjs[0] && SkillObjs[0]->SkillXml()) ClickSkillObj(SkillObjs[0].get());
 
     const auto& settings = GData::Settings();
@@ -179,8 +180,7 @@ bool BadgeStrengthenWnd::CheckCanStrengthen() const {
     const StrengthenCombineSetting* row = FindStrengthen(badge->StrehgthenId);
     if (!row || Money() < row->CostMoney) return false;
     const auto materials = row->NeedMaterials();
-    return std::all_of(materials.begin(), materials.end(),
-                       [](const auto& m) { return Owned(m.ItemId) >= m.Amount; });
+    return std::all_of(materials.begin(), materials.end(), [](const auto& m) { return Owned(m.ItemId) >= m.Amount; });
 }
 
 void BadgeStrengthenWnd::ClickCostItem(const ItemSetting* setting) {
@@ -227,8 +227,7 @@ void BadgeStrengthenWnd::ClickStrengthenBtn() {
         }
         if (first) ClickStrengthenSkill(first);
     }
-    if (!m_CheckEscape.Pushed())
-        m_CheckEscape.Push(Kit::Bound(*this, &BadgeStrengthenWnd::CloseCheckWnd));
+    if (!m_CheckEscape.Pushed()) m_CheckEscape.Push(Kit::Bound(*this, &BadgeStrengthenWnd::CloseCheckWnd));
 }
 
 void BadgeStrengthenWnd::ClickStrengthenSkill(StrengthenSkillObj* cell) {
@@ -241,17 +240,17 @@ void BadgeStrengthenWnd::ClickStrengthenSkill(StrengthenSkillObj* cell) {
     const auto& groups = SkillSetting::GroupSkills();
     const auto group = groups.find(skill->GroupId);
     if (group == groups.end() || group->second.empty()) return;
-    SetText(CheckSkillLevel, Text::Format(GData::Settings(), MaxLevelTextId, skill->Level, group->second.rbegin()->first));
+    SetText(CheckSkillLevel,
+            Text::Format(GData::Settings(), MaxLevelTextId, skill->Level, group->second.rbegin()->first));
     SetText(CheckSkillName, std::string(Velmo::StrOrEmpty(skill->Name)));
-    SetText(CheckSkillCD, skill->CooldownRound < 1
-                              ? std::string()
-                              : Text::GetString(GData::Settings(), CooldownTextId) + std::to_string(skill->CooldownRound));
+    SetText(CheckSkillCD, skill->CooldownRound < 1 ? std::string()
+                                                   : Text::GetString(GData::Settings(), CooldownTextId) +
+                                                         std::to_string(skill->CooldownRound));
     SetText(CheckSkillComment, std::string(Velmo::StrOrEmpty(skill->Comment)));
     const char* colour = cell->CheckNewUp() ? RaisedColor : "000000";
     if (CheckSkillCD) GUIExtensions::SetHexColor(*CheckSkillCD, colour);
     if (CheckSkillComment) GUIExtensions::SetHexColor(*CheckSkillComment, colour);
 }
-
 
 // The back key and the close control both end here, so the entry goes exactly once.
 void BadgeStrengthenWnd::CloseCheckWnd() {
@@ -274,8 +273,7 @@ void BadgeStrengthenWnd::BadgeStrengthenCallBack() {
         SkipEffect();
         return;
     }
-    if (!m_EffectEscape.Pushed())
-        m_EffectEscape.Push(Kit::Bound(*this, &BadgeStrengthenWnd::SkipEffect));
+    if (!m_EffectEscape.Pushed()) m_EffectEscape.Push(Kit::Bound(*this, &BadgeStrengthenWnd::SkipEffect));
     if (m_EffectRoutine.isRunning()) stopRoutine(m_EffectRoutine);
     m_EffectRoutine = startRoutine(PlayEffect());
 }

@@ -78,10 +78,16 @@ void BuildBadgeWnd(SceneObject& root) {
     b.object("SourceWndParent", &W::SourceWndParent).setActive(false);
     // The templates' parent hides them; each page shows as its copy is placed.
     b.bindTemplate("Templates/BadgeView", BuildBadgeView, &W::BadgeViewPrefab).sceneObject().setActive(true);
-    b.bindTemplate("Templates/BadgeStrengthenWnd", BuildBadgeStrengthenWnd, &W::BadgeStrengthenPrefab).sceneObject().setActive(true);
+    b.bindTemplate("Templates/BadgeStrengthenWnd", BuildBadgeStrengthenWnd, &W::BadgeStrengthenPrefab)
+        .sceneObject()
+        .setActive(true);
     b.bindTemplate("Templates/CrystalView", BuildCrystalView, &W::CrystalViewPrefab).sceneObject().setActive(true);
-    b.bindTemplate("Templates/CrystalResolveWnd", BuildCrystalResolveWnd, &W::CrystalResolveWndPrefab).sceneObject().setActive(true);
-    b.bindTemplate("Templates/CrystalCombineWnd", BuildCrystalCombineWnd, &W::CrystalCombineWndPrefab).sceneObject().setActive(true);
+    b.bindTemplate("Templates/CrystalResolveWnd", BuildCrystalResolveWnd, &W::CrystalResolveWndPrefab)
+        .sceneObject()
+        .setActive(true);
+    b.bindTemplate("Templates/CrystalCombineWnd", BuildCrystalCombineWnd, &W::CrystalCombineWndPrefab)
+        .sceneObject()
+        .setActive(true);
     b.object("Templates").setActive(false);
     root.setActive(false);
 }
@@ -90,7 +96,8 @@ const AssetRegistration g_Registration(BadgeWnd::Path, BuildBadgeWnd);
 
 }  // namespace
 
-Routine BadgeWnd::Create(Velmo::Engine::SceneObject& parent, const GameCore::HeroSystem::HeroBookSetting* heroBook, BadgeWndInfo info) {
+Routine BadgeWnd::Create(Velmo::Engine::SceneObject& parent, const GameCore::HeroSystem::HeroBookSetting* heroBook,
+                         BadgeWndInfo info) {
     Ref<BadgeWnd> created;
     Routine load = WindowLoader::Load<BadgeWnd>(
         Path, &parent,
@@ -120,7 +127,9 @@ bool HasItemSource(const SourceMaterialInfo& info) {
     return info.ItemXml && sources && sources->Find(info.ItemXml->Id);
 }
 
-void LoadingMask(MainScreen::Action callBack) { MainScreen::IntoChangeMask(std::move(callBack), ChangeMask::MaskType::LOADING, true); }
+void LoadingMask(MainScreen::Action callBack) {
+    MainScreen::IntoChangeMask(std::move(callBack), ChangeMask::MaskType::LOADING, true);
+}
 
 }  // namespace
 
@@ -232,7 +241,8 @@ void BadgeWnd::UpdatePrompt() {
 
 void BadgeWnd::ListenPrompt() {
     // Before the pages' own listeners, so that a page sees the hint already refreshed.
-    m_Events.Listen(ItemProtocolHandle::CombinCrystalResponse(), [this](const CrystalWorkshop::ItemPtr&) { UpdatePrompt(); });
+    m_Events.Listen(ItemProtocolHandle::CombinCrystalResponse(),
+                    [this](const CrystalWorkshop::ItemPtr&) { UpdatePrompt(); });
     m_Events.Listen(ItemProtocolHandle::ResolveCrystalResponse(),
                     [this](const GameCore::ItemSystem::Protocols::M2C_ResolveCrystal&) { UpdatePrompt(); });
 }
@@ -391,8 +401,10 @@ void BadgeWnd::ClickHomeBtn() {
         MainScreen::OpenMainWnd();
     };
     // Without a router no mask comes to run it, and the back key would stay locked.
-    if (MainScreen::Instance()) LoadingMask(leave);
-    else leave();
+    if (MainScreen::Instance())
+        LoadingMask(leave);
+    else
+        leave();
 }
 
 void BadgeWnd::CloseWnd() {
@@ -433,8 +445,10 @@ void BadgeWnd::CloseSourceWnd() {
 
 void BadgeWnd::BackFromSourceWnd() {
     SourceMaterialWnd* wnd = SourceWndParent ? SourceWndParent->getComponentInChildren<SourceMaterialWnd>(true) : nullptr;
-    if (wnd) wnd->ClickBackBtn();
-    else CloseSourceWnd();
+    if (wnd)
+        wnd->ClickBackBtn();
+    else
+        CloseSourceWnd();
 }
 
 void BadgeWnd::onDestroy() {

@@ -80,7 +80,8 @@ public:
     Velmo::Engine::Ref<CrystalCombineWnd> CrystalCombineWndPrefab, m_CrystalCombineWnd;
 
     // Ends once the window is shown; a missing asset ends it without a window.
-    static Velmo::Engine::Routine Create(Velmo::Engine::SceneObject& parent, const GameCore::HeroSystem::HeroBookSetting* heroBook, BadgeWndInfo info);
+    static Velmo::Engine::Routine Create(Velmo::Engine::SceneObject& parent,
+                                         const GameCore::HeroSystem::HeroBookSetting* heroBook, BadgeWndInfo info);
     // True once the stage that unlocks crystal combining is cleared (or none is set).
     static bool CrystalIsOpen();
 

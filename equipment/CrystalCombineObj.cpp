@@ -122,8 +122,8 @@ void CrystalCombineObj::OnTap() {
     CrystalObj::OnTap();
 }
 
-void MultiCrystalCombineObj::SetData(const std::vector<StyleItemPtr>& list, size_t startingIndex, const CellAction& click,
-                                     const CellAction& longPress, const StyleItemPtr& materialA,
+void MultiCrystalCombineObj::SetData(const std::vector<StyleItemPtr>& list, size_t startingIndex,
+                                     const CellAction& click, const CellAction& longPress, const StyleItemPtr& materialA,
                                      const StyleItemPtr& materialB, const CrystalCombineObj::Recipes* infos) {
     if (!CrystalObjInit && CellPrefab) {
         for (int32_t i = 0; i < NumberOfCells; ++i) {

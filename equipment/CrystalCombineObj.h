@@ -29,7 +29,8 @@ public:
     // The plain fill: the crystal as the list page shows it, choosable.
     void SetData(StyleItemPtr crystal);
     // Every mark of the cell afresh; `infos` are the recipes that use A's item id.
-    void SetData(StyleItemPtr crystal, StyleItemPtr materialA, StyleItemPtr materialB, bool canCombine, const Recipes* infos);
+    void SetData(StyleItemPtr crystal, StyleItemPtr materialA, StyleItemPtr materialB, bool canCombine,
+                 const Recipes* infos);
     void UpdatePrompt();
     void SetSelect(const StyleItemPtr& material, const std::string& number);
 

@@ -76,8 +76,14 @@ int CompareOption(int32_t index, const CrystalSetting& a, const CrystalSetting& 
     int c = 0;
     switch (index) {
     case 0: c = Compare(a.Rank, b.Rank); break;
-    case 1: c = Compare(a.HPAdd, b.HPAdd); if (c == 0) c = Compare(a.HPRate, b.HPRate); break;
-    case 2: c = Compare(a.AtkAdd, b.AtkAdd); if (c == 0) c = Compare(a.AtkRate, b.AtkRate); break;
+    case 1:
+        c = Compare(a.HPAdd, b.HPAdd);
+        if (c == 0) c = Compare(a.HPRate, b.HPRate);
+        break;
+    case 2:
+        c = Compare(a.AtkAdd, b.AtkAdd);
+        if (c == 0) c = Compare(a.AtkRate, b.AtkRate);
+        break;
     case 3: c = Compare(a.SpeedAdd, b.SpeedAdd); break;
     case 4: c = Compare(a.DefRate, b.DefRate); break;
     case 5: c = Compare(a.CritRate, b.CritRate); break;
@@ -96,7 +102,6 @@ void DrawCrystal(const Ref<Image>& picture, const ItemKit::AtlasPtr& atlas, cons
     picture->sceneObject().setActive(true);
     ItemKit::DrawIcon(*picture, atlas, Velmo::StrOrEmpty(item.Icon), 1.0f);
 }
-
 
 }  // namespace
 
@@ -117,7 +122,8 @@ std::optional<std::vector<StyleItemPtr>> OrderCombineCrystals(std::span<const St
         const CrystalSetting* crystal = settings.Crystal ? settings.Crystal->Find(item->ItemId) : nullptr;
         if (!row || row->ItemType != ItemType::Crystal || !crystal) continue;
         if (!ranks.empty() && std::find(ranks.begin(), ranks.end(), crystal->Rank) == ranks.end()) continue;
-        entries.push_back({item, crystal, GameCore::ItemSystem::CrystalCombineSetting::GetCombinations(item->ItemId) != nullptr});
+        entries.push_back(
+            {item, crystal, GameCore::ItemSystem::CrystalCombineSetting::GetCombinations(item->ItemId) != nullptr});
     }
     std::stable_sort(entries.begin(), entries.end(), [sortIndex, isReverse](const Entry& a, const Entry& b) {
         if (a.Combinable != b.Combinable) return a.Combinable;
@@ -150,8 +156,8 @@ void CrystalCombineWnd::SetData() {
         const auto& ranks = m_CrystalSelectData->RankSelect;
         if (RankSelectBtns[i])
             RankSelectBtns[i]->SetData(std::find(ranks.begin(), ranks.end(), rank) != ranks.end(),
-                                       SelectBtn::SelectType::BADGERANK, rank, Kit::Bound(*this, &CrystalCombineWnd::ClickRank),
-                                       nullptr);
+                                       SelectBtn::SelectType::BADGERANK, rank,
+                                       Kit::Bound(*this, &CrystalCombineWnd::ClickRank), nullptr);
     }
     DrawAllBtn();
     SelectMaterialA = SelectMaterialB = nullptr;
@@ -160,7 +166,8 @@ void CrystalCombineWnd::SetData() {
 }
 
 void CrystalCombineWnd::DrawAllBtn() {
-    if (AllBtn) AllBtn->sprite = m_CrystalSelectData && !m_CrystalSelectData->RankSelect.empty() ? AllNotSelect : AllSelect;
+    if (AllBtn)
+        AllBtn->sprite = m_CrystalSelectData && !m_CrystalSelectData->RankSelect.empty() ? AllNotSelect : AllSelect;
 }
 
 // The option without an order keeps the list as last built, but never a record the store dropped
@@ -171,7 +178,7 @@ void CrystalCombineWnd::SetCrystalObj() {
     if (!store) {
         AllCrystals.clear();
     } else if (auto ordered = OrderCombineCrystals(Held(*store), GData::Settings(), m_CrystalSelectData->RankSelect,
-                                                    SortIndex, m_CrystalSelectData->IsReverse)) {
+                                                   SortIndex, m_CrystalSelectData->IsReverse)) {
         AllCrystals = std::move(*ordered);
     } else {
         AllCrystals = CrystalWorkshop::HeldOnly(AllCrystals, *store);
@@ -202,11 +209,10 @@ void CrystalCombineWnd::fillCell(SceneObject& cell, int index) {
     auto* row = cell.getComponent<MultiCrystalCombineObj>();
     if (!row || index < 0) return;
     cell.setName("Row" + std::to_string(index));
-    row->SetData(
-        AllCrystals, static_cast<size_t>(index) * NumberOfCellsPerRow,
-        Kit::Bound(*this, &CrystalCombineWnd::ClickCrystalObj),
-        Kit::Bound(*this, &CrystalCombineWnd::LongPressCrystalObj), SelectMaterialA, SelectMaterialB,
-        SelectMaterialA ? &CanCombineInfo : nullptr);
+    row->SetData(AllCrystals, static_cast<size_t>(index) * NumberOfCellsPerRow,
+                 Kit::Bound(*this, &CrystalCombineWnd::ClickCrystalObj),
+                 Kit::Bound(*this, &CrystalCombineWnd::LongPressCrystalObj), SelectMaterialA, SelectMaterialB,
+                 SelectMaterialA ? &CanCombineInfo : nullptr);
 }
 
 void CrystalCombineWnd::ClickRank() {
@@ -329,8 +335,7 @@ void CrystalCombineWnd::OpenCheckWnd() {
     if (CombineBtn) CombineBtn->setInteractable(!shortOfMoney);
     if (CombineBtnPic) CombineBtnPic->material = shortOfMoney ? std::make_shared<Material>(GrayShader) : nullptr;
     SetActive(CheckWnd, true);
-    if (!m_CheckEscape.Pushed())
-        m_CheckEscape.Push(Kit::Bound(*this, &CrystalCombineWnd::CloseCheckWnd));
+    if (!m_CheckEscape.Pushed()) m_CheckEscape.Push(Kit::Bound(*this, &CrystalCombineWnd::CloseCheckWnd));
 }
 
 void CrystalCombineWnd::HideCheckWnd() {
@@ -372,18 +377,15 @@ void CrystalCombineWnd::ClickCombinBtn() {
     request->CrystalId = recipe.Id;
     request->MaterialCrystalA = SelectMaterialA->UniqueId;
     request->MaterialCrystalB = SelectMaterialB->UniqueId;
-    if (!CombineRequest.Send<M2C_CombineCrystal>(request, {.OnTimeout = Kit::Bound(*this, &CrystalCombineWnd::CombineFailed)}))
+    if (!CombineRequest.Send<M2C_CombineCrystal>(request,
+                                                 {.OnTimeout = Kit::Bound(*this, &CrystalCombineWnd::CombineFailed)}))
         return;
     HideCheckWnd();
 }
 
-void CrystalCombineWnd::CombineFailed() {
-    CloseCheckWnd();
-}
+void CrystalCombineWnd::CombineFailed() { CloseCheckWnd(); }
 
-void CrystalCombineWnd::CombineCrystalCallBack(const StyleItemPtr& crystal) {
-    startRoutine(PlayEffect(crystal));
-}
+void CrystalCombineWnd::CombineCrystalCallBack(const StyleItemPtr& crystal) { startRoutine(PlayEffect(crystal)); }
 
 Routine CrystalCombineWnd::PlayEffect(StyleItemPtr crystal) {
     SetActive(EffectMask, true);

@@ -60,8 +60,8 @@ public:
     std::vector<Velmo::Engine::Ref<SelectBtn>> RankSelectBtns;
     Velmo::Engine::Ref<Velmo::Engine::Image> AllBtn;
     std::shared_ptr<Velmo::Engine::Sprite> AllSelect, AllNotSelect, QuestionMark;
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> ReversePic, NoCrystalInfo, CheckWnd, CrystalARankObj, CrystalBRankObj,
-        CombinCrystalRankObj, EffectMask, GetItemPart;
+    Velmo::Engine::Ref<Velmo::Engine::SceneObject> ReversePic, NoCrystalInfo, CheckWnd, CrystalARankObj,
+        CrystalBRankObj, CombinCrystalRankObj, EffectMask, GetItemPart;
     Velmo::Engine::Ref<Velmo::Engine::Label> SortText, AllMoney, CrystalAName, CrystalARank, CrystalBName, CrystalBRank,
         CombinCrystalName, CombinCrystalRank, NeedMoney, BeforeMoney, AfterMoney;
     Velmo::Engine::Ref<Velmo::Engine::Image> SelectCrystalAPic, SelectCrystalBPic, CombinCrystalPic, CombineBtnPic;

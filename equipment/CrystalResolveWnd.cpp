@@ -49,13 +49,17 @@ const GameCore::ItemSystem::ItemSetting* ItemRow(uint32_t itemId) {
     const auto& table = GData::Settings().Item;
     return table ? table->Find(itemId) : nullptr;
 }
-std::string Counter(size_t picked) { return std::to_string(picked) + "/" + std::to_string(CrystalResolveWnd::MaxSelect); }
+std::string Counter(size_t picked) {
+    return std::to_string(picked) + "/" + std::to_string(CrystalResolveWnd::MaxSelect);
+}
 
 }  // namespace
 
 // ---- cell and row
 
-const CrystalSetting* CrystalResolveObj::CrystalXml() const { return m_Crystal ? CrystalRow(m_Crystal->ItemId) : nullptr; }
+const CrystalSetting* CrystalResolveObj::CrystalXml() const {
+    return m_Crystal ? CrystalRow(m_Crystal->ItemId) : nullptr;
+}
 
 void CrystalResolveObj::SetSelect(const CrystalWorkshop::ResolvePicks& selected) {
     SetActive(SelectObj, m_Crystal && selected.size() > 0 && selected.Contains(m_Crystal));
@@ -99,7 +103,8 @@ std::vector<CrystalResolveWnd::ResolveYield> CrystalResolveWnd::SumResolveYield(
         const CrystalSetting* row = pick ? CrystalRow(pick->ItemId) : nullptr;
         if (!row) continue;
         for (const auto& entry : row->ResolveGetItems()) {
-            auto found = std::find_if(totals.begin(), totals.end(), [&](const ResolveYield& t) { return t.ItemId == entry.ItemId; });
+            auto found = std::find_if(totals.begin(), totals.end(),
+                                      [&](const ResolveYield& t) { return t.ItemId == entry.ItemId; });
             if (found == totals.end()) {
                 totals.push_back({entry.ItemId, 0});
                 found = std::prev(totals.end());
@@ -156,12 +161,14 @@ void CrystalResolveWnd::SetRankBtns() {
         const auto rank = static_cast<int32_t>(i) + 1;
         const bool pressed = std::find(ranks.begin(), ranks.end(), rank) != ranks.end();
         if (RankSelectBtns[i])
-            RankSelectBtns[i]->SetData(pressed, SelectBtn::SelectType::BADGERANK, rank, Kit::Bound(*this, &CrystalResolveWnd::ClickRank), nullptr);
+            RankSelectBtns[i]->SetData(pressed, SelectBtn::SelectType::BADGERANK, rank,
+                                       Kit::Bound(*this, &CrystalResolveWnd::ClickRank), nullptr);
     }
 }
 
 void CrystalResolveWnd::DrawAllBtn() {
-    if (AllBtn) AllBtn->sprite = m_CrystalSelectData && !m_CrystalSelectData->RankSelect.empty() ? AllNotSelect : AllSelect;
+    if (AllBtn)
+        AllBtn->sprite = m_CrystalSelectData && !m_CrystalSelectData->RankSelect.empty() ? AllNotSelect : AllSelect;
 }
 
 void CrystalResolveWnd::SetSelectAmount() { SetText(SelectAmount, Counter(SelectCrystals.size())); }
@@ -218,9 +225,9 @@ void CrystalResolveWnd::fillCell(SceneObject& cell, int index) {
     cell.setName(std::to_string(index));
     auto* row = cell.getComponent<MultiCrystaResolveObj>();
     if (!row) return;
-    row->SetData(
-        AllCrystals, static_cast<size_t>(index) * NumberOfCellsPerRow, Kit::Bound(*this, &CrystalResolveWnd::ClickCrystalObj),
-        Kit::Bound(*this, &CrystalResolveWnd::LongPressCrystalObj), SelectCrystals);
+    row->SetData(AllCrystals, static_cast<size_t>(index) * NumberOfCellsPerRow,
+                 Kit::Bound(*this, &CrystalResolveWnd::ClickCrystalObj),
+                 Kit::Bound(*this, &CrystalResolveWnd::LongPressCrystalObj), SelectCrystals);
 }
 
 void CrystalResolveWnd::ClickCrystalObj(CrystalObj& cell) {
@@ -270,7 +277,8 @@ void CrystalResolveWnd::ClickAllRankBtn() {
 void CrystalResolveWnd::ClickReverseBtn() {
     if (!m_CrystalSelectData) m_CrystalSelectData.emplace();
     m_CrystalSelectData->IsReverse = !m_CrystalSelectData->IsReverse;
-    if (ReversePic) ReversePic->transform().setLocalEulerAngles({0.0f, 0.0f, m_CrystalSelectData->IsReverse ? 180.0f : 0.0f});
+    if (ReversePic)
+        ReversePic->transform().setLocalEulerAngles({0.0f, 0.0f, m_CrystalSelectData->IsReverse ? 180.0f : 0.0f});
     SetCrystalObj();
 }
 
@@ -281,7 +289,8 @@ void CrystalResolveWnd::ClickSelectSort() {
     FilterWnd& popup = sceneObject().scene()->instantiate(*FilterWndPrefab, &sceneObject());
     popup.sceneObject().setName("FilterWnd");
     popup.sceneObject().setActive(true);
-    popup.SetData(Text::GetString(GData::Settings(), SortTitleText), Options, SortIndex, Kit::Bound(*this, &CrystalResolveWnd::SortChange));
+    popup.SetData(Text::GetString(GData::Settings(), SortTitleText), Options, SortIndex,
+                  Kit::Bound(*this, &CrystalResolveWnd::SortChange));
     m_FilterWnd = &popup;
 }
 
@@ -300,7 +309,6 @@ void CrystalResolveWnd::ClearSelect() {
     ReloadList(false);
 }
 
-
 void CrystalResolveWnd::ClickResolveBtn() {
     if (SelectCrystals.size() == 0) return;
     const auto yields = SumResolveYield(SelectCrystals.Items());
@@ -310,8 +318,7 @@ void CrystalResolveWnd::ClickResolveBtn() {
     SetText(ResolveWndSwitchText, Text::GetString(settings, SwitchText));
     SetText(ResolveWndTitle, Text::GetString(settings, PreviewTitleText));
     SetActive(GetResolveWnd, true);
-    if (!m_PreviewEscape.Pushed())
-        m_PreviewEscape.Push(Kit::Bound(*this, &CrystalResolveWnd::ResolveWndCancel));
+    if (!m_PreviewEscape.Pushed()) m_PreviewEscape.Push(Kit::Bound(*this, &CrystalResolveWnd::ResolveWndCancel));
 
     GetItemObjs.clear();
     if (m_GetItemTrans) {
@@ -364,8 +371,7 @@ void CrystalResolveWnd::StartResolve() {
     SetText(CheckTitle, Text::GetString(settings, texts->Title));
     SetText(CheckWord, Text::GetString(settings, texts->Word));
     SetActive(CheckWnd, true);
-    if (!m_CheckEscape.Pushed())
-        m_CheckEscape.Push(Kit::Bound(*this, &CrystalResolveWnd::CloseCheckWnd));
+    if (!m_CheckEscape.Pushed()) m_CheckEscape.Push(Kit::Bound(*this, &CrystalResolveWnd::CloseCheckWnd));
 }
 
 // The back key and the cancel button both end here, so the entry goes exactly once.
@@ -403,7 +409,8 @@ void CrystalResolveWnd::ResolveCrystalCallBack(const M2C_ResolveCrystal& protoco
     if (sceneObject().activeInHierarchy()) m_ResultRoutine = startRoutine(ShowResult(std::move(items)));
 }
 
-Routine CrystalResolveWnd::ShowResult(std::vector<std::shared_ptr<GameCore::QuestSystem::Protocols::Structure::GetItem>> items) {
+Routine
+CrystalResolveWnd::ShowResult(std::vector<std::shared_ptr<GameCore::QuestSystem::Protocols::Structure::GetItem>> items) {
     ItemKit::PlayTween(ResultTweenS.get(), Vector3::one(), Vector3::zero(), ShrinkSeconds);
     co_await WaitForSeconds{ShrinkSeconds};
     SetActive(ResolveAniPart, true);

@@ -55,8 +55,8 @@ public:
     static float CellX(int32_t i) { return static_cast<float>(i * 152 - 291); }
 
     void SetData(const std::vector<CrystalWorkshop::ItemPtr>& list, size_t startingIndex,
-                 const std::function<void(CrystalObj&)>& clickAction, const std::function<void(CrystalObj&)>& longPressAction,
-                 const CrystalWorkshop::ResolvePicks& selected);
+                 const std::function<void(CrystalObj&)>& clickAction,
+                 const std::function<void(CrystalObj&)>& longPressAction, const CrystalWorkshop::ResolvePicks& selected);
 
     void visitRefs(Velmo::Engine::RefVisitor& v) override {
         Component::visitRefs(v);
@@ -103,10 +103,10 @@ public:
     std::vector<Velmo::Engine::Ref<SelectBtn>> RankSelectBtns;
     Velmo::Engine::Ref<Velmo::Engine::Image> AllBtn;
     std::shared_ptr<Velmo::Engine::Sprite> AllSelect, AllNotSelect;
-    Velmo::Engine::Ref<Velmo::Engine::Label> SelectAmount, CostMoney, NowMoney, CrystalName, CrystalRank, CrystalComment,
-        SortText, ResolveWndTitle, ResolveWndSwitchText, ResolveSelectAmount, CheckTitle, CheckWord;
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> NoCrystalInfo, ReversePic, GetResolveWnd, GetResolveMenu, ResolveWndOkBtn,
-        ResolveWndCancelBtn, m_GetItemTrans, CheckWnd, ResolveAniPart;
+    Velmo::Engine::Ref<Velmo::Engine::Label> SelectAmount, CostMoney, NowMoney, CrystalName, CrystalRank,
+        CrystalComment, SortText, ResolveWndTitle, ResolveWndSwitchText, ResolveSelectAmount, CheckTitle, CheckWord;
+    Velmo::Engine::Ref<Velmo::Engine::SceneObject> NoCrystalInfo, ReversePic, GetResolveWnd, GetResolveMenu,
+        ResolveWndOkBtn, ResolveWndCancelBtn, m_GetItemTrans, CheckWnd, ResolveAniPart;
     Velmo::Engine::Ref<Velmo::UI::TweenScale> ResultTweenS;
     Velmo::Engine::Ref<Velmo::Engine::RecyclingList> List;
     Velmo::Engine::Ref<Velmo::Engine::SceneObject> ResolveAniPrefab;
@@ -163,7 +163,8 @@ private:
     // Redraws the rows at the list's scroll position, or from the top.
     void ReloadList(bool toTop);
     void HidePreview();
-    Velmo::Engine::Routine ShowResult(std::vector<std::shared_ptr<GameCore::QuestSystem::Protocols::Structure::GetItem>> items);
+    Velmo::Engine::Routine
+    ShowResult(std::vector<std::shared_ptr<GameCore::QuestSystem::Protocols::Structure::GetItem>> items);
     Velmo::Engine::RoutineHandle m_ResultRoutine;
     EscapeEntry m_PreviewEscape, m_CheckEscape;
     // A reply's result has begun and FinishAni has not yet run.

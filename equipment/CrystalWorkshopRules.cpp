@@ -42,7 +42,8 @@ Velmo::Engine::Vector2 ResolveIconPosition(size_t k) {
 }
 
 bool ResolvePicks::Contains(const ItemPtr& item) const {
-    return item && std::any_of(m_Items.begin(), m_Items.end(), [&](const ItemPtr& p) { return p->UniqueId == item->UniqueId; });
+    return item &&
+           std::any_of(m_Items.begin(), m_Items.end(), [&](const ItemPtr& p) { return p->UniqueId == item->UniqueId; });
 }
 
 bool ResolvePicks::Toggle(const ItemPtr& item) {

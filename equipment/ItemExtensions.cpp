@@ -61,12 +61,8 @@ int LeadingKeys(SortType type, const Candidate& a, const Candidate& b) {
     switch (type) {
     case SortType::GetTime: return Compare(a.Created, b.Created);
     case SortType::Rank: return Compare(x.Rank, y.Rank);
-    case SortType::HP:
-        r = Compare(x.HPAdd, y.HPAdd);
-        return r != 0 ? r : Compare(x.HPRate, y.HPRate);
-    case SortType::Atk:
-        r = Compare(x.AtkAdd, y.AtkAdd);
-        return r != 0 ? r : Compare(x.AtkRate, y.AtkRate);
+    case SortType::HP: r = Compare(x.HPAdd, y.HPAdd); return r != 0 ? r : Compare(x.HPRate, y.HPRate);
+    case SortType::Atk: r = Compare(x.AtkAdd, y.AtkAdd); return r != 0 ? r : Compare(x.AtkRate, y.AtkRate);
     case SortType::Speed: return Compare(x.SpeedAdd, y.SpeedAdd);
     case SortType::Def: return Compare(x.DefRate, y.DefRate);
     case SortType::Crit: return Compare(x.CritRate, y.CritRate);
@@ -75,7 +71,8 @@ int LeadingKeys(SortType type, const Candidate& a, const Candidate& b) {
     case SortType::Negative_Buff_Hit: return Compare(x.NegativeBuffHitRate, y.NegativeBuffHitRate);
     case SortType::Anti_Negative_Buff: return Compare(x.AntiNegativeBuffRate, y.AntiNegativeBuffRate);
     case SortType::Another:
-        return Compare(ItemExtensions::GetCrystalAnotherSort(a.Crystal), ItemExtensions::GetCrystalAnotherSort(b.Crystal));
+        return Compare(ItemExtensions::GetCrystalAnotherSort(a.Crystal),
+                       ItemExtensions::GetCrystalAnotherSort(b.Crystal));
     }
     return 0;
 }
@@ -113,14 +110,17 @@ bool ItemExtensions::IsTreasure(const ItemSetting& itemXml) {
     }
 }
 
-int32_t ItemExtensions::GetCrystalAnotherSort(const CrystalSetting* setting) { return setting && setting->Skill != 0 ? 1 : 0; }
+int32_t ItemExtensions::GetCrystalAnotherSort(const CrystalSetting* setting) {
+    return setting && setting->Skill != 0 ? 1 : 0;
+}
 
 std::vector<ItemPtr> ItemExtensions::GetSelectCrystal(const CrystalSelectSortInfo& info,
                                                       const GameCore::GameSettingContext& settings,
                                                       ItemBase::ItemMap::ValuesView items, bool isStyleA,
                                                       const GameCore::HeroSystem::Protocols::Structure::HeroData* hero) {
     const SortType type = info.NowSortType;
-    if (static_cast<int32_t>(type) < 0 || static_cast<int32_t>(type) > static_cast<int32_t>(SortType::Another)) return {};
+    if (static_cast<int32_t>(type) < 0 || static_cast<int32_t>(type) > static_cast<int32_t>(SortType::Another))
+        return {};
 
     std::vector<Candidate> candidates;
     for (const ItemPtr& item : items) {

@@ -47,8 +47,8 @@ struct ItemExtensions {
     // The single crystals of `items` that pass the rank filter and, when asked, the equip filter
     // (worn by nobody, or by `hero` in the slots of the chosen style), in the info's order; a new
     // list for the caller. An order outside the enumeration gives an empty list.
-    static std::vector<GameCore::ItemSystem::ItemBase::ItemPtr> GetSelectCrystal(
-        const CrystalSelectSortInfo& info, const GameCore::GameSettingContext& settings,
-        GameCore::ItemSystem::ItemBase::ItemMap::ValuesView items, bool isStyleA,
-        const GameCore::HeroSystem::Protocols::Structure::HeroData* hero);
+    static std::vector<GameCore::ItemSystem::ItemBase::ItemPtr>
+    GetSelectCrystal(const CrystalSelectSortInfo& info, const GameCore::GameSettingContext& settings,
+                     GameCore::ItemSystem::ItemBase::ItemMap::ValuesView items, bool isStyleA,
+                     const GameCore::HeroSystem::Protocols::Structure::HeroData* hero);
 };

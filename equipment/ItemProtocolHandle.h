@@ -19,7 +19,8 @@ public:
     static Velmo::Platform::EventSource<>& SellItemResponse();
     static Velmo::Platform::EventSource<>& StrengthenBadgeResponse();
     static Velmo::Platform::EventSource<>& UpdateItemResponse();
-    static Velmo::Platform::EventSource<const GameCore::ItemSystem::Protocols::M2C_ResolveCrystal&>& ResolveCrystalResponse();
+    static Velmo::Platform::EventSource<const GameCore::ItemSystem::Protocols::M2C_ResolveCrystal&>&
+    ResolveCrystalResponse();
     // The crystal the combine made.
     static Velmo::Platform::EventSource<const ItemPtr&>& CombinCrystalResponse();
     static Velmo::Platform::EventSource<>& CombinCrystalErrorAction();

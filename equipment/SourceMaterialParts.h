@@ -37,8 +37,8 @@ struct SourceMaterialParts {
     };
 
     // The AP bar and the fast-pass counter under `parent` at `position`; `made` gets each.
-    static inline std::function<Velmo::Engine::Routine(Parent parent, Velmo::Engine::Vector3 position, Made made)>
-        CreateFatigue, CreateFastPassCounter;
+    static inline std::function<Velmo::Engine::Routine(Parent parent, Velmo::Engine::Vector3 position, Made made)> CreateFatigue,
+        CreateFastPassCounter;
     static inline std::function<Velmo::Engine::Routine(Parent parent, PassActions actions, Made made)> CreateFastPassOverlay;
     // Removes a piece made above.
     static inline std::function<void(Component& piece)> DeletePiece;
@@ -59,16 +59,16 @@ struct SourceMaterialParts {
     static inline std::function<bool(Component& counter)> OpenFastPassRefill;
     static inline std::function<void(Component& overlay, StageXml stage)> OpenFastPassWnd;
     // Applies a successful sweep reply to the stores, then shows the controller's report.
-    static inline std::function<void(Component& overlay, std::shared_ptr<const GameCore::BattleSystem::Protocols::M2C_FastPass>)>
+    static inline std::function<void(Component& overlay,
+                                     std::shared_ptr<const GameCore::BattleSystem::Protocols::M2C_FastPass>)>
         ShowFastPassReport;
     // The daily-limit restore dialog under `parent`; `start` gets the stage the player confirmed.
     static inline std::function<void(Parent parent, StageXml stage, StageAction start)> OpenRestoreWnd;
     // Hears the restore replies (result, stage of the updated record, 0 without one); gives back
     // the call that stops it.
-    static inline std::function<std::function<void()>(std::function<void(int32_t result, uint32_t stageId)> heard)>
-        WatchRestore;
+    static inline std::function<std::function<void()>(std::function<void(int32_t result, uint32_t stageId)> heard)> WatchRestore;
     // The row's answers to a restore reply: reload its record, or just unlock.
-    static inline std::function<void(Component& row)> RowRestored, RowUnlock;
+    static inline std::function<void(Component&row)> RowRestored, RowUnlock;
     // The week-stage unlock dialog and its confirmation under `parent`, replacing an open one;
     // `confirmed` gets the stage and the chosen item.
     static inline std::function<void(Parent parent, StageXml stage,

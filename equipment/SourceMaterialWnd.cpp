@@ -77,7 +77,8 @@ Routine SourceMaterialWnd::Create(SceneObject& parent, std::function<void()> bac
     Ref<SourceMaterialWnd> made;
     Routine load = WindowLoader::Load<SourceMaterialWnd>(
         Path, &parent,
-        [&made, backAction = std::move(backAction), startBattleAction = std::move(startBattleAction)](SourceMaterialWnd& w) mutable {
+        [&made, backAction = std::move(backAction),
+         startBattleAction = std::move(startBattleAction)](SourceMaterialWnd& w) mutable {
             w.BackAction = std::move(backAction);
             w.StartBattleAction = std::move(startBattleAction);
             made = Ref<SourceMaterialWnd>(&w);
@@ -93,15 +94,15 @@ Routine SourceMaterialWnd::Create(SceneObject& parent, std::function<void()> bac
 
 uint32_t SourceMaterialWnd::FastPassFailTextId(Result result) {
     switch (result) {
-        case Result::STAGE_DATA_ERROR:
-        case Result::AREASTAGE_DATA_ERROR: return 210;
-        case Result::STAGE_IS_CLOSE: return 212;
-        case Result::STAGE_NOT_CLEAR: return 292;
-        case Result::OVER_DAILY_TIMES_LIMIT: return 278;
-        case Result::AP_NOT_ENOUGH: return 211;
-        case Result::FAST_PASS_TIMES_NOT_ENOUGH: return 293;
-        case Result::TIMES_IS_ZERO: return 300;
-        default: return 0;
+    case Result::STAGE_DATA_ERROR:
+    case Result::AREASTAGE_DATA_ERROR: return 210;
+    case Result::STAGE_IS_CLOSE: return 212;
+    case Result::STAGE_NOT_CLEAR: return 292;
+    case Result::OVER_DAILY_TIMES_LIMIT: return 278;
+    case Result::AP_NOT_ENOUGH: return 211;
+    case Result::FAST_PASS_TIMES_NOT_ENOUGH: return 293;
+    case Result::TIMES_IS_ZERO: return 300;
+    default: return 0;
     }
 }
 
@@ -109,8 +110,8 @@ Routine SourceMaterialWnd::Initialize(SourceMaterialInfo info) {
     Ref<SourceMaterialWnd> self(this);
     const GameCore::GameSettingContext* settings = UIHost::Current() ? UIHost::Current()->Settings() : nullptr;
     if (settings)
-        OpenFastPassStageId =
-            GameCore::GameSettingContextExtensions::GetParameter<uint32_t>(*settings, ParameterDefine::Open_Fast_Pass_Stage_Id);
+        OpenFastPassStageId = GameCore::GameSettingContextExtensions::GetParameter<uint32_t>(
+            *settings, ParameterDefine::Open_Fast_Pass_Stage_Id);
     SetData(info);
     if (Info.SourceOpenType == SourceMaterialInfo::SourceType::NONE || !Info.ItemXml) {
         FadeMask();
@@ -118,12 +119,16 @@ Routine SourceMaterialWnd::Initialize(SourceMaterialInfo info) {
     }
     SceneObject* pieces = PieceParent(sceneObject());
     if (Parts::CreateFatigue) {
-        Routine r = Parts::CreateFatigue(*pieces, FatiguePosition, Kit::Bound(*this, [](SourceMaterialWnd& w, Component& c) { w.FatigueObj = Ref<Component>(&c); }));
+        Routine r = Parts::CreateFatigue(
+            *pieces, FatiguePosition,
+            Kit::Bound(*this, [](SourceMaterialWnd& w, Component& c) { w.FatigueObj = Ref<Component>(&c); }));
         co_await std::move(r);
     }
     if (!self) co_return;
     if (Parts::CreateFastPassCounter) {
-        Routine r = Parts::CreateFastPassCounter(*pieces, FastPassPosition, Kit::Bound(*this, [](SourceMaterialWnd& w, Component& c) { w.FastPassObj = Ref<Component>(&c); }));
+        Routine r = Parts::CreateFastPassCounter(
+            *pieces, FastPassPosition,
+            Kit::Bound(*this, [](SourceMaterialWnd& w, Component& c) { w.FastPassObj = Ref<Component>(&c); }));
         co_await std::move(r);
     }
     if (!self) co_return;
@@ -133,11 +138,14 @@ Routine SourceMaterialWnd::Initialize(SourceMaterialInfo info) {
         actions.Again = Kit::Bound(*this, &SourceMaterialWnd::AgainFastPass);
         actions.AskCrusade = Kit::Bound(*this, &SourceMaterialWnd::AskNeedJumpToCrusade);
         actions.Ended = Kit::Bound(*this, &SourceMaterialWnd::Unlock);
-        Routine r = Parts::CreateFastPassOverlay(*pieces, std::move(actions), Kit::Bound(*this, [](SourceMaterialWnd& w, Component& c) { w.FastPassOverlay = Ref<Component>(&c); }));
+        Routine r = Parts::CreateFastPassOverlay(
+            *pieces, std::move(actions),
+            Kit::Bound(*this, [](SourceMaterialWnd& w, Component& c) { w.FastPassOverlay = Ref<Component>(&c); }));
         co_await std::move(r);
     }
     if (!self) co_return;
-    if (std::optional<WaitUntil> wait = ChildrenStarterWaitingExtension::GetChildrenComponentsWaiter(sceneObject(), this)) {
+    if (std::optional<WaitUntil> wait =
+            ChildrenStarterWaitingExtension::GetChildrenComponentsWaiter(sceneObject(), this)) {
         co_await std::move(*wait);
     }
     if (!self) co_return;
@@ -202,21 +210,22 @@ void SourceMaterialWnd::ClickStageObj(StageXml stage) {
 
 void SourceMaterialWnd::Sortie(uint32_t stageId, uint32_t weekItem) {
     if (Parts::SetSourceInfo) Parts::SetSourceInfo(Info);
-    MainScreen::IntoChangeMask(
-        Kit::Bound(*this,
-                   [stageId, weekItem](SourceMaterialWnd& w) {
-                       if (w.FatigueObj) w.FatigueObj->sceneObject().setActive(false);
-                       if (w.FastPassObj) w.FastPassObj->sceneObject().setActive(false);
-                       if (WindowCreators::SallyWnd && GData::WorldParent) {
-                           using GameCore::BattleSystem::Protocols::Structure::BattleKind;
-                           Routine open = WindowCreators::SallyWnd(*GData::WorldParent, BattleKind::NORMAL, stageId, 0,
-                                                                   Kit::Bound(w, &SourceMaterialWnd::SallyBackAction), weekItem);
-                           if (UIHost* host = UIHost::Current()) host->StartCoroutine(std::move(open));
-                       }
-                       if (w.SallyBackground) w.SallyBackground->setActive(true);
-                       MainScreen::OutChangeMask();
-                   }),
-        ChangeMask::MaskType::LOADING, true);
+    MainScreen::IntoChangeMask(Kit::Bound(*this,
+                                          [stageId, weekItem](SourceMaterialWnd& w) {
+                                              if (w.FatigueObj) w.FatigueObj->sceneObject().setActive(false);
+                                              if (w.FastPassObj) w.FastPassObj->sceneObject().setActive(false);
+                                              if (WindowCreators::SallyWnd && GData::WorldParent) {
+                                                  using GameCore::BattleSystem::Protocols::Structure::BattleKind;
+                                                  Routine open = WindowCreators::SallyWnd(
+                                                      *GData::WorldParent, BattleKind::NORMAL, stageId, 0,
+                                                      Kit::Bound(w, &SourceMaterialWnd::SallyBackAction), weekItem);
+                                                  if (UIHost* host = UIHost::Current())
+                                                      host->StartCoroutine(std::move(open));
+                                              }
+                                              if (w.SallyBackground) w.SallyBackground->setActive(true);
+                                              MainScreen::OutChangeMask();
+                                          }),
+                               ChangeMask::MaskType::LOADING, true);
 }
 
 void SourceMaterialWnd::Unlock() { Lock = false; }
@@ -260,9 +269,11 @@ void SourceMaterialWnd::RestoreStageTimesBack(int32_t result, uint32_t stageId) 
 
 void SourceMaterialWnd::ClickWeekStageLock(StageXml stage) {
     if (!stage || !Parts::OpenWeekStage) return;
-    Parts::OpenWeekStage(sceneObject(), stage, Kit::Bound(*this, [](SourceMaterialWnd& w, StageXml s, const GameCore::ItemSystem::ItemSetting* item) {
-        if (s && item) w.Sortie(s->Id, item->Id);
-    }));
+    Parts::OpenWeekStage(
+        sceneObject(), stage,
+        Kit::Bound(*this, [](SourceMaterialWnd& w, StageXml s, const GameCore::ItemSystem::ItemSetting* item) {
+            if (s && item) w.Sortie(s->Id, item->Id);
+        }));
 }
 
 std::vector<const GameCore::ItemSystem::ItemSetting*> SourceMaterialWnd::DropRows(const std::vector<uint32_t>& ids) {
@@ -353,8 +364,10 @@ void SourceMaterialWnd::ClickFastPass(StageXml stage) {
     if (Parts::SortieCheck && !Parts::SortieCheck(stage, FatigueObj.get())) return;
     const uint32_t uses = Parts::FastPassTimes ? Parts::FastPassTimes() : 0;
     if (uses > 0) {
-        if (stage->Type == StageType::NONE || stage->Type == StageType::MAIN_STORY || stage->Type == StageType::EVENT_STORY) {
-            Velmo::Loggers::Logger::Instance().Warning("Fast Pass, StageType Error, Stage Id = " + std::to_string(stage->Id));
+        if (stage->Type == StageType::NONE || stage->Type == StageType::MAIN_STORY ||
+            stage->Type == StageType::EVENT_STORY) {
+            Velmo::Loggers::Logger::Instance().Warning("Fast Pass, StageType Error, Stage Id = " +
+                                                       std::to_string(stage->Id));
             return;
         }
         if (FastPassOverlay && Parts::OpenFastPassWnd) Parts::OpenFastPassWnd(*FastPassOverlay, stage);
@@ -368,7 +381,8 @@ void SourceMaterialWnd::SendFastPass(uint32_t stageId, uint32_t times) {
     auto request = std::make_shared<GameCore::BattleSystem::Protocols::C2M_FastPass>();
     request->StageId = stageId;
     request->Times = times;
-    if (m_Request.Send<FastPassReply>(request, {.Blur = false, .OnTimeout = Kit::Bound(*this, &SourceMaterialWnd::Unlock)}))
+    if (m_Request.Send<FastPassReply>(request,
+                                      {.Blur = false, .OnTimeout = Kit::Bound(*this, &SourceMaterialWnd::Unlock)}))
         Lock = true;
 }
 

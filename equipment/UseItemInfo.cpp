@@ -49,8 +49,8 @@ UseItemInfo::UseItemInfo(InfoFeature feature, std::shared_ptr<ItemData> itemData
     // The same maximums and store calls serve points and items alike.
     auto readFastPass = [&] {
         const int32_t maxTimes = Text::GetIntParameter(settings, ParameterDefine::Max_Fast_Pass_Times, 0);
-        OldValue = fatigue ? fatigue->GetFastPassTimes(GData::ServerTime(), static_cast<uint32_t>(std::max(maxTimes, 0)))
-                           : 0u;
+        OldValue =
+            fatigue ? fatigue->GetFastPassTimes(GData::ServerTime(), static_cast<uint32_t>(std::max(maxTimes, 0))) : 0u;
         MaxAddValue = Missing(maxTimes, OldValue);
     };
     auto readAP = [&] {

@@ -54,14 +54,13 @@ void BuildUseItemWnd(SceneObject& root) { BuildAsset(root); }
 
 Routine UseItemWnd::Create(std::shared_ptr<UseItemInfo> info, std::function<void(UseItemInfo&)> useItemAction,
                            std::function<void()> backAction) {
-    Routine load = WindowLoader::Load<UseItemWnd>(
-        Path, UIHost::AlertParent(),
-        [info = std::move(info), useItemAction = std::move(useItemAction),
-         backAction = std::move(backAction)](UseItemWnd& w) mutable {
-            w.Info = std::move(info);
-            w.UseItemAction = std::move(useItemAction);
-            w.BackAction = std::move(backAction);
-        });
+    Routine load = WindowLoader::Load<UseItemWnd>(Path, UIHost::AlertParent(),
+                                                  [info = std::move(info), useItemAction = std::move(useItemAction),
+                                                   backAction = std::move(backAction)](UseItemWnd& w) mutable {
+                                                      w.Info = std::move(info);
+                                                      w.UseItemAction = std::move(useItemAction);
+                                                      w.BackAction = std::move(backAction);
+                                                  });
     co_await std::move(load);
 }
 

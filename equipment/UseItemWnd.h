@@ -37,7 +37,8 @@ public:
     Velmo::Engine::Ref<Velmo::Engine::Slider> SelectNumberSlider;
 
     // Shows the dialog on the alert canvas; a missing asset ends it without a dialog.
-    static Velmo::Engine::Routine Create(std::shared_ptr<UseItemInfo> info, std::function<void(UseItemInfo&)> useItemAction,
+    static Velmo::Engine::Routine Create(std::shared_ptr<UseItemInfo> info,
+                                         std::function<void(UseItemInfo&)> useItemAction,
                                          std::function<void()> backAction);
 
     void InputChange(const std::string& text);

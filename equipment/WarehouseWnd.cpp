@@ -35,11 +35,11 @@
 #include "ui/UIHost.h"
 
 using namespace Velmo::Engine;
+using GameCore::HeroSystem::HeroBase::ICharacterHeroManagerBase;
+using GameCore::HeroSystem::Protocols::M2C_HeroUseItemExceed;
 using GameCore::ItemSystem::ItemFeature;
 using GameCore::ItemSystem::ItemSetting;
 using GameCore::ItemSystem::ItemType;
-using GameCore::HeroSystem::HeroBase::ICharacterHeroManagerBase;
-using GameCore::HeroSystem::Protocols::M2C_HeroUseItemExceed;
 using Text = GameCore::GameSettingContextExtensions;
 
 const std::string WarehouseWnd::Path = WindowPath::InBundles("GUI/Warehouse/WarehouseWnd");
@@ -203,7 +203,10 @@ void WarehouseItem::SetData(const WarehouseWnd& wnd, std::shared_ptr<ItemData> i
     const bool badge = m_ItemXml->ItemType == ItemType::Badge;
     const bool crystal = m_ItemXml->ItemType == ItemType::Crystal;
     if (Icon)
-        ItemKit::DrawIcon(*Icon, badge ? wnd.BadgeAtlas : crystal ? wnd.CrystalAtlas : wnd.ItemAtlas,
+        ItemKit::DrawIcon(*Icon,
+                          badge     ? wnd.BadgeAtlas
+                          : crystal ? wnd.CrystalAtlas
+                                    : wnd.ItemAtlas,
                           Velmo::StrOrEmpty(m_ItemXml->Icon), badge ? 0.75f : 1.0f);
     if (AmountText) AmountText->setText(m_ItemData->Amount == 0 ? std::string() : std::to_string(m_ItemData->Amount));
     if (SelectAmountGroup) SelectAmountGroup->setActive(false);
@@ -231,19 +234,16 @@ void WarehouseItem::SetSellMarks(uint32_t selected, bool isSelected) {
     if (AmountText) AmountText->setText({});
     if (SelectAmountGroup) SelectAmountGroup->setActive(true);
     if (SelectAmountText)
-        SelectAmountText->setText(m_ItemData->Amount == 0
-                                      ? std::string()
-                                      : std::to_string(isSelected ? selected : 0u) + "/" +
-                                            std::to_string(m_ItemData->Amount));
+        SelectAmountText->setText(m_ItemData->Amount == 0 ? std::string()
+                                                          : std::to_string(isSelected ? selected : 0u) + "/" +
+                                                                std::to_string(m_ItemData->Amount));
 }
 
 void WarehouseItem::OnTap() {
     if (ClickAction) ClickAction(this);
 }
 
-void WarehouseItem::OnLongPress() {
-    ItemInfoPopup::Open(m_ItemXml);
-}
+void WarehouseItem::OnLongPress() { ItemInfoPopup::Open(m_ItemXml); }
 
 // ---- opening, tabs and the list
 
@@ -339,14 +339,16 @@ Routine WarehouseWnd::LoadHeroPic() {
 
 void WarehouseWnd::SetTabButtons() {
     for (size_t i = 0; i < SelectBtns.size(); ++i)
-        if (SelectBtns[i]) SelectBtns[i]->setInteractable(static_cast<int32_t>(i) != static_cast<int32_t>(m_SelectType));
+        if (SelectBtns[i])
+            SelectBtns[i]->setInteractable(static_cast<int32_t>(i) != static_cast<int32_t>(m_SelectType));
 }
 
 std::vector<WarehouseWnd::ItemPtr> WarehouseWnd::TabItems() const {
     std::vector<ItemPtr> items;
     if (ItemManager* store = Store())
         for (const ItemPtr& item : store->Datas())
-            if (const ItemSetting* row = item ? ItemRow(item->ItemId) : nullptr; row && InTab(m_SelectType, row->ItemType))
+            if (const ItemSetting* row = item ? ItemRow(item->ItemId) : nullptr;
+                row && InTab(m_SelectType, row->ItemType))
                 items.push_back(item);
     std::stable_sort(items.begin(), items.end(), [](const ItemPtr& a, const ItemPtr& b) {
         const auto ta = ItemRow(a->ItemId)->ItemType, tb = ItemRow(b->ItemId)->ItemType;
@@ -385,8 +387,7 @@ void WarehouseWnd::fillCell(SceneObject& cell, int index) {
         WarehouseItem* item = row->ItemObjs[i].get();
         if (!item) continue;
         const size_t at = static_cast<size_t>(index) * NumberOfCellsPerRow + i;
-        item->SetData(*this, at < AllItems.size() ? AllItems[at] : nullptr,
-                      Kit::Bound(*this, &WarehouseWnd::ClickItem));
+        item->SetData(*this, at < AllItems.size() ? AllItems[at] : nullptr, Kit::Bound(*this, &WarehouseWnd::ClickItem));
         ShowCell(*item);
     }
     MultiItemObjs.emplace_back(row);
@@ -745,9 +746,9 @@ void WarehouseWnd::ClickExceedBtn() {
         return;
     }
     if (!HeroParts::OpenExceedPicker || !ExceedParent) return;
-    HeroParts::OpenExceedPicker(
-        *ExceedParent, std::move(list), SelectItem, Kit::Bound(*this, &WarehouseWnd::UseItemExceed),
-        Kit::Bound(*this, &WarehouseWnd::OpenExceedInfo));
+    HeroParts::OpenExceedPicker(*ExceedParent, std::move(list), SelectItem,
+                                Kit::Bound(*this, &WarehouseWnd::UseItemExceed),
+                                Kit::Bound(*this, &WarehouseWnd::OpenExceedInfo));
 }
 
 void WarehouseWnd::UseItemExceed(const HeroParts::HeroPtr& hero) {
@@ -772,7 +773,8 @@ void WarehouseWnd::UseItemExceedBack(const GameCore::HeroSystem::Protocols::M2C_
             w.CloseExceedAni();
             return;
         }
-        w.ExceedAniAnimation = HeroParts::PlayExceedAni(*w.ExceedParent, w.HeroInfo, Kit::Bound(w, &WarehouseWnd::CloseExceedAni));
+        w.ExceedAniAnimation =
+            HeroParts::PlayExceedAni(*w.ExceedParent, w.HeroInfo, Kit::Bound(w, &WarehouseWnd::CloseExceedAni));
         Show(w.AnimationArea, true);
     });
     if (!message.ExceedHero || !HeroParts::LoadExceedHero) {

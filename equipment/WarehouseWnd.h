@@ -85,9 +85,9 @@ public:
     static constexpr float CellSpacing = 119.0f, CellLeft = -50.0f, CellY = 50.0f;
     static constexpr uint32_t DefaultHeroBook = 10099;
     static constexpr float RepeatTime = 0.05f;
-    static constexpr uint32_t NoDescriptionText = 2123, MaxAmountText = 2113, SellTitleText = 2124,
-                              SellBodyText = 2128, EquippedText = 2137, HighRankText = 2136,
-                              EquippedHighRankText = 2138, NoExceedHeroText = 2140;
+    static constexpr uint32_t NoDescriptionText = 2123, MaxAmountText = 2113, SellTitleText = 2124, SellBodyText = 2128,
+                              EquippedText = 2137, HighRankText = 2136, EquippedHighRankText = 2138,
+                              NoExceedHeroText = 2140;
 
     SelectType m_SelectType = SelectType::All;
     std::vector<ItemPtr> AllItems;

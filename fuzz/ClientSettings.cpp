@@ -9,7 +9,6 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     try {
         (void)ClientSettings::FromJson(std::string_view(reinterpret_cast<const char*>(data), size));
-    } catch (const Velmo::ArgumentException&) {
-    }
+    } catch (const Velmo::ArgumentException&) {}
     return 0;
 }

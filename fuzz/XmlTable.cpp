@@ -70,7 +70,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (auto single = XmlSettingSerializer::ReadSinglePass<SmallRow>(text, kNode)) {
         std::vector<std::shared_ptr<Velmo::Settings::ISettingEntry>> tree;
         if (Rejected([&] { tree = XmlSettingSerializer::ReadThroughTree<SmallRow>(text, kNode); })) std::abort();
-        if (XmlSettingSerializer::WriteToString<SmallRow>(*single, kNode) != XmlSettingSerializer::WriteToString<SmallRow>(tree, kNode))
+        if (XmlSettingSerializer::WriteToString<SmallRow>(*single, kNode) !=
+            XmlSettingSerializer::WriteToString<SmallRow>(tree, kNode))
             std::abort();
     }
     std::vector<std::shared_ptr<SmallRow>> rows;

@@ -29,9 +29,11 @@ void AgeCheckWnd::Build(SceneObject& panel) {
 std::optional<int32_t> AgeCheckWnd::Cap(int32_t ageType) {
     const auto& settings = GData::Settings();
     if (ageType == static_cast<int32_t>(AgeType::Under15))
-        return GameSettingContextExtensions::GetIntParameter(settings, ParameterDefine::Under_15_Spend_Money_Per_Month, 0);
+        return GameSettingContextExtensions::GetIntParameter(settings, ParameterDefine::Under_15_Spend_Money_Per_Month,
+                                                             0);
     if (ageType == static_cast<int32_t>(AgeType::Between16And19))
-        return GameSettingContextExtensions::GetIntParameter(settings, ParameterDefine::Between_16_And_19_Spend_Money_Per_Month, 0);
+        return GameSettingContextExtensions::GetIntParameter(
+            settings, ParameterDefine::Between_16_And_19_Spend_Money_Per_Month, 0);
     return std::nullopt;
 }
 

@@ -71,8 +71,6 @@ void AlertDrawWnd::start() {
     transform().setLocalPosition(Vector3(1.0f, 1.0f, 1.0f));
 }
 
-void AlertDrawWnd::onEnable() {
-    m_Escape.Push(Kit::Bound(*this, &AlertDrawWnd::ClickNoBtn));
-}
+void AlertDrawWnd::onEnable() { m_Escape.Push(Kit::Bound(*this, &AlertDrawWnd::ClickNoBtn)); }
 
 void AlertDrawWnd::onDisable() { m_Escape.Remove(); }

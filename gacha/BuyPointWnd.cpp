@@ -212,7 +212,8 @@ std::vector<const GameCore::ShopSystem::ShopTabSetting*> BuyPointWnd::OpenTabs(u
     const auto& table = GData::Settings().ShopTab;
     if (!table) return tabs;
     for (const auto& tab : *table)
-        if (tab && tab->ShopId == shopId && ShopExtensions::HaveIAPItemCanBuy(*tab, platform)) tabs.push_back(tab.get());
+        if (tab && tab->ShopId == shopId && ShopExtensions::HaveIAPItemCanBuy(*tab, platform))
+            tabs.push_back(tab.get());
     std::stable_sort(tabs.begin(), tabs.end(), [](const auto* a, const auto* b) { return a->Order > b->Order; });
     return tabs;
 }
@@ -223,7 +224,8 @@ std::vector<const IAPSetting*> BuyPointWnd::TabProducts(uint32_t tabId, Platform
     if (!table) return products;
     const Velmo::DateTime now = GData::ServerTime();
     for (const auto& row : *table)
-        if (row && row->PayPlatform == platform && row->ShopTabId == tabId && row->OnSale(now)) products.push_back(row.get());
+        if (row && row->PayPlatform == platform && row->ShopTabId == tabId && row->OnSale(now))
+            products.push_back(row.get());
     return products;
 }
 
@@ -345,13 +347,13 @@ void BuyPointWnd::CheckIAPShop(uint32_t amount) {
     // The mask covers the whole purchase, from this check to the store's answer and the server's
     // result, so it is the purchase's own, not the check's; nothing has been charged yet, so a
     // lost answer only has to lift it.
-    MainScreen::IntoChangeMask(Kit::Bound(*this,
-                                          [request](BuyPointWnd& w) {
-                                              w.m_Check.Send<M2C_CheckIAPShop>(
-                                                  request, {.Mask = Kit::MaskPicture::None,
-                                                            .OnTimeout = [] { MainScreen::OutChangeMask(); }});
-                                          }),
-                               ChangeMask::MaskType::CONNECTING, false);
+    MainScreen::IntoChangeMask(
+        Kit::Bound(*this,
+                   [request](BuyPointWnd& w) {
+                       w.m_Check.Send<M2C_CheckIAPShop>(
+                           request, {.Mask = Kit::MaskPicture::None, .OnTimeout = [] { MainScreen::OutChangeMask(); }});
+                   }),
+        ChangeMask::MaskType::CONNECTING, false);
 }
 
 void BuyPointWnd::BuyProudct() {

@@ -176,7 +176,8 @@ public:
     // Fills the shop container's point-window slot and the shop list's purchase-service start.
     static void InstallHooks();
     // A window from the asset under `parent`, for the shop; none when the asset is missing.
-    static BuyPointWnd* Create(Velmo::Engine::SceneObject& parent, const ShopSetting* shop, std::function<void()> backAction);
+    static BuyPointWnd* Create(Velmo::Engine::SceneObject& parent, const ShopSetting* shop,
+                               std::function<void()> backAction);
 
     // The shop's tabs with a product on sale for the store, by descending Order (stable).
     static std::vector<const ShopTabSetting*> OpenTabs(uint32_t shopId, Platform platform);

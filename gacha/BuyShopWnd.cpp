@@ -58,9 +58,7 @@ void BuyShopWnd::start() {
     ItemLongPressEvent->LongPressAction = Kit::Bound(*this, &BuyShopWnd::LongPressShopItem);
 }
 
-void BuyShopWnd::onEnable() {
-    m_Escape.Push(Kit::Bound(*this, &BuyShopWnd::ClickBack));
-}
+void BuyShopWnd::onEnable() { m_Escape.Push(Kit::Bound(*this, &BuyShopWnd::ClickBack)); }
 
 void BuyShopWnd::onDisable() { m_Escape.Remove(); }
 
@@ -164,7 +162,8 @@ void BuyCheckWnd::Open(const ShopItemSetting* entry, uint32_t amount) {
     } else if (ShopIcon) {
         ShopIcon->sceneObject().setActive(false);
     }
-    if (ItemNameAndAmount) ItemNameAndAmount->setText(ItemKit::Format(NameAndAmountText, Velmo::StrOrEmpty(entry->Name), amount));
+    if (ItemNameAndAmount)
+        ItemNameAndAmount->setText(ItemKit::Format(NameAndAmountText, Velmo::StrOrEmpty(entry->Name), amount));
     ShopAmountPicker::SetCoinIcon(CoinIcon.get(), ShopAtlas, *entry);
     const uint32_t holdings = entry->CoinType == CoinType::CRUSADE_POINT ? 0 : ShopAmountPicker::Holdings(*entry);
     if (BeforeSource) BeforeSource->setText(std::to_string(holdings));

@@ -90,7 +90,8 @@ void BuyTreasureWnd::SetData(const ShopItemSetting* shopXml) {
     for (const auto& k : g_Kinds)
         if (ItemXml && k.Feature == ItemXml->ItemFeature) kind = &k;
     if (!kind) return;
-    const auto* special = ItemXml->Parameter1 > 0 ? ItemKit::FindSpecial(static_cast<uint32_t>(ItemXml->Parameter1)) : nullptr;
+    const auto* special =
+        ItemXml->Parameter1 > 0 ? ItemKit::FindSpecial(static_cast<uint32_t>(ItemXml->Parameter1)) : nullptr;
     if (!special) return;
 
     if (BuyBtnWord) BuyBtnWord->setText(UIHost::GetString(BuyText));

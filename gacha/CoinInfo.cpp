@@ -39,9 +39,7 @@ void CoinInfo::SetData(const std::optional<CoinInfoParameter>& parameter) {
         amount = ShopExtensions::HeldAmount(parameter->ItemId);
         break;
     }
-    default:
-        sceneObject().setActive(false);
-        return;
+    default: sceneObject().setActive(false); return;
     }
     sceneObject().setActive(true);
     if (Icon) Icon->sprite = icon;

@@ -79,7 +79,8 @@ void DrawButton::SetData(int64_t drawCardDataUID, const ShopItemSetting* drawSho
 
     if (PropagandaPic) {
         if (drawShopXml->Parameter2 != 0) {
-            PropagandaPic->sprite = DrawCoinAtlas ? DrawCoinAtlas->getSprite(std::to_string(drawShopXml->Parameter2)) : nullptr;
+            PropagandaPic->sprite =
+                DrawCoinAtlas ? DrawCoinAtlas->getSprite(std::to_string(drawShopXml->Parameter2)) : nullptr;
             PropagandaPic->setNativeSize();
             PropagandaPic->sceneObject().setActive(true);
         } else {
@@ -108,7 +109,8 @@ void DrawButton::Click() {
 
 void DrawButton::Show(bool forward, float delay) {
     if (!sceneObject().activeInHierarchy()) return;
-    for (Velmo::UI::UITweener* tween : {static_cast<Velmo::UI::UITweener*>(TweenS.get()), static_cast<Velmo::UI::UITweener*>(TweenA.get())}) {
+    for (Velmo::UI::UITweener* tween :
+         {static_cast<Velmo::UI::UITweener*>(TweenS.get()), static_cast<Velmo::UI::UITweener*>(TweenA.get())}) {
         if (!tween) continue;
         tween->delay = delay;
         tween->ResetToPlay(forward);

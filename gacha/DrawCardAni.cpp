@@ -95,7 +95,8 @@ void DrawCardAni::SetData(std::shared_ptr<const ShowCardHeroInfo> info) {
     const auto body = info->GetHeroBody();
     const auto face = info->GetDrawCardHeroFace();
     if (body && face) {
-        const std::pair<const Ref<Image>*, const Ref<Image>*> shown[] = {{&m_HeroPic, &m_HeroFace}, {&m_BigHeroPic, &m_BigHeroFace}};
+        const std::pair<const Ref<Image>*, const Ref<Image>*> shown[] = {{&m_HeroPic, &m_HeroFace},
+                                                                         {&m_BigHeroPic, &m_BigHeroFace}};
         for (const auto& [pic, faceImage] : shown) {
             Fill(*pic, body);
             Fill(*faceImage, face);

@@ -36,12 +36,12 @@ int KindOrder(uint32_t group) {
     const SkillSetting* first = SkillSetting::GetSetting(group, 1);
     if (!first) return 999;
     switch (first->SkillType) {
-        case SkillTypeEnum::NORMAL:
-        case SkillTypeEnum::UPANISHADS: return 1;
-        case SkillTypeEnum::INITIATIVE: return 2;
-        case SkillTypeEnum::BUFF:
-        case SkillTypeEnum::TRIGGET: return 3;
-        default: return 999;
+    case SkillTypeEnum::NORMAL:
+    case SkillTypeEnum::UPANISHADS: return 1;
+    case SkillTypeEnum::INITIATIVE: return 2;
+    case SkillTypeEnum::BUFF:
+    case SkillTypeEnum::TRIGGET: return 3;
+    default: return 999;
     }
 }
 
@@ -90,8 +90,10 @@ void DrawCardHeroWnd::visitRefs(RefVisitor& v) {
 
 void DrawCardHeroWnd::SetIndex(int32_t value) {
     const auto count = static_cast<int32_t>(HeroXmls.size());
-    if (value >= count) value = 0;
-    else if (value < 0) value = count - 1;
+    if (value >= count)
+        value = 0;
+    else if (value < 0)
+        value = count - 1;
     m_Index = value;
 }
 
@@ -138,7 +140,7 @@ void DrawCardHeroWnd::BuildSample() {
             GData::Find(StoreSlot::StageManager)))
         for (const auto& stage : store->Datas()) stages.push_back(stage);
     BHero = std::make_shared<GameCore::BattleSystem::Model::BattleHero>(settings, DBHero, std::span(stages),
-                                                                 NowBattleStyle::StyleA);
+                                                                        NowBattleStyle::StyleA);
     IsStyleA = true;
 }
 
@@ -186,7 +188,8 @@ void DrawCardHeroWnd::UpdateHeroInfo() {
         HeroExtensions::SetElement(element, CardElement.get(), ElementAtlas, "{0}");
         HeroExtensions::SetElement(element, ElementPic.get(), ElementAtlas, "{0}");
         HeroExtensions::SetRankPic(rank, Rank.get(), RankAtlas, "{0}");
-        SetText(HeroLevel, GameCore::GameSettingContextExtensions::Format(settings, 5294, "FFFFFF", BHero->Level(), MaxLevel));
+        SetText(HeroLevel,
+                GameCore::GameSettingContextExtensions::Format(settings, 5294, "FFFFFF", BHero->Level(), MaxLevel));
     }
 }
 
@@ -224,7 +227,8 @@ void DrawCardHeroWnd::SetSkillObj() {
     SkillObjs.clear();
     if (SkillObjPrefab)
         for (const auto& info : StrengthSkillInfos) {
-            HeroSkillObj& cell = ComponentExtension::Duplicate(*SkillObjPrefab, SkillParent ? SkillParent.get() : &sceneObject(), false);
+            HeroSkillObj& cell =
+                ComponentExtension::Duplicate(*SkillObjPrefab, SkillParent ? SkillParent.get() : &sceneObject(), false);
             cell.sceneObject().setActive(info.SkillId != 0);
             if (info.SkillId != 0) cell.SetData(info.SkillId, [this](HeroSkillObj& obj) { ClickSkillObj(obj); });
             SkillObjs.emplace_back(&cell);

@@ -28,13 +28,16 @@ void DrawCardManager::ReloadDrawCards(std::span<const DrawCardPtr> datas) {
     UpdateDrawCard(datas);
 }
 
-std::vector<DrawCardManager::DrawCardPtr> DrawCardManager::GetDrawCards() const { return GetDrawCards(GData::ServerTime()); }
+std::vector<DrawCardManager::DrawCardPtr> DrawCardManager::GetDrawCards() const {
+    return GetDrawCards(GData::ServerTime());
+}
 
 std::vector<DrawCardManager::DrawCardPtr> DrawCardManager::GetDrawCards(Velmo::DateTime now) const {
     std::vector<DrawCardPtr> open;
     for (const auto& [id, data] : Datas)
         if (data && data->IsOpen(now)) open.push_back(data);
-    std::stable_sort(open.begin(), open.end(), [](const DrawCardPtr& a, const DrawCardPtr& b) { return a->Order < b->Order; });
+    std::stable_sort(open.begin(), open.end(),
+                     [](const DrawCardPtr& a, const DrawCardPtr& b) { return a->Order < b->Order; });
     return open;
 }
 

@@ -44,8 +44,11 @@ std::optional<uint32_t> TextOf(Result result, std::initializer_list<std::pair<in
 template <class Array>
 void UpdateQuests(const Array& quests) {
     using Quests = GameCore::QuestSystem::QuestBase::ICharacterQuestManagerBase;
-    if (auto* q = dynamic_cast<Quests*>(GData::Find(StoreSlot::QuestManager))) q->UpdateQuest(std::span(quests.Items()));
-    else Velmo::Loggers::Logger::Instance().Warning("DrawCardProtocolHandle: no {0} to update.", GData::SlotName(StoreSlot::QuestManager));
+    if (auto* q = dynamic_cast<Quests*>(GData::Find(StoreSlot::QuestManager)))
+        q->UpdateQuest(std::span(quests.Items()));
+    else
+        Velmo::Loggers::Logger::Instance().Warning("DrawCardProtocolHandle: no {0} to update.",
+                                                   GData::SlotName(StoreSlot::QuestManager));
 }
 
 }  // namespace
@@ -96,9 +99,12 @@ void DrawCardProtocolHandle::Handle(const M2C_DrawCard& message) {
             reporter->TrackCostPoint(message.ShopId);
         return;
     }
-    const auto text = TextOf(message.Result, {{int(R::DATA_ERROR), 314}, {int(R::DRAWCARD_IS_LIMIT), 315},
-                                              {int(R::SHOP_IS_LIMIT), 316}, {int(R::COIN_NOT_ENOUGH), 309},
-                                              {int(R::NO_HERO_PASS_STAGE), 325}, {int(R::NEWBIE_TIME_OUT), 333},
+    const auto text = TextOf(message.Result, {{int(R::DATA_ERROR), 314},
+                                              {int(R::DRAWCARD_IS_LIMIT), 315},
+                                              {int(R::SHOP_IS_LIMIT), 316},
+                                              {int(R::COIN_NOT_ENOUGH), 309},
+                                              {int(R::NO_HERO_PASS_STAGE), 325},
+                                              {int(R::NEWBIE_TIME_OUT), 333},
                                               {int(R::TICKET_DRAW_SHOP_ERROR), 6422},
                                               {int(R::TICKET_DRAW_ITEM_AMOUNT_ERROR), 6423}});
     // A result no table lists still lifts the mask, so the screen stays usable.

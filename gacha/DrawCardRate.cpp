@@ -34,8 +34,10 @@ const HeroSetting* HeroRow(uint32_t id) {
 
 // Runs `then` once the loading mask is up; at once without the shell's hub, which has no mask.
 void WithLoadingMask(std::function<void()> then) {
-    if (MainScreen::Instance()) MainScreen::IntoChangeMask(std::move(then), ChangeMask::MaskType::LOADING, true);
-    else then();
+    if (MainScreen::Instance())
+        MainScreen::IntoChangeMask(std::move(then), ChangeMask::MaskType::LOADING, true);
+    else
+        then();
 }
 
 void BuildProbabilityLine(SceneObject& line) {
@@ -123,15 +125,15 @@ std::string DrawRates::PercentText(float fraction) { return Velmo::Text::FormatV
 int64_t DrawRates::MaxHP(const HeroSetting& hero) {
     const auto& curves = GData::Settings().HeroGrowthCurve;
     const int32_t level = GameCore::HeroSystem::GameSettingContextExtensions::GetMaxLevel(hero, GData::Settings());
-    return GameCore::HeroSystem::HeroGrowthCurveSetting::GetGrowthValue(curves ? curves->Find(hero.HPGrowthCurve) : nullptr,
-                                                                         hero.InitialHP, hero.HPCofficient, level);
+    return GameCore::HeroSystem::HeroGrowthCurveSetting::GetGrowthValue(
+        curves ? curves->Find(hero.HPGrowthCurve) : nullptr, hero.InitialHP, hero.HPCofficient, level);
 }
 
 int64_t DrawRates::MaxAtk(const HeroSetting& hero) {
     const auto& curves = GData::Settings().HeroGrowthCurve;
     const int32_t level = GameCore::HeroSystem::GameSettingContextExtensions::GetMaxLevel(hero, GData::Settings());
-    return GameCore::HeroSystem::HeroGrowthCurveSetting::GetGrowthValue(curves ? curves->Find(hero.AtkGrowthCurve) : nullptr,
-                                                                         hero.InitialAtk, hero.AtkCofficient, level);
+    return GameCore::HeroSystem::HeroGrowthCurveSetting::GetGrowthValue(
+        curves ? curves->Find(hero.AtkGrowthCurve) : nullptr, hero.InitialAtk, hero.AtkCofficient, level);
 }
 
 float ProbabilityUnitInfo::Probability() const {
@@ -188,8 +190,8 @@ void ProbabilityObj::start() {
                                                      DrawRates::PercentText(SectionProbability())));
 }
 
-std::vector<std::pair<RankType, std::vector<std::shared_ptr<const ProbabilityUnitInfo>>>> ProbabilityWnd::Sections(
-    const DrawCardRows& rows, int32_t total) {
+std::vector<std::pair<RankType, std::vector<std::shared_ptr<const ProbabilityUnitInfo>>>>
+ProbabilityWnd::Sections(const DrawCardRows& rows, int32_t total) {
     std::vector<std::pair<RankType, std::vector<std::shared_ptr<const ProbabilityUnitInfo>>>> sections;
     for (RankType rank : {RankType::UR, RankType::SSR, RankType::SR, RankType::R, RankType::N}) {
         std::vector<std::shared_ptr<const ProbabilityUnitInfo>> lines;
@@ -275,13 +277,15 @@ void RateHero::SetData(const DrawCardSetting* row) {
         return;
     }
     sceneObject().setActive(true);
-    if (HeroBody) HeroBody->sprite = HeroCardAtlas ? HeroCardAtlas->getSprite(std::to_string(HeroXml->SubGroupID)) : nullptr;
+    if (HeroBody)
+        HeroBody->sprite = HeroCardAtlas ? HeroCardAtlas->getSprite(std::to_string(HeroXml->SubGroupID)) : nullptr;
     HeroExtensions::SetRankPic(HeroXml->Rank, Background.get(), RankBackgroundAtlas, "{0}");
     HeroExtensions::SetRankPic(HeroXml->Rank, HeroRank.get(), RankAtlas, "{0}");
     HeroExtensions::SetElement(HeroXml->Element, HeroElement.get(), ElementAtlas, "{0}");
     if (HeroName) HeroName->setText(Velmo::StrOrEmpty(HeroXml->Name));
     if (HeroLevel)
-        HeroLevel->setText("Lv" + std::to_string(GameCore::HeroSystem::GameSettingContextExtensions::GetMaxLevel(*HeroXml, GData::Settings())));
+        HeroLevel->setText("Lv" + std::to_string(GameCore::HeroSystem::GameSettingContextExtensions::GetMaxLevel(
+                                      *HeroXml, GData::Settings())));
     if (HP) HP->setText(std::to_string(DrawRates::MaxHP(*HeroXml)));
     if (ATK) ATK->setText(std::to_string(DrawRates::MaxAtk(*HeroXml)));
     if (Speed) Speed->setText(std::to_string(HeroXml->Speed));
@@ -291,7 +295,8 @@ void RateHero::ClickEvent() {
     if (ClickAction) ClickAction(HeroXml);
 }
 
-Routine DrawCardRate::Create(SceneObject& parent, std::shared_ptr<const GameCore::HeroSystem::Protocols::Structure::DrawCardData> data,
+Routine DrawCardRate::Create(SceneObject& parent,
+                             std::shared_ptr<const GameCore::HeroSystem::Protocols::Structure::DrawCardData> data,
                              std::function<void()> backAction) {
     Routine load = WindowLoader::Load<DrawCardRate>(
         Path, &parent,

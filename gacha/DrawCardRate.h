@@ -157,9 +157,10 @@ public:
     Velmo::Engine::Ref<Velmo::Engine::SceneObject> Arrows;
 
     // Ends once the window is shown; a missing asset ends it without a window.
-    static Velmo::Engine::Routine Create(Velmo::Engine::SceneObject& parent,
-                                         std::shared_ptr<const GameCore::HeroSystem::Protocols::Structure::DrawCardData> data,
-                                         std::function<void()> backAction);
+    static Velmo::Engine::Routine
+    Create(Velmo::Engine::SceneObject& parent,
+           std::shared_ptr<const GameCore::HeroSystem::Protocols::Structure::DrawCardData> data,
+           std::function<void()> backAction);
 
     void ClickBack();
     void ClickArrow(bool isRight);

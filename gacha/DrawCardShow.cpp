@@ -59,14 +59,15 @@ void Alert(uint32_t text, bool show) {
 
 DrawCardShowInfo::DrawCardShowInfo(const M2C_DrawCard* data) {
     if (!data) return;
-    for (const auto& result : data->ResultDatas.Items()) HeroInfos.push_back(std::make_shared<ShowCardHeroInfo>(result));
+    for (const auto& result : data->ResultDatas.Items())
+        HeroInfos.push_back(std::make_shared<ShowCardHeroInfo>(result));
     DrawType = data->Type;
     auto& pools = GData::Get<DrawCardManager>();
     switch (data->DrawCardId) {
-        case DrawCardManager::StageDrawUID: DrawData = DrawCardWnd::GetMainStoryDrawCardData(); break;
-        case DrawCardManager::SRTicketDrawUID: DrawData = pools.GetSRTicketDrawCardData(); break;
-        case DrawCardManager::SSRTicketDrawUID: DrawData = pools.GetSSRTicketDrawCardData(); break;
-        default: DrawData = pools.GetDrawCard(data->DrawCardId); break;
+    case DrawCardManager::StageDrawUID: DrawData = DrawCardWnd::GetMainStoryDrawCardData(); break;
+    case DrawCardManager::SRTicketDrawUID: DrawData = pools.GetSRTicketDrawCardData(); break;
+    case DrawCardManager::SSRTicketDrawUID: DrawData = pools.GetSSRTicketDrawCardData(); break;
+    default: DrawData = pools.GetDrawCard(data->DrawCardId); break;
     }
     const auto& shops = GData::Settings().ShopItem;
     ShopXml = shops ? shops->Find(data->ShopId) : nullptr;
@@ -86,8 +87,8 @@ bool DrawCardShowInfo::HaveRedemptionItem() const { return RedemptionItem && Red
 bool DrawCardShowInfo::HaveDrawItem() const { return DrawItem && ShopXml && DrawItem->Amount >= ShopXml->Price; }
 
 std::shared_ptr<Sprite> DrawCardShowInfo::GetDrawCoinPicAndPrice(const ShowCardHero::AtlasPtr& coinAtlas,
-                                                                const ShowCardHero::AtlasPtr& itemAtlas,
-                                                                uint32_t& price) const {
+                                                                 const ShowCardHero::AtlasPtr& itemAtlas,
+                                                                 uint32_t& price) const {
     price = 0;
     if (!ShopXml) return nullptr;
     return ShopExtensions::GetDrawCoinPicAndPrice(ShopXml, coinAtlas, itemAtlas, price);
@@ -108,19 +109,19 @@ bool DrawCardShowInfo::CheckAgainDraw(bool showAlert) const {
     const auto& coins = GData::CoinManager();
     bool enough = false;
     switch (ShopXml->CoinType) {
-        case CoinType::MONEY: enough = coins.MoneyIsEnough(ShopXml->Price); break;
-        case CoinType::POINT: enough = coins.TotalPointIsEnough(ShopXml->Price); break;
-        case CoinType::CHARGE_POINT: enough = coins.PointIsEnough(ShopXml->Price); break;
-        case CoinType::ITEM: {
-            auto owned = GData::Get<ItemManager>().GetItem(static_cast<uint32_t>(ShopXml->CoinParameter));
-            enough = owned && owned->Amount >= ShopXml->Price;
-            break;
-        }
-        default:
-            Logger::Instance().Error("Unknow CoinType : {0}",
-                                     ShopXml->CoinType == CoinType::CRUSADE_POINT ? std::string("CRUSADE_POINT")
-                                                                                   : std::to_string(int(ShopXml->CoinType)));
-            return false;
+    case CoinType::MONEY: enough = coins.MoneyIsEnough(ShopXml->Price); break;
+    case CoinType::POINT: enough = coins.TotalPointIsEnough(ShopXml->Price); break;
+    case CoinType::CHARGE_POINT: enough = coins.PointIsEnough(ShopXml->Price); break;
+    case CoinType::ITEM: {
+        auto owned = GData::Get<ItemManager>().GetItem(static_cast<uint32_t>(ShopXml->CoinParameter));
+        enough = owned && owned->Amount >= ShopXml->Price;
+        break;
+    }
+    default:
+        Logger::Instance().Error("Unknow CoinType : {0}", ShopXml->CoinType == CoinType::CRUSADE_POINT
+                                                              ? std::string("CRUSADE_POINT")
+                                                              : std::to_string(int(ShopXml->CoinType)));
+        return false;
     }
     if (!enough) Alert(309, showAlert);
     return enough;
@@ -139,8 +140,10 @@ std::string DrawCardShowInfo::ConfirmMessage(DrawCardType type, const DrawCardDa
     if (!pool || !shopXml) return {};
     const auto& settings = GData::Settings();
     int32_t n = 0;
-    if (type == DrawCardType::ONE_DRAW || type == DrawCardType::EXTRA_ONE_DRAW) n = 1;
-    else if (type == DrawCardType::MULTI_DRAW) n = pool->Times + pool->AddTimes;
+    if (type == DrawCardType::ONE_DRAW || type == DrawCardType::EXTRA_ONE_DRAW)
+        n = 1;
+    else if (type == DrawCardType::MULTI_DRAW)
+        n = pool->Times + pool->AddTimes;
     const uint32_t price = shopXml->Price;
     if (shopXml->Effect == ShopEffect::DRAW) {
         if (shopXml->Parameter1 != 0) {
@@ -157,17 +160,17 @@ std::string DrawCardShowInfo::ConfirmMessage(DrawCardType type, const DrawCardDa
     // Unsigned 32-bit throughout, as the balances are.
     const uint32_t total = coins.TotalPoint(), point = coins.Point(), freePoint = coins.FreePoint();
     switch (shopXml->CoinType) {
-        case CoinType::MONEY: return Texts::Format(settings, 331, price, n);
-        case CoinType::CHARGE_POINT:
-            return Texts::Format(settings, 328, price, n, total, point, freePoint, uint32_t(total - price),
-                                 uint32_t(point - price), freePoint);
-        case CoinType::POINT: {
-            uint32_t remainPoint = 0, remainFree = 0;
-            coins.CheckCostTotalPoint(price, remainPoint, remainFree);
-            return Texts::Format(settings, 328, price, n, total, point, freePoint, uint32_t(total - price), remainPoint,
-                                 remainFree);
-        }
-        default: return {};
+    case CoinType::MONEY: return Texts::Format(settings, 331, price, n);
+    case CoinType::CHARGE_POINT:
+        return Texts::Format(settings, 328, price, n, total, point, freePoint, uint32_t(total - price),
+                             uint32_t(point - price), freePoint);
+    case CoinType::POINT: {
+        uint32_t remainPoint = 0, remainFree = 0;
+        coins.CheckCostTotalPoint(price, remainPoint, remainFree);
+        return Texts::Format(settings, 328, price, n, total, point, freePoint, uint32_t(total - price), remainPoint,
+                             remainFree);
+    }
+    default: return {};
     }
 }
 
@@ -216,9 +219,9 @@ void DrawCardShow::start() {
         for (size_t i = 0; i < Info->HeroInfos.size(); ++i) {
             const auto& info = Info->HeroInfos[i];
             if (!info) continue;
-            ShowCardHero& card = ComponentExtension::Duplicate(
-                *ShowCardHeroPrefab, CardParent ? CardParent.get() : &sceneObject(),
-                CardPosition(Info->DrawType, static_cast<int>(i)), false);
+            ShowCardHero& card =
+                ComponentExtension::Duplicate(*ShowCardHeroPrefab, CardParent ? CardParent.get() : &sceneObject(),
+                                              CardPosition(Info->DrawType, static_cast<int>(i)), false);
             card.OpenHeroWndAction = Kit::Bound(*this, &DrawCardShow::OpenDrawCardHeroWnd);
             card.sceneObject().setActive(true);
             card.SetData(info);
@@ -256,8 +259,8 @@ void DrawCardShow::TurnUp() {
     }
     ShowCardHero* card = ShowCardHeros[static_cast<size_t>(CardIndex)].get();
     if (card && card->IsNew() && DrawCardAniPrefab) {
-        DrawCardAni& ani = ComponentExtension::Duplicate(*DrawCardAniPrefab,
-                                                         AnimationParent ? AnimationParent.get() : &sceneObject(), false);
+        DrawCardAni& ani = ComponentExtension::Duplicate(
+            *DrawCardAniPrefab, AnimationParent ? AnimationParent.get() : &sceneObject(), false);
         ani.CloseAction = [this] { NextCard(); };
         ani.sceneObject().setActive(true);
         DrawCardAnimation = &ani;
@@ -335,8 +338,8 @@ void DrawCardShow::End() {
         if (CloseBtn) CloseBtn->setActive(true);
         if (AgainDrawBtn) AgainDrawBtn->sceneObject().setActive(Info && Info->CheckAgainDraw(false));
         if (CoinInfoPrefab && Info) {
-            CoinInfo& coin = ComponentExtension::Duplicate(*CoinInfoPrefab,
-                                                           CoinInfoParent ? CoinInfoParent.get() : &sceneObject(), false);
+            CoinInfo& coin = ComponentExtension::Duplicate(
+                *CoinInfoPrefab, CoinInfoParent ? CoinInfoParent.get() : &sceneObject(), false);
             coin.sceneObject().setActive(true);
             coin.SetData(Info->GetCoinInfoParameter());
         }
@@ -364,7 +367,8 @@ void DrawCardShow::OpenDrawCardHeroWnd(const GameCore::HeroSystem::HeroSetting* 
     const uint32_t heroId = heroXml->Id;
     MainScreen::IntoChangeMask(
         [heroId, exceed] {
-            if (SceneObject* canvas = GData::MainCanvas.get()) DrawCardHeroWnd::Open(*canvas, {heroId}, false, 1, exceed, nullptr);
+            if (SceneObject* canvas = GData::MainCanvas.get())
+                DrawCardHeroWnd::Open(*canvas, {heroId}, false, 1, exceed, nullptr);
         },
         ChangeMask::MaskType::LOADING, true);
 }
@@ -465,7 +469,8 @@ void BuildDrawCardShow(SceneObject& root) {
     b.bindTemplate("Templates/ShowCardHero", BuildShowCardHero, &W::ShowCardHeroPrefab);
     b.bindTemplate("Templates/DrawCardAni", BuildDrawCardAni, &W::DrawCardAniPrefab);
     b.bindTemplate("Templates/ExceedAni", BuildExceedAni, &W::ExceedAniPrefab);
-    b.bindTemplate("Templates/CoinInfo", [](SceneObject& o) { o.addComponent<CoinInfo>(); }, &W::CoinInfoPrefab);
+    b.bindTemplate(
+        "Templates/CoinInfo", [](SceneObject& o) { o.addComponent<CoinInfo>(); }, &W::CoinInfoPrefab);
     root.setActive(false);
 }
 

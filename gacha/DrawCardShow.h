@@ -57,8 +57,8 @@ public:
     bool HaveRedemptionItem() const;
     bool HaveDrawItem() const;
     std::shared_ptr<Velmo::Engine::Sprite> GetDrawCoinPicAndPrice(const ShowCardHero::AtlasPtr& coinAtlas,
-                                                                 const ShowCardHero::AtlasPtr& itemAtlas,
-                                                                 uint32_t& price) const;
+                                                                  const ShowCardHero::AtlasPtr& itemAtlas,
+                                                                  uint32_t& price) const;
     // Whether the same draw can be made now; the refusal's alert only with showAlert.
     bool CheckAgainDraw(bool showAlert) const;
     std::optional<CoinInfoParameter> GetCoinInfoParameter() const;

@@ -77,7 +77,9 @@ bool HasDrawRows(const DrawCardWnd::DrawCardData& pool) {
     return has(pool.GroupId) || has(pool.AddGroupId);
 }
 
-bool IsTicketPool(int64_t id) { return id == DrawCardManager::SRTicketDrawUID || id == DrawCardManager::SSRTicketDrawUID; }
+bool IsTicketPool(int64_t id) {
+    return id == DrawCardManager::SRTicketDrawUID || id == DrawCardManager::SSRTicketDrawUID;
+}
 
 }  // namespace
 
@@ -111,8 +113,9 @@ void DrawCardWnd::SetParticleAlpha(Renderer& renderer, float alpha) {
 }
 
 DrawCardWnd::DrawCardPtr DrawCardWnd::SelectData() const {
-    return SelectIndex >= 0 && SelectIndex < static_cast<int>(DrawCards.size()) ? DrawCards[static_cast<size_t>(SelectIndex)]
-                                                                                : nullptr;
+    return SelectIndex >= 0 && SelectIndex < static_cast<int>(DrawCards.size())
+               ? DrawCards[static_cast<size_t>(SelectIndex)]
+               : nullptr;
 }
 
 void DrawCardWnd::visitRefs(RefVisitor& v) {
@@ -126,7 +129,9 @@ void DrawCardWnd::visitRefs(RefVisitor& v) {
 
 // --- start-up -------------------------------------------------------------------------------
 
-void DrawCardWnd::onEnable() { m_Escape.Push([this] { BackToMainWnd(); }); }
+void DrawCardWnd::onEnable() {
+    m_Escape.Push([this] { BackToMainWnd(); });
+}
 
 void DrawCardWnd::onDisable() { m_Escape.Remove(); }
 
@@ -218,7 +223,8 @@ void DrawCardWnd::ListenToEvents() {
     m_Events.Listen(DrawCardProtocolHandle::AfterDrawCardAction, *this, &DrawCardWnd::DrawCardCallBack);
     m_Events.Listen(HeroProtocolHandle::GuaranteedPointExchangeHeroAction, *this,
                     &DrawCardWnd::GuaranteedPointExchangeHeroBack);
-    m_Events.Listen(HeroProtocolHandle::GuaranteedPointTransItemAction, *this, &DrawCardWnd::GuaranteedPointTransItemBack);
+    m_Events.Listen(HeroProtocolHandle::GuaranteedPointTransItemAction, *this,
+                    &DrawCardWnd::GuaranteedPointTransItemBack);
     m_Events.Listen(CoinManager::UpdateCoinAction(), *this, &DrawCardWnd::UpdateCoinInfo);
     m_Events.Listen(ShopManager::UpdateShopAction(), *this, &DrawCardWnd::UpdateDrawPrice);
 }
@@ -252,8 +258,10 @@ void DrawCardWnd::ChangePage(int addPage) {
         if (button && button->Playing()) return;
     const int count = static_cast<int>(DrawCards.size());
     SelectIndex += addPage;
-    if (SelectIndex < 0) SelectIndex = count - 1;
-    else if (SelectIndex >= count) SelectIndex = count == 0 ? -1 : 0;
+    if (SelectIndex < 0)
+        SelectIndex = count - 1;
+    else if (SelectIndex >= count)
+        SelectIndex = count == 0 ? -1 : 0;
     MainScreen::IntoChangeMask(Kit::Bound(*this,
                                           [](DrawCardWnd& w) {
                                               w.ShowBanner();
@@ -268,9 +276,12 @@ void DrawCardWnd::ChangePage(int addPage) {
 
 void DrawCardWnd::Drage(float deltaX) {
     if (Dragged) return;
-    if (deltaX > DrageSensitivity) ChangePage(-1);
-    else if (deltaX < -DrageSensitivity) ChangePage(1);
-    else return;
+    if (deltaX > DrageSensitivity)
+        ChangePage(-1);
+    else if (deltaX < -DrageSensitivity)
+        ChangePage(1);
+    else
+        return;
     Dragged = true;
 }
 
@@ -282,8 +293,8 @@ void DrawCardWnd::UpdatePagePoint() {
             continue;
         }
         if (!PagePointPrefab) break;
-        SceneObject& dot = SceneObjectExtension::Duplicate(*PagePointPrefab,
-                                                           PagePointParent ? PagePointParent.get() : &sceneObject(), false);
+        SceneObject& dot = SceneObjectExtension::Duplicate(
+            *PagePointPrefab, PagePointParent ? PagePointParent.get() : &sceneObject(), false);
         dot.transform().setLocalScale(Vector3::one());
         dot.setActive(true);
         PagePoints.emplace_back(&dot);
@@ -293,7 +304,8 @@ void DrawCardWnd::UpdatePagePoint() {
 void DrawCardWnd::UpdatePage() {
     if (!SelectPagePoint) return;
     Vector3 position = Vector3::zero();
-    if (SelectIndex >= 0 && SelectIndex < static_cast<int>(PagePoints.size()) && PagePoints[static_cast<size_t>(SelectIndex)])
+    if (SelectIndex >= 0 && SelectIndex < static_cast<int>(PagePoints.size()) &&
+        PagePoints[static_cast<size_t>(SelectIndex)])
         position = PagePoints[static_cast<size_t>(SelectIndex)]->transform().localPosition();
     SelectPagePoint->transform().setLocalPosition(position);
 }
@@ -329,7 +341,8 @@ void DrawCardWnd::UpdateCoinInfo() {
         }
         if (i >= CoinInfos.size()) {
             if (!CoinInfoPrefab) break;
-            CoinInfo& info = ComponentExtension::Duplicate(*CoinInfoPrefab, CoinInfoParent ? CoinInfoParent.get() : &sceneObject(), false);
+            CoinInfo& info = ComponentExtension::Duplicate(
+                *CoinInfoPrefab, CoinInfoParent ? CoinInfoParent.get() : &sceneObject(), false);
             CoinInfos.emplace_back(&info);
         }
         if (CoinInfos[i]) {
@@ -355,21 +368,22 @@ bool DrawCardWnd::CheckDraw(const ShopItemSetting* shopXml) {
     if (!HasDrawRows(*pool)) return refuse(325);
     auto& items = GData::Get<ItemManager>();
     if (shopXml->Effect == ShopEffect::DRAW && shopXml->Parameter1 != 0)
-        if (auto held = items.GetItem(static_cast<uint32_t>(shopXml->Parameter1)); held && held->Amount != 0) return true;
+        if (auto held = items.GetItem(static_cast<uint32_t>(shopXml->Parameter1)); held && held->Amount != 0)
+            return true;
     const auto& coins = GData::CoinManager();
     bool enough = true;
     switch (shopXml->CoinType) {
-        case CoinType::MONEY: enough = coins.MoneyIsEnough(shopXml->Price); break;
-        case CoinType::POINT: enough = coins.TotalPointIsEnough(shopXml->Price); break;
-        case CoinType::CHARGE_POINT: enough = coins.PointIsEnough(shopXml->Price); break;
-        case CoinType::ITEM: {
-            const auto& table = GData::Settings().Item;
-            const auto id = static_cast<uint32_t>(shopXml->CoinParameter);
-            auto held = items.GetItem(id);
-            enough = table && table->Find(id) && held && held->Amount >= shopXml->Price;
-            break;
-        }
-        default: break;
+    case CoinType::MONEY: enough = coins.MoneyIsEnough(shopXml->Price); break;
+    case CoinType::POINT: enough = coins.TotalPointIsEnough(shopXml->Price); break;
+    case CoinType::CHARGE_POINT: enough = coins.PointIsEnough(shopXml->Price); break;
+    case CoinType::ITEM: {
+        const auto& table = GData::Settings().Item;
+        const auto id = static_cast<uint32_t>(shopXml->CoinParameter);
+        auto held = items.GetItem(id);
+        enough = table && table->Find(id) && held && held->Amount >= shopXml->Price;
+        break;
+    }
+    default: break;
     }
     return enough ? true : refuse(309);
 }
@@ -380,7 +394,8 @@ void DrawCardWnd::DrawCard(DrawCardType type, const ShopItemSetting* drawShop) {
     const std::string text = DrawCardShowInfo::ConfirmMessage(type, pool.get(), drawShop);
     AlertDrawWnd::Create(UIHost::GetString(AlertDrawWnd::TitleId), text, UIHost::GetString(AlertDrawWnd::YesId),
                          UIHost::GetString(AlertDrawWnd::NoId),
-                         Kit::Bound(*this, [type, drawShop](DrawCardWnd& w) { w.SendDrawCard(type, drawShop); }), nullptr);
+                         Kit::Bound(*this, [type, drawShop](DrawCardWnd& w) { w.SendDrawCard(type, drawShop); }),
+                         nullptr);
 }
 
 void DrawCardWnd::SendDraw(std::shared_ptr<C2M_DrawCard> send) {
@@ -447,8 +462,10 @@ void DrawCardWnd::DrawCardCallBack(const M2C_DrawCard& protocol) {
                                               if (w.MainBackground) w.MainBackground->sceneObject().setActive(false);
                                               w.m_BodyHidden = true;
                                               // The draw screen holds the back key from here.
-                                              if (DrawScreen* screen = w.DrawScreenObj.get()) screen->Play(reply);
-                                              else MainScreen::OutChangeMask();
+                                              if (DrawScreen* screen = w.DrawScreenObj.get())
+                                                  screen->Play(reply);
+                                              else
+                                                  MainScreen::OutChangeMask();
                                               w.m_DrawLock.Release();
                                           }),
                                ChangeMask::MaskType::LOADING, true);
@@ -561,24 +578,23 @@ void DrawCardWnd::ClickExchangeBtn() {
 
 void DrawCardWnd::GuaranteedPointExchangeHeroBack(const M2C_GuaranteedPointExchangeHero& reply) {
     auto hero = std::make_shared<ShowCardHeroInfo>(reply.ExchangeHero);
-    MainScreen::IntoChangeMask(
-        Kit::Bound(*this,
-                   [hero](DrawCardWnd& wnd) {
-                       wnd.sceneObject().setActive(false);
-                       SceneObject* canvas = GData::MainCanvas.get();
-                       if (!canvas) return;
-                       MainScreen::OpenItemGetHero(
-                           *canvas, {hero}, {},
-                           [back = Kit::Bound(wnd, [](DrawCardWnd& w) {
-                                w.sceneObject().setActive(true);
-                                w.RefreshExchangePart();
-                                if (w.GuarenteedSelectWndObj) w.GuarenteedSelectWndObj->CloseWnd();
-                            })](std::vector<GetItemPtr>) mutable {
-                               MainScreen::OutChangeMask();
-                               back();
-                           });
-                   }),
-        ChangeMask::MaskType::LOADING, true);
+    MainScreen::IntoChangeMask(Kit::Bound(*this,
+                                          [hero](DrawCardWnd& wnd) {
+                                              wnd.sceneObject().setActive(false);
+                                              SceneObject* canvas = GData::MainCanvas.get();
+                                              if (!canvas) return;
+                                              MainScreen::OpenItemGetHero(*canvas, {hero}, {},
+                                                                          [back = Kit::Bound(wnd, [](DrawCardWnd& w) {
+                                                                               w.sceneObject().setActive(true);
+                                                                               w.RefreshExchangePart();
+                                                                               if (w.GuarenteedSelectWndObj)
+                                                                                   w.GuarenteedSelectWndObj->CloseWnd();
+                                                                           })](std::vector<GetItemPtr>) mutable {
+                                                                              MainScreen::OutChangeMask();
+                                                                              back();
+                                                                          });
+                                          }),
+                               ChangeMask::MaskType::LOADING, true);
 }
 
 void DrawCardWnd::GuaranteedPointTransItem() {
@@ -587,7 +603,7 @@ void DrawCardWnd::GuaranteedPointTransItem() {
     for (const auto& record : heroes.GuaranteedDatas()) {
         if (!record || record->DrawCardId == DrawCardManager::NewbieDrawUID) continue;
         auto pool = record->DrawCardId == DrawCardManager::StageDrawUID ? GetMainStoryDrawCardData()
-                                                                       : Pools().GetDrawCard(record->DrawCardId);
+                                                                        : Pools().GetDrawCard(record->DrawCardId);
         if (!pool && record->GuaranteedPoint > 0 &&
             std::find(PointTransItemDrawIds.begin(), PointTransItemDrawIds.end(), record->DrawCardId) ==
                 PointTransItemDrawIds.end())
@@ -739,8 +755,8 @@ void BuildDrawCardWnd(SceneObject& root) {
     b.label("MainPart/ExchangeParent/ExchangePoint", &W::ExchangePoint);
     b.button("MainPart/ExchangeParent/ExchangeBtn", &W::ClickExchangeBtn);
     const std::pair<const char*, Ref<DrawButton> W::*> buttons[] = {{"MainPart/OneDrawBtn", &W::OneDrawButton},
-                                                                     {"MainPart/TenDrawBtn", &W::TenDrawButton},
-                                                                     {"MainPart/ExtraOneDrawBtn", &W::ExtraOneDrawButton}};
+                                                                    {"MainPart/TenDrawBtn", &W::TenDrawButton},
+                                                                    {"MainPart/ExtraOneDrawBtn", &W::ExtraOneDrawButton}};
     const DrawButton::DrawCardType types[] = {DrawButton::DrawCardType::ONE_DRAW, DrawButton::DrawCardType::MULTI_DRAW,
                                               DrawButton::DrawCardType::EXTRA_ONE_DRAW};
     for (size_t i = 0; i < 3; ++i) {
@@ -758,9 +774,10 @@ void BuildDrawCardWnd(SceneObject& root) {
     SceneObject& dot = b.object("Templates/PagePoint");
     dot.setActive(false);
     b.bind(&W::PagePointPrefab, dot);
-    b.bindTemplate("Templates/CoinInfo", [](SceneObject& o) { o.addComponent<CoinInfo>(); }, &W::CoinInfoPrefab);
-    b.bindTemplate("Templates/CrystalEffect", [](SceneObject& o) { o.addComponent<ParticleSystem>(); },
-                   &W::CrystalEffectPrefab);
+    b.bindTemplate(
+        "Templates/CoinInfo", [](SceneObject& o) { o.addComponent<CoinInfo>(); }, &W::CoinInfoPrefab);
+    b.bindTemplate(
+        "Templates/CrystalEffect", [](SceneObject& o) { o.addComponent<ParticleSystem>(); }, &W::CrystalEffectPrefab);
     b.bindTemplate("Templates/DrawScreen", BuildDrawScreen, &W::DrawScreenPrefab);
     b.bindTemplate("Templates/GuarenteedSelectWnd", BuildGuarenteedSelectWnd, &W::GuarenteedSelectWndPreafb);
     b.window().GuideOpenVoice = std::make_shared<AudioClip>("GuideOpenVoice", 2.0f);

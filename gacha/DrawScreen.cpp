@@ -150,7 +150,7 @@ void DrawScreen::PlayVoice(const std::vector<Clip>& set) {
 
 Routine DrawScreen::Sequence() {
     Animate(SpecialFlag ? "Gacya_chara_click2" : "Gacya_chara_click");
-    const Particle& bg = DrawRank == RankType::SSR ? SSR_CrystalBGPrefab
+    const Particle& bg = DrawRank == RankType::SSR  ? SSR_CrystalBGPrefab
                          : DrawRank == RankType::SR ? SR_CrystalBGPrefab
                                                     : R_CrystalBGPrefab;
     CrystalBGParticle = SetParticle(bg);
@@ -253,10 +253,10 @@ Routine DrawScreen::Gems() {
                                            : rank == RankType::SSR ? CrystalGem_SSR
                                                                    : CrystalGem_R);
         if (prefab) {
-            const Quaternion rotation =
-                single ? Quaternion::euler(0.0f, 0.0f, 0.0f) : Quaternion::euler(0.0f, 0.0f, 36.0f * static_cast<float>(i));
-            ParticleSystem& gem = ComponentExtension::Duplicate(*prefab, &sceneObject(), Vector3{0.0f, EffectY, 0.0f},
-                                                                rotation, false);
+            const Quaternion rotation = single ? Quaternion::euler(0.0f, 0.0f, 0.0f)
+                                               : Quaternion::euler(0.0f, 0.0f, 36.0f * static_cast<float>(i));
+            ParticleSystem& gem =
+                ComponentExtension::Duplicate(*prefab, &sceneObject(), Vector3{0.0f, EffectY, 0.0f}, rotation, false);
             GUIExtensions::SetLayer(gem.sceneObject(), sceneObject().layer());
             gem.sceneObject().setActive(true);
             CrystalGems.emplace_back(&gem);
@@ -384,26 +384,36 @@ void BuildDrawScreen(SceneObject& root) {
     for (const char* state : {"Gacya_chara_click", "Gacya_chara_click2", "Gacya_chara_click_wait",
                               "Gacya_chara_click_wait2", "Gacya_chara_wait"})
         ani.addState({state, 1.0f, false, {}});
-    const std::pair<const char*, W::Particle W::*> particles[] = {
-        {"CrystalWait", &W::CrystalWaitPrefab},         {"CrystalClick", &W::CrystalClickPrefab},
-        {"R_CrystalBG", &W::R_CrystalBGPrefab},         {"SR_CrystalBG", &W::SR_CrystalBGPrefab},
-        {"SSR_CrystalBG", &W::SSR_CrystalBGPrefab},     {"CrystalCrack", &W::CrystalCrackPrefab},
-        {"CrystalButterfly", &W::CrystalButterflyPrefab}, {"CrystalLine_R", &W::CrystalLine_R},
-        {"CrystalLine_SR", &W::CrystalLine_SR},         {"CrystalLine_SSR", &W::CrystalLine_SSR},
-        {"OneCrystalGem_R", &W::OneCrystalGem_R},       {"OneCrystalGem_SR", &W::OneCrystalGem_SR},
-        {"OneCrystalGem_SSR", &W::OneCrystalGem_SSR},   {"CrystalGem_R", &W::CrystalGem_R},
-        {"CrystalGem_SR", &W::CrystalGem_SR},           {"CrystalGem_SSR", &W::CrystalGem_SSR},
-        {"CrystalOpenDoor", &W::CrystalOpenDoorPrefab}, {"CrystalOpenFinish", &W::CrystalOpenFinishPrefab},
-        {"Recruit01", &W::Recruit01},                   {"Recruit01bling", &W::Recruit01bling}};
+    const std::pair<const char*, W::Particle W::*> particles[] = {{"CrystalWait", &W::CrystalWaitPrefab},
+                                                                  {"CrystalClick", &W::CrystalClickPrefab},
+                                                                  {"R_CrystalBG", &W::R_CrystalBGPrefab},
+                                                                  {"SR_CrystalBG", &W::SR_CrystalBGPrefab},
+                                                                  {"SSR_CrystalBG", &W::SSR_CrystalBGPrefab},
+                                                                  {"CrystalCrack", &W::CrystalCrackPrefab},
+                                                                  {"CrystalButterfly", &W::CrystalButterflyPrefab},
+                                                                  {"CrystalLine_R", &W::CrystalLine_R},
+                                                                  {"CrystalLine_SR", &W::CrystalLine_SR},
+                                                                  {"CrystalLine_SSR", &W::CrystalLine_SSR},
+                                                                  {"OneCrystalGem_R", &W::OneCrystalGem_R},
+                                                                  {"OneCrystalGem_SR", &W::OneCrystalGem_SR},
+                                                                  {"OneCrystalGem_SSR", &W::OneCrystalGem_SSR},
+                                                                  {"CrystalGem_R", &W::CrystalGem_R},
+                                                                  {"CrystalGem_SR", &W::CrystalGem_SR},
+                                                                  {"CrystalGem_SSR", &W::CrystalGem_SSR},
+                                                                  {"CrystalOpenDoor", &W::CrystalOpenDoorPrefab},
+                                                                  {"CrystalOpenFinish", &W::CrystalOpenFinishPrefab},
+                                                                  {"Recruit01", &W::Recruit01},
+                                                                  {"Recruit01bling", &W::Recruit01bling}};
     for (const auto& [name, field] : particles)
-        b.bindTemplate(std::string("Templates/") + name, [](SceneObject& o) { o.addComponent<ParticleSystem>(); }, field);
+        b.bindTemplate(
+            std::string("Templates/") + name, [](SceneObject& o) { o.addComponent<ParticleSystem>(); }, field);
     b.bindTemplate("Templates/DrawCardShow", BuildDrawCardShow, &W::DrawCardShowPrefab);
     W& w = b.window();
-    for (auto [clip, name] : {std::pair{&W::OpenShowSound, "OpenShowSound"}, std::pair{&W::DrawTenLineSound, "DrawTenLineSound"},
-                              std::pair{&W::CrystalRSound, "CrystalRSound"}, std::pair{&W::CrystalSRSound, "CrystalSRSound"},
-                              std::pair{&W::CrystalSSRSound, "CrystalSSRSound"},
-                              std::pair{&W::CrystalLightSound, "CrystalLightSound"},
-                              std::pair{&W::OpenDoorSound, "OpenDoorSound"}, std::pair{&W::DoorLightSound, "DoorLightSound"}})
+    for (auto [clip, name] :
+         {std::pair{&W::OpenShowSound, "OpenShowSound"}, std::pair{&W::DrawTenLineSound, "DrawTenLineSound"},
+          std::pair{&W::CrystalRSound, "CrystalRSound"}, std::pair{&W::CrystalSRSound, "CrystalSRSound"},
+          std::pair{&W::CrystalSSRSound, "CrystalSSRSound"}, std::pair{&W::CrystalLightSound, "CrystalLightSound"},
+          std::pair{&W::OpenDoorSound, "OpenDoorSound"}, std::pair{&W::DoorLightSound, "DoorLightSound"}})
         w.*clip = std::make_shared<AudioClip>(name, 1.0f);
     w.RankRVoice = {std::make_shared<AudioClip>("RankRVoice", 2.0f)};
     w.RankSRVoice = {std::make_shared<AudioClip>("RankSRVoice", 2.0f)};

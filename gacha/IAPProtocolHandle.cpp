@@ -93,8 +93,10 @@ void IAPProtocolHandle::Handle(const M2C_IAPResult& message) {
     PurchaserExtensions::ConfirmPurchase(transactionId);
 
     // A reply without its coin record keeps the coins as they are; the rest still applies.
-    if (message.UpdateCoin) GData::CoinManager().UpdateCoinData(message.UpdateCoin);
-    else Velmo::Engine::Console::warning("M2C_IAPResult without its coin record: " + transactionId);
+    if (message.UpdateCoin)
+        GData::CoinManager().UpdateCoinData(message.UpdateCoin);
+    else
+        Velmo::Engine::Console::warning("M2C_IAPResult without its coin record: " + transactionId);
     GData::Get<VIPManager>().UpdateVIP(message.UpdateVIP);
     using GameCore::GiftBoxSystem::GiftBoxBase::ICharacterGiftBoxManagerBase;
     if (auto* gifts = dynamic_cast<ICharacterGiftBoxManagerBase*>(GData::Find(StoreSlot::GiftBoxManager))) {
@@ -118,7 +120,8 @@ void IAPProtocolHandle::Handle(const M2C_IAPResult& message) {
     const IAPSetting* row = table ? table->Find(message.IAPId) : nullptr;
     if (!row) return;
     if (message.Result == Result::Success) PlayerPrefsManager::AddSpendMoney(static_cast<int32_t>(row->Price));
-    if (AttributionReporter* reporter = AttributionReporter::Instance()) reporter->TrackPurchaseEvent(transactionId, row);
+    if (AttributionReporter* reporter = AttributionReporter::Instance())
+        reporter->TrackPurchaseEvent(transactionId, row);
 }
 
 uint32_t IAPProtocolHandle::CheckFailTextId(CheckType result) {

@@ -39,11 +39,11 @@ void Show(const Ref<SceneObject>& object, bool active) {
 
 std::vector<Vector3> ItemGetHero::ItemPositions(size_t count) {
     switch (count) {
-        case 0: return {};
-        case 1: return {{0.0f, 0.0f, 0.0f}};
-        case 2: return {{0.0f, 55.0f, 0.0f}, {0.0f, -55.0f, 0.0f}};
-        case 3: return {{0.0f, 55.0f, 0.0f}, {55.0f, -55.0f, 0.0f}, {-55.0f, -55.0f, 0.0f}};
-        default: return {{55.0f, 55.0f, 0.0f}, {-55.0f, 55.0f, 0.0f}, {55.0f, -55.0f, 0.0f}, {-55.0f, -55.0f, 0.0f}};
+    case 0: return {};
+    case 1: return {{0.0f, 0.0f, 0.0f}};
+    case 2: return {{0.0f, 55.0f, 0.0f}, {0.0f, -55.0f, 0.0f}};
+    case 3: return {{0.0f, 55.0f, 0.0f}, {55.0f, -55.0f, 0.0f}, {-55.0f, -55.0f, 0.0f}};
+    default: return {{55.0f, 55.0f, 0.0f}, {-55.0f, 55.0f, 0.0f}, {55.0f, -55.0f, 0.0f}, {-55.0f, -55.0f, 0.0f}};
     }
 }
 
@@ -66,7 +66,8 @@ void ItemGetHero::StartUp() {
         HeroPic->sprite = HeroCardAtlas ? HeroCardAtlas->getSprite(std::to_string(Info->SubGroupID())) : nullptr;
         HeroPic->sceneObject().setActive(true);
     }
-    if (Background && BackgroundAtals) Background->sprite = BackgroundAtals->getSprite(HeroExtensions::RankWord(Info->Rank()));
+    if (Background && BackgroundAtals)
+        Background->sprite = BackgroundAtals->getSprite(HeroExtensions::RankWord(Info->Rank()));
     HeroExtensions::SetRankPic(Info->Rank(), Frame.get(), ShowCardHeroAtlas, "Frame_{0}");
     HeroExtensions::SetRankPic(Info->Rank(), HeroRank.get(), RankAtlas, "{0}");
     HeroExtensions::SetElement(Info->Element(), HeroElement.get(), ElementAtlas, "{0}");
@@ -229,7 +230,8 @@ void ItemGetHeroWnd::LoadResourceEnd() {
 
 void ItemGetHeroWnd::PlayVoice(const std::vector<Clip>& set) {
     if (set.empty()) return;
-    const Clip& clip = set[static_cast<size_t>(Velmo::Utilities::Probability::GetRandomInt(static_cast<int32_t>(set.size())))];
+    const Clip& clip =
+        set[static_cast<size_t>(Velmo::Utilities::Probability::GetRandomInt(static_cast<int32_t>(set.size())))];
     if (!clip || !GData::Sound) return;
     if (VoicePlayer && VoicePlayer->IsPlaying()) VoicePlayer->Stop();
     VoicePlayer = GData::Sound->PlayVoice(clip, false, true, 1.0f);
@@ -238,7 +240,8 @@ void ItemGetHeroWnd::PlayVoice(const std::vector<Clip>& set) {
 Routine ItemGetHeroWnd::Backdrop() {
     if (!HeroItemScreenObj && HeroItemScreenPrefab) {
         SceneObject* world = GData::WorldParent.get();
-        HeroItemScreen& screen = ComponentExtension::Duplicate(*HeroItemScreenPrefab, world ? world : &sceneObject(), false);
+        HeroItemScreen& screen =
+            ComponentExtension::Duplicate(*HeroItemScreenPrefab, world ? world : &sceneObject(), false);
         screen.sceneObject().setActive(true);
         screen.SetData(SpecialFlag);
         HeroItemScreenObj = &screen;
@@ -449,7 +452,8 @@ void ItemGetHeroWnd::Close() {
                                           [](ItemGetHeroWnd& w) {
                                               if (w.CloseBgAction) w.CloseBgAction(false);
                                               if (w.CloseAction) w.CloseAction(w.GetItems);
-                                              if (HeroItemScreen* screen = w.HeroItemScreenObj.get()) screen->CloseWnd();
+                                              if (HeroItemScreen* screen = w.HeroItemScreenObj.get())
+                                                  screen->CloseWnd();
                                               if (w.VoicePlayer && w.VoicePlayer->IsPlaying()) w.VoicePlayer->Stop();
                                               UIHost::ReleaseAsset(Path);
                                               UIHost::FreeUnusedAssets();
@@ -495,37 +499,44 @@ void BuildItemGetHeroWnd(SceneObject& root) {
     b.button("LeftArrow", &W::ClickLeftArrow);
     b.object("LeftArrow", &W::LeftArrow).setActive(false);
 
-    b.bindTemplate("Templates/ItemGetHero", [](SceneObject& card) {
-        WindowBuilder<ItemGetHero> c(card);
-        c.object("CardPart", &ItemGetHero::CardPart);
-        c.image("CardPart/Background", &ItemGetHero::Background);
-        c.image("CardPart/HeroPic", &ItemGetHero::HeroPic);
-        c.image("CardPart/Frame", &ItemGetHero::Frame);
-        c.image("CardPart/HeroElement", &ItemGetHero::HeroElement);
-        c.image("CardPart/HeroRank", &ItemGetHero::HeroRank);
-        c.label("CardPart/HeroName", &ItemGetHero::HeroName);
-        c.object("CardPart/NewObj", &ItemGetHero::NewObj).setActive(false);
-        c.object("CardPart/ExceedObj", &ItemGetHero::ExceedObj).setActive(false);
-        c.image("CardPart/ExceedObj/ExceedNum", &ItemGetHero::ExceedNum);
-        c.object("TransformItemPart", &ItemGetHero::TransformItemPart).setActive(false);
-        c.object("TransformItemPart/ItemParent", &ItemGetHero::ItemParent);
-        c.button("OpenBtn", &ItemGetHero::OpenHeroWnd);
-        c.bindTemplate("Templates/ItemObj", BuildItemObj, &ItemGetHero::ItemObjPrefab);
-        for (auto [name, field] : {std::pair{"Templates/SwitchItem", &ItemGetHero::SwitchItem},
-                                   std::pair{"Templates/OpenNewCard", &ItemGetHero::OpenNewCard}})
-            c.bindTemplate(name, AddParticle, field);
-        c.window().ChangeItemSound = std::make_shared<AudioClip>("ChangeItemSound", 1.0f);
-    }, &W::ItemGetHeroPrefab);
+    b.bindTemplate(
+        "Templates/ItemGetHero",
+        [](SceneObject& card) {
+            WindowBuilder<ItemGetHero> c(card);
+            c.object("CardPart", &ItemGetHero::CardPart);
+            c.image("CardPart/Background", &ItemGetHero::Background);
+            c.image("CardPart/HeroPic", &ItemGetHero::HeroPic);
+            c.image("CardPart/Frame", &ItemGetHero::Frame);
+            c.image("CardPart/HeroElement", &ItemGetHero::HeroElement);
+            c.image("CardPart/HeroRank", &ItemGetHero::HeroRank);
+            c.label("CardPart/HeroName", &ItemGetHero::HeroName);
+            c.object("CardPart/NewObj", &ItemGetHero::NewObj).setActive(false);
+            c.object("CardPart/ExceedObj", &ItemGetHero::ExceedObj).setActive(false);
+            c.image("CardPart/ExceedObj/ExceedNum", &ItemGetHero::ExceedNum);
+            c.object("TransformItemPart", &ItemGetHero::TransformItemPart).setActive(false);
+            c.object("TransformItemPart/ItemParent", &ItemGetHero::ItemParent);
+            c.button("OpenBtn", &ItemGetHero::OpenHeroWnd);
+            c.bindTemplate("Templates/ItemObj", BuildItemObj, &ItemGetHero::ItemObjPrefab);
+            for (auto [name, field] : {std::pair{"Templates/SwitchItem", &ItemGetHero::SwitchItem},
+                                       std::pair{"Templates/OpenNewCard", &ItemGetHero::OpenNewCard}})
+                c.bindTemplate(name, AddParticle, field);
+            c.window().ChangeItemSound = std::make_shared<AudioClip>("ChangeItemSound", 1.0f);
+        },
+        &W::ItemGetHeroPrefab);
     b.bindTemplate("Templates/DrawCardAni", BuildDrawCardAni, &W::DrawCardAniPrefab);
     b.bindTemplate("Templates/ExceedAni", BuildExceedAni, &W::ExceedAniPrefab);
-    b.bindTemplate("Templates/HeroItemScreen", [](SceneObject& screen) {
-        WindowBuilder<HeroItemScreen> s(screen);
-        Animator& animator = s.add<Animator>("", &HeroItemScreen::Ani);
-        for (const char* state : {"Gacya_chara_click_wait", "Gacya_chara_click_wait2"}) animator.addState({state, 1.0f, true, {}});
-        for (auto [name, field] : {std::pair{"Templates/Recruit01", &HeroItemScreen::Recruit01},
-                                   std::pair{"Templates/Recruit01bling", &HeroItemScreen::Recruit01bling}})
-            s.bindTemplate(name, AddParticle, field);
-    }, &W::HeroItemScreenPrefab);
+    b.bindTemplate(
+        "Templates/HeroItemScreen",
+        [](SceneObject& screen) {
+            WindowBuilder<HeroItemScreen> s(screen);
+            Animator& animator = s.add<Animator>("", &HeroItemScreen::Ani);
+            for (const char* state : {"Gacya_chara_click_wait", "Gacya_chara_click_wait2"})
+                animator.addState({state, 1.0f, true, {}});
+            for (auto [name, field] : {std::pair{"Templates/Recruit01", &HeroItemScreen::Recruit01},
+                                       std::pair{"Templates/Recruit01bling", &HeroItemScreen::Recruit01bling}})
+                s.bindTemplate(name, AddParticle, field);
+        },
+        &W::HeroItemScreenPrefab);
     W& w = b.window();
     w.RankRVoice = {std::make_shared<AudioClip>("RankRVoice", 2.0f)};
     w.RankSRVoice = {std::make_shared<AudioClip>("RankSRVoice", 2.0f)};

@@ -29,8 +29,10 @@ Platform Purchaser::StorePlatform() {
 void Purchaser::awake() { s_Instance = this; }
 
 void Purchaser::start() {
-    if (m_StoreController) PurchaserExtensions::PurchaserInitializeEnd(std::string());
-    else InitializePurchasing();
+    if (m_StoreController)
+        PurchaserExtensions::PurchaserInitializeEnd(std::string());
+    else
+        InitializePurchasing();
 }
 
 void Purchaser::update() { PurchaserExtensions::Update(GData::RealtimeSinceStartup()); }
@@ -98,7 +100,8 @@ void Purchaser::BuyProductID(std::string_view productId) {
     }
     const std::optional<StoreProduct> product = m_StoreController->FindProduct(productId);
     if (!product || !product->AvailableToPurchase) {
-        Console::log("BuyProductID: FAIL. Not purchasing product, either is not found or is not available for purchase");
+        Console::log(
+            "BuyProductID: FAIL. Not purchasing product, either is not found or is not available for purchase");
         PurchaserExtensions::BuyProductFail(2377);
         return;
     }

@@ -37,7 +37,8 @@ public:
     void OnInitialized() override;
     void OnInitializeFailed(Velmo::Platform::InitializationFailureReason reason) override;
     Velmo::Platform::PurchaseProcessingResult ProcessPurchase(const Velmo::Platform::PurchasedProduct& purchase) override;
-    void OnPurchaseFailed(const Velmo::Platform::StoreProduct& product, Velmo::Platform::PurchaseFailureReason reason) override;
+    void OnPurchaseFailed(const Velmo::Platform::StoreProduct& product,
+                          Velmo::Platform::PurchaseFailureReason reason) override;
 
     // The alert text of a store failure.
     static uint32_t FailureTextId(Velmo::Platform::PurchaseFailureReason reason);

@@ -28,8 +28,10 @@ void PurchaserExtensions::Start(Velmo::Engine::SceneObject& object) {
     }
     // A failed start is tried again rather than reported as success, so purchases do not all
     // fail later for a service that never started.
-    if (Purchaser::IsInitialized()) PurchaserInitializeEnd(std::string());
-    else purchaser->InitializePurchasing();
+    if (Purchaser::IsInitialized())
+        PurchaserInitializeEnd(std::string());
+    else
+        purchaser->InitializePurchasing();
 }
 
 void PurchaserExtensions::PurchaserInitializeEnd(const std::string& failureReason) {
@@ -41,7 +43,8 @@ void PurchaserExtensions::BuyProduct(std::string_view productID) {
     // One transaction at a time; the caller's mask stays until the pending one is answered.
     if (!Products.empty()) return;
     ClickLock = true;
-    if (Purchaser* purchaser = Purchaser::Instance()) purchaser->BuyProductID(productID);
+    if (Purchaser* purchaser = Purchaser::Instance())
+        purchaser->BuyProductID(productID);
     else {
         Console::log("BuyProductID FAIL. Not initialized.");
         BuyProductFail(2378);

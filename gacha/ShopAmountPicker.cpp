@@ -91,7 +91,8 @@ uint32_t ShopAmountPicker::Holdings(const ShopItemSetting& entry) {
     case CoinType::MONEY: return coins.Money();
     case CoinType::POINT: return coins.TotalPoint();
     case CoinType::CHARGE_POINT: return coins.Point();
-    case CoinType::ITEM: return entry.CoinParameter > 0 ? ShopExtensions::HeldAmount(static_cast<uint32_t>(entry.CoinParameter)) : 0;
+    case CoinType::ITEM:
+        return entry.CoinParameter > 0 ? ShopExtensions::HeldAmount(static_cast<uint32_t>(entry.CoinParameter)) : 0;
     case CoinType::CRUSADE_POINT: return coins.CrusadePoint();
     default: return 0;
     }
@@ -110,10 +111,12 @@ std::optional<uint32_t> ShopAmountPicker::AffordableAmount(const ShopItemSetting
 
 uint32_t ShopAmountPicker::PurchaseMaximum(const ShopItemSetting& entry) {
     if (entry.LimitType != ShopLimit::NONE) return GData::Get<ShopManager>().CanBuyAmount(&entry, GData::ServerTime());
-    return GameCore::GameSettingContextExtensions::GetParameter<uint32_t>(GData::Settings(), GameCore::ParameterDefine::ShopMaxAmount);
+    return GameCore::GameSettingContextExtensions::GetParameter<uint32_t>(GData::Settings(),
+                                                                          GameCore::ParameterDefine::ShopMaxAmount);
 }
 
-void ShopAmountPicker::SetCoinIcon(Image* icon, const std::shared_ptr<SpriteAtlas>& shopAtlas, const ShopItemSetting& entry) {
+void ShopAmountPicker::SetCoinIcon(Image* icon, const std::shared_ptr<SpriteAtlas>& shopAtlas,
+                                   const ShopItemSetting& entry) {
     if (!icon) return;
     const char* name = nullptr;
     switch (entry.CoinType) {

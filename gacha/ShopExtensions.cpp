@@ -54,8 +54,7 @@ std::string ShopExtensions::GetCoinName(const ShopItemSetting* shop) {
 
 std::shared_ptr<Velmo::Engine::Sprite> ShopExtensions::GetDrawCoinPicAndPrice(const ShopItemSetting* shop,
                                                                               const AtlasPtr& coinAtlas,
-                                                                              const AtlasPtr& itemAtlas,
-                                                                              uint32_t& price) {
+                                                                              const AtlasPtr& itemAtlas, uint32_t& price) {
     price = 0;
     if (!shop) return nullptr;
     if (shop->Parameter1 != 0) {
@@ -99,6 +98,7 @@ bool ShopExtensions::HaveIAPItemCanBuy(const GameCore::ShopSystem::ShopTabSettin
     if (!products) return false;
     const Velmo::DateTime now = GData::ServerTime();
     for (const auto& product : *products)
-        if (product && product->ShopTabId == tab.Id && product->PayPlatform == platform && product->OnSale(now)) return true;
+        if (product && product->ShopTabId == tab.Id && product->PayPlatform == platform && product->OnSale(now))
+            return true;
     return false;
 }

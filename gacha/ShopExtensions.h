@@ -38,5 +38,6 @@ struct ShopExtensions {
     static uint32_t HeldAmount(uint32_t itemId);
     static std::string BackgroundPath(const GameCore::ShopSystem::ShopSetting& shop);
     // Some store product of the tab is on sale for the platform now.
-    static bool HaveIAPItemCanBuy(const GameCore::ShopSystem::ShopTabSetting& tab, GameCore::IAPSystem::Platform platform);
+    static bool HaveIAPItemCanBuy(const GameCore::ShopSystem::ShopTabSetting& tab,
+                                  GameCore::IAPSystem::Platform platform);
 };

@@ -161,7 +161,8 @@ void ShopItem::SetPrice() {
 std::string ShopItem::RemainTimeText(Velmo::TimeSpan remain) {
     if (remain.TotalDays() >= 1.0) return ItemKit::Format(RemainText, remain.Days(), UIHost::GetString(DaysWord));
     if (remain.TotalHours() >= 1.0) return ItemKit::Format(RemainText, remain.Hours(), UIHost::GetString(HoursWord));
-    if (remain.TotalMinutes() >= 1.0) return ItemKit::Format(RemainText, remain.Minutes(), UIHost::GetString(MinutesWord));
+    if (remain.TotalMinutes() >= 1.0)
+        return ItemKit::Format(RemainText, remain.Minutes(), UIHost::GetString(MinutesWord));
     return UIHost::GetString(UnderAMinuteText);
 }
 
@@ -251,7 +252,8 @@ void ShopTab::UpdateSelect(const ShopTabSetting* nowSelectTab) {
 
 void ShopTab::UpdateIcon() {
     if (!ShopTabXml) return;
-    if (TabIcon) ItemKit::DrawIcon(*TabIcon, IconAtlas, Velmo::StrOrEmpty(ShopTabXml->Icon) + (m_Select ? "_s" : "_n"), 1.0f);
+    if (TabIcon)
+        ItemKit::DrawIcon(*TabIcon, IconAtlas, Velmo::StrOrEmpty(ShopTabXml->Icon) + (m_Select ? "_s" : "_n"), 1.0f);
     if (TabName)
         TabName->SetInteractable(!m_Select);
     else if (TabButton)
@@ -259,8 +261,9 @@ void ShopTab::UpdateIcon() {
 }
 
 std::vector<Ref<ShopTab>> ShopTab::CreateStrip(SceneObject& owner, SceneObject* strip, const ShopTab* source,
-                                                const std::vector<const ShopTabSetting*>& tabs, const ShopTabSetting* selected,
-                                                std::function<void(const ShopTabSetting*)> click) {
+                                               const std::vector<const ShopTabSetting*>& tabs,
+                                               const ShopTabSetting* selected,
+                                               std::function<void(const ShopTabSetting*)> click) {
     std::vector<Ref<ShopTab>> cells;
     if (tabs.size() < 2) {
         if (strip) strip->setActive(false);

@@ -105,8 +105,8 @@ void ShopMainWnd::DispersionGuideEnd() {
 void ShopMainWnd::CreateButtons() {
     if (!ShopButtonTemplate) return;
     for (const ShopSetting* shop : GData::Get<ShopManager>().GetOpenShop()) {
-        ShopButton& button =
-            ComponentExtension::Duplicate(*ShopButtonTemplate, ShopButtonParent ? ShopButtonParent.get() : &sceneObject(), false);
+        ShopButton& button = ComponentExtension::Duplicate(
+            *ShopButtonTemplate, ShopButtonParent ? ShopButtonParent.get() : &sceneObject(), false);
         // Named by place, as the other lists name their cells, so a path can tell them apart.
         button.sceneObject().setName("ShopButton" + std::to_string(ShopButtons.size()));
         button.ShopXml = shop;
@@ -176,9 +176,10 @@ Routine ShopMainWnd::OpenShopInternal() {
         BackgroundTweenS->PlayForward();
     }
     const auto playing = [this] {
-        const bool buttons = std::any_of(ShopButtons.begin(), ShopButtons.end(), [](const Ref<ShopButton>& b) { return b && b->Playing(); });
-        return buttons || (TitleTweenP && TitleTweenP->enabled()) || (BackgroundTweenP && BackgroundTweenP->enabled()) ||
-               (BackgroundTweenS && BackgroundTweenS->enabled());
+        const bool buttons = std::any_of(ShopButtons.begin(), ShopButtons.end(),
+                                         [](const Ref<ShopButton>& b) { return b && b->Playing(); });
+        return buttons || (TitleTweenP && TitleTweenP->enabled()) ||
+               (BackgroundTweenP && BackgroundTweenP->enabled()) || (BackgroundTweenS && BackgroundTweenS->enabled());
     };
     while (playing()) co_await NextFrame{};
     m_Escape.Remove();

@@ -44,9 +44,7 @@ DateTime ShopManager::CalculateRefreshTime(DateTime updateTime, const GameCore::
     const bool beforeReset = updateTime.TimeOfDay() < reset;
     DateTime local;
     switch (entry->LimitType) {
-    case ShopLimit::DAY:
-        local = (beforeReset ? date : date.AddDays(1)) + reset;
-        break;
+    case ShopLimit::DAY: local = (beforeReset ? date : date.AddDays(1)) + reset; break;
     case ShopLimit::WEEK: {
         const DateTime sunday = date.AddDays(-static_cast<double>(static_cast<int>(updateTime.GetDayOfWeek())));
         local = (date == sunday && beforeReset ? sunday : sunday.AddDays(7)) + reset;
@@ -57,8 +55,7 @@ DateTime ShopManager::CalculateRefreshTime(DateTime updateTime, const GameCore::
         local = (updateTime.Day() == 1 && beforeReset ? first : first.AddMonths(1)) + reset;
         break;
     }
-    default:
-        return DateTime::MinValue();
+    default: return DateTime::MinValue();
     }
     return local.AddHours(-static_cast<double>(GData::Settings().TimeZone));
 }

@@ -30,10 +30,11 @@ const AssetRegistration g_Registration(ShopOverlay::Path, BuildShopOverlay);
 }  // namespace
 
 Routine ShopOverlay::Create(SceneObject& parent, uint32_t shopId, std::function<void()> backAction) {
-    Routine load = WindowLoader::Load<ShopOverlay>(Path, &parent, [shopId, backAction = std::move(backAction)](ShopOverlay& w) mutable {
-        w.OpenShopId = shopId;
-        w.BackAction = std::move(backAction);
-    });
+    Routine load = WindowLoader::Load<ShopOverlay>(Path, &parent,
+                                                   [shopId, backAction = std::move(backAction)](ShopOverlay& w) mutable {
+                                                       w.OpenShopId = shopId;
+                                                       w.BackAction = std::move(backAction);
+                                                   });
     co_await std::move(load);
 }
 

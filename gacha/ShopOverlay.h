@@ -24,7 +24,8 @@ public:
     static const std::string Path;
 
     // The point purchase window, made under the container with the shop and the back action.
-    static inline std::function<void(Velmo::Engine::SceneObject& parent, const ShopSetting* shop, std::function<void()> backAction)>
+    static inline std::function<void(Velmo::Engine::SceneObject& parent, const ShopSetting* shop,
+                                     std::function<void()> backAction)>
         BuyPointWnd;
 
     Velmo::Engine::Ref<ShopMainWnd> ShopMainWndTemplate;
@@ -33,7 +34,8 @@ public:
     std::function<void()> BackAction{};
 
     // Ends once the container is shown; a missing asset ends it without a container.
-    static Velmo::Engine::Routine Create(Velmo::Engine::SceneObject& parent, uint32_t shopId, std::function<void()> backAction);
+    static Velmo::Engine::Routine Create(Velmo::Engine::SceneObject& parent, uint32_t shopId,
+                                         std::function<void()> backAction);
 
     // Nothing for no shop or the AP-restore shop.
     void OpenShop(const ShopSetting* shop);

@@ -172,7 +172,9 @@ void ShopWnd::CreateTabs() {
                                     Kit::Bound(*this, &ShopWnd::ClickShopTab));
 }
 
-void ShopWnd::SelectShopItems() { ShopItemXmls = SelectShopTabXml ? TabEntries(SelectShopTabXml->Id) : std::vector<const ShopItemSetting*>{}; }
+void ShopWnd::SelectShopItems() {
+    ShopItemXmls = SelectShopTabXml ? TabEntries(SelectShopTabXml->Id) : std::vector<const ShopItemSetting*>{};
+}
 
 void ShopWnd::SetShopInfo() {
     if (!ShopXml) {
@@ -212,24 +214,27 @@ Routine ShopWnd::LoadHeroPic(const GameCore::HeroSystem::HeroBookSetting* book, 
     const std::string facePath = HeroExtensions::GetFacePath(*book, face);
     if (bodyPath.empty() || facePath.empty()) co_return;
     HeroExtensions::SetHeroPicPosition(*book, Host->Body.get(), Host->Face.get());
-    Routine load = Host->LoadPictures(bodyPath, facePath, [this](const std::string& path, const std::shared_ptr<Sprite>&) {
-        LoadSpritePaths.push_back(path);
-    });
+    Routine load =
+        Host->LoadPictures(bodyPath, facePath, [this](const std::string& path, const std::shared_ptr<Sprite>&) {
+            LoadSpritePaths.push_back(path);
+        });
     co_await std::move(load);
 }
 
 void ShopWnd::CreateSpendUnits() {
     std::vector<std::shared_ptr<SpendUnitInfo>> infos;
     for (const ShopItemSetting* entry : ShopItemXmls) {
-        const bool known = std::any_of(infos.begin(), infos.end(), [entry](const auto& info) { return info->IsSameCoinType(entry); });
+        const bool known =
+            std::any_of(infos.begin(), infos.end(), [entry](const auto& info) { return info->IsSameCoinType(entry); });
         if (!known) infos.push_back(std::make_shared<SpendUnitInfo>(entry));
     }
     std::stable_sort(infos.begin(), infos.end(), [](const auto& a, const auto& b) { return a->CompareTo(b.get()) < 0; });
     for (size_t i = 0; i < infos.size(); ++i) {
         if (i >= SpendUnits.size() || !SpendUnits[i]) {
             if (!SpendUnitTemplate) return;
-            SpendUnit& unit = ComponentExtension::Duplicate(*SpendUnitTemplate, SpendTrans ? SpendTrans.get() : &sceneObject(),
-                                                            Vector3{static_cast<float>(i) * SpendUnitSpacing, 0.0f, 0.0f}, false);
+            SpendUnit& unit =
+                ComponentExtension::Duplicate(*SpendUnitTemplate, SpendTrans ? SpendTrans.get() : &sceneObject(),
+                                              Vector3{static_cast<float>(i) * SpendUnitSpacing, 0.0f, 0.0f}, false);
             if (i < SpendUnits.size())
                 SpendUnits[i] = &unit;
             else
@@ -277,7 +282,8 @@ void ShopWnd::ClickBuy() {
         AlertWnd::Create(ExpiredText, 0u);
         return;
     }
-    const ItemSetting* coinItem = entry->CoinType == CoinType::ITEM ? ShopExtensions::ItemRow(entry->CoinParameter) : nullptr;
+    const ItemSetting* coinItem =
+        entry->CoinType == CoinType::ITEM ? ShopExtensions::ItemRow(entry->CoinParameter) : nullptr;
     if (entry->CoinType == CoinType::ITEM && !coinItem) return;
     if (entry->LimitType != ShopLimit::NONE && GData::Get<ShopManager>().CanBuyAmount(entry, GData::ServerTime()) == 0) {
         AlertWnd::Create(SoldOutText, 0u);
@@ -375,7 +381,8 @@ Routine ShopWnd::OpenBoxRoutine(std::shared_ptr<const BuyReply> reply) {
         if (!OpenEffect->states.empty()) OpenEffect->play(OpenEffect->states.front().name);
     }
     if (OpenBoxSound && GData::Sound) GData::Sound->PlaySound(OpenBoxSound, false, 1.0f);
-    while (OpenEffect && OpenEffect->isPlaying() && OpenEffect->normalizedTime() < OpenBoxHandOver) co_await NextFrame{};
+    while (OpenEffect && OpenEffect->isPlaying() && OpenEffect->normalizedTime() < OpenBoxHandOver)
+        co_await NextFrame{};
     if (EffectMask) EffectMask->setActive(false);
     if (OpenEffect) destroy(&OpenEffect->sceneObject());
     OpenEffect = nullptr;
@@ -431,7 +438,8 @@ Routine ShopWnd::ClickHeroBtnRoutine() {
     if (HeroBtnIcon) HeroBtnIcon->sceneObject().setActive(false);
     Animator* ani = nullptr;
     if (ClickHeroBtnAni && HeroBtnIcon) {
-        ani = &ComponentExtension::Duplicate(*ClickHeroBtnAni, HeroBtnIcon->sceneObject().parent(), Vector3{-13.0f, 53.0f, 0.0f}, false);
+        ani = &ComponentExtension::Duplicate(*ClickHeroBtnAni, HeroBtnIcon->sceneObject().parent(),
+                                             Vector3{-13.0f, 53.0f, 0.0f}, false);
         ani->sceneObject().setActive(true);
         ani->play("main_icon_hero");
     }

@@ -20,7 +20,8 @@ void ShowCardHero::SetData(std::shared_ptr<const ShowCardHeroInfo> info) {
         HeroPic->sprite = HeroCardAtlas ? HeroCardAtlas->getSprite(std::to_string(Info->SubGroupID())) : nullptr;
         HeroPic->sceneObject().setActive(true);
     }
-    if (Background && BackgroundAtals) Background->sprite = BackgroundAtals->getSprite(HeroExtensions::RankWord(Info->Rank()));
+    if (Background && BackgroundAtals)
+        Background->sprite = BackgroundAtals->getSprite(HeroExtensions::RankWord(Info->Rank()));
     HeroExtensions::SetRankPic(Info->Rank(), Frame.get(), ShowCardHeroAtlas, "Frame_{0}");
     HeroExtensions::SetRankPic(Info->Rank(), HeroRank.get(), RankAtlas, "{0}");
     HeroExtensions::SetElement(Info->Element(), HeroElement.get(), ElementAtlas, "{0}");

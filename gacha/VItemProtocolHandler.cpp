@@ -27,7 +27,8 @@ void VItemProtocolHandler::Handle(const M2C_GetVitemForCode& message) {
         std::vector<GameCore::ItemSystem::ItemBase::ItemPtr> given;
         for (const auto& item : message.UpdateItems.Items())
             if (item && item->Amount != 0) given.push_back(item);
-        if (!given.empty()) GData::Get<ItemManager>().UpdateItem(std::span<const GameCore::ItemSystem::ItemBase::ItemPtr>(given));
+        if (!given.empty())
+            GData::Get<ItemManager>().UpdateItem(std::span<const GameCore::ItemSystem::ItemBase::ItemPtr>(given));
     }
     GetVitemForCodeAction().Raise(message);
 }

@@ -14,7 +14,8 @@ public:
     EnvironmentVariableDefine Index() const override { return Id; }
     bool OnLoadFinished() override { return static_cast<int32_t>(Id) > 0; }
 
-    VELMO_RECORD(EnvironmentVariableSetting, "GameCore.EnvironmentVariableSetting", ::Velmo::Serialization::Object, Id, Value)
+    VELMO_RECORD(EnvironmentVariableSetting, "GameCore.EnvironmentVariableSetting", ::Velmo::Serialization::Object, Id,
+                 Value)
     VELMO_SETTING(EnvironmentVariableSetting, VELMO_FILES("environment_variable.xml"), (Id, "id"), (Value, "value"))
 };
 

@@ -30,8 +30,7 @@ public:
     VELMO_SETTING(ExpSetting, VELMO_FILES("exp.xml"), (Level, "level"), (PlayerExp, "player_exp"), (AP, "ap_limit"),
                   (HeroExp, "hero_exp"), (HeroFavorability, "hero_favorability"), (FriendAmount, "friend_num"),
                   (PartyCostLimit, "party_cost_limit"), (SkillLevelUpMoney, "skill_level_up_money"),
-                  (UpanishadsLevelUpMoney, "upanishads_level_up_money"),
-                  (HeroExceedNeedTimes, "hero_exceed_need_times"))
+                  (UpanishadsLevelUpMoney, "upanishads_level_up_money"), (HeroExceedNeedTimes, "hero_exceed_need_times"))
 };
 
 }  // namespace GameCore

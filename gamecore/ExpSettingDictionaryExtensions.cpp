@@ -37,7 +37,8 @@ const ExpSetting* Find(const Rows& range, int64_t exp, const FieldSelector& fiel
         if (fieldSelector(*row) <= exp) found = row;
     if (!found) return range.empty() ? nullptr : range.back();
     if (next) {
-        auto it = std::find_if(range.begin(), range.end(), [&](const ExpSetting* row) { return row->Level > found->Level; });
+        auto it =
+            std::find_if(range.begin(), range.end(), [&](const ExpSetting* row) { return row->Level > found->Level; });
         if (it != range.end()) *next = *it;
     }
     return found;
@@ -68,12 +69,12 @@ const ExpSetting* MapFind(const ExpSettingDictionaryExtensions::Map& collect, ui
 }  // namespace
 
 std::vector<const ExpSetting*> ExpSettingDictionaryExtensions::EffectiveRange(const Table& collect,
-                                                                             const FieldSelector& fieldSelector) {
+                                                                              const FieldSelector& fieldSelector) {
     return Range(TableRows(collect), fieldSelector);
 }
 
 std::vector<const ExpSetting*> ExpSettingDictionaryExtensions::EffectiveRange(const Map& collect,
-                                                                             const FieldSelector& fieldSelector) {
+                                                                              const FieldSelector& fieldSelector) {
     return Range(MapRows(collect), fieldSelector);
 }
 

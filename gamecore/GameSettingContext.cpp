@@ -60,7 +60,8 @@ GameSettingContext::RowIndexes& GameSettingContext::IndexesInUse() {
 }
 
 GameSettingContext::RowIndexes& GameSettingContext::IndexesForLoadCheck() {
-    if (auto* loading = dynamic_cast<GameSettingContext*>(Velmo::Settings::SettingContext::Loading())) return *loading->m_Indexes;
+    if (auto* loading = dynamic_cast<GameSettingContext*>(Velmo::Settings::SettingContext::Loading()))
+        return *loading->m_Indexes;
     return IndexesInUse();
 }
 
@@ -98,7 +99,8 @@ void GameSettingContext::RegisterTables(TableRegistry& tables) {
 
 void GameSettingContext::OnLoadFinished() {
     g_Current.store(this, std::memory_order_release);
-    const EnvironmentVariableSetting* row = EnvironmentVariable ? EnvironmentVariable->Find(EnvironmentVariableDefine::TimeZone) : nullptr;
+    const EnvironmentVariableSetting* row =
+        EnvironmentVariable ? EnvironmentVariable->Find(EnvironmentVariableDefine::TimeZone) : nullptr;
     if (!row) return;
     TimeZone = ParseTimeZone(row->Value);
     // Product windows are written in the game's zone; they read the unparsed text. A failure of a

@@ -25,7 +25,8 @@ std::string GameSettingContextExtensions::GetString(const GameSettingContext& se
     return *row->text;
 }
 
-std::string GameSettingContextExtensions::GetString(const GameSettingContext& settings, uint32_t id, std::string_view ifNotFound) {
+std::string GameSettingContextExtensions::GetString(const GameSettingContext& settings, uint32_t id,
+                                                    std::string_view ifNotFound) {
     const StringSetting* row = FindText(settings, id);
     if (!row || !row->text) return std::string(ifNotFound);
     return *row->text;
@@ -43,7 +44,8 @@ std::string GameSettingContextExtensions::FormatArgs(const GameSettingContext& s
     return Velmo::Text::Format("string#{0} {1}", id, joined);
 }
 
-int32_t GameSettingContextExtensions::GetIntParameter(const GameSettingContext& settings, ParameterDefine define, int32_t ifNotFound) {
+int32_t GameSettingContextExtensions::GetIntParameter(const GameSettingContext& settings, ParameterDefine define,
+                                                      int32_t ifNotFound) {
     const ParameterSetting* row = settings.Parameter ? settings.Parameter->Find(define) : nullptr;
     return row ? row->Value : ifNotFound;
 }

@@ -25,7 +25,8 @@ public:
     // The text composite-formatted with the arguments (a placeholder past them is a
     // FormatException); for a missing row "string#{id} " followed by the arguments' texts
     // joined by ",".
-    static std::string FormatArgs(const GameSettingContext& settings, uint32_t id, std::span<const Velmo::Text::FormatArg> args);
+    static std::string FormatArgs(const GameSettingContext& settings, uint32_t id,
+                                  std::span<const Velmo::Text::FormatArg> args);
     template <class... Args>
     static std::string Format(const GameSettingContext& settings, uint32_t id, const Args&... args) {
         if constexpr (sizeof...(Args) == 0) {

@@ -36,18 +36,21 @@ public:
         m_Position += n;
         return static_cast<size_t>(n);
     }
-    void Write(std::span<const uint8_t>) override { throw Velmo::NotSupportedException("Stream does not support writing."); }
+    void Write(std::span<const uint8_t>) override {
+        throw Velmo::NotSupportedException("Stream does not support writing.");
+    }
     void Flush() override {}
 
     int64_t Length() const override { return m_Length; }
     int64_t Position() const override { return m_Position; }
     void SetPosition(int64_t position) override { Seek(position, Velmo::SeekOrigin::Begin); }
     int64_t Seek(int64_t offset, Velmo::SeekOrigin origin) override {
-        const int64_t base = origin == Velmo::SeekOrigin::Begin ? 0
+        const int64_t base = origin == Velmo::SeekOrigin::Begin     ? 0
                              : origin == Velmo::SeekOrigin::Current ? m_Position
                                                                     : m_Length;
         const int64_t target = base + offset;
-        if (target < 0) throw Velmo::IOException("An attempt was made to move the position before the beginning of the stream.");
+        if (target < 0)
+            throw Velmo::IOException("An attempt was made to move the position before the beginning of the stream.");
         m_File.clear();
         m_File.seekg(target, std::ios::beg);
         m_Position = target;
@@ -94,7 +97,8 @@ bool SettingLoader::LoadGameSetting(Velmo::Settings::SettingContext& context, co
     }
     if (settingPath == GuessClientProjectSettingMarker) {
         std::optional<std::string> folder;
-        if (!GuessClientProjectSetting(folder)) throw Velmo::ArgumentException("Try guess client project setting not found");
+        if (!GuessClientProjectSetting(folder))
+            throw Velmo::ArgumentException("Try guess client project setting not found");
         log.Notice("Find client project setting folder: " + *folder);
         LoadFolder(context, *folder);
         return true;
@@ -110,7 +114,8 @@ bool SettingLoader::LoadGameSetting(Velmo::Settings::SettingContext& context, co
         context.LoadFromSerializeStream(file);
         return true;
     }
-    if (!settingPath.starts_with("http")) throw Velmo::ArgumentException("Unrecognized setting file path: " + settingPath);
+    if (!settingPath.starts_with("http"))
+        throw Velmo::ArgumentException("Unrecognized setting file path: " + settingPath);
     if (!settingPath.ends_with(".dat")) {
         log.Notice("Load shared setting from web path to xml files: " + settingPath);
         ISettingWebClient& client = RequireWeb(web, settingPath);
@@ -138,8 +143,7 @@ bool SettingLoader::GuessClientProjectSetting(std::optional<std::string>& path) 
     std::error_code ec;
     fs::path directory = fs::current_path(ec);
     while (!ec && !directory.empty()) {
-        const std::string candidate =
-            PathCombine({directory.string(), "client", "Assets", "Resources", "setting"});
+        const std::string candidate = PathCombine({directory.string(), "client", "Assets", "Resources", "setting"});
         if (IsDirectory(candidate)) {
             path = candidate;
             return true;

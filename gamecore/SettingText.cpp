@@ -78,7 +78,8 @@ std::optional<float> TryParseSingle(std::string_view text) {
         negative = t.front() == '-';
         t.remove_prefix(1);
     }
-    if (t == "Infinity") return negative ? -std::numeric_limits<float>::infinity() : std::numeric_limits<float>::infinity();
+    if (t == "Infinity")
+        return negative ? -std::numeric_limits<float>::infinity() : std::numeric_limits<float>::infinity();
     if (t == "NaN") return std::numeric_limits<float>::quiet_NaN();
     // Digits, group separators before the point, a fraction, an exponent; at least one digit.
     std::string clean;
@@ -156,8 +157,11 @@ std::optional<std::string_view> ParsePieces(std::string_view text, Separator isS
 template <class Sink>
 std::optional<std::string_view> ParseList(std::string_view text, std::string_view separators, Sink add) {
     // Nearly every list column has one separator character.
-    if (separators.size() == 1) return ParsePieces(text, [s = separators[0]](char c) { return c == s; }, add);
-    return ParsePieces(text, [separators](char c) { return IsSeparator(separators, c); }, add);
+    if (separators.size() == 1)
+        return ParsePieces(
+            text, [s = separators[0]](char c) { return c == s; }, add);
+    return ParsePieces(
+        text, [separators](char c) { return IsSeparator(separators, c); }, add);
 }
 
 }  // namespace

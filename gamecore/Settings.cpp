@@ -25,9 +25,7 @@ DateTime Settings::GetNextMonthlyRefreshTime(DateTime time, TimeSpan timeSpan) {
     return time.AddDays(-(time.Day() - 1)).Date().AddMonths(1) + timeSpan;
 }
 
-DateTime Settings::FirstDayOfWeek(DateTime time) {
-    return time.AddDays(-static_cast<int>(time.GetDayOfWeek())).Date();
-}
+DateTime Settings::FirstDayOfWeek(DateTime time) { return time.AddDays(-static_cast<int>(time.GetDayOfWeek())).Date(); }
 
 bool Settings::IsSameHour(DateTime timeA, DateTime timeB) {
     return IsSameDay(timeA, timeB) && timeA.Hour() == timeB.Hour();
@@ -47,8 +45,8 @@ DateTime Settings::ParseDateTimeToUtc(const Velmo::String& input, std::string_vi
     if (!parsed) return DateTime();
     // Without an offset in the text the value is read as the device's local time, as exact
     // parsing with adjustment to universal time does.
-    const TimeSpan offset = parsed->Offset ? *parsed->Offset
-                                           : Velmo::TimeZoneInfo::Local()->GetUtcOffsetOfLocal(parsed->Value.Ticks());
+    const TimeSpan offset =
+        parsed->Offset ? *parsed->Offset : Velmo::TimeZoneInfo::Local()->GetUtcOffsetOfLocal(parsed->Value.Ticks());
     const int64_t ticks = parsed->Value.Ticks() - offset.Ticks();
     if (ticks < 0 || ticks > DateTime::MaxTicks) return DateTime();
     return DateTime(ticks, Velmo::DateTimeKind::Utc);

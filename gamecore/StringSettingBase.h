@@ -23,7 +23,8 @@ public:
         return "[" + shortName + " " + std::to_string(id) + " " + Velmo::StrOrEmpty(text) + "]";
     }
 
-    VELMO_INLINE_ABSTRACT_RECORD(StringSettingBase, "GameCore.StringSettingBase`1", ::Velmo::Serialization::Object, id, text)
+    VELMO_INLINE_ABSTRACT_RECORD(StringSettingBase, "GameCore.StringSettingBase`1", ::Velmo::Serialization::Object, id,
+                                 text)
 };
 
 class StringSetting : public StringSettingBase<StringSetting> {

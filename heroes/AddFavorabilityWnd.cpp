@@ -81,11 +81,13 @@ void AddFavorabilityWnd::ClickItem(int index) {
     if (index < 0 || index >= static_cast<int>(ItemXmls.size()) || !ItemXmls[static_cast<size_t>(index)]) return;
     SelectItemXml = ItemXmls[static_cast<size_t>(index)];
     if (ItemKit::OwnedAmount(SelectItemXml->Id) == 0) return;
-    if (SelectItem) SelectItem->sprite = ItemAtlas ? ItemAtlas->getSprite(Velmo::StrOrEmpty(SelectItemXml->Icon)) : nullptr;
+    if (SelectItem)
+        SelectItem->sprite = ItemAtlas ? ItemAtlas->getSprite(Velmo::StrOrEmpty(SelectItemXml->Icon)) : nullptr;
     if (SelectItemName) SelectItemName->setText(Velmo::StrOrEmpty(SelectItemXml->Name));
     if (SelectItemComment) SelectItemComment->setText(Velmo::StrOrEmpty(SelectItemXml->Comment));
     if (!NowHero) return;
-    const HeroBookSetting* book = Protocols::GameSettingContextExtensionsToProtocol::GetHeroBookSetting(*NowHero, GData::Settings());
+    const HeroBookSetting* book =
+        Protocols::GameSettingContextExtensionsToProtocol::GetHeroBookSetting(*NowHero, GData::Settings());
     if (!book) return;
     const int32_t perItem = book->Gender == Gender::Woman ? SelectItemXml->Parameter1 : SelectItemXml->Parameter2;
     MaxUseAmount = MaxAmount(*NowHero, perItem);
@@ -133,8 +135,10 @@ void AddFavorabilityWnd::ClickAmountChange(bool isPlus) {
     if (!limit || !InputField) return;
     const auto amount = Parse<int64_t>(InputField->text());
     if (!amount) return;
-    if (isPlus) ShowAmount(*amount + 1 > *limit ? *limit : *amount + 1);
-    else ShowAmount(*amount - 1 <= 1 ? 1 : *amount - 1);
+    if (isPlus)
+        ShowAmount(*amount + 1 > *limit ? *limit : *amount + 1);
+    else
+        ShowAmount(*amount - 1 <= 1 ? 1 : *amount - 1);
     AmountChange();
 }
 
@@ -152,8 +156,10 @@ Routine AddFavorabilityWnd::AutoAmountChange(bool isPlus, uint32_t amount) {
     for (;;) {
         const auto limit = Limit();
         if (!limit) co_return;
-        if (isPlus) amount = std::min(amount + 1, *limit);
-        else if (amount > 0) --amount;
+        if (isPlus)
+            amount = std::min(amount + 1, *limit);
+        else if (amount > 0)
+            --amount;
         ShowAmount(amount);
         AmountChange();
         if (isPlus ? amount >= *limit : amount == 0) co_return;

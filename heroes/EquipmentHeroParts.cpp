@@ -56,7 +56,8 @@ void EquipmentHeroParts::Install() {
             loaded(info);
             return;
         }
-        preloader->Load(info->GetLoadResourceInfos(), [info, loaded = std::move(loaded)] { loaded(info); }, nullptr);
+        preloader->Load(
+            info->GetLoadResourceInfos(), [info, loaded = std::move(loaded)] { loaded(info); }, nullptr);
     };
     HeroParts::PlayExceedAni = [](SceneObject& parent, HeroParts::HeroInfoPtr info,
                                   std::function<void()> closed) -> HeroParts::Panel {

@@ -150,8 +150,8 @@ Routine ExceedAni::ShowAccumlutionTimes() {
 void ExceedAni::UpdateAccumlutionTimes() {
     if (NowLevel < MaxLevel && ExpXml && ExpXml->HeroExceedNeedTimes != 0) {
         if (NowExceedExp)
-            NowExceedExp->setText(Text::Format(GData::Settings(), 5707, static_cast<int64_t>(NowExp),
-                                               ExpXml->HeroExceedNeedTimes));
+            NowExceedExp->setText(
+                Text::Format(GData::Settings(), 5707, static_cast<int64_t>(NowExp), ExpXml->HeroExceedNeedTimes));
         if (ExpBar) ExpBar->setFillAmount(NowExp / static_cast<float>(ExpXml->HeroExceedNeedTimes));
     } else if (ExpBar) {
         ExpBar->setFillAmount(1.0f);

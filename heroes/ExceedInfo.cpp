@@ -34,10 +34,10 @@ struct RowLayout {
     Vector2 frame, main;
     Vector3 bg, number, effect;
 };
-constexpr RowLayout NextRow{{465.0f, 66.0f}, {495.0f, 66.0f}, {-268.0f, 17.0f, 0.0f}, {-243.0f, 4.0f, 0.0f},
-                            {-210.0f, -12.0f, 0.0f}};
-constexpr RowLayout OtherRow{{465.0f, 44.0f}, {495.0f, 44.0f}, {-268.0f, 15.0f, 0.0f}, {-243.0f, 3.0f, 0.0f},
-                             {-210.0f, 0.0f, 0.0f}};
+constexpr RowLayout NextRow{
+    {465.0f, 66.0f}, {495.0f, 66.0f}, {-268.0f, 17.0f, 0.0f}, {-243.0f, 4.0f, 0.0f}, {-210.0f, -12.0f, 0.0f}};
+constexpr RowLayout OtherRow{
+    {465.0f, 44.0f}, {495.0f, 44.0f}, {-268.0f, 15.0f, 0.0f}, {-243.0f, 3.0f, 0.0f}, {-210.0f, 0.0f, 0.0f}};
 
 void BuildExceedInfoAsset(SceneObject& root) {
     WindowBuilder<ExceedInfo> b(root);
@@ -90,10 +90,9 @@ void ExceedObj::SetData(const HeroPtr& hero, const ExceedSetting* exceedXml, Sty
         if (NextWord)
             NextWord->setText(Text::Format(settings, 5376, hero->ExceedAccumulationTimes, exp->HeroExceedNeedTimes));
         if (ExceedExp)
-            ExceedExp->setFillAmount(exp->HeroExceedNeedTimes == 0
-                                         ? 1.0f
-                                         : static_cast<float>(hero->ExceedAccumulationTimes) /
-                                               static_cast<float>(exp->HeroExceedNeedTimes));
+            ExceedExp->setFillAmount(exp->HeroExceedNeedTimes == 0 ? 1.0f
+                                                                   : static_cast<float>(hero->ExceedAccumulationTimes) /
+                                                                         static_cast<float>(exp->HeroExceedNeedTimes));
     }
 
     sceneObject().setActive(true);

@@ -72,7 +72,8 @@ void FavorabilityBuffWnd::SetData(std::optional<HeroLinkInfo> info) {
 void FavorabilityBuffWnd::fillCell(SceneObject& cell, int index) {
     auto* entry = cell.getComponent<FavorabilityBuffEntry>();
     if (!entry) return;
-    const auto* row = index >= 0 && index < cellCount() ? FavorabilityBuffSettings[static_cast<size_t>(index)].get() : nullptr;
+    const auto* row =
+        index >= 0 && index < cellCount() ? FavorabilityBuffSettings[static_cast<size_t>(index)].get() : nullptr;
     entry->ShowSkillInfoAction = Kit::Bound(*this, &FavorabilityBuffWnd::ShowSkillInfo);
     entry->SetData(row, row && Info && Info->FavorabilityBuffIsOpen(row->FavorabilityLevel));
 }

@@ -116,7 +116,8 @@ HeroManager::HeroPtr PreviewOf(const HeroManager::HeroPtr& stored) {
 }
 
 // The battle record with the shown hero's badges, also for the next-level record.
-std::unique_ptr<GameCore::BattleSystem::Model::BattleHero> Battle(const HeroManager::HeroPtr& hero, const Velmo::Guid& owner) {
+std::unique_ptr<GameCore::BattleSystem::Model::BattleHero> Battle(const HeroManager::HeroPtr& hero,
+                                                                  const Velmo::Guid& owner) {
     auto record = HeroBattleValues::Record(hero);
     std::vector<GameCore::BattleSystem::Model::ItemDataPtr> badges;
     if (auto* items = Items())
@@ -239,7 +240,8 @@ void HeroAddExpWnd::SetHeroAddExpArea() {
     if (!anyLeft && CloseLevelMarkAction) CloseLevelMarkAction();
     SetButton(anyLeft);
     if (const auto* exp = ExpRow(NowHero->Level + 1)) {
-        if (ExpBar && exp->HeroExp > 0) ExpBar->setFillAmount(static_cast<float>(NowHero->Exp) / static_cast<float>(exp->HeroExp));
+        if (ExpBar && exp->HeroExp > 0)
+            ExpBar->setFillAmount(static_cast<float>(NowHero->Exp) / static_cast<float>(exp->HeroExp));
         set(NextLevelNeedExp, std::to_string(exp->HeroExp - NowHero->Exp));
     }
 }
@@ -258,7 +260,8 @@ void HeroAddExpWnd::ClickCostItemObj(const ItemSetting* xml) {
     const auto at = std::find(ExpItemXmls.begin(), ExpItemXmls.end(), xml);
     if (at != ExpItemXmls.end()) {
         const size_t index = static_cast<size_t>(at - ExpItemXmls.begin());
-        if (index < CostItemSelects.size() && CostItemSelects[index]) CostItemSelects[index]->sceneObject().setActive(true);
+        if (index < CostItemSelects.size() && CostItemSelects[index])
+            CostItemSelects[index]->sceneObject().setActive(true);
     }
     SelectItemID = xml->Id;
 }
@@ -280,8 +283,10 @@ bool HeroAddExpWnd::CheckCanAddExp() const {
 bool HeroAddExpWnd::ClickAddExp() {
     const auto row = std::find_if(ExpItemXmls.begin(), ExpItemXmls.end(), [&](auto* r) { return r->Id == SelectItemID; });
     if (row == ExpItemXmls.end() || !CheckCanAddExp()) return false;
-    auto pending = std::find_if(CostItems.begin(), CostItems.end(), [&](const auto& c) { return c.ItemId == SelectItemID; });
-    if (pending != CostItems.end()) ++pending->Amount;
+    auto pending =
+        std::find_if(CostItems.begin(), CostItems.end(), [&](const auto& c) { return c.ItemId == SelectItemID; });
+    if (pending != CostItems.end())
+        ++pending->Amount;
     else {
         AddExpCostItem item;
         item.ItemId = SelectItemID;
@@ -564,4 +569,3 @@ void HeroAddExpWnd::onDisable() {
     m_HoldSet = m_TapSet = m_PressSet = false;
     m_HoldRoutine = m_LabelRoutine = m_WalkRoutine = m_EffectRoutine = m_TapRoutine = m_PressRoutine = {};
 }
-

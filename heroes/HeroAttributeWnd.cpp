@@ -93,16 +93,20 @@ void HeroAttributeWnd::SetSkillObj() {
     if (!row) return;
     for (const StrengthSkillInfo& info : StyleSkillInfos(*NowHero, IsStyleA)) {
         const SkillSetting* s = FindSkill(info.SkillId);
-        if (s && s->SkillType == SkillTypeEnum::INITIATIVE) InitativeSkillInfos.push_back(info);
-        else if (s && (s->SkillType == SkillTypeEnum::BUFF || s->SkillType == SkillTypeEnum::TRIGGET)) PassiveSkillInfos.push_back(info);
-        else NormalSkillInfos.push_back(info);
+        if (s && s->SkillType == SkillTypeEnum::INITIATIVE)
+            InitativeSkillInfos.push_back(info);
+        else if (s && (s->SkillType == SkillTypeEnum::BUFF || s->SkillType == SkillTypeEnum::TRIGGET))
+            PassiveSkillInfos.push_back(info);
+        else
+            NormalSkillInfos.push_back(info);
     }
     GameCore::BattleSystem::Model::FavorabilityBuffAttribute favorability;
     favorability.Initialize(GData::Settings(), row->SubGroupID, NowHero->FavorabilityLevel);
     for (const auto& [group, skill] : favorability.Skills)
         if (skill && skill->SkillXml) PassiveSkillInfos.push_back({skill->SkillXml->Id, false});
     const auto& badges = GData::Settings().Badge;
-    if (auto* items = dynamic_cast<GameCore::ItemSystem::ItemBase::ICharacterItemManagerBase*>(GData::Find(StoreSlot::ItemManager)))
+    if (auto* items =
+            dynamic_cast<GameCore::ItemSystem::ItemBase::ICharacterItemManagerBase*>(GData::Find(StoreSlot::ItemManager)))
         for (const auto& item : items->GetHeroEquipBadge(NowHero->UniqueId)) {
             const auto* badge = item && badges ? badges->Find(item->ItemId) : nullptr;
             if (!badge) continue;
@@ -151,12 +155,14 @@ void HeroAttributeWnd::UpdateSkillText() {
     if (SkillName) SkillName->setText(s ? Velmo::StrOrEmpty(s->Name) : std::string());
     if (SkillLevel) SkillLevel->setText(s ? "Lv" + std::to_string(s->Level) : std::string());
     if (SkillCD)
-        SkillCD->setText(s && s->CooldownRound >= 1 ? Text::Format(GData::Settings(), 4, s->CooldownRound) : std::string());
+        SkillCD->setText(s && s->CooldownRound >= 1 ? Text::Format(GData::Settings(), 4, s->CooldownRound)
+                                                    : std::string());
 }
 
 void HeroAttributeWnd::ClickSkillObj(HeroSkillObj& cell) {
     SelectSkill = cell.SkillXml;
-    for (HeroSkillObj* obj : SkillObjs()) obj->SetSelect(obj->SkillXml && SelectSkill && obj->SkillXml->Id == SelectSkill->Id);
+    for (HeroSkillObj* obj : SkillObjs())
+        obj->SetSelect(obj->SkillXml && SelectSkill && obj->SkillXml->Id == SelectSkill->Id);
     UpdateSkillText();
 }
 
@@ -187,8 +193,10 @@ void HeroAttributeWnd::AddFavorabilityBack(const Protocols::M2C_AddFavorability&
     if (m_AddFavorabilityWnd) m_AddFavorabilityWnd->CloseWnd();
     m_AddFavorabilityWnd = nullptr;
     if (!NowHero) return;
-    if (!m_HeroLinkOverlay) m_HeroLinkOverlay = HeroLinkOverlay::Create(GData::MainCanvas.get(), NowHero, OverlayPosition);
-    else m_HeroLinkOverlay->Open(NowHero);
+    if (!m_HeroLinkOverlay)
+        m_HeroLinkOverlay = HeroLinkOverlay::Create(GData::MainCanvas.get(), NowHero, OverlayPosition);
+    else
+        m_HeroLinkOverlay->Open(NowHero);
     GiveOverlayCallbacks();
     if (m_HeroLinkOverlay) m_HeroLinkOverlay->PlayFavorabilityAni(NowHero, reply.AddFavorability);
     PlayHeartAni();
@@ -229,8 +237,10 @@ void HeroAttributeWnd::SkipLevelup() {
 
 void HeroAttributeWnd::OpenHeroLink() {
     if (!NowHero) return;
-    if (m_HeroLinkOverlay) m_HeroLinkOverlay->Open(NowHero);
-    else m_HeroLinkOverlay = HeroLinkOverlay::Create(GData::MainCanvas.get(), NowHero, OverlayPosition);
+    if (m_HeroLinkOverlay)
+        m_HeroLinkOverlay->Open(NowHero);
+    else
+        m_HeroLinkOverlay = HeroLinkOverlay::Create(GData::MainCanvas.get(), NowHero, OverlayPosition);
 }
 
 // The overlay lives under the main canvas, not under the tab: it goes with the tab.

@@ -52,24 +52,24 @@ void SetSprite(Target* target, const AtlasPtr& atlas, std::string_view format, s
 
 std::string_view ElementWord(Element element) {
     switch (element) {
-        case Element::LAND: return "Land";
-        case Element::WATER: return "Water";
-        case Element::FIRE: return "Fire";
-        case Element::WIND: return "Wind";
-        case Element::LIGHT: return "Light";
-        case Element::DARK: return "Dark";
-        case Element::DEITY: return "Deity";
-        default: return "None";
+    case Element::LAND: return "Land";
+    case Element::WATER: return "Water";
+    case Element::FIRE: return "Fire";
+    case Element::WIND: return "Wind";
+    case Element::LIGHT: return "Light";
+    case Element::DARK: return "Dark";
+    case Element::DEITY: return "Deity";
+    default: return "None";
     }
 }
 
 std::string_view RankWord(RankType rank) {
     switch (rank) {
-        case RankType::R: return "R";
-        case RankType::SR: return "SR";
-        case RankType::SSR: return "SSR";
-        case RankType::UR: return "UR";
-        default: return "N";
+    case RankType::R: return "R";
+    case RankType::SR: return "SR";
+    case RankType::SSR: return "SSR";
+    case RankType::UR: return "UR";
+    default: return "N";
     }
 }
 
@@ -82,14 +82,14 @@ void SetElement(Element element, Velmo::Engine::Image* image, const AtlasPtr& at
 std::string_view StyleWord(GameCore::BattleSystem::StyleType style) {
     using S = GameCore::BattleSystem::StyleType;
     switch (style) {
-        case S::ATTACK: return "Attack";
-        case S::CRIT: return "Crit";
-        case S::HAMMER: return "Hammer";
-        case S::GUARD: return "Guard";
-        case S::SUPPORT: return "Support";
-        case S::CURSE: return "Curse";
-        case S::SPECIAL: return "Special";
-        default: return {};
+    case S::ATTACK: return "Attack";
+    case S::CRIT: return "Crit";
+    case S::HAMMER: return "Hammer";
+    case S::GUARD: return "Guard";
+    case S::SUPPORT: return "Support";
+    case S::CURSE: return "Curse";
+    case S::SPECIAL: return "Special";
+    default: return {};
     }
 }
 
@@ -105,8 +105,7 @@ void SetStylePic(const GameCore::BattleSystem::BattleStyleSetting* style, Velmo:
     image->setNativeSize();
 }
 
-void SetElement(Element element, Velmo::Engine::SpriteRenderer* renderer, const AtlasPtr& atlas,
-                std::string_view format) {
+void SetElement(Element element, Velmo::Engine::SpriteRenderer* renderer, const AtlasPtr& atlas, std::string_view format) {
     if (!renderer || !atlas) return;
     SetSprite(renderer, atlas, format, ElementWord(element));
 }
@@ -193,14 +192,14 @@ std::string FormatText(uint32_t id, const Args&... args) {
 
 bool IsRate(FavorabilityBuffEffect effect) {
     switch (effect) {
-        case FavorabilityBuffEffect::HP_RATE:
-        case FavorabilityBuffEffect::ATK_RATE:
-        case FavorabilityBuffEffect::DEF:
-        case FavorabilityBuffEffect::CRIT:
-        case FavorabilityBuffEffect::CRIT_DAMAGE:
-        case FavorabilityBuffEffect::NEGATIVE_BUFF_HIT:
-        case FavorabilityBuffEffect::ANIT_NEGATIVE_BUFF: return true;
-        default: return false;
+    case FavorabilityBuffEffect::HP_RATE:
+    case FavorabilityBuffEffect::ATK_RATE:
+    case FavorabilityBuffEffect::DEF:
+    case FavorabilityBuffEffect::CRIT:
+    case FavorabilityBuffEffect::CRIT_DAMAGE:
+    case FavorabilityBuffEffect::NEGATIVE_BUFF_HIT:
+    case FavorabilityBuffEffect::ANIT_NEGATIVE_BUFF: return true;
+    default: return false;
     }
 }
 
@@ -253,9 +252,9 @@ std::string GetComment(const FavorabilityBuffSetting& setting) {
 
 std::string GetExceedEffectComment(ExceedEffect effect, int32_t pararmeter) {
     switch (effect) {
-        case ExceedEffect::HP: return FormatText(651, pararmeter) + " ";
-        case ExceedEffect::ATTACK: return FormatText(652, pararmeter) + " ";
-        default: return {};
+    case ExceedEffect::HP: return FormatText(651, pararmeter) + " ";
+    case ExceedEffect::ATTACK: return FormatText(652, pararmeter) + " ";
+    default: return {};
     }
 }
 
@@ -275,11 +274,14 @@ std::string GetEffectComment(const ExceedSetting& xml, StyleType styleA, StyleTy
     std::string text = GetExceedEffectComment(xml.Effect1, xml.EffectParameter1) +
                        GetExceedEffectComment(xml.Effect2, xml.EffectParameter2);
     std::string word;
-    if (xml.Style == ExceedStyle::B) word = GetExceedStyleWord(styleB);
-    else if (xml.Style == ExceedStyle::A) word = GetExceedStyleWord(styleA);
+    if (xml.Style == ExceedStyle::B)
+        word = GetExceedStyleWord(styleB);
+    else if (xml.Style == ExceedStyle::A)
+        word = GetExceedStyleWord(styleA);
     if (word.empty()) return text;
     const float percent = std::floor(xml.StyleEffectParameter * 100.0f);
-    return text + FormatText(653, word, GetExceedStyleEffectWord(xml.StyleEffect), Velmo::Text::Format("{0}", percent) + "%");
+    return text +
+           FormatText(653, word, GetExceedStyleEffectWord(xml.StyleEffect), Velmo::Text::Format("{0}", percent) + "%");
 }
 
 const ShopItemSetting* GetDrawShop(std::span<const uint32_t> shopIds) {
@@ -297,25 +299,25 @@ const ShopItemSetting* GetDrawShop(std::span<const uint32_t> shopIds) {
         const ShopItemSetting* entry = table->Find(id);
         if (!entry) continue;
         switch (entry->LimitType) {
-            case ShopLimit::NONE:
-                if (!candidate) candidate = entry;
-                break;
-            case ShopLimit::DAY:
-                if (level == 0 && available(*entry)) candidate = entry, level = 1;
-                break;
-            case ShopLimit::WEEK:
-                if (level < 2 && available(*entry)) candidate = entry, level = 2;
-                break;
-            case ShopLimit::MONTH:
-                if (level < 3 && available(*entry)) candidate = entry, level = 3;
-                break;
-            case ShopLimit::LIMIT: {
-                if (entry->LimitAmount == 0) break;
-                auto record = shops.GetShop(entry->Id);
-                if (!record || record->Amount < entry->LimitAmount) return entry;
-                break;
-            }
-            default: break;
+        case ShopLimit::NONE:
+            if (!candidate) candidate = entry;
+            break;
+        case ShopLimit::DAY:
+            if (level == 0 && available(*entry)) candidate = entry, level = 1;
+            break;
+        case ShopLimit::WEEK:
+            if (level < 2 && available(*entry)) candidate = entry, level = 2;
+            break;
+        case ShopLimit::MONTH:
+            if (level < 3 && available(*entry)) candidate = entry, level = 3;
+            break;
+        case ShopLimit::LIMIT: {
+            if (entry->LimitAmount == 0) break;
+            auto record = shops.GetShop(entry->Id);
+            if (!record || record->Amount < entry->LimitAmount) return entry;
+            break;
+        }
+        default: break;
         }
     }
     return candidate;
@@ -335,7 +337,8 @@ bool TicketDrawCanDraw(const DrawCardData& data) {
     const Velmo::DateTime now = GData::ServerTime();
     for (const ShopItemSetting* entry : {GetOneDrawShop(data), GetTenDrawShop(data), GetExtraOneDrawShop(data)}) {
         if (!entry || entry->CoinType != GameCore::ShopSystem::CoinType::ITEM) continue;
-        if (GData::Get<GameCore::ShopSystem::ShopBase::ICharacterShopManagerBase>().GetCanBuyAmount(entry, now, 1) == 0) continue;
+        if (GData::Get<GameCore::ShopSystem::ShopBase::ICharacterShopManagerBase>().GetCanBuyAmount(entry, now, 1) == 0)
+            continue;
         auto item = GData::Get<ItemManager>().GetItem(static_cast<uint32_t>(entry->CoinParameter));
         if (item && item->Amount >= entry->Price) return true;
     }

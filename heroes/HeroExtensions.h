@@ -37,8 +37,8 @@ std::string_view RankWord(GameCore::HeroSystem::RankType rank);
 // sprite. Nothing when the target or the atlas is missing; no sprite when the atlas lacks the name.
 void SetElement(GameCore::HeroSystem::Element element, Velmo::Engine::Image* image, const AtlasPtr& atlas,
                 std::string_view format);
-void SetElement(GameCore::HeroSystem::Element element, Velmo::Engine::SpriteRenderer* renderer,
-                const AtlasPtr& atlas, std::string_view format);
+void SetElement(GameCore::HeroSystem::Element element, Velmo::Engine::SpriteRenderer* renderer, const AtlasPtr& atlas,
+                std::string_view format);
 void SetRankPic(GameCore::HeroSystem::RankType rank, Velmo::Engine::Image* image, const AtlasPtr& atlas,
                 std::string_view prefix);
 // "Attack" ... "Special" for the styles 1 to 7, empty for every other value.
@@ -102,10 +102,12 @@ std::string GetEffectComment(const GameCore::HeroSystem::ExceedSetting& xml, Gam
 // The entry a list of shop ids offers now: a lifetime entry with purchases left at once, else the
 // available entry of the longest period (first in list order), else the first unlimited one.
 const GameCore::ShopSystem::ShopItemSetting* GetDrawShop(std::span<const uint32_t> shopIds);
-const GameCore::ShopSystem::ShopItemSetting* GetOneDrawShop(const GameCore::HeroSystem::Protocols::Structure::DrawCardData& data);
-const GameCore::ShopSystem::ShopItemSetting* GetTenDrawShop(const GameCore::HeroSystem::Protocols::Structure::DrawCardData& data);
-const GameCore::ShopSystem::ShopItemSetting* GetExtraOneDrawShop(
-    const GameCore::HeroSystem::Protocols::Structure::DrawCardData& data);
+const GameCore::ShopSystem::ShopItemSetting*
+GetOneDrawShop(const GameCore::HeroSystem::Protocols::Structure::DrawCardData& data);
+const GameCore::ShopSystem::ShopItemSetting*
+GetTenDrawShop(const GameCore::HeroSystem::Protocols::Structure::DrawCardData& data);
+const GameCore::ShopSystem::ShopItemSetting*
+GetExtraOneDrawShop(const GameCore::HeroSystem::Protocols::Structure::DrawCardData& data);
 bool HaveDrawShop(const GameCore::HeroSystem::Protocols::Structure::DrawCardData& data);
 // Whether an offered entry is paid with an item the player holds enough of and can be bought now.
 bool TicketDrawCanDraw(const GameCore::HeroSystem::Protocols::Structure::DrawCardData& data);

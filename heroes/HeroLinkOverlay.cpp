@@ -15,7 +15,8 @@ void BuildHeroLinkOverlay(SceneObject& root) {
     WindowBuilder<HeroLinkOverlay> b(root);
     b.button("Mask", &HeroLinkOverlay::Close);
     b.fill("Mask");
-    b.bindTemplate("Templates/FavorabilityBuffWnd", BuildFavorabilityBuffWnd, &HeroLinkOverlay::FavorabilityBuffWndPrefab);
+    b.bindTemplate("Templates/FavorabilityBuffWnd", BuildFavorabilityBuffWnd,
+                   &HeroLinkOverlay::FavorabilityBuffWndPrefab);
     root.setActive(false);
 }
 

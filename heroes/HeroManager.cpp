@@ -65,7 +65,8 @@ bool InDates(const VoiceSetting& row, Velmo::DateTime now) {
 
 HeroManager::Voice Pick(const std::vector<HeroManager::Voice>& voices) {
     if (voices.empty()) return nullptr;
-    return voices[static_cast<size_t>(Velmo::Utilities::Probability::GetRandomInt(0, static_cast<int32_t>(voices.size()) - 1))];
+    return voices[static_cast<size_t>(
+        Velmo::Utilities::Probability::GetRandomInt(0, static_cast<int32_t>(voices.size()) - 1))];
 }
 
 }  // namespace
@@ -163,8 +164,8 @@ HeroManager::PromptMarks HeroManager::HeroPrompts(const HeroPtr& hero) const {
     const HeroSetting* row = Settings.Hero->Find(hero->HeroId);
     if (!row) return marks;
     const auto* items = dynamic_cast<const Items*>(GData::Find(StoreSlot::ItemManager));
-    const auto* stages =
-        dynamic_cast<const GameCore::StageSystem::StageBase::CharacterStageManagerBase*>(GData::Find(StoreSlot::StageManager));
+    const auto* stages = dynamic_cast<const GameCore::StageSystem::StageBase::CharacterStageManagerBase*>(
+        GData::Find(StoreSlot::StageManager));
     if (!items) return marks;
     const int32_t max = HeroRules::GetMaxLevel(*row, Settings);
     const uint32_t money = GData::CoinManager().Money();
@@ -197,9 +198,8 @@ HeroManager::PromptMarks HeroManager::HeroPrompts(const HeroPtr& hero) const {
             if (!setting) continue;
             const auto materials = setting->LevelUpMaterials();
             if (materials.empty()) continue;
-            const bool enough = std::all_of(materials.begin(), materials.end(), [&](const auto& m) {
-                return ItemIsEnough(*items, m.ItemId, m.Amount);
-            });
+            const bool enough = std::all_of(materials.begin(), materials.end(),
+                                            [&](const auto& m) { return ItemIsEnough(*items, m.ItemId, m.Amount); });
             if (enough && money >= setting->LevelUpCostMoney(&Settings)) marks.Skill = true;
         }
     }
@@ -226,8 +226,10 @@ HeroManager::PromptMarks HeroManager::HeroPrompts(const HeroPtr& hero) const {
         if (itemRow->ItemType != GameCore::ItemSystem::ItemType::Badge || !Settings.Badge) continue;
         const auto* badge = Settings.Badge->Find(item->ItemId);
         if (!badge) continue;
-        if (!badgeA && static_cast<int>(badge->StyleFit) == static_cast<int>(battle.StyleA()->Style)) marks.Equip = true;
-        if (!badgeB && static_cast<int>(badge->StyleFit) == static_cast<int>(battle.StyleB()->Style)) marks.Equip = true;
+        if (!badgeA && static_cast<int>(badge->StyleFit) == static_cast<int>(battle.StyleA()->Style))
+            marks.Equip = true;
+        if (!badgeB && static_cast<int>(badge->StyleFit) == static_cast<int>(battle.StyleB()->Style))
+            marks.Equip = true;
     }
     return marks;
 }
@@ -254,7 +256,8 @@ std::vector<HeroManager::ResultPtr> HeroManager::GuideDraw(Velmo::Utilities::Mer
     return results;
 }
 
-HeroManager::ResultPtr HeroManager::GetGuideDrawResult(std::span<const ResultPtr> datas, const HeroSetting& heroXml) const {
+HeroManager::ResultPtr HeroManager::GetGuideDrawResult(std::span<const ResultPtr> datas,
+                                                       const HeroSetting& heroXml) const {
     auto result = std::make_shared<DrawCardResultData>();
     result->HeroId = heroXml.Id;
     const ResultPtr* earlier = nullptr;
@@ -283,14 +286,15 @@ HeroManager::ResultPtr HeroManager::GetGuideDrawResult(std::span<const ResultPtr
     }
     result->IsNew = true;
     auto hero = std::make_shared<HeroData>(Velmo::Guid::NewGuid(), GData::Character().AccountId(), heroXml.Id);
-    for (uint32_t skillId : heroXml.GetAllSkills()) hero->Skills.Items().push_back(std::make_shared<HeroSkill>(skillId, 1));
+    for (uint32_t skillId : heroXml.GetAllSkills())
+        hero->Skills.Items().push_back(std::make_shared<HeroSkill>(skillId, 1));
     hero->SetFlag(HeroData::HeroFlag::GUIDE, true);
     result->Hero = hero;
     return result;
 }
 
 HeroManager::HeroPtr HeroManager::AddHeroExceedAccumulationTime(const HeroPtr& hero, const HeroSetting*,
-                                                                 int32_t times) const {
+                                                                int32_t times) const {
     if (times <= 0 || !hero || !Settings.Exp) return hero;
     while (true) {
         const auto* row = Settings.Exp->Find(static_cast<uint32_t>(hero->ExceedTimes + 1));

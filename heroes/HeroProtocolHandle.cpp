@@ -23,8 +23,10 @@ using Velmo::Loggers::Logger;
 
 HeroProtocolHandle::ScreenActions HeroProtocolHandle::ShellScreen() {
     return {[](Action callBack) {
-                if (callBack) MainScreen::OutChangeMask(std::move(callBack));
-                else MainScreen::OutChangeMask();
+                if (callBack)
+                    MainScreen::OutChangeMask(std::move(callBack));
+                else
+                    MainScreen::OutChangeMask();
             },
             [](uint32_t textId) { AlertWnd::Create(textId, 0); }};
 }
@@ -43,7 +45,9 @@ std::optional<uint32_t> TextOf(Result result, TextTable table) {
 }
 
 template <class Result>
-bool Succeeded(Result result) { return static_cast<int>(result) == 0; }
+bool Succeeded(Result result) {
+    return static_cast<int>(result) == 0;
+}
 
 void CloseMask(HeroProtocolHandle::Action callBack = nullptr) {
     if (HeroProtocolHandle::Screen.OutChangeMask) HeroProtocolHandle::Screen.OutChangeMask(std::move(callBack));
@@ -54,7 +58,9 @@ void Alert(std::optional<uint32_t> textId) {
 }
 
 template <class... Args>
-bool HasSubscribers(const HeroProtocolHandle::Event<Args...>& e) { return e.SubscriberCount() > 0; }
+bool HasSubscribers(const HeroProtocolHandle::Event<Args...>& e) {
+    return e.SubscriberCount() > 0;
+}
 
 template <class... Args, class... Values>
 void RaiseIfHeard(HeroProtocolHandle::Event<Args...>& e, const Values&... values) {
@@ -122,7 +128,9 @@ void HeroProtocolHandle::Handle(const M2C_LoadHero& message) {
     MainScreen::CheckLoadTheOpenMainScreen();
 }
 
-void HeroProtocolHandle::Handle(const M2C_UpdateHero& message) { Heroes().UpdateHero(std::span(message.Heros.Items())); }
+void HeroProtocolHandle::Handle(const M2C_UpdateHero& message) {
+    Heroes().UpdateHero(std::span(message.Heros.Items()));
+}
 
 void HeroProtocolHandle::Handle(const M2C_HeroChangeNowStyle& message) {
     Heroes().UpdateHero(message.UpdateHero);
@@ -140,8 +148,9 @@ void HeroProtocolHandle::Handle(const M2C_AddHeroExp& message) {
         RaiseIfHeard(HeroAddExpAction);
         return;
     }
-    Alert(TextOf(message.Result, {{int(R::DataError), 3321}, {int(R::ItemNumError), 3324},
-                                  {int(R::AleradyMax), 3358}, {int(R::NoHero), 3325}}));
+    Alert(TextOf(
+        message.Result,
+        {{int(R::DataError), 3321}, {int(R::ItemNumError), 3324}, {int(R::AleradyMax), 3358}, {int(R::NoHero), 3325}}));
 }
 
 void HeroProtocolHandle::Handle(const M2C_HeroRankup& message) {
@@ -155,10 +164,14 @@ void HeroProtocolHandle::Handle(const M2C_HeroRankup& message) {
         RaiseIfHeard(HeroRankupAction);
         return;
     }
-    Alert(TextOf(message.Result, {{int(R::DataError), 1003}, {int(R::HeroError), 5298},
-                                  {int(R::ItemError), 5299}, {int(R::HeroMaxRank), 5300},
-                                  {int(R::MaterialError), 5301}, {int(R::MoneyError), 5302},
-                                  {int(R::LevelError), 5303}, {int(R::HeroMaterialError), 5304}}));
+    Alert(TextOf(message.Result, {{int(R::DataError), 1003},
+                                  {int(R::HeroError), 5298},
+                                  {int(R::ItemError), 5299},
+                                  {int(R::HeroMaxRank), 5300},
+                                  {int(R::MaterialError), 5301},
+                                  {int(R::MoneyError), 5302},
+                                  {int(R::LevelError), 5303},
+                                  {int(R::HeroMaterialError), 5304}}));
 }
 
 void HeroProtocolHandle::Handle(const M2C_HeroSkillLevelUp& message) {
@@ -172,9 +185,12 @@ void HeroProtocolHandle::Handle(const M2C_HeroSkillLevelUp& message) {
         RaiseIfHeard(HeroStrengthenSkillAction, message.SkillGroupId);
         return;
     }
-    const auto text = TextOf(message.Result, {{int(R::DataError), 3321}, {int(R::ItemNumError), 3328},
-                                              {int(R::CoinError), 3323}, {int(R::SkillCanNotLevelUp), 3330},
-                                              {int(R::SkillLevelMax), 3331}, {int(R::NoHero), 3325},
+    const auto text = TextOf(message.Result, {{int(R::DataError), 3321},
+                                              {int(R::ItemNumError), 3328},
+                                              {int(R::CoinError), 3323},
+                                              {int(R::SkillCanNotLevelUp), 3330},
+                                              {int(R::SkillLevelMax), 3331},
+                                              {int(R::NoHero), 3325},
                                               {int(R::NoSkill), 3329}});
     // Every refusal is raised, listed or not; the request itself already ended with the reply.
     RaiseIfHeard(SendStrengthenSkillProtocolAction);
@@ -190,10 +206,14 @@ void HeroProtocolHandle::Handle(const M2C_AddFavorability& message) {
         RaiseIfHeard(AddFavorabilityAction, message);
         return;
     }
-    Alert(TextOf(message.Result, {{int(R::DataError), 1003}, {int(R::HeroDataError), 4902},
-                                  {int(R::MaxFavorability), 4907}, {int(R::FavorabilityItemError), 5369},
-                                  {int(R::FavorabilityItemAmountError), 5370}, {int(R::HeroBookError), 5372},
-                                  {int(R::NoFavorabilityItem), 5371}, {int(R::SaveDbError), 5375}}));
+    Alert(TextOf(message.Result, {{int(R::DataError), 1003},
+                                  {int(R::HeroDataError), 4902},
+                                  {int(R::MaxFavorability), 4907},
+                                  {int(R::FavorabilityItemError), 5369},
+                                  {int(R::FavorabilityItemAmountError), 5370},
+                                  {int(R::HeroBookError), 5372},
+                                  {int(R::NoFavorabilityItem), 5371},
+                                  {int(R::SaveDbError), 5375}}));
 }
 
 void HeroProtocolHandle::Handle(const M2C_SetMainHero& message) {
@@ -221,11 +241,16 @@ void HeroProtocolHandle::Handle(const M2C_GuaranteedPointExchangeHero& message) 
         RaiseIfHeard(GuaranteedPointExchangeHeroAction, message);
         return;
     }
-    Alert(TextOf(message.Result, {{int(R::DataError), 6313}, {int(R::DrawCardDataError), 6314},
-                                  {int(R::HeroXmlError), 6319}, {int(R::GuaranteedDataError), 6317},
-                                  {int(R::DrawCardError), 6315}, {int(R::DrawCardXmlNoHero), 6316},
-                                  {int(R::GuaranteedPointError), 6318}, {int(R::CreateHeroError), 6312},
-                                  {int(R::SaveDbError), 6320}, {int(R::NEWBIE_TIME_OUT), 6417}}));
+    Alert(TextOf(message.Result, {{int(R::DataError), 6313},
+                                  {int(R::DrawCardDataError), 6314},
+                                  {int(R::HeroXmlError), 6319},
+                                  {int(R::GuaranteedDataError), 6317},
+                                  {int(R::DrawCardError), 6315},
+                                  {int(R::DrawCardXmlNoHero), 6316},
+                                  {int(R::GuaranteedPointError), 6318},
+                                  {int(R::CreateHeroError), 6312},
+                                  {int(R::SaveDbError), 6320},
+                                  {int(R::NEWBIE_TIME_OUT), 6417}}));
 }
 
 void HeroProtocolHandle::Handle(const M2C_GuaranteedPointTransItem& message) {
@@ -237,10 +262,14 @@ void HeroProtocolHandle::Handle(const M2C_GuaranteedPointTransItem& message) {
         UpdateQuests(message.UpdateQuests);
         GData::CoinManager().UpdateCoinData(message.CoinData);
     } else {
-        Alert(TextOf(message.Result, {{int(R::DataError), 6321}, {int(R::GuaranteedDataError), 6323},
-                                      {int(R::GuaranteedDataNoPoint), 6324}, {int(R::DrawCardDataError), 6314},
-                                      {int(R::ItemXmlError), 6325}, {int(R::DrawCardNotFinish), 6322},
-                                      {int(R::SaveDbError), 6326}, {int(R::NEWBIE_TIME_OUT), 6417}}));
+        Alert(TextOf(message.Result, {{int(R::DataError), 6321},
+                                      {int(R::GuaranteedDataError), 6323},
+                                      {int(R::GuaranteedDataNoPoint), 6324},
+                                      {int(R::DrawCardDataError), 6314},
+                                      {int(R::ItemXmlError), 6325},
+                                      {int(R::DrawCardNotFinish), 6322},
+                                      {int(R::SaveDbError), 6326},
+                                      {int(R::NEWBIE_TIME_OUT), 6417}}));
     }
     RaiseIfHeard(GuaranteedPointTransItemAction, message);
 }
@@ -249,13 +278,20 @@ void HeroProtocolHandle::Handle(const M2C_HeroUseItemExceed& message) {
     using R = M2C_HeroUseItemExceed::ResultType;
     if (Succeeded(message.Result)) {
         // A reply with both records applies only the delete.
-        if (message.DeleteItem) Items().DeleteItem(message.DeleteItem);
-        else Items().UpdateItem(std::span(&message.UpdateItem, message.UpdateItem ? 1 : 0));
+        if (message.DeleteItem)
+            Items().DeleteItem(message.DeleteItem);
+        else
+            Items().UpdateItem(std::span(&message.UpdateItem, message.UpdateItem ? 1 : 0));
         if (message.ExceedHero) Heroes().UpdateHero(message.ExceedHero->Hero);
     } else {
-        Alert(TextOf(message.Result, {{int(R::DataError), 2141}, {int(R::ItemXmlError), 2142}, {int(R::ItemError), 2143},
-                                      {int(R::MaxExceed), 2144}, {int(R::HeroError), 2145}, {int(R::HeroXmlError), 2146},
-                                      {int(R::MaterialItemerror), 2147}, {int(R::SaveDbError), 2148}}));
+        Alert(TextOf(message.Result, {{int(R::DataError), 2141},
+                                      {int(R::ItemXmlError), 2142},
+                                      {int(R::ItemError), 2143},
+                                      {int(R::MaxExceed), 2144},
+                                      {int(R::HeroError), 2145},
+                                      {int(R::HeroXmlError), 2146},
+                                      {int(R::MaterialItemerror), 2147},
+                                      {int(R::SaveDbError), 2148}}));
     }
     RaiseIfHeard(HeroUseItemExceedAction, message);
 }
@@ -297,8 +333,8 @@ void HeroProtocolHandle::Handle(const M2C_UpdateCrystal& message) {
 
 void HeroProtocolHandle::Handle(const M2C_HeroAutoEquip& message) {
     RaiseIfHeard(HeroChangeEquipAction);
-    Equipment(message, [&] { Items().UpdateItem(std::span(message.UpdateItems.Items())); }, HeroAutoEquipAction, nullptr,
-              {{1, 5343}, {2, 5344}, {3, 5345}, {4, 5346}, {5, 5347}, {6, 5348}, {7, 5349}});
+    Equipment(message, [&] { Items().UpdateItem(std::span(message.UpdateItems.Items())); }, HeroAutoEquipAction,
+              nullptr, {{1, 5343}, {2, 5344}, {3, 5345}, {4, 5346}, {5, 5347}, {6, 5348}, {7, 5349}});
 }
 
 void HeroProtocolHandle::Handle(const M2C_HeroUnloadAllEquip& message) {

@@ -37,12 +37,11 @@ public:
     static inline auto& UnloadBadgeError = Replies<GameCore::HeroSystem::Protocols::M2C_UnloadBadge>::Refused;
     static inline auto& ChangeCrystalError = Replies<GameCore::HeroSystem::Protocols::M2C_UpdateCrystal>::Refused;
     static inline Event<> HeroChangeEquipAction;
-    static inline Event<const GameCore::HeroSystem::Protocols::M2C_GuaranteedPointExchangeHero&>
-        GuaranteedPointExchangeHeroAction;
-    static inline Event<const GameCore::HeroSystem::Protocols::M2C_GuaranteedPointTransItem&>
-        GuaranteedPointTransItemAction;
+    static inline Event<const GameCore::HeroSystem::Protocols::M2C_GuaranteedPointExchangeHero&> GuaranteedPointExchangeHeroAction;
+    static inline Event<const GameCore::HeroSystem::Protocols::M2C_GuaranteedPointTransItem&> GuaranteedPointTransItemAction;
     // Heard by other features by the message type (Replies<T>::Handled).
-    static inline auto& HeroUseItemExceedAction = Replies<GameCore::HeroSystem::Protocols::M2C_HeroUseItemExceed>::Handled;
+    static inline auto& HeroUseItemExceedAction =
+        Replies<GameCore::HeroSystem::Protocols::M2C_HeroUseItemExceed>::Handled;
 
     // What the replies do to the screen: the connecting mask's fade-out (with the callback it runs
     // once closed) and the one-button failure box of a text id. Tests record them instead.

@@ -114,8 +114,8 @@ void HeroRankupWnd::ShowNoFurtherRank(const HeroSetting& row, int32_t cap) {
     if (RankArrow) RankArrow->sceneObject().setActive(false);
     if (LevelArrow) LevelArrow->sceneObject().setActive(false);
     if (HeroLevel)
-        HeroLevel->setText(ItemKit::Format(LevelTextId, std::string(NowHero->Level < cap ? "FFFFFF" : "00FFFF"),
-                                           NowHero->Level, cap));
+        HeroLevel->setText(
+            ItemKit::Format(LevelTextId, std::string(NowHero->Level < cap ? "FFFFFF" : "00FFFF"), NowHero->Level, cap));
 }
 
 void HeroRankupWnd::SetMaterials(const DemandMaterialSetting& demand) {
@@ -166,7 +166,8 @@ void HeroRankupWnd::SetRankupInfo() {
         }
         const bool belowCap = NowHero->Level < cap;
         if (HeroLevel)
-            HeroLevel->setText(ItemKit::Format(LevelTextId, std::string(belowCap ? "FF0000" : "00FFFF"), NowHero->Level, cap));
+            HeroLevel->setText(
+                ItemKit::Format(LevelTextId, std::string(belowCap ? "FF0000" : "00FFFF"), NowHero->Level, cap));
         const bool enough = MaterialsEnough(*demand);
         std::string error;
         if (belowCap) error = UIHost::GetString(LevelShortTextId) + (enough ? "" : "\n");
@@ -264,9 +265,8 @@ void HeroRankupWnd::HeroRankupCallback() {
 
 HeroManager::Voice HeroRankupWnd::RankUpVoice(std::vector<HeroManager::Voice> voices, RankType rank) {
     std::erase(voices, nullptr);
-    std::stable_sort(voices.begin(), voices.end(), [](auto a, auto b) {
-        return Velmo::StrOrEmpty(a->Parameter2) < Velmo::StrOrEmpty(b->Parameter2);
-    });
+    std::stable_sort(voices.begin(), voices.end(),
+                     [](auto a, auto b) { return Velmo::StrOrEmpty(a->Parameter2) < Velmo::StrOrEmpty(b->Parameter2); });
     size_t index = 0;
     switch (rank) {
     case RankType::N:
@@ -297,7 +297,8 @@ Routine HeroRankupWnd::ShowUpLevelAnimator() {
         const auto voice = RankUpVoice(
             GData::Get<HeroManager>().GetVoices(book->Id, GameCore::HeroSystem::VoiceUse::Hero_Rank_Up), row->Rank);
         if (voice && !Velmo::StrOrEmpty(voice->FileName).empty())
-            sound->PlayVoice(Velmo::StrOrEmpty(voice->FileName), GData::AssetBundlePath + SoundManager::VOICE_PATH, false);
+            sound->PlayVoice(Velmo::StrOrEmpty(voice->FileName), GData::AssetBundlePath + SoundManager::VOICE_PATH,
+                             false);
     }
     while (GData::Sound && GData::Sound->VoiceLoading()) co_await NextFrame{};
     sound = GData::Sound.get();

@@ -37,7 +37,8 @@ std::unique_ptr<BattleHero> Record(const HeroManager::HeroPtr& hero) {
 }
 
 void Equip(BattleHero& record) {
-    auto* items = dynamic_cast<GameCore::ItemSystem::ItemBase::ICharacterItemManagerBase*>(GData::Find(StoreSlot::ItemManager));
+    auto* items =
+        dynamic_cast<GameCore::ItemSystem::ItemBase::ICharacterItemManagerBase*>(GData::Find(StoreSlot::ItemManager));
     if (!items || !record.DBHero) return;
     std::vector<GameCore::BattleSystem::Model::ItemDataPtr> badges, crystals;
     for (const auto& item : items->GetHeroEquipBadge(record.DBHero->UniqueId)) badges.push_back(item);
@@ -114,38 +115,42 @@ std::vector<HeroInfo> HeroSelectList::Order(const HeroSelectInfo& info, bool gui
         const auto* styleA = row ? StyleRow(row->StyleA) : nullptr;
         const auto* styleB = row ? StyleRow(row->StyleB) : nullptr;
         if (!book || !styleA || !styleB) continue;
-        const bool pass = (info.ElementSelect.empty() || Contains(info.ElementSelect, static_cast<int32_t>(book->Filter))) &&
-                          (info.RankSelect.empty() || Contains(info.RankSelect, static_cast<int32_t>(row->Rank))) &&
-                          (info.StyleSelect.empty() || Contains(info.StyleSelect, static_cast<int32_t>(styleA->Style)) ||
-                           Contains(info.StyleSelect, static_cast<int32_t>(styleB->Style)));
+        const bool pass =
+            (info.ElementSelect.empty() || Contains(info.ElementSelect, static_cast<int32_t>(book->Filter))) &&
+            (info.RankSelect.empty() || Contains(info.RankSelect, static_cast<int32_t>(row->Rank))) &&
+            (info.StyleSelect.empty() || Contains(info.StyleSelect, static_cast<int32_t>(styleA->Style)) ||
+             Contains(info.StyleSelect, static_cast<int32_t>(styleB->Style)));
         Keyed k{HeroInfo(hero, !pass), {}, 0, 0, 0.0f, hero->HeroId};
         if (guide) {
             k.first = row->Cost;
         } else if (known) {
             switch (key) {
-                case SortType::GetTime: k.guid = KeyOf(hero->UniqueId); break;
-                case SortType::Element: k.first = static_cast<int64_t>(row->Element); break;
-                case SortType::Level:
-                    k.first = hero->Level;
-                    k.second = hero->Exp;
-                    break;
-                case SortType::Rank: k.first = static_cast<int64_t>(HeroBattleValues::Record(hero)->Rank()); break;
-                case SortType::Favorability:
-                    k.first = hero->FavorabilityLevel;
-                    k.second = hero->FavorabilityExp;
-                    break;
-                case SortType::Cost: k.first = row->Cost; break;
-                case SortType::Attack:
-                case SortType::Defense:
-                case SortType::HP: {
-                    auto record = HeroBattleValues::Record(hero);
-                    HeroBattleValues::Equip(*record);
-                    if (key == SortType::Attack) k.first = record->Atk();
-                    else if (key == SortType::HP) k.first = record->MaxHP();
-                    else k.value = record->Def();
-                    break;
-                }
-                case SortType::Speed: k.first = row->Speed; break;
+            case SortType::GetTime: k.guid = KeyOf(hero->UniqueId); break;
+            case SortType::Element: k.first = static_cast<int64_t>(row->Element); break;
+            case SortType::Level:
+                k.first = hero->Level;
+                k.second = hero->Exp;
+                break;
+            case SortType::Rank: k.first = static_cast<int64_t>(HeroBattleValues::Record(hero)->Rank()); break;
+            case SortType::Favorability:
+                k.first = hero->FavorabilityLevel;
+                k.second = hero->FavorabilityExp;
+                break;
+            case SortType::Cost: k.first = row->Cost; break;
+            case SortType::Attack:
+            case SortType::Defense:
+            case SortType::HP: {
+                auto record = HeroBattleValues::Record(hero);
+                HeroBattleValues::Equip(*record);
+                if (key == SortType::Attack)
+                    k.first = record->Atk();
+                else if (key == SortType::HP)
+                    k.first = record->MaxHP();
+                else
+                    k.value = record->Def();
+                break;
+            }
+            case SortType::Speed: k.first = row->Speed; break;
             }
         }
         (pass ? kept : rest).push_back(std::move(k));
@@ -211,12 +216,14 @@ void HeroSelectList::DrawMarks() {
     for (size_t i = 0; i < SelectPics.size(); ++i)
         if (SelectPics[i]) SelectPics[i]->setActive(Contains(SelectInfo.ElementSelect, static_cast<int32_t>(i) + 1));
     for (size_t i = 0; i < StyleSelectPics.size(); ++i)
-        if (StyleSelectPics[i]) StyleSelectPics[i]->setActive(Contains(SelectInfo.StyleSelect, static_cast<int32_t>(i) + 1));
+        if (StyleSelectPics[i])
+            StyleSelectPics[i]->setActive(Contains(SelectInfo.StyleSelect, static_cast<int32_t>(i) + 1));
 }
 
 void HeroSelectList::DrawSortTabs() {
     for (size_t i = 0; i < SortTabs.size(); ++i)
-        if (SortTabs[i]) SortTabs[i]->setInteractable(static_cast<int32_t>(i) != static_cast<int32_t>(SelectInfo.SortTarget));
+        if (SortTabs[i])
+            SortTabs[i]->setInteractable(static_cast<int32_t>(i) != static_cast<int32_t>(SelectInfo.SortTarget));
 }
 
 void HeroSelectList::TurnReversePic() {
@@ -270,8 +277,10 @@ void HeroSelectList::ClosePanel() {
 
 namespace {
 void ToggleValue(std::vector<int32_t>& list, int32_t value) {
-    if (auto it = std::find(list.begin(), list.end(), value); it != list.end()) list.erase(it);
-    else list.push_back(value);
+    if (auto it = std::find(list.begin(), list.end(), value); it != list.end())
+        list.erase(it);
+    else
+        list.push_back(value);
 }
 }  // namespace
 
@@ -330,7 +339,8 @@ void HeroSelectList::SavePlayerPrefs() {
 void HeroSelectList::SetSelectHero() {
     std::optional<uint32_t> label;
     AllHeros = Order(SelectInfo, GuideOrder(), &label);
-    if (label && SortText) SortText->setText(GameCore::GameSettingContextExtensions::GetString(GData::Settings(), *label));
+    if (label && SortText)
+        SortText->setText(GameCore::GameSettingContextExtensions::GetString(GData::Settings(), *label));
     if (Scroller) ListReload::Reload(*Scroller, true);
 }
 
@@ -375,19 +385,25 @@ void HeroSelectListObj::SetData(const HeroInfo* info, std::function<void(const H
     HeroExtensions::SetStylePic(record->StyleA(), StyleA.get(), StylePicAtlas, "{0}");
     HeroExtensions::SetStylePic(record->StyleB(), StyleB.get(), StylePicAtlas, "{0}");
     HeroBattleValues::Equip(*record);
-    auto text = [](SortType key) { return GameCore::GameSettingContextExtensions::GetString(GData::Settings(), 5241u + static_cast<uint32_t>(key)); };
+    auto text = [](SortType key) {
+        return GameCore::GameSettingContextExtensions::GetString(GData::Settings(), 5241u + static_cast<uint32_t>(key));
+    };
     if (HeroLevel) {
         switch (sortType) {
-            case SortType::GetTime:
-            case SortType::Element:
-            case SortType::Level:
-            case SortType::Rank: HeroLevel->setText("Lv" + std::to_string(Hero->Level)); break;
-            case SortType::Favorability: HeroLevel->setText(text(sortType) + " " + std::to_string(Hero->FavorabilityLevel)); break;
-            case SortType::Cost: HeroLevel->setText(text(sortType) + " " + std::to_string(row->Cost)); break;
-            case SortType::Attack: HeroLevel->setText(text(sortType) + " " + std::to_string(record->Atk())); break;
-            case SortType::Defense: HeroLevel->setText(text(sortType) + " " + Velmo::Text::Format("{0}", record->Def())); break;
-            case SortType::HP: HeroLevel->setText(text(sortType) + " " + std::to_string(record->MaxHP())); break;
-            case SortType::Speed: HeroLevel->setText(text(sortType) + " " + std::to_string(row->Speed)); break;
+        case SortType::GetTime:
+        case SortType::Element:
+        case SortType::Level:
+        case SortType::Rank: HeroLevel->setText("Lv" + std::to_string(Hero->Level)); break;
+        case SortType::Favorability:
+            HeroLevel->setText(text(sortType) + " " + std::to_string(Hero->FavorabilityLevel));
+            break;
+        case SortType::Cost: HeroLevel->setText(text(sortType) + " " + std::to_string(row->Cost)); break;
+        case SortType::Attack: HeroLevel->setText(text(sortType) + " " + std::to_string(record->Atk())); break;
+        case SortType::Defense:
+            HeroLevel->setText(text(sortType) + " " + Velmo::Text::Format("{0}", record->Def()));
+            break;
+        case SortType::HP: HeroLevel->setText(text(sortType) + " " + std::to_string(record->MaxHP())); break;
+        case SortType::Speed: HeroLevel->setText(text(sortType) + " " + std::to_string(row->Speed)); break;
         }
     }
     if (BlackPic) BlackPic->setActive(info->IsNotSelect);

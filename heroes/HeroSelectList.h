@@ -30,7 +30,7 @@ class BattleHero;
 namespace HeroBattleValues {
 std::unique_ptr<GameCore::BattleSystem::Model::BattleHero> Record(const HeroManager::HeroPtr& hero);
 void Equip(GameCore::BattleSystem::Model::BattleHero& record);
-}
+}  // namespace HeroBattleValues
 
 // The list's layout under `root`: the strip with its card template, the arrows, the home button and
 // the filter and sort panel, named after the fields they fill.

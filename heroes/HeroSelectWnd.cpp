@@ -42,7 +42,8 @@ std::string FirstHeroName(uint32_t subGroup) {
 // ---- card -----------------------------------------------------------------------------------
 
 void HeroObj::SetBg(const HeroBookSetting& row, bool open) {
-    const bool show[3] = {!open, open && row.HeroType == HeroType::Adventurer, open && row.HeroType != HeroType::Adventurer};
+    const bool show[3] = {!open, open && row.HeroType == HeroType::Adventurer,
+                          open && row.HeroType != HeroType::Adventurer};
     for (size_t i = 0; i < BgPic.size() && i < 3; ++i)
         if (BgPic[i]) BgPic[i]->setActive(show[i]);
 }
@@ -69,23 +70,24 @@ void HeroObj::SetDataForHeroBook(const HeroBookSetting* row, std::function<void(
     if (HeroNo) HeroNo->setText(Text::Format(settings, 2430, row->BookShowId));
     ShortName = FirstHeroName(row->Id);
     switch (row->OpenCondition) {
-        case OpenCondition::None: IsCanClick = true; break;
-        case OpenCondition::HaveHero:
-            IsCanClick = OwnsBaseGroup(row->Id);
-            if (!IsCanClick) NoClickShowString = Text::GetString(settings, 2500);
-            break;
-        case OpenCondition::ByAppointMap: {
-            auto* stages = dynamic_cast<GameCore::StageSystem::StageBase::CharacterStageManagerBase*>(
-                GData::Find(StoreSlot::StageManager));
-            auto stage = stages ? stages->GetStage(row->Parameter1) : nullptr;
-            IsCanClick = stage && stage->WinTimes != 0;
-            if (!IsCanClick) {
-                const auto* stageRow = settings.Stage ? settings.Stage->Find(row->Parameter1) : nullptr;
-                NoClickShowString = Text::Format(settings, 2499, stageRow ? Velmo::StrOrEmpty(stageRow->Name) : std::string());
-            }
-            break;
+    case OpenCondition::None: IsCanClick = true; break;
+    case OpenCondition::HaveHero:
+        IsCanClick = OwnsBaseGroup(row->Id);
+        if (!IsCanClick) NoClickShowString = Text::GetString(settings, 2500);
+        break;
+    case OpenCondition::ByAppointMap: {
+        auto* stages = dynamic_cast<GameCore::StageSystem::StageBase::CharacterStageManagerBase*>(
+            GData::Find(StoreSlot::StageManager));
+        auto stage = stages ? stages->GetStage(row->Parameter1) : nullptr;
+        IsCanClick = stage && stage->WinTimes != 0;
+        if (!IsCanClick) {
+            const auto* stageRow = settings.Stage ? settings.Stage->Find(row->Parameter1) : nullptr;
+            NoClickShowString =
+                Text::Format(settings, 2499, stageRow ? Velmo::StrOrEmpty(stageRow->Name) : std::string());
         }
-        default: break;
+        break;
+    }
+    default: break;
     }
     if (IsCanClick) {
         ShowOpen(*row);
@@ -159,7 +161,8 @@ void MultiHeroObj::SetData(const std::vector<const HeroBookSetting*>& list, int 
     for (int i = 0; i < static_cast<int>(HeroObjs.size()); ++i) {
         if (!HeroObjs[static_cast<size_t>(i)]) continue;
         const int at = startingIndex + i;
-        const HeroBookSetting* row = at >= 0 && at < static_cast<int>(list.size()) ? list[static_cast<size_t>(at)] : nullptr;
+        const HeroBookSetting* row =
+            at >= 0 && at < static_cast<int>(list.size()) ? list[static_cast<size_t>(at)] : nullptr;
         HeroObjs[static_cast<size_t>(i)]->SetDataForHeroBook(row, clickAction);
     }
 }

@@ -75,12 +75,12 @@ std::vector<StrengthSkillInfo> StyleSkillInfos(const GameCore::HeroSystem::Proto
         if (!skill) continue;
         const StrengthSkillInfo info{skill->Id, learned == nullptr};
         switch (skill->SkillType) {
-            case SkillTypeEnum::NORMAL:
-            case SkillTypeEnum::UPANISHADS: normal.push_back(info); break;
-            case SkillTypeEnum::INITIATIVE: initiative.push_back(info); break;
-            case SkillTypeEnum::BUFF:
-            case SkillTypeEnum::TRIGGET: passive.push_back(info); break;
-            default: break;
+        case SkillTypeEnum::NORMAL:
+        case SkillTypeEnum::UPANISHADS: normal.push_back(info); break;
+        case SkillTypeEnum::INITIATIVE: initiative.push_back(info); break;
+        case SkillTypeEnum::BUFF:
+        case SkillTypeEnum::TRIGGET: passive.push_back(info); break;
+        default: break;
         }
     }
     normal.insert(normal.end(), initiative.begin(), initiative.end());

@@ -41,14 +41,15 @@ int32_t TopOf(uint32_t group) {
     return top;
 }
 
-bool HasGroup(uint32_t group) { return SkillSetting::GroupSkills().count(group) && !SkillSetting::GroupSkills().at(group).empty(); }
+bool HasGroup(uint32_t group) {
+    return SkillSetting::GroupSkills().count(group) && !SkillSetting::GroupSkills().at(group).empty();
+}
 
 const HeroSkill* Learned(const Protocols::Structure::HeroData& hero, uint32_t group) {
     for (const auto& s : hero.Skills.Items())
         if (s && s->SkillId == group) return s.get();
     return nullptr;
 }
-
 
 }  // namespace
 
@@ -96,9 +97,12 @@ void HeroStrengthenSkillWnd::SetSkill(bool clickFlag) {
     for (const auto& info : StrengthSkillInfos) {
         const SkillSetting* s = FindSkill(info.SkillId);
         if (!s) continue;
-        if (s->SkillType == SkillTypeEnum::INITIATIVE) InitativeSkillInfos.push_back(info);
-        else if (s->SkillType == SkillTypeEnum::BUFF || s->SkillType == SkillTypeEnum::TRIGGET) PassiveSkillInfos.push_back(info);
-        else NormalSkillInfos.push_back(info);
+        if (s->SkillType == SkillTypeEnum::INITIATIVE)
+            InitativeSkillInfos.push_back(info);
+        else if (s->SkillType == SkillTypeEnum::BUFF || s->SkillType == SkillTypeEnum::TRIGGET)
+            PassiveSkillInfos.push_back(info);
+        else
+            NormalSkillInfos.push_back(info);
     }
     if (Scroller) {
         Scroller->reload();
@@ -174,9 +178,12 @@ void HeroStrengthenSkillWnd::UpdateSkillText() {
         return;
     }
     const int32_t top = TopOf(s->GroupId);
-    if (!SkillSetting::GetSetting(s->GroupId, s->Level + 1)) SkillLevel->setText("Lv" + std::to_string(s->Level));
-    else if (s->Level < TopLevel) SkillLevel->setText("Lv" + std::to_string(s->Level) + "/" + std::to_string(top));
-    else SkillLevel->setText(Text::GetString(settings, 5262));
+    if (!SkillSetting::GetSetting(s->GroupId, s->Level + 1))
+        SkillLevel->setText("Lv" + std::to_string(s->Level));
+    else if (s->Level < TopLevel)
+        SkillLevel->setText("Lv" + std::to_string(s->Level) + "/" + std::to_string(top));
+    else
+        SkillLevel->setText(Text::GetString(settings, 5262));
 }
 
 void HeroStrengthenSkillWnd::SkillAreaUpdateItem() {
@@ -348,7 +355,8 @@ Routine HeroStrengthenSkillWnd::SkillLevelUpAni(uint32_t skillGroupId) {
         const VoiceSetting* voice = GData::Get<HeroManager>().GetVoice(book->Id, VoiceUse::Skill_Level_Up);
         // The file name comes from game data: only a plain name may become part of a path.
         const std::string file = voice ? Velmo::StrOrEmpty(voice->FileName) : std::string();
-        if (!file.empty() && ItemKit::IsNameToken(file)) sound->PlayVoice(file, GData::AssetBundlePath + "Voice/", false);
+        if (!file.empty() && ItemKit::IsNameToken(file))
+            sound->PlayVoice(file, GData::AssetBundlePath + "Voice/", false);
     }
     while (sound && sound->VoiceLoading()) co_await NextFrame{};
     if (sound && LeveUpSound) LevelUpSound = sound->PlaySound(LeveUpSound, false, 1.0f);

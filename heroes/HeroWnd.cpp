@@ -61,12 +61,14 @@ HeroWnd::ScreenActions HeroWnd::ShellScreen() {
     };
 }
 HeroWnd::ScreenActions HeroWnd::Screen = HeroWnd::ShellScreen();
-HeroWnd::PictureLoad HeroWnd::PictureLoader = [](const std::string& path) { return AssetLoader::LoadAsync<Sprite>(path); };
+HeroWnd::PictureLoad HeroWnd::PictureLoader = [](const std::string& path) {
+    return AssetLoader::LoadAsync<Sprite>(path);
+};
 
 namespace {
 
 constexpr const char* PanelNames[HeroWnd::TabCount] = {"HeroAttributeWnd", "HeroStyleWnd", "HeroStrengthenSkillWnd",
-                                                      "HeroAddExpWnd", "HeroRankupWnd"};
+                                                       "HeroAddExpWnd", "HeroRankupWnd"};
 
 void BuildHeroWnd(SceneObject& root) {
     WindowBuilder<HeroWnd> b(root);
@@ -118,9 +120,9 @@ void BuildHeroWnd(SceneObject& root) {
         b.append(&HeroWnd::Tabs, button);
     }
     const std::pair<int, Ref<Button> HeroWnd::*> pictures[] = {{1, &HeroWnd::EquipBtnImage},
-                                                              {2, &HeroWnd::SkillBtnImage},
-                                                              {3, &HeroWnd::LevelBtnImage},
-                                                              {4, &HeroWnd::RankupBtnImage}};
+                                                               {2, &HeroWnd::SkillBtnImage},
+                                                               {3, &HeroWnd::LevelBtnImage},
+                                                               {4, &HeroWnd::RankupBtnImage}};
     for (const auto& [tab, field] : pictures) {
         Button& button = b.button(d + "TabPics/" + std::to_string(tab), nullptr, field);
         button.onClick.bind(b.window(), [tab](HeroWnd& w) { w.ClickTabBtn(tab); });
@@ -138,7 +140,8 @@ void BuildHeroWnd(SceneObject& root) {
     b.bindTemplate("HeroSelectList", BuildHeroSelectList, &HeroWnd::HeroSelectListPrefab);
     b.object("Templates").setActive(false);
     b.bindTemplate("Templates/HeroAttributeWnd", BuildHeroAttributeWnd, &HeroWnd::HeroAttributeWndPrefab);
-    b.bindTemplate("Templates/HeroStrengthenSkillWnd", BuildHeroStrengthenSkillWnd, &HeroWnd::HeroStrengthenSkillWndPrefab);
+    b.bindTemplate("Templates/HeroStrengthenSkillWnd", BuildHeroStrengthenSkillWnd,
+                   &HeroWnd::HeroStrengthenSkillWndPrefab);
     b.bindTemplate("Templates/HeroAddExpWnd", BuildHeroAddExpWnd, &HeroWnd::HeroAddExpWndPrefab);
     b.bindTemplate("Templates/HeroRankupWnd", BuildHeroRankupWnd, &HeroWnd::HeroRankupWndPrefab);
     // Its layout leaves its root shown; so does the template.
@@ -165,8 +168,8 @@ const HeroBookSetting* BookRow(const HeroWnd::HeroPtr& hero) {
 bool SystemIsOpen(GameCore::ParameterDefine define) {
     const auto stage = GameCore::GameSettingContextExtensions::GetParameter<uint32_t>(GData::Settings(), define);
     if (stage == 0) return true;
-    const auto* stages =
-        dynamic_cast<const GameCore::StageSystem::StageBase::CharacterStageManagerBase*>(GData::Find(StoreSlot::StageManager));
+    const auto* stages = dynamic_cast<const GameCore::StageSystem::StageBase::CharacterStageManagerBase*>(
+        GData::Find(StoreSlot::StageManager));
     return stages && stages->StageIsPass(stage);
 }
 
@@ -191,7 +194,8 @@ bool HeroWnd::SkillLevelUpIsOpen() { return SystemIsOpen(GameCore::ParameterDefi
 
 Routine HeroWnd::SetData(HeroWndInfo info) {
     HeroWndOpenInfo = std::move(info);
-    NowHero = std::const_pointer_cast<GameCore::HeroSystem::Protocols::Structure::HeroData>(HeroWndOpenInfo.SelectHeroData);
+    NowHero =
+        std::const_pointer_cast<GameCore::HeroSystem::Protocols::Structure::HeroData>(HeroWndOpenInfo.SelectHeroData);
     NowTabType = HeroWndOpenInfo.StartTabType;
     SetActive(HeroRankUpLock, !HeroRankUpIsOpen());
     SetActive(SkillLevelUpLock, !SkillLevelUpIsOpen());
@@ -329,8 +333,10 @@ void HeroWnd::PushWayToList() { m_WaysToList.emplace_back().Push(Kit::Bound(*thi
 void HeroWnd::ShowHeroAfterMask() {
     if (!BookRow(NowHero)) return;
     auto show = Kit::Bound(*this, [](HeroWnd& w) { w.startRoutine(w.WaitHeroLoad()); });
-    if (Screen.IntoChangeMask) Screen.IntoChangeMask(show);
-    else show();
+    if (Screen.IntoChangeMask)
+        Screen.IntoChangeMask(show);
+    else
+        show();
 }
 
 void HeroWnd::NextHero() {
@@ -407,11 +413,15 @@ void HeroWnd::ClickHomeBtn() {
     auto back = HeroWndOpenInfo.BackAction;
     auto leave = [close = std::function<void()>(Kit::Bound(*this, &HeroWnd::CloseWnd)), back] {
         close();
-        if (back) back();
-        else if (Screen.OpenMainWnd) Screen.OpenMainWnd();
+        if (back)
+            back();
+        else if (Screen.OpenMainWnd)
+            Screen.OpenMainWnd();
     };
-    if (Screen.IntoChangeMask) Screen.IntoChangeMask(leave);
-    else leave();
+    if (Screen.IntoChangeMask)
+        Screen.IntoChangeMask(leave);
+    else
+        leave();
 }
 
 void HeroWnd::CloseWnd() {
@@ -433,7 +443,8 @@ void HeroWnd::UpdateHeroInfo() {
     const auto& settings = GData::Settings();
     if (HeroLevel)
         HeroLevel->setText(GameCore::GameSettingContextExtensions::Format(
-            settings, 5294, "FFFFFF", NowHero->Level, GameCore::HeroSystem::GameSettingContextExtensions::GetMaxLevel(*row, settings)));
+            settings, 5294, "FFFFFF", NowHero->Level,
+            GameCore::HeroSystem::GameSettingContextExtensions::GetMaxLevel(*row, settings)));
     if (HeroName) HeroName->setText(Velmo::StrOrEmpty(row->Name));
     HeroExtensions::SetRankPic(row->Rank, Rank.get(), RankAtlas, "{0}");
     HeroExtensions::SetElement(row->Element, ElementPic.get(), ElementAtlas, "{0}");
@@ -442,7 +453,8 @@ void HeroWnd::UpdateHeroInfo() {
         HeroExtensions::SetStylePic(record->StyleB(), StyleB.get(), StyleAtlas, "{0}");
     }
     for (size_t i = 0; i < SelectStylePic.size(); ++i) SetActive(SelectStylePic[i], (i == 0) == IsStyleA);
-    for (size_t i = 0; i < ExceedPics.size(); ++i) SetActive(ExceedPics[i], static_cast<int32_t>(i) < NowHero->ExceedTimes);
+    for (size_t i = 0; i < ExceedPics.size(); ++i)
+        SetActive(ExceedPics[i], static_cast<int32_t>(i) < NowHero->ExceedTimes);
 }
 
 void HeroWnd::UpdatePrompt() {
@@ -523,7 +535,8 @@ Routine HeroWnd::LoadHeroPicAsync(const HeroBookSetting* heroBook, std::string f
         for (int i = 1; i <= 4; ++i) {
             for (const char* action : {"wa", "wb"}) {
                 const std::string name = Velmo::Text::Format("{0}-{1}", action, i);
-                Routine load = LoadSprite(Velmo::Text::Format("{0}HeroSD/{1}/{2}.png", GData::AssetBundlePath, id, name), frames, name);
+                Routine load = LoadSprite(Velmo::Text::Format("{0}HeroSD/{1}/{2}.png", GData::AssetBundlePath, id, name),
+                                          frames, name);
                 co_await std::move(load);
                 if (!self) co_return;
                 if (auto frame = frames.find(name); frame != frames.end()) ordered.push_back(frame->second);
@@ -547,7 +560,8 @@ void HeroWnd::StyleAnimation() {
 void HeroWnd::ClickHero() {
     if (HeroClickVoices.empty() || IsPlayVoice || (HeroBook && HeroBook->Id == 10098)) return;
     const int count = static_cast<int>(HeroClickVoices.size());
-    const VoiceSetting* voice = HeroClickVoices[static_cast<size_t>(Velmo::Utilities::Probability::GetRandomInt(0, count - 1))];
+    const VoiceSetting* voice =
+        HeroClickVoices[static_cast<size_t>(Velmo::Utilities::Probability::GetRandomInt(0, count - 1))];
     if (m_VoiceRoutine.isRunning()) stopRoutine(m_VoiceRoutine);
     m_VoiceRoutine = startRoutine(VoiceRoutine(voice));
     m_VoiceStarted = true;
@@ -606,9 +620,9 @@ void HeroWnd::SetTabButtons() {
     for (size_t i = 0; i < Tabs.size(); ++i)
         if (Tabs[i]) Tabs[i]->setInteractable(i != open);
     const std::pair<Button*, TabType> pictures[] = {{SkillBtnImage.get(), TabType::SKILL},
-                                                     {EquipBtnImage.get(), TabType::STYLE},
-                                                     {LevelBtnImage.get(), TabType::ADDEXP},
-                                                     {RankupBtnImage.get(), TabType::RANKUP}};
+                                                    {EquipBtnImage.get(), TabType::STYLE},
+                                                    {LevelBtnImage.get(), TabType::ADDEXP},
+                                                    {RankupBtnImage.get(), TabType::RANKUP}};
     for (const auto& [button, tab] : pictures)
         if (button) button->setInteractable(tab != NowTabType);
 }
@@ -694,9 +708,11 @@ void HeroWnd::OpenPanel(TabType tab) {
         SkillWnd->SetData(NowHero, IsStyleA, HeroWndOpenInfo.CanOpenSourceWnd);
         if (const auto& source = HeroWndOpenInfo.SourceInfo) SkillWnd->SelectSkill(source->SkillXID);
     }
-    if (tab == TabType::STYLE && StyleWnd) StyleWnd->SetData(NowHero, IsStyleA, BaseBackgroundTweenP.get(), AdventurerDataPart.get());
+    if (tab == TabType::STYLE && StyleWnd)
+        StyleWnd->SetData(NowHero, IsStyleA, BaseBackgroundTweenP.get(), AdventurerDataPart.get());
     if (tab == TabType::ADDEXP && AddExpWnd) AddExpWnd->SetData(NowHero, HeroLevel.get(), LevelupTweenScale.get());
-    if (tab == TabType::RANKUP && RankupWnd) RankupWnd->SetData(NowHero, HeroLevel.get(), HeroWndOpenInfo.CanOpenSourceWnd);
+    if (tab == TabType::RANKUP && RankupWnd)
+        RankupWnd->SetData(NowHero, HeroLevel.get(), HeroWndOpenInfo.CanOpenSourceWnd);
 }
 
 void HeroWnd::SelectEquip(bool open) {
@@ -801,8 +817,10 @@ void HeroWnd::OpenSourceWnd(const SourceMaterialInfo& info) {
     if (!HeroWndOpenInfo.CanOpenSourceWnd || !HasItemSource(info) || !SourceWndParent) return;
     SourceWndParent->setActive(true);
     auto open = Kit::Bound(*this, [info](HeroWnd& w) { w.StartSourceWnd(info); });
-    if (Screen.IntoChangeMask) Screen.IntoChangeMask(open);
-    else open();
+    if (Screen.IntoChangeMask)
+        Screen.IntoChangeMask(open);
+    else
+        open();
     m_SourceEscape.Push(Kit::Bound(*this, &HeroWnd::CloseSourceWnd));
 }
 
@@ -842,4 +860,3 @@ void HeroWnd::OpenHelpWnd() {
     info.ShowPage = false;
     if (Screen.OpenHelpWnd) Screen.OpenHelpWnd(info);
 }
-

@@ -83,7 +83,8 @@ public:
     static ScreenActions Screen;
     static ScreenActions ShellScreen();
     // How a picture or figure frame is loaded; the shell's asset loader unless a test replaces it.
-    using PictureLoad = std::function<std::shared_ptr<AssetLoader::LoadAssetOperation<Velmo::Engine::Sprite>>(const std::string&)>;
+    using PictureLoad =
+        std::function<std::shared_ptr<AssetLoader::LoadAssetOperation<Velmo::Engine::Sprite>>(const std::string&)>;
     static PictureLoad PictureLoader;
 
     // Exactly one of the two is shown.

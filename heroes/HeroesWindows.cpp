@@ -3,6 +3,4 @@
 #include "app/Screens/WindowCreators.h"
 #include "heroes/HeroWnd.h"
 
-void HeroesWindows::Register() {
-    WindowCreators::HeroWnd = &HeroWnd::Create;
-}
+void HeroesWindows::Register() { WindowCreators::HeroWnd = &HeroWnd::Create; }

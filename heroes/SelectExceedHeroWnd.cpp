@@ -116,8 +116,7 @@ void SelectExceedHero::ClickExceed() {
     if (ClickExceedPicAction) ClickExceedPicAction(*this);
 }
 
-std::vector<SelectExceedHeroWnd::HeroPtr> SelectExceedHeroWnd::HeroList(const ExceedItemRows& exceedItems,
-                                                                        bool reverse) {
+std::vector<SelectExceedHeroWnd::HeroPtr> SelectExceedHeroWnd::HeroList(const ExceedItemRows& exceedItems, bool reverse) {
     std::vector<HeroPtr> open, full;
     auto* store = dynamic_cast<HeroManager*>(GData::Find(StoreSlot::HeroManager));
     if (!store) return {};
@@ -170,8 +169,8 @@ void SelectExceedHeroWnd::ClickHeroObj(const HeroPtr& hero) {
     const auto* itemRow = UseItem && items ? items->Find(UseItem->ItemId) : nullptr;
     if (!row || !itemRow) return;
     if (CheckWord)
-        CheckWord->setText(Text::Format(GData::Settings(), 2151, Velmo::StrOrEmpty(itemRow->Name),
-                                        Velmo::StrOrEmpty(row->Name)));
+        CheckWord->setText(
+            Text::Format(GData::Settings(), 2151, Velmo::StrOrEmpty(itemRow->Name), Velmo::StrOrEmpty(row->Name)));
     const int64_t amount = UseItem->Amount;
     if (BeforeSource) BeforeSource->setText(std::to_string(amount));
     if (AfterSource) AfterSource->setText(std::to_string(amount - 1));
@@ -203,4 +202,3 @@ void SelectExceedHeroWnd::ClickBackBtn() {
 void SelectExceedHeroWnd::ClickExceed(SelectExceedHero& cell) {
     if (ClickExceedAction) ClickExceedAction(cell);
 }
-

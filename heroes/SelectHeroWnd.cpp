@@ -81,13 +81,13 @@ std::vector<SelectHeroWnd::HeroPtr> SelectHeroWnd::Heroes(int32_t sortIndex, boo
         if (!book || book->Id == HiddenBookId) continue;
         int64_t key = 0;
         switch (sortIndex) {
-            case 0: key = book->BookShowId; break;
-            case 1: key = static_cast<int64_t>(row->Rank); break;
-            case 2: key = hero->Level; break;
-            // The fifth option orders by element like the fourth.
-            case 3:
-            case 4: key = static_cast<int64_t>(row->Element); break;
-            default: break;
+        case 0: key = book->BookShowId; break;
+        case 1: key = static_cast<int64_t>(row->Rank); break;
+        case 2: key = hero->Level; break;
+        // The fifth option orders by element like the fourth.
+        case 3:
+        case 4: key = static_cast<int64_t>(row->Element); break;
+        default: break;
         }
         entries.push_back({hero, key});
     }
@@ -107,7 +107,9 @@ void SelectHeroWnd::SetData(std::string key, const HeroPtr&) {
     m_SelectInfo = SelectInfo::Load(SelectKey).value_or(SelectInfo{});
     SortIndex = m_SelectInfo.SortTarget;
     if (SortText)
-        SortText->setText(SortIndex >= 0 && SortIndex < static_cast<int32_t>(Options.size()) ? Options[static_cast<size_t>(SortIndex)] : "");
+        SortText->setText(SortIndex >= 0 && SortIndex < static_cast<int32_t>(Options.size())
+                              ? Options[static_cast<size_t>(SortIndex)]
+                              : "");
     if (Scroller) Scroller->setDataSource(*this);
     if (ReversePic) ReversePic->transform().setLocalEulerAngles({0.0f, 0.0f, IsReverse ? 180.0f : 0.0f});
     m_Escape.Push(Kit::Bound(*this, &SelectHeroWnd::ClickBackBtn));
@@ -115,8 +117,10 @@ void SelectHeroWnd::SetData(std::string key, const HeroPtr&) {
 }
 
 void SelectHeroWnd::SetSelectHero() {
-    if (SortIndex >= 0 && SortIndex <= 4) AllHeros = Heroes(SortIndex, IsReverse);
-    else if (AllHeros.empty()) AllHeros = Heroes(SortIndex, IsReverse);
+    if (SortIndex >= 0 && SortIndex <= 4)
+        AllHeros = Heroes(SortIndex, IsReverse);
+    else if (AllHeros.empty())
+        AllHeros = Heroes(SortIndex, IsReverse);
     if (!Scroller) return;
     Scroller->reload();
     Scroller->setScrollOffset(0.0f);
@@ -143,7 +147,8 @@ void SelectHeroWnd::DropDownValueChange(int index) {
     saved.Save(SelectKey);
     SetSelectHero();
     if (SortText)
-        SortText->setText(index >= 0 && index < static_cast<int>(Options.size()) ? Options[static_cast<size_t>(index)] : "");
+        SortText->setText(index >= 0 && index < static_cast<int>(Options.size()) ? Options[static_cast<size_t>(index)]
+                                                                                 : "");
 }
 
 void SelectHeroWnd::ClickReverseBtn() {

@@ -165,11 +165,10 @@ void ShowCardHeroInfo::SetHeroPicPosition(Velmo::Engine::Image* body, Velmo::Eng
 std::vector<LoadResourceInfo> ShowCardHeroInfo::GetLoadResourceInfos() const {
     using Type = LoadResourceInfo::ResourceType;
     std::vector<LoadResourceInfo> infos;
-    for (auto [type, path] : {std::pair{Type::Sprite, &DrawCardBackgroundPath}, std::pair{Type::Sprite, &HeroBodyPath},
-                              std::pair{Type::Sprite, &DrawCardHeroFacePath},
-                              std::pair{Type::AudioClip, &DrawCardHeroVoicePath},
-                              std::pair{Type::Sprite, &ExceedHeroFacePath},
-                              std::pair{Type::AudioClip, &ExceedHeroVoicePath}})
+    for (auto [type, path] :
+         {std::pair{Type::Sprite, &DrawCardBackgroundPath}, std::pair{Type::Sprite, &HeroBodyPath},
+          std::pair{Type::Sprite, &DrawCardHeroFacePath}, std::pair{Type::AudioClip, &DrawCardHeroVoicePath},
+          std::pair{Type::Sprite, &ExceedHeroFacePath}, std::pair{Type::AudioClip, &ExceedHeroVoicePath}})
         if (!path->empty()) infos.push_back({type, *path});
     for (const std::string& path : PreLoadPaths) infos.push_back({Type::Preload, path});
     return infos;

@@ -40,8 +40,9 @@ public:
     static constexpr float HandleEnd = 85.0f;
     static constexpr float RotateTime = 0.2f;
     // Loads the special picture; tests replace it.
-    static inline std::function<SpriteLoad(const std::string&)> Loader =
-        [](const std::string& path) { return AssetLoader::LoadAsync<Velmo::Engine::Sprite>(path); };
+    static inline std::function<SpriteLoad(const std::string&)> Loader = [](const std::string& path) {
+        return AssetLoader::LoadAsync<Velmo::Engine::Sprite>(path);
+    };
     // Which way the portrait view turns; the headless device stands landscape-left.
     static inline bool ScreenLandscapeLeft = true;
 

@@ -21,7 +21,18 @@ const AssetRegistration g_Registration(BannerWnd::Path, BuildBannerWnd);
 
 }  // namespace
 
-Routine BannerWnd::Create(Velmo::Engine::SceneObject& parent, std::function<void()> closeAction, std::function<void()> resetBannerInfo, std::function<void()> transformPageAction, const GameCore::HeroSystem::HeroBookSetting* herobook) {
-    Routine load = WindowLoader::Load<BannerWnd>(Path, &parent, [closeAction = std::move(closeAction), resetBannerInfo = std::move(resetBannerInfo), transformPageAction = std::move(transformPageAction), herobook = std::move(herobook)](BannerWnd& w) mutable { w.CloseAction = std::move(closeAction); w.ResetBannerInfo = std::move(resetBannerInfo); w.TransformPageAction = std::move(transformPageAction); w.HeroBook = std::move(herobook); }, nullptr);
+Routine BannerWnd::Create(Velmo::Engine::SceneObject& parent, std::function<void()> closeAction,
+                          std::function<void()> resetBannerInfo, std::function<void()> transformPageAction,
+                          const GameCore::HeroSystem::HeroBookSetting* herobook) {
+    Routine load = WindowLoader::Load<BannerWnd>(
+        Path, &parent,
+        [closeAction = std::move(closeAction), resetBannerInfo = std::move(resetBannerInfo),
+         transformPageAction = std::move(transformPageAction), herobook = std::move(herobook)](BannerWnd& w) mutable {
+            w.CloseAction = std::move(closeAction);
+            w.ResetBannerInfo = std::move(resetBannerInfo);
+            w.TransformPageAction = std::move(transformPageAction);
+            w.HeroBook = std::move(herobook);
+        },
+        nullptr);
     co_await std::move(load);
 }

@@ -22,5 +22,7 @@ public:
     const GameCore::HeroSystem::HeroBookSetting* HeroBook = nullptr;
 
     // Ends once the window is shown; a missing asset ends it without a window.
-    static Velmo::Engine::Routine Create(Velmo::Engine::SceneObject& parent, std::function<void()> closeAction, std::function<void()> resetBannerInfo, std::function<void()> transformPageAction, const GameCore::HeroSystem::HeroBookSetting* herobook);
+    static Velmo::Engine::Routine Create(Velmo::Engine::SceneObject& parent, std::function<void()> closeAction,
+                                         std::function<void()> resetBannerInfo, std::function<void()> transformPageAction,
+                                         const GameCore::HeroSystem::HeroBookSetting* herobook);
 };

@@ -14,7 +14,8 @@ GiftBoxProtocolHandle::GiftBoxProtocolHandle(Velmo::Network::Protocols::Protocol
 }
 
 void GiftBoxProtocolHandle::Handle(const M2C_LoadGiftBoxs& message) {
-    GData::Get<GiftBoxManager>().LoadGift(std::span(message.GiftDatas.Items()), std::span(message.SystemGiftRecords.Items()));
+    GData::Get<GiftBoxManager>().LoadGift(std::span(message.GiftDatas.Items()),
+                                          std::span(message.SystemGiftRecords.Items()));
     MainScreen::CheckLoadTheOpenMainScreen();
 }
 

@@ -22,11 +22,20 @@ const AssetRegistration g_Registration(GiftBoxWnd::Path, BuildGiftBoxWnd);
 
 }  // namespace
 
-Routine GiftBoxWnd::Create(Velmo::Engine::SceneObject& parent, std::function<void()> closeAction, std::function<void()> refreshAmount, std::function<void(bool)> openHeroItemWnd, const GameCore::HeroSystem::HeroBookSetting* herobook) {
-    Routine load = WindowLoader::Load<GiftBoxWnd>(Path, &parent, [closeAction = std::move(closeAction), refreshAmount = std::move(refreshAmount), openHeroItemWnd = std::move(openHeroItemWnd), herobook = std::move(herobook)](GiftBoxWnd& w) mutable { w.CloseAction = std::move(closeAction); w.RefreshAmount = std::move(refreshAmount); w.OpenHeroItemWnd = std::move(openHeroItemWnd); w.HeroBook = std::move(herobook); }, nullptr);
+Routine GiftBoxWnd::Create(Velmo::Engine::SceneObject& parent, std::function<void()> closeAction,
+                           std::function<void()> refreshAmount, std::function<void(bool)> openHeroItemWnd,
+                           const GameCore::HeroSystem::HeroBookSetting* herobook) {
+    Routine load = WindowLoader::Load<GiftBoxWnd>(
+        Path, &parent,
+        [closeAction = std::move(closeAction), refreshAmount = std::move(refreshAmount),
+         openHeroItemWnd = std::move(openHeroItemWnd), herobook = std::move(herobook)](GiftBoxWnd& w) mutable {
+            w.CloseAction = std::move(closeAction);
+            w.RefreshAmount = std::move(refreshAmount);
+            w.OpenHeroItemWnd = std::move(openHeroItemWnd);
+            w.HeroBook = std::move(herobook);
+        },
+        nullptr);
     co_await std::move(load);
 }
 
-void GiftBoxWnd::start() {
-    MainScreen::OutChangeMask();
-}
+void GiftBoxWnd::start() { MainScreen::OutChangeMask(); }

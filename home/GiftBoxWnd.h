@@ -22,7 +22,9 @@ public:
     const GameCore::HeroSystem::HeroBookSetting* HeroBook = nullptr;
 
     // Ends once the window is shown; a missing asset ends it without a window.
-    static Velmo::Engine::Routine Create(Velmo::Engine::SceneObject& parent, std::function<void()> closeAction, std::function<void()> refreshAmount, std::function<void(bool)> openHeroItemWnd, const GameCore::HeroSystem::HeroBookSetting* herobook);
+    static Velmo::Engine::Routine Create(Velmo::Engine::SceneObject& parent, std::function<void()> closeAction,
+                                         std::function<void()> refreshAmount, std::function<void(bool)> openHeroItemWnd,
+                                         const GameCore::HeroSystem::HeroBookSetting* herobook);
 
 protected:
     void start() override;

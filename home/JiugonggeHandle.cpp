@@ -13,6 +13,7 @@ JiugonggeHandle::JiugonggeHandle(Velmo::Network::Protocols::ProtocolRouter<>& ro
 }
 
 void JiugonggeHandle::Handle(const M2C_LoadJiugongge& message) {
-    GData::Get<JiugonggeManager>().LoadJiugongge(std::span(message.JiugonggeQuests.Items()), std::span(message.JiugonggeRewards.Items()));
+    GData::Get<JiugonggeManager>().LoadJiugongge(std::span(message.JiugonggeQuests.Items()),
+                                                 std::span(message.JiugonggeRewards.Items()));
     MainScreen::CheckLoadTheOpenMainScreen();
 }

@@ -10,7 +10,8 @@
 #include "gamecore/JiugonggeSystem/JiugonggeBase/CharacterJiugonggeManagerBase.h"
 #include "gamecore/JiugonggeSystem/JiugonggeType.h"
 
-class JiugonggeManager : public GameCore::JiugonggeSystem::JiugonggeBase::CharacterJiugonggeManagerBase, public IJiugonggeStore {
+class JiugonggeManager : public GameCore::JiugonggeSystem::JiugonggeBase::CharacterJiugonggeManagerBase,
+                         public IJiugonggeStore {
 public:
     bool DataLoaded() const override { return IsLoad; }
     void ResetDataLoaded() override { IsLoad = false; }
@@ -22,8 +23,9 @@ public:
     std::vector<JiugonggeType> SendQuests;
 
     // The base load, then IsLoad.
-    void LoadJiugongge(std::span<const std::shared_ptr<GameCore::JiugonggeSystem::JiugonggeBase::QuestRecord>> quests,
-                       std::span<const std::shared_ptr<GameCore::JiugonggeSystem::JiugonggeBase::RewardRecord>> rewards) override;
+    void LoadJiugongge(
+        std::span<const std::shared_ptr<GameCore::JiugonggeSystem::JiugonggeBase::QuestRecord>> quests,
+        std::span<const std::shared_ptr<GameCore::JiugonggeSystem::JiugonggeBase::RewardRecord>> rewards) override;
     // Reports an action of this type (no reply time-out) when a task of the type that is open on
     // the server clock has no record yet and no report of the type awaits its reply.
     void CheckUpdateQuestProtocol(JiugonggeType type) override;

@@ -25,5 +25,9 @@ public:
     std::function<void(JiugonggeWnd*)> TemporaryWndAction{};
 
     // Ends once the window is shown; a missing asset ends it without a window.
-    static Velmo::Engine::Routine Create(Velmo::Engine::SceneObject& parent, std::function<void()> closeAction, std::function<void()> updateJiugonggeAction, std::function<void(const GameCore::JiugonggeSystem::JiugonggeQuestSetting*)> jumpWndAction, std::function<void(JiugonggeWnd*)> temporaryWndAction);
+    static Velmo::Engine::Routine
+    Create(Velmo::Engine::SceneObject& parent, std::function<void()> closeAction,
+           std::function<void()> updateJiugonggeAction,
+           std::function<void(const GameCore::JiugonggeSystem::JiugonggeQuestSetting*)> jumpWndAction,
+           std::function<void(JiugonggeWnd*)> temporaryWndAction);
 };

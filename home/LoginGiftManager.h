@@ -7,7 +7,8 @@
 #include "app/GData.h"
 #include "gamecore/LoginGiftSystem/LoginGiftBase/CharacterLoginGiftManagerBase.h"
 
-class LoginGiftManager : public GameCore::LoginGiftSystem::LoginGiftBase::CharacterLoginGiftManagerBase, public ClientStore {
+class LoginGiftManager : public GameCore::LoginGiftSystem::LoginGiftBase::CharacterLoginGiftManagerBase,
+                         public ClientStore {
 public:
     static constexpr StoreSlot Slot = StoreSlot::LoginGiftManager;
     bool DataLoaded() const override { return IsLoad; }
@@ -16,5 +17,6 @@ public:
     bool IsLoad = false;
 
     // Each record through the base's single update, then IsLoad.
-    void LoadLoginGift(std::span<const std::shared_ptr<GameCore::LoginGiftSystem::LoginGiftBase::LoginGiftRecord>> list) override;
+    void LoadLoginGift(
+        std::span<const std::shared_ptr<GameCore::LoginGiftSystem::LoginGiftBase::LoginGiftRecord>> list) override;
 };

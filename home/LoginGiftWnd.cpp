@@ -22,6 +22,9 @@ const AssetRegistration g_Registration(LoginGiftWnd::Path, BuildLoginGiftWnd);
 }  // namespace
 
 Routine LoginGiftWnd::Create(Velmo::Engine::SceneObject& parent, std::function<void()> closeAction) {
-    Routine load = WindowLoader::Load<LoginGiftWnd>(Path, &parent, [closeAction = std::move(closeAction)](LoginGiftWnd& w) mutable { w.CloseAction = std::move(closeAction); }, nullptr);
+    Routine load = WindowLoader::Load<LoginGiftWnd>(
+        Path, &parent,
+        [closeAction = std::move(closeAction)](LoginGiftWnd& w) mutable { w.CloseAction = std::move(closeAction); },
+        nullptr);
     co_await std::move(load);
 }

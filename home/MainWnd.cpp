@@ -167,7 +167,12 @@ void MainWnd::ClickSally() {
 void MainWnd::ClickWarehouseBtn() {
     PressFeature([](MainWnd& wnd) {
         Ref<MainWnd> self(&wnd);
-        MainScreen::OpenWarehouse(&wnd.sceneObject(), nullptr, [self] { if (self) self->UpdateCoin(); }, nullptr);
+        MainScreen::OpenWarehouse(
+            &wnd.sceneObject(), nullptr,
+            [self] {
+                if (self) self->UpdateCoin();
+            },
+            nullptr);
     });
 }
 

@@ -22,13 +22,20 @@ const AssetRegistration g_Registration(PresidentWnd::Path, BuildPresidentWnd);
 
 }  // namespace
 
-Routine PresidentWnd::CreateSingleton(Velmo::Engine::SceneObject& parent, Velmo::Engine::Vector3 pos, PresidentWndInfo openInfo) {
+Routine PresidentWnd::CreateSingleton(Velmo::Engine::SceneObject& parent, Velmo::Engine::Vector3 pos,
+                                      PresidentWndInfo openInfo) {
     if (Instance) {
         Instance->Position = std::move(pos);
         Instance->OpenInfo = std::move(openInfo);
         Instance->sceneObject().setActive(true);
         co_return;
     }
-    Routine load = WindowLoader::Load<PresidentWnd>(Path, &parent, [pos = std::move(pos), openInfo = std::move(openInfo)](PresidentWnd& w) mutable { w.Position = std::move(pos); w.OpenInfo = std::move(openInfo); }, [](PresidentWnd& w) { Instance = &w; });
+    Routine load = WindowLoader::Load<PresidentWnd>(
+        Path, &parent,
+        [pos = std::move(pos), openInfo = std::move(openInfo)](PresidentWnd& w) mutable {
+            w.Position = std::move(pos);
+            w.OpenInfo = std::move(openInfo);
+        },
+        [](PresidentWnd& w) { Instance = &w; });
     co_await std::move(load);
 }

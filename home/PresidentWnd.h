@@ -27,5 +27,6 @@ public:
     PresidentWndInfo OpenInfo{};
 
     // Ends once the window is shown; a missing asset ends it without a window.
-    static Velmo::Engine::Routine CreateSingleton(Velmo::Engine::SceneObject& parent, Velmo::Engine::Vector3 pos, PresidentWndInfo openInfo);
+    static Velmo::Engine::Routine CreateSingleton(Velmo::Engine::SceneObject& parent, Velmo::Engine::Vector3 pos,
+                                                  PresidentWndInfo openInfo);
 };

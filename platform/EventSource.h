@@ -32,15 +32,13 @@ class EventSource final : public IEvent<Args...> {
 public:
     using typename IEvent<Args...>::Handler;
 
-    SubscriptionId Subscribe(Handler handler) override
-    {
+    SubscriptionId Subscribe(Handler handler) override {
         std::lock_guard lock(m_Mutex);
         m_Handlers.emplace_back(++m_LastId, std::move(handler));
         return m_LastId;
     }
 
-    bool Unsubscribe(SubscriptionId id) override
-    {
+    bool Unsubscribe(SubscriptionId id) override {
         std::lock_guard lock(m_Mutex);
         for (auto it = m_Handlers.begin(); it != m_Handlers.end(); ++it) {
             if (it->first == id) {
@@ -53,21 +51,18 @@ public:
 
     // Calls every handler subscribed when the raise began, in subscription order, outside the
     // lock, so a handler may subscribe or unsubscribe.
-    void Raise(Args... args)
-    {
+    void Raise(Args... args) {
         std::vector<std::pair<SubscriptionId, Handler>> handlers;
         {
             std::lock_guard lock(m_Mutex);
             handlers = m_Handlers;
         }
-        for (auto& [id, handler] : handlers)
-            handler(args...);
+        for (auto& [id, handler] : handlers) handler(args...);
     }
 
     std::weak_ptr<const void> Life() const override { return m_Life; }
 
-    std::size_t SubscriberCount() const
-    {
+    std::size_t SubscriberCount() const {
         std::lock_guard lock(m_Mutex);
         return m_Handlers.size();
     }
@@ -79,4 +74,4 @@ private:
     std::vector<std::pair<SubscriptionId, Handler>> m_Handlers;
 };
 
-} // namespace Velmo::Platform
+}  // namespace Velmo::Platform

@@ -55,4 +55,4 @@ private:
     std::unique_ptr<Impl> m_Impl;
 };
 
-} // namespace Velmo::Testing
+}  // namespace Velmo::Testing

@@ -74,7 +74,8 @@ std::shared_ptr<GameCore::FatigueSystem::Protocols::Structure::FatigueData> Fixt
 struct LocalAccount;
 std::vector<std::shared_ptr<GameCore::HeroSystem::Protocols::Structure::DrawCardData>> FixtureDrawCards();
 // The pools an account is offered: those whose groups hold heroes of the account's tables.
-std::vector<std::shared_ptr<GameCore::HeroSystem::Protocols::Structure::DrawCardData>> DrawCardsOf(const LocalAccount& account);
+std::vector<std::shared_ptr<GameCore::HeroSystem::Protocols::Structure::DrawCardData>>
+DrawCardsOf(const LocalAccount& account);
 
 // Stages (area-stage window; server/LocalAnswersStages.cpp): the account's stage records
 // (the first week stage cleared and used up today) and its schedule (the second week area closed).
@@ -113,8 +114,10 @@ struct LocalAccount {
     std::vector<std::shared_ptr<GameCore::EditTeamSystem::Protocols::Structure::EditTeamData>> Teams = FixtureTeams();
     std::shared_ptr<GameCore::SupportSystem::Protocols::Structure::SupportData> Support = FixtureSupport();
     // The support candidates a support request is answered with.
-    std::vector<std::shared_ptr<GameCore::FriendSystem::Protocols::Structure::FriendInfo>> SupportFriends = FixtureSupportFriends();
-    std::vector<std::shared_ptr<GameCore::FriendSystem::Protocols::Structure::FriendInfo>> SupportPassers = FixtureSupportPassers();
+    std::vector<std::shared_ptr<GameCore::FriendSystem::Protocols::Structure::FriendInfo>> SupportFriends =
+        FixtureSupportFriends();
+    std::vector<std::shared_ptr<GameCore::FriendSystem::Protocols::Structure::FriendInfo>> SupportPassers =
+        FixtureSupportPassers();
     // Kept like the heroes: an answer that spends replaces the changed stack or coin record.
     std::vector<std::shared_ptr<GameCore::ItemSystem::Protocols::Structure::ItemData>> Items = FixtureItems();
     std::shared_ptr<GameCore::CoinSystem::Protocols::Structure::CoinData> Coin = FixtureCoin();
@@ -144,11 +147,12 @@ struct LocalAccount {
 LocalAccount FixtureExploreAccount();
 // Experience laid on a hero by the account's level table up to its row's level cap, as the hero
 // answers do (server/LocalAnswersHeroes.cpp).
-void GainHeroExperience(const LocalAccount& account, GameCore::HeroSystem::Protocols::Structure::HeroData& hero, int64_t exp);
+void GainHeroExperience(const LocalAccount& account, GameCore::HeroSystem::Protocols::Structure::HeroData& hero,
+                        int64_t exp);
 // Items laid on the account: the stack of that item grows, or a new one is made; the changed
 // stack as the reply carries it (server/LocalAnswersExplore.cpp).
 std::shared_ptr<GameCore::ItemSystem::Protocols::Structure::ItemData> AddItem(LocalAccount& account, uint32_t itemId,
-                                                                             uint32_t amount);
+                                                                              uint32_t amount);
 // AP spent now by the shared core's clock, first from the extra AP (server/LocalAnswersFatigue.cpp);
 // the account's new stamina record.
 std::shared_ptr<GameCore::FatigueSystem::Protocols::Structure::FatigueData> SpendAP(LocalAccount& account, int64_t ap);
@@ -181,7 +185,8 @@ public:
     // The answer to requests of type Request; adding one again replaces it.
     template <class Request, class F>
     void Answer(F answer) {
-        m_Answers[&Request::StaticType()] = [answer = std::move(answer)](const ProtocolBase& request, LocalAccount& account) {
+        m_Answers[&Request::StaticType()] = [answer = std::move(answer)](const ProtocolBase& request,
+                                                                         LocalAccount& account) {
             return answer(static_cast<const Request&>(request), account);
         };
     }
@@ -192,7 +197,9 @@ public:
         return it == m_Answers.end() ? nullptr : &it->second;
     }
 
-    static std::vector<Step> Reply(std::shared_ptr<const ProtocolBase> message) { return {Step::Reply(std::move(message))}; }
+    static std::vector<Step> Reply(std::shared_ptr<const ProtocolBase> message) {
+        return {Step::Reply(std::move(message))};
+    }
 
     // Every feature's answers.
     static const LocalAnswers& All();

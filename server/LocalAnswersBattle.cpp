@@ -68,8 +68,8 @@ LocalAccount FixtureBattleAccount() {
     // The general fixture's item rows are not among the battle fixture's tables.
     account.Items.clear();
     for (auto& team : account.Teams)
-        team = std::make_shared<GameCore::EditTeamSystem::Protocols::Structure::EditTeamData>(FixtureAccountId(), team->Team,
-                                                                                              account.Heroes.front()->UniqueId);
+        team = std::make_shared<GameCore::EditTeamSystem::Protocols::Structure::EditTeamData>(
+            FixtureAccountId(), team->Team, account.Heroes.front()->UniqueId);
     account.UnfinishedBattle = true;
     account.Battle = std::make_shared<LocalBattle>();
     account.Battle->Data = BattleSetUp(account.Heroes);

@@ -60,13 +60,16 @@ void PrintSetUp(const C2M_CreateBattle& request, const CreateBattleData& data) {
     std::string support;
     for (const auto& entry : data.Heros.Items()) {
         if (!entry || !entry->Hero) continue;
-        if (entry->IsMyHero(AccountId())) std::cout << ' ' << entry->Hero->HeroId;
-        else support = " support " + StrOrEmpty(data.FriendInvite) + " hero " + std::to_string(entry->Hero->HeroId);
+        if (entry->IsMyHero(AccountId()))
+            std::cout << ' ' << entry->Hero->HeroId;
+        else
+            support = " support " + StrOrEmpty(data.FriendInvite) + " hero " + std::to_string(entry->Hero->HeroId);
     }
     std::cout << (support.empty() ? std::string(" support none") : support) << std::endl;
 }
 
-CreateBattleResultType CreateSetUp(const C2M_CreateBattle& request, LocalAccount& account, std::shared_ptr<CreateBattleData>& out) {
+CreateBattleResultType CreateSetUp(const C2M_CreateBattle& request, LocalAccount& account,
+                                   std::shared_ptr<CreateBattleData>& out) {
     // Only an account on the battle tables (one with a battle record) has its battles replayed.
     if (!account.Battle) return CreateBattleResultType::MANAGER_NOT_FIND;
     if (request.Kind != Structure::BattleKind::NORMAL) return CreateBattleResultType::STAGE_DATA_ERROR;
@@ -101,7 +104,8 @@ CreateBattleResultType CreateSetUp(const C2M_CreateBattle& request, LocalAccount
     }
     for (const auto& wave : stage->Monsters) {
         auto monsters = std::make_shared<Structure::MonsterWave>();
-        for (uint32_t monsterId : wave) monsters->Waves.push_back(std::make_shared<Structure::CreateBattleMonster>(monsterId));
+        for (uint32_t monsterId : wave)
+            monsters->Waves.push_back(std::make_shared<Structure::CreateBattleMonster>(monsterId));
         data->Monsters.push_back(monsters);
     }
     out = std::move(data);
@@ -111,8 +115,8 @@ CreateBattleResultType CreateSetUp(const C2M_CreateBattle& request, LocalAccount
 // The rewards of a decided replay laid on the account: the heroes' experience (levelling them by
 // the level table), the account's experience and, on a win, the money, the stage's AP, the drops,
 // the first clear's items and the stage's clear count.
-void AddAccountUpdates(M2C_BattleEnd& reply, const CreateBattleData& data, const GameCore::BattleSystem::Structure::BattleEndReslutData& rewards,
-                       LocalAccount& account) {
+void AddAccountUpdates(M2C_BattleEnd& reply, const CreateBattleData& data,
+                       const GameCore::BattleSystem::Structure::BattleEndReslutData& rewards, LocalAccount& account) {
     const bool won = reply.Result == M2C_BattleEnd::ResultType::WIN;
     reply.OldLevel = account.Level;
     reply.OldCharacterExp = account.Exp;
@@ -190,7 +194,8 @@ void AddLocalAnswersBattleEnd(LocalAnswers& answers) {
         if (battle && battle->Data) {
             reply->Kind = battle->Data->Kind;
             reply->Parameter = battle->Data->Parameter;
-            std::vector<GameCore::BattleSystem::Model::BattleOrderPtr> orders(request.Orders.begin(), request.Orders.end());
+            std::vector<GameCore::BattleSystem::Model::BattleOrderPtr> orders(request.Orders.begin(),
+                                                                              request.Orders.end());
             using Model = GameCore::BattleSystem::Model::BattleModel;
             Model replay(LocalTablesOf(account), battle->Data, {});
             replay.VerifyOrder(orders);
@@ -206,9 +211,10 @@ void AddLocalAnswersBattleEnd(LocalAnswers& answers) {
         }
         const char* verdict = reply->Result == M2C_BattleEnd::ResultType::WIN    ? "WIN"
                               : reply->Result == M2C_BattleEnd::ResultType::LOSE ? "LOSE"
-                                                                                  : "DATA_ERROR";
+                                                                                 : "DATA_ERROR";
         if (battle) battle->Verdict = verdict;
-        std::cout << "local-game-server: battle end replayed, " << request.Orders.size() << " orders: " << verdict << std::endl;
+        std::cout << "local-game-server: battle end replayed, " << request.Orders.size() << " orders: " << verdict
+                  << std::endl;
         account.UnfinishedBattle = false;
         return LocalAnswers::Reply(reply);
     });

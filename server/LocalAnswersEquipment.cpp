@@ -71,7 +71,8 @@ public:
     std::vector<ItemPtr> Changed() const {
         std::vector<ItemPtr> out;
         for (const Guid& id : m_Order)
-            if (const ItemPtr* item = FindItem(m_Account, id)) out.push_back(std::make_shared<Structure::ItemData>(**item));
+            if (const ItemPtr* item = FindItem(m_Account, id))
+                out.push_back(std::make_shared<Structure::ItemData>(**item));
         return out;
     }
 
@@ -80,7 +81,8 @@ private:
         record = std::make_shared<Structure::ItemData>(*record);
         record->EquipHero = hero;
         record->EquipPosition = position;
-        if (std::find(m_Order.begin(), m_Order.end(), record->UniqueId) == m_Order.end()) m_Order.push_back(record->UniqueId);
+        if (std::find(m_Order.begin(), m_Order.end(), record->UniqueId) == m_Order.end())
+            m_Order.push_back(record->UniqueId);
     }
 
     LocalAccount& m_Account;
@@ -105,75 +107,94 @@ std::vector<LocalAnswers::Step> Refused(typename Reply::ResultType result) {
 
 void AddLocalAnswersEquipment(LocalAnswers& answers) {
     using GameCore::ItemSystem::ItemType;
-    answers.Answer<HeroProtocols::C2M_HeroChangeBadge>([](const HeroProtocols::C2M_HeroChangeBadge& request, LocalAccount& account) {
-        using Result = HeroProtocols::M2C_HeroChangeBadge::ResultType;
-        if (!HasHero(account, request.EquipHero)) return Refused<HeroProtocols::M2C_HeroChangeBadge>(Result::HeroError);
-        if (request.EquipBadges.empty()) return Refused<HeroProtocols::M2C_HeroChangeBadge>(Result::NoSelectBadge);
-        for (const auto& entry : request.EquipBadges) {
-            if (!entry || !IsBadgePosition(entry->Position)) return Refused<HeroProtocols::M2C_HeroChangeBadge>(Result::DataError);
-            ItemPtr* badge = FindItem(account, entry->Badge);
-            if (!badge || !IsKind(account, *badge, ItemType::Badge)) return Refused<HeroProtocols::M2C_HeroChangeBadge>(Result::ItemError);
-            if ((*badge)->EquipHero == request.EquipHero && (*badge)->EquipPosition == entry->Position)
-                return Refused<HeroProtocols::M2C_HeroChangeBadge>(Result::AlreadyEquip);
-        }
-        Wardrobe changes(account, request.EquipHero);
-        for (const auto& entry : request.EquipBadges) changes.Place(entry->Position, entry->Badge);
-        return Equipped(std::make_shared<HeroProtocols::M2C_HeroChangeBadge>(), changes);
-    });
-    answers.Answer<HeroProtocols::C2M_UnloadBadge>([](const HeroProtocols::C2M_UnloadBadge& request, LocalAccount& account) {
-        using Result = HeroProtocols::M2C_UnloadBadge::ResultType;
-        if (!HasHero(account, request.EquipHero)) return Refused<HeroProtocols::M2C_UnloadBadge>(Result::HeroError);
-        if (!IsBadgePosition(request.Position)) return Refused<HeroProtocols::M2C_UnloadBadge>(Result::DataError);
-        Wardrobe changes(account, request.EquipHero);
-        if (!changes.Clear(request.Position, 1)) return Refused<HeroProtocols::M2C_UnloadBadge>(Result::NoBadge);
-        auto reply = std::make_shared<HeroProtocols::M2C_UnloadBadge>();
-        reply->UpdateItem = changes.Changed().front();
-        return LocalAnswers::Reply(reply);
-    });
-    answers.Answer<HeroProtocols::C2M_UpdateCrystal>([](const HeroProtocols::C2M_UpdateCrystal& request, LocalAccount& account) {
-        using Result = HeroProtocols::M2C_UpdateCrystal::ResultType;
-        if (!HasHero(account, request.HeroUniqueId)) return Refused<HeroProtocols::M2C_UpdateCrystal>(Result::HeroError);
-        if (request.Crystals.empty() || request.Crystals.size() > 4) return Refused<HeroProtocols::M2C_UpdateCrystal>(Result::CrystalAmountError);
-        for (const auto& entry : request.Crystals) {
-            if (!entry || !IsCrystalPosition(entry->Position)) return Refused<HeroProtocols::M2C_UpdateCrystal>(Result::DataError);
-            if (entry->Crystal.IsEmpty()) continue;
-            ItemPtr* crystal = FindItem(account, entry->Crystal);
-            if (!crystal) return Refused<HeroProtocols::M2C_UpdateCrystal>(Result::ItemError);
-            if (!IsKind(account, *crystal, ItemType::Crystal)) return Refused<HeroProtocols::M2C_UpdateCrystal>(Result::NotCrystal);
-        }
-        Wardrobe changes(account, request.HeroUniqueId);
-        for (const auto& entry : request.Crystals) changes.Place(entry->Position, entry->Crystal);
-        return Equipped(std::make_shared<HeroProtocols::M2C_UpdateCrystal>(), changes);
-    });
-    answers.Answer<HeroProtocols::C2M_HeroAutoEquip>([](const HeroProtocols::C2M_HeroAutoEquip& request, LocalAccount& account) {
-        using Result = HeroProtocols::M2C_HeroAutoEquip::ResultType;
-        if (!HasHero(account, request.HeroUniqueId)) return Refused<HeroProtocols::M2C_HeroAutoEquip>(Result::HeroError);
-        if (request.EquipBadges.empty() && request.EquipCrystals.empty())
-            return Refused<HeroProtocols::M2C_HeroAutoEquip>(Result::NoSelectEquip);
-        for (const auto& entry : request.EquipBadges) {
-            if (!entry || !IsBadgePosition(entry->Position)) return Refused<HeroProtocols::M2C_HeroAutoEquip>(Result::DataError);
-            ItemPtr* badge = FindItem(account, entry->Badge);
-            if (!badge) return Refused<HeroProtocols::M2C_HeroAutoEquip>(Result::ItemError);
-            if (!IsKind(account, *badge, ItemType::Badge)) return Refused<HeroProtocols::M2C_HeroAutoEquip>(Result::NotBadge);
-        }
-        for (const auto& entry : request.EquipCrystals) {
-            if (!entry || !IsCrystalPosition(entry->Position)) return Refused<HeroProtocols::M2C_HeroAutoEquip>(Result::DataError);
-            ItemPtr* crystal = FindItem(account, entry->Crystal);
-            if (!crystal) return Refused<HeroProtocols::M2C_HeroAutoEquip>(Result::ItemError);
-            if (!IsKind(account, *crystal, ItemType::Crystal)) return Refused<HeroProtocols::M2C_HeroAutoEquip>(Result::NotCrystal);
-        }
-        Wardrobe changes(account, request.HeroUniqueId);
-        for (const auto& entry : request.EquipBadges) changes.Place(entry->Position, entry->Badge);
-        for (const auto& entry : request.EquipCrystals) changes.Place(entry->Position, entry->Crystal);
-        return Equipped(std::make_shared<HeroProtocols::M2C_HeroAutoEquip>(), changes);
-    });
-    answers.Answer<HeroProtocols::C2M_HeroUnloadAllEquip>([](const HeroProtocols::C2M_HeroUnloadAllEquip& request, LocalAccount& account) {
-        using Result = HeroProtocols::M2C_HeroUnloadAllEquip::ResultType;
-        if (!HasHero(account, request.HeroUniqueId)) return Refused<HeroProtocols::M2C_HeroUnloadAllEquip>(Result::HeroError);
-        Wardrobe changes(account, request.HeroUniqueId);
-        if (!changes.Clear(request.IsStyleA ? 0 : 5, 5)) return Refused<HeroProtocols::M2C_HeroUnloadAllEquip>(Result::NoEquip);
-        return Equipped(std::make_shared<HeroProtocols::M2C_HeroUnloadAllEquip>(), changes);
-    });
+    answers.Answer<HeroProtocols::C2M_HeroChangeBadge>(
+        [](const HeroProtocols::C2M_HeroChangeBadge& request, LocalAccount& account) {
+            using Result = HeroProtocols::M2C_HeroChangeBadge::ResultType;
+            if (!HasHero(account, request.EquipHero))
+                return Refused<HeroProtocols::M2C_HeroChangeBadge>(Result::HeroError);
+            if (request.EquipBadges.empty()) return Refused<HeroProtocols::M2C_HeroChangeBadge>(Result::NoSelectBadge);
+            for (const auto& entry : request.EquipBadges) {
+                if (!entry || !IsBadgePosition(entry->Position))
+                    return Refused<HeroProtocols::M2C_HeroChangeBadge>(Result::DataError);
+                ItemPtr* badge = FindItem(account, entry->Badge);
+                if (!badge || !IsKind(account, *badge, ItemType::Badge))
+                    return Refused<HeroProtocols::M2C_HeroChangeBadge>(Result::ItemError);
+                if ((*badge)->EquipHero == request.EquipHero && (*badge)->EquipPosition == entry->Position)
+                    return Refused<HeroProtocols::M2C_HeroChangeBadge>(Result::AlreadyEquip);
+            }
+            Wardrobe changes(account, request.EquipHero);
+            for (const auto& entry : request.EquipBadges) changes.Place(entry->Position, entry->Badge);
+            return Equipped(std::make_shared<HeroProtocols::M2C_HeroChangeBadge>(), changes);
+        });
+    answers.Answer<HeroProtocols::C2M_UnloadBadge>(
+        [](const HeroProtocols::C2M_UnloadBadge& request, LocalAccount& account) {
+            using Result = HeroProtocols::M2C_UnloadBadge::ResultType;
+            if (!HasHero(account, request.EquipHero)) return Refused<HeroProtocols::M2C_UnloadBadge>(Result::HeroError);
+            if (!IsBadgePosition(request.Position)) return Refused<HeroProtocols::M2C_UnloadBadge>(Result::DataError);
+            Wardrobe changes(account, request.EquipHero);
+            if (!changes.Clear(request.Position, 1)) return Refused<HeroProtocols::M2C_UnloadBadge>(Result::NoBadge);
+            auto reply = std::make_shared<HeroProtocols::M2C_UnloadBadge>();
+            reply->UpdateItem = changes.Changed().front();
+            return LocalAnswers::Reply(reply);
+        });
+    answers.Answer<HeroProtocols::C2M_UpdateCrystal>(
+        [](const HeroProtocols::C2M_UpdateCrystal& request, LocalAccount& account) {
+            using Result = HeroProtocols::M2C_UpdateCrystal::ResultType;
+            if (!HasHero(account, request.HeroUniqueId))
+                return Refused<HeroProtocols::M2C_UpdateCrystal>(Result::HeroError);
+            if (request.Crystals.empty() || request.Crystals.size() > 4)
+                return Refused<HeroProtocols::M2C_UpdateCrystal>(Result::CrystalAmountError);
+            for (const auto& entry : request.Crystals) {
+                if (!entry || !IsCrystalPosition(entry->Position))
+                    return Refused<HeroProtocols::M2C_UpdateCrystal>(Result::DataError);
+                if (entry->Crystal.IsEmpty()) continue;
+                ItemPtr* crystal = FindItem(account, entry->Crystal);
+                if (!crystal) return Refused<HeroProtocols::M2C_UpdateCrystal>(Result::ItemError);
+                if (!IsKind(account, *crystal, ItemType::Crystal))
+                    return Refused<HeroProtocols::M2C_UpdateCrystal>(Result::NotCrystal);
+            }
+            Wardrobe changes(account, request.HeroUniqueId);
+            for (const auto& entry : request.Crystals) changes.Place(entry->Position, entry->Crystal);
+            return Equipped(std::make_shared<HeroProtocols::M2C_UpdateCrystal>(), changes);
+        });
+    answers.Answer<HeroProtocols::C2M_HeroAutoEquip>(
+        [](const HeroProtocols::C2M_HeroAutoEquip& request, LocalAccount& account) {
+            using Result = HeroProtocols::M2C_HeroAutoEquip::ResultType;
+            if (!HasHero(account, request.HeroUniqueId))
+                return Refused<HeroProtocols::M2C_HeroAutoEquip>(Result::HeroError);
+            if (request.EquipBadges.empty() && request.EquipCrystals.empty())
+                return Refused<HeroProtocols::M2C_HeroAutoEquip>(Result::NoSelectEquip);
+            for (const auto& entry : request.EquipBadges) {
+                if (!entry || !IsBadgePosition(entry->Position))
+                    return Refused<HeroProtocols::M2C_HeroAutoEquip>(Result::DataError);
+                ItemPtr* badge = FindItem(account, entry->Badge);
+                if (!badge) return Refused<HeroProtocols::M2C_HeroAutoEquip>(Result::ItemError);
+                if (!IsKind(account, *badge, ItemType::Badge))
+                    return Refused<HeroProtocols::M2C_HeroAutoEquip>(Result::NotBadge);
+            }
+            for (const auto& entry : request.EquipCrystals) {
+                if (!entry || !IsCrystalPosition(entry->Position))
+                    return Refused<HeroProtocols::M2C_HeroAutoEquip>(Result::DataError);
+                ItemPtr* crystal = FindItem(account, entry->Crystal);
+                if (!crystal) return Refused<HeroProtocols::M2C_HeroAutoEquip>(Result::ItemError);
+                if (!IsKind(account, *crystal, ItemType::Crystal))
+                    return Refused<HeroProtocols::M2C_HeroAutoEquip>(Result::NotCrystal);
+            }
+            Wardrobe changes(account, request.HeroUniqueId);
+            for (const auto& entry : request.EquipBadges) changes.Place(entry->Position, entry->Badge);
+            for (const auto& entry : request.EquipCrystals) changes.Place(entry->Position, entry->Crystal);
+            return Equipped(std::make_shared<HeroProtocols::M2C_HeroAutoEquip>(), changes);
+        });
+    answers.Answer<HeroProtocols::C2M_HeroUnloadAllEquip>(
+        [](const HeroProtocols::C2M_HeroUnloadAllEquip& request, LocalAccount& account) {
+            using Result = HeroProtocols::M2C_HeroUnloadAllEquip::ResultType;
+            if (!HasHero(account, request.HeroUniqueId))
+                return Refused<HeroProtocols::M2C_HeroUnloadAllEquip>(Result::HeroError);
+            Wardrobe changes(account, request.HeroUniqueId);
+            if (!changes.Clear(request.IsStyleA ? 0 : 5, 5))
+                return Refused<HeroProtocols::M2C_HeroUnloadAllEquip>(Result::NoEquip);
+            return Equipped(std::make_shared<HeroProtocols::M2C_HeroUnloadAllEquip>(), changes);
+        });
 
     answers.Answer<C2M_SellItem>([](const C2M_SellItem& request, LocalAccount& account) {
         using Result = M2C_SellItem::ResultType;

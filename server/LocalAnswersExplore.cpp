@@ -112,7 +112,7 @@ void Collect(M2C_FinishExplore& reply, const ExploreData& explore, const Explore
 }  // namespace
 
 std::shared_ptr<GameCore::ItemSystem::Protocols::Structure::ItemData> AddItem(LocalAccount& account, uint32_t itemId,
-                                                                             uint32_t amount) {
+                                                                              uint32_t amount) {
     using GameCore::ItemSystem::Protocols::Structure::ItemData;
     for (auto& item : account.Items) {
         if (!item || item->ItemId != itemId) continue;
@@ -145,7 +145,8 @@ void AddLocalAnswersExplore(LocalAnswers& answers) {
         std::vector<HeroPtr*> heroes;
         for (const Guid& id : request.HeroUIDs) {
             HeroPtr* hero = FindHero(account, id);
-            if (!hero || std::find(heroes.begin(), heroes.end(), hero) != heroes.end()) return answer(Result::HeroDataError);
+            if (!hero || std::find(heroes.begin(), heroes.end(), hero) != heroes.end())
+                return answer(Result::HeroDataError);
             if (Away(**hero)) return answer(Result::HeroAlreadyExplore);
             heroes.push_back(hero);
         }
@@ -175,7 +176,8 @@ void AddLocalAnswersExplore(LocalAnswers& answers) {
         }
         const ExplorePtr explore = *held;
         for (const Guid& id : explore->GetExploreHeroIds())
-            if (HeroPtr* hero = id == Guid() ? nullptr : FindHero(account, id)) reply->UpdateHeros.push_back(Mark(*hero, 0));
+            if (HeroPtr* hero = id == Guid() ? nullptr : FindHero(account, id))
+                reply->UpdateHeros.push_back(Mark(*hero, 0));
         std::erase(account.Explores, explore);
         reply->DeleteExplore = std::make_shared<ExploreData>(*explore);
         std::cout << "local-game-server: cancel expedition " << explore->ExploreId << std::endl;
@@ -198,8 +200,8 @@ void AddLocalAnswersExplore(LocalAnswers& answers) {
                 reply->Result = Result::SpeedPointError;
                 return LocalAnswers::Reply(reply);
             }
-            std::cout << "local-game-server: speed up expedition " << explore->ExploreId << " for " << cost
-                      << " points" << std::endl;
+            std::cout << "local-game-server: speed up expedition " << explore->ExploreId << " for " << cost << " points"
+                      << std::endl;
         }
         Collect(*reply, *explore, Row(account, explore->ExploreId), account);
         reply->CoinData = std::make_shared<GameCore::CoinSystem::Protocols::Structure::CoinData>(*account.Coin);

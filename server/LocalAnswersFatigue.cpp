@@ -105,8 +105,10 @@ typename Reply::ResultType Pay(const Request& request, LocalAccount& account, Ga
     auto left = std::make_shared<GameCore::ItemSystem::Protocols::Structure::ItemData>(**held);
     left->Amount -= request.Amount;
     reply.UpdateItem = std::make_shared<GameCore::ItemSystem::Protocols::Structure::ItemData>(*left);
-    if (left->Amount == 0) account.Items.erase(account.Items.begin() + (held - account.Items.data()));
-    else *held = left;
+    if (left->Amount == 0)
+        account.Items.erase(account.Items.begin() + (held - account.Items.data()));
+    else
+        *held = left;
     valueEach = row->Parameter1;
     return Result::SUCCESS;
 }
@@ -138,14 +140,17 @@ std::shared_ptr<FatigueData> FixtureFatigue() {
 void AddLocalAnswersFatigue(LocalAnswers& answers) {
     answers.Answer<C2M_AddAP>([](const C2M_AddAP& request, LocalAccount& account) {
         const FatigueNow now(account);
-        if (now.AP >= now.MaxAP) return LocalAnswers::Reply(Refused<M2C_AddAP>(M2C_AddAP::ResultType::AP_IS_FULL, request.Type));
+        if (now.AP >= now.MaxAP)
+            return LocalAnswers::Reply(Refused<M2C_AddAP>(M2C_AddAP::ResultType::AP_IS_FULL, request.Type));
         // Paid from copies, so that a refusal leaves the account as it was.
         LocalAccount paying = account;
         auto reply = std::make_shared<M2C_AddAP>();
         reply->Type = request.Type;
         int32_t each = 0;
-        reply->Result = Pay(request, paying, GameCore::ItemSystem::ItemFeature::AP, GameCore::ParameterDefine::Add_AP_Shop_Id, *reply, each);
-        if (reply->Result != M2C_AddAP::ResultType::SUCCESS) return LocalAnswers::Reply(Refused<M2C_AddAP>(reply->Result, request.Type));
+        reply->Result = Pay(request, paying, GameCore::ItemSystem::ItemFeature::AP,
+                            GameCore::ParameterDefine::Add_AP_Shop_Id, *reply, each);
+        if (reply->Result != M2C_AddAP::ResultType::SUCCESS)
+            return LocalAnswers::Reply(Refused<M2C_AddAP>(reply->Result, request.Type));
         // Points refill a whole bar each.
         if (request.Type == Structure::FatigueUseType::Point) each = now.MaxAP;
         auto next = std::make_shared<FatigueData>(*account.Fatigue);
@@ -159,13 +164,16 @@ void AddLocalAnswersFatigue(LocalAnswers& answers) {
     answers.Answer<C2M_AddFastPassTimes>([](const C2M_AddFastPassTimes& request, LocalAccount& account) {
         using Result = M2C_AddFastPassTimes::ResultType;
         const FatigueNow now(account);
-        if (now.Times >= now.MaxTimes) return LocalAnswers::Reply(Refused<M2C_AddFastPassTimes>(Result::TIMES_IS_FULL, request.Type));
+        if (now.Times >= now.MaxTimes)
+            return LocalAnswers::Reply(Refused<M2C_AddFastPassTimes>(Result::TIMES_IS_FULL, request.Type));
         LocalAccount paying = account;
         auto reply = std::make_shared<M2C_AddFastPassTimes>();
         reply->Type = request.Type;
         int32_t each = 0;
-        reply->Result = Pay(request, paying, GameCore::ItemSystem::ItemFeature::FastPassTimes, GameCore::ParameterDefine::Add_Fast_Pass_Times_Shop_Id, *reply, each);
-        if (reply->Result != Result::SUCCESS) return LocalAnswers::Reply(Refused<M2C_AddFastPassTimes>(reply->Result, request.Type));
+        reply->Result = Pay(request, paying, GameCore::ItemSystem::ItemFeature::FastPassTimes,
+                            GameCore::ParameterDefine::Add_Fast_Pass_Times_Shop_Id, *reply, each);
+        if (reply->Result != Result::SUCCESS)
+            return LocalAnswers::Reply(Refused<M2C_AddFastPassTimes>(reply->Result, request.Type));
         auto next = std::make_shared<FatigueData>(*account.Fatigue);
         next->FastPassTimes = now.Times + static_cast<uint32_t>(std::max(each, 0)) * request.Amount;
         account = std::move(paying);
@@ -184,12 +192,18 @@ void AddLocalAnswersFatigue(LocalAnswers& answers) {
                                   : 0;
         const FatigueNow now(account);
         const int64_t cost = stage ? int64_t{stage->CostAP} * request.Times : 0;
-        if (request.Times == 0) reply->Result = Result::TIMES_IS_ZERO;
-        else if (!stage) reply->Result = Result::STAGE_DATA_ERROR;
-        else if (!stage->CanFastPass()) reply->Result = Result::STAGE_IS_CLOSE;
-        else if (wins == 0) reply->Result = Result::STAGE_NOT_CLEAR;
-        else if (now.Times < request.Times) reply->Result = Result::FAST_PASS_TIMES_NOT_ENOUGH;
-        else if (now.AP < cost) reply->Result = Result::AP_NOT_ENOUGH;
+        if (request.Times == 0)
+            reply->Result = Result::TIMES_IS_ZERO;
+        else if (!stage)
+            reply->Result = Result::STAGE_DATA_ERROR;
+        else if (!stage->CanFastPass())
+            reply->Result = Result::STAGE_IS_CLOSE;
+        else if (wins == 0)
+            reply->Result = Result::STAGE_NOT_CLEAR;
+        else if (now.Times < request.Times)
+            reply->Result = Result::FAST_PASS_TIMES_NOT_ENOUGH;
+        else if (now.AP < cost)
+            reply->Result = Result::AP_NOT_ENOUGH;
         if (reply->Result != Result::SUCCESS) return LocalAnswers::Reply(reply);
 
         const GameCore::StageSystem::StageSetting& row = *stage;
@@ -218,10 +232,12 @@ void AddLocalAnswersFatigue(LocalAnswers& answers) {
 
         if (row.FastPassItem1 != 0 && row.FastPassItemAmount1 != 0) {
             const uint32_t amount = row.FastPassItemAmount1 * request.Times;
-            reply->DropItems.push_back(std::make_shared<GameCore::BattleSystem::Protocols::Structure::DropItemData>(row.FastPassItem1, amount));
+            reply->DropItems.push_back(
+                std::make_shared<GameCore::BattleSystem::Protocols::Structure::DropItemData>(row.FastPassItem1, amount));
             reply->UpdateItems.push_back(AddItem(account, row.FastPassItem1, amount));
         }
-        reply->UpdateStage = std::make_shared<GameCore::StageSystem::Protocols::Structure::StageData>(AccountId(), request.StageId);
+        reply->UpdateStage =
+            std::make_shared<GameCore::StageSystem::Protocols::Structure::StageData>(AccountId(), request.StageId);
         reply->UpdateStage->WinTimes = wins;
         return LocalAnswers::Reply(reply);
     });

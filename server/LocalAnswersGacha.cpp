@@ -180,7 +180,8 @@ void AddLocalAnswersGacha(LocalAnswers& answers) {
                 auto hero = std::make_shared<HeroData>(NewHeroId(static_cast<uint32_t>(account.Heroes.size())),
                                                        FixtureHeroes().front()->AccountId, heroId);
                 if (const GameCore::HeroSystem::HeroSetting* row = tables.Hero->Find(heroId))
-                    for (uint32_t skill : FirstSkills(*row)) hero->Skills.push_back(std::make_shared<Structure::HeroSkill>(skill, 1));
+                    for (uint32_t skill : FirstSkills(*row))
+                        hero->Skills.push_back(std::make_shared<Structure::HeroSkill>(skill, 1));
                 result->IsNew = true;
                 account.Heroes.push_back(hero);
                 held = &account.Heroes.back();

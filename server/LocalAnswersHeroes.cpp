@@ -223,7 +223,8 @@ void AddLocalAnswersHeroes(LocalAnswers& answers) {
         if (learned == skills.end()) return answer(Result::NoSkill);
         const SkillSetting* row = Skill(LocalTablesOf(account), request.SkillGroupId, (*learned)->Level);
         if (!row) return answer(Result::DataError);
-        if ((*learned)->Level >= TopSkillLevel(LocalTablesOf(account), request.SkillGroupId)) return answer(Result::SkillLevelMax);
+        if ((*learned)->Level >= TopSkillLevel(LocalTablesOf(account), request.SkillGroupId))
+            return answer(Result::SkillLevelMax);
         const auto materials = row->LevelUpMaterials();
         if (materials.empty()) return answer(Result::SkillCanNotLevelUp);
         const uint32_t cost = row->LevelUpCostMoney(&LocalTablesOf(account));

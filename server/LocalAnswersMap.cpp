@@ -46,10 +46,15 @@ void AddLocalAnswersMap(LocalAnswers& answers) {
         std::shared_ptr<StageData>* record = nullptr;
         for (auto& stage : account.Stages)
             if (stage && stage->StageId == request.StageId) record = &stage;
-        auto stage = record && *record ? std::make_shared<StageData>(**record) : std::make_shared<StageData>(account.Heroes.empty() ? Guid() : account.Heroes.front()->AccountId, request.StageId);
+        auto stage = record && *record
+                         ? std::make_shared<StageData>(**record)
+                         : std::make_shared<StageData>(
+                               account.Heroes.empty() ? Guid() : account.Heroes.front()->AccountId, request.StageId);
         if (stage->WinTimes == 0) stage->WinTimes = 1;
-        if (record) *record = stage;
-        else account.Stages.push_back(stage);
+        if (record)
+            *record = stage;
+        else
+            account.Stages.push_back(stage);
         reply->UpdateStage = std::make_shared<StageData>(*stage);
         std::cout << "local-game-server: story of stage " << request.StageId << " seen" << std::endl;
         return LocalAnswers::Reply(reply);

@@ -39,9 +39,9 @@ void AddLocalAnswersPurchase(LocalAnswers& answers) {
     answers.Answer<C2M_CheckIAPShop>([](const C2M_CheckIAPShop& request, LocalAccount& account) {
         auto reply = std::make_shared<M2C_CheckIAPShop>();
         const IAPSetting* row = LocalTablesOf(account).IAP->Find(request.IAPId);
-        reply->Result = !row                         ? M2C_CheckIAPShop::ResultType::DataError
+        reply->Result = !row                                   ? M2C_CheckIAPShop::ResultType::DataError
                         : row->Sale == GameCore::Solution::YES ? M2C_CheckIAPShop::ResultType::Success
-                                              : M2C_CheckIAPShop::ResultType::NotOnSale;
+                                                               : M2C_CheckIAPShop::ResultType::NotOnSale;
         return LocalAnswers::Reply(reply);
     });
 
@@ -74,7 +74,8 @@ void AddLocalAnswersPurchase(LocalAnswers& answers) {
                 vip->ExpireTime = vip->UpdateTime.AddDays(30);
                 reply->UpdateVIP = vip;
             }
-            std::cout << "purchase credited: " << receipt->TransactionId << " " << StrOrEmpty(row->ProductID) << std::endl;
+            std::cout << "purchase credited: " << receipt->TransactionId << " " << StrOrEmpty(row->ProductID)
+                      << std::endl;
         }
         reply->UpdateCoin = account.Coin;
         auto shop = std::make_shared<Structure::IAPShopData>();

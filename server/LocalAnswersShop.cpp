@@ -78,7 +78,8 @@ void AddLocalAnswersShop(LocalAnswers& answers) {
             coin->Money -= static_cast<uint32_t>(cost);
             break;
         case CoinType::POINT: {
-            if (uint64_t{coin->Point} + coin->FreePoint < cost) return LocalAnswers::Reply(Refusal(Result::NoEnoughPoint));
+            if (uint64_t{coin->Point} + coin->FreePoint < cost)
+                return LocalAnswers::Reply(Refusal(Result::NoEnoughPoint));
             const uint32_t free = static_cast<uint32_t>(std::min<uint64_t>(coin->FreePoint, cost));
             coin->FreePoint -= free;
             coin->Point -= static_cast<uint32_t>(cost - free);

@@ -16,8 +16,10 @@ LocalAccount FixtureSourceAccount() {
     auto hero = std::make_shared<HeroData>(Guid::Parse("2b3c4d5e-0007-4000-8000-000000000007"), owner, 7);
     hero->Level = 1;
     account.Heroes.push_back(hero);
-    account.Items.push_back(std::make_shared<ItemData>(Guid::Parse("2b3c4d5e-0008-4000-8000-000000009002"), owner, 9002, 1));
-    account.Items.push_back(std::make_shared<ItemData>(Guid::Parse("2b3c4d5e-0009-4000-8000-000000009001"), owner, 9001, 2));
+    account.Items.push_back(
+        std::make_shared<ItemData>(Guid::Parse("2b3c4d5e-0008-4000-8000-000000009002"), owner, 9002, 1));
+    account.Items.push_back(
+        std::make_shared<ItemData>(Guid::Parse("2b3c4d5e-0009-4000-8000-000000009001"), owner, 9001, 2));
     auto cleared = std::make_shared<StageData>(owner, 10001);
     cleared->WinTimes = 1;
     account.Stages.push_back(cleared);

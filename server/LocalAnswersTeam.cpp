@@ -13,9 +13,9 @@ namespace Velmo::Testing {
 
 using namespace GameCore::EditTeamSystem::Protocols;
 using namespace GameCore::SupportSystem::Protocols;
-using GameCore::HeroSystem::Element;
 using GameCore::EditTeamSystem::Protocols::Structure::EditData;
 using GameCore::EditTeamSystem::Protocols::Structure::EditTeamData;
+using GameCore::HeroSystem::Element;
 using GameCore::SupportSystem::Protocols::Structure::SupportData;
 using TeamPtr = std::shared_ptr<EditTeamData>;
 using SupportPtr = std::shared_ptr<SupportData>;
@@ -37,7 +37,8 @@ TeamPtr* FindTeam(LocalAccount& account, int32_t team) {
 }
 
 bool KnownHero(const LocalAccount& account, const Guid& id) {
-    return std::any_of(account.Heroes.begin(), account.Heroes.end(), [&](const auto& hero) { return hero && hero->UniqueId == id; });
+    return std::any_of(account.Heroes.begin(), account.Heroes.end(),
+                       [&](const auto& hero) { return hero && hero->UniqueId == id; });
 }
 
 // The team with its slots ordered by position, replacing the held record.
@@ -52,23 +53,25 @@ TeamPtr Store(TeamPtr& held, std::vector<std::shared_ptr<EditData>> slots) {
 // The slot's field of the support record, or none for an element without a slot.
 Guid* SupportSlot(SupportData& data, uint8_t element) {
     switch (static_cast<Element>(element)) {
-        case Element::NONE: return &data.SupportHeroUid_Any;
-        case Element::LAND: return &data.SupportHeroUid_Land;
-        case Element::WATER: return &data.SupportHeroUid_Water;
-        case Element::FIRE: return &data.SupportHeroUid_Fire;
-        case Element::WIND: return &data.SupportHeroUid_Wind;
-        case Element::LIGHT: return &data.SupportHeroUid_Light;
-        case Element::DARK: return &data.SupportHeroUid_Dark;
-        default: return nullptr;
+    case Element::NONE: return &data.SupportHeroUid_Any;
+    case Element::LAND: return &data.SupportHeroUid_Land;
+    case Element::WATER: return &data.SupportHeroUid_Water;
+    case Element::FIRE: return &data.SupportHeroUid_Fire;
+    case Element::WIND: return &data.SupportHeroUid_Wind;
+    case Element::LIGHT: return &data.SupportHeroUid_Light;
+    case Element::DARK: return &data.SupportHeroUid_Dark;
+    default: return nullptr;
     }
 }
 
 using FriendPtr = std::shared_ptr<GameCore::FriendSystem::Protocols::Structure::FriendInfo>;
 
 // Another player lending a copy of a hero in the any-element slot, and in the fire slot when asked.
-FriendPtr Lender(const std::string& name, const std::string& inviteId, const GameCore::HeroSystem::Protocols::Structure::HeroData& source,
-                 bool fire, int n) {
-    const auto id = [n](char kind) { return *Guid::TryParse(std::string("00000000-0000-4000-8000-0000000000") + kind + std::to_string(n)); };
+FriendPtr Lender(const std::string& name, const std::string& inviteId,
+                 const GameCore::HeroSystem::Protocols::Structure::HeroData& source, bool fire, int n) {
+    const auto id = [n](char kind) {
+        return *Guid::TryParse(std::string("00000000-0000-4000-8000-0000000000") + kind + std::to_string(n));
+    };
     auto info = std::make_shared<GameCore::FriendSystem::Protocols::Structure::FriendInfo>();
     info->AccountData = std::make_shared<GameCore::CharacterSystem::Protocols::Structure::AccountInfo>();
     info->AccountData->UniqueId = id('a');
@@ -163,7 +166,8 @@ void AddLocalAnswersTeam(LocalAnswers& answers) {
             });
             if (!replaced) slots.push_back(slot);
         }
-        for (const auto& entry : request.EditDatas) slots.push_back(std::make_shared<EditData>(entry->Pos, entry->HeroUid));
+        for (const auto& entry : request.EditDatas)
+            slots.push_back(std::make_shared<EditData>(entry->Pos, entry->HeroUid));
         reply->Result = M2C_UpdateTeamHero::ResultType::Success;
         reply->UpdateTeam = Store(*held, std::move(slots));
         return LocalAnswers::Reply(reply);
@@ -171,8 +175,10 @@ void AddLocalAnswersTeam(LocalAnswers& answers) {
     answers.Answer<C2M_UpdateTeamInfo>([](const C2M_UpdateTeamInfo& request, LocalAccount& account) {
         auto reply = std::make_shared<M2C_UpdateTeamInfo>();
         TeamPtr* held = FindTeam(account, request.Team);
-        if (!held) reply->Result = M2C_UpdateTeamInfo::ResultType::TeamError;
-        else if (StrOrEmpty(request.NewName).empty()) reply->Result = M2C_UpdateTeamInfo::ResultType::NameLengthError;
+        if (!held)
+            reply->Result = M2C_UpdateTeamInfo::ResultType::TeamError;
+        else if (StrOrEmpty(request.NewName).empty())
+            reply->Result = M2C_UpdateTeamInfo::ResultType::NameLengthError;
         else {
             auto team = (*held)->Clone();
             team->TeamName = request.NewName;
@@ -206,8 +212,10 @@ void AddLocalAnswersTeam(LocalAnswers& answers) {
             if (!slot->HeroUid.IsEmpty()) ++heroes;
             slots.push_back(slot);
         }
-        if (!found) reply->Result = M2C_ReleaseEditTeam::ResultType::NoEditingHero;
-        else if (heroes == 0) reply->Result = M2C_ReleaseEditTeam::ResultType::AtLeastOneHero;
+        if (!found)
+            reply->Result = M2C_ReleaseEditTeam::ResultType::NoEditingHero;
+        else if (heroes == 0)
+            reply->Result = M2C_ReleaseEditTeam::ResultType::AtLeastOneHero;
         else {
             reply->Result = M2C_ReleaseEditTeam::ResultType::Success;
             reply->UpdateTeam = Store(*held, std::move(slots));
@@ -220,12 +228,16 @@ void AddLocalAnswersTeam(LocalAnswers& answers) {
         auto reply = std::make_shared<M2C_AutoEditTeam>();
         TeamPtr* held = FindTeam(account, request.Team);
         const auto& ids = request.HeroUIDs;
-        if (!held) reply->Result = M2C_AutoEditTeam::ResultType::EditTeamError;
-        else if (ids.empty()) reply->Result = M2C_AutoEditTeam::ResultType::AtLeastOneHero;
-        else if (ids.size() > HeroLimit) reply->Result = M2C_AutoEditTeam::ResultType::MoreThanHeroLimit;
+        if (!held)
+            reply->Result = M2C_AutoEditTeam::ResultType::EditTeamError;
+        else if (ids.empty())
+            reply->Result = M2C_AutoEditTeam::ResultType::AtLeastOneHero;
+        else if (ids.size() > HeroLimit)
+            reply->Result = M2C_AutoEditTeam::ResultType::MoreThanHeroLimit;
         else if (!std::all_of(ids.begin(), ids.end(), [&](const Guid& id) { return KnownHero(account, id); }))
             reply->Result = M2C_AutoEditTeam::ResultType::HeroError;
-        else if (std::any_of(ids.begin(), ids.end(), [&](const Guid& id) { return std::count(ids.begin(), ids.end(), id) > 1; }))
+        else if (std::any_of(ids.begin(), ids.end(),
+                             [&](const Guid& id) { return std::count(ids.begin(), ids.end(), id) > 1; }))
             reply->Result = M2C_AutoEditTeam::ResultType::DataError;
         if (reply->Result != M2C_AutoEditTeam::ResultType::Success) return LocalAnswers::Reply(reply);
         int32_t supportPos = -1;
@@ -246,7 +258,8 @@ void AddLocalAnswersTeam(LocalAnswers& answers) {
         auto reply = std::make_shared<M2C_UpdateSupportHero>();
         auto support = account.Support->Clone();
         Guid* slot = SupportSlot(*support, request.Element);
-        if (!slot) reply->Result = M2C_UpdateSupportHero::ResultType::DataError;
+        if (!slot)
+            reply->Result = M2C_UpdateSupportHero::ResultType::DataError;
         else if (!request.HeroUid.IsEmpty() && !KnownHero(account, request.HeroUid))
             reply->Result = M2C_UpdateSupportHero::ResultType::HeroDataError;
         else {

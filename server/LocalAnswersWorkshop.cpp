@@ -117,9 +117,12 @@ struct Changes {
 private:
     // One entry per record: a stack given twice is listed with its last amount.
     void Listed(ItemPtr item) {
-        const auto same = std::find_if(Updated.begin(), Updated.end(), [&](const ItemPtr& u) { return u->UniqueId == item->UniqueId; });
-        if (same != Updated.end()) *same = std::move(item);
-        else Updated.push_back(std::move(item));
+        const auto same = std::find_if(Updated.begin(), Updated.end(),
+                                       [&](const ItemPtr& u) { return u->UniqueId == item->UniqueId; });
+        if (same != Updated.end())
+            *same = std::move(item);
+        else
+            Updated.push_back(std::move(item));
     }
 };
 
@@ -175,10 +178,13 @@ void AddLocalAnswersWorkshop(LocalAnswers& answers) {
             return Refused<M2C_CombineCrystal>(Result::DataError);
         const auto* recipe = RecipeRow(account, request.CrystalId);
         if (!recipe) return Refused<M2C_CombineCrystal>(Result::CrystalCombineXmlError);
-        if (!CrystalRow(account, request.CrystalId) || !ItemRow(account, request.CrystalId)) return Refused<M2C_CombineCrystal>(Result::CrystalXmlError);
+        if (!CrystalRow(account, request.CrystalId) || !ItemRow(account, request.CrystalId))
+            return Refused<M2C_CombineCrystal>(Result::CrystalXmlError);
         const ItemPtr* a = Held(account, request.MaterialCrystalA);
         const ItemPtr* b = Held(account, request.MaterialCrystalB);
-        auto usable = [&account](const ItemPtr* item) { return item && IsPiece(account, *item, ItemType::Crystal) && (*item)->EquipHero.IsEmpty(); };
+        auto usable = [&account](const ItemPtr* item) {
+            return item && IsPiece(account, *item, ItemType::Crystal) && (*item)->EquipHero.IsEmpty();
+        };
         if (!usable(a) || !usable(b)) return Refused<M2C_CombineCrystal>(Result::MaterialError);
         const uint32_t ida = (*a)->ItemId, idb = (*b)->ItemId;
         const bool matches = (ida == recipe->CrystalMaterialA && idb == recipe->CrystalMaterialB) ||
@@ -215,15 +221,19 @@ void AddLocalAnswersWorkshop(LocalAnswers& answers) {
             if (!seen.insert(id).second) return Refused<M2C_ResolveCrystal>(Result::DataError);
             const ItemPtr* crystal = Held(account, id);
             // The resolve page warns about worn crystals and sends them: they are resolved too.
-            if (!crystal || !IsPiece(account, *crystal, ItemType::Crystal)) return Refused<M2C_ResolveCrystal>(Result::CrystalDataError);
+            if (!crystal || !IsPiece(account, *crystal, ItemType::Crystal))
+                return Refused<M2C_ResolveCrystal>(Result::CrystalDataError);
             const auto* row = CrystalRow(account, (*crystal)->ItemId);
             if (!row) return Refused<M2C_ResolveCrystal>(Result::CrystalXmlError);
             owner = (*crystal)->AccountId;
             for (const auto& gain : row->ResolveGetItems()) {
                 if (gain.ItemId == 0 || gain.Amount == 0) continue;
-                auto same = std::find_if(gains.begin(), gains.end(), [&](const auto& g) { return g.first == gain.ItemId; });
-                if (same != gains.end()) same->second += gain.Amount;
-                else gains.emplace_back(gain.ItemId, gain.Amount);
+                auto same =
+                    std::find_if(gains.begin(), gains.end(), [&](const auto& g) { return g.first == gain.ItemId; });
+                if (same != gains.end())
+                    same->second += gain.Amount;
+                else
+                    gains.emplace_back(gain.ItemId, gain.Amount);
             }
         }
 

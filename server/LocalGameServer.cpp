@@ -82,7 +82,8 @@ std::vector<Step> LoadPushes(const LocalAccount& account) {
     if (account.FeatureTutorialsDone) guide->GuideData->DispersionFlag = (1 << 10) | (1 << 11) | (1 << 13) | (1 << 14);
     auto battle = std::make_shared<GameCore::BattleSystem::Protocols::M2C_NotifyHaveCreateBattle>();
     if (account.Battle && account.Battle->Data && account.UnfinishedBattle) {
-        battle->BattleData = std::make_shared<GameCore::BattleSystem::Protocols::Structure::CreateBattleData>(*account.Battle->Data);
+        battle->BattleData =
+            std::make_shared<GameCore::BattleSystem::Protocols::Structure::CreateBattleData>(*account.Battle->Data);
     } else if (account.UnfinishedBattle) {
         battle->BattleData = std::make_shared<GameCore::BattleSystem::Protocols::Structure::CreateBattleData>();
         battle->BattleData->Parameter = 10101;
@@ -101,7 +102,8 @@ std::vector<Step> LoadPushes(const LocalAccount& account) {
     coin->CoinData = std::make_shared<GameCore::CoinSystem::Protocols::Structure::CoinData>(*account.Coin);
     auto explores = Make<GameCore::ExploreSystem::Protocols::M2C_LoadExplore>();
     for (const auto& explore : account.Explores)
-        explores->Explores.push_back(std::make_shared<GameCore::ExploreSystem::Protocols::Structure::ExploreData>(*explore));
+        explores->Explores.push_back(
+            std::make_shared<GameCore::ExploreSystem::Protocols::Structure::ExploreData>(*explore));
     auto fatigue = Make<GameCore::FatigueSystem::Protocols::M2C_LoadFatigue>();
     fatigue->Fatigue = std::make_shared<GameCore::FatigueSystem::Protocols::Structure::FatigueData>(*account.Fatigue);
     auto pools = Make<GameCore::HeroSystem::Protocols::M2C_LoadDrawCard>();
@@ -146,7 +148,9 @@ std::vector<Step> LoadPushes(const LocalAccount& account) {
 std::string EnvironmentXml(const std::string& statusUrl) {
     return "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<root>\n"
            "  <environment_variable id=\"1\" value=\"8\" />\n"
-           "  <environment_variable id=\"2\" value=\"" + statusUrl + "\" />\n"
+           "  <environment_variable id=\"2\" value=\"" +
+           statusUrl +
+           "\" />\n"
            "  <environment_variable id=\"3\" value=\"https://store.example.test/app\" />\n"
            "</root>\n";
 }
@@ -165,8 +169,7 @@ std::vector<std::shared_ptr<GameCore::ItemSystem::Protocols::Structure::ItemData
         {"2a3b4c5d-0007-4000-8000-000000005301", {5301, 4}},   // sellable
         {"2a3b4c5d-0008-11f0-8000-000000006001", {6001, 1}},   // a badge of the attack style
         {"2a3b4c5d-0009-11f0-8000-000000007001", {7001, 1}},   // three crystals
-        {"2a3b4c5d-000a-11f0-8000-000000007001", {7001, 1}},
-        {"2a3b4c5d-000b-11f0-8000-000000007001", {7001, 1}},
+        {"2a3b4c5d-000a-11f0-8000-000000007001", {7001, 1}},  {"2a3b4c5d-000b-11f0-8000-000000007001", {7001, 1}},
         {"2a3b4c5d-000c-4000-8000-000000005401", {5401, 2}},  // week-stage keys
     };
     std::vector<std::shared_ptr<ItemData>> items;
@@ -192,9 +195,9 @@ LocalGameServer::LocalGameServer(Options options)
     m_Game->SetScript([this](const Network::Protocols::ProtocolBase& received) { return Answer(received); });
     HttpTestServer& http = *m_Http;
 
-    http.Serve("/connection.xml",
-               {.Body = "<root><connection Id=\"1\" Name=\"local\" Host=\"127.0.0.1\" Port=\"" +
-                        std::to_string(m_Game->Port()) + "\" PortWs=\"" + std::to_string(m_Game->Port()) + "\"/></root>"});
+    http.Serve("/connection.xml", {.Body = "<root><connection Id=\"1\" Name=\"local\" Host=\"127.0.0.1\" Port=\"" +
+                                           std::to_string(m_Game->Port()) + "\" PortWs=\"" +
+                                           std::to_string(m_Game->Port()) + "\"/></root>"});
     http.Serve("/res/linux/version.txt",
                {.Body = m_Options.VersionFile.empty() ? m_Options.VersionCode : m_Options.VersionFile});
     http.Serve("/status", {.Status = m_Options.StatusCode, .Body = m_Options.StatusCode == 200 ? "maintenance" : ""});
@@ -237,7 +240,9 @@ LocalGameServer::~LocalGameServer() {
     fs::remove_all(m_Folder, ignored);
 }
 
-std::vector<std::string> LocalGameServer::TutorialBundles() { return {"assets-bundles-gui-common", "assets-bundles-heropic-10003"}; }
+std::vector<std::string> LocalGameServer::TutorialBundles() {
+    return {"assets-bundles-gui-common", "assets-bundles-heropic-10003"};
+}
 
 std::string LocalGameServer::FullDownloadBundle() { return "assets-bundles-battlebackground-100702"; }
 
@@ -284,7 +289,8 @@ std::vector<Step> LocalGameServer::Answer(const Network::Protocols::ProtocolBase
             std::cerr << "local-game-server: " << shortName << " withheld; no answer" << std::endl;
             return {};
         }
-        if (const LocalAnswers::AnswerFn* answer = LocalAnswers::All().Find(received)) return (*answer)(received, account);
+        if (const LocalAnswers::AnswerFn* answer = LocalAnswers::All().Find(received))
+            return (*answer)(received, account);
         m_Unanswered.push_back(name.substr(name.find_last_of(".+") + 1));
         std::cerr << "local-game-server: no answer for " << m_Unanswered.back() << "; left unanswered" << std::endl;
         return {};

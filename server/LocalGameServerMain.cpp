@@ -67,7 +67,8 @@ const AccountChoice Accounts[] = {
 int Usage() {
     std::string names;
     for (const AccountChoice& choice : Accounts) names += (names.empty() ? "" : "|") + std::string(choice.Name);
-    std::cerr << "usage: local-game-server [--xml] [--account " << names << "] [--withhold C2M_NAME]... [--protocol-hash N]\n"
+    std::cerr << "usage: local-game-server [--xml] [--account " << names
+              << "] [--withhold C2M_NAME]... [--protocol-hash N]\n"
               << "                         [-- <command> [args...]]\n"
               << "  --withhold: that request is received and never answered\n"
               << "  --protocol-hash: the hash logins must carry instead of the server's own (a server of\n"

@@ -78,21 +78,23 @@ public:
     StreamSession(tcp::socket socket, LoopbackGameServer::Impl& server) requires(!Secure)
         : m_Ws(std::move(socket)), m_Server(server) {}
     StreamSession(tcp::socket socket, ssl::context& tls, LoopbackGameServer::Impl& server) requires Secure
-        : m_Ws(std::move(socket), tls), m_Server(server) {}
+        : m_Ws(std::move(socket), tls),
+          m_Server(server) {}
 
     void Start() {
         beast::error_code ignored;
         beast::get_lowest_layer(m_Ws).socket().set_option(tcp::no_delay(true), ignored);
         if constexpr (Secure) {
             beast::get_lowest_layer(m_Ws).expires_after(LoopbackGameServer::DefaultWait);
-            m_Ws.next_layer().async_handshake(ssl::stream_base::server, [self = this->shared_from_this()](beast::error_code ec) {
-                beast::get_lowest_layer(self->m_Ws).expires_never();
-                if (ec) {
-                    self->m_Server.HandshakeFailed();
-                    return self->End();
-                }
-                self->Accept();
-            });
+            m_Ws.next_layer().async_handshake(ssl::stream_base::server,
+                                              [self = this->shared_from_this()](beast::error_code ec) {
+                                                  beast::get_lowest_layer(self->m_Ws).expires_never();
+                                                  if (ec) {
+                                                      self->m_Server.HandshakeFailed();
+                                                      return self->End();
+                                                  }
+                                                  self->Accept();
+                                              });
         } else {
             Accept();
         }
@@ -160,21 +162,13 @@ private:
             self->Next();
         };
         switch (m_Current.What) {
-            case Step::Kind::Reply:
-                m_Current.Bytes = m_Server.Serializer->ToSendData(*m_Current.Message);
-                [[fallthrough]];
-            case Step::Kind::Raw:
-                m_Ws.async_write(asio::buffer(m_Current.Bytes), then);
-                break;
-            case Step::Kind::RawTcp:
-                asio::async_write(m_Ws.next_layer(), asio::buffer(m_Current.Bytes), then);
-                break;
-            case Step::Kind::Close:
-                m_Ws.async_close(websocket::close_code::normal, [self](beast::error_code) { self->End(); });
-                break;
-            case Step::Kind::Drop:
-                End();
-                break;
+        case Step::Kind::Reply: m_Current.Bytes = m_Server.Serializer->ToSendData(*m_Current.Message); [[fallthrough]];
+        case Step::Kind::Raw: m_Ws.async_write(asio::buffer(m_Current.Bytes), then); break;
+        case Step::Kind::RawTcp: asio::async_write(m_Ws.next_layer(), asio::buffer(m_Current.Bytes), then); break;
+        case Step::Kind::Close:
+            m_Ws.async_close(websocket::close_code::normal, [self](beast::error_code) { self->End(); });
+            break;
+        case Step::Kind::Drop: End(); break;
         }
     }
 
@@ -212,8 +206,10 @@ void LoopbackGameServer::Impl::Listen() {
 void LoopbackGameServer::Impl::Accept() {
     Acceptor.async_accept([this](beast::error_code ec, tcp::socket socket) {
         if (ec) return;  // the acceptor was closed
-        if (Tls) std::make_shared<StreamSession<beast::ssl_stream<beast::tcp_stream>>>(std::move(socket), *Tls, *this)->Start();
-        else std::make_shared<StreamSession<beast::tcp_stream>>(std::move(socket), *this)->Start();
+        if (Tls)
+            std::make_shared<StreamSession<beast::ssl_stream<beast::tcp_stream>>>(std::move(socket), *Tls, *this)->Start();
+        else
+            std::make_shared<StreamSession<beast::tcp_stream>>(std::move(socket), *this)->Start();
         Accept();
     });
 }

@@ -25,7 +25,8 @@ public:
     // The base load, IsFriendDataLoad, then C2M_LoadFriendInfo (no reply time-out).
     void LoadFriend(std::span<const std::shared_ptr<GameCore::FriendSystem::FriendBase::FriendData>> friends) override;
     // The base load, then IsFriendInfoLoad.
-    void LoadFriendInfo(std::span<const std::shared_ptr<GameCore::FriendSystem::FriendBase::FriendSimpleInfo>> friends) override;
+    void LoadFriendInfo(
+        std::span<const std::shared_ptr<GameCore::FriendSystem::FriendBase::FriendSimpleInfo>> friends) override;
 
     bool IsFriendOf(std::string_view inviteId) const override { return IsFriend(inviteId); }
 };

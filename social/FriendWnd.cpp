@@ -22,6 +22,8 @@ const AssetRegistration g_Registration(FriendWnd::Path, BuildFriendWnd);
 }  // namespace
 
 Routine FriendWnd::Create(Velmo::Engine::SceneObject& parent, FriendWndInfo friendInfo) {
-    Routine load = WindowLoader::Load<FriendWnd>(Path, &parent, [friendInfo = std::move(friendInfo)](FriendWnd& w) mutable { w.Info = std::move(friendInfo); }, nullptr);
+    Routine load = WindowLoader::Load<FriendWnd>(
+        Path, &parent, [friendInfo = std::move(friendInfo)](FriendWnd& w) mutable { w.Info = std::move(friendInfo); },
+        nullptr);
     co_await std::move(load);
 }

@@ -13,8 +13,8 @@ void GuildManager::Setup(Network& network) {
         [this](const GameCore::Guilds::Protocols::M2C_LoadCrusadeData& message) { Handle(message); });
 }
 
-std::vector<std::shared_ptr<GameCore::Guilds::Protocols::Structure::GuildCharacterData>> GuildManager::GetGuildMembers(
-    bool includeSelf) const {
+std::vector<std::shared_ptr<GameCore::Guilds::Protocols::Structure::GuildCharacterData>>
+GuildManager::GetGuildMembers(bool includeSelf) const {
     std::vector<std::shared_ptr<GameCore::Guilds::Protocols::Structure::GuildCharacterData>> members;
     if (!GuildData) return members;
     const Velmo::Guid self = GData::Character().AccountId();
@@ -32,13 +32,13 @@ void GuildManager::Handle(const GameCore::Guilds::Protocols::M2C_LoadGuild& mess
 void GuildManager::Handle(const GameCore::Guilds::Protocols::M2C_LoadCrusadeData& message) {
     using Error = GameCore::Guilds::Protocols::M2C_LoadCrusadeData::ErrorType;
     switch (message.Error) {
-        case Error::Success:
-        case Error::NoCrusadeOpenData:
-        case Error::NoGuild: LoadGuildCrusade.Raise(); return;
-        default:
-            // An unknown code is refused like a manager error.
-            AlertWnd::Create(message.Error == Error::GuildCharacterError ? GuildCharacterErrorTextId : ManagerErrorTextId, 0);
-            LoadGuildCrusadeFailed.Raise();
-            return;
+    case Error::Success:
+    case Error::NoCrusadeOpenData:
+    case Error::NoGuild: LoadGuildCrusade.Raise(); return;
+    default:
+        // An unknown code is refused like a manager error.
+        AlertWnd::Create(message.Error == Error::GuildCharacterError ? GuildCharacterErrorTextId : ManagerErrorTextId, 0);
+        LoadGuildCrusadeFailed.Raise();
+        return;
     }
 }

@@ -12,15 +12,15 @@
 namespace GameCore::Guilds::Protocols {
 class M2C_LoadGuild;
 class M2C_LoadCrusadeData;
-}
+}  // namespace GameCore::Guilds::Protocols
 
 class GuildManager final : public IGuildManager {
 public:
     bool IsLoad() const override { return m_IsLoad; }
     void SetIsLoad(bool value) override { m_IsLoad = value; }
     void Setup(Network& network) override;
-    std::vector<std::shared_ptr<GameCore::Guilds::Protocols::Structure::GuildCharacterData>> GetGuildMembers(
-        bool includeSelf) const override;
+    std::vector<std::shared_ptr<GameCore::Guilds::Protocols::Structure::GuildCharacterData>>
+    GetGuildMembers(bool includeSelf) const override;
 
     // The player's guild; none without one.
     std::shared_ptr<GameCore::Guilds::Protocols::Structure::GuildData> GuildData;

@@ -22,6 +22,8 @@ const AssetRegistration g_Registration(GuildWndOverlay::Path, BuildGuildWndOverl
 }  // namespace
 
 Routine GuildWndOverlay::Create(Velmo::Engine::SceneObject& parent, OpenType type) {
-    Routine load = WindowLoader::Load<GuildWndOverlay>(Path, &parent, [type = std::move(type)](GuildWndOverlay& w) mutable { w.NowOpenType = std::move(type); }, nullptr);
+    Routine load = WindowLoader::Load<GuildWndOverlay>(
+        Path, &parent, [type = std::move(type)](GuildWndOverlay& w) mutable { w.NowOpenType = std::move(type); },
+        nullptr);
     co_await std::move(load);
 }

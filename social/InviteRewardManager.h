@@ -8,7 +8,8 @@
 #include "app/GData.h"
 #include "gamecore/FriendSystem/FriendBase/CharacterInviteRewardManagerBase.h"
 
-class InviteRewardManager : public GameCore::FriendSystem::FriendBase::CharacterInviteRewardManagerBase, public ClientStore {
+class InviteRewardManager : public GameCore::FriendSystem::FriendBase::CharacterInviteRewardManagerBase,
+                            public ClientStore {
 public:
     static constexpr StoreSlot Slot = StoreSlot::InviteRewardManager;
     bool DataLoaded() const override { return IsLoad; }
@@ -19,5 +20,6 @@ public:
     bool IsLoad = false;
 
     // The base load, then IsLoad.
-    void LoadInviteReward(std::span<const std::shared_ptr<GameCore::FriendSystem::FriendBase::InviteRewardData>> datas) override;
+    void LoadInviteReward(
+        std::span<const std::shared_ptr<GameCore::FriendSystem::FriendBase::InviteRewardData>> datas) override;
 };

@@ -22,11 +22,17 @@ const AssetRegistration g_Registration(InviteRewardOverlay::Path, BuildInviteRew
 
 }  // namespace
 
-Routine InviteRewardOverlay::Create(Velmo::Engine::SceneObject& parent, const GameCore::HeroSystem::HeroBookSetting* heroBook, std::function<void()> backAction) {
-    Routine load = WindowLoader::Load<InviteRewardOverlay>(Path, &parent, [heroBook = std::move(heroBook), backAction = std::move(backAction)](InviteRewardOverlay& w) mutable { w.HeroBook = std::move(heroBook); w.BackAction = std::move(backAction); }, nullptr);
+Routine InviteRewardOverlay::Create(Velmo::Engine::SceneObject& parent,
+                                    const GameCore::HeroSystem::HeroBookSetting* heroBook,
+                                    std::function<void()> backAction) {
+    Routine load = WindowLoader::Load<InviteRewardOverlay>(
+        Path, &parent,
+        [heroBook = std::move(heroBook), backAction = std::move(backAction)](InviteRewardOverlay& w) mutable {
+            w.HeroBook = std::move(heroBook);
+            w.BackAction = std::move(backAction);
+        },
+        nullptr);
     co_await std::move(load);
 }
 
-void InviteRewardOverlay::start() {
-    MainScreen::OutChangeMask();
-}
+void InviteRewardOverlay::start() { MainScreen::OutChangeMask(); }

@@ -21,7 +21,9 @@ public:
     std::function<void()> BackAction{};
 
     // Ends once the window is shown; a missing asset ends it without a window.
-    static Velmo::Engine::Routine Create(Velmo::Engine::SceneObject& parent, const GameCore::HeroSystem::HeroBookSetting* heroBook, std::function<void()> backAction);
+    static Velmo::Engine::Routine Create(Velmo::Engine::SceneObject& parent,
+                                         const GameCore::HeroSystem::HeroBookSetting* heroBook,
+                                         std::function<void()> backAction);
 
 protected:
     void start() override;

@@ -128,23 +128,23 @@ Routine AreaStage::Show(ShowType type, bool isNext) {
     Lock = true;
     if (isNext) isNext = StoreReady() && GData::Get<StageManager>().AreaStageHaveNewMainStage(AreaStageId);
     switch (type) {
-        case ShowType::None:
-            SetIconAlpha(1.0f);
-            if (NameFrame) NameFrame->sceneObject().setActive(true);
-            SetNewOrClear();
-            break;
-        case ShowType::OldAreaStage: {
-            Routine arrow = BigArrow();
-            co_await std::move(arrow);
-            Routine pop = IconPop();
-            co_await std::move(pop);
-            break;
-        }
-        case ShowType::NewAreaStage: {
-            Routine first = FirstAppearance();
-            co_await std::move(first);
-            break;
-        }
+    case ShowType::None:
+        SetIconAlpha(1.0f);
+        if (NameFrame) NameFrame->sceneObject().setActive(true);
+        SetNewOrClear();
+        break;
+    case ShowType::OldAreaStage: {
+        Routine arrow = BigArrow();
+        co_await std::move(arrow);
+        Routine pop = IconPop();
+        co_await std::move(pop);
+        break;
+    }
+    case ShowType::NewAreaStage: {
+        Routine first = FirstAppearance();
+        co_await std::move(first);
+        break;
+    }
     }
     if (NextArrow) NextArrow->setActive(isNext);
     Lock = false;
@@ -248,5 +248,6 @@ void AreaStageTypeButton::SetSelect(bool isSelect) {
 void AreaStageTypeButton::OnClick() {
     if (ClickAction) ClickAction(AreaStageTypeButtonInfo{Type, IsOpen, NeedPreDialog});
     if (GData::IsInstalled(StoreSlot::JiugonggeManager))
-        GData::Get<IJiugonggeStore>().CheckUpdateQuestProtocol(GameCore::JiugonggeSystem::JiugonggeType::CLICK_DAYOFWEEK_BTN);
+        GData::Get<IJiugonggeStore>().CheckUpdateQuestProtocol(
+            GameCore::JiugonggeSystem::JiugonggeType::CLICK_DAYOFWEEK_BTN);
 }

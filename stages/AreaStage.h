@@ -117,7 +117,8 @@ public:
     bool IsOpen = false;
     bool NeedPreDialog = false;
 
-    void Initialize(GameCore::StageSystem::AreaStageType type, std::function<void(const AreaStageTypeButtonInfo&)> clickAction);
+    void Initialize(GameCore::StageSystem::AreaStageType type,
+                    std::function<void(const AreaStageTypeButtonInfo&)> clickAction);
     void SetStatus();
     void SetSelect(bool isSelect);
     void OnClick();

@@ -71,7 +71,8 @@ void DropItemWnd::Open(Stage* stage) {
     for (std::size_t i = 0; i < rows.size(); ++i) {
         if (i >= ItemObjs.size()) {
             if (!ItemObjPrefab) break;
-            auto& cell = ComponentExtension::Duplicate(*ItemObjPrefab, ItemParent ? ItemParent.get() : &sceneObject(), false);
+            auto& cell =
+                ComponentExtension::Duplicate(*ItemObjPrefab, ItemParent ? ItemParent.get() : &sceneObject(), false);
             cell.ClickAction = [this](ItemObj* item) { ClickItem(item); };
             cell.LongPressAction = [this](ItemObj* item) { LongPressItem(item); };
             ItemObjs.emplace_back(&cell);
@@ -104,9 +105,7 @@ void DropItemWnd::ClickItem(ItemObj* item) {
     UpdateItemInfo();
 }
 
-void DropItemWnd::LongPressItem(ItemObj* item) {
-    ItemInfoPopup::Open(item ? item->ItemXml : nullptr);
-}
+void DropItemWnd::LongPressItem(ItemObj* item) { ItemInfoPopup::Open(item ? item->ItemXml : nullptr); }
 
 void DropItemWnd::Back() {
     if (BackAction) BackAction();

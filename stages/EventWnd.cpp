@@ -14,10 +14,10 @@
 #include "ui/Kit/Bound.h"
 
 using namespace Velmo::Engine;
+using GameCore::StageSystem::StageType;
 using Velmo::UI::TweenAlpha;
 using Velmo::UI::TweenPosition;
 using Velmo::UI::UITweener;
-using GameCore::StageSystem::StageType;
 
 const std::string EventWnd::Path = WindowPath::InBundles("GUI/EventWnd/EventWnd");
 
@@ -90,9 +90,7 @@ void EventWnd::Initialize() {
     SetActive(NoStageTip, false);
 }
 
-void EventWnd::PushBack() {
-    m_Escape.Push(Kit::Bound(*this, &EventWnd::ClickBack));
-}
+void EventWnd::PushBack() { m_Escape.Push(Kit::Bound(*this, &EventWnd::ClickBack)); }
 
 void EventWnd::ShowFrame() {
     SetActive(Mask, true);
@@ -103,7 +101,7 @@ void EventWnd::ShowFrame() {
     SetActive(BillBoardTweenP, true);
     SetActive(OtherTweenA, true);
     for (UITweener* tween : std::initializer_list<UITweener*>{BillBoardTweenP.get(), OtherTweenA.get(),
-                                                             EventWordTweenP.get(), EventTitleTweenP.get()})
+                                                              EventWordTweenP.get(), EventTitleTweenP.get()})
         if (tween) tween->PlayForward();
 }
 
@@ -175,9 +173,8 @@ Routine EventWnd::UpdateEventEntry() {
     if (events.empty() || !EventEntryPrefab) co_return;
     ScrollToTop(EventEntryScrollBar);
     for (size_t i = 0; i < events.size(); ++i) {
-        EventEntry& made = ComponentExtension::Duplicate(*EventEntryPrefab, EventEntryParent ? EventEntryParent.get()
-                                                                                             : &sceneObject(),
-                                                         false);
+        EventEntry& made = ComponentExtension::Duplicate(
+            *EventEntryPrefab, EventEntryParent ? EventEntryParent.get() : &sceneObject(), false);
         made.ClickAction = Kit::Bound(*this, &EventWnd::ClickEventEntry);
         made.Info = events[i];
         made.sceneObject().setActive(true);
@@ -227,7 +224,8 @@ Routine EventWnd::UpdateStageInternal() {
         return row->Type == StageType::EVENT || row->Type == StageType::EVENT_STORY;
     });
     for (size_t i = 0; i < stages->size(); ++i) {
-        ::Stage& made = ComponentExtension::Duplicate(*StagePrefab, StageParent ? StageParent.get() : &sceneObject(), false);
+        ::Stage& made =
+            ComponentExtension::Duplicate(*StagePrefab, StageParent ? StageParent.get() : &sceneObject(), false);
         made.ClickAction = Kit::Bound(*this, &EventWnd::ClickStage);
         made.DropItemAction = Kit::Bound(*this, &EventWnd::OpenDropItem);
         made.FastPassAction = Kit::Bound(*this, &EventWnd::ClickFastPass);

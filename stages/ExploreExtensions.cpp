@@ -14,7 +14,8 @@ using GameCore::HeroSystem::RankType;
 std::string ExploreExtensions::ExploreBackgroundPath(const GameCore::ExploreSystem::ExploreSetting& setting) {
     const std::string name = Velmo::StrOrEmpty(setting.Background);
     if (!ItemKit::IsNameToken(name)) {
-        Velmo::Loggers::Logger::Instance().Warning("Explore {0}: background \"{1}\" is not a plain name.", setting.Id, name);
+        Velmo::Loggers::Logger::Instance().Warning("Explore {0}: background \"{1}\" is not a plain name.", setting.Id,
+                                                   name);
         return {};
     }
     return GData::AssetBundlePath + "ExploreAreaPic/" + name + ".png";
@@ -40,12 +41,12 @@ int ExploreExtensions::LevelPart(int32_t level) {
 
 int ExploreExtensions::RankPart(RankType rank) {
     switch (rank) {
-        case RankType::N: return 1;
-        case RankType::R: return 2;
-        case RankType::SR: return 3;
-        case RankType::SSR: return 6;
-        case RankType::UR: return 10;
-        default: return 0;
+    case RankType::N: return 1;
+    case RankType::R: return 2;
+    case RankType::SR: return 3;
+    case RankType::SSR: return 6;
+    case RankType::UR: return 10;
+    default: return 0;
     }
 }
 

@@ -56,7 +56,9 @@ void ExploreManager::CancelExploreNotification(const std::shared_ptr<ExploreData
 
 void ExploreManager::SetAllExploreNotification(bool isOpen) const {
     for (const auto& data : Datas()) {
-        if (isOpen) AddExploreNotification(data);
-        else CancelExploreNotification(data);
+        if (isOpen)
+            AddExploreNotification(data);
+        else
+            CancelExploreNotification(data);
     }
 }

@@ -77,11 +77,11 @@ bool OwnsBaseGroup(uint32_t baseGroupId) {
 
 bool Holds(Condition condition, uint32_t parameter) {
     switch (condition) {
-        case Condition::FinishStage: return StageWon(parameter);
-        case Condition::FinishQuest: return QuestFinished(parameter);
-        case Condition::HaveHero: return OwnsBaseGroup(parameter);
-        case Condition::PlayerLevel: return GData::Character().Level() >= static_cast<int64_t>(parameter);
-        default: return true;
+    case Condition::FinishStage: return StageWon(parameter);
+    case Condition::FinishQuest: return QuestFinished(parameter);
+    case Condition::HaveHero: return OwnsBaseGroup(parameter);
+    case Condition::PlayerLevel: return GData::Character().Level() >= static_cast<int64_t>(parameter);
+    default: return true;
     }
 }
 
@@ -141,36 +141,36 @@ void ExploreObj::SetStartGray(bool gray) {
 bool ExploreObj::LockText(Condition condition, uint32_t parameter, std::string& text) const {
     const auto& settings = GData::Settings();
     switch (condition) {
-        case Condition::FinishStage: {
-            const auto* stage = settings.Stage ? settings.Stage->Find(parameter) : nullptr;
-            if (!stage) return false;
-            if (!StageWon(parameter))
-                text = GameSettingContextExtensions::Format(settings, StageLockText, Velmo::StrOrEmpty(stage->Chapter),
-                                                            Velmo::StrOrEmpty(stage->Name));
-            return true;
-        }
-        case Condition::FinishQuest: {
-            if (QuestFinished(parameter)) return true;
-            // A quest the data lacks still locks; its name is then unknown.
-            const auto* quest = settings.Quest ? settings.Quest->Find(parameter) : nullptr;
-            text = GameSettingContextExtensions::Format(settings, QuestLockText,
-                                                        quest ? Velmo::StrOrEmpty(quest->Name) : std::string());
-            return true;
-        }
-        case Condition::HaveHero: {
-            const auto* book = settings.HeroBook ? settings.HeroBook->Find(parameter) : nullptr;
-            if (!book) return false;
-            if (!OwnsBaseGroup(parameter))
-                text = GameSettingContextExtensions::Format(settings, HeroLockText, Velmo::StrOrEmpty(book->HeroName));
-            return true;
-        }
-        case Condition::PlayerLevel: {
-            const int32_t level = GData::Character().Level();
-            if (level < static_cast<int64_t>(parameter))
-                text = GameSettingContextExtensions::Format(settings, LevelLockText, static_cast<uint32_t>(level));
-            return true;
-        }
-        default: return true;
+    case Condition::FinishStage: {
+        const auto* stage = settings.Stage ? settings.Stage->Find(parameter) : nullptr;
+        if (!stage) return false;
+        if (!StageWon(parameter))
+            text = GameSettingContextExtensions::Format(settings, StageLockText, Velmo::StrOrEmpty(stage->Chapter),
+                                                        Velmo::StrOrEmpty(stage->Name));
+        return true;
+    }
+    case Condition::FinishQuest: {
+        if (QuestFinished(parameter)) return true;
+        // A quest the data lacks still locks; its name is then unknown.
+        const auto* quest = settings.Quest ? settings.Quest->Find(parameter) : nullptr;
+        text = GameSettingContextExtensions::Format(settings, QuestLockText,
+                                                    quest ? Velmo::StrOrEmpty(quest->Name) : std::string());
+        return true;
+    }
+    case Condition::HaveHero: {
+        const auto* book = settings.HeroBook ? settings.HeroBook->Find(parameter) : nullptr;
+        if (!book) return false;
+        if (!OwnsBaseGroup(parameter))
+            text = GameSettingContextExtensions::Format(settings, HeroLockText, Velmo::StrOrEmpty(book->HeroName));
+        return true;
+    }
+    case Condition::PlayerLevel: {
+        const int32_t level = GData::Character().Level();
+        if (level < static_cast<int64_t>(parameter))
+            text = GameSettingContextExtensions::Format(settings, LevelLockText, static_cast<uint32_t>(level));
+        return true;
+    }
+    default: return true;
     }
 }
 
@@ -255,8 +255,10 @@ void ExploreObj::CloseExploreInfo() {
 
 void ExploreObj::MoveObj(bool isReverse) {
     const Vector3 down = Position - Vector3{0.0f, PanelHeight, 0.0f};
-    if (MoveTweenP) Play(MoveTweenP.get(), isReverse ? down : Position, isReverse ? Position : down, 0.2f);
-    else transform().setLocalPosition(isReverse ? Position : down);
+    if (MoveTweenP)
+        Play(MoveTweenP.get(), isReverse ? down : Position, isReverse ? Position : down, 0.2f);
+    else
+        transform().setLocalPosition(isReverse ? Position : down);
 }
 
 void ExploreObj::SelectHero(int) {
@@ -306,8 +308,9 @@ Routine ExploreObj::Confirm(std::vector<HeroPtr> inTeam) {
     // Declining, or a confirmation that cannot open, gives the button back.
     auto cancel = Kit::Bound(*this, [](ExploreObj& card) { card.ClickDelay = false; });
     bool opened = false;
-    Routine create = ConfirmHeroWnd::Create(*SelectHeroPart, std::move(inTeam), Kit::Bound(*this, &ExploreObj::SendStartProtocol),
-                                            cancel, [&opened](ConfirmHeroWnd&) { opened = true; });
+    Routine create =
+        ConfirmHeroWnd::Create(*SelectHeroPart, std::move(inTeam), Kit::Bound(*this, &ExploreObj::SendStartProtocol),
+                               cancel, [&opened](ConfirmHeroWnd&) { opened = true; });
     co_await std::move(create);
     if (!opened) ClickDelay = false;
 }
@@ -322,8 +325,10 @@ void ExploreObj::SendStartProtocol() {
     for (const auto& hero : chosen) request->HeroUIDs.push_back(hero->UniqueId);
     request->ExploreId = NowExploreXml->Id;
     request->Team = NowTeamTarget + 1;
-    if (StartExploreAction) StartExploreAction(std::move(request));
-    else ClickDelay = false;
+    if (StartExploreAction)
+        StartExploreAction(std::move(request));
+    else
+        ClickDelay = false;
 }
 
 void BuildExploreObj(SceneObject& root) {
@@ -347,7 +352,9 @@ void BuildExploreObj(SceneObject& root) {
     b.add<TweenAlpha>("ExploreInfo", &ExploreObj::ExploreInfoTweenA).setEnabled(false);
     b.object("ExploreInfo/HeroPart", &ExploreObj::HeroPart);
     b.label("ExploreInfo/BigSuccessProb", &ExploreObj::BigSuccessProb, "0");
-    b.button("ExploreInfo/StartBtn", &ExploreObj::ClickStartBtn, &ExploreObj::StartBtn).transform().setLocalScale(Vector3::zero());
+    b.button("ExploreInfo/StartBtn", &ExploreObj::ClickStartBtn, &ExploreObj::StartBtn)
+        .transform()
+        .setLocalScale(Vector3::zero());
     b.bind(&ExploreObj::StartBtnPic, *b.part("ExploreInfo/StartBtn").getComponent<Image>());
     b.add<TweenScale>("ExploreInfo/StartBtn", &ExploreObj::StartBtnTweenS).setEnabled(false);
     b.bindTemplate("Templates/ExploreHeroUnit", BuildExploreHeroUnit, &ExploreObj::ExploreHeroUnitPrefab);

@@ -40,10 +40,11 @@ ExploreManager& Explores() { return GData::Get<ExploreManager>(); }
 
 // The quest store belongs to a feature this one does not see; a client without it logs and goes on.
 GameCore::QuestSystem::QuestBase::ICharacterQuestManagerBase* Quests() {
-    auto* quests = dynamic_cast<GameCore::QuestSystem::QuestBase::ICharacterQuestManagerBase*>(
-        GData::Find(StoreSlot::QuestManager));
-    if (!quests) Velmo::Loggers::Logger::Instance().Warning("ExploreProtocolHandle: no {0} to update.",
-                                                          GData::SlotName(StoreSlot::QuestManager));
+    auto* quests =
+        dynamic_cast<GameCore::QuestSystem::QuestBase::ICharacterQuestManagerBase*>(GData::Find(StoreSlot::QuestManager));
+    if (!quests)
+        Velmo::Loggers::Logger::Instance().Warning("ExploreProtocolHandle: no {0} to update.",
+                                                   GData::SlotName(StoreSlot::QuestManager));
     return quests;
 }
 
@@ -123,7 +124,8 @@ void ExploreProtocolHandle::Handle(const M2C_FinishExplore& message) {
     if (message.CoinData)
         GData::CoinManager().UpdateCoinData(message.CoinData);
     else
-        Velmo::Loggers::Logger::Instance().Warning("M2C_FinishExplore succeeded without CoinData; the coins are left as they were.");
+        Velmo::Loggers::Logger::Instance().Warning(
+            "M2C_FinishExplore succeeded without CoinData; the coins are left as they were.");
     if (message.FinishExplore) Explores().DeleteExplore(message.FinishExplore->UniqueId);
     Explores().CancelExploreNotification(message.FinishExplore);
     auto& heroes = GData::Get<GameCore::HeroSystem::HeroBase::CharacterHeroManagerBase>();

@@ -79,8 +79,10 @@ void ExploreHero::UpdateLevel() {
     if (!ExpBar) return;
     float fill = 0.0f;
     if (Hero) {
-        if (NowLevel >= MaxLevel || !ExpXml || ExpXml->HeroExp == 0) fill = 1.0f;
-        else fill = static_cast<float>(NowExp) / static_cast<float>(ExpXml->HeroExp);
+        if (NowLevel >= MaxLevel || !ExpXml || ExpXml->HeroExp == 0)
+            fill = 1.0f;
+        else
+            fill = static_cast<float>(NowExp) / static_cast<float>(ExpXml->HeroExp);
     }
     ExpBar->setFillAmount(fill);
 }
@@ -167,7 +169,8 @@ Routine ExploreGetItem::Show() {
 
 void ExploreGetItem::start() {
     if (!ItemLongPressEvent) return;
-    ItemLongPressEvent->LongPressAction = Kit::Bound(*this, [](ExploreGetItem& item) { OpenExploreItemInfo(item.ItemXml); });
+    ItemLongPressEvent->LongPressAction =
+        Kit::Bound(*this, [](ExploreGetItem& item) { OpenExploreItemInfo(item.ItemXml); });
 }
 
 // ---- ExploreResult ----
@@ -224,7 +227,7 @@ void ExploreResult::SetData(const M2C_FinishExplore& reply) {
     if (GetItemPart)
         for (size_t i = 0; i < GetItemPart->childCount(); ++i) destroy(&GetItemPart->child(i));
     std::vector<std::shared_ptr<GameCore::QuestSystem::Protocols::Structure::GetItem>> items(reply.GetItems.begin(),
-                                                                                            reply.GetItems.end());
+                                                                                             reply.GetItems.end());
     Routine opening = Opening(std::move(items));
     startRoutine(std::move(opening));
 }
@@ -258,7 +261,9 @@ Routine ExploreResult::Opening(std::vector<std::shared_ptr<GameCore::QuestSystem
         if (i % ItemsPerRow == 0) {
             ++rows;
             // From the third row on the newest row is kept in view.
-            if (rows >= 3) GetItemPart->transform().setLocalPosition(GetItemPart->transform().localPosition() + Vector3{0.0f, 91.0f, 0.0f});
+            if (rows >= 3)
+                GetItemPart->transform().setLocalPosition(GetItemPart->transform().localPosition() +
+                                                          Vector3{0.0f, 91.0f, 0.0f});
         }
         ExploreGetItem& item = scene()->instantiate(*ExploreGetItemTemplate, GetItemPart.get());
         item.sceneObject().setName("ExploreGetItem" + std::to_string(i));

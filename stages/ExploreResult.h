@@ -138,7 +138,8 @@ public:
     }
 
 private:
-    Velmo::Engine::Routine Opening(std::vector<std::shared_ptr<GameCore::QuestSystem::Protocols::Structure::GetItem>> items);
+    Velmo::Engine::Routine
+    Opening(std::vector<std::shared_ptr<GameCore::QuestSystem::Protocols::Structure::GetItem>> items);
 
     Kit::Request m_Start;
 };

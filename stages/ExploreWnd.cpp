@@ -404,20 +404,20 @@ void ExploreWnd::ClickHelpBtn() {
 void ExploreWnd::ClickHomeBtn() {
     // The key stays dead until the mask covers the screen and the window goes.
     m_HomeLock.Hold();
-    MainScreen::IntoChangeMask(
-        Kit::Bound(*this,
-                   [](ExploreWnd& wnd) {
-                       wnd.m_HomeLock.Release();
-                       wnd.m_Events.Clear();
-                       UIHost::ReleaseAsset(Path);
-                       for (const auto& [path, loaded] : wnd.LoadPaths) UIHost::ReleaseAsset(loaded);
-                       wnd.LoadPaths.clear();
-                       wnd.LoadHeroPics.clear();
-                       destroy(&wnd.sceneObject());
-                       UIHost::FreeUnusedAssets();
-                       MainScreen::OpenMainWnd();
-                   }),
-        ChangeMask::MaskType::LOADING, true);
+    MainScreen::IntoChangeMask(Kit::Bound(*this,
+                                          [](ExploreWnd& wnd) {
+                                              wnd.m_HomeLock.Release();
+                                              wnd.m_Events.Clear();
+                                              UIHost::ReleaseAsset(Path);
+                                              for (const auto& [path, loaded] : wnd.LoadPaths)
+                                                  UIHost::ReleaseAsset(loaded);
+                                              wnd.LoadPaths.clear();
+                                              wnd.LoadHeroPics.clear();
+                                              destroy(&wnd.sceneObject());
+                                              UIHost::FreeUnusedAssets();
+                                              MainScreen::OpenMainWnd();
+                                          }),
+                               ChangeMask::MaskType::LOADING, true);
 }
 
 // ---- listeners and the back key ----
@@ -428,14 +428,17 @@ void ExploreWnd::Listen() {
     m_Events.Listen(ExploreProtocolHandle::FinishExploreAction, *this, &ExploreWnd::FinishExploreCallBack);
     m_Events.Listen(ExploreProtocolHandle::StartExploreAction, *this, &ExploreWnd::StartExploreCallBack);
     m_Events.Listen(ExploreProtocolHandle::StartExploreErrorAction, [this](const M2C_StartExplore&) { StartFailed(); });
-    m_Events.Listen(ExploreProtocolHandle::FinishExploreErrorAction, [this](const M2C_FinishExplore&) { FinishFailed(); });
+    m_Events.Listen(ExploreProtocolHandle::FinishExploreErrorAction,
+                    [this](const M2C_FinishExplore&) { FinishFailed(); });
 }
 
 void ExploreWnd::onEnable() {
     if (m_Escape.Pushed()) return;
     m_Escape.Push(Kit::Bound(*this, [](ExploreWnd& w) {
-        if (w.m_ExploreResult) w.CloseResult();
-        else w.ClickHomeBtn();
+        if (w.m_ExploreResult)
+            w.CloseResult();
+        else
+            w.ClickHomeBtn();
     }));
 }
 
@@ -450,11 +453,14 @@ void ExploreWnd::onDestroy() {
 void BuildExploreWnd(SceneObject& root) {
     WindowBuilder<ExploreWnd> b(root);
     b.bind(&ExploreWnd::Host,
-           BuildHostCharacter(b.object("Panel/Host"),
-                              {.Body = "HeroPic", .Face = "FacePic", .Bubble = "HeroDialogPart",
-                               .BubbleBg = "HeroDialogPart/HeroDialogBg", .Talk = "HeroDialogPart/Dialog",
-                               .NameFrame = "HeroDialogPart/DialogHeroFrame",
-                               .Name = "HeroDialogPart/DialogHeroFrame/DialogHeroName", .PicturedFrames = true}));
+           BuildHostCharacter(b.object("Panel/Host"), {.Body = "HeroPic",
+                                                       .Face = "FacePic",
+                                                       .Bubble = "HeroDialogPart",
+                                                       .BubbleBg = "HeroDialogPart/HeroDialogBg",
+                                                       .Talk = "HeroDialogPart/Dialog",
+                                                       .NameFrame = "HeroDialogPart/DialogHeroFrame",
+                                                       .Name = "HeroDialogPart/DialogHeroFrame/DialogHeroName",
+                                                       .PicturedFrames = true}));
     b.button("Panel/Host/HeroPic", &ExploreWnd::ClickHero);
     b.add<Animator>("Panel/Host", &ExploreWnd::HeroAnimator).addState({"touch 0", 1.0f, false, {}});
     b.label("Panel/Host/HeroDialogPart/HeroDialogText", &ExploreWnd::HeroDialogText);

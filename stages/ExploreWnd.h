@@ -81,7 +81,8 @@ public:
     bool DialogOpen = false;
 
     // Ends once the window is shown; a missing asset ends it without a window.
-    static Velmo::Engine::Routine Create(Velmo::Engine::SceneObject& parent, const GameCore::HeroSystem::HeroBookSetting* heroBook);
+    static Velmo::Engine::Routine Create(Velmo::Engine::SceneObject& parent,
+                                         const GameCore::HeroSystem::HeroBookSetting* heroBook);
 
     // Content height of the list for this many cards: five fit without scrolling.
     static float ContentHeight(size_t cards);

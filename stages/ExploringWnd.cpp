@@ -44,14 +44,14 @@ constexpr uint32_t NoText = 1001;
 Vector3 StepOf(DirectionType direction) {
     constexpr float s = ExploringWnd::StepLength;
     switch (direction) {
-        case DirectionType::RIGHT_DOWN: return {s, -s, 0.0f};
-        case DirectionType::RIGHT: return {s, 0.0f, 0.0f};
-        case DirectionType::RIGHT_UP: return {s, s, 0.0f};
-        case DirectionType::UP: return {0.0f, s, 0.0f};
-        case DirectionType::LEFT_UP: return {-s, s, 0.0f};
-        case DirectionType::LEFT: return {-s, 0.0f, 0.0f};
-        case DirectionType::LEFT_DOWN: return {-s, -s, 0.0f};
-        case DirectionType::DOWN: return {0.0f, -s, 0.0f};
+    case DirectionType::RIGHT_DOWN: return {s, -s, 0.0f};
+    case DirectionType::RIGHT: return {s, 0.0f, 0.0f};
+    case DirectionType::RIGHT_UP: return {s, s, 0.0f};
+    case DirectionType::UP: return {0.0f, s, 0.0f};
+    case DirectionType::LEFT_UP: return {-s, s, 0.0f};
+    case DirectionType::LEFT: return {-s, 0.0f, 0.0f};
+    case DirectionType::LEFT_DOWN: return {-s, -s, 0.0f};
+    case DirectionType::DOWN: return {0.0f, -s, 0.0f};
     }
     return {};
 }
@@ -145,38 +145,38 @@ void ExploringHero::update() {
 void ExploringHero::ChangeAction() {
     if (Now() < NextTime) return;
     switch (NowAction) {
-        case ActionType::WAIT: {
-            const int32_t r = Velmo::Utilities::Probability::GetRandomInt(100);
-            NowAction = NextFromWait(r, static_cast<bool>(CalculationRunFunc));
-            if (NowAction == ActionType::RUN) {
-                RunInfo.Direction = DirectionOf(Velmo::Utilities::Probability::GetRandomInt(100));
-                if (m_HeroSD) m_HeroSD->SetSprite("r-", 0, -1, FramesPerSecond);
-            } else if (NowAction == ActionType::FEELING) {
-                const size_t count = FeelingAtlas ? FeelingAtlas->spriteCount() : 0;
-                if (FeelingObj) FeelingObj->setActive(true);
-                if (FeelPic) {
-                    FeelPic->sceneObject().setActive(count > 0);
-                    if (count > 0)
-                        FeelPic->sprite = FeelingAtlas->sprites()[static_cast<size_t>(
-                            Velmo::Utilities::Probability::GetRandomInt(static_cast<int32_t>(count)))];
-                }
-            } else {
-                if (JumpTween) JumpTween->ResetToPlay(true);
-                if (ShadowTween) ShadowTween->ResetToPlay(true);
+    case ActionType::WAIT: {
+        const int32_t r = Velmo::Utilities::Probability::GetRandomInt(100);
+        NowAction = NextFromWait(r, static_cast<bool>(CalculationRunFunc));
+        if (NowAction == ActionType::RUN) {
+            RunInfo.Direction = DirectionOf(Velmo::Utilities::Probability::GetRandomInt(100));
+            if (m_HeroSD) m_HeroSD->SetSprite("r-", 0, -1, FramesPerSecond);
+        } else if (NowAction == ActionType::FEELING) {
+            const size_t count = FeelingAtlas ? FeelingAtlas->spriteCount() : 0;
+            if (FeelingObj) FeelingObj->setActive(true);
+            if (FeelPic) {
+                FeelPic->sceneObject().setActive(count > 0);
+                if (count > 0)
+                    FeelPic->sprite = FeelingAtlas->sprites()[static_cast<size_t>(
+                        Velmo::Utilities::Probability::GetRandomInt(static_cast<int32_t>(count)))];
             }
-            break;
+        } else {
+            if (JumpTween) JumpTween->ResetToPlay(true);
+            if (ShadowTween) ShadowTween->ResetToPlay(true);
         }
-        case ActionType::RUN: PlayWait(); break;
-        case ActionType::JUMP:
-            if ((JumpTween && JumpTween->enabled()) || (ShadowTween && ShadowTween->enabled())) return;
-            if (JumpTween) JumpTween->ResetToBeginning(true);
-            if (ShadowTween) ShadowTween->ResetToBeginning(true);
-            PlayWait();
-            break;
-        case ActionType::FEELING:
-            if (FeelingObj) FeelingObj->setActive(false);
-            PlayWait();
-            break;
+        break;
+    }
+    case ActionType::RUN: PlayWait(); break;
+    case ActionType::JUMP:
+        if ((JumpTween && JumpTween->enabled()) || (ShadowTween && ShadowTween->enabled())) return;
+        if (JumpTween) JumpTween->ResetToBeginning(true);
+        if (ShadowTween) ShadowTween->ResetToBeginning(true);
+        PlayWait();
+        break;
+    case ActionType::FEELING:
+        if (FeelingObj) FeelingObj->setActive(false);
+        PlayWait();
+        break;
     }
     NextTime = Now() + Velmo::Utilities::Probability::GetRandomFloat(3.0f, 5.0f);
 }
@@ -187,13 +187,13 @@ void ExploringHero::RunStep() {
     RunInfo.Position = transform().localPosition();
     RunInfo = CalculationRunFunc(RunInfo);
     switch (RunInfo.Direction) {
-        case DirectionType::RIGHT_DOWN:
-        case DirectionType::RIGHT:
-        case DirectionType::RIGHT_UP: m_Mirrored = true; break;
-        case DirectionType::LEFT_UP:
-        case DirectionType::LEFT:
-        case DirectionType::LEFT_DOWN: m_Mirrored = false; break;
-        default: break;
+    case DirectionType::RIGHT_DOWN:
+    case DirectionType::RIGHT:
+    case DirectionType::RIGHT_UP: m_Mirrored = true; break;
+    case DirectionType::LEFT_UP:
+    case DirectionType::LEFT:
+    case DirectionType::LEFT_DOWN: m_Mirrored = false; break;
+    default: break;
     }
     if (m_HeroSD) {
         Vector3 scale = m_HeroSD->transform().localScale();
@@ -261,7 +261,8 @@ Routine ExploringWnd::Opening() {
 void ExploringWnd::UpdateExploringHero() {
     if (!NowExplore) return;
     std::vector<std::shared_ptr<GameCore::HeroSystem::Protocols::Structure::HeroData>> heros;
-    if (auto* store = dynamic_cast<GameCore::HeroSystem::HeroBase::CharacterHeroManagerBase*>(GData::Find(StoreSlot::HeroManager))) {
+    if (auto* store = dynamic_cast<GameCore::HeroSystem::HeroBase::CharacterHeroManagerBase*>(
+            GData::Find(StoreSlot::HeroManager))) {
         const auto ids = NowExplore->GetExploreHeroIds();
         for (const auto& hero : store->GetHeros(std::span<const Velmo::Guid>(ids)))
             if (hero) heros.push_back(hero);

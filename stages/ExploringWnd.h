@@ -33,7 +33,14 @@ class TweenScale;
 }  // namespace Velmo::UI
 
 enum class DirectionType : uint8_t {
-    RIGHT_DOWN = 0, RIGHT = 1, RIGHT_UP = 2, UP = 3, LEFT_UP = 4, LEFT = 5, LEFT_DOWN = 6, DOWN = 7,
+    RIGHT_DOWN = 0,
+    RIGHT = 1,
+    RIGHT_UP = 2,
+    UP = 3,
+    LEFT_UP = 4,
+    LEFT = 5,
+    LEFT_DOWN = 6,
+    DOWN = 7,
 };
 
 struct ExploringHeroRunInfo {

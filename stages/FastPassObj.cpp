@@ -41,8 +41,8 @@ FastPassObj::FastPassObj()
                      .Refilled = &FatigueProtocolHandle::AddFastPassTimesResponse}) {}
 
 Routine FastPassObj::Create(SceneObject& parent, Vector3 position, std::function<void(FastPassObj&)> created) {
-    Routine load = WindowLoader::Load<FastPassObj>(Path, &parent, [position](FastPassObj& counter) { counter.Position = position; },
-                                                   std::move(created));
+    Routine load = WindowLoader::Load<FastPassObj>(
+        Path, &parent, [position](FastPassObj& counter) { counter.Position = position; }, std::move(created));
     co_await std::move(load);
 }
 
@@ -52,7 +52,8 @@ uint32_t FastPassObj::Times() const {
 }
 
 void FastPassObj::start() {
-    MaxTimes = GameSettingContextExtensions::GetParameter<uint32_t>(GData::Settings(), GameCore::ParameterDefine::Max_Fast_Pass_Times);
+    MaxTimes = GameSettingContextExtensions::GetParameter<uint32_t>(GData::Settings(),
+                                                                    GameCore::ParameterDefine::Max_Fast_Pass_Times);
     TipTimePattern = GameSettingContextExtensions::GetString(GData::Settings(), TipTimeText);
     if (TimesPart) TimesPart->transform().setLocalPosition(Position);
     if (TipPart) {
@@ -75,8 +76,8 @@ void FastPassObj::update() {
 
 void FastPassObj::UpdateTimes() {
     const uint32_t times = Times();
-    UpdateStringBuffer = GameSettingContextExtensions::Format(GData::Settings(), TimesFormatText,
-                                                              std::string(times > MaxTimes ? "FF0000" : "FFFFFF"), times, MaxTimes);
+    UpdateStringBuffer = GameSettingContextExtensions::Format(
+        GData::Settings(), TimesFormatText, std::string(times > MaxTimes ? "FF0000" : "FFFFFF"), times, MaxTimes);
     if (TimesValue) TimesValue->setText(UpdateStringBuffer);
 }
 

@@ -40,7 +40,8 @@ Store* StoreAs(StoreSlot slot) {
 void FastPassOverlay::ApplyFastPassReply(const FastPassReport::Reply& reply) {
     if (reply.UpdateAccount) GData::Character().SetData(reply.UpdateAccount);
     if (reply.UpdateCointData) GData::CoinManager().UpdateCoinData(reply.UpdateCointData);
-    if (auto* fatigue = StoreAs<FatigueManager>(StoreSlot::FatigueManager)) fatigue->UpdateFatigueData(reply.UpdateFatigueData);
+    if (auto* fatigue = StoreAs<FatigueManager>(StoreSlot::FatigueManager))
+        fatigue->UpdateFatigueData(reply.UpdateFatigueData);
     if (reply.UpdateStage)
         if (auto* stages = StoreAs<GameCore::StageSystem::StageBase::ICharacterStageManagerBase>(StoreSlot::StageManager))
             stages->UpdateStage(reply.UpdateStage);

@@ -68,8 +68,10 @@ void FastPassReport::Open(std::shared_ptr<const Reply> data) {
     const size_t moneyCells = Data->StageMoney != 0 ? 1 : 0;
     std::vector<ItemObj*> drops = Cells(DropItems, DropItemParent.get(), moneyCells + Data->DropItems.size());
     for (size_t i = 0; i < drops.size(); ++i) {
-        if (i < moneyCells) drops[i]->SetStageMoney(Data->StageMoney);
-        else drops[i]->SetData(Data->DropItems[i - moneyCells]);
+        if (i < moneyCells)
+            drops[i]->SetStageMoney(Data->StageMoney);
+        else
+            drops[i]->SetData(Data->DropItems[i - moneyCells]);
     }
     std::vector<ItemObj*> bonus = Cells(BonusItems, BonusItemParent.get(), Data->BonusItems.size());
     for (size_t i = 0; i < bonus.size(); ++i) bonus[i]->SetData(Data->BonusItems[i]);
@@ -79,7 +81,8 @@ void FastPassReport::Open(std::shared_ptr<const Reply> data) {
         GameSettingContextExtensions::GetParameter<uint32_t>(settings, GameCore::ParameterDefine::Max_Fast_Pass_Times);
     const auto* fatigue = dynamic_cast<const FatigueManager*>(GData::Find(StoreSlot::FatigueManager));
     const uint32_t left = fatigue ? fatigue->GetFastPassTimes(GData::ServerTime(), maxTimes) : 0;
-    if (AgainBtnWord) AgainBtnWord->setText(GameSettingContextExtensions::Format(settings, AgainTextId, left, maxTimes));
+    if (AgainBtnWord)
+        AgainBtnWord->setText(GameSettingContextExtensions::Format(settings, AgainTextId, left, maxTimes));
 
     sceneObject().setActive(true);
     for (size_t i = 0; i < drops.size(); ++i) drops[i]->PlayAlpha(static_cast<float>(i) * ItemShowDelayBase);

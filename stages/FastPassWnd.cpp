@@ -42,7 +42,8 @@ void FastPassWnd::Open(const GameCore::StageSystem::StageSetting* stageXml) {
         return;
     }
     const auto& settings = GData::Settings();
-    if (TitleText) TitleText->setText(GameSettingContextExtensions::Format(settings, TitleTextId, Velmo::StrOrEmpty(StageXml->Name)));
+    if (TitleText)
+        TitleText->setText(GameSettingContextExtensions::Format(settings, TitleTextId, Velmo::StrOrEmpty(StageXml->Name)));
     const auto maxTimes =
         GameSettingContextExtensions::GetParameter<uint32_t>(settings, GameCore::ParameterDefine::Max_Fast_Pass_Times);
     const auto* fatigue = dynamic_cast<const FatigueManager*>(GData::Find(StoreSlot::FatigueManager));
@@ -87,7 +88,8 @@ void FastPassWnd::Open(const GameCore::StageSystem::StageSetting* stageXml) {
 void FastPassWnd::UpdateInfo() {
     if (TimesNewValue) TimesNewValue->setText(std::to_string(NowFastPassTimes - SelectTimes));
     const int64_t cost = StageXml ? static_cast<int64_t>(StageXml->CostAP) : 0;
-    if (APNewValue) APNewValue->setText(std::to_string(static_cast<int64_t>(NowAP) - cost * static_cast<int64_t>(SelectTimes)));
+    if (APNewValue)
+        APNewValue->setText(std::to_string(static_cast<int64_t>(NowAP) - cost * static_cast<int64_t>(SelectTimes)));
     if (Limited() && StageTimesNewValue) StageTimesNewValue->setText(std::to_string(NowStageTimes - SelectTimes));
 }
 

@@ -42,14 +42,15 @@ FatigueObj::FatigueObj()
                      .Refilled = &FatigueProtocolHandle::AddAPResponse}) {}
 
 Routine FatigueObj::Create(SceneObject& parent, Vector3 position, std::function<void(FatigueObj&)> created) {
-    Routine load = WindowLoader::Load<FatigueObj>(Path, &parent, [position](FatigueObj& bar) { bar.Position = position; },
-                                                  std::move(created));
+    Routine load = WindowLoader::Load<FatigueObj>(
+        Path, &parent, [position](FatigueObj& bar) { bar.Position = position; }, std::move(created));
     co_await std::move(load);
 }
 
 std::string FatigueObj::ClockText(int64_t ticks) {
     if (ticks <= 0) return "00:00:00";
-    return Velmo::Text::DateTimeFormatter::FormatDateTime(Velmo::DateTime(ticks % Velmo::TimeSpan::TicksPerDay), "HH:mm:ss");
+    return Velmo::Text::DateTimeFormatter::FormatDateTime(Velmo::DateTime(ticks % Velmo::TimeSpan::TicksPerDay),
+                                                          "HH:mm:ss");
 }
 
 void FatigueObj::start() {

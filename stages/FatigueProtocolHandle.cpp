@@ -31,8 +31,10 @@ template <class Reply>
 void ApplyRefill(const Reply& reply) {
     if (reply.UpdateItem) {
         if (auto* items = dynamic_cast<ItemManager*>(GData::Find(StoreSlot::ItemManager))) {
-            if (reply.UpdateItem->Amount > 0) items->UpdateItem(reply.UpdateItem);
-            else items->DeleteItem(reply.UpdateItem);
+            if (reply.UpdateItem->Amount > 0)
+                items->UpdateItem(reply.UpdateItem);
+            else
+                items->DeleteItem(reply.UpdateItem);
         } else {
             Velmo::Loggers::Logger::Instance().Warning("Refill reply: no item store for the changed item");
         }
@@ -54,7 +56,8 @@ void HandleRefill(const Reply& reply, Velmo::Platform::EventSource<>& event, uin
     event.Raise();
     if (reply.Type != Structure::FatigueUseType::Point) return;
     if (AttributionReporter* reporter = AttributionReporter::Instance())
-        reporter->TrackCostPoint(static_cast<uint32_t>(GameSettingContextExtensions::GetIntParameter(GData::Settings(), shopId, 0)));
+        reporter->TrackCostPoint(
+            static_cast<uint32_t>(GameSettingContextExtensions::GetIntParameter(GData::Settings(), shopId, 0)));
 }
 
 }  // namespace

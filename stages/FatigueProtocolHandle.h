@@ -22,5 +22,6 @@ public:
 
     // The alert text of a failed refill; 0 for success and for results outside the table.
     static uint32_t AddAPAlertTextId(GameCore::FatigueSystem::Protocols::M2C_AddAP::ResultType result);
-    static uint32_t AddFastPassTimesAlertTextId(GameCore::FatigueSystem::Protocols::M2C_AddFastPassTimes::ResultType result);
+    static uint32_t
+    AddFastPassTimesAlertTextId(GameCore::FatigueSystem::Protocols::M2C_AddFastPassTimes::ResultType result);
 };

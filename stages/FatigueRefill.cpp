@@ -21,8 +21,8 @@ std::vector<FatigueRefill::ItemPtr> FatigueRefill::Choices(GameCore::ItemSystem:
     const auto* shop = settings.ShopItem && id > 0 ? settings.ShopItem->Find(static_cast<uint32_t>(id)) : nullptr;
     const auto* point = settings.Item ? settings.Item->Find(PointItemId) : nullptr;
     if (shop && point && GData::CoinManager().TotalPoint() >= shop->Price)
-        items.push_back(std::make_shared<GameCore::ItemSystem::Protocols::Structure::ItemData>(Velmo::Guid(), Velmo::Guid(),
-                                                                                              point->Id, 0));
+        items.push_back(std::make_shared<GameCore::ItemSystem::Protocols::Structure::ItemData>(
+            Velmo::Guid(), Velmo::Guid(), point->Id, 0));
     return items;
 }
 

@@ -59,12 +59,13 @@ bool StoreReady() { return GData::IsInstalled(StoreSlot::StageManager); }
 void MapInterface::start() { startRoutine(Starting()); }
 
 Routine MapInterface::Starting() {
-    m_OpenHardStageId = GameCore::GameSettingContextExtensions::GetParameter<uint32_t>(GData::Settings(),
-                                                                                      GameCore::ParameterDefine::Open_Hard_Stage_Id);
+    m_OpenHardStageId = GameCore::GameSettingContextExtensions::GetParameter<uint32_t>(
+        GData::Settings(), GameCore::ParameterDefine::Open_Hard_Stage_Id);
     const auto click = Kit::Bound(*this, &MapInterface::ClickAreaStageType);
     const std::pair<Ref<AreaStageTypeButton>, AreaStageType> buttons[] = {
-        {DayMainBtn, AreaStageType::MAIN},  {DayWeekBtn, AreaStageType::WEEK},   {DayEventBtn, AreaStageType::EVENT},
-        {DayChallengeBtn, AreaStageType::CHALLENGE}, {NightMainBtn, AreaStageType::MAIN}, {NightWeekBtn, AreaStageType::WEEK},
+        {DayMainBtn, AreaStageType::MAIN},   {DayWeekBtn, AreaStageType::WEEK},
+        {DayEventBtn, AreaStageType::EVENT}, {DayChallengeBtn, AreaStageType::CHALLENGE},
+        {NightMainBtn, AreaStageType::MAIN}, {NightWeekBtn, AreaStageType::WEEK},
     };
     for (const auto& [button, type] : buttons)
         if (button) button->Initialize(type, click);
@@ -96,25 +97,25 @@ void MapInterface::SetBtnSelect() {
         if (button) button->SetSelect(on);
     };
     switch (NowDegree) {
-        case AreaStageDegree::HARD:
-            if (DayPart) DayPart->setActive(false);
-            if (NightPart) NightPart->setActive(true);
-            if (NowAreaStageType == AreaStageType::WEEK || NowAreaStageType == AreaStageType::MAIN) {
-                select(NightWeekBtn, NowAreaStageType == AreaStageType::WEEK);
-                select(NightMainBtn, NowAreaStageType == AreaStageType::MAIN);
-            }
-            break;
-        case AreaStageDegree::NORMAL:
-            if (DayPart) DayPart->setActive(true);
-            if (NightPart) NightPart->setActive(false);
-            if (NowAreaStageType == AreaStageType::MAIN || NowAreaStageType == AreaStageType::WEEK ||
-                NowAreaStageType == AreaStageType::CHALLENGE) {
-                select(DayMainBtn, NowAreaStageType == AreaStageType::MAIN);
-                select(DayWeekBtn, NowAreaStageType == AreaStageType::WEEK);
-                select(DayChallengeBtn, NowAreaStageType == AreaStageType::CHALLENGE);
-            }
-            break;
-        default: break;
+    case AreaStageDegree::HARD:
+        if (DayPart) DayPart->setActive(false);
+        if (NightPart) NightPart->setActive(true);
+        if (NowAreaStageType == AreaStageType::WEEK || NowAreaStageType == AreaStageType::MAIN) {
+            select(NightWeekBtn, NowAreaStageType == AreaStageType::WEEK);
+            select(NightMainBtn, NowAreaStageType == AreaStageType::MAIN);
+        }
+        break;
+    case AreaStageDegree::NORMAL:
+        if (DayPart) DayPart->setActive(true);
+        if (NightPart) NightPart->setActive(false);
+        if (NowAreaStageType == AreaStageType::MAIN || NowAreaStageType == AreaStageType::WEEK ||
+            NowAreaStageType == AreaStageType::CHALLENGE) {
+            select(DayMainBtn, NowAreaStageType == AreaStageType::MAIN);
+            select(DayWeekBtn, NowAreaStageType == AreaStageType::WEEK);
+            select(DayChallengeBtn, NowAreaStageType == AreaStageType::CHALLENGE);
+        }
+        break;
+    default: break;
     }
 }
 

@@ -116,8 +116,8 @@ std::vector<const GameCore::StageSystem::AreaStageSetting*> OpenAreaStages(AreaS
 }  // namespace
 
 Routine MapOverlay::Create(OpenMapInfo info) {
-    Routine load = WindowLoader::Load<MapOverlay>(Path, GData::WorldParent.get(),
-                                                  [info](MapOverlay& w) { w.Info = info; }, nullptr);
+    Routine load = WindowLoader::Load<MapOverlay>(
+        Path, GData::WorldParent.get(), [info](MapOverlay& w) { w.Info = info; }, nullptr);
     co_await std::move(load);
 }
 
@@ -152,7 +152,8 @@ void MapOverlay::Unsubscribe() {
 }
 
 Routine MapOverlay::WaitChildrenStarted() {
-    if (std::optional<WaitUntil> wait = ChildrenStarterWaitingExtension::GetChildrenComponentsWaiter(sceneObject(), nullptr))
+    if (std::optional<WaitUntil> wait =
+            ChildrenStarterWaitingExtension::GetChildrenComponentsWaiter(sceneObject(), nullptr))
         co_await *wait;
 }
 
@@ -183,7 +184,8 @@ Routine MapOverlay::Starting() {
     if (!FastPassStagePassed()) ShowFastPassObj(false);
 
     CheckHaveStageRecord();
-    std::vector<AreaStageShowInfo> infos = GetAreaStageShowInfosAndSetBackgroundPosition(Info.Type, NowAreaStageType, &Info, true);
+    std::vector<AreaStageShowInfo> infos =
+        GetAreaStageShowInfosAndSetBackgroundPosition(Info.Type, NowAreaStageType, &Info, true);
 
     // Without the screen router there is no mask or cloud to wait for.
     auto masked = std::make_shared<bool>(!MainScreen::Instance());
@@ -195,7 +197,8 @@ Routine MapOverlay::Starting() {
     WaitUntil cloudGone{[clouded] { return *clouded; }};
     co_await cloudGone;
 
-    const uint32_t guideGroup = GData::IsInstalled(StoreSlot::GuideManager) ? GData::Get<IGuideStore>().NeedDispersionGuideGroupId() : 0;
+    const uint32_t guideGroup =
+        GData::IsInstalled(StoreSlot::GuideManager) ? GData::Get<IGuideStore>().NeedDispersionGuideGroupId() : 0;
     if (guideGroup != 0) {
         // The due tutorial starts at its pre-guide, the group id just below.
         MainScreen::OpenGuideWnd(guideGroup - 1);
@@ -313,7 +316,8 @@ Routine MapOverlay::MoveToAreaStage(Ref<AreaStage> marker) {
         const float elapsed = static_cast<float>(scene()->time().time - t0);
         if (elapsed >= CameraMoveSeconds) break;
         const float f = 2.0f * elapsed;
-        background->transform().setLocalPosition({start.x + (end.x - start.x) * f, start.y + (end.y - start.y) * f, start.z});
+        background->transform().setLocalPosition(
+            {start.x + (end.x - start.x) * f, start.y + (end.y - start.y) * f, start.z});
         co_await NextFrame{};
     }
     background->transform().setLocalPosition({end.x, end.y, start.z});
@@ -357,10 +361,9 @@ void MapOverlay::CheckHaveStageRecord() {
         if (AreaStages[i]) PlayerPrefsManager::SaveAreaStage(AreaStages[i]->AreaStageId);
 }
 
-std::vector<AreaStageShowInfo> MapOverlay::GetAreaStageShowInfosAndSetBackgroundPosition(OpenMapInfo::OpenType openType,
-                                                                                         AreaStageType areaStageType,
-                                                                                         const OpenMapInfo* openInfo,
-                                                                                         bool needSetBackgroundPosition) {
+std::vector<AreaStageShowInfo>
+MapOverlay::GetAreaStageShowInfosAndSetBackgroundPosition(OpenMapInfo::OpenType openType, AreaStageType areaStageType,
+                                                          const OpenMapInfo* openInfo, bool needSetBackgroundPosition) {
     Vector3 position = Vector3::zero();
     std::vector<AreaStageShowInfo> infos;
     AreaStage* next = nullptr;
@@ -375,49 +378,49 @@ std::vector<AreaStageShowInfo> MapOverlay::GetAreaStageShowInfosAndSetBackground
         const bool isNext = m == next;
         if (PlayerPrefsManager::HaveAreaStage(m->AreaStageId)) {
             switch (openType) {
-                case OpenMapInfo::OpenType::OpenMap:
-                    if (m->Type == areaStageType) {
-                        position = m->Position;
-                        showNow(*m, false);
-                        if (m->Type == AreaStageType::WEEK || m->Type == AreaStageType::CHALLENGE)
-                            infos.push_back({ShowType::OldAreaStage, m, false});
-                        else if (m->Type == AreaStageType::MAIN && isNext)
-                            infos.push_back({ShowType::OldAreaStage, m, true});
-                    } else {
-                        showNow(*m, isNext);
-                    }
-                    break;
-                case OpenMapInfo::OpenType::OpenStage:
-                case OpenMapInfo::OpenType::OpenSally:
+            case OpenMapInfo::OpenType::OpenMap:
+                if (m->Type == areaStageType) {
+                    position = m->Position;
+                    showNow(*m, false);
+                    if (m->Type == AreaStageType::WEEK || m->Type == AreaStageType::CHALLENGE)
+                        infos.push_back({ShowType::OldAreaStage, m, false});
+                    else if (m->Type == AreaStageType::MAIN && isNext)
+                        infos.push_back({ShowType::OldAreaStage, m, true});
+                } else {
                     showNow(*m, isNext);
-                    if (m->Type != areaStageType) break;
-                    if (!openInfo) {
+                }
+                break;
+            case OpenMapInfo::OpenType::OpenStage:
+            case OpenMapInfo::OpenType::OpenSally:
+                showNow(*m, isNext);
+                if (m->Type != areaStageType) break;
+                if (!openInfo) {
+                    position = m->Position;
+                    break;
+                }
+                switch (openInfo->StageType()) {
+                case StageType::MAIN:
+                case StageType::MAIN_STORY:
+                case StageType::EVENT:
+                case StageType::EVENT_STORY:
+                    position = m->Position;
+                    if (infoArea != 0 && infoArea == m->AreaStageId) infos.push_back({ShowType::None, m, isNext});
+                    break;
+                case StageType::FREE:
+                case StageType::WEEK:
+                case StageType::CHALLENGE:
+                    if (infoArea != 0 && infoArea == m->AreaStageId) {
                         position = m->Position;
-                        break;
-                    }
-                    switch (openInfo->StageType()) {
-                        case StageType::MAIN:
-                        case StageType::MAIN_STORY:
-                        case StageType::EVENT:
-                        case StageType::EVENT_STORY:
-                            position = m->Position;
-                            if (infoArea != 0 && infoArea == m->AreaStageId) infos.push_back({ShowType::None, m, isNext});
-                            break;
-                        case StageType::FREE:
-                        case StageType::WEEK:
-                        case StageType::CHALLENGE:
-                            if (infoArea != 0 && infoArea == m->AreaStageId) {
-                                position = m->Position;
-                                infos.push_back({ShowType::None, m, isNext});
-                            }
-                            break;
-                        default: break;
+                        infos.push_back({ShowType::None, m, isNext});
                     }
                     break;
-                default:
-                    LogManager::LogWarning("GetAreaStageShowInfosAndSetBackgroundPosition, Unknow OpenType = " +
-                                           std::to_string(static_cast<int>(openType)));
-                    break;
+                default: break;
+                }
+                break;
+            default:
+                LogManager::LogWarning("GetAreaStageShowInfosAndSetBackgroundPosition, Unknow OpenType = " +
+                                       std::to_string(static_cast<int>(openType)));
+                break;
             }
         } else {
             if (m->Type == AreaStageType::WEEK && PlayerPrefsManager::WeekAreaStage()) {
@@ -430,8 +433,9 @@ std::vector<AreaStageShowInfo> MapOverlay::GetAreaStageShowInfosAndSetBackground
         }
     }
     // New first, then old, then plain; the order among equal types is left to the sort.
-    std::sort(infos.begin(), infos.end(),
-              [](const AreaStageShowInfo& a, const AreaStageShowInfo& b) { return static_cast<int>(a.Type) > static_cast<int>(b.Type); });
+    std::sort(infos.begin(), infos.end(), [](const AreaStageShowInfo& a, const AreaStageShowInfo& b) {
+        return static_cast<int>(a.Type) > static_cast<int>(b.Type);
+    });
     if (needSetBackgroundPosition && Background) {
         const Vector3 p = Background->transform().localPosition();
         Background->transform().setLocalPosition({-position.x, -position.y, p.z});
@@ -488,8 +492,8 @@ Routine MapOverlay::SetAreaStageTypeThenMoveToAreaStage(AreaStageType type, bool
     if (isCheckAreaStages) {
         Routine check = CheckAreaStagesNeedAddOrDelete(OpenAreaStages(NowDegree));
         co_await std::move(check);
-        std::vector<AreaStageShowInfo> infos =
-            GetAreaStageShowInfosAndSetBackgroundPosition(OpenMapInfo::OpenType::OpenMap, NowAreaStageType, nullptr, false);
+        std::vector<AreaStageShowInfo> infos = GetAreaStageShowInfosAndSetBackgroundPosition(
+            OpenMapInfo::OpenType::OpenMap, NowAreaStageType, nullptr, false);
         Routine show = AreaStageShow(std::move(infos));
         co_await std::move(show);
     } else {
@@ -637,14 +641,14 @@ void MapOverlay::ClickAreaStageType(const AreaStageTypeButtonInfo& info) {
         }
     }
     switch (info.Type) {
-        case AreaStageType::MAIN:
-        case AreaStageType::WEEK:
-        case AreaStageType::CHALLENGE: startRoutine(SetAreaStageTypeThenMoveToAreaStage(info.Type, false)); break;
-        case AreaStageType::EVENT: startRoutine(OpenEventWnd()); break;
-        default:
-            Lock = false;
-            LogManager::LogWarning("ClickAreaStageType, unkonw type : " + std::to_string(static_cast<int>(info.Type)));
-            break;
+    case AreaStageType::MAIN:
+    case AreaStageType::WEEK:
+    case AreaStageType::CHALLENGE: startRoutine(SetAreaStageTypeThenMoveToAreaStage(info.Type, false)); break;
+    case AreaStageType::EVENT: startRoutine(OpenEventWnd()); break;
+    default:
+        Lock = false;
+        LogManager::LogWarning("ClickAreaStageType, unkonw type : " + std::to_string(static_cast<int>(info.Type)));
+        break;
     }
 }
 
@@ -652,20 +656,20 @@ void MapOverlay::ClickChangeDegree(AreaStageDegree degree) {
     if (!Started || Lock || degree == NowDegree) return;
     Lock = true;
     switch (degree) {
-        case AreaStageDegree::NORMAL: startRoutine(ChangeDegree(AreaStageDegree::NORMAL)); break;
-        case AreaStageDegree::HARD:
-            if (!MapInterface || !MapInterface->HardIsOpen()) {
-                AlertWnd::Create(275, 0);
-                Lock = false;
-            } else if (MapInterface->HardNeedPreDialog() && MapInterface->OpenHardStageId() != 0) {
-                SendSaveStageStory(MapInterface->OpenHardStageId());
-            } else {
-                startRoutine(ChangeDegree(AreaStageDegree::HARD));
-            }
-            break;
-        default:
+    case AreaStageDegree::NORMAL: startRoutine(ChangeDegree(AreaStageDegree::NORMAL)); break;
+    case AreaStageDegree::HARD:
+        if (!MapInterface || !MapInterface->HardIsOpen()) {
+            AlertWnd::Create(275, 0);
             Lock = false;
-            LogManager::LogWarning("ClickChangeDegree, unkonw dergee = " + std::to_string(static_cast<int>(degree)));
-            break;
+        } else if (MapInterface->HardNeedPreDialog() && MapInterface->OpenHardStageId() != 0) {
+            SendSaveStageStory(MapInterface->OpenHardStageId());
+        } else {
+            startRoutine(ChangeDegree(AreaStageDegree::HARD));
+        }
+        break;
+    default:
+        Lock = false;
+        LogManager::LogWarning("ClickChangeDegree, unkonw dergee = " + std::to_string(static_cast<int>(degree)));
+        break;
     }
 }

@@ -187,8 +187,9 @@ private:
     template <class Wnd>
     Velmo::Engine::Routine SallyWndBackTo(Velmo::Engine::Ref<Wnd> MapOverlay::*window);
     Velmo::Engine::Routine AfterStageStoryUpdateInfo(const StageSetting* xml);
-    void OpenDialogWnd(std::shared_ptr<const GameCore::StageSystem::Protocols::Structure::StageData> data,
-                       std::vector<std::shared_ptr<GameCore::BattleSystem::Protocols::Structure::DropItemData>> firstPassItems);
+    void
+    OpenDialogWnd(std::shared_ptr<const GameCore::StageSystem::Protocols::Structure::StageData> data,
+                  std::vector<std::shared_ptr<GameCore::BattleSystem::Protocols::Structure::DropItemData>> firstPassItems);
     void DialogEnd(const StageSetting* xml,
                    std::vector<std::shared_ptr<GameCore::BattleSystem::Protocols::Structure::DropItemData>> firstPassItems);
     void ShowFirstPassReward(std::shared_ptr<const GameCore::BattleSystem::Protocols::Structure::DropItemData> data,

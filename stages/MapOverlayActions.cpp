@@ -43,12 +43,12 @@
 #include "ui/Kit/Bound.h"
 
 using namespace Velmo::Engine;
+using GameCore::ParameterDefine;
 using GameCore::BattleSystem::Protocols::C2M_FastPass;
 using GameCore::BattleSystem::Protocols::C2M_SaveStageStory;
 using GameCore::BattleSystem::Protocols::M2C_FastPass;
 using GameCore::BattleSystem::Protocols::M2C_SaveStageStory;
 using GameCore::BattleSystem::Protocols::Structure::BattleKind;
-using GameCore::ParameterDefine;
 using GameCore::StageSystem::AreaStageType;
 using GameCore::StageSystem::StageType;
 using GameCore::StageSystem::Protocols::C2M_RestoreStageLimitTimes;
@@ -83,7 +83,8 @@ FatigueManager* Fatigue() { return dynamic_cast<FatigueManager*>(GData::Find(Sto
 
 void UpdateStage(const std::shared_ptr<GameCore::StageSystem::Protocols::Structure::StageData>& stage) {
     if (!stage) return;
-    if (auto* s = StoreAs<GameCore::StageSystem::StageBase::ICharacterStageManagerBase>(StoreSlot::StageManager)) s->UpdateStage(stage);
+    if (auto* s = StoreAs<GameCore::StageSystem::StageBase::ICharacterStageManagerBase>(StoreSlot::StageManager))
+        s->UpdateStage(stage);
 }
 
 template <class Array>
@@ -100,24 +101,24 @@ void UpdateQuests(const Array& quests) {
 
 const char* Name(AreaStageType type) {
     switch (type) {
-        case AreaStageType::MAIN: return "MAIN";
-        case AreaStageType::EVENT: return "EVENT";
-        case AreaStageType::WEEK: return "WEEK";
-        case AreaStageType::CHALLENGE: return "CHALLENGE";
-        default: return "NONE";
+    case AreaStageType::MAIN: return "MAIN";
+    case AreaStageType::EVENT: return "EVENT";
+    case AreaStageType::WEEK: return "WEEK";
+    case AreaStageType::CHALLENGE: return "CHALLENGE";
+    default: return "NONE";
     }
 }
 
 std::string Name(StageType type) {
     switch (type) {
-        case StageType::NONE: return "NONE";
-        case StageType::MAIN: return "MAIN";
-        case StageType::MAIN_STORY: return "MAIN_STORY";
-        case StageType::EVENT: return "EVENT";
-        case StageType::EVENT_STORY: return "EVENT_STORY";
-        case StageType::FREE: return "FREE";
-        case StageType::WEEK: return "WEEK";
-        case StageType::CHALLENGE: return "CHALLENGE";
+    case StageType::NONE: return "NONE";
+    case StageType::MAIN: return "MAIN";
+    case StageType::MAIN_STORY: return "MAIN_STORY";
+    case StageType::EVENT: return "EVENT";
+    case StageType::EVENT_STORY: return "EVENT_STORY";
+    case StageType::FREE: return "FREE";
+    case StageType::WEEK: return "WEEK";
+    case StageType::CHALLENGE: return "CHALLENGE";
     }
     return std::to_string(static_cast<int32_t>(type));
 }
@@ -132,32 +133,38 @@ std::function<void()> Unlocker(MapOverlay& map) {
 // --- the windows the map owns -----------------------------------------------------------------
 
 void MapOverlay::CreateFeatureWindows(SceneObject& parent) {
-    m_WindowLoads.push_back(startRoutine(::AreaStageWnd::Create(parent, Kit::Bound(*this, [](MapOverlay& map, ::AreaStageWnd& wnd) {
-        map.AreaStageWnd = &wnd;
-        wnd.ClickStageAction = Kit::Bound(map, &MapOverlay::ClickStage);
-        wnd.ClickFastPassAction = Kit::Bound(map, &MapOverlay::ClickFastPass);
-        wnd.BackAction = Kit::Bound(map, &MapOverlay::AreaStageWndOrEventWndBackToMap);
-        wnd.RestoreDailyTimesAction = Kit::Bound(map, &MapOverlay::RestoreStageTime);
-        wnd.OpenWeekStageAction = Kit::Bound(map, &MapOverlay::OpenWeekStageSelectItem);
-    }))));
-    m_WindowLoads.push_back(startRoutine(::EventWnd::Create(parent, Kit::Bound(*this, [](MapOverlay& map, ::EventWnd& wnd) {
-        map.EventWnd = &wnd;
-        wnd.ClickStageAction = Kit::Bound(map, &MapOverlay::ClickStage);
-        wnd.ClickFastPassAction = Kit::Bound(map, &MapOverlay::ClickFastPass);
-        wnd.BackAction = Kit::Bound(map, &MapOverlay::AreaStageWndOrEventWndBackToMap);
-    }))));
-    m_WindowLoads.push_back(startRoutine(::FatigueObj::Create(
-        parent, FatigueObjPosition, Kit::Bound(*this, [](MapOverlay& map, ::FatigueObj& bar) { map.FatigueObj = &bar; }))));
+    m_WindowLoads.push_back(startRoutine(
+        ::AreaStageWnd::Create(parent, Kit::Bound(*this, [](MapOverlay& map, ::AreaStageWnd& wnd) {
+                                   map.AreaStageWnd = &wnd;
+                                   wnd.ClickStageAction = Kit::Bound(map, &MapOverlay::ClickStage);
+                                   wnd.ClickFastPassAction = Kit::Bound(map, &MapOverlay::ClickFastPass);
+                                   wnd.BackAction = Kit::Bound(map, &MapOverlay::AreaStageWndOrEventWndBackToMap);
+                                   wnd.RestoreDailyTimesAction = Kit::Bound(map, &MapOverlay::RestoreStageTime);
+                                   wnd.OpenWeekStageAction = Kit::Bound(map, &MapOverlay::OpenWeekStageSelectItem);
+                               }))));
+    m_WindowLoads.push_back(startRoutine(
+        ::EventWnd::Create(parent, Kit::Bound(*this, [](MapOverlay& map, ::EventWnd& wnd) {
+                               map.EventWnd = &wnd;
+                               wnd.ClickStageAction = Kit::Bound(map, &MapOverlay::ClickStage);
+                               wnd.ClickFastPassAction = Kit::Bound(map, &MapOverlay::ClickFastPass);
+                               wnd.BackAction = Kit::Bound(map, &MapOverlay::AreaStageWndOrEventWndBackToMap);
+                           }))));
+    m_WindowLoads.push_back(startRoutine(
+        ::FatigueObj::Create(parent, FatigueObjPosition,
+                             Kit::Bound(*this, [](MapOverlay& map, ::FatigueObj& bar) { map.FatigueObj = &bar; }))));
     m_WindowLoads.push_back(startRoutine(::FastPassObj::Create(
-        parent, FastPassObjPosition, Kit::Bound(*this, [](MapOverlay& map, ::FastPassObj& counter) { map.FastPassObj = &counter; }))));
+        parent, FastPassObjPosition,
+        Kit::Bound(*this, [](MapOverlay& map, ::FastPassObj& counter) { map.FastPassObj = &counter; }))));
     // The controller is not waited for.
     startRoutine(::FastPassOverlay::Create(parent, Kit::Bound(*this, [](MapOverlay& map, ::FastPassOverlay& controller) {
-        map.FastPassOverlay = &controller;
-        controller.FastPassAction = Kit::Bound(map, &MapOverlay::SendFastPass);
-        controller.AgainFastPassAction = Kit::Bound(map, &MapOverlay::AgainFastPass);
-        controller.AskJumpToCrusadeAction = Kit::Bound(map, &MapOverlay::AskNeedJumpToCrusade);
-        controller.EndAction = Unlocker(map);
-    })));
+                                               map.FastPassOverlay = &controller;
+                                               controller.FastPassAction = Kit::Bound(map, &MapOverlay::SendFastPass);
+                                               controller.AgainFastPassAction =
+                                                   Kit::Bound(map, &MapOverlay::AgainFastPass);
+                                               controller.AskJumpToCrusadeAction =
+                                                   Kit::Bound(map, &MapOverlay::AskNeedJumpToCrusade);
+                                               controller.EndAction = Unlocker(map);
+                                           })));
 }
 
 bool MapOverlay::WindowsStarted() const {
@@ -185,9 +192,11 @@ void MapOverlay::ShowFatigueObj(bool show) {
 
 void MapOverlay::Listen() {
     m_Events.Listen(Replies<M2C_SaveStageStory>::Handled, *this, &MapOverlay::SaveStageStoryCallBack);
-    if (m_BattleActionId == 0) m_BattleActionId = MainScreen::AddCreateBattleAction(Kit::Bound(*this, &MapOverlay::Delete));
+    if (m_BattleActionId == 0)
+        m_BattleActionId = MainScreen::AddCreateBattleAction(Kit::Bound(*this, &MapOverlay::Delete));
     // A refused load has shown its alert; the request has lifted the mask.
-    if (auto* guild = dynamic_cast<IGuildManager*>(GData::Find(StoreSlot::GuildManager)); guild && m_GuildEvents.Count() == 0)
+    if (auto* guild = dynamic_cast<IGuildManager*>(GData::Find(StoreSlot::GuildManager));
+        guild && m_GuildEvents.Count() == 0)
         m_GuildEvents.Listen(guild->LoadGuildCrusade, *this, &MapOverlay::OpenGuildCrusade);
     m_Events.Listen(Replies<M2C_FastPass>::Handled, *this, &MapOverlay::FastPassResponse);
     m_Events.Listen(StageProtocolHandle::RestoreStageTimeAction(), *this, &MapOverlay::RestoreStageTimesBack);
@@ -355,9 +364,11 @@ Routine MapOverlay::OpenStageHandle() {
     } else {
         uint32_t target = Info.AreaStageId();
         const auto* row = AreaRow(target);
-        const bool weekOpen = !GData::IsInstalled(StoreSlot::TimeControlManager) || GData::Get<TimeControlManager>().AreaStageIsOpen(target);
+        const bool weekOpen = !GData::IsInstalled(StoreSlot::TimeControlManager) ||
+                              GData::Get<TimeControlManager>().AreaStageIsOpen(target);
         if (row && row->Type == AreaStageType::WEEK && !weekOpen)
-            for (const auto* open : Stages() ? Stages()->GetOpenAreaStages(NowDegree) : std::vector<const AreaStageSetting*>{})
+            for (const auto* open :
+                 Stages() ? Stages()->GetOpenAreaStages(NowDegree) : std::vector<const AreaStageSetting*>{})
                 if (open && open->Type == AreaStageType::WEEK) {
                     target = open->Id;
                     break;
@@ -417,8 +428,9 @@ void MapOverlay::SaveStageStoryCallBack(const M2C_SaveStageStory& reply) {
     }
 }
 
-void MapOverlay::OpenDialogWnd(std::shared_ptr<const GameCore::StageSystem::Protocols::Structure::StageData> data,
-                               std::vector<std::shared_ptr<GameCore::BattleSystem::Protocols::Structure::DropItemData>> firstPassItems) {
+void MapOverlay::OpenDialogWnd(
+    std::shared_ptr<const GameCore::StageSystem::Protocols::Structure::StageData> data,
+    std::vector<std::shared_ptr<GameCore::BattleSystem::Protocols::Structure::DropItemData>> firstPassItems) {
     const StageSetting* row = data ? StageRow(data->StageId) : nullptr;
     if (!row) {
         Lock = false;
@@ -433,8 +445,9 @@ void MapOverlay::OpenDialogWnd(std::shared_ptr<const GameCore::StageSystem::Prot
     MainScreen::IntoChangeMask([args] { MainScreen::OpenDialog(args); }, ChangeMask::MaskType::LOADING, true);
 }
 
-void MapOverlay::DialogEnd(const StageSetting* xml,
-                           std::vector<std::shared_ptr<GameCore::BattleSystem::Protocols::Structure::DropItemData>> firstPassItems) {
+void MapOverlay::DialogEnd(
+    const StageSetting* xml,
+    std::vector<std::shared_ptr<GameCore::BattleSystem::Protocols::Structure::DropItemData>> firstPassItems) {
     PlayBGM();
     if (firstPassItems.empty()) {
         AfterStageStoryHandle(xml);
@@ -491,11 +504,13 @@ Routine MapOverlay::AfterStageStoryUpdateInfo(const StageSetting* xml) {
             MapInterface->SetAreaStageTypeBtnStatus();
             MapInterface->SetNightBtnStatus();
         }
-        std::vector<const AreaStageSetting*> open = Stages() ? Stages()->GetOpenAreaStages(NowDegree) : std::vector<const AreaStageSetting*>{};
+        std::vector<const AreaStageSetting*> open =
+            Stages() ? Stages()->GetOpenAreaStages(NowDegree) : std::vector<const AreaStageSetting*>{};
         const AreaStageSetting* lastMain = nullptr;
         for (const auto* row : open)
             if (row && row->Type == AreaStageType::MAIN) lastMain = row;
-        const uint32_t guideGroup = GData::IsInstalled(StoreSlot::GuideManager) ? GData::Get<IGuideStore>().NeedDispersionGuideGroupId() : 0;
+        const uint32_t guideGroup =
+            GData::IsInstalled(StoreSlot::GuideManager) ? GData::Get<IGuideStore>().NeedDispersionGuideGroupId() : 0;
         if (!lastMain) {
             // No main area open: nothing on the map to refresh.
         } else if (guideGroup != 0) {
@@ -524,8 +539,8 @@ Routine MapOverlay::AfterStageStoryUpdateInfo(const StageSetting* xml) {
                 Routine close = wnd->ClickBackInternal();
                 co_await std::move(close);
             }
-            std::vector<AreaStageShowInfo> infos =
-                GetAreaStageShowInfosAndSetBackgroundPosition(OpenMapInfo::OpenType::OpenMap, NowAreaStageType, nullptr, false);
+            std::vector<AreaStageShowInfo> infos = GetAreaStageShowInfosAndSetBackgroundPosition(
+                OpenMapInfo::OpenType::OpenMap, NowAreaStageType, nullptr, false);
             Routine show = AreaStageShow(std::move(infos));
             co_await std::move(show);
         }
@@ -540,7 +555,8 @@ void MapOverlay::ClickFastPass(const StageSetting* xml) {
     StageManager* stages = Stages();
     if (!stages || !stages->StageIsPass(xml->Id)) return;
     if (!CheckStageCanSally(xml)) return;
-    const uint32_t max = GameCore::GameSettingContextExtensions::GetParameter<uint32_t>(GData::Settings(), ParameterDefine::Max_Fast_Pass_Times);
+    const uint32_t max = GameCore::GameSettingContextExtensions::GetParameter<uint32_t>(
+        GData::Settings(), ParameterDefine::Max_Fast_Pass_Times);
     FatigueManager* fatigue = Fatigue();
     if (fatigue && fatigue->GetFastPassTimes(GData::ServerTime(), max) != 0) {
         if (xml->Type == StageType::NONE || xml->Type == StageType::MAIN_STORY || xml->Type == StageType::EVENT_STORY) {
@@ -582,7 +598,8 @@ void MapOverlay::FastPassResponse(const M2C_FastPass& protocol) {
             startRoutine(AreaStageWnd->UpdateStage());
         }
     }
-    if (AttributionReporter* reporter = AttributionReporter::Instance()) reporter->TrackPlayerLevel(GData::Character().Level());
+    if (AttributionReporter* reporter = AttributionReporter::Instance())
+        reporter->TrackPlayerLevel(GData::Character().Level());
 }
 
 void MapOverlay::AgainFastPass(uint32_t stageId) {
@@ -594,7 +611,8 @@ void MapOverlay::AgainFastPass(uint32_t stageId) {
 
 void MapOverlay::RestoreStageTime(const StageSetting* xml) {
     if (!xml || !GData::AlertCanvas) return;
-    startRoutine(::RestoreStageTimesWnd::Create(*GData::AlertCanvas, xml, Kit::Bound(*this, &MapOverlay::StartRestoreStageTime)));
+    startRoutine(::RestoreStageTimesWnd::Create(*GData::AlertCanvas, xml,
+                                                Kit::Bound(*this, &MapOverlay::StartRestoreStageTime)));
 }
 
 void MapOverlay::StartRestoreStageTime(const StageSetting* setting) {
@@ -602,7 +620,8 @@ void MapOverlay::StartRestoreStageTime(const StageSetting* setting) {
     Lock = true;
     auto request = std::make_shared<C2M_RestoreStageLimitTimes>();
     request->StageId = setting->Id;
-    m_RestoreRequest.Send<M2C_RestoreStageLimitTimes>(request, {.Blur = false, .WhenCovered = true, .OnTimeout = Unlocker(*this)});
+    m_RestoreRequest.Send<M2C_RestoreStageLimitTimes>(
+        request, {.Blur = false, .WhenCovered = true, .OnTimeout = Unlocker(*this)});
 }
 
 void MapOverlay::RestoreStageTimesBack(const M2C_RestoreStageLimitTimes& protocol) {
@@ -618,9 +637,11 @@ void MapOverlay::RestoreStageTimesBack(const M2C_RestoreStageLimitTimes& protoco
 // --- the guild raid ---------------------------------------------------------------------------
 
 void MapOverlay::AskNeedJumpToCrusade() {
-    AlertYesNoWnd::Create(JumpToCrusadeText, Kit::Bound(*this, [](MapOverlay& map) {
-        map.SendLoadCrusadeData(Kit::Bound(map, &MapOverlay::AskNeedJumpToCrusade));
-    }), nullptr, 0.5f);
+    AlertYesNoWnd::Create(
+        JumpToCrusadeText,
+        Kit::Bound(*this,
+                   [](MapOverlay& map) { map.SendLoadCrusadeData(Kit::Bound(map, &MapOverlay::AskNeedJumpToCrusade)); }),
+        nullptr, 0.5f);
 }
 
 void MapOverlay::SendLoadCrusadeData(std::function<void()> action) {

@@ -32,12 +32,12 @@ bool StageTimeOpen(uint32_t stageId) {
 
 const char* ClassTag(StageType type) {
     switch (type) {
-        case StageType::MAIN: return "Main";
-        case StageType::EVENT: return "Event";
-        case StageType::FREE: return "Free";
-        case StageType::WEEK: return "Week";
-        case StageType::CHALLENGE: return "Event";
-        default: return "Story";
+    case StageType::MAIN: return "Main";
+    case StageType::EVENT: return "Event";
+    case StageType::FREE: return "Free";
+    case StageType::WEEK: return "Week";
+    case StageType::CHALLENGE: return "Event";
+    default: return "Story";
     }
 }
 
@@ -243,36 +243,35 @@ void MaterialStageObj::Alert(uint32_t textId) {
 void MaterialStageObj::ClickFastPassMask() {
     if (Lock || !m_StageXml) return;
     Lock = true;
-    if (!FastPassIsOpen) Alert(FastPassLockedText);
-    else if (!Stage || Stage->WinTimes == 0) Alert(NotClearedText);
-    else if (!StageExtensions::HaveTimes(*m_StageXml, Stage.get())) Alert(NoTimesText);
-    else Lock = false;
+    if (!FastPassIsOpen)
+        Alert(FastPassLockedText);
+    else if (!Stage || Stage->WinTimes == 0)
+        Alert(NotClearedText);
+    else if (!StageExtensions::HaveTimes(*m_StageXml, Stage.get()))
+        Alert(NoTimesText);
+    else
+        Lock = false;
 }
 
 void MaterialStageObj::ClickLock() {
     if (Lock || !m_StageXml) return;
     Lock = true;
     using Reply = StageAreaRules::LockReply;
-    switch (StageAreaRules::LockTap(*m_StageXml, Stage.get(), static_cast<bool>(WeekStageOpenAction), GData::ServerTime())) {
-        case Reply::Restore:
-            Lock = false;
-            if (RestoreDailyTimesAction) RestoreDailyTimesAction(m_StageXml);
-            return;
-        case Reply::WeekOpen:
-            Lock = false;
-            WeekStageOpenAction(m_StageXml);
-            return;
-        // A restore the shop entry or the points cannot pay is not offered; the row stays usable.
-        case Reply::PointsShort:
-        case Reply::ShopMissing:
-            Lock = false;
-            return;
-        case Reply::NoRestoreLeft:
-            Alert(NoRestoreText);
-            return;
-        case Reply::NotOpen:
-            Alert(NoTimesText);
-            return;
+    switch (StageAreaRules::LockTap(*m_StageXml, Stage.get(), static_cast<bool>(WeekStageOpenAction),
+                                    GData::ServerTime())) {
+    case Reply::Restore:
+        Lock = false;
+        if (RestoreDailyTimesAction) RestoreDailyTimesAction(m_StageXml);
+        return;
+    case Reply::WeekOpen:
+        Lock = false;
+        WeekStageOpenAction(m_StageXml);
+        return;
+    // A restore the shop entry or the points cannot pay is not offered; the row stays usable.
+    case Reply::PointsShort:
+    case Reply::ShopMissing: Lock = false; return;
+    case Reply::NoRestoreLeft: Alert(NoRestoreText); return;
+    case Reply::NotOpen: Alert(NoTimesText); return;
     }
     Lock = false;
 }

@@ -33,8 +33,8 @@ public:
     static constexpr uint32_t TimesText = 279, NoTimesText = 278, FastPassLockedText = 283, NotClearedText = 292,
                               NoRestoreText = 6416;
     static constexpr float FadeSeconds = 0.5f, HoldSeconds = 2.0f;
-    static constexpr std::array<Velmo::Engine::Vector2, 7> SmallElementPos{{
-        {23, -11}, {81, -11}, {144, -11}, {55, -49}, {111, -49}, {197, -11}, {169, -49}}};
+    static constexpr std::array<Velmo::Engine::Vector2, 7> SmallElementPos{
+        {{23, -11}, {81, -11}, {144, -11}, {55, -49}, {111, -49}, {197, -11}, {169, -49}}};
 
     AtlasPtr ItemAtlas, SourceAtlas;
     Velmo::Engine::Ref<Velmo::Engine::SceneObject> ChapterObj;

@@ -36,7 +36,8 @@ struct OpenMapInfo {
         AreaStageXml = areas ? areas->Find(StageXml->AreaStage) : nullptr;
         if (!AreaStageXml) return;
         AreaStageType = AreaStageXml->Type;
-        Degree = AreaStageXml->Type == GameCore::StageSystem::AreaStageType::EVENT ? AreaStageDegree::NORMAL : AreaStageXml->Degree;
+        Degree = AreaStageXml->Type == GameCore::StageSystem::AreaStageType::EVENT ? AreaStageDegree::NORMAL
+                                                                                   : AreaStageXml->Degree;
     }
 
     uint32_t AreaStageId() const { return AreaStageXml ? AreaStageXml->Id : 0; }
@@ -48,7 +49,8 @@ private:
     void Initialize() {
         AreaStageType = GameCore::StageSystem::AreaStageType::MAIN;
         // Without a preference store (a tool, a test of another screen) the saved degree reads as its default.
-        const int32_t saved = PlatformServices::Current().Preferences ? PlayerPrefsManager::MapDegree() : PlayerPrefsManager::MapDegreeNormal;
+        const int32_t saved = PlatformServices::Current().Preferences ? PlayerPrefsManager::MapDegree()
+                                                                      : PlayerPrefsManager::MapDegreeNormal;
         Degree = static_cast<GameCore::StageSystem::AreaStageDegree>(saved);
     }
 };

@@ -40,9 +40,12 @@ void OpenWeekItem::SetData(const ItemSetting* data) {
     const std::string& folder = Velmo::StrOrEmpty(data->FolderName);
     const std::string& icon = Velmo::StrOrEmpty(data->Icon);
     if (Icon) {
-        if (folder == "Item") ItemKit::DrawIcon(*Icon, ItemAtlas, icon, 1.0f);
-        else if (folder == "Crystal") ItemKit::DrawIcon(*Icon, CrystalAtlas, icon, 1.0f);
-        else if (folder == "Badge") ItemKit::DrawIcon(*Icon, BadgeAtlas, icon, 0.75f);
+        if (folder == "Item")
+            ItemKit::DrawIcon(*Icon, ItemAtlas, icon, 1.0f);
+        else if (folder == "Crystal")
+            ItemKit::DrawIcon(*Icon, CrystalAtlas, icon, 1.0f);
+        else if (folder == "Badge")
+            ItemKit::DrawIcon(*Icon, BadgeAtlas, icon, 0.75f);
     }
     ItemKit::DrawRank(RankObj.get(), Rank.get(), data->Rank);
 }

@@ -20,8 +20,8 @@
 #include "ui/Escape/EscapeEntry.h"
 #include "ui/Items/ItemKit.h"
 
-using WeekStageSelect = std::function<void(const GameCore::StageSystem::StageSetting*,
-                                           const GameCore::ItemSystem::ItemSetting*)>;
+using WeekStageSelect =
+    std::function<void(const GameCore::StageSystem::StageSetting*, const GameCore::ItemSystem::ItemSetting*)>;
 
 // One way of paying: its icon, rank and the owned amount, dimmed at 0. A short press selects it.
 class OpenWeekItem : public ItemPress {

@@ -52,13 +52,13 @@ void RefillCounter::OpenSelectItemWnd() { OpenSelectItemWnd(m_Refill.Choices());
 void RefillCounter::OpenUseItemWnd(ItemPtr item) {
     if (!item || !sceneObject().activeInHierarchy()) return;
     auto info = std::make_shared<UseItemInfo>(m_Refill.Feature, std::move(item));
-    startRoutine(UseItemWnd::Create(
-        info,
-        Kit::Bound(*this,
-                   [](RefillCounter& counter, UseItemInfo& use) {
-                       if (counter.m_Refill.Send) counter.m_Refill.Send(counter.m_Request, &use);
-                   }),
-        Kit::Bound(*this, [](RefillCounter& counter) { counter.OpenSelectItemWnd(); })));
+    startRoutine(UseItemWnd::Create(info,
+                                    Kit::Bound(*this,
+                                               [](RefillCounter& counter, UseItemInfo& use) {
+                                                   if (counter.m_Refill.Send)
+                                                       counter.m_Refill.Send(counter.m_Request, &use);
+                                               }),
+                                    Kit::Bound(*this, [](RefillCounter& counter) { counter.OpenSelectItemWnd(); })));
 }
 
 void RefillCounter::Delete() {

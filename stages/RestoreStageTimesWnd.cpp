@@ -23,7 +23,9 @@ Routine RestoreStageTimesWnd::Create(SceneObject& parent, const StageSetting* se
                                      std::function<void(const StageSetting*)> startRestoreAction) {
     Routine load = WindowLoader::Load<RestoreStageTimesWnd>(
         Path, &parent,
-        [action = std::move(startRestoreAction)](RestoreStageTimesWnd& w) mutable { w.StartRestoreAction = std::move(action); },
+        [action = std::move(startRestoreAction)](RestoreStageTimesWnd& w) mutable {
+            w.StartRestoreAction = std::move(action);
+        },
         [setting](RestoreStageTimesWnd& w) { w.SetData(setting); });
     co_await std::move(load);
 }
@@ -32,9 +34,9 @@ void RestoreStageTimesWnd::SetData(const StageSetting* setting) {
     const auto& settings = GData::Settings();
     StageXml = setting;
     Stage = setting ? GData::Get<StageManager>().GetStage(setting->Id) : nullptr;
-    ShopXml = settings.ShopItem
-                  ? settings.ShopItem->Find(Params::GetParameter<uint32_t>(settings, ParameterDefine::Add_Stage_Limit_Times_Shop_Id))
-                  : nullptr;
+    ShopXml = settings.ShopItem ? settings.ShopItem->Find(Params::GetParameter<uint32_t>(
+                                      settings, ParameterDefine::Add_Stage_Limit_Times_Shop_Id))
+                                : nullptr;
     m_Escape.Push([this] { CloseWnd(); });
     if (!StageXml || !Stage || !ShopXml) return;
 

@@ -117,10 +117,10 @@ std::vector<SelectExploreHeroWnd::HeroPtr> SelectExploreHeroWnd::SortedHeros(int
         const HeroSetting* row = HeroRow(hero->HeroId);
         int64_t key = 0;
         switch (sortIndex) {
-            case 0: key = hero->Level; break;
-            case 1: key = row ? static_cast<int64_t>(row->Rank) : 0; break;
-            case 2: key = row ? static_cast<int64_t>(row->Element) : 0; break;
-            default: break;
+        case 0: key = hero->Level; break;
+        case 1: key = row ? static_cast<int64_t>(row->Rank) : 0; break;
+        case 2: key = row ? static_cast<int64_t>(row->Element) : 0; break;
+        default: break;
         }
         entries.push_back({hero, Status(*hero), key});
     }
@@ -296,9 +296,7 @@ void BuildSelectExploreHeroWnd(SceneObject& root) {
     WindowBuilder<SelectExploreHeroWnd> b(root);
     SelectExploreHeroWnd& wnd = b.window();
     // Its parent is hidden; a copy is shown when the sort is picked.
-    b.bindTemplate("Templates/FilterWnd", BuildFilterWnd, &SelectExploreHeroWnd::FilterWndPrefab)
-        .sceneObject()
-        .setActive(true);
+    b.bindTemplate("Templates/FilterWnd", BuildFilterWnd, &SelectExploreHeroWnd::FilterWndPrefab).sceneObject().setActive(true);
     b.part("Templates").setActive(false);
 
     b.button("Panel/SortBtn", &SelectExploreHeroWnd::ClickSelectSort);

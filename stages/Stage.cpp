@@ -278,11 +278,15 @@ void Stage::Alert(uint32_t textId) {
 
 void Stage::ClickFastPassMask() {
     if (Lock || !Setting) return;
-    if (!FastPassIsOpen) Alert(FastPassLockedTextId);
-    else if (!IsCleared()) Alert(NotClearedTextId);
-    else if (!StageExtensions::HaveTimes(*Setting, StageData.get())) Alert(NoTimesTextId);
+    if (!FastPassIsOpen)
+        Alert(FastPassLockedTextId);
+    else if (!IsCleared())
+        Alert(NotClearedTextId);
+    else if (!StageExtensions::HaveTimes(*Setting, StageData.get()))
+        Alert(NoTimesTextId);
     // A cleared week-list stage with clears left: its sweep is entered from its own day's list.
-    else Alert(NotOpenTodayTextId);
+    else
+        Alert(NotOpenTodayTextId);
 }
 
 void Stage::ClickLockStage() {

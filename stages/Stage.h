@@ -70,7 +70,7 @@ public:
     std::shared_ptr<const StageRecord> StageData;
     Velmo::Engine::RoutineHandle APorTimesRoutine;
     bool Lock = false;
-    std::vector<Velmo::Engine::Vector2> SmallElementPosition{{23, -11}, {81, -11}, {144, -11}, {55, -49},
+    std::vector<Velmo::Engine::Vector2> SmallElementPosition{{23, -11},  {81, -11},  {144, -11}, {55, -49},
                                                              {111, -49}, {197, -11}, {169, -49}};
     bool FastPassIsOpen = false;
 

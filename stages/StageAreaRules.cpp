@@ -30,7 +30,8 @@ bool StageAreaRules::DailyLimitReached(const StageSetting& xml, const StageData*
 }
 
 bool StageAreaRules::RestoreAllowed(const StageData& record, Velmo::DateTime now) {
-    return record.NeedRefreshRestore(now) || record.DailyTimesRestoreAmount < Parameter(ParameterDefine::Add_Stage_Limit_Times);
+    return record.NeedRefreshRestore(now) ||
+           record.DailyTimesRestoreAmount < Parameter(ParameterDefine::Add_Stage_Limit_Times);
 }
 
 bool StageAreaRules::UsedUpToday(const StageSetting& xml, const StageData* record, Velmo::DateTime now) {

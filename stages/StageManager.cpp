@@ -68,9 +68,10 @@ std::string EventInfo::FormatPeriodDate(Velmo::DateTime utc) {
 void StageManager::LoadStage(std::span<const GameCore::StageSystem::StageBase::StagePtr> stages) {
     CharacterStageManagerBase::LoadStage(stages);
     const auto* drawSetting = GetStageDrawSetting();
-    const std::string banner = drawSetting
-                                   ? Velmo::StrOrEmpty(drawSetting->DrawBanner)
-                                   : GameSettingContextExtensions::GetParameter<std::string>(Settings, ParameterDefine::Main_Story_Draw_Banner);
+    const std::string banner =
+        drawSetting
+            ? Velmo::StrOrEmpty(drawSetting->DrawBanner)
+            : GameSettingContextExtensions::GetParameter<std::string>(Settings, ParameterDefine::Main_Story_Draw_Banner);
     if (LoadTextureManager* pictures = GData::LoadTexture())
         pictures->PreLoadImage(std::string(LoadTextureManager::DRAW_CARD_PATH) + banner + ".png");
     IsLoad = true;
@@ -78,7 +79,8 @@ void StageManager::LoadStage(std::span<const GameCore::StageSystem::StageBase::S
 
 bool StageManager::StageIsOpen(const StageSetting* xml) const {
     if (!xml) return false;
-    return StageTimeOpen(xml->Id) && AreaTimeOpen(xml->AreaStage) && (xml->BeforeStage == 0 || StageIsPass(xml->BeforeStage));
+    return StageTimeOpen(xml->Id) && AreaTimeOpen(xml->AreaStage) &&
+           (xml->BeforeStage == 0 || StageIsPass(xml->BeforeStage));
 }
 
 bool StageManager::StageIsOpen(uint32_t stageId) const {
@@ -122,15 +124,18 @@ bool StageManager::AreaStageTypeIsOpen(AreaStageType type) const {
 
 bool StageManager::AreaStageTypeNeedPreDialog(AreaStageType type) const {
     ParameterDefine define;
-    if (type == AreaStageType::WEEK) define = ParameterDefine::Open_Week_Stage_Id;
-    else if (type == AreaStageType::CHALLENGE) define = ParameterDefine::Open_Challenge_Stage_Id;
-    else return false;
+    if (type == AreaStageType::WEEK)
+        define = ParameterDefine::Open_Week_Stage_Id;
+    else if (type == AreaStageType::CHALLENGE)
+        define = ParameterDefine::Open_Challenge_Stage_Id;
+    else
+        return false;
     const uint32_t stageId = GameSettingContextExtensions::GetParameter<uint32_t>(Settings, define);
     return stageId != 0 && !StageIsPass(stageId);
 }
 
 std::optional<std::vector<StageManager::StageRow>> StageManager::OpenStages(uint32_t areaStageId, bool needPassNoShow,
-                                                                           bool askArea) const {
+                                                                            bool askArea) const {
     const auto* rows = AreaRows(areaStageId);
     if (!rows) return std::nullopt;
     std::vector<StageRow> open;
@@ -151,12 +156,12 @@ std::optional<std::vector<StageManager::StageRow>> StageManager::OpenStages(uint
 }
 
 std::optional<std::vector<StageManager::StageRow>> StageManager::GetOpenStages(uint32_t areaStageId,
-                                                                              bool needPassNoShow) const {
+                                                                               bool needPassNoShow) const {
     return OpenStages(areaStageId, needPassNoShow, true);
 }
 
 std::optional<std::vector<StageManager::StageRow>> StageManager::GetWeekOpenStages(uint32_t areaStageId,
-                                                                                  bool needPassNoShow) const {
+                                                                                   bool needPassNoShow) const {
     return OpenStages(areaStageId, needPassNoShow, false);
 }
 
@@ -167,8 +172,9 @@ std::vector<const AreaStageSetting*> StageManager::GetOpenAreaStages(AreaStageDe
         if (!row || row->Degree != degree || !AreaTimeOpen(row->Id)) continue;
         const auto stages = GetOpenStages(row->Id, true);
         if (!stages || stages->empty()) continue;
-        const bool visible = std::any_of(stages->begin(), stages->end(),
-                                         [this](const StageRow& s) { return !(StageIsPass(s->Id) && s->IsPassNoShow()); });
+        const bool visible = std::any_of(stages->begin(), stages->end(), [this](const StageRow& s) {
+            return !(StageIsPass(s->Id) && s->IsPassNoShow());
+        });
         if (!visible) continue;
         uint32_t key = 0;
         for (const StageRow& s : *stages)

@@ -19,8 +19,10 @@ void StageSkip2::AniEnd() {
 }
 
 void StageSkip2::onAnimationEvent(const AnimationEvent& event) {
-    if (event.functionName == "PlaySound") PlaySound();
-    else if (event.functionName == "AniEnd") AniEnd();
+    if (event.functionName == "PlaySound")
+        PlaySound();
+    else if (event.functionName == "AniEnd")
+        AniEnd();
 }
 
 void BuildStageSkip2(SceneObject& root) {

@@ -36,10 +36,14 @@ void FillSourceMaterialParts() {
     using P = SourceMaterialParts;
     using Velmo::Engine::Component;
     P::CreateFatigue = [](P::Parent parent, Velmo::Engine::Vector3 position, P::Made made) {
-        return FatigueObj::Create(parent, position, [made](FatigueObj& o) { if (made) made(o); });
+        return FatigueObj::Create(parent, position, [made](FatigueObj& o) {
+            if (made) made(o);
+        });
     };
     P::CreateFastPassCounter = [](P::Parent parent, Velmo::Engine::Vector3 position, P::Made made) {
-        return FastPassObj::Create(parent, position, [made](FastPassObj& o) { if (made) made(o); });
+        return FastPassObj::Create(parent, position, [made](FastPassObj& o) {
+            if (made) made(o);
+        });
     };
     P::CreateFastPassOverlay = [](P::Parent parent, P::PassActions actions, P::Made made) {
         return FastPassOverlay::Create(parent, [actions, made](FastPassOverlay& o) {
@@ -51,9 +55,12 @@ void FillSourceMaterialParts() {
         });
     };
     P::DeletePiece = [](Component& piece) {
-        if (auto* o = dynamic_cast<FatigueObj*>(&piece)) o->Delete();
-        else if (auto* c = dynamic_cast<FastPassObj*>(&piece)) c->Delete();
-        else if (auto* v = dynamic_cast<FastPassOverlay*>(&piece)) v->Delete();
+        if (auto* o = dynamic_cast<FatigueObj*>(&piece))
+            o->Delete();
+        else if (auto* c = dynamic_cast<FastPassObj*>(&piece))
+            c->Delete();
+        else if (auto* v = dynamic_cast<FastPassOverlay*>(&piece))
+            v->Delete();
     };
     P::CreateStageRow = [](P::Parent parent, P::StageXml stage, P::RowActions actions) -> Component* {
         Velmo::Engine::SceneObject& object = parent.createChild("MaterialStageObj");
@@ -63,7 +70,9 @@ void FillSourceMaterialParts() {
         object.setActive(true);
         row->ClickAction = actions.Click;
         row->FastPassAction = actions.FastPass;
-        row->DropItemAction = [drops = actions.Drops](MaterialStageObj* r) { if (drops) drops(r); };
+        row->DropItemAction = [drops = actions.Drops](MaterialStageObj* r) {
+            if (drops) drops(r);
+        };
         row->RestoreDailyTimesAction = actions.Restore;
         row->WeekStageOpenAction = actions.WeekUnlock;
         row->SetData(stage);
@@ -75,11 +84,15 @@ void FillSourceMaterialParts() {
             r->SetDropItemInteractable(dropButton);
         }
     };
-    P::StageDrops = [](P::StageXml stage) { return stage ? StageExtensions::GetDropItem(*stage) : std::vector<uint32_t>{}; };
+    P::StageDrops = [](P::StageXml stage) {
+        return stage ? StageExtensions::GetDropItem(*stage) : std::vector<uint32_t>{};
+    };
     P::StartRowSwitch = [](Component& row) {
         if (auto* r = dynamic_cast<MaterialStageObj*>(&row)) r->ShowSwitchApOrTime();
     };
-    P::StageIsPass = [](uint32_t id) { return GData::IsInstalled(StoreSlot::StageManager) && GData::Get<StageManager>().StageIsPass(id); };
+    P::StageIsPass = [](uint32_t id) {
+        return GData::IsInstalled(StoreSlot::StageManager) && GData::Get<StageManager>().StageIsPass(id);
+    };
     P::SortieCheck = [](P::StageXml stage, Component* bar) {
         if (!StageExtensions::HaveTimes(*stage)) {
             AlertWnd::Create(MaterialStageObj::NoTimesText, 0);
@@ -88,8 +101,10 @@ void FillSourceMaterialParts() {
         const FatigueManager* fatigue = Fatigue();
         if (fatigue && fatigue->APIsEnough(stage->CostAP)) return true;
         auto* apBar = dynamic_cast<FatigueObj*>(bar);
-        if (apBar && !FatigueObj::GetAddAPItem().empty()) apBar->OpenSelectItemWnd();
-        else AlertWnd::Create(FastPassOverlay::FastPassFailTextId(FastPassReport::Reply::ResultType::AP_NOT_ENOUGH), 0);
+        if (apBar && !FatigueObj::GetAddAPItem().empty())
+            apBar->OpenSelectItemWnd();
+        else
+            AlertWnd::Create(FastPassOverlay::FastPassFailTextId(FastPassReport::Reply::ResultType::AP_NOT_ENOUGH), 0);
         return false;
     };
     P::FastPassTimes = [] {
@@ -118,9 +133,10 @@ void FillSourceMaterialParts() {
     };
     P::WatchRestore = [](std::function<void(int32_t, uint32_t)> heard) -> std::function<void()> {
         auto watch = std::make_shared<Kit::Subscriptions>();
-        watch->Listen(StageProtocolHandle::RestoreStageTimeAction(), [heard](const StageProtocolHandle::RestoreReply& reply) {
-            heard(static_cast<int32_t>(reply.Result), reply.UpdateStage ? reply.UpdateStage->StageId : 0);
-        });
+        watch->Listen(StageProtocolHandle::RestoreStageTimeAction(),
+                      [heard](const StageProtocolHandle::RestoreReply& reply) {
+                          heard(static_cast<int32_t>(reply.Result), reply.UpdateStage ? reply.UpdateStage->StageId : 0);
+                      });
         return [watch] { watch->Clear(); };
     };
     P::RowRestored = [](Component& row) {
@@ -138,7 +154,8 @@ void FillSourceMaterialParts() {
         root.setActive(true);
         Velmo::Engine::Ref<OpenWeekStageWnd> unlockRef(unlock);
         Velmo::Engine::Ref<Velmo::Engine::SceneObject> host(&parent);
-        unlock->SelectItemAction = [unlockRef, host, confirmed](P::StageXml s, const GameCore::ItemSystem::ItemSetting* item) {
+        unlock->SelectItemAction = [unlockRef, host, confirmed](P::StageXml s,
+                                                                const GameCore::ItemSystem::ItemSetting* item) {
             if (!host) return;
             if (unlockRef) unlockRef->sceneObject().setActive(false);
             Velmo::Engine::SceneObject& checkRoot = host->createChild("OpenWeekStageCheck");
@@ -146,7 +163,9 @@ void FillSourceMaterialParts() {
             auto* check = checkRoot.getComponent<OpenWeekStageCheck>();
             if (!check) return;
             checkRoot.setActive(true);
-            check->BackAction = [unlockRef] { if (unlockRef) unlockRef->sceneObject().setActive(true); };
+            check->BackAction = [unlockRef] {
+                if (unlockRef) unlockRef->sceneObject().setActive(true);
+            };
             check->ClickOKAction = [unlockRef, confirmed](P::StageXml st, const GameCore::ItemSystem::ItemSetting* it) {
                 if (!st || !it) return;
                 if (unlockRef) unlockRef->CloseWnd();

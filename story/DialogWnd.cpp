@@ -23,6 +23,7 @@ const AssetRegistration g_Registration(DialogWnd::Path, BuildDialogWnd);
 
 Routine DialogWnd::Create(DialogWndCreateArgs args) {
     SceneObject* parent = args.Parent.get();  // taken before the arguments move into the window
-    Routine load = WindowLoader::Load<DialogWnd>(Path, parent, [args = std::move(args)](DialogWnd& w) mutable { w.Args = std::move(args); }, nullptr);
+    Routine load = WindowLoader::Load<DialogWnd>(
+        Path, parent, [args = std::move(args)](DialogWnd& w) mutable { w.Args = std::move(args); }, nullptr);
     co_await std::move(load);
 }

@@ -21,12 +21,16 @@ void GuideManager::SetGroup(const GameCore::GameSettingContext& settings) {
     if (!settings.Guide) return;
     for (const auto& row : *settings.Guide) {
         if (!row) continue;
-        if (row->GuideType == GuideType::Dispersion) DispersionGroups[row->GroupId].push_back(row->Id);
-        else if (row->GuideType == GuideType::Main) MainGuideGroups[row->GroupId].push_back(row->Id);
+        if (row->GuideType == GuideType::Dispersion)
+            DispersionGroups[row->GroupId].push_back(row->Id);
+        else if (row->GuideType == GuideType::Main)
+            MainGuideGroups[row->GroupId].push_back(row->Id);
     }
 }
 
-uint32_t GuideManager::FinalMainGroupId() const { return MainGuideGroups.empty() ? 0 : MainGuideGroups.rbegin()->first; }
+uint32_t GuideManager::FinalMainGroupId() const {
+    return MainGuideGroups.empty() ? 0 : MainGuideGroups.rbegin()->first;
+}
 
 bool GuideManager::NeedGuide() const {
     if (!m_GuideData) throw Velmo::InvalidOperationException("The tutorial progress is not loaded.");

@@ -3,6 +3,4 @@
 #include "app/Screens/WindowCreators.h"
 #include "story/DialogWnd.h"
 
-void StoryWindows::Register() {
-    WindowCreators::DialogWnd = &DialogWnd::Create;
-}
+void StoryWindows::Register() { WindowCreators::DialogWnd = &DialogWnd::Create; }

@@ -43,12 +43,12 @@ std::shared_ptr<Sprite> Named(const EditHeroUnit::AtlasPtr& atlas, const std::st
 
 const char* EditHeroUnit::BgName(RankType rank) {
     switch (rank) {
-        case RankType::N: return "N";
-        case RankType::R: return "R";
-        case RankType::SR: return "SR";
-        case RankType::SSR: return "SSR";
-        case RankType::UR: return "UR";
-        default: return "NoHeroBg";
+    case RankType::N: return "N";
+    case RankType::R: return "R";
+    case RankType::SR: return "SR";
+    case RankType::SSR: return "SSR";
+    case RankType::UR: return "UR";
+    default: return "NoHeroBg";
     }
 }
 
@@ -134,9 +134,9 @@ void EditHeroUnit::RefreshHero() {
 }
 
 void MultiHeroUnits::SetData(const std::vector<HeroPtr>& list, size_t startingIndex, CellAction clickAction,
-                             CellAction clickRelease, std::function<void(const HeroPtr&)> refreshAction, const HeroPtr& hero,
-                             const std::vector<Velmo::Guid>& selectUIDs, const HeroPtr& oldHero, bool checkCost,
-                             int32_t sortTarget, EditTeamSelectEditType type) {
+                             CellAction clickRelease, std::function<void(const HeroPtr&)> refreshAction,
+                             const HeroPtr& hero, const std::vector<Velmo::Guid>& selectUIDs, const HeroPtr& oldHero,
+                             bool checkCost, int32_t sortTarget, EditTeamSelectEditType type) {
     while (RowHeroUnits.size() < 2 && EditHeroUnitPrefab) {
         const size_t i = RowHeroUnits.size();
         EditHeroUnit& cell = sceneObject().scene()->instantiate(*EditHeroUnitPrefab, &sceneObject());

@@ -54,11 +54,12 @@ public:
     Velmo::Engine::Ref<EditHeroUnit> EditHeroUnitPrefab;
     std::vector<Velmo::Engine::Ref<EditHeroUnit>> RowHeroUnits;
 
-    void SetData(const std::vector<HeroPtr>& list, size_t startingIndex, CellAction clickAction, CellAction clickRelease,
-                 std::function<void(const HeroPtr&)> refreshAction, const HeroPtr& hero,
+    void SetData(const std::vector<HeroPtr>& list, size_t startingIndex, CellAction clickAction,
+                 CellAction clickRelease, std::function<void(const HeroPtr&)> refreshAction, const HeroPtr& hero,
                  const std::vector<Velmo::Guid>& selectUIDs, const HeroPtr& oldHero, bool checkCost, int32_t sortTarget,
                  EditTeamSelectEditType type);
-    void SetSelect(const HeroPtr& hero, const std::vector<Velmo::Guid>& selectUIDs, const HeroPtr& oldHero, bool checkCost);
+    void SetSelect(const HeroPtr& hero, const std::vector<Velmo::Guid>& selectUIDs, const HeroPtr& oldHero,
+                   bool checkCost);
     EditHeroUnit* GetEditHeroUnitAtIndex(int32_t index) const;
 
     void visitRefs(Velmo::Engine::RefVisitor& v) override {

@@ -31,7 +31,8 @@ void EditSupportWnd::start() {
     SceneObject* parent = CardParent ? CardParent.get() : &sceneObject();
     for (size_t i = 0; i < HeroPositions.size() && source; ++i) {
         SupportHeroObj& card = sceneObject().scene()->instantiate(*source, parent);
-        card.m_Element = i < 6 ? static_cast<Element>(static_cast<int>(Element::LAND) + static_cast<int>(i)) : Element::NONE;
+        card.m_Element =
+            i < 6 ? static_cast<Element>(static_cast<int>(Element::LAND) + static_cast<int>(i)) : Element::NONE;
         card.sceneObject().setName("SupportHero" + SupportHeroObj::SlotName(card.m_Element));
         card.transform().setLocalPosition(HeroPositions[i]);
         card.ClickAction = [this](SupportHeroObj& c) { ClickHeroObj(c); };

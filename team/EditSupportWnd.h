@@ -30,8 +30,13 @@ public:
         OpenHeroPicker;
 
     std::array<Velmo::Engine::Vector3, 7> HeroPositions = {{
-        {-536.0f, 0.0f, 0.0f}, {-357.0f, 0.0f, 0.0f}, {-178.0f, 0.0f, 0.0f}, {1.0f, 0.0f, 0.0f},
-        {180.0f, 0.0f, 0.0f},  {359.0f, 0.0f, 0.0f},  {538.0f, 0.0f, 0.0f},
+        {-536.0f, 0.0f, 0.0f},
+        {-357.0f, 0.0f, 0.0f},
+        {-178.0f, 0.0f, 0.0f},
+        {1.0f, 0.0f, 0.0f},
+        {180.0f, 0.0f, 0.0f},
+        {359.0f, 0.0f, 0.0f},
+        {538.0f, 0.0f, 0.0f},
     }};
     // The cards in the order LAND to DARK, then NONE.
     std::vector<Velmo::Engine::Ref<SupportHeroObj>> EditHeros;

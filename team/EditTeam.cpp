@@ -40,8 +40,8 @@ void CloseVoice() {
 }  // namespace
 
 std::string EditTeam::CostText(int32_t total, int32_t limit) {
-    return GameSettingContextExtensions::Format(GData::Settings(), CostFormatText, std::string(total > limit ? "FF0000" : "FFFFFF"),
-                                                total, limit);
+    return GameSettingContextExtensions::Format(GData::Settings(), CostFormatText,
+                                                std::string(total > limit ? "FF0000" : "FFFFFF"), total, limit);
 }
 
 std::string EditTeam::TeamName(const Structure::EditTeamData& team) {
@@ -303,9 +303,13 @@ void EditTeam::ClickAutoEdit() {
             const int64_t atk = battle ? battle->Atk() : 0;
             const int64_t hp = battle ? battle->MaxHP() : 0;
             const int64_t speed = c.Row->Speed;
-            c.Key = SelectAutoEffect == 0 ? atk : SelectAutoEffect == 1 ? hp : SelectAutoEffect == 2 ? speed : atk + speed + hp;
+            c.Key = SelectAutoEffect == 0   ? atk
+                    : SelectAutoEffect == 1 ? hp
+                    : SelectAutoEffect == 2 ? speed
+                                            : atk + speed + hp;
         }
-        std::stable_sort(candidates.begin(), candidates.end(), [](const Candidate& a, const Candidate& b) { return a.Key > b.Key; });
+        std::stable_sort(candidates.begin(), candidates.end(),
+                         [](const Candidate& a, const Candidate& b) { return a.Key > b.Key; });
     }
     const auto limit = TeamHeroes::CostLimit();
     if (!limit) return;

@@ -16,5 +16,6 @@ public:
     bool IsLoad = false;
 
     // The base load, then IsLoad.
-    void LoadEditTeam(std::span<const std::shared_ptr<GameCore::EditTeamSystem::EditTeamBase::EditTeamData>> editTeams) override;
+    void LoadEditTeam(
+        std::span<const std::shared_ptr<GameCore::EditTeamSystem::EditTeamBase::EditTeamData>> editTeams) override;
 };

@@ -32,7 +32,9 @@ void AlertFailure(Result result, const uint32_t (&texts)[N]) {
     if (index > 0 && index < N) AlertWnd::Create(texts[index], 0);
 }
 
-void Update(const std::shared_ptr<Structure::EditTeamData>& team) { GData::Get<EditTeamManager>().UpdateEditTeam(team); }
+void Update(const std::shared_ptr<Structure::EditTeamData>& team) {
+    GData::Get<EditTeamManager>().UpdateEditTeam(team);
+}
 
 }  // namespace
 

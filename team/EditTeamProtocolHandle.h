@@ -17,7 +17,8 @@ public:
     static Velmo::Platform::EventSource<>& UpdateTeamInfoAction();
     static Velmo::Platform::EventSource<>& ReleaseEditTeamAction();
     // Raised on every reply, after its alert.
-    static Velmo::Platform::EventSource<const GameCore::EditTeamSystem::Protocols::M2C_AutoEditTeam&>& AutoEditTeamAction();
+    static Velmo::Platform::EventSource<const GameCore::EditTeamSystem::Protocols::M2C_AutoEditTeam&>&
+    AutoEditTeamAction();
 
     void Handle(const GameCore::EditTeamSystem::Protocols::M2C_LoadEditTeam& message);
     void Handle(const GameCore::EditTeamSystem::Protocols::M2C_UpdateTeamHero& message);

@@ -145,8 +145,9 @@ float EditTeamSelectWnd::StripWidth(size_t count) {
     return 496.0f + SkillCellStep * static_cast<float>(extra);
 }
 
-std::vector<EditTeamSelectWnd::HeroPtr> EditTeamSelectWnd::SortHeroList(const std::vector<HeroPtr>& heroes, int32_t sortIndex,
-                                                                         bool isReverse, bool teamMode, bool guide) {
+std::vector<EditTeamSelectWnd::HeroPtr> EditTeamSelectWnd::SortHeroList(const std::vector<HeroPtr>& heroes,
+                                                                        int32_t sortIndex, bool isReverse,
+                                                                        bool teamMode, bool guide) {
     struct Entry {
         HeroPtr hero;
         int64_t key = 0;
@@ -157,16 +158,16 @@ std::vector<EditTeamSelectWnd::HeroPtr> EditTeamSelectWnd::SortHeroList(const st
         const HeroSetting* row = Row(hero.get());
         int64_t key = 0;
         switch (sortIndex) {
-            case static_cast<int32_t>(SortType::LEVEL): key = hero->Level; break;
-            case static_cast<int32_t>(SortType::RANK): key = row ? static_cast<int64_t>(row->Rank) : 0; break;
-            case static_cast<int32_t>(SortType::ELEMENT): key = row ? static_cast<int64_t>(row->Element) : 0; break;
-            case static_cast<int32_t>(SortType::HP):
-            case static_cast<int32_t>(SortType::ATTACK): {
-                const auto battle = TeamHeroes::Build(hero, NowBattleStyle::StyleA);
-                if (battle) key = sortIndex == static_cast<int32_t>(SortType::HP) ? battle->MaxHP() : battle->Atk();
-                break;
-            }
-            default: break;
+        case static_cast<int32_t>(SortType::LEVEL): key = hero->Level; break;
+        case static_cast<int32_t>(SortType::RANK): key = row ? static_cast<int64_t>(row->Rank) : 0; break;
+        case static_cast<int32_t>(SortType::ELEMENT): key = row ? static_cast<int64_t>(row->Element) : 0; break;
+        case static_cast<int32_t>(SortType::HP):
+        case static_cast<int32_t>(SortType::ATTACK): {
+            const auto battle = TeamHeroes::Build(hero, NowBattleStyle::StyleA);
+            if (battle) key = sortIndex == static_cast<int32_t>(SortType::HP) ? battle->MaxHP() : battle->Atk();
+            break;
+        }
+        default: break;
         }
         entries.push_back({hero, key});
     }
@@ -184,7 +185,9 @@ std::vector<EditTeamSelectWnd::HeroPtr> EditTeamSelectWnd::SortHeroList(const st
     for (auto& e : entries) out.push_back(std::move(e.hero));
     if (guide) {
         auto moveTo = [&out](uint32_t subGroup, size_t at) {
-            auto it = std::find_if(out.begin(), out.end(), [subGroup](const HeroPtr& h) { return HeroExtensions::SubGroupId(h.get()) == subGroup; });
+            auto it = std::find_if(out.begin(), out.end(), [subGroup](const HeroPtr& h) {
+                return HeroExtensions::SubGroupId(h.get()) == subGroup;
+            });
             if (it == out.end()) return;
             HeroPtr hero = *it;
             out.erase(it);
@@ -234,7 +237,8 @@ void EditTeamSelectWnd::SetSortingOrder(int32_t order) {
     if (WndCanvas) WndCanvas->sortingOrder = order;
 }
 
-void EditTeamSelectWnd::InitialSelfTeam(EditTeamPtr editData, Velmo::Guid selectHero, std::function<void(HeroPtr)> action) {
+void EditTeamSelectWnd::InitialSelfTeam(EditTeamPtr editData, Velmo::Guid selectHero,
+                                        std::function<void(HeroPtr)> action) {
     if (GuideWnd::Instance) GuideTarget = this;
     Initialize();
     m_EditTeamData = editData;
@@ -295,7 +299,8 @@ std::vector<EditTeamSelectWnd::HeroPtr> EditTeamSelectWnd::SupportCandidates(Ele
     return out;
 }
 
-void EditTeamSelectWnd::InitialSupportTeam(Velmo::Guid selectHero, std::function<void(HeroPtr)> action, Element attribute) {
+void EditTeamSelectWnd::InitialSupportTeam(Velmo::Guid selectHero, std::function<void(HeroPtr)> action,
+                                           Element attribute) {
     Initialize();
     m_ClickAction = std::move(action);
     BuildList(SupportCandidates(attribute));
@@ -350,10 +355,10 @@ void EditTeamSelectWnd::fillCell(SceneObject& cell, int index) {
     auto* row = cell.getComponent<MultiHeroUnits>();
     if (!row || index < 0) return;
     const size_t start = static_cast<size_t>(index) * static_cast<size_t>(std::max(1, NumberOfCellsPerRow));
-    row->SetData(
-        m_HeroLists, start, Kit::Bound(*this, &EditTeamSelectWnd::ClickHeroCallBack),
-        Kit::Bound(*this, [](EditTeamSelectWnd& w, EditHeroUnit& c) { w.ReleaseTeam(&c); }),
-        Kit::Bound(*this, &EditTeamSelectWnd::RefreshHero), m_Hero, m_SelectHero, OldHero, m_EditType == EditType::EDITHERO, SortIndex, m_EditType);
+    row->SetData(m_HeroLists, start, Kit::Bound(*this, &EditTeamSelectWnd::ClickHeroCallBack),
+                 Kit::Bound(*this, [](EditTeamSelectWnd& w, EditHeroUnit& c) { w.ReleaseTeam(&c); }),
+                 Kit::Bound(*this, &EditTeamSelectWnd::RefreshHero), m_Hero, m_SelectHero, OldHero,
+                 m_EditType == EditType::EDITHERO, SortIndex, m_EditType);
 }
 
 void EditTeamSelectWnd::Reload(bool keepScroll) {
@@ -498,7 +503,8 @@ void EditTeamSelectWnd::SetElement(const HeroPtr& hero) {
     }
     SetExceedPic();
     if (hero->Level < cap) {
-        const GameCore::ExpSetting* next = settings.Exp ? settings.Exp->Find(static_cast<uint32_t>(hero->Level + 1)) : nullptr;
+        const GameCore::ExpSetting* next =
+            settings.Exp ? settings.Exp->Find(static_cast<uint32_t>(hero->Level + 1)) : nullptr;
         if (next) {
             if (ExpBar) ExpBar->setFillAmount(static_cast<float>(hero->Exp) / static_cast<float>(next->HeroExp));
             GUIExtensions::SetText(NextLevelNeedExp.get(), std::to_string(next->HeroExp - hero->Exp));
@@ -508,12 +514,14 @@ void EditTeamSelectWnd::SetElement(const HeroPtr& hero) {
         GUIExtensions::SetText(NextLevelNeedExp.get(), GameSettingContextExtensions::GetString(settings, MaxLevelText));
     }
     SetExceedPic();
-    for (size_t i = 0; i < m_SelectStyles.size(); ++i) GUIExtensions::SetShown(m_SelectStyles[i].get(), (i == 0) == m_IsStyleA);
+    for (size_t i = 0; i < m_SelectStyles.size(); ++i)
+        GUIExtensions::SetShown(m_SelectStyles[i].get(), (i == 0) == m_IsStyleA);
 }
 
 void EditTeamSelectWnd::SetExceedPic() {
     const int32_t times = m_Hero ? m_Hero->ExceedTimes : 0;
-    for (size_t i = 0; i < ExceedPics.size(); ++i) GUIExtensions::SetShown(ExceedPics[i].get(), static_cast<int32_t>(i) < times);
+    for (size_t i = 0; i < ExceedPics.size(); ++i)
+        GUIExtensions::SetShown(ExceedPics[i].get(), static_cast<int32_t>(i) < times);
 }
 
 void EditTeamSelectWnd::SetSkillObj(const HeroPtr& hero) {
@@ -539,10 +547,10 @@ void EditTeamSelectWnd::SetSkillObj(const HeroPtr& hero) {
         const SkillSetting* skill = FindSkill(info.SkillId);
         if (!skill) continue;
         switch (skill->SkillType) {
-            case SkillTypeEnum::INITIATIVE: InitativeSkillInfos.push_back(info); break;
-            case SkillTypeEnum::BUFF:
-            case SkillTypeEnum::TRIGGET: PassiveSkillInfos.push_back(info); break;
-            default: NormalSkillInfos.push_back(info); break;
+        case SkillTypeEnum::INITIATIVE: InitativeSkillInfos.push_back(info); break;
+        case SkillTypeEnum::BUFF:
+        case SkillTypeEnum::TRIGGET: PassiveSkillInfos.push_back(info); break;
+        default: NormalSkillInfos.push_back(info); break;
         }
     }
     const HeroPtr& owner = m_Hero ? m_Hero : hero;
@@ -551,7 +559,8 @@ void EditTeamSelectWnd::SetSkillObj(const HeroPtr& hero) {
     for (const auto& [group, skill] : favorability.Skills)
         if (skill && skill->SkillXml) PassiveSkillInfos.push_back({skill->SkillXml->Id, false});
     const auto& badges = GData::Settings().Badge;
-    if (auto* items = dynamic_cast<GameCore::ItemSystem::ItemBase::ICharacterItemManagerBase*>(GData::Find(StoreSlot::ItemManager)))
+    if (auto* items =
+            dynamic_cast<GameCore::ItemSystem::ItemBase::ICharacterItemManagerBase*>(GData::Find(StoreSlot::ItemManager)))
         for (const auto& item : items->GetHeroEquipBadge(owner->UniqueId)) {
             const auto* badge = item && badges ? badges->Find(item->ItemId) : nullptr;
             if (!badge) continue;
@@ -596,14 +605,17 @@ void EditTeamSelectWnd::ClickSkillObj(EditSkillObj& cell) {
 void EditTeamSelectWnd::SetSkillText() {
     const SkillSetting* skill = m_TargetSkill ? m_TargetSkill->m_SkillSetting : nullptr;
     if (!skill) {
-        for (const auto* label : {&SkillComment, &SkillName, &SkillLevel, &SkillCD}) GUIExtensions::SetText(label->get(), {});
+        for (const auto* label : {&SkillComment, &SkillName, &SkillLevel, &SkillCD})
+            GUIExtensions::SetText(label->get(), {});
         return;
     }
     GUIExtensions::SetText(SkillComment.get(), Velmo::StrOrEmpty(skill->Comment));
     GUIExtensions::SetText(SkillName.get(), Velmo::StrOrEmpty(skill->Name));
     GUIExtensions::SetText(SkillLevel.get(), "Lv" + std::to_string(skill->Level));
-    GUIExtensions::SetText(SkillCD.get(), skill->CooldownRound >= 1 ? GameSettingContextExtensions::Format(GData::Settings(), CooldownText, skill->CooldownRound)
-                                            : std::string());
+    GUIExtensions::SetText(
+        SkillCD.get(), skill->CooldownRound >= 1
+                           ? GameSettingContextExtensions::Format(GData::Settings(), CooldownText, skill->CooldownRound)
+                           : std::string());
 }
 
 void EditTeamSelectWnd::SelectSkill(int32_t index) {
@@ -611,7 +623,8 @@ void EditTeamSelectWnd::SelectSkill(int32_t index) {
     m_TargetSkill = nullptr;
     if (index >= 0 && index < static_cast<int32_t>(m_SkillObjs.size()) && m_SkillObjs[static_cast<size_t>(index)])
         ClickSkillObj(*m_SkillObjs[static_cast<size_t>(index)]);
-    else SetSkillText();
+    else
+        SetSkillText();
 }
 
 void EditTeamSelectWnd::ClickNextSkill() {
@@ -651,7 +664,8 @@ void EditTeamSelectWnd::ClickStyle(bool isStyleA) {
     if (ClickStyleSound && GData::Sound) GData::Sound->PlaySound(ClickStyleSound, false, 1.0f);
     if (isStyleA == m_IsStyleA) return;
     m_IsStyleA = isStyleA;
-    for (size_t i = 0; i < m_SelectStyles.size(); ++i) GUIExtensions::SetShown(m_SelectStyles[i].get(), (i == 0) == m_IsStyleA);
+    for (size_t i = 0; i < m_SelectStyles.size(); ++i)
+        GUIExtensions::SetShown(m_SelectStyles[i].get(), (i == 0) == m_IsStyleA);
     if (!Row(m_Hero.get())) return;
     if (m_HeroSD) {
         m_HeroSD->sceneObject().setActive(true);
@@ -681,8 +695,10 @@ void EditTeamSelectWnd::ClickExceed() {
 
 void EditTeamSelectWnd::OpenHeroLink() {
     if (!m_Hero) return;
-    if (m_HeroLinkOverlay) m_HeroLinkOverlay->Open(m_Hero);
-    else m_HeroLinkOverlay = HeroLinkOverlay::Create(&sceneObject(), m_Hero, HeroLinkPosition);
+    if (m_HeroLinkOverlay)
+        m_HeroLinkOverlay->Open(m_Hero);
+    else
+        m_HeroLinkOverlay = HeroLinkOverlay::Create(&sceneObject(), m_Hero, HeroLinkPosition);
 }
 
 void EditTeamSelectWnd::ClickOKBtn() {
@@ -737,9 +753,11 @@ void EditTeamSelectWnd::ClickReverseBtn() {
 void EditTeamSelectWnd::ReleaseTeam(EditHeroUnit* cell) {
     if (!cell || !m_Hero) return;
     const Velmo::Guid id = m_Hero->UniqueId;
-    const bool inTeam = std::any_of(m_EditDatas.begin(), m_EditDatas.end(), [&id](const EditDataPtr& e) { return e->HeroUid == id; });
+    const bool inTeam =
+        std::any_of(m_EditDatas.begin(), m_EditDatas.end(), [&id](const EditDataPtr& e) { return e->HeroUid == id; });
     if (!inTeam) return;
-    const auto heroes = std::count_if(m_EditDatas.begin(), m_EditDatas.end(), [](const EditDataPtr& e) { return !e->HeroUid.IsEmpty(); });
+    const auto heroes = std::count_if(m_EditDatas.begin(), m_EditDatas.end(),
+                                      [](const EditDataPtr& e) { return !e->HeroUid.IsEmpty(); });
     if (heroes < 2) {
         AlertWnd::Create(ReleaseTitleText, LastHeroText, ReleaseButtonText);
         return;
@@ -781,9 +799,13 @@ void BuildEditTeamSelectWnd(SceneObject& root) {
     SceneObject& unitTemplate = b.object("Templates/EditHeroUnit");
     BuildEditHeroUnit(unitTemplate);
     EditHeroUnit& unit = *unitTemplate.getComponent<EditHeroUnit>();
-    b.bindTemplate("Templates/EditSkillObj", BuildEditSkillObj, &EditTeamSelectWnd::EditSkillObjPrefab).sceneObject().setActive(true);
+    b.bindTemplate("Templates/EditSkillObj", BuildEditSkillObj, &EditTeamSelectWnd::EditSkillObjPrefab)
+        .sceneObject()
+        .setActive(true);
     b.bindTemplate("Templates/FilterWnd", BuildFilterWnd, &EditTeamSelectWnd::FilterWndPrefab).sceneObject().setActive(true);
-    b.bindTemplate("Templates/StyleInfoWnd", BuildStyleInfoWnd, &EditTeamSelectWnd::StyleInfoWndPrefab).sceneObject().setActive(true);
+    b.bindTemplate("Templates/StyleInfoWnd", BuildStyleInfoWnd, &EditTeamSelectWnd::StyleInfoWndPrefab)
+        .sceneObject()
+        .setActive(true);
     b.bindTemplate("Templates/ExceedInfo", BuildExceedInfo, &EditTeamSelectWnd::ExceedInfoPrefab).sceneObject().setActive(true);
 
     // The list.

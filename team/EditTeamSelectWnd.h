@@ -63,8 +63,9 @@ public:
     static constexpr uint32_t GuideSecondSubGroup = 10099;
 
     // Loads one figure frame; the shell's asset loader unless a test replaces it.
-    static inline std::function<SpriteLoad(const std::string&)> Loader =
-        [](const std::string& path) { return AssetLoader::LoadAsync<Velmo::Engine::Sprite>(path); };
+    static inline std::function<SpriteLoad(const std::string&)> Loader = [](const std::string& path) {
+        return AssetLoader::LoadAsync<Velmo::Engine::Sprite>(path);
+    };
     // The picker a running tutorial acts on; none without a tutorial.
     static inline Velmo::Engine::Ref<EditTeamSelectWnd> GuideTarget;
 

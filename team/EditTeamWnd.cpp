@@ -64,7 +64,8 @@ void CloseVoice() {
 }  // namespace
 
 Routine EditTeamWnd::Create(SceneObject& parent, EditType type) {
-    Routine load = WindowLoader::Load<EditTeamWnd>(Path, &parent, [type](EditTeamWnd& w) { w.NowEditType = type; }, nullptr);
+    Routine load = WindowLoader::Load<EditTeamWnd>(
+        Path, &parent, [type](EditTeamWnd& w) { w.NowEditType = type; }, nullptr);
     co_await std::move(load);
 }
 
@@ -90,7 +91,9 @@ void EditTeamWnd::onEnable() { m_Escape.Push(Kit::Bound(*this, &EditTeamWnd::Cli
 
 void EditTeamWnd::onDisable() { m_Escape.Remove(); }
 
-bool EditTeamWnd::TeamTabDragging() const { return NowEditType == EditType::EditTeam && m_EditTeam && m_EditTeam->IsDraging(); }
+bool EditTeamWnd::TeamTabDragging() const {
+    return NowEditType == EditType::EditTeam && m_EditTeam && m_EditTeam->IsDraging();
+}
 
 void EditTeamWnd::SetTabButtons() {
     for (size_t i = 0; i < Tabs.size(); ++i)
@@ -131,8 +134,8 @@ void EditTeamWnd::UpdatePrompt() {
     const auto& support = GData::Get<SupportManager>().SupportData();
     if (PlayerPrefsManager::OpenPrompt() && support) {
         const HeroManager& heroes = GData::Get<HeroManager>();
-        for (Element element : {Element::NONE, Element::LAND, Element::WATER, Element::FIRE, Element::WIND, Element::LIGHT,
-                                Element::DARK}) {
+        for (Element element : {Element::NONE, Element::LAND, Element::WATER, Element::FIRE, Element::WIND,
+                                Element::LIGHT, Element::DARK}) {
             const Velmo::Guid id = support->GetElementUID(element);
             if (!id.IsEmpty() && heroes.GetHero(id)) continue;
             if (SupportHeroObj::HasCandidate(*support, element)) {

@@ -36,8 +36,7 @@ void SallyInfo::LookUpStage() {
     } else {
         return;
     }
-    if (const auto* row = settings.Stage->Find(stageId))
-        StageXml = row->shared_from_this();
+    if (const auto* row = settings.Stage->Find(stageId)) StageXml = row->shared_from_this();
 }
 
 SallyData SallyInfo::GetSallyData() {
@@ -45,7 +44,8 @@ SallyData SallyInfo::GetSallyData() {
     if (Kind != BattleKind::NORMAL && Kind != BattleKind::GUILD_CRUSADE) return data;
     if (!StageXml) LookUpStage();
     if (!StageXml) return data;
-    for (const auto element : StageExtensions::GetMonsterElement(*StageXml)) data.Elements.push_back(static_cast<int32_t>(element));
+    for (const auto element : StageExtensions::GetMonsterElement(*StageXml))
+        data.Elements.push_back(static_cast<int32_t>(element));
     return data;
 }
 
@@ -54,7 +54,8 @@ std::vector<SupportInfoPtr> SallyInfo::GetSupportInfos() const {
     if (GuideWnd::Instance) return infos;
     if (Kind == BattleKind::GUILD_CRUSADE) {
         if (const auto* guild = dynamic_cast<const IGuildManager*>(GData::Find(StoreSlot::GuildManager)))
-            for (const auto& member : guild->GetGuildMembers(false)) infos.push_back(std::make_shared<SupportInfo>(member));
+            for (const auto& member : guild->GetGuildMembers(false))
+                infos.push_back(std::make_shared<SupportInfo>(member));
         return infos;
     }
     if (const auto* friends = dynamic_cast<const IFriendStore*>(GData::Find(StoreSlot::FriendManager))) {
@@ -65,7 +66,8 @@ std::vector<SupportInfoPtr> SallyInfo::GetSupportInfos() const {
 }
 
 SallyInfo::WeekStageOpenType SallyInfo::GetWeekStageOpenType() const {
-    if (!StageXml || StageXml->Type != GameCore::StageSystem::StageType::WEEK || OpenWeekItem == 0) return WeekStageOpenType::NONE;
+    if (!StageXml || StageXml->Type != GameCore::StageSystem::StageType::WEEK || OpenWeekItem == 0)
+        return WeekStageOpenType::NONE;
     const auto& settings = GData::Settings();
     const auto* row = settings.Item ? settings.Item->Find(OpenWeekItem) : nullptr;
     if (!row) return WeekStageOpenType::NONE;
@@ -86,8 +88,10 @@ std::shared_ptr<C2M_CreateBattle> SallyInfo::BuildBattleProtocol(int32_t team) c
     request->FriendInviteId = SelectHero->InviteId;
     request->Team = team;
     request->Support = SelectHero->SupportHeroInfo;
-    if (Kind == BattleKind::NORMAL) request->WeekStageOpenType = GetWeekStageOpenType();
-    else request->CrusadeWeek = CrusadeWeek;
+    if (Kind == BattleKind::NORMAL)
+        request->WeekStageOpenType = GetWeekStageOpenType();
+    else
+        request->CrusadeWeek = CrusadeWeek;
     return request;
 }
 
@@ -98,5 +102,6 @@ bool SallyInfo::SendBattleProtocol(int32_t team, Kit::Request& request, std::fun
         Velmo::Loggers::Logger::Instance().Warning("SallyInfo: no battle request without a chosen support");
         return false;
     }
-    return request.Send<M2C_CreateBattle>(message, {.Blur = false, .WhenCovered = true, .OnTimeout = std::move(onTimeout)});
+    return request.Send<M2C_CreateBattle>(message,
+                                          {.Blur = false, .WhenCovered = true, .OnTimeout = std::move(onTimeout)});
 }

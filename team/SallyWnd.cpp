@@ -45,7 +45,8 @@ const AssetRegistration g_Registration(SallyWnd::Path, BuildSallyWnd);
 }  // namespace
 
 Routine SallyWnd::Create(SceneObject& parent, std::shared_ptr<SallyInfo> info) {
-    Routine load = WindowLoader::Load<SallyWnd>(Path, &parent, [info](SallyWnd& w) { w.Info = info; }, nullptr);
+    Routine load = WindowLoader::Load<SallyWnd>(
+        Path, &parent, [info](SallyWnd& w) { w.Info = info; }, nullptr);
     co_await std::move(load);
 }
 

@@ -32,18 +32,19 @@ using TeamHeroes::Cells::SpritePtr;
 
 std::string SupportHeroObj::SlotName(Element element) {
     switch (element) {
-        case Element::NONE: return "None";
-        case Element::LAND: return "Land";
-        case Element::WATER: return "Water";
-        case Element::FIRE: return "Fire";
-        case Element::WIND: return "Wind";
-        case Element::LIGHT: return "Light";
-        case Element::DARK: return "Dark";
-        default: return {};
+    case Element::NONE: return "None";
+    case Element::LAND: return "Land";
+    case Element::WATER: return "Water";
+    case Element::FIRE: return "Fire";
+    case Element::WIND: return "Wind";
+    case Element::LIGHT: return "Light";
+    case Element::DARK: return "Dark";
+    default: return {};
     }
 }
 
-bool SupportHeroObj::HasCandidate(const GameCore::SupportSystem::Protocols::Structure::SupportData& support, Element element) {
+bool SupportHeroObj::HasCandidate(const GameCore::SupportSystem::Protocols::Structure::SupportData& support,
+                                  Element element) {
     if (!GData::IsInstalled(StoreSlot::HeroManager)) return false;
     const auto& settings = GData::Settings();
     const auto lent = support.GetSupportHeroIds();
@@ -62,7 +63,8 @@ bool SupportHeroObj::HasCandidate(const GameCore::SupportSystem::Protocols::Stru
 }
 
 TeamHeroes::Cells::Blocks SupportHeroObj::Blocks() const {
-    return {InfoPart, DetailInfoPart, InfoTweenA, DetailInfoTweenA, InfoTweenP, DetailInfoTweenP, nullptr, DetailInfoTweenS};
+    return {InfoPart,   DetailInfoPart,   InfoTweenA, DetailInfoTweenA,
+            InfoTweenP, DetailInfoTweenP, nullptr,    DetailInfoTweenS};
 }
 
 void SupportHeroObj::ShowLayout() { RestBlocks(Blocks(), IsDetail); }
@@ -106,10 +108,12 @@ Routine SupportHeroObj::LoadPictures(const GameCore::HeroSystem::HeroBookSetting
 
 void SupportHeroObj::ShowMark() {
     bool show = false;
-    const auto& support = GData::IsInstalled(StoreSlot::SupportManager) ? GData::Get<SupportManager>().SupportData() : nullptr;
+    const auto& support =
+        GData::IsInstalled(StoreSlot::SupportManager) ? GData::Get<SupportManager>().SupportData() : nullptr;
     if (PlayerPrefsManager::OpenPrompt() && support) {
         const Velmo::Guid stored = support->GetElementUID(m_Element);
-        const bool filled = !stored.IsEmpty() && GData::IsInstalled(StoreSlot::HeroManager) && GData::Get<HeroManager>().GetHero(stored);
+        const bool filled = !stored.IsEmpty() && GData::IsInstalled(StoreSlot::HeroManager) &&
+                            GData::Get<HeroManager>().GetHero(stored);
         show = !filled && HasCandidate(*support, m_Element);
     }
     Show(Mark, show);
@@ -142,25 +146,34 @@ void SupportHeroObj::SetData(TeamHeroes::BattleHeroPtr hero) {
     m_Pictures = {};
     if (sceneObject().activeInHierarchy()) m_Pictures = startRoutine(LoadPictures(Hero->HeroBookXml, "01"));
     if (Hero->HeroXml)
-        for (auto [element, rank] : {std::pair{HeroElement.get(), HeroRank.get()}, std::pair{DetailHeroElement.get(), DetailHeroRank.get()}}) {
+        for (auto [element, rank] :
+             {std::pair{HeroElement.get(), HeroRank.get()}, std::pair{DetailHeroElement.get(), DetailHeroRank.get()}}) {
             HeroExtensions::SetElement(Hero->HeroXml->Element, element, ElementAtlas, "{0}");
             HeroExtensions::SetRankPic(Hero->HeroXml->Rank, rank, RankAtlas, "{0}");
         }
     // A hero's name is data, shown as it is.
     Text(DetailHeroName, Hero->Name());
     for (const auto* label : {&HeroLevel, &DetailHeroLevel}) Text(*label, "Lv" + std::to_string(Hero->Level()));
-    const std::string cost = GameSettingContextExtensions::Format(GData::Settings(), CostText, TeamHeroes::Cost(Hero->DBHero));
+    const std::string cost =
+        GameSettingContextExtensions::Format(GData::Settings(), CostText, TeamHeroes::Cost(Hero->DBHero));
     for (const auto* label : {&HeroCost, &DetailHeroCost}) Text(*label, cost);
     ShowStats();
 }
 
 void SupportHeroObj::ShowStats() {
     if (!Hero) return;
-    if (StyleA) StyleA->sprite = std::make_shared<Sprite>(TeamHeroes::StylePicName(Hero->StyleA(), IsStyleA ? "" : "_Dark"));
-    if (StyleB) StyleB->sprite = std::make_shared<Sprite>(TeamHeroes::StylePicName(Hero->StyleB(), IsStyleA ? "_Dark" : ""));
-    if (DetailStyleA) DetailStyleA->sprite = std::make_shared<Sprite>(TeamHeroes::StylePicName(Hero->StyleA(), IsStyleA ? "" : "_Dark"));
-    if (DetailStyleB) DetailStyleB->sprite = std::make_shared<Sprite>(TeamHeroes::StylePicName(Hero->StyleB(), IsStyleA ? "_Dark" : ""));
-    if (DetailInfoBackground) DetailInfoBackground->transform().setLocalEulerAngles({0.0f, IsStyleA ? 0.0f : 180.0f, 0.0f});
+    if (StyleA)
+        StyleA->sprite = std::make_shared<Sprite>(TeamHeroes::StylePicName(Hero->StyleA(), IsStyleA ? "" : "_Dark"));
+    if (StyleB)
+        StyleB->sprite = std::make_shared<Sprite>(TeamHeroes::StylePicName(Hero->StyleB(), IsStyleA ? "_Dark" : ""));
+    if (DetailStyleA)
+        DetailStyleA->sprite =
+            std::make_shared<Sprite>(TeamHeroes::StylePicName(Hero->StyleA(), IsStyleA ? "" : "_Dark"));
+    if (DetailStyleB)
+        DetailStyleB->sprite =
+            std::make_shared<Sprite>(TeamHeroes::StylePicName(Hero->StyleB(), IsStyleA ? "_Dark" : ""));
+    if (DetailInfoBackground)
+        DetailInfoBackground->transform().setLocalEulerAngles({0.0f, IsStyleA ? 0.0f : 180.0f, 0.0f});
     if (const auto* style = IsStyleA ? Hero->StyleA() : Hero->StyleB()) Hero->ChangeStyle(style->Id);
     using TeamHeroes::PercentText;
     Text(StyleCrit, PercentText(CritText, Hero->Crit()));
@@ -169,7 +182,8 @@ void SupportHeroObj::ShowStats() {
     Text(StyleNegativeBuff, PercentText(NegativeBuffHitText, Hero->NegativeBuffHit()));
     Text(StyleAntiNegativeBuff, PercentText(AntiNegativeBuffText, Hero->AntiNegativeBuff()));
     Text(StyleHPRecovery, PercentText(HPRecoveryText, Hero->HPRecoverRate()));
-    Text(StyleSkillAtk, PercentText(SkillAtkText, Hero->GetSkillTypeDamageRate(GameCore::BattleSystem::SkillTypeEnum::INITIATIVE)));
+    Text(StyleSkillAtk,
+         PercentText(SkillAtkText, Hero->GetSkillTypeDamageRate(GameCore::BattleSystem::SkillTypeEnum::INITIATIVE)));
     for (const auto* label : {&HeroHP, &DetailHeroHP}) Text(*label, std::to_string(Hero->MaxHP()));
     for (const auto* label : {&HeroAtk, &DetailHeroAtk}) Text(*label, std::to_string(Hero->Atk()));
     for (const auto* label : {&HeroSpeed, &DetailHeroSpeed}) Text(*label, std::to_string(Hero->Speed()));
@@ -212,9 +226,12 @@ void BuildSupportHeroObj(SceneObject& root) {
     for (const char* block : {"HeroPart/Info", "HeroPart/DetailInfo"}) b.part(block).addComponent<CanvasGroup>();
     BindStopped(b, b.part("HeroPart/Info").addComponent<Velmo::UI::TweenAlpha>(), &SupportHeroObj::InfoTweenA);
     BindStopped(b, b.part("HeroPart/Info").addComponent<Velmo::UI::TweenPosition>(), &SupportHeroObj::InfoTweenP);
-    BindStopped(b, b.part("HeroPart/DetailInfo").addComponent<Velmo::UI::TweenAlpha>(), &SupportHeroObj::DetailInfoTweenA);
-    BindStopped(b, b.part("HeroPart/DetailInfo").addComponent<Velmo::UI::TweenPosition>(), &SupportHeroObj::DetailInfoTweenP);
-    BindStopped(b, b.part("HeroPart/DetailInfo").addComponent<Velmo::UI::TweenScale>(), &SupportHeroObj::DetailInfoTweenS);
+    BindStopped(b, b.part("HeroPart/DetailInfo").addComponent<Velmo::UI::TweenAlpha>(),
+                &SupportHeroObj::DetailInfoTweenA);
+    BindStopped(b, b.part("HeroPart/DetailInfo").addComponent<Velmo::UI::TweenPosition>(),
+                &SupportHeroObj::DetailInfoTweenP);
+    BindStopped(b, b.part("HeroPart/DetailInfo").addComponent<Velmo::UI::TweenScale>(),
+                &SupportHeroObj::DetailInfoTweenS);
     b.image("HeroPart/HeroBody", &SupportHeroObj::HeroBody);
     b.image("HeroPart/HeroFace", &SupportHeroObj::HeroFace);
     b.image("HeroPart/Info/HeroElement", &SupportHeroObj::HeroElement);
@@ -224,8 +241,12 @@ void BuildSupportHeroObj(SceneObject& root) {
     b.image("HeroPart/DetailInfo/HeroRank", &SupportHeroObj::DetailHeroRank);
     b.image("HeroPart/DetailInfo/DetailStyleA", &SupportHeroObj::DetailStyleA);
     b.image("HeroPart/DetailInfo/DetailStyleB", &SupportHeroObj::DetailStyleB);
-    b.button("HeroPart/DetailInfo/DetailStyleA", nullptr).onClick.bind(b.window(), [](SupportHeroObj& w) { w.ClickStyle(true); });
-    b.button("HeroPart/DetailInfo/DetailStyleB", nullptr).onClick.bind(b.window(), [](SupportHeroObj& w) { w.ClickStyle(false); });
+    b.button("HeroPart/DetailInfo/DetailStyleA", nullptr).onClick.bind(b.window(), [](SupportHeroObj& w) {
+        w.ClickStyle(true);
+    });
+    b.button("HeroPart/DetailInfo/DetailStyleB", nullptr).onClick.bind(b.window(), [](SupportHeroObj& w) {
+        w.ClickStyle(false);
+    });
     b.label("HeroPart/DetailInfo/DetailHeroLevel", &SupportHeroObj::DetailHeroLevel);
     b.label("HeroPart/DetailInfo/DetailHeroHP", &SupportHeroObj::DetailHeroHP);
     b.label("HeroPart/DetailInfo/DetailHeroAtk", &SupportHeroObj::DetailHeroAtk);

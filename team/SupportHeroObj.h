@@ -33,8 +33,8 @@ public:
     std::function<void(SupportHeroObj&)> ClickAction;
 
     Velmo::Engine::Ref<Velmo::Engine::SceneObject> HeroPart, NonePart, InfoPart, DetailInfoPart, Mark;
-    Velmo::Engine::Ref<Velmo::Engine::Image> TopSlot, BottomSlot, TopElement, StyleA, StyleB, DetailStyleA, DetailStyleB,
-        HeroBody, HeroFace, HeroElement, HeroRank, DetailHeroElement, DetailHeroRank, DetailInfoBackground;
+    Velmo::Engine::Ref<Velmo::Engine::Image> TopSlot, BottomSlot, TopElement, StyleA, StyleB, DetailStyleA,
+        DetailStyleB, HeroBody, HeroFace, HeroElement, HeroRank, DetailHeroElement, DetailHeroRank, DetailInfoBackground;
     Velmo::Engine::Ref<Velmo::Engine::Label> HeroLevel, HeroHP, HeroAtk, HeroSpeed, HeroCost, DetailHeroName, StyleCrit,
         StyleAntiCrit, StyleAntiDamage, StyleNegativeBuff, StyleAntiNegativeBuff, StyleHPRecovery, StyleSkillAtk,
         DetailHeroLevel, DetailHeroHP, DetailHeroAtk, DetailHeroSpeed, DetailHeroCost;

@@ -15,20 +15,20 @@ namespace {
 
 const char* RelationSprite(SupportInfo::RelationType relation) {
     switch (relation) {
-        case SupportInfo::RelationType::System: return "Relation_System";
-        case SupportInfo::RelationType::Stranger: return "Relation_Stranger";
-        case SupportInfo::RelationType::Friend: return "Relation_Friend";
-        case SupportInfo::RelationType::Guild: return "Relation_Guild";
+    case SupportInfo::RelationType::System: return "Relation_System";
+    case SupportInfo::RelationType::Stranger: return "Relation_Stranger";
+    case SupportInfo::RelationType::Friend: return "Relation_Friend";
+    case SupportInfo::RelationType::Guild: return "Relation_Guild";
     }
     return nullptr;
 }
 
 uint32_t RelationText(SupportInfo::RelationType relation) {
     switch (relation) {
-        case SupportInfo::RelationType::System: return 251;
-        case SupportInfo::RelationType::Stranger: return 252;
-        case SupportInfo::RelationType::Friend: return 250;
-        case SupportInfo::RelationType::Guild: return 5769;
+    case SupportInfo::RelationType::System: return 251;
+    case SupportInfo::RelationType::Stranger: return 252;
+    case SupportInfo::RelationType::Friend: return 250;
+    case SupportInfo::RelationType::Guild: return 5769;
     }
     return 0;
 }

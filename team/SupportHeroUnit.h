@@ -45,10 +45,18 @@ public:
     void CoverUnit();
     void FlopUnit();
 
-    void OnClick() { if (ClickAction) ClickAction(*this); }
-    void BeginDrag(const Velmo::Engine::PointerEventData& e) { if (BeginDragAction) BeginDragAction(e); }
-    void OnDrag(const Velmo::Engine::PointerEventData& e) { if (DragAction) DragAction(e); }
-    void EndDrag(const Velmo::Engine::PointerEventData& e) { if (EndDragAction) EndDragAction(e); }
+    void OnClick() {
+        if (ClickAction) ClickAction(*this);
+    }
+    void BeginDrag(const Velmo::Engine::PointerEventData& e) {
+        if (BeginDragAction) BeginDragAction(e);
+    }
+    void OnDrag(const Velmo::Engine::PointerEventData& e) {
+        if (DragAction) DragAction(e);
+    }
+    void EndDrag(const Velmo::Engine::PointerEventData& e) {
+        if (EndDragAction) EndDragAction(e);
+    }
 
     // Rotation about the vertical axis while flipping from the back: 180 to 0 over both halves.
     static float FlipAngle(float elapsed);

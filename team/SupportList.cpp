@@ -25,8 +25,12 @@ SupportHeroUnit& SupportList::MakeCard(const char* name, float x) {
     SceneObject& card = scene()->createObject(name, parent);
     auto& unit = card.addComponent<SupportHeroUnit>();
     auto part = [&](const char* partName) { return Ref<SceneObject>(&scene()->createObject(partName, &card)); };
-    auto label = [&](const char* partName) { return Ref<Label>(&scene()->createObject(partName, &card).addComponent<Label>()); };
-    auto image = [&](const char* partName) { return Ref<Image>(&scene()->createObject(partName, &card).addComponent<Image>()); };
+    auto label = [&](const char* partName) {
+        return Ref<Label>(&scene()->createObject(partName, &card).addComponent<Label>());
+    };
+    auto image = [&](const char* partName) {
+        return Ref<Image>(&scene()->createObject(partName, &card).addComponent<Image>());
+    };
     unit.CoverBackground = part("CoverBackground");
     unit.HidePart = part("HidePart");
     unit.SelectFrame = part("SelectFrame");
@@ -57,7 +61,8 @@ SupportHeroUnit& SupportList::MakeCard(const char* name, float x) {
 }
 
 void SupportList::Initialize() {
-    if (MainCamera && MainCamera->aspect < WideAspect) MainCamera->fieldOfView = MainCamera->fieldOfView * WideAspect / MainCamera->aspect;
+    if (MainCamera && MainCamera->aspect < WideAspect)
+        MainCamera->fieldOfView = MainCamera->fieldOfView * WideAspect / MainCamera->aspect;
     ComputeGeometry();
     Units.clear();
     for (int32_t i = 0; i < UnitCount; ++i) {
@@ -245,7 +250,8 @@ void SupportList::UnitMove(float addX) {
     }
     if (XSpace != 0.0f && RightUnit) {
         float b = RightUnit->PositionX() + addX;
-        if (b > Unit_Half_Amount_Add_Two_X) b = Unit_Half_Amount_Add_One_X + std::fmod(b, XSpace);
+        if (b > Unit_Half_Amount_Add_Two_X)
+            b = Unit_Half_Amount_Add_One_X + std::fmod(b, XSpace);
         else if (b < Unit_Half_Amount_X)
             b = b >= 0 ? Unit_Half_Amount_Add_One_X - (std::ceil(b / XSpace) * XSpace - b)
                        : Unit_Half_Amount_Add_One_X + std::fmod(b, XSpace);
@@ -253,7 +259,8 @@ void SupportList::UnitMove(float addX) {
     }
     if (XSpace != 0.0f && LeftUnit) {
         float f = LeftUnit->PositionX() + addX;
-        if (f < -Unit_Half_Amount_Add_Two_X) f = std::fmod(f, XSpace) - Unit_Half_Amount_Add_One_X;
+        if (f < -Unit_Half_Amount_Add_Two_X)
+            f = std::fmod(f, XSpace) - Unit_Half_Amount_Add_One_X;
         else if (f > -Unit_Half_Amount_X)
             f = f > 0 ? std::fmod(f, XSpace) - Unit_Half_Amount_Add_One_X
                       : -Unit_Half_Amount_Add_One_X - (std::floor(f / XSpace) * XSpace - f);
@@ -302,8 +309,10 @@ void SupportList::ClickUnit(SupportHeroUnit& tapped) {
     for (auto& unit : Units) {
         if (!unit) continue;
         float target = unit->PositionX() + snap;
-        if (target >= Unit_Half_Amount_Add_One_X) target -= RingLength();
-        else if (target <= -Unit_Half_Amount_Add_One_X) target += RingLength();
+        if (target >= Unit_Half_Amount_Add_One_X)
+            target -= RingLength();
+        else if (target <= -Unit_Half_Amount_Add_One_X)
+            target += RingLength();
         unit->TargetX = target;
     }
     startRoutine(EndDragShow(snap));
@@ -330,7 +339,8 @@ Routine SupportList::EndDragShow(float distance) {
     for (auto& unit : Units) {
         if (!unit) continue;
         const float x = unit->PositionX();
-        if (x > Unit_Half_Amount_X && unit->TargetX == -Unit_Half_Amount_X && LeftUnit) unit->SetData(LeftUnit->Index, LeftUnit->Info);
+        if (x > Unit_Half_Amount_X && unit->TargetX == -Unit_Half_Amount_X && LeftUnit)
+            unit->SetData(LeftUnit->Index, LeftUnit->Info);
         else if (x < -Unit_Half_Amount_X && unit->TargetX == Unit_Half_Amount_X && RightUnit)
             unit->SetData(RightUnit->Index, RightUnit->Info);
         Place(*unit, unit->TargetX);

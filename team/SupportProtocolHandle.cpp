@@ -42,17 +42,17 @@ void SupportProtocolHandle::Handle(const M2C_LoadSupport& message) {
 
 void SupportProtocolHandle::Handle(const M2C_UpdateSupportHero& message) {
     switch (message.Result) {
-        case M2C_UpdateSupportHero::ResultType::Success: Replace(message.UpdateSupport); break;
-        case M2C_UpdateSupportHero::ResultType::HeroDataError: AlertWnd::Create(HeroDataErrorText, 0); break;
-        case M2C_UpdateSupportHero::ResultType::DataError: AlertWnd::Create(DataErrorText, 0); break;
-        default: break;
+    case M2C_UpdateSupportHero::ResultType::Success: Replace(message.UpdateSupport); break;
+    case M2C_UpdateSupportHero::ResultType::HeroDataError: AlertWnd::Create(HeroDataErrorText, 0); break;
+    case M2C_UpdateSupportHero::ResultType::DataError: AlertWnd::Create(DataErrorText, 0); break;
+    default: break;
     }
 }
 
 void SupportProtocolHandle::Handle(const M2C_AutoEditSupport& message) {
     switch (message.Result) {
-        case M2C_AutoEditSupport::ResultType::Success: Replace(message.UpdateSupport); break;
-        case M2C_AutoEditSupport::ResultType::DataError: AlertWnd::Create(DataErrorText, 0); break;
-        default: break;
+    case M2C_AutoEditSupport::ResultType::Success: Replace(message.UpdateSupport); break;
+    case M2C_AutoEditSupport::ResultType::DataError: AlertWnd::Create(DataErrorText, 0); break;
+    default: break;
     }
 }

@@ -30,10 +30,10 @@ namespace {
 
 std::string RelationSprite(SupportInfo::RelationType relation) {
     switch (relation) {
-        case SupportInfo::RelationType::System: return "Support_Type_System";
-        case SupportInfo::RelationType::Stranger: return "Support_Type_Stranger";
-        case SupportInfo::RelationType::Friend: return "Support_Type_Friend";
-        case SupportInfo::RelationType::Guild: return "Support_Type_Guild";
+    case SupportInfo::RelationType::System: return "Support_Type_System";
+    case SupportInfo::RelationType::Stranger: return "Support_Type_Stranger";
+    case SupportInfo::RelationType::Friend: return "Support_Type_Friend";
+    case SupportInfo::RelationType::Guild: return "Support_Type_Guild";
     }
     return {};
 }
@@ -50,7 +50,9 @@ void Show(const Ref<SceneObject>& part, bool show) {
 
 float SupportSelect::Now() const { return scene() ? static_cast<float>(scene()->time().time) : 0.0f; }
 
-std::vector<SupportInfoPtr> SupportSelect::SupportInfos() const { return Info ? Info->GetSupportInfos() : std::vector<SupportInfoPtr>{}; }
+std::vector<SupportInfoPtr> SupportSelect::SupportInfos() const {
+    return Info ? Info->GetSupportInfos() : std::vector<SupportInfoPtr>{};
+}
 
 void SupportSelect::awake() {
     transform().setLocalScale(Vector3::one());
@@ -67,14 +69,16 @@ void SupportSelect::Open() {
         SupportElement = PlayerPrefsManager::StageSupportElement();
         if (SupportElement >= 0 && SupportElement < static_cast<int32_t>(SupportElementBalls.size()) && SelectElement &&
             SupportElementBalls[static_cast<size_t>(SupportElement)])
-            SelectElement->transform().setLocalPosition(SupportElementBalls[static_cast<size_t>(SupportElement)]->transform().localPosition());
+            SelectElement->transform().setLocalPosition(
+                SupportElementBalls[static_cast<size_t>(SupportElement)]->transform().localPosition());
         if (SupportListObj) {
             SupportListObj->SupportElement = SupportElement;
             SupportListObj->SelectSupportAction = Kit::Bound(*this, &SupportSelect::UpdateSelectInfo);
         }
         const SallyData data = Info->GetSallyData();
         for (size_t i = 0; i < MonsterElements.size(); ++i)
-            Show(MonsterElements[i], std::find(data.Elements.begin(), data.Elements.end(), static_cast<int32_t>(i)) != data.Elements.end());
+            Show(MonsterElements[i],
+                 std::find(data.Elements.begin(), data.Elements.end(), static_cast<int32_t>(i)) != data.Elements.end());
     }
     if (SupportListObj) SupportListObj->Open(SupportInfos());
     PlaySlideIns();
@@ -187,7 +191,8 @@ Routine SupportSelect::EnterToSelectTeam() {
     Lock = true;
     if (AllTweenAlpha) AllTweenAlpha->ResetToPlay(true);
     if (SupportListObj) SupportListObj->AlphaResetToPlay(true);
-    while ((AllTweenAlpha && AllTweenAlpha->enabled()) || (SupportListObj && SupportListObj->TweenAlphaEnabled())) co_await NextFrame{};
+    while ((AllTweenAlpha && AllTweenAlpha->enabled()) || (SupportListObj && SupportListObj->TweenAlphaEnabled()))
+        co_await NextFrame{};
     // The action may hide this page, which ends the routine: everything it needs is done first.
     const SupportInfoPtr chosen = SelectSupport;
     if (AllTweenAlpha) AllTweenAlpha->ResetToBeginning(true);
@@ -241,7 +246,8 @@ void BuildSupportSelect(SceneObject& root) {
         });
         b.append(&SupportSelect::SupportElementBalls, ball.sceneObject());
     }
-    for (int32_t i = 0; i <= 6; ++i) b.append(&SupportSelect::MonsterElements, b.object("MonsterElements/Element" + std::to_string(i)));
+    for (int32_t i = 0; i <= 6; ++i)
+        b.append(&SupportSelect::MonsterElements, b.object("MonsterElements/Element" + std::to_string(i)));
     b.image("Info/Relation", &SupportSelect::Relation);
     b.label("Info/SupportName", &SupportSelect::SupportName);
     b.label("Info/HPValue", &SupportSelect::HPValue);

@@ -142,7 +142,8 @@ void Team::SelectHero(TeamHeroes::HeroPtr hero) {
     for (auto& slot : TeamHeros)
         if (slot) cost += slot->Cost();
     if (other) {
-        if (target->Hero && !target->IsSupport) entries.push_back(std::make_shared<EditData>(other->Target, target->SelectHeroUid));
+        if (target->Hero && !target->IsSupport)
+            entries.push_back(std::make_shared<EditData>(other->Target, target->SelectHeroUid));
     } else {
         cost += TeamHeroes::Cost(hero) - target->Cost();
     }

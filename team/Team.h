@@ -32,8 +32,12 @@ public:
     using EditDataPtr = std::shared_ptr<GameCore::EditTeamSystem::Protocols::Structure::EditData>;
     using PointerEventData = Velmo::Engine::PointerEventData;
     static constexpr std::array<Velmo::Engine::Vector3, 6> HeroPositions = {{
-        {-517.0f, 3.0f, 0.0f}, {-310.0f, 3.0f, 0.0f}, {-104.0f, 3.0f, 0.0f},
-        {105.0f, 3.0f, 0.0f},  {311.0f, 3.0f, 0.0f},  {517.0f, 3.0f, 0.0f},
+        {-517.0f, 3.0f, 0.0f},
+        {-310.0f, 3.0f, 0.0f},
+        {-104.0f, 3.0f, 0.0f},
+        {105.0f, 3.0f, 0.0f},
+        {311.0f, 3.0f, 0.0f},
+        {517.0f, 3.0f, 0.0f},
     }};
 
     // Opens the hero picker for a slot: the team being edited, the slot's hero (the empty id for

@@ -67,7 +67,8 @@ int32_t TeamDrag::Wrap(int32_t index) const {
 }
 
 void TeamDrag::ResetData(int32_t center) {
-    if (EditTeamDatas.empty() || Teams.size() < 3 || center < 0 || center >= static_cast<int32_t>(EditTeamDatas.size())) return;
+    if (EditTeamDatas.empty() || Teams.size() < 3 || center < 0 || center >= static_cast<int32_t>(EditTeamDatas.size()))
+        return;
     const int32_t shown[3] = {Wrap(center - 1), center, Wrap(center + 1)};
     for (size_t i = 0; i < 3; ++i)
         if (Teams[i]) Teams[i]->SetData(EditTeamDatas[static_cast<size_t>(shown[i])], SelectSupportHero);

@@ -23,8 +23,8 @@ public:
     static constexpr float TEAM_MAX_RIGHT_POS_X = 1493.3334f;
     // A release beyond this distance checks for a turn.
     static constexpr float TurnCheckDistance = 75.0f;
-    static constexpr std::array<Velmo::Engine::Vector3, 3> EventTitlePosition = {{
-        {-1280.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 0.0f}, {1280.0f, 0.0f, 0.0f}}};
+    static constexpr std::array<Velmo::Engine::Vector3, 3> EventTitlePosition = {
+        {{-1280.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 0.0f}, {1280.0f, 0.0f, 0.0f}}};
 
     std::vector<Velmo::Engine::Ref<Team>> Teams;
     std::vector<EditTeamPtr> EditTeamDatas;

@@ -57,8 +57,8 @@ int32_t TeamHero::Cost() const {
 }
 
 TeamHeroes::Cells::Blocks TeamHero::Blocks() const {
-    return {HeroInfoPart, HeroDetailInfoPart, HeroInfoTweenA, DetailInfoTweenA, HeroInfoTweenP,
-            DetailInfoTweenP, HeroInfoTweenS, DetailInfoTweenS};
+    return {HeroInfoPart,   HeroDetailInfoPart, HeroInfoTweenA, DetailInfoTweenA,
+            HeroInfoTweenP, DetailInfoTweenP,   HeroInfoTweenS, DetailInfoTweenS};
 }
 
 void TeamHero::ShowBlocks() { RestBlocks(Blocks(), IsDetail); }
@@ -142,11 +142,18 @@ void TeamHero::SetData(TeamHeroes::BattleHeroPtr hero) {
 void TeamHero::ShowValues() {
     if (!Hero) return;
     IsStyleA = Hero->IsStyleA();
-    if (StyleA) StyleA->sprite = std::make_shared<Sprite>(TeamHeroes::StylePicName(Hero->StyleA(), IsStyleA ? "" : "_Dark"));
-    if (StyleB) StyleB->sprite = std::make_shared<Sprite>(TeamHeroes::StylePicName(Hero->StyleB(), IsStyleA ? "_Dark" : ""));
-    if (DetailStyleA) DetailStyleA->sprite = std::make_shared<Sprite>(TeamHeroes::StylePicName(Hero->StyleA(), IsStyleA ? "" : "_Dark"));
-    if (DetailStyleB) DetailStyleB->sprite = std::make_shared<Sprite>(TeamHeroes::StylePicName(Hero->StyleB(), IsStyleA ? "_Dark" : ""));
-    if (DetailInfoBackground) DetailInfoBackground->transform().setLocalEulerAngles({0.0f, IsStyleA ? 0.0f : 180.0f, 0.0f});
+    if (StyleA)
+        StyleA->sprite = std::make_shared<Sprite>(TeamHeroes::StylePicName(Hero->StyleA(), IsStyleA ? "" : "_Dark"));
+    if (StyleB)
+        StyleB->sprite = std::make_shared<Sprite>(TeamHeroes::StylePicName(Hero->StyleB(), IsStyleA ? "_Dark" : ""));
+    if (DetailStyleA)
+        DetailStyleA->sprite =
+            std::make_shared<Sprite>(TeamHeroes::StylePicName(Hero->StyleA(), IsStyleA ? "" : "_Dark"));
+    if (DetailStyleB)
+        DetailStyleB->sprite =
+            std::make_shared<Sprite>(TeamHeroes::StylePicName(Hero->StyleB(), IsStyleA ? "_Dark" : ""));
+    if (DetailInfoBackground)
+        DetailInfoBackground->transform().setLocalEulerAngles({0.0f, IsStyleA ? 0.0f : 180.0f, 0.0f});
     using TeamHeroes::PercentText;
     Text(StyleCrit, PercentText(CritText, Hero->Crit()));
     Text(StyleAntiCrit, PercentText(AntiCritText, 0.0f));
@@ -154,7 +161,8 @@ void TeamHero::ShowValues() {
     Text(StyleNegativeBuff, PercentText(NegativeBuffHitText, Hero->NegativeBuffHit()));
     Text(StyleAntiNegativeBuff, PercentText(AntiNegativeBuffText, Hero->AntiNegativeBuff()));
     Text(StyleHPRecovery, PercentText(HPRecoveryText, Hero->HPRecoverRate()));
-    Text(StyleSkillAtk, PercentText(SkillAtkText, Hero->GetSkillTypeDamageRate(GameCore::BattleSystem::SkillTypeEnum::INITIATIVE)));
+    Text(StyleSkillAtk,
+         PercentText(SkillAtkText, Hero->GetSkillTypeDamageRate(GameCore::BattleSystem::SkillTypeEnum::INITIATIVE)));
     for (const auto* label : {&HeroHP, &DetailHeroHP}) Text(*label, std::to_string(Hero->MaxHP()));
     for (const auto* label : {&HeroAtk, &DetailHeroAtk}) Text(*label, std::to_string(Hero->Atk()));
     for (const auto* label : {&HeroSpeed, &DetailHeroSpeed}) Text(*label, std::to_string(Hero->Speed()));
@@ -175,7 +183,8 @@ void TeamHero::ClickStyle(bool isStyleA) {
     if (!Hero || isStyleA == IsStyleA || m_Style.Pending() || ActionLock) return;
     if (Hero->AccountId() != GData::Character().AccountId()) {
         // A borrowed hero: only the shown style changes; the sortie applies the choice.
-        const uint32_t styleId = isStyleA ? (Hero->HeroXml ? Hero->HeroXml->StyleA : 0) : (Hero->HeroXml ? Hero->HeroXml->StyleB : 0);
+        const uint32_t styleId =
+            isStyleA ? (Hero->HeroXml ? Hero->HeroXml->StyleA : 0) : (Hero->HeroXml ? Hero->HeroXml->StyleB : 0);
         if (styleId != 0) Hero->ChangeStyle(styleId);
         PlayerPrefsManager::SetTeamSupportStyle(isStyleA ? 0 : 1);
         ShowValues();
@@ -291,12 +300,14 @@ void BuildTeamHero(SceneObject& root) {
     b.object("HeroPart", &TeamHero::HeroPart);
     b.object("HeroPart/HeroInfo", &TeamHero::HeroInfoPart);
     b.object("HeroPart/HeroDetailInfo", &TeamHero::HeroDetailInfoPart);
-    for (const char* block : {"HeroPart/HeroInfo", "HeroPart/HeroDetailInfo"}) b.part(block).addComponent<CanvasGroup>();
+    for (const char* block : {"HeroPart/HeroInfo", "HeroPart/HeroDetailInfo"})
+        b.part(block).addComponent<CanvasGroup>();
     BindStopped(b, b.part("HeroPart/HeroInfo").addComponent<Velmo::UI::TweenAlpha>(), &TeamHero::HeroInfoTweenA);
     BindStopped(b, b.part("HeroPart/HeroInfo").addComponent<Velmo::UI::TweenPosition>(), &TeamHero::HeroInfoTweenP);
     BindStopped(b, b.part("HeroPart/HeroInfo").addComponent<Velmo::UI::TweenScale>(), &TeamHero::HeroInfoTweenS);
     BindStopped(b, b.part("HeroPart/HeroDetailInfo").addComponent<Velmo::UI::TweenAlpha>(), &TeamHero::DetailInfoTweenA);
-    BindStopped(b, b.part("HeroPart/HeroDetailInfo").addComponent<Velmo::UI::TweenPosition>(), &TeamHero::DetailInfoTweenP);
+    BindStopped(b, b.part("HeroPart/HeroDetailInfo").addComponent<Velmo::UI::TweenPosition>(),
+                &TeamHero::DetailInfoTweenP);
     BindStopped(b, b.part("HeroPart/HeroDetailInfo").addComponent<Velmo::UI::TweenScale>(), &TeamHero::DetailInfoTweenS);
     b.image("HeroPart/HeroBody", &TeamHero::HeroBody);
     b.image("HeroPart/HeroFace", &TeamHero::HeroFace);
@@ -305,8 +316,12 @@ void BuildTeamHero(SceneObject& root) {
     b.image("HeroPart/HeroDetailInfo/DetailInfoBackground", &TeamHero::DetailInfoBackground);
     b.image("HeroPart/HeroDetailInfo/DetailStyleA", &TeamHero::DetailStyleA);
     b.image("HeroPart/HeroDetailInfo/DetailStyleB", &TeamHero::DetailStyleB);
-    b.button("HeroPart/HeroDetailInfo/DetailStyleA", nullptr).onClick.bind(b.window(), [](TeamHero& w) { w.ClickStyle(true); });
-    b.button("HeroPart/HeroDetailInfo/DetailStyleB", nullptr).onClick.bind(b.window(), [](TeamHero& w) { w.ClickStyle(false); });
+    b.button("HeroPart/HeroDetailInfo/DetailStyleA", nullptr).onClick.bind(b.window(), [](TeamHero& w) {
+        w.ClickStyle(true);
+    });
+    b.button("HeroPart/HeroDetailInfo/DetailStyleB", nullptr).onClick.bind(b.window(), [](TeamHero& w) {
+        w.ClickStyle(false);
+    });
     b.label("HeroPart/HeroDetailInfo/DetailHeroLevel", &TeamHero::DetailHeroLevel, "");
     b.label("HeroPart/HeroDetailInfo/DetailHeroCost", &TeamHero::DetailHeroCost, "");
     b.label("HeroPart/HeroDetailInfo/DetailHeroHP", &TeamHero::DetailHeroHP, "");

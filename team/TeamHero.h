@@ -31,7 +31,8 @@ public:
     static constexpr float LongPressSeconds = 1.0f;
 
     // Raised with every style reply; the hero handler raises it.
-    static Velmo::Platform::EventSource<const GameCore::HeroSystem::Protocols::M2C_HeroChangeNowStyle&>& HeroChangeStyleAction();
+    static Velmo::Platform::EventSource<const GameCore::HeroSystem::Protocols::M2C_HeroChangeNowStyle&>&
+    HeroChangeStyleAction();
 
     TeamHeroes::BattleHeroPtr Hero;
     Velmo::Guid SelectHeroUid;
@@ -71,8 +72,8 @@ public:
     std::map<std::string, TeamHeroes::Cells::SpritePtr> LoadSprites;
     std::string ForwardPic = "team_forward";
     std::string BenchPic = "team_bench";
-    Velmo::Engine::Ref<Velmo::Engine::Label> HeroLevel, HeroHP, HeroAtk, HeroSpeed, HeroCost, DetailHeroName,
-        StyleCrit, StyleAntiCrit, StyleAntiDamage, StyleNegativeBuff, StyleAntiNegativeBuff, StyleHPRecovery, StyleSkillAtk,
+    Velmo::Engine::Ref<Velmo::Engine::Label> HeroLevel, HeroHP, HeroAtk, HeroSpeed, HeroCost, DetailHeroName, StyleCrit,
+        StyleAntiCrit, StyleAntiDamage, StyleNegativeBuff, StyleAntiNegativeBuff, StyleHPRecovery, StyleSkillAtk,
         DetailHeroLevel, DetailHeroCost, DetailHeroHP, DetailHeroAtk, DetailHeroSpeed;
 
     void SetData(TeamHeroes::BattleHeroPtr hero);
@@ -94,7 +95,6 @@ public:
     void onDrag(const Velmo::Engine::PointerEventData& data) override;
     void onDrop(const Velmo::Engine::PointerEventData&) override { OnDrop(); }
     void onEndDrag(const Velmo::Engine::PointerEventData& data) override;
-
 
 protected:
     void start() override;

@@ -64,7 +64,8 @@ void PlayEditTeamVoice(const HeroPtr& hero) {
     for (const auto& voice : *voices) {
         if (!voice || voice->Use != GameCore::HeroSystem::VoiceUse::Edit_Team) continue;
         const std::string file = Velmo::StrOrEmpty(voice->FileName);
-        if (!file.empty() && GData::Sound) GData::Sound->PlayVoice(file, GData::AssetBundlePath + SoundManager::VOICE_PATH, false);
+        if (!file.empty() && GData::Sound)
+            GData::Sound->PlayVoice(file, GData::AssetBundlePath + SoundManager::VOICE_PATH, false);
         return;
     }
 }
@@ -77,7 +78,8 @@ int32_t Cost(const HeroPtr& hero) {
 std::optional<int32_t> CostLimit() {
     const auto& settings = GData::Settings();
     const int32_t level = GData::Character().Level();
-    const GameCore::ExpSetting* row = settings.Exp && level >= 0 ? settings.Exp->Find(static_cast<uint32_t>(level)) : nullptr;
+    const GameCore::ExpSetting* row =
+        settings.Exp && level >= 0 ? settings.Exp->Find(static_cast<uint32_t>(level)) : nullptr;
     if (!row) return std::nullopt;
     return row->PartyCostLimit;
 }
@@ -97,8 +99,8 @@ Percent PercentOf(float value) {
 std::string PercentText(uint32_t formatText, float value) {
     const auto& settings = GData::Settings();
     const Percent p = PercentOf(value);
-    return GameSettingContextExtensions::Format(settings, formatText, GameSettingContextExtensions::GetString(settings, p.SignText),
-                                                p.Whole);
+    return GameSettingContextExtensions::Format(settings, formatText,
+                                                GameSettingContextExtensions::GetString(settings, p.SignText), p.Whole);
 }
 
 }  // namespace TeamHeroes

@@ -64,8 +64,8 @@ float Now(const Component& c) { return c.scene() ? static_cast<float>(c.scene()-
 }  // namespace
 
 std::string TeamSelect::APText(int32_t ap, int32_t max) {
-    return GameSettingContextExtensions::Format(GData::Settings(), APFormatText, std::string(ap > max ? "FF0000" : "4FEAFC"),
-                                                ap, max);
+    return GameSettingContextExtensions::Format(GData::Settings(), APFormatText,
+                                                std::string(ap > max ? "FF0000" : "4FEAFC"), ap, max);
 }
 
 float TeamSelect::APFill(int32_t ap, int32_t max) {
@@ -76,9 +76,11 @@ float TeamSelect::APFill(int32_t ap, int32_t max) {
 std::vector<TeamSelect::ItemPtr> TeamSelect::GetAddAPItem() {
     std::vector<ItemPtr> items;
     if (GData::IsInstalled(StoreSlot::ItemManager))
-        for (const auto& item : GData::Get<ItemManager>().GetItems(GameCore::ItemSystem::ItemFeature::AP)) items.push_back(item);
+        for (const auto& item : GData::Get<ItemManager>().GetItems(GameCore::ItemSystem::ItemFeature::AP))
+            items.push_back(item);
     const auto& settings = GData::Settings();
-    const int32_t shopId = GameSettingContextExtensions::GetIntParameter(settings, GameCore::ParameterDefine::Add_AP_Shop_Id, 0);
+    const int32_t shopId =
+        GameSettingContextExtensions::GetIntParameter(settings, GameCore::ParameterDefine::Add_AP_Shop_Id, 0);
     const auto* shop = shopId > 0 && settings.ShopItem ? settings.ShopItem->Find(static_cast<uint32_t>(shopId)) : nullptr;
     const auto* point = settings.Item ? settings.Item->Find(PointItemId) : nullptr;
     // Paying with points is offered only to a player whose points cover the price.
@@ -153,8 +155,8 @@ void TeamSelect::Open() {
     const SallyData data = Info->GetSallyData();
     for (size_t i = 0; i < MonsterElements.size(); ++i)
         if (MonsterElements[i])
-            MonsterElements[i]->setActive(std::find(data.Elements.begin(), data.Elements.end(), static_cast<int32_t>(i)) !=
-                                          data.Elements.end());
+            MonsterElements[i]->setActive(
+                std::find(data.Elements.begin(), data.Elements.end(), static_cast<int32_t>(i)) != data.Elements.end());
     UpdateAP();
     if (StageAP)
         StageAP->setText(GameSettingContextExtensions::GetString(GData::Settings(), StageAPText) + " " +
@@ -316,7 +318,8 @@ void TeamSelect::ClickBack() {
 void BuildTeamSelect(SceneObject& root) {
     WindowBuilder<TeamSelect> b(root);
     b.object("EditTeamParent", &TeamSelect::EditTeamParent);
-    for (int32_t i = 0; i <= 6; ++i) b.append(&TeamSelect::MonsterElements, b.object("MonsterElements/Element" + std::to_string(i)));
+    for (int32_t i = 0; i <= 6; ++i)
+        b.append(&TeamSelect::MonsterElements, b.object("MonsterElements/Element" + std::to_string(i)));
     b.label("AP/APValue", &TeamSelect::APValue);
     b.image("AP/APBar", &TeamSelect::APBar);
     b.label("AP/StageAP", &TeamSelect::StageAP);

@@ -13,6 +13,7 @@ void TeamWindows::Register() {
     EditSupportWnd::OpenHeroPicker = &EditTeamSelectWnd::OpenForSupport;
     WindowCreators::SallyWnd = [](Velmo::Engine::SceneObject& parent, SallyInfo::BattleKind kind, uint32_t stageId,
                                   int32_t crusadeWeek, WindowCreators::Action backAction, uint32_t openWeekItem) {
-        return SallyWnd::Create(parent, std::make_shared<SallyInfo>(kind, stageId, crusadeWeek, std::move(backAction), openWeekItem));
+        return SallyWnd::Create(
+            parent, std::make_shared<SallyInfo>(kind, stageId, crusadeWeek, std::move(backAction), openWeekItem));
     };
 }

@@ -23,7 +23,8 @@ bool AssetLoader::IsResourcesPath(std::string_view path) {
 std::string AssetLoader::WithoutExtension(std::string_view path) {
     const size_t slash = path.find_last_of('/');
     const size_t dot = path.find_last_of('.');
-    if (dot != std::string_view::npos && (slash == std::string_view::npos || dot > slash + 1)) path = path.substr(0, dot);
+    if (dot != std::string_view::npos && (slash == std::string_view::npos || dot > slash + 1))
+        path = path.substr(0, dot);
     return std::string(path);
 }
 
@@ -33,12 +34,13 @@ void AssetLoader::CheckSource(const std::string& assetPath, bool all) {
     switch (option->AssetLoaderSource) {
     case AssetSource::AssetBundleUrl: return;
     case AssetSource::AssetDatabase:
-        throw Velmo::InvalidOperationException(
-            all ? "Call LoadAllAsync with ServerOption.Instance.AssetLoaderSource is AssetSource.AssetDatabase at non-editor."
-                : "Call LoadAsync with ServerOption.Instance.AssetLoaderSource is AssetSource.AssetDatabase at non-editor.");
+        throw Velmo::InvalidOperationException(all ? "Call LoadAllAsync with ServerOption.Instance.AssetLoaderSource "
+                                                     "is AssetSource.AssetDatabase at non-editor."
+                                                   : "Call LoadAsync with ServerOption.Instance.AssetLoaderSource is "
+                                                     "AssetSource.AssetDatabase at non-editor.");
     }
-    throw Velmo::ArgumentOutOfRangeException(
-        std::string(all ? "Unknow AssetLoaderSource Type Of LoadAllAsync: " : "Unknow AssetLoaderSource Type Of LoadAsync: ") +
-            assetPath,
-        "AssetLoaderSource");
+    throw Velmo::ArgumentOutOfRangeException(std::string(all ? "Unknow AssetLoaderSource Type Of LoadAllAsync: "
+                                                             : "Unknow AssetLoaderSource Type Of LoadAsync: ") +
+                                                 assetPath,
+                                             "AssetLoaderSource");
 }

@@ -48,7 +48,8 @@ public:
         std::vector<std::shared_ptr<T>> GetAllAssets() const override {
             if (!LoadAll) throw Velmo::InvalidOperationException("GetAllAssets only for load all operate.");
             std::vector<std::shared_ptr<T>> out;
-            if (auto typed = Velmo::Engine::AssetCatalogue::instance().load<T>(ResourcesPath)) out.push_back(std::move(typed));
+            if (auto typed = Velmo::Engine::AssetCatalogue::instance().load<T>(ResourcesPath))
+                out.push_back(std::move(typed));
             return out;
         }
 

@@ -96,7 +96,8 @@ Routine LoadResourceManager::Loader(size_t slot, LoadResourceInfo info) {
             }
             if (gotAsset) break;
             if (attempt == MaxLoadAttempts)
-                Velmo::Loggers::Logger::Instance().Warning("Preload gave up on {0} after {1} attempts.", path, MaxLoadAttempts);
+                Velmo::Loggers::Logger::Instance().Warning("Preload gave up on {0} after {1} attempts.", path,
+                                                           MaxLoadAttempts);
         }
     }
     Finished(slot);

@@ -12,14 +12,16 @@
 #include "engine/Console.h"
 
 std::string LoadTextureManager::LoadPath() const {
-    if (m_TextureSource == TextureSource::Url) return Velmo::Text::Format(m_Url, PlatformNative::Instance().VersionCode());
+    if (m_TextureSource == TextureSource::Url)
+        return Velmo::Text::Format(m_Url, PlatformNative::Instance().VersionCode());
     return "file://" + (std::filesystem::current_path() / "Texture/").string();
 }
 
 std::shared_ptr<Velmo::Platform::HttpRequest> LoadTextureManager::StartDownload(const std::string& url) {
     auto& request = Url2ImageDownloader[url];
     if (!request)
-        request = WebRequest::Get(LoadPath() + url + "?v=" + std::to_string(Velmo::AssetBundles::AssetBundleManager::Timestamp()));
+        request = WebRequest::Get(LoadPath() + url +
+                                  "?v=" + std::to_string(Velmo::AssetBundles::AssetBundleManager::Timestamp()));
     return request;
 }
 
@@ -47,7 +49,8 @@ std::shared_ptr<Velmo::Engine::Sprite> LoadTextureManager::Cached(const std::str
     return it == LoadSprites.end() ? nullptr : it->second;
 }
 
-Velmo::Engine::Routine LoadTextureManager::SetImageCoroutine(Velmo::Engine::Ref<Velmo::Engine::Image> image, std::string url) {
+Velmo::Engine::Routine LoadTextureManager::SetImageCoroutine(Velmo::Engine::Ref<Velmo::Engine::Image> image,
+                                                             std::string url) {
     auto request = StartDownload(url);
     while (!request->IsDone()) co_await Velmo::Engine::NextFrame{};
     // A failed download stays recorded: the name is not fetched again in this run.
@@ -57,8 +60,8 @@ Velmo::Engine::Routine LoadTextureManager::SetImageCoroutine(Velmo::Engine::Ref<
         // A body that is no picture (an error page served with 200, a cut-off file) leaves the
         // image as it was, like a failed download.
         const std::string& body = request->Body();
-        const auto size = Velmo::Engine::ReadPictureSize(
-            std::span(reinterpret_cast<const std::uint8_t*>(body.data()), body.size()));
+        const auto size =
+            Velmo::Engine::ReadPictureSize(std::span(reinterpret_cast<const std::uint8_t*>(body.data()), body.size()));
         if (!size) {
             Velmo::Engine::Console::warning("Not a picture: " + url);
             co_return;

@@ -127,7 +127,8 @@ void AttributionReporter::TrackPlayerLevel(int32_t recordLevel) {
 
 void AttributionReporter::TrackPassStage(const std::string& eventName) { Send(eventName); }
 
-void AttributionReporter::TrackPurchaseEvent(const std::string& transactionId, const GameCore::IAPSystem::IAPSetting* iapXml) {
+void AttributionReporter::TrackPurchaseEvent(const std::string& transactionId,
+                                             const GameCore::IAPSystem::IAPSetting* iapXml) {
     if (!iapXml) return;
     const std::string productId = Velmo::StrOrEmpty(iapXml->ProductID);
     if (auto* service = Service()) {
@@ -139,7 +140,9 @@ void AttributionReporter::TrackPurchaseEvent(const std::string& transactionId, c
     Send(AttributionTrackEvent::BUY_POINT_ITEM + productId);
 }
 
-void AttributionReporter::TrackCostPoint(uint32_t shopId) { Send(AttributionTrackEvent::COST_POINT + std::to_string(shopId)); }
+void AttributionReporter::TrackCostPoint(uint32_t shopId) {
+    Send(AttributionTrackEvent::COST_POINT + std::to_string(shopId));
+}
 
 void AttributionReporter::SetPushMessage() {
     const auto push = Push();

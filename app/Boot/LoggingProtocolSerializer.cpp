@@ -20,8 +20,8 @@ void LoggingProtocolSerializer::InstallOnNetwork() {
     network->SetProtocolSerializer(std::make_shared<LoggingProtocolSerializer>(network->ProtocolSerializer()));
 }
 
-std::shared_ptr<Velmo::Network::Protocols::ProtocolBase> LoggingProtocolSerializer::Deserialize(std::span<const uint8_t> data,
-                                                                                                size_t offset) const {
+std::shared_ptr<Velmo::Network::Protocols::ProtocolBase>
+LoggingProtocolSerializer::Deserialize(std::span<const uint8_t> data, size_t offset) const {
     auto protocol = m_Inner->Deserialize(data, offset);
     if (protocol) Velmo::Loggers::Logger::Instance().Debug("Receive {0}", ShortName(*protocol));
     return protocol;

@@ -13,8 +13,11 @@ public:
     // Wraps the live network component's serializer once.
     static void InstallOnNetwork();
 
-    std::shared_ptr<Velmo::Network::Protocols::ProtocolBase> Deserialize(std::span<const uint8_t> data, size_t offset) const override;
-    std::vector<const Velmo::Serialization::TypeInfo*> GetSerializableTypes() const override { return m_Inner->GetSerializableTypes(); }
+    std::shared_ptr<Velmo::Network::Protocols::ProtocolBase> Deserialize(std::span<const uint8_t> data,
+                                                                         size_t offset) const override;
+    std::vector<const Velmo::Serialization::TypeInfo*> GetSerializableTypes() const override {
+        return m_Inner->GetSerializableTypes();
+    }
     std::vector<uint8_t> Serialize(const Velmo::Network::Protocols::ProtocolBase& protocol) const override {
         return m_Inner->Serialize(protocol);
     }

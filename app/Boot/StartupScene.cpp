@@ -123,8 +123,10 @@ void HeadlessPlayer::update() {
     Scene& s = *scene();
     if (AlertYesNoWnd* question = Find<AlertYesNoWnd>(s)) {
         if (!AnswerQuestions) return;
-        if (AcceptDownloads) question->ClickYesBtn();
-        else question->ClickNoBtn();
+        if (AcceptDownloads)
+            question->ClickYesBtn();
+        else
+            question->ClickNoBtn();
         return;
     }
     // The full pre-download first tells how many bundles it will check; a player reads it and
@@ -146,5 +148,3 @@ void HeadlessPlayer::update() {
     m_LastTouch = now;
     login->Login();
 }
-
-

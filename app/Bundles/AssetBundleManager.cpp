@@ -42,13 +42,14 @@ private:
 }  // namespace
 
 void InstallHttpBundleDownloader() {
-    Engine::BundleRequest::setDownloader([](const std::string& url, int timeoutSeconds) -> std::shared_ptr<Engine::Download> {
-        auto http = PlatformServices::Current().Http;
-        if (!http) return nullptr;
-        Platform::HttpTimeouts timeouts;
-        if (timeoutSeconds > 0) timeouts.Total = std::chrono::seconds(timeoutSeconds);
-        return std::make_shared<HttpBundleDownload>(http->Get(url, timeouts));
-    });
+    Engine::BundleRequest::setDownloader(
+        [](const std::string& url, int timeoutSeconds) -> std::shared_ptr<Engine::Download> {
+            auto http = PlatformServices::Current().Http;
+            if (!http) return nullptr;
+            Platform::HttpTimeouts timeouts;
+            if (timeoutSeconds > 0) timeouts.Total = std::chrono::seconds(timeoutSeconds);
+            return std::make_shared<HttpBundleDownload>(http->Get(url, timeouts));
+        });
 }
 
 AssetBundleManager& AssetBundleManager::Instance() {
@@ -89,7 +90,8 @@ Engine::Routine AssetBundleManager::Initialize(const ServerOption& option) {
     const AssetSource source = option.AssetLoaderSource;
     const std::string format = option.AssetBundleUrl;
     if (source != AssetSource::AssetBundleUrl) {
-        Logger::Instance().Warning("Initialize require ServerOption.Instance.AssetLoaderSource is AssetBundleUrl mode.");
+        Logger::Instance().Warning(
+            "Initialize require ServerOption.Instance.AssetLoaderSource is AssetBundleUrl mode.");
         co_return;
     }
     const std::string platform = NamingPaths::NormalizeBundleName(NamingPaths::GetPlatformName());
@@ -221,7 +223,8 @@ LoadedAssetBundle* AssetBundleManager::GetLoadedAssetBundleInternal(const std::s
     return &loaded->second;
 }
 
-std::shared_ptr<AssetBundlePreDownloadOperation> AssetBundleManager::PreLoadAssetBundleWithAssset(const std::string& assetName) {
+std::shared_ptr<AssetBundlePreDownloadOperation>
+AssetBundleManager::PreLoadAssetBundleWithAssset(const std::string& assetName) {
     return PreLoadAssetBundle(GuessBundle(assetName));
 }
 
@@ -256,8 +259,9 @@ void AssetBundleManager::update() {
         if (!request->isDone()) continue;
         if (request->isNetworkError() || request->isHttpError()) {
             if (request->url().rfind("http", 0) == 0) {
-                Logger::Instance().Warning("Failed downloading bundle {0} from {1}: {2} will retry from streaming asset",
-                                           name, request->url(), request->error());
+                Logger::Instance().Warning(
+                    "Failed downloading bundle {0} from {1}: {2} will retry from streaming asset", name, request->url(),
+                    request->error());
                 RetryStreamingBundleName.insert(name);
             } else {
                 const std::string error =
@@ -306,8 +310,10 @@ void AssetBundleManager::update() {
     for (size_t i = 0; i < InProgressOperations.size();) {
         // Update may start loads that append to the list; hold the operation meanwhile.
         std::shared_ptr<AssetBundleLoadOperation> operation = InProgressOperations[i];
-        if (!operation->Update()) InProgressOperations.erase(InProgressOperations.begin() + static_cast<std::ptrdiff_t>(i));
-        else ++i;
+        if (!operation->Update())
+            InProgressOperations.erase(InProgressOperations.begin() + static_cast<std::ptrdiff_t>(i));
+        else
+            ++i;
     }
 }
 
@@ -401,8 +407,10 @@ bool AssetBundleLoadAssetOperationBase::Update() {
         return false;
     }
     if (!Error.empty()) return false;
-    if (Multiple) Request = bundle->AssetBundle->loadAllAssetsAsync();
-    else Request = bundle->AssetBundle->loadAssetAsync(AssetName);
+    if (Multiple)
+        Request = bundle->AssetBundle->loadAllAssetsAsync();
+    else
+        Request = bundle->AssetBundle->loadAssetAsync(AssetName);
     return false;
 }
 

@@ -82,7 +82,9 @@ public:
     void ForceUnloadAll();
 
     // What tests and the pre-download screen look at.
-    bool IsDownloading(const std::string& name) const { return DownloadingWWWs.contains(NamingPaths::NormalizeBundleName(name)); }
+    bool IsDownloading(const std::string& name) const {
+        return DownloadingWWWs.contains(NamingPaths::NormalizeBundleName(name));
+    }
     int ReferencedCount(const std::string& name) const;
     std::optional<std::string> DownloadingError(const std::string& name) const;
     size_t InProgressCount() const { return InProgressOperations.size(); }
@@ -110,9 +112,8 @@ private:
     void StartDownload(const std::string& name, std::string url, std::optional<Engine::Hash128> hash);
 
     template <class T>
-    std::shared_ptr<AssetBundleLoadAssetOperation<T>> LoadAssetAsyncInternal(const std::string& bundleName,
-                                                                             const std::string& assetName,
-                                                                             bool multiple) {
+    std::shared_ptr<AssetBundleLoadAssetOperation<T>>
+    LoadAssetAsyncInternal(const std::string& bundleName, const std::string& assetName, bool multiple) {
         LoadAssetBundle(bundleName);
         auto operation = std::make_shared<AssetBundleLoadAssetOperation<T>>(*this, bundleName, assetName, multiple);
         InProgressOperations.push_back(operation);

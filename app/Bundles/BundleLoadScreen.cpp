@@ -41,8 +41,10 @@ void BuildBundleLoadScreen(SceneObject& root) {
         "Templates/HeaderFooterCover",
         [](SceneObject& cover) {
             auto& coverComponent = cover.addComponent<HeaderFooterCover>();
-            B::bind(coverComponent, &HeaderFooterCover::ProgressText, cover.createChild("ProgressText").addComponent<Label>());
-            B::bind(coverComponent, &HeaderFooterCover::ProgressImage, cover.createChild("ProgressImage").addComponent<Image>());
+            B::bind(coverComponent, &HeaderFooterCover::ProgressText,
+                    cover.createChild("ProgressText").addComponent<Label>());
+            B::bind(coverComponent, &HeaderFooterCover::ProgressImage,
+                    cover.createChild("ProgressImage").addComponent<Image>());
         },
         &BundleLoadScreen::HeaderFooterCoverPrefab);
     b.bindTemplate(
@@ -174,9 +176,12 @@ void LoadShowHeroWnd::UpdateHero() {
 void LoadShowHeroWnd::OnDrag(float deltaX) {
     if (DragLock || ShowPics.empty()) return;
     const int count = static_cast<int>(ShowPics.size());
-    if (deltaX >= Sensitivity) Index = (Index + 1) % count;
-    else if (deltaX <= -Sensitivity) Index = (Index - 1 + count) % count;
-    else return;
+    if (deltaX >= Sensitivity)
+        Index = (Index + 1) % count;
+    else if (deltaX <= -Sensitivity)
+        Index = (Index - 1 + count) % count;
+    else
+        return;
     DragLock = true;
     UpdateHero();
 }
@@ -254,8 +259,9 @@ Routine BundleLoadScreen::Run() {
     if (ConnectingWord) ConnectingWord->setActive(false);
     if (FilterInfo && FilterInfo->NeedDownloadAsk()) {
         auto closed = std::make_shared<bool>(false);
-        AlertWnd::Create(Text(4720), GameSettingContextExtensions::Format(GData::Settings(), 4721, LoadTotalAmount), "",
-                         [closed] { *closed = true; }, [closed] { *closed = true; });
+        AlertWnd::Create(
+            Text(4720), GameSettingContextExtensions::Format(GData::Settings(), 4721, LoadTotalAmount), "",
+            [closed] { *closed = true; }, [closed] { *closed = true; });
         while (!*closed) co_await NextFrame{};
     }
     if (HeaderFooterCoverPrefab) {
@@ -276,10 +282,11 @@ Routine BundleLoadScreen::Run() {
     if (!LoadBundleFromNetowrkInfos.empty()) {
         if (FilterInfo && FilterInfo->NeedDownloadAsk()) {
             auto answer = std::make_shared<int>(0);
-            AlertYesNoWnd::Create(Text(4716),
-                                  GameSettingContextExtensions::Format(
-                                      GData::Settings(), 4717, Velmo::Utilities::Utility::ToHumanReadableDataSize(LoadTotalSize)),
-                                  Text(4719), Text(4718), [answer] { *answer = 1; }, [answer] { *answer = 2; }, 0.0f);
+            AlertYesNoWnd::Create(
+                Text(4716),
+                GameSettingContextExtensions::Format(GData::Settings(), 4717,
+                                                     Velmo::Utilities::Utility::ToHumanReadableDataSize(LoadTotalSize)),
+                Text(4719), Text(4718), [answer] { *answer = 1; }, [answer] { *answer = 2; }, 0.0f);
             while (*answer == 0) co_await NextFrame{};
             if (*answer == 2) {
                 PlatformNative::Instance().Exit();
@@ -399,7 +406,8 @@ Routine BundleLoadScreen::CopyStreamingAssets() {
                 ++i;
                 continue;
             }
-            if (!r.Request->error().empty()) Logger::Instance().Warning("Load streaming assets fail. BunldeName = {0}", r.Name);
+            if (!r.Request->error().empty())
+                Logger::Instance().Warning("Load streaming assets fail. BunldeName = {0}", r.Name);
             r.Request->dispose();
             FinishedLoadAmount += 1;
             UpdateProcess(FinishedLoadAmount, LoadTotalAmount, Text(1102), false);

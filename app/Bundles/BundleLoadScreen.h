@@ -126,7 +126,8 @@ public:
                                                         std::shared_ptr<IBunldeFilterInfo> filterInfo,
                                                         std::function<void()> endAction);
 
-    void UpdateProcess(int64_t sizeCurrent, int64_t sizeTotal, const std::string& formatString, bool needChangeToDataSize);
+    void UpdateProcess(int64_t sizeCurrent, int64_t sizeTotal, const std::string& formatString,
+                       bool needChangeToDataSize);
     void Delete();
 
     // The cover it copies at run time; the builder records the fields it fills.

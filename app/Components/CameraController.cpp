@@ -37,6 +37,6 @@ void CameraController::update() {
     float t = trackingSpeed * 3.0f;
     t = t * scene()->time().deltaTime;
     t = std::clamp(t, 0.0f, 1.0f);
-    transform().setPosition({from.x + (goal.x - from.x) * t, from.y + (goal.y - from.y) * t,
-                             from.z + (goal.z - from.z) * t});
+    transform().setPosition(
+        {from.x + (goal.x - from.x) * t, from.y + (goal.y - from.y) * t, from.z + (goal.z - from.z) * t});
 }

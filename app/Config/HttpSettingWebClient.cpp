@@ -7,6 +7,5 @@ std::unique_ptr<Velmo::Stream> HttpSettingWebClient::Get(const std::string& url)
     request->Wait();
     if (!request->Succeeded()) throw Velmo::IOException("GET " + url + " failed: " + request->Error());
     const std::string& body = request->Body();
-    return std::make_unique<Velmo::MemoryStream>(
-        std::span(reinterpret_cast<const uint8_t*>(body.data()), body.size()));
+    return std::make_unique<Velmo::MemoryStream>(std::span(reinterpret_cast<const uint8_t*>(body.data()), body.size()));
 }

@@ -28,15 +28,9 @@ Velmo::Platform::IDeepLinkService* Links() { return PlatformServices::Current().
 }  // namespace
 
 Test::Test(const Test& other)
-    : Component(other),
-      OriginalString(other.OriginalString),
-      GeneratorUrl(other.GeneratorUrl),
-      ShortUrl(other.ShortUrl),
-      PCLink(other.PCLink),
-      UriPrefix(other.UriPrefix),
-      AndroidPackageName(other.AndroidPackageName),
-      IOSBundleId(other.IOSBundleId),
-      InviteId(other.InviteId) {}
+    : Component(other), OriginalString(other.OriginalString), GeneratorUrl(other.GeneratorUrl),
+      ShortUrl(other.ShortUrl), PCLink(other.PCLink), UriPrefix(other.UriPrefix),
+      AndroidPackageName(other.AndroidPackageName), IOSBundleId(other.IOSBundleId), InviteId(other.InviteId) {}
 
 Test::~Test() {
     if (m_LinkSubscription)
@@ -111,8 +105,8 @@ void Test::OnDynamicLink(const std::string& url) {
 void Test::Click() {
     Console::log("Click");
     // The link's description: its target, domain, application ids and social preview.
-    const std::string description = Velmo::Text::Format(
-        "{0}\n{1}\nibi={2}\napn={3}\nTest Title\nTest Description", PCLink, UriPrefix, IOSBundleId, AndroidPackageName);
+    const std::string description = Velmo::Text::Format("{0}\n{1}\nibi={2}\napn={3}\nTest Title\nTest Description",
+                                                        PCLink, UriPrefix, IOSBundleId, AndroidPackageName);
     (void)description;
     Console::log("Create DynamicLink Component End");
     if (GeneratorUrl) GeneratorUrl->setText(Velmo::Text::Format("生成URL：\n{0}\n{1}", PCLink, UriPrefix));
@@ -145,7 +139,8 @@ void Test::CreateShortLink() {
                                        return;
                                    }
                                    Console::log(Velmo::Text::Format("Generated short link {0}", result.ShortUrl));
-                                   if (ShortUrl) ShortUrl->setText(Velmo::Text::Format("短URL：\n{0}", result.ShortUrl));
+                                   if (ShortUrl)
+                                       ShortUrl->setText(Velmo::Text::Format("短URL：\n{0}", result.ShortUrl));
                                    for (const std::string& warning : result.Warnings) Console::log(warning);
                                    Console::log("Create Short Link End");
                                });

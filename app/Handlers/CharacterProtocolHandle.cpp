@@ -100,9 +100,7 @@ void CharacterProtocolHandle::Handle(const M2C_ClientLogin& message) {
     switch (message.Result) {
     case ClientLoginResult::Success:
     case ClientLoginResult::SuccessNew:
-    case ClientLoginResult::SuccessTaking:
-        ClientLoginSuccessAction().Raise(message);
-        return;
+    case ClientLoginResult::SuccessTaking: ClientLoginSuccessAction().Raise(message); return;
     case ClientLoginResult::RejectProtocolMismatch:
         ClientLoginFailAction().Raise();
         AlertWnd::Create("", GameSettingContextExtensions::Format(GData::Settings(), 1108, ::Network::ProtocolHash()),
@@ -116,9 +114,7 @@ void CharacterProtocolHandle::Handle(const M2C_ClientLogin& message) {
         ClientLoginFailAction().Raise();
         AlertWnd::Create(1107, 0);
         return;
-    default:
-        Logger::Instance().Warning("Login fail: " + ResultName(message.Result));
-        return;
+    default: Logger::Instance().Warning("Login fail: " + ResultName(message.Result)); return;
     }
 }
 
@@ -137,8 +133,9 @@ void CharacterProtocolHandle::Handle(const M2C_ReName& message) {
     case R::NotReNameTime: {
         const auto& data = GData::Character().Data();
         const Velmo::DateTime next = data ? data->NextReNameTime : Velmo::DateTime();
-        AlertWnd::Create("", GameSettingContextExtensions::Format(GData::Settings(), 2454,
-                                                                  Velmo::Text::Format("{0:yyyy/MM/dd HH:mm:ss}", next)),
+        AlertWnd::Create("",
+                         GameSettingContextExtensions::Format(GData::Settings(), 2454,
+                                                              Velmo::Text::Format("{0:yyyy/MM/dd HH:mm:ss}", next)),
                          "");
         break;
     }
@@ -152,7 +149,8 @@ void CharacterProtocolHandle::Handle(const M2C_UpdateMessage& message) {
     switch (message.Result) {
     case R::Success:
         GData::Character().SetData(message.AccountData);
-        GData::Get<IJiugonggeStore>().CheckUpdateQuestProtocol(GameCore::JiugonggeSystem::JiugonggeType::SET_PERSONAL_MESSAGE);
+        GData::Get<IJiugonggeStore>().CheckUpdateQuestProtocol(
+            GameCore::JiugonggeSystem::JiugonggeType::SET_PERSONAL_MESSAGE);
         UpdateMessageAction().Raise();
         AlertWnd::Create(2465, 0);
         break;
@@ -166,8 +164,8 @@ void CharacterProtocolHandle::Handle(const M2C_ChangeDesignation& message) {
     const auto result = static_cast<uint8_t>(message.Result);
     if (result == 0) {
         GData::Character().SetData(message.AccountData);
-        std::string oldTitle = QuestTitle(message.OldDesignationId)
-                                   .value_or(message.OldDesignationId == 0 ? Text(3260) : std::string());
+        std::string oldTitle =
+            QuestTitle(message.OldDesignationId).value_or(message.OldDesignationId == 0 ? Text(3260) : std::string());
         const uint32_t now = GData::Character().DesignationId();
         std::string newTitle = now == 0 ? Text(3260) : QuestTitle(now).value_or(std::string());
         AlertWnd::Create("", GameSettingContextExtensions::Format(GData::Settings(), 2513, oldTitle, newTitle), "");

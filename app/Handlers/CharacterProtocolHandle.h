@@ -12,11 +12,13 @@ public:
     explicit CharacterProtocolHandle(Velmo::Network::Protocols::ProtocolRouter<>& router);
 
     static Velmo::Platform::EventSource<const GameCore::CharacterSystem::Protocols::M2C_CreateRole&>& CreateRoleAction();
-    static Velmo::Platform::EventSource<const GameCore::CharacterSystem::Protocols::M2C_ClientLogin&>& ClientLoginSuccessAction();
+    static Velmo::Platform::EventSource<const GameCore::CharacterSystem::Protocols::M2C_ClientLogin&>&
+    ClientLoginSuccessAction();
     static Velmo::Platform::EventSource<>& ClientLoginFailAction();
     static Velmo::Platform::EventSource<>& RenameAction();
     static Velmo::Platform::EventSource<>& UpdateMessageAction();
-    static Velmo::Platform::EventSource<const GameCore::CharacterSystem::Protocols::M2C_ChangeDesignation&>& ChangeDesignationAction();
+    static Velmo::Platform::EventSource<const GameCore::CharacterSystem::Protocols::M2C_ChangeDesignation&>&
+    ChangeDesignationAction();
 
     void Handle(const GameCore::CharacterSystem::Protocols::M2C_Disconnect& message);
     void Handle(const GameCore::CharacterSystem::Protocols::M2C_ClientLogin& message);

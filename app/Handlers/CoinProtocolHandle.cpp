@@ -18,4 +18,6 @@ void CoinProtocolHandle::Handle(const M2C_LoadCoin& message) {
     MainScreen::CheckLoadTheOpenMainScreen();
 }
 
-void CoinProtocolHandle::Handle(const M2C_UpdateCoin& message) { GData::CoinManager().UpdateCoinData(message.CoinData); }
+void CoinProtocolHandle::Handle(const M2C_UpdateCoin& message) {
+    GData::CoinManager().UpdateCoinData(message.CoinData);
+}

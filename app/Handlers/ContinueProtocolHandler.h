@@ -9,9 +9,14 @@ class ContinueProtocolHandler {
 public:
     explicit ContinueProtocolHandler(Velmo::Network::Protocols::ProtocolRouter<>& router);
 
-    static Velmo::Platform::EventSource<const GameCore::ContinueSystem::M2C_CreateContinueCode&>& CreateContinueCodeAction();
+    static Velmo::Platform::EventSource<const GameCore::ContinueSystem::M2C_CreateContinueCode&>&
+    CreateContinueCodeAction();
     static Velmo::Platform::EventSource<const GameCore::ContinueSystem::M2C_UseContinueCode&>& UseContinueCodeAction();
 
-    void Handle(const GameCore::ContinueSystem::M2C_CreateContinueCode& message) { CreateContinueCodeAction().Raise(message); }
-    void Handle(const GameCore::ContinueSystem::M2C_UseContinueCode& message) { UseContinueCodeAction().Raise(message); }
+    void Handle(const GameCore::ContinueSystem::M2C_CreateContinueCode& message) {
+        CreateContinueCodeAction().Raise(message);
+    }
+    void Handle(const GameCore::ContinueSystem::M2C_UseContinueCode& message) {
+        UseContinueCodeAction().Raise(message);
+    }
 };

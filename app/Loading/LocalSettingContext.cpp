@@ -4,7 +4,9 @@ LocalSettingContext::LocalSettingContext() : SettingContext(Velmo::Settings::Set
 
 void LocalSettingContext::RegisterTables(TableRegistry& tables) { tables.Add("String", String); }
 
-const GameCore::StringSetting* LocalSettingContext::Find(uint32_t id) const { return String ? String->Find(id) : nullptr; }
+const GameCore::StringSetting* LocalSettingContext::Find(uint32_t id) const {
+    return String ? String->Find(id) : nullptr;
+}
 
 std::string LocalSettingContext::GetString(uint32_t id) const {
     const GameCore::StringSetting* row = Find(id);
@@ -19,7 +21,8 @@ std::string LocalSettingContext::GetString(uint32_t id, std::string_view ifNotFo
 }
 
 std::string LocalSettingContext::FormatArgs(uint32_t id, std::span<const Velmo::Text::FormatArg> args) const {
-    if (const GameCore::StringSetting* row = Find(id)) return Velmo::Text::FormatArgs(Velmo::StrOrEmpty(row->text), args);
+    if (const GameCore::StringSetting* row = Find(id))
+        return Velmo::Text::FormatArgs(Velmo::StrOrEmpty(row->text), args);
     std::string joined;
     for (size_t i = 0; i < args.size(); ++i) {
         if (i > 0) joined += ',';

@@ -166,17 +166,18 @@ Routine SettingLoadScreen::LoadSetting() {
     ServerOption* option = ServerOption::Instance();
     const ::SettingSource source = option ? option->SettingSource : ::SettingSource::LocalResource;
     const std::string format = option ? option->SettingUrl : std::string();
-    const std::string platform = Velmo::AssetBundles::NamingPaths::NormalizeBundleName(
-        Velmo::AssetBundles::NamingPaths::GetPlatformName());
+    const std::string platform =
+        Velmo::AssetBundles::NamingPaths::NormalizeBundleName(Velmo::AssetBundles::NamingPaths::GetPlatformName());
     const std::string url = Velmo::Text::Format(format, platform, PlatformNative::Instance().VersionCode());
     Routine load = source == ::SettingSource::SerializedPackageFileWithUrl ? LoadFromWwwSerializationFile(url)
-                   : source == ::SettingSource::WebPathOfXmlFiles            ? LoadFromWwwPath(url)
-                                                                              : LoadSettingFromResourceXmlFile();
+                   : source == ::SettingSource::WebPathOfXmlFiles          ? LoadFromWwwPath(url)
+                                                                           : LoadSettingFromResourceXmlFile();
     co_await std::move(load);
 }
 
 Routine SettingLoadScreen::LoadFromWwwSerializationFile(std::string url) {
-    url = WebRequest::ResolveProjectPath(url) + "?v=" + std::to_string(Velmo::AssetBundles::AssetBundleManager::Timestamp());
+    url = WebRequest::ResolveProjectPath(url) +
+          "?v=" + std::to_string(Velmo::AssetBundles::AssetBundleManager::Timestamp());
     Show(LocalSetting->GetString(4));
     auto request = WebRequest::Get(url);
     while (!request->IsDone()) {
@@ -186,7 +187,8 @@ Routine SettingLoadScreen::LoadFromWwwSerializationFile(std::string url) {
     std::string source = url;
     if (!request->Succeeded()) {
         // The CDN copy failed: the snapshot shipped with the app.
-        Logger::Instance().Warning("url = {0}, With cdn download failed: {1} will to load StreamingAssets", url, request->Error());
+        Logger::Instance().Warning("url = {0}, With cdn download failed: {1} will to load StreamingAssets", url,
+                                   request->Error());
         source = AppPaths::StreamingAssetUrl("settings.dat");
         request = WebRequest::Get(source);
         while (!request->IsDone()) {
@@ -240,7 +242,8 @@ Routine SettingLoadScreen::LoadFromWwwPath(std::string url) {
             co_return;
         }
         bool parsed = false;
-        Routine parse = ParseXml(step, fileUrl, current, [request, loader = step.LoadXml] { loader(request->Body()); }, parsed);
+        Routine parse = ParseXml(
+            step, fileUrl, current, [request, loader = step.LoadXml] { loader(request->Body()); }, parsed);
         co_await std::move(parse);
         if (!parsed) co_return;
         current += 1;
@@ -267,7 +270,8 @@ Routine SettingLoadScreen::LoadSettingFromResourceXmlFile() {
         // A broken built-in table stops the chain as a broken web one does, instead of loading on
         // with that table half read.
         bool parsed = false;
-        Routine parse = ParseXml(step, path, current, [text, loader = step.LoadXml] { loader(text->text()); }, parsed);
+        Routine parse = ParseXml(
+            step, path, current, [text, loader = step.LoadXml] { loader(text->text()); }, parsed);
         co_await std::move(parse);
         if (!parsed) co_return;
         current += 1;

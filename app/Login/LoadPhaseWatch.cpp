@@ -58,8 +58,9 @@ Routine LoadPhaseWatch::Watch() {
                 co_await NextFrame{};
             }
             if (GData::IsAllDataLoad()) co_return;
-            Logger::Instance().Warning(dropped ? "The connection ended before the account data arrived; logging in again."
-                                               : "The account data did not all arrive in time; logging in again.");
+            Logger::Instance().Warning(dropped
+                                           ? "The connection ended before the account data arrived; logging in again."
+                                           : "The account data did not all arrive in time; logging in again.");
         }
         const Ref<Network> network(Network::Instance());
         if (!network) co_return;

@@ -106,8 +106,10 @@ void LoginWnd::start() {
         copy.setActive(true);
     }
     auto pushEscape = Kit::Bound(*this, [](LoginWnd& w) { w.m_Escape.Push(Kit::Bound(w, &LoginWnd::Escape)); });
-    if (GameMainObject* root = GData::gameMainObject.get()) root->OutSoliderMask(pushEscape);
-    else pushEscape();
+    if (GameMainObject* root = GData::gameMainObject.get())
+        root->OutSoliderMask(pushEscape);
+    else
+        pushEscape();
     m_Events.Listen(CharacterProtocolHandle::ClientLoginSuccessAction(), *this, &LoginWnd::LoginSuccess);
     m_Events.Listen(CharacterProtocolHandle::ClientLoginFailAction(), *this, &LoginWnd::LoginFail);
     m_Events.Listen(ContinueProtocolHandler::UseContinueCodeAction(), *this, &LoginWnd::ReceiveUseContinueCode);
@@ -152,8 +154,8 @@ Routine LoginWnd::LoginRoutine() {
             MaskObj = mask;
         }
     }
-    m_Login.Send<M2C_ClientLogin>(BuildLoginRequest(),
-                                  {.Mask = Kit::MaskPicture::None, .OnTimeout = Kit::Bound(*this, &LoginWnd::LoginTimeout)});
+    m_Login.Send<M2C_ClientLogin>(
+        BuildLoginRequest(), {.Mask = Kit::MaskPicture::None, .OnTimeout = Kit::Bound(*this, &LoginWnd::LoginTimeout)});
 }
 
 std::shared_ptr<C2M_ClientLogin> LoginWnd::BuildLoginRequest() {
@@ -211,8 +213,10 @@ void LoginWnd::ChangeToMainScreen(std::shared_ptr<const M2C_ClientLogin> message
         close();
         AssetCatalogue::instance().unloadUnusedAssets();
     };
-    if (GameMainObject* root = GData::gameMainObject.get()) root->IntoSoliderMask(Color::black(), handOver);
-    else handOver();
+    if (GameMainObject* root = GData::gameMainObject.get())
+        root->IntoSoliderMask(Color::black(), handOver);
+    else
+        handOver();
 }
 
 // ---- terms of service ---------------------------------------------------------------------------
@@ -331,7 +335,8 @@ void LoginWnd::ClickClearAccount() {
 }
 
 void LoginWnd::ClickClearCatch() {
-    AlertYesNoWnd::Create(1114, [] { BundleCache::instance().clear(); }, nullptr, 0.0f);
+    AlertYesNoWnd::Create(
+        1114, [] { BundleCache::instance().clear(); }, nullptr, 0.0f);
 }
 
 void LoginWnd::ClickContactCustomerService() {
@@ -341,5 +346,6 @@ void LoginWnd::ClickContactCustomerService() {
 }
 
 void LoginWnd::Escape() {
-    AlertYesNoWnd::Create(2067, [] { PlatformNative::Instance().Exit(); }, nullptr, 0.0f);
+    AlertYesNoWnd::Create(
+        2067, [] { PlatformNative::Instance().Exit(); }, nullptr, 0.0f);
 }

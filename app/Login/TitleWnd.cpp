@@ -52,7 +52,8 @@ void TitleWnd::Login() {
     const std::string account = AccountInput ? AccountInput->text() : std::string();
     if (account.empty()) return;
     if (account != RecordAccount) PlayerPrefsManager::SetPlayerAccount(account);
-    if (GameMainObject* root = GData::gameMainObject.get()) root->RecommendInviteId = InviterIdInput ? InviterIdInput->text() : std::string();
+    if (GameMainObject* root = GData::gameMainObject.get())
+        root->RecommendInviteId = InviterIdInput ? InviterIdInput->text() : std::string();
     LoginWnd::Create(GData::MainCanvas.get());
     destroy(&sceneObject());
 }

@@ -9,7 +9,8 @@ void Character::LoadAccountData(std::shared_ptr<GameCore::CharacterSystem::Proto
 }
 
 float Character::ExpRate() const {
-    const int64_t need = GameCore::CharacterSystem::CharacterBase::GameSettingContextExtensions::GetNextLevelExp(*this, GData::Settings());
+    const int64_t need =
+        GameCore::CharacterSystem::CharacterBase::GameSettingContextExtensions::GetNextLevelExp(*this, GData::Settings());
     if (need < 1) return 1.0f;
     const float exp = static_cast<float>(Exp());
     const float next = static_cast<float>(need);

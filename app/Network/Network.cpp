@@ -153,16 +153,13 @@ void Network::ProtocolHandle() {
             Logger::Instance().Warning("Dispatch Protocol '{0}' not handler", protocol->ToString());
         break;
     }
-    case ProtocolClientEventType::Connect:
-        Logger::Instance().Debug("Client Connected");
-        break;
+    case ProtocolClientEventType::Connect: Logger::Instance().Debug("Client Connected"); break;
     case ProtocolClientEventType::Disconnect:
         Logger::Instance().Error("HandleEndPointClose {0}", ClientText(*m_Client));
         Close();
         RunOnceWithUpdate.push_back([] { Logger::Instance().Debug("Server Disconnect"); });
         break;
-    default:
-        break;
+    default: break;
     }
 }
 
@@ -216,8 +213,10 @@ void Network::QueueAndReconnect(WaitSend send) {
 }
 
 void Network::Replay(WaitSend send) {
-    if (send.ReplyType) SendWithReply(send.ReplyType, std::move(send.Protocol), std::move(send.OnTimeout), send.TimeoutSecs);
-    else Send(std::move(send.Protocol));
+    if (send.ReplyType)
+        SendWithReply(send.ReplyType, std::move(send.Protocol), std::move(send.OnTimeout), send.TimeoutSecs);
+    else
+        Send(std::move(send.Protocol));
 }
 
 void Network::AbandonWaitSendProtocols(bool onlyWithReplyType) {
@@ -225,8 +224,10 @@ void Network::AbandonWaitSendProtocols(bool onlyWithReplyType) {
     WaitSendProtocolActions.clear();
     std::vector<WaitSend> stranded;
     for (auto& send : queued) {
-        if (onlyWithReplyType && !send.ReplyType) WaitSendProtocolActions.push_back(std::move(send));
-        else stranded.push_back(std::move(send));
+        if (onlyWithReplyType && !send.ReplyType)
+            WaitSendProtocolActions.push_back(std::move(send));
+        else
+            stranded.push_back(std::move(send));
     }
     for (auto& send : stranded) {
         Logger::Instance().Warning("Queued protocol dropped: {0}", send.Protocol->ToString());
@@ -244,8 +245,7 @@ void Network::CancelTimeout(const TypeInfo& replyType) {
     stopRoutine(handle);
 }
 
-Routine Network::WaitResponseOrCallTimeout(const TypeInfo* replyType, std::function<void()> onTimeout,
-                                           float timeoutSecs) {
+Routine Network::WaitResponseOrCallTimeout(const TypeInfo* replyType, std::function<void()> onTimeout, float timeoutSecs) {
     co_await Velmo::Engine::WaitForSecondsRealtime{timeoutSecs};
     // Out of the table before the action runs: an action that sends the request again arms a
     // time-out that must stay.

@@ -66,7 +66,9 @@ public:
     static void SetTrafficObserver(TrafficObserver observer);
 
     const std::shared_ptr<const Serializer>& ProtocolSerializer() const { return m_ProtocolSerializer; }
-    void SetProtocolSerializer(std::shared_ptr<const Serializer> serializer) { m_ProtocolSerializer = std::move(serializer); }
+    void SetProtocolSerializer(std::shared_ptr<const Serializer> serializer) {
+        m_ProtocolSerializer = std::move(serializer);
+    }
     Router& ProtocolRouter() { return m_ProtocolRouter; }
     const std::shared_ptr<Client>& CurrentClient() const { return m_Client; }
     // A client is present and reports itself connected.
@@ -97,7 +99,8 @@ public:
     template <class T>
     static void SendProtocol(std::shared_ptr<const ProtocolBase> protocol, std::function<void()> onTimeout,
                              float timeoutSecs) {
-        if (Network* network = InstanceOrLog()) network->Send<T>(std::move(protocol), std::move(onTimeout), timeoutSecs);
+        if (Network* network = InstanceOrLog())
+            network->Send<T>(std::move(protocol), std::move(onTimeout), timeoutSecs);
     }
 
     // A handler on this component's router; a second one for T fails.

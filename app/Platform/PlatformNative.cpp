@@ -52,7 +52,9 @@ uint8_t PlatformNative::LoginPlatform() {
     }
 }
 
-std::string PlatformNative::DeviceUniqueIdentifier() { return PlatformServices::RequireDevice().DeviceUniqueIdentifier(); }
+std::string PlatformNative::DeviceUniqueIdentifier() {
+    return PlatformServices::RequireDevice().DeviceUniqueIdentifier();
+}
 
 void PlatformNative::SetSecureSocket(bool useWss, std::string caFile) {
     std::lock_guard lock(m_SecureLock);
@@ -69,7 +71,8 @@ Routine PlatformNative::Connect(std::shared_ptr<const Velmo::Network::Protocols:
         useWss = m_UseWss;
         caFile = m_CaFile;
     }
-    auto client = std::make_shared<Velmo::Net::Sockets::WebSocketProtocolClient>(std::move(serializer), useWss, std::move(caFile));
+    auto client =
+        std::make_shared<Velmo::Net::Sockets::WebSocketProtocolClient>(std::move(serializer), useWss, std::move(caFile));
     auto job = Velmo::Engine::WorkerPool::shared().run([client, host, port] { client->Connect(host, port); });
     co_await job;
     std::exception_ptr failure = job->error();

@@ -7,7 +7,15 @@
 class HeroSelectInfo {
 public:
     enum class SortType : int32_t {
-        GetTime = 0, Element = 1, Level = 2, Rank = 3, Favorability = 4, Cost = 5, Attack = 6, Defense = 7, HP = 8,
+        GetTime = 0,
+        Element = 1,
+        Level = 2,
+        Rank = 3,
+        Favorability = 4,
+        Cost = 5,
+        Attack = 6,
+        Defense = 7,
+        HP = 8,
         Speed = 9,
     };
 

@@ -13,8 +13,8 @@
 #include "core/Text/Format.h"
 #include "gamecore/GameSettingContext.h"
 
-using Velmo::DateTime;
 using GameCore::BattleSystem::Structure::GuildCrusadeBattleTipInfo;
+using Velmo::DateTime;
 
 namespace {
 

@@ -40,10 +40,14 @@ void CloudAni::CloseObj() {
 }
 
 void CloudAni::onAnimationEvent(const AnimationEvent& event) {
-    if (event.functionName == "IntoEnd") IntoEnd();
-    else if (event.functionName == "CloseMask") CloseMask();
-    else if (event.functionName == "PlaySound") PlaySound(AssetCatalogue::instance().load<AudioClip>(event.stringParameter));
-    else if (event.functionName == "CloseObj") CloseObj();
+    if (event.functionName == "IntoEnd")
+        IntoEnd();
+    else if (event.functionName == "CloseMask")
+        CloseMask();
+    else if (event.functionName == "PlaySound")
+        PlaySound(AssetCatalogue::instance().load<AudioClip>(event.stringParameter));
+    else if (event.functionName == "CloseObj")
+        CloseObj();
 }
 
 void CloudAni::StopWind() {

@@ -93,11 +93,13 @@ void CreateRoleWnd::ClickEnter() {
     if (Refused) return;
     auto request = std::make_shared<C2M_CreateRole>();
     request->Name = name;
-    m_Create.Send<M2C_CreateRole>(std::move(request),
-                                  {.Mask = Kit::MaskPicture::None, .OnTimeout = Kit::Bound(*this, &CreateRoleWnd::Timeout)});
+    m_Create.Send<M2C_CreateRole>(
+        std::move(request), {.Mask = Kit::MaskPicture::None, .OnTimeout = Kit::Bound(*this, &CreateRoleWnd::Timeout)});
 }
 
-void CreateRoleWnd::Timeout() { AlertYesNoWnd::Create(1015, Kit::Bound(*this, &CreateRoleWnd::ClickEnter), nullptr, 0.0f); }
+void CreateRoleWnd::Timeout() {
+    AlertYesNoWnd::Create(1015, Kit::Bound(*this, &CreateRoleWnd::ClickEnter), nullptr, 0.0f);
+}
 
 void CreateRoleWnd::CreateRoleCallBack(const M2C_CreateRole& message) {
     using R = M2C_CreateRole::ResultType;
@@ -107,18 +109,10 @@ void CreateRoleWnd::CreateRoleCallBack(const M2C_CreateRole& message) {
         Refused = true;
         AlertWnd::Create(2456, 0);
         return;
-    case R::NameIsNull:
-        AlertWnd::Create(2461, 0);
-        return;
-    case R::BannedWord:
-        AlertWnd::Create(2455, 0);
-        return;
-    case R::NameLengthError:
-        AlertWnd::Create(2453, 0);
-        return;
-    default:
-        Logger::Instance().Debug("CreateRole Fail Result : " + ResultName(message.Result));
-        return;
+    case R::NameIsNull: AlertWnd::Create(2461, 0); return;
+    case R::BannedWord: AlertWnd::Create(2455, 0); return;
+    case R::NameLengthError: AlertWnd::Create(2453, 0); return;
+    default: Logger::Instance().Debug("CreateRole Fail Result : " + ResultName(message.Result)); return;
     }
 
     ::Character& character = GData::Character();
@@ -131,8 +125,10 @@ void CreateRoleWnd::CreateRoleCallBack(const M2C_CreateRole& message) {
             MainScreen::OpenGuideWnd(1);
             close();
         };
-        if (GameMainObject* root = GData::gameMainObject.get()) root->IntoSoliderMask(Color::black(), openGuide);
-        else openGuide();
+        if (GameMainObject* root = GData::gameMainObject.get())
+            root->IntoSoliderMask(Color::black(), openGuide);
+        else
+            openGuide();
         return;
     }
     MainScreen::IntoChangeMask(

@@ -18,6 +18,5 @@ struct HeroPictures {
 
     static inline std::function<std::string(const HeroBook&)> GetBodyPath;
     static inline std::function<std::string(const HeroBook&, std::string_view face)> GetFacePath;
-    static inline std::function<void(const HeroBook&, Velmo::Engine::Image& body, Velmo::Engine::Image& face)>
-        SetHeroPicPosition;
+    static inline std::function<void(const HeroBook&, Velmo::Engine::Image& body, Velmo::Engine::Image& face)> SetHeroPicPosition;
 };

@@ -90,7 +90,8 @@ void BuildMainScreen(SceneObject& root) {
             bubble.addComponent<Image>().sprite = WindowBuilder<MainScreen>::spriteNamed("battle_bubble");
             bubble.setActive(false);
             WindowBuilder<MainScreen>::bind(bubbleMask, &BubbleChangeMask::Bubble, tween);
-            for (auto [name, field] : {std::pair{"Odd", &BubbleChangeMask::BubbleOddGrid}, std::pair{"Even", &BubbleChangeMask::BubbleEvenGrid}}) {
+            for (auto [name, field] : {std::pair{"Odd", &BubbleChangeMask::BubbleOddGrid},
+                                       std::pair{"Even", &BubbleChangeMask::BubbleEvenGrid}}) {
                 auto& grid = bubbleRoot.createChild(name).addComponent<GridLayout>();
                 grid.constraint = GridLayout::Constraint::FixedRowCount;
                 grid.constraintCount = std::string_view(name) == "Odd" ? 6 : 5;
@@ -168,7 +169,8 @@ void MainScreen::start() {
     transform().setLocalScale(Vector3::one());
     ::Character& character = GData::Character();
     if (character.Data() && character.LoginDays() > 1)
-        GData::Get<IJiugonggeStore>().CheckUpdateQuestProtocol(GameCore::JiugonggeSystem::JiugonggeType::SECOND_LOGIN_GIFT);
+        GData::Get<IJiugonggeStore>().CheckUpdateQuestProtocol(
+            GameCore::JiugonggeSystem::JiugonggeType::SECOND_LOGIN_GIFT);
     GData::MainWndNeedPlayVoice = true;
     if (MainBackground) MainBackground->sceneObject().setActive(false);
     if (character.Name().empty()) {
@@ -185,7 +187,8 @@ void MainScreen::start() {
 }
 
 void MainScreen::StartSequence() {
-    AfterSolidMask(Kit::Bound(*this, [](MainScreen& hub) { hub.CheckBundleLoad(Kit::Bound(hub, &MainScreen::CheckBundleEnd)); }));
+    AfterSolidMask(
+        Kit::Bound(*this, [](MainScreen& hub) { hub.CheckBundleLoad(Kit::Bound(hub, &MainScreen::CheckBundleEnd)); }));
 }
 
 void MainScreen::CheckBundleLoad(Action endAction) {
@@ -281,7 +284,8 @@ void MainScreen::CloseMask(Action callBack) {
 
 bool MainScreen::MaskShown() const {
     if (MaskObj) return true;
-    return std::any_of(m_FadingMasks.begin(), m_FadingMasks.end(), [](const Ref<ChangeMask>& m) { return static_cast<bool>(m); });
+    return std::any_of(m_FadingMasks.begin(), m_FadingMasks.end(),
+                       [](const Ref<ChangeMask>& m) { return static_cast<bool>(m); });
 }
 
 void MainScreen::AfterMaskGone(Action then) {
@@ -311,7 +315,9 @@ void MainScreen::CheckBattleBeforDialog(CreateBattleDataPtr createBattle) {
         }
         const auto& stages = GData::Settings().Stage;
         const auto* stage = stages ? stages->Find(createBattle->Parameter) : nullptr;
-        if (stage && stage->StartDialog != 0 && !GData::Get<GameCore::StageSystem::StageBase::CharacterStageManagerBase>().StageIsPass(createBattle->Parameter)) {
+        if (stage && stage->StartDialog != 0 &&
+            !GData::Get<GameCore::StageSystem::StageBase::CharacterStageManagerBase>().StageIsPass(
+                createBattle->Parameter)) {
             RaiseCreateBattleAction();
             DialogWndCreateArgs args;
             args.Parent = GData::MainCanvas;
@@ -446,7 +452,8 @@ void MainScreen::OpenBadgeWnd(const BadgeWndInfo& info, HeroBook heroBook) {
 namespace {
 
 MainScreen::HeroBook HeroBookOf(const GameCore::HeroSystem::Protocols::Structure::HeroData& hero) {
-    return GameCore::HeroSystem::Protocols::GameSettingContextExtensionsToProtocol::GetHeroBookSetting(hero, GData::Settings());
+    return GameCore::HeroSystem::Protocols::GameSettingContextExtensionsToProtocol::GetHeroBookSetting(
+        hero, GData::Settings());
 }
 
 }  // namespace
@@ -464,7 +471,8 @@ void MainScreen::OpenBadgeSource(const BadgeWndInfo& info) {
             std::shared_ptr<const HeroData> Hero;
         };
         std::vector<Entry> eligible;
-        if (auto team = GData::Get<GameCore::EditTeamSystem::EditTeamBase::CharacterEditTeamManagerBase>().GetEditTeam(0)) {
+        if (auto team =
+                GData::Get<GameCore::EditTeamSystem::EditTeamBase::CharacterEditTeamManagerBase>().GetEditTeam(0)) {
             for (const auto& edit : team->EditDatas) {
                 if (!edit || edit->HeroUid == Velmo::Guid()) continue;
                 auto member = heroes.GetHero(edit->HeroUid);
@@ -477,7 +485,7 @@ void MainScreen::OpenBadgeSource(const BadgeWndInfo& info) {
         std::stable_sort(eligible.begin(), eligible.end(), [](const Entry& a, const Entry& b) { return a.Pos < b.Pos; });
         if (!eligible.empty())
             hero = eligible[static_cast<size_t>(
-                           Velmo::Utilities::Probability::GetRandomInt(0, static_cast<int>(eligible.size()) - 1))]
+                                Velmo::Utilities::Probability::GetRandomInt(0, static_cast<int>(eligible.size()) - 1))]
                        .Hero;
         if (!hero) hero = heroes.GetMainHero();
         if (!hero) return;
@@ -508,7 +516,8 @@ void MainScreen::OpenShop(uint32_t shopId, Action backAction) {
 
 void MainScreen::OpenWarehouse(SceneObject*, Action closeAction, Action updateCoinAction, HeroBook heroBook) {
     if (MainScreen* hub = Instance())
-        hub->StartOpener(Make(WindowCreators::WarehouseWnd, Hub(*hub), std::move(closeAction), std::move(updateCoinAction), heroBook),
+        hub->StartOpener(Make(WindowCreators::WarehouseWnd, Hub(*hub), std::move(closeAction),
+                              std::move(updateCoinAction), heroBook),
                          true);
 }
 
@@ -530,8 +539,8 @@ void MainScreen::OpenFriend(SceneObject& parent, const FriendWndInfo& friendInfo
     if (MainScreen* hub = Instance()) hub->StartOpener(Make(WindowCreators::FriendWnd, parent, friendInfo), true);
 }
 
-void MainScreen::OpenBanner(SceneObject& parent, Action closeAction, Action updateBannerInfo, Action transformPageAction,
-                            HeroBook heroBook) {
+void MainScreen::OpenBanner(SceneObject& parent, Action closeAction, Action updateBannerInfo,
+                            Action transformPageAction, HeroBook heroBook) {
     if (MainScreen* hub = Instance())
         hub->StartOpener(Make(WindowCreators::BannerWnd, parent, std::move(closeAction), std::move(updateBannerInfo),
                               std::move(transformPageAction), heroBook),
@@ -541,7 +550,8 @@ void MainScreen::OpenBanner(SceneObject& parent, Action closeAction, Action upda
 void MainScreen::OpenGiftBox(SceneObject& parent, Action setGiftAmount, Action closeAction,
                              std::function<void(bool)> openHeroItemAction, HeroBook heroBook) {
     if (MainScreen* hub = Instance())
-        hub->OpenGiftBoxWait(parent, std::move(setGiftAmount), std::move(closeAction), std::move(openHeroItemAction), heroBook);
+        hub->OpenGiftBoxWait(parent, std::move(setGiftAmount), std::move(closeAction), std::move(openHeroItemAction),
+                             heroBook);
 }
 
 void MainScreen::OpenGiftBoxWait(SceneObject& parent, Action setGiftAmount, Action closeAction,
@@ -573,17 +583,19 @@ void MainScreen::OpenJiugongge(SceneObject& parent, Action closeAction, Action u
                                std::function<void(const GameCore::JiugonggeSystem::JiugonggeQuestSetting*)> jumpWndAction,
                                std::function<void(JiugonggeWnd*)> temporaryWndAction) {
     if (MainScreen* hub = Instance())
-        hub->StartOpener(Make(WindowCreators::JiugonggeWnd, parent, std::move(closeAction), std::move(updateJiugonggeAction),
-                              std::move(jumpWndAction), std::move(temporaryWndAction)),
+        hub->StartOpener(Make(WindowCreators::JiugonggeWnd, parent, std::move(closeAction),
+                              std::move(updateJiugonggeAction), std::move(jumpWndAction), std::move(temporaryWndAction)),
                          true);
 }
 
 void MainScreen::OpenItemGetHero(SceneObject& parent, std::vector<std::shared_ptr<const ShowCardHeroInfo>> heroInfos,
-                                 std::vector<GetItemPtr> getItems, std::function<void(std::vector<GetItemPtr>)> closeAction) {
+                                 std::vector<GetItemPtr> getItems,
+                                 std::function<void(std::vector<GetItemPtr>)> closeAction) {
     MainScreen* hub = Instance();
     if (!hub) return;
     hub->StartOpener(Make(WindowCreators::ItemGetHeroWnd, parent, std::move(heroInfos), std::move(getItems),
-                          std::move(closeAction), std::function<void(bool)>(Kit::Bound(*hub, &MainScreen::OpenHeroItemSetData))),
+                          std::move(closeAction),
+                          std::function<void(bool)>(Kit::Bound(*hub, &MainScreen::OpenHeroItemSetData))),
                      false);
 }
 
@@ -591,17 +603,20 @@ void MainScreen::OpenGuaranteedCheckWnd(std::function<void(const GameCore::HeroS
                                         const GameCore::HeroSystem::DrawCardSetting* setting) {
     MainScreen* hub = Instance();
     if (!hub || !GData::AlertCanvas) return;
-    hub->StartOpener(Make(WindowCreators::GuaranteedExchangeCheckWnd, *GData::AlertCanvas, std::move(closeAction), setting), false);
+    hub->StartOpener(
+        Make(WindowCreators::GuaranteedExchangeCheckWnd, *GData::AlertCanvas, std::move(closeAction), setting), false);
 }
 
 void MainScreen::OpenInviteReward(HeroBook heroBook, Action backAction) {
     MainScreen* hub = Instance();
     if (!hub || !GData::MainCanvas) return;
-    hub->StartOpener(Make(WindowCreators::InviteRewardOverlay, *GData::MainCanvas, heroBook, std::move(backAction)), false);
+    hub->StartOpener(Make(WindowCreators::InviteRewardOverlay, *GData::MainCanvas, heroBook, std::move(backAction)),
+                     false);
 }
 
 void MainScreen::OpenPrecautionsWnd(std::string title, std::string note) {
-    if (MainScreen* hub = Instance()) hub->StartOpener(PrecautionsWnd::Create(std::move(title), std::move(note)), false);
+    if (MainScreen* hub = Instance())
+        hub->StartOpener(PrecautionsWnd::Create(std::move(title), std::move(note)), false);
 }
 
 void MainScreen::OpenPresidentRoomWnd(const PresidentWndInfo& info) {

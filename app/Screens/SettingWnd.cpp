@@ -113,9 +113,9 @@ void BuildSettingWnd(SceneObject& root) {
     b.button("ContinueConfirmWnd/CancelBtn", &SettingWnd::CloseConfirmWnd);
     b.input("Panel/Vitem/Input", &SettingWnd::VitemInput);
     b.button("Panel/Vitem/GetBtn", &SettingWnd::ClickGetVitemBtn);
-    for (auto [path, group] : {std::pair{"Panel/Help/Battle", DispersionGroup::Battle},
-                               std::pair{"Panel/Help/Hero", DispersionGroup::Hero},
-                               std::pair{"Panel/Help/Badge", DispersionGroup::Badge}}) {
+    for (auto [path, group] :
+         {std::pair{"Panel/Help/Battle", DispersionGroup::Battle}, std::pair{"Panel/Help/Hero", DispersionGroup::Hero},
+          std::pair{"Panel/Help/Badge", DispersionGroup::Badge}}) {
         b.button(path, nullptr).onClick.bind(w, [group](SettingWnd& wnd) { wnd.ClickHelp(group); });
     }
     b.button("Panel/CustomerServiceBtn", &SettingWnd::OpenCustomerServic);
@@ -153,7 +153,8 @@ Routine SettingWnd::Start() {
         press->LongPressAction = Kit::Bound(*this, hold);
         press->FinsihPress = Kit::Bound(*this, &SettingWnd::EndPress);
     };
-    for (const auto* press : {&BgmLeftPress, &BgmRightPress}) wire(*press, &SettingWnd::BgmVolumeChange, &SettingWnd::PressBgmChange);
+    for (const auto* press : {&BgmLeftPress, &BgmRightPress})
+        wire(*press, &SettingWnd::BgmVolumeChange, &SettingWnd::PressBgmChange);
     for (const auto* press : {&SoundLeftPress, &SoundRightPress})
         wire(*press, &SettingWnd::SoundVolumeChange, &SettingWnd::PressSoundChange);
     for (const auto* press : {&VoiceLeftPress, &VoiceRightPress})
@@ -176,7 +177,8 @@ Routine SettingWnd::Start() {
     SetMuteButton(VoiceMuteBtn.get(), SoundManager::VoiceMute());
     SetBarAndVolumeText(VoiceBar.get(), VoiceVolume.get(), SoundManager::VoiceVolume());
 
-    if (InviteId) InviteId->setText(GData::Get<GameCore::SupportSystem::SupportBase::CharacterSupportManagerBase>().InviteId());
+    if (InviteId)
+        InviteId->setText(GData::Get<GameCore::SupportSystem::SupportBase::CharacterSupportManagerBase>().InviteId());
     m_Escape.Push(Kit::Bound(*this, &SettingWnd::CloseWnd));
     Routine hero = SetHero();
     co_await std::move(hero);
@@ -201,7 +203,8 @@ Routine SettingWnd::SetHero() {
     RoutineHandle faceLoad = GUIExtensions::Load(HeroFace.get(), face, true, true);
     co_await bodyLoad;
     co_await faceLoad;
-    if (HeroPictures::SetHeroPicPosition && HeroBody && HeroFace) HeroPictures::SetHeroPicPosition(*book, *HeroBody, *HeroFace);
+    if (HeroPictures::SetHeroPicPosition && HeroBody && HeroFace)
+        HeroPictures::SetHeroPicPosition(*book, *HeroBody, *HeroFace);
 }
 
 std::string SettingWnd::VolumeText(float volume) {
@@ -318,8 +321,10 @@ void SettingWnd::OpenSetPasswordWnd(bool open) {
     if (Password) Password->setText("");
     if (PasswordAgain) PasswordAgain->setText("");
     SetShown(SetPasswordWnd, open);
-    if (open && !m_PasswordEscape.Pushed()) m_PasswordEscape.Push(Kit::Bound(*this, &SettingWnd::CloseSetPwdWnd));
-    else if (!open) m_PasswordEscape.Remove();
+    if (open && !m_PasswordEscape.Pushed())
+        m_PasswordEscape.Push(Kit::Bound(*this, &SettingWnd::CloseSetPwdWnd));
+    else if (!open)
+        m_PasswordEscape.Remove();
 }
 
 void SettingWnd::SetPassword() {
@@ -341,8 +346,10 @@ void SettingWnd::SetPassword() {
 
 void SettingWnd::OpenConfirmWnd(bool open) {
     SetShown(ContinueConfirmWnd, open);
-    if (open && !m_ConfirmEscape.Pushed()) m_ConfirmEscape.Push(Kit::Bound(*this, &SettingWnd::CloseConfirmWnd));
-    else if (!open) m_ConfirmEscape.Remove();
+    if (open && !m_ConfirmEscape.Pushed())
+        m_ConfirmEscape.Push(Kit::Bound(*this, &SettingWnd::CloseConfirmWnd));
+    else if (!open)
+        m_ConfirmEscape.Remove();
 }
 
 void SettingWnd::CloseConfirmWnd() {
@@ -359,7 +366,7 @@ void SettingWnd::CreateContinueCode() {
 void SettingWnd::ReceiveCreateContinueCode(const M2C_CreateContinueCode& receive) {
     OpenConfirmWnd(false);
     Alert(receive.Result == M2C_CreateContinueCode::ResultType::Success ? ContinueCodeCreatedText
-                                                                         : ContinueCodeFailedText);
+                                                                        : ContinueCodeFailedText);
 }
 
 void SettingWnd::ClickGetVitemBtn() {
@@ -383,8 +390,8 @@ void SettingWnd::ReceiveGetVitemForCode(const M2C_GetVitemForCode& receive) {
 void SettingWnd::ClickHelp(DispersionGroup dispersionGroup) {
     if (Lock) return;
     Lock = true;
-    MainScreen::OpenHelpWnd({.DispersionGroup = dispersionGroup,
-                             .CloaseAction = Kit::Bound(*this, [](SettingWnd& w) { w.Lock = false; })});
+    MainScreen::OpenHelpWnd(
+        {.DispersionGroup = dispersionGroup, .CloaseAction = Kit::Bound(*this, [](SettingWnd& w) { w.Lock = false; })});
 }
 
 void SettingWnd::OpenCustomerServic() {

@@ -124,7 +124,8 @@ private:
     Velmo::Engine::Routine AutoChange(void (SettingWnd::*change)(bool), bool isPlus, float (*volume)());
     void SetMuteButton(Velmo::Engine::Button* btn, bool mute);
     void SetBarAndVolumeText(Velmo::Engine::Image* bar, Velmo::Engine::Label* text, float volume);
-    void ChangeVolume(float (*get)(), void (*set)(float), Velmo::Engine::Image* bar, Velmo::Engine::Label* text, bool add);
+    void ChangeVolume(float (*get)(), void (*set)(float), Velmo::Engine::Image* bar, Velmo::Engine::Label* text,
+                      bool add);
     void StartAutoChange(Velmo::Engine::Routine routine);
 
     Kit::Subscriptions m_Events;

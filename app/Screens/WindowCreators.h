@@ -30,7 +30,7 @@ namespace GameCore::BattleSystem::Protocols::Structure {
 class CreateBattleData;
 class DropItemData;
 enum class BattleKind : uint8_t;
-}
+}  // namespace GameCore::BattleSystem::Protocols::Structure
 struct OpenMapInfo;
 struct BadgeWndInfo;
 struct HeroWndInfo;
@@ -70,9 +70,8 @@ struct WindowCreators {
                                         std::function<void(const GameCore::JiugonggeSystem::JiugonggeQuestSetting*)>,
                                         std::function<void(::JiugonggeWnd*)>)>
         JiugonggeWnd;
-    static inline std::function<Routine(Parent, std::vector<std::shared_ptr<const ShowCardHeroInfo>>,
-                                        std::vector<GetItemPtr>, std::function<void(std::vector<GetItemPtr>)>,
-                                        std::function<void(bool)>)>
+    static inline std::function<Routine(Parent, std::vector<std::shared_ptr<const ShowCardHeroInfo>>, std::vector<GetItemPtr>,
+                                        std::function<void(std::vector<GetItemPtr>)>, std::function<void(bool)>)>
         ItemGetHeroWnd;
     static inline std::function<Routine(Parent, std::function<void(const GameCore::HeroSystem::DrawCardSetting*)>,
                                         const GameCore::HeroSystem::DrawCardSetting*)>
@@ -84,12 +83,12 @@ struct WindowCreators {
     static inline std::function<Routine(Parent, CreateBattleDataPtr)> BattleWnd;
     // The first-clear reward stamp of a drop, under the parent; the action runs once it is
     // dismissed (at once for a drop without amount or item row).
-    static inline std::function<void(Parent, std::shared_ptr<const GameCore::BattleSystem::Protocols::Structure::DropItemData>,
-                                     Action)>
+    static inline std::function<void(
+        Parent, std::shared_ptr<const GameCore::BattleSystem::Protocols::Structure::DropItemData>, Action)>
         ShowFirstPassItem;
     // The sortie window of a stage: kind, stage id, guild-raid week, back action, week-unlock item.
-    static inline std::function<Routine(Parent, GameCore::BattleSystem::Protocols::Structure::BattleKind, uint32_t, int32_t,
-                                        Action, uint32_t)>
+    static inline std::function<Routine(Parent, GameCore::BattleSystem::Protocols::Structure::BattleKind, uint32_t,
+                                        int32_t, Action, uint32_t)>
         SallyWnd;
 
     // Refreshes the player's name, level, experience and coins on the home window when one is

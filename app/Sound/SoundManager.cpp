@@ -135,7 +135,8 @@ void SoundPlayer::ApplyVolume() {
 }
 
 void SoundPlayer::LoadSound(std::shared_ptr<SoundLoadData> data) {
-    if (SoundManager* sound = GData::Sound.get()) sound->startRoutine(sound->LoadSoundAsync(shared_from_this(), std::move(data)));
+    if (SoundManager* sound = GData::Sound.get())
+        sound->startRoutine(sound->LoadSoundAsync(shared_from_this(), std::move(data)));
 }
 
 // ---- SoundManager: volumes and mutes ------------------------------------------------------------
@@ -267,7 +268,8 @@ void SoundManager::PlayVoice(const std::string& fileName, const std::string& ext
     player->LoadSound(std::move(data));
 }
 
-std::shared_ptr<SoundPlayer> SoundManager::PlayVoice(std::shared_ptr<AudioClip> clip, bool isLoop, bool isMain, float pitch) {
+std::shared_ptr<SoundPlayer> SoundManager::PlayVoice(std::shared_ptr<AudioClip> clip, bool isLoop, bool isMain,
+                                                     float pitch) {
     if (!clip) return nullptr;
     if (isMain) {
         if (!S().VoicePlayer) S().VoicePlayer = std::make_shared<SoundPlayer>(Type::VOICE);
@@ -327,7 +329,8 @@ Velmo::Engine::Routine SoundManager::FadeBGM(float StartVolume, float EndVolume,
     }
 }
 
-Velmo::Engine::Routine SoundManager::LoadSoundAsync(std::shared_ptr<SoundPlayer> player, std::shared_ptr<SoundLoadData> data) {
+Velmo::Engine::Routine SoundManager::LoadSoundAsync(std::shared_ptr<SoundPlayer> player,
+                                                    std::shared_ptr<SoundLoadData> data) {
     if (!data) co_return;
     player->Loading = true;
     player->Data = data;

@@ -18,7 +18,8 @@ public:
     // The friends and the other players who offer support heroes.
     std::vector<FriendInfoPtr> SupportFriends;
     std::vector<FriendInfoPtr> SupportPassers;
-    void UpdateBattleSupport(std::span<const FriendInfoPtr> supportFriends, std::span<const FriendInfoPtr> supportPassers) {
+    void UpdateBattleSupport(std::span<const FriendInfoPtr> supportFriends,
+                             std::span<const FriendInfoPtr> supportPassers) {
         SupportFriends.assign(supportFriends.begin(), supportFriends.end());
         SupportPassers.assign(supportPassers.begin(), supportPassers.end());
     }

@@ -22,8 +22,8 @@ public:
     virtual void Setup(Network& network) = 0;
     // The member records of the player's guild, the player's own only with `includeSelf`; empty
     // without a guild, and from a store that keeps no members.
-    virtual std::vector<std::shared_ptr<GameCore::Guilds::Protocols::Structure::GuildCharacterData>> GetGuildMembers(
-        bool includeSelf) const {
+    virtual std::vector<std::shared_ptr<GameCore::Guilds::Protocols::Structure::GuildCharacterData>>
+    GetGuildMembers(bool includeSelf) const {
         (void)includeSelf;
         return {};
     }

@@ -69,8 +69,8 @@ Routine ServerStatusDetectOverlay::Check() {
     const std::string assetUrl = option ? option->AssetBundleUrl : std::string();
 
     if (checkVersion) {
-        const std::string platform = Velmo::AssetBundles::NamingPaths::NormalizeBundleName(
-            Velmo::AssetBundles::NamingPaths::GetPlatformName());
+        const std::string platform =
+            Velmo::AssetBundles::NamingPaths::NormalizeBundleName(Velmo::AssetBundles::NamingPaths::GetPlatformName());
         const std::string url = Velmo::Text::Format(assetUrl + "version.txt?v={2}", platform, versionCode,
                                                     std::to_string(Velmo::AssetBundles::AssetBundleManager::Timestamp()));
         auto request = WebRequest::Get(url);
@@ -98,7 +98,8 @@ Routine ServerStatusDetectOverlay::Check() {
             co_return;
         }
         if (status != 403 && status != 404) {
-            AlertWnd::Create("", GameSettingContextExtensions::Format(GData::Settings(), 451, status, request->Error()), "");
+            AlertWnd::Create("", GameSettingContextExtensions::Format(GData::Settings(), 451, status, request->Error()),
+                             "");
             co_return;
         }
     }

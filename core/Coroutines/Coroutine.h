@@ -19,4 +19,4 @@ struct Coroutine {
     std::string ToString() const { return "Coroutine(" + std::to_string(Identity) + ")"; }
 };
 
-} // namespace Velmo::Coroutines
+}  // namespace Velmo::Coroutines

@@ -14,15 +14,13 @@ std::string SourceText(const std::source_location& from) {
     return std::string("at ") + from.function_name() + " in " + from.file_name() + ":" + std::to_string(from.line());
 }
 
-} // namespace
+}  // namespace
 
 std::atomic<uint32_t> CoroutineManager::HandleCounter{0};
 
 CoroutineManager::CoroutineManager(const CoroutineManagerOptions& options)
-    : PreFrameWarnThresholdMs(options.PreFrameWarnThresholdMs),
-      PreCycleWarnThresholdMs(options.PreCycleWarnThresholdMs),
-      m_Options(options),
-      m_TargetThreadId(std::this_thread::get_id()) {
+    : PreFrameWarnThresholdMs(options.PreFrameWarnThresholdMs), PreCycleWarnThresholdMs(options.PreCycleWarnThresholdMs),
+      m_Options(options), m_TargetThreadId(std::this_thread::get_id()) {
     if (options.Capacity > 0) m_Executables.reserve(static_cast<size_t>(options.Capacity));
     const bool warnSlow = options.WarnSlow;
     Execute = [this, warnSlow] { return RunCycle(warnSlow); };
@@ -75,8 +73,7 @@ void CoroutineManager::RemoveAt(size_t index) {
     if (m_InCycle && static_cast<std::ptrdiff_t>(index) <= m_WalkIndex) --m_WalkIndex;
     // The routine whose step is running cannot be released under its own feet.
     if (executable.get() != m_CurrentExecutable) executable->Dispose();
-    if (m_InCycle)
-        m_Removed.push_back(std::move(executable));
+    if (m_InCycle) m_Removed.push_back(std::move(executable));
 }
 
 void CoroutineManager::StopCoroutine(Coroutine coroutine) {
@@ -156,8 +153,8 @@ bool CoroutineManager::RunCycle(bool warnSlow) {
             throw;
         }
         m_CurrentExecutable = nullptr;
-        const bool stoppedDuringStep = std::ranges::any_of(
-            m_Removed, [executable](const auto& removed) { return removed.get() == executable; });
+        const bool stoppedDuringStep =
+            std::ranges::any_of(m_Removed, [executable](const auto& removed) { return removed.get() == executable; });
         if (stoppedDuringStep) {
             executable->Dispose();
         } else if (finished) {
@@ -168,7 +165,8 @@ bool CoroutineManager::RunCycle(bool warnSlow) {
             m_Step = StepDebugFlag::Frame_End;
             const int64_t ms = m_FrameStopwatch.ElapsedMilliseconds();
             if (ms > PreFrameWarnThresholdMs)
-                Log().Warning("Execute coroutine frame slowly " + std::to_string(ms) + " ms\nBy " + executable->ToString());
+                Log().Warning("Execute coroutine frame slowly " + std::to_string(ms) + " ms\nBy " +
+                              executable->ToString());
         }
         m_Removed.clear();
     }
@@ -200,4 +198,4 @@ void CoroutineManager::DumpCoroutines() const {
     Log().Debug(text);
 }
 
-} // namespace Velmo::Coroutines
+}  // namespace Velmo::Coroutines

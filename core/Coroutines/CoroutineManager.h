@@ -28,7 +28,13 @@ namespace Velmo::Coroutines {
 
 class CoroutineManager {
 public:
-    enum class StepDebugFlag : uint8_t { None = 0, Frame_Begin = 2, Frame_Remove = 4, Frame_End = 15, Execute_End = 255 };
+    enum class StepDebugFlag : uint8_t {
+        None = 0,
+        Frame_Begin = 2,
+        Frame_Remove = 4,
+        Frame_End = 15,
+        Execute_End = 255
+    };
 
     CoroutineManager() : CoroutineManager(CoroutineManagerOptions{}) {}
     explicit CoroutineManager(const CoroutineManagerOptions& options);
@@ -45,8 +51,8 @@ public:
     Coroutine StartCoroutine(std::unique_ptr<IRoutine> routine,
                              std::source_location from = std::source_location::current());
     template <typename R>
-        requires std::derived_from<R, IRoutine>
-    Coroutine StartCoroutine(R&& routine, std::source_location from = std::source_location::current()) {
+    requires std::derived_from<R, IRoutine>
+        Coroutine StartCoroutine(R&& routine, std::source_location from = std::source_location::current()) {
         return StartCoroutine(std::unique_ptr<IRoutine>(new R(std::move(routine))), from);
     }
 
@@ -102,4 +108,4 @@ private:
     StepDebugFlag m_Step = StepDebugFlag::None;
 };
 
-} // namespace Velmo::Coroutines
+}  // namespace Velmo::Coroutines

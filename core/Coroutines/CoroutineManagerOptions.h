@@ -23,4 +23,4 @@ struct CoroutineManagerOptions {
     uint16_t PreCycleWarnThresholdMs = 300;
 };
 
-} // namespace Velmo::Coroutines
+}  // namespace Velmo::Coroutines

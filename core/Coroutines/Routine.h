@@ -49,8 +49,9 @@ public:
         if (m_Routine) m_Kind = Kind::Routine;
     }
     template <typename R>
-        requires std::derived_from<std::remove_cvref_t<R>, IRoutine> && (!std::is_lvalue_reference_v<R>)
-    YieldValue(R&& routine) : YieldValue(std::unique_ptr<IRoutine>(new std::remove_cvref_t<R>(std::move(routine)))) {}
+    requires std::derived_from<std::remove_cvref_t<R>, IRoutine> &&
+        (!std::is_lvalue_reference_v<R>)YieldValue(R&& routine)
+        : YieldValue(std::unique_ptr<IRoutine>(new std::remove_cvref_t<R>(std::move(routine)))) {}
     YieldValue(std::shared_ptr<IAsyncOperation> operation) : m_Operation(std::move(operation)) {
         if (m_Operation) m_Kind = Kind::AsyncOperation;
     }
@@ -58,19 +59,18 @@ public:
         if (m_Instruction) m_Kind = Kind::Instruction;
     }
     template <typename I>
-        requires std::derived_from<std::remove_cvref_t<I>, CustomYieldInstruction>
-    YieldValue(I&& instruction)
+    requires std::derived_from<std::remove_cvref_t<I>, CustomYieldInstruction> YieldValue(I&& instruction)
         : YieldValue(std::shared_ptr<CustomYieldInstruction>(
               std::make_shared<std::remove_cvref_t<I>>(std::forward<I>(instruction)))) {}
-    YieldValue(const WaitForTimeSpan& wait) : m_Kind(Kind::TimeSpan), m_Span(wait.GetTimeSpan()), m_Text(wait.ToString()) {}
+    YieldValue(const WaitForTimeSpan& wait)
+        : m_Kind(Kind::TimeSpan), m_Span(wait.GetTimeSpan()), m_Text(wait.ToString()) {}
     YieldValue(Coroutine coroutine) : m_Kind(Kind::Coroutine), m_Coroutine(coroutine) {}
     // Any other value makes the routine resume next cycle, as nothing does; its text is kept for
     // descriptions.
     YieldValue(std::string text) : m_Kind(Kind::Other), m_Text(std::move(text)) {}
     YieldValue(const char* text) : YieldValue(std::string(text ? text : "")) {}
     template <typename N>
-        requires std::is_arithmetic_v<N>
-    YieldValue(N number) : YieldValue(std::to_string(number)) {}
+    requires std::is_arithmetic_v<N> YieldValue(N number) : YieldValue(std::to_string(number)) {}
 
     Kind GetKind() const { return m_Kind; }
     bool HasValue() const { return m_Kind != Kind::None; }
@@ -156,4 +156,4 @@ private:
     YieldValue m_Empty;
 };
 
-} // namespace Velmo::Coroutines
+}  // namespace Velmo::Coroutines

@@ -70,7 +70,7 @@ std::string MillisecondsText(double ms) {
     return std::string(buffer, result.ptr);
 }
 
-} // namespace
+}  // namespace
 
 RoutineExecutable::RoutineExecutable(uint32_t identity, CoroutineManager* manager, std::unique_ptr<IRoutine> routine,
                                      std::string source)
@@ -138,10 +138,11 @@ std::string RoutineExecutable::ToString() const {
         text += m_CurrentRoutine->Current().ToString() + "@\n";
     if (m_CurrentRoutine) text += m_CurrentRoutine->ToString();
     const TimeSpan total = m_Stopwatch.Elapsed();
-    text += "\nExecute: " + std::to_string(m_FrameCount) + " frames/ Last: " +
-            std::to_string(m_LastFrameElapsedMilliseconds) + " ms/ Max: " +
-            std::to_string(m_MaxLastFrameElapsedMilliseconds) + " ms/ Total: " +
-            (total < TimeSpan::FromSeconds(10) ? MillisecondsText(total.TotalMilliseconds()) + " ms" : DurationText(total));
+    text +=
+        "\nExecute: " + std::to_string(m_FrameCount) +
+        " frames/ Last: " + std::to_string(m_LastFrameElapsedMilliseconds) +
+        " ms/ Max: " + std::to_string(m_MaxLastFrameElapsedMilliseconds) + " ms/ Total: " +
+        (total < TimeSpan::FromSeconds(10) ? MillisecondsText(total.TotalMilliseconds()) + " ms" : DurationText(total));
     if (!m_StackFrame.empty()) {
         text += " depth " + std::to_string(m_StackFrame.size());
         for (auto it = m_StackFrame.rbegin(); it != m_StackFrame.rend(); ++it) text += "\n^ " + (*it)->ToString();
@@ -151,4 +152,4 @@ std::string RoutineExecutable::ToString() const {
     return text;
 }
 
-} // namespace Velmo::Coroutines
+}  // namespace Velmo::Coroutines

@@ -57,4 +57,4 @@ private:
     bool m_Disposed = false;
 };
 
-} // namespace Velmo::Coroutines
+}  // namespace Velmo::Coroutines

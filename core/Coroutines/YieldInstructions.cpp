@@ -13,9 +13,7 @@ WaitToTime::WaitToTime(DateTime expire) {
     m_Expire = expire.Kind() == DateTimeKind::Local ? expire.ToUniversalTime() : expire;
 }
 
-std::string WaitToTime::ToString() const {
-    return "WaitToTime(" + std::to_string(m_Expire.Ticks()) + ")";
-}
+std::string WaitToTime::ToString() const { return "WaitToTime(" + std::to_string(m_Expire.Ticks()) + ")"; }
 
 WaitUntil::WaitUntil(std::function<bool()> predicate) : m_Predicate(std::move(predicate)) {
     if (!m_Predicate) throw ArgumentNullException("predicate");
@@ -63,4 +61,4 @@ std::string DurationText(TimeSpan span) {
     return text;
 }
 
-} // namespace Velmo::Coroutines
+}  // namespace Velmo::Coroutines

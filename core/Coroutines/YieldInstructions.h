@@ -84,4 +84,4 @@ public:
 // Text of a duration as "[-][d.]hh:mm:ss[.fffffff]".
 std::string DurationText(TimeSpan span);
 
-} // namespace Velmo::Coroutines
+}  // namespace Velmo::Coroutines

@@ -17,8 +17,8 @@ namespace {
 constexpr const char* kCorruptBlock = "LZ4 block is corrupted, or invalid length has been given.";
 
 int32_t ReadInt32(const uint8_t* p) {
-    uint32_t v = static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 |
-                 static_cast<uint32_t>(p[2]) << 16 | static_cast<uint32_t>(p[3]) << 24;
+    uint32_t v = static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 | static_cast<uint32_t>(p[2]) << 16 |
+                 static_cast<uint32_t>(p[3]) << 24;
     return static_cast<int32_t>(v);
 }
 
@@ -62,7 +62,8 @@ ByteArray LZ4Codec::Wrap(std::span<const uint8_t> buffer, int offset, int length
     // A scratch of exactly the input length: only an encoding that shrinks the data fits. Neither
     // it nor the result is zero-filled first.
     std::unique_ptr<uint8_t[]> scratch(new uint8_t[n]);
-    int encoded = highCompression ? EncodeHC(input, std::span(scratch.get(), n)) : EncodeFast(input, std::span(scratch.get(), n));
+    int encoded =
+        highCompression ? EncodeHC(input, std::span(scratch.get(), n)) : EncodeFast(input, std::span(scratch.get(), n));
     bool compressed = encoded > 0 && static_cast<size_t>(encoded) < n;
     const uint8_t* stored = compressed ? scratch.get() : input.data();
     size_t storedLength = compressed ? static_cast<size_t>(encoded) : n;
@@ -102,8 +103,8 @@ CheckedFrame CheckFrame(std::span<const uint8_t> buffer, int offset, int32_t max
     if (static_cast<int64_t>(rawLength) > static_cast<int64_t>(storedLength) * LZ4Codec::MaxExpansionRatio)
         throw ArgumentException(kCorruptBlock);
     if (rawLength > maxLength)
-        throw ArgumentException("LZ4 frame raw length of " + std::to_string(rawLength) + " bytes exceeds the limit of " +
-                                std::to_string(maxLength) + " bytes");
+        throw ArgumentException("LZ4 frame raw length of " + std::to_string(rawLength) +
+                                " bytes exceeds the limit of " + std::to_string(maxLength) + " bytes");
     return {stored, rawLength};
 }
 

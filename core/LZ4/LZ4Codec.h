@@ -48,8 +48,7 @@ public:
     //   "LZ4 block is corrupted, or invalid length has been given.": the block does not decode to
     //     exactly raw length bytes, or raw length exceeds what the stored bytes can expand to;
     //   "LZ4 frame raw length ... exceeds the limit ...": raw length above maxLength.
-    static ByteArray Unwrap(std::span<const uint8_t> buffer, int offset = 0,
-                                       int32_t maxLength = DefaultMaxUnwrapLength);
+    static ByteArray Unwrap(std::span<const uint8_t> buffer, int offset = 0, int32_t maxLength = DefaultMaxUnwrapLength);
     // The same into the caller's array, which then holds exactly the raw bytes; a reused array
     // that is large enough is neither reallocated nor filled before decoding. The same errors,
     // after which `out` holds no frame's bytes (it is emptied).

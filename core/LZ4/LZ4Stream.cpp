@@ -19,9 +19,7 @@ namespace {
 }  // namespace
 
 LZ4Stream::LZ4Stream(Stream& inner, LZ4StreamMode mode, LZ4StreamFlags flags, int blockSize, size_t maxChunkLength)
-    : m_Inner(inner),
-      m_Mode(mode),
-      m_HighCompression(HasFlag(flags, LZ4StreamFlags::HighCompression)),
+    : m_Inner(inner), m_Mode(mode), m_HighCompression(HasFlag(flags, LZ4StreamFlags::HighCompression)),
       m_InteractiveRead(HasFlag(flags, LZ4StreamFlags::InteractiveRead)),
       m_IsolateInnerStream(HasFlag(flags, LZ4StreamFlags::IsolateInnerStream)),
       m_BlockSize(std::max(blockSize, MinBlockSize)),
@@ -58,7 +56,8 @@ std::optional<uint64_t> LZ4Stream::ReadVarInt(bool endAllowed) {
         }
         uint64_t group = static_cast<uint64_t>(b & 0x7F);
         // The tenth byte may carry only the 64th bit.
-        if (shift == 63 && group > 1) throw FormatException("LZ4 chunk header holds a variable-length integer over 64 bits");
+        if (shift == 63 && group > 1)
+            throw FormatException("LZ4 chunk header holds a variable-length integer over 64 bits");
         result |= group << shift;
         if ((b & 0x80) == 0) return result;
         if (shift == 63) throw FormatException("LZ4 chunk header holds a variable-length integer over 64 bits");
@@ -103,7 +102,8 @@ bool LZ4Stream::AcquireNextChunk() {
             if (*flags > 3) throw NotSupportedException("Chunks with multiple passes are not supported.");
             if (length == 0) continue;
             if (m_Buffer.size() < length) m_Buffer.resize(length);
-            LZ4Codec::Decode(std::span<const uint8_t>(m_Scratch.data(), storedLength), std::span(m_Buffer.data(), length));
+            LZ4Codec::Decode(std::span<const uint8_t>(m_Scratch.data(), storedLength),
+                             std::span(m_Buffer.data(), length));
         } else {
             if (m_Buffer.size() < length) m_Buffer.resize(length);
             if (m_Inner.ReadFully(std::span(m_Buffer.data(), length)) != length) UnexpectedEnd();

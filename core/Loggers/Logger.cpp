@@ -12,11 +12,11 @@ namespace Velmo::Loggers {
 
 std::string ToString(LogLevel level) {
     switch (level) {
-        case LogLevel::Debug: return "Debug";
-        case LogLevel::Notice: return "Notice";
-        case LogLevel::Warning: return "Warning";
-        case LogLevel::Severe: return "Severe";
-        case LogLevel::Error: return "Error";
+    case LogLevel::Debug: return "Debug";
+    case LogLevel::Notice: return "Notice";
+    case LogLevel::Warning: return "Warning";
+    case LogLevel::Severe: return "Severe";
+    case LogLevel::Error: return "Error";
     }
     return std::to_string(static_cast<int>(level));
 }
@@ -43,8 +43,10 @@ bool Logger::operator[](LogLevel level) const {
 
 void Logger::SetLevel(LogLevel level, bool enabled) {
     const auto bits = static_cast<uint8_t>(level);
-    if (enabled) m_LogLevel.fetch_or(bits, std::memory_order_relaxed);
-    else m_LogLevel.fetch_and(static_cast<uint8_t>(~bits), std::memory_order_relaxed);
+    if (enabled)
+        m_LogLevel.fetch_or(bits, std::memory_order_relaxed);
+    else
+        m_LogLevel.fetch_and(static_cast<uint8_t>(~bits), std::memory_order_relaxed);
 }
 
 template <class Change>
@@ -101,8 +103,10 @@ void Logger::Log(const LogRecord& record) {
     std::shared_ptr<const Chain> chain = m_OnLog.load();
     for (const Entry& entry : *chain) {
         const LogRecord copy = record;
-        if (entry.Target) entry.Target->Log(copy);
-        else entry.Function(copy);
+        if (entry.Target)
+            entry.Target->Log(copy);
+        else
+            entry.Function(copy);
     }
 }
 

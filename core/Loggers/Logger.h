@@ -76,21 +76,33 @@ public:
     // timestamp happen even when the level filter then drops the record.
     template <class... Args>
     void Log(LogLevel level, std::string_view format, const Args&... args) {
-        if constexpr (sizeof...(Args) == 0) Dispatch(level, std::string(format));
-        else Dispatch(level, Text::Format(format, args...));
+        if constexpr (sizeof...(Args) == 0)
+            Dispatch(level, std::string(format));
+        else
+            Dispatch(level, Text::Format(format, args...));
     }
     void Log(const LogRecord& record);
 
     template <class... Args>
-    void Debug(std::string_view format, const Args&... args) { Log(LogLevel::Debug, format, args...); }
+    void Debug(std::string_view format, const Args&... args) {
+        Log(LogLevel::Debug, format, args...);
+    }
     template <class... Args>
-    void Notice(std::string_view format, const Args&... args) { Log(LogLevel::Notice, format, args...); }
+    void Notice(std::string_view format, const Args&... args) {
+        Log(LogLevel::Notice, format, args...);
+    }
     template <class... Args>
-    void Warning(std::string_view format, const Args&... args) { Log(LogLevel::Warning, format, args...); }
+    void Warning(std::string_view format, const Args&... args) {
+        Log(LogLevel::Warning, format, args...);
+    }
     template <class... Args>
-    void Severe(std::string_view format, const Args&... args) { Log(LogLevel::Severe, format, args...); }
+    void Severe(std::string_view format, const Args&... args) {
+        Log(LogLevel::Severe, format, args...);
+    }
     template <class... Args>
-    void Error(std::string_view format, const Args&... args) { Log(LogLevel::Error, format, args...); }
+    void Error(std::string_view format, const Args&... args) {
+        Log(LogLevel::Error, format, args...);
+    }
     // "{0}{1}{2}": the error's text, a line break and its stack trace (C++ errors carry none).
     void Error(const std::exception& ex);
 
@@ -101,7 +113,7 @@ private:
     Logger();
 
     struct Entry {
-        Callback Function;              // set for a callback
+        Callback Function;                   // set for a callback
         std::shared_ptr<ILogTarget> Target;  // set for a target object
         TargetToken Token = 0;
     };

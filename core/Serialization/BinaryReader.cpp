@@ -52,7 +52,8 @@ Decimal BinaryReader::ReadDecimal() {
     d.Hi = ReadUInt32();
     d.Flags = ReadUInt32();
     if ((d.Flags & 0x7F00FFFFu) != 0 || d.Scale() > 28)
-        throw ArgumentException("Decimal byte array constructor requires an array of length four containing valid decimal bytes.");
+        throw ArgumentException(
+            "Decimal byte array constructor requires an array of length four containing valid decimal bytes.");
     return d;
 }
 

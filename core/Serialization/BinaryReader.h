@@ -78,7 +78,8 @@ public:
         if constexpr (std::endian::native == std::endian::little) {
             std::memcpy(&v, p, sizeof v);
         } else {
-            for (size_t i = 0; i < sizeof(T); ++i) v = static_cast<U>(v | static_cast<U>(static_cast<U>(p[i]) << (8 * i)));
+            for (size_t i = 0; i < sizeof(T); ++i)
+                v = static_cast<U>(v | static_cast<U>(static_cast<U>(p[i]) << (8 * i)));
         }
         m_Position += sizeof(T);
         return static_cast<T>(v);

@@ -34,9 +34,13 @@ public:
     // std::optional<T> for a T). An absent reference converts to any reference form. Anything else
     // is an InvalidCastException.
     template <class S>
-    S Get() const& { return Convert<S>(*this, false); }
+    S Get() const& {
+        return Convert<S>(*this, false);
+    }
     template <class S>
-    S Get() && { return Convert<S>(*this, true); }
+    S Get() && {
+        return Convert<S>(*this, true);
+    }
 
 private:
     template <class S>

@@ -25,10 +25,10 @@ std::vector<std::unique_ptr<IFormatter>> CreateBuiltInFormatters() {
     add.template operator()<BooleanFormatter, SByteFormatter, ByteFormatter, Int16Formatter, UInt16Formatter,
                             Int32Formatter, UInt32Formatter, Int64Formatter, UInt64Formatter, SingleFormatter,
                             DoubleFormatter, CharFormatter, DecimalFormatter>();
-    add.template operator()<BooleanArrayFormatter, SByteArrayFormatter, ByteArrayFormatter, Int16ArrayFormatter,
-                            UInt16ArrayFormatter, Int32ArrayFormatter, UInt32ArrayFormatter, Int64ArrayFormatter,
-                            UInt64ArrayFormatter, SingleArrayFormatter, DoubleArrayFormatter, CharArrayFormatter,
-                            DecimalArrayFormatter>();
+    add.template
+    operator()<BooleanArrayFormatter, SByteArrayFormatter, ByteArrayFormatter, Int16ArrayFormatter, UInt16ArrayFormatter,
+               Int32ArrayFormatter, UInt32ArrayFormatter, Int64ArrayFormatter, UInt64ArrayFormatter,
+               SingleArrayFormatter, DoubleArrayFormatter, CharArrayFormatter, DecimalArrayFormatter>();
     add.template operator()<StringFormatter, DateTimeFormatter, TimeSpanFormatter, GuidFormatter>();
     return all;
 }
@@ -47,7 +47,8 @@ DefaultTypeResolver::DefaultTypeResolver(ObjectSerializerOptions options) : m_Op
             m_Types.push_back(&type);
         }
     }
-    for (const TypeInfo* type : m_Types) m_TypeByHash.emplace(Reflections::HashTypeCodeWithoutArrayOffset(*type) << 2, type);
+    for (const TypeInfo* type : m_Types)
+        m_TypeByHash.emplace(Reflections::HashTypeCodeWithoutArrayOffset(*type) << 2, type);
 
     std::lock_guard lock(m_Token);
     for (auto& f : CreateBuiltInFormatters()) CacheFormatterLocked(std::move(f));
@@ -99,10 +100,10 @@ const IFormatter* DefaultTypeResolver::ResolveFormatter(uint32_t code) {
 
 std::unique_ptr<IFormatter> DefaultTypeResolver::CreateFormatter(const TypeInfo& type) {
     switch (type.Kind) {
-        case TypeKind::Enum: return std::make_unique<EnumFormatter>(*this, type);
-        case TypeKind::Array: return std::make_unique<ArrayFormatter>(*this, type);
-        case TypeKind::Nullable: return nullptr;  // a present nullable is encoded as its value
-        default: return std::make_unique<ObjectFormatter>(*this, type, m_Options);
+    case TypeKind::Enum: return std::make_unique<EnumFormatter>(*this, type);
+    case TypeKind::Array: return std::make_unique<ArrayFormatter>(*this, type);
+    case TypeKind::Nullable: return nullptr;  // a present nullable is encoded as its value
+    default: return std::make_unique<ObjectFormatter>(*this, type, m_Options);
     }
 }
 
@@ -110,9 +111,9 @@ std::unique_ptr<IFormatter> DefaultTypeResolver::CreateFormatter(uint32_t code) 
     const TypeInfo* type = FindType(code);
     if (!type) return nullptr;
     switch (type->Kind) {
-        case TypeKind::Enum: return std::make_unique<EnumFormatter>(*this, *type);
-        case TypeKind::Array: return std::make_unique<ArrayFormatter>(*this, *type, code, m_Options);
-        default: return std::make_unique<ObjectFormatter>(*this, *type, m_Options);
+    case TypeKind::Enum: return std::make_unique<EnumFormatter>(*this, *type);
+    case TypeKind::Array: return std::make_unique<ArrayFormatter>(*this, *type, code, m_Options);
+    default: return std::make_unique<ObjectFormatter>(*this, *type, m_Options);
     }
 }
 
@@ -124,8 +125,7 @@ const IFormatter* DefaultTypeResolver::CacheFormatter(std::unique_ptr<IFormatter
 const IFormatter* DefaultTypeResolver::CacheFormatterLocked(std::unique_ptr<IFormatter> formatter) {
     const TypeInfo& type = formatter->Type();
     uint32_t code = formatter->TypeCode();
-    if (m_TypeToFormatter.Find(&type))
-        throw ArgumentException("Duplicate formatter of type: '" + type.FullName + "'");
+    if (m_TypeToFormatter.Find(&type)) throw ArgumentException("Duplicate formatter of type: '" + type.FullName + "'");
     if (m_CodeToFormatter.Find(code))
         throw ArgumentException("Duplicate formatter of code: '0x" + Hex8(code) + "' (" + type.FullName + ")");
     const IFormatter* f = formatter.get();

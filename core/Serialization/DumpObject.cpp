@@ -103,19 +103,19 @@ T Load(const void* p) {
 // The text of a primitive (bool, integers, char, float, double); false for other kinds.
 bool PrimitiveText(TypeKind kind, const void* p, std::string& out) {
     switch (kind) {
-        case TypeKind::Boolean: out = Load<bool>(p) ? "True" : "False"; return true;
-        case TypeKind::SByte: out = std::to_string(Load<int8_t>(p)); return true;
-        case TypeKind::Byte: out = std::to_string(Load<uint8_t>(p)); return true;
-        case TypeKind::Int16: out = std::to_string(Load<int16_t>(p)); return true;
-        case TypeKind::UInt16: out = std::to_string(Load<uint16_t>(p)); return true;
-        case TypeKind::Int32: out = std::to_string(Load<int32_t>(p)); return true;
-        case TypeKind::UInt32: out = std::to_string(Load<uint32_t>(p)); return true;
-        case TypeKind::Int64: out = std::to_string(Load<int64_t>(p)); return true;
-        case TypeKind::UInt64: out = std::to_string(Load<uint64_t>(p)); return true;
-        case TypeKind::Char: out = CharText(Load<char16_t>(p)); return true;
-        case TypeKind::Single: out = FloatText(Load<float>(p), 7); return true;
-        case TypeKind::Double: out = FloatText(Load<double>(p), 15); return true;
-        default: return false;
+    case TypeKind::Boolean: out = Load<bool>(p) ? "True" : "False"; return true;
+    case TypeKind::SByte: out = std::to_string(Load<int8_t>(p)); return true;
+    case TypeKind::Byte: out = std::to_string(Load<uint8_t>(p)); return true;
+    case TypeKind::Int16: out = std::to_string(Load<int16_t>(p)); return true;
+    case TypeKind::UInt16: out = std::to_string(Load<uint16_t>(p)); return true;
+    case TypeKind::Int32: out = std::to_string(Load<int32_t>(p)); return true;
+    case TypeKind::UInt32: out = std::to_string(Load<uint32_t>(p)); return true;
+    case TypeKind::Int64: out = std::to_string(Load<int64_t>(p)); return true;
+    case TypeKind::UInt64: out = std::to_string(Load<uint64_t>(p)); return true;
+    case TypeKind::Char: out = CharText(Load<char16_t>(p)); return true;
+    case TypeKind::Single: out = FloatText(Load<float>(p), 7); return true;
+    case TypeKind::Double: out = FloatText(Load<double>(p), 15); return true;
+    default: return false;
     }
 }
 
@@ -169,15 +169,15 @@ std::string Reflections::ValueText(const TypeInfo& type, const void* value) {
     std::string text;
     if (PrimitiveText(type.Kind, value, text)) return text;
     switch (type.Kind) {
-        case TypeKind::Decimal: return static_cast<const Decimal*>(value)->ToString();
-        case TypeKind::String: return **static_cast<const String*>(value);
-        case TypeKind::Guid: return static_cast<const Guid*>(value)->ToString();
-        case TypeKind::TimeSpan: return TimeSpanText(*static_cast<const TimeSpan*>(value));
-        case TypeKind::DateTime: return DateTimeText(*static_cast<const DateTime*>(value));
-        case TypeKind::Enum: return ValueText(type.ElementType(), value);
-        case TypeKind::Record: return type.Ops.GetRecord(value)->GetType().FullName;
-        case TypeKind::Nullable: return ValueText(type.ElementType(), type.Ops.Value(value));
-        default: return type.FullName;
+    case TypeKind::Decimal: return static_cast<const Decimal*>(value)->ToString();
+    case TypeKind::String: return **static_cast<const String*>(value);
+    case TypeKind::Guid: return static_cast<const Guid*>(value)->ToString();
+    case TypeKind::TimeSpan: return TimeSpanText(*static_cast<const TimeSpan*>(value));
+    case TypeKind::DateTime: return DateTimeText(*static_cast<const DateTime*>(value));
+    case TypeKind::Enum: return ValueText(type.ElementType(), value);
+    case TypeKind::Record: return type.Ops.GetRecord(value)->GetType().FullName;
+    case TypeKind::Nullable: return ValueText(type.ElementType(), type.Ops.Value(value));
+    default: return type.FullName;
     }
 }
 

@@ -44,8 +44,10 @@ private:
 
     static size_t Hash(Key key) {
         uint64_t x;
-        if constexpr (std::is_pointer_v<Key>) x = static_cast<uint64_t>(reinterpret_cast<uintptr_t>(key));
-        else x = static_cast<uint64_t>(key);
+        if constexpr (std::is_pointer_v<Key>)
+            x = static_cast<uint64_t>(reinterpret_cast<uintptr_t>(key));
+        else
+            x = static_cast<uint64_t>(key);
         x *= 0x9E3779B97F4A7C15ull;
         return static_cast<size_t>(x ^ (x >> 29));
     }

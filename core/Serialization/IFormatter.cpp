@@ -4,7 +4,9 @@
 
 namespace Velmo::Serialization {
 
-void IFormatter::SerializeObject(BinaryWriter&, const Object*) const { throw NotSupportedSerializeTypeException(Type()); }
+void IFormatter::SerializeObject(BinaryWriter&, const Object*) const {
+    throw NotSupportedSerializeTypeException(Type());
+}
 
 std::shared_ptr<Object> IFormatter::DeserializeObject(BinaryReader&) const {
     throw NotSupportedSerializeTypeException(Type());

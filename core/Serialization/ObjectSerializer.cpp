@@ -46,8 +46,10 @@ std::vector<uint8_t> ObjectSerializer::Write(const IFormatter& formatter, const 
     if (object) capacity = std::max(capacity, object->LastLength());
     BinaryWriter writer(capacity);
     writer.Write(formatter.TypeCode());
-    if (record) formatter.SerializeObject(writer, record);
-    else formatter.Serialize(writer, value);
+    if (record)
+        formatter.SerializeObject(writer, record);
+    else
+        formatter.Serialize(writer, value);
     std::vector<uint8_t> bytes = writer.TakeBytes();
     // A small output after a large one of the same type does not keep the large buffer.
     if (bytes.capacity() > m_Options.MaxBufferCapacity && bytes.capacity() / 2 > bytes.size()) bytes.shrink_to_fit();
@@ -55,8 +57,7 @@ std::vector<uint8_t> ObjectSerializer::Write(const IFormatter& formatter, const 
     if (object) {
         auto length = static_cast<int>(std::min<size_t>(bytes.size(), m_Options.MaxBufferCapacity));
         std::optional<int> learned = object->DataSize();
-        if (!learned || *learned < static_cast<int>(bytes.size()))
-            object->SetDataSize(length);
+        if (!learned || *learned < static_cast<int>(bytes.size())) object->SetDataSize(length);
         object->SetLastLength(bytes.size());
     }
     return bytes;

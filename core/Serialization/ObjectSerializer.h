@@ -28,8 +28,10 @@ public:
     // is encoded as its value.
     template <class S>
     std::vector<uint8_t> Serialize(const S& value) const {
-        if constexpr (std::is_base_of_v<Object, S>) return Serialize(static_cast<const Object&>(value));
-        else return Serialize(TypeOf<S>(), &value);
+        if constexpr (std::is_base_of_v<Object, S>)
+            return Serialize(static_cast<const Object&>(value));
+        else
+            return Serialize(TypeOf<S>(), &value);
     }
     std::vector<uint8_t> Serialize(const BoxedValue& value) const;
     // `value` is storage of `type`.
@@ -48,8 +50,10 @@ public:
     }
     template <class T>
     auto Deserialize(BinaryReader& reader) const {
-        if constexpr (std::is_base_of_v<Object, T>) return Deserialize(reader).template Get<std::shared_ptr<T>>();
-        else return Deserialize(reader).template Get<T>();
+        if constexpr (std::is_base_of_v<Object, T>)
+            return Deserialize(reader).template Get<std::shared_ptr<T>>();
+        else
+            return Deserialize(reader).template Get<T>();
     }
 
 private:

@@ -20,14 +20,17 @@ class PrefixList {
 public:
     PrefixList() = default;
     PrefixList(std::initializer_list<std::string> items) : PrefixList(std::vector<std::string>(items)) {}
-    explicit PrefixList(std::vector<std::string> items) : m_Items(std::make_shared<const std::vector<std::string>>(std::move(items))) {}
+    explicit PrefixList(std::vector<std::string> items)
+        : m_Items(std::make_shared<const std::vector<std::string>>(std::move(items))) {}
 
     size_t size() const { return Items().size(); }
     // Changes this copy only.
     void push_back(std::string prefix);
     bool AnyStarts(std::string_view text) const;
 
-    friend bool operator==(const PrefixList& a, const PrefixList& b) { return a.m_Items == b.m_Items || a.Items() == b.Items(); }
+    friend bool operator==(const PrefixList& a, const PrefixList& b) {
+        return a.m_Items == b.m_Items || a.Items() == b.Items();
+    }
 
 private:
     const std::vector<std::string>& Items() const;

@@ -33,8 +33,10 @@ public:
     static std::string DumpObject(const Object* value);
     template <class S>
     static std::string DumpObject(const S& value) {
-        if constexpr (std::is_base_of_v<Object, S>) return DumpObject(static_cast<const Object*>(&value));
-        else return DumpObject(TypeOf<S>(), &value);
+        if constexpr (std::is_base_of_v<Object, S>)
+            return DumpObject(static_cast<const Object*>(&value));
+        else
+            return DumpObject(TypeOf<S>(), &value);
     }
     // The ordinary text form of a value (empty when absent; a record or an array shows its type).
     static std::string ValueText(const TypeInfo& type, const void* value);

@@ -40,9 +40,9 @@ struct BaseTypes {
 template <class S>
 const TypeInfo& ArrayLevel(int depth) {
     switch (depth) {
-        case 1: return Detail::MakeArrayType<S>();
-        case 2: return Detail::MakeArrayType<Velmo::Array<S>>();
-        default: return Detail::MakeArrayType<Velmo::Array<Velmo::Array<S>>>();
+    case 1: return Detail::MakeArrayType<S>();
+    case 2: return Detail::MakeArrayType<Velmo::Array<S>>();
+    default: return Detail::MakeArrayType<Velmo::Array<Velmo::Array<S>>>();
     }
 }
 
@@ -55,23 +55,23 @@ const TypeInfo& BaseTypeInfo(TypeKind kind) {
 
 const TypeInfo& BaseArrayTypeInfo(TypeKind kind, int depth) {
     switch (kind) {
-        case TypeKind::Boolean: return ArrayLevel<bool>(depth);
-        case TypeKind::SByte: return ArrayLevel<int8_t>(depth);
-        case TypeKind::Byte: return ArrayLevel<uint8_t>(depth);
-        case TypeKind::Int16: return ArrayLevel<int16_t>(depth);
-        case TypeKind::UInt16: return ArrayLevel<uint16_t>(depth);
-        case TypeKind::Int32: return ArrayLevel<int32_t>(depth);
-        case TypeKind::UInt32: return ArrayLevel<uint32_t>(depth);
-        case TypeKind::Int64: return ArrayLevel<int64_t>(depth);
-        case TypeKind::UInt64: return ArrayLevel<uint64_t>(depth);
-        case TypeKind::Char: return ArrayLevel<char16_t>(depth);
-        case TypeKind::Single: return ArrayLevel<float>(depth);
-        case TypeKind::Double: return ArrayLevel<double>(depth);
-        case TypeKind::Decimal: return ArrayLevel<Velmo::Decimal>(depth);
-        case TypeKind::String: return ArrayLevel<Velmo::String>(depth);
-        case TypeKind::Guid: return ArrayLevel<Velmo::Guid>(depth);
-        case TypeKind::TimeSpan: return ArrayLevel<Velmo::TimeSpan>(depth);
-        default: return ArrayLevel<Velmo::DateTime>(depth);
+    case TypeKind::Boolean: return ArrayLevel<bool>(depth);
+    case TypeKind::SByte: return ArrayLevel<int8_t>(depth);
+    case TypeKind::Byte: return ArrayLevel<uint8_t>(depth);
+    case TypeKind::Int16: return ArrayLevel<int16_t>(depth);
+    case TypeKind::UInt16: return ArrayLevel<uint16_t>(depth);
+    case TypeKind::Int32: return ArrayLevel<int32_t>(depth);
+    case TypeKind::UInt32: return ArrayLevel<uint32_t>(depth);
+    case TypeKind::Int64: return ArrayLevel<int64_t>(depth);
+    case TypeKind::UInt64: return ArrayLevel<uint64_t>(depth);
+    case TypeKind::Char: return ArrayLevel<char16_t>(depth);
+    case TypeKind::Single: return ArrayLevel<float>(depth);
+    case TypeKind::Double: return ArrayLevel<double>(depth);
+    case TypeKind::Decimal: return ArrayLevel<Velmo::Decimal>(depth);
+    case TypeKind::String: return ArrayLevel<Velmo::String>(depth);
+    case TypeKind::Guid: return ArrayLevel<Velmo::Guid>(depth);
+    case TypeKind::TimeSpan: return ArrayLevel<Velmo::TimeSpan>(depth);
+    default: return ArrayLevel<Velmo::DateTime>(depth);
     }
 }
 

@@ -49,9 +49,27 @@ namespace Velmo::Serialization {
 
 // The base types in the order of AllowBaseSystemTypes, then the composite kinds.
 enum class TypeKind : uint8_t {
-    Boolean, SByte, Byte, Int16, UInt16, Int32, UInt32, Int64, UInt64, Char, Single, Double, Decimal,
-    String, Guid, TimeSpan, DateTime,
-    Enum, Record, Array, Nullable,
+    Boolean,
+    SByte,
+    Byte,
+    Int16,
+    UInt16,
+    Int32,
+    UInt32,
+    Int64,
+    UInt64,
+    Char,
+    Single,
+    Double,
+    Decimal,
+    String,
+    Guid,
+    TimeSpan,
+    DateTime,
+    Enum,
+    Record,
+    Array,
+    Nullable,
 };
 
 class TypeInfo;
@@ -114,14 +132,14 @@ struct StorageOps {
 class TypeInfo {
 public:
     TypeKind Kind{};
-    std::string FullName;      // "+" joins nested types; arrays end in "[]" per level, nullables in "?"
-    int ArrayDepth = 0;        // levels of array around the innermost element
-    TypeGetter Element = nullptr;   // array element, nullable or enumeration underlying type
-    TypeGetter Base = nullptr;      // record base; none for a root record
+    std::string FullName;          // "+" joins nested types; arrays end in "[]" per level, nullables in "?"
+    int ArrayDepth = 0;            // levels of array around the innermost element
+    TypeGetter Element = nullptr;  // array element, nullable or enumeration underlying type
+    TypeGetter Base = nullptr;     // record base; none for a root record
     std::vector<FieldInfo> OwnFields;
-    bool Abstract = false;          // abstract or generic: never a known type
+    bool Abstract = false;                          // abstract or generic: never a known type
     std::shared_ptr<Object> (*Create)() = nullptr;  // records: the parameterless constructor
-    TypeGetter ArrayType = nullptr;  // T[], for the types whose array level always exists
+    TypeGetter ArrayType = nullptr;                 // T[], for the types whose array level always exists
     StorageOps Ops;
 
     TypeInfo() = default;
@@ -155,7 +173,8 @@ public:
 
     // Builders used by the declaration macros.
     template <class Self, class BaseT>
-    static void InitRecord(TypeInfo& t, std::string_view fullName, std::initializer_list<FieldInfo> fields, bool abstract);
+    static void InitRecord(TypeInfo& t, std::string_view fullName, std::initializer_list<FieldInfo> fields,
+                           bool abstract);
     template <class E>
     static void InitEnum(TypeInfo& t, std::string_view fullName);
 
@@ -176,66 +195,116 @@ const TypeInfo& BaseArrayTypeInfo(TypeKind kind, int depth);
 
 namespace Detail {
 
-template <class T> struct IsArray : std::false_type {};
-template <class T> struct IsArray<Velmo::Array<T>> : std::true_type { using Element = T; };
-template <class T> struct IsSharedPtr : std::false_type {};
-template <class T> struct IsSharedPtr<std::shared_ptr<T>> : std::true_type { using Element = T; };
-template <class T> struct IsOptional : std::false_type {};
-template <class T> struct IsOptional<std::optional<T>> : std::true_type { using Element = T; };
+template <class T>
+struct IsArray : std::false_type {};
+template <class T>
+struct IsArray<Velmo::Array<T>> : std::true_type {
+    using Element = T;
+};
+template <class T>
+struct IsSharedPtr : std::false_type {};
+template <class T>
+struct IsSharedPtr<std::shared_ptr<T>> : std::true_type {
+    using Element = T;
+};
+template <class T>
+struct IsOptional : std::false_type {};
+template <class T>
+struct IsOptional<std::optional<T>> : std::true_type {
+    using Element = T;
+};
 
-template <class S> constexpr int ArrayDepthOf() {
-    if constexpr (IsArray<S>::value) return 1 + ArrayDepthOf<typename IsArray<S>::Element>();
-    else return 0;
+template <class S>
+constexpr int ArrayDepthOf() {
+    if constexpr (IsArray<S>::value)
+        return 1 + ArrayDepthOf<typename IsArray<S>::Element>();
+    else
+        return 0;
 }
 
-template <class M> struct MemberTraits;
-template <class C, class T> struct MemberTraits<T C::*> {
+template <class M>
+struct MemberTraits;
+template <class C, class T>
+struct MemberTraits<T C::*> {
     using Class = C;
     using Type = T;
 };
 
-template <class S> struct Innermost { using Type = S; };
-template <class T> struct Innermost<Velmo::Array<T>> : Innermost<T> {};
+template <class S>
+struct Innermost {
+    using Type = S;
+};
+template <class T>
+struct Innermost<Velmo::Array<T>> : Innermost<T> {};
 
 // The base type a storage form is, or none (Kind past DateTime).
-template <class S> constexpr TypeKind BaseKindOf() {
-    if constexpr (std::is_same_v<S, bool>) return TypeKind::Boolean;
-    else if constexpr (std::is_same_v<S, int8_t>) return TypeKind::SByte;
-    else if constexpr (std::is_same_v<S, uint8_t>) return TypeKind::Byte;
-    else if constexpr (std::is_same_v<S, int16_t>) return TypeKind::Int16;
-    else if constexpr (std::is_same_v<S, uint16_t>) return TypeKind::UInt16;
-    else if constexpr (std::is_same_v<S, int32_t>) return TypeKind::Int32;
-    else if constexpr (std::is_same_v<S, uint32_t>) return TypeKind::UInt32;
-    else if constexpr (std::is_same_v<S, int64_t>) return TypeKind::Int64;
-    else if constexpr (std::is_same_v<S, uint64_t>) return TypeKind::UInt64;
-    else if constexpr (std::is_same_v<S, char16_t>) return TypeKind::Char;
-    else if constexpr (std::is_same_v<S, float>) return TypeKind::Single;
-    else if constexpr (std::is_same_v<S, double>) return TypeKind::Double;
-    else if constexpr (std::is_same_v<S, Velmo::Decimal>) return TypeKind::Decimal;
-    else if constexpr (std::is_same_v<S, Velmo::String>) return TypeKind::String;
-    else if constexpr (std::is_same_v<S, Velmo::Guid>) return TypeKind::Guid;
-    else if constexpr (std::is_same_v<S, Velmo::TimeSpan>) return TypeKind::TimeSpan;
-    else if constexpr (std::is_same_v<S, Velmo::DateTime>) return TypeKind::DateTime;
-    else return TypeKind::Enum;
+template <class S>
+constexpr TypeKind BaseKindOf() {
+    if constexpr (std::is_same_v<S, bool>)
+        return TypeKind::Boolean;
+    else if constexpr (std::is_same_v<S, int8_t>)
+        return TypeKind::SByte;
+    else if constexpr (std::is_same_v<S, uint8_t>)
+        return TypeKind::Byte;
+    else if constexpr (std::is_same_v<S, int16_t>)
+        return TypeKind::Int16;
+    else if constexpr (std::is_same_v<S, uint16_t>)
+        return TypeKind::UInt16;
+    else if constexpr (std::is_same_v<S, int32_t>)
+        return TypeKind::Int32;
+    else if constexpr (std::is_same_v<S, uint32_t>)
+        return TypeKind::UInt32;
+    else if constexpr (std::is_same_v<S, int64_t>)
+        return TypeKind::Int64;
+    else if constexpr (std::is_same_v<S, uint64_t>)
+        return TypeKind::UInt64;
+    else if constexpr (std::is_same_v<S, char16_t>)
+        return TypeKind::Char;
+    else if constexpr (std::is_same_v<S, float>)
+        return TypeKind::Single;
+    else if constexpr (std::is_same_v<S, double>)
+        return TypeKind::Double;
+    else if constexpr (std::is_same_v<S, Velmo::Decimal>)
+        return TypeKind::Decimal;
+    else if constexpr (std::is_same_v<S, Velmo::String>)
+        return TypeKind::String;
+    else if constexpr (std::is_same_v<S, Velmo::Guid>)
+        return TypeKind::Guid;
+    else if constexpr (std::is_same_v<S, Velmo::TimeSpan>)
+        return TypeKind::TimeSpan;
+    else if constexpr (std::is_same_v<S, Velmo::DateTime>)
+        return TypeKind::DateTime;
+    else
+        return TypeKind::Enum;
 }
-template <class S> constexpr bool IsBaseStorage = BaseKindOf<S>() <= TypeKind::DateTime;
+template <class S>
+constexpr bool IsBaseStorage = BaseKindOf<S>() <= TypeKind::DateTime;
 
-template <class S> std::shared_ptr<void> NewBoxed() { return std::make_shared<S>(); }
-template <class S> void ResetStorage(void* p) { *static_cast<S*>(p) = S{}; }
+template <class S>
+std::shared_ptr<void> NewBoxed() {
+    return std::make_shared<S>();
+}
+template <class S>
+void ResetStorage(void* p) {
+    *static_cast<S*>(p) = S{};
+}
 
-template <class S> void SetValueOps(StorageOps& ops) {
+template <class S>
+void SetValueOps(StorageOps& ops) {
     ops.New = &NewBoxed<S>;
     ops.Reset = &ResetStorage<S>;
 }
 
-template <class S> void SetNullOps(StorageOps& ops) {
+template <class S>
+void SetNullOps(StorageOps& ops) {
     ops.IsNull = [](const void* p) { return !*static_cast<const S*>(p); };
     ops.SetNull = [](void* p) { *static_cast<S*>(p) = S{}; };
 }
 
-template <class E> const TypeInfo& MakeArrayType() {
+template <class E>
+const TypeInfo& MakeArrayType() {
     using S = Velmo::Array<E>;
-    static const TypeInfo& info = [] () -> const TypeInfo& {
+    static const TypeInfo& info = []() -> const TypeInfo& {
         static TypeInfo t;
         const TypeInfo& element = TypeOf<E>();
         t.Kind = TypeKind::Array;
@@ -243,7 +312,8 @@ template <class E> const TypeInfo& MakeArrayType() {
         t.ArrayDepth = ArrayDepthOf<S>();
         t.Element = &TypeOf<E>;
         // Only the base types' arrays always have their next level.
-        if constexpr (IsBaseStorage<typename Innermost<S>::Type> && ArrayDepthOf<S>() < 3) t.ArrayType = &TypeOf<Velmo::Array<S>>;
+        if constexpr (IsBaseStorage<typename Innermost<S>::Type> && ArrayDepthOf<S>() < 3)
+            t.ArrayType = &TypeOf<Velmo::Array<S>>;
         SetValueOps<S>(t.Ops);
         t.Ops.IsNull = [](const void* p) { return static_cast<const S*>(p)->IsNull(); };
         t.Ops.SetNull = [](void* p) { static_cast<S*>(p)->SetNull(); };
@@ -257,9 +327,10 @@ template <class E> const TypeInfo& MakeArrayType() {
     return info;
 }
 
-template <class V> const TypeInfo& MakeNullableType() {
+template <class V>
+const TypeInfo& MakeNullableType() {
     using S = std::optional<V>;
-    static const TypeInfo& info = [] () -> const TypeInfo& {
+    static const TypeInfo& info = []() -> const TypeInfo& {
         static TypeInfo t;
         t.Kind = TypeKind::Nullable;
         t.FullName = TypeOf<V>().FullName + "?";
@@ -274,16 +345,21 @@ template <class V> const TypeInfo& MakeNullableType() {
 }
 
 // T[] for an element storage form: base types' and records' arrays are built once, elsewhere.
-template <class E> const TypeInfo& ArrayTypeOf() {
+template <class E>
+const TypeInfo& ArrayTypeOf() {
     using Inner = typename Innermost<E>::Type;
-    if constexpr (IsSharedPtr<E>::value) return IsSharedPtr<E>::Element::StaticArrayType();
-    else if constexpr (IsBaseStorage<Inner> && ArrayDepthOf<E>() < 3) return BaseArrayTypeInfo(BaseKindOf<Inner>(), ArrayDepthOf<E>() + 1);
-    else return MakeArrayType<E>();
+    if constexpr (IsSharedPtr<E>::value)
+        return IsSharedPtr<E>::Element::StaticArrayType();
+    else if constexpr (IsBaseStorage<Inner> && ArrayDepthOf<E>() < 3)
+        return BaseArrayTypeInfo(BaseKindOf<Inner>(), ArrayDepthOf<E>() + 1);
+    else
+        return MakeArrayType<E>();
 }
 
 // A module entry: a record class, an enumeration or a storage form. An enumeration brings its
 // array, so that a T[] code of a listed enumeration is always found.
-template <class T> const TypeInfo& ListedType() {
+template <class T>
+const TypeInfo& ListedType() {
     if constexpr (std::is_enum_v<T>) {
         const TypeInfo& array = TypeOf<Velmo::Array<T>>();
         return array.ElementType();
@@ -298,12 +374,18 @@ template <class T> const TypeInfo& ListedType() {
 
 template <class S>
 const TypeInfo& TypeOf() {
-    if constexpr (Detail::IsBaseStorage<S>) return BaseTypeInfo(Detail::BaseKindOf<S>());
-    else if constexpr (std::is_enum_v<S>) return VelmoTypeOf(static_cast<S*>(nullptr));  // found by ADL
-    else if constexpr (Detail::IsSharedPtr<S>::value) return Detail::IsSharedPtr<S>::Element::StaticType();
-    else if constexpr (Detail::IsArray<S>::value) return Detail::ArrayTypeOf<typename Detail::IsArray<S>::Element>();
-    else if constexpr (Detail::IsOptional<S>::value) return Detail::MakeNullableType<typename Detail::IsOptional<S>::Element>();
-    else static_assert(sizeof(S) == 0, "not a serializable storage form");
+    if constexpr (Detail::IsBaseStorage<S>)
+        return BaseTypeInfo(Detail::BaseKindOf<S>());
+    else if constexpr (std::is_enum_v<S>)
+        return VelmoTypeOf(static_cast<S*>(nullptr));  // found by ADL
+    else if constexpr (Detail::IsSharedPtr<S>::value)
+        return Detail::IsSharedPtr<S>::Element::StaticType();
+    else if constexpr (Detail::IsArray<S>::value)
+        return Detail::ArrayTypeOf<typename Detail::IsArray<S>::Element>();
+    else if constexpr (Detail::IsOptional<S>::value)
+        return Detail::MakeNullableType<typename Detail::IsOptional<S>::Element>();
+    else
+        static_assert(sizeof(S) == 0, "not a serializable storage form");
 }
 
 template <auto Member>
@@ -335,7 +417,7 @@ void TypeInfo::InitRecord(TypeInfo& t, std::string_view fullName, std::initializ
                 slot = std::make_shared<Self>();
                 return slot.get();
             };
-            if constexpr (!requires(Self& self) { self.weak_from_this(); }) {
+            if constexpr (!requires(Self & self) { self.weak_from_this(); }) {
                 t.Ops.NewRecordBlock = [](size_t n) -> std::shared_ptr<void> { return std::make_shared<Self[]>(n); };
                 t.Ops.HoldInBlock = [](void* p, const std::shared_ptr<void>& block, size_t i) -> Object* {
                     Self* self = static_cast<Self*>(block.get()) + i;
@@ -351,7 +433,10 @@ void TypeInfo::InitRecord(TypeInfo& t, std::string_view fullName, std::initializ
     t.Ops.GetRecord = [](const void* p) -> const Object* { return static_cast<const S*>(p)->get(); };
     t.Ops.SetRecord = [](void* p, std::shared_ptr<Object> o) {
         auto& slot = *static_cast<S*>(p);
-        if (!o) { slot.reset(); return true; }
+        if (!o) {
+            slot.reset();
+            return true;
+        }
         if (!Self::StaticType().IsAssignableFrom(o->GetType())) return false;
         slot = std::static_pointer_cast<Self>(std::move(o));
         return true;
@@ -377,84 +462,93 @@ void TypeInfo::InitEnum(TypeInfo& t, std::string_view fullName) {
 #define VELMO_EXPAND2(...) VELMO_EXPAND1(VELMO_EXPAND1(VELMO_EXPAND1(VELMO_EXPAND1(__VA_ARGS__))))
 #define VELMO_EXPAND1(...) __VA_ARGS__
 #define VELMO_FOR_EACH(macro, ctx, ...) __VA_OPT__(VELMO_EXPAND(VELMO_FOR_EACH_HELPER(macro, ctx, __VA_ARGS__)))
-#define VELMO_FOR_EACH_HELPER(macro, ctx, a1, ...) macro(ctx, a1) __VA_OPT__(VELMO_FOR_EACH_AGAIN VELMO_PARENS(macro, ctx, __VA_ARGS__))
+#define VELMO_FOR_EACH_HELPER(macro, ctx, a1, ...)                                                                     \
+    macro(ctx, a1) __VA_OPT__(VELMO_FOR_EACH_AGAIN VELMO_PARENS(macro, ctx, __VA_ARGS__))
 #define VELMO_FOR_EACH_AGAIN() VELMO_FOR_EACH_HELPER
 #define VELMO_FIELD_ENTRY(Self, name) ::Velmo::Serialization::FieldInfo::Make<&Self::name>(#name),
 #define VELMO_MEMBER_POINTER_ENTRY(Self, name) &Self::name,
 
 // The member list stays a template over the record's own type, so naming the record instantiates
 // nothing: only the one definition (or an inline record) builds the description.
-#define VELMO_RECORD_DESCRIBE(Self, FullName, BaseT, Abstract, ...)                                \
-public:                                                                                            \
-    template <class VelmoSelf = Self>                                                              \
-    static void VelmoDescribe(::Velmo::Serialization::TypeInfo& t) {                              \
-        ::Velmo::Serialization::TypeInfo::InitRecord<VelmoSelf, BaseT>(                           \
-            t, FullName, {VELMO_FOR_EACH(VELMO_FIELD_ENTRY, VelmoSelf, __VA_ARGS__)}, Abstract);  \
-    }                                                                                              \
-    /* The same members as pointers, for readers that know the record's type at compile time. */  \
-    template <class VelmoSelf = Self>                                                              \
-    static constexpr auto VelmoMemberPointers() {                                                  \
-        return ::std::tuple{VELMO_FOR_EACH(VELMO_MEMBER_POINTER_ENTRY, VelmoSelf, __VA_ARGS__)};   \
-    }                                                                                              \
+#define VELMO_RECORD_DESCRIBE(Self, FullName, BaseT, Abstract, ...)                                                    \
+public:                                                                                                                \
+    template <class VelmoSelf = Self>                                                                                  \
+    static void VelmoDescribe(::Velmo::Serialization::TypeInfo& t) {                                                   \
+        ::Velmo::Serialization::TypeInfo::InitRecord<VelmoSelf, BaseT>(                                                \
+            t, FullName, {VELMO_FOR_EACH(VELMO_FIELD_ENTRY, VelmoSelf, __VA_ARGS__)}, Abstract);                       \
+    }                                                                                                                  \
+    /* The same members as pointers, for readers that know the record's type at compile time. */                       \
+    template <class VelmoSelf = Self>                                                                                  \
+    static constexpr auto VelmoMemberPointers() {                                                                      \
+        return ::std::tuple{VELMO_FOR_EACH(VELMO_MEMBER_POINTER_ENTRY, VelmoSelf, __VA_ARGS__)};                       \
+    }                                                                                                                  \
     using VelmoRecordBase = BaseT;
 
-#define VELMO_RECORD_STATIC_TYPE_BODY(Self)                                                         \
-    static const ::Velmo::Serialization::TypeInfo& info = []() -> const ::Velmo::Serialization::TypeInfo& { \
-        static ::Velmo::Serialization::TypeInfo t;                                                 \
-        Self::VelmoDescribe(t);                                                                    \
-        return t;                                                                                  \
-    }();                                                                                           \
+#define VELMO_RECORD_STATIC_TYPE_BODY(Self)                                                                            \
+    static const ::Velmo::Serialization::TypeInfo& info = []() -> const ::Velmo::Serialization::TypeInfo& {            \
+        static ::Velmo::Serialization::TypeInfo t;                                                                     \
+        Self::VelmoDescribe(t);                                                                                        \
+        return t;                                                                                                      \
+    }();                                                                                                               \
     return info;
 
-#define VELMO_RECORD_IMPL(Self, FullName, BaseT, Abstract, ...)                                       \
-    VELMO_RECORD_DESCRIBE(Self, FullName, BaseT, Abstract __VA_OPT__(,) __VA_ARGS__)                \
-    static const ::Velmo::Serialization::TypeInfo& StaticType();                                   \
-    static const ::Velmo::Serialization::TypeInfo& StaticArrayType();                              \
+#define VELMO_RECORD_IMPL(Self, FullName, BaseT, Abstract, ...)                                                        \
+    VELMO_RECORD_DESCRIBE(Self, FullName, BaseT, Abstract __VA_OPT__(, ) __VA_ARGS__)                                  \
+    static const ::Velmo::Serialization::TypeInfo& StaticType();                                                       \
+    static const ::Velmo::Serialization::TypeInfo& StaticArrayType();                                                  \
     const ::Velmo::Serialization::TypeInfo& GetType() const override;
 
-#define VELMO_INLINE_RECORD_IMPL(Self, FullName, BaseT, Abstract, ...)                                \
-    VELMO_RECORD_DESCRIBE(Self, FullName, BaseT, Abstract __VA_OPT__(,) __VA_ARGS__)                \
-    static const ::Velmo::Serialization::TypeInfo& StaticType() { VELMO_RECORD_STATIC_TYPE_BODY(Self) } \
-    static const ::Velmo::Serialization::TypeInfo& StaticArrayType() {                             \
-        return ::Velmo::Serialization::Detail::MakeArrayType<std::shared_ptr<Self>>();             \
-    }                                                                                              \
+#define VELMO_INLINE_RECORD_IMPL(Self, FullName, BaseT, Abstract, ...)                                                 \
+    VELMO_RECORD_DESCRIBE(Self, FullName, BaseT, Abstract __VA_OPT__(, ) __VA_ARGS__)                                  \
+    static const ::Velmo::Serialization::TypeInfo& StaticType() { VELMO_RECORD_STATIC_TYPE_BODY(Self) }                \
+    static const ::Velmo::Serialization::TypeInfo& StaticArrayType() {                                                 \
+        return ::Velmo::Serialization::Detail::MakeArrayType<std::shared_ptr<Self>>();                                 \
+    }                                                                                                                  \
     const ::Velmo::Serialization::TypeInfo& GetType() const override { return StaticType(); }
 
 // Inside a class body: VELMO_RECORD(Self, "Namespace.Name", Base, Member1, Member2, ...), with the
 // members in declaration order and Base = ::Velmo::Serialization::Object for a root record. The
 // description is defined once, in a .cpp, with VELMO_DEFINE_TYPES (or VELMO_DEFINE_RECORDS).
-#define VELMO_RECORD(Self, FullName, BaseT, ...) VELMO_RECORD_IMPL(Self, FullName, BaseT, false __VA_OPT__(,) __VA_ARGS__)
+#define VELMO_RECORD(Self, FullName, BaseT, ...)                                                                       \
+    VELMO_RECORD_IMPL(Self, FullName, BaseT, false __VA_OPT__(, ) __VA_ARGS__)
 // An abstract or generic record: its members are inherited, but it is never a known type.
-#define VELMO_ABSTRACT_RECORD(Self, FullName, BaseT, ...) VELMO_RECORD_IMPL(Self, FullName, BaseT, true __VA_OPT__(,) __VA_ARGS__)
+#define VELMO_ABSTRACT_RECORD(Self, FullName, BaseT, ...)                                                              \
+    VELMO_RECORD_IMPL(Self, FullName, BaseT, true __VA_OPT__(, ) __VA_ARGS__)
 // The same, defined in the class body: only for class templates, which have no single definition.
-#define VELMO_INLINE_RECORD(Self, FullName, BaseT, ...) VELMO_INLINE_RECORD_IMPL(Self, FullName, BaseT, false __VA_OPT__(,) __VA_ARGS__)
-#define VELMO_INLINE_ABSTRACT_RECORD(Self, FullName, BaseT, ...) VELMO_INLINE_RECORD_IMPL(Self, FullName, BaseT, true __VA_OPT__(,) __VA_ARGS__)
+#define VELMO_INLINE_RECORD(Self, FullName, BaseT, ...)                                                                \
+    VELMO_INLINE_RECORD_IMPL(Self, FullName, BaseT, false __VA_OPT__(, ) __VA_ARGS__)
+#define VELMO_INLINE_ABSTRACT_RECORD(Self, FullName, BaseT, ...)                                                       \
+    VELMO_INLINE_RECORD_IMPL(Self, FullName, BaseT, true __VA_OPT__(, ) __VA_ARGS__)
 
-#define VELMO_DEFINE_RECORD_ENTRY(ctx, Self)                                                        \
-    const ::Velmo::Serialization::TypeInfo& Self::StaticType() { VELMO_RECORD_STATIC_TYPE_BODY(Self) } \
-    const ::Velmo::Serialization::TypeInfo& Self::StaticArrayType() {                              \
-        return ::Velmo::Serialization::Detail::MakeArrayType<std::shared_ptr<Self>>();             \
-    }                                                                                              \
+#define VELMO_DEFINE_RECORD_ENTRY(ctx, Self)                                                                           \
+    const ::Velmo::Serialization::TypeInfo& Self::StaticType() { VELMO_RECORD_STATIC_TYPE_BODY(Self) }                 \
+    const ::Velmo::Serialization::TypeInfo& Self::StaticArrayType() {                                                  \
+        return ::Velmo::Serialization::Detail::MakeArrayType<std::shared_ptr<Self>>();                                 \
+    }                                                                                                                  \
     const ::Velmo::Serialization::TypeInfo& Self::GetType() const { return StaticType(); }
 // In exactly one .cpp, at namespace scope enclosing the records: VELMO_DEFINE_RECORDS(A::B::R1, A::B::R2, ...).
 // For records that belong to no module; a module's types use VELMO_DEFINE_TYPES.
 #define VELMO_DEFINE_RECORDS(...) VELMO_FOR_EACH(VELMO_DEFINE_RECORD_ENTRY, ~, __VA_ARGS__)
 
-#define VELMO_ENUM_BODY(E, FullName)                                                                \
-    static const ::Velmo::Serialization::TypeInfo& info = []() -> const ::Velmo::Serialization::TypeInfo& { \
-        static ::Velmo::Serialization::TypeInfo t;                                                 \
-        ::Velmo::Serialization::TypeInfo::InitEnum<E>(t, FullName);                                \
-        return t;                                                                                  \
-    }();                                                                                           \
+#define VELMO_ENUM_BODY(E, FullName)                                                                                   \
+    static const ::Velmo::Serialization::TypeInfo& info = []() -> const ::Velmo::Serialization::TypeInfo& {            \
+        static ::Velmo::Serialization::TypeInfo t;                                                                     \
+        ::Velmo::Serialization::TypeInfo::InitEnum<E>(t, FullName);                                                    \
+        return t;                                                                                                      \
+    }();                                                                                                               \
     return info;
 
 // The getter is a template over the enumeration, so only a file that asks for the description
 // (a record definition, a type registration) builds it.
 // At namespace scope, in the enumeration's own namespace.
-#define VELMO_ENUM(E, FullName) \
-    template <class VelmoE = E> \
-    const ::Velmo::Serialization::TypeInfo& VelmoTypeOf(E*, VelmoE* = nullptr) { VELMO_ENUM_BODY(VelmoE, FullName) }
+#define VELMO_ENUM(E, FullName)                                                                                        \
+    template <class VelmoE = E>                                                                                        \
+    const ::Velmo::Serialization::TypeInfo& VelmoTypeOf(E*, VelmoE* = nullptr) {                                       \
+        VELMO_ENUM_BODY(VelmoE, FullName)                                                                              \
+    }
 // Inside the class that encloses a nested enumeration.
-#define VELMO_NESTED_ENUM(E, FullName) \
-    template <class VelmoE = E> \
-    friend const ::Velmo::Serialization::TypeInfo& VelmoTypeOf(E*, VelmoE* = nullptr) { VELMO_ENUM_BODY(VelmoE, FullName) }
+#define VELMO_NESTED_ENUM(E, FullName)                                                                                 \
+    template <class VelmoE = E>                                                                                        \
+    friend const ::Velmo::Serialization::TypeInfo& VelmoTypeOf(E*, VelmoE* = nullptr) {                                \
+        VELMO_ENUM_BODY(VelmoE, FullName)                                                                              \
+    }

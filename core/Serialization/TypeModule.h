@@ -47,8 +47,8 @@ const TypeModule& CoreModule();
 // defines each listed record's description and `void AddSerializableTypes(TypeModule&)`, which
 // appends the listed types in this order (the known-type order). Entries are records and
 // enumerations written "enum Name", named from the enclosing namespace without a leading "::".
-#define VELMO_DEFINE_TYPES(Function, ...)                                                           \
-    VELMO_FOR_EACH(VELMO_DEFINE_TYPE_ENTRY, ~, __VA_ARGS__)                                        \
-    void Function(::Velmo::Serialization::TypeModule& module) {                                    \
-        module.Types.insert(module.Types.end(), {VELMO_FOR_EACH(VELMO_LIST_TYPE_ENTRY, ~, __VA_ARGS__)}); \
+#define VELMO_DEFINE_TYPES(Function, ...)                                                                              \
+    VELMO_FOR_EACH(VELMO_DEFINE_TYPE_ENTRY, ~, __VA_ARGS__)                                                            \
+    void Function(::Velmo::Serialization::TypeModule& module) {                                                        \
+        module.Types.insert(module.Types.end(), {VELMO_FOR_EACH(VELMO_LIST_TYPE_ENTRY, ~, __VA_ARGS__)});              \
     }

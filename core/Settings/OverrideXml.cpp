@@ -25,9 +25,11 @@ OverrideXml& OverrideXml::Override(XmlTypeDescription type) {
 
 OverrideXml& OverrideXml::Member(const std::string& name) {
     CommitPending();
-    if (!m_Type) throw InvalidOperationException("Current type is not defined. Use Override<T>() to define current type");
+    if (!m_Type)
+        throw InvalidOperationException("Current type is not defined. Use Override<T>() to define current type");
     if (std::find(m_Type->Members.begin(), m_Type->Members.end(), name) == m_Type->Members.end())
-        throw ArgumentException("Property or field '" + name + "' does not exist in type " + m_Type->ShortName + " or is not public");
+        throw ArgumentException("Property or field '" + name + "' does not exist in type " + m_Type->ShortName +
+                                " or is not public");
     m_Member = name;
     return *this;
 }
@@ -94,7 +96,8 @@ XmlAttributes& OverrideXml::Pending() {
 
 void OverrideXml::CommitPending() {
     if (!m_Pending) return;
-    if (!m_Type) throw InvalidOperationException("Current type is not defined. Use Override<T>() to define current type");
+    if (!m_Type)
+        throw InvalidOperationException("Current type is not defined. Use Override<T>() to define current type");
     m_Overrides.Add(m_Type->FullName, m_Member, std::move(*m_Pending));
     m_Member.clear();
     m_Pending.reset();

@@ -43,16 +43,16 @@ struct XmlTypeAttribute {
 struct XmlAttributes {
     std::optional<std::string> XmlRoot;
     std::optional<std::string> XmlAttribute;  // empty text: the member's own name
-    std::vector<std::string> XmlElements;      // child element names; empty text: the member's own name
+    std::vector<std::string> XmlElements;     // child element names; empty text: the member's own name
     bool XmlIgnore = false;
-    bool XmlAnyAttribute = false;                      // attributes no column claims
+    bool XmlAnyAttribute = false;                        // attributes no column claims
     std::vector<XmlAnyElementAttribute> XmlAnyElements;  // child elements no column claims
-    std::optional<std::string> XmlArray;               // the wrapper element of a list
-    std::vector<std::string> XmlArrayItems;            // the item elements inside the wrapper
-    std::optional<std::string> XmlDefaultValue;        // a column holding this text is not written
-    std::optional<bool> Xmlns;                         // the member holds the row's namespace declarations
-    bool XmlText = false;                              // the member is the row element's text
-    std::optional<std::string> XmlType;                // on a document type: the root name without XmlRoot
+    std::optional<std::string> XmlArray;                 // the wrapper element of a list
+    std::vector<std::string> XmlArrayItems;              // the item elements inside the wrapper
+    std::optional<std::string> XmlDefaultValue;          // a column holding this text is not written
+    std::optional<bool> Xmlns;                           // the member holds the row's namespace declarations
+    bool XmlText = false;                                // the member is the row element's text
+    std::optional<std::string> XmlType;                  // on a document type: the root name without XmlRoot
 };
 
 class XmlAttributeOverrides {
@@ -87,7 +87,9 @@ struct XmlTypeDescription {
 template <class Row>
 struct XmlSettingDocument {
     static XmlTypeDescription Describe() {
-        return {"Velmo.Settings.XmlSettingDocument`1[" + Row::StaticType().FullName + "]", "XmlSettingDocument`1", {"Settings"}};
+        return {"Velmo.Settings.XmlSettingDocument`1[" + Row::StaticType().FullName + "]",
+                "XmlSettingDocument`1",
+                {"Settings"}};
     }
 };
 
@@ -95,8 +97,10 @@ XmlTypeDescription DescribeRow(const SettingInfo& info);
 
 template <class T>
 XmlTypeDescription DescribeXmlType() {
-    if constexpr (requires { T::Describe(); }) return T::Describe();
-    else return DescribeRow(T::StaticSetting());
+    if constexpr (requires { T::Describe(); })
+        return T::Describe();
+    else
+        return DescribeRow(T::StaticSetting());
 }
 
 class OverrideXml {
@@ -104,7 +108,9 @@ public:
     OverrideXml() = default;
 
     template <class T>
-    OverrideXml& Override() { return Override(DescribeXmlType<T>()); }
+    OverrideXml& Override() {
+        return Override(DescribeXmlType<T>());
+    }
     OverrideXml& Override(XmlTypeDescription type);
     // Throws InvalidOperationException without a current type, ArgumentException for a member the
     // type lacks.
@@ -126,7 +132,9 @@ public:
     OverrideXml& Attr(XmlRootAttribute attribute) { return XmlRoot(std::move(attribute.ElementName)); }
     OverrideXml& Attr(XmlAttributeAttribute attribute) { return XmlAttribute(std::move(attribute.AttributeName)); }
     OverrideXml& Attr(XmlElementAttribute attribute) { return XmlElement(std::move(attribute.ElementName)); }
-    OverrideXml& Attr(XmlAnyElementAttribute attribute) { return XmlAnyElement(std::move(attribute.Name), std::move(attribute.Namespace)); }
+    OverrideXml& Attr(XmlAnyElementAttribute attribute) {
+        return XmlAnyElement(std::move(attribute.Name), std::move(attribute.Namespace));
+    }
     OverrideXml& Attr(XmlArrayAttribute attribute) { return XmlArray(std::move(attribute.ElementName)); }
     OverrideXml& Attr(XmlArrayItemAttribute attribute) { return XmlArrayItem(std::move(attribute.ElementName)); }
     OverrideXml& Attr(XmlTypeAttribute attribute) { return XmlType(std::move(attribute.TypeName)); }

@@ -49,7 +49,8 @@ public:
     static Hold Make(size_t expected) {
         size_t first = RowArena::BlockSize(expected);
         void* storage = ::operator new(sizeof(CountedRowArena) + first);
-        return Hold(::new (storage) CountedRowArena(expected, static_cast<std::byte*>(storage) + sizeof(CountedRowArena), first));
+        return Hold(::new (storage)
+                        CountedRowArena(expected, static_cast<std::byte*>(storage) + sizeof(CountedRowArena), first));
     }
 
     void Expect(size_t expected) { m_Arena.Expect(expected); }
@@ -103,7 +104,9 @@ public:
 
     CountedRowArena* Arena() const { return m_Arena; }
     template <class U>
-    bool operator==(const CountedRowArenaAllocator<U>& other) const { return m_Arena == other.Arena(); }
+    bool operator==(const CountedRowArenaAllocator<U>& other) const {
+        return m_Arena == other.Arena();
+    }
 
 private:
     CountedRowArena* m_Arena;

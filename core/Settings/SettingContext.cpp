@@ -65,8 +65,8 @@ private:
     }
 
     static bool Same(const Serialization::ObjectSerializerOptions& a, const Serialization::ObjectSerializerOptions& b) {
-        return a.InitBufferCapacity == b.InitBufferCapacity && a.MaxBufferCapacity == b.MaxBufferCapacity && a.Modules == b.Modules &&
-               a.IgnoreNamespace == b.IgnoreNamespace && a.IgnoreAssembly == b.IgnoreAssembly;
+        return a.InitBufferCapacity == b.InitBufferCapacity && a.MaxBufferCapacity == b.MaxBufferCapacity &&
+               a.Modules == b.Modules && a.IgnoreNamespace == b.IgnoreNamespace && a.IgnoreAssembly == b.IgnoreAssembly;
     }
 
     // None once the few kept ones are taken.
@@ -127,7 +127,8 @@ std::vector<uint32_t> LoadOrder(const std::vector<SettingTable>& registered) {
     auto same = [&registered](const Known& k) {
         if (k.Tables.size() != registered.size()) return false;
         for (size_t i = 0; i < registered.size(); ++i)
-            if (k.Tables[i].second != &registered[i].RowType() || k.Tables[i].first != registered[i].Name()) return false;
+            if (k.Tables[i].second != &registered[i].RowType() || k.Tables[i].first != registered[i].Name())
+                return false;
         return true;
     };
     {
@@ -252,7 +253,8 @@ void SettingContext::LoadFromSerializeStream(Stream& stream) {
         source = &*plain;
     }
     if (m_Options.SerializeCompressed) {
-        LZ4::LZ4Stream lz4(*source, LZ4::LZ4StreamMode::Decompress, LZ4::LZ4StreamFlags::IsolateInnerStream, kSnapshotBlockSize);
+        LZ4::LZ4Stream lz4(*source, LZ4::LZ4StreamMode::Decompress, LZ4::LZ4StreamFlags::IsolateInnerStream,
+                           kSnapshotBlockSize);
         LoadFromStream(lz4);
         return;
     }
@@ -270,7 +272,8 @@ void SettingContext::SaveToSerializeStream(Stream& stream) {
         target = &*plain;
     }
     if (m_Options.SerializeCompressed) {
-        LZ4::LZ4Stream lz4(*target, LZ4::LZ4StreamMode::Compress, LZ4::LZ4StreamFlags::IsolateInnerStream, kSnapshotBlockSize);
+        LZ4::LZ4Stream lz4(*target, LZ4::LZ4StreamMode::Compress, LZ4::LZ4StreamFlags::IsolateInnerStream,
+                           kSnapshotBlockSize);
         SaveToStream(lz4);
         lz4.Dispose();
     } else {
@@ -319,7 +322,8 @@ void SettingContext::SaveToStream(Stream& stream) {
         Serialization::BinaryWriter writer;
         size_t count = table.Save(writer, serializer.Resolver());
         stream.Write(writer.Data());
-        if (m_Options.DebugOutput) m_Options.DebugOutput("SP " + table.RowType().FullName + " x" + std::to_string(count));
+        if (m_Options.DebugOutput)
+            m_Options.DebugOutput("SP " + table.RowType().FullName + " x" + std::to_string(count));
     }
     stream.Flush();
 }

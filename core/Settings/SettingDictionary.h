@@ -36,7 +36,8 @@ public:
         }
         for (auto&& row : rows) {
             std::shared_ptr<Row> r = std::forward<decltype(row)>(row);
-            if (!m_Index.TryAdd(r->Index(), static_cast<uint32_t>(m_Rows.size())).second) throw ArgumentException(kDuplicateKeyMessage);
+            if (!m_Index.TryAdd(r->Index(), static_cast<uint32_t>(m_Rows.size())).second)
+                throw ArgumentException(kDuplicateKeyMessage);
             m_Rows.push_back(std::move(r));
         }
     }

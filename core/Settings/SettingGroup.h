@@ -35,7 +35,7 @@ public:
     template <class Range>
     void AddRange(Range&& rows) {
         std::vector<std::shared_ptr<Row>> all;
-        std::vector<uint32_t> groupOf;            // each row's position in `counted`
+        std::vector<uint32_t> groupOf;                // each row's position in `counted`
         std::vector<std::pair<K, uint32_t>> counted;  // each group's key and row count
         KeyIndex<K> where;
         if constexpr (requires { rows.SizeHint(); }) {
@@ -65,7 +65,8 @@ public:
         m_Blocks.push_back(std::move(block));
         for (size_t g = 0; g < counted.size(); ++g) {
             K key = counted[g].first;
-            if (!m_Groups.TryAdd(key, static_cast<uint32_t>(m_Ordered.size())).second) throw ArgumentException(kDuplicateKeyMessage);
+            if (!m_Groups.TryAdd(key, static_cast<uint32_t>(m_Ordered.size())).second)
+                throw ArgumentException(kDuplicateKeyMessage);
             m_Count += static_cast<int>(stored[g].size());
             m_Keys.push_back(key);
             m_Ordered.push_back(&stored[g]);
@@ -106,7 +107,10 @@ public:
         using reference = const std::shared_ptr<Row>&;
 
         const_iterator() = default;
-        const_iterator(const SettingGroup* owner, size_t group, size_t row) : m_Owner(owner), m_Group(group), m_Row(row) { Skip(); }
+        const_iterator(const SettingGroup* owner, size_t group, size_t row)
+            : m_Owner(owner), m_Group(group), m_Row(row) {
+            Skip();
+        }
         reference operator*() const { return (*Current())[m_Row]; }
         pointer operator->() const { return &(*Current())[m_Row]; }
         const_iterator& operator++() {
@@ -140,7 +144,7 @@ public:
 private:
     KeyIndex<K> m_Groups;  // key to position in m_Keys and m_Ordered
     std::vector<K> m_Keys;
-    std::vector<const Rows*> m_Ordered;               // into m_Blocks
+    std::vector<const Rows*> m_Ordered;             // into m_Blocks
     std::vector<std::unique_ptr<Rows[]>> m_Blocks;  // the groups of each AddRange
     int m_Count = 0;
 };

@@ -67,13 +67,14 @@ public:
         auto held = std::make_shared<const std::vector<std::shared_ptr<T>>>(std::move(rows));
         return Sequence<std::shared_ptr<T>>([held] {
             size_t next = 0;
-            return typename Sequence<std::shared_ptr<T>>::Generator([held, next]() mutable -> std::optional<std::shared_ptr<T>> {
-                while (next < held->size()) {
-                    const std::shared_ptr<T>& row = (*held)[next++];
-                    if (row && row->OnLoadFinished()) return row;
-                }
-                return std::nullopt;
-            });
+            return typename Sequence<std::shared_ptr<T>>::Generator(
+                [held, next]() mutable -> std::optional<std::shared_ptr<T>> {
+                    while (next < held->size()) {
+                        const std::shared_ptr<T>& row = (*held)[next++];
+                        if (row && row->OnLoadFinished()) return row;
+                    }
+                    return std::nullopt;
+                });
         });
     }
 
@@ -82,13 +83,14 @@ public:
         return Filter(XmlSettingSerializer::ReadXml<T>(xml, nodeName));
     }
     template <class T>
-    static Sequence<std::shared_ptr<T>> ReadXmlOpt(std::string_view xml, std::string_view nodeName, const XmlSerializerBuilder& builder) {
+    static Sequence<std::shared_ptr<T>> ReadXmlOpt(std::string_view xml, std::string_view nodeName,
+                                                   const XmlSerializerBuilder& builder) {
         return Filter(XmlSettingSerializer::ReadXml<T>(xml, nodeName, builder));
     }
     // `fileName` names the document in warnings about its rows.
     template <class T>
-    static Sequence<std::shared_ptr<T>> ReadXml(std::string_view xml, std::string_view nodeName, const XmlSerializerBuilder* builder,
-                                                std::string_view fileName) {
+    static Sequence<std::shared_ptr<T>> ReadXml(std::string_view xml, std::string_view nodeName,
+                                                const XmlSerializerBuilder* builder, std::string_view fileName) {
         return Filter(XmlSettingSerializer::ReadXml<T>(xml, nodeName, builder, fileName));
     }
     template <class T>
@@ -97,7 +99,8 @@ public:
         return Filter(XmlSettingSerializer::ReadFromBytes<T>(bytes, nodeName, builder));
     }
     template <class T>
-    static Sequence<std::shared_ptr<T>> ReadXmlStream(Stream& stream, std::string_view nodeName, const XmlSerializerBuilder* builder = nullptr,
+    static Sequence<std::shared_ptr<T>> ReadXmlStream(Stream& stream, std::string_view nodeName,
+                                                      const XmlSerializerBuilder* builder = nullptr,
                                                       std::string_view fileName = {}) {
         return Filter(XmlSettingSerializer::ReadFromStream<T>(stream, nodeName, builder, fileName));
     }

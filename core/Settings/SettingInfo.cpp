@@ -20,7 +20,8 @@ void SettingInfo::BuildIndex() {
     for (size_t i = 0; i < Columns.size(); ++i) m_ByName.emplace(Columns[i].Name, i);
 }
 
-XmlSettingFileAttribute::XmlSettingFileAttribute(const char* file) : XmlSettingFileAttribute(std::string(file ? file : "")) {}
+XmlSettingFileAttribute::XmlSettingFileAttribute(const char* file)
+    : XmlSettingFileAttribute(std::string(file ? file : "")) {}
 
 XmlSettingFileAttribute::XmlSettingFileAttribute(std::string file, std::string node) {
     if (file.empty()) throw ArgumentException("The file '" + file + "' arg is empty or null.");

@@ -166,8 +166,14 @@ uint8_t GetOrder() {
 }
 
 namespace Detail {
-template <class T> struct ArrayElement { using Type = void; };
-template <class T> struct ArrayElement<Velmo::Array<T>> { using Type = T; };
+template <class T>
+struct ArrayElement {
+    using Type = void;
+};
+template <class T>
+struct ArrayElement<Velmo::Array<T>> {
+    using Type = T;
+};
 template <class S>
 void ReadValueAt(void* at, std::string_view text) {
     // Texts go straight into the member's own string.
@@ -175,8 +181,10 @@ void ReadValueAt(void* at, std::string_view text) {
         static_cast<std::string*>(at)->assign(text);
     } else if constexpr (std::is_same_v<S, Velmo::String>) {
         auto& member = *static_cast<Velmo::String*>(at);
-        if (member) member->assign(text);
-        else member.emplace(text);
+        if (member)
+            member->assign(text);
+        else
+            member.emplace(text);
     } else {
         *static_cast<S*>(at) = XmlValue<S>::Parse(text);
     }
@@ -210,7 +218,9 @@ XmlColumn XmlColumn::Make(std::string_view member, const char* attribute) {
             out.push_back(std::move(joined));
         };
     } else {
-        c.Read = [](Serialization::Object& o, std::string_view text) { static_cast<Class&>(o).*Member = XmlValue<S>::Parse(text); };
+        c.Read = [](Serialization::Object& o, std::string_view text) {
+            static_cast<Class&>(o).*Member = XmlValue<S>::Parse(text);
+        };
         c.ReadAt = &Detail::ReadValueAt<S>;
         if constexpr (std::is_same_v<S, uint32_t>) c.Kind = Inline::UInt32;
         if constexpr (std::is_same_v<S, int32_t>) c.Kind = Inline::Int32;
@@ -234,7 +244,9 @@ XmlColumn XmlColumn::Make(std::string_view member, XmlElements elements) {
     c.Member = member;
     c.Name = elements.Name;
     c.Elements = true;
-    c.Read = [](Serialization::Object& o, std::string_view text) { (static_cast<Class&>(o).*Member).push_back(XmlValue<E>::Parse(text)); };
+    c.Read = [](Serialization::Object& o, std::string_view text) {
+        (static_cast<Class&>(o).*Member).push_back(XmlValue<E>::Parse(text));
+    };
     c.BeginList = [](Serialization::Object& o) { (static_cast<Class&>(o).*Member).clear(); };
     c.Write = [](const Serialization::Object& o, std::vector<std::string>& out) {
         std::string item;
@@ -252,10 +264,10 @@ XmlColumn XmlColumn::Make(std::string_view member, XmlElements elements) {
 #define VELMO_XML_COLUMN_ENTRY_II(Self, member, name) ::Velmo::Settings::XmlColumn::Make<&Self::member>(#member, name),
 
 // Inside the row's class body, after VELMO_RECORD: VELMO_SETTING(Self, VELMO_FILES(...), (Member, "attribute"), ...).
-#define VELMO_SETTING(Self, Files, ...)                                                          \
-public:                                                                                        \
-    static const ::Velmo::Settings::SettingInfo& StaticSetting() {                             \
-        static const ::Velmo::Settings::SettingInfo info = ::Velmo::Settings::SettingInfo::Make<Self>( \
-            Files, {VELMO_FOR_EACH(VELMO_XML_COLUMN_ENTRY, Self, __VA_ARGS__)});                 \
-        return info;                                                                           \
+#define VELMO_SETTING(Self, Files, ...)                                                                                \
+public:                                                                                                                \
+    static const ::Velmo::Settings::SettingInfo& StaticSetting() {                                                     \
+        static const ::Velmo::Settings::SettingInfo info = ::Velmo::Settings::SettingInfo::Make<Self>(                 \
+            Files, {VELMO_FOR_EACH(VELMO_XML_COLUMN_ENTRY, Self, __VA_ARGS__)});                                       \
+        return info;                                                                                                   \
     }

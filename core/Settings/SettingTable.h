@@ -86,10 +86,12 @@ public:
         void (*ClearContainer)(void* property);
         Binder (*InstallNew)(void* property, const XmlSerializerBuilder* builder, SettingContext* owner);
         size_t (*Save)(const void* property, Serialization::BinaryWriter& writer, Serialization::ITypeResolver& resolver);
-        std::optional<size_t> (*Load)(void* property, SnapshotInput& in, Serialization::ITypeResolver& resolver, bool lastingResolver);
+        std::optional<size_t> (*Load)(void* property, SnapshotInput& in, Serialization::ITypeResolver& resolver,
+                                      bool lastingResolver);
     };
 
-    SettingTable(std::string_view name, const Kind& kind, void* property) : m_Name(name), m_Kind(&kind), m_Property(property) {}
+    SettingTable(std::string_view name, const Kind& kind, void* property)
+        : m_Name(name), m_Kind(&kind), m_Property(property) {}
 
     std::string_view Name() const { return m_Name; }
     const Serialization::TypeInfo& RowType() const { return m_Kind->RowType(); }
@@ -130,8 +132,8 @@ public:
     using Property = std::shared_ptr<C>;
 
     static const SettingTable::Kind& Describe() {
-        static const SettingTable::Kind kind{&Row::StaticType, &FilesOf(), GetOrder<Row>(), &HasContainer, &ClearContainer,
-                                             &InstallNew, &Save, &Load};
+        static const SettingTable::Kind kind{&Row::StaticType, &FilesOf(),  GetOrder<Row>(), &HasContainer,
+                                             &ClearContainer,  &InstallNew, &Save,           &Load};
         return kind;
     }
 
@@ -158,7 +160,8 @@ private:
     };
     // A file that is not one of the row type's first files: its own copy, keeping the table alive.
     struct OtherFileLoad : FileLoad {
-        OtherFileLoad(std::shared_ptr<TableLoad> table, const XmlSettingFileAttribute& file) : Keep(std::move(table)), Copy(file) {
+        OtherFileLoad(std::shared_ptr<TableLoad> table, const XmlSettingFileAttribute& file)
+            : Keep(std::move(table)), Copy(file) {
             this->Table = Keep.get();
             this->File = &Copy;
         }
@@ -201,15 +204,15 @@ private:
     static void LoadText(const void* state, std::string_view text) {
         const auto& load = *static_cast<const FileLoad*>(state);
         LoadingScope scope(load.Table->Owner);
-        std::vector<std::shared_ptr<ISettingEntry>> rows =
-            XmlSettingSerializer::ReadEntries<Row>(text, load.File->NodeName, load.Table->Builder.get(), load.File->FileName);
+        std::vector<std::shared_ptr<ISettingEntry>> rows = XmlSettingSerializer::ReadEntries<Row>(
+            text, load.File->NodeName, load.Table->Builder.get(), load.File->FileName);
         load.Table->Container.AddRange(CheckRows<Row>(rows));
     }
     static void LoadStream(const void* state, Velmo::Stream& stream) {
         const auto& load = *static_cast<const FileLoad*>(state);
         LoadingScope scope(load.Table->Owner);
-        std::vector<std::shared_ptr<ISettingEntry>> rows =
-            XmlSettingSerializer::ReadStreamEntries<Row>(stream, load.File->NodeName, load.Table->Builder.get(), load.File->FileName);
+        std::vector<std::shared_ptr<ISettingEntry>> rows = XmlSettingSerializer::ReadStreamEntries<Row>(
+            stream, load.File->NodeName, load.Table->Builder.get(), load.File->FileName);
         load.Table->Container.AddRange(CheckRows<Row>(rows));
     }
 
@@ -220,7 +223,8 @@ private:
         return rows.size();
     }
 
-    static std::optional<size_t> Load(void* property, SnapshotInput& in, Serialization::ITypeResolver& resolver, bool lastingResolver) {
+    static std::optional<size_t> Load(void* property, SnapshotInput& in, Serialization::ITypeResolver& resolver,
+                                      bool lastingResolver) {
         SnapshotRows read = ReadSnapshotRows(in, resolver, lastingResolver, SnapshotLayoutOf<Row>());
         auto container = std::make_shared<C>();
         container->AddRange(CheckRows<Row>(read.Rows));

@@ -13,10 +13,12 @@ struct ContextDeleter {
 
 std::vector<uint8_t> RunCbc(const EVP_CIPHER* cipher, std::span<const uint8_t> key, std::span<const uint8_t> iv,
                             std::span<const uint8_t> input, bool encrypt) {
-    if (key.size() != static_cast<size_t>(EVP_CIPHER_key_length(cipher)) || iv.size() != static_cast<size_t>(EVP_CIPHER_iv_length(cipher)))
+    if (key.size() != static_cast<size_t>(EVP_CIPHER_key_length(cipher)) ||
+        iv.size() != static_cast<size_t>(EVP_CIPHER_iv_length(cipher)))
         throw ArgumentException("Specified key or initialization vector is not a valid size for this algorithm.");
     size_t block = static_cast<size_t>(EVP_CIPHER_block_size(cipher));
-    if (!encrypt && input.size() % block != 0) throw Utilities::CryptographicException("Padding is invalid and cannot be removed.");
+    if (!encrypt && input.size() % block != 0)
+        throw Utilities::CryptographicException("Padding is invalid and cannot be removed.");
     std::unique_ptr<EVP_CIPHER_CTX, ContextDeleter> ctx(EVP_CIPHER_CTX_new());
     if (!ctx || EVP_CipherInit_ex(ctx.get(), cipher, nullptr, key.data(), iv.data(), encrypt ? 1 : 0) != 1)
         throw Utilities::CryptographicException("The cipher could not be initialised.");
@@ -44,10 +46,12 @@ class CbcCipher final : public SnapshotCipher {
 public:
     CbcCipher(const EVP_CIPHER* (*cipher)(), Utilities::SymmetricAlgorithm sizes) : m_Cipher(cipher), m_Sizes(sizes) {}
     Utilities::SymmetricAlgorithm Sizes() const override { return m_Sizes; }
-    std::vector<uint8_t> Encrypt(std::span<const uint8_t> key, std::span<const uint8_t> iv, std::span<const uint8_t> plain) const override {
+    std::vector<uint8_t> Encrypt(std::span<const uint8_t> key, std::span<const uint8_t> iv,
+                                 std::span<const uint8_t> plain) const override {
         return RunCbc(m_Cipher(), key, iv, plain, true);
     }
-    std::vector<uint8_t> Decrypt(std::span<const uint8_t> key, std::span<const uint8_t> iv, std::span<const uint8_t> data) const override {
+    std::vector<uint8_t> Decrypt(std::span<const uint8_t> key, std::span<const uint8_t> iv,
+                                 std::span<const uint8_t> data) const override {
         return RunCbc(m_Cipher(), key, iv, data, false);
     }
 

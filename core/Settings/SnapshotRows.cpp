@@ -18,19 +18,19 @@ using namespace SnapshotRead;
 uint8_t DirectOf(const TypeInfo& declared) {
     const TypeInfo& storage = declared.IsEnum() ? declared.ElementType() : declared;
     switch (storage.Kind) {
-        case TypeKind::Boolean: return kBoolean;
-        case TypeKind::SByte: return kSByte;
-        case TypeKind::Byte: return kByte;
-        case TypeKind::Int16: return kInt16;
-        case TypeKind::UInt16: return kUInt16;
-        case TypeKind::Int32: return kInt32;
-        case TypeKind::UInt32: return kUInt32;
-        case TypeKind::Int64: return kInt64;
-        case TypeKind::UInt64: return kUInt64;
-        case TypeKind::Single: return kSingle;
-        case TypeKind::Double: return kDouble;
-        case TypeKind::String: return declared.IsEnum() ? kNone : kString;
-        default: return kNone;
+    case TypeKind::Boolean: return kBoolean;
+    case TypeKind::SByte: return kSByte;
+    case TypeKind::Byte: return kByte;
+    case TypeKind::Int16: return kInt16;
+    case TypeKind::UInt16: return kUInt16;
+    case TypeKind::Int32: return kInt32;
+    case TypeKind::UInt32: return kUInt32;
+    case TypeKind::Int64: return kInt64;
+    case TypeKind::UInt64: return kUInt64;
+    case TypeKind::Single: return kSingle;
+    case TypeKind::Double: return kDouble;
+    case TypeKind::String: return declared.IsEnum() ? kNone : kString;
+    default: return kNone;
     }
 }
 
@@ -76,12 +76,16 @@ bool StringValue(Cursor& c, Velmo::String& s) {
         return true;
     }
     int32_t length;
-    if (c.At != c.End && *c.At < 0x80) length = *c.At++;
-    else if (!Length(c, length)) return false;
+    if (c.At != c.End && *c.At < 0x80)
+        length = *c.At++;
+    else if (!Length(c, length))
+        return false;
     if (!Take(c, static_cast<size_t>(length), p)) return false;
     std::string_view text(reinterpret_cast<const char*>(p), static_cast<size_t>(length));
-    if (Serialization::Utf8::IsValid(text)) s.emplace(text);
-    else s.emplace(Serialization::Utf8::Sanitize(text));
+    if (Serialization::Utf8::IsValid(text))
+        s.emplace(text);
+    else
+        s.emplace(Serialization::Utf8::Sanitize(text));
     return true;
 }
 
@@ -90,30 +94,31 @@ static_assert(std::endian::native == std::endian::little, "the direct reads copy
 // A fixed-size value after its tag; strings are read by ReadString.
 bool ReadFixedKind(uint8_t kind, Cursor& c, void* member) {
     switch (kind) {
-        case kBoolean: {
-            const uint8_t* p;
-            if (!Take(c, 1, p)) return false;
-            *static_cast<bool*>(member) = *p != 0;
-            return true;
-        }
-        case kSByte:
-        case kByte: return Fixed<uint8_t>(c, member);
-        case kInt16:
-        case kUInt16: return Fixed<uint16_t>(c, member);
-        case kInt32:
-        case kUInt32:
-        case kSingle: return Fixed<uint32_t>(c, member);
-        case kInt64:
-        case kUInt64:
-        case kDouble: return Fixed<uint64_t>(c, member);
-        default: return false;
+    case kBoolean: {
+        const uint8_t* p;
+        if (!Take(c, 1, p)) return false;
+        *static_cast<bool*>(member) = *p != 0;
+        return true;
+    }
+    case kSByte:
+    case kByte: return Fixed<uint8_t>(c, member);
+    case kInt16:
+    case kUInt16: return Fixed<uint16_t>(c, member);
+    case kInt32:
+    case kUInt32:
+    case kSingle: return Fixed<uint32_t>(c, member);
+    case kInt64:
+    case kUInt64:
+    case kDouble: return Fixed<uint64_t>(c, member);
+    default: return false;
     }
 }
 
 // The members the compiled reader does not read directly, read as the member loop reads them.
 class Fallback final : public MemberFallback {
 public:
-    Fallback(std::span<const uint8_t> data, Serialization::ITypeResolver& resolver, std::span<const SnapshotRowLayout::Member> members)
+    Fallback(std::span<const uint8_t> data, Serialization::ITypeResolver& resolver,
+             std::span<const SnapshotRowLayout::Member> members)
         : m_Data(data), m_Resolver(resolver), m_Members(members) {}
 
     const uint8_t* Read(size_t index, const uint8_t* tagAt, Serialization::Object& object) override {
@@ -152,24 +157,27 @@ bool ReadStringValue(Cursor& c, Velmo::String& out) {
 
 SnapshotRowLayout::SnapshotRowLayout(const TypeInfo& row, size_t rowSize, NewRow newRow, ReadElement readElement,
                                      ReadRow compiled, std::span<const uint8_t> directs)
-    : MakeRow(newRow), ReadOne(readElement), Compiled(compiled), m_Row(row), m_RowCode(Serialization::Reflections::HashTypeCode(row)),
-      m_RowSize(rowSize) {
+    : MakeRow(newRow), ReadOne(readElement), Compiled(compiled), m_Row(row),
+      m_RowCode(Serialization::Reflections::HashTypeCode(row)), m_RowSize(rowSize) {
     std::shared_ptr<Serialization::Object> sample = row.Create ? row.Create() : nullptr;
     // The object encoding's member order: the type's own members, then each base's.
     for (const TypeInfo* t = &row; t; t = t->BaseType()) {
         for (const Serialization::FieldInfo& f : t->OwnFields) {
             Member m{&f, 0, kNone, 0};
             const TypeInfo& declared = f.Type();
-            if (sample && !declared.IsArray() && !declared.IsRecord() && !declared.IsNullable()) m.Kind = DirectOf(declared);
+            if (sample && !declared.IsArray() && !declared.IsRecord() && !declared.IsNullable())
+                m.Kind = DirectOf(declared);
             if (m.Kind != kNone) {
-                m.Offset = static_cast<const std::byte*>(f.Get(*sample)) - reinterpret_cast<const std::byte*>(sample.get());
+                m.Offset =
+                    static_cast<const std::byte*>(f.Get(*sample)) - reinterpret_cast<const std::byte*>(sample.get());
                 m.Code = Serialization::Reflections::HashTypeCode(declared);
             }
             m_Members.push_back(m);
         }
     }
     m_CompiledMatches = Compiled && directs.size() == m_Members.size();
-    for (size_t i = 0; m_CompiledMatches && i < directs.size(); ++i) m_CompiledMatches = directs[i] == m_Members[i].Kind;
+    for (size_t i = 0; m_CompiledMatches && i < directs.size(); ++i)
+        m_CompiledMatches = directs[i] == m_Members[i].Kind;
 }
 
 std::unique_ptr<SnapshotRowLayout::Checked> SnapshotRowLayout::Make(Serialization::ITypeResolver& resolver) const {
@@ -185,7 +193,8 @@ std::unique_ptr<SnapshotRowLayout::Checked> SnapshotRowLayout::Make(Serializatio
         checked->Steps.push_back({m.Offset, m.Code, direct ? m.Kind : uint8_t(kNone)});
     }
     checked->Compiled = m_CompiledMatches && checked->RowKnown;
-    for (size_t i = 0; checked->Compiled && i < m_Members.size(); ++i) checked->Compiled = checked->Steps[i].Kind == m_Members[i].Kind;
+    for (size_t i = 0; checked->Compiled && i < m_Members.size(); ++i)
+        checked->Compiled = checked->Steps[i].Kind == m_Members[i].Kind;
     return checked;
 }
 
@@ -258,8 +267,10 @@ SnapshotRows ReadSnapshotRows(SnapshotInput& in, Serialization::ITypeResolver& r
         }
         if (!arenaSized) {
             size_t expected = (count - i) * (layout.RowSize() + 64);
-            if (!in.Arena) in.Arena = CountedRowArena::Make(expected);
-            else in.Arena->Expect(expected);
+            if (!in.Arena)
+                in.Arena = CountedRowArena::Make(expected);
+            else
+                in.Arena->Expect(expected);
             arenaSized = true;
         }
         if (checked.Compiled) {

@@ -39,7 +39,21 @@ struct SnapshotInput {
 namespace SnapshotRead {
 
 // How a member's value is read straight into the row: by its storage, or not at all.
-enum Direct : uint8_t { kNone, kBoolean, kSByte, kByte, kInt16, kUInt16, kInt32, kUInt32, kInt64, kUInt64, kSingle, kDouble, kString };
+enum Direct : uint8_t {
+    kNone,
+    kBoolean,
+    kSByte,
+    kByte,
+    kInt16,
+    kUInt16,
+    kInt32,
+    kUInt32,
+    kInt64,
+    kUInt64,
+    kSingle,
+    kDouble,
+    kString
+};
 
 // The direct read of a C++ member type, as the declared type's description gives it (the layout
 // checks that both agree before a compiled reader is used).
@@ -53,11 +67,16 @@ constexpr uint8_t DirectOf() {
         return kNone;
     } else if constexpr (std::is_integral_v<S>) {
         constexpr bool sign = std::is_signed_v<S>;
-        if constexpr (sizeof(S) == 1) return sign ? kSByte : kByte;
-        else if constexpr (sizeof(S) == 2) return sign ? kInt16 : kUInt16;
-        else if constexpr (sizeof(S) == 4) return sign ? kInt32 : kUInt32;
-        else if constexpr (sizeof(S) == 8) return sign ? kInt64 : kUInt64;
-        else return kNone;
+        if constexpr (sizeof(S) == 1)
+            return sign ? kSByte : kByte;
+        else if constexpr (sizeof(S) == 2)
+            return sign ? kInt16 : kUInt16;
+        else if constexpr (sizeof(S) == 4)
+            return sign ? kInt32 : kUInt32;
+        else if constexpr (sizeof(S) == 8)
+            return sign ? kInt64 : kUInt64;
+        else
+            return kNone;
     } else if constexpr (std::is_same_v<S, float>) {
         return kSingle;
     } else if constexpr (std::is_same_v<S, double>) {
@@ -84,8 +103,10 @@ inline bool ReadFixed(Cursor& c, uint32_t code, T& out) {
     uint32_t tag;
     std::memcpy(&tag, c.At, 4);
     if (tag != code) return false;
-    if constexpr (std::is_same_v<T, bool>) out = c.At[4] != 0;
-    else std::memcpy(&out, c.At + 4, sizeof(T));
+    if constexpr (std::is_same_v<T, bool>)
+        out = c.At[4] != 0;
+    else
+        std::memcpy(&out, c.At + 4, sizeof(T));
     c.At += 4 + sizeof(T);
     return true;
 }
@@ -143,8 +164,10 @@ protected:
 template <class R>
 constexpr auto MemberPointersOf() {
     constexpr auto own = R::template VelmoMemberPointers<R>();
-    if constexpr (std::is_same_v<typename R::VelmoRecordBase, Serialization::Object>) return own;
-    else return std::tuple_cat(own, MemberPointersOf<typename R::VelmoRecordBase>());
+    if constexpr (std::is_same_v<typename R::VelmoRecordBase, Serialization::Object>)
+        return own;
+    else
+        return std::tuple_cat(own, MemberPointersOf<typename R::VelmoRecordBase>());
 }
 
 template <class Row, class Member>
@@ -189,8 +212,8 @@ public:
     using NewRow = std::shared_ptr<ISettingEntry> (*)(CountedRowArena&);
     // Makes a row and reads its members in order, each member's tag checked against its step's;
     // any member that is not read directly goes through the fallback.
-    using ReadRow = std::shared_ptr<ISettingEntry> (*)(CountedRowArena&, SnapshotRead::Cursor&, const SnapshotRead::Step* steps,
-                                                       SnapshotRead::MemberFallback&);
+    using ReadRow = std::shared_ptr<ISettingEntry> (*)(CountedRowArena&, SnapshotRead::Cursor&,
+                                                       const SnapshotRead::Step* steps, SnapshotRead::MemberFallback&);
     // Reads one element through the encoding's reader; null for an absent or empty element.
     using ReadElement = std::shared_ptr<ISettingEntry> (*)(Serialization::BinaryReader&, Serialization::ITypeResolver&,
                                                            const Serialization::Formatters::TaggedSlot&);
@@ -202,9 +225,9 @@ public:
 
     struct Member {
         const Serialization::FieldInfo* Field;
-        ptrdiff_t Offset;    // from the row's Object
-        uint8_t Kind;        // the direct read, 0 for none
-        uint32_t Code;       // the tag of the declared type
+        ptrdiff_t Offset;  // from the row's Object
+        uint8_t Kind;      // the direct read, 0 for none
+        uint32_t Code;     // the tag of the declared type
     };
 
     const Serialization::TypeInfo& Row() const { return m_Row; }
@@ -248,8 +271,8 @@ private:
 };
 
 struct SnapshotRows {
-    bool Present = false;  // false: the no-array marker
-    size_t Count = 0;      // elements, empty ones included
+    bool Present = false;                              // false: the no-array marker
+    size_t Count = 0;                                  // elements, empty ones included
     std::vector<std::shared_ptr<ISettingEntry>> Rows;  // the non-empty elements, in order
 };
 
@@ -264,7 +287,8 @@ const SnapshotRowLayout& SnapshotLayoutOf() {
     using Order = std::make_index_sequence<std::tuple_size_v<Pointers>>;
     static constexpr auto directs = SnapshotRead::DirectsOf<Row, Pointers>(Order{});
     static const SnapshotRowLayout layout(
-        Row::StaticType(), sizeof(Row), [](CountedRowArena& arena) -> std::shared_ptr<ISettingEntry> { return MakeArenaRow<Row>(arena); },
+        Row::StaticType(), sizeof(Row),
+        [](CountedRowArena& arena) -> std::shared_ptr<ISettingEntry> { return MakeArenaRow<Row>(arena); },
         [](Serialization::BinaryReader& reader, Serialization::ITypeResolver& resolver,
            const Serialization::Formatters::TaggedSlot& slot) -> std::shared_ptr<ISettingEntry> {
             std::shared_ptr<Row> row;

@@ -20,7 +20,8 @@ std::string_view ShortTypeName(std::string_view fullName) {
 [[noreturn]] void ThrowOverflow(std::string_view typeName) {
     std::string_view name = ShortTypeName(typeName);
     const char* article = (name.starts_with("Int") || name.starts_with("UInt")) ? "an " : "a ";
-    throw OverflowException("Value was either too large or too small for " + std::string(article) + std::string(name) + ".");
+    throw OverflowException("Value was either too large or too small for " + std::string(article) + std::string(name) +
+                            ".");
 }
 
 // Sign and digits of an integer text; false when the text is not of that form.
@@ -279,8 +280,8 @@ int64_t XmlEnumTexts::Parse(std::string_view text) const {
     const uint64_t prefix = PrefixOf(text);
     for (size_t i = 0; i < m_Keys.size(); ++i)
         if (m_Keys[i].Prefix == prefix && m_Keys[i].Length == text.size() &&
-            (text.size() <= sizeof prefix ||
-             std::memcmp(m_Texts[i].second.data() + sizeof prefix, text.data() + sizeof prefix, text.size() - sizeof prefix) == 0))
+            (text.size() <= sizeof prefix || std::memcmp(m_Texts[i].second.data() + sizeof prefix,
+                                                         text.data() + sizeof prefix, text.size() - sizeof prefix) == 0))
             return m_Texts[i].first;
     throw FormatException("Instance validation error: '" + std::string(text) + "' is not a valid value for " +
                           std::string(ShortName()) + ".");
@@ -289,8 +290,8 @@ int64_t XmlEnumTexts::Parse(std::string_view text) const {
 const std::string& XmlEnumTexts::Format(int64_t value) const {
     for (const auto& [v, name] : m_Texts)
         if (v == value) return name;
-    throw InvalidOperationException("Instance validation error: '" + std::to_string(value) + "' is not a valid value for " +
-                                    std::string(ShortName()) + ".");
+    throw InvalidOperationException("Instance validation error: '" + std::to_string(value) +
+                                    "' is not a valid value for " + std::string(ShortName()) + ".");
 }
 
 namespace Detail {

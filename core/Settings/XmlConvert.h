@@ -95,13 +95,16 @@ struct XmlValue {
         } else if constexpr (std::is_enum_v<T>) {
             return static_cast<T>(VelmoXmlEnumOf(static_cast<T*>(nullptr)).Parse(text));  // found by ADL
         } else if constexpr (std::is_integral_v<T> && std::is_signed_v<T>) {
-            if (uint64_t plain; XmlConvert::PlainDigits(text, plain) && plain <= static_cast<uint64_t>(std::numeric_limits<T>::max()))
+            if (uint64_t plain;
+                XmlConvert::PlainDigits(text, plain) && plain <= static_cast<uint64_t>(std::numeric_limits<T>::max()))
                 return static_cast<T>(plain);
             return static_cast<T>(XmlConvert::ToInt64(text, std::numeric_limits<T>::min(), std::numeric_limits<T>::max(),
                                                       Serialization::TypeOf<T>().FullName));
         } else if constexpr (std::is_integral_v<T>) {
-            if (uint64_t plain; XmlConvert::PlainDigits(text, plain) && plain <= std::numeric_limits<T>::max()) return static_cast<T>(plain);
-            return static_cast<T>(XmlConvert::ToUInt64(text, std::numeric_limits<T>::max(), Serialization::TypeOf<T>().FullName));
+            if (uint64_t plain; XmlConvert::PlainDigits(text, plain) && plain <= std::numeric_limits<T>::max())
+                return static_cast<T>(plain);
+            return static_cast<T>(
+                XmlConvert::ToUInt64(text, std::numeric_limits<T>::max(), Serialization::TypeOf<T>().FullName));
         } else if constexpr (std::is_same_v<T, float>) {
             return XmlConvert::ToSingle(text);
         } else if constexpr (std::is_same_v<T, double>) {
@@ -157,36 +160,37 @@ struct XmlValue {
 #define VELMO_XML_UNPAREN(...) __VA_ARGS__
 #define VELMO_XML_ENUM_TEXT_ENTRY_I(E, ...) VELMO_XML_ENUM_TEXT_ENTRY_II(E, __VA_ARGS__)
 #define VELMO_XML_ENUM_TEXT_ENTRY_II(E, member, text) {static_cast<int64_t>(E::member), std::string(text)},
-#define VELMO_XML_ENUM_VALUE_ENTRY(E, member) {static_cast<int64_t>(E::member), std::to_string(static_cast<int64_t>(E::member))},
+#define VELMO_XML_ENUM_VALUE_ENTRY(E, member)                                                                          \
+    {static_cast<int64_t>(E::member), std::to_string(static_cast<int64_t>(E::member))},
 #define VELMO_XML_ENUM_NAME_VALUE(E, member) static_cast<int64_t>(E::member),
 
-#define VELMO_XML_ENUM_BODY_TEXTS(E, ...)                                                          \
-    static const ::Velmo::Settings::XmlEnumTexts texts = ::Velmo::Settings::Detail::MakeEnumTexts( \
-        &::Velmo::Serialization::TypeOf<E>, {VELMO_FOR_EACH(VELMO_XML_ENUM_TEXT_ENTRY, E, __VA_ARGS__)}); \
+#define VELMO_XML_ENUM_BODY_TEXTS(E, ...)                                                                              \
+    static const ::Velmo::Settings::XmlEnumTexts texts = ::Velmo::Settings::Detail::MakeEnumTexts(                     \
+        &::Velmo::Serialization::TypeOf<E>, {VELMO_FOR_EACH(VELMO_XML_ENUM_TEXT_ENTRY, E, __VA_ARGS__)});              \
     return texts;
-#define VELMO_XML_ENUM_BODY_VALUES(E, ...)                                                         \
-    static const ::Velmo::Settings::XmlEnumTexts texts = ::Velmo::Settings::Detail::MakeEnumTexts( \
-        &::Velmo::Serialization::TypeOf<E>, {VELMO_FOR_EACH(VELMO_XML_ENUM_VALUE_ENTRY, E, __VA_ARGS__)}); \
+#define VELMO_XML_ENUM_BODY_VALUES(E, ...)                                                                             \
+    static const ::Velmo::Settings::XmlEnumTexts texts = ::Velmo::Settings::Detail::MakeEnumTexts(                     \
+        &::Velmo::Serialization::TypeOf<E>, {VELMO_FOR_EACH(VELMO_XML_ENUM_VALUE_ENTRY, E, __VA_ARGS__)});             \
     return texts;
-#define VELMO_XML_ENUM_BODY_NAMES(E, ...)                                                          \
-    static const ::Velmo::Settings::XmlEnumTexts texts = [] {                                    \
-        const int64_t values[] = {VELMO_FOR_EACH(VELMO_XML_ENUM_NAME_VALUE, E, __VA_ARGS__)};      \
-        std::vector<std::string> names = ::Velmo::Settings::Detail::SplitMemberNames(#__VA_ARGS__); \
-        std::vector<std::pair<int64_t, std::string>> pairs;                                       \
-        for (size_t i = 0; i < names.size(); ++i) pairs.emplace_back(values[i], std::move(names[i])); \
-        return ::Velmo::Settings::Detail::MakeEnumTexts(&::Velmo::Serialization::TypeOf<E>, std::move(pairs)); \
-    }();                                                                                           \
+#define VELMO_XML_ENUM_BODY_NAMES(E, ...)                                                                              \
+    static const ::Velmo::Settings::XmlEnumTexts texts = [] {                                                          \
+        const int64_t values[] = {VELMO_FOR_EACH(VELMO_XML_ENUM_NAME_VALUE, E, __VA_ARGS__)};                          \
+        std::vector<std::string> names = ::Velmo::Settings::Detail::SplitMemberNames(#__VA_ARGS__);                    \
+        std::vector<std::pair<int64_t, std::string>> pairs;                                                            \
+        for (size_t i = 0; i < names.size(); ++i) pairs.emplace_back(values[i], std::move(names[i]));                  \
+        return ::Velmo::Settings::Detail::MakeEnumTexts(&::Velmo::Serialization::TypeOf<E>, std::move(pairs));         \
+    }();                                                                                                               \
     return texts;
 
-#define VELMO_XML_ENUM(E, ...) \
+#define VELMO_XML_ENUM(E, ...)                                                                                         \
     inline const ::Velmo::Settings::XmlEnumTexts& VelmoXmlEnumOf(E*) { VELMO_XML_ENUM_BODY_TEXTS(E, __VA_ARGS__) }
-#define VELMO_XML_ENUM_VALUES(E, ...) \
+#define VELMO_XML_ENUM_VALUES(E, ...)                                                                                  \
     inline const ::Velmo::Settings::XmlEnumTexts& VelmoXmlEnumOf(E*) { VELMO_XML_ENUM_BODY_VALUES(E, __VA_ARGS__) }
-#define VELMO_XML_ENUM_NAMES(E, ...) \
+#define VELMO_XML_ENUM_NAMES(E, ...)                                                                                   \
     inline const ::Velmo::Settings::XmlEnumTexts& VelmoXmlEnumOf(E*) { VELMO_XML_ENUM_BODY_NAMES(E, __VA_ARGS__) }
-#define VELMO_NESTED_XML_ENUM(E, ...) \
+#define VELMO_NESTED_XML_ENUM(E, ...)                                                                                  \
     friend const ::Velmo::Settings::XmlEnumTexts& VelmoXmlEnumOf(E*) { VELMO_XML_ENUM_BODY_TEXTS(E, __VA_ARGS__) }
-#define VELMO_NESTED_XML_ENUM_VALUES(E, ...) \
+#define VELMO_NESTED_XML_ENUM_VALUES(E, ...)                                                                           \
     friend const ::Velmo::Settings::XmlEnumTexts& VelmoXmlEnumOf(E*) { VELMO_XML_ENUM_BODY_VALUES(E, __VA_ARGS__) }
-#define VELMO_NESTED_XML_ENUM_NAMES(E, ...) \
+#define VELMO_NESTED_XML_ENUM_NAMES(E, ...)                                                                            \
     friend const ::Velmo::Settings::XmlEnumTexts& VelmoXmlEnumOf(E*) { VELMO_XML_ENUM_BODY_NAMES(E, __VA_ARGS__) }

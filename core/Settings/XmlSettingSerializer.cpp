@@ -123,14 +123,14 @@ std::string DecodeUtf16(std::span<const uint8_t> bytes, bool bigEndian) {
 void EscapeAttribute(std::string& out, std::string_view text) {
     for (char c : text) {
         switch (c) {
-            case '&': out += "&amp;"; break;
-            case '<': out += "&lt;"; break;
-            case '>': out += "&gt;"; break;
-            case '"': out += "&quot;"; break;
-            case '\t': out += "&#9;"; break;
-            case '\n': out += "&#10;"; break;
-            case '\r': out += "&#13;"; break;
-            default: out += c;
+        case '&': out += "&amp;"; break;
+        case '<': out += "&lt;"; break;
+        case '>': out += "&gt;"; break;
+        case '"': out += "&quot;"; break;
+        case '\t': out += "&#9;"; break;
+        case '\n': out += "&#10;"; break;
+        case '\r': out += "&#13;"; break;
+        default: out += c;
         }
     }
 }
@@ -138,11 +138,11 @@ void EscapeAttribute(std::string& out, std::string_view text) {
 void EscapeText(std::string& out, std::string_view text) {
     for (char c : text) {
         switch (c) {
-            case '&': out += "&amp;"; break;
-            case '<': out += "&lt;"; break;
-            case '>': out += "&gt;"; break;
-            case '\r': out += "&#13;"; break;
-            default: out += c;
+        case '&': out += "&amp;"; break;
+        case '<': out += "&lt;"; break;
+        case '>': out += "&gt;"; break;
+        case '\r': out += "&#13;"; break;
+        default: out += c;
         }
     }
 }
@@ -247,8 +247,9 @@ ResolvedColumns Resolve(const XmlSettingMapper& mapper) {
         if (ov->XmlIgnore) continue;
         const std::string member(c.Member);
         if (ov->XmlText) {
-            if (c.Elements) throw InvalidOperationException("XmlText needs a column read from one text; the member '" + member + "' of " +
-                                                            type + " is a list of child elements.");
+            if (c.Elements)
+                throw InvalidOperationException("XmlText needs a column read from one text; the member '" + member +
+                                                "' of " + type + " is a list of child elements.");
             r.Text = &c;
             if (ov->XmlDefaultValue) r.Defaults.emplace_back(&c, *ov->XmlDefaultValue);
             continue;
@@ -309,8 +310,8 @@ std::string_view LocalName(std::string_view name) {
 // What a read prepares from the row declaration and the overrides before it parses.
 struct PreparedDocument {
     explicit PreparedDocument(XmlSettingMapper mapper)
-        : Mapper(std::move(mapper)), Columns(Resolve(Mapper)), RootName(Mapper.RootName()), RowName(Mapper.RowElementName()),
-          Keyed(Columns.Find("id", false) != nullptr) {}
+        : Mapper(std::move(mapper)), Columns(Resolve(Mapper)), RootName(Mapper.RootName()),
+          RowName(Mapper.RowElementName()), Keyed(Columns.Find("id", false) != nullptr) {}
 
     XmlSettingMapper Mapper;
     ResolvedColumns Columns;
@@ -345,7 +346,8 @@ const PreparedDocument& Prepare(const SettingInfo& row, const XmlTypeDescription
     };
     thread_local std::array<Seen, 64> seen;
     Seen& last = seen[(reinterpret_cast<uintptr_t>(&row) / alignof(SettingInfo)) % seen.size()];
-    if (last.Row == &row && last.Found->Node == nodeName && last.Found->Document == document.FullName) return *last.Found->Prepared;
+    if (last.Row == &row && last.Found->Node == nodeName && last.Found->Document == document.FullName)
+        return *last.Found->Prepared;
 
     static std::mutex lock;
     // Never destroyed: a read on another thread may still use an entry while the process exits.
@@ -363,7 +365,8 @@ const PreparedDocument& Prepare(const SettingInfo& row, const XmlTypeDescription
         found = kept((*entries)[&row]);
     }
     if (!found) {
-        auto prepared = std::make_unique<const PreparedDocument>(XmlSettingSerializer::CreateSerializer(row, document, nodeName));
+        auto prepared =
+            std::make_unique<const PreparedDocument>(XmlSettingSerializer::CreateSerializer(row, document, nodeName));
         std::lock_guard guard(lock);
         std::deque<Entry>& known = (*entries)[&row];
         // Another thread may have made the same one meanwhile: the first one kept is the one used.
@@ -377,19 +380,22 @@ const PreparedDocument& Prepare(const SettingInfo& row, const XmlTypeDescription
 class DocumentReader {
 public:
     DocumentReader(std::string_view text, const PreparedDocument& prepared, std::string_view fileName)
-        : m_Text(text), m_Mapper(prepared.Mapper), m_Columns(prepared.Columns), m_Prepared(prepared), m_FileName(fileName) {}
+        : m_Text(text), m_Mapper(prepared.Mapper), m_Columns(prepared.Columns), m_Prepared(prepared),
+          m_FileName(fileName) {}
 
     std::vector<std::shared_ptr<ISettingEntry>> Run() {
         // Parsed in place, so that every name points into our copy of the text and its offset
         // gives the position of a failing attribute.
         m_Buffer.assign(m_Text.begin(), m_Text.end());
         pugi::xml_document doc;
-        pugi::xml_parse_result result = doc.load_buffer_inplace(m_Buffer.data(), m_Buffer.size(), pugi::parse_default, pugi::encoding_utf8);
+        pugi::xml_parse_result result =
+            doc.load_buffer_inplace(m_Buffer.data(), m_Buffer.size(), pugi::parse_default, pugi::encoding_utf8);
         if (!result) Fail(static_cast<size_t>(std::max<ptrdiff_t>(result.offset, 0)), result.description());
         pugi::xml_node root = doc.document_element();
         const std::string& rootName = m_Prepared.RootName;
         if (!root) Fail(m_Text.size(), "Root element is missing.");
-        if (rootName != root.name()) Fail(Offset(root.name()), "<" + std::string(root.name()) + " xmlns=''> was not expected.");
+        if (rootName != root.name())
+            Fail(Offset(root.name()), "<" + std::string(root.name()) + " xmlns=''> was not expected.");
         const std::string& rowName = m_Prepared.RowName;
         const bool keyed = m_Prepared.Keyed;
 
@@ -403,8 +409,9 @@ public:
             if (node.type() != pugi::node_element || rowName != node.name()) continue;
             if (keyed && !node.attribute("id")) {
                 std::string_view file = m_FileName.empty() ? rowName : m_FileName;
-                Loggers::Logger::Instance().Warning("Game data {0}: row {1} (line {2}) has no id and reads as id 0.", std::string(file),
-                                                    rows.size() + 1, LineColumn(m_Text, Offset(node.name())).first);
+                Loggers::Logger::Instance().Warning("Game data {0}: row {1} (line {2}) has no id and reads as id 0.",
+                                                    std::string(file), rows.size() + 1,
+                                                    LineColumn(m_Text, Offset(node.name())).first);
             }
             rows.push_back(ReadRow(node));
         }
@@ -416,7 +423,8 @@ private:
     // each position is kept and reused while the name there stays the same (compared as it is
     // scanned, without measuring it first).
     const XmlColumn* AttributeColumn(size_t position, const char* name) {
-        if (position < m_ByPosition.size() && std::strcmp(m_ByPosition[position].first, name) == 0) return m_ByPosition[position].second;
+        if (position < m_ByPosition.size() && std::strcmp(m_ByPosition[position].first, name) == 0)
+            return m_ByPosition[position].second;
         const XmlColumn* c = m_Columns.Find(name, false);
         if (position >= m_ByPosition.size()) m_ByPosition.resize(position + 1);
         m_ByPosition[position] = {name, c};
@@ -552,9 +560,9 @@ constexpr std::array<uint8_t, 256> kFlatClasses = MakeFlatClasses();
 class FlatReader {
 public:
     FlatReader(std::string_view text, const PreparedDocument& prepared, std::string_view fileName)
-        : m_Text(text), m_At(text.data()), m_End(text.data() + text.size()), m_Row(prepared.Mapper.Row()), m_Columns(prepared.Columns),
-          m_RootName(prepared.RootName), m_RowName(prepared.RowName), m_PlainRowName(PlainName(m_RowName)), m_Keyed(prepared.Keyed),
-          m_FileName(fileName) {}
+        : m_Text(text), m_At(text.data()), m_End(text.data() + text.size()), m_Row(prepared.Mapper.Row()),
+          m_Columns(prepared.Columns), m_RootName(prepared.RootName), m_RowName(prepared.RowName),
+          m_PlainRowName(PlainName(m_RowName)), m_Keyed(prepared.Keyed), m_FileName(fileName) {}
 
     static bool Handles(const PreparedDocument& prepared) { return prepared.Columns.Declared; }
 
@@ -562,7 +570,6 @@ private:
     static constexpr size_t kCountedText = 64 * 1024;
 
 public:
-
     bool Run(std::vector<std::shared_ptr<ISettingEntry>>& rows) {
         if (!Prologue()) return false;
         std::string_view root;
@@ -588,15 +595,16 @@ public:
                 std::shared_ptr<ISettingEntry> row = m_Arena ? m_Row.NewIn(*m_Arena) : m_Row.New();
                 bool hasId = false;
                 if (!ReadRow(*row, hasId)) return false;
-                if (m_Keyed && !hasId) m_Unkeyed.emplace_back(rows.size() + 1, static_cast<size_t>(nameAt - m_Text.data()));
+                if (m_Keyed && !hasId)
+                    m_Unkeyed.emplace_back(rows.size() + 1, static_cast<size_t>(nameAt - m_Text.data()));
                 rows.push_back(std::move(row));
             }
         }
         if (!Epilogue()) return false;
         for (const auto& [index, offset] : m_Unkeyed) {
             std::string_view file = m_FileName.empty() ? std::string_view(m_RowName) : m_FileName;
-            Loggers::Logger::Instance().Warning("Game data {0}: row {1} (line {2}) has no id and reads as id 0.", std::string(file), index,
-                                                LineColumn(m_Text, offset).first);
+            Loggers::Logger::Instance().Warning("Game data {0}: row {1} (line {2}) has no id and reads as id 0.",
+                                                std::string(file), index, LineColumn(m_Text, offset).first);
         }
         return true;
     }
@@ -609,7 +617,8 @@ private:
     // enough for it to pay.
     [[gnu::noinline]] static const char* ValueStop(const char* p, const char* end) {
 #if defined(__SSE2__)
-        const __m128i quote = _mm_set1_epi8('"'), apostrophe = _mm_set1_epi8('\''), amp = _mm_set1_epi8('&'), lt = _mm_set1_epi8('<');
+        const __m128i quote = _mm_set1_epi8('"'), apostrophe = _mm_set1_epi8('\''), amp = _mm_set1_epi8('&'),
+                      lt = _mm_set1_epi8('<');
         const __m128i control = _mm_set1_epi8(0x0D);  // NUL, tab, line feed and carriage return lie at or below it
         while (end - p >= 16) {
             __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
@@ -646,9 +655,13 @@ private:
         for (; p != m_End; ++p) n += *p == '<';
         return n;
     }
-    static bool Same(std::string_view a, std::string_view b) { return a.size() == b.size() && SameBytes(a.data(), b.data(), a.size()); }
+    static bool Same(std::string_view a, std::string_view b) {
+        return a.size() == b.size() && SameBytes(a.data(), b.data(), a.size());
+    }
     // Inline: the marks looked for ("/>", "</", "<!--") are a few bytes, and a call costs more.
-    bool Ahead(std::string_view s) const { return static_cast<size_t>(m_End - m_At) >= s.size() && SameBytes(m_At, s.data(), s.size()); }
+    bool Ahead(std::string_view s) const {
+        return static_cast<size_t>(m_End - m_At) >= s.size() && SameBytes(m_At, s.data(), s.size());
+    }
     bool Take(char c) {
         if (m_At == m_End || *m_At != c) return false;
         ++m_At;
@@ -867,13 +880,17 @@ private:
         for (; p != m_End && *p != ';'; ++p, ++digits) {
             char c = *p;
             uint32_t d;
-            if (c >= '0' && c <= '9') d = static_cast<uint32_t>(c - '0');
-            else if (hex && (c | ' ') >= 'a' && (c | ' ') <= 'f') d = static_cast<uint32_t>((c | ' ') - 'a' + 10);
-            else return false;
+            if (c >= '0' && c <= '9')
+                d = static_cast<uint32_t>(c - '0');
+            else if (hex && (c | ' ') >= 'a' && (c | ' ') <= 'f')
+                d = static_cast<uint32_t>((c | ' ') - 'a' + 10);
+            else
+                return false;
             if (digits == 7) return false;
             code = code * (hex ? 16 : 10) + d;
         }
-        if (p == m_End || digits == 0 || code == 0 || code > 0x10FFFF || (code >= 0xD800 && code < 0xE000)) return false;
+        if (p == m_End || digits == 0 || code == 0 || code > 0x10FFFF || (code >= 0xD800 && code < 0xE000))
+            return false;
         AppendUtf8(m_Scratch, code);
         m_At = p + 1;
         return true;
@@ -912,8 +929,8 @@ private:
     bool FollowedHere(std::string_view name) const {
         size_t n = name.size();
         const char* p = m_At;
-        return n != 0 && static_cast<size_t>(m_End - p) > n + 2 && p[0] == ' ' && SameBytes(p + 1, name.data(), n) && p[n + 1] == '=' &&
-               (p[n + 2] == '"' || p[n + 2] == '\'');
+        return n != 0 && static_cast<size_t>(m_End - p) > n + 2 && p[0] == ' ' && SameBytes(p + 1, name.data(), n) &&
+               p[n + 1] == '=' && (p[n + 2] == '"' || p[n + 2] == '\'');
     }
 
     // The rows of a file nearly always list their attributes in one order, some leaving out a few:
@@ -1100,8 +1117,8 @@ private:
     CountedRowArena::Hold m_Arena;
 };
 
-std::vector<std::shared_ptr<ISettingEntry>> ReadTree(const SettingInfo& row, std::string_view xml, const PreparedDocument& prepared,
-                                                     std::string_view fileName) {
+std::vector<std::shared_ptr<ISettingEntry>> ReadTree(const SettingInfo& row, std::string_view xml,
+                                                     const PreparedDocument& prepared, std::string_view fileName) {
     try {
         return DocumentReader(xml, prepared, fileName).Run();
     } catch (const XmlDocumentException& e) {
@@ -1125,15 +1142,17 @@ std::string XmlSettingMapper::RowElementName() const {
     return "Settings";
 }
 
-XmlSettingMapper XmlSettingSerializer::CreateSerializer(const SettingInfo& row, XmlTypeDescription document, std::string_view nodeName) {
+XmlSettingMapper XmlSettingSerializer::CreateSerializer(const SettingInfo& row, XmlTypeDescription document,
+                                                        std::string_view nodeName) {
     XmlSettingMapper mapper(row, document);
-    mapper.Overrides() = OverrideXml().Override(document).XmlRoot("root").Member("Settings").XmlElement(std::string(nodeName)).Commit();
+    mapper.Overrides() =
+        OverrideXml().Override(document).XmlRoot("root").Member("Settings").XmlElement(std::string(nodeName)).Commit();
     return mapper;
 }
 
-std::vector<std::shared_ptr<ISettingEntry>> XmlSettingSerializer::Read(const SettingInfo& row, const XmlTypeDescription& document,
-                                                                       std::string_view xml, std::string_view nodeName,
-                                                                       const XmlSerializerBuilder* builder, std::string_view fileName) {
+std::vector<std::shared_ptr<ISettingEntry>>
+XmlSettingSerializer::Read(const SettingInfo& row, const XmlTypeDescription& document, std::string_view xml,
+                           std::string_view nodeName, const XmlSerializerBuilder* builder, std::string_view fileName) {
     std::shared_ptr<const PreparedDocument> own;
     const PreparedDocument& prepared = Prepare(row, document, nodeName, builder, own);
     if (FlatReader::Handles(prepared)) {
@@ -1146,9 +1165,10 @@ std::vector<std::shared_ptr<ISettingEntry>> XmlSettingSerializer::Read(const Set
     return ReadTree(row, xml, prepared, fileName);
 }
 
-std::optional<std::vector<std::shared_ptr<ISettingEntry>>> XmlSettingSerializer::ReadSinglePass(
-    const SettingInfo& row, const XmlTypeDescription& document, std::string_view xml, std::string_view nodeName,
-    const XmlSerializerBuilder* builder, std::string_view fileName) {
+std::optional<std::vector<std::shared_ptr<ISettingEntry>>>
+XmlSettingSerializer::ReadSinglePass(const SettingInfo& row, const XmlTypeDescription& document, std::string_view xml,
+                                     std::string_view nodeName, const XmlSerializerBuilder* builder,
+                                     std::string_view fileName) {
     std::shared_ptr<const PreparedDocument> own;
     const PreparedDocument& prepared = Prepare(row, document, nodeName, builder, own);
     std::vector<std::shared_ptr<ISettingEntry>> rows;
@@ -1156,16 +1176,17 @@ std::optional<std::vector<std::shared_ptr<ISettingEntry>>> XmlSettingSerializer:
     return rows;
 }
 
-std::vector<std::shared_ptr<ISettingEntry>> XmlSettingSerializer::ReadThroughTree(const SettingInfo& row, const XmlTypeDescription& document,
-                                                                                  std::string_view xml, std::string_view nodeName,
-                                                                                  const XmlSerializerBuilder* builder,
-                                                                                  std::string_view fileName) {
+std::vector<std::shared_ptr<ISettingEntry>>
+XmlSettingSerializer::ReadThroughTree(const SettingInfo& row, const XmlTypeDescription& document, std::string_view xml,
+                                      std::string_view nodeName, const XmlSerializerBuilder* builder,
+                                      std::string_view fileName) {
     std::shared_ptr<const PreparedDocument> own;
     return ReadTree(row, xml, Prepare(row, document, nodeName, builder, own), fileName);
 }
 
-std::optional<ParseDeserializeException> XmlSettingSerializer::MakeDetailedError(std::string_view rowTypeShortName, std::string_view xml,
-                                                                                const XmlDocumentException& error) {
+std::optional<ParseDeserializeException> XmlSettingSerializer::MakeDetailedError(std::string_view rowTypeShortName,
+                                                                                 std::string_view xml,
+                                                                                 const XmlDocumentException& error) {
     static const std::regex pattern(R"(error\sin\sXML\sdocument\s\((\d+)\,\s(\d+)\))");
     std::string message = error.what();
     std::smatch m;
@@ -1189,13 +1210,15 @@ std::optional<ParseDeserializeException> XmlSettingSerializer::MakeDetailedError
     if (eq == std::string_view::npos) return std::nullopt;
     std::string_view attribute = line.substr(start, eq - start);
     if (attribute.empty()) return std::nullopt;
-    std::string text = "Load xml data to " + std::string(rowTypeShortName) + " type error occurred" + "\nPosition: Line " + lineText +
-                       " Char " + columnText + "\nAttribute: '" + std::string(attribute) + "'" + "\nContent: \n" + std::string(line);
+    std::string text = "Load xml data to " + std::string(rowTypeShortName) + " type error occurred" +
+                       "\nPosition: Line " + lineText + " Char " + columnText + "\nAttribute: '" +
+                       std::string(attribute) + "'" + "\nContent: \n" + std::string(line);
     return ParseDeserializeException(text, error);
 }
 
-std::string XmlSettingSerializer::Write(const SettingInfo& row, const XmlTypeDescription& document, std::span<const ISettingEntry* const> rows,
-                                        std::string_view nodeName, const XmlSerializerBuilder* builder) {
+std::string XmlSettingSerializer::Write(const SettingInfo& row, const XmlTypeDescription& document,
+                                        std::span<const ISettingEntry* const> rows, std::string_view nodeName,
+                                        const XmlSerializerBuilder* builder) {
     XmlSettingMapper mapper = CreateSerializer(row, document, nodeName);
     if (builder) (*builder)(row.Type(), mapper);
     ResolvedColumns columns = Resolve(mapper);
@@ -1323,18 +1346,22 @@ std::vector<uint8_t> XmlSettingSerializer::ReadStreamBytes(Stream& stream) {
 std::vector<uint8_t> XmlSettingSerializer::ReadFileBytes(const std::filesystem::path& filename) {
     std::ifstream in(filename, std::ios::binary);
     if (!in)
-        throw std::filesystem::filesystem_error("cannot open file", filename, std::make_error_code(std::errc::no_such_file_or_directory));
+        throw std::filesystem::filesystem_error("cannot open file", filename,
+                                                std::make_error_code(std::errc::no_such_file_or_directory));
     std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) throw std::filesystem::filesystem_error("cannot read file", filename, std::make_error_code(std::errc::io_error));
+    if (in.bad())
+        throw std::filesystem::filesystem_error("cannot read file", filename, std::make_error_code(std::errc::io_error));
     return bytes;
 }
 
 void XmlSettingSerializer::WriteFile(const std::filesystem::path& filename, std::string_view text) {
     std::ofstream out(filename, std::ios::binary | std::ios::trunc);
     if (!out)
-        throw std::filesystem::filesystem_error("cannot create file", filename, std::make_error_code(std::errc::permission_denied));
+        throw std::filesystem::filesystem_error("cannot create file", filename,
+                                                std::make_error_code(std::errc::permission_denied));
     out.write(text.data(), static_cast<std::streamsize>(text.size()));
-    if (!out) throw std::filesystem::filesystem_error("cannot write file", filename, std::make_error_code(std::errc::io_error));
+    if (!out)
+        throw std::filesystem::filesystem_error("cannot write file", filename, std::make_error_code(std::errc::io_error));
 }
 
 }  // namespace Velmo::Settings

@@ -13,7 +13,8 @@ constexpr int64_t kUnixEpochTicks = 621'355'968'000'000'000LL;  // 1970-01-01 in
 
 void CheckTicks(int64_t ticks) {
     if (ticks < 0 || ticks > DateTime::MaxTicks)
-        throw ArgumentOutOfRangeException("Ticks must be between DateTime.MinValue.Ticks and DateTime.MaxValue.Ticks.", "ticks");
+        throw ArgumentOutOfRangeException("Ticks must be between DateTime.MinValue.Ticks and DateTime.MaxValue.Ticks.",
+                                          "ticks");
 }
 
 class FixedZone final : public TimeZoneInfo {
@@ -61,8 +62,7 @@ Clock::Source g_ClockSource;
 
 DateTime::DateTime(int64_t ticks, DateTimeKind kind) : m_Ticks(ticks), m_Kind(kind) { CheckTicks(ticks); }
 
-DateTime::DateTime(int year, int month, int day, int hour, int minute, int second, int millisecond,
-                   DateTimeKind kind)
+DateTime::DateTime(int year, int month, int day, int hour, int minute, int second, int millisecond, DateTimeKind kind)
     : m_Kind(kind) {
     if (year < 1 || year > 9999 || month < 1 || month > 12 || day < 1 || day > DaysInMonth(year, month))
         throw ArgumentOutOfRangeException("Year, Month, and Day parameters describe an un-representable DateTime.");
@@ -117,9 +117,21 @@ void DateTime::Civil(int& year, int& month, int& day) const {
     day = static_cast<int>(n - (kBefore[m - 1] + (leap && m > 2 ? 1 : 0)) + 1);
 }
 
-int DateTime::Year() const { int y, m, d; Civil(y, m, d); return y; }
-int DateTime::Month() const { int y, m, d; Civil(y, m, d); return m; }
-int DateTime::Day() const { int y, m, d; Civil(y, m, d); return d; }
+int DateTime::Year() const {
+    int y, m, d;
+    Civil(y, m, d);
+    return y;
+}
+int DateTime::Month() const {
+    int y, m, d;
+    Civil(y, m, d);
+    return m;
+}
+int DateTime::Day() const {
+    int y, m, d;
+    Civil(y, m, d);
+    return d;
+}
 
 int DateTime::DayOfYear() const {
     int y, m, d;
@@ -129,7 +141,8 @@ int DateTime::DayOfYear() const {
 
 DateTime DateTime::AddTicks(int64_t ticks) const {
     if ((ticks > 0 && m_Ticks > MaxTicks - ticks) || (ticks < 0 && m_Ticks < -ticks))
-        throw ArgumentOutOfRangeException("The added or subtracted value results in an un-representable DateTime.", "value");
+        throw ArgumentOutOfRangeException("The added or subtracted value results in an un-representable DateTime.",
+                                          "value");
     return DateTime(m_Ticks + ticks, m_Kind);
 }
 
@@ -149,7 +162,8 @@ DateTime DateTime::AddMonths(int months) const {
     Civil(y, m, d);
     int total = (y - 1) * 12 + (m - 1) + months;
     if (total < 0 || total >= 9999 * 12)
-        throw ArgumentOutOfRangeException("The added or subtracted value results in an un-representable DateTime.", "months");
+        throw ArgumentOutOfRangeException("The added or subtracted value results in an un-representable DateTime.",
+                                          "months");
     int ny = total / 12 + 1, nm = total % 12 + 1;
     int nd = d > DaysInMonth(ny, nm) ? DaysInMonth(ny, nm) : d;
     return DateTime(DaysFromCivil(ny, nm, nd) * TimeSpan::TicksPerDay + m_Ticks % TimeSpan::TicksPerDay, m_Kind);

@@ -25,8 +25,8 @@ public:
     // Throws ArgumentOutOfRangeException for ticks outside [0, MaxTicks].
     explicit DateTime(int64_t ticks, DateTimeKind kind = DateTimeKind::Unspecified);
     // Throws ArgumentOutOfRangeException for an invalid calendar date or time.
-    DateTime(int year, int month, int day, int hour = 0, int minute = 0, int second = 0,
-             int millisecond = 0, DateTimeKind kind = DateTimeKind::Unspecified);
+    DateTime(int year, int month, int day, int hour = 0, int minute = 0, int second = 0, int millisecond = 0,
+             DateTimeKind kind = DateTimeKind::Unspecified);
 
     static constexpr DateTime MinValue() { return DateTime(); }
     static DateTime MaxValue() { return DateTime(MaxTicks); }

@@ -32,55 +32,59 @@ std::optional<ParsedDateTime> TryParseExact(std::string_view text, std::string_v
         while (i + len < format.size() && format[i + len] == f) ++len;
         auto number = [&](size_t width) { return len == 1 ? Digits(text, pos, 1, 2) : Digits(text, pos, width, width); };
         switch (f) {
-            case 'y': {
-                if (len != 4) throw FormatException("Unsupported date-time format specifier: " + std::string(len, f));
-                auto v = Digits(text, pos, 4, 4);
-                if (!v) return std::nullopt;
-                year = *v;
-                break;
+        case 'y': {
+            if (len != 4) throw FormatException("Unsupported date-time format specifier: " + std::string(len, f));
+            auto v = Digits(text, pos, 4, 4);
+            if (!v) return std::nullopt;
+            year = *v;
+            break;
+        }
+        case 'M':
+        case 'd':
+        case 'H':
+        case 'm':
+        case 's': {
+            if (len > 2) throw FormatException("Unsupported date-time format specifier: " + std::string(len, f));
+            auto v = number(2);
+            if (!v) return std::nullopt;
+            (f == 'M' ? month : f == 'd' ? day : f == 'H' ? hour : f == 'm' ? minute : second) = *v;
+            break;
+        }
+        case 'f': {
+            if (len > 7) throw FormatException("Unsupported date-time format specifier: " + std::string(len, f));
+            auto v = Digits(text, pos, len, len);
+            if (!v) return std::nullopt;
+            fractionTicks = *v;
+            for (size_t k = len; k < 7; ++k) fractionTicks *= 10;
+            break;
+        }
+        case 'z': {
+            if (len > 3) throw FormatException("Unsupported date-time format specifier: " + std::string(len, f));
+            if (pos >= text.size() || (text[pos] != '+' && text[pos] != '-')) return std::nullopt;
+            const bool negative = text[pos++] == '-';
+            auto h = len == 1 ? Digits(text, pos, 1, 2) : Digits(text, pos, 2, 2);
+            if (!h || *h > 14) return std::nullopt;
+            int minutes = 0;
+            if (len == 3) {
+                if (pos >= text.size() || text[pos] != ':') return std::nullopt;
+                ++pos;
+                auto m = Digits(text, pos, 2, 2);
+                if (!m || *m > 59) return std::nullopt;
+                minutes = *m;
             }
-            case 'M': case 'd': case 'H': case 'm': case 's': {
-                if (len > 2) throw FormatException("Unsupported date-time format specifier: " + std::string(len, f));
-                auto v = number(2);
-                if (!v) return std::nullopt;
-                (f == 'M' ? month : f == 'd' ? day : f == 'H' ? hour : f == 'm' ? minute : second) = *v;
-                break;
+            TimeSpan o = TimeSpan::FromMinutes(*h * 60 + minutes);
+            offset = negative ? -o : o;
+            break;
+        }
+        default:
+            if (std::isalpha(static_cast<unsigned char>(f)))
+                throw FormatException("Unsupported date-time format specifier: " + std::string(len, f));
+            // Literal characters, '/' and ':' included (the invariant separators).
+            for (size_t k = 0; k < len; ++k) {
+                if (pos >= text.size() || text[pos] != f) return std::nullopt;
+                ++pos;
             }
-            case 'f': {
-                if (len > 7) throw FormatException("Unsupported date-time format specifier: " + std::string(len, f));
-                auto v = Digits(text, pos, len, len);
-                if (!v) return std::nullopt;
-                fractionTicks = *v;
-                for (size_t k = len; k < 7; ++k) fractionTicks *= 10;
-                break;
-            }
-            case 'z': {
-                if (len > 3) throw FormatException("Unsupported date-time format specifier: " + std::string(len, f));
-                if (pos >= text.size() || (text[pos] != '+' && text[pos] != '-')) return std::nullopt;
-                const bool negative = text[pos++] == '-';
-                auto h = len == 1 ? Digits(text, pos, 1, 2) : Digits(text, pos, 2, 2);
-                if (!h || *h > 14) return std::nullopt;
-                int minutes = 0;
-                if (len == 3) {
-                    if (pos >= text.size() || text[pos] != ':') return std::nullopt;
-                    ++pos;
-                    auto m = Digits(text, pos, 2, 2);
-                    if (!m || *m > 59) return std::nullopt;
-                    minutes = *m;
-                }
-                TimeSpan o = TimeSpan::FromMinutes(*h * 60 + minutes);
-                offset = negative ? -o : o;
-                break;
-            }
-            default:
-                if (std::isalpha(static_cast<unsigned char>(f)))
-                    throw FormatException("Unsupported date-time format specifier: " + std::string(len, f));
-                // Literal characters, '/' and ':' included (the invariant separators).
-                for (size_t k = 0; k < len; ++k) {
-                    if (pos >= text.size() || text[pos] != f) return std::nullopt;
-                    ++pos;
-                }
-                break;
+            break;
         }
         i += len;
     }
@@ -135,8 +139,8 @@ std::optional<DateTime> TryParse(std::string_view text) {
         }
         if (pos != text.size()) return std::nullopt;
     }
-    if (*year < 1 || *month < 1 || *month > 12 || *day < 1 || *day > DateTime::DaysInMonth(*year, *month) || hour > 23 ||
-        minute > 59 || second > 59)
+    if (*year < 1 || *month < 1 || *month > 12 || *day < 1 || *day > DateTime::DaysInMonth(*year, *month) ||
+        hour > 23 || minute > 59 || second > 59)
         return std::nullopt;
     return DateTime(*year, *month, *day, hour, minute, second).AddTicks(fractionTicks);
 }

@@ -11,8 +11,8 @@
 namespace Velmo {
 
 struct ParsedDateTime {
-    DateTime Value;                 // the clock value as written (kind unspecified)
-    std::optional<TimeSpan> Offset; // the zone offset, when the format has one
+    DateTime Value;                  // the clock value as written (kind unspecified)
+    std::optional<TimeSpan> Offset;  // the zone offset, when the format has one
 };
 
 // Supported specifiers: yyyy, M, MM, d, dd, H, HH, m, mm, s, ss, f.. (1-7), z, zz, zzz; any other

@@ -7,7 +7,8 @@
 namespace Velmo {
 
 Decimal Decimal::FromParts(uint32_t lo, uint32_t mid, uint32_t hi, bool negative, uint8_t scale) {
-    if (scale > 28) throw ArgumentOutOfRangeException("Decimal's scale value must be between 0 and 28, inclusive.", "scale");
+    if (scale > 28)
+        throw ArgumentOutOfRangeException("Decimal's scale value must be between 0 and 28, inclusive.", "scale");
     return Decimal(lo, mid, hi, (static_cast<uint32_t>(scale) << 16) | (negative ? 0x8000'0000u : 0u));
 }
 

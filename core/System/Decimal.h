@@ -12,7 +12,8 @@ struct Decimal {
     uint32_t Flags = 0;  // scale in bits 16..23, sign in bit 31
 
     constexpr Decimal() = default;
-    constexpr Decimal(uint32_t lo, uint32_t mid, uint32_t hi, uint32_t flags) : Lo(lo), Mid(mid), Hi(hi), Flags(flags) {}
+    constexpr Decimal(uint32_t lo, uint32_t mid, uint32_t hi, uint32_t flags)
+        : Lo(lo), Mid(mid), Hi(hi), Flags(flags) {}
     // Throws ArgumentOutOfRangeException for a scale above 28.
     static Decimal FromParts(uint32_t lo, uint32_t mid, uint32_t hi, bool negative, uint8_t scale);
     static constexpr Decimal FromInt64(int64_t value) {

@@ -68,7 +68,8 @@ std::optional<Guid> Guid::TryParse(std::string_view text) {
 
 Guid Guid::Parse(std::string_view text) {
     auto g = TryParse(text);
-    if (!g) throw FormatException("Guid should contain 32 digits with 4 dashes (xxxxxxxx-xxxx-xxxx-xxxx-xxxxxxxxxxxx).");
+    if (!g)
+        throw FormatException("Guid should contain 32 digits with 4 dashes (xxxxxxxx-xxxx-xxxx-xxxx-xxxxxxxxxxxx).");
     return *g;
 }
 

@@ -32,7 +32,8 @@ void MemoryStream::SetPosition(int64_t position) {
 int64_t MemoryStream::Seek(int64_t offset, SeekOrigin origin) {
     int64_t base = origin == SeekOrigin::Begin ? 0 : origin == SeekOrigin::Current ? Position() : Length();
     int64_t target = base + offset;
-    if (target < 0) throw ArgumentException("An attempt was made to move the position before the beginning of the stream.");
+    if (target < 0)
+        throw ArgumentException("An attempt was made to move the position before the beginning of the stream.");
     m_Position = static_cast<size_t>(target);
     return target;
 }

@@ -82,8 +82,8 @@ std::optional<TimeSpan> TimeSpan::TryParse(std::string_view text) {
         if (!c.AtEnd()) return std::nullopt;
     }
     if (days > kMaxDays || hours > 23 || minutes > 59 || seconds > 59) return std::nullopt;
-    int64_t ticks = days * TicksPerDay + hours * TicksPerHour + minutes * TicksPerMinute + seconds * TicksPerSecond +
-                    fraction;
+    int64_t ticks =
+        days * TicksPerDay + hours * TicksPerHour + minutes * TicksPerMinute + seconds * TicksPerSecond + fraction;
     return TimeSpan(negative ? -ticks : ticks);
 }
 

@@ -21,8 +21,8 @@ public:
     constexpr TimeSpan(int hours, int minutes, int seconds)
         : m_Ticks(hours * TicksPerHour + minutes * TicksPerMinute + seconds * TicksPerSecond) {}
     constexpr TimeSpan(int days, int hours, int minutes, int seconds, int milliseconds = 0)
-        : m_Ticks(days * TicksPerDay + hours * TicksPerHour + minutes * TicksPerMinute +
-                  seconds * TicksPerSecond + milliseconds * TicksPerMillisecond) {}
+        : m_Ticks(days * TicksPerDay + hours * TicksPerHour + minutes * TicksPerMinute + seconds * TicksPerSecond +
+                  milliseconds * TicksPerMillisecond) {}
 
     static constexpr TimeSpan FromTicks(int64_t ticks) { return TimeSpan(ticks); }
     // Whole units only: fractional spans are built from ticks, so no rounding rule is implied.
@@ -52,8 +52,14 @@ public:
     constexpr TimeSpan operator+(TimeSpan o) const { return TimeSpan(m_Ticks + o.m_Ticks); }
     constexpr TimeSpan operator-(TimeSpan o) const { return TimeSpan(m_Ticks - o.m_Ticks); }
     constexpr TimeSpan operator-() const { return TimeSpan(-m_Ticks); }
-    constexpr TimeSpan& operator+=(TimeSpan o) { m_Ticks += o.m_Ticks; return *this; }
-    constexpr TimeSpan& operator-=(TimeSpan o) { m_Ticks -= o.m_Ticks; return *this; }
+    constexpr TimeSpan& operator+=(TimeSpan o) {
+        m_Ticks += o.m_Ticks;
+        return *this;
+    }
+    constexpr TimeSpan& operator-=(TimeSpan o) {
+        m_Ticks -= o.m_Ticks;
+        return *this;
+    }
     constexpr auto operator<=>(const TimeSpan&) const = default;
 
 private:

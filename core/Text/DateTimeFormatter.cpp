@@ -74,97 +74,95 @@ std::string FormatCustom(const DateTime& t, std::string_view f) {
         char c = f[i];
         int len = 1;
         switch (c) {
-            case 'g':
-                len = RunLength(f, i, c);
-                out += "A.D.";
-                break;
-            case 'h': {
-                len = RunLength(f, i, c);
-                int h = t.Hour() % 12;
-                AppendPadded(out, h == 0 ? 12 : h, len == 1 ? 1 : 2);
-                break;
+        case 'g':
+            len = RunLength(f, i, c);
+            out += "A.D.";
+            break;
+        case 'h': {
+            len = RunLength(f, i, c);
+            int h = t.Hour() % 12;
+            AppendPadded(out, h == 0 ? 12 : h, len == 1 ? 1 : 2);
+            break;
+        }
+        case 'H':
+            len = RunLength(f, i, c);
+            AppendPadded(out, t.Hour(), len == 1 ? 1 : 2);
+            break;
+        case 'm':
+            len = RunLength(f, i, c);
+            AppendPadded(out, t.Minute(), len == 1 ? 1 : 2);
+            break;
+        case 's':
+            len = RunLength(f, i, c);
+            AppendPadded(out, t.Second(), len == 1 ? 1 : 2);
+            break;
+        case 'f':
+        case 'F': {
+            len = RunLength(f, i, c);
+            if (len > 7) throw FormatException(kBadFormat);
+            int64_t v = fraction;
+            for (int k = len; k < 7; ++k) v /= 10;
+            std::string digits;
+            AppendPadded(digits, v, len);
+            if (c == 'F') {
+                while (!digits.empty() && digits.back() == '0') digits.pop_back();
+                // An all-zero F fraction also drops the decimal point written just before it.
+                if (digits.empty() && !out.empty() && out.back() == '.') out.pop_back();
             }
-            case 'H':
-                len = RunLength(f, i, c);
-                AppendPadded(out, t.Hour(), len == 1 ? 1 : 2);
-                break;
-            case 'm':
-                len = RunLength(f, i, c);
-                AppendPadded(out, t.Minute(), len == 1 ? 1 : 2);
-                break;
-            case 's':
-                len = RunLength(f, i, c);
-                AppendPadded(out, t.Second(), len == 1 ? 1 : 2);
-                break;
-            case 'f':
-            case 'F': {
-                len = RunLength(f, i, c);
-                if (len > 7) throw FormatException(kBadFormat);
-                int64_t v = fraction;
-                for (int k = len; k < 7; ++k) v /= 10;
-                std::string digits;
-                AppendPadded(digits, v, len);
-                if (c == 'F') {
-                    while (!digits.empty() && digits.back() == '0') digits.pop_back();
-                    // An all-zero F fraction also drops the decimal point written just before it.
-                    if (digits.empty() && !out.empty() && out.back() == '.') out.pop_back();
-                }
-                out += digits;
-                break;
-            }
-            case 't':
-                len = RunLength(f, i, c);
-                out += len == 1 ? (t.Hour() < 12 ? "A" : "P") : (t.Hour() < 12 ? "AM" : "PM");
-                break;
-            case 'd':
-                len = RunLength(f, i, c);
-                if (len <= 2)
-                    AppendPadded(out, t.Day(), len);
-                else
-                    out += (len == 3 ? kDayAbbrev : kDayNames)[static_cast<int>(t.GetDayOfWeek())];
-                break;
-            case 'M':
-                len = RunLength(f, i, c);
-                if (len <= 2)
-                    AppendPadded(out, t.Month(), len);
-                else
-                    out += (len == 3 ? kMonthAbbrev : kMonthNames)[t.Month() - 1];
-                break;
-            case 'y':
-                len = RunLength(f, i, c);
-                if (len <= 2)
-                    AppendPadded(out, t.Year() % 100, len);
-                else
-                    AppendPadded(out, t.Year(), len);
-                break;
-            case 'z':
-                len = RunLength(f, i, c);
-                AppendOffset(out, OffsetOf(t), len);
-                break;
-            case 'K':
-                if (t.Kind() == DateTimeKind::Utc)
-                    out.push_back('Z');
-                else if (t.Kind() == DateTimeKind::Local)
-                    AppendOffset(out, OffsetOf(t), 3);
-                break;
-            case ':': out.push_back(':'); break;
-            case '/': out.push_back('/'); break;
-            case '\'':
-            case '"':
-                i = AppendQuoted(out, f, i + 1, c);
-                continue;
-            case '%':
-                // "%d" is the custom day, not the standard short date.
-                if (i + 1 >= f.size() || f[i + 1] == '%') throw FormatException(kBadFormat);
-                out += FormatCustom(t, f.substr(i + 1, 1));
-                len = 2;
-                break;
-            case '\\':
-                if (i + 1 >= f.size()) throw FormatException(kBadFormat);
-                out.push_back(f[i + 1]);
-                len = 2;
-                break;
-            default: out.push_back(c); break;
+            out += digits;
+            break;
+        }
+        case 't':
+            len = RunLength(f, i, c);
+            out += len == 1 ? (t.Hour() < 12 ? "A" : "P") : (t.Hour() < 12 ? "AM" : "PM");
+            break;
+        case 'd':
+            len = RunLength(f, i, c);
+            if (len <= 2)
+                AppendPadded(out, t.Day(), len);
+            else
+                out += (len == 3 ? kDayAbbrev : kDayNames)[static_cast<int>(t.GetDayOfWeek())];
+            break;
+        case 'M':
+            len = RunLength(f, i, c);
+            if (len <= 2)
+                AppendPadded(out, t.Month(), len);
+            else
+                out += (len == 3 ? kMonthAbbrev : kMonthNames)[t.Month() - 1];
+            break;
+        case 'y':
+            len = RunLength(f, i, c);
+            if (len <= 2)
+                AppendPadded(out, t.Year() % 100, len);
+            else
+                AppendPadded(out, t.Year(), len);
+            break;
+        case 'z':
+            len = RunLength(f, i, c);
+            AppendOffset(out, OffsetOf(t), len);
+            break;
+        case 'K':
+            if (t.Kind() == DateTimeKind::Utc)
+                out.push_back('Z');
+            else if (t.Kind() == DateTimeKind::Local)
+                AppendOffset(out, OffsetOf(t), 3);
+            break;
+        case ':': out.push_back(':'); break;
+        case '/': out.push_back('/'); break;
+        case '\'':
+        case '"': i = AppendQuoted(out, f, i + 1, c); continue;
+        case '%':
+            // "%d" is the custom day, not the standard short date.
+            if (i + 1 >= f.size() || f[i + 1] == '%') throw FormatException(kBadFormat);
+            out += FormatCustom(t, f.substr(i + 1, 1));
+            len = 2;
+            break;
+        case '\\':
+            if (i + 1 >= f.size()) throw FormatException(kBadFormat);
+            out.push_back(f[i + 1]);
+            len = 2;
+            break;
+        default: out.push_back(c); break;
         }
         i += static_cast<size_t>(len);
     }
@@ -173,26 +171,26 @@ std::string FormatCustom(const DateTime& t, std::string_view f) {
 
 std::string_view StandardPattern(char c) {
     switch (c) {
-        case 'd': return "MM/dd/yyyy";
-        case 'D': return "dddd, dd MMMM yyyy";
-        case 'f': return "dddd, dd MMMM yyyy HH:mm";
-        case 'F': return "dddd, dd MMMM yyyy HH:mm:ss";
-        case 'g': return "MM/dd/yyyy HH:mm";
-        case 'G': return "MM/dd/yyyy HH:mm:ss";
-        case 'm':
-        case 'M': return "MMMM dd";
-        case 'o':
-        case 'O': return "yyyy'-'MM'-'dd'T'HH':'mm':'ss'.'fffffffK";
-        case 'r':
-        case 'R': return "ddd, dd MMM yyyy HH':'mm':'ss 'GMT'";
-        case 's': return "yyyy'-'MM'-'dd'T'HH':'mm':'ss";
-        case 't': return "HH:mm";
-        case 'T': return "HH:mm:ss";
-        case 'u': return "yyyy'-'MM'-'dd HH':'mm':'ss'Z'";
-        case 'U': return "dddd, dd MMMM yyyy HH:mm:ss";
-        case 'y':
-        case 'Y': return "yyyy MMMM";
-        default: throw FormatException(kBadFormat);
+    case 'd': return "MM/dd/yyyy";
+    case 'D': return "dddd, dd MMMM yyyy";
+    case 'f': return "dddd, dd MMMM yyyy HH:mm";
+    case 'F': return "dddd, dd MMMM yyyy HH:mm:ss";
+    case 'g': return "MM/dd/yyyy HH:mm";
+    case 'G': return "MM/dd/yyyy HH:mm:ss";
+    case 'm':
+    case 'M': return "MMMM dd";
+    case 'o':
+    case 'O': return "yyyy'-'MM'-'dd'T'HH':'mm':'ss'.'fffffffK";
+    case 'r':
+    case 'R': return "ddd, dd MMM yyyy HH':'mm':'ss 'GMT'";
+    case 's': return "yyyy'-'MM'-'dd'T'HH':'mm':'ss";
+    case 't': return "HH:mm";
+    case 'T': return "HH:mm:ss";
+    case 'u': return "yyyy'-'MM'-'dd HH':'mm':'ss'Z'";
+    case 'U': return "dddd, dd MMMM yyyy HH:mm:ss";
+    case 'y':
+    case 'Y': return "yyyy MMMM";
+    default: throw FormatException(kBadFormat);
     }
 }
 
@@ -220,46 +218,44 @@ std::string FormatTimeSpanCustom(const TimeSpan& value, std::string_view f) {
         char c = f[i];
         int len = 1;
         switch (c) {
-            case 'd':
-                len = RunLength(f, i, c);
-                if (len > 8) throw FormatException(kBadFormat);
-                AppendPadded(out, static_cast<int64_t>(days), len);
-                break;
-            case 'h':
-            case 'm':
-            case 's':
-                len = RunLength(f, i, c);
-                if (len > 2) throw FormatException(kBadFormat);
-                AppendPadded(out, c == 'h' ? hours : c == 'm' ? minutes : seconds, len);
-                break;
-            case 'f':
-            case 'F': {
-                len = RunLength(f, i, c);
-                if (len > 7) throw FormatException(kBadFormat);
-                int64_t v = fraction;
-                for (int k = len; k < 7; ++k) v /= 10;
-                std::string digits;
-                AppendPadded(digits, v, len);
-                if (c == 'F')
-                    while (!digits.empty() && digits.back() == '0') digits.pop_back();
-                out += digits;
-                break;
-            }
-            case '\'':
-            case '"':
-                i = AppendQuoted(out, f, i + 1, c);
-                continue;
-            case '%':
-                if (i + 1 >= f.size() || f[i + 1] == '%') throw FormatException(kBadFormat);
-                out += FormatTimeSpanCustom(value, f.substr(i + 1, 1));
-                len = 2;
-                break;
-            case '\\':
-                if (i + 1 >= f.size()) throw FormatException(kBadFormat);
-                out.push_back(f[i + 1]);
-                len = 2;
-                break;
-            default: throw FormatException(kBadFormat);
+        case 'd':
+            len = RunLength(f, i, c);
+            if (len > 8) throw FormatException(kBadFormat);
+            AppendPadded(out, static_cast<int64_t>(days), len);
+            break;
+        case 'h':
+        case 'm':
+        case 's':
+            len = RunLength(f, i, c);
+            if (len > 2) throw FormatException(kBadFormat);
+            AppendPadded(out, c == 'h' ? hours : c == 'm' ? minutes : seconds, len);
+            break;
+        case 'f':
+        case 'F': {
+            len = RunLength(f, i, c);
+            if (len > 7) throw FormatException(kBadFormat);
+            int64_t v = fraction;
+            for (int k = len; k < 7; ++k) v /= 10;
+            std::string digits;
+            AppendPadded(digits, v, len);
+            if (c == 'F')
+                while (!digits.empty() && digits.back() == '0') digits.pop_back();
+            out += digits;
+            break;
+        }
+        case '\'':
+        case '"': i = AppendQuoted(out, f, i + 1, c); continue;
+        case '%':
+            if (i + 1 >= f.size() || f[i + 1] == '%') throw FormatException(kBadFormat);
+            out += FormatTimeSpanCustom(value, f.substr(i + 1, 1));
+            len = 2;
+            break;
+        case '\\':
+            if (i + 1 >= f.size()) throw FormatException(kBadFormat);
+            out.push_back(f[i + 1]);
+            len = 2;
+            break;
+        default: throw FormatException(kBadFormat);
         }
         i += static_cast<size_t>(len);
     }

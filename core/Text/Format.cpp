@@ -62,17 +62,17 @@ FormatArg::FormatArg(char32_t c) {
 std::string FormatArg::ToString(std::string_view format) const {
     using namespace NumberFormatter;
     switch (GetKind()) {
-        case Kind::Null: return {};
-        case Kind::Bool: return std::get<bool>(m_Value) ? "True" : "False";
-        case Kind::Int: return FormatSigned(std::get<int64_t>(m_Value), m_Bits, format);
-        case Kind::UInt: return FormatUnsigned(std::get<uint64_t>(m_Value), m_Bits, format);
-        case Kind::Float: return FormatFloat(std::get<float>(m_Value), format);
-        case Kind::Double: return FormatDouble(std::get<double>(m_Value), format);
-        case Kind::Decimal: return FormatDecimal(std::get<Decimal>(m_Value), format);
-        case Kind::String: return m_Text;
-        case Kind::DateTime: return DateTimeFormatter::FormatDateTime(std::get<DateTime>(m_Value), format);
-        case Kind::TimeSpan: return DateTimeFormatter::FormatTimeSpan(std::get<TimeSpan>(m_Value), format);
-        case Kind::Guid: return FormatGuid(std::get<Guid>(m_Value), format);
+    case Kind::Null: return {};
+    case Kind::Bool: return std::get<bool>(m_Value) ? "True" : "False";
+    case Kind::Int: return FormatSigned(std::get<int64_t>(m_Value), m_Bits, format);
+    case Kind::UInt: return FormatUnsigned(std::get<uint64_t>(m_Value), m_Bits, format);
+    case Kind::Float: return FormatFloat(std::get<float>(m_Value), format);
+    case Kind::Double: return FormatDouble(std::get<double>(m_Value), format);
+    case Kind::Decimal: return FormatDecimal(std::get<Decimal>(m_Value), format);
+    case Kind::String: return m_Text;
+    case Kind::DateTime: return DateTimeFormatter::FormatDateTime(std::get<DateTime>(m_Value), format);
+    case Kind::TimeSpan: return DateTimeFormatter::FormatTimeSpan(std::get<TimeSpan>(m_Value), format);
+    case Kind::Guid: return FormatGuid(std::get<Guid>(m_Value), format);
     }
     return {};
 }

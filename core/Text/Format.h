@@ -76,7 +76,7 @@ std::string CallFreeToString(const T& v) {
 }
 template <class T>
 concept CharType = std::same_as<T, char> || std::same_as<T, char8_t> || std::same_as<T, char16_t> ||
-                   std::same_as<T, char32_t> || std::same_as<T, wchar_t>;
+    std::same_as<T, char32_t> || std::same_as<T, wchar_t>;
 }  // namespace Detail
 
 // One argument of a composite format, held by value.
@@ -88,8 +88,8 @@ public:
     FormatArg(std::nullptr_t) {}
     FormatArg(bool v) : m_Kind(Kind::Bool), m_Value(v) {}
     template <std::integral T>
-        requires(!std::same_as<T, bool> && !Detail::CharType<T>)
-    FormatArg(T v) : m_Bits(static_cast<uint8_t>(sizeof(T) * 8)) {
+    requires(!std::same_as<T, bool> && !Detail::CharType<T>) FormatArg(T v)
+        : m_Bits(static_cast<uint8_t>(sizeof(T) * 8)) {
         if constexpr (std::is_signed_v<T>) {
             m_Kind = Kind::Int;
             m_Value = static_cast<int64_t>(v);
@@ -118,11 +118,11 @@ public:
         if (v) *this = FormatArg(*v);
     }
     template <class T>
-        requires(Detail::HasMemberToString<T> && !std::same_as<T, Decimal> && !std::same_as<T, Guid>)
-    FormatArg(const T& v) : m_Kind(Kind::String), m_Text(v.ToString()) {}
+    requires(Detail::HasMemberToString<T> && !std::same_as<T, Decimal> && !std::same_as<T, Guid>) FormatArg(const T& v)
+        : m_Kind(Kind::String), m_Text(v.ToString()) {}
     template <class T>
-        requires(Detail::HasFreeToString<T> && !Detail::HasMemberToString<T>)
-    FormatArg(const T& v) : m_Kind(Kind::String), m_Text(Detail::CallFreeToString(v)) {}
+    requires(Detail::HasFreeToString<T> && !Detail::HasMemberToString<T>) FormatArg(const T& v)
+        : m_Kind(Kind::String), m_Text(Detail::CallFreeToString(v)) {}
 
     Kind GetKind() const { return m_Kind; }
     // Width in bits of an integer argument (8, 16, 32 or 64).

@@ -220,52 +220,52 @@ std::string FormatCustom(Number n, std::string_view f) {
         while (i < f.size() && f[i] != ';') {
             char c = f[i++];
             switch (c) {
-                case '#': ++digitCount; break;
-                case '0':
-                    if (firstDigit == 0x7FFFFFFF) firstDigit = digitCount;
-                    ++digitCount;
-                    lastDigit = digitCount;
-                    break;
-                case '.':
-                    if (decimalPos < 0) decimalPos = digitCount;
-                    break;
-                case ',':
-                    if (digitCount > 0 && decimalPos < 0) {
-                        if (thousandPos >= 0) {
-                            if (thousandPos == digitCount) {
-                                ++thousandCount;
-                                break;
-                            }
-                            thousandSeps = true;
+            case '#': ++digitCount; break;
+            case '0':
+                if (firstDigit == 0x7FFFFFFF) firstDigit = digitCount;
+                ++digitCount;
+                lastDigit = digitCount;
+                break;
+            case '.':
+                if (decimalPos < 0) decimalPos = digitCount;
+                break;
+            case ',':
+                if (digitCount > 0 && decimalPos < 0) {
+                    if (thousandPos >= 0) {
+                        if (thousandPos == digitCount) {
+                            ++thousandCount;
+                            break;
                         }
-                        thousandPos = digitCount;
-                        thousandCount = 1;
+                        thousandSeps = true;
                     }
-                    break;
-                case '%': scaleAdjust += 2; break;
-                case '\'':
-                case '"':
-                    while (i < f.size() && f[i] != c) ++i;
-                    if (i < f.size()) ++i;
-                    break;
-                case '\\':
-                    if (i < f.size()) ++i;
-                    break;
-                case 'E':
-                case 'e':
-                    if ((i < f.size() && f[i] == '0') ||
-                        (i + 1 < f.size() && (f[i] == '+' || f[i] == '-') && f[i + 1] == '0')) {
-                        ++i;
-                        while (i < f.size() && f[i] == '0') ++i;
-                        scientific = true;
-                    }
-                    break;
-                default:
-                    if (f.substr(i - 1, kPerMille.size()) == kPerMille) {
-                        scaleAdjust += 3;
-                        i += kPerMille.size() - 1;
-                    }
-                    break;
+                    thousandPos = digitCount;
+                    thousandCount = 1;
+                }
+                break;
+            case '%': scaleAdjust += 2; break;
+            case '\'':
+            case '"':
+                while (i < f.size() && f[i] != c) ++i;
+                if (i < f.size()) ++i;
+                break;
+            case '\\':
+                if (i < f.size()) ++i;
+                break;
+            case 'E':
+            case 'e':
+                if ((i < f.size() && f[i] == '0') ||
+                    (i + 1 < f.size() && (f[i] == '+' || f[i] == '-') && f[i + 1] == '0')) {
+                    ++i;
+                    while (i < f.size() && f[i] == '0') ++i;
+                    scientific = true;
+                }
+                break;
+            default:
+                if (f.substr(i - 1, kPerMille.size()) == kPerMille) {
+                    scaleAdjust += 3;
+                    i += kPerMille.size() - 1;
+                }
+                break;
             }
         }
         if (decimalPos < 0) decimalPos = digitCount;
@@ -325,67 +325,67 @@ std::string FormatCustom(Number n, std::string_view f) {
             }
         }
         switch (c) {
-            case '#':
-            case '0': {
-                char d;
-                if (adjust < 0) {
-                    ++adjust;
-                    d = digPos <= firstDigit ? '0' : '\0';
-                } else {
-                    d = nextDigit();
-                    if (!d) d = digPos > lastDigit ? '0' : '\0';
-                }
-                if (d) {
-                    out.push_back(d);
-                    groupAfter();
-                }
-                --digPos;
-                break;
+        case '#':
+        case '0': {
+            char d;
+            if (adjust < 0) {
+                ++adjust;
+                d = digPos <= firstDigit ? '0' : '\0';
+            } else {
+                d = nextDigit();
+                if (!d) d = digPos > lastDigit ? '0' : '\0';
             }
-            case '.':
-                if (digPos != 0 || decimalWritten) break;
-                if (lastDigit < 0 || (decimalPos < digitCount && di < n.digits.size())) {
-                    out.push_back('.');
-                    decimalWritten = true;
-                }
-                break;
-            case ',': break;
-            case '\'':
-            case '"':
-                while (i < f.size() && f[i] != c) out.push_back(f[i++]);
-                if (i < f.size()) ++i;
-                break;
-            case '\\':
-                if (i < f.size()) out.push_back(f[i++]);
-                break;
-            case 'E':
-            case 'e': {
-                if (scientific) {
-                    size_t j = i;
-                    bool positiveSign = false;
-                    if (j < f.size() && f[j] == '0') {
-                    } else if (j + 1 < f.size() && (f[j] == '+' || f[j] == '-') && f[j + 1] == '0') {
-                        positiveSign = f[j] == '+';
-                        ++j;
-                    } else {
-                        out.push_back(c);
-                        break;
-                    }
-                    int minDigits = 0;
-                    for (; j < f.size() && f[j] == '0'; ++j) ++minDigits;
-                    i = j;
-                    if (minDigits > 10) minDigits = 10;
-                    int exp = n.digits.empty() ? 0 : n.scale - decimalPos;
-                    AppendExponent(out, exp, c, minDigits, positiveSign);
-                    scientific = false;
+            if (d) {
+                out.push_back(d);
+                groupAfter();
+            }
+            --digPos;
+            break;
+        }
+        case '.':
+            if (digPos != 0 || decimalWritten) break;
+            if (lastDigit < 0 || (decimalPos < digitCount && di < n.digits.size())) {
+                out.push_back('.');
+                decimalWritten = true;
+            }
+            break;
+        case ',': break;
+        case '\'':
+        case '"':
+            while (i < f.size() && f[i] != c) out.push_back(f[i++]);
+            if (i < f.size()) ++i;
+            break;
+        case '\\':
+            if (i < f.size()) out.push_back(f[i++]);
+            break;
+        case 'E':
+        case 'e': {
+            if (scientific) {
+                size_t j = i;
+                bool positiveSign = false;
+                if (j < f.size() && f[j] == '0') {
+                } else if (j + 1 < f.size() && (f[j] == '+' || f[j] == '-') && f[j + 1] == '0') {
+                    positiveSign = f[j] == '+';
+                    ++j;
                 } else {
                     out.push_back(c);
-                    if (i < f.size() && (f[i] == '+' || f[i] == '-')) out.push_back(f[i++]);
-                    while (i < f.size() && f[i] == '0') out.push_back(f[i++]);
+                    break;
                 }
-                break;
+                int minDigits = 0;
+                for (; j < f.size() && f[j] == '0'; ++j) ++minDigits;
+                i = j;
+                if (minDigits > 10) minDigits = 10;
+                int exp = n.digits.empty() ? 0 : n.scale - decimalPos;
+                AppendExponent(out, exp, c, minDigits, positiveSign);
+                scientific = false;
+            } else {
+                out.push_back(c);
+                if (i < f.size() && (f[i] == '+' || f[i] == '-')) out.push_back(f[i++]);
+                while (i < f.size() && f[i] == '0') out.push_back(f[i++]);
             }
-            default: out.push_back(c); break;
+            break;
+        }
+        default: out.push_back(c); break;
         }
     }
     return out;
@@ -398,46 +398,46 @@ std::string WithSign(const Number& n, std::string body) { return n.negative ? "-
 std::string FormatNumber(Number n, std::string_view format, char letter, int precision, int defaultPrecision) {
     std::string out;
     switch (letter) {
-        case 'F':
-        case 'f':
-        case 'N':
-        case 'n': {
-            if (precision < 0) precision = 2;
-            Round(n, n.scale + precision);
-            AppendFixed(out, n, precision, letter == 'N' || letter == 'n');
-            return WithSign(n, out);
-        }
-        case 'P':
-        case 'p': {
-            if (precision < 0) precision = 2;
-            if (!n.digits.empty()) n.scale += 2;
-            Round(n, n.scale + precision);
-            AppendFixed(out, n, precision, true);
-            return WithSign(n, out + " %");
-        }
-        case 'E':
-        case 'e': {
-            if (precision < 0) precision = 6;
-            ++precision;
-            Round(n, precision);
-            AppendScientific(out, n, precision, letter);
-            return WithSign(n, out);
-        }
-        case 'G':
-        case 'g':
-        case 'R':
-        case 'r': {
-            if (letter == 'R' || letter == 'r') precision = -1;
-            if (precision < 1) precision = defaultPrecision > 0 ? defaultPrecision : static_cast<int>(n.digits.size());
-            Round(n, precision);
-            AppendGeneral(out, n, std::max(precision, 1), letter == 'g' || letter == 'r' ? 'e' : 'E');
-            return WithSign(n, out);
-        }
-        case 'D':
-        case 'd':
-        case 'X':
-        case 'x': throw FormatException(kBadSpecifier);
-        default: break;
+    case 'F':
+    case 'f':
+    case 'N':
+    case 'n': {
+        if (precision < 0) precision = 2;
+        Round(n, n.scale + precision);
+        AppendFixed(out, n, precision, letter == 'N' || letter == 'n');
+        return WithSign(n, out);
+    }
+    case 'P':
+    case 'p': {
+        if (precision < 0) precision = 2;
+        if (!n.digits.empty()) n.scale += 2;
+        Round(n, n.scale + precision);
+        AppendFixed(out, n, precision, true);
+        return WithSign(n, out + " %");
+    }
+    case 'E':
+    case 'e': {
+        if (precision < 0) precision = 6;
+        ++precision;
+        Round(n, precision);
+        AppendScientific(out, n, precision, letter);
+        return WithSign(n, out);
+    }
+    case 'G':
+    case 'g':
+    case 'R':
+    case 'r': {
+        if (letter == 'R' || letter == 'r') precision = -1;
+        if (precision < 1) precision = defaultPrecision > 0 ? defaultPrecision : static_cast<int>(n.digits.size());
+        Round(n, precision);
+        AppendGeneral(out, n, std::max(precision, 1), letter == 'g' || letter == 'r' ? 'e' : 'E');
+        return WithSign(n, out);
+    }
+    case 'D':
+    case 'd':
+    case 'X':
+    case 'x': throw FormatException(kBadSpecifier);
+    default: break;
     }
     (void)format;
     throw FormatException(kBadSpecifier);
@@ -448,24 +448,24 @@ std::string FormatInteger(uint64_t magnitude, bool negative, uint64_t twosComple
     int precision;
     if (!ParseStandard(format, letter, precision)) return FormatCustom(FromMagnitude(magnitude, negative), format);
     switch (letter) {
-        case 'D':
-        case 'd': {
-            std::string digits = std::to_string(magnitude);
-            if (precision > static_cast<int>(digits.size()))
-                digits.insert(0, static_cast<size_t>(precision) - digits.size(), '0');
-            return negative ? "-" + digits : digits;
-        }
-        case 'X':
-        case 'x': {
-            char text[24];
-            std::snprintf(text, sizeof text, letter == 'X' ? "%llX" : "%llx",
-                          static_cast<unsigned long long>(twosComplement));
-            std::string digits = text;
-            if (precision > static_cast<int>(digits.size()))
-                digits.insert(0, static_cast<size_t>(precision) - digits.size(), '0');
-            return digits;
-        }
-        default: return FormatNumber(FromMagnitude(magnitude, negative), format, letter, precision, 0);
+    case 'D':
+    case 'd': {
+        std::string digits = std::to_string(magnitude);
+        if (precision > static_cast<int>(digits.size()))
+            digits.insert(0, static_cast<size_t>(precision) - digits.size(), '0');
+        return negative ? "-" + digits : digits;
+    }
+    case 'X':
+    case 'x': {
+        char text[24];
+        std::snprintf(text, sizeof text, letter == 'X' ? "%llX" : "%llx",
+                      static_cast<unsigned long long>(twosComplement));
+        std::string digits = text;
+        if (precision > static_cast<int>(digits.size()))
+            digits.insert(0, static_cast<size_t>(precision) - digits.size(), '0');
+        return digits;
+    }
+    default: return FormatNumber(FromMagnitude(magnitude, negative), format, letter, precision, 0);
     }
 }
 
@@ -480,8 +480,7 @@ std::string FormatBinary(double value, std::string_view format, int shortDigits,
     if (!std::isfinite(value)) {
         char letter;
         int precision;
-        if (ParseStandard(format, letter, precision) &&
-            (letter == 'D' || letter == 'd' || letter == 'X' || letter == 'x'))
+        if (ParseStandard(format, letter, precision) && (letter == 'D' || letter == 'd' || letter == 'X' || letter == 'x'))
             throw FormatException(kBadSpecifier);
         return NonFinite(value);
     }
@@ -494,7 +493,8 @@ std::string FormatBinary(double value, std::string_view format, int shortDigits,
         bool isFloat = shortDigits < 15;
         char text[64];
         std::snprintf(text, sizeof text, "%.*e", shortDigits - 1, value);
-        bool roundTrips = isFloat ? std::strtof(text, nullptr) == static_cast<float>(value) : std::strtod(text, nullptr) == value;
+        bool roundTrips =
+            isFloat ? std::strtof(text, nullptr) == static_cast<float>(value) : std::strtod(text, nullptr) == value;
         if (!roundTrips) n = FromBinary(value, longDigits);
         return FormatNumber(n, format, letter, -1, roundTrips ? shortDigits : longDigits);
     }

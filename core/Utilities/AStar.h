@@ -120,4 +120,4 @@ private:
     }
 };
 
-} // namespace Velmo::Utilities
+}  // namespace Velmo::Utilities

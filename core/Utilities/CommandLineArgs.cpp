@@ -46,14 +46,14 @@ std::vector<std::string> ReadOwnArguments() {
     return args;
 }
 
-} // namespace
+}  // namespace
 
 CommandLineArgs::CommandLineArgs(std::string_view commandLine) {
     size_t start = 0;
     for (;;) {
         const size_t space = commandLine.find(' ', start);
-        m_Args.emplace_back(commandLine.substr(start, space == std::string_view::npos ? std::string_view::npos
-                                                                                       : space - start));
+        m_Args.emplace_back(
+            commandLine.substr(start, space == std::string_view::npos ? std::string_view::npos : space - start));
         if (space == std::string_view::npos) break;
         start = space + 1;
     }
@@ -123,4 +123,4 @@ std::string CommandLineArgs::ToString() const {
     return "[CommandLineArgs: " + joined + "]";
 }
 
-} // namespace Velmo::Utilities
+}  // namespace Velmo::Utilities

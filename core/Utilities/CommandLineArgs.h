@@ -43,4 +43,4 @@ private:
     std::vector<std::string> m_Args;
 };
 
-} // namespace Velmo::Utilities
+}  // namespace Velmo::Utilities

@@ -29,4 +29,4 @@ DateTimeOffset DateTimePrecise::UtcNowOffset() {
     return instance.GetUtcNowOffset();
 }
 
-} // namespace Velmo::Utilities
+}  // namespace Velmo::Utilities

@@ -34,4 +34,4 @@ private:
     DateTime _baseTime;
 };
 
-} // namespace Velmo::Utilities
+}  // namespace Velmo::Utilities

@@ -35,7 +35,7 @@ concept SortedMap = requires(const M& m, const typename M::key_type& k) {
     m.upper_bound(k);
 };
 
-} // namespace detail
+}  // namespace detail
 
 // Three-way result of a comparer: negative, zero or positive.
 template <typename T>
@@ -60,7 +60,7 @@ public:
                     throw InvalidOperationException("Collection was modified; enumeration operation may not execute.");
             }
         } else if constexpr (std::ranges::random_access_range<Source> && std::ranges::sized_range<Source> &&
-                             requires(Source& s, std::size_t i) { s[i]; }) {
+                             requires(Source & s, std::size_t i) { s[i]; }) {
             for (std::size_t i = 0; i < std::ranges::size(source); ++i) std::invoke(action, source[i]);
         } else {
             for (auto&& element : source) std::invoke(action, element);
@@ -135,8 +135,7 @@ public:
     }
 
     template <detail::SortedMap Map>
-    static std::vector<typename Map::mapped_type> RangeValue(const Map& sortedList,
-                                                             const typename Map::key_type& lower,
+    static std::vector<typename Map::mapped_type> RangeValue(const Map& sortedList, const typename Map::key_type& lower,
                                                              const typename Map::key_type& upper) {
         std::vector<typename Map::mapped_type> result;
         for (auto it = First(sortedList, lower, upper); it != Last(sortedList, lower, upper); ++it)
@@ -174,4 +173,4 @@ private:
     }
 };
 
-} // namespace Velmo::Utilities
+}  // namespace Velmo::Utilities

@@ -40,7 +40,7 @@ int TryLock(const std::filesystem::path& path, std::string& error) {
     return -1;
 }
 
-} // namespace
+}  // namespace
 
 FileLockInstanceCounter FileLockInstanceCounter::Get(std::string_view name) {
     if (name.empty()) throw ArgumentException("name is a null or empty string", "name");
@@ -88,4 +88,4 @@ void FileLockInstanceCounter::Dispose() {
     m_Fd = -1;
 }
 
-} // namespace Velmo::Utilities
+}  // namespace Velmo::Utilities

@@ -34,4 +34,4 @@ private:
     std::filesystem::path m_Path;
 };
 
-} // namespace Velmo::Utilities
+}  // namespace Velmo::Utilities

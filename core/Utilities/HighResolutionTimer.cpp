@@ -24,7 +24,7 @@ void Spin(int iterations) {
 
 constexpr double kOneHourMs = 3'600'000.0;
 
-} // namespace
+}  // namespace
 
 const int64_t HighResolutionTimer::Frequency = Clock::period::den / Clock::period::num;
 const double HighResolutionTimer::TickLength =
@@ -156,4 +156,4 @@ void HighResolutionTimer::Run(uint64_t generation) {
     }
 }
 
-} // namespace Velmo::Utilities
+}  // namespace Velmo::Utilities

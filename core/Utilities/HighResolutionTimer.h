@@ -69,4 +69,4 @@ private:
     std::vector<std::thread> _retired;
 };
 
-} // namespace Velmo::Utilities
+}  // namespace Velmo::Utilities

@@ -10,7 +10,10 @@ template <typename T>
 bool IsMissing(const T& value) {
     if constexpr (std::is_pointer_v<T>)
         return value == nullptr;
-    else if constexpr (requires { typename T::element_type; static_cast<bool>(value); })
+    else if constexpr (requires {
+                           typename T::element_type;
+                           static_cast<bool>(value);
+                       })
         return !static_cast<bool>(value);
     else if constexpr (requires { value.has_value(); })
         return !value.has_value();
@@ -18,4 +21,4 @@ bool IsMissing(const T& value) {
         return false;
 }
 
-} // namespace Velmo::Utilities::detail
+}  // namespace Velmo::Utilities::detail

@@ -29,7 +29,7 @@ inline std::string TypeName(const std::type_info& type) {
     return status == 0 && name ? std::string(name.get()) : std::string(type.name());
 }
 
-} // namespace detail
+}  // namespace detail
 
 template <typename TKey, typename TValue, typename Hash = std::hash<TKey>, typename KeyEqual = std::equal_to<TKey>>
 class LruCache {
@@ -193,4 +193,4 @@ private:
     int32_t m_MissCount = 0;
 };
 
-} // namespace Velmo::Utilities
+}  // namespace Velmo::Utilities

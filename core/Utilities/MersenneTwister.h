@@ -60,8 +60,7 @@ public:
     float NextSinglePositive();
 
 protected:
-    std::uint32_t GenerateUInt32()
-    {
+    std::uint32_t GenerateUInt32() {
         if (_mti >= N) {
             Regenerate();
         }
@@ -86,4 +85,4 @@ private:
     std::int16_t _mti = N;
 };
 
-} // namespace Velmo::Utilities
+}  // namespace Velmo::Utilities

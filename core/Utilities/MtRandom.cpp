@@ -11,19 +11,12 @@ namespace Velmo::Utilities {
 
 MtRandom::MtRandom()
     : MtRandom(static_cast<std::int32_t>(static_cast<std::uint32_t>(
-          std::chrono::duration_cast<std::chrono::milliseconds>(
-              std::chrono::steady_clock::now().time_since_epoch())
-              .count())))
-{
-}
+          std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+              .count()))) {}
 
-MtRandom::MtRandom(std::int32_t seed) : Seed(seed)
-{
-    init_genrand(static_cast<std::uint32_t>(seed));
-}
+MtRandom::MtRandom(std::int32_t seed) : Seed(seed) { init_genrand(static_cast<std::uint32_t>(seed)); }
 
-void MtRandom::init_genrand(std::uint32_t s)
-{
+void MtRandom::init_genrand(std::uint32_t s) {
     mt[0] = s;
     for (mti = 1; mti < N; ++mti) {
         const std::uint32_t prev = mt[static_cast<std::size_t>(mti - 1)];
@@ -31,8 +24,7 @@ void MtRandom::init_genrand(std::uint32_t s)
     }
 }
 
-std::uint32_t MtRandom::genrand_int32()
-{
+std::uint32_t MtRandom::genrand_int32() {
     if (mti >= N) {
         if (mti == N + 1) {
             init_genrand(5489u);
@@ -60,13 +52,9 @@ std::uint32_t MtRandom::genrand_int32()
     return y;
 }
 
-std::int32_t MtRandom::Next()
-{
-    return static_cast<std::int32_t>(genrand_int32() >> 1);
-}
+std::int32_t MtRandom::Next() { return static_cast<std::int32_t>(genrand_int32() >> 1); }
 
-std::int32_t MtRandom::Next(std::int32_t n)
-{
+std::int32_t MtRandom::Next(std::int32_t n) {
     if (n == 0) {
         return 0;
     }
@@ -74,24 +62,19 @@ std::int32_t MtRandom::Next(std::int32_t n)
     return Next() % n;
 }
 
-std::int32_t MtRandom::Next(std::int32_t lower, std::int32_t upper)
-{
+std::int32_t MtRandom::Next(std::int32_t lower, std::int32_t upper) {
     if (lower == upper) {
         return lower;
     }
     const std::int32_t smaller = lower < upper ? lower : upper;
     const std::int32_t larger = lower < upper ? upper : lower;
-    const auto span = static_cast<std::int32_t>(static_cast<std::uint32_t>(larger) -
-                                                static_cast<std::uint32_t>(smaller) + 1u);
-    return static_cast<std::int32_t>(static_cast<std::uint32_t>(smaller) +
-                                     static_cast<std::uint32_t>(Next(span)));
+    const auto span =
+        static_cast<std::int32_t>(static_cast<std::uint32_t>(larger) - static_cast<std::uint32_t>(smaller) + 1u);
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(smaller) + static_cast<std::uint32_t>(Next(span)));
 }
 
-double MtRandom::NextDouble()
-{
-    return static_cast<double>(genrand_int32()) * (1.0 / 4294967296.0);
-}
+double MtRandom::NextDouble() { return static_cast<double>(genrand_int32()) * (1.0 / 4294967296.0); }
 
-} // namespace Velmo::Utilities
+}  // namespace Velmo::Utilities
 
 #pragma GCC diagnostic pop

@@ -43,4 +43,4 @@ private:
     std::int32_t mti = N + 1;
 };
 
-} // namespace Velmo::Utilities
+}  // namespace Velmo::Utilities

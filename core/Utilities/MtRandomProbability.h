@@ -13,8 +13,7 @@
 
 namespace Velmo::Utilities {
 
-#define VELMO_MT_RANDOM_OBSOLETE \
-    [[deprecated("This class is obsolete. Use Velmo.Utilities.MersenneTwister instead.")]]
+#define VELMO_MT_RANDOM_OBSOLETE [[deprecated("This class is obsolete. Use Velmo.Utilities.MersenneTwister instead.")]]
 
 class MtRandomProbability {
 public:
@@ -25,24 +24,19 @@ public:
     // 0 for n = 0 without a draw, else w remainder n.
     VELMO_MT_RANDOM_OBSOLETE static std::int32_t GetRandomInt(MtRandom& r, std::int32_t n);
     // Inclusive at both ends, bounds in either order; equal bounds answer lower without a draw.
-    VELMO_MT_RANDOM_OBSOLETE static std::int32_t GetRandomInt(MtRandom& r, std::int32_t lower,
-                                                              std::int32_t upper);
+    VELMO_MT_RANDOM_OBSOLETE static std::int32_t GetRandomInt(MtRandom& r, std::int32_t lower, std::int32_t upper);
     VELMO_MT_RANDOM_OBSOLETE static bool Prob100(MtRandom& r, std::int32_t prob);
     VELMO_MT_RANDOM_OBSOLETE static bool Prob1000(MtRandom& r, std::int32_t prob);
     // One word times 2^-32, narrowed to float.
     VELMO_MT_RANDOM_OBSOLETE static float GetRandomFloat(MtRandom& r);
     VELMO_MT_RANDOM_OBSOLETE static float GetRandomFloat(MtRandom& r, float a, float b);
     VELMO_MT_RANDOM_OBSOLETE static float GetNormalDistribution(MtRandom& r, float k, float K);
-    VELMO_MT_RANDOM_OBSOLETE static float GetNormalDistribution(MtRandom& r, float k, float K, float a,
-                                                                float b);
+    VELMO_MT_RANDOM_OBSOLETE static float GetNormalDistribution(MtRandom& r, float k, float K, float a, float b);
     // The weighted pick of Probability, drawing GetRandomInt(r, total).
-    VELMO_MT_RANDOM_OBSOLETE static std::int32_t CumulativeDistribution(MtRandom& r,
-                                                                        std::span<const std::int32_t> nProb);
-    VELMO_MT_RANDOM_OBSOLETE static std::int32_t CumulativeDistribution(MtRandom& r,
-                                                                        std::span<const std::int32_t> nProb,
+    VELMO_MT_RANDOM_OBSOLETE static std::int32_t CumulativeDistribution(MtRandom& r, std::span<const std::int32_t> nProb);
+    VELMO_MT_RANDOM_OBSOLETE static std::int32_t CumulativeDistribution(MtRandom& r, std::span<const std::int32_t> nProb,
                                                                         std::int32_t divider);
-    VELMO_MT_RANDOM_OBSOLETE static std::int32_t CumulativeDistribution(MtRandom& r,
-                                                                        std::span<const std::int32_t> nProb,
+    VELMO_MT_RANDOM_OBSOLETE static std::int32_t CumulativeDistribution(MtRandom& r, std::span<const std::int32_t> nProb,
                                                                         std::int32_t divider,
                                                                         const Cumulativeter& cumulativeter);
 
@@ -52,6 +46,6 @@ private:
 
 #undef VELMO_MT_RANDOM_OBSOLETE
 
-} // namespace Velmo::Utilities
+}  // namespace Velmo::Utilities
 
 #pragma GCC diagnostic pop

@@ -26,9 +26,8 @@ namespace detail {
 // The integer weighted pick shared by Probability and MtRandomProbability. drawBelow(total) makes
 // the one draw, 0 .. total - 1; total is at least 1 when it is called.
 template <typename DrawBelow>
-std::int32_t WeightedPick(std::span<const std::int32_t> probs, std::int32_t divider,
-                          const Cumulativeter& cumulativeter, DrawBelow&& drawBelow)
-{
+std::int32_t WeightedPick(std::span<const std::int32_t> probs, std::int32_t divider, const Cumulativeter& cumulativeter,
+                          DrawBelow&& drawBelow) {
     if (probs.empty()) {
         return -1;
     }
@@ -68,7 +67,7 @@ std::int32_t WeightedPick(std::span<const std::int32_t> probs, std::int32_t divi
     return result;
 }
 
-} // namespace detail
+}  // namespace detail
 
 class Probability {
 public:
@@ -115,22 +114,19 @@ public:
     static std::int32_t CumulativeDistribution(std::span<const std::int32_t> probs);
     static std::int32_t CumulativeDistribution(Random& r, std::span<const std::int32_t> probs);
     static std::int32_t CumulativeDistribution(std::span<const std::int32_t> probs, std::int32_t divider);
-    static std::int32_t CumulativeDistribution(Random& r, std::span<const std::int32_t> probs,
-                                               std::int32_t divider);
+    static std::int32_t CumulativeDistribution(Random& r, std::span<const std::int32_t> probs, std::int32_t divider);
     static std::int32_t CumulativeDistribution(std::span<const std::int32_t> probs, std::int32_t divider,
                                                const Cumulativeter& cumulativeter);
-    static std::int32_t CumulativeDistribution(Random& r, std::span<const std::int32_t> probs,
-                                               std::int32_t divider, const Cumulativeter& cumulativeter);
+    static std::int32_t CumulativeDistribution(Random& r, std::span<const std::int32_t> probs, std::int32_t divider,
+                                               const Cumulativeter& cumulativeter);
 
     // Picks one of targets weighted by getProb: index and target (pointing into targets) are set and
     // true returned, or index -1, target null and false for no targets or a total of 0 (no draw).
     // Draws random.Next(0, total), so a negative total fails with the generator's error. Unlike the
     // integer form, the first running value above the draw wins.
     template <std::ranges::forward_range Targets, typename GetProb>
-    static bool CumulativeDistribution(Random& random, const Targets& targets, GetProb&& getProb,
-                                       std::int32_t& index,
-                                       const std::ranges::range_value_t<Targets>*& target)
-    {
+    static bool CumulativeDistribution(Random& random, const Targets& targets, GetProb&& getProb, std::int32_t& index,
+                                       const std::ranges::range_value_t<Targets>*& target) {
         index = -1;
         target = nullptr;
         if (std::ranges::empty(targets)) {
@@ -164,4 +160,4 @@ private:
     static const Cumulativeter& DefaultCumulativeter();
 };
 
-} // namespace Velmo::Utilities
+}  // namespace Velmo::Utilities

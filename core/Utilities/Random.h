@@ -33,4 +33,4 @@ private:
     std::uint64_t _state;
 };
 
-} // namespace Velmo::Utilities
+}  // namespace Velmo::Utilities

@@ -17,7 +17,7 @@ void Spin(int32_t iterations) {
     }
 }
 
-} // namespace
+}  // namespace
 
 bool SpinWait::IsSingleProcessor() {
     static const bool single = std::thread::hardware_concurrency() == 1;
@@ -44,4 +44,4 @@ void SpinWait::SpinOnce() {
     Count = Count == std::numeric_limits<int32_t>::max() ? 10 : Count + 1;
 }
 
-} // namespace Velmo::Utilities
+}  // namespace Velmo::Utilities

@@ -22,4 +22,4 @@ struct SpinWait {
     void SpinOnce();
 };
 
-} // namespace Velmo::Utilities
+}  // namespace Velmo::Utilities

@@ -9,7 +9,7 @@ namespace {
 std::mutex g_SourceLock;
 Stopwatch::TimestampSource g_Source;
 
-} // namespace
+}  // namespace
 
 int64_t Stopwatch::GetTimestamp() {
     {
@@ -25,4 +25,4 @@ void Stopwatch::SetTimestampSource(TimestampSource source) {
     g_Source = std::move(source);
 }
 
-} // namespace Velmo::Utilities
+}  // namespace Velmo::Utilities

@@ -72,4 +72,4 @@ public:
     ScopedStopwatchOverride& operator=(const ScopedStopwatchOverride&) = delete;
 };
 
-} // namespace Velmo::Utilities
+}  // namespace Velmo::Utilities

@@ -60,7 +60,9 @@ struct CipherContextDeleter {
 std::vector<uint8_t> AesCbc(std::span<const uint8_t> key, std::span<const uint8_t> iv, std::span<const uint8_t> input,
                             bool encrypt) {
     if (key.size() != 32) throw ArgumentException("Specified key is not a valid size for this algorithm.", "key");
-    if (iv.size() != 16) throw ArgumentException("Specified initialization vector (IV) does not match the block size for this algorithm.", "iv");
+    if (iv.size() != 16)
+        throw ArgumentException(
+            "Specified initialization vector (IV) does not match the block size for this algorithm.", "iv");
     std::unique_ptr<EVP_CIPHER_CTX, CipherContextDeleter> ctx(EVP_CIPHER_CTX_new());
     if (!ctx || EVP_CipherInit_ex(ctx.get(), EVP_aes_256_cbc(), nullptr, key.data(), iv.data(), encrypt ? 1 : 0) != 1)
         throw CryptographicException("The cipher could not be set up.");
@@ -158,7 +160,8 @@ std::string Utility::ToHexString(std::span<const uint8_t> bytes) {
 }
 
 std::string Utility::ToHexString(std::span<const uint8_t> bytes, int beginIndex, int length) {
-    if (beginIndex < 0) throw ArgumentOutOfRangeException("Index was out of range. Must be non-negative.", "beginIndex");
+    if (beginIndex < 0)
+        throw ArgumentOutOfRangeException("Index was out of range. Must be non-negative.", "beginIndex");
     if (length < 0) throw ArgumentOutOfRangeException("Length cannot be less than zero.", "length");
     size_t begin = std::min(static_cast<size_t>(beginIndex), bytes.size());
     size_t count = std::min(static_cast<size_t>(length), bytes.size() - begin);

@@ -32,14 +32,12 @@ private:
 };
 
 // "GUI/LoginWnd/LoginWnd.prefab" -> "LoginWnd".
-inline std::string assetNameOf(std::string_view path)
-{
+inline std::string assetNameOf(std::string_view path) {
     const auto slash = path.find_last_of('/');
     std::string_view file = slash == std::string_view::npos ? path : path.substr(slash + 1);
     const auto dot = file.find_last_of('.');
-    if (dot != std::string_view::npos && dot > 0)
-        file = file.substr(0, dot);
+    if (dot != std::string_view::npos && dot > 0) file = file.substr(0, dot);
     return std::string(file);
 }
 
-} // namespace Velmo::Engine
+}  // namespace Velmo::Engine

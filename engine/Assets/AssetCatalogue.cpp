@@ -5,8 +5,7 @@
 
 namespace Velmo::Engine {
 
-void completeNextFrame(const std::shared_ptr<AssetRequest>& request, std::function<std::shared_ptr<Asset>()> load)
-{
+void completeNextFrame(const std::shared_ptr<AssetRequest>& request, std::function<std::shared_ptr<Asset>()> load) {
     // A failing load (a builder that throws) still finishes the request, with nothing, so that
     // nobody waits on it forever.
     auto run = [request, load = std::move(load)] {
@@ -25,47 +24,38 @@ void completeNextFrame(const std::shared_ptr<AssetRequest>& request, std::functi
         run();
 }
 
-AssetCatalogue& AssetCatalogue::instance()
-{
+AssetCatalogue& AssetCatalogue::instance() {
     static AssetCatalogue catalogue;
     return catalogue;
 }
 
-void AssetCatalogue::registerPrefab(std::string path, Builder builder)
-{
+void AssetCatalogue::registerPrefab(std::string path, Builder builder) {
     std::lock_guard lock(m_Mutex);
     m_Entries[std::move(path)] = Entry{std::move(builder), nullptr};
 }
 
-void AssetCatalogue::registerAsset(std::string path, std::shared_ptr<Asset> asset)
-{
+void AssetCatalogue::registerAsset(std::string path, std::shared_ptr<Asset> asset) {
     std::lock_guard lock(m_Mutex);
     m_Entries[std::move(path)] = Entry{nullptr, std::move(asset)};
 }
 
-void AssetCatalogue::remove(std::string_view path)
-{
+void AssetCatalogue::remove(std::string_view path) {
     std::lock_guard lock(m_Mutex);
-    if (auto it = m_Entries.find(path); it != m_Entries.end())
-        m_Entries.erase(it);
+    if (auto it = m_Entries.find(path); it != m_Entries.end()) m_Entries.erase(it);
 }
 
-bool AssetCatalogue::contains(std::string_view path) const
-{
+bool AssetCatalogue::contains(std::string_view path) const {
     std::lock_guard lock(m_Mutex);
     return m_Entries.find(path) != m_Entries.end();
 }
 
-std::shared_ptr<Asset> AssetCatalogue::load(std::string_view path)
-{
+std::shared_ptr<Asset> AssetCatalogue::load(std::string_view path) {
     Builder builder;
     {
         std::lock_guard lock(m_Mutex);
         auto it = m_Entries.find(path);
-        if (it == m_Entries.end())
-            return nullptr;
-        if (it->second.asset || !it->second.builder)
-            return it->second.asset;
+        if (it == m_Entries.end()) return nullptr;
+        if (it->second.asset || !it->second.builder) return it->second.asset;
         builder = it->second.builder;
     }
     // Built outside the lock: a builder may load other assets (nested templates).
@@ -74,18 +64,15 @@ std::shared_ptr<Asset> AssetCatalogue::load(std::string_view path)
     auto prefab = std::make_shared<Prefab>(assetNameOf(path), std::move(root));
     std::lock_guard lock(m_Mutex);
     auto it = m_Entries.find(path);
-    if (it == m_Entries.end())
-        return prefab;
-    if (!it->second.asset)
-        it->second.asset = prefab;
+    if (it == m_Entries.end()) return prefab;
+    if (!it->second.asset) it->second.asset = prefab;
     return it->second.asset;
 }
 
-std::shared_ptr<AssetRequest> AssetCatalogue::loadAsync(std::string_view path)
-{
+std::shared_ptr<AssetRequest> AssetCatalogue::loadAsync(std::string_view path) {
     auto request = std::make_shared<AssetRequest>();
     completeNextFrame(request, [this, p = std::string(path)] { return load(p); });
     return request;
 }
 
-} // namespace Velmo::Engine
+}  // namespace Velmo::Engine

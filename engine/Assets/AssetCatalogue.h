@@ -23,12 +23,10 @@ public:
     bool isDone() const override { return m_Done; }
     const std::shared_ptr<Asset>& asset() const { return m_Asset; }
     template <class T>
-    std::shared_ptr<T> asset() const
-    {
+    std::shared_ptr<T> asset() const {
         return std::dynamic_pointer_cast<T>(m_Asset);
     }
-    void complete(std::shared_ptr<Asset> asset)
-    {
+    void complete(std::shared_ptr<Asset> asset) {
         m_Asset = std::move(asset);
         m_Done = true;
     }
@@ -56,8 +54,7 @@ public:
     // Synchronous load; null when nothing is registered under the path.
     std::shared_ptr<Asset> load(std::string_view path);
     template <class T>
-    std::shared_ptr<T> load(std::string_view path)
-    {
+    std::shared_ptr<T> load(std::string_view path) {
         return std::dynamic_pointer_cast<T>(load(path));
     }
     std::shared_ptr<AssetRequest> loadAsync(std::string_view path);
@@ -81,10 +78,9 @@ private:
 // libraries keep the file only if something else in it is used (the window's Create), so tests
 // that never touch the window should register explicitly.
 struct AssetRegistration {
-    AssetRegistration(std::string path, AssetCatalogue::Builder builder)
-    {
+    AssetRegistration(std::string path, AssetCatalogue::Builder builder) {
         AssetCatalogue::instance().registerPrefab(std::move(path), std::move(builder));
     }
 };
 
-} // namespace Velmo::Engine
+}  // namespace Velmo::Engine

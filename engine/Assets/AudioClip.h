@@ -14,4 +14,4 @@ private:
     float m_Length;
 };
 
-} // namespace Velmo::Engine
+}  // namespace Velmo::Engine

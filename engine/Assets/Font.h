@@ -10,4 +10,4 @@ public:
     using Asset::Asset;
 };
 
-} // namespace Velmo::Engine
+}  // namespace Velmo::Engine

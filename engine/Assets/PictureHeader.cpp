@@ -9,8 +9,8 @@ namespace Velmo::Engine {
 namespace {
 
 std::uint32_t BigEndian32(std::span<const std::uint8_t> bytes, size_t at) {
-    return (std::uint32_t(bytes[at]) << 24) | (std::uint32_t(bytes[at + 1]) << 16) | (std::uint32_t(bytes[at + 2]) << 8) |
-           std::uint32_t(bytes[at + 3]);
+    return (std::uint32_t(bytes[at]) << 24) | (std::uint32_t(bytes[at + 1]) << 16) |
+           (std::uint32_t(bytes[at + 2]) << 8) | std::uint32_t(bytes[at + 3]);
 }
 
 std::uint32_t BigEndian16(std::span<const std::uint8_t> bytes, size_t at) {
@@ -44,7 +44,7 @@ std::optional<PictureSize> ReadJpeg(std::span<const std::uint8_t> bytes) {
         while (at < bytes.size() && bytes[at] == 0xFF) ++at;  // fill bytes
         if (at >= bytes.size()) return std::nullopt;
         const std::uint8_t marker = bytes[at++];
-        if (marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7)) continue;  // no length follows
+        if (marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7)) continue;           // no length follows
         if (marker == 0xD8 || marker == 0xD9 || marker == 0xDA) return std::nullopt;  // no frame before the scan
         if (bytes.size() - at < 2) return std::nullopt;
         const std::uint32_t length = BigEndian16(bytes, at);
@@ -58,7 +58,7 @@ std::optional<PictureSize> ReadJpeg(std::span<const std::uint8_t> bytes) {
     return std::nullopt;
 }
 
-} // namespace
+}  // namespace
 
 std::optional<PictureSize> ReadPictureSize(std::span<const std::uint8_t> bytes) {
     constexpr std::array<std::uint8_t, 8> png{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
@@ -67,4 +67,4 @@ std::optional<PictureSize> ReadPictureSize(std::span<const std::uint8_t> bytes) 
     return std::nullopt;
 }
 
-} // namespace Velmo::Engine
+}  // namespace Velmo::Engine

@@ -17,4 +17,4 @@ struct PictureSize {
 // before the size, or give a zero or negative size.
 std::optional<PictureSize> ReadPictureSize(std::span<const std::uint8_t> bytes);
 
-} // namespace Velmo::Engine
+}  // namespace Velmo::Engine

@@ -13,8 +13,7 @@ public:
     const SceneObject& root() const { return *m_Root; }
     // The first component T on the template's root, e.g. the window component.
     template <class T>
-    const T* component() const
-    {
+    const T* component() const {
         return m_Root->getComponent<T>();
     }
 
@@ -22,4 +21,4 @@ private:
     std::unique_ptr<SceneObject> m_Root;
 };
 
-} // namespace Velmo::Engine
+}  // namespace Velmo::Engine

@@ -17,9 +17,7 @@ public:
         : Asset(texture ? texture->name : std::string()),
           m_NativeSize(texture ? Vector2(static_cast<float>(texture->width), static_cast<float>(texture->height))
                                : Vector2()),
-          m_Texture(std::move(texture))
-    {
-    }
+          m_Texture(std::move(texture)) {}
     Vector2 nativeSize() const { return m_NativeSize; }
     const std::shared_ptr<Texture>& texture() const { return m_Texture; }
 
@@ -28,4 +26,4 @@ private:
     std::shared_ptr<Texture> m_Texture;
 };
 
-} // namespace Velmo::Engine
+}  // namespace Velmo::Engine

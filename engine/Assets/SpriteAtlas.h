@@ -13,14 +13,13 @@ namespace Velmo::Engine {
 
 class SpriteAtlas final : public Asset {
 public:
-    SpriteAtlas(std::string name, std::vector<std::shared_ptr<Sprite>> sprites) : Asset(std::move(name)), m_Sprites(std::move(sprites)) {}
+    SpriteAtlas(std::string name, std::vector<std::shared_ptr<Sprite>> sprites)
+        : Asset(std::move(name)), m_Sprites(std::move(sprites)) {}
 
     // None when the atlas has no sprite of that name.
-    std::shared_ptr<Sprite> getSprite(std::string_view name) const
-    {
+    std::shared_ptr<Sprite> getSprite(std::string_view name) const {
         for (const auto& sprite : m_Sprites)
-            if (sprite->name() == name)
-                return sprite;
+            if (sprite->name() == name) return sprite;
         return nullptr;
     }
     std::size_t spriteCount() const { return m_Sprites.size(); }
@@ -31,4 +30,4 @@ private:
     std::vector<std::shared_ptr<Sprite>> m_Sprites;
 };
 
-} // namespace Velmo::Engine
+}  // namespace Velmo::Engine

@@ -18,4 +18,4 @@ struct Texture {
     std::int64_t capturedFrame = -1;
 };
 
-} // namespace Velmo::Engine
+}  // namespace Velmo::Engine

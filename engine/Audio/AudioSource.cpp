@@ -6,14 +6,11 @@
 
 namespace Velmo::Engine {
 
-void AudioSource::update()
-{
-    if (!isPlaying() || !clip)
-        return;
+void AudioSource::update() {
+    if (!isPlaying() || !clip) return;
     m_Time += scene()->time().unscaledDeltaTime * std::fabs(pitch);
     const float length = clip->length();
-    if (m_Time < length)
-        return;
+    if (m_Time < length) return;
     if (loop && length > 0.0f) {
         m_Time = std::fmod(m_Time, length);
     } else {
@@ -22,4 +19,4 @@ void AudioSource::update()
     }
 }
 
-} // namespace Velmo::Engine
+}  // namespace Velmo::Engine

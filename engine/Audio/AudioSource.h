@@ -21,23 +21,19 @@ public:
     float volume() const { return m_Volume; }
     void setVolume(float v) { m_Volume = std::clamp(v, 0.0f, 1.0f); }
 
-    void play()
-    {
+    void play() {
         m_Playing = clip != nullptr;
         m_Paused = false;
         m_Time = 0.0f;
         ++m_PlayCount;
     }
-    void stop()
-    {
+    void stop() {
         m_Playing = false;
         m_Paused = false;
         m_Time = 0.0f;
     }
-    void pause()
-    {
-        if (m_Playing)
-            m_Paused = true;
+    void pause() {
+        if (m_Playing) m_Paused = true;
     }
     void unPause() { m_Paused = false; }
 
@@ -59,4 +55,4 @@ private:
     int m_PlayCount = 0;
 };
 
-} // namespace Velmo::Engine
+}  // namespace Velmo::Engine

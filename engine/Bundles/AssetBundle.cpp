@@ -16,17 +16,14 @@ class Reader {
 public:
     explicit Reader(std::span<const std::uint8_t> bytes) : m_Bytes(bytes) {}
     std::size_t remaining() const { return m_Bytes.size() - m_Pos; }
-    std::uint32_t u32(const char* what)
-    {
+    std::uint32_t u32(const char* what) {
         need(4, what);
         std::uint32_t v = 0;
-        for (int i = 0; i < 4; ++i)
-            v |= static_cast<std::uint32_t>(m_Bytes[m_Pos + i]) << (8 * i);
+        for (int i = 0; i < 4; ++i) v |= static_cast<std::uint32_t>(m_Bytes[m_Pos + i]) << (8 * i);
         m_Pos += 4;
         return v;
     }
-    std::span<const std::uint8_t> take(std::size_t n, const char* what)
-    {
+    std::span<const std::uint8_t> take(std::size_t n, const char* what) {
         need(n, what);
         auto s = m_Bytes.subspan(m_Pos, n);
         m_Pos += n;
@@ -34,32 +31,26 @@ public:
     }
 
 private:
-    void need(std::size_t n, const char* what) const
-    {
-        if (n > remaining())
-            throw std::runtime_error(std::string("Bundle archive is truncated in ") + what + ".");
+    void need(std::size_t n, const char* what) const {
+        if (n > remaining()) throw std::runtime_error(std::string("Bundle archive is truncated in ") + what + ".");
     }
     std::span<const std::uint8_t> m_Bytes;
     std::size_t m_Pos = 0;
 };
 
-void putU32(std::vector<std::uint8_t>& out, std::uint32_t v)
-{
-    for (int i = 0; i < 4; ++i)
-        out.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
+void putU32(std::vector<std::uint8_t>& out, std::uint32_t v) {
+    for (int i = 0; i < 4; ++i) out.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
 }
 
-bool equalsIgnoreCase(std::string_view a, std::string_view b)
-{
+bool equalsIgnoreCase(std::string_view a, std::string_view b) {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
                return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
            });
 }
 
-} // namespace
+}  // namespace
 
-std::shared_ptr<AssetBundle> AssetBundle::parse(std::string name, std::span<const std::uint8_t> bytes)
-{
+std::shared_ptr<AssetBundle> AssetBundle::parse(std::string name, std::span<const std::uint8_t> bytes) {
     Reader r(bytes);
     const auto magic = r.take(4, "the header");
     if (!std::equal(magic.begin(), magic.end(), "VBUN"))
@@ -78,18 +69,15 @@ std::shared_ptr<AssetBundle> AssetBundle::parse(std::string name, std::span<cons
         const std::uint32_t dataLen = r.u32("an entry data length");
         const auto data = r.take(dataLen, "an entry's data");
         std::string p(path.begin(), path.end());
-        if (p.empty())
-            throw std::runtime_error("Bundle archive: entry " + std::to_string(i) + " has an empty path.");
+        if (p.empty()) throw std::runtime_error("Bundle archive: entry " + std::to_string(i) + " has an empty path.");
         if (!entries.emplace(std::move(p), std::vector<std::uint8_t>(data.begin(), data.end())).second)
             throw std::runtime_error("Bundle archive: entry " + std::to_string(i) + " repeats a path.");
     }
-    if (r.remaining() != 0)
-        throw std::runtime_error("Bundle archive: trailing bytes after the last entry.");
+    if (r.remaining() != 0) throw std::runtime_error("Bundle archive: trailing bytes after the last entry.");
     return std::make_shared<AssetBundle>(std::move(name), std::move(entries));
 }
 
-std::vector<std::uint8_t> AssetBundle::write(const Entries& entries)
-{
+std::vector<std::uint8_t> AssetBundle::write(const Entries& entries) {
     std::vector<std::uint8_t> out{'V', 'B', 'U', 'N'};
     putU32(out, kVersion);
     putU32(out, static_cast<std::uint32_t>(entries.size()));
@@ -102,31 +90,23 @@ std::vector<std::uint8_t> AssetBundle::write(const Entries& entries)
     return out;
 }
 
-std::vector<std::string> AssetBundle::allAssetNames() const
-{
+std::vector<std::string> AssetBundle::allAssetNames() const {
     std::vector<std::string> out;
-    for (const auto& [path, data] : m_Entries)
-        out.push_back(path);
+    for (const auto& [path, data] : m_Entries) out.push_back(path);
     return out;
 }
 
-const std::string* AssetBundle::findPath(std::string_view path) const
-{
-    if (auto it = m_Entries.find(std::string(path)); it != m_Entries.end())
-        return &it->first;
+const std::string* AssetBundle::findPath(std::string_view path) const {
+    if (auto it = m_Entries.find(std::string(path)); it != m_Entries.end()) return &it->first;
     for (const auto& [p, data] : m_Entries)
-        if (equalsIgnoreCase(p, path))
-            return &p;
+        if (equalsIgnoreCase(p, path)) return &p;
     for (const auto& [p, data] : m_Entries)
-        if (equalsIgnoreCase(assetNameOf(p), path))
-            return &p;
+        if (equalsIgnoreCase(assetNameOf(p), path)) return &p;
     return nullptr;
 }
 
-std::shared_ptr<Asset> AssetBundle::make(const std::string& path)
-{
-    if (auto it = m_Loaded.find(path); it != m_Loaded.end())
-        return it->second;
+std::shared_ptr<Asset> AssetBundle::make(const std::string& path) {
+    if (auto it = m_Loaded.find(path); it != m_Loaded.end()) return it->second;
     std::shared_ptr<Asset> asset = AssetCatalogue::instance().load(path);
     const auto& bytes = m_Entries.at(path);
     if (!asset && path == BundleManifest::AssetName) {
@@ -136,40 +116,33 @@ std::shared_ptr<Asset> AssetBundle::make(const std::string& path)
     // A picture is a sprite of its native size, so a folder of frames loads as a frame set.
     if (!asset)
         if (const auto size = ReadPictureSize(bytes))
-            asset = std::make_shared<Sprite>(assetNameOf(path), Vector2(static_cast<float>(size->width), static_cast<float>(size->height)));
-    if (!asset)
-        asset = std::make_shared<TextAsset>(assetNameOf(path), bytes);
+            asset = std::make_shared<Sprite>(assetNameOf(path),
+                                             Vector2(static_cast<float>(size->width), static_cast<float>(size->height)));
+    if (!asset) asset = std::make_shared<TextAsset>(assetNameOf(path), bytes);
     m_Loaded[path] = asset;
     return asset;
 }
 
-std::shared_ptr<Asset> AssetBundle::loadAsset(std::string_view path)
-{
-    if (m_Unloaded)
-        return nullptr;
+std::shared_ptr<Asset> AssetBundle::loadAsset(std::string_view path) {
+    if (m_Unloaded) return nullptr;
     const std::string* p = findPath(path);
     return p ? make(*p) : nullptr;
 }
 
-std::vector<std::shared_ptr<Asset>> AssetBundle::loadAllAssets()
-{
+std::vector<std::shared_ptr<Asset>> AssetBundle::loadAllAssets() {
     std::vector<std::shared_ptr<Asset>> out;
-    if (m_Unloaded)
-        return out;
-    for (const auto& [path, data] : m_Entries)
-        out.push_back(make(path));
+    if (m_Unloaded) return out;
+    for (const auto& [path, data] : m_Entries) out.push_back(make(path));
     return out;
 }
 
-std::shared_ptr<AssetRequest> AssetBundle::loadAssetAsync(std::string_view path)
-{
+std::shared_ptr<AssetRequest> AssetBundle::loadAssetAsync(std::string_view path) {
     auto request = std::make_shared<AssetRequest>();
     completeNextFrame(request, [self = shared_from_this(), p = std::string(path)] { return self->loadAsset(p); });
     return request;
 }
 
-std::shared_ptr<AllAssetsRequest> AssetBundle::loadAllAssetsAsync()
-{
+std::shared_ptr<AllAssetsRequest> AssetBundle::loadAllAssetsAsync() {
     auto request = std::make_shared<AllAssetsRequest>();
     completeNextFrame(std::make_shared<AssetRequest>(), [self = shared_from_this(), request] {
         request->complete(self->loadAllAssets());
@@ -178,11 +151,9 @@ std::shared_ptr<AllAssetsRequest> AssetBundle::loadAllAssetsAsync()
     return request;
 }
 
-void AssetBundle::unload(bool unloadAllLoadedObjects)
-{
+void AssetBundle::unload(bool unloadAllLoadedObjects) {
     m_Unloaded = true;
-    if (unloadAllLoadedObjects)
-        m_Loaded.clear();
+    if (unloadAllLoadedObjects) m_Loaded.clear();
 }
 
-} // namespace Velmo::Engine
+}  // namespace Velmo::Engine

@@ -26,8 +26,7 @@ class AllAssetsRequest final : public AsyncOperation {
 public:
     bool isDone() const override { return m_Done; }
     const std::vector<std::shared_ptr<Asset>>& assets() const { return m_Assets; }
-    void complete(std::vector<std::shared_ptr<Asset>> assets)
-    {
+    void complete(std::vector<std::shared_ptr<Asset>> assets) {
         m_Assets = std::move(assets);
         m_Done = true;
     }
@@ -55,8 +54,7 @@ public:
 
     std::shared_ptr<Asset> loadAsset(std::string_view path);
     template <class T>
-    std::shared_ptr<T> loadAsset(std::string_view path)
-    {
+    std::shared_ptr<T> loadAsset(std::string_view path) {
         return std::dynamic_pointer_cast<T>(loadAsset(path));
     }
     std::vector<std::shared_ptr<Asset>> loadAllAssets();
@@ -77,4 +75,4 @@ private:
     bool m_Unloaded = false;
 };
 
-} // namespace Velmo::Engine
+}  // namespace Velmo::Engine

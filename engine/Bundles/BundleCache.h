@@ -37,4 +37,4 @@ private:
     std::filesystem::path m_Root;
 };
 
-} // namespace Velmo::Engine
+}  // namespace Velmo::Engine

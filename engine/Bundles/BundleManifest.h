@@ -49,4 +49,4 @@ private:
 // "." only, and not "." or "..".
 bool isValidBundleName(std::string_view name);
 
-} // namespace Velmo::Engine
+}  // namespace Velmo::Engine

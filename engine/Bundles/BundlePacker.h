@@ -33,4 +33,4 @@ public:
                                      const PackOptions& options = {});
 };
 
-} // namespace Velmo::Engine
+}  // namespace Velmo::Engine

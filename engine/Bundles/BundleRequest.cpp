@@ -11,27 +11,21 @@ namespace {
 std::mutex g_Mutex;
 BundleRequest::Downloader g_Downloader;
 
-bool isWebUrl(const std::string& url)
-{
-    return url.rfind("http://", 0) == 0 || url.rfind("https://", 0) == 0;
-}
+bool isWebUrl(const std::string& url) { return url.rfind("http://", 0) == 0 || url.rfind("https://", 0) == 0; }
 
-std::string nameFromUrl(const std::string& url)
-{
+std::string nameFromUrl(const std::string& url) {
     std::string path = url.substr(0, url.find_first_of("?#"));
     const auto slash = path.find_last_of('/');
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
-} // namespace
+}  // namespace
 
-void BundleRequest::setDownloader(Downloader downloader)
-{
+void BundleRequest::setDownloader(Downloader downloader) {
     std::lock_guard lock(g_Mutex);
     g_Downloader = std::move(downloader);
 }
 
-std::shared_ptr<BundleRequest> BundleRequest::get(std::string url, std::optional<Hash128> hash, int timeoutSeconds)
-{
+std::shared_ptr<BundleRequest> BundleRequest::get(std::string url, std::optional<Hash128> hash, int timeoutSeconds) {
     auto request = std::shared_ptr<BundleRequest>(new BundleRequest());
     request->m_Url = std::move(url);
     request->m_Name = nameFromUrl(request->m_Url);
@@ -46,8 +40,7 @@ std::shared_ptr<BundleRequest> BundleRequest::get(std::string url, std::optional
     return request;
 }
 
-void BundleRequest::fail(std::string error, bool network)
-{
+void BundleRequest::fail(std::string error, bool network) {
     m_Error = std::move(error);
     m_NetworkError = network;
     m_Done = true;
@@ -57,14 +50,12 @@ void BundleRequest::fail(std::string error, bool network)
     }
 }
 
-void BundleRequest::finishWith(std::vector<std::uint8_t> bytes, bool store)
-{
+void BundleRequest::finishWith(std::vector<std::uint8_t> bytes, bool store) {
     m_Downloaded = bytes.size();
     try {
         m_Bundle = AssetBundle::parse(m_Name, bytes);
         // Only a readable archive goes into the cache, so a broken download is fetched again.
-        if (store && m_Hash)
-            BundleCache::instance().store(m_Name, *m_Hash, bytes);
+        if (store && m_Hash) BundleCache::instance().store(m_Name, *m_Hash, bytes);
     } catch (const std::exception& e) {
         if (!m_Bundle)
             m_BundleError = e.what();
@@ -74,8 +65,7 @@ void BundleRequest::finishWith(std::vector<std::uint8_t> bytes, bool store)
     m_Done = true;
 }
 
-bool BundleRequest::poll()
-{
+bool BundleRequest::poll() {
     try {
         return step();
     } catch (const std::exception& e) {
@@ -84,10 +74,8 @@ bool BundleRequest::poll()
     }
 }
 
-bool BundleRequest::step()
-{
-    if (m_Done)
-        return false;
+bool BundleRequest::step() {
+    if (m_Done) return false;
     Scene* scene = Scene::current();
     const double now = scene ? scene->time().unscaledTime : 0.0;
     if (m_StartedAt < 0.0) {
@@ -126,12 +114,10 @@ bool BundleRequest::step()
             return false;
         }
     }
-    if (!m_Download)
-        return false;
+    if (!m_Download) return false;
     m_Downloaded = m_Download->downloadedBytes();
     if (!m_Download->isDone()) {
-        if (m_Timeout > 0 && now - m_StartedAt >= m_Timeout)
-            fail("Request timeout", true);
+        if (m_Timeout > 0 && now - m_StartedAt >= m_Timeout) fail("Request timeout", true);
         return !m_Done;
     }
     auto download = std::move(m_Download);
@@ -149,8 +135,7 @@ bool BundleRequest::step()
     return false;
 }
 
-void BundleRequest::dispose()
-{
+void BundleRequest::dispose() {
     if (m_Download) {
         m_Download->cancel();
         m_Download.reset();
@@ -158,4 +143,4 @@ void BundleRequest::dispose()
     m_Bundle.reset();
 }
 
-} // namespace Velmo::Engine
+}  // namespace Velmo::Engine

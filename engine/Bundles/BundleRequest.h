@@ -85,4 +85,4 @@ private:
     std::shared_ptr<AssetBundle> m_Bundle;
 };
 
-} // namespace Velmo::Engine
+}  // namespace Velmo::Engine

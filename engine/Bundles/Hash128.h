@@ -30,4 +30,4 @@ private:
     std::array<std::uint8_t, 16> m_Bytes{};
 };
 
-} // namespace Velmo::Engine
+}  // namespace Velmo::Engine

@@ -78,4 +78,4 @@ private:
     StepFrame m_StepFrame;
 };
 
-} // namespace Velmo::Engine
+}  // namespace Velmo::Engine

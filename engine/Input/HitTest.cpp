@@ -39,44 +39,36 @@ struct Placement {
     const Camera* camera = nullptr;
 };
 
-Vector2 ScreenSize(const Scene* scene)
-{
-    if (!scene)
-        return {1280.0f, 720.0f};
+Vector2 ScreenSize(const Scene* scene) {
+    if (!scene) return {1280.0f, 720.0f};
     return {static_cast<float>(scene->screen().width), static_cast<float>(scene->screen().height)};
 }
 
-const Canvas* CanvasOn(const SceneObject& o)
-{
+const Canvas* CanvasOn(const SceneObject& o) {
     const Canvas* c = o.getComponent<Canvas>();
     return c && c->enabled() ? c : nullptr;
 }
 
-bool UnderCanvas(const SceneObject& o)
-{
+bool UnderCanvas(const SceneObject& o) {
     for (const SceneObject* p = o.parent(); p; p = p->parent())
-        if (CanvasOn(*p))
-            return true;
+        if (CanvasOn(*p)) return true;
     return false;
 }
 
 // The camera that shows a screen root: one among its own descendants.
-const Camera* CameraOf(const SceneObject& screenRoot)
-{
+const Camera* CameraOf(const SceneObject& screenRoot) {
     const Camera* c = screenRoot.getComponentInChildren<Camera>(false);
     return c && c->isActiveAndEnabled() ? c : nullptr;
 }
 
 // Pixels per world unit at a world point seen by the camera.
-Vector2 PixelsPerUnit(const Camera& camera, Vector3 world)
-{
+Vector2 PixelsPerUnit(const Camera& camera, Vector3 world) {
     const Vector3 a = camera.worldToScreenPoint(world);
     const Vector3 b = camera.worldToScreenPoint({world.x + 1.0f, world.y + 1.0f, world.z});
     return {std::fabs(b.x - a.x), std::fabs(b.y - a.y)};
 }
 
-ScreenRect AroundPivot(Vector2 origin, Vector2 sizePx, Vector2 pivot)
-{
+ScreenRect AroundPivot(Vector2 origin, Vector2 sizePx, Vector2 pivot) {
     return {{origin.x - pivot.x * sizePx.x, origin.y - pivot.y * sizePx.y},
             {origin.x + (1.0f - pivot.x) * sizePx.x, origin.y + (1.0f - pivot.y) * sizePx.y}};
 }
@@ -85,8 +77,7 @@ Vector2 Scaled(Vector2 a, Vector2 b) { return {a.x * b.x, a.y * b.y}; }
 Vector2 Flat(Vector3 v) { return {v.x, v.y}; }
 
 // A root canvas, or an object under no canvas at the top of its screen.
-Placement PlaceScreenRoot(const SceneObject& o, const Scene* scene)
-{
+Placement PlaceScreenRoot(const SceneObject& o, const Scene* scene) {
     const Vector2 screen = ScreenSize(scene);
     const Transform& t = o.transform();
     Placement p;
@@ -116,8 +107,7 @@ Placement Place(const SceneObject& o, const Scene* scene);
 
 // An engine widget: what a tile is given to. Objects holding only a window's own components are
 // containers: they cover their parent and leave their parts to its layout.
-bool IsWidget(const SceneObject& o)
-{
+bool IsWidget(const SceneObject& o) {
     for (const auto& c : o.components()) {
         const Component* k = c.get();
         if (dynamic_cast<const Image*>(k) || dynamic_cast<const Label*>(k) || dynamic_cast<const InputField*>(k) ||
@@ -131,25 +121,21 @@ bool IsWidget(const SceneObject& o)
 bool IsScreenRoot(const SceneObject& o);
 
 // A container in a tile of its parent; a screen's own root or a canvas is never one.
-bool IsTiledContainer(const SceneObject& o)
-{
+bool IsTiledContainer(const SceneObject& o) {
     return o.transform().rectMode() == RectMode::Tile && !IsWidget(o) && !CanvasOn(o) && !IsScreenRoot(o);
 }
 
 // The object whose rectangle a tiled widget takes a tile of: the nearest ancestor that is not a
 // tiled container.
-const SceneObject* LayoutRootOf(const SceneObject& o)
-{
+const SceneObject* LayoutRootOf(const SceneObject& o) {
     const SceneObject* p = o.parent();
-    while (p && IsTiledContainer(*p))
-        p = p->parent();
+    while (p && IsTiledContainer(*p)) p = p->parent();
     return p;
 }
 
 // The parts a layout root places: its tiled widgets in tree order, and the shown parts that
 // have a size of their own, which keep their place and push the tiles out of their way.
-void Members(const SceneObject& node, std::vector<const SceneObject*>& tiled, std::vector<const SceneObject*>& sized)
-{
+void Members(const SceneObject& node, std::vector<const SceneObject*>& tiled, std::vector<const SceneObject*>& sized) {
     for (std::size_t i = 0; i < node.childCount(); ++i) {
         const SceneObject& c = node.child(i);
         const Transform& t = c.transform();
@@ -169,19 +155,16 @@ void Members(const SceneObject& node, std::vector<const SceneObject*>& tiled, st
 // between move it with them (`whole` is its parent's rectangle, the root's moved by them).
 ScreenRect TileIn(const SceneObject& widget, const ScreenRect& whole);
 
-ScreenRect TileOf(const SceneObject& widget, const ScreenRect& whole)
-{
+ScreenRect TileOf(const SceneObject& widget, const ScreenRect& whole) {
     const SceneObject* root = LayoutRootOf(widget);
-    if (!root)
-        return whole;
+    if (!root) return whole;
     const ScreenRect area = Place(*root, widget.scene()).rect;
     const ScreenRect tile = TileIn(widget, area);
     Vector2 shift = whole.min - area.min;
     // The containers move the layout as a whole, but not off the screen where it fits on it.
     const Vector2 screen = ScreenSize(widget.scene());
     const auto keep = [](float shift, float lo, float hi, float limit) {
-        if (hi - lo > limit)
-            return shift;
+        if (hi - lo > limit) return shift;
         return std::clamp(shift, -lo, limit - hi);
     };
     shift.x = keep(shift.x, area.min.x, area.max.x, screen.x);
@@ -189,16 +172,14 @@ ScreenRect TileOf(const SceneObject& widget, const ScreenRect& whole)
     return {tile.min + shift, tile.max + shift};
 }
 
-ScreenRect TileIn(const SceneObject& widget, const ScreenRect& area)
-{
+ScreenRect TileIn(const SceneObject& widget, const ScreenRect& area) {
     const SceneObject* root = LayoutRootOf(widget);
     std::vector<const SceneObject*> tiled;
     std::vector<const SceneObject*> sized;
     Members(*root, tiled, sized);
     const int count = static_cast<int>(tiled.size());
     int index = 0;
-    while (index < count && tiled[static_cast<std::size_t>(index)] != &widget)
-        ++index;
+    while (index < count && tiled[static_cast<std::size_t>(index)] != &widget) ++index;
     float taken0 = area.max.y;
     float taken1 = area.max.y;
     bool any = false;
@@ -206,8 +187,7 @@ ScreenRect TileIn(const SceneObject& widget, const ScreenRect& area)
         const ScreenRect r = Place(*s, widget.scene()).rect;
         const float lo = std::max(r.min.y, area.min.y);
         const float hi = std::min(r.max.y, area.max.y);
-        if (hi <= lo)
-            continue;
+        if (hi <= lo) continue;
         taken0 = any ? std::min(taken0, lo) : lo;
         taken1 = any ? std::max(taken1, hi) : hi;
         any = true;
@@ -228,7 +208,10 @@ ScreenRect TileIn(const SceneObject& widget, const ScreenRect& area)
     const int rows = std::max(1, (std::max(1, count) + columns - 1) / columns);
     int topRows = rows;
     if (bottomHeight >= 1.0f)
-        topRows = topHeight >= 1.0f ? std::clamp(static_cast<int>(std::lround(rows * topHeight / (topHeight + bottomHeight))), 1, rows - (rows > 1 ? 1 : 0)) : 0;
+        topRows = topHeight >= 1.0f
+                      ? std::clamp(static_cast<int>(std::lround(rows * topHeight / (topHeight + bottomHeight))), 1,
+                                   rows - (rows > 1 ? 1 : 0))
+                      : 0;
     const int bottomRows = rows - topRows;
     const float w = (area.max.x - area.min.x) / static_cast<float>(columns);
     const int row = index / columns;
@@ -244,47 +227,38 @@ ScreenRect TileIn(const SceneObject& widget, const ScreenRect& area)
     return {{x, top - h}, {x + w, top}};
 }
 
-bool HasTiledParts(const SceneObject& o)
-{
+bool HasTiledParts(const SceneObject& o) {
     for (std::size_t i = 0; i < o.childCount(); ++i)
-        if (o.child(i).transform().rectMode() == RectMode::Tile)
-            return true;
+        if (o.child(i).transform().rectMode() == RectMode::Tile) return true;
     return false;
 }
 
 // What a tiled widget takes of its tile: a control the size of a button (the whole tile when it
 // holds parts of its own, as a list row's panel does), a picture nothing (it is decoration until a
 // line sizes it), anything else (a list, a text) the whole tile.
-Vector2 TiledSize(const SceneObject& o, Vector2 tile)
-{
+Vector2 TiledSize(const SceneObject& o, Vector2 tile) {
     bool picture = false;
     for (const auto& c : o.components()) {
         const Component* k = c.get();
         if (dynamic_cast<const PointerHandler*>(k) || dynamic_cast<const InputField*>(k)) {
-            if (HasTiledParts(o))
-                return tile;
+            if (HasTiledParts(o)) return tile;
             return {std::min(tile.x, ControlSize.x), std::min(tile.y, ControlSize.y)};
         }
-        if (dynamic_cast<const Image*>(k))
-            picture = true;
+        if (dynamic_cast<const Image*>(k)) picture = true;
     }
     return picture ? Vector2{} : tile;
 }
 
 // A grid or a list lays its cells out from its top left corner, each cell hanging from its own.
-bool LaysOutFromTopLeft(const SceneObject& parent)
-{
-    if (parent.getComponent<GridLayout>())
-        return true;
-    if (parent.getComponent<RecyclingList>())
-        return true;
+bool LaysOutFromTopLeft(const SceneObject& parent) {
+    if (parent.getComponent<GridLayout>()) return true;
+    if (parent.getComponent<RecyclingList>()) return true;
     const SceneObject* up = parent.parent();
     const RecyclingList* list = up ? up->getComponent<RecyclingList>() : nullptr;
     return list && list->content.get() == &parent;
 }
 
-Placement PlaceChild(const SceneObject& o, const Placement& parent)
-{
+Placement PlaceChild(const SceneObject& o, const Placement& parent) {
     const Transform& t = o.transform();
     Placement p;
     p.inCanvas = parent.inCanvas;
@@ -330,29 +304,22 @@ Placement PlaceChild(const SceneObject& o, const Placement& parent)
     return p;
 }
 
-bool IsScreenRoot(const SceneObject& o)
-{
-    if (CanvasOn(o))
-        return !UnderCanvas(o);
+bool IsScreenRoot(const SceneObject& o) {
+    if (CanvasOn(o)) return !UnderCanvas(o);
     const SceneObject* parent = o.parent();
     return !parent || (!parent->parent() && !UnderCanvas(o));
 }
 
-Placement Place(const SceneObject& o, const Scene* scene)
-{
-    if (IsScreenRoot(o))
-        return PlaceScreenRoot(o, scene);
+Placement Place(const SceneObject& o, const Scene* scene) {
+    if (IsScreenRoot(o)) return PlaceScreenRoot(o, scene);
     return PlaceChild(o, Place(*o.parent(), scene));
 }
 
-bool TakesTouches(const SceneObject& o)
-{
+bool TakesTouches(const SceneObject& o) {
     for (const auto& c : o.components()) {
-        if (!c->enabled())
-            continue;
+        if (!c->enabled()) continue;
         if (const auto* image = dynamic_cast<const Image*>(c.get())) {
-            if (image->raycastTarget)
-                return true;
+            if (image->raycastTarget) return true;
         } else if (dynamic_cast<const PointerHandler*>(c.get()) || dynamic_cast<const InputField*>(c.get())) {
             return true;
         }
@@ -360,10 +327,10 @@ bool TakesTouches(const SceneObject& o)
     return false;
 }
 
-bool LetsTouchesThrough(const SceneObject& o)
-{
+bool LetsTouchesThrough(const SceneObject& o) {
     for (const auto& c : o.components())
-        if (const auto* group = dynamic_cast<const CanvasGroup*>(c.get()); group && group->enabled() && !group->blocksRaycasts)
+        if (const auto* group = dynamic_cast<const CanvasGroup*>(c.get());
+            group && group->enabled() && !group->blocksRaycasts)
             return true;
     return false;
 }
@@ -374,12 +341,9 @@ struct Order {
     int band = 0;
     int sorting = 0;
     std::size_t walk = 0;
-    bool operator<(const Order& o) const
-    {
-        if (band != o.band)
-            return band < o.band;
-        if (sorting != o.sorting)
-            return sorting < o.sorting;
+    bool operator<(const Order& o) const {
+        if (band != o.band) return band < o.band;
+        if (sorting != o.sorting) return sorting < o.sorting;
         return walk < o.walk;
     }
 };
@@ -394,10 +358,8 @@ struct Walk {
     const SceneObject* reference = nullptr;
     std::optional<Order> referenceOrder;
 
-    void visit(SceneObject& o, const Placement* parent, bool underCanvas, int band, int sorting, bool blocked)
-    {
-        if (!o.activeSelf())
-            return;
+    void visit(SceneObject& o, const Placement* parent, bool underCanvas, int band, int sorting, bool blocked) {
+        if (!o.activeSelf()) return;
         const Canvas* canvas = CanvasOn(o);
         if (canvas && !underCanvas) {
             band = canvas->renderMode == Canvas::RenderMode::ScreenSpaceOverlay ? 1 : 0;
@@ -408,8 +370,7 @@ struct Walk {
         blocked = blocked || LetsTouchesThrough(o);
         const Placement here = parent && !IsScreenRoot(o) ? PlaceChild(o, *parent) : PlaceScreenRoot(o, scene);
         const Order order{band, sorting, step++};
-        if (&o == reference)
-            referenceOrder = order;
+        if (&o == reference) referenceOrder = order;
         if (!blocked && here.shown && TakesTouches(o) && here.rect.hasArea() && here.rect.contains(point) &&
             (!best || bestOrder < order)) {
             best = &o;
@@ -420,70 +381,55 @@ struct Walk {
     }
 };
 
-} // namespace
+}  // namespace
 
-std::optional<ScreenRect> RectOf(const SceneObject& object)
-{
+std::optional<ScreenRect> RectOf(const SceneObject& object) {
     const Placement p = Place(object, object.scene());
-    if (!p.shown)
-        return std::nullopt;
+    if (!p.shown) return std::nullopt;
     return p.rect;
 }
 
-bool IsTarget(const SceneObject& object)
-{
-    if (!object.activeInHierarchy() || !TakesTouches(object))
-        return false;
+bool IsTarget(const SceneObject& object) {
+    if (!object.activeInHierarchy() || !TakesTouches(object)) return false;
     for (const SceneObject* o = &object; o; o = o->parent())
-        if (LetsTouchesThrough(*o))
-            return false;
+        if (LetsTouchesThrough(*o)) return false;
     return true;
 }
 
-SceneObject* At(const Scene& scene, Vector2 point)
-{
+SceneObject* At(const Scene& scene, Vector2 point) {
     Walk walk;
     walk.point = point;
     walk.scene = &scene;
-    for (std::size_t i = 0; i < scene.rootCount(); ++i)
-        walk.visit(scene.root(i), nullptr, false, 0, 0, false);
+    for (std::size_t i = 0; i < scene.rootCount(); ++i) walk.visit(scene.root(i), nullptr, false, 0, 0, false);
     return walk.best;
 }
 
-SceneObject* Over(const Scene& scene, const SceneObject& object, Vector2 point)
-{
+SceneObject* Over(const Scene& scene, const SceneObject& object, Vector2 point) {
     Walk walk;
     walk.point = point;
     walk.scene = &scene;
     walk.reference = &object;
-    for (std::size_t i = 0; i < scene.rootCount(); ++i)
-        walk.visit(scene.root(i), nullptr, false, 0, 0, false);
-    if (!walk.best || !walk.referenceOrder || !(*walk.referenceOrder < walk.bestOrder))
-        return nullptr;
+    for (std::size_t i = 0; i < scene.rootCount(); ++i) walk.visit(scene.root(i), nullptr, false, 0, 0, false);
+    if (!walk.best || !walk.referenceOrder || !(*walk.referenceOrder < walk.bestOrder)) return nullptr;
     for (const SceneObject* o = walk.best; o; o = o->parent())
-        if (o == &object)
-            return nullptr;
+        if (o == &object) return nullptr;
     return walk.best;
 }
 
-std::string Describe(const SceneObject& object)
-{
+std::string Describe(const SceneObject& object) {
     std::vector<const SceneObject*> chain;
     for (const SceneObject* o = &object; o; o = o->parent()) {
         // The scene root holds every screen, so it names nothing.
-        if (!o->parent())
-            break;
+        if (!o->parent()) break;
         chain.push_back(o);
     }
-    if (chain.empty())
-        return object.name();
+    if (chain.empty()) return object.name();
     std::string out;
     for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
-        if (!out.empty())
-            out += '/';
+        if (!out.empty()) out += '/';
         out += (*it)->name();
     }
     return out;
 }
 
-} // namespace Velmo::Engine::HitTest
+}  // namespace Velmo::Engine::HitTest

@@ -53,6 +53,6 @@ SceneObject* Over(const Scene& scene, const SceneObject& object, Vector2 point);
 // The object's path as a failure names it: from the window, without the scene root or the canvas.
 std::string Describe(const SceneObject& object);
 
-} // namespace HitTest
+}  // namespace HitTest
 
-} // namespace Velmo::Engine
+}  // namespace Velmo::Engine

@@ -24,38 +24,31 @@ class Input {
 public:
     // --- scripting -------------------------------------------------------------------------
     void releaseBackKey() { m_BackKeyReleased = true; }
-    void pressPointer(Vector2 position)
-    {
+    void pressPointer(Vector2 position) {
         m_PointerPosition = position;
         m_PointerHeld = true;
         m_PointerDown = true;
     }
     void movePointer(Vector2 position) { m_PointerPosition = position; }
-    void releasePointer()
-    {
+    void releasePointer() {
         m_PointerHeld = false;
         m_PointerUp = true;
     }
     // A finger on the screen at `position`: it begins, or moves when it is already down.
-    void putTouch(int fingerId, Vector2 position)
-    {
+    void putTouch(int fingerId, Vector2 position) {
         Touch* t = find(fingerId);
         if (!t) {
             m_Touches.push_back({fingerId, position, {}, TouchPhase::Began});
             return;
         }
-        if (t->position == position)
-            return;
+        if (t->position == position) return;
         t->deltaPosition = t->deltaPosition + (position - t->position);
         t->position = position;
-        if (t->phase != TouchPhase::Began)
-            t->phase = TouchPhase::Moved;
+        if (t->phase != TouchPhase::Began) t->phase = TouchPhase::Moved;
     }
     // The finger leaves: it reads as ended for this frame, then it is gone.
-    void liftTouch(int fingerId)
-    {
-        if (Touch* t = find(fingerId))
-            t->phase = TouchPhase::Ended;
+    void liftTouch(int fingerId) {
+        if (Touch* t = find(fingerId)) t->phase = TouchPhase::Ended;
     }
 
     // --- reading ---------------------------------------------------------------------------
@@ -66,14 +59,15 @@ public:
     bool pointerHeld() const { return m_PointerHeld; }
     Vector2 pointerPosition() const { return m_PointerPosition; }
     // With multi-touch off the device reports only the first finger.
-    std::size_t touchCount() const { return multiTouchEnabled ? m_Touches.size() : std::min<std::size_t>(m_Touches.size(), 1); }
+    std::size_t touchCount() const {
+        return multiTouchEnabled ? m_Touches.size() : std::min<std::size_t>(m_Touches.size(), 1);
+    }
     const Touch& touch(std::size_t index) const { return m_Touches.at(index); }
 
     bool multiTouchEnabled = true;
 
     // Called by the frame loop after each step.
-    void endFrame()
-    {
+    void endFrame() {
         m_BackKeyReleased = false;
         m_PointerDown = false;
         m_PointerUp = false;
@@ -85,9 +79,9 @@ public:
     }
 
 private:
-    Touch* find(int fingerId)
-    {
-        auto it = std::find_if(m_Touches.begin(), m_Touches.end(), [&](const Touch& t) { return t.fingerId == fingerId; });
+    Touch* find(int fingerId) {
+        auto it =
+            std::find_if(m_Touches.begin(), m_Touches.end(), [&](const Touch& t) { return t.fingerId == fingerId; });
         return it == m_Touches.end() ? nullptr : &*it;
     }
 
@@ -99,4 +93,4 @@ private:
     std::vector<Touch> m_Touches;
 };
 
-} // namespace Velmo::Engine
+}  // namespace Velmo::Engine

@@ -38,6 +38,6 @@ SceneObject* FindWindow(const Scene& scene, std::string_view name);
 // The object named by `path` from a window; throws ObjectPathError.
 SceneObject& Resolve(const Scene& scene, std::string_view path);
 
-} // namespace ObjectPath
+}  // namespace ObjectPath
 
-} // namespace Velmo::Engine
+}  // namespace Velmo::Engine

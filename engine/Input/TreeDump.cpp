@@ -18,8 +18,7 @@ namespace {
 
 // Text in double quotes with quotes, backslashes and control characters escaped, so that one
 // object stays on one line.
-std::string Quote(const std::string& text)
-{
+std::string Quote(const std::string& text) {
     std::string out = "\"";
     for (const char c : text) {
         switch (c) {
@@ -41,16 +40,13 @@ std::string Quote(const std::string& text)
     return out + "\"";
 }
 
-std::size_t CountBelow(const SceneObject& o)
-{
+std::size_t CountBelow(const SceneObject& o) {
     std::size_t n = 0;
-    for (std::size_t i = 0; i < o.childCount(); ++i)
-        n += 1 + CountBelow(o.child(i));
+    for (std::size_t i = 0; i < o.childCount(); ++i) n += 1 + CountBelow(o.child(i));
     return n;
 }
 
-std::string Widgets(const SceneObject& o)
-{
+std::string Widgets(const SceneObject& o) {
     std::string out;
     for (const auto& c : o.components()) {
         if (const auto* label = dynamic_cast<const Label*>(c.get())) {
@@ -63,15 +59,13 @@ std::string Widgets(const SceneObject& o)
             out += toggle->isOn() ? "  toggle on" : "  toggle off";
         } else if (const auto* input = dynamic_cast<const InputField*>(c.get())) {
             out += "  input " + Quote(input->text());
-            if (!input->interactable)
-                out += " (not interactable)";
+            if (!input->interactable) out += " (not interactable)";
         }
     }
     return out;
 }
 
-std::string Placement(const SceneObject& o)
-{
+std::string Placement(const SceneObject& o) {
     const std::optional<ScreenRect> rect = HitTest::RectOf(o);
     std::string out;
     if (!rect) {
@@ -79,16 +73,15 @@ std::string Placement(const SceneObject& o)
     } else {
         char buffer[96];
         std::snprintf(buffer, sizeof buffer, "  rect (%.0f, %.0f)-(%.0f, %.0f)", static_cast<double>(rect->min.x),
-                      static_cast<double>(rect->min.y), static_cast<double>(rect->max.x), static_cast<double>(rect->max.y));
+                      static_cast<double>(rect->min.y), static_cast<double>(rect->max.x),
+                      static_cast<double>(rect->max.y));
         out = buffer;
     }
-    if (HitTest::IsTarget(o) && rect && rect->hasArea())
-        out += "  touch";
+    if (HitTest::IsTarget(o) && rect && rect->hasArea()) out += "  touch";
     return out;
 }
 
-void Write(const SceneObject& o, int depth, bool rects, std::string& out)
-{
+void Write(const SceneObject& o, int depth, bool rects, std::string& out) {
     out.append(static_cast<std::size_t>(depth) * 2, ' ');
     out += o.name();
     if (!o.activeSelf()) {
@@ -98,50 +91,39 @@ void Write(const SceneObject& o, int depth, bool rects, std::string& out)
         return;
     }
     out += Widgets(o);
-    if (rects)
-        out += Placement(o);
+    if (rects) out += Placement(o);
     out += "\n";
-    for (std::size_t i = 0; i < o.childCount(); ++i)
-        Write(o.child(i), depth + 1, rects, out);
+    for (std::size_t i = 0; i < o.childCount(); ++i) Write(o.child(i), depth + 1, rects, out);
 }
 
-void Canvases(const SceneObject& o, bool rects, std::string& out)
-{
+void Canvases(const SceneObject& o, bool rects, std::string& out) {
     if (o.getComponent<Canvas>()) {
         Write(o, 0, rects, out);
         return;
     }
-    for (std::size_t i = 0; i < o.childCount(); ++i)
-        Canvases(o.child(i), rects, out);
+    for (std::size_t i = 0; i < o.childCount(); ++i) Canvases(o.child(i), rects, out);
 }
 
-bool HasCanvas(const SceneObject& o)
-{
-    if (o.getComponent<Canvas>())
-        return true;
+bool HasCanvas(const SceneObject& o) {
+    if (o.getComponent<Canvas>()) return true;
     for (std::size_t i = 0; i < o.childCount(); ++i)
-        if (HasCanvas(o.child(i)))
-            return true;
+        if (HasCanvas(o.child(i))) return true;
     return false;
 }
 
-} // namespace
+}  // namespace
 
-std::string Of(const SceneObject& root)
-{
+std::string Of(const SceneObject& root) {
     std::string out;
     Write(root, 0, false, out);
     return out;
 }
 
-std::string Windows(const Scene& scene, bool rects)
-{
+std::string Windows(const Scene& scene, bool rects) {
     std::string out;
-    for (std::size_t i = 0; i < scene.rootCount(); ++i)
-        Canvases(scene.root(i), rects, out);
+    for (std::size_t i = 0; i < scene.rootCount(); ++i) Canvases(scene.root(i), rects, out);
     if (out.empty()) {
-        for (std::size_t i = 0; i < scene.rootCount(); ++i)
-            Write(scene.root(i), 0, rects, out);
+        for (std::size_t i = 0; i < scene.rootCount(); ++i) Write(scene.root(i), 0, rects, out);
         return out;
     }
     // With rectangles, the screens that cameras show too: they take touches as well.
@@ -149,10 +131,11 @@ std::string Windows(const Scene& scene, bool rects)
         for (std::size_t i = 0; i < scene.rootCount(); ++i) {
             const SceneObject& root = scene.root(i);
             for (std::size_t j = 0; j < root.childCount(); ++j)
-                if (const SceneObject& screen = root.child(j); screen.activeSelf() && screen.childCount() > 0 && !HasCanvas(screen))
+                if (const SceneObject& screen = root.child(j);
+                    screen.activeSelf() && screen.childCount() > 0 && !HasCanvas(screen))
                     Write(screen, 0, true, out);
         }
     return out;
 }
 
-} // namespace Velmo::Engine::TreeDump
+}  // namespace Velmo::Engine::TreeDump

@@ -26,6 +26,6 @@ std::string Of(const SceneObject& root);
 // and the screens that cameras show after the canvases.
 std::string Windows(const Scene& scene, bool rects = false);
 
-} // namespace TreeDump
+}  // namespace TreeDump
 
-} // namespace Velmo::Engine
+}  // namespace Velmo::Engine

@@ -29,4 +29,4 @@ private:
     std::vector<Keyframe> m_Keys;
 };
 
-} // namespace Velmo::Engine
+}  // namespace Velmo::Engine

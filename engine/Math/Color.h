@@ -19,8 +19,7 @@ struct Color {
     static constexpr Color clear() { return {0.0f, 0.0f, 0.0f, 0.0f}; }
 
     // Interpolation with t clamped to 0..1.
-    static Color lerp(Color from, Color to, float t)
-    {
+    static Color lerp(Color from, Color to, float t) {
         t = std::clamp(t, 0.0f, 1.0f);
         return {from.r + (to.r - from.r) * t, from.g + (to.g - from.g) * t, from.b + (to.b - from.b) * t,
                 from.a + (to.a - from.a) * t};
@@ -28,4 +27,4 @@ struct Color {
     constexpr bool operator==(const Color&) const = default;
 };
 
-} // namespace Velmo::Engine
+}  // namespace Velmo::Engine

@@ -28,8 +28,7 @@ struct Quaternion {
     Quaternion inverse() const { return {-x, -y, -z, w}; }
     Quaternion normalized() const;
 
-    Quaternion operator*(Quaternion o) const
-    {
+    Quaternion operator*(Quaternion o) const {
         return {w * o.x + x * o.w + y * o.z - z * o.y, w * o.y + y * o.w + z * o.x - x * o.z,
                 w * o.z + z * o.w + x * o.y - y * o.x, w * o.w - x * o.x - y * o.y - z * o.z};
     }
@@ -37,4 +36,4 @@ struct Quaternion {
     constexpr bool operator==(const Quaternion&) const = default;
 };
 
-} // namespace Velmo::Engine
+}  // namespace Velmo::Engine

@@ -16,4 +16,4 @@ struct Vector2 {
     constexpr bool operator==(const Vector2&) const = default;
 };
 
-} // namespace Velmo::Engine
+}  // namespace Velmo::Engine

@@ -20,4 +20,4 @@ public:
     int sortingOrder = 0;
 };
 
-} // namespace Velmo::Engine
+}  // namespace Velmo::Engine

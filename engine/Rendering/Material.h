@@ -18,14 +18,12 @@ public:
 
     bool hasProperty(const std::string& name) const { return m_Floats.count(name) || m_Colors.count(name); }
     void setFloat(const std::string& name, float value) { m_Floats[name] = value; }
-    std::optional<float> getFloat(const std::string& name) const
-    {
+    std::optional<float> getFloat(const std::string& name) const {
         auto it = m_Floats.find(name);
         return it == m_Floats.end() ? std::nullopt : std::optional<float>(it->second);
     }
     void setColor(const std::string& name, Color value) { m_Colors[name] = value; }
-    std::optional<Color> getColor(const std::string& name) const
-    {
+    std::optional<Color> getColor(const std::string& name) const {
         auto it = m_Colors.find(name);
         return it == m_Colors.end() ? std::nullopt : std::optional<Color>(it->second);
     }
@@ -39,4 +37,4 @@ private:
     std::map<std::string, Color> m_Colors;
 };
 
-} // namespace Velmo::Engine
+}  // namespace Velmo::Engine

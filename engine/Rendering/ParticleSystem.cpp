@@ -6,29 +6,23 @@
 
 namespace Velmo::Engine {
 
-double ParticleSystem::now() const
-{
+double ParticleSystem::now() const {
     const Scene* s = scene();
     return s ? s->time().time : 0.0;
 }
 
-void ParticleSystem::awake()
-{
-    if (playOnAwake)
-        playSelf();
+void ParticleSystem::awake() {
+    if (playOnAwake) playSelf();
 }
 
-void ParticleSystem::playSelf()
-{
+void ParticleSystem::playSelf() {
     m_Playing = true;
     m_EmitUntil = now() + static_cast<double>(duration);
     m_AliveUntil = m_EmitUntil + static_cast<double>(startLifetime);
 }
 
-void ParticleSystem::stopSelf()
-{
-    if (!isPlaying())
-        return;
+void ParticleSystem::stopSelf() {
+    if (!isPlaying()) return;
     m_Playing = false;
     m_AliveUntil = now() + static_cast<double>(startLifetime);
 }
@@ -37,32 +31,26 @@ bool ParticleSystem::isPlaying() const { return m_Playing && (loop || now() < m_
 
 bool ParticleSystem::aliveSelf() const { return isPlaying() || now() < m_AliveUntil; }
 
-void ParticleSystem::play(bool withChildren)
-{
+void ParticleSystem::play(bool withChildren) {
     if (!withChildren) {
         playSelf();
         return;
     }
-    for (ParticleSystem* p : sceneObject().getComponentsInChildren<ParticleSystem>(true))
-        p->playSelf();
+    for (ParticleSystem* p : sceneObject().getComponentsInChildren<ParticleSystem>(true)) p->playSelf();
 }
 
-void ParticleSystem::stop(bool withChildren)
-{
+void ParticleSystem::stop(bool withChildren) {
     if (!withChildren) {
         stopSelf();
         return;
     }
-    for (ParticleSystem* p : sceneObject().getComponentsInChildren<ParticleSystem>(true))
-        p->stopSelf();
+    for (ParticleSystem* p : sceneObject().getComponentsInChildren<ParticleSystem>(true)) p->stopSelf();
 }
 
-bool ParticleSystem::isAlive(bool withChildren) const
-{
-    if (!withChildren)
-        return aliveSelf();
+bool ParticleSystem::isAlive(bool withChildren) const {
+    if (!withChildren) return aliveSelf();
     const auto all = sceneObject().getComponentsInChildren<ParticleSystem>(true);
     return std::any_of(all.begin(), all.end(), [](const ParticleSystem* p) { return p->aliveSelf(); });
 }
 
-} // namespace Velmo::Engine
+}  // namespace Velmo::Engine

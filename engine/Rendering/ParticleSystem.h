@@ -42,4 +42,4 @@ private:
 // The particle system's renderer; its sorting order is the drawing order.
 class ParticleSystemRenderer final : public Renderer {};
 
-} // namespace Velmo::Engine
+}  // namespace Velmo::Engine

@@ -7,8 +7,7 @@
 
 namespace Velmo::Engine {
 
-Vector3 Camera::screenToWorldPoint(Vector3 screenPoint) const
-{
+Vector3 Camera::screenToWorldPoint(Vector3 screenPoint) const {
     Scene* s = scene();
     const float width = s ? static_cast<float>(s->screen().width) : 1.0f;
     const float height = s ? static_cast<float>(s->screen().height) : 1.0f;
@@ -25,8 +24,7 @@ Vector3 Camera::screenToWorldPoint(Vector3 screenPoint) const
     return {origin.x + nx * halfWidth, origin.y + ny * halfHeight, origin.z + screenPoint.z};
 }
 
-Vector3 Camera::worldToScreenPoint(Vector3 worldPoint) const
-{
+Vector3 Camera::worldToScreenPoint(Vector3 worldPoint) const {
     Scene* s = scene();
     const float width = s ? static_cast<float>(s->screen().width) : 1.0f;
     const float height = s ? static_cast<float>(s->screen().height) : 1.0f;
@@ -34,17 +32,15 @@ Vector3 Camera::worldToScreenPoint(Vector3 worldPoint) const
     const float depth = worldPoint.z - origin.z;
     float halfHeight = orthographicSize;
     if (!orthographic) {
-        if (!(depth > 0.0f))
-            return {0.0f, 0.0f, depth};
+        if (!(depth > 0.0f)) return {0.0f, 0.0f, depth};
         const float halfFov = fieldOfView * 0.5f * 3.14159265f / 180.0f;
         halfHeight = depth * static_cast<float>(std::tan(static_cast<double>(halfFov)));
     }
     const float halfWidth = halfHeight * aspect;
-    if (!(halfHeight > 0.0f) || !(halfWidth > 0.0f))
-        return {0.0f, 0.0f, 0.0f};
+    if (!(halfHeight > 0.0f) || !(halfWidth > 0.0f)) return {0.0f, 0.0f, 0.0f};
     const float nx = (worldPoint.x - origin.x) / halfWidth;
     const float ny = (worldPoint.y - origin.y) / halfHeight;
     return {(nx + 1.0f) * 0.5f * width, (ny + 1.0f) * 0.5f * height, orthographic ? 1.0f : depth};
 }
 
-} // namespace Velmo::Engine
+}  // namespace Velmo::Engine

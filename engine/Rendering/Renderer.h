@@ -56,4 +56,4 @@ public:
 // The camera's post-processing effect; its enabled flag is the switch.
 class PostProcessing final : public Component {};
 
-} // namespace Velmo::Engine
+}  // namespace Velmo::Engine

@@ -16,8 +16,7 @@ public:
     int height = 720;
 
     // Reads the whole frame buffer into a new texture of the screen's size.
-    std::shared_ptr<Texture> capture(TextureFormat format, bool mipmaps, std::int64_t frame)
-    {
+    std::shared_ptr<Texture> capture(TextureFormat format, bool mipmaps, std::int64_t frame) {
         auto texture = std::make_shared<Texture>(Texture{"ScreenCapture", width, height, format, mipmaps, frame});
         m_Captures.push_back(texture);
         ++m_CaptureCount;
@@ -25,8 +24,7 @@ public:
     }
     int captureCount() const { return m_CaptureCount; }
     // Captures somebody still holds.
-    std::size_t liveCaptures() const
-    {
+    std::size_t liveCaptures() const {
         return static_cast<std::size_t>(
             std::count_if(m_Captures.begin(), m_Captures.end(), [](const auto& w) { return !w.expired(); }));
     }
@@ -36,4 +34,4 @@ private:
     std::vector<std::weak_ptr<Texture>> m_Captures;
 };
 
-} // namespace Velmo::Engine
+}  // namespace Velmo::Engine

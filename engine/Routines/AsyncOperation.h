@@ -11,4 +11,4 @@ public:
     virtual float progress() const { return isDone() ? 1.0f : 0.0f; }
 };
 
-} // namespace Velmo::Engine
+}  // namespace Velmo::Engine

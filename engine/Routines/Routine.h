@@ -65,8 +65,7 @@ struct Wait {
     std::int64_t frame = 0;
 };
 
-inline Wait makeWait(WaitKind kind)
-{
+inline Wait makeWait(WaitKind kind) {
     Wait w;
     w.kind = kind;
     return w;
@@ -89,16 +88,14 @@ struct RoutineState {
     RoutineState() = default;
     RoutineState(const RoutineState&) = delete;
     RoutineState& operator=(const RoutineState&) = delete;
-    ~RoutineState()
-    {
-        if (root)
-            root.destroy();
+    ~RoutineState() {
+        if (root) root.destroy();
     }
 };
 
 // Fills in the wait's frame and deadline from the scene's clock.
 void beginWait(RoutineState& state, Wait wait);
-} // namespace detail
+}  // namespace detail
 
 // Handle to a started routine; it outlives the routine and then reports it as not running.
 class RoutineHandle {
@@ -106,8 +103,7 @@ public:
     RoutineHandle() = default;
     explicit RoutineHandle(std::weak_ptr<detail::RoutineState> state) : m_State(std::move(state)) {}
 
-    bool isRunning() const
-    {
+    bool isRunning() const {
         auto s = m_State.lock();
         return s && !s->finished && !s->stopped;
     }
@@ -135,10 +131,8 @@ public:
         bool await_ready() const noexcept { return !child; }
         std::coroutine_handle<> await_suspend(Handle parent) noexcept;
         void await_resume();
-        ~ChildAwaiter()
-        {
-            if (child)
-                child.destroy();
+        ~ChildAwaiter() {
+            if (child) child.destroy();
         }
         ChildAwaiter(Handle h) : child(h) {}
         ChildAwaiter(const ChildAwaiter&) = delete;
@@ -165,40 +159,33 @@ public:
 
         WaitAwaiter await_transform(NextFrame) { return {detail::makeWait(detail::WaitKind::NextFrame)}; }
         WaitAwaiter await_transform(EndOfFrame) { return {detail::makeWait(detail::WaitKind::EndOfFrame)}; }
-        WaitAwaiter await_transform(WaitForSeconds w)
-        {
+        WaitAwaiter await_transform(WaitForSeconds w) {
             detail::Wait wait = detail::makeWait(detail::WaitKind::GameTime);
             wait.deadline = w.seconds;
             return {std::move(wait)};
         }
-        WaitAwaiter await_transform(WaitForSecondsRealtime w)
-        {
+        WaitAwaiter await_transform(WaitForSecondsRealtime w) {
             detail::Wait wait = detail::makeWait(detail::WaitKind::RealTime);
             wait.deadline = w.seconds;
             return {std::move(wait)};
         }
-        WaitAwaiter await_transform(WaitUntil w)
-        {
+        WaitAwaiter await_transform(WaitUntil w) {
             detail::Wait wait = detail::makeWait(detail::WaitKind::Until);
             wait.condition = std::move(w.condition);
             return {std::move(wait)};
         }
-        WaitAwaiter await_transform(WaitWhile w)
-        {
+        WaitAwaiter await_transform(WaitWhile w) {
             detail::Wait wait = detail::makeWait(detail::WaitKind::While);
             wait.condition = std::move(w.condition);
             return {std::move(wait)};
         }
         template <class T>
-            requires std::is_base_of_v<AsyncOperation, T>
-        WaitAwaiter await_transform(std::shared_ptr<T> operation)
-        {
+        requires std::is_base_of_v<AsyncOperation, T> WaitAwaiter await_transform(std::shared_ptr<T> operation) {
             detail::Wait wait = detail::makeWait(detail::WaitKind::Operation);
             wait.operation = std::move(operation);
             return {std::move(wait)};
         }
-        WaitAwaiter await_transform(const RoutineHandle& handle)
-        {
+        WaitAwaiter await_transform(const RoutineHandle& handle) {
             detail::Wait wait = detail::makeWait(detail::WaitKind::Routine);
             wait.other = handle.state();
             return {std::move(wait)};
@@ -207,21 +194,17 @@ public:
     };
 
     Routine(Routine&& other) noexcept : m_Handle(std::exchange(other.m_Handle, {})) {}
-    Routine& operator=(Routine&& other) noexcept
-    {
+    Routine& operator=(Routine&& other) noexcept {
         if (this != &other) {
-            if (m_Handle)
-                m_Handle.destroy();
+            if (m_Handle) m_Handle.destroy();
             m_Handle = std::exchange(other.m_Handle, {});
         }
         return *this;
     }
     Routine(const Routine&) = delete;
     Routine& operator=(const Routine&) = delete;
-    ~Routine()
-    {
-        if (m_Handle)
-            m_Handle.destroy();
+    ~Routine() {
+        if (m_Handle) m_Handle.destroy();
     }
 
     Handle release() { return std::exchange(m_Handle, {}); }
@@ -231,31 +214,25 @@ private:
     Handle m_Handle;
 };
 
-inline void Routine::WaitAwaiter::await_suspend(Handle h)
-{
+inline void Routine::WaitAwaiter::await_suspend(Handle h) {
     detail::RoutineState& state = *h.promise().state;
     state.leaf = h;
     detail::beginWait(state, std::move(wait));
 }
 
-inline std::coroutine_handle<> Routine::ChildAwaiter::await_suspend(Handle parent) noexcept
-{
+inline std::coroutine_handle<> Routine::ChildAwaiter::await_suspend(Handle parent) noexcept {
     child.promise().state = parent.promise().state;
     child.promise().continuation = parent;
     return child;
 }
 
-inline void Routine::ChildAwaiter::await_resume()
-{
-    if (child && child.promise().error)
-        std::rethrow_exception(child.promise().error);
+inline void Routine::ChildAwaiter::await_resume() {
+    if (child && child.promise().error) std::rethrow_exception(child.promise().error);
 }
 
-inline std::coroutine_handle<> Routine::FinalAwaiter::await_suspend(Handle h) noexcept
-{
+inline std::coroutine_handle<> Routine::FinalAwaiter::await_suspend(Handle h) noexcept {
     promise_type& p = h.promise();
-    if (p.continuation)
-        return p.continuation;
+    if (p.continuation) return p.continuation;
     if (p.state) {
         p.state->finished = true;
         p.state->error = p.error;
@@ -263,4 +240,4 @@ inline std::coroutine_handle<> Routine::FinalAwaiter::await_suspend(Handle h) no
     return std::noop_coroutine();
 }
 
-} // namespace Velmo::Engine
+}  // namespace Velmo::Engine

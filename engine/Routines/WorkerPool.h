@@ -24,16 +24,14 @@ class JobBase : public AsyncOperation {
 public:
     bool isDone() const override { return m_Done.load(std::memory_order_acquire); }
     // Blocks until the job ends; for tools and tests, never for the frame loop.
-    void wait() const
-    {
+    void wait() const {
         std::unique_lock lock(m_Mutex);
         m_Cv.wait(lock, [this] { return isDone(); });
     }
     std::exception_ptr error() const { return isDone() ? m_Error : nullptr; }
 
 protected:
-    void finish(std::exception_ptr error)
-    {
+    void finish(std::exception_ptr error) {
         {
             std::lock_guard lock(m_Mutex);
             m_Error = std::move(error);
@@ -41,12 +39,9 @@ protected:
         }
         m_Cv.notify_all();
     }
-    void requireDone() const
-    {
-        if (!isDone())
-            throw std::logic_error("The job has not finished yet.");
-        if (m_Error)
-            std::rethrow_exception(m_Error);
+    void requireDone() const {
+        if (!isDone()) throw std::logic_error("The job has not finished yet.");
+        if (m_Error) std::rethrow_exception(m_Error);
     }
 
 private:
@@ -59,14 +54,12 @@ private:
 template <class T>
 class Job final : public JobBase {
 public:
-    T& get()
-    {
+    T& get() {
         requireDone();
         return *m_Value;
     }
     template <class F>
-    void run(F& f)
-    {
+    void run(F& f) {
         try {
             m_Value.emplace(f());
             finish(nullptr);
@@ -84,8 +77,7 @@ class Job<void> final : public JobBase {
 public:
     void get() { requireDone(); }
     template <class F>
-    void run(F& f)
-    {
+    void run(F& f) {
         try {
             f();
             finish(nullptr);
@@ -106,8 +98,7 @@ public:
     static WorkerPool& shared();
 
     template <class F>
-    auto run(F f) -> std::shared_ptr<Job<std::invoke_result_t<F&>>>
-    {
+    auto run(F f) -> std::shared_ptr<Job<std::invoke_result_t<F&>>> {
         using R = std::invoke_result_t<F&>;
         auto job = std::make_shared<Job<R>>();
         enqueue([job, f = std::move(f)]() mutable { job->run(f); });
@@ -125,4 +116,4 @@ private:
     std::vector<std::thread> m_Threads;
 };
 
-} // namespace Velmo::Engine
+}  // namespace Velmo::Engine

@@ -52,7 +52,7 @@ public:
     // of this component remap it into the copy. Recording a field again changes nothing; a field
     // of a class this component is not throws.
     template <class Owner, class F>
-        requires std::derived_from<Owner, Component>
+    requires std::derived_from<Owner, Component>
     void recordRef(F Owner::*field);
 
     // Lists the Ref and UIEvent fields that code sets up itself, which no builder records, so that
@@ -82,8 +82,7 @@ private:
     struct MemberRef final : RecordedRef {
         explicit MemberRef(F Owner::*f) : field(f) {}
         void visit(Component& self, RefVisitor& visitor) const override { visitor(static_cast<Owner&>(self).*field); }
-        bool sameField(const RecordedRef& other) const override
-        {
+        bool sameField(const RecordedRef& other) const override {
             const auto* o = dynamic_cast<const MemberRef*>(&other);
             return o && o->field == field;
         }
@@ -106,20 +105,17 @@ private:
 };
 
 template <class Owner, class F>
-    requires std::derived_from<Owner, Component>
-void Component::recordRef(F Owner::*field)
-{
-    if (!dynamic_cast<Owner*>(this))
-        throw std::logic_error("recordRef: the component does not hold that field.");
+requires std::derived_from<Owner, Component>
+void Component::recordRef(F Owner::*field) {
+    if (!dynamic_cast<Owner*>(this)) throw std::logic_error("recordRef: the component does not hold that field.");
     const MemberRef<Owner, F> entry(field);
     if (m_Recorded)
         for (const auto& r : *m_Recorded)
-            if (r->sameField(entry))
-                return;
+            if (r->sameField(entry)) return;
     auto list = m_Recorded ? std::make_shared<std::vector<std::shared_ptr<const RecordedRef>>>(*m_Recorded)
                            : std::make_shared<std::vector<std::shared_ptr<const RecordedRef>>>();
     list->push_back(std::make_shared<const MemberRef<Owner, F>>(field));
     m_Recorded = std::move(list);
 }
 
-} // namespace Velmo::Engine
+}  // namespace Velmo::Engine

@@ -14,7 +14,7 @@ namespace detail {
 struct Life {
     Object* target = nullptr;
 };
-} // namespace detail
+}  // namespace detail
 
 class Object {
 public:
@@ -54,10 +54,7 @@ public:
     Ref(T* target) : RefBase(target) {}
     Ref(T& target) : RefBase(&target) {}
     template <class U>
-        requires std::is_convertible_v<U*, T*>
-    Ref(const Ref<U>& other) : RefBase(static_cast<T*>(other.get()))
-    {
-    }
+    requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other) : RefBase(static_cast<T*>(other.get())) {}
 
     T* get() const { return static_cast<T*>(object()); }
     T* operator->() const { return get(); }
@@ -66,8 +63,7 @@ public:
     bool operator==(std::nullptr_t) const { return get() == nullptr; }
     bool operator==(const T* other) const { return get() == other; }
     template <class U>
-    bool operator==(const Ref<U>& other) const
-    {
+    bool operator==(const Ref<U>& other) const {
         return object() == other.object();
     }
 };
@@ -84,16 +80,13 @@ public:
 
     void operator()(RefBase& ref) { visit(ref); }
     template <class T>
-    void operator()(std::vector<Ref<T>>& refs)
-    {
-        for (auto& r : refs)
-            visit(r);
+    void operator()(std::vector<Ref<T>>& refs) {
+        for (auto& r : refs) visit(r);
     }
     template <class... Args>
-    void operator()(UIEvent<Args...>& event)
-    {
+    void operator()(UIEvent<Args...>& event) {
         event.visitRefs(*this);
     }
 };
 
-} // namespace Velmo::Engine
+}  // namespace Velmo::Engine

@@ -9,8 +9,7 @@ namespace Velmo::Engine {
 namespace {
 Scene* g_Current = nullptr;
 
-std::string describe(const std::exception_ptr& error)
-{
+std::string describe(const std::exception_ptr& error) {
     try {
         std::rethrow_exception(error);
     } catch (const std::exception& e) {
@@ -22,8 +21,7 @@ std::string describe(const std::exception_ptr& error)
 
 // Hooks run inside the frame loop: an error ends that hook only and is written to the console.
 template <class F>
-void guarded(const char* what, const std::string& name, F&& f)
-{
+void guarded(const char* what, const std::string& name, F&& f) {
     try {
         f();
     } catch (...) {
@@ -34,20 +32,17 @@ void guarded(const char* what, const std::string& name, F&& f)
 class RemapVisitor final : public RefVisitor {
 public:
     explicit RemapVisitor(const std::unordered_map<const Object*, Object*>& map) : m_Map(map) {}
-    void visit(RefBase& ref) override
-    {
-        if (auto it = m_Map.find(ref.object()); it != m_Map.end())
-            ref.rebind(it->second);
+    void visit(RefBase& ref) override {
+        if (auto it = m_Map.find(ref.object()); it != m_Map.end()) ref.rebind(it->second);
     }
 
 private:
     const std::unordered_map<const Object*, Object*>& m_Map;
 };
-} // namespace
+}  // namespace
 
 namespace detail {
-void beginWait(RoutineState& state, Wait wait)
-{
+void beginWait(RoutineState& state, Wait wait) {
     const Time& t = state.scene->m_Time;
     wait.frame = t.frameCount;
     if (wait.kind == WaitKind::GameTime)
@@ -56,33 +51,23 @@ void beginWait(RoutineState& state, Wait wait)
         wait.deadline += t.unscaledTime;
     state.wait = std::move(wait);
 }
-} // namespace detail
+}  // namespace detail
 
-Scene::Scene() : m_Previous(g_Current)
-{
-    g_Current = this;
-}
+Scene::Scene() : m_Previous(g_Current) { g_Current = this; }
 
-Scene::~Scene()
-{
+Scene::~Scene() {
     m_ShuttingDown = true;
     m_Routines.clear();
-    while (!m_Roots.empty())
-        destroyNow(*m_Roots.back());
+    while (!m_Roots.empty()) destroyNow(*m_Roots.back());
     m_Routines.clear();
-    if (g_Current == this)
-        g_Current = m_Previous;
+    if (g_Current == this) g_Current = m_Previous;
 }
 
-Scene* Scene::current()
-{
-    return g_Current;
-}
+Scene* Scene::current() { return g_Current; }
 
 // --- objects ----------------------------------------------------------------------------------
 
-SceneObject& Scene::createObject(std::string name, SceneObject* parent)
-{
+SceneObject& Scene::createObject(std::string name, SceneObject* parent) {
     if (parent) {
         if (parent->m_Scene != this)
             throw std::logic_error("createObject: the parent '" + parent->name() + "' is not in this scene.");
@@ -95,20 +80,16 @@ SceneObject& Scene::createObject(std::string name, SceneObject* parent)
     return ref;
 }
 
-SceneObject* Scene::find(std::string_view path) const
-{
+SceneObject* Scene::find(std::string_view path) const {
     const auto slash = path.find('/');
     const std::string_view first = path.substr(0, slash);
     for (const auto& r : m_Roots)
-        if (r->name() == first)
-            return slash == std::string_view::npos ? r.get() : r->find(path.substr(slash + 1));
+        if (r->name() == first) return slash == std::string_view::npos ? r.get() : r->find(path.substr(slash + 1));
     return nullptr;
 }
 
-void Scene::adopt(std::unique_ptr<SceneObject> object, SceneObject* parent)
-{
-    for (SceneObject* o : object->subtree())
-        o->m_Scene = this;
+void Scene::adopt(std::unique_ptr<SceneObject> object, SceneObject* parent) {
+    for (SceneObject* o : object->subtree()) o->m_Scene = this;
     object->m_Parent = parent;
     if (parent)
         parent->m_Children.push_back(std::move(object));
@@ -116,52 +97,43 @@ void Scene::adopt(std::unique_ptr<SceneObject> object, SceneObject* parent)
         m_Roots.push_back(std::move(object));
 }
 
-std::unique_ptr<SceneObject> Scene::release(SceneObject& object)
-{
+std::unique_ptr<SceneObject> Scene::release(SceneObject& object) {
     auto& list = object.m_Parent ? object.m_Parent->m_Children : m_Roots;
     auto it = std::find_if(list.begin(), list.end(), [&](const auto& o) { return o.get() == &object; });
-    if (it == list.end())
-        return nullptr;
+    if (it == list.end()) return nullptr;
     auto owned = std::move(*it);
     list.erase(it);
     return owned;
 }
 
 SceneObject& Scene::instantiateImpl(const SceneObject& source, SceneObject* parent, InstantiateOptions options,
-                                    std::unordered_map<const Object*, Object*>& map)
-{
+                                    std::unordered_map<const Object*, Object*>& map) {
     if (parent && parent->m_Scene != this)
         throw std::logic_error("instantiate: the parent '" + parent->name() + "' is not in this scene.");
     std::vector<Component*> cloned;
     auto copy = cloneTree(source, map, cloned);
-    if (!options.keepOriginalName)
-        copy->setName(source.name() + "(Clone)");
+    if (!options.keepOriginalName) copy->setName(source.name() + "(Clone)");
     RemapVisitor remap(map);
-    for (Component* c : cloned)
-        c->visitAllRefs(remap);
+    for (Component* c : cloned) c->visitAllRefs(remap);
     SceneObject& ref = *copy;
     adopt(std::move(copy), parent);
     refreshSubtree(ref);
     return ref;
 }
 
-SceneObject& Scene::instantiate(const SceneObject& source, SceneObject* parent, InstantiateOptions options)
-{
+SceneObject& Scene::instantiate(const SceneObject& source, SceneObject* parent, InstantiateOptions options) {
     std::unordered_map<const Object*, Object*> map;
     return instantiateImpl(source, parent, options, map);
 }
 
-Component& Scene::instantiateComponent(const Component& component, SceneObject* parent, InstantiateOptions options)
-{
+Component& Scene::instantiateComponent(const Component& component, SceneObject* parent, InstantiateOptions options) {
     std::unordered_map<const Object*, Object*> map;
     instantiateImpl(component.sceneObject(), parent, options, map);
     return *static_cast<Component*>(map.at(&component));
 }
 
-std::unique_ptr<SceneObject> Scene::cloneTree(const SceneObject& source,
-                                             std::unordered_map<const Object*, Object*>& map,
-                                             std::vector<Component*>& cloned)
-{
+std::unique_ptr<SceneObject> Scene::cloneTree(const SceneObject& source, std::unordered_map<const Object*, Object*>& map,
+                                              std::vector<Component*>& cloned) {
     auto copy = SceneObject::createDetached(source.name());
     map[&source] = copy.get();
     copy->m_ActiveSelf = source.m_ActiveSelf;
@@ -169,11 +141,9 @@ std::unique_ptr<SceneObject> Scene::cloneTree(const SceneObject& source,
     copy->transform().copyPlacement(source.transform());
     map[&source.transform()] = &copy->transform();
     for (const auto& c : source.m_Components) {
-        if (c.get() == source.m_Transform)
-            continue;
+        if (c.get() == source.m_Transform) continue;
         std::unique_ptr<Component> clone = c->m_Clone ? c->m_Clone(*c) : nullptr;
-        if (!clone)
-            throw std::logic_error("A component of '" + source.name() + "' cannot be copied.");
+        if (!clone) throw std::logic_error("A component of '" + source.name() + "' cannot be copied.");
         clone->m_Clone = c->m_Clone;
         clone->m_Owner = copy.get();
         map[c.get()] = clone.get();
@@ -188,18 +158,15 @@ std::unique_ptr<SceneObject> Scene::cloneTree(const SceneObject& source,
     return copy;
 }
 
-void Scene::destroy(SceneObject& object, float delay)
-{
-    if (object.m_Scene != this)
-        throw std::logic_error("destroy: '" + object.name() + "' is not in this scene.");
+void Scene::destroy(SceneObject& object, float delay) {
+    if (object.m_Scene != this) throw std::logic_error("destroy: '" + object.name() + "' is not in this scene.");
     if (delay > 0.0f)
         m_DelayedDestroy.push_back({RefBase(&object), m_Time.time + delay});
     else
         m_PendingDestroy.emplace_back(&object);
 }
 
-void Scene::destroy(Component& component)
-{
+void Scene::destroy(Component& component) {
     if (component.scene() != this)
         throw std::logic_error("destroy: the component of '" + component.name() + "' is not in this scene.");
     if (dynamic_cast<Transform*>(&component))
@@ -207,19 +174,15 @@ void Scene::destroy(Component& component)
     m_PendingDestroy.emplace_back(&component);
 }
 
-void destroy(SceneObject* object, float delay)
-{
-    if (!object)
-        return;
+void destroy(SceneObject* object, float delay) {
+    if (!object) return;
     if (!object->scene())
         throw std::logic_error("destroy: '" + object->name() + "' is a template, not a scene object.");
     object->scene()->destroy(*object, delay);
 }
 
-void destroy(Component* component)
-{
-    if (!component)
-        return;
+void destroy(Component* component) {
+    if (!component) return;
     if (!component->scene())
         throw std::logic_error("destroy: the component of '" + component->name() + "' is part of a template.");
     component->scene()->destroy(*component);
@@ -227,11 +190,9 @@ void destroy(Component* component)
 
 // --- life cycle -------------------------------------------------------------------------------
 
-void Scene::refresh(Component& c)
-{
+void Scene::refresh(Component& c) {
     SceneObject& owner = *c.m_Owner;
-    if (owner.m_Scene != this || c.m_Destroying || owner.m_Destroying)
-        return;
+    if (owner.m_Scene != this || c.m_Destroying || owner.m_Destroying) return;
     if (!c.m_Awoken && owner.activeInHierarchy()) {
         c.m_Awoken = true;
         guarded("awake", owner.name(), [&] { c.awake(); });
@@ -247,47 +208,34 @@ void Scene::refresh(Component& c)
     }
 }
 
-void Scene::refreshSubtree(SceneObject& object)
-{
+void Scene::refreshSubtree(SceneObject& object) {
     for (SceneObject* o : object.subtree()) {
         std::vector<Component*> components;
-        for (const auto& c : o->m_Components)
-            components.push_back(c.get());
+        for (const auto& c : o->m_Components) components.push_back(c.get());
         for (Component* c : components) {
             refresh(*c);
-            if (!o->activeInHierarchy())
-                stopRoutinesOf(*c);
+            if (!o->activeInHierarchy()) stopRoutinesOf(*c);
         }
     }
 }
 
-void Scene::queueStart(Component& c)
-{
-    if (c.m_Started || c.m_StartQueued)
-        return;
+void Scene::queueStart(Component& c) {
+    if (c.m_Started || c.m_StartQueued) return;
     c.m_StartQueued = true;
     m_PendingStart.emplace_back(&c);
 }
 
-void Scene::collectComponents(SceneObject& object, std::vector<Component*>& out) const
-{
-    for (const auto& c : object.m_Components)
-        out.push_back(c.get());
-    for (const auto& child : object.m_Children)
-        collectComponents(*child, out);
+void Scene::collectComponents(SceneObject& object, std::vector<Component*>& out) const {
+    for (const auto& c : object.m_Components) out.push_back(c.get());
+    for (const auto& child : object.m_Children) collectComponents(*child, out);
 }
 
 // --- frame loop -------------------------------------------------------------------------------
 
-void Scene::addFrameTask(std::function<bool()> task)
-{
-    m_FrameTasks.push_back(std::move(task));
-}
+void Scene::addFrameTask(std::function<bool()> task) { m_FrameTasks.push_back(std::move(task)); }
 
-void Scene::step(float realDelta)
-{
-    if (realDelta < 0.0f)
-        realDelta = 0.0f;
+void Scene::step(float realDelta) {
+    if (realDelta < 0.0f) realDelta = 0.0f;
     m_Time.frameCount += 1;
     m_Time.unscaledDeltaTime = realDelta;
     m_Time.unscaledTime += realDelta;
@@ -299,8 +247,7 @@ void Scene::step(float realDelta)
     for (auto& task : tasks) {
         bool again = false;
         guarded("frame task", "scene", [&] { again = task(); });
-        if (again)
-            m_FrameTasks.push_back(std::move(task));
+        if (again) m_FrameTasks.push_back(std::move(task));
     }
     runStarts();
     runUpdates();
@@ -310,36 +257,29 @@ void Scene::step(float realDelta)
     m_Input.endFrame();
 }
 
-void Scene::runStarts()
-{
+void Scene::runStarts() {
     while (!m_PendingStart.empty()) {
         auto batch = std::move(m_PendingStart);
         m_PendingStart.clear();
         for (const auto& ref : batch) {
             Component* c = ref.get();
-            if (!c)
-                continue;
+            if (!c) continue;
             c->m_StartQueued = false;
-            if (c->m_Started || !c->m_IsOn)
-                continue;
+            if (c->m_Started || !c->m_IsOn) continue;
             c->m_Started = true;
             guarded("start", c->name(), [&] { c->start(); });
         }
     }
 }
 
-void Scene::runUpdates()
-{
+void Scene::runUpdates() {
     std::vector<Component*> components;
-    for (const auto& root : m_Roots)
-        collectComponents(*root, components);
+    for (const auto& root : m_Roots) collectComponents(*root, components);
     for (Component* c : components)
-        if (c->m_IsOn && c->m_Started)
-            guarded("update", c->name(), [&] { c->update(); });
+        if (c->m_IsOn && c->m_Started) guarded("update", c->name(), [&] { c->update(); });
 }
 
-void Scene::runDestroys()
-{
+void Scene::runDestroys() {
     for (auto it = m_DelayedDestroy.begin(); it != m_DelayedDestroy.end();) {
         if (it->at <= m_Time.time) {
             m_PendingDestroy.push_back(it->target);
@@ -353,8 +293,7 @@ void Scene::runDestroys()
         m_PendingDestroy.clear();
         for (const auto& ref : batch) {
             Object* o = ref.object();
-            if (!o)
-                continue;
+            if (!o) continue;
             if (auto* so = dynamic_cast<SceneObject*>(o))
                 destroyNow(*so);
             else
@@ -363,14 +302,12 @@ void Scene::runDestroys()
     }
 }
 
-void Scene::destroyNow(SceneObject& object)
-{
+void Scene::destroyNow(SceneObject& object) {
     const auto objects = object.subtree();
     std::vector<Component*> components;
     for (SceneObject* o : objects) {
         o->m_Destroying = true;
-        for (const auto& c : o->m_Components)
-            components.push_back(c.get());
+        for (const auto& c : o->m_Components) components.push_back(c.get());
     }
     for (Component* c : components) {
         stopRoutinesOf(*c);
@@ -381,26 +318,22 @@ void Scene::destroyNow(SceneObject& object)
     }
     for (Component* c : components) {
         c->m_Destroying = true;
-        if (c->m_Awoken)
-            guarded("onDestroy", c->name(), [&] { c->onDestroy(); });
+        if (c->m_Awoken) guarded("onDestroy", c->name(), [&] { c->onDestroy(); });
         stopRoutinesOf(*c);
     }
     auto owned = release(object);
     owned.reset();
 }
 
-void Scene::destroyNow(Component& component)
-{
-    if (component.m_Destroying)
-        return;
+void Scene::destroyNow(Component& component) {
+    if (component.m_Destroying) return;
     stopRoutinesOf(component);
     if (component.m_IsOn) {
         component.m_IsOn = false;
         guarded("onDisable", component.name(), [&] { component.onDisable(); });
     }
     component.m_Destroying = true;
-    if (component.m_Awoken)
-        guarded("onDestroy", component.name(), [&] { component.onDestroy(); });
+    if (component.m_Awoken) guarded("onDestroy", component.name(), [&] { component.onDestroy(); });
     stopRoutinesOf(component);
     auto& list = component.m_Owner->m_Components;
     std::erase_if(list, [&](const auto& c) { return c.get() == &component; });
@@ -408,15 +341,12 @@ void Scene::destroyNow(Component& component)
 
 // --- routines ---------------------------------------------------------------------------------
 
-RoutineHandle Scene::startRoutine(Component& host, Routine routine)
-{
-    if (m_ShuttingDown || host.m_Destroying)
-        return {};
+RoutineHandle Scene::startRoutine(Component& host, Routine routine) {
+    if (m_ShuttingDown || host.m_Destroying) return {};
     if (!host.m_Owner->activeInHierarchy())
         throw std::logic_error("Routine cannot start on '" + host.name() + "': the object is inactive.");
     auto handle = routine.release();
-    if (!handle)
-        return {};
+    if (!handle) return {};
     auto state = std::make_shared<detail::RoutineState>();
     state->scene = this;
     state->host = &host;
@@ -429,47 +359,35 @@ RoutineHandle Scene::startRoutine(Component& host, Routine routine)
     return RoutineHandle(state);
 }
 
-void Scene::stopRoutine(const RoutineHandle& handle)
-{
+void Scene::stopRoutine(const RoutineHandle& handle) {
     auto state = handle.state().lock();
-    if (!state || state->finished || state->stopped)
-        return;
+    if (!state || state->finished || state->stopped) return;
     state->stopped = true;
-    if (!state->running)
-        finishRoutine(state);
+    if (!state->running) finishRoutine(state);
 }
 
-void Scene::stopRoutinesOf(const Component& host)
-{
+void Scene::stopRoutinesOf(const Component& host) {
     std::vector<std::shared_ptr<detail::RoutineState>> mine;
     for (const auto& s : m_Routines)
-        if (s->host == &host && !s->stopped && !s->finished)
-            mine.push_back(s);
+        if (s->host == &host && !s->stopped && !s->finished) mine.push_back(s);
     for (const auto& s : mine) {
         s->stopped = true;
-        if (!s->running)
-            finishRoutine(s);
+        if (!s->running) finishRoutine(s);
     }
 }
 
-std::size_t Scene::runningRoutineCount() const
-{
-    return m_Routines.size();
-}
+std::size_t Scene::runningRoutineCount() const { return m_Routines.size(); }
 
-void Scene::resume(const std::shared_ptr<detail::RoutineState>& state)
-{
+void Scene::resume(const std::shared_ptr<detail::RoutineState>& state) {
     state->running = true;
     state->wait = {};
     state->leaf.resume();
     state->running = false;
-    if (state->finished || state->stopped)
-        finishRoutine(state);
+    if (state->finished || state->stopped) finishRoutine(state);
 }
 
-void Scene::finishRoutine(const std::shared_ptr<detail::RoutineState>& state)
-{
-    const auto keep = state; // `state` may refer to the entry erased here
+void Scene::finishRoutine(const std::shared_ptr<detail::RoutineState>& state) {
+    const auto keep = state;  // `state` may refer to the entry erased here
     std::erase(m_Routines, keep);
     if (keep->error && !keep->stopped)
         Console::error("Routine on '" + keep->hostName + "' failed: " + describe(keep->error));
@@ -477,26 +395,18 @@ void Scene::finishRoutine(const std::shared_ptr<detail::RoutineState>& state)
     keep->finished = true;
 }
 
-bool Scene::waitIsOver(detail::RoutineState& state)
-{
+bool Scene::waitIsOver(detail::RoutineState& state) {
     using detail::WaitKind;
     const detail::Wait& w = state.wait;
     switch (w.kind) {
     case WaitKind::None:
-    case WaitKind::NextFrame:
-        return true;
-    case WaitKind::EndOfFrame:
-        return false;
-    case WaitKind::GameTime:
-        return m_Time.time >= w.deadline;
-    case WaitKind::RealTime:
-        return m_Time.unscaledTime >= w.deadline;
-    case WaitKind::Until:
-        return !w.condition || w.condition();
-    case WaitKind::While:
-        return !w.condition || !w.condition();
-    case WaitKind::Operation:
-        return !w.operation || w.operation->isDone();
+    case WaitKind::NextFrame: return true;
+    case WaitKind::EndOfFrame: return false;
+    case WaitKind::GameTime: return m_Time.time >= w.deadline;
+    case WaitKind::RealTime: return m_Time.unscaledTime >= w.deadline;
+    case WaitKind::Until: return !w.condition || w.condition();
+    case WaitKind::While: return !w.condition || !w.condition();
+    case WaitKind::Operation: return !w.operation || w.operation->isDone();
     case WaitKind::Routine: {
         auto other = w.other.lock();
         return !other || other->finished || other->stopped;
@@ -505,19 +415,14 @@ bool Scene::waitIsOver(detail::RoutineState& state)
     return true;
 }
 
-void Scene::runRoutines(bool endOfFrame)
-{
+void Scene::runRoutines(bool endOfFrame) {
     const auto snapshot = m_Routines;
     for (const auto& state : snapshot) {
-        if (state->finished || state->stopped || state->running)
-            continue;
+        if (state->finished || state->stopped || state->running) continue;
         const bool waitsForEnd = state->wait.kind == detail::WaitKind::EndOfFrame;
-        if (endOfFrame != waitsForEnd)
-            continue;
-        if (!endOfFrame && state->wait.frame >= m_Time.frameCount)
-            continue;
-        if (endOfFrame && state->wait.frame > m_Time.frameCount)
-            continue;
+        if (endOfFrame != waitsForEnd) continue;
+        if (!endOfFrame && state->wait.frame >= m_Time.frameCount) continue;
+        if (endOfFrame && state->wait.frame > m_Time.frameCount) continue;
         bool over = false;
         try {
             over = endOfFrame || waitIsOver(*state);
@@ -528,9 +433,8 @@ void Scene::runRoutines(bool endOfFrame)
             finishRoutine(state);
             continue;
         }
-        if (over)
-            resume(state);
+        if (over) resume(state);
     }
 }
 
-} // namespace Velmo::Engine
+}  // namespace Velmo::Engine

@@ -55,12 +55,10 @@ public:
     // the source's local placement. Handles and event bindings that point inside the source are
     // pointed at the matching objects of the copy; others keep their targets. Components of the
     // copy wake and enable as usual once the whole copy is in place.
-    SceneObject& instantiate(const SceneObject& source, SceneObject* parent,
-                             InstantiateOptions options = {});
+    SceneObject& instantiate(const SceneObject& source, SceneObject* parent, InstantiateOptions options = {});
     // Copies the component's whole object and returns the copy's matching component.
     template <class T>
-    T& instantiate(const T& component, SceneObject* parent, InstantiateOptions options = {})
-    {
+    T& instantiate(const T& component, SceneObject* parent, InstantiateOptions options = {}) {
         return static_cast<T&>(instantiateComponent(component, parent, options));
     }
 
@@ -137,9 +135,8 @@ private:
 void destroy(SceneObject* object, float delay = 0.0f);
 void destroy(Component* component);
 template <class T>
-void destroy(const Ref<T>& ref)
-{
+void destroy(const Ref<T>& ref) {
     destroy(ref.get());
 }
 
-} // namespace Velmo::Engine
+}  // namespace Velmo::Engine

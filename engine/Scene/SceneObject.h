@@ -94,8 +94,7 @@ private:
 };
 
 template <class T, class... Args>
-T& SceneObject::addComponent(Args&&... args)
-{
+T& SceneObject::addComponent(Args&&... args) {
     static_assert(std::is_base_of_v<Component, T>, "addComponent needs a Component type");
     auto component = std::make_unique<T>(std::forward<Args>(args)...);
     T& ref = *component;
@@ -110,73 +109,60 @@ T& SceneObject::addComponent(Args&&... args)
 }
 
 template <class T>
-T* SceneObject::getComponent() const
-{
+T* SceneObject::getComponent() const {
     for (const auto& c : m_Components)
-        if (auto* t = dynamic_cast<T*>(c.get()); t && !c->m_Destroying)
-            return t;
+        if (auto* t = dynamic_cast<T*>(c.get()); t && !c->m_Destroying) return t;
     return nullptr;
 }
 
 template <class T>
-std::vector<T*> SceneObject::getComponents() const
-{
+std::vector<T*> SceneObject::getComponents() const {
     std::vector<T*> out;
     for (const auto& c : m_Components)
-        if (auto* t = dynamic_cast<T*>(c.get()); t && !c->m_Destroying)
-            out.push_back(t);
+        if (auto* t = dynamic_cast<T*>(c.get()); t && !c->m_Destroying) out.push_back(t);
     return out;
 }
 
 template <class T>
-void SceneObject::collect(std::vector<T*>& out, bool includeInactive, bool firstOnly) const
-{
-    if (!includeInactive && !activeInHierarchy())
-        return;
+void SceneObject::collect(std::vector<T*>& out, bool includeInactive, bool firstOnly) const {
+    if (!includeInactive && !activeInHierarchy()) return;
     for (const auto& c : m_Components) {
         if (auto* t = dynamic_cast<T*>(c.get()); t && !c->m_Destroying) {
             out.push_back(t);
-            if (firstOnly)
-                return;
+            if (firstOnly) return;
         }
     }
     for (const auto& child : m_Children) {
         child->collect(out, includeInactive, firstOnly);
-        if (firstOnly && !out.empty())
-            return;
+        if (firstOnly && !out.empty()) return;
     }
 }
 
 template <class T>
-T* SceneObject::getComponentInChildren(bool includeInactive) const
-{
+T* SceneObject::getComponentInChildren(bool includeInactive) const {
     std::vector<T*> out;
     collect(out, includeInactive, true);
     return out.empty() ? nullptr : out.front();
 }
 
 template <class T>
-std::vector<T*> SceneObject::getComponentsInChildren(bool includeInactive) const
-{
+std::vector<T*> SceneObject::getComponentsInChildren(bool includeInactive) const {
     std::vector<T*> out;
     collect(out, includeInactive, false);
     return out;
 }
 
 template <class T>
-T* SceneObject::getComponentInParent(bool includeInactive) const
-{
+T* SceneObject::getComponentInParent(bool includeInactive) const {
     for (const SceneObject* o = this; o; o = o->m_Parent)
         if (includeInactive || o->activeInHierarchy())
-            if (T* t = o->getComponent<T>())
-                return t;
+            if (T* t = o->getComponent<T>()) return t;
     return nullptr;
 }
 
 template <class T>
-T* Component::getComponent() const
-{
+T* Component::getComponent() const {
     return m_Owner->getComponent<T>();
 }
 
-} // namespace Velmo::Engine
+}  // namespace Velmo::Engine

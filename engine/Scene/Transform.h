@@ -31,8 +31,7 @@ public:
     // Size of the interface rectangle (width, height) as it was set; 0 for objects that are not
     // widgets. Setting a size fixes the rectangle to it.
     Vector2 size() const { return m_Size; }
-    void setSize(Vector2 s)
-    {
+    void setSize(Vector2 s) {
         m_Size = s;
         m_RectMode = RectMode::Fixed;
     }
@@ -62,4 +61,4 @@ private:
     RectMode m_RectMode = RectMode::Fixed;
 };
 
-} // namespace Velmo::Engine
+}  // namespace Velmo::Engine

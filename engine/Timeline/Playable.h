@@ -41,4 +41,4 @@ public:
     virtual std::unique_ptr<PlayableBehaviour> createPlayable(SceneObject& owner) const = 0;
 };
 
-} // namespace Velmo::Engine
+}  // namespace Velmo::Engine

@@ -67,7 +67,9 @@ private:
     // Evaluates the step from `from` to `to`; false when a behaviour paused, stopped or replaced
     // the graph meanwhile.
     bool evaluate(double from, double to, bool first, float delta);
-    bool current(const std::shared_ptr<Graph>& graph) const { return m_Graph == graph && m_State == PlayState::Playing; }
+    bool current(const std::shared_ptr<Graph>& graph) const {
+        return m_Graph == graph && m_State == PlayState::Playing;
+    }
     FrameInfo info(const Node& node, double at, float delta) const;
     void finish();
 
@@ -76,4 +78,4 @@ private:
     double m_Time = 0.0;
 };
 
-} // namespace Velmo::Engine
+}  // namespace Velmo::Engine

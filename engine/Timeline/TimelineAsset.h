@@ -43,9 +43,7 @@ public:
     TrackAsset& clip(double start, double duration, std::shared_ptr<PlayableAsset> asset);
     // Adds a clip whose asset is a copy of `parameters`.
     template <class T>
-        requires std::derived_from<T, PlayableAsset>
-    TrackAsset& clip(double start, double duration, T parameters)
-    {
+    requires std::derived_from<T, PlayableAsset> TrackAsset& clip(double start, double duration, T parameters) {
         return clip(start, duration, std::shared_ptr<PlayableAsset>(std::make_shared<T>(std::move(parameters))));
     }
 
@@ -79,4 +77,4 @@ struct TimelineRegistration {
     TimelineRegistration(const std::string& path, const std::function<void(TimelineAsset&)>& builder);
 };
 
-} // namespace Velmo::Engine
+}  // namespace Velmo::Engine

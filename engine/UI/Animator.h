@@ -66,4 +66,4 @@ private:
     bool m_Fresh = false;
 };
 
-} // namespace Velmo::Engine
+}  // namespace Velmo::Engine

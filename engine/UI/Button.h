@@ -18,8 +18,7 @@ struct SpriteState {
 };
 
 // Presses, releases and clicks; a drag or a drop goes past to a handler above.
-inline bool TakesPress(Pointer::Kind kind)
-{
+inline bool TakesPress(Pointer::Kind kind) {
     using K = Pointer::Kind;
     return kind == K::Enter || kind == K::Down || kind == K::Up || kind == K::Click || kind == K::Exit;
 }
@@ -45,8 +44,7 @@ public:
     void onPointerExit(const PointerEventData&) override { m_Pressed = false; }
     bool takes(Pointer::Kind kind) const override { return TakesPress(kind); }
 
-    void visitRefs(RefVisitor& v) override
-    {
+    void visitRefs(RefVisitor& v) override {
         Component::visitRefs(v);
         v(onClick);
         v(targetGraphic);
@@ -68,15 +66,12 @@ public:
     bool isOn() const { return m_IsOn; }
     void setIsOn(bool on);
     void setIsOnWithoutNotify(bool on);
-    void onPointerClick(const PointerEventData&) override
-    {
-        if (interactable)
-            setIsOn(!m_IsOn);
+    void onPointerClick(const PointerEventData&) override {
+        if (interactable) setIsOn(!m_IsOn);
     }
     bool takes(Pointer::Kind kind) const override { return TakesPress(kind); }
 
-    void visitRefs(RefVisitor& v) override
-    {
+    void visitRefs(RefVisitor& v) override {
         v(graphic);
         v(onValueChanged);
     }
@@ -109,4 +104,4 @@ private:
     float m_Value = 0.0f;
 };
 
-} // namespace Velmo::Engine
+}  // namespace Velmo::Engine

@@ -4,8 +4,7 @@
 
 namespace Velmo::Engine {
 
-void GridLayout::cellOf(int index, int& column, int& row) const
-{
+void GridLayout::cellOf(int index, int& column, int& row) const {
     const int count = constraintCount > 0 ? constraintCount : 1;
     if (constraint == Constraint::FixedColumnCount) {
         column = index % count;
@@ -16,14 +15,12 @@ void GridLayout::cellOf(int index, int& column, int& row) const
     }
 }
 
-void GridLayout::arrange()
-{
+void GridLayout::arrange() {
     int index = 0;
     SceneObject& self = sceneObject();
     for (std::size_t i = 0; i < self.childCount(); ++i) {
         SceneObject& child = self.child(i);
-        if (!child.activeSelf())
-            continue;
+        if (!child.activeSelf()) continue;
         int column = 0;
         int row = 0;
         cellOf(index++, column, row);
@@ -35,4 +32,4 @@ void GridLayout::arrange()
     }
 }
 
-} // namespace Velmo::Engine
+}  // namespace Velmo::Engine

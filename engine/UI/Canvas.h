@@ -53,4 +53,4 @@ protected:
     void update() override { arrange(); }
 };
 
-} // namespace Velmo::Engine
+}  // namespace Velmo::Engine

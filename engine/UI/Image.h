@@ -25,14 +25,12 @@ public:
     float fillAmount() const { return m_FillAmount; }
     void setFillAmount(float f) { m_FillAmount = std::clamp(f, 0.0f, 1.0f); }
     // Sizes the rectangle to the sprite's native size; nothing without a sprite.
-    void setNativeSize()
-    {
-        if (sprite)
-            transform().setSize(sprite->nativeSize());
+    void setNativeSize() {
+        if (sprite) transform().setSize(sprite->nativeSize());
     }
 
 private:
     float m_FillAmount = 1.0f;
 };
 
-} // namespace Velmo::Engine
+}  // namespace Velmo::Engine

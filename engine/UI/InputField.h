@@ -31,8 +31,7 @@ public:
     UIEvent<const std::string&> onValueChanged;
     UIEvent<const std::string&> onEndEdit;
 
-    void visitRefs(RefVisitor& v) override
-    {
+    void visitRefs(RefVisitor& v) override {
         v(onValueChanged);
         v(onEndEdit);
     }
@@ -42,4 +41,4 @@ private:
     bool m_Focused = false;
 };
 
-} // namespace Velmo::Engine
+}  // namespace Velmo::Engine

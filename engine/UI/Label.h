@@ -33,4 +33,4 @@ private:
     std::string m_Text;
 };
 
-} // namespace Velmo::Engine
+}  // namespace Velmo::Engine

@@ -11,4 +11,4 @@ public:
     Color effectColor = Color::black();
 };
 
-} // namespace Velmo::Engine
+}  // namespace Velmo::Engine

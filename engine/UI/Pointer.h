@@ -19,7 +19,7 @@ struct PointerEventData {
 
 namespace Pointer {
 enum class Kind { Enter, Down, Up, Click, Exit, BeginDrag, Drag, EndDrag, Drop };
-} // namespace Pointer
+}  // namespace Pointer
 
 class PointerHandler {
 public:
@@ -52,6 +52,6 @@ inline bool drag(SceneObject& t, const PointerEventData& d = {}) { return send(t
 SceneObject* pressed();
 // Down, up and click on the same object, as a finger's tap.
 bool tap(SceneObject& target, const PointerEventData& data = {});
-} // namespace Pointer
+}  // namespace Pointer
 
-} // namespace Velmo::Engine
+}  // namespace Velmo::Engine

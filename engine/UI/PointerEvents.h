@@ -29,8 +29,7 @@ public:
     void onEndDrag(const PointerEventData& d) override { endDrag.invoke(d); }
     void onDrop(const PointerEventData& d) override { drop.invoke(d); }
 
-    void visitRefs(RefVisitor& v) override
-    {
+    void visitRefs(RefVisitor& v) override {
         v(enter);
         v(down);
         v(up);
@@ -43,4 +42,4 @@ public:
     }
 };
 
-} // namespace Velmo::Engine
+}  // namespace Velmo::Engine

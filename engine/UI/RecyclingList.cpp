@@ -8,21 +8,16 @@
 
 namespace Velmo::Engine {
 
-void RecyclingList::setDataSource(Component& source)
-{
+void RecyclingList::setDataSource(Component& source) {
     if (!dynamic_cast<RecyclingListSource*>(&source))
         throw std::invalid_argument("RecyclingList: the data source of '" + name() +
                                     "' does not implement RecyclingListSource.");
     m_Source = &source;
 }
 
-RecyclingListSource* RecyclingList::source() const
-{
-    return dynamic_cast<RecyclingListSource*>(m_Source.get());
-}
+RecyclingListSource* RecyclingList::source() const { return dynamic_cast<RecyclingListSource*>(m_Source.get()); }
 
-float RecyclingList::contentLength() const
-{
+float RecyclingList::contentLength() const {
     const RecyclingListSource* s = source();
     const int count = s ? s->cellCount() : 0;
     const int perLine = std::max(1, cellsPerLine);
@@ -31,25 +26,21 @@ float RecyclingList::contentLength() const
     return lines > 0 ? lines * stride - spacing : 0.0f;
 }
 
-void RecyclingList::setScrollOffset(float offset)
-{
+void RecyclingList::setScrollOffset(float offset) {
     const float view = vertical ? transform().size().y : transform().size().x;
     m_Offset = std::clamp(offset, 0.0f, std::max(0.0f, contentLength() - view));
     layout();
 }
 
-void RecyclingList::reload()
-{
+void RecyclingList::reload() {
     m_CellIndex.assign(m_Cells.size(), -1);
     setScrollOffset(m_Offset);
 }
 
-void RecyclingList::layout()
-{
+void RecyclingList::layout() {
     RecyclingListSource* s = source();
     Scene* sc = scene();
-    if (!s || !sc || !cellTemplate)
-        return;
+    if (!s || !sc || !cellTemplate) return;
     const int count = std::max(0, s->cellCount());
     const int perLine = std::max(1, cellsPerLine);
     const float stride = (vertical ? cellSize.y : cellSize.x) + spacing;
@@ -68,8 +59,7 @@ void RecyclingList::layout()
     }
     for (std::size_t i = 0; i < m_Cells.size(); ++i) {
         SceneObject* cell = m_Cells[i].get();
-        if (!cell)
-            continue;
+        if (!cell) continue;
         const int index = static_cast<int>(i) < shown ? first + static_cast<int>(i) : -1;
         if (index < 0) {
             cell->setActive(false);
@@ -90,14 +80,12 @@ void RecyclingList::layout()
     }
 }
 
-std::vector<RecyclingList::VisibleCell> RecyclingList::visibleCells() const
-{
+std::vector<RecyclingList::VisibleCell> RecyclingList::visibleCells() const {
     std::vector<VisibleCell> out;
     for (std::size_t i = 0; i < m_Cells.size(); ++i)
-        if (SceneObject* cell = m_Cells[i].get(); cell && m_CellIndex[i] >= 0)
-            out.push_back({m_CellIndex[i], cell});
+        if (SceneObject* cell = m_Cells[i].get(); cell && m_CellIndex[i] >= 0) out.push_back({m_CellIndex[i], cell});
     std::sort(out.begin(), out.end(), [](const auto& a, const auto& b) { return a.index < b.index; });
     return out;
 }
 
-} // namespace Velmo::Engine
+}  // namespace Velmo::Engine

@@ -48,8 +48,7 @@ public:
     // Every cell made so far (shown or parked), for tests that count copies.
     std::size_t pooledCellCount() const { return m_Cells.size(); }
 
-    void visitRefs(RefVisitor& v) override
-    {
+    void visitRefs(RefVisitor& v) override {
         v(cellTemplate);
         v(content);
         v(m_Source);
@@ -66,4 +65,4 @@ private:
     float m_Offset = 0.0f;
 };
 
-} // namespace Velmo::Engine
+}  // namespace Velmo::Engine

@@ -20,11 +20,9 @@ public:
     UIEvent<Vector2> onValueChanged;
 
     Vector2 normalizedPosition() const { return m_Position; }
-    void setNormalizedPosition(Vector2 p)
-    {
+    void setNormalizedPosition(Vector2 p) {
         p = {std::clamp(p.x, 0.0f, 1.0f), std::clamp(p.y, 0.0f, 1.0f)};
-        if (p == m_Position)
-            return;
+        if (p == m_Position) return;
         m_Position = p;
         onValueChanged.invoke(p);
     }
@@ -33,8 +31,7 @@ public:
     float horizontalNormalizedPosition() const { return m_Position.x; }
     void setHorizontalNormalizedPosition(float x) { setNormalizedPosition({x, m_Position.y}); }
 
-    void visitRefs(RefVisitor& v) override
-    {
+    void visitRefs(RefVisitor& v) override {
         v(content);
         v(viewport);
         v(onValueChanged);
@@ -44,4 +41,4 @@ private:
     Vector2 m_Position{0.0f, 1.0f};
 };
 
-} // namespace Velmo::Engine
+}  // namespace Velmo::Engine

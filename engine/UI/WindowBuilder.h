@@ -42,8 +42,7 @@ public:
 
 // The part at `path` below `root` ("" is the root itself); WindowPathError naming the first
 // missing part when there is none.
-inline SceneObject& PartAt(SceneObject& root, std::string_view path)
-{
+inline SceneObject& PartAt(SceneObject& root, std::string_view path) {
     SceneObject* current = &root;
     std::string_view rest = path;
     while (!rest.empty()) {
@@ -66,20 +65,17 @@ class WindowBuilder {
 public:
     // An asset's root, and a part with a builder of its own that nothing has placed yet, covers
     // what it is copied under (a window covers its canvas); a line that sizes it places it.
-    explicit WindowBuilder(SceneObject& root) : m_Root(root), m_Window(windowOn(root))
-    {
+    explicit WindowBuilder(SceneObject& root) : m_Root(root), m_Window(windowOn(root)) {
         Transform& t = root.transform();
         const bool unplaced = t.rectMode() == Transform::RectMode::Fixed && t.size() == Vector2{};
-        if (!root.parent() || unplaced)
-            t.setRectMode(Transform::RectMode::Fill);
+        if (!root.parent() || unplaced) t.setRectMode(Transform::RectMode::Fill);
     }
 
     W& window() { return m_Window; }
     SceneObject& root() { return m_Root; }
 
     // The object at `path` ("" is the root), created with its parents when missing.
-    SceneObject& object(std::string_view path, Ref<SceneObject> W::*field = nullptr)
-    {
+    SceneObject& object(std::string_view path, Ref<SceneObject> W::*field = nullptr) {
         SceneObject* current = &m_Root;
         while (!path.empty()) {
             const auto slash = path.find('/');
@@ -93,40 +89,36 @@ public:
             current = next;
             path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
         }
-        if (field)
-            bind(field, *current);
+        if (field) bind(field, *current);
         return *current;
     }
 
     // The part an earlier line made at `path`, optionally stored in a window field; a missing
     // part is a WindowPathError.
-    SceneObject& part(std::string_view path, Ref<SceneObject> W::*field = nullptr)
-    {
+    SceneObject& part(std::string_view path, Ref<SceneObject> W::*field = nullptr) {
         SceneObject& o = PartAt(m_Root, path);
-        if (field)
-            bind(field, o);
+        if (field) bind(field, o);
         return o;
     }
 
     // A template: the part at `path` built by `build`, hidden (copies of it are what show), its
     // component C stored in `field`. The build must put a C on the part.
     template <class C, class Owner, class Build>
-        requires std::derived_from<W, Owner> && std::invocable<Build&, SceneObject&>
-    C& bindTemplate(std::string_view path, Build&& build, Ref<C> Owner::*field)
-    {
+    requires std::derived_from<W, Owner> && std::invocable<Build&, SceneObject&> C&
+    bindTemplate(std::string_view path, Build&& build, Ref<C> Owner::*field) {
         SceneObject& o = object(path);
         build(o);
         C* c = o.getComponent<C>();
         if (!c)
-            throw WindowPathError("'" + std::string(path) + "': its build put no component of the bound field's type on it");
+            throw WindowPathError("'" + std::string(path) +
+                                  "': its build put no component of the bound field's type on it");
         o.setActive(false);
         bind(field, *c);
         return *c;
     }
 
     // The object at `path` covers its parent's rectangle: a mask, a full-screen touch area.
-    SceneObject& fill(std::string_view path)
-    {
+    SceneObject& fill(std::string_view path) {
         SceneObject& o = object(path);
         o.transform().setRectMode(Transform::RectMode::Fill);
         return o;
@@ -134,91 +126,70 @@ public:
 
     // Any component at `path`, optionally stored in a window field.
     template <class C>
-    C& add(std::string_view path, Ref<C> W::*field = nullptr)
-    {
+    C& add(std::string_view path, Ref<C> W::*field = nullptr) {
         C& c = object(path).template addComponent<C>();
-        if (field)
-            bind(field, c);
+        if (field) bind(field, c);
         return c;
     }
 
-    Label& label(std::string_view path, Ref<Label> W::*field = nullptr, std::string text = {})
-    {
+    Label& label(std::string_view path, Ref<Label> W::*field = nullptr, std::string text = {}) {
         Label& l = add<Label>(path, field);
         l.setText(std::move(text));
         return l;
     }
 
     // A sprite registered under `sprite` in the catalogue, else a sprite of that name.
-    Image& image(std::string_view path, Ref<Image> W::*field = nullptr, std::string_view sprite = {})
-    {
+    Image& image(std::string_view path, Ref<Image> W::*field = nullptr, std::string_view sprite = {}) {
         Image& i = add<Image>(path, field);
-        if (!sprite.empty())
-            i.sprite = spriteNamed(sprite);
+        if (!sprite.empty()) i.sprite = spriteNamed(sprite);
         return i;
     }
 
     // A button with an image as its target; a click runs `action` on the window.
-    Button& button(std::string_view path, void (W::*action)(), Ref<Button> W::*field = nullptr)
-    {
+    Button& button(std::string_view path, void (W::*action)(), Ref<Button> W::*field = nullptr) {
         SceneObject& o = object(path);
         Image* img = o.getComponent<Image>();
-        if (!img)
-            img = &o.addComponent<Image>();
+        if (!img) img = &o.addComponent<Image>();
         Button& b = o.addComponent<Button>();
         b.targetGraphic = img;
-        if (action)
-            b.onClick.bind(m_Window, action);
-        if (field)
-            bind(field, b);
+        if (action) b.onClick.bind(m_Window, action);
+        if (field) bind(field, b);
         return b;
     }
 
-    InputField& input(std::string_view path, Ref<InputField> W::*field = nullptr)
-    {
+    InputField& input(std::string_view path, Ref<InputField> W::*field = nullptr) {
         return add<InputField>(path, field);
     }
 
     // Stores `target` in a handle field of the window, or of another component of the asset
     // (`component`), and records the field there.
     template <class Owner, class T, class U>
-        requires std::derived_from<W, Owner> && std::is_convertible_v<U*, T*>
-    void bind(Ref<T> Owner::*field, U& target)
-    {
-        bind(m_Window, field, target);
-    }
+    requires std::derived_from<W, Owner> && std::is_convertible_v<U*, T*>
+    void bind(Ref<T> Owner::*field, U& target) { bind(m_Window, field, target); }
     template <class C, class Owner, class T, class U>
-        requires std::derived_from<C, Owner> && std::derived_from<Owner, Component> && std::is_convertible_v<U*, T*>
-    static void bind(C& component, Ref<T> Owner::*field, U& target)
-    {
+    requires std::derived_from<C, Owner> && std::derived_from<Owner, Component> && std::is_convertible_v<U*, T*>
+    static void bind(C& component, Ref<T> Owner::*field, U& target) {
         component.*field = &target;
         component.recordRef(field);
     }
     // Appends `target` to a list field of the window, or of another component of the asset.
     template <class Owner, class T, class U>
-        requires std::derived_from<W, Owner> && std::is_convertible_v<U*, T*>
-    void append(std::vector<Ref<T>> Owner::*field, U& target)
-    {
-        append(m_Window, field, target);
-    }
+    requires std::derived_from<W, Owner> && std::is_convertible_v<U*, T*>
+    void append(std::vector<Ref<T>> Owner::*field, U& target) { append(m_Window, field, target); }
     template <class C, class Owner, class T, class U>
-        requires std::derived_from<C, Owner> && std::derived_from<Owner, Component> && std::is_convertible_v<U*, T*>
-    static void append(C& component, std::vector<Ref<T>> Owner::*field, U& target)
-    {
+    requires std::derived_from<C, Owner> && std::derived_from<Owner, Component> && std::is_convertible_v<U*, T*>
+    static void append(C& component, std::vector<Ref<T>> Owner::*field, U& target) {
         (component.*field).emplace_back(&target);
         component.recordRef(field);
     }
 
-    static std::shared_ptr<Sprite> spriteNamed(std::string_view sprite)
-    {
-        if (auto s = AssetCatalogue::instance().load<Sprite>(sprite))
-            return s;
+    static std::shared_ptr<Sprite> spriteNamed(std::string_view sprite) {
+        if (auto s = AssetCatalogue::instance().load<Sprite>(sprite)) return s;
         return std::make_shared<Sprite>(assetNameOf(sprite));
     }
 
 private:
-    static W& windowOn(SceneObject& root)
-    {
+    static W& windowOn(SceneObject& root) {
         W* w = root.getComponent<W>();
         return w ? *w : root.addComponent<W>();
     }
@@ -227,4 +198,4 @@ private:
     W& m_Window;
 };
 
-} // namespace Velmo::Engine
+}  // namespace Velmo::Engine

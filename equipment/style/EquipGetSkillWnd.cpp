@@ -23,7 +23,8 @@ void EquipGetSkill::SetData(uint32_t skillId, bool openLine) {
     if (SkillName) SkillName->setText(Velmo::StrOrEmpty(skill->Name));
     std::string comment = std::string(Velmo::StrOrEmpty(skill->Comment)) + "\n";
     if (skill->CooldownRound >= 1)
-        comment += GameCore::GameSettingContextExtensions::GetString(settings, 5327) + std::to_string(skill->CooldownRound);
+        comment +=
+            GameCore::GameSettingContextExtensions::GetString(settings, 5327) + std::to_string(skill->CooldownRound);
     if (SkillComment) SkillComment->setText(std::move(comment));
     if (Line) Line->setActive(openLine);
 }

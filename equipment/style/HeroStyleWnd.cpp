@@ -22,14 +22,15 @@
 #include "ui/UIHost.h"
 
 using namespace Velmo::Engine;
-using Velmo::UI::TweenPosition;
 using GameCore::ItemSystem::ItemType;
+using Velmo::UI::TweenPosition;
 namespace Protocols = GameCore::HeroSystem::Protocols;
 
 namespace {
 
 const GameCore::ItemSystem::ItemBase::ICharacterItemManagerBase* Items() {
-    return dynamic_cast<const GameCore::ItemSystem::ItemBase::ICharacterItemManagerBase*>(GData::Find(StoreSlot::ItemManager));
+    return dynamic_cast<const GameCore::ItemSystem::ItemBase::ICharacterItemManagerBase*>(
+        GData::Find(StoreSlot::ItemManager));
 }
 
 std::vector<StyleItemPtr> AllItems() {
@@ -86,7 +87,9 @@ void HeroStyleWnd::SetData(StyleHeroPtr hero, bool isStyleA, TweenPosition* inte
         MainBadge& badge = scene->instantiate(*MainBadgePrefab, BadgeParent.get());
         badge.sceneObject().setName("MainBadge");
         badge.ClickAction = Kit::Bound(*this, &HeroStyleWnd::ClickBadgeObj);
-        badge.LongPressAction = [](MainBadge& b) { if (b.m_ItemData) BadgeInfoWnd::Open(b.m_ItemData); };
+        badge.LongPressAction = [](MainBadge& b) {
+            if (b.m_ItemData) BadgeInfoWnd::Open(b.m_ItemData);
+        };
         NowBadge = &badge;
     }
     if (NowBadge) {
@@ -101,7 +104,9 @@ void HeroStyleWnd::SetData(StyleHeroPtr hero, bool isStyleA, TweenPosition* inte
             slot.sceneObject().setName(std::to_string(k));
             slot.transform().setLocalPosition({static_cast<float>(k * 123 + 136), -188.0f, 0.0f});
             slot.ClickAction = Kit::Bound(*this, &HeroStyleWnd::ClickCrystal);
-            slot.LongPressAction = [](EquipCrystal& s) { if (s.m_Crystal) CrystalInfoWnd::Open(s.m_Crystal); };
+            slot.LongPressAction = [](EquipCrystal& s) {
+                if (s.m_Crystal) CrystalInfoWnd::Open(s.m_Crystal);
+            };
             Crystals.emplace_back(&slot);
         }
     for (auto& slot : Crystals)
@@ -183,7 +188,8 @@ void HeroStyleWnd::UpdatePrompt() {
             const auto* row = settings.Item ? settings.Item->Find(item->ItemId) : nullptr;
             if (!row) continue;
             const auto* badge = settings.Badge ? settings.Badge->Find(item->ItemId) : nullptr;
-            if (row->ItemType == ItemType::Badge && badge && static_cast<int>(badge->StyleFit) == static_cast<int>(style->Style))
+            if (row->ItemType == ItemType::Badge && badge &&
+                static_cast<int>(badge->StyleFit) == static_cast<int>(style->Style))
                 freeBadge = true;
             if (row->ItemType == ItemType::Crystal) freeCrystal = true;
         }
@@ -197,7 +203,8 @@ void HeroStyleWnd::ClickStyle(bool isStyleA) {
     if (!HeroStyleRow(NowHero, true) || !HeroStyleRow(NowHero, false)) return;
     SetEquip();
     if (m_HeroChangeBadge) m_HeroChangeBadge->ChangeStyle(IsStyleA, EquippedBadge());
-    if (m_HeroChangeCrystal && NowEquipCrystal) m_HeroChangeCrystal->SetData(NowHero, NowEquipCrystal->m_Target, IsStyleA);
+    if (m_HeroChangeCrystal && NowEquipCrystal)
+        m_HeroChangeCrystal->SetData(NowHero, NowEquipCrystal->m_Target, IsStyleA);
     NextGuide();
 }
 
@@ -236,8 +243,10 @@ void HeroStyleWnd::SlideIn() {
 Routine HeroStyleWnd::FinishSlideIn() {
     do co_await NextFrame{};
     while (InterfaceTweenP && InterfaceTweenP->enabled());
-    if (GuideWnd::Instance) GuideWnd::Instance->NextGuide();
-    else LockBack(false);
+    if (GuideWnd::Instance)
+        GuideWnd::Instance->NextGuide();
+    else
+        LockBack(false);
 }
 
 // ---- pickers
@@ -377,8 +386,10 @@ void HeroStyleWnd::CancelSelectCrystal() {
 }
 
 void HeroStyleWnd::ClickBackBtn() {
-    if (IsBadge) CancelSelectBadge();
-    else CancelSelectCrystal();
+    if (IsBadge)
+        CancelSelectBadge();
+    else
+        CancelSelectCrystal();
 }
 
 // ---- previews
@@ -456,13 +467,15 @@ void HeroStyleWnd::HeroAutoEquipCallBack() {
     SetEquip();
     UpdatePrompt();
     if (SelectInfoWnd && SelectInfoWnd->activeSelf()) CloseAutoSelect();
-    if (m_HeroChangeCrystal && NowEquipCrystal) m_HeroChangeCrystal->SetData(NowHero, NowEquipCrystal->m_Target, IsStyleA);
+    if (m_HeroChangeCrystal && NowEquipCrystal)
+        m_HeroChangeCrystal->SetData(NowHero, NowEquipCrystal->m_Target, IsStyleA);
 }
 
 void HeroStyleWnd::HeroUnloadAllEquipCallBack() {
     SetEquip();
     UpdatePrompt();
-    if (m_HeroChangeCrystal && NowEquipCrystal) m_HeroChangeCrystal->SetData(NowHero, NowEquipCrystal->m_Target, IsStyleA);
+    if (m_HeroChangeCrystal && NowEquipCrystal)
+        m_HeroChangeCrystal->SetData(NowHero, NowEquipCrystal->m_Target, IsStyleA);
 }
 
 // ---- auto-equip and remove-all
@@ -492,8 +505,10 @@ void HeroStyleWnd::ClickRankBtn(int32_t rank) {
     if (rank < 1 || rank > 5) return;
     auto& ranks = AutoInfo.RankSelect;
     const auto it = std::find(ranks.begin(), ranks.end(), rank);
-    if (it != ranks.end()) ranks.erase(it);
-    else ranks.insert(std::upper_bound(ranks.begin(), ranks.end(), rank), rank);
+    if (it != ranks.end())
+        ranks.erase(it);
+    else
+        ranks.insert(std::upper_bound(ranks.begin(), ranks.end(), rank), rank);
 }
 
 void HeroStyleWnd::ClickAllRankBtn() { AutoInfo.RankSelect.clear(); }
@@ -513,7 +528,8 @@ void HeroStyleWnd::StartAuto() {
     } else {
         if (!NowHero) return;
         const auto style = static_cast<GameCore::ItemSystem::StyleFit>(static_cast<int>(ShownStyle()));
-        auto request = StyleEquip::BuildAutoEquip(GData::Settings(), AllItems(), NowHero->UniqueId, IsStyleA, style, AutoInfo);
+        auto request =
+            StyleEquip::BuildAutoEquip(GData::Settings(), AllItems(), NowHero->UniqueId, IsStyleA, style, AutoInfo);
         if (!request) {
             AlertWnd::Create(5342, 0);
             return;
@@ -626,9 +642,15 @@ void BuildHeroStyleWnd(SceneObject& root) {
     b.bindTemplate("Templates/EquipCrystal", BuildEquipCrystal, &W::EquipCrystalPrefab).sceneObject().setActive(true);
     b.bindTemplate("Templates/EquipEffect", BuildEquipEffect, &W::EquipEffectPrefab).sceneObject().setActive(true);
     b.bindTemplate("Templates/HeroChangeBadge", BuildHeroChangeBadge, &W::HeroChangeBadgePrefab).sceneObject().setActive(true);
-    b.bindTemplate("Templates/HeroChangeCrystal", BuildHeroChangeCrystal, &W::HeroChangeCrystalPrefab).sceneObject().setActive(true);
-    b.bindTemplate("Templates/EquipGetSkillWnd", BuildEquipGetSkillWnd, &W::EquipGetSkillWndPrefab).sceneObject().setActive(true);
-    b.bindTemplate("Templates/ChangeBadgeParticle", [](SceneObject& o) { o.addComponent<ParticleSystem>(); }, &W::ChangeBadgeParticle)
+    b.bindTemplate("Templates/HeroChangeCrystal", BuildHeroChangeCrystal, &W::HeroChangeCrystalPrefab)
+        .sceneObject()
+        .setActive(true);
+    b.bindTemplate("Templates/EquipGetSkillWnd", BuildEquipGetSkillWnd, &W::EquipGetSkillWndPrefab)
+        .sceneObject()
+        .setActive(true);
+    b.bindTemplate(
+         "Templates/ChangeBadgeParticle", [](SceneObject& o) { o.addComponent<ParticleSystem>(); },
+         &W::ChangeBadgeParticle)
         .sceneObject()
         .setActive(true);
     b.window().EquipBadgeSound = std::make_shared<AudioClip>("EquipBadge", 1.0f);

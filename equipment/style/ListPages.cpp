@@ -83,7 +83,8 @@ bool Contains(const std::vector<int32_t>& list, int32_t value) {
 void SetRankBtns(std::vector<Ref<SelectBtn>>& buttons, const std::vector<int32_t>& ranks, std::function<void()> onClick) {
     for (size_t i = 0; i < buttons.size(); ++i) {
         const auto rank = static_cast<int32_t>(i) + 1;
-        if (buttons[i]) buttons[i]->SetData(Contains(ranks, rank), SelectBtn::SelectType::BADGERANK, rank, onClick, nullptr);
+        if (buttons[i])
+            buttons[i]->SetData(Contains(ranks, rank), SelectBtn::SelectType::BADGERANK, rank, onClick, nullptr);
     }
 }
 
@@ -92,8 +93,8 @@ struct StyleTitle {
     uint32_t Text;
     const char* Sprite;
 };
-constexpr StyleTitle StyleTitles[] = {{5109, nullptr},   {5105, "Attack"},  {5113, "Crit"},    {5108, "Hammer"},
-                                      {5106, "Guard"},   {5107, "Support"}, {5114, "Curse"},   {5116, "Special"}};
+constexpr StyleTitle StyleTitles[] = {{5109, nullptr}, {5105, "Attack"},  {5113, "Crit"},  {5108, "Hammer"},
+                                      {5106, "Guard"}, {5107, "Support"}, {5114, "Curse"}, {5116, "Special"}};
 
 template <class W>
 void BuildRankBtns(WindowBuilder<W>& b) {
@@ -164,7 +165,8 @@ void BadgeView::SetData() {
     SetSwitchBtn();
     m_BadgeSelectData = {};
     SetStyleBtns();
-    SetRankBtns(RankSelectBtns, m_BadgeSelectData.RankSelect, Kit::Bound(*this, [](BadgeView& w) { w.ClickBadgeRank(); }));
+    SetRankBtns(RankSelectBtns, m_BadgeSelectData.RankSelect,
+                Kit::Bound(*this, [](BadgeView& w) { w.ClickBadgeRank(); }));
     for (auto& cell : SkillObjs)
         if (cell) {
             cell->LongPressAction = Kit::Bound(*this, &BadgeView::LongPressSkillObj);
@@ -180,8 +182,9 @@ void BadgeView::SetData() {
 void BadgeView::SetStyleBtns() {
     for (size_t t = 0; t < StyleSelectBtns.size(); ++t)
         if (StyleSelectBtns[t])
-            StyleSelectBtns[t]->SetData(static_cast<int32_t>(t) == m_BadgeSelectData.StyleSelect, SelectBtn::SelectType::BADGESTYLE,
-                                        static_cast<int>(t), nullptr, Kit::Bound(*this, &BadgeView::ClickBadgeStyle));
+            StyleSelectBtns[t]->SetData(static_cast<int32_t>(t) == m_BadgeSelectData.StyleSelect,
+                                        SelectBtn::SelectType::BADGESTYLE, static_cast<int>(t), nullptr,
+                                        Kit::Bound(*this, &BadgeView::ClickBadgeStyle));
 }
 
 void BadgeView::SetStyleTitle() {
@@ -239,8 +242,9 @@ void BadgeView::SetBadgeInfo() {
     if (BadgeName) BadgeName->setText(Velmo::StrOrEmpty(badge->Name));
     if (BadgeRank) BadgeRank->setText(std::to_string(badge->Rank));
     if (BadgeLevel)
-        BadgeLevel->setText(Text::Format(settings, 5272, badge->Level,
-                                         GameCore::ItemSystem::GameSettingContextExtensions::GetBadgeMaxLevel(settings, badge->Id)));
+        BadgeLevel->setText(
+            Text::Format(settings, 5272, badge->Level,
+                         GameCore::ItemSystem::GameSettingContextExtensions::GetBadgeMaxLevel(settings, badge->Id)));
     ClearSkills();
     const auto skills = badge->Skills();
     for (size_t i = 0; i < SkillObjs.size() && i < skills.size(); ++i)
@@ -260,7 +264,8 @@ void BadgeView::ClickSkillObj(BadgeSkillObj* cell) {
 }
 
 void BadgeView::LongPressSkillObj(BadgeSkillObj* cell) {
-    if (cell && cell->SkillXml() && HeroParts::OpenSkillInfo) HeroParts::OpenSkillInfo(sceneObject(), *cell->SkillXml());
+    if (cell && cell->SkillXml() && HeroParts::OpenSkillInfo)
+        HeroParts::OpenSkillInfo(sceneObject(), *cell->SkillXml());
 }
 
 void BadgeView::LongPressBadgeobj(SelectBadgeObj* cell) {
@@ -268,8 +273,8 @@ void BadgeView::LongPressBadgeobj(SelectBadgeObj* cell) {
 }
 
 void BadgeView::Redraw() {
-    LayRows(*this, Rows, SelectBadgeObjPrefab, AllBadges.size(), StyleEquip::BadgeRowHeight, &StyleEquip::BadgeCellX, RowObjs,
-            Cells);
+    LayRows(*this, Rows, SelectBadgeObjPrefab, AllBadges.size(), StyleEquip::BadgeRowHeight, &StyleEquip::BadgeCellX,
+            RowObjs, Cells);
     for (size_t i = 0; i < Cells.size(); ++i) {
         if (!Cells[i]) continue;
         Cells[i]->m_ClickAction = Kit::Bound(*this, &BadgeView::ClickBadgeObj);
@@ -347,9 +352,7 @@ void BadgeView::ClickBadgeObj(SelectBadgeObj* cell) {
     Redraw();
 }
 
-void BadgeView::onDestroy() {
-    m_SortEscape.Remove();
-}
+void BadgeView::onDestroy() { m_SortEscape.Remove(); }
 
 // ---- crystal list page
 
@@ -361,7 +364,8 @@ void CrystalView::Initialize() {
 
 void CrystalView::SetData() {
     if (!m_CrystalSelectData) m_CrystalSelectData.emplace();
-    SetRankBtns(RankSelectBtns, m_CrystalSelectData->RankSelect, Kit::Bound(*this, [](CrystalView& w) { w.ClickRank(); }));
+    SetRankBtns(RankSelectBtns, m_CrystalSelectData->RankSelect,
+                Kit::Bound(*this, [](CrystalView& w) { w.ClickRank(); }));
     DrawSortText();
     DrawAllBtn();
     SetSwitchBtn();
@@ -372,7 +376,8 @@ void CrystalView::DrawSortText() {
     if (!m_CrystalSelectData) return;
     const auto type = static_cast<int32_t>(m_CrystalSelectData->NowSortType);
     SetSortTabs(SortTabs, type);
-    if (SortText && type >= 0 && type <= 11) SortText->setText(Text::GetString(GData::Settings(), 5417 + static_cast<uint32_t>(type)));
+    if (SortText && type >= 0 && type <= 11)
+        SortText->setText(Text::GetString(GData::Settings(), 5417 + static_cast<uint32_t>(type)));
 }
 
 void CrystalView::SetSwitchBtn() {
@@ -381,7 +386,8 @@ void CrystalView::SetSwitchBtn() {
 }
 
 void CrystalView::DrawAllBtn() {
-    if (AllBtn) AllBtn->sprite = !m_CrystalSelectData || m_CrystalSelectData->RankSelect.empty() ? AllSelect : AllNotSelect;
+    if (AllBtn)
+        AllBtn->sprite = !m_CrystalSelectData || m_CrystalSelectData->RankSelect.empty() ? AllSelect : AllNotSelect;
 }
 
 void CrystalView::SetCrystalObj() {
@@ -390,8 +396,9 @@ void CrystalView::SetCrystalObj() {
     const auto all = AllItems();
     using Store = GameCore::ItemSystem::ItemBase::ICharacterItemManagerBase;
     const auto* store = dynamic_cast<const Store*>(GData::Find(StoreSlot::ItemManager));
-    AllCrystals = store ? ItemExtensions::GetSelectCrystal(*m_CrystalSelectData, GData::Settings(), store->Datas(), true, nullptr)
-                        : std::vector<StyleItemPtr>{};
+    AllCrystals =
+        store ? ItemExtensions::GetSelectCrystal(*m_CrystalSelectData, GData::Settings(), store->Datas(), true, nullptr)
+              : std::vector<StyleItemPtr>{};
     SetActive(NoCrystalInfo, AllCrystals.empty());
     NowCrystal = AllCrystals.empty() ? nullptr : AllCrystals.front();
     SetCrystalInfo();
@@ -402,14 +409,15 @@ void CrystalView::SetCrystalInfo() {
     const auto& settings = GData::Settings();
     const bool hasItem = NowCrystal && settings.Item && settings.Item->Find(NowCrystal->ItemId);
     const auto* row = hasItem && settings.Crystal ? settings.Crystal->Find(NowCrystal->ItemId) : nullptr;
-    if (CrystalName) CrystalName->setText(row ? std::string(Velmo::StrOrEmpty(row->Name)) : Text::GetString(settings, 5276));
+    if (CrystalName)
+        CrystalName->setText(row ? std::string(Velmo::StrOrEmpty(row->Name)) : Text::GetString(settings, 5276));
     if (CrystalRank) CrystalRank->setText(row ? std::to_string(row->Rank) : "");
     if (CrystalComment) CrystalComment->setText(row ? std::string(Velmo::StrOrEmpty(row->Comment)) : "");
 }
 
 void CrystalView::Redraw() {
-    LayRows(*this, Rows, CrystalViewObjPrefab, AllCrystals.size(), StyleEquip::CrystalRowHeight, &StyleEquip::CrystalCellX,
-            RowObjs, Cells);
+    LayRows(*this, Rows, CrystalViewObjPrefab, AllCrystals.size(), StyleEquip::CrystalRowHeight,
+            &StyleEquip::CrystalCellX, RowObjs, Cells);
     for (size_t i = 0; i < Cells.size(); ++i) {
         if (!Cells[i]) continue;
         Cells[i]->ClickAction = Kit::Bound(*this, &CrystalView::ClickCrystalObj);
@@ -487,9 +495,7 @@ void CrystalView::LongPressCrystalObj(CrystalObj& cell) {
     if (cell.m_Crystal) CrystalInfoWnd::Open(cell.m_Crystal);
 }
 
-void CrystalView::onDestroy() {
-    m_SortEscape.Remove();
-}
+void CrystalView::onDestroy() { m_SortEscape.Remove(); }
 
 // ---- templates
 

@@ -36,7 +36,6 @@ struct BadgeSelectData {
 std::optional<std::vector<StyleItemPtr>> OrderBadges(std::span<const StyleItemPtr> items, const BadgeSelectData& select,
                                                      int32_t sortIndex, bool isReverse, bool onlyFree);
 
-
 class BadgeView : public Velmo::Engine::Component {
 public:
     static constexpr int32_t NumberOfCellsPerRow = 5;

@@ -28,7 +28,8 @@ const GameCore::ItemSystem::ItemSetting* ItemRow(const StyleItemPtr& item) {
 }
 
 const GameCore::ItemSystem::ItemBase::ICharacterItemManagerBase* Items() {
-    return dynamic_cast<const GameCore::ItemSystem::ItemBase::ICharacterItemManagerBase*>(GData::Find(StoreSlot::ItemManager));
+    return dynamic_cast<const GameCore::ItemSystem::ItemBase::ICharacterItemManagerBase*>(
+        GData::Find(StoreSlot::ItemManager));
 }
 
 // The picture of the hero wearing `item`, when the hero store holds that hero and its row.
@@ -59,7 +60,8 @@ bool SameItem(const StyleItemPtr& a, const StyleItemPtr& b) { return a && b && a
 
 void MainBadge::SetData(StyleItemPtr item, GameCore::BattleSystem::StyleType style) {
     m_ItemData = std::move(item);
-    static constexpr const char* Backgrounds[] = {"MainBadgeBg", "Attack", "Crit", "Hammer", "Guard", "Support", "Curse", "Special"};
+    static constexpr const char* Backgrounds[] = {"MainBadgeBg", "Attack",  "Crit",  "Hammer",
+                                                  "Guard",       "Support", "Curse", "Special"};
     const auto s = static_cast<size_t>(style);
     if (BadgeBg && BadgeBgAtlas) {
         BadgeBg->sprite = BadgeBgAtlas->getSprite(Backgrounds[s < 8 ? s : 0]);
@@ -253,7 +255,8 @@ bool CrystalObj::OnLongPress() {
 
 void EquipEffect::SetData(std::string info, const std::string& attributePic) {
     if (AttributeInfo) AttributeInfo->setText(std::move(info));
-    if (!attributePic.empty() && AttributePic && AttributeAtlas) AttributePic->sprite = AttributeAtlas->getSprite(attributePic);
+    if (!attributePic.empty() && AttributePic && AttributeAtlas)
+        AttributePic->sprite = AttributeAtlas->getSprite(attributePic);
 }
 
 // ---- templates

@@ -192,9 +192,9 @@ std::vector<AutoCandidate> CrystalCandidates(const GameCore::GameSettingContext&
     return candidates;
 }
 
-std::shared_ptr<GameCore::HeroSystem::Protocols::C2M_HeroAutoEquip> BuildAutoEquip(
-    const GameCore::GameSettingContext& settings, std::span<const ItemPtr> items, const Velmo::Guid& hero,
-    bool isStyleA, StyleFit style, const HeroAutoEquipInfo& info) {
+std::shared_ptr<GameCore::HeroSystem::Protocols::C2M_HeroAutoEquip>
+BuildAutoEquip(const GameCore::GameSettingContext& settings, std::span<const ItemPtr> items, const Velmo::Guid& hero,
+               bool isStyleA, StyleFit style, const HeroAutoEquipInfo& info) {
     auto badges = BadgeCandidates(settings, items, hero, isStyleA, style, info.RankSelect);
     auto crystals = CrystalCandidates(settings, items, hero, isStyleA, info.RankSelect);
     if (badges.empty() && crystals.empty()) return nullptr;
@@ -220,8 +220,8 @@ std::shared_ptr<GameCore::HeroSystem::Protocols::C2M_HeroAutoEquip> BuildAutoEqu
     return request;
 }
 
-std::shared_ptr<GameCore::HeroSystem::Protocols::C2M_UpdateCrystal> BuildUpdateCrystal(
-    const Velmo::Guid& hero, bool isStyleA, const std::map<int32_t, ItemPtr>& slots) {
+std::shared_ptr<GameCore::HeroSystem::Protocols::C2M_UpdateCrystal>
+BuildUpdateCrystal(const Velmo::Guid& hero, bool isStyleA, const std::map<int32_t, ItemPtr>& slots) {
     auto request = std::make_shared<GameCore::HeroSystem::Protocols::C2M_UpdateCrystal>();
     request->HeroUniqueId = hero;
     for (int32_t slot = 1; slot <= 4; ++slot) {

@@ -73,8 +73,8 @@ EquipInfo GetEquipInfo(const GameCore::GameSettingContext& settings, const ItemP
 // One rate row of the summary: its format text with one argument and its picture.
 struct EquipEffectRow {
     uint32_t TextId = 0;
-    float Rate = 0;          // the rate × 100; the argument unless the row is the hate row
-    int32_t Hate = 0;        // the hate row's argument
+    float Rate = 0;    // the rate × 100; the argument unless the row is the hate row
+    int32_t Hate = 0;  // the hate row's argument
     bool IsHate = false;
     std::string Sprite;
 };
@@ -89,9 +89,9 @@ std::vector<const GameCore::BattleSystem::SkillSetting*> ShownSkills(const Equip
 
 // The options of automatic equipping.
 struct HeroAutoEquipInfo {
-    int32_t Focus = 0;                 // 0 balanced, 1 HP, 2 attack, 3 speed
-    std::vector<int32_t> RankSelect;   // empty: every rank
-    int32_t SetType = 0;               // 0 badge and crystals, 1 badge only, 2 crystals only
+    int32_t Focus = 0;                // 0 balanced, 1 HP, 2 attack, 3 speed
+    std::vector<int32_t> RankSelect;  // empty: every rank
+    int32_t SetType = 0;              // 0 badge and crystals, 1 badge only, 2 crystals only
 };
 
 // The stats automatic equipping reads from a badge or crystal row.
@@ -124,20 +124,20 @@ ItemPtr ChooseBadge(const AutoGroups& groups);
 // this style's badge (or crystal) positions, whose rows exist, of the rank filter; badges only of
 // the style's fit.
 std::vector<AutoCandidate> BadgeCandidates(const GameCore::GameSettingContext& settings, std::span<const ItemPtr> items,
-                                           const Velmo::Guid& hero, bool isStyleA,
-                                           GameCore::ItemSystem::StyleFit style, const std::vector<int32_t>& ranks);
+                                           const Velmo::Guid& hero, bool isStyleA, GameCore::ItemSystem::StyleFit style,
+                                           const std::vector<int32_t>& ranks);
 std::vector<AutoCandidate> CrystalCandidates(const GameCore::GameSettingContext& settings, std::span<const ItemPtr> items,
                                              const Velmo::Guid& hero, bool isStyleA, const std::vector<int32_t>& ranks);
 
 // The automatic equipping request of a style; none when there is neither a badge nor a crystal
 // to choose from (whatever the set type asks for).
-std::shared_ptr<GameCore::HeroSystem::Protocols::C2M_HeroAutoEquip> BuildAutoEquip(
-    const GameCore::GameSettingContext& settings, std::span<const ItemPtr> items, const Velmo::Guid& hero,
-    bool isStyleA, GameCore::ItemSystem::StyleFit style, const HeroAutoEquipInfo& info);
+std::shared_ptr<GameCore::HeroSystem::Protocols::C2M_HeroAutoEquip>
+BuildAutoEquip(const GameCore::GameSettingContext& settings, std::span<const ItemPtr> items, const Velmo::Guid& hero,
+               bool isStyleA, GameCore::ItemSystem::StyleFit style, const HeroAutoEquipInfo& info);
 
 // The crystal picker's request: every one of the style's four positions in ascending order, the
 // empty id for an empty one.
-std::shared_ptr<GameCore::HeroSystem::Protocols::C2M_UpdateCrystal> BuildUpdateCrystal(
-    const Velmo::Guid& hero, bool isStyleA, const std::map<int32_t, ItemPtr>& slots);
+std::shared_ptr<GameCore::HeroSystem::Protocols::C2M_UpdateCrystal>
+BuildUpdateCrystal(const Velmo::Guid& hero, bool isStyleA, const std::map<int32_t, ItemPtr>& slots);
 
 }  // namespace StyleEquip

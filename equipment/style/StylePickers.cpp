@@ -35,7 +35,8 @@ using GameCore::ItemSystem::Protocols::Structure::EquipBadgeInfo;
 namespace {
 
 const GameCore::ItemSystem::ItemBase::ICharacterItemManagerBase* Items() {
-    return dynamic_cast<const GameCore::ItemSystem::ItemBase::ICharacterItemManagerBase*>(GData::Find(StoreSlot::ItemManager));
+    return dynamic_cast<const GameCore::ItemSystem::ItemBase::ICharacterItemManagerBase*>(
+        GData::Find(StoreSlot::ItemManager));
 }
 
 std::vector<StyleItemPtr> AllItems() {
@@ -61,7 +62,6 @@ void PushBack(EscapeEntry& entry, std::function<void()> action) {
 void TurnArrow(const Ref<SceneObject>& arrow, bool isReverse) {
     if (arrow) arrow->transform().setLocalEulerAngles({0.0f, 0.0f, isReverse ? 180.0f : 0.0f});
 }
-
 
 }  // namespace
 
@@ -103,8 +103,8 @@ std::vector<int32_t> PickerRanks::Pressed(const std::vector<Ref<SelectBtn>>& but
     return ranks;
 }
 
-void PickerRanks::DrawAll(Image* all, const std::shared_ptr<Sprite>& allSelect, const std::shared_ptr<Sprite>& allNotSelect,
-                          const std::vector<int32_t>& ranks) {
+void PickerRanks::DrawAll(Image* all, const std::shared_ptr<Sprite>& allSelect,
+                          const std::shared_ptr<Sprite>& allNotSelect, const std::vector<int32_t>& ranks) {
     if (all) all->sprite = ranks.empty() ? allSelect : allNotSelect;
 }
 
@@ -316,7 +316,8 @@ void HeroChangeBadge::AutoSelectBadge(const StyleEquip::HeroAutoEquipInfo& info)
         AlertWnd::Create(5342, 0);
         return;
     }
-    if (StyleItemPtr chosen = StyleEquip::ChooseBadge(StyleEquip::SplitByFocus(info.Focus, candidates))) SelectBadge = chosen;
+    if (StyleItemPtr chosen = StyleEquip::ChooseBadge(StyleEquip::SplitByFocus(info.Focus, candidates)))
+        SelectBadge = chosen;
     Reload();
     if (ClickBadgeAction) ClickBadgeAction(SelectBadge);
 }
@@ -373,13 +374,9 @@ void HeroChangeBadge::ClickCancelBtn() {
     if (ClickCancelAction) ClickCancelAction();
 }
 
-void HeroChangeBadge::CloseWnd() {
-    destroy(&sceneObject());
-}
+void HeroChangeBadge::CloseWnd() { destroy(&sceneObject()); }
 
-void HeroChangeBadge::onDestroy() {
-    m_Pushed.Remove();
-}
+void HeroChangeBadge::onDestroy() { m_Pushed.Remove(); }
 
 // ---- crystal picker
 
@@ -431,8 +428,8 @@ void HeroChangeCrystal::SetData(StyleHeroPtr hero, int32_t target, bool isStyleA
 void HeroChangeCrystal::BuildList() {
     if (!m_CrystalSelectData) m_CrystalSelectData.emplace();
     const auto* items = Items();
-    AllCrystals = items ? ItemExtensions::GetSelectCrystal(*m_CrystalSelectData, GData::Settings(), items->Datas(), IsStyleA,
-                                                           NowHero.get())
+    AllCrystals = items ? ItemExtensions::GetSelectCrystal(*m_CrystalSelectData, GData::Settings(), items->Datas(),
+                                                           IsStyleA, NowHero.get())
                         : std::vector<StyleItemPtr>{};
     Reload();
 }
@@ -476,7 +473,8 @@ void HeroChangeCrystal::ClickSelectSort() {
 
 void HeroChangeCrystal::ClickSort(int32_t index) {
     if (!m_CrystalSelectData) m_CrystalSelectData.emplace();
-    if (index >= 0 && index <= 11) m_CrystalSelectData->NowSortType = static_cast<CrystalSelectSortInfo::SortType>(index);
+    if (index >= 0 && index <= 11)
+        m_CrystalSelectData->NowSortType = static_cast<CrystalSelectSortInfo::SortType>(index);
     SetSortTabs(SortTabs, static_cast<int32_t>(m_CrystalSelectData->NowSortType));
 }
 
@@ -519,9 +517,9 @@ void HeroChangeCrystal::Reload() {
         const auto i = static_cast<int32_t>(Cells.size());
         CrystalObj& cell = sceneObject().scene()->instantiate(*CrystalObjPrefab, List.get());
         cell.sceneObject().setName(std::to_string(i));
-        cell.transform().setLocalPosition({StyleEquip::PickerCrystalCellX(i % NumberOfCellsPerRow),
-                                           -StyleEquip::PickerCrystalRowHeight * static_cast<float>(i / NumberOfCellsPerRow),
-                                           0.0f});
+        cell.transform().setLocalPosition(
+            {StyleEquip::PickerCrystalCellX(i % NumberOfCellsPerRow),
+             -StyleEquip::PickerCrystalRowHeight * static_cast<float>(i / NumberOfCellsPerRow), 0.0f});
         cell.ClickAction = Kit::Bound(*this, &HeroChangeCrystal::ClickCrystalObj);
         cell.LongPressAction = Kit::Bound(*this, [](HeroChangeCrystal& w, CrystalObj& c) {
             if (w.LongPressCrystalAction && c.m_Crystal) w.LongPressCrystalAction(c.m_Crystal);
@@ -590,7 +588,8 @@ void HeroChangeCrystal::ClearSelectCrystal() {
 
 void HeroChangeCrystal::AutoSelectCrystal(const StyleEquip::HeroAutoEquipInfo& info) {
     if (info.SetType == 1 || !NowHero) return;
-    auto candidates = StyleEquip::CrystalCandidates(GData::Settings(), AllCrystals, NowHero->UniqueId, IsStyleA, info.RankSelect);
+    auto candidates =
+        StyleEquip::CrystalCandidates(GData::Settings(), AllCrystals, NowHero->UniqueId, IsStyleA, info.RankSelect);
     if (candidates.empty()) {
         AlertWnd::Create(5342, 0);
         return;
@@ -643,13 +642,9 @@ void HeroChangeCrystal::ClickCancel() {
     if (ClickCancelAction) ClickCancelAction();
 }
 
-void HeroChangeCrystal::CloseWnd() {
-    destroy(&sceneObject());
-}
+void HeroChangeCrystal::CloseWnd() { destroy(&sceneObject()); }
 
-void HeroChangeCrystal::onDestroy() {
-    m_Pushed.Remove();
-}
+void HeroChangeCrystal::onDestroy() { m_Pushed.Remove(); }
 
 // ---- templates
 

@@ -45,7 +45,8 @@ struct PickerSwitch {
     static constexpr Velmo::Engine::Vector3 OffWordOn{-49.0f, -84.0f, 0.0f}, OffWordOff{-45.0f, -84.0f, 0.0f};
     static constexpr Velmo::Engine::Color OnColor{0.31f, 0.243f, 0.224f, 1.0f}, OffColor{0.84f, 0.73f, 0.67f, 1.0f};
     static constexpr float SlideTime = 0.05f;
-    static void Draw(bool on, Velmo::Engine::SceneObject* knob, Velmo::Engine::Label* onWord, Velmo::Engine::Label* offWord);
+    static void Draw(bool on, Velmo::Engine::SceneObject* knob, Velmo::Engine::Label* onWord,
+                     Velmo::Engine::Label* offWord);
     // Starts the knob toward the switch's new side: forward from off to on, backward to off.
     static void Slide(Velmo::UI::TweenPosition* tween, bool on);
 

@@ -7,14 +7,8 @@ namespace GameCore::BackendApiSystem {
 
 using namespace Protocols;
 
-VELMO_DEFINE_TYPES(AddSerializableTypes,
-    enum Structure::BackendApiActionType,
-    W2M_BackendApi,
-    W2M_BackendAddGiftOneApi,
-    W2M_BackendAddItemApi,
-    W2M_BackendAddGiftAllApi,
-    W2M_BackendDeleteGiftApi,
-    W2M_BackendDeleteSystemGiftApi,
-    W2M_BackendAddHeroApi)
+VELMO_DEFINE_TYPES(AddSerializableTypes, enum Structure::BackendApiActionType, W2M_BackendApi, W2M_BackendAddGiftOneApi,
+                   W2M_BackendAddItemApi, W2M_BackendAddGiftAllApi, W2M_BackendDeleteGiftApi,
+                   W2M_BackendDeleteSystemGiftApi, W2M_BackendAddHeroApi)
 
 }  // namespace GameCore::BackendApiSystem

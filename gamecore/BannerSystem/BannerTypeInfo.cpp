@@ -5,11 +5,7 @@
 
 namespace GameCore::BannerSystem {
 
-VELMO_DEFINE_TYPES(AddSerializableTypes,
-    enum Structure::BannerData::BannerConnect,
-    enum Structure::BannerData::MarkType,
-    Structure::BannerData,
-    M2C_LoadBanner,
-    W2M_LoadBanner)
+VELMO_DEFINE_TYPES(AddSerializableTypes, enum Structure::BannerData::BannerConnect,
+                   enum Structure::BannerData::MarkType, Structure::BannerData, M2C_LoadBanner, W2M_LoadBanner)
 
 }  // namespace GameCore::BannerSystem

@@ -8,7 +8,16 @@
 
 namespace GameCore::BattleSystem {
 
-enum class StyleType : uint8_t { NONE = 0, ATTACK = 1, CRIT = 2, HAMMER = 3, GUARD = 4, SUPPORT = 5, CURSE = 6, SPECIAL = 7 };
+enum class StyleType : uint8_t {
+    NONE = 0,
+    ATTACK = 1,
+    CRIT = 2,
+    HAMMER = 3,
+    GUARD = 4,
+    SUPPORT = 5,
+    CURSE = 6,
+    SPECIAL = 7
+};
 VELMO_ENUM(StyleType, "GameCore.BattleSystem.StyleType")
 VELMO_XML_ENUM_NAMES(StyleType, NONE, ATTACK, CRIT, HAMMER, GUARD, SUPPORT, CURSE, SPECIAL)
 
@@ -29,8 +38,8 @@ public:
     uint32_t Index() const override { return Id; }
     bool OnLoadFinished() override { return Id != 0; }
 
-    VELMO_RECORD(BattleStyleSetting, "GameCore.BattleSystem.BattleStyleSetting", ::Velmo::Serialization::Object, Id, Style,
-                 EffectPath, Atk, DamageDec, Crit, CritDamage, NegativeBuffHit, AntiNegativeBuff, HPRecover,
+    VELMO_RECORD(BattleStyleSetting, "GameCore.BattleSystem.BattleStyleSetting", ::Velmo::Serialization::Object, Id,
+                 Style, EffectPath, Atk, DamageDec, Crit, CritDamage, NegativeBuffHit, AntiNegativeBuff, HPRecover,
                  InitiativeSkillDamage)
     VELMO_SETTING(BattleStyleSetting, VELMO_FILES("battle_style.xml"), (Id, "id"), (Style, "style"),
                   (EffectPath, "effect_path"), (Atk, "atk"), (DamageDec, "damage_dec"), (Crit, "crit"),

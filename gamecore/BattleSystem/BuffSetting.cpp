@@ -12,11 +12,11 @@ using Velmo::Utilities::TruncateTo;
 
 bool BuffSetting::IsSameEffect(BuffEffect effect) const {
     switch (effect) {
-        case BuffEffect::NONE: return false;
-        case BuffEffect::POSITIVE: return Type == BuffType::POSITIVE;
-        case BuffEffect::NEGATIVE: return Type == BuffType::NEGATIVE;
-        case BuffEffect::ALL: return true;
-        default: return effect == Effect;
+    case BuffEffect::NONE: return false;
+    case BuffEffect::POSITIVE: return Type == BuffType::POSITIVE;
+    case BuffEffect::NEGATIVE: return Type == BuffType::NEGATIVE;
+    case BuffEffect::ALL: return true;
+    default: return effect == Effect;
     }
 }
 
@@ -27,9 +27,12 @@ bool BuffSetting::IsSameBuff(BuffEffect effect, uint32_t groupId) const {
 
 int64_t BuffSetting::RecoverCalculation(int64_t rateLimit, int64_t addLimit, int64_t addValue) {
     int64_t limit = 0;
-    if (addLimit >= 1 && rateLimit >= 1) limit = std::min(addLimit, rateLimit);
-    else if (addLimit >= 1) limit = addLimit;
-    else if (rateLimit >= 1) limit = rateLimit;
+    if (addLimit >= 1 && rateLimit >= 1)
+        limit = std::min(addLimit, rateLimit);
+    else if (addLimit >= 1)
+        limit = addLimit;
+    else if (rateLimit >= 1)
+        limit = rateLimit;
     return limit > 0 && limit < addValue ? limit : addValue;
 }
 

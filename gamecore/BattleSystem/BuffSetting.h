@@ -53,9 +53,9 @@ public:
     // One draw u when effect is the row's and Parameter1 is above 0: u <= Parameter1.
     bool EffectProbability(Velmo::Utilities::Random* seed, BuffEffect effect) const;
 
-    VELMO_RECORD(BuffSetting, "GameCore.BattleSystem.BuffSetting", ::Velmo::Serialization::Object, Id, GroupId, Priority,
-                 Name, Icon, HitWord, TriggerWord, Type, CostRule, Show, Floor, Effect, Parameter1, Parameter2,
-                 Parameter3, Parameter4, Parameter5, Comment)
+    VELMO_RECORD(BuffSetting, "GameCore.BattleSystem.BuffSetting", ::Velmo::Serialization::Object, Id, GroupId,
+                 Priority, Name, Icon, HitWord, TriggerWord, Type, CostRule, Show, Floor, Effect, Parameter1,
+                 Parameter2, Parameter3, Parameter4, Parameter5, Comment)
     VELMO_SETTING(BuffSetting, VELMO_FILES("buff_character.xml", "buff_common.xml"), (Id, "id"), (GroupId, "group_id"),
                   (Priority, "priority"), (Name, "name"), (Icon, "icon"), (HitWord, "hit_word"),
                   (TriggerWord, "trigger_word"), (Type, "type"), (CostRule, "cost_rule"), (Show, "show"),

@@ -28,10 +28,14 @@ bool SkillSetting::OnLoadFinished() {
         if (auto self = weak_from_this().lock())
             GameSettingContext::IndexesForLoadCheck().GroupSkills[GroupId][Level] = std::move(self);
     }
-    m_EffectInfos[0] = {EffectA, TargetA, TargetJudgeA, TargetParameterA, ParameterA1, ParameterA2, ParameterA3, ParameterA4, ParameterA5};
-    m_EffectInfos[1] = {EffectB, TargetB, TargetJudgeB, TargetParameterB, ParameterB1, ParameterB2, ParameterB3, ParameterB4, ParameterB5};
-    m_EffectInfos[2] = {EffectC, TargetC, TargetJudgeC, TargetParameterC, ParameterC1, ParameterC2, ParameterC3, ParameterC4, ParameterC5};
-    m_EffectInfos[3] = {EffectD, TargetD, TargetJudgeD, TargetParameterD, ParameterD1, ParameterD2, ParameterD3, ParameterD4, ParameterD5};
+    m_EffectInfos[0] = {EffectA,     TargetA,     TargetJudgeA, TargetParameterA, ParameterA1,
+                        ParameterA2, ParameterA3, ParameterA4,  ParameterA5};
+    m_EffectInfos[1] = {EffectB,     TargetB,     TargetJudgeB, TargetParameterB, ParameterB1,
+                        ParameterB2, ParameterB3, ParameterB4,  ParameterB5};
+    m_EffectInfos[2] = {EffectC,     TargetC,     TargetJudgeC, TargetParameterC, ParameterC1,
+                        ParameterC2, ParameterC3, ParameterC4,  ParameterC5};
+    m_EffectInfos[3] = {EffectD,     TargetD,     TargetJudgeD, TargetParameterD, ParameterD1,
+                        ParameterD2, ParameterD3, ParameterD4,  ParameterD5};
     return true;
 }
 
@@ -46,8 +50,8 @@ std::vector<uint32_t> SkillSetting::TriggerHeros() const {
     for (std::string_view piece : SettingText::Split(text, "#")) {
         std::optional<uint32_t> id = SettingText::TryParseUInt32(piece);
         if (!id)
-            throw Velmo::FormatException("Skill " + std::to_string(Id) + " trigger_hero '" + text +
-                                         "': '" + std::string(piece) + "' is not an unsigned number.");
+            throw Velmo::FormatException("Skill " + std::to_string(Id) + " trigger_hero '" + text + "': '" +
+                                         std::string(piece) + "' is not an unsigned number.");
         ids.push_back(*id);
     }
     return ids;

@@ -8,9 +8,6 @@ namespace GameCore::CoinSystem {
 
 using namespace Protocols;
 
-VELMO_DEFINE_TYPES(AddSerializableTypes,
-    Structure::CoinData,
-    M2C_LoadCoin,
-    M2C_UpdateCoin)
+VELMO_DEFINE_TYPES(AddSerializableTypes, Structure::CoinData, M2C_LoadCoin, M2C_UpdateCoin)
 
 }  // namespace GameCore::CoinSystem

@@ -28,8 +28,7 @@ class C2M_UseContinueCode : public ProtocolBase {
 public:
     Velmo::String InviteId;
     Velmo::String Password;
-    VELMO_RECORD(C2M_UseContinueCode, "GameCore.ContinueSystem.C2M_UseContinueCode", ProtocolBase, InviteId,
-                 Password)
+    VELMO_RECORD(C2M_UseContinueCode, "GameCore.ContinueSystem.C2M_UseContinueCode", ProtocolBase, InviteId, Password)
 };
 
 class M2C_UseContinueCode : public ProtocolBase {
@@ -41,8 +40,8 @@ public:
     Velmo::String AccountName;
     Velmo::String PlayerName;
     Velmo::String InviteId;
-    VELMO_RECORD(M2C_UseContinueCode, "GameCore.ContinueSystem.M2C_UseContinueCode", ProtocolBase, Result,
-                 AccountName, PlayerName, InviteId)
+    VELMO_RECORD(M2C_UseContinueCode, "GameCore.ContinueSystem.M2C_UseContinueCode", ProtocolBase, Result, AccountName,
+                 PlayerName, InviteId)
 };
 
 }  // namespace GameCore::ContinueSystem

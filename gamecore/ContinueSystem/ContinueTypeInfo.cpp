@@ -5,12 +5,7 @@
 
 namespace GameCore::ContinueSystem {
 
-VELMO_DEFINE_TYPES(AddSerializableTypes,
-    C2M_CreateContinueCode,
-    M2C_CreateContinueCode,
-    C2M_UseContinueCode,
-    M2C_UseContinueCode,
-    enum M2C_CreateContinueCode::ResultType,
-    enum M2C_UseContinueCode::ResultType)
+VELMO_DEFINE_TYPES(AddSerializableTypes, C2M_CreateContinueCode, M2C_CreateContinueCode, C2M_UseContinueCode,
+                   M2C_UseContinueCode, enum M2C_CreateContinueCode::ResultType, enum M2C_UseContinueCode::ResultType)
 
 }  // namespace GameCore::ContinueSystem

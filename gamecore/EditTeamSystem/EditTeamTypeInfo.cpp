@@ -7,21 +7,10 @@ namespace GameCore::EditTeamSystem {
 
 using namespace Protocols;
 
-VELMO_DEFINE_TYPES(AddSerializableTypes,
-    Structure::EditTeamData,
-    Structure::EditData,
-    M2C_LoadEditTeam,
-    C2M_UpdateTeamHero,
-    M2C_UpdateTeamHero,
-    C2M_UpdateTeamInfo,
-    M2C_UpdateTeamInfo,
-    C2M_ReleaseEditTeam,
-    M2C_ReleaseEditTeam,
-    C2M_AutoEditTeam,
-    M2C_AutoEditTeam,
-    enum M2C_UpdateTeamHero::ResultType,
-    enum M2C_UpdateTeamInfo::ResultType,
-    enum M2C_ReleaseEditTeam::ResultType,
-    enum M2C_AutoEditTeam::ResultType)
+VELMO_DEFINE_TYPES(AddSerializableTypes, Structure::EditTeamData, Structure::EditData, M2C_LoadEditTeam,
+                   C2M_UpdateTeamHero, M2C_UpdateTeamHero, C2M_UpdateTeamInfo, M2C_UpdateTeamInfo, C2M_ReleaseEditTeam,
+                   M2C_ReleaseEditTeam, C2M_AutoEditTeam, M2C_AutoEditTeam, enum M2C_UpdateTeamHero::ResultType,
+                   enum M2C_UpdateTeamInfo::ResultType, enum M2C_ReleaseEditTeam::ResultType,
+                   enum M2C_AutoEditTeam::ResultType)
 
 }  // namespace GameCore::EditTeamSystem

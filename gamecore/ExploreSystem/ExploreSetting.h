@@ -14,7 +14,8 @@ namespace GameCore::ExploreSystem {
 // The argument of a condition is a stage, quest or hero id, or a player level.
 enum class Condition : uint8_t { None = 0, FinishStage = 1, FinishQuest = 2, HaveHero = 3, PlayerLevel = 4 };
 VELMO_ENUM(Condition, "GameCore.ExploreSystem.Condition")
-VELMO_XML_ENUM(Condition, (None, "None"), (FinishStage, "通過關卡"), (FinishQuest, "通過任務"), (HaveHero, "擁有角色"), (PlayerLevel, "玩家等級"))
+VELMO_XML_ENUM(Condition, (None, "None"), (FinishStage, "通過關卡"), (FinishQuest, "通過任務"), (HaveHero, "擁有角色"),
+               (PlayerLevel, "玩家等級"))
 
 namespace Structure {
 // An item and an amount; no shared rule fills it.
@@ -58,18 +59,18 @@ public:
     uint32_t Index() const override { return Id; }
     bool OnLoadFinished() override { return Id != 0; }
 
-    VELMO_RECORD(ExploreSetting, "GameCore.ExploreSystem.ExploreSetting", ::Velmo::Serialization::Object, Id, IsOpen, Name,
-                 Background, OpenCondition1, Parameter1, OpenCondition2, Parameter2, FinishNeedTime, MinExp, MaxExp,
-                 Item1, ItemAmount1, ItemProb1, Item2, ItemAmount2, ItemProb2, Item3, ItemAmount3, ItemProb3, Item4,
-                 ItemAmount4, ItemProb4)
+    VELMO_RECORD(ExploreSetting, "GameCore.ExploreSystem.ExploreSetting", ::Velmo::Serialization::Object, Id, IsOpen,
+                 Name, Background, OpenCondition1, Parameter1, OpenCondition2, Parameter2, FinishNeedTime, MinExp,
+                 MaxExp, Item1, ItemAmount1, ItemProb1, Item2, ItemAmount2, ItemProb2, Item3, ItemAmount3, ItemProb3,
+                 Item4, ItemAmount4, ItemProb4)
     VELMO_SETTING(ExploreSetting, VELMO_FILES("explore.xml"), (Id, "id"), (IsOpen, "open"), (Name, "name"),
                   (Background, "background"), (OpenCondition1, "open_condition1"), (Parameter1, "parameter1"),
-                  (OpenCondition2, "open_condition2"), (Parameter2, "parameter2"),
-                  (FinishNeedTime, "finish_need_time"), (MinExp, "min_exp"), (MaxExp, "max_exp"),
-                  (Item1, "get_item_1"), (ItemAmount1, "item_amount_1"), (ItemProb1, "item_prob_1"),
-                  (Item2, "get_item_2"), (ItemAmount2, "item_amount_2"), (ItemProb2, "item_prob_2"),
-                  (Item3, "get_item_3"), (ItemAmount3, "item_amount_3"), (ItemProb3, "item_prob_3"),
-                  (Item4, "get_item_4"), (ItemAmount4, "item_amount_4"), (ItemProb4, "item_prob_4"))
+                  (OpenCondition2, "open_condition2"), (Parameter2, "parameter2"), (FinishNeedTime, "finish_need_time"),
+                  (MinExp, "min_exp"), (MaxExp, "max_exp"), (Item1, "get_item_1"), (ItemAmount1, "item_amount_1"),
+                  (ItemProb1, "item_prob_1"), (Item2, "get_item_2"), (ItemAmount2, "item_amount_2"),
+                  (ItemProb2, "item_prob_2"), (Item3, "get_item_3"), (ItemAmount3, "item_amount_3"),
+                  (ItemProb3, "item_prob_3"), (Item4, "get_item_4"), (ItemAmount4, "item_amount_4"),
+                  (ItemProb4, "item_prob_4"))
 };
 
 }  // namespace GameCore::ExploreSystem

@@ -4,8 +4,6 @@
 
 namespace GameCore {
 
-void GameSettingContext::RegisterExploreTables(TableRegistry& tables) {
-    tables.Add("Explore", Explore);
-}
+void GameSettingContext::RegisterExploreTables(TableRegistry& tables) { tables.Add("Explore", Explore); }
 
 }  // namespace GameCore

@@ -8,20 +8,10 @@ namespace GameCore::ExploreSystem {
 
 using namespace Protocols;
 
-VELMO_DEFINE_TYPES(AddSerializableTypes,
-    Protocols::Structure::ExploreData,
-    M2C_LoadExplore,
-    C2M_StartExplore,
-    M2C_StartExplore,
-    C2M_CancelExplore,
-    M2C_CancelExplore,
-    C2M_FinishExplore,
-    M2C_FinishExplore,
-    enum M2C_StartExplore::ResultType,
-    enum M2C_CancelExplore::ResultType,
-    enum M2C_FinishExplore::ResultType,
-    enum M2C_FinishExplore::SuccessType,
-    enum Condition,
-    ExploreSetting)
+VELMO_DEFINE_TYPES(AddSerializableTypes, Protocols::Structure::ExploreData, M2C_LoadExplore, C2M_StartExplore,
+                   M2C_StartExplore, C2M_CancelExplore, M2C_CancelExplore, C2M_FinishExplore, M2C_FinishExplore,
+                   enum M2C_StartExplore::ResultType, enum M2C_CancelExplore::ResultType,
+                   enum M2C_FinishExplore::ResultType, enum M2C_FinishExplore::SuccessType, enum Condition,
+                   ExploreSetting)
 
 }  // namespace GameCore::ExploreSystem

@@ -7,15 +7,8 @@ namespace GameCore::FatigueSystem {
 
 using namespace Protocols;
 
-VELMO_DEFINE_TYPES(AddSerializableTypes,
-    enum Structure::FatigueUseType,
-    Structure::FatigueData,
-    M2C_LoadFatigue,
-    C2M_AddAP,
-    M2C_AddAP,
-    C2M_AddFastPassTimes,
-    M2C_AddFastPassTimes,
-    enum M2C_AddAP::ResultType,
-    enum M2C_AddFastPassTimes::ResultType)
+VELMO_DEFINE_TYPES(AddSerializableTypes, enum Structure::FatigueUseType, Structure::FatigueData, M2C_LoadFatigue,
+                   C2M_AddAP, M2C_AddAP, C2M_AddFastPassTimes, M2C_AddFastPassTimes, enum M2C_AddAP::ResultType,
+                   enum M2C_AddFastPassTimes::ResultType)
 
 }  // namespace GameCore::FatigueSystem

@@ -4,8 +4,6 @@
 
 namespace GameCore {
 
-void GameSettingContext::RegisterFriendTables(TableRegistry& tables) {
-    tables.Add("InviteReward", InviteReward);
-}
+void GameSettingContext::RegisterFriendTables(TableRegistry& tables) { tables.Add("InviteReward", InviteReward); }
 
 }  // namespace GameCore

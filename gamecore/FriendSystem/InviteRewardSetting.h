@@ -11,7 +11,13 @@ namespace GameCore::FriendSystem {
 // What the reward window checks: None always; InvitePeopleAmount, invitees past the stage >=
 // Parameter; Invitee, the player was invited; InviteLevel, the highest level among invitees past
 // the stage >= Parameter; InviteeLevel, the player was invited and has level >= Parameter.
-enum class RewardCondition : uint8_t { None = 0, InvitePeopleAmount = 1, Invitee = 2, InviteLevel = 3, InviteeLevel = 4 };
+enum class RewardCondition : uint8_t {
+    None = 0,
+    InvitePeopleAmount = 1,
+    Invitee = 2,
+    InviteLevel = 3,
+    InviteeLevel = 4
+};
 VELMO_ENUM(RewardCondition, "GameCore.FriendSystem.RewardCondition")
 VELMO_XML_ENUM_NAMES(RewardCondition, None, InvitePeopleAmount, Invitee, InviteLevel, InviteeLevel)
 

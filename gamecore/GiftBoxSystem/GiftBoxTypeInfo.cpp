@@ -7,22 +7,10 @@ namespace GameCore::GiftBoxSystem {
 
 using namespace Protocols;
 
-VELMO_DEFINE_TYPES(AddSerializableTypes,
-    enum Structure::GiftBoxData::OriginType,
-    enum Structure::GiftBoxData::GiftItemType,
-    Structure::GiftBoxData,
-    Structure::SystemGift,
-    Structure::SystemGiftRecord,
-    M2C_LoadGiftBoxs,
-    M2C_LoadSystemGift,
-    C2M_GetGift,
-    M2C_GetGift,
-    C2M_GetAllGift,
-    M2C_GetAllGift,
-    M2C_UpdateGift,
-    M2C_UpdateSystemGift,
-    W2M_LoadSystemGift,
-    enum M2C_GetGift::ResultType,
-    enum M2C_GetAllGift::ResultType)
+VELMO_DEFINE_TYPES(AddSerializableTypes, enum Structure::GiftBoxData::OriginType,
+                   enum Structure::GiftBoxData::GiftItemType, Structure::GiftBoxData, Structure::SystemGift,
+                   Structure::SystemGiftRecord, M2C_LoadGiftBoxs, M2C_LoadSystemGift, C2M_GetGift, M2C_GetGift,
+                   C2M_GetAllGift, M2C_GetAllGift, M2C_UpdateGift, M2C_UpdateSystemGift, W2M_LoadSystemGift,
+                   enum M2C_GetGift::ResultType, enum M2C_GetAllGift::ResultType)
 
 }  // namespace GameCore::GiftBoxSystem

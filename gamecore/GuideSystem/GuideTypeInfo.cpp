@@ -9,25 +9,10 @@ namespace GameCore::GuideSystem {
 
 using namespace Protocols;
 
-VELMO_DEFINE_TYPES(AddSerializableTypes,
-    enum GuideType,
-    enum ArrowType,
-    enum DispersionGroup,
-    Structure::GuideData,
-    M2C_LoadGuide,
-    C2M_SetMainGuide,
-    M2C_SetMainGuide,
-    C2M_SetDispersionGuide,
-    M2C_SetDispersionGuide,
-    C2M_GuideDrawCard,
-    M2C_GuideDrawCard,
-    C2M_GuideDrawConfirm,
-    M2C_GuideDrawConfirm,
-    C2M_GuideFirstDialogFinish,
-    enum M2C_SetMainGuide::ResultType,
-    enum M2C_SetDispersionGuide::ResultType,
-    enum M2C_GuideDrawCard::ResultType,
-    enum M2C_GuideDrawConfirm::ResultType,
-    GuideSetting)
+VELMO_DEFINE_TYPES(AddSerializableTypes, enum GuideType, enum ArrowType, enum DispersionGroup, Structure::GuideData,
+                   M2C_LoadGuide, C2M_SetMainGuide, M2C_SetMainGuide, C2M_SetDispersionGuide, M2C_SetDispersionGuide,
+                   C2M_GuideDrawCard, M2C_GuideDrawCard, C2M_GuideDrawConfirm, M2C_GuideDrawConfirm,
+                   C2M_GuideFirstDialogFinish, enum M2C_SetMainGuide::ResultType, enum M2C_SetDispersionGuide::ResultType,
+                   enum M2C_GuideDrawCard::ResultType, enum M2C_GuideDrawConfirm::ResultType, GuideSetting)
 
 }  // namespace GameCore::GuideSystem

@@ -25,7 +25,8 @@ std::shared_ptr<const CrusadeStageSetting> FindStage(const CrusadeStageSetting::
 
 bool CrusadeStageSetting::OnLoadFinished() {
     // Rows are always owned by a shared pointer (tables and the snapshot reader make them so).
-    if (GroupId != 0) GameSettingContext::IndexesForLoadCheck().CrusadeStageGroups[GroupId].push_back(shared_from_this());
+    if (GroupId != 0)
+        GameSettingContext::IndexesForLoadCheck().CrusadeStageGroups[GroupId].push_back(shared_from_this());
     return Id != 0;
 }
 
@@ -40,7 +41,7 @@ uint32_t CrusadeStageSetting::GetChangeMoney(float damageRate) const {
 }
 
 std::shared_ptr<const CrusadeStageSetting> CrusadeStageSetting::GetCrusadeStage(const GameSettingContext& context,
-                                                                                 uint32_t groupId, int32_t week) {
+                                                                                uint32_t groupId, int32_t week) {
     return FindStage(context.Indexes().CrusadeStageGroups, groupId, week);
 }
 
@@ -59,7 +60,8 @@ const CrusadeStageSetting::GroupIndex& CrusadeStageSetting::CrusadeStageGroups()
 void CrusadeStageSetting::StaticDataClear() { GameSettingContext::IndexesInUse().CrusadeStageGroups.clear(); }
 
 bool CrusadeRewardSetting::OnLoadFinished() {
-    if (GroupId != 0) GameSettingContext::IndexesForLoadCheck().CrusadeRewardGroups[GroupId].push_back(shared_from_this());
+    if (GroupId != 0)
+        GameSettingContext::IndexesForLoadCheck().CrusadeRewardGroups[GroupId].push_back(shared_from_this());
     return Id != 0;
 }
 

@@ -25,7 +25,7 @@ public:
     int32_t Week = 0;
     uint32_t StageId = 0;
     uint32_t WeekFinishRewardId = 0;
-    float ChangeValue = 0;      // the damage share that earns ChangeMoney
+    float ChangeValue = 0;  // the damage share that earns ChangeMoney
     int32_t ChangeMoney = 0;
     float ChangePointRate = 0;  // raid points per damage
     float BossSD_X = 0;
@@ -42,8 +42,8 @@ public:
     // The group's stage row for a raid week in the context's index, or in the one in use
     // (GameSettingContext::IndexesInUse); a week past the group's last repeats the last week's
     // boss. None for an unknown group, a week below every row's, or a gap.
-    static std::shared_ptr<const CrusadeStageSetting> GetCrusadeStage(const GameSettingContext& context, uint32_t groupId,
-                                                                      int32_t week);
+    static std::shared_ptr<const CrusadeStageSetting> GetCrusadeStage(const GameSettingContext& context,
+                                                                      uint32_t groupId, int32_t week);
     static std::shared_ptr<const CrusadeStageSetting> GetCrusadeStage(uint32_t groupId, int32_t week);
     using GroupIndex = std::unordered_map<uint32_t, std::vector<std::shared_ptr<CrusadeStageSetting>>>;
     static const GroupIndex& CrusadeStageGroups(const GameSettingContext& context);
@@ -79,7 +79,9 @@ public:
 
     // The five items in column order, zeros kept, and their amounts.
     std::array<uint32_t, 5> ItemIds() const { return {Item1, Item2, Item3, Item4, Item5}; }
-    std::array<uint32_t, 5> ItemAmounts() const { return {ItemAmount1, ItemAmount2, ItemAmount3, ItemAmount4, ItemAmount5}; }
+    std::array<uint32_t, 5> ItemAmounts() const {
+        return {ItemAmount1, ItemAmount2, ItemAmount3, ItemAmount4, ItemAmount5};
+    }
 
     uint32_t Index() const override { return Id; }
     bool OnLoadFinished() override;

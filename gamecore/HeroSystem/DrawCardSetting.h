@@ -24,8 +24,8 @@ public:
     bool IsMainPush() const { return MainPush == Solution::YES; }
     bool CanExchange() const { return Exchange == Solution::YES; }
 
-    VELMO_RECORD(DrawCardSetting, "GameCore.HeroSystem.DrawCardSetting", ::Velmo::Serialization::Object, HeroId, GroupId,
-                 Probability, Order, MainPush, Exchange)
+    VELMO_RECORD(DrawCardSetting, "GameCore.HeroSystem.DrawCardSetting", ::Velmo::Serialization::Object, HeroId,
+                 GroupId, Probability, Order, MainPush, Exchange)
     VELMO_SETTING(DrawCardSetting, VELMO_FILES("draw_card.xml"), (HeroId, "hero_xid"), (GroupId, "group"),
                   (Probability, "probability"), (Order, "order"), (MainPush, "main"), (Exchange, "guaranteed_exchange"))
 };

@@ -11,9 +11,10 @@ class Elements {
 public:
     // Ascending: NONE, LAND .. MONEY, LAND_WATER_FIRE_WIND, ALL; without NONE when skipNone.
     static std::vector<Element> GetAll(bool skipNone) {
-        std::vector<Element> all{Element::NONE, Element::LAND, Element::WATER, Element::FIRE, Element::WIND,
-                                 Element::LIGHT, Element::DARK, Element::DEITY, Element::MONEY,
-                                 Element::LAND_WATER_FIRE_WIND, Element::ALL};
+        std::vector<Element> all{
+            Element::NONE,  Element::LAND, Element::WATER, Element::FIRE,  Element::WIND,
+            Element::LIGHT, Element::DARK, Element::DEITY, Element::MONEY, Element::LAND_WATER_FIRE_WIND,
+            Element::ALL};
         if (skipNone) all.erase(all.begin());
         return all;
     }

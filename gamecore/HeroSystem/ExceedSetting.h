@@ -24,9 +24,8 @@ public:
     uint32_t GroupKey() const override { return GroupId; }
     bool OnLoadFinished() override { return GroupId != 0; }
 
-    VELMO_RECORD(ExceedSetting, "GameCore.HeroSystem.ExceedSetting", ::Velmo::Serialization::Object, GroupId,
-                 ExceedTimes, Effect1, EffectParameter1, Effect2, EffectParameter2, Style, StyleEffect,
-                 StyleEffectParameter)
+    VELMO_RECORD(ExceedSetting, "GameCore.HeroSystem.ExceedSetting", ::Velmo::Serialization::Object, GroupId, ExceedTimes,
+                 Effect1, EffectParameter1, Effect2, EffectParameter2, Style, StyleEffect, StyleEffectParameter)
     VELMO_SETTING(ExceedSetting, VELMO_FILES("exceed.xml"), (GroupId, "group_id"), (ExceedTimes, "exceed_times"),
                   (Effect1, "effect_1"), (EffectParameter1, "effect_parameter_1"), (Effect2, "effect_2"),
                   (EffectParameter2, "effect_parameter_2"), (Style, "style"), (StyleEffect, "style_effect"),

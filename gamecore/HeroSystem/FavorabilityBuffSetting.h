@@ -24,8 +24,8 @@ public:
     VELMO_RECORD(FavorabilityBuffSetting, "GameCore.HeroSystem.FavorabilityBuffSetting", ::Velmo::Serialization::Object,
                  HeroGroup, FavorabilityLevel, EffectInt, ParameterInt, EffectFloat, ParameterFloat)
     VELMO_SETTING(FavorabilityBuffSetting, VELMO_FILES("favorability_buff.xml"), (HeroGroup, "group_id"),
-                  (FavorabilityLevel, "favorability_level"), (EffectInt, "effect_int"),
-                  (ParameterInt, "parameter_int"), (EffectFloat, "effect_float"), (ParameterFloat, "parameter_float"))
+                  (FavorabilityLevel, "favorability_level"), (EffectInt, "effect_int"), (ParameterInt, "parameter_int"),
+                  (EffectFloat, "effect_float"), (ParameterFloat, "parameter_float"))
 };
 
 }  // namespace GameCore::HeroSystem

@@ -58,16 +58,16 @@ public:
     bool HaveLink() const { return Link == Solution::YES; }
 
     VELMO_RECORD(HeroBookSetting, "GameCore.HeroSystem.HeroBookSetting", ::Velmo::Serialization::Object, Id, BookShowId,
-                 HeroType, Filter, Gender, BodyX, BodyY, FaceX, FaceY, HeroPicId, PreLoadVoice, HeroName,
-                 HeroShortName, OpenCondition, Parameter1, FirstKnowData, FirstKnowFace, Nationality, Age, Birthday,
-                 FamiliarQuestId, FamiliarData, Like, Hate, CharacterVoice, DrawCardBackground, Spine, SpineX, SpineY,
-                 Body, DefaultFace, Setin, SetinWord, Link)
+                 HeroType, Filter, Gender, BodyX, BodyY, FaceX, FaceY, HeroPicId, PreLoadVoice, HeroName, HeroShortName,
+                 OpenCondition, Parameter1, FirstKnowData, FirstKnowFace, Nationality, Age, Birthday, FamiliarQuestId,
+                 FamiliarData, Like, Hate, CharacterVoice, DrawCardBackground, Spine, SpineX, SpineY, Body, DefaultFace,
+                 Setin, SetinWord, Link)
     VELMO_SETTING(HeroBookSetting, VELMO_FILES("herobook.xml"), (Id, "id"), (BookShowId, "book_id"),
-                  (HeroType, "hero_type"), (Filter, "filter"), (Gender, "gender"), (BodyX, "body_x"),
-                  (BodyY, "body_y"), (FaceX, "face_x"), (FaceY, "face_y"), (HeroPicId, "hero_pic"),
-                  (PreLoadVoice, "pre_load_voice"), (HeroName, "hero_name"), (HeroShortName, "hero_short_name"),
-                  (OpenCondition, "open_condition"), (Parameter1, "parameter1"), (FirstKnowData, "first_data"),
-                  (FirstKnowFace, "first_face"), (Nationality, "nationality"), (Age, "age"), (Birthday, "birthday"),
+                  (HeroType, "hero_type"), (Filter, "filter"), (Gender, "gender"), (BodyX, "body_x"), (BodyY, "body_y"),
+                  (FaceX, "face_x"), (FaceY, "face_y"), (HeroPicId, "hero_pic"), (PreLoadVoice, "pre_load_voice"),
+                  (HeroName, "hero_name"), (HeroShortName, "hero_short_name"), (OpenCondition, "open_condition"),
+                  (Parameter1, "parameter1"), (FirstKnowData, "first_data"), (FirstKnowFace, "first_face"),
+                  (Nationality, "nationality"), (Age, "age"), (Birthday, "birthday"),
                   (FamiliarQuestId, "familiar_quest_id"), (FamiliarData, "familiar_data"), (Like, "like"),
                   (Hate, "hate"), (CharacterVoice, "character_voice"), (DrawCardBackground, "draw_card_background"),
                   (Spine, "spine"), (SpineX, "spine_x"), (SpineY, "spine_y"), (Body, "body"),

@@ -15,8 +15,19 @@ VELMO_ENUM(RankType, "GameCore.HeroSystem.RankType")
 VELMO_XML_ENUM(RankType, (N, "N"), (R, "R"), (SR, "SR"), (SSR, "SSR"), (UR, "UR"))
 
 enum class Feature : int32_t {
-    NONE = 0, ARMOR = 1, BLACK_FOG = 2, PROTOSS = 3, HUMANITY = 4, MALE = 5, FEMALE = 6, BEOLITZ = 7, FANTASY = 8,
-    STRONG = 9, ANIMAL_WARCRAFT = 10, GAIA_SECT = 11, DEEP_MOON_FEDERAL = 12,
+    NONE = 0,
+    ARMOR = 1,
+    BLACK_FOG = 2,
+    PROTOSS = 3,
+    HUMANITY = 4,
+    MALE = 5,
+    FEMALE = 6,
+    BEOLITZ = 7,
+    FANTASY = 8,
+    STRONG = 9,
+    ANIMAL_WARCRAFT = 10,
+    GAIA_SECT = 11,
+    DEEP_MOON_FEDERAL = 12,
 };
 VELMO_ENUM(Feature, "GameCore.HeroSystem.Feature")
 VELMO_XML_ENUM(Feature, (ARMOR, "裝甲"), (BLACK_FOG, "黑霧"), (PROTOSS, "神族"), (HUMANITY, "人類"), (MALE, "男性"),
@@ -36,8 +47,15 @@ VELMO_ENUM(ExceedStyle, "GameCore.HeroSystem.ExceedStyle")
 VELMO_XML_ENUM(ExceedStyle, (A, "A"), (B, "B"))
 
 enum class ExceedStyleEffect : uint8_t {
-    NONE = 0, ATTACK = 1, DAMAGE_DEC = 2, CRIT = 3, CRIT_DAMAGE = 4, NEGATIVE_BUFF_HIT = 5, ANTI_NEGATIVE_BUFF = 6,
-    HP_RECOVER = 7, INITIATIVE_SKILL_DAMAGE = 8,
+    NONE = 0,
+    ATTACK = 1,
+    DAMAGE_DEC = 2,
+    CRIT = 3,
+    CRIT_DAMAGE = 4,
+    NEGATIVE_BUFF_HIT = 5,
+    ANTI_NEGATIVE_BUFF = 6,
+    HP_RECOVER = 7,
+    INITIATIVE_SKILL_DAMAGE = 8,
 };
 VELMO_ENUM(ExceedStyleEffect, "GameCore.HeroSystem.ExceedStyleEffect")
 VELMO_XML_ENUM(ExceedStyleEffect, (ATTACK, "攻擊倍率"), (DAMAGE_DEC, "傷害減免倍率"), (CRIT, "爆擊率"),
@@ -45,8 +63,18 @@ VELMO_XML_ENUM(ExceedStyleEffect, (ATTACK, "攻擊倍率"), (DAMAGE_DEC, "傷害
                (HP_RECOVER, "HP恢復量"), (INITIATIVE_SKILL_DAMAGE, "主動技能傷害倍率"))
 
 enum class FavorabilityBuffEffect : uint8_t {
-    NONE = 0, HP = 1, HP_RATE = 2, ATK = 3, ATK_RATE = 4, DEF = 5, SPEED = 6, CRIT = 7, CRIT_DAMAGE = 8,
-    NEGATIVE_BUFF_HIT = 9, ANIT_NEGATIVE_BUFF = 10, SKILL_GET = 11,
+    NONE = 0,
+    HP = 1,
+    HP_RATE = 2,
+    ATK = 3,
+    ATK_RATE = 4,
+    DEF = 5,
+    SPEED = 6,
+    CRIT = 7,
+    CRIT_DAMAGE = 8,
+    NEGATIVE_BUFF_HIT = 9,
+    ANIT_NEGATIVE_BUFF = 10,
+    SKILL_GET = 11,
 };
 VELMO_ENUM(FavorabilityBuffEffect, "GameCore.HeroSystem.FavorabilityBuffEffect")
 VELMO_XML_ENUM(FavorabilityBuffEffect, (HP, "HP變動值"), (HP_RATE, "HP變動倍率"), (ATK, "攻擊變動值"),
@@ -60,7 +88,8 @@ VELMO_XML_ENUM(HeroType, (Adventurer, "冒險者"), (Enemy, "敵方"), (Npc, "NP
 
 enum class Filter : uint8_t { LAND = 1, WATER = 2, FIRE = 3, WIND = 4, LIGHT = 5, DARK = 6, OTHER = 7 };
 VELMO_ENUM(Filter, "GameCore.HeroSystem.Filter")
-VELMO_XML_ENUM(Filter, (LAND, "地"), (WATER, "水"), (FIRE, "火"), (WIND, "風"), (LIGHT, "光"), (DARK, "暗"), (OTHER, "其他"))
+VELMO_XML_ENUM(Filter, (LAND, "地"), (WATER, "水"), (FIRE, "火"), (WIND, "風"), (LIGHT, "光"), (DARK, "暗"),
+               (OTHER, "其他"))
 
 enum class Gender : uint8_t { Man = 0, Woman = 1 };
 VELMO_ENUM(Gender, "GameCore.HeroSystem.Gender")
@@ -84,10 +113,31 @@ VELMO_ENUM(VoiceShow, "GameCore.HeroSystem.VoiceShow")
 VELMO_XML_ENUM(VoiceShow, (No, "否"), (Yes, "是"))
 
 enum class VoiceUse : uint8_t {
-    None = 0, Draw_Card = 1, Greet = 2, Birthday_Greet = 3, Date_Greet = 4, Back_To_MainWnd = 5, Click = 6,
-    Birthday_Click = 7, Date_Click = 8, Edit_Team = 9, Exceed = 10, Skill_Level_Up = 11, Wave_Battle_Start = 12,
-    Battle_Win = 13, Battle_Lose = 14, ChangeToStyleA = 15, ChangeToStyleB = 16, Dead = 17, Skill_Can_Use = 18,
-    Upanishad_Can_Use = 19, Hurt = 20, Shop_NPC = 21, Hero_Rank_Up = 22, Battle_Active = 23, Upanishad = 24,
+    None = 0,
+    Draw_Card = 1,
+    Greet = 2,
+    Birthday_Greet = 3,
+    Date_Greet = 4,
+    Back_To_MainWnd = 5,
+    Click = 6,
+    Birthday_Click = 7,
+    Date_Click = 8,
+    Edit_Team = 9,
+    Exceed = 10,
+    Skill_Level_Up = 11,
+    Wave_Battle_Start = 12,
+    Battle_Win = 13,
+    Battle_Lose = 14,
+    ChangeToStyleA = 15,
+    ChangeToStyleB = 16,
+    Dead = 17,
+    Skill_Can_Use = 18,
+    Upanishad_Can_Use = 19,
+    Hurt = 20,
+    Shop_NPC = 21,
+    Hero_Rank_Up = 22,
+    Battle_Active = 23,
+    Upanishad = 24,
 };
 VELMO_ENUM(VoiceUse, "GameCore.HeroSystem.VoiceUse")
 VELMO_XML_ENUM(VoiceUse, (Draw_Card, "招募獲得"), (Greet, "招呼語"), (Birthday_Greet, "玩家生日招呼語"),

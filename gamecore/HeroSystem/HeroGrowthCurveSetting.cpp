@@ -15,7 +15,9 @@ int64_t HeroGrowthCurveSetting::GetGrowthValue(const std::vector<std::shared_ptr
         return WrapAdd(initialValue, toLong(static_cast<float>(level - 1) * coefficient));
 
     // Tables list a curve's rows by level already; only rows out of order need a sorted copy.
-    auto byLevel = [](const HeroGrowthCurveSetting* x, const HeroGrowthCurveSetting* y) { return x->LevelInterval < y->LevelInterval; };
+    auto byLevel = [](const HeroGrowthCurveSetting* x, const HeroGrowthCurveSetting* y) {
+        return x->LevelInterval < y->LevelInterval;
+    };
     bool sorted = true;
     const HeroGrowthCurveSetting* previous = nullptr;
     for (const auto& row : *growthCurves) {

@@ -51,7 +51,9 @@ const HeroSetting::SubGroupIndex& HeroSetting::SubGroupHeros(const GameSettingCo
     return context.Indexes().SubGroupHeros;
 }
 
-const HeroSetting::SubGroupIndex& HeroSetting::SubGroupHeros() { return GameSettingContext::IndexesInUse().SubGroupHeros; }
+const HeroSetting::SubGroupIndex& HeroSetting::SubGroupHeros() {
+    return GameSettingContext::IndexesInUse().SubGroupHeros;
+}
 
 const std::vector<std::shared_ptr<const HeroSetting>>* HeroSetting::GetSubGroupHeros(const GameSettingContext& context,
                                                                                      uint32_t subGroupId) {

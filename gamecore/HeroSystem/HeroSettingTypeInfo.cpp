@@ -18,36 +18,15 @@ namespace GameCore {
 
 using namespace HeroSystem;
 
-namespace HeroSystem { void AddSettingTypes(Velmo::Serialization::TypeModule& module); }
+namespace HeroSystem {
+void AddSettingTypes(Velmo::Serialization::TypeModule& module);
+}
 
-VELMO_DEFINE_TYPES(HeroSystem::AddSettingTypes,
-    enum RankType,
-    enum Feature,
-    enum FeatureEffect,
-    enum ExceedEffect,
-    enum ExceedStyle,
-    enum ExceedStyleEffect,
-    enum FavorabilityBuffEffect,
-    enum HeroType,
-    enum Filter,
-    enum Gender,
-    enum OpenCondition,
-    enum MonsterTypeEnum,
-    enum SpineFaceType,
-    enum VoiceShow,
-    enum VoiceUse,
-    HeroSetting,
-    HeroGrowthCurveSetting,
-    HeroBookSetting,
-    ExceedSetting,
-    ExceedItemSetting,
-    FavorabilityBuffSetting,
-    FeatureSetting,
-    VoiceSetting,
-    SpineFaceSetting,
-    DemandMaterialSetting,
-    DrawCardSetting,
-    MonsterSetting,
-    ExpSetting)
+VELMO_DEFINE_TYPES(HeroSystem::AddSettingTypes, enum RankType, enum Feature, enum FeatureEffect, enum ExceedEffect,
+                   enum ExceedStyle, enum ExceedStyleEffect, enum FavorabilityBuffEffect, enum HeroType, enum Filter,
+                   enum Gender, enum OpenCondition, enum MonsterTypeEnum, enum SpineFaceType, enum VoiceShow,
+                   enum VoiceUse, HeroSetting, HeroGrowthCurveSetting, HeroBookSetting, ExceedSetting,
+                   ExceedItemSetting, FavorabilityBuffSetting, FeatureSetting, VoiceSetting, SpineFaceSetting,
+                   DemandMaterialSetting, DrawCardSetting, MonsterSetting, ExpSetting)
 
 }  // namespace GameCore

@@ -16,7 +16,9 @@ std::vector<uint32_t> IdList(const MonsterSetting& row, const Velmo::String& tex
 }  // namespace
 
 bool MonsterSetting::OnLoadFinished() {
-    auto what = [this](const char* column) { return [this, column] { return "Monster " + std::to_string(Id) + " " + column; }; };
+    auto what = [this](const char* column) {
+        return [this, column] { return "Monster " + std::to_string(Id) + " " + column; };
+    };
     m_Buff.Parse(Velmo::StrOrEmpty(BuffInfo), "#", what("buff"));
     m_TriggerSkill.Parse(Velmo::StrOrEmpty(TriggerSkillInfo), "#", what("trigger_skill"));
     m_InitiativeSkill.Parse(Velmo::StrOrEmpty(InitiativeSkillInfo), "#", what("initiative_skill"));
@@ -47,7 +49,8 @@ std::vector<MonsterDropItem> MonsterSetting::DropItems() const {
         if (!entry.empty() && hash != std::string_view::npos) {
             std::string_view rate = entry.substr(hash + 1);
             rate = rate.substr(0, rate.find('#'));
-            items.push_back({SettingText::TryParseUInt32(entry.substr(0, hash)).value_or(0), SettingText::TryParseInt32(rate).value_or(0)});
+            items.push_back({SettingText::TryParseUInt32(entry.substr(0, hash)).value_or(0),
+                             SettingText::TryParseInt32(rate).value_or(0)});
         }
         if (slash == std::string_view::npos) break;
         rest.remove_prefix(slash + 1);
@@ -55,12 +58,21 @@ std::vector<MonsterDropItem> MonsterSetting::DropItems() const {
     return items;
 }
 
-std::optional<float> MonsterSetting::PositionX() const { return SettingText::TryParseSingle(Velmo::StrOrEmpty(PositionXString)); }
-std::optional<float> MonsterSetting::PositionY() const { return SettingText::TryParseSingle(Velmo::StrOrEmpty(PositionYString)); }
-float MonsterSetting::ScaleX() const { return SettingText::TryParseSingle(Velmo::StrOrEmpty(ScaleXString)).value_or(1.0f); }
-float MonsterSetting::ScaleY() const { return SettingText::TryParseSingle(Velmo::StrOrEmpty(ScaleYString)).value_or(1.0f); }
+std::optional<float> MonsterSetting::PositionX() const {
+    return SettingText::TryParseSingle(Velmo::StrOrEmpty(PositionXString));
+}
+std::optional<float> MonsterSetting::PositionY() const {
+    return SettingText::TryParseSingle(Velmo::StrOrEmpty(PositionYString));
+}
+float MonsterSetting::ScaleX() const {
+    return SettingText::TryParseSingle(Velmo::StrOrEmpty(ScaleXString)).value_or(1.0f);
+}
+float MonsterSetting::ScaleY() const {
+    return SettingText::TryParseSingle(Velmo::StrOrEmpty(ScaleYString)).value_or(1.0f);
+}
 
-std::vector<MonsterDropItem> MonsterSetting::GetDropItem(Velmo::Utilities::MersenneTwister& seed, uint32_t addAmount) const {
+std::vector<MonsterDropItem> MonsterSetting::GetDropItem(Velmo::Utilities::MersenneTwister& seed,
+                                                         uint32_t addAmount) const {
     std::vector<MonsterDropItem> fresh;
     std::vector<int32_t> freshRates;
     if (!m_Loaded) {
@@ -75,7 +87,8 @@ std::vector<MonsterDropItem> MonsterSetting::GetDropItem(Velmo::Utilities::Merse
     const uint32_t rolls = DropAmount + addAmount;
     for (uint32_t i = 0; i < rolls; ++i) {
         const int32_t index = Velmo::Utilities::Probability::CumulativeDistribution(seed, weights, 10000);
-        if (index >= 0 && static_cast<size_t>(index) < entries.size()) dropped.push_back(entries[static_cast<size_t>(index)]);
+        if (index >= 0 && static_cast<size_t>(index) < entries.size())
+            dropped.push_back(entries[static_cast<size_t>(index)]);
     }
     return dropped;
 }

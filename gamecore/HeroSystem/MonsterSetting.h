@@ -94,21 +94,18 @@ public:
     VELMO_RECORD(MonsterSetting, "GameCore.HeroSystem.MonsterSetting", ::Velmo::Serialization::Object, Id, Name,
                  SubGroupId, ShadowScaleX, ShadowScaleY, PositionXString, PositionYString, ScaleXString, ScaleYString,
                  Level, Element, Feature1, Feature2, Feature3, Feature4, MonsterType, NormalSkill, BuffInfo,
-                 TriggerSkillInfo, InitiativeSkillInfo, SpecialSkill, SpecialSkillPoint, HP, Atk, Def, Crit,
-                 CritDamage, NegativeBuffHit, AntiNegativeBuff, Speed, DamageRandom, DropItemInfo, DropAmount,
-                 Description)
+                 TriggerSkillInfo, InitiativeSkillInfo, SpecialSkill, SpecialSkillPoint, HP, Atk, Def, Crit, CritDamage,
+                 NegativeBuffHit, AntiNegativeBuff, Speed, DamageRandom, DropItemInfo, DropAmount, Description)
     VELMO_SETTING(MonsterSetting, VELMO_FILES("monster.xml"), (Id, "id"), (Name, "name"), (SubGroupId, "sub_group_id"),
                   (ShadowScaleX, "shadow_scale_x"), (ShadowScaleY, "shadow_scale_y"), (PositionXString, "position_x"),
                   (PositionYString, "position_y"), (ScaleXString, "scale_x"), (ScaleYString, "scale_y"),
                   (Level, "level"), (Element, "element"), (Feature1, "feature1"), (Feature2, "feature2"),
-                  (Feature3, "feature3"), (Feature4, "feature4"), (MonsterType, "type"),
-                  (NormalSkill, "normal_skill"), (BuffInfo, "buff"), (TriggerSkillInfo, "trigger_skill"),
-                  (InitiativeSkillInfo, "initiative_skill"), (SpecialSkill, "special_skill"),
-                  (SpecialSkillPoint, "special_skill_point"), (HP, "hp"), (Atk, "atk"), (Def, "def"),
-                  (Crit, "crit"), (CritDamage, "crit_damage"), (NegativeBuffHit, "negative_buff_hit_rate"),
-                  (AntiNegativeBuff, "anti_negative_buff_rate"), (Speed, "speed"),
-                  (DamageRandom, "damage_random_rate"), (DropItemInfo, "drop_item"), (DropAmount, "drop_amount"),
-                  (Description, "description"))
+                  (Feature3, "feature3"), (Feature4, "feature4"), (MonsterType, "type"), (NormalSkill, "normal_skill"),
+                  (BuffInfo, "buff"), (TriggerSkillInfo, "trigger_skill"), (InitiativeSkillInfo, "initiative_skill"),
+                  (SpecialSkill, "special_skill"), (SpecialSkillPoint, "special_skill_point"), (HP, "hp"), (Atk, "atk"),
+                  (Def, "def"), (Crit, "crit"), (CritDamage, "crit_damage"), (NegativeBuffHit, "negative_buff_hit_rate"),
+                  (AntiNegativeBuff, "anti_negative_buff_rate"), (Speed, "speed"), (DamageRandom, "damage_random_rate"),
+                  (DropItemInfo, "drop_item"), (DropAmount, "drop_amount"), (Description, "description"))
 
 private:
     SettingText::IdList m_Buff;

@@ -30,9 +30,8 @@ public:
 
     bool IsShow() const { return Show == VoiceShow::Yes; }
 
-    VELMO_RECORD(VoiceSetting, "GameCore.HeroSystem.VoiceSetting", ::Velmo::Serialization::Object, HeroGroup, Name,
-                 Show, UseGroup, Use, Text, FileName, SpineFace, Parameter1, Parameter2, Parameter3, Parameter4,
-                 Parameter5)
+    VELMO_RECORD(VoiceSetting, "GameCore.HeroSystem.VoiceSetting", ::Velmo::Serialization::Object, HeroGroup, Name, Show,
+                 UseGroup, Use, Text, FileName, SpineFace, Parameter1, Parameter2, Parameter3, Parameter4, Parameter5)
     VELMO_SETTING(VoiceSetting, VELMO_FILES("voice.xml"), (HeroGroup, "group_id"), (Name, "name"), (Show, "show"),
                   (UseGroup, "use_group"), (Use, "use"), (Text, "text"), (FileName, "file_name"),
                   (SpineFace, "spine_face"), (Parameter1, "parameter1"), (Parameter2, "parameter2"),

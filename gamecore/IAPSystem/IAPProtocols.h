@@ -47,11 +47,26 @@ public:
 class M2C_IAPResult : public ProtocolBase {
 public:
     enum class ResultType : uint8_t {
-        Success = 0, ManagerError = 1, ReceiptConvertError = 2, IAPXmlError = 3, NoCharacter = 4,
-        IAPDataCheckError = 5, IAPAmountLimitError = 6, GiftPackageSpecialItemError = 7, GiftPackageError = 8,
-        DbAccountError = 9, VerifyFail = 10, ChargePointFail = 11, MonthCardFail = 12, UnknownProduct = 13,
-        TransactionIdRepeat = 14, OrderInfoError = 15, UnknownPlatform = 16, TestModeClose = 17,
-        MonthCardSpecialItemError = 18, MonthCardFreePointError = 19,
+        Success = 0,
+        ManagerError = 1,
+        ReceiptConvertError = 2,
+        IAPXmlError = 3,
+        NoCharacter = 4,
+        IAPDataCheckError = 5,
+        IAPAmountLimitError = 6,
+        GiftPackageSpecialItemError = 7,
+        GiftPackageError = 8,
+        DbAccountError = 9,
+        VerifyFail = 10,
+        ChargePointFail = 11,
+        MonthCardFail = 12,
+        UnknownProduct = 13,
+        TransactionIdRepeat = 14,
+        OrderInfoError = 15,
+        UnknownPlatform = 16,
+        TestModeClose = 17,
+        MonthCardSpecialItemError = 18,
+        MonthCardFreePointError = 19,
     };
     VELMO_NESTED_ENUM(ResultType, "GameCore.IAPSystem.M2C_IAPResult+ResultType")
 

@@ -58,14 +58,14 @@ public:
     // On sale and inside [StartTime, EndTime).
     bool OnSale(Velmo::DateTime utcNow) const;
 
-    VELMO_RECORD(IAPSetting, "GameCore.IAPSystem.IAPSetting", ::Velmo::Serialization::Object, Id, Sale, PayPlatform, Pic,
-                 ProductName, ProductID, ShopTabId, Type, Value1, Value2, Value3, Value4, Price, Limit, LimitAmount,
-                 StartTimeInfo, EndTimeInfo, Comment)
+    VELMO_RECORD(IAPSetting, "GameCore.IAPSystem.IAPSetting", ::Velmo::Serialization::Object, Id, Sale, PayPlatform,
+                 Pic, ProductName, ProductID, ShopTabId, Type, Value1, Value2, Value3, Value4, Price, Limit,
+                 LimitAmount, StartTimeInfo, EndTimeInfo, Comment)
     VELMO_SETTING(IAPSetting, VELMO_FILES("iap.xml"), (Id, "id"), (Sale, "sale"), (PayPlatform, "platform"),
                   (Pic, "pic"), (ProductName, "name"), (ProductID, "product_id"), (ShopTabId, "shop_tab_id"),
                   (Type, "type"), (Value1, "value1"), (Value2, "value2"), (Value3, "value3"), (Value4, "value4"),
-                  (Price, "price"), (Limit, "limit_type"), (LimitAmount, "limit_amount"),
-                  (StartTimeInfo, "start_time"), (EndTimeInfo, "end_time"), (Comment, "comment"))
+                  (Price, "price"), (Limit, "limit_type"), (LimitAmount, "limit_amount"), (StartTimeInfo, "start_time"),
+                  (EndTimeInfo, "end_time"), (Comment, "comment"))
 };
 
 // One store purchase (product, price, time); kept for the servers, no shared rule reads it.

@@ -4,8 +4,6 @@
 
 namespace GameCore {
 
-void GameSettingContext::RegisterIAPTables(TableRegistry& tables) {
-    tables.Add("IAP", IAP);
-}
+void GameSettingContext::RegisterIAPTables(TableRegistry& tables) { tables.Add("IAP", IAP); }
 
 }  // namespace GameCore

@@ -6,18 +6,8 @@
 
 namespace GameCore::IAPSystem {
 
-VELMO_DEFINE_TYPES(AddSerializableTypes,
-    Structure::IAPShopData,
-    M2C_LoadIAPShop,
-    C2M_CheckIAPShop,
-    M2C_CheckIAPShop,
-    C2M_IAPResult,
-    M2C_IAPResult,
-    enum M2C_CheckIAPShop::ResultType,
-    enum M2C_IAPResult::ResultType,
-    enum Platform,
-    enum ProductType,
-    enum LimitType,
-    IAPSetting)
+VELMO_DEFINE_TYPES(AddSerializableTypes, Structure::IAPShopData, M2C_LoadIAPShop, C2M_CheckIAPShop, M2C_CheckIAPShop,
+                   C2M_IAPResult, M2C_IAPResult, enum M2C_CheckIAPShop::ResultType, enum M2C_IAPResult::ResultType,
+                   enum Platform, enum ProductType, enum LimitType, IAPSetting)
 
 }  // namespace GameCore::IAPSystem

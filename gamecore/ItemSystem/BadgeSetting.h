@@ -46,10 +46,12 @@ public:
 
     // The four skill columns in order, zeros included.
     std::array<uint32_t, 4> Skills() const { return {Skill1, Skill2, Skill3, Skill4}; }
-    std::vector<ResolveGetItem> ResolveGetItems() const { return ResolveGetItem::Parse(Velmo::StrOrEmpty(ResolveGetItemInfo)); }
+    std::vector<ResolveGetItem> ResolveGetItems() const {
+        return ResolveGetItem::Parse(Velmo::StrOrEmpty(ResolveGetItemInfo));
+    }
 
-    VELMO_RECORD(BadgeSetting, "GameCore.ItemSystem.BadgeSetting", ::Velmo::Serialization::Object, Id, Rank, Name, Level,
-                 LevelupId, StyleFit, HPAdd, HPRate, AtkAdd, AtkRate, DefRate, CritRate, CritDamageRate,
+    VELMO_RECORD(BadgeSetting, "GameCore.ItemSystem.BadgeSetting", ::Velmo::Serialization::Object, Id, Rank, Name,
+                 Level, LevelupId, StyleFit, HPAdd, HPRate, AtkAdd, AtkRate, DefRate, CritRate, CritDamageRate,
                  NegativeBuffHitRate, AntiNegativeBuffRate, SpeedAdd, HateAdd, Skill1, Skill2, Skill3, Skill4, Comment,
                  StrehgthenId, ResolveMoney, ResolveGetItemInfo)
     VELMO_SETTING(BadgeSetting, VELMO_FILES("badge.xml"), (Id, "id"), (Rank, "rank"), (Name, "name"), (Level, "level"),
@@ -57,8 +59,8 @@ public:
                   (AtkAdd, "atk_add"), (AtkRate, "atk_rate"), (DefRate, "def_rate"), (CritRate, "crit_rate"),
                   (CritDamageRate, "crit_damage_rate"), (NegativeBuffHitRate, "negative_buff_hit_rate"),
                   (AntiNegativeBuffRate, "anti_negative_buff_rate"), (SpeedAdd, "speed_add"), (HateAdd, "hate_add"),
-                  (Skill1, "skill1"), (Skill2, "skill2"), (Skill3, "skill3"), (Skill4, "skill4"),
-                  (Comment, "comment"), (StrehgthenId, "strengthen_id"), (ResolveMoney, "resolve_need_money"),
+                  (Skill1, "skill1"), (Skill2, "skill2"), (Skill3, "skill3"), (Skill4, "skill4"), (Comment, "comment"),
+                  (StrehgthenId, "strengthen_id"), (ResolveMoney, "resolve_need_money"),
                   (ResolveGetItemInfo, "resolve_get_item"))
 };
 

@@ -38,7 +38,9 @@ public:
     uint32_t Index() const override { return Id; }
     bool OnLoadFinished() override { return Id != 0; }
 
-    std::vector<ResolveGetItem> ResolveGetItems() const { return ResolveGetItem::Parse(Velmo::StrOrEmpty(ResolveGetItemInfo)); }
+    std::vector<ResolveGetItem> ResolveGetItems() const {
+        return ResolveGetItem::Parse(Velmo::StrOrEmpty(ResolveGetItemInfo));
+    }
 
     VELMO_RECORD(CrystalSetting, "GameCore.ItemSystem.CrystalSetting", ::Velmo::Serialization::Object, Id, Rank,
                  CombineTimes, Name, StyleFit, HPAdd, HPRate, AtkAdd, AtkRate, DefRate, CritRate, CritDamageRate,

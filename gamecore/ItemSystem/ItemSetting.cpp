@@ -7,7 +7,8 @@
 namespace GameCore::ItemSystem {
 
 std::vector<uint32_t> ItemSetting::DropStageIds() const {
-    return SettingText::ParseUInt32List(Velmo::StrOrEmpty(DropStageInfo), "#", "Item " + std::to_string(Id) + " drop_stage");
+    return SettingText::ParseUInt32List(Velmo::StrOrEmpty(DropStageInfo), "#",
+                                        "Item " + std::to_string(Id) + " drop_stage");
 }
 
 }  // namespace GameCore::ItemSystem

@@ -23,8 +23,8 @@ public:
     }
 
     VELMO_RECORD(ItemSourceSetting, "GameCore.ItemSystem.ItemSourceSetting", ::Velmo::Serialization::Object, StageIds, Id)
-    VELMO_SETTING(ItemSourceSetting, VELMO_FILES("item_source.xml"), (StageIds, ::Velmo::Settings::XmlElements("stage")),
-                  (Id, "id"))
+    VELMO_SETTING(ItemSourceSetting, VELMO_FILES("item_source.xml"),
+                  (StageIds, ::Velmo::Settings::XmlElements("stage")), (Id, "id"))
 };
 
 }  // namespace GameCore::ItemSystem

@@ -35,8 +35,10 @@ uint32_t IdAt(const std::vector<uint32_t>& ids, int32_t index) {
 template <class C>
 void AddTo(Velmo::Collections::Dictionary<uint32_t, C>& counts, uint32_t id, C count) {
     C* held = counts.Find(id);
-    if (held) *held = Velmo::Utilities::WrapAdd(*held, count);
-    else counts.Set(id, count);
+    if (held)
+        *held = Velmo::Utilities::WrapAdd(*held, count);
+    else
+        counts.Set(id, count);
 }
 
 // One draw of the weighted pick over the remaining weights, then that entry leaves both lists.
@@ -54,8 +56,8 @@ void DrawWithoutRepeat(Velmo::Utilities::Random& seed, std::vector<uint32_t>& id
 // Step 4 of the opening: drawn treasures are opened in turn, other items reach oldItems.
 template <class C, class Reopen>
 void Collect(const ItemSetting& itemXml, const GameSettingContext& settings,
-             const Velmo::Collections::Dictionary<uint32_t, C>& result, Velmo::Collections::Dictionary<uint32_t, C>& oldItems,
-             Reopen reopen) {
+             const Velmo::Collections::Dictionary<uint32_t, C>& result,
+             Velmo::Collections::Dictionary<uint32_t, C>& oldItems, Reopen reopen) {
     for (const auto& [id, count] : result) {
         if (id == itemXml.Id) {
             // Contents that list the treasure itself are a data error. The shared rule then looks
@@ -63,20 +65,25 @@ void Collect(const ItemSetting& itemXml, const GameSettingContext& settings,
             // else gives the drawn count of this treasure's own id.
             Velmo::Loggers::Logger::Instance().Warning("Open Treasure Error! ItemXid = {0}", id);
             const ItemSetting* next = FindItem(settings, id + 1);
-            if (next && next->CanOpenTreasure()) reopen(*next, count);
-            else AddTo(oldItems, id, count);
+            if (next && next->CanOpenTreasure())
+                reopen(*next, count);
+            else
+                AddTo(oldItems, id, count);
             continue;
         }
         const ItemSetting* row = FindItem(settings, id);
         if (!row) continue;
-        if (row->CanOpenTreasure()) reopen(*row, count);
-        else AddTo(oldItems, id, count);
+        if (row->CanOpenTreasure())
+            reopen(*row, count);
+        else
+            AddTo(oldItems, id, count);
     }
 }
 
 // The contents of one item; each treasure inside is expanded into its own list, which is then
 // appended (so an id may come twice). `expanding` holds the treasures on the way down.
-std::vector<uint32_t> Expand(const GameSettingContext& settings, const ItemSetting& item, std::vector<uint32_t>& expanding) {
+std::vector<uint32_t> Expand(const GameSettingContext& settings, const ItemSetting& item,
+                             std::vector<uint32_t>& expanding) {
     if (!item.CanOpenTreasure()) return {item.Id};
     const SpecialItemSetting* special = Contents(item, settings);
     if (!special) return {};
@@ -97,7 +104,7 @@ std::vector<uint32_t> Expand(const GameSettingContext& settings, const ItemSetti
 }  // namespace
 
 std::vector<uint32_t> SettingContextExtendions::GetTreasure(const GameSettingContext& settings,
-                                                             const ItemSetting& itemSetting) {
+                                                            const ItemSetting& itemSetting) {
     std::vector<uint32_t> expanding;
     return Expand(settings, itemSetting, expanding);
 }
@@ -121,27 +128,26 @@ SettingContextExtendions::Counts& SettingContextExtendions::OpenTreasure(const I
 
     Counts result;
     switch (itemXml.ItemFeature) {
-        case ItemFeature::RepeatTeasure:
-            for (int64_t i = 0; i < draws; ++i) {
-                const uint32_t id = IdAt(ids, Probability::CumulativeDistribution(seed, probs));
-                if (id != 0) AddTo(result, id, 1u);
-            }
-            break;
-        case ItemFeature::NotRepeatTeasure:
-            if (static_cast<int64_t>(itemXml.Parameter2) < static_cast<int64_t>(ids.size())) {
-                std::vector<uint32_t> leftIds = ids;
-                std::vector<int32_t> leftProbs = probs;
-                for (int64_t i = 0; i < draws; ++i) DrawWithoutRepeat(seed, leftIds, leftProbs, result);
-            } else {
-                for (uint32_t id : ids) result.Set(id, amount);
-            }
-            break;
-        case ItemFeature::AllGetTeasure:
-            for (size_t i = 0; i < ids.size(); ++i)
-                if (ids[i] != 0 && probs[i] > 0) AddTo(result, ids[i], amount * static_cast<uint32_t>(probs[i]));
-            break;
-        default:
-            break;
+    case ItemFeature::RepeatTeasure:
+        for (int64_t i = 0; i < draws; ++i) {
+            const uint32_t id = IdAt(ids, Probability::CumulativeDistribution(seed, probs));
+            if (id != 0) AddTo(result, id, 1u);
+        }
+        break;
+    case ItemFeature::NotRepeatTeasure:
+        if (static_cast<int64_t>(itemXml.Parameter2) < static_cast<int64_t>(ids.size())) {
+            std::vector<uint32_t> leftIds = ids;
+            std::vector<int32_t> leftProbs = probs;
+            for (int64_t i = 0; i < draws; ++i) DrawWithoutRepeat(seed, leftIds, leftProbs, result);
+        } else {
+            for (uint32_t id : ids) result.Set(id, amount);
+        }
+        break;
+    case ItemFeature::AllGetTeasure:
+        for (size_t i = 0; i < ids.size(); ++i)
+            if (ids[i] != 0 && probs[i] > 0) AddTo(result, ids[i], amount * static_cast<uint32_t>(probs[i]));
+        break;
+    default: break;
     }
     Collect(itemXml, settings, result, oldItems, [&](const ItemSetting& treasure, uint32_t count) {
         OpenTreasure(treasure, settings, count, seed, oldItems);
@@ -149,11 +155,9 @@ SettingContextExtendions::Counts& SettingContextExtendions::OpenTreasure(const I
     return oldItems;
 }
 
-SettingContextExtendions::IntCounts& SettingContextExtendions::OpenTreasure(const ItemSetting& itemXml,
-                                                                            const GameSettingContext& settings,
-                                                                            int32_t amount,
-                                                                            Velmo::Utilities::MersenneTwister& seed,
-                                                                            IntCounts& oldItems) {
+SettingContextExtendions::IntCounts&
+SettingContextExtendions::OpenTreasure(const ItemSetting& itemXml, const GameSettingContext& settings, int32_t amount,
+                                       Velmo::Utilities::MersenneTwister& seed, IntCounts& oldItems) {
     const SpecialItemSetting* special = Contents(itemXml, settings);
     if (!special) return oldItems;
     const std::vector<uint32_t> ids(special->ItemXids.begin(), special->ItemXids.end());
@@ -162,26 +166,25 @@ SettingContextExtendions::IntCounts& SettingContextExtendions::OpenTreasure(cons
 
     IntCounts result;
     switch (itemXml.ItemFeature) {
-        case ItemFeature::RepeatTeasure:
-            for (int64_t i = 0; i < draws; ++i) {
-                const uint32_t id = IdAt(ids, Probability::CumulativeDistribution(seed, probs));
-                if (id != 0) AddTo(result, id, 1);
-            }
-            break;
-        case ItemFeature::NotRepeatTeasure:
-            if (static_cast<int64_t>(itemXml.Parameter2) < static_cast<int64_t>(ids.size())) {
-                std::vector<uint32_t> leftIds = ids;
-                std::vector<int32_t> leftProbs = probs;
-                for (int64_t i = 0; i < draws; ++i) DrawWithoutRepeat(seed, leftIds, leftProbs, result);
-            } else {
-                for (uint32_t id : ids) result.Set(id, amount);
-            }
-            break;
-        case ItemFeature::AllGetTeasure:
+    case ItemFeature::RepeatTeasure:
+        for (int64_t i = 0; i < draws; ++i) {
+            const uint32_t id = IdAt(ids, Probability::CumulativeDistribution(seed, probs));
+            if (id != 0) AddTo(result, id, 1);
+        }
+        break;
+    case ItemFeature::NotRepeatTeasure:
+        if (static_cast<int64_t>(itemXml.Parameter2) < static_cast<int64_t>(ids.size())) {
+            std::vector<uint32_t> leftIds = ids;
+            std::vector<int32_t> leftProbs = probs;
+            for (int64_t i = 0; i < draws; ++i) DrawWithoutRepeat(seed, leftIds, leftProbs, result);
+        } else {
             for (uint32_t id : ids) result.Set(id, amount);
-            break;
-        default:
-            break;
+        }
+        break;
+    case ItemFeature::AllGetTeasure:
+        for (uint32_t id : ids) result.Set(id, amount);
+        break;
+    default: break;
     }
     Collect(itemXml, settings, result, oldItems, [&](const ItemSetting& treasure, int32_t count) {
         OpenTreasure(treasure, settings, count, seed, oldItems);

@@ -37,9 +37,12 @@ std::vector<Structure::DrawItem> SpecialItemSetting::GetDrawItems(int32_t drawTi
         const int32_t index = Velmo::Utilities::Probability::CumulativeDistribution(probs);
         if (index < 0 || static_cast<size_t>(index) >= ItemXids.size()) continue;
         const uint32_t id = ItemXids[static_cast<size_t>(index)];
-        auto held = std::find_if(items.begin(), items.end(), [id](const Structure::DrawItem& d) { return d.ItemId == id; });
-        if (held != items.end()) ++held->Amount;
-        else items.push_back({id, 1});
+        auto held =
+            std::find_if(items.begin(), items.end(), [id](const Structure::DrawItem& d) { return d.ItemId == id; });
+        if (held != items.end())
+            ++held->Amount;
+        else
+            items.push_back({id, 1});
     }
     return items;
 }

@@ -33,9 +33,8 @@ public:
 
     VELMO_RECORD(SpecialItemSetting, "GameCore.ItemSystem.SpecialItemSetting", ::Velmo::Serialization::Object, ItemXids,
                  ItemProbs, Id)
-    VELMO_SETTING(SpecialItemSetting, VELMO_FILES("special_item.xml"),
-                  (ItemXids, ::Velmo::Settings::XmlElements("item")), (ItemProbs, ::Velmo::Settings::XmlElements("prob")),
-                  (Id, "id"))
+    VELMO_SETTING(SpecialItemSetting, VELMO_FILES("special_item.xml"), (ItemXids, ::Velmo::Settings::XmlElements("item")),
+                  (ItemProbs, ::Velmo::Settings::XmlElements("prob")), (Id, "id"))
 };
 
 }  // namespace GameCore::ItemSystem

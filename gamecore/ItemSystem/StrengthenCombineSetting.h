@@ -37,14 +37,14 @@ public:
     // with the amounts of a repeated item added up.
     std::vector<ItemMaterialInfo> NeedMaterials() const;
 
-    VELMO_RECORD(StrengthenCombineSetting, "GameCore.ItemSystem.StrengthenCombineSetting", ::Velmo::Serialization::Object,
-                 Id, StrengthenType, CostMoney, NeedItemA, Item_A_Amount, NeedItemB, Item_B_Amount, NeedItemC,
-                 Item_C_Amount, NeedItemD, Item_D_Amount, Comment)
-    VELMO_SETTING(StrengthenCombineSetting, VELMO_FILES("strengthen_combine.xml"), (Id, "id"),
-                  (StrengthenType, "type"), (CostMoney, "cost_money"), (NeedItemA, "need_item_a"),
-                  (Item_A_Amount, "item_a_amount"), (NeedItemB, "need_item_b"), (Item_B_Amount, "item_b_amount"),
-                  (NeedItemC, "need_item_c"), (Item_C_Amount, "item_c_amount"), (NeedItemD, "need_item_d"),
-                  (Item_D_Amount, "item_d_amount"), (Comment, "comment"))
+    VELMO_RECORD(StrengthenCombineSetting, "GameCore.ItemSystem.StrengthenCombineSetting",
+                 ::Velmo::Serialization::Object, Id, StrengthenType, CostMoney, NeedItemA, Item_A_Amount, NeedItemB,
+                 Item_B_Amount, NeedItemC, Item_C_Amount, NeedItemD, Item_D_Amount, Comment)
+    VELMO_SETTING(StrengthenCombineSetting, VELMO_FILES("strengthen_combine.xml"), (Id, "id"), (StrengthenType, "type"),
+                  (CostMoney, "cost_money"), (NeedItemA, "need_item_a"), (Item_A_Amount, "item_a_amount"),
+                  (NeedItemB, "need_item_b"), (Item_B_Amount, "item_b_amount"), (NeedItemC, "need_item_c"),
+                  (Item_C_Amount, "item_c_amount"), (NeedItemD, "need_item_d"), (Item_D_Amount, "item_d_amount"),
+                  (Comment, "comment"))
 };
 
 }  // namespace GameCore::ItemSystem

@@ -11,7 +11,8 @@ namespace {
 Velmo::DateTime ParseLocalTime(const Velmo::String& text, const char* column) {
     if (!text || text->empty()) return Velmo::DateTime();
     auto value = Velmo::TryParse(*text);
-    if (!value) throw Velmo::FormatException("jiugongge_quest " + std::string(column) + " is not a date: '" + *text + "'");
+    if (!value)
+        throw Velmo::FormatException("jiugongge_quest " + std::string(column) + " is not a date: '" + *text + "'");
     return *value;
 }
 
@@ -21,7 +22,8 @@ bool JiugonggeQuestSetting::OnLoadFinished() {
     StartTime = ParseLocalTime(StartTimeInfo, "start_time");
     m_EndTime = ParseLocalTime(EndTimeInfo, "end_time");
     // Rows are always owned by a shared pointer (tables and the snapshot reader make them so).
-    if (GroupId != 0) GameSettingContext::IndexesForLoadCheck().JiugonggeQuestGroups[GroupId].push_back(shared_from_this());
+    if (GroupId != 0)
+        GameSettingContext::IndexesForLoadCheck().JiugonggeQuestGroups[GroupId].push_back(shared_from_this());
     return Id != 0;
 }
 
@@ -42,7 +44,8 @@ const JiugonggeQuestSetting::GroupIndex& JiugonggeQuestSetting::JiugonggeQuestGr
 void JiugonggeQuestSetting::StaticDataClear() { GameSettingContext::IndexesInUse().JiugonggeQuestGroups.clear(); }
 
 bool JiugonggeRewardSetting::OnLoadFinished() {
-    if (GroupId != 0) GameSettingContext::IndexesForLoadCheck().JiugonggeRewardGroups[GroupId].push_back(shared_from_this());
+    if (GroupId != 0)
+        GameSettingContext::IndexesForLoadCheck().JiugonggeRewardGroups[GroupId].push_back(shared_from_this());
     return Id != 0;
 }
 

@@ -51,13 +51,11 @@ public:
     // Empties the index in use.
     static void StaticDataClear();
 
-    VELMO_RECORD(JiugonggeQuestSetting, "GameCore.JiugonggeSystem.JiugonggeQuestSetting",
-                 ::Velmo::Serialization::Object, Id, QuestPic, QuestType, GroupId, StartTime, StartTimeInfo,
-                 EndTimeInfo, PreQuest, GetItem, ItemAmount)
+    VELMO_RECORD(JiugonggeQuestSetting, "GameCore.JiugonggeSystem.JiugonggeQuestSetting", ::Velmo::Serialization::Object,
+                 Id, QuestPic, QuestType, GroupId, StartTime, StartTimeInfo, EndTimeInfo, PreQuest, GetItem, ItemAmount)
     VELMO_SETTING(JiugonggeQuestSetting, VELMO_FILES("jiugongge_quest.xml"), (Id, "id"), (QuestPic, "quest_pic"),
                   (QuestType, "quest_type"), (GroupId, "group_id"), (StartTimeInfo, "start_time"),
-                  (EndTimeInfo, "end_time"), (PreQuest, "pre_quest"), (GetItem, "get_item"),
-                  (ItemAmount, "item_amount"))
+                  (EndTimeInfo, "end_time"), (PreQuest, "pre_quest"), (GetItem, "get_item"), (ItemAmount, "item_amount"))
 
 private:
     Velmo::DateTime m_EndTime;

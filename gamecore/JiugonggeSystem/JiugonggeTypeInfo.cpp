@@ -11,18 +11,9 @@ namespace GameCore::JiugonggeSystem {
 
 using namespace Protocols;
 
-VELMO_DEFINE_TYPES(AddSerializableTypes,
-    enum JiugonggeType,
-    Structure::JiugonggeQuest,
-    Structure::JiugonggeReward,
-    M2C_LoadJiugongge,
-    C2M_UpdateJiugonggeQuest,
-    M2C_UpdateJiugonggeQuest,
-    C2M_GetJigonggeQuestReward,
-    M2C_GetJigonggeQuestReward,
-    enum M2C_UpdateJiugonggeQuest::ResultType,
-    enum M2C_GetJigonggeQuestReward::ResultType,
-    JiugonggeQuestSetting,
-    JiugonggeRewardSetting)
+VELMO_DEFINE_TYPES(AddSerializableTypes, enum JiugonggeType, Structure::JiugonggeQuest, Structure::JiugonggeReward,
+                   M2C_LoadJiugongge, C2M_UpdateJiugonggeQuest, M2C_UpdateJiugonggeQuest, C2M_GetJigonggeQuestReward,
+                   M2C_GetJigonggeQuestReward, enum M2C_UpdateJiugonggeQuest::ResultType,
+                   enum M2C_GetJigonggeQuestReward::ResultType, JiugonggeQuestSetting, JiugonggeRewardSetting)
 
 }  // namespace GameCore::JiugonggeSystem

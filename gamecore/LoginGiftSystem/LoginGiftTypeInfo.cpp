@@ -8,12 +8,7 @@ namespace GameCore::LoginGiftSystem {
 
 using namespace Protocols;
 
-VELMO_DEFINE_TYPES(AddSerializableTypes,
-    Structure::LoginGiftData,
-    M2C_LoadLoginGift,
-    C2M_CrossDayRefreshLoginGift,
-    M2C_CrossDayRefreshLoginGift,
-    enum M2C_CrossDayRefreshLoginGift::ResultType,
-    LoginGiftSetting)
+VELMO_DEFINE_TYPES(AddSerializableTypes, Structure::LoginGiftData, M2C_LoadLoginGift, C2M_CrossDayRefreshLoginGift,
+                   M2C_CrossDayRefreshLoginGift, enum M2C_CrossDayRefreshLoginGift::ResultType, LoginGiftSetting)
 
 }  // namespace GameCore::LoginGiftSystem

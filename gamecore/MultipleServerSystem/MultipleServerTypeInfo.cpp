@@ -5,7 +5,6 @@
 
 namespace GameCore::MultipleServerSystem {
 
-VELMO_DEFINE_TYPES(AddSerializableTypes,
-    Protocols::M2W_MapServerLogin)
+VELMO_DEFINE_TYPES(AddSerializableTypes, Protocols::M2W_MapServerLogin)
 
 }  // namespace GameCore::MultipleServerSystem

@@ -13,8 +13,10 @@ using Row = std::shared_ptr<const QuestSetting>;
 
 template <class K>
 void Append(QuestSetting::RowIndex<K>& index, K key, Row row) {
-    if (auto* list = index.Find(key)) list->push_back(std::move(row));
-    else index.Set(key, {std::move(row)});
+    if (auto* list = index.Find(key))
+        list->push_back(std::move(row));
+    else
+        index.Set(key, {std::move(row)});
 }
 
 // A local date-time text; anything else fails the row's load.
@@ -107,7 +109,9 @@ const QuestSetting::RowIndex<QuestPlace>& QuestSetting::QuestPlaceGroups() {
 const QuestSetting::RowIndex<uint32_t>& QuestSetting::GroupsDatas(const GameSettingContext& context) {
     return context.Indexes().GroupsDatas;
 }
-const QuestSetting::RowIndex<uint32_t>& QuestSetting::GroupsDatas() { return GameSettingContext::IndexesInUse().GroupsDatas; }
+const QuestSetting::RowIndex<uint32_t>& QuestSetting::GroupsDatas() {
+    return GameSettingContext::IndexesInUse().GroupsDatas;
+}
 
 void QuestSetting::StaticDataClear() {
     GameSettingContext::RowIndexes& indexes = GameSettingContext::IndexesInUse();

@@ -23,12 +23,26 @@ VELMO_ENUM(PreQuestCondtion, "GameCore.QuestSystem.PreQuestCondtion")
 VELMO_XML_ENUM_NAMES(PreQuestCondtion, FinishOne, FinishAll)
 
 enum class QuestPlace : uint8_t {
-    None = 0, Normal = 1, Cycle = 2, Activity = 3, Adventurer = 4, Achievement = 5, Guild = 6, Crash = 7,
+    None = 0,
+    Normal = 1,
+    Cycle = 2,
+    Activity = 3,
+    Adventurer = 4,
+    Achievement = 5,
+    Guild = 6,
+    Crash = 7,
 };
 VELMO_ENUM(QuestPlace, "GameCore.QuestSystem.QuestPlace")
 VELMO_XML_ENUM_NAMES(QuestPlace, None, Normal, Cycle, Activity, Adventurer, Achievement, Guild, Crash)
 
-enum class FinishType : uint8_t { None = 0, Once = 1, DayRefresh = 2, WeekRefresh = 3, MonthRefresh = 4, DailyQuest = 5 };
+enum class FinishType : uint8_t {
+    None = 0,
+    Once = 1,
+    DayRefresh = 2,
+    WeekRefresh = 3,
+    MonthRefresh = 4,
+    DailyQuest = 5
+};
 VELMO_ENUM(FinishType, "GameCore.QuestSystem.FinishType")
 VELMO_XML_ENUM_NAMES(FinishType, None, Once, DayRefresh, WeekRefresh, MonthRefresh, DailyQuest)
 
@@ -41,19 +55,44 @@ VELMO_ENUM(AchievementLevel, "GameCore.QuestSystem.AchievementLevel")
 VELMO_XML_ENUM_NAMES(AchievementLevel, Copper, Silver, Gold)
 
 enum class QuestType : uint8_t {
-    None = 0, FinishExploreTimes = 1, CostAp = 2, CostQuestItem = 3, StageFinishTimes = 4, PlayerLevel = 5,
-    CostMoney = 6, ItemNum = 7, GetItemNum = 8, MoneyNum = 9, GetMoney = 10, StrengthenBadge = 11,
-    SameGroupHero = 12, HeroAppointExceed = 13, HeroLevelUp = 14, HeroExceedTimes = 15, HeroSkillStrengthen = 16,
-    HeroAppointLevel = 17, HeroLinkLevel = 18, DayQuestFinishAmount = 19, WeekQuestFinishAmount = 20,
-    MonthQuestFinsihAmount = 21, DrawCradTimes = 22, FreeStageFinishTimes = 23, WeekStageFinishTimes = 24,
-    HardStageFinishTimes = 25, CrusadeTimes = 26, DailyQuestActiveReward = 27, CombineCrystalTimes = 28,
-    GiveFavorabilityGiftAmount = 29, IntactPlayDialog = 30, StartExploreTimes = 31,
+    None = 0,
+    FinishExploreTimes = 1,
+    CostAp = 2,
+    CostQuestItem = 3,
+    StageFinishTimes = 4,
+    PlayerLevel = 5,
+    CostMoney = 6,
+    ItemNum = 7,
+    GetItemNum = 8,
+    MoneyNum = 9,
+    GetMoney = 10,
+    StrengthenBadge = 11,
+    SameGroupHero = 12,
+    HeroAppointExceed = 13,
+    HeroLevelUp = 14,
+    HeroExceedTimes = 15,
+    HeroSkillStrengthen = 16,
+    HeroAppointLevel = 17,
+    HeroLinkLevel = 18,
+    DayQuestFinishAmount = 19,
+    WeekQuestFinishAmount = 20,
+    MonthQuestFinsihAmount = 21,
+    DrawCradTimes = 22,
+    FreeStageFinishTimes = 23,
+    WeekStageFinishTimes = 24,
+    HardStageFinishTimes = 25,
+    CrusadeTimes = 26,
+    DailyQuestActiveReward = 27,
+    CombineCrystalTimes = 28,
+    GiveFavorabilityGiftAmount = 29,
+    IntactPlayDialog = 30,
+    StartExploreTimes = 31,
 };
 VELMO_ENUM(QuestType, "GameCore.QuestSystem.QuestType")
-VELMO_XML_ENUM_NAMES(QuestType, None, FinishExploreTimes, CostAp, CostQuestItem, StageFinishTimes, PlayerLevel, CostMoney,
-                     ItemNum, GetItemNum, MoneyNum, GetMoney, StrengthenBadge, SameGroupHero, HeroAppointExceed,
-                     HeroLevelUp, HeroExceedTimes, HeroSkillStrengthen, HeroAppointLevel, HeroLinkLevel,
-                     DayQuestFinishAmount, WeekQuestFinishAmount, MonthQuestFinsihAmount, DrawCradTimes,
+VELMO_XML_ENUM_NAMES(QuestType, None, FinishExploreTimes, CostAp, CostQuestItem, StageFinishTimes, PlayerLevel,
+                     CostMoney, ItemNum, GetItemNum, MoneyNum, GetMoney, StrengthenBadge, SameGroupHero,
+                     HeroAppointExceed, HeroLevelUp, HeroExceedTimes, HeroSkillStrengthen, HeroAppointLevel,
+                     HeroLinkLevel, DayQuestFinishAmount, WeekQuestFinishAmount, MonthQuestFinsihAmount, DrawCradTimes,
                      FreeStageFinishTimes, WeekStageFinishTimes, HardStageFinishTimes, CrusadeTimes,
                      DailyQuestActiveReward, CombineCrystalTimes, GiveFavorabilityGiftAmount, IntactPlayDialog,
                      StartExploreTimes)
@@ -65,7 +104,8 @@ struct QuestGetItem {
     bool operator==(const QuestGetItem&) const = default;
 };
 
-class QuestSetting : public Velmo::Settings::IIndexableSettingEntry<uint32_t>, public std::enable_shared_from_this<QuestSetting> {
+class QuestSetting : public Velmo::Settings::IIndexableSettingEntry<uint32_t>,
+                     public std::enable_shared_from_this<QuestSetting> {
 public:
     template <class K>
     using RowIndex = Velmo::Collections::Dictionary<K, std::vector<std::shared_ptr<const QuestSetting>>>;
@@ -136,9 +176,8 @@ public:
     VELMO_RECORD(QuestSetting, "GameCore.QuestSystem.QuestSetting", ::Velmo::Serialization::Object, Id, Open,
                  IsAccumulationQuest, Name, Condition, QuestGroupId, StartTime, StartTimeInfo, EndTimeInfo, GetAll,
                  PreQuestCondition, PreQuest, QuestPlace, FinishType, QuestType, FinishTarget, FinishNum, BeforeDialog,
-                 AfterDialog, ReviewBeforeDialogId, ReviewAfterDialogId, FinishShow, GetMoney, GetPoint,
-                 QuestGetItemInfo, GetTitle, AchievementType, AchievementLevel, LinkLevelUpHeroA, LinkLevelUpHeroB,
-                 DailyActive, Content)
+                 AfterDialog, ReviewBeforeDialogId, ReviewAfterDialogId, FinishShow, GetMoney, GetPoint, QuestGetItemInfo,
+                 GetTitle, AchievementType, AchievementLevel, LinkLevelUpHeroA, LinkLevelUpHeroB, DailyActive, Content)
     VELMO_SETTING(QuestSetting, VELMO_FILES("quest.xml"), (Id, "id"), (Open, "open"),
                   (IsAccumulationQuest, "accumulation_quest"), (Name, "name"), (Condition, "finish_condition"),
                   (QuestGroupId, "quest_group"), (StartTimeInfo, "start_time"), (EndTimeInfo, "end_time"),

@@ -4,8 +4,6 @@
 
 namespace GameCore {
 
-void GameSettingContext::RegisterQuestTables(TableRegistry& tables) {
-    tables.Add("Quest", Quest);
-}
+void GameSettingContext::RegisterQuestTables(TableRegistry& tables) { tables.Add("Quest", Quest); }
 
 }  // namespace GameCore

@@ -20,7 +20,12 @@ VELMO_ENUM(ShopLimit, "GameCore.ShopSystem.ShopLimit")
 VELMO_XML_ENUM_NAMES(ShopLimit, NONE, DAY, WEEK, MONTH, LIMIT)
 
 enum class ShopEffect : uint8_t {
-    GIVE_ITEM = 0, DRAW = 1, AP_RESTORE = 2, FAST_PASS = 3, STAGE_LIMIT_TIMES_RESTORE = 4, WEEK_STAGE_OPEN = 5,
+    GIVE_ITEM = 0,
+    DRAW = 1,
+    AP_RESTORE = 2,
+    FAST_PASS = 3,
+    STAGE_LIMIT_TIMES_RESTORE = 4,
+    WEEK_STAGE_OPEN = 5,
 };
 VELMO_ENUM(ShopEffect, "GameCore.ShopSystem.ShopEffect")
 VELMO_XML_ENUM_NAMES(ShopEffect, GIVE_ITEM, DRAW, AP_RESTORE, FAST_PASS, STAGE_LIMIT_TIMES_RESTORE, WEEK_STAGE_OPEN)
@@ -73,11 +78,10 @@ public:
                  ShopTabId, Name, BackendType, LimitType, LimitAmount, StartTimeInfo, EndTimeInfo, CoinType,
                  CoinParameter, Price, Effect, Parameter1, Parameter2, Comment)
     VELMO_SETTING(ShopItemSetting, VELMO_FILES("shop_item.xml"), (Id, "id"), (ShowOrder, "show_order"),
-                  (ShopTabId, "shop_tab_id"), (Name, "name"), (BackendType, "backend_type"),
-                  (LimitType, "limit_type"), (LimitAmount, "limit_amount"), (StartTimeInfo, "start_time"),
-                  (EndTimeInfo, "end_time"), (CoinType, "coin_type"), (CoinParameter, "coin_parameter"),
-                  (Price, "price"), (Effect, "effect"), (Parameter1, "effect_parameter1"),
-                  (Parameter2, "effect_parameter2"), (Comment, "comment"))
+                  (ShopTabId, "shop_tab_id"), (Name, "name"), (BackendType, "backend_type"), (LimitType, "limit_type"),
+                  (LimitAmount, "limit_amount"), (StartTimeInfo, "start_time"), (EndTimeInfo, "end_time"),
+                  (CoinType, "coin_type"), (CoinParameter, "coin_parameter"), (Price, "price"), (Effect, "effect"),
+                  (Parameter1, "effect_parameter1"), (Parameter2, "effect_parameter2"), (Comment, "comment"))
 };
 
 }  // namespace GameCore::ShopSystem

@@ -33,8 +33,8 @@ public:
     VELMO_RECORD(ShopSetting, "GameCore.ShopSystem.ShopSetting", ::Velmo::Serialization::Object, Id, Order, Name,
                  ButtonPic, HaveMapPointSolution, MapPositionX, MapPositionY, BackgroundPath, NPC, NPCIsFlipSolution,
                  NPCPositionX, NPCPositionY, NPCVoiceId)
-    VELMO_SETTING(ShopSetting, VELMO_FILES("shop.xml"), (Id, "id"), (Order, "order"), (Name, "name"), (ButtonPic, "btn"),
-                  (HaveMapPointSolution, "have_map_point"), (MapPositionX, "map_position_x"),
+    VELMO_SETTING(ShopSetting, VELMO_FILES("shop.xml"), (Id, "id"), (Order, "order"), (Name, "name"),
+                  (ButtonPic, "btn"), (HaveMapPointSolution, "have_map_point"), (MapPositionX, "map_position_x"),
                   (MapPositionY, "map_position_y"), (BackgroundPath, "background_path"), (NPC, "npc"),
                   (NPCIsFlipSolution, "npc_is_flip"), (NPCPositionX, "npc_position_x"),
                   (NPCPositionY, "npc_position_y"), (NPCVoiceId, "npc_voice"))

@@ -22,8 +22,8 @@ public:
     uint32_t Index() const override { return Id; }
     bool OnLoadFinished() override { return Id != 0; }
 
-    VELMO_RECORD(ShopTabSetting, "GameCore.ShopSystem.ShopTabSetting", ::Velmo::Serialization::Object, Id, ShopId, Order,
-                 Name, Icon, RecommendShopItem)
+    VELMO_RECORD(ShopTabSetting, "GameCore.ShopSystem.ShopTabSetting", ::Velmo::Serialization::Object, Id, ShopId,
+                 Order, Name, Icon, RecommendShopItem)
     VELMO_SETTING(ShopTabSetting, VELMO_FILES("shop_tab.xml"), (Id, "id"), (ShopId, "shop_id"), (Order, "order"),
                   (Name, "name"), (Icon, "icon"), (RecommendShopItem, "is_recommend_shop_item"))
 };

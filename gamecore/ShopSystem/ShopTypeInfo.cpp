@@ -10,18 +10,8 @@ namespace GameCore::ShopSystem {
 
 using namespace Protocols;
 
-VELMO_DEFINE_TYPES(AddSerializableTypes,
-    Structure::ShopData,
-    M2C_LoadShop,
-    C2M_BuyShopProduct,
-    M2C_BuyShopProduct,
-    enum M2C_BuyShopProduct::Result,
-    enum ShopBackend,
-    enum ShopLimit,
-    enum ShopEffect,
-    enum CoinType,
-    ShopSetting,
-    ShopItemSetting,
-    ShopTabSetting)
+VELMO_DEFINE_TYPES(AddSerializableTypes, Structure::ShopData, M2C_LoadShop, C2M_BuyShopProduct, M2C_BuyShopProduct,
+                   enum M2C_BuyShopProduct::Result, enum ShopBackend, enum ShopLimit, enum ShopEffect, enum CoinType,
+                   ShopSetting, ShopItemSetting, ShopTabSetting)
 
 }  // namespace GameCore::ShopSystem

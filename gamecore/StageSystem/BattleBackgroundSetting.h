@@ -28,8 +28,8 @@ public:
     bool HaveFrontRight() const { return FrontRight == Solution::YES; }
     bool HaveFloor() const { return Floor == Solution::YES; }
 
-    VELMO_RECORD(BattleBackgroundSetting, "GameCore.StageSystem.BattleBackgroundSetting", ::Velmo::Serialization::Object,
-                 Id, Back01, Back02, Mid, FrontLeft, FrontRight, Floor)
+    VELMO_RECORD(BattleBackgroundSetting, "GameCore.StageSystem.BattleBackgroundSetting",
+                 ::Velmo::Serialization::Object, Id, Back01, Back02, Mid, FrontLeft, FrontRight, Floor)
     VELMO_SETTING(BattleBackgroundSetting, VELMO_FILES("battle_background.xml"), (Id, "id"), (Back01, "back01"),
                   (Back02, "back02"), (Mid, "mid"), (FrontLeft, "front_left"), (FrontRight, "front_right"),
                   (Floor, "floor"))

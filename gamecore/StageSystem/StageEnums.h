@@ -9,7 +9,14 @@
 namespace GameCore::StageSystem {
 
 enum class StageType : int32_t {
-    NONE = 0, MAIN = 1, MAIN_STORY = 2, EVENT = 3, EVENT_STORY = 4, FREE = 5, WEEK = 6, CHALLENGE = 7,
+    NONE = 0,
+    MAIN = 1,
+    MAIN_STORY = 2,
+    EVENT = 3,
+    EVENT_STORY = 4,
+    FREE = 5,
+    WEEK = 6,
+    CHALLENGE = 7,
 };
 VELMO_ENUM(StageType, "GameCore.StageSystem.StageType")
 VELMO_XML_ENUM(StageType, (MAIN, "主線"), (MAIN_STORY, "主線故事"), (EVENT, "活動"), (EVENT_STORY, "活動故事"),

@@ -72,7 +72,8 @@ void StageSetting::ParseMonsters() {
         if (monsters.empty()) continue;
         std::vector<uint32_t> ids;
         if (std::optional<std::string_view> bad = SettingText::TryParseUInt32List(monsters, "#", ids))
-            throw Velmo::FormatException(SettingText::IdList::ErrorText("Stage " + std::to_string(Id) + " monster", monsters, *bad));
+            throw Velmo::FormatException(
+                SettingText::IdList::ErrorText("Stage " + std::to_string(Id) + " monster", monsters, *bad));
         if (!ids.empty()) Monsters.push_back(std::move(ids));
     }
 }
@@ -101,10 +102,12 @@ const StageSetting::AreaIndex& StageSetting::StagesOfAreaStage(const GameSetting
     return context.Indexes().StagesOfAreaStage;
 }
 
-const StageSetting::AreaIndex& StageSetting::StagesOfAreaStage() { return GameSettingContext::IndexesInUse().StagesOfAreaStage; }
+const StageSetting::AreaIndex& StageSetting::StagesOfAreaStage() {
+    return GameSettingContext::IndexesInUse().StagesOfAreaStage;
+}
 
 const std::vector<std::shared_ptr<const StageSetting>>* StageSetting::GetAreaStages(const GameSettingContext& context,
-                                                                                   uint32_t areaStageId) {
+                                                                                    uint32_t areaStageId) {
     return Find(context.Indexes().StagesOfAreaStage, areaStageId);
 }
 

@@ -113,19 +113,18 @@ public:
                  DrawGroupId, DrawAddGroupId, DrawBanner, TimesLimit, FastPass, FastPassItem1, FastPassItemAmount1,
                  FastPassItem2, FastPassItemAmount2, NotUpdateStage)
     VELMO_SETTING(StageSetting, VELMO_FILES("stage.xml"), (Id, "id"), (Chapter, "chapter"), (Type, "type"),
-                  (Name, "name"), (AreaStage, "area_stage"), (BeforeStage, "before_stage"),
-                  (NextStage, "next_stage"), (PassNoShow, "pass_no_show"), (CostAP, "cost_ap"), (Level, "level"),
-                  (BackgroundId, "background"), (CycleBackground, "cycle_background"),
-                  (FrontRightX, "front_right_x"), (FrontRightY, "front_right_y"), (FrontLeftX, "front_left_x"),
-                  (FrontLeftY, "front_left_y"), (BGM, "bgm"), (BossBGM, "boss_bgm"), (MonsterInfo, "monster"),
-                  (StartDialog, "start_dialog"), (EndDialog, "end_dialog"), (FirstPassItemId, "first_pass_item_id"),
-                  (FirstPassItemAmount, "first_pass_item_amount"), (Money, "money"), (HeroExp, "hero_exp"),
-                  (PlayerExp, "player_exp"), (SupportNPCInfo, "support_npc"), (MainWndBG, "mainwnd_background"),
-                  (StoryPic, "story_pic"), (DrawGroupId, "draw_group_id"), (DrawAddGroupId, "draw_add_group_id"),
-                  (DrawBanner, "draw_banner"), (TimesLimit, "times_limit"), (FastPass, "fast_pass"),
-                  (FastPassItem1, "fast_pass_item1"), (FastPassItemAmount1, "fast_pass_item_amount1"),
-                  (FastPassItem2, "fast_pass_item2"), (FastPassItemAmount2, "fast_pass_item_amount2"),
-                  (NotUpdateStage, "not_update_stage"))
+                  (Name, "name"), (AreaStage, "area_stage"), (BeforeStage, "before_stage"), (NextStage, "next_stage"),
+                  (PassNoShow, "pass_no_show"), (CostAP, "cost_ap"), (Level, "level"), (BackgroundId, "background"),
+                  (CycleBackground, "cycle_background"), (FrontRightX, "front_right_x"), (FrontRightY, "front_right_y"),
+                  (FrontLeftX, "front_left_x"), (FrontLeftY, "front_left_y"), (BGM, "bgm"), (BossBGM, "boss_bgm"),
+                  (MonsterInfo, "monster"), (StartDialog, "start_dialog"), (EndDialog, "end_dialog"),
+                  (FirstPassItemId, "first_pass_item_id"), (FirstPassItemAmount, "first_pass_item_amount"),
+                  (Money, "money"), (HeroExp, "hero_exp"), (PlayerExp, "player_exp"), (SupportNPCInfo, "support_npc"),
+                  (MainWndBG, "mainwnd_background"), (StoryPic, "story_pic"), (DrawGroupId, "draw_group_id"),
+                  (DrawAddGroupId, "draw_add_group_id"), (DrawBanner, "draw_banner"), (TimesLimit, "times_limit"),
+                  (FastPass, "fast_pass"), (FastPassItem1, "fast_pass_item1"),
+                  (FastPassItemAmount1, "fast_pass_item_amount1"), (FastPassItem2, "fast_pass_item2"),
+                  (FastPassItemAmount2, "fast_pass_item_amount2"), (NotUpdateStage, "not_update_stage"))
 
 private:
     void ParseMonsters();

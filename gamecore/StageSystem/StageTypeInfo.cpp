@@ -11,17 +11,8 @@ namespace GameCore::StageSystem {
 
 using namespace Protocols;
 
-VELMO_DEFINE_TYPES(AddSerializableTypes,
-    Structure::StageData,
-    M2C_LoadStage,
-    C2M_RestoreStageLimitTimes,
-    M2C_RestoreStageLimitTimes,
-    enum M2C_RestoreStageLimitTimes::ResultType,
-    enum StageType,
-    enum AreaStageType,
-    enum AreaStageDegree,
-    StageSetting,
-    AreaStageSetting,
-    BattleBackgroundSetting)
+VELMO_DEFINE_TYPES(AddSerializableTypes, Structure::StageData, M2C_LoadStage, C2M_RestoreStageLimitTimes,
+                   M2C_RestoreStageLimitTimes, enum M2C_RestoreStageLimitTimes::ResultType, enum StageType,
+                   enum AreaStageType, enum AreaStageDegree, StageSetting, AreaStageSetting, BattleBackgroundSetting)
 
 }  // namespace GameCore::StageSystem

@@ -7,15 +7,8 @@ namespace GameCore::SupportSystem {
 
 using namespace Protocols;
 
-VELMO_DEFINE_TYPES(AddSerializableTypes,
-    Structure::SupportData,
-    Structure::SelectSupportHero,
-    M2C_LoadSupport,
-    C2M_UpdateSupportHero,
-    M2C_UpdateSupportHero,
-    C2M_AutoEditSupport,
-    M2C_AutoEditSupport,
-    enum M2C_UpdateSupportHero::ResultType,
-    enum M2C_AutoEditSupport::ResultType)
+VELMO_DEFINE_TYPES(AddSerializableTypes, Structure::SupportData, Structure::SelectSupportHero, M2C_LoadSupport,
+                   C2M_UpdateSupportHero, M2C_UpdateSupportHero, C2M_AutoEditSupport, M2C_AutoEditSupport,
+                   enum M2C_UpdateSupportHero::ResultType, enum M2C_AutoEditSupport::ResultType)
 
 }  // namespace GameCore::SupportSystem

@@ -8,10 +8,7 @@ namespace GameCore::TimeControlSystem {
 
 using namespace Protocols;
 
-VELMO_DEFINE_TYPES(AddSerializableTypes,
-    enum Structure::TimeControlType,
-    Structure::TimeControlData,
-    M2C_LoadTimeControl,
-    M2C_UpdateTimeControl)
+VELMO_DEFINE_TYPES(AddSerializableTypes, enum Structure::TimeControlType, Structure::TimeControlData,
+                   M2C_LoadTimeControl, M2C_UpdateTimeControl)
 
 }  // namespace GameCore::TimeControlSystem

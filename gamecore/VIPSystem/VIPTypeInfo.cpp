@@ -5,8 +5,6 @@
 
 namespace GameCore::VIPSystem {
 
-VELMO_DEFINE_TYPES(AddSerializableTypes,
-    Protocols::VIPData,
-    Protocols::M2C_LoadVIP)
+VELMO_DEFINE_TYPES(AddSerializableTypes, Protocols::VIPData, Protocols::M2C_LoadVIP)
 
 }  // namespace GameCore::VIPSystem

@@ -7,9 +7,6 @@ namespace GameCore::VItemSystem {
 
 using namespace Protocols;
 
-VELMO_DEFINE_TYPES(AddSerializableTypes,
-    C2M_GetVitemForCode,
-    M2C_GetVitemForCode,
-    enum M2C_GetVitemForCode::ResultType)
+VELMO_DEFINE_TYPES(AddSerializableTypes, C2M_GetVitemForCode, M2C_GetVitemForCode, enum M2C_GetVitemForCode::ResultType)
 
 }  // namespace GameCore::VItemSystem

@@ -2,8 +2,7 @@
 
 namespace Velmo::Platform {
 
-const char* ToString(DependencyStatus status)
-{
+const char* ToString(DependencyStatus status) {
     switch (status) {
     case DependencyStatus::Available: return "Available";
     case DependencyStatus::UnavailableDisabled: return "UnavailableDisabled";
@@ -17,4 +16,4 @@ const char* ToString(DependencyStatus status)
     return "UnavailableOther";
 }
 
-} // namespace Velmo::Platform
+}  // namespace Velmo::Platform

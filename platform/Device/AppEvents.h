@@ -41,12 +41,13 @@ public:
     virtual IEvent<const std::string&>& LinkReceived() = 0;
     // Checks, and repairs where it can, what the service needs on this device; `done` may run on
     // another thread. A service with no dependencies reports them available at once.
-    virtual void CheckAndFixDependencies(std::function<void(DependencyStatus)> done) { done(DependencyStatus::Available); }
+    virtual void CheckAndFixDependencies(std::function<void(DependencyStatus)> done) {
+        done(DependencyStatus::Available);
+    }
     // Asks for a short form of a long link; `done` may run on another thread. A service without
     // short links fails the request.
     virtual void CreateShortLink(const std::string& longLink, ShortLinkPathLength pathLength,
-                                 std::function<void(const ShortLinkResult&)> done)
-    {
+                                 std::function<void(const ShortLinkResult&)> done) {
         (void)longLink;
         (void)pathLength;
         done({.Error = "Short links are not supported by this service."});
@@ -78,8 +79,7 @@ public:
 
     void CheckAndFixDependencies(std::function<void(DependencyStatus)> done) override { done(Dependencies); }
     void CreateShortLink(const std::string& longLink, ShortLinkPathLength pathLength,
-                         std::function<void(const ShortLinkResult&)> done) override
-    {
+                         std::function<void(const ShortLinkResult&)> done) override {
         ShortLinkRequests.emplace_back(longLink, pathLength);
         done(ShortLink);
     }
@@ -103,4 +103,4 @@ private:
     EventSource<const PushMessage&> m_Message;
 };
 
-} // namespace Velmo::Platform
+}  // namespace Velmo::Platform

@@ -49,11 +49,12 @@ class RecordingAttribution final : public IAttributionService {
 public:
     void Configure(const AttributionConfig& config) override { m_Config = config; }
     void Start(std::string_view callbackObject) override { m_StartedWith.emplace_back(callbackObject); }
-    void RequestConversionData(const ConversionDataRequest& request) override { m_ConversionRequests.push_back(request); }
+    void RequestConversionData(const ConversionDataRequest& request) override {
+        m_ConversionRequests.push_back(request);
+    }
     void SetUninstallToken(std::string_view token) override { m_UninstallToken = token; }
     void SetCurrencyCode(std::string_view code) override { m_CurrencyCode = code; }
-    void TrackEvent(std::string_view name, const AttributionValues& values) override
-    {
+    void TrackEvent(std::string_view name, const AttributionValues& values) override {
         m_Events.push_back({std::string(name), values});
     }
 
@@ -74,4 +75,4 @@ private:
     std::vector<AttributionEvent> m_Events;
 };
 
-} // namespace Velmo::Platform
+}  // namespace Velmo::Platform

@@ -65,4 +65,4 @@ private:
     int m_SleepTimeout = SleepTimeout::SystemSetting;
 };
 
-} // namespace Velmo::Platform
+}  // namespace Velmo::Platform

@@ -13,7 +13,7 @@ namespace Velmo::Platform {
 namespace SleepTimeout {
 inline constexpr int NeverSleep = -1;
 inline constexpr int SystemSetting = -2;
-} // namespace SleepTimeout
+}  // namespace SleepTimeout
 
 class IDevice {
 public:
@@ -41,4 +41,4 @@ public:
     virtual void SetSleepTimeout(int seconds) = 0;
 };
 
-} // namespace Velmo::Platform
+}  // namespace Velmo::Platform

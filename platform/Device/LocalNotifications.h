@@ -66,4 +66,4 @@ private:
     std::vector<int> m_CancelCalls;
 };
 
-} // namespace Velmo::Platform
+}  // namespace Velmo::Platform

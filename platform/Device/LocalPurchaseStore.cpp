@@ -16,8 +16,7 @@ constexpr std::string_view StoreName = "LocalStore";
 // The stand-in's signing key; only the local game server shares it.
 constexpr std::string_view SigningKey = "local-store-signing-key-1";
 
-std::string Signature(std::string_view transactionId, std::string_view productId)
-{
+std::string Signature(std::string_view transactionId, std::string_view productId) {
     const std::string signedText = std::string(transactionId) + "\n" + std::string(productId);
     unsigned char digest[EVP_MAX_MD_SIZE];
     unsigned int length = 0;
@@ -26,10 +25,9 @@ std::string Signature(std::string_view transactionId, std::string_view productId
     return Utilities::Utility::ToHexString(std::span<const uint8_t>(digest, length));
 }
 
-} // namespace
+}  // namespace
 
-std::string LocalStoreReceipt::ToText() const
-{
+std::string LocalStoreReceipt::ToText() const {
     const nlohmann::json receipt = {{"Store", StoreName},
                                     {"TransactionID", TransactionId},
                                     {"ProductID", ProductId},
@@ -37,15 +35,12 @@ std::string LocalStoreReceipt::ToText() const
     return receipt.dump();
 }
 
-std::optional<LocalStoreReceipt> LocalStoreReceipt::Verify(std::string_view text)
-{
+std::optional<LocalStoreReceipt> LocalStoreReceipt::Verify(std::string_view text) {
     const nlohmann::json receipt = nlohmann::json::parse(text, nullptr, false);
-    if (!receipt.is_object())
-        return std::nullopt;
+    if (!receipt.is_object()) return std::nullopt;
     const auto field = [&](const char* name) -> std::optional<std::string> {
         const auto it = receipt.find(name);
-        if (it == receipt.end() || !it->is_string())
-            return std::nullopt;
+        if (it == receipt.end() || !it->is_string()) return std::nullopt;
         return it->get<std::string>();
     };
     const auto store = field("Store");
@@ -60,16 +55,13 @@ std::optional<LocalStoreReceipt> LocalStoreReceipt::Verify(std::string_view text
     return LocalStoreReceipt{*transaction, *product};
 }
 
-LocalPurchaseStore::LocalPurchaseStore(std::shared_ptr<IPreferences> preferences) : m_Preferences(std::move(preferences))
-{
-}
+LocalPurchaseStore::LocalPurchaseStore(std::shared_ptr<IPreferences> preferences)
+    : m_Preferences(std::move(preferences)) {}
 
-std::vector<LocalPurchaseStore::Kept> LocalPurchaseStore::Pending() const
-{
+std::vector<LocalPurchaseStore::Kept> LocalPurchaseStore::Pending() const {
     std::vector<Kept> pending;
     const std::string text = m_Preferences->GetString(PendingKey);
-    if (text.empty())
-        return pending;
+    if (text.empty()) return pending;
     const nlohmann::json list = nlohmann::json::parse(text, nullptr, false);
     if (!list.is_array()) {
         Loggers::Logger::Instance().Warning("LocalStore: the kept transactions are unreadable and are ignored.");
@@ -86,8 +78,7 @@ std::vector<LocalPurchaseStore::Kept> LocalPurchaseStore::Pending() const
     return pending;
 }
 
-void LocalPurchaseStore::Store(const std::vector<Kept>& pending)
-{
+void LocalPurchaseStore::Store(const std::vector<Kept>& pending) {
     nlohmann::json list = nlohmann::json::array();
     for (const Kept& kept : pending)
         list.push_back({{"TransactionId", kept.TransactionId}, {"ProductId", kept.ProductId}});
@@ -96,22 +87,19 @@ void LocalPurchaseStore::Store(const std::vector<Kept>& pending)
     m_Preferences->Save();
 }
 
-PurchasedProduct LocalPurchaseStore::Purchase(const Kept& kept) const
-{
+PurchasedProduct LocalPurchaseStore::Purchase(const Kept& kept) const {
     StoreProduct product{.DefinitionId = kept.ProductId, .StoreSpecificId = kept.ProductId, .AvailableToPurchase = true};
     return {.Product = std::move(product),
             .TransactionId = kept.TransactionId,
             .Receipt = LocalStoreReceipt{kept.TransactionId, kept.ProductId}.ToText()};
 }
 
-void LocalPurchaseStore::Report(const Kept& kept)
-{
+void LocalPurchaseStore::Report(const Kept& kept) {
     if (m_Listener->ProcessPurchase(Purchase(kept)) == PurchaseProcessingResult::Complete)
         ConfirmPendingPurchase(kept.TransactionId);
 }
 
-void LocalPurchaseStore::Initialize(const std::vector<std::string>& consumableProductIds, IStoreListener& listener)
-{
+void LocalPurchaseStore::Initialize(const std::vector<std::string>& consumableProductIds, IStoreListener& listener) {
     m_Listener = &listener;
     m_Products.clear();
     if (consumableProductIds.empty()) {
@@ -122,22 +110,17 @@ void LocalPurchaseStore::Initialize(const std::vector<std::string>& consumablePr
         m_Products.push_back({.DefinitionId = id, .StoreSpecificId = id, .AvailableToPurchase = true});
     listener.OnInitialized();
     for (const Kept& kept : Pending())
-        if (FindProduct(kept.ProductId))
-            Report(kept);
+        if (FindProduct(kept.ProductId)) Report(kept);
 }
 
-std::optional<StoreProduct> LocalPurchaseStore::FindProduct(std::string_view productId) const
-{
+std::optional<StoreProduct> LocalPurchaseStore::FindProduct(std::string_view productId) const {
     for (const StoreProduct& product : m_Products)
-        if (product.DefinitionId == productId)
-            return product;
+        if (product.DefinitionId == productId) return product;
     return std::nullopt;
 }
 
-void LocalPurchaseStore::InitiatePurchase(std::string_view productId)
-{
-    if (!m_Listener)
-        return;
+void LocalPurchaseStore::InitiatePurchase(std::string_view productId) {
+    if (!m_Listener) return;
     const std::optional<StoreProduct> product = FindProduct(productId);
     if (!product) {
         m_Listener->OnPurchaseFailed({.DefinitionId = std::string(productId), .StoreSpecificId = std::string(productId)},
@@ -158,11 +141,9 @@ void LocalPurchaseStore::InitiatePurchase(std::string_view productId)
     Report(kept);
 }
 
-void LocalPurchaseStore::ConfirmPendingPurchase(std::string_view transactionId)
-{
+void LocalPurchaseStore::ConfirmPendingPurchase(std::string_view transactionId) {
     std::vector<Kept> pending = Pending();
-    if (std::erase_if(pending, [&](const Kept& k) { return k.TransactionId == transactionId; }) != 0)
-        Store(pending);
+    if (std::erase_if(pending, [&](const Kept& k) { return k.TransactionId == transactionId; }) != 0) Store(pending);
 }
 
-} // namespace Velmo::Platform
+}  // namespace Velmo::Platform

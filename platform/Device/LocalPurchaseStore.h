@@ -60,4 +60,4 @@ private:
     std::vector<StoreProduct> m_Products;
 };
 
-} // namespace Velmo::Platform
+}  // namespace Velmo::Platform

@@ -97,4 +97,4 @@ private:
     std::vector<PurchasedProduct> m_Pending;
 };
 
-} // namespace Velmo::Platform
+}  // namespace Velmo::Platform

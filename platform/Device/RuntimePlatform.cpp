@@ -19,22 +19,18 @@ constexpr std::array<std::pair<RuntimePlatform, std::string_view>, 9> Names{{
     {RuntimePlatform::WebGLPlayer, "WebGLPlayer"},
 }};
 
-} // namespace
+}  // namespace
 
-std::string_view ToString(RuntimePlatform platform)
-{
+std::string_view ToString(RuntimePlatform platform) {
     for (const auto& [value, name] : Names)
-        if (value == platform)
-            return name;
+        if (value == platform) return name;
     return "Unknown";
 }
 
-std::optional<RuntimePlatform> ParseRuntimePlatform(std::string_view name)
-{
+std::optional<RuntimePlatform> ParseRuntimePlatform(std::string_view name) {
     for (const auto& [value, text] : Names)
-        if (text == name)
-            return value;
+        if (text == name) return value;
     return std::nullopt;
 }
 
-} // namespace Velmo::Platform
+}  // namespace Velmo::Platform

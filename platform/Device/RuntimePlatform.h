@@ -22,4 +22,4 @@ enum class RuntimePlatform {
 std::string_view ToString(RuntimePlatform platform);
 std::optional<RuntimePlatform> ParseRuntimePlatform(std::string_view name);
 
-} // namespace Velmo::Platform
+}  // namespace Velmo::Platform

@@ -17,8 +17,7 @@ namespace {
 
 constexpr int PollMilliseconds = 100;
 
-void GlobalInit()
-{
+void GlobalInit() {
     static std::once_flag once;
     std::call_once(once, [] {
         if (curl_global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK)
@@ -26,13 +25,10 @@ void GlobalInit()
     });
 }
 
-std::string_view Trim(std::string_view text)
-{
+std::string_view Trim(std::string_view text) {
     const auto space = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
-    while (!text.empty() && space(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && space(text.back()))
-        text.remove_suffix(1);
+    while (!text.empty() && space(text.front())) text.remove_prefix(1);
+    while (!text.empty() && space(text.back())) text.remove_suffix(1);
     return text;
 }
 
@@ -48,17 +44,13 @@ struct Transfer {
     // A failure of ours (disk, size limit) that made curl stop.
     std::string LocalError;
 
-    ~Transfer()
-    {
-        if (File)
-            std::fclose(File);
-        if (Easy)
-            curl_easy_cleanup(Easy);
+    ~Transfer() {
+        if (File) std::fclose(File);
+        if (Easy) curl_easy_cleanup(Easy);
     }
 };
 
-std::size_t OnBody(char* data, std::size_t size, std::size_t count, void* user)
-{
+std::size_t OnBody(char* data, std::size_t size, std::size_t count, void* user) {
     auto& t = *static_cast<Transfer*>(user);
     const std::size_t n = size * count;
     const HttpRequestOptions& options = t.Request->Options();
@@ -78,8 +70,7 @@ std::size_t OnBody(char* data, std::size_t size, std::size_t count, void* user)
     return n;
 }
 
-std::size_t OnHeader(char* data, std::size_t size, std::size_t count, void* user)
-{
+std::size_t OnHeader(char* data, std::size_t size, std::size_t count, void* user) {
     auto& t = *static_cast<Transfer*>(user);
     const std::size_t n = size * count;
     const std::string_view line(data, n);
@@ -96,15 +87,14 @@ std::size_t OnHeader(char* data, std::size_t size, std::size_t count, void* user
     return n;
 }
 
-int OnProgress(void* user, curl_off_t downloadTotal, curl_off_t downloadNow, curl_off_t, curl_off_t)
-{
+int OnProgress(void* user, curl_off_t downloadTotal, curl_off_t downloadNow, curl_off_t, curl_off_t) {
     auto& t = *static_cast<Transfer*>(user);
     t.Request->ReportProgress(static_cast<std::uint64_t>(downloadNow < 0 ? 0 : downloadNow),
                               static_cast<std::uint64_t>(downloadTotal < 0 ? 0 : downloadTotal));
     return t.Request->AbortRequested() ? 1 : 0;
 }
 
-} // namespace
+}  // namespace
 
 struct CurlHttpClient::Impl {
     CURLM* Multi = nullptr;
@@ -120,17 +110,14 @@ struct CurlHttpClient::Impl {
     void Finish(Transfer& t, CURLcode result, std::string_view forcedError = {});
 };
 
-CurlHttpClient::CurlHttpClient() : m_Impl(std::make_unique<Impl>())
-{
+CurlHttpClient::CurlHttpClient() : m_Impl(std::make_unique<Impl>()) {
     GlobalInit();
     m_Impl->Multi = curl_multi_init();
-    if (!m_Impl->Multi)
-        throw std::runtime_error("libcurl multi handle could not be created");
+    if (!m_Impl->Multi) throw std::runtime_error("libcurl multi handle could not be created");
     m_Impl->Worker = std::thread([impl = m_Impl.get()] { impl->Run(); });
 }
 
-CurlHttpClient::~CurlHttpClient()
-{
+CurlHttpClient::~CurlHttpClient() {
     {
         std::lock_guard lock(m_Impl->Mutex);
         m_Impl->Stopping = true;
@@ -140,8 +127,7 @@ CurlHttpClient::~CurlHttpClient()
     curl_multi_cleanup(m_Impl->Multi);
 }
 
-std::shared_ptr<HttpRequest> CurlHttpClient::Send(HttpRequestOptions options)
-{
+std::shared_ptr<HttpRequest> CurlHttpClient::Send(HttpRequestOptions options) {
     CheckOptions(options);
     auto request = std::make_shared<HttpRequest>(std::move(options));
     {
@@ -156,8 +142,7 @@ std::shared_ptr<HttpRequest> CurlHttpClient::Send(HttpRequestOptions options)
     return request;
 }
 
-void CurlHttpClient::Impl::Run()
-{
+void CurlHttpClient::Impl::Run() {
     for (;;) {
         std::vector<std::shared_ptr<HttpRequest>> started;
         bool stopping = false;
@@ -167,22 +152,18 @@ void CurlHttpClient::Impl::Run()
             stopping = Stopping;
         }
         if (stopping) {
-            for (auto& request : started)
-                request->Complete({.Error = "HTTP client shut down"});
+            for (auto& request : started) request->Complete({.Error = "HTTP client shut down"});
             break;
         }
-        for (auto& request : started)
-            Start(std::move(request));
+        for (auto& request : started) Start(std::move(request));
 
         int running = 0;
         curl_multi_perform(Multi, &running);
         int left = 0;
         while (CURLMsg* message = curl_multi_info_read(Multi, &left)) {
-            if (message->msg != CURLMSG_DONE)
-                continue;
+            if (message->msg != CURLMSG_DONE) continue;
             auto it = Active.find(message->easy_handle);
-            if (it == Active.end())
-                continue;
+            if (it == Active.end()) continue;
             Finish(*it->second, message->data.result);
             curl_multi_remove_handle(Multi, it->first);
             Active.erase(it);
@@ -207,8 +188,7 @@ void CurlHttpClient::Impl::Run()
     Active.clear();
 }
 
-void CurlHttpClient::Impl::Start(std::shared_ptr<HttpRequest> request)
-{
+void CurlHttpClient::Impl::Start(std::shared_ptr<HttpRequest> request) {
     auto t = std::make_unique<Transfer>();
     t->Request = std::move(request);
     const HttpRequestOptions& options = t->Request->Options();
@@ -244,8 +224,7 @@ void CurlHttpClient::Impl::Start(std::shared_ptr<HttpRequest> request)
     curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, static_cast<long>(options.Timeouts.Total.count()));
     curl_easy_setopt(e, CURLOPT_LOW_SPEED_LIMIT, 1L);
     curl_easy_setopt(e, CURLOPT_LOW_SPEED_TIME, static_cast<long>(options.Timeouts.Stall.count()));
-    if (options.Method == HttpMethod::Head)
-        curl_easy_setopt(e, CURLOPT_NOBODY, 1L);
+    if (options.Method == HttpMethod::Head) curl_easy_setopt(e, CURLOPT_NOBODY, 1L);
     curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, &OnBody);
     curl_easy_setopt(e, CURLOPT_WRITEDATA, t.get());
     curl_easy_setopt(e, CURLOPT_HEADERFUNCTION, &OnHeader);
@@ -261,11 +240,9 @@ void CurlHttpClient::Impl::Start(std::shared_ptr<HttpRequest> request)
     Active.emplace(e, std::move(t));
 }
 
-void CurlHttpClient::Impl::Finish(Transfer& t, CURLcode result, std::string_view forcedError)
-{
+void CurlHttpClient::Impl::Finish(Transfer& t, CURLcode result, std::string_view forcedError) {
     HttpResponse response = std::move(t.Response);
-    if (t.Easy)
-        curl_easy_getinfo(t.Easy, CURLINFO_RESPONSE_CODE, &response.StatusCode);
+    if (t.Easy) curl_easy_getinfo(t.Easy, CURLINFO_RESPONSE_CODE, &response.StatusCode);
 
     if (!forcedError.empty())
         response.Error = forcedError;
@@ -282,18 +259,15 @@ void CurlHttpClient::Impl::Finish(Transfer& t, CURLcode result, std::string_view
         const bool closed = std::fclose(t.File) == 0;
         t.File = nullptr;
         std::error_code ec;
-        if (response.Error.empty() && !closed)
-            response.Error = "Cannot write " + t.PartFile.string();
+        if (response.Error.empty() && !closed) response.Error = "Cannot write " + t.PartFile.string();
         if (response.Error.empty()) {
             std::filesystem::rename(t.PartFile, *t.Request->Options().DownloadFile, ec);
-            if (ec)
-                response.Error = "Cannot move " + t.PartFile.string() + " into place: " + ec.message();
+            if (ec) response.Error = "Cannot move " + t.PartFile.string() + " into place: " + ec.message();
         }
-        if (!response.Error.empty())
-            std::filesystem::remove(t.PartFile, ec);
+        if (!response.Error.empty()) std::filesystem::remove(t.PartFile, ec);
     }
     t.Request->ReportProgress(t.Received, t.Received);
     t.Request->Complete(std::move(response));
 }
 
-} // namespace Velmo::Platform
+}  // namespace Velmo::Platform

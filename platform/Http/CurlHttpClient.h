@@ -26,4 +26,4 @@ private:
     std::unique_ptr<Impl> m_Impl;
 };
 
-} // namespace Velmo::Platform
+}  // namespace Velmo::Platform

@@ -103,4 +103,4 @@ private:
     HttpResponse m_Response;
 };
 
-} // namespace Velmo::Platform
+}  // namespace Velmo::Platform

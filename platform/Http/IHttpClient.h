@@ -19,23 +19,19 @@ public:
     virtual std::shared_ptr<HttpRequest> Send(HttpRequestOptions options) = 0;
 
     // GET keeping the body.
-    std::shared_ptr<HttpRequest> Get(std::string url, HttpTimeouts timeouts = {})
-    {
+    std::shared_ptr<HttpRequest> Get(std::string url, HttpTimeouts timeouts = {}) {
         return Send({.Method = HttpMethod::Get, .Url = std::move(url), .KeepBody = true, .Timeouts = timeouts});
     }
     // GET that discards the body: only the status (0 when nothing answers) and error matter.
-    std::shared_ptr<HttpRequest> GetStatus(std::string url, HttpTimeouts timeouts = {})
-    {
+    std::shared_ptr<HttpRequest> GetStatus(std::string url, HttpTimeouts timeouts = {}) {
         return Send({.Method = HttpMethod::Get, .Url = std::move(url), .KeepBody = false, .Timeouts = timeouts});
     }
     // HEAD: status and headers, e.g. Content-Length.
-    std::shared_ptr<HttpRequest> Head(std::string url, HttpTimeouts timeouts = {})
-    {
+    std::shared_ptr<HttpRequest> Head(std::string url, HttpTimeouts timeouts = {}) {
         return Send({.Method = HttpMethod::Head, .Url = std::move(url), .KeepBody = false, .Timeouts = timeouts});
     }
     // GET into a file; the file appears only when the whole body arrived with a good status.
-    std::shared_ptr<HttpRequest> Download(std::string url, std::filesystem::path file, HttpTimeouts timeouts = {})
-    {
+    std::shared_ptr<HttpRequest> Download(std::string url, std::filesystem::path file, HttpTimeouts timeouts = {}) {
         return Send({.Method = HttpMethod::Get,
                      .Url = std::move(url),
                      .KeepBody = false,
@@ -47,4 +43,4 @@ protected:
     static void CheckOptions(const HttpRequestOptions& options);
 };
 
-} // namespace Velmo::Platform
+}  // namespace Velmo::Platform

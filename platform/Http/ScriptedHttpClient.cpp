@@ -5,22 +5,18 @@
 
 namespace Velmo::Platform {
 
-HttpResponse ScriptedHttpClient::Ok(std::string body)
-{
+HttpResponse ScriptedHttpClient::Ok(std::string body) {
     HttpResponse response{.StatusCode = 200, .Body = std::move(body)};
     response.Headers.emplace_back("Content-Length", std::to_string(response.Body.size()));
     return response;
 }
 
-void ScriptedHttpClient::Script(std::string url, HttpResponse response)
-{
-    if (response.StatusCode >= 400 && response.Error.empty())
-        response.Error = HttpStatusError(response.StatusCode, {});
+void ScriptedHttpClient::Script(std::string url, HttpResponse response) {
+    if (response.StatusCode >= 400 && response.Error.empty()) response.Error = HttpStatusError(response.StatusCode, {});
     m_Scripts.insert_or_assign(std::move(url), std::move(response));
 }
 
-std::shared_ptr<HttpRequest> ScriptedHttpClient::Send(HttpRequestOptions options)
-{
+std::shared_ptr<HttpRequest> ScriptedHttpClient::Send(HttpRequestOptions options) {
     CheckOptions(options);
     m_Sent.push_back(options);
     auto request = std::make_shared<HttpRequest>(std::move(options));
@@ -31,17 +27,14 @@ std::shared_ptr<HttpRequest> ScriptedHttpClient::Send(HttpRequestOptions options
     return request;
 }
 
-std::size_t ScriptedHttpClient::Release()
-{
+std::size_t ScriptedHttpClient::Release() {
     std::vector<std::shared_ptr<HttpRequest>> pending;
     pending.swap(m_Pending);
-    for (auto& request : pending)
-        Answer(*request);
+    for (auto& request : pending) Answer(*request);
     return pending.size();
 }
 
-void ScriptedHttpClient::Answer(HttpRequest& request) const
-{
+void ScriptedHttpClient::Answer(HttpRequest& request) const {
     const HttpRequestOptions& options = request.Options();
     if (request.AbortRequested()) {
         request.Complete({.Error = "Request aborted"});
@@ -58,8 +51,7 @@ void ScriptedHttpClient::Answer(HttpRequest& request) const
     }
 
     HttpResponse response = it->second;
-    if (options.Method == HttpMethod::Head || !options.KeepBody || options.DownloadFile)
-        response.Body.clear();
+    if (options.Method == HttpMethod::Head || !options.KeepBody || options.DownloadFile) response.Body.clear();
     const std::uint64_t size = it->second.Body.size();
     if (options.Method == HttpMethod::Get && size > options.MaxBodyBytes) {
         request.Complete({.StatusCode = response.StatusCode,
@@ -72,12 +64,11 @@ void ScriptedHttpClient::Answer(HttpRequest& request) const
             std::filesystem::create_directories(options.DownloadFile->parent_path(), ec);
         std::ofstream out(*options.DownloadFile, std::ios::binary | std::ios::trunc);
         out.write(it->second.Body.data(), static_cast<std::streamsize>(size));
-        if (!out)
-            response.Error = "Cannot write " + options.DownloadFile->string();
+        if (!out) response.Error = "Cannot write " + options.DownloadFile->string();
     }
     const std::uint64_t received = options.Method == HttpMethod::Head ? 0 : size;
     request.ReportProgress(received, received);
     request.Complete(std::move(response));
 }
 
-} // namespace Velmo::Platform
+}  // namespace Velmo::Platform

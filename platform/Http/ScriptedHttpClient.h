@@ -43,4 +43,4 @@ private:
     bool m_Hold = false;
 };
 
-} // namespace Velmo::Platform
+}  // namespace Velmo::Platform

@@ -13,7 +13,8 @@ ProtocolClient::ProtocolClient(std::shared_ptr<const IProtocolSerializer> serial
 void ProtocolClient::ThrowIfPackageDataOverflow(std::span<const uint8_t> data, const ProtocolBase* protocol) {
     if (data.size() <= MaxPackageSize) return;
     if (protocol)
-        throw IOException(Text::Format("Send package size over MaxPackageSize {0} by protocol {1}.", std::to_string(MaxPackageSize), *protocol));
+        throw IOException(Text::Format("Send package size over MaxPackageSize {0} by protocol {1}.",
+                                       std::to_string(MaxPackageSize), *protocol));
     throw IOException(Text::Format("Send package size over MaxPackageSize {0}.", std::to_string(MaxPackageSize)));
 }
 

@@ -38,7 +38,9 @@ protected:
     std::shared_ptr<ProtocolBase> DeserializeProtocol(std::span<const uint8_t> payload, size_t offset) const {
         return m_Serializer->Deserialize(payload, offset);
     }
-    std::vector<uint8_t> SerializeProtocol(const ProtocolBase& protocol) const { return m_Serializer->Serialize(protocol); }
+    std::vector<uint8_t> SerializeProtocol(const ProtocolBase& protocol) const {
+        return m_Serializer->Serialize(protocol);
+    }
     std::vector<uint8_t> SerializeToSendData(const ProtocolBase& protocol) const {
         return m_Serializer->ToSendData(protocol);
     }

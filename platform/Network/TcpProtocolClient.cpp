@@ -125,7 +125,8 @@ void TcpProtocolClient::Connect(const std::string& host, int port) {
     }
     ThrowIfConnected();
     if (m_Starter.joinable()) throw InvalidOperationException("A TCP client connects once.");
-    if (port < 0 || port > 65535) throw ArgumentOutOfRangeException("Port out of range: " + std::to_string(port), "port");
+    if (port < 0 || port > 65535)
+        throw ArgumentOutOfRangeException("Port out of range: " + std::to_string(port), "port");
     m_Socket = ConnectSocket(host, port);
     m_StreamOpen = true;
     m_Starter = std::thread([this] { StartRoutine(); });
@@ -202,7 +203,8 @@ void TcpProtocolClient::ReadLoop() {
             ReadExactly(header, sizeof header, "header");
             const size_t length = header[0] | (static_cast<size_t>(header[1]) << 8);
             if (length > MaxPayloadSize)
-                throw IOException(Text::Format("EndRead payload size over MaxPayloadSize {0}.", std::to_string(MaxPayloadSize)));
+                throw IOException(
+                    Text::Format("EndRead payload size over MaxPayloadSize {0}.", std::to_string(MaxPayloadSize)));
             if (length == 0) throw IOException("EndRead payload size zero.");
             if (payload.size() < length) {
                 payload = std::vector<uint8_t>(length);
@@ -238,8 +240,10 @@ void TcpProtocolClient::WriteLoop() {
             while (sent < package.size()) {
                 ThrowIfCancelled();
                 const ssize_t n = ::send(fd, package.data() + sent, package.size() - sent, MSG_NOSIGNAL);
-                if (n >= 0) sent += static_cast<size_t>(n);
-                else if (!Retry(errno)) throw IOException(std::string("Write failed: ") + std::strerror(errno));
+                if (n >= 0)
+                    sent += static_cast<size_t>(n);
+                else if (!Retry(errno))
+                    throw IOException(std::string("Write failed: ") + std::strerror(errno));
             }
         }
     } catch (...) {
@@ -261,13 +265,9 @@ void TcpProtocolClient::Dispose(bool disposing) {
     // Shutting down (not closing) wakes blocked reads and writes; the descriptor is closed once
     // the loops have ended.
     if (int fd = m_Socket.load(); fd >= 0) ::shutdown(fd, SHUT_RDWR);
-    {
-        std::lock_guard lock(m_SendLock);
-    }
+    { std::lock_guard lock(m_SendLock); }
     m_SendWake.notify_all();
-    {
-        std::lock_guard lock(m_LoopLock);
-    }
+    { std::lock_guard lock(m_LoopLock); }
     m_LoopWake.notify_all();
 }
 

@@ -73,8 +73,10 @@ struct WebSocketConnection::State {
 
     template <class F>
     void WithWs(F&& f) {
-        if (SecureWs) f(*SecureWs);
-        else f(*PlainWs);
+        if (SecureWs)
+            f(*SecureWs);
+        else
+            f(*PlainWs);
     }
 
     beast::tcp_stream& Tcp() {
@@ -125,24 +127,25 @@ struct WebSocketConnection::State {
     void StartConnect() {
         if (CurrentPhase != Phase::Connecting) return Finish();
         if (SecureWs && !PrepareTls()) return FailConnect("TLS set-up failed for host \"" + Host + "\".");
-        Resolver.async_resolve(Host, std::to_string(Port), [this](beast::error_code ec, tcp::resolver::results_type results) {
-            if (ec) return FailConnect(ec.message());
-            Tcp().expires_after(WaitTime);
-            Tcp().async_connect(results, [this](beast::error_code ec, const tcp::endpoint&) {
+        Resolver.async_resolve(
+            Host, std::to_string(Port), [this](beast::error_code ec, tcp::resolver::results_type results) {
                 if (ec) return FailConnect(ec.message());
-                Tcp().expires_never();
-                // Small request and reply messages must not wait for delayed acknowledgements.
-                beast::error_code ignored;
-                Tcp().socket().set_option(tcp::no_delay(true), ignored);
-                if (!SecureWs) return StartHandshake();
                 Tcp().expires_after(WaitTime);
-                SecureWs->next_layer().async_handshake(ssl::stream_base::client, [this](beast::error_code ec) {
-                    if (ec) return FailConnect(TlsFailure(ec));
+                Tcp().async_connect(results, [this](beast::error_code ec, const tcp::endpoint&) {
+                    if (ec) return FailConnect(ec.message());
                     Tcp().expires_never();
-                    StartHandshake();
+                    // Small request and reply messages must not wait for delayed acknowledgements.
+                    beast::error_code ignored;
+                    Tcp().socket().set_option(tcp::no_delay(true), ignored);
+                    if (!SecureWs) return StartHandshake();
+                    Tcp().expires_after(WaitTime);
+                    SecureWs->next_layer().async_handshake(ssl::stream_base::client, [this](beast::error_code ec) {
+                        if (ec) return FailConnect(TlsFailure(ec));
+                        Tcp().expires_never();
+                        StartHandshake();
+                    });
                 });
             });
-        });
     }
 
     // The name goes out as SNI (never an address literal) and the certificate must match it: a
@@ -154,7 +157,8 @@ struct WebSocketConnection::State {
         beast::error_code notAddress;
         asio::ip::make_address(Host, notAddress);
         if (!notAddress) return X509_VERIFY_PARAM_set1_ip_asc(param, Host.c_str()) == 1;
-        return SSL_set_tlsext_host_name(handle, Host.c_str()) == 1 && X509_VERIFY_PARAM_set1_host(param, Host.c_str(), Host.size()) == 1;
+        return SSL_set_tlsext_host_name(handle, Host.c_str()) == 1 &&
+               X509_VERIFY_PARAM_set1_host(param, Host.c_str(), Host.size()) == 1;
     }
 
     std::string TlsFailure(beast::error_code ec) {
@@ -196,7 +200,8 @@ struct WebSocketConnection::State {
             ws.async_read(ReadBuffer, [this](beast::error_code ec, size_t) {
                 if (ec) return ReadFailed(ec);
                 auto data = ReadBuffer.cdata();
-                Invoke(&Callbacks::OnMessage, std::span<const uint8_t>(static_cast<const uint8_t*>(data.data()), data.size()));
+                Invoke(&Callbacks::OnMessage,
+                       std::span<const uint8_t>(static_cast<const uint8_t*>(data.data()), data.size()));
                 ReadBuffer.consume(ReadBuffer.size());
                 if (CurrentPhase == Phase::Open || CurrentPhase == Phase::Closing) StartRead();
             });
@@ -207,8 +212,10 @@ struct WebSocketConnection::State {
         const bool ours = CurrentPhase == Phase::Closing || CurrentPhase == Phase::Closed;
         Finish();
         if (ours) return;
-        if (ec == websocket::error::closed) Invoke(&Callbacks::OnClose);
-        else Invoke(&Callbacks::OnError, ec.message());
+        if (ec == websocket::error::closed)
+            Invoke(&Callbacks::OnClose);
+        else
+            Invoke(&Callbacks::OnError, ec.message());
     }
 
     void Write(PendingWrite write) {
@@ -227,7 +234,9 @@ struct WebSocketConnection::State {
             return;
         }
         Writing = true;
-        WithWs([this](auto& ws) { ws.async_write(asio::buffer(Writes.front().Data), [this](beast::error_code ec, size_t) { Wrote(ec); }); });
+        WithWs([this](auto& ws) {
+            ws.async_write(asio::buffer(Writes.front().Data), [this](beast::error_code ec, size_t) { Wrote(ec); });
+        });
     }
 
     void Wrote(beast::error_code ec) {
@@ -247,21 +256,22 @@ struct WebSocketConnection::State {
 
     void BeginClose() {
         switch (CurrentPhase.load()) {
-            case Phase::Idle:
-            case Phase::Connecting:
-                CurrentPhase = Phase::Closing;
-                Resolver.cancel();
-                Tcp().cancel();
-                break;
-            case Phase::Open:
-                CurrentPhase = Phase::Closing;
-                DropQueuedWrites();
-                if (Writing) CloseAfterWrite = true;
-                else SendClose();
-                break;
-            case Phase::Closing:
-            case Phase::Closed:
-                break;
+        case Phase::Idle:
+        case Phase::Connecting:
+            CurrentPhase = Phase::Closing;
+            Resolver.cancel();
+            Tcp().cancel();
+            break;
+        case Phase::Open:
+            CurrentPhase = Phase::Closing;
+            DropQueuedWrites();
+            if (Writing)
+                CloseAfterWrite = true;
+            else
+                SendClose();
+            break;
+        case Phase::Closing:
+        case Phase::Closed: break;
         }
     }
 
@@ -325,8 +335,10 @@ WebSocketConnection::~WebSocketConnection() {
     if (!m_State->Thread.joinable()) return;
     // The last owner may let go from inside a callback on the connection's own thread, which
     // cannot join itself: it is left to finish, holding the state it runs on.
-    if (m_State->Thread.get_id() == std::this_thread::get_id()) m_State->Thread.detach();
-    else m_State->Thread.join();
+    if (m_State->Thread.get_id() == std::this_thread::get_id())
+        m_State->Thread.detach();
+    else
+        m_State->Thread.join();
 }
 
 void WebSocketConnection::SetWaitTime(std::chrono::milliseconds waitTime) { m_State->WaitTime = waitTime; }

@@ -68,7 +68,8 @@ void WebSocketProtocolClient::Send(std::span<const uint8_t> data) {
 
 void WebSocketProtocolClient::Connect(const std::string& host, int port) {
     ThrowIfConnected();
-    if (port < 0 || port > 65535) throw ArgumentOutOfRangeException("Port out of range: " + std::to_string(port), "port");
+    if (port < 0 || port > 65535)
+        throw ArgumentOutOfRangeException("Port out of range: " + std::to_string(port), "port");
     std::optional<WebSocketConnection::TlsOptions> tls;
     if (m_UseWss) tls = WebSocketConnection::TlsOptions{m_CaFile};
     auto socket = std::make_shared<WebSocketConnection>(host, static_cast<uint16_t>(port), std::move(tls));
@@ -98,14 +99,15 @@ void WebSocketProtocolClient::OnOpen() {
 void WebSocketProtocolClient::OnMessage(std::span<const uint8_t> data) {
     const size_t header = data.size() >= 2 ? (data[0] | (static_cast<size_t>(data[1]) << 8)) : 0;
     if (data.size() < PayloadSizeHeaderLength || data.size() - PayloadSizeHeaderLength != header) {
-        Loggers::Logger::Instance().Error(
-            "Protocol header mismatch: {0}",
-            "{ length = " + std::to_string(header) + ", dataLength = " + std::to_string(data.size()) + " }");
+        Loggers::Logger::Instance().Error("Protocol header mismatch: {0}",
+                                          "{ length = " + std::to_string(header) +
+                                              ", dataLength = " + std::to_string(data.size()) + " }");
         Dispose(true);
         return;
     }
     try {
-        Enqueue(std::make_unique<ProtocolClientReceiveEvent>(DeserializeProtocol(data.subspan(PayloadSizeHeaderLength), 0)));
+        Enqueue(
+            std::make_unique<ProtocolClientReceiveEvent>(DeserializeProtocol(data.subspan(PayloadSizeHeaderLength), 0)));
     } catch (const std::exception& e) {
         // A payload that cannot be decoded ends the connection like a socket error.
         Loggers::Logger::Instance().Error(e);

@@ -29,4 +29,4 @@ public:
     virtual void Save() = 0;
 };
 
-} // namespace Velmo::Platform
+}  // namespace Velmo::Platform

@@ -9,16 +9,13 @@ namespace Velmo::Platform {
 
 class MemoryPreferences final : public IPreferences {
 public:
-    std::string GetString(std::string_view key, std::string_view defaultValue = {}) const override
-    {
+    std::string GetString(std::string_view key, std::string_view defaultValue = {}) const override {
         return m_Table.GetString(key, defaultValue);
     }
-    std::int32_t GetInt(std::string_view key, std::int32_t defaultValue = 0) const override
-    {
+    std::int32_t GetInt(std::string_view key, std::int32_t defaultValue = 0) const override {
         return m_Table.GetInt(key, defaultValue);
     }
-    float GetFloat(std::string_view key, float defaultValue = 0.0f) const override
-    {
+    float GetFloat(std::string_view key, float defaultValue = 0.0f) const override {
         return m_Table.GetFloat(key, defaultValue);
     }
 
@@ -29,8 +26,7 @@ public:
     bool HasKey(std::string_view key) const override { return m_Table.Has(key); }
     void DeleteKey(std::string_view key) override { m_Table.Erase(key); }
 
-    void Save() override
-    {
+    void Save() override {
         m_Saved = m_Table;
         ++m_SaveCount;
     }
@@ -46,4 +42,4 @@ private:
     int m_SaveCount = 0;
 };
 
-} // namespace Velmo::Platform
+}  // namespace Velmo::Platform

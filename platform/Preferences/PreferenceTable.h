@@ -33,4 +33,4 @@ private:
     std::map<std::string, PreferenceValue, std::less<>> m_Values;
 };
 
-} // namespace Velmo::Platform
+}  // namespace Velmo::Platform

@@ -21,8 +21,7 @@ struct StatementFinalizer {
 using Statement = std::unique_ptr<sqlite3_stmt, StatementFinalizer>;
 
 // Keys are untrusted text; keep error messages printable.
-std::string Printable(std::string_view text)
-{
+std::string Printable(std::string_view text) {
     constexpr std::size_t maxShown = 64;
     std::string out;
     for (std::size_t i = 0; i < text.size() && i < maxShown; ++i) {
@@ -36,35 +35,27 @@ std::string Printable(std::string_view text)
             out += hex[c & 0xF];
         }
     }
-    if (text.size() > maxShown)
-        out += "...";
+    if (text.size() > maxShown) out += "...";
     return out;
 }
 
-std::string_view ColumnBytes(sqlite3_stmt* statement, int column)
-{
+std::string_view ColumnBytes(sqlite3_stmt* statement, int column) {
     const void* data = sqlite3_column_blob(statement, column);
     const int size = sqlite3_column_bytes(statement, column);
-    if (data == nullptr || size <= 0)
-        return {};
+    if (data == nullptr || size <= 0) return {};
     return {static_cast<const char*>(data), static_cast<std::size_t>(size)};
 }
 
-} // namespace
+}  // namespace
 
-void SqlitePreferences::DatabaseCloser::operator()(sqlite3* db) const
-{
-    sqlite3_close_v2(db);
-}
+void SqlitePreferences::DatabaseCloser::operator()(sqlite3* db) const { sqlite3_close_v2(db); }
 
-SqlitePreferences::SqlitePreferences(std::filesystem::path file) : m_File(std::move(file))
-{
+SqlitePreferences::SqlitePreferences(std::filesystem::path file) : m_File(std::move(file)) {
     sqlite3* raw = nullptr;
-    const int rc = sqlite3_open_v2(m_File.c_str(), &raw,
-                                   SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+    const int rc =
+        sqlite3_open_v2(m_File.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
     m_Db.reset(raw);
-    if (rc != SQLITE_OK)
-        Fail("cannot open");
+    if (rc != SQLITE_OK) Fail("cannot open");
     sqlite3_busy_timeout(m_Db.get(), 5000);
     // WAL with full sync: a commit is on disk when Save() returns, and a crash mid-write never
     // touches the committed pages.
@@ -75,8 +66,7 @@ SqlitePreferences::SqlitePreferences(std::filesystem::path file) : m_File(std::m
     Load();
 }
 
-SqlitePreferences::~SqlitePreferences()
-{
+SqlitePreferences::~SqlitePreferences() {
     try {
         Save();
     } catch (const std::exception& e) {
@@ -84,16 +74,13 @@ SqlitePreferences::~SqlitePreferences()
     }
 }
 
-void SqlitePreferences::Fail(std::string_view what) const
-{
+void SqlitePreferences::Fail(std::string_view what) const {
     std::string message = "Preferences " + m_File.string() + ": " + std::string(what);
-    if (m_Db)
-        message += std::string(": ") + sqlite3_errmsg(m_Db.get());
+    if (m_Db) message += std::string(": ") + sqlite3_errmsg(m_Db.get());
     throw std::runtime_error(message);
 }
 
-void SqlitePreferences::Execute(const char* sql)
-{
+void SqlitePreferences::Execute(const char* sql) {
     char* error = nullptr;
     if (sqlite3_exec(m_Db.get(), sql, nullptr, nullptr, &error) != SQLITE_OK) {
         std::string message = std::string(sql) + ": " + (error ? error : "unknown error");
@@ -102,8 +89,7 @@ void SqlitePreferences::Execute(const char* sql)
     }
 }
 
-void SqlitePreferences::Load()
-{
+void SqlitePreferences::Load() {
     sqlite3_stmt* raw = nullptr;
     if (sqlite3_prepare_v2(m_Db.get(), "SELECT key, type, value FROM preferences", -1, &raw, nullptr) != SQLITE_OK)
         Fail("cannot read");
@@ -112,28 +98,23 @@ void SqlitePreferences::Load()
     int row = 0;
     for (;;) {
         const int rc = sqlite3_step(statement.get());
-        if (rc == SQLITE_DONE)
-            break;
-        if (rc != SQLITE_ROW)
-            Fail("cannot read");
+        if (rc == SQLITE_DONE) break;
+        if (rc != SQLITE_ROW) Fail("cannot read");
         ++row;
         const std::string_view key = ColumnBytes(statement.get(), 0);
         const auto bad = [&](std::string_view why) {
             Fail("row " + std::to_string(row) + " (key \"" + Printable(key) + "\"): " + std::string(why));
         };
-        if (sqlite3_column_type(statement.get(), 1) != SQLITE_INTEGER)
-            bad("type is not an integer");
+        if (sqlite3_column_type(statement.get(), 1) != SQLITE_INTEGER) bad("type is not an integer");
         const sqlite3_int64 type = sqlite3_column_int64(statement.get(), 1);
         const int valueType = sqlite3_column_type(statement.get(), 2);
         switch (static_cast<StoredType>(type)) {
         case StoredType::String:
-            if (valueType != SQLITE_BLOB && valueType != SQLITE_TEXT)
-                bad("string value is not text");
+            if (valueType != SQLITE_BLOB && valueType != SQLITE_TEXT) bad("string value is not text");
             m_Table.Set(key, std::string(ColumnBytes(statement.get(), 2)));
             break;
         case StoredType::Int: {
-            if (valueType != SQLITE_INTEGER)
-                bad("int value is not an integer");
+            if (valueType != SQLITE_INTEGER) bad("int value is not an integer");
             const sqlite3_int64 value = sqlite3_column_int64(statement.get(), 2);
             if (value < std::numeric_limits<std::int32_t>::min() || value > std::numeric_limits<std::int32_t>::max())
                 bad("int value " + std::to_string(value) + " is out of range");
@@ -141,37 +122,31 @@ void SqlitePreferences::Load()
             break;
         }
         case StoredType::Float: {
-            if (valueType != SQLITE_INTEGER)
-                bad("float value is not a bit pattern");
+            if (valueType != SQLITE_INTEGER) bad("float value is not a bit pattern");
             const sqlite3_int64 bits = sqlite3_column_int64(statement.get(), 2);
             if (bits < 0 || bits > std::numeric_limits<std::uint32_t>::max())
                 bad("float bit pattern " + std::to_string(bits) + " is out of range");
             m_Table.Set(key, std::bit_cast<float>(static_cast<std::uint32_t>(bits)));
             break;
         }
-        default:
-            bad("unknown type " + std::to_string(type));
+        default: bad("unknown type " + std::to_string(type));
         }
     }
 }
 
-std::string SqlitePreferences::GetString(std::string_view key, std::string_view defaultValue) const
-{
+std::string SqlitePreferences::GetString(std::string_view key, std::string_view defaultValue) const {
     return m_Table.GetString(key, defaultValue);
 }
 
-std::int32_t SqlitePreferences::GetInt(std::string_view key, std::int32_t defaultValue) const
-{
+std::int32_t SqlitePreferences::GetInt(std::string_view key, std::int32_t defaultValue) const {
     return m_Table.GetInt(key, defaultValue);
 }
 
-float SqlitePreferences::GetFloat(std::string_view key, float defaultValue) const
-{
+float SqlitePreferences::GetFloat(std::string_view key, float defaultValue) const {
     return m_Table.GetFloat(key, defaultValue);
 }
 
-void SqlitePreferences::Write(std::string_view key, PreferenceValue value)
-{
+void SqlitePreferences::Write(std::string_view key, PreferenceValue value) {
     m_Table.Set(key, value);
     auto it = m_Pending.find(key);
     if (it == m_Pending.end())
@@ -180,28 +155,15 @@ void SqlitePreferences::Write(std::string_view key, PreferenceValue value)
         it->second = std::move(value);
 }
 
-void SqlitePreferences::SetString(std::string_view key, std::string_view value)
-{
-    Write(key, std::string(value));
-}
+void SqlitePreferences::SetString(std::string_view key, std::string_view value) { Write(key, std::string(value)); }
 
-void SqlitePreferences::SetInt(std::string_view key, std::int32_t value)
-{
-    Write(key, value);
-}
+void SqlitePreferences::SetInt(std::string_view key, std::int32_t value) { Write(key, value); }
 
-void SqlitePreferences::SetFloat(std::string_view key, float value)
-{
-    Write(key, value);
-}
+void SqlitePreferences::SetFloat(std::string_view key, float value) { Write(key, value); }
 
-bool SqlitePreferences::HasKey(std::string_view key) const
-{
-    return m_Table.Has(key);
-}
+bool SqlitePreferences::HasKey(std::string_view key) const { return m_Table.Has(key); }
 
-void SqlitePreferences::DeleteKey(std::string_view key)
-{
+void SqlitePreferences::DeleteKey(std::string_view key) {
     m_Table.Erase(key);
     auto it = m_Pending.find(key);
     if (it == m_Pending.end())
@@ -210,15 +172,12 @@ void SqlitePreferences::DeleteKey(std::string_view key)
         it->second.reset();
 }
 
-void SqlitePreferences::Save()
-{
-    if (m_Pending.empty())
-        return;
+void SqlitePreferences::Save() {
+    if (m_Pending.empty()) return;
 
     const auto prepare = [&](const char* sql) {
         sqlite3_stmt* raw = nullptr;
-        if (sqlite3_prepare_v2(m_Db.get(), sql, -1, &raw, nullptr) != SQLITE_OK)
-            Fail("cannot save");
+        if (sqlite3_prepare_v2(m_Db.get(), sql, -1, &raw, nullptr) != SQLITE_OK) Fail("cannot save");
         return Statement(raw);
     };
     Statement upsert = prepare("INSERT INTO preferences (key, type, value) VALUES (?1, ?2, ?3) "
@@ -245,8 +204,7 @@ void SqlitePreferences::Save()
                     sqlite3_bind_int64(statement, 3, std::bit_cast<std::uint32_t>(std::get<float>(*value)));
                 }
             }
-            if (sqlite3_step(statement) != SQLITE_DONE)
-                Fail("cannot save key \"" + Printable(key) + "\"");
+            if (sqlite3_step(statement) != SQLITE_DONE) Fail("cannot save key \"" + Printable(key) + "\"");
         }
         Execute("COMMIT");
     } catch (...) {
@@ -256,4 +214,4 @@ void SqlitePreferences::Save()
     m_Pending.clear();
 }
 
-} // namespace Velmo::Platform
+}  // namespace Velmo::Platform

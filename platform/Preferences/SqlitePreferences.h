@@ -58,4 +58,4 @@ private:
     std::map<std::string, std::optional<PreferenceValue>, std::less<>> m_Pending;
 };
 
-} // namespace Velmo::Platform
+}  // namespace Velmo::Platform

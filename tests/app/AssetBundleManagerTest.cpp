@@ -202,8 +202,7 @@ TEST_F(AssetBundleManagerTest, FailuresEndTheOperationWithTheRecordedError) {
         const char* error;
     };
     const Case cases[] = {
-        {"missing", "Assets/Bundles/Hero/pic.txt", 0, false,
-         "Failed downloading bundle assets-bundles-hero from file://"},
+        {"missing", "Assets/Bundles/Hero/pic.txt", 0, false, "Failed downloading bundle assets-bundles-hero from file://"},
         {"corrupt", "Assets/Bundles/Hero/pic.txt", 1, false, "assets-bundles-hero is not a valid asset bundle."},
         {"streaming copy", "Assets/Bundles/Hero/pic.txt", 2, true, ""},
         {"in no bundle", "Assets/Bundles/Nowhere/x.txt", 3, false,
@@ -225,7 +224,8 @@ TEST_F(AssetBundleManagerTest, FailuresEndTheOperationWithTheRecordedError) {
         m_Http->Script(common, Platform::ScriptedHttpClient::Ok(ReadFile(m_Root / "out" / "assets-bundles-common")));
         if (c.setUp == 0 || c.setUp == 2) m_Http->Script(hero, {.StatusCode = 404});
         if (c.setUp == 1) m_Http->Script(hero, Platform::ScriptedHttpClient::Ok("garbage"));
-        if (c.setUp == 2) fs::copy_file(m_Root / "out" / "assets-bundles-hero", m_Root / "streaming" / "assets-bundles-hero");
+        if (c.setUp == 2)
+            fs::copy_file(m_Root / "out" / "assets-bundles-hero", m_Root / "streaming" / "assets-bundles-hero");
         if (c.setUp == 4) m_Http->Script(common, {.StatusCode = 404});
         if (c.setUp != 5) Initialized();
 
@@ -260,7 +260,8 @@ TEST_F(AssetBundleManagerTest, AReleaseDuringTheDownloadIsAppliedWhenTheBundlesA
 TEST_F(AssetBundleManagerTest, GuessBundleNamePrefersTheFullPathThenEachFolder) {
     const std::vector<std::string> bundles = {"assets-bundles-gui-guide", "assets-bundles-hero-pic_txt"};
     using AssetBundles::NamingPaths;
-    EXPECT_EQ(NamingPaths::GuessBundleName("Assets/Bundles/GUI/Guide/HelpWnd.prefab", &bundles), "Assets-Bundles-GUI-Guide");
+    EXPECT_EQ(NamingPaths::GuessBundleName("Assets/Bundles/GUI/Guide/HelpWnd.prefab", &bundles),
+              "Assets-Bundles-GUI-Guide");
     EXPECT_EQ(NamingPaths::GuessBundleName("Assets/Bundles/Hero/pic.txt", &bundles), "Assets-Bundles-Hero-pic_txt");
     EXPECT_EQ(NamingPaths::GuessBundleName("Assets/Bundles/Other/a.b", &bundles), "Assets-Bundles-Other-a_b");
     EXPECT_EQ(NamingPaths::AssetPathToBundleName("a.b/c.d"), "a_b-c_d");

@@ -46,7 +46,9 @@ protected:
 
     const Events& Sent() const { return m_Attribution->Events(); }
     // The events sent from here on.
-    Events SentSince(size_t mark) const { return Events(Sent().begin() + static_cast<std::ptrdiff_t>(mark), Sent().end()); }
+    Events SentSince(size_t mark) const {
+        return Events(Sent().begin() + static_cast<std::ptrdiff_t>(mark), Sent().end());
+    }
 
     std::shared_ptr<Platform::RecordingAttribution> m_Attribution = std::make_shared<Platform::RecordingAttribution>();
     std::shared_ptr<Platform::ScriptedPushMessaging> m_Push = std::make_shared<Platform::ScriptedPushMessaging>();
@@ -64,7 +66,8 @@ TEST_F(AttributionReporterTest, StartUpConfiguresTheServiceAndSetsTheCurrencyAft
     ASSERT_EQ(m_Attribution->ConversionRequests().size(), 2u);
     EXPECT_EQ(m_Attribution->ConversionRequests()[0].CallbackObject, m_Attribution->StartedWith()[0]);
     EXPECT_EQ(m_Attribution->ConversionRequests()[1],
-              (Platform::ConversionDataRequest{"AttributionReporter", "didReceiveConversionData", "didReceiveConversionDataWithError"}));
+              (Platform::ConversionDataRequest{"AttributionReporter", "didReceiveConversionData",
+                                               "didReceiveConversionDataWithError"}));
     EXPECT_EQ(m_Push->TokenSubscriberCount(), 1u);
     EXPECT_TRUE(m_Reporter->MessageSubscribed);
     EXPECT_EQ(m_Attribution->CurrencyCode(), "");
@@ -145,12 +148,11 @@ TEST_F(AttributionReporterTest, PurchaseSendsTheRevenueEventThenThePointItemEven
         row.ProductID = std::string("com.example.pack");
         const size_t mark = Sent().size();
         m_Reporter->TrackPurchaseEvent("GPA.2", &row);
-        EXPECT_EQ(SentSince(mark), (Events{{"af_purchase",
-                                           AttributionValues{{"af_revenue", "4900"},
-                                                             {"af_content_type", t.Name},
-                                                             {"af_content_id", "com.example.pack"},
-                                                             {"af_order_id", "GPA.2"}}},
-                                          {"buy_point_item_com.example.pack", {}}}));
+        EXPECT_EQ(SentSince(mark), (Events{{"af_purchase", AttributionValues{{"af_revenue", "4900"},
+                                                                             {"af_content_type", t.Name},
+                                                                             {"af_content_id", "com.example.pack"},
+                                                                             {"af_order_id", "GPA.2"}}},
+                                           {"buy_point_item_com.example.pack", {}}}));
     }
 }
 

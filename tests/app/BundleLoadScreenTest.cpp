@@ -54,7 +54,8 @@ TEST(BundleLoadScreenTest, WithoutAManifestTheScreenClosesAtOnceAndTheChainGoesO
     auto& canvas = scene.createObject("MainCanvas");
     auto& host = canvas.addComponent<Engine::Canvas>();
     bool ended = false;
-    host.startRoutine(BundleLoadScreen::CreateThenWaitDestroy(&canvas, std::make_shared<AllBundleFilterInfo>(), [&] { ended = true; }));
+    host.startRoutine(BundleLoadScreen::CreateThenWaitDestroy(&canvas, std::make_shared<AllBundleFilterInfo>(),
+                                                              [&] { ended = true; }));
     ASSERT_TRUE(clock.runUntil([&] { return ended; }, 20));
     clock.frames(1);
     EXPECT_EQ(canvas.getComponentInChildren<BundleLoadScreen>(true), nullptr);

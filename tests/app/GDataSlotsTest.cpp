@@ -29,7 +29,8 @@ protected:
     }
 
     static void LoadEverything() {
-        GData::Character().LoadAccountData(std::make_shared<GameCore::CharacterSystem::Protocols::Structure::AccountData>());
+        GData::Character().LoadAccountData(
+            std::make_shared<GameCore::CharacterSystem::Protocols::Structure::AccountData>());
         GData::CoinManager().LoadCoinData(std::make_shared<GameCore::CoinSystem::CoinBase::CoinRecord>());
         SetFakeStoresLoaded(true);
     }
@@ -49,12 +50,14 @@ TEST_F(GDataSlotsTest, AllLoadedNeedsTheAccountTheCoinsAndEveryInstalledStore) {
 TEST_F(GDataSlotsTest, NotLoadedStoresFollowTheAllLoadedOrder) {
     // Nothing loaded: the account first, the coins after the gift box, the premium shop last.
     const std::string names = GData::NotLoadedStores();
-    EXPECT_EQ(names.rfind("Character, FatigueManager, ItemManager, GiftBoxManager, CoinManager, ShopManager, HeroManager, "
-                          "DrawCardManager, LoginGiftManager",
-                          0),
-              0u)
+    EXPECT_EQ(
+        names.rfind("Character, FatigueManager, ItemManager, GiftBoxManager, CoinManager, ShopManager, HeroManager, "
+                    "DrawCardManager, LoginGiftManager",
+                    0),
+        0u)
         << names;
-    EXPECT_EQ(names.substr(names.size() - std::string("VIPManager, IAPShopManager").size()), "VIPManager, IAPShopManager");
+    EXPECT_EQ(names.substr(names.size() - std::string("VIPManager, IAPShopManager").size()),
+              "VIPManager, IAPShopManager");
 }
 
 TEST_F(GDataSlotsTest, ASlotWithoutAStoreCountsAsNotLoadedAndGetFailsNamingIt) {

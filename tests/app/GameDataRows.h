@@ -47,8 +47,8 @@ void AddRow(std::shared_ptr<Settings::SettingDictionary<uint32_t, Row>>& table, 
 }
 
 // Stage records with these win counts, by stage id.
-inline std::vector<std::shared_ptr<GameCore::StageSystem::Protocols::Structure::StageData>> StageRecords(
-    const std::vector<std::pair<uint32_t, uint32_t>>& wins) {
+inline std::vector<std::shared_ptr<GameCore::StageSystem::Protocols::Structure::StageData>>
+StageRecords(const std::vector<std::pair<uint32_t, uint32_t>>& wins) {
     std::vector<std::shared_ptr<GameCore::StageSystem::Protocols::Structure::StageData>> records;
     for (const auto& [id, times] : wins) {
         auto record = std::make_shared<GameCore::StageSystem::Protocols::Structure::StageData>();

@@ -78,9 +78,9 @@ TEST_F(InviteLinkTestScreenTest, BuildsTheLongLinkAndShowsItsShortForm) {
     m_Clock.frames(1);
     screen.Click();
     ASSERT_EQ(m_Links->ShortLinkRequests.size(), 1u);
-    EXPECT_EQ(m_Links->ShortLinkRequests[0].first,
-              screen.UriPrefix + "?link=" + screen.PCLink + "&apn=" + screen.AndroidPackageName +
-                  "&ibi=" + screen.IOSBundleId + "&inviteId=" + screen.InviteId);
+    EXPECT_EQ(m_Links->ShortLinkRequests[0].first, screen.UriPrefix + "?link=" + screen.PCLink +
+                                                       "&apn=" + screen.AndroidPackageName +
+                                                       "&ibi=" + screen.IOSBundleId + "&inviteId=" + screen.InviteId);
     EXPECT_EQ(m_Links->ShortLinkRequests[0].second, ShortLinkPathLength::Short);
     EXPECT_EQ(screen.GeneratorUrl->text(), "生成URL：\n" + screen.PCLink + "\n" + screen.UriPrefix);
     m_Clock.frames(1);

@@ -24,23 +24,27 @@ TEST(LoadResourceManagerTest, ABatchWithAMissingAssetStillEnds) {
     int ends = 0;
     std::vector<float> progress;
     // Before the component has started: told it is done at once.
-    loader.Load({{T::Sprite, "assets/resources/Test/Preload/hero.png"}}, [&] { ++ends; }, [&](float p) { progress.push_back(p); });
+    loader.Load(
+        {{T::Sprite, "assets/resources/Test/Preload/hero.png"}}, [&] { ++ends; },
+        [&](float p) { progress.push_back(p); });
     EXPECT_EQ(ends, 1);
     clock.frames(1);
     ends = 0;
     progress.clear();
 
     LogCapture log;
-    loader.Load({{T::Sprite, "assets/resources/Test/Preload/hero.png"},
-                 {T::Sprite, "assets/resources/Test/Preload/hero.png"},
-                 {T::AudioClip, "assets/resources/Test/Preload/voice.mp3"},
-                 {T::Sprite, "assets/resources/Test/Preload/missing.png"},
-                 {T::None, "anything"},
-                 {T::Sprite, ""}},
-                [&] { ++ends; }, [&](float p) { progress.push_back(p); });
+    loader.Load(
+        {{T::Sprite, "assets/resources/Test/Preload/hero.png"},
+         {T::Sprite, "assets/resources/Test/Preload/hero.png"},
+         {T::AudioClip, "assets/resources/Test/Preload/voice.mp3"},
+         {T::Sprite, "assets/resources/Test/Preload/missing.png"},
+         {T::None, "anything"},
+         {T::Sprite, ""}},
+        [&] { ++ends; }, [&](float p) { progress.push_back(p); });
     // Asked while a batch runs: nothing of it is loaded.
     int otherEnds = 0;
-    loader.Load({{T::Sprite, "assets/resources/Test/Preload/other.png"}}, [&] { ++otherEnds; }, nullptr);
+    loader.Load(
+        {{T::Sprite, "assets/resources/Test/Preload/other.png"}}, [&] { ++otherEnds; }, nullptr);
     EXPECT_EQ(otherEnds, 1);
 
     ASSERT_TRUE(clock.runUntil([&] { return ends == 1; }, 100));
@@ -72,8 +76,9 @@ TEST(LoadResourceManagerTest, ALoadThatCannotStartCountsAsFailedAndTheBatchEnds)
     using T = LoadResourceInfo::ResourceType;
     LogCapture log;
     int ends = 0;
-    loader.Load({{T::Sprite, "Assets/Bundles/HeroPic/1/1.png"}, {T::GameObject, "Assets/Bundles/Skill/Attack.prefab"}},
-                [&] { ++ends; }, nullptr);
+    loader.Load(
+        {{T::Sprite, "Assets/Bundles/HeroPic/1/1.png"}, {T::GameObject, "Assets/Bundles/Skill/Attack.prefab"}},
+        [&] { ++ends; }, nullptr);
     ASSERT_TRUE(clock.runUntil([&] { return ends == 1; }, 100));
     EXPECT_FALSE(loader.GetSprite("Assets/Bundles/HeroPic/1/1.png"));
     EXPECT_TRUE(log.Contains("Preload cannot load Assets/Bundles/HeroPic/1/1.png"));

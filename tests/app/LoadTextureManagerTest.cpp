@@ -75,7 +75,8 @@ TEST_F(LoadTextureManagerTest, APictureIsSizedFromItsHeaderCachedAndSetAtOnceThe
 TEST_F(LoadTextureManagerTest, ABodyThatIsNoPictureOrAFailedDownloadLeavesTheImageAsItWas) {
     const auto before = std::make_shared<Engine::Sprite>("placeholder");
     m_Image->sprite = before;
-    m_Http->Script("http://pictures/321/Texture/DrawCard/page.png", Platform::ScriptedHttpClient::Ok("<html>moved</html>"));
+    m_Http->Script("http://pictures/321/Texture/DrawCard/page.png",
+                   Platform::ScriptedHttpClient::Ok("<html>moved</html>"));
     Platform::HttpResponse missing;
     missing.StatusCode = 404;
     m_Http->Script("http://pictures/321/Texture/DrawCard/gone.png", missing);

@@ -40,8 +40,8 @@ TEST(TransferPasswordTest, TheDigestIsSha256OfThePasswordAndTheSaltInUpperCaseHe
 
 TEST(LoginWndTest, TheFirstTouchOpensTheTermsAndTheAcceptButtonFollowsTheBox) {
     GData::Reset();
-    PlatformServices::Install({std::make_shared<Platform::HeadlessDevice>(), std::make_shared<Platform::MemoryPreferences>(),
-                               nullptr, nullptr});
+    PlatformServices::Install({std::make_shared<Platform::HeadlessDevice>(),
+                               std::make_shared<Platform::MemoryPreferences>(), nullptr, nullptr});
     Engine::Scene scene;
     Engine::ScriptedClock clock(scene);
     auto& canvas = scene.createObject("MainCanvas");
@@ -101,8 +101,10 @@ TEST_F(LoginWndSupportTest, ClearingTheAccountAsksFirstAndSaysWhenThereIsNone) {
         AlertYesNoWnd* box = OpenYesNo();
         ASSERT_NE(box, nullptr);
         EXPECT_EQ(box->CommentText->text(), "string#1110");
-        if (yes) box->ClickYesBtn();
-        else box->ClickNoBtn();
+        if (yes)
+            box->ClickYesBtn();
+        else
+            box->ClickNoBtn();
         m_Clock.frames(1);
         EXPECT_EQ(PlayerPrefsManager::PlayerAccount(), yes ? "" : "acc-1");
     }
@@ -126,7 +128,8 @@ TEST_F(LoginWndSupportTest, ClearingTheCacheEmptiesTheBundleCacheOnYes) {
 TEST_F(LoginWndSupportTest, CustomerServiceOpensTheGameDataAddressAndNothingWithoutOne) {
     m_Wnd->ClickContactCustomerService();
     EXPECT_TRUE(m_Device->OpenedUrls().empty());
-    SetEnvironmentVariable(GameCore::EnvironmentVariableDefine::ContactCustomerServiceUrl, "https://help.example/?q={0}");
+    SetEnvironmentVariable(GameCore::EnvironmentVariableDefine::ContactCustomerServiceUrl,
+                           "https://help.example/?q={0}");
     m_Wnd->ClickContactCustomerService();
     ASSERT_EQ(m_Device->OpenedUrls().size(), 1u);
     EXPECT_EQ(m_Device->OpenedUrls()[0].rfind("https://help.example/?q=", 0), 0u);

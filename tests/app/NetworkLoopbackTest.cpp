@@ -111,7 +111,8 @@ TEST_F(NetworkLoopbackTest, RequestReplyThenLostConnectionReconnectsAndFlushes) 
     EXPECT_EQ(m_Log.Count("Server connected"), 1u);
 
     int timeouts = 0;
-    m_Network->Send<M2C_ReName>(Rename("first"), [&] { ++timeouts; }, 10.0f);
+    m_Network->Send<M2C_ReName>(
+        Rename("first"), [&] { ++timeouts; }, 10.0f);
     ASSERT_TRUE(StepUntil([&] { return m_Names.size() == 1; }));
     EXPECT_EQ(m_Names[0], "first");
     EXPECT_EQ(m_HandlerThreads[0], std::this_thread::get_id());
@@ -121,7 +122,8 @@ TEST_F(NetworkLoopbackTest, RequestReplyThenLostConnectionReconnectsAndFlushes) 
     ASSERT_TRUE(StepUntil([&] { return m_Network->CurrentClient() == nullptr; }));
     EXPECT_TRUE(m_Log.Contains("HandleEndPointClose Velmo.Net.Sockets.WebSocketProtocolClient"));
 
-    m_Network->Send<M2C_ReName>(Rename("second"), [&] { ++timeouts; }, 10.0f);
+    m_Network->Send<M2C_ReName>(
+        Rename("second"), [&] { ++timeouts; }, 10.0f);
     EXPECT_EQ(m_Network->WaitSendProtocolCount(), 1u);
     ASSERT_TRUE(StepUntil([&] { return m_Names.size() == 2; }));
     EXPECT_EQ(m_Names[1], "second");

@@ -200,7 +200,8 @@ TEST_F(NetworkTest, StaticSendsWithoutAComponentLogAndDrop) {
     m_Clock.frames(1);
     ASSERT_EQ(::Network::Instance(), nullptr);
     ::Network::SendProtocol(Rename("a"));
-    ::Network::SendProtocol<M2C_ReName>(Rename("b"), [] {}, 10.0f);
+    ::Network::SendProtocol<M2C_ReName>(
+        Rename("b"), [] {}, 10.0f);
     EXPECT_EQ(m_Log.Count("Network Instance is null."), 2u);
     EXPECT_EQ(::Network::ProtocolHash(), 0u);
     EXPECT_TRUE(m_Platform->Connects.empty());
@@ -297,31 +298,36 @@ using S = TimeoutStep;
 INSTANTIATE_TEST_SUITE_P(
     Cases, NetworkTimeoutTest,
     testing::Values(
-        TimeoutCase{"ReplyAt9_9SecondsCancels", {{S::SendRename, 0, 1}, {S::Wait, 9.8f}, {S::ReceiveRename}, {S::Wait, 5}}, {}},
+        TimeoutCase{
+            "ReplyAt9_9SecondsCancels", {{S::SendRename, 0, 1}, {S::Wait, 9.8f}, {S::ReceiveRename}, {S::Wait, 5}}, {}},
         TimeoutCase{"ReplyAfter10SecondsIsTooLate",
                     {{S::SendRename, 0, 1}, {S::Wait, 10.5f}, {S::ReceiveRename}, {S::Wait, 1}},
                     {{1, 10.0}}},
         TimeoutCase{"SecondSendOfTheSameTypeReplacesTheFirst",
                     {{S::SendRename, 0, 1}, {S::Wait, 6}, {S::SendRename, 0, 2}, {S::Wait, 11}},
                     {{2, 16.0}}},
-        TimeoutCase{"APushOfTheTypeCancelsToo", {{S::SendRename, 0, 1}, {S::Wait, 3}, {S::ReceiveRename}, {S::Wait, 10}}, {}},
+        TimeoutCase{
+            "APushOfTheTypeCancelsToo", {{S::SendRename, 0, 1}, {S::Wait, 3}, {S::ReceiveRename}, {S::Wait, 10}}, {}},
         TimeoutCase{"AMessageOfAnotherTypeDoesNot",
                     {{S::SendRename, 0, 1}, {S::Wait, 3}, {S::ReceiveMessage}, {S::Wait, 8}},
                     {{1, 10.0}}},
-        TimeoutCase{"EachReplyTypeHasItsOwn",
-                    {{S::SendRename, 0, 1}, {S::Wait, 2}, {S::SendMessage, 0, 2}, {S::Wait, 3}, {S::ReceiveRename},
-                     {S::Wait, 10}},
-                    {{2, 12.0}}}),
+        TimeoutCase{
+            "EachReplyTypeHasItsOwn",
+            {{S::SendRename, 0, 1}, {S::Wait, 2}, {S::SendMessage, 0, 2}, {S::Wait, 3}, {S::ReceiveRename}, {S::Wait, 10}},
+            {{2, 12.0}}}),
     [](const testing::TestParamInfo<TimeoutCase>& info) { return std::string(info.param.Name); });
 
 TEST_F(NetworkTest, ATimeOutActionThatSendsAgainKeepsItsNewTimeOut) {
     auto client = Connect();
     int first = 0;
     int second = 0;
-    m_Network->Send<M2C_ReName>(Rename("a"), [&] {
-        ++first;
-        m_Network->Send<M2C_ReName>(Rename("b"), Count(second), 10.0f);
-    }, 10.0f);
+    m_Network->Send<M2C_ReName>(
+        Rename("a"),
+        [&] {
+            ++first;
+            m_Network->Send<M2C_ReName>(Rename("b"), Count(second), 10.0f);
+        },
+        10.0f);
     m_Clock.advance(10.1f);
     ASSERT_EQ(first, 1);
     EXPECT_TRUE(m_Network->IsTimeoutArmed(M2C_ReName::StaticType()));
@@ -540,8 +546,10 @@ class NetworkStaleClientTest : public NetworkTest, public testing::WithParamInte
 
 TEST_P(NetworkStaleClientTest, ClosesQueuesAndReconnects) {
     auto client = Connect();
-    if (GetParam()) client->IsConnected = false;
-    else client->RefuseNextSend = true;  // the connection ended after Connected() answered
+    if (GetParam())
+        client->IsConnected = false;
+    else
+        client->RefuseNextSend = true;  // the connection ended after Connected() answered
     int timeouts = 0;
     m_Network->Send<M2C_ReName>(Rename("x"), Count(timeouts), 10.0f);
     EXPECT_TRUE(client->Sent.empty());

@@ -49,7 +49,8 @@ TEST_F(PlatformNativeTest, ThreadsReadingTheInstanceAtOnceGetOneObject) {
     Install({});
     std::vector<PlatformNative*> seen(8);
     std::vector<std::thread> threads;
-    for (size_t i = 0; i < seen.size(); ++i) threads.emplace_back([&seen, i] { seen[i] = &PlatformNative::Instance(); });
+    for (size_t i = 0; i < seen.size(); ++i)
+        threads.emplace_back([&seen, i] { seen[i] = &PlatformNative::Instance(); });
     for (auto& t : threads) t.join();
     for (PlatformNative* p : seen) EXPECT_EQ(p, seen[0]);
     EXPECT_EQ(&PlatformNative::Instance(), seen[0]);
@@ -57,7 +58,7 @@ TEST_F(PlatformNativeTest, ThreadsReadingTheInstanceAtOnceGetOneObject) {
 
 TEST_F(PlatformNativeTest, TheLoginPlatformIsOtherExceptOnPhones) {
     const std::pair<RuntimePlatform, uint8_t> cases[] = {
-        {RuntimePlatform::Android, 1},     {RuntimePlatform::IPhonePlayer, 2}, {RuntimePlatform::LinuxPlayer, 0},
+        {RuntimePlatform::Android, 1},       {RuntimePlatform::IPhonePlayer, 2}, {RuntimePlatform::LinuxPlayer, 0},
         {RuntimePlatform::WindowsEditor, 0}, {RuntimePlatform::WebGLPlayer, 0},
     };
     for (const auto& [platform, expected] : cases) {

@@ -292,12 +292,14 @@ TEST_F(PlayerPrefsManagerTest, JsonThatCannotBeReadFailsNamingTheKey) {
 
 TEST_F(PlayerPrefsManagerTest, TheCustomerServiceAddressCarriesThePlayersDetails) {
     EXPECT_EQ(P::CustomServiceUrl(), "");
-    SetEnvironmentVariable(GameCore::EnvironmentVariableDefine::ContactCustomerServiceUrl, "https://cs.example/form?data={0}");
+    SetEnvironmentVariable(GameCore::EnvironmentVariableDefine::ContactCustomerServiceUrl,
+                           "https://cs.example/form?data={0}");
     P::SetInviteId("AB 12");
     P::SetPlayerName("Ha/na");
-    EXPECT_EQ(P::CustomServiceUrl(),
-              "https://cs.example/form?data=%7B%22userid%22%3A%22AB%2012%22%2C%22username%22%3A%22Ha%2Fna%22%2C%22appver%22"
-              "%3A%22105%22%2C%22osver%22%3A%22Linux%206%22%2C%22phonename%22%3A%22Box%22%7D");
+    EXPECT_EQ(
+        P::CustomServiceUrl(),
+        "https://cs.example/form?data=%7B%22userid%22%3A%22AB%2012%22%2C%22username%22%3A%22Ha%2Fna%22%2C%22appver%22"
+        "%3A%22105%22%2C%22osver%22%3A%22Linux%206%22%2C%22phonename%22%3A%22Box%22%7D");
 }
 
 }  // namespace

@@ -102,8 +102,10 @@ public:
         Outcome outcome = Outcomes.empty() ? Outcome{nullptr, std::string("no server"), 1} : std::move(Outcomes.front());
         if (!Outcomes.empty()) Outcomes.pop_front();
         for (int i = 0; i < outcome.Frames; ++i) co_await Engine::NextFrame{};
-        if (outcome.Error) onError(*outcome.Error);
-        else onConnect(outcome.Client);
+        if (outcome.Error)
+            onError(*outcome.Error);
+        else
+            onConnect(outcome.Client);
     }
 };
 

@@ -82,7 +82,8 @@ protected:
         return GData::AlertCanvas ? GData::AlertCanvas->getComponentInChildren<AlertYesNoWnd>() : nullptr;
     }
     static std::string AlertText() {
-        return AlertWnd::Instance && AlertWnd::Instance->CommentText ? AlertWnd::Instance->CommentText->text() : std::string();
+        return AlertWnd::Instance && AlertWnd::Instance->CommentText ? AlertWnd::Instance->CommentText->text()
+                                                                     : std::string();
     }
 
     LogCapture m_Log;

@@ -44,8 +44,8 @@ protected:
     // Runs LoadConnection to its end; the rows handed to the callback.
     std::vector<std::shared_ptr<ConnectionSetting>> Load() {
         std::vector<std::shared_ptr<ConnectionSetting>> rows;
-        auto handle = m_Option->startRoutine(
-            m_Option->LoadConnection([&rows](std::shared_ptr<ConnectionSetting> row) { rows.push_back(std::move(row)); }));
+        auto handle = m_Option->startRoutine(m_Option->LoadConnection(
+            [&rows](std::shared_ptr<ConnectionSetting> row) { rows.push_back(std::move(row)); }));
         m_Clock.runUntil([&] { return !handle.isRunning(); }, 10);
         return rows;
     }

@@ -66,7 +66,8 @@ protected:
     // screen's text each frame.
     bool Run(std::string& lastText, const std::function<void(const std::string&)>& onText = {}) {
         // A screen left standing on an error by an earlier run would answer for this one.
-        if (auto* earlier = m_Canvas->getComponentInChildren<SettingLoadScreen>()) Engine::destroy(&earlier->sceneObject());
+        if (auto* earlier = m_Canvas->getComponentInChildren<SettingLoadScreen>())
+            Engine::destroy(&earlier->sceneObject());
         m_Scene.step(0.0f);
         bool ended = false;
         auto& host = m_Scene.createObject("Host").addComponent<Engine::Canvas>();
@@ -96,7 +97,8 @@ protected:
 TEST_F(SettingLoadScreenTest, XmlTablesLoadAndABrokenOneStopsWithText2) {
     for (const bool web : {false, true}) {
         for (const bool broken : {false, true}) {
-            SCOPED_TRACE(std::string(web ? "web folder, " : "built-in, ") + (broken ? "broken stage table" : "all tables"));
+            SCOPED_TRACE(std::string(web ? "web folder, " : "built-in, ") +
+                         (broken ? "broken stage table" : "all tables"));
             GData::Reset();
             GameCore::Testing::ClearProcessWideIndexes();
             m_Option->SettingSource = web ? SettingSource::WebPathOfXmlFiles : SettingSource::LocalResource;
@@ -105,8 +107,10 @@ TEST_F(SettingLoadScreenTest, XmlTablesLoadAndABrokenOneStopsWithText2) {
                 const std::string name = entry.path().filename().string();
                 std::string text = GameCore::Testing::ReadGameDataFile(name);
                 if (broken && name == "stage.xml") text = "<root><stage id=\"1\"";
-                if (web) m_Http->Script("http://cdn/linux/xml/" + name, Platform::ScriptedHttpClient::Ok(text));
-                else Register("setting/" + entry.path().stem().string(), text);
+                if (web)
+                    m_Http->Script("http://cdn/linux/xml/" + name, Platform::ScriptedHttpClient::Ok(text));
+                else
+                    Register("setting/" + entry.path().stem().string(), text);
             }
             std::string last;
             const bool ended = Run(last);
@@ -130,8 +134,8 @@ TEST_F(SettingLoadScreenTest, ASnapshotThatCannotBeFetchedIsReadFromTheShippedCo
         MemoryStream stream;
         context.SaveToSerializeStream(stream);
         const auto bytes = stream.ToArray();
-        std::ofstream(streaming / "settings.dat", std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                                                           static_cast<std::streamsize>(bytes.size()));
+        std::ofstream(streaming / "settings.dat", std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
         context.Clear();
     }
     // The progress texts; the error texts 7 and 10 stay missing, so Run stops on them.
@@ -200,7 +204,8 @@ TEST_P(SnapshotFailureTest, StopsOnItsTextAndLogsTheSourceAndTheError) {
     EXPECT_FALSE(Run(last));
     EXPECT_EQ(last.rfind(std::string("string#") + c.Text + " ", 0), 0u) << last;
     const auto lines = log.Lines();
-    const bool logged = std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return l.rfind(c.LogLine, 0) == 0; });
+    const bool logged =
+        std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return l.rfind(c.LogLine, 0) == 0; });
     EXPECT_TRUE(logged) << c.LogLine;
     if (!c.Body) {
         EXPECT_TRUE(log.Contains("With cdn download failed")) << "the CDN failure is logged before the fallback";
@@ -210,14 +215,15 @@ TEST_P(SnapshotFailureTest, StopsOnItsTextAndLogsTheSourceAndTheError) {
 
 INSTANTIATE_TEST_SUITE_P(
     Snapshots, SnapshotFailureTest,
-    testing::Values(
-        SnapshotFailure{"Unreachable", nullptr, "7", "Download 'file://"},
-        SnapshotFailure{"Empty", [] { return std::string(); }, "10", "Load 'http://cdn/linux/setting.dat?v="},
-        SnapshotFailure{"Truncated", [] { return ValidSnapshot().substr(0, 4000); }, "10", "Load 'http://cdn/linux/setting.dat?v="},
-        SnapshotFailure{"AnErrorPage", [] { return std::string("<html><body>502 Bad Gateway</body></html>"); }, "10",
-                        "Load 'http://cdn/linux/setting.dat?v="},
-        SnapshotFailure{"AHugeRowCount", [] { return std::string("\xFE\xFF\xFF\x7F\0\0\0\0", 8); }, "10",
-                        "Load 'http://cdn/linux/setting.dat?v="}),
+    testing::Values(SnapshotFailure{"Unreachable", nullptr, "7", "Download 'file://"},
+                    SnapshotFailure{"Empty", [] { return std::string(); }, "10", "Load 'http://cdn/linux/setting.dat?v="},
+                    SnapshotFailure{"Truncated", [] { return ValidSnapshot().substr(0, 4000); }, "10",
+                                    "Load 'http://cdn/linux/setting.dat?v="},
+                    SnapshotFailure{"AnErrorPage",
+                                    [] { return std::string("<html><body>502 Bad Gateway</body></html>"); }, "10",
+                                    "Load 'http://cdn/linux/setting.dat?v="},
+                    SnapshotFailure{"AHugeRowCount", [] { return std::string("\xFE\xFF\xFF\x7F\0\0\0\0", 8); }, "10",
+                                    "Load 'http://cdn/linux/setting.dat?v="}),
     [](const testing::TestParamInfo<SnapshotFailure>& info) { return std::string(info.param.Name); });
 
 }  // namespace

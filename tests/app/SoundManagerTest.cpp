@@ -45,8 +45,9 @@ TEST_F(SoundManagerTest, DefaultsWriteNothingAndStoredValuesAreReadAndClamped) {
     EXPECT_FLOAT_EQ(SoundManager::SoundVolume(), 0.4f);
     EXPECT_FLOAT_EQ(SoundManager::VoiceVolume(), 0.8f);
     EXPECT_FALSE(SoundManager::BgmMute() || SoundManager::SoundMute() || SoundManager::VoiceMute());
-    for (const std::string& key : {SoundManager::PREF_BGM_VALUE, SoundManager::PREF_SE_VALUE, SoundManager::PREF_VOICE_VALUE,
-                                   SoundManager::PREF_BGM_MUTE, SoundManager::PREF_SE_MUTE, SoundManager::PREF_VOICE_MUTE})
+    for (const std::string& key :
+         {SoundManager::PREF_BGM_VALUE, SoundManager::PREF_SE_VALUE, SoundManager::PREF_VOICE_VALUE,
+          SoundManager::PREF_BGM_MUTE, SoundManager::PREF_SE_MUTE, SoundManager::PREF_VOICE_MUTE})
         EXPECT_FALSE(m_Prefs->HasKey(key)) << key;
 
     SoundManager::SetBgmVolume(1.5f);

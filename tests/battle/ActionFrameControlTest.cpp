@@ -59,8 +59,7 @@ class WindowStandIn {
 public:
     WindowStandIn(const GameCore::GameSettingContext& context, const BattleScenario& scenario)
         : m_Model(context, Corpus::MakeCreateBattleData(scenario), Corpus::MakeStages(scenario.Cleared)),
-          m_AppRandom(static_cast<int32_t>(scenario.AppSeed)),
-          m_Script(scenario.Script) {
+          m_AppRandom(static_cast<int32_t>(scenario.AppSeed)), m_Script(scenario.Script) {
         ActionFrameControl& bar = *m_Bar.control;
         bar.Model = &m_Model;
         bar.UseSkillAction = [this](UseSkillParameter p) {
@@ -78,14 +77,15 @@ public:
         ActionFrameControl& bar = *m_Bar.control;
         bar.WaveInitialize();
         bar.StartPlay();
-        for (int32_t steps = 0; m_Next != Next::Decided && m_Model.Round <= m_Script.RoundLimit && steps < 20000; ++steps) {
+        for (int32_t steps = 0; m_Next != Next::Decided && m_Model.Round <= m_Script.RoundLimit && steps < 20000;
+             ++steps) {
             const Next next = m_Next;
             m_Next = Next::None;
             switch (next) {
-                case Next::Skill: Then(SkillAnimation(m_Skill.Attacker, m_Skill.Skill, m_Skill.Target)); break;
-                case Next::Hero: Then(HeroActive(m_Hero)); break;
-                case Next::RoundEnd: Then(RoundEnd()); break;
-                default: FAIL() << "the sequencer invoked no callback";
+            case Next::Skill: Then(SkillAnimation(m_Skill.Attacker, m_Skill.Skill, m_Skill.Target)); break;
+            case Next::Hero: Then(HeroActive(m_Hero)); break;
+            case Next::RoundEnd: Then(RoundEnd()); break;
+            default: FAIL() << "the sequencer invoked no callback";
             }
         }
     }
@@ -150,7 +150,8 @@ private:
         }
         BattleHero* reserve = nullptr;
         for (BattleHero* candidate : m_Model.AllHeros())
-            if (!reserve && candidate->IsAlive() && std::find(activity.begin(), activity.end(), candidate->UniqueId()) == activity.end())
+            if (!reserve && candidate->IsAlive() &&
+                std::find(activity.begin(), activity.end(), candidate->UniqueId()) == activity.end())
                 reserve = candidate;
         if (acting < 0 || !reserve) return nullptr;
         activity[static_cast<size_t>(acting)] = reserve->UniqueId();
@@ -174,7 +175,8 @@ private:
         if (!hero) return Next::StartPlay;
         SkillInfoPtr skill = m_Script.AutoSkill ? m_Model.HeroAIJudge(hero->UniqueId()) : hero->NormalATK();
         if (!skill) return Next::StartPlay;
-        if (skill->MainTarget() != SkillTargetEnum::MY_ONE) return SkillAnimation(hero->UniqueId(), skill, hero->Target);
+        if (skill->MainTarget() != SkillTargetEnum::MY_ONE)
+            return SkillAnimation(hero->UniqueId(), skill, hero->Target);
         std::vector<BattleHero*> allies;
         for (int32_t slot = 0; slot < 3; ++slot)
             if (BattleHero* ally = m_Model.GetActivityHero(slot); ally && ally->IsAlive()) allies.push_back(ally);
@@ -189,16 +191,17 @@ private:
         if (attacker == Velmo::Guid() || !skill || !m_Model.GetBattleUnit(attacker)) return Next::StartPlay;
         m_Model.RecordBattleOrder(OrderType::USE_SKILL, attacker, skill->Id(), target);
         const Check check = m_Model.CanUseSkillAndCost(attacker, skill);
-        if (check != Check::SUCCESS && check != Check::DONT_USE_SKILL && check != Check::DONT_ACTIVE) return Next::StartPlay;
+        if (check != Check::SUCCESS && check != Check::DONT_USE_SKILL && check != Check::DONT_ACTIVE)
+            return Next::StartPlay;
         static const std::vector<GameCore::BattleSystem::Model::DamageInfoPtr> none;
         const auto result = check == Check::SUCCESS ? m_Model.CalculateUseSkill(skill, attacker, target) : nullptr;
         m_Model.AfterUseSkill(attacker, skill, result ? result->DamageInfos : none);
         CheckDead(attacker);
         switch (m_Model.Ruling()) {
-            case Ruling::HERO_WIN:
-            case Ruling::MONSTER_WIN: return Next::Decided;
-            case Ruling::NEXT_WAVE: return Next::RoundEnd;
-            default: return Next::NextAction;
+        case Ruling::HERO_WIN:
+        case Ruling::MONSTER_WIN: return Next::Decided;
+        case Ruling::NEXT_WAVE: return Next::RoundEnd;
+        default: return Next::NextAction;
         }
     }
 
@@ -217,14 +220,14 @@ private:
         // Frames deleted during the round go at the frame's end.
         m_Bar.clock.frames(1);
         switch (m_Model.Ruling()) {
-            case Ruling::NEXT_WAVE:
-                m_Model.RecordBattleOrder(OrderType::WAVE_END);
-                m_Model.WaveEnd();
-                m_Bar.control->WaveInitialize();
-                return Next::StartPlay;
-            case Ruling::HERO_WIN:
-            case Ruling::MONSTER_WIN: return Next::Decided;
-            default: m_Bar.control->RoundInitialize(); return Next::StartPlay;
+        case Ruling::NEXT_WAVE:
+            m_Model.RecordBattleOrder(OrderType::WAVE_END);
+            m_Model.WaveEnd();
+            m_Bar.control->WaveInitialize();
+            return Next::StartPlay;
+        case Ruling::HERO_WIN:
+        case Ruling::MONSTER_WIN: return Next::Decided;
+        default: m_Bar.control->RoundInitialize(); return Next::StartPlay;
         }
     }
 
@@ -263,7 +266,8 @@ protected:
         PlatformServices::Install({nullptr, m_Prefs, nullptr, nullptr});
         // A team of four: three on the field and one in reserve.
         const BattleScenario scenario = Corpus::CorpusScenarios().at(2);
-        m_Model = std::make_unique<BattleModel>(*m_Context, Corpus::MakeCreateBattleData(scenario), Corpus::MakeStages(scenario.Cleared));
+        m_Model = std::make_unique<BattleModel>(*m_Context, Corpus::MakeCreateBattleData(scenario),
+                                                Corpus::MakeStages(scenario.Cleared));
         m_Bar.control->Model = m_Model.get();
         m_Bar.control->HeroActiveAction = [this](BattleHero* hero) { m_Acted.push_back(hero); };
         m_Bar.control->UseSkillAction = [this](UseSkillParameter p) { m_Used.push_back(p); };
@@ -324,14 +328,16 @@ TEST_F(ActionBarTest, AHeroChangeHandsTheCurrentTurnToTheFirstIncomingHero) {
     EXPECT_TRUE(current->Actived);
     std::vector<BattleUnit*> order;
     for (const auto& frame : m_Bar.control->ActionFrames) order.push_back(frame->Unit);
-    EXPECT_EQ(order, (std::vector<BattleUnit*>{heros[3], heros[1], heros[2]})) << "the outgoing hero's other frame goes";
+    EXPECT_EQ(order, (std::vector<BattleUnit*>{heros[3], heros[1], heros[2]}))
+        << "the outgoing hero's other frame goes";
     EXPECT_EQ(m_Bar.Heights(), (std::vector<float>{0.0f, -60.0f, -120.0f}));
 }
 
 TEST_F(ActionBarTest, InTheTutorialTheGuideHeroGoesFirst) {
     const auto heros = Heros();
     heros[2]->DBHero->SetFlag(HeroData::HeroFlag::GUIDE, true);
-    const std::vector<GameCore::BattleSystem::Model::InitialActionInfo> infos{{heros[0], 50}, {heros[1], 40}, {heros[2], 30}};
+    const std::vector<GameCore::BattleSystem::Model::InitialActionInfo> infos{
+        {heros[0], 50}, {heros[1], 40}, {heros[2], 30}};
     m_Bar.control->SetActionFrame(infos);
     EXPECT_EQ(m_Bar.control->ActionFrames.front()->Unit, heros[0]) << "outside the tutorial the speed order stands";
 

@@ -66,7 +66,8 @@ protected:
         return names;
     }
 
-    std::unique_ptr<GameCore::GameSettingContext> context = LoadContext({{"hero.xml", HeroRows}, {"monster.xml", MonsterRows}});
+    std::unique_ptr<GameCore::GameSettingContext> context =
+        LoadContext({{"hero.xml", HeroRows}, {"monster.xml", MonsterRows}});
     Velmo::Engine::Scene scene;
 };
 
@@ -79,8 +80,16 @@ TEST_F(BattleExtensionsTest, StylePictureNamesTheStyleWordAndClearsForNoStyle) {
         int style;
         const char* sprite;  // empty: cleared
     };
-    const Case cases[] = {{1, "Style_Attack"}, {2, "Style_Crit"},    {3, "Style_Hammer"}, {4, "Style_Guard"}, {5, "Style_Support"},
-                          {6, "Style_Curse"},  {7, "Style_Special"}, {0, ""},             {8, ""},            {99, ""}};
+    const Case cases[] = {{1, "Style_Attack"},
+                          {2, "Style_Crit"},
+                          {3, "Style_Hammer"},
+                          {4, "Style_Guard"},
+                          {5, "Style_Support"},
+                          {6, "Style_Curse"},
+                          {7, "Style_Special"},
+                          {0, ""},
+                          {8, ""},
+                          {99, ""}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.style);
         Image& image = scene.createObject("Style").addComponent<Image>();
@@ -146,14 +155,15 @@ TEST_F(BattleExtensionsTest, SkillIconAndTargetNames) {
         int target;
         const char* text;
     };
-    const Case cases[] = {{0, ""}, {1, "string#5"}, {2, "string#6"}, {3, "string#7"}, {4, "string#8"}, {5, "string#9"}, {6, ""}, {-1, ""}};
+    const Case cases[] = {{0, ""},         {1, "string#5"}, {2, "string#6"}, {3, "string#7"},
+                          {4, "string#8"}, {5, "string#9"}, {6, ""},         {-1, ""}};
     for (const Case& c : cases) {
         SkillEffectInfo effect;
         effect.Target = static_cast<SkillTargetEnum>(c.target);
         EXPECT_EQ(BattleExtensions::TargetName(&effect), c.text) << c.target;
     }
 
-    const SkillInfo rain(*context, 1003, 1);  // first effect on all enemies
+    const SkillInfo rain(*context, 1003, 1);   // first effect on all enemies
     const SkillInfo valor(*context, 1009, 1);  // on itself
     EXPECT_EQ(BattleExtensions::TargetName(&rain), "string#9");
     EXPECT_EQ(BattleExtensions::TargetName(rain.SkillXml), "string#9");
@@ -181,7 +191,8 @@ TEST_F(BattleExtensionsTest, StyleSkillPageListsInitiativesThenBadgeSkillThenUlt
         {nullptr, true, {}},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(Names(BattleExtensions::GetShowSkill(c.hero, c.styleA)), c.names) << (c.hero ? c.hero->Name() : "none") << c.styleA;
+        EXPECT_EQ(Names(BattleExtensions::GetShowSkill(c.hero, c.styleA)), c.names)
+            << (c.hero ? c.hero->Name() : "none") << c.styleA;
 }
 
 TEST_F(BattleExtensionsTest, ADefenderEntryShowsOnItsUnitForAnAttackOrAnEnemyBuff) {
@@ -195,8 +206,8 @@ TEST_F(BattleExtensionsTest, ADefenderEntryShowsOnItsUnitForAnAttackOrAnEnemyBuf
         bool shown;
     };
     const Case cases[] = {
-        {Effect::ATTACK, false, unit, true},    {Effect::ATTACK, true, unit, true},
-        {Effect::ADD_BUFF, false, unit, true},  {Effect::ADD_BUFF, true, unit, false},
+        {Effect::ATTACK, false, unit, true},      {Effect::ATTACK, true, unit, true},
+        {Effect::ADD_BUFF, false, unit, true},    {Effect::ADD_BUFF, true, unit, false},
         {Effect::RECOVER_HP, false, unit, false}, {Effect::ATTACK, false, Id(6), false},
     };
     for (const Case& c : cases) {
@@ -238,8 +249,8 @@ TEST(BattleExtensionsFirstPassTest, OnlyAWinThatClearsTheStageForTheFirstTime) {
         bool first;
     };
     const Case cases[] = {
-        {Result::WIN, 1, true}, {Result::WIN, 2, false}, {Result::WIN, 0, false}, {Result::WIN, -1, false},
-        {Result::LOSE, 1, false}, {Result::DATA_ERROR, 1, false},
+        {Result::WIN, 1, true},   {Result::WIN, 2, false},  {Result::WIN, 0, false},
+        {Result::WIN, -1, false}, {Result::LOSE, 1, false}, {Result::DATA_ERROR, 1, false},
     };
     for (const Case& c : cases) {
         M2C_BattleEnd end;

@@ -127,7 +127,8 @@ TEST(BattleLoadInfoTest, VoicesAndLookUps) {
     EXPECT_FALSE(hurt[0]->VoicePath);
     const auto picked = info.GetVoice(hero, VoiceUse::Battle_Active);
     ASSERT_TRUE(picked);
-    EXPECT_TRUE(picked == info.GetVoices(hero, VoiceUse::Battle_Active)[0] || picked == info.GetVoices(hero, VoiceUse::Battle_Active)[1]);
+    EXPECT_TRUE(picked == info.GetVoices(hero, VoiceUse::Battle_Active)[0] ||
+                picked == info.GetVoices(hero, VoiceUse::Battle_Active)[1]);
     // Before linking, and after release, look-ups answer none.
     EXPECT_FALSE(info.GetSDAtlas(hero));
     EXPECT_FALSE(info.GetUnitFace(hero, "01"));
@@ -165,17 +166,21 @@ const char* const FailedLoads[] = {
 std::shared_ptr<Velmo::Engine::Asset> AssetFor(const LoadResourceInfo& request) {
     using Type = LoadResourceInfo::ResourceType;
     switch (request.Type) {
-        case Type::Sprite: return std::make_shared<Velmo::Engine::Sprite>(request.Path);
-        case Type::AudioClip: return std::make_shared<Velmo::Engine::AudioClip>(request.Path, 1.0f);
-        case Type::GameObject:
-            return std::make_shared<Velmo::Engine::Prefab>(request.Path, Velmo::Engine::SceneObject::createDetached("Effect"));
-        case Type::SpriteAtlas: return std::make_shared<Velmo::Engine::SpriteAtlas>(request.Path, std::vector<std::shared_ptr<Velmo::Engine::Sprite>>{});
-        default: return nullptr;
+    case Type::Sprite: return std::make_shared<Velmo::Engine::Sprite>(request.Path);
+    case Type::AudioClip: return std::make_shared<Velmo::Engine::AudioClip>(request.Path, 1.0f);
+    case Type::GameObject:
+        return std::make_shared<Velmo::Engine::Prefab>(request.Path,
+                                                       Velmo::Engine::SceneObject::createDetached("Effect"));
+    case Type::SpriteAtlas:
+        return std::make_shared<Velmo::Engine::SpriteAtlas>(request.Path,
+                                                            std::vector<std::shared_ptr<Velmo::Engine::Sprite>>{});
+    default: return nullptr;
     }
 }
 
 TEST(BattleLoadInfoTest, LinkingTakesWhatThePreloaderLoadedAndNoneForAFailedLoad) {
-    auto context = LoadContext({{"voice.xml", LinkVoiceRows}, {"battle_style.xml", GameCore::Testing::ReadBattleDataFile("battle_style.xml")}});
+    auto context = LoadContext({{"voice.xml", LinkVoiceRows},
+                                {"battle_style.xml", GameCore::Testing::ReadBattleDataFile("battle_style.xml")}});
     BattleModel model{*context, Data(7, {{1, 1}, {2, 2}}, {{501}, {501, 502}}), {}};
     BattleLoadInfo info(*context);
     info.AddBattle(model);
@@ -187,10 +192,12 @@ TEST(BattleLoadInfoTest, LinkingTakesWhatThePreloaderLoadedAndNoneForAFailedLoad
     const std::set<std::string> failed(std::begin(FailedLoads), std::end(FailedLoads));
     const auto requests = info.GetLoadResourceInfos();
     for (const auto& request : requests)
-        if (!failed.contains(request.Path) && !preloader.Served(request.Path)) preloader.Serve(request.Path, AssetFor(request));
+        if (!failed.contains(request.Path) && !preloader.Served(request.Path))
+            preloader.Serve(request.Path, AssetFor(request));
     preloader.Publish(clock);
     bool ended = false;
-    preloader.Loader->Load(requests, [&] { ended = true; }, nullptr);
+    preloader.Loader->Load(
+        requests, [&] { ended = true; }, nullptr);
     ASSERT_TRUE(clock.runUntil([&] { return ended; }, 500));
     info.ResourceLink(*preloader.Loader);
 
@@ -233,8 +240,8 @@ TEST(BattleLoadInfoTest, LinkingTakesWhatThePreloaderLoadedAndNoneForAFailedLoad
     checkAll("cut-scene", info.TimeLineSkillPaths, info.TimeLineSkills);
     checkAll("recovery", info.RecoverEffectPaths, info.RecoverEffects);
     checkAll("style", info.ChangeStyleEffectPaths, info.ChangeStyleEffects);
-    for (const char* kind : {"body", "face", "voice", "voice face", "banner", "set-in", "atlas", "background", "music", "cut-scene",
-                             "recovery", "style"}) {
+    for (const char* kind : {"body", "face", "voice", "voice face", "banner", "set-in", "atlas", "background", "music",
+                             "cut-scene", "recovery", "style"}) {
         EXPECT_GE(seen[kind].first, 1) << kind;
         EXPECT_GE(seen[kind].second, 1) << kind;
     }

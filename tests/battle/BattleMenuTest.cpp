@@ -56,8 +56,9 @@ protected:
         GameCore::Testing::LoadBattleData(GData::Settings());
         MainScreen::Reset();
         ::Network::ClearProtocolHandles();
-        PlatformServices::Install({std::make_shared<Velmo::Platform::HeadlessDevice>(Velmo::Platform::HeadlessDeviceSettings{}),
-                                   m_Prefs, nullptr, nullptr});
+        PlatformServices::Install(
+            {std::make_shared<Velmo::Platform::HeadlessDevice>(Velmo::Platform::HeadlessDeviceSettings{}), m_Prefs,
+             nullptr, nullptr});
         auto platform = std::make_unique<Velmo::Testing::ScriptedPlatformNative>();
         m_Client = platform->NextClient();
         PlatformNative::SetInstance(std::move(platform));
@@ -95,7 +96,8 @@ protected:
         return *m_Menu;
     }
     BattleModel& Model(BattleKind kind = BattleKind::NORMAL) {
-        m_Model = std::make_unique<BattleModel>(GData::Settings(), CreateData(kind), std::vector<GameCore::BattleSystem::Model::StageDataPtr>{});
+        m_Model = std::make_unique<BattleModel>(GData::Settings(), CreateData(kind),
+                                                std::vector<GameCore::BattleSystem::Model::StageDataPtr>{});
         m_Model->WaveInitialize();
         return *m_Model;
     }
@@ -112,7 +114,9 @@ protected:
         }
         return nullptr;
     }
-    static std::string AlertBody() { return AlertWnd::Instance ? AlertWnd::Instance->CommentText->text() : std::string(); }
+    static std::string AlertBody() {
+        return AlertWnd::Instance ? AlertWnd::Instance->CommentText->text() : std::string();
+    }
 
     Velmo::Testing::LogCapture m_Log;
     Velmo::Testing::TestUIHost m_Host;
@@ -131,8 +135,8 @@ TEST(BattleMenuDropTest, ChancesAreWholePercentsHalvesToEvenAndSmallOnesWithDeci
     const struct {
         int32_t rate;
         const char* text;
-    } cases[] = {{50, "0.5%"}, {1, "0.01%"}, {99, "0.99%"}, {100, "1%"}, {125, "1%"}, {150, "2%"},
-                 {250, "2%"},  {350, "4%"}, {351, "4%"},   {10000, "100%"}};
+    } cases[] = {{50, "0.5%"}, {1, "0.01%"}, {99, "0.99%"}, {100, "1%"}, {125, "1%"},
+                 {150, "2%"},  {250, "2%"},  {350, "4%"},   {351, "4%"}, {10000, "100%"}};
     for (const auto& c : cases) EXPECT_EQ(MonsterDropItemInfo::ProbabilityText(c.rate), c.text) << c.rate;
 }
 

@@ -57,8 +57,8 @@ struct Noted : Base, ClientStore {
     void ResetDataLoaded() override {}
 };
 struct NotedQuests : Noted<Quests::CharacterQuestManagerBase, StoreSlot::QuestManager> {
-    using Noted::Noted;
     using CharacterQuestManagerBase::UpdateQuest;
+    using Noted::Noted;
     void UpdateQuest(std::span<const std::shared_ptr<Quests::QuestData>> quests) override {
         Note("quests");
         CharacterQuestManagerBase::UpdateQuest(quests);
@@ -72,25 +72,25 @@ struct NotedFatigue : Noted<Fatigue::CharacterFatigueManagerBase, StoreSlot::Fat
     }
 };
 struct NotedHeroes : Noted<Heroes::CharacterHeroManagerBase, StoreSlot::HeroManager> {
-    using Noted::Noted;
     using CharacterHeroManagerBase::UpdateHero;
+    using Noted::Noted;
     void UpdateHero(const Heroes::HeroPtr& hero) override {
         Note("hero");
         CharacterHeroManagerBase::UpdateHero(hero);
     }
 };
 struct NotedStages : Noted<Stages::CharacterStageManagerBase, StoreSlot::StageManager> {
-    using Noted::Noted;
     using CharacterStageManagerBase::UpdateStage;
+    using Noted::Noted;
     void UpdateStage(const Stages::StagePtr& stage) override {
         Note("stage");
         CharacterStageManagerBase::UpdateStage(stage);
     }
 };
 struct NotedItems : Noted<Items::CharacterItemManagerBase, StoreSlot::ItemManager> {
-    using Noted::Noted;
     using CharacterItemManagerBase::DeleteItem;
     using CharacterItemManagerBase::UpdateItem;
+    using Noted::Noted;
     void UpdateItem(std::span<const Items::ItemPtr> items) override {
         Note("items");
         CharacterItemManagerBase::UpdateItem(items);
@@ -103,13 +103,16 @@ struct NotedItems : Noted<Items::CharacterItemManagerBase, StoreSlot::ItemManage
 
 template <class T>
 void InstallNoted() {
-    GData::Install(T::Slot, [](GameCore::GameSettingContext& settings) -> std::unique_ptr<ClientStore> { return std::make_unique<T>(settings); });
+    GData::Install(T::Slot, [](GameCore::GameSettingContext& settings) -> std::unique_ptr<ClientStore> {
+        return std::make_unique<T>(settings);
+    });
 }
 
 const Velmo::Guid kAccount = Velmo::Guid::Parse("6f1c2b3a-4d5e-4f60-8a9b-0c1d2e3f4a5b");
 
 std::shared_ptr<Items::ItemData> Item(uint32_t n) {
-    return std::make_shared<Items::ItemData>(Velmo::Guid::Parse("00000000-0000-4000-8000-00000000000" + std::to_string(n)), kAccount, 9001, 1);
+    return std::make_shared<Items::ItemData>(
+        Velmo::Guid::Parse("00000000-0000-4000-8000-00000000000" + std::to_string(n)), kAccount, 9001, 1);
 }
 
 class BattleProtocolHandleTest : public Velmo::Testing::KitTest {
@@ -124,8 +127,9 @@ protected:
         InstallNoted<NotedItems>();
         GData::Reset();
         GameCore::Testing::LoadBattleData(GData::Settings());
-        PlatformServices::Install({std::make_shared<Velmo::Platform::HeadlessDevice>(Velmo::Platform::HeadlessDeviceSettings{}), m_Prefs,
-                                   nullptr, nullptr});
+        PlatformServices::Install(
+            {std::make_shared<Velmo::Platform::HeadlessDevice>(Velmo::Platform::HeadlessDeviceSettings{}), m_Prefs,
+             nullptr, nullptr});
         GData::AlertCanvas = m_Host.Canvas;
         m_Host.TextTable = &GData::Settings();
         auto account = std::make_shared<GameCore::CharacterSystem::Protocols::Structure::AccountData>();
@@ -168,16 +172,16 @@ protected:
                                    })});
         m_Subscriptions.push_back({2, BattleProtocolHandle::ExitBattleResponse.Subscribe([] { Note("exit event"); })});
         m_Subscriptions.push_back({3, BattleProtocolHandle::GetSupportAction.Subscribe([] { Note("support event"); })});
-        m_Subscriptions.push_back(
-            {4, BattleProtocolHandle::StageStoryAction.Subscribe([](const M2C_SaveStageStory&) { Note("story event"); })});
+        m_Subscriptions.push_back({4, BattleProtocolHandle::StageStoryAction.Subscribe(
+                                          [](const M2C_SaveStageStory&) { Note("story event"); })});
     }
     static void Unsubscribe(std::pair<int, uint64_t> id) {
         switch (id.first) {
-            case 0: BattleProtocolHandle::CreateBattleFailAction.Unsubscribe(id.second); break;
-            case 1: BattleProtocolHandle::BattleEndResponse.Unsubscribe(id.second); break;
-            case 2: BattleProtocolHandle::ExitBattleResponse.Unsubscribe(id.second); break;
-            case 3: BattleProtocolHandle::GetSupportAction.Unsubscribe(id.second); break;
-            default: BattleProtocolHandle::StageStoryAction.Unsubscribe(id.second); break;
+        case 0: BattleProtocolHandle::CreateBattleFailAction.Unsubscribe(id.second); break;
+        case 1: BattleProtocolHandle::BattleEndResponse.Unsubscribe(id.second); break;
+        case 2: BattleProtocolHandle::ExitBattleResponse.Unsubscribe(id.second); break;
+        case 3: BattleProtocolHandle::GetSupportAction.Unsubscribe(id.second); break;
+        default: BattleProtocolHandle::StageStoryAction.Unsubscribe(id.second); break;
         }
     }
     static std::optional<std::string> AlertShown() {
@@ -209,7 +213,8 @@ protected:
     std::vector<std::pair<int, uint64_t>> m_Subscriptions;
     std::optional<std::string> m_AlertAtFailure;
     int32_t m_LevelAtEvent = 0;
-    std::shared_ptr<Velmo::Platform::RecordingAttribution> m_Attribution = std::make_shared<Velmo::Platform::RecordingAttribution>();
+    std::shared_ptr<Velmo::Platform::RecordingAttribution> m_Attribution =
+        std::make_shared<Velmo::Platform::RecordingAttribution>();
     AttributionReporter* m_Reporter = nullptr;
 };
 
@@ -228,9 +233,14 @@ TEST_F(BattleProtocolHandleTest, ARefusedCreateRaisesTheFailureFirstThenAlertsIt
         std::optional<std::string> alert;
     };
     const Case cases[] = {
-        {2, "string#210"}, {6, "string#215"}, {7, "string#3143"}, {15, "string#214"}, {18, "string#6503"},
+        {2, "string#210"},
+        {6, "string#215"},
+        {7, "string#3143"},
+        {15, "string#214"},
+        {18, "string#6503"},
         // Outside the table: the failure is heard, nothing is shown.
-        {19, std::nullopt}, {0, std::nullopt},
+        {19, std::nullopt},
+        {0, std::nullopt},
     };
     Listen();
     for (const Case& c : cases) {
@@ -279,7 +289,9 @@ TEST_F(BattleProtocolHandleTest, TheEndReplyUpdatesTheAccountInOrderBeforeItsEve
         Log expected;
     };
     const Case cases[] = {
-        {"with deleted items", true, {"coins", "fatigue", "hero", "hero", "stage", "items", "quests", "guild", "delete", "end event"}},
+        {"with deleted items",
+         true,
+         {"coins", "fatigue", "hero", "hero", "stage", "items", "quests", "guild", "delete", "end event"}},
         {"without", false, {"coins", "fatigue", "hero", "hero", "stage", "items", "quests", "guild", "end event"}},
     };
     Listen();
@@ -296,7 +308,8 @@ TEST_F(BattleProtocolHandleTest, TheEndReplyUpdatesTheAccountInOrderBeforeItsEve
         for (uint32_t heroId : {1u, 2u}) {
             auto added = std::make_shared<Structure::AddExpHero>();
             added->Hero = std::make_shared<GameCore::HeroSystem::Protocols::Structure::HeroData>(
-                Velmo::Guid::Parse("2b3c4d5e-000" + std::to_string(heroId) + "-4000-8000-000000000001"), kAccount, heroId);
+                Velmo::Guid::Parse("2b3c4d5e-000" + std::to_string(heroId) + "-4000-8000-000000000001"), kAccount,
+                heroId);
             reply.UpdateHeros.push_back(added);
         }
         reply.UpdateHeros.push_back(std::make_shared<Structure::AddExpHero>());  // without a hero record
@@ -441,7 +454,8 @@ TEST_F(BattleProtocolHandleTest, SupportStoryAndTheLoginReportReachTheirListener
 
 TEST_F(BattleProtocolHandleTest, ASweepReplyIsHeardOnceTheScreenMaskIsGone) {
     std::vector<uint32_t> heard;
-    const auto id = BattleProtocolHandle::FastPassAction.Subscribe([&](const M2C_FastPass& m) { heard.push_back(m.StageId); });
+    const auto id =
+        BattleProtocolHandle::FastPassAction.Subscribe([&](const M2C_FastPass& m) { heard.push_back(m.StageId); });
     M2C_FastPass reply;
     reply.StageId = 10002;
     // Without the screen router there is no mask to wait for, and nothing to hear it.

@@ -103,8 +103,9 @@ protected:
         GData::SetServerTime(Velmo::DateTime(2026, 12, 28, 9, 0, 0, 0, Velmo::DateTimeKind::Utc));
         MainScreen::Reset();
         ::Network::ClearProtocolHandles();
-        PlatformServices::Install({std::make_shared<Velmo::Platform::HeadlessDevice>(Velmo::Platform::HeadlessDeviceSettings{}),
-                                   m_Prefs, nullptr, nullptr});
+        PlatformServices::Install(
+            {std::make_shared<Velmo::Platform::HeadlessDevice>(Velmo::Platform::HeadlessDeviceSettings{}), m_Prefs,
+             nullptr, nullptr});
         GData::Install<FatigueManager>();
         GData::Install<StageManager>();
         GData::Install<FriendManager>();
@@ -147,7 +148,8 @@ protected:
         // Beside the screen, as the battle places it; the panel's slide brings it on.
         SceneObject& interface = m_Scene.createObject("Interface");
         interface.addComponent<Canvas>();
-        m_Report = &ComponentExtension::Duplicate(*prefab->component<BattleReport>(), &interface, BattleWnd::ReportPosition, false);
+        m_Report = &ComponentExtension::Duplicate(*prefab->component<BattleReport>(), &interface,
+                                                  BattleWnd::ReportPosition, false);
         m_Report->sceneObject().setActive(true);
         m_Report->Data = std::move(data);
         m_Report->LevelUpSound = m_LevelUpSound;
@@ -235,12 +237,9 @@ TEST_F(BattleReportTest, AWonMainStageLeadsOnToItsNextStageBySortieOrByStory) {
         Action action;
         uint32_t parameter;
     } cases[] = {
-        {10001, "Panel/BackBtn", Action::OpenStage, 10002},
-        {10001, "Panel/NextBtn", Action::OpenSally, 10002},
-        {10001, "Panel/ReBattleBtn", Action::OpenSally, 10001},
-        {10002, "Panel/NextBtn", Action::OpenStage, 10004},
-        {10003, "Panel/BackBtn", Action::OpenStage, 10003},
-        {10001, "Panel/HomeBtn", Action::GoToMainWnd, 10001},
+        {10001, "Panel/BackBtn", Action::OpenStage, 10002},     {10001, "Panel/NextBtn", Action::OpenSally, 10002},
+        {10001, "Panel/ReBattleBtn", Action::OpenSally, 10001}, {10002, "Panel/NextBtn", Action::OpenStage, 10004},
+        {10003, "Panel/BackBtn", Action::OpenStage, 10003},     {10001, "Panel/HomeBtn", Action::GoToMainWnd, 10001},
     };
     for (const auto& c : cases) {
         m_Actions.clear();
@@ -501,7 +500,9 @@ TEST_F(BattleReportTest, TheRaidPanelShowsTheBossDamageLimitedToItsHP) {
         const char* hp;
         const char* rate;
         float fill;
-    } cases[] = {{800, 1000, "0/800", "100%", 0.0f}, {800, 200, "600/800", "25%", 0.75f}, {500, 1, "499/800", "0.125%", 499.0f / 800.0f}};
+    } cases[] = {{800, 1000, "0/800", "100%", 0.0f},
+                 {800, 200, "600/800", "25%", 0.75f},
+                 {500, 1, "499/800", "0.125%", 499.0f / 800.0f}};
     for (const auto& c : cases) {
         if (m_Report) destroy(&m_Report->sceneObject());
         m_Clock.frames(1);

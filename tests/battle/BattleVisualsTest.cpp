@@ -62,7 +62,9 @@ TEST_F(BattleVisualsTest, StatusIconsPlayInTurnAndTheCycleStartsAgain) {
     control.ShowBuffEffects = {control.Curse, control.Sleep};
     control.Index = 0;
     control.NextBuffEffectPlay();
-    const auto shown = [&] { return std::pair{control.Curse->sceneObject().activeSelf(), control.Sleep->sceneObject().activeSelf()}; };
+    const auto shown = [&] {
+        return std::pair{control.Curse->sceneObject().activeSelf(), control.Sleep->sceneObject().activeSelf()};
+    };
     EXPECT_EQ(shown(), std::pair(true, false));
     control.Curse->AnimatorEnd();
     EXPECT_EQ(shown(), std::pair(true, true));
@@ -141,7 +143,8 @@ TEST_F(BattleVisualsTest, TheElementLineTakesTheDefendersCounterAndPointsAtIt) {
     SceneObject& object = m_Scene.createObject("ElementLine");
     ElementLineControl& control = object.addComponent<ElementLineControl>();
     std::vector<std::shared_ptr<Sprite>> sprites;
-    for (const char* name : {"Element_Line_Weak", "Element_Line_Normal", "Element_Line_Guard"}) sprites.push_back(std::make_shared<Sprite>(name));
+    for (const char* name : {"Element_Line_Weak", "Element_Line_Normal", "Element_Line_Guard"})
+        sprites.push_back(std::make_shared<Sprite>(name));
     control.ElementLineAtlas = std::make_shared<SpriteAtlas>("lines", std::move(sprites));
     control.Line = object.createChild("Line").addComponent<Image>();
     control.Weak = &object.createChild("Weak");

@@ -32,7 +32,8 @@ using Effect = DamageInfo::EffectEnum;
 
 std::shared_ptr<SpriteAtlas> Atlas() {
     std::vector<std::shared_ptr<Sprite>> sprites;
-    for (const char* name : {"wa_01", "wa_02", "wb_01", "h_01", "r-_01"}) sprites.push_back(std::make_shared<Sprite>(name));
+    for (const char* name : {"wa_01", "wa_02", "wb_01", "h_01", "r-_01"})
+        sprites.push_back(std::make_shared<Sprite>(name));
     return std::make_shared<SpriteAtlas>("sd", std::move(sprites));
 }
 
@@ -240,10 +241,14 @@ TEST_F(BattleWndAnimationsTest, HealsGaugesAndBuffsShowHalfASecondApartPerUnit) 
 
     auto buffs = Defender(HeroView(0), Hero(0), Effect::ADD_BUFF);
     buffs->Damage->Buffs.resize(3);
-    std::vector<std::shared_ptr<DefenderInfo>> list{
-        Defender(HeroView(0), Hero(0), Effect::RECOVER_HP, 120), nullptr, Defender(HeroView(1), Hero(1), Effect::RECOVER_HP, 80),
-        Defender(HeroView(2), Hero(2), Effect::RECOVER_ZOL, 100), buffs, Defender(HeroView(1), Hero(1), Effect::REMOVE_BUFF),
-        Defender(HeroView(2), Hero(2), Effect::DEC_ZOL, 30), Defender(MonsterView(0), Monster(0), Effect::ATTACK, 500)};
+    std::vector<std::shared_ptr<DefenderInfo>> list{Defender(HeroView(0), Hero(0), Effect::RECOVER_HP, 120),
+                                                    nullptr,
+                                                    Defender(HeroView(1), Hero(1), Effect::RECOVER_HP, 80),
+                                                    Defender(HeroView(2), Hero(2), Effect::RECOVER_ZOL, 100),
+                                                    buffs,
+                                                    Defender(HeroView(1), Hero(1), Effect::REMOVE_BUFF),
+                                                    Defender(HeroView(2), Hero(2), Effect::DEC_ZOL, 30),
+                                                    Defender(MonsterView(0), Monster(0), Effect::ATTACK, 500)};
 
     Routine r = wnd->SkillAndBuffAnimation(list, skill);
     RoutineHandle handle = Start(std::move(r));
@@ -286,9 +291,21 @@ TEST_F(BattleWndAnimationsTest, DeathsAndFillInsTakeAFrameEachAndHalfASecondAtTh
     const Case cases[] = {
         {"no dead", [&] { return wnd->DeadAnimation({}); }, 0},
         {"no fill-in", [&] { return wnd->FillInAnimation({}); }, 0},
-        {"two dead", [&] { return wnd->DeadAnimation({{Monster(0)->UniqueId(), {}}, {Hero(1)->UniqueId(), {}}}); }, 2 + 5},
-        {"a unit nobody shows", [&] { return wnd->DeadAnimation({{Id(777), {}}}); }, 1 + 5},
-        {"a fill-in past the slots", [&] { return wnd->FillInAnimation({{5, model.AllHeros()[3]}}); }, 1 + 5},
+        {"two dead",
+         [&] {
+             return wnd->DeadAnimation({{Monster(0)->UniqueId(), {}}, {Hero(1)->UniqueId(), {}}});
+         },
+         2 + 5},
+        {"a unit nobody shows",
+         [&] {
+             return wnd->DeadAnimation({{Id(777), {}}});
+         },
+         1 + 5},
+        {"a fill-in past the slots",
+         [&] {
+             return wnd->FillInAnimation({{5, model.AllHeros()[3]}});
+         },
+         1 + 5},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -321,8 +338,9 @@ TEST_F(BattleWndAnimationsTest, AFillInEntersTheSlotOfItsSide) {
 }
 
 TEST_F(BattleWndAnimationsTest, RoundEndRecordsGoToEachUnitAsOneGroupInFirstSeenOrder) {
-    const std::vector<DamageInfoPtr> infos{Record(Monster(0), Effect::POISON, 10), Record(Hero(0), Effect::COMBUSTION, 20), nullptr,
-                                           Record(Monster(0), Effect::POISON, 11), Record(Monster(0), Effect::POISON, 12)};
+    const std::vector<DamageInfoPtr> infos{
+        Record(Monster(0), Effect::POISON, 10), Record(Hero(0), Effect::COMBUSTION, 20), nullptr,
+        Record(Monster(0), Effect::POISON, 11), Record(Monster(0), Effect::POISON, 12)};
     Routine r = wnd->RoundBuffAnimation(infos);
     RoutineHandle handle = Start(std::move(r));
     EXPECT_EQ(Numbers(MonsterView(0)).size(), 1u) << "the monster's group comes first";
@@ -349,7 +367,8 @@ TEST_F(BattleWndAnimationsTest, DeclarationsFocusTheCameraOnEachUnitAndReturnToR
     };
     const Vector3 monster = MonsterView(0).Position();
     const Vector3 hero = HeroView(2).Position();
-    Routine r = wnd->DeathDeclarationAnimation({Record(Monster(0), Effect::DEATH_DECLARATION, 5), Record(Hero(2), Effect::DEATH_DECLARATION, 6)});
+    Routine r = wnd->DeathDeclarationAnimation(
+        {Record(Monster(0), Effect::DEATH_DECLARATION, 5), Record(Hero(2), Effect::DEATH_DECLARATION, 6)});
     RoutineHandle handle = Start(std::move(r));
     bool declaredAtFocus = false;
     for (int i = 0; i < 100 && handle.isRunning(); ++i) {

@@ -19,7 +19,8 @@ class BattleWndChangeHeroTest : public BattleWndFixture {
 protected:
     std::size_t ChangeOrders() const {
         const auto& orders = m_Wnd->Model->BattleOrders;
-        return static_cast<std::size_t>(std::count_if(orders.begin(), orders.end(), [](const auto& o) { return o->Order == OrderType::CHANGE_HERO; }));
+        return static_cast<std::size_t>(std::count_if(orders.begin(), orders.end(),
+                                                      [](const auto& o) { return o->Order == OrderType::CHANGE_HERO; }));
     }
     std::vector<Velmo::Guid> ActiveIds() const {
         std::vector<Velmo::Guid> ids;
@@ -42,7 +43,8 @@ TEST_F(BattleWndChangeHeroTest, TheSceneDoesNotOpenDuringAnActionASelectionOrAno
         const char* name;
         bool battleStarted, selectMode, sceneRunning;
     };
-    for (const Case& c : {Case{"action", true, false, false}, Case{"selection", false, true, false}, Case{"scene", false, false, true}}) {
+    for (const Case& c : {Case{"action", true, false, false}, Case{"selection", false, true, false},
+                          Case{"scene", false, false, true}}) {
         SCOPED_TRACE(c.name);
         wnd.BattleStarted = c.battleStarted;
         wnd.IsSelectMode = c.selectMode;
@@ -72,9 +74,9 @@ TEST_F(BattleWndChangeHeroTest, EveryUnitJumpsOffBeforeTheWindowOpensAndBackOnAC
     auto* overlay = wnd.ChangeHeroOverlay->getComponent<ChangeHeroWnd>();
     ASSERT_NE(overlay, nullptr);
     EXPECT_EQ(overlay->AllHeros, wnd.Model->AllHeros());
-    EXPECT_TRUE(std::any_of(overlay->ChangeHeros.begin(), overlay->ChangeHeros.end(),
-                            [&](const auto& figure) { return figure && figure->UniqueId() == acting; }))
-        << "the acting hero is offered";
+    EXPECT_TRUE(std::any_of(overlay->ChangeHeros.begin(), overlay->ChangeHeros.end(), [&](const auto& figure) {
+        return figure && figure->UniqueId() == acting;
+    })) << "the acting hero is offered";
 
     const std::size_t orders = wnd.Model->BattleOrders.size();
     wnd.CancelChangeHero();

@@ -76,7 +76,8 @@ std::size_t DecidingOrder(const GameCore::BattleSystem::Model::CreateBattleDataP
     Model replay(GData::Settings(), setUp, {});
     for (std::size_t i = 0; i < orders.size(); ++i) {
         replay.VerifyOrder(orders.subspan(i, 1));
-        if (replay.Result == Model::RulingResult::HERO_WIN || replay.Result == Model::RulingResult::MONSTER_WIN) return i;
+        if (replay.Result == Model::RulingResult::HERO_WIN || replay.Result == Model::RulingResult::MONSTER_WIN)
+            return i;
     }
     return orders.size();
 }
@@ -89,8 +90,9 @@ protected:
         MainScreen::Reset();
         ::Network::ClearProtocolHandles();
         ::Network::AddProtocolHandle<BattleProtocolHandle>(RoutingOrder::BattleProtocolHandle);
-        PlatformServices::Install({std::make_shared<Velmo::Platform::HeadlessDevice>(Velmo::Platform::HeadlessDeviceSettings{}),
-                                   m_Prefs, nullptr, nullptr});
+        PlatformServices::Install(
+            {std::make_shared<Velmo::Platform::HeadlessDevice>(Velmo::Platform::HeadlessDeviceSettings{}), m_Prefs,
+             nullptr, nullptr});
         auto platform = std::make_unique<Velmo::Testing::ScriptedPlatformNative>();
         m_Client = platform->NextClient();
         PlatformNative::SetInstance(std::move(platform));
@@ -160,7 +162,8 @@ protected:
         BattleWnd& wnd = Open(std::move(data));
         using Ruling = GameCore::BattleSystem::Model::BattleModel::RulingResult;
         EXPECT_TRUE(RunUntil([&] {
-            return wnd.Model && (wnd.Model->Result == Ruling::HERO_WIN || wnd.Model->Result == Ruling::MONSTER_WIN) && !wnd.EndPending() && !wnd.EndApplied();
+            return wnd.Model && (wnd.Model->Result == Ruling::HERO_WIN || wnd.Model->Result == Ruling::MONSTER_WIN) &&
+                   !wnd.EndPending() && !wnd.EndApplied();
         }));
         if (beforeSend) beforeSend(wnd);
         EXPECT_TRUE(RunUntil([&] { return !m_Client->SentOf<C2M_BattleEnd>().empty(); }));
@@ -191,8 +194,8 @@ protected:
         m_Clock.frames(3);
     }
     // The local game server's answer to the request the window sent, judged on the set-up it holds.
-    std::shared_ptr<const Velmo::Network::Protocols::ProtocolBase> ServerAnswer(
-        std::shared_ptr<GameCore::BattleSystem::Protocols::Structure::CreateBattleData> heldSetUp) {
+    std::shared_ptr<const Velmo::Network::Protocols::ProtocolBase>
+    ServerAnswer(std::shared_ptr<GameCore::BattleSystem::Protocols::Structure::CreateBattleData> heldSetUp) {
         Velmo::Testing::LocalAccount account;
         account.Battle = std::make_shared<Velmo::Testing::LocalBattle>();
         account.Battle->Data = std::move(heldSetUp);
@@ -332,7 +335,9 @@ TEST_F(BattleWndEndTest, TheServersReplayRefusesAChangedOrderAndTheWindowShowsIt
             orders[at] = changed;
         });
         const bool won = wnd.Model->Result == GameCore::BattleSystem::Model::BattleModel::RulingResult::HERO_WIN;
-        const auto verdict = c.change ? M2C_BattleEnd::ResultType::DATA_ERROR : won ? M2C_BattleEnd::ResultType::WIN : M2C_BattleEnd::ResultType::LOSE;
+        const auto verdict = c.change ? M2C_BattleEnd::ResultType::DATA_ERROR
+                             : won    ? M2C_BattleEnd::ResultType::WIN
+                                      : M2C_BattleEnd::ResultType::LOSE;
         auto answer = ServerAnswer(setUp);
         auto reply = std::dynamic_pointer_cast<const M2C_BattleEnd>(answer);
         ASSERT_TRUE(reply);
@@ -367,7 +372,8 @@ TEST_F(BattleWndEndTest, AFirstClearOfAStageWithAnEndStoryPlaysItBeforeTheReport
         ASSERT_EQ(wnd.Model->EndDialog(), 1002u);
         auto reply = std::make_shared<M2C_BattleEnd>();
         reply->Result = M2C_BattleEnd::ResultType::WIN;
-        reply->UpdateStage = std::make_shared<GameCore::StageSystem::Protocols::Structure::StageData>(Velmo::Guid(), 30005);
+        reply->UpdateStage =
+            std::make_shared<GameCore::StageSystem::Protocols::Structure::StageData>(Velmo::Guid(), 30005);
         reply->UpdateStage->WinTimes = c.winTimes;
         Deliver(reply);
         m_Clock.frames(10);

@@ -79,9 +79,11 @@ protected:
         wnd.HeroClickSound = m_Click;
         wnd.sceneObject().setActive(true);
         m_Wnd = &wnd;
-        for (int frame = 0; frame < 4000 && !(wnd.InitailIsFinished && !wnd.BattleStarted && wnd.HeroInfoObj->Hero); ++frame)
+        for (int frame = 0; frame < 4000 && !(wnd.InitailIsFinished && !wnd.BattleStarted && wnd.HeroInfoObj->Hero);
+             ++frame)
             m_Step.frames(1);
-        EXPECT_TRUE(wnd.InitailIsFinished && !wnd.BattleStarted && wnd.HeroInfoObj->Hero) << "a manual turn waits for the player";
+        EXPECT_TRUE(wnd.InitailIsFinished && !wnd.BattleStarted && wnd.HeroInfoObj->Hero)
+            << "a manual turn waits for the player";
         Settle();
         return wnd;
     }
@@ -103,7 +105,8 @@ protected:
     // The first living field hero with a skill of that main target, shown and selected.
     BattleHero* HeroWithSkill(SkillTargetEnum mainTarget) {
         for (int i = 0; i < 3; ++i)
-            if (BattleHero* hero = m_Wnd->Model->GetActivityHero(i); hero && hero->IsAlive() && SelectSkill(hero, mainTarget))
+            if (BattleHero* hero = m_Wnd->Model->GetActivityHero(i);
+                hero && hero->IsAlive() && SelectSkill(hero, mainTarget))
                 return hero;
         return nullptr;
     }

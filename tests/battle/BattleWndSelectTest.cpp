@@ -83,8 +83,9 @@ TEST_F(BattleWndSelectTest, ElementLinesRunToWhatTheSkillStrikes) {
         bool part;
         std::size_t lines;
     };
-    for (const Case& c : {Case{SkillTargetEnum::ENEMY_ONE, true, 1}, Case{SkillTargetEnum::ENEMY_ALL, true, LivingMonsters()},
-                          Case{SkillTargetEnum::MY_ONE, true, 0}}) {
+    for (const Case& c :
+         {Case{SkillTargetEnum::ENEMY_ONE, true, 1}, Case{SkillTargetEnum::ENEMY_ALL, true, LivingMonsters()},
+          Case{SkillTargetEnum::MY_ONE, true, 0}}) {
         SCOPED_TRACE(static_cast<int>(c.mainTarget));
         ASSERT_NE(HeroWithSkill(c.mainTarget), nullptr);
         EXPECT_EQ(wnd.ElementLinePart->activeSelf(), c.part);
@@ -212,7 +213,8 @@ TEST_F(BattleWndSelectTest, APickLaunchesTheSkillOnceWithTheFieldBackAtRest) {
     EXPECT_EQ(wnd.Model->GetBattleUnit(used.SelectTarget.get()), wnd.BattleHeroInfos[1].Unit);
     std::size_t uses = 0;
     for (std::size_t i = orders; i < wnd.Model->BattleOrders.size(); ++i)
-        if (wnd.Model->BattleOrders[i]->Order == used.Order && wnd.Model->BattleOrders[i]->Parameter == skill->Id()) ++uses;
+        if (wnd.Model->BattleOrders[i]->Order == used.Order && wnd.Model->BattleOrders[i]->Parameter == skill->Id())
+            ++uses;
     EXPECT_EQ(uses, 1u);
 }
 

@@ -55,7 +55,8 @@ protected:
     static std::string RecordKey() { return PlayerPrefsManager::AccountKey("BattleRecord"); }
 
     // A window copied from its asset, shown with the set-up; the camera's aspect is set first.
-    BattleWnd& Open(std::shared_ptr<const GameCore::BattleSystem::Protocols::Structure::CreateBattleData> data, float aspect = 16.0f / 9.0f) {
+    BattleWnd& Open(std::shared_ptr<const GameCore::BattleSystem::Protocols::Structure::CreateBattleData> data,
+                    float aspect = 16.0f / 9.0f) {
         auto prefab = AssetCatalogue::instance().load<Prefab>(BattleWnd::Path);
         EXPECT_NE(prefab, nullptr);
         BattleWnd& wnd = m_Scene.instantiate(*prefab->component<BattleWnd>(), &m_World);
@@ -112,7 +113,8 @@ TEST_F(BattleWndTest, AFixtureBattleOpensLaysOutItsSlotsAndReachesItsFirstTurn) 
         EXPECT_TRUE(monster.Control->FlipX());
         EXPECT_EQ(monster.Unit, wnd.Model->GetActivityMonster(i));
         ASSERT_TRUE(monster.InfoObj);
-        EXPECT_EQ(monster.InfoObj->transform().localPosition(), Vector3(-64.0f - 188.0f * static_cast<float>(i), 295.0f, 0.0f));
+        EXPECT_EQ(monster.InfoObj->transform().localPosition(),
+                  Vector3(-64.0f - 188.0f * static_cast<float>(i), 295.0f, 0.0f));
         EXPECT_TRUE(monster.InfoObj->SelectUnitAction);
     }
     // The views call back into their records, which stay where they were wired.
@@ -169,7 +171,8 @@ TEST_F(BattleWndTest, AStartWithoutSetUpOrStageRowLeavesAndDeletesTheRecord) {
 TEST_F(BattleWndTest, ASavedRecordIsReplayedBeforePlay) {
     const auto& scenario = Scenario(BattleKind::NORMAL);
     const auto played = PlayedOrders(scenario);
-    const auto firstWaveEnd = std::find_if(played.begin(), played.end(), [](const auto& o) { return o->Order == OrderType::WAVE_END; });
+    const auto firstWaveEnd =
+        std::find_if(played.begin(), played.end(), [](const auto& o) { return o->Order == OrderType::WAVE_END; });
     ASSERT_NE(firstWaveEnd, played.end());
     const std::vector<GameCore::BattleSystem::Model::BattleOrderPtr> firstWave(played.begin(), firstWaveEnd + 1);
 
@@ -253,7 +256,8 @@ TEST_F(BattleWndTest, TheHudFindsViewsAndKeepsOverlaysApart) {
     const auto ultimate = shown->Upanishads();
     ASSERT_TRUE(ultimate);
     wnd.LookSkillInfo(true, shown, ultimate);
-    EXPECT_EQ(wnd.SkillDescriptionWnd->Cost->text(), GameCore::GameSettingContextExtensions::Format(GData::Settings(), 2, "100%"));
+    EXPECT_EQ(wnd.SkillDescriptionWnd->Cost->text(),
+              GameCore::GameSettingContextExtensions::Format(GData::Settings(), 2, "100%"));
     wnd.LookSkillInfo(true, shown, skill);
     EXPECT_EQ(wnd.SkillDescriptionWnd->Cost->text(), "");
 

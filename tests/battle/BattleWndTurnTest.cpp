@@ -121,7 +121,8 @@ protected:
         BattleModel replay(GData::Settings(), Corpus::MakeCreateBattleData(scenario), none);
         replay.VerifyOrder(orders);
         EXPECT_EQ(Corpus::DescribeField(replay), Corpus::DescribeField(model));
-        const auto verified = BattleModel::VerifyBattle(GData::Settings(), Corpus::MakeCreateBattleData(scenario), none, orders);
+        const auto verified =
+            BattleModel::VerifyBattle(GData::Settings(), Corpus::MakeCreateBattleData(scenario), none, orders);
         EXPECT_EQ(Corpus::DescribeResult(verified), Corpus::DescribeResult(model.GetBattleEndReslutData()));
     }
 
@@ -147,7 +148,8 @@ TEST_F(BattleWndTurnTest, AutomaticPlayEndsWithOrdersTheReplayAccepts) {
 
         // The record is saved at every wave end, ending there, and last with the whole list.
         const auto& orders = wnd.Model->BattleOrders;
-        const auto waveEnds = std::count_if(orders.begin(), orders.end(), [](const auto& o) { return o->Order == OrderType::WAVE_END; });
+        const auto waveEnds =
+            std::count_if(orders.begin(), orders.end(), [](const auto& o) { return o->Order == OrderType::WAVE_END; });
         ASSERT_EQ(m_Saves.size(), static_cast<std::size_t>(waveEnds) + 1) << Corpus::DescribeOrders(orders);
         for (std::size_t i = 0; i + 1 < m_Saves.size(); ++i) {
             auto saved = BattleRecord::Parse(m_Saves[i]);
@@ -264,14 +266,15 @@ TEST_F(BattleWndManualTurnTest, RefusedUsesRecordOnlyWhatTheReplayRefusesAndTheB
         BattleWnd& wnd = OpenAtManualTurn();
         auto* hero = wnd.HeroInfoObj->Hero;
         ASSERT_TRUE(hero);
-        auto skill = c.kind == Kind::NoSkill ? nullptr : (c.kind == Kind::CoolingDown ? hero->Upanishads() : hero->NormalATK());
+        auto skill =
+            c.kind == Kind::NoSkill ? nullptr : (c.kind == Kind::CoolingDown ? hero->Upanishads() : hero->NormalATK());
         if (c.kind == Kind::CoolingDown) {
             ASSERT_TRUE(skill);
             skill->CooldownRound(2);
         }
-        const Velmo::Guid attacker = c.kind == Kind::NoAttacker ? Velmo::Guid()
+        const Velmo::Guid attacker = c.kind == Kind::NoAttacker        ? Velmo::Guid()
                                      : c.kind == Kind::UnknownAttacker ? Velmo::Guid::NewGuid()
-                                                                        : hero->UniqueId();
+                                                                       : hero->UniqueId();
         const std::size_t before = wnd.Model->BattleOrders.size();
         wnd.SkillAnimation(attacker, skill, hero->Target);
         const auto& orders = wnd.Model->BattleOrders;
@@ -282,7 +285,9 @@ TEST_F(BattleWndManualTurnTest, RefusedUsesRecordOnlyWhatTheReplayRefusesAndTheB
         if (c.kind == Kind::CoolingDown) {
             EXPECT_EQ(skill->CooldownRound(), 2);
         }
-        EXPECT_NE(wnd.ActionFrameControl->NowActionFrame ? wnd.ActionFrameControl->NowActionFrame->UniqueId() : Velmo::Guid(), hero->UniqueId());
+        EXPECT_NE(wnd.ActionFrameControl->NowActionFrame ? wnd.ActionFrameControl->NowActionFrame->UniqueId()
+                                                         : Velmo::Guid(),
+                  hero->UniqueId());
         Close();
     }
 }

@@ -69,7 +69,8 @@ TEST_F(BattleWndWaveTest, AWaveChangeMovesTheCameraRunsTheHeroesOffAndLaysOutThe
     ASSERT_GT(wnd.Model->BattleOrders.size(), orders);
     EXPECT_EQ(wnd.Model->BattleOrders[orders]->Order, OrderType::WAVE_INITIALIZE);
     EXPECT_EQ(wnd.Model->NowWave, 2);
-    for (int i = 0; i < 3; ++i) EXPECT_EQ(wnd.BattleMonsterInfos[static_cast<std::size_t>(i)].Unit, wnd.Model->GetActivityMonster(i));
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(wnd.BattleMonsterInfos[static_cast<std::size_t>(i)].Unit, wnd.Model->GetActivityMonster(i));
     for (const auto& record : wnd.BattleHeroInfos) EXPECT_EQ(Offset(record), Vector3());
 }
 
@@ -100,7 +101,12 @@ TEST_F(BattleWndWaveTest, JumpsFollowTheArcToTheirSideAndBack) {
     const Case cases[] = {
         {"heroes out", &BattleWnd::HeroJumpOut, true, {225.0f, arc, 0.0f}, {450.0f, 100.0f, 0.0f}, {900.0f, 0.0f, 0.0f}},
         {"heroes in", &BattleWnd::HeroJumpIn, true, {675.0f, arc, 0.0f}, {450.0f, 100.0f, 0.0f}, {}},
-        {"monsters out", &BattleWnd::MonsterJumpOut, false, {-225.0f, arc, 0.0f}, {-450.0f, 100.0f, 0.0f}, {-900.0f, 0.0f, 0.0f}},
+        {"monsters out",
+         &BattleWnd::MonsterJumpOut,
+         false,
+         {-225.0f, arc, 0.0f},
+         {-450.0f, 100.0f, 0.0f},
+         {-900.0f, 0.0f, 0.0f}},
         {"monsters in", &BattleWnd::MonsterJumpIn, false, {-675.0f, arc, 0.0f}, {-450.0f, 100.0f, 0.0f}, {}},
     };
     for (const Case& c : cases) {

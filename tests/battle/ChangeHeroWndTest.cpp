@@ -55,7 +55,8 @@ protected:
         EXPECT_NE(prefab, nullptr);
         wnd = &m_Scene.instantiate(*prefab->component<ChangeHeroWnd>(), &m_Scene.createObject("Interface"));
         std::vector<std::shared_ptr<Sprite>> numbers;
-        for (const char* name : {"1", "2", "3", "4", "5", "6"}) numbers.push_back(std::make_shared<Sprite>(name, Vector2(20.0f, 30.0f)));
+        for (const char* name : {"1", "2", "3", "4", "5", "6"})
+            numbers.push_back(std::make_shared<Sprite>(name, Vector2(20.0f, 30.0f)));
         wnd->ChangeHeroInfoTemplate->ChangeHeroInfoAtlas = std::make_shared<SpriteAtlas>("info", std::move(numbers));
         wnd->ChangeSound = std::make_shared<AudioClip>("change");
         wnd->BackAction = [this](std::vector<Velmo::Guid> activity, std::vector<Velmo::Guid> all) {
@@ -69,7 +70,9 @@ protected:
         HeroSD::Loader = [](const std::string& p) { return AssetLoader::LoadAllAsync<Sprite>(p); };
     }
 
-    std::vector<BattleHero*> Field() const { return {model.GetActivityHero(0), model.GetActivityHero(1), model.GetActivityHero(2)}; }
+    std::vector<BattleHero*> Field() const {
+        return {model.GetActivityHero(0), model.GetActivityHero(1), model.GetActivityHero(2)};
+    }
     // Opens with the hero of field slot `acting` taking its turn, and lets the fade end.
     void Open(int acting) {
         const auto field = Field();
@@ -147,7 +150,8 @@ TEST_F(ChangeHeroWndTest, OffersTheActingHeroAndTheLivingReservesOnly) {
         std::vector<std::pair<size_t, Velmo::Guid>> expected;
         for (auto [slot, n] : c.shown) expected.emplace_back(slot, Id(n));
         EXPECT_EQ(Shown(), expected);
-        for (size_t i = 0; i < ChangeHeroWnd::SlotCount; ++i) EXPECT_EQ(CardShown(i), Figure(i).sceneObject().activeSelf()) << i;
+        for (size_t i = 0; i < ChangeHeroWnd::SlotCount; ++i)
+            EXPECT_EQ(CardShown(i), Figure(i).sceneObject().activeSelf()) << i;
         for (auto [slot, n] : c.shown) EXPECT_EQ(Figure(slot).transform().localPosition(), wnd->HeroPosition[slot]);
         wnd->ClickCancel();
         m_Clock.advance(0.6f);
@@ -346,7 +350,8 @@ TEST(ChangeHeroWndInBattleTest, TheBattleWindowHoldsItHiddenWithTheButtonShowing
         ASSERT_NE(button, nullptr);
         EXPECT_EQ(button->Round, battle.Model->ChangeHeroCooldownTime());
         EXPECT_TRUE(button->ClickAction);
-        EXPECT_EQ(battle.ChangeHeroBtn->activeSelf(), !battle.BattleStarted) << "shown only while a manual turn is open";
+        EXPECT_EQ(battle.ChangeHeroBtn->activeSelf(), !battle.BattleStarted)
+            << "shown only while a manual turn is open";
     }
     PlatformServices::Install({});
     GData::Reset();

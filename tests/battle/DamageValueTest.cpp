@@ -127,7 +127,8 @@ protected:
         value.ZOLUP = word("ZOLUP");
         value.HitWord = &value.HitParent->createChild("HitWord").addComponent<SpriteRenderer>();
         Animator& animator = root.addComponent<Animator>();
-        for (const char* state : {"DamageValueRight", "DamageValueUp", "DamageValueLeft"}) animator.addState({state, 1.0f, false, {}});
+        for (const char* state : {"DamageValueRight", "DamageValueUp", "DamageValueLeft"})
+            animator.addState({state, 1.0f, false, {}});
         value.ValueAnimator = &animator;
         value.Info = info;
         root.setActive(true);
@@ -208,7 +209,8 @@ TEST_F(DamageValueTest, HealingShowsGreenDigitsWithoutBadgeOrCounter) {
     EXPECT_FLOAT_EQ(green.g, 1.0f);
     EXPECT_FLOAT_EQ(green.b, 0.5137255f);
     EXPECT_FLOAT_EQ(value.transform().localPosition().x, -51.0f);
-    for (SpriteRenderer* badge : {value.Weak.get(), value.Guard.get(), value.Normal.get()}) EXPECT_FALSE(badge->sceneObject().activeSelf());
+    for (SpriteRenderer* badge : {value.Weak.get(), value.Guard.get(), value.Normal.get()})
+        EXPECT_FALSE(badge->sceneObject().activeSelf());
     EXPECT_FALSE(value.HitParent->activeSelf());
 }
 

@@ -34,7 +34,8 @@ const Color kCombustion{1.0f, 0.5f, 0.0f, 1.0f};
 
 std::shared_ptr<SpriteAtlas> Atlas() {
     std::vector<std::shared_ptr<Sprite>> sprites;
-    for (const char* name : {"wa_01", "wa_02", "wa_03", "wb_01", "h_01", "r-_01", "r-_02"}) sprites.push_back(std::make_shared<Sprite>(name));
+    for (const char* name : {"wa_01", "wa_02", "wa_03", "wb_01", "h_01", "r-_01", "r-_02"})
+        sprites.push_back(std::make_shared<Sprite>(name));
     return std::make_shared<SpriteAtlas>("sd", std::move(sprites));
 }
 
@@ -112,7 +113,8 @@ TEST_F(HeroControlTest, SlotPointsPlaceTheViewItsArrowAndItsShadowAtRest) {
 TEST_F(HeroControlTest, TheShadowShrinksAsTheFigureRisesAndKeepsATenthFrom400Up) {
     HeroControl& view = View(false, kHeroSlots[0]);
     // Rest height 30 at depth 450.
-    const std::pair<float, float> cases[] = {{10.0f, 1.0f}, {30.0f, 1.0f}, {230.0f, 0.5f}, {410.0f, 0.05f}, {430.0f, 0.1f}, {600.0f, 0.1f}};
+    const std::pair<float, float> cases[] = {{10.0f, 1.0f},   {30.0f, 1.0f},  {230.0f, 0.5f},
+                                             {410.0f, 0.05f}, {430.0f, 0.1f}, {600.0f, 0.1f}};
     for (const auto& [height, factor] : cases) {
         SCOPED_TRACE(height);
         view.SetLocalPosition({230.0f, height, 450.0f});
@@ -138,7 +140,8 @@ TEST_F(HeroControlTest, AMonsterPlacedByItsTableTakesItsHomeFromItsHeightAndAHer
     BattleModel model(*context, Corpus::MakeCreateBattleData(scenario), Corpus::MakeStages(scenario.Cleared));
     BattleMonster* placed = nullptr;
     for (const auto& info : model.WaveInitialize())
-        if (auto* monster = GameCore::BattleSystem::Model::AsMonster(info.Unit); monster && monster->MonsterId() == 503) placed = monster;
+        if (auto* monster = GameCore::BattleSystem::Model::AsMonster(info.Unit); monster && monster->MonsterId() == 503)
+            placed = monster;
     ASSERT_NE(placed, nullptr);
 
     HeroControl& view = View(true, {-230.0f, 30.0f, 450.0f});
@@ -363,13 +366,15 @@ TEST_F(HeroControlTest, SlotRecordsForwardOnlyToLivingUnitsAndColourTargets) {
     EXPECT_FALSE(records[0].IsSelect());
 
     // Aimed at all enemies, every living monster is white with its arrow, whichever the target id.
-    for (auto& record : records) record.SetSelect(monsters[1]->UniqueId(), GameCore::BattleSystem::SkillTargetEnum::ENEMY_ALL);
+    for (auto& record : records)
+        record.SetSelect(monsters[1]->UniqueId(), GameCore::BattleSystem::SkillTargetEnum::ENEMY_ALL);
     for (auto& record : records) {
         EXPECT_EQ(record.GetControl()->SD->GetColor(), Color::white());
         EXPECT_TRUE(record.GetControl()->Select->activeSelf());
     }
     // Aimed at one enemy, only the target.
-    for (auto& record : records) record.SetSelect(monsters[1]->UniqueId(), GameCore::BattleSystem::SkillTargetEnum::ENEMY_ONE);
+    for (auto& record : records)
+        record.SetSelect(monsters[1]->UniqueId(), GameCore::BattleSystem::SkillTargetEnum::ENEMY_ONE);
     EXPECT_EQ(records[0].GetControl()->SD->GetColor(), records[0].GrayColor);
     EXPECT_FALSE(records[0].GetControl()->Select->activeSelf());
     EXPECT_TRUE(records[1].IsSelect());
@@ -413,7 +418,8 @@ TEST_F(HeroControlTest, BeforeACutSceneUnitsItDoesNotConcernFadeAndTheOthersStan
     hit->Attacker = attacker;
     hit->Defender = monsters[0];
     hit->Effect = DamageInfo::EffectEnum::ATTACK;
-    const std::vector<std::shared_ptr<DefenderInfo>> defenders{std::make_shared<DefenderInfo>(monsterRecords[0].GetControl(), hit)};
+    const std::vector<std::shared_ptr<DefenderInfo>> defenders{
+        std::make_shared<DefenderInfo>(monsterRecords[0].GetControl(), hit)};
 
     for (auto& record : heroRecords) record.CloseInterface(attacker->UniqueId(), defenders);
     for (auto& record : monsterRecords) record.CloseInterface(attacker->UniqueId(), defenders);

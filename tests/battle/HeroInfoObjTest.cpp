@@ -34,7 +34,8 @@ protected:
         GData::Reset();
         GameCore::Testing::LoadBattleData(GData::Settings());
         PlatformServices::Install({nullptr, std::make_shared<Velmo::Platform::MemoryPreferences>(), nullptr, nullptr});
-        m_Model = std::make_unique<BattleModel>(GData::Settings(), Corpus::MakeCreateBattleData(Corpus::CorpusScenarios().front()),
+        m_Model = std::make_unique<BattleModel>(GData::Settings(),
+                                                Corpus::MakeCreateBattleData(Corpus::CorpusScenarios().front()),
                                                 std::vector<GameCore::BattleSystem::Model::StageDataPtr>{});
         BuildHeroInfoObj(*m_Asset);
         m_Panel = &m_Scene.instantiate(*m_Asset->getComponent<HeroInfoObj>(), &m_Scene.createObject("Hud"));

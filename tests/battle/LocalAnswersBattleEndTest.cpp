@@ -42,7 +42,8 @@ protected:
     }
     ~LocalAnswersBattleEndTest() override { GData::Reset(); }
 
-    std::shared_ptr<const M2C_CreateBattle> Create(uint32_t stage, int32_t team = 0, Structure::BattleKind kind = Structure::BattleKind::NORMAL) {
+    std::shared_ptr<const M2C_CreateBattle> Create(uint32_t stage, int32_t team = 0,
+                                                   Structure::BattleKind kind = Structure::BattleKind::NORMAL) {
         C2M_CreateBattle request;
         request.Kind = kind;
         request.Parameter = stage;
@@ -110,10 +111,12 @@ TEST_F(LocalAnswersBattleEndTest, TheEndIsJudgedByTheReplayAndCarriesTheAccounts
     team = std::make_shared<GameCore::EditTeamSystem::Protocols::Structure::EditTeamData>(team->AccountId, 2, Guid());
     team->EditDatas.clear();
     for (int32_t i = 0; i < 3; ++i)
-        team->EditDatas.push_back(std::make_shared<GameCore::EditTeamSystem::Protocols::Structure::EditData>(i, m_Account.Heroes[static_cast<std::size_t>(i)]->UniqueId));
+        team->EditDatas.push_back(std::make_shared<GameCore::EditTeamSystem::Protocols::Structure::EditData>(
+            i, m_Account.Heroes[static_cast<std::size_t>(i)]->UniqueId));
     auto created = Create(10001, 2);
     ASSERT_TRUE(created && created->Data);
-    GameCore::BattleSystem::Testing::BattleDriver driver(GData::Settings(), std::make_shared<Structure::CreateBattleData>(*created->Data), {}, 3);
+    GameCore::BattleSystem::Testing::BattleDriver driver(
+        GData::Settings(), std::make_shared<Structure::CreateBattleData>(*created->Data), {}, 3);
     const auto ruling = driver.Play();
     ASSERT_EQ(ruling, GameCore::BattleSystem::Model::BattleModel::RulingResult::HERO_WIN);
     const auto rewards = driver.Rewards();
@@ -152,9 +155,11 @@ TEST_F(LocalAnswersBattleEndTest, TheEndIsJudgedByTheReplayAndCarriesTheAccounts
         EXPECT_EQ(reply->GetFirstPassItems.size(), clears == 1 ? rewards.FirstPassItems.size() : 0u);
         if (clears == 1 && !rewards.FirstPassItems.empty()) {
             const uint32_t item = rewards.FirstPassItems.front().ItemId;
-            EXPECT_TRUE(std::any_of(reply->UpdateItems.begin(), reply->UpdateItems.end(), [&](const auto& i) { return i->ItemId == item; }));
+            EXPECT_TRUE(std::any_of(reply->UpdateItems.begin(), reply->UpdateItems.end(),
+                                    [&](const auto& i) { return i->ItemId == item; }));
         }
-        EXPECT_EQ(m_Account.Heroes.front()->Exp, reply->UpdateHeros[0]->Hero->Exp) << "the account keeps the new record";
+        EXPECT_EQ(m_Account.Heroes.front()->Exp, reply->UpdateHeros[0]->Hero->Exp)
+            << "the account keeps the new record";
         ASSERT_TRUE(reply->UpdateStage);
         EXPECT_EQ(reply->UpdateStage->StageId, 10001u);
         EXPECT_EQ(reply->UpdateStage->WinTimes, clears);

@@ -36,7 +36,8 @@ protected:
         MonsterPoint& pip = pipTemplate.addComponent<MonsterPoint>();
         // Recorded as an interface asset's builder records them, so every copy gets its own.
         WindowBuilder<MonsterPoint>::bind(pip, &MonsterPoint::NullPoint, pipTemplate.createChild("Null"));
-        WindowBuilder<MonsterPoint>::bind(pip, &MonsterPoint::LightPoint, pipTemplate.createChild("Light").addComponent<Velmo::UI::TweenAlpha>());
+        WindowBuilder<MonsterPoint>::bind(pip, &MonsterPoint::LightPoint,
+                                          pipTemplate.createChild("Light").addComponent<Velmo::UI::TweenAlpha>());
         WindowBuilder<MonsterPoint>::bind(pip, &MonsterPoint::RedPoint, pipTemplate.createChild("Red"));
 
         SceneObject& root = scene.createObject("MonsterInfo");
@@ -75,7 +76,8 @@ protected:
     std::vector<std::string> BuffIcons() const {
         std::vector<std::string> out;
         for (const auto& icon : plate->Buffs)
-            if (icon && icon->sceneObject().activeSelf()) out.push_back(icon->sceneObject().name() + ":" + icon->spriteName());
+            if (icon && icon->sceneObject().activeSelf())
+                out.push_back(icon->sceneObject().name() + ":" + icon->spriteName());
         return out;
     }
 

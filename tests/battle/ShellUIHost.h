@@ -19,10 +19,14 @@ public:
     Engine::SceneObject* AlertCanvas() const override { return m_Kit.AlertCanvas(); }
     const GameCore::GameSettingContext* Settings() const override { return m_Kit.Settings(); }
     EscapeManager* Escape() const override { return m_Kit.Escape(); }
-    Engine::RoutineHandle StartCoroutine(Engine::Routine routine) override { return m_Kit.StartCoroutine(std::move(routine)); }
+    Engine::RoutineHandle StartCoroutine(Engine::Routine routine) override {
+        return m_Kit.StartCoroutine(std::move(routine));
+    }
     Engine::Camera* MainCamera() const override { return m_Kit.MainCamera(); }
     void QuitApplication() override { m_Kit.QuitApplication(); }
-    std::shared_ptr<Engine::AssetRequest> LoadAssetAsync(std::string_view path) override { return m_Kit.LoadAssetAsync(path); }
+    std::shared_ptr<Engine::AssetRequest> LoadAssetAsync(std::string_view path) override {
+        return m_Kit.LoadAssetAsync(path);
+    }
     void UnloadAssetBundleOfAsset(const std::string& path) override { m_Kit.UnloadAssetBundleOfAsset(path); }
     void PlaySound(std::shared_ptr<Engine::AudioClip> clip, bool isLoop, float pitch) override {
         m_Kit.PlaySound(std::move(clip), isLoop, pitch);
@@ -32,11 +36,12 @@ public:
 
     void OutChangeMask() override { MainScreen::OutChangeMask(); }
     void IntoChangeMask(std::function<void()> covered, bool loading, bool blur) override {
-        MainScreen::IntoChangeMask(std::move(covered), loading ? ChangeMask::MaskType::LOADING : ChangeMask::MaskType::CONNECTING,
-                                   blur);
+        MainScreen::IntoChangeMask(std::move(covered),
+                                   loading ? ChangeMask::MaskType::LOADING : ChangeMask::MaskType::CONNECTING, blur);
     }
-    void SendMessage(std::shared_ptr<const Network::Protocols::ProtocolBase> message, const Serialization::TypeInfo* replyType,
-                     std::function<void()> onTimeout, float timeoutSecs) override {
+    void SendMessage(std::shared_ptr<const Network::Protocols::ProtocolBase> message,
+                     const Serialization::TypeInfo* replyType, std::function<void()> onTimeout,
+                     float timeoutSecs) override {
         ::Network* network = ::Network::Instance();
         if (!network) {
             ::Network::SendProtocol(std::move(message));

@@ -110,7 +110,8 @@ protected:
         std::vector<std::string> out;
         for (const auto& row : info->BuffInfos)
             if (row && row->sceneObject().activeSelf())
-                out.push_back(row->BuffIcon->spriteName() + "|" + row->BuffComment->text() + "|" + row->RoundTimes->text());
+                out.push_back(row->BuffIcon->spriteName() + "|" + row->BuffComment->text() + "|" +
+                              row->RoundTimes->text());
         return out;
     }
     // Shown skill rows as "name|cooldown|gauge|mask", the icon part "-" when hidden.
@@ -119,9 +120,11 @@ protected:
         for (const auto& row : skills->SkillEntrys) {
             if (!row || !row->sceneObject().activeSelf()) continue;
             std::string line = row->SkillName->text();
-            if (!row->IconPic->sceneObject().activeSelf()) line += "|-";
+            if (!row->IconPic->sceneObject().activeSelf())
+                line += "|-";
             else
-                line += "|" + row->Cooldown->text() + "|" + row->ZOL->text() + "|" + std::to_string(row->IconMask->fillAmount()).substr(0, 3);
+                line += "|" + row->Cooldown->text() + "|" + row->ZOL->text() + "|" +
+                        std::to_string(row->IconMask->fillAmount()).substr(0, 3);
             out.push_back(line);
         }
         return out;

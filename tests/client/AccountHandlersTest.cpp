@@ -44,7 +44,9 @@ protected:
         UIHost::Install(nullptr);
         GData::Reset();
     }
-    std::string AlertText() const { return AlertWnd::Instance ? AlertWnd::Instance->CommentText->text() : std::string(); }
+    std::string AlertText() const {
+        return AlertWnd::Instance ? AlertWnd::Instance->CommentText->text() : std::string();
+    }
 
     Engine::Scene m_Scene;
     Network::Protocols::ProtocolRouter<> m_Router;
@@ -93,7 +95,8 @@ TEST_F(AccountHandlersTest, LoginResultsRaiseTheirEventAndAlert) {
 TEST_F(AccountHandlersTest, TitleChangesAlertWithBothTitlesAndResultsAboveNineDoNothing) {
     CharacterProtocolHandle handle(m_Router);
     int events = 0;
-    auto id = CharacterProtocolHandle::ChangeDesignationAction().Subscribe([&](const M2C_ChangeDesignation&) { ++events; });
+    auto id =
+        CharacterProtocolHandle::ChangeDesignationAction().Subscribe([&](const M2C_ChangeDesignation&) { ++events; });
     auto reply = std::make_shared<M2C_ChangeDesignation>();
     reply->Result = M2C_ChangeDesignation::ResultType::Success;
     reply->AccountData = std::make_shared<Structure::AccountData>();
@@ -137,11 +140,8 @@ TEST_F(AccountHandlersTest, TheExperienceRateIsExpOverTheNextLevelsAndOneAtTheTo
         int64_t exp;
         float rate;
     } cases[] = {
-        {1, 50, 0.25f},
-        {1, 0, 0.0f},
-        {2, 1, 1.0f / 3.0f},
-        {3, 9, 1.0f},  // the next row needs nothing
-        {4, 9, 1.0f},  // the highest level
+        {1, 50, 0.25f}, {1, 0, 0.0f}, {2, 1, 1.0f / 3.0f}, {3, 9, 1.0f},  // the next row needs nothing
+        {4, 9, 1.0f},                                                     // the highest level
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.level);
@@ -192,10 +192,8 @@ TEST_F(PersonalMessageTest, ASuccessStoresTheAccountReportsTheNineGridActionThen
         bool applied;
     };
     const Case cases[] = {
-        {R::Success, "string#2465", true},
-        {R::BannedWord, "string#2462", false},
-        {R::DataError, "string#2456", false},
-        {R::LengthError, "string#2464", false},
+        {R::Success, "string#2465", true},    {R::BannedWord, "string#2462", false},
+        {R::DataError, "string#2456", false}, {R::LengthError, "string#2464", false},
         {static_cast<R>(9), "", false},
     };
     for (const Case& c : cases) {
@@ -209,7 +207,8 @@ TEST_F(PersonalMessageTest, ASuccessStoresTheAccountReportsTheNineGridActionThen
         std::vector<std::pair<std::string, size_t>> raised;
         auto id = CharacterProtocolHandle::UpdateMessageAction().Subscribe([&] {
             raised.emplace_back(GData::Character().Name(),
-                                SentCount<GameCore::JiugonggeSystem::Protocols::C2M_UpdateJiugonggeQuest>() - reportsBefore);
+                                SentCount<GameCore::JiugonggeSystem::Protocols::C2M_UpdateJiugonggeQuest>() -
+                                    reportsBefore);
             EXPECT_FALSE(AlertWnd::Instance);
         });
         auto reply = std::make_shared<M2C_UpdateMessage>();

@@ -37,8 +37,14 @@ namespace Velmo::Testing {
 // Every manager's load, in the all-loaded order; `skip` leaves one out.
 inline void LoadEveryManager(int skip = -1) {
     const std::vector<std::function<void()>> loads = {
-        [] { GData::Character().LoadAccountData(std::make_shared<GameCore::CharacterSystem::Protocols::Structure::AccountData>()); },
-        [] { GData::Get<FatigueManager>().LoadFatigueData(std::make_shared<GameCore::FatigueSystem::FatigueBase::FatigueRecord>()); },
+        [] {
+            GData::Character().LoadAccountData(
+                std::make_shared<GameCore::CharacterSystem::Protocols::Structure::AccountData>());
+        },
+        [] {
+            GData::Get<FatigueManager>().LoadFatigueData(
+                std::make_shared<GameCore::FatigueSystem::FatigueBase::FatigueRecord>());
+        },
         [] { GData::Get<ItemManager>().LoadItem({}, {}); },
         [] {
             GData::Get<GiftBoxManager>().LoadGift({}, {});
@@ -53,7 +59,10 @@ inline void LoadEveryManager(int skip = -1) {
         [] { GData::Get<StageManager>().LoadStage({}); },
         [] { GData::Get<TimeControlManager>().LoadDatas({}); },
         [] { GData::Get<EditTeamManager>().LoadEditTeam({}); },
-        [] { GData::Get<SupportManager>().LoadSupportData(std::make_shared<GameCore::SupportSystem::SupportBase::SupportRecord>()); },
+        [] {
+            GData::Get<SupportManager>().LoadSupportData(
+                std::make_shared<GameCore::SupportSystem::SupportBase::SupportRecord>());
+        },
         [] {
             GData::Get<FriendManager>().LoadFriend({});
             GData::Get<FriendManager>().LoadFriendInfo({});
@@ -61,7 +70,9 @@ inline void LoadEveryManager(int skip = -1) {
         [] { GData::Get<InviteRewardManager>().LoadInviteReward({}); },
         [] { GData::Get<QuestManager>().LoadQuest({}); },
         [] { GData::Get<IGuildManager>().SetIsLoad(true); },
-        [] { GData::Get<GuideManager>().LoadGuideData(std::make_shared<GameCore::GuideSystem::GuideBase::GuideRecord>()); },
+        [] {
+            GData::Get<GuideManager>().LoadGuideData(std::make_shared<GameCore::GuideSystem::GuideBase::GuideRecord>());
+        },
         [] { GData::Get<BannerManager>().IsLoad = true; },
         [] { GData::Get<BattleRecordManager>().IsLoad = true; },
         [] { GData::Get<JiugonggeManager>().LoadJiugongge({}, {}); },

@@ -129,7 +129,8 @@ TEST_F(GDataTest, LoadsThatCountTwiceAndTheirSideEffects) {
 
 TEST_F(GDataTest, TheShopLoadReadsTheSpecialShopsAndUpdatesRaiseTheEvent) {
     auto table = std::make_shared<Settings::SettingDictionary<GameCore::ParameterDefine, GameCore::ParameterSetting>>();
-    for (auto [id, value] : {std::pair{GameCore::ParameterDefine::Point_Shop_Id, 7}, {GameCore::ParameterDefine::APRestore_Shop_Id, 9}}) {
+    for (auto [id, value] :
+         {std::pair{GameCore::ParameterDefine::Point_Shop_Id, 7}, {GameCore::ParameterDefine::APRestore_Shop_Id, 9}}) {
         auto row = std::make_shared<GameCore::ParameterSetting>();
         row->Id = id;
         row->Value = value;
@@ -153,8 +154,8 @@ TEST_F(GDataTest, TheTutorialLoadFillsTheGuideManagerAndItsGroups) {
     auto& guide = GData::Settings();
     guide.Guide = std::make_shared<Settings::SettingDictionary<uint32_t, GameCore::GuideSystem::GuideSetting>>();
     const std::tuple<uint32_t, GameCore::GuideSystem::GuideType, uint32_t> rows[] = {
-        {11, GameCore::GuideSystem::GuideType::Main, 1},       {12, GameCore::GuideSystem::GuideType::Main, 1},
-        {31, GameCore::GuideSystem::GuideType::Main, 3},       {20, GameCore::GuideSystem::GuideType::Main, 2},
+        {11, GameCore::GuideSystem::GuideType::Main, 1},           {12, GameCore::GuideSystem::GuideType::Main, 1},
+        {31, GameCore::GuideSystem::GuideType::Main, 3},           {20, GameCore::GuideSystem::GuideType::Main, 2},
         {1000, GameCore::GuideSystem::GuideType::Dispersion, 100},
     };
     for (const auto& [id, type, group] : rows) {
@@ -194,9 +195,14 @@ TEST_F(GDataTest, TheTutorialLoadFillsTheGuideManagerAndItsGroups) {
 TEST_F(GDataTest, FeatureTutorialGroupIds) {
     using G = GameCore::GuideSystem::DispersionGroup;
     const std::tuple<G, uint32_t, uint32_t> cases[] = {
-        {G::Quest_Shop_Jiugongge, 100, 101}, {G::Badge_Strengthen, 102, 103}, {G::Crystal_Combine, 104, 105},
-        {G::Hero_Rank_Up, 106, 107},         {G::Skill_Level_Up, 108, 109},   {G::FastPass, 0, 0},
-        {G::None, 0, 0},                     {static_cast<G>(15), 0, 0},
+        {G::Quest_Shop_Jiugongge, 100, 101},
+        {G::Badge_Strengthen, 102, 103},
+        {G::Crystal_Combine, 104, 105},
+        {G::Hero_Rank_Up, 106, 107},
+        {G::Skill_Level_Up, 108, 109},
+        {G::FastPass, 0, 0},
+        {G::None, 0, 0},
+        {static_cast<G>(15), 0, 0},
     };
     for (const auto& [group, pre, post] : cases) {
         EXPECT_EQ(GuideManager::GetDispersionGuideGroupId(group, true), pre);

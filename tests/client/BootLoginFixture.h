@@ -95,7 +95,6 @@ inline LocalGameServer::Options Answering(LocalGameServer::LoginAnswer answer) {
     return options;
 }
 
-
 class BootLoginTest : public testing::Test {
 protected:
     void Boot(LocalGameServer::Options options, bool snapshot = true) {
@@ -123,7 +122,8 @@ protected:
         PlatformNative::SetInstance(nullptr);
         const std::string texts = LocalTexts;
         Engine::AssetCatalogue::instance().registerAsset(
-            "LocalSetting/string", std::make_shared<Engine::TextAsset>("string", std::vector<uint8_t>(texts.begin(), texts.end())));
+            "LocalSetting/string",
+            std::make_shared<Engine::TextAsset>("string", std::vector<uint8_t>(texts.begin(), texts.end())));
         m_Scene = std::make_unique<Engine::Scene>();
         m_Main = &StartupScene::Build(*m_Scene, settings);
     }
@@ -183,7 +183,9 @@ protected:
             if (dynamic_cast<T*>(m.get())) found.push_back(m);
         return found;
     }
-    std::vector<std::shared_ptr<Network::Protocols::ProtocolBase>> Logins() const { return ReceivedOf<C2M_ClientLogin>(); }
+    std::vector<std::shared_ptr<Network::Protocols::ProtocolBase>> Logins() const {
+        return ReceivedOf<C2M_ClientLogin>();
+    }
 
     bool Requested(const std::string& prefix) const {
         for (const auto& r : m_Server->Http().Requests())
@@ -199,6 +201,5 @@ protected:
     std::unique_ptr<Engine::Scene> m_Scene;
     GameMainObject* m_Main = nullptr;
 };
-
 
 }  // namespace Velmo::Testing

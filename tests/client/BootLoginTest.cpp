@@ -75,7 +75,8 @@ TEST_P(BootLoginAfterTest, TheRouterOpensHomeRoleCreationOrTheBattleRestore) {
     EXPECT_EQ(Find<CreateRoleWnd>() != nullptr, c.createRole);
     EXPECT_EQ(ReceivedOf<GameCore::BattleSystem::Protocols::C2M_RestoreBattle>().size(), c.restore ? 1u : 0u);
     // The full pre-download ran before home and before the restore, never before role creation.
-    EXPECT_EQ(Engine::BundleCache::instance().cachedVersions(LocalGameServer::FullDownloadBundle()).empty(), c.createRole);
+    EXPECT_EQ(Engine::BundleCache::instance().cachedVersions(LocalGameServer::FullDownloadBundle()).empty(),
+              c.createRole);
     if (c.home) {
         EXPECT_EQ(MainWnd::Instance->sceneObject().parent(), &MainScreen::Instance()->sceneObject());
         EXPECT_TRUE(StepUntil([] { return !MainScreen::Instance()->MaskObj; }, std::chrono::seconds(5)))
@@ -83,12 +84,12 @@ TEST_P(BootLoginAfterTest, TheRouterOpensHomeRoleCreationOrTheBattleRestore) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Accounts, BootLoginAfterTest,
-    testing::Values(AfterLoginCase{"Home", {}, true, false, false},
-                    AfterLoginCase{"NoName", {.Name = ""}, false, true, false},
-                    AfterLoginCase{"UnfinishedBattle", {.UnfinishedBattle = true}, false, false, true}),
-    [](const testing::TestParamInfo<AfterLoginCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Accounts, BootLoginAfterTest,
+                         testing::Values(AfterLoginCase{"Home", {}, true, false, false},
+                                         AfterLoginCase{"NoName", {.Name = ""}, false, true, false},
+                                         AfterLoginCase{
+                                             "UnfinishedBattle", {.UnfinishedBattle = true}, false, false, true}),
+                         [](const testing::TestParamInfo<AfterLoginCase>& info) { return std::string(info.param.name); });
 
 // Where the road stops: the screen that stays up says why, and nothing goes further.
 struct StopCase {
@@ -113,7 +114,8 @@ TEST_P(BootLoginStopTest, MaintenanceAndANewerVersionStopTheChainBeforeTheLogin)
     }
     if (c.alert) {
         ASSERT_TRUE(AlertWnd::Instance);
-        EXPECT_EQ(LabelAt(*AlertWnd::Instance, "Panel/Comment").rfind(c.alert, 0), 0u) << LabelAt(*AlertWnd::Instance, "Panel/Comment");
+        EXPECT_EQ(LabelAt(*AlertWnd::Instance, "Panel/Comment").rfind(c.alert, 0), 0u)
+            << LabelAt(*AlertWnd::Instance, "Panel/Comment");
     }
     for (int i = 0; i < 20; ++i) m_Scene->step(0.05f);
     EXPECT_EQ(Find<LoginWnd>(), nullptr);
@@ -122,8 +124,10 @@ TEST_P(BootLoginStopTest, MaintenanceAndANewerVersionStopTheChainBeforeTheLogin)
 
 INSTANTIATE_TEST_SUITE_P(Stops, BootLoginStopTest,
                          testing::Values(StopCase{"Maintenance", Probe(200), true, nullptr},
-                                         StopCase{"NewerVersion", VersionFile("101"), false, "遊戲版本已更新，請下載最新版本。（100）"},
-                                         StopCase{"VersionWithLineBreak", VersionFile("100\n"), false, "遊戲版本已更新，請下載最新版本。（100）"},
+                                         StopCase{"NewerVersion", VersionFile("101"), false,
+                                                  "遊戲版本已更新，請下載最新版本。（100）"},
+                                         StopCase{"VersionWithLineBreak", VersionFile("100\n"), false,
+                                                  "遊戲版本已更新，請下載最新版本。（100）"},
                                          StopCase{"ProbeAnswers500", Probe(500), false, "string#451 500"}),
                          [](const testing::TestParamInfo<StopCase>& info) { return std::string(info.param.name); });
 
@@ -143,9 +147,11 @@ TEST_P(BootLoginRejectTest, RejectedLoginsShowTheirAlertAndSendNoSecondRequest) 
     LocalGameServer::Options options = Answering(c.answer);
     options.ExpectedProtocolHash = c.serverHash;
     Boot(options);
-    ASSERT_TRUE(StepUntil([&] { return AlertWnd::Instance && LabelAt(*AlertWnd::Instance, "Panel/Comment").rfind(c.alert, 0) == 0; }));
+    ASSERT_TRUE(StepUntil(
+        [&] { return AlertWnd::Instance && LabelAt(*AlertWnd::Instance, "Panel/Comment").rfind(c.alert, 0) == 0; }));
     if (c.answer == LocalGameServer::LoginAnswer::ProtocolMismatch || c.serverHash) {
-        EXPECT_EQ(LabelAt(*AlertWnd::Instance, "Panel/Comment"), c.alert + std::to_string(::Network::ProtocolHash()) + "）");
+        EXPECT_EQ(LabelAt(*AlertWnd::Instance, "Panel/Comment"),
+                  c.alert + std::to_string(::Network::ProtocolHash()) + "）");
     }
     for (int i = 0; i < 100; ++i) m_Scene->step(0.1f);
     EXPECT_EQ(Logins().size(), 1u);
@@ -153,9 +159,12 @@ TEST_P(BootLoginRejectTest, RejectedLoginsShowTheirAlertAndSendNoSecondRequest) 
 }
 
 INSTANTIATE_TEST_SUITE_P(Rejections, BootLoginRejectTest,
-                         testing::Values(RejectCase{"ProtocolMismatch", LocalGameServer::LoginAnswer::ProtocolMismatch, "遊戲版本已更新，請下載最新版本。（"},
-                                         RejectCase{"DuplicateLogin", LocalGameServer::LoginAnswer::DuplicateLogin, "string#1106"},
-                                         RejectCase{"AnotherVersionsServer", LocalGameServer::LoginAnswer::Success, "遊戲版本已更新，請下載最新版本。（", 1}),
+                         testing::Values(RejectCase{"ProtocolMismatch", LocalGameServer::LoginAnswer::ProtocolMismatch,
+                                                    "遊戲版本已更新，請下載最新版本。（"},
+                                         RejectCase{"DuplicateLogin", LocalGameServer::LoginAnswer::DuplicateLogin,
+                                                    "string#1106"},
+                                         RejectCase{"AnotherVersionsServer", LocalGameServer::LoginAnswer::Success,
+                                                    "遊戲版本已更新，請下載最新版本。（", 1}),
                          [](const testing::TestParamInfo<RejectCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

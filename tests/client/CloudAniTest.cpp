@@ -37,8 +37,8 @@ protected:
         animator.addState(AnimatorState{CloudAni::OutState,
                                         1.0f,
                                         false,
-                                        {Key(0.1f, "PlaySound", "Sound/Wind"), Key(0.2f, "CloseMask"), Key(0.3f, "PlaySound", "Sound/Wind"),
-                                         Key(1.0f, "CloseObj")}});
+                                        {Key(0.1f, "PlaySound", "Sound/Wind"), Key(0.2f, "CloseMask"),
+                                         Key(0.3f, "PlaySound", "Sound/Wind"), Key(1.0f, "CloseObj")}});
         m_Cloud = &object.addComponent<CloudAni>();
         m_Cloud->Animator = &animator;
         m_Cloud->Mask = &object.createChild("Mask");

@@ -36,7 +36,9 @@ protected:
         m_Wnd->ClickEnter();
     }
 
-    std::string Alert() const { return AlertWnd::Instance ? LabelAt(*AlertWnd::Instance, "Panel/Comment") : std::string(); }
+    std::string Alert() const {
+        return AlertWnd::Instance ? LabelAt(*AlertWnd::Instance, "Panel/Comment") : std::string();
+    }
 
     // As the shell delivers a reply: the request in flight ends, then the handler raises it.
     void Reply(M2C_CreateRole::ResultType result, const std::string& name = "Hero") {

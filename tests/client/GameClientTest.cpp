@@ -16,7 +16,8 @@ namespace {
 namespace fs = std::filesystem;
 
 ClientRun RunClient(const fs::path& settings) {
-    return RunProcess(std::string(VELMO_BINARY_DIR) + "/client/game-client --seconds 5 --settings '" + settings.string() + "'");
+    return RunProcess(std::string(VELMO_BINARY_DIR) + "/client/game-client --seconds 5 --settings '" +
+                      settings.string() + "'");
 }
 
 struct BadFolderCase {
@@ -29,7 +30,8 @@ struct BadFolderCase {
 class GameClientStartTest : public testing::TestWithParam<BadFolderCase> {
 protected:
     GameClientStartTest() {
-        m_Scratch = fs::temp_directory_path() / ("game-client-start-" + std::to_string(::getpid()) + "-" + GetParam().Name);
+        m_Scratch =
+            fs::temp_directory_path() / ("game-client-start-" + std::to_string(::getpid()) + "-" + GetParam().Name);
         fs::create_directories(m_Scratch);
         std::ofstream(m_Scratch / "file") << "not a folder";
     }
@@ -42,8 +44,10 @@ TEST_P(GameClientStartTest, EndsWithExitTwoNamingTheSetting) {
     const BadFolderCase& c = GetParam();
     const fs::path settings = m_Scratch / "settings.json";
     std::string json = "{\"DataFolder\": \"" + (m_Scratch / "data").string() + "\"";
-    if (std::string(c.Member) == "DataFolder") json = "{\"DataFolder\": \"" + c.Value(m_Scratch) + "\"";
-    else json += ", \"" + std::string(c.Member) + "\": \"" + c.Value(m_Scratch) + "\"";
+    if (std::string(c.Member) == "DataFolder")
+        json = "{\"DataFolder\": \"" + c.Value(m_Scratch) + "\"";
+    else
+        json += ", \"" + std::string(c.Member) + "\": \"" + c.Value(m_Scratch) + "\"";
     std::ofstream(settings) << json << "}";
 
     const ClientRun run = RunClient(settings);
@@ -51,14 +55,17 @@ TEST_P(GameClientStartTest, EndsWithExitTwoNamingTheSetting) {
     EXPECT_NE(run.Output.find(std::string("Client settings: \"") + c.Member + "\""), std::string::npos) << run.Output;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Folders, GameClientStartTest,
-    testing::Values(
-        BadFolderCase{"DataFolderIsAFile", "DataFolder", [](const fs::path& s) { return (s / "file").string(); }},
-        BadFolderCase{"DataFolderBelowAFile", "DataFolder", [](const fs::path& s) { return (s / "file" / "data").string(); }},
-        BadFolderCase{"DataFolderNameTooLong", "DataFolder", [](const fs::path& s) { return (s / std::string(300, 'd')).string(); }},
-        BadFolderCase{"ResourcesFolderIsAFile", "ResourcesFolder", [](const fs::path& s) { return (s / "file").string(); }}),
-    [](const testing::TestParamInfo<BadFolderCase>& info) { return std::string(info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Folders, GameClientStartTest,
+                         testing::Values(BadFolderCase{"DataFolderIsAFile", "DataFolder",
+                                                       [](const fs::path& s) { return (s / "file").string(); }},
+                                         BadFolderCase{"DataFolderBelowAFile", "DataFolder",
+                                                       [](const fs::path& s) { return (s / "file" / "data").string(); }},
+                                         BadFolderCase{
+                                             "DataFolderNameTooLong", "DataFolder",
+                                             [](const fs::path& s) { return (s / std::string(300, 'd')).string(); }},
+                                         BadFolderCase{"ResourcesFolderIsAFile", "ResourcesFolder",
+                                                       [](const fs::path& s) { return (s / "file").string(); }}),
+                         [](const testing::TestParamInfo<BadFolderCase>& info) { return std::string(info.param.Name); });
 
 // Arguments it cannot use: exit 2 and a message naming what was wrong, before anything starts.
 TEST(GameClientArgumentsTest, EndWithExitTwoNamingTheArgument) {
@@ -71,11 +78,13 @@ TEST(GameClientArgumentsTest, EndWithExitTwoNamingTheArgument) {
         std::string args;
         std::string message;
     } cases[] = {
-        {settings + " --play '" + (scratch / "folder").string() + "'", (scratch / "folder").string() + ": is a folder, not a play script"},
+        {settings + " --play '" + (scratch / "folder").string() + "'",
+         (scratch / "folder").string() + ": is a folder, not a play script"},
         {settings + " --seconds abc", "--seconds takes a number of seconds above 0, not 'abc'"},
         {settings + " --seconds 0", "not '0'"},
         {settings + " --seconds 5x", "not '5x'"},
-        {" --settings '" + (scratch / "folder").string() + "'", (scratch / "folder").string() + " is a folder, not a file"},
+        {" --settings '" + (scratch / "folder").string() + "'",
+         (scratch / "folder").string() + " is a folder, not a file"},
     };
     for (const auto& c : cases) {
         const ClientRun run = RunProcess(client + c.args);

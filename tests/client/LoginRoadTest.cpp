@@ -35,7 +35,8 @@ TEST_F(BootLoginTest, AnUnfinishedBattleIsDroppedAndThePlayerGoesHome) {
     LocalGameServer::Options options;
     options.Account = {.UnfinishedBattle = true};
     Boot(options);
-    ASSERT_TRUE(StepUntil([] { return static_cast<bool>(MainWnd::Instance); })) << "not loaded: " << GData::NotLoadedStores();
+    ASSERT_TRUE(StepUntil([] { return static_cast<bool>(MainWnd::Instance); }))
+        << "not loaded: " << GData::NotLoadedStores();
     const auto restores = ReceivedOf<GameCore::BattleSystem::Protocols::C2M_RestoreBattle>();
     ASSERT_EQ(restores.size(), 1u);
     EXPECT_FALSE(static_cast<const GameCore::BattleSystem::Protocols::C2M_RestoreBattle&>(*restores[0]).IsRestore);
@@ -78,7 +79,8 @@ TEST_F(BootLoginTest, ARequestAfterADroppedConnectionReconnectsAndGoesOut) {
     auto rename = std::make_shared<C2M_ReName>();
     rename->UpdateName = "Ann";
     bool timedOut = false;
-    ::Network::SendProtocol<M2C_ReName>(rename, [&] { timedOut = true; }, 10.0f);
+    ::Network::SendProtocol<M2C_ReName>(
+        rename, [&] { timedOut = true; }, 10.0f);
     ASSERT_TRUE(StepUntil([&] { return !ReceivedOf<C2M_ReName>().empty(); }));
     EXPECT_EQ(ReceivedOf<C2M_ClientReconnect>().size(), 1u);
     EXPECT_EQ(m_Server->Game().Connections(), 2u);
@@ -93,7 +95,8 @@ TEST_F(BootLoginTest, AnUnreadableConnectionFileShowsTheAlertAndTheNextTouchLogs
     Boot({});
     const std::string good = "<root><connection Id=\"1\" Name=\"local\" Host=\"127.0.0.1\" Port=\"" +
                              std::to_string(m_Server->Game().Port()) + "\"/></root>";
-    m_Server->Http().Serve("/connection.xml", {.Body = "<root><connection Id=\"1\" Host=\"127.0.0.1\" Port=\"web\"/></root>"});
+    m_Server->Http().Serve("/connection.xml",
+                           {.Body = "<root><connection Id=\"1\" Host=\"127.0.0.1\" Port=\"web\"/></root>"});
     ASSERT_TRUE(StepUntil([] { return AlertWnd::Instance && AlertWnd::Instance->CommentText->text() == "string#1105"; }));
     EXPECT_TRUE(Logins().empty());
     EXPECT_TRUE(m_Log.Contains("Connection is null"));

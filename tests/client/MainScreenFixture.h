@@ -16,7 +16,8 @@ protected:
 
     size_t HubCount() const {
         size_t count = 0;
-        for (size_t i = 0; i < m_Scene.rootCount(); ++i) count += m_Scene.root(i).getComponentsInChildren<MainScreen>(true).size();
+        for (size_t i = 0; i < m_Scene.rootCount(); ++i)
+            count += m_Scene.root(i).getComponentsInChildren<MainScreen>(true).size();
         return count;
     }
 };

@@ -33,7 +33,9 @@ TEST_F(MainScreenTest, TheHomeBackgroundLoadsOnceAndAChangedOneReleasesTheOldBun
     Account("");
     Hub();
     m_Clock.frames(1);
-    const auto loads = [&](const std::string& path) { return std::count(m_Host.Loads.begin(), m_Host.Loads.end(), path); };
+    const auto loads = [&](const std::string& path) {
+        return std::count(m_Host.Loads.begin(), m_Host.Loads.end(), path);
+    };
     const std::string first = GData::Get<StageManager>().GetMainWndBackground();
     MainScreen::OpenMainWnd();
     m_Clock.frames(2);
@@ -43,7 +45,8 @@ TEST_F(MainScreenTest, TheHomeBackgroundLoadsOnceAndAChangedOneReleasesTheOldBun
     EXPECT_EQ(MainScreen::Instance()->BackgroundPath, first);
     EXPECT_TRUE(m_Host.Releases.empty());
     // Clearing the stage that names a background of its own changes the picture.
-    auto stage = std::make_shared<GameCore::StageSystem::Protocols::Structure::StageData>(GData::Character().AccountId(), 10101);
+    auto stage =
+        std::make_shared<GameCore::StageSystem::Protocols::Structure::StageData>(GData::Character().AccountId(), 10101);
     stage->WinTimes = 1;
     GData::Get<StageManager>().UpdateStage(stage);
     const std::string second = GData::Get<StageManager>().GetMainWndBackground();
@@ -81,7 +84,8 @@ TEST_P(MainScreenOpenerTest, TheWindowStandsUnderItsParentBeforeTheMaskGoes) {
     MainScreen::IntoChangeMask(c.open, ChangeMask::MaskType::LOADING, true);
     ASSERT_TRUE(m_Clock.runUntil([&] { return !m_Opened.empty(); }, 20));
     ASSERT_EQ(m_Opened.size(), 1u);
-    SceneObject* parent = std::string_view(c.parent) == "hub" ? &MainScreen::Instance()->sceneObject() : m_Scene.find(c.parent);
+    SceneObject* parent =
+        std::string_view(c.parent) == "hub" ? &MainScreen::Instance()->sceneObject() : m_Scene.find(c.parent);
     ASSERT_NE(parent, nullptr);
     EXPECT_NE(parent->find(c.name), nullptr);
     m_Clock.frames(1);
@@ -101,46 +105,62 @@ OpenerCase Case(const char* name, const char* parent, bool openerTakesMask,
 
 INSTANTIATE_TEST_SUITE_P(
     Openers, MainScreenOpenerTest,
-    testing::Values(
-        Case("QuestWndOverlay", "hub", true,
-             [](auto* log) { WindowCreators::QuestWndOverlay = [log](Parent p) { return OpenFake(log, "QuestWndOverlay", &p); }; },
-             [] { MainScreen::OpenQuestWnd(); }),
-        Case("WarehouseWnd", "hub", true,
-             [](auto* log) {
-                 WindowCreators::WarehouseWnd = [log](Parent p, Action, Action, WindowCreators::HeroBook) {
-                     return OpenFake(log, "WarehouseWnd", &p);
-                 };
-             },
-             [] { MainScreen::OpenWarehouse(GData::AlertCanvas.get(), nullptr, nullptr, nullptr); }),
-        Case("LoginGiftWnd", "hub", true,
-             [](auto* log) {
-                 WindowCreators::LoginGiftWnd = [log](Parent p, Action) { return OpenFake(log, "LoginGiftWnd", &p); };
-             },
-             [] { MainScreen::OpenLoginGift(nullptr, nullptr); }),
-        Case("ShopOverlay", "hub", false,
-             [](auto* log) {
-                 WindowCreators::ShopOverlay = [log](Parent p, uint32_t, Action) { return OpenFake(log, "ShopOverlay", &p); };
-             },
-             [] { MainScreen::OpenShop(1, nullptr); }),
-        Case("DrawCardWnd", "hub", false,
-             [](auto* log) {
-                 WindowCreators::DrawCardWnd = [log](Parent p, int64_t) { return OpenFake(log, "DrawCardWnd", &p); };
-             },
-             [] { MainScreen::OpenDrawCardWnd(7); }),
-        Case("InviteRewardOverlay", "MainCanvas", false,
-             [](auto* log) {
-                 WindowCreators::InviteRewardOverlay = [log](Parent p, WindowCreators::HeroBook, Action) {
-                     return OpenFake(log, "InviteRewardOverlay", &p);
-                 };
-             },
-             [] { MainScreen::OpenInviteReward(nullptr, nullptr); }),
-        Case("GuaranteedExchangeCheckWnd", "AlertCanvas", false,
-             [](auto* log) {
-                 WindowCreators::GuaranteedExchangeCheckWnd = [log](Parent p, auto, auto) {
-                     return OpenFake(log, "GuaranteedExchangeCheckWnd", &p);
-                 };
-             },
-             [] { MainScreen::OpenGuaranteedCheckWnd(nullptr, nullptr); })),
+    testing::Values(Case(
+                        "QuestWndOverlay", "hub", true,
+                        [](auto* log) {
+                            WindowCreators::QuestWndOverlay = [log](Parent p) {
+                                return OpenFake(log, "QuestWndOverlay", &p);
+                            };
+                        },
+                        [] { MainScreen::OpenQuestWnd(); }),
+                    Case(
+                        "WarehouseWnd", "hub", true,
+                        [](auto* log) {
+                            WindowCreators::WarehouseWnd = [log](Parent p, Action, Action, WindowCreators::HeroBook) {
+                                return OpenFake(log, "WarehouseWnd", &p);
+                            };
+                        },
+                        [] { MainScreen::OpenWarehouse(GData::AlertCanvas.get(), nullptr, nullptr, nullptr); }),
+                    Case(
+                        "LoginGiftWnd", "hub", true,
+                        [](auto* log) {
+                            WindowCreators::LoginGiftWnd = [log](Parent p, Action) {
+                                return OpenFake(log, "LoginGiftWnd", &p);
+                            };
+                        },
+                        [] { MainScreen::OpenLoginGift(nullptr, nullptr); }),
+                    Case(
+                        "ShopOverlay", "hub", false,
+                        [](auto* log) {
+                            WindowCreators::ShopOverlay = [log](Parent p, uint32_t, Action) {
+                                return OpenFake(log, "ShopOverlay", &p);
+                            };
+                        },
+                        [] { MainScreen::OpenShop(1, nullptr); }),
+                    Case(
+                        "DrawCardWnd", "hub", false,
+                        [](auto* log) {
+                            WindowCreators::DrawCardWnd = [log](Parent p, int64_t) {
+                                return OpenFake(log, "DrawCardWnd", &p);
+                            };
+                        },
+                        [] { MainScreen::OpenDrawCardWnd(7); }),
+                    Case(
+                        "InviteRewardOverlay", "MainCanvas", false,
+                        [](auto* log) {
+                            WindowCreators::InviteRewardOverlay = [log](Parent p, WindowCreators::HeroBook, Action) {
+                                return OpenFake(log, "InviteRewardOverlay", &p);
+                            };
+                        },
+                        [] { MainScreen::OpenInviteReward(nullptr, nullptr); }),
+                    Case(
+                        "GuaranteedExchangeCheckWnd", "AlertCanvas", false,
+                        [](auto* log) {
+                            WindowCreators::GuaranteedExchangeCheckWnd = [log](Parent p, auto, auto) {
+                                return OpenFake(log, "GuaranteedExchangeCheckWnd", &p);
+                            };
+                        },
+                        [] { MainScreen::OpenGuaranteedCheckWnd(nullptr, nullptr); })),
     [](const testing::TestParamInfo<OpenerCase>& info) { return std::string(info.param.name); });
 
 TEST_F(MainScreenTest, AnOpenerWithoutAMaskOpensTheWindowAndAnEmptySlotStillTakesTheMaskAway) {
@@ -193,7 +213,8 @@ TEST_F(MainScreenTest, TheBadgeSourceDrawsEveryEligibleFormationHeroOrFallsBackT
     GameCore::Testing::LoadGameData(
         GData::Settings(),
         {{"hero.xml", hero.substr(0, hero.rfind("</root>")) + standIn + "\n</root>\n"},
-         {"herobook.xml", book.substr(0, book.rfind("</root>")) + R"(  <herobook id="10098" book_id="98" />)" "\n</root>\n"}});
+         {"herobook.xml", book.substr(0, book.rfind("</root>")) + R"(  <herobook id="10098" book_id="98" />)"
+                                                                  "\n</root>\n"}});
     Account("");
     Hub();
     m_Clock.frames(1);
@@ -320,7 +341,8 @@ TEST_P(MainScreenBattleTest, TheStoryComesFirstOnlyForANormalStageNotYetPassed) 
     Hub();
     m_Clock.frames(1);
     if (c.passed) {
-        auto stage = std::make_shared<GameCore::StageSystem::Protocols::Structure::StageData>(GData::Character().AccountId(), c.stage);
+        auto stage = std::make_shared<GameCore::StageSystem::Protocols::Structure::StageData>(
+            GData::Character().AccountId(), c.stage);
         stage->WinTimes = 1;
         GData::Get<StageManager>().UpdateStage(stage);
     }
@@ -352,7 +374,8 @@ TEST_P(MainScreenBattleTest, TheStoryComesFirstOnlyForANormalStageNotYetPassed) 
     m_Clock.runUntil([&] { return !order.empty() && order.back().rfind("Battle:", 0) == 0; }, 300);
     const std::string battleLine = "Battle:" + std::to_string(c.stage);
     if (c.story) {
-        EXPECT_EQ(order, (std::vector<std::string>{"CreateBattleAction", "Story:1001", "CreateBattleAction", battleLine}));
+        EXPECT_EQ(order,
+                  (std::vector<std::string>{"CreateBattleAction", "Story:1001", "CreateBattleAction", battleLine}));
     } else {
         EXPECT_EQ(order, (std::vector<std::string>{"CreateBattleAction", battleLine}));
     }
@@ -362,13 +385,14 @@ TEST_P(MainScreenBattleTest, TheStoryComesFirstOnlyForANormalStageNotYetPassed) 
     EXPECT_EQ(GData::WorldParent->getComponentsInChildren<BubbleChangeMask>(true).size(), 0u) << "the bubbles go";
 }
 
-INSTANTIATE_TEST_SUITE_P(Entries, MainScreenBattleTest,
-                         testing::Values(BattleCase{"StageNotPassedShowsItsStory", BattleKind::NORMAL, 10101, false, true},
-                                         BattleCase{"PassedStageOpensAtOnce", BattleKind::NORMAL, 10101, true, false},
-                                         BattleCase{"StageWithoutStory", BattleKind::NORMAL, 10102, false, false},
-                                         BattleCase{"MissingStageRow", BattleKind::NORMAL, 424242, false, false},
-                                         BattleCase{"GuildCrusadeNeverHasAStory", BattleKind::GUILD_CRUSADE, 10101, false, false}),
-                         [](const testing::TestParamInfo<BattleCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Entries, MainScreenBattleTest,
+    testing::Values(BattleCase{"StageNotPassedShowsItsStory", BattleKind::NORMAL, 10101, false, true},
+                    BattleCase{"PassedStageOpensAtOnce", BattleKind::NORMAL, 10101, true, false},
+                    BattleCase{"StageWithoutStory", BattleKind::NORMAL, 10102, false, false},
+                    BattleCase{"MissingStageRow", BattleKind::NORMAL, 424242, false, false},
+                    BattleCase{"GuildCrusadeNeverHasAStory", BattleKind::GUILD_CRUSADE, 10101, false, false}),
+    [](const testing::TestParamInfo<BattleCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace Velmo::Testing

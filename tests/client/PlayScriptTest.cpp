@@ -30,23 +30,22 @@ namespace fs = std::filesystem;
 using ::testing::HasSubstr;
 
 TEST(PlayScriptReadTest, ReadsEveryKindOfLine) {
-    const PlayScript script = ParsePlayScript(
-        "# a comment\n"
-        "\n"
-        "tap MainWnd/Menu/HeroBtn\r\n"
-        "  wait window HeroWnd 5\n"
-        "hold HeroWnd/AddExp/Item0 2.5\n"
-        "drag TeamWnd/Slot0 TeamWnd/Slot3\n"
-        "pinch MapWnd/Map 1.5\n"
-        "type RoleWnd/Name \"Ann \\\"A\\\\B\\\"\"\n"
-        "back\n"
-        "dump\n"
-        "wait 0.5\n"
-        "wait closed HeroWnd\n"
-        "wait reply M2C_AddHeroExp 3\n"
-        "expect text HeroWnd/Level \"12\"\n"
-        "expect sent C2M_AddHeroExp",
-        "s.play");
+    const PlayScript script = ParsePlayScript("# a comment\n"
+                                              "\n"
+                                              "tap MainWnd/Menu/HeroBtn\r\n"
+                                              "  wait window HeroWnd 5\n"
+                                              "hold HeroWnd/AddExp/Item0 2.5\n"
+                                              "drag TeamWnd/Slot0 TeamWnd/Slot3\n"
+                                              "pinch MapWnd/Map 1.5\n"
+                                              "type RoleWnd/Name \"Ann \\\"A\\\\B\\\"\"\n"
+                                              "back\n"
+                                              "dump\n"
+                                              "wait 0.5\n"
+                                              "wait closed HeroWnd\n"
+                                              "wait reply M2C_AddHeroExp 3\n"
+                                              "expect text HeroWnd/Level \"12\"\n"
+                                              "expect sent C2M_AddHeroExp",
+                                              "s.play");
     using K = PlayLine::Kind;
     ASSERT_EQ(script.Lines.size(), 13u);
     const PlayLine& tap = script.Lines[0];
@@ -72,13 +71,12 @@ TEST(PlayScriptReadTest, ReadsEveryKindOfLine) {
 }
 
 TEST(PlayScriptReadTest, ReadsTheHandsOffsetsClearsAnswersAndRectangleDumps) {
-    const PlayScript script = ParsePlayScript(
-        "tap MainWnd/Ok -12.5 30\n"
-        "clear RoleWnd/Name\n"
-        "answer no\n"
-        "answer yes\n"
-        "dump rects\n",
-        "h.play");
+    const PlayScript script = ParsePlayScript("tap MainWnd/Ok -12.5 30\n"
+                                              "clear RoleWnd/Name\n"
+                                              "answer no\n"
+                                              "answer yes\n"
+                                              "dump rects\n",
+                                              "h.play");
     using K = PlayLine::Kind;
     ASSERT_EQ(script.Lines.size(), 5u);
     EXPECT_EQ(script.Lines[0].What, K::Tap);
@@ -115,32 +113,29 @@ TEST_P(PlayScriptErrorTest, NamesTheFileAndLine) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Lines, PlayScriptErrorTest,
-    testing::Values(BadLine{"tapp MainWnd/Ok", "unknown command 'tapp'"},
-                    BadLine{"tap", "expected: tap PATH"},
-                    BadLine{"tap A B", "expected: tap PATH"},
-                    BadLine{"hold MainWnd/Ok soon", "'soon' is not a number"},
-                    BadLine{"hold MainWnd/Ok -1", "cannot be negative"},
-                    BadLine{"hold MainWnd/Ok nan", "'nan' is not a number"},
-                    BadLine{"pinch MapWnd/Map 0", "factor must be above 0"},
-                    BadLine{"type RoleWnd/Name \"Ann", "without its closing quote"},
-                    BadLine{"type RoleWnd/Name \"A\\nB\"", "only \\\" and \\\\ are escapes"},
-                    BadLine{"type RoleWnd/Name \"Ann\"x", "followed by a blank"},
-                    BadLine{"type Role\"Wnd \"Ann\"", "a quote inside a word"},
-                    BadLine{"wait window HeroWnd/Panel", "without a path"},
-                    BadLine{"wait window HeroWnd 0", "bound must be above 0"},
-                    BadLine{"wait reply C2M_AddHeroExp", "not a message name starting with M2C_"},
-                    BadLine{"expect sent M2C_AddHeroExp", "not a message name starting with C2M_"},
-                    BadLine{"expect sent C2M_Add.HeroExp", "not a message name"},
-                    BadLine{"expect label HeroWnd/Level \"12\"", "expect text ... or expect sent"},
-                    BadLine{"wait", "expected: wait SECONDS"},
-                    BadLine{"back now", "expected: back"},
-                    BadLine{"tap MainWnd/Ok 5", "expected: tap PATH [X Y]"},
-                    BadLine{"tap MainWnd/Ok 5 up", "'up' is not a number"},
-                    BadLine{"clear", "expected: clear PATH"},
-                    BadLine{"answer maybe", "expected: answer yes|no, not 'maybe'"},
-                    BadLine{"dump all", "expected: dump [rects], not 'all'"}));
+INSTANTIATE_TEST_SUITE_P(Lines, PlayScriptErrorTest,
+                         testing::Values(BadLine{"tapp MainWnd/Ok", "unknown command 'tapp'"},
+                                         BadLine{"tap", "expected: tap PATH"}, BadLine{"tap A B", "expected: tap PATH"},
+                                         BadLine{"hold MainWnd/Ok soon", "'soon' is not a number"},
+                                         BadLine{"hold MainWnd/Ok -1", "cannot be negative"},
+                                         BadLine{"hold MainWnd/Ok nan", "'nan' is not a number"},
+                                         BadLine{"pinch MapWnd/Map 0", "factor must be above 0"},
+                                         BadLine{"type RoleWnd/Name \"Ann", "without its closing quote"},
+                                         BadLine{"type RoleWnd/Name \"A\\nB\"", "only \\\" and \\\\ are escapes"},
+                                         BadLine{"type RoleWnd/Name \"Ann\"x", "followed by a blank"},
+                                         BadLine{"type Role\"Wnd \"Ann\"", "a quote inside a word"},
+                                         BadLine{"wait window HeroWnd/Panel", "without a path"},
+                                         BadLine{"wait window HeroWnd 0", "bound must be above 0"},
+                                         BadLine{"wait reply C2M_AddHeroExp", "not a message name starting with M2C_"},
+                                         BadLine{"expect sent M2C_AddHeroExp", "not a message name starting with C2M_"},
+                                         BadLine{"expect sent C2M_Add.HeroExp", "not a message name"},
+                                         BadLine{"expect label HeroWnd/Level \"12\"", "expect text ... or expect sent"},
+                                         BadLine{"wait", "expected: wait SECONDS"}, BadLine{"back now", "expected: back"},
+                                         BadLine{"tap MainWnd/Ok 5", "expected: tap PATH [X Y]"},
+                                         BadLine{"tap MainWnd/Ok 5 up", "'up' is not a number"},
+                                         BadLine{"clear", "expected: clear PATH"},
+                                         BadLine{"answer maybe", "expected: answer yes|no, not 'maybe'"},
+                                         BadLine{"dump all", "expected: dump [rects], not 'all'"}));
 
 TEST(PlayScriptReadTest, AMissingFileIsAnError) {
     EXPECT_THROW(LoadPlayScript("/nonexistent/x.play"), PlayScriptError);
@@ -160,23 +155,27 @@ TEST(PlayRunnerTest, APathThatNamesNothingFailsWithTheMissingPart) {
     ok.transform().setSize({160.0f, 64.0f});
     ok.addComponent<Engine::Button>().onClick.addListener([&] { ++clicks; });
     std::ostringstream out;
-    PlayRunner runner(scene, [&] { clock.frames(1); }, out);
+    PlayRunner runner(
+        scene, [&] { clock.frames(1); }, out);
 
-    EXPECT_TRUE(runner.Run(ParsePlayScript("tap MainWnd/OkBtn\nexpect text MainWnd/Panel/Title \"Home\"\n", "ok.play")));
+    EXPECT_TRUE(
+        runner.Run(ParsePlayScript("tap MainWnd/OkBtn\nexpect text MainWnd/Panel/Title \"Home\"\n", "ok.play")));
     EXPECT_EQ(clicks, 1);
 
     EXPECT_FALSE(runner.Run(ParsePlayScript("wait window MainWnd\n\ntap MainWnd/Menu/HeroBtn\n", "missing.play")));
     const std::string report = out.str();
     EXPECT_THAT(report, HasSubstr("Play script failed: missing.play:3\n  3 | tap MainWnd/Menu/HeroBtn\n"));
     EXPECT_THAT(report, HasSubstr("found:    no object 'Menu' below 'MainWnd(Clone)'"));
-    EXPECT_THAT(report, HasSubstr("Open windows:\nMainCanvas\n  MainWnd(Clone)\n    Panel\n      Title  label \"Home\"\n"));
+    EXPECT_THAT(report,
+                HasSubstr("Open windows:\nMainCanvas\n  MainWnd(Clone)\n    Panel\n      Title  label \"Home\"\n"));
 }
 
 TEST(PlayRunnerTest, AWaitEndsAtItsBoundOfTheScenesClock) {
     Engine::Scene scene;
     Engine::ScriptedClock clock(scene, 0.25f);
     std::ostringstream out;
-    PlayRunner runner(scene, [&] { clock.frames(1); }, out);
+    PlayRunner runner(
+        scene, [&] { clock.frames(1); }, out);
 
     EXPECT_FALSE(runner.Run(ParsePlayScript("wait window HeroWnd 3\n", "w.play")));
     EXPECT_DOUBLE_EQ(scene.time().unscaledTime, 3.0);
@@ -205,8 +204,8 @@ ServerNeeds ReadServerNeeds(const fs::path& script) {
 ClientRun Play(const fs::path& script) {
     const std::string bin = VELMO_BINARY_DIR;
     const std::string server = ReadServerNeeds(script).Arguments;
-    return RunProcess(bin + "/client/local-game-server " + server + " -- " + bin + "/client/game-client --seconds 90 --play '" +
-                      script.string() + "'");
+    return RunProcess(bin + "/client/local-game-server " + server + " -- " + bin +
+                      "/client/game-client --seconds 90 --play '" + script.string() + "'");
 }
 
 fs::path PlayFolder() { return fs::path(VELMO_TEST_DATA_DIR) / "play"; }
@@ -217,13 +216,15 @@ TEST_P(PlayScriptRunTest, PassesAgainstTheLocalServer) {
     const ClientRun run = Play(PlayFolder() / GetParam());
     EXPECT_EQ(run.Status, 0) << run.Output;
     EXPECT_THAT(run.Output, HasSubstr("Play script passed")) << run.Output;
-    for (const std::string& print : ReadServerNeeds(PlayFolder() / GetParam()).Prints) EXPECT_THAT(run.Output, HasSubstr(print));
+    for (const std::string& print : ReadServerNeeds(PlayFolder() / GetParam()).Prints)
+        EXPECT_THAT(run.Output, HasSubstr(print));
 }
 
 std::vector<std::string> Scripts() {
     std::vector<std::string> names;
     for (const fs::directory_entry& entry : fs::directory_iterator(PlayFolder()))
-        if (entry.is_regular_file() && entry.path().extension() == ".play") names.push_back(entry.path().filename().string());
+        if (entry.is_regular_file() && entry.path().extension() == ".play")
+            names.push_back(entry.path().filename().string());
     std::sort(names.begin(), names.end());
     return names;
 }
@@ -239,10 +240,11 @@ INSTANTIATE_TEST_SUITE_P(Scripts, PlayScriptRunTest, testing::ValuesIn(Scripts()
 TEST(PlayScriptFailTest, AFailingExpectationExitsOneWithTheLineAndTheWindows) {
     const ClientRun run = Play(PlayFolder() / "failing" / "wrong-text.play");
     EXPECT_EQ(run.Status, 1) << run.Output;
-    EXPECT_THAT(run.Output, HasSubstr("wrong-text.play:7\n  7 | expect text SettingWnd/Panel/Push/Activity/On \"OFF\" 1\n"
-                                      "  expected: \"OFF\" at SettingWnd/Panel/Push/Activity/On\n"
-                                      "  found:    \"ON\"\n"
-                                      "Open windows:\n"));
+    EXPECT_THAT(run.Output,
+                HasSubstr("wrong-text.play:7\n  7 | expect text SettingWnd/Panel/Push/Activity/On \"OFF\" 1\n"
+                          "  expected: \"OFF\" at SettingWnd/Panel/Push/Activity/On\n"
+                          "  found:    \"ON\"\n"
+                          "Open windows:\n"));
     EXPECT_THAT(run.Output, HasSubstr("      SettingWnd(Clone)\n"));
     EXPECT_THAT(run.Output, Not(HasSubstr("Play script passed")));
 }
@@ -297,9 +299,7 @@ TEST(PlayScriptDeclineTest, ADeclinedConfirmationSendsNothing) {
 
 TEST(PlayScriptFailTest, AnUnreadableScriptExitsTwoBeforeBooting) {
     const fs::path bad = fs::temp_directory_path() / ("bad-" + std::to_string(::getpid()) + ".play");
-    {
-        std::ofstream(bad) << "wait window MainWnd\nfly MainWnd\n";
-    }
+    { std::ofstream(bad) << "wait window MainWnd\nfly MainWnd\n"; }
     const ClientRun run = Play(bad);
     fs::remove(bad);
     EXPECT_EQ(run.Status, 2) << run.Output;

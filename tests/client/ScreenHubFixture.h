@@ -51,7 +51,9 @@ public:
     Engine::SceneObject* AlertCanvas() const override { return GData::AlertCanvas.get(); }
     const GameCore::GameSettingContext* Settings() const override { return &GData::Settings(); }
     ::EscapeManager* Escape() const override { return GData::EscapeManager(); }
-    Engine::RoutineHandle StartCoroutine(Engine::Routine routine) override { return GData::StartCoroutine(std::move(routine)); }
+    Engine::RoutineHandle StartCoroutine(Engine::Routine routine) override {
+        return GData::StartCoroutine(std::move(routine));
+    }
     Engine::Camera* MainCamera() const override { return nullptr; }
     void QuitApplication() override {}
     std::shared_ptr<Engine::AssetRequest> LoadAssetAsync(std::string_view path) override {
@@ -62,11 +64,12 @@ public:
     void OutChangeMask() override { MainScreen::OutChangeMask(); }
     // The kit's requests go through the hub's mask and the network, as in the game.
     void IntoChangeMask(std::function<void()> covered, bool loading, bool blur) override {
-        MainScreen::IntoChangeMask(std::move(covered), loading ? ChangeMask::MaskType::LOADING : ChangeMask::MaskType::CONNECTING,
-                                   blur);
+        MainScreen::IntoChangeMask(std::move(covered),
+                                   loading ? ChangeMask::MaskType::LOADING : ChangeMask::MaskType::CONNECTING, blur);
     }
-    void SendMessage(std::shared_ptr<const Network::Protocols::ProtocolBase> message, const Serialization::TypeInfo* replyType,
-                     std::function<void()> onTimeout, float timeoutSecs) override {
+    void SendMessage(std::shared_ptr<const Network::Protocols::ProtocolBase> message,
+                     const Serialization::TypeInfo* replyType, std::function<void()> onTimeout,
+                     float timeoutSecs) override {
         ::Network* network = ::Network::Instance();
         if (network && replyType)
             network->SendExpecting(*replyType, std::move(message), std::move(onTimeout), timeoutSecs);
@@ -84,8 +87,8 @@ protected:
         InstallFeatures();
         WindowCreators::Clear();
         ::Network::ClearProtocolHandles();
-        PlatformServices::Install({std::make_shared<Platform::HeadlessDevice>(Platform::HeadlessDeviceSettings{}), m_Prefs,
-                                   nullptr, nullptr});
+        PlatformServices::Install({std::make_shared<Platform::HeadlessDevice>(Platform::HeadlessDeviceSettings{}),
+                                   m_Prefs, nullptr, nullptr});
         auto platform = std::make_unique<ScriptedPlatformNative>();
         m_Platform = platform.get();
         PlatformNative::SetInstance(std::move(platform));
@@ -135,7 +138,8 @@ protected:
         record->MainGuideStep = mainStep;
         record->DispersionFlag = dispersionFlag;
         GData::Get<GuideManager>().LoadGuideData(std::move(record));
-        for (uint32_t group = 1; group <= finalGroup; ++group) GData::Get<GuideManager>().MainGuideGroups[group] = {group};
+        for (uint32_t group = 1; group <= finalGroup; ++group)
+            GData::Get<GuideManager>().MainGuideGroups[group] = {group};
     }
 
     // The stand-ins of the home window and the tutorial overlay.

@@ -137,7 +137,9 @@ protected:
         m_Client->PushReceive(std::move(message));
         m_Clock.frames(2);
     }
-    static std::string AlertText() { return AlertWnd::Instance ? LabelAt(*AlertWnd::Instance, "Panel/Comment") : std::string(); }
+    static std::string AlertText() {
+        return AlertWnd::Instance ? LabelAt(*AlertWnd::Instance, "Panel/Comment") : std::string();
+    }
     void CloseAlert() {
         AlertWnd::Delete();
         m_Clock.frames(1);
@@ -325,13 +327,12 @@ TEST_F(SettingWndTest, SwitchesStoreTheirPreferenceAndApplyIt) {
     struct Case {
         const char* Path;
         bool (*Stored)();
-        int Notification;  // 0: none follows the switch
+        int Notification;   // 0: none follows the switch
         bool PushMessages;  // the reporter's push-message handler follows the switch
         int PromptUpdates;
     } cases[] = {
         {"Panel/Push/Activity", &PlayerPrefsManager::ActivityNotification, 0, true, 0},
-        {"Panel/Push/APFull", &PlayerPrefsManager::APNotification, FatigueManager::APNotificationId,
-         false, 0},
+        {"Panel/Push/APFull", &PlayerPrefsManager::APNotification, FatigueManager::APNotificationId, false, 0},
         {"Panel/Push/Explore", &PlayerPrefsManager::ExploreNotification, 1002, false, 0},
         {"Panel/Push/Prompt", &PlayerPrefsManager::OpenPrompt, 0, false, 2},
     };
@@ -394,7 +395,8 @@ TEST_F(SettingWndTest, PasswordChecksCompareFirstThenCountUtf16Units) {
             EXPECT_TRUE(ObjectAt(wnd, "SetPasswordWnd").activeSelf()) << "cancel goes back to the password panel";
             EXPECT_TRUE(At<Engine::InputField>(wnd, "SetPasswordWnd/Password").text().empty());
         } else {
-            EXPECT_EQ(At<Engine::InputField>(wnd, "SetPasswordWnd/Password").text(), c.Password) << "the panel keeps the typed text";
+            EXPECT_EQ(At<Engine::InputField>(wnd, "SetPasswordWnd/Password").text(), c.Password)
+                << "the panel keeps the typed text";
             CloseAlert();
         }
         Tap(wnd, "SetPasswordWnd/CancelBtn");
@@ -432,7 +434,8 @@ TEST_F(SettingWndTest, PanelsPopTheBackKeyStackOnlyForTheirOwnEntries) {
     EXPECT_TRUE(ObjectAt(wnd, "ContinueConfirmWnd").activeSelf());
     EXPECT_EQ(Entries(), 2u);
     BackKey();
-    EXPECT_TRUE(ObjectAt(wnd, "SetPasswordWnd").activeSelf()) << "back from the confirmation goes to the password panel";
+    EXPECT_TRUE(ObjectAt(wnd, "SetPasswordWnd").activeSelf())
+        << "back from the confirmation goes to the password panel";
     EXPECT_FALSE(ObjectAt(wnd, "ContinueConfirmWnd").activeSelf());
     EXPECT_EQ(Entries(), 2u);
     BackKey();
@@ -531,8 +534,8 @@ TEST_F(SettingWndTest, GiftCodeRepliesShowTheirMessageAndOnlyASuccessGivesItems)
     SettingWnd& wnd = Open();
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.Result));
-        auto item = std::make_shared<GameCore::ItemSystem::Protocols::Structure::ItemData>(
-            Guid::NewGuid(), Guid::NewGuid(), 5001, 3);
+        auto item = std::make_shared<GameCore::ItemSystem::Protocols::Structure::ItemData>(Guid::NewGuid(),
+                                                                                           Guid::NewGuid(), 5001, 3);
         auto reply = std::make_shared<M2C_GetVitemForCode>();
         reply->Result = c.Result;
         reply->UpdateItems.Items().push_back(item);
@@ -556,7 +559,8 @@ TEST_F(SettingWndTest, CustomerServiceOpensTheAddressOfTheGameDataOnly) {
     Tap(wnd, "Panel/CustomerServiceBtn");
     EXPECT_TRUE(m_Device->OpenedUrls().empty()) << "no address: nothing";
 
-    SetEnvironmentVariable(GameCore::EnvironmentVariableDefine::ContactCustomerServiceUrl, "https://cs.example/form?data={0}");
+    SetEnvironmentVariable(GameCore::EnvironmentVariableDefine::ContactCustomerServiceUrl,
+                           "https://cs.example/form?data={0}");
     Tap(wnd, "Panel/CustomerServiceBtn");
     EXPECT_EQ(m_Device->OpenedUrls(), std::vector<std::string>{PlayerPrefsManager::CustomServiceUrl()});
     EXPECT_EQ(m_Device->OpenedUrls()[0].rfind("https://cs.example/form?data=", 0), 0u);
@@ -584,7 +588,8 @@ protected:
     }
 
     SettingWnd& Open(const GameCore::HeroSystem::HeroBookSetting* book = nullptr) {
-        MainScreen::OpenSetting(*m_Parent, book, [this] { ++m_Closes; }, nullptr);
+        MainScreen::OpenSetting(
+            *m_Parent, book, [this] { ++m_Closes; }, nullptr);
         m_Clock.frames(3);
         for (size_t i = 0; i < m_Parent->childCount(); ++i)
             if (auto* wnd = m_Parent->child(i).getComponent<SettingWnd>()) return *wnd;
@@ -596,7 +601,9 @@ protected:
         m_Clock.frames(1);
     }
     static ChangeMask* Mask() { return MainScreen::Instance()->MaskObj.get(); }
-    static std::string AlertText() { return AlertWnd::Instance ? LabelAt(*AlertWnd::Instance, "Panel/Comment") : std::string(); }
+    static std::string AlertText() {
+        return AlertWnd::Instance ? LabelAt(*AlertWnd::Instance, "Panel/Comment") : std::string();
+    }
 
     Engine::SceneObject* m_Parent = nullptr;
     int m_Closes = 0;
@@ -709,17 +716,18 @@ TEST_F(SettingWndOnHubTest, TheHeroFigureLoadsBothPicturesAndClosingReleasesThem
         return "Hero/Face/" + std::to_string(b.Id) + "_" + std::string(face);
     };
     int placed = 0;
-    HeroPictures::SetHeroPicPosition = [&](const GameCore::HeroSystem::HeroBookSetting&, Engine::Image&, Engine::Image&) {
-        ++placed;
-    };
+    HeroPictures::SetHeroPicPosition = [&](const GameCore::HeroSystem::HeroBookSetting&, Engine::Image&,
+                                           Engine::Image&) { ++placed; };
     const std::string body = "Hero/Body/10203", face = "Hero/Face/10203_02";
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
         placed = 0;
         m_Host.Releases.clear();
         if (c.PicturesExist) {
-            Engine::AssetCatalogue::instance().registerAsset(body, std::make_shared<Engine::Sprite>("body", Engine::Vector2(300, 600)));
-            Engine::AssetCatalogue::instance().registerAsset(face, std::make_shared<Engine::Sprite>("face", Engine::Vector2(120, 120)));
+            Engine::AssetCatalogue::instance().registerAsset(
+                body, std::make_shared<Engine::Sprite>("body", Engine::Vector2(300, 600)));
+            Engine::AssetCatalogue::instance().registerAsset(
+                face, std::make_shared<Engine::Sprite>("face", Engine::Vector2(120, 120)));
         }
         SettingWnd& wnd = Open(&book);
         m_Clock.frames(5);  // each picture's wait ends on a later frame

@@ -49,9 +49,10 @@ TEST(SkillPreviewTest, AFixtureSkillPrintsItsClipsAndDamageNumbersAndExitsZero) 
     RegisterFixtureSkill();
     std::string printed;
     EXPECT_EQ(Preview({"--skill-preview", "1000101"}, printed), 0) << printed;
-    for (const char* line : {"clip Attacker 0 +0.3 UnitMove", "clip Hit Group/Numbers 0.3 +0.6 OtherDamageValue",
-                             "clip Miss Group/Numbers 0.3 +0.1 OtherDamageValue (muted)", "defender LeftHero02 damage 100\n",
-                             "hit 33 of 3", "total 33 of 1", "hit 34 of 3", "total 100 of 3", "end"})
+    for (const char* line :
+         {"clip Attacker 0 +0.3 UnitMove", "clip Hit Group/Numbers 0.3 +0.6 OtherDamageValue",
+          "clip Miss Group/Numbers 0.3 +0.1 OtherDamageValue (muted)", "defender LeftHero02 damage 100\n",
+          "hit 33 of 3", "total 33 of 1", "hit 34 of 3", "total 100 of 3", "end"})
         EXPECT_NE(printed.find(line), std::string::npos) << line << "\n" << printed;
 }
 
@@ -63,7 +64,8 @@ TEST(SkillPreviewTest, WithoutCutSceneOrSkillIdTheSwitchSaysSo) {
     EXPECT_EQ(Preview({"--settings", "x.json"}, printed), -1) << "not the switch: the client runs as usual";
 
     // The client itself: it ships no skill cut-scenes, so it finds none, without settings or servers.
-    const auto run = Velmo::Testing::RunProcess(std::string(VELMO_BINARY_DIR) + "/client/game-client --skill-preview 1000101");
+    const auto run =
+        Velmo::Testing::RunProcess(std::string(VELMO_BINARY_DIR) + "/client/game-client --skill-preview 1000101");
     EXPECT_EQ(run.Status, 1) << run.Output;
     EXPECT_NE(run.Output.find("no cut-scene for skill 1000101"), std::string::npos) << run.Output;
 }

@@ -42,7 +42,9 @@ public:
         return result;
     }
     bool Equals(const Cell& a, const Cell& b) const override { return a == b; }
-    std::size_t GetHashCode(const Cell& c) const override { return static_cast<std::size_t>(c.first * 1000 + c.second); }
+    std::size_t GetHashCode(const Cell& c) const override {
+        return static_cast<std::size_t>(c.first * 1000 + c.second);
+    }
 
     bool Open(const Cell& c) const {
         return c.first >= 0 && c.first < Height() && c.second >= 0 && c.second < Width() && At(c) != '#';
@@ -77,24 +79,19 @@ void ExpectConnected(const Grid& grid, const std::vector<Cell>& path) {
 }
 
 TEST(AStarTest, FindsTheCheapestPathOnSmallGrids) {
-    struct Case { std::vector<std::string> rows; int64_t cost; size_t length; };
+    struct Case {
+        std::vector<std::string> rows;
+        int64_t cost;
+        size_t length;
+    };
     const Case cases[] = {
         {{"S.G"}, 2, 3},
-        {{"S..",
-          ".#.",
-          "..G"}, 4, 5},
+        {{"S..", ".#.", "..G"}, 4, 5},
         // The straight way through the swamp costs 10; the detour costs 4.
-        {{"S9G",
-          "..."}, 4, 5},
-        {{"S..#....",
-          ".#.#.##.",
-          ".#...#..",
-          ".####.#.",
-          "......#G"}, 15, 16},
+        {{"S9G", "..."}, 4, 5},
+        {{"S..#....", ".#.#.##.", ".#...#..", ".####.#.", "......#G"}, 15, 16},
         // A maze whose only way leads away from the goal first.
-        {{"S#G",
-          ".#.",
-          "..."}, 6, 7},
+        {{"S#G", ".#.", "..."}, 6, 7},
     };
     for (const Case& c : cases) {
         const Grid grid(c.rows);
@@ -111,9 +108,7 @@ TEST(AStarTest, FindsTheCheapestPathOnSmallGrids) {
 }
 
 TEST(AStarTest, UnreachableOrTrivialGoalsGiveTheStartAlone) {
-    const Grid walled({"S.#.",
-                       "..#G",
-                       "###."});
+    const Grid walled({"S.#.", "..#G", "###."});
     const Cell start = walled.Find('S');
     EXPECT_EQ(AStar::F(walled, start, walled.Find('G')), std::vector<Cell>{start});
     EXPECT_EQ(AStar::F(walled, start, start), std::vector<Cell>{start});
@@ -121,7 +116,11 @@ TEST(AStarTest, UnreachableOrTrivialGoalsGiveTheStartAlone) {
 
 TEST(AStarTest, EndsOutsideTheTableAreRefused) {
     const Grid grid({"S#", ".G"});
-    struct Case { Cell start, goal; const char* message; const char* param; };
+    struct Case {
+        Cell start, goal;
+        const char* message;
+        const char* param;
+    };
     const Case cases[] = {
         {{0, 1}, {1, 1}, "start node not in data table.", "start"},
         {{5, 5}, {1, 1}, "start node not in data table.", "start"},

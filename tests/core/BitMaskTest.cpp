@@ -8,7 +8,11 @@ namespace {
 template <typename T>
 void CheckWidth() {
     const T high = static_cast<T>(T(1) << (sizeof(T) * 8 - 1));
-    struct Case { T flags; T mask; bool has; };
+    struct Case {
+        T flags;
+        T mask;
+        bool has;
+    };
     const Case cases[] = {
         {0, 0, true},
         {high, 0, true},

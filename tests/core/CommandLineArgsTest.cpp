@@ -14,13 +14,12 @@ TEST(CommandLineArgsTest, OptionsMatchByPrefixAndValuesFollowTheFirstEquals) {
     EXPECT_EQ(args.Command(), "serve");
     EXPECT_EQ(args.Length(), 7);
 
-    struct Case { const char* name; Strings values; };
+    struct Case {
+        const char* name;
+        Strings values;
+    };
     const Case cases[] = {
-        {"port", {"80", "x", "81"}},
-        {"portal", {"x"}},
-        {"flag", {""}},
-        {"url", {"a=b"}},
-        {"verbose", {}},
+        {"port", {"80", "x", "81"}},        {"portal", {"x"}}, {"flag", {""}}, {"url", {"a=b"}}, {"verbose", {}},
         {"", {"80", "x", "", "a=b", "81"}},
     };
     for (const Case& c : cases) {
@@ -46,9 +45,13 @@ TEST(CommandLineArgsTest, CommandLineSplitsAtEverySpace) {
 
 TEST(CommandLineArgsTest, IntegersAtAnIndex) {
     const CommandLineArgs args(Strings{"42", "-2147483648", "2147483648", " +7 ", "x1", "", "2147483647", "-"});
-    struct Case { int index; bool ok; int32_t value; };
+    struct Case {
+        int index;
+        bool ok;
+        int32_t value;
+    };
     const Case cases[] = {
-        {0, true, 42}, {1, true, INT32_MIN}, {2, false, 0}, {3, true, 7}, {4, false, 0},
+        {0, true, 42}, {1, true, INT32_MIN}, {2, false, 0}, {3, true, 7},  {4, false, 0},
         {5, false, 0}, {6, true, INT32_MAX}, {7, false, 0}, {8, false, 0}, {100, false, 0},
     };
     for (const Case& c : cases) {

@@ -13,9 +13,9 @@
 namespace Velmo::Coroutines {
 namespace {
 
+using Loggers::Logger;
 using Loggers::LogLevel;
 using Loggers::LogRecord;
-using Loggers::Logger;
 using Strings = std::vector<std::string>;
 
 // What the routines below see and record: the cycle number, the scripted stopwatch and the events.
@@ -108,7 +108,8 @@ protected:
     Env env;
     std::vector<LogRecord> records;
     ScopedTimeOverride restoreClock;
-    Utilities::ScopedStopwatchOverride restoreStopwatch{[this] { return env.stopwatchMs * TimeSpan::TicksPerMillisecond; }};
+    Utilities::ScopedStopwatchOverride restoreStopwatch{
+        [this] { return env.stopwatchMs * TimeSpan::TicksPerMillisecond; }};
 
 private:
     Logger::TargetToken m_Token = 0;
@@ -145,11 +146,11 @@ TEST_F(CoroutineManagerTest, WaitsTakeACycleToEnterAndOneToLeave) {
     ready = true;
     operation->done = true;
     Cycles(manager, 3);
-    EXPECT_EQ(env.events, (Strings{"zero waits@1", "until waits@1", "while waits@1", "async waits@1",
-                                   "other value waits@1", "parent@1", "other value resumes@2", "child@2",
-                                   "zero resumes@3", "child@3",
-                                   // child ended in 4, its parent resumes in 5; the conditions held in 4.
-                                   "until resumes@5", "while resumes@5", "async resumes@5", "parent resumes@5"}));
+    EXPECT_EQ(env.events,
+              (Strings{"zero waits@1", "until waits@1", "while waits@1", "async waits@1", "other value waits@1",
+                       "parent@1", "other value resumes@2", "child@2", "zero resumes@3", "child@3",
+                       // child ended in 4, its parent resumes in 5; the conditions held in 4.
+                       "until resumes@5", "while resumes@5", "async resumes@5", "parent resumes@5"}));
 }
 
 TEST_F(CoroutineManagerTest, TimeSpansCountFromTheWaitsFirstCheck) {
@@ -168,8 +169,8 @@ TEST_F(CoroutineManagerTest, TimeSpansCountFromTheWaitsFirstCheck) {
         clockSeconds += 1;
     }
     // The span's timer starts in cycle 2 at 500 ms and reaches 1.5 s in cycle 5.
-    EXPECT_EQ(env.events, (Strings{"span waits@1", "utc waits@1", "local waits@1", "utc resumes@4",
-                                   "local resumes@5", "span resumes@6"}));
+    EXPECT_EQ(env.events, (Strings{"span waits@1", "utc waits@1", "local waits@1", "utc resumes@4", "local resumes@5",
+                                   "span resumes@6"}));
 }
 
 TEST_F(CoroutineManagerTest, WaitingForAnotherRoutineDependsOnHandleOrder) {
@@ -205,8 +206,8 @@ TEST_F(CoroutineManagerTest, StartingAndStoppingDuringACycle) {
     EXPECT_FALSE(manager.HaveCoroutine(victim));
     // A routine started in a step runs in the same cycle; stopped routines finish the running step
     // and never step again, and the walk skips nobody.
-    EXPECT_EQ(env.events, (Strings{"starter@1", "self@1", "self after stop@1", "after self@1", "victim@1",
-                                   "stopper@1", "stopper after stop@1", "last@1", "started@1", "after self@2",
+    EXPECT_EQ(env.events, (Strings{"starter@1", "self@1", "self after stop@1", "after self@1", "victim@1", "stopper@1",
+                                   "stopper after stop@1", "last@1", "started@1", "after self@2",
                                    "stopper stepped again@2", "last@2"}));
     EXPECT_EQ(manager.CoroutineCount(), 0);
 }

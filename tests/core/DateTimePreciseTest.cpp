@@ -24,7 +24,9 @@ protected:
 
 TEST_F(DateTimePreciseTest, RunsTheStopwatchFromTheLastClockReading) {
     DateTimePrecise precise(1, 1);
-    struct Step { int64_t clockMs, stopwatchMs, expectedMs; };
+    struct Step {
+        int64_t clockMs, stopwatchMs, expectedMs;
+    };
     const Step steps[] = {
         {0, 0, 0},
         // The clock lags behind the stopwatch: the stopwatch's finer time wins.

@@ -10,7 +10,11 @@ namespace Velmo {
 namespace {
 
 TEST(DateTimeTest, CalendarFieldsRoundTrip) {
-    struct Case { int y, mo, d, h, mi, s, ms; DayOfWeek dow; int dayOfYear; };
+    struct Case {
+        int y, mo, d, h, mi, s, ms;
+        DayOfWeek dow;
+        int dayOfYear;
+    };
     const Case cases[] = {
         {1, 1, 1, 0, 0, 0, 0, DayOfWeek::Monday, 1},
         {1970, 1, 1, 0, 0, 0, 0, DayOfWeek::Thursday, 1},
@@ -88,7 +92,10 @@ TEST(GuidTest, TextAndByteOrder) {
 }
 
 TEST(DecimalTest, TextKeepsScale) {
-    struct Case { Decimal value; const char* text; };
+    struct Case {
+        Decimal value;
+        const char* text;
+    };
     const Case cases[] = {
         {Decimal::FromParts(15, 0, 0, false, 1), "1.5"},
         {Decimal::FromParts(150, 0, 0, true, 2), "-1.50"},

@@ -18,24 +18,37 @@ TEST(EnumerableExtensionsTest, ForEachVisitsInOrderAndRefusesAGrowingVector) {
     EnumerableExtensions::ForEach(v, [&](int x) { seen.push_back(x); });
     EXPECT_EQ(seen, (std::vector<int>{1, 2, 3}));
 
-    EXPECT_THROW(EnumerableExtensions::ForEach(v, [&](int x) { if (x == 2) v.push_back(9); }),
+    EXPECT_THROW(EnumerableExtensions::ForEach(v,
+                                               [&](int x) {
+                                                   if (x == 2) v.push_back(9);
+                                               }),
                  InvalidOperationException);
     EXPECT_THROW(EnumerableExtensions::ForEach(v, [&](int) { v.pop_back(); }), InvalidOperationException);
 
     // Other indexable lists re-read their count each step, so appended elements are visited too.
     std::deque<int> d{1, 2};
     seen.clear();
-    EnumerableExtensions::ForEach(d, [&](int x) { seen.push_back(x); if (x < 3) d.push_back(x + 2); });
+    EnumerableExtensions::ForEach(d, [&](int x) {
+        seen.push_back(x);
+        if (x < 3) d.push_back(x + 2);
+    });
     EXPECT_EQ(seen, (std::vector<int>{1, 2, 3, 4}));
 
     std::list<std::string> l{"a", "b"};
     std::string joined;
-    EnumerableExtensions::ForEach(l, [&](std::string& s) { s += "!"; joined += s; });
+    EnumerableExtensions::ForEach(l, [&](std::string& s) {
+        s += "!";
+        joined += s;
+    });
     EXPECT_EQ(joined, "a!b!");
     EXPECT_EQ(l.front(), "a!");
 
     int calls = 0;
-    EXPECT_THROW(EnumerableExtensions::ForEach(l, [&](const std::string&) { ++calls; throw std::runtime_error("x"); }),
+    EXPECT_THROW(EnumerableExtensions::ForEach(l,
+                                               [&](const std::string&) {
+                                                   ++calls;
+                                                   throw std::runtime_error("x");
+                                               }),
                  std::runtime_error);
     EXPECT_EQ(calls, 1);
 }
@@ -62,7 +75,10 @@ TEST(EnumerableExtensionsTest, GetOrCreateStoresOnceAndReturnsTheSameValue) {
 
 TEST(EnumerableExtensionsTest, BinarySearchFindsOrGivesTheInsertionPoint) {
     const std::vector<int> list{10, 20, 30, 40, 50};
-    struct Case { std::vector<int> list; int value, index, length, expected; };
+    struct Case {
+        std::vector<int> list;
+        int value, index, length, expected;
+    };
     const Case cases[] = {
         {{}, 5, 0, 0, -1},
         {{}, 5, 0, 3, -1},
@@ -93,10 +109,13 @@ TEST(EnumerableExtensionsTest, BinarySearchFindsOrGivesTheInsertionPoint) {
 
 TEST(EnumerableExtensionsTest, RangeTakesKeysBetweenBothBoundsInclusive) {
     const std::map<int, std::string> m{{1, "one"}, {3, "three"}, {5, "five"}};
-    struct Case { int lower, upper; std::vector<int> keys; };
+    struct Case {
+        int lower, upper;
+        std::vector<int> keys;
+    };
     const Case cases[] = {
-        {2, 4, {3}}, {6, 9, {}}, {4, 2, {}}, {1, 5, {1, 3, 5}}, {0, 1, {1}},
-        {3, 3, {3}}, {-5, 0, {}}, {0, 99, {1, 3, 5}}, {5, 1, {}}, {2, 2, {}},
+        {2, 4, {3}}, {6, 9, {}},  {4, 2, {}},         {1, 5, {1, 3, 5}}, {0, 1, {1}},
+        {3, 3, {3}}, {-5, 0, {}}, {0, 99, {1, 3, 5}}, {5, 1, {}},        {2, 2, {}},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(EnumerableExtensions::RangeKey(m, c.lower, c.upper), c.keys) << c.lower << ".." << c.upper;

@@ -28,7 +28,7 @@ TEST(FormatTest, CompositeItems) {
     EXPECT_EQ(Format("{{0}} {{{0}}} }}", 7), "{0} {7} }");
     EXPECT_EQ(Format("{0 }|{0:X2}|{0,4:X2}", 10), "10|0A|  0A");
     EXPECT_EQ(Format("[{0,5}][{0,-5}]", 42), "[   42][42   ]");
-    EXPECT_EQ(Format("[{0,3}]", "\xC3\xA9"), "[  \xC3\xA9]");  // é is one UTF-16 unit
+    EXPECT_EQ(Format("[{0,3}]", "\xC3\xA9"), "[  \xC3\xA9]");                 // é is one UTF-16 unit
     EXPECT_EQ(Format("[{0,3}]", "\xF0\x9F\x98\x80"), "[ \xF0\x9F\x98\x80]");  // a pair takes two
     EXPECT_EQ(Format("{0:{{0}}}", 5), "{5}");
     std::vector<FormatArg> list = {3, "x"};
@@ -43,9 +43,8 @@ TEST(FormatTest, MalformedFormatsAreRejected) {
         const char* format;
         std::string message;
     } cases[] = {
-        {"{", bad},     {"{0", bad},      {"}", bad},        {"a}b", bad},     {"{x}", bad},  {"{ 0}", bad},
-        {"{0,}", bad},  {"{0,-}", bad},   {"{0:F2", bad},    {"{0:{}", bad},   {"{-1}", bad}, {"{1}", index},
-        {"{0}{1}", index},
+        {"{", bad},     {"{0", bad},    {"}", bad},     {"a}b", bad},  {"{x}", bad},   {"{ 0}", bad},     {"{0,}", bad},
+        {"{0,-}", bad}, {"{0:F2", bad}, {"{0:{}", bad}, {"{-1}", bad}, {"{1}", index}, {"{0}{1}", index},
     };
     for (const auto& c : cases) {
         try {
@@ -200,9 +199,7 @@ struct Named {
 enum class Colour { Red };
 std::string ToString(Colour) { return "Red"; }
 
-TEST(FormatTest, TypesWithTheirOwnTextForm) {
-    EXPECT_EQ(Format("{0} {1}", Named{}, Colour::Red), "Named! Red");
-}
+TEST(FormatTest, TypesWithTheirOwnTextForm) { EXPECT_EQ(Format("{0} {1}", Named{}, Colour::Red), "Named! Red"); }
 
 TEST(FormatTest, DateTimes) {
     ScopedTimeOverride restore;
@@ -288,10 +285,12 @@ TEST(FormatTest, Utf16Lengths) {
         {"\xF0\x9F\x98\x80", 2},          // outside the BMP: a surrogate pair
         {"\xFF", 1},                      // invalid byte
         {"\xE6\x97", 1},                  // truncated sequence: one replacement
-        {"\xE6\x97" "a", 2},
-        {"\xC0\xAF", 2},                  // overlong form: each byte replaced
-        {"\xED\xA0\x80", 3},              // encoded surrogate
-        {"\xF4\x90\x80\x80", 4},          // above U+10FFFF
+        {"\xE6\x97"
+         "a",
+         2},
+        {"\xC0\xAF", 2},          // overlong form: each byte replaced
+        {"\xED\xA0\x80", 3},      // encoded surrogate
+        {"\xF4\x90\x80\x80", 4},  // above U+10FFFF
     };
     for (const auto& c : cases) EXPECT_EQ(Utf16Length(c.text), c.units) << c.text;
 }

@@ -8,12 +8,13 @@ namespace Velmo::Utilities {
 namespace {
 
 TEST(GuidExtensionsTest, VersionIsTheHighNibbleOfByteSeven) {
-    struct Case { const char* text; int version; };
+    struct Case {
+        const char* text;
+        int version;
+    };
     const Case cases[] = {
-        {"c232ab00-9414-11ec-b3c8-9e6bdeced846", 1},
-        {"5df41881-3aed-3515-88a7-2f4a814cf09e", 3},
-        {"919108f7-52d1-4320-9bac-f847db4148a8", 4},
-        {"2ed6657d-e927-568b-95e1-2665a8aea6a2", 5},
+        {"c232ab00-9414-11ec-b3c8-9e6bdeced846", 1}, {"5df41881-3aed-3515-88a7-2f4a814cf09e", 3},
+        {"919108f7-52d1-4320-9bac-f847db4148a8", 4}, {"2ed6657d-e927-568b-95e1-2665a8aea6a2", 5},
         {"00000000-0000-0000-0000-000000000000", 0},
     };
     for (const Case& c : cases)
@@ -22,7 +23,10 @@ TEST(GuidExtensionsTest, VersionIsTheHighNibbleOfByteSeven) {
 
 TEST(GuidExtensionsTest, CreationTimeCountsFromTheGregorianEpoch) {
     EXPECT_EQ(GuidExtensions::GregorianCalendarStartTicks, 499'163'040'000'000'000LL);
-    struct Case { const char* text; int64_t ticks; };
+    struct Case {
+        const char* text;
+        int64_t ticks;
+    };
     const Case cases[] = {
         // A zero timestamp is the epoch itself.
         {"00000000-0000-1000-8000-000000000000", 499'163'040'000'000'000LL},

@@ -74,8 +74,8 @@ TEST(LZ4CodecTest, WorkedFrames) {
 }
 
 TEST(LZ4CodecTest, RoundTrips) {
-    const Bytes inputs[] = {Bytes{7}, RandomBytes(1000, 1), Text(1000), Text(65533), RandomBytes(70000, 2),
-                            Bytes(4 << 20, 0)};
+    const Bytes inputs[] = {Bytes{7},    RandomBytes(1000, 1),  Text(1000),
+                            Text(65533), RandomBytes(70000, 2), Bytes(4 << 20, 0)};
     for (const Bytes& input : inputs) {
         for (bool hc : {false, true}) {
             Bytes frame = LZ4Codec::Wrap(input, 0, static_cast<int>(input.size()), hc);

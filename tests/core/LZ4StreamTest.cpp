@@ -129,8 +129,8 @@ TEST(LZ4StreamTest, ChunkKinds) {
 }
 
 TEST(LZ4StreamTest, RoundTrips) {
-    const Bytes inputs[] = {Bytes{}, Bytes{42}, Text(16), Text(17), Text(100000), RandomBytes(5000),
-                            Text(3 * 0x100000 + 5)};
+    const Bytes inputs[] = {
+        Bytes{}, Bytes{42}, Text(16), Text(17), Text(100000), RandomBytes(5000), Text(3 * 0x100000 + 5)};
     for (const Bytes& data : inputs) {
         for (int block : {16, 1000, LZ4Stream::DefaultBlockSize}) {
             for (size_t readSize : {size_t{1}, size_t{7}, size_t{65536}}) {
@@ -187,7 +187,8 @@ TEST(LZ4StreamTest, ByteReadsAndWrites) {
 
 TEST(LZ4StreamTest, InteractiveReadReturnsAfterOneChunk) {
     Bytes stream = Compress(Text(32), 16);
-    for (auto [flags, expected] : {std::pair{LZ4StreamFlags::InteractiveRead, size_t{16}}, {LZ4StreamFlags::None, size_t{32}}}) {
+    for (auto [flags, expected] :
+         {std::pair{LZ4StreamFlags::InteractiveRead, size_t{16}}, {LZ4StreamFlags::None, size_t{32}}}) {
         MemoryStream in(stream);
         LZ4Stream s(in, LZ4StreamMode::Decompress, flags, 16);
         Bytes buf(32);

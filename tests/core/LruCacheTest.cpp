@@ -161,8 +161,7 @@ TEST(LruCacheTest, RefusesBadBoundsSizesAndMissingArguments) {
         cache.TrimToSize(3);
         ADD_FAILURE();
     } catch (const InvalidOperationException& e) {
-        EXPECT_NE(std::string(e.what()).find("RecordingCache.SizeOf() is reporting inconsistent results!"),
-                  std::string::npos)
+        EXPECT_NE(std::string(e.what()).find("RecordingCache.SizeOf() is reporting inconsistent results!"), std::string::npos)
             << e.what();
     }
 

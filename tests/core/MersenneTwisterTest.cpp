@@ -23,8 +23,7 @@ namespace {
 constexpr std::int32_t kReferenceSeed = 5489;
 
 // How many words op took: the next word after it, located in a fresh twin's stream.
-int WordsConsumed(const std::function<void(MersenneTwister&)>& op, std::int32_t seed = kReferenceSeed)
-{
+int WordsConsumed(const std::function<void(MersenneTwister&)>& op, std::int32_t seed = kReferenceSeed) {
     MersenneTwister mt(seed);
     op(mt);
     const std::uint32_t next = mt.NextUInt32();
@@ -37,8 +36,7 @@ int WordsConsumed(const std::function<void(MersenneTwister&)>& op, std::int32_t 
     return -1;
 }
 
-TEST(MersenneTwisterTest, ReferenceOutputsForSeed5489)
-{
+TEST(MersenneTwisterTest, ReferenceOutputsForSeed5489) {
     MersenneTwister mt(kReferenceSeed);
     const std::array<std::uint32_t, 5> expected{3499211612u, 581869302u, 3890346734u, 3586334585u, 545404204u};
     for (auto word : expected) {
@@ -46,20 +44,17 @@ TEST(MersenneTwisterTest, ReferenceOutputsForSeed5489)
     }
 }
 
-TEST(MersenneTwisterTest, ReferenceOutputsForKeyArray)
-{
+TEST(MersenneTwisterTest, ReferenceOutputsForKeyArray) {
     const std::vector<std::int32_t> key{0x123, 0x234, 0x345, 0x456};
     MersenneTwister mt(key);
-    const std::array<std::uint32_t, 10> expected{1067595299u, 955945823u,  477289528u,  4107218783u,
-                                                 4228976476u, 3344332714u, 3355579695u, 227628506u,
-                                                 810200273u,  2591290167u};
+    const std::array<std::uint32_t, 10> expected{1067595299u, 955945823u,  477289528u, 4107218783u, 4228976476u,
+                                                 3344332714u, 3355579695u, 227628506u, 810200273u,  2591290167u};
     for (auto word : expected) {
         EXPECT_EQ(mt.NextUInt32(), word);
     }
 }
 
-TEST(MersenneTwisterTest, KeyLongerThanStateWrapsTheKeyIndex)
-{
+TEST(MersenneTwisterTest, KeyLongerThanStateWrapsTheKeyIndex) {
     // A key longer than the state runs the first mixing loop past 624 and wraps i; the result must
     // still differ from the key cut to 624 elements.
     std::vector<std::int32_t> key(700);
@@ -77,8 +72,7 @@ TEST(MersenneTwisterTest, KeyLongerThanStateWrapsTheKeyIndex)
 
 // Seeds 0 and -1 and those crossing the sign bit read the int's bits as unsigned; 5000 words cross
 // several block regenerations.
-TEST(MersenneTwisterTest, RawWordsMatchStdMt19937)
-{
+TEST(MersenneTwisterTest, RawWordsMatchStdMt19937) {
     const std::array<std::int32_t, 7> seeds{0, 1, kReferenceSeed, 19650218, INT_MAX, INT_MIN, -1};
     for (auto seed : seeds) {
         MersenneTwister mt(seed);
@@ -90,8 +84,7 @@ TEST(MersenneTwisterTest, RawWordsMatchStdMt19937)
     }
 }
 
-TEST(MersenneTwisterTest, TenThousandthWordOfDefaultSeed)
-{
+TEST(MersenneTwisterTest, TenThousandthWordOfDefaultSeed) {
     MersenneTwister mt(kReferenceSeed);
     std::uint32_t word = 0;
     for (int i = 0; i < 10000; ++i) {
@@ -100,8 +93,7 @@ TEST(MersenneTwisterTest, TenThousandthWordOfDefaultSeed)
     EXPECT_EQ(word, 4123659995u);
 }
 
-TEST(MersenneTwisterTest, NegativeSeedIsReadAsUnsigned)
-{
+TEST(MersenneTwisterTest, NegativeSeedIsReadAsUnsigned) {
     MersenneTwister negative(-1);
     std::mt19937 allOnes(4294967295u);
     for (int i = 0; i < 700; ++i) {
@@ -109,8 +101,7 @@ TEST(MersenneTwisterTest, NegativeSeedIsReadAsUnsigned)
     }
 }
 
-TEST(MersenneTwisterTest, DoubleConstantsHaveTheirExactBits)
-{
+TEST(MersenneTwisterTest, DoubleConstantsHaveTheirExactBits) {
     EXPECT_EQ(std::bit_cast<std::uint64_t>(MersenneTwister::Inverse53BitsOf1s), 0x3CA0000000000001ull);
     EXPECT_EQ(std::bit_cast<std::uint64_t>(MersenneTwister::InverseOnePlus53BitsOf1s), 0x3CA0000000000000ull);
     // The all-ones pair of NextDouble(true) gives exactly 1.
@@ -119,10 +110,9 @@ TEST(MersenneTwisterTest, DoubleConstantsHaveTheirExactBits)
     EXPECT_LT(allOnes * MersenneTwister::InverseOnePlus53BitsOf1s, 1.0);
 }
 
-TEST(MersenneTwisterTest, NextDoubleTakesHighPartFromFirstWord)
-{
-    const double expected = std::ldexp(static_cast<double>(3499211612u >> 5), -27) +
-                            std::ldexp(static_cast<double>(581869302u >> 6), -53);
+TEST(MersenneTwisterTest, NextDoubleTakesHighPartFromFirstWord) {
+    const double expected =
+        std::ldexp(static_cast<double>(3499211612u >> 5), -27) + std::ldexp(static_cast<double>(581869302u >> 6), -53);
     MersenneTwister mt(kReferenceSeed);
     const double first = mt.NextDouble();
     EXPECT_EQ(first, expected);
@@ -133,20 +123,17 @@ TEST(MersenneTwisterTest, NextDoubleTakesHighPartFromFirstWord)
     EXPECT_EQ(MersenneTwister(kReferenceSeed).Next(), 1749605793);
 }
 
-TEST(MersenneTwisterTest, DoubleVariantsShareTheTwoWords)
-{
+TEST(MersenneTwisterTest, DoubleVariantsShareTheTwoWords) {
     const double high = static_cast<double>(3499211612u >> 5) * 67108864.0;
     const double pair = high + static_cast<double>(581869302u >> 6);
     EXPECT_EQ(MersenneTwister(kReferenceSeed).NextDouble(true), pair * MersenneTwister::Inverse53BitsOf1s);
     EXPECT_EQ(MersenneTwister(kReferenceSeed).NextDouble(false), MersenneTwister(kReferenceSeed).NextDouble());
-    EXPECT_EQ(MersenneTwister(kReferenceSeed).NextDoublePositive(),
-              (pair + 0.5) * MersenneTwister::Inverse53BitsOf1s);
+    EXPECT_EQ(MersenneTwister(kReferenceSeed).NextDoublePositive(), (pair + 0.5) * MersenneTwister::Inverse53BitsOf1s);
     EXPECT_EQ(MersenneTwister(kReferenceSeed).NextSingle(),
               static_cast<float>(MersenneTwister(kReferenceSeed).NextDouble()));
 }
 
-TEST(MersenneTwisterTest, NextUInt32OfFullRangeIsTheRawWord)
-{
+TEST(MersenneTwisterTest, NextUInt32OfFullRangeIsTheRawWord) {
     // 4294967295.0 / 4294967295 is exactly 1, so the word passes through unchanged.
     MersenneTwister mt(kReferenceSeed);
     EXPECT_EQ(mt.NextUInt32(0xFFFFFFFFu), 3499211612u);
@@ -160,8 +147,7 @@ struct DrawCase {
     int words;
 };
 
-TEST(MersenneTwisterTest, WordsConsumedPerOperation)
-{
+TEST(MersenneTwisterTest, WordsConsumedPerOperation) {
     std::array<std::uint8_t, 3> three{};
     const std::vector<DrawCase> cases{
         {"NextUInt32()", [](MersenneTwister& m) { m.NextUInt32(); }, 1},
@@ -188,8 +174,7 @@ TEST(MersenneTwisterTest, WordsConsumedPerOperation)
     }
 }
 
-TEST(MersenneTwisterTest, NoDrawBoundsAnswerWithoutTouchingTheSequence)
-{
+TEST(MersenneTwisterTest, NoDrawBoundsAnswerWithoutTouchingTheSequence) {
     MersenneTwister mt(kReferenceSeed);
     EXPECT_EQ(mt.Next(0), 0);
     EXPECT_EQ(mt.Next(1), 0);
@@ -197,8 +182,7 @@ TEST(MersenneTwisterTest, NoDrawBoundsAnswerWithoutTouchingTheSequence)
     EXPECT_EQ(mt.NextDouble(), MersenneTwister(kReferenceSeed).NextDouble());
 }
 
-TEST(MersenneTwisterTest, RangesStayWithinBoundsAndReachBoth)
-{
+TEST(MersenneTwisterTest, RangesStayWithinBoundsAndReachBoth) {
     MersenneTwister mt(kReferenceSeed);
     std::array<int, 10> seen{};
     for (int i = 0; i < 2000; ++i) {
@@ -219,8 +203,7 @@ TEST(MersenneTwisterTest, RangesStayWithinBoundsAndReachBoth)
     }
 }
 
-TEST(MersenneTwisterTest, NextBytesUsesLowByteOfNext256PerByte)
-{
+TEST(MersenneTwisterTest, NextBytesUsesLowByteOfNext256PerByte) {
     std::array<std::uint8_t, 3> buffer{};
     MersenneTwister mt(kReferenceSeed);
     mt.NextBytes(buffer);
@@ -236,8 +219,7 @@ struct FailureCase {
     const char* paramName;
 };
 
-TEST(MersenneTwisterTest, BadBoundsFailBeforeDrawing)
-{
+TEST(MersenneTwisterTest, BadBoundsFailBeforeDrawing) {
     const std::vector<FailureCase> cases{
         {"Next(-1)", [](MersenneTwister& m) { m.Next(-1); }, "maxValue"},
         {"Next(INT_MIN)", [](MersenneTwister& m) { m.Next(INT_MIN); }, "maxValue"},
@@ -260,8 +242,7 @@ TEST(MersenneTwisterTest, BadBoundsFailBeforeDrawing)
     }
 }
 
-TEST(MersenneTwisterTest, MissingOrEmptyKeyFails)
-{
+TEST(MersenneTwisterTest, MissingOrEmptyKeyFails) {
     try {
         MersenneTwister mt(std::nullopt);
         FAIL() << "a missing key was accepted";
@@ -273,8 +254,7 @@ TEST(MersenneTwisterTest, MissingOrEmptyKeyFails)
     EXPECT_THROW(MersenneTwister{empty}, std::out_of_range);
 }
 
-TEST(MersenneTwisterTest, CopiesContinueIndependently)
-{
+TEST(MersenneTwisterTest, CopiesContinueIndependently) {
     MersenneTwister mt(kReferenceSeed);
     mt.NextUInt32();
     MersenneTwister copy = mt;
@@ -282,4 +262,4 @@ TEST(MersenneTwisterTest, CopiesContinueIndependently)
     EXPECT_EQ(mt.NextUInt32(), 581869302u);
 }
 
-} // namespace
+}  // namespace

@@ -21,8 +21,7 @@ namespace {
 
 constexpr std::int32_t kSeed = 5489;
 
-int WordsConsumed(const std::function<void(MtRandom&)>& op)
-{
+int WordsConsumed(const std::function<void(MtRandom&)>& op) {
     MtRandom r(kSeed);
     op(r);
     const std::uint32_t next = r.genrand_int32();
@@ -35,8 +34,7 @@ int WordsConsumed(const std::function<void(MtRandom&)>& op)
     return -1;
 }
 
-TEST(MtRandomTest, WordsMatchStdMt19937AndDeriveFromOneWord)
-{
+TEST(MtRandomTest, WordsMatchStdMt19937AndDeriveFromOneWord) {
     for (std::int32_t seed : {kSeed, -1, 0}) {
         MtRandom words(seed);
         MtRandom ints(seed);
@@ -52,8 +50,7 @@ TEST(MtRandomTest, WordsMatchStdMt19937AndDeriveFromOneWord)
     }
 }
 
-TEST(MtRandomTest, CopyContinuesWhereTheSourceStands)
-{
+TEST(MtRandomTest, CopyContinuesWhereTheSourceStands) {
     MtRandom source(kSeed);
     for (int i = 0; i < 700; ++i) {
         source.genrand_int32();
@@ -67,8 +64,7 @@ TEST(MtRandomTest, CopyContinuesWhereTheSourceStands)
     EXPECT_NE(copy.genrand_int32(), source.genrand_int32());
 }
 
-TEST(MtRandomTest, InclusiveRangeInEitherOrder)
-{
+TEST(MtRandomTest, InclusiveRangeInEitherOrder) {
     MtRandom r(kSeed);
     std::array<int, 8> seen{};
     for (int i = 0; i < 800; ++i) {
@@ -90,8 +86,7 @@ struct WordCase {
     int words;
 };
 
-TEST(MtRandomTest, WordsConsumedPerOperation)
-{
+TEST(MtRandomTest, WordsConsumedPerOperation) {
     const std::vector<std::int32_t> none;
     const std::vector<std::int32_t> zeros{0, 0};
     const std::vector<std::int32_t> weights{30, 70};
@@ -123,8 +118,7 @@ TEST(MtRandomTest, WordsConsumedPerOperation)
     }
 }
 
-TEST(MtRandomProbabilityTest, ValuesFollowTheFirstWord)
-{
+TEST(MtRandomProbabilityTest, ValuesFollowTheFirstWord) {
     const std::uint32_t first = MtRandom(kSeed).genrand_int32();
     const auto w = static_cast<std::int32_t>(first >> 1);
     const float u = static_cast<float>(static_cast<double>(first) / 4294967296.0);
@@ -146,8 +140,7 @@ TEST(MtRandomProbabilityTest, ValuesFollowTheFirstWord)
     EXPECT_EQ(MtRandomProbability::CumulativeDistribution(r, weights, 10000), c < 2000 ? 0 : c < 5000 ? 1 : 2);
 }
 
-TEST(MtRandomProbabilityTest, NormalDistributionStaysInUnitRange)
-{
+TEST(MtRandomProbabilityTest, NormalDistributionStaysInUnitRange) {
     MtRandom r(kSeed);
     for (int i = 0; i < 200; ++i) {
         const float v = MtRandomProbability::GetNormalDistribution(r, -2.0f, 1.5f);
@@ -156,4 +149,4 @@ TEST(MtRandomProbabilityTest, NormalDistributionStaysInUnitRange)
     }
 }
 
-} // namespace
+}  // namespace

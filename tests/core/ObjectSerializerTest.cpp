@@ -203,7 +203,8 @@ TEST_F(ObjectSerializerTest, BaseTypesAtTopLevel) {
         Top("char three bytes", u'\u4E2D', Cat({Le32(0xCBB28784), {0xE4, 0xB8, 0xAD}})),
         Top("decimal 1.5", Decimal::FromParts(15, 0, 0, false, 1),
             Cat({Le32(0xF9F41B2C), {0x0F, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0x00, 0x00, 0x01, 0x00}})),
-        Top("decimal -1", Decimal::FromInt64(-1), Cat({Le32(0xF9F41B2C), {1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0x80}})),
+        Top("decimal -1", Decimal::FromInt64(-1),
+            Cat({Le32(0xF9F41B2C), {1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0x80}})),
         Top("string empty", String(""), Cat({Le32(0x2DD45A30), {0x00, 0x00}})),
         Top("string e-acute", String("\xC3\xA9"), Cat({Le32(0x2DD45A30), {0x00, 0x02, 0xC3, 0xA9}})),
         Top("string 200", String(long200), Cat({Le32(0x2DD45A30), {0x00, 0xC8, 0x01}, Bytes(200, 'x')})),
@@ -220,8 +221,12 @@ TEST_F(ObjectSerializerTest, BaseTypesAtTopLevel) {
         Top("char array", Array<char16_t>{u'a', u'\u00E9'}, Cat({Le32(0xCBB28785), {2, 0, 0, 0, 0x61, 0xC3, 0xA9}})),
         Top("empty double array", Array<double>{}, Cat({Le32(0x246EA581), {0, 0, 0, 0}})),
         Top("guid array of two", Array<Guid>{guid, guid},
-            Cat({Le32(0xDD637681), {2, 0, 0, 0}, Le32(0xDD637680), Bytes(guid.ToByteArray().begin(), guid.ToByteArray().end()),
-                 Le32(0xDD637680), Bytes(guid.ToByteArray().begin(), guid.ToByteArray().end())})),
+            Cat({Le32(0xDD637681),
+                 {2, 0, 0, 0},
+                 Le32(0xDD637680),
+                 Bytes(guid.ToByteArray().begin(), guid.ToByteArray().end()),
+                 Le32(0xDD637680),
+                 Bytes(guid.ToByteArray().begin(), guid.ToByteArray().end())})),
         Top("string array with absent", Array<String>{String("a"), String()},
             Cat({Le32(0x2DD45A31), {2, 0, 0, 0}, Le32(0x2DD45A30), {0x00, 0x01, 'a'}, Le32(AbsentCode)})),
         Top("nested enum", C2M_DeleteFriend::DeleteType::Friend, Cat({Le32(0x17B6B6C0), {0x00}})),
@@ -239,10 +244,20 @@ TEST_F(ObjectSerializerTest, BaseTypesAtTopLevel) {
 }
 
 TEST_F(ObjectSerializerTest, MalformedTextReadsAsReplacementCharacter) {
-    struct Case { const char* name; Bytes payload; std::string expected; };
+    struct Case {
+        const char* name;
+        Bytes payload;
+        std::string expected;
+    };
     const Case cases[] = {
-        {"invalid lead", {0x00, 0x03, 'a', 0xFF, 'b'}, "a\xEF\xBF\xBD" "b"},
-        {"truncated sequence", {0x00, 0x03, 0xE4, 0xB8, 'b'}, "\xEF\xBF\xBD" "b"},
+        {"invalid lead",
+         {0x00, 0x03, 'a', 0xFF, 'b'},
+         "a\xEF\xBF\xBD"
+         "b"},
+        {"truncated sequence",
+         {0x00, 0x03, 0xE4, 0xB8, 'b'},
+         "\xEF\xBF\xBD"
+         "b"},
         {"sequence cut by the string's end", {0x00, 0x03, 'a', 0xE4, 0xB8}, "a\xEF\xBF\xBD"},
         {"encoded surrogate", {0x00, 0x03, 0xED, 0xA0, 0x80}, "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"},
     };
@@ -267,7 +282,8 @@ struct MemberCase {
 
 template <class T>
 MemberCase Member(const char* name, T value, Bytes member) {
-    return {name, [value](const ObjectSerializer& s) {
+    return {name,
+            [value](const ObjectSerializer& s) {
                 Holder<T> h;
                 h.Value = value;
                 Bytes b = s.Serialize(h);
@@ -306,8 +322,8 @@ TEST_F(ObjectSerializerTest, RecordExample) {
     Sample s;
     s.A = 7;
     s.B = "ab";
-    const Bytes payload = {0x00, 0x7C, 0x0A, 0xF2, 0x22, 0x07, 0x00, 0x00, 0x00, 0x30, 0x5A, 0xD4, 0x2D, 0x00, 0x02,
-                           0x61, 0x62, 0xFD, 0xCD, 0x41, 0x44, 0x00, 0x00, 0x00, 0x00};
+    const Bytes payload = {0x00, 0x7C, 0x0A, 0xF2, 0x22, 0x07, 0x00, 0x00, 0x00, 0x30, 0x5A, 0xD4, 0x2D,
+                           0x00, 0x02, 0x61, 0x62, 0xFD, 0xCD, 0x41, 0x44, 0x00, 0x00, 0x00, 0x00};
     EXPECT_EQ(serializer.Serialize(s), Cat({Le32(CodeOf(Sample::StaticType())), payload}));
 
     auto back = serializer.Deserialize<Sample>(Cat({Le32(CodeOf(Sample::StaticType())), payload}));
@@ -336,7 +352,8 @@ TEST_F(ObjectSerializerTest, AbsentAndPresentRecords) {
     EXPECT_FALSE(back->Maybe);
     EXPECT_EQ(back->Count, 7);
     // An absent marker for a value-type member makes it zero.
-    auto holder = serializer.Deserialize<Holder<int32_t>>(Cat({Le32(CodeOf(Holder<int32_t>::StaticType())), {0x00}, Le32(AbsentCode)}));
+    auto holder = serializer.Deserialize<Holder<int32_t>>(
+        Cat({Le32(CodeOf(Holder<int32_t>::StaticType())), {0x00}, Le32(AbsentCode)}));
     EXPECT_EQ(holder->Value, 0);
 }
 
@@ -491,7 +508,8 @@ TEST_F(ObjectSerializerTest, DateTimeKindsAcrossTwoZones) {
         TimeZoneInfo::SetLocal(writerZone);
         Bytes bytes = serializer.Serialize(c.written);
         Bytes expected = Cat({Le32(0x27400F40), {c.kindByte}});
-        for (int i = 0; i < 8; ++i) expected.push_back(static_cast<uint8_t>(static_cast<uint64_t>(c.wireTicks) >> (8 * i)));
+        for (int i = 0; i < 8; ++i)
+            expected.push_back(static_cast<uint8_t>(static_cast<uint64_t>(c.wireTicks) >> (8 * i)));
         EXPECT_EQ(bytes, expected);
         TimeZoneInfo::SetLocal(readerZone);
         DateTime read = serializer.Deserialize<DateTime>(bytes);
@@ -510,7 +528,11 @@ TEST_F(ObjectSerializerTest, LearnedBufferSizes) {
     };
     const IFormatter* f = serializer.Resolver().ResolveFormatter(Holder<String>::StaticType());
     EXPECT_EQ(f->DataSize(), std::nullopt);
-    struct Step { size_t length; size_t encoded; int learned; };
+    struct Step {
+        size_t length;
+        size_t encoded;
+        int learned;
+    };
     // code 4 + presence 1 + tag 4 + string tag 1 + varint length 2 or 3 + text
     const Step steps[] = {{688, 700, 700}, {89, 100, 700}, {39987, 40000, 32768}, {89, 100, 32768}};
     for (const Step& s : steps) {
@@ -533,18 +555,33 @@ TEST_F(ObjectSerializerTest, LearnedBufferSizes) {
 TEST_F(ObjectSerializerTest, ReceivedTypeMustFitMemberOrElement) {
     const Bytes holderInt = Le32(CodeOf(Holder<int32_t>::StaticType()));
     const Bytes zoo = Le32(CodeOf(Zoo::StaticType()));
-    struct Case { const char* name; Bytes bytes; std::string message; bool member; };
+    struct Case {
+        const char* name;
+        Bytes bytes;
+        std::string message;
+        bool member;
+    };
     const Case cases[] = {
         {"byte for int member", Cat({holderInt, {0x00}, Le32(0x016DCD50), {0x05}}),
          "Object of type 'System.Byte' cannot be converted to type 'System.Int32'.", true},
-        {"enum for its underlying type", Cat({Le32(CodeOf(Holder<uint8_t>::StaticType())), {0x00}, Le32(CodeOf(TypeOf<Color>())), {1}}),
+        {"enum for its underlying type",
+         Cat({Le32(CodeOf(Holder<uint8_t>::StaticType())), {0x00}, Le32(CodeOf(TypeOf<Color>())), {1}}),
          "Object of type 'Tests.Color' cannot be converted to type 'System.Byte'.", true},
         {"unrelated record", Cat({zoo, {0x00}, Le32(CodeOf(Sample::StaticType())), {0xFF}}),
          "Object of type 'Tests.Sample' cannot be converted to type 'Tests.Animal'.", true},
-        {"record for byte member", Cat({Le32(CodeOf(Holder<uint8_t>::StaticType())), {0x00}, Le32(CodeOf(Animal::StaticType())), {0xFF}}),
+        {"record for byte member",
+         Cat({Le32(CodeOf(Holder<uint8_t>::StaticType())), {0x00}, Le32(CodeOf(Animal::StaticType())), {0xFF}}),
          "Object of type 'Tests.Animal' cannot be converted to type 'System.Byte'.", true},
-        {"string for nullable int", Cat({zoo, {0x00}, Le32(AbsentCode), Le32(AbsentCode), Le32(AbsentCode), Le32(AbsentCode),
-                                         Le32(AbsentCode), Le32(0x2DD45A30), {0xFF}}),
+        {"string for nullable int",
+         Cat({zoo,
+              {0x00},
+              Le32(AbsentCode),
+              Le32(AbsentCode),
+              Le32(AbsentCode),
+              Le32(AbsentCode),
+              Le32(AbsentCode),
+              Le32(0x2DD45A30),
+              {0xFF}}),
          "Object of type 'System.String' cannot be converted to type 'System.Int32?'.", true},
         {"int array for string array", Cat({Le32(0x2DD45A31), {1, 0, 0, 0}, Le32(0x4441CDFD), {0, 0, 0, 0}}),
          "Object of type 'System.Int32[]' cannot be stored in an array of type 'System.String[]'.", false},
@@ -559,11 +596,14 @@ TEST_F(ObjectSerializerTest, ReceivedTypeMustFitMemberOrElement) {
     serializer.Deserialize(serializer.Serialize(Array<String>{String("a")}));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        if (c.member) ExpectThrowWithMessage<ArgumentException>([&] { serializer.Deserialize(c.bytes); }, c.message);
-        else ExpectThrowWithMessage<InvalidCastException>([&] { serializer.Deserialize(c.bytes); }, c.message);
+        if (c.member)
+            ExpectThrowWithMessage<ArgumentException>([&] { serializer.Deserialize(c.bytes); }, c.message);
+        else
+            ExpectThrowWithMessage<InvalidCastException>([&] { serializer.Deserialize(c.bytes); }, c.message);
     }
-    ExpectThrowWithMessage<InvalidCastException>([&] { serializer.Deserialize<String>(serializer.Serialize(int32_t{1})); },
-                                                 "Unable to cast object of type 'System.Int32' to type 'System.String'.");
+    ExpectThrowWithMessage<InvalidCastException>(
+        [&] { serializer.Deserialize<String>(serializer.Serialize(int32_t{1})); },
+        "Unable to cast object of type 'System.Int32' to type 'System.String'.");
     ExpectThrowWithMessage<InvalidCastException>([&] { serializer.Deserialize<Dog>(serializer.Serialize(Animal())); },
                                                  "Unable to cast object of type 'Tests.Animal' to type 'Tests.Dog'.");
     // An absent reference converts to any reference form.
@@ -571,7 +611,10 @@ TEST_F(ObjectSerializerTest, ReceivedTypeMustFitMemberOrElement) {
 }
 
 TEST_F(ObjectSerializerTest, HostileInputIsRejectedBeforeAllocating) {
-    struct Case { const char* name; Bytes bytes; };
+    struct Case {
+        const char* name;
+        Bytes bytes;
+    };
     const Case endOfStream[] = {
         {"empty", {}},
         {"short code", {0xFC, 0xCD}},
@@ -593,17 +636,27 @@ TEST_F(ObjectSerializerTest, HostileInputIsRejectedBeforeAllocating) {
         EXPECT_THROW(serializer.Deserialize(c.bytes), EndOfStreamException);
     }
     ExpectThrowWithMessage<FormatException>(
-        [&] { serializer.Deserialize(Cat({Le32(0x2DD45A30), {0x00, 0xFF, 0xFF, 0xFF, 0xFF, 0x0F}})); },
+        [&] {
+            serializer.Deserialize(Cat({Le32(0x2DD45A30), {0x00, 0xFF, 0xFF, 0xFF, 0xFF, 0x0F}}));
+        },
         "BinaryReader encountered an invalid string length of -1 characters.");
     ExpectThrowWithMessage<FormatException>(
-        [&] { serializer.Deserialize(Cat({Le32(0x2DD45A30), {0x00, 0x80, 0x80, 0x80, 0x80, 0x80, 0x01}})); },
+        [&] {
+            serializer.Deserialize(Cat({Le32(0x2DD45A30), {0x00, 0x80, 0x80, 0x80, 0x80, 0x80, 0x01}}));
+        },
         "Too many bytes in what should have been a 7 bit encoded Int32.");
-    ExpectThrowWithMessage<ArgumentException>([&] { serializer.Deserialize(Cat({Le32(0xDD637680), Bytes(15, 0)})); },
-                                              "Byte array for GUID must be exactly 16 bytes long.");
     ExpectThrowWithMessage<ArgumentException>(
-        [&] { serializer.Deserialize(Cat({Le32(0xF9F41B2C), Bytes(12, 0), {0, 0, 29, 0}})); },
+        [&] {
+            serializer.Deserialize(Cat({Le32(0xDD637680), Bytes(15, 0)}));
+        },
+        "Byte array for GUID must be exactly 16 bytes long.");
+    ExpectThrowWithMessage<ArgumentException>(
+        [&] {
+            serializer.Deserialize(Cat({Le32(0xF9F41B2C), Bytes(12, 0), {0, 0, 29, 0}}));
+        },
         "Decimal byte array constructor requires an array of length four containing valid decimal bytes.");
-    EXPECT_THROW(serializer.Deserialize(Cat({Le32(0x27400F40), {0x00}, Bytes(7, 0xFF), {0x3F}})), ArgumentOutOfRangeException);
+    EXPECT_THROW(serializer.Deserialize(Cat({Le32(0x27400F40), {0x00}, Bytes(7, 0xFF), {0x3F}})),
+                 ArgumentOutOfRangeException);
 
     // A self-referencing record nested without end stops at the depth limit instead of the stack.
     const Bytes node = Le32(CodeOf(Node::StaticType()));
@@ -655,7 +708,7 @@ TEST_F(ObjectSerializerTest, ErrorMessages) {
     const ObjectSerializerOptions& options = resolver.Options();
     using namespace Formatters;
     ExpectThrowWithMessage<NotSupportedSerializeTypeCodeException>([&] { serializer.Deserialize(Le32(0x0000ABCD)); },
-                                                                    "Not supported serialize type code: 0x0000ABCD.");
+                                                                   "Not supported serialize type code: 0x0000ABCD.");
     try {
         serializer.Deserialize(Le32(0xABCDEF01));
         ADD_FAILURE();
@@ -674,18 +727,23 @@ TEST_F(ObjectSerializerTest, ErrorMessages) {
     EXPECT_THROW(resolver.ResolveFormatter(CollideB::StaticType()), ArgumentException);
     ExpectThrowWithMessage<NotSupportedException>([&] { serializer.Serialize(AbstractThing()); },
                                                   "'Tests.AbstractThing' not parameter less ctor.");
-    ExpectThrowWithMessage<ArgumentException>([&] { ObjectFormatter(resolver, TypeOf<Array<std::shared_ptr<Sample>>>(), options); },
+    ExpectThrowWithMessage<ArgumentException>(
+        [&] { ObjectFormatter(resolver, TypeOf<Array<std::shared_ptr<Sample>>>(), options); }, "Argument is array.");
+    ExpectThrowWithMessage<ArgumentException>([&] { EnumFormatter(resolver, TypeOf<Array<Color>>()); },
                                               "Argument is array.");
-    ExpectThrowWithMessage<ArgumentException>([&] { EnumFormatter(resolver, TypeOf<Array<Color>>()); }, "Argument is array.");
-    ExpectThrowWithMessage<ArgumentException>([&] { ArrayFormatter(resolver, TypeOf<int32_t>()); }, "Argument not a array.");
+    ExpectThrowWithMessage<ArgumentException>([&] { ArrayFormatter(resolver, TypeOf<int32_t>()); },
+                                              "Argument not a array.");
     ExpectThrowWithMessage<NotSupportedException>([&] { ArrayFormatter(resolver, 0x12345679u); },
                                                   "Type of TypeCode: 0x12345679 not found.");
     ExpectThrowWithMessage<NotSupportedException>([&] { serializer.Serialize(Array<Array<Array<Array<int32_t>>>>{}); },
                                                   "Not support for D > 3 Jegged array.");
     ExpectThrowWithMessage<ArgumentNullException>([&] { serializer.Serialize(std::shared_ptr<Sample>()); }, "obj");
     ExpectThrowWithMessage<ArgumentNullException>([&] { serializer.Serialize(String()); }, "obj");
-    ExpectThrowWithMessage<EndOfStreamException>([&] { serializer.Deserialize(Bytes{1, 2}); },
-                                                 "Unable to read beyond the end of the stream.");
+    ExpectThrowWithMessage<EndOfStreamException>(
+        [&] {
+            serializer.Deserialize(Bytes{1, 2});
+        },
+        "Unable to read beyond the end of the stream.");
 }
 
 TEST_F(ObjectSerializerTest, KnownTypesFollowModulesAndIgnoreLists) {
@@ -703,9 +761,13 @@ TEST_F(ObjectSerializerTest, KnownTypesFollowModulesAndIgnoreLists) {
     // Arrays resolve by code: the base types' up to three levels, every known record's and listed
     // enumeration's one level, and deeper levels where a member declares them.
     EXPECT_EQ(&serializer.Resolver().ResolveFormatter(0x2DD45A31u)->Type(), &TypeOf<Array<String>>());
-    EXPECT_EQ(serializer.Resolver().ResolveFormatter(0x2DD45A31u)->ToString(), "ArrayFormatter{ System.String[]#0x2DD45A31 }");
+    EXPECT_EQ(serializer.Resolver().ResolveFormatter(0x2DD45A31u)->ToString(),
+              "ArrayFormatter{ System.String[]#0x2DD45A31 }");
     EXPECT_EQ(&serializer.Resolver().ResolveFormatter(0x2DD45A33u)->Type(), &TypeOf<Array<Array<Array<String>>>>());
-    struct Level { uint32_t code; const TypeInfo* type; };
+    struct Level {
+        uint32_t code;
+        const TypeInfo* type;
+    };
     const Level levels[] = {
         {CodeOf(Node::StaticType()) | 1, &TypeOf<Array<std::shared_ptr<Node>>>()},
         {CodeOf(TypeOf<C2M_DeleteFriend::DeleteType>()) | 1, &TypeOf<Array<C2M_DeleteFriend::DeleteType>>()},
@@ -830,13 +892,18 @@ TEST(DumpObjectTest, TextForms) {
               R"({"$Type":"Tests.Sample","A":{"$Type":"System.UInt32","$Value":7},"B":null,"C":null})");
     s.B = "a b";
     s.C = {1};
-    EXPECT_EQ(Reflections::DumpObject(s),
-              R"({"$Type":"Tests.Sample","A":{"$Type":"System.UInt32","$Value":7},"B":{"$Type":"System.String","$Value":"a b"},"C":{"$Type":"System.Int32[]"}})");
+    EXPECT_EQ(
+        Reflections::DumpObject(s),
+        R"({"$Type":"Tests.Sample","A":{"$Type":"System.UInt32","$Value":7},"B":{"$Type":"System.String","$Value":"a b"},"C":{"$Type":"System.Int32[]"}})");
     EXPECT_EQ(Reflections::DumpObject(static_cast<const Object*>(nullptr)), "null");
     EXPECT_EQ(Reflections::DumpObject(std::shared_ptr<Animal>(std::make_shared<Dog>())),
               R"({"$Type":"Tests.Dog","Name":null,"Legs":{"$Type":"System.Int32","$Value":0}})");
-    EXPECT_EQ(Reflections::DumpObject(Color::Green), R"({"$Type":"Tests.Color","value__":{"$Type":"System.Byte","$Value":2}})");
-    struct Case { std::string dump; const char* expected; };
+    EXPECT_EQ(Reflections::DumpObject(Color::Green),
+              R"({"$Type":"Tests.Color","value__":{"$Type":"System.Byte","$Value":2}})");
+    struct Case {
+        std::string dump;
+        const char* expected;
+    };
     const Case cases[] = {
         {Reflections::DumpObject(true), R"({"$Type":"System.Boolean","$Value":True})"},
         {Reflections::DumpObject(u'\u00E9'), "{\"$Type\":\"System.Char\",\"$Value\":\xC3\xA9}"},

@@ -33,26 +33,22 @@ public:
     std::deque<double> doubles;
     std::vector<std::string> calls;
 
-    std::int32_t Next() override
-    {
+    std::int32_t Next() override {
         calls.emplace_back("Next()");
         return Pop(nexts);
     }
-    std::int32_t Next(std::int32_t minValue, std::int32_t maxValue) override
-    {
+    std::int32_t Next(std::int32_t minValue, std::int32_t maxValue) override {
         calls.push_back("Next(" + std::to_string(minValue) + ", " + std::to_string(maxValue) + ")");
         return Pop(nexts);
     }
-    double NextDouble() override
-    {
+    double NextDouble() override {
         calls.emplace_back("NextDouble()");
         return Pop(doubles);
     }
 
 private:
     template <typename T>
-    static T Pop(std::deque<T>& queue)
-    {
+    static T Pop(std::deque<T>& queue) {
         if (queue.empty()) {
             ADD_FAILURE() << "unscripted draw";
             return T{};
@@ -65,8 +61,7 @@ private:
 
 constexpr std::int32_t kSeed = 5489;
 
-int WordsConsumed(const std::function<void(MersenneTwister&)>& op)
-{
+int WordsConsumed(const std::function<void(MersenneTwister&)>& op) {
     MersenneTwister mt(kSeed);
     op(mt);
     const std::uint32_t next = mt.NextUInt32();
@@ -85,8 +80,7 @@ struct WordCase {
     int words;
 };
 
-TEST(ProbabilityTest, WordsConsumedPerHelper)
-{
+TEST(ProbabilityTest, WordsConsumedPerHelper) {
     const std::vector<std::int32_t> none;
     const std::vector<std::int32_t> zeros{0, 0};
     const std::vector<std::int32_t> negativeTotal{5, -10};
@@ -98,7 +92,8 @@ TEST(ProbabilityTest, WordsConsumedPerHelper)
     const auto pick = [](MersenneTwister& m, const std::vector<int>& t) {
         std::int32_t index = 0;
         const int* target = nullptr;
-        Probability::CumulativeDistribution(m, t, [](int w) { return w; }, index, target);
+        Probability::CumulativeDistribution(
+            m, t, [](int w) { return w; }, index, target);
     };
     const std::vector<WordCase> cases{
         {"GetRandomInt()", [](MersenneTwister& m) { Probability::GetRandomInt(m); }, 2},
@@ -114,14 +109,12 @@ TEST(ProbabilityTest, WordsConsumedPerHelper)
         {"Prob1000", [](MersenneTwister& m) { Probability::Prob1000(m, 500); }, 2},
         {"GetRandomFloat()", [](MersenneTwister& m) { Probability::GetRandomFloat(m); }, 2},
         {"GetRandomFloat(a, b)", [](MersenneTwister& m) { Probability::GetRandomFloat(m, 1.0f, 2.0f); }, 2},
-        {"GetNormalDistribution(k, K)",
-         [](MersenneTwister& m) { Probability::GetNormalDistribution(m, -1.0f, 1.0f); }, 2},
+        {"GetNormalDistribution(k, K)", [](MersenneTwister& m) { Probability::GetNormalDistribution(m, -1.0f, 1.0f); }, 2},
         {"GetNormalDistribution(k, K, a, b)",
          [](MersenneTwister& m) { Probability::GetNormalDistribution(m, -1.0f, 1.0f, 0.0f, 10.0f); }, 2},
         {"weights {}", [&](MersenneTwister& m) { Probability::CumulativeDistribution(m, none); }, 0},
         {"weights {0, 0}", [&](MersenneTwister& m) { Probability::CumulativeDistribution(m, zeros); }, 0},
-        {"weights total -5",
-         [&](MersenneTwister& m) { Probability::CumulativeDistribution(m, negativeTotal, 100); }, 0},
+        {"weights total -5", [&](MersenneTwister& m) { Probability::CumulativeDistribution(m, negativeTotal, 100); }, 0},
         {"weights {30, 70}", [&](MersenneTwister& m) { Probability::CumulativeDistribution(m, weights); }, 2},
         {"objects {}", [&](MersenneTwister& m) { pick(m, noTargets); }, 0},
         {"objects total 0", [&](MersenneTwister& m) { pick(m, zeroTargets); }, 0},
@@ -142,8 +135,7 @@ struct IntCase {
     std::int32_t expected;
 };
 
-TEST(ProbabilityTest, GetRandomIntRangeIsInclusiveInEitherOrder)
-{
+TEST(ProbabilityTest, GetRandomIntRangeIsInclusiveInEitherOrder) {
     const std::vector<IntCase> cases{
         {"(3, 7) low", 3, 7, 0, 3},
         {"(3, 7) high", 3, 7, 4, 7},
@@ -162,8 +154,7 @@ TEST(ProbabilityTest, GetRandomIntRangeIsInclusiveInEitherOrder)
     }
 }
 
-TEST(ProbabilityTest, GetRandomIntWithSeededGeneratorStaysInRange)
-{
+TEST(ProbabilityTest, GetRandomIntWithSeededGeneratorStaysInRange) {
     MersenneTwister mt(kSeed);
     std::vector<int> seen(5);
     for (int i = 0; i < 500; ++i) {
@@ -183,8 +174,7 @@ TEST(ProbabilityTest, GetRandomIntWithSeededGeneratorStaysInRange)
     EXPECT_EQ(Probability::GetRandomInt(mt, 0), 0);
 }
 
-TEST(ProbabilityTest, GetRandomIntOfNIsRemainderOfNext)
-{
+TEST(ProbabilityTest, GetRandomIntOfNIsRemainderOfNext) {
     const std::int32_t first = MersenneTwister(kSeed).Next();
     MersenneTwister mt(kSeed);
     EXPECT_EQ(Probability::GetRandomInt(mt, 1000), first % 1000);
@@ -192,18 +182,16 @@ TEST(ProbabilityTest, GetRandomIntOfNIsRemainderOfNext)
     EXPECT_EQ(Probability::GetRandomInt(again), first);
 }
 
-TEST(ProbabilityTest, PercentAndPerMilleChances)
-{
+TEST(ProbabilityTest, PercentAndPerMilleChances) {
     ScriptedRandom r;
     r.nexts = {149, 150, 1999, 2000};
-    EXPECT_TRUE(Probability::Prob100(r, 50));    // 49 < 50
-    EXPECT_FALSE(Probability::Prob100(r, 50));   // 50
-    EXPECT_FALSE(Probability::Prob1000(r, 999)); // 999
-    EXPECT_FALSE(Probability::Prob1000(r, 0));   // 0 < 0 never
+    EXPECT_TRUE(Probability::Prob100(r, 50));     // 49 < 50
+    EXPECT_FALSE(Probability::Prob100(r, 50));    // 50
+    EXPECT_FALSE(Probability::Prob1000(r, 999));  // 999
+    EXPECT_FALSE(Probability::Prob1000(r, 0));    // 0 < 0 never
 }
 
-TEST(ProbabilityTest, GetRandomFloatNarrowsAndStepsInSinglePrecision)
-{
+TEST(ProbabilityTest, GetRandomFloatNarrowsAndStepsInSinglePrecision) {
     ScriptedRandom r;
     // Within 2^-25 of 1 rounds to exactly 1.
     r.doubles = {1.0 - 0x1p-26, 0.2};
@@ -212,8 +200,7 @@ TEST(ProbabilityTest, GetRandomFloatNarrowsAndStepsInSinglePrecision)
     EXPECT_EQ(Probability::GetRandomFloat(r, 0x1.99999ap-4f, 0x1.e66666p+0f), 0x1.d70a3cp-2f);
 }
 
-TEST(ProbabilityTest, NormalDistributionEndsAndSinglePrecisionQuotient)
-{
+TEST(ProbabilityTest, NormalDistributionEndsAndSinglePrecisionQuotient) {
     ScriptedRandom r;
     r.doubles = {0.0, 1.0 - 0x1p-26, 0.9, 0.0};
     EXPECT_EQ(Probability::GetNormalDistribution(r, -1.0f, 1.0f), 0.0f);
@@ -235,12 +222,11 @@ struct PickCase {
     const char* name;
     std::vector<std::int32_t> weights;
     std::int32_t divider;
-    std::vector<std::int32_t> draws; // one pick per scripted Next()
+    std::vector<std::int32_t> draws;  // one pick per scripted Next()
     std::vector<std::int32_t> expected;
 };
 
-TEST(ProbabilityTest, WeightedPickOfIntegers)
-{
+TEST(ProbabilityTest, WeightedPickOfIntegers) {
     const std::vector<PickCase> cases{
         {"{30, 70}", {30, 70}, 0, {0, 29, 30, 99, 129}, {0, 0, 1, 1, 0}},
         {"divider leaves room for no pick", {2000, 3000}, 10000, {1999, 2000, 4999, 5000, 9999}, {0, 1, 1, 2, 2}},
@@ -261,8 +247,7 @@ TEST(ProbabilityTest, WeightedPickOfIntegers)
     }
 }
 
-TEST(ProbabilityTest, WeightedPickWithoutAnyDraw)
-{
+TEST(ProbabilityTest, WeightedPickWithoutAnyDraw) {
     const std::vector<std::pair<const char*, std::vector<std::int32_t>>> cases{
         {"empty", {}},
         {"{0, 0}", {0, 0}},
@@ -277,22 +262,20 @@ TEST(ProbabilityTest, WeightedPickWithoutAnyDraw)
     }
 }
 
-TEST(ProbabilityTest, WeightedPickUsesTheGivenAccumulation)
-{
+TEST(ProbabilityTest, WeightedPickUsesTheGivenAccumulation) {
     std::vector<std::int32_t> indexes;
     const Cumulativeter doubled = [&indexes](std::int32_t prev, std::int32_t index, std::int32_t prob) {
         indexes.push_back(index);
         return prev + 2 * prob;
     };
     ScriptedRandom r;
-    r.nexts = {59}; // running 20, 60; 59 % 60
+    r.nexts = {59};  // running 20, 60; 59 % 60
     const std::vector<std::int32_t> weights{10, 20};
     EXPECT_EQ(Probability::CumulativeDistribution(r, weights, 0, doubled), 1);
     EXPECT_EQ(indexes, (std::vector<std::int32_t>{0, 1}));
 
     ScriptedRandom unused;
-    EXPECT_THROW(Probability::CumulativeDistribution(unused, weights, 0, Cumulativeter{}),
-                 Velmo::ArgumentNullException);
+    EXPECT_THROW(Probability::CumulativeDistribution(unused, weights, 0, Cumulativeter{}), Velmo::ArgumentNullException);
     EXPECT_TRUE(unused.calls.empty());
 }
 
@@ -301,8 +284,7 @@ struct Target {
     int weight;
 };
 
-TEST(ProbabilityTest, WeightedPickOfObjectsTakesTheFirstMatch)
-{
+TEST(ProbabilityTest, WeightedPickOfObjectsTakesTheFirstMatch) {
     const std::vector<Target> targets{{"a", 10}, {"b", -5}, {"c", 20}};
     const auto weightOf = [](const Target& t) { return t.weight; };
     // Running values 10, 5, 25: the first one above the draw wins, unlike the integer form.
@@ -319,8 +301,7 @@ TEST(ProbabilityTest, WeightedPickOfObjectsTakesTheFirstMatch)
     }
 }
 
-TEST(ProbabilityTest, WeightedPickOfObjectsWithNothingToPick)
-{
+TEST(ProbabilityTest, WeightedPickOfObjectsWithNothingToPick) {
     const auto weightOf = [](const Target& t) { return t.weight; };
     const std::vector<std::pair<const char*, std::list<Target>>> cases{
         {"empty", {}},
@@ -338,8 +319,7 @@ TEST(ProbabilityTest, WeightedPickOfObjectsWithNothingToPick)
     }
 }
 
-TEST(ProbabilityTest, WeightedPickOfObjectsWithNegativeTotalFailsInTheGenerator)
-{
+TEST(ProbabilityTest, WeightedPickOfObjectsWithNegativeTotalFailsInTheGenerator) {
     const std::vector<Target> targets{{"a", 3}, {"b", -5}};
     MersenneTwister mt(kSeed);
     std::int32_t index = 0;
@@ -350,8 +330,7 @@ TEST(ProbabilityTest, WeightedPickOfObjectsWithNegativeTotalFailsInTheGenerator)
     EXPECT_EQ(mt.NextUInt32(), 3499211612u);
 }
 
-TEST(ProbabilityTest, WeightedPickOfObjectsFromSeededGenerator)
-{
+TEST(ProbabilityTest, WeightedPickOfObjectsFromSeededGenerator) {
     const std::list<Target> targets{{"a", 1}, {"b", 2}, {"c", 0}, {"d", 3}};
     MersenneTwister mt(kSeed);
     MersenneTwister twin(kSeed);
@@ -366,8 +345,7 @@ TEST(ProbabilityTest, WeightedPickOfObjectsFromSeededGenerator)
     }
 }
 
-TEST(ProbabilityTest, SharedGeneratorFormsStayInRange)
-{
+TEST(ProbabilityTest, SharedGeneratorFormsStayInRange) {
     for (int i = 0; i < 100; ++i) {
         const auto v = Probability::GetRandomInt(-3, 3);
         ASSERT_GE(v, -3);
@@ -384,4 +362,4 @@ TEST(ProbabilityTest, SharedGeneratorFormsStayInRange)
     EXPECT_EQ(&Probability::R(), &Probability::R());
 }
 
-} // namespace
+}  // namespace

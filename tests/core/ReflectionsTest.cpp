@@ -31,16 +31,20 @@ struct Empty : Object {
 VELMO_DEFINE_RECORDS(TestRecordBase, TestRecord, Empty)
 
 TEST(ReflectionsTest, BaseTypeCodes) {
-    struct Case { TypeKind kind; const char* name; uint32_t code; };
+    struct Case {
+        TypeKind kind;
+        const char* name;
+        uint32_t code;
+    };
     const Case cases[] = {
-        {TypeKind::Boolean, "System.Boolean", 0x96D03930}, {TypeKind::SByte, "System.SByte", 0x55128E20},
-        {TypeKind::Byte, "System.Byte", 0x016DCD50},       {TypeKind::Int16, "System.Int16", 0x0B670F24},
-        {TypeKind::UInt16, "System.UInt16", 0x235B2340},   {TypeKind::Int32, "System.Int32", 0x4441CDFC},
-        {TypeKind::UInt32, "System.UInt32", 0x22F20A7C},   {TypeKind::Int64, "System.Int64", 0xF951D74C},
-        {TypeKind::UInt64, "System.UInt64", 0x6CCCC6A4},   {TypeKind::Char, "System.Char", 0xCBB28784},
-        {TypeKind::Single, "System.Single", 0x8C0E9040},   {TypeKind::Double, "System.Double", 0x246EA580},
-        {TypeKind::Decimal, "System.Decimal", 0xF9F41B2C}, {TypeKind::String, "System.String", 0x2DD45A30},
-        {TypeKind::Guid, "System.Guid", 0xDD637680},       {TypeKind::TimeSpan, "System.TimeSpan", 0x857B0798},
+        {TypeKind::Boolean, "System.Boolean", 0x96D03930},   {TypeKind::SByte, "System.SByte", 0x55128E20},
+        {TypeKind::Byte, "System.Byte", 0x016DCD50},         {TypeKind::Int16, "System.Int16", 0x0B670F24},
+        {TypeKind::UInt16, "System.UInt16", 0x235B2340},     {TypeKind::Int32, "System.Int32", 0x4441CDFC},
+        {TypeKind::UInt32, "System.UInt32", 0x22F20A7C},     {TypeKind::Int64, "System.Int64", 0xF951D74C},
+        {TypeKind::UInt64, "System.UInt64", 0x6CCCC6A4},     {TypeKind::Char, "System.Char", 0xCBB28784},
+        {TypeKind::Single, "System.Single", 0x8C0E9040},     {TypeKind::Double, "System.Double", 0x246EA580},
+        {TypeKind::Decimal, "System.Decimal", 0xF9F41B2C},   {TypeKind::String, "System.String", 0x2DD45A30},
+        {TypeKind::Guid, "System.Guid", 0xDD637680},         {TypeKind::TimeSpan, "System.TimeSpan", 0x857B0798},
         {TypeKind::DateTime, "System.DateTime", 0x27400F40},
     };
     auto order = Reflections::AllowBaseSystemTypes();

@@ -18,7 +18,8 @@ using Velmo::Settings::RowArena;
 TEST(RowArenaTest, HandsOutAlignedDisjointStoragePastItsFirstBlock) {
     RowArena arena(300);
     // Sizes and alignments mixed, more in all than the first block holds, one larger than any block.
-    const std::pair<size_t, size_t> asks[] = {{1, 1}, {24, 8}, {3, 2}, {64, 16}, {200, 8}, {5, 1}, {48, 16}, {3000000, 16}, {8, 8}, {100, 4}};
+    const std::pair<size_t, size_t> asks[] = {{1, 1}, {24, 8},  {3, 2},        {64, 16}, {200, 8},
+                                              {5, 1}, {48, 16}, {3000000, 16}, {8, 8},   {100, 4}};
     std::vector<std::pair<uintptr_t, size_t>> given;
     for (auto [size, align] : asks) {
         void* p = arena.Allocate(size, align);

@@ -32,7 +32,8 @@ public:
     bool OnLoadFinished() override { return Id != 0 && !DropAll; }
     static inline bool DropAll = false;
     VELMO_RECORD(SkillRow, "ContextTests.SkillRow", ::Velmo::Serialization::Object, Id, Name)
-    VELMO_SETTING(SkillRow, VELMO_FILES("skill_monster.xml", "skill_character.xml", "skill_badge.xml"), (Id, "id"), (Name, "name"))
+    VELMO_SETTING(SkillRow, VELMO_FILES("skill_monster.xml", "skill_character.xml", "skill_badge.xml"), (Id, "id"),
+                  (Name, "name"))
 };
 
 class VoiceRow : public IGroupingSettingEntry<uint32_t> {
@@ -103,8 +104,8 @@ public:
     Velmo::Array<int32_t> Values;
     std::optional<int32_t> Maybe;
     Velmo::String Label;
-    VELMO_RECORD(WideRow, "ContextTests.WideRow", WideBase, Flag, Small, Mid, Big, Huge, Ratio, Precise, Tone, Values, Maybe,
-                 Label)
+    VELMO_RECORD(WideRow, "ContextTests.WideRow", WideBase, Flag, Small, Mid, Big, Huge, Ratio, Precise, Tone, Values,
+                 Maybe, Label)
     VELMO_SETTING(WideRow, VELMO_FILES("wide.xml"), (Id, "id"))
 };
 
@@ -115,7 +116,9 @@ public:
     uint32_t Index() const override { return Id; }
     bool OnLoadFinished() override { return Id != 0; }
     VELMO_RECORD(PageRow, "ContextTests.PageRow", ::Velmo::Serialization::Object, Id)
-    VELMO_SETTING(PageRow, VELMO_FILES("page_1.xml", "page_2.xml", "page_3.xml", "page_4.xml", "page_5.xml", "page_6.xml"), (Id, "id"))
+    VELMO_SETTING(PageRow,
+                  VELMO_FILES("page_1.xml", "page_2.xml", "page_3.xml", "page_4.xml", "page_5.xml", "page_6.xml"),
+                  (Id, "id"))
 };
 
 VELMO_DEFINE_RECORDS(SkillRow, VoiceRow, TipRow, UndeclaredRow, SelfRow, WideBase, WideRow, PageRow)
@@ -131,7 +134,8 @@ Velmo::Serialization::TypeModule& Module() {
     return m;
 }
 
-SettingContextOptions MakeOptions(bool compressed, std::function<void(std::string_view)> debug = {}, std::string secret = {}) {
+SettingContextOptions MakeOptions(bool compressed, std::function<void(std::string_view)> debug = {},
+                                  std::string secret = {}) {
     Velmo::Serialization::ObjectSerializerOptions serializer;
     serializer.Modules.push_back(&Module());
     SettingContextOptions options(serializer);
@@ -143,7 +147,8 @@ SettingContextOptions MakeOptions(bool compressed, std::function<void(std::strin
 
 class TestContext : public SettingContext {
 public:
-    explicit TestContext(bool compressed = false, std::function<void(std::string_view)> debug = {}, std::string secret = {})
+    explicit TestContext(bool compressed = false, std::function<void(std::string_view)> debug = {},
+                         std::string secret = {})
         : SettingContext(MakeOptions(compressed, std::move(debug), std::move(secret))) {}
     explicit TestContext(SettingContextOptions options) : SettingContext(std::move(options)) {}
     std::shared_ptr<SettingDictionary<uint32_t, SkillRow>> Skill;
@@ -185,7 +190,8 @@ std::string FileText(const std::string& file) {
     if (file == "skill_monster.xml") return "<root><skill_monster id='1' name='slash'/><skill_monster id='0'/></root>";
     if (file == "skill_character.xml") return "<root><skill_character id='2' name='火球'/></root>";
     if (file == "skill_badge.xml") return "<root><skill_badge id='3'/></root>";
-    if (file == "voice.xml") return "<root><voice hero='5' line='1'/><voice hero='4' line='2'/><voice hero='5' line='3'/></root>";
+    if (file == "voice.xml")
+        return "<root><voice hero='5' line='1'/><voice hero='4' line='2'/><voice hero='5' line='3'/></root>";
     if (file == "tip.xml") return "<root><tip text='a'/><tip text='b'/></root>";
     throw std::logic_error("no such file " + file);
 }
@@ -217,7 +223,8 @@ TEST(SettingContextTest, StepsCoverEveryFileInTableOrder) {
         step.LoadXml(FileText(step.FileName));
     }
     // Priority 50 first, then byte-wise names; a table's own files keep their declared order.
-    EXPECT_EQ(files, (std::vector<std::string>{"tip.xml", "skill_monster.xml", "skill_character.xml", "skill_badge.xml", "voice.xml"}));
+    EXPECT_EQ(files, (std::vector<std::string>{"tip.xml", "skill_monster.xml", "skill_character.xml", "skill_badge.xml",
+                                               "voice.xml"}));
     EXPECT_EQ(indexes, (std::vector<int>{0, 1, 2, 3, 4}));
     EXPECT_EQ(context.Finished, 0);
     EXPECT_EQ(context.Undeclared, nullptr);  // its row type names no file of its own
@@ -281,8 +288,10 @@ TEST(SettingContextTest, EveryFileOfATableWithManyLoadsIntoIt) {
 TEST(SettingContextTest, DuplicateKeyAcrossFilesFailsThatStep) {
     TestContext context;
     auto load = [&](const LoadXmlFileStep& step) {
-        if (step.FileName == "skill_badge.xml") step.LoadXml("<root><skill_badge id='4'/><skill_badge id='1'/><skill_badge id='9'/></root>");
-        else step.LoadXml(FileText(step.FileName));
+        if (step.FileName == "skill_badge.xml")
+            step.LoadXml("<root><skill_badge id='4'/><skill_badge id='1'/><skill_badge id='9'/></root>");
+        else
+            step.LoadXml(FileText(step.FileName));
     };
     EXPECT_THROW(context.LoadFromXmlFiles(load), Velmo::ArgumentException);
     EXPECT_EQ(context.Finished, 0);
@@ -317,7 +326,8 @@ TEST(SettingContextTest, RowsWithoutTheirIdAreDroppedWithAWarningNamingFileAndRo
         });
         EXPECT_EQ(context.Skill->Count(), 3);  // the id-0 rows of both files are left out
         // An id of 0 written out is the file's choice; only a missing one is reported.
-        EXPECT_EQ(log.Lines(), std::vector<std::string>{"Game data skill_character.xml: row 2 (line 3) has no id and reads as id 0."});
+        EXPECT_EQ(log.Lines(), std::vector<std::string>{
+                                   "Game data skill_character.xml: row 2 (line 3) has no id and reads as id 0."});
     }
 }
 
@@ -332,7 +342,8 @@ TEST(SettingContextTest, SnapshotRoundTripKeepsRowsAndOrder) {
         Velmo::MemoryStream in(bytes);
         target.LoadFromSerializeStream(in);
         EXPECT_EQ(target.Finished, 1);
-        EXPECT_EQ(lines, (std::vector<std::string>{"DP ContextTests.TipRow x2", "DP ContextTests.SkillRow x3", "DP ContextTests.VoiceRow x3"}));
+        EXPECT_EQ(lines, (std::vector<std::string>{"DP ContextTests.TipRow x2", "DP ContextTests.SkillRow x3",
+                                                   "DP ContextTests.VoiceRow x3"}));
         std::vector<uint32_t> ids;
         for (const auto& row : *target.Skill) ids.push_back(row->Id);
         EXPECT_EQ(ids, (std::vector<uint32_t>{1, 2, 3}));
@@ -431,9 +442,12 @@ std::vector<std::string> Describe(const std::shared_ptr<C>& table) {
     std::vector<std::string> out;
     if (!table) return {"none"};
     for (const auto& row : *table) {
-        if constexpr (std::is_same_v<typename C::RowType, TipRow>) out.push_back(row->GetType().FullName + " " + Velmo::StrOrEmpty(row->Text));
-        if constexpr (std::is_same_v<typename C::RowType, SkillRow>) out.push_back(std::to_string(row->Id) + " " + Velmo::StrOrEmpty(row->Name));
-        if constexpr (std::is_same_v<typename C::RowType, VoiceRow>) out.push_back(std::to_string(row->Hero) + "/" + std::to_string(row->Line));
+        if constexpr (std::is_same_v<typename C::RowType, TipRow>)
+            out.push_back(row->GetType().FullName + " " + Velmo::StrOrEmpty(row->Text));
+        if constexpr (std::is_same_v<typename C::RowType, SkillRow>)
+            out.push_back(std::to_string(row->Id) + " " + Velmo::StrOrEmpty(row->Name));
+        if constexpr (std::is_same_v<typename C::RowType, VoiceRow>)
+            out.push_back(std::to_string(row->Hero) + "/" + std::to_string(row->Line));
     }
     return out;
 }
@@ -468,7 +482,9 @@ void ReadThroughEncoding(Velmo::Serialization::ObjectSerializer& serializer, Vel
                          std::shared_ptr<C>& property) {
     using Row = typename C::RowType;
     Velmo::Array<std::shared_ptr<Row>> rows;
-    serializer.Resolver().ResolveFormatter(Velmo::Serialization::TypeOf<Velmo::Array<std::shared_ptr<Row>>>())->Deserialize(reader, &rows);
+    serializer.Resolver()
+        .ResolveFormatter(Velmo::Serialization::TypeOf<Velmo::Array<std::shared_ptr<Row>>>())
+        ->Deserialize(reader, &rows);
     std::vector<std::shared_ptr<Row>> kept;
     if (!rows.IsNull())
         for (const auto& row : rows) kept.push_back(row);
@@ -527,8 +543,8 @@ TEST(SettingContextTest, SnapshotLoadReadsWhatTheObjectEncodingReads) {
 std::string DescribeWide(const WideRow& r) {
     auto text = [](const Velmo::String& s) { return s ? "'" + *s + "'" : std::string("null"); };
     std::ostringstream o;
-    o << std::hexfloat << r.Id << ' ' << text(r.Note) << ' ' << r.Flag << ' ' << int(r.Small) << ' ' << r.Mid << ' ' << r.Big << ' '
-      << r.Huge << ' ' << r.Ratio << ' ' << r.Precise << ' ' << int(r.Tone) << ' ';
+    o << std::hexfloat << r.Id << ' ' << text(r.Note) << ' ' << r.Flag << ' ' << int(r.Small) << ' ' << r.Mid << ' '
+      << r.Big << ' ' << r.Huge << ' ' << r.Ratio << ' ' << r.Precise << ' ' << int(r.Tone) << ' ';
     if (r.Values.IsNull()) o << "null";
     for (int32_t v : r.Values) o << v << ',';
     o << ' ' << (r.Maybe ? std::to_string(*r.Maybe) : "none") << ' ' << text(r.Label);
@@ -613,7 +629,7 @@ TEST(SettingContextTest, SnapshotReadsEveryMemberKindAsTheObjectEncodingDoes) {
     full->Tone = Shade::Dark;
     full->Values = Velmo::Array<int32_t>{1, -2};
     full->Maybe = 5;
-    full->Label = std::string(200, 'x');  // a length of two bytes
+    full->Label = std::string(200, 'x');      // a length of two bytes
     auto bare = std::make_shared<WideRow>();  // null strings and list, no optional
     bare->Id = 2;
     auto odd = std::make_shared<WideRow>();
@@ -705,12 +721,13 @@ TEST(SettingContextTest, SnapshotKeepsRowsOfDerivedTypes) {
     TestContext target;
     Velmo::MemoryStream in(bytes);
     target.LoadFromSerializeStream(in);
-    EXPECT_EQ(Describe(target.Tip),
-              (std::vector<std::string>{"ContextTests.TipRow a", "ContextTests.TipRow b", "ContextTests.UndeclaredRow derived"}));
+    EXPECT_EQ(Describe(target.Tip), (std::vector<std::string>{"ContextTests.TipRow a", "ContextTests.TipRow b",
+                                                              "ContextTests.UndeclaredRow derived"}));
 }
 
 TEST(SettingContextTest, LoadedRowsOwnTheirSharedPointersAndOutliveTheContext) {
-    const std::string xml = "<root><self id='1' text='a long text that needs storage of its own'/><self id='2'/></root>";
+    const std::string xml =
+        "<root><self id='1' text='a long text that needs storage of its own'/><self id='2'/></root>";
     std::vector<uint8_t> bytes;
     for (bool snapshot : {false, true}) {
         SCOPED_TRACE(snapshot);
@@ -814,12 +831,54 @@ TEST(SettingContextTest, ClearEmptiesTablesInPlace) {
 // The game-data context's 48 property names, in the order its tables load and its snapshots list
 // them: byte-wise order, so "IAP" comes before "InviteReward" and "Item".
 const char* const kGameTables[] = {
-    "AreaStage", "Badge", "BattleBackground", "BattleStyle", "Buff", "CrusadeReward", "CrusadeStage", "Crystal",
-    "CrystalCombine", "DemandMaterial", "Dialog", "DrawCard", "ElementCounter", "EnvironmentVariable", "Exceed", "ExceedItem",
-    "Exp", "Explore", "FavorabilityBuff", "Feature", "Filter", "Guide", "Hero", "HeroBook",
-    "HeroGrowthCurve", "IAP", "InviteReward", "Item", "ItemSource", "JiugonggeQuest", "JiugonggeReward", "LoadingComment",
-    "LoginGift", "Monster", "MonsterElementCounter", "Parameter", "Quest", "Reserved", "Shop", "ShopItem",
-    "ShopTab", "Skill", "SpecialItem", "SpineFace", "Stage", "StrengthCombine", "String", "Voice",
+    "AreaStage",
+    "Badge",
+    "BattleBackground",
+    "BattleStyle",
+    "Buff",
+    "CrusadeReward",
+    "CrusadeStage",
+    "Crystal",
+    "CrystalCombine",
+    "DemandMaterial",
+    "Dialog",
+    "DrawCard",
+    "ElementCounter",
+    "EnvironmentVariable",
+    "Exceed",
+    "ExceedItem",
+    "Exp",
+    "Explore",
+    "FavorabilityBuff",
+    "Feature",
+    "Filter",
+    "Guide",
+    "Hero",
+    "HeroBook",
+    "HeroGrowthCurve",
+    "IAP",
+    "InviteReward",
+    "Item",
+    "ItemSource",
+    "JiugonggeQuest",
+    "JiugonggeReward",
+    "LoadingComment",
+    "LoginGift",
+    "Monster",
+    "MonsterElementCounter",
+    "Parameter",
+    "Quest",
+    "Reserved",
+    "Shop",
+    "ShopItem",
+    "ShopTab",
+    "Skill",
+    "SpecialItem",
+    "SpineFace",
+    "Stage",
+    "StrengthCombine",
+    "String",
+    "Voice",
 };
 
 class FortyEightTables : public SettingContext {

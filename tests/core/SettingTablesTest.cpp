@@ -139,7 +139,8 @@ TEST(SettingGroupTest, FindsEveryGroupOfALargeSet) {
     SettingGroup<uint32_t, GroupedRow> table;
     for (uint32_t part = 0; part < 4; ++part) {
         std::vector<std::shared_ptr<GroupedRow>> rows;
-        for (uint32_t i = 0; i < 1000; ++i) rows.push_back(std::make_shared<GroupedRow>((part * 500 + i / 2) * 4096, std::to_string(i)));
+        for (uint32_t i = 0; i < 1000; ++i)
+            rows.push_back(std::make_shared<GroupedRow>((part * 500 + i / 2) * 4096, std::to_string(i)));
         table.AddRange(rows);
     }
     EXPECT_EQ(table.Count(), 4000);
@@ -155,8 +156,9 @@ TEST(SettingGroupTest, FindsEveryGroupOfALargeSet) {
 
 TEST(SettingGroupTest, GathersRowsByKeyInFirstSeenOrder) {
     SettingGroup<uint32_t, GroupedRow> table;
-    table.AddRange(std::vector<std::shared_ptr<GroupedRow>>{
-        std::make_shared<GroupedRow>(7, "a"), std::make_shared<GroupedRow>(2, "b"), std::make_shared<GroupedRow>(7, "c")});
+    table.AddRange(std::vector<std::shared_ptr<GroupedRow>>{std::make_shared<GroupedRow>(7, "a"),
+                                                            std::make_shared<GroupedRow>(2, "b"),
+                                                            std::make_shared<GroupedRow>(7, "c")});
     EXPECT_EQ(table.Count(), 3);
     EXPECT_EQ(table.GroupIndexes(), (std::vector<uint32_t>{7, 2}));
     const auto* seven = table.Find(7);
@@ -183,8 +185,9 @@ TEST(SettingGroupTest, GroupKeyStoredByAnEarlierCallFails) {
     SettingGroup<uint32_t, GroupedRow> table;
     table.AddRange(std::vector<std::shared_ptr<GroupedRow>>{std::make_shared<GroupedRow>(1, "a")});
     try {
-        table.AddRange(std::vector<std::shared_ptr<GroupedRow>>{std::make_shared<GroupedRow>(4, "b"), std::make_shared<GroupedRow>(1, "c"),
-                                                                 std::make_shared<GroupedRow>(6, "d")});
+        table.AddRange(std::vector<std::shared_ptr<GroupedRow>>{std::make_shared<GroupedRow>(4, "b"),
+                                                                std::make_shared<GroupedRow>(1, "c"),
+                                                                std::make_shared<GroupedRow>(6, "d")});
         FAIL() << "repeated group accepted";
     } catch (const Velmo::ArgumentException& e) {
         EXPECT_STREQ(e.what(), "An element with the same key already exists in the dictionary.");

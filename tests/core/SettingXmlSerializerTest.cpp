@@ -55,12 +55,13 @@ public:
         return Id != 0;
     }
 
-    VELMO_RECORD(ColumnsRow, "Tests.ColumnsRow", ::Velmo::Serialization::Object, Id, Flag, I8, U8, I16, U16, I32, I64, U64, F32, F64,
-                 Text, When, Feeling, Key, Pan, Numbers, Moods, Stages, Items)
-    VELMO_SETTING(ColumnsRow, VELMO_FILES("columns.xml"), (Id, "id"), (Flag, "flag"), (I8, "i8"), (U8, "u8"), (I16, "i16"), (U16, "u16"),
-                  (I32, "i32"), (I64, "i64"), (U64, "u64"), (F32, "f32"), (F64, "f64"), (Text, "text"), (When, "when"),
-                  (Feeling, "feeling"), (Key, "key"), (Pan, "pan"), (Numbers, "numbers"), (Moods, "moods"),
-                  (Stages, ::Velmo::Settings::XmlElements("stage")), (Items, ::Velmo::Settings::XmlElements("item")))
+    VELMO_RECORD(ColumnsRow, "Tests.ColumnsRow", ::Velmo::Serialization::Object, Id, Flag, I8, U8, I16, U16, I32, I64,
+                 U64, F32, F64, Text, When, Feeling, Key, Pan, Numbers, Moods, Stages, Items)
+    VELMO_SETTING(ColumnsRow, VELMO_FILES("columns.xml"), (Id, "id"), (Flag, "flag"), (I8, "i8"), (U8, "u8"),
+                  (I16, "i16"), (U16, "u16"), (I32, "i32"), (I64, "i64"), (U64, "u64"), (F32, "f32"), (F64, "f64"),
+                  (Text, "text"), (When, "when"), (Feeling, "feeling"), (Key, "key"), (Pan, "pan"),
+                  (Numbers, "numbers"), (Moods, "moods"), (Stages, ::Velmo::Settings::XmlElements("stage")),
+                  (Items, ::Velmo::Settings::XmlElements("item")))
 };
 
 VELMO_DEFINE_RECORDS(ColumnsRow)
@@ -86,8 +87,8 @@ public:
     double Scale = 0;
 
     VELMO_RECORD(ShiftedRow, "Tests.ShiftedRow", ::Velmo::Serialization::Object, Id, Name, Level, Feeling, Scale)
-    VELMO_SETTING(ShiftedRow, VELMO_FILES("shifted.xml"), (Id, "id"), (Name, "name"), (Level, "level"), (Feeling, "feeling"),
-                  (Scale, "scale"))
+    VELMO_SETTING(ShiftedRow, VELMO_FILES("shifted.xml"), (Id, "id"), (Name, "name"), (Level, "level"),
+                  (Feeling, "feeling"), (Scale, "scale"))
 };
 
 VELMO_DEFINE_RECORDS(ShiftedRow)
@@ -102,7 +103,8 @@ using Velmo::DateTime;
 using Velmo::DateTimeKind;
 
 std::shared_ptr<ColumnsRow> ReadOne(const std::string& attributes, const std::string& children = {}) {
-    std::string xml = "<root>\n  <columns id=\"1\" " + attributes + (children.empty() ? " />" : ">" + children + "</columns>") + "\n</root>";
+    std::string xml = "<root>\n  <columns id=\"1\" " + attributes +
+                      (children.empty() ? " />" : ">" + children + "</columns>") + "\n</root>";
     auto rows = XmlSettingSerializer::ReadXml<ColumnsRow>(xml, "columns");
     if (rows.size() != 1) throw std::logic_error("expected one row");
     return rows.front();
@@ -138,12 +140,16 @@ TEST(XmlSettingSerializerTest, ConvertsEveryColumnType) {
          [](const ColumnsRow& r) { return r.I64 == 999999999999999999 && r.U64 == 9999999999999999999u; }},
         {R"(f32="1.5" f64="-2.5e-3")", [](const ColumnsRow& r) { return r.F32 == 1.5f && r.F64 == -2.5e-3; }},
         {R"(f32=".1")", [](const ColumnsRow& r) { return r.F32 == 0.1f; }},
-        {R"(f32="INF" f64="-INF")", [](const ColumnsRow& r) { return std::isinf(r.F32) && r.F64 < 0 && std::isinf(r.F64); }},
+        {R"(f32="INF" f64="-INF")",
+         [](const ColumnsRow& r) { return std::isinf(r.F32) && r.F64 < 0 && std::isinf(r.F64); }},
         {R"(text="a &amp; &lt;b&gt; &#x4E2D;")", [](const ColumnsRow& r) { return r.Text == "a & <b> 中"; }},
         {R"(text="")", [](const ColumnsRow& r) { return r.Text == ""; }},
-        {R"(when="2023-04-05")", [](const ColumnsRow& r) { return r.When == DateTime(2023, 4, 5) && r.When.Kind() == DateTimeKind::Unspecified; }},
+        {R"(when="2023-04-05")",
+         [](const ColumnsRow& r) { return r.When == DateTime(2023, 4, 5) && r.When.Kind() == DateTimeKind::Unspecified; }},
         {R"(when="2023-04-05T06:07:08.1234567Z")",
-         [](const ColumnsRow& r) { return r.When == DateTime(2023, 4, 5, 6, 7, 8).AddTicks(1234567) && r.When.Kind() == DateTimeKind::Utc; }},
+         [](const ColumnsRow& r) {
+             return r.When == DateTime(2023, 4, 5, 6, 7, 8).AddTicks(1234567) && r.When.Kind() == DateTimeKind::Utc;
+         }},
         {R"(feeling="憤怒")", [](const ColumnsRow& r) { return r.Feeling == Tests::Mood::Angry; }},
         {R"(feeling="Happy")", [](const ColumnsRow& r) { return r.Feeling == Tests::Mood::Happy; }},
         {R"(key="301")", [](const ColumnsRow& r) { return r.Key == Tests::Code::Big; }},
@@ -186,7 +192,8 @@ TEST(XmlSettingSerializerTest, RowsReadByNameWhateverTheirAttributeOrder) {
 }
 
 TEST(XmlSettingSerializerTest, ReadsBothListForms) {
-    auto row = ReadOne(R"(numbers=" 1 -2  3 " moods="平靜 Happy")", "<stage>12</stage><other>9</other><stage> 34 </stage><item>劍</item><item/>");
+    auto row = ReadOne(R"(numbers=" 1 -2  3 " moods="平靜 Happy")",
+                       "<stage>12</stage><other>9</other><stage> 34 </stage><item>劍</item><item/>");
     EXPECT_EQ(row->Numbers, (Velmo::Array<int32_t>{1, -2, 3}));
     EXPECT_EQ(row->Moods, (Velmo::Array<Tests::Mood>{Tests::Mood::Calm, Tests::Mood::Happy}));
     EXPECT_EQ(row->Stages, (Velmo::Array<uint32_t>{12, 34}));
@@ -232,8 +239,9 @@ TEST(XmlSettingSerializerTest, RefusesTextsThatDoNotConvert) {
             ReadOne(c.Attributes, c.Children);
             ADD_FAILURE() << "accepted";
         } catch (const ParseDeserializeException& e) {
-            EXPECT_EQ(std::string(c.Attribute), std::string(e.what()).substr(std::string(e.what()).find("Attribute: '") + 12,
-                                                                                 std::string(c.Attribute).size()));
+            EXPECT_EQ(std::string(c.Attribute),
+                      std::string(e.what()).substr(std::string(e.what()).find("Attribute: '") + 12,
+                                                   std::string(c.Attribute).size()));
             EXPECT_EQ(e.Cause().InnerMessage(), c.Inner);
         } catch (const XmlDocumentException& e) {
             EXPECT_STREQ(c.Attribute, "");
@@ -244,19 +252,19 @@ TEST(XmlSettingSerializerTest, RefusesTextsThatDoNotConvert) {
 
 TEST(XmlSettingSerializerTest, DetailedErrorGivesLineColumnAttributeAndLine) {
     // The column counts UTF-16 units, so the CJK text before the attribute counts one per character.
-    const std::string xml =
-        "<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n"
-        "<root>\n"
-        "\n"
-        "\t<columns text=\"天空\" u8=\"x\" />\n"
-        "</root>\n";
+    const std::string xml = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n"
+                            "<root>\n"
+                            "\n"
+                            "\t<columns text=\"天空\" u8=\"x\" />\n"
+                            "</root>\n";
     try {
         XmlSettingSerializer::ReadXml<ColumnsRow>(xml, "columns");
         FAIL() << "accepted";
     } catch (const ParseDeserializeException& e) {
-        EXPECT_EQ(std::string(e.what()),
-                  "Load xml data to ColumnsRow type error occurred\nPosition: Line 4 Char 21\nAttribute: 'u8'\nContent: \n"
-                  "\t<columns text=\"天空\" u8=\"x\" />");
+        EXPECT_EQ(
+            std::string(e.what()),
+            "Load xml data to ColumnsRow type error occurred\nPosition: Line 4 Char 21\nAttribute: 'u8'\nContent: \n"
+            "\t<columns text=\"天空\" u8=\"x\" />");
         EXPECT_STREQ(e.Cause().what(), "There is an error in XML document (4, 21).");
     }
 }
@@ -344,7 +352,8 @@ TEST(XmlSettingSerializerTest, WrittenDocumentReadsBack) {
     auto spare = std::make_shared<ColumnsRow>();
     spare->Key = Tests::Code::First;
     spare->Feeling = Tests::Mood::Spare;
-    EXPECT_THROW(XmlSettingSerializer::WriteToString<ColumnsRow>(std::vector{spare}, "columns"), Velmo::InvalidOperationException);
+    EXPECT_THROW(XmlSettingSerializer::WriteToString<ColumnsRow>(std::vector{spare}, "columns"),
+                 Velmo::InvalidOperationException);
 }
 
 TEST(XmlSettingSerializerTest, SettingIODropsRowsThatFailTheirCheck) {
@@ -357,7 +366,8 @@ TEST(XmlSettingSerializerTest, SettingIODropsRowsThatFailTheirCheck) {
 
 TEST(XmlSettingSerializerTest, ARowWithoutItsIdIsKeptAndWarnedAbout) {
     Velmo::Testing::LogCapture log;
-    auto rows = XmlSettingSerializer::ReadXml<ColumnsRow>("<root><columns i32='3'/><columns id='0'/></root>", "columns");
+    auto rows =
+        XmlSettingSerializer::ReadXml<ColumnsRow>("<root><columns i32='3'/><columns id='0'/></root>", "columns");
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(rows[0]->Id, 0u);
     EXPECT_EQ(rows[0]->I32, 3);
@@ -365,7 +375,8 @@ TEST(XmlSettingSerializerTest, ARowWithoutItsIdIsKeptAndWarnedAbout) {
     EXPECT_EQ(log.Lines(), std::vector<std::string>{"Game data columns: row 1 (line 1) has no id and reads as id 0."});
     log.Clear();
     // A row type that maps its key elsewhere has no "id" to miss.
-    const XmlSerializerBuilder renamed = Overrides([](OverrideXml& o) { o.Override<ColumnsRow>().Member("Id").XmlAttribute("key_id"); });
+    const XmlSerializerBuilder renamed =
+        Overrides([](OverrideXml& o) { o.Override<ColumnsRow>().Member("Id").XmlAttribute("key_id"); });
     XmlSettingSerializer::ReadXml<ColumnsRow>("<root><columns key='1'/></root>", "columns", renamed);
     EXPECT_TRUE(log.Lines().empty());
 }
@@ -383,7 +394,8 @@ TEST(XmlSettingSerializerTest, BuilderOverridesRenameAndIgnoreColumns) {
                                      .XmlElement("level")
                                      .Commit());
     };
-    const char* xml = "<root><columns id='1' i32='5' number='6' text='t'><stage>1</stage><level>2</level></columns></root>";
+    const char* xml =
+        "<root><columns id='1' i32='5' number='6' text='t'><stage>1</stage><level>2</level></columns></root>";
     // Reads without a builder before and after keep the declared mapping.
     for (int pass = 0; pass < 2; ++pass) {
         auto rows = XmlSettingSerializer::ReadXml<ColumnsRow>(xml, "columns", builder);
@@ -397,7 +409,8 @@ TEST(XmlSettingSerializerTest, BuilderOverridesRenameAndIgnoreColumns) {
         EXPECT_EQ(plain[0]->Text, "t");
         EXPECT_EQ(plain[0]->Stages, (Velmo::Array<uint32_t>{1}));
     }
-    EXPECT_THROW(XmlSettingSerializer::ReadXml<ColumnsRow>("<root/>", "columns", XmlSerializerBuilder()), Velmo::ArgumentNullException);
+    EXPECT_THROW(XmlSettingSerializer::ReadXml<ColumnsRow>("<root/>", "columns", XmlSerializerBuilder()),
+                 Velmo::ArgumentNullException);
 }
 
 using Strings = Velmo::Array<Velmo::String>;
@@ -416,65 +429,102 @@ TEST(OverrideXmlTest, EachMappingChangesHowARowReads) {
         {"any attribute collects what no column claims, never namespace declarations",
          [](OverrideXml& o) { o.Override<ColumnsRow>().Member("Items").XmlAnyAttribute(); },
          R"(<root><columns id="1" i32="5" xmlns:a="urn:a" extra="x" other="y &amp; z"/></root>)",
-         [](const ColumnsRow& r) { return r.I32 == 5 && r.Items == Strings{std::string("extra=x"), std::string("other=y & z")}; }},
+         [](const ColumnsRow& r) {
+             return r.I32 == 5 && r.Items == Strings{std::string("extra=x"), std::string("other=y & z")};
+         }},
         {"any element of any name, after the declared lists",
          [](OverrideXml& o) { o.Override<ColumnsRow>().Member("Items").XmlAnyElement(); },
          R"(<root><columns id="1"><stage>3</stage><note>a</note><tip>b</tip></columns></root>)",
-         [](const ColumnsRow& r) { return r.Stages == Stages{3} && r.Items == Strings{std::string("a"), std::string("b")}; }},
+         [](const ColumnsRow& r) {
+             return r.Stages == Stages{3} && r.Items == Strings{std::string("a"), std::string("b")};
+         }},
         {"any element by name", [](OverrideXml& o) { o.Override<ColumnsRow>().Member("Items").XmlAnyElement("note"); },
          R"(<root><columns id="1"><note>a</note><tip>b</tip><item>c</item></columns></root>)",
          [](const ColumnsRow& r) { return r.Items == Strings{std::string("a")}; }},
-        {"any element by name and namespace", [](OverrideXml& o) { o.Override<ColumnsRow>().Member("Items").XmlAnyElement("note", "urn:x"); },
+        {"any element by name and namespace",
+         [](OverrideXml& o) { o.Override<ColumnsRow>().Member("Items").XmlAnyElement("note", "urn:x"); },
          R"(<root xmlns:x="urn:x"><columns id="1"><x:note>a</x:note><note>b</note><note xmlns="urn:x">c</note></columns></root>)",
-         [](const ColumnsRow& r) { return r.Items == Strings{std::string("a"), std::string("c")}; }},
-        {"several catch-alls accumulate", [](OverrideXml& o) { o.Override<ColumnsRow>().Member("Items").XmlAnyElement("a").XmlAnyElement("b"); },
+         [](const ColumnsRow& r) {
+             return r.Items == Strings{std::string("a"), std::string("c")};
+         }},
+        {"several catch-alls accumulate",
+         [](OverrideXml& o) { o.Override<ColumnsRow>().Member("Items").XmlAnyElement("a").XmlAnyElement("b"); },
          R"(<root><columns id="1"><a>1</a><c>2</c><b>3</b></columns></root>)",
-         [](const ColumnsRow& r) { return r.Items == Strings{std::string("1"), std::string("3")}; }},
+         [](const ColumnsRow& r) {
+             return r.Items == Strings{std::string("1"), std::string("3")};
+         }},
         {"array wrapper takes every item; bare items no longer map",
          [](OverrideXml& o) { o.Override<ColumnsRow>().Member("Stages").XmlArray("levels"); },
          R"(<root><columns id="1"><levels><stage>1</stage><x>2</x></levels><stage>9</stage></columns></root>)",
-         [](const ColumnsRow& r) { return r.Stages == Stages{1, 2}; }},
-        {"array items by name", [](OverrideXml& o) { o.Override<ColumnsRow>().Member("Stages").XmlArray("levels").XmlArrayItem("lv").XmlArrayItem("up"); },
+         [](const ColumnsRow& r) {
+             return r.Stages == Stages{1, 2};
+         }},
+        {"array items by name",
+         [](OverrideXml& o) {
+             o.Override<ColumnsRow>().Member("Stages").XmlArray("levels").XmlArrayItem("lv").XmlArrayItem("up");
+         },
          R"(<root><columns id="1"><levels><lv>1</lv><stage>2</stage><up>3</up></levels></columns></root>)",
-         [](const ColumnsRow& r) { return r.Stages == Stages{1, 3}; }},
-        {"array item alone wraps in the member's name", [](OverrideXml& o) { o.Override<ColumnsRow>().Member("Stages").XmlArrayItem(); },
+         [](const ColumnsRow& r) {
+             return r.Stages == Stages{1, 3};
+         }},
+        {"array item alone wraps in the member's name",
+         [](OverrideXml& o) { o.Override<ColumnsRow>().Member("Stages").XmlArrayItem(); },
          R"(<root><columns id="1"><Stages><stage>4</stage><lv>5</lv></Stages></columns></root>)",
          [](const ColumnsRow& r) { return r.Stages == Stages{4}; }},
-        {"empty wrapper gives an empty list", [](OverrideXml& o) { o.Override<ColumnsRow>().Member("Stages").XmlArray(); },
-         R"(<root><columns id="1"><Stages/></columns></root>)", [](const ColumnsRow& r) { return r.Stages.HasValue() && r.Stages.empty(); }},
+        {"empty wrapper gives an empty list",
+         [](OverrideXml& o) { o.Override<ColumnsRow>().Member("Stages").XmlArray(); },
+         R"(<root><columns id="1"><Stages/></columns></root>)",
+         [](const ColumnsRow& r) { return r.Stages.HasValue() && r.Stages.empty(); }},
         {"text", [](OverrideXml& o) { o.Override<ColumnsRow>().Member("Text").XmlText(); },
          R"(<root><columns id="1" text="attr">body &amp; <![CDATA[<soul>]]><stage>2</stage></columns></root>)",
          [](const ColumnsRow& r) { return r.Text == "body & <soul>" && r.Stages == Stages{2}; }},
-        {"text absent keeps the constructor's value", [](OverrideXml& o) { o.Override<ColumnsRow>().Member("Text").XmlText(); },
+        {"text absent keeps the constructor's value",
+         [](OverrideXml& o) { o.Override<ColumnsRow>().Member("Text").XmlText(); },
          R"(<root><columns id="1" text="attr"/></root>)", [](const ColumnsRow& r) { return r.Text == "default"; }},
         {"namespace declarations", [](OverrideXml& o) { o.Override<ColumnsRow>().Member("Items").Xmlns(true); },
          R"(<root><columns id="1" xmlns:a="urn:a" xmlns="urn:d" extra="x"/></root>)",
-         [](const ColumnsRow& r) { return r.Items == Strings{std::string("xmlns:a=urn:a"), std::string("xmlns=urn:d")}; }},
+         [](const ColumnsRow& r) {
+             return r.Items == Strings{std::string("xmlns:a=urn:a"), std::string("xmlns=urn:d")};
+         }},
         {"no namespace declarations", [](OverrideXml& o) { o.Override<ColumnsRow>().Member("Items").Xmlns(false); },
          R"(<root><columns id="1" xmlns:a="urn:a"><item>i</item></columns></root>)",
          [](const ColumnsRow& r) { return r.Items == Strings{std::string("i")}; }},
-        {"type name names the root when no root is given", [](OverrideXml& o) { o.Override<Document>().XmlType("table"); },
-         R"(<table><columns id="1"/></table>)", [](const ColumnsRow& r) { return r.Id == 1; }},
+        {"type name names the root when no root is given",
+         [](OverrideXml& o) { o.Override<Document>().XmlType("table"); }, R"(<table><columns id="1"/></table>)",
+         [](const ColumnsRow& r) { return r.Id == 1; }},
         {"root wins over type name", [](OverrideXml& o) { o.Override<Document>().XmlType("table").XmlRoot("rows"); },
          R"(<rows><columns id="1"/></rows>)", [](const ColumnsRow& r) { return r.Id == 1; }},
-        {"default value leaves reading alone", [](OverrideXml& o) { o.Override<ColumnsRow>().Member("I32").XmlDefaultValue("3"); },
+        {"default value leaves reading alone",
+         [](OverrideXml& o) { o.Override<ColumnsRow>().Member("I32").XmlDefaultValue("3"); },
          R"(<root><columns id="1"/></root>)", [](const ColumnsRow& r) { return r.I32 == 7; }},
         // Attr takes each mapping as a value and does what the named operation does.
-        {"Attr root and type", [](OverrideXml& o) { o.Override<Document>().Attr(XmlTypeAttribute{"t"}).Attr(XmlRootAttribute{"rows"}); },
+        {"Attr root and type",
+         [](OverrideXml& o) { o.Override<Document>().Attr(XmlTypeAttribute{"t"}).Attr(XmlRootAttribute{"rows"}); },
          R"(<rows><columns id="1"/></rows>)", [](const ColumnsRow& r) { return r.Id == 1; }},
-        {"Attr type", [](OverrideXml& o) { o.Override<Document>().Attr(XmlTypeAttribute{"t"}); }, R"(<t><columns id="1"/></t>)",
-         [](const ColumnsRow& r) { return r.Id == 1; }},
+        {"Attr type", [](OverrideXml& o) { o.Override<Document>().Attr(XmlTypeAttribute{"t"}); },
+         R"(<t><columns id="1"/></t>)", [](const ColumnsRow& r) { return r.Id == 1; }},
         {"Attr attribute and element",
          [](OverrideXml& o) {
-             o.Override<ColumnsRow>().Member("I32").Attr(XmlAttributeAttribute{"number"}).Member("Stages").Attr(XmlElementAttribute{"lv"});
+             o.Override<ColumnsRow>()
+                 .Member("I32")
+                 .Attr(XmlAttributeAttribute{"number"})
+                 .Member("Stages")
+                 .Attr(XmlElementAttribute{"lv"});
          },
          R"(<root><columns id="1" i32="5" number="6"><stage>1</stage><lv>2</lv></columns></root>)",
          [](const ColumnsRow& r) { return r.I32 == 6 && r.Stages == Stages{2}; }},
-        {"Attr any element", [](OverrideXml& o) { o.Override<ColumnsRow>().Member("Items").Attr(XmlAnyElementAttribute{"note", ""}); },
-         R"(<root><columns id="1"><note>a</note><tip>b</tip></columns></root>)", [](const ColumnsRow& r) { return r.Items == Strings{std::string("a")}; }},
+        {"Attr any element",
+         [](OverrideXml& o) {
+             o.Override<ColumnsRow>().Member("Items").Attr(XmlAnyElementAttribute{"note", ""});
+         },
+         R"(<root><columns id="1"><note>a</note><tip>b</tip></columns></root>)",
+         [](const ColumnsRow& r) { return r.Items == Strings{std::string("a")}; }},
         {"Attr array and item",
-         [](OverrideXml& o) { o.Override<ColumnsRow>().Member("Stages").Attr(XmlArrayAttribute{"levels"}).Attr(XmlArrayItemAttribute{"lv"}); },
-         R"(<root><columns id="1"><levels><lv>1</lv><x>2</x></levels></columns></root>)", [](const ColumnsRow& r) { return r.Stages == Stages{1}; }},
+         [](OverrideXml& o) {
+             o.Override<ColumnsRow>().Member("Stages").Attr(XmlArrayAttribute{"levels"}).Attr(XmlArrayItemAttribute{"lv"});
+         },
+         R"(<root><columns id="1"><levels><lv>1</lv><x>2</x></levels></columns></root>)",
+         [](const ColumnsRow& r) { return r.Stages == Stages{1}; }},
     };
     for (const OverrideCase& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -483,7 +533,8 @@ TEST(OverrideXmlTest, EachMappingChangesHowARowReads) {
         EXPECT_TRUE(c.Check(*rows[0]));
     }
     // The type name replaced the root, so "root" no longer reads.
-    EXPECT_THROW(XmlSettingSerializer::ReadXml<ColumnsRow>("<root/>", "columns", Overrides(cases[13].Build)), XmlDocumentException);
+    EXPECT_THROW(XmlSettingSerializer::ReadXml<ColumnsRow>("<root/>", "columns", Overrides(cases[13].Build)),
+                 XmlDocumentException);
 }
 
 TEST(OverrideXmlTest, MappingsThatNeedAListRefuseOtherColumns) {
@@ -496,8 +547,10 @@ TEST(OverrideXmlTest, MappingsThatNeedAListRefuseOtherColumns) {
     };
     for (const auto& build : builds) {
         const XmlSerializerBuilder builder = Overrides(build);
-        EXPECT_THROW(XmlSettingSerializer::ReadXml<ColumnsRow>("<root/>", "columns", builder), Velmo::InvalidOperationException);
-        EXPECT_THROW(XmlSettingSerializer::WriteToString<ColumnsRow>(std::vector<std::shared_ptr<ColumnsRow>>{}, "columns", &builder),
+        EXPECT_THROW(XmlSettingSerializer::ReadXml<ColumnsRow>("<root/>", "columns", builder),
+                     Velmo::InvalidOperationException);
+        EXPECT_THROW(XmlSettingSerializer::WriteToString<ColumnsRow>(std::vector<std::shared_ptr<ColumnsRow>>{},
+                                                                     "columns", &builder),
                      Velmo::InvalidOperationException);
     }
 }
@@ -506,9 +559,18 @@ TEST(OverrideXmlTest, RemappedRowsWriteWhatTheyRead) {
     const std::function<void(OverrideXml&)> builds[] = {
         [](OverrideXml& o) {
             o.Override<Document>().XmlType("table");
-            o.Override<ColumnsRow>().Member("Items").XmlAnyAttribute().Member("Stages").XmlArray("levels").XmlArrayItem("lv").Member("Text").XmlText();
+            o.Override<ColumnsRow>()
+                .Member("Items")
+                .XmlAnyAttribute()
+                .Member("Stages")
+                .XmlArray("levels")
+                .XmlArrayItem("lv")
+                .Member("Text")
+                .XmlText();
         },
-        [](OverrideXml& o) { o.Override<ColumnsRow>().Member("Items").Xmlns(true).Member("Stages").XmlAnyElement("n", "urn:x"); },
+        [](OverrideXml& o) {
+            o.Override<ColumnsRow>().Member("Items").Xmlns(true).Member("Stages").XmlAnyElement("n", "urn:x");
+        },
         [](OverrideXml& o) { o.Override<ColumnsRow>().Member("Items").XmlAnyElement().Member("Stages").XmlArrayItem(); },
     };
     for (size_t i = 0; i < std::size(builds); ++i) {
@@ -589,8 +651,10 @@ namespace {
 // a row without its id, and an empty row body.
 const char* const kPlainDocument =
     "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<!-- game data -->\n<root version=\"2\">\n"
-    "  <columns id=\"1\" flag=\"true\" i8=\"-5\" u8=\"7\" i16=\"12\" u16=\"13\" i32=\"-14\" i64=\"15\" u64=\"16\" f32=\"1.5\"\n"
-    "    f64=\"-2.5e-3\" text=\"a &amp; &lt;b&gt; &#x4E2D;&#20013;&quot;&apos;\" when=\"2023-04-05T06:07:08Z\" feeling=\"憤怒\"\n"
+    "  <columns id=\"1\" flag=\"true\" i8=\"-5\" u8=\"7\" i16=\"12\" u16=\"13\" i32=\"-14\" i64=\"15\" u64=\"16\" "
+    "f32=\"1.5\"\n"
+    "    f64=\"-2.5e-3\" text=\"a &amp; &lt;b&gt; &#x4E2D;&#20013;&quot;&apos;\" when=\"2023-04-05T06:07:08Z\" "
+    "feeling=\"憤怒\"\n"
     "    key=\"301\" pan=\"LEFT\" numbers=\" 1 -2&#9;3 \" moods=\"平靜 Happy\" />\n"
     "  <columns text='tab\tand\r\nline&#10;end\rx' id='2'>\n"
     "    <stage>12</stage><other a=\"1\">9</other>\n"
@@ -631,12 +695,13 @@ std::string TreeOutcome(const std::string& xml) {
 }  // namespace
 
 TEST(XmlSinglePassTest, ReadsPlainDocumentsAsTheTreeDoes) {
-    std::vector<std::string> documents = {kPlainDocument, "<root/>", "<root></root>", "<root>\n</root>", "\n<root><columns id='9'/></root>",
-                                          // Rows that leave out, add and reorder attributes, and names that begin
-                                          // with the name that came next before.
-                                          "<root><columns id='1' i32='2' text='a'/><columns id='2' text='b'/><columns id='3' text='c' i32='4'/>"
-                                          "<columns id='4' i32='5' text='d' i16='1'/><columns i32='6' id='5'/><columns id='6' i32x='1' i32='7'/>"
-                                          "<columns id='7' i32x='2' i3='8' i32='9'/><columns id='8' i32='10'/></root>"};
+    std::vector<std::string> documents = {
+        kPlainDocument, "<root/>", "<root></root>", "<root>\n</root>", "\n<root><columns id='9'/></root>",
+        // Rows that leave out, add and reorder attributes, and names that begin
+        // with the name that came next before.
+        "<root><columns id='1' i32='2' text='a'/><columns id='2' text='b'/><columns id='3' text='c' i32='4'/>"
+        "<columns id='4' i32='5' text='d' i16='1'/><columns i32='6' id='5'/><columns id='6' i32x='1' i32='7'/>"
+        "<columns id='7' i32x='2' i3='8' i32='9'/><columns id='8' i32='10'/></root>"};
     // Values of every length around the few bytes looked at one by one and the sixteen looked at
     // together, plain or with an entity or a tab somewhere, rows ended with and without a space,
     // and the last value close to the end of the text.
@@ -645,8 +710,8 @@ TEST(XmlSinglePassTest, ReadsPlainDocumentsAsTheTreeDoes) {
             for (const char* mark : {"", "&amp;", "\t"}) {
                 std::string value(length, 'v');
                 value.insert(at, mark);
-                documents.push_back("<root><columns id='1' text='" + value + "' i32='" + std::to_string(length) + "'/><columns id=\"2\" text=\"" +
-                                    value + "\" /></root>");
+                documents.push_back("<root><columns id='1' text='" + value + "' i32='" + std::to_string(length) +
+                                    "'/><columns id=\"2\" text=\"" + value + "\" /></root>");
                 documents.push_back("<root><columns text='" + value + "'/></root>");
             }
         }
@@ -664,15 +729,16 @@ TEST(XmlSinglePassTest, ReadsPlainDocumentsAsTheTreeDoes) {
     EXPECT_EQ(rows[0]->Numbers, (Velmo::Array<int32_t>{1, -2, 3}));
     EXPECT_EQ(rows[1]->Text, "tab and line\nend x");
     EXPECT_EQ(rows[1]->Stages, (Velmo::Array<uint32_t>{12, 34}));
-    EXPECT_EQ(rows[1]->Items, (Velmo::Array<Velmo::String>{std::string("劍 & 盾"), std::string(""), std::string(""), std::string("a\nb\nc")}));
+    EXPECT_EQ(rows[1]->Items, (Velmo::Array<Velmo::String>{std::string("劍 & 盾"), std::string(""), std::string(""),
+                                                           std::string("a\nb\nc")}));
 }
 
 // Any document the single pass accepts, it reads to the tree reader's rows and warnings; what it
 // declines it leaves untouched (nothing logged) for the tree reader. Every cut of the plain
 // document, and every byte of it deleted or changed to one of the characters that steer a reader.
 TEST(XmlSinglePassTest, ColumnsOfBasesLandInTheirMembers) {
-    const std::string xml =
-        "<root><shifted id='3' name='甲' level='-2' feeling='憤怒' scale='1.5'/><shifted scale='2' level='7' id='4'/></root>";
+    const std::string xml = "<root><shifted id='3' name='甲' level='-2' feeling='憤怒' scale='1.5'/><shifted scale='2' "
+                            "level='7' id='4'/></root>";
     auto single = XmlSettingSerializer::ReadSinglePass<Tests::ShiftedRow>(xml, "shifted");
     ASSERT_TRUE(single.has_value()) << "declined";
     auto tree = XmlSettingSerializer::ReadThroughTree<Tests::ShiftedRow>(xml, "shifted");
@@ -690,7 +756,8 @@ TEST(XmlSinglePassTest, ColumnsOfBasesLandInTheirMembers) {
         EXPECT_EQ(std::vector<int64_t>(a.Before, a.Before + 3), (std::vector<int64_t>{1, 2, 3}));
     }
     const auto& first = static_cast<const Tests::ShiftedRow&>(*(*single)[0]);
-    EXPECT_NE(static_cast<const void*>(&static_cast<const Velmo::Serialization::Object&>(first)), static_cast<const void*>(&first));
+    EXPECT_NE(static_cast<const void*>(&static_cast<const Velmo::Serialization::Object&>(first)),
+              static_cast<const void*>(&first));
     EXPECT_EQ(first.Id, 3u);
     EXPECT_EQ(first.Name, std::string("甲"));
     EXPECT_EQ(first.Level, -2);
@@ -723,7 +790,8 @@ TEST(XmlSinglePassTest, DamagedDocumentsReadAsTheTreeReadsThemOrAreDeclined) {
         std::string outcome = SinglePassOutcome(xml, read);
         if (!read) {
             ++declined;
-            EXPECT_EQ(outcome, "rows:\n" + XmlSettingSerializer::WriteToString<ColumnsRow>(std::vector<std::shared_ptr<ISettingEntry>>{}, "columns"))
+            EXPECT_EQ(outcome, "rows:\n" + XmlSettingSerializer::WriteToString<ColumnsRow>(
+                                               std::vector<std::shared_ptr<ISettingEntry>>{}, "columns"))
                 << "a declined read logged: " << xml;
             continue;
         }
@@ -736,13 +804,15 @@ TEST(XmlSinglePassTest, DamagedDocumentsReadAsTheTreeReadsThemOrAreDeclined) {
 }
 
 TEST(XmlSinglePassTest, OverriddenMappingsAndDeclinedDocumentsReadThroughTheTree) {
-    const XmlSerializerBuilder renamed = Overrides([](OverrideXml& o) { o.Override<ColumnsRow>().Member("I32").XmlAttribute("n"); });
+    const XmlSerializerBuilder renamed =
+        Overrides([](OverrideXml& o) { o.Override<ColumnsRow>().Member("I32").XmlAttribute("n"); });
     auto rows = XmlSettingSerializer::ReadXml<ColumnsRow>("<root><columns id='1' n='5'/></root>", "columns", renamed);
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_EQ(rows[0]->I32, 5);
 
     Velmo::Testing::LogCapture log;
-    rows = XmlSettingSerializer::ReadXml<ColumnsRow>("<!DOCTYPE root><root><columns id='1' i32='6'/></root>", "columns", nullptr, "columns.xml");
+    rows = XmlSettingSerializer::ReadXml<ColumnsRow>("<!DOCTYPE root><root><columns id='1' i32='6'/></root>", "columns",
+                                                     nullptr, "columns.xml");
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_EQ(rows[0]->I32, 6);
     EXPECT_EQ(log.Count("Game data columns.xml: read through the document tree."), 1u);

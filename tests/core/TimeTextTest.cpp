@@ -9,7 +9,10 @@ namespace Velmo {
 namespace {
 
 TEST(TimeTextTest, TimeSpanTryParse) {
-    struct Case { const char* text; std::optional<int64_t> ticks; };
+    struct Case {
+        const char* text;
+        std::optional<int64_t> ticks;
+    };
     const Case cases[] = {
         {"10:00:00", TimeSpan(10, 0, 0).Ticks()},
         {"10:30", TimeSpan(10, 30, 0).Ticks()},

@@ -86,12 +86,13 @@ TEST(Utf8Test, AgreesWithTheSanitizerOnEveryFourBytesOfEveryClass) {
         for (uint8_t b : classes)
             for (uint8_t c : classes)
                 for (uint8_t d : classes) {
-                    const std::string four{static_cast<char>(a), static_cast<char>(b), static_cast<char>(c), static_cast<char>(d)};
+                    const std::string four{static_cast<char>(a), static_cast<char>(b), static_cast<char>(c),
+                                           static_cast<char>(d)};
                     for (const std::string& text : {four, before + four + after, four.substr(0, 3)}) {
                         bool expected = Utf8::Sanitize(text) == text;
                         if (Utf8::IsValid(text) != expected && ++failures <= 10)
-                            ADD_FAILURE() << std::hex << int{a} << ' ' << int{b} << ' ' << int{c} << ' ' << int{d} << " in "
-                                          << text.size() << " bytes: expected " << expected;
+                            ADD_FAILURE() << std::hex << int{a} << ' ' << int{b} << ' ' << int{c} << ' ' << int{d}
+                                          << " in " << text.size() << " bytes: expected " << expected;
                     }
                 }
     EXPECT_EQ(failures, 0u);

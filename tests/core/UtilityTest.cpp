@@ -66,8 +66,8 @@ TEST(UtilityTest, Digests) {
 }
 
 TEST(UtilityTest, Base64RoundTripsAndRefusesMalformedText) {
-    for (auto [plain, text] : {std::pair{"", ""}, std::pair{"f", "Zg=="}, std::pair{"fo", "Zm8="}, std::pair{"foo", "Zm9v"},
-                               std::pair{"foob", "Zm9vYg=="}}) {
+    for (auto [plain, text] : {std::pair{"", ""}, std::pair{"f", "Zg=="}, std::pair{"fo", "Zm8="},
+                               std::pair{"foo", "Zm9v"}, std::pair{"foob", "Zm9vYg=="}}) {
         SCOPED_TRACE(plain);
         EXPECT_EQ(Utility::ToBase64String(B(plain)), text);
         EXPECT_EQ(Utility::FromBase64String(text), std::optional(B(plain)));
@@ -136,13 +136,11 @@ TEST(UtilityTest, ClampsAndInterpolation) {
     struct {
         int32_t a, b, t, expected;
     } lerp[] = {
-        {0, 10, 999, 9},
-        {10, 0, 999, 1},
-        {0, 10, 1000, 10},
-        {-10, 10, 500, 0},
-        {0, INT32_MAX, 1000, -1},  // (b - a) * t wraps to -1000 in 32 bits
+        {0, 10, 999, 9},   {10, 0, 999, 1},          {0, 10, 1000, 10},
+        {-10, 10, 500, 0}, {0, INT32_MAX, 1000, -1},  // (b - a) * t wraps to -1000 in 32 bits
     };
-    for (const auto& c : lerp) EXPECT_EQ(Utility::Lerp1000(c.a, c.b, c.t), c.expected) << c.a << "," << c.b << "," << c.t;
+    for (const auto& c : lerp)
+        EXPECT_EQ(Utility::Lerp1000(c.a, c.b, c.t), c.expected) << c.a << "," << c.b << "," << c.t;
     EXPECT_EQ(Utility::Lerp1000(int64_t{0}, int64_t{INT32_MAX}, int64_t{1000}), INT32_MAX);
     EXPECT_EQ(Utility::Lerp1000(int64_t{10}, int64_t{0}, int64_t{999}), 1);
 }
@@ -156,9 +154,9 @@ TEST(UtilityTest, RateWrapsIn32BitsForSmallValues) {
         {7, -500, -3},
         {0, INT32_MAX, 0},
         {524287, 1000, 524287},
-        {524287, 5000, -1673532},   // 2621435000 wraps to -1673532296
-        {-524288, 5000, 1673527},   // -2621440000 wraps to 1673527296
-        {524288, 5000, 2621440},    // first value formed in 64 bits
+        {524287, 5000, -1673532},  // 2621435000 wraps to -1673532296
+        {-524288, 5000, 1673527},  // -2621440000 wraps to 1673527296
+        {524288, 5000, 2621440},   // first value formed in 64 bits
         {-524289, 5000, -2621445},
         {INT32_MAX, INT32_MAX, -760209212},  // 64-bit quotient 4611686014132420 keeps its low 32 bits
         {INT32_MIN, 1000, INT32_MIN},
@@ -169,20 +167,16 @@ TEST(UtilityTest, RateWrapsIn32BitsForSmallValues) {
 TEST(UtilityTest, SeparateStringByWidth) {
     using V = std::vector<std::string>;
     const std::string wide1 = "\xE6\x97\xA5", wide2 = "\xE6\x9C\xAC";  // two CJK characters
-    const std::string pair = "\xF0\x9F\x98\x80";                      // one character outside the BMP
+    const std::string pair = "\xF0\x9F\x98\x80";                       // one character outside the BMP
     struct {
         std::string input;
         int width;
         V expected;
     } cases[] = {
-        {"abcde", 2, {"ab", "cd", "e"}},
-        {"abcd", 2, {"ab", "cd"}},
-        {wide1 + wide2, 3, {wide1, wide2}},
-        {wide1 + wide2, 4, {wide1 + wide2}},
-        {"a" + wide1 + "b", 2, {"a", wide1, "b"}},
-        {"", 5, {""}},
-        {wide1 + "a", 1, {"", wide1, "a"}},
-        {"a" + pair + "b", 4, {"a", pair, "b"}},
+        {"abcde", 2, {"ab", "cd", "e"}},           {"abcd", 2, {"ab", "cd"}},
+        {wide1 + wide2, 3, {wide1, wide2}},        {wide1 + wide2, 4, {wide1 + wide2}},
+        {"a" + wide1 + "b", 2, {"a", wide1, "b"}}, {"", 5, {""}},
+        {wide1 + "a", 1, {"", wide1, "a"}},        {"a" + pair + "b", 4, {"a", pair, "b"}},
     };
     for (const auto& c : cases) EXPECT_EQ(Utility::SeparateStringByWidth(c.input, c.width), c.expected) << c.input;
 }

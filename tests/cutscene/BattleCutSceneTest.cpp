@@ -119,8 +119,8 @@ protected:
                     if (stopped && (!ended.Stop || FixtureCutScenes::EndsAtStopPoint(name))) ++played.Ended[name];
                     for (const auto& d : ended.Defenders())
                         if (d && d->TotalHit > 0 && (*shown)[d->UniqueId()] != d->DamageValue())
-                            played.SplitFaults.push_back(name + ": " + std::to_string((*shown)[d->UniqueId()]) + " shown of " +
-                                                         std::to_string(d->DamageValue()));
+                            played.SplitFaults.push_back(name + ": " + std::to_string((*shown)[d->UniqueId()]) +
+                                                         " shown of " + std::to_string(d->DamageValue()));
                     if (inner) inner(ended);
                 };
                 watched.emplace_back(e, name);

@@ -13,7 +13,8 @@ using Focus = CameraSetting::CameraLookAtType;
 
 class CameraSettingTest : public CutSceneStage {
 protected:
-    TimeLineEditor& Play(CameraSetting clip, HeroControl* attacker = nullptr, Vector3 lookAt = {}, float distance = 1800.0f) {
+    TimeLineEditor& Play(CameraSetting clip, HeroControl* attacker = nullptr, Vector3 lookAt = {},
+                         float distance = 1800.0f) {
         TimeLineEditor& e = CutScene(OneClip(clip), attacker);
         e.LookAt = lookAt;
         e.Distance = distance;
@@ -82,9 +83,10 @@ TEST_F(CameraSettingTest, TheArcLiftsZeroPeakZeroAndStaysFiniteWhenItPeaksAtTheE
     struct Case {
         float t, peak, lift;
     };
-    for (const Case c : {Case{0.0f, 0.5f, 0.0f}, Case{0.25f, 0.5f, 100.0f * std::sin(0.7853982f)}, Case{0.5f, 0.5f, 100.0f},
-                         Case{1.0f, 0.5f, 0.0f}, Case{0.0f, 0.0f, 100.0f}, Case{0.5f, 1.0f, 100.0f * std::sin(0.7853982f)},
-                         Case{1.0f, 1.0f, 0.0f}, Case{1.2f, 0.5f, 0.0f}}) {
+    for (const Case c :
+         {Case{0.0f, 0.5f, 0.0f}, Case{0.25f, 0.5f, 100.0f * std::sin(0.7853982f)}, Case{0.5f, 0.5f, 100.0f},
+          Case{1.0f, 0.5f, 0.0f}, Case{0.0f, 0.0f, 100.0f}, Case{0.5f, 1.0f, 100.0f * std::sin(0.7853982f)},
+          Case{1.0f, 1.0f, 0.0f}, Case{1.2f, 0.5f, 0.0f}}) {
         const float lift = ClipMath::ArcLift(c.t, c.peak, 100.0f);
         EXPECT_FALSE(std::isnan(lift)) << "t " << c.t << " peak " << c.peak;
         EXPECT_NEAR(lift, c.lift, 1e-3f) << "t " << c.t << " peak " << c.peak;

@@ -55,7 +55,8 @@ protected:
         PlatformServices::Install({nullptr, std::make_shared<Velmo::Platform::MemoryPreferences>(), nullptr, nullptr});
         MainCamera = &Camera.addComponent<Velmo::Engine::Camera>();
         for (SceneObject* o : {&Monochrome, &SpriteBackground}) o->setParent(&Camera, false);
-        for (SceneObject* o : {&Monochrome, &NoFollowMonochrome, &SpriteBackground, &NoFollowSprite, &SpotBackground, &CircleMask, &SideMask}) {
+        for (SceneObject* o : {&Monochrome, &NoFollowMonochrome, &SpriteBackground, &NoFollowSprite, &SpotBackground,
+                               &CircleMask, &SideMask}) {
             o->addComponent<SpriteRenderer>();
             o->setActive(false);
         }
@@ -89,8 +90,10 @@ protected:
         view.sceneObject().setActive(true);
         view.Initialize(flip, home, nullptr);
         // A figure, without which a view does not come back to rest.
-        std::vector<std::shared_ptr<Sprite>> frames{std::make_shared<Sprite>("wa_01"), std::make_shared<Sprite>("wb_01")};
-        view.SD = SpriteHero::Create(view.Rotation->transform(), {}, Vector3::one(), std::make_shared<SpriteAtlas>("sd", std::move(frames)));
+        std::vector<std::shared_ptr<Sprite>> frames{std::make_shared<Sprite>("wa_01"),
+                                                    std::make_shared<Sprite>("wb_01")};
+        view.SD = SpriteHero::Create(view.Rotation->transform(), {}, Vector3::one(),
+                                     std::make_shared<SpriteAtlas>("sd", std::move(frames)));
         return view;
     }
 

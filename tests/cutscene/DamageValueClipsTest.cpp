@@ -64,12 +64,14 @@ TEST_F(DamageValueClipsTest, HitsFallDueEvenlyFromTheClipsFirstFrame) {
         int32_t hits;
         int32_t due;
     };
-    const Case cases[] = {{0.0f, 1, 1}, {0.0f, 4, 1}, {0.24f, 4, 1}, {0.25f, 4, 2}, {0.5f, 4, 3},
-                          {0.75f, 4, 4}, {0.99f, 4, 4}, {1.0f, 4, 4}, {1.0f, 1, 1}};
-    for (const Case& c : cases) EXPECT_EQ(OtherDamageValueBehaviour::HitsDue(c.f, c.hits), c.due) << c.f << " of " << c.hits;
+    const Case cases[] = {{0.0f, 1, 1},  {0.0f, 4, 1},  {0.24f, 4, 1}, {0.25f, 4, 2}, {0.5f, 4, 3},
+                          {0.75f, 4, 4}, {0.99f, 4, 4}, {1.0f, 4, 4},  {1.0f, 1, 1}};
+    for (const Case& c : cases)
+        EXPECT_EQ(OtherDamageValueBehaviour::HitsDue(c.f, c.hits), c.due) << c.f << " of " << c.hits;
 
     // Played: four hits over 1 s in frames of 0.1 s come at 0, 0.3, 0.5 and 0.8.
-    TimeLineEditor& e = Watch(CutScene(OneClip(Hits(4)), &attacker, {Defender(&target, {Effect::ATTACK, false, false, 40})}));
+    TimeLineEditor& e =
+        Watch(CutScene(OneClip(Hits(4)), &attacker, {Defender(&target, {Effect::ATTACK, false, false, 40})}));
     e.Play();
     clock.advance(2.0f);
     ASSERT_EQ(times.size(), 4u);
@@ -79,12 +81,14 @@ TEST_F(DamageValueClipsTest, HitsFallDueEvenlyFromTheClipsFirstFrame) {
 }
 
 TEST_F(DamageValueClipsTest, ThreeOneHitClipsShowSharesAndRunningTotalsThatReachTheDamage) {
-    TimeLineEditor& e = Watch(CutScene(InTurn({Hits(1), Hits(1), Hits(1)}), &attacker, {Defender(&target, {Effect::ATTACK, false, false, 100})}));
+    TimeLineEditor& e = Watch(CutScene(InTurn({Hits(1), Hits(1), Hits(1)}), &attacker,
+                                       {Defender(&target, {Effect::ATTACK, false, false, 100})}));
     e.Play();
     clock.advance(2.0f);
     ASSERT_EQ(numbers.size(), 6u);
-    const Shown expected[] = {{33, 3, Direction::RIGHT, false}, {33, 1, Direction::UP, true},  {33, 3, Direction::UP, false},
-                              {66, 2, Direction::UP, true},     {34, 3, Direction::LEFT, false}, {100, 3, Direction::UP, true}};
+    const Shown expected[] = {{33, 3, Direction::RIGHT, false}, {33, 1, Direction::UP, true},
+                              {33, 3, Direction::UP, false},    {66, 2, Direction::UP, true},
+                              {34, 3, Direction::LEFT, false},  {100, 3, Direction::UP, true}};
     for (size_t i = 0; i < 6; ++i) {
         EXPECT_EQ(numbers[i].value, expected[i].value) << i;
         EXPECT_EQ(numbers[i].hit, expected[i].hit) << i;
@@ -97,7 +101,8 @@ TEST_F(DamageValueClipsTest, ThreeOneHitClipsShowSharesAndRunningTotalsThatReach
 }
 
 TEST_F(DamageValueClipsTest, OneHitOverTheCutSceneJumpsUpWithoutRunningTotal) {
-    TimeLineEditor& e = Watch(CutScene(OneClip(Hits(1), 0.05), &attacker, {Defender(&target, {Effect::ATTACK, false, false, 70})}));
+    TimeLineEditor& e =
+        Watch(CutScene(OneClip(Hits(1), 0.05), &attacker, {Defender(&target, {Effect::ATTACK, false, false, 70})}));
     e.NowDirection = Direction::LEFT;
     e.Play();
     clock.advance(1.0f);
@@ -134,14 +139,16 @@ TEST_F(DamageValueClipsTest, ADisabledClipRegistersNothingSoTheLastHitCarriesThe
 }
 
 TEST_F(DamageValueClipsTest, NoHitShowsOnceTheCutSceneIsStoppedOrWhileTheClockStands) {
-    TimeLineEditor& stopped = Watch(CutScene(OneClip(Hits(3)), &attacker, {Defender(&target, {Effect::ATTACK, false, false, 30})}));
+    TimeLineEditor& stopped =
+        Watch(CutScene(OneClip(Hits(3)), &attacker, {Defender(&target, {Effect::ATTACK, false, false, 30})}));
     stopped.Stop = true;
     stopped.Play();
     clock.advance(2.0f);
     EXPECT_TRUE(shares.empty());
     EXPECT_TRUE(numbers.empty());
 
-    TimeLineEditor& frozen = Watch(CutScene(OneClip(Hits(4)), &attacker, {Defender(&target, {Effect::ATTACK, false, false, 40})}));
+    TimeLineEditor& frozen =
+        Watch(CutScene(OneClip(Hits(4)), &attacker, {Defender(&target, {Effect::ATTACK, false, false, 40})}));
     frozen.Play();
     ASSERT_EQ(shares.size(), 1u) << "the first hit at once";
     scene.setTimeScale(0.0f);

@@ -120,7 +120,10 @@ void UnitMoves(TimelineAsset& t) {
     behind.OrderInLayer = 5;
     UnitAction hurt;
     hurt.m_ActionName = "h";
-    t.track("Defenders Pose").clip(0.5, 0.1, On(tilt, Hero::Defender)).clip(0.6, 0.1, behind).clip(0.7, 0.1, On(hurt, Hero::Defender));
+    t.track("Defenders Pose")
+        .clip(0.5, 0.1, On(tilt, Hero::Defender))
+        .clip(0.6, 0.1, behind)
+        .clip(0.7, 0.1, On(hurt, Hero::Defender));
 }
 
 // Sounds, shakes, the cut-in, shadows and the background.
@@ -230,8 +233,12 @@ void Strike(TimelineAsset& t) {
     ParticleRemove cut;
     cut.m_ParticleKey = "burst";
     t.track("Dead Group").track("Burst").clip(0.7, 0.1, burst).clip(1.0, 0.1, cut);
-    t.track("Not Dead Group").track("Shake").clip(0.7, 0.2, Camera(CameraSetting::CameraLookAtType::Offset, {5.0f, 0.0f, 0.0f}));
-    t.track("Miss Group").track("Whiff").clip(0.6, 0.2, Camera(CameraSetting::CameraLookAtType::Defender, {0.0f, 0.0f, 100.0f}));
+    t.track("Not Dead Group")
+        .track("Shake")
+        .clip(0.7, 0.2, Camera(CameraSetting::CameraLookAtType::Offset, {5.0f, 0.0f, 0.0f}));
+    t.track("Miss Group")
+        .track("Whiff")
+        .clip(0.6, 0.2, Camera(CameraSetting::CameraLookAtType::Defender, {0.0f, 0.0f, 100.0f}));
 
     hit.track("Numbers").clip(0.3, 0.3, Hits(3, 1)).clip(0.7, 0.05, Hits(1, 2, true));
     OtherDamageValue off = Hits(2, 5);
@@ -246,7 +253,8 @@ void Strike(TimelineAsset& t) {
 }
 
 void Volley(TimelineAsset& t) {
-    t.track("Camera").clip(0.0, 0.4, Camera(CameraSetting::CameraLookAtType::DefenderCenter, {0.0f, 0.0f, 300.0f}, 40.0f));
+    t.track("Camera").clip(0.0, 0.4,
+                           Camera(CameraSetting::CameraLookAtType::DefenderCenter, {0.0f, 0.0f, 300.0f}, 40.0f));
     SpotlightCircleOpen open;
     open.m_Position = SpotlightCircleOpen::PositionType::DefenderCenter;
     open.m_StartScale = {3.0f, 3.0f, 1.0f};
@@ -350,7 +358,8 @@ void Surge(TimelineAsset& t) {
 }
 
 const std::map<std::string, void (*)(TimelineAsset&)>& Builders() {
-    static const std::map<std::string, void (*)(TimelineAsset&)> builders{{"Strike", Strike}, {"Volley", Volley}, {"Surge", Surge}, {"FleeJump", FleeJump}};
+    static const std::map<std::string, void (*)(TimelineAsset&)> builders{
+        {"Strike", Strike}, {"Volley", Volley}, {"Surge", Surge}, {"FleeJump", FleeJump}};
     return builders;
 }
 
@@ -360,10 +369,11 @@ std::string TimelinePath(const std::string& name) { return "Assets/Bundles/Skill
 
 const std::map<std::string, std::string>& Pictures() {
     static const std::map<std::string, std::string> pictures{
-        {"Slash", "Strike"},      {"Bash", "Strike"},      {"Rain", "Volley"},       {"Blaze", "Strike"},     {"Inferno", "Volley"},
-        {"Aegis", "Surge"},       {"Counter", "Strike"},   {"Rally", "Surge"},       {"Purgatory", "Volley"}, {"Angel", "Surge"},
-        {"Martyr", "Surge"},      {"Bite", "Strike"},      {"Breath", "Volley"},     {"Cataclysm", "Volley"}, {"Curse", "Strike"},
-        {"Roar", "Surge"},        {"Spit", "Strike"},      {"Spore", "Volley"},      {"BadgeStrike", "Strike"},
+        {"Slash", "Strike"},     {"Bash", "Strike"},      {"Rain", "Volley"},        {"Blaze", "Strike"},
+        {"Inferno", "Volley"},   {"Aegis", "Surge"},      {"Counter", "Strike"},     {"Rally", "Surge"},
+        {"Purgatory", "Volley"}, {"Angel", "Surge"},      {"Martyr", "Surge"},       {"Bite", "Strike"},
+        {"Breath", "Volley"},    {"Cataclysm", "Volley"}, {"Curse", "Strike"},       {"Roar", "Surge"},
+        {"Spit", "Strike"},      {"Spore", "Volley"},     {"BadgeStrike", "Strike"},
     };
     return pictures;
 }

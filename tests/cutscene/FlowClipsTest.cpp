@@ -22,7 +22,8 @@ protected:
     std::vector<TimeLineEditor*> Flees() {
         std::vector<TimeLineEditor*> out;
         for (std::size_t i = 0; i < scene.rootCount(); ++i)
-            if (TimeLineEditor* e = scene.root(i).getComponent<TimeLineEditor>(); e && e->IsFleeCutScene) out.push_back(e);
+            if (TimeLineEditor* e = scene.root(i).getComponent<TimeLineEditor>(); e && e->IsFleeCutScene)
+                out.push_back(e);
         return out;
     }
 
@@ -62,8 +63,8 @@ TEST_F(FlowClipsTest, APausePointInASkillsOwnCutSceneIsLoggedWithTheSkillAndEnds
 TEST_F(FlowClipsTest, AFleePointPlaysTheFleeCutSceneForTheMissedAndResumesItAtItsEnd) {
     struct Case {
         const char* name;
-        double fleeClip;      // length of the flee-point clip
-        bool heldMeanwhile;   // the flee cut-scene waits at its pause point before the clip ends
+        double fleeClip;     // length of the flee-point clip
+        bool heldMeanwhile;  // the flee cut-scene waits at its pause point before the clip ends
     };
     // The flee cut-scene reaches its pause point 0.25 s after it starts.
     const Case cases[] = {{"clip outlasts the dodge", 1.0, true}, {"clip ends before the pause point", 0.1, false}};
@@ -96,7 +97,8 @@ TEST_F(FlowClipsTest, AFleePointPlaysTheFleeCutSceneForTheMissedAndResumesItAtIt
 }
 
 TEST_F(FlowClipsTest, AFleePointWhereEveryTargetMissedPlaysNothing) {
-    TimeLineEditor& e = CutScene(OneClip(OtherFleePoint{}, 0.3), &attacker, {Defender(&missed, {Effect::ATTACK, true, false, 0})});
+    TimeLineEditor& e =
+        CutScene(OneClip(OtherFleePoint{}, 0.3), &attacker, {Defender(&missed, {Effect::ATTACK, true, false, 0})});
     EXPECT_TRUE(e.MissDefenders.empty());
     e.Play();
     EXPECT_TRUE(Flees().empty());
@@ -114,7 +116,12 @@ TEST_F(FlowClipsTest, ATimeScaleClipScalesTheClockForItsLengthUnlessSomeoneElseC
         {"untouched", [](Scene&, SpeedControl&) {}, 1.0f, 2.0f},
         // The player's speed switch lands on the clip's own value: the player's choice stands.
         {"speed control to 1", [](Scene&, SpeedControl& s) { s.SetNeedChangeSpeed(false); }, 1.0f, 1.0f},
-        {"menu opened and closed", [](Scene& s, SpeedControl&) { s.setTimeScale(0.0f); s.setTimeScale(1.0f); }, 1.0f, 2.0f},
+        {"menu opened and closed",
+         [](Scene& s, SpeedControl&) {
+             s.setTimeScale(0.0f);
+             s.setTimeScale(1.0f);
+         },
+         1.0f, 2.0f},
         {"another value", [](Scene& s, SpeedControl&) { s.setTimeScale(3.0f); }, 3.0f, 3.0f},
     };
     for (const Case& c : cases) {

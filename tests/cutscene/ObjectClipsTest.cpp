@@ -22,7 +22,8 @@ protected:
         Template = std::make_shared<Prefab>("Mark", std::move(root));
     }
 
-    ObjectCreate Create(Position position, HeldClips::AmountType amount = HeldClips::AmountType::Attacker, int32_t count = 0) {
+    ObjectCreate Create(Position position, HeldClips::AmountType amount = HeldClips::AmountType::Attacker,
+                        int32_t count = 0) {
         ObjectCreate c;
         c.m_ObjectKey = "mark";
         c.m_Object = Template;
@@ -102,11 +103,30 @@ TEST_F(ObjectClipsTest, PlacementMirroringAndFollowAnchors) {
         {"at the attacker", Position::Attacker, false, true, false, {232.0f, 31.0f, 450.0f}, self, false},
         {"mirrored attacker", Position::Attacker, false, true, true, {228.0f, 31.0f, 450.0f}, self, true},
         {"mirrored, flags off", Position::Attacker, false, false, true, {232.0f, 31.0f, 450.0f}, self, false},
-        {"following the attacker's height", Position::Attacker, true, true, false, {232.0f, 31.0f, 450.0f},
-         [&](TimeLineEditor&) { return attacker.PositionY.get(); }, false},
-        {"at the camera, fixed on screen", Position::Camera, true, true, false, {2.0f, 1.0f, -1000.0f},
-         [&](TimeLineEditor&) { return &Camera; }, false},
-        {"defenders' centre", Position::DefenderCenter, false, true, false, {-228.0f, 31.0f, HeroControl::GetShadowScaleOneZ(30.0f)}, self, false},
+        {"following the attacker's height",
+         Position::Attacker,
+         true,
+         true,
+         false,
+         {232.0f, 31.0f, 450.0f},
+         [&](TimeLineEditor&) { return attacker.PositionY.get(); },
+         false},
+        {"at the camera, fixed on screen",
+         Position::Camera,
+         true,
+         true,
+         false,
+         {2.0f, 1.0f, -1000.0f},
+         [&](TimeLineEditor&) { return &Camera; },
+         false},
+        {"defenders' centre",
+         Position::DefenderCenter,
+         false,
+         true,
+         false,
+         {-228.0f, 31.0f, HeroControl::GetShadowScaleOneZ(30.0f)},
+         self,
+         false},
         {"fixed parent: not placed", Position::FixedParent, true, true, false, {0.0f, 0.0f, 0.0f}, self, false},
     };
     for (const Case& c : cases) {
@@ -122,7 +142,8 @@ TEST_F(ObjectClipsTest, PlacementMirroringAndFollowAnchors) {
         ASSERT_EQ(list->size(), 1u);
         ExpectNear(At(list->front()), c.at);
         EXPECT_EQ(list->front()->MirrorObj->parent(), c.anchor(e));
-        ExpectNear(list->front()->MirrorObj->transform().localEulerAngles(), c.turned ? Vector3{0.0f, 180.0f, 0.0f} : Vector3{});
+        ExpectNear(list->front()->MirrorObj->transform().localEulerAngles(),
+                   c.turned ? Vector3{0.0f, 180.0f, 0.0f} : Vector3{});
         e.Delete();
         clock.frames(1);
     }

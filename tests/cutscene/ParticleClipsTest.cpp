@@ -61,7 +61,8 @@ TEST_F(ParticleClipsTest, AFadeHalvesTheAlphaOfATintedMaterialAndKeepsItsColour)
     clock.frames(5);
     ExpectNear(*MaterialOf(info).getColor("_TintColor"), {1.0f, 0.5f, 0.0f, 0.0f});
     // The template's material is left alone.
-    ExpectNear(*source->root().getComponent<ParticleSystemRenderer>()->material->getColor("_TintColor"), {1.0f, 0.5f, 0.0f, 0.5f});
+    ExpectNear(*source->root().getComponent<ParticleSystemRenderer>()->material->getColor("_TintColor"),
+               {1.0f, 0.5f, 0.0f, 0.5f});
 }
 
 TEST_F(ParticleClipsTest, WithBothPropertiesTheFadeAndTheExtensionTakeDifferentColours) {

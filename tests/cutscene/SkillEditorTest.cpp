@@ -35,9 +35,10 @@ TEST_F(SkillEditorTest, EachDefendersRecordFollowsTheOutcomeShown) {
         bool dead;
     };
     const Case cases[] = {
-        {Group::HIT, false, true, false, false},  {Group::HIT, true, true, true, false},   {Group::HIT, true, false, false, false},
-        {Group::MISS, false, true, true, false},  {Group::MISS, true, false, true, false}, {Group::DEAD, false, true, false, true},
-        {Group::DEAD, true, true, true, false},   {Group::DEAD, true, false, false, true},
+        {Group::HIT, false, true, false, false}, {Group::HIT, true, true, true, false},
+        {Group::HIT, true, false, false, false}, {Group::MISS, false, true, true, false},
+        {Group::MISS, true, false, true, false}, {Group::DEAD, false, true, false, true},
+        {Group::DEAD, true, true, true, false},  {Group::DEAD, true, false, false, true},
     };
     for (const Case& c : cases) {
         const auto o = SkillEditor::DefenderOutcome(c.group, c.all, c.selected);

@@ -84,7 +84,8 @@ TEST_F(StageEffectClipsTest, HurtVoicesPlayForEveryDefenderThatHasThem) {
     ASSERT_EQ(e.SoundPlayers.size(), 2u);
     EXPECT_EQ(e.SoundPlayers[0]->ClipName(), "ouch");
     const char* names[] = {"argh", "ugh"};
-    EXPECT_EQ(e.SoundPlayers[1]->ClipName(), names[expected.Next() % 2]) << "one draw, for the defender with two voices";
+    EXPECT_EQ(e.SoundPlayers[1]->ClipName(), names[expected.Next() % 2])
+        << "one draw, for the defender with two voices";
 }
 
 TEST_F(StageEffectClipsTest, AShakeSwingsAlongTheSineOfTheAngleReachedAndEndsAtRest) {
@@ -93,7 +94,8 @@ TEST_F(StageEffectClipsTest, AShakeSwingsAlongTheSineOfTheAngleReachedAndEndsAtR
         float swing;
     };
     // Two oscillations: 720 degrees over the clip.
-    const Case cases[] = {{0.0f, 0.0f}, {0.125f, 1.0f}, {0.25f, 0.0f}, {0.375f, -1.0f}, {0.625f, 1.0f}, {0.875f, -1.0f}, {1.0f, 0.0f}};
+    const Case cases[] = {{0.0f, 0.0f},   {0.125f, 1.0f},  {0.25f, 0.0f}, {0.375f, -1.0f},
+                          {0.625f, 1.0f}, {0.875f, -1.0f}, {1.0f, 0.0f}};
     for (const Case& c : cases) EXPECT_NEAR(OtherShack::Swing(c.f, 720.0f), c.swing, 1e-5f) << c.f;
 
     OtherShack shake;
@@ -158,7 +160,7 @@ TEST_F(StageEffectClipsTest, LayersMoveMirroredAndComeBackToWhereTheCutSceneWasB
     ExpectNear(Floor.transform().localPosition(), {-100.0f, -10.0f, 0.0f});
     ExpectNear(Mid.transform().localPosition(), {-95.0f, 0.0f, 0.0f});
     ExpectNear(e.FloorRotation(), {0.0f, 10.0f, 0.0f});  // its own mirror flag off
-    clock.frames(5);  // t = 0.5, the way back at 0.4 of its length
+    clock.frames(5);                                     // t = 0.5, the way back at 0.4 of its length
     EXPECT_NEAR(Floor.transform().localPosition().x, -60.0f, 1e-3f);
     EXPECT_NEAR(e.FloorRotation().y, 6.0f, 1e-3f);
     clock.advance(1.0f);

@@ -29,7 +29,9 @@ TEST_F(TimeLineEditorStageTest, LayersTurnThroughTheirPropertiesAndOtherTransfor
     ExpectNear(Mid.transform().localEulerAngles(), {0.0f, 0.0f, 45.0f});
     e.SetRotation(&Camera, {0.0f, 0.0f, 45.0f});
     e.SetRotation(nullptr, {0.0f, 0.0f, 45.0f});
-    for (Vector3 r : {e.FloorRotation(), e.Back02Rotation(), e.Back01Rotation(), e.FrontRightRotation(), e.FrontLeftRotation()}) ExpectNear(r, {});
+    for (Vector3 r :
+         {e.FloorRotation(), e.Back02Rotation(), e.Back01Rotation(), e.FrontRightRotation(), e.FrontLeftRotation()})
+        ExpectNear(r, {});
     ExpectNear(Camera.transform().localEulerAngles(), {});
 }
 
@@ -54,7 +56,8 @@ TEST_F(TimeLineEditorStageTest, BackdropsFollowTheCameraOrFreezeWhereTheFollowin
     ExpectNear(NoFollowSprite.getComponent<SpriteRenderer>()->color, tint);
     ExpectNear(SpriteBackground.getComponent<SpriteRenderer>()->color, Color::white());  // hidden: untinted
     e.ChangeBackgroundEnd();
-    for (SceneObject* o : {&Monochrome, &NoFollowMonochrome, &SpriteBackground, &NoFollowSprite}) EXPECT_FALSE(o->activeSelf());
+    for (SceneObject* o : {&Monochrome, &NoFollowMonochrome, &SpriteBackground, &NoFollowSprite})
+        EXPECT_FALSE(o->activeSelf());
 }
 
 TEST_F(TimeLineEditorStageTest, SpotlightsOpenOnTheirUnitOrFallBackToTheField) {
@@ -69,13 +72,41 @@ TEST_F(TimeLineEditorStageTest, SpotlightsOpenOnTheirUnitOrFallBackToTheField) {
     };
     SceneObject* field = &Field;
     const std::vector<Case> cases{
-        {"defender without views opens on the field", SpotlightCircleOpen::PositionType::Defender, false, false, false, {-2.0f, 1.0f, 0.0f}, field},
-        {"on the attacker, mirrored offset", SpotlightCircleOpen::PositionType::Attacker, false, false, true, {-232.0f, 31.0f, 450.0f}, field},
-        {"following the attacker's height", SpotlightCircleOpen::PositionType::Attacker, true, true, true, {-232.0f, 31.0f, 450.0f},
+        {"defender without views opens on the field",
+         SpotlightCircleOpen::PositionType::Defender,
+         false,
+         false,
+         false,
+         {-2.0f, 1.0f, 0.0f},
+         field},
+        {"on the attacker, mirrored offset",
+         SpotlightCircleOpen::PositionType::Attacker,
+         false,
+         false,
+         true,
+         {-232.0f, 31.0f, 450.0f},
+         field},
+        {"following the attacker's height",
+         SpotlightCircleOpen::PositionType::Attacker,
+         true,
+         true,
+         true,
+         {-232.0f, 31.0f, 450.0f},
          attacker.PositionY.get()},
-        {"following the defender's ground", SpotlightCircleOpen::PositionType::Defender, true, false, true, {298.0f, -54.0f, 225.0f},
+        {"following the defender's ground",
+         SpotlightCircleOpen::PositionType::Defender,
+         true,
+         false,
+         true,
+         {298.0f, -54.0f, 225.0f},
          target.PositionXZ.get()},
-        {"centre of the defenders", SpotlightCircleOpen::PositionType::DefenderCenter, false, false, true, {298.0f, -54.0f, 225.0f}, field},
+        {"centre of the defenders",
+         SpotlightCircleOpen::PositionType::DefenderCenter,
+         false,
+         false,
+         true,
+         {298.0f, -54.0f, 225.0f},
+         field},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -91,7 +122,8 @@ TEST_F(TimeLineEditorStageTest, SpotlightsOpenOnTheirUnitOrFallBackToTheField) {
         e.OpenSpotlightCircle(info);
         EXPECT_EQ(Circle.parent(), c.parent);
         Vector3 at = c.at;
-        if (c.position == SpotlightCircleOpen::PositionType::DefenderCenter) at.z = HeroControl::GetShadowScaleOneZ(-55.0f);
+        if (c.position == SpotlightCircleOpen::PositionType::DefenderCenter)
+            at.z = HeroControl::GetShadowScaleOneZ(-55.0f);
         ExpectNear(Circle.transform().position(), at);
         ExpectNear(Circle.transform().localScale(), {3.0f, 3.0f, 1.0f});
         EXPECT_TRUE(Circle.activeSelf());

@@ -34,7 +34,8 @@ protected:
 
     std::shared_ptr<TimelineAsset> Groups() {
         auto t = std::make_shared<TimelineAsset>("Groups");
-        for (const char* group : {TimeLineEditor::HitGroup, TimeLineEditor::NotDeadGroup, TimeLineEditor::DeadGroup, TimeLineEditor::MissGroup}) {
+        for (const char* group : {TimeLineEditor::HitGroup, TimeLineEditor::NotDeadGroup, TimeLineEditor::DeadGroup,
+                                  TimeLineEditor::MissGroup}) {
             TrackAsset& g = t->track(group);
             g.track("Clips").clip(0.0, 0.5, Mark(group, &played));
         }
@@ -275,7 +276,8 @@ TEST_F(ParticleStopTest, EmptyListsStayAndAnInactiveControllerDestroysAtOnce) {
 }
 
 TEST_F(TimeLineEditorTest, HitWeightsSplitADefendersDamageOverItsJumps) {
-    TimeLineEditor& e = CutScene(OneClip(Mark("m", &played)), nullptr, {Defender(nullptr, {Effect::ATTACK, false, false, 10})});
+    TimeLineEditor& e =
+        CutScene(OneClip(Mark("m", &played)), nullptr, {Defender(nullptr, {Effect::ATTACK, false, false, 10})});
     EXPECT_TRUE(e.IsLastJumpHP()) << "0 = 0 before any clip registered";
     for (int i = 0; i < 4; ++i) e.AddJumpHPWeight(1, 1);
     std::vector<int64_t> shown;

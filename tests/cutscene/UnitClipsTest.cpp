@@ -26,8 +26,9 @@ TEST_F(UnitClipsTest, ActionNamesFollowTheUnitsStyle) {
         const char* played;
     };
     const Case cases[] = {{"wa", false, "wb"}, {"wa-", false, "wb"}, {"wb", true, "wa"}, {"wb-", true, "wa"},
-                          {"wa", true, "wa"},  {"wb", false, "wb"},  {"h", false, "h"},   {"h", true, "h"}};
-    for (const Case& c : cases) EXPECT_EQ(UnitAction::ForStyle(c.name, c.styleA), c.played) << c.name << " style A " << c.styleA;
+                          {"wa", true, "wa"},  {"wb", false, "wb"},  {"h", false, "h"},  {"h", true, "h"}};
+    for (const Case& c : cases)
+        EXPECT_EQ(UnitAction::ForStyle(c.name, c.styleA), c.played) << c.name << " style A " << c.styleA;
 
     first.SetIsStyleA(false);
     UnitAction run;

@@ -22,9 +22,7 @@ namespace {
 class FakeDownload final : public Download {
 public:
     FakeDownload(std::vector<std::uint8_t> body, long status, int frames)
-        : m_Body(std::move(body)), m_Status(status), m_Frames(frames)
-    {
-    }
+        : m_Body(std::move(body)), m_Status(status), m_Frames(frames) {}
     bool isDone() const override { return --m_Frames < 0; }
     std::string networkError() const override { return m_Status == 0 ? "Cannot connect to destination host" : ""; }
     long responseCode() const override { return m_Status; }
@@ -39,8 +37,7 @@ private:
 
 class BundleTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         root = fs::temp_directory_path() / ("velmo-bundle-test-" + std::to_string(std::random_device{}()));
         write("GUI/Guide/HelpWnd.prefab", "prefab");
         write("GUI/Guide/help_bg.png", "png-bytes");
@@ -53,25 +50,21 @@ protected:
             ++downloads;
             const std::string file = url.substr(url.find_last_of('/') + 1, url.find('?') - url.find_last_of('/') - 1);
             std::ifstream in(root / "out" / file, std::ios::binary);
-            if (!in)
-                return std::make_shared<FakeDownload>(std::vector<std::uint8_t>{}, 404, 1);
+            if (!in) return std::make_shared<FakeDownload>(std::vector<std::uint8_t>{}, 404, 1);
             return std::make_shared<FakeDownload>(std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in), {}),
                                                   200, 2);
         });
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         BundleRequest::setDownloader(nullptr);
         fs::remove_all(root);
     }
-    void write(const std::string& rel, const std::string& text)
-    {
+    void write(const std::string& rel, const std::string& text) {
         const fs::path p = root / "src" / rel;
         fs::create_directories(p.parent_path());
         std::ofstream(p, std::ios::binary) << text;
     }
-    std::shared_ptr<BundleRequest> fetch(const std::string& url, std::optional<Hash128> hash = std::nullopt)
-    {
+    std::shared_ptr<BundleRequest> fetch(const std::string& url, std::optional<Hash128> hash = std::nullopt) {
         auto request = BundleRequest::get(url, hash, 20);
         EXPECT_FALSE(request->isDone());
         EXPECT_TRUE(clock.runUntil([&] { return request->isDone(); }, 500));
@@ -85,8 +78,7 @@ protected:
     ScriptedClock clock{scene, 0.1f};
 };
 
-TEST_F(BundleTest, ManifestBundleListsBundlesHashesAndDependencies)
-{
+TEST_F(BundleTest, ManifestBundleListsBundlesHashesAndDependencies) {
     auto request = fetch("file://" + (root / "out" / "Android").string());
     ASSERT_TRUE(request->bundle()) << request->error() << request->bundleError();
     auto read = request->bundle()->loadAsset<BundleManifest>(BundleManifest::AssetName);
@@ -100,8 +92,7 @@ TEST_F(BundleTest, ManifestBundleListsBundlesHashesAndDependencies)
     EXPECT_EQ(BundleManifest::parse(read->serialize()).serialize(), manifest.serialize());
 }
 
-TEST_F(BundleTest, DependenciesAreTransitiveOnceEachAndCycleSafe)
-{
+TEST_F(BundleTest, DependenciesAreTransitiveOnceEachAndCycleSafe) {
     BundleManifest m({{"a", Hash128::compute({}), {"b", "c"}},
                       {"b", Hash128::compute({}), {"d"}},
                       {"c", Hash128::compute({}), {"d", "a"}},
@@ -111,8 +102,7 @@ TEST_F(BundleTest, DependenciesAreTransitiveOnceEachAndCycleSafe)
     EXPECT_TRUE(m.allDependencies("zzz").empty());
 }
 
-TEST_F(BundleTest, CachedByExactHashAndReadBackWithoutDownloading)
-{
+TEST_F(BundleTest, CachedByExactHashAndReadBackWithoutDownloading) {
     const Hash128 hash = manifest.assetBundleHash("assets-bundles-gui-guide");
     const std::string url = "http://cdn/android/assets-bundles-gui-guide";
     EXPECT_FALSE(BundleCache::instance().isVersionCached("assets-bundles-gui-guide", hash));
@@ -144,8 +134,7 @@ TEST_F(BundleTest, CachedByExactHashAndReadBackWithoutDownloading)
     EXPECT_EQ(downloads, 3);
 }
 
-TEST_F(BundleTest, RegisteredInterfaceAssetLoadsAsItsTemplate)
-{
+TEST_F(BundleTest, RegisteredInterfaceAssetLoadsAsItsTemplate) {
     const std::string path = "Assets/Bundles/GUI/Guide/HelpWnd.prefab";
     AssetCatalogue::instance().registerPrefab(path, [](SceneObject& root) { root.createChild("CloseBtn"); });
     auto request = fetch("file://" + (root / "out" / "assets-bundles-gui-guide").string());
@@ -161,16 +150,14 @@ TEST_F(BundleTest, RegisteredInterfaceAssetLoadsAsItsTemplate)
     EXPECT_EQ(request->bundle()->loadAsset("HelpWnd"), nullptr);
 }
 
-TEST_F(BundleTest, FailuresAreReportedNotCached)
-{
+TEST_F(BundleTest, FailuresAreReportedNotCached) {
     auto missing = fetch("http://cdn/android/assets-bundles-none", Hash128::compute({}));
     EXPECT_TRUE(missing->isHttpError());
     EXPECT_EQ(missing->responseCode(), 404);
     EXPECT_FALSE(missing->bundle());
 
-    BundleRequest::setDownloader([](const std::string&, int) {
-        return std::make_shared<FakeDownload>(std::vector<std::uint8_t>{}, 0, 0);
-    });
+    BundleRequest::setDownloader(
+        [](const std::string&, int) { return std::make_shared<FakeDownload>(std::vector<std::uint8_t>{}, 0, 0); });
     auto unreachable = fetch("https://cdn/android/assets-bundles-common");
     EXPECT_TRUE(unreachable->isNetworkError());
     EXPECT_EQ(unreachable->error(), "Cannot connect to destination host");
@@ -201,11 +188,10 @@ struct BadArchive {
     const char* message;
 };
 
-TEST(BundleArchiveTest, PicturesLoadAsSpritesOfTheirSizeAndTheRestAsText)
-{
+TEST(BundleArchiveTest, PicturesLoadAsSpritesOfTheirSizeAndTheRestAsText) {
     // A PNG header of 96 x 128 pixels.
-    std::vector<std::uint8_t> png{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R',
-                                  0, 0, 0, 96, 0, 0, 0, 128, 8, 6, 0, 0, 0};
+    std::vector<std::uint8_t> png{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0,   0, 0, 13, 'I', 'H', 'D',
+                                  'R',  0,   0,   0,   96,   0,    0,    0,    128, 8, 6, 0,  0,   0};
     auto bundle = AssetBundle::parse("sd", AssetBundle::write({{"Assets/Bundles/HeroSD/101/wa_01.png", png},
                                                                {"Assets/Bundles/HeroSD/101/wa_02.png", png},
                                                                {"Assets/Bundles/HeroSD/101/notes.txt", {'h', 'i'}}}));
@@ -221,8 +207,7 @@ TEST(BundleArchiveTest, PicturesLoadAsSpritesOfTheirSizeAndTheRestAsText)
     EXPECT_TRUE(bundle->loadAsset<TextAsset>("notes"));
 }
 
-TEST(BundleArchiveTest, MalformedArchivesAreRejectedWithAReason)
-{
+TEST(BundleArchiveTest, MalformedArchivesAreRejectedWithAReason) {
     const std::vector<BadArchive> cases = {
         {"empty", {}, "truncated in the header"},
         {"magic", {'X', 'B', 'U', 'N', 1, 0, 0, 0, 0, 0, 0, 0}, "bad magic"},
@@ -242,8 +227,7 @@ TEST(BundleArchiveTest, MalformedArchivesAreRejectedWithAReason)
     EXPECT_EQ(AssetBundle::parse("x", good)->allAssetNames(), (std::vector<std::string>{"a/b.txt"}));
 }
 
-TEST(BundleManifestTest, MalformedTextNamesTheLine)
-{
+TEST(BundleManifestTest, MalformedTextNamesTheLine) {
     const std::vector<std::pair<const char*, const char*>> cases = {
         {"", "empty text"},
         {"Other 1\n", "line 1: expected the header"},
@@ -262,15 +246,15 @@ TEST(BundleManifestTest, MalformedTextNamesTheLine)
         }
     }
     // Lines of spaces are skipped like empty ones, wherever they stand.
-    const auto spaced = BundleManifest::parse(" \nVelmoBundleManifest 1\n \nbundle a 00000000000000000000000000000001\n   \n");
+    const auto spaced =
+        BundleManifest::parse(" \nVelmoBundleManifest 1\n \nbundle a 00000000000000000000000000000001\n   \n");
     EXPECT_EQ(spaced.serialize(), "VelmoBundleManifest 1\nbundle a 00000000000000000000000000000001\n");
     BundleCache cache(fs::temp_directory_path());
     EXPECT_THROW(cache.store("../../etc", Hash128::compute({}), {}), std::invalid_argument);
     EXPECT_FALSE(cache.isVersionCached("../x", Hash128::compute({})));
 }
 
-TEST(BundleRequestTest, WebRequestWithoutFrameLoopFailsInsteadOfHanging)
-{
+TEST(BundleRequestTest, WebRequestWithoutFrameLoopFailsInsteadOfHanging) {
     ASSERT_EQ(Scene::current(), nullptr);
     BundleRequest::setDownloader([](const std::string&, int) {
         return std::make_shared<FakeDownload>(std::vector<std::uint8_t>{}, 200, 1'000'000);
@@ -281,4 +265,4 @@ TEST(BundleRequestTest, WebRequestWithoutFrameLoopFailsInsteadOfHanging)
     BundleRequest::setDownloader(nullptr);
 }
 
-} // namespace
+}  // namespace

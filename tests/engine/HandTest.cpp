@@ -32,8 +32,7 @@ struct EventLog {
     std::vector<double> times;
     Vector2 dragged;
 
-    void watch(Scene& scene, SceneObject& object)
-    {
+    void watch(Scene& scene, SceneObject& object) {
         auto& p = object.addComponent<PointerEvents>();
         const std::string name = object.name();
         const auto note = [this, &scene, name](const char* what) {
@@ -62,15 +61,11 @@ public:
     int backKeys = 0;
 
 protected:
-    void update() override
-    {
+    void update() override {
         const Input& input = scene()->input();
-        if (input.backKeyReleased())
-            ++backKeys;
-        if (input.touchCount() > 0)
-            firstPhases.push_back(input.touch(0).phase);
-        if (input.touchCount() < 2)
-            return;
+        if (input.backKeyReleased()) ++backKeys;
+        if (input.touchCount() > 0) firstPhases.push_back(input.touch(0).phase);
+        if (input.touchCount() < 2) return;
         const Vector2 d = input.touch(1).position - input.touch(0).position;
         distances.push_back(std::sqrt(d.x * d.x + d.y * d.y));
     }
@@ -79,17 +74,14 @@ protected:
 class HandTest : public ::testing::Test {
 protected:
     HandTest()
-        : canvas(scene.createObject("MainCanvas")),
-          window(scene.createObject("HeroWnd(Clone)", &canvas)),
-          hand(scene, [this] { clock.frames(1); })
-    {
+        : canvas(scene.createObject("MainCanvas")), window(scene.createObject("HeroWnd(Clone)", &canvas)),
+          hand(scene, [this] { clock.frames(1); }) {
         canvas.addComponent<Canvas>();
         window.transform().setRectMode(Transform::RectMode::Fill);
     }
 
     // Parts share their parent's rectangle in tiles, as a window builder places them.
-    SceneObject& add(const std::string& path)
-    {
+    SceneObject& add(const std::string& path) {
         SceneObject* parent = &window;
         std::string_view rest = path;
         while (true) {
@@ -101,8 +93,7 @@ protected:
                 next->transform().setRectMode(Transform::RectMode::Tile);
             }
             parent = next;
-            if (slash == std::string_view::npos)
-                return *parent;
+            if (slash == std::string_view::npos) return *parent;
             rest = rest.substr(slash + 1);
         }
     }
@@ -115,8 +106,7 @@ protected:
     EventLog log;
 };
 
-TEST_F(HandTest, TapClicksTheButtonOnceAcrossAFrame)
-{
+TEST_F(HandTest, TapClicksTheButtonOnceAcrossAFrame) {
     Button& button = add("Panel/LevelUpBtn").addComponent<Button>();
     int clicks = 0;
     button.onClick.addListener([&] { ++clicks; });
@@ -129,8 +119,7 @@ TEST_F(HandTest, TapClicksTheButtonOnceAcrossAFrame)
     EXPECT_GT(log.times[1], log.times[0]);  // the finger stays down for a frame
 }
 
-TEST_F(HandTest, HoldKeepsTheFingerDownForTheTimeGiven)
-{
+TEST_F(HandTest, HoldKeepsTheFingerDownForTheTimeGiven) {
     log.watch(scene, add("AddExp/Item0"));
 
     hand.hold("HeroWnd/AddExp/Item0", 2.5);
@@ -140,8 +129,7 @@ TEST_F(HandTest, HoldKeepsTheFingerDownForTheTimeGiven)
     EXPECT_LT(log.times[1] - log.times[0], 2.5 + 0.1 + 1e-6);  // released in the frame the time is up
 }
 
-TEST_F(HandTest, DragMovesFromOneObjectToTheOtherAndDropsThere)
-{
+TEST_F(HandTest, DragMovesFromOneObjectToTheOtherAndDropsThere) {
     SceneObject& from = add("Team/Slot0");
     SceneObject& to = add("Team/Slot3");
     from.transform().setSize({50, 50});
@@ -159,8 +147,7 @@ TEST_F(HandTest, DragMovesFromOneObjectToTheOtherAndDropsThere)
     EXPECT_FLOAT_EQ(log.dragged.y, -60.0f);
 }
 
-TEST_F(HandTest, PinchSpreadsOrClosesTwoFingersByTheFactor)
-{
+TEST_F(HandTest, PinchSpreadsOrClosesTwoFingersByTheFactor) {
     for (const float factor : {2.0f, 0.5f}) {
         SCOPED_TRACE(factor);
         SceneObject& map = add("Map");
@@ -183,16 +170,14 @@ TEST_F(HandTest, PinchSpreadsOrClosesTwoFingersByTheFactor)
     }
 }
 
-TEST_F(HandTest, PinchWithMultiTouchOffIsRefused)
-{
+TEST_F(HandTest, PinchWithMultiTouchOffIsRefused) {
     add("Map").addComponent<Image>();
     add("Map").transform().setSize({400, 400});
     scene.input().multiTouchEnabled = false;
     EXPECT_THROW(hand.pinch("HeroWnd/Map", 2.0f), HandError);
 }
 
-TEST_F(HandTest, TypeSendsEachCharacterAndEndsTheEdit)
-{
+TEST_F(HandTest, TypeSendsEachCharacterAndEndsTheEdit) {
     InputField& field = add("Name").addComponent<InputField>();
     field.setText("A");
     field.characterLimit = 4;
@@ -208,8 +193,7 @@ TEST_F(HandTest, TypeSendsEachCharacterAndEndsTheEdit)
     EXPECT_FALSE(field.isFocused());
 }
 
-TEST_F(HandTest, BackReleasesTheBackKeyForOneFrame)
-{
+TEST_F(HandTest, BackReleasesTheBackKeyForOneFrame) {
     TouchReader& reader = add("Reader").addComponent<TouchReader>();
     clock.frames(1);
     hand.back();
@@ -217,8 +201,7 @@ TEST_F(HandTest, BackReleasesTheBackKeyForOneFrame)
     EXPECT_EQ(reader.backKeys, 1);
 }
 
-TEST_F(HandTest, ATouchGoesToWhatLiesOnTopAndNamesItWhenItIsNotTheTarget)
-{
+TEST_F(HandTest, ATouchGoesToWhatLiesOnTopAndNamesItWhenItIsNotTheTarget) {
     Button& button = add("Panel/OkBtn").addComponent<Button>();
     int clicks = 0;
     button.onClick.addListener([&] { ++clicks; });
@@ -242,8 +225,7 @@ TEST_F(HandTest, ATouchGoesToWhatLiesOnTopAndNamesItWhenItIsNotTheTarget)
     EXPECT_EQ(clicks, 1);
 }
 
-TEST_F(HandTest, ATapReachesAChildOfTheTargetAndItsEventsGoUpTheParents)
-{
+TEST_F(HandTest, ATapReachesAChildOfTheTargetAndItsEventsGoUpTheParents) {
     Button& button = add("Panel/OkBtn").addComponent<Button>();
     int clicks = 0;
     button.onClick.addListener([&] { ++clicks; });
@@ -253,8 +235,7 @@ TEST_F(HandTest, ATapReachesAChildOfTheTargetAndItsEventsGoUpTheParents)
     EXPECT_EQ(clicks, 1);
 }
 
-TEST_F(HandTest, AnOffsetAimsAwayFromTheCentreAndStillMustLandOnTheTarget)
-{
+TEST_F(HandTest, AnOffsetAimsAwayFromTheCentreAndStillMustLandOnTheTarget) {
     // Two buttons side by side, 300 pixels wide, 400 apart centre to centre.
     std::vector<std::string> clicked;
     for (const auto& [name, x] : {std::pair{"Left", -200.0f}, std::pair{"Right", 200.0f}}) {
@@ -280,8 +261,7 @@ TEST_F(HandTest, AnOffsetAimsAwayFromTheCentreAndStillMustLandOnTheTarget)
     EXPECT_THAT(clicked, ElementsAre("Left"));
 }
 
-TEST_F(HandTest, AnObjectWithoutAreaCannotBeTouched)
-{
+TEST_F(HandTest, AnObjectWithoutAreaCannotBeTouched) {
     SceneObject& flat = add("Panel/Flat");
     flat.addComponent<Button>();
     flat.transform().setSize({80.0f, 0.0f});
@@ -293,8 +273,7 @@ TEST_F(HandTest, AnObjectWithoutAreaCannotBeTouched)
     }
 }
 
-TEST_F(HandTest, ClearDeletesTheTextAsTheKeyboardWouldThenTypingStartsAfresh)
-{
+TEST_F(HandTest, ClearDeletesTheTextAsTheKeyboardWouldThenTypingStartsAfresh) {
     InputField& field = add("Name").addComponent<InputField>();
     field.setText("A\xC3\xA5");
     std::vector<std::string> changes;
@@ -317,8 +296,7 @@ void PrintTo(const RefusedCase& c, std::ostream* os) { *os << c.name; }
 
 class HandRefusalTest : public HandTest, public ::testing::WithParamInterface<RefusedCase> {};
 
-TEST_P(HandRefusalTest, SaysWhyTheGestureCannotBeMade)
-{
+TEST_P(HandRefusalTest, SaysWhyTheGestureCannotBeMade) {
     add("Panel/Hidden").addComponent<Button>();
     add("Panel/Hidden").setActive(false);
     add("Panel/Title").addComponent<Label>();
@@ -338,7 +316,8 @@ INSTANTIATE_TEST_SUITE_P(
                     "no object 'LevelUpBtn' below 'Panel' (in 'HeroWnd/Panel/LevelUpBtn')"},
         RefusedCase{"MissingWindow", [](Hand& h) { h.tap("ShopWnd/Panel"); }, "no window 'ShopWnd' is open"},
         RefusedCase{"Inactive", [](Hand& h) { h.tap("HeroWnd/Panel/Hidden"); }, "'Hidden' is not shown"},
-        RefusedCase{"NothingTakesATouch", [](Hand& h) { h.tap("HeroWnd/Panel/Title"); }, "nothing on 'Title' at (960, 540)"},
+        RefusedCase{"NothingTakesATouch", [](Hand& h) { h.tap("HeroWnd/Panel/Title"); },
+                    "nothing on 'Title' at (960, 540)"},
         RefusedCase{"NoField", [](Hand& h) { h.type("HeroWnd/Panel/Title", "x"); }, "'Title' has no input field"},
         RefusedCase{"LockedField", [](Hand& h) { h.type("HeroWnd/Panel/Locked", "x"); }, "takes no text now"},
         RefusedCase{"PinchByZero", [](Hand& h) { h.pinch("HeroWnd/Panel", 0.0f); }, "factor above 0"}),
@@ -354,8 +333,7 @@ void PrintTo(const PathCase& c, std::ostream* os) { *os << '"' << c.path << '"';
 
 class ObjectPathTest : public HandTest, public ::testing::WithParamInterface<PathCase> {};
 
-TEST_P(ObjectPathTest, ResolvesFromAWindow)
-{
+TEST_P(ObjectPathTest, ResolvesFromAWindow) {
     add("Panel/Item(Clone)");
     add("Panel/Item");
     // An inactive copy of the window higher up loses to the active one.
@@ -375,18 +353,15 @@ TEST_P(ObjectPathTest, ResolvesFromAWindow)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Paths, ObjectPathTest,
-    ::testing::Values(PathCase{"HeroWnd", "HeroWnd(Clone)", ""},
-                      PathCase{"HeroWnd/Panel/Item", "Item", ""},  // the exact name before a copy's
-                      PathCase{"MainCanvas/HeroWnd/Panel", "Panel", ""},
-                      PathCase{"HeroWnd/Panel/Item/Icon", "", "no object 'Icon' below 'Item'"},
-                      PathCase{"HeroWnd/Pane/Item", "", "no object 'Pane' below 'HeroWnd(Clone)'"},
-                      PathCase{"HeroWnd//Item", "", "empty part"},
-                      PathCase{"", "", "empty path"}));
+INSTANTIATE_TEST_SUITE_P(Paths, ObjectPathTest,
+                         ::testing::Values(PathCase{"HeroWnd", "HeroWnd(Clone)", ""},
+                                           PathCase{"HeroWnd/Panel/Item", "Item", ""},  // the exact name before a copy's
+                                           PathCase{"MainCanvas/HeroWnd/Panel", "Panel", ""},
+                                           PathCase{"HeroWnd/Panel/Item/Icon", "", "no object 'Icon' below 'Item'"},
+                                           PathCase{"HeroWnd/Pane/Item", "", "no object 'Pane' below 'HeroWnd(Clone)'"},
+                                           PathCase{"HeroWnd//Item", "", "empty part"}, PathCase{"", "", "empty path"}));
 
-TEST_F(HandTest, DumpShowsNamesStateAndWhatEachWidgetShows)
-{
+TEST_F(HandTest, DumpShowsNamesStateAndWhatEachWidgetShows) {
     add("Panel/Title").addComponent<Label>().setText("Lv.\"12\"\nmax");
     add("Panel/Icon").addComponent<Image>().sprite = std::make_shared<Sprite>("hero_10001");
     Button& ok = add("Panel/OkBtn").addComponent<Button>();
@@ -395,15 +370,14 @@ TEST_F(HandTest, DumpShowsNamesStateAndWhatEachWidgetShows)
     add("Tip/Text").addComponent<Label>().setText("hidden");
     add("Tip").setActive(false);
 
-    EXPECT_EQ(TreeDump::Windows(scene),
-              "MainCanvas\n"
-              "  HeroWnd(Clone)\n"
-              "    Panel\n"
-              "      Title  label \"Lv.\\\"12\\\"\\nmax\"\n"
-              "      Icon  image \"hero_10001\"\n"
-              "      OkBtn  button (not interactable)\n"
-              "      Name  input \"Ann\"\n"
-              "    Tip  [inactive, 1 below]\n");
+    EXPECT_EQ(TreeDump::Windows(scene), "MainCanvas\n"
+                                        "  HeroWnd(Clone)\n"
+                                        "    Panel\n"
+                                        "      Title  label \"Lv.\\\"12\\\"\\nmax\"\n"
+                                        "      Icon  image \"hero_10001\"\n"
+                                        "      OkBtn  button (not interactable)\n"
+                                        "      Name  input \"Ann\"\n"
+                                        "    Tip  [inactive, 1 below]\n");
 }
 
-} // namespace
+}  // namespace

@@ -20,8 +20,7 @@ public:
     bool iconWasMineAtAwake = false;
 
     void tapped() { ++taps; }
-    void visitRefs(RefVisitor& v) override
-    {
+    void visitRefs(RefVisitor& v) override {
         Component::visitRefs(v);
         v(Icon);
         v(Partner);
@@ -34,15 +33,11 @@ protected:
     void awake() override { iconWasMineAtAwake = Icon && Icon->isChildOf(sceneObject()); }
 };
 
-Routine idle()
-{
-    co_await NextFrame{};
-}
+Routine idle() { co_await NextFrame{}; }
 
 class InstantiateTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         outside = &scene.createObject("Outside");
         // Cell -> Icon (inactive), Label; a second Cell on Label points back at the first.
         tmpl = SceneObject::createDetached("Cell");
@@ -67,8 +62,7 @@ protected:
     Cell* source = nullptr;
 };
 
-TEST_F(InstantiateTest, InternalReferencesPointIntoTheCopy)
-{
+TEST_F(InstantiateTest, InternalReferencesPointIntoTheCopy) {
     SceneObject& parent = scene.createObject("List");
     Cell& copy = scene.instantiate(*source, &parent);
     SceneObject& root = copy.sceneObject();
@@ -93,8 +87,7 @@ TEST_F(InstantiateTest, InternalReferencesPointIntoTheCopy)
     EXPECT_EQ(source->taps, 0);
 }
 
-TEST_F(InstantiateTest, CopiesOfCopiesAndRuntimeListenersStayBehind)
-{
+TEST_F(InstantiateTest, CopiesOfCopiesAndRuntimeListenersStayBehind) {
     Cell& first = scene.instantiate(*source, nullptr, {.keepOriginalName = true});
     int runtime = 0;
     first.OnTap.addListener([&] { ++runtime; });
@@ -114,12 +107,11 @@ TEST_F(InstantiateTest, CopiesOfCopiesAndRuntimeListenersStayBehind)
     EXPECT_TRUE(second.Icon);
 }
 
-TEST_F(InstantiateTest, TemplatesStayDormant)
-{
+TEST_F(InstantiateTest, TemplatesStayDormant) {
     EXPECT_EQ(source->scene(), nullptr);
     EXPECT_FALSE(source->isActiveAndEnabled());
     EXPECT_FALSE(source->iconWasMineAtAwake);
     EXPECT_THROW(source->startRoutine(idle()), std::logic_error);
 }
 
-} // namespace
+}  // namespace

@@ -19,62 +19,51 @@ public:
     bool flag = false;
     std::vector<std::string> trace;
 
-    Routine waitGame(float s)
-    {
+    Routine waitGame(float s) {
         co_await WaitForSeconds{s};
         mark();
     }
-    Routine waitReal(float s)
-    {
+    Routine waitReal(float s) {
         co_await WaitForSecondsRealtime{s};
         mark();
     }
-    Routine waitFrames(int n)
-    {
-        for (int i = 0; i < n; ++i)
-            co_await NextFrame{};
+    Routine waitFrames(int n) {
+        for (int i = 0; i < n; ++i) co_await NextFrame{};
         mark();
     }
-    Routine waitFlag()
-    {
+    Routine waitFlag() {
         WaitUntil until{[this] { return flag; }};
         co_await std::move(until);
         mark();
     }
-    Routine waitWhileFlag()
-    {
+    Routine waitWhileFlag() {
         WaitWhile whileSet{[this] { return flag; }};
         co_await std::move(whileSet);
         mark();
     }
-    Routine endOfFrame()
-    {
+    Routine endOfFrame() {
         trace.push_back("begin");
         co_await EndOfFrame{};
         trace.push_back("end-of-frame");
         co_await NextFrame{};
         trace.push_back("next");
     }
-    Routine inner()
-    {
+    Routine inner() {
         trace.push_back("inner-begin");
         co_await NextFrame{};
         trace.push_back("inner-end");
     }
-    Routine outer()
-    {
+    Routine outer() {
         trace.push_back("outer-begin");
         Routine child = inner();
         co_await std::move(child);
         trace.push_back("outer-end");
     }
-    Routine failing()
-    {
+    Routine failing() {
         co_await NextFrame{};
         throw std::runtime_error("boom");
     }
-    Routine catching()
-    {
+    Routine catching() {
         try {
             Routine child = failing();
             co_await std::move(child);
@@ -82,8 +71,7 @@ public:
             trace.push_back(e.what());
         }
     }
-    Routine counting()
-    {
+    Routine counting() {
         for (;;) {
             ++steps;
             co_await NextFrame{};
@@ -102,13 +90,12 @@ struct WaitCase {
     float timeScale;
     Routine (Host::*make)(float);
     float seconds;
-    std::int64_t frame; // -1: still waiting after 40 frames
+    std::int64_t frame;  // -1: still waiting after 40 frames
 };
 
 class RoutineWaitTest : public ::testing::TestWithParam<WaitCase> {};
 
-TEST_P(RoutineWaitTest, ResumesAtExpectedFrame)
-{
+TEST_P(RoutineWaitTest, ResumesAtExpectedFrame) {
     const WaitCase& c = GetParam();
     Scene scene;
     ScriptedClock clock(scene, 0.25f);
@@ -119,17 +106,16 @@ TEST_P(RoutineWaitTest, ResumesAtExpectedFrame)
     EXPECT_EQ(host.resumedAt, c.frame);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Waits, RoutineWaitTest,
-    ::testing::Values(WaitCase{"GameNormal", 1.0f, &Host::waitGame, 1.0f, 4},
-                      WaitCase{"GameHalfSpeed", 0.5f, &Host::waitGame, 1.0f, 8},
-                      WaitCase{"GameDoubleSpeed", 2.0f, &Host::waitGame, 1.0f, 2},
-                      WaitCase{"GamePaused", 0.0f, &Host::waitGame, 1.0f, -1},
-                      WaitCase{"GameZeroWaitsOneFrame", 1.0f, &Host::waitGame, 0.0f, 1},
-                      WaitCase{"RealHalfSpeed", 0.5f, &Host::waitReal, 1.0f, 4},
-                      WaitCase{"RealPaused", 0.0f, &Host::waitReal, 1.0f, 4},
-                      WaitCase{"RealJustUnder", 1.0f, &Host::waitReal, 0.9f, 4}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Waits, RoutineWaitTest,
+                         ::testing::Values(WaitCase{"GameNormal", 1.0f, &Host::waitGame, 1.0f, 4},
+                                           WaitCase{"GameHalfSpeed", 0.5f, &Host::waitGame, 1.0f, 8},
+                                           WaitCase{"GameDoubleSpeed", 2.0f, &Host::waitGame, 1.0f, 2},
+                                           WaitCase{"GamePaused", 0.0f, &Host::waitGame, 1.0f, -1},
+                                           WaitCase{"GameZeroWaitsOneFrame", 1.0f, &Host::waitGame, 0.0f, 1},
+                                           WaitCase{"RealHalfSpeed", 0.5f, &Host::waitReal, 1.0f, 4},
+                                           WaitCase{"RealPaused", 0.0f, &Host::waitReal, 1.0f, 4},
+                                           WaitCase{"RealJustUnder", 1.0f, &Host::waitReal, 0.9f, 4}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 class RoutineTest : public ::testing::Test {
 protected:
@@ -138,15 +124,13 @@ protected:
     Host& host = scene.createObject("H").addComponent<Host>();
 };
 
-TEST_F(RoutineTest, NextFrameCountsFrames)
-{
+TEST_F(RoutineTest, NextFrameCountsFrames) {
     host.startRoutine(host.waitFrames(3));
     clock.frames(5);
     EXPECT_EQ(host.resumedAt, 3);
 }
 
-TEST_F(RoutineTest, UntilAndWhileConditions)
-{
+TEST_F(RoutineTest, UntilAndWhileConditions) {
     auto& other = host.sceneObject().addComponent<Host>();
     other.flag = true;
     host.startRoutine(host.waitFlag());
@@ -161,8 +145,7 @@ TEST_F(RoutineTest, UntilAndWhileConditions)
     EXPECT_EQ(other.resumedAt, 4);
 }
 
-TEST_F(RoutineTest, EndOfFrameRunsAfterUpdatesOfTheSameFrame)
-{
+TEST_F(RoutineTest, EndOfFrameRunsAfterUpdatesOfTheSameFrame) {
     clock.frames(1);
     host.trace.clear();
     host.startRoutine(host.endOfFrame());
@@ -170,8 +153,7 @@ TEST_F(RoutineTest, EndOfFrameRunsAfterUpdatesOfTheSameFrame)
     EXPECT_EQ(host.trace, (std::vector<std::string>{"begin", "update", "end-of-frame", "update", "next"}));
 }
 
-TEST_F(RoutineTest, NestedRoutineRunsInlineAndReturnsToCaller)
-{
+TEST_F(RoutineTest, NestedRoutineRunsInlineAndReturnsToCaller) {
     clock.frames(1);
     host.trace.clear();
     host.startRoutine(host.outer());
@@ -181,8 +163,7 @@ TEST_F(RoutineTest, NestedRoutineRunsInlineAndReturnsToCaller)
     EXPECT_EQ(scene.runningRoutineCount(), 0u);
 }
 
-TEST_F(RoutineTest, ErrorReachesAwaitingRoutineOrConsole)
-{
+TEST_F(RoutineTest, ErrorReachesAwaitingRoutineOrConsole) {
     ScopedConsoleCapture console;
     host.startRoutine(host.catching());
     clock.frames(2);
@@ -195,13 +176,11 @@ TEST_F(RoutineTest, ErrorReachesAwaitingRoutineOrConsole)
     EXPECT_EQ(scene.runningRoutineCount(), 0u);
 }
 
-TEST_F(RoutineTest, WaitingOnAnotherRoutineHandle)
-{
+TEST_F(RoutineTest, WaitingOnAnotherRoutineHandle) {
     RoutineHandle counting = host.startRoutine(host.counting());
     auto& waiter = host.sceneObject().addComponent<Host>();
     struct Local {
-        static Routine waitFor(Host& h, RoutineHandle other)
-        {
+        static Routine waitFor(Host& h, RoutineHandle other) {
             co_await other;
             h.trace.push_back("other done");
         }
@@ -215,8 +194,7 @@ TEST_F(RoutineTest, WaitingOnAnotherRoutineHandle)
     EXPECT_EQ(waiter.trace.back(), "other done");
 }
 
-TEST_F(RoutineTest, StopsWithHostDestructionAndDeactivationButNotDisable)
-{
+TEST_F(RoutineTest, StopsWithHostDestructionAndDeactivationButNotDisable) {
     RoutineHandle h = host.startRoutine(host.counting());
     EXPECT_EQ(host.steps, 1);
     host.setEnabled(false);
@@ -236,4 +214,4 @@ TEST_F(RoutineTest, StopsWithHostDestructionAndDeactivationButNotDisable)
     EXPECT_EQ(scene.runningRoutineCount(), 0u);
 }
 
-} // namespace
+}  // namespace

@@ -31,19 +31,17 @@ private:
 class SceneTest : public ::testing::Test {
 protected:
     // A (active) -> B (active) -> C (inactive)
-    void SetUp() override
-    {
+    void SetUp() override {
         a = &scene.createObject("A");
         b = &a->createChild("B");
         c = &b->createChild("C");
         c->setActive(false);
-        for (SceneObject* o : {a, b, c})
-            o->addComponent<Recorder>(&log);
+        for (SceneObject* o : {a, b, c}) o->addComponent<Recorder>(&log);
     }
     std::vector<std::string> take() { return std::exchange(log, {}); }
 
     using Log = std::vector<std::string>;
-    std::vector<std::string> log; // outlives the scene, whose teardown still logs
+    std::vector<std::string> log;  // outlives the scene, whose teardown still logs
     Scene scene;
     ScriptedClock clock{scene, 0.1f};
     SceneObject* a = nullptr;
@@ -51,8 +49,7 @@ protected:
     SceneObject* c = nullptr;
 };
 
-TEST_F(SceneTest, AwakeAndEnableAtOnceStartBeforeFirstUpdate)
-{
+TEST_F(SceneTest, AwakeAndEnableAtOnceStartBeforeFirstUpdate) {
     EXPECT_EQ(take(), (Log{"A:awake", "A:enable", "B:awake", "B:enable"}));
     clock.frames(1);
     EXPECT_EQ(take(), (Log{"A:start", "B:start", "A:update", "B:update"}));
@@ -60,8 +57,7 @@ TEST_F(SceneTest, AwakeAndEnableAtOnceStartBeforeFirstUpdate)
     EXPECT_EQ(take(), (Log{"A:update", "B:update"}));
 }
 
-TEST_F(SceneTest, DeactivationCascadesAndReactivationSkipsInactiveChild)
-{
+TEST_F(SceneTest, DeactivationCascadesAndReactivationSkipsInactiveChild) {
     clock.frames(1);
     take();
     a->setActive(false);
@@ -80,8 +76,7 @@ TEST_F(SceneTest, DeactivationCascadesAndReactivationSkipsInactiveChild)
     EXPECT_EQ(take(), (Log{"C:start", "A:update", "B:update", "C:update"}));
 }
 
-TEST_F(SceneTest, DestroyTakesEffectAtEndOfFrame)
-{
+TEST_F(SceneTest, DestroyTakesEffectAtEndOfFrame) {
     c->setActive(true);
     clock.frames(1);
     take();
@@ -99,16 +94,14 @@ TEST_F(SceneTest, DestroyTakesEffectAtEndOfFrame)
     EXPECT_EQ(a->childCount(), 0u);
 }
 
-TEST_F(SceneTest, DestroyOfNeverActiveObjectCallsNoHooks)
-{
+TEST_F(SceneTest, DestroyOfNeverActiveObjectCallsNoHooks) {
     take();
     destroy(c);
     clock.frames(1);
     EXPECT_EQ(take(), (Log{"A:start", "B:start", "A:update", "B:update"}));
 }
 
-TEST_F(SceneTest, DisabledComponentStartsWhenFirstEnabled)
-{
+TEST_F(SceneTest, DisabledComponentStartsWhenFirstEnabled) {
     auto& r = a->addComponent<Recorder>(&log);
     r.setEnabled(false);
     take();
@@ -120,8 +113,7 @@ TEST_F(SceneTest, DisabledComponentStartsWhenFirstEnabled)
     EXPECT_EQ(take(), (Log{"A:start", "A:update", "A:update", "B:update"}));
 }
 
-TEST_F(SceneTest, DelayedDestroyFollowsGameTime)
-{
+TEST_F(SceneTest, DelayedDestroyFollowsGameTime) {
     Ref<SceneObject> ref(a);
     destroy(a, 0.35f);
     clock.frames(3);
@@ -130,8 +122,7 @@ TEST_F(SceneTest, DelayedDestroyFollowsGameTime)
     EXPECT_FALSE(ref);
 }
 
-TEST_F(SceneTest, ComponentQueriesRespectActivity)
-{
+TEST_F(SceneTest, ComponentQueriesRespectActivity) {
     EXPECT_EQ(a->getComponentInChildren<Recorder>(), a->getComponent<Recorder>());
     EXPECT_EQ(a->getComponentsInChildren<Recorder>().size(), 2u);
     EXPECT_EQ(a->getComponentsInChildren<Recorder>(true).size(), 3u);
@@ -142,8 +133,7 @@ TEST_F(SceneTest, ComponentQueriesRespectActivity)
     EXPECT_EQ(a->find("B/X"), nullptr);
 }
 
-TEST_F(SceneTest, ReparentingKeepsWorldPlacement)
-{
+TEST_F(SceneTest, ReparentingKeepsWorldPlacement) {
     a->transform().setLocalPosition({10, 0, 0});
     a->transform().setLocalScale({2, 2, 2});
     SceneObject& d = scene.createObject("D");
@@ -156,8 +146,7 @@ TEST_F(SceneTest, ReparentingKeepsWorldPlacement)
     EXPECT_THROW(a->setParent(c), std::logic_error);
 }
 
-TEST(Transform, RotationComposesThroughParents)
-{
+TEST(Transform, RotationComposesThroughParents) {
     Scene scene;
     SceneObject& p = scene.createObject("P");
     p.transform().setLocalEulerAngles({0, 0, 90});
@@ -171,4 +160,4 @@ TEST(Transform, RotationComposesThroughParents)
     EXPECT_NEAR(std::abs(Quaternion::dot(back, Quaternion::euler(30, 200, 10))), 1.0f, 1e-5f);
 }
 
-} // namespace
+}  // namespace

@@ -24,31 +24,30 @@ struct Recorder final : PlayableBehaviour {
     std::string name;
     Log* log;
     std::function<void(const std::string&)> onCall;
-    void note(const std::string& s)
-    {
+    void note(const std::string& s) {
         log->push_back(name + ":" + s);
-        if (onCall)
-            onCall(s);
+        if (onCall) onCall(s);
     }
     void onGraphStart() override { note("graph"); }
     void onBehaviourPlay(const FrameInfo&) override { note("play"); }
     void prepareFrame(const FrameInfo& f) override { note("frame " + std::to_string(std::lround(f.localTime * 10.0))); }
-    void onBehaviourPause(const FrameInfo& f) override { note("end " + std::to_string(std::lround(f.localTime * 10.0))); }
+    void onBehaviourPause(const FrameInfo& f) override {
+        note("end " + std::to_string(std::lround(f.localTime * 10.0)));
+    }
     void onGraphStop() override { note("stop"); }
 };
 
 struct RecordClip final : PlayableAsset {
-    RecordClip(std::string n, Log* l, std::function<void(const std::string&)>* h) : name(std::move(n)), log(l), hook(h) {}
+    RecordClip(std::string n, Log* l, std::function<void(const std::string&)>* h)
+        : name(std::move(n)), log(l), hook(h) {}
     std::string name;
     Log* log = nullptr;
     std::function<void(const std::string&)>* hook = nullptr;
-    std::unique_ptr<PlayableBehaviour> createPlayable(SceneObject&) const override
-    {
+    std::unique_ptr<PlayableBehaviour> createPlayable(SceneObject&) const override {
         auto b = std::make_unique<Recorder>();
         b->name = name;
         b->log = log;
-        if (hook)
-            b->onCall = *hook;
+        if (hook) b->onCall = *hook;
         return b;
     }
 };
@@ -62,8 +61,7 @@ protected:
     std::shared_ptr<TimelineAsset> asset = std::make_shared<TimelineAsset>("Test");
     PlayableDirector* director = nullptr;
 
-    void SetUp() override
-    {
+    void SetUp() override {
         SceneObject& o = scene.createObject("CutScene");
         director = &o.addComponent<PlayableDirector>();
         director->playableAsset = asset;
@@ -72,20 +70,21 @@ protected:
     Log take() { return std::exchange(log, {}); }
 };
 
-TEST_F(TimelineTest, ClipsStartRunAndEndInOrderAndThePlayerStopsAtTheEnd)
-{
+TEST_F(TimelineTest, ClipsStartRunAndEndInOrderAndThePlayerStopsAtTheEnd) {
     asset->track("A").clip(0.0, 0.2, clip("a")).clip(0.2, 0.1, clip("b"));
     asset->track("C").clip(0.1, 0.2, clip("c"));
     EXPECT_DOUBLE_EQ(director->duration(), 0.3);
 
     director->play();
-    EXPECT_EQ(take(), (Log{"a:graph", "b:graph", "c:graph", "a:play", "a:frame 0"})) << "every clip registers before any acts";
+    EXPECT_EQ(take(), (Log{"a:graph", "b:graph", "c:graph", "a:play", "a:frame 0"}))
+        << "every clip registers before any acts";
     EXPECT_EQ(director->state(), PlayState::Playing);
 
     clock.frames(1);
     EXPECT_EQ(take(), (Log{"a:frame 1", "c:play", "c:frame 0"}));
     clock.frames(1);
-    EXPECT_EQ(take(), (Log{"a:end 2", "b:play", "b:frame 0", "c:frame 1"})) << "a clip that ends is told before the next one starts";
+    EXPECT_EQ(take(), (Log{"a:end 2", "b:play", "b:frame 0", "c:frame 1"}))
+        << "a clip that ends is told before the next one starts";
     clock.frames(1);
     EXPECT_EQ(take(), (Log{"b:end 1", "c:end 2", "a:stop", "b:stop", "c:stop"}));
     EXPECT_EQ(director->state(), PlayState::Stopped);
@@ -94,8 +93,7 @@ TEST_F(TimelineTest, ClipsStartRunAndEndInOrderAndThePlayerStopsAtTheEnd)
     EXPECT_TRUE(log.empty());
 }
 
-TEST_F(TimelineTest, MutedTracksAndEverythingUnderAMutedGroupStayOutOfTheGraph)
-{
+TEST_F(TimelineTest, MutedTracksAndEverythingUnderAMutedGroupStayOutOfTheGraph) {
     TrackAsset& group = asset->track("Hit Group");
     group.track("Hit").clip(0.0, 0.1, clip("hit"));
     group.track("Muted").clip(0.0, 0.1, clip("muted")).setMuted(true);
@@ -115,8 +113,7 @@ TEST_F(TimelineTest, MutedTracksAndEverythingUnderAMutedGroupStayOutOfTheGraph)
     EXPECT_EQ(director->behaviourCount(), 2u);
 }
 
-TEST_F(TimelineTest, PauseEndsActiveClipsAndResumeStartsThemAgainWithoutLosingTime)
-{
+TEST_F(TimelineTest, PauseEndsActiveClipsAndResumeStartsThemAgainWithoutLosingTime) {
     asset->track("A").clip(0.0, 0.4, clip("a"));
     director->play();
     clock.frames(1);
@@ -139,8 +136,7 @@ TEST_F(TimelineTest, PauseEndsActiveClipsAndResumeStartsThemAgainWithoutLosingTi
     EXPECT_TRUE(log.empty()) << "resuming a playing player changes nothing";
 }
 
-TEST_F(TimelineTest, StopEndsTheActiveClipAndTheGraph)
-{
+TEST_F(TimelineTest, StopEndsTheActiveClipAndTheGraph) {
     asset->track("A").clip(0.0, 0.4, clip("a")).clip(0.5, 0.1, clip("b"));
     director->play();
     clock.frames(1);
@@ -153,8 +149,7 @@ TEST_F(TimelineTest, StopEndsTheActiveClipAndTheGraph)
     EXPECT_TRUE(log.empty());
 }
 
-TEST_F(TimelineTest, SpeedAndTheGameTimeScaleDriveTheClock)
-{
+TEST_F(TimelineTest, SpeedAndTheGameTimeScaleDriveTheClock) {
     struct Case {
         float speed;
         float timeScale;
@@ -173,8 +168,7 @@ TEST_F(TimelineTest, SpeedAndTheGameTimeScaleDriveTheClock)
     }
 }
 
-TEST_F(TimelineTest, AClipInsideOneStepStillStartsAndEnds)
-{
+TEST_F(TimelineTest, AClipInsideOneStepStillStartsAndEnds) {
     asset->track("A").clip(0.0, 1.0, clip("long"));
     asset->track("B").clip(0.12, 0.06, clip("short")).clip(0.3, 0.0, clip("instant"));
     director->play();
@@ -185,8 +179,7 @@ TEST_F(TimelineTest, AClipInsideOneStepStillStartsAndEnds)
     EXPECT_EQ(take(), (Log{"long:frame 3", "instant:play", "instant:end 0"}));
 }
 
-TEST_F(TimelineTest, HoldingTheLastFrameKeepsPlaying)
-{
+TEST_F(TimelineTest, HoldingTheLastFrameKeepsPlaying) {
     director->extrapolationMode = PlayableDirector::WrapMode::Hold;
     asset->track("A").clip(0.0, 0.2, clip("a"));
     director->play();
@@ -196,13 +189,11 @@ TEST_F(TimelineTest, HoldingTheLastFrameKeepsPlaying)
     EXPECT_EQ(log.back(), "a:frame 2") << "the last frame stays applied";
 }
 
-TEST_F(TimelineTest, ABehaviourMayStopOrPauseThePlayerFromInsideACall)
-{
+TEST_F(TimelineTest, ABehaviourMayStopOrPauseThePlayerFromInsideACall) {
     asset->track("A").clip(0.0, 0.5, clip("a"));
     asset->track("B").clip(0.1, 0.5, clip("stopper")).clip(0.1, 0.5, clip("late"));
     hook = [this](const std::string& moment) {
-        if (moment == "play" && log.back().starts_with("stopper"))
-            director->stop();
+        if (moment == "play" && log.back().starts_with("stopper")) director->stop();
     };
     director->play();
     take();
@@ -212,8 +203,7 @@ TEST_F(TimelineTest, ABehaviourMayStopOrPauseThePlayerFromInsideACall)
     EXPECT_EQ(director->state(), PlayState::Stopped);
 
     hook = [this](const std::string& moment) {
-        if (moment == "play" && log.back().starts_with("stopper"))
-            director->pause();
+        if (moment == "play" && log.back().starts_with("stopper")) director->pause();
     };
     director->play();
     take();
@@ -222,8 +212,7 @@ TEST_F(TimelineTest, ABehaviourMayStopOrPauseThePlayerFromInsideACall)
     EXPECT_EQ(director->state(), PlayState::Paused);
 }
 
-TEST_F(TimelineTest, ATimelineRegisteredByPathLoadsAndCopiesOfAPlayerShareItButNotAGraph)
-{
+TEST_F(TimelineTest, ATimelineRegisteredByPathLoadsAndCopiesOfAPlayerShareItButNotAGraph) {
     const TimelineRegistration reg("Test/Timeline/Registered.playable", [this](TimelineAsset& t) {
         t.track("Group").track("Inner").clip(0.5, 1.0, clip("x"));
     });
@@ -254,4 +243,4 @@ TEST_F(TimelineTest, ATimelineRegisteredByPathLoadsAndCopiesOfAPlayerShareItButN
     AssetCatalogue::instance().remove("Test/Timeline/Registered.playable");
 }
 
-} // namespace
+}  // namespace

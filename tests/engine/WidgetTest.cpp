@@ -29,8 +29,7 @@ struct LabelCase {
 
 class LabelMeasureTest : public ::testing::TestWithParam<LabelCase> {};
 
-TEST_P(LabelMeasureTest, PreferredSize)
-{
+TEST_P(LabelMeasureTest, PreferredSize) {
     const LabelCase& c = GetParam();
     Scene scene;
     Label& l = scene.createObject("L").addComponent<Label>();
@@ -43,8 +42,7 @@ TEST_P(LabelMeasureTest, PreferredSize)
 }
 
 INSTANTIATE_TEST_SUITE_P(Labels, LabelMeasureTest,
-                         ::testing::Values(LabelCase{"", 20, 100, false, 0, 0},
-                                           LabelCase{"abcd", 20, 100, false, 40, 20},
+                         ::testing::Values(LabelCase{"", 20, 100, false, 0, 0}, LabelCase{"abcd", 20, 100, false, 40, 20},
                                            LabelCase{"ab\ncdef", 20, 100, false, 40, 40},
                                            LabelCase{"\xE5\x8B\x87\xE8\x80\x85", 20, 100, false, 40, 20},
                                            LabelCase{"abcdefghij", 20, 45, true, 100, 60},
@@ -55,15 +53,13 @@ public:
     int count = 0;
     std::vector<int> filled;
     int cellCount() const override { return count; }
-    void fillCell(SceneObject& cell, int index) override
-    {
+    void fillCell(SceneObject& cell, int index) override {
         filled.push_back(index);
         cell.getComponent<Label>()->setText("Item" + std::to_string(index));
     }
 };
 
-TEST(RecyclingListTest, ReloadLaysOutVisibleCellsAndScrollingReusesThem)
-{
+TEST(RecyclingListTest, ReloadLaysOutVisibleCellsAndScrollingReusesThem) {
     Scene scene;
     SceneObject& root = scene.createObject("Wnd");
     auto& wnd = root.addComponent<ListWnd>();
@@ -111,8 +107,7 @@ public:
     void onAnimationEvent(const AnimationEvent& e) override { calls.push_back(e.functionName + e.stringParameter); }
 };
 
-TEST(AnimatorTest, PlaysStatesFiresKeyFramesAndEnds)
-{
+TEST(AnimatorTest, PlaysStatesFiresKeyFramesAndEnds) {
     Scene scene;
     ScriptedClock clock(scene, 0.25f);
     SceneObject& o = scene.createObject("Cloud");
@@ -151,14 +146,13 @@ TEST(AnimatorTest, PlaysStatesFiresKeyFramesAndEnds)
     EXPECT_TRUE(console.contains("'Missing' could not be found"));
 }
 
-TEST(AudioSourceTest, PlaysForClipLengthInRealTimeUnlessLooping)
-{
+TEST(AudioSourceTest, PlaysForClipLengthInRealTimeUnlessLooping) {
     Scene scene;
     ScriptedClock clock(scene, 0.5f);
     scene.setTimeScale(0.0f);
     auto& source = scene.createObject("SoundPlayer(SOUND)").addComponent<AudioSource>();
     source.play();
-    EXPECT_FALSE(source.isPlaying()); // no clip
+    EXPECT_FALSE(source.isPlaying());  // no clip
     source.clip = std::make_shared<AudioClip>("hit", 1.2f);
     source.setVolume(1.5f);
     EXPECT_FLOAT_EQ(source.volume(), 1.0f);
@@ -179,8 +173,7 @@ TEST(AudioSourceTest, PlaysForClipLengthInRealTimeUnlessLooping)
     EXPECT_NEAR(source.time(), 0.1f, 1e-5f);
 }
 
-TEST(InputFieldTest, LimitCountsCharactersNotBytes)
-{
+TEST(InputFieldTest, LimitCountsCharactersNotBytes) {
     Scene scene;
     auto& input = scene.createObject("Account").addComponent<InputField>();
     std::vector<std::string> changes;
@@ -192,16 +185,14 @@ TEST(InputFieldTest, LimitCountsCharactersNotBytes)
     EXPECT_EQ(changes.size(), 1u);
 }
 
-TEST(WorkerPoolTest, RoutineAwaitsJobAndReadsResultOrError)
-{
+TEST(WorkerPoolTest, RoutineAwaitsJobAndReadsResultOrError) {
     Scene scene;
     ScriptedClock clock(scene);
     WorkerPool pool(2);
     struct Host : Component {
         int result = 0;
         std::string error;
-        Routine run(WorkerPool& p)
-        {
+        Routine run(WorkerPool& p) {
             auto job = p.run([] { return 6 * 7; });
             co_await job;
             result = job->get();
@@ -221,7 +212,7 @@ TEST(WorkerPoolTest, RoutineAwaitsJobAndReadsResultOrError)
     EXPECT_EQ(host.error, "parse failed");
 }
 
-} // namespace
+}  // namespace
 
 namespace {
 
@@ -233,18 +224,15 @@ public:
     Vector2 lastHeld;
 
 protected:
-    void update() override
-    {
+    void update() override {
         Input& in = scene()->input();
         backPresses += in.backKeyReleased() ? 1 : 0;
         downs += in.pointerDown() ? 1 : 0;
-        if (in.pointerHeld())
-            lastHeld = in.pointerPosition();
+        if (in.pointerHeld()) lastHeld = in.pointerPosition();
     }
 };
 
-TEST(InputTest, PerFrameFlagsHoldForExactlyOneStep)
-{
+TEST(InputTest, PerFrameFlagsHoldForExactlyOneStep) {
     Scene scene;
     ScriptedClock clock(scene);
     auto& probe = scene.createObject("Root").addComponent<InputProbe>();
@@ -261,8 +249,7 @@ TEST(InputTest, PerFrameFlagsHoldForExactlyOneStep)
     EXPECT_FALSE(scene.input().pointerHeld());
 }
 
-TEST(ScreenTest, CapturesAreCountedAndReleasedWithTheirOwner)
-{
+TEST(ScreenTest, CapturesAreCountedAndReleasedWithTheirOwner) {
     Scene scene;
     scene.screen().width = 1920;
     scene.screen().height = 1080;
@@ -275,4 +262,4 @@ TEST(ScreenTest, CapturesAreCountedAndReleasedWithTheirOwner)
     EXPECT_EQ(scene.screen().liveCaptures(), 0u);
 }
 
-} // namespace
+}  // namespace

@@ -29,18 +29,16 @@ public:
     Ref<SceneObject> Panel;
     int okCount = 0;
     bool laidOut = false;
-    std::string Message; // argument field filled by Create
+    std::string Message;  // argument field filled by Create
 
     void ClickOk() { ++okCount; }
     void ClickBroken() { throw std::runtime_error("no such item"); }
 
-    static Routine Create(SceneObject& parent, std::string message)
-    {
+    static Routine Create(SceneObject& parent, std::string message) {
         auto request = AssetCatalogue::instance().loadAsync(Path);
         co_await request;
         auto prefab = request->asset<Prefab>();
-        if (!prefab)
-            co_return;
+        if (!prefab) co_return;
         Scene& scene = *parent.scene();
         TinyWnd& wnd = scene.instantiate(*prefab->component<TinyWnd>(), &parent);
         wnd.Message = std::move(message);
@@ -49,15 +47,13 @@ public:
     }
 
 protected:
-    void start() override
-    {
+    void start() override {
         Title->setText(Message);
         laidOut = true;
     }
 };
 
-void BuildTinyWnd(SceneObject& root)
-{
+void BuildTinyWnd(SceneObject& root) {
     WindowBuilder<TinyWnd> b(root);
     b.object("Panel", &TinyWnd::Panel);
     b.label("Panel/Title", &TinyWnd::Title, "T1013");
@@ -71,8 +67,7 @@ class Opener : public Component {};
 
 class WindowAssetTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         AssetCatalogue::instance().registerPrefab(TinyWnd::Path, BuildTinyWnd);
         canvas = &scene.createObject("MainCanvas");
         canvas->addComponent<Canvas>();
@@ -81,8 +76,7 @@ protected:
     }
     void TearDown() override { AssetCatalogue::instance().remove(TinyWnd::Path); }
 
-    TinyWnd& open(std::string message)
-    {
+    TinyWnd& open(std::string message) {
         TinyWnd::Created = nullptr;
         opener->startRoutine(TinyWnd::Create(*canvas, std::move(message)));
         EXPECT_TRUE(clock.runUntil([] { return TinyWnd::Created != nullptr; }, 5));
@@ -95,8 +89,7 @@ protected:
     Opener* opener = nullptr;
 };
 
-TEST_F(WindowAssetTest, CreatedWindowIsBoundAndItsButtonRunsTheAction)
-{
+TEST_F(WindowAssetTest, CreatedWindowIsBoundAndItsButtonRunsTheAction) {
     TinyWnd& wnd = open("T2067");
     EXPECT_EQ(wnd.sceneObject().parent(), canvas);
     EXPECT_TRUE(wnd.sceneObject().activeInHierarchy());
@@ -118,8 +111,7 @@ TEST_F(WindowAssetTest, CreatedWindowIsBoundAndItsButtonRunsTheAction)
     EXPECT_EQ(wnd.okCount, 1);
 }
 
-TEST_F(WindowAssetTest, TwoWindowsFromOneAssetKeepTheirOwnBindings)
-{
+TEST_F(WindowAssetTest, TwoWindowsFromOneAssetKeepTheirOwnBindings) {
     TinyWnd& first = open("a");
     TinyWnd& second = open("b");
     ASSERT_NE(&first, &second);
@@ -160,8 +152,7 @@ public:
     void ClickOk() { ++okCount; }
 };
 
-TEST(WindowBuilderTest, EveryFieldTheBuilderStoresPointsIntoEachCopy)
-{
+TEST(WindowBuilderTest, EveryFieldTheBuilderStoresPointsIntoEachCopy) {
     Scene scene;
     SceneObject& outside = scene.createObject("Outside");
     auto tmpl = SceneObject::createDetached("FieldsWnd");
@@ -177,13 +168,12 @@ TEST(WindowBuilderTest, EveryFieldTheBuilderStoresPointsIntoEachCopy)
         b.bind(part, &Part::Icon, b.image("Panel/Part/Icon"));
         b.bind(&FieldsWnd::PanelRect, b.object("Panel").transform());
         b.bind(&FieldsWnd::Outside, outside);
-        for (const char* line : {"Panel/Line0", "Panel/Line1"})
-            b.append(&FieldsWnd::Lines, b.label(line));
-        b.object("Panel/Title", &FieldsWnd::Panel); // stored again: the last one holds
+        for (const char* line : {"Panel/Line0", "Panel/Line1"}) b.append(&FieldsWnd::Lines, b.label(line));
+        b.object("Panel/Title", &FieldsWnd::Panel);  // stored again: the last one holds
     }
     const FieldsWnd& source = *tmpl->getComponent<FieldsWnd>();
     FieldsWnd& first = scene.instantiate(source, nullptr);
-    FieldsWnd& second = scene.instantiate(first, nullptr); // a copy of a live copy
+    FieldsWnd& second = scene.instantiate(first, nullptr);  // a copy of a live copy
 
     for (FieldsWnd* copy : {&first, &second}) {
         SCOPED_TRACE(copy->sceneObject().name());
@@ -205,8 +195,7 @@ TEST(WindowBuilderTest, EveryFieldTheBuilderStoresPointsIntoEachCopy)
             {"Panel/Line0", copy->Lines.at(0).get(), &At<Label>(root, "Panel/Line0")},
             {"Panel/Line1", copy->Lines.at(1).get(), &At<Label>(root, "Panel/Line1")},
         };
-        for (const auto& c : cases)
-            EXPECT_EQ(c.field, c.live) << c.path;
+        for (const auto& c : cases) EXPECT_EQ(c.field, c.live) << c.path;
         EXPECT_EQ(copy->Lines.size(), 2u);
         EXPECT_EQ(copy->Outside.get(), &outside);
         Pointer::tap(ObjectAt(root, "Panel/OkBtn"));
@@ -218,8 +207,7 @@ TEST(WindowBuilderTest, EveryFieldTheBuilderStoresPointsIntoEachCopy)
 
 // A field recorded on a live copy belongs to that copy: the template and its other copies keep
 // their own list.
-TEST(WindowBuilderTest, RecordingOnACopyLeavesTheTemplateAlone)
-{
+TEST(WindowBuilderTest, RecordingOnACopyLeavesTheTemplateAlone) {
     Scene scene;
     auto tmpl = SceneObject::createDetached("FieldsWnd");
     WindowBuilder<FieldsWnd> b(*tmpl);
@@ -232,7 +220,7 @@ TEST(WindowBuilderTest, RecordingOnACopyLeavesTheTemplateAlone)
 
     FieldsWnd& fromTemplate = scene.instantiate(source, nullptr);
     EXPECT_EQ(fromTemplate.Title.get(), &At<Label>(fromTemplate, "Panel/Title"));
-    EXPECT_EQ(fromTemplate.Caption.get(), source.Caption.get()); // never recorded there
+    EXPECT_EQ(fromTemplate.Caption.get(), source.Caption.get());  // never recorded there
     FieldsWnd& fromCopy = scene.instantiate(copy, nullptr);
     EXPECT_EQ(fromCopy.Caption.get(), &At<Label>(fromCopy, "Panel/Caption"));
     EXPECT_EQ(fromCopy.Title.get(), &At<Label>(fromCopy, "Panel/Title"));
@@ -241,8 +229,7 @@ TEST(WindowBuilderTest, RecordingOnACopyLeavesTheTemplateAlone)
     EXPECT_THROW(other.recordRef(&FieldsWnd::Caption), std::logic_error);
 }
 
-TEST_F(WindowAssetTest, MissingAssetCreatesNothing)
-{
+TEST_F(WindowAssetTest, MissingAssetCreatesNothing) {
     AssetCatalogue::instance().remove(TinyWnd::Path);
     opener->startRoutine(TinyWnd::Create(*canvas, "x"));
     clock.frames(3);
@@ -251,8 +238,7 @@ TEST_F(WindowAssetTest, MissingAssetCreatesNothing)
     EXPECT_EQ(scene.runningRoutineCount(), 0u);
 }
 
-TEST_F(WindowAssetTest, LoadFinishesOnlyInALaterFrame)
-{
+TEST_F(WindowAssetTest, LoadFinishesOnlyInALaterFrame) {
     auto request = AssetCatalogue::instance().loadAsync(TinyWnd::Path);
     EXPECT_FALSE(request->isDone());
     clock.frames(1);
@@ -261,18 +247,16 @@ TEST_F(WindowAssetTest, LoadFinishesOnlyInALaterFrame)
     EXPECT_EQ(request->asset<Sprite>(), nullptr);
 }
 
-TEST_F(WindowAssetTest, FailingActionOrBuilderIsReportedAndEndsOnlyThatStep)
-{
+TEST_F(WindowAssetTest, FailingActionOrBuilderIsReportedAndEndsOnlyThatStep) {
     TinyWnd& wnd = open("a");
     wnd.OkBtn->onClick.bind(wnd, &TinyWnd::ClickBroken);
     ScopedConsoleCapture console;
     EXPECT_TRUE(Pointer::tap(wnd.OkBtn->sceneObject()));
-    EXPECT_EQ(wnd.okCount, 1); // the binding before the failing one ran
+    EXPECT_EQ(wnd.okCount, 1);  // the binding before the failing one ran
     EXPECT_TRUE(console.contains("Pointer event on 'OkBtn' failed: no such item"));
 
-    AssetCatalogue::instance().registerPrefab("GUI/Test/Broken", [](SceneObject&) {
-        throw std::runtime_error("bad layout");
-    });
+    AssetCatalogue::instance().registerPrefab("GUI/Test/Broken",
+                                              [](SceneObject&) { throw std::runtime_error("bad layout"); });
     auto request = AssetCatalogue::instance().loadAsync("GUI/Test/Broken");
     clock.frames(1);
     EXPECT_TRUE(request->isDone());
@@ -281,4 +265,4 @@ TEST_F(WindowAssetTest, FailingActionOrBuilderIsReportedAndEndsOnlyThatStep)
     AssetCatalogue::instance().remove("GUI/Test/Broken");
 }
 
-} // namespace
+}  // namespace

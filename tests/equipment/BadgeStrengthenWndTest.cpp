@@ -44,8 +44,8 @@ protected:
         cost->NeedItemA = Material;
         cost->Item_A_Amount = 2;
         AddRow(settings.StrengthCombine, cost);
-        for (auto [id, group, level, cd] : {std::tuple{1001u, 10u, 1, 0}, {1002u, 10u, 2, 3}, {2001u, 20u, 1, 0},
-                                            {3001u, 30u, 1, 0}})
+        for (auto [id, group, level, cd] :
+             {std::tuple{1001u, 10u, 1, 0}, {1002u, 10u, 2, 3}, {2001u, 20u, 1, 0}, {3001u, 30u, 1, 0}})
             AddSkill(id, group, level, cd);
     }
     ~BadgeStrengthenTest() override { SkillSetting::StaticDataClear(); }
@@ -83,8 +83,8 @@ protected:
         GData::Get<ItemManager>().UpdateItem(std::make_shared<ItemData>(Guid::NewGuid(), Guid(), Material, amount));
     }
     BadgeStrengthenWnd& Page() {
-        Engine::Routine create =
-            BadgeWnd::Create(*m_Canvas, nullptr, {BadgeWndInfo::TabType::Badge, BadgeSubTab::Strengthen, CrystalSubTab::View});
+        Engine::Routine create = BadgeWnd::Create(
+            *m_Canvas, nullptr, {BadgeWndInfo::TabType::Badge, BadgeSubTab::Strengthen, CrystalSubTab::View});
         m_Host.Stack->startRoutine(std::move(create));
         m_Clock.frames(2);
         m_Wnd = m_Canvas->getComponentInChildren<BadgeWnd>();
@@ -248,7 +248,8 @@ TEST_F(BadgeStrengthenTest, ResultOverlaysPickTheirStateAndCloseOnlyAfterTheirTi
     EXPECT_STREQ(BadgeResultAni::CreateState(4), "P1");
     EXPECT_STREQ(BadgeResultAni::CreateState(0), "P1");
 
-    for (auto [kind, seconds] : {std::pair{BadgeResultAni::Kind::Create, 6.0f}, {BadgeResultAni::Kind::MaxStrengthen, 8.5f}}) {
+    for (auto [kind, seconds] :
+         {std::pair{BadgeResultAni::Kind::Create, 6.0f}, {BadgeResultAni::Kind::MaxStrengthen, 8.5f}}) {
         SCOPED_TRACE(seconds);
         Engine::SceneObject& root = m_Scene.createObject("Ani", m_Canvas);
         BuildBadgeResultAni(root, kind);

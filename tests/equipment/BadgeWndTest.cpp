@@ -48,7 +48,8 @@ protected:
         return m_Canvas->getComponentInChildren<BadgeWnd>();
     }
     void Register(const std::string& path) {
-        Engine::AssetCatalogue::instance().registerAsset(path, std::make_shared<Engine::Sprite>(path, Engine::Vector2{300, 600}));
+        Engine::AssetCatalogue::instance().registerAsset(
+            path, std::make_shared<Engine::Sprite>(path, Engine::Vector2{300, 600}));
         m_Registered.push_back(path);
     }
     // Recipes: 70 goes with 71; 72 only with a second 72.

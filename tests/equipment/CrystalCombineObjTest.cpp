@@ -144,7 +144,8 @@ TEST_F(CrystalCombineObjTest, TheRowRefillsEveryCellAndHidesThosePastTheEnd) {
     int clicks = 0, presses = 0;
     const std::vector<ItemPtrT> list{a, partner, lone, a, partner, lone, a};
     const auto* infos = CrystalCombineSetting::GetCombinations(70);
-    row.SetData(list, 5, [&](CrystalObj&) { ++clicks; }, [&](CrystalObj&) { ++presses; }, a, nullptr, infos);
+    row.SetData(
+        list, 5, [&](CrystalObj&) { ++clicks; }, [&](CrystalObj&) { ++presses; }, a, nullptr, infos);
     ASSERT_EQ(row.CrystalObjs.size(), 5u);
     EXPECT_EQ(row.CrystalObjs[0]->Crystal(), lone);
     EXPECT_EQ(row.CrystalObjs[1]->Crystal(), a);
@@ -153,7 +154,8 @@ TEST_F(CrystalCombineObjTest, TheRowRefillsEveryCellAndHidesThosePastTheEnd) {
     EXPECT_EQ(row.CrystalObjs[4]->transform().localPosition().x, 317.0f);
 
     // Refilled from the start with A dropped: no cell keeps a selection darkening.
-    row.SetData(list, 0, [&](CrystalObj&) { ++clicks; }, [&](CrystalObj&) { ++presses; }, nullptr, nullptr, nullptr);
+    row.SetData(
+        list, 0, [&](CrystalObj&) { ++clicks; }, [&](CrystalObj&) { ++presses; }, nullptr, nullptr, nullptr);
     EXPECT_EQ(row.CrystalObjs.size(), 5u) << "the cells are made once";
     for (const auto& cell : row.CrystalObjs) {
         EXPECT_FALSE(cell->SelectObj->activeSelf());

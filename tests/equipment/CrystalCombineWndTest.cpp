@@ -53,8 +53,11 @@ protected:
     }
     ~CrystalCombineWndTest() override { CrystalCombineSetting::StaticDataClear(); }
 
-    static CrystalSetting& Crystal(uint32_t id) { return const_cast<CrystalSetting&>(*GData::Settings().Crystal->Find(id)); }
-    static void AddCrystal(uint32_t id, int32_t rank, int32_t combineTimes, int32_t atk, uint32_t skill, const char* name) {
+    static CrystalSetting& Crystal(uint32_t id) {
+        return const_cast<CrystalSetting&>(*GData::Settings().Crystal->Find(id));
+    }
+    static void AddCrystal(uint32_t id, int32_t rank, int32_t combineTimes, int32_t atk, uint32_t skill,
+                           const char* name) {
         auto item = std::make_shared<GameCore::ItemSystem::ItemSetting>();
         item->Id = id;
         item->Icon = "I" + std::to_string(id);
@@ -75,8 +78,8 @@ protected:
         GData::CoinManager().UpdateCoinData(coin);
     }
     CrystalCombineWnd& Page() {
-        Engine::Routine create =
-            BadgeWnd::Create(*m_Canvas, nullptr, {BadgeWndInfo::TabType::Crystal, BadgeSubTab::View, CrystalSubTab::Combine});
+        Engine::Routine create = BadgeWnd::Create(
+            *m_Canvas, nullptr, {BadgeWndInfo::TabType::Crystal, BadgeSubTab::View, CrystalSubTab::Combine});
         m_Host.Stack->startRoutine(std::move(create));
         m_Clock.frames(2);
         // The window opens behind the loading mask; the finger waits for it to fade.
@@ -112,7 +115,8 @@ protected:
 
 TEST_F(CrystalCombineWndTest, CombinableCrystalsComeFirstAndOnlyTheOptionsKeysFlip) {
     std::vector<StyleItemPtr> items;
-    for (uint32_t id : {73u, 72u, 74u, 71u, 70u, 60u}) items.push_back(std::make_shared<ItemData>(Guid::NewGuid(), Guid(), id, 1));
+    for (uint32_t id : {73u, 72u, 74u, 71u, 70u, 60u})
+        items.push_back(std::make_shared<ItemData>(Guid::NewGuid(), Guid(), id, 1));
     items.push_back(std::make_shared<ItemData>(Guid::NewGuid(), Guid(), 70u, 2));  // a stack is no single crystal
     struct Case {
         int32_t option;
@@ -162,8 +166,8 @@ TEST_F(CrystalCombineWndTest, TheCheckWindowShowsTheMoneyAndTheResultOnlyWhenMad
             GData::Get<ItemManager>().UpdateCombineCrystalRecord(record);
         }
         CrystalCombineWnd& p = Page();
-        p.CrystalAtlas = std::make_shared<Engine::SpriteAtlas>(
-            "Crystals", std::vector{std::make_shared<Engine::Sprite>("I72")});
+        p.CrystalAtlas =
+            std::make_shared<Engine::SpriteAtlas>("Crystals", std::vector{std::make_shared<Engine::Sprite>("I72")});
         EXPECT_EQ(p.AllMoney->text(), std::to_string(c.money));
         EXPECT_EQ(Ids(p.AllCrystals), (std::vector<uint32_t>{71, 70}));
         Tap(Cells + "1");

@@ -64,8 +64,8 @@ protected:
     }
 
     CrystalResolveWnd& Page() {
-        Engine::Routine create =
-            BadgeWnd::Create(*m_Canvas, nullptr, {BadgeWndInfo::TabType::Crystal, BadgeSubTab::View, CrystalSubTab::Resolve});
+        Engine::Routine create = BadgeWnd::Create(
+            *m_Canvas, nullptr, {BadgeWndInfo::TabType::Crystal, BadgeSubTab::View, CrystalSubTab::Resolve});
         m_Host.Stack->startRoutine(std::move(create));
         m_Clock.frames(2);
         m_Wnd = m_Canvas->getComponentInChildren<BadgeWnd>();
@@ -288,7 +288,8 @@ TEST_F(CrystalResolveTest, ThePreviewSumsWhatThePicksGiveFiveToARow) {
     EXPECT_EQ(m_Host.Canvas->getComponentsInChildren<TreasureInfoWnd>().size(), 1u);
     EXPECT_EQ(m_Host.Canvas->getComponentsInChildren<ItemInfoWnd>().size(), 1u);
     for (auto* popup : m_Host.Canvas->getComponentsInChildren<Engine::Component>())
-        if (dynamic_cast<TreasureInfoWnd*>(popup) || dynamic_cast<ItemInfoWnd*>(popup)) Engine::destroy(&popup->sceneObject());
+        if (dynamic_cast<TreasureInfoWnd*>(popup) || dynamic_cast<ItemInfoWnd*>(popup))
+            Engine::destroy(&popup->sceneObject());
     m_Clock.frames(1);
     // The back key closes it and takes its entry.
     ASSERT_EQ(Depth(), depth + 1);

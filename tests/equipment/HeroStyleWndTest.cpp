@@ -213,7 +213,9 @@ TEST_F(HeroStyleWndTest, TheGotSkillPopupSizesByItsLinesAndClosesOnlyOnceOpened)
         size_t lines;
         float height;
     };
-    const Case cases[] = {{{901, 0, 903, 0}, 2, 422.0f}, {{901, 0, 0, 0}, 1, 255.0f}, {{0, 0, 0, 0}, 0, 255.0f},
+    const Case cases[] = {{{901, 0, 903, 0}, 2, 422.0f},
+                          {{901, 0, 0, 0}, 1, 255.0f},
+                          {{0, 0, 0, 0}, 0, 255.0f},
                           {{901, 903, 0, 0}, 2, 422.0f}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.lines);

@@ -68,7 +68,8 @@ TEST(ItemExtensionsStylePic, ShowsTheStyleSpriteAtNativeSizeAndNoStyleClears) {
     const char* words[] = {"Attack", "Crit", "Hammer", "Guard", "Support", "Curse", "Special"};
     std::vector<std::shared_ptr<Engine::Sprite>> sprites;
     for (int i = 0; i < 7; ++i)
-        sprites.push_back(std::make_shared<Engine::Sprite>(std::string("Style_") + words[i], Engine::Vector2(10.0f + i, 20.0f)));
+        sprites.push_back(
+            std::make_shared<Engine::Sprite>(std::string("Style_") + words[i], Engine::Vector2(10.0f + i, 20.0f)));
     auto atlas = std::make_shared<Engine::SpriteAtlas>("badge", sprites);
     BadgeSetting badge;
     for (int style = 1; style <= 7; ++style) {
@@ -204,8 +205,10 @@ TEST_F(CrystalSelectListTest, EveryOrderReversesItsKeysButNotTheFinalItemId) {
         {SortType::Crit, [](auto& l, auto& h) { l.CritRate = 0.1f, h.CritRate = 0.2f; }},
         {SortType::CritDamage, [](auto& l, auto& h) { l.CritDamageRate = 0.1f, h.CritDamageRate = 0.2f; }},
         {SortType::AntiCrit, [](auto& l, auto& h) { l.AntiCritRate = 0.1f, h.AntiCritRate = 0.2f; }},
-        {SortType::Negative_Buff_Hit, [](auto& l, auto& h) { l.NegativeBuffHitRate = 0.1f, h.NegativeBuffHitRate = 0.2f; }},
-        {SortType::Anti_Negative_Buff, [](auto& l, auto& h) { l.AntiNegativeBuffRate = 0.1f, h.AntiNegativeBuffRate = 0.2f; }},
+        {SortType::Negative_Buff_Hit,
+         [](auto& l, auto& h) { l.NegativeBuffHitRate = 0.1f, h.NegativeBuffHitRate = 0.2f; }},
+        {SortType::Anti_Negative_Buff,
+         [](auto& l, auto& h) { l.AntiNegativeBuffRate = 0.1f, h.AntiNegativeBuffRate = 0.2f; }},
         {SortType::Another, [](auto&, auto& h) { h.Skill = 9001; }},
     };
     for (const Case& c : cases) {

@@ -77,8 +77,12 @@ protected:
         GData::Reset();
     }
     static ItemManager& Store() { return GData::Get<ItemManager>(); }
-    static std::string AlertBody() { return AlertWnd::Instance ? AlertWnd::Instance->CommentText->text() : std::string(); }
-    static std::string AlertTitle() { return AlertWnd::Instance ? AlertWnd::Instance->TitleText->text() : std::string(); }
+    static std::string AlertBody() {
+        return AlertWnd::Instance ? AlertWnd::Instance->CommentText->text() : std::string();
+    }
+    static std::string AlertTitle() {
+        return AlertWnd::Instance ? AlertWnd::Instance->TitleText->text() : std::string();
+    }
     void CloseAlert() {
         AlertWnd::Delete();
         m_Scene.step(0.0f);
@@ -113,8 +117,8 @@ Registration Of() {
 }
 
 TEST(ItemProtocolHandleRegistration, RegistersEveryMessageInOrderAndStopsAtATakenOne) {
-    const std::vector<Registration> order = {Of<M2C_LoadItem>(),       Of<M2C_UpdateItem>(),     Of<M2C_BadgeLevelUp>(),
-                                             Of<M2C_SellItem>(),       Of<M2C_ResolveCrystal>(), Of<M2C_CombineCrystal>(),
+    const std::vector<Registration> order = {Of<M2C_LoadItem>(),  Of<M2C_UpdateItem>(),     Of<M2C_BadgeLevelUp>(),
+                                             Of<M2C_SellItem>(),  Of<M2C_ResolveCrystal>(), Of<M2C_CombineCrystal>(),
                                              Of<M2C_DeleteItem>()};
     {
         Router router;
@@ -139,15 +143,17 @@ TEST_F(ItemProtocolHandleTest, FailuresRaiseTheErrorEventThenShowTheirAlertAndCh
     std::map<const void*, int> raised;
     bool alertOpenAtEvent = false;
     std::vector<std::pair<Platform::EventSource<>*, Platform::SubscriptionId>> subscriptions;
-    for (auto* event : {&ItemProtocolHandle::StrengthenBadgeErrorAction(), &ItemProtocolHandle::ResolvecrystalErrorAction(),
-                        &ItemProtocolHandle::CombinCrystalErrorAction(), &ItemProtocolHandle::SellItemResponse(),
-                        &ItemProtocolHandle::StrengthenBadgeResponse(), &ItemProtocolHandle::UpdateItemResponse()})
+    for (auto* event :
+         {&ItemProtocolHandle::StrengthenBadgeErrorAction(), &ItemProtocolHandle::ResolvecrystalErrorAction(),
+          &ItemProtocolHandle::CombinCrystalErrorAction(), &ItemProtocolHandle::SellItemResponse(),
+          &ItemProtocolHandle::StrengthenBadgeResponse(), &ItemProtocolHandle::UpdateItemResponse()})
         subscriptions.emplace_back(event, event->Subscribe([&, event] {
             ++raised[event];
             alertOpenAtEvent = alertOpenAtEvent || AlertWnd::Instance;
         }));
     int successes = 0;
-    auto resolved = ItemProtocolHandle::ResolveCrystalResponse().Subscribe([&](const M2C_ResolveCrystal&) { ++successes; });
+    auto resolved =
+        ItemProtocolHandle::ResolveCrystalResponse().Subscribe([&](const M2C_ResolveCrystal&) { ++successes; });
     auto combined = ItemProtocolHandle::CombinCrystalResponse().Subscribe([&](const ItemPtr&) { ++successes; });
 
     // Every reply also carries item changes and coins, which a failure must not apply.
@@ -195,17 +201,28 @@ TEST_F(ItemProtocolHandleTest, FailuresRaiseTheErrorEventThenShowTheirAlertAndCh
         const void* errorEvent;
     };
     const Case cases[] = {
-        {"level-up", badge, 1, "string#3321", levelUpError},   {"level-up", badge, 2, "string#3353", levelUpError},
-        {"level-up", badge, 3, "string#3323", levelUpError},   {"level-up", badge, 4, "string#3354", levelUpError},
-        {"level-up", badge, 5, "string#3352", levelUpError},   {"level-up", badge, 6, "", levelUpError},
-        {"sell", sell, 1, "string#1003", nullptr},             {"sell", sell, 2, "string#2116", nullptr},
-        {"sell", sell, 3, "string#2114", nullptr},             {"sell", sell, 4, "string#2115", nullptr},
-        {"sell", sell, 5, "", nullptr},                        {"resolve", resolve, 1, "string#5431", resolveError},
-        {"resolve", resolve, 2, "string#5433", resolveError},  {"resolve", resolve, 3, "string#5429", resolveError},
-        {"resolve", resolve, 4, "string#5432", resolveError},  {"resolve", resolve, 5, "", resolveError},
-        {"combine", combine, 1, "string#5439", combineError},  {"combine", combine, 2, "string#5440", combineError},
-        {"combine", combine, 3, "string#5441", combineError},  {"combine", combine, 4, "string#5442", combineError},
-        {"combine", combine, 5, "string#5443", combineError},  {"combine", combine, 6, "string#5439", combineError},
+        {"level-up", badge, 1, "string#3321", levelUpError},
+        {"level-up", badge, 2, "string#3353", levelUpError},
+        {"level-up", badge, 3, "string#3323", levelUpError},
+        {"level-up", badge, 4, "string#3354", levelUpError},
+        {"level-up", badge, 5, "string#3352", levelUpError},
+        {"level-up", badge, 6, "", levelUpError},
+        {"sell", sell, 1, "string#1003", nullptr},
+        {"sell", sell, 2, "string#2116", nullptr},
+        {"sell", sell, 3, "string#2114", nullptr},
+        {"sell", sell, 4, "string#2115", nullptr},
+        {"sell", sell, 5, "", nullptr},
+        {"resolve", resolve, 1, "string#5431", resolveError},
+        {"resolve", resolve, 2, "string#5433", resolveError},
+        {"resolve", resolve, 3, "string#5429", resolveError},
+        {"resolve", resolve, 4, "string#5432", resolveError},
+        {"resolve", resolve, 5, "", resolveError},
+        {"combine", combine, 1, "string#5439", combineError},
+        {"combine", combine, 2, "string#5440", combineError},
+        {"combine", combine, 3, "string#5441", combineError},
+        {"combine", combine, 4, "string#5442", combineError},
+        {"combine", combine, 5, "string#5443", combineError},
+        {"combine", combine, 6, "string#5439", combineError},
         {"combine", combine, 7, "", combineError},
     };
     for (const Case& c : cases) {
@@ -281,9 +298,8 @@ TEST_F(ItemProtocolHandleTest, BadgeLevelUpAndResolveApplyEverythingBeforeTheirE
 
 TEST_F(ItemProtocolHandleTest, SellShowsTheMoneyGainedThenRaisesItsEvent) {
     bool alertShownAtEvent = false;
-    auto id = ItemProtocolHandle::SellItemResponse().Subscribe([&] {
-        alertShownAtEvent = AlertWnd::Instance && AlertBody() == "string#2134 150";
-    });
+    auto id = ItemProtocolHandle::SellItemResponse().Subscribe(
+        [&] { alertShownAtEvent = AlertWnd::Instance && AlertBody() == "string#2134 150"; });
     auto reply = std::make_shared<M2C_SellItem>();
     reply->DeleteItems = {nullptr, Item(1)};
     reply->UpdateItems = {Item(2, 5001, 3)};

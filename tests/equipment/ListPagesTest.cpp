@@ -144,7 +144,8 @@ TEST_F(ListPagesTest, BadgeStyleAndRankButtonsFilterAndTitleThePage) {
         EXPECT_EQ(page.Style_FirstWord->text(), t.text);
         EXPECT_TRUE(page.StyleTitlePic->sceneObject().activeSelf());
         EXPECT_EQ(page.StyleTitlePic->spriteName(), t.sprite);
-        for (size_t i = 0; i < 7; ++i) EXPECT_EQ(page.StyleSelectBtns[i]->IsClick(), static_cast<int32_t>(i) == t.style) << i;
+        for (size_t i = 0; i < 7; ++i)
+            EXPECT_EQ(page.StyleSelectBtns[i]->IsClick(), static_cast<int32_t>(i) == t.style) << i;
     }
     // Both fixture badges fit attack; guard has none.
     EXPECT_EQ(page.AllBadges.size(), 0u);

@@ -86,7 +86,6 @@ TEST(LocalAnswersEquipmentTest, WhatCannotBeSoldIsRefusedWholeAndChangesNothing)
     }
 }
 
-
 namespace Hero = GameCore::HeroSystem::Protocols;
 
 const Guid FirstHero = Guid::Parse("1b2c3d4e-0001-4000-8000-000000001001");
@@ -109,7 +108,8 @@ std::pair<Guid, int32_t> Worn(const LocalAccount& account, const Guid& id) {
     return {};
 }
 
-std::shared_ptr<Hero::C2M_UpdateCrystal> Crystals(const Guid& hero, std::initializer_list<std::pair<int32_t, Guid>> slots) {
+std::shared_ptr<Hero::C2M_UpdateCrystal> Crystals(const Guid& hero,
+                                                  std::initializer_list<std::pair<int32_t, Guid>> slots) {
     auto request = std::make_shared<Hero::C2M_UpdateCrystal>();
     request->HeroUniqueId = hero;
     for (const auto& [position, crystal] : slots) {
@@ -137,10 +137,12 @@ TEST(LocalAnswersEquipmentTest, EquipAnswersMoveTheRecordsOnAndOffAHerosPosition
     ASSERT_EQ(changed->UpdateItems.size(), 1u);
     EXPECT_EQ(Worn(account, Badge), std::make_pair(FirstHero, 5));
     for (const auto& item : before) EXPECT_TRUE(item->EquipHero.IsEmpty());
-    EXPECT_EQ(Ask<Hero::M2C_HeroChangeBadge>(account, change)->Result, Hero::M2C_HeroChangeBadge::ResultType::AlreadyEquip);
+    EXPECT_EQ(Ask<Hero::M2C_HeroChangeBadge>(account, change)->Result,
+              Hero::M2C_HeroChangeBadge::ResultType::AlreadyEquip);
 
     // Crystal 1 on slot 1, then moved to slot 2 with slot 1 empty; another hero takes crystal 2.
-    auto reply = Ask<Hero::M2C_UpdateCrystal>(account, *Crystals(FirstHero, {{1, Crystal1}, {2, Crystal2}, {3, {}}, {4, {}}}));
+    auto reply =
+        Ask<Hero::M2C_UpdateCrystal>(account, *Crystals(FirstHero, {{1, Crystal1}, {2, Crystal2}, {3, {}}, {4, {}}}));
     ASSERT_EQ(reply->Result, Hero::M2C_UpdateCrystal::ResultType::Success);
     EXPECT_EQ(reply->UpdateItems.size(), 2u);
     reply = Ask<Hero::M2C_UpdateCrystal>(account, *Crystals(FirstHero, {{1, {}}, {2, Crystal1}, {3, {}}, {4, {}}}));
@@ -162,12 +164,14 @@ TEST(LocalAnswersEquipmentTest, EquipAnswersMoveTheRecordsOnAndOffAHerosPosition
         {"a badge", Crystals(FirstHero, {{1, Badge}}), R::NotCrystal},
         {"nothing", Crystals(FirstHero, {}), R::CrystalAmountError},
     };
-    for (const Refusal& r : refusals) EXPECT_EQ(Ask<Hero::M2C_UpdateCrystal>(account, *r.request)->Result, r.result) << r.name;
+    for (const Refusal& r : refusals)
+        EXPECT_EQ(Ask<Hero::M2C_UpdateCrystal>(account, *r.request)->Result, r.result) << r.name;
 
     Hero::C2M_HeroUnloadAllEquip unload;
     unload.HeroUniqueId = FirstHero;
     unload.IsStyleA = true;
-    EXPECT_EQ(Ask<Hero::M2C_HeroUnloadAllEquip>(account, unload)->Result, Hero::M2C_HeroUnloadAllEquip::ResultType::NoEquip);
+    EXPECT_EQ(Ask<Hero::M2C_HeroUnloadAllEquip>(account, unload)->Result,
+              Hero::M2C_HeroUnloadAllEquip::ResultType::NoEquip);
     unload.IsStyleA = false;
     auto unloaded = Ask<Hero::M2C_HeroUnloadAllEquip>(account, unload);
     ASSERT_EQ(unloaded->Result, Hero::M2C_HeroUnloadAllEquip::ResultType::Success);
@@ -176,7 +180,8 @@ TEST(LocalAnswersEquipmentTest, EquipAnswersMoveTheRecordsOnAndOffAHerosPosition
 
     Hero::C2M_HeroAutoEquip autoEquip;
     autoEquip.HeroUniqueId = FirstHero;
-    EXPECT_EQ(Ask<Hero::M2C_HeroAutoEquip>(account, autoEquip)->Result, Hero::M2C_HeroAutoEquip::ResultType::NoSelectEquip);
+    EXPECT_EQ(Ask<Hero::M2C_HeroAutoEquip>(account, autoEquip)->Result,
+              Hero::M2C_HeroAutoEquip::ResultType::NoSelectEquip);
     auto wrong = std::make_shared<Structure::EquipBadgeInfo>();
     wrong->Badge = Crystal2;
     autoEquip.EquipBadges.push_back(wrong);

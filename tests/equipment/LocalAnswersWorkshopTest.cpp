@@ -147,8 +147,8 @@ TEST(LocalAnswersWorkshopTest, ACombineAServerWouldNotMakeIsRefused) {
         {"a material missing", [](LocalAccount&) {}, 7003, Red1, Guid::NewGuid(), Result::MaterialError},
         {"the wrong materials", [](LocalAccount&) {}, 7003, Red1, Red2, Result::MaterialError},
         {"not a crystal", [](LocalAccount&) {}, 7003, Red1, Badge, Result::MaterialError},
-        {"a worn material", [](LocalAccount& a) { Record(a, Blue1)->EquipHero = a.Heroes.front()->UniqueId; }, 7003, Red1,
-         Blue1, Result::MaterialError},
+        {"a worn material", [](LocalAccount& a) { Record(a, Blue1)->EquipHero = a.Heroes.front()->UniqueId; }, 7003,
+         Red1, Blue1, Result::MaterialError},
         {"short of money", [](LocalAccount& a) { a.Coin->Money = 499; }, 7003, Red1, Blue1, Result::MoneyError},
     };
     for (const Case& c : cases) {

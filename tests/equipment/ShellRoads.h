@@ -14,12 +14,13 @@
 namespace Velmo::Testing {
 
 inline void ShellIntoChangeMask(std::function<void()> covered, bool loading, bool blur) {
-    MainScreen::IntoChangeMask(std::move(covered), loading ? ChangeMask::MaskType::LOADING : ChangeMask::MaskType::CONNECTING,
-                               blur);
+    MainScreen::IntoChangeMask(std::move(covered),
+                               loading ? ChangeMask::MaskType::LOADING : ChangeMask::MaskType::CONNECTING, blur);
 }
 
 inline void ShellSendMessage(std::shared_ptr<const Network::Protocols::ProtocolBase> message,
-                             const Serialization::TypeInfo* replyType, std::function<void()> onTimeout, float timeoutSecs) {
+                             const Serialization::TypeInfo* replyType, std::function<void()> onTimeout,
+                             float timeoutSecs) {
     ::Network* network = ::Network::Instance();
     if (!network) {
         ::Network::SendProtocol(std::move(message));

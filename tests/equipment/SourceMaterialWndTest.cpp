@@ -63,8 +63,8 @@ protected:
         SourceMaterialInfo info;
         info.ItemXml = &m_Item;
         info.SourceOpenType = SourceMaterialInfo::SourceType::HERO_RANKUP;
-        Engine::RoutineHandle open = m_Host.RoutineHost->startRoutine(
-            SourceMaterialWnd::Create(m_Parent, [this] { ++m_Backs; }, [this] { ++m_Battles; }, info));
+        Engine::RoutineHandle open = m_Host.RoutineHost->startRoutine(SourceMaterialWnd::Create(
+            m_Parent, [this] { ++m_Backs; }, [this] { ++m_Battles; }, info));
         EXPECT_TRUE(m_Clock.runUntil([&] { return !open.isRunning(); }, 10));
         return m_Parent.getComponentInChildren<SourceMaterialWnd>();
     }
@@ -96,8 +96,10 @@ TEST_F(SourceMaterialWndTest, TheBackButtonAndABattleStartEachRunTheirActionAndC
         SCOPED_TRACE(battle ? "battle" : "back");
         Engine::Ref<SourceMaterialWnd> wnd(Open());
         ASSERT_TRUE(wnd);
-        if (battle) wnd->StartBattle();
-        else At<Engine::Button>(*wnd, "Panel/BackBtn").onClick.invoke();
+        if (battle)
+            wnd->StartBattle();
+        else
+            At<Engine::Button>(*wnd, "Panel/BackBtn").onClick.invoke();
         m_Clock.frames(1);
         EXPECT_FALSE(wnd);
         EXPECT_EQ(m_Backs, 1);
@@ -113,7 +115,8 @@ TEST_F(SourceMaterialWndTest, TheHeaderDrawsTheMaterialFromTheAtlasOfItsKind) {
     SourceMaterialWnd* wnd = Open();
     ASSERT_NE(wnd, nullptr);
     auto atlas = [](const char* name) {
-        return std::make_shared<Engine::SpriteAtlas>(name, std::vector<std::shared_ptr<Engine::Sprite>>{std::make_shared<Engine::Sprite>("icon")});
+        return std::make_shared<Engine::SpriteAtlas>(
+            name, std::vector<std::shared_ptr<Engine::Sprite>>{std::make_shared<Engine::Sprite>("icon")});
     };
     wnd->ItemAtlas = atlas("Item");
     wnd->BadgeAtlas = atlas("Badge");
@@ -125,8 +128,9 @@ TEST_F(SourceMaterialWndTest, TheHeaderDrawsTheMaterialFromTheAtlasOfItsKind) {
         float scale;
     };
     m_Item.Icon = "icon";
-    for (const Case& c : {Case{ItemType::Badge, wnd->BadgeAtlas.get(), 0.75f}, Case{ItemType::Crystal, wnd->CrystalAtlas.get(), 1.0f},
-                          Case{ItemType::UpgradeMaterial, wnd->ItemAtlas.get(), 1.0f}}) {
+    for (const Case& c :
+         {Case{ItemType::Badge, wnd->BadgeAtlas.get(), 0.75f}, Case{ItemType::Crystal, wnd->CrystalAtlas.get(), 1.0f},
+          Case{ItemType::UpgradeMaterial, wnd->ItemAtlas.get(), 1.0f}}) {
         SCOPED_TRACE(static_cast<int>(c.type));
         m_Item.ItemType = c.type;
         wnd->ItemPic->sprite = nullptr;
@@ -142,12 +146,16 @@ using FastPassResult = SourceMaterialWnd::FastPassReply::ResultType;
 using GameCore::StageSystem::StageType;
 
 TEST(SourceMaterialWndFastPass, EachRefusedSweepHasItsAlert) {
-    const std::vector<std::pair<FastPassResult, uint32_t>> cases{
-        {FastPassResult::SUCCESS, 0},          {FastPassResult::STAGE_DATA_ERROR, 210},
-        {FastPassResult::AREASTAGE_DATA_ERROR, 210}, {FastPassResult::STAGE_IS_CLOSE, 212},
-        {FastPassResult::STAGE_NOT_CLEAR, 292}, {FastPassResult::OVER_DAILY_TIMES_LIMIT, 278},
-        {FastPassResult::AP_NOT_ENOUGH, 211},  {FastPassResult::FAST_PASS_TIMES_NOT_ENOUGH, 293},
-        {FastPassResult::TIMES_IS_ZERO, 300},  {static_cast<FastPassResult>(9), 0}};
+    const std::vector<std::pair<FastPassResult, uint32_t>> cases{{FastPassResult::SUCCESS, 0},
+                                                                 {FastPassResult::STAGE_DATA_ERROR, 210},
+                                                                 {FastPassResult::AREASTAGE_DATA_ERROR, 210},
+                                                                 {FastPassResult::STAGE_IS_CLOSE, 212},
+                                                                 {FastPassResult::STAGE_NOT_CLEAR, 292},
+                                                                 {FastPassResult::OVER_DAILY_TIMES_LIMIT, 278},
+                                                                 {FastPassResult::AP_NOT_ENOUGH, 211},
+                                                                 {FastPassResult::FAST_PASS_TIMES_NOT_ENOUGH, 293},
+                                                                 {FastPassResult::TIMES_IS_ZERO, 300},
+                                                                 {static_cast<FastPassResult>(9), 0}};
     for (const auto& [result, text] : cases)
         EXPECT_EQ(SourceMaterialWnd::FastPassFailTextId(result), text) << static_cast<int>(result);
 }
@@ -178,8 +186,8 @@ protected:
         m_Item.Id = 5001;
         m_Item.Name = "Stone";
         using GameCore::ItemSystem::ItemFeature;
-        for (const auto& [id, feature] : {std::pair{801u, ItemFeature::Money}, {802u, ItemFeature::NormalItem},
-                                          {803u, ItemFeature::Money}}) {
+        for (const auto& [id, feature] :
+             {std::pair{801u, ItemFeature::Money}, {802u, ItemFeature::NormalItem}, {803u, ItemFeature::Money}}) {
             auto row = std::make_shared<GameCore::ItemSystem::ItemSetting>();
             row->Id = id;
             row->Name = "I" + std::to_string(id);
@@ -240,8 +248,9 @@ protected:
         P::StageDrops = [](P::StageXml) { return std::vector<uint32_t>{801, 9998, 802, 803}; };
         P::SetRowStage = [](Engine::Component& row, P::StageXml stage, bool) { static_cast<Piece&>(row).Stage = stage; };
         P::OpenWeekStage = [this](P::Parent, P::StageXml, auto confirmed) { m_WeekConfirmed = std::move(confirmed); };
-        WindowCreators::SallyWnd = [this](WindowCreators::Parent, GameCore::BattleSystem::Protocols::Structure::BattleKind, uint32_t stageId, int32_t,
-                                          WindowCreators::Action back, uint32_t weekItem) -> Engine::Routine {
+        WindowCreators::SallyWnd = [this](WindowCreators::Parent,
+                                          GameCore::BattleSystem::Protocols::Structure::BattleKind, uint32_t stageId,
+                                          int32_t, WindowCreators::Action back, uint32_t weekItem) -> Engine::Routine {
             m_Sorties.push_back(stageId);
             m_WeekItems.push_back(weekItem);
             m_SallyBack = std::move(back);

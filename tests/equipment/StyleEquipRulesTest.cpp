@@ -30,7 +30,9 @@ using GameCore::ItemSystem::Protocols::Structure::ItemData;
 const Guid Hero = Guid::Parse("00000000-0000-4000-8000-0000000000a1");
 const Guid Other = Guid::Parse("00000000-0000-4000-8000-0000000000b2");
 
-Guid Uid(int n) { return Guid::Parse("00000000-0000-4000-8000-" + std::string(12 - std::to_string(n).size(), '0') + std::to_string(n)); }
+Guid Uid(int n) {
+    return Guid::Parse("00000000-0000-4000-8000-" + std::string(12 - std::to_string(n).size(), '0') + std::to_string(n));
+}
 
 TEST(StyleEquipLayout, PositionsSlotNumbersGridsAndPopupSize) {
     struct Slot {
@@ -154,14 +156,27 @@ TEST_F(StyleEquipRows, SummarySumsEachSourceAndShowsItsRateRowsInOrder) {
             EXPECT_EQ(rows[i].Sprite, want[i].sprite) << i;
         }
     };
-    expect(RateRows(all), {{3036, "HP_Recover"}, {3037, "Atk_Up"}, {3038, "Def_Up"}, {3039, "Crit_Up"},
-                           {3040, "Critbouns_Up"}, {AntiCritRateText, "Uncrit_Up"}, {3044, "Status_Curse_Up"},
-                           {3045, "Status_Curse_Def_Up"}, {3047, "Atkbouns_Up"}, {3113, "Hit_Up"}});
+    expect(RateRows(all), {{3036, "HP_Recover"},
+                           {3037, "Atk_Up"},
+                           {3038, "Def_Up"},
+                           {3039, "Crit_Up"},
+                           {3040, "Critbouns_Up"},
+                           {AntiCritRateText, "Uncrit_Up"},
+                           {3044, "Status_Curse_Up"},
+                           {3045, "Status_Curse_Def_Up"},
+                           {3047, "Atkbouns_Up"},
+                           {3113, "Hit_Up"}});
     // A badge has no anti-critical or damage rate; crystals have no hate.
-    expect(RateRows(GetEquipInfo(m_Settings, b, {})),
-           {{3036, "HP_Recover"}, {3037, "Atk_Up"}, {3038, "Def_Up"}, {3039, "Crit_Up"}, {3040, "Critbouns_Up"},
-            {3044, "Status_Curse_Up"}, {3045, "Status_Curse_Def_Up"}, {3113, "Hit_Up"}});
-    expect(RateRows(GetEquipInfo(m_Settings, nullptr, crystals)), {{AntiCritRateText, "Uncrit_Up"}, {3047, "Atkbouns_Up"}});
+    expect(RateRows(GetEquipInfo(m_Settings, b, {})), {{3036, "HP_Recover"},
+                                                       {3037, "Atk_Up"},
+                                                       {3038, "Def_Up"},
+                                                       {3039, "Crit_Up"},
+                                                       {3040, "Critbouns_Up"},
+                                                       {3044, "Status_Curse_Up"},
+                                                       {3045, "Status_Curse_Def_Up"},
+                                                       {3113, "Hit_Up"}});
+    expect(RateRows(GetEquipInfo(m_Settings, nullptr, crystals)),
+           {{AntiCritRateText, "Uncrit_Up"}, {3047, "Atkbouns_Up"}});
     EXPECT_FLOAT_EQ(RateRows(all)[0].Rate, 1.0f);
 
     badge->HateAdd = -3;
@@ -182,7 +197,7 @@ TEST_F(StyleEquipRows, SkillsJoinBadgeThenCrystalsAndShowAtMostSix) {
     badge->Skill3 = 9002;
     badge->Skill4 = 9003;
     for (uint32_t id = 7001; id <= 7003; ++id) Crystal(id)->Skill = id + 2004;  // 9005-9007
-    Crystal(7004)->Skill = 8888;  // no skill row: skipped
+    Crystal(7004)->Skill = 8888;                                                // no skill row: skipped
     const std::vector<ItemPtr> crystals{Own(2, 7001), Own(3, 7004), Own(4, 7002), Own(5, 7003)};
     const EquipInfo info = GetEquipInfo(m_Settings, Own(1, 6001), crystals);
     ASSERT_EQ(info.BadgeSkills.size(), 4u);
@@ -200,17 +215,19 @@ TEST(StyleEquipAuto, FocusGroupsAndTheirDescendingKeys) {
         std::optional<bool> match;
     };
     const Case cases[] = {
-        {0, {0, 0.1f, 0, 0.1f, 0}, true},   {0, {0, 0.1f, 0, 0, 0}, false}, {0, {10, 0, 5, 0, 0}, true},
-        {1, {0, 0.1f, 0, 0, 0}, true},      {1, {0, 0, 5, 0, 0}, false},    {2, {0, 0, 5, 0, 0}, true},
-        {2, {0, 0, 0, -0.1f, 0}, false},    {3, {0, 0, 0, 0, 1}, true},     {3, {0, 0, 0, 0, 0}, false},
-        {4, {10, 0.1f, 5, 0.1f, 1}, std::nullopt}, {-1, {}, std::nullopt},
+        {0, {0, 0.1f, 0, 0.1f, 0}, true}, {0, {0, 0.1f, 0, 0, 0}, false},
+        {0, {10, 0, 5, 0, 0}, true},      {1, {0, 0.1f, 0, 0, 0}, true},
+        {1, {0, 0, 5, 0, 0}, false},      {2, {0, 0, 5, 0, 0}, true},
+        {2, {0, 0, 0, -0.1f, 0}, false},  {3, {0, 0, 0, 0, 1}, true},
+        {3, {0, 0, 0, 0, 0}, false},      {4, {10, 0.1f, 5, 0.1f, 1}, std::nullopt},
+        {-1, {}, std::nullopt},
     };
     for (const Case& c : cases) EXPECT_EQ(FocusMatches(c.focus, c.stats), c.match) << c.focus;
 
     const auto item = [](int n) { return std::make_shared<ItemData>(Uid(n), Guid(), 7001, 1); };
     // Keys in turn: AtkRate, AtkAdd, HPRate, HPAdd, all descending; equal ones keep their order.
     std::vector<AutoCandidate> candidates{
-        {item(1), {10, 0, 5, 0.1f, 1}}, {item(2), {0, 0, 5, 0.2f, 1}}, {item(3), {0, 0, 9, 0.1f, 1}},
+        {item(1), {10, 0, 5, 0.1f, 1}},   {item(2), {0, 0, 5, 0.2f, 1}},     {item(3), {0, 0, 9, 0.1f, 1}},
         {item(4), {0, 0.3f, 9, 0.1f, 1}}, {item(5), {20, 0.3f, 9, 0.1f, 1}}, {item(6), {20, 0.3f, 9, 0.1f, 1}},
     };
     const AutoGroups groups = SplitByFocus(3, candidates);
@@ -234,9 +251,11 @@ TEST(StyleEquipAuto, CrystalsTakeTheMatchingFirstThenTheRest) {
         std::vector<Guid> chosen;
     };
     const Case cases[] = {
-        {"2 matching and 3 others", cands({{1, hpOnly}, {2, atk}, {3, hpOnly}, {4, atk}, {5, hpOnly}}),
+        {"2 matching and 3 others",
+         cands({{1, hpOnly}, {2, atk}, {3, hpOnly}, {4, atk}, {5, hpOnly}}),
          {Uid(2), Uid(4), Uid(1), Uid(3)}},
-        {"5 matching", cands({{1, atk}, {2, atk}, {3, atk}, {4, atk}, {5, atk}, {6, hpOnly}}),
+        {"5 matching",
+         cands({{1, atk}, {2, atk}, {3, atk}, {4, atk}, {5, atk}, {6, hpOnly}}),
          {Uid(1), Uid(2), Uid(3), Uid(4)}},
         {"only others", cands({{1, hpOnly}}), {Uid(1)}},
         {"none", {}, {}},
@@ -249,7 +268,7 @@ TEST(StyleEquipAuto, CrystalsTakeTheMatchingFirstThenTheRest) {
 }
 
 TEST_F(StyleEquipRows, AutoEquipRequestFromTheStylesCandidates) {
-    Badge(6001)->HPRate = 0.05f;                 // balanced: only HP, so the rest
+    Badge(6001)->HPRate = 0.05f;  // balanced: only HP, so the rest
     auto both = Badge(6002);
     both->HPAdd = 10;
     both->AtkAdd = 1;
@@ -257,16 +276,16 @@ TEST_F(StyleEquipRows, AutoEquipRequestFromTheStylesCandidates) {
     auto strong = Crystal(7001);
     strong->AtkRate = 0.1f;
     strong->HPAdd = 5;
-    Crystal(7002)->HPAdd = 3;                    // HP only: the rest
+    Crystal(7002)->HPAdd = 3;  // HP only: the rest
     auto weak = Crystal(7003);
     weak->AtkAdd = 1;
     weak->HPRate = 0.01f;
     Own(1, 6001);
-    Own(2, 6002, Other, 0);                      // worn by another hero: no candidate
+    Own(2, 6002, Other, 0);  // worn by another hero: no candidate
     Own(3, 6003);
-    Own(4, 7001, Hero, 7);                       // the hero's own crystal of style B
+    Own(4, 7001, Hero, 7);  // the hero's own crystal of style B
     Own(5, 7002);
-    Own(6, 7003, Hero, 2);                       // the hero's other style
+    Own(6, 7003, Hero, 2);  // the hero's other style
     Own(7, 7003);
     Own(8, 7001, Other, 3);
 

@@ -67,9 +67,12 @@ public:
     const GameCore::GameSettingContext* Settings() const override { return &GData::Settings(); }
     EscapeManager* Escape() const override { return Stack; }
     const GameCore::ItemSystem::ItemBase::ICharacterItemManagerBase* Items() const override {
-        return dynamic_cast<const GameCore::ItemSystem::ItemBase::ICharacterItemManagerBase*>(GData::Find(StoreSlot::ItemManager));
+        return dynamic_cast<const GameCore::ItemSystem::ItemBase::ICharacterItemManagerBase*>(
+            GData::Find(StoreSlot::ItemManager));
     }
-    Engine::RoutineHandle StartCoroutine(Engine::Routine routine) override { return Stack->startRoutine(std::move(routine)); }
+    Engine::RoutineHandle StartCoroutine(Engine::Routine routine) override {
+        return Stack->startRoutine(std::move(routine));
+    }
     Engine::Camera* MainCamera() const override { return nullptr; }
     void QuitApplication() override {}
     void UnloadAssetBundleOfAsset(const std::string& path) override { Released.push_back(path); }
@@ -78,8 +81,9 @@ public:
     void IntoChangeMask(std::function<void()> covered, bool loading, bool blur) override {
         ShellIntoChangeMask(std::move(covered), loading, blur);
     }
-    void SendMessage(std::shared_ptr<const Network::Protocols::ProtocolBase> message, const Serialization::TypeInfo* replyType,
-                     std::function<void()> onTimeout, float timeoutSecs) override {
+    void SendMessage(std::shared_ptr<const Network::Protocols::ProtocolBase> message,
+                     const Serialization::TypeInfo* replyType, std::function<void()> onTimeout,
+                     float timeoutSecs) override {
         ShellSendMessage(std::move(message), replyType, std::move(onTimeout), timeoutSecs);
     }
     void PlaySound(std::shared_ptr<Engine::AudioClip> clip, bool, float) override {
@@ -137,7 +141,8 @@ protected:
         heroRow->StyleA = 1;
         heroRow->StyleB = 2;
         AddRow(settings.Hero, heroRow);
-        for (const auto& [id, type] : {std::pair{60u, ItemType::Badge}, {70u, ItemType::Crystal}, {71u, ItemType::Crystal}}) {
+        for (const auto& [id, type] :
+             {std::pair{60u, ItemType::Badge}, {70u, ItemType::Crystal}, {71u, ItemType::Crystal}}) {
             auto row = std::make_shared<GameCore::ItemSystem::ItemSetting>();
             row->Id = id;
             row->Name = "N" + std::to_string(id);
@@ -207,7 +212,9 @@ protected:
     // A reply of type R as the shell hands it on: the requests waiting for it end before its
     // handler raises the events the test raises next.
     template <class R>
-    static void Arrive() { Kit::Request::Arrived(R::StaticType()); }
+    static void Arrive() {
+        Kit::Request::Arrived(R::StaticType());
+    }
     size_t Depth() const { return m_Host.Stack->ActionStack.size(); }
 
     LogCapture m_Log;

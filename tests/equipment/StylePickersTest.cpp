@@ -81,12 +81,14 @@ TEST_F(StylePickersTest, BadgeOrdersPutFreeOrWornFirstAndFilter) {
     };
     for (const Case& t : cases) {
         SCOPED_TRACE(t.name);
-        const auto got = OrderPickerBadges(items, StyleFit::ATTACK, t.ranks, t.sort, t.reverse, t.onlyFree, m_Hero->UniqueId);
+        const auto got =
+            OrderPickerBadges(items, StyleFit::ATTACK, t.ranks, t.sort, t.reverse, t.onlyFree, m_Hero->UniqueId);
         ASSERT_TRUE(got);
         ASSERT_EQ(got->size(), t.want.size());
         for (size_t i = 0; i < t.want.size(); ++i) EXPECT_EQ((*got)[i], t.want[i]) << i;
     }
-    for (int32_t sort : {-1, 4}) EXPECT_FALSE(OrderPickerBadges(items, StyleFit::ATTACK, {}, sort, false, false, m_Hero->UniqueId));
+    for (int32_t sort : {-1, 4})
+        EXPECT_FALSE(OrderPickerBadges(items, StyleFit::ATTACK, {}, sort, false, false, m_Hero->UniqueId));
 }
 
 TEST_F(StylePickersTest, BadgePickerFiltersClearTheChoiceAndTheSwitchWaitsForThePanel) {

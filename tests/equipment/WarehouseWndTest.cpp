@@ -46,12 +46,12 @@
 namespace Velmo::Testing {
 namespace {
 
+using GameCore::HeroSystem::Protocols::C2M_HeroUseItemExceed;
+using GameCore::HeroSystem::Protocols::M2C_HeroUseItemExceed;
 using GameCore::ItemSystem::ItemFeature;
 using GameCore::ItemSystem::ItemType;
 using GameCore::ItemSystem::Protocols::C2M_SellItem;
 using GameCore::ItemSystem::Protocols::M2C_SellItem;
-using GameCore::HeroSystem::Protocols::C2M_HeroUseItemExceed;
-using GameCore::HeroSystem::Protocols::M2C_HeroUseItemExceed;
 using HeroData = GameCore::HeroSystem::Protocols::Structure::HeroData;
 using ItemData = WarehouseWnd::ItemData;
 using ItemPtr = WarehouseWnd::ItemPtr;
@@ -114,8 +114,9 @@ public:
     void IntoChangeMask(std::function<void()> covered, bool loading, bool blur) override {
         ShellIntoChangeMask(std::move(covered), loading, blur);
     }
-    void SendMessage(std::shared_ptr<const Network::Protocols::ProtocolBase> message, const Serialization::TypeInfo* replyType,
-                     std::function<void()> onTimeout, float timeoutSecs) override {
+    void SendMessage(std::shared_ptr<const Network::Protocols::ProtocolBase> message,
+                     const Serialization::TypeInfo* replyType, std::function<void()> onTimeout,
+                     float timeoutSecs) override {
         ShellSendMessage(std::move(message), replyType, std::move(onTimeout), timeoutSecs);
     }
 };
@@ -266,7 +267,8 @@ protected:
     static bool On(const Engine::Ref<Engine::SceneObject>& o) { return o && o->activeSelf(); }
     AlertYesNoWnd* Dialog() {
         for (size_t i = 0; i < m_Host.Canvas->childCount(); ++i)
-            if (auto* d = m_Host.Canvas->child(i).getComponent<AlertYesNoWnd>(); d && m_Host.Canvas->child(i).activeSelf())
+            if (auto* d = m_Host.Canvas->child(i).getComponent<AlertYesNoWnd>();
+                d && m_Host.Canvas->child(i).activeSelf())
                 return d;
         return nullptr;
     }
@@ -314,8 +316,10 @@ TEST_F(WarehouseWndTest, TabsFilterAndSortByTypeThenIdFiveCellsARow) {
         EXPECT_EQ(cells[i]->sceneObject().activeSelf(), i == 0);
     }
 
-    const std::map<Tab, std::vector<uint32_t>> tabs = {
-        {Tab::Badge, {30, 31}}, {Tab::Equip, {40, 41}}, {Tab::Material, {20, 21}}, {Tab::Consumables, {10, 10, 13, 11, 12}}};
+    const std::map<Tab, std::vector<uint32_t>> tabs = {{Tab::Badge, {30, 31}},
+                                                       {Tab::Equip, {40, 41}},
+                                                       {Tab::Material, {20, 21}},
+                                                       {Tab::Consumables, {10, 10, 13, 11, 12}}};
     for (const auto& [tab, ids] : tabs) {
         w.ClickSelectBtn(static_cast<int32_t>(tab));
         EXPECT_EQ(Ids(), ids) << static_cast<int>(tab);
@@ -356,10 +360,8 @@ TEST_F(WarehouseWndTest, AClickShowsTheItemAndItsMarksTheRankAndTheWearer) {
         const char* comment;
         bool exceed;
     };
-    const Case cases[] = {{worn, "badge comment", false},
-                          {noRow, "", false},
-                          {stone, "item comment", true},
-                          {zero, "item comment", false}};
+    const Case cases[] = {
+        {worn, "badge comment", false}, {noRow, "", false}, {stone, "item comment", true}, {zero, "item comment", false}};
     for (const Case& c : cases) {
         w.ClickItem(CellOf(c.item));
         EXPECT_EQ(w.ItemName->text(), "N" + std::to_string(c.item->ItemId));
@@ -420,7 +422,8 @@ TEST_F(WarehouseWndTest, WithoutAHeroBookTheDefaultHeroIsDrawnAndItsPictureRelea
     book->BodyY = 6;
     AddRow(GData::Settings().HeroBook, book);
     const std::string body = "Assets/Bundles/HeroPic/10099/10099.png";
-    Engine::AssetCatalogue::instance().registerAsset(body, std::make_shared<Engine::Sprite>("10099", Engine::Vector2{300, 600}));
+    Engine::AssetCatalogue::instance().registerAsset(
+        body, std::make_shared<Engine::Sprite>("10099", Engine::Vector2{300, 600}));
     WarehouseWnd& w = Open();
     EXPECT_TRUE(w.BodyPic->sceneObject().activeSelf());
     EXPECT_EQ(w.BodyPic->transform().localPosition(), (Engine::Vector3{-5.0f, 6.0f, 0.0f}));
@@ -510,7 +513,8 @@ TEST_F(WarehouseWndTest, SellAreaPicksAnAmountWithinTheHolding) {
     EXPECT_EQ(m_Host.Stack->ActionStack.size(), 2u);
 
     // Slider to field: the value times the holding, halves to the even number.
-    const std::pair<float, const char*> slides[] = {{0.1f, "0"}, {0.3f, "2"}, {0.5f, "2"}, {0.7f, "4"}, {0.9f, "4"}, {1.0f, "5"}};
+    const std::pair<float, const char*> slides[] = {{0.1f, "0"}, {0.3f, "2"}, {0.5f, "2"},
+                                                    {0.7f, "4"}, {0.9f, "4"}, {1.0f, "5"}};
     for (const auto& [value, shown] : slides) {
         w.OnSliderChange(value);
         EXPECT_EQ(Field(), shown) << value;

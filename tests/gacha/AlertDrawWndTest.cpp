@@ -12,7 +12,8 @@ namespace {
 class AlertDrawWndTest : public KitTest {
 protected:
     AlertDrawWndTest() {
-        m_Wnd = AlertDrawWnd::Create("Title", "Spend 300?", "Yes", "No", [this] { ++m_Yes; }, [this] { ++m_No; });
+        m_Wnd = AlertDrawWnd::Create(
+            "Title", "Spend 300?", "Yes", "No", [this] { ++m_Yes; }, [this] { ++m_No; });
         m_Clock.frames(1);
     }
 

@@ -19,11 +19,11 @@
 namespace Velmo::Testing {
 namespace {
 
+using GameCore::ParameterDefine;
 using GameCore::IAPSystem::C2M_CheckIAPShop;
 using GameCore::IAPSystem::IAPSetting;
 using GameCore::IAPSystem::LimitType;
 using GameCore::IAPSystem::ProductType;
-using GameCore::ParameterDefine;
 using AgeType = PlayerPrefsManager::AgeType;
 
 class BuyPointWndTest : public PurchaseFixture {

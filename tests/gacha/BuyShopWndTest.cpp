@@ -40,7 +40,8 @@ TEST_F(BuyShopWndTest, TheAmountIsBoundByTheLimitTheShopMaximumAndTheHoldings) {
         {"250 money at 100 gives 2, not the shop maximum", CoinType::MONEY, 100, ShopLimit::NONE, 0, 2, true, true},
         {"a free entry gives the shop maximum", CoinType::MONEY, 0, ShopLimit::NONE, 0, 99, true, true},
         {"crusade points set no bound: the limit", CoinType::CRUSADE_POINT, 1000, ShopLimit::WEEK, 5, 5, true, false},
-        {"crusade points set no bound: the shop maximum", CoinType::CRUSADE_POINT, 1000, ShopLimit::NONE, 0, 99, true, false},
+        {"crusade points set no bound: the shop maximum", CoinType::CRUSADE_POINT, 1000, ShopLimit::NONE, 0, 99, true,
+         false},
         {"one affordable hides the controls", CoinType::MONEY, 200, ShopLimit::NONE, 0, 1, false, true},
     };
     uint32_t id = 100;

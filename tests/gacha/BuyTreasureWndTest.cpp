@@ -165,7 +165,8 @@ TEST_F(BuyTreasureWndTest, AGiftPackageShowsItsContentsAndConfirmsOne) {
     EXPECT_EQ(w.BuyBtnWord->text(), "string#2357 480");
     EXPECT_FALSE(w.BuySinglePart->activeSelf());
     EXPECT_FALSE(w.BuyMultiPart->activeSelf());
-    EXPECT_EQ(Rows(w), (std::vector<std::string>{"item901 string#1009 60", "item902 string#1009 30", "item903 string#1009 10"}));
+    EXPECT_EQ(Rows(w),
+              (std::vector<std::string>{"item901 string#1009 60", "item902 string#1009 30", "item903 string#1009 10"}));
     EXPECT_EQ(Escape().ActionStack.size(), before + 1);
     w.ClickOK();
     m_Clock.frames(1);

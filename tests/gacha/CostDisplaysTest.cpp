@@ -90,9 +90,12 @@ TEST_F(CostDisplaysTest, UnitsShowTheirCurrencyAndExplainItsItem) {
         uint32_t explained;
     };
     const Case cases[] = {
-        {CoinType::MONEY, 0, "Money_Icon", "1200", 111},   {CoinType::POINT, 0, "Point_Icon", "100", 2},
-        {CoinType::CHARGE_POINT, 0, "Point_Icon", "30", 2}, {CoinType::ITEM, PayingItemId, "Item802", "7", PayingItemId},
-        {CoinType::ITEM, NeverHeldId, "Item803", "0", NeverHeldId}, {CoinType::CRUSADE_POINT, 0, "CrusadePoint_Icon", "5", 171},
+        {CoinType::MONEY, 0, "Money_Icon", "1200", 111},
+        {CoinType::POINT, 0, "Point_Icon", "100", 2},
+        {CoinType::CHARGE_POINT, 0, "Point_Icon", "30", 2},
+        {CoinType::ITEM, PayingItemId, "Item802", "7", PayingItemId},
+        {CoinType::ITEM, NeverHeldId, "Item803", "0", NeverHeldId},
+        {CoinType::CRUSADE_POINT, 0, "CrusadePoint_Icon", "5", 171},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.icon);
@@ -113,9 +116,10 @@ TEST_F(CostDisplaysTest, UnitsSortCrusadeMoneyPointsPaidPointsThenItemsByEntryDe
     const auto crusade = Entry(1, CoinType::CRUSADE_POINT), money = Entry(2, CoinType::MONEY),
                points = Entry(3, CoinType::POINT), paid = Entry(4, CoinType::CHARGE_POINT),
                lowItem = Entry(5, CoinType::ITEM, 900), highItem = Entry(9, CoinType::ITEM, 901);
-    std::vector<SpendUnitInfo> units = {SpendUnitInfo(&lowItem), SpendUnitInfo(&points), SpendUnitInfo(&highItem),
+    std::vector<SpendUnitInfo> units = {SpendUnitInfo(&lowItem), SpendUnitInfo(&points),  SpendUnitInfo(&highItem),
                                         SpendUnitInfo(&paid),    SpendUnitInfo(&crusade), SpendUnitInfo(&money)};
-    std::sort(units.begin(), units.end(), [](const SpendUnitInfo& a, const SpendUnitInfo& b) { return a.CompareTo(&b) < 0; });
+    std::sort(units.begin(), units.end(),
+              [](const SpendUnitInfo& a, const SpendUnitInfo& b) { return a.CompareTo(&b) < 0; });
     std::vector<uint32_t> ids;
     for (const auto& unit : units) ids.push_back(unit.ShopId());
     EXPECT_EQ(ids, (std::vector<uint32_t>{1, 2, 3, 4, 9, 5}));

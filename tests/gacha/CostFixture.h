@@ -42,16 +42,17 @@ struct CostFixture {
     ~CostFixture() { GData::Reset(); }
 
     static void Hold(uint32_t itemId, uint32_t amount) {
-        GData::Get<ItemManager>().UpdateItem(
-            std::make_shared<GameCore::ItemSystem::Protocols::Structure::ItemData>(Guid::NewGuid(), Guid(), itemId, amount));
+        GData::Get<ItemManager>().UpdateItem(std::make_shared<GameCore::ItemSystem::Protocols::Structure::ItemData>(
+            Guid::NewGuid(), Guid(), itemId, amount));
     }
     static std::shared_ptr<Engine::SpriteAtlas> Atlas(std::string name, std::vector<std::string> sprites) {
         std::vector<std::shared_ptr<Engine::Sprite>> list;
-        for (auto& sprite : sprites) list.push_back(std::make_shared<Engine::Sprite>(sprite, Engine::Vector2{10.0f, 10.0f}));
+        for (auto& sprite : sprites)
+            list.push_back(std::make_shared<Engine::Sprite>(sprite, Engine::Vector2{10.0f, 10.0f}));
         return std::make_shared<Engine::SpriteAtlas>(std::move(name), std::move(list));
     }
-    static GameCore::ShopSystem::ShopItemSetting Entry(uint32_t id, GameCore::ShopSystem::CoinType coin, int32_t coinParameter = 0,
-                                                       uint32_t price = 0, int32_t ticket = 0) {
+    static GameCore::ShopSystem::ShopItemSetting Entry(uint32_t id, GameCore::ShopSystem::CoinType coin,
+                                                       int32_t coinParameter = 0, uint32_t price = 0, int32_t ticket = 0) {
         GameCore::ShopSystem::ShopItemSetting entry;
         entry.Id = id;
         entry.CoinType = coin;
@@ -61,8 +62,7 @@ struct CostFixture {
         return entry;
     }
 
-    std::shared_ptr<Engine::SpriteAtlas> ItemAtlas =
-        Atlas("items", {"Item801", "Item802", "Item803"});
+    std::shared_ptr<Engine::SpriteAtlas> ItemAtlas = Atlas("items", {"Item801", "Item802", "Item803"});
     std::shared_ptr<Engine::SpriteAtlas> CoinAtlas = Atlas("coins", {"MoneyIcon", "PointIcon", "Money", "Point", "5"});
     std::shared_ptr<Engine::SpriteAtlas> ShopAtlas = Atlas("shop", {"Money_Icon", "Point_Icon", "CrusadePoint_Icon"});
 };

@@ -74,9 +74,9 @@ TEST_F(DrawCardAniTest, EachRankPlaysItsStateAndSkipsToItsEnd) {
         bool rarePair;
     };
     const Case cases[] = {
-        {RankType::N, "p7", "p14", false},  {RankType::R, "p5", "p13", false},   {RankType::SR, "p3", "p12", true},
-        {RankType::SSR, "p1", "p11", true}, {RankType::UR, "p9", "p15", true},
-        {static_cast<RankType>(9), "p7", "p14", false},
+        {RankType::N, "p7", "p14", false}, {RankType::R, "p5", "p13", false},
+        {RankType::SR, "p3", "p12", true}, {RankType::SSR, "p1", "p11", true},
+        {RankType::UR, "p9", "p15", true}, {static_cast<RankType>(9), "p7", "p14", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.play);

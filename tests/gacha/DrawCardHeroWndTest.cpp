@@ -53,9 +53,7 @@ TEST_F(DrawCardHeroWndTest, IndexWrapsAtBothEnds) {
     Engine::Scene scene;
     auto& wnd = scene.createObject("DrawCardHeroWnd").addComponent<DrawCardHeroWnd>();
     wnd.HeroXmls = {nullptr, nullptr, nullptr};
-    const struct {
-        int32_t From, Add, To;
-    } cases[] = {{2, 1, 0}, {0, -1, 2}, {1, 1, 2}, {1, -1, 0}};
+    const struct { int32_t From, Add, To; } cases[] = {{2, 1, 0}, {0, -1, 2}, {1, 1, 2}, {1, -1, 0}};
     for (const auto& c : cases) {
         wnd.SetIndex(c.From);
         wnd.SetIndex(wnd.Index() + c.Add);

@@ -66,28 +66,40 @@ TEST_F(DrawCardManagerTest, PoolsKeepTheirPlaceWhenReplacedAndAReloadStartsAfres
 TEST_F(DrawCardManagerTest, TheOpenListHoldsThePoolsRunningNowStableByOrder) {
     Store().LoadDrawCard(std::vector<Pool>{
         Make(1, 2),
-        Make(2, 1, DateTime::MinValue(), Now),             // ended this instant
-        Make(3, 1, Now),                                   // started this instant
-        Make(4, 0, Now.AddSeconds(1)),                     // not yet
-        Make(5, 2, Now.AddDays(-1), Now.AddSeconds(1)),    // running
+        Make(2, 1, DateTime::MinValue(), Now),           // ended this instant
+        Make(3, 1, Now),                                 // started this instant
+        Make(4, 0, Now.AddSeconds(1)),                   // not yet
+        Make(5, 2, Now.AddDays(-1), Now.AddSeconds(1)),  // running
         Make(6, 1),
     });
     EXPECT_EQ(Ids(Store().GetDrawCards()), (std::vector<int64_t>{3, 6, 1, 5}));
 }
 
 TEST_F(DrawCardManagerTest, TheBuiltInPoolsComeFromTheParameterTable) {
-    SetParameters({{ParameterDefine::Main_Story_Draw_Id, 21}, {ParameterDefine::Main_Story_Add_Draw_Id, 22},
-                   {ParameterDefine::Main_Story_One_Draw_Shop_Id, 23}, {ParameterDefine::Main_Story_Ten_Draw_Shop_Id, 24},
-                   {ParameterDefine::Main_Story_Draw_Banner, 25}, {ParameterDefine::Main_Story_One_Draw_Shop_Id_2, 26},
-                   {ParameterDefine::Newbie_Draw_Id, 1041}, {ParameterDefine::Newbie_Add_Draw_Id, 1042},
-                   {ParameterDefine::Newbie_One_Draw_Shop_Id, 1043}, {ParameterDefine::Newbie_Ten_Draw_Shop_Id, 1044},
-                   {ParameterDefine::Newbie_Draw_Banner, 1045}, {ParameterDefine::SR_Ticket_Draw_Id, 1061},
-                   {ParameterDefine::SR_Ticket_Add_Draw_Id, 1062}, {ParameterDefine::SR_Ticket_One_Draw_Shop_Id, 1063},
-                   {ParameterDefine::SR_Ticket_Ten_Draw_Shop_Id, 1064}, {ParameterDefine::SR_Ticket_Draw_Banner, 1065},
-                   {ParameterDefine::SSR_Ticket_Draw_Id, 1066}, {ParameterDefine::SSR_Ticket_Add_Draw_Id, 1067},
-                   {ParameterDefine::SSR_Ticket_One_Draw_Shop_Id, 1068}, {ParameterDefine::SSR_Ticket_Ten_Draw_Shop_Id, 1069},
-                   {ParameterDefine::SSR_Ticket_Draw_Banner, 1070}, {ParameterDefine::GuideDrawCardId, 285},
-                   {ParameterDefine::GuideDrawCardShopId, 286}, {ParameterDefine::GuideAddDrawCardId, 289}});
+    SetParameters({{ParameterDefine::Main_Story_Draw_Id, 21},
+                   {ParameterDefine::Main_Story_Add_Draw_Id, 22},
+                   {ParameterDefine::Main_Story_One_Draw_Shop_Id, 23},
+                   {ParameterDefine::Main_Story_Ten_Draw_Shop_Id, 24},
+                   {ParameterDefine::Main_Story_Draw_Banner, 25},
+                   {ParameterDefine::Main_Story_One_Draw_Shop_Id_2, 26},
+                   {ParameterDefine::Newbie_Draw_Id, 1041},
+                   {ParameterDefine::Newbie_Add_Draw_Id, 1042},
+                   {ParameterDefine::Newbie_One_Draw_Shop_Id, 1043},
+                   {ParameterDefine::Newbie_Ten_Draw_Shop_Id, 1044},
+                   {ParameterDefine::Newbie_Draw_Banner, 1045},
+                   {ParameterDefine::SR_Ticket_Draw_Id, 1061},
+                   {ParameterDefine::SR_Ticket_Add_Draw_Id, 1062},
+                   {ParameterDefine::SR_Ticket_One_Draw_Shop_Id, 1063},
+                   {ParameterDefine::SR_Ticket_Ten_Draw_Shop_Id, 1064},
+                   {ParameterDefine::SR_Ticket_Draw_Banner, 1065},
+                   {ParameterDefine::SSR_Ticket_Draw_Id, 1066},
+                   {ParameterDefine::SSR_Ticket_Add_Draw_Id, 1067},
+                   {ParameterDefine::SSR_Ticket_One_Draw_Shop_Id, 1068},
+                   {ParameterDefine::SSR_Ticket_Ten_Draw_Shop_Id, 1069},
+                   {ParameterDefine::SSR_Ticket_Draw_Banner, 1070},
+                   {ParameterDefine::GuideDrawCardId, 285},
+                   {ParameterDefine::GuideDrawCardShopId, 286},
+                   {ParameterDefine::GuideAddDrawCardId, 289}});
     struct Case {
         const char* name;
         std::function<Pool()> build;
@@ -98,14 +110,27 @@ TEST_F(DrawCardManagerTest, TheBuiltInPoolsComeFromTheParameterTable) {
         std::string banner;
     };
     const Case cases[] = {
-        {"main story from the parameters", [] { return Store().GetMainStoryDrawCardData(0, 0, ""); }, 99999, 21, 22,
-         {23, 26}, {24}, 9999, "25.png"},
-        {"main story of a stage", [] { return Store().GetMainStoryDrawCardData(7, 8, "Stage"); }, 99999, 7, 8, {23, 26},
-         {24}, 9999, "Stage.png"},
+        {"main story from the parameters",
+         [] { return Store().GetMainStoryDrawCardData(0, 0, ""); },
+         99999,
+         21,
+         22,
+         {23, 26},
+         {24},
+         9999,
+         "25.png"},
+        {"main story of a stage",
+         [] { return Store().GetMainStoryDrawCardData(7, 8, "Stage"); },
+         99999,
+         7,
+         8,
+         {23, 26},
+         {24},
+         9999,
+         "Stage.png"},
         {"newcomer", [] { return Store().GetNewbieDrawCardData(); }, 99998, 1041, 1042, {1043}, {1044}, -1, "1045.png"},
         {"SR ticket", [] { return Store().GetSRTicketDrawCardData(); }, 99997, 1061, 1062, {1063}, {1064}, 9997, "1065.png"},
-        {"SSR ticket", [] { return Store().GetSSRTicketDrawCardData(); }, 99996, 1066, 1067, {1068}, {1069}, 9998,
-         "1070.png"},
+        {"SSR ticket", [] { return Store().GetSSRTicketDrawCardData(); }, 99996, 1066, 1067, {1068}, {1069}, 9998, "1070.png"},
         {"tutorial", [] { return Store().CreateGuidDrawCardData(); }, -1, 285, 289, {}, {286}, 0, ""},
     };
     for (const Case& c : cases) {
@@ -148,7 +173,8 @@ TEST_F(DrawCardManagerTest, EveryStoredPoolStartsItsBannerDownload) {
     Store().ReloadDrawCards(std::vector<Pool>{second});
     std::vector<std::string> urls;
     for (const auto& request : http->Sent()) urls.push_back(request.Url.substr(0, request.Url.find('?')));
-    EXPECT_EQ(urls, (std::vector<std::string>{"http://pictures/DrawCard/Pool1.png", "http://pictures/DrawCard/Pool2.png"}));
+    EXPECT_EQ(urls,
+              (std::vector<std::string>{"http://pictures/DrawCard/Pool1.png", "http://pictures/DrawCard/Pool2.png"}));
     EXPECT_EQ(DrawCardManager::BannerPath(*first), "DrawCard/Pool1.png");
     PlatformServices::Install({});
 }

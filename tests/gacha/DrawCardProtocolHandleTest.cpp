@@ -76,7 +76,8 @@ TEST_F(DrawCardProtocolHandleTest, ADrawReleasesTheButtonsAndRaisesAfterTheMaskF
     EXPECT_TRUE(m_Log.empty());
     EXPECT_NE(GData::Get<HeroManager>().GetHero(102u), nullptr);
 
-    m_Drawn = DrawCardProtocolHandle::AfterDrawCardAction.Subscribe([this](const M2C_DrawCard&) { m_Log.push_back("drawn"); });
+    m_Drawn =
+        DrawCardProtocolHandle::AfterDrawCardAction.Subscribe([this](const M2C_DrawCard&) { m_Log.push_back("drawn"); });
     pools.DrawBtnLock = true;
     draw.Result = M2C_DrawCard::DrawCardResultType::COIN_NOT_ENOUGH;
     m_Handle.Handle(draw);

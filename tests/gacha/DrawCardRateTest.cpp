@@ -118,8 +118,19 @@ TEST_F(DrawCardRateTest, EqualWeightsKeepTheirRowOrderWithinARarity) {
 
 TEST_F(DrawCardRateTest, ArrowsShowAboveSixHeroesAndTheTableHidesTabsWithoutAddedDraws) {
     for (uint32_t id = 1; id <= 7; ++id) Hero(id, RankType::R);
-    Rows({{1, 1, 1, 1}, {1, 2, 1, 2}, {1, 3, 1, 3}, {1, 4, 1, 4}, {1, 5, 1, 5}, {1, 6, 1, 6},
-          {2, 1, 1, 1}, {2, 2, 1, 2}, {2, 3, 1, 3}, {2, 4, 1, 4}, {2, 5, 1, 5}, {2, 6, 1, 6}, {2, 7, 1, 7}});
+    Rows({{1, 1, 1, 1},
+          {1, 2, 1, 2},
+          {1, 3, 1, 3},
+          {1, 4, 1, 4},
+          {1, 5, 1, 5},
+          {1, 6, 1, 6},
+          {2, 1, 1, 1},
+          {2, 2, 1, 2},
+          {2, 3, 1, 3},
+          {2, 4, 1, 4},
+          {2, 5, 1, 5},
+          {2, 6, 1, 6},
+          {2, 7, 1, 7}});
     DrawCardRate* six = Open(1, 1);
     ASSERT_NE(six, nullptr);
     EXPECT_FALSE(six->Arrows->activeSelf());

@@ -23,7 +23,7 @@ TEST(DrawCardShowLayoutTest, TwoRowsOfFiveForATenDrawAndTheOriginForASingle) {
         DrawCardType Type;
         int Index;
         float X, Y;
-    } cases[] = {{DrawCardType::MULTI_DRAW, 0, -464.0f, 185.0f}, {DrawCardType::MULTI_DRAW, 4, 464.0f, 185.0f},
+    } cases[] = {{DrawCardType::MULTI_DRAW, 0, -464.0f, 185.0f},  {DrawCardType::MULTI_DRAW, 4, 464.0f, 185.0f},
                  {DrawCardType::MULTI_DRAW, 5, -464.0f, -100.0f}, {DrawCardType::MULTI_DRAW, 9, 464.0f, -100.0f},
                  {DrawCardType::ONE_DRAW, 0, 0.0f, 0.0f},         {DrawCardType::EXTRA_ONE_DRAW, 0, 0.0f, 0.0f}};
     for (const auto& c : cases) {
@@ -207,9 +207,11 @@ TEST_F(DrawCardShowTest, ACardShowsItsFirstItemWhosePopupFitsTheItem) {
         m_Clock.frames(1);
         // One popup on the alert canvas, of the kind the item needs.
         std::vector<std::string> opened;
-        for (size_t i = 0; i < GData::AlertCanvas->childCount(); ++i) opened.push_back(GData::AlertCanvas->child(i).name());
+        for (size_t i = 0; i < GData::AlertCanvas->childCount(); ++i)
+            opened.push_back(GData::AlertCanvas->child(i).name());
         EXPECT_EQ(opened, std::vector<std::string>{std::string(popups) + "(Clone)"});
-        for (auto* popup : GData::AlertCanvas->getComponentsInChildren<ItemInfoWnd>(true)) m_Scene.destroy(popup->sceneObject());
+        for (auto* popup : GData::AlertCanvas->getComponentsInChildren<ItemInfoWnd>(true))
+            m_Scene.destroy(popup->sceneObject());
         for (auto* popup : GData::AlertCanvas->getComponentsInChildren<TreasureInfoWnd>(true))
             m_Scene.destroy(popup->sceneObject());
         m_Scene.destroy(root);

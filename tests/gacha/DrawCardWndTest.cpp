@@ -83,12 +83,17 @@ TEST_F(DrawCardWndTest, CheckDrawRefusesInItsOrder) {
     };
     auto none = [](DrawCardData&, ShopItemSetting&) {};
     const Case cases[] = {
-        {"ClosedBeforeLimit", [&](DrawCardData& p, ShopItemSetting& s) { closed(p, s), used(p, s); }, MoneyShop, nullptr,
-         "string#315"},
+        {"ClosedBeforeLimit", [&](DrawCardData& p, ShopItemSetting& s) { closed(p, s), used(p, s); }, MoneyShop,
+         nullptr, "string#315"},
         {"LimitBeforeRows", [&](DrawCardData& p, ShopItemSetting& s) { used(p, s), noRows(p, s); }, MoneyShop, nullptr,
          "string#310"},
         {"RowsBeforeTicket", noRows, TicketShop, [] { Hold(56, 1); }, "string#325"},
-        {"TicketPaysWhatMoneyCannot", none, TicketShop, [] { Coins(10, 0); Hold(56, 1); }, ""},
+        {"TicketPaysWhatMoneyCannot", none, TicketShop,
+         [] {
+             Coins(10, 0);
+             Hold(56, 1);
+         },
+         ""},
         {"MoneyShort", none, MoneyShop, [] { Coins(99, 0); }, "string#309"},
         {"PointsShort", none, TenShop, [] { Coins(1000, 899); }, "string#309"},
         {"ItemExactlyThePrice", none, ItemShop, [] { Hold(55, 3); }, ""},
@@ -263,7 +268,8 @@ TEST_F(DrawCardWndTest, StalePointsAreConvertedOnceInOneRequest) {
 // running sum (50, 80, 100) above it. Heroes 11 and 13 share a sub-group.
 TEST_F(DrawCardWndTest, TutorialDrawMatchesTheServersGenerator) {
     auto& settings = GData::Settings();
-    for (uint32_t id : {11u, 12u, 13u}) const_cast<GameCore::HeroSystem::HeroSetting*>(settings.Hero->Find(id))->Exceed = 7;
+    for (uint32_t id : {11u, 12u, 13u})
+        const_cast<GameCore::HeroSystem::HeroSetting*>(settings.Hero->Find(id))->Exceed = 7;
     std::vector<std::shared_ptr<GameCore::HeroSystem::ExceedSetting>> exceeds;
     for (uint32_t times : {1u, 2u, 3u}) {
         auto row = std::make_shared<GameCore::HeroSystem::ExceedSetting>();

@@ -48,8 +48,8 @@ class DrawScreenTest : public testing::Test {
 protected:
     DrawScreenTest() {
         GData::UninstallAll();
-        for (auto install : {&GData::Install<HeroManager>, &GData::Install<DrawCardManager>, &GData::Install<ItemManager>,
-                             &GData::Install<ShopManager>})
+        for (auto install : {&GData::Install<HeroManager>, &GData::Install<DrawCardManager>,
+                             &GData::Install<ItemManager>, &GData::Install<ShopManager>})
             install();
         GData::Reset();
         auto hero = std::make_shared<GameCore::HeroSystem::HeroSetting>();

@@ -75,8 +75,12 @@ protected:
     }
 
     static EscapeManager& Escape() { return *UIHost::EscapeStack(); }
-    static std::string AlertTitle() { return AlertWnd::Instance ? AlertWnd::Instance->TitleText->text() : std::string(); }
-    static std::string AlertBody() { return AlertWnd::Instance ? AlertWnd::Instance->CommentText->text() : std::string(); }
+    static std::string AlertTitle() {
+        return AlertWnd::Instance ? AlertWnd::Instance->TitleText->text() : std::string();
+    }
+    static std::string AlertBody() {
+        return AlertWnd::Instance ? AlertWnd::Instance->CommentText->text() : std::string();
+    }
     static bool MaskUp() { return MainScreen::Instance() && MainScreen::Instance()->MaskObj; }
     template <class T>
     std::vector<std::shared_ptr<const T>> Sent() const {

@@ -98,8 +98,11 @@ TEST_F(GuarenteedSelectWndTest, PriceAndWordFollowTheRarity) {
         RankType Rank;
         int32_t Price;
         uint32_t Word;
-    } cases[] = {{RankType::SR, 300, 6304}, {RankType::R, 100, 6305}, {RankType::SSR, 900, 6303},
-                 {RankType::UR, 900, 6303}, {RankType::N, 900, 6303}};
+    } cases[] = {{RankType::SR, 300, 6304},
+                 {RankType::R, 100, 6305},
+                 {RankType::SSR, 900, 6303},
+                 {RankType::UR, 900, 6303},
+                 {RankType::N, 900, 6303}};
     for (const auto& c : cases) {
         EXPECT_EQ(GuaranteedExchange::Price(c.Rank), c.Price) << int(c.Rank);
         EXPECT_EQ(GuaranteedExchange::RankWordId(c.Rank), c.Word) << int(c.Rank);

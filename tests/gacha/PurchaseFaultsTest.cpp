@@ -42,12 +42,17 @@ protected:
         m_Clock.frames(1);
         auto survived = std::make_shared<Platform::MemoryPreferences>();
         for (const auto& [key, value] : m_Device->Saved().Values())
-            std::visit([&, &key = key](const auto& v) {
-                using T = std::decay_t<decltype(v)>;
-                if constexpr (std::is_same_v<T, std::string>) survived->SetString(key, v);
-                else if constexpr (std::is_same_v<T, std::int32_t>) survived->SetInt(key, v);
-                else survived->SetFloat(key, v);
-            }, value);
+            std::visit(
+                [&, &key = key](const auto& v) {
+                    using T = std::decay_t<decltype(v)>;
+                    if constexpr (std::is_same_v<T, std::string>)
+                        survived->SetString(key, v);
+                    else if constexpr (std::is_same_v<T, std::int32_t>)
+                        survived->SetInt(key, v);
+                    else
+                        survived->SetFloat(key, v);
+                },
+                value);
         StartClient(survived);
     }
     // The server's answers to the receipts sent since the last call; a lost answer is dropped.

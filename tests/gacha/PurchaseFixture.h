@@ -50,12 +50,10 @@ protected:
         auto coins = std::make_shared<GameCore::CoinSystem::Protocols::Structure::CoinData>();
         coins->Point = 100;
         GData::CoinManager().LoadCoinData(coins);
-        m_Events = PurchaserExtensions::InitializeEndAction().Subscribe([this](const std::string& reason) {
-            m_Log.push_back("started '" + reason + "'");
-        });
-        m_Back = IAPProtocolHandle::PurchasingBack().Subscribe([this](const IAPResult&) {
-            m_Log.push_back(std::string("back, mask ") + (MaskUp() ? "up" : "down"));
-        });
+        m_Events = PurchaserExtensions::InitializeEndAction().Subscribe(
+            [this](const std::string& reason) { m_Log.push_back("started '" + reason + "'"); });
+        m_Back = IAPProtocolHandle::PurchasingBack().Subscribe(
+            [this](const IAPResult&) { m_Log.push_back(std::string("back, mask ") + (MaskUp() ? "up" : "down")); });
         m_Coins = CoinManager::UpdateCoinAction().Subscribe([this] { m_Log.push_back("coins"); });
     }
     ~PurchaseFixture() override {

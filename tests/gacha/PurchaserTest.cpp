@@ -131,8 +131,8 @@ TEST_F(PurchaserTest, TheReceiptGoesAsBase64OnTheNextFrameAndAgainEvery15Seconds
 
 TEST_F(PurchaserTest, EachRefusalHasItsTextAndKeepsTheTransactionPending) {
     const std::pair<int, uint32_t> cases[] = {
-        {1, 2361},  {2, 2363},  {3, 2362},  {4, 2364},  {5, 2360},  {6, 2386},  {7, 2387},
-        {8, 2388},  {9, 2389},  {10, 2390}, {11, 2391}, {12, 2392}, {13, 2393}, {15, 2394},
+        {1, 2361},  {2, 2363},  {3, 2362},  {4, 2364},  {5, 2360},  {6, 2386},   {7, 2387},
+        {8, 2388},  {9, 2389},  {10, 2390}, {11, 2391}, {12, 2392}, {13, 2393},  {15, 2394},
         {16, 2395}, {17, 2396}, {18, 2398}, {19, 2399}, {20, 2397}, {255, 2397},
     };
     Bought("T1");
@@ -234,8 +234,12 @@ TEST_F(PurchaserTest, TheCheckAllowsTheProductOrClosesTheMaskWithItsAlert) {
     int allowed = 0;
     const auto id = IAPProtocolHandle::CheckIAPShopAction().Subscribe([&] { ++allowed; });
     const std::tuple<int, const char*, bool> cases[] = {
-        {0, "", true}, {1, "string#2309", false}, {2, "string#2310", false},
-        {3, "string#2311", false}, {4, "string#2365", false}, {9, "", false},
+        {0, "", true},
+        {1, "string#2309", false},
+        {2, "string#2310", false},
+        {3, "string#2311", false},
+        {4, "string#2365", false},
+        {9, "", false},
     };
     for (const auto& [result, text, mask] : cases) {
         SCOPED_TRACE(result);

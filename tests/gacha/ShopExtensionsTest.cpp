@@ -63,7 +63,8 @@ TEST_F(ShopExtensionsTest, AHeldTicketPaysOneAndShowsItsPicture) {
         EXPECT_EQ(price, c.price);
     }
     const auto ticketPrice = Entry(1, CoinType::POINT, 0, 150, TicketId);
-    EXPECT_EQ(*ShopExtensions::GetRedemptionCoinInfoParameter(&ticketPrice), (CoinInfoParameter{CoinInfoType::Redemption, TicketId}));
+    EXPECT_EQ(*ShopExtensions::GetRedemptionCoinInfoParameter(&ticketPrice),
+              (CoinInfoParameter{CoinInfoType::Redemption, TicketId}));
     const auto noTicket = Entry(1, CoinType::POINT);
     EXPECT_FALSE(ShopExtensions::GetRedemptionCoinInfoParameter(&noTicket));
     const auto a = Entry(1, CoinType::ITEM, 5), b = Entry(2, CoinType::ITEM, 5), c = Entry(3, CoinType::ITEM, 6);

@@ -27,8 +27,8 @@ protected:
     // Items: 901 a plain item of rank 3, 902 a crystal, 903 a badge, 904 a hero item, 905 a
     // repeatable treasure box, 906 an all-contents box, 907 a choice box, 55 and 56 the draw
     // fixture's paying items.
-    static constexpr uint32_t PlainItem = 901, Crystal = 902, Badge = 903, HeroItem = 904, RepeatBox = 905, AllBox = 906,
-                              ChoiceBox = 907;
+    static constexpr uint32_t PlainItem = 901, Crystal = 902, Badge = 903, HeroItem = 904, RepeatBox = 905,
+                              AllBox = 906, ChoiceBox = 907;
     static constexpr uint32_t BoxContents = 50, AllContents = 51;
 
     ShopFixture() {
@@ -71,7 +71,7 @@ protected:
     }
     // An entry of tab 1 selling `item`, added to the shop-item table.
     static ShopItemSetting& Entry(uint32_t id, uint32_t item, CoinType coin, uint32_t price,
-                                        ShopLimit limit = ShopLimit::NONE, uint32_t limitAmount = 0, int32_t coinParameter = 0) {
+                                  ShopLimit limit = ShopLimit::NONE, uint32_t limitAmount = 0, int32_t coinParameter = 0) {
         auto entry = std::make_shared<ShopItemSetting>();
         entry->Id = id;
         entry->ShopTabId = 1;
@@ -119,8 +119,10 @@ protected:
         return w;
     }
 
-    std::shared_ptr<Engine::SpriteAtlas> ShopAtlas = Atlas("shop", {"Money_Icon", "Point_Icon", "CrusadePoint_Icon", "Pack1"});
-    std::shared_ptr<Engine::SpriteAtlas> ItemAtlas = Atlas("items", {"Icon901", "Icon904", "Icon905", "Icon906", "Icon907"});
+    std::shared_ptr<Engine::SpriteAtlas> ShopAtlas =
+        Atlas("shop", {"Money_Icon", "Point_Icon", "CrusadePoint_Icon", "Pack1"});
+    std::shared_ptr<Engine::SpriteAtlas> ItemAtlas =
+        Atlas("items", {"Icon901", "Icon904", "Icon905", "Icon906", "Icon907"});
     std::shared_ptr<Engine::SpriteAtlas> CrystalAtlas = Atlas("crystals", {"Icon902"});
     std::shared_ptr<Engine::SpriteAtlas> BadgeAtlas = Atlas("badges", {"Icon903"});
     std::shared_ptr<Engine::SpriteAtlas> HeroAtlas = Atlas("heroes", {"Icon904"});

@@ -99,9 +99,9 @@ TEST_F(ShopItemTest, ThePriceShowsItsCurrencyIcon) {
         bool shown;
     };
     const Case cases[] = {
-        {CoinType::MONEY, 0, "Money_Icon", true},          {CoinType::POINT, 0, "Point_Icon", true},
-        {CoinType::CHARGE_POINT, 0, "Point_Icon", true},   {CoinType::CRUSADE_POINT, 0, "CrusadePoint_Icon", true},
-        {CoinType::ITEM, PlainItem, "Icon901", true},             {CoinType::ITEM, 998, "", false},
+        {CoinType::MONEY, 0, "Money_Icon", true},        {CoinType::POINT, 0, "Point_Icon", true},
+        {CoinType::CHARGE_POINT, 0, "Point_Icon", true}, {CoinType::CRUSADE_POINT, 0, "CrusadePoint_Icon", true},
+        {CoinType::ITEM, PlainItem, "Icon901", true},    {CoinType::ITEM, 998, "", false},
     };
     uint32_t id = 300;
     for (const Case& c : cases) {

@@ -76,22 +76,26 @@ TEST_P(ShopRefreshTest, NextResetInServerUtc) {
 }
 
 using L = GameCore::ShopSystem::ShopLimit;
-INSTANTIATE_TEST_SUITE_P(
-    Limits, ShopRefreshTest,
-    testing::Values(RefreshCase{"DayGoesToTheNextMidnight", L::DAY, DateTime(2026, 3, 4, 15, 0, 0), 0, DateTime(2026, 3, 4, 15, 0, 0)},
-                    RefreshCase{"DayBeforeTheResetHourStaysOnTheDay", L::DAY, DateTime(2026, 3, 4, 3, 0, 0), 4,
-                                DateTime(2026, 3, 3, 19, 0, 0)},
-                    RefreshCase{"WeekGoesToTheNextSunday", L::WEEK, DateTime(2026, 3, 4, 15, 0, 0), 0, DateTime(2026, 3, 7, 15, 0, 0)},
-                    RefreshCase{"WeekFromASundayAfterTheReset", L::WEEK, DateTime(2026, 3, 1, 10, 0, 0), 0,
-                                DateTime(2026, 3, 7, 15, 0, 0)},
-                    RefreshCase{"WeekOnASundayBeforeTheReset", L::WEEK, DateTime(2026, 3, 1, 3, 0, 0), 4, DateTime(2026, 2, 28, 19, 0, 0)},
-                    RefreshCase{"MonthGoesToTheNextFirst", L::MONTH, DateTime(2026, 12, 15, 8, 0, 0), 0,
-                                DateTime(2026, 12, 31, 15, 0, 0)},
-                    RefreshCase{"MonthOnTheFirstBeforeTheReset", L::MONTH, DateTime(2026, 3, 1, 3, 0, 0), 4,
-                                DateTime(2026, 2, 28, 19, 0, 0)},
-                    RefreshCase{"NoLimitHasNoRefresh", L::NONE, DateTime(2026, 3, 4, 15, 0, 0), 0, DateTime::MinValue()},
-                    RefreshCase{"ALifetimeLimitHasNoRefresh", L::LIMIT, DateTime(2026, 3, 4, 15, 0, 0), 0, DateTime::MinValue()}),
-    [](const testing::TestParamInfo<RefreshCase>& info) { return std::string(info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Limits, ShopRefreshTest,
+                         testing::Values(RefreshCase{"DayGoesToTheNextMidnight", L::DAY, DateTime(2026, 3, 4, 15, 0, 0),
+                                                     0, DateTime(2026, 3, 4, 15, 0, 0)},
+                                         RefreshCase{"DayBeforeTheResetHourStaysOnTheDay", L::DAY,
+                                                     DateTime(2026, 3, 4, 3, 0, 0), 4, DateTime(2026, 3, 3, 19, 0, 0)},
+                                         RefreshCase{"WeekGoesToTheNextSunday", L::WEEK, DateTime(2026, 3, 4, 15, 0, 0),
+                                                     0, DateTime(2026, 3, 7, 15, 0, 0)},
+                                         RefreshCase{"WeekFromASundayAfterTheReset", L::WEEK,
+                                                     DateTime(2026, 3, 1, 10, 0, 0), 0, DateTime(2026, 3, 7, 15, 0, 0)},
+                                         RefreshCase{"WeekOnASundayBeforeTheReset", L::WEEK,
+                                                     DateTime(2026, 3, 1, 3, 0, 0), 4, DateTime(2026, 2, 28, 19, 0, 0)},
+                                         RefreshCase{"MonthGoesToTheNextFirst", L::MONTH, DateTime(2026, 12, 15, 8, 0, 0),
+                                                     0, DateTime(2026, 12, 31, 15, 0, 0)},
+                                         RefreshCase{"MonthOnTheFirstBeforeTheReset", L::MONTH,
+                                                     DateTime(2026, 3, 1, 3, 0, 0), 4, DateTime(2026, 2, 28, 19, 0, 0)},
+                                         RefreshCase{"NoLimitHasNoRefresh", L::NONE, DateTime(2026, 3, 4, 15, 0, 0), 0,
+                                                     DateTime::MinValue()},
+                                         RefreshCase{"ALifetimeLimitHasNoRefresh", L::LIMIT,
+                                                     DateTime(2026, 3, 4, 15, 0, 0), 0, DateTime::MinValue()}),
+                         [](const testing::TestParamInfo<RefreshCase>& info) { return std::string(info.param.Name); });
 
 using GameCore::ShopSystem::ShopItemSetting;
 using ShopRecord = ShopManager::ShopRecord;
@@ -217,8 +221,12 @@ TEST_F(ShopStoreTest, TheSpecialIdsAreOneToSixUntilTheLoadReadsThem) {
                                      shops.ItemShopId, shops.CrusdeShopId}),
               (std::vector<uint32_t>{1, 2, 3, 4, 5, 6}));
     using P = GameCore::ParameterDefine;
-    SetParameters({{P::APRestore_Shop_Id, 31}, {P::Point_Shop_Id, 32}, {P::Badge_Shop_Id, 33}, {P::Crystal_Shop_Id, 34},
-                   {P::Item_Shop_Id, 35}, {P::Crusade_Shop_Id, 36}});
+    SetParameters({{P::APRestore_Shop_Id, 31},
+                   {P::Point_Shop_Id, 32},
+                   {P::Badge_Shop_Id, 33},
+                   {P::Crystal_Shop_Id, 34},
+                   {P::Item_Shop_Id, 35},
+                   {P::Crusade_Shop_Id, 36}});
     shops.LoadShop({});
     EXPECT_EQ((std::vector<uint32_t>{shops.APRestoreShopId, shops.PointShopId, shops.BadgeShopId, shops.CrystalShopId,
                                      shops.ItemShopId, shops.CrusdeShopId}),

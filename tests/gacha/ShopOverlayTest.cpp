@@ -36,7 +36,8 @@ protected:
             ++m_Home;
             co_return;
         };
-        ShopOverlay::BuyPointWnd = [this](Engine::SceneObject&, const GameCore::ShopSystem::ShopSetting* shop, std::function<void()> back) {
+        ShopOverlay::BuyPointWnd = [this](Engine::SceneObject&, const GameCore::ShopSystem::ShopSetting* shop,
+                                          std::function<void()> back) {
             m_PointShops.push_back(shop->Id);
             m_PointBack = std::move(back);
         };

@@ -54,7 +54,8 @@ protected:
         reply.UpdateItems.push_back(std::make_shared<ItemData>(emptied, Guid(), 5002, 0));
         auto drawn = std::make_shared<GameCore::HeroSystem::Protocols::Structure::DrawCardResultData>();
         drawn->HeroId = 1001;
-        drawn->Hero = std::make_shared<GameCore::HeroSystem::Protocols::Structure::HeroData>(Guid::NewGuid(), Guid(), 1001);
+        drawn->Hero =
+            std::make_shared<GameCore::HeroSystem::Protocols::Structure::HeroData>(Guid::NewGuid(), Guid(), 1001);
         reply.ItemSwitchHeros.push_back(drawn);
         return reply;
     }
@@ -67,10 +68,11 @@ protected:
 
 TEST_F(ShopProtocolHandleTest, EachFailureHasItsAlertAndChangesNothing) {
     const std::pair<Result, uint32_t> cases[] = {
-        {Result::NoEnoughMoney, 2334},   {Result::NoEnoughPoint, 0},     {Result::NoEnoughChargePoint, 2336},
-        {Result::NoEnouthCrusadePoint, 2337}, {Result::NoEnoughBuyItems, 0}, {Result::NoBuyTimes, 2338},
-        {Result::DataError, 2339},       {Result::AmountMoreThanCanbuyAmount, 2341}, {Result::NoOpenShop, 2359},
-        {static_cast<Result>(10), 0},
+        {Result::NoEnoughMoney, 2334},       {Result::NoEnoughPoint, 0},
+        {Result::NoEnoughChargePoint, 2336}, {Result::NoEnouthCrusadePoint, 2337},
+        {Result::NoEnoughBuyItems, 0},       {Result::NoBuyTimes, 2338},
+        {Result::DataError, 2339},           {Result::AmountMoreThanCanbuyAmount, 2341},
+        {Result::NoOpenShop, 2359},          {static_cast<Result>(10), 0},
     };
     for (const auto& [result, text] : cases) {
         SCOPED_TRACE(static_cast<int>(result));

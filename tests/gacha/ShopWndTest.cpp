@@ -153,15 +153,32 @@ TEST_F(ShopWndTest, ChecksBeforeAPurchaseStopWithTheirAlerts) {
         bool dialog;
     };
     const Case cases[] = {
-        {"expired", [] { auto& e = TabEntry(21, 12, 1); e.EndTime = GData::ServerTime().AddSeconds(-1); return std::ref(e); },
+        {"expired",
+         [] {
+             auto& e = TabEntry(21, 12, 1);
+             e.EndTime = GData::ServerTime().AddSeconds(-1);
+             return std::ref(e);
+         },
          "string#2359", false},
-        {"sold out", [] { auto& e = TabEntry(22, 12, 1); e.LimitType = ShopLimit::DAY; e.LimitAmount = 1;
-                          Bought(22, 1, GData::ServerTime().AddDays(1)); return std::ref(e); },
+        {"sold out",
+         [] {
+             auto& e = TabEntry(22, 12, 1);
+             e.LimitType = ShopLimit::DAY;
+             e.LimitAmount = 1;
+             Bought(22, 1, GData::ServerTime().AddDays(1));
+             return std::ref(e);
+         },
          "string#2333", false},
-        {"one point short", [] { return std::ref(TabEntry(23, 12, 1, CoinType::POINT, 101)); }, "string#2334 string#2329", false},
-        {"paid points short", [] { return std::ref(TabEntry(24, 12, 1, CoinType::CHARGE_POINT, 100)); }, "string#2334 string#2330", false},
-        {"a paying item without its row", [] { auto& e = TabEntry(25, 12, 1, CoinType::ITEM, 1); e.CoinParameter = 998;
-                                                return std::ref(e); },
+        {"one point short", [] { return std::ref(TabEntry(23, 12, 1, CoinType::POINT, 101)); },
+         "string#2334 string#2329", false},
+        {"paid points short", [] { return std::ref(TabEntry(24, 12, 1, CoinType::CHARGE_POINT, 100)); },
+         "string#2334 string#2330", false},
+        {"a paying item without its row",
+         [] {
+             auto& e = TabEntry(25, 12, 1, CoinType::ITEM, 1);
+             e.CoinParameter = 998;
+             return std::ref(e);
+         },
          "", false},
         {"exactly the price", [] { return std::ref(TabEntry(26, 12, 1, CoinType::POINT, 100)); }, "", true},
     };
@@ -260,7 +277,8 @@ TEST_F(ShopWndTest, ItemsTurnedIntoHeroesShowTheDrawnHeroScreenThenTheItems) {
     TabEntry(51, 12, 1);
     ShopWnd& w = Open(m_Shop);
     size_t heroes = 0;
-    WindowCreators::ItemGetHeroWnd = [&heroes](Engine::SceneObject&, std::vector<std::shared_ptr<const ShowCardHeroInfo>> infos,
+    WindowCreators::ItemGetHeroWnd = [&heroes](Engine::SceneObject&,
+                                               std::vector<std::shared_ptr<const ShowCardHeroInfo>> infos,
                                                std::vector<WindowCreators::GetItemPtr> items,
                                                std::function<void(std::vector<WindowCreators::GetItemPtr>)> close,
                                                std::function<void(bool)>) -> Engine::Routine {
@@ -312,8 +330,8 @@ TEST_F(ShopWndTest, TheHeroButtonHidesTheShopUntilTheHeroWindowGoesBack) {
 }
 
 TEST_F(ShopWndTest, LeavingReleasesItsPicturesAndRunsTheBackAction) {
-    Engine::AssetCatalogue::instance().registerAsset(GData::AssetBundlePath + "Shop/Bg3.png",
-                                           std::make_shared<Engine::Sprite>("Bg3", Engine::Vector2{10.0f, 10.0f}));
+    Engine::AssetCatalogue::instance().registerAsset(
+        GData::AssetBundlePath + "Shop/Bg3.png", std::make_shared<Engine::Sprite>("Bg3", Engine::Vector2{10.0f, 10.0f}));
     ShopWnd& w = Open(m_Shop);
     Engine::Ref<ShopWnd> ref(&w);
     EXPECT_EQ(w.Background->spriteName(), "Bg3");

@@ -36,8 +36,8 @@ protected:
         GData::Reset();
         Hero(1, 301, RankType::SSR, "11#12#13#99");
         Hero(2, 302, RankType::N, "");
-        for (auto [id, pic, recover] : {std::tuple{11u, "Slash", "Heal"}, std::tuple{12u, "Slash", ""},
-                                        std::tuple{13u, "../up", "x/y"}}) {
+        for (auto [id, pic, recover] :
+             {std::tuple{11u, "Slash", "Heal"}, std::tuple{12u, "Slash", ""}, std::tuple{13u, "../up", "x/y"}}) {
             auto row = std::make_shared<GameCore::BattleSystem::SkillSetting>();
             row->Id = id;
             row->SkillPic = pic;
@@ -77,8 +77,7 @@ protected:
         GData::Settings().Voice->AddRange(group);
     }
     static std::shared_ptr<DrawCardResultData> Result(uint32_t heroId, bool isNew, int32_t oldTimes = 0,
-                                                      int32_t nowTimes = 0, int32_t oldPoints = 0,
-                                                      int32_t nowPoints = 0) {
+                                                      int32_t nowTimes = 0, int32_t oldPoints = 0, int32_t nowPoints = 0) {
         auto data = std::make_shared<DrawCardResultData>();
         data->HeroId = heroId;
         data->IsNew = isNew;
@@ -90,13 +89,14 @@ protected:
         return data;
     }
     static std::vector<std::string> Preloads() {
-        return {R + "HeroSD/301", R + "HeroSkill/301", R + "Skill/Slash", R + "RecoverEffect/Heal",
-                R + "Voice/301/normal", R + "Voice/301/Battle"};
+        return {R + "HeroSD/301",         R + "HeroSkill/301",    R + "Skill/Slash",
+                R + "RecoverEffect/Heal", R + "Voice/301/normal", R + "Voice/301/Battle"};
     }
 };
 
 TEST_F(ShowCardHeroInfoTest, NewHeroTakesOneDrawLineWholeAndListsItsLoadsInOrder) {
-    Voices({{VoiceUse::Draw_Card, "drawA", "05", ""}, {VoiceUse::Draw_Card, "drawB", "07", ""},
+    Voices({{VoiceUse::Draw_Card, "drawA", "05", ""},
+            {VoiceUse::Draw_Card, "drawB", "07", ""},
             {VoiceUse::Exceed, "exceed", "09", "1"}});
     ShowCardHeroInfo info(Result(1, true));
     EXPECT_EQ(info.DrawCardBackgroundPath, R + "DialogBackground/Bg301.png");
@@ -167,23 +167,42 @@ TEST_P(ShowCardHeroExceedTest, ChoosesTheExceedLine) {
 INSTANTIATE_TEST_SUITE_P(
     Rows, ShowCardHeroExceedTest,
     testing::Values(
-        ExceedCase{"ReachedLevel",
-                   {{VoiceUse::Exceed, "e1", "f1", "1"}, {VoiceUse::Exceed, "e2", "f2", "2"},
-                    {VoiceUse::Exceed, "e3", "f3", "3"}},
-                   1, 2, 0, 0, "e2", "f2"},
+        ExceedCase{
+            "ReachedLevel",
+            {{VoiceUse::Exceed, "e1", "f1", "1"}, {VoiceUse::Exceed, "e2", "f2", "2"}, {VoiceUse::Exceed, "e3", "f3", "3"}},
+            1,
+            2,
+            0,
+            0,
+            "e2",
+            "f2"},
         ExceedCase{"NotANumberIsSkipped",
                    {{VoiceUse::Exceed, "e1", "f1", "1"}, {VoiceUse::Exceed, "ex", "fx", "many"}},
-                   1, 2, 0, 0, "e1", "01"},
+                   1,
+                   2,
+                   0,
+                   0,
+                   "e1",
+                   "01"},
         // As text "10" would come before "2" and be taken for level 2.
         ExceedCase{"TenComesAfterTwo",
                    {{VoiceUse::Exceed, "e10", "f10", "10"}, {VoiceUse::Exceed, "e2", "f2", "2"}},
-                   1, 2, 0, 0, "e2", "f2"},
+                   1,
+                   2,
+                   0,
+                   0,
+                   "e2",
+                   "f2"},
         ExceedCase{"AboveEveryRowKeepsTheFirstNumbered",
                    {{VoiceUse::Exceed, "e3", "f3", "3"}, {VoiceUse::Exceed, "e1", "f1", "1"}},
-                   4, 5, 0, 0, "e1", "01"},
-        ExceedCase{"PointsOnly",
-                   {{VoiceUse::Exceed, "e1", "f1", "1"}, {VoiceUse::Draw_Card, "d", "fd", ""}},
-                   1, 1, 3, 7, "e1", "f1"},
+                   4,
+                   5,
+                   0,
+                   0,
+                   "e1",
+                   "01"},
+        ExceedCase{
+            "PointsOnly", {{VoiceUse::Exceed, "e1", "f1", "1"}, {VoiceUse::Draw_Card, "d", "fd", ""}}, 1, 1, 3, 7, "e1", "f1"},
         ExceedCase{"NoRows", {{VoiceUse::Draw_Card, "d", "fd", ""}}, 0, 1, 0, 0, "", "01"}),
     [](const auto& info) { return std::string(info.param.Name); });
 
@@ -205,8 +224,7 @@ TEST_F(ShowCardHeroInfoTest, ProgressFieldsFollowTheResult) {
 TEST_F(ShowCardHeroInfoTest, DuplicateTurnedIntoItemsHasNoPicturesButItsFolders) {
     Voices({{VoiceUse::Exceed, "e1", "f1", "1"}});
     auto data = Result(1, false, 2, 2, 5, 5);
-    data->TransformItems = {std::make_shared<DrawCardTransformItem>(7, 1),
-                            std::make_shared<DrawCardTransformItem>(8, 2),
+    data->TransformItems = {std::make_shared<DrawCardTransformItem>(7, 1), std::make_shared<DrawCardTransformItem>(8, 2),
                             std::make_shared<DrawCardTransformItem>(9, 3)};
     ShowCardHeroInfo info(data);
     EXPECT_EQ(info.HeroBodyPath, "");

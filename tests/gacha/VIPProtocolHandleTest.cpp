@@ -57,8 +57,8 @@ TEST_F(VIPProtocolHandleTest, OnlyASuccessfulCodesNonEmptyStacksReachTheInventor
     int heard = 0;
     const auto id = VItemProtocolHandler::GetVitemForCodeAction().Subscribe([&](const M2C_GetVitemForCode&) { ++heard; });
     const Guid given = Guid::NewGuid(), empty = Guid::NewGuid();
-    for (CodeResult result : {CodeResult::IsGet, CodeResult::IsTimeOut, CodeResult::DataError, CodeResult::CodeError,
-                              CodeResult::Success}) {
+    for (CodeResult result :
+         {CodeResult::IsGet, CodeResult::IsTimeOut, CodeResult::DataError, CodeResult::CodeError, CodeResult::Success}) {
         SCOPED_TRACE(static_cast<int>(result));
         M2C_GetVitemForCode reply;
         reply.Result = result;

@@ -36,7 +36,8 @@ protected:
     GameSettingContext Settings{GameSettingContext::ClientOptions()};
 };
 
-HeroPtr Hero(uint8_t id, uint32_t heroId, int level = 1, int exceed = 0, HeroData::HeroFlag flag = HeroData::HeroFlag::NONE) {
+HeroPtr Hero(uint8_t id, uint32_t heroId, int level = 1, int exceed = 0,
+             HeroData::HeroFlag flag = HeroData::HeroFlag::NONE) {
     auto h = std::make_shared<HeroData>(G(id), Guid(), heroId);
     h->Level = level;
     h->ExceedTimes = exceed;
@@ -207,8 +208,8 @@ TEST_F(AccountManagersWithDataTest, HeroQueriesThroughTheirRows) {
 TEST_F(AccountManagersWithDataTest, BadgeAmountCountsBadgeRecords) {
     CharacterItemManagerBase m(Settings);
     // Three records of badge 6001, one of badge 6002, a material and a record without a row.
-    m.UpdateItem(std::vector<ItemPtr>{Item(1, 6001), Item(2, 6001), Item(3, 6001), Item(4, 6002), Item(5, 5001),
-                                      Item(6, 6999)});
+    m.UpdateItem(
+        std::vector<ItemPtr>{Item(1, 6001), Item(2, 6001), Item(3, 6001), Item(4, 6002), Item(5, 5001), Item(6, 6999)});
     EXPECT_EQ(m.GetBadgeAmount(), 4);
     EXPECT_EQ(m.GetBadgeAmount(6001u), 3);
     EXPECT_EQ(m.GetBadgeAmount(6999u), 1);
@@ -217,9 +218,9 @@ TEST_F(AccountManagersWithDataTest, BadgeAmountCountsBadgeRecords) {
 TEST_F(AccountManagersWithDataTest, StageDrawSettingTakesTheLargestWonDrawGroup) {
     CharacterStageManagerBase m(Settings);
     EXPECT_EQ(m.GetStageDrawSetting(), nullptr);
-    auto first = std::make_shared<StageData>(Guid(), 10101);  // draw group 1
+    auto first = std::make_shared<StageData>(Guid(), 10101);   // draw group 1
     auto second = std::make_shared<StageData>(Guid(), 10102);  // draw group 3, played but not won
-    auto event = std::make_shared<StageData>(Guid(), 20101);  // no draw group
+    auto event = std::make_shared<StageData>(Guid(), 20101);   // no draw group
     auto unknown = std::make_shared<StageData>(Guid(), 99999);
     first->WinTimes = 1;
     event->WinTimes = 5;

@@ -69,21 +69,26 @@ std::shared_ptr<CoinData> Coins(uint32_t point, uint32_t freePoint, uint32_t mon
 }
 
 TEST(AccountStateTest, CheckCostTotalPoint) {
-    struct Case { uint32_t cost, freePoint, point; bool ok; uint32_t remainPoint, remainFree; };
+    struct Case {
+        uint32_t cost, freePoint, point;
+        bool ok;
+        uint32_t remainPoint, remainFree;
+    };
     const Case cases[] = {
-        {100, 30, 80, true, 10, 0},     // free points first, the rest from bought points
-        {100, 120, 0, true, 0, 20},     // free points alone suffice
-        {100, 30, 60, false, 60, 30},   // not enough: the out values are the holdings
-        {100, 100, 5, true, 5, 0},      // exactly the free points
-        {100, 0, 100, true, 0, 0},      // exactly the bought points
-        {0, 0, 0, true, 0, 0},          // nothing to pay
+        {100, 30, 80, true, 10, 0},    // free points first, the rest from bought points
+        {100, 120, 0, true, 0, 20},    // free points alone suffice
+        {100, 30, 60, false, 60, 30},  // not enough: the out values are the holdings
+        {100, 100, 5, true, 5, 0},     // exactly the free points
+        {100, 0, 100, true, 0, 0},     // exactly the bought points
+        {0, 0, 0, true, 0, 0},         // nothing to pay
         {1, 0, 0, false, 0, 0},
     };
     for (const auto& c : cases) {
         CharacterCoinManagerBase m;
         m.LoadCoinData(Coins(c.point, c.freePoint));
         uint32_t remainPoint = 0xDEAD, remainFree = 0xBEEF;
-        EXPECT_EQ(m.CheckCostTotalPoint(c.cost, remainPoint, remainFree), c.ok) << c.cost << "/" << c.freePoint << "/" << c.point;
+        EXPECT_EQ(m.CheckCostTotalPoint(c.cost, remainPoint, remainFree), c.ok)
+            << c.cost << "/" << c.freePoint << "/" << c.point;
         EXPECT_EQ(remainPoint, c.remainPoint) << c.cost << "/" << c.freePoint << "/" << c.point;
         EXPECT_EQ(remainFree, c.remainFree) << c.cost << "/" << c.freePoint << "/" << c.point;
         EXPECT_EQ(m.Point(), c.point);  // the state itself never changes

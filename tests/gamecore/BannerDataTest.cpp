@@ -10,7 +10,11 @@ using Velmo::DateTime;
 TEST(BannerDataTest, ValidFromTheStartToBeforeTheEnd) {
     const DateTime start(2021, 4, 1, 0, 0, 0, 0, Velmo::DateTimeKind::Utc);
     const DateTime end(2021, 4, 15, 0, 0, 0, 0, Velmo::DateTimeKind::Utc);
-    struct Case { const char* name; DateTime from, until, now; bool valid; };
+    struct Case {
+        const char* name;
+        DateTime from, until, now;
+        bool valid;
+    };
     const Case cases[] = {
         {"at the start", start, end, start, true},
         {"inside", start, end, start + Velmo::TimeSpan::FromDays(3), true},

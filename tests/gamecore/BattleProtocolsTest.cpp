@@ -44,7 +44,10 @@ TEST(BattleOrderTest, Defaults) {
 }
 
 TEST(BattleOrderTest, OrderUnitKeepsTheLowEightBitsOfTheIndex) {
-    struct Case { int32_t index; uint8_t position; };
+    struct Case {
+        int32_t index;
+        uint8_t position;
+    };
     const Case cases[] = {{2, 2}, {255, 255}, {256, 0}, {257, 1}, {-1, 255}};
     for (const auto& c : cases)
         EXPECT_EQ(OrderUnit(OrderUnit::UnitTypeEnum::MONSTER, c.index).Position, c.position) << c.index;
@@ -90,13 +93,14 @@ TEST(BattleProtocolsTest, BattleEndRoundTripKeepsOrdersAndSetUp) {
     end.Data->RecordDamage = 1LL << 40;
     end.Data->WeekStageOpenType = Structure::WeekStageOpenType::ITEM;
     end.Data->Heros.push_back(std::make_shared<Structure::CreateBattleHero>());
-    end.Data->Monsters.push_back(std::make_shared<Structure::MonsterWave>(
-        Velmo::Array<std::shared_ptr<Structure::CreateBattleMonster>>{std::make_shared<Structure::CreateBattleMonster>(501)}));
+    end.Data->Monsters.push_back(
+        std::make_shared<Structure::MonsterWave>(Velmo::Array<std::shared_ptr<Structure::CreateBattleMonster>>{
+            std::make_shared<Structure::CreateBattleMonster>(501)}));
     using Type = BattleOrder::OrderType;
     using Unit = OrderUnit::UnitTypeEnum;
     end.Orders.push_back(std::make_shared<BattleOrder>(Type::WAVE_INITIALIZE));
-    end.Orders.push_back(std::make_shared<BattleOrder>(Type::USE_SKILL, std::make_shared<OrderUnit>(Unit::HERO, 1), 9001u,
-                                                       std::make_shared<OrderUnit>(Unit::MONSTER, 2)));
+    end.Orders.push_back(std::make_shared<BattleOrder>(Type::USE_SKILL, std::make_shared<OrderUnit>(Unit::HERO, 1),
+                                                       9001u, std::make_shared<OrderUnit>(Unit::MONSTER, 2)));
     end.Orders.push_back(std::make_shared<BattleOrder>(
         Type::CHANGE_HERO,
         Velmo::Array<std::shared_ptr<OrderUnit>>{std::make_shared<OrderUnit>(Unit::HERO, 4),
@@ -164,24 +168,25 @@ TEST(BattleProtocolsTest, BattleEndHashedText) {
     EXPECT_EQ(Reflections::HashedText(M2W_UpdateCrusadePoint::StaticType()),
               "GameCore.BattleSystem.Protocols.M2W_UpdateCrusadePoint{AccountId:System.Guid,GuildId:System.Guid,"
               "BattleEndData:GameCore.BattleSystem.Protocols.M2C_BattleEnd,}");
-    EXPECT_EQ(Reflections::HashedText(M2C_BattleEnd::StaticType()),
-              "GameCore.BattleSystem.Protocols.M2C_BattleEnd{Result:GameCore.BattleSystem.Protocols.M2C_BattleEnd+ResultType,"
-              "Kind:GameCore.BattleSystem.Protocols.Structure.BattleKind,"
-              "InviteFriend:GameCore.BattleSystem.Protocols.Structure.InviteFriendInfo,Parameter:System.UInt32,"
-              "TotalMoney:System.UInt32,StageMoney:System.UInt32,OldLevel:System.Int32,OldCharacterExp:System.Int64,"
-              "AddCharacterExp:System.UInt32,DropItemDatas:GameCore.BattleSystem.Protocols.Structure.DropItemData[],"
-              "UpdateItems:GameCore.ItemSystem.Protocols.Structure.ItemData[],"
-              "DeleteItems:GameCore.ItemSystem.Protocols.Structure.ItemData[],"
-              "UpdateHeros:GameCore.BattleSystem.Protocols.Structure.AddExpHero[],"
-              "UpdateQuests:GameCore.QuestSystem.Protocols.Structure.QuestData[],"
-              "UpdateStage:GameCore.StageSystem.Protocols.Structure.StageData,"
-              "UpdateAccount:GameCore.CharacterSystem.Protocols.Structure.AccountData,"
-              "UpdateCointData:GameCore.CoinSystem.Protocols.Structure.CoinData,"
-              "UpdateFatigueData:GameCore.FatigueSystem.Protocols.Structure.FatigueData,"
-              "GetFirstPassItems:GameCore.BattleSystem.Protocols.Structure.DropItemData[],"
-              "CrusadeData:GameCore.BattleSystem.Protocols.Structure.CrusadeBattleEndData,"
-              "GuildCharacter:GameCore.Guilds.Protocols.Structure.GuildCharacterData,"
-              "WeekStageOpenType:GameCore.BattleSystem.Protocols.Structure.WeekStageOpenType,}");
+    EXPECT_EQ(
+        Reflections::HashedText(M2C_BattleEnd::StaticType()),
+        "GameCore.BattleSystem.Protocols.M2C_BattleEnd{Result:GameCore.BattleSystem.Protocols.M2C_BattleEnd+ResultType,"
+        "Kind:GameCore.BattleSystem.Protocols.Structure.BattleKind,"
+        "InviteFriend:GameCore.BattleSystem.Protocols.Structure.InviteFriendInfo,Parameter:System.UInt32,"
+        "TotalMoney:System.UInt32,StageMoney:System.UInt32,OldLevel:System.Int32,OldCharacterExp:System.Int64,"
+        "AddCharacterExp:System.UInt32,DropItemDatas:GameCore.BattleSystem.Protocols.Structure.DropItemData[],"
+        "UpdateItems:GameCore.ItemSystem.Protocols.Structure.ItemData[],"
+        "DeleteItems:GameCore.ItemSystem.Protocols.Structure.ItemData[],"
+        "UpdateHeros:GameCore.BattleSystem.Protocols.Structure.AddExpHero[],"
+        "UpdateQuests:GameCore.QuestSystem.Protocols.Structure.QuestData[],"
+        "UpdateStage:GameCore.StageSystem.Protocols.Structure.StageData,"
+        "UpdateAccount:GameCore.CharacterSystem.Protocols.Structure.AccountData,"
+        "UpdateCointData:GameCore.CoinSystem.Protocols.Structure.CoinData,"
+        "UpdateFatigueData:GameCore.FatigueSystem.Protocols.Structure.FatigueData,"
+        "GetFirstPassItems:GameCore.BattleSystem.Protocols.Structure.DropItemData[],"
+        "CrusadeData:GameCore.BattleSystem.Protocols.Structure.CrusadeBattleEndData,"
+        "GuildCharacter:GameCore.Guilds.Protocols.Structure.GuildCharacterData,"
+        "WeekStageOpenType:GameCore.BattleSystem.Protocols.Structure.WeekStageOpenType,}");
 }
 
 }  // namespace

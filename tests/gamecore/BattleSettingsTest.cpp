@@ -34,11 +34,22 @@ std::string Text(const std::string& name, const std::vector<std::pair<std::strin
 std::vector<std::pair<std::string, std::string>> SkillMembers() {
     const std::string u = "System.UInt32", i = "System.Int32", s = "System.String", f = "System.Single";
     std::vector<std::pair<std::string, std::string>> m = {
-        {"Id", u}, {"GroupId", u}, {"Level", i}, {"Name", s}, {"Icon", s}, {"SkillPic", s}, {"RecoverPic", s},
-        {"Element", "GameCore.BattleSystem.SkillElementEnum"}, {"SkillType", "GameCore.BattleSystem.SkillTypeEnum"},
-        {"UpanishadsNamePic", s}, {"TriggerHeroGroupId", s},
-        {"TriggerCondition", "GameCore.BattleSystem.TriggerConditionEnum"}, {"TriggerRate", f},
-        {"TriggerRefer", "GameCore.BattleSystem.TriggerReferEnum"}, {"TriggerTimes", i}, {"TriggerParameter1", i},
+        {"Id", u},
+        {"GroupId", u},
+        {"Level", i},
+        {"Name", s},
+        {"Icon", s},
+        {"SkillPic", s},
+        {"RecoverPic", s},
+        {"Element", "GameCore.BattleSystem.SkillElementEnum"},
+        {"SkillType", "GameCore.BattleSystem.SkillTypeEnum"},
+        {"UpanishadsNamePic", s},
+        {"TriggerHeroGroupId", s},
+        {"TriggerCondition", "GameCore.BattleSystem.TriggerConditionEnum"},
+        {"TriggerRate", f},
+        {"TriggerRefer", "GameCore.BattleSystem.TriggerReferEnum"},
+        {"TriggerTimes", i},
+        {"TriggerParameter1", i},
         {"TriggerParameter2", i}};
     for (std::string x : {"A", "B", "C", "D"}) {
         m.push_back({"Effect" + x, "GameCore.BattleSystem.SkillEffectEnum"});
@@ -51,39 +62,72 @@ std::vector<std::pair<std::string, std::string>> SkillMembers() {
         m.push_back({"Parameter" + x + "4", i});
         m.push_back({"Parameter" + x + "5", i});
     }
-    for (auto p : std::vector<std::pair<std::string, std::string>>{
-             {"AddEffect", "GameCore.BattleSystem.SkillAddEffectEnum"}, {"AddEffectParameter1", f},
-             {"AddEffectParameter2", i}, {"AddEffectParameter3", f}, {"AddEffectParameter4", i}, {"CostHP", f},
-             {"CostZOL", i}, {"UseTimes", i}, {"CooldownRound", i}, {"AddZOL", i}, {"LevelUpMaterialInfo", s},
-             {"Comment", s}})
+    for (auto p :
+         std::vector<std::pair<std::string, std::string>>{{"AddEffect", "GameCore.BattleSystem.SkillAddEffectEnum"},
+                                                          {"AddEffectParameter1", f},
+                                                          {"AddEffectParameter2", i},
+                                                          {"AddEffectParameter3", f},
+                                                          {"AddEffectParameter4", i},
+                                                          {"CostHP", f},
+                                                          {"CostZOL", i},
+                                                          {"UseTimes", i},
+                                                          {"CooldownRound", i},
+                                                          {"AddZOL", i},
+                                                          {"LevelUpMaterialInfo", s},
+                                                          {"Comment", s}})
         m.push_back(p);
     return m;
 }
 
 TEST(BattleSettingsTest, PrintsTheHashedTextsOfTheRowsAndTheirEnumerations) {
     const std::string u = "System.UInt32", i = "System.Int32", s = "System.String", f = "System.Single";
-    const std::vector<std::pair<std::string, std::string>> counter = {
-        {"Element", "GameCore.HeroSystem.Element"}, {"Land", f}, {"Water", f}, {"Fire", f}, {"Wind", f},
-        {"Light", f}, {"Dark", f}, {"None", f}, {"Deity", f}};
+    const std::vector<std::pair<std::string, std::string>> counter = {{"Element", "GameCore.HeroSystem.Element"},
+                                                                      {"Land", f},
+                                                                      {"Water", f},
+                                                                      {"Fire", f},
+                                                                      {"Wind", f},
+                                                                      {"Light", f},
+                                                                      {"Dark", f},
+                                                                      {"None", f},
+                                                                      {"Deity", f}};
     auto enumText = [](const std::string& name, const std::string& underlying) {
         return name + "{value__:" + underlying + ",}";
     };
     const std::pair<const TypeInfo*, std::string> expected[] = {
         {&SkillSetting::StaticType(), Text("GameCore.BattleSystem.SkillSetting", SkillMembers())},
         {&BuffSetting::StaticType(),
-         Text("GameCore.BattleSystem.BuffSetting",
-              {{"Id", u}, {"GroupId", u}, {"Priority", i}, {"Name", s}, {"Icon", s}, {"HitWord", s}, {"TriggerWord", s},
-               {"Type", "GameCore.BattleSystem.BuffType"}, {"CostRule", "GameCore.BattleSystem.CostTimingPoint"},
-               {"Show", "GameCore.Solution"}, {"Floor", i}, {"Effect", "GameCore.BattleSystem.BuffEffect"},
-               {"Parameter1", f}, {"Parameter2", i}, {"Parameter3", f}, {"Parameter4", i}, {"Parameter5", i},
-               {"Comment", s}})},
+         Text("GameCore.BattleSystem.BuffSetting", {{"Id", u},
+                                                    {"GroupId", u},
+                                                    {"Priority", i},
+                                                    {"Name", s},
+                                                    {"Icon", s},
+                                                    {"HitWord", s},
+                                                    {"TriggerWord", s},
+                                                    {"Type", "GameCore.BattleSystem.BuffType"},
+                                                    {"CostRule", "GameCore.BattleSystem.CostTimingPoint"},
+                                                    {"Show", "GameCore.Solution"},
+                                                    {"Floor", i},
+                                                    {"Effect", "GameCore.BattleSystem.BuffEffect"},
+                                                    {"Parameter1", f},
+                                                    {"Parameter2", i},
+                                                    {"Parameter3", f},
+                                                    {"Parameter4", i},
+                                                    {"Parameter5", i},
+                                                    {"Comment", s}})},
         {&ElementCounterSetting::StaticType(), Text("GameCore.BattleSystem.ElementCounterSetting", counter)},
         {&MonsterElementCounterSetting::StaticType(), Text("GameCore.BattleSystem.MonsterElementCounterSetting", counter)},
         {&BattleStyleSetting::StaticType(),
-         Text("GameCore.BattleSystem.BattleStyleSetting",
-              {{"Id", u}, {"Style", "GameCore.BattleSystem.StyleType"}, {"EffectPath", s}, {"Atk", f},
-               {"DamageDec", f}, {"Crit", f}, {"CritDamage", f}, {"NegativeBuffHit", f}, {"AntiNegativeBuff", f},
-               {"HPRecover", f}, {"InitiativeSkillDamage", f}})},
+         Text("GameCore.BattleSystem.BattleStyleSetting", {{"Id", u},
+                                                           {"Style", "GameCore.BattleSystem.StyleType"},
+                                                           {"EffectPath", s},
+                                                           {"Atk", f},
+                                                           {"DamageDec", f},
+                                                           {"Crit", f},
+                                                           {"CritDamage", f},
+                                                           {"NegativeBuffHit", f},
+                                                           {"AntiNegativeBuff", f},
+                                                           {"HPRecover", f},
+                                                           {"InitiativeSkillDamage", f}})},
         {&TypeOf<SkillTypeEnum>(), enumText("GameCore.BattleSystem.SkillTypeEnum", "System.Byte")},
         {&TypeOf<SkillElementEnum>(), enumText("GameCore.BattleSystem.SkillElementEnum", "System.Int32")},
         {&TypeOf<SkillEffectEnum>(), enumText("GameCore.BattleSystem.SkillEffectEnum", "System.Byte")},
@@ -120,8 +164,8 @@ TEST(BattleSettingsTest, LevelUpMaterialsAreReadInPairs) {
         {"101#x/102#3", {{102, 3}}},
         {"", {}},
         {"101#5/", {{101, 5}}},
-        {"101/5#102/3", {{101, 5}, {102, 3}}},   // both separators split alike
-        {"101##5", {}},                           // the empty piece pairs with 101, 5 is left over
+        {"101/5#102/3", {{101, 5}, {102, 3}}},  // both separators split alike
+        {"101##5", {}},                         // the empty piece pairs with 101, 5 is left over
         {" 7 #+8/4294967295#1/4294967296#1", {{7, 8}, {4294967295u, 1}}},
         {"-1#2/-0#3", {{0, 3}}},
     };
@@ -202,9 +246,9 @@ TEST(BattleSettingsTest, SkillRowDefaultsAndEffects) {
         "<skill_character id='900102' group_id='9001' level='2' element='FIRE' trigger_rate='0.25'"
         " effect_b='ADD_BUFF' target_b='ENEMY_ALL' parameter_b_2='701'/>"
         "</root>";
-    const std::string buffs =
-        "<root><buff_character id='700' group_id='70' type='POSITIVE'/><buff_character id='701' group_id='71' type='NEGATIVE'"
-        " effect='POISON' show='是' cost_rule='ATK_OR_DEF'/></root>";
+    const std::string buffs = "<root><buff_character id='700' group_id='70' type='POSITIVE'/><buff_character id='701' "
+                              "group_id='71' type='NEGATIVE'"
+                              " effect='POISON' show='是' cost_rule='ATK_OR_DEF'/></root>";
     Testing::LoadGameData(context, {{"skill_character.xml", skills}, {"buff_character.xml", buffs}});
 
     const SkillSetting* one = SkillSetting::GetSetting(9001, 1);
@@ -260,10 +304,12 @@ TEST(BattleSettingsTest, ElementCounterColumns) {
     struct Case {
         Element element;
         float rate;
-    } cases[] = {{Element::LAND, 1},  {Element::WATER, 2}, {Element::FIRE, 3},  {Element::WIND, 4},
-                 {Element::LIGHT, 5}, {Element::DARK, 6},  {Element::DEITY, 8}, {Element::NONE, 7},
-                 {Element::MONEY, 7}, {Element::LAND_WATER_FIRE_WIND, 7}, {Element::ALL, 7},
-                 {static_cast<Element>(42), 7}};
+    } cases[] = {{Element::LAND, 1},  {Element::WATER, 2},
+                 {Element::FIRE, 3},  {Element::WIND, 4},
+                 {Element::LIGHT, 5}, {Element::DARK, 6},
+                 {Element::DEITY, 8}, {Element::NONE, 7},
+                 {Element::MONEY, 7}, {Element::LAND_WATER_FIRE_WIND, 7},
+                 {Element::ALL, 7},   {static_cast<Element>(42), 7}};
     for (const Case& c : cases) EXPECT_EQ(row.GetElementCounter(c.element), c.rate) << static_cast<int>(c.element);
 }
 

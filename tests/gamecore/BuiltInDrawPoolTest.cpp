@@ -58,10 +58,28 @@ TEST_F(BuiltInDrawPoolTest, MainStageWithASecondSingleDrawProductAndGivenValues)
 }
 
 TEST_F(BuiltInDrawPoolTest, TicketAndNewbiePools) {
-    Load({{1041, 1}, {1042, 2}, {1043, 3}, {1044, 4}, {1045, 5},
-          {1061, 11}, {1062, 12}, {1063, 13}, {1064, 14}, {1065, 15},
-          {1066, 21}, {1067, 22}, {1068, 23}, {1069, 24}, {1070, 25}});
-    struct Case { std::shared_ptr<DrawCardData> pool; int64_t id; uint32_t first; int32_t order; const char* banner; };
+    Load({{1041, 1},
+          {1042, 2},
+          {1043, 3},
+          {1044, 4},
+          {1045, 5},
+          {1061, 11},
+          {1062, 12},
+          {1063, 13},
+          {1064, 14},
+          {1065, 15},
+          {1066, 21},
+          {1067, 22},
+          {1068, 23},
+          {1069, 24},
+          {1070, 25}});
+    struct Case {
+        std::shared_ptr<DrawCardData> pool;
+        int64_t id;
+        uint32_t first;
+        int32_t order;
+        const char* banner;
+    };
     const Case cases[] = {
         {DrawCardData::CreateNewbieDrawCardData(Settings), 99998, 1, -1, "5.png"},
         {DrawCardData::CreateSRTicketDrawCardData(Settings), 99997, 11, 9997, "15.png"},

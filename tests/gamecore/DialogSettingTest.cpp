@@ -66,14 +66,16 @@ TEST_F(DialogSettingTest, SameTimeIdLists) {
 
 TEST_F(DialogSettingTest, ChainFollowsNextIdAcrossFilesUntilAMissingRow) {
     std::vector<uint32_t> chain;
-    for (const DialogSetting* row = m_Context.Dialog->Find(2001); row; row = row->NextId ? m_Context.Dialog->Find(row->NextId) : nullptr)
+    for (const DialogSetting* row = m_Context.Dialog->Find(2001); row;
+         row = row->NextId ? m_Context.Dialog->Find(row->NextId) : nullptr)
         chain.push_back(row->Id);
     EXPECT_EQ(chain, (std::vector<uint32_t>{2001, 2002, 1001, 1002}));
 }
 
 TEST_F(DialogSettingTest, IdInBothFilesFailsTheLoad) {
     GameSettingContext context(GameSettingContext::ClientOptions());
-    EXPECT_THROW(GameCore::Testing::LoadGameData(context, {{"dialog_1.xml", R"(<root><dialog_1 id="5" /><dialog_1 id="2001" /></root>)"}}),
+    EXPECT_THROW(GameCore::Testing::LoadGameData(
+                     context, {{"dialog_1.xml", R"(<root><dialog_1 id="5" /><dialog_1 id="2001" /></root>)"}}),
                  Velmo::ArgumentException);
     EXPECT_NE(context.Dialog->Find(5), nullptr);
     EXPECT_EQ(context.Dialog->Count(), 3);
@@ -82,25 +84,26 @@ TEST_F(DialogSettingTest, IdInBothFilesFailsTheLoad) {
 TEST_F(DialogSettingTest, SolutionReadsItsTextsAndMemberNames) {
     GameSettingContext context(GameSettingContext::ClientOptions());
     GameCore::Testing::LoadGameData(
-        context, {{"dialog_1.xml", R"(<root><dialog_1 id="1" all_hero_exit="YES" /><dialog_1 id="2" all_hero_exit="是" /></root>)"}});
+        context, {{"dialog_1.xml",
+                   R"(<root><dialog_1 id="1" all_hero_exit="YES" /><dialog_1 id="2" all_hero_exit="是" /></root>)"}});
     EXPECT_EQ(context.Dialog->Find(1)->AllHeroExit, Solution::YES);
     EXPECT_EQ(context.Dialog->Find(2)->AllHeroExit, Solution::YES);
 }
 
 TEST(StringSettingTest, ConversionErrorNamesTheRowTypeLineAndAttribute) {
-    const std::string xml =
-        "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
-        "<root>\n"
-        "  <string id=\"1\" text=\"好\" />\n"
-        "  <string text=\"壞\" id=\"x\" />\n"
-        "</root>\n";
+    const std::string xml = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
+                            "<root>\n"
+                            "  <string id=\"1\" text=\"好\" />\n"
+                            "  <string text=\"壞\" id=\"x\" />\n"
+                            "</root>\n";
     try {
         Velmo::Settings::SettingIO::ReadXml<StringSetting>(xml, "string");
         FAIL() << "accepted";
     } catch (const Velmo::Settings::ParseDeserializeException& e) {
-        EXPECT_EQ(std::string(e.what()),
-                  "Load xml data to StringSetting type error occurred\nPosition: Line 4 Char 20\nAttribute: 'id'\nContent: \n"
-                  "  <string text=\"壞\" id=\"x\" />");
+        EXPECT_EQ(
+            std::string(e.what()),
+            "Load xml data to StringSetting type error occurred\nPosition: Line 4 Char 20\nAttribute: 'id'\nContent: \n"
+            "  <string text=\"壞\" id=\"x\" />");
     }
     StringSetting row;
     row.id = 7;

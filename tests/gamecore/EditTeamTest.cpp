@@ -30,7 +30,11 @@ std::vector<int32_t> Numbers(const std::vector<std::shared_ptr<EditTeamData>>& t
 
 TEST(EditTeamTest, NewTeamSlots) {
     const Guid account = Guid::NewGuid(), hero = Guid::NewGuid();
-    struct Case { int32_t team; Guid init; std::vector<std::pair<int32_t, Guid>> slots; };
+    struct Case {
+        int32_t team;
+        Guid init;
+        std::vector<std::pair<int32_t, Guid>> slots;
+    };
     const Case cases[] = {
         {0, Guid(), {{3, Guid()}}},
         {0, hero, {{0, hero}, {3, Guid()}}},
@@ -81,8 +85,8 @@ TEST(EditTeamTest, UpdateReplacesByNumberAndKeepsThePlace) {
 TEST(EditTeamTest, TeamsHoldingAHero) {
     const Guid hero = Guid::NewGuid(), other = Guid::NewGuid();
     CharacterEditTeamManagerBase m;
-    const std::shared_ptr<EditTeamData> load[] = {
-        Team(0, {{0, hero}, {3, Guid()}}), Team(1, {{0, other}}), Team(3, {{1, other}, {2, hero}}), Team(4, {})};
+    const std::shared_ptr<EditTeamData> load[] = {Team(0, {{0, hero}, {3, Guid()}}), Team(1, {{0, other}}),
+                                                  Team(3, {{1, other}, {2, hero}}), Team(4, {})};
     m.LoadEditTeam(load);
     EXPECT_EQ(Numbers(m.GetTeamDatas(hero)), (std::vector<int32_t>{0, 3}));
     EXPECT_EQ(Numbers(m.GetTeamDatas(Guid())), (std::vector<int32_t>{0}));

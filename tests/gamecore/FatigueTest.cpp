@@ -69,7 +69,12 @@ protected:
 TEST_F(FatigueTest, CurrentAP) {
     Load("  <parameter id=\"3\" value=\"3\" />\n");
     CappedFatigueManager m(m_Context);
-    struct Case { const char* name; DateTime apTime; int32_t extraAP; int32_t ap; };
+    struct Case {
+        const char* name;
+        DateTime apTime;
+        int32_t extraAP;
+        int32_t ap;
+    };
     const Case cases[] = {
         {"full, extra on top", kNow - TimeSpan::FromMinutes(1), 5, 55},
         {"full at now", kNow, 0, 50},
@@ -136,7 +141,13 @@ TEST_F(FatigueTest, BadMinutesPerAPKeepTheDefault) {
 TEST_F(FatigueTest, FastPassesRefillAtTheirRefreshTime) {
     Load("  <parameter id=\"2\" value=\"5\" />\n");
     CharacterFatigueManagerBase m(m_Context);
-    struct Case { const char* name; uint32_t held; DateTime refresh; uint32_t times; bool full; };
+    struct Case {
+        const char* name;
+        uint32_t held;
+        DateTime refresh;
+        uint32_t times;
+        bool full;
+    };
     const Case cases[] = {
         {"at the refresh time, even from 0", 0, kNow, 5, true},
         {"after the refresh time", 2, kNow - TimeSpan(1), 5, true},

@@ -100,7 +100,10 @@ TEST(FriendTest, SupportSlots) {
     info.SupportData->SupportHeroUid_Water = water->UniqueId();
     info.SupportData->SupportHeroUid_Dark = Guid::NewGuid();  // lent hero not in the list
 
-    struct Case { int32_t type; std::shared_ptr<SupportHero> hero; };
+    struct Case {
+        int32_t type;
+        std::shared_ptr<SupportHero> hero;
+    };
     const Case cases[] = {{0, fire}, {1, nullptr}, {2, water}, {3, fire}, {6, nullptr}, {7, nullptr}, {-1, nullptr}};
     for (const auto& c : cases) EXPECT_EQ(info.GetSupportHero(c.type), c.hero) << "slot " << c.type;
 

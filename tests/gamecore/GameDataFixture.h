@@ -24,8 +24,8 @@
 namespace GameCore::Testing {
 
 // An experience table of these (level, player experience) rows.
-inline std::shared_ptr<Velmo::Settings::SettingDictionary<uint32_t, ExpSetting>> ExpRows(
-    std::initializer_list<std::pair<uint32_t, int64_t>> rows) {
+inline std::shared_ptr<Velmo::Settings::SettingDictionary<uint32_t, ExpSetting>>
+ExpRows(std::initializer_list<std::pair<uint32_t, int64_t>> rows) {
     auto table = std::make_shared<Velmo::Settings::SettingDictionary<uint32_t, ExpSetting>>();
     for (const auto& [level, exp] : rows) {
         auto row = std::make_shared<ExpSetting>();
@@ -58,7 +58,8 @@ inline void ClearProcessWideIndexes() { GameSettingContext::IndexesInUse().Clear
 
 // The environment table with the game's time zone as its one row.
 inline std::string EnvironmentXml(const char* timeZone) {
-    return std::string("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<root>\n  <environment_variable id=\"1\" value=\"") +
+    return std::string(
+               "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<root>\n  <environment_variable id=\"1\" value=\"") +
            timeZone + "\" />\n</root>\n";
 }
 

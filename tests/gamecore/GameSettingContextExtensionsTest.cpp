@@ -60,16 +60,19 @@ TEST_F(GameSettingContextExtensionsTest, ParametersUseTheirFallbacks) {
     EXPECT_EQ(Ext::GetParameter<std::string>(Settings(), ParameterDefine::Newbie_Draw_Survive_Days), "-1");
     EXPECT_EQ(Ext::GetParameter<std::string>(Settings(), ParameterDefine::Item_Shop_Id), "0");
     EXPECT_EQ(Ext::GetParameter<uint32_t>(Settings(), ParameterDefine::Item_Shop_Id), 0u);
-    EXPECT_THROW(Ext::GetParameter<uint32_t>(Settings(), ParameterDefine::Newbie_Draw_Survive_Days), Velmo::OverflowException);
+    EXPECT_THROW(Ext::GetParameter<uint32_t>(Settings(), ParameterDefine::Newbie_Draw_Survive_Days),
+                 Velmo::OverflowException);
 }
 
 TEST_F(GameSettingContextExtensionsTest, ParameterIdsMustNameAMember) {
     GameSettingContext context(GameSettingContext::ClientOptions());
     try {
-        GameCore::Testing::LoadGameData(context, {{"parameter.xml", "<root>\n<parameter id=\"7\" value=\"1\" />\n</root>"}});
+        GameCore::Testing::LoadGameData(context,
+                                        {{"parameter.xml", "<root>\n<parameter id=\"7\" value=\"1\" />\n</root>"}});
         FAIL() << "accepted";
     } catch (const Velmo::Settings::ParseDeserializeException& e) {
-        EXPECT_NE(std::string(e.what()).find("ParameterSetting type error occurred\nPosition: Line 2 Char 12\nAttribute: 'id'"),
+        EXPECT_NE(std::string(e.what()).find(
+                      "ParameterSetting type error occurred\nPosition: Line 2 Char 12\nAttribute: 'id'"),
                   std::string::npos);
     }
     // 0 names no member, so it cannot be written; a row without an id keeps 0 and is dropped.
@@ -77,7 +80,8 @@ TEST_F(GameSettingContextExtensionsTest, ParameterIdsMustNameAMember) {
     EXPECT_THROW(GameCore::Testing::LoadGameData(zero, {{"parameter.xml", R"(<root><parameter id="0" /></root>)"}}),
                  Velmo::Settings::ParseDeserializeException);
     GameSettingContext noId(GameSettingContext::ClientOptions());
-    GameCore::Testing::LoadGameData(noId, {{"parameter.xml", R"(<root><parameter value="5" /><parameter id="2" /></root>)"}});
+    GameCore::Testing::LoadGameData(noId,
+                                    {{"parameter.xml", R"(<root><parameter value="5" /><parameter id="2" /></root>)"}});
     EXPECT_EQ(noId.Parameter->Count(), 1);
 }
 
@@ -87,11 +91,12 @@ TEST_F(GameSettingContextExtensionsTest, SpecialCharacters) {
         bool AllWord;
         bool Expected;
     } cases[] = {
-        {"Anna", true, false},   {"An.na", true, false},  {"An_na", true, true},   {"An_na", false, false},
-        {"An\\na", true, true},  {"An\\na", false, true}, {"It's", false, true},   {"say \"hi\"", false, true},
-        {"冒險 者", true, true}, {"冒險者", true, false},  {"", true, false},       {"a~b", true, true},
+        {"Anna", true, false},   {"An.na", true, false},  {"An_na", true, true}, {"An_na", false, false},
+        {"An\\na", true, true},  {"An\\na", false, true}, {"It's", false, true}, {"say \"hi\"", false, true},
+        {"冒險 者", true, true}, {"冒險者", true, false}, {"", true, false},     {"a~b", true, true},
     };
-    for (const auto& c : cases) EXPECT_EQ(Ext::HaveSpecialWord(Settings(), c.Word, c.AllWord), c.Expected) << c.Word << " " << c.AllWord;
+    for (const auto& c : cases)
+        EXPECT_EQ(Ext::HaveSpecialWord(Settings(), c.Word, c.AllWord), c.Expected) << c.Word << " " << c.AllWord;
 }
 
 TEST_F(GameSettingContextExtensionsTest, ReservedAndFilterWordsMatchCaseSensitiveSubstrings) {

@@ -37,7 +37,8 @@ TEST(GameSettingContextTest, LoadsTheFixtureGameData) {
     EXPECT_EQ(context.String->Find(4), nullptr);
     EXPECT_EQ(context.Reserved->Count(), 2);
     EXPECT_EQ(context.Parameter->Find(ParameterDefine::ShopMaxAmount)->Value, 99);
-    EXPECT_EQ(context.EnvironmentVariable->Find(EnvironmentVariableDefine::InvitePageUrl)->Value, "https://invite.example.test/?id={0}");
+    EXPECT_EQ(context.EnvironmentVariable->Find(EnvironmentVariableDefine::InvitePageUrl)->Value,
+              "https://invite.example.test/?id={0}");
     EXPECT_EQ(context.Dialog->Count(), 4);
     EXPECT_EQ(context.Skill->Count(), 7);  // three files into one table; the badge row with id 0 is dropped
     EXPECT_EQ(context.Buff->Count(), 3);
@@ -53,7 +54,8 @@ TEST(GameSettingContextTest, EveryFixtureFileReadsInOnePass) {
     Velmo::Testing::LogCapture log;
     GameSettingContext context(GameSettingContext::ClientOptions());
     LoadGameData(context);
-    for (const std::string& line : log.Lines()) EXPECT_EQ(line.find("read through the document tree"), std::string::npos) << line;
+    for (const std::string& line : log.Lines())
+        EXPECT_EQ(line.find("read through the document tree"), std::string::npos) << line;
 }
 
 // The game-data context's 48 tables in load and snapshot order, with their files.
@@ -61,24 +63,54 @@ const struct {
     const char* Name;
     std::vector<std::string> Files;
 } kGameTables[] = {
-    {"AreaStage", {"area_stage.xml"}}, {"Badge", {"badge.xml"}}, {"BattleBackground", {"battle_background.xml"}},
-    {"BattleStyle", {"battle_style.xml"}}, {"Buff", {"buff_character.xml", "buff_common.xml"}},
-    {"CrusadeReward", {"crusade_reward.xml"}}, {"CrusadeStage", {"crusade_stage.xml"}}, {"Crystal", {"crystal.xml"}},
-    {"CrystalCombine", {"crystal_combine.xml"}}, {"DemandMaterial", {"demand_material.xml"}},
-    {"Dialog", {"dialog_2.xml", "dialog_1.xml"}}, {"DrawCard", {"draw_card.xml"}},
-    {"ElementCounter", {"element_counter.xml"}}, {"EnvironmentVariable", {"environment_variable.xml"}},
-    {"Exceed", {"exceed.xml"}}, {"ExceedItem", {"exceed_item.xml"}}, {"Exp", {"exp.xml"}}, {"Explore", {"explore.xml"}},
-    {"FavorabilityBuff", {"favorability_buff.xml"}}, {"Feature", {"feature.xml"}}, {"Filter", {"filter.xml"}},
-    {"Guide", {"guide.xml"}}, {"Hero", {"hero.xml"}}, {"HeroBook", {"herobook.xml"}},
-    {"HeroGrowthCurve", {"hero_growth_curve.xml"}}, {"IAP", {"iap.xml"}}, {"InviteReward", {"invite_reward.xml"}},
-    {"Item", {"item.xml"}}, {"ItemSource", {"item_source.xml"}}, {"JiugonggeQuest", {"jiugongge_quest.xml"}},
-    {"JiugonggeReward", {"jiugongge_reward.xml"}}, {"LoadingComment", {"loading_comment.xml"}},
-    {"LoginGift", {"login_gift.xml"}}, {"Monster", {"monster.xml"}},
-    {"MonsterElementCounter", {"monster_element_counter.xml"}}, {"Parameter", {"parameter.xml"}},
-    {"Quest", {"quest.xml"}}, {"Reserved", {"reserved.xml"}}, {"Shop", {"shop.xml"}}, {"ShopItem", {"shop_item.xml"}},
-    {"ShopTab", {"shop_tab.xml"}}, {"Skill", {"skill_monster.xml", "skill_character.xml", "skill_badge.xml"}},
-    {"SpecialItem", {"special_item.xml"}}, {"SpineFace", {"spine_face.xml"}}, {"Stage", {"stage.xml"}},
-    {"StrengthCombine", {"strengthen_combine.xml"}}, {"String", {"string.xml"}}, {"Voice", {"voice.xml"}},
+    {"AreaStage", {"area_stage.xml"}},
+    {"Badge", {"badge.xml"}},
+    {"BattleBackground", {"battle_background.xml"}},
+    {"BattleStyle", {"battle_style.xml"}},
+    {"Buff", {"buff_character.xml", "buff_common.xml"}},
+    {"CrusadeReward", {"crusade_reward.xml"}},
+    {"CrusadeStage", {"crusade_stage.xml"}},
+    {"Crystal", {"crystal.xml"}},
+    {"CrystalCombine", {"crystal_combine.xml"}},
+    {"DemandMaterial", {"demand_material.xml"}},
+    {"Dialog", {"dialog_2.xml", "dialog_1.xml"}},
+    {"DrawCard", {"draw_card.xml"}},
+    {"ElementCounter", {"element_counter.xml"}},
+    {"EnvironmentVariable", {"environment_variable.xml"}},
+    {"Exceed", {"exceed.xml"}},
+    {"ExceedItem", {"exceed_item.xml"}},
+    {"Exp", {"exp.xml"}},
+    {"Explore", {"explore.xml"}},
+    {"FavorabilityBuff", {"favorability_buff.xml"}},
+    {"Feature", {"feature.xml"}},
+    {"Filter", {"filter.xml"}},
+    {"Guide", {"guide.xml"}},
+    {"Hero", {"hero.xml"}},
+    {"HeroBook", {"herobook.xml"}},
+    {"HeroGrowthCurve", {"hero_growth_curve.xml"}},
+    {"IAP", {"iap.xml"}},
+    {"InviteReward", {"invite_reward.xml"}},
+    {"Item", {"item.xml"}},
+    {"ItemSource", {"item_source.xml"}},
+    {"JiugonggeQuest", {"jiugongge_quest.xml"}},
+    {"JiugonggeReward", {"jiugongge_reward.xml"}},
+    {"LoadingComment", {"loading_comment.xml"}},
+    {"LoginGift", {"login_gift.xml"}},
+    {"Monster", {"monster.xml"}},
+    {"MonsterElementCounter", {"monster_element_counter.xml"}},
+    {"Parameter", {"parameter.xml"}},
+    {"Quest", {"quest.xml"}},
+    {"Reserved", {"reserved.xml"}},
+    {"Shop", {"shop.xml"}},
+    {"ShopItem", {"shop_item.xml"}},
+    {"ShopTab", {"shop_tab.xml"}},
+    {"Skill", {"skill_monster.xml", "skill_character.xml", "skill_badge.xml"}},
+    {"SpecialItem", {"special_item.xml"}},
+    {"SpineFace", {"spine_face.xml"}},
+    {"Stage", {"stage.xml"}},
+    {"StrengthCombine", {"strengthen_combine.xml"}},
+    {"String", {"string.xml"}},
+    {"Voice", {"voice.xml"}},
 };
 
 TEST(GameSettingContextTest, PresentTablesKeepTheFixedOrder) {
@@ -181,7 +213,8 @@ TEST(GameSettingContextTest, ClearStartsTheSkillIndexAfresh) {
     EXPECT_TRUE(BattleSystem::SkillSetting::GroupSkills().empty());
 
     // Reloaded data without level 2 of group 5000: no row of the old data stays filed.
-    LoadGameData(context, {{"skill_monster.xml", R"(<root><skill_monster id="500001" group_id="5000" level="1" /></root>)"}});
+    LoadGameData(context,
+                 {{"skill_monster.xml", R"(<root><skill_monster id="500001" group_id="5000" level="1" /></root>)"}});
     EXPECT_EQ(BattleSystem::SkillSetting::GetSetting(5000, 2), nullptr);
     ASSERT_NE(BattleSystem::SkillSetting::GetSetting(5000, 1), nullptr);
     EXPECT_EQ(BattleSystem::SkillSetting::GetSetting(5000, 1), context.Skill->Find(500001));
@@ -194,7 +227,8 @@ const struct {
     std::string (*Row)(const std::string& id);
     std::function<std::vector<uint32_t>(const GameSettingContext&)> Find;
 } kIndexes[] = {
-    {"skill_monster.xml", [](const std::string& id) { return "<skill_monster id='" + id + "' group_id='99' level='1' />"; },
+    {"skill_monster.xml",
+     [](const std::string& id) { return "<skill_monster id='" + id + "' group_id='99' level='1' />"; },
      [](const GameSettingContext& c) {
          const auto* row = BattleSystem::SkillSetting::GetSetting(c, 99, 1);
          return row ? std::vector<uint32_t>{row->Id} : std::vector<uint32_t>{};
@@ -214,14 +248,17 @@ const struct {
          return ids;
      }},
     {"crystal_combine.xml",
-     [](const std::string& id) { return "<crystal_combine id='" + id + "' crystal_material_a='99' crystal_material_b='98' />"; },
+     [](const std::string& id) {
+         return "<crystal_combine id='" + id + "' crystal_material_a='99' crystal_material_b='98' />";
+     },
      [](const GameSettingContext& c) {
          std::vector<uint32_t> ids;
          if (const auto* rows = ItemSystem::CrystalCombineSetting::GetCombinations(c, 99))
              for (const auto& [id, row] : *rows) ids.push_back(row->Id);
          return ids;
      }},
-    {"crusade_stage.xml", [](const std::string& id) { return "<crusade_stage id='" + id + "' group_id='99' week='1' />"; },
+    {"crusade_stage.xml",
+     [](const std::string& id) { return "<crusade_stage id='" + id + "' group_id='99' week='1' />"; },
      [](const GameSettingContext& c) {
          const auto row = Guilds::CrusadeStageSetting::GetCrusadeStage(c, 99, 1);
          return row ? std::vector<uint32_t>{row->Id} : std::vector<uint32_t>{};
@@ -306,9 +343,9 @@ TEST(GameSettingContextTest, UnknownEnumerationTextFailsWithTheDetailedError) {
         LoadGameData(context, {{"element_counter.xml", "<root>\n  <element_counter element=\"LAND\" />\n</root>"}});
         FAIL() << "accepted";
     } catch (const Velmo::Settings::ParseDeserializeException& e) {
-        EXPECT_EQ(std::string(e.what()),
-                  "Load xml data to ElementCounterSetting type error occurred\nPosition: Line 2 Char 20\nAttribute: 'element'\n"
-                  "Content: \n  <element_counter element=\"LAND\" />");
+        EXPECT_EQ(std::string(e.what()), "Load xml data to ElementCounterSetting type error occurred\nPosition: Line 2 "
+                                         "Char 20\nAttribute: 'element'\n"
+                                         "Content: \n  <element_counter element=\"LAND\" />");
         EXPECT_EQ(e.Cause().InnerMessage(), "Instance validation error: 'LAND' is not a valid value for Element.");
     }
 }

@@ -43,7 +43,8 @@ TEST(GiftBoxManagerTest, LoadReplaceAndDelete) {
 
     m.DeleteGift(Guid::NewGuid());
     EXPECT_EQ(m.Datas().size(), 2u);
-    const std::shared_ptr<GiftBoxData> removed[] = {WithId<GiftBoxData>(b), nullptr, WithId<GiftBoxData>(Guid::NewGuid())};
+    const std::shared_ptr<GiftBoxData> removed[] = {WithId<GiftBoxData>(b), nullptr,
+                                                    WithId<GiftBoxData>(Guid::NewGuid())};
     m.DeleteGift(removed);
     EXPECT_EQ(m.GetGift(b), nullptr);
     EXPECT_EQ(m.Datas().size(), 1u);

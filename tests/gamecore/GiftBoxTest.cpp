@@ -17,7 +17,11 @@ const DateTime kNow(2019, 3, 1, 12, 0, 0, 0, Velmo::DateTimeKind::Utc);
 const Velmo::TimeSpan kTick(1);
 
 TEST(GiftBoxTest, GiftExpiryAndPurge) {
-    struct Case { const char* name; DateTime expire, get, remove; bool expired, canDelete; };
+    struct Case {
+        const char* name;
+        DateTime expire, get, remove;
+        bool expired, canDelete;
+    };
     const Case cases[] = {
         {"never expires", kNone, kNone, kNone, false, false},
         {"expires now", kNow, kNone, kNone, true, false},
@@ -38,7 +42,11 @@ TEST(GiftBoxTest, GiftExpiryAndPurge) {
 }
 
 TEST(GiftBoxTest, SystemGiftWindow) {
-    struct Case { const char* name; DateTime start, end; bool valid, outside; };
+    struct Case {
+        const char* name;
+        DateTime start, end;
+        bool valid, outside;
+    };
     const Case cases[] = {
         {"no window", kNone, kNone, true, false},
         {"only a start ahead", kNow + kTick, kNone, true, true},

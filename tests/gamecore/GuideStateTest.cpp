@@ -10,11 +10,15 @@ namespace GameCore::GuideSystem::GuideBase {
 namespace {
 
 TEST(GuideStateTest, CheckDispersion) {
-    struct Case { int64_t flag; DispersionGroup group; bool done; };
+    struct Case {
+        int64_t flag;
+        DispersionGroup group;
+        bool done;
+    };
     const Case cases[] = {
-        {32, DispersionGroup::Shop, true},      // 2^5
+        {32, DispersionGroup::Shop, true},  // 2^5
         {16, DispersionGroup::Shop, false},
-        {16, DispersionGroup::Guild, true},     // 2^4
+        {16, DispersionGroup::Guild, true},  // 2^4
         {1, DispersionGroup::None, true},
         {int64_t(1) << 14, DispersionGroup::Skill_Level_Up, true},
         {(int64_t(1) << 15) - 1 - 32, DispersionGroup::Shop, false},

@@ -15,10 +15,14 @@ namespace {
 using Velmo::Serialization::Reflections;
 
 TEST(GuildProtocolsTest, InheritedMembersComeLast) {
-    struct Case { const Velmo::Serialization::TypeInfo& type; const char* text; };
+    struct Case {
+        const Velmo::Serialization::TypeInfo& type;
+        const char* text;
+    };
     const Case cases[] = {
         {M2C_QueryGuildSummary::StaticType(),
-         "GameCore.Guilds.Protocols.M2C_QueryGuildSummary{InApplyings:GameCore.Guilds.Protocols.Structure.GuildSummaryData[],"
+         "GameCore.Guilds.Protocols.M2C_QueryGuildSummary{InApplyings:GameCore.Guilds.Protocols.Structure."
+         "GuildSummaryData[],"
          "Suggests:GameCore.Guilds.Protocols.Structure.GuildSummaryData[],Invites:GameCore.Guilds.Protocols.Structure."
          "GuildSummaryData[],Error:GameCore.Guilds.Protocols.GuildOperateError,}"},
         {M2C_InviteGuildMember::StaticType(),
@@ -50,7 +54,8 @@ TEST(GuildProtocolsTest, InheritedMembersComeLast) {
 // The generic bases never become known types; only their closed subclasses are sent.
 TEST(GuildProtocolsTest, RelayBasesAreNotSerializable) {
     EXPECT_FALSE(Reflections::IsSerializable(InterWorldDataUpdateProtocol<M2C_LoadGuild>::StaticType()));
-    EXPECT_FALSE(Reflections::IsSerializable(M2W_InterWorldDataUpdateProtocol<W2M_LoadGuild, M2C_LoadGuild>::StaticType()));
+    EXPECT_FALSE(
+        Reflections::IsSerializable(M2W_InterWorldDataUpdateProtocol<W2M_LoadGuild, M2C_LoadGuild>::StaticType()));
     EXPECT_FALSE(Reflections::IsSerializable(
         M2C_InterWorldDataUpdateProtocol<M2W_LoadGuild, W2M_LoadGuild, M2C_LoadGuild>::StaticType()));
     EXPECT_TRUE(Reflections::IsSerializable(W2M_LoadGuild::StaticType()));

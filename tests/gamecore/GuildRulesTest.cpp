@@ -21,7 +21,12 @@ const DateTime kStart(2020, 3, 1, 0, 0, 0, 0, Velmo::DateTimeKind::Utc);
 const DateTime kEnd(2020, 3, 8, 0, 0, 0, 0, Velmo::DateTimeKind::Utc);
 
 TEST(GuildCrusadeOpenDataTest, RaidWindow) {
-    struct Case { const char* name; DateTime now; DateTime lastClearing; bool valid, needClear, open; };
+    struct Case {
+        const char* name;
+        DateTime now;
+        DateTime lastClearing;
+        bool valid, needClear, open;
+    };
     const DateTime before = kStart - Velmo::TimeSpan::FromSeconds(1);
     const DateTime inside(2020, 3, 4, 12, 0, 0, 0, Velmo::DateTimeKind::Utc);
     const DateTime after = kEnd + Velmo::TimeSpan::FromDays(1);
@@ -62,7 +67,12 @@ TEST(GuildCharacterDataTest, CrusadeMaterial) {
     member.CrusadeMaterial = 3;
     member.CrusadeDailyMaterial = 1;
     member.CrusadeMaterialRefreshTime = kEnd;
-    struct Case { const char* name; uint32_t group; DateTime now; int32_t material, daily; };
+    struct Case {
+        const char* name;
+        uint32_t group;
+        DateTime now;
+        int32_t material, daily;
+    };
     const Case cases[] = {
         {"own group, before the refresh", 4, kStart, 3, 1},
         {"another group", 5, kStart, 0, 0},
@@ -89,7 +99,8 @@ TEST(GuildMessageTest, IsSameType) {
 
 TEST(GuildMemberPermissionTest, VicePresidentHasEverythingButGranting) {
     const GuildMemberPermission flags[] = {GuildMemberPermission::GeneralMember, GuildMemberPermission::EditBulletinFlag,
-                                           GuildMemberPermission::EditRecruitRuleFlag, GuildMemberPermission::ApplyJoinFlag,
+                                           GuildMemberPermission::EditRecruitRuleFlag,
+                                           GuildMemberPermission::ApplyJoinFlag,
                                            GuildMemberPermission::KickGeneralMemberFlag};
     for (auto f : flags) {
         EXPECT_TRUE(HasFlag(GuildMemberPermission::VicePresident, f)) << static_cast<int>(f);
@@ -119,14 +130,16 @@ protected:
 };
 
 TEST_F(CrusadeTablesTest, GetChangeMoney) {
-    struct Case { int32_t money; float changeValue; float rate; uint32_t expected; };
+    struct Case {
+        int32_t money;
+        float changeValue;
+        float rate;
+        uint32_t expected;
+    };
     const Case cases[] = {
-        {100, 0.125f, 0.25f, 200},
-        {100, 0.125f, 0.3f, 240},  // 240.00001 in single precision, truncated
-        {100, 0.0f, 0.5f, 0},
-        {100, -0.125f, 0.5f, 0},
-        {100, 0.125f, 0.0f, 0},
-        {100, 0.125f, -0.5f, 0},  // never a wrapped negative
+        {100, 0.125f, 0.25f, 200}, {100, 0.125f, 0.3f, 240},  // 240.00001 in single precision, truncated
+        {100, 0.0f, 0.5f, 0},      {100, -0.125f, 0.5f, 0},
+        {100, 0.125f, 0.0f, 0},    {100, 0.125f, -0.5f, 0},  // never a wrapped negative
     };
     for (const auto& c : cases) {
         CrusadeStageSetting row;
@@ -144,7 +157,11 @@ TEST_F(CrusadeTablesTest, GetCrusadeStageByWeek) {
     EXPECT_FALSE(Load(0, 7, 5, 9005));  // dropped from the table, but still in the group's list
     EXPECT_TRUE(Load(21, 8, 1, 8001));
 
-    struct Case { uint32_t group; int32_t week; uint32_t stage; };
+    struct Case {
+        uint32_t group;
+        int32_t week;
+        uint32_t stage;
+    };
     const Case cases[] = {{7, 1, 9001}, {7, 2, 9002}, {7, 3, 9003}, {7, 4, 0}, {7, 5, 9005},
                           {7, 7, 9005}, {7, 0, 0},    {8, 9, 8001}, {9, 1, 0}};
     for (const auto& c : cases) {

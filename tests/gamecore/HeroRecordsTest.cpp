@@ -51,7 +51,11 @@ TEST(HeroRecordsTest, ItemFlagBits) {
 TEST(HeroRecordsTest, DrawPoolIsOpen) {
     const DateTime none;
     const DateTime t0(2018, 1, 1), t1(2018, 2, 1);
-    struct Case { const char* name; DateTime start, end, now; bool open; };
+    struct Case {
+        const char* name;
+        DateTime start, end, now;
+        bool open;
+    };
     const Case cases[] = {
         {"no limits", none, none, t0, true},
         {"at the start", t0, none, t0, true},
@@ -72,10 +76,14 @@ TEST(HeroRecordsTest, DrawPoolCanDraw) {
     d.OneDrawShops = {1};
     d.TenDrawShops = {10};
     d.ExtraOneDrawShops = {100};
-    struct Case { DrawCardType type; uint32_t shop; bool ok; };
+    struct Case {
+        DrawCardType type;
+        uint32_t shop;
+        bool ok;
+    };
     const Case cases[] = {
-        {DrawCardType::ONE_DRAW, 1, true},        {DrawCardType::ONE_DRAW, 10, false},
-        {DrawCardType::MULTI_DRAW, 10, true},     {DrawCardType::MULTI_DRAW, 1, false},
+        {DrawCardType::ONE_DRAW, 1, true},         {DrawCardType::ONE_DRAW, 10, false},
+        {DrawCardType::MULTI_DRAW, 10, true},      {DrawCardType::MULTI_DRAW, 1, false},
         {DrawCardType::EXTRA_ONE_DRAW, 100, true}, {DrawCardType::EXTRA_ONE_DRAW, 1, false},
         {static_cast<DrawCardType>(3), 1, false},
     };

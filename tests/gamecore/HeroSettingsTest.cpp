@@ -108,11 +108,11 @@ TEST_F(HeroSettingsTest, GrowthValues) {
         int32_t Level;
         int64_t Expected;
     } cases[] = {
-        {curve, 1000, 12.5f, 1, 1000},      // level 1: the initial value whatever the curve
+        {curve, 1000, 12.5f, 1, 1000},  // level 1: the initial value whatever the curve
         {curve, 1000, 12.5f, -3, 1000},
-        {nullptr, 1000, 12.5f, 10, 1112},   // no curve: + trunc(9 * 12.5)
-        {nullptr, 0, 0.7f, 11, 7},          // 10 * 0.7f rounds to 7 in float (6.99... in double)
-        {open, 200, 3.5f, 10, 231},         // one open segment with no change: trunc(9 * 2c * 0.5)
+        {nullptr, 1000, 12.5f, 10, 1112},  // no curve: + trunc(9 * 12.5)
+        {nullptr, 0, 0.7f, 11, 7},         // 10 * 0.7f rounds to 7 in float (6.99... in double)
+        {open, 200, 3.5f, 10, 231},        // one open segment with no change: trunc(9 * 2c * 0.5)
         // Levels 2 to 11 rise 12.5, 13, .. 17 (sum 147.5 -> 147); levels 12 to 15 start from
         // 17 + 0.5 and rise by 1: 17.5 .. 20.5 (76).
         {curve, 1000, 12.5f, 15, 1223},
@@ -130,8 +130,10 @@ TEST_F(HeroSettingsTest, GrowthValues) {
     std::vector<std::shared_ptr<HeroGrowthCurveSetting>> shuffled(curve->rbegin(), curve->rend());
     shuffled.insert(shuffled.begin() + 1, nullptr);
     ASSERT_GT(curve->size(), 1u);
-    for (int32_t level : {11, 15, 30}) EXPECT_EQ(HeroGrowthCurveSetting::GetGrowthValue(&shuffled, 1000, 12.5f, level),
-                                                 HeroGrowthCurveSetting::GetGrowthValue(curve, 1000, 12.5f, level)) << level;
+    for (int32_t level : {11, 15, 30})
+        EXPECT_EQ(HeroGrowthCurveSetting::GetGrowthValue(&shuffled, 1000, 12.5f, level),
+                  HeroGrowthCurveSetting::GetGrowthValue(curve, 1000, 12.5f, level))
+            << level;
 }
 
 TEST_F(HeroSettingsTest, OtherHeroRows) {
@@ -192,9 +194,17 @@ TEST_F(HeroSettingsTest, OtherHeroRows) {
 TEST_F(HeroSettingsTest, HeroRowLookups) {
     using Ext = GameSettingContextExtensions;
     // Parameter 11 is 25 in the fixture; the other caps fall back.
-    const struct { RankType Rank; int32_t MaxLevel; } caps[] = {
-        {RankType::None, 25}, {RankType::N, 25}, {RankType::R, 30}, {RankType::SR, 40},
-        {RankType::SSR, 50}, {RankType::UR, 60}, {static_cast<RankType>(9), 25},
+    const struct {
+        RankType Rank;
+        int32_t MaxLevel;
+    } caps[] = {
+        {RankType::None, 25},
+        {RankType::N, 25},
+        {RankType::R, 30},
+        {RankType::SR, 40},
+        {RankType::SSR, 50},
+        {RankType::UR, 60},
+        {static_cast<RankType>(9), 25},
     };
     HeroSetting row;
     for (const auto& c : caps) {
@@ -203,7 +213,8 @@ TEST_F(HeroSettingsTest, HeroRowLookups) {
     }
 
     GameSettingContext parameters(GameSettingContext::ClientOptions());
-    Testing::LoadGameData(parameters, {{"parameter.xml", R"(<root><parameter id="11" value="21" /><parameter id="13" value="45" />
+    Testing::LoadGameData(parameters,
+                          {{"parameter.xml", R"(<root><parameter id="11" value="21" /><parameter id="13" value="45" />
         <parameter id="901" value="1" /><parameter id="902" value="2" /><parameter id="905" value="5" /><parameter id="906" value="6" />
         <parameter id="910" value="-1" /></root>)"}});
     row.Rank = RankType::SR;
@@ -232,7 +243,9 @@ TEST_F(HeroSettingsTest, HeroRecordLookups) {
     EXPECT_EQ(Ext::GetName(known, Settings), "艾琳");
     EXPECT_EQ(Ext::GetHeroElement(known, Settings), Element::FIRE);
     EXPECT_EQ(Ext::GetHeroBookSetting(known, Settings), Settings.HeroBook->Find(100));
-    EXPECT_EQ(Ext::GetSettingTo<int32_t>(known, Settings, [](const HeroSetting& h) { return h.Cost; }, -1), 7);
+    EXPECT_EQ(Ext::GetSettingTo<int32_t>(
+                  known, Settings, [](const HeroSetting& h) { return h.Cost; }, -1),
+              7);
 
     EXPECT_EQ(Ext::GetSetting(unknown, Settings), nullptr);
     EXPECT_EQ(Ext::GetBaseGroupId(unknown, Settings), 0u);
@@ -240,7 +253,9 @@ TEST_F(HeroSettingsTest, HeroRecordLookups) {
     EXPECT_EQ(Ext::GetName(unknown, Settings), "");
     EXPECT_EQ(Ext::GetHeroElement(unknown, Settings), Element::NONE);
     EXPECT_EQ(Ext::GetHeroBookSetting(unknown, Settings), nullptr);
-    EXPECT_EQ(Ext::GetSettingTo<int32_t>(unknown, Settings, [](const HeroSetting& h) { return h.Cost; }, -1), -1);
+    EXPECT_EQ(Ext::GetSettingTo<int32_t>(
+                  unknown, Settings, [](const HeroSetting& h) { return h.Cost; }, -1),
+              -1);
 }
 
 TEST_F(HeroSettingsTest, MonsterColumns) {
@@ -323,7 +338,7 @@ TEST_F(HeroSettingsTest, DropRoll) {
         dropped += static_cast<int>(drop.size());
     }
     EXPECT_NEAR(static_cast<double>(dropped) / rolls, 0.6, 0.06);  // 40% of rolls drop nothing
-    EXPECT_EQ(seed.Next(), twin.Next());  // exactly one draw per roll
+    EXPECT_EQ(seed.Next(), twin.Next());                           // exactly one draw per roll
 
     // Weights above the divider: every roll drops and the bound is the total.
     const MonsterSetting& boss = *Settings.Monster->Find(3002);  // one entry of 12000
@@ -333,8 +348,15 @@ TEST_F(HeroSettingsTest, DropRoll) {
     EXPECT_EQ(bossSeed.Next(), bossTwin.Next());
 
     // No rolls, or no weights: nothing drops and nothing is drawn.
-    const struct { const char* Column; uint32_t DropAmount; uint32_t Add; } silent[] = {
-        {"5001#3000", 0, 0}, {"", 3, 2}, {"5001#0/5002#0", 2, 0}, {"5001#-5", 1, 0},
+    const struct {
+        const char* Column;
+        uint32_t DropAmount;
+        uint32_t Add;
+    } silent[] = {
+        {"5001#3000", 0, 0},
+        {"", 3, 2},
+        {"5001#0/5002#0", 2, 0},
+        {"5001#-5", 1, 0},
     };
     for (const auto& c : silent) {
         MonsterSetting m;
@@ -376,10 +398,16 @@ TEST_F(HeroSettingsTest, LevelLookups) {
     EXPECT_EQ(next, nullptr);
     EXPECT_EQ(Ext::FindLevel(Ext::Map(), 50, player), nullptr);
 
-    const struct { uint32_t Level; int64_t Exp; int64_t Take; uint32_t Level2; int64_t Exp2; } reverse[] = {
-        {3, 120, 20, 3, 100},   // inside the level
-        {3, 20, 70, 2, 50},     // 20 from level 3, then 50 of level 2's 100
-        {3, 20, 500, 1, 0},     // down to level 1 with nothing left below: experience 0
+    const struct {
+        uint32_t Level;
+        int64_t Exp;
+        int64_t Take;
+        uint32_t Level2;
+        int64_t Exp2;
+    } reverse[] = {
+        {3, 120, 20, 3, 100},  // inside the level
+        {3, 20, 70, 2, 50},    // 20 from level 3, then 50 of level 2's 100
+        {3, 20, 500, 1, 0},    // down to level 1 with nothing left below: experience 0
         {2, 10, 0, 2, 10},
     };
     for (const auto& r : reverse) {

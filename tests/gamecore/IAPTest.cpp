@@ -18,7 +18,9 @@ using Structure::IAPShopData;
 using Velmo::DateTime;
 using Velmo::TimeSpan;
 
-DateTime Utc(int y, int mo, int d, int h, int mi = 0) { return DateTime(y, mo, d, h, mi, 0, 0, Velmo::DateTimeKind::Utc); }
+DateTime Utc(int y, int mo, int d, int h, int mi = 0) {
+    return DateTime(y, mo, d, h, mi, 0, 0, Velmo::DateTimeKind::Utc);
+}
 
 std::shared_ptr<IAPShopData> Counter(uint32_t id, uint32_t amount, DateTime updated) {
     auto s = std::make_shared<IAPShopData>();
@@ -75,9 +77,12 @@ TEST_F(IAPTest, CountersWithoutPeriodAndWithoutPurchase) {
     CharacterIAPShopManagerBase m(m_Context);
     const DateTime now = Utc(2030, 1, 1, 0);
     const auto never = Counter(77, 3, DateTime());
-    struct Case { LimitType limit; uint32_t counted; };
-    const Case cases[] = {{LimitType::DAY, 0}, {LimitType::WEEK, 0}, {LimitType::MONTH, 0},
-                          {LimitType::LIMIT, 3}, {LimitType::NONE, 3}};
+    struct Case {
+        LimitType limit;
+        uint32_t counted;
+    };
+    const Case cases[] = {
+        {LimitType::DAY, 0}, {LimitType::WEEK, 0}, {LimitType::MONTH, 0}, {LimitType::LIMIT, 3}, {LimitType::NONE, 3}};
     for (const auto& c : cases) {
         const auto row = Product(c.limit, 5);
         EXPECT_EQ(m.GetBuyAmount(never.get(), &row, now), c.counted) << static_cast<int>(c.limit);
@@ -95,9 +100,9 @@ TEST_F(IAPTest, LookupsByIdAndRow) {
     const DateTime now = Utc(2019, 3, 1, 14, 59);
     const std::shared_ptr<IAPShopData> load[] = {Counter(2, 1, Utc(2019, 3, 1, 14, 30)), nullptr};
     m.LoadIAPShop(load);
-    EXPECT_EQ(m.GetCanBuyAmount(2u, now, 1), 0u);       // month card: one a day, bought today
-    EXPECT_EQ(m.GetCanBuyAmount(3u, now, 1), 1u);       // no record: the full limit
-    EXPECT_EQ(m.GetCanBuyAmount(99u, now, 1), 0u);      // no row
+    EXPECT_EQ(m.GetCanBuyAmount(2u, now, 1), 0u);   // month card: one a day, bought today
+    EXPECT_EQ(m.GetCanBuyAmount(3u, now, 1), 1u);   // no record: the full limit
+    EXPECT_EQ(m.GetCanBuyAmount(99u, now, 1), 0u);  // no row
     EXPECT_EQ(m.GetCanBuyAmount(m.GetIAPShop(2).get(), now, 1), 0u);
     EXPECT_EQ(m.GetCanBuyAmount(m_Context.IAP->Find(1), now, 4), 4u);
     EXPECT_EQ(m.GetIAPShop(3), nullptr);
@@ -108,7 +113,12 @@ TEST_F(IAPTest, SaleWindow) {
     ASSERT_NE(gift, nullptr);
     EXPECT_EQ(gift->StartTime, Utc(2019, 1, 1, 1));
     EXPECT_EQ(gift->Comment, "內含：強化石×10");
-    struct Case { const char* name; uint32_t id; DateTime now; bool onSale; };
+    struct Case {
+        const char* name;
+        uint32_t id;
+        DateTime now;
+        bool onSale;
+    };
     const Case cases[] = {
         {"before the start", 3, gift->StartTime - TimeSpan(1), false},
         {"at the start", 3, gift->StartTime, true},

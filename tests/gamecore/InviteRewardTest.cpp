@@ -27,11 +27,11 @@ std::shared_ptr<InviteeData> Invitee(int32_t level, bool passed) {
 // The reward window's judgement of a row, from the model's figures.
 bool Met(const InviteRewardSetting& row, const CharacterInviteRewardManagerBase& m, bool invited, int32_t level) {
     switch (row.Condition) {
-        case RewardCondition::None: return true;
-        case RewardCondition::InvitePeopleAmount: return m.InvitePeopleAmount() >= static_cast<int64_t>(row.Parameter);
-        case RewardCondition::Invitee: return invited;
-        case RewardCondition::InviteLevel: return m.InviteeMaxLevel() >= static_cast<int64_t>(row.Parameter);
-        case RewardCondition::InviteeLevel: return invited && level >= static_cast<int64_t>(row.Parameter);
+    case RewardCondition::None: return true;
+    case RewardCondition::InvitePeopleAmount: return m.InvitePeopleAmount() >= static_cast<int64_t>(row.Parameter);
+    case RewardCondition::Invitee: return invited;
+    case RewardCondition::InviteLevel: return m.InviteeMaxLevel() >= static_cast<int64_t>(row.Parameter);
+    case RewardCondition::InviteeLevel: return invited && level >= static_cast<int64_t>(row.Parameter);
     }
     return false;
 }
@@ -65,14 +65,19 @@ TEST_F(InviteRewardTest, RewardConditions) {
     CharacterInviteRewardManagerBase m(m_Context);
     const std::shared_ptr<InviteeData> invitees[] = {Invitee(29, true), Invitee(35, false), Invitee(10, true)};
     m.LoadInviteeData(invitees);
-    struct Case { uint32_t id; bool invited; int32_t level; bool met; };
+    struct Case {
+        uint32_t id;
+        bool invited;
+        int32_t level;
+        bool met;
+    };
     const Case cases[] = {
         {1, false, 1, true},    // None
         {2, false, 1, false},   // 2 invitees past the stage, 3 needed
         {3, false, 50, false},  // Invitee, not invited
         {3, true, 1, true},
-        {4, false, 1, false},   // highest level past the stage is 29, the level-35 invitee has not passed
-        {5, true, 19, false},   // InviteeLevel 20
+        {4, false, 1, false},  // highest level past the stage is 29, the level-35 invitee has not passed
+        {5, true, 19, false},  // InviteeLevel 20
         {5, true, 20, true},
         {5, false, 60, false},
     };

@@ -29,9 +29,7 @@ namespace {
 using Velmo::Utilities::MersenneTwister;
 using Ext = SettingContextExtendions;
 
-std::vector<std::pair<uint32_t, uint32_t>> Entries(const Ext::Counts& counts) {
-    return {counts.begin(), counts.end()};
-}
+std::vector<std::pair<uint32_t, uint32_t>> Entries(const Ext::Counts& counts) { return {counts.begin(), counts.end()}; }
 std::vector<std::pair<uint32_t, int32_t>> Entries(const Ext::IntCounts& counts) {
     return {counts.begin(), counts.end()};
 }
@@ -63,7 +61,8 @@ std::string Contents(uint32_t id, const std::vector<std::pair<uint32_t, int32_t>
     return xml + "</special_item>";
 }
 
-const char* const kMaterials = R"(<item id="5001" type="升級素材" /><item id="5002" type="升級素材" /><item id="5003" /><item id="5004" /><item id="5005" />)";
+const char* const kMaterials =
+    R"(<item id="5001" type="升級素材" /><item id="5002" type="升級素材" /><item id="5003" /><item id="5004" /><item id="5005" />)";
 
 TEST_F(ItemSettingsTest, ItemRows) {
     EXPECT_EQ(Settings.Item->Count(), 18);
@@ -100,7 +99,10 @@ TEST_F(ItemSettingsTest, BadgesCrystalsAndRecipes) {
     EXPECT_EQ(Settings.Crystal->Find(7001)->DamageRate, 0.01f);
     EXPECT_EQ(Settings.Crystal->Find(7002)->ResolveGetItems(), (std::vector<ResolveGetItem>{{5002, 1}}));  // odd last piece
     EXPECT_TRUE(Settings.Crystal->Find(7003)->ResolveGetItems().empty());
-    const struct { const char* Column; std::vector<ResolveGetItem> Expected; } resolves[] = {
+    const struct {
+        const char* Column;
+        std::vector<ResolveGetItem> Expected;
+    } resolves[] = {
         {"1#2#3#4", {{1, 2}, {3, 4}}},  // '#' and '/' separate alike
         {"1/x/3/4", {{3, 4}}},
         {"", {}},
@@ -114,11 +116,14 @@ TEST_F(ItemSettingsTest, BadgesCrystalsAndRecipes) {
 }
 
 TEST_F(ItemSettingsTest, BadgeMaxLevel) {
-    for (uint32_t id : {6001u, 6002u, 6003u}) EXPECT_EQ(GameSettingContextExtensions::GetBadgeMaxLevel(Settings, id), 3) << id;
+    for (uint32_t id : {6001u, 6002u, 6003u})
+        EXPECT_EQ(GameSettingContextExtensions::GetBadgeMaxLevel(Settings, id), 3) << id;
     EXPECT_EQ(GameSettingContextExtensions::GetBadgeMaxLevel(Settings, 6999), 1);
 
     Settings.Clear();
-    Testing::LoadGameData(Settings, {{"badge.xml", R"(<root><badge id="1" level="1" level_up_id="2" /><badge id="2" level="2" level_up_id="1" />
+    Testing::LoadGameData(
+        Settings,
+        {{"badge.xml", R"(<root><badge id="1" level="1" level_up_id="2" /><badge id="2" level="2" level_up_id="1" />
         <badge id="3" level="4" level_up_id="99" /></root>)"}});
     EXPECT_EQ(GameSettingContextExtensions::GetBadgeMaxLevel(Settings, 1), 2);  // a looping chain ends
     EXPECT_EQ(GameSettingContextExtensions::GetBadgeMaxLevel(Settings, 3), 4);  // a missing link ends it
@@ -168,7 +173,8 @@ TEST_F(ItemSettingsTest, ListRowsArePaddedOrDropped) {
 
 TEST_F(ItemSettingsTest, RecordLookups) {
     using P = Protocols::GameSettingContextToProtocolExtension;
-    Protocols::Structure::ItemData badge(Velmo::Guid(), Velmo::Guid(), 6001, 1), crystal(Velmo::Guid(), Velmo::Guid(), 7001, 1);
+    Protocols::Structure::ItemData badge(Velmo::Guid(), Velmo::Guid(), 6001, 1),
+        crystal(Velmo::Guid(), Velmo::Guid(), 7001, 1);
     EXPECT_EQ(P::GetSetting(badge, Settings), Settings.Item->Find(6001));
     EXPECT_EQ(P::GetBadgeSetting(badge, Settings), Settings.Badge->Find(6001));
     EXPECT_EQ(P::GetCrystalSetting(badge, Settings), nullptr);
@@ -184,11 +190,12 @@ TEST_F(ItemSettingsTest, TreasureContents) {
     // A treasure inside a treasure is expanded and its list appended (so 5001 comes twice, the
     // check is against the outer list only); a treasure that lists itself, or a pair that list
     // each other, ends instead of recursing for ever.
-    LoadTreasures(std::string(kMaterials) +
-                      R"(<item id="8001" feature="重複型隨機寶箱" parameter1="1" /><item id="8002" feature="重複型隨機寶箱" parameter1="2" />
+    LoadTreasures(
+        std::string(kMaterials) +
+            R"(<item id="8001" feature="重複型隨機寶箱" parameter1="1" /><item id="8002" feature="重複型隨機寶箱" parameter1="2" />
                          <item id="8003" feature="全部獲得寶箱" parameter1="3" /><item id="8004" feature="全部獲得寶箱" parameter1="4" />)",
-                  Contents(1, {{5001, 1}, {8002, 1}, {5001, 1}, {8001, 1}}) + Contents(2, {{5002, 1}, {5001, 1}, {9999, 1}}) +
-                      Contents(3, {{8004, 1}, {5003, 1}}) + Contents(4, {{8003, 1}, {5004, 1}}));
+        Contents(1, {{5001, 1}, {8002, 1}, {5001, 1}, {8001, 1}}) + Contents(2, {{5002, 1}, {5001, 1}, {9999, 1}}) +
+            Contents(3, {{8004, 1}, {5003, 1}}) + Contents(4, {{8003, 1}, {5004, 1}}));
     EXPECT_EQ(Ext::GetTreasure(Settings, Item(8001)), (std::vector<uint32_t>{5001, 5002, 5001}));
     EXPECT_EQ(Ext::GetTreasure(Settings, Item(8003)), (std::vector<uint32_t>{5004, 5003}));
 
@@ -258,7 +265,8 @@ TEST_F(ItemSettingsTest, NotRepeatTreasure) {
     MersenneTwister seed(8), twin(8);
     Ext::Counts counts;
     Ext::OpenTreasure(Item(8002), Settings, 2, seed, counts);
-    EXPECT_EQ(Entries(counts), (std::vector<std::pair<uint32_t, uint32_t>>{{5001, 2}, {5002, 2}, {5003, 2}, {5004, 2}, {5005, 2}}));
+    EXPECT_EQ(Entries(counts),
+              (std::vector<std::pair<uint32_t, uint32_t>>{{5001, 2}, {5002, 2}, {5003, 2}, {5004, 2}, {5005, 2}}));
     EXPECT_EQ(seed.Next(), twin.Next());
 }
 
@@ -275,7 +283,8 @@ TEST_F(ItemSettingsTest, AllGetTreasureAndTheSignedForm) {
 
     // The signed form draws at least once per copy and nothing for a non-positive amount.
     const std::vector<std::pair<uint32_t, int32_t>> entries{{5001, 70}, {5002, 30}};
-    LoadTreasures(std::string(kMaterials) + R"(<item id="8001" feature="重複型隨機寶箱" parameter1="1" parameter2="-4" />)",
+    LoadTreasures(std::string(kMaterials) +
+                      R"(<item id="8001" feature="重複型隨機寶箱" parameter1="1" parameter2="-4" />)",
                   Contents(1, entries));
     for (int32_t amount : {3, 0, -2}) {
         MersenneTwister s(11), t(11);
@@ -324,7 +333,8 @@ TEST_F(ItemSettingsTest, TreasureThatListsItself) {
 
     // Otherwise the treasure's own id is given with the drawn count.
     warnings.clear();
-    LoadTreasures(std::string(kMaterials) + R"(<item id="8001" feature="全部獲得寶箱" parameter1="1" /><item id="8002" />)",
+    LoadTreasures(std::string(kMaterials) +
+                      R"(<item id="8001" feature="全部獲得寶箱" parameter1="1" /><item id="8002" />)",
                   Contents(1, {{8001, 2}, {5001, 1}}));
     Ext::IntCounts signedCounts;
     MersenneTwister seed(1);

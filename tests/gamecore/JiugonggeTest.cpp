@@ -26,7 +26,10 @@ std::shared_ptr<RewardRecord> Reward(uint32_t id) {
 }
 
 TEST(JiugonggeTest, IsGetRewardOnlyForOne) {
-    struct Case { int32_t value; bool rewarded; };
+    struct Case {
+        int32_t value;
+        bool rewarded;
+    };
     const Case cases[] = {{0, false}, {1, true}, {2, false}, {-1, false}};
     for (const auto& c : cases) EXPECT_EQ(Quest(1, c.value)->IsGetReward(), c.rewarded) << c.value;
     auto q = Quest(1, 2);
@@ -69,7 +72,13 @@ TEST(JiugonggeQuestSettingTest, IsOpen) {
     const Velmo::DateTime startUtc(2020, 1, 10, 0, 0, 0, 0, Velmo::DateTimeKind::Utc);
     const Velmo::DateTime endUtc(2020, 1, 20, 0, 0, 0, 0, Velmo::DateTimeKind::Utc);
     const Velmo::TimeSpan tick(1);
-    struct Case { const char* name; const char* start; const char* end; Velmo::DateTime now; bool open; };
+    struct Case {
+        const char* name;
+        const char* start;
+        const char* end;
+        Velmo::DateTime now;
+        bool open;
+    };
     const Case cases[] = {
         {"neither start nor end", nullptr, nullptr, Velmo::DateTime(1, 1, 1, 0, 0, 0, 0, Velmo::DateTimeKind::Utc), true},
         {"empty texts", "", "", startUtc, true},

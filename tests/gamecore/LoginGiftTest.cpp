@@ -26,7 +26,13 @@ TEST(LoginGiftTest, GiftDue) {
     const std::vector<std::shared_ptr<LoginGiftRecord>> load = {Record(1, 3), Record(2, 7), Record(3, -1)};
     gifts.LoadLoginGift(load);
     const DateTime before = kDue - Velmo::TimeSpan::FromSeconds(1);
-    struct Case { const char* name; uint32_t group; size_t rows; DateTime now; bool due; };
+    struct Case {
+        const char* name;
+        uint32_t group;
+        size_t rows;
+        DateTime now;
+        bool due;
+    };
     const Case cases[] = {
         {"no record yet: due as soon as open", 9, 7, before, true},
         {"no record and no rows", 9, 0, kDue, false},

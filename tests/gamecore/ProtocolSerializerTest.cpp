@@ -267,7 +267,8 @@ TEST(ProtocolHashTest, UnencodableMessageFailsWithTheHashMessage) {
         }
     }
     // Other errors pass through unchanged.
-    FailingResolver broken(serializer.Resolver(), [](const Serialization::TypeInfo&) { throw FormatException("broken"); });
+    FailingResolver broken(serializer.Resolver(),
+                           [](const Serialization::TypeInfo&) { throw FormatException("broken"); });
     EXPECT_THROW(ProtocolSerializer::CalcProtocolHash(broken), FormatException);
 }
 
@@ -275,8 +276,7 @@ TEST(ProtocolBaseTest, TextFormIsTheNameAndTheDump) {
     TextReply reply;
     reply.Result = 2;
     reply.Text = "hi";
-    EXPECT_EQ(reply.ToString(),
-              "\"Tests.Protocols.TextReply\":\"" + Reflections::DumpObject(reply) + "\"");
+    EXPECT_EQ(reply.ToString(), "\"Tests.Protocols.TextReply\":\"" + Reflections::DumpObject(reply) + "\"");
     EXPECT_TRUE(ProtocolBase::IsAssignableFromType(DerivedReply::StaticType()));
     EXPECT_FALSE(ProtocolBase::IsAssignableFromType(PlainRecord::StaticType()));
 }

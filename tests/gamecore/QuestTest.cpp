@@ -52,7 +52,12 @@ protected:
 TEST_F(QuestTest, OpenWindowInDeviceLocalTime) {
     // Device at UTC+8: 2019/01/01 10:00:00 local is 02:00 UTC.
     const DateTime start = Utc(2019, 1, 1, 2), end = Utc(2019, 2, 1, 2);
-    struct Case { const char* name; QuestSetting row; DateTime now; bool open; };
+    struct Case {
+        const char* name;
+        QuestSetting row;
+        DateTime now;
+        bool open;
+    };
     const Case cases[] = {
         {"closed row", Row(nullptr, nullptr, Solution::NO), start, false},
         {"closed row inside its window", Row("2019/01/01 10:00:00", "2019/02/01 10:00:00", Solution::NO), start, false},
@@ -82,7 +87,10 @@ TEST_F(QuestTest, TimeTextThatIsNoDateFailsTheRow) {
 }
 
 TEST_F(QuestTest, RewardText) {
-    struct Case { const char* text; std::vector<QuestGetItem> items; };
+    struct Case {
+        const char* text;
+        std::vector<QuestGetItem> items;
+    };
     const Case cases[] = {
         {"1001#5/1002#3", {{1001, 5}, {1002, 3}}},
         {"1001#5/1002#3/7", {{1001, 5}, {1002, 3}}},
@@ -112,7 +120,10 @@ TEST_F(QuestTest, NextInAChain) {
     next.IsAccumulationQuest = Solution::YES;
     EXPECT_TRUE(next.IsNext(pre));
 
-    struct Case { const char* name; void (*change)(QuestSetting& pre, QuestSetting& next); };
+    struct Case {
+        const char* name;
+        void (*change)(QuestSetting& pre, QuestSetting& next);
+    };
     const Case cases[] = {
         {"previous has group 0", [](QuestSetting& p, QuestSetting& n) { p.QuestGroupId = n.QuestGroupId = 0; }},
         {"previous has the higher id", [](QuestSetting& p, QuestSetting&) { p.Id = 12; }},
@@ -192,12 +203,12 @@ TEST_F(QuestTest, OpenDailyGroupAndTodaysActivity) {
     EXPECT_EQ(m.GetNowActiveValue(now), 0u);
 
     const std::shared_ptr<QuestData> records[] = {
-        Record(30, QuestData::Status::FINISH),                    // counts
-        Record(31, QuestData::Status::COMPLETE),                  // reward not taken
-        Record(32, QuestData::Status::FINISH),                    // the reward row never counts
-        Record(33, QuestData::Status::FINISH, now),               // reset at now: no longer counts
-        Record(34, QuestData::Status::FINISH, now + TimeSpan(1)), // reset still ahead
-        Record(40, QuestData::Status::FINISH),                    // other group
+        Record(30, QuestData::Status::FINISH),                     // counts
+        Record(31, QuestData::Status::COMPLETE),                   // reward not taken
+        Record(32, QuestData::Status::FINISH),                     // the reward row never counts
+        Record(33, QuestData::Status::FINISH, now),                // reset at now: no longer counts
+        Record(34, QuestData::Status::FINISH, now + TimeSpan(1)),  // reset still ahead
+        Record(40, QuestData::Status::FINISH),                     // other group
     };
     m.LoadQuest(records);
     EXPECT_EQ(m.GetNowActiveValue(now), 20u + 11u);

@@ -15,7 +15,7 @@ TEST(RulesThreeTablesTest, LoadFromXml) {
     GameSettingContext context(GameSettingContext::ClientOptions());
     Testing::LoadGameData(context);
 
-    EXPECT_EQ(context.CrusadeStage->Count(), 4);  // the row with id 0 is dropped ...
+    EXPECT_EQ(context.CrusadeStage->Count(), 4);                                    // the row with id 0 is dropped ...
     EXPECT_EQ(Guilds::CrusadeStageSetting::CrusadeStageGroups().at(1).size(), 4u);  // ... but joins its group
     const auto* week2 = context.CrusadeStage->Find(2);
     ASSERT_NE(week2, nullptr);

@@ -46,9 +46,8 @@ public:
 class SettingLoaderTest : public testing::Test {
 protected:
     SettingLoaderTest() {
-        m_Dir = fs::temp_directory_path() /
-                ("setting-loader-" + std::to_string(::getpid()) + "-" +
-                 testing::UnitTest::GetInstance()->current_test_info()->name());
+        m_Dir = fs::temp_directory_path() / ("setting-loader-" + std::to_string(::getpid()) + "-" +
+                                             testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(m_Dir);
         fs::create_directories(m_Dir);
         m_OldCwd = fs::current_path();
@@ -109,8 +108,8 @@ TEST_F(SettingLoaderTest, ExistingFileIsALocalSnapshotWhateverItsName) {
     for (const std::string name : {"settings.dat", "game-data.bin"}) {
         const fs::path file = m_Dir / name;
         const auto bytes = FixtureSnapshot();
-        std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                                     static_cast<std::streamsize>(bytes.size()));
+        std::ofstream(file, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
         FixtureWebClient web;
         GameSettingContext context(GameSettingContext::ClientOptions());
         EXPECT_TRUE(SettingLoader::LoadGameSetting(context, file.string(), &web)) << name;
@@ -149,7 +148,8 @@ TEST_F(SettingLoaderTest, WebSnapshotIsFetchedWhole) {
     EXPECT_TRUE(SettingLoader::LoadGameSetting(m_Context, "https://data.example/settings.dat", &web));
     ExpectFixtureLoaded(m_Context);
     EXPECT_EQ(web.Urls, std::vector<std::string>{"https://data.example/settings.dat"});
-    EXPECT_EQ(m_Log.Count("Load shared setting from web path to serialization file: https://data.example/settings.dat"), 1u);
+    EXPECT_EQ(m_Log.Count("Load shared setting from web path to serialization file: https://data.example/settings.dat"),
+              1u);
 }
 
 TEST_F(SettingLoaderTest, UnusablePathsAreRefusedWithTheirMessage) {

@@ -64,7 +64,11 @@ TEST(SettingsTest, FirstDayOfWeekAndSameTests) {
     EXPECT_EQ(Settings::FirstDayOfWeek(At(2018, 1, 3, 15, 30)), At(2017, 12, 31));
     EXPECT_EQ(Settings::FirstDayOfWeek(At(2018, 1, 7, 0, 0, 1)), At(2018, 1, 7));
 
-    struct Case { const char* name; DateTime a, b; bool hour, day, week, month; };
+    struct Case {
+        const char* name;
+        DateTime a, b;
+        bool hour, day, week, month;
+    };
     const Case cases[] = {
         {"Saturday and the next Sunday", At(2018, 1, 6, 23), At(2018, 1, 7, 1), false, false, false, true},
         {"Sunday and the next Saturday", At(2018, 1, 7), At(2018, 1, 13, 23, 59), false, false, true, true},
@@ -83,7 +87,11 @@ TEST(SettingsTest, FirstDayOfWeekAndSameTests) {
 
 TEST(SettingsTest, ParseDateTimeToUtc) {
     constexpr const char* kFormat = "yyyy/MM/dd HH:mm:ss zz";
-    struct Case { const char* name; Velmo::String input; DateTime expected; };
+    struct Case {
+        const char* name;
+        Velmo::String input;
+        DateTime expected;
+    };
     const Case cases[] = {
         {"table time in +09", "2018/01/01 00:00:00 +09", At(2017, 12, 31, 15)},
         {"table time in -05", "2018/01/01 00:00:00 -05", At(2018, 1, 1, 5)},

@@ -19,7 +19,9 @@ using ShopBase::CharacterShopManagerBase;
 using Velmo::DateTime;
 using Velmo::TimeSpan;
 
-DateTime Utc(int y, int mo, int d, int h, int mi = 0) { return DateTime(y, mo, d, h, mi, 0, 0, Velmo::DateTimeKind::Utc); }
+DateTime Utc(int y, int mo, int d, int h, int mi = 0) {
+    return DateTime(y, mo, d, h, mi, 0, 0, Velmo::DateTimeKind::Utc);
+}
 
 ShopItemSetting Product(const char* start, const char* end) {
     ShopItemSetting row;
@@ -36,7 +38,11 @@ TEST(ShopTest, SaleWindowInTheGameTimeZone) {
     EXPECT_EQ(row.EndTime, Utc(2019, 1, 2, 1));
     EXPECT_EQ(row.StartTime.Kind(), Velmo::DateTimeKind::Utc);
 
-    struct Case { const char* name; DateTime now; bool out; };
+    struct Case {
+        const char* name;
+        DateTime now;
+        bool out;
+    };
     const Case cases[] = {
         {"before the start", row.StartTime - TimeSpan(1), true},
         {"at the start", row.StartTime, false},
@@ -113,10 +119,15 @@ TEST_F(ShopLimitTest, PurchaseLimits) {
     const DateTime now = Utc(2019, 1, 10, 5);
     const DateTime passed = now - TimeSpan(1), ahead = now + TimeSpan(1);
     CharacterShopManagerBase m(m_Context);
-    const auto* day = m_Context.ShopItem->Find(1001);     // DAY, 3 a day
-    const auto* free = m_Context.ShopItem->Find(1002);    // NONE
-    const auto* once = m_Context.ShopItem->Find(1003);    // LIMIT, 1
-    struct Case { const char* name; const ShopItemSetting* row; std::shared_ptr<ShopData> record; uint32_t ask, can; };
+    const auto* day = m_Context.ShopItem->Find(1001);   // DAY, 3 a day
+    const auto* free = m_Context.ShopItem->Find(1002);  // NONE
+    const auto* once = m_Context.ShopItem->Find(1003);  // LIMIT, 1
+    struct Case {
+        const char* name;
+        const ShopItemSetting* row;
+        std::shared_ptr<ShopData> record;
+        uint32_t ask, can;
+    };
     const Case cases[] = {
         {"day, refresh passed", day, Bought(1001, 2, passed), 1, 3},
         {"day, before the refresh", day, Bought(1001, 2, ahead), 1, 1},
@@ -140,8 +151,8 @@ TEST_F(ShopLimitTest, TheOtherFormsFindRowAndRecord) {
     EXPECT_EQ(m.GetCanBuyAmount(1001u, now, 1), 1u);
     EXPECT_EQ(m.GetCanBuyAmount(m_Context.ShopItem->Find(1001), now, 1), 1u);
     EXPECT_EQ(m.GetCanBuyAmount(m.GetShop(1001).get(), now, 1), 1u);
-    EXPECT_EQ(m.GetCanBuyAmount(1004u, now, 1), 2u);                   // no record: the full limit
-    EXPECT_EQ(m.GetCanBuyAmount(4242u, now, 1), 0u);                   // no row
+    EXPECT_EQ(m.GetCanBuyAmount(1004u, now, 1), 2u);  // no record: the full limit
+    EXPECT_EQ(m.GetCanBuyAmount(4242u, now, 1), 0u);  // no row
     EXPECT_EQ(m.GetCanBuyAmount(m.GetShop(4242).get(), now, 1), 0u);
     EXPECT_EQ(m.GetCanBuyAmount(static_cast<const ShopData*>(nullptr), now, 1), 0u);
     EXPECT_EQ(m.GetCanBuyAmount(static_cast<const ShopItemSetting*>(nullptr), now, 1), 0u);

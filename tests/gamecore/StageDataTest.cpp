@@ -18,7 +18,12 @@ StageData Stage(uint32_t dailyTimes) {
 }
 
 TEST(StageDataTest, OverLimitTimes) {
-    struct Case { const char* name; uint32_t daily, limit; DateTime now; bool over; };
+    struct Case {
+        const char* name;
+        uint32_t daily, limit;
+        DateTime now;
+        bool over;
+    };
     const Case cases[] = {
         {"limit 0 is no limit", 99, 0, kBefore, false},
         {"below the limit", 2, 3, kBefore, false},
@@ -29,7 +34,13 @@ TEST(StageDataTest, OverLimitTimes) {
 }
 
 TEST(StageDataTest, AddDailyTimes) {
-    struct Case { const char* name; uint32_t daily; DateTime now; bool win; uint32_t expected; };
+    struct Case {
+        const char* name;
+        uint32_t daily;
+        DateTime now;
+        bool win;
+        uint32_t expected;
+    };
     const Case cases[] = {
         {"a win adds", 2, kBefore, true, 3},
         {"a loss changes nothing", 2, kBefore, false, 2},

@@ -40,11 +40,11 @@ TEST(StageMonsterColumnTest, WavesAndCameras) {
         Floats Distances, LookAtXs, LookAtYs;
     } cases[] = {
         {"10#0.5#1=1001#1002@1003", {{1001, 1002}, {1003}}, {10, 0}, {0.5f, 0}, {1, 0}},
-        {"=1001", {{1001}}, {0}, {0}, {0}},                            // empty camera part
-        {"10#x#2=7", {{7}}, {10}, {0}, {2}},                           // a camera field that is no number
-        {"10#1=7", {{7}}, {0}, {0}, {0}},                              // fewer than three camera fields
-        {"1#2#3=@@5", {{5}}, {1, 0}, {2, 0}, {3, 0}},                  // a wave without monsters keeps its camera
-        {"1#2#3=5=6", {{5}}, {1}, {2}, {3}},                           // parts after the second are ignored
+        {"=1001", {{1001}}, {0}, {0}, {0}},            // empty camera part
+        {"10#x#2=7", {{7}}, {10}, {0}, {2}},           // a camera field that is no number
+        {"10#1=7", {{7}}, {0}, {0}, {0}},              // fewer than three camera fields
+        {"1#2#3=@@5", {{5}}, {1, 0}, {2, 0}, {3, 0}},  // a wave without monsters keeps its camera
+        {"1#2#3=5=6", {{5}}, {1}, {2}, {3}},           // parts after the second are ignored
         {"", {}, {}, {}, {}},
     };
     for (const auto& c : cases) {

@@ -28,13 +28,21 @@ SupportData Lending() {
 
 TEST(SupportTest, ElementSlots) {
     const SupportData s = Lending();
-    struct Case { Element element; Guid slot; };
+    struct Case {
+        Element element;
+        Guid slot;
+    };
     const Case cases[] = {
-        {Element::NONE, s.SupportHeroUid_Any},   {Element::LAND, s.SupportHeroUid_Land},
-        {Element::WATER, s.SupportHeroUid_Water}, {Element::FIRE, s.SupportHeroUid_Fire},
-        {Element::WIND, s.SupportHeroUid_Wind},  {Element::LIGHT, s.SupportHeroUid_Light},
-        {Element::DARK, s.SupportHeroUid_Dark},  {Element::DEITY, Guid()},
-        {Element::MONEY, Guid()},                {Element::LAND_WATER_FIRE_WIND, Guid()},
+        {Element::NONE, s.SupportHeroUid_Any},
+        {Element::LAND, s.SupportHeroUid_Land},
+        {Element::WATER, s.SupportHeroUid_Water},
+        {Element::FIRE, s.SupportHeroUid_Fire},
+        {Element::WIND, s.SupportHeroUid_Wind},
+        {Element::LIGHT, s.SupportHeroUid_Light},
+        {Element::DARK, s.SupportHeroUid_Dark},
+        {Element::DEITY, Guid()},
+        {Element::MONEY, Guid()},
+        {Element::LAND_WATER_FIRE_WIND, Guid()},
         {Element::ALL, Guid()},
     };
     for (const auto& c : cases) {

@@ -24,7 +24,12 @@ TEST(TimeControlDataTest, IsOpen) {
     const DateTime none;
     const DateTime yearOne = At(1, 6, 1, 12);  // any value in year 1 means no limit
     // 2018-01-01 is a Monday.
-    struct Case { const char* name; TimeControlData rule; DateTime now; bool open; };
+    struct Case {
+        const char* name;
+        TimeControlData rule;
+        DateTime now;
+        bool open;
+    };
     const Case cases[] = {
         {"no limits at all", Rule(none, none, {}, {}, 0), At(2018, 1, 1, 3), true},
         {"year-1 times are no limits", Rule(yearOne, yearOne, std::string(), std::string(), 0), At(2018, 1, 1), true},
@@ -51,7 +56,10 @@ TEST(TimeControlDataTest, IsOpen) {
 
 TEST(TimeControlDataTest, OpenDays) {
     using D = DayOfWeek;
-    struct Case { uint32_t openDays; std::vector<DayOfWeek> days; };
+    struct Case {
+        uint32_t openDays;
+        std::vector<DayOfWeek> days;
+    };
     const Case cases[] = {
         {0, {D::Sunday, D::Monday, D::Tuesday, D::Wednesday, D::Thursday, D::Friday, D::Saturday}},
         {1, {D::Monday}},

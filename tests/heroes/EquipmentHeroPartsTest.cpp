@@ -62,9 +62,10 @@ TEST_F(EquipmentHeroPartsTest, SkillPopupAndExceedPickerOpenUnderTheParentWithTh
     row->ExceedItemId = 900;
     row->HeroGroupId = 10;
     std::vector<HeroParts::HeroPtr> used, informed;
-    HeroParts::OpenExceedPicker(*m_Parent, {row}, std::make_shared<GameCore::ItemSystem::Protocols::Structure::ItemData>(),
-                                [&](const HeroParts::HeroPtr& h) { used.push_back(h); },
-                                [&](const HeroParts::HeroPtr& h, Engine::Vector3) { informed.push_back(h); });
+    HeroParts::OpenExceedPicker(
+        *m_Parent, {row}, std::make_shared<GameCore::ItemSystem::Protocols::Structure::ItemData>(),
+        [&](const HeroParts::HeroPtr& h) { used.push_back(h); },
+        [&](const HeroParts::HeroPtr& h, Engine::Vector3) { informed.push_back(h); });
     ASSERT_EQ(Under<SelectExceedHeroWnd>().size(), 1u);
     SelectExceedHeroWnd& picker = *Under<SelectExceedHeroWnd>()[0];
     ASSERT_EQ(picker.AllHeros.size(), 1u);

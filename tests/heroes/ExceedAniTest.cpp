@@ -135,9 +135,8 @@ TEST_F(ExceedAniTest, TwoLevelsRiseOneFrameApartThenTheLevelsStatesVoiceAndBonus
     EXPECT_EQ(SoundManager::VoicePlayer()->ClipName(), "voice");
     m_Clock.advance(2.2f);
     const auto& row = *GData::Settings().Exceed->Find(Exceed::Group)->at(1);
-    EXPECT_EQ(m_Ani->AddEffect->text(),
-              HeroExtensions::GetEffectComment(row, GameCore::BattleSystem::StyleType::ATTACK,
-                                               GameCore::BattleSystem::StyleType::GUARD));
+    EXPECT_EQ(m_Ani->AddEffect->text(), HeroExtensions::GetEffectComment(row, GameCore::BattleSystem::StyleType::ATTACK,
+                                                                         GameCore::BattleSystem::StyleType::GUARD));
     EXPECT_EQ(States(46), (std::vector<std::string>{"Ptext", "P7", "Ptext", "P7"}));
 
     Engine::Ref<ExceedAni> ani(m_Ani);

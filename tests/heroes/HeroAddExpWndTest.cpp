@@ -52,7 +52,9 @@ protected:
     void Open(const HeroPtr& hero) { m_Panel->SetData(hero, m_Level, m_Tween); }
     static const GameCore::ItemSystem::ItemSetting* Item(uint32_t id) { return GData::Settings().Item->Find(id); }
     void Select(uint32_t id) { m_Panel->ClickCostItemObj(Item(id)); }
-    void Walk() { ASSERT_TRUE(m_Clock.runUntil([&] { return !m_Panel->WaitExpBar; }, 200)); }
+    void Walk() {
+        ASSERT_TRUE(m_Clock.runUntil([&] { return !m_Panel->WaitExpBar; }, 200));
+    }
     std::string Text(std::string_view path) { return LabelAt(*m_Panel, path); }
     bool Shown(std::string_view path) { return ObjectAt(*m_Panel, path).activeSelf(); }
     bool ButtonOn() { return At<Engine::Button>(*m_Panel, "NeedItemArea/AddExpBtn").interactable(); }
@@ -432,7 +434,8 @@ protected:
     }
     size_t Requests() {
         size_t count = 0;
-        for (const auto& received : Server.Game().Received()) count += dynamic_cast<C2M_AddHeroExp*>(received.get()) != nullptr;
+        for (const auto& received : Server.Game().Received())
+            count += dynamic_cast<C2M_AddHeroExp*>(received.get()) != nullptr;
         return count;
     }
 };
@@ -445,10 +448,16 @@ TEST_F(HeroAddExpWndLocalServerTest, ARefusalOrNoAnswerFromTheServerLeavesTheSto
     ASSERT_EQ(stored()->Level, 3);
     Open(stored());
     // The panel keeps its preview across both: 200 of level 4's 300, then level 4 with 100 of 400.
-    const struct { bool silent; int32_t level; int64_t exp; } rounds[] = {{false, 3, 200}, {true, 4, 100}};
+    const struct {
+        bool silent;
+        int32_t level;
+        int64_t exp;
+    } rounds[] = {{false, 3, 200}, {true, 4, 100}};
     for (const auto& [silent, level, exp] : rounds) {
         SCOPED_TRACE(silent ? "no answer" : "refused");
-        if (silent) Server.Game().SetScript([](const Network::Protocols::ProtocolBase&) { return std::vector<LoopbackGameServer::Step>{}; });
+        if (silent)
+            Server.Game().SetScript(
+                [](const Network::Protocols::ProtocolBase&) { return std::vector<LoopbackGameServer::Step>{}; });
         Select(5102);
         ASSERT_TRUE(m_Panel->ClickAddExp());
         Walk();

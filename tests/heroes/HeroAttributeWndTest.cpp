@@ -76,8 +76,8 @@ protected:
         Skill(7001, 70, SkillTypeEnum::BUFF, 0);
         settings.FavorabilityBuff = std::make_shared<Settings::SettingGroup<uint32_t, FavorabilityBuffSetting>>();
         std::vector<std::shared_ptr<FavorabilityBuffSetting>> buffs;
-        for (auto [level, effect, value] : {std::tuple{1, FavorabilityBuffEffect::SPEED, 5},
-                                            std::tuple{2, FavorabilityBuffEffect::SKILL_GET, 5001}}) {
+        for (auto [level, effect, value] :
+             {std::tuple{1, FavorabilityBuffEffect::SPEED, 5}, std::tuple{2, FavorabilityBuffEffect::SKILL_GET, 5001}}) {
             auto row = std::make_shared<FavorabilityBuffSetting>();
             row->HeroGroup = Book;
             row->FavorabilityLevel = level;
@@ -91,8 +91,8 @@ protected:
         badge->Skill1 = 7001;
         badge->Skill2 = 7999;
         AddRow(settings.Badge, badge);
-        for (auto [id, p1, p2] : {std::tuple{701u, 30, 3}, std::tuple{702u, 50, 5}, std::tuple{703u, 100, 10},
-                                  std::tuple{Badge, 0, 0}}) {
+        for (auto [id, p1, p2] :
+             {std::tuple{701u, 30, 3}, std::tuple{702u, 50, 5}, std::tuple{703u, 100, 10}, std::tuple{Badge, 0, 0}}) {
             auto item = std::make_shared<GameCore::ItemSystem::ItemSetting>();
             item->Id = id;
             item->Name = "item" + std::to_string(id);
@@ -270,7 +270,8 @@ TEST_F(HeroAttributeWndTest, SendingChecksTheFieldAndTheLimitAndTheTimeOutLeaves
     const size_t depth = EscapeDepth();
     AddFavorabilityWnd& dialog = Dialog(1);
     ASSERT_EQ(dialog.Limit(), 5u);  // 201 points at 50 each
-    for (auto [text, alert] : {std::pair{"x", "string#5366"}, std::pair{"-1", "string#5366"}, std::pair{"6", "string#5368"}}) {
+    for (auto [text, alert] :
+         {std::pair{"x", "string#5366"}, std::pair{"-1", "string#5366"}, std::pair{"6", "string#5368"}}) {
         SCOPED_TRACE(text);
         dialog.InputField->setText(text);
         dialog.ClickUseItem();

@@ -30,7 +30,8 @@ using GameCore::HeroSystem::VoiceSetting;
 class HeroExtensionsTest : public testing::Test {
 protected:
     HeroExtensionsTest() {
-        m_Token = Loggers::Logger::Instance().AttachTarget([this](const Loggers::LogRecord& r) { m_Logs.push_back(r.Content); });
+        m_Token = Loggers::Logger::Instance().AttachTarget(
+            [this](const Loggers::LogRecord& r) { m_Logs.push_back(r.Content); });
     }
     ~HeroExtensionsTest() override { Loggers::Logger::Instance().DetachTarget(m_Token); }
 
@@ -54,8 +55,8 @@ TEST_F(HeroExtensionsTest, ElementAndRankWordsNameTheSpriteAndSizeTheImage) {
         const char* rank;
     };
     const Case cases[] = {
-        {0, "None", "N"}, {1, "Land", "N"}, {2, "Water", "R"}, {3, "Fire", "SR"}, {4, "Wind", "SSR"},
-        {5, "Light", "UR"}, {6, "Dark", "N"}, {7, "Deity", "N"}, {8, "None", "N"}, {99, "None", "N"},
+        {0, "None", "N"},   {1, "Land", "N"}, {2, "Water", "R"}, {3, "Fire", "SR"}, {4, "Wind", "SSR"},
+        {5, "Light", "UR"}, {6, "Dark", "N"}, {7, "Deity", "N"}, {8, "None", "N"},  {99, "None", "N"},
     };
     auto atlas = Atlas({"Elem_None", "Elem_Land", "Elem_Water", "Elem_Fire", "Elem_Wind", "Elem_Light", "Elem_Dark",
                         "Elem_Deity", "Rank_N", "Rank_R", "Rank_SR", "Rank_SSR", "Rank_UR"});
@@ -270,13 +271,13 @@ TEST_F(HeroTextsTest, DrawShopChoice) {
     };
     entry(1, ShopLimit::NONE, 0);
     entry(2, ShopLimit::NONE, 0);
-    entry(10, ShopLimit::DAY, 1);   // used up until tomorrow
-    entry(11, ShopLimit::DAY, 1);   // free
-    entry(20, ShopLimit::WEEK, 1);  // free
-    entry(30, ShopLimit::MONTH, 1); // free
-    entry(31, ShopLimit::MONTH, 1); // used up, but its refresh has passed
-    entry(40, ShopLimit::LIMIT, 2); // one of two bought
-    entry(41, ShopLimit::LIMIT, 1); // bought
+    entry(10, ShopLimit::DAY, 1);    // used up until tomorrow
+    entry(11, ShopLimit::DAY, 1);    // free
+    entry(20, ShopLimit::WEEK, 1);   // free
+    entry(30, ShopLimit::MONTH, 1);  // free
+    entry(31, ShopLimit::MONTH, 1);  // used up, but its refresh has passed
+    entry(40, ShopLimit::LIMIT, 2);  // one of two bought
+    entry(41, ShopLimit::LIMIT, 1);  // bought
     entry(42, ShopLimit::LIMIT, 0);
     auto record = [](uint32_t id, uint32_t amount, DateTime refresh) {
         auto r = std::make_shared<ShopManager::ShopRecord>();
@@ -296,17 +297,13 @@ TEST_F(HeroTextsTest, DrawShopChoice) {
         uint32_t chosen;  // 0: none
     };
     const Case cases[] = {
-        {{1, 10}, 1},            // unlimited, then a used-up daily
-        {{10}, 0},
-        {{11, 30}, 30},          // the longer period wins
-        {{30, 20, 11}, 30},      // whatever the order
-        {{20, 11}, 20},
-        {{31, 30}, 31},          // within one kind the first available
-        {{1, 2}, 1},
-        {{999, 2}, 2},           // no row: skipped
-        {{30, 40}, 40},          // purchases left on a lifetime entry win at once
-        {{41, 30}, 30},
-        {{42}, 0},               // a lifetime entry without a limit is skipped
+        {{1, 10}, 1},                        // unlimited, then a used-up daily
+        {{10}, 0},          {{11, 30}, 30},  // the longer period wins
+        {{30, 20, 11}, 30},                  // whatever the order
+        {{20, 11}, 20},     {{31, 30}, 31},  // within one kind the first available
+        {{1, 2}, 1},        {{999, 2}, 2},   // no row: skipped
+        {{30, 40}, 40},                      // purchases left on a lifetime entry win at once
+        {{41, 30}, 30},     {{42}, 0},       // a lifetime entry without a limit is skipped
         {{11, 1}, 11},
     };
     for (const Case& c : cases) {

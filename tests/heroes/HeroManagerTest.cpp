@@ -89,16 +89,16 @@ protected:
 
 TEST_F(HeroManagerTest, VoiceLinesByUseFavorabilityAndDate) {
     SetGroup(Settings().Voice, {
-        Voice(VoiceUse::Greet, "greet-upto5", "", "5"),
-        Voice(VoiceUse::Date_Greet, "greet-0310", "", "", "2026/03/10", "2026/03/10"),
-        Voice(VoiceUse::Click, "click-from3", "3"),
-        Voice(VoiceUse::Click, "click-nobound", "0", "-1"),
-        Voice(VoiceUse::Date_Click, "click-march", "x", "", "2026/03/01", "2026/03/31"),
-        Voice(VoiceUse::Back_To_MainWnd, "back-upto5", "", "5"),
-        Voice(VoiceUse::Exceed, "exceed-3", "3"),
-        Voice(VoiceUse::Exceed, "exceed-03", "03"),
-        Voice(VoiceUse::Birthday_Greet, "birthday"),
-    });
+                                   Voice(VoiceUse::Greet, "greet-upto5", "", "5"),
+                                   Voice(VoiceUse::Date_Greet, "greet-0310", "", "", "2026/03/10", "2026/03/10"),
+                                   Voice(VoiceUse::Click, "click-from3", "3"),
+                                   Voice(VoiceUse::Click, "click-nobound", "0", "-1"),
+                                   Voice(VoiceUse::Date_Click, "click-march", "x", "", "2026/03/01", "2026/03/31"),
+                                   Voice(VoiceUse::Back_To_MainWnd, "back-upto5", "", "5"),
+                                   Voice(VoiceUse::Exceed, "exceed-3", "3"),
+                                   Voice(VoiceUse::Exceed, "exceed-03", "03"),
+                                   Voice(VoiceUse::Birthday_Greet, "birthday"),
+                               });
     HeroBookSetting book;
     book.Id = 1101;
     HeroBookSetting silent;
@@ -163,8 +163,8 @@ protected:
             r->Probability = weight;
             return r;
         };
-        SetGroup(Settings().DrawCard, {row(1, 101, 10), row(1, 102, 30), row(1, 103, 60), row(2, 101, 1),
-                                         row(2, 999, 9), row(3, 101, 0)});
+        SetGroup(Settings().DrawCard,
+                 {row(1, 101, 10), row(1, 102, 30), row(1, 103, 60), row(2, 101, 1), row(2, 999, 9), row(3, 101, 0)});
     }
 };
 
@@ -234,11 +234,9 @@ TEST_F(HeroManagerTest, ExperiencePreviewStopsAtTheCap) {
         int64_t wantExp;
     };
     const Case cases[] = {
-        {1, 0, 50, 1, 50},
-        {1, 0, 250, 2, 150},
-        {1, 0, 400, 3, 0},   // the surplus above the cap is lost
-        {1, 120, 10, 2, 30}, // stored experience beyond the next level levels up without spending
-        {3, 5, 500, 3, 5},   // at the cap
+        {1, 0, 50, 1, 50},   {1, 0, 250, 2, 150}, {1, 0, 400, 3, 0},  // the surplus above the cap is lost
+        {1, 120, 10, 2, 30},  // stored experience beyond the next level levels up without spending
+        {3, 5, 500, 3, 5},    // at the cap
         {1, 0, 0, 1, 0},
     };
     for (const Case& c : cases) {
@@ -264,12 +262,9 @@ TEST_F(HeroManagerTest, ExceedPreviewCarriesPointsAcrossSteps) {
         int32_t wantTimes, wantAcc;
     };
     const Case cases[] = {
-        {0, 0, 4, 1, 2},
-        {0, 0, 1, 0, 1},
-        {0, 0, 5, 2, 0},
-        {0, 5, 1, 2, 0},  // points already past two steps count first
-        {0, 0, 0, 0, 0},
-        {2, 0, 9, 2, 0},  // no further step
+        {0, 0, 4, 1, 2}, {0, 0, 1, 0, 1},
+        {0, 0, 5, 2, 0}, {0, 5, 1, 2, 0},  // points already past two steps count first
+        {0, 0, 0, 0, 0}, {2, 0, 9, 2, 0},  // no further step
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.add);
@@ -285,8 +280,8 @@ TEST_F(HeroManagerTest, ExceedPreviewCarriesPointsAcrossSteps) {
 // At the level cap with rank-up and skills locked, the red dot is the equipment test's alone.
 TEST_F(HeroManagerTest, PromptAtTheCapIsDecidedByFreeEquipment) {
     GData::Install<ItemManager>();
-    using GameCore::ItemSystem::Protocols::Structure::ItemData;
     using GameCore::ItemSystem::ItemType;
+    using GameCore::ItemSystem::Protocols::Structure::ItemData;
     AddHero(101, 1);
     auto* row = const_cast<HeroSetting*>(Settings().Hero->Find(101));
     row->StyleA = 1;

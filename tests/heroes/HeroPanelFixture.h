@@ -69,8 +69,10 @@ public:
                      float timeoutSecs) override {
         ::Network* network = ::Network::Instance();
         if (!network) return;
-        if (replyType) network->SendExpecting(*replyType, std::move(message), std::move(onTimeout), timeoutSecs);
-        else network->Send(std::move(message));
+        if (replyType)
+            network->SendExpecting(*replyType, std::move(message), std::move(onTimeout), timeoutSecs);
+        else
+            network->Send(std::move(message));
     }
     const GameCore::ItemSystem::ItemBase::ICharacterItemManagerBase* Items() const override {
         return dynamic_cast<const GameCore::ItemSystem::ItemBase::ICharacterItemManagerBase*>(
@@ -182,8 +184,8 @@ protected:
         AddRow(GData::Settings().Item, row);
     }
     static void Own(uint32_t itemId, uint32_t amount) {
-        auto item = std::make_shared<GameCore::ItemSystem::Protocols::Structure::ItemData>(Guid::NewGuid(), Guid(), itemId,
-                                                                                           amount);
+        auto item = std::make_shared<GameCore::ItemSystem::Protocols::Structure::ItemData>(Guid::NewGuid(), Guid(),
+                                                                                           itemId, amount);
         GData::Get<ItemManager>().UpdateItem(item);
     }
     static void SetMoney(uint32_t money) {

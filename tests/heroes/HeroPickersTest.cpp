@@ -39,7 +39,8 @@ protected:
         GData::Install<HeroManager>();
         GData::Reset();
         PlatformServices::Install({nullptr, m_Prefs, nullptr, nullptr});
-        m_Token = Loggers::Logger::Instance().AttachTarget([this](const Loggers::LogRecord& r) { m_Logs.push_back(r.Content); });
+        m_Token = Loggers::Logger::Instance().AttachTarget(
+            [this](const Loggers::LogRecord& r) { m_Logs.push_back(r.Content); });
     }
     ~HeroPickersTest() override {
         Loggers::Logger::Instance().DetachTarget(m_Token);
@@ -190,14 +191,10 @@ TEST_F(HeroPickersTest, OwnedHeroOrderIsStableInBothDirections) {
         std::vector<uint32_t> ids;
     };
     const Case cases[] = {
-        {0, false, {12, 11, 13}},
-        {0, true, {11, 13, 12}},  // equal keys keep store order, not the ascending list reversed
-        {1, false, {12, 11, 13}},
-        {2, false, {13, 11, 12}},
-        {2, true, {11, 12, 13}},
+        {0, false, {12, 11, 13}}, {0, true, {11, 13, 12}},  // equal keys keep store order, not the ascending list reversed
+        {1, false, {12, 11, 13}}, {2, false, {13, 11, 12}}, {2, true, {11, 12, 13}},
         {3, false, {13, 11, 12}},  // WATER 2 before FIRE 3
-        {4, false, {13, 11, 12}},
-        {9, false, {11, 12, 13}},
+        {4, false, {13, 11, 12}}, {9, false, {11, 12, 13}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.sort << (c.reverse ? " desc" : " asc"));

@@ -38,7 +38,7 @@ protected:
         HeroRow(202, RankType::SR, 203, 2, 5);
         HeroRow(203, RankType::SSR, 204, 2, 8);
         HeroRow(204, RankType::UR, 0, 2);
-        HeroRow(206, RankType::R, 999, 1);  // names a next rank that does not exist
+        HeroRow(206, RankType::R, 999, 1);   // names a next rank that does not exist
         HeroRow(207, RankType::R, 202, 99);  // its demand row is missing
         Demand(1, 1000, {{31, 2}, {32, 1}, {0, 5}, {33, 0}});
         Demand(2, 0, {});
@@ -74,7 +74,8 @@ protected:
     // Replaces what the player owns.
     static void Owned(std::vector<std::pair<uint32_t, uint32_t>> amounts) {
         std::vector<std::shared_ptr<ItemData>> items;
-        for (const auto& [id, amount] : amounts) items.push_back(std::make_shared<ItemData>(Guid::NewGuid(), Guid(), id, amount));
+        for (const auto& [id, amount] : amounts)
+            items.push_back(std::make_shared<ItemData>(Guid::NewGuid(), Guid(), id, amount));
         GData::Get<ItemManager>().LoadItem(std::span<const std::shared_ptr<ItemData>>(items), {});
     }
     void Open(const HeroPtr& hero, bool canOpenSource = true) { m_Panel->SetData(hero, m_Level, canOpenSource); }
@@ -131,8 +132,8 @@ TEST_F(HeroRankupWndTest, TheErrorLinesAndTheButtonFollowLevelMaterialsAndMoney)
         EXPECT_EQ(At<Engine::Image>(*m_Panel, "RankupBtn").material == nullptr, c.can);
         EXPECT_EQ(m_Level->text(), std::string("string#5294 ") + (c.level < 10 ? "FF0000" : "00FFFF") + "," +
                                        std::to_string(c.level) + ",10");
-        EXPECT_EQ(Text("NeedItemArea/CostItem0/Num"),
-                  std::string("string#3319 ") + (c.owned31 < 2 ? "FF0000" : "000000") + "," + std::to_string(c.owned31) + ",2");
+        EXPECT_EQ(Text("NeedItemArea/CostItem0/Num"), std::string("string#3319 ") + (c.owned31 < 2 ? "FF0000" : "000000") +
+                                                          "," + std::to_string(c.owned31) + ",2");
     }
     EXPECT_EQ(Text("Info/BeforeRank"), "string#5290");
     EXPECT_EQ(Text("Info/AfterRank"), "string#5291");
@@ -299,8 +300,11 @@ TEST_F(HeroRankupWndTest, TheVoiceIsPickedByTheNewRankFromTheLinesInTextOrder) {
         RankType rank;
         const char* file;
     };
-    const Case cases[] = {{RankType::N, "voice_a"}, {RankType::SR, "voice_a"}, {RankType::SSR, "voice_b"},
-                          {RankType::UR, "voice_c"}, {RankType::None, nullptr}};
+    const Case cases[] = {{RankType::N, "voice_a"},
+                          {RankType::SR, "voice_a"},
+                          {RankType::SSR, "voice_b"},
+                          {RankType::UR, "voice_c"},
+                          {RankType::None, nullptr}};
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.rank));
         const auto voice = HeroRankupWnd::RankUpVoice(voices, c.rank);

@@ -50,7 +50,9 @@ protected:
         };
         m_Clock.frames(1);
     }
-    ~HeroSDTest() override { HeroSD::Loader = [](const std::string& p) { return AssetLoader::LoadAllAsync<Sprite>(p); }; }
+    ~HeroSDTest() override {
+        HeroSD::Loader = [](const std::string& p) { return AssetLoader::LoadAllAsync<Sprite>(p); };
+    }
 
     std::string Shown() const { return m_Pic->spriteName(); }
     float Width() const { return m_Pic->transform().size().x; }

@@ -54,15 +54,19 @@ protected:
         auto account = std::make_shared<GameCore::CharacterSystem::Protocols::Structure::AccountData>();
         account->UniqueId = Guid::Parse(Account);
         GData::Character().LoadAccountData(account);
-        m_Token = Loggers::Logger::Instance().AttachTarget([this](const Loggers::LogRecord& r) { m_Logs.push_back(r.Content); });
+        m_Token = Loggers::Logger::Instance().AttachTarget(
+            [this](const Loggers::LogRecord& r) { m_Logs.push_back(r.Content); });
 
         Style(1, StyleType::ATTACK);
         Style(2, StyleType::GUARD);
         Style(3, StyleType::SUPPORT);
         // Store order 13, 11, 12, 14 (14 lacks its book row and is never listed).
-        Add("80000000-0000-0000-0000-000000000000", 13, Element::FIRE, Filter::FIRE, RankType::SR, 7, 0, 1, 0, 10, 100, 3);
-        Add("00000001-0000-0000-0000-0000000000ff", 11, Element::FIRE, Filter::FIRE, RankType::SR, 5, 10, 2, 5, 10, 100, 2);
-        Add("00000001-0000-0000-0000-000000000001", 12, Element::WATER, Filter::WATER, RankType::R, 5, 10, 2, 5, 5, 90, 2);
+        Add("80000000-0000-0000-0000-000000000000", 13, Element::FIRE, Filter::FIRE, RankType::SR, 7, 0, 1, 0, 10, 100,
+            3);
+        Add("00000001-0000-0000-0000-0000000000ff", 11, Element::FIRE, Filter::FIRE, RankType::SR, 5, 10, 2, 5, 10, 100,
+            2);
+        Add("00000001-0000-0000-0000-000000000001", 12, Element::WATER, Filter::WATER, RankType::R, 5, 10, 2, 5, 5, 90,
+            2);
         auto stray = std::make_shared<HeroSetting>();
         stray->Id = 14;
         stray->SubGroupID = 999;
@@ -127,12 +131,9 @@ TEST_F(HeroSelectListTest, EveryKeyBreaksTiesByHeroIdAndTheReverseFlipsTheWholeO
     };
     const Case cases[] = {
         // First group signed (0x80000000 is the smallest), then the last bytes unsigned (01 < ff).
-        {SortType::GetTime, {"13", "12", "11"}, 5241},
-        {SortType::Element, {"12", "11", "13"}, 5242},
-        {SortType::Level, {"11", "12", "13"}, 5243},
-        {SortType::Rank, {"12", "11", "13"}, 5244},
-        {SortType::Favorability, {"13", "11", "12"}, 5245},
-        {SortType::Cost, {"12", "11", "13"}, 5246},
+        {SortType::GetTime, {"13", "12", "11"}, 5241},      {SortType::Element, {"12", "11", "13"}, 5242},
+        {SortType::Level, {"11", "12", "13"}, 5243},        {SortType::Rank, {"12", "11", "13"}, 5244},
+        {SortType::Favorability, {"13", "11", "12"}, 5245}, {SortType::Cost, {"12", "11", "13"}, 5246},
         {SortType::Speed, {"12", "11", "13"}, 5250},
     };
     for (const Case& c : cases) {

@@ -124,7 +124,8 @@ protected:
 TEST_F(HeroStrengthenSkillWndTest, AStyleListsNormalThenInitiativeThenPassiveSkillsAndSwitchingReselects) {
     m_Wnd->SetData(m_Hero, true, true);
     // Group 50 is a link skill and 70 has no rows; unlearned groups show level 1, locked.
-    const std::vector<std::pair<uint32_t, bool>> styleA{{2002, false}, {4001, true}, {3001, true}, {1001, true}, {6001, true}};
+    const std::vector<std::pair<uint32_t, bool>> styleA{
+        {2002, false}, {4001, true}, {3001, true}, {1001, true}, {6001, true}};
     EXPECT_EQ(Listed(), styleA);
     EXPECT_EQ(Selected(), 2002u);
     EXPECT_EQ(m_Wnd->SkillObjs().size(), 5u);

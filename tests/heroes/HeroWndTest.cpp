@@ -95,7 +95,8 @@ protected:
             nullptr,
             [this](uint32_t text) { m_Alerts.push_back(text); },
         };
-        HeroWnd::PictureLoader = [this](const std::string& path) -> std::shared_ptr<AssetLoader::LoadAssetOperation<Engine::Sprite>> {
+        HeroWnd::PictureLoader =
+            [this](const std::string& path) -> std::shared_ptr<AssetLoader::LoadAssetOperation<Engine::Sprite>> {
             m_Loads.push_back(path);
             if (path.find("/HeroPic/") == std::string::npos) return nullptr;
             return std::make_shared<FakeSpriteLoad>(std::make_shared<Engine::Sprite>(path, Engine::Vector2{10.0f, 20.0f}));
@@ -281,7 +282,9 @@ TEST_F(HeroWndTest, AMaterialWithASourceOpensTheSourceWindowAndTheBackKeyOrABatt
         info.HeroUID = Hero(11)->UniqueId;
         return info;
     };
-    auto windows = [](HeroWnd& wnd) { return wnd.SourceWndParent->getComponentsInChildren<SourceMaterialWnd>(true).size(); };
+    auto windows = [](HeroWnd& wnd) {
+        return wnd.SourceWndParent->getComponentsInChildren<SourceMaterialWnd>(true).size();
+    };
 
     int battles = 0;
     for (bool allowed : {false, true}) {
@@ -665,7 +668,7 @@ TEST_F(HeroWndTest, TutorialStepsActOnlyOnThePartsTheyUse) {
     info.SelectHeroData = Hero(11);
     info.EditHeros = {Hero(11)};
     HeroWnd& wnd = Open(info);
-    wnd.GuideSelectHero();  // no list made yet
+    wnd.GuideSelectHero();        // no list made yet
     wnd.GuideSelectAddEXPItem();  // no level-up panel yet
     wnd.ClickTabBtn(static_cast<int32_t>(Tab::ADDEXP));
     ASSERT_TRUE(wnd.AddExpWnd);
@@ -722,7 +725,8 @@ TEST_F(HeroWndTest, PicturesLoadOncePerHeroBookAndAreReleasedOnClose) {
 TEST_F(HeroWndTest, ThePictureRoutineWaitsForTheFigureOnlyWhenItHasFrames) {
     for (bool frames : {false, true}) {
         SCOPED_TRACE(frames ? "frames" : "no frame");
-        HeroWnd::PictureLoader = [frames](const std::string& path) -> std::shared_ptr<AssetLoader::LoadAssetOperation<Engine::Sprite>> {
+        HeroWnd::PictureLoader =
+            [frames](const std::string& path) -> std::shared_ptr<AssetLoader::LoadAssetOperation<Engine::Sprite>> {
             const bool figure = path.find("/HeroSD/") != std::string::npos;
             if (figure && !frames) return nullptr;
             const std::string name = figure ? path.substr(path.find_last_of('/') + 1, 4) : path;

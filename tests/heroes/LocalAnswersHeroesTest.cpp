@@ -24,7 +24,7 @@ std::shared_ptr<const Reply> Ask(const Request& request, LocalAccount& account) 
 }
 
 std::shared_ptr<const M2C_AddHeroExp> AddExp(LocalAccount& account, const Guid& hero,
-                                            std::initializer_list<std::pair<uint32_t, uint32_t>> items) {
+                                             std::initializer_list<std::pair<uint32_t, uint32_t>> items) {
     C2M_AddHeroExp request;
     request.HeroUniqueId = hero;
     for (const auto& [id, amount] : items) {
@@ -146,8 +146,8 @@ TEST(LocalAnswersHeroesTest, SpendingRequestsAreRefusedForWhatTheAccountOrTheTab
         exceed.HeroUID = hero;
         auto exceedReply = Ask<M2C_HeroUseItemExceed>(exceed, account);
         ASSERT_TRUE(exceedReply);
-        EXPECT_EQ(exceedReply->Result,
-                  isKnown ? M2C_HeroUseItemExceed::ResultType::ItemError : M2C_HeroUseItemExceed::ResultType::HeroError);
+        EXPECT_EQ(exceedReply->Result, isKnown ? M2C_HeroUseItemExceed::ResultType::ItemError
+                                               : M2C_HeroUseItemExceed::ResultType::HeroError);
     }
 }
 
@@ -211,7 +211,9 @@ TEST(LocalAnswersHeroesTest, LevelUpSkillUpAndRankUpSpendFromTheAccountAndReplyW
     ASSERT_EQ(exp->DeleteItems.size(), 1u);
     EXPECT_EQ(exp->DeleteItems[0]->UniqueId, stackBefore->UniqueId);
     EXPECT_EQ(Owned(account, 5102), 0u);
-    EXPECT_EQ(std::count_if(account.Items.begin(), account.Items.end(), [](const auto& item) { return item->ItemId == 5102; }), 0);
+    EXPECT_EQ(std::count_if(account.Items.begin(), account.Items.end(),
+                            [](const auto& item) { return item->ItemId == 5102; }),
+              0);
 }
 
 TEST(LocalAnswersHeroesTest, TheMainHeroAndTheShownStyleChangeInTheAccount) {

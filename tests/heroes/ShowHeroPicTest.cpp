@@ -44,7 +44,8 @@ protected:
     }
 
     void Show(Vector2 body) {
-        m_Pic->SetData(&m_Book, std::make_shared<Sprite>("body", body), std::make_shared<Sprite>("face", Vector2{100.0f, 100.0f}));
+        m_Pic->SetData(&m_Book, std::make_shared<Sprite>("body", body),
+                       std::make_shared<Sprite>("face", Vector2{100.0f, 100.0f}));
     }
     float Scale() const { return m_Pic->m_ScaleAnsRotObj->transform().localScale().x; }
     float Angle() const { return m_Pic->m_ScaleAnsRotObj->transform().localEulerAngles().z; }

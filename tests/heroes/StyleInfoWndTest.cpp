@@ -35,10 +35,10 @@ TEST_F(StyleInfoWndTest, EmblemAndTextsByStyle) {
         const char *emblem, *name, *comment;
         size_t pushed;
     };
-    for (const Case& c : {Case{StyleType::ATTACK, "Style_Attack", "string#6002", "string#6003", 1},
-                          Case{StyleType::CURSE, "Style_Curse", "string#6012", "string#6013", 1},
-                          Case{StyleType::SPECIAL, "Style_Special", "", "", 1},
-                          Case{static_cast<StyleType>(9), "", "", "", 0}}) {
+    for (const Case& c :
+         {Case{StyleType::ATTACK, "Style_Attack", "string#6002", "string#6003", 1},
+          Case{StyleType::CURSE, "Style_Curse", "string#6012", "string#6013", 1},
+          Case{StyleType::SPECIAL, "Style_Special", "", "", 1}, Case{static_cast<StyleType>(9), "", "", "", 0}}) {
         SCOPED_TRACE(static_cast<int>(c.style));
         const size_t before = Stack().ActionStack.size();
         StyleInfoWnd& wnd = Open(c.style);

@@ -81,10 +81,8 @@ TEST_F(MainWndTest, ThePanelShowsTheAccountsProgressAndCoins) {
         std::optional<const char*> need;  // nothing: the label keeps what it showed
     };
     const Case cases[] = {
-        {"nothing yet", 1, 0, 0.0f, "0%", "Next 1,000"},
-        {"almost", 1, 999, 999.0f / 1000.0f, "99%", "Next 1"},
-        {"reached", 1, 1000, 1.0f, "100%", "Next "},
-        {"a row that needs nothing", 2, 0, 0.0f, "0%", "Next "},
+        {"nothing yet", 1, 0, 0.0f, "0%", "Next 1,000"},   {"almost", 1, 999, 999.0f / 1000.0f, "99%", "Next 1"},
+        {"reached", 1, 1000, 1.0f, "100%", "Next "},       {"a row that needs nothing", 2, 0, 0.0f, "0%", "Next "},
         {"the top level", 3, 7, 0.0f, "0%", std::nullopt},
     };
     const std::string info = "Panel/PlayerInfo/";

@@ -14,12 +14,11 @@ namespace Velmo::Platform {
 namespace {
 
 namespace fs = std::filesystem;
-using Testing::HttpTestServer;
 using ::testing::HasSubstr;
+using Testing::HttpTestServer;
 using namespace std::chrono_literals;
 
-std::string ReadFile(const fs::path& file)
-{
+std::string ReadFile(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
     std::ostringstream out;
     out << in.rdbuf();
@@ -28,18 +27,15 @@ std::string ReadFile(const fs::path& file)
 
 class CurlHttpClientTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        m_Dir = fs::path(::testing::TempDir()) /
-                ("http_" + std::string(info->name()) + "_" + std::to_string(::getpid()));
+        m_Dir = fs::path(::testing::TempDir()) / ("http_" + std::string(info->name()) + "_" + std::to_string(::getpid()));
         fs::remove_all(m_Dir);
         fs::create_directories(m_Dir);
     }
     void TearDown() override { fs::remove_all(m_Dir); }
 
-    static std::shared_ptr<HttpRequest> Finished(std::shared_ptr<HttpRequest> request)
-    {
+    static std::shared_ptr<HttpRequest> Finished(std::shared_ptr<HttpRequest> request) {
         request->Wait();
         return request;
     }
@@ -49,8 +45,7 @@ protected:
     fs::path m_Dir;
 };
 
-TEST_F(CurlHttpClientTest, GetReportsStatusBodyAndErrorText)
-{
+TEST_F(CurlHttpClientTest, GetReportsStatusBodyAndErrorText) {
     m_Server.Serve("/version.txt", {.Body = "1042"});
     m_Server.Serve("/broken", {.Status = 500, .Body = "oops"});
     m_Server.Serve("/gone", {.Status = 404, .Body = "no such file"});
@@ -77,8 +72,7 @@ TEST_F(CurlHttpClientTest, GetReportsStatusBodyAndErrorText)
     EXPECT_EQ(m_Server.Requests().front().Target, "/version.txt?v=17");
 }
 
-TEST_F(CurlHttpClientTest, StatusOnlyGetDiscardsTheBody)
-{
+TEST_F(CurlHttpClientTest, StatusOnlyGetDiscardsTheBody) {
     struct Case {
         unsigned status;
         bool failed;
@@ -94,8 +88,7 @@ TEST_F(CurlHttpClientTest, StatusOnlyGetDiscardsTheBody)
     }
 }
 
-TEST_F(CurlHttpClientTest, NothingListeningGivesStatusZeroAndAnError)
-{
+TEST_F(CurlHttpClientTest, NothingListeningGivesStatusZeroAndAnError) {
     std::string url;
     {
         HttpTestServer gone;
@@ -106,8 +99,7 @@ TEST_F(CurlHttpClientTest, NothingListeningGivesStatusZeroAndAnError)
     EXPECT_FALSE(request->Error().empty());
 }
 
-TEST_F(CurlHttpClientTest, HeadReportsContentLengthWithoutABody)
-{
+TEST_F(CurlHttpClientTest, HeadReportsContentLengthWithoutABody) {
     m_Server.Serve("/bundles/heropic-10003", {.Body = std::string(12345, 'b')});
     m_Server.Serve("/bundles/nolength", {.Body = "abc", .OmitContentLength = true});
 
@@ -129,8 +121,7 @@ TEST_F(CurlHttpClientTest, HeadReportsContentLengthWithoutABody)
     EXPECT_EQ(m_Server.Requests()[0].Method, "HEAD");
 }
 
-TEST_F(CurlHttpClientTest, AStalledServerEndsInATimeOut)
-{
+TEST_F(CurlHttpClientTest, AStalledServerEndsInATimeOut) {
     m_Server.Serve("/slow", {.Stall = true});
     HttpTimeouts timeouts;
     timeouts.Total = 300ms;
@@ -140,8 +131,7 @@ TEST_F(CurlHttpClientTest, AStalledServerEndsInATimeOut)
     EXPECT_THAT(request->Error(), HasSubstr("timed out"));
 }
 
-TEST_F(CurlHttpClientTest, AbortEndsARunningRequest)
-{
+TEST_F(CurlHttpClientTest, AbortEndsARunningRequest) {
     m_Server.Serve("/slow", {.Stall = true});
     auto request = m_Client.Get(m_Server.Url("/slow"));
     EXPECT_THROW(request->StatusCode(), std::logic_error);
@@ -150,8 +140,7 @@ TEST_F(CurlHttpClientTest, AbortEndsARunningRequest)
     EXPECT_EQ(request->Error(), "Request aborted");
 }
 
-TEST_F(CurlHttpClientTest, DownloadMovesTheFileIntoPlaceOnlyOnSuccess)
-{
+TEST_F(CurlHttpClientTest, DownloadMovesTheFileIntoPlaceOnlyOnSuccess) {
     const std::string bytes(100'000, '\x5a');
     m_Server.Serve("/res/android/ui-main", {.Body = bytes});
     const fs::path good = m_Dir / "cache" / "ui-main" / "hash1";
@@ -169,16 +158,14 @@ TEST_F(CurlHttpClientTest, DownloadMovesTheFileIntoPlaceOnlyOnSuccess)
     EXPECT_TRUE(fs::is_empty(bad.parent_path())) << "partial file left behind";
 }
 
-TEST_F(CurlHttpClientTest, ABodyOverTheLimitFails)
-{
+TEST_F(CurlHttpClientTest, ABodyOverTheLimitFails) {
     m_Server.Serve("/big", {.Body = std::string(4096, 'x')});
     auto request = Finished(m_Client.Send({.Url = m_Server.Url("/big"), .MaxBodyBytes = 1000}));
     EXPECT_THAT(request->Error(), HasSubstr("exceeds 1000 bytes"));
     EXPECT_LE(request->Body().size(), 1000u);
 }
 
-TEST_F(CurlHttpClientTest, LocalFilesReadThroughFileUrls)
-{
+TEST_F(CurlHttpClientTest, LocalFilesReadThroughFileUrls) {
     const fs::path file = m_Dir / "settings.dat";
     std::ofstream(file, std::ios::binary) << "snapshot";
     auto request = Finished(m_Client.Get("file://" + file.string()));
@@ -189,8 +176,7 @@ TEST_F(CurlHttpClientTest, LocalFilesReadThroughFileUrls)
     EXPECT_FALSE(missing->Succeeded());
 }
 
-TEST_F(CurlHttpClientTest, ARedirectToALocalFileIsRefused)
-{
+TEST_F(CurlHttpClientTest, ARedirectToALocalFileIsRefused) {
     const fs::path secret = m_Dir / "secret.txt";
     std::ofstream(secret) << "private";
     m_Server.Serve("/hop", {.Status = 302, .Headers = {{"Location", "file://" + secret.string()}}});
@@ -206,13 +192,12 @@ TEST_F(CurlHttpClientTest, ARedirectToALocalFileIsRefused)
     EXPECT_EQ(followed->Body(), "1042");
 }
 
-TEST_F(CurlHttpClientTest, RejectsRequestsWithoutTimeOuts)
-{
+TEST_F(CurlHttpClientTest, RejectsRequestsWithoutTimeOuts) {
     HttpTimeouts none;
     none.Total = 0ms;
     EXPECT_THROW(m_Client.Get(m_Server.Url("/x"), none), std::invalid_argument);
     EXPECT_THROW(m_Client.Get(""), std::invalid_argument);
 }
 
-} // namespace
-} // namespace Velmo::Platform
+}  // namespace
+}  // namespace Velmo::Platform

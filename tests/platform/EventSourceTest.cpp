@@ -8,8 +8,7 @@
 namespace Velmo::Platform {
 namespace {
 
-TEST(EventSourceTest, AHandlerMayUnsubscribeItselfWhileTheEventIsRaised)
-{
+TEST(EventSourceTest, AHandlerMayUnsubscribeItselfWhileTheEventIsRaised) {
     EventSource<const std::string&> links;
     std::vector<std::string> seen;
     SubscriptionId once = 0;
@@ -26,5 +25,5 @@ TEST(EventSourceTest, AHandlerMayUnsubscribeItselfWhileTheEventIsRaised)
     EXPECT_EQ(links.SubscriberCount(), 1u);
 }
 
-} // namespace
-} // namespace Velmo::Platform
+}  // namespace
+}  // namespace Velmo::Platform

@@ -8,8 +8,7 @@ namespace {
 
 using ::testing::HasSubstr;
 
-TEST(HeadlessDeviceTest, SettingsFillTheDeviceIdentity)
-{
+TEST(HeadlessDeviceTest, SettingsFillTheDeviceIdentity) {
     const HeadlessDevice device(HeadlessDeviceSettings::FromJson(
         R"({"VersionCode": "1042", "VersionName": "1.4.2", "DeviceId": "abc", "Platform": "Android",
             "OperatingSystem": "Android OS 13", "DeviceModel": "Pixel"})"));
@@ -25,8 +24,7 @@ TEST(HeadlessDeviceTest, SettingsFillTheDeviceIdentity)
     EXPECT_EQ(defaults.Platform(), RuntimePlatform::LinuxPlayer);
 }
 
-TEST(HeadlessDeviceTest, SettingsOfTheWrongFormAreRefusedByField)
-{
+TEST(HeadlessDeviceTest, SettingsOfTheWrongFormAreRefusedByField) {
     struct Case {
         const char* json;
         const char* message;
@@ -50,13 +48,12 @@ TEST(HeadlessDeviceTest, SettingsOfTheWrongFormAreRefusedByField)
     }
 }
 
-TEST(HeadlessDeviceTest, PlatformNamesRoundTrip)
-{
+TEST(HeadlessDeviceTest, PlatformNamesRoundTrip) {
     for (auto platform : {RuntimePlatform::OSXEditor, RuntimePlatform::IPhonePlayer, RuntimePlatform::Android,
                           RuntimePlatform::LinuxPlayer, RuntimePlatform::WebGLPlayer})
         EXPECT_EQ(ParseRuntimePlatform(ToString(platform)), platform) << ToString(platform);
     EXPECT_EQ(ParseRuntimePlatform("android"), std::nullopt);
 }
 
-} // namespace
-} // namespace Velmo::Platform
+}  // namespace
+}  // namespace Velmo::Platform

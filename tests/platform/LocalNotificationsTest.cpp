@@ -5,8 +5,7 @@
 namespace Velmo::Platform {
 namespace {
 
-TEST(RecordingNotificationsTest, SchedulingAnIdAgainReplacesItAndCancelForgetsIt)
-{
+TEST(RecordingNotificationsTest, SchedulingAnIdAgainReplacesItAndCancelForgetsIt) {
     RecordingNotifications notifications;
     notifications.Schedule({.Id = 1, .Delay = TimeSpan::FromMinutes(30), .Title = "AP"});
     notifications.Schedule({.Id = 1001, .Delay = TimeSpan::FromHours(2), .Title = "Explore"});
@@ -25,8 +24,7 @@ TEST(RecordingNotificationsTest, SchedulingAnIdAgainReplacesItAndCancelForgetsIt
     EXPECT_EQ(notifications.CancelCalls(), (std::vector<int>{1, 7}));
 }
 
-TEST(RecordingNotificationsTest, ANegativeDelayIsRefusedAndKeepsTheEarlierOne)
-{
+TEST(RecordingNotificationsTest, ANegativeDelayIsRefusedAndKeepsTheEarlierOne) {
     RecordingNotifications notifications;
     notifications.Schedule({.Id = 1, .Delay = TimeSpan::FromSeconds(10)});
     EXPECT_THROW(notifications.Schedule({.Id = 1, .Delay = TimeSpan::FromTicks(-1)}), std::invalid_argument);
@@ -36,5 +34,5 @@ TEST(RecordingNotificationsTest, ANegativeDelayIsRefusedAndKeepsTheEarlierOne)
     EXPECT_NE(notifications.Find(2), nullptr);
 }
 
-} // namespace
-} // namespace Velmo::Platform
+}  // namespace
+}  // namespace Velmo::Platform

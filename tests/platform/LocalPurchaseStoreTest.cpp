@@ -16,18 +16,15 @@ namespace {
 class Listener final : public IStoreListener {
 public:
     void OnInitialized() override { Log.push_back("initialized"); }
-    void OnInitializeFailed(InitializationFailureReason reason) override
-    {
+    void OnInitializeFailed(InitializationFailureReason reason) override {
         Log.push_back("init failed " + std::string(ToString(reason)));
     }
-    PurchaseProcessingResult ProcessPurchase(const PurchasedProduct& purchase) override
-    {
+    PurchaseProcessingResult ProcessPurchase(const PurchasedProduct& purchase) override {
         Log.push_back("process " + purchase.TransactionId + " " + purchase.Product.DefinitionId);
         Receipts.push_back(purchase.Receipt);
         return Answer;
     }
-    void OnPurchaseFailed(const StoreProduct& product, PurchaseFailureReason reason) override
-    {
+    void OnPurchaseFailed(const StoreProduct& product, PurchaseFailureReason reason) override {
         Log.push_back("failed " + product.DefinitionId + " " + std::string(ToString(reason)));
     }
 
@@ -38,8 +35,7 @@ public:
 
 using Kept = LocalPurchaseStore::Kept;
 
-TEST(LocalPurchaseStoreTest, AChargeIsSavedBeforeItIsReportedAndLeavesOnlyWhenConfirmed)
-{
+TEST(LocalPurchaseStoreTest, AChargeIsSavedBeforeItIsReportedAndLeavesOnlyWhenConfirmed) {
     auto prefs = std::make_shared<MemoryPreferences>();
     LocalPurchaseStore store(prefs);
     Listener listener;
@@ -72,8 +68,7 @@ TEST(LocalPurchaseStoreTest, AChargeIsSavedBeforeItIsReportedAndLeavesOnlyWhenCo
     EXPECT_EQ(listener.Log.at(2), "failed point_60 ExistingPurchasePending");
 }
 
-TEST(LocalPurchaseStoreTest, ARestartedStoreReportsTheKeptTransactionsOfItsProductsAgain)
-{
+TEST(LocalPurchaseStoreTest, ARestartedStoreReportsTheKeptTransactionsOfItsProductsAgain) {
     auto prefs = std::make_shared<MemoryPreferences>();
     {
         LocalPurchaseStore store(prefs);
@@ -94,8 +89,7 @@ TEST(LocalPurchaseStoreTest, ARestartedStoreReportsTheKeptTransactionsOfItsProdu
     EXPECT_EQ(again.Pending(), (std::vector<Kept>{{"LOCAL-2", "month"}}));
 }
 
-TEST(LocalPurchaseStoreTest, FailuresAreReportedWithTheirReasons)
-{
+TEST(LocalPurchaseStoreTest, FailuresAreReportedWithTheirReasons) {
     auto prefs = std::make_shared<MemoryPreferences>();
     LocalPurchaseStore store(prefs);
     Listener listener;
@@ -103,19 +97,19 @@ TEST(LocalPurchaseStoreTest, FailuresAreReportedWithTheirReasons)
     store.InitiatePurchase("point_60");
     store.Initialize({"point_60"}, listener);
     store.InitiatePurchase("unknown");
-    EXPECT_EQ(listener.Log, (std::vector<std::string>{"init failed NoProductsAvailable",
-                                                      "failed point_60 PurchasingUnavailable", "initialized",
-                                                      "failed unknown ProductUnavailable"}));
+    EXPECT_EQ(listener.Log,
+              (std::vector<std::string>{"init failed NoProductsAvailable", "failed point_60 PurchasingUnavailable",
+                                        "initialized", "failed unknown ProductUnavailable"}));
 
     // Unreadable kept transactions read as none and do not stop the store.
     prefs->SetString(LocalPurchaseStore::PendingKey, "[{\"TransactionId\":3}");
     EXPECT_TRUE(store.Pending().empty());
-    prefs->SetString(LocalPurchaseStore::PendingKey, "[{\"TransactionId\":3},{\"TransactionId\":\"T\",\"ProductId\":\"p\"}]");
+    prefs->SetString(LocalPurchaseStore::PendingKey,
+                     "[{\"TransactionId\":3},{\"TransactionId\":\"T\",\"ProductId\":\"p\"}]");
     EXPECT_EQ(store.Pending(), (std::vector<Kept>{{"T", "p"}}));
 }
 
-TEST(LocalPurchaseStoreTest, OnlyAnUnalteredReceiptOfThisStoreVerifies)
-{
+TEST(LocalPurchaseStoreTest, OnlyAnUnalteredReceiptOfThisStoreVerifies) {
     const std::string good = LocalStoreReceipt{"LOCAL-7", "point_60"}.ToText();
     ASSERT_TRUE(LocalStoreReceipt::Verify(good));
     std::string otherProduct = good;
@@ -125,12 +119,13 @@ TEST(LocalPurchaseStoreTest, OnlyAnUnalteredReceiptOfThisStoreVerifies)
     otherSignature[at] = otherSignature[at] == '0' ? '1' : '0';
     std::string otherStore = good;
     otherStore.replace(otherStore.find("LocalStore"), 10, "OtherStore");
-    for (const std::string& bad : {otherProduct, otherSignature, otherStore, std::string("not json"), std::string("[]"),
-                                   std::string("{\"Store\":\"LocalStore\",\"TransactionID\":\"\",\"ProductID\":\"p\"}")}) {
+    for (const std::string& bad :
+         {otherProduct, otherSignature, otherStore, std::string("not json"), std::string("[]"),
+          std::string("{\"Store\":\"LocalStore\",\"TransactionID\":\"\",\"ProductID\":\"p\"}")}) {
         SCOPED_TRACE(bad);
         EXPECT_FALSE(LocalStoreReceipt::Verify(bad));
     }
 }
 
-} // namespace
-} // namespace Velmo::Platform
+}  // namespace
+}  // namespace Velmo::Platform

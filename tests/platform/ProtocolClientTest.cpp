@@ -74,7 +74,8 @@ TEST(ProtocolClientTest, BrowserClientOutsideABrowser) {
     };
     const std::vector<uint8_t> package{0x01, 0x00, 0x00};
     const Case cases[] = {
-        {"connect", [&] { client.Connect("127.0.0.1", 1); }, "Call the public IEnumerator ConnectRoutine(string host, int port)"},
+        {"connect", [&] { client.Connect("127.0.0.1", 1); },
+         "Call the public IEnumerator ConnectRoutine(string host, int port)"},
         {"send message", [&] { client.SendProtocol(MakeEcho(1)); }, "Socket not connected."},
         {"send package", [&] { client.Send(package); }, "Socket not connected."},
     };

@@ -8,17 +8,14 @@ namespace {
 class Listener final : public IStoreListener {
 public:
     void OnInitialized() override { Log.push_back("initialized"); }
-    void OnInitializeFailed(InitializationFailureReason reason) override
-    {
+    void OnInitializeFailed(InitializationFailureReason reason) override {
         Log.push_back("init failed " + std::string(ToString(reason)));
     }
-    PurchaseProcessingResult ProcessPurchase(const PurchasedProduct& purchase) override
-    {
+    PurchaseProcessingResult ProcessPurchase(const PurchasedProduct& purchase) override {
         Log.push_back("process " + purchase.TransactionId + " " + purchase.Product.DefinitionId + " " + purchase.Receipt);
         return Answer;
     }
-    void OnPurchaseFailed(const StoreProduct& product, PurchaseFailureReason reason) override
-    {
+    void OnPurchaseFailed(const StoreProduct& product, PurchaseFailureReason reason) override {
         Log.push_back("failed " + product.DefinitionId + " " + std::string(ToString(reason)));
     }
 
@@ -26,8 +23,7 @@ public:
     std::vector<std::string> Log;
 };
 
-TEST(ScriptedStoreTest, ProductsAreKnownOnlyAfterInitialization)
-{
+TEST(ScriptedStoreTest, ProductsAreKnownOnlyAfterInitialization) {
     ScriptedStore store;
     Listener listener;
     store.Initialize({"point_100", "month_card"}, listener);
@@ -44,8 +40,7 @@ TEST(ScriptedStoreTest, ProductsAreKnownOnlyAfterInitialization)
     EXPECT_EQ(listener.Log, (std::vector<std::string>{"initialized", "init failed NoProductsAvailable"}));
 }
 
-TEST(ScriptedStoreTest, APendingPurchaseStaysUntilConfirmedAndIsReportedAgain)
-{
+TEST(ScriptedStoreTest, APendingPurchaseStaysUntilConfirmedAndIsReportedAgain) {
     ScriptedStore store;
     Listener listener;
     store.Initialize({"point_100"}, listener);
@@ -68,17 +63,15 @@ TEST(ScriptedStoreTest, APendingPurchaseStaysUntilConfirmedAndIsReportedAgain)
 
     EXPECT_EQ(store.InitiatedPurchases(), (std::vector<std::string>{"point_100"}));
     EXPECT_EQ(store.ConfirmCalls(), (std::vector<std::string>{"T1", "T-unknown"}));
-    EXPECT_EQ(listener.Log, (std::vector<std::string>{"initialized", "process T1 point_100 receipt-1",
-                                                      "process T1 point_100 receipt-1",
-                                                      "process T2 point_100 receipt-2",
-                                                      "failed point_100 UserCancelled"}));
+    EXPECT_EQ(listener.Log,
+              (std::vector<std::string>{"initialized", "process T1 point_100 receipt-1", "process T1 point_100 receipt-1",
+                                        "process T2 point_100 receipt-2", "failed point_100 UserCancelled"}));
 }
 
-TEST(ScriptedStoreTest, ScriptingBeforeInitializeIsAnError)
-{
+TEST(ScriptedStoreTest, ScriptingBeforeInitializeIsAnError) {
     ScriptedStore store;
     EXPECT_THROW(store.SucceedInitialization(), std::logic_error);
 }
 
-} // namespace
-} // namespace Velmo::Platform
+}  // namespace
+}  // namespace Velmo::Platform

@@ -10,8 +10,7 @@
 namespace Velmo::Platform {
 namespace {
 
-TEST(ScriptedHttpClientTest, MatchesExactUrlFirstThenWithoutQuery)
-{
+TEST(ScriptedHttpClientTest, MatchesExactUrlFirstThenWithoutQuery) {
     ScriptedHttpClient client;
     client.Script("http://h/version.txt", ScriptedHttpClient::Ok("1042"));
     client.Script("http://h/version.txt?v=1", ScriptedHttpClient::Ok("exact"));
@@ -41,8 +40,7 @@ TEST(ScriptedHttpClientTest, MatchesExactUrlFirstThenWithoutQuery)
     EXPECT_EQ(client.Sent()[0].Url, "http://h/version.txt?v=123");
 }
 
-TEST(ScriptedHttpClientTest, HeldRequestsStayPendingUntilReleased)
-{
+TEST(ScriptedHttpClientTest, HeldRequestsStayPendingUntilReleased) {
     ScriptedHttpClient client;
     client.Script("http://h/a", ScriptedHttpClient::Ok("abc"));
     client.Hold(true);
@@ -59,8 +57,7 @@ TEST(ScriptedHttpClientTest, HeldRequestsStayPendingUntilReleased)
     EXPECT_EQ(aborted->Error(), "Request aborted");
 }
 
-TEST(ScriptedHttpClientTest, DownloadsWriteTheScriptedBodyOnlyOnSuccess)
-{
+TEST(ScriptedHttpClientTest, DownloadsWriteTheScriptedBodyOnlyOnSuccess) {
     const auto dir = std::filesystem::path(::testing::TempDir()) / ("scripted_" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir);
     ScriptedHttpClient client;
@@ -81,16 +78,21 @@ TEST(ScriptedHttpClientTest, DownloadsWriteTheScriptedBodyOnlyOnSuccess)
     std::filesystem::remove_all(dir);
 }
 
-TEST(HttpRequestTest, ContentLengthIsAPlainNonNegativeDecimal)
-{
+TEST(HttpRequestTest, ContentLengthIsAPlainNonNegativeDecimal) {
     struct Case {
         const char* header;
         std::optional<std::int64_t> expected;
     };
     const Case cases[] = {
-        {"123", 123},          {"0", 0},         {"99999999999", 99999999999},
-        {"", std::nullopt},    {"12a", std::nullopt}, {"-1", std::nullopt},
-        {"+5", std::nullopt},  {"1e3", std::nullopt}, {"99999999999999999999", std::nullopt},
+        {"123", 123},
+        {"0", 0},
+        {"99999999999", 99999999999},
+        {"", std::nullopt},
+        {"12a", std::nullopt},
+        {"-1", std::nullopt},
+        {"+5", std::nullopt},
+        {"1e3", std::nullopt},
+        {"99999999999999999999", std::nullopt},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.header);
@@ -103,5 +105,5 @@ TEST(HttpRequestTest, ContentLengthIsAPlainNonNegativeDecimal)
     EXPECT_EQ(none.ContentLength(), std::nullopt);
 }
 
-} // namespace
-} // namespace Velmo::Platform
+}  // namespace
+}  // namespace Velmo::Platform

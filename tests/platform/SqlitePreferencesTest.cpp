@@ -22,26 +22,22 @@ using ::testing::HasSubstr;
 
 class SqlitePreferencesTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        m_Dir = fs::path(::testing::TempDir()) /
-                ("prefs_" + std::string(info->name()) + "_" + std::to_string(::getpid()));
+        m_Dir =
+            fs::path(::testing::TempDir()) / ("prefs_" + std::string(info->name()) + "_" + std::to_string(::getpid()));
         fs::remove_all(m_Dir);
         fs::create_directories(m_Dir);
     }
     void TearDown() override { fs::remove_all(m_Dir); }
 
     fs::path File() const { return m_Dir / "prefs.db"; }
-    void RemoveFile() const
-    {
-        for (const char* suffix : {"", "-wal", "-shm"})
-            fs::remove(File().string() + suffix);
+    void RemoveFile() const {
+        for (const char* suffix : {"", "-wal", "-shm"}) fs::remove(File().string() + suffix);
     }
 
     // Writes a row the way some other writer might, to feed the loader bad data.
-    void InsertRaw(const char* sql)
-    {
+    void InsertRaw(const char* sql) {
         { SqlitePreferences create(File()); }
         sqlite3* db = nullptr;
         ASSERT_EQ(sqlite3_open(File().c_str(), &db), SQLITE_OK);
@@ -56,8 +52,7 @@ protected:
     fs::path m_Dir;
 };
 
-TEST_F(SqlitePreferencesTest, TypedGettersGiveTheDefaultForMissingAndOtherTypedKeys)
-{
+TEST_F(SqlitePreferencesTest, TypedGettersGiveTheDefaultForMissingAndOtherTypedKeys) {
     {
         SqlitePreferences prefs(File());
         prefs.SetString("s", "text");
@@ -91,8 +86,7 @@ TEST_F(SqlitePreferencesTest, TypedGettersGiveTheDefaultForMissingAndOtherTypedK
     EXPECT_EQ(prefs.GetFloat("missing"), 0.0f);
 }
 
-TEST_F(SqlitePreferencesTest, SavedValuesComeBackExactlyWithUntrustedKeysAndValues)
-{
+TEST_F(SqlitePreferencesTest, SavedValuesComeBackExactlyWithUntrustedKeysAndValues) {
     using namespace std::string_literals;
     struct Case {
         std::string key;
@@ -113,15 +107,17 @@ TEST_F(SqlitePreferencesTest, SavedValuesComeBackExactlyWithUntrustedKeysAndValu
     {
         SqlitePreferences prefs(File());
         for (const Case& c : cases)
-            std::visit([&](const auto& v) {
-                using T = std::decay_t<decltype(v)>;
-                if constexpr (std::is_same_v<T, std::string>)
-                    prefs.SetString(c.key, v);
-                else if constexpr (std::is_same_v<T, std::int32_t>)
-                    prefs.SetInt(c.key, v);
-                else
-                    prefs.SetFloat(c.key, v);
-            }, c.value);
+            std::visit(
+                [&](const auto& v) {
+                    using T = std::decay_t<decltype(v)>;
+                    if constexpr (std::is_same_v<T, std::string>)
+                        prefs.SetString(c.key, v);
+                    else if constexpr (std::is_same_v<T, std::int32_t>)
+                        prefs.SetInt(c.key, v);
+                    else
+                        prefs.SetFloat(c.key, v);
+                },
+                c.value);
         prefs.Save();
     }
     SqlitePreferences prefs(File());
@@ -138,8 +134,7 @@ TEST_F(SqlitePreferencesTest, SavedValuesComeBackExactlyWithUntrustedKeysAndValu
     }
 }
 
-TEST_F(SqlitePreferencesTest, WritesAndDeletesReachTheFileOnlyAtSave)
-{
+TEST_F(SqlitePreferencesTest, WritesAndDeletesReachTheFileOnlyAtSave) {
     SqlitePreferences writer(File());
     writer.SetInt("kept", 1);
     writer.SetInt("dropped", 2);
@@ -163,8 +158,7 @@ TEST_F(SqlitePreferencesTest, WritesAndDeletesReachTheFileOnlyAtSave)
     EXPECT_EQ(reader.GetString("new"), "n");
 }
 
-TEST_F(SqlitePreferencesTest, AKeyRewrittenWithAnotherTypeKeepsOnlyTheLastType)
-{
+TEST_F(SqlitePreferencesTest, AKeyRewrittenWithAnotherTypeKeepsOnlyTheLastType) {
     {
         SqlitePreferences prefs(File());
         prefs.SetString("k", "text");
@@ -177,8 +171,7 @@ TEST_F(SqlitePreferencesTest, AKeyRewrittenWithAnotherTypeKeepsOnlyTheLastType)
     EXPECT_EQ(prefs.GetString("k", "none"), "none");
 }
 
-TEST_F(SqlitePreferencesTest, ClosingSavesWhatIsPending)
-{
+TEST_F(SqlitePreferencesTest, ClosingSavesWhatIsPending) {
     {
         SqlitePreferences prefs(File());
         prefs.SetString("account", "abc");
@@ -189,8 +182,7 @@ TEST_F(SqlitePreferencesTest, ClosingSavesWhatIsPending)
 // The child saves a consistent generation of three keys in a loop and reports each save through a
 // pipe; it is killed while it keeps writing. Every value must come from one saved generation, no
 // older than the last one reported, and a value set but never saved must be absent.
-TEST_F(SqlitePreferencesTest, AKilledWriterLeavesTheLastSavedValuesIntact)
-{
+TEST_F(SqlitePreferencesTest, AKilledWriterLeavesTheLastSavedValuesIntact) {
     int pipeEnds[2];
     ASSERT_EQ(::pipe(pipeEnds), 0);
     const pid_t child = ::fork();
@@ -205,8 +197,7 @@ TEST_F(SqlitePreferencesTest, AKilledWriterLeavesTheLastSavedValuesIntact)
                 prefs.SetString("text", "generation " + std::to_string(i));
                 prefs.SetFloat("half", static_cast<float>(i) * 0.5f);
                 prefs.Save();
-                if (::write(pipeEnds[1], &i, sizeof i) != sizeof i)
-                    ::_exit(3);
+                if (::write(pipeEnds[1], &i, sizeof i) != sizeof i) ::_exit(3);
                 prefs.SetString("unsaved", "never saved");
             }
         } catch (...) {
@@ -235,8 +226,7 @@ TEST_F(SqlitePreferencesTest, AKilledWriterLeavesTheLastSavedValuesIntact)
     EXPECT_FALSE(prefs.HasKey("unsaved"));
 }
 
-TEST_F(SqlitePreferencesTest, RefusesRowsItCannotHaveWritten)
-{
+TEST_F(SqlitePreferencesTest, RefusesRowsItCannotHaveWritten) {
     struct Case {
         const char* name;
         const char* sql;
@@ -265,8 +255,7 @@ TEST_F(SqlitePreferencesTest, RefusesRowsItCannotHaveWritten)
     }
 }
 
-TEST_F(SqlitePreferencesTest, RefusesAFileThatIsNoDatabase)
-{
+TEST_F(SqlitePreferencesTest, RefusesAFileThatIsNoDatabase) {
     std::ofstream(File(), std::ios::binary) << std::string(4096, 'x');
     try {
         SqlitePreferences prefs(File());
@@ -277,5 +266,5 @@ TEST_F(SqlitePreferencesTest, RefusesAFileThatIsNoDatabase)
     }
 }
 
-} // namespace
-} // namespace Velmo::Platform
+}  // namespace
+}  // namespace Velmo::Platform

@@ -42,9 +42,7 @@ private:
     tcp::socket m_Socket{m_Io};
 };
 
-std::vector<uint8_t> Header(size_t length) {
-    return {static_cast<uint8_t>(length), static_cast<uint8_t>(length >> 8)};
-}
+std::vector<uint8_t> Header(size_t length) { return {static_cast<uint8_t>(length), static_cast<uint8_t>(length >> 8)}; }
 
 class TcpProtocolClientTest : public testing::Test {
 protected:
@@ -93,7 +91,8 @@ TEST_F(TcpProtocolClientTest, ReadLoopReusesItsPayloadBuffer) {
     m_Peer.Write(second);
     auto events = TakeEvents(m_Client, 2);
     ASSERT_EQ(events.size(), 2u);
-    const auto& last = dynamic_cast<const LoopbackEcho&>(*dynamic_cast<const ProtocolClientReceiveEvent&>(*events[1]).Protocol());
+    const auto& last =
+        dynamic_cast<const LoopbackEcho&>(*dynamic_cast<const ProtocolClientReceiveEvent&>(*events[1]).Protocol());
     EXPECT_EQ(last.Sequence, 2);
     EXPECT_EQ(StrOrEmpty(last.Text), std::string(45, 'b'));
     // The second message was decoded from its own 50 bytes of the 100-byte buffer.
@@ -108,12 +107,27 @@ TEST_F(TcpProtocolClientTest, BrokenStreamsEndTheConnectionWithTheirError) {
         const char* console;
     };
     const Case cases[] = {
-        {"payload over the limit", [](TcpPeer& p) { p.Write(Header(65534)); }, "EndRead payload size over MaxPayloadSize 65533."},
+        {"payload over the limit", [](TcpPeer& p) { p.Write(Header(65534)); },
+         "EndRead payload size over MaxPayloadSize 65533."},
         {"empty payload", [](TcpPeer& p) { p.Write(Header(0)); }, "EndRead payload size zero."},
         {"peer closes between packages", [](TcpPeer& p) { p.Close(); }, "EndRead header zero."},
-        {"peer closes inside a header", [](TcpPeer& p) { p.Write({0x05}); p.Close(); }, "EndRead header zero."},
-        {"peer closes inside a payload", [](TcpPeer& p) { p.Write({0x05, 0x00, 'E'}); p.Close(); }, "EndRead payload zero."},
-        {"garbage payload", [](TcpPeer& p) { p.Write({0x03, 0x00, 'X', 'Y', 'Z'}); }, "not a test payload"},
+        {"peer closes inside a header",
+         [](TcpPeer& p) {
+             p.Write({0x05});
+             p.Close();
+         },
+         "EndRead header zero."},
+        {"peer closes inside a payload",
+         [](TcpPeer& p) {
+             p.Write({0x05, 0x00, 'E'});
+             p.Close();
+         },
+         "EndRead payload zero."},
+        {"garbage payload",
+         [](TcpPeer& p) {
+             p.Write({0x03, 0x00, 'X', 'Y', 'Z'});
+         },
+         "not a test payload"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -97,7 +97,8 @@ private:
         return ToPem([cert](BIO* bio) { return PEM_write_bio_X509(bio, cert); });
     }
     static std::string Pem(EVP_PKEY* key) {
-        return ToPem([key](BIO* bio) { return PEM_write_bio_PrivateKey(bio, key, nullptr, nullptr, 0, nullptr, nullptr); });
+        return ToPem(
+            [key](BIO* bio) { return PEM_write_bio_PrivateKey(bio, key, nullptr, nullptr, 0, nullptr, nullptr); });
     }
 
     Key m_Key;

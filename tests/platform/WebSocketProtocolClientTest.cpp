@@ -136,15 +136,24 @@ TEST_F(WebSocketProtocolClientTest, MalformedInputFromTheServerEndsTheConnection
         const char* logged;  // a log line the client must write, if any
     };
     const Case cases[] = {
-        {"length field one short", {Step::Raw(withHeader(9, 10))}, "Protocol header mismatch: { length = 9, dataLength = 12 }"},
-        {"length field one long", {Step::Raw(withHeader(11, 10))}, "Protocol header mismatch: { length = 11, dataLength = 12 }"},
+        {"length field one short",
+         {Step::Raw(withHeader(9, 10))},
+         "Protocol header mismatch: { length = 9, dataLength = 12 }"},
+        {"length field one long",
+         {Step::Raw(withHeader(11, 10))},
+         "Protocol header mismatch: { length = 11, dataLength = 12 }"},
         {"one byte", {Step::Raw({0x01})}, "Protocol header mismatch: { length = 0, dataLength = 1 }"},
         {"empty message", {Step::Raw({})}, "Protocol header mismatch: { length = 0, dataLength = 0 }"},
         {"garbage payload", {Step::Raw(package({'X', 1, 2, 3, 4, 5}))}, "inputBuffer size is invalid"},
-        {"corrupt LZ4 block", {Step::Raw(package({0x40, 0, 0, 0, 4, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF}))}, "LZ4 block is corrupted"},
-        {"unknown type code", {Step::Raw(package(LZ4::LZ4Codec::Wrap(std::vector<uint8_t>{0xEC, 0xBE, 0xAD, 0xDE, 0})))},
+        {"corrupt LZ4 block",
+         {Step::Raw(package({0x40, 0, 0, 0, 4, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF}))},
+         "LZ4 block is corrupted"},
+        {"unknown type code",
+         {Step::Raw(package(LZ4::LZ4Codec::Wrap(std::vector<uint8_t>{0xEC, 0xBE, 0xAD, 0xDE, 0})))},
          "Not supported serialize type code: 0xDEADBEEC."},
-        {"truncated message", {Step::Raw(package(LZ4::LZ4Codec::Wrap(Truncated(objectBytes(*MakeEcho(1, "abcdef"))))))}, nullptr},
+        {"truncated message",
+         {Step::Raw(package(LZ4::LZ4Codec::Wrap(Truncated(objectBytes(*MakeEcho(1, "abcdef"))))))},
+         nullptr},
         {"payload that is not a message", {Step::Raw(package(LZ4::LZ4Codec::Wrap(objectBytes(int32_t{5}))))}, "protocol"},
         {"message over the size a package can have", {Step::Raw(std::vector<uint8_t>(70'000, 0xFF))}, nullptr},
         // A frame announcing 100 bytes of which 10 arrive before the connection ends.
@@ -245,7 +254,8 @@ TEST_F(SecureWebSocketTest, ClientTrustingTheCaExchangesTheLogin) {
         client.SendProtocol(MakeEcho(41, "login"));
         auto events = TakeEvents(client, 2);
         ASSERT_EQ(Types(events), (std::vector<Type>{Type::Connect, Type::Receive}));
-        const auto& reply = dynamic_cast<const LoopbackEcho&>(*dynamic_cast<const ProtocolClientReceiveEvent&>(*events[1]).Protocol());
+        const auto& reply =
+            dynamic_cast<const LoopbackEcho&>(*dynamic_cast<const ProtocolClientReceiveEvent&>(*events[1]).Protocol());
         EXPECT_EQ(reply.Sequence, 42);
         EXPECT_EQ(StrOrEmpty(reply.Text), "welcome");
     }
@@ -264,8 +274,10 @@ TEST_F(SecureWebSocketTest, CertificateThatDoesNotVerifyEndsTheConnectBeforeAnyt
     };
     const Case cases[] = {
         {"another host name", m_Ca.Issue("elsewhere.test", "DNS:elsewhere.test"), true, "localhost", "hostname mismatch"},
-        {"another address", m_Ca.Issue("elsewhere.test", "DNS:elsewhere.test,IP:10.0.0.1"), true, "127.0.0.1", "IP address mismatch"},
-        {"CA not given", m_Ca.Issue("localhost", "DNS:localhost,IP:127.0.0.1"), false, "localhost", "self-signed certificate in certificate chain"},
+        {"another address", m_Ca.Issue("elsewhere.test", "DNS:elsewhere.test,IP:10.0.0.1"), true, "127.0.0.1",
+         "IP address mismatch"},
+        {"CA not given", m_Ca.Issue("localhost", "DNS:localhost,IP:127.0.0.1"), false, "localhost",
+         "self-signed certificate in certificate chain"},
         {"signed by an unknown CA", stranger.Issue("localhost", "DNS:localhost,IP:127.0.0.1"), true, "localhost",
          "self-signed certificate in certificate chain"},
     };
@@ -277,9 +289,10 @@ TEST_F(SecureWebSocketTest, CertificateThatDoesNotVerifyEndsTheConnectBeforeAnyt
         client.Connect(c.host, server.Port());
         EXPECT_FALSE(client.Connected());
         EXPECT_EQ(Types(TakeEventsUntilDisconnect(client)), std::vector<Type>{Type::Disconnect});
-        EXPECT_THAT(log.Lines(), testing::Contains(testing::AllOf(testing::HasSubstr("wss://"),
-                                                                  testing::HasSubstr("TLS certificate verification failed"),
-                                                                  testing::HasSubstr(c.reason))));
+        EXPECT_THAT(log.Lines(),
+                    testing::Contains(testing::AllOf(testing::HasSubstr("wss://"),
+                                                     testing::HasSubstr("TLS certificate verification failed"),
+                                                     testing::HasSubstr(c.reason))));
         EXPECT_THROW(client.SendProtocol(MakeEcho(1, "login")), InvalidOperationException);
         // The server saw a TLS handshake end and never a WebSocket upgrade or a message.
         EXPECT_TRUE(server.WaitForFailedHandshakes(1));
@@ -299,7 +312,8 @@ TEST(WebSocketPackageSizeTest, LimitIsCheckedBeforeAnythingIsWritten) {
     client.Connect("127.0.0.1", server.Port());
     ASSERT_TRUE(client.Connected());
     const size_t probe = 30000;
-    const size_t fits = probe + WebSocketProtocolClient::MaxPackageSize - serializer->ToSendData(*MakeEcho(0, std::string(probe, 'x'))).size();
+    const size_t fits = probe + WebSocketProtocolClient::MaxPackageSize -
+                        serializer->ToSendData(*MakeEcho(0, std::string(probe, 'x'))).size();
     ASSERT_EQ(serializer->ToSendData(*MakeEcho(0, std::string(fits, 'x'))).size(), 65535u);
 
     try {

@@ -118,7 +118,7 @@ protected:
         AddRow(GData::Settings().Monster, row);
     }
     static GameCore::ItemSystem::ItemSetting& Item(uint32_t id, GameCore::ItemSystem::ItemFeature feature,
-                                                    std::string name = "") {
+                                                   std::string name = "") {
         auto row = std::make_shared<GameCore::ItemSystem::ItemSetting>();
         row->Id = id;
         row->ItemFeature = feature;

@@ -193,7 +193,8 @@ TEST_F(AreaStageWndTest, FastPassMaskIsHiddenOnlyForAClearedStageWithClearsLeft)
         const char* Name;
         uint32_t Id, Wins, Daily;
         bool Mask;
-    } cases[] = {{"cleared, clears left", 301, 1, 1, false}, {"used up", 302, 1, 3, true}, {"not cleared", 303, 0, 0, true}};
+    } cases[] = {
+        {"cleared, clears left", 301, 1, 1, false}, {"used up", 302, 1, 3, true}, {"not cleared", 303, 0, 0, true}};
     for (const auto& c : cases) {
         auto& row = AddStage(c.Id, StageType::MAIN, 1);
         row.TimesLimit = 3;
@@ -223,7 +224,7 @@ TEST_F(AreaStageWndTest, WeekLockNamesTheReason) {
     AddStage(601, StageType::WEEK, 61);
     AddStage(602, StageType::WEEK, 61, 601);  // before-stage not cleared
     AddStage(603, StageType::WEEK, 61).TimesLimit = 2;
-    Record(603, 1, 2);  // used up today
+    Record(603, 1, 2);                   // used up today
     AddStage(621, StageType::WEEK, 62);  // its area is closed today
     Open(61);
     m_Wnd->ClickWeekTab(3);

@@ -188,8 +188,8 @@ TEST_F(EventWndTest, TheStagePageListsEventStagesByIdDescendingBeforeFreeOnesAnd
         m_Clock.frames(1);
         slid.resize(m_Wnd->Stages.size(), false);
         for (size_t i = 0; i < m_Wnd->Stages.size(); ++i)
-            if (const auto& row = m_Wnd->Stages[i]; row && row->Started() &&
-                                                    ObjectAt(*row, "Panel").transform().localPosition() != Engine::Vector3::zero())
+            if (const auto& row = m_Wnd->Stages[i];
+                row && row->Started() && ObjectAt(*row, "Panel").transform().localPosition() != Engine::Vector3::zero())
                 slid[i] = true;
     }
     std::vector<uint32_t> ids;

@@ -34,7 +34,7 @@ TEST_F(ExploreExtensionsTest, AHerosShareIsItsLevelTermPlusItsRankTerm) {
         int share;
     };
     const Case cases[] = {
-        {1, 0, 1 + 1},    {1, 1, 1 + 1},   {2, 2, 1 + 2},   {3, 3, 1 + 3},   {4, 31, 15 + 6},
+        {1, 0, 1 + 1},    {1, 1, 1 + 1},    {2, 2, 1 + 2},  {3, 3, 1 + 3},     {4, 31, 15 + 6},
         {5, 32, 15 + 10}, {5, 99, 15 + 10}, {6, 10, 5 + 0}, {999, 20, 10 + 0},  // no row: level only
     };
     for (const Case& c : cases) {

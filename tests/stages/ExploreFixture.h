@@ -21,8 +21,8 @@ namespace Velmo::Testing::Explore {
 
 using HeroData = GameCore::HeroSystem::Protocols::Structure::HeroData;
 using HeroPtr = std::shared_ptr<HeroData>;
-using GameCore::HeroSystem::RankType;
 using GameCore::HeroSystem::Element;
+using GameCore::HeroSystem::RankType;
 
 struct HeroStore final : GameCore::HeroSystem::HeroBase::CharacterHeroManagerBase, ClientStore {
     static constexpr StoreSlot Slot = StoreSlot::HeroManager;

@@ -52,8 +52,8 @@ TEST_F(ExploreItemTest, RankAndChanceMarksFollowTheRowAndTheChance) {
         uint32_t id;
         int32_t prob;
         bool rank, chance;
-    } cases[] = {{40, 50, true, true}, {40, 100, true, false}, {40, 0, true, false}, {40, 1, true, true},
-                 {40, 99, true, true}, {41, 50, false, true}};
+    } cases[] = {{40, 50, true, true}, {40, 100, true, false}, {40, 0, true, false},
+                 {40, 1, true, true},  {40, 99, true, true},   {41, 50, false, true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.id << " " << c.prob);
         m_Item->SetData(c.id, c.prob);

@@ -53,7 +53,8 @@ protected:
         entry->AddExp = add;
         return entry;
     }
-    M2C_FinishExplore Reply(M2C_FinishExplore::SuccessType grade, size_t items, std::vector<std::shared_ptr<AddExpHero>> heros = {}) {
+    M2C_FinishExplore Reply(M2C_FinishExplore::SuccessType grade, size_t items,
+                            std::vector<std::shared_ptr<AddExpHero>> heros = {}) {
         M2C_FinishExplore reply;
         reply.ResultSuccessType = grade;
         reply.FinishExplore = Running(7, TimeSpan::Zero(), {}, 1);
@@ -109,7 +110,9 @@ TEST_F(ExploreResultTest, TheBannerAndEffectFollowTheGrade) {
         G grade;
         const char* sprite;
         bool effect;
-    } cases[] = {{G::NormalSuccess, "Complete", false}, {G::BigSuccess, "BigSuccess", true}, {G::SuperSuccess, "SuperSuccess", true}};
+    } cases[] = {{G::NormalSuccess, "Complete", false},
+                 {G::BigSuccess, "BigSuccess", true},
+                 {G::SuperSuccess, "SuperSuccess", true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.sprite);
         ExploreResult& screen = Open(Reply(c.grade, 0));
@@ -159,7 +162,8 @@ TEST_F(ExploreResultTest, ExperienceFillsTheBarWithLevelUpsShownOnlyWhileCountin
 
 TEST_F(ExploreResultTest, RestartSendsTheSameHeroesToTheSameDestination) {
     HeroPtr a = AddHero(300, 3), b = AddHero(300, 4);
-    ExploreResult& screen = Open(Reply(M2C_FinishExplore::SuccessType::NormalSuccess, 1, {Gain(b, 4, 0, 10), Gain(a, 3, 0, 10)}));
+    ExploreResult& screen =
+        Open(Reply(M2C_FinishExplore::SuccessType::NormalSuccess, 1, {Gain(b, 4, 0, 10), Gain(a, 3, 0, 10)}));
     EXPECT_EQ(screen.ExploreHeros.size(), 2u);
     screen.ReStart();
     const auto sent = m_Client->SentOf<C2M_StartExplore>();

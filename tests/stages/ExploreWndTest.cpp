@@ -52,7 +52,9 @@ protected:
     float Content() { return ObjectAt(*m_Wnd, "Panel/ExploreList/ExploreObjPart").transform().size().y; }
     bool ListShown() { return ObjectAt(*m_Wnd, "Panel/ExploreList/ExploreObjPart").activeSelf(); }
     template <class M>
-    std::vector<std::shared_ptr<const M>> Sent() { return m_Client->SentOf<M>(); }
+    std::vector<std::shared_ptr<const M>> Sent() {
+        return m_Client->SentOf<M>();
+    }
     // A start that the card asks for, with one free hero.
     ExploreObj& AskStart(size_t card) {
         ExploreObj& c = *m_Wnd->ExploreObjs.at(card);
@@ -142,7 +144,8 @@ TEST_F(ExploreWndTest, EnteringAfterTheFinishCollectsAndARefusalOrTimeOutBringsT
         ASSERT_NE(m_Wnd->m_ExploringWnd.get(), nullptr) << "never left without cards or view";
         EXPECT_FALSE(m_Wnd->m_ExploringWnd->FinishPending());
         EXPECT_EQ(LabelAt(*m_Wnd->m_ExploringWnd, "Interface/Time/Hour"), "0");
-        EXPECT_EQ(Sent<C2M_FinishExplore>().size(), timeOut ? 2u : 1u) << "the refused collect is not repeated by itself";
+        EXPECT_EQ(Sent<C2M_FinishExplore>().size(), timeOut ? 2u : 1u)
+            << "the refused collect is not repeated by itself";
         m_Scene.destroy(m_Wnd->sceneObject());
         m_Clock.frames(1);
         GData::Get<ExploreManager>().DeleteExplore(data->UniqueId);

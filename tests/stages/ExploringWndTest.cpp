@@ -81,14 +81,16 @@ TEST(ExploringWndRules, TheDrawsAfterWaitingPickTheActionAndTheDirection) {
         bool canRun;
         Action action;
     } actions[] = {
-        {0, true, Action::FEELING}, {24, true, Action::FEELING}, {25, true, Action::JUMP}, {49, true, Action::JUMP},
-        {50, true, Action::RUN},    {99, true, Action::RUN},     {50, false, Action::JUMP}, {10, false, Action::FEELING},
+        {0, true, Action::FEELING}, {24, true, Action::FEELING},  {25, true, Action::JUMP},
+        {49, true, Action::JUMP},   {50, true, Action::RUN},      {99, true, Action::RUN},
+        {50, false, Action::JUMP},  {10, false, Action::FEELING},
     };
     for (const auto& c : actions) EXPECT_EQ(ExploringHero::NextFromWait(c.r, c.canRun), c.action) << c.r << c.canRun;
     using D = DirectionType;
     const std::pair<int32_t, D> directions[] = {
-        {99, D::RIGHT_DOWN}, {88, D::RIGHT_DOWN}, {87, D::RIGHT}, {76, D::RIGHT}, {75, D::RIGHT_UP}, {64, D::RIGHT_UP},
-        {63, D::UP},         {52, D::UP},         {51, D::LEFT_UP}, {40, D::LEFT_UP}, {39, D::LEFT}, {28, D::LEFT},
+        {99, D::RIGHT_DOWN}, {88, D::RIGHT_DOWN}, {87, D::RIGHT}, {76, D::RIGHT},
+        {75, D::RIGHT_UP},   {64, D::RIGHT_UP},   {63, D::UP},    {52, D::UP},
+        {51, D::LEFT_UP},    {40, D::LEFT_UP},    {39, D::LEFT},  {28, D::LEFT},
         {27, D::LEFT_DOWN},  {16, D::LEFT_DOWN},  {15, D::DOWN},  {0, D::DOWN},
     };
     for (const auto& [b, direction] : directions) EXPECT_EQ(ExploringHero::DirectionOf(b), direction) << b;
@@ -283,7 +285,8 @@ TEST_F(ExploringWndTest, TheDepartureShowsOneFigurePerHeroLocksTheBackKeyAndEnds
     ani.SetData({500, 501}, true);
     m_Clock.frames(1);
     EXPECT_TRUE(Locked());
-    for (size_t i = 0; i < ExploreAni::Slots; ++i) EXPECT_EQ(ani.m_StartHeroSDs[i]->sceneObject().activeSelf(), i < 2) << i;
+    for (size_t i = 0; i < ExploreAni::Slots; ++i)
+        EXPECT_EQ(ani.m_StartHeroSDs[i]->sceneObject().activeSelf(), i < 2) << i;
     EXPECT_EQ(ani.m_Ani->currentState(), "P1");
     m_Clock.advance(3.0f);
     EXPECT_EQ(ended, 0);

@@ -21,8 +21,8 @@ protected:
     FastPassObjTest() { Text(FastPassObj::TipTimeText, "refresh {0}"); }
 
     FastPassObj& Open() {
-        m_Network->startRoutine(
-            FastPassObj::Create(*GData::MainCanvas, {-227, 335, 0}, [this](FastPassObj& counter) { m_Counter = &counter; }));
+        m_Network->startRoutine(FastPassObj::Create(*GData::MainCanvas, {-227, 335, 0},
+                                                    [this](FastPassObj& counter) { m_Counter = &counter; }));
         m_Clock.frames(3);
         EXPECT_TRUE(m_Counter && m_Counter->Started());
         return *m_Counter;

@@ -36,7 +36,8 @@ protected:
     ~FastPassReportTest() override { FastPassReport::NeedShowGuildCrusadeBattleTip = nullptr; }
 
     FastPassReport& Report() { return *m_Overlay->FastPassReport; }
-    static std::shared_ptr<Reply> Sweep(uint32_t stageMoney, std::vector<uint32_t> drops, std::vector<uint32_t> bonus = {}) {
+    static std::shared_ptr<Reply> Sweep(uint32_t stageMoney, std::vector<uint32_t> drops,
+                                        std::vector<uint32_t> bonus = {}) {
         auto reply = std::make_shared<Reply>();
         reply->StageId = 1203;
         reply->TotalMoney = 1500;

@@ -152,7 +152,8 @@ protected:
         return item;
     }
     // A stamina record with AP full after `untilFull` and these fast passes.
-    static std::shared_ptr<FatigueRecord> Record(TimeSpan untilFull, int32_t extraAP = 0, uint32_t fastPasses = MaxFastPass,
+    static std::shared_ptr<FatigueRecord> Record(TimeSpan untilFull, int32_t extraAP = 0,
+                                                 uint32_t fastPasses = MaxFastPass,
                                                  TimeSpan untilRefresh = TimeSpan::FromHours(1)) {
         auto data = std::make_shared<FatigueRecord>();
         data->APTime = Now + untilFull;
@@ -180,7 +181,9 @@ protected:
         Arrive<Reply>();
         handle.Handle(reply);
     }
-    static std::string AlertBody() { return AlertWnd::Instance ? AlertWnd::Instance->CommentText->text() : std::string(); }
+    static std::string AlertBody() {
+        return AlertWnd::Instance ? AlertWnd::Instance->CommentText->text() : std::string();
+    }
     void CloseAlert() {
         AlertWnd::Delete();
         m_Clock.frames(1);
@@ -197,7 +200,8 @@ protected:
 
     LogCapture m_Log;
     std::shared_ptr<Platform::MemoryPreferences> m_Prefs = std::make_shared<Platform::MemoryPreferences>();
-    std::shared_ptr<Platform::RecordingNotifications> m_Notifications = std::make_shared<Platform::RecordingNotifications>();
+    std::shared_ptr<Platform::RecordingNotifications> m_Notifications =
+        std::make_shared<Platform::RecordingNotifications>();
     Engine::Scene m_Scene;
     Engine::ScriptedClock m_Clock{m_Scene, 0.1f};
     ::Network* m_Network = nullptr;

@@ -25,7 +25,8 @@ protected:
     }
 
     FatigueObj& Open() {
-        m_Network->startRoutine(FatigueObj::Create(*GData::MainCanvas, {-420, 335, 0}, [this](FatigueObj& bar) { m_Bar = &bar; }));
+        m_Network->startRoutine(
+            FatigueObj::Create(*GData::MainCanvas, {-420, 335, 0}, [this](FatigueObj& bar) { m_Bar = &bar; }));
         m_Clock.frames(3);
         EXPECT_TRUE(m_Bar && m_Bar->Started());
         return *m_Bar;

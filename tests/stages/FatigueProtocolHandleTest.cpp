@@ -84,7 +84,8 @@ TEST_F(FatigueProtocolHandleTest, ASuccessAppliesTheReplyThenTellsTheListeners) 
 
 TEST_F(FatigueProtocolHandleTest, APointsRefillIsReportedWithItsShopEntry) {
     Deliver(m_Handle, Refill<M2C_AddAP>(M2C_AddAP::ResultType::SUCCESS, FatigueUseType::Point, nullptr));
-    Deliver(m_Handle, Refill<M2C_AddFastPassTimes>(M2C_AddFastPassTimes::ResultType::SUCCESS, FatigueUseType::Point, nullptr));
+    Deliver(m_Handle,
+            Refill<M2C_AddFastPassTimes>(M2C_AddFastPassTimes::ResultType::SUCCESS, FatigueUseType::Point, nullptr));
     EXPECT_EQ(CostPointEvents("cost_point_302"), 1u);
     EXPECT_EQ(CostPointEvents("cost_point_304"), 1u);
     EXPECT_EQ(m_APHeard, 1);
@@ -105,14 +106,14 @@ TEST_F(FatigueProtocolHandleTest, AFailureShowsItsAlertAndChangesNothing) {
         auto gone = std::make_shared<ItemData>(Guid::NewGuid(), Guid(), APItem, 0);
         RaiseMask<M2C_AddAP>();
         Deliver(m_Handle, Refill<M2C_AddAP>(static_cast<M2C_AddAP::ResultType>(c.result), FatigueUseType::Point,
-                                          GData::Get<ItemManager>().GetItem(APItem)));
+                                            GData::Get<ItemManager>().GetItem(APItem)));
         m_Clock.frames(1);
         EXPECT_FALSE(MaskUp());
         EXPECT_EQ(AlertBody(), c.apText ? "string#" + std::to_string(c.apText) : "");
         CloseAlert();
         RaiseMask<M2C_AddFastPassTimes>();
         Deliver(m_Handle, Refill<M2C_AddFastPassTimes>(static_cast<M2C_AddFastPassTimes::ResultType>(c.result),
-                                                     FatigueUseType::Point, gone));
+                                                       FatigueUseType::Point, gone));
         m_Clock.frames(1);
         EXPECT_FALSE(MaskUp());
         EXPECT_EQ(AlertBody(), c.timesText ? "string#" + std::to_string(c.timesText) : "");

@@ -28,7 +28,8 @@ std::vector<HeroPtr> FreeHeroes(const LocalAccount& account) {
     for (const auto& hero : account.Heroes) {
         bool inTeam = false;
         for (const auto& team : account.Teams)
-            for (const auto& slot : team->EditDatas.Items()) inTeam = inTeam || (slot && slot->HeroUid == hero->UniqueId);
+            for (const auto& slot : team->EditDatas.Items())
+                inTeam = inTeam || (slot && slot->HeroUid == hero->UniqueId);
         if (!inTeam) out.push_back(hero);
     }
     return out;

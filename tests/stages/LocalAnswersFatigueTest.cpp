@@ -18,7 +18,7 @@ using Structure::FatigueUseType;
 
 const Guid ApPotion = Guid::Parse("2a3b4c5d-0006-4000-8000-000000005201");  // 3 of 5201, 30 AP each
 const Guid Sellable = Guid::Parse("2a3b4c5d-0007-4000-8000-000000005301");  // not an AP item
-constexpr uint32_t Forest = 10101;                                            // 6 AP, 100 money, 10 exp, sweeps 1 of 5001
+constexpr uint32_t Forest = 10101;                                          // 6 AP, 100 money, 10 exp, sweeps 1 of 5001
 
 template <class Reply, class Request>
 std::shared_ptr<const Reply> Ask(const Request& request, LocalAccount& account) {

@@ -56,8 +56,8 @@ protected:
         GData::SetServerTime(DateTime(2026, 3, 2, 12, 0, 0));
         MainScreen::Reset();
         ::Network::ClearProtocolHandles();
-        PlatformServices::Install({std::make_shared<Platform::HeadlessDevice>(Platform::HeadlessDeviceSettings{}), m_Prefs,
-                                   nullptr, nullptr});
+        PlatformServices::Install({std::make_shared<Platform::HeadlessDevice>(Platform::HeadlessDeviceSettings{}),
+                                   m_Prefs, nullptr, nullptr});
         auto platform = std::make_unique<ScriptedPlatformNative>();
         m_Client = platform->NextClient();
         PlatformNative::SetInstance(std::move(platform));
@@ -125,7 +125,9 @@ protected:
             if (auto* map = GData::WorldParent->child(i).getComponent<MapOverlay>()) return map;
         return nullptr;
     }
-    static std::string AlertBody() { return AlertWnd::Instance ? AlertWnd::Instance->CommentText->text() : std::string(); }
+    static std::string AlertBody() {
+        return AlertWnd::Instance ? AlertWnd::Instance->CommentText->text() : std::string();
+    }
     template <class T>
     std::vector<std::shared_ptr<const T>> Sent() const {
         return m_Client->SentOf<T>();

@@ -76,7 +76,8 @@ protected:
         row->Degree = AreaStageDegree::NORMAL;
         AddRow(GData::Settings().AreaStage, row);
     }
-    static void Stage(uint32_t id, StageType type, uint32_t area, int32_t ap, uint32_t before = 0, uint32_t timesLimit = 0) {
+    static void Stage(uint32_t id, StageType type, uint32_t area, int32_t ap, uint32_t before = 0,
+                      uint32_t timesLimit = 0) {
         auto row = std::make_shared<StageSetting>();
         row->Id = id;
         row->Type = type;
@@ -253,11 +254,9 @@ TEST_F(MapActionsTest, AStoryWithFirstClearItemsStampsTheFirstOnceTheDialogEnds)
         return Nothing();
     };
     std::vector<std::pair<uint32_t, std::function<void()>>> stamps;
-    WindowCreators::ShowFirstPassItem = [&](Engine::SceneObject&,
-                                            std::shared_ptr<const GameCore::BattleSystem::Protocols::Structure::DropItemData> drop,
-                                            std::function<void()> closed) {
-        stamps.emplace_back(drop ? drop->ItemId : 0u, std::move(closed));
-    };
+    WindowCreators::ShowFirstPassItem =
+        [&](Engine::SceneObject&, std::shared_ptr<const GameCore::BattleSystem::Protocols::Structure::DropItemData> drop,
+            std::function<void()> closed) { stamps.emplace_back(drop ? drop->ItemId : 0u, std::move(closed)); };
     MapOverlay& map = OpenMap();
     const auto storySaved = [&](std::vector<uint32_t> items) {
         map.ClickStage(Row(102));
@@ -315,7 +314,8 @@ TEST_F(MapActionsTest, SweepRefusalsShowTheirAlertsAndFreeTheMapAndATimeOutDoesT
         // As the shell and the battle handler do: the request ends, the mask goes, then the reply
         // is raised.
         Arrive<M2C_FastPass>();
-        MainScreen::OutChangeMask([reply] { Replies<GameCore::BattleSystem::Protocols::M2C_FastPass>::Handled.Raise(*reply); });
+        MainScreen::OutChangeMask(
+            [reply] { Replies<GameCore::BattleSystem::Protocols::M2C_FastPass>::Handled.Raise(*reply); });
         m_Clock.frames(3);
         EXPECT_EQ(AlertBody(), c.alert);
         EXPECT_FALSE(map.Lock);

@@ -109,15 +109,15 @@ TEST_F(MapOverlayTest, PresentationPutsNewBeforeOldBeforePlainAndASecondWeekArea
     Stage(501, StageType::MAIN, 5, 101);
     map->CreateAreaStage();
     m_Clock.frames(2);
-    const auto infos = map->GetAreaStageShowInfosAndSetBackgroundPosition(OpenMapInfo::OpenType::OpenMap, AreaStageType::MAIN,
-                                                                          nullptr, false);
+    const auto infos = map->GetAreaStageShowInfosAndSetBackgroundPosition(OpenMapInfo::OpenType::OpenMap,
+                                                                          AreaStageType::MAIN, nullptr, false);
     ASSERT_EQ(infos.size(), 1u);
     EXPECT_EQ(infos[0].Type, ShowType::NewAreaStage);
     EXPECT_EQ(infos[0].AreaStage->AreaStageId, 5u);
     EXPECT_TRUE(infos[0].IsNext);
 
-    const auto week = map->GetAreaStageShowInfosAndSetBackgroundPosition(OpenMapInfo::OpenType::OpenMap, AreaStageType::WEEK,
-                                                                         nullptr, true);
+    const auto week = map->GetAreaStageShowInfosAndSetBackgroundPosition(OpenMapInfo::OpenType::OpenMap,
+                                                                         AreaStageType::WEEK, nullptr, true);
     ASSERT_EQ(week.size(), 2u);
     for (const auto& info : week) EXPECT_EQ(info.Type, ShowType::OldAreaStage);
     EXPECT_EQ(BackgroundAt(*map), (Vector3{0.0f, 0.0f, 0.0f})) << "the last week marker, area 4 at the origin";
@@ -193,15 +193,15 @@ TEST_F(MapOverlayTest, PinchStepsTheBaseAngleByAQuarterDegreePerUnitWithin30To40
     };
     fingers(100.0f);  // both just began: no step
     EXPECT_FALSE(map->IsTouch);
-    fingers(80.0f);   // closing: the first moved frame takes its distance as the start
+    fingers(80.0f);  // closing: the first moved frame takes its distance as the start
     EXPECT_TRUE(map->IsTouch);
     EXPECT_EQ(map->BaseNowFOV, 30.0f);
-    fingers(60.0f);   // (60 - 80) * -0.25 = +5
+    fingers(60.0f);  // (60 - 80) * -0.25 = +5
     EXPECT_FLOAT_EQ(map->BaseNowFOV, 35.0f);
     EXPECT_FLOAT_EQ(map->MapCamera->fieldOfView, 35.0f * (1.7778f / map->MapCamera->aspect));
-    fingers(20.0f);   // +10 is clamped to the far limit
+    fingers(20.0f);  // +10 is clamped to the far limit
     EXPECT_FLOAT_EQ(map->BaseNowFOV, 40.0f);
-    fingers(36.0f);   // spreading zooms in: -4
+    fingers(36.0f);  // spreading zooms in: -4
     EXPECT_FLOAT_EQ(map->BaseNowFOV, 36.0f);
 
     // One finger lifted: the pinch still holds and dragging stays blocked.
@@ -241,7 +241,8 @@ TEST_F(MapOverlayTest, HudHandlersAlertOnLockedTypesAndNightAndIgnoreTheShownDeg
         AreaStageType type;
         const char* alert;
     };
-    const Case locked[] = {{AreaStageType::EVENT, "string#271"}, {AreaStageType::WEEK, "string#272"},
+    const Case locked[] = {{AreaStageType::EVENT, "string#271"},
+                           {AreaStageType::WEEK, "string#272"},
                            {AreaStageType::CHALLENGE, "string#274"}};
     for (const Case& c : locked) {
         map->ClickAreaStageType({c.type, false, false});

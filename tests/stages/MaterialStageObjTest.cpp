@@ -47,7 +47,9 @@ protected:
         m_Row->RestoreDailyTimesAction = [this](const StageSetting* s) {
             m_Calls.push_back("restore " + std::to_string(s->Id));
         };
-        m_Row->WeekStageOpenAction = [this](const StageSetting* s) { m_Calls.push_back("week " + std::to_string(s->Id)); };
+        m_Row->WeekStageOpenAction = [this](const StageSetting* s) {
+            m_Calls.push_back("week " + std::to_string(s->Id));
+        };
         m_Row->DropItemAction = [this](MaterialStageObj*) { m_Calls.push_back("drops"); };
         m_Clock.frames(1);
     }
@@ -252,7 +254,12 @@ TEST_F(MaterialStageObjTest, ClassTagElementsAndDrops) {
     };
     const Case cases[] = {
         {"water, water, fire", StageType::MAIN, {{1, 1}, {2, 6}}, "Main", {"Water", "Fire"}, {}, false},
-        {"five elements", StageType::CHALLENGE, {{1, 2}, {3}, {4, 5}}, "Event", {}, {"Water", "Fire", "Land", "Wind", "Dark"},
+        {"five elements",
+         StageType::CHALLENGE,
+         {{1, 2}, {3}, {4, 5}},
+         "Event",
+         {},
+         {"Water", "Fire", "Land", "Wind", "Dark"},
          true},
         {"a story stage", StageType::EVENT_STORY, {}, "Story", {}, {}, false},
         {"a week stage", StageType::WEEK, {}, "Week", {}, {}, false},
@@ -273,7 +280,8 @@ TEST_F(MaterialStageObjTest, ClassTagElementsAndDrops) {
         EXPECT_EQ(small, std::set<std::string>(c.small.begin(), c.small.end()));
         // The small icons stand in the order the waves meet their elements.
         for (size_t i = 0; i < c.small.size(); ++i) {
-            const Engine::Vector3 at = ObjectAt(*m_Row, std::string("SmallElements/") + c.small[i]).transform().localPosition();
+            const Engine::Vector3 at =
+                ObjectAt(*m_Row, std::string("SmallElements/") + c.small[i]).transform().localPosition();
             EXPECT_EQ(at.x, MaterialStageObj::SmallElementPos[i].x) << c.small[i];
             EXPECT_EQ(at.y, MaterialStageObj::SmallElementPos[i].y) << c.small[i];
         }

@@ -18,7 +18,8 @@ using GameCore::ParameterDefine;
 class RestoreStageTimesWndTest : public AreaTest {
 protected:
     RestoreStageTimesWndTest() {
-        SetParameters({{ParameterDefine::Add_Stage_Limit_Times, 3}, {ParameterDefine::Add_Stage_Limit_Times_Shop_Id, 900}});
+        SetParameters(
+            {{ParameterDefine::Add_Stage_Limit_Times, 3}, {ParameterDefine::Add_Stage_Limit_Times_Shop_Id, 900}});
         Shop(900, 40);
         Area(1, AreaStageType::MAIN);
         m_Stage = &AddStage(31, StageType::MAIN, 1);
@@ -44,7 +45,8 @@ TEST_F(RestoreStageTimesWndTest, RestoresLeftCountFromThePeriod) {
         const char* Name;
         bool PeriodOver;
         const char* Comment;
-    } cases[] = {{"one used this period", false, "string#6402 40,2,3"}, {"the period has turned", true, "string#6402 40,3,3"}};
+    } cases[] = {{"one used this period", false, "string#6402 40,2,3"},
+                 {"the period has turned", true, "string#6402 40,3,3"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
         auto record = Record(31, 1, 5);

@@ -75,7 +75,9 @@ TEST_F(SelectExploreHeroWndTest, FreeHeroesComeFirstThenAwayThenInTeamsEachByLev
         bool cover;
         std::string text;
     };
-    const Case cases[] = {{freeHigh, false, ""}, {away, true, "string#2929"}, {awayAndTeam, true, "string#2928"},
+    const Case cases[] = {{freeHigh, false, ""},
+                          {away, true, "string#2929"},
+                          {awayAndTeam, true, "string#2928"},
                           {team, true, "string#2928"}};
     for (const Case& c : cases) {
         ExploreHeroObj& cell = Cell(wnd, c.hero);

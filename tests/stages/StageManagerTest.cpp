@@ -65,10 +65,10 @@ TEST_F(StageManagerTest, HomeBackgroundIsTheHighestClearedMainStageOfAMainAreaTh
     Area(2, AreaStageType::EVENT);
     Stage(10, StageType::MAIN, 1, "A");
     Stage(20, StageType::MAIN_STORY, 1, "B");
-    Stage(30, StageType::MAIN, 1, "");       // names no picture
-    Stage(40, StageType::EVENT, 1, "D");     // not a main stage
-    Stage(50, StageType::MAIN, 2, "E");      // in an event area
-    Stage(60, StageType::MAIN, 9, "F");      // its area has no row
+    Stage(30, StageType::MAIN, 1, "");    // names no picture
+    Stage(40, StageType::EVENT, 1, "D");  // not a main stage
+    Stage(50, StageType::MAIN, 2, "E");   // in an event area
+    Stage(60, StageType::MAIN, 9, "F");   // its area has no row
     struct Case {
         const char* name;
         std::vector<std::pair<uint32_t, uint32_t>> wins;
@@ -91,7 +91,8 @@ TEST_F(StageManagerTest, HomeBackgroundIsTheHighestClearedMainStageOfAMainAreaTh
 }
 
 TEST_F(StageManagerTest, AFeatureIsOpenWhenItsParameterIsZeroOrItsStageIsCleared) {
-    SetParameters({{ParameterDefine::Open_Badge_Strengthen_Stage_Id, 10}, {ParameterDefine::Open_Explore_Stage_Id, 0},
+    SetParameters({{ParameterDefine::Open_Badge_Strengthen_Stage_Id, 10},
+                   {ParameterDefine::Open_Explore_Stage_Id, 0},
                    {ParameterDefine::Open_Guild_Stage_Id, -1}});
     const std::tuple<ParameterDefine, uint32_t, bool> cases[] = {
         {ParameterDefine::Open_Badge_Strengthen_Stage_Id, 0, false},
@@ -151,7 +152,6 @@ TEST_F(StageManagerTest, TheLoadWithoutAPictureLoaderStillLoads) {
     EXPECT_TRUE(GData::Get<StageManager>().StageIsPass(10));
 }
 
-
 // Rows indexed by area as the table load indexes them, with the schedule store beside the stages.
 class StageRulesTest : public testing::Test {
 protected:
@@ -192,8 +192,8 @@ protected:
     static void Schedule(std::vector<TimeControlManager::TimeControlPtr> records) {
         GData::Get<TimeControlManager>().LoadDatas(records);
     }
-    static TimeControlManager::TimeControlPtr Record(int64_t id, TimeControlType type, uint32_t parameter, DateTime start,
-                                                     DateTime end = DateTime::MinValue()) {
+    static TimeControlManager::TimeControlPtr Record(int64_t id, TimeControlType type, uint32_t parameter,
+                                                     DateTime start, DateTime end = DateTime::MinValue()) {
         auto record = std::make_shared<TimeControlManager::TimeControlData>();
         record->UniqueId = id;
         record->ControlType = type;
@@ -290,7 +290,8 @@ TEST_F(StageRulesTest, OpenEventsRunLatestStartFirstAndEqualStartsByAreaDescendi
 }
 
 TEST_F(StageRulesTest, AMapTabOpensWithItsPlayableStageAndAFeatureWithItsClearedOne) {
-    SetParameters({{ParameterDefine::Open_Week_Stage_Id, 201}, {ParameterDefine::Open_Challenge_Stage_Id, 0},
+    SetParameters({{ParameterDefine::Open_Week_Stage_Id, 201},
+                   {ParameterDefine::Open_Challenge_Stage_Id, 0},
                    {ParameterDefine::Open_Fast_Pass_Stage_Id, 0}});
     Area(2, AreaStageType::MAIN);
     Stage(200, StageType::MAIN, 2);
@@ -325,7 +326,8 @@ TEST_F(StageRulesTest, AMapTabOpensWithItsPlayableStageAndAFeatureWithItsCleared
 
 TEST(EventInfoTest, ThePeriodDateCarriesTheJapaneseWeekday) {
     // Noon UTC stays on the same date in any zone within twelve hours.
-    EXPECT_EQ(EventInfo::FormatPeriodDate(DateTime(2026, 3, 2, 12, 0, 0, 0, DateTimeKind::Utc)).substr(0, 10), "2026/03/02");
+    EXPECT_EQ(EventInfo::FormatPeriodDate(DateTime(2026, 3, 2, 12, 0, 0, 0, DateTimeKind::Utc)).substr(0, 10),
+              "2026/03/02");
     const std::string text = EventInfo::FormatPeriodDate(DateTime(2026, 3, 8, 12, 0, 0, 0, DateTimeKind::Utc));
     EXPECT_EQ(text, "2026/03/08(日)");
 }

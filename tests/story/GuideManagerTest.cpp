@@ -45,8 +45,10 @@ TEST_F(GuideManagerTest, TheFirstDueFeatureTutorialInTheFixedOrder) {
         {"only the crystal feature unlocked", {3}, 0, G::None},
         {"11 before 13", {4, 2}, 0, G::Badge_Strengthen},
         {"14 last", {5}, 0, G::Skill_Level_Up},
-        {"all done", {1, 2, 3, 4, 5},
-         Bits({G::Quest_Shop_Jiugongge, G::Badge_Strengthen, G::Hero_Rank_Up, G::Skill_Level_Up}), G::None},
+        {"all done",
+         {1, 2, 3, 4, 5},
+         Bits({G::Quest_Shop_Jiugongge, G::Badge_Strengthen, G::Hero_Rank_Up, G::Skill_Level_Up}),
+         G::None},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

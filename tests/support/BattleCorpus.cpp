@@ -23,7 +23,8 @@ using OrderType = BattleOrder::OrderType;
 
 namespace {
 
-const Velmo::Guid kAccount = Velmo::Guid(std::array<uint8_t, 16>{0x0A, 0xCC, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0x01});
+const Velmo::Guid kAccount =
+    Velmo::Guid(std::array<uint8_t, 16>{0x0A, 0xCC, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0x01});
 
 Velmo::Guid Id(uint32_t kind, uint32_t n) {
     std::array<uint8_t, 16> bytes{};
@@ -63,16 +64,17 @@ std::vector<uint8_t> Unhex(const std::string& text, const std::string& file) {
     if (text.size() % 2 != 0) throw std::runtime_error(file + ": the message has an odd number of hex digits");
     std::vector<uint8_t> out;
     out.reserve(text.size() / 2);
-    for (size_t i = 0; i < text.size(); i += 2) out.push_back(static_cast<uint8_t>(value(text[i]) * 16 + value(text[i + 1])));
+    for (size_t i = 0; i < text.size(); i += 2)
+        out.push_back(static_cast<uint8_t>(value(text[i]) * 16 + value(text[i + 1])));
     return out;
 }
 
 std::string Unit(const OrderUnit* unit) {
     if (!unit) return "-";
     switch (unit->UnitType) {
-        case OrderUnit::UnitTypeEnum::HERO: return "H" + std::to_string(unit->Position);
-        case OrderUnit::UnitTypeEnum::MONSTER: return "M" + std::to_string(unit->Position);
-        default: return "N" + std::to_string(unit->Position);
+    case OrderUnit::UnitTypeEnum::HERO: return "H" + std::to_string(unit->Position);
+    case OrderUnit::UnitTypeEnum::MONSTER: return "M" + std::to_string(unit->Position);
+    default: return "N" + std::to_string(unit->Position);
     }
 }
 
@@ -84,7 +86,8 @@ std::string Positions(const Velmo::Array<Model::OrderUnitPtr>& units) {
 
 std::string Items(const std::vector<Model::DropItemData>& items) {
     std::string out;
-    for (const Model::DropItemData& item : items) out += (out.empty() ? "" : ",") + std::to_string(item.ItemId) + "x" + std::to_string(item.Amount);
+    for (const Model::DropItemData& item : items)
+        out += (out.empty() ? "" : ",") + std::to_string(item.ItemId) + "x" + std::to_string(item.Amount);
     return out.empty() ? "-" : out;
 }
 
@@ -129,9 +132,9 @@ std::vector<BattleScenario> CorpusScenarios() {
         } else {
             s.Stage = 10001 + static_cast<uint32_t>(i % 3);
             switch (i % 3) {
-                case 0: s.Waves = {{501, 501}, {501, 502}}; break;
-                case 1: s.Waves = {{502, 503, 505}, {503, 505}, {502}}; break;
-                default: s.Waves = {{501, 503}, {504, 501}}; break;
+            case 0: s.Waves = {{501, 501}, {501, 502}}; break;
+            case 1: s.Waves = {{502, 503, 505}, {503, 505}, {502}}; break;
+            default: s.Waves = {{501, 503}, {504, 501}}; break;
             }
             // A wave of five: its fourth and fifth monsters fill the freed slots.
             if (i % 5 == 0) s.Waves.insert(s.Waves.begin() + 1, {501, 502, 503, 505, 501});
@@ -159,14 +162,15 @@ Model::CreateBattleDataPtr MakeCreateBattleData(const BattleScenario& scenario) 
     for (size_t h = 0; h < scenario.Heros.size(); ++h) {
         const CorpusHero& pick = scenario.Heros[h];
         auto entry = std::make_shared<Protocols::Structure::CreateBattleHero>();
-        entry->Hero = std::make_shared<HeroSystem::Protocols::Structure::HeroData>(Id(1, static_cast<uint32_t>(h + 1)), kAccount,
-                                                                                   pick.HeroId);
+        entry->Hero = std::make_shared<HeroSystem::Protocols::Structure::HeroData>(Id(1, static_cast<uint32_t>(h + 1)),
+                                                                                   kAccount, pick.HeroId);
         entry->Hero->Level = pick.Level;
         entry->Hero->NowStyle = pick.StyleB ? HeroSystem::Protocols::Structure::NowBattleStyle::StyleB
                                             : HeroSystem::Protocols::Structure::NowBattleStyle::StyleA;
         if (pick.SkillLevel > 1) {
             for (uint32_t group : {1003u, 1004u, 1007u})
-                entry->Hero->Skills.push_back(std::make_shared<HeroSystem::Protocols::Structure::HeroSkill>(group, pick.SkillLevel));
+                entry->Hero->Skills.push_back(
+                    std::make_shared<HeroSystem::Protocols::Structure::HeroSkill>(group, pick.SkillLevel));
         }
         // Style A's badge position is 0, style B's 5; crystals of style A sit in 1 to 4.
         for (uint32_t badge : pick.Badges) {
@@ -176,7 +180,8 @@ Model::CreateBattleDataPtr MakeCreateBattleData(const BattleScenario& scenario) 
         }
         int32_t position = 1;
         for (uint32_t crystal : pick.Crystals) {
-            auto item = std::make_shared<ItemSystem::Protocols::Structure::ItemData>(Id(3, ++items), kAccount, crystal, 1);
+            auto item =
+                std::make_shared<ItemSystem::Protocols::Structure::ItemData>(Id(3, ++items), kAccount, crystal, 1);
             item->EquipPosition = position++;
             entry->Crystals.push_back(item);
         }
@@ -231,16 +236,19 @@ std::string DescribeOrders(std::span<const Model::BattleOrderPtr> orders) {
             continue;
         }
         switch (order->Order) {
-            case OrderType::WAVE_INITIALIZE: out += "WI"; break;
-            case OrderType::WAVE_END: out += "WE"; break;
-            case OrderType::ROUND_INITIALIZE: out += "RI"; break;
-            case OrderType::ROUND_END: out += "RE"; break;
-            case OrderType::USE_SKILL:
-                out += "U:" + Unit(order->Unit.get()) + "." + std::to_string(order->Parameter) + ">" + Unit(order->SelectTarget.get());
-                break;
-            case OrderType::CHANGE_STYLE: out += "CS:" + Unit(order->Unit.get()) + "=" + std::to_string(order->Parameter); break;
-            case OrderType::CHANGE_HERO: out += "CH:" + Positions(order->ActivtiyHeros) + Positions(order->AllHeros); break;
-            default: out += "?" + std::to_string(static_cast<int>(order->Order)); break;
+        case OrderType::WAVE_INITIALIZE: out += "WI"; break;
+        case OrderType::WAVE_END: out += "WE"; break;
+        case OrderType::ROUND_INITIALIZE: out += "RI"; break;
+        case OrderType::ROUND_END: out += "RE"; break;
+        case OrderType::USE_SKILL:
+            out += "U:" + Unit(order->Unit.get()) + "." + std::to_string(order->Parameter) + ">" +
+                   Unit(order->SelectTarget.get());
+            break;
+        case OrderType::CHANGE_STYLE:
+            out += "CS:" + Unit(order->Unit.get()) + "=" + std::to_string(order->Parameter);
+            break;
+        case OrderType::CHANGE_HERO: out += "CH:" + Positions(order->ActivtiyHeros) + Positions(order->AllHeros); break;
+        default: out += "?" + std::to_string(static_cast<int>(order->Order)); break;
         }
     }
     return out;
@@ -269,9 +277,10 @@ std::string DescribeField(const BattleModel& model) {
     }
     for (int32_t slot = 0; slot < 3; ++slot) {
         const Model::BattleMonster* monster = model.GetActivityMonster(slot);
-        out << " " << (monster ? "m" + std::to_string(monster->MonsterId()) + ":" + std::to_string(monster->HP()) + "/" +
-                                     std::to_string(monster->Point())
-                               : "-");
+        out << " "
+            << (monster ? "m" + std::to_string(monster->MonsterId()) + ":" + std::to_string(monster->HP()) + "/" +
+                              std::to_string(monster->Point())
+                        : "-");
     }
     return out.str();
 }
@@ -316,9 +325,12 @@ CorpusBattle ReadCorpusFile(const std::filesystem::path& path) {
     CorpusBattle battle;
     battle.Name = take("name");
     const std::string& rule = take("rule");
-    if (rule == "TakeOff") battle.Rule = UsedTriggerReplay::TakeOff;
-    else if (rule == "KeepQueue") battle.Rule = UsedTriggerReplay::KeepQueue;
-    else throw std::runtime_error(file + ": unknown replay rule " + rule);
+    if (rule == "TakeOff")
+        battle.Rule = UsedTriggerReplay::TakeOff;
+    else if (rule == "KeepQueue")
+        battle.Rule = UsedTriggerReplay::KeepQueue;
+    else
+        throw std::runtime_error(file + ": unknown replay rule " + rule);
     const std::string& cleared = take("cleared");
     if (cleared != "-") {
         std::istringstream ids(cleared);

@@ -26,8 +26,7 @@ constexpr int32_t kActionLimit = 20000;
 BattleDriver::BattleDriver(const GameSettingContext& context, Model::CreateBattleDataPtr data,
                            std::vector<Model::StageDataPtr> stages, uint32_t appSeed, BattleScript script)
     : m_Model(std::make_unique<BattleModel>(context, std::move(data), std::move(stages))),
-      m_AppRandom(static_cast<int32_t>(appSeed)),
-      m_Script(script) {}
+      m_AppRandom(static_cast<int32_t>(appSeed)), m_Script(script) {}
 
 BattleModel::RulingResult BattleDriver::Play() {
     WaveInitialize();
@@ -35,13 +34,13 @@ BattleModel::RulingResult BattleDriver::Play() {
     int32_t steps = 0;
     while (next != Next::Decided && m_Model->Round <= m_Script.RoundLimit && ++steps < kActionLimit) {
         switch (next) {
-            case Next::StartPlay:
-                SetNextAction();
-                next = NextAction();
-                break;
-            case Next::NextAction: next = NextAction(); break;
-            case Next::RoundEnd: next = RoundEnd(); break;
-            case Next::Decided: break;
+        case Next::StartPlay:
+            SetNextAction();
+            next = NextAction();
+            break;
+        case Next::NextAction: next = NextAction(); break;
+        case Next::RoundEnd: next = RoundEnd(); break;
+        case Next::Decided: break;
         }
     }
     return m_Model->Result;
@@ -53,7 +52,8 @@ void BattleDriver::SetActionFrame(const std::vector<Model::InitialActionInfo>& i
     m_Now = nullptr;
     for (const FramePtr& frame : m_Frames) frame->Destroyed = true;
     m_Frames.clear();
-    for (const Model::InitialActionInfo& info : infos) m_Frames.push_back(std::make_shared<Frame>(Frame{info.Unit, info.Speed}));
+    for (const Model::InitialActionInfo& info : infos)
+        m_Frames.push_back(std::make_shared<Frame>(Frame{info.Unit, info.Speed}));
 }
 
 void BattleDriver::DeleteFrame(const FramePtr& frame) {
@@ -205,7 +205,8 @@ BattleHero* BattleDriver::ChangeHero(BattleHero* hero) {
 
 // ---- A skill use ------------------------------------------------------------------------------
 
-BattleDriver::Next BattleDriver::SkillAnimation(const Velmo::Guid& attacker, const SkillInfoPtr& skill, const Velmo::Guid& target) {
+BattleDriver::Next BattleDriver::SkillAnimation(const Velmo::Guid& attacker, const SkillInfoPtr& skill,
+                                                const Velmo::Guid& target) {
     if (attacker == Velmo::Guid() || !skill) return Next::StartPlay;
     if (!m_Model->GetBattleUnit(attacker)) return Next::StartPlay;
     m_Model->RecordBattleOrder(OrderType::USE_SKILL, attacker, skill->Id(), target);
@@ -238,10 +239,10 @@ void BattleDriver::CheckDead(const Velmo::Guid& attacker) {
 
 BattleDriver::Next BattleDriver::AfterActiveRuling() {
     switch (m_Model->Ruling()) {
-        case Ruling::HERO_WIN:
-        case Ruling::MONSTER_WIN: return Next::Decided;
-        case Ruling::NEXT_WAVE: return Next::RoundEnd;
-        default: return Next::NextAction;
+    case Ruling::HERO_WIN:
+    case Ruling::MONSTER_WIN: return Next::Decided;
+    case Ruling::NEXT_WAVE: return Next::RoundEnd;
+    default: return Next::NextAction;
     }
 }
 
@@ -252,17 +253,17 @@ BattleDriver::Next BattleDriver::RoundEnd() {
     m_Model->RoundEnd();
     CheckDead(Velmo::Guid());
     switch (m_Model->Ruling()) {
-        case Ruling::NEXT_WAVE:
-            m_Model->RecordBattleOrder(OrderType::WAVE_END);
-            m_Model->WaveEnd();
-            WaveInitialize();
-            return Next::StartPlay;
-        case Ruling::HERO_WIN:
-        case Ruling::MONSTER_WIN: return Next::Decided;
-        default:
-            m_Model->RecordBattleOrder(OrderType::ROUND_INITIALIZE);
-            SetActionFrame(m_Model->RoundInitialize());
-            return Next::StartPlay;
+    case Ruling::NEXT_WAVE:
+        m_Model->RecordBattleOrder(OrderType::WAVE_END);
+        m_Model->WaveEnd();
+        WaveInitialize();
+        return Next::StartPlay;
+    case Ruling::HERO_WIN:
+    case Ruling::MONSTER_WIN: return Next::Decided;
+    default:
+        m_Model->RecordBattleOrder(OrderType::ROUND_INITIALIZE);
+        SetActionFrame(m_Model->RoundInitialize());
+        return Next::StartPlay;
     }
 }
 

@@ -29,8 +29,8 @@ struct BattleScript {
 class BattleDriver {
 public:
     // appSeed seeds the client's own generator, which picks the ally of an automatic MY_ONE skill.
-    BattleDriver(const GameSettingContext& context, Model::CreateBattleDataPtr data, std::vector<Model::StageDataPtr> stages,
-                 uint32_t appSeed, BattleScript script = {});
+    BattleDriver(const GameSettingContext& context, Model::CreateBattleDataPtr data,
+                 std::vector<Model::StageDataPtr> stages, uint32_t appSeed, BattleScript script = {});
 
     // Plays until the battle is decided (or the round limit is passed: the ruling stays NONE).
     Model::BattleModel::RulingResult Play();
@@ -68,7 +68,8 @@ private:
     Next HeroActive(Model::BattleHero* hero);
     Next HeroAct(Model::BattleHero* hero);
     Next SkillAnimation(const Velmo::Guid& attacker, const Model::SkillInfoPtr& skill, const Velmo::Guid& target);
-    Next TimeLineEnd(const Velmo::Guid& attacker, const Model::SkillInfoPtr& skill, const Model::UseSkillResultPtr& result);
+    Next TimeLineEnd(const Velmo::Guid& attacker, const Model::SkillInfoPtr& skill,
+                     const Model::UseSkillResultPtr& result);
     void CheckDead(const Velmo::Guid& attacker);
     Next AfterActiveRuling();
     Next RoundEnd();

@@ -56,7 +56,7 @@ public:
     static constexpr uint8_t NotAMessageTag = 'N';
 
     std::shared_ptr<Network::Protocols::ProtocolBase> Deserialize(std::span<const uint8_t> data,
-                                                                   size_t offset) const override {
+                                                                  size_t offset) const override {
         if (offset > data.size()) throw ArgumentOutOfRangeException("offset past the data", "offset");
         std::span<const uint8_t> payload = data.subspan(offset);
         {

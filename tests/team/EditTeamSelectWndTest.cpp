@@ -130,7 +130,8 @@ protected:
             m_FramePaths.push_back(path);
             // Frame 4 of either action is missing.
             const bool missing = path.ends_with("-4.png");
-            return std::make_shared<ReadySprite>(missing ? nullptr : std::make_shared<Sprite>(path.substr(path.rfind('/') + 1)));
+            return std::make_shared<ReadySprite>(missing ? nullptr
+                                                         : std::make_shared<Sprite>(path.substr(path.rfind('/') + 1)));
         };
         HeroSD::Loader = [](const std::string&) { return std::make_shared<ReadySprite>(nullptr); };
     }
@@ -192,7 +193,8 @@ protected:
         MainScreen::IntoChangeMask(nullptr, ChangeMask::MaskType::LOADING, true);
         m_Clock.frames(3);
         EditTeamSelectWnd& wnd = Picker();
-        wnd.InitialSupportTeam(current, [this](HeroPtr hero) { m_Picked.push_back(hero); }, element);
+        wnd.InitialSupportTeam(
+            current, [this](HeroPtr hero) { m_Picked.push_back(hero); }, element);
         m_Clock.frames(10);
         return wnd;
     }
@@ -243,13 +245,15 @@ TEST_F(EditTeamSelectWndTest, TheListSortsByItsKeyWithHeroIdAscendingForEqualKey
     };
     for (const Case& c : cases) {
         std::vector<uint32_t> order;
-        for (const auto& hero : EditTeamSelectWnd::SortHeroList(heroes, c.sort, c.reverse, c.team, false)) order.push_back(hero->HeroId);
+        for (const auto& hero : EditTeamSelectWnd::SortHeroList(heroes, c.sort, c.reverse, c.team, false))
+            order.push_back(hero->HeroId);
         EXPECT_EQ(order, c.order) << c.name;
     }
 }
 
 TEST_F(EditTeamSelectWndTest, WhileTheTutorialRunsItsTwoHeroesComeFirstAfterTheTakeOffEntry) {
-    for (auto [id, group] : {std::pair{4101u, EditTeamSelectWnd::GuideFirstSubGroup}, std::pair{4102u, EditTeamSelectWnd::GuideSecondSubGroup}}) {
+    for (auto [id, group] : {std::pair{4101u, EditTeamSelectWnd::GuideFirstSubGroup},
+                             std::pair{4102u, EditTeamSelectWnd::GuideSecondSubGroup}}) {
         auto row = std::make_shared<HeroSetting>(*GData::Settings().Hero->Find(4001));
         row->Id = id;
         row->SubGroupID = group;
@@ -259,7 +263,8 @@ TEST_F(EditTeamSelectWndTest, WhileTheTutorialRunsItsTwoHeroesComeFirstAfterTheT
     std::vector<HeroPtr> heroes;
     for (int n : {1, 2, 3, 4}) heroes.push_back(HeroOf(n));
     std::vector<uint32_t> order;
-    for (const auto& hero : EditTeamSelectWnd::SortHeroList(heroes, 0, false, true, true)) order.push_back(hero->HeroId);
+    for (const auto& hero : EditTeamSelectWnd::SortHeroList(heroes, 0, false, true, true))
+        order.push_back(hero->HeroId);
     EXPECT_EQ(order, (std::vector<uint32_t>{0, 4101, 4102, 4001, 4002}));
 }
 
@@ -271,7 +276,8 @@ public:
 };
 
 TEST_F(EditTeamSelectWndTest, ARunningTutorialHoldsThePickerAdvancesOnItAndTapsTheSecondRowsSecondCell) {
-    for (auto [id, group] : {std::pair{4101u, EditTeamSelectWnd::GuideFirstSubGroup}, std::pair{4102u, EditTeamSelectWnd::GuideSecondSubGroup}}) {
+    for (auto [id, group] : {std::pair{4101u, EditTeamSelectWnd::GuideFirstSubGroup},
+                             std::pair{4102u, EditTeamSelectWnd::GuideSecondSubGroup}}) {
         auto row = std::make_shared<HeroSetting>(*GData::Settings().Hero->Find(4001));
         row->Id = id;
         row->SubGroupID = group;
@@ -386,7 +392,8 @@ TEST_F(EditTeamSelectWndTest, TakingOffTheSlotsHeroSendsTheReleaseAndAConfirmOfT
     };
     // The take-off test compares table ids, so a second hero of the slot hero's table id is not
     // returned either once a take-off was asked for.
-    for (const Case c : {Case{"another hero of the same table id", 3, false}, Case{"a hero of another table id", 2, true}}) {
+    for (const Case c :
+         {Case{"another hero of the same table id", 3, false}, Case{"a hero of another table id", 2, true}}) {
         SCOPED_TRACE(c.name);
         m_Picked.clear();
         EditTeamSelectWnd& wnd = OpenTeam(TeamOf({{0, Id(1)}, {1, Id(2)}}), Id(1));
@@ -565,10 +572,12 @@ protected:
         AddRow(settings.Badge, badge);
         Own({{1, 4001, 1}});
         HeroOf(1)->FavorabilityLevel = 2;
-        auto item = std::make_shared<GameCore::ItemSystem::Protocols::Structure::ItemData>(Guid::NewGuid(), Guid(), 900, 1);
+        auto item =
+            std::make_shared<GameCore::ItemSystem::Protocols::Structure::ItemData>(Guid::NewGuid(), Guid(), 900, 1);
         item->EquipHero = Id(1);
         std::vector<std::shared_ptr<GameCore::ItemSystem::Protocols::Structure::ItemData>> items{item};
-        GData::Get<ItemManager>().UpdateItem(std::span<const std::shared_ptr<GameCore::ItemSystem::Protocols::Structure::ItemData>>(items));
+        GData::Get<ItemManager>().UpdateItem(
+            std::span<const std::shared_ptr<GameCore::ItemSystem::Protocols::Structure::ItemData>>(items));
     }
     static std::vector<uint32_t> Strip(const EditTeamSelectWnd& wnd) {
         std::vector<uint32_t> out;
@@ -586,7 +595,8 @@ protected:
     }
 };
 
-TEST_F(EditTeamSelectSkillTest, TheStripListsNormalInitiativePassiveAndBadgeSkillsWithSeparatorsBeforeTheSecondAndThirdGroups) {
+TEST_F(EditTeamSelectSkillTest,
+       TheStripListsNormalInitiativePassiveAndBadgeSkillsWithSeparatorsBeforeTheSecondAndThirdGroups) {
     EditTeamSelectWnd& wnd = OpenTeam(TeamOf({{0, Id(1)}}), Id(1));
     EXPECT_EQ(Strip(wnd), (std::vector<uint32_t>{1001, 1101, 1201, 2001, 3001, 3101, 5001, 7001}));
     EXPECT_EQ(Lines(wnd), (std::vector<size_t>{3, 4})) << "none before the first skill, none before the badge skills";
@@ -656,8 +666,7 @@ TEST_F(EditTeamSelectWndTest, ATappedSlotOpensThePickerThroughItsSeamAndTheChoic
     TeamWindows::Register();
     Own({{1, 4001, 1}, {2, 4002, 1}});
     std::vector<std::shared_ptr<EditTeamData>> teams;
-    for (int32_t team = 0; team < 8; ++team)
-        teams.push_back(std::make_shared<EditTeamData>(Guid(), team, Id(1)));
+    for (int32_t team = 0; team < 8; ++team) teams.push_back(std::make_shared<EditTeamData>(Guid(), team, Id(1)));
     GData::Get<EditTeamManager>().LoadEditTeam(teams);
     auto prefab = Engine::AssetCatalogue::instance().load<Engine::Prefab>(EditTeam::Path);
     EditTeam& panel = m_Scene.instantiate(*prefab->component<EditTeam>(), GData::MainCanvas.get());
@@ -692,7 +701,8 @@ TEST_F(EditTeamSelectWndTest, ATappedSlotOpensThePickerThroughItsSeamAndTheChoic
 TEST_F(EditTeamSelectWndTest, ATappedSupportCardOpensThePickerThroughItsSeamAndTheChoiceIsSent) {
     TeamWindows::Register();
     Own({{1, 4001, 1}, {2, 4003, 1}});
-    GData::Get<SupportManager>().LoadSupportData(std::make_shared<GameCore::SupportSystem::Protocols::Structure::SupportData>());
+    GData::Get<SupportManager>().LoadSupportData(
+        std::make_shared<GameCore::SupportSystem::Protocols::Structure::SupportData>());
     auto prefab = Engine::AssetCatalogue::instance().load<Engine::Prefab>(EditSupportWnd::Path);
     EditSupportWnd& page = m_Scene.instantiate(*prefab->component<EditSupportWnd>(), GData::MainCanvas.get());
     page.sceneObject().setActive(true);

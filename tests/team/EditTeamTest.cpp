@@ -150,7 +150,8 @@ TEST_F(EditTeamTest, AutomaticFillingTakesTheHeroesThatFitTheLimitInKeyOrder) {
     const auto sent = Sent<C2M_AutoEditTeam>();
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0]->Team, 1);
-    EXPECT_EQ(std::vector<Guid>(sent[0]->HeroUIDs.begin(), sent[0]->HeroUIDs.end()), (std::vector<Guid>{HeroId(1), HeroId(3)}));
+    EXPECT_EQ(std::vector<Guid>(sent[0]->HeroUIDs.begin(), sent[0]->HeroUIDs.end()),
+              (std::vector<Guid>{HeroId(1), HeroId(3)}));
 }
 
 TEST_F(EditTeamTest, AutomaticFillingWithElement3AndRank4KeepsOnlyFireSSRHeroes) {

@@ -102,7 +102,12 @@ TEST_F(EditTeamWndTest, TheSupportMarkShowsOnlyWithPromptsOnAndAHeroThatCouldFil
         {"an owned wind hero for the empty wind slot", true, {{1, 1001}, {2, 1002}}, Guid(), HeroId(2), true},
         {"prompts off", false, {{1, 1001}, {2, 1002}}, Guid(), HeroId(2), false},
         {"the only wind hero fills the any-element slot", true, {{1, 1001}}, Guid(), HeroId(1), false},
-        {"the only wind hero is the any-element slot's and every slot it could fill is taken", true, {{1, 1001}}, HeroId(1), HeroId(1), false},
+        {"the only wind hero is the any-element slot's and every slot it could fill is taken",
+         true,
+         {{1, 1001}},
+         HeroId(1),
+         HeroId(1),
+         false},
         {"no hero at all", true, {}, Guid(), Guid(), false},
     };
     for (const Case& c : cases) {

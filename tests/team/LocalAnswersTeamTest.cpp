@@ -67,7 +67,8 @@ TEST(LocalAnswersTeamTest, AutoFillAndSwapKeepTheSupportSlotAndChangeTheAccount)
     EXPECT_EQ(Slots(*Ask<M2C_AutoEditTeam>(fill, account)->UpdateTeam, account), "0:0 1:1 2:S 3:2");
 
     C2M_UpdateTeamHero swap;
-    swap.EditDatas = {std::make_shared<EditData>(1, heroes[1]->UniqueId), std::make_shared<EditData>(2, heroes[0]->UniqueId)};
+    swap.EditDatas = {std::make_shared<EditData>(1, heroes[1]->UniqueId),
+                      std::make_shared<EditData>(2, heroes[0]->UniqueId)};
     auto swapped = Ask<M2C_UpdateTeamHero>(swap, account);
     ASSERT_TRUE(swapped && swapped->UpdateTeam);
     EXPECT_EQ(swapped->Result, M2C_UpdateTeamHero::ResultType::Success);
@@ -169,7 +170,8 @@ TEST(LocalAnswersTeamTest, SupportHeroesAreSetPerElementSlot) {
 
 TEST(LocalAnswersTeamTest, ASupportRequestIsAnsweredWithLentCopiesOfTheFixtureHeroes) {
     LocalAccount account;
-    auto reply = Ask<GameCore::BattleSystem::Protocols::M2C_GetSupport>(GameCore::BattleSystem::Protocols::C2M_GetSupport(), account);
+    auto reply = Ask<GameCore::BattleSystem::Protocols::M2C_GetSupport>(
+        GameCore::BattleSystem::Protocols::C2M_GetSupport(), account);
     ASSERT_TRUE(reply);
     ASSERT_EQ(reply->SupportFriends.size(), 1u);
     ASSERT_EQ(reply->SupportPassers.size(), 1u);
@@ -179,14 +181,16 @@ TEST(LocalAnswersTeamTest, ASupportRequestIsAnsweredWithLentCopiesOfTheFixtureHe
         size_t copyOf;
         bool fire;
     };
-    const Case cases[] = {{reply->SupportFriends[0].get(), "FRIEND01", 1, false}, {reply->SupportPassers[0].get(), "PASSER01", 2, true}};
+    const Case cases[] = {{reply->SupportFriends[0].get(), "FRIEND01", 1, false},
+                          {reply->SupportPassers[0].get(), "PASSER01", 2, true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.inviteId);
         EXPECT_EQ(c.lender->InviteId(), c.inviteId);
         const auto lent = c.lender->GetSupportHero(0);
         ASSERT_TRUE(lent && lent->Hero);
         EXPECT_EQ(lent->Hero->HeroId, account.Heroes[c.copyOf]->HeroId);
-        for (const auto& own : account.Heroes) EXPECT_NE(lent->Hero->UniqueId, own->UniqueId) << "a lent hero is not one of the player's";
+        for (const auto& own : account.Heroes)
+            EXPECT_NE(lent->Hero->UniqueId, own->UniqueId) << "a lent hero is not one of the player's";
         EXPECT_EQ(c.lender->GetSupportHero(3) != nullptr, c.fire);
     }
 }

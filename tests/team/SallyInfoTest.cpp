@@ -177,11 +177,13 @@ TEST_F(SallyInfoTest, ARaidListsTheGuildsOtherMembersAfterTheNPCs) {
     EXPECT_TRUE(raid.GetSupportInfos().empty()) << "no guild, no members";
 
     guild.GuildData = std::make_shared<GameCore::Guilds::Protocols::Structure::GuildData>();
-    guild.GuildData->Members = {member("Dee", Guid::NewGuid()), member("Me", account->UniqueId), member("Eve", Guid::NewGuid())};
+    guild.GuildData->Members = {member("Dee", Guid::NewGuid()), member("Me", account->UniqueId),
+                                member("Eve", Guid::NewGuid())};
     GData::Get<FriendManager>().UpdateBattleSupport(std::vector{Lender("Ann", "inv-ann")}, {});
     raid.SupprotNPCs = {std::make_shared<SupportInfo>(GameCore::StageSystem::SupportNPC{HeroRow, 10, 1, 1})};
     const auto infos = raid.GetSupportInfos();
-    EXPECT_EQ(Names(infos), (std::vector<std::string>{"string#224", "Dee", "Eve"})) << "never the player, never friends";
+    EXPECT_EQ(Names(infos), (std::vector<std::string>{"string#224", "Dee", "Eve"}))
+        << "never the player, never friends";
     ASSERT_EQ(infos.size(), 3u);
     EXPECT_EQ(infos[1]->Relation, SupportInfo::RelationType::Guild);
     EXPECT_EQ(infos[1]->InviteId, "inv-Dee");

@@ -83,7 +83,8 @@ protected:
     ~SallyWndTest() override { TeamSelect::SubscribeAddAPResponse = m_HeldSeam; }
 
     SallyWnd& Open() {
-        m_Info = std::make_shared<SallyInfo>(SallyInfo::BattleKind::NORMAL, Stage, 0, [this] { ++m_Backs; }, 0);
+        m_Info = std::make_shared<SallyInfo>(
+            SallyInfo::BattleKind::NORMAL, Stage, 0, [this] { ++m_Backs; }, 0);
         m_Network->startRoutine(SallyWnd::Create(*GData::MainCanvas, m_Info));
         m_Clock.frames(8);
         auto* wnd = GData::MainCanvas->getComponentInChildren<SallyWnd>();
@@ -119,10 +120,8 @@ TEST_F(SallyWndTest, APTextColourAndBar) {
         float fill;
     };
     const Case cases[] = {
-        {60, 50, "<color=#FF0000>60</color>/50", 1.0f},
-        {50, 50, "<color=#4FEAFC>50</color>/50", 1.0f},
-        {20, 50, "<color=#4FEAFC>20</color>/50", 0.4f},
-        {3, 0, "<color=#FF0000>3</color>/0", 1.0f},
+        {60, 50, "<color=#FF0000>60</color>/50", 1.0f}, {50, 50, "<color=#4FEAFC>50</color>/50", 1.0f},
+        {20, 50, "<color=#4FEAFC>20</color>/50", 0.4f}, {3, 0, "<color=#FF0000>3</color>/0", 1.0f},
         {0, 0, "<color=#4FEAFC>0</color>/0", 1.0f},
     };
     for (const auto& c : cases) {
@@ -320,7 +319,8 @@ TEST_F(SallyWndTest, PayingForAPWithPointsIsOfferedOnlyWhenThePointsCoverThePric
     apRow->Id = 720;
     apRow->ItemFeature = Feature::AP;
     GData::Install<ItemManager>();
-    const auto potion = std::make_shared<GameCore::ItemSystem::Protocols::Structure::ItemData>(Guid::NewGuid(), Guid(), 720u, 1u);
+    const auto potion =
+        std::make_shared<GameCore::ItemSystem::Protocols::Structure::ItemData>(Guid::NewGuid(), Guid(), 720u, 1u);
     GData::Get<ItemManager>().LoadItem(std::vector{potion}, {});
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -97,7 +97,9 @@ TEST_F(SupportHeroObjTest, PicturesLoadOncePerHeroBookRowAndARedrawWhileLoadingS
 }
 
 TEST_F(SupportHeroObjTest, TheDetailSwitchEndsInTheDetailedLayoutAndAnEmptyCardJumpsThere) {
-    auto alpha = [](const Engine::Ref<Engine::SceneObject>& part) { return part->getComponent<Engine::CanvasGroup>()->alpha(); };
+    auto alpha = [](const Engine::Ref<Engine::SceneObject>& part) {
+        return part->getComponent<Engine::CanvasGroup>()->alpha();
+    };
     for (bool withHero : {true, false}) {
         SCOPED_TRACE(withHero);
         m_Card->SetDetail(false);

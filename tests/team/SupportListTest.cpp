@@ -21,11 +21,14 @@ class SupportListTest : public SallyFixture {
 protected:
     SupportListTest() {
         m_List = &m_Scene.createObject("SupportList", GData::MainCanvas.get()).addComponent<SupportList>();
-        m_List->SelectSupportAction = [this](const SupportInfoPtr& info) { m_Selected.push_back(info ? info->Name : "-"); };
+        m_List->SelectSupportAction = [this](const SupportInfoPtr& info) {
+            m_Selected.push_back(info ? info->Name : "-");
+        };
     }
     std::vector<SupportInfoPtr> Candidates(int n) {
         std::vector<SupportInfoPtr> infos;
-        for (int i = 0; i < n; ++i) infos.push_back(std::make_shared<SupportInfo>(Lender("P" + std::to_string(i), "inv" + std::to_string(i))));
+        for (int i = 0; i < n; ++i)
+            infos.push_back(std::make_shared<SupportInfo>(Lender("P" + std::to_string(i), "inv" + std::to_string(i))));
         return infos;
     }
     // The card at offset steps × XSpace from the centre.
@@ -42,7 +45,9 @@ protected:
         }
         return indexes;
     }
-    void Settle() { m_Clock.runUntil([this] { return !m_List->Moving; }); }
+    void Settle() {
+        m_Clock.runUntil([this] { return !m_List->Moving; });
+    }
     static Engine::PointerEventData Moved(float dx) {
         Engine::PointerEventData e;
         e.delta = {dx, 0};

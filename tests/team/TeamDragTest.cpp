@@ -86,13 +86,10 @@ TEST_F(TeamDragTest, OnlyASwipePastTheTurnDistanceTurnsOneTeamAndThePagesGlideBa
         std::vector<int32_t> centres;
     };
     const Case cases[] = {
-        {100.0f, {7, 0, 1}, {}},    // past 75 but not 1280/6: checks, does not turn
-        {-100.0f, {7, 0, 1}, {}},
-        {50.0f, {7, 0, 1}, {}},
-        {220.0f, {6, 7, 0}, {7}},   // to the previous team
-        {-220.0f, {7, 0, 1}, {0}},  // and back to the next
-        {-220.0f, {0, 1, 2}, {1}},
-        {-3000.0f, {1, 2, 3}, {2}}, // however far, one team per release
+        {100.0f, {7, 0, 1}, {}},  // past 75 but not 1280/6: checks, does not turn
+        {-100.0f, {7, 0, 1}, {}},  {50.0f, {7, 0, 1}, {}},     {220.0f, {6, 7, 0}, {7}},  // to the previous team
+        {-220.0f, {7, 0, 1}, {0}},                                                        // and back to the next
+        {-220.0f, {0, 1, 2}, {1}}, {-3000.0f, {1, 2, 3}, {2}},  // however far, one team per release
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.dx);

@@ -47,8 +47,8 @@ protected:
         GData::Reset();
         MainScreen::Reset();
         ::Network::ClearProtocolHandles();
-        PlatformServices::Install({std::make_shared<Platform::HeadlessDevice>(Platform::HeadlessDeviceSettings{}), m_Prefs,
-                                   nullptr, nullptr});
+        PlatformServices::Install({std::make_shared<Platform::HeadlessDevice>(Platform::HeadlessDeviceSettings{}),
+                                   m_Prefs, nullptr, nullptr});
         auto platform = std::make_unique<ScriptedPlatformNative>();
         m_Client = platform->NextClient();
         PlatformNative::SetInstance(std::move(platform));
@@ -76,10 +76,13 @@ protected:
     // A request waiting for a reply of `reply`'s type under its connecting mask, as a window sends
     // it; what it carries does not matter here. A blurred mask fades out over frames; a plain one
     // goes at once.
-    static void Await(Kit::Request& request, const std::shared_ptr<Network::Protocols::ProtocolBase>& reply, bool blur = false) {
+    static void Await(Kit::Request& request, const std::shared_ptr<Network::Protocols::ProtocolBase>& reply,
+                      bool blur = false) {
         ASSERT_TRUE(request.Send(reply->GetType(), reply, {.Blur = blur}));
     }
-    static std::string AlertBody() { return AlertWnd::Instance ? AlertWnd::Instance->CommentText->text() : std::string(); }
+    static std::string AlertBody() {
+        return AlertWnd::Instance ? AlertWnd::Instance->CommentText->text() : std::string();
+    }
     void CloseAlert() {
         AlertWnd::Delete();
         m_Clock.frames(1);

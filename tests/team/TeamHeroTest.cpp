@@ -76,16 +76,20 @@ protected:
         TeamHeroes::Cells::PictureLoader = [this](const std::string& path) {
             m_Loads.push_back(path.substr(path.find("HeroPic/")));
             const bool missing = path.ends_with("601/01.png");
-            return std::make_shared<ReadyPicture>(missing ? nullptr : std::make_shared<Engine::Sprite>(path, Engine::Vector2{200.0f, 300.0f}));
+            return std::make_shared<ReadyPicture>(
+                missing ? nullptr : std::make_shared<Engine::Sprite>(path, Engine::Vector2{200.0f, 300.0f}));
         };
     }
     ~TeamHeroPictureTest() override { TeamHeroes::Cells::PictureLoader = m_Saved; }
 
     static TeamHeroes::BattleHeroPtr Battle(uint32_t heroId) {
-        auto hero = std::make_shared<GameCore::HeroSystem::Protocols::Structure::HeroData>(Guid::NewGuid(), Guid(), heroId);
+        auto hero =
+            std::make_shared<GameCore::HeroSystem::Protocols::Structure::HeroData>(Guid::NewGuid(), Guid(), heroId);
         return TeamHeroes::Build(hero, GameCore::HeroSystem::Protocols::Structure::NowBattleStyle::StyleA);
     }
-    static float Alpha(const Engine::Ref<Engine::SceneObject>& part) { return part->getComponent<Engine::CanvasGroup>()->alpha(); }
+    static float Alpha(const Engine::Ref<Engine::SceneObject>& part) {
+        return part->getComponent<Engine::CanvasGroup>()->alpha();
+    }
 
     decltype(TeamHeroes::Cells::PictureLoader) m_Saved;
     std::vector<std::string> m_Loads;
@@ -237,7 +241,8 @@ TEST_F(TeamHeroTest, AnyStyleReplyEndsTheWaitingSlotsLockAndMaskAlsoOneWithoutAH
     TeamHero& waiting = Slot(0);
     TeamHero& other = Slot(1);
     // One of the player's own heroes, whose style change is asked of the server.
-    auto hero = std::make_shared<GameCore::HeroSystem::Protocols::Structure::HeroData>(Guid::NewGuid(), GData::Character().AccountId(), 5101u);
+    auto hero = std::make_shared<GameCore::HeroSystem::Protocols::Structure::HeroData>(
+        Guid::NewGuid(), GData::Character().AccountId(), 5101u);
     waiting.SetData(TeamHeroes::Build(hero, GameCore::HeroSystem::Protocols::Structure::NowBattleStyle::StyleA));
     waiting.ClickStyle(false);
     m_Clock.frames(3);

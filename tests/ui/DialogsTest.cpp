@@ -141,12 +141,14 @@ TEST_F(DialogsTest, LocksAreCountedAndGoWithTheirHolder) {
 
 TEST_F(DialogsTest, TheAlertIsRefilledInPlaceAndRunsOnlyTheLatestActions) {
     std::vector<std::string> runs;
-    AlertWnd* first = AlertWnd::Create(5, 0, [&] { runs.push_back("ok1"); }, [&] { runs.push_back("close1"); });
+    AlertWnd* first = AlertWnd::Create(
+        5, 0, [&] { runs.push_back("ok1"); }, [&] { runs.push_back("close1"); });
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(LabelAt(*first, "Panel/Title"), "string#1013");
     EXPECT_EQ(LabelAt(*first, "Panel/Comment"), "string#5");
     EXPECT_EQ(LabelAt(*first, "Panel/OkBtn/Text"), "string#1002");
-    AlertWnd* second = AlertWnd::Create("Title", "Second", "Go", [&] { runs.push_back("ok2"); }, nullptr);
+    AlertWnd* second = AlertWnd::Create(
+        "Title", "Second", "Go", [&] { runs.push_back("ok2"); }, nullptr);
     EXPECT_EQ(second, first);
     EXPECT_EQ(Shown<AlertWnd>().size(), 1u);
     EXPECT_EQ(Stack().ActionStack.size(), 1u);
@@ -177,10 +179,12 @@ TEST_F(DialogsTest, TitleAndButtonIdsZeroFallBackToTheDefaults) {
 
 TEST_F(DialogsTest, TheBackKeyRunsTheCloseActionOfAnAlertAndTheNoActionOfAQuestion) {
     std::vector<std::string> runs;
-    AlertWnd::Create(1, 0, [&] { runs.push_back("ok"); }, [&] { runs.push_back("close"); });
+    AlertWnd::Create(
+        1, 0, [&] { runs.push_back("ok"); }, [&] { runs.push_back("close"); });
     BackKey();
     EXPECT_EQ(runs, std::vector<std::string>{"close"});
-    AlertYesNoWnd::Create(2, [&] { runs.push_back("yes"); }, [&] { runs.push_back("no"); }, 0.0f);
+    AlertYesNoWnd::Create(
+        2, [&] { runs.push_back("yes"); }, [&] { runs.push_back("no"); }, 0.0f);
     BackKey();
     EXPECT_EQ(runs, (std::vector<std::string>{"close", "no"}));
     EXPECT_TRUE(Stack().ActionStack.empty());
@@ -196,11 +200,16 @@ class AlertFromActionTest : public DialogsTest, public testing::WithParamInterfa
 
 TEST_P(AlertFromActionTest, ShowsTheNewBox) {
     int secondOk = 0;
-    const auto openNext = [&] { AlertWnd::Create("", "Next", "", [&] { ++secondOk; }, nullptr); };
+    const auto openNext = [&] {
+        AlertWnd::Create(
+            "", "Next", "", [&] { ++secondOk; }, nullptr);
+    };
     AlertWnd* first = GetParam().ByOk ? AlertWnd::Create("", "First", "", openNext, nullptr)
                                       : AlertWnd::Create("", "First", "", nullptr, openNext);
-    if (GetParam().ByOk) Tap(*first, "Panel/OkBtn");
-    else BackKey();
+    if (GetParam().ByOk)
+        Tap(*first, "Panel/OkBtn");
+    else
+        BackKey();
     ASSERT_NE(AlertWnd::Instance, nullptr);
     EXPECT_NE(AlertWnd::Instance.get(), first);
     EXPECT_EQ(LabelAt(*AlertWnd::Instance, "Panel/Comment"), "Next");
@@ -220,8 +229,13 @@ INSTANTIATE_TEST_SUITE_P(Actions, AlertFromActionTest,
 
 TEST_F(DialogsTest, AQuestionAnsweredWithAnotherQuestionLeavesTheNewOnesEntry) {
     int yes = 0;
-    AlertYesNoWnd* first =
-        AlertYesNoWnd::Create(1, [&] { AlertYesNoWnd::Create(2, [&] { ++yes; }, nullptr, 0.0f); }, nullptr, 0.0f);
+    AlertYesNoWnd* first = AlertYesNoWnd::Create(
+        1,
+        [&] {
+            AlertYesNoWnd::Create(
+                2, [&] { ++yes; }, nullptr, 0.0f);
+        },
+        nullptr, 0.0f);
     Tap(*first, "Panel/YesBtn");
     m_Clock.frames(1);
     ASSERT_EQ(Shown<AlertYesNoWnd>().size(), 1u);

@@ -158,12 +158,9 @@ TEST_F(ExtensionsTest, ColoursFromHexBytesIntegersAndHsv) {
     };
     const Hsv cases[] = {
         {0.0f, 0.0f, 0.4f, 0.2f, {0.4f, 0.4f, 0.4f, 1.0f}},  // grey: alpha 1
-        {0.0f, 1.0f, 1.0f, 1.0f, {1.0f, 0.0f, 0.0f, 1.0f}},
-        {120.0f, 1.0f, 1.0f, 0.5f, {0.0f, 1.0f, 0.0f, 0.5f}},
-        {90.0f, 0.5f, 1.0f, 1.0f, {0.75f, 1.0f, 0.5f, 1.0f}},
-        {240.0f, 1.0f, 0.5f, 1.0f, {0.0f, 0.0f, 0.5f, 1.0f}},
-        {300.0f, 1.0f, 1.0f, 1.0f, {1.0f, 0.0f, 1.0f, 1.0f}},
-        {330.0f, 1.0f, 1.0f, 1.0f, {1.0f, 0.0f, 0.5f, 1.0f}},
+        {0.0f, 1.0f, 1.0f, 1.0f, {1.0f, 0.0f, 0.0f, 1.0f}},   {120.0f, 1.0f, 1.0f, 0.5f, {0.0f, 1.0f, 0.0f, 0.5f}},
+        {90.0f, 0.5f, 1.0f, 1.0f, {0.75f, 1.0f, 0.5f, 1.0f}}, {240.0f, 1.0f, 0.5f, 1.0f, {0.0f, 0.0f, 0.5f, 1.0f}},
+        {300.0f, 1.0f, 1.0f, 1.0f, {1.0f, 0.0f, 1.0f, 1.0f}}, {330.0f, 1.0f, 1.0f, 1.0f, {1.0f, 0.0f, 0.5f, 1.0f}},
         {360.0f, 1.0f, 1.0f, 1.0f, {1.0f, 0.0f, 1.0f, 1.0f}},  // sector 6: (v, p, q)
     };
     for (const Hsv& c : cases) EXPECT_EQ(Colors::NewColor(c.h, c.s, c.v, c.a), c.expected) << c.h;
@@ -405,8 +402,9 @@ TEST_F(PictureLoadTest, ASpriteRendererIsClearedWhileLoadingAndCanBeDrawnAtAWidt
         auto& render = object.addComponent<Engine::SpriteRenderer>();
         render.sprite = std::make_shared<Engine::Sprite>("Old");
         render.size = {10.0f, 20.0f};
-        Engine::RoutineHandle handle = c.width ? m_Host.StartCoroutine(GUIExtensions::LoadAsync(&render, "Bg/01.png", *c.width))
-                                               : GUIExtensions::Load(&render, "Bg/01.png");
+        Engine::RoutineHandle handle =
+            c.width ? m_Host.StartCoroutine(GUIExtensions::LoadAsync(&render, "Bg/01.png", *c.width))
+                    : GUIExtensions::Load(&render, "Bg/01.png");
         m_Clock.frames(1);
         EXPECT_EQ(render.sprite, nullptr);
         Complete(c.comes ? m_Sprite : nullptr);

@@ -44,11 +44,11 @@ TEST_F(HostCharacterTest, TheBubbleAndTheNameFrameFitTheirText) {
         std::string name, text;
         float bubbleHeight, frameWidth;
     } cases[] = {
-        {"Mira", "Hello", 153.0f, 138.0f},                          // one line, a short name
-        {"Mira", "1\n2\n3\n4", 153.0f, 138.0f},                     // 80 high still takes the least
-        {"Mira", "1\n2\n3\n4\n5", 176.0f, 138.0f},                  // 100 high grows by the room
-        {std::string(10, 'n'), "Hi", 153.0f, 138.0f},               // 100 wide: still short
-        {std::string(11, 'n'), "Hi", 153.0f, 148.0f},               // 110 wide grows by the room
+        {"Mira", "Hello", 153.0f, 138.0f},             // one line, a short name
+        {"Mira", "1\n2\n3\n4", 153.0f, 138.0f},        // 80 high still takes the least
+        {"Mira", "1\n2\n3\n4\n5", 176.0f, 138.0f},     // 100 high grows by the room
+        {std::string(10, 'n'), "Hi", 153.0f, 138.0f},  // 100 wide: still short
+        {std::string(11, 'n'), "Hi", 153.0f, 148.0f},  // 110 wide grows by the room
     };
     for (const auto& c : cases) {
         m_Character.Say(c.name, c.text);
@@ -101,8 +101,9 @@ TEST_F(HostCharacterTest, EachPictureShowsOnceItCameAndAMissingOneStaysHidden) {
 TEST_F(HostCharacterTest, AHostGoneDuringTheLoadEndsItsLoad) {
     // The screen runs the load; the host's parts may go first.
     int loaded = 0;
-    Engine::RoutineHandle handle = Stack().startRoutine(m_Character.LoadPictures(
-        "HeroPic/7/7.png", "HeroPic/7/01.png", [&loaded](const std::string&, const std::shared_ptr<Engine::Sprite>&) { ++loaded; }));
+    Engine::RoutineHandle handle = Stack().startRoutine(
+        m_Character.LoadPictures("HeroPic/7/7.png", "HeroPic/7/01.png",
+                                 [&loaded](const std::string&, const std::shared_ptr<Engine::Sprite>&) { ++loaded; }));
     Engine::destroy(&m_Root);
     m_Clock.frames(1);
     m_Requests[0]->complete(std::make_shared<Engine::Sprite>("7"));

@@ -16,8 +16,8 @@
 namespace Velmo::Testing {
 namespace {
 
-using Engine::Pointer::tap;
 using Engine::SceneObject;
+using Engine::Pointer::tap;
 using ItemData = GameCore::ItemSystem::Protocols::Structure::ItemData;
 
 std::shared_ptr<ItemData> Record(uint32_t itemId, uint32_t amount) {
@@ -31,8 +31,9 @@ protected:
     // The picker over a potion, a null record, an id without row and a badge.
     SelectItemWnd* OpenPicker(std::vector<std::shared_ptr<ItemData>>& chosen) {
         m_Records = {Record(500, 3), nullptr, Record(9999, 1), Record(300, 1)};
-        (void)m_Host.RoutineHost->startRoutine(SelectItemWnd::Create(
-            "Pick", "One of these", m_Records, [&chosen](std::shared_ptr<ItemData> d) { chosen.push_back(std::move(d)); }));
+        (void)m_Host.RoutineHost->startRoutine(
+            SelectItemWnd::Create("Pick", "One of these", m_Records,
+                                  [&chosen](std::shared_ptr<ItemData> d) { chosen.push_back(std::move(d)); }));
         m_Clock.frames(3);
         const auto shown = Shown<SelectItemWnd>();
         return shown.size() == 1 ? shown[0] : nullptr;

@@ -31,12 +31,12 @@ TEST(ListReloadTest, KeepsTheOffsetWithinTheNewContentOrStartsOver) {
         bool keep;
         float expected;
     } cases[] = {
-        {10, 300.0f, 10, true, 300.0f},   // same rows: stays
-        {10, 300.0f, 20, true, 300.0f},   // more rows: stays
-        {10, 600.0f, 5, true, 250.0f},    // fewer rows: the new end (500 long, 250 shown)
-        {10, 600.0f, 2, true, 0.0f},      // all rows fit: the start
-        {10, 300.0f, 10, false, 0.0f},    // asked for the start
-        {0, 0.0f, 10, true, 0.0f},        // a list that was empty
+        {10, 300.0f, 10, true, 300.0f},  // same rows: stays
+        {10, 300.0f, 20, true, 300.0f},  // more rows: stays
+        {10, 600.0f, 5, true, 250.0f},   // fewer rows: the new end (500 long, 250 shown)
+        {10, 600.0f, 2, true, 0.0f},     // all rows fit: the start
+        {10, 300.0f, 10, false, 0.0f},   // asked for the start
+        {0, 0.0f, 10, true, 0.0f},       // a list that was empty
     };
     for (const auto& c : cases) {
         Scene scene;

@@ -178,17 +178,18 @@ TEST_F(PressWidgetsTest, SelectButtonsDrawFromTheAtlasByTypeAndTarget) {
         {SelectBtn::SelectType::BADGERANK, 3, true, "Rank_3_s"},
         {SelectBtn::SelectType::BADGERANK, 6, false, ""},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(SelectBtn::SpriteName(c.Type, c.Target, c.Selected), c.Sprite) << c.Target;
+    for (const Case& c : cases) EXPECT_EQ(SelectBtn::SpriteName(c.Type, c.Target, c.Selected), c.Sprite) << c.Target;
 
     std::vector<std::shared_ptr<Engine::Sprite>> sprites;
-    for (const char* name : {"Rank_SR_n", "Rank_SR_s", "Crit_n", "Crit_s"}) sprites.push_back(std::make_shared<Engine::Sprite>(name));
+    for (const char* name : {"Rank_SR_n", "Rank_SR_s", "Crit_n", "Crit_s"})
+        sprites.push_back(std::make_shared<Engine::Sprite>(name));
     auto atlas = std::make_shared<Engine::SpriteAtlas>("FilterAtlas", sprites);
     auto& rank = Object("Rank").addComponent<SelectBtn>();
     rank.BtnBg = &rank.sceneObject().addComponent<Engine::Image>();
     rank.BtnBgAtlas = atlas;
     int clicks = 0;
-    rank.SetData(false, SelectBtn::SelectType::HERORANK, 3, [&] { ++clicks; }, nullptr);
+    rank.SetData(
+        false, SelectBtn::SelectType::HERORANK, 3, [&] { ++clicks; }, nullptr);
     EXPECT_EQ(rank.BtnBg->spriteName(), "Rank_SR_n");
     rank.ClickBtn();
     EXPECT_EQ(rank.BtnBg->spriteName(), "Rank_SR_s");
@@ -199,7 +200,8 @@ TEST_F(PressWidgetsTest, SelectButtonsDrawFromTheAtlasByTypeAndTarget) {
     style.BtnBg = &style.sceneObject().addComponent<Engine::Image>();
     style.BtnBgAtlas = atlas;
     std::vector<int> styles;
-    style.SetData(false, SelectBtn::SelectType::BADGESTYLE, 2, [&] { ++clicks; }, [&](int t) { styles.push_back(t); });
+    style.SetData(
+        false, SelectBtn::SelectType::BADGESTYLE, 2, [&] { ++clicks; }, [&](int t) { styles.push_back(t); });
     style.ClickBtn();
     EXPECT_EQ(style.BtnBg->spriteName(), "Crit_n") << "the owner decides a badge style's selection";
     EXPECT_FALSE(style.IsClick());

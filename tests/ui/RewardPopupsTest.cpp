@@ -55,7 +55,8 @@ TEST_F(RewardPopupsTest, MultiPopupLaysOutRowsOfFiveAndScrollsFromTheThirdRow) {
         float height;
         float scrolled;
         bool scrollBar;
-    } cases[] = {{3, 285.0f, 0.0f, false}, {5, 285.0f, 0.0f, false}, {12, 430.0f, 145.0f, true}, {16, 575.0f, 290.0f, true}};
+    } cases[] = {
+        {3, 285.0f, 0.0f, false}, {5, 285.0f, 0.0f, false}, {12, 430.0f, 145.0f, true}, {16, 575.0f, 290.0f, true}};
     for (const auto& c : cases) {
         MultiGetItem& wnd = Open<MultiGetItem>(MultiGetItem::Path);
         wnd.CloseAction = [] {};
@@ -75,7 +76,8 @@ TEST_F(RewardPopupsTest, MultiPopupLaysOutRowsOfFiveAndScrollsFromTheThirdRow) {
     const struct {
         size_t i;
         Vector3 at;
-    } cells[] = {{0, {-399, -13}}, {1, {-199, -13}}, {2, {1, -13}}, {4, {401, -13}}, {5, {-399, -158}}, {11, {-199, -303}}};
+    } cells[] = {{0, {-399, -13}}, {1, {-199, -13}},  {2, {1, -13}},
+                 {4, {401, -13}},  {5, {-399, -158}}, {11, {-199, -303}}};
     for (const auto& c : cells) EXPECT_EQ(MultiGetItem::CellPosition(c.i), c.at) << c.i;
     EXPECT_EQ(MultiGetItem::Rows(0), 2);
     EXPECT_EQ(MultiGetItem::Rows(11), 3);
@@ -117,8 +119,7 @@ TEST_F(RewardPopupsTest, TheBackKeyClosesOnlyAfterTheRevealAndTheLockIsLifted) {
         MultiGetItem& wnd = Open<MultiGetItem>(MultiGetItem::Path);
         Engine::Ref<MultiGetItem> alive(&wnd);
         int closed = 0;
-        if (withAction)
-            wnd.CloseAction = [&] { ++closed; };
+        if (withAction) wnd.CloseAction = [&] { ++closed; };
         wnd.SetData(Rewards(3), "", 3000);
         wnd.SetData(Rewards(3), "", 3000);  // filled again: still one entry
         EXPECT_EQ(Stack().ActionStack.size(), 1u);
@@ -187,7 +188,8 @@ TEST_F(RewardPopupsTest, RewardCellsShowTheAmountByTheirOwnRule) {
         const char* shown;
         float scale;
         bool rank;
-    } cases[] = {{2, 5, "50", 1.0f, false}, {111, 3, "3000", 1.0f, false}, {300, 4, "4", 0.8f, true}, {500, 7, "7", 1.0f, false}};
+    } cases[] = {
+        {2, 5, "50", 1.0f, false}, {111, 3, "3000", 1.0f, false}, {300, 4, "4", 0.8f, true}, {500, 7, "7", 1.0f, false}};
     for (const auto& c : cases) {
         cell.SetData(c.id, c.amount);
         EXPECT_EQ(LabelAt(root, "Num"), c.shown) << c.id;

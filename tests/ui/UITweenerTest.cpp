@@ -25,8 +25,7 @@ public:
     std::vector<bool> finished;
 
 protected:
-    void OnUpdate(float f, bool isFinished) override
-    {
+    void OnUpdate(float f, bool isFinished) override {
         values.push_back(f);
         finished.push_back(isFinished);
     }
@@ -42,8 +41,7 @@ struct EaseCase {
 
 class EasingTest : public ::testing::TestWithParam<EaseCase> {};
 
-TEST_P(EasingTest, SampleShapesTheFactor)
-{
+TEST_P(EasingTest, SampleShapesTheFactor) {
     const EaseCase& c = GetParam();
     auto tmpl = Engine::SceneObject::createDetached("T");
     auto& tween = tmpl->addComponent<ProbeTween>();
@@ -70,20 +68,17 @@ INSTANTIATE_TEST_SUITE_P(
                       EaseCase{"BounceOutNearStart", UITweener::Method::BounceOut, false, 0.1f, 0.01187396f}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(BounceTest, FourSegmentsWithTheWiderFirstParabola)
-{
+TEST(BounceTest, FourSegmentsWithTheWiderFirstParabola) {
     const std::pair<float, float> table[] = {
-        {0.0f, 0.0f},         {0.2f, 0.30274001f},  {0.36f, 0.9808777f}, // 7.5685 x², above 7.5625's 0.9801
-        {0.5f, 0.76562464f},  {0.8f, 0.93999976f},  {0.95f, 0.98453122f}, {1.0f, 1.0f},
+        {0.0f, 0.0f},        {0.2f, 0.30274001f}, {0.36f, 0.9808777f},  // 7.5685 x², above 7.5625's 0.9801
+        {0.5f, 0.76562464f}, {0.8f, 0.93999976f}, {0.95f, 0.98453122f}, {1.0f, 1.0f},
     };
-    for (const auto& [x, y] : table)
-        EXPECT_FLOAT_EQ(UITweener::BounceLogic(x), y) << x;
+    for (const auto& [x, y] : table) EXPECT_FLOAT_EQ(UITweener::BounceLogic(x), y) << x;
 }
 
 class TweenPlayTest : public ::testing::Test {
 protected:
-    ProbeTween& make(float duration, UITweener::Style style, int playCount = 1)
-    {
+    ProbeTween& make(float duration, UITweener::Style style, int playCount = 1) {
         auto& t = scene.createObject("Tween").addComponent<ProbeTween>();
         t.duration = duration;
         t.style = style;
@@ -98,8 +93,7 @@ protected:
     int finishedEvents = 0;
 };
 
-TEST_F(TweenPlayTest, CountThreePassesRestartAtZeroAndEndAtOne)
-{
+TEST_F(TweenPlayTest, CountThreePassesRestartAtZeroAndEndAtOne) {
     auto& t = make(1.0f, UITweener::Style::Count, 3);
     int frames = 0;
     while (t.enabled() && frames < 100) {
@@ -108,7 +102,7 @@ TEST_F(TweenPlayTest, CountThreePassesRestartAtZeroAndEndAtOne)
     }
     // Each pass ends only when the factor exceeds 1: 5 frames to leave the first pass.
     EXPECT_EQ(frames, 15);
-    EXPECT_EQ(std::count(t.values.begin(), t.values.end(), 0.0f), 3); // start and two restarts
+    EXPECT_EQ(std::count(t.values.begin(), t.values.end(), 0.0f), 3);  // start and two restarts
     EXPECT_FLOAT_EQ(t.values.back(), 1.0f);
     EXPECT_TRUE(t.finished.back());
     EXPECT_EQ(std::count(t.finished.begin(), t.finished.end(), true), 1);
@@ -116,8 +110,7 @@ TEST_F(TweenPlayTest, CountThreePassesRestartAtZeroAndEndAtOne)
     EXPECT_EQ(t.mPongMax, 3);
 }
 
-TEST_F(TweenPlayTest, PingPongCountEndsAfterOneBounceEachWayAtTheReflectedFactor)
-{
+TEST_F(TweenPlayTest, PingPongCountEndsAfterOneBounceEachWayAtTheReflectedFactor) {
     clock.setFrameDelta(0.3f);
     auto& t = make(1.0f, UITweener::Style::PingPongCount, 1);
     clock.frames(10);
@@ -129,8 +122,7 @@ TEST_F(TweenPlayTest, PingPongCountEndsAfterOneBounceEachWayAtTheReflectedFactor
     EXPECT_EQ(t.values.size(), 8u);
 }
 
-TEST_F(TweenPlayTest, LoopsNeverEndAndReverseLoopStaysAtZero)
-{
+TEST_F(TweenPlayTest, LoopsNeverEndAndReverseLoopStaysAtZero) {
     auto& loop = make(1.0f, UITweener::Style::Loop);
     auto& ping = make(1.0f, UITweener::Style::PingPongLoop);
     clock.frames(40);
@@ -143,16 +135,14 @@ TEST_F(TweenPlayTest, LoopsNeverEndAndReverseLoopStaysAtZero)
     EXPECT_EQ(finishedEvents, 0);
 }
 
-TEST_F(TweenPlayTest, CountWithNoPassesEndsOnFirstUpdate)
-{
+TEST_F(TweenPlayTest, CountWithNoPassesEndsOnFirstUpdate) {
     auto& t = make(1.0f, UITweener::Style::Count, 0);
     clock.frames(1);
     EXPECT_FALSE(t.enabled());
     EXPECT_EQ(finishedEvents, 1);
 }
 
-TEST_F(TweenPlayTest, DurationZeroEndsAtOnceInBothDirections)
-{
+TEST_F(TweenPlayTest, DurationZeroEndsAtOnceInBothDirections) {
     auto& t = make(0.0f, UITweener::Style::Count);
     t.setEnabled(false);
     for (bool forward : {true, false}) {
@@ -165,22 +155,20 @@ TEST_F(TweenPlayTest, DurationZeroEndsAtOnceInBothDirections)
     }
 }
 
-TEST_F(TweenPlayTest, DelayCountsFromEachPlay)
-{
+TEST_F(TweenPlayTest, DelayCountsFromEachPlay) {
     auto& t = make(1.0f, UITweener::Style::Count);
     t.setEnabled(false);
     t.delay = 0.5f;
     t.Play(true);
     clock.frames(1);
-    t.Play(true); // restarts the delay: the first play's would end at 0.5 s
+    t.Play(true);  // restarts the delay: the first play's would end at 0.5 s
     clock.frames(1);
     EXPECT_FLOAT_EQ(t.tweenFactor(), 0.0f);
     clock.frames(1);
     EXPECT_FLOAT_EQ(t.tweenFactor(), 0.25f);
 }
 
-TEST_F(TweenPlayTest, IgnoreTimeScaleRunsWhileGameTimeIsPaused)
-{
+TEST_F(TweenPlayTest, IgnoreTimeScaleRunsWhileGameTimeIsPaused) {
     scene.setTimeScale(0.0f);
     auto& game = make(1.0f, UITweener::Style::Count);
     auto& real = make(1.0f, UITweener::Style::Count);
@@ -191,8 +179,7 @@ TEST_F(TweenPlayTest, IgnoreTimeScaleRunsWhileGameTimeIsPaused)
     EXPECT_FALSE(real.enabled());
 }
 
-TEST_F(TweenPlayTest, DisablingFromOutsideStopsWhereItIs)
-{
+TEST_F(TweenPlayTest, DisablingFromOutsideStopsWhereItIs) {
     auto& t = make(1.0f, UITweener::Style::Count);
     clock.frames(2);
     t.setEnabled(false);
@@ -202,8 +189,7 @@ TEST_F(TweenPlayTest, DisablingFromOutsideStopsWhereItIs)
     EXPECT_FALSE(t.mStarted);
 }
 
-TEST(TweenTargets, ResetToBeginningBackwardAppliesToWithoutEnabling)
-{
+TEST(TweenTargets, ResetToBeginningBackwardAppliesToWithoutEnabling) {
     Engine::Scene scene;
     auto& obj = scene.createObject("Panel");
     auto& t = obj.addComponent<TweenPosition>();
@@ -219,8 +205,7 @@ TEST(TweenTargets, ResetToBeginningBackwardAppliesToWithoutEnabling)
     EXPECT_EQ(t.direction(), UITweener::Direction::Reverse);
 }
 
-TEST(TweenTargets, BeginWithDurationZeroJumpsToTarget)
-{
+TEST(TweenTargets, BeginWithDurationZeroJumpsToTarget) {
     Engine::Scene scene;
     auto& obj = scene.createObject("Bubble");
     obj.transform().setLocalScale({0.2f, 0.2f, 1});
@@ -235,8 +220,7 @@ TEST(TweenTargets, BeginWithDurationZeroJumpsToTarget)
     EXPECT_TRUE(t->enabled());
 }
 
-TEST(TweenTargets, AlphaColourAndCutoffToleratesMissingTargets)
-{
+TEST(TweenTargets, AlphaColourAndCutoffToleratesMissingTargets) {
     Engine::Scene scene;
     Engine::ScriptedClock clock(scene, 0.5f);
     auto& bare = scene.createObject("Bare");
@@ -271,8 +255,7 @@ TEST(TweenTargets, AlphaColourAndCutoffToleratesMissingTargets)
     EXPECT_TRUE(light.enabled());
 }
 
-TEST(TweenTargets, RotationInterpolatesAnglesOrRotations)
-{
+TEST(TweenTargets, RotationInterpolatesAnglesOrRotations) {
     Engine::Scene scene;
     auto& obj = scene.createObject("Needle");
     auto& t = obj.addComponent<TweenRotation>();
@@ -293,16 +276,14 @@ TEST(TweenTargets, RotationInterpolatesAnglesOrRotations)
 class Waiter : public Engine::Component {
 public:
     bool done = false;
-    Engine::Routine waitFor(UITweener& t)
-    {
+    Engine::Routine waitFor(UITweener& t) {
         Engine::WaitWhile running{[&t] { return t.enabled(); }};
         co_await std::move(running);
         done = true;
     }
 };
 
-TEST(TweenTargets, WaitingWhileEnabledEndsWithThePlay)
-{
+TEST(TweenTargets, WaitingWhileEnabledEndsWithThePlay) {
     Engine::Scene scene;
     Engine::ScriptedClock clock(scene, 0.25f);
     auto& obj = scene.createObject("Mask");
@@ -317,4 +298,4 @@ TEST(TweenTargets, WaitingWhileEnabledEndsWithThePlay)
     EXPECT_TRUE(w.done);
 }
 
-} // namespace
+}  // namespace

@@ -58,7 +58,9 @@ class WindowKitTest : public testing::Test {
 protected:
     WindowKitTest() { UIHost::Install(&m_Host); }
     ~WindowKitTest() override { UIHost::Install(nullptr); }
-    static Kit::Request::Message Message() { return std::make_shared<const GameCore::HeroSystem::Protocols::M2C_UpdateHero>(); }
+    static Kit::Request::Message Message() {
+        return std::make_shared<const GameCore::HeroSystem::Protocols::M2C_UpdateHero>();
+    }
 
     RequestHost m_Host;
 };
@@ -80,9 +82,9 @@ TEST_F(WindowKitTest, EveryRoadOutOfARequestLiftsItsMaskAndClearsTheSend) {
         Kit::Request::Arrived(ReplyB());  // another type's reply ends nothing
         EXPECT_TRUE(request->Pending());
         switch (end) {
-            case End::Reply: Kit::Request::Arrived(ReplyA()); break;
-            case End::Timeout: m_Host.Sends[0].OnTimeout(); break;
-            case End::Destroyed: request.reset(); break;
+        case End::Reply: Kit::Request::Arrived(ReplyA()); break;
+        case End::Timeout: m_Host.Sends[0].OnTimeout(); break;
+        case End::Destroyed: request.reset(); break;
         }
         EXPECT_EQ(m_Host.Masks, 0) << static_cast<int>(end);
         EXPECT_EQ(timeouts, end == End::Timeout ? 1 : 0);
@@ -193,10 +195,13 @@ TEST_F(WindowKitTest, ABuilderPathWithATypoNamesTheMissingPart) {
     EXPECT_THROW(b.part("Panle/Title"), Engine::WindowPathError);
     EXPECT_EQ(root.find("Panle"), nullptr);
 
-    Probe& cell = b.bindTemplate("Templates/Cell", [](Engine::SceneObject& o) { o.addComponent<Probe>(); }, &Shelf::Cell);
+    Probe& cell = b.bindTemplate(
+        "Templates/Cell", [](Engine::SceneObject& o) { o.addComponent<Probe>(); }, &Shelf::Cell);
     EXPECT_EQ(b.window().Cell.get(), &cell);
     EXPECT_FALSE(cell.sceneObject().activeSelf());
-    EXPECT_THROW(b.bindTemplate("Templates/Empty", [](Engine::SceneObject&) {}, &Shelf::Cell), Engine::WindowPathError);
+    EXPECT_THROW(b.bindTemplate(
+                     "Templates/Empty", [](Engine::SceneObject&) {}, &Shelf::Cell),
+                 Engine::WindowPathError);
 }
 
 }  // namespace

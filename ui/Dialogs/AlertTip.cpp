@@ -18,11 +18,6 @@ void AlertTip::start() {
 
 void AlertTip::CloseTip() { destroy(&sceneObject()); }
 
-void AlertTip::onEnable() {
-    m_Escape.Push(Kit::Bound(*this, &AlertTip::CloseTip));
-}
+void AlertTip::onEnable() { m_Escape.Push(Kit::Bound(*this, &AlertTip::CloseTip)); }
 
-void AlertTip::onDisable() {
-    m_Escape.Remove();
-}
-
+void AlertTip::onDisable() { m_Escape.Remove(); }

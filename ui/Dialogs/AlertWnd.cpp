@@ -92,16 +92,11 @@ void AlertWnd::Delete() {
 
 void AlertWnd::Relayout() { FitHeight(CommentRectTransform, CommentText); }
 
-void AlertWnd::onEnable() {
-    m_Escape.Push(Kit::Bound(*this, &AlertWnd::CloseWnd));
-}
+void AlertWnd::onEnable() { m_Escape.Push(Kit::Bound(*this, &AlertWnd::CloseWnd)); }
 
-void AlertWnd::onDisable() {
-    m_Escape.Remove();
-}
+void AlertWnd::onDisable() { m_Escape.Remove(); }
 
 void AlertWnd::start() {
     transform().setLocalScale(Vector3::one());
     transform().setLocalPosition(Vector3::zero());
 }
-

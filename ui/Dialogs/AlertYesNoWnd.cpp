@@ -51,14 +51,12 @@ AlertYesNoWnd* AlertYesNoWnd::Create(const std::string& comment, Action yesBtnAc
                   std::move(yesBtnAction), std::move(noBtnAction), maskAlpha);
 }
 
-AlertYesNoWnd* AlertYesNoWnd::Create(uint32_t commentStringId, Action yesBtnAction, Action noBtnAction,
-                                     float maskAlpha) {
+AlertYesNoWnd* AlertYesNoWnd::Create(uint32_t commentStringId, Action yesBtnAction, Action noBtnAction, float maskAlpha) {
     return Create(UIHost::GetString(commentStringId), std::move(yesBtnAction), std::move(noBtnAction), maskAlpha);
 }
 
 void AlertYesNoWnd::SetData(const std::string& title, const std::string& comment, const std::string& yesBtnString,
-                            const std::string& noBtnString, Action yesBtnAction, Action noBtnAction,
-                            float maskAlpha) {
+                            const std::string& noBtnString, Action yesBtnAction, Action noBtnAction, float maskAlpha) {
     if (TitleText) TitleText->setText(title);
     if (CommentText) CommentText->setText(comment);
     if (YesBtnText) YesBtnText->setText(yesBtnString);
@@ -79,16 +77,11 @@ void AlertYesNoWnd::ClickYesBtn() { Answer(YesAction); }
 
 void AlertYesNoWnd::ClickNoBtn() { Answer(NoAction); }
 
-void AlertYesNoWnd::onEnable() {
-    m_Escape.Push(Kit::Bound(*this, &AlertYesNoWnd::ClickNoBtn));
-}
+void AlertYesNoWnd::onEnable() { m_Escape.Push(Kit::Bound(*this, &AlertYesNoWnd::ClickNoBtn)); }
 
-void AlertYesNoWnd::onDisable() {
-    m_Escape.Remove();
-}
+void AlertYesNoWnd::onDisable() { m_Escape.Remove(); }
 
 void AlertYesNoWnd::start() {
     transform().setLocalScale(Vector3::one());
     transform().setLocalPosition(Vector3::zero());
 }
-

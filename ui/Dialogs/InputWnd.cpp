@@ -62,4 +62,3 @@ void InputWnd::ClickClose() {
 }
 
 void InputWnd::CloseWnd() { destroy(&sceneObject()); }
-

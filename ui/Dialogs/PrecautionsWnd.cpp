@@ -81,9 +81,6 @@ void PrecautionsWnd::CloseWnd() {
     UIHost::FreeUnusedAssets();
 }
 
-void PrecautionsWnd::PopEscape() {
-    m_Escape.Remove();
-}
+void PrecautionsWnd::PopEscape() { m_Escape.Remove(); }
 
 void PrecautionsWnd::onDestroy() { PopEscape(); }
-

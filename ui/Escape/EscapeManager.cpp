@@ -10,9 +10,12 @@ void EscapeManager::update() {
     if (!scene() || !scene()->input().backKeyReleased()) return;
     if (GuideWnd::Instance) {
         if (YesNoWnd) return;
-        YesNoWnd = AlertYesNoWnd::Create(QuitTextId, [] {
-            if (UIHost* host = UIHost::Current()) host->QuitApplication();
-        }, nullptr, 0.0f);
+        YesNoWnd = AlertYesNoWnd::Create(
+            QuitTextId,
+            [] {
+                if (UIHost* host = UIHost::Current()) host->QuitApplication();
+            },
+            nullptr, 0.0f);
         return;
     }
     if (ActionStack.empty()) return;

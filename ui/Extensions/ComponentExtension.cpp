@@ -24,8 +24,8 @@ SceneObject& SceneObjectExtension::Duplicate(const SceneObject& source, SceneObj
     return Copy(source, parent, keepOriginalName);
 }
 
-SceneObject& SceneObjectExtension::Duplicate(const SceneObject& source, SceneObject* parent, float localX,
-                                             float localY, bool keepOriginalName) {
+SceneObject& SceneObjectExtension::Duplicate(const SceneObject& source, SceneObject* parent, float localX, float localY,
+                                             bool keepOriginalName) {
     SceneObject& copy = Copy(source, parent, keepOriginalName);
     copy.transform().setLocalPosition({localX, localY, 0.0f});
     return copy;

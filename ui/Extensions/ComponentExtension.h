@@ -62,11 +62,13 @@ public:
     }
     template <class T>
     static T& Duplicate(const T& source, SceneObject* parent, float localX, float localY, bool keepOriginalName) {
-        return Find(source, SceneObjectExtension::Duplicate(source.sceneObject(), parent, localX, localY, keepOriginalName));
+        return Find(source,
+                    SceneObjectExtension::Duplicate(source.sceneObject(), parent, localX, localY, keepOriginalName));
     }
     template <class T>
     static T& Duplicate(const T& source, SceneObject* parent, Vector3 localPosition, bool keepOriginalName) {
-        return Find(source, SceneObjectExtension::Duplicate(source.sceneObject(), parent, localPosition, keepOriginalName));
+        return Find(source,
+                    SceneObjectExtension::Duplicate(source.sceneObject(), parent, localPosition, keepOriginalName));
     }
     template <class T>
     static T& Duplicate(const T& source, SceneObject* parent, Vector3 localPosition, Quaternion localRotation,

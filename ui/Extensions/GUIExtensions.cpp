@@ -40,8 +40,9 @@ void GUIExtensions::SetAlpha(Image& image, float value) { image.color.a = value;
 void GUIExtensions::SetAlpha(Label& label, float value) { label.color.a = value; }
 
 void GUIExtensions::MoveInHierarchy(SceneObject& object, int delta) {
-    const long count = object.parent() ? static_cast<long>(object.parent()->childCount())
-                                       : object.scene() ? static_cast<long>(object.scene()->rootCount()) : 1;
+    const long count = object.parent()  ? static_cast<long>(object.parent()->childCount())
+                       : object.scene() ? static_cast<long>(object.scene()->rootCount())
+                                        : 1;
     const long index = std::clamp(static_cast<long>(object.siblingIndex()) + delta, 0L, std::max(0L, count - 1));
     object.setSiblingIndex(static_cast<size_t>(index));
 }

@@ -11,7 +11,7 @@
 class MaterialExtension {
 public:
     static inline const std::array<std::string, 3> OutLineShaders = {"Velmo/NpcOutline", "Velmo/NpcOutlineDiffuse3",
-                                                                      "Velmo/NpcOutlineSimple"};
+                                                                     "Velmo/NpcOutlineSimple"};
 
     static std::shared_ptr<Velmo::Engine::Material> NewFlash();
     static bool IsOutline(const Velmo::Engine::Material& material);

@@ -134,11 +134,6 @@ void HelpWnd::CloseWnd() {
     destroy(&sceneObject());
 }
 
-void HelpWnd::onEnable() {
-    m_Escape.Push(Kit::Bound(*this, &HelpWnd::CloseWnd));
-}
+void HelpWnd::onEnable() { m_Escape.Push(Kit::Bound(*this, &HelpWnd::CloseWnd)); }
 
-void HelpWnd::onDisable() {
-    m_Escape.Remove();
-}
-
+void HelpWnd::onDisable() { m_Escape.Remove(); }

@@ -21,10 +21,10 @@ uint32_t CoinOrOwned(const GameCore::ItemSystem::ItemSetting& row) {
     const UIHost* host = UIHost::Current();
     const auto* coins = host ? host->Coins() : nullptr;
     switch (row.ItemFeature) {
-        case ItemFeature::Money: return coins ? coins->Money() : 0;
-        case ItemFeature::FreePoint: return coins ? coins->TotalPoint() : 0;
-        case ItemFeature::CrusadePoint: return coins ? coins->CrusadePoint() : 0;
-        default: return ItemKit::OwnedAmount(row.Id);
+    case ItemFeature::Money: return coins ? coins->Money() : 0;
+    case ItemFeature::FreePoint: return coins ? coins->TotalPoint() : 0;
+    case ItemFeature::CrusadePoint: return coins ? coins->CrusadePoint() : 0;
+    default: return ItemKit::OwnedAmount(row.Id);
     }
 }
 
@@ -79,6 +79,4 @@ void ItemInfoWnd::CloseWnd() {
     destroy(&sceneObject());
 }
 
-void ItemInfoWnd::onDestroy() {
-    m_Escape.Remove();
-}
+void ItemInfoWnd::onDestroy() { m_Escape.Remove(); }

@@ -36,7 +36,8 @@ const GameCore::ItemSystem::SpecialItemSetting* FindSpecial(uint32_t id) {
 }
 
 std::string FormatArgs(uint32_t id, std::span<const Velmo::Text::FormatArg> args) {
-    if (const auto* settings = Settings()) return GameCore::GameSettingContextExtensions::FormatArgs(*settings, id, args);
+    if (const auto* settings = Settings())
+        return GameCore::GameSettingContextExtensions::FormatArgs(*settings, id, args);
     std::string joined;
     for (size_t i = 0; i < args.size(); ++i) {
         if (i > 0) joined += ',';
@@ -76,7 +77,8 @@ void DrawRank(SceneObject* rankObj, Label* rank, int32_t value) {
 }
 
 uint64_t ScaledAmount(const ItemSetting& row, uint32_t amount, bool freePointToo) {
-    const bool scaled = row.ItemFeature == ItemFeature::Money || (freePointToo && row.ItemFeature == ItemFeature::FreePoint);
+    const bool scaled =
+        row.ItemFeature == ItemFeature::Money || (freePointToo && row.ItemFeature == ItemFeature::FreePoint);
     if (!scaled) return amount;
     return static_cast<uint64_t>(static_cast<int64_t>(amount) * static_cast<int64_t>(row.Parameter1));
 }

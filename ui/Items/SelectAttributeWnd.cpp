@@ -73,6 +73,4 @@ void SelectAttributeWnd::ClickNoBtn() {
     if (m_ClickNoBtn) m_ClickNoBtn();
 }
 
-void SelectAttributeWnd::onDestroy() {
-    m_Escape.Remove();
-}
+void SelectAttributeWnd::onDestroy() { m_Escape.Remove(); }

@@ -45,15 +45,15 @@ void Relayout(const Ref<Transform>& rect) {
 
 Routine SelectItemWnd::Create(std::string title, std::string message, std::vector<std::shared_ptr<ItemData>> items,
                               SelectAction selectItemAction) {
-    return WindowLoader::Load<SelectItemWnd>(
-        Path, UIHost::AlertParent(),
-        [title = std::move(title), message = std::move(message), items = std::move(items),
-         action = std::move(selectItemAction)](SelectItemWnd& wnd) {
-            wnd.Title = title;
-            wnd.Message = message;
-            wnd.Items = items;
-            wnd.SelectItemAction = action;
-        });
+    return WindowLoader::Load<SelectItemWnd>(Path, UIHost::AlertParent(),
+                                             [title = std::move(title), message = std::move(message),
+                                              items = std::move(items),
+                                              action = std::move(selectItemAction)](SelectItemWnd& wnd) {
+                                                 wnd.Title = title;
+                                                 wnd.Message = message;
+                                                 wnd.Items = items;
+                                                 wnd.SelectItemAction = action;
+                                             });
 }
 
 void SelectItemWnd::start() {
@@ -89,10 +89,6 @@ void SelectItemWnd::CloseWnd() {
     UIHost::FreeUnusedAssets();
 }
 
-void SelectItemWnd::onEnable() {
-    m_Escape.Push(Kit::Bound(*this, &SelectItemWnd::CloseWnd));
-}
+void SelectItemWnd::onEnable() { m_Escape.Push(Kit::Bound(*this, &SelectItemWnd::CloseWnd)); }
 
-void SelectItemWnd::onDisable() {
-    m_Escape.Remove();
-}
+void SelectItemWnd::onDisable() { m_Escape.Remove(); }

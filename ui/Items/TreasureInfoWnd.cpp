@@ -116,7 +116,8 @@ void TreasureInfoWnd::SetData(const ItemSetting* itemXml) {
     for (const auto& k : g_Kinds)
         if (k.Feature == itemXml->ItemFeature) kind = &k;
     if (!kind) return;
-    const auto* special = itemXml->Parameter1 > 0 ? ItemKit::FindSpecial(static_cast<uint32_t>(itemXml->Parameter1)) : nullptr;
+    const auto* special =
+        itemXml->Parameter1 > 0 ? ItemKit::FindSpecial(static_cast<uint32_t>(itemXml->Parameter1)) : nullptr;
     if (!special) return;
     if (Scroller) Scroller->setDataSource(*this);
     if (ItemName) ItemName->setText(Velmo::StrOrEmpty(itemXml->Name));
@@ -161,7 +162,8 @@ void TreasureInfoWnd::LongPressTreasureItem(const ItemSetting* itemxml) {
     if ((crystal || badge) && open) {
         const UIHost* host = UIHost::Current();
         const auto* coins = host ? host->Coins() : nullptr;
-        open(std::make_shared<ItemData>(Velmo::Guid::NewGuid(), coins ? coins->AccountId() : Velmo::Guid{}, itemxml->Id, 1));
+        open(std::make_shared<ItemData>(Velmo::Guid::NewGuid(), coins ? coins->AccountId() : Velmo::Guid{}, itemxml->Id,
+                                        1));
         return;
     }
     Scene* scene = Scene::current();
@@ -181,6 +183,4 @@ void TreasureInfoWnd::CloseWnd() {
     destroy(&sceneObject());
 }
 
-void TreasureInfoWnd::onDestroy() {
-    m_Escape.Remove();
-}
+void TreasureInfoWnd::onDestroy() { m_Escape.Remove(); }

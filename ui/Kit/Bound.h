@@ -22,8 +22,7 @@ auto Bound(W& window, R (W::*method)(P...)) {
 
 // `step` gets the window first, then the callback's own arguments.
 template <class W, class F>
-    requires(!std::is_member_function_pointer_v<F>)
-auto Bound(W& window, F step) {
+requires(!std::is_member_function_pointer_v<F>) auto Bound(W& window, F step) {
     return [ref = Velmo::Engine::Ref<W>(&window), step = std::move(step)](auto&&... args) mutable {
         if (W* w = ref.get()) step(*w, std::forward<decltype(args)>(args)...);
     };

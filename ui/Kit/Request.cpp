@@ -93,8 +93,8 @@ void Request::Arrived(const Velmo::Serialization::TypeInfo& replyType) {
 
 size_t Request::InFlightCount() {
     auto& flights = InFlight();
-    return static_cast<size_t>(std::count_if(flights.begin(), flights.end(),
-                                             [](const std::weak_ptr<Flight>& f) { return !f.expired(); }));
+    return static_cast<size_t>(
+        std::count_if(flights.begin(), flights.end(), [](const std::weak_ptr<Flight>& f) { return !f.expired(); }));
 }
 
 void AfterMask(std::function<void()> then) {

@@ -65,4 +65,3 @@ Routine SolidColorMask::FadeOut(std::function<void()> callBackAction) {
     if (callBackAction) callBackAction();
     destroy(&sceneObject());
 }
-

@@ -59,12 +59,14 @@ void FilterWnd::SetData(const std::string& title, std::vector<std::string> optio
         if (Interface) {
             const Vector2 cell = Group->cellSize;
             const Vector2 spacing = Group->spacing;
-            const float width = cell.x * static_cast<float>(columns) + spacing.x * static_cast<float>(columns - 1) + 85.0f;
+            const float width =
+                cell.x * static_cast<float>(columns) + spacing.x * static_cast<float>(columns - 1) + 85.0f;
             const float height = static_cast<float>(lines) * cell.y + static_cast<float>(lines - 1) * spacing.y + 62.0f;
             Interface->transform().setSize({width, height});
         }
     }
-    if (index >= 0 && index < static_cast<int>(FilterUnits.size()) && FilterUnits[index]) FilterUnits[index]->SetOpenBtn();
+    if (index >= 0 && index < static_cast<int>(FilterUnits.size()) && FilterUnits[index])
+        FilterUnits[index]->SetOpenBtn();
 }
 
 void FilterWnd::ClickFilterUnit(FilterUnit* unit) {

@@ -66,7 +66,10 @@ bool GetResultItem::Draw() {
     if (!row) return false;
     if (ItemPic) {
         const std::string& icon = Velmo::StrOrEmpty(row->Icon);
-        ItemKit::DrawIcon(*ItemPic, ItemKit::IsBadge(*row) ? BadgeAtlas : ItemKit::IsCrystal(*row) ? CrystalAtlas : ItemAtlas,
+        ItemKit::DrawIcon(*ItemPic,
+                          ItemKit::IsBadge(*row)     ? BadgeAtlas
+                          : ItemKit::IsCrystal(*row) ? CrystalAtlas
+                                                     : ItemAtlas,
                           icon, ItemPic->transform().localScale().x);
     }
     if (ItemInfo) ItemInfo->setText(Velmo::StrOrEmpty(row->Name));
@@ -132,10 +135,12 @@ float MultiGetItem::AreaHeight(size_t n) { return static_cast<float>(Rows(n) - 2
 
 Vector3 MultiGetItem::CellPosition(size_t i) {
     const int index = static_cast<int>(i);
-    return Vector3(static_cast<float>((index % PerRow) * 200 - 399), static_cast<float>((index / PerRow) * -145 - 13), 0.0f);
+    return Vector3(static_cast<float>((index % PerRow) * 200 - 399), static_cast<float>((index / PerRow) * -145 - 13),
+                   0.0f);
 }
 
-void MultiGetItem::SetData(std::vector<std::shared_ptr<GetItem>> getItems, const std::string& mainTitle, uint32_t titleId) {
+void MultiGetItem::SetData(std::vector<std::shared_ptr<GetItem>> getItems, const std::string& mainTitle,
+                           uint32_t titleId) {
     if (ShowAniRoutine.isRunning()) stopRoutine(ShowAniRoutine);
     ShowAniRoutine = {};
     if (MainTitle) MainTitle->setText(mainTitle);
@@ -252,6 +257,4 @@ void MultiGetItem::CloseWnd() {
     if (CloseAction) CloseAction();
 }
 
-void MultiGetItem::onDestroy() {
-    m_Escape.Remove();
-}
+void MultiGetItem::onDestroy() { m_Escape.Remove(); }

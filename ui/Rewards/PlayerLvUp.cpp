@@ -24,9 +24,7 @@ void PlayerLvUp::Close() {
     destroy(&sceneObject());
 }
 
-void PlayerLvUp::PopBackKey() {
-    m_Escape.Remove();
-}
+void PlayerLvUp::PopBackKey() { m_Escape.Remove(); }
 
 void PlayerLvUp::onDestroy() { PopBackKey(); }
 

@@ -66,10 +66,6 @@ void ShowAward::SetData(const std::vector<AwardTemp>& showData) {
 
 void ShowAward::Hide() { sceneObject().setActive(false); }
 
-void ShowAward::onEnable() {
-    m_Escape.Push(Kit::Bound(*this, &ShowAward::Hide));
-}
+void ShowAward::onEnable() { m_Escape.Push(Kit::Bound(*this, &ShowAward::Hide)); }
 
-void ShowAward::onDisable() {
-    m_Escape.Remove();
-}
+void ShowAward::onDisable() { m_Escape.Remove(); }

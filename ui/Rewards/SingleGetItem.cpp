@@ -51,7 +51,8 @@ Routine SingleGetItem::Entrance() {
     } else {
         if (ItemIcon) ItemIcon->sceneObject().setActive(false);
         if (ItemBackground) ItemBackground->setActive(false);
-        if (Info) Info->setText(row ? ItemKit::Format(InfoTextId, Velmo::StrOrEmpty(row->Name), Item->Amount) : std::string());
+        if (Info)
+            Info->setText(row ? ItemKit::Format(InfoTextId, Velmo::StrOrEmpty(row->Name), Item->Amount) : std::string());
     }
     if (TweenA) TweenA->setEnabled(true);
     if (TweenS) TweenS->setEnabled(true);
@@ -73,6 +74,4 @@ void SingleGetItem::Click() {
     destroy(&sceneObject());
 }
 
-void SingleGetItem::onDestroy() {
-    m_Escape.Remove();
-}
+void SingleGetItem::onDestroy() { m_Escape.Remove(); }

@@ -20,27 +20,24 @@ public:
     void SetStartToCurrentValue() override { from = value(); }
     void SetEndToCurrentValue() override { to = value(); }
 
-    void visitRefs(Engine::RefVisitor& v) override
-    {
+    void visitRefs(Engine::RefVisitor& v) override {
         UITweener::visitRefs(v);
         v(mTarget);
     }
 
 protected:
-    T* target()
-    {
+    T* target() {
         if (!mTarget) {
             T* t = getComponent<T>();
             mTarget = t ? t : sceneObject().template getComponentInChildren<T>(true);
         }
         return mTarget.get();
     }
-    void OnUpdate(float f, bool isFinished) override
-    {
+    void OnUpdate(float f, bool isFinished) override {
         setValue(isFinished ? to : from + (to - from) * std::clamp(f, 0.0f, 1.0f));
     }
 
     Engine::Ref<T> mTarget;
 };
 
-} // namespace Velmo::UI
+}  // namespace Velmo::UI

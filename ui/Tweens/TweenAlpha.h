@@ -14,27 +14,22 @@ public:
     float to = 1.0f;
 
     // 1 without a group-opacity component; writes are then ignored.
-    float value()
-    {
+    float value() {
         cache();
         return mCG ? mCG->alpha() : 1.0f;
     }
-    void setValue(float v)
-    {
+    void setValue(float v) {
         cache();
-        if (mCG)
-            mCG->setAlpha(v);
+        if (mCG) mCG->setAlpha(v);
     }
 
-    static TweenAlpha* Begin(Engine::SceneObject& object, float duration, float alpha)
-    {
+    static TweenAlpha* Begin(Engine::SceneObject& object, float duration, float alpha) {
         return BeginTween<TweenAlpha>(object, duration, alpha);
     }
     void SetStartToCurrentValue() override { from = value(); }
     void SetEndToCurrentValue() override { to = value(); }
 
-    void visitRefs(Engine::RefVisitor& v) override
-    {
+    void visitRefs(Engine::RefVisitor& v) override {
         UITweener::visitRefs(v);
         v(mCG);
     }
@@ -43,10 +38,8 @@ protected:
     void OnUpdate(float f, bool) override { setValue(from + (to - from) * std::clamp(f, 0.0f, 1.0f)); }
 
 private:
-    void cache()
-    {
-        if (mCached)
-            return;
+    void cache() {
+        if (mCached) return;
         mCached = true;
         mCG = getComponent<Engine::CanvasGroup>();
     }
@@ -54,4 +47,4 @@ private:
     Engine::Ref<Engine::CanvasGroup> mCG;
 };
 
-} // namespace Velmo::UI
+}  // namespace Velmo::UI

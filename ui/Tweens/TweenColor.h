@@ -13,28 +13,22 @@ public:
     Engine::Color to = Engine::Color::white();
 
     // Material colour, else light colour, else black.
-    Engine::Color value()
-    {
+    Engine::Color value() {
         cache();
-        if (mRenderer && mRenderer->material)
-            return mRenderer->material->color();
-        if (mLight)
-            return mLight->color;
+        if (mRenderer && mRenderer->material) return mRenderer->material->color();
+        if (mLight) return mLight->color;
         return Engine::Color::black();
     }
-    void setValue(Engine::Color c)
-    {
+    void setValue(Engine::Color c) {
         cache();
-        if (mRenderer && mRenderer->material)
-            mRenderer->material->setColor(c);
+        if (mRenderer && mRenderer->material) mRenderer->material->setColor(c);
         if (mLight) {
             mLight->color = c;
             mLight->setEnabled(c.r + c.g + c.b > 0.01f);
         }
     }
 
-    static TweenColor* Begin(Engine::SceneObject& object, float duration, Engine::Color color)
-    {
+    static TweenColor* Begin(Engine::SceneObject& object, float duration, Engine::Color color) {
         return BeginTween<TweenColor>(object, duration, color);
     }
     void SetStartToCurrentValue() override { from = value(); }
@@ -42,8 +36,7 @@ public:
     void SetCurrentValueToStart() { setValue(from); }
     void SetCurrentValueToEnd() { setValue(to); }
 
-    void visitRefs(Engine::RefVisitor& v) override
-    {
+    void visitRefs(Engine::RefVisitor& v) override {
         UITweener::visitRefs(v);
         v(mRenderer);
         v(mLight);
@@ -53,10 +46,8 @@ protected:
     void OnUpdate(float f, bool) override { setValue(Engine::Color::lerp(from, to, f)); }
 
 private:
-    void cache()
-    {
-        if (mCached)
-            return;
+    void cache() {
+        if (mCached) return;
         mCached = true;
         mRenderer = getComponent<Engine::Renderer>();
         mLight = getComponent<Engine::Light>();
@@ -66,4 +57,4 @@ private:
     Engine::Ref<Engine::Light> mLight;
 };
 
-} // namespace Velmo::UI
+}  // namespace Velmo::UI

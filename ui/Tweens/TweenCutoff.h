@@ -15,19 +15,15 @@ public:
     float to = 1.0f;
 
     // 0 without a renderer, material or the property.
-    float value()
-    {
+    float value() {
         Engine::Material* m = material();
         return m ? m->getFloat(Property).value_or(0.0f) : 0.0f;
     }
-    void setValue(float v)
-    {
-        if (Engine::Material* m = material(); m && m->getFloat(Property))
-            m->setFloat(Property, v);
+    void setValue(float v) {
+        if (Engine::Material* m = material(); m && m->getFloat(Property)) m->setFloat(Property, v);
     }
 
-    static TweenCutoff* Begin(Engine::SceneObject& object, float duration, float cutoff)
-    {
+    static TweenCutoff* Begin(Engine::SceneObject& object, float duration, float cutoff) {
         return BeginTween<TweenCutoff>(object, duration, cutoff);
     }
     void SetStartToCurrentValue() override { from = value(); }
@@ -35,8 +31,7 @@ public:
     void SetCurrentValueToStart() { setValue(from); }
     void SetCurrentValueToEnd() { setValue(to); }
 
-    void visitRefs(Engine::RefVisitor& v) override
-    {
+    void visitRefs(Engine::RefVisitor& v) override {
         UITweener::visitRefs(v);
         v(mRenderer);
     }
@@ -45,8 +40,7 @@ protected:
     void OnUpdate(float f, bool) override { setValue(from + (to - from) * std::clamp(f, 0.0f, 1.0f)); }
 
 private:
-    Engine::Material* material()
-    {
+    Engine::Material* material() {
         if (!mCached) {
             mCached = true;
             mRenderer = getComponent<Engine::Renderer>();
@@ -57,4 +51,4 @@ private:
     Engine::Ref<Engine::Renderer> mRenderer;
 };
 
-} // namespace Velmo::UI
+}  // namespace Velmo::UI

@@ -11,19 +11,15 @@ public:
     float from = 45.0f;
     float to = 45.0f;
 
-    float value()
-    {
+    float value() {
         Engine::Camera* c = camera();
         return c ? c->fieldOfView : 0.0f;
     }
-    void setValue(float v)
-    {
-        if (Engine::Camera* c = camera())
-            c->fieldOfView = v;
+    void setValue(float v) {
+        if (Engine::Camera* c = camera()) c->fieldOfView = v;
     }
 
-    static TweenFOV* Begin(Engine::SceneObject& object, float duration, float fov)
-    {
+    static TweenFOV* Begin(Engine::SceneObject& object, float duration, float fov) {
         return BeginTween<TweenFOV>(object, duration, fov);
     }
     void SetStartToCurrentValue() override { from = value(); }
@@ -31,8 +27,7 @@ public:
     void SetCurrentValueToStart() { setValue(from); }
     void SetCurrentValueToEnd() { setValue(to); }
 
-    void visitRefs(Engine::RefVisitor& v) override
-    {
+    void visitRefs(Engine::RefVisitor& v) override {
         UITweener::visitRefs(v);
         v(mCam);
     }
@@ -41,8 +36,7 @@ protected:
     void OnUpdate(float f, bool) override { setValue(from * (1.0f - f) + to * f); }
 
 private:
-    Engine::Camera* camera()
-    {
+    Engine::Camera* camera() {
         if (!mCached) {
             mCached = true;
             mCam = getComponent<Engine::Camera>();
@@ -53,4 +47,4 @@ private:
     Engine::Ref<Engine::Camera> mCam;
 };
 
-} // namespace Velmo::UI
+}  // namespace Velmo::UI

@@ -11,26 +11,21 @@ public:
     float from = 1.0f;
     float to = 1.0f;
 
-    float value()
-    {
+    float value() {
         Engine::Camera* c = camera();
         return c ? c->orthographicSize : 0.0f;
     }
-    void setValue(float v)
-    {
-        if (Engine::Camera* c = camera())
-            c->orthographicSize = v;
+    void setValue(float v) {
+        if (Engine::Camera* c = camera()) c->orthographicSize = v;
     }
 
-    static TweenOrthoSize* Begin(Engine::SceneObject& object, float duration, float size)
-    {
+    static TweenOrthoSize* Begin(Engine::SceneObject& object, float duration, float size) {
         return BeginTween<TweenOrthoSize>(object, duration, size);
     }
     void SetStartToCurrentValue() override { from = value(); }
     void SetEndToCurrentValue() override { to = value(); }
 
-    void visitRefs(Engine::RefVisitor& v) override
-    {
+    void visitRefs(Engine::RefVisitor& v) override {
         UITweener::visitRefs(v);
         v(mCam);
     }
@@ -39,8 +34,7 @@ protected:
     void OnUpdate(float f, bool) override { setValue(from * (1.0f - f) + to * f); }
 
 private:
-    Engine::Camera* camera()
-    {
+    Engine::Camera* camera() {
         if (!mCached) {
             mCached = true;
             mCam = getComponent<Engine::Camera>();
@@ -51,4 +45,4 @@ private:
     Engine::Ref<Engine::Camera> mCam;
 };
 
-} // namespace Velmo::UI
+}  // namespace Velmo::UI

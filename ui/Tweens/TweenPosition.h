@@ -14,8 +14,7 @@ public:
     Engine::Vector3 value() const { return transform().localPosition(); }
     void setValue(Engine::Vector3 v) { transform().setLocalPosition(v); }
 
-    static TweenPosition* Begin(Engine::SceneObject& object, float duration, Engine::Vector3 pos)
-    {
+    static TweenPosition* Begin(Engine::SceneObject& object, float duration, Engine::Vector3 pos) {
         return BeginTween<TweenPosition>(object, duration, pos);
     }
     void SetStartToCurrentValue() override { from = value(); }
@@ -27,4 +26,4 @@ protected:
     void OnUpdate(float f, bool) override { setValue(from * (1.0f - f) + to * f); }
 };
 
-} // namespace Velmo::UI
+}  // namespace Velmo::UI

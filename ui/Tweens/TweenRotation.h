@@ -18,8 +18,7 @@ public:
     Engine::Quaternion value() const { return transform().localRotation(); }
     void setValue(Engine::Quaternion q) { transform().setLocalRotation(q); }
 
-    static TweenRotation* Begin(Engine::SceneObject& object, float duration, Engine::Quaternion rot)
-    {
+    static TweenRotation* Begin(Engine::SceneObject& object, float duration, Engine::Quaternion rot) {
         TweenRotation* comp = UITweener::Begin<TweenRotation>(object, duration);
         comp->from = comp->value().eulerAngles();
         comp->to = rot.eulerAngles();
@@ -35,8 +34,7 @@ public:
     void SetCurrentValueToEnd() { setValue(Engine::Quaternion::euler(to)); }
 
 protected:
-    void OnUpdate(float f, bool) override
-    {
+    void OnUpdate(float f, bool) override {
         if (quaternionLerp) {
             setValue(Engine::Quaternion::slerp(Engine::Quaternion::euler(from), Engine::Quaternion::euler(to), f));
             return;
@@ -46,4 +44,4 @@ protected:
     }
 };
 
-} // namespace Velmo::UI
+}  // namespace Velmo::UI

@@ -14,8 +14,7 @@ public:
     Engine::Vector3 value() const { return transform().localScale(); }
     void setValue(Engine::Vector3 v) { transform().setLocalScale(v); }
 
-    static TweenScale* Begin(Engine::SceneObject& object, float duration, Engine::Vector3 scale)
-    {
+    static TweenScale* Begin(Engine::SceneObject& object, float duration, Engine::Vector3 scale) {
         return BeginTween<TweenScale>(object, duration, scale);
     }
     void SetStartToCurrentValue() override { from = value(); }
@@ -27,4 +26,4 @@ protected:
     void OnUpdate(float f, bool) override { setValue(from * (1.0f - f) + to * f); }
 };
 
-} // namespace Velmo::UI
+}  // namespace Velmo::UI

@@ -12,20 +12,13 @@ constexpr float kHalfPi = 1.5707964f;
 constexpr float kTwoPi = 6.2831855f;
 
 // Sine evaluated in double and rounded to single precision.
-float sinf32(float x)
-{
-    return static_cast<float>(std::sin(static_cast<double>(x)));
-}
+float sinf32(float x) { return static_cast<float>(std::sin(static_cast<double>(x))); }
 
-float clamp01(float v)
-{
-    return std::clamp(v, 0.0f, 1.0f);
-}
+float clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
 
-} // namespace
+}  // namespace
 
-float UITweener::BounceLogic(float val)
-{
+float UITweener::BounceLogic(float val) {
     if (val < 0.363636f) {
         val = 7.5685f * val * val;
     } else if (val < 0.727272f) {
@@ -41,10 +34,8 @@ float UITweener::BounceLogic(float val)
     return val;
 }
 
-float UITweener::amountPerDelta()
-{
-    if (duration == 0.0f)
-        return 1000.0f;
+float UITweener::amountPerDelta() {
+    if (duration == 0.0f) return 1000.0f;
     if (mDuration != duration) {
         mDuration = duration;
         const float sign = mAmountPerDelta < 0.0f ? -1.0f : 1.0f;
@@ -53,24 +44,18 @@ float UITweener::amountPerDelta()
     return mAmountPerDelta;
 }
 
-void UITweener::setTweenFactor(float factor)
-{
-    mFactor = clamp01(factor);
-}
+void UITweener::setTweenFactor(float factor) { mFactor = clamp01(factor); }
 
-void UITweener::Play(bool forward)
-{
+void UITweener::Play(bool forward) {
     IsForward = forward;
     mStarted = false;
     mAmountPerDelta = std::abs(amountPerDelta());
-    if (!forward)
-        mAmountPerDelta = -mAmountPerDelta;
+    if (!forward) mAmountPerDelta = -mAmountPerDelta;
     setEnabled(true);
     Update();
 }
 
-void UITweener::ResetToBeginning(bool forward)
-{
+void UITweener::ResetToBeginning(bool forward) {
     mStarted = false;
     const float step = std::abs(amountPerDelta());
     mAmountPerDelta = forward ? step : -step;
@@ -78,16 +63,14 @@ void UITweener::ResetToBeginning(bool forward)
     Sample(mFactor, false);
 }
 
-void UITweener::Reset()
-{
+void UITweener::Reset() {
     if (!mStarted) {
         SetStartToCurrentValue();
         SetEndToCurrentValue();
     }
 }
 
-void UITweener::Update()
-{
+void UITweener::Update() {
     float delta = 0.0f;
     float time = 0.0f;
     if (const Engine::Scene* s = scene()) {
@@ -102,8 +85,7 @@ void UITweener::Update()
         mStarted = true;
         mStartTime = time + delay;
     }
-    if (time < mStartTime)
-        return;
+    if (time < mStartTime) return;
 
     mFactor += duration == 0.0f ? 1.0f : delta * amountPerDelta();
 
@@ -113,29 +95,24 @@ void UITweener::Update()
         if (mFactor > 1.0f) {
             mFactor = 1.0f - (mFactor - std::floor(mFactor));
             mAmountPerDelta = -mAmountPerDelta;
-            if (style == Style::PingPongCount)
-                ++mPongMax;
+            if (style == Style::PingPongCount) ++mPongMax;
         } else if (mFactor < 0.0f) {
             mFactor = -mFactor;
             mFactor -= std::floor(mFactor);
             mAmountPerDelta = -mAmountPerDelta;
-            if (style == Style::PingPongCount)
-                ++mPongMin;
+            if (style == Style::PingPongCount) ++mPongMin;
         }
         break;
     case Style::Loop:
-        if (mFactor > 1.0f)
-            mFactor -= std::floor(mFactor);
+        if (mFactor > 1.0f) mFactor -= std::floor(mFactor);
         break;
     case Style::Count:
         if (mFactor > 1.0f) {
             ++mPongMax;
-            if (IsForward && mPongMax < playCount)
-                mFactor = 0.0f;
+            if (IsForward && mPongMax < playCount) mFactor = 0.0f;
         } else if (mFactor < 0.0f) {
             ++mPongMin;
-            if (!IsForward && mPongMin < playCount)
-                mFactor = 1.0f;
+            if (!IsForward && mPongMin < playCount) mFactor = 1.0f;
         }
         break;
     }
@@ -156,14 +133,12 @@ void UITweener::Update()
     onFinished.invoke(*this);
 }
 
-void UITweener::Sample(float factor, bool isFinished)
-{
+void UITweener::Sample(float factor, bool isFinished) {
     float val = clamp01(factor);
     switch (method) {
     case Method::EaseIn:
         val = 1.0f - sinf32(kHalfPi * (1.0f - val));
-        if (steeperCurves)
-            val *= val;
+        if (steeperCurves) val *= val;
         break;
     case Method::EaseOut:
         val = sinf32(kHalfPi * val);
@@ -182,19 +157,13 @@ void UITweener::Sample(float factor, bool isFinished)
             val = sign * val * 0.5f + 0.5f;
         }
         break;
-    case Method::BounceIn:
-        val = BounceLogic(val);
-        break;
-    case Method::BounceOut:
-        val = 1.0f - BounceLogic(1.0f - val);
-        break;
-    case Method::Linear:
-        break;
+    case Method::BounceIn: val = BounceLogic(val); break;
+    case Method::BounceOut: val = 1.0f - BounceLogic(1.0f - val); break;
+    case Method::Linear: break;
     }
-    if (animationCurve)
-        val = animationCurve->evaluate(val);
+    if (animationCurve) val = animationCurve->evaluate(val);
     OnUpdate(val, isFinished);
     onChanged.invoke(*this);
 }
 
-} // namespace Velmo::UI
+}  // namespace Velmo::UI

@@ -55,8 +55,7 @@ public:
     void Toggle() { Play(!IsForward); }
     void ResetToBeginning(bool forward);
     void ResetToBeginning() { ResetToBeginning(IsForward); }
-    void ResetToPlay(bool forward)
-    {
+    void ResetToPlay(bool forward) {
         ResetToBeginning(forward);
         Play(forward);
     }
@@ -73,8 +72,7 @@ public:
     template <class T>
     static T* Begin(Engine::SceneObject& object, float duration);
 
-    void visitRefs(Engine::RefVisitor& v) override
-    {
+    void visitRefs(Engine::RefVisitor& v) override {
         Component::visitRefs(v);
         v(onFinished);
         v(onChanged);
@@ -93,8 +91,7 @@ protected:
 };
 
 template <class T>
-T* UITweener::Begin(Engine::SceneObject& object, float duration)
-{
+T* UITweener::Begin(Engine::SceneObject& object, float duration) {
     T* comp = object.getComponent<T>();
     if (comp && comp->tweenGroup != 0) {
         comp = nullptr;
@@ -104,8 +101,7 @@ T* UITweener::Begin(Engine::SceneObject& object, float duration)
                 break;
             }
     }
-    if (!comp)
-        comp = &object.addComponent<T>();
+    if (!comp) comp = &object.addComponent<T>();
     comp->mStarted = false;
     comp->duration = duration;
     comp->mFactor = 0.0f;
@@ -118,8 +114,7 @@ T* UITweener::Begin(Engine::SceneObject& object, float duration)
 
 // Shared step of every subclass's Begin(object, duration, target).
 template <class T, class V>
-T* BeginTween(Engine::SceneObject& object, float duration, const V& target)
-{
+T* BeginTween(Engine::SceneObject& object, float duration, const V& target) {
     T* comp = UITweener::Begin<T>(object, duration);
     comp->from = comp->value();
     comp->to = target;
@@ -130,4 +125,4 @@ T* BeginTween(Engine::SceneObject& object, float duration, const V& target)
     return comp;
 }
 
-} // namespace Velmo::UI
+}  // namespace Velmo::UI

@@ -22,12 +22,12 @@ public:
     int m_select = 0;
     int m_nSelectInMoving = 0;
     int m_nChildWndSelect = 0;
-    std::array<Velmo::Engine::Vector3, 3> m_EventTitlePos{
-        Velmo::Engine::Vector3{-1280.0f, 0.0f, 0.0f}, Velmo::Engine::Vector3{0.0f, 0.0f, 0.0f},
-        Velmo::Engine::Vector3{1280.0f, 0.0f, 0.0f}};
-    std::array<Velmo::Engine::Vector3, 3> m_StoneScale{
-        Velmo::Engine::Vector3{0.8f, 0.8f, 1.0f}, Velmo::Engine::Vector3{1.0f, 1.0f, 1.0f},
-        Velmo::Engine::Vector3{0.8f, 0.8f, 1.0f}};
+    std::array<Velmo::Engine::Vector3, 3> m_EventTitlePos{Velmo::Engine::Vector3{-1280.0f, 0.0f, 0.0f},
+                                                          Velmo::Engine::Vector3{0.0f, 0.0f, 0.0f},
+                                                          Velmo::Engine::Vector3{1280.0f, 0.0f, 0.0f}};
+    std::array<Velmo::Engine::Vector3, 3> m_StoneScale{Velmo::Engine::Vector3{0.8f, 0.8f, 1.0f},
+                                                       Velmo::Engine::Vector3{1.0f, 1.0f, 1.0f},
+                                                       Velmo::Engine::Vector3{0.8f, 0.8f, 1.0f}};
     std::array<Velmo::Engine::Ref<Velmo::Engine::Transform>, 3> m_Test;
 
     void onBeginDrag(const Velmo::Engine::PointerEventData&) override;

@@ -59,8 +59,10 @@ HostCharacter& BuildHostCharacter(SceneObject& part, const HostCharacterLayout& 
     b.image(layout.Face, &H::Face).sceneObject().setActive(false);
     b.object(layout.Bubble, &H::Bubble).setActive(false);
     const auto frame = [&](std::string_view path, Ref<SceneObject> H::*field) {
-        if (layout.PicturedFrames) b.bind(field, b.image(path).sceneObject());
-        else b.object(path, field);
+        if (layout.PicturedFrames)
+            b.bind(field, b.image(path).sceneObject());
+        else
+            b.object(path, field);
     };
     frame(layout.BubbleBg, &H::BubbleBg);
     b.label(layout.Talk, &H::Talk);

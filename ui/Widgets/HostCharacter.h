@@ -27,10 +27,8 @@ class HostCharacter : public Velmo::Engine::Component {
 public:
     // The bubble keeps its width and grows with the text beyond one line; the name frame grows
     // with a long name.
-    static constexpr float BubbleWidth = 398.0f, BubbleMinHeight = 153.0f, OneLineHeight = 80.0f,
-                           BubbleTextRoom = 76.0f;
-    static constexpr float NameFrameHeight = 40.0f, NameFrameMinWidth = 138.0f, ShortNameWidth = 105.0f,
-                           NameRoom = 38.0f;
+    static constexpr float BubbleWidth = 398.0f, BubbleMinHeight = 153.0f, OneLineHeight = 80.0f, BubbleTextRoom = 76.0f;
+    static constexpr float NameFrameHeight = 40.0f, NameFrameMinWidth = 138.0f, ShortNameWidth = 105.0f, NameRoom = 38.0f;
 
     using Loaded = std::function<void(const std::string& path, const std::shared_ptr<Velmo::Engine::Sprite>& sprite)>;
 

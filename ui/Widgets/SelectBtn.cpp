@@ -7,7 +7,7 @@ namespace {
 
 constexpr std::array<std::string_view, 5> HeroRanks{"Rank_N", "Rank_R", "Rank_SR", "Rank_SSR", "Rank_UR"};
 constexpr std::array<std::string_view, 8> BadgeStyles{"All",   "Attack",  "Crit",  "Hammer",
-                                                       "Guard", "Support", "Curse", "Special"};
+                                                      "Guard", "Support", "Curse", "Special"};
 
 }  // namespace
 

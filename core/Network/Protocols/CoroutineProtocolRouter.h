@@ -18,8 +18,8 @@ public:
     CoroutineProtocolRouter() = default;
 
     template <Detail::Message T, class F>
-        requires std::invocable<F&, T&, const TEndPoint&> &&
-                 std::convertible_to<std::invoke_result_t<F&, T&, const TEndPoint&>, TRoutine>
+    requires std::invocable<F&, T&, const TEndPoint&> &&
+        std::convertible_to<std::invoke_result_t<F&, T&, const TEndPoint&>, TRoutine>
     void Register(F handle, const void* target = nullptr) {
         if (Detail::IsEmptyHandler(handle)) throw ArgumentNullException("handle");
         m_Table.template Add<T>(
@@ -29,7 +29,7 @@ public:
             target, " handle already registered");
     }
     template <Detail::Message T, class Owner, class R>
-        requires std::convertible_to<R, TRoutine>
+    requires std::convertible_to<R, TRoutine>
     void Register(Owner* owner, R (Owner::*method)(const T&, const TEndPoint&)) {
         if (!owner) throw ArgumentNullException("target");
         if (!method) throw ArgumentNullException("handle");

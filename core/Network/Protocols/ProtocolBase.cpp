@@ -5,7 +5,8 @@
 namespace Velmo::Network::Protocols {
 
 std::string ProtocolBase::ToString() const {
-    return "\"" + GetType().FullName + "\":\"" + Serialization::Reflections::DumpObject(static_cast<const Serialization::Object*>(this)) + "\"";
+    return "\"" + GetType().FullName + "\":\"" +
+           Serialization::Reflections::DumpObject(static_cast<const Serialization::Object*>(this)) + "\"";
 }
 
 }  // namespace Velmo::Network::Protocols

@@ -12,7 +12,9 @@ public:
     VELMO_ABSTRACT_RECORD(ProtocolBase, "Velmo.Network.Protocols.ProtocolBase", Serialization::Object)
 
     // True when `type` is ProtocolBase or derives from it.
-    static bool IsAssignableFromType(const Serialization::TypeInfo& type) { return StaticType().IsAssignableFrom(type); }
+    static bool IsAssignableFromType(const Serialization::TypeInfo& type) {
+        return StaticType().IsAssignableFrom(type);
+    }
 
     // "\"<full name>\":\"<debugging dump>\"", the form messages take in logs and errors.
     std::string ToString() const;

@@ -59,9 +59,12 @@ public:
 
 template <class F>
 bool IsEmptyHandler(const F& f) {
-    if constexpr (std::is_pointer_v<F> || std::is_member_pointer_v<F>) return f == nullptr;
-    else if constexpr (requires { static_cast<bool>(f); }) return !static_cast<bool>(f);
-    else return false;
+    if constexpr (std::is_pointer_v<F> || std::is_member_pointer_v<F>)
+        return f == nullptr;
+    else if constexpr (requires { static_cast<bool>(f); })
+        return !static_cast<bool>(f);
+    else
+        return false;
 }
 
 template <class T>
@@ -82,7 +85,7 @@ public:
 
     // `handle` takes a T& (or const T&). Fails when T already has a handler; the first one stays.
     template <Detail::Message T, class F>
-        requires std::invocable<F&, T&>
+    requires std::invocable<F&, T&>
     void Register(F handle, const void* target = nullptr) {
         if (Detail::IsEmptyHandler(handle)) throw ArgumentNullException("handle");
         m_Table.Add<T>([f = std::move(handle)](ProtocolBase& m) mutable { f(static_cast<T&>(m)); }, target,
@@ -140,7 +143,7 @@ public:
     ProtocolRouter() = default;
 
     template <Detail::Message T, class F>
-        requires std::invocable<F&, T&, const TEndPoint&>
+    requires std::invocable<F&, T&, const TEndPoint&>
     void Register(F handle, const void* target = nullptr) {
         if (Detail::IsEmptyHandler(handle)) throw ArgumentNullException("handle");
         m_Table.template Add<T>(

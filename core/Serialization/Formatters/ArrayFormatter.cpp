@@ -27,7 +27,8 @@ ArrayFormatter::ArrayFormatter(ITypeResolver& resolver, const TypeInfo& type)
     : m_Resolver(resolver), m_Type(&CheckArray(type)), m_TypeCode(Reflections::HashTypeCode(type)),
       m_Element(type.ElementType()) {}
 
-ArrayFormatter::ArrayFormatter(ITypeResolver& resolver, const TypeInfo& type, uint32_t code, const ObjectSerializerOptions&)
+ArrayFormatter::ArrayFormatter(ITypeResolver& resolver, const TypeInfo& type, uint32_t code,
+                               const ObjectSerializerOptions&)
     : m_Resolver(resolver), m_Type(&CheckArray(type)), m_TypeCode(code), m_Element(type.ElementType()) {}
 
 ArrayFormatter::ArrayFormatter(ITypeResolver& resolver, uint32_t code)

@@ -11,7 +11,8 @@ namespace Velmo::Serialization::Formatters {
 ObjectFormatter::ObjectFormatter(ITypeResolver& resolver, const TypeInfo& type, const ObjectSerializerOptions& options)
     : m_Resolver(resolver), m_Options(options), m_Type(type) {
     if (type.IsArray()) throw ArgumentException("Argument is array.", "type");
-    if (!type.IsRecord() || !type.Create) throw NotSupportedException("'" + type.FullName + "' not parameter less ctor.");
+    if (!type.IsRecord() || !type.Create)
+        throw NotSupportedException("'" + type.FullName + "' not parameter less ctor.");
     m_TypeCode = Reflections::HashTypeCode(type);
     // Every object of one complete type has the same layout, so one sample gives each member's
     // place, and the hot loops below reach members without calling their accessors.
@@ -48,7 +49,8 @@ void ObjectFormatter::Deserialize(BinaryReader& reader, void* value) const {
         const auto* base = reinterpret_cast<const char*>(value);
         for (const Field& f : m_Fields) {
             const void* member = base + f.Offset;
-            if (!TaggedValue::WritePlain(writer, f.Slot, member)) TaggedValue::Write(writer, m_Resolver, f.Slot, member);
+            if (!TaggedValue::WritePlain(writer, f.Slot, member))
+                TaggedValue::Write(writer, m_Resolver, f.Slot, member);
         }
         return;
     }
@@ -110,7 +112,8 @@ Object* ObjectFormatter::FromBlock(BinaryReader& reader, void* value, RecordBloc
         return;
     }
     auto* base = reinterpret_cast<char*>(&obj);
-    for (const Field& f : m_Fields) TaggedValue::Read(reader, m_Resolver, f.Slot, base + f.Offset, TaggedValue::Target::Member);
+    for (const Field& f : m_Fields)
+        TaggedValue::Read(reader, m_Resolver, f.Slot, base + f.Offset, TaggedValue::Target::Member);
 }
 
 std::string ObjectFormatter::ToString() const {

@@ -54,10 +54,10 @@ protected:
     explicit PrimitiveArrayFormatterBase(std::string name) : Base(std::move(name), std::nullopt) {}
 };
 
-#define VELMO_PRIMITIVE_ARRAY_FORMATTER(Name, T)                                \
-    class Name final : public PrimitiveArrayFormatterBase<T> {                  \
-    public:                                                                     \
-        Name() : PrimitiveArrayFormatterBase<T>(#Name) {}                       \
+#define VELMO_PRIMITIVE_ARRAY_FORMATTER(Name, T)                                                                       \
+    class Name final : public PrimitiveArrayFormatterBase<T> {                                                         \
+    public:                                                                                                            \
+        Name() : PrimitiveArrayFormatterBase<T>(#Name) {}                                                              \
     };
 
 VELMO_PRIMITIVE_ARRAY_FORMATTER(BooleanArrayFormatter, bool)

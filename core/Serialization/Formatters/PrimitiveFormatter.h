@@ -11,20 +11,31 @@ namespace Velmo::Serialization::Formatters {
 template <class T>
 struct PrimitiveTraits {
     // The platform's marshalling size: a hint only, four bytes for bool and one for char.
-    static constexpr int InteropSize = std::is_same_v<T, bool> ? 4 : std::is_same_v<T, char16_t> ? 1 : static_cast<int>(sizeof(T));
+    static constexpr int InteropSize = std::is_same_v<T, bool>       ? 4
+                                       : std::is_same_v<T, char16_t> ? 1
+                                                                     : static_cast<int>(sizeof(T));
     static constexpr size_t MinEncodedSize = std::is_same_v<T, char16_t> ? 1 : sizeof(T);
     // Encoded exactly as the little-endian bytes of T.
-    static constexpr bool IsPlain = !std::is_same_v<T, bool> && !std::is_same_v<T, char16_t> && !std::is_same_v<T, Velmo::Decimal>;
+    static constexpr bool IsPlain =
+        !std::is_same_v<T, bool> && !std::is_same_v<T, char16_t> && !std::is_same_v<T, Velmo::Decimal>;
 
     static T Read(BinaryReader& r) {
-        if constexpr (std::is_same_v<T, bool>) return r.ReadBoolean();
-        else if constexpr (std::is_same_v<T, int8_t>) return r.ReadSByte();
-        else if constexpr (std::is_same_v<T, uint8_t>) return r.ReadByte();
-        else if constexpr (std::is_same_v<T, char16_t>) return r.ReadChar();
-        else if constexpr (std::is_same_v<T, float>) return r.ReadSingle();
-        else if constexpr (std::is_same_v<T, double>) return r.ReadDouble();
-        else if constexpr (std::is_same_v<T, Velmo::Decimal>) return r.ReadDecimal();
-        else return r.ReadLittleEndian<T>();
+        if constexpr (std::is_same_v<T, bool>)
+            return r.ReadBoolean();
+        else if constexpr (std::is_same_v<T, int8_t>)
+            return r.ReadSByte();
+        else if constexpr (std::is_same_v<T, uint8_t>)
+            return r.ReadByte();
+        else if constexpr (std::is_same_v<T, char16_t>)
+            return r.ReadChar();
+        else if constexpr (std::is_same_v<T, float>)
+            return r.ReadSingle();
+        else if constexpr (std::is_same_v<T, double>)
+            return r.ReadDouble();
+        else if constexpr (std::is_same_v<T, Velmo::Decimal>)
+            return r.ReadDecimal();
+        else
+            return r.ReadLittleEndian<T>();
     }
 };
 
@@ -42,13 +53,14 @@ public:
     }
 
 protected:
-    explicit PrimitiveFormatter(std::string name) : TypedFormatterBase<T>(std::move(name), PrimitiveTraits<T>::InteropSize) {}
+    explicit PrimitiveFormatter(std::string name)
+        : TypedFormatterBase<T>(std::move(name), PrimitiveTraits<T>::InteropSize) {}
 };
 
-#define VELMO_PRIMITIVE_FORMATTER(Name, T)                            \
-    class Name final : public PrimitiveFormatter<T> {                 \
-    public:                                                           \
-        Name() : PrimitiveFormatter<T>(#Name) {}                      \
+#define VELMO_PRIMITIVE_FORMATTER(Name, T)                                                                             \
+    class Name final : public PrimitiveFormatter<T> {                                                                  \
+    public:                                                                                                            \
+        Name() : PrimitiveFormatter<T>(#Name) {}                                                                       \
     };
 
 VELMO_PRIMITIVE_FORMATTER(BooleanFormatter, bool)

@@ -26,8 +26,10 @@ void StringFormatter::Serialize(BinaryWriter& writer, const void* value) const {
         return;
     }
     writer.Write(uint8_t{0});
-    if (Utf8::IsValid(*s)) WriteUtf8(writer, *s);
-    else WriteUtf8(writer, Utf8::Sanitize(*s));
+    if (Utf8::IsValid(*s))
+        WriteUtf8(writer, *s);
+    else
+        WriteUtf8(writer, Utf8::Sanitize(*s));
 }
 
 void StringFormatter::Deserialize(BinaryReader& reader, void* value) const {
@@ -38,11 +40,14 @@ void StringFormatter::Deserialize(BinaryReader& reader, void* value) const {
     }
     int32_t length = reader.Read7BitEncodedInt();
     if (length < 0)
-        throw FormatException("BinaryReader encountered an invalid string length of " + std::to_string(length) + " characters.");
+        throw FormatException("BinaryReader encountered an invalid string length of " + std::to_string(length) +
+                              " characters.");
     auto bytes = reader.ReadBytes(static_cast<size_t>(length));
     std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-    if (Utf8::IsValid(text)) s.emplace(text);
-    else s.emplace(Utf8::Sanitize(text));
+    if (Utf8::IsValid(text))
+        s.emplace(text);
+    else
+        s.emplace(Utf8::Sanitize(text));
 }
 
 }  // namespace Velmo::Serialization::Formatters

@@ -20,6 +20,7 @@ namespace {
 
 // The built-in formatters whose calls a member's plan makes directly: the declared type fixes the
 // formatter of every value, so the call needs no look-up through the interface.
+// clang-format off
 #define VELMO_PLANNED_FORMATTERS(X)                                                                  \
     X(BooleanFormatter) X(SByteFormatter) X(ByteFormatter) X(Int16Formatter) X(UInt16Formatter)      \
     X(Int32Formatter) X(UInt32Formatter) X(Int64Formatter) X(UInt64Formatter) X(SingleFormatter)     \
@@ -28,6 +29,7 @@ namespace {
     X(UInt16ArrayFormatter) X(Int32ArrayFormatter) X(UInt32ArrayFormatter) X(Int64ArrayFormatter)    \
     X(UInt64ArrayFormatter) X(SingleArrayFormatter) X(DoubleArrayFormatter) X(CharArrayFormatter)    \
     X(DecimalArrayFormatter) X(StringFormatter) X(GuidFormatter) X(DateTimeFormatter) X(TimeSpanFormatter)
+// clang-format on
 
 enum PlanPath : uint8_t {
     kInterface,  // any other formatter: called through IFormatter
@@ -41,21 +43,21 @@ enum PlanPath : uint8_t {
 // so that each built-in formatter's fixed-size writes and reads become plain stores and loads.
 [[gnu::flatten]] bool SerializePlanned(const TaggedSlot& slot, BinaryWriter& writer, const void* value) {
     switch (slot.Path()) {
-#define VELMO_PATH_WRITE(F) \
+#define VELMO_PATH_WRITE(F)                                                                                            \
     case k##F: static_cast<const F*>(slot.Target())->F::Serialize(writer, value); return true;
         VELMO_PLANNED_FORMATTERS(VELMO_PATH_WRITE)
 #undef VELMO_PATH_WRITE
-        default: return false;
+    default: return false;
     }
 }
 
 [[gnu::flatten]] bool DeserializePlanned(const TaggedSlot& slot, BinaryReader& reader, void* value) {
     switch (slot.Path()) {
-#define VELMO_PATH_READ(F) \
+#define VELMO_PATH_READ(F)                                                                                             \
     case k##F: static_cast<const F*>(slot.Target())->F::Deserialize(reader, value); return true;
         VELMO_PLANNED_FORMATTERS(VELMO_PATH_READ)
 #undef VELMO_PATH_READ
-        default: return false;
+    default: return false;
     }
 }
 
@@ -71,7 +73,7 @@ std::pair<uint8_t, const IFormatter*> PlanOf(const IFormatter& f) {
         if (plan.first > kRecord) return plan;
         return {kInterface, &f};
     }
-#define VELMO_PATH_MATCH(F) \
+#define VELMO_PATH_MATCH(F)                                                                                            \
     if (type == typeid(F)) return {k##F, &f};
     VELMO_PLANNED_FORMATTERS(VELMO_PATH_MATCH)
 #undef VELMO_PATH_MATCH
@@ -86,7 +88,8 @@ const IFormatter& Resolve(ITypeResolver& resolver, const TypeInfo& type) {
 
 [[noreturn]] void Mismatch(const TypeInfo& actual, const TypeInfo& declared, TaggedValue::Target target) {
     if (target == TaggedValue::Target::Member)
-        throw ArgumentException("Object of type '" + actual.FullName + "' cannot be converted to type '" + declared.FullName + "'.");
+        throw ArgumentException("Object of type '" + actual.FullName + "' cannot be converted to type '" +
+                                declared.FullName + "'.");
     throw InvalidCastException("Object of type '" + actual.FullName + "' cannot be stored in an array of type '" +
                                declared.FullName + "[]'.");
 }
@@ -99,12 +102,20 @@ uint8_t PlainSizeOf(uint8_t path) {
     static_assert(sizeof(bool) == 1 && sizeof(Velmo::Guid) == 16 && std::is_trivially_copyable_v<Velmo::Guid>);
     static_assert(sizeof(Velmo::TimeSpan) == 8 && std::is_trivially_copyable_v<Velmo::TimeSpan>);
     switch (path) {
-        case kBooleanFormatter: case kSByteFormatter: case kByteFormatter: return 1;
-        case kInt16Formatter: case kUInt16Formatter: return 2;
-        case kInt32Formatter: case kUInt32Formatter: case kSingleFormatter: return 4;
-        case kInt64Formatter: case kUInt64Formatter: case kDoubleFormatter: case kTimeSpanFormatter: return 8;
-        case kGuidFormatter: return 16;
-        default: return 0;
+    case kBooleanFormatter:
+    case kSByteFormatter:
+    case kByteFormatter: return 1;
+    case kInt16Formatter:
+    case kUInt16Formatter: return 2;
+    case kInt32Formatter:
+    case kUInt32Formatter:
+    case kSingleFormatter: return 4;
+    case kInt64Formatter:
+    case kUInt64Formatter:
+    case kDoubleFormatter:
+    case kTimeSpanFormatter: return 8;
+    case kGuidFormatter: return 16;
+    default: return 0;
     }
 }
 
@@ -118,7 +129,8 @@ void TaggedSlot::Remember(const IFormatter& f) const {
     m_Target.store(target, std::memory_order_relaxed);
     m_Hint.store(hint ? *hint : 0, std::memory_order_relaxed);
     // A nullable's storage is not its value's, and a record's formatter varies with the object.
-    if (!m_Declared->IsNullable() && !m_Declared->IsRecord()) m_PlainSize.store(PlainSizeOf(path), std::memory_order_release);
+    if (!m_Declared->IsNullable() && !m_Declared->IsRecord())
+        m_PlainSize.store(PlainSizeOf(path), std::memory_order_release);
     m_Formatter.store(&f, std::memory_order_release);
 }
 
@@ -190,7 +202,8 @@ namespace {
 
 }  // namespace
 
-const IFormatter* TaggedValue::Write(BinaryWriter& writer, ITypeResolver& resolver, const TaggedSlot& slot, const void* value) {
+const IFormatter* TaggedValue::Write(BinaryWriter& writer, ITypeResolver& resolver, const TaggedSlot& slot,
+                                     const void* value) {
     const IFormatter* f = slot.Cached();
     // A value of a planned built-in type: its formatter is fixed by the declared type.
     if (!f || slot.Path() <= kRecord || slot.Declared().IsRecord()) return WriteResolved(writer, resolver, slot, value);
@@ -211,7 +224,8 @@ namespace {
         if (!actual.IsRecord() || !declared.IsAssignableFrom(actual)) Mismatch(actual, declared, target);
         if (&actual == &declared) slot.Remember(*f);
     } else {
-        if (&actual != (declared.IsNullable() ? &declared.ElementType() : &declared)) Mismatch(actual, declared, target);
+        if (&actual != (declared.IsNullable() ? &declared.ElementType() : &declared))
+            Mismatch(actual, declared, target);
         slot.Remember(*f);
     }
     BinaryReader::DepthGuard depth(reader);
@@ -242,8 +256,10 @@ const IFormatter* TaggedValue::Read(BinaryReader& reader, ITypeResolver& resolve
     uint32_t code = reader.ReadUInt32();
     if (code == AbsentCode) {
         // An absent reference becomes none, an absent value-type member zero.
-        if (declared.Ops.SetNull) declared.Ops.SetNull(value);
-        else declared.Ops.Reset(value);
+        if (declared.Ops.SetNull)
+            declared.Ops.SetNull(value);
+        else
+            declared.Ops.Reset(value);
         return nullptr;
     }
     // The expected type is by far the most frequent, and fits by definition.

@@ -19,7 +19,8 @@ public:
 
 protected:
     TypedFormatterBase(std::string name, std::optional<int> dataSize)
-        : m_Name(std::move(name)), m_Type(TypeOf<S>()), m_TypeCode(Reflections::HashTypeCode(m_Type)), m_DataSize(dataSize) {}
+        : m_Name(std::move(name)), m_Type(TypeOf<S>()), m_TypeCode(Reflections::HashTypeCode(m_Type)),
+          m_DataSize(dataSize) {}
 
     static const S& Value(const void* p) { return *static_cast<const S*>(p); }
     static S& Value(void* p) { return *static_cast<S*>(p); }

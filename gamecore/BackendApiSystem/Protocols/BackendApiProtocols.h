@@ -19,9 +19,23 @@ namespace GiftStructure = GiftBoxSystem::Protocols::Structure;
 namespace Structure {
 
 enum class BackendApiActionType : uint8_t {
-    NONE = 0, MONEY = 1, POINT = 2, ITEM = 3, SERVER_SWITCH = 4, KICK_ALL_PLAYER = 5, RELOAD_XML = 6, REFLASH_ACC = 7,
-    REFLASH_COIN = 8, REFLASH_ITEM = 9, ADD_ITEM = 10, REFLASH_HERO = 11, REFLASH_GIFT = 12, ADD_GIFT_ONE = 13,
-    ADD_GIFT_ALL = 14, REFLASH_DRAW = 15, REFRESH_TIME_CONTROL = 16,
+    NONE = 0,
+    MONEY = 1,
+    POINT = 2,
+    ITEM = 3,
+    SERVER_SWITCH = 4,
+    KICK_ALL_PLAYER = 5,
+    RELOAD_XML = 6,
+    REFLASH_ACC = 7,
+    REFLASH_COIN = 8,
+    REFLASH_ITEM = 9,
+    ADD_ITEM = 10,
+    REFLASH_HERO = 11,
+    REFLASH_GIFT = 12,
+    ADD_GIFT_ONE = 13,
+    ADD_GIFT_ALL = 14,
+    REFLASH_DRAW = 15,
+    REFRESH_TIME_CONTROL = 16,
 };
 VELMO_ENUM(BackendApiActionType, "GameCore.BackendApiSystem.Protocols.Structure.BackendApiActionType")
 

@@ -81,8 +81,15 @@ public:
 class M2C_FastPass : public ProtocolBase {
 public:
     enum class ResultType : uint8_t {
-        SUCCESS = 0, STAGE_DATA_ERROR = 1, AREASTAGE_DATA_ERROR = 2, STAGE_IS_CLOSE = 3, STAGE_NOT_CLEAR = 4,
-        OVER_DAILY_TIMES_LIMIT = 5, AP_NOT_ENOUGH = 6, FAST_PASS_TIMES_NOT_ENOUGH = 7, TIMES_IS_ZERO = 8,
+        SUCCESS = 0,
+        STAGE_DATA_ERROR = 1,
+        AREASTAGE_DATA_ERROR = 2,
+        STAGE_IS_CLOSE = 3,
+        STAGE_NOT_CLEAR = 4,
+        OVER_DAILY_TIMES_LIMIT = 5,
+        AP_NOT_ENOUGH = 6,
+        FAST_PASS_TIMES_NOT_ENOUGH = 7,
+        TIMES_IS_ZERO = 8,
     };
     VELMO_NESTED_ENUM(ResultType, "GameCore.BattleSystem.Protocols.M2C_FastPass+ResultType")
 

@@ -28,11 +28,24 @@ namespace StageStructure = StageSystem::Protocols::Structure;
 
 // Has no member 0: a reply that was never filled reads as no known result.
 enum class CreateBattleResultType : uint8_t {
-    SUCCESS = 1, STAGE_DATA_ERROR = 2, AP_NOT_ENOUGH = 3, STAGE_IS_CLOSE = 4, MANAGER_NOT_FIND = 5, TEAM_NOT_FIND = 6,
-    NULL_TEAM_HERO = 7, OVER_DAILY_TIMES_LIMIT = 8, GUILD_CRUSADE_IS_CLOSE = 9, GUILD_CRUSADE_MATERIAL_NOT_ENOUGH = 10,
-    GUILD_CHARACTER_NOT_FIND = 11, GUILD_NOT_FIND = 12, GUILD_CRUSADE_BOSS_IS_DEAD = 13,
-    GUILD_CRUSADE_STAGE_DATA_ERROR = 14, BEFORE_STAGE_NOT_PASS = 15, NO_WEEK_STAGE_TICKET = 16,
-    OPEN_WEEK_STAGE_SHOP_ERROR = 17, OPEN_WEEK_STAGE_COIN_ERROR = 18,
+    SUCCESS = 1,
+    STAGE_DATA_ERROR = 2,
+    AP_NOT_ENOUGH = 3,
+    STAGE_IS_CLOSE = 4,
+    MANAGER_NOT_FIND = 5,
+    TEAM_NOT_FIND = 6,
+    NULL_TEAM_HERO = 7,
+    OVER_DAILY_TIMES_LIMIT = 8,
+    GUILD_CRUSADE_IS_CLOSE = 9,
+    GUILD_CRUSADE_MATERIAL_NOT_ENOUGH = 10,
+    GUILD_CHARACTER_NOT_FIND = 11,
+    GUILD_NOT_FIND = 12,
+    GUILD_CRUSADE_BOSS_IS_DEAD = 13,
+    GUILD_CRUSADE_STAGE_DATA_ERROR = 14,
+    BEFORE_STAGE_NOT_PASS = 15,
+    NO_WEEK_STAGE_TICKET = 16,
+    OPEN_WEEK_STAGE_SHOP_ERROR = 17,
+    OPEN_WEEK_STAGE_COIN_ERROR = 18,
 };
 VELMO_ENUM(CreateBattleResultType, "GameCore.BattleSystem.Protocols.CreateBattleResultType")
 
@@ -81,8 +94,8 @@ public:
 class M2C_NotifyHaveCreateBattle : public ProtocolBase {
 public:
     std::shared_ptr<Structure::CreateBattleData> BattleData;
-    VELMO_RECORD(M2C_NotifyHaveCreateBattle, "GameCore.BattleSystem.Protocols.M2C_NotifyHaveCreateBattle",
-                 ProtocolBase, BattleData)
+    VELMO_RECORD(M2C_NotifyHaveCreateBattle, "GameCore.BattleSystem.Protocols.M2C_NotifyHaveCreateBattle", ProtocolBase,
+                 BattleData)
 };
 
 class C2M_FastPass : public ProtocolBase {
@@ -141,8 +154,7 @@ class M2W_RecordSupport : public ProtocolBase {
 public:
     Velmo::Guid AccountId;
     Velmo::String InviteId;
-    VELMO_RECORD(M2W_RecordSupport, "GameCore.BattleSystem.Protocols.M2W_RecordSupport", ProtocolBase, AccountId,
-                 InviteId)
+    VELMO_RECORD(M2W_RecordSupport, "GameCore.BattleSystem.Protocols.M2W_RecordSupport", ProtocolBase, AccountId, InviteId)
 };
 
 }  // namespace GameCore::BattleSystem::Protocols

@@ -6,7 +6,9 @@ namespace GameCore::CharacterSystem::CharacterBase {
 
 Velmo::Guid CharacterBase::AccountId() const { return m_AccountData ? m_AccountData->UniqueId : Velmo::Guid(); }
 
-std::string CharacterBase::Name() const { return m_AccountData ? Velmo::StrOrEmpty(m_AccountData->Name) : std::string(); }
+std::string CharacterBase::Name() const {
+    return m_AccountData ? Velmo::StrOrEmpty(m_AccountData->Name) : std::string();
+}
 
 void CharacterBase::SetName(const Velmo::String& value) {
     if (m_AccountData && value) m_AccountData->Name = value;

@@ -6,7 +6,8 @@
 
 namespace GameCore::CharacterSystem::CharacterBase {
 
-int64_t GameSettingContextExtensions::GetNextLevelExp(const ICharacterBase& character, const GameSettingContext& settings) {
+int64_t GameSettingContextExtensions::GetNextLevelExp(const ICharacterBase& character,
+                                                      const GameSettingContext& settings) {
     if (!settings.Exp) return 0;
     // In unsigned arithmetic: a level from the server must not overflow on the way to the key.
     const uint32_t next = static_cast<uint32_t>(character.Level()) + 1u;

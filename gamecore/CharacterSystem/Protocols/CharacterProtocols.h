@@ -46,8 +46,8 @@ public:
     Velmo::String DeviceId;
     uint8_t Platform = 0;  // a ClientLoginPlatform value
     Velmo::String InviterId = std::string();
-    VELMO_RECORD(C2M_ClientLogin, "GameCore.CharacterSystem.Protocols.C2M_ClientLogin", ProtocolBase,
-                 ProtocolHash, Account, DeviceId, Platform, InviterId)
+    VELMO_RECORD(C2M_ClientLogin, "GameCore.CharacterSystem.Protocols.C2M_ClientLogin", ProtocolBase, ProtocolHash,
+                 Account, DeviceId, Platform, InviterId)
 };
 
 class M2C_ClientLogin : public ProtocolBase {
@@ -55,8 +55,8 @@ public:
     ClientLoginResult Result{};
     std::shared_ptr<Structure::AccountData> Data;
     Velmo::DateTime ServerTime;
-    VELMO_RECORD(M2C_ClientLogin, "GameCore.CharacterSystem.Protocols.M2C_ClientLogin", ProtocolBase, Result,
-                 Data, ServerTime)
+    VELMO_RECORD(M2C_ClientLogin, "GameCore.CharacterSystem.Protocols.M2C_ClientLogin", ProtocolBase, Result, Data,
+                 ServerTime)
 };
 
 class C2M_ClientReconnect : public ProtocolBase {
@@ -72,8 +72,7 @@ public:
 class M2C_ClientReconnect : public ProtocolBase {
 public:
     ClientReconnectResult Result{};
-    VELMO_RECORD(M2C_ClientReconnect, "GameCore.CharacterSystem.Protocols.M2C_ClientReconnect", ProtocolBase,
-                 Result)
+    VELMO_RECORD(M2C_ClientReconnect, "GameCore.CharacterSystem.Protocols.M2C_ClientReconnect", ProtocolBase, Result)
 };
 
 class M2C_Disconnect : public ProtocolBase {
@@ -110,7 +109,12 @@ public:
 class M2C_ReName : public ProtocolBase {
 public:
     enum class ResultType : uint8_t {
-        Success = 0, BannedWord = 1, DataError = 2, NotReNameTime = 3, NameLengthError = 4, NameNull = 5,
+        Success = 0,
+        BannedWord = 1,
+        DataError = 2,
+        NotReNameTime = 3,
+        NameLengthError = 4,
+        NameNull = 5,
     };
     VELMO_NESTED_ENUM(ResultType, "GameCore.CharacterSystem.Protocols.M2C_ReName+ResultType")
 
@@ -122,8 +126,7 @@ public:
 class C2M_UpdateMessage : public ProtocolBase {
 public:
     Velmo::String UpdateMessage;
-    VELMO_RECORD(C2M_UpdateMessage, "GameCore.CharacterSystem.Protocols.C2M_UpdateMessage", ProtocolBase,
-                 UpdateMessage)
+    VELMO_RECORD(C2M_UpdateMessage, "GameCore.CharacterSystem.Protocols.C2M_UpdateMessage", ProtocolBase, UpdateMessage)
 };
 
 class M2C_UpdateMessage : public ProtocolBase {
@@ -147,8 +150,16 @@ public:
 class M2C_ChangeDesignation : public ProtocolBase {
 public:
     enum class ResultType : uint8_t {
-        Success = 0, DataError = 1, BeforeAfterAllNone = 2, OldQuestXmlError = 3, QuestDataError = 4,
-        QuestXmlError = 5, QuestNotFinish = 6, DesignationNotChange = 7, DBSaveError = 8, NoTitle = 9,
+        Success = 0,
+        DataError = 1,
+        BeforeAfterAllNone = 2,
+        OldQuestXmlError = 3,
+        QuestDataError = 4,
+        QuestXmlError = 5,
+        QuestNotFinish = 6,
+        DesignationNotChange = 7,
+        DBSaveError = 8,
+        NoTitle = 9,
     };
     VELMO_NESTED_ENUM(ResultType, "GameCore.CharacterSystem.Protocols.M2C_ChangeDesignation+ResultType")
 
@@ -162,8 +173,7 @@ public:
 class M2C_UpdateAccount : public ProtocolBase {
 public:
     std::shared_ptr<Structure::AccountData> AccountData;
-    VELMO_RECORD(M2C_UpdateAccount, "GameCore.CharacterSystem.Protocols.M2C_UpdateAccount", ProtocolBase,
-                 AccountData)
+    VELMO_RECORD(M2C_UpdateAccount, "GameCore.CharacterSystem.Protocols.M2C_UpdateAccount", ProtocolBase, AccountData)
 };
 
 class C2M_GetServerTime : public ProtocolBase {
@@ -178,8 +188,8 @@ public:
 
     Velmo::DateTime ServerTime;
     ResultType Result{};
-    VELMO_RECORD(M2C_GetServerTime, "GameCore.CharacterSystem.Protocols.M2C_GetServerTime", ProtocolBase,
-                 ServerTime, Result)
+    VELMO_RECORD(M2C_GetServerTime, "GameCore.CharacterSystem.Protocols.M2C_GetServerTime", ProtocolBase, ServerTime,
+                 Result)
 };
 
 class M2C_ReloadXML : public ProtocolBase {
@@ -198,15 +208,13 @@ public:
 class M2W_DisconnectClient : public ProtocolBase {
 public:
     Velmo::Guid AccountId;
-    VELMO_RECORD(M2W_DisconnectClient, "GameCore.CharacterSystem.Protocols.M2W_DisconnectClient", ProtocolBase,
-                 AccountId)
+    VELMO_RECORD(M2W_DisconnectClient, "GameCore.CharacterSystem.Protocols.M2W_DisconnectClient", ProtocolBase, AccountId)
 };
 
 class W2M_DisconnectClient : public ProtocolBase {
 public:
     Velmo::Guid AccountId;
-    VELMO_RECORD(W2M_DisconnectClient, "GameCore.CharacterSystem.Protocols.W2M_DisconnectClient", ProtocolBase,
-                 AccountId)
+    VELMO_RECORD(W2M_DisconnectClient, "GameCore.CharacterSystem.Protocols.W2M_DisconnectClient", ProtocolBase, AccountId)
 };
 
 }  // namespace GameCore::CharacterSystem::Protocols

@@ -22,8 +22,7 @@ class C2M_UpdateTeamHero : public ProtocolBase {
 public:
     int32_t Team = 0;
     Velmo::Array<std::shared_ptr<Structure::EditData>> EditDatas;
-    VELMO_RECORD(C2M_UpdateTeamHero, "GameCore.EditTeamSystem.Protocols.C2M_UpdateTeamHero", ProtocolBase, Team,
-                 EditDatas)
+    VELMO_RECORD(C2M_UpdateTeamHero, "GameCore.EditTeamSystem.Protocols.C2M_UpdateTeamHero", ProtocolBase, Team, EditDatas)
 };
 
 class M2C_UpdateTeamHero : public ProtocolBase {
@@ -49,7 +48,12 @@ public:
 class M2C_UpdateTeamInfo : public ProtocolBase {
 public:
     enum class ResultType : uint8_t {
-        Success = 0, DataError = 1, TeamError = 2, NameLengthError = 3, NameError = 4, ColorError = 5,
+        Success = 0,
+        DataError = 1,
+        TeamError = 2,
+        NameLengthError = 3,
+        NameError = 4,
+        ColorError = 5,
     };
     VELMO_NESTED_ENUM(ResultType, "GameCore.EditTeamSystem.Protocols.M2C_UpdateTeamInfo+ResultType")
 
@@ -63,14 +67,18 @@ class C2M_ReleaseEditTeam : public ProtocolBase {
 public:
     int32_t Team = 0;
     Velmo::Guid HeroUID;
-    VELMO_RECORD(C2M_ReleaseEditTeam, "GameCore.EditTeamSystem.Protocols.C2M_ReleaseEditTeam", ProtocolBase, Team,
-                 HeroUID)
+    VELMO_RECORD(C2M_ReleaseEditTeam, "GameCore.EditTeamSystem.Protocols.C2M_ReleaseEditTeam", ProtocolBase, Team, HeroUID)
 };
 
 class M2C_ReleaseEditTeam : public ProtocolBase {
 public:
     enum class ResultType : uint8_t {
-        Success = 0, DataError = 1, HeroError = 2, EditTeamError = 3, NoEditingHero = 4, AtLeastOneHero = 5,
+        Success = 0,
+        DataError = 1,
+        HeroError = 2,
+        EditTeamError = 3,
+        NoEditingHero = 4,
+        AtLeastOneHero = 5,
     };
     VELMO_NESTED_ENUM(ResultType, "GameCore.EditTeamSystem.Protocols.M2C_ReleaseEditTeam+ResultType")
 
@@ -90,15 +98,21 @@ public:
 class M2C_AutoEditTeam : public ProtocolBase {
 public:
     enum class ResultType : uint8_t {
-        Success = 0, DataError = 1, HeroError = 2, EditTeamError = 3, CostError = 4, AtLeastOneHero = 5,
-        MoreThanHeroLimit = 6, SupportNotFound = 7, DbSaveError = 8,
+        Success = 0,
+        DataError = 1,
+        HeroError = 2,
+        EditTeamError = 3,
+        CostError = 4,
+        AtLeastOneHero = 5,
+        MoreThanHeroLimit = 6,
+        SupportNotFound = 7,
+        DbSaveError = 8,
     };
     VELMO_NESTED_ENUM(ResultType, "GameCore.EditTeamSystem.Protocols.M2C_AutoEditTeam+ResultType")
 
     ResultType Result{};
     std::shared_ptr<Structure::EditTeamData> UpdateTeam;
-    VELMO_RECORD(M2C_AutoEditTeam, "GameCore.EditTeamSystem.Protocols.M2C_AutoEditTeam", ProtocolBase, Result,
-                 UpdateTeam)
+    VELMO_RECORD(M2C_AutoEditTeam, "GameCore.EditTeamSystem.Protocols.M2C_AutoEditTeam", ProtocolBase, Result, UpdateTeam)
 };
 
 }  // namespace GameCore::EditTeamSystem::Protocols

@@ -41,8 +41,16 @@ public:
 class M2C_StartExplore : public ProtocolBase {
 public:
     enum class ResultType : uint8_t {
-        Success = 0, DataError = 1, HeroDataError = 2, ExploreError = 3, ExploreNotOpen = 4, ExploreNotInOpenTime = 5,
-        HeroAlreadyExplore = 6, OpenConditionError = 7, TeamAlreadyExplore = 8, NoSelectHero = 9,
+        Success = 0,
+        DataError = 1,
+        HeroDataError = 2,
+        ExploreError = 3,
+        ExploreNotOpen = 4,
+        ExploreNotInOpenTime = 5,
+        HeroAlreadyExplore = 6,
+        OpenConditionError = 7,
+        TeamAlreadyExplore = 8,
+        NoSelectHero = 9,
     };
     VELMO_NESTED_ENUM(ResultType, "GameCore.ExploreSystem.Protocols.M2C_StartExplore+ResultType")
 
@@ -83,8 +91,16 @@ public:
 class M2C_FinishExplore : public ProtocolBase {
 public:
     enum class ResultType : uint8_t {
-        Success = 0, DataError = 1, ExploreDataError = 2, HeroDataError = 3, NotFinish = 4, SpeedupError = 5,
-        DrawItemError = 6, SpeedPointError = 7, ShopXmlError = 8, DBSaveError = 9,
+        Success = 0,
+        DataError = 1,
+        ExploreDataError = 2,
+        HeroDataError = 3,
+        NotFinish = 4,
+        SpeedupError = 5,
+        DrawItemError = 6,
+        SpeedPointError = 7,
+        ShopXmlError = 8,
+        DBSaveError = 9,
     };
     VELMO_NESTED_ENUM(ResultType, "GameCore.ExploreSystem.Protocols.M2C_FinishExplore+ResultType")
     // The grade the server rolled.
@@ -100,9 +116,8 @@ public:
     Velmo::Array<std::shared_ptr<QuestStructure::QuestData>> UpdateQuests;
     Velmo::Array<std::shared_ptr<QuestStructure::GetItem>> GetItems;
     int32_t AddExp = 0;
-    VELMO_RECORD(M2C_FinishExplore, "GameCore.ExploreSystem.Protocols.M2C_FinishExplore", ProtocolBase,
-                 ResultSuccessType, Result, FinishExplore, CoinData, UpdateHeros, UpdateItems, UpdateQuests, GetItems,
-                 AddExp)
+    VELMO_RECORD(M2C_FinishExplore, "GameCore.ExploreSystem.Protocols.M2C_FinishExplore", ProtocolBase, ResultSuccessType,
+                 Result, FinishExplore, CoinData, UpdateHeros, UpdateItems, UpdateQuests, GetItems, AddExp)
 };
 
 }  // namespace GameCore::ExploreSystem::Protocols

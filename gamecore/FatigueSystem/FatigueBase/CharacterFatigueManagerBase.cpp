@@ -30,13 +30,14 @@ int32_t WrapSub(int32_t a, int32_t b) {
 }  // namespace
 
 void CharacterFatigueManagerBase::LoadFatigueData(std::shared_ptr<FatigueRecord> data) {
-    const float minutes = GameSettingContextExtensions::GetParameter<float>(*Settings, ParameterDefine::Need_Time_Per_Recover_One_AP);
+    const float minutes =
+        GameSettingContextExtensions::GetParameter<float>(*Settings, ParameterDefine::Need_Time_Per_Recover_One_AP);
     if (minutes > 0.0f) {
         NeedTimePerRecoverOneAP = minutes;
     } else {
-        Velmo::Loggers::Logger::Instance().Error(
-            "Game data error: parameter Need_Time_Per_Recover_One_AP (3) is {0}; it must be above 0. Keeping {1} minutes per AP.",
-            minutes, NeedTimePerRecoverOneAP);
+        Velmo::Loggers::Logger::Instance().Error("Game data error: parameter Need_Time_Per_Recover_One_AP (3) is {0}; "
+                                                 "it must be above 0. Keeping {1} minutes per AP.",
+                                                 minutes, NeedTimePerRecoverOneAP);
     }
     UpdateFatigueData(std::move(data));
 }
@@ -65,12 +66,14 @@ bool CharacterFatigueManagerBase::APIsFull(Velmo::DateTime nowTime, int32_t leve
 
 uint32_t CharacterFatigueManagerBase::GetFastPassTimes(Velmo::DateTime nowTime, uint32_t maxTimes) const {
     if (!FatigueData) return 0;
-    if (FatigueData->FastPassTimes >= maxTimes || nowTime < FatigueData->FastPassRefreshTime) return FatigueData->FastPassTimes;
+    if (FatigueData->FastPassTimes >= maxTimes || nowTime < FatigueData->FastPassRefreshTime)
+        return FatigueData->FastPassTimes;
     return maxTimes;
 }
 
 bool CharacterFatigueManagerBase::FastPassTimesIsFull(Velmo::DateTime nowTime) const {
-    const auto maxTimes = GameSettingContextExtensions::GetParameter<uint32_t>(*Settings, ParameterDefine::Max_Fast_Pass_Times);
+    const auto maxTimes =
+        GameSettingContextExtensions::GetParameter<uint32_t>(*Settings, ParameterDefine::Max_Fast_Pass_Times);
     return GetFastPassTimes(nowTime, maxTimes) >= maxTimes;
 }
 

@@ -32,8 +32,15 @@ public:
 class M2C_AddAP : public ProtocolBase {
 public:
     enum class ResultType : uint8_t {
-        SUCCESS = 0, COIN_NOT_ENOUGH = 1, AP_IS_FULL = 2, ITEM_NOT_FIND = 3, ITEM_FEATURE_ERROR = 4,
-        AMOUNT_NOT_ENOUGH = 5, UNKNOWN_USE_TYPE = 6, ITEM_DATA_ERROR = 7, SHOP_DATA_ERROR = 8,
+        SUCCESS = 0,
+        COIN_NOT_ENOUGH = 1,
+        AP_IS_FULL = 2,
+        ITEM_NOT_FIND = 3,
+        ITEM_FEATURE_ERROR = 4,
+        AMOUNT_NOT_ENOUGH = 5,
+        UNKNOWN_USE_TYPE = 6,
+        ITEM_DATA_ERROR = 7,
+        SHOP_DATA_ERROR = 8,
     };
     VELMO_NESTED_ENUM(ResultType, "GameCore.FatigueSystem.Protocols.M2C_AddAP+ResultType")
 
@@ -58,8 +65,15 @@ public:
 class M2C_AddFastPassTimes : public ProtocolBase {
 public:
     enum class ResultType : uint8_t {
-        SUCCESS = 0, COIN_NOT_ENOUGH = 1, TIMES_IS_FULL = 2, ITEM_NOT_FIND = 3, ITEM_FEATURE_ERROR = 4,
-        AMOUNT_NOT_ENOUGH = 5, UNKNOWN_USE_TYPE = 6, ITEM_DATA_ERROR = 7, SHOP_DATA_ERROR = 8,
+        SUCCESS = 0,
+        COIN_NOT_ENOUGH = 1,
+        TIMES_IS_FULL = 2,
+        ITEM_NOT_FIND = 3,
+        ITEM_FEATURE_ERROR = 4,
+        AMOUNT_NOT_ENOUGH = 5,
+        UNKNOWN_USE_TYPE = 6,
+        ITEM_DATA_ERROR = 7,
+        SHOP_DATA_ERROR = 8,
     };
     VELMO_NESTED_ENUM(ResultType, "GameCore.FatigueSystem.Protocols.M2C_AddFastPassTimes+ResultType")
 

@@ -43,7 +43,9 @@ public:
     int32_t InvitePeopleAmount() const final;
     // The highest level among those invitees; 1 when there is none.
     int32_t InviteeMaxLevel() const final;
-    void LoadInviteReward(std::span<const std::shared_ptr<InviteRewardData>> rewards) override { UpdateInviteReward(rewards); }
+    void LoadInviteReward(std::span<const std::shared_ptr<InviteRewardData>> rewards) override {
+        UpdateInviteReward(rewards);
+    }
     void UpdateInviteReward(std::span<const std::shared_ptr<InviteRewardData>> rewards) override;
     // Sets the entry of the reward id; a missing record is ignored.
     void UpdateInviteReward(std::shared_ptr<InviteRewardData> reward) override;

@@ -72,7 +72,12 @@ public:
 class M2C_SelectFriend : public ProtocolBase {
 public:
     enum class ResultType : uint8_t {
-        Success = 0, NoSelectFriend = 1, InviteIdIsEmpty = 2, InviteIdError = 3, InviteIdLongError = 4, DataError = 5,
+        Success = 0,
+        NoSelectFriend = 1,
+        InviteIdIsEmpty = 2,
+        InviteIdError = 3,
+        InviteIdLongError = 4,
+        DataError = 5,
         SelfID = 6,
     };
     VELMO_NESTED_ENUM(ResultType, "GameCore.FriendSystem.Protocols.M2C_SelectFriend+ResultType")
@@ -94,8 +99,15 @@ public:
 class M2C_ApplyFriend : public ProtocolBase {
 public:
     enum class ResultType : uint8_t {
-        Success = 0, FriendNumLimitError = 1, BeApplyFriendNumError = 2, NoFriendData = 3, DataError = 4,
-        AlreadyFriend = 5, AlreadySend = 6, DBSaveError = 7, CanNotAddSelf = 8,
+        Success = 0,
+        FriendNumLimitError = 1,
+        BeApplyFriendNumError = 2,
+        NoFriendData = 3,
+        DataError = 4,
+        AlreadyFriend = 5,
+        AlreadySend = 6,
+        DBSaveError = 7,
+        CanNotAddSelf = 8,
     };
     VELMO_NESTED_ENUM(ResultType, "GameCore.FriendSystem.Protocols.M2C_ApplyFriend+ResultType")
 
@@ -116,15 +128,20 @@ public:
 class M2C_ArgeeFriend : public ProtocolBase {
 public:
     enum class ResultType : uint8_t {
-        Success = 0, FriendNumError = 1, BeApplyFriendNumError = 2, DataError = 3, IsDelete = 4, AlreadyFriend = 5,
+        Success = 0,
+        FriendNumError = 1,
+        BeApplyFriendNumError = 2,
+        DataError = 3,
+        IsDelete = 4,
+        AlreadyFriend = 5,
     };
     VELMO_NESTED_ENUM(ResultType, "GameCore.FriendSystem.Protocols.M2C_ArgeeFriend+ResultType")
 
     ResultType Result{};
     std::shared_ptr<Structure::FriendData> UpdateFriend;
     std::shared_ptr<Structure::FriendData> DeleteInvite;
-    VELMO_RECORD(M2C_ArgeeFriend, "GameCore.FriendSystem.Protocols.M2C_ArgeeFriend", ProtocolBase, Result,
-                 UpdateFriend, DeleteInvite)
+    VELMO_RECORD(M2C_ArgeeFriend, "GameCore.FriendSystem.Protocols.M2C_ArgeeFriend", ProtocolBase, Result, UpdateFriend,
+                 DeleteInvite)
 };
 
 class C2M_DeleteFriend : public ProtocolBase {
@@ -134,8 +151,7 @@ public:
 
     DeleteType RemoveType{};
     Velmo::Guid FriendUID;
-    VELMO_RECORD(C2M_DeleteFriend, "GameCore.FriendSystem.Protocols.C2M_DeleteFriend", ProtocolBase, RemoveType,
-                 FriendUID)
+    VELMO_RECORD(C2M_DeleteFriend, "GameCore.FriendSystem.Protocols.C2M_DeleteFriend", ProtocolBase, RemoveType, FriendUID)
 };
 
 class M2C_DeleteFriend : public ProtocolBase {
@@ -215,8 +231,7 @@ public:
 class C2M_GetInviteReward : public ProtocolBase {
 public:
     Velmo::Array<uint32_t> InviteRewardIds;
-    VELMO_RECORD(C2M_GetInviteReward, "GameCore.FriendSystem.Protocols.C2M_GetInviteReward", ProtocolBase,
-                 InviteRewardIds)
+    VELMO_RECORD(C2M_GetInviteReward, "GameCore.FriendSystem.Protocols.C2M_GetInviteReward", ProtocolBase, InviteRewardIds)
 };
 
 class M2C_GetInviteReward : public ProtocolBase {

@@ -6,7 +6,7 @@
 namespace GameCore::GiftBoxSystem::Protocols {
 
 const ItemSystem::ItemSetting* GameSettingContextToProtocolExtension::GetItemSetting(const Structure::GiftBoxData& data,
-                                                                                   const GameSettingContext& settings) {
+                                                                                     const GameSettingContext& settings) {
     return settings.Item ? settings.Item->Find(data.ItemId) : nullptr;
 }
 

@@ -16,7 +16,8 @@ namespace GameCore::GiftBoxSystem::Protocols {
 class GameSettingContextToProtocolExtension {
 public:
     // Null when the row is missing or the item table is not loaded.
-    static const ItemSystem::ItemSetting* GetItemSetting(const Structure::GiftBoxData& data, const GameSettingContext& settings);
+    static const ItemSystem::ItemSetting* GetItemSetting(const Structure::GiftBoxData& data,
+                                                         const GameSettingContext& settings);
 };
 
 }  // namespace GameCore::GiftBoxSystem::Protocols

@@ -43,7 +43,12 @@ public:
 class M2C_GetGift : public ProtocolBase {
 public:
     enum class ResultType : uint8_t {
-        Success = 0, DataError = 1, NoGift = 2, NotInGetTime = 3, OutExpireTime = 4, NoItem = 5,
+        Success = 0,
+        DataError = 1,
+        NoGift = 2,
+        NotInGetTime = 3,
+        OutExpireTime = 4,
+        NoItem = 5,
     };
     VELMO_NESTED_ENUM(ResultType, "GameCore.GiftBoxSystem.Protocols.M2C_GetGift+ResultType")
 
@@ -56,7 +61,8 @@ public:
     Velmo::Array<std::shared_ptr<HeroStructure::DrawCardResultData>> ItemSwitchHeros;
     Velmo::Array<std::shared_ptr<QuestStructure::QuestData>> UpdateQuests;
     // Absent until the server fills it.
-    Velmo::Array<std::shared_ptr<QuestStructure::GetItem>> GetItems = Velmo::Array<std::shared_ptr<QuestStructure::GetItem>>::Null();
+    Velmo::Array<std::shared_ptr<QuestStructure::GetItem>> GetItems =
+        Velmo::Array<std::shared_ptr<QuestStructure::GetItem>>::Null();
     std::shared_ptr<Structure::GiftBoxData> GetGift;
     VELMO_RECORD(M2C_GetGift, "GameCore.GiftBoxSystem.Protocols.M2C_GetGift", ProtocolBase, Result, UpdateItems,
                  CoinData, UpdateGifts, DeleteGifts, UpdateRecords, ItemSwitchHeros, UpdateQuests, GetItems, GetGift)

@@ -47,9 +47,8 @@ public:
     Velmo::Array<std::shared_ptr<QuestSystem::Protocols::Structure::QuestData>> UpdateQuests;
     Velmo::Array<std::shared_ptr<HeroStructure::HeroData>> UpdateHeros;
     Velmo::Array<std::shared_ptr<ItemStructure::ItemData>> UpdateItems;
-    VELMO_RECORD(M2C_SetMainGuide, "GameCore.GuideSystem.Protocols.M2C_SetMainGuide", ProtocolBase, Result,
-                 UpdateAccount, UpdateCoin, UpdateGuide, UpdateFatigue, UpdateStage, UpdateQuests, UpdateHeros,
-                 UpdateItems)
+    VELMO_RECORD(M2C_SetMainGuide, "GameCore.GuideSystem.Protocols.M2C_SetMainGuide", ProtocolBase, Result, UpdateAccount,
+                 UpdateCoin, UpdateGuide, UpdateFatigue, UpdateStage, UpdateQuests, UpdateHeros, UpdateItems)
 };
 
 class C2M_SetDispersionGuide : public ProtocolBase {

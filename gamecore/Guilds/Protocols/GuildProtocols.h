@@ -27,10 +27,10 @@ namespace ItemStructure = ItemSystem::Protocols::Structure;
 
 // ---- Requests -----------------------------------------------------------------------------------
 
-#define VELMO_GUILD_EMPTY_REQUEST(Name)                                                              \
-    class Name : public ProtocolBase {                                                              \
-    public:                                                                                         \
-        VELMO_RECORD(Name, "GameCore.Guilds.Protocols." #Name, ProtocolBase)                        \
+#define VELMO_GUILD_EMPTY_REQUEST(Name)                                                                                \
+    class Name : public ProtocolBase {                                                                                 \
+    public:                                                                                                            \
+        VELMO_RECORD(Name, "GameCore.Guilds.Protocols." #Name, ProtocolBase)                                           \
     };
 
 VELMO_GUILD_EMPTY_REQUEST(C2M_RequestGuildData)
@@ -118,15 +118,13 @@ class C2M_AddGuildMessage : public ProtocolBase {
 public:
     Velmo::String Message;
     uint8_t MessageType = 0;  // a GuildMessageType value
-    VELMO_RECORD(C2M_AddGuildMessage, "GameCore.Guilds.Protocols.C2M_AddGuildMessage", ProtocolBase, Message,
-                 MessageType)
+    VELMO_RECORD(C2M_AddGuildMessage, "GameCore.Guilds.Protocols.C2M_AddGuildMessage", ProtocolBase, Message, MessageType)
 };
 
 class C2M_SupportGuildMember : public ProtocolBase {
 public:
     Velmo::Guid MemberAccountId;
-    VELMO_RECORD(C2M_SupportGuildMember, "GameCore.Guilds.Protocols.C2M_SupportGuildMember", ProtocolBase,
-                 MemberAccountId)
+    VELMO_RECORD(C2M_SupportGuildMember, "GameCore.Guilds.Protocols.C2M_SupportGuildMember", ProtocolBase, MemberAccountId)
 };
 
 class C2M_InviteGuildMember : public ProtocolBase {
@@ -230,8 +228,15 @@ public:
 class M2C_FindInviteCharacter : public ProtocolBase {
 public:
     enum class ResultType : uint8_t {
-        Success = 0, InviteIdIsEmpty = 1, InviteIdError = 2, InviteIdLongError = 3, SelfID = 4, Unfinished = 5,
-        JoinGuild = 6, HaveInvite = 7, CharacterSessionError = 8,
+        Success = 0,
+        InviteIdIsEmpty = 1,
+        InviteIdError = 2,
+        InviteIdLongError = 3,
+        SelfID = 4,
+        Unfinished = 5,
+        JoinGuild = 6,
+        HaveInvite = 7,
+        CharacterSessionError = 8,
     };
     VELMO_NESTED_ENUM(ResultType, "GameCore.Guilds.Protocols.M2C_FindInviteCharacter+ResultType")
 
@@ -252,7 +257,11 @@ public:
 class M2C_SupportGuildMember : public ProtocolBase {
 public:
     enum class GuildSupportError : uint8_t {
-        None = 0, NoCharacterData = 1, NoTargetCharacterData = 2, SupportLimit = 3, RepeatSupport = 4,
+        None = 0,
+        NoCharacterData = 1,
+        NoTargetCharacterData = 2,
+        SupportLimit = 3,
+        RepeatSupport = 4,
         BeSupportTimesLimit = 5,
     };
     VELMO_NESTED_ENUM(GuildSupportError, "GameCore.Guilds.Protocols.M2C_SupportGuildMember+GuildSupportError")
@@ -276,7 +285,13 @@ public:
 
 class M2C_LoadCrusadeData : public ProtocolBase {
 public:
-    enum class ErrorType : uint8_t { Success = 0, NoCrusadeOpenData = 1, ManagerError = 2, GuildCharacterError = 3, NoGuild = 4 };
+    enum class ErrorType : uint8_t {
+        Success = 0,
+        NoCrusadeOpenData = 1,
+        ManagerError = 2,
+        GuildCharacterError = 3,
+        NoGuild = 4
+    };
     VELMO_NESTED_ENUM(ErrorType, "GameCore.Guilds.Protocols.M2C_LoadCrusadeData+ErrorType")
 
     Velmo::Array<std::shared_ptr<Structure::GuildCrusadeOpenData>> CrusadeOpenDatas;
@@ -305,8 +320,16 @@ class M2C_GetGuildCrusadeWeekGift : public ProtocolBase {
 public:
     // Success is the last member, 10; 0 is a data error.
     enum class ErrorType : uint8_t {
-        ManagerDataError = 0, NoGuild = 1, CrusadeNotOpen = 2, WeekNotFinish = 3, NoGuildCharacter = 4,
-        GuildNotJoinCrusade = 5, PreWeekNotGet = 6, AlreadyGet = 7, XmlDataError = 8, CrusadeFinishJoinGuild = 9,
+        ManagerDataError = 0,
+        NoGuild = 1,
+        CrusadeNotOpen = 2,
+        WeekNotFinish = 3,
+        NoGuildCharacter = 4,
+        GuildNotJoinCrusade = 5,
+        PreWeekNotGet = 6,
+        AlreadyGet = 7,
+        XmlDataError = 8,
+        CrusadeFinishJoinGuild = 9,
         Success = 10,
     };
     VELMO_NESTED_ENUM(ErrorType, "GameCore.Guilds.Protocols.M2C_GetGuildCrusadeWeekGift+ErrorType")
@@ -433,15 +456,18 @@ class M2C_AddInviteCharacter : public VELMO_GUILD_RELAYED_BASE(AddInviteCharacte
 public:
     // No member 3.
     enum class GuildInviteError : uint8_t {
-        Success = 0, HaveCharacterData = 1, NotCharacter = 2, MaxInviteMember = 4, NoGuildData = 5,
+        Success = 0,
+        HaveCharacterData = 1,
+        NotCharacter = 2,
+        MaxInviteMember = 4,
+        NoGuildData = 5,
         CharacterSessionError = 6,
     };
     VELMO_NESTED_ENUM(GuildInviteError, "GameCore.Guilds.Protocols.M2C_AddInviteCharacter+GuildInviteError")
 
     GuildInviteError ErrorType{};
     std::shared_ptr<Structure::GuildCharacterData> InviteMember;
-    VELMO_RECORD(M2C_AddInviteCharacter, "GameCore.Guilds.Protocols.M2C_AddInviteCharacter", Base, ErrorType,
-                 InviteMember)
+    VELMO_RECORD(M2C_AddInviteCharacter, "GameCore.Guilds.Protocols.M2C_AddInviteCharacter", Base, ErrorType, InviteMember)
 };
 
 class M2C_CancelInviteCharacter : public VELMO_GUILD_RELAYED_BASE(CancelInviteCharacter) {
@@ -450,7 +476,11 @@ class M2C_CancelInviteCharacter : public VELMO_GUILD_RELAYED_BASE(CancelInviteCh
 public:
     // Another type than the one of M2C_AddInviteCharacter, with other values.
     enum class GuildInviteError : uint8_t {
-        Success = 0, NotCharacter = 1, CharacterSessionError = 2, OnlyPermissionPermission = 3, NoGuildData = 4,
+        Success = 0,
+        NotCharacter = 1,
+        CharacterSessionError = 2,
+        OnlyPermissionPermission = 3,
+        NoGuildData = 4,
     };
     VELMO_NESTED_ENUM(GuildInviteError, "GameCore.Guilds.Protocols.M2C_CancelInviteCharacter+GuildInviteError")
 
@@ -465,18 +495,18 @@ public:
 
 // The two server forms of a relayed change: no own fields, so each serializes the inherited
 // BroadcastAccountIds and then Content, typed as the client message of its triple.
-#define VELMO_GUILD_SERVER_FORMS(Name)                                                                          \
-    class W2M_##Name : public InterWorldDataUpdateProtocol<M2C_##Name> {                                        \
-        using Base = InterWorldDataUpdateProtocol<M2C_##Name>;                                                  \
-                                                                                                                \
-    public:                                                                                                     \
-        VELMO_RECORD(W2M_##Name, "GameCore.Guilds.Protocols.W2M_" #Name, Base)                                  \
-    };                                                                                                          \
-    class M2W_##Name : public M2W_InterWorldDataUpdateProtocol<W2M_##Name, M2C_##Name> {                        \
-        using Base = M2W_InterWorldDataUpdateProtocol<W2M_##Name, M2C_##Name>;                                  \
-                                                                                                                \
-    public:                                                                                                     \
-        VELMO_RECORD(M2W_##Name, "GameCore.Guilds.Protocols.M2W_" #Name, Base)                                  \
+#define VELMO_GUILD_SERVER_FORMS(Name)                                                                                 \
+    class W2M_##Name : public InterWorldDataUpdateProtocol<M2C_##Name> {                                               \
+        using Base = InterWorldDataUpdateProtocol<M2C_##Name>;                                                         \
+                                                                                                                       \
+    public:                                                                                                            \
+        VELMO_RECORD(W2M_##Name, "GameCore.Guilds.Protocols.W2M_" #Name, Base)                                         \
+    };                                                                                                                 \
+    class M2W_##Name : public M2W_InterWorldDataUpdateProtocol<W2M_##Name, M2C_##Name> {                               \
+        using Base = M2W_InterWorldDataUpdateProtocol<W2M_##Name, M2C_##Name>;                                         \
+                                                                                                                       \
+    public:                                                                                                            \
+        VELMO_RECORD(M2W_##Name, "GameCore.Guilds.Protocols.M2W_" #Name, Base)                                         \
     };
 
 VELMO_GUILD_SERVER_FORMS(LoadGuild)

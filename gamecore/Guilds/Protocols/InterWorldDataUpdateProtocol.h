@@ -20,7 +20,7 @@ public:
     Velmo::Array<Velmo::Guid> BroadcastAccountIds;  // the accounts to notify
     std::shared_ptr<TM2C> Content;                  // the client message to deliver
     VELMO_INLINE_ABSTRACT_RECORD(InterWorldDataUpdateProtocol, "GameCore.Guilds.Protocols.InterWorldDataUpdateProtocol`1",
-                          ProtocolBase, BroadcastAccountIds, Content)
+                                 ProtocolBase, BroadcastAccountIds, Content)
 
 protected:
     InterWorldDataUpdateProtocol() = default;
@@ -39,8 +39,8 @@ public:
         return w2m;
     }
 
-    VELMO_INLINE_ABSTRACT_RECORD(M2W_InterWorldDataUpdateProtocol, "GameCore.Guilds.Protocols.M2W_InterWorldDataUpdateProtocol`2",
-                          Base)
+    VELMO_INLINE_ABSTRACT_RECORD(M2W_InterWorldDataUpdateProtocol,
+                                 "GameCore.Guilds.Protocols.M2W_InterWorldDataUpdateProtocol`2", Base)
 
 protected:
     M2W_InterWorldDataUpdateProtocol() = default;
@@ -59,8 +59,8 @@ public:
         return m2w;
     }
 
-    VELMO_INLINE_ABSTRACT_RECORD(M2C_InterWorldDataUpdateProtocol, "GameCore.Guilds.Protocols.M2C_InterWorldDataUpdateProtocol`3",
-                          ProtocolBase)
+    VELMO_INLINE_ABSTRACT_RECORD(M2C_InterWorldDataUpdateProtocol,
+                                 "GameCore.Guilds.Protocols.M2C_InterWorldDataUpdateProtocol`3", ProtocolBase)
 
 protected:
     M2C_InterWorldDataUpdateProtocol() = default;

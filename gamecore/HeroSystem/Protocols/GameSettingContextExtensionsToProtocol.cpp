@@ -22,7 +22,7 @@ uint32_t GameSettingContextExtensionsToProtocol::GetSubGroupID(const Structure::
 }
 
 std::string GameSettingContextExtensionsToProtocol::GetName(const Structure::HeroData& data,
-                                                           const GameSettingContext& settings) {
+                                                            const GameSettingContext& settings) {
     const HeroSetting* row = GetSetting(data, settings);
     return row ? Velmo::StrOrEmpty(row->Name) : std::string();
 }
@@ -34,7 +34,7 @@ Element GameSettingContextExtensionsToProtocol::GetHeroElement(const Structure::
 }
 
 const HeroBookSetting* GameSettingContextExtensionsToProtocol::GetHeroBookSetting(const Structure::HeroData& data,
-                                                                                 const GameSettingContext& settings) {
+                                                                                  const GameSettingContext& settings) {
     const HeroSetting* row = GetSetting(data, settings);
     if (!row || !settings.HeroBook) return nullptr;
     return settings.HeroBook->Find(row->SubGroupID);

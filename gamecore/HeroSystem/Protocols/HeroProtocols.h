@@ -69,8 +69,14 @@ public:
 class M2C_DrawCard : public ProtocolBase {
 public:
     enum class DrawCardResultType : uint8_t {
-        SUCCESS = 0, DATA_ERROR = 1, DRAWCARD_IS_LIMIT = 2, SHOP_IS_LIMIT = 3, COIN_NOT_ENOUGH = 4,
-        NO_HERO_PASS_STAGE = 5, NEWBIE_TIME_OUT = 6, TICKET_DRAW_SHOP_ERROR = 7,
+        SUCCESS = 0,
+        DATA_ERROR = 1,
+        DRAWCARD_IS_LIMIT = 2,
+        SHOP_IS_LIMIT = 3,
+        COIN_NOT_ENOUGH = 4,
+        NO_HERO_PASS_STAGE = 5,
+        NEWBIE_TIME_OUT = 6,
+        TICKET_DRAW_SHOP_ERROR = 7,
         TICKET_DRAW_ITEM_AMOUNT_ERROR = 8,
     };
     VELMO_NESTED_ENUM(DrawCardResultType, "GameCore.HeroSystem.Protocols.M2C_DrawCard+DrawCardResultType")
@@ -104,9 +110,18 @@ public:
 class M2C_GuaranteedPointExchangeHero : public ProtocolBase {
 public:
     enum class ResultType : uint8_t {
-        Success = 0, DataError = 1, DrawCardDataError = 2, HeroXmlError = 3, GuaranteedDataError = 4,
-        DrawCardError = 5, DrawCardXmlNoHero = 6, GuaranteedPointError = 7, CreateHeroError = 8, SaveDbError = 9,
-        CanNotExchange = 10, NEWBIE_TIME_OUT = 11,
+        Success = 0,
+        DataError = 1,
+        DrawCardDataError = 2,
+        HeroXmlError = 3,
+        GuaranteedDataError = 4,
+        DrawCardError = 5,
+        DrawCardXmlNoHero = 6,
+        GuaranteedPointError = 7,
+        CreateHeroError = 8,
+        SaveDbError = 9,
+        CanNotExchange = 10,
+        NEWBIE_TIME_OUT = 11,
     };
     VELMO_NESTED_ENUM(ResultType, "GameCore.HeroSystem.Protocols.M2C_GuaranteedPointExchangeHero+ResultType")
 
@@ -130,8 +145,15 @@ public:
 class M2C_GuaranteedPointTransItem : public ProtocolBase {
 public:
     enum class ResultType : uint8_t {
-        Success = 0, DataError = 1, GuaranteedDataError = 2, GuaranteedDataNoPoint = 3, DrawCardDataError = 4,
-        ItemXmlError = 5, DrawCardNotFinish = 6, SaveDbError = 7, NEWBIE_TIME_OUT = 8,
+        Success = 0,
+        DataError = 1,
+        GuaranteedDataError = 2,
+        GuaranteedDataNoPoint = 3,
+        DrawCardDataError = 4,
+        ItemXmlError = 5,
+        DrawCardNotFinish = 6,
+        SaveDbError = 7,
+        NEWBIE_TIME_OUT = 8,
     };
     VELMO_NESTED_ENUM(ResultType, "GameCore.HeroSystem.Protocols.M2C_GuaranteedPointTransItem+ResultType")
 
@@ -143,8 +165,7 @@ public:
     uint32_t ItemAmount = 0;
     Velmo::Array<std::shared_ptr<QuestStructure::GetItem>> GetItems;
     VELMO_RECORD(M2C_GuaranteedPointTransItem, "GameCore.HeroSystem.Protocols.M2C_GuaranteedPointTransItem",
-                 ProtocolBase, Result, UpdateDrawGuaranteeds, UpdateItems, UpdateQuests, CoinData, ItemAmount,
-                 GetItems)
+                 ProtocolBase, Result, UpdateDrawGuaranteeds, UpdateItems, UpdateQuests, CoinData, ItemAmount, GetItems)
 };
 
 class C2M_AddHeroExp : public ProtocolBase {
@@ -165,8 +186,8 @@ public:
     Velmo::Array<std::shared_ptr<QuestStructure::QuestData>> UpdateQuests;
     std::shared_ptr<FriendStructure::FriendInfo> FriendInfo;
     ResultType Result{};
-    VELMO_RECORD(M2C_AddHeroExp, "GameCore.HeroSystem.Protocols.M2C_AddHeroExp", ProtocolBase, UpdateHero,
-                 UpdateItems, DeleteItems, UpdateQuests, FriendInfo, Result)
+    VELMO_RECORD(M2C_AddHeroExp, "GameCore.HeroSystem.Protocols.M2C_AddHeroExp", ProtocolBase, UpdateHero, UpdateItems,
+                 DeleteItems, UpdateQuests, FriendInfo, Result)
 };
 
 class C2M_HeroRankup : public ProtocolBase {
@@ -178,8 +199,15 @@ public:
 class M2C_HeroRankup : public ProtocolBase {
 public:
     enum class ResultType : uint8_t {
-        Success = 0, DataError = 1, HeroError = 2, ItemError = 3, HeroMaxRank = 4, MaterialError = 5,
-        MoneyError = 6, LevelError = 7, HeroMaterialError = 8,
+        Success = 0,
+        DataError = 1,
+        HeroError = 2,
+        ItemError = 3,
+        HeroMaxRank = 4,
+        MaterialError = 5,
+        MoneyError = 6,
+        LevelError = 7,
+        HeroMaterialError = 8,
     };
     VELMO_NESTED_ENUM(ResultType, "GameCore.HeroSystem.Protocols.M2C_HeroRankup+ResultType")
 
@@ -198,15 +226,21 @@ class C2M_HeroSkillLevelUp : public ProtocolBase {
 public:
     Velmo::Guid HeroUniqueId;
     uint32_t SkillGroupId = 0;
-    VELMO_RECORD(C2M_HeroSkillLevelUp, "GameCore.HeroSystem.Protocols.C2M_HeroSkillLevelUp", ProtocolBase,
-                 HeroUniqueId, SkillGroupId)
+    VELMO_RECORD(C2M_HeroSkillLevelUp, "GameCore.HeroSystem.Protocols.C2M_HeroSkillLevelUp", ProtocolBase, HeroUniqueId,
+                 SkillGroupId)
 };
 
 class M2C_HeroSkillLevelUp : public ProtocolBase {
 public:
     enum class ResultType : uint8_t {
-        Success = 0, DataError = 1, ItemNumError = 2, CoinError = 3, SkillCanNotLevelUp = 4, SkillLevelMax = 5,
-        NoHero = 6, NoSkill = 7,
+        Success = 0,
+        DataError = 1,
+        ItemNumError = 2,
+        CoinError = 3,
+        SkillCanNotLevelUp = 4,
+        SkillLevelMax = 5,
+        NoHero = 6,
+        NoSkill = 7,
     };
     VELMO_NESTED_ENUM(ResultType, "GameCore.HeroSystem.Protocols.M2C_HeroSkillLevelUp+ResultType")
 
@@ -238,8 +272,15 @@ public:
 class M2C_AddFavorability : public ProtocolBase {
 public:
     enum class ResultType : uint8_t {
-        Success = 0, DataError = 1, HeroDataError = 2, MaxFavorability = 3, KindError = 4,
-        FavorabilityItemError = 5, FavorabilityItemAmountError = 6, HeroBookError = 7, NoFavorabilityItem = 8,
+        Success = 0,
+        DataError = 1,
+        HeroDataError = 2,
+        MaxFavorability = 3,
+        KindError = 4,
+        FavorabilityItemError = 5,
+        FavorabilityItemAmountError = 6,
+        HeroBookError = 7,
+        NoFavorabilityItem = 8,
         SaveDbError = 9,
     };
     VELMO_NESTED_ENUM(ResultType, "GameCore.HeroSystem.Protocols.M2C_AddFavorability+ResultType")
@@ -265,8 +306,15 @@ public:
 class M2C_HeroUseItemExceed : public ProtocolBase {
 public:
     enum class ResultType : uint8_t {
-        Success = 0, DataError = 1, ItemXmlError = 2, ItemError = 3, MaxExceed = 4, HeroError = 5,
-        HeroXmlError = 6, MaterialItemerror = 7, SaveDbError = 8,
+        Success = 0,
+        DataError = 1,
+        ItemXmlError = 2,
+        ItemError = 3,
+        MaxExceed = 4,
+        HeroError = 5,
+        HeroXmlError = 6,
+        MaterialItemerror = 7,
+        SaveDbError = 8,
     };
     VELMO_NESTED_ENUM(ResultType, "GameCore.HeroSystem.Protocols.M2C_HeroUseItemExceed+ResultType")
 
@@ -274,8 +322,8 @@ public:
     std::shared_ptr<ItemStructure::ItemData> DeleteItem;
     std::shared_ptr<Structure::DrawCardResultData> ExceedHero;
     ResultType Result{};
-    VELMO_RECORD(M2C_HeroUseItemExceed, "GameCore.HeroSystem.Protocols.M2C_HeroUseItemExceed", ProtocolBase,
-                 UpdateItem, DeleteItem, ExceedHero, Result)
+    VELMO_RECORD(M2C_HeroUseItemExceed, "GameCore.HeroSystem.Protocols.M2C_HeroUseItemExceed", ProtocolBase, UpdateItem,
+                 DeleteItem, ExceedHero, Result)
 };
 
 class C2M_SetMainHero : public ProtocolBase {
@@ -305,8 +353,7 @@ public:
 class M2C_HeroChangeNowStyle : public ProtocolBase {
 public:
     std::shared_ptr<Structure::HeroData> UpdateHero;
-    VELMO_RECORD(M2C_HeroChangeNowStyle, "GameCore.HeroSystem.Protocols.M2C_HeroChangeNowStyle", ProtocolBase,
-                 UpdateHero)
+    VELMO_RECORD(M2C_HeroChangeNowStyle, "GameCore.HeroSystem.Protocols.M2C_HeroChangeNowStyle", ProtocolBase, UpdateHero)
 };
 
 class C2M_HeroChangeBadge : public ProtocolBase {
@@ -321,8 +368,14 @@ public:
 class M2C_HeroChangeBadge : public ProtocolBase {
 public:
     enum class ResultType : uint8_t {
-        Success = 0, DataError = 1, BadgeNumError = 2, BadgeTypeError = 3, HeroError = 4, ItemError = 5,
-        AlreadyEquip = 6, NoSelectBadge = 7,
+        Success = 0,
+        DataError = 1,
+        BadgeNumError = 2,
+        BadgeTypeError = 3,
+        HeroError = 4,
+        ItemError = 5,
+        AlreadyEquip = 6,
+        NoSelectBadge = 7,
     };
     VELMO_NESTED_ENUM(ResultType, "GameCore.HeroSystem.Protocols.M2C_HeroChangeBadge+ResultType")
 
@@ -363,7 +416,12 @@ public:
 class M2C_UpdateCrystal : public ProtocolBase {
 public:
     enum class ResultType : uint8_t {
-        Success = 0, DataError = 1, HeroError = 2, ItemError = 3, CrystalAmountError = 4, NotCrystal = 5,
+        Success = 0,
+        DataError = 1,
+        HeroError = 2,
+        ItemError = 3,
+        CrystalAmountError = 4,
+        NotCrystal = 5,
     };
     VELMO_NESTED_ENUM(ResultType, "GameCore.HeroSystem.Protocols.M2C_UpdateCrystal+ResultType")
 
@@ -386,7 +444,13 @@ public:
 class M2C_HeroAutoEquip : public ProtocolBase {
 public:
     enum class ResultType : uint8_t {
-        Success = 0, DataError = 1, HeroError = 2, ItemError = 3, NotCrystal = 4, NotBadge = 5, NoSelectEquip = 6,
+        Success = 0,
+        DataError = 1,
+        HeroError = 2,
+        ItemError = 3,
+        NotCrystal = 4,
+        NotBadge = 5,
+        NoSelectEquip = 6,
         BadgeStyleError = 7,
     };
     VELMO_NESTED_ENUM(ResultType, "GameCore.HeroSystem.Protocols.M2C_HeroAutoEquip+ResultType")

@@ -44,11 +44,11 @@ uint32_t CharacterIAPShopManagerBase::GetCanBuyAmount(const IAPShopData* shop, c
                                                       Velmo::DateTime nowTime, uint32_t buyAmount) const {
     if (!iapXml) return 0;
     switch (iapXml->Limit) {
-        case LimitType::DAY:
-        case LimitType::WEEK:
-        case LimitType::MONTH:
-        case LimitType::LIMIT: break;
-        default: return buyAmount;
+    case LimitType::DAY:
+    case LimitType::WEEK:
+    case LimitType::MONTH:
+    case LimitType::LIMIT: break;
+    default: return buyAmount;
     }
     const uint32_t used = GetBuyAmount(shop, iapXml, nowTime);
     return iapXml->LimitAmount > used ? iapXml->LimitAmount - used : 0;
@@ -59,10 +59,10 @@ uint32_t CharacterIAPShopManagerBase::GetBuyAmount(const IAPShopData* shop, cons
     if (!shop || !iapXml) return 0;
     Velmo::DateTime (*next)(Velmo::DateTime, Velmo::TimeSpan) = nullptr;
     switch (iapXml->Limit) {
-        case LimitType::DAY: next = &GameCore::Settings::GetNextDailyRefreshTime; break;
-        case LimitType::WEEK: next = &GameCore::Settings::GetNextWeeklyRefreshTime; break;
-        case LimitType::MONTH: next = &GameCore::Settings::GetNextMonthlyRefreshTime; break;
-        default: return shop->Amount;
+    case LimitType::DAY: next = &GameCore::Settings::GetNextDailyRefreshTime; break;
+    case LimitType::WEEK: next = &GameCore::Settings::GetNextWeeklyRefreshTime; break;
+    case LimitType::MONTH: next = &GameCore::Settings::GetNextMonthlyRefreshTime; break;
+    default: return shop->Amount;
     }
     if (shop->UpdateTime == Velmo::DateTime()) return 0;
     const int zone = Settings->TimeZone;

@@ -123,7 +123,9 @@ public:
     void DeleteItem(const ItemPtr& item) override;
     std::vector<ItemPtr> GetAllItems() const override;
     ItemPtr GetItem(const Velmo::Guid& uniqueId) const override;
-    ItemsById GetItems(std::vector<Velmo::Guid> uniqueIds) const override { return ItemsById(this, std::move(uniqueIds)); }
+    ItemsById GetItems(std::vector<Velmo::Guid> uniqueIds) const override {
+        return ItemsById(this, std::move(uniqueIds));
+    }
     // The first record of that item row.
     ItemPtr GetItem(uint32_t itemId) const override;
     // Records (not amounts) whose item row exists and is a badge.

@@ -47,7 +47,12 @@ public:
 class M2C_BadgeLevelUp : public ProtocolBase {
 public:
     enum class ResultType : uint8_t {
-        Success = 0, DataError = 1, ItemNumError = 2, CoinError = 3, NoItem = 4, AlreadyMax = 5,
+        Success = 0,
+        DataError = 1,
+        ItemNumError = 2,
+        CoinError = 3,
+        NoItem = 4,
+        AlreadyMax = 5,
     };
     VELMO_NESTED_ENUM(ResultType, "GameCore.ItemSystem.Protocols.M2C_BadgeLevelUp+ResultType")
 
@@ -70,7 +75,11 @@ public:
 class M2C_SellItem : public ProtocolBase {
 public:
     enum class ResultType : uint8_t {
-        Success = 0, DataError = 1, ItemDataError = 2, CanNotSell = 3, ItemAmountError = 4,
+        Success = 0,
+        DataError = 1,
+        ItemDataError = 2,
+        CanNotSell = 3,
+        ItemAmountError = 4,
     };
     VELMO_NESTED_ENUM(ResultType, "GameCore.ItemSystem.Protocols.M2C_SellItem+ResultType")
 
@@ -94,7 +103,11 @@ public:
 class M2C_ResolveCrystal : public ProtocolBase {
 public:
     enum class ResultType : uint8_t {
-        Success = 0, DataError = 1, CrystalXmlError = 2, CrystalDataError = 3, NoSelectCrystal = 4,
+        Success = 0,
+        DataError = 1,
+        CrystalXmlError = 2,
+        CrystalDataError = 3,
+        NoSelectCrystal = 4,
     };
     VELMO_NESTED_ENUM(ResultType, "GameCore.ItemSystem.Protocols.M2C_ResolveCrystal+ResultType")
 
@@ -121,8 +134,13 @@ public:
 class M2C_CombineCrystal : public ProtocolBase {
 public:
     enum class ResultType : uint8_t {
-        Success = 0, DataError = 1, MaterialError = 2, MoneyError = 3, CrystalXmlError = 4,
-        CrystalCombineXmlError = 5, CreateFailed = 6,
+        Success = 0,
+        DataError = 1,
+        MaterialError = 2,
+        MoneyError = 3,
+        CrystalXmlError = 4,
+        CrystalCombineXmlError = 5,
+        CreateFailed = 6,
     };
     VELMO_NESTED_ENUM(ResultType, "GameCore.ItemSystem.Protocols.M2C_CombineCrystal+ResultType")
 

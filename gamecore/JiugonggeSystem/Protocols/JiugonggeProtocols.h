@@ -53,8 +53,14 @@ public:
 class M2C_GetJigonggeQuestReward : public ProtocolBase {
 public:
     enum class ResultType : uint8_t {
-        Success = 0, DataError = 1, AlreadyGet = 2, UpdateDbFail = 3, QuestXmlError = 4, NoJiugonggeQuestData = 5,
-        RewardXmlError = 6, NoJiugonggeQuestXmls = 7,
+        Success = 0,
+        DataError = 1,
+        AlreadyGet = 2,
+        UpdateDbFail = 3,
+        QuestXmlError = 4,
+        NoJiugonggeQuestData = 5,
+        RewardXmlError = 6,
+        NoJiugonggeQuestXmls = 7,
     };
     VELMO_NESTED_ENUM(ResultType, "GameCore.JiugonggeSystem.Protocols.M2C_GetJigonggeQuestReward+ResultType")
 
@@ -66,8 +72,8 @@ public:
     Velmo::Array<std::shared_ptr<QuestSystem::Protocols::Structure::GetItem>> GetItems;
     ResultType Result{};
     VELMO_RECORD(M2C_GetJigonggeQuestReward, "GameCore.JiugonggeSystem.Protocols.M2C_GetJigonggeQuestReward",
-                 ProtocolBase, UpdateJiugonggeQuest, UpdateJiugonggeReward, UpdateItems, UpdateQuests, CoinData, GetItems,
-                 Result)
+                 ProtocolBase, UpdateJiugonggeQuest, UpdateJiugonggeReward, UpdateItems, UpdateQuests, CoinData,
+                 GetItems, Result)
 };
 
 }  // namespace GameCore::JiugonggeSystem::Protocols

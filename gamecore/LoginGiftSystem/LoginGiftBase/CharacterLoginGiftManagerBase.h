@@ -29,7 +29,9 @@ public:
     // The records in the map's order.
     std::vector<std::shared_ptr<LoginGiftRecord>> Datas() const override;
     // Goes through UpdateLoginGift, so an override of the update also runs on load.
-    void LoadLoginGift(std::span<const std::shared_ptr<LoginGiftRecord>> loginGifts) override { UpdateLoginGift(loginGifts); }
+    void LoadLoginGift(std::span<const std::shared_ptr<LoginGiftRecord>> loginGifts) override {
+        UpdateLoginGift(loginGifts);
+    }
     void UpdateLoginGift(std::span<const std::shared_ptr<LoginGiftRecord>> loginGifts) override;
     // Replaces the group's record; a missing record is ignored.
     virtual void UpdateLoginGift(std::shared_ptr<LoginGiftRecord> loginGift);

@@ -33,7 +33,12 @@ public:
 class M2C_CrossDayRefreshLoginGift : public ProtocolBase {
 public:
     enum class ResultType : uint8_t {
-        Success = 0, DataError = 1, NoOpenLoginGift = 2, NoLoginGiftCanGet = 3, LoginGiftXmlError = 4, ItemXmlError = 5,
+        Success = 0,
+        DataError = 1,
+        NoOpenLoginGift = 2,
+        NoLoginGiftCanGet = 3,
+        LoginGiftXmlError = 4,
+        ItemXmlError = 5,
     };
     VELMO_NESTED_ENUM(ResultType, "GameCore.LoginGiftSystem.Protocols.M2C_CrossDayRefreshLoginGift+ResultType")
 

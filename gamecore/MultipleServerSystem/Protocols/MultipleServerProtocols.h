@@ -10,8 +10,7 @@ using Velmo::Network::Protocols::ProtocolBase;
 class M2W_MapServerLogin : public ProtocolBase {
 public:
     Velmo::Guid ServerID;
-    VELMO_RECORD(M2W_MapServerLogin, "GameCore.MultipleServerSystem.Protocols.M2W_MapServerLogin", ProtocolBase,
-                 ServerID)
+    VELMO_RECORD(M2W_MapServerLogin, "GameCore.MultipleServerSystem.Protocols.M2W_MapServerLogin", ProtocolBase, ServerID)
 };
 
 }  // namespace GameCore::MultipleServerSystem::Protocols

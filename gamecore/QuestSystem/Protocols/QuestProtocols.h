@@ -57,7 +57,13 @@ public:
 class M2C_GetQuestReward : public ProtocolBase {
 public:
     enum class ResultType : uint8_t {
-        NotComplete = 0, QuestRefresh = 1, DataError = 2, NoQuestData = 3, NotOpen = 4, Success = 5, AlreadyReport = 6,
+        NotComplete = 0,
+        QuestRefresh = 1,
+        DataError = 2,
+        NoQuestData = 3,
+        NotOpen = 4,
+        Success = 5,
+        AlreadyReport = 6,
         ItemError = 7,
     };
     VELMO_NESTED_ENUM(ResultType, "GameCore.QuestSystem.Protocols.M2C_GetQuestReward+ResultType")
@@ -95,8 +101,14 @@ public:
 class M2C_GetDailyActiveReward : public ProtocolBase {
 public:
     enum class ResultType : uint8_t {
-        Success = 0, DataError = 1, AlreadyGet = 2, UpdateDbFail = 3, NoDailyQuestXml = 4,
-        ActiveSpecialItemXmlError = 5, RewardSpecialItemError = 6, NoRewardCanGet = 7,
+        Success = 0,
+        DataError = 1,
+        AlreadyGet = 2,
+        UpdateDbFail = 3,
+        NoDailyQuestXml = 4,
+        ActiveSpecialItemXmlError = 5,
+        RewardSpecialItemError = 6,
+        NoRewardCanGet = 7,
     };
     VELMO_NESTED_ENUM(ResultType, "GameCore.QuestSystem.Protocols.M2C_GetDailyActiveReward+ResultType")
 

@@ -47,7 +47,8 @@ uint32_t CharacterQuestManagerBase::GetNowActiveValue(Velmo::DateTime nowTime) c
     for (const QuestSetting* row : GetQuestActives(nowTime)) {
         if (row->QuestType == QuestType::DailyQuestActiveReward) continue;
         const auto quest = GetQuestData(row->Id);
-        if (quest && !quest->NeedRefresh(nowTime) && quest->Step() == QuestData::Status::FINISH) value += row->DailyActive;
+        if (quest && !quest->NeedRefresh(nowTime) && quest->Step() == QuestData::Status::FINISH)
+            value += row->DailyActive;
     }
     return value;
 }

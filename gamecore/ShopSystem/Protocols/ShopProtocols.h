@@ -35,8 +35,16 @@ public:
 class M2C_BuyShopProduct : public ProtocolBase {
 public:
     enum class Result : uint8_t {
-        NoEnoughMoney = 0, NoEnoughPoint = 1, NoEnoughChargePoint = 2, NoEnouthCrusadePoint = 3, NoEnoughBuyItems = 4,
-        NoBuyTimes = 5, Success = 6, DataError = 7, AmountMoreThanCanbuyAmount = 8, NoOpenShop = 9,
+        NoEnoughMoney = 0,
+        NoEnoughPoint = 1,
+        NoEnoughChargePoint = 2,
+        NoEnouthCrusadePoint = 3,
+        NoEnoughBuyItems = 4,
+        NoBuyTimes = 5,
+        Success = 6,
+        DataError = 7,
+        AmountMoreThanCanbuyAmount = 8,
+        NoOpenShop = 9,
     };
     VELMO_NESTED_ENUM(Result, "GameCore.ShopSystem.Protocols.M2C_BuyShopProduct+Result")
 

@@ -23,7 +23,8 @@ const ShopItemSetting* CharacterShopManagerBase::FindShopItem(uint32_t shopId) c
     return Settings->ShopItem ? Settings->ShopItem->Find(shopId) : nullptr;
 }
 
-uint32_t CharacterShopManagerBase::GetCanBuyAmount(const ShopData* shop, Velmo::DateTime nowTime, uint32_t buyAmount) const {
+uint32_t CharacterShopManagerBase::GetCanBuyAmount(const ShopData* shop, Velmo::DateTime nowTime,
+                                                   uint32_t buyAmount) const {
     if (!shop) return 0;
     return GetCanBuyAmount(shop, FindShopItem(shop->ShopId), nowTime, buyAmount);
 }
@@ -42,11 +43,11 @@ uint32_t CharacterShopManagerBase::GetCanBuyAmount(const ShopData* shop, const S
                                                    Velmo::DateTime nowTime, uint32_t buyAmount) const {
     if (!shopXml) return 0;
     switch (shopXml->LimitType) {
-        case ShopLimit::DAY:
-        case ShopLimit::WEEK:
-        case ShopLimit::MONTH:
-        case ShopLimit::LIMIT: break;
-        default: return buyAmount;
+    case ShopLimit::DAY:
+    case ShopLimit::WEEK:
+    case ShopLimit::MONTH:
+    case ShopLimit::LIMIT: break;
+    default: return buyAmount;
     }
     const uint32_t used = shop ? shop->GetBuyAmount(nowTime) : 0;
     return shopXml->LimitAmount > used ? shopXml->LimitAmount - used : 0;

@@ -26,7 +26,8 @@ public:
     virtual void UpdateShop(std::shared_ptr<ShopData> shop) = 0;
     virtual std::shared_ptr<ShopData> GetShop(uint32_t shopId) const = 0;
     virtual uint32_t GetCanBuyAmount(const ShopData* shop, Velmo::DateTime nowTime, uint32_t buyAmount) const = 0;
-    virtual uint32_t GetCanBuyAmount(const ShopItemSetting* shopXml, Velmo::DateTime nowTime, uint32_t buyAmount) const = 0;
+    virtual uint32_t GetCanBuyAmount(const ShopItemSetting* shopXml, Velmo::DateTime nowTime,
+                                     uint32_t buyAmount) const = 0;
     virtual uint32_t GetCanBuyAmount(uint32_t shopId, Velmo::DateTime nowTime, uint32_t buyAmount) const = 0;
     virtual uint32_t GetCanBuyAmount(const ShopData* shop, const ShopItemSetting* shopXml, Velmo::DateTime nowTime,
                                      uint32_t buyAmount) const = 0;

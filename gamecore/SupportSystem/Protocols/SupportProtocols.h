@@ -24,8 +24,8 @@ class C2M_UpdateSupportHero : public ProtocolBase {
 public:
     Velmo::Guid HeroUid;
     uint8_t Element = 0;  // NONE for the any-element slot, LAND to DARK for theirs
-    VELMO_RECORD(C2M_UpdateSupportHero, "GameCore.SupportSystem.Protocols.C2M_UpdateSupportHero", ProtocolBase,
-                 HeroUid, Element)
+    VELMO_RECORD(C2M_UpdateSupportHero, "GameCore.SupportSystem.Protocols.C2M_UpdateSupportHero", ProtocolBase, HeroUid,
+                 Element)
 };
 
 class M2C_UpdateSupportHero : public ProtocolBase {
@@ -36,15 +36,14 @@ public:
     ResultType Result{};
     std::shared_ptr<Structure::SupportData> UpdateSupport;
     std::shared_ptr<FriendStructure::FriendInfo> FriendInfo;
-    VELMO_RECORD(M2C_UpdateSupportHero, "GameCore.SupportSystem.Protocols.M2C_UpdateSupportHero", ProtocolBase,
-                 Result, UpdateSupport, FriendInfo)
+    VELMO_RECORD(M2C_UpdateSupportHero, "GameCore.SupportSystem.Protocols.M2C_UpdateSupportHero", ProtocolBase, Result,
+                 UpdateSupport, FriendInfo)
 };
 
 class C2M_AutoEditSupport : public ProtocolBase {
 public:
     Velmo::Array<std::shared_ptr<Structure::SelectSupportHero>> SupportHeros;
-    VELMO_RECORD(C2M_AutoEditSupport, "GameCore.SupportSystem.Protocols.C2M_AutoEditSupport", ProtocolBase,
-                 SupportHeros)
+    VELMO_RECORD(C2M_AutoEditSupport, "GameCore.SupportSystem.Protocols.C2M_AutoEditSupport", ProtocolBase, SupportHeros)
 };
 
 // Its error members are ordered unlike those of M2C_UpdateSupportHero.

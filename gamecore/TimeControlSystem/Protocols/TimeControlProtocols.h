@@ -13,16 +13,14 @@ using Velmo::Network::Protocols::ProtocolBase;
 class M2C_LoadTimeControl : public ProtocolBase {
 public:
     Velmo::Array<std::shared_ptr<Structure::TimeControlData>> Datas;
-    VELMO_RECORD(M2C_LoadTimeControl, "GameCore.TimeControlSystem.Protocols.M2C_LoadTimeControl", ProtocolBase,
-                 Datas)
+    VELMO_RECORD(M2C_LoadTimeControl, "GameCore.TimeControlSystem.Protocols.M2C_LoadTimeControl", ProtocolBase, Datas)
 };
 
 // The client replaces its whole set with these.
 class M2C_UpdateTimeControl : public ProtocolBase {
 public:
     Velmo::Array<std::shared_ptr<Structure::TimeControlData>> Datas;
-    VELMO_RECORD(M2C_UpdateTimeControl, "GameCore.TimeControlSystem.Protocols.M2C_UpdateTimeControl", ProtocolBase,
-                 Datas)
+    VELMO_RECORD(M2C_UpdateTimeControl, "GameCore.TimeControlSystem.Protocols.M2C_UpdateTimeControl", ProtocolBase, Datas)
 };
 
 }  // namespace GameCore::TimeControlSystem::Protocols

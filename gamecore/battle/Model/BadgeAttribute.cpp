@@ -35,9 +35,12 @@ void BadgeAttribute::CalculateValue() {
         const ItemSystem::BadgeSetting* row = Context->Badge->Find(badge->ItemId);
         if (!row) continue;
         bool a;
-        if (badge->EquipPosition == 0) a = true;
-        else if (badge->EquipPosition == 5) a = false;
-        else continue;
+        if (badge->EquipPosition == 0)
+            a = true;
+        else if (badge->EquipPosition == 5)
+            a = false;
+        else
+            continue;
         (a ? MaxHPA : MaxHPB) = WrapAdd(a ? MaxHPA : MaxHPB, row->HPAdd);
         float& hpRate = a ? MaxHPRateA : MaxHPRateB;
         hpRate = hpRate + row->HPRate;
@@ -76,10 +79,12 @@ void BadgeAttribute::SetSkill() {
             const SkillSetting* skill = FindSkill(*Context, id);
             if (!skill) continue;
             switch (skill->SkillType) {
-                case SkillTypeEnum::INITIATIVE: (a ? InitiativeSkillA : InitiativeSkillB) = MakeBattleShared<SkillInfo>(skill); break;
-                case SkillTypeEnum::BUFF: (a ? BuffSkillAs : BuffSkillBs).push_back(skill); break;
-                case SkillTypeEnum::TRIGGET: (a ? TriggerSkillAs : TriggerSkillBs).push_back(skill); break;
-                default: break;
+            case SkillTypeEnum::INITIATIVE:
+                (a ? InitiativeSkillA : InitiativeSkillB) = MakeBattleShared<SkillInfo>(skill);
+                break;
+            case SkillTypeEnum::BUFF: (a ? BuffSkillAs : BuffSkillBs).push_back(skill); break;
+            case SkillTypeEnum::TRIGGET: (a ? TriggerSkillAs : TriggerSkillBs).push_back(skill); break;
+            default: break;
             }
         }
     }

@@ -59,7 +59,9 @@ public:
     const SkillInfoPtr& InitiativeSkill() const { return IsStyleA ? InitiativeSkillA : InitiativeSkillB; }
     const std::vector<const SkillSetting*>& BuffSkills() const { return IsStyleA ? BuffSkillAs : BuffSkillBs; }
 
-    const SkillInfoPtr& GetInitiativeSkill(bool isStyleA) const { return isStyleA ? InitiativeSkillA : InitiativeSkillB; }
+    const SkillInfoPtr& GetInitiativeSkill(bool isStyleA) const {
+        return isStyleA ? InitiativeSkillA : InitiativeSkillB;
+    }
     std::vector<SkillInfoPtr> GetAllSkills() const;
     // Replaces either initiative skill of the same skill group (both may be).
     void UpdateBadgeSkill(const SkillInfoPtr& skill);

@@ -56,7 +56,9 @@ public:
     T* allocate(std::size_t n) { return static_cast<T*>(m_Arena->Allocate(n * sizeof(T), alignof(T))); }
     void deallocate(T* p, std::size_t n) { m_Arena->Deallocate(p, n * sizeof(T), alignof(T)); }
     BattleArenaPtr Arena() const { return m_Arena; }
-    friend bool operator==(const BattleArenaAllocator& a, const BattleArenaAllocator& b) { return a.m_Arena == b.m_Arena; }
+    friend bool operator==(const BattleArenaAllocator& a, const BattleArenaAllocator& b) {
+        return a.m_Arena == b.m_Arena;
+    }
 
 private:
     BattleArenaPtr m_Arena;

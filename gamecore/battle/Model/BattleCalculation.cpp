@@ -37,7 +37,9 @@ float MaxF(float a, float b) {
 
 // The element value of a skill element (0 to 8 are the same numbers), keeping the low byte the
 // way the element enumeration does.
-Element ToElement(SkillElementEnum element) { return static_cast<Element>(static_cast<uint8_t>(static_cast<int32_t>(element))); }
+Element ToElement(SkillElementEnum element) {
+    return static_cast<Element>(static_cast<uint8_t>(static_cast<int32_t>(element)));
+}
 
 bool IsFourElements(Element element) {
     return element == Element::LAND || element == Element::WATER || element == Element::FIRE || element == Element::WIND;
@@ -150,7 +152,8 @@ float BattleCalculation::GetElementCounterRate(const GameSettingContext& setting
     if (!defender) return 0;
     const Element attack = GetAttackElement(element, attacker);
     if (IsHeroUnit(attacker)) {
-        const ElementCounterSetting* row = settings.ElementCounter ? settings.ElementCounter->Find(defender->Element()) : nullptr;
+        const ElementCounterSetting* row =
+            settings.ElementCounter ? settings.ElementCounter->Find(defender->Element()) : nullptr;
         return row ? row->GetElementCounter(attack) : 0.0f;
     }
     const MonsterElementCounterSetting* row =
@@ -173,15 +176,19 @@ float BattleCalculation::GetElementAddDamageRate(const BattleUnit* unit, const S
     const Element wanted = static_cast<Element>(static_cast<uint8_t>(info->Parameter4));
     const Element own = unit->Element();
     bool match;
-    if (wanted == Element::LAND_WATER_FIRE_WIND) match = IsFourElements(own);
-    else if (wanted == Element::ALL) match = true;
-    else match = own == wanted;
+    if (wanted == Element::LAND_WATER_FIRE_WIND)
+        match = IsFourElements(own);
+    else if (wanted == Element::ALL)
+        match = true;
+    else
+        match = own == wanted;
     return match ? info->Parameter3 : 0.0f;
 }
 
 // ---- Healing and gauge ---------------------------------------------------------------------
 
-int64_t BattleCalculation::CalculateHPRecovery(const BattleUnit* attacker, const BattleUnit* target, const SkillEffectInfo& effect) {
+int64_t BattleCalculation::CalculateHPRecovery(const BattleUnit* attacker, const BattleUnit* target,
+                                               const SkillEffectInfo& effect) {
     if (!target || target->Curse()) return 0;
     const int64_t maxHP = target->MaxHP();
     if (maxHP < 1) return 0;
@@ -218,7 +225,8 @@ BattleUnit* BattleCalculation::FindTarget(MersenneTwister* seed, const BattleUni
             const UnitList candidates = Judge<UnitList>(attacker, targets, info->TargetJudge, info->TargetParameter);
             return FindTargetWithHate(seed, candidates);
         }
-        const std::vector<BattleUnit*> candidates = FindTargetWithJudge(attacker, targets, info->TargetJudge, info->TargetParameter);
+        const std::vector<BattleUnit*> candidates =
+            FindTargetWithJudge(attacker, targets, info->TargetJudge, info->TargetParameter);
         return FindTargetWithHate(seed, candidates);
     }
     return FindTargetWithSkillEffect(seed, attacker, targets, info->Effect);
@@ -243,14 +251,15 @@ BattleUnit* BattleCalculation::FindRidiculeTarget(MersenneTwister* seed, std::sp
     return candidates[static_cast<size_t>(seed->Next(static_cast<int32_t>(candidates.size())))];
 }
 
-std::vector<BattleUnit*> BattleCalculation::FindTargetWithJudge(const BattleUnit* attacker, std::span<BattleUnit* const> targets,
+std::vector<BattleUnit*> BattleCalculation::FindTargetWithJudge(const BattleUnit* attacker,
+                                                                std::span<BattleUnit* const> targets,
                                                                 SkillTargetJudgeEnum judge, int32_t parameter) {
     return Judge<std::vector<BattleUnit*>>(attacker, targets, judge, parameter);
 }
 
 template <class List>
-List BattleCalculation::Judge(const BattleUnit* attacker, std::span<BattleUnit* const> targets, SkillTargetJudgeEnum judge,
-                              int32_t parameter) {
+List BattleCalculation::Judge(const BattleUnit* attacker, std::span<BattleUnit* const> targets,
+                              SkillTargetJudgeEnum judge, int32_t parameter) {
     if (targets.size() <= 1) {
         List all;
         for (BattleUnit* unit : targets) all.push_back(unit);
@@ -263,46 +272,61 @@ List BattleCalculation::Judge(const BattleUnit* attacker, std::span<BattleUnit* 
     auto zol = [](BattleUnit* u) { return static_cast<const BattleHero*>(u)->ZOL(); };
     List list;
     switch (judge) {
-        case SkillTargetJudgeEnum::POSITION: {
-            const int64_t index = int64_t{parameter} - 1;
-            if (index >= 0 && index < static_cast<int64_t>(targets.size()) && Living(targets[static_cast<size_t>(index)]))
-                list.push_back(targets[static_cast<size_t>(index)]);
-            if (list.empty()) list = Filter(living, [&](BattleUnit* u) { return u->UniqueId() != self; });
-            if (list.empty()) list = Filter(living, [&](BattleUnit* u) { return u->UniqueId() == self; });
-            break;
-        }
-        case SkillTargetJudgeEnum::ATK_HIGHEST: list = Extreme(living, [](BattleUnit* u) { return u->Atk(); }, greater); break;
-        case SkillTargetJudgeEnum::ATK_LOWEST: list = Extreme(living, [](BattleUnit* u) { return u->Atk(); }, less); break;
-        case SkillTargetJudgeEnum::ZOL_HIGHEST:
-            list = Extreme(Filter(living, [](BattleUnit* u) { return IsHeroUnit(u); }), zol, greater);
-            break;
-        case SkillTargetJudgeEnum::ZOL_LOWEST:
-            list = Extreme(Filter(living, [](BattleUnit* u) { return IsHeroUnit(u); }), zol, less);
-            break;
-        case SkillTargetJudgeEnum::HP_HIGHEST: list = Extreme(living, [](BattleUnit* u) { return u->HP(); }, greater); break;
-        case SkillTargetJudgeEnum::HP_LOWEST: list = Extreme(living, [](BattleUnit* u) { return u->HP(); }, less); break;
-        case SkillTargetJudgeEnum::HP_PERCENT_HIGHEST:
-            list = Extreme(living, [](BattleUnit* u) { return u->HPRate(); }, greater);
-            break;
-        case SkillTargetJudgeEnum::BUFF_EFFECT:
-            list = Filter(living, [&](BattleUnit* u) { return u->HaveBuff(static_cast<BuffEffect>(parameter)); });
-            break;
-        case SkillTargetJudgeEnum::NOT_BUFF_EFFECT:
-            list = Filter(living, [&](BattleUnit* u) { return !u->HaveBuff(static_cast<BuffEffect>(parameter)); });
-            break;
-        case SkillTargetJudgeEnum::BUFF_GROUP_ID:
-            list = Filter(living, [&](BattleUnit* u) { return u->HaveBuff(static_cast<uint32_t>(parameter)); });
-            break;
-        case SkillTargetJudgeEnum::NOT_BUFF_GROUP_ID:
-            list = Filter(living, [&](BattleUnit* u) { return !u->HaveBuff(static_cast<uint32_t>(parameter)); });
-            break;
-        case SkillTargetJudgeEnum::ELEMENT:
-            list = Filter(living, [&](BattleUnit* u) { return u->IsSameElement(static_cast<Element>(static_cast<uint8_t>(parameter))); });
-            break;
-        case SkillTargetJudgeEnum::FEATURE:
-            list = Filter(living, [&](BattleUnit* u) { return u->HaveFeature(static_cast<HeroSystem::Feature>(parameter)); });
-            break;
-        default: break;
+    case SkillTargetJudgeEnum::POSITION: {
+        const int64_t index = int64_t{parameter} - 1;
+        if (index >= 0 && index < static_cast<int64_t>(targets.size()) && Living(targets[static_cast<size_t>(index)]))
+            list.push_back(targets[static_cast<size_t>(index)]);
+        if (list.empty()) list = Filter(living, [&](BattleUnit* u) { return u->UniqueId() != self; });
+        if (list.empty()) list = Filter(living, [&](BattleUnit* u) { return u->UniqueId() == self; });
+        break;
+    }
+    case SkillTargetJudgeEnum::ATK_HIGHEST:
+        list = Extreme(
+            living, [](BattleUnit* u) { return u->Atk(); }, greater);
+        break;
+    case SkillTargetJudgeEnum::ATK_LOWEST:
+        list = Extreme(
+            living, [](BattleUnit* u) { return u->Atk(); }, less);
+        break;
+    case SkillTargetJudgeEnum::ZOL_HIGHEST:
+        list = Extreme(Filter(living, [](BattleUnit* u) { return IsHeroUnit(u); }), zol, greater);
+        break;
+    case SkillTargetJudgeEnum::ZOL_LOWEST:
+        list = Extreme(Filter(living, [](BattleUnit* u) { return IsHeroUnit(u); }), zol, less);
+        break;
+    case SkillTargetJudgeEnum::HP_HIGHEST:
+        list = Extreme(
+            living, [](BattleUnit* u) { return u->HP(); }, greater);
+        break;
+    case SkillTargetJudgeEnum::HP_LOWEST:
+        list = Extreme(
+            living, [](BattleUnit* u) { return u->HP(); }, less);
+        break;
+    case SkillTargetJudgeEnum::HP_PERCENT_HIGHEST:
+        list = Extreme(
+            living, [](BattleUnit* u) { return u->HPRate(); }, greater);
+        break;
+    case SkillTargetJudgeEnum::BUFF_EFFECT:
+        list = Filter(living, [&](BattleUnit* u) { return u->HaveBuff(static_cast<BuffEffect>(parameter)); });
+        break;
+    case SkillTargetJudgeEnum::NOT_BUFF_EFFECT:
+        list = Filter(living, [&](BattleUnit* u) { return !u->HaveBuff(static_cast<BuffEffect>(parameter)); });
+        break;
+    case SkillTargetJudgeEnum::BUFF_GROUP_ID:
+        list = Filter(living, [&](BattleUnit* u) { return u->HaveBuff(static_cast<uint32_t>(parameter)); });
+        break;
+    case SkillTargetJudgeEnum::NOT_BUFF_GROUP_ID:
+        list = Filter(living, [&](BattleUnit* u) { return !u->HaveBuff(static_cast<uint32_t>(parameter)); });
+        break;
+    case SkillTargetJudgeEnum::ELEMENT:
+        list = Filter(living, [&](BattleUnit* u) {
+            return u->IsSameElement(static_cast<Element>(static_cast<uint8_t>(parameter)));
+        });
+        break;
+    case SkillTargetJudgeEnum::FEATURE:
+        list = Filter(living, [&](BattleUnit* u) { return u->HaveFeature(static_cast<HeroSystem::Feature>(parameter)); });
+        break;
+    default: break;
     }
     if (list.empty()) list = living;
     return list;
@@ -343,11 +367,13 @@ BattleUnit* BattleCalculation::TargetWithSkillEffect(MersenneTwister* seed, cons
     if (effect == SkillEffectEnum::RECOVER_ZOL) {
         // The side's own kind: an ally of a hero is a hero, an ally of a monster a monster.
         if (IsHeroUnit(attacker)) {
-            candidates = Extreme(Filter(units, [](BattleUnit* u) { return IsHeroUnit(u); }),
-                                 [](BattleUnit* u) { return static_cast<const BattleHero*>(u)->ZOL(); }, less);
+            candidates = Extreme(
+                Filter(units, [](BattleUnit* u) { return IsHeroUnit(u); }),
+                [](BattleUnit* u) { return static_cast<const BattleHero*>(u)->ZOL(); }, less);
         } else {
-            candidates = Extreme(Filter(units, [](BattleUnit* u) { return IsMonsterUnit(u); }),
-                                 [](BattleUnit* u) { return static_cast<const BattleMonster*>(u)->Point(); }, less);
+            candidates = Extreme(
+                Filter(units, [](BattleUnit* u) { return IsMonsterUnit(u); }),
+                [](BattleUnit* u) { return static_cast<const BattleMonster*>(u)->Point(); }, less);
         }
     } else if (effect == SkillEffectEnum::RECOVER_HP) {
         if (!units.empty()) {
@@ -375,8 +401,8 @@ BattleUnit* BattleCalculation::GetRandomTarget(MersenneTwister* seed, std::span<
 
 // ---- Support NPC -------------------------------------------------------------------------------
 
-std::shared_ptr<HeroSystem::Protocols::Structure::HeroData> BattleCalculation::SupportNPCToHeroData(
-    const GameSettingContext& settings, const StageSystem::SupportNPC& npc) {
+std::shared_ptr<HeroSystem::Protocols::Structure::HeroData>
+BattleCalculation::SupportNPCToHeroData(const GameSettingContext& settings, const StageSystem::SupportNPC& npc) {
     using HeroSystem::Protocols::Structure::HeroData;
     using HeroSystem::Protocols::Structure::HeroSkill;
     auto hero = std::make_shared<HeroData>(Velmo::Guid::NewGuid(), Velmo::Guid(), npc.HeroId);
@@ -387,8 +413,10 @@ std::shared_ptr<HeroSystem::Protocols::Structure::HeroData> BattleCalculation::S
     for (const auto& skill : hero->Skills) {
         const SkillSetting* first = SkillSetting::GetSetting(settings, skill->SkillId, 1);
         if (!first) continue;
-        if (first->SkillType == SkillTypeEnum::UPANISHADS) skill->Level = npc.UpanishadsLevel;
-        else if (first->SkillType == SkillTypeEnum::INITIATIVE) skill->Level = npc.SkillLevel;
+        if (first->SkillType == SkillTypeEnum::UPANISHADS)
+            skill->Level = npc.UpanishadsLevel;
+        else if (first->SkillType == SkillTypeEnum::INITIATIVE)
+            skill->Level = npc.SkillLevel;
     }
     return hero;
 }

@@ -39,9 +39,9 @@ public:
     // One hit before the critical multiplier; at least 1. One draw (the damage spread) when both
     // units are present, none otherwise (result 0). A product past the 64-bit range saturates.
     static int64_t CalculateDamage(const GameSettingContext& settings, Velmo::Utilities::MersenneTwister* seed,
-                                   const BattleUnit* attacker, const BattleUnit* defender, SkillElementEnum skillElement,
-                                   SkillTypeEnum skillType, const SkillEffectInfo& effect,
-                                   const SkillAddEffectInfo* addeffect);
+                                   const BattleUnit* attacker, const BattleUnit* defender,
+                                   SkillElementEnum skillElement, SkillTypeEnum skillType,
+                                   const SkillEffectInfo& effect, const SkillAddEffectInfo* addeffect);
     // No draw at crit <= 0 (false) or >= 1 (true); otherwise one draw u and u <= crit.
     static bool CalculateCrit(Velmo::Utilities::MersenneTwister* seed, float crit);
     // True is evaded. d = hitRate - fleeRate: no draw at d <= 0 (true) or >= 1 (false); else u > d.
@@ -59,7 +59,8 @@ public:
     // ---- Healing and gauge ---------------------------------------------------------------------
 
     // 0 for a missing or cursed target or one with no maximum HP; no draw.
-    static int64_t CalculateHPRecovery(const BattleUnit* attacker, const BattleUnit* target, const SkillEffectInfo& effect);
+    static int64_t CalculateHPRecovery(const BattleUnit* attacker, const BattleUnit* target,
+                                       const SkillEffectInfo& effect);
     // 0 when maxPower is below 1; no draw.
     static int32_t CalculatePowerRecovery(int32_t maxPower, const SkillEffectInfo& effect);
 
@@ -69,8 +70,9 @@ public:
     // Provocation, then ridicule (one-enemy effects only), then the selection, then the judge and
     // hate (one enemy) or the effect's own rule (one ally). A single candidate is the answer at
     // once, with no draw.
-    static BattleUnit* FindTarget(Velmo::Utilities::MersenneTwister* seed, const BattleUnit* attacker, BattleUnit* selectTarget,
-                                  std::span<BattleUnit* const> targets, const SkillEffectInfo* info);
+    static BattleUnit* FindTarget(Velmo::Utilities::MersenneTwister* seed, const BattleUnit* attacker,
+                                  BattleUnit* selectTarget, std::span<BattleUnit* const> targets,
+                                  const SkillEffectInfo* info);
     // The living target that applied the attacker's first provocation; no draw.
     static BattleUnit* FindProvocativeTarget(const BattleUnit* attacker, std::span<BattleUnit* const> targets);
     // Each living target's ridicule buffs draw in turn; two or more successes draw one Next(count).
@@ -91,8 +93,8 @@ public:
     // A hero record for a stage's support NPC: a fresh unique id (not from a battle's generator),
     // no account, level 1 of every skill of the hero row, the active and ultimate skills at the
     // NPC's levels.
-    static std::shared_ptr<HeroSystem::Protocols::Structure::HeroData> SupportNPCToHeroData(
-        const GameSettingContext& settings, const StageSystem::SupportNPC& npc);
+    static std::shared_ptr<HeroSystem::Protocols::Structure::HeroData>
+    SupportNPCToHeroData(const GameSettingContext& settings, const StageSystem::SupportNPC& npc);
 
 private:
     template <class List>

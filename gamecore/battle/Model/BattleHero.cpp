@@ -74,10 +74,11 @@ void BattleHero::Construct(std::span<const StageDataPtr> stages, NowBattleStyle 
     PlaceStyleSkills(false, owned, stages);
 
     const auto* hpRows = Context.HeroGrowthCurve ? Context.HeroGrowthCurve->Find(HeroXml->HPGrowthCurve) : nullptr;
-    m_MaxHP = HeroSystem::HeroGrowthCurveSetting::GetGrowthValue(hpRows, HeroXml->InitialHP, HeroXml->HPCofficient, Level());
+    m_MaxHP =
+        HeroSystem::HeroGrowthCurveSetting::GetGrowthValue(hpRows, HeroXml->InitialHP, HeroXml->HPCofficient, Level());
     const auto* atkRows = Context.HeroGrowthCurve ? Context.HeroGrowthCurve->Find(HeroXml->AtkGrowthCurve) : nullptr;
-    m_Atk = static_cast<int32_t>(
-        HeroSystem::HeroGrowthCurveSetting::GetGrowthValue(atkRows, HeroXml->InitialAtk, HeroXml->AtkCofficient, Level()));
+    m_Atk = static_cast<int32_t>(HeroSystem::HeroGrowthCurveSetting::GetGrowthValue(atkRows, HeroXml->InitialAtk,
+                                                                                    HeroXml->AtkCofficient, Level()));
     m_MaxZOL = GameSettingContextExtensions::GetIntParameter(Context, ParameterDefine::MaxZOL, 1000);
     m_Crit = HeroXml->Crit;
     m_CritDamage = HeroXml->CritDamage;
@@ -99,25 +100,25 @@ void BattleHero::PlaceStyleSkills(bool styleA, OwnedSkills& skills, std::span<co
     for (uint32_t group : styleA ? HeroXml->LoadedSkillA() : HeroXml->LoadedSkillB()) {
         SkillInfoPtr skill = ownedOrNew(group);
         switch (skill->SkillType()) {
-            case SkillTypeEnum::NORMAL: (styleA ? NormalATKA : NormalATKB) = skill; break;
-            case SkillTypeEnum::INITIATIVE:
-                (styleA ? InitiativeSkillAs : InitiativeSkillBs).Set(skill->GroupId(), skill);
-                AllInitiativeSkills.Set(skill->GroupId(), skill);
-                break;
-            case SkillTypeEnum::BUFF: BuffSkills.Set(skill->GroupId(), skill); break;
-            case SkillTypeEnum::UPANISHADS: {
-                const bool cleared =
-                    changeStage != 0 && changeGroup != 0 &&
-                    std::any_of(stages.begin(), stages.end(),
-                                [&](const StageDataPtr& s) { return s && s->StageId == changeStage && s->WinTimes != 0; });
-                if (cleared) skill = ownedOrNew(changeGroup);
-                (styleA ? UpanishadsA : UpanishadsB) = skill;
-                UpanishadsSkills.Set(skill->GroupId(), skill);
-                break;
-            }
-            case SkillTypeEnum::TRIGGET:
-            case SkillTypeEnum::LINK: (styleA ? TriggerSkillAs : TriggerSkillBs).Set(skill->GroupId(), skill); break;
-            default: break;
+        case SkillTypeEnum::NORMAL: (styleA ? NormalATKA : NormalATKB) = skill; break;
+        case SkillTypeEnum::INITIATIVE:
+            (styleA ? InitiativeSkillAs : InitiativeSkillBs).Set(skill->GroupId(), skill);
+            AllInitiativeSkills.Set(skill->GroupId(), skill);
+            break;
+        case SkillTypeEnum::BUFF: BuffSkills.Set(skill->GroupId(), skill); break;
+        case SkillTypeEnum::UPANISHADS: {
+            const bool cleared = changeStage != 0 && changeGroup != 0 &&
+                                 std::any_of(stages.begin(), stages.end(), [&](const StageDataPtr& s) {
+                                     return s && s->StageId == changeStage && s->WinTimes != 0;
+                                 });
+            if (cleared) skill = ownedOrNew(changeGroup);
+            (styleA ? UpanishadsA : UpanishadsB) = skill;
+            UpanishadsSkills.Set(skill->GroupId(), skill);
+            break;
+        }
+        case SkillTypeEnum::TRIGGET:
+        case SkillTypeEnum::LINK: (styleA ? TriggerSkillAs : TriggerSkillBs).Set(skill->GroupId(), skill); break;
+        default: break;
         }
     }
     TriggerSkillsChanged();
@@ -246,7 +247,8 @@ void BattleHero::InitialzeBuff() {
     for (const auto& [group, skill] : BuffSkills) {
         for (const SkillEffectInfo& effect : skill->EffectInfos()) {
             if (effect.Effect == SkillEffectEnum::ADD_BUFF && effect.Target == SkillTargetEnum::SELF)
-                BattleUnit::AddBuff(UniqueId(), static_cast<uint32_t>(effect.Parameter2), effect.Parameter4, effect.Parameter5);
+                BattleUnit::AddBuff(UniqueId(), static_cast<uint32_t>(effect.Parameter2), effect.Parameter4,
+                                    effect.Parameter5);
         }
     }
 }
@@ -254,16 +256,20 @@ void BattleHero::InitialzeBuff() {
 void BattleHero::InitializeBadge(std::span<const ItemDataPtr> badges) {
     m_BadgeAttribute.SetStyle(StyleInfo.IsStyleA());
     m_BadgeAttribute.Initialize(Context, badges);
-    for (const SkillSetting* row : m_BadgeAttribute.TriggerSkillAs) TriggerSkillAs.Set(row->GroupId, MakeBattleShared<SkillInfo>(row));
-    for (const SkillSetting* row : m_BadgeAttribute.TriggerSkillBs) TriggerSkillBs.Set(row->GroupId, MakeBattleShared<SkillInfo>(row));
+    for (const SkillSetting* row : m_BadgeAttribute.TriggerSkillAs)
+        TriggerSkillAs.Set(row->GroupId, MakeBattleShared<SkillInfo>(row));
+    for (const SkillSetting* row : m_BadgeAttribute.TriggerSkillBs)
+        TriggerSkillBs.Set(row->GroupId, MakeBattleShared<SkillInfo>(row));
     TriggerSkillsChanged();
 }
 
 void BattleHero::InitializeCrystal(std::span<const ItemDataPtr> crystals) {
     m_CrystalAttributte.SetStyle(StyleInfo.IsStyleA());
     m_CrystalAttributte.Initialize(Context, crystals);
-    for (const SkillSetting* row : m_CrystalAttributte.TriggerSkillAs) TriggerSkillAs.Set(row->GroupId, MakeBattleShared<SkillInfo>(row));
-    for (const SkillSetting* row : m_CrystalAttributte.TriggerSkillBs) TriggerSkillBs.Set(row->GroupId, MakeBattleShared<SkillInfo>(row));
+    for (const SkillSetting* row : m_CrystalAttributte.TriggerSkillAs)
+        TriggerSkillAs.Set(row->GroupId, MakeBattleShared<SkillInfo>(row));
+    for (const SkillSetting* row : m_CrystalAttributte.TriggerSkillBs)
+        TriggerSkillBs.Set(row->GroupId, MakeBattleShared<SkillInfo>(row));
     TriggerSkillsChanged();
 }
 
@@ -308,7 +314,8 @@ std::vector<DamageInfoPtr> BattleHero::GetActivedBuffInfos(Velmo::Utilities::Mer
     return list;
 }
 
-int32_t BattleHero::DecZOL(Velmo::Utilities::MersenneTwister* seed, const SkillEffectInfo* effectInfo, float negativeBuffHitRate) {
+int32_t BattleHero::DecZOL(Velmo::Utilities::MersenneTwister* seed, const SkillEffectInfo* effectInfo,
+                           float negativeBuffHitRate) {
     if (!effectInfo) return 0;
     const float odds = effectInfo->Parameter1 + negativeBuffHitRate;
     const float hit = odds - AntiNegativeBuff();
@@ -383,22 +390,24 @@ void BattleHero::UpdateSkill(const SkillInfoPtr& skill) {
     if (!skill) return;
     const uint32_t group = skill->GroupId();
     switch (skill->SkillType()) {
-        case SkillTypeEnum::INITIATIVE:
-            if (SkillInfoPtr* held = AllInitiativeSkills.Find(group)) *held = skill;
-            else m_BadgeAttribute.UpdateBadgeSkill(skill);
-            break;
-        case SkillTypeEnum::UPANISHADS: UpanishadsSkills.Set(group, skill); break;
-        case SkillTypeEnum::TRIGGET:
-        case SkillTypeEnum::LINK: {
-            SkillInfoPtr* held = m_TriggerSkills.Find(group);
-            if (!held) held = TriggerSkillAs.Find(group);
-            if (!held) held = TriggerSkillBs.Find(group);
-            if (!held || *held == skill) break;
+    case SkillTypeEnum::INITIATIVE:
+        if (SkillInfoPtr* held = AllInitiativeSkills.Find(group))
             *held = skill;
-            TriggerSkillsChanged();
-            break;
-        }
-        default: break;
+        else
+            m_BadgeAttribute.UpdateBadgeSkill(skill);
+        break;
+    case SkillTypeEnum::UPANISHADS: UpanishadsSkills.Set(group, skill); break;
+    case SkillTypeEnum::TRIGGET:
+    case SkillTypeEnum::LINK: {
+        SkillInfoPtr* held = m_TriggerSkills.Find(group);
+        if (!held) held = TriggerSkillAs.Find(group);
+        if (!held) held = TriggerSkillBs.Find(group);
+        if (!held || *held == skill) break;
+        *held = skill;
+        TriggerSkillsChanged();
+        break;
+    }
+    default: break;
     }
 }
 

@@ -25,7 +25,7 @@
 namespace GameCore::HeroSystem {
 class HeroSetting;
 class HeroBookSetting;
-}
+}  // namespace GameCore::HeroSystem
 
 namespace GameCore::BattleSystem::Model {
 
@@ -81,7 +81,9 @@ public:
     std::vector<SkillInfoPtr> InitiativeSkills() const { return GetInitiativeSkills(IsStyleA()); }
     std::vector<SkillInfoPtr> GetInitiativeSkills(bool isStyleA) const;
     const SkillInfoPtr& BadgeInitiativeSkill() const { return m_BadgeAttribute.InitiativeSkill(); }
-    const SkillInfoPtr& GetBadgeInitiativeSkill(bool isStyleA) const { return m_BadgeAttribute.GetInitiativeSkill(isStyleA); }
+    const SkillInfoPtr& GetBadgeInitiativeSkill(bool isStyleA) const {
+        return m_BadgeAttribute.GetInitiativeSkill(isStyleA);
+    }
     const std::vector<const SkillSetting*>& BadgeBuffSkills() const { return m_BadgeAttribute.BuffSkills(); }
     const std::vector<const SkillSetting*>& CrystalBuffSkills() const { return m_CrystalAttributte.BuffSkills(); }
     const BadgeAttribute& GetBadgeAttribute() const { return m_BadgeAttribute; }
@@ -184,6 +186,8 @@ private:
 
 // The unit as a hero; none for any other unit.
 inline BattleHero* AsHero(BattleUnit* unit) { return IsHeroUnit(unit) ? static_cast<BattleHero*>(unit) : nullptr; }
-inline const BattleHero* AsHero(const BattleUnit* unit) { return IsHeroUnit(unit) ? static_cast<const BattleHero*>(unit) : nullptr; }
+inline const BattleHero* AsHero(const BattleUnit* unit) {
+    return IsHeroUnit(unit) ? static_cast<const BattleHero*>(unit) : nullptr;
+}
 
 }  // namespace GameCore::BattleSystem::Model

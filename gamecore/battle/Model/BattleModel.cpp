@@ -12,8 +12,8 @@
 
 namespace GameCore::BattleSystem::Model {
 
-using Protocols::Structure::BattleKind;
 using HeroSystem::Protocols::Structure::NowBattleStyle;
+using Protocols::Structure::BattleKind;
 
 BattleModel::BattleModel(const GameSettingContext& context, CreateBattleDataPtr data, std::vector<StageDataPtr> stages)
     : Context(context), m_Data(std::move(data)) {
@@ -29,7 +29,8 @@ BattleModel::BattleModel(const GameSettingContext& context, CreateBattleDataPtr 
         StageXml = context.Stage->Find(m_Data->Parameter);
     }
     PlayerBadges.assign(m_Data->PlayerBadges.begin(), m_Data->PlayerBadges.end());
-    ChangeHeroNeedCooldownTime = GameSettingContextExtensions::GetIntParameter(context, ParameterDefine::ChangeHeroCooldownTime, 0);
+    ChangeHeroNeedCooldownTime =
+        GameSettingContextExtensions::GetIntParameter(context, ParameterDefine::ChangeHeroCooldownTime, 0);
 
     for (const auto& entry : m_Data->Heros) {
         HeroDataPtr record = entry ? entry->Hero : nullptr;
@@ -115,13 +116,15 @@ float BattleModel::CameraDistance() const {
 float BattleModel::LookAtX() const {
     if (!StageXml) return DefaultLookAtX;
     const std::vector<float>& x = StageXml->CameraLookAtXs;
-    return NowWave >= 1 && static_cast<size_t>(NowWave) <= x.size() ? x[static_cast<size_t>(NowWave - 1)] : DefaultLookAtX;
+    return NowWave >= 1 && static_cast<size_t>(NowWave) <= x.size() ? x[static_cast<size_t>(NowWave - 1)]
+                                                                    : DefaultLookAtX;
 }
 
 float BattleModel::LookAtY() const {
     if (!StageXml) return DefaultLookAtY;
     const std::vector<float>& y = StageXml->CameraLookAtYs;
-    return NowWave >= 1 && static_cast<size_t>(NowWave) <= y.size() ? y[static_cast<size_t>(NowWave - 1)] : DefaultLookAtY;
+    return NowWave >= 1 && static_cast<size_t>(NowWave) <= y.size() ? y[static_cast<size_t>(NowWave - 1)]
+                                                                    : DefaultLookAtY;
 }
 
 BattleHero* BattleModel::FinalAttackHero() const {
@@ -153,7 +156,8 @@ BattleUnit* BattleModel::GetBattleUnit(const Velmo::Guid& uniqueId) const {
 }
 
 void BattleModel::DecPlayerSkillTimes(int32_t index) {
-    if (index < 0 || static_cast<size_t>(index) >= PlayerSkills.size() || !PlayerSkills[static_cast<size_t>(index)]) return;
+    if (index < 0 || static_cast<size_t>(index) >= PlayerSkills.size() || !PlayerSkills[static_cast<size_t>(index)])
+        return;
     SkillInfo& skill = *PlayerSkills[static_cast<size_t>(index)];
     skill.UseTimes(skill.UseTimes() - 1);
 }
@@ -190,7 +194,9 @@ BattleHero* BattleModel::FieldHero(const Velmo::Guid& uniqueId) const {
     return nullptr;
 }
 
-const BattleMonster* BattleModel::Boss() const { return m_Monsters.empty() ? nullptr : m_Monsters.begin()->second.get(); }
+const BattleMonster* BattleModel::Boss() const {
+    return m_Monsters.empty() ? nullptr : m_Monsters.begin()->second.get();
+}
 
 bool BattleModel::OnField(const BattleHero* hero) const {
     return std::find(m_ActivityHeros.begin(), m_ActivityHeros.end(), hero) != m_ActivityHeros.end();

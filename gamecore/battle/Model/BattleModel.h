@@ -52,8 +52,15 @@ enum class UsedTriggerReplay : uint8_t { TakeOff = 0, KeepQueue = 1 };
 class BattleModel {
 public:
     enum class CheckSkillResult : uint8_t {
-        SUCCESS = 0, ATTACKER_NULL = 1, SKILL_NULL = 2, ATTACKER_DEAD = 3, COST_NOT_ENOUGH = 4, DONT_USE_SKILL = 5,
-        DONT_ACTIVE = 6, USE_TIMES_NOT_ENOUGH = 7, COOLDOWN_ROUND = 8,
+        SUCCESS = 0,
+        ATTACKER_NULL = 1,
+        SKILL_NULL = 2,
+        ATTACKER_DEAD = 3,
+        COST_NOT_ENOUGH = 4,
+        DONT_USE_SKILL = 5,
+        DONT_ACTIVE = 6,
+        USE_TIMES_NOT_ENOUGH = 7,
+        COOLDOWN_ROUND = 8,
     };
     enum class RulingResult : int32_t { NONE = 0, HERO_WIN = 1, MONSTER_WIN = 2, NEXT_WAVE = 3 };
 
@@ -140,7 +147,8 @@ public:
     // Fastest first; equal speeds in the order this sort leaves them (it is not stable).
     static void SortActionOrder(std::vector<InitialActionInfo>& list);
     // One draw per candidate skill that passes its check, heroes' slots then monsters'.
-    void SetTriggerSkillInfo(TriggerConditionEnum condition, BattleUnit* refer, int32_t parameter, const BattleUnit* attacker);
+    void SetTriggerSkillInfo(TriggerConditionEnum condition, BattleUnit* refer, int32_t parameter,
+                             const BattleUnit* attacker);
     bool HaveTriggerSkill() const { return !TriggerSkillInfos.empty(); }
     TriggerSkillInfoPtr GetNextTriggerSkill();
     void RemoveTriggerSkill(const Velmo::Guid& uniqueId);
@@ -158,9 +166,12 @@ public:
     CheckSkillResult CanUseSkillAndCost(BattleUnit* attacker, const SkillInfoPtr& skill);
     CheckSkillResult CanUseSkillAndCost(const Velmo::Guid& attacker, const SkillInfoPtr& skill);
     UseSkillResultPtr CalculateUseSkill(const SkillInfoPtr& skill, UseSkillInfo& info);
-    UseSkillResultPtr CalculateUseSkill(const SkillInfoPtr& skill, const Velmo::Guid& attacker, const Velmo::Guid& target);
-    UseSkillInfo& GetUseSkillResult(UseSkillInfo& info, const SkillEffectInfo& effect, const SkillAddEffectInfo& addEffect);
-    UseSkillInfo& Attack(UseSkillInfo& info, const SkillEffectInfo& effect, BattleUnit* target, const SkillAddEffectInfo& addEffect);
+    UseSkillResultPtr CalculateUseSkill(const SkillInfoPtr& skill, const Velmo::Guid& attacker,
+                                        const Velmo::Guid& target);
+    UseSkillInfo& GetUseSkillResult(UseSkillInfo& info, const SkillEffectInfo& effect,
+                                    const SkillAddEffectInfo& addEffect);
+    UseSkillInfo& Attack(UseSkillInfo& info, const SkillEffectInfo& effect, BattleUnit* target,
+                         const SkillAddEffectInfo& addEffect);
     UseSkillInfo& RecoverHP(UseSkillInfo& info, const SkillEffectInfo& effect, BattleUnit* target);
     UseSkillInfo& RecoverZOL(UseSkillInfo& info, const SkillEffectInfo& effect, BattleUnit* target);
     UseSkillInfo& AddBuff(UseSkillInfo& info, const SkillEffectInfo& effect, BattleUnit* target);
@@ -216,11 +227,13 @@ public:
 
     void RecordBattleOrder(Protocols::Structure::BattleOrder::OrderType order, const Velmo::Guid& unitUniqueId,
                            uint32_t skillId, const Velmo::Guid& selectTarget);
-    void RecordBattleOrder(Protocols::Structure::BattleOrder::OrderType order, const Velmo::Guid& unit, uint32_t parameter);
+    void RecordBattleOrder(Protocols::Structure::BattleOrder::OrderType order, const Velmo::Guid& unit,
+                           uint32_t parameter);
     void RecordBattleOrder(Protocols::Structure::BattleOrder::OrderType order);
-    void RecordBattleOrder(Protocols::Structure::BattleOrder::OrderType order, std::span<const Velmo::Guid> activityHeros,
-                           std::span<const Velmo::Guid> allHeros);
-    void RecordBattleOrder(Protocols::Structure::BattleOrder::OrderType order, uint32_t index, const Velmo::Guid& selectTarget);
+    void RecordBattleOrder(Protocols::Structure::BattleOrder::OrderType order,
+                           std::span<const Velmo::Guid> activityHeros, std::span<const Velmo::Guid> allHeros);
+    void RecordBattleOrder(Protocols::Structure::BattleOrder::OrderType order, uint32_t index,
+                           const Velmo::Guid& selectTarget);
     void RecordBattleOrder(Protocols::Structure::BattleOrder::OrderType order, const Velmo::Guid& unit);
     void AddOrder(BattleOrderPtr order);
     OrderUnitPtr GetBattleOrderUnit(const Velmo::Guid& uniqueId) const;
@@ -254,7 +267,8 @@ public:
     static std::vector<DropItemData> GetFirstPassAwards(const GameSettingContext& context,
                                                         Velmo::Utilities::MersenneTwister* seed,
                                                         std::span<const StageDataPtr> stages, uint32_t stageId);
-    static std::vector<DropItemData> OpenTreasure(const GameSettingContext& context, Velmo::Utilities::MersenneTwister* seed,
+    static std::vector<DropItemData> OpenTreasure(const GameSettingContext& context,
+                                                  Velmo::Utilities::MersenneTwister* seed,
                                                   std::span<const DropItemData> treasures);
     // Reads the rewards in their fixed order, so each draws where the server's does.
     Structure::BattleEndReslutData GetBattleEndReslutData();
@@ -282,8 +296,8 @@ private:
     // events of one condition can share the list.
     FieldList TriggerCandidates(TriggerConditionEnum condition) const;
     // SetTriggerSkillInfo over those candidates.
-    void QueueTriggerSkills(const FieldList& candidates, TriggerConditionEnum condition, BattleUnit* refer, int32_t parameter,
-                            const BattleUnit* attacker);
+    void QueueTriggerSkills(const FieldList& candidates, TriggerConditionEnum condition, BattleUnit* refer,
+                            int32_t parameter, const BattleUnit* attacker);
     bool OnField(const BattleHero* hero) const;
     // The record of this use about `target` with `effect`, made and appended when there is none.
     DamageInfoPtr RecordOf(UseSkillInfo& info, BattleUnit* target, DamageInfo::EffectEnum effect);

@@ -23,13 +23,13 @@ SkillInfoPtr BattleModel::MonsterAIJudge(const Velmo::Guid& uniqueId) const {
         if (!skill || skill->CooldownRound() > 0 || !skill->HaveTriggerTimes()) continue;
         std::vector<BattleUnit*> units;
         switch (skill->Refer()) {
-            case TriggerReferEnum::SELF: units = {monster}; break;
-            case TriggerReferEnum::PARTY: units = living(false, monster); break;
-            case TriggerReferEnum::MY_ALL: units = living(false, nullptr); break;
-            case TriggerReferEnum::ENEMY: units = living(true, nullptr); break;
-            default:
-                if (skill->Condition() == TriggerConditionEnum::SET_MONSTER_DEAD) units = living(false, nullptr);
-                break;
+        case TriggerReferEnum::SELF: units = {monster}; break;
+        case TriggerReferEnum::PARTY: units = living(false, monster); break;
+        case TriggerReferEnum::MY_ALL: units = living(false, nullptr); break;
+        case TriggerReferEnum::ENEMY: units = living(true, nullptr); break;
+        default:
+            if (skill->Condition() == TriggerConditionEnum::SET_MONSTER_DEAD) units = living(false, nullptr);
+            break;
         }
         if (skill->MonsterAIJudge(units)) return skill;
     }

@@ -33,9 +33,9 @@ void BattleModel::DeadCheckSide(bool heroes, BattleUnit* attacker, DeadInfo& inf
         SetTriggerSkillInfo(TriggerConditionEnum::DEATH, unit, 0, nullptr);
         const Velmo::Guid id = unit->UniqueId();
         // Its own death skill is waiting: the unit stays until that skill has been used.
-        const bool waiting = std::any_of(TriggerSkillInfos.begin(), TriggerSkillInfos.end(), [&](const TriggerSkillInfoPtr& t) {
-            return t && t->UniqueId() == id && t->IsDeadSkill();
-        });
+        const bool waiting =
+            std::any_of(TriggerSkillInfos.begin(), TriggerSkillInfos.end(),
+                        [&](const TriggerSkillInfoPtr& t) { return t && t->UniqueId() == id && t->IsDeadSkill(); });
         if (waiting) continue;
         DeadUnit dead;
         dead.UniqueId = id;
@@ -47,8 +47,10 @@ void BattleModel::DeadCheckSide(bool heroes, BattleUnit* attacker, DeadInfo& inf
                 MonsterDropItems.insert(MonsterDropItems.end(), dead.DropItems.begin(), dead.DropItems.end());
             }
             RemoveTriggerSkill(id);
-            if (heroes) m_ActivityHeros[static_cast<size_t>(slot)] = nullptr;
-            else m_ActivityMonsters[static_cast<size_t>(slot)] = nullptr;
+            if (heroes)
+                m_ActivityHeros[static_cast<size_t>(slot)] = nullptr;
+            else
+                m_ActivityMonsters[static_cast<size_t>(slot)] = nullptr;
         }
         info.DeadUnits.push_back(std::move(dead));
     }
@@ -112,7 +114,8 @@ std::vector<FillInInfo> BattleModel::GetFillInInfo() {
         if (m_ActivityMonsters[static_cast<size_t>(slot)]) continue;
         BattleMonster* candidate = nullptr;
         for (const auto& [id, monster] : m_Monsters) {
-            const bool onField = std::find(m_ActivityMonsters.begin(), m_ActivityMonsters.end(), monster.get()) != m_ActivityMonsters.end();
+            const bool onField = std::find(m_ActivityMonsters.begin(), m_ActivityMonsters.end(), monster.get()) !=
+                                 m_ActivityMonsters.end();
             if (monster && monster->IsAlive() && !onField) {
                 candidate = monster.get();
                 break;
@@ -201,7 +204,9 @@ std::vector<ChangeActivityHeroInfo> BattleModel::ChangeHero(std::span<const Velm
     m_Heros = std::move(heros);
 
     std::vector<BattleHero*> before(m_ActivityHeros.begin(), m_ActivityHeros.end());
-    auto stoodBefore = [&](const BattleHero* hero) { return std::find(before.begin(), before.end(), hero) != before.end(); };
+    auto stoodBefore = [&](const BattleHero* hero) {
+        return std::find(before.begin(), before.end(), hero) != before.end();
+    };
     std::vector<ChangeActivityHeroInfo> infos;
     for (size_t i = 0; i < activityHeros.size() && i < m_ActivityHeros.size(); ++i) {
         BattleHero*& slot = m_ActivityHeros[i];

@@ -38,7 +38,8 @@ Velmo::Array<OrderUnitPtr> HeroPositions(const std::vector<BattleHero*>& heros, 
 
 void BattleModel::RecordBattleOrder(OrderType order, const Velmo::Guid& unitUniqueId, uint32_t skillId,
                                     const Velmo::Guid& selectTarget) {
-    AddOrder(std::make_shared<BattleOrder>(order, GetBattleOrderUnit(unitUniqueId), skillId, GetBattleOrderUnit(selectTarget)));
+    AddOrder(std::make_shared<BattleOrder>(order, GetBattleOrderUnit(unitUniqueId), skillId,
+                                           GetBattleOrderUnit(selectTarget)));
 }
 
 void BattleModel::RecordBattleOrder(OrderType order, const Velmo::Guid& unit, uint32_t parameter) {
@@ -69,7 +70,8 @@ OrderUnitPtr BattleModel::GetBattleOrderUnit(const Velmo::Guid& uniqueId) const 
     if (uniqueId != Velmo::Guid()) {
         for (int32_t slot = 0; slot < kSlots; ++slot) {
             const BattleHero* hero = m_ActivityHeros[static_cast<size_t>(slot)];
-            if (hero && hero->UniqueId() == uniqueId) return std::make_shared<OrderUnit>(OrderUnit::UnitTypeEnum::HERO, slot);
+            if (hero && hero->UniqueId() == uniqueId)
+                return std::make_shared<OrderUnit>(OrderUnit::UnitTypeEnum::HERO, slot);
         }
         for (int32_t slot = 0; slot < kSlots; ++slot) {
             const BattleMonster* monster = m_ActivityMonsters[static_cast<size_t>(slot)];
@@ -83,9 +85,9 @@ OrderUnitPtr BattleModel::GetBattleOrderUnit(const Velmo::Guid& uniqueId) const 
 BattleUnit* BattleModel::GetBattleUnit(const OrderUnit* unit) const {
     if (!unit) return nullptr;
     switch (unit->UnitType) {
-        case OrderUnit::UnitTypeEnum::MONSTER: return GetActivityMonster(unit->Position);
-        case OrderUnit::UnitTypeEnum::HERO: return GetActivityHero(unit->Position);
-        default: return nullptr;
+    case OrderUnit::UnitTypeEnum::MONSTER: return GetActivityMonster(unit->Position);
+    case OrderUnit::UnitTypeEnum::HERO: return GetActivityHero(unit->Position);
+    default: return nullptr;
     }
 }
 
@@ -96,14 +98,14 @@ void BattleModel::VerifyOrder(std::span<const BattleOrderPtr> orders) {
 void BattleModel::CalculateBattleOrder(const BattleOrder* order) {
     if (!order) return;
     switch (order->Order) {
-        case OrderType::WAVE_INITIALIZE: WaveInitialize(false); break;
-        case OrderType::WAVE_END: WaveEnd(); break;
-        case OrderType::ROUND_INITIALIZE: RoundInitialize(false); break;
-        case OrderType::ROUND_END: ReproduceRoundEnd(); break;
-        case OrderType::USE_SKILL: ReproduceUseSkill(order->Unit.get(), order->Parameter, order->SelectTarget.get()); break;
-        case OrderType::CHANGE_STYLE: ChangeBattleStyle(GetBattleUnit(order->Unit.get()), order->Parameter); break;
-        case OrderType::CHANGE_HERO: ReproduceChangeHero(order->ActivtiyHeros.Items(), order->AllHeros.Items()); break;
-        default: break;
+    case OrderType::WAVE_INITIALIZE: WaveInitialize(false); break;
+    case OrderType::WAVE_END: WaveEnd(); break;
+    case OrderType::ROUND_INITIALIZE: RoundInitialize(false); break;
+    case OrderType::ROUND_END: ReproduceRoundEnd(); break;
+    case OrderType::USE_SKILL: ReproduceUseSkill(order->Unit.get(), order->Parameter, order->SelectTarget.get()); break;
+    case OrderType::CHANGE_STYLE: ChangeBattleStyle(GetBattleUnit(order->Unit.get()), order->Parameter); break;
+    case OrderType::CHANGE_HERO: ReproduceChangeHero(order->ActivtiyHeros.Items(), order->AllHeros.Items()); break;
+    default: break;
     }
 }
 
@@ -113,7 +115,8 @@ void BattleModel::ReproduceUseSkill(const OrderUnit* attacker, uint32_t skillId,
     // The battle window took this trigger off the queue before it recorded the use.
     if (ReplayUsedTrigger == UsedTriggerReplay::TakeOff && !TriggerSkillInfos.empty()) {
         const TriggerSkillInfoPtr& head = TriggerSkillInfos.front();
-        if (head && head->UniqueId() == a->UniqueId() && head->Skill && head->Skill->Id() == skillId) GetNextTriggerSkill();
+        if (head && head->UniqueId() == a->UniqueId() && head->Skill && head->Skill->Id() == skillId)
+            GetNextTriggerSkill();
     }
     const SkillSetting* row = Context.Skill ? Context.Skill->Find(skillId) : nullptr;
     const SkillInfoPtr skill = row ? a->GetSkill(row) : nullptr;
@@ -138,7 +141,8 @@ void BattleModel::ReproduceRoundEnd() {
     Ruling();
 }
 
-void BattleModel::ReproduceChangeHero(std::span<const OrderUnitPtr> activityHeros, std::span<const OrderUnitPtr> allHeros) {
+void BattleModel::ReproduceChangeHero(std::span<const OrderUnitPtr> activityHeros,
+                                      std::span<const OrderUnitPtr> allHeros) {
     std::vector<Velmo::Guid> keys;
     for (const auto& [id, hero] : m_Heros) keys.push_back(id);
     auto ids = [&](std::span<const OrderUnitPtr> units) {

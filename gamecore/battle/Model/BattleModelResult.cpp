@@ -54,9 +54,7 @@ uint32_t BattleModel::CharacterExp() const {
     return total;
 }
 
-uint32_t BattleModel::HeroExp() const {
-    return Result == RulingResult::HERO_WIN && StageXml ? StageXml->HeroExp : 0;
-}
+uint32_t BattleModel::HeroExp() const { return Result == RulingResult::HERO_WIN && StageXml ? StageXml->HeroExp : 0; }
 
 int64_t BattleModel::CrusadeAccumulationDamage() const {
     if (Kind() != BattleKind::GUILD_CRUSADE) return 0;
@@ -80,12 +78,15 @@ std::vector<DropItemData> BattleModel::GetAwards() {
 std::vector<DropItemData> BattleModel::FirstPassAwards() {
     if (Result != RulingResult::HERO_WIN) return {};
     uint32_t id = 0;
-    if (Kind() == BattleKind::GUILD_CRUSADE) id = CrusadeStageXml ? CrusadeStageXml->GroupId : 0;
-    else id = StageXml ? StageXml->Id : 0;
+    if (Kind() == BattleKind::GUILD_CRUSADE)
+        id = CrusadeStageXml ? CrusadeStageXml->GroupId : 0;
+    else
+        id = StageXml ? StageXml->Id : 0;
     return GetFirstPassAwards(Context, BattleSeed(), RecordStages, id);
 }
 
-std::vector<DropItemData> BattleModel::GetFirstPassAwards(const GameSettingContext& context, Velmo::Utilities::MersenneTwister* seed,
+std::vector<DropItemData> BattleModel::GetFirstPassAwards(const GameSettingContext& context,
+                                                          Velmo::Utilities::MersenneTwister* seed,
                                                           std::span<const StageDataPtr> stages, uint32_t stageId) {
     for (const StageDataPtr& stage : stages)
         if (stage && stage->StageId == stageId && stage->WinTimes > 0) return {};
@@ -96,7 +97,8 @@ std::vector<DropItemData> BattleModel::GetFirstPassAwards(const GameSettingConte
     return OpenTreasure(context, seed, std::span<const DropItemData>(&reward, 1));
 }
 
-std::vector<DropItemData> BattleModel::OpenTreasure(const GameSettingContext& context, Velmo::Utilities::MersenneTwister* seed,
+std::vector<DropItemData> BattleModel::OpenTreasure(const GameSettingContext& context,
+                                                    Velmo::Utilities::MersenneTwister* seed,
                                                     std::span<const DropItemData> treasures) {
     std::vector<DropItemData> result;
     if (!context.Item) return result;
@@ -116,7 +118,8 @@ std::vector<DropItemData> BattleModel::OpenTreasure(const GameSettingContext& co
 
 Structure::BattleEndReslutData BattleModel::GetBattleEndReslutData() {
     Structure::BattleEndReslutData data;
-    data.Result = Result == RulingResult::HERO_WIN ? Structure::BattleEndResultType::WIN : Structure::BattleEndResultType::LOSE;
+    data.Result =
+        Result == RulingResult::HERO_WIN ? Structure::BattleEndResultType::WIN : Structure::BattleEndResultType::LOSE;
     data.AddMoney = Money();
     data.CharacterExp = CharacterExp();
     data.HeroExp = HeroExp();

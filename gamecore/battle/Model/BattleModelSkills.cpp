@@ -34,7 +34,8 @@ int64_t HurtGauge(int64_t damage, int64_t maxHP) { return SaturatingMulDiv(damag
 
 // The gauge plus a 64-bit amount, within 0 and the maximum.
 int32_t GaugePlus(int32_t gauge, int64_t amount, int32_t maxGauge) {
-    const int64_t sum = amount > std::numeric_limits<int64_t>::max() - gauge ? std::numeric_limits<int64_t>::max() : gauge + amount;
+    const int64_t sum =
+        amount > std::numeric_limits<int64_t>::max() - gauge ? std::numeric_limits<int64_t>::max() : gauge + amount;
     if (sum > maxGauge) return maxGauge;
     return sum < 0 ? 0 : static_cast<int32_t>(sum);
 }
@@ -89,28 +90,30 @@ UseSkillResultPtr BattleModel::CalculateUseSkill(const SkillInfoPtr& skill, UseS
     return info.Result;
 }
 
-UseSkillResultPtr BattleModel::CalculateUseSkill(const SkillInfoPtr& skill, const Velmo::Guid& attacker, const Velmo::Guid& target) {
+UseSkillResultPtr BattleModel::CalculateUseSkill(const SkillInfoPtr& skill, const Velmo::Guid& attacker,
+                                                 const Velmo::Guid& target) {
     UseSkillInfo info;
     info.Attacker = GetBattleUnit(attacker);
     info.SelectTarget = GetBattleUnit(target);
     return CalculateUseSkill(skill, info);
 }
 
-UseSkillInfo& BattleModel::GetUseSkillResult(UseSkillInfo& info, const SkillEffectInfo& effect, const SkillAddEffectInfo& addEffect) {
+UseSkillInfo& BattleModel::GetUseSkillResult(UseSkillInfo& info, const SkillEffectInfo& effect,
+                                             const SkillAddEffectInfo& addEffect) {
     const UnitList targets = info.FindTarget(BattleSeed(), &effect);
     for (BattleUnit* target : targets) {
         switch (effect.Effect) {
-            case SkillEffectEnum::ATTACK: Attack(info, effect, target, addEffect); break;
-            case SkillEffectEnum::RECOVER_HP: RecoverHP(info, effect, target); break;
-            case SkillEffectEnum::RECOVER_ZOL: RecoverZOL(info, effect, target); break;
-            case SkillEffectEnum::ADD_BUFF: AddBuff(info, effect, target); break;
-            case SkillEffectEnum::PROBILITY_TRIGGER_SKILL: ProbilityTriggerSkill(info, effect, target); break;
-            case SkillEffectEnum::REMOVE_BUFF: RemoveBuff(info, effect, target); break;
-            case SkillEffectEnum::DEC_ZOL: DecZOL(info, effect, target); break;
-            case SkillEffectEnum::SKILL_COOLDOWN_CHANGE: SkillCooldownChange(info, effect, target); break;
-            case SkillEffectEnum::STEAL_ITEM: StealItem(info, effect, target); break;
-            case SkillEffectEnum::STEAL_MONEY: StealMoney(info, effect, target); break;
-            default: break;
+        case SkillEffectEnum::ATTACK: Attack(info, effect, target, addEffect); break;
+        case SkillEffectEnum::RECOVER_HP: RecoverHP(info, effect, target); break;
+        case SkillEffectEnum::RECOVER_ZOL: RecoverZOL(info, effect, target); break;
+        case SkillEffectEnum::ADD_BUFF: AddBuff(info, effect, target); break;
+        case SkillEffectEnum::PROBILITY_TRIGGER_SKILL: ProbilityTriggerSkill(info, effect, target); break;
+        case SkillEffectEnum::REMOVE_BUFF: RemoveBuff(info, effect, target); break;
+        case SkillEffectEnum::DEC_ZOL: DecZOL(info, effect, target); break;
+        case SkillEffectEnum::SKILL_COOLDOWN_CHANGE: SkillCooldownChange(info, effect, target); break;
+        case SkillEffectEnum::STEAL_ITEM: StealItem(info, effect, target); break;
+        case SkillEffectEnum::STEAL_MONEY: StealMoney(info, effect, target); break;
+        default: break;
         }
     }
     return info;
@@ -125,7 +128,8 @@ DamageInfoPtr BattleModel::NewRecord(UseSkillInfo& info, BattleUnit* target, Eff
 }
 
 DamageInfoPtr BattleModel::RecordOf(UseSkillInfo& info, BattleUnit* target, Effect effect) {
-    if (DamageInfoPtr held = info.FindSameUnitEffectInfo(target ? target->UniqueId() : Velmo::Guid(), effect)) return held;
+    if (DamageInfoPtr held = info.FindSameUnitEffectInfo(target ? target->UniqueId() : Velmo::Guid(), effect))
+        return held;
     DamageInfoPtr record = NewRecord(info, target, effect);
     info.AddDamage(record);
     return record;
@@ -142,20 +146,25 @@ UseSkillInfo& BattleModel::Attack(UseSkillInfo& info, const SkillEffectInfo& eff
         target->DecBuffTimes(CostTimingPoint::TRIGGER_SUCCESS, BuffEffect::DAMAGE_NO_EFFECT);
     } else {
         bool miss;
-        if (user->Blind()) miss = true;
-        else if (user->Hit()) miss = false;
-        else miss = target->Flee();
+        if (user->Blind())
+            miss = true;
+        else if (user->Hit())
+            miss = false;
+        else
+            miss = target->Flee();
         if (miss) {
             record->IsMiss = true;
             target->DecBuffTimes(CostTimingPoint::TRIGGER_SUCCESS, BuffEffect::FLEE);
         } else {
             record->ElementRate = BattleCalculation::GetElementCounterRate(Context, info.Element, user, target);
-            int64_t damage = BattleCalculation::CalculateDamage(Context, BattleSeed(), user, target, info.Element, info.SkillType,
-                                                                effect, &addEffect);
+            int64_t damage = BattleCalculation::CalculateDamage(Context, BattleSeed(), user, target, info.Element,
+                                                                info.SkillType, effect, &addEffect);
             bool crit = false;
             if (info.SkillType != SkillTypeEnum::UPANISHADS) {
-                if (target->WeakBody()) crit = true;
-                else crit = BattleCalculation::CalculateCrit(BattleSeed(), user->Crit() + effect.Parameter3);
+                if (target->WeakBody())
+                    crit = true;
+                else
+                    crit = BattleCalculation::CalculateCrit(BattleSeed(), user->Crit() + effect.Parameter3);
             }
             if (crit) {
                 record->IsCrit = true;
@@ -266,8 +275,10 @@ UseSkillInfo& BattleModel::DecZOL(UseSkillInfo& info, const SkillEffectInfo& eff
     DamageInfoPtr record = RecordOf(info, target, Effect::DEC_ZOL);
     const float hit = info.Attacker ? info.Attacker->NegativeBuffHit() : 1.0f;
     int32_t v = 0;
-    if (BattleMonster* monster = AsMonster(target)) v = monster->DecPoint(BattleSeed(), effect, hit);
-    else if (BattleHero* hero = AsHero(target)) v = hero->DecZOL(BattleSeed(), &effect, hit);
+    if (BattleMonster* monster = AsMonster(target))
+        v = monster->DecPoint(BattleSeed(), effect, hit);
+    else if (BattleHero* hero = AsHero(target))
+        v = hero->DecZOL(BattleSeed(), &effect, hit);
     record->Value = WrapAdd(record->Value, int64_t{v});
     return info;
 }
@@ -329,15 +340,16 @@ UseSkillInfo& BattleModel::StealMoney(UseSkillInfo& info, const SkillEffectInfo&
 
 // ---- After the use ---------------------------------------------------------------------------
 
-void BattleModel::AfterUseSkill(BattleUnit* attacker, const SkillInfoPtr& skill, std::span<const DamageInfoPtr> allDamages) {
+void BattleModel::AfterUseSkill(BattleUnit* attacker, const SkillInfoPtr& skill,
+                                std::span<const DamageInfoPtr> allDamages) {
     if (attacker && skill) attacker->AfterUseSkill(*skill);
     for (const DamageInfoPtr& damage : allDamages) {
         if (!damage) continue;
         switch (damage->Effect) {
-            case Effect::ATTACK: CostDefenseBuffTimes(*damage); break;
-            case Effect::ADD_BUFF: AddBuff(*damage); break;
-            case Effect::REMOVE_BUFF: RemoveBuff(*damage); break;
-            default: break;
+        case Effect::ATTACK: CostDefenseBuffTimes(*damage); break;
+        case Effect::ADD_BUFF: AddBuff(*damage); break;
+        case Effect::REMOVE_BUFF: RemoveBuff(*damage); break;
+        default: break;
         }
     }
     CheckReleaseBuff();
@@ -353,12 +365,14 @@ void BattleModel::AfterUseSkill(BattleUnit* attacker, const SkillInfoPtr& skill,
     HPBetweenPercentTriggerSkill();
 }
 
-void BattleModel::AfterUseSkill(const Velmo::Guid& attacker, const SkillInfoPtr& skill, std::span<const DamageInfoPtr> allDamages) {
+void BattleModel::AfterUseSkill(const Velmo::Guid& attacker, const SkillInfoPtr& skill,
+                                std::span<const DamageInfoPtr> allDamages) {
     AfterUseSkill(GetBattleUnit(attacker), skill, allDamages);
 }
 
 void BattleModel::CostDefenseBuffTimes(const DamageInfo& damage) {
-    if (BattleUnit* unit = FieldUnit(damage.DefenderUID())) unit->DecBuffTimes(CostTimingPoint::DEFENSE, BuffEffect::NONE);
+    if (BattleUnit* unit = FieldUnit(damage.DefenderUID()))
+        unit->DecBuffTimes(CostTimingPoint::DEFENSE, BuffEffect::NONE);
 }
 
 void BattleModel::AddBuff(const DamageInfo& damage) { AddBuff(FieldUnit(damage.DefenderUID()), damage); }

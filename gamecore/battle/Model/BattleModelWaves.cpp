@@ -125,7 +125,8 @@ RoundEndInfo BattleModel::RoundEnd() {
     RoundEndInfo info;
     ForEachFieldUnit([&](BattleUnit* unit) {
         for (DamageInfoPtr& record : unit->RoundEnd(BattleSeed())) info.BuffInfos.push_back(std::move(record));
-        if (DamageInfoPtr declaration = unit->GetDeathDeclaration()) info.DeathDeclarationInfos.push_back(std::move(declaration));
+        if (DamageInfoPtr declaration = unit->GetDeathDeclaration())
+            info.DeathDeclarationInfos.push_back(std::move(declaration));
     });
     CheckReleaseBuff();
     ReCalculateBuff();
@@ -176,7 +177,8 @@ TriggerSkillInfoPtr BattleModel::GetNextTriggerSkill() {
 }
 
 void BattleModel::RemoveTriggerSkill(const Velmo::Guid& uniqueId) {
-    std::erase_if(TriggerSkillInfos, [&](const TriggerSkillInfoPtr& t) { return (t ? t->UniqueId() : Velmo::Guid()) == uniqueId; });
+    std::erase_if(TriggerSkillInfos,
+                  [&](const TriggerSkillInfoPtr& t) { return (t ? t->UniqueId() : Velmo::Guid()) == uniqueId; });
 }
 
 void BattleModel::AfterUseSkillTriggerSkill(BattleUnit* attacker, const SkillInfo* skill) {
@@ -184,12 +186,12 @@ void BattleModel::AfterUseSkillTriggerSkill(BattleUnit* attacker, const SkillInf
     if (skill->SkillType() != SkillTypeEnum::INITIATIVE && skill->SkillType() != SkillTypeEnum::UPANISHADS) return;
     int32_t side;
     switch (skill->MainTarget()) {
-        case SkillTargetEnum::SELF:
-        case SkillTargetEnum::MY_ONE:
-        case SkillTargetEnum::MY_ALL: side = 2; break;
-        case SkillTargetEnum::ENEMY_ONE:
-        case SkillTargetEnum::ENEMY_ALL: side = 1; break;
-        default: return;
+    case SkillTargetEnum::SELF:
+    case SkillTargetEnum::MY_ONE:
+    case SkillTargetEnum::MY_ALL: side = 2; break;
+    case SkillTargetEnum::ENEMY_ONE:
+    case SkillTargetEnum::ENEMY_ALL: side = 1; break;
+    default: return;
     }
     SetTriggerSkillInfo(TriggerConditionEnum::AFTER_USE_SKILL, attacker, side, nullptr);
 }
@@ -214,7 +216,8 @@ void BattleModel::HPBetweenPercentTriggerSkill() {
     ForEachFieldUnit([&](BattleUnit* unit) {
         if (!unit->IsAlive()) return;
         const float percent = unit->HPRate() * 100.0f;
-        QueueTriggerSkills(candidates, TriggerConditionEnum::HP_BETWEEN_PERCENT, unit, TruncateTo<int32_t>(percent), nullptr);
+        QueueTriggerSkills(candidates, TriggerConditionEnum::HP_BETWEEN_PERCENT, unit, TruncateTo<int32_t>(percent),
+                           nullptr);
     });
 }
 

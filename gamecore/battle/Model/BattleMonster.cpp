@@ -40,9 +40,11 @@ BattleMonster::BattleMonster(const GameSettingContext& context, CreateBattleMons
     m_FeatureAttribute.Initialize(Context, features);
     for (uint32_t buffId : row.LoadedBuff()) AddBuff(UniqueId(), buffId, 0, 0);
     for (uint32_t id : row.LoadedInitiativeSkill())
-        if (const SkillSetting* skill = FindSkill(Context, id)) InitiativeSkills.Set(skill->GroupId, MakeBattleShared<SkillInfo>(skill));
+        if (const SkillSetting* skill = FindSkill(Context, id))
+            InitiativeSkills.Set(skill->GroupId, MakeBattleShared<SkillInfo>(skill));
     for (uint32_t id : row.LoadedTriggerSkill())
-        if (const SkillSetting* skill = FindSkill(Context, id)) m_TriggerSkills.Set(skill->GroupId, MakeBattleShared<SkillInfo>(skill));
+        if (const SkillSetting* skill = FindSkill(Context, id))
+            m_TriggerSkills.Set(skill->GroupId, MakeBattleShared<SkillInfo>(skill));
     TriggerSkillsChanged();
     m_MaxHP = row.HP;
     m_MaxPoint = row.SpecialSkillPoint;
@@ -59,7 +61,9 @@ BattleMonster::BattleMonster(const GameSettingContext& context, CreateBattleMons
 
 // ---- Identity ----------------------------------------------------------------------------------
 
-Velmo::Guid BattleMonster::UniqueId() const { return m_CreateMonsterData ? m_CreateMonsterData->UniqueId : Velmo::Guid(); }
+Velmo::Guid BattleMonster::UniqueId() const {
+    return m_CreateMonsterData ? m_CreateMonsterData->UniqueId : Velmo::Guid();
+}
 uint32_t BattleMonster::MonsterId() const { return m_CreateMonsterData ? m_CreateMonsterData->MonsterId : 0; }
 uint32_t BattleMonster::Id() const { return MonsterXml ? MonsterXml->Id : 0; }
 uint32_t BattleMonster::SubGroupId() const { return MonsterXml ? MonsterXml->SubGroupId : 0; }
@@ -70,7 +74,9 @@ const std::string& BattleMonster::Name() const {
 }
 
 int32_t BattleMonster::Level() const { return MonsterXml ? MonsterXml->Level : 1; }
-HeroSystem::Element BattleMonster::Element() const { return MonsterXml ? MonsterXml->Element : HeroSystem::Element::NONE; }
+HeroSystem::Element BattleMonster::Element() const {
+    return MonsterXml ? MonsterXml->Element : HeroSystem::Element::NONE;
+}
 
 HeroSystem::MonsterTypeEnum BattleMonster::MonsterType() const {
     return MonsterXml ? MonsterXml->MonsterType : HeroSystem::MonsterTypeEnum::NORMAL;
@@ -81,8 +87,12 @@ const std::string& BattleMonster::Description() const {
     return MonsterXml ? Velmo::StrOrEmpty(MonsterXml->Description) : empty;
 }
 
-float BattleMonster::ShadowScaleX() const { return MonsterXml && MonsterXml->ShadowScaleX != 0 ? MonsterXml->ShadowScaleX : 1.0f; }
-float BattleMonster::ShadowScaleY() const { return MonsterXml && MonsterXml->ShadowScaleY != 0 ? MonsterXml->ShadowScaleY : 1.0f; }
+float BattleMonster::ShadowScaleX() const {
+    return MonsterXml && MonsterXml->ShadowScaleX != 0 ? MonsterXml->ShadowScaleX : 1.0f;
+}
+float BattleMonster::ShadowScaleY() const {
+    return MonsterXml && MonsterXml->ShadowScaleY != 0 ? MonsterXml->ShadowScaleY : 1.0f;
+}
 std::optional<float> BattleMonster::PositionX() const { return MonsterXml ? MonsterXml->PositionX() : std::nullopt; }
 std::optional<float> BattleMonster::PositionY() const { return MonsterXml ? MonsterXml->PositionY() : std::nullopt; }
 float BattleMonster::ScaleX() const { return MonsterXml ? MonsterXml->ScaleX() : 1.0f; }
@@ -131,7 +141,8 @@ std::vector<DamageInfoPtr> BattleMonster::RoundEnd(Velmo::Utilities::MersenneTwi
     return BattleUnit::RoundEnd(seed);
 }
 
-int32_t BattleMonster::DecPoint(Velmo::Utilities::MersenneTwister* seed, const SkillEffectInfo& effectInfo, float negativeBuffHitRate) {
+int32_t BattleMonster::DecPoint(Velmo::Utilities::MersenneTwister* seed, const SkillEffectInfo& effectInfo,
+                                float negativeBuffHitRate) {
     if (!StealHit(seed, effectInfo.Parameter1, negativeBuffHitRate, AntiNegativeBuff())) return 0;
     int32_t value = effectInfo.Parameter4;
     if (value < 0) value = 0;
@@ -146,7 +157,7 @@ std::vector<MonsterDropItem> BattleMonster::GetDropItem(Velmo::Utilities::Mersen
 }
 
 std::optional<MonsterDropItem> BattleMonster::StealItem(Velmo::Utilities::MersenneTwister* seed, float rate,
-                                                       float negativeBuffHitRate) {
+                                                        float negativeBuffHitRate) {
     if (!MonsterXml || IsStealItem) return std::nullopt;
     IsStealItem = true;
     if (!StealHit(seed, rate, negativeBuffHitRate, AntiNegativeBuff()) || !seed) return std::nullopt;
@@ -155,7 +166,8 @@ std::optional<MonsterDropItem> BattleMonster::StealItem(Velmo::Utilities::Mersen
     return items.front();
 }
 
-uint32_t BattleMonster::StealMoney(Velmo::Utilities::MersenneTwister* seed, float rate, float negativeBuffHitRate, int32_t ratio) {
+uint32_t BattleMonster::StealMoney(Velmo::Utilities::MersenneTwister* seed, float rate, float negativeBuffHitRate,
+                                   int32_t ratio) {
     if (IsStealMoney) return 0;
     IsStealMoney = true;
     if (!StealHit(seed, rate, negativeBuffHitRate, AntiNegativeBuff())) return 0;
@@ -164,8 +176,10 @@ uint32_t BattleMonster::StealMoney(Velmo::Utilities::MersenneTwister* seed, floa
 
 // ---- Waves -------------------------------------------------------------------------------------
 
-MonsterWaveInfo::MonsterWaveInfo(const GameSettingContext& context, std::span<const CreateBattleMonsterPtr> createMonsters) {
-    for (const CreateBattleMonsterPtr& data : createMonsters) Monsters.push_back(MakeBattleShared<BattleMonster>(context, data));
+MonsterWaveInfo::MonsterWaveInfo(const GameSettingContext& context,
+                                 std::span<const CreateBattleMonsterPtr> createMonsters) {
+    for (const CreateBattleMonsterPtr& data : createMonsters)
+        Monsters.push_back(MakeBattleShared<BattleMonster>(context, data));
 }
 
 void MonsterWaveInfo::MonsterInitialize() {

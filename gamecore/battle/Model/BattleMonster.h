@@ -59,17 +59,21 @@ public:
     void AfterUseSkill(SkillInfo& skill) override;
     std::vector<DamageInfoPtr> RoundEnd(Velmo::Utilities::MersenneTwister* seed) override;
     // The monster side of a DEC_ZOL effect: the points removed, reported in full.
-    int32_t DecPoint(Velmo::Utilities::MersenneTwister* seed, const SkillEffectInfo& effectInfo, float negativeBuffHitRate);
+    int32_t DecPoint(Velmo::Utilities::MersenneTwister* seed, const SkillEffectInfo& effectInfo,
+                     float negativeBuffHitRate);
     // DropAmount weighted draws over the row's drop list; empty without a row.
     std::vector<MonsterDropItem> GetDropItem(Velmo::Utilities::MersenneTwister* seed) const;
     // One attempt per monster, a failed one included.
-    std::optional<MonsterDropItem> StealItem(Velmo::Utilities::MersenneTwister* seed, float rate, float negativeBuffHitRate);
+    std::optional<MonsterDropItem> StealItem(Velmo::Utilities::MersenneTwister* seed, float rate,
+                                             float negativeBuffHitRate);
     uint32_t StealMoney(Velmo::Utilities::MersenneTwister* seed, float rate, float negativeBuffHitRate, int32_t ratio);
 
 protected:
     // A monster's trigger skills are the base map alone; the base reads it without the virtual call.
     friend class BattleUnit;
-    std::pair<const SkillMap*, const SkillMap*> TriggerSkillMaps() const final { return BattleUnit::TriggerSkillMaps(); }
+    std::pair<const SkillMap*, const SkillMap*> TriggerSkillMaps() const final {
+        return BattleUnit::TriggerSkillMaps();
+    }
 
 private:
     CreateBattleMonsterPtr m_CreateMonsterData;
@@ -81,7 +85,9 @@ private:
 using BattleMonsterPtr = std::shared_ptr<BattleMonster>;
 
 // The unit as a monster; none for any other unit.
-inline BattleMonster* AsMonster(BattleUnit* unit) { return IsMonsterUnit(unit) ? static_cast<BattleMonster*>(unit) : nullptr; }
+inline BattleMonster* AsMonster(BattleUnit* unit) {
+    return IsMonsterUnit(unit) ? static_cast<BattleMonster*>(unit) : nullptr;
+}
 
 // The monsters of one wave, in the order of its create entries.
 class MonsterWaveInfo {

@@ -40,7 +40,9 @@ public:
     float NegativeBuffHit() const { return IsStyleA() ? StyleANegativeBuffHit : StyleBNegativeBuffHit; }
     float AntiNegativeBuff() const { return IsStyleA() ? StyleAAntiNegativeBuff : StyleBAntiNegativeBuff; }
     float HPRecover() const { return IsStyleA() ? StyleAHPRecover : StyleBHPRecover; }
-    float InitiativeSkillDamage() const { return IsStyleA() ? StyleAInitiativeSkillDamage : StyleBInitiativeSkillDamage; }
+    float InitiativeSkillDamage() const {
+        return IsStyleA() ? StyleAInitiativeSkillDamage : StyleBInitiativeSkillDamage;
+    }
 
     // The two rows, the current one, and the exceed style bonuses reached so far.
     void Initialize(const GameSettingContext& context, HeroSystem::Protocols::Structure::NowBattleStyle nowStyle,

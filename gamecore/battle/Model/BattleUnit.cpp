@@ -31,10 +31,11 @@ bool HitTest(Velmo::Utilities::MersenneTwister* seed, float hit) {
 
 // ---- Trigger skill sequence ----------------------------------------------------------------
 
-TriggerSkillSequence::TriggerSkillSequence(const BattleUnit* self, const BattleUnit* refer, TriggerConditionEnum condition,
-                                           const SkillMap* first, const SkillMap* second, bool referIsPartyMember)
-    : m_Self(self), m_Refer(refer), m_Condition(condition), m_First(first), m_Second(second), m_ReferIsPartyMember(referIsPartyMember),
-      m_ReferIsSelf(refer && self && refer->UniqueId() == self->UniqueId()) {}
+TriggerSkillSequence::TriggerSkillSequence(const BattleUnit* self, const BattleUnit* refer,
+                                           TriggerConditionEnum condition, const SkillMap* first,
+                                           const SkillMap* second, bool referIsPartyMember)
+    : m_Self(self), m_Refer(refer), m_Condition(condition), m_First(first), m_Second(second),
+      m_ReferIsPartyMember(referIsPartyMember), m_ReferIsSelf(refer && self && refer->UniqueId() == self->UniqueId()) {}
 
 TriggerSkillSequence::iterator::iterator(const TriggerSkillSequence* owner) : m_Owner(owner), m_Map(owner->m_First) {
     if (!m_Map) m_Map = owner->m_Second;
@@ -70,13 +71,13 @@ bool TriggerSkillSequence::Passes(const SkillInfo* skill) const {
         return referIsSelf;
     const bool death = m_Condition == TriggerConditionEnum::DEATH;
     switch (skill->Refer()) {
-        case TriggerReferEnum::SELF: return referIsSelf && (m_Self->IsAlive() || death);
-        case TriggerReferEnum::PARTY: return m_ReferIsPartyMember && !referIsSelf && m_Self->HP() >= 1;
-        case TriggerReferEnum::MY_ALL:
-            if (m_Self->IsAlive()) return m_ReferIsPartyMember || referIsSelf;
-            return death && referIsSelf;
-        case TriggerReferEnum::ENEMY: return !m_ReferIsPartyMember && m_Self->HP() >= 1;
-        default: return m_Self->HP() >= 1;
+    case TriggerReferEnum::SELF: return referIsSelf && (m_Self->IsAlive() || death);
+    case TriggerReferEnum::PARTY: return m_ReferIsPartyMember && !referIsSelf && m_Self->HP() >= 1;
+    case TriggerReferEnum::MY_ALL:
+        if (m_Self->IsAlive()) return m_ReferIsPartyMember || referIsSelf;
+        return death && referIsSelf;
+    case TriggerReferEnum::ENEMY: return !m_ReferIsPartyMember && m_Self->HP() >= 1;
+    default: return m_Self->HP() >= 1;
     }
 }
 
@@ -161,19 +162,17 @@ void BattleUnit::AfterUseSkill(SkillInfo& skill) {
     // Spending buff uses leaves the skills alone, so one look-up serves both steps.
     const SkillInfoPtr own = GetSkill(skill.SkillXml);
     switch (skill.SkillType()) {
-        case SkillTypeEnum::NORMAL:
-        case SkillTypeEnum::INITIATIVE:
-        case SkillTypeEnum::UPANISHADS:
-            DecBuffTimes(CostTimingPoint::ATTACK, BuffEffect::NONE);
-            break;
-        case SkillTypeEnum::TRIGGET:
-        case SkillTypeEnum::LINK:
-            if (own) own->IsTriggered = false;
-            break;
-        default:
-            break;
+    case SkillTypeEnum::NORMAL:
+    case SkillTypeEnum::INITIATIVE:
+    case SkillTypeEnum::UPANISHADS: DecBuffTimes(CostTimingPoint::ATTACK, BuffEffect::NONE); break;
+    case SkillTypeEnum::TRIGGET:
+    case SkillTypeEnum::LINK:
+        if (own) own->IsTriggered = false;
+        break;
+    default: break;
     }
-    if (skill.SkillXml && skill.SkillXml->HaveNegativeBuff(Context)) DecBuffTimes(CostTimingPoint::NEG_BUFF_ATK, BuffEffect::NONE);
+    if (skill.SkillXml && skill.SkillXml->HaveNegativeBuff(Context))
+        DecBuffTimes(CostTimingPoint::NEG_BUFF_ATK, BuffEffect::NONE);
     if (own) own->CooldownRound(own->NeedCooldownRound);
 }
 
@@ -193,7 +192,8 @@ DamageInfoPtr BattleUnit::SelfRecord(DamageInfo::EffectEnum effect, int64_t valu
     return info;
 }
 
-void BattleUnit::DecHP(int64_t base, BuffEffect buffEffect, DamageInfo::EffectEnum recordEffect, std::vector<DamageInfoPtr>& list) {
+void BattleUnit::DecHP(int64_t base, BuffEffect buffEffect, DamageInfo::EffectEnum recordEffect,
+                       std::vector<DamageInfoPtr>& list) {
     const int64_t value = m_BuffAttribute.DecHP(buffEffect, base);
     if (value < 1) return;
     HP(WrapSub(m_HP, value));
@@ -228,9 +228,9 @@ std::pair<const SkillMap*, const SkillMap*> BattleUnit::EventSkillMaps() const {
     // Every event asks every field unit, so heroes' and monsters' maps are read without the
     // virtual call (their overrides are final).
     switch (m_Kind) {
-        case UnitKind::HERO: return static_cast<const BattleHero*>(this)->BattleHero::TriggerSkillMaps();
-        case UnitKind::MONSTER: return static_cast<const BattleMonster*>(this)->BattleMonster::TriggerSkillMaps();
-        default: return TriggerSkillMaps();
+    case UnitKind::HERO: return static_cast<const BattleHero*>(this)->BattleHero::TriggerSkillMaps();
+    case UnitKind::MONSTER: return static_cast<const BattleMonster*>(this)->BattleMonster::TriggerSkillMaps();
+    default: return TriggerSkillMaps();
     }
 }
 
@@ -277,8 +277,8 @@ void BattleUnit::AddBuff(Velmo::Guid attacker, const BuffSetting* row, int32_t r
     m_BuffAttribute.AddBuff(attacker, row, round, times);
 }
 
-AddBuffInfo::AddResult BattleUnit::CanAddBuff(Velmo::Utilities::MersenneTwister* seed, float skillHitRate, float negativeBuffHitRate,
-                                              const BuffSetting* row) {
+AddBuffInfo::AddResult BattleUnit::CanAddBuff(Velmo::Utilities::MersenneTwister* seed, float skillHitRate,
+                                              float negativeBuffHitRate, const BuffSetting* row) {
     if (!row) return AddBuffInfo::AddResult::FAIL;
     if (m_BuffAttribute.IsBuffImmunology(row)) {
         DecBuffTimes(CostTimingPoint::TRIGGER_SUCCESS, BuffEffect::BUFF_IMMUNOLOGY);
@@ -294,7 +294,8 @@ AddBuffInfo::AddResult BattleUnit::CanAddBuff(Velmo::Utilities::MersenneTwister*
     return m_BuffAttribute.CanAddBuff(row);
 }
 
-bool BattleUnit::RemoveBuffHit(Velmo::Utilities::MersenneTwister* seed, float skillHitRate, float negativeBuffHitRate) const {
+bool BattleUnit::RemoveBuffHit(Velmo::Utilities::MersenneTwister* seed, float skillHitRate,
+                               float negativeBuffHitRate) const {
     const float sum = skillHitRate + negativeBuffHitRate;
     return HitTest(seed, sum - AntiNegativeBuff());
 }
@@ -316,7 +317,8 @@ bool BattleUnit::IsSameElement(HeroElement element) const {
     if (element == HeroElement::ALL) return true;
     const HeroElement own = Element();
     if (element == HeroElement::LAND_WATER_FIRE_WIND)
-        return own == HeroElement::LAND || own == HeroElement::WATER || own == HeroElement::FIRE || own == HeroElement::WIND;
+        return own == HeroElement::LAND || own == HeroElement::WATER || own == HeroElement::FIRE ||
+               own == HeroElement::WIND;
     return own == element;
 }
 

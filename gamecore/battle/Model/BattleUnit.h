@@ -37,8 +37,8 @@ using SkillMap = Velmo::Collections::Dictionary<uint32_t, SkillInfoPtr>;
 // so the maps must not change while it is walked.
 class TriggerSkillSequence {
 public:
-    TriggerSkillSequence(const BattleUnit* self, const BattleUnit* refer, TriggerConditionEnum condition, const SkillMap* first,
-                         const SkillMap* second, bool referIsPartyMember);
+    TriggerSkillSequence(const BattleUnit* self, const BattleUnit* refer, TriggerConditionEnum condition,
+                         const SkillMap* first, const SkillMap* second, bool referIsPartyMember);
 
     class iterator {
     public:
@@ -181,9 +181,13 @@ public:
     virtual bool CanChangeOrder(const GameSettingContext& context) const;
     virtual void AfterUseSkill(SkillInfo& skill);
     virtual std::vector<DamageInfoPtr> RoundEnd(Velmo::Utilities::MersenneTwister* seed);
-    virtual float GetSkillTypeDamageRate(SkillTypeEnum skillType) const { return m_BuffAttribute.GetSkillTypeDamageRate(skillType); }
+    virtual float GetSkillTypeDamageRate(SkillTypeEnum skillType) const {
+        return m_BuffAttribute.GetSkillTypeDamageRate(skillType);
+    }
     // Of the same kind as this hero or monster.
-    bool IsPartyMember(const BattleUnit* unit) const { return unit && m_Kind != UnitKind::OTHER && unit->m_Kind == m_Kind; }
+    bool IsPartyMember(const BattleUnit* unit) const {
+        return unit && m_Kind != UnitKind::OTHER && unit->m_Kind == m_Kind;
+    }
     // The trigger skills whose condition is `condition` and that `refer`'s event sets off.
     TriggerSkillSequence GetTriggerSkill(TriggerConditionEnum condition, const BattleUnit* refer) const;
     // Whether any trigger skill of the unit is of the condition, whoever the event refers to.
@@ -205,7 +209,9 @@ public:
     void DecBuffTimes(CostTimingPoint rule, BuffEffect effect) { m_BuffAttribute.DecBuffTimes(rule, effect); }
     void DecBuffFloor(uint32_t groupId, uint32_t floor) { m_BuffAttribute.DecBuffFloor(groupId, floor); }
     int32_t GetBuffFloor(uint32_t groupId) const { return m_BuffAttribute.GetBuffFloor(groupId); }
-    bool CheckBuffFloor(uint32_t groupId, uint32_t floor) const { return m_BuffAttribute.CheckBuffFloor(groupId, floor); }
+    bool CheckBuffFloor(uint32_t groupId, uint32_t floor) const {
+        return m_BuffAttribute.CheckBuffFloor(groupId, floor);
+    }
     float GetBuffResistance(const BuffSetting* row) const { return m_BuffAttribute.GetBuffResistance(row); }
     BuffPtr EffectProbability(Velmo::Utilities::MersenneTwister* seed, BuffEffect effect) const {
         return m_BuffAttribute.EffectProbability(seed, effect);
@@ -213,13 +219,19 @@ public:
     BuffPtr FindBuff(BuffEffect effect) const { return m_BuffAttribute.FindBuff(effect); }
     bool HaveBuff(BuffEffect effect) const { return m_BuffAttribute.HaveBuff(effect); }
     bool HaveBuff(uint32_t buffGroupId) const { return m_BuffAttribute.HaveBuff(buffGroupId); }
-    float GetElementDamageRate(HeroSystem::Element element) const { return m_BuffAttribute.GetElementDamageRate(element); }
+    float GetElementDamageRate(HeroSystem::Element element) const {
+        return m_BuffAttribute.GetElementDamageRate(element);
+    }
     float GetElementDefRate(HeroSystem::Element element) const { return m_BuffAttribute.GetElementDefRate(element); }
-    float GetFeatureDamageRate(std::span<const HeroSystem::Feature> features) const { return m_BuffAttribute.GetFeatureDamageRate(features); }
-    float GetFeatureDefRate(std::span<const HeroSystem::Feature> features) const { return m_BuffAttribute.GetFeatureDefRate(features); }
+    float GetFeatureDamageRate(std::span<const HeroSystem::Feature> features) const {
+        return m_BuffAttribute.GetFeatureDamageRate(features);
+    }
+    float GetFeatureDefRate(std::span<const HeroSystem::Feature> features) const {
+        return m_BuffAttribute.GetFeatureDefRate(features);
+    }
     // Immunity (charging the immunity buffs), then the hit test, then the group rule.
-    AddBuffInfo::AddResult CanAddBuff(Velmo::Utilities::MersenneTwister* seed, float skillHitRate, float negativeBuffHitRate,
-                                      const BuffSetting* row);
+    AddBuffInfo::AddResult CanAddBuff(Velmo::Utilities::MersenneTwister* seed, float skillHitRate,
+                                      float negativeBuffHitRate, const BuffSetting* row);
     bool RemoveBuffHit(Velmo::Utilities::MersenneTwister* seed, float skillHitRate, float negativeBuffHitRate) const;
     std::vector<BuffPtr> GetAtkAddBuff() const;
 
@@ -277,7 +289,8 @@ private:
     // TriggerSkillMaps, called directly for heroes and monsters.
     std::pair<const SkillMap*, const SkillMap*> EventSkillMaps() const;
 
-    void DecHP(int64_t base, BuffEffect buffEffect, DamageInfo::EffectEnum recordEffect, std::vector<DamageInfoPtr>& list);
+    void DecHP(int64_t base, BuffEffect buffEffect, DamageInfo::EffectEnum recordEffect,
+               std::vector<DamageInfoPtr>& list);
     DamageInfoPtr SelfRecord(DamageInfo::EffectEnum effect, int64_t value);
 };
 

@@ -60,15 +60,13 @@ void Buff::DecTimes(CostTimingPoint point, BuffEffect effect) {
     if (!Xml) return;
     bool counts;
     switch (Xml->CostRule) {
-        case CostTimingPoint::TRIGGER_SUCCESS:
-            counts = point == CostTimingPoint::TRIGGER_SUCCESS && Xml->IsSameEffect(effect);
-            break;
-        case CostTimingPoint::ATK_OR_DEF:
-            counts = point == CostTimingPoint::DEFENSE || point == CostTimingPoint::ATTACK;
-            break;
-        default:
-            counts = point == Xml->CostRule;
-            break;
+    case CostTimingPoint::TRIGGER_SUCCESS:
+        counts = point == CostTimingPoint::TRIGGER_SUCCESS && Xml->IsSameEffect(effect);
+        break;
+    case CostTimingPoint::ATK_OR_DEF:
+        counts = point == CostTimingPoint::DEFENSE || point == CostTimingPoint::ATTACK;
+        break;
+    default: counts = point == Xml->CostRule; break;
     }
     if (counts) Times(m_Times - 1);
 }
@@ -77,7 +75,9 @@ bool Buff::EffectProbability(Velmo::Utilities::Random* seed, BuffEffect effect) 
     return Xml && Xml->Effect == effect && Valid() && Xml->EffectProbability(seed, effect);
 }
 
-bool Buff::CanRemoveBuff(BuffEffect effect, uint32_t groupId) const { return Valid() && Xml->IsSameBuff(effect, groupId); }
+bool Buff::CanRemoveBuff(BuffEffect effect, uint32_t groupId) const {
+    return Valid() && Xml->IsSameBuff(effect, groupId);
+}
 
 bool Buff::IsBuffImmunology(const BuffSetting* row) const {
     if (!row || !Valid() || Xml->Effect != BuffEffect::BUFF_IMMUNOLOGY) return false;

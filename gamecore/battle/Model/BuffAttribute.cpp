@@ -72,76 +72,76 @@ void BuffAttribute::Apply(const Buff& buff) {
     const int32_t stacks = buff.Floor();
     const float perStack = p1 * rateStacks;
     switch (row.Effect) {
-        case BuffEffect::ATK_ADD: Atk = Atk + perStack; break;
-        case BuffEffect::ATK_DEC: Atk = Atk - perStack; break;
-        case BuffEffect::DEF_ADD: Def = Def + perStack; break;
-        case BuffEffect::DEF_DEC: Def = Def - perStack; break;
-        case BuffEffect::SPEED_ADD: Speed = WrapAdd(Speed, WrapMul(stacks, p2)); break;
-        case BuffEffect::SPEED_DEC: Speed = WrapSub(Speed, WrapMul(stacks, p2)); break;
-        case BuffEffect::CRIT_ADD: Crit = Crit + perStack; break;
-        case BuffEffect::CRIT_DEC: Crit = Crit - perStack; break;
-        case BuffEffect::CRIT_DAMAGE_ADD: CritDamageRate = CritDamageRate + perStack; break;
-        case BuffEffect::UPANISHADS_DAMAGE_ADD: AddSkillTypeDamage(SkillTypeEnum::UPANISHADS, perStack); break;
-        case BuffEffect::UPANISHADS_DAMAGE_DEC: AddSkillTypeDamage(SkillTypeEnum::UPANISHADS, -perStack); break;
-        case BuffEffect::ZOL_RECOVER_ADD: ZOLRecoverAdd = WrapAdd(ZOLRecoverAdd, WrapMul(stacks, p2)); break;
-        case BuffEffect::ZOL_RECOVER_DEC: ZOLRecoverAdd = WrapSub(ZOLRecoverAdd, WrapMul(stacks, p2)); break;
-        case BuffEffect::FROZEN:
-            Frozen = true;
-            AddElementResistance(Element::WIND, -1.0f);
-            AddElementResistance(Element::WATER, 0.5f);
-            break;
-        case BuffEffect::PETROCHEMICAL:
-            Petrochemical = true;
-            Def = Def + p1;
-            AddElementResistance(Element::FIRE, -1.0f);
-            AddElementResistance(Element::LAND, 0.5f);
-            break;
-        case BuffEffect::SLEEP: Sleep = true; break;
-        case BuffEffect::PARALYSIS: Paralysis = true; break;
-        case BuffEffect::POISON: Poison = true; break;
-        case BuffEffect::VICIOUS: Vicious = true; break;
-        case BuffEffect::COMBUSTION:
-            AddElementResistance(Element::FIRE, -1.0f);
-            Combustion = true;
-            break;
-        case BuffEffect::DONT_ADD_POWER: DontAddPower = true; break;
-        case BuffEffect::CURSE:
-            Curse = true;
-            AddBuffEffectResistance(BuffEffect::DEATH_DECLARATION, -perStack);
-            break;
-        case BuffEffect::DEATH_DECLARATION: DeathDeclaration = true; break;
-        case BuffEffect::SEAL_SKILL: SealSkill = true; break;
-        case BuffEffect::BLIND: Blind = true; break;
-        case BuffEffect::ANTI_BUFF_ADD:
-            AddBuffEffectResistance(static_cast<BuffEffect>(p2), p1);
-            AddBuffGroupIdResistance(static_cast<uint32_t>(p4), p3);
-            break;
-        case BuffEffect::ANTI_BUFF_DEC:
-            AddBuffEffectResistance(static_cast<BuffEffect>(p2), -p1);
-            AddBuffGroupIdResistance(static_cast<uint32_t>(p4), -p3);
-            break;
-        case BuffEffect::FEATURE_DAMAGE_ADD: AddFeatureDamage(static_cast<Feature>(p2), p1); break;
-        case BuffEffect::FEATURE_DEF_ADD: AddFeatureDef(static_cast<Feature>(p2), p1); break;
-        // The element columns hold a byte enumeration: an int parameter keeps its low byte.
-        case BuffEffect::ELEMENT_DAMAGE_ADD: AddElementDamage(static_cast<Element>(static_cast<uint8_t>(p2)), p1); break;
-        case BuffEffect::ELEMENT_DAMAGE_DEC: AddElementDamage(static_cast<Element>(static_cast<uint8_t>(p2)), -p1); break;
-        case BuffEffect::ANTI_ELEMENT_ADD: AddElementResistance(static_cast<Element>(static_cast<uint8_t>(p2)), p1); break;
-        case BuffEffect::ANTI_ELEMENT_DEC: AddElementResistance(static_cast<Element>(static_cast<uint8_t>(p2)), -p1); break;
-        case BuffEffect::PROVOCATIVE: Provocative = true; break;
-        case BuffEffect::RIDICULE: Ridicule = true; break;
-        case BuffEffect::FLEE: Flee = true; break;
-        case BuffEffect::DAMAGE_NO_EFFECT: DamageNoEffect = true; break;
-        case BuffEffect::HIT: Hit = true; break;
-        case BuffEffect::DEATH_EXEMPTION: DeathExemption = true; break;
-        case BuffEffect::VIOLENT: Violent = true; break;
-        case BuffEffect::WEAK_BODY: WeakBody = true; break;
-        case BuffEffect::DAMAGE_DEC:
-            DamageDecRate = DamageDecRate + p1;
-            DamageDec = WrapAdd(DamageDec, p2);
-            break;
-        case BuffEffect::HATE_ADD: Hate = WrapAdd(Hate, p2); break;
-        case BuffEffect::HATE_DEC: Hate = WrapSub(Hate, p2); break;
-        default: break;
+    case BuffEffect::ATK_ADD: Atk = Atk + perStack; break;
+    case BuffEffect::ATK_DEC: Atk = Atk - perStack; break;
+    case BuffEffect::DEF_ADD: Def = Def + perStack; break;
+    case BuffEffect::DEF_DEC: Def = Def - perStack; break;
+    case BuffEffect::SPEED_ADD: Speed = WrapAdd(Speed, WrapMul(stacks, p2)); break;
+    case BuffEffect::SPEED_DEC: Speed = WrapSub(Speed, WrapMul(stacks, p2)); break;
+    case BuffEffect::CRIT_ADD: Crit = Crit + perStack; break;
+    case BuffEffect::CRIT_DEC: Crit = Crit - perStack; break;
+    case BuffEffect::CRIT_DAMAGE_ADD: CritDamageRate = CritDamageRate + perStack; break;
+    case BuffEffect::UPANISHADS_DAMAGE_ADD: AddSkillTypeDamage(SkillTypeEnum::UPANISHADS, perStack); break;
+    case BuffEffect::UPANISHADS_DAMAGE_DEC: AddSkillTypeDamage(SkillTypeEnum::UPANISHADS, -perStack); break;
+    case BuffEffect::ZOL_RECOVER_ADD: ZOLRecoverAdd = WrapAdd(ZOLRecoverAdd, WrapMul(stacks, p2)); break;
+    case BuffEffect::ZOL_RECOVER_DEC: ZOLRecoverAdd = WrapSub(ZOLRecoverAdd, WrapMul(stacks, p2)); break;
+    case BuffEffect::FROZEN:
+        Frozen = true;
+        AddElementResistance(Element::WIND, -1.0f);
+        AddElementResistance(Element::WATER, 0.5f);
+        break;
+    case BuffEffect::PETROCHEMICAL:
+        Petrochemical = true;
+        Def = Def + p1;
+        AddElementResistance(Element::FIRE, -1.0f);
+        AddElementResistance(Element::LAND, 0.5f);
+        break;
+    case BuffEffect::SLEEP: Sleep = true; break;
+    case BuffEffect::PARALYSIS: Paralysis = true; break;
+    case BuffEffect::POISON: Poison = true; break;
+    case BuffEffect::VICIOUS: Vicious = true; break;
+    case BuffEffect::COMBUSTION:
+        AddElementResistance(Element::FIRE, -1.0f);
+        Combustion = true;
+        break;
+    case BuffEffect::DONT_ADD_POWER: DontAddPower = true; break;
+    case BuffEffect::CURSE:
+        Curse = true;
+        AddBuffEffectResistance(BuffEffect::DEATH_DECLARATION, -perStack);
+        break;
+    case BuffEffect::DEATH_DECLARATION: DeathDeclaration = true; break;
+    case BuffEffect::SEAL_SKILL: SealSkill = true; break;
+    case BuffEffect::BLIND: Blind = true; break;
+    case BuffEffect::ANTI_BUFF_ADD:
+        AddBuffEffectResistance(static_cast<BuffEffect>(p2), p1);
+        AddBuffGroupIdResistance(static_cast<uint32_t>(p4), p3);
+        break;
+    case BuffEffect::ANTI_BUFF_DEC:
+        AddBuffEffectResistance(static_cast<BuffEffect>(p2), -p1);
+        AddBuffGroupIdResistance(static_cast<uint32_t>(p4), -p3);
+        break;
+    case BuffEffect::FEATURE_DAMAGE_ADD: AddFeatureDamage(static_cast<Feature>(p2), p1); break;
+    case BuffEffect::FEATURE_DEF_ADD: AddFeatureDef(static_cast<Feature>(p2), p1); break;
+    // The element columns hold a byte enumeration: an int parameter keeps its low byte.
+    case BuffEffect::ELEMENT_DAMAGE_ADD: AddElementDamage(static_cast<Element>(static_cast<uint8_t>(p2)), p1); break;
+    case BuffEffect::ELEMENT_DAMAGE_DEC: AddElementDamage(static_cast<Element>(static_cast<uint8_t>(p2)), -p1); break;
+    case BuffEffect::ANTI_ELEMENT_ADD: AddElementResistance(static_cast<Element>(static_cast<uint8_t>(p2)), p1); break;
+    case BuffEffect::ANTI_ELEMENT_DEC: AddElementResistance(static_cast<Element>(static_cast<uint8_t>(p2)), -p1); break;
+    case BuffEffect::PROVOCATIVE: Provocative = true; break;
+    case BuffEffect::RIDICULE: Ridicule = true; break;
+    case BuffEffect::FLEE: Flee = true; break;
+    case BuffEffect::DAMAGE_NO_EFFECT: DamageNoEffect = true; break;
+    case BuffEffect::HIT: Hit = true; break;
+    case BuffEffect::DEATH_EXEMPTION: DeathExemption = true; break;
+    case BuffEffect::VIOLENT: Violent = true; break;
+    case BuffEffect::WEAK_BODY: WeakBody = true; break;
+    case BuffEffect::DAMAGE_DEC:
+        DamageDecRate = DamageDecRate + p1;
+        DamageDec = WrapAdd(DamageDec, p2);
+        break;
+    case BuffEffect::HATE_ADD: Hate = WrapAdd(Hate, p2); break;
+    case BuffEffect::HATE_DEC: Hate = WrapSub(Hate, p2); break;
+    default: break;
     }
 }
 
@@ -185,8 +185,12 @@ float BuffAttribute::GetSkillTypeDamageRate(SkillTypeEnum skillType) const {
     return e ? *e : 0.0f;
 }
 
-float BuffAttribute::GetFeatureDamageRate(std::span<const Feature> features) const { return FeatureRate(FeatureDamageRate, features); }
-float BuffAttribute::GetFeatureDefRate(std::span<const Feature> features) const { return FeatureRate(FeatureDefRate, features); }
+float BuffAttribute::GetFeatureDamageRate(std::span<const Feature> features) const {
+    return FeatureRate(FeatureDamageRate, features);
+}
+float BuffAttribute::GetFeatureDefRate(std::span<const Feature> features) const {
+    return FeatureRate(FeatureDefRate, features);
+}
 float BuffAttribute::GetElementDamageRate(Element element) const { return ElementRate(ElementDamageRate, element); }
 float BuffAttribute::GetElementDefRate(Element element) const { return ElementRate(ElementDefRate, element); }
 
@@ -227,8 +231,10 @@ std::vector<BuffPtr> BuffAttribute::RemoveBuff(const RemoveBuffInfo* info) {
     m_Buffs.ForEach([&](const BuffPtr& buff) {
         if (buff->CanRemoveBuff(info->Effect, info->GroupId)) removed.push_back(buff);
     });
-    std::stable_sort(removed.begin(), removed.end(), [](const BuffPtr& a, const BuffPtr& b) { return a->Round() > b->Round(); });
-    if (info->Number > 0 && static_cast<size_t>(info->Number) < removed.size()) removed.resize(static_cast<size_t>(info->Number));
+    std::stable_sort(removed.begin(), removed.end(),
+                     [](const BuffPtr& a, const BuffPtr& b) { return a->Round() > b->Round(); });
+    if (info->Number > 0 && static_cast<size_t>(info->Number) < removed.size())
+        removed.resize(static_cast<size_t>(info->Number));
     for (const BuffPtr& buff : removed) m_Buffs.Remove(buff->GroupId());
     return removed;
 }
@@ -327,7 +333,9 @@ int32_t BuffAttribute::CharacterExpAdd() const {
 }
 
 bool BuffAttribute::LaunchDeathDeclaration() const {
-    return m_Buffs.FindIf([](const Buff& buff) { return buff.Effect() == BuffEffect::DEATH_DECLARATION && !buff.Valid(); }) != nullptr;
+    return m_Buffs.FindIf([](const Buff& buff) {
+        return buff.Effect() == BuffEffect::DEATH_DECLARATION && !buff.Valid();
+    }) != nullptr;
 }
 
 std::vector<BuffPtr> BuffAttribute::ShowIconBuffs() const {

@@ -36,9 +36,12 @@ void CrystalAttributte::CalculateValue() {
         if (!row) continue;
         const int32_t position = crystal->EquipPosition;
         bool a;
-        if (position >= 1 && position <= 4) a = true;
-        else if (position >= 6 && position <= 9) a = false;
-        else continue;
+        if (position >= 1 && position <= 4)
+            a = true;
+        else if (position >= 6 && position <= 9)
+            a = false;
+        else
+            continue;
         (a ? MaxHPA : MaxHPB) = WrapAdd(a ? MaxHPA : MaxHPB, row->HPAdd);
         float& hpRate = a ? MaxHPRateA : MaxHPRateB;
         hpRate = hpRate + row->HPRate;
@@ -74,8 +77,10 @@ void CrystalAttributte::SetSkill() {
         const SkillSetting* skill = FindSkill(*Context, row->Skill);
         if (!skill) continue;
         const bool a = crystal->EquipPosition >= 1 && crystal->EquipPosition <= 4;
-        if (skill->SkillType == SkillTypeEnum::TRIGGET) (a ? TriggerSkillAs : TriggerSkillBs).push_back(skill);
-        else if (skill->SkillType == SkillTypeEnum::BUFF) (a ? BuffSkillAs : BuffSkillBs).push_back(skill);
+        if (skill->SkillType == SkillTypeEnum::TRIGGET)
+            (a ? TriggerSkillAs : TriggerSkillBs).push_back(skill);
+        else if (skill->SkillType == SkillTypeEnum::BUFF)
+            (a ? BuffSkillAs : BuffSkillBs).push_back(skill);
     }
 }
 

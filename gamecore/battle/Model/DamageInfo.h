@@ -22,9 +22,23 @@ using HeroSystem::MonsterDropItem;
 class DamageInfo {
 public:
     enum class EffectEnum : uint8_t {
-        NONE = 0, ATTACK = 1, RECOVER_HP = 2, RECOVER_ZOL = 3, ADD_BUFF = 4, REMOVE_BUFF = 5, DEC_ZOL = 6,
-        SKILL_COOLDOWN_CHANGE = 7, STEAL_ITEM = 8, STEAL_MONEY = 9, COMBUSTION = 10, SOUL_EROSION = 11, FROZEN = 12,
-        POISON = 13, VICIOUS = 14, DEATH_EXEMPTION = 15, DEATH_DECLARATION = 16,
+        NONE = 0,
+        ATTACK = 1,
+        RECOVER_HP = 2,
+        RECOVER_ZOL = 3,
+        ADD_BUFF = 4,
+        REMOVE_BUFF = 5,
+        DEC_ZOL = 6,
+        SKILL_COOLDOWN_CHANGE = 7,
+        STEAL_ITEM = 8,
+        STEAL_MONEY = 9,
+        COMBUSTION = 10,
+        SOUL_EROSION = 11,
+        FROZEN = 12,
+        POISON = 13,
+        VICIOUS = 14,
+        DEATH_EXEMPTION = 15,
+        DEATH_DECLARATION = 16,
     };
     // Success is also the value of every record that is not a steal.
     enum class StealResultEnum : uint8_t { DontSteal = 0, IsSteal = 1, StealFail = 2, Success = 3 };

@@ -21,8 +21,10 @@ void ExceedAttribute::Initialize(const GameSettingContext& context, uint32_t exc
 }
 
 void ExceedAttribute::AddEffect(HeroSystem::ExceedEffect effect, int32_t parameter) {
-    if (effect == HeroSystem::ExceedEffect::ATTACK) Atk = WrapAdd(Atk, parameter);
-    else if (effect == HeroSystem::ExceedEffect::HP) HP = WrapAdd(HP, int64_t{parameter});
+    if (effect == HeroSystem::ExceedEffect::ATTACK)
+        Atk = WrapAdd(Atk, parameter);
+    else if (effect == HeroSystem::ExceedEffect::HP)
+        HP = WrapAdd(HP, int64_t{parameter});
 }
 
 }  // namespace GameCore::BattleSystem::Model

@@ -8,7 +8,8 @@ namespace GameCore::BattleSystem::Model {
 
 using HeroSystem::FavorabilityBuffEffect;
 
-void FavorabilityBuffAttribute::Initialize(const GameSettingContext& settings, uint32_t subGroupId, int32_t favorabilityLevel) {
+void FavorabilityBuffAttribute::Initialize(const GameSettingContext& settings, uint32_t subGroupId,
+                                           int32_t favorabilityLevel) {
     if (!settings.FavorabilityBuff) return;
     const auto* rows = settings.FavorabilityBuff->Find(subGroupId);
     if (!rows) return;
@@ -20,7 +21,8 @@ void FavorabilityBuffAttribute::Initialize(const GameSettingContext& settings, u
         if (row->FavorabilityLevel > favorabilityLevel) continue;
         if (row->EffectInt != FavorabilityBuffEffect::NONE) {
             if (row->EffectInt == FavorabilityBuffEffect::SKILL_GET) {
-                const SkillSetting* skill = settings.Skill ? settings.Skill->Find(static_cast<uint32_t>(row->ParameterInt)) : nullptr;
+                const SkillSetting* skill =
+                    settings.Skill ? settings.Skill->Find(static_cast<uint32_t>(row->ParameterInt)) : nullptr;
                 if (skill) Skills.Set(skill->GroupId, MakeBattleShared<SkillInfo>(skill));
             } else {
                 add(row->EffectInt, static_cast<float>(row->ParameterInt));

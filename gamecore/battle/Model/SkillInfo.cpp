@@ -42,7 +42,8 @@ void SkillInfo::Initialize() {
 }
 
 bool SkillInfo::IsDeadSkill() const {
-    return Condition() == TriggerConditionEnum::DEATH && (Refer() == TriggerReferEnum::SELF || Refer() == TriggerReferEnum::MY_ALL);
+    return Condition() == TriggerConditionEnum::DEATH &&
+           (Refer() == TriggerReferEnum::SELF || Refer() == TriggerReferEnum::MY_ALL);
 }
 
 const std::string& SkillInfo::Name() const { return Text(SkillXml, &SkillSetting::Name); }
@@ -79,21 +80,16 @@ bool SkillInfo::IsTrigger(const GameSettingContext& context, int32_t parameter) 
     const int32_t p1 = SkillXml->TriggerParameter1;
     const int32_t p2 = SkillXml->TriggerParameter2;
     switch (SkillXml->TriggerCondition) {
-        case TriggerConditionEnum::HP_BETWEEN_PERCENT:
-            return !(p1 >= 1 && parameter > p1) && !(p2 >= 1 && parameter < p2);
-        case TriggerConditionEnum::GET_BUFF:
-        case TriggerConditionEnum::RELEASE_BUFF:
-            return BuffIsTrigger(context, parameter);
-        case TriggerConditionEnum::BEFORE_ROUND: {
-            const int64_t every = p1 < 1 ? 1 : p1;
-            return int64_t{parameter} % every == 0;
-        }
-        case TriggerConditionEnum::AFTER_USE_SKILL:
-            return p1 == 0 || parameter == p1;
-        case TriggerConditionEnum::KILL_ENEMY_AMOUNT:
-            return parameter >= p1;
-        default:
-            return true;
+    case TriggerConditionEnum::HP_BETWEEN_PERCENT: return !(p1 >= 1 && parameter > p1) && !(p2 >= 1 && parameter < p2);
+    case TriggerConditionEnum::GET_BUFF:
+    case TriggerConditionEnum::RELEASE_BUFF: return BuffIsTrigger(context, parameter);
+    case TriggerConditionEnum::BEFORE_ROUND: {
+        const int64_t every = p1 < 1 ? 1 : p1;
+        return int64_t{parameter} % every == 0;
+    }
+    case TriggerConditionEnum::AFTER_USE_SKILL: return p1 == 0 || parameter == p1;
+    case TriggerConditionEnum::KILL_ENEMY_AMOUNT: return parameter >= p1;
+    default: return true;
     }
 }
 
@@ -121,29 +117,26 @@ bool SkillInfo::MonsterAIJudge(std::span<BattleUnit* const> units) const {
         return std::any_of(units.begin(), units.end(), [&](BattleUnit* unit) { return Alive(unit) && test(*unit); });
     };
     switch (SkillXml->TriggerCondition) {
-        case TriggerConditionEnum::HP_BETWEEN_PERCENT: {
-            const float up = p1 >= 1 ? static_cast<float>(p1) / 100.0f : 1.0f;
-            const float down = static_cast<float>(p2) / 100.0f;
-            return any([&](BattleUnit& u) { return u.HPRate() <= up && u.HPRate() >= down; });
-        }
-        case TriggerConditionEnum::KILL_ENEMY_AMOUNT:
-            return any([&](BattleUnit& u) { return u.KillEnemyAmount() >= p1; });
-        case TriggerConditionEnum::HAVE_BUFF:
-            return any([&](BattleUnit& u) {
-                return u.HaveBuff(static_cast<BuffEffect>(p1)) || u.HaveBuff(static_cast<uint32_t>(p2));
-            });
-        case TriggerConditionEnum::UNIT_AMOUNT: {
-            const int64_t count = static_cast<int64_t>(units.size());
-            return !(p1 != 0 && count > p1) && count >= p2;
-        }
-        case TriggerConditionEnum::SET_ELEMENT:
-            return any([&](BattleUnit& u) { return u.IsSameElement(static_cast<Element>(static_cast<uint8_t>(p1))); });
-        case TriggerConditionEnum::SET_FEATURE:
-            return any([&](BattleUnit& u) { return u.HaveFeature(static_cast<HeroSystem::Feature>(p1)); });
-        case TriggerConditionEnum::SET_MONSTER_DEAD:
-            return !any([&](BattleUnit& u) { return HeroGroupLimit(u.Id()); });
-        default:
-            return true;
+    case TriggerConditionEnum::HP_BETWEEN_PERCENT: {
+        const float up = p1 >= 1 ? static_cast<float>(p1) / 100.0f : 1.0f;
+        const float down = static_cast<float>(p2) / 100.0f;
+        return any([&](BattleUnit& u) { return u.HPRate() <= up && u.HPRate() >= down; });
+    }
+    case TriggerConditionEnum::KILL_ENEMY_AMOUNT: return any([&](BattleUnit& u) { return u.KillEnemyAmount() >= p1; });
+    case TriggerConditionEnum::HAVE_BUFF:
+        return any([&](BattleUnit& u) {
+            return u.HaveBuff(static_cast<BuffEffect>(p1)) || u.HaveBuff(static_cast<uint32_t>(p2));
+        });
+    case TriggerConditionEnum::UNIT_AMOUNT: {
+        const int64_t count = static_cast<int64_t>(units.size());
+        return !(p1 != 0 && count > p1) && count >= p2;
+    }
+    case TriggerConditionEnum::SET_ELEMENT:
+        return any([&](BattleUnit& u) { return u.IsSameElement(static_cast<Element>(static_cast<uint8_t>(p1))); });
+    case TriggerConditionEnum::SET_FEATURE:
+        return any([&](BattleUnit& u) { return u.HaveFeature(static_cast<HeroSystem::Feature>(p1)); });
+    case TriggerConditionEnum::SET_MONSTER_DEAD: return !any([&](BattleUnit& u) { return HeroGroupLimit(u.Id()); });
+    default: return true;
     }
 }
 

@@ -62,7 +62,9 @@ public:
     float TriggerRate() const { return SkillXml ? SkillXml->TriggerRate : 0.0f; }
     int32_t TriggerParameter1() const { return SkillXml ? SkillXml->TriggerParameter1 : 0; }
     int32_t TriggerParameter2() const { return SkillXml ? SkillXml->TriggerParameter2 : 0; }
-    TriggerConditionEnum Condition() const { return SkillXml ? SkillXml->TriggerCondition : TriggerConditionEnum::NONE; }
+    TriggerConditionEnum Condition() const {
+        return SkillXml ? SkillXml->TriggerCondition : TriggerConditionEnum::NONE;
+    }
     TriggerReferEnum Refer() const { return SkillXml ? SkillXml->TriggerRefer : TriggerReferEnum::NONE; }
     const std::string& Name() const;
     const std::string& Comment() const;

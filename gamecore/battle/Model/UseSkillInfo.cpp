@@ -13,8 +13,8 @@ DamageInfoPtr UseSkillResult::FindSameUnitEffectInfo(const Velmo::Guid& uniqueId
 
 bool UseSkillInfo::AttackerIsHero() const { return !Attacker || IsHeroUnit(Attacker); }
 
-void UseSkillInfo::Initialize(Velmo::Utilities::MersenneTwister*, SkillTypeEnum skillType, SkillElementEnum skillElement,
-                              const UnitList& partys, const UnitList& enemys) {
+void UseSkillInfo::Initialize(Velmo::Utilities::MersenneTwister*, SkillTypeEnum skillType,
+                              SkillElementEnum skillElement, const UnitList& partys, const UnitList& enemys) {
     SkillType = skillType;
     Element = skillElement;
     PartyMembers = partys;
@@ -26,46 +26,40 @@ UnitList UseSkillInfo::FindTarget(Velmo::Utilities::MersenneTwister* seed, const
     UnitList targets;
     if (!seed || !effectInfo) return targets;
     switch (effectInfo->Target) {
-        case SkillTargetEnum::SELF:
-            if (Attacker) {
-                targets.push_back(Attacker);
-                if (!AssignPartyMember) AssignPartyMember = Attacker;
-            }
-            break;
-        case SkillTargetEnum::MY_ONE:
-            if (!AssignPartyMember) {
-                BattleUnit* selected = SelectTargetAndAttackerIsEnemy ? nullptr : SelectTarget;
-                AssignPartyMember = BattleCalculation::FindTarget(seed, Attacker, selected, PartyMembers, effectInfo);
-            }
-            if (AssignPartyMember) targets.push_back(AssignPartyMember);
-            break;
-        case SkillTargetEnum::ENEMY_ONE:
-            if (!AssignEnemyMember) {
-                BattleUnit* selected = SelectTargetAndAttackerIsEnemy ? SelectTarget : nullptr;
-                AssignEnemyMember = BattleCalculation::FindTarget(seed, Attacker, selected, EnemyMembers, effectInfo);
-            }
-            if (AssignEnemyMember) targets.push_back(AssignEnemyMember);
-            break;
-        case SkillTargetEnum::MY_ALL:
-            targets = PartyMembers;
-            break;
-        case SkillTargetEnum::ENEMY_ALL:
-            for (BattleUnit* unit : EnemyMembers)
-                if (unit && unit->HP() > 0) targets.push_back(unit);
-            break;
-        default:
-            break;
+    case SkillTargetEnum::SELF:
+        if (Attacker) {
+            targets.push_back(Attacker);
+            if (!AssignPartyMember) AssignPartyMember = Attacker;
+        }
+        break;
+    case SkillTargetEnum::MY_ONE:
+        if (!AssignPartyMember) {
+            BattleUnit* selected = SelectTargetAndAttackerIsEnemy ? nullptr : SelectTarget;
+            AssignPartyMember = BattleCalculation::FindTarget(seed, Attacker, selected, PartyMembers, effectInfo);
+        }
+        if (AssignPartyMember) targets.push_back(AssignPartyMember);
+        break;
+    case SkillTargetEnum::ENEMY_ONE:
+        if (!AssignEnemyMember) {
+            BattleUnit* selected = SelectTargetAndAttackerIsEnemy ? SelectTarget : nullptr;
+            AssignEnemyMember = BattleCalculation::FindTarget(seed, Attacker, selected, EnemyMembers, effectInfo);
+        }
+        if (AssignEnemyMember) targets.push_back(AssignEnemyMember);
+        break;
+    case SkillTargetEnum::MY_ALL: targets = PartyMembers; break;
+    case SkillTargetEnum::ENEMY_ALL:
+        for (BattleUnit* unit : EnemyMembers)
+            if (unit && unit->HP() > 0) targets.push_back(unit);
+        break;
+    default: break;
     }
     return targets;
 }
 
-TriggerSkillInfo::TriggerSkillInfo(BattleUnit* unit, SkillInfoPtr skill, const BattleUnit* target, const BattleUnit* attacker,
-                                   TriggerReferEnum referType)
-    : Unit(unit),
-      Skill(std::move(skill)),
-      Target(target ? target->UniqueId() : Velmo::Guid()),
-      Attacker(attacker ? attacker->UniqueId() : Velmo::Guid()),
-      ReferType(referType) {}
+TriggerSkillInfo::TriggerSkillInfo(BattleUnit* unit, SkillInfoPtr skill, const BattleUnit* target,
+                                   const BattleUnit* attacker, TriggerReferEnum referType)
+    : Unit(unit), Skill(std::move(skill)), Target(target ? target->UniqueId() : Velmo::Guid()),
+      Attacker(attacker ? attacker->UniqueId() : Velmo::Guid()), ReferType(referType) {}
 
 Velmo::Guid TriggerSkillInfo::UniqueId() const { return Unit ? Unit->UniqueId() : Velmo::Guid(); }
 

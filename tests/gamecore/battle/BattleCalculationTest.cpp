@@ -70,15 +70,16 @@ TEST(BattleCalculationTest, DamageWorkedValues) {
         attacker.ReCalculateBuff();
         defender.ReCalculateBuff();
         MersenneTwister seed(11);
-        const int64_t damage = BattleCalculation::CalculateDamage(Testing::NoTables(), &seed, &attacker, &defender, SkillElementEnum::NONE,
-                                                                  SkillTypeEnum::NORMAL, AttackEffect(1.5f), nullptr);
+        const int64_t damage =
+            BattleCalculation::CalculateDamage(Testing::NoTables(), &seed, &attacker, &defender, SkillElementEnum::NONE,
+                                               SkillTypeEnum::NORMAL, AttackEffect(1.5f), nullptr);
         EXPECT_EQ(damage, c.damage) << c.name;
         EXPECT_EQ(Testing::DrawsMade(seed, 11), 1) << c.name << ": the spread draws even at width 0";
     }
     MersenneTwister seed(11);
     TestUnit unit;
-    EXPECT_EQ(BattleCalculation::CalculateDamage(Testing::NoTables(), &seed, &unit, nullptr, SkillElementEnum::NONE, SkillTypeEnum::NORMAL,
-                                                 AttackEffect(1), nullptr),
+    EXPECT_EQ(BattleCalculation::CalculateDamage(Testing::NoTables(), &seed, &unit, nullptr, SkillElementEnum::NONE,
+                                                 SkillTypeEnum::NORMAL, AttackEffect(1), nullptr),
               0);
     EXPECT_EQ(Testing::WordsDrawn(seed, 11), 0);
 }
@@ -100,8 +101,9 @@ TEST(BattleCalculationTest, DamageSaturatesPastTheIntegerRange) {
         if (c.reduced) defender.AddBuff(Velmo::Guid(), guard.get(), 0, 0);
         defender.ReCalculateBuff();
         MersenneTwister seed(1);
-        EXPECT_EQ(BattleCalculation::CalculateDamage(Testing::NoTables(), &seed, &attacker, &defender, SkillElementEnum::NONE,
-                                                     SkillTypeEnum::NORMAL, AttackEffect(c.rate), nullptr),
+        EXPECT_EQ(BattleCalculation::CalculateDamage(Testing::NoTables(), &seed, &attacker, &defender,
+                                                     SkillElementEnum::NONE, SkillTypeEnum::NORMAL,
+                                                     AttackEffect(c.rate), nullptr),
                   c.damage)
             << c.rate << (c.reduced ? " reduced" : "");
     }
@@ -177,7 +179,8 @@ TEST(BattleCalculationTest, SkillAddEffectRates) {
     TestUnit armored;
     armored.SetFeatures({HeroSystem::Feature::ARMOR});
     armored.SetElement(Element::WATER);
-    SkillAddEffectInfo info{SkillAddEffectEnum::ATTACK_ADD_EFFECT, 0.3f, static_cast<int32_t>(HeroSystem::Feature::ARMOR), 0.2f, 98};
+    SkillAddEffectInfo info{SkillAddEffectEnum::ATTACK_ADD_EFFECT, 0.3f,
+                            static_cast<int32_t>(HeroSystem::Feature::ARMOR), 0.2f, 98};
     EXPECT_EQ(BattleCalculation::GetFeatureAddDamageRate(&armored, &info), 0.3f);
     EXPECT_EQ(BattleCalculation::GetElementAddDamageRate(&armored, &info), 0.2f);
     info.Parameter4 = 0x100 + static_cast<int32_t>(Element::LIGHT);
@@ -311,7 +314,8 @@ TEST_F(TargetTest, Judges) {
             << static_cast<int>(c.judge) << " " << c.parameter;
     }
     std::vector<BattleUnit*> onlySelf = {dead, attacker};
-    EXPECT_EQ(BattleCalculation::FindTargetWithJudge(attacker, onlySelf, J::POSITION, 1), std::vector<BattleUnit*>{attacker});
+    EXPECT_EQ(BattleCalculation::FindTargetWithJudge(attacker, onlySelf, J::POSITION, 1),
+              std::vector<BattleUnit*>{attacker});
 }
 
 TEST_F(TargetTest, HealingGoesToTheMostHurtWithTheLargestMaximum) {
@@ -353,7 +357,8 @@ TEST(BattleCalculationTest, InjectedSourcesMakeClientMadeIdsAndPicksReproducible
     auto context = Testing::LoadContext();
     uint32_t next = 0;
     Velmo::SetNewGuidSource([&] { return Testing::Id(++next); });
-    const Velmo::Guid npc = BattleCalculation::SupportNPCToHeroData(*context, StageSystem::SupportNPC{5, 1, 1, 1})->UniqueId;
+    const Velmo::Guid npc =
+        BattleCalculation::SupportNPCToHeroData(*context, StageSystem::SupportNPC{5, 1, 1, 1})->UniqueId;
     const Velmo::Guid monster = Protocols::Structure::CreateBattleMonster(501).UniqueId;
     Velmo::SetNewGuidSource({});
     EXPECT_EQ(npc, Testing::Id(1));

@@ -25,7 +25,8 @@ bool Writing() {
 std::filesystem::path FileOf(const BattleScenario& scenario) { return CorpusDir() / (scenario.Name + ".battle"); }
 
 // The field and result of replaying a corpus battle under a rule.
-std::pair<std::string, std::string> Replay(const GameSettingContext& context, const CorpusBattle& battle, UsedTriggerReplay rule) {
+std::pair<std::string, std::string> Replay(const GameSettingContext& context, const CorpusBattle& battle,
+                                           UsedTriggerReplay rule) {
     BattleModel model(context, battle.Data, MakeStages(battle.Cleared));
     model.ReplayUsedTrigger = rule;
     model.VerifyOrder(battle.Orders);
@@ -67,8 +68,8 @@ TEST(BattleCorpusTest, EveryRecordedBattleReplaysToItsResultAndField) {
         const auto [field, result] = Replay(*context, battle, battle.Rule);
         EXPECT_EQ(field, battle.FieldText);
         EXPECT_EQ(result, battle.ResultText);
-        EXPECT_EQ(DescribeResult(BattleModel::VerifyBattle(*context, battle.Data, MakeStages(battle.Cleared), battle.Orders,
-                                                           battle.Rule)),
+        EXPECT_EQ(DescribeResult(BattleModel::VerifyBattle(*context, battle.Data, MakeStages(battle.Cleared),
+                                                           battle.Orders, battle.Rule)),
                   battle.ResultText);
 
         // The same battle with its last skill use left out no longer passes.
@@ -96,7 +97,8 @@ TEST(BattleCorpusTest, CorpusCoversTheRulesThatDecideBattles) {
         if (battle.OrdersText.find(".101801>") != std::string::npos) seen.insert("hero death skill");
         if (battle.OrdersText.find(".500501>") != std::string::npos) seen.insert("monster death skill");
     }
-    for (const char* what : {"WIN", "LOSE", "raid", "style change", "hero change", "hero death skill", "monster death skill"})
+    for (const char* what :
+         {"WIN", "LOSE", "raid", "style change", "hero change", "hero death skill", "monster death skill"})
         EXPECT_TRUE(seen.count(what)) << what;
 
     int32_t exemptions = 0;

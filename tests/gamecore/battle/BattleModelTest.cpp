@@ -92,7 +92,8 @@ TEST(BattleModelTest, SetUpFillsTheFieldAndDrawsNothing) {
 
 TEST(BattleModelTest, GuildRaidStartsTheBossWithTheGuildsDamage) {
     auto context = Testing::LoadContext(
-        {{"crusade_stage.xml", "<root><crusade_stage id=\"1\" group_id=\"7\" week=\"1\" stage_id=\"10003\" /></root>"}});
+        {{"crusade_stage.xml",
+          "<root><crusade_stage id=\"1\" group_id=\"7\" week=\"1\" stage_id=\"10003\" /></root>"}});
     struct Case {
         int64_t recorded;
         int64_t bossHP;
@@ -136,7 +137,8 @@ TEST(BattleModelTest, WavePlacementAndRoundNumbers) {
     EXPECT_EQ(model.Round, 4) << "the next wave's first round";
     EXPECT_EQ(model.NowWave, 2);
     model.WaveInitialize();
-    for (int32_t slot = 0; slot < 3; ++slot) EXPECT_EQ(model.GetActivityMonster(slot)->Id(), 501u + static_cast<uint32_t>(slot));
+    for (int32_t slot = 0; slot < 3; ++slot)
+        EXPECT_EQ(model.GetActivityMonster(slot)->Id(), 501u + static_cast<uint32_t>(slot));
     EXPECT_EQ(model.Monsters().size(), 5u) << "the fourth and fifth wait";
 }
 
@@ -148,7 +150,8 @@ TEST(BattleModelTest, UseCheckInItsOrder) {
     SkillInfoPtr blaze = hero->InitiativeSkills()[0];
     EXPECT_EQ(model.CanUseSkill(nullptr, blaze), Check::ATTACKER_NULL);
     EXPECT_EQ(model.CanUseSkill(hero, nullptr), Check::SKILL_NULL);
-    EXPECT_EQ(model.CanUseSkill(hero, std::make_shared<SkillInfo>(static_cast<const SkillSetting*>(nullptr))), Check::SKILL_NULL);
+    EXPECT_EQ(model.CanUseSkill(hero, std::make_shared<SkillInfo>(static_cast<const SkillSetting*>(nullptr))),
+              Check::SKILL_NULL);
     EXPECT_EQ(model.CanUseSkill(hero, hero->Upanishads()), Check::COST_NOT_ENOUGH);
 
     hero->AddBuff(Velmo::Guid(), static_cast<uint32_t>(2104), 1, 0);  // frozen
@@ -173,7 +176,8 @@ TEST(BattleModelTest, UseCheckInItsOrder) {
     hero->HP(0);
     EXPECT_EQ(model.CanUseSkill(hero, hero->NormalATK()), Check::ATTACKER_DEAD);
     auto deathSkill = std::make_shared<SkillInfo>(context->Skill->Find(500501));
-    EXPECT_EQ(model.CanUseSkill(hero, deathSkill), Check::DONT_USE_SKILL) << "a dead unit's death skill passes the life check";
+    EXPECT_EQ(model.CanUseSkill(hero, deathSkill), Check::DONT_USE_SKILL)
+        << "a dead unit's death skill passes the life check";
 }
 
 std::string FixtureWith(const std::string& file, const std::string& rows) {
@@ -222,8 +226,8 @@ TEST(BattleModelTest, SkillRunningItselfBySureChanceStopsNesting) {
     model.WaveInitialize();
     BattleHero* hero = model.GetActivityHero(0);
     const int before = Testing::DrawsMade(*model.BattleSeed(), kSeed);
-    UseSkillResultPtr result = model.CalculateUseSkill(std::make_shared<SkillInfo>(context->Skill->Find(199801)), hero->UniqueId(),
-                                                       Velmo::Guid());
+    UseSkillResultPtr result = model.CalculateUseSkill(std::make_shared<SkillInfo>(context->Skill->Find(199801)),
+                                                       hero->UniqueId(), Velmo::Guid());
     EXPECT_TRUE(result->DamageInfos.empty());
     EXPECT_EQ(Testing::DrawsMade(*model.BattleSeed(), kSeed) - before, 32);
 }
@@ -310,7 +314,8 @@ TEST(BattleModelTest, DrawsOfScriptedTurnsFollowTheCallOrder) {
     BattleHero* aren2 = again.GetActivityHero(0);
     SkillInfoPtr blaze2 = aren2->InitiativeSkills()[0];
     again.CanUseSkillAndCost(aren2, blaze2);
-    UseSkillResultPtr replay = again.CalculateUseSkill(blaze2, aren2->UniqueId(), again.GetActivityMonster(0)->UniqueId());
+    UseSkillResultPtr replay =
+        again.CalculateUseSkill(blaze2, aren2->UniqueId(), again.GetActivityMonster(0)->UniqueId());
     EXPECT_EQ(replay->DamageInfos[0]->Value, blazeDamage);
     EXPECT_EQ(replay->DamageInfos[0]->IsCrit, blazeCrit);
 }

@@ -33,7 +33,8 @@ std::vector<Velmo::Guid> MapOrder(const BattleModel& model) {
 
 std::vector<Velmo::Guid> Field(const BattleModel& model) {
     std::vector<Velmo::Guid> out;
-    for (int32_t slot = 0; slot < 3; ++slot) out.push_back(model.GetActivityHero(slot) ? model.GetActivityHero(slot)->UniqueId() : Velmo::Guid());
+    for (int32_t slot = 0; slot < 3; ++slot)
+        out.push_back(model.GetActivityHero(slot) ? model.GetActivityHero(slot)->UniqueId() : Velmo::Guid());
     return out;
 }
 
@@ -46,7 +47,9 @@ TEST(BattleOrdersTest, OrderUnitsNameFieldSlots) {
         UnitType type;
         uint8_t position;
     } cases[] = {
-        {Velmo::Guid(), UnitType::NONE, 0}, {Id(2), UnitType::HERO, 1}, {model.GetActivityMonster(1)->UniqueId(), UnitType::MONSTER, 1},
+        {Velmo::Guid(), UnitType::NONE, 0},
+        {Id(2), UnitType::HERO, 1},
+        {model.GetActivityMonster(1)->UniqueId(), UnitType::MONSTER, 1},
         {Id(4), UnitType::NONE, 0},  // in reserve
     };
     for (const Case& c : cases) {
@@ -119,7 +122,8 @@ TEST(BattleOrdersTest, RefusedUsesReplayTheirEndOnlyWhenTheTurnIsSpent) {
         BattleOrder order(OrderType::USE_SKILL, std::make_shared<OrderUnit>(UnitType::HERO, 0), blaze->Id(),
                           std::make_shared<OrderUnit>(UnitType::MONSTER, 1));
         model.CalculateBattleOrder(&order);
-        EXPECT_EQ(model.GetActivityMonster(0) == nullptr, c.turnSpent) << "the death check runs only after a spent turn";
+        EXPECT_EQ(model.GetActivityMonster(0) == nullptr, c.turnSpent)
+            << "the death check runs only after a spent turn";
         EXPECT_EQ(model.GetActivityMonster(1)->HP(), model.GetActivityMonster(1)->MaxHP()) << "no effect either way";
     }
     BattleModel model(*context, Data(1, {{1, 1}}, {{501}}), {});
@@ -171,7 +175,8 @@ TEST(BattleOrdersTest, UsedTriggerRuleDecidesWhetherTheDeadLeaveTheField) {
         EXPECT_EQ(replay.TriggerSkillInfos.size(), c.selaStays ? 1u : 0u);
         EXPECT_EQ(replay.Result, live.Result);
     }
-    EXPECT_EQ(BattleModel::VerifyBattle(*context, data, {}, live.BattleOrders).Result, Structure::BattleEndResultType::LOSE);
+    EXPECT_EQ(BattleModel::VerifyBattle(*context, data, {}, live.BattleOrders).Result,
+              Structure::BattleEndResultType::LOSE);
 }
 
 }  // namespace

@@ -98,7 +98,8 @@ TEST(BattleRulingTest, OwnDeathSkillKeepsTheUnitUntilUsed) {
     ASSERT_TRUE(model.HaveTriggerSkill());
     TriggerSkillInfoPtr martyr = model.GetNextTriggerSkill();
     EXPECT_TRUE(martyr->IsDeadSkill());
-    ASSERT_EQ(model.CanUseSkillAndCost(sela, martyr->Skill), BattleModel::CheckSkillResult::SUCCESS) << "a dead unit's death skill";
+    ASSERT_EQ(model.CanUseSkillAndCost(sela, martyr->Skill), BattleModel::CheckSkillResult::SUCCESS)
+        << "a dead unit's death skill";
     UseSkillInfo info;
     info.Attacker = sela;
     model.TimeLineEnd(sela, martyr->Skill, model.CalculateUseSkill(martyr->Skill, info));
@@ -132,7 +133,8 @@ TEST(BattleRulingTest, FreedSlotsFillFromTheReserveInMapOrder) {
 
 TEST(BattleRulingTest, Rulings) {
     auto context = Testing::LoadContext(
-        {{"crusade_stage.xml", "<root><crusade_stage id=\"1\" group_id=\"7\" week=\"1\" stage_id=\"10003\" /></root>"}});
+        {{"crusade_stage.xml",
+          "<root><crusade_stage id=\"1\" group_id=\"7\" week=\"1\" stage_id=\"10003\" /></root>"}});
     {
         BattleModel model(*context, Data(1, {{1, 1}}, {{501}, {502}}), {});
         model.WaveInitialize();
@@ -200,12 +202,9 @@ TEST(BattleRulingTest, HeroChangeNeedAndLineUp) {
         std::vector<Velmo::Guid> activity, all;
         bool need;
     } cases[] = {
-        {{a, b, c}, {a, b, c, d}, false},
-        {{d, b, c}, {a, b, c, d}, true},
-        {{a, b, c}, {d, b, c, a}, true},
-        {{a, none, c}, {a, b, c, d}, false},  // an empty id alone does not count
-        {{a, b, Id(99)}, {a, b, c, d}, false},
-        {{a, b}, {a, b}, false},
+        {{a, b, c}, {a, b, c, d}, false},      {{d, b, c}, {a, b, c, d}, true},
+        {{a, b, c}, {d, b, c, a}, true},       {{a, none, c}, {a, b, c, d}, false},  // an empty id alone does not count
+        {{a, b, Id(99)}, {a, b, c, d}, false}, {{a, b}, {a, b}, false},
     };
     for (const Case& k : cases) EXPECT_EQ(model.NeedChangeHero(k.activity, k.all), k.need);
 
@@ -225,9 +224,10 @@ TEST(BattleRulingTest, HeroChangeNeedAndLineUp) {
 TEST(BattleRulingTest, MonsterAI) {
     // The viper's special skill needs 3 points; a monster whose special skill has no row uses its
     // other skills instead of standing still.
-    const std::string rows = "<monster id=\"506\" name=\"Mimic\" sub_group_id=\"5006\" level=\"1\" type=\"NORMAL\" "
-                             "normal_skill=\"500101\" special_skill=\"599999\" special_skill_point=\"0\" hp=\"500\" atk=\"50\" "
-                             "speed=\"50\" />";
+    const std::string rows =
+        "<monster id=\"506\" name=\"Mimic\" sub_group_id=\"5006\" level=\"1\" type=\"NORMAL\" "
+        "normal_skill=\"500101\" special_skill=\"599999\" special_skill_point=\"0\" hp=\"500\" atk=\"50\" "
+        "speed=\"50\" />";
     auto context = Testing::LoadContext({{"monster.xml", FixtureWith("monster.xml", rows)}});
     BattleModel model(*context, Data(1, {{1, 1}}, {{502, 506}}), {});
     model.WaveInitialize();
@@ -290,7 +290,8 @@ TEST(BattleRulingTest, MoneyExperienceAndDrops) {
         EXPECT_EQ(model.CharacterExp(), c.playerExp);
         EXPECT_EQ(model.HeroExp(), c.result == Ruling::HERO_WIN ? 50u : 0u);
     }
-    auto poor = Testing::LoadContext({{"stage.xml", "<root><stage id=\"10001\" name=\"Poor\" player_exp=\"0\" /></root>"}});
+    auto poor =
+        Testing::LoadContext({{"stage.xml", "<root><stage id=\"10001\" name=\"Poor\" player_exp=\"0\" /></root>"}});
     BattleModel model(*poor, Data(1, {{1, 1}}, {{501}}), {});
     model.GetActivityHero(0)->AddBuff(Velmo::Guid(), static_cast<uint32_t>(2116), 0, 0);
     model.GetActivityHero(0)->ReCalculateBuff();
@@ -325,9 +326,10 @@ TEST(BattleRulingTest, FirstClearRewardOnlyOnceAndRolledOnEveryRead) {
     // A box of one random item, Herb or Fang.
     const std::string box = "<item id=\"9005\" folder=\"Item\" icon=\"box\" name=\"Box\" type=\"特殊\" rank=\"1\" "
                             "feature=\"重複型隨機寶箱\" parameter1=\"1\" />";
-    auto context = Testing::LoadContext(
-        {{"stage.xml", "<root><stage id=\"10001\" name=\"Chest\" first_pass_item_id=\"9005\" first_pass_item_amount=\"1\" /></root>"},
-         {"item.xml", FixtureWith("item.xml", box)}});
+    auto context =
+        Testing::LoadContext({{"stage.xml", "<root><stage id=\"10001\" name=\"Chest\" first_pass_item_id=\"9005\" "
+                                            "first_pass_item_amount=\"1\" /></root>"},
+                              {"item.xml", FixtureWith("item.xml", box)}});
     constexpr int32_t kSeed = 8;
     BattleModel model(*context, Data(kSeed, {{1, 1}}, {{501}}), {});
     model.Result = Ruling::HERO_WIN;
@@ -348,8 +350,9 @@ TEST(BattleRulingTest, FirstClearRewardOnlyOnceAndRolledOnEveryRead) {
 }
 
 TEST(BattleRulingTest, RaidDamageAndMoney) {
-    auto context = Testing::LoadContext({{"crusade_stage.xml", "<root><crusade_stage id=\"1\" group_id=\"7\" week=\"1\" "
-                                                               "stage_id=\"10003\" hurt_change_value=\"0.1\" change_money=\"50\" /></root>"}});
+    auto context = Testing::LoadContext(
+        {{"crusade_stage.xml", "<root><crusade_stage id=\"1\" group_id=\"7\" week=\"1\" "
+                               "stage_id=\"10003\" hurt_change_value=\"0.1\" change_money=\"50\" /></root>"}});
     auto data = Data(1, {{1, 1}}, {{504}}, 7);
     data->Kind = Protocols::Structure::BattleKind::GUILD_CRUSADE;
     data->CrusadeWeek = 1;

@@ -70,8 +70,8 @@ struct HeroEntry {
     std::vector<ItemDataPtr> badges = {};
 };
 
-inline std::shared_ptr<Protocols::Structure::CreateBattleData> Data(int32_t seed, std::vector<HeroEntry> heroes, std::vector<std::vector<uint32_t>> waves,
-                                       uint32_t stage = 10001) {
+inline std::shared_ptr<Protocols::Structure::CreateBattleData>
+Data(int32_t seed, std::vector<HeroEntry> heroes, std::vector<std::vector<uint32_t>> waves, uint32_t stage = 10001) {
     auto data = std::make_shared<Protocols::Structure::CreateBattleData>();
     data->Seed = seed;
     data->Parameter = stage;

@@ -135,11 +135,8 @@ TEST(BattleUnitTest, BuffHitTestDrawsOnlyBelowCertainty) {
         float skillHit, negativeHit, anti;
         int draws;
     } cases[] = {
-        {positive.get(), 1.0f, 0, 0.5f, 0},
-        {positive.get(), 0.5f, 0, 0, 1},
-        {negative.get(), 1.0f, 0, 0, 0},
-        {negative.get(), 1.0f, 0, 0.2f, 1},
-        {negative.get(), 1.0f, 0.2f, 0.2f, 0},
+        {positive.get(), 1.0f, 0, 0.5f, 0}, {positive.get(), 0.5f, 0, 0, 1},       {negative.get(), 1.0f, 0, 0, 0},
+        {negative.get(), 1.0f, 0, 0.2f, 1}, {negative.get(), 1.0f, 0.2f, 0.2f, 0},
     };
     for (const Case& c : cases) {
         TestUnit unit;
@@ -193,8 +190,12 @@ TEST(BattleUnitTest, SameElement) {
     struct Case {
         E own, asked;
         bool same;
-    } cases[] = {{E::LIGHT, E::LAND_WATER_FIRE_WIND, false}, {E::WIND, E::LAND_WATER_FIRE_WIND, true}, {E::NONE, E::ALL, true},
-                 {E::FIRE, E::FIRE, true},  {E::FIRE, E::WATER, false}, {E::NONE, E::NONE, true}};
+    } cases[] = {{E::LIGHT, E::LAND_WATER_FIRE_WIND, false},
+                 {E::WIND, E::LAND_WATER_FIRE_WIND, true},
+                 {E::NONE, E::ALL, true},
+                 {E::FIRE, E::FIRE, true},
+                 {E::FIRE, E::WATER, false},
+                 {E::NONE, E::NONE, true}};
     for (const Case& c : cases) {
         TestUnit unit;
         unit.SetElement(c.own);

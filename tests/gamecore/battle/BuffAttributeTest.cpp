@@ -72,10 +72,16 @@ TEST(BuffAttributeTest, RatesAreSummedPerStackInCollectionOrder) {
         float expected;
     } cases[] = {
         {"attack down", {{1, BuffEffect::ATK_DEC, 0.3f}}, {3}, &BuffAttribute::Atk, 0.0f - 0.3f * 3.0f},
-        {"defence", {{1, BuffEffect::DEF_ADD, 0.2f}, {2, BuffEffect::DEF_DEC, 0.07f}}, {2, 3}, &BuffAttribute::Def,
+        {"defence",
+         {{1, BuffEffect::DEF_ADD, 0.2f}, {2, BuffEffect::DEF_DEC, 0.07f}},
+         {2, 3},
+         &BuffAttribute::Def,
          (0.0f + 0.4f) - 0.07f * 3.0f},
         {"petrified defence is added once", {{1, BuffEffect::PETROCHEMICAL, 0.5f}}, {3}, &BuffAttribute::Def, 0.5f},
-        {"crit", {{1, BuffEffect::CRIT_ADD, 0.1f}, {2, BuffEffect::CRIT_DEC, 0.03f}}, {1, 2}, &BuffAttribute::Crit,
+        {"crit",
+         {{1, BuffEffect::CRIT_ADD, 0.1f}, {2, BuffEffect::CRIT_DEC, 0.03f}},
+         {1, 2},
+         &BuffAttribute::Crit,
          0.1f - 0.03f * 2.0f},
         {"crit damage", {{1, BuffEffect::CRIT_DAMAGE_ADD, 0.25f}}, {2}, &BuffAttribute::CritDamageRate, 0.5f},
         {"damage reduction once", {{1, BuffEffect::DAMAGE_DEC, 0.15f, 20}}, {4}, &BuffAttribute::DamageDecRate, 0.15f},
@@ -126,7 +132,8 @@ TEST(BuffAttributeTest, ElementDefenceRates) {
         {Element::LIGHT, 0.0f + 0.2f},
         {Element::NONE, 0.0f + 0.2f},
     };
-    for (const Case& c : cases) EXPECT_FLOAT_BITS(a.Value.GetElementDefRate(c.element), c.expected) << static_cast<int>(c.element);
+    for (const Case& c : cases)
+        EXPECT_FLOAT_BITS(a.Value.GetElementDefRate(c.element), c.expected) << static_cast<int>(c.element);
     EXPECT_TRUE(a.Value.Frozen);
     EXPECT_TRUE(a.Value.Combustion);
 

@@ -254,7 +254,8 @@ TEST(BuffTest, RoundEndAmountsAndTheirLimit) {
         {1.0f, 0, 0.0f, 0, 16777217, 16777216},
     };
     for (const Case& c : cases) {
-        auto row = MakeRow({.id = 1, .group = 1, .effect = BuffEffect::POISON, .p1 = c.p1, .p2 = c.p2, .p3 = c.p3, .p4 = c.p4});
+        auto row =
+            MakeRow({.id = 1, .group = 1, .effect = BuffEffect::POISON, .p1 = c.p1, .p2 = c.p2, .p3 = c.p3, .p4 = c.p4});
         EXPECT_EQ(row->DecHP(BuffEffect::POISON, c.maxHP), c.amount) << c.p1 << " " << c.p2 << " " << c.p3 << " " << c.p4;
         EXPECT_EQ(row->DecHP(BuffEffect::VICIOUS, c.maxHP), 0);
     }
@@ -286,7 +287,7 @@ TEST(BuffTest, SelectorsOfSameBuff) {
         uint32_t group;
         bool positive, negative;
     } cases[] = {
-        {BuffEffect::NONE, 0, false, false},   {BuffEffect::ALL, 0, true, true},
+        {BuffEffect::NONE, 0, false, false},    {BuffEffect::ALL, 0, true, true},
         {BuffEffect::POSITIVE, 0, true, false}, {BuffEffect::NEGATIVE, 0, false, true},
         {BuffEffect::POISON, 0, true, true},    {BuffEffect::FROZEN, 0, false, false},
         {BuffEffect::NONE, 4, false, true},     {BuffEffect::FROZEN, 3, true, false},
@@ -303,7 +304,8 @@ TEST(BuffTest, EffectProbabilityDrawsOncePerCandidateUntilOneSucceeds) {
     auto noChance = MakeRow({.id = 3, .group = 3, .effect = BuffEffect::RIDICULE, .p1 = 0.0f});
     auto other = MakeRow({.id = 4, .group = 4, .effect = BuffEffect::FLEE, .p1 = 1.0f});
     BuffAttribute attribute;
-    for (auto* row : {noChance.get(), other.get(), never.get(), always.get(), never.get()}) attribute.AddBuff(kCaster, row, 0, 0);
+    for (auto* row : {noChance.get(), other.get(), never.get(), always.get(), never.get()})
+        attribute.AddBuff(kCaster, row, 0, 0);
 
     Velmo::Utilities::MersenneTwister seed(42), twin(42);
     BuffPtr fired = attribute.EffectProbability(&seed, BuffEffect::RIDICULE);

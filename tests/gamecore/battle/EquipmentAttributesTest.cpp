@@ -58,8 +58,8 @@ TEST(EquipmentAttributesTest, LaterActiveSkillOfABadgeReplacesTheEarlier) {
 TEST(EquipmentAttributesTest, CrystalsByPosition) {
     auto context = Testing::LoadContext();
     CrystalAttributte crystals;
-    crystals.Initialize(*context,
-                        std::vector<ItemDataPtr>{Item(1, 7101, 1), Item(2, 7101, 4), Item(3, 7102, 5), Item(4, 7103, 0), Item(5, 7102, 9)});
+    crystals.Initialize(*context, std::vector<ItemDataPtr>{Item(1, 7101, 1), Item(2, 7101, 4), Item(3, 7102, 5),
+                                                           Item(4, 7103, 0), Item(5, 7102, 9)});
     EXPECT_EQ(crystals.MaxHP(), 100);
     EXPECT_EQ(crystals.Speed(), 4);
     EXPECT_EQ(crystals.DamageRandomRate(), 0.02f + 0.02f);
@@ -92,11 +92,13 @@ TEST(EquipmentAttributesTest, ExceedStepsUpToTheCount) {
 
 TEST(EquipmentAttributesTest, FavorabilitySkillWithoutARowStillGivesItsRate) {
     std::string rows =
-        "<root><favorability_buff group_id=\"101\" favorability_level=\"1\" effect_int=\"技能獲得\" parameter_int=\"4242\" "
+        "<root><favorability_buff group_id=\"101\" favorability_level=\"1\" effect_int=\"技能獲得\" "
+        "parameter_int=\"4242\" "
         "effect_float=\"爆擊率變動\" parameter_float=\"0.02\" />"
         "<favorability_buff group_id=\"101\" favorability_level=\"1\" effect_int=\"HP變動值\" parameter_int=\"30\" "
         "effect_float=\"HP變動倍率\" parameter_float=\"0.1\" />"
-        "<favorability_buff group_id=\"101\" favorability_level=\"2\" effect_int=\"HP變動值\" parameter_int=\"70\" /></root>";
+        "<favorability_buff group_id=\"101\" favorability_level=\"2\" effect_int=\"HP變動值\" parameter_int=\"70\" "
+        "/></root>";
     auto context = Testing::LoadContext({{"favorability_buff.xml", rows}});
     FavorabilityBuffAttribute favorability;
     favorability.Initialize(*context, 101, 1);

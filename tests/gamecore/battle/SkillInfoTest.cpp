@@ -46,8 +46,10 @@ TEST(SkillInfoTest, TriggerConditionsForTheirEventNumbers) {
     for (const Case& c : cases) {
         auto row = Row(c.condition, c.p1, c.p2);
         SkillInfo skill(row.get());
-        for (int32_t n : c.fires) EXPECT_TRUE(skill.IsTrigger(Testing::NoTables(), n)) << static_cast<int>(c.condition) << " at " << n;
-        for (int32_t n : c.silent) EXPECT_FALSE(skill.IsTrigger(Testing::NoTables(), n)) << static_cast<int>(c.condition) << " at " << n;
+        for (int32_t n : c.fires)
+            EXPECT_TRUE(skill.IsTrigger(Testing::NoTables(), n)) << static_cast<int>(c.condition) << " at " << n;
+        for (int32_t n : c.silent)
+            EXPECT_FALSE(skill.IsTrigger(Testing::NoTables(), n)) << static_cast<int>(c.condition) << " at " << n;
     }
 }
 
@@ -73,7 +75,8 @@ TEST(SkillInfoTest, TriggerNeedsARowTheRightTypeNoCooldownAndTimesLeft) {
     for (int i = 0; i < 5; ++i) unlimited.TriggerTimes(unlimited.TriggerTimes() - 1);
     EXPECT_TRUE(unlimited.HaveTriggerTimes());
 
-    for (SkillTypeEnum type : {SkillTypeEnum::NORMAL, SkillTypeEnum::INITIATIVE, SkillTypeEnum::UPANISHADS, SkillTypeEnum::BUFF}) {
+    for (SkillTypeEnum type :
+         {SkillTypeEnum::NORMAL, SkillTypeEnum::INITIATIVE, SkillTypeEnum::UPANISHADS, SkillTypeEnum::BUFF}) {
         auto other = Row(TriggerConditionEnum::DEATH, 0, 0, type);
         EXPECT_FALSE(SkillInfo(other.get()).IsTrigger(Testing::NoTables(), 0)) << static_cast<int>(type);
     }
@@ -126,8 +129,9 @@ TEST(SkillInfoTest, ShownElement) {
     struct Case {
         SkillElementEnum element;
         E shown;
-    } cases[] = {{SkillElementEnum::DEITY, E::FIRE}, {SkillElementEnum::NONE, E::NONE}, {SkillElementEnum::HeroElement, E::FIRE},
-                 {SkillElementEnum::MONEY, E::FIRE}, {SkillElementEnum::DARK, E::DARK}, {SkillElementEnum::LAND, E::LAND}};
+    } cases[] = {{SkillElementEnum::DEITY, E::FIRE},       {SkillElementEnum::NONE, E::NONE},
+                 {SkillElementEnum::HeroElement, E::FIRE}, {SkillElementEnum::MONEY, E::FIRE},
+                 {SkillElementEnum::DARK, E::DARK},        {SkillElementEnum::LAND, E::LAND}};
     for (const Case& c : cases) {
         auto row = Row(TriggerConditionEnum::NONE);
         row->Element = c.element;
@@ -170,8 +174,8 @@ TEST(SkillInfoTest, MonsterAIConditions) {
     for (const Case& c : cases) {
         auto row = Row(c.condition, c.p1, c.p2, SkillTypeEnum::INITIATIVE);
         SkillInfo skill(row.get());
-        EXPECT_EQ(skill.MonsterAIJudge(c.units), c.chosen) << static_cast<int>(c.condition) << " " << c.p1 << "/" << c.p2
-                                                           << " over " << c.units.size();
+        EXPECT_EQ(skill.MonsterAIJudge(c.units), c.chosen)
+            << static_cast<int>(c.condition) << " " << c.p1 << "/" << c.p2 << " over " << c.units.size();
     }
 
     auto watch = Row(C::SET_MONSTER_DEAD, 0, 0, SkillTypeEnum::INITIATIVE);

@@ -32,7 +32,12 @@ public:
 class BattleOrder : public ProtocolBase {
 public:
     enum class OrderType : uint8_t {
-        WAVE_INITIALIZE = 0, WAVE_END = 1, ROUND_INITIALIZE = 2, ROUND_END = 3, USE_SKILL = 4, CHANGE_STYLE = 5,
+        WAVE_INITIALIZE = 0,
+        WAVE_END = 1,
+        ROUND_INITIALIZE = 2,
+        ROUND_END = 3,
+        USE_SKILL = 4,
+        CHANGE_STYLE = 5,
         CHANGE_HERO = 6,
     };
     VELMO_NESTED_ENUM(OrderType, "GameCore.BattleSystem.Protocols.Structure.BattleOrder+OrderType")
@@ -54,7 +59,8 @@ public:
     BattleOrder(OrderType order, std::shared_ptr<OrderUnit> unit, uint32_t parameter)
         : Order(order), Unit(std::move(unit)), Parameter(parameter) {}
     // A skill use: the user, the skill id and the chosen target.
-    BattleOrder(OrderType order, std::shared_ptr<OrderUnit> unit, uint32_t skillId, std::shared_ptr<OrderUnit> selectTarget)
+    BattleOrder(OrderType order, std::shared_ptr<OrderUnit> unit, uint32_t skillId,
+                std::shared_ptr<OrderUnit> selectTarget)
         : Order(order), Unit(std::move(unit)), Parameter(skillId), SelectTarget(std::move(selectTarget)) {}
     // An index with a target.
     BattleOrder(OrderType order, uint32_t index, std::shared_ptr<OrderUnit> selectTarget)

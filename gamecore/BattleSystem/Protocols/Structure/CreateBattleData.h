@@ -71,9 +71,8 @@ public:
     int64_t RecordDamage = 0;
     Structure::WeekStageOpenType WeekStageOpenType = Structure::WeekStageOpenType::NONE;
 
-    VELMO_RECORD(CreateBattleData, "GameCore.BattleSystem.Protocols.Structure.CreateBattleData", ProtocolBase, Seed,
-                 Kind, Parameter, FriendInvite, Heros, Monsters, PlayerBadges, CrusadeWeek, RecordDamage,
-                 WeekStageOpenType)
+    VELMO_RECORD(CreateBattleData, "GameCore.BattleSystem.Protocols.Structure.CreateBattleData", ProtocolBase, Seed, Kind,
+                 Parameter, FriendInvite, Heros, Monsters, PlayerBadges, CrusadeWeek, RecordDamage, WeekStageOpenType)
 };
 
 }  // namespace GameCore::BattleSystem::Protocols::Structure

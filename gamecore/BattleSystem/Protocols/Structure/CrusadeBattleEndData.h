@@ -23,7 +23,8 @@ public:
     std::shared_ptr<Guilds::Protocols::Structure::GuildCrusadeRecord> KillBossRecord;
 
     CrusadeBattleEndData() = default;
-    CrusadeBattleEndData(int32_t week, int64_t accumulationDamage) : Week(week), AccumulationDamage(accumulationDamage) {}
+    CrusadeBattleEndData(int32_t week, int64_t accumulationDamage)
+        : Week(week), AccumulationDamage(accumulationDamage) {}
 
     VELMO_RECORD(CrusadeBattleEndData, "GameCore.BattleSystem.Protocols.Structure.CrusadeBattleEndData", ProtocolBase,
                  Week, BossOldHP, AccumulationDamage, GetScore, Data, PersonalRecord, KillBossRecord)

@@ -21,8 +21,8 @@ public:
     Velmo::String Introduction = std::string();
     std::shared_ptr<HeroSystem::Protocols::Structure::HeroData> Hero;
 
-    VELMO_RECORD(InviteFriendInfo, "GameCore.BattleSystem.Protocols.Structure.InviteFriendInfo", ProtocolBase,
-                 InviteId, Name, Level, LoginTime, DesignationId, Introduction, Hero)
+    VELMO_RECORD(InviteFriendInfo, "GameCore.BattleSystem.Protocols.Structure.InviteFriendInfo", ProtocolBase, InviteId,
+                 Name, Level, LoginTime, DesignationId, Introduction, Hero)
 };
 
 }  // namespace GameCore::BattleSystem::Protocols::Structure

@@ -26,9 +26,9 @@ public:
     int32_t ContinuousLoginDays = 0;
     uint32_t DesignationId = 0;
     Velmo::String InviterId;
-    VELMO_RECORD(AccountData, "GameCore.CharacterSystem.Protocols.Structure.AccountData", ProtocolBase,
-                 UniqueId, Account, Name, CreateRoleTime, LoginTime, NextReNameTime, Level, Exp, LevelUpTime,
-                 Flag, Message, LoginDays, ContinuousLoginDays, DesignationId, InviterId)
+    VELMO_RECORD(AccountData, "GameCore.CharacterSystem.Protocols.Structure.AccountData", ProtocolBase, UniqueId,
+                 Account, Name, CreateRoleTime, LoginTime, NextReNameTime, Level, Exp, LevelUpTime, Flag, Message,
+                 LoginDays, ContinuousLoginDays, DesignationId, InviterId)
 };
 
 class AccountInfo : public ProtocolBase {
@@ -44,12 +44,11 @@ public:
 
     AccountInfo() = default;
     explicit AccountInfo(const AccountData& data)
-        : UniqueId(data.UniqueId), LoginTime(data.LoginTime), Name(data.Name), Level(data.Level),
-          Message(data.Message), LoginDays(data.LoginDays), ContinuousLoginDays(data.ContinuousLoginDays),
-          DesignationId(data.DesignationId) {}
+        : UniqueId(data.UniqueId), LoginTime(data.LoginTime), Name(data.Name), Level(data.Level), Message(data.Message),
+          LoginDays(data.LoginDays), ContinuousLoginDays(data.ContinuousLoginDays), DesignationId(data.DesignationId) {}
 
-    VELMO_RECORD(AccountInfo, "GameCore.CharacterSystem.Protocols.Structure.AccountInfo", ProtocolBase,
-                 UniqueId, LoginTime, Name, Level, Message, LoginDays, ContinuousLoginDays, DesignationId)
+    VELMO_RECORD(AccountInfo, "GameCore.CharacterSystem.Protocols.Structure.AccountInfo", ProtocolBase, UniqueId,
+                 LoginTime, Name, Level, Message, LoginDays, ContinuousLoginDays, DesignationId)
 };
 
 }  // namespace GameCore::CharacterSystem::Protocols::Structure

@@ -18,8 +18,8 @@ public:
     uint32_t PointSpend = 0;
     uint32_t FreePointSpend = 0;
     uint32_t CrusadePoint = 0;
-    VELMO_RECORD(CoinData, "GameCore.CoinSystem.Protocols.Structure.CoinData", ProtocolBase, UniqueId, Money,
-                 Point, FreePoint, PointSpend, FreePointSpend, CrusadePoint)
+    VELMO_RECORD(CoinData, "GameCore.CoinSystem.Protocols.Structure.CoinData", ProtocolBase, UniqueId, Money, Point,
+                 FreePoint, PointSpend, FreePointSpend, CrusadePoint)
 };
 
 }  // namespace GameCore::CoinSystem::Protocols::Structure

@@ -77,8 +77,10 @@ inline SupportHero::SupportHero(std::shared_ptr<HeroRecord> hero, std::span<cons
     : Hero(std::move(hero)) {
     for (const auto& item : equipItems) {
         if (!item) continue;
-        if (item->EquipPosition == 0 || item->EquipPosition == 5) SupportBadges.push_back(item);
-        else SupportCrystal.push_back(item);
+        if (item->EquipPosition == 0 || item->EquipPosition == 5)
+            SupportBadges.push_back(item);
+        else
+            SupportCrystal.push_back(item);
     }
 }
 

@@ -31,8 +31,8 @@ public:
     uint32_t GetHeroId(uint8_t type) const;
     int32_t GetHeroLevel(uint8_t type) const;
 
-    VELMO_RECORD(FriendSimpleInfo, "GameCore.FriendSystem.Protocols.Structure.FriendSimpleInfo", ProtocolBase,
-                 InviteId, AccountId, PlayerName, PlayerLevel, Message, LoginTime, Designation, HeroInfos)
+    VELMO_RECORD(FriendSimpleInfo, "GameCore.FriendSystem.Protocols.Structure.FriendSimpleInfo", ProtocolBase, InviteId,
+                 AccountId, PlayerName, PlayerLevel, Message, LoginTime, Designation, HeroInfos)
 
 private:
     const ShowSupportHero* FindSlot(uint8_t type) const;

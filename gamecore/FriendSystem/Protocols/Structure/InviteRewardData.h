@@ -13,8 +13,7 @@ class InviteeData : public ProtocolBase {
 public:
     int32_t Level = 1;
     bool HavePassStage = false;  // the invitee has won the required stage
-    VELMO_RECORD(InviteeData, "GameCore.FriendSystem.Protocols.Structure.InviteeData", ProtocolBase, Level,
-                 HavePassStage)
+    VELMO_RECORD(InviteeData, "GameCore.FriendSystem.Protocols.Structure.InviteeData", ProtocolBase, Level, HavePassStage)
 };
 
 class InviteRewardData : public ProtocolBase {

@@ -22,7 +22,9 @@ public:
     bool Valid(Velmo::DateTime nowTime) const { return StartTime <= nowTime && nowTime < EndTime; }
     // Ended, but not yet settled.
     bool NeedClear(Velmo::DateTime nowTime) const { return nowTime >= EndTime && LastClearingTime < EndTime; }
-    bool IsOpen(Velmo::DateTime nowTime) const { return (Valid(nowTime) || NeedClear(nowTime)) && nowTime >= StartTime; }
+    bool IsOpen(Velmo::DateTime nowTime) const {
+        return (Valid(nowTime) || NeedClear(nowTime)) && nowTime >= StartTime;
+    }
 
     VELMO_RECORD(GuildCrusadeOpenData, "GameCore.Guilds.Protocols.Structure.GuildCrusadeOpenData", ProtocolBase,
                  UniqueId, CrusadeGroupId, LastClearingTime, StartTime, EndTime)

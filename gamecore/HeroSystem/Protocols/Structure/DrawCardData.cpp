@@ -50,8 +50,10 @@ std::shared_ptr<DrawCardData> DrawCardData::CreateMainStageDrawCardData(const Ga
                          addGroupId != 0 ? addGroupId : UIntParameter(settings, P::Main_Story_Add_Draw_Id), 9999);
     const uint32_t oneDrawShop = UIntParameter(settings, P::Main_Story_One_Draw_Shop_Id);
     const uint32_t oneDrawShop2 = UIntParameter(settings, P::Main_Story_One_Draw_Shop_Id_2);
-    if (oneDrawShop2 != 0) d->OneDrawShops = {oneDrawShop, oneDrawShop2};
-    else d->OneDrawShops = {oneDrawShop};
+    if (oneDrawShop2 != 0)
+        d->OneDrawShops = {oneDrawShop, oneDrawShop2};
+    else
+        d->OneDrawShops = {oneDrawShop};
     d->TenDrawShops = {UIntParameter(settings, P::Main_Story_Ten_Draw_Shop_Id)};
     std::string name = banner && !banner->empty()
                            ? *banner

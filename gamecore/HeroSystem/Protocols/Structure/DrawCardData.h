@@ -56,10 +56,10 @@ public:
     bool CanDraw(DrawCardType type, uint32_t shopId) const {
         const Velmo::Array<uint32_t>* shops = nullptr;
         switch (type) {
-            case DrawCardType::ONE_DRAW: shops = &OneDrawShops; break;
-            case DrawCardType::MULTI_DRAW: shops = &TenDrawShops; break;
-            case DrawCardType::EXTRA_ONE_DRAW: shops = &ExtraOneDrawShops; break;
-            default: return false;
+        case DrawCardType::ONE_DRAW: shops = &OneDrawShops; break;
+        case DrawCardType::MULTI_DRAW: shops = &TenDrawShops; break;
+        case DrawCardType::EXTRA_ONE_DRAW: shops = &ExtraOneDrawShops; break;
+        default: return false;
         }
         return std::find(shops->begin(), shops->end(), shopId) != shops->end();
     }
@@ -68,16 +68,15 @@ public:
     // ten-draw from GroupId and one from AddGroupId, ids and banner from the parameter table.
     // The main-story pool takes the given groups and banner, or the parameters where they are 0
     // or empty; ".png" is appended to every banner.
-    static std::shared_ptr<DrawCardData> CreateMainStageDrawCardData(const GameSettingContext& settings,
-                                                                     uint32_t groupId, uint32_t addGroupId,
-                                                                     const Velmo::String& banner);
+    static std::shared_ptr<DrawCardData> CreateMainStageDrawCardData(const GameSettingContext& settings, uint32_t groupId,
+                                                                     uint32_t addGroupId, const Velmo::String& banner);
     static std::shared_ptr<DrawCardData> CreateNewbieDrawCardData(const GameSettingContext& settings);
     static std::shared_ptr<DrawCardData> CreateSRTicketDrawCardData(const GameSettingContext& settings);
     static std::shared_ptr<DrawCardData> CreateSSRTicketDrawCardData(const GameSettingContext& settings);
 
-    VELMO_RECORD(DrawCardData, "GameCore.HeroSystem.Protocols.Structure.DrawCardData", ProtocolBase, UniqueId,
-                 GroupId, Times, AddGroupId, AddTimes, StartTime, EndTime, OneDrawShops, TenDrawShops,
-                 ExtraOneDrawShops, Order, Banner, Message, TabName)
+    VELMO_RECORD(DrawCardData, "GameCore.HeroSystem.Protocols.Structure.DrawCardData", ProtocolBase, UniqueId, GroupId,
+                 Times, AddGroupId, AddTimes, StartTime, EndTime, OneDrawShops, TenDrawShops, ExtraOneDrawShops, Order,
+                 Banner, Message, TabName)
 };
 
 }  // namespace GameCore::HeroSystem::Protocols::Structure

@@ -16,8 +16,8 @@ public:
     DrawCardTransformItem() = default;
     DrawCardTransformItem(uint32_t itemId, uint32_t amount) : ItemId(itemId), Amount(amount) {}
 
-    VELMO_RECORD(DrawCardTransformItem, "GameCore.HeroSystem.Protocols.Structure.DrawCardTransformItem",
-                 ProtocolBase, ItemId, Amount)
+    VELMO_RECORD(DrawCardTransformItem, "GameCore.HeroSystem.Protocols.Structure.DrawCardTransformItem", ProtocolBase,
+                 ItemId, Amount)
 };
 
 class DrawCardResultData : public ProtocolBase {
@@ -34,9 +34,9 @@ public:
 
     bool IsExceed() const { return OldExceedTimes != NowExceedTimes; }
 
-    VELMO_RECORD(DrawCardResultData, "GameCore.HeroSystem.Protocols.Structure.DrawCardResultData", ProtocolBase,
-                 HeroId, Hero, IsNew, OldExceedTimes, NowExceedTimes, OldExceedAccumulationTimes,
-                 NowExceedAccumulationTimes, AddExceedAccumnlationTimes, TransformItems)
+    VELMO_RECORD(DrawCardResultData, "GameCore.HeroSystem.Protocols.Structure.DrawCardResultData", ProtocolBase, HeroId,
+                 Hero, IsNew, OldExceedTimes, NowExceedTimes, OldExceedAccumulationTimes, NowExceedAccumulationTimes,
+                 AddExceedAccumnlationTimes, TransformItems)
 };
 
 }  // namespace GameCore::HeroSystem::Protocols::Structure

@@ -54,8 +54,10 @@ public:
     // True when any of the bits of `flag` is set.
     bool GetFlag(HeroFlag flag) const { return (_Flag & static_cast<uint32_t>(flag)) != 0; }
     void SetFlag(HeroFlag flag, bool isSet) {
-        if (isSet) _Flag |= static_cast<uint32_t>(flag);
-        else _Flag &= ~static_cast<uint32_t>(flag);
+        if (isSet)
+            _Flag |= static_cast<uint32_t>(flag);
+        else
+            _Flag &= ~static_cast<uint32_t>(flag);
     }
     // True when the EXPLORE bit is clear: the name reads the other way round, the callers rely on it.
     bool IsExplore() const { return !GetFlag(HeroFlag::EXPLORE); }

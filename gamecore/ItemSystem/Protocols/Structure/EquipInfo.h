@@ -13,16 +13,15 @@ class EquipBadgeInfo : public ProtocolBase {
 public:
     Velmo::Guid Badge;
     int32_t Position = 0;
-    VELMO_RECORD(EquipBadgeInfo, "GameCore.ItemSystem.Protocols.Structure.EquipBadgeInfo", ProtocolBase, Badge,
-                 Position)
+    VELMO_RECORD(EquipBadgeInfo, "GameCore.ItemSystem.Protocols.Structure.EquipBadgeInfo", ProtocolBase, Badge, Position)
 };
 
 class EquipCrystalInfo : public ProtocolBase {
 public:
     int32_t Position = 0;
     Velmo::Guid Crystal;
-    VELMO_RECORD(EquipCrystalInfo, "GameCore.ItemSystem.Protocols.Structure.EquipCrystalInfo", ProtocolBase,
-                 Position, Crystal)
+    VELMO_RECORD(EquipCrystalInfo, "GameCore.ItemSystem.Protocols.Structure.EquipCrystalInfo", ProtocolBase, Position,
+                 Crystal)
 };
 
 }  // namespace GameCore::ItemSystem::Protocols::Structure

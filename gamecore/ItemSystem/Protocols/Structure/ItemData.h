@@ -33,8 +33,10 @@ public:
     void Flag(ItemFlag value) { _Flag = static_cast<uint32_t>(value); }
     bool GetFlag(ItemFlag flag) const { return (_Flag & static_cast<uint32_t>(flag)) != 0; }
     void SetFlag(ItemFlag flag, bool isSet) {
-        if (isSet) _Flag |= static_cast<uint32_t>(flag);
-        else _Flag &= ~static_cast<uint32_t>(flag);
+        if (isSet)
+            _Flag |= static_cast<uint32_t>(flag);
+        else
+            _Flag &= ~static_cast<uint32_t>(flag);
     }
 
     VELMO_RECORD(ItemData, "GameCore.ItemSystem.Protocols.Structure.ItemData", ProtocolBase, UniqueId, AccountId,

@@ -12,7 +12,12 @@ using Velmo::Network::Protocols::ProtocolBase;
 
 // The outcome of using an item as the item screens report it; no message carries it.
 enum class UseItemResult : uint8_t {
-    SUCCESS = 0, ITEM_NOT_FIND = 1, AP_IS_FULL = 2, BP_IS_FULL = 3, AMOUNT_NOT_ENOUGH = 4, ITEM_DATA_ERROR = 5,
+    SUCCESS = 0,
+    ITEM_NOT_FIND = 1,
+    AP_IS_FULL = 2,
+    BP_IS_FULL = 3,
+    AMOUNT_NOT_ENOUGH = 4,
+    ITEM_DATA_ERROR = 5,
 };
 VELMO_ENUM(UseItemResult, "GameCore.ItemSystem.Protocols.Structure.UseItemResult")
 
@@ -20,8 +25,7 @@ class SellItemInfo : public ProtocolBase {
 public:
     Velmo::Guid ItemUniqueId;
     uint32_t Amount = 0;
-    VELMO_RECORD(SellItemInfo, "GameCore.ItemSystem.Protocols.Structure.SellItemInfo", ProtocolBase, ItemUniqueId,
-                 Amount)
+    VELMO_RECORD(SellItemInfo, "GameCore.ItemSystem.Protocols.Structure.SellItemInfo", ProtocolBase, ItemUniqueId, Amount)
 };
 
 class CombinCrystalRecord : public ProtocolBase {

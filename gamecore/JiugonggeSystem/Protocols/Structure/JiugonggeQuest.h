@@ -19,8 +19,8 @@ public:
     bool IsGetReward() const { return _IsGetReward == 1; }
     void SetGetReward() { _IsGetReward = 1; }
 
-    VELMO_RECORD(JiugonggeQuest, "GameCore.JiugonggeSystem.Protocols.Structure.JiugonggeQuest", ProtocolBase,
-                 AccountId, JiugonggeQuestId, _IsGetReward)
+    VELMO_RECORD(JiugonggeQuest, "GameCore.JiugonggeSystem.Protocols.Structure.JiugonggeQuest", ProtocolBase, AccountId,
+                 JiugonggeQuestId, _IsGetReward)
 };
 
 }  // namespace GameCore::JiugonggeSystem::Protocols::Structure

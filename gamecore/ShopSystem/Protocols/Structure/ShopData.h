@@ -23,8 +23,8 @@ public:
         return RefreshTime == Velmo::DateTime() || nowTime < RefreshTime ? Amount : 0;
     }
 
-    VELMO_RECORD(ShopData, "GameCore.ShopSystem.Protocols.Structure.ShopData", ProtocolBase, AccountId, ShopId,
-                 Amount, UpdateTime, RefreshTime)
+    VELMO_RECORD(ShopData, "GameCore.ShopSystem.Protocols.Structure.ShopData", ProtocolBase, AccountId, ShopId, Amount,
+                 UpdateTime, RefreshTime)
 };
 
 }  // namespace GameCore::ShopSystem::Protocols::Structure

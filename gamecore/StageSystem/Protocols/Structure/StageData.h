@@ -31,8 +31,10 @@ public:
     }
     // RefreshTime is the server's to move; only the count and UpdateTime change here.
     void AddDailyTimes(uint32_t times, Velmo::DateTime nowTime, bool isWin) {
-        if (NeedRefresh(nowTime)) DailyTimes = isWin ? times : 0;
-        else if (isWin) DailyTimes += times;
+        if (NeedRefresh(nowTime))
+            DailyTimes = isWin ? times : 0;
+        else if (isWin)
+            DailyTimes += times;
         UpdateTime = nowTime;
     }
     bool NeedRefreshRestore(Velmo::DateTime nowTime) const { return nowTime >= RefreshRestoreTime; }
