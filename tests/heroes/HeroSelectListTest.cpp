@@ -283,8 +283,17 @@ TEST_F(HeroSelectListTest, TheHeroScreenWithoutAHeroShowsTheListAndATapOpensTheH
     m_Scene.input().releaseBackKey();
     clock.frames(1);
     EXPECT_TRUE(ObjectAt(*wnd, "Panel/SelectAdventurerPart").activeSelf());
+    // An alert stands above the hero window as it closes: the alert keeps its entry.
+    int alertBacks = 0;
+    EscapeEntry alert;
+    alert.Push([&] { ++alertBacks; });
     wnd->CloseWnd();
     clock.frames(1);
+    EXPECT_EQ(stack.ActionStack.size(), 2u);
+    m_Scene.input().releaseBackKey();
+    clock.frames(1);
+    EXPECT_EQ(alertBacks, 1);
+    alert.Remove();
     EXPECT_EQ(stack.ActionStack.size(), 1u);
     opener.Remove();
     EXPECT_TRUE(stack.ActionStack.empty());
