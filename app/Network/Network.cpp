@@ -1,12 +1,14 @@
 #include "app/Network/Network.h"
 
+#include "ui/Kit/Request.h"
+
 #include <algorithm>
 
 #include "app/Config/ServerOption.h"
 #include "app/GData.h"
 #include "app/Managers/Character.h"
-#include "app/Platform/PlatformNative.h"
 #include "app/Stores/IGuildManager.h"
+#include "app/Platform/PlatformNative.h"
 #include "core/Loggers/Logger.h"
 #include "core/Network/Protocols/ProtocolSerializer.h"
 #include "core/System/Errors.h"
@@ -15,7 +17,6 @@
 #include "gamecore/GameCoreModule.h"
 #include "ui/Dialogs/AlertWnd.h"
 #include "ui/Dialogs/AlertYesNoWnd.h"
-#include "ui/Kit/Request.h"
 
 using namespace GameCore::CharacterSystem::Protocols;
 using Velmo::Engine::Ref;
@@ -163,11 +164,6 @@ void Network::ProtocolHandle() {
 }
 
 // ---- sending ----------------------------------------------------------------------------------
-
-bool Network::IsQueued(const TypeInfo& messageType) const {
-    return std::any_of(WaitSendProtocolActions.begin(), WaitSendProtocolActions.end(),
-                       [&](const WaitSend& send) { return send.Protocol && &send.Protocol->GetType() == &messageType; });
-}
 
 bool Network::TrySendToClient(const std::shared_ptr<const ProtocolBase>& protocol) {
     if (!m_Client) return false;

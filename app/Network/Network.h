@@ -122,9 +122,6 @@ public:
 
     // What tests and tools look at.
     size_t WaitSendProtocolCount() const { return WaitSendProtocolActions.size(); }
-    // A send of this message type waits in the queue for a usable client (the reconnect's flush
-    // makes it).
-    bool IsQueued(const TypeInfo& messageType) const;
     bool IsTimeoutArmed(const TypeInfo& replyType) const;
     bool IsReconnecting() const { return m_ReconnectRoutine.isRunning(); }
 

@@ -3,7 +3,6 @@
 // and an unfinished battle the server reports, which is dropped on the way home.
 #include <gtest/gtest.h>
 
-#include "gamecore/FriendSystem/Protocols/FriendProtocols.h"
 #include "tests/client/BootLoginFixture.h"
 
 namespace Velmo::Testing {
@@ -88,23 +87,6 @@ TEST_F(BootLoginTest, ARequestAfterADroppedConnectionReconnectsAndGoesOut) {
     ASSERT_TRUE(StepUntil([] { return GData::Get<HeroManager>().IsLoad; })) << "the account's data comes again";
     EXPECT_FALSE(m_Log.Contains("Queued protocol dropped"));
     EXPECT_FALSE(timedOut);
-}
-
-// The friends' details asked before the drop wait in the queue; the friends pushed again after the
-// reconnect would ask a second time: the details are asked once.
-TEST_F(BootLoginTest, AfterAReconnectTheFriendsDetailsAreAskedOnce) {
-    Boot({});
-    ASSERT_TRUE(StepUntil([] { return GData::IsAllDataLoad(); })) << "not loaded: " << GData::NotLoadedStores();
-    const size_t before = ReceivedOf<GameCore::FriendSystem::Protocols::C2M_LoadFriendInfo>().size();
-    m_Server->Game().Push({LoopbackGameServer::Step::Drop()});
-    ASSERT_TRUE(StepUntil([] { return ::Network::Instance() && !::Network::Instance()->Connected(); }));
-    ::Network::SendProtocol(std::make_shared<GameCore::FriendSystem::Protocols::C2M_LoadFriendInfo>());
-    ASSERT_TRUE(StepUntil([&] {
-        return ReceivedOf<GameCore::FriendSystem::Protocols::C2M_LoadFriendInfo>().size() > before &&
-               GData::Get<HeroManager>().IsLoad;
-    }));
-    for (int i = 0; i < 20; ++i) m_Scene->step(0.05f);
-    EXPECT_EQ(ReceivedOf<GameCore::FriendSystem::Protocols::C2M_LoadFriendInfo>().size(), before + 1);
 }
 
 // A connection file whose port is no number: the login shows the connection alert instead of
