@@ -113,23 +113,12 @@ public:
             if (covered) covered();
             return;
         }
-        MainScreen::IntoChangeMask(std::move(covered),
-                                   loading ? ChangeMask::MaskType::LOADING : ChangeMask::MaskType::CONNECTING, blur);
+        MainScreen::IntoKitMask(std::move(covered), loading, blur);
     }
     void SendMessage(std::shared_ptr<const Velmo::Network::Protocols::ProtocolBase> message,
                      const Velmo::Serialization::TypeInfo* replyType, std::function<void()> onTimeout,
                      float timeoutSecs) override {
-        ::Network* network = ::Network::Instance();
-        if (!network) {
-            // Without a network the request can never be answered: it ends as a time-out would.
-            ::Network::SendProtocol(std::move(message));
-            if (replyType && onTimeout) onTimeout();
-            return;
-        }
-        if (replyType)
-            network->SendExpecting(*replyType, std::move(message), std::move(onTimeout), timeoutSecs);
-        else
-            network->Send(std::move(message));
+        ::Network::SendRequest(std::move(message), replyType, std::move(onTimeout), timeoutSecs);
     }
     void PlaySound(std::shared_ptr<Velmo::Engine::AudioClip> clip, bool isLoop, float pitch) override {
         if (GData::Sound) GData::Sound->PlaySound(std::move(clip), isLoop, pitch);

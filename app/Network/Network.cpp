@@ -165,6 +165,20 @@ void Network::ProtocolHandle() {
 
 // ---- sending ----------------------------------------------------------------------------------
 
+void Network::SendRequest(std::shared_ptr<const ProtocolBase> protocol, const TypeInfo* replyType,
+                          std::function<void()> onTimeout, float timeoutSecs) {
+    Network* network = Instance();
+    if (!network) {
+        SendProtocol(std::move(protocol));
+        if (replyType && onTimeout) onTimeout();
+        return;
+    }
+    if (replyType)
+        network->SendWithReply(replyType, std::move(protocol), std::move(onTimeout), timeoutSecs);
+    else
+        network->Send(std::move(protocol));
+}
+
 bool Network::TrySendToClient(const std::shared_ptr<const ProtocolBase>& protocol) {
     if (!m_Client) return false;
     // A client whose connection is gone refuses every send; it is dropped like a closed one.

@@ -89,11 +89,11 @@ public:
     void Send(std::shared_ptr<const ProtocolBase> protocol, std::function<void()> onTimeout, float timeoutSecs) {
         SendWithReply(&T::StaticType(), std::move(protocol), std::move(onTimeout), timeoutSecs);
     }
-    // The same, with the reply type given at run time.
-    void SendExpecting(const TypeInfo& replyType, std::shared_ptr<const ProtocolBase> protocol,
-                       std::function<void()> onTimeout, float timeoutSecs) {
-        SendWithReply(&replyType, std::move(protocol), std::move(onTimeout), timeoutSecs);
-    }
+    // The window kit's send (UIHost::SendMessage): with a reply type, armed as Send<T> does;
+    // without a live component the message is logged and dropped, and a request ends as its
+    // time-out would, since no reply can come.
+    static void SendRequest(std::shared_ptr<const ProtocolBase> protocol, const TypeInfo* replyType,
+                            std::function<void()> onTimeout, float timeoutSecs);
     // Forward to the live component, or log "Network Instance is null." and drop the message.
     static void SendProtocol(std::shared_ptr<const ProtocolBase> protocol);
     template <class T>

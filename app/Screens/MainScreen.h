@@ -66,6 +66,11 @@ public:
     // already the callback runs at once and the mask keeps its type.
     static void IntoChangeMask(Action callBack, ChangeMask::MaskType mask, bool needBlur);
     // Takes the mask away and runs the callback when it is gone (at once without a mask).
+    // The window kit's mask (UIHost::IntoChangeMask): the loading or the connecting picture.
+    static void IntoKitMask(Action callBack, bool loading, bool needBlur) {
+        IntoChangeMask(std::move(callBack), loading ? ChangeMask::MaskType::LOADING : ChangeMask::MaskType::CONNECTING,
+                       needBlur);
+    }
     static void OutChangeMask(Action callBack);
     static void OutChangeMask();
     // Runs `then` once no transition mask is on the screen, one fading out included; at once when

@@ -36,22 +36,12 @@ public:
 
     void OutChangeMask() override { MainScreen::OutChangeMask(); }
     void IntoChangeMask(std::function<void()> covered, bool loading, bool blur) override {
-        MainScreen::IntoChangeMask(std::move(covered),
-                                   loading ? ChangeMask::MaskType::LOADING : ChangeMask::MaskType::CONNECTING, blur);
+        MainScreen::IntoKitMask(std::move(covered), loading, blur);
     }
     void SendMessage(std::shared_ptr<const Network::Protocols::ProtocolBase> message,
                      const Serialization::TypeInfo* replyType, std::function<void()> onTimeout,
                      float timeoutSecs) override {
-        ::Network* network = ::Network::Instance();
-        if (!network) {
-            ::Network::SendProtocol(std::move(message));
-            if (replyType && onTimeout) onTimeout();
-            return;
-        }
-        if (replyType)
-            network->SendExpecting(*replyType, std::move(message), std::move(onTimeout), timeoutSecs);
-        else
-            network->Send(std::move(message));
+        ::Network::SendRequest(std::move(message), replyType, std::move(onTimeout), timeoutSecs);
     }
 
 private:

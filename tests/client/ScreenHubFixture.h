@@ -64,17 +64,14 @@ public:
     void OutChangeMask() override { MainScreen::OutChangeMask(); }
     // The kit's requests go through the hub's mask and the network, as in the game.
     void IntoChangeMask(std::function<void()> covered, bool loading, bool blur) override {
-        MainScreen::IntoChangeMask(std::move(covered),
-                                   loading ? ChangeMask::MaskType::LOADING : ChangeMask::MaskType::CONNECTING, blur);
+        MainScreen::IntoKitMask(std::move(covered), loading, blur);
     }
     void SendMessage(std::shared_ptr<const Network::Protocols::ProtocolBase> message,
                      const Serialization::TypeInfo* replyType, std::function<void()> onTimeout,
                      float timeoutSecs) override {
-        ::Network* network = ::Network::Instance();
-        if (network && replyType)
-            network->SendExpecting(*replyType, std::move(message), std::move(onTimeout), timeoutSecs);
-        else if (network)
-            network->Send(std::move(message));
+        // Without a network component the message is dropped and no time-out comes.
+        if (::Network::Instance())
+            ::Network::SendRequest(std::move(message), replyType, std::move(onTimeout), timeoutSecs);
     }
 };
 

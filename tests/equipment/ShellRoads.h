@@ -14,23 +14,13 @@
 namespace Velmo::Testing {
 
 inline void ShellIntoChangeMask(std::function<void()> covered, bool loading, bool blur) {
-    MainScreen::IntoChangeMask(std::move(covered),
-                               loading ? ChangeMask::MaskType::LOADING : ChangeMask::MaskType::CONNECTING, blur);
+    MainScreen::IntoKitMask(std::move(covered), loading, blur);
 }
 
 inline void ShellSendMessage(std::shared_ptr<const Network::Protocols::ProtocolBase> message,
                              const Serialization::TypeInfo* replyType, std::function<void()> onTimeout,
                              float timeoutSecs) {
-    ::Network* network = ::Network::Instance();
-    if (!network) {
-        ::Network::SendProtocol(std::move(message));
-        if (replyType && onTimeout) onTimeout();
-        return;
-    }
-    if (replyType)
-        network->SendExpecting(*replyType, std::move(message), std::move(onTimeout), timeoutSecs);
-    else
-        network->Send(std::move(message));
+    ::Network::SendRequest(std::move(message), replyType, std::move(onTimeout), timeoutSecs);
 }
 
 }  // namespace Velmo::Testing

@@ -37,12 +37,9 @@ public:
     void SendMessage(std::shared_ptr<const Network::Protocols::ProtocolBase> message,
                      const Serialization::TypeInfo* replyType, std::function<void()> onTimeout,
                      float timeoutSecs) override {
-        ::Network* network = ::Network::Instance();
-        if (!network) return;
-        if (replyType)
-            network->SendExpecting(*replyType, std::move(message), std::move(onTimeout), timeoutSecs);
-        else
-            network->Send(std::move(message));
+        // Without a network component the message is dropped and no time-out comes.
+        if (::Network::Instance())
+            ::Network::SendRequest(std::move(message), replyType, std::move(onTimeout), timeoutSecs);
     }
 
 private:
