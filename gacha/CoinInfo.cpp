@@ -6,6 +6,7 @@
 #include "app/Managers/CoinManager.h"
 #include "engine/Scene/Scene.h"
 #include "engine/Scene/SceneObject.h"
+#include "engine/UI/WindowBuilder.h"
 #include "gacha/ShopExtensions.h"
 #include "gamecore/GameSettingContext.h"
 #include "gamecore/ItemSystem/ItemSetting.h"
@@ -44,4 +45,11 @@ void CoinInfo::SetData(const std::optional<CoinInfoParameter>& parameter) {
     sceneObject().setActive(true);
     if (Icon) Icon->sprite = icon;
     if (Point) Point->setText(std::to_string(amount));
+}
+
+void BuildCoinInfo(Velmo::Engine::SceneObject& root) {
+    root.addComponent<CoinInfo>();
+    Velmo::Engine::WindowBuilder<CoinInfo> b(root);
+    b.image("Icon", &CoinInfo::Icon);
+    b.label("Point", &CoinInfo::Point);
 }

@@ -40,3 +40,6 @@ public:
     // without an item row.
     void SetData(const std::optional<CoinInfoParameter>& parameter);
 };
+
+// The display's template: the component with its icon "Icon" and amount "Point".
+void BuildCoinInfo(Velmo::Engine::SceneObject& root);

@@ -469,8 +469,7 @@ void BuildDrawCardShow(SceneObject& root) {
     b.bindTemplate("Templates/ShowCardHero", BuildShowCardHero, &W::ShowCardHeroPrefab);
     b.bindTemplate("Templates/DrawCardAni", BuildDrawCardAni, &W::DrawCardAniPrefab);
     b.bindTemplate("Templates/ExceedAni", BuildExceedAni, &W::ExceedAniPrefab);
-    b.bindTemplate(
-        "Templates/CoinInfo", [](SceneObject& o) { o.addComponent<CoinInfo>(); }, &W::CoinInfoPrefab);
+    b.bindTemplate("Templates/CoinInfo", BuildCoinInfo, &W::CoinInfoPrefab);
     root.setActive(false);
 }
 

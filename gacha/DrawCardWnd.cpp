@@ -774,8 +774,7 @@ void BuildDrawCardWnd(SceneObject& root) {
     SceneObject& dot = b.object("Templates/PagePoint");
     dot.setActive(false);
     b.bind(&W::PagePointPrefab, dot);
-    b.bindTemplate(
-        "Templates/CoinInfo", [](SceneObject& o) { o.addComponent<CoinInfo>(); }, &W::CoinInfoPrefab);
+    b.bindTemplate("Templates/CoinInfo", BuildCoinInfo, &W::CoinInfoPrefab);
     b.bindTemplate(
         "Templates/CrystalEffect", [](SceneObject& o) { o.addComponent<ParticleSystem>(); }, &W::CrystalEffectPrefab);
     b.bindTemplate("Templates/DrawScreen", BuildDrawScreen, &W::DrawScreenPrefab);

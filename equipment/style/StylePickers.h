@@ -58,8 +58,8 @@ struct PickerSwitch {
         auto& tween = knob.addComponent<Velmo::UI::TweenPosition>();
         tween.setEnabled(false);
         b.bind(&W::SwitchTweenP, tween);
-        b.label("SortPart/OnWord", &W::OnWord);
-        b.label("SortPart/OffWord", &W::OffWord);
+        b.label("SortPart/OnWord", &W::OnWord, "ON");
+        b.label("SortPart/OffWord", &W::OffWord, "OFF");
     }
 };
 

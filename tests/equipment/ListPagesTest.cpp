@@ -58,6 +58,9 @@ protected:
         EXPECT_EQ(page.OffWord->color, toOn ? PickerSwitch::OffColor : PickerSwitch::OnColor);
         EXPECT_EQ(page.OnWord->transform().localPosition().x, toOn ? -107.0f : -104.0f);
         EXPECT_EQ(page.OffWord->transform().localPosition().x, toOn ? -49.0f : -45.0f);
+        // The words are the template's own, as the options window's switches show them.
+        EXPECT_EQ(page.OnWord->text(), "ON");
+        EXPECT_EQ(page.OffWord->text(), "OFF");
     }
     template <class Page>
     static std::vector<size_t> OpenTabs(const Page& page) {
