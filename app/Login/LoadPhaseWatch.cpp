@@ -27,6 +27,10 @@ namespace {
 Velmo::Engine::RoutineHandle g_Watch;
 
 constexpr uint32_t ConnectFailTextId = 1105;
+// Logins in a row whose loads never all arrived before the watch gives up to the player; each
+// after the first waits twice as long as the one before, from RetryDelaySecs.
+constexpr int MaxLogins = 3;
+constexpr float RetryDelaySecs = 1.0f;
 
 enum class Relogin { Waiting, Accepted, Refused, Unanswered };
 
@@ -46,6 +50,8 @@ void LoadPhaseWatch::Stop() {
 
 Routine LoadPhaseWatch::Watch() {
     bool waitForLoads = true;
+    int logins = 0;
+    float delay = RetryDelaySecs;
     while (true) {
         if (waitForLoads) {
             const float start = GData::RealtimeSinceStartup();
@@ -62,6 +68,19 @@ Routine LoadPhaseWatch::Watch() {
                                            ? "The connection ended before the account data arrived; logging in again."
                                            : "The account data did not all arrive in time; logging in again.");
         }
+        if (logins == MaxLogins) {
+            Logger::Instance().Warning("The account data did not arrive after {0} logins; giving up.",
+                                       std::to_string(MaxLogins));
+            if (Network* network = Network::Instance()) network->Close();
+            GData::ResetIsLoad();
+            AlertWnd::Create(ConnectFailTextId, 0, [] { Start(); });
+            co_return;
+        }
+        if (logins > 0) {
+            co_await Velmo::Engine::WaitForSecondsRealtime{delay};
+            delay *= 2.0f;
+        }
+        ++logins;
         const Ref<Network> network(Network::Instance());
         if (!network) co_return;
         network->Close();

@@ -1,9 +1,10 @@
 // After an accepted login the server pushes the account's loads. A connection that drops before
 // they have all arrived, or loads that do not all come within a request's time-out, would leave the
 // client waiting for good with nothing to send: the watch then closes the old connection, shows the
-// connecting mask and logs in again, and the server sends the loads again for the new login. A
-// connection that cannot be made shows the login's connection alert, whose button tries again; a
-// refused login ends the watch with the login's own alert, as at the login window.
+// connecting mask and logs in again, and the server sends the loads again for the new login. It
+// logs in at most three times, waiting longer before each, then shows the login's connection
+// alert, whose button starts a new watch; so does a connection that cannot be made. A refused
+// login ends the watch with the login's own alert, as at the login window.
 #pragma once
 
 #include "engine/Routines/Routine.h"

@@ -33,9 +33,10 @@ protected:
         GData::CoinManager().LoadCoinData(std::make_shared<GameCore::CoinSystem::CoinBase::CoinRecord>());
         SetFakeStoresLoaded(true);
     }
-    // Steps until the watch has connected again and sent its login on that client.
+    // Steps until the watch has connected again and sent its login on that client (a later login
+    // waits its back-off first).
     std::shared_ptr<ScriptedProtocolClient> ExpectSecondLogin(const std::shared_ptr<ScriptedProtocolClient>& next) {
-        m_Clock.runUntil([&] { return !next->SentOf<C2M_ClientLogin>().empty(); }, 20);
+        m_Clock.runUntil([&] { return !next->SentOf<C2M_ClientLogin>().empty(); }, 300);
         EXPECT_EQ(next->SentOf<C2M_ClientLogin>().size(), 1u);
         EXPECT_EQ(m_Network->CurrentClient(), next);
         return next;
@@ -120,6 +121,41 @@ TEST_F(LoadPhaseWatchTest, AConnectionThatCannotBeMadeShowsTheAlertWhoseButtonTr
     auto next = m_Platform->NextClient();
     AlertWnd::Instance->ClickOkBtn();
     ExpectSecondLogin(next);
+}
+
+TEST_F(LoadPhaseWatchTest, LoadsThatNeverArriveStopAfterThreeLoginsAtTheAlertWhoseButtonTriesAgain) {
+    LoadPhaseWatch::Start();
+    std::shared_ptr<ScriptedProtocolClient> current = m_First;
+    std::vector<float> loginTimes;
+    for (int login = 0; login < 3; ++login) {
+        auto next = m_Platform->NextClient();
+        current->IsConnected = false;
+        current->PushDisconnect();
+        ExpectSecondLogin(next);
+        loginTimes.push_back(GData::RealtimeSinceStartup());
+        next->PushReceive(LoginReply(ClientLoginResult::Success));
+        m_Clock.frames(2);
+        current = next;
+    }
+    // Each login after the first waits longer than the one before.
+    EXPECT_GE(loginTimes[2] - loginTimes[1], loginTimes[1] - loginTimes[0] + 0.9f);
+    current->IsConnected = false;
+    current->PushDisconnect();
+    m_Clock.runUntil([] { return AlertWnd::Instance != nullptr; }, 20);
+    ASSERT_NE(AlertWnd::Instance, nullptr);
+    EXPECT_EQ(AlertWnd::Instance->CommentText->text(), "string#1105");
+    EXPECT_TRUE(m_Log.Contains("The account data did not arrive after 3 logins; giving up."));
+    EXPECT_FALSE(LoadPhaseWatch::Running());
+    EXPECT_EQ(m_Platform->Connects.size(), 4u) << "no fourth login behind the alert";
+
+    auto again = m_Platform->NextClient();
+    AlertWnd::Instance->ClickOkBtn();
+    ExpectSecondLogin(again);
+    again->PushReceive(LoginReply(ClientLoginResult::Success));
+    m_Clock.frames(2);
+    EverythingArrives();
+    m_Clock.frames(2);
+    EXPECT_FALSE(LoadPhaseWatch::Running());
 }
 
 }  // namespace
