@@ -348,6 +348,7 @@ Routine BundleLoadScreen::Download() {
     FinishedLoadSize = 0;
     UpdateProcess(0, LoadTotalSize, "", true);
     struct Running {
+        std::string Name;
         std::shared_ptr<BundleRequest> Request;
         uint64_t Seen = 0;
     };
@@ -356,7 +357,7 @@ Routine BundleLoadScreen::Download() {
         while (static_cast<int>(running.size()) < LoadCoroutineAmount && !LoadBundleFromNetowrkInfos.empty()) {
             const LoadBundleInfo info = std::move(LoadBundleFromNetowrkInfos.front());
             LoadBundleFromNetowrkInfos.pop_front();
-            running.push_back({BundleRequest::get(info.Uri, info.Hash), 0});
+            running.push_back({info.BunldeName, BundleRequest::get(info.Uri, info.Hash), 0});
         }
         co_await EndOfFrame{};
         for (size_t i = 0; i < running.size();) {
@@ -371,7 +372,12 @@ Routine BundleLoadScreen::Download() {
                 ++i;
                 continue;
             }
-            // Not examined: a bundle that failed here is fetched on demand later.
+            // A bundle that failed here is fetched again on demand later; the log says why.
+            if (!r.Request->error().empty())
+                Logger::Instance().Warning("Failed downloading bundle {0} from {1}: {2}", r.Name, r.Request->url(),
+                                           r.Request->error());
+            else if (!r.Request->bundle())
+                Logger::Instance().Warning("{0} is not a valid asset bundle: {1}", r.Name, r.Request->bundleError());
             r.Request->dispose();
             FinishedLoadAmount += 1;
             running.erase(running.begin() + static_cast<std::ptrdiff_t>(i));

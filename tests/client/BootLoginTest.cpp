@@ -40,6 +40,18 @@ TEST_P(BootLoginSourceTest, BootsLoadsGameDataDownloadsTheTutorialBundlesAndLogs
     EXPECT_FALSE(m_Attribution->StartedWith().empty());
 }
 
+// A tutorial bundle that arrives as no bundle is logged with its name and does not stop the road;
+// it is fetched again when something needs it.
+TEST_F(BootLoginTest, APreDownloadedBundleThatDoesNotParseIsLoggedAndTheRoadGoesOn) {
+    Boot(LocalGameServer::Options{});
+    const std::string broken = LocalGameServer::TutorialBundles()[0];
+    m_Server->Http().Serve("/res/linux//" + broken, {.Body = "not a bundle"});
+    m_Server->Http().Serve("/res/linux/" + broken, {.Body = "not a bundle"});
+    ASSERT_TRUE(StepUntil([] { return GData::IsAllDataLoad(); })) << "not loaded: " << GData::NotLoadedStores();
+    EXPECT_TRUE(m_Log.Contains(broken + " is not a valid asset bundle: ")) << broken;
+    EXPECT_TRUE(Engine::BundleCache::instance().cachedVersions(broken).empty());
+}
+
 INSTANTIATE_TEST_SUITE_P(GameDataSources, BootLoginSourceTest, testing::Bool(),
                          [](const testing::TestParamInfo<bool>& info) { return info.param ? "Snapshot" : "Xml"; });
 
