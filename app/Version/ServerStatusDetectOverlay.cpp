@@ -7,6 +7,7 @@
 #include "app/Platform/PlatformNative.h"
 #include "app/Platform/PlatformServices.h"
 #include "app/Platform/WebRequest.h"
+#include "core/Loggers/Logger.h"
 #include "core/Text/Format.h"
 #include "engine/Assets/AssetCatalogue.h"
 #include "engine/Scene/Scene.h"
@@ -21,6 +22,15 @@ using GameCore::EnvironmentVariableDefine;
 using GameCore::GameSettingContextExtensions;
 
 namespace {
+
+// What a file held, fit for one log line: at most 64 characters, anything unprintable as "?".
+std::string ForLog(const std::string& text) {
+    constexpr size_t Shown = 64;
+    std::string out;
+    for (char c : text.substr(0, Shown)) out += (c >= 0x20 && c < 0x7f) ? c : '?';
+    if (text.size() > Shown) out += "...";
+    return out;
+}
 
 void BuildOverlay(SceneObject& root) {
     WindowBuilder<ServerStatusDetectOverlay> b(root);
@@ -80,6 +90,8 @@ Routine ServerStatusDetectOverlay::Check() {
             co_return;
         }
         if (request->Body() != versionCode) {
+            Velmo::Loggers::Logger::Instance().Warning("The version file {0} holds \"{1}\"; this app is {2}.", url,
+                                                       ForLog(request->Body()), versionCode);
             AlertWnd::Create("", GameSettingContextExtensions::Format(GData::Settings(), 1108, versionCode), Text(453),
                              &ServerStatusDetectOverlay::OpenAppStore);
             co_return;

@@ -109,6 +109,8 @@ struct StopCase {
     LocalGameServer::Options options;
     bool maintenance;
     const char* alert;
+    // What the log says of a version file that does not match.
+    const char* logged = nullptr;
 };
 
 class BootLoginStopTest : public BootLoginTest, public testing::WithParamInterface<StopCase> {};
@@ -129,19 +131,26 @@ TEST_P(BootLoginStopTest, MaintenanceAndANewerVersionStopTheChainBeforeTheLogin)
         EXPECT_EQ(LabelAt(*AlertWnd::Instance, "Panel/Comment").rfind(c.alert, 0), 0u)
             << LabelAt(*AlertWnd::Instance, "Panel/Comment");
     }
+    if (c.logged) {
+        EXPECT_TRUE(m_Log.Contains(c.logged)) << c.logged;
+    }
     for (int i = 0; i < 20; ++i) m_Scene->step(0.05f);
     EXPECT_EQ(Find<LoginWnd>(), nullptr);
     EXPECT_EQ(m_Server->Game().Connections(), 0u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Stops, BootLoginStopTest,
-                         testing::Values(StopCase{"Maintenance", Probe(200), true, nullptr},
-                                         StopCase{"NewerVersion", VersionFile("101"), false,
-                                                  "遊戲版本已更新，請下載最新版本。（100）"},
-                                         StopCase{"VersionWithLineBreak", VersionFile("100\n"), false,
-                                                  "遊戲版本已更新，請下載最新版本。（100）"},
-                                         StopCase{"ProbeAnswers500", Probe(500), false, "string#451 500"}),
-                         [](const testing::TestParamInfo<StopCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Stops, BootLoginStopTest,
+    testing::Values(StopCase{"Maintenance", Probe(200), true, nullptr},
+                    StopCase{"NewerVersion", VersionFile("101"), false, "遊戲版本已更新，請下載最新版本。（100）",
+                             "holds \"101\"; this app is 100."},
+                    StopCase{"VersionWithLineBreak", VersionFile("100\n"), false,
+                             "遊戲版本已更新，請下載最新版本。（100）", "holds \"100?\""},
+                    StopCase{"VersionJunk", VersionFile(std::string(100, '\x01')), false,
+                             "遊戲版本已更新，請下載最新版本。（100）",
+                             "holds \"????????????????????????????????????????????????????????????????...\""},
+                    StopCase{"ProbeAnswers500", Probe(500), false, "string#451 500"}),
+    [](const testing::TestParamInfo<StopCase>& info) { return std::string(info.param.name); });
 
 // Rejected logins stay rejected: the alert, no second request from the window.
 struct RejectCase {
