@@ -4,6 +4,7 @@
 #include <limits>
 #include <string>
 
+#include "core/Loggers/Logger.h"
 #include "core/System/Errors.h"
 
 namespace GameCore::SettingText {
@@ -177,6 +178,10 @@ std::vector<uint32_t> ParseUInt32List(std::string_view text, std::string_view se
     if (std::optional<std::string_view> bad = TryParseUInt32List(text, separators, ids))
         throw Velmo::FormatException(IdList::ErrorText(what, text, *bad));
     return ids;
+}
+
+void IdList::LogBadColumn(std::string_view file, const std::string& error) {
+    Velmo::Loggers::Logger::Instance().Warning("{0}: {1}", std::string(file), error);
 }
 
 std::string IdList::ErrorText(std::string_view what, std::string_view text, std::string_view piece) {

@@ -36,9 +36,10 @@ std::optional<std::string_view> TryParseUInt32List(std::string_view text, std::s
 // The short lists of nearly every row are kept in the column itself, without an allocation.
 class IdList {
 public:
-    // `what` names the row and column; it is called only for a bad column.
+    // `what` names the row and column; it is called only for a bad column, which is also logged
+    // as a warning with the table's `file`, as the row loads.
     template <typename What>
-    void Parse(std::string_view text, std::string_view separators, What&& what) {
+    void Parse(std::string_view text, std::string_view separators, What&& what, std::string_view file) {
         m_Count = 0;
         m_More.clear();
         m_Error.clear();
@@ -47,6 +48,7 @@ public:
             m_Count = 0;
             m_More.clear();
             m_Error = ErrorText(what(), text, *bad);
+            LogBadColumn(file, m_Error);
         }
     }
     // Throws Velmo::FormatException for a column that had a bad piece.
@@ -58,6 +60,7 @@ private:
     // Appends the ids of a non-empty text; the bad piece, when there is one.
     std::optional<std::string_view> ParseIds(std::string_view text, std::string_view separators);
     void Add(uint32_t id);
+    static void LogBadColumn(std::string_view file, const std::string& error);
 
     static constexpr size_t kInline = 4;
     uint32_t m_Inline[kInline] = {};

@@ -17,8 +17,10 @@ const std::vector<std::shared_ptr<const HeroSetting>>* Find(const HeroSetting::S
 }  // namespace
 
 bool HeroSetting::OnLoadFinished() {
-    m_SkillA.Parse(Velmo::StrOrEmpty(SkillAInfo), "#", [this] { return "Hero " + std::to_string(Id) + " skill_a"; });
-    m_SkillB.Parse(Velmo::StrOrEmpty(SkillBInfo), "#", [this] { return "Hero " + std::to_string(Id) + " skill_b"; });
+    m_SkillA.Parse(
+        Velmo::StrOrEmpty(SkillAInfo), "#", [this] { return "Hero " + std::to_string(Id) + " skill_a"; }, "hero.xml");
+    m_SkillB.Parse(
+        Velmo::StrOrEmpty(SkillBInfo), "#", [this] { return "Hero " + std::to_string(Id) + " skill_b"; }, "hero.xml");
     if (SubGroupID != 0) {
         // A row that no shared pointer owns (built in place) cannot be kept alive by the index.
         if (auto self = weak_from_this().lock())

@@ -19,9 +19,9 @@ bool MonsterSetting::OnLoadFinished() {
     auto what = [this](const char* column) {
         return [this, column] { return "Monster " + std::to_string(Id) + " " + column; };
     };
-    m_Buff.Parse(Velmo::StrOrEmpty(BuffInfo), "#", what("buff"));
-    m_TriggerSkill.Parse(Velmo::StrOrEmpty(TriggerSkillInfo), "#", what("trigger_skill"));
-    m_InitiativeSkill.Parse(Velmo::StrOrEmpty(InitiativeSkillInfo), "#", what("initiative_skill"));
+    m_Buff.Parse(Velmo::StrOrEmpty(BuffInfo), "#", what("buff"), "monster.xml");
+    m_TriggerSkill.Parse(Velmo::StrOrEmpty(TriggerSkillInfo), "#", what("trigger_skill"), "monster.xml");
+    m_InitiativeSkill.Parse(Velmo::StrOrEmpty(InitiativeSkillInfo), "#", what("initiative_skill"), "monster.xml");
     m_DropItems = DropItems();
     m_DropRates.clear();
     m_DropRates.reserve(m_DropItems.size());

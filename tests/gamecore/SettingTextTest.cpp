@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Loggers/Logger.h"
 #include "core/System/Errors.h"
 #include "gamecore/SettingText.h"
 
@@ -35,9 +36,11 @@ TEST(IdListTest, GivesTheIdsOfTheLastParseWhateverTheirCount) {
     for (const Case& first : cases) {
         for (const Case& then : cases) {
             SCOPED_TRACE(std::string(first.Text) + " then " + then.Text);
-            list.Parse(first.Text, "#", [] { return std::string("row"); });
+            list.Parse(
+                first.Text, "#", [] { return std::string("row"); }, "table.xml");
             EXPECT_EQ(Read(list), first.Ids);
-            list.Parse(then.Text, "#", [] { return std::string("row"); });
+            list.Parse(
+                then.Text, "#", [] { return std::string("row"); }, "table.xml");
             EXPECT_EQ(Read(list), then.Ids);
             IdList copy = list;  // rows are copied with their lists
             EXPECT_EQ(Read(copy), then.Ids);
@@ -45,16 +48,26 @@ TEST(IdListTest, GivesTheIdsOfTheLastParseWhateverTheirCount) {
     }
 }
 
-TEST(IdListTest, BadPieceRaisesAtEveryReadUntilAGoodParse) {
+TEST(IdListTest, BadPieceIsLoggedOnceAndRaisesAtEveryReadUntilAGoodParse) {
+    std::vector<std::string> logged;
+    auto& logger = Velmo::Loggers::Logger::Instance();
+    const auto token =
+        logger.AttachTarget([&logged](const Velmo::Loggers::LogRecord& r) { logged.push_back(r.Content); });
     for (const char* bad : {"1##2", "1#2#3#4#x", "-1", "4294967296", "1#"}) {
         SCOPED_TRACE(bad);
+        logged.clear();
         IdList list;
         int named = 0;
-        list.Parse(bad, "#", [&named] {
-            ++named;
-            return std::string("Hero 5 skill_a");
-        });
+        list.Parse(
+            bad, "#",
+            [&named] {
+                ++named;
+                return std::string("Hero 5 skill_a");
+            },
+            "hero.xml");
         EXPECT_EQ(named, 1);
+        ASSERT_EQ(logged.size(), 1u);
+        EXPECT_EQ(logged[0].rfind(std::string("hero.xml: Hero 5 skill_a '") + bad + "': '", 0), 0u) << logged[0];
         for (int read = 0; read < 2; ++read) {
             try {
                 list.Ids();
@@ -63,9 +76,12 @@ TEST(IdListTest, BadPieceRaisesAtEveryReadUntilAGoodParse) {
                 EXPECT_EQ(std::string(e.what()).rfind(std::string("Hero 5 skill_a '") + bad + "': '", 0), 0u) << e.what();
             }
         }
-        list.Parse("4#5", "#", [] { return std::string("row"); });
+        list.Parse(
+            "4#5", "#", [] { return std::string("row"); }, "table.xml");
         EXPECT_EQ(Read(list), (std::vector<uint32_t>{4, 5}));
+        EXPECT_EQ(logged.size(), 1u) << "a good column says nothing";
     }
+    logger.DetachTarget(token);
 }
 
 TEST(SettingTextTest, TryParseUInt32ListAppendsAndKeepsTheIdsBeforeABadPiece) {
