@@ -89,9 +89,9 @@ protected:
 };
 
 TEST_F(QuestFinishPromptTest, EachUnclaimedQuestSlidesInOnceAndTheToastGoesAfterTheLast) {
-    Engine::Ref<QuestFinishPrompt> prompt = QuestFinishPrompt::Create(
-        {Record(1, QuestData::Status::RECEIVE, 4), Record(2, QuestData::Status::FINISH, 10),
-         Record(9, QuestData::Status::RECEIVE, 1), Record(3, QuestData::Status::COMPLETE, 10)});
+    Engine::Ref<QuestFinishPrompt> prompt =
+        QuestFinishPrompt::Create({Record(1, QuestData::Status::RECEIVE, 4), Record(2, QuestData::Status::FINISH, 10),
+                                   Record(9, QuestData::Status::RECEIVE, 1), Record(3, QuestData::Status::COMPLETE, 10)});
     ASSERT_TRUE(prompt);
     EXPECT_EQ(prompt->sceneObject().parent(), m_Host.Canvas);
     struct Step {

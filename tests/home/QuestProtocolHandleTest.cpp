@@ -139,9 +139,9 @@ TEST_F(QuestProtocolHandleTest, ARefusedClaimReleasesTheBackKeyBeforeItsTextAndC
         R result;
         std::optional<uint32_t> text;
     };
-    const Case cases[] = {{R::NotComplete, 3514}, {R::QuestRefresh, 3516}, {R::DataError, 3513},
-                          {R::NoQuestData, 3513}, {R::NotOpen, 3515},      {R::AlreadyReport, 3517},
-                          {R::ItemError, 3542},   {static_cast<R>(9), std::nullopt}};
+    const Case cases[] = {
+        {R::NotComplete, 3514}, {R::QuestRefresh, 3516},  {R::DataError, 3513}, {R::NoQuestData, 3513},
+        {R::NotOpen, 3515},     {R::AlreadyReport, 3517}, {R::ItemError, 3542}, {static_cast<R>(9), std::nullopt}};
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.result));
         m_Seen.clear();
