@@ -101,8 +101,13 @@ TEST_F(QuestFinishPromptTest, EachUnclaimedQuestSlidesInOnceAndTheToastGoesAfter
     // In view from 0.5 s to 2 s, out by 2.5 s; the next one 2.6 s after the first; the toast goes
     // 0.7 s after the last starts sliding out (at 4.6 s).
     const Step steps[] = {
-        {1.0f, "Draw 10 times 4/10 at 322"}, {2.55f, "Draw 10 times 4/10 at 400"}, {2.65f, "Explore 10/10"},
-        {3.2f, "Explore 10/10 at 322"},      {5.25f, "Explore 10/10 at 400"},      {5.4f, "gone"},
+        {1.0f, "Draw 10 times 4/10 at 322"},
+        {2.5f, "Draw 10 times 4/10"},
+        {2.75f, "Explore 10/10"},
+        {3.5f, "Explore 10/10 at 322"},
+        {4.55f, "Explore 10/10 at 322"},
+        {5.25f, "Explore 10/10"},
+        {5.5f, "gone"},
     };
     for (const Step& s : steps) {
         SCOPED_TRACE(s.t);

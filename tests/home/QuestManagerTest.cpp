@@ -177,12 +177,7 @@ TEST_F(QuestManagerTest, AQuestIsClaimableByItsCurrentRecordElseByTheAccountsSta
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        GData::Reset();
-        GData::SetServerTime(Now);
-        Level(12);
-        Hero(1001, 62);
-        Hero(1002, 3);
-        Owned(5001, 10);
+        for (const auto& held : Quests().GetAllQuests()) Quests().DeleteQuest(held->QuestId);
         Quests().LoadQuest(c.records);
         EXPECT_EQ(Quests().CheckQuestFinish(Row(c.id)), c.claimable);
     }
