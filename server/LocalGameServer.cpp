@@ -121,16 +121,17 @@ std::vector<Step> LoadPushes(const LocalAccount& account) {
     for (const auto& done : account.JiugonggeQuests)
         jiugongge->JiugonggeQuests.push_back(
             std::make_shared<GameCore::JiugonggeSystem::Protocols::Structure::JiugonggeQuest>(*done));
+    for (const auto& record : account.LoginGiftCalendars) schedule->Datas.push_back(record);
     std::vector<std::shared_ptr<const Network::Protocols::ProtocolBase>> messages = {
         heroes,
         fatigue,
         items,
-        Make<GameCore::GiftBoxSystem::Protocols::M2C_LoadGiftBoxs>(),
-        Make<GameCore::GiftBoxSystem::Protocols::M2C_LoadSystemGift>(),
+        GiftBoxLoad(account),
+        SystemGiftLoad(account),
         coin,
         Make<GameCore::ShopSystem::Protocols::M2C_LoadShop>(),
         pools,
-        Make<GameCore::LoginGiftSystem::Protocols::M2C_LoadLoginGift>(),
+        LoginGiftLoad(account),
         explores,
         stages,
         schedule,
@@ -141,7 +142,7 @@ std::vector<Step> LoadPushes(const LocalAccount& account) {
         quests,
         Make<GameCore::Guilds::Protocols::M2C_LoadGuild>(),
         guide,
-        Make<GameCore::BannerSystem::M2C_LoadBanner>(),
+        BannerLoad(account),
         battle,
         jiugongge,
         Make<GameCore::VIPSystem::Protocols::M2C_LoadVIP>(),
