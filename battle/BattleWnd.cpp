@@ -613,6 +613,30 @@ void BuildMonsterPanel(SceneObject& root) {
     root.setActive(false);
 }
 
+// The cut-ins' parts stand over the field where their cut-in puts them, outside the HUD's layout.
+template <class Widget>
+Widget& Unplaced(Widget& widget) {
+    widget.sceneObject().transform().setRectMode(Transform::RectMode::Fixed);
+    return widget;
+}
+
+// A part of its own size at a place of its own; the HUD's tiles keep theirs.
+void Place(SceneObject& part, Vector2 size, Vector2 position) {
+    Transform& t = part.transform();
+    t.setRectMode(Transform::RectMode::Fixed);
+    t.setSize(size);
+    t.setLocalPosition({position.x, position.y, 0.0f});
+}
+
+// A cut-in fades in when played and is transparent again once reset.
+Velmo::UI::TweenAlpha& CutInFade(Velmo::UI::TweenAlpha& fade) {
+    fade.from = 0.0f;
+    fade.to = 1.0f;
+    fade.duration = 0.2f;
+    fade.setEnabled(false);
+    return fade;
+}
+
 void BuildBattleWnd(SceneObject& root) {
     WindowBuilder<BattleWnd> b(root);
     b.add<Camera>("MainCamera", &BattleWnd::MainCamera);
@@ -656,11 +680,31 @@ void BuildBattleWnd(SceneObject& root) {
     b.bind(wave, &WaveObj::GuildCrusadeRound, b.label("Canvas/Interface/Up/Wave/GuildCrusade/Round"));
     b.button("Canvas/Interface/Up/MenuBtn", &BattleWnd::Menu);
     b.part("Canvas/Interface/Up/MenuBtn", &BattleWnd::MenuBtn);
-    b.add<UpanishadsControl>("Canvas/Interface/Upanishads", &BattleWnd::UpanishadsControl);
-    b.add<SkillSetIn>("Canvas/Interface/SkillSetIn", &BattleWnd::SkillSetInObj);
-    b.add<LinkSkillSetIn>("Canvas/Interface/LinkSkillSetIn", &BattleWnd::LinkSkillSetInObj);
+    // The ultimate layer's animation brings its skip button in a moment after the layer opens.
+    auto& layer = b.add<UpanishadsControl>("Canvas/Interface/Upanishads", &BattleWnd::UpanishadsControl);
+    auto& layerAnimation = b.add<Animator>("Canvas/Interface/Upanishads");
+    layerAnimation.addState({UpanishadsControl::OpenState, 0.5f, false, {}});
+    layerAnimation.onStateEnd.bind(layer, [](UpanishadsControl& c, const std::string&) { c.ShowSkipBtn(); });
+    Button& skip = b.button("Canvas/Interface/Upanishads/SkipBtn", nullptr);
+    skip.onClick.bind(layer, &UpanishadsControl::ClickSkip);
+    Place(skip.sceneObject(), {160.0f, 80.0f}, {0.0f, 200.0f});
+    b.bind(layer, &UpanishadsControl::SkipBtn, skip.sceneObject());
+    auto& cutIn = b.add<SkillSetIn>("Canvas/Interface/SkillSetIn", &BattleWnd::SkillSetInObj);
+    b.add<CanvasGroup>("Canvas/Interface/SkillSetIn");
+    b.bind(cutIn, &SkillSetIn::SkillSetInTweenAlpha,
+           CutInFade(b.add<Velmo::UI::TweenAlpha>("Canvas/Interface/SkillSetIn")));
+    b.bind(cutIn, &SkillSetIn::SkillSetInHeroIcon, Unplaced(b.image("Canvas/Interface/SkillSetIn/Icon")));
+    b.bind(cutIn, &SkillSetIn::SkillSetInName, Unplaced(b.label("Canvas/Interface/SkillSetIn/Name")));
+    b.bind(cutIn, &SkillSetIn::SkillSetInComment, Unplaced(b.label("Canvas/Interface/SkillSetIn/Comment")));
+    auto& linkCutIn = b.add<LinkSkillSetIn>("Canvas/Interface/LinkSkillSetIn", &BattleWnd::LinkSkillSetInObj);
+    b.add<CanvasGroup>("Canvas/Interface/LinkSkillSetIn");
+    b.bind(linkCutIn, &LinkSkillSetIn::LinkSkillSetInTweenAlpha,
+           CutInFade(b.add<Velmo::UI::TweenAlpha>("Canvas/Interface/LinkSkillSetIn")));
+    b.bind(linkCutIn, &LinkSkillSetIn::LinkSkillHero, Unplaced(b.image("Canvas/Interface/LinkSkillSetIn/Hero")));
     auto& speed = b.add<SpeedControl>("Canvas/Interface/Speed", &BattleWnd::SpeedControl);
     b.bind(speed, &SpeedControl::SpeedText, b.label("Canvas/Interface/Speed/Text"));
+    // The speed's text is its button.
+    b.button("Canvas/Interface/Speed/Text", nullptr).onClick.bind(speed, &SpeedControl::AddSpeed);
     auto& autoBattle = b.add<AutoBattleControl>("Canvas/Interface/Auto", &BattleWnd::AutoBattleControl);
     b.button("Canvas/Interface/Auto/AutoBtn", nullptr).onClick.bind(autoBattle, [](AutoBattleControl& c) {
         c.ClickAuto(true);
@@ -669,6 +713,11 @@ void BuildBattleWnd(SceneObject& root) {
         c.ClickAuto(false);
     });
     b.bind(autoBattle, &AutoBattleControl::CancelAutoBtn, b.part("Canvas/Interface/Auto/CancelAutoBtn"));
+    // Its object is the one a cut-scene with a cut-in hides.
+    auto& autoFade = b.add<Velmo::UI::TweenAlpha>("Canvas/Interface/Auto");
+    autoFade.duration = 0.2f;
+    autoFade.setEnabled(false);
+    b.bind(autoBattle, &AutoBattleControl::AutoBtnTweenA, autoFade);
     auto& bar = b.add<ActionFrameControl>("Canvas/Interface/ActionBar", &BattleWnd::ActionFrameControl);
     b.bind(bar, &ActionFrameControl::FrameParent, b.object("Canvas/Interface/ActionBar/Frames"));
     b.bind(bar, &ActionFrameControl::TweenP, b.add<Velmo::UI::TweenPosition>("Canvas/Interface/ActionBar"));

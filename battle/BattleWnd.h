@@ -224,6 +224,7 @@ public:
     void UseSkill(BattleHero* hero, SkillInfoPtr skill);
     Velmo::Engine::Routine BeforeSkillAnimation(Velmo::Guid attacker, SkillInfoPtr skill, Velmo::Guid target);
     void SkillAnimation(const Velmo::Guid& attacker, SkillInfoPtr skill, const Velmo::Guid& target);
+    void StageCutIn(BattleUnit& attacker, const SkillInfoPtr& skill, Velmo::Engine::SceneObject& cutScene);
     // `timeLineEditor` is none when the skill had no cut-scene. `damages` are all of the use's
     // records, also those on units without a view; `defenderInfos` only the viewed ones.
     Velmo::Engine::Routine TimeLineEnd(ITimeLineEditor* timeLineEditor, Velmo::Guid attacker, SkillInfoPtr skill,

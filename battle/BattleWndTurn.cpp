@@ -230,6 +230,12 @@ void BattleWnd::SkillAnimation(const Velmo::Guid& attacker, SkillInfoPtr skill, 
         return;
     }
     copy.setActive(true);
+    GUIExtensions::SetLayer(copy, sceneObject().layer());
+    CloseOtherOverlay();
+    CloseInterface(attacker, defenders);
+    if (SpeedControl) SpeedControl->SetNeedChangeSpeed(true);
+    StageCutIn(*unit, skill, copy);
+
     ITimeLineEditor::PlayArgs args;
     args.Attacker = GetHeroControl(attacker);
     args.Defenders = defenders;
@@ -241,6 +247,28 @@ void BattleWnd::SkillAnimation(const Velmo::Guid& attacker, SkillInfoPtr skill, 
         wnd.startRoutine(std::move(end));
     });
     editor->PlayInBattle(*this, std::move(args));
+}
+
+// The cut-ins and the skip overlay a skill's type asks for while its cut-scene plays.
+void BattleWnd::StageCutIn(BattleUnit& attacker, const SkillInfoPtr& skill, SceneObject& cutScene) {
+    const SkillTypeEnum type = skill->SkillType();
+    const bool cutIn = type == SkillTypeEnum::INITIATIVE || type == SkillTypeEnum::TRIGGET;
+    const bool link = type == SkillTypeEnum::LINK;
+    if (cutIn && SkillSetInObj) SkillSetInObj->Play(&attacker, skill);
+    if (link && LinkSkillSetInObj) LinkSkillSetInObj->Play(&attacker, skill);
+    if (!cutIn && !link && type != SkillTypeEnum::UPANISHADS) {
+        if (UpanishadsControl) UpanishadsControl->SkipUpanishadsAction = nullptr;
+        return;
+    }
+    if (UpanishadsControl)
+        // The cut-scene may be gone by the time a late tap arrives.
+        UpanishadsControl->SkipUpanishadsAction = [scene = ObjectRef(&cutScene)] {
+            if (ITimeLineEditor* editor = scene ? scene->getComponent<ITimeLineEditor>() : nullptr) editor->Skip();
+        };
+    if (UpTweenP) UpTweenP->sceneObject().setActive(false);
+    if (ActionFrameControl) ActionFrameControl->sceneObject().setActive(false);
+    if (UpanishadsControl) UpanishadsControl->Open();
+    if (AutoBattleControl) AutoBattleControl->SkillAnimationStart();
 }
 
 Routine BattleWnd::TimeLineEnd(ITimeLineEditor* timeLineEditor, Velmo::Guid attacker, SkillInfoPtr skill,

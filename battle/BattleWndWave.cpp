@@ -13,7 +13,9 @@
 #include "core/Loggers/LogManager.h"
 #include "engine/Assets/Prefab.h"
 #include "engine/Scene/Scene.h"
+#include "ui/Extensions/GUIExtensions.h"
 #include "ui/Guide/GuideWnd.h"
+#include "ui/Kit/Bound.h"
 
 using namespace Velmo::Engine;
 
@@ -199,14 +201,26 @@ Routine BattleWnd::ChangeStyleAnimation(BattleHero* hero, std::string effectPath
     const std::shared_ptr<Prefab> effect = LoadInfo ? LoadInfo->GetChangeStyleEffect(effectPath) : nullptr;
     if (!effect) {
         LogManager::Log("ChangeStyle effect is null, Path = " + effectPath);
-    } else {
-        // No cut-scene editor of this build can be bound and played: the copy goes and the
-        // change ends without its scene.
-        SceneObject& copy = scene()->instantiate(effect->root(), &sceneObject());
-        LogManager::Log((copy.getComponent<ITimeLineEditor>() ? "ChangeStyle editor cannot play, Path = "
-                                                              : "ChangeStyle editor is null, Path = ") +
-                        effectPath);
-        destroy(&copy);
+        ChangeStyleEnd(nullptr);
+        co_return;
     }
-    ChangeStyleEnd(nullptr);
+    SceneObject& copy = scene()->instantiate(effect->root(), &sceneObject());
+    copy.setActive(true);
+    GUIExtensions::SetLayer(copy, sceneObject().layer());
+    ITimeLineEditor* editor = copy.getComponent<ITimeLineEditor>();
+    if (!editor) {
+        LogManager::Log("ChangeStyle editor is null, Path = " + effectPath);
+        destroy(&copy);
+        ChangeStyleEnd(nullptr);
+        co_return;
+    }
+    CloseOtherOverlay();
+    CloseInterface(hero->UniqueId(), {});
+    if (SpeedControl) SpeedControl->SetNeedChangeSpeed(true);
+    ITimeLineEditor::PlayArgs args;
+    args.Attacker = GetHeroControl(hero->UniqueId());
+    args.HeroGroupId = std::to_string(hero->SubGroupId());
+    args.LoadUnit = LoadInfo->GetUnit(hero->UniqueId());
+    args.EndAction = Kit::Bound(*this, [](BattleWnd& wnd, ITimeLineEditor& ended) { wnd.ChangeStyleEnd(&ended); });
+    editor->PlayInBattle(*this, std::move(args));
 }

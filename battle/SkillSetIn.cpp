@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/UI/Animator.h"
 #include "gamecore/battle/Model/BattleHero.h"
 
 using namespace Velmo::Engine;
@@ -85,6 +86,7 @@ Routine LinkSkillSetIn::Animation(BattleUnit* unit, SkillInfoPtr skill) {
 void UpanishadsControl::Open() {
     if (SkipBtn) SkipBtn->setActive(false);
     sceneObject().setActive(true);
+    if (Animator* animation = getComponent<Animator>()) animation->play(OpenState);
 }
 
 void UpanishadsControl::Close() {

@@ -58,6 +58,8 @@ private:
 // The full-screen layer over an ultimate or cut-in skill, with its skip button.
 class UpanishadsControl : public Velmo::Engine::Component {
 public:
+    // The state of the layer's animation played as the layer opens; its end shows the skip button.
+    static constexpr const char* OpenState = "Open";
     Velmo::Engine::Ref<Velmo::Engine::SceneObject> SkipBtn;
     std::function<void()> SkipUpanishadsAction;
     std::function<void()> OpenAuotBtnAction;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "battle/BattleFeature.h"
+#include "cutscene/LocalCutScenes.h"
 #include "equipment/EquipmentFeature.h"
 #include "gacha/GachaFeature.h"
 #include "heroes/HeroesFeature.h"
@@ -22,4 +23,5 @@ inline void InstallFeatures() {
     SocialFeature::Install();
     StoryFeature::Install();
     BattleFeature::Install();
+    LocalCutScenes::Register();
 }

@@ -230,6 +230,9 @@ LocalGameServer::LocalGameServer(Options options)
     WriteFile(source / "GUI/Common/common.txt", "common");
     WriteFile(source / "HeroPic/19999/19999.txt", "hero 19999");
     WriteFile(source / "BattleBackground/100702/100702.txt", "background 100702");
+    // The battle fixture's pictures whose cut-scenes the client links in (cutscene/LocalCutScenes).
+    for (const std::string picture : {"Blaze", "Style_Attack", "Style_Guard"})
+        WriteFile(source / "Skill" / (picture + ".prefab"), "cut-scene " + picture);
     Engine::PackOptions pack;
     pack.manifestName = "linux";
     Engine::BundlePacker::packFolder(source, m_Folder / "bundles", pack);

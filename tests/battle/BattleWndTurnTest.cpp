@@ -24,8 +24,11 @@
 #include "engine/Assets/Prefab.h"
 #include "engine/ScriptedClock.h"
 #include "engine/Scene/Scene.h"
+#include "engine/UI/Button.h"
 #include "gamecore/battle/Model/BattleHero.h"
+#include "gamecore/battle/Model/SkillInfo.h"
 #include "platform/Preferences/MemoryPreferences.h"
+#include "tests/battle/HeldCutScene.h"
 #include "tests/gamecore/BattleDataFixture.h"
 #include "tests/support/BattleCorpus.h"
 
@@ -335,6 +338,75 @@ TEST_F(BattleWndManualTurnTest, TheResultShowPlaysItsBannerAndSendsTheEnd) {
             EXPECT_FLOAT_EQ(wnd.NowDistance, distance);
         }
         EXPECT_EQ(m_Prefs->GetString(RecordKey(), ""), BattleRecord::ToJson(wnd.Model->BattleOrders));
+        Close();
+    }
+}
+
+TEST_F(BattleWndManualTurnTest, ASkillsCutSceneIsStagedByItsTypeAndPlaysAtTheChosenSpeed) {
+    struct Case {
+        const char* name;
+        uint32_t group;
+        bool cutIn;
+        bool link;
+        bool skip;
+    };
+    const Case cases[] = {
+        {"initiative", 1004, true, false, true}, {"trigger", 1010, true, false, true},
+        {"link", 1011, false, true, true},       {"ultimate", 1007, false, false, true},
+        {"normal", 1001, false, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        BattleWnd& wnd = OpenAtManualTurn();
+        auto* hero = wnd.HeroInfoObj->Hero;
+        ASSERT_TRUE(hero);
+        hero->ZOL(hero->MaxZOL());
+        auto skill = std::make_shared<GameCore::BattleSystem::Model::SkillInfo>(GData::Settings(), c.group, 1);
+        wnd.LoadInfo->TimeLineSkills.Set(skill->Id(), Velmo::Testing::HeldCutScene::Prefab());
+        wnd.sceneObject().setLayer(5);
+        wnd.SpeedControl->Speed = 2.0f;
+        // Left over from an earlier cut-scene.
+        bool staleSkip = false;
+        wnd.UpanishadsControl->SkipUpanishadsAction = [&staleSkip] { staleSkip = true; };
+        wnd.LookSkillInfo(true, hero, skill);
+        ASSERT_TRUE(wnd.SkillDescriptionWnd->sceneObject().activeSelf());
+
+        wnd.SkillAnimation(hero->UniqueId(), skill, hero->Target);
+        Ref<Velmo::Testing::HeldCutScene> scene =
+            wnd.sceneObject().getComponentInChildren<Velmo::Testing::HeldCutScene>();
+        ASSERT_TRUE(scene && scene->Played);
+        EXPECT_EQ(scene->sceneObject().layer(), 5);
+        EXPECT_FALSE(wnd.SkillDescriptionWnd->sceneObject().activeSelf()) << "the other overlays close";
+        EXPECT_FALSE(wnd.MenuBtn->activeSelf()) << "the interface around the fight closes";
+        EXPECT_TRUE(wnd.SpeedControl->NeedChangeSpeed());
+        EXPECT_EQ(m_Scene.time().timeScale, 2.0f);
+        EXPECT_EQ(wnd.SkillSetInObj->AnimationRoutine.isRunning(), c.cutIn);
+        EXPECT_EQ(wnd.SkillSetInObj->SkillSetInName->text() == skill->Name(), c.cutIn);
+        EXPECT_EQ(wnd.LinkSkillSetInObj->AnimationRoutine.isRunning(), c.link);
+        EXPECT_EQ(wnd.UpanishadsControl->sceneObject().activeSelf(), c.skip);
+        EXPECT_EQ(wnd.UpTweenP->sceneObject().activeSelf(), !c.skip);
+        EXPECT_EQ(wnd.ActionFrameControl->sceneObject().activeSelf(), !c.skip);
+        EXPECT_EQ(wnd.AutoBattleControl->AutoBtnTweenA->sceneObject().activeSelf(), !c.skip);
+        if (c.skip) {
+            // The layer's animation brings the skip button; its tap stops the cut-scene.
+            EXPECT_FALSE(wnd.UpanishadsControl->SkipBtn->activeSelf());
+            ASSERT_TRUE(RunUntil([&] { return wnd.UpanishadsControl->SkipBtn->activeSelf(); }, {}, 60));
+            wnd.UpanishadsControl->SkipBtn->getComponent<Button>()->onPointerClick({});
+            EXPECT_TRUE(scene->Skipped);
+        } else {
+            EXPECT_FALSE(wnd.UpanishadsControl->SkipUpanishadsAction) << "no skip for a cut-scene without a cut-in";
+        }
+        EXPECT_FALSE(staleSkip);
+
+        scene->End();
+        ASSERT_TRUE(RunUntil([&] { return !scene; }, {}, 600));
+        ASSERT_TRUE(RunUntil([&] { return !wnd.SpeedControl->NeedChangeSpeed(); }, {}, 600));
+        EXPECT_EQ(m_Scene.time().timeScale, 1.0f);
+        ASSERT_TRUE(RunUntil([&] { return wnd.MenuBtn->activeSelf(); }, {}, 600));
+        EXPECT_FALSE(wnd.UpanishadsControl->sceneObject().activeSelf());
+        EXPECT_TRUE(wnd.UpTweenP->sceneObject().activeSelf());
+        EXPECT_TRUE(wnd.ActionFrameControl->sceneObject().activeSelf());
+        EXPECT_TRUE(wnd.AutoBattleControl->AutoBtnTweenA->sceneObject().activeSelf());
         Close();
     }
 }

@@ -7,6 +7,7 @@
 
 #include "engine/Assets/Prefab.h"
 #include "tests/battle/BattleWndFixture.h"
+#include "tests/battle/HeldCutScene.h"
 
 namespace BattleWndTesting {
 namespace {
@@ -155,6 +156,45 @@ TEST_F(BattleWndWaveTest, AStyleChangeWithoutAPlayableSceneEndsAndTheSameHeroGoe
         EXPECT_EQ(wnd.HeroInfoObj->Hero, hero);
         EXPECT_EQ(wnd.sceneObject().find("StyleEffect(Clone)"), nullptr);
     }
+}
+
+TEST_F(BattleWndWaveTest, AStyleChangeWithACutScenePlaysItAtTheChosenSpeedThenTheSameHeroGoesOn) {
+    BattleWnd& wnd = OpenToManualTurn();
+    wnd.LoadInfo->ChangeStyleEffects.Set("Style_Held", Velmo::Testing::HeldCutScene::Prefab());
+    BattleHero* hero = wnd.HeroInfoObj->Hero;
+    ASSERT_NE(hero, nullptr);
+    wnd.sceneObject().setLayer(5);
+    wnd.SpeedControl->Speed = 3.0f;
+    wnd.LookSkillInfo(true, hero, hero->NormalATK());
+    wnd.HeroInfoObj->StyleChanging = true;
+    Routine change = wnd.ChangeStyleAnimation(hero, "Style_Held");
+    wnd.startRoutine(std::move(change));
+    Settle();
+
+    Ref<Velmo::Testing::HeldCutScene> scene = wnd.sceneObject().getComponentInChildren<Velmo::Testing::HeldCutScene>();
+    ASSERT_TRUE(scene && scene->Played) << "the style's cut-scene plays";
+    EXPECT_EQ(scene->sceneObject().layer(), 5);
+    EXPECT_EQ(scene->Args.Attacker, wnd.GetHeroControl(hero->UniqueId()));
+    EXPECT_TRUE(scene->Args.Defenders.empty());
+    EXPECT_EQ(scene->Args.HeroGroupId, std::to_string(hero->SubGroupId()));
+    EXPECT_TRUE(scene->Args.SkillNamePic.empty());
+    EXPECT_FALSE(wnd.SkillDescriptionWnd->sceneObject().activeSelf()) << "the other overlays close";
+    EXPECT_FALSE(wnd.MenuBtn->activeSelf()) << "the interface around the hero closes";
+    EXPECT_EQ(m_Scene.time().timeScale, 3.0f);
+    EXPECT_TRUE(wnd.HeroInfoObj->StyleChanging) << "the change lasts as long as its cut-scene";
+    EXPECT_TRUE(wnd.BattleStarted);
+
+    scene->End();
+    EXPECT_EQ(scene->Resets, 1);
+    m_Step.frames(1);
+    EXPECT_FALSE(scene) << "the end step removes the cut-scene";
+    EXPECT_EQ(m_Scene.time().timeScale, 1.0f);
+    EXPECT_FALSE(wnd.SpeedControl->NeedChangeSpeed());
+    EXPECT_FALSE(wnd.HeroInfoObj->StyleChanging);
+    EXPECT_TRUE(wnd.MenuBtn->activeSelf());
+    Settle();
+    EXPECT_FALSE(wnd.BattleStarted) << "the same hero's turn is open again";
+    EXPECT_EQ(wnd.HeroInfoObj->Hero, hero);
 }
 
 }  // namespace
