@@ -37,6 +37,9 @@
 #include "gamecore/ShopSystem/Protocols/Structure/ShopData.h"
 #include "gamecore/SupportSystem/Protocols/Structure/SupportData.h"
 #include "gamecore/TimeControlSystem/Protocols/Structure/TimeControlData.h"
+#include "gamecore/BannerSystem/BannerProtocols.h"
+#include "gamecore/GiftBoxSystem/Protocols/GiftBoxProtocols.h"
+#include "gamecore/LoginGiftSystem/Protocols/LoginGiftProtocols.h"
 #include "server/LocalTables.h"
 #include "server/LoopbackGameServer.h"
 
@@ -140,7 +143,30 @@ struct LocalAccount {
     // the purchase count of each paid product.
     std::set<std::string> CreditedTransactions{};
     std::map<uint32_t, uint32_t> IAPBought{};
+
+    // Login gifts, gift box and banners (server/LocalAnswersGifts.cpp): the login-gift calendars
+    // that run (sent with the schedule), the account's record of each, the groups this login
+    // granted, the gifts in the box, the system gifts and the records of those taken, and the
+    // banners; kept like the heroes. None for the home account.
+    std::vector<std::shared_ptr<GameCore::TimeControlSystem::Protocols::Structure::TimeControlData>> LoginGiftCalendars{};
+    std::vector<std::shared_ptr<GameCore::LoginGiftSystem::Protocols::Structure::LoginGiftData>> LoginGifts{};
+    std::vector<uint32_t> LoginGiftTargets{};
+    std::vector<std::shared_ptr<GameCore::GiftBoxSystem::Protocols::Structure::GiftBoxData>> Gifts{};
+    std::vector<std::shared_ptr<GameCore::GiftBoxSystem::Protocols::Structure::SystemGift>> SystemGifts{};
+    std::vector<std::shared_ptr<GameCore::GiftBoxSystem::Protocols::Structure::SystemGiftRecord>> SystemGiftRecords{};
+    std::vector<std::shared_ptr<GameCore::BannerSystem::Structure::BannerData>> Banners{};
 };
+
+// The login's login-gift, gift box and banner pushes, from the account (server/LocalAnswersGifts.cpp).
+std::shared_ptr<GameCore::LoginGiftSystem::Protocols::M2C_LoadLoginGift> LoginGiftLoad(const LocalAccount& account);
+std::shared_ptr<GameCore::GiftBoxSystem::Protocols::M2C_LoadGiftBoxs> GiftBoxLoad(const LocalAccount& account);
+std::shared_ptr<GameCore::GiftBoxSystem::Protocols::M2C_LoadSystemGift> SystemGiftLoad(const LocalAccount& account);
+std::shared_ptr<GameCore::BannerSystem::M2C_LoadBanner> BannerLoad(const LocalAccount& account);
+// Login gifts (server/LocalAnswersGifts.cpp): the home account with two running calendars, the
+// daily one (group 0) granted by this login on its third day and the event one (group 12) on its
+// first day with its second already due, so the next home start-up asks for a cross-day refresh;
+// and two gifts in its box.
+LocalAccount FixtureLoginGiftAccount();
 
 // Expeditions (server/LocalAnswersExplore.cpp): the home account with premium points enough
 // for a few speed-ups.
