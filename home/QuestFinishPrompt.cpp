@@ -31,10 +31,11 @@ constexpr float CloseSecs = 0.1f;
 void BuildQuestFinishPrompt(SceneObject& root) {
     WindowBuilder<QuestFinishPrompt> b(root);
     b.add<Velmo::UI::TweenPosition>("Banner", &QuestFinishPrompt::TweenP).setEnabled(false);
-    b.image("Banner/Bg", nullptr, "quest_prompt_bg");
+    // A notice only: touches go through to the screen below.
+    b.image("Banner/Bg", nullptr, "quest_prompt_bg").raycastTarget = false;
     b.label("Banner/Condition", &QuestFinishPrompt::Condition);
-    b.image("Banner/FinishBarBg", nullptr, "quest_prompt_bar_bg");
-    b.image("Banner/FinishBarBg/FinishBar", &QuestFinishPrompt::FinishBar, "quest_prompt_bar");
+    b.image("Banner/FinishBarBg", nullptr, "quest_prompt_bar_bg").raycastTarget = false;
+    b.image("Banner/FinishBarBg/FinishBar", &QuestFinishPrompt::FinishBar, "quest_prompt_bar").raycastTarget = false;
     b.label("Banner/FinishSchedule", &QuestFinishPrompt::FinishSchedule);
     root.setActive(false);
 }

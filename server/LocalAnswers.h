@@ -33,6 +33,8 @@
 #include "gamecore/HeroSystem/Protocols/Structure/DrawCardData.h"
 #include "gamecore/HeroSystem/Protocols/Structure/HeroData.h"
 #include "gamecore/ItemSystem/Protocols/Structure/ItemData.h"
+#include "gamecore/JiugonggeSystem/Protocols/Structure/JiugonggeQuest.h"
+#include "gamecore/QuestSystem/Protocols/Structure/QuestData.h"
 #include "gamecore/StageSystem/Protocols/Structure/StageData.h"
 #include "gamecore/ShopSystem/Protocols/Structure/ShopData.h"
 #include "gamecore/SupportSystem/Protocols/Structure/SupportData.h"
@@ -71,6 +73,10 @@ std::shared_ptr<GameCore::CoinSystem::Protocols::Structure::CoinData> FixtureCoi
 // AP and fast pass (server/LocalAnswersFatigue.cpp): the fixture account's stamina record,
 // AP full and 3 fast-pass uses that do not refresh during a run.
 std::shared_ptr<GameCore::FatigueSystem::Protocols::Structure::FatigueData> FixtureFatigue();
+
+// Quests (server/LocalAnswersQuest.cpp): the fixture account's quest records: a claimable story
+// quest and achievement, one in progress, and today's daily quests with two chests reached.
+std::vector<std::shared_ptr<GameCore::QuestSystem::Protocols::Structure::QuestData>> FixtureQuests();
 
 // The draw pools the server runs, over the fixture's draw rows and price entries
 // (server/LocalAnswersGacha.cpp).
@@ -155,6 +161,10 @@ struct LocalAccount {
     std::vector<std::shared_ptr<GameCore::GiftBoxSystem::Protocols::Structure::SystemGift>> SystemGifts{};
     std::vector<std::shared_ptr<GameCore::GiftBoxSystem::Protocols::Structure::SystemGiftRecord>> SystemGiftRecords{};
     std::vector<std::shared_ptr<GameCore::BannerSystem::Structure::BannerData>> Banners{};
+    // Quests: sent with the load; a claim replaces the claimed record.
+    std::vector<std::shared_ptr<GameCore::QuestSystem::Protocols::Structure::QuestData>> Quests = FixtureQuests();
+    // Nine-grid (server/LocalAnswersHome.cpp): the done tasks, sent with the load; a report adds one.
+    std::vector<std::shared_ptr<GameCore::JiugonggeSystem::Protocols::Structure::JiugonggeQuest>> JiugonggeQuests{};
 };
 
 // The login's login-gift, gift box and banner pushes, from the account (server/LocalAnswersGifts.cpp).

@@ -101,14 +101,14 @@ protected:
         GData::Character().SetData(account);
     }
     static void Hero(uint32_t heroId, int32_t level) {
-        auto hero = std::make_shared<GameCore::HeroSystem::Protocols::Structure::HeroData>(Guid::NewGuid(), Guid(),
-                                                                                            heroId);
+        auto hero =
+            std::make_shared<GameCore::HeroSystem::Protocols::Structure::HeroData>(Guid::NewGuid(), Guid(), heroId);
         hero->Level = level;
         GData::Get<HeroManager>().UpdateHero(hero);
     }
     static void Owned(uint32_t itemId, uint32_t amount) {
         auto item = std::make_shared<GameCore::ItemSystem::Protocols::Structure::ItemData>(Guid::NewGuid(), Guid(),
-                                                                                            itemId, amount);
+                                                                                           itemId, amount);
         GData::Get<ItemManager>().UpdateItem(item);
     }
     // Through the row's load check, which files it in the groups as a table load does.
@@ -172,20 +172,12 @@ TEST_F(QuestManagerTest, AQuestIsClaimableByItsCurrentRecordElseByTheAccountsSta
         {"no item row", 8, {}, false},
         {"a counter without its record", 9, {}, false},
         {"two weekly quests claimed this week", 10, {Record(21, Status::FINISH), Record(22, Status::FINISH)}, true},
-        {"one of them claimed last week",
-         10,
-         {Record(21, Status::FINISH), Record(22, Status::FINISH, 0, true)},
-         false},
+        {"one of them claimed last week", 10, {Record(21, Status::FINISH), Record(22, Status::FINISH, 0, true)}, false},
         {"a daily one does not count", 10, {Record(21, Status::FINISH), Record(23, Status::FINISH)}, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        GData::Reset();
-        GData::SetServerTime(Now);
-        Level(12);
-        Hero(1001, 62);
-        Hero(1002, 3);
-        Owned(5001, 10);
+        for (const auto& held : Quests().GetAllQuests()) Quests().DeleteQuest(held->QuestId);
         Quests().LoadQuest(c.records);
         EXPECT_EQ(Quests().CheckQuestFinish(Row(c.id)), c.claimable);
     }
