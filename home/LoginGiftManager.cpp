@@ -25,11 +25,11 @@ const Rows* GroupRows(uint32_t groupId) {
 }  // namespace
 
 void LoginGiftManager::LoadLoginGift(std::span<const std::shared_ptr<LoginGiftRecord>> list) {
-    for (const auto& record : list) LoadLoginGift(record);
+    for (const auto& record : list) LoadOne(record);
     IsLoad = true;
 }
 
-void LoginGiftManager::LoadLoginGift(std::shared_ptr<LoginGiftRecord> record) {
+void LoginGiftManager::LoadOne(std::shared_ptr<LoginGiftRecord> record) {
     if (!record) return;
     const uint32_t groupId = record->GroupId;
     const int32_t count = record->LoginGiftCount;

@@ -2,6 +2,7 @@
 // granted (for the login gift window to show) and whether a running calendar's next day is due.
 #pragma once
 
+#include <concepts>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -26,7 +27,10 @@ public:
     // Each record through the single load below, then IsLoad; nothing is cleared first.
     void LoadLoginGift(std::span<const std::shared_ptr<LoginGiftRecord>> list) override;
     // Stores the record and starts the download of its group's picture of the day just received.
-    void LoadLoginGift(std::shared_ptr<LoginGiftRecord> record);
+    // Deduced, so that a load of `{}` stays the empty load of a sequence.
+    template <class Record>
+    requires std::same_as<Record, std::shared_ptr<LoginGiftRecord>>
+    void LoadLoginGift(Record record) { LoadOne(std::move(record)); }
     void SetLogiGiftTarget(std::span<const uint32_t> targets);
     // The first occurrence only; nothing when the id is not listed.
     void RemoveTarget(uint32_t groupId);
@@ -39,4 +43,7 @@ public:
     // calendars are shown first and then need no refresh; else a due calendar asks for one.
     enum class StartUpStep { None, OpenWindow, CrossDayRefresh };
     StartUpStep StartUpLoginGiftStep() const;
+
+private:
+    void LoadOne(std::shared_ptr<LoginGiftRecord> record);
 };
