@@ -54,10 +54,7 @@ inline void LoadEveryManager(int skip = -1) {
         [] { GData::Get<ShopManager>().LoadShop({}); },
         [] { GData::Get<HeroManager>().LoadHero({}); },
         [] { GData::Get<DrawCardManager>().IsLoad = true; },
-        [] {
-            GData::Get<LoginGiftManager>().LoadLoginGift(
-                std::span<const std::shared_ptr<GameCore::LoginGiftSystem::LoginGiftBase::LoginGiftRecord>>{});
-        },
+        [] { GData::Get<LoginGiftManager>().LoadLoginGift({}); },
         [] { GData::Get<ExploreManager>().LoadExplore({}); },
         [] { GData::Get<StageManager>().LoadStage({}); },
         [] { GData::Get<TimeControlManager>().LoadDatas({}); },
