@@ -13,6 +13,7 @@
 
 #include "app/Loading/SettingLoadScreen.h"
 #include "app/Managers/Character.h"
+#include "gamecore/Guilds/Protocols/GuildProtocols.h"
 #include "gamecore/LoginGiftSystem/LoginGiftSetting.h"
 #include "gamecore/LoginGiftSystem/Protocols/LoginGiftProtocols.h"
 #include "gamecore/TimeControlSystem/Protocols/Structure/TimeControlData.h"
@@ -148,6 +149,22 @@ TEST_F(MainWndStartTest, HowTheHomeMenuOpens) {
         Engine::destroy(&wnd.sceneObject());
         if (overlay) Engine::destroy(overlay);
         GuideWnd::Instance = nullptr;
+        m_Clock.frames(1);
+    }
+}
+
+TEST_F(MainWndStartTest, TheFirstHomeAfterLoginAsksForTheGuildSupportOnceAndClearsBothFlags) {
+    for (const bool first : {true, false}) {
+        SCOPED_TRACE(first ? "first after login" : "a later return");
+        m_Client->Sent.clear();
+        GData::IsFirsLogin = first;
+        GData::MainWndNeedPlayVoice = true;
+        MainWnd& wnd = Open();
+        m_Clock.advance(1.0f);
+        EXPECT_EQ(m_Client->SentOf<GameCore::Guilds::Protocols::C2M_GetGuildSupportAP>().size(), first ? 1u : 0u);
+        EXPECT_FALSE(GData::IsFirsLogin);
+        EXPECT_FALSE(GData::MainWndNeedPlayVoice);
+        Engine::destroy(&wnd.sceneObject());
         m_Clock.frames(1);
     }
 }
