@@ -118,6 +118,18 @@ TEST_F(HomeHeroPicTest, AnEmptyOrSilentTeamShowsTheMainHero) {
     EXPECT_TRUE(m_Pic->RandomHeros.empty());
 }
 
+TEST_F(HomeHeroPicTest, AHeroOfTheBookAlreadyShownChangesNothing) {
+    Owned(11, true);
+    const HeroPtr first = Owned(12, false, 120), twin = Owned(13, false, 120);
+    Team0({{1, first}, {2, twin}});
+    PlayerPrefsManager::SetPermanentMainHero(false);
+    m_Pic->SetHero();
+    const HeroPtr shown = m_Pic->Hero;
+    m_Pic->SetHero();
+    EXPECT_EQ(m_Pic->Hero, shown);
+    EXPECT_EQ(m_Pic->HeroBook()->Id, 120u);
+}
+
 TEST_F(HomeHeroPicTest, TheSilentBookNeverSpeaksAndAnotherHeroDoes) {
     struct Case {
         const char* name;
