@@ -17,8 +17,6 @@
 #include "engine/Rendering/Material.h"
 #include "engine/UI/WindowBuilder.h"
 #include "equipment/BadgeWnd.h"
-#include "gacha/ShopMainWnd.h"
-#include "gacha/ShopManager.h"
 #include "gamecore/GameSettingContext.h"
 #include "gamecore/Guilds/Protocols/GuildProtocols.h"
 #include "heroes/HeroWnd.h"
