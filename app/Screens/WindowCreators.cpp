@@ -27,4 +27,5 @@ void WindowCreators::Clear() {
     ShowFirstPassItem = nullptr;
     SallyWnd = nullptr;
     MainWndUpdatePlayerInfo = nullptr;
+    MainHeroWnd = nullptr;
 }
