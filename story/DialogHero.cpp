@@ -175,8 +175,8 @@ void DialogHero::SetDebut(uint32_t dialogId, HeroDebut debut, float alphatime, f
         return;
     }
     stopRoutine(DebutRoutine);
-    DebutRoutine = startRoutine(Debut(dialogId, debut, alphatime, moveTime, faceType, facialPos, posX, posY,
-                                      sameDebut, std::move(debutClip), facialSoundClose));
+    DebutRoutine = startRoutine(Debut(dialogId, debut, alphatime, moveTime, faceType, facialPos, posX, posY, sameDebut,
+                                      std::move(debutClip), facialSoundClose));
 }
 
 Routine DialogHero::Debut(uint32_t dialogId, HeroDebut debut, float alphatime, float moveTime, FacialType faceType,
@@ -349,14 +349,13 @@ Routine DialogHero::ShockContinue() {
     for (;;) {
         const float moveX = Probability::GetRandomFloat(-10.0f, 10.0f);
         const float moveY = Probability::GetRandomFloat(-7.0f, 7.0f);
-        DialogTweens::Play(HeroTweenP.get(), Position(),
-                           Vector3{HeroPosition.x + moveX, HeroPosition.y + moveY, 0.0f}, 0.02f);
+        DialogTweens::Play(HeroTweenP.get(), Position(), Vector3{HeroPosition.x + moveX, HeroPosition.y + moveY, 0.0f},
+                           0.02f);
         co_await WaitForSeconds{0.02f};
     }
 }
 
-void DialogHero::SetFace(FacialType faceType, FacialPos facialPos, float posX, float posY,
-                         Solution facialSoundClose) {
+void DialogHero::SetFace(FacialType faceType, FacialPos facialPos, float posX, float posY, Solution facialSoundClose) {
     stopRoutine(FaceRoutine);
     // The stopped routine would have removed its emote; a new one must not leave it on screen.
     destroy(m_FaceAnimator);
@@ -367,8 +366,7 @@ void DialogHero::SetFace(FacialType faceType, FacialPos facialPos, float posX, f
     FaceRoutine = startRoutine(Face(faceType, facialPos, posX, posY, facialSoundClose));
 }
 
-Routine DialogHero::Face(FacialType faceType, FacialPos facialPos, float posX, float posY,
-                         Solution facialSoundClose) {
+Routine DialogHero::Face(FacialType faceType, FacialPos facialPos, float posX, float posY, Solution facialSoundClose) {
     Vector3 place;
     if (facialPos == FacialPos::FACE_RIGHT || facialPos == FacialPos::FACE_LEFT) {
         const bool right = facialPos == FacialPos::FACE_RIGHT;
@@ -411,8 +409,8 @@ Routine DialogHero::Tremble() {
     do {
         const float moveX = Probability::GetRandomFloat(-5.0f, 5.0f);
         const float moveY = Probability::GetRandomFloat(-3.5f, 3.5f);
-        DialogTweens::Play(HeroTweenP.get(), Position(),
-                           Vector3{HeroPosition.x + moveX, HeroPosition.y + moveY, 0.0f}, 0.02f);
+        DialogTweens::Play(HeroTweenP.get(), Position(), Vector3{HeroPosition.x + moveX, HeroPosition.y + moveY, 0.0f},
+                           0.02f);
         co_await WaitForSeconds{0.02f};
         counter -= 0.02f;
     } while (counter > 0.0f);
@@ -441,10 +439,30 @@ void DialogHero::visitRefs(RefVisitor& v) {
 namespace {
 
 // Template object names, by FacialType; TREMBLE has a clip but no animation.
-constexpr std::array<std::string_view, DialogHero::FacialCount> kFacialNames = {
-    "",         "Like",     "Angry",      "Happy",     "Awkward", "ExclamationMark", "QuestionMark", "Surprised",
-    "GoodIdea", "Confidence", "ThreeLine", "Scare",    "Fret",    "Shy",             "Emphasize",    "Sleep",
-    "Speechless", "Dizziness", "Revel",   "Sad",       "Smoke",   "Tremble",         "Sweat",        "Attention"};
+constexpr std::array<std::string_view, DialogHero::FacialCount> kFacialNames = {"",
+                                                                                "Like",
+                                                                                "Angry",
+                                                                                "Happy",
+                                                                                "Awkward",
+                                                                                "ExclamationMark",
+                                                                                "QuestionMark",
+                                                                                "Surprised",
+                                                                                "GoodIdea",
+                                                                                "Confidence",
+                                                                                "ThreeLine",
+                                                                                "Scare",
+                                                                                "Fret",
+                                                                                "Shy",
+                                                                                "Emphasize",
+                                                                                "Sleep",
+                                                                                "Speechless",
+                                                                                "Dizziness",
+                                                                                "Revel",
+                                                                                "Sad",
+                                                                                "Smoke",
+                                                                                "Tremble",
+                                                                                "Sweat",
+                                                                                "Attention"};
 
 }  // namespace
 

@@ -45,7 +45,8 @@ public:
     Velmo::Engine::Ref<RectClipMask> HeroRectMask;
     // By FacialType: the emote's animation template (none for NONE and TREMBLE) and its clip
     // (TREMBLE's is the tremble sound).
-    std::vector<Velmo::Engine::Ref<Velmo::Engine::SceneObject>> FaceAnis = std::vector<Velmo::Engine::Ref<Velmo::Engine::SceneObject>>(FacialCount);
+    std::vector<Velmo::Engine::Ref<Velmo::Engine::SceneObject>> FaceAnis =
+        std::vector<Velmo::Engine::Ref<Velmo::Engine::SceneObject>>(FacialCount);
     std::array<std::shared_ptr<Velmo::Engine::AudioClip>, FacialCount> FaceSounds;
 
     Velmo::Engine::Color HeroGrey{0.5f, 0.5f, 0.5f, 1.0f};

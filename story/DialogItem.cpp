@@ -238,8 +238,8 @@ Routine DialogItem::ShockContinue() {
     for (;;) {
         const float moveX = Probability::GetRandomFloat(-10.0f, 10.0f);
         const float moveY = Probability::GetRandomFloat(-7.0f, 7.0f);
-        DialogTweens::Play(ItemTweenP.get(), Position(),
-                           Vector3{ItemPosition.x + moveX, ItemPosition.y + moveY, 0.0f}, 0.02f);
+        DialogTweens::Play(ItemTweenP.get(), Position(), Vector3{ItemPosition.x + moveX, ItemPosition.y + moveY, 0.0f},
+                           0.02f);
         co_await WaitForSeconds{0.02f};
     }
 }

@@ -359,8 +359,7 @@ void BuildDialogSceneEffects(SceneObject& root) {
     b.fill("CircleTransitions");
     b.image("CircleTransitions", &DialogSceneEffects::CircleTransitions);
     b.part("CircleTransitions").setActive(false);
-    b.bindTemplate("Templates/DialogChangeMask", BuildDialogChangeMask,
-                   &DialogSceneEffects::DialogChangeMaskTemplate);
+    b.bindTemplate("Templates/DialogChangeMask", BuildDialogChangeMask, &DialogSceneEffects::DialogChangeMaskTemplate);
     b.bindTemplate(
         "Templates/BubbleChangeMask",
         [](SceneObject& bubbleRoot) {

@@ -39,7 +39,9 @@ void SetGroupAlpha(const Ref<Image>& image, float alpha) {
 
 // --- rows ---------------------------------------------------------------------------------------
 
-bool DialogStage::HasBackground(const DialogSetting& row) { return !Text(row.BGFolder).empty() && !Text(row.BGPic).empty(); }
+bool DialogStage::HasBackground(const DialogSetting& row) {
+    return !Text(row.BGFolder).empty() && !Text(row.BGPic).empty();
+}
 
 bool DialogStage::SameBackground(const DialogSetting& a, const DialogSetting& b) {
     return HasBackground(a) && Text(a.BGFolder) == Text(b.BGFolder) && Text(a.BGPic) == Text(b.BGPic);
@@ -133,10 +135,9 @@ void DialogStage::CloseLiKeDebut() {
 void DialogStage::PlaceBackground(const Ref<Image>& layer, const DialogSetting& row) {
     if (!HasBackground(row)) return;
     if (layer) {
-        layer->sprite = m_DialogLoadInfo
-                            ? m_DialogLoadInfo->GetBackground(GData::AssetBundlePath + Text(row.BGFolder) + "/" +
-                                                              Text(row.BGPic) + ".png")
-                            : nullptr;
+        layer->sprite = m_DialogLoadInfo ? m_DialogLoadInfo->GetBackground(GData::AssetBundlePath + Text(row.BGFolder) +
+                                                                           "/" + Text(row.BGPic) + ".png")
+                                         : nullptr;
         layer->setNativeSize();
         layer->sceneObject().setActive(true);
         startRoutine(SetBGAlign(layer, &row));
@@ -284,11 +285,11 @@ Routine DialogStage::StartSceneIn(bool afterFirstDebut) {
     const DialogSetting* row = NowDialog;
     if (!row) co_return;
     IsSceneIn = true;
-    const bool covered = row->SceneIn != SceneIn::NONE || row->SceneMask != SceneMask::NONE ||
-                         (row->Situation != Situation::NONE && row->Situation != Situation::SITUATION_REVERT) ||
-                         (row->SceneParticle != SceneParticle::NONE &&
-                          row->SceneParticle != SceneParticle::CONTINUE_PARTICLE_REVERT) ||
-                         row->SceneShock != SceneShock::NONE || row->SceneEffect != SceneEffect::NONE;
+    const bool covered =
+        row->SceneIn != SceneIn::NONE || row->SceneMask != SceneMask::NONE ||
+        (row->Situation != Situation::NONE && row->Situation != Situation::SITUATION_REVERT) ||
+        (row->SceneParticle != SceneParticle::NONE && row->SceneParticle != SceneParticle::CONTINUE_PARTICLE_REVERT) ||
+        row->SceneShock != SceneShock::NONE || row->SceneEffect != SceneEffect::NONE;
     if (covered) {
         FrameAlpha(true, 0.1f);
         co_await WaitForSeconds{0.1f};
@@ -479,8 +480,7 @@ Routine DialogStage::LiKeDebut(const DialogSetting* row) {
     DialogTweens::Play(LiKeDebutLeftTweenA.get(), 0.0f, 1.0f, 1.0f);
     DialogTweens::Play(LiKeDebutLeftTweenP.get(), left, Vector3{-485.0f, -107.0f, 0.0f}, 1.0f);
     co_await WaitForSeconds{1.0f};
-    DialogTweens::Play(LiKeDebutLeftTweenP.get(), Vector3{-485.0f, -107.0f, 0.0f}, Vector3{-486.0f, -107.0f, 0.0f},
-                       0.1f);
+    DialogTweens::Play(LiKeDebutLeftTweenP.get(), Vector3{-485.0f, -107.0f, 0.0f}, Vector3{-486.0f, -107.0f, 0.0f}, 0.1f);
     co_await WaitForSeconds{0.3f};
     DialogTweens::Play(LiKeDebutCenterTweenA.get(), 0.0f, 1.0f, 1.0f);
     DialogTweens::Play(LiKeDebutCenterTweenP.get(), centre, Vector3{-1.0f, 0.0f, 0.0f}, 1.0f);
@@ -527,7 +527,8 @@ void DialogStage::SetHeroDebut(const DialogSetting& d, bool needSetHierarchy, He
     } else if (needSetHierarchy) {
         SetAllSilent();
     }
-    if (needSetHierarchy && LastHeroMoveHierarchy) GUIExtensions::MoveInHierarchy(*LastHeroMoveHierarchy, -HeroHierarchyIndex);
+    if (needSetHierarchy && LastHeroMoveHierarchy)
+        GUIExtensions::MoveInHierarchy(*LastHeroMoveHierarchy, -HeroHierarchyIndex);
     const Times t = DebutTimes(d);
     DialogHero* slot = SlotOf(d.HeroPos);
     if (!slot) {
@@ -572,7 +573,8 @@ Routine DialogStage::StartHeroDebut() {
     const std::string& loop = Text(row->SceneRepeatSound);
     if (!loop.empty()) {
         DialogTweens::StopSound(LoopSoundPlayer);
-        if (loop != "0" && m_DialogLoadInfo) LoopSoundPlayer = DialogTweens::PlaySound(m_DialogLoadInfo->GetSound(loop), true);
+        if (loop != "0" && m_DialogLoadInfo)
+            LoopSoundPlayer = DialogTweens::PlaySound(m_DialogLoadInfo->GetSound(loop), true);
     }
     const std::vector<uint32_t> partners = row->DebutSameTimeDialogIds();
     if (row->ItemId != 0) {
@@ -783,8 +785,7 @@ void BuildDialogStage(SceneObject& root) {
     b.image("Backgrounds/Background", &DialogStage::Background);
     b.image("Backgrounds/AlphaInBackground", &DialogStage::AlphaInBackground);
     b.add<CanvasGroup>("Backgrounds/AlphaInBackground");
-    b.add<Velmo::UI::TweenAlpha>("Backgrounds/AlphaInBackground", &DialogStage::AlphaInBackgroundTweenA)
-        .setEnabled(false);
+    b.add<Velmo::UI::TweenAlpha>("Backgrounds/AlphaInBackground", &DialogStage::AlphaInBackgroundTweenA).setEnabled(false);
     b.part("Backgrounds/AlphaInBackground").setActive(false);
     b.image("Backgrounds/MirrorBackground", &DialogStage::MirrorBackground);
     b.add<CanvasGroup>("Backgrounds/MirrorBackground");
@@ -802,8 +803,8 @@ void BuildDialogStage(SceneObject& root) {
     for (auto [name, p, a, g] :
          {std::tuple{"LiKeDebutArea/Left", &DialogStage::LiKeDebutLeftTweenP, &DialogStage::LiKeDebutLeftTweenA,
                      &DialogStage::LiKeDebutLeftCanvasGroup},
-          std::tuple{"LiKeDebutArea/Center", &DialogStage::LiKeDebutCenterTweenP,
-                     &DialogStage::LiKeDebutCenterTweenA, &DialogStage::LiKeDebutCenterCanvasGroup},
+          std::tuple{"LiKeDebutArea/Center", &DialogStage::LiKeDebutCenterTweenP, &DialogStage::LiKeDebutCenterTweenA,
+                     &DialogStage::LiKeDebutCenterCanvasGroup},
           std::tuple{"LiKeDebutArea/Right", &DialogStage::LiKeDebutRightTweenP, &DialogStage::LiKeDebutRightTweenA,
                      &DialogStage::LiKeDebutRightCanvasGroup}}) {
         b.add<CanvasGroup>(name, g);
@@ -824,8 +825,7 @@ void BuildDialogStage(SceneObject& root) {
     stage.MemoriesAParticle = ParticleTemplate(b, "MemoriesAParticle");
     stage.HappinessParticle = ParticleTemplate(b, "HappinessParticle");
     stage.FantasyParticle = ParticleTemplate(b, "FantasyParticle");
-    for (auto field : {&DialogStage::SpotRunningParticle, &DialogStage::DreamParticle,
-                       &DialogStage::MemoriesAParticle, &DialogStage::HappinessParticle,
-                       &DialogStage::FantasyParticle})
+    for (auto field : {&DialogStage::SpotRunningParticle, &DialogStage::DreamParticle, &DialogStage::MemoriesAParticle,
+                       &DialogStage::HappinessParticle, &DialogStage::FantasyParticle})
         stage.recordRef(field);
 }

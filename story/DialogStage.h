@@ -122,8 +122,7 @@ public:
 
     // Transitions and backgrounds.
     Velmo::Engine::Routine StartTransitions(const GameCore::DialogSetting* nextDialog);
-    Velmo::Engine::Routine SetBGAlign(Velmo::Engine::Ref<Velmo::Engine::Image> layer,
-                                      const GameCore::DialogSetting* row);
+    Velmo::Engine::Routine SetBGAlign(Velmo::Engine::Ref<Velmo::Engine::Image> layer, const GameCore::DialogSetting* row);
     Velmo::Engine::Routine StartSceneMirror(float sceneInTime);
     // Scene-in; `afterFirstDebut` is the run again once the first-debut card has closed, which
     // does not show the card a second time.

@@ -72,7 +72,7 @@ TEST_F(DialogSceneEffectsTest, TheRadialWipeFillsOnTheEasedCurveAndKeepsItsLastF
         SCOPED_TRACE(isClose);
         const float from = isClose ? 0.0f : 1.0f;
         const float to = isClose ? 1.0f : 0.0f;
-        m_Clock.setFrameDelta(0.03f);
+        m_Clock.setFrameDelta(0.03f);  // the last frame before the end is at 0.24 s
         const double start = m_Scene.time().time;
         Engine::RoutineHandle wipe = m_Fx->SetCircleTransitions(isClose);
         EXPECT_TRUE(m_Fx->CircleTransitions->sceneObject().activeSelf());
@@ -113,6 +113,8 @@ TEST_F(DialogSceneEffectsTest, AlphaOutScenesInHoldAsLongAsTheirKindSays) {
     EXPECT_FALSE(m_Fx->IsSceneIn);
     EXPECT_EQ(Overlay().r, 0.0f);
 
+    // From a transparent layer: 0.05 s opaque, then 1.3 s of fading held.
+    m_Clock.advance(0.4f);
     m_Row->SceneIn = SceneIn::BLACK_ALPHA_OUT_SLOW;
     m_Fx->SetSceneIn(m_Row);
     m_Clock.advance(1.33f);

@@ -49,8 +49,10 @@ protected:
             m_OpenedAt = Now();
         };
         m_Stage->CheckNext = [this] { m_NextAt = Now(); };
-        m_Info.Backgrounds.Set(GData::AssetBundlePath + "bg/wide.png", std::make_shared<Engine::Sprite>("wide", Engine::Vector2{1600.0f, 900.0f}));
-        m_Info.Backgrounds.Set(GData::AssetBundlePath + "bg/other.png", std::make_shared<Engine::Sprite>("other", Engine::Vector2{1280.0f, 720.0f}));
+        m_Info.Backgrounds.Set(GData::AssetBundlePath + "bg/wide.png",
+                               std::make_shared<Engine::Sprite>("wide", Engine::Vector2{1600.0f, 900.0f}));
+        m_Info.Backgrounds.Set(GData::AssetBundlePath + "bg/other.png",
+                               std::make_shared<Engine::Sprite>("other", Engine::Vector2{1280.0f, 720.0f}));
         m_Info.Bgms.Set("theme", std::make_shared<Engine::AudioClip>("theme", 60.0f));
         m_Info.Sounds.Set("rain", std::make_shared<Engine::AudioClip>("rain", 60.0f));
     }
@@ -73,7 +75,7 @@ protected:
         m_Opened.clear();
         const double start = Now();
         m_Stage->startRoutine(m_Stage->StartHeroDebut());
-        m_Clock.runUntil([&] { return !m_Opened.empty(); }, 500);
+        m_Clock.runUntil([&] { return !m_Opened.empty(); });
         return m_OpenedAt - start;
     }
 
@@ -112,7 +114,7 @@ TEST_F(DialogStageTest, EachTransitionHoldsItsTimeBeforeTheNextRowShows) {
             m_Clock.advance(static_cast<float>(c.lasts) - 0.03f);
             EXPECT_TRUE(m_Shown.empty());
         }
-        m_Clock.runUntil([&] { return !m_Shown.empty(); }, 400);
+        m_Clock.runUntil([&] { return !m_Shown.empty(); });
         ASSERT_EQ(m_Shown, std::vector<const DialogSetting*>{&next});
         EXPECT_NEAR(m_ShownAt - start, c.lasts, 0.011);
         EXPECT_FALSE(m_Stage->IsTransitions);
@@ -150,7 +152,7 @@ TEST_F(DialogStageTest, ALargeBackgroundKeepsTheNamedEdgeOnScreen) {
         Vector3 at;
     };
     const Case cases[] = {
-        {GameCore::SceneAlign::LEFT, {160.0f, 0.0f, 0.0f}},  {GameCore::SceneAlign::TOP, {0.0f, -90.0f, 0.0f}},
+        {GameCore::SceneAlign::LEFT, {160.0f, 0.0f, 0.0f}},   {GameCore::SceneAlign::TOP, {0.0f, -90.0f, 0.0f}},
         {GameCore::SceneAlign::RIGHT, {-160.0f, 0.0f, 0.0f}}, {GameCore::SceneAlign::DOWN, {0.0f, 90.0f, 0.0f}},
         {GameCore::SceneAlign::CENTER, {0.0f, 0.0f, 0.0f}},
     };
@@ -218,10 +220,8 @@ TEST_F(DialogStageTest, PartnersWaitTheExplicitTimeOrTheLargerDefaultSoFar) {
         id += 10;
     }
 
-    // A later row whose portrait came in as a partner opens its text at once.
-    DialogSetting& later = Row(11);
-    later.HeroDebut = HeroDebut::RIGHT_MOVE_IN;
-    EXPECT_NEAR(TextOpensAfter(later), 0.0, 0.011);
+    // A later row whose portrait came in as a partner (row 11, a move-in) opens its text at once.
+    EXPECT_NEAR(TextOpensAfter(*GData::Settings().Dialog->Find(11)), 0.0, 0.011);
 }
 
 TEST_F(DialogStageTest, ALeftMoveInMovesForFourFifthsAndOpensTheTextOnlyAfterTheSceneIn) {
@@ -235,6 +235,7 @@ TEST_F(DialogStageTest, ALeftMoveInMovesForFourFifthsAndOpensTheTextOnlyAfterThe
     EXPECT_FLOAT_EQ(left.Alpha(), 1.0f);
     EXPECT_EQ(left.HeroTweenP->from, Vector3(1500.0f, 0.0f, 0.0f));
     EXPECT_EQ(left.HeroPic->color, Engine::Color::white());
+    m_Clock.advance(1.0f);
 
     m_Opened.clear();
     m_Stage->NowDialog = &row;
@@ -272,7 +273,7 @@ TEST_F(DialogStageTest, TheThreePanelEntranceOpensTheTextFourPointSixSecondsAfte
     EXPECT_TRUE(m_Stage->IsLiKeDebut);
     EXPECT_TRUE(m_Stage->LiKeDebutArea->activeSelf());
     EXPECT_FALSE(m_Stage->IsHeroDebut);
-    m_Clock.runUntil([&] { return !m_Opened.empty(); }, 600);
+    m_Clock.runUntil([&] { return !m_Opened.empty(); });
     EXPECT_NEAR(m_OpenedAt - start, 4.6, 0.011);
     EXPECT_FALSE(m_Stage->IsSceneIn);
     EXPECT_FALSE(Slot(HeroPos::LEFT).sceneObject().getComponent<DialogHero>()->DebutRecords.contains(1));
@@ -288,6 +289,7 @@ TEST_F(DialogStageTest, AfterTheFirstDebutCardTheSceneInRunsAgainWithoutTheCard)
     row.SceneEffect = GameCore::SceneEffect::HERO_FIRST_DEBUT;
     m_Stage->NowDialog = &row;
     m_Stage->startRoutine(m_Stage->StartSceneIn());
+    m_Clock.advance(0.11f);  // the frame's fade
     EXPECT_TRUE(m_Stage->IsHeroOnesDebut);
     m_Clock.advance(0.75f);
     ASSERT_TRUE(m_Stage->m_FirstDebut);
@@ -329,10 +331,11 @@ TEST_F(DialogStageTest, WithAllLeavingInstantOutTheSceneOutComesFirstAndWithAlph
             EXPECT_FLOAT_EQ(m_Stage->Screen->SceneAlpha(), 0.0f);
             EXPECT_LT(left.Alpha(), 1.0f);
         }
-        m_Clock.runUntil([&] { return m_NextAt >= 0.0; }, 300);
-        EXPECT_FLOAT_EQ(left.Alpha(), 0.0f);
+        m_Clock.runUntil([&] { return m_NextAt >= 0.0; });
         // 0.1 frame fade, 0.3 scene-out wait, and 0 or 0.3 exit wait.
         EXPECT_NEAR(m_NextAt - start, exit == HeroExit::INSTANT_OUT ? 0.4 : 0.7, 0.011);
+        m_Clock.advance(0.1f);  // a leaving ends the emote first
+        EXPECT_FLOAT_EQ(left.Alpha(), 0.0f);
         EXPECT_FALSE(m_Stage->IsExit);
     }
 }

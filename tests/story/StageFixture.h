@@ -1,6 +1,7 @@
 // A story stage in a bare scene for the stage parts' tests: the sound manager, a hero-book row
 // (hero 100 with a body and faces "01" and "02" in the asset set), story rows added per test,
-// and a clock of 10 ms frames.
+// and a clock of 2 ms frames (every wait ends
+// on the first frame at or after its time, so a chain of waits runs late by up to a frame each).
 #pragma once
 
 #include <gtest/gtest.h>
@@ -73,7 +74,7 @@ protected:
     std::shared_ptr<Engine::Sprite> Face02 = std::make_shared<Engine::Sprite>("face02", Engine::Vector2{210.0f, 230.0f});
     std::shared_ptr<Platform::MemoryPreferences> m_Prefs = std::make_shared<Platform::MemoryPreferences>();
     Engine::Scene m_Scene;
-    Engine::ScriptedClock m_Clock{m_Scene, 0.01f};
+    Engine::ScriptedClock m_Clock{m_Scene, 0.002f};
     DialogLoadInfo m_Info;
 };
 
