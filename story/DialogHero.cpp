@@ -319,6 +319,8 @@ Routine DialogHero::Exit(HeroExit exit, float alphaTime, float moveTime, std::sh
 }
 
 void DialogHero::SetHeroShock(HeroShock type) {
+    // A slot no row has shown yet runs nothing.
+    if (!sceneObject().activeInHierarchy()) return;
     switch (type) {
     case HeroShock::HERO_PIC_SHAKE_LR_ONCE: startRoutine(ShockOnce({-10.0f, 0.0f, 0.0f}, {10.0f, 0.0f, 0.0f})); break;
     case HeroShock::HERO_PIC_SHAKE_UD_ONCE: startRoutine(ShockOnce({0.0f, -10.0f, 0.0f}, {0.0f, 10.0f, 0.0f})); break;
@@ -356,6 +358,7 @@ Routine DialogHero::ShockContinue() {
 }
 
 void DialogHero::SetFace(FacialType faceType, FacialPos facialPos, float posX, float posY, Solution facialSoundClose) {
+    if (!sceneObject().activeInHierarchy()) return;
     stopRoutine(FaceRoutine);
     // The stopped routine would have removed its emote; a new one must not leave it on screen.
     destroy(m_FaceAnimator);
@@ -416,7 +419,9 @@ Routine DialogHero::Tremble() {
     } while (counter > 0.0f);
 }
 
-void DialogHero::FinishFace() { startRoutine(EndFace()); }
+void DialogHero::FinishFace() {
+    if (sceneObject().activeInHierarchy()) startRoutine(EndFace());
+}
 
 Routine DialogHero::EndFace() {
     stopRoutine(TrembleRoutine);

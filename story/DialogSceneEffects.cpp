@@ -5,6 +5,7 @@
 #include "engine/Scene/Scene.h"
 #include "engine/UI/Canvas.h"
 #include "engine/UI/WindowBuilder.h"
+#include "story/DialogScreen.h"
 #include "story/DialogTweens.h"
 #include "ui/Extensions/GUIExtensions.h"
 #include "ui/Tweens/TweenScale.h"
@@ -60,8 +61,13 @@ void DialogSceneEffects::SetGlintAlpha(float alpha) {
     if (CanvasGroup* g = GroupOf(GlintTweenA)) g->setAlpha(alpha);
 }
 
+void DialogSceneEffects::SetIsSceneIn(bool value) {
+    IsSceneIn = value;
+    if (Owner) Owner->IsSceneIn = value;
+}
+
 Routine DialogSceneEffects::StartSceneIn(const DialogSetting* dialog) {
-    IsSceneIn = true;
+    SetIsSceneIn(true);
     switch (dialog ? dialog->SceneIn : SceneIn::NONE) {
     case SceneIn::BLACK_ALPHA_OUT: {
         Routine r = AlphaOut(kBlack, 0.3f, false);
@@ -102,7 +108,7 @@ Routine DialogSceneEffects::StartSceneIn(const DialogSetting* dialog) {
     }
     default: break;
     }
-    IsSceneIn = false;
+    SetIsSceneIn(false);
 }
 
 // An opaque layer only fades out; any other is first made opaque in the colour for 0.05 s.
@@ -339,29 +345,15 @@ void DialogSceneEffects::visitRefs(RefVisitor& v) {
     v(MaskObj);
     v(ChangeBubbleMask);
     v(m_DreamParticle);
+    v(Owner);
 }
 
-void BuildDialogSceneEffects(SceneObject& root) {
-    WindowBuilder<DialogSceneEffects> b(root);
-    b.fill("SceneLayer");
-    b.add<CanvasGroup>("SceneLayer").setAlpha(0.0f);
-    b.add<Velmo::UI::TweenAlpha>("SceneLayer", &DialogSceneEffects::SceneTweenA).setEnabled(false);
-    b.fill("SceneLayer/SceneBackground");
-    b.image("SceneLayer/SceneBackground", &DialogSceneEffects::SceneBackground).color = Color::clear();
-    b.fill("Mask");
-    b.image("Mask", &DialogSceneEffects::Mask);
-    b.part("Mask").setActive(false);
-    b.fill("GlintLayer");
-    b.add<CanvasGroup>("GlintLayer").setAlpha(0.0f);
-    b.add<Velmo::UI::TweenAlpha>("GlintLayer", &DialogSceneEffects::GlintTweenA).setEnabled(false);
-    b.fill("GlintLayer/GlintBackground");
-    b.image("GlintLayer/GlintBackground", &DialogSceneEffects::GlintBackground);
-    b.fill("CircleTransitions");
-    b.image("CircleTransitions", &DialogSceneEffects::CircleTransitions);
-    b.part("CircleTransitions").setActive(false);
-    b.bindTemplate("Templates/DialogChangeMask", BuildDialogChangeMask, &DialogSceneEffects::DialogChangeMaskTemplate);
+namespace {
+
+void BuildTemplates(WindowBuilder<DialogSceneEffects>& b, const std::string& under) {
+    b.bindTemplate(under + "DialogChangeMask", BuildDialogChangeMask, &DialogSceneEffects::DialogChangeMaskTemplate);
     b.bindTemplate(
-        "Templates/BubbleChangeMask",
+        under + "BubbleChangeMask",
         [](SceneObject& bubbleRoot) {
             auto& bubbleMask = bubbleRoot.addComponent<BubbleChangeMask>();
             SceneObject& bubble = bubbleRoot.createChild("Bubble");
@@ -381,10 +373,52 @@ void BuildDialogSceneEffects(SceneObject& root) {
             }
         },
         &DialogSceneEffects::BubbleChangeMaskTemplate);
-    b.object("DreamPart", &DialogSceneEffects::DreamPart);
-    for (auto [name, field] : {std::pair{"Templates/DreamInParticle", &DialogSceneEffects::DreamInParticle},
-                               std::pair{"Templates/DreamOutParticle", &DialogSceneEffects::DreamOutParticle}}) {
+    b.object(under + "DreamPart", &DialogSceneEffects::DreamPart);
+    for (auto [name, field] : {std::pair{under + "DreamInParticle", &DialogSceneEffects::DreamInParticle},
+                               std::pair{under + "DreamOutParticle", &DialogSceneEffects::DreamOutParticle}}) {
         b.add<ParticleSystem>(name);
         b.part(name, field).setActive(false);
     }
+}
+
+}  // namespace
+
+void BuildDialogSceneEffects(SceneObject& root) {
+    WindowBuilder<DialogSceneEffects> b(root);
+    b.fill("SceneLayer");
+    b.add<CanvasGroup>("SceneLayer").setAlpha(0.0f);
+    b.add<Velmo::UI::TweenAlpha>("SceneLayer", &DialogSceneEffects::SceneTweenA).setEnabled(false);
+    b.fill("SceneLayer/SceneBackground");
+    b.image("SceneLayer/SceneBackground", &DialogSceneEffects::SceneBackground).color = Color::clear();
+    b.fill("Mask");
+    b.image("Mask", &DialogSceneEffects::Mask);
+    b.part("Mask").setActive(false);
+    b.fill("GlintLayer");
+    b.add<CanvasGroup>("GlintLayer").setAlpha(0.0f);
+    b.add<Velmo::UI::TweenAlpha>("GlintLayer", &DialogSceneEffects::GlintTweenA).setEnabled(false);
+    b.fill("GlintLayer/GlintBackground");
+    b.image("GlintLayer/GlintBackground", &DialogSceneEffects::GlintBackground);
+    b.fill("CircleTransitions");
+    b.image("CircleTransitions", &DialogSceneEffects::CircleTransitions);
+    b.part("CircleTransitions").setActive(false);
+    BuildTemplates(b, "Templates/");
+}
+
+DialogSceneEffects& AttachDialogSceneEffects(DialogScreen& screen) {
+    WindowBuilder<DialogSceneEffects> b(screen.sceneObject());
+    DialogSceneEffects& fx = b.window();
+    fx.Owner = &screen;
+    fx.SceneBackground = screen.SceneBackground;
+    fx.SceneTweenA = screen.SceneTweenA;
+    fx.GlintTweenA = screen.GlintTweenA;
+    fx.DialogTalk = screen.DialogTalk;
+    fx.TalkName = screen.TalkName;
+    if (screen.Mask) fx.Mask = screen.Mask->getComponent<Image>();
+    if (screen.GlintBackground) fx.GlintBackground = screen.GlintBackground->getComponent<Image>();
+    if (SceneObject* circle = screen.CircleTransitions.get()) {
+        Image* picture = circle->getComponent<Image>();
+        fx.CircleTransitions = picture ? picture : &circle->addComponent<Image>();
+    }
+    BuildTemplates(b, "SceneTemplates/");
+    return fx;
 }

@@ -16,6 +16,8 @@
 #include "ui/Masks/BubbleChangeMask.h"
 #include "ui/Tweens/TweenAlpha.h"
 
+class DialogScreen;
+
 class DialogSceneEffects : public Velmo::Engine::Component {
 public:
     // The overlay picture (its own opacity is the picture's alpha) inside the scene layer, whose
@@ -39,6 +41,8 @@ public:
     Velmo::Engine::Ref<Velmo::Engine::Label> TalkName;
 
     bool IsSceneIn = false;
+    // The story screen these layers belong to, told of IsSceneIn too; none for bare layers.
+    Velmo::Engine::Ref<DialogScreen> Owner;
 
     Velmo::Engine::Routine StartSceneIn(const GameCore::DialogSetting* dialog);
     Velmo::Engine::Routine StartSceneOut(GameCore::SceneOut type);
@@ -63,6 +67,7 @@ public:
     void visitRefs(Velmo::Engine::RefVisitor& v) override;
 
 private:
+    void SetIsSceneIn(bool value);
     void SetOverlayColor(std::string_view hex);
     void SetSceneAlpha(float alpha);
     void FadeScene(float from, float to, float seconds);
@@ -75,6 +80,8 @@ private:
     Velmo::Engine::Routine Flash(std::string_view hex, bool twice, bool soft);
 };
 
-// The layers as the screen template carries them, for a screen's builder to add at `path` of its
-// root (the component goes on the root; "" for the root itself).
+// The layers with their templates on a bare root.
 void BuildDialogSceneEffects(Velmo::Engine::SceneObject& root);
+// Puts the component on a story screen over the screen's own layers, with the wipe and dream
+// templates it lacks.
+DialogSceneEffects& AttachDialogSceneEffects(DialogScreen& screen);

@@ -111,7 +111,8 @@ public:
     void ClickNext();
     void SetTopFrame(bool open);
     // The window was told a second chain starts.
-    void SetPlaySecondDialog() {}
+    // Clears the scene for the second chain (the scene layers, once a row has used them).
+    void SetPlaySecondDialog();
     bool IsAuto() const { return Auto; }
     float FrameAlpha() const;
 

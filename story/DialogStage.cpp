@@ -8,9 +8,13 @@
 #include "engine/Rendering/ParticleSystem.h"
 #include "engine/Scene/Scene.h"
 #include "gamecore/GameSettingContext.h"
-#include "story/DialogLoadInfo.h"
-#include "story/DialogTweens.h"
+#include "engine/Rendering/Renderer.h"
 #include "engine/UI/WindowBuilder.h"
+#include "story/DialogExtensions.h"
+#include "story/DialogLoadInfo.h"
+#include "story/DialogScreen.h"
+#include "story/DialogTweens.h"
+#include "story/DialogWnd.h"
 #include "ui/Extensions/GUIExtensions.h"
 
 using namespace Velmo::Engine;
@@ -30,29 +34,24 @@ const DialogSetting* FindRow(uint32_t id) {
 
 bool IsLeftRightCentre(HeroPos pos) { return pos == HeroPos::LEFT || pos == HeroPos::RIGHT || pos == HeroPos::CENTER; }
 
-void SetGroupAlpha(const Ref<Image>& image, float alpha) {
-    if (!image) return;
-    if (auto* g = image->getComponent<CanvasGroup>()) g->setAlpha(alpha);
+void SetGroupAlpha(const Ref<CanvasGroup>& group, float alpha) {
+    if (group) group->setAlpha(alpha);
+}
+
+// The look of a profile is the asset's; headless, post-processing's switch is what shows.
+void UseProfile(std::string_view) {
+    if (GData::PostProcessing) GData::PostProcessing->setEnabled(true);
+}
+void RestoreProfile() {
+    if (GData::PostProcessing) GData::PostProcessing->setEnabled(false);
 }
 
 }  // namespace
 
 // --- rows ---------------------------------------------------------------------------------------
 
-bool DialogStage::HasBackground(const DialogSetting& row) {
-    return !Text(row.BGFolder).empty() && !Text(row.BGPic).empty();
-}
-
 bool DialogStage::SameBackground(const DialogSetting& a, const DialogSetting& b) {
-    return HasBackground(a) && Text(a.BGFolder) == Text(b.BGFolder) && Text(a.BGPic) == Text(b.BGPic);
-}
-
-// The row's portrait is simply shown with it.
-bool DialogStage::StartsWithRow(const DialogSetting& row) {
-    if (row.HeroDebut != HeroDebut::INSTANT_SHOW || row.NameType == NameType::NARRATING_STORY ||
-        row.HeroPos == HeroPos::NONE || row.Li_Ke_Debut == Solution::YES)
-        return false;
-    return row.HeroPicId != 0 || !row.DebutSameTimeDialogIds().empty();
+    return DialogExtensions::HasBackground(a) && Text(a.BGFolder) == Text(b.BGFolder) && Text(a.BGPic) == Text(b.BGPic);
 }
 
 DialogStage::Times DialogStage::DebutTimes(const DialogSetting& row) {
@@ -86,20 +85,25 @@ float DialogStage::SceneOutWait(SceneOut type) {
 // --- small steps --------------------------------------------------------------------------------
 
 std::shared_ptr<AudioClip> DialogStage::Clip(const Velmo::String& sound) const {
-    return m_DialogLoadInfo ? m_DialogLoadInfo->GetSound(Text(sound)) : nullptr;
+    return W().DialogLoadInfo ? W().DialogLoadInfo->GetSound(Text(sound)) : nullptr;
 }
 
 void DialogStage::PlayOnce(const std::string& sound) {
-    if (m_DialogLoadInfo) DialogTweens::PlaySound(m_DialogLoadInfo->GetSound(sound));
+    if (W().DialogLoadInfo) DialogTweens::PlaySound(W().DialogLoadInfo->GetSound(sound));
 }
 
-void DialogStage::PlayBgm(const DialogSetting& row) {
-    if (Text(row.BGM).empty() || !m_DialogLoadInfo || !GData::Sound) return;
-    GData::Sound->PlayBgm(m_DialogLoadInfo->GetBgm(Text(row.BGM)), true);
+DialogScreen* DialogStage::Screen() const { return Wnd ? Wnd->m_DialogScreen.get() : nullptr; }
+
+// The screen's scene layers, put on the screen the first time a step needs them.
+DialogSceneEffects* DialogStage::Effects() const {
+    DialogScreen* screen = Screen();
+    if (!screen) return nullptr;
+    if (auto* fx = screen->getComponent<DialogSceneEffects>()) return fx;
+    return &AttachDialogSceneEffects(*screen);
 }
 
 void DialogStage::FrameAlpha(bool isOut, float seconds) {
-    if (SetFrameAlpha) SetFrameAlpha(isOut, seconds);
+    if (DialogScreen* screen = Screen()) screen->SetFrameAlpha(isOut, seconds);
 }
 
 SceneObject* DialogStage::Spawn(const Ref<SceneObject>& source, SceneObject* parent) {
@@ -127,47 +131,71 @@ void DialogStage::SetAllSilent() {
 }
 
 void DialogStage::CloseLiKeDebut() {
-    if (!IsLiKeDebut) return;
-    if (LiKeDebutArea) LiKeDebutArea->setActive(false);
-    IsLiKeDebut = false;
+    if (!W().IsLiKeDebut) return;
+    if (W().LiKeDebutArea) W().LiKeDebutArea->setActive(false);
+    W().IsLiKeDebut = false;
 }
 
 void DialogStage::PlaceBackground(const Ref<Image>& layer, const DialogSetting& row) {
-    if (!HasBackground(row)) return;
-    if (layer) {
-        layer->sprite = m_DialogLoadInfo ? m_DialogLoadInfo->GetBackground(GData::AssetBundlePath + Text(row.BGFolder) +
-                                                                           "/" + Text(row.BGPic) + ".png")
-                                         : nullptr;
-        layer->setNativeSize();
-        layer->sceneObject().setActive(true);
-        startRoutine(SetBGAlign(layer, &row));
+    if (!DialogExtensions::HasBackground(row)) return;
+    if (layer) startRoutine(W().PlaceBackground(*layer, row));
+    W().PlayBgm(row);
+}
+
+// --- life ---------------------------------------------------------------------------------------
+
+void DialogStage::Initialize(DialogWnd& wnd) {
+    Wnd = &wnd;
+    if (!scene()) return;
+    const Ref<SceneObject> parents[] = {wnd.LeftHeroPart, wnd.RightHeroPart, wnd.CenterHeroPart};
+    for (size_t i = 0; i < Heroes.size(); ++i) {
+        SceneObject* parent = i < 3 ? parents[i].get() : wnd.CustomPart.get();
+        if (!DialogHeroTemplate || !parent) continue;
+        // Slots stay hidden until a row places a portrait in them.
+        DialogHero& hero = scene()->instantiate(*DialogHeroTemplate, parent);
+        hero.Initialize(wnd.DialogLoadInfo.get());
+        Heroes[i] = &hero;
     }
-    PlayBgm(row);
+    if (DialogItemTemplate && wnd.ItemPart) {
+        DialogItem& item = scene()->instantiate(*DialogItemTemplate, wnd.ItemPart.get());
+        item.sceneObject().setActive(true);
+        item.Initialize();
+        m_DialogItem = &item;
+    }
+}
+
+void DialogStage::Close() {
+    stopAllRoutines();
+    if (Wnd && Wnd->WndTweenP) DialogTweens::Stop(Wnd->WndTweenP.get());
+    for (Ref<SceneObject>* live : {&m_DreamParticle, &m_MemoriesAParticle, &m_FantasyParticle, &m_HappinessParticle}) {
+        destroy(*live);
+        *live = nullptr;
+    }
 }
 
 // --- transitions and backgrounds ----------------------------------------------------------------
 
 Routine DialogStage::StartTransitions(const DialogSetting* next) {
-    const DialogSetting* ending = NowDialog;
+    const DialogSetting* ending = W().NowDialog;
     if (!ending || ending->Transitions == Transitions::NONE) {
-        if (next) PlayBgm(*next);
-        if (ShowTalk) ShowTalk(next);
+        if (next) W().PlayBgm(*next);
+        W().ShowTalk(next);
         co_return;
     }
-    IsTransitions = true;
+    W().IsTransitions = true;
     FrameAlpha(true, 0.1f);
     co_await WaitForSeconds{0.1f};
     const Transitions type = ending->Transitions;
-    const bool newBackground = next && HasBackground(*next) && !SameBackground(*next, *ending);
+    const bool newBackground = next && DialogExtensions::HasBackground(*next) && !SameBackground(*next, *ending);
     switch (type) {
     case Transitions::RIGHT_CROSS_BRUSH_LINE:
     case Transitions::LEFT_CROSS_BRUSH_LINE:
     case Transitions::RIGHT_CROSS_BRUSH_CIRCLE_POINT:
     case Transitions::LEFT_CROSS_BRUSH_CIRCLE_POINT:
-        if (Screen) Screen->SetTransitions(type);
+        if (DialogSceneEffects* fx = Effects()) fx->SetTransitions(type);
         co_await WaitForSeconds{0.75f};
         CloseLiKeDebut();
-        if (next) PlayBgm(*next);
+        if (next) W().PlayBgm(*next);
         co_await WaitForSeconds{0.75f};
         break;
     case Transitions::FULL_BLACK_ALPHA_IN_AND_OUT:
@@ -175,94 +203,95 @@ Routine DialogStage::StartTransitions(const DialogSetting* next) {
     case Transitions::FULL_YELLOW_ALPHA_IN_AND_OUT:
     case Transitions::FULL_RED_ALPHA_IN_AND_OUT:
     case Transitions::FULL_GREEN_ALPHA_IN_AND_OUT:
-        if (Screen) Screen->SetColorAlphaInAndOut(type, true);
+        if (DialogSceneEffects* fx = Effects()) fx->SetColorAlphaInAndOut(type, true);
         co_await WaitForSeconds{1.0f};
-        if (newBackground) PlaceBackground(Background, *next);
+        if (newBackground) PlaceBackground(W().Background, *next);
         CloseLiKeDebut();
         co_await WaitForSeconds{0.5f};
-        if (Screen) Screen->SetColorAlphaInAndOut(type, false);
+        if (DialogSceneEffects* fx = Effects()) fx->SetColorAlphaInAndOut(type, false);
         co_await WaitForSeconds{1.0f};
         break;
     case Transitions::NEXT_BACKGROUND_ALPHA_IN:
-        SetGroupAlpha(AlphaInBackground, 0.0f);
-        if (AlphaInBackground) AlphaInBackground->sceneObject().setActive(true);
-        if (newBackground) PlaceBackground(AlphaInBackground, *next);
+        SetGroupAlpha(W().AlphaInBackgroundCanvasGroup, 0.0f);
+        if (W().AlphaInBackground) W().AlphaInBackground->sceneObject().setActive(true);
+        if (newBackground) PlaceBackground(W().AlphaInBackground, *next);
         co_await WaitForSeconds{0.5f};
         CloseLiKeDebut();
-        DialogTweens::Play(AlphaInBackgroundTweenA.get(), 0.0f, 1.0f, 0.5f);
+        DialogTweens::Play(W().AlphaInBackgroundTweenA.get(), 0.0f, 1.0f, 0.5f);
         co_await WaitForSeconds{0.4f};
         // The picture moves down a layer; the layer keeps its size.
-        if (Background && AlphaInBackground) Background->sprite = AlphaInBackground->sprite;
-        startRoutine(SetBGAlign(Background, next));
-        if (next) PlayBgm(*next);
-        if (AlphaInBackground) AlphaInBackground->sceneObject().setActive(false);
+        if (W().Background && W().AlphaInBackground) W().Background->sprite = W().AlphaInBackground->sprite;
+        if (W().Background && next) startRoutine(SetBGAlign(*W().Background, *next));
+        if (next) W().PlayBgm(*next);
+        if (W().AlphaInBackground) W().AlphaInBackground->sceneObject().setActive(false);
         break;
     case Transitions::CIRCLE_TRANSITIONS:
-        if (Screen) Screen->SetCircleTransitions(true);
+        if (DialogSceneEffects* fx = Effects()) fx->SetCircleTransitions(true);
         co_await WaitForSeconds{0.25f};
-        if (newBackground) PlaceBackground(Background, *next);
+        if (newBackground) PlaceBackground(W().Background, *next);
         CloseLiKeDebut();
         co_await WaitForSeconds{0.5f};
-        if (Screen) Screen->SetCircleTransitions(false);
+        if (DialogSceneEffects* fx = Effects()) fx->SetCircleTransitions(false);
         co_await WaitForSeconds{0.25f};
         break;
     case Transitions::SPOT_RUNNING: {
-        Ref<SceneObject> spot = Spawn(SpotRunningParticle, ParticlePart.get());
+        Ref<SceneObject> spot = Spawn(SpotRunningParticle, W().ParticlePart.get());
         co_await WaitForSeconds{0.15f};
-        if (Background) Background->transform().setSize({1000000.0f, Background->transform().size().y});
-        if (UseProfile) UseProfile(DynamicBlur_Profile);
-        if (newBackground) PlaceBackground(Background, *next);
+        if (W().Background) W().Background->transform().setSize({1000000.0f, W().Background->transform().size().y});
+        UseProfile(DynamicBlur_Profile);
+        if (newBackground) PlaceBackground(W().Background, *next);
         CloseLiKeDebut();
         co_await WaitForSeconds{0.35f};
-        if (RestoreProfile) RestoreProfile();
+        RestoreProfile();
         co_await WaitForSeconds{0.1f};
         destroy(spot);
         break;
     }
     default: break;
     }
-    IsTransitions = false;
-    if (ShowTalk) ShowTalk(next);
+    W().IsTransitions = false;
+    W().ShowTalk(next);
 }
 
-Routine DialogStage::SetBGAlign(Ref<Image> layer, const DialogSetting* row) {
-    if (!layer || !row) co_return;
-    const Vector2 size = layer->transform().size();
+// Completes at once: it runs to its end when started.
+Routine DialogStage::SetBGAlign(Image& layer, const DialogSetting& row) {
+    const Vector2 size = layer.transform().size();
     const float dx = size.x - kScreenWidth;
     const float dy = size.y - kScreenHeight;
-    const bool mirror = NowDialog && NowDialog->SceneMirror != SceneMirror::NONE;
-    if (MirrorBackground) {
+    // During a transition the current row is still the ending one.
+    const bool mirror = W().NowDialog && W().NowDialog->SceneMirror != SceneMirror::NONE;
+    if (Image* copy = W().MirrorBackground.get()) {
         if (mirror) {
-            MirrorBackground->sprite = layer->sprite;
-            if (m_DialogLoadInfo && HasBackground(*row))
-                MirrorBackground->sprite = m_DialogLoadInfo->GetBackground(
-                    GData::AssetBundlePath + Text(row->BGFolder) + "/" + Text(row->BGPic) + ".png");
-            MirrorBackground->setNativeSize();
+            copy->sprite = W().DialogLoadInfo && DialogExtensions::HasBackground(row)
+                               ? W().DialogLoadInfo->GetBackground(DialogExtensions::BGPath(row))
+                               : nullptr;
+            copy->setNativeSize();
         }
-        MirrorBackground->sceneObject().setActive(mirror);
+        copy->sceneObject().setActive(mirror);
     }
     Vector3 at;
-    switch (row->SceneAlign) {
+    switch (row.SceneAlign) {
     case SceneAlign::TOP: at = {0.0f, -dy / 2.0f, 0.0f}; break;
     case SceneAlign::DOWN: at = {0.0f, dy / 2.0f, 0.0f}; break;
     case SceneAlign::LEFT: at = {dx / 2.0f, 0.0f, 0.0f}; break;
     case SceneAlign::RIGHT: at = {-dx / 2.0f, 0.0f, 0.0f}; break;
     default: break;
     }
-    layer->transform().setLocalPosition(at);
-    if (mirror && MirrorBackground) {
-        DialogTweens::Stop(MirrorTweenP.get());
-        MirrorBackground->transform().setLocalPosition(at);
-        SetGroupAlpha(MirrorBackground, 1.0f);
+    layer.transform().setLocalPosition(at);
+    if (mirror && W().MirrorBackground) {
+        DialogTweens::Stop(W().MirrorTweenP.get());
+        W().MirrorBackground->transform().setLocalPosition(at);
+        SetGroupAlpha(W().MirrorBackgroundCanvasGroup, 1.0f);
     }
+    co_return;
 }
 
 Routine DialogStage::StartSceneMirror(float sceneInTime) {
-    IsSceneMirror = true;
+    W().IsSceneMirror = true;
     if (sceneInTime > 0.0f) co_await WaitForSeconds{sceneInTime};
-    const DialogSetting* row = NowDialog;
-    const Vector3 from = MirrorBackground ? MirrorBackground->transform().localPosition() : Vector3{};
-    const Vector2 size = Background ? Background->transform().size() : Vector2{};
+    const DialogSetting* row = W().NowDialog;
+    const Vector3 from = W().MirrorBackground ? W().MirrorBackground->transform().localPosition() : Vector3{};
+    const Vector2 size = W().Background ? W().Background->transform().size() : Vector2{};
     const float dx = size.x - kScreenWidth;
     const float dy = size.y - kScreenHeight;
     Vector3 target;
@@ -274,17 +303,17 @@ Routine DialogStage::StartSceneMirror(float sceneInTime) {
     default: break;
     }
     const float duration = row && row->MirrorTime != 0.0f ? row->MirrorTime : 1.0f;
-    DialogTweens::Play(MirrorTweenP.get(), from, target, duration);
+    DialogTweens::Play(W().MirrorTweenP.get(), from, target, duration);
     co_await WaitForSeconds{duration};
-    IsSceneMirror = false;
+    W().IsSceneMirror = false;
 }
 
 // --- scene-in -----------------------------------------------------------------------------------
 
 Routine DialogStage::StartSceneIn(bool afterFirstDebut) {
-    const DialogSetting* row = NowDialog;
+    const DialogSetting* row = W().NowDialog;
     if (!row) co_return;
-    IsSceneIn = true;
+    W().IsSceneIn = true;
     const bool covered =
         row->SceneIn != SceneIn::NONE || row->SceneMask != SceneMask::NONE ||
         (row->Situation != Situation::NONE && row->Situation != Situation::SITUATION_REVERT) ||
@@ -295,19 +324,19 @@ Routine DialogStage::StartSceneIn(bool afterFirstDebut) {
         co_await WaitForSeconds{0.1f};
     }
     PlayOnce(Text(row->SceneInSound));
-    if (DestroyPreLoad) DestroyPreLoad();
+    W().DestroyPreLoad();
     float sceneInTime = 0.0f;
     bool started = false;
     auto startEarly = [&] {
-        if (!StartsWithRow(*row)) return false;
+        if (!DialogExtensions::IsHeroDebut(*row)) return false;
         startRoutine(StartHeroDebut());
         started = true;
         return true;
     };
     auto screenIn = [&] {
-        if (Screen) Screen->SetSceneIn(row);
+        if (DialogSceneEffects* fx = Effects()) fx->SetSceneIn(row);
     };
-    const bool afterPlainRow = LastDialog && LastDialog->SceneOut == SceneOut::NONE;
+    const bool afterPlainRow = W().LastDialog && W().LastDialog->SceneOut == SceneOut::NONE;
     switch (row->SceneIn) {
     case SceneIn::BLACK_ALPHA_OUT:
     case SceneIn::WHITE_ALPHA_OUT:
@@ -315,12 +344,12 @@ Routine DialogStage::StartSceneIn(bool afterFirstDebut) {
         if (startEarly()) co_await WaitForSeconds{0.2f};
         screenIn();
         if (afterPlainRow) co_await WaitForSeconds{0.05f};
-        PlaceBackground(Background, *row);
+        PlaceBackground(W().Background, *row);
         break;
     case SceneIn::BLACK_ALPHA_OUT_SLOW:
     case SceneIn::WHITE_ALPHA_OUT_SLOW:
         sceneInTime = 1.3f;
-        PlaceBackground(Background, *row);
+        PlaceBackground(W().Background, *row);
         if (startEarly()) co_await WaitForSeconds{0.2f};
         screenIn();
         if (afterPlainRow) co_await WaitForSeconds{0.05f};
@@ -330,42 +359,42 @@ Routine DialogStage::StartSceneIn(bool afterFirstDebut) {
     case SceneIn::LEFT_CROSS_BRUSH_CIRCLE_POINT:
     case SceneIn::RIGHT_CROSS_BRUSH_CIRCLE_POINT:
         sceneInTime = 1.5f;
-        PlaceBackground(Background, *row);
+        PlaceBackground(W().Background, *row);
         screenIn();
         startEarly();
         break;
     case SceneIn::OPEN_EYE:
-        PlaceBackground(Background, *row);
+        PlaceBackground(W().Background, *row);
         startEarly();
         break;
     case SceneIn::DREAM:
         sceneInTime = 2.0f;
         if (startEarly()) co_await WaitForSeconds{0.2f};
         screenIn();
-        PlaceBackground(Background, *row);
+        PlaceBackground(W().Background, *row);
         break;
-    default: PlaceBackground(Background, *row); break;
+    default: PlaceBackground(W().Background, *row); break;
     }
     if (row->SceneMirror != SceneMirror::NONE) startRoutine(StartSceneMirror(sceneInTime));
-    if (Screen) Screen->SetSceneMask(row);
+    if (DialogSceneEffects* fx = Effects()) fx->SetSceneMask(row);
 
     switch (row->Situation) {
     case Situation::MEMORIESA:
         if (MemoriesAObj) MemoriesAObj->setActive(true);
         if (MemoriesBObj) MemoriesBObj->setActive(false);
         ReplaceMood(m_MemoriesAParticle, MemoriesAParticle);
-        if (UseProfile) UseProfile(MemoriesA_Profile);
+        UseProfile(MemoriesA_Profile);
         break;
     case Situation::MEMORIESB:
         if (MemoriesAObj) MemoriesAObj->setActive(false);
         if (MemoriesBObj) MemoriesBObj->setActive(true);
-        if (UseProfile) UseProfile(MemoriesB_Profile);
+        UseProfile(MemoriesB_Profile);
         break;
     case Situation::DREAM: ReplaceMood(m_DreamParticle, DreamParticle); break;
     case Situation::SITUATION_REVERT:
         if (MemoriesAObj) MemoriesAObj->setActive(false);
         if (MemoriesBObj) MemoriesBObj->setActive(false);
-        if (RestoreProfile) RestoreProfile();
+        RestoreProfile();
         for (Ref<SceneObject>* live : {&m_DreamParticle, &m_MemoriesAParticle, &m_FantasyParticle, &m_HappinessParticle}) {
             destroy(*live);
             *live = nullptr;
@@ -378,23 +407,23 @@ Routine DialogStage::StartSceneIn(bool afterFirstDebut) {
 
     const auto particle = static_cast<size_t>(row->SceneParticle);
     if (row->SceneParticle == SceneParticle::CONTINUE_PARTICLE_REVERT) {
-        for (const auto& p : Particles) destroy(p);
-    } else if (particle < ParticleTemplates.size() && ParticleTemplates[particle] && ParticlePart && scene()) {
-        SceneObject& copy = scene()->instantiate(*ParticleTemplates[particle], ParticlePart.get());
+        for (const auto& p : W().Particles) destroy(p);
+    } else if (particle < ParticleTemplates.size() && ParticleTemplates[particle] && W().ParticlePart && scene()) {
+        SceneObject& copy = scene()->instantiate(*ParticleTemplates[particle], W().ParticlePart.get());
         copy.transform().setLocalPosition({row->SceneParticle_X, row->SceneParticle_Y, 0.0f});
         copy.setActive(true);
-        Particles.emplace_back(&copy);
+        W().Particles.emplace_back(&copy);
         for (ParticleSystem* system : copy.getComponentsInChildren<ParticleSystem>(true))
-            Particles.emplace_back(&system->sceneObject());
+            W().Particles.emplace_back(&system->sceneObject());
     }
 
     if (row->SceneEffect == SceneEffect::HERO_FIRST_DEBUT) {
         if (!afterFirstDebut) {
-            if (SetTopFrame) SetTopFrame(false);
-            IsHeroOnesDebut = true;
+            if (DialogScreen* screen = Screen()) screen->SetTopFrame(false);
+            W().IsHeroOnesDebut = true;
             for (const auto& hero : Heroes)
                 if (hero && hero->sceneObject().activeSelf()) hero->HeroAlpha(true);
-            if (DialogFrameMove) DialogFrameMove(true, false);
+            if (DialogScreen* screen = Screen()) screen->DialogFrameMove(true, false);
             co_await WaitForSeconds{0.6f};
             if (DialogHeroFirstDebutTemplate && DialogheroFirstDebutPart && scene()) {
                 DialogHeroFirstDebut& card =
@@ -403,13 +432,13 @@ Routine DialogStage::StartSceneIn(bool afterFirstDebut) {
                 card.CloseAction = [self = Ref<DialogStage>(this)] {
                     if (self) self->CloseFirstDebut();
                 };
-                card.m_DialogLoadInfo = m_DialogLoadInfo;
+                card.m_DialogLoadInfo = W().DialogLoadInfo.get();
                 m_FirstDebut = &card;
                 card.SetData(row);
             }
         }
-    } else if (Screen) {
-        Screen->SetSceneEffect(row);
+    } else if (DialogSceneEffects* fx = Effects()) {
+        fx->SetSceneEffect(row);
     }
 
     ShakeScene(row->SceneShock);
@@ -419,7 +448,7 @@ Routine DialogStage::StartSceneIn(bool afterFirstDebut) {
     }
 
     if (row->NameType == NameType::NARRATING_STORY) {
-        if (OpenDialogNarratingStory) OpenDialogNarratingStory();
+        W().OpenNarratingStory(*row);
     } else if (row->Li_Ke_Debut == Solution::YES) {
         Routine panels = LiKeDebut(row);
         co_await std::move(panels);
@@ -427,32 +456,33 @@ Routine DialogStage::StartSceneIn(bool afterFirstDebut) {
         startRoutine(StartHeroDebut());
     }
     if (sceneInTime > 0.0f) co_await WaitForSeconds{sceneInTime};
-    IsSceneIn = false;
+    W().IsSceneIn = false;
 }
 
 void DialogStage::ShakeScene(GameCore::SceneShock type) {
-    if (!WndTweenP) return;
+    if (!W().WndTweenP) return;
     switch (type) {
     case SceneShock::SCENE_CONTINUE_SHOCK_ONCE:
-        DialogTweens::Play(WndTweenP.get(), Vector3{0.0f, 3.0f, 0.0f}, Vector3{0.0f, -3.0f, 0.0f}, 0.125f,
+        DialogTweens::Play(W().WndTweenP.get(), Vector3{0.0f, 3.0f, 0.0f}, Vector3{0.0f, -3.0f, 0.0f}, 0.125f,
                            Velmo::UI::UITweener::Style::Loop);
         break;
     case SceneShock::SCENE_CONTINUE_BIG_SHOCK:
-        DialogTweens::Play(WndTweenP.get(), Vector3{0.0f, 15.0f, 0.0f}, Vector3{0.0f, -15.0f, 0.0f}, 0.125f,
+        DialogTweens::Play(W().WndTweenP.get(), Vector3{0.0f, 15.0f, 0.0f}, Vector3{0.0f, -15.0f, 0.0f}, 0.125f,
                            Velmo::UI::UITweener::Style::Loop);
         break;
     case SceneShock::CONTINUE_REVERT:
-        DialogTweens::Stop(WndTweenP.get());
-        WndTweenP->transform().setLocalPosition({});
+        DialogTweens::Stop(W().WndTweenP.get());
+        W().WndTweenP->transform().setLocalPosition({});
         break;
     default: break;
     }
 }
 
 Routine DialogStage::ShakeOnce(float height) {
-    if (!WndTweenP) co_return;
+    if (!W().WndTweenP) co_return;
     auto to = [this](float y, float seconds) {
-        DialogTweens::Play(WndTweenP.get(), WndTweenP->transform().localPosition(), Vector3{0.0f, y, 0.0f}, seconds);
+        DialogTweens::Play(W().WndTweenP.get(), W().WndTweenP->transform().localPosition(), Vector3{0.0f, y, 0.0f},
+                           seconds);
     };
     to(height, 0.0625f);
     co_await WaitForSeconds{0.0625f};
@@ -463,14 +493,14 @@ Routine DialogStage::ShakeOnce(float height) {
 }
 
 Routine DialogStage::LiKeDebut(const DialogSetting* row) {
-    IsLiKeDebut = true;
+    W().IsLiKeDebut = true;
     for (const auto& group : {LiKeDebutLeftCanvasGroup, LiKeDebutCenterCanvasGroup, LiKeDebutRightCanvasGroup})
         if (group) group->setAlpha(0.0f);
     const Vector3 left{-648.0f, -107.0f, 0.0f}, centre{90.0f, 0.0f, 0.0f}, right{500.0f, 200.0f, 0.0f};
     for (auto [tween, at] : {std::pair{LiKeDebutLeftTweenP, left}, std::pair{LiKeDebutCenterTweenP, centre},
                              std::pair{LiKeDebutRightTweenP, right}})
         if (tween) tween->transform().setLocalPosition(at);
-    if (LiKeDebutArea) LiKeDebutArea->setActive(true);
+    if (W().LiKeDebutArea) W().LiKeDebutArea->setActive(true);
 
     DialogTweens::Play(LiKeDebutRightTweenA.get(), 0.0f, 1.0f, 1.0f);
     DialogTweens::Play(LiKeDebutRightTweenP.get(), right, Vector3{500.0f, 70.0f, 0.0f}, 1.0f);
@@ -489,24 +519,24 @@ Routine DialogStage::LiKeDebut(const DialogSetting* row) {
     co_await WaitForSeconds{1.0f};
     DialogTweens::Play(LiKeDebutCenterTweenP.get(), Vector3{-1.0f, 0.0f, 0.0f}, Vector3{}, 0.1f);
     co_await WaitForSeconds{1.0f};
-    if (OpenDialog) OpenDialog(row);
+    if (DialogScreen* screen = Screen()) screen->OpenDialog(row);
 }
 
 void DialogStage::CloseFirstDebut() { startRoutine(RevertDebut()); }
 
 Routine DialogStage::RevertDebut() {
-    if (!IsHeroOnesDebut) co_return;
+    if (!W().IsHeroOnesDebut) co_return;
     co_await WaitForSeconds{0.25f};
-    if (DialogFrameMove) DialogFrameMove(true, false);
+    if (DialogScreen* screen = Screen()) screen->DialogFrameMove(true, false);
     for (const auto& hero : Heroes)
         if (hero && hero->sceneObject().activeSelf()) hero->HeroAlpha(false);
-    IsHeroOnesDebut = false;
+    W().IsHeroOnesDebut = false;
     co_await WaitForSeconds{0.3f};
-    if (SetTopFrame) SetTopFrame(true);
-    const DialogSetting* row = NowDialog;
+    if (DialogScreen* screen = Screen()) screen->SetTopFrame(true);
+    const DialogSetting* row = W().NowDialog;
     if (row && row->NameType == NameType::TITLE) {
-        PlaceBackground(Background, *row);
-        if (OpenDialogTitle) OpenDialogTitle();
+        PlaceBackground(W().Background, *row);
+        W().OpenTitle(*row);
     } else {
         startRoutine(StartSceneIn(true));
     }
@@ -555,9 +585,9 @@ void DialogStage::SetHeroDebut(const DialogSetting& d, bool needSetHierarchy, He
             LastHeroMoveHierarchy = parent;
         }
     } else {
-        if (CustomPart) {
-            GUIExtensions::MoveInHierarchy(*CustomPart, HeroHierarchyIndex);
-            LastHeroMoveHierarchy = CustomPart;
+        if (W().CustomPart) {
+            GUIExtensions::MoveInHierarchy(*W().CustomPart, HeroHierarchyIndex);
+            LastHeroMoveHierarchy = W().CustomPart;
         }
         if (LastCustomHeroMoveHierarchy)
             GUIExtensions::MoveInHierarchy(*LastCustomHeroMoveHierarchy, -CustomHeroHierarchyIndex);
@@ -567,14 +597,14 @@ void DialogStage::SetHeroDebut(const DialogSetting& d, bool needSetHierarchy, He
 }
 
 Routine DialogStage::StartHeroDebut() {
-    const DialogSetting* row = NowDialog;
+    const DialogSetting* row = W().NowDialog;
     if (!row) co_return;
-    IsHeroDebut = true;
+    W().IsHeroDebut = true;
     const std::string& loop = Text(row->SceneRepeatSound);
     if (!loop.empty()) {
-        DialogTweens::StopSound(LoopSoundPlayer);
-        if (loop != "0" && m_DialogLoadInfo)
-            LoopSoundPlayer = DialogTweens::PlaySound(m_DialogLoadInfo->GetSound(loop), true);
+        DialogTweens::StopSound(W().LoopSoundPlayer);
+        if (loop != "0" && W().DialogLoadInfo)
+            W().LoopSoundPlayer = DialogTweens::PlaySound(W().DialogLoadInfo->GetSound(loop), true);
     }
     const std::vector<uint32_t> partners = row->DebutSameTimeDialogIds();
     if (row->ItemId != 0) {
@@ -583,15 +613,15 @@ Routine DialogStage::StartHeroDebut() {
             co_await WaitForSeconds{0.1f};
         }
         SetAllSilent();
-        if (!m_DialogItem && DialogItemTemplate && ItemPart && scene()) {
-            DialogItem& item = scene()->instantiate(*DialogItemTemplate, ItemPart.get());
+        if (!m_DialogItem && DialogItemTemplate && W().ItemPart && scene()) {
+            DialogItem& item = scene()->instantiate(*DialogItemTemplate, W().ItemPart.get());
             item.sceneObject().setActive(true);
             item.Initialize();
             m_DialogItem = &item;
         }
         if (m_DialogItem) {
             const Times t = DebutTimes(*row);
-            m_DialogItem->SetData(row, m_DialogLoadInfo ? m_DialogLoadInfo->GetItem(row->ItemId) : nullptr);
+            m_DialogItem->SetData(row, W().DialogLoadInfo ? W().DialogLoadInfo->GetItem(row->ItemId) : nullptr);
             m_DialogItem->SetDebutPosition(row->HeroDebut);
             m_DialogItem->SetDebut(row->Id, row->HeroDebut, t.alpha, t.move, Clip(row->HeroDebutSound));
         }
@@ -620,14 +650,14 @@ Routine DialogStage::StartHeroDebut() {
         if (row->HeroShock == HeroShock::HERO_PIC_SHAKE_LR_ONCE || row->HeroShock == HeroShock::HERO_PIC_SHAKE_UD_ONCE)
             co_await WaitForSeconds{0.25f};
     }
-    while (IsSceneIn) co_await NextFrame{};
-    IsHeroDebut = false;
-    if (OpenDialog) OpenDialog(row);
+    while (W().IsSceneIn) co_await NextFrame{};
+    W().IsHeroDebut = false;
+    if (DialogScreen* screen = Screen()) screen->OpenDialog(row);
 }
 
 void DialogStage::SetHeroShock() {
-    if (!NowDialog) return;
-    if (DialogHero* slot = SlotOf(NowDialog->HeroPos)) slot->SetHeroShock(NowDialog->HeroShock);
+    if (!W().NowDialog) return;
+    if (DialogHero* slot = SlotOf(W().NowDialog->HeroPos)) slot->SetHeroShock(W().NowDialog->HeroShock);
 }
 
 // --- end of row ---------------------------------------------------------------------------------
@@ -642,16 +672,16 @@ void DialogStage::PropExit(HeroExit exit, float alphaTime, float moveTime, std::
 }
 
 Routine DialogStage::SceneOutStep(const DialogSetting& row) {
-    if (Screen) Screen->SetSceneOut(row.SceneOut);
+    if (DialogSceneEffects* fx = Effects()) fx->SetSceneOut(row.SceneOut);
     PlayOnce(Text(row.SceneOutSound));
     const float wait = SceneOutWait(row.SceneOut);
     if (wait > 0.0f) co_await WaitForSeconds{wait};
 }
 
 Routine DialogStage::EndDialog() {
-    const DialogSetting* row = NowDialog;
+    const DialogSetting* row = W().NowDialog;
     if (!row) co_return;
-    IsExit = true;
+    W().IsExit = true;
     if (row->DialogTalkDelayTime > 0.0f) co_await WaitForSeconds{row->DialogTalkDelayTime};
     const std::vector<uint32_t> partners = row->ExitSameTimeDialogIds();
     if (row->HeroExit != HeroExit::NONE || !partners.empty() || row->SceneOut != SceneOut::NONE) {
@@ -710,18 +740,17 @@ Routine DialogStage::EndDialog() {
             ownExit();
         }
     }
-    IsExit = false;
-    if (CheckNext) CheckNext();
+    W().IsExit = false;
+    W().CheckNext();
 }
 
 void DialogStage::visitRefs(RefVisitor& v) {
     Component::visitRefs(v);
+    v(Wnd);
     for (auto& hero : Heroes) v(hero);
     v(m_DialogItem);
-    v(Screen);
     v(LastHeroMoveHierarchy);
     v(LastCustomHeroMoveHierarchy);
-    v(Particles);
     v(m_DreamParticle);
     v(m_MemoriesAParticle);
     v(m_HappinessParticle);
@@ -781,42 +810,27 @@ Ref<SceneObject> ParticleTemplate(WindowBuilder<DialogStage>& b, std::string_vie
 void BuildDialogStage(SceneObject& root) {
     WindowBuilder<DialogStage> b(root);
     DialogStage& stage = b.window();
-    b.add<Velmo::UI::TweenPosition>("", &DialogStage::WndTweenP).setEnabled(false);
-    b.image("Backgrounds/Background", &DialogStage::Background);
-    b.image("Backgrounds/AlphaInBackground", &DialogStage::AlphaInBackground);
-    b.add<CanvasGroup>("Backgrounds/AlphaInBackground");
-    b.add<Velmo::UI::TweenAlpha>("Backgrounds/AlphaInBackground", &DialogStage::AlphaInBackgroundTweenA).setEnabled(false);
-    b.part("Backgrounds/AlphaInBackground").setActive(false);
-    b.image("Backgrounds/MirrorBackground", &DialogStage::MirrorBackground);
-    b.add<CanvasGroup>("Backgrounds/MirrorBackground");
-    b.add<Velmo::UI::TweenPosition>("Backgrounds/MirrorBackground", &DialogStage::MirrorTweenP).setEnabled(false);
-    b.part("Backgrounds/MirrorBackground").setActive(false);
-    b.object("MemoriesAObj", &DialogStage::MemoriesAObj).setActive(false);
-    b.object("MemoriesBObj", &DialogStage::MemoriesBObj).setActive(false);
-    b.object("Heroes/LeftHeroPart");
-    b.object("Heroes/CenterHeroPart");
-    b.object("Heroes/RightHeroPart");
-    b.object("Heroes/CustomPart", &DialogStage::CustomPart);
-    b.object("ItemPart", &DialogStage::ItemPart);
-    b.object("ParticlePart", &DialogStage::ParticlePart);
-    b.object("LiKeDebutArea", &DialogStage::LiKeDebutArea);
+    b.object("Stage/MemoriesAObj", &DialogStage::MemoriesAObj).setActive(false);
+    b.object("Stage/MemoriesBObj", &DialogStage::MemoriesBObj).setActive(false);
     for (auto [name, p, a, g] :
-         {std::tuple{"LiKeDebutArea/Left", &DialogStage::LiKeDebutLeftTweenP, &DialogStage::LiKeDebutLeftTweenA,
+         {std::tuple{"Stage/LiKeDebutArea/Left", &DialogStage::LiKeDebutLeftTweenP, &DialogStage::LiKeDebutLeftTweenA,
                      &DialogStage::LiKeDebutLeftCanvasGroup},
-          std::tuple{"LiKeDebutArea/Center", &DialogStage::LiKeDebutCenterTweenP, &DialogStage::LiKeDebutCenterTweenA,
-                     &DialogStage::LiKeDebutCenterCanvasGroup},
-          std::tuple{"LiKeDebutArea/Right", &DialogStage::LiKeDebutRightTweenP, &DialogStage::LiKeDebutRightTweenA,
-                     &DialogStage::LiKeDebutRightCanvasGroup}}) {
+          std::tuple{"Stage/LiKeDebutArea/Center", &DialogStage::LiKeDebutCenterTweenP,
+                     &DialogStage::LiKeDebutCenterTweenA, &DialogStage::LiKeDebutCenterCanvasGroup},
+          std::tuple{"Stage/LiKeDebutArea/Right", &DialogStage::LiKeDebutRightTweenP,
+                     &DialogStage::LiKeDebutRightTweenA, &DialogStage::LiKeDebutRightCanvasGroup}}) {
         b.add<CanvasGroup>(name, g);
         b.add<Velmo::UI::TweenPosition>(name, p).setEnabled(false);
         b.add<Velmo::UI::TweenAlpha>(name, a).setEnabled(false);
-        b.image(std::string(name) + "/Pic");
+        b.image(std::string(name) + "/Pic").raycastTarget = false;
     }
-    b.part("LiKeDebutArea").setActive(false);
-    b.object("FirstDebutPart", &DialogStage::DialogheroFirstDebutPart);
+    // Above the window's click area: the card takes its own tap.
+    b.fill("FirstDebutPart");
+    b.part("FirstDebutPart", &DialogStage::DialogheroFirstDebutPart);
+    b.bindTemplate("Templates/DialogHero", BuildDialogHero, &DialogStage::DialogHeroTemplate);
+    b.bindTemplate("Templates/DialogItem", BuildDialogItem, &DialogStage::DialogItemTemplate);
     b.bindTemplate("Templates/DialogHeroFirstDebut", BuildDialogHeroFirstDebut,
                    &DialogStage::DialogHeroFirstDebutTemplate);
-    b.bindTemplate("Templates/DialogItem", BuildDialogItem, &DialogStage::DialogItemTemplate);
     for (size_t i = 0; i < DialogStage::ParticleKinds; ++i)
         if (!kParticleNames[i].empty()) stage.ParticleTemplates[i] = ParticleTemplate(b, kParticleNames[i]);
     stage.recordRef(&DialogStage::ParticleTemplates);

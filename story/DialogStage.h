@@ -2,8 +2,8 @@
 // row to the next with the background switch, the placement and pan of a background larger
 // than the screen, the row's scene-in (sound, cover, mask, mood, particles, flash or the hero's
 // first-debut card, the window shake, the three-panel entrance), the portraits' entrance and the
-// end-of-row exits. It sits on the story window's object; the window hands it the row on
-// screen, its slots and prop, and the hooks below, and reads its busy flags.
+// end-of-row exits. It sits on the story window's object, works on the window's layers, rows
+// and busy flags, and is driven through the window's staging (DialogRowStaging).
 #pragma once
 
 #include <array>
@@ -30,7 +30,8 @@
 #include "ui/Tweens/TweenAlpha.h"
 #include "ui/Tweens/TweenPosition.h"
 
-class DialogLoadInfo;
+class DialogScreen;
+class DialogWnd;
 
 class DialogStage : public Velmo::Engine::Component {
 public:
@@ -41,13 +42,8 @@ public:
     static constexpr std::string_view MemoriesB_Profile = "MemoriesB_Profile";
     static constexpr std::string_view DynamicBlur_Profile = "DynamicBlur_Profile";
 
-    // Layers of the window asset.
-    Velmo::Engine::Ref<Velmo::Engine::Image> Background;
-    Velmo::Engine::Ref<Velmo::Engine::Image> AlphaInBackground;
-    Velmo::Engine::Ref<Velmo::UI::TweenAlpha> AlphaInBackgroundTweenA;
-    Velmo::Engine::Ref<Velmo::Engine::Image> MirrorBackground;
-    Velmo::Engine::Ref<Velmo::UI::TweenPosition> MirrorTweenP;
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> ParticlePart;
+    // The stage's parts of the window asset (the layers, slot parents and busy flags are the
+    // window's own).
     Velmo::Engine::Ref<Velmo::Engine::SceneObject> SpotRunningParticle;
     // By SceneParticle; none for NONE and CONTINUE_PARTICLE_REVERT.
     std::vector<Velmo::Engine::Ref<Velmo::Engine::SceneObject>> ParticleTemplates =
@@ -58,8 +54,6 @@ public:
     Velmo::Engine::Ref<Velmo::Engine::SceneObject> MemoriesAParticle;
     Velmo::Engine::Ref<Velmo::Engine::SceneObject> HappinessParticle;
     Velmo::Engine::Ref<Velmo::Engine::SceneObject> FantasyParticle;
-    Velmo::Engine::Ref<Velmo::UI::TweenPosition> WndTweenP;
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> LiKeDebutArea;
     Velmo::Engine::Ref<Velmo::UI::TweenPosition> LiKeDebutLeftTweenP;
     Velmo::Engine::Ref<Velmo::UI::TweenPosition> LiKeDebutCenterTweenP;
     Velmo::Engine::Ref<Velmo::UI::TweenPosition> LiKeDebutRightTweenP;
@@ -69,60 +63,35 @@ public:
     Velmo::Engine::Ref<Velmo::Engine::CanvasGroup> LiKeDebutLeftCanvasGroup;
     Velmo::Engine::Ref<Velmo::Engine::CanvasGroup> LiKeDebutCenterCanvasGroup;
     Velmo::Engine::Ref<Velmo::Engine::CanvasGroup> LiKeDebutRightCanvasGroup;
+    Velmo::Engine::Ref<DialogHero> DialogHeroTemplate;
+    Velmo::Engine::Ref<DialogItem> DialogItemTemplate;
     Velmo::Engine::Ref<DialogHeroFirstDebut> DialogHeroFirstDebutTemplate;
     Velmo::Engine::Ref<Velmo::Engine::SceneObject> DialogheroFirstDebutPart;
-    Velmo::Engine::Ref<DialogItem> DialogItemTemplate;
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> ItemPart;
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> CustomPart;
 
-    // What the window gives: the eight slots (left, right, centre, free 1 to 5), the prop, the
-    // asset set, the screen's layers (none without a screen), and the rows on screen.
+    // The window it stages, set when the staging initializes; the eight slots (left, right,
+    // centre, free 1 to 5) and the prop it makes then.
+    Velmo::Engine::Ref<DialogWnd> Wnd;
     std::array<Velmo::Engine::Ref<DialogHero>, 8> Heroes;
     Velmo::Engine::Ref<DialogItem> m_DialogItem;
-    const DialogLoadInfo* m_DialogLoadInfo = nullptr;
-    Velmo::Engine::Ref<DialogSceneEffects> Screen;
-    const GameCore::DialogSetting* NowDialog = nullptr;
-    const GameCore::DialogSetting* LastDialog = nullptr;
-
-    // The window's own steps (each may be empty): showing the next row at the end of a
-    // transition, choosing the next row at the end of a row, the narration and title cards, the
-    // preload panel, and the post-processing profile (a named one switched on, or the one kept at
-    // preparation put back with post-processing off).
-    std::function<void(const GameCore::DialogSetting*)> ShowTalk;
-    std::function<void()> CheckNext;
-    std::function<void()> OpenDialogNarratingStory;
-    std::function<void()> OpenDialogTitle;
-    std::function<void()> DestroyPreLoad;
-    std::function<void(std::string_view)> UseProfile;
-    std::function<void()> RestoreProfile;
-    // The screen's text-frame steps (each may be empty, as without a screen).
-    std::function<void(bool isOut, float seconds)> SetFrameAlpha;
-    std::function<void(const GameCore::DialogSetting*)> OpenDialog;
-    std::function<void(bool moveOut, bool moveBtn)> DialogFrameMove;
-    std::function<void(bool open)> SetTopFrame;
-
-    bool IsTransitions = false;
-    bool IsSceneIn = false;
-    bool IsSceneMirror = false;
-    bool IsHeroDebut = false;
-    bool IsHeroOnesDebut = false;
-    bool IsExit = false;
-    bool IsLiKeDebut = false;
 
     std::map<uint32_t, GameCore::HeroDebut> DebutRecords;
     Velmo::Engine::Ref<Velmo::Engine::SceneObject> LastHeroMoveHierarchy;
     Velmo::Engine::Ref<Velmo::Engine::SceneObject> LastCustomHeroMoveHierarchy;
-    std::shared_ptr<SoundPlayer> LoopSoundPlayer;
-    std::vector<Velmo::Engine::Ref<Velmo::Engine::SceneObject>> Particles;
     Velmo::Engine::Ref<Velmo::Engine::SceneObject> m_DreamParticle;
     Velmo::Engine::Ref<Velmo::Engine::SceneObject> m_MemoriesAParticle;
     Velmo::Engine::Ref<Velmo::Engine::SceneObject> m_HappinessParticle;
     Velmo::Engine::Ref<Velmo::Engine::SceneObject> m_FantasyParticle;
     Velmo::Engine::Ref<DialogHeroFirstDebut> m_FirstDebut;
 
+    // Creates the slots under the window's slot parents and the prop under its prop parent, each
+    // initialized with the window's asset set.
+    void Initialize(DialogWnd& wnd);
+    // Stops what lasts across rows: the window shake and the mood particles.
+    void Close();
+
     // Transitions and backgrounds.
     Velmo::Engine::Routine StartTransitions(const GameCore::DialogSetting* nextDialog);
-    Velmo::Engine::Routine SetBGAlign(Velmo::Engine::Ref<Velmo::Engine::Image> layer, const GameCore::DialogSetting* row);
+    Velmo::Engine::Routine SetBGAlign(Velmo::Engine::Image& layer, const GameCore::DialogSetting& row);
     Velmo::Engine::Routine StartSceneMirror(float sceneInTime);
     // Scene-in; `afterFirstDebut` is the run again once the first-debut card has closed, which
     // does not show the card a second time.
@@ -139,8 +108,8 @@ public:
     DialogHero* SlotOf(GameCore::HeroPos pos) const;
     // Hides the three-panel area when it is open.
     void CloseLiKeDebut();
-    // Places the row's background picture on the layer (native size, shown, aligned); the row's
-    // music plays when it names one.
+    // Places the row's background picture on the layer (native size, shown, aligned) when the row
+    // names one; the row's music plays then.
     void PlaceBackground(const Velmo::Engine::Ref<Velmo::Engine::Image>& layer, const GameCore::DialogSetting& row);
 
     void visitRefs(Velmo::Engine::RefVisitor& v) override;
@@ -154,11 +123,11 @@ private:
     static Times DebutTimes(const GameCore::DialogSetting& row);
     static Times ExitTimes(const GameCore::DialogSetting& row);
     static float SceneOutWait(GameCore::SceneOut type);
-    static bool StartsWithRow(const GameCore::DialogSetting& row);
-    static bool HasBackground(const GameCore::DialogSetting& row);
     static bool SameBackground(const GameCore::DialogSetting& a, const GameCore::DialogSetting& b);
 
-    void PlayBgm(const GameCore::DialogSetting& row);
+    DialogWnd& W() const { return *Wnd; }
+    DialogScreen* Screen() const;
+    DialogSceneEffects* Effects() const;
     void PlayOnce(const std::string& sound);
     std::shared_ptr<Velmo::Engine::AudioClip> Clip(const Velmo::String& sound) const;
     void FrameAlpha(bool isOut, float seconds);
@@ -176,8 +145,7 @@ private:
     Velmo::Engine::Routine RevertDebut();
 };
 
-// The stage's parts of the window asset, for the window's builder to add to its root: the three
-// background layers, the slot, prop and particle parents with their templates, the mood objects,
-// the three-panel area and the first-debut card's template and parent; the shake tween goes on
-// the root itself.
+// The stage's parts of the window asset, for the window's builder to add to its root after its
+// own: the mood objects and the three-panel area's panels on its stage, the first-debut card's
+// parent above its click area, and the slot, prop, card and particle templates.
 void BuildDialogStage(Velmo::Engine::SceneObject& root);

@@ -17,6 +17,7 @@
 #include "platform/Device/IDevice.h"
 #include "story/DialogExtensions.h"
 #include "story/DialogScreen.h"
+#include "story/DialogStage.h"
 #include "ui/Extensions/ComponentExtension.h"
 #include "ui/Extensions/WindowLoader.h"
 #include "ui/Extensions/WindowPath.h"
@@ -409,6 +410,7 @@ void BuildDialogWnd(SceneObject& root) {
     b.fill("ClickArea");
     b.button("ClickArea", &W::ClickNext, &W::ClickArea);
     b.bindTemplate("Templates/DialogScreen", BuildDialogScreen, &W::DialogScreenTemplate);
+    BuildDialogStage(root);
     b.bindTemplate("Templates/PreLoadingWnd", BuildPreLoadingWnd, &W::PreLoadingWndTemplate);
     root.setActive(false);
 }

@@ -19,7 +19,7 @@ protected:
         Engine::SceneObject& root = m_Scene.createObject("DialogHeroFirstDebut");
         BuildDialogHeroFirstDebut(root);
         m_Panel = root.getComponent<DialogHeroFirstDebut>();
-        m_Panel->m_DialogLoadInfo = &m_Info;
+        m_Panel->m_DialogLoadInfo = m_Info.get();
         m_Ref = m_Panel;
         m_Row = &Row(1);
         m_Row->HeroPicId = Hero;
@@ -65,7 +65,7 @@ TEST_F(DialogHeroFirstDebutTest, AMissingFaceShowsTheDefaultAndWithoutEitherOnly
     BuildDialogHeroFirstDebut(other);
     auto* panel = other.getComponent<DialogHeroFirstDebut>();
     DropPicture("01");
-    panel->m_DialogLoadInfo = &m_Info;
+    panel->m_DialogLoadInfo = m_Info.get();
     panel->SetData(m_Row);
     EXPECT_FALSE(panel->DebutHeroFace->sceneObject().activeSelf());
     EXPECT_TRUE(panel->DebutHeroPic->sceneObject().activeSelf());

@@ -26,7 +26,7 @@ protected:
         Engine::SceneObject& root = m_Scene.createObject("DialogHero");
         BuildDialogHero(root);
         m_Hero = root.getComponent<DialogHero>();
-        m_Hero->Initialize(&m_Info);
+        m_Hero->Initialize(m_Info.get());
         Row(1);
     }
 
@@ -100,7 +100,7 @@ TEST_F(DialogHeroTest, TheEntranceWaitsForTheBodyAndAnAlreadyRecordedRowOnlyShow
     EXPECT_FLOAT_EQ(m_Hero->Alpha(), 0.0f);
     EXPECT_EQ(SoundsPlayed(), std::vector<std::string>{"debut"});
 
-    m_Info.HeroPics.Find(Hero)->Set("100", Body);
+    m_Info->HeroPics.Find(Hero)->Set("100", Body);
     m_Hero->HeroGroup = 0;
     Show();
     Debut(HeroDebut::LEFT_MOVE_IN, 0.3f, 0.8f, FacialType::HAPPY);

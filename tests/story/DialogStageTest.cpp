@@ -3,9 +3,14 @@
 // first-debut card, the entrance waits with partners, and the order of exits and scene-out.
 #include "story/DialogStage.h"
 
+#include <functional>
+
 #include <gtest/gtest.h>
 
 #include "engine/UI/Pointer.h"
+#include "story/DialogRowStaging.h"
+#include "story/DialogScreen.h"
+#include "story/DialogWnd.h"
 #include "tests/engine/LiveTree.h"
 #include "tests/story/StageFixture.h"
 
@@ -26,38 +31,38 @@ protected:
     DialogStageTest() {
         SoundManager::Initialize();
         Engine::SceneObject& root = m_Scene.createObject("DialogWnd");
-        BuildDialogStage(root);
+        BuildDialogWnd(root);
+        m_Wnd = root.getComponent<DialogWnd>();
+        m_Wnd->DialogLoadInfo = m_Info;
+        m_Wnd->Staging = std::make_shared<DialogRowStaging>();
+        root.setActive(true);
         m_Stage = root.getComponent<DialogStage>();
-        m_Stage->m_DialogLoadInfo = &m_Info;
+        m_Wnd->Staging->Initialize(*m_Wnd);
         Engine::SceneObject& screen = m_Scene.createObject("DialogScreen");
-        BuildDialogSceneEffects(screen);
-        m_Stage->Screen = screen.getComponent<DialogSceneEffects>();
-        const char* parts[] = {"Heroes/LeftHeroPart", "Heroes/RightHeroPart", "Heroes/CenterHeroPart"};
-        for (size_t i = 0; i < 8; ++i) {
-            Engine::SceneObject& parent = ObjectAt(root, i < 3 ? parts[i] : "Heroes/CustomPart");
-            Engine::SceneObject& slot = parent.createChild("Slot" + std::to_string(i));
-            BuildDialogHero(slot);
-            m_Stage->Heroes[i] = slot.getComponent<DialogHero>();
-            m_Stage->Heroes[i]->Initialize(&m_Info);
-        }
-        m_Stage->ShowTalk = [this](const DialogSetting* row) {
-            m_Shown.push_back(row);
-            m_ShownAt = Now();
-        };
-        m_Stage->OpenDialog = [this](const DialogSetting* row) {
-            m_Opened.push_back(row);
-            m_OpenedAt = Now();
-        };
-        m_Stage->CheckNext = [this] { m_NextAt = Now(); };
-        m_Info.Backgrounds.Set(GData::AssetBundlePath + "bg/wide.png",
-                               std::make_shared<Engine::Sprite>("wide", Engine::Vector2{1600.0f, 900.0f}));
-        m_Info.Backgrounds.Set(GData::AssetBundlePath + "bg/other.png",
-                               std::make_shared<Engine::Sprite>("other", Engine::Vector2{1280.0f, 720.0f}));
-        m_Info.Bgms.Set("theme", std::make_shared<Engine::AudioClip>("theme", 60.0f));
-        m_Info.Sounds.Set("rain", std::make_shared<Engine::AudioClip>("rain", 60.0f));
+        BuildDialogScreen(screen);
+        screen.setActive(true);
+        m_Screen = screen.getComponent<DialogScreen>();
+        m_Screen->Initialize(m_Info);
+        m_Wnd->m_DialogScreen = m_Screen;
+        // Where the rows under test go on to.
+        Row(Tail);
+        m_Info->Backgrounds.Set(GData::AssetBundlePath + "bg/wide.png",
+                                std::make_shared<Engine::Sprite>("wide", Engine::Vector2{1600.0f, 900.0f}));
+        m_Info->Backgrounds.Set(GData::AssetBundlePath + "bg/other.png",
+                                std::make_shared<Engine::Sprite>("other", Engine::Vector2{1280.0f, 720.0f}));
+        m_Info->Bgms.Set("theme", std::make_shared<Engine::AudioClip>("theme", 60.0f));
+        m_Info->Sounds.Set("rain", std::make_shared<Engine::AudioClip>("rain", 60.0f));
     }
 
+    static constexpr uint32_t Tail = 999;
+
     double Now() const { return m_Scene.time().time; }
+    // Steps frames until the condition holds and gives the seconds that took.
+    double Until(const std::function<bool()>& condition) {
+        const double start = Now();
+        EXPECT_TRUE(m_Clock.runUntil(condition));
+        return Now() - start;
+    }
     DialogSetting& Speaker(uint32_t id, HeroPos pos, HeroDebut debut, float debutTime = 0.0f) {
         DialogSetting& row = Row(id);
         row.HeroPicId = Hero;
@@ -66,25 +71,23 @@ protected:
         row.HeroDebut = debut;
         row.DebutTime = debutTime;
         row.Talk = "line";
+        row.NextId = Tail;
         return row;
     }
     DialogHero& Slot(HeroPos pos) { return *m_Stage->SlotOf(pos); }
-    // Runs the row's entrance and gives the seconds until its text opens.
+    bool TextOpen(const DialogSetting& row) const { return m_Screen->IsDialogShow && m_Screen->NowDialog == &row; }
+    // Makes the row current and runs its entrance; the seconds until its text opens.
     double TextOpensAfter(const DialogSetting& row) {
-        m_Stage->NowDialog = &row;
-        m_Opened.clear();
-        const double start = Now();
+        m_Wnd->NowDialog = &row;
+        m_Screen->SetDialog(&row);
         m_Stage->startRoutine(m_Stage->StartHeroDebut());
-        m_Clock.runUntil([&] { return !m_Opened.empty(); });
-        return m_OpenedAt - start;
+        return Until([&] { return TextOpen(row); });
     }
+    float SceneAlpha() const { return m_Screen->SceneTweenA->getComponent<Engine::CanvasGroup>()->alpha(); }
 
+    DialogWnd* m_Wnd = nullptr;
     DialogStage* m_Stage = nullptr;
-    std::vector<const DialogSetting*> m_Shown;
-    std::vector<const DialogSetting*> m_Opened;
-    double m_ShownAt = -1.0;
-    double m_OpenedAt = -1.0;
-    double m_NextAt = -1.0;
+    DialogScreen* m_Screen = nullptr;
 };
 
 TEST_F(DialogStageTest, EachTransitionHoldsItsTimeBeforeTheNextRowShows) {
@@ -105,24 +108,23 @@ TEST_F(DialogStageTest, EachTransitionHoldsItsTimeBeforeTheNextRowShows) {
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.kind));
         ending.Transitions = c.kind;
-        m_Stage->NowDialog = &ending;
-        m_Shown.clear();
+        m_Wnd->NowDialog = &ending;
         const double start = Now();
         m_Stage->startRoutine(m_Stage->StartTransitions(&next));
         if (c.lasts > 0.0) {
-            EXPECT_TRUE(m_Stage->IsTransitions);
+            EXPECT_TRUE(m_Wnd->IsTransitions);
             m_Clock.advance(static_cast<float>(c.lasts) - 0.03f);
-            EXPECT_TRUE(m_Shown.empty());
+            EXPECT_EQ(m_Wnd->NowDialog, &ending);
         }
-        m_Clock.runUntil([&] { return !m_Shown.empty(); });
-        ASSERT_EQ(m_Shown, std::vector<const DialogSetting*>{&next});
-        EXPECT_NEAR(m_ShownAt - start, c.lasts, 0.011);
-        EXPECT_FALSE(m_Stage->IsTransitions);
+        Until([&] { return m_Wnd->NowDialog == &next; });
+        EXPECT_NEAR(Now() - start, c.lasts, 0.011);
+        EXPECT_FALSE(m_Wnd->IsTransitions);
         m_Clock.advance(2.0f);  // the screen's own covers end
     }
 }
 
 TEST_F(DialogStageTest, AColourTransitionSwitchesBackgroundAndMusicOnlyForANewBackground) {
+    m_Info->Bgms.Set("fresh", std::make_shared<Engine::AudioClip>("fresh", 60.0f));
     DialogSetting& ending = Row(1);
     ending.BGFolder = "bg";
     ending.BGPic = "other";
@@ -131,19 +133,28 @@ TEST_F(DialogStageTest, AColourTransitionSwitchesBackgroundAndMusicOnlyForANewBa
     same.BGFolder = "bg";
     same.BGPic = "other";
     same.BGM = "theme";
-    m_Stage->NowDialog = &ending;
+    m_Wnd->NowDialog = &ending;
     m_Stage->startRoutine(m_Stage->StartTransitions(&same));
-    m_Clock.advance(2.7f);
-    EXPECT_FALSE(m_Stage->Background->sprite);
+    m_Clock.advance(2.55f);
+    EXPECT_FALSE(m_Wnd->Background->sprite);
     EXPECT_NE(SoundManager::BgmPlayer()->ClipName(), "theme");
-
-    same.BGPic = "wide";
-    m_Stage->startRoutine(m_Stage->StartTransitions(&same));
-    m_Clock.advance(1.05f);
-    EXPECT_FALSE(m_Stage->Background->sprite);
+    // The next row's own scene-in places its background and plays its music.
     m_Clock.advance(0.1f);
-    EXPECT_EQ(m_Stage->Background->spriteName(), "wide");
+    ASSERT_EQ(m_Wnd->NowDialog, &same);
+    EXPECT_EQ(m_Wnd->Background->spriteName(), "other");
     EXPECT_EQ(SoundManager::BgmPlayer()->ClipName(), "theme");
+
+    DialogSetting& fresh = Row(3);
+    fresh.BGFolder = "bg";
+    fresh.BGPic = "wide";
+    fresh.BGM = "fresh";
+    m_Wnd->NowDialog = &ending;
+    m_Stage->startRoutine(m_Stage->StartTransitions(&fresh));
+    m_Clock.advance(1.05f);
+    EXPECT_EQ(m_Wnd->Background->spriteName(), "other");
+    m_Clock.advance(0.1f);
+    EXPECT_EQ(m_Wnd->Background->spriteName(), "wide");
+    EXPECT_EQ(SoundManager::BgmPlayer()->ClipName(), "fresh");
 }
 
 TEST_F(DialogStageTest, ALargeBackgroundKeepsTheNamedEdgeOnScreen) {
@@ -159,13 +170,13 @@ TEST_F(DialogStageTest, ALargeBackgroundKeepsTheNamedEdgeOnScreen) {
     DialogSetting& row = Row(1);
     row.BGFolder = "bg";
     row.BGPic = "wide";
-    m_Stage->NowDialog = &row;
+    m_Wnd->NowDialog = &row;
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.align));
         row.SceneAlign = c.align;
-        m_Stage->PlaceBackground(m_Stage->Background, row);
-        EXPECT_EQ(m_Stage->Background->transform().localPosition(), c.at);
-        EXPECT_FALSE(m_Stage->MirrorBackground->sceneObject().activeSelf());
+        m_Stage->PlaceBackground(m_Wnd->Background, row);
+        EXPECT_EQ(m_Wnd->Background->transform().localPosition(), c.at);
+        EXPECT_FALSE(m_Wnd->MirrorBackground->sceneObject().activeSelf());
     }
 }
 
@@ -175,20 +186,20 @@ TEST_F(DialogStageTest, APanStartsAfterTheSceneInTimeAndEndsAtTheNamedEdge) {
     row.BGPic = "wide";
     row.SceneAlign = GameCore::SceneAlign::TOP;
     row.SceneMirror = GameCore::SceneMirror::GOTORIGHT;
-    m_Stage->NowDialog = &row;
-    m_Stage->PlaceBackground(m_Stage->Background, row);
-    ASSERT_TRUE(m_Stage->MirrorBackground->sceneObject().activeSelf());
-    EXPECT_EQ(m_Stage->MirrorBackground->transform().localPosition(), Vector3(0.0f, -90.0f, 0.0f));
+    m_Wnd->NowDialog = &row;
+    m_Stage->PlaceBackground(m_Wnd->Background, row);
+    ASSERT_TRUE(m_Wnd->MirrorBackground->sceneObject().activeSelf());
+    EXPECT_EQ(m_Wnd->MirrorBackground->transform().localPosition(), Vector3(0.0f, -90.0f, 0.0f));
 
     m_Stage->startRoutine(m_Stage->StartSceneMirror(0.3f));
     m_Clock.advance(0.29f);
-    EXPECT_EQ(m_Stage->MirrorBackground->transform().localPosition(), Vector3(0.0f, -90.0f, 0.0f));
+    EXPECT_EQ(m_Wnd->MirrorBackground->transform().localPosition(), Vector3(0.0f, -90.0f, 0.0f));
     // MirrorTime 0: one second.
     m_Clock.advance(0.99f);
-    EXPECT_TRUE(m_Stage->IsSceneMirror);
+    EXPECT_TRUE(m_Wnd->IsSceneMirror);
     m_Clock.advance(0.03f);
-    EXPECT_FALSE(m_Stage->IsSceneMirror);
-    EXPECT_EQ(m_Stage->MirrorBackground->transform().localPosition(), Vector3(-160.0f, -90.0f, 0.0f));
+    EXPECT_FALSE(m_Wnd->IsSceneMirror);
+    EXPECT_EQ(m_Wnd->MirrorBackground->transform().localPosition(), Vector3(-160.0f, -90.0f, 0.0f));
 }
 
 TEST_F(DialogStageTest, PartnersWaitTheExplicitTimeOrTheLargerDefaultSoFar) {
@@ -227,30 +238,26 @@ TEST_F(DialogStageTest, PartnersWaitTheExplicitTimeOrTheLargerDefaultSoFar) {
 TEST_F(DialogStageTest, ALeftMoveInMovesForFourFifthsAndOpensTheTextOnlyAfterTheSceneIn) {
     DialogSetting& row = Speaker(1, HeroPos::LEFT, HeroDebut::LEFT_MOVE_IN);
     row.HeroPicMove_X = -300.0f;
-    m_Stage->NowDialog = &row;
-    m_Stage->startRoutine(m_Stage->StartHeroDebut());
+    EXPECT_GE(TextOpensAfter(row), 0.9 - 1e-6);
     DialogHero& left = Slot(HeroPos::LEFT);
-    m_Clock.advance(0.11f);
+    EXPECT_EQ(left.Position(), Vector3(-300.0f, 0.0f, 0.0f));
     EXPECT_FLOAT_EQ(left.HeroTweenP->duration, 0.8f);
     EXPECT_FLOAT_EQ(left.Alpha(), 1.0f);
     EXPECT_EQ(left.HeroTweenP->from, Vector3(1500.0f, 0.0f, 0.0f));
     EXPECT_EQ(left.HeroPic->color, Engine::Color::white());
-    m_Clock.advance(1.0f);
 
-    m_Opened.clear();
-    m_Stage->NowDialog = &row;
-    m_Stage->IsSceneIn = true;
+    m_Screen->SetDialog(&row);
+    m_Wnd->IsSceneIn = true;
     m_Stage->DebutRecords.clear();
     left.DebutRecords.clear();
-    const double start = Now();
     m_Stage->startRoutine(m_Stage->StartHeroDebut());
     m_Clock.advance(1.5f);
-    EXPECT_TRUE(m_Opened.empty());
-    m_Stage->IsSceneIn = false;
+    EXPECT_FALSE(TextOpen(row));
+    EXPECT_TRUE(m_Wnd->IsHeroDebut);
+    m_Wnd->IsSceneIn = false;
     m_Clock.frames(1);
-    ASSERT_EQ(m_Opened.size(), 1u);
-    EXPECT_GE(m_OpenedAt - start, 0.9 - 1e-6);
-    EXPECT_FALSE(m_Stage->IsHeroDebut);
+    EXPECT_TRUE(TextOpen(row));
+    EXPECT_FALSE(m_Wnd->IsHeroDebut);
 }
 
 TEST_F(DialogStageTest, AllGrayShowsEveryPortraitSilentSpeakerIncluded) {
@@ -267,30 +274,30 @@ TEST_F(DialogStageTest, AllGrayShowsEveryPortraitSilentSpeakerIncluded) {
 TEST_F(DialogStageTest, TheThreePanelEntranceOpensTheTextFourPointSixSecondsAfterTheHandOff) {
     DialogSetting& row = Speaker(1, HeroPos::LEFT, HeroDebut::INSTANT_SHOW);
     row.Li_Ke_Debut = Solution::YES;
-    m_Stage->NowDialog = &row;
-    const double start = Now();
+    m_Wnd->NowDialog = &row;
+    m_Screen->SetDialog(&row);
     m_Stage->startRoutine(m_Stage->StartSceneIn());
-    EXPECT_TRUE(m_Stage->IsLiKeDebut);
-    EXPECT_TRUE(m_Stage->LiKeDebutArea->activeSelf());
-    EXPECT_FALSE(m_Stage->IsHeroDebut);
-    m_Clock.runUntil([&] { return !m_Opened.empty(); });
-    EXPECT_NEAR(m_OpenedAt - start, 4.6, 0.011);
-    EXPECT_FALSE(m_Stage->IsSceneIn);
-    EXPECT_FALSE(Slot(HeroPos::LEFT).sceneObject().getComponent<DialogHero>()->DebutRecords.contains(1));
+    EXPECT_TRUE(m_Wnd->IsLiKeDebut);
+    EXPECT_TRUE(m_Wnd->LiKeDebutArea->activeSelf());
+    EXPECT_FALSE(m_Wnd->IsHeroDebut);
+    EXPECT_NEAR(Until([&] { return TextOpen(row); }), 4.6, 0.011);
+    EXPECT_FALSE(m_Wnd->IsSceneIn);
+    EXPECT_FALSE(Slot(HeroPos::LEFT).DebutRecords.contains(1));
     EXPECT_EQ(m_Stage->LiKeDebutCenterTweenP->transform().localPosition(), Vector3::zero());
     EXPECT_FLOAT_EQ(m_Stage->LiKeDebutLeftCanvasGroup->alpha(), 0.0f);
     // The next transition hides the area.
     m_Stage->CloseLiKeDebut();
-    EXPECT_FALSE(m_Stage->LiKeDebutArea->activeSelf());
+    EXPECT_FALSE(m_Wnd->LiKeDebutArea->activeSelf());
 }
 
 TEST_F(DialogStageTest, AfterTheFirstDebutCardTheSceneInRunsAgainWithoutTheCard) {
     DialogSetting& row = Speaker(1, HeroPos::LEFT, HeroDebut::INSTANT_SHOW);
     row.SceneEffect = GameCore::SceneEffect::HERO_FIRST_DEBUT;
-    m_Stage->NowDialog = &row;
+    m_Wnd->NowDialog = &row;
+    m_Screen->SetDialog(&row);
     m_Stage->startRoutine(m_Stage->StartSceneIn());
     m_Clock.advance(0.11f);  // the frame's fade
-    EXPECT_TRUE(m_Stage->IsHeroOnesDebut);
+    EXPECT_TRUE(m_Wnd->IsHeroOnesDebut);
     m_Clock.advance(0.75f);
     ASSERT_TRUE(m_Stage->m_FirstDebut);
     Engine::Ref<DialogHeroFirstDebut> card = m_Stage->m_FirstDebut;
@@ -300,13 +307,13 @@ TEST_F(DialogStageTest, AfterTheFirstDebutCardTheSceneInRunsAgainWithoutTheCard)
     m_Clock.advance(0.35f);
     EXPECT_FALSE(card);
     m_Clock.advance(0.6f);
-    EXPECT_FALSE(m_Stage->IsHeroOnesDebut);
-    m_Opened.clear();
+    EXPECT_FALSE(m_Wnd->IsHeroOnesDebut);
+    m_Screen->SetDialog(&row);
     m_Clock.advance(1.0f);
     EXPECT_FALSE(m_Stage->m_FirstDebut);
-    EXPECT_FALSE(m_Stage->IsSceneIn);
-    EXPECT_FALSE(m_Stage->IsHeroDebut);
-    EXPECT_EQ(m_Opened, std::vector<const DialogSetting*>{&row});
+    EXPECT_FALSE(m_Wnd->IsSceneIn);
+    EXPECT_FALSE(m_Wnd->IsHeroDebut);
+    EXPECT_TRUE(TextOpen(row));
 }
 
 TEST_F(DialogStageTest, WithAllLeavingInstantOutTheSceneOutComesFirstAndWithAlphaOutLast) {
@@ -319,24 +326,25 @@ TEST_F(DialogStageTest, WithAllLeavingInstantOutTheSceneOutComesFirstAndWithAlph
         TextOpensAfter(row);
         DialogHero& left = Slot(HeroPos::LEFT);
         ASSERT_FLOAT_EQ(left.Alpha(), 1.0f);
-        m_Stage->Screen->SceneTweenA->getComponent<Engine::CanvasGroup>()->setAlpha(0.0f);
-        m_NextAt = -1.0;
+        m_Screen->SceneTweenA->getComponent<Engine::CanvasGroup>()->setAlpha(0.0f);
+        const int32_t rows = m_Wnd->NowSentences;
         const double start = Now();
         m_Stage->startRoutine(m_Stage->EndDialog());
         m_Clock.advance(0.2f);
         if (exit == HeroExit::INSTANT_OUT) {
-            EXPECT_GT(m_Stage->Screen->SceneAlpha(), 0.0f);
+            EXPECT_GT(SceneAlpha(), 0.0f);
             EXPECT_FLOAT_EQ(left.Alpha(), 1.0f);
         } else {
-            EXPECT_FLOAT_EQ(m_Stage->Screen->SceneAlpha(), 0.0f);
+            EXPECT_FLOAT_EQ(SceneAlpha(), 0.0f);
             EXPECT_LT(left.Alpha(), 1.0f);
         }
-        m_Clock.runUntil([&] { return m_NextAt >= 0.0; });
-        // 0.1 frame fade, 0.3 scene-out wait, and 0 or 0.3 exit wait.
-        EXPECT_NEAR(m_NextAt - start, exit == HeroExit::INSTANT_OUT ? 0.4 : 0.7, 0.011);
+        // The window goes on to the next row: 0.1 frame fade, 0.3 scene-out wait, and 0 or 0.3
+        // exit wait.
+        Until([&] { return m_Wnd->NowSentences != rows; });
+        EXPECT_NEAR(Now() - start, exit == HeroExit::INSTANT_OUT ? 0.4 : 0.7, 0.011);
         m_Clock.advance(0.1f);  // a leaving ends the emote first
         EXPECT_FLOAT_EQ(left.Alpha(), 0.0f);
-        EXPECT_FALSE(m_Stage->IsExit);
+        EXPECT_FALSE(m_Wnd->IsExit);
     }
 }
 
@@ -346,9 +354,10 @@ TEST_F(DialogStageTest, NoExitWithExitPartnersTakesNobodyOut) {
     row.DebutAtSameTimeDialogInfo = "2";
     row.ExitAtSameTimeDialogInfo = "2";
     TextOpensAfter(row);
+    const int32_t rows = m_Wnd->NowSentences;
     m_Stage->startRoutine(m_Stage->EndDialog());
     m_Clock.advance(0.5f);
-    EXPECT_GE(m_NextAt, 0.0);
+    EXPECT_NE(m_Wnd->NowSentences, rows);
     EXPECT_FLOAT_EQ(Slot(HeroPos::LEFT).Alpha(), 1.0f);
     EXPECT_FLOAT_EQ(Slot(HeroPos::RIGHT).Alpha(), 1.0f);
 }
@@ -357,31 +366,31 @@ TEST_F(DialogStageTest, ARepeatSoundLoopsUntilARowStopsItWithZero) {
     DialogSetting& rain = Speaker(1, HeroPos::LEFT, HeroDebut::INSTANT_SHOW);
     rain.SceneRepeatSound = "rain";
     TextOpensAfter(rain);
-    ASSERT_TRUE(m_Stage->LoopSoundPlayer);
-    EXPECT_EQ(m_Stage->LoopSoundPlayer->ClipName(), "rain");
-    EXPECT_TRUE(m_Stage->LoopSoundPlayer->IsPlaying());
+    ASSERT_TRUE(m_Wnd->LoopSoundPlayer);
+    EXPECT_EQ(m_Wnd->LoopSoundPlayer->ClipName(), "rain");
+    EXPECT_TRUE(m_Wnd->LoopSoundPlayer->IsPlaying());
     TextOpensAfter(Speaker(2, HeroPos::LEFT, HeroDebut::INSTANT_SHOW));
-    EXPECT_TRUE(m_Stage->LoopSoundPlayer && m_Stage->LoopSoundPlayer->IsPlaying());
+    EXPECT_TRUE(m_Wnd->LoopSoundPlayer && m_Wnd->LoopSoundPlayer->IsPlaying());
     DialogSetting& stop = Speaker(3, HeroPos::LEFT, HeroDebut::INSTANT_SHOW);
     stop.SceneRepeatSound = "0";
     TextOpensAfter(stop);
-    EXPECT_FALSE(m_Stage->LoopSoundPlayer);
+    EXPECT_FALSE(m_Wnd->LoopSoundPlayer);
 }
 
 TEST_F(DialogStageTest, ALastingParticleStaysUntilARowRevertsIt) {
     DialogSetting& rain = Row(1);
     rain.SceneParticle = GameCore::SceneParticle::RAIN;
     rain.SceneParticle_X = 12.0f;
-    m_Stage->NowDialog = &rain;
+    m_Wnd->NowDialog = &rain;
     m_Stage->startRoutine(m_Stage->StartSceneIn());
     m_Clock.advance(0.2f);
-    ASSERT_FALSE(m_Stage->Particles.empty());
-    Engine::Ref<Engine::SceneObject> copy = m_Stage->Particles.front();
-    EXPECT_EQ(copy->parent(), m_Stage->ParticlePart.get());
+    ASSERT_FALSE(m_Wnd->Particles.empty());
+    Engine::Ref<Engine::SceneObject> copy = m_Wnd->Particles.front();
+    EXPECT_EQ(copy->parent(), m_Wnd->ParticlePart.get());
     EXPECT_FLOAT_EQ(copy->transform().localPosition().x, 12.0f);
     DialogSetting& revert = Row(2);
     revert.SceneParticle = GameCore::SceneParticle::CONTINUE_PARTICLE_REVERT;
-    m_Stage->NowDialog = &revert;
+    m_Wnd->NowDialog = &revert;
     m_Stage->startRoutine(m_Stage->StartSceneIn());
     m_Clock.frames(1);
     EXPECT_FALSE(copy);

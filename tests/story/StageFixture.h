@@ -46,7 +46,7 @@ protected:
         pictures.Set("100", Body);
         pictures.Set("01", Face01);
         pictures.Set("02", Face02);
-        m_Info.HeroPics.Set(Hero, pictures);
+        m_Info->HeroPics.Set(Hero, pictures);
     }
     ~StageFixture() override {
         SoundManager::Reset();
@@ -61,7 +61,7 @@ protected:
         AddRow(GData::Settings().Dialog, row);
         return *row;
     }
-    void DropPicture(const std::string& name) { m_Info.HeroPics.Find(Hero)->Remove(name); }
+    void DropPicture(const std::string& name) { m_Info->HeroPics.Find(Hero)->Remove(name); }
     // The clip names of the sound effects played so far, in order.
     static std::vector<std::string> SoundsPlayed() {
         std::vector<std::string> names;
@@ -75,7 +75,7 @@ protected:
     std::shared_ptr<Platform::MemoryPreferences> m_Prefs = std::make_shared<Platform::MemoryPreferences>();
     Engine::Scene m_Scene;
     Engine::ScriptedClock m_Clock{m_Scene, 0.002f};
-    DialogLoadInfo m_Info;
+    std::shared_ptr<DialogLoadInfo> m_Info = std::make_shared<DialogLoadInfo>();
 };
 
 }  // namespace Velmo::Testing
