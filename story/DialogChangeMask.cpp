@@ -2,7 +2,8 @@
 
 #include "engine/Scene/Scene.h"
 #include "engine/UI/WindowBuilder.h"
-#include "story/DialogTweens.h"
+#include "story/DialogStageKit.h"
+#include "story/StoryTweens.h"
 
 using namespace Velmo::Engine;
 
@@ -20,13 +21,13 @@ RoutineHandle DialogChangeMask::Play(bool into, std::function<void()> callBackAc
 
 Routine DialogChangeMask::Run(bool into, std::function<void()> callBackAction) {
     const float side = into ? 2400.0f : -2400.0f;
-    DialogTweens::Play(MaskImage.get(), Vector3{side, 0.0f, 0.0f}, Vector3{-100.0f, 0.0f, 0.0f}, 0.5f);
+    StoryTweens::Play(MaskImage.get(), Vector3{side, 0.0f, 0.0f}, Vector3{-100.0f, 0.0f, 0.0f}, 0.5f);
     co_await WaitForSeconds{0.5f};
     if (BlackBg) {
         BlackBg->transform().setLocalPosition({-100.0f, 0.0f, 0.0f});
         BlackBg->setActive(true);
     }
-    DialogTweens::Play(MaskImage.get(), Vector3{side, 0.0f, 0.0f}, Vector3{-side, 0.0f, 0.0f}, 1.0f);
+    StoryTweens::Play(MaskImage.get(), Vector3{side, 0.0f, 0.0f}, Vector3{-side, 0.0f, 0.0f}, 1.0f);
     co_await WaitForSeconds{0.5f};
     if (BlackBg) BlackBg->setActive(false);
     co_await WaitForSeconds{0.5f};

@@ -11,7 +11,8 @@
 #include "gamecore/HeroSystem/HeroBookSetting.h"
 #include "heroes/HeroExtensions.h"
 #include "story/DialogLoadInfo.h"
-#include "story/DialogTweens.h"
+#include "story/DialogStageKit.h"
+#include "story/StoryTweens.h"
 
 using namespace Velmo::Engine;
 using namespace GameCore;
@@ -38,12 +39,12 @@ float DialogHero::MaterialAlpha() const {
 Vector3 DialogHero::Position() const { return HeroTweenP ? HeroTweenP->transform().localPosition() : Vector3{}; }
 
 void DialogHero::SetAlpha(float alpha) {
-    DialogTweens::Stop(HeroTweenA.get());
+    DialogStageKit::Stop(HeroTweenA.get());
     if (HeroCanvasGroup) HeroCanvasGroup->setAlpha(alpha);
 }
 
 void DialogHero::Place(Vector3 position) {
-    DialogTweens::Stop(HeroTweenP.get());
+    DialogStageKit::Stop(HeroTweenP.get());
     if (HeroTweenP) HeroTweenP->transform().setLocalPosition(position);
 }
 
@@ -145,7 +146,7 @@ void DialogHero::SetHeroUnTalk() {
 
 void DialogHero::HeroAlpha(bool isNone) {
     const float full = MaterialAlpha();
-    DialogTweens::Play(HeroTweenA.get(), isNone ? full : 0.0f, isNone ? 0.0f : full, 0.6f);
+    StoryTweens::Play(HeroTweenA.get(), isNone ? full : 0.0f, isNone ? 0.0f : full, 0.6f);
 }
 
 void DialogHero::SetDebutPosition(HeroDebut debut, uint32_t dialogId) {
@@ -182,7 +183,7 @@ void DialogHero::SetDebut(uint32_t dialogId, HeroDebut debut, float alphatime, f
 Routine DialogHero::Debut(uint32_t dialogId, HeroDebut debut, float alphatime, float moveTime, FacialType faceType,
                           FacialPos facialPos, float posX, float posY, bool sameDebut,
                           std::shared_ptr<AudioClip> debutClip, Solution facialSoundClose) {
-    DialogTweens::PlaySound(debutClip);
+    DialogStageKit::PlaySound(debutClip);
     while (!HeroPic || !HeroPic->sprite) co_await NextFrame{};
     if (!StopDebut) {
         const Vector3 p = HeroPosition;
@@ -190,9 +191,9 @@ Routine DialogHero::Debut(uint32_t dialogId, HeroDebut debut, float alphatime, f
         const float both = std::max(alphatime, moveTime);
         auto fadeIn = [&](float from) {
             SetAlpha(0.0f);
-            DialogTweens::Play(HeroTweenA.get(), from, full, alphatime);
+            StoryTweens::Play(HeroTweenA.get(), from, full, alphatime);
         };
-        auto moveIn = [&](Vector3 from) { DialogTweens::Play(HeroTweenP.get(), from, p, moveTime); };
+        auto moveIn = [&](Vector3 from) { StoryTweens::Play(HeroTweenP.get(), from, p, moveTime); };
         float wait = 0.0f;
         switch (debut) {
         case HeroDebut::ALPHA_IN:
@@ -253,14 +254,14 @@ void DialogHero::SetExit(HeroExit exit, float alphaTime, float moveTime, std::sh
 }
 
 Routine DialogHero::Exit(HeroExit exit, float alphaTime, float moveTime, std::shared_ptr<AudioClip> exitClip) {
-    DialogTweens::PlaySound(exitClip);
+    DialogStageKit::PlaySound(exitClip);
     Routine face = EndFace();
     co_await std::move(face);
     if (exit == HeroExit::NONE) co_return;
     const Vector3 p = HeroPosition;
     const float full = MaterialAlpha();
-    auto fadeOut = [&] { DialogTweens::Play(HeroTweenA.get(), full, 0.0f, alphaTime); };
-    auto moveOut = [&](Vector3 to) { DialogTweens::Play(HeroTweenP.get(), p, to, moveTime); };
+    auto fadeOut = [&] { StoryTweens::Play(HeroTweenA.get(), full, 0.0f, alphaTime); };
+    auto moveOut = [&](Vector3 to) { StoryTweens::Play(HeroTweenP.get(), p, to, moveTime); };
     const float both = std::max(alphaTime, moveTime);
     float wait = 0.0f;
     bool hideAfter = false;
@@ -340,19 +341,19 @@ void DialogHero::SetHeroShock(HeroShock type) {
 Routine DialogHero::ShockOnce(Vector3 first, Vector3 second) {
     if (!HeroTweenP) co_return;
     HeroTweenP->style = Velmo::UI::UITweener::Style::Count;
-    DialogTweens::Play(HeroTweenP.get(), Vector3{}, first, 0.0625f);
+    StoryTweens::Play(HeroTweenP.get(), Vector3{}, first, 0.0625f);
     co_await WaitForSeconds{0.0625f};
-    DialogTweens::Play(HeroTweenP.get(), Position(), second, 0.125f);
+    StoryTweens::Play(HeroTweenP.get(), Position(), second, 0.125f);
     co_await WaitForSeconds{0.125f};
-    DialogTweens::Play(HeroTweenP.get(), Position(), Vector3{}, 0.0625f);
+    StoryTweens::Play(HeroTweenP.get(), Position(), Vector3{}, 0.0625f);
 }
 
 Routine DialogHero::ShockContinue() {
     for (;;) {
         const float moveX = Probability::GetRandomFloat(-10.0f, 10.0f);
         const float moveY = Probability::GetRandomFloat(-7.0f, 7.0f);
-        DialogTweens::Play(HeroTweenP.get(), Position(), Vector3{HeroPosition.x + moveX, HeroPosition.y + moveY, 0.0f},
-                           0.02f);
+        StoryTweens::Play(HeroTweenP.get(), Position(), Vector3{HeroPosition.x + moveX, HeroPosition.y + moveY, 0.0f},
+                          0.02f);
         co_await WaitForSeconds{0.02f};
     }
 }
@@ -363,8 +364,8 @@ void DialogHero::SetFace(FacialType faceType, FacialPos facialPos, float posX, f
     // The stopped routine would have removed its emote; a new one must not leave it on screen.
     destroy(m_FaceAnimator);
     m_FaceAnimator = nullptr;
-    DialogTweens::StopSound(HeroFaceSoundPlayer);
-    DialogTweens::Stop(FaceTweenA.get());
+    DialogStageKit::StopSound(HeroFaceSoundPlayer);
+    DialogStageKit::Stop(FaceTweenA.get());
     if (FaceCanvasGroup) FaceCanvasGroup->setAlpha(1.0f);
     FaceRoutine = startRoutine(Face(faceType, facialPos, posX, posY, facialSoundClose));
 }
@@ -392,19 +393,19 @@ Routine DialogHero::Face(FacialType faceType, FacialPos facialPos, float posX, f
         const bool sound = facialSoundClose != Solution::YES;
         if (faceType == FacialType::TREMBLE) {
             stopRoutine(TrembleRoutine);
-            if (sound) HeroFaceSoundPlayer = DialogTweens::PlaySound(FaceSounds[index]);
+            if (sound) HeroFaceSoundPlayer = DialogStageKit::PlaySound(FaceSounds[index]);
             TrembleRoutine = startRoutine(Tremble());
         } else if (faceType != FacialType::NONE) {
             if (FaceAnis[index] && FacePart && scene())
                 m_FaceAnimator = &scene()->instantiate(*FaceAnis[index], FacePart.get());
             if (m_FaceAnimator) m_FaceAnimator->setActive(true);
-            if (sound) HeroFaceSoundPlayer = DialogTweens::PlaySound(FaceSounds[index]);
+            if (sound) HeroFaceSoundPlayer = DialogStageKit::PlaySound(FaceSounds[index]);
         }
     }
     co_await WaitForSeconds{4.0f};
     destroy(m_FaceAnimator);
     m_FaceAnimator = nullptr;
-    DialogTweens::StopSound(HeroFaceSoundPlayer);
+    DialogStageKit::StopSound(HeroFaceSoundPlayer);
 }
 
 Routine DialogHero::Tremble() {
@@ -412,8 +413,8 @@ Routine DialogHero::Tremble() {
     do {
         const float moveX = Probability::GetRandomFloat(-5.0f, 5.0f);
         const float moveY = Probability::GetRandomFloat(-3.5f, 3.5f);
-        DialogTweens::Play(HeroTweenP.get(), Position(), Vector3{HeroPosition.x + moveX, HeroPosition.y + moveY, 0.0f},
-                           0.02f);
+        StoryTweens::Play(HeroTweenP.get(), Position(), Vector3{HeroPosition.x + moveX, HeroPosition.y + moveY, 0.0f},
+                          0.02f);
         co_await WaitForSeconds{0.02f};
         counter -= 0.02f;
     } while (counter > 0.0f);
@@ -427,12 +428,12 @@ Routine DialogHero::EndFace() {
     stopRoutine(TrembleRoutine);
     TrembleRoutine = {};
     Place(HeroPosition);
-    DialogTweens::Play(FaceTweenA.get(), 1.0f, 0.0f, 0.05f);
+    StoryTweens::Play(FaceTweenA.get(), 1.0f, 0.0f, 0.05f);
     co_await WaitForSeconds{0.05f};
     destroy(m_FaceAnimator);
     m_FaceAnimator = nullptr;
-    DialogTweens::StopSound(HeroFaceSoundPlayer);
-    DialogTweens::Stop(FaceTweenA.get());
+    DialogStageKit::StopSound(HeroFaceSoundPlayer);
+    DialogStageKit::Stop(FaceTweenA.get());
     if (FaceCanvasGroup) FaceCanvasGroup->setAlpha(1.0f);
 }
 

@@ -9,7 +9,9 @@
 #include "gamecore/GameSettingContext.h"
 #include "heroes/HeroExtensions.h"
 #include "story/DialogLoadInfo.h"
-#include "story/DialogTweens.h"
+#include "story/DialogScreen.h"
+#include "story/DialogStageKit.h"
+#include "story/StoryTweens.h"
 
 using namespace Velmo::Engine;
 
@@ -62,15 +64,15 @@ Routine DialogHeroFirstDebut::Show(const GameCore::DialogSetting* dialog,
     }
     HeroExtensions::SetHeroPicPosition(*book, DebutHeroPic.get(), DebutHeroFace.get());
     if (DebutHeroName) DebutHeroName->setText(Velmo::StrOrEmpty(book->HeroName));
-    if (DebutHeroInfo) DebutHeroInfo->setText(Velmo::StrOrEmpty(dialog->Talk));
+    if (DebutHeroInfo) DebutHeroInfo->setText(DialogScreen::LineText(*dialog));
 
-    DialogTweens::Play(DebutHeroTweenA.get(), 0.0f, 1.0f, 0.6f);
-    DialogTweens::Play(DebutHeroTweenP.get(), kHeroHidden, kHeroShown, 0.6f);
-    DialogTweens::Play(DebutPatternTweenS.get(), Vector3::zero(), Vector3::one(), 0.6f);
-    DialogTweens::Play(DebutLeft.get(), kLeftHidden, kLeftShown, 0.6f);
-    DialogTweens::Play(DebutRight.get(), kRightHidden, kRightShown, 0.6f);
+    StoryTweens::Play(DebutHeroTweenA.get(), 0.0f, 1.0f, 0.6f);
+    StoryTweens::Play(DebutHeroTweenP.get(), kHeroHidden, kHeroShown, 0.6f);
+    StoryTweens::Play(DebutPatternTweenS.get(), Vector3::zero(), Vector3::one(), 0.6f);
+    StoryTweens::Play(DebutLeft.get(), kLeftHidden, kLeftShown, 0.6f);
+    StoryTweens::Play(DebutRight.get(), kRightHidden, kRightShown, 0.6f);
     co_await WaitForSeconds{0.5f};
-    DialogTweens::Play(DebutInfoTweenP.get(), kInfoHidden, kInfoShown, 0.3f);
+    StoryTweens::Play(DebutInfoTweenP.get(), kInfoHidden, kInfoShown, 0.3f);
     co_await WaitForSeconds{0.5f};
 }
 
@@ -83,12 +85,12 @@ void DialogHeroFirstDebut::ClickEvent() {
 }
 
 Routine DialogHeroFirstDebut::Close() {
-    DialogTweens::Play(DebutHeroTweenA.get(), 1.0f, 0.0f, 0.3f);
-    DialogTweens::Play(DebutHeroTweenP.get(), kHeroShown, kHeroHidden, 0.3f);
-    DialogTweens::Play(DebutPatternTweenS.get(), Vector3::one(), Vector3::zero(), 0.3f);
-    DialogTweens::Play(DebutLeft.get(), kLeftShown, kLeftHidden, 0.3f);
-    DialogTweens::Play(DebutRight.get(), kRightShown, kRightHidden, 0.3f);
-    DialogTweens::Play(DebutInfoTweenP.get(), kInfoShown, kInfoHidden, 0.3f);
+    StoryTweens::Play(DebutHeroTweenA.get(), 1.0f, 0.0f, 0.3f);
+    StoryTweens::Play(DebutHeroTweenP.get(), kHeroShown, kHeroHidden, 0.3f);
+    StoryTweens::Play(DebutPatternTweenS.get(), Vector3::one(), Vector3::zero(), 0.3f);
+    StoryTweens::Play(DebutLeft.get(), kLeftShown, kLeftHidden, 0.3f);
+    StoryTweens::Play(DebutRight.get(), kRightShown, kRightHidden, 0.3f);
+    StoryTweens::Play(DebutInfoTweenP.get(), kInfoShown, kInfoHidden, 0.3f);
     co_await WaitForSeconds{0.3f};
     if (CloseAction) CloseAction();
     destroy(&sceneObject());

@@ -4,7 +4,8 @@
 
 #include "core/Utilities/Probability.h"
 #include "engine/UI/WindowBuilder.h"
-#include "story/DialogTweens.h"
+#include "story/DialogStageKit.h"
+#include "story/StoryTweens.h"
 
 using namespace Velmo::Engine;
 using namespace GameCore;
@@ -17,12 +18,12 @@ constexpr float kOff = 1500.0f;
 Vector3 DialogItem::Position() const { return ItemTweenP ? ItemTweenP->transform().localPosition() : Vector3{}; }
 
 void DialogItem::SetAlpha(float alpha) {
-    DialogTweens::Stop(ItemTweenA.get());
+    DialogStageKit::Stop(ItemTweenA.get());
     if (ItemCanvasGroup) ItemCanvasGroup->setAlpha(alpha);
 }
 
 void DialogItem::Place(Vector3 position) {
-    DialogTweens::Stop(ItemTweenP.get());
+    DialogStageKit::Stop(ItemTweenP.get());
     if (ItemTweenP) ItemTweenP->transform().setLocalPosition(position);
 }
 
@@ -74,15 +75,15 @@ void DialogItem::SetDebut(uint32_t, HeroDebut debut, float alphatime, float move
 }
 
 Routine DialogItem::Debut(HeroDebut debut, float alphatime, float moveTime, std::shared_ptr<AudioClip> debutClip) {
-    DialogTweens::PlaySound(debutClip);
+    DialogStageKit::PlaySound(debutClip);
     while (!IsLoad) co_await NextFrame{};
     const Vector3 p = ItemPosition;
     const float both = std::max(alphatime, moveTime);
     auto fadeIn = [&](float from) {
         SetAlpha(0.0f);
-        DialogTweens::Play(ItemTweenA.get(), from, 1.0f, alphatime);
+        StoryTweens::Play(ItemTweenA.get(), from, 1.0f, alphatime);
     };
-    auto moveIn = [&](Vector3 from) { DialogTweens::Play(ItemTweenP.get(), from, p, moveTime); };
+    auto moveIn = [&](Vector3 from) { StoryTweens::Play(ItemTweenP.get(), from, p, moveTime); };
     float wait = 0.0f;
     switch (debut) {
     case HeroDebut::ALPHA_IN:
@@ -146,10 +147,10 @@ void DialogItem::SetExit(HeroExit exit, float alphaTime, float moveTime, std::sh
 }
 
 Routine DialogItem::Exit(HeroExit exit, float alphaTime, float moveTime, std::shared_ptr<AudioClip> exitClip) {
-    DialogTweens::PlaySound(exitClip);
+    DialogStageKit::PlaySound(exitClip);
     const Vector3 p = ItemPosition;
-    auto fadeOut = [&] { DialogTweens::Play(ItemTweenA.get(), 1.0f, 0.0f, alphaTime); };
-    auto moveOut = [&](Vector3 to) { DialogTweens::Play(ItemTweenP.get(), p, to, moveTime); };
+    auto fadeOut = [&] { StoryTweens::Play(ItemTweenA.get(), 1.0f, 0.0f, alphaTime); };
+    auto moveOut = [&](Vector3 to) { StoryTweens::Play(ItemTweenP.get(), p, to, moveTime); };
     const float both = std::max(alphaTime, moveTime);
     float wait = 0.0f;
     switch (exit) {
@@ -227,19 +228,19 @@ void DialogItem::SetItemShock(HeroShock type) {
 Routine DialogItem::ShockOnce(Vector3 first, Vector3 second) {
     if (!ItemTweenP) co_return;
     ItemTweenP->style = Velmo::UI::UITweener::Style::Count;
-    DialogTweens::Play(ItemTweenP.get(), Vector3{}, first, 0.0625f);
+    StoryTweens::Play(ItemTweenP.get(), Vector3{}, first, 0.0625f);
     co_await WaitForSeconds{0.0625f};
-    DialogTweens::Play(ItemTweenP.get(), Position(), second, 0.125f);
+    StoryTweens::Play(ItemTweenP.get(), Position(), second, 0.125f);
     co_await WaitForSeconds{0.125f};
-    DialogTweens::Play(ItemTweenP.get(), Position(), Vector3{}, 0.0625f);
+    StoryTweens::Play(ItemTweenP.get(), Position(), Vector3{}, 0.0625f);
 }
 
 Routine DialogItem::ShockContinue() {
     for (;;) {
         const float moveX = Probability::GetRandomFloat(-10.0f, 10.0f);
         const float moveY = Probability::GetRandomFloat(-7.0f, 7.0f);
-        DialogTweens::Play(ItemTweenP.get(), Position(), Vector3{ItemPosition.x + moveX, ItemPosition.y + moveY, 0.0f},
-                           0.02f);
+        StoryTweens::Play(ItemTweenP.get(), Position(), Vector3{ItemPosition.x + moveX, ItemPosition.y + moveY, 0.0f},
+                          0.02f);
         co_await WaitForSeconds{0.02f};
     }
 }

@@ -6,7 +6,8 @@
 #include "engine/UI/Canvas.h"
 #include "engine/UI/WindowBuilder.h"
 #include "story/DialogScreen.h"
-#include "story/DialogTweens.h"
+#include "story/DialogStageKit.h"
+#include "story/StoryTweens.h"
 #include "ui/Extensions/GUIExtensions.h"
 #include "ui/Tweens/TweenScale.h"
 
@@ -48,16 +49,16 @@ void DialogSceneEffects::SetOverlayColor(std::string_view hex) {
 }
 
 void DialogSceneEffects::SetSceneAlpha(float alpha) {
-    DialogTweens::Stop(SceneTweenA.get());
+    DialogStageKit::Stop(SceneTweenA.get());
     if (CanvasGroup* g = GroupOf(SceneTweenA)) g->setAlpha(alpha);
 }
 
 void DialogSceneEffects::FadeScene(float from, float to, float seconds) {
-    DialogTweens::Play(SceneTweenA.get(), from, to, seconds);
+    StoryTweens::Play(SceneTweenA.get(), from, to, seconds);
 }
 
 void DialogSceneEffects::SetGlintAlpha(float alpha) {
-    DialogTweens::Stop(GlintTweenA.get());
+    DialogStageKit::Stop(GlintTweenA.get());
     if (CanvasGroup* g = GroupOf(GlintTweenA)) g->setAlpha(alpha);
 }
 
@@ -293,9 +294,9 @@ Routine DialogSceneEffects::Flash(std::string_view hex, bool twice, bool soft) {
     for (int i = 0; i < (twice ? 2 : 1); ++i) {
         if (soft) {
             SetGlintAlpha(0.0f);
-            DialogTweens::Play(GlintTweenA.get(), 0.0f, kFlashTop, 0.1f);
+            StoryTweens::Play(GlintTweenA.get(), 0.0f, kFlashTop, 0.1f);
             co_await WaitForSeconds{0.1f};
-            DialogTweens::Play(GlintTweenA.get(), kFlashTop, 0.0f, 0.1f);
+            StoryTweens::Play(GlintTweenA.get(), kFlashTop, 0.0f, 0.1f);
             co_await WaitForSeconds{0.1f};
         } else {
             SetGlintAlpha(kFlashTop);

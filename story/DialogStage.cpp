@@ -13,7 +13,8 @@
 #include "story/DialogExtensions.h"
 #include "story/DialogLoadInfo.h"
 #include "story/DialogScreen.h"
-#include "story/DialogTweens.h"
+#include "story/DialogStageKit.h"
+#include "story/StoryTweens.h"
 #include "story/DialogWnd.h"
 #include "ui/Extensions/GUIExtensions.h"
 
@@ -89,7 +90,7 @@ std::shared_ptr<AudioClip> DialogStage::Clip(const Velmo::String& sound) const {
 }
 
 void DialogStage::PlayOnce(const std::string& sound) {
-    if (W().DialogLoadInfo) DialogTweens::PlaySound(W().DialogLoadInfo->GetSound(sound));
+    if (W().DialogLoadInfo) DialogStageKit::PlaySound(W().DialogLoadInfo->GetSound(sound));
 }
 
 DialogScreen* DialogStage::Screen() const { return Wnd ? Wnd->m_DialogScreen.get() : nullptr; }
@@ -166,7 +167,7 @@ void DialogStage::Initialize(DialogWnd& wnd) {
 
 void DialogStage::Close() {
     stopAllRoutines();
-    if (Wnd && Wnd->WndTweenP) DialogTweens::Stop(Wnd->WndTweenP.get());
+    if (Wnd && Wnd->WndTweenP) DialogStageKit::Stop(Wnd->WndTweenP.get());
     for (Ref<SceneObject>* live : {&m_DreamParticle, &m_MemoriesAParticle, &m_FantasyParticle, &m_HappinessParticle}) {
         destroy(*live);
         *live = nullptr;
@@ -217,7 +218,7 @@ Routine DialogStage::StartTransitions(const DialogSetting* next) {
         if (newBackground) PlaceBackground(W().AlphaInBackground, *next);
         co_await WaitForSeconds{0.5f};
         CloseLiKeDebut();
-        DialogTweens::Play(W().AlphaInBackgroundTweenA.get(), 0.0f, 1.0f, 0.5f);
+        StoryTweens::Play(W().AlphaInBackgroundTweenA.get(), 0.0f, 1.0f, 0.5f);
         co_await WaitForSeconds{0.4f};
         // The picture moves down a layer; the layer keeps its size.
         if (W().Background && W().AlphaInBackground) W().Background->sprite = W().AlphaInBackground->sprite;
@@ -279,7 +280,7 @@ Routine DialogStage::SetBGAlign(Image& layer, const DialogSetting& row) {
     }
     layer.transform().setLocalPosition(at);
     if (mirror && W().MirrorBackground) {
-        DialogTweens::Stop(W().MirrorTweenP.get());
+        DialogStageKit::Stop(W().MirrorTweenP.get());
         W().MirrorBackground->transform().setLocalPosition(at);
         SetGroupAlpha(W().MirrorBackgroundCanvasGroup, 1.0f);
     }
@@ -303,7 +304,7 @@ Routine DialogStage::StartSceneMirror(float sceneInTime) {
     default: break;
     }
     const float duration = row && row->MirrorTime != 0.0f ? row->MirrorTime : 1.0f;
-    DialogTweens::Play(W().MirrorTweenP.get(), from, target, duration);
+    StoryTweens::Play(W().MirrorTweenP.get(), from, target, duration);
     co_await WaitForSeconds{duration};
     W().IsSceneMirror = false;
 }
@@ -460,19 +461,19 @@ Routine DialogStage::StartSceneIn(bool afterFirstDebut) {
 }
 
 void DialogStage::ShakeScene(GameCore::SceneShock type) {
-    if (!W().WndTweenP) return;
+    Velmo::UI::TweenPosition* shake = W().WndTweenP.get();
+    if (!shake) return;
     switch (type) {
     case SceneShock::SCENE_CONTINUE_SHOCK_ONCE:
-        DialogTweens::Play(W().WndTweenP.get(), Vector3{0.0f, 3.0f, 0.0f}, Vector3{0.0f, -3.0f, 0.0f}, 0.125f,
-                           Velmo::UI::UITweener::Style::Loop);
+    case SceneShock::SCENE_CONTINUE_BIG_SHOCK: {
+        const float height = type == SceneShock::SCENE_CONTINUE_SHOCK_ONCE ? 3.0f : 15.0f;
+        shake->style = Velmo::UI::UITweener::Style::Loop;
+        StoryTweens::Play(shake, Vector3{0.0f, height, 0.0f}, Vector3{0.0f, -height, 0.0f}, 0.125f);
         break;
-    case SceneShock::SCENE_CONTINUE_BIG_SHOCK:
-        DialogTweens::Play(W().WndTweenP.get(), Vector3{0.0f, 15.0f, 0.0f}, Vector3{0.0f, -15.0f, 0.0f}, 0.125f,
-                           Velmo::UI::UITweener::Style::Loop);
-        break;
+    }
     case SceneShock::CONTINUE_REVERT:
-        DialogTweens::Stop(W().WndTweenP.get());
-        W().WndTweenP->transform().setLocalPosition({});
+        DialogStageKit::Stop(shake);
+        shake->transform().setLocalPosition({});
         break;
     default: break;
     }
@@ -480,9 +481,10 @@ void DialogStage::ShakeScene(GameCore::SceneShock type) {
 
 Routine DialogStage::ShakeOnce(float height) {
     if (!W().WndTweenP) co_return;
+    W().WndTweenP->style = Velmo::UI::UITweener::Style::Count;
     auto to = [this](float y, float seconds) {
-        DialogTweens::Play(W().WndTweenP.get(), W().WndTweenP->transform().localPosition(), Vector3{0.0f, y, 0.0f},
-                           seconds);
+        StoryTweens::Play(W().WndTweenP.get(), W().WndTweenP->transform().localPosition(), Vector3{0.0f, y, 0.0f},
+                          seconds);
     };
     to(height, 0.0625f);
     co_await WaitForSeconds{0.0625f};
@@ -502,22 +504,22 @@ Routine DialogStage::LiKeDebut(const DialogSetting* row) {
         if (tween) tween->transform().setLocalPosition(at);
     if (W().LiKeDebutArea) W().LiKeDebutArea->setActive(true);
 
-    DialogTweens::Play(LiKeDebutRightTweenA.get(), 0.0f, 1.0f, 1.0f);
-    DialogTweens::Play(LiKeDebutRightTweenP.get(), right, Vector3{500.0f, 70.0f, 0.0f}, 1.0f);
+    StoryTweens::Play(LiKeDebutRightTweenA.get(), 0.0f, 1.0f, 1.0f);
+    StoryTweens::Play(LiKeDebutRightTweenP.get(), right, Vector3{500.0f, 70.0f, 0.0f}, 1.0f);
     co_await WaitForSeconds{1.0f};
-    DialogTweens::Play(LiKeDebutRightTweenP.get(), Vector3{500.0f, 70.0f, 0.0f}, Vector3{500.0f, 71.0f, 0.0f}, 0.1f);
+    StoryTweens::Play(LiKeDebutRightTweenP.get(), Vector3{500.0f, 70.0f, 0.0f}, Vector3{500.0f, 71.0f, 0.0f}, 0.1f);
     co_await WaitForSeconds{0.3f};
-    DialogTweens::Play(LiKeDebutLeftTweenA.get(), 0.0f, 1.0f, 1.0f);
-    DialogTweens::Play(LiKeDebutLeftTweenP.get(), left, Vector3{-485.0f, -107.0f, 0.0f}, 1.0f);
+    StoryTweens::Play(LiKeDebutLeftTweenA.get(), 0.0f, 1.0f, 1.0f);
+    StoryTweens::Play(LiKeDebutLeftTweenP.get(), left, Vector3{-485.0f, -107.0f, 0.0f}, 1.0f);
     co_await WaitForSeconds{1.0f};
-    DialogTweens::Play(LiKeDebutLeftTweenP.get(), Vector3{-485.0f, -107.0f, 0.0f}, Vector3{-486.0f, -107.0f, 0.0f}, 0.1f);
+    StoryTweens::Play(LiKeDebutLeftTweenP.get(), Vector3{-485.0f, -107.0f, 0.0f}, Vector3{-486.0f, -107.0f, 0.0f}, 0.1f);
     co_await WaitForSeconds{0.3f};
-    DialogTweens::Play(LiKeDebutCenterTweenA.get(), 0.0f, 1.0f, 1.0f);
-    DialogTweens::Play(LiKeDebutCenterTweenP.get(), centre, Vector3{-1.0f, 0.0f, 0.0f}, 1.0f);
-    DialogTweens::Play(LiKeDebutRightTweenA.get(), 1.0f, 0.0f, 1.0f);
-    DialogTweens::Play(LiKeDebutLeftTweenA.get(), 1.0f, 0.0f, 1.0f);
+    StoryTweens::Play(LiKeDebutCenterTweenA.get(), 0.0f, 1.0f, 1.0f);
+    StoryTweens::Play(LiKeDebutCenterTweenP.get(), centre, Vector3{-1.0f, 0.0f, 0.0f}, 1.0f);
+    StoryTweens::Play(LiKeDebutRightTweenA.get(), 1.0f, 0.0f, 1.0f);
+    StoryTweens::Play(LiKeDebutLeftTweenA.get(), 1.0f, 0.0f, 1.0f);
     co_await WaitForSeconds{1.0f};
-    DialogTweens::Play(LiKeDebutCenterTweenP.get(), Vector3{-1.0f, 0.0f, 0.0f}, Vector3{}, 0.1f);
+    StoryTweens::Play(LiKeDebutCenterTweenP.get(), Vector3{-1.0f, 0.0f, 0.0f}, Vector3{}, 0.1f);
     co_await WaitForSeconds{1.0f};
     if (DialogScreen* screen = Screen()) screen->OpenDialog(row);
 }
@@ -602,9 +604,9 @@ Routine DialogStage::StartHeroDebut() {
     W().IsHeroDebut = true;
     const std::string& loop = Text(row->SceneRepeatSound);
     if (!loop.empty()) {
-        DialogTweens::StopSound(W().LoopSoundPlayer);
+        DialogStageKit::StopSound(W().LoopSoundPlayer);
         if (loop != "0" && W().DialogLoadInfo)
-            W().LoopSoundPlayer = DialogTweens::PlaySound(W().DialogLoadInfo->GetSound(loop), true);
+            W().LoopSoundPlayer = DialogStageKit::PlaySound(W().DialogLoadInfo->GetSound(loop), true);
     }
     const std::vector<uint32_t> partners = row->DebutSameTimeDialogIds();
     if (row->ItemId != 0) {

@@ -24,7 +24,7 @@ protected:
         m_Row = &Row(1);
         m_Row->HeroPicId = Hero;
         m_Row->HeroFaceId = "02";
-        m_Row->Talk = "A wandering swordswoman.";
+        m_Row->Talk = "{0} meets a wandering swordswoman.";
     }
     Vector3 HeroAt() const { return m_Panel->DebutHeroTweenP->transform().localPosition(); }
     Vector3 InfoAt() const { return m_Panel->DebutInfoTweenP->transform().localPosition(); }
@@ -41,7 +41,8 @@ TEST_F(DialogHeroFirstDebutTest, TheShowSlidesEveryPartInAndTheLineLast) {
     EXPECT_FLOAT_EQ(m_Panel->DebutHeroCanvasGroup->alpha(), 0.0f);
     EXPECT_EQ(m_Panel->DebutPatternTweenS->transform().localScale(), Vector3::zero());
     EXPECT_EQ(LabelAt(*m_Panel, "Hero/Name"), "Aria");
-    EXPECT_EQ(LabelAt(*m_Panel, "Info/Text"), "A wandering swordswoman.");
+    // Without an account record the player is "Player".
+    EXPECT_EQ(LabelAt(*m_Panel, "Info/Text"), "Player meets a wandering swordswoman.");
     EXPECT_EQ(m_Panel->DebutHeroFace->sprite, Face02);
     EXPECT_EQ(m_Panel->DebutHeroPic->sprite, Body);
 

@@ -271,6 +271,37 @@ TEST_F(DialogStageTest, AllGrayShowsEveryPortraitSilentSpeakerIncluded) {
         EXPECT_EQ(Slot(pos).HeroPic->color, Slot(pos).HeroGrey) << static_cast<int>(pos);
 }
 
+TEST_F(DialogStageTest, TheSceneInPlacesTheBackgroundByItsKindAndThePreviousRowsSceneOut) {
+    struct Case {
+        const char* name;
+        GameCore::SceneIn sceneIn;
+        SceneOut previousOut;
+        double placedAfter;
+    };
+    const Case cases[] = {
+        {"plain: no frame fade", GameCore::SceneIn::NONE, SceneOut::NONE, 0.0},
+        {"alpha out after a row that covered", GameCore::SceneIn::BLACK_ALPHA_OUT, SceneOut::BLACK_ALPHA_IN, 0.1},
+        {"alpha out after a plain row", GameCore::SceneIn::BLACK_ALPHA_OUT, SceneOut::NONE, 0.15},
+    };
+    DialogSetting& previous = Row(1);
+    uint32_t id = 10;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        previous.SceneOut = c.previousOut;
+        DialogSetting& row = Row(id++);
+        row.BGFolder = "bg";
+        row.BGPic = id % 2 == 0 ? "wide" : "other";
+        row.SceneIn = c.sceneIn;
+        m_Wnd->LastDialog = &previous;
+        m_Wnd->NowDialog = &row;
+        m_Wnd->Background->sprite = nullptr;
+        m_Stage->startRoutine(m_Stage->StartSceneIn());
+        EXPECT_NEAR(Until([&] { return m_Wnd->Background->spriteName() == Velmo::StrOrEmpty(row.BGPic); }),
+                    c.placedAfter, 0.011);
+        m_Clock.advance(1.0f);
+    }
+}
+
 TEST_F(DialogStageTest, TheThreePanelEntranceOpensTheTextFourPointSixSecondsAfterTheHandOff) {
     DialogSetting& row = Speaker(1, HeroPos::LEFT, HeroDebut::INSTANT_SHOW);
     row.Li_Ke_Debut = Solution::YES;

@@ -1,6 +1,5 @@
-// What the story's stage parts share: a tween played from one value to another over a time (the
-// first value applied at once), a clip played once or looped as a sound effect, and a row's
-// optional text read as a plain string.
+// What the story's stage parts share besides the story's tween player: stopping a tween where it
+// is, and a clip played once or looped as a sound effect.
 #pragma once
 
 #include <memory>
@@ -10,19 +9,7 @@
 #include "engine/Assets/AudioClip.h"
 #include "ui/Tweens/UITweener.h"
 
-struct DialogTweens {
-    template <class Tween, class V>
-    static void Play(Tween* tween, V from, V to, float seconds,
-                     Velmo::UI::UITweener::Style style = Velmo::UI::UITweener::Style::Count) {
-        if (!tween) return;
-        tween->from = from;
-        tween->to = to;
-        tween->duration = seconds;
-        tween->delay = 0.0f;
-        tween->style = style;
-        tween->ResetToBeginning(true);
-        tween->PlayForward();
-    }
+struct DialogStageKit {
     template <class Tween>
     static void Stop(Tween* tween) {
         if (tween) tween->setEnabled(false);
