@@ -3,6 +3,7 @@
 #include "app/GData.h"
 #include "app/Network/Network.h"
 #include "story/GuideManager.h"
+#include "story/DialogRowStaging.h"
 #include "story/GuideProtocolHandle.h"
 #include "story/StoryWindows.h"
 
@@ -10,4 +11,5 @@ void StoryFeature::Install() {
     GData::Install<GuideManager>();
     Network::AddProtocolHandle<GuideProtocolHandle>(RoutingOrder::GuideProtocolHandle);
     StoryWindows::Register();
+    DialogStaging::Factory = [] { return std::make_unique<DialogRowStaging>(); };
 }

@@ -1,0 +1,118 @@
+// One portrait slot of the story stage: a hero's body with a face over it, turned, tinted and
+// greyed as the row says; it enters and leaves with fades and moves, shakes, trembles and shows
+// short emotes beside the face. Its pictures come from the story's asset set.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/Sound/SoundManager.h"
+#include "engine/Assets/AudioClip.h"
+#include "engine/Math/Color.h"
+#include "engine/Math/Vector3.h"
+#include "engine/Routines/Routine.h"
+#include "engine/Scene/Component.h"
+#include "engine/Scene/Object.h"
+#include "engine/UI/Canvas.h"
+#include "engine/UI/Image.h"
+#include "gamecore/DialogSetting.h"
+#include "ui/Tweens/TweenAlpha.h"
+#include "ui/Tweens/TweenPosition.h"
+
+class DialogLoadInfo;
+
+// A rectangular clip over a portrait; its enabled flag is the switch.
+class RectClipMask final : public Velmo::Engine::Component {};
+
+class DialogHero : public Velmo::Engine::Component {
+public:
+    static constexpr size_t FacialCount = 24;  // FacialType NONE .. ATTENTION
+
+    Velmo::Engine::Ref<Velmo::UI::TweenPosition> HeroTweenP;
+    Velmo::Engine::Ref<Velmo::UI::TweenAlpha> HeroTweenA;
+    Velmo::Engine::Ref<Velmo::Engine::CanvasGroup> HeroCanvasGroup;
+    Velmo::Engine::Ref<Velmo::Engine::CanvasGroup> HeroFaceCanvasGroup;
+    Velmo::Engine::Ref<Velmo::Engine::SceneObject> RorationPart;
+    Velmo::Engine::Ref<Velmo::Engine::Image> HeroPic;
+    Velmo::Engine::Ref<Velmo::Engine::Image> HeroFace;
+    Velmo::Engine::Ref<Velmo::Engine::SceneObject> FacePart;
+    Velmo::Engine::Ref<Velmo::UI::TweenAlpha> FaceTweenA;
+    Velmo::Engine::Ref<Velmo::Engine::CanvasGroup> FaceCanvasGroup;
+    Velmo::Engine::Ref<RectClipMask> HeroRectMask;
+    // By FacialType: the emote's animation template (none for NONE and TREMBLE) and its clip
+    // (TREMBLE's is the tremble sound).
+    std::vector<Velmo::Engine::Ref<Velmo::Engine::SceneObject>> FaceAnis =
+        std::vector<Velmo::Engine::Ref<Velmo::Engine::SceneObject>>(FacialCount);
+    std::array<std::shared_ptr<Velmo::Engine::AudioClip>, FacialCount> FaceSounds;
+
+    Velmo::Engine::Color HeroGrey{0.5f, 0.5f, 0.5f, 1.0f};
+    GameCore::HeroMaterial Material = GameCore::HeroMaterial::NONE;
+    GameCore::HeroFacing HeroFacing = GameCore::HeroFacing::NONE;
+    Velmo::Engine::Vector3 HeroPosition;
+    uint32_t HeroGroup = 0;
+    std::string HeroFaceId;
+    std::map<uint32_t, GameCore::HeroDebut> DebutRecords;
+    Velmo::Engine::RoutineHandle DebutRoutine;
+    Velmo::Engine::RoutineHandle ExitRoutine;
+    Velmo::Engine::RoutineHandle FaceRoutine;
+    Velmo::Engine::RoutineHandle ShockRoutine;
+    Velmo::Engine::RoutineHandle TrembleRoutine;
+    Velmo::Engine::Ref<Velmo::Engine::SceneObject> m_FaceAnimator;
+    std::shared_ptr<SoundPlayer> HeroFaceSoundPlayer;
+    bool StopDebut = false;
+    const DialogLoadInfo* m_DialogLoadInfo = nullptr;
+
+    void Initialize(const DialogLoadInfo* dialogLoadInfo);
+    void SetData(uint32_t heroGroup, const std::string& faceId, GameCore::HeroMaterial material,
+                 GameCore::HeroFacing herofacing, Velmo::Engine::Vector3 pos);
+    void SetHeroTalk();
+    void SetHeroUnTalk();
+    void HeroAlpha(bool isNone);
+    void SetDebutPosition(GameCore::HeroDebut debut, uint32_t dialogId);
+    void SetDebut(uint32_t dialogId, GameCore::HeroDebut debut, float alphatime, float moveTime,
+                  GameCore::FacialType faceType, GameCore::FacialPos facialPos, float posX, float posY, bool sameDebut,
+                  std::shared_ptr<Velmo::Engine::AudioClip> debutClip, GameCore::Solution facialSoundClose);
+    void SetExit(GameCore::HeroExit exit, float alphaTime, float moveTime,
+                 std::shared_ptr<Velmo::Engine::AudioClip> exitClip);
+    void SetHeroShock(GameCore::HeroShock type);
+    void SetFace(GameCore::FacialType faceType, GameCore::FacialPos facialPos, float posX, float posY,
+                 GameCore::Solution facialSoundClose);
+    void FinishFace();
+
+    // The full opacity of the portrait under its material.
+    float MaterialAlpha() const;
+    float Alpha() const { return HeroCanvasGroup ? HeroCanvasGroup->alpha() : 0.0f; }
+    Velmo::Engine::Vector3 Position() const;
+
+    void visitRefs(Velmo::Engine::RefVisitor& v) override;
+
+private:
+    void SetAlpha(float alpha);
+    void Place(Velmo::Engine::Vector3 position);
+    void ApplyMaterial();
+    void ApplyFacing();
+    void SetColours(Velmo::Engine::Color colour);
+    void ShowPictures();
+    void ShowFace();
+
+    Velmo::Engine::Routine Debut(uint32_t dialogId, GameCore::HeroDebut debut, float alphatime, float moveTime,
+                                 GameCore::FacialType faceType, GameCore::FacialPos facialPos, float posX, float posY,
+                                 bool sameDebut, std::shared_ptr<Velmo::Engine::AudioClip> debutClip,
+                                 GameCore::Solution facialSoundClose);
+    Velmo::Engine::Routine Exit(GameCore::HeroExit exit, float alphaTime, float moveTime,
+                                std::shared_ptr<Velmo::Engine::AudioClip> exitClip);
+    Velmo::Engine::Routine ShockOnce(Velmo::Engine::Vector3 first, Velmo::Engine::Vector3 second);
+    Velmo::Engine::Routine ShockContinue();
+    Velmo::Engine::Routine Face(GameCore::FacialType faceType, GameCore::FacialPos facialPos, float posX, float posY,
+                                GameCore::Solution facialSoundClose);
+    Velmo::Engine::Routine Tremble();
+    Velmo::Engine::Routine EndFace();
+};
+
+// The portrait template: a moving part "Hero" (position and alpha tweens, its opacity group and
+// the clip mask) holding the turned part with body and face, and the emote anchor beside it.
+void BuildDialogHero(Velmo::Engine::SceneObject& root);

@@ -1,0 +1,87 @@
+// The story screen's full-screen layers and the routines that play them: the coloured overlay
+// fading in or out, the flash layer, the still mask, the radial wipe, the brush and bubble wipes
+// and the dream particles. The story window starts them and does its own waiting; they never
+// call the window back.
+#pragma once
+
+#include <string_view>
+
+#include "engine/Routines/Routine.h"
+#include "engine/Scene/Component.h"
+#include "engine/Scene/Object.h"
+#include "engine/UI/Image.h"
+#include "engine/UI/Label.h"
+#include "gamecore/DialogSetting.h"
+#include "story/DialogChangeMask.h"
+#include "ui/Masks/BubbleChangeMask.h"
+#include "ui/Tweens/TweenAlpha.h"
+
+class DialogScreen;
+
+class DialogSceneEffects : public Velmo::Engine::Component {
+public:
+    // The overlay picture (its own opacity is the picture's alpha) inside the scene layer, whose
+    // opacity SceneTweenA animates.
+    Velmo::Engine::Ref<Velmo::Engine::Image> SceneBackground;
+    Velmo::Engine::Ref<Velmo::UI::TweenAlpha> SceneTweenA;
+    Velmo::Engine::Ref<Velmo::Engine::Image> Mask;
+    Velmo::Engine::Ref<Velmo::Engine::Image> GlintBackground;
+    Velmo::Engine::Ref<Velmo::UI::TweenAlpha> GlintTweenA;
+    Velmo::Engine::Ref<Velmo::Engine::Image> CircleTransitions;
+    Velmo::Engine::Ref<DialogChangeMask> DialogChangeMaskTemplate;
+    Velmo::Engine::Ref<DialogChangeMask> MaskObj;
+    Velmo::Engine::Ref<BubbleChangeMask> BubbleChangeMaskTemplate;
+    Velmo::Engine::Ref<BubbleChangeMask> ChangeBubbleMask;
+    Velmo::Engine::Ref<Velmo::Engine::SceneObject> DreamInParticle;
+    Velmo::Engine::Ref<Velmo::Engine::SceneObject> DreamOutParticle;
+    Velmo::Engine::Ref<Velmo::Engine::SceneObject> DreamPart;
+    Velmo::Engine::Ref<Velmo::Engine::SceneObject> m_DreamParticle;
+    // The text frame's labels, emptied by the colour fades.
+    Velmo::Engine::Ref<Velmo::Engine::Label> DialogTalk;
+    Velmo::Engine::Ref<Velmo::Engine::Label> TalkName;
+
+    bool IsSceneIn = false;
+    // The story screen these layers belong to, told of IsSceneIn too; none for bare layers.
+    Velmo::Engine::Ref<DialogScreen> Owner;
+
+    Velmo::Engine::Routine StartSceneIn(const GameCore::DialogSetting* dialog);
+    Velmo::Engine::Routine StartSceneOut(GameCore::SceneOut type);
+    Velmo::Engine::Routine StartTransitions(GameCore::Transitions type);
+    Velmo::Engine::Routine StartColorAlphaInAndOut(GameCore::Transitions type, bool isClose);
+    Velmo::Engine::Routine StartCircleTransitions(bool isClose);
+    Velmo::Engine::Routine StartDialogEffect(const GameCore::DialogSetting* aDialog);
+    void SetSceneMask(const GameCore::DialogSetting* aDialog);
+    void SetPlaySecondDialog();
+
+    // Each starts its routine on this component.
+    Velmo::Engine::RoutineHandle SetSceneIn(const GameCore::DialogSetting* dialog);
+    Velmo::Engine::RoutineHandle SetSceneOut(GameCore::SceneOut type);
+    Velmo::Engine::RoutineHandle SetTransitions(GameCore::Transitions type);
+    Velmo::Engine::RoutineHandle SetColorAlphaInAndOut(GameCore::Transitions type, bool isClose);
+    Velmo::Engine::RoutineHandle SetCircleTransitions(bool isClose);
+    Velmo::Engine::RoutineHandle SetSceneEffect(const GameCore::DialogSetting* aDialog);
+
+    float SceneAlpha();
+    float GlintAlpha();
+
+    void visitRefs(Velmo::Engine::RefVisitor& v) override;
+
+private:
+    void SetIsSceneIn(bool value);
+    void SetOverlayColor(std::string_view hex);
+    void SetSceneAlpha(float alpha);
+    void FadeScene(float from, float to, float seconds);
+    void SetGlintAlpha(float alpha);
+    Velmo::Engine::Routine AlphaOut(std::string_view hex, float seconds, bool waitFade);
+    Velmo::Engine::Routine Brush(bool into);
+    Velmo::Engine::Routine Bubble(bool fromRightToLeft);
+    Velmo::Engine::Routine Dream(const Velmo::Engine::Ref<Velmo::Engine::SceneObject>& particle);
+    Velmo::Engine::Routine Overlay(std::string_view hex);
+    Velmo::Engine::Routine Flash(std::string_view hex, bool twice, bool soft);
+};
+
+// The layers with their templates on a bare root.
+void BuildDialogSceneEffects(Velmo::Engine::SceneObject& root);
+// Puts the component on a story screen over the screen's own layers, with the wipe and dream
+// templates it lacks.
+DialogSceneEffects& AttachDialogSceneEffects(DialogScreen& screen);
