@@ -1,0 +1,30 @@
+// The text of a story line as the story typing shows it: the player's name put in for "{0}", and
+// the prefixes a typing routine shows step by step, a colour run ('<' 'c' ... closing tag) always
+// whole. Lengths count characters (code points), never bytes.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace StoryTalkText {
+
+// Every "{0}" replaced by the account's name ("Player" without an account record); the text is
+// never read as a format, so other braces stay as they are.
+std::string WithPlayerName(std::string_view talk);
+
+// The text's character boundaries as byte offsets: entry k is where character k starts, the last
+// entry the text's size.
+std::vector<size_t> CharacterOffsets(std::string_view text);
+
+// The end (in characters, exclusive) of the colour run that starts at character `at`: a '<'
+// followed by 'c' runs to 6 characters after the first '/' at least 17 characters after it, or to
+// the end of the text. `at` itself when no run starts there.
+size_t ColourRunEnd(std::string_view text, const std::vector<size_t>& offsets, size_t at);
+
+// What each typing step shows, in characters: the first step nothing, then one character more per
+// step or a whole colour run at once, the last step the whole text.
+std::vector<size_t> TypingSteps(std::string_view text);
+
+}  // namespace StoryTalkText
