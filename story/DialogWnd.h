@@ -1,4 +1,8 @@
-// The story player as the screen router opens it: placed under the parent its arguments name.
+// The story player: a window laid over the current screen that plays one scenario, a chain of
+// story rows from the row its caller names (then, optionally, a second chain) to the end, and
+// closes. It prepares, preloads the scenario's assets, walks the chain row by row and decides when
+// the next row may start; the text box is its story screen, and what happens on screen within a
+// row is handed to its staging (DialogStaging, DialogCards). Each Create makes a new window.
 #pragma once
 
 #include <cstdint>
@@ -8,17 +12,138 @@
 #include <vector>
 
 #include "app/Screens/DialogWndCreateArgs.h"
+#include "engine/Assets/AudioClip.h"
 #include "engine/Routines/Routine.h"
 #include "engine/Scene/Component.h"
 #include "engine/Scene/Object.h"
 #include "engine/Scene/SceneObject.h"
+#include "engine/UI/Button.h"
+#include "engine/UI/Canvas.h"
+#include "engine/UI/Image.h"
+#include "story/DialogLoadInfo.h"
+#include "story/DialogStaging.h"
+#include "ui/Escape/EscapeLock.h"
+#include "ui/Tweens/TweenAlpha.h"
+#include "ui/Tweens/TweenPosition.h"
+
+namespace GameCore {
+class DialogSetting;
+}
+class DialogScreen;
+class PreLoadingWnd;
+class SoundPlayer;
 
 class DialogWnd : public Velmo::Engine::Component {
 public:
     static const std::string Path;
 
-    DialogWndCreateArgs Args{};
-
-    // Ends once the window is shown; a missing asset ends it without a window.
+    // Ends once the window is shown. A missing window asset opens nothing and runs the caller's
+    // BackAction, so the caller's flow goes on.
     static Velmo::Engine::Routine Create(DialogWndCreateArgs args);
+
+    // Objects of the window asset.
+    Velmo::Engine::Ref<Velmo::Engine::Image> Background;
+    Velmo::Engine::Ref<Velmo::Engine::Image> AlphaInBackground;
+    Velmo::Engine::Ref<Velmo::Engine::CanvasGroup> AlphaInBackgroundCanvasGroup;
+    Velmo::Engine::Ref<Velmo::UI::TweenAlpha> AlphaInBackgroundTweenA;
+    Velmo::Engine::Ref<Velmo::Engine::Image> MirrorBackground;
+    Velmo::Engine::Ref<Velmo::Engine::CanvasGroup> MirrorBackgroundCanvasGroup;
+    Velmo::Engine::Ref<Velmo::UI::TweenPosition> MirrorTweenP;
+    Velmo::Engine::Ref<Velmo::Engine::CanvasGroup> BackgroundCanvasGroup;
+    Velmo::Engine::Ref<Velmo::Engine::SceneObject> BlackBg;
+    Velmo::Engine::Ref<Velmo::Engine::SceneObject> LeftHeroPart, CenterHeroPart, RightHeroPart, CustomPart, ItemPart;
+    Velmo::Engine::Ref<Velmo::Engine::SceneObject> ParticlePart;
+    Velmo::Engine::Ref<Velmo::UI::TweenPosition> WndTweenP;
+    Velmo::Engine::Ref<Velmo::Engine::SceneObject> LiKeDebutArea;
+    Velmo::Engine::Ref<Velmo::Engine::Button> ClickArea;
+    // The music while the scenario loads; none in the headless asset.
+    std::shared_ptr<Velmo::Engine::AudioClip> DefaultBgm;
+    Velmo::Engine::Ref<DialogScreen> DialogScreenTemplate;
+    Velmo::Engine::Ref<PreLoadingWnd> PreLoadingWndTemplate;
+
+    DialogWndCreateArgs m_DialogWndCreateArgs{};
+    uint32_t SecondDialog = 0;
+    std::function<void()> BackAction;
+    bool RestoreOriginBgm = false;
+    bool CheckInpactDialog = true;
+
+    const GameCore::DialogSetting* NowDialog = nullptr;
+    const GameCore::DialogSetting* LastDialog = nullptr;
+    uint32_t NextDialogId = 0;
+    uint32_t FinishDialogId = 0;
+    int32_t NowSentences = 0;
+    int32_t TotalSentences = 0;
+    bool IsStart = false;
+    bool IsClickSkip = false;
+
+    std::shared_ptr<Velmo::Engine::AudioClip> OriginBgm;
+    bool OriginBgmMute = false;
+
+    // Runtime parts; a copy of the asset starts without them.
+    std::shared_ptr<::DialogLoadInfo> DialogLoadInfo;
+    Velmo::Engine::Ref<DialogScreen> m_DialogScreen;
+    Velmo::Engine::Ref<PreLoadingWnd> m_PreLoadWnd;
+    std::shared_ptr<SoundPlayer> LoopSoundPlayer;
+    std::vector<Velmo::Engine::Ref<Velmo::Engine::SceneObject>> Particles;
+
+    // Busy flags, each held by one routine while it runs; they gate taps and the end of a row.
+    bool IsDialogDelay = false;
+    bool IsTransitions = false;
+    bool IsSceneIn = false;
+    bool IsSceneMirror = false;
+    bool IsHeroDebut = false;
+    bool IsHeroOnesDebut = false;
+    bool IsExit = false;
+    bool IsTitleAni = false;
+    bool IsNarratingStory = false;
+    bool IsLiKeDebut = false;
+    bool IsCheckNext = false;
+    bool IsClickDelay = false;
+    bool IsClick = false;
+
+    std::shared_ptr<DialogStaging> Staging;
+    std::shared_ptr<DialogCards> Cards;
+
+    void Initialize(DialogWndCreateArgs args);
+    void CloseWnd();
+    void ClickSkip();
+    void ClickNext();
+    void FinishShowTalk();
+    void ResetClick() { IsClick = false; }
+    void ResetAuto();
+    void SetSentences();
+    static void SetGuideMask(bool isOpen);
+
+    // The steps the staging calls back.
+    void ShowTalk(const GameCore::DialogSetting* dialog);
+    void CheckNext();
+    void OpenTitle(const GameCore::DialogSetting& row);
+    void OpenNarratingStory(const GameCore::DialogSetting& row);
+    void DestroyPreLoad();
+    void PlayBgm(const GameCore::DialogSetting& row);
+    // The row's picture from the asset set on the layer, at its native size and shown, then the
+    // staging's placement.
+    Velmo::Engine::Routine PlaceBackground(Velmo::Engine::Image& layer, const GameCore::DialogSetting& row);
+    // The window is closed (or closing); nothing of it runs any more.
+    bool Closed() const { return m_Closed; }
+
+    void visitRefs(Velmo::Engine::RefVisitor& v) override;
+
+protected:
+    void onEnable() override;
+    void onDisable() override;
+
+private:
+    void StartPreLoad();
+    void LoadEnd();
+    void NextTalk();
+    Velmo::Engine::Routine NextTalkDelay(const GameCore::DialogSetting* next, float delay);
+    Velmo::Engine::Routine ClickDelay();
+    void ClearParticles(const GameCore::DialogSetting& ending);
+
+    EscapeLock m_EscapeLock;
+    bool m_Closed = false;
 };
+
+// Builds the window's asset on `root` (registered under DialogWnd::Path).
+void BuildDialogWnd(Velmo::Engine::SceneObject& root);
