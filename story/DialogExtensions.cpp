@@ -14,8 +14,8 @@ const std::string& Str(const Velmo::String& s) { return Velmo::StrOrEmpty(s); }
 bool Tokens(std::initializer_list<const std::string*> parts) {
     for (const std::string* part : parts) {
         if (ItemKit::IsNameToken(*part)) continue;
-        Velmo::Loggers::Logger::Instance().Warning("Story asset name \"{0}\" is not a plain name; nothing is loaded for it.",
-                                                   *part);
+        Velmo::Loggers::Logger::Instance().Warning(
+            "Story asset name \"{0}\" is not a plain name; nothing is loaded for it.", *part);
         return false;
     }
     return true;

@@ -38,7 +38,9 @@ void DialogLoadInfo::AddHeroFacePath(uint32_t heroGroup, const std::string& face
     if (!faces) faces = &HeroFacePaths.Set(heroGroup, {});
     Put(*faces, face, Type::Sprite, path);
 }
-void DialogLoadInfo::AddItemPath(uint32_t itemId, const std::string& path) { Put(ItemPaths, itemId, Type::Sprite, path); }
+void DialogLoadInfo::AddItemPath(uint32_t itemId, const std::string& path) {
+    Put(ItemPaths, itemId, Type::Sprite, path);
+}
 void DialogLoadInfo::AddSoundPath(const std::string& soundName, const std::string& path) {
     Put(SoundPaths, soundName, Type::AudioClip, path);
 }

@@ -3,6 +3,7 @@
 #include "engine/Assets/AssetCatalogue.h"
 #include "engine/UI/WindowBuilder.h"
 #include "gamecore/DialogSetting.h"
+#include "story/DialogScreen.h"
 #include "story/StoryTalkText.h"
 #include "ui/Extensions/WindowPath.h"
 
@@ -40,7 +41,7 @@ void DialogNarratingStory::SetData(const GameCore::DialogSetting* aDialog, bool 
 }
 
 std::string DialogNarratingStory::LineText() const {
-    return NowDialog ? StoryTalkText::WithPlayerName(Velmo::StrOrEmpty(NowDialog->Talk)) : std::string();
+    return NowDialog ? DialogScreen::LineText(*NowDialog) : std::string();
 }
 
 Routine DialogNarratingStory::DialogShow() {

@@ -125,8 +125,8 @@ void DialogScreen::Initialize(std::shared_ptr<::DialogLoadInfo> info) {
     DialogLoadInfo = std::move(info);
     transform().setLocalScale(Vector3::one());
     if (TalkLogWndTemplate) {
-        TalkLogWnd& log = ComponentExtension::Duplicate(*TalkLogWndTemplate,
-                                                        MainParent ? MainParent.get() : &sceneObject(), false);
+        TalkLogWnd& log =
+            ComponentExtension::Duplicate(*TalkLogWndTemplate, MainParent ? MainParent.get() : &sceneObject(), false);
         log.transform().setLocalPosition(Vector3::zero());
         log.OnClose = Kit::Bound(*this, &DialogScreen::CloseShowLog);
         log.Initialize(DialogLoadInfo);
@@ -182,9 +182,9 @@ Routine DialogScreen::Typing(const DialogSetting* row) {
     ApplyFrameLayout(*row);
     float voiceLeft = 0.0f;
     SoundManager* sound = GData::Sound.get();
-    auto clip = DialogLoadInfo ? DialogLoadInfo->GetVoice(Velmo::StrOrEmpty(row->VoicePack),
-                                                           Velmo::StrOrEmpty(row->Voice))
-                               : nullptr;
+    auto clip = DialogLoadInfo
+                    ? DialogLoadInfo->GetVoice(Velmo::StrOrEmpty(row->VoicePack), Velmo::StrOrEmpty(row->Voice))
+                    : nullptr;
     if (clip && sound) {
         sound->CloseVoice();
         sound->PlayVoice(clip, false, true, 1.0f);
@@ -339,8 +339,8 @@ void DialogScreen::OpenCloseBtn() {
 
 void DialogScreen::SetAllAlpha() {
     if (DialogFrameCanvasGroup) DialogFrameCanvasGroup->setAlpha(0.0f);
-    for (auto [group, fade] : {std::pair{SkipBtnGroup.get(), SkipBtnTweenA.get()},
-                               std::pair{MenuBtnGroup.get(), MenuBtnTweenA.get()}}) {
+    for (auto [group, fade] :
+         {std::pair{SkipBtnGroup.get(), SkipBtnTweenA.get()}, std::pair{MenuBtnGroup.get(), MenuBtnTweenA.get()}}) {
         if (!group || group->alpha() == 0.0f) continue;
         if (fade) fade->setEnabled(false);
         group->setAlpha(0.0f);
@@ -351,8 +351,8 @@ void DialogScreen::SetAllAlpha() {
 void DialogScreen::SetGuideHideBtn(const DialogSetting& row) {
     GuideHide = row.Id >= GuideHideFirst && row.Id <= GuideHideLast;
     if (!GuideHide) return;
-    for (auto [group, fade] : {std::pair{SkipBtnGroup.get(), SkipBtnTweenA.get()},
-                               std::pair{MenuBtnGroup.get(), MenuBtnTweenA.get()}}) {
+    for (auto [group, fade] :
+         {std::pair{SkipBtnGroup.get(), SkipBtnTweenA.get()}, std::pair{MenuBtnGroup.get(), MenuBtnTweenA.get()}}) {
         if (!group) continue;
         if (fade) fade->setEnabled(false);
         group->setAlpha(0.0f);
@@ -361,7 +361,8 @@ void DialogScreen::SetGuideHideBtn(const DialogSetting& row) {
 }
 
 void DialogScreen::SetSentences(int32_t now, int32_t total) {
-    if (Sentences) Sentences->setText(GameSettingContextExtensions::Format(GData::Settings(), SentencesTextId, now, total));
+    if (Sentences)
+        Sentences->setText(GameSettingContextExtensions::Format(GData::Settings(), SentencesTextId, now, total));
     SetActive(BtnArea, true);
 }
 

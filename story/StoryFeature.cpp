@@ -2,6 +2,7 @@
 
 #include "app/GData.h"
 #include "app/Network/Network.h"
+#include "story/DialogRowCards.h"
 #include "story/GuideManager.h"
 #include "story/GuideProtocolHandle.h"
 #include "story/StoryWindows.h"
@@ -10,4 +11,5 @@ void StoryFeature::Install() {
     GData::Install<GuideManager>();
     Network::AddProtocolHandle<GuideProtocolHandle>(RoutingOrder::GuideProtocolHandle);
     StoryWindows::Register();
+    DialogCards::Factory = [] { return std::make_unique<DialogRowCards>(); };
 }

@@ -1,24 +1,10 @@
 #include "story/StoryTalkText.h"
 
-#include "app/GData.h"
-#include "app/Managers/Character.h"
+#include <algorithm>
+
 #include "core/Text/Utf16.h"
 
 namespace StoryTalkText {
-
-std::string WithPlayerName(std::string_view talk) {
-    constexpr std::string_view Mark = "{0}";
-    if (talk.find(Mark) == std::string_view::npos) return std::string(talk);
-    const std::string name = GData::Character().Data() ? GData::Character().Name() : std::string("Player");
-    std::string out;
-    size_t from = 0;
-    for (size_t at = talk.find(Mark); at != std::string_view::npos; at = talk.find(Mark, from)) {
-        out.append(talk.substr(from, at - from)).append(name);
-        from = at + Mark.size();
-    }
-    out.append(talk.substr(from));
-    return out;
-}
 
 std::vector<size_t> CharacterOffsets(std::string_view text) {
     std::vector<size_t> offsets;

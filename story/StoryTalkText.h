@@ -1,6 +1,5 @@
-// The text of a story line as the story typing shows it: the player's name put in for "{0}", and
-// the prefixes a typing routine shows step by step, a colour run ('<' 'c' ... closing tag) always
-// whole. Lengths count characters (code points), never bytes.
+// The prefixes a story line's typing shows step by step, a colour run ('<' 'c' ... closing tag)
+// always whole. Lengths count characters (code points), never bytes.
 #pragma once
 
 #include <cstddef>
@@ -9,10 +8,6 @@
 #include <vector>
 
 namespace StoryTalkText {
-
-// Every "{0}" replaced by the account's name ("Player" without an account record); the text is
-// never read as a format, so other braces stay as they are.
-std::string WithPlayerName(std::string_view talk);
 
 // The text's character boundaries as byte offsets: entry k is where character k starts, the last
 // entry the text's size.

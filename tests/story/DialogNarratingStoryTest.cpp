@@ -50,17 +50,6 @@ TEST(StoryTalkTextTest, TypingStepsShowOneCharacterMoreOrAWholeColourRun) {
     }
 }
 
-TEST(StoryTalkTextTest, ThePlayersNameTakesThePlaceOfEveryMark) {
-    GData::Character().SetData(nullptr);
-    EXPECT_EQ(StoryTalkText::WithPlayerName("Hi {0}, {0}!"), "Hi Player, Player!");
-    auto account = std::make_shared<GameCore::CharacterSystem::Protocols::Structure::AccountData>();
-    account->Name = std::string("{1}Rin");
-    GData::Character().SetData(account);
-    // Neither the name nor other braces are read as a format.
-    EXPECT_EQ(StoryTalkText::WithPlayerName("{0} and {x}"), "{1}Rin and {x}");
-    GData::Character().SetData(nullptr);
-}
-
 class DialogNarratingStoryTest : public testing::Test {
 protected:
     DialogNarratingStoryTest() {
