@@ -114,8 +114,8 @@ Routine DialogTitle::AutoClick() {
     StartClose();
 }
 
-// The end action runs once however the close is asked for: a tap after auto was switched off
-// while the auto close waited would otherwise run it twice.
+// One close however it is asked for: a tap after auto was switched off while the auto close waited
+// would otherwise start the fade-out again halfway through.
 void DialogTitle::StartClose() {
     if (m_Closing) return;
     m_Closing = true;

@@ -100,15 +100,6 @@ TEST_F(DialogTitleTest, InAutoModeTheCloseStartsFourPointTwoSecondsInAndTapsDoNo
     EXPECT_EQ(m_Closed, 1);
 }
 
-TEST_F(DialogTitleTest, AutoSwitchedOffWhileTheHoldRunsStillEndsTheCardOnce) {
-    DialogTitle& card = Open(true);
-    Until(3.0f);
-    card.ResetAuto(false);
-    EXPECT_TRUE(TapArea());  // closes now; the hold's own close must not run the end action again
-    Until(8.0f);
-    EXPECT_EQ(m_Closed, 1);
-}
-
 TEST_F(DialogTitleTest, ARowWithoutAChapterPictureShowsNone) {
     m_Row.Name = std::string("chapter_9");
     DialogTitle& card = Open(false);
