@@ -6,135 +6,22 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "app/Assets/LoadResourceManager.h"
-#include "app/GData.h"
-#include "app/GameMainObject.h"
-#include "app/Network/Network.h"
-#include "app/Platform/PlatformServices.h"
-#include "app/Screens/MainScreen.h"
-#include "app/Sound/SoundManager.h"
-#include "engine/Scene/Scene.h"
-#include "engine/ScriptedClock.h"
-#include "engine/UI/Canvas.h"
 #include "engine/UI/Pointer.h"
-#include "gamecore/GameSettingContext.h"
-#include "gamecore/QuestSystem/Protocols/QuestProtocols.h"
-#include "platform/Device/HeadlessDevice.h"
-#include "platform/Preferences/MemoryPreferences.h"
 #include "story/DialogScreen.h"
 #include "story/DialogWnd.h"
 #include "story/TalkLogWnd.h"
-#include "tests/app/GameDataRows.h"
-#include "tests/app/ScriptedProtocolClient.h"
 #include "tests/engine/LiveTree.h"
-#include "ui/Dialogs/AlertWnd.h"
-#include "ui/Escape/EscapeManager.h"
-#include "ui/UIHost.h"
+#include "tests/story/StoryScene.h"
 
 namespace Velmo::Testing {
 namespace {
 
 using GameCore::NameType;
 using GameCore::SceneOut;
-
-// A row of the story table; the test sets what else it needs.
-std::shared_ptr<GameCore::DialogSetting> StoryRow(uint32_t id, uint32_t next, std::string talk = "Hello.") {
-    auto row = std::make_shared<GameCore::DialogSetting>();
-    row->Id = id;
-    row->NextId = next;
-    row->NameType = GameCore::NameType::HERO;
-    row->Name = std::string("Rin");
-    row->Talk = std::move(talk);
-    return row;
-}
-
-// A logged-in scene with the story window's services: the root with its back-key stack, sound and
-// preloader, the canvases, and a network component over a scripted socket client.
-class StorySceneTest : public testing::Test {
-protected:
-    explicit StorySceneTest(float frameSecs) : m_Clock{m_Scene, frameSecs} {
-        GData::UninstallAll();
-        GData::Reset();
-        MainScreen::Reset();
-        SoundManager::Reset();
-        ::Network::ClearProtocolHandles();
-        PlatformServices::Install({m_Device, m_Prefs, nullptr, nullptr});
-        auto platform = std::make_unique<ScriptedPlatformNative>();
-        m_Client = platform->NextClient();
-        PlatformNative::SetInstance(std::move(platform));
-        Engine::SceneObject& root = m_Scene.createObject("GameMain");
-        auto& escape = root.addComponent<EscapeManager>();
-        m_Main = &root.addComponent<GameMainObject>();
-        m_Main->Escape = &escape;
-        m_Main->Sound = &root.addComponent<SoundManager>();
-        m_Main->LoadResource = &root.addComponent<LoadResourceManager>();
-        GData::gameMainObject = m_Main;
-        GData::InstallUIHost();
-        GData::Sound = m_Main->Sound;
-        GData::MainCanvas = &m_Scene.createObject("MainCanvas");
-        GData::MainCanvas->addComponent<Engine::Canvas>();
-        GData::AlertCanvas = &m_Scene.createObject("AlertCanvas");
-        GData::WorldParent = &root;
-        m_Network = &m_Scene.createObject("NetworkControll").addComponent<::Network>();
-        m_Clock.frames(1);
-        m_Network->startRoutine(m_Network->ConnectServer("127.0.0.1", 7001));
-        m_Clock.frames(2);
-        GData::Settings().Dialog = nullptr;
-    }
-    ~StorySceneTest() override {
-        AlertWnd::Delete();
-        m_Scene.step(0.0f);
-        MainScreen::Reset();
-        UIHost::Install(nullptr);
-        PlatformNative::SetInstance(nullptr);
-        PlatformServices::Install({});
-        SoundManager::Reset();
-        GData::gameMainObject = nullptr;
-        GData::Settings().Dialog = nullptr;
-        GData::UninstallAll();
-        GData::Reset();
-    }
-
-    static void AddRows(std::initializer_list<std::shared_ptr<GameCore::DialogSetting>> rows) {
-        for (const auto& row : rows) AddRow(GData::Settings().Dialog, row);
-    }
-    void Open(DialogWndCreateArgs args) {
-        if (!args.Parent) args.Parent = GData::MainCanvas;
-        m_Main->startRoutine(DialogWnd::Create(std::move(args)));
-        m_Clock.frames(3);
-    }
-    static DialogWnd* Window() {
-        return GData::MainCanvas ? GData::MainCanvas->getComponentInChildren<DialogWnd>() : nullptr;
-    }
-    static DialogScreen* Screen() {
-        DialogWnd* wnd = Window();
-        return wnd ? wnd->m_DialogScreen.get() : nullptr;
-    }
-    // Runs frames until the condition holds; the scene time when it does.
-    float RunUntil(const std::function<bool()>& condition, int maxFrames = 4000) {
-        EXPECT_TRUE(m_Clock.runUntil(condition, maxFrames));
-        return static_cast<float>(m_Scene.time().time);
-    }
-    std::vector<std::vector<uint32_t>> Completions() const {
-        std::vector<std::vector<uint32_t>> out;
-        for (const auto& sent : m_Client->SentOf<GameCore::QuestSystem::Protocols::C2M_FinsihIntactDialog>())
-            out.emplace_back(sent->DialogIds.begin(), sent->DialogIds.end());
-        return out;
-    }
-
-    std::shared_ptr<Platform::HeadlessDevice> m_Device = std::make_shared<Platform::HeadlessDevice>();
-    std::shared_ptr<Platform::MemoryPreferences> m_Prefs = std::make_shared<Platform::MemoryPreferences>();
-    Engine::Scene m_Scene;
-    Engine::ScriptedClock m_Clock;
-    GameMainObject* m_Main = nullptr;
-    ::Network* m_Network = nullptr;
-    std::shared_ptr<ScriptedProtocolClient> m_Client;
-};
 
 std::shared_ptr<GameCore::DialogSetting> Card(uint32_t id, uint32_t next, NameType type, std::string talk = "Night.") {
     auto row = StoryRow(id, next, std::move(talk));
