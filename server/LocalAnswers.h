@@ -114,6 +114,12 @@ struct LocalAccount {
     uint32_t MainGuideStep = 1;
     // The feature tutorials that come due (10, 11, 13 and 14) are done.
     bool FeatureTutorialsDone = true;
+    // Tutorials (server/LocalAnswersGuide.cpp): the feature tutorials recorded during the session
+    // (bit 2^g for group g), the seed of the last tutorial draw handed out, and whether its draw
+    // was confirmed.
+    int64_t GuideDispersionFlag = 0;
+    int32_t GuideDrawSeed = 0;
+    bool GuideDrawConfirmed = false;
     // The load pushes report a battle the server still holds.
     bool UnfinishedBattle = false;
     // Its load sends them; answers replace a changed record rather than change one in place, so

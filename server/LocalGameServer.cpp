@@ -80,6 +80,7 @@ std::vector<Step> LoadPushes(const LocalAccount& account) {
     auto guide = WithRecord(&GameCore::GuideSystem::Protocols::M2C_LoadGuide::GuideData);
     guide->GuideData->MainGuideStep = account.MainGuideStep;
     if (account.FeatureTutorialsDone) guide->GuideData->DispersionFlag = (1 << 10) | (1 << 11) | (1 << 13) | (1 << 14);
+    guide->GuideData->DispersionFlag |= account.GuideDispersionFlag;
     auto battle = std::make_shared<GameCore::BattleSystem::Protocols::M2C_NotifyHaveCreateBattle>();
     if (account.Battle && account.Battle->Data && account.UnfinishedBattle) {
         battle->BattleData =

@@ -3,9 +3,13 @@
 #include <optional>
 
 #include "app/GData.h"
-#include "stages/StageManager.h"
+#include "app/Screens/MainScreen.h"
 #include "core/System/Errors.h"
 #include "gamecore/GameSettingContext.h"
+#include "gamecore/GuideSystem/Protocols/GuideProtocols.h"
+#include "stages/StageManager.h"
+#include "ui/Guide/GuideWnd.h"
+#include "ui/Help/HelpWnd.h"
 
 using GameCore::GuideSystem::DispersionGroup;
 using GameCore::GuideSystem::GuideType;
@@ -38,6 +42,24 @@ bool GuideManager::NeedGuide() const {
 }
 
 uint32_t GuideManager::MainGuideStep() const { return GuideStep(); }
+
+uint32_t GuideManager::GetGroupStartID(uint32_t groupId) const {
+    for (const auto* groups : {&MainGuideGroups, &DispersionGroups})
+        if (auto it = groups->find(groupId); it != groups->end() && !it->second.empty()) return it->second.front();
+    return 0;
+}
+
+uint32_t GuideManager::GetNextGuideID(uint32_t groupId, uint32_t nowId) const {
+    auto it = MainGuideGroups.find(groupId);
+    if (it == MainGuideGroups.end()) {
+        it = DispersionGroups.find(groupId);
+        if (it == DispersionGroups.end()) return 0;
+    }
+    const std::vector<uint32_t>& steps = it->second;
+    for (size_t i = 0; i + 1 < steps.size(); ++i)
+        if (steps[i] == nowId) return steps[i + 1];
+    return 0;
+}
 
 uint32_t GuideManager::GetDispersionGuideGroupId(DispersionGroup group, bool preGuide) {
     const auto value = static_cast<uint32_t>(group);
@@ -77,4 +99,42 @@ DispersionGroup GuideManager::GetNeedDispersionGuide() const {
 
 uint32_t GuideManager::NeedDispersionGuideGroupId() const {
     return GetDispersionGuideGroupId(GetNeedDispersionGuide(), false);
+}
+
+void GuideManager::RunDispersionGuide(DispersionGroup dispersionGroup, Action closeAction) {
+    if (GuideWnd::Instance || SendDispersionGuideLock || (m_GuideData && m_GuideData->CheckDispersion(dispersionGroup))) {
+        if (closeAction) closeAction();
+        return;
+    }
+    SendDispersionGuideLock = true;
+    HelpWndInfo info;
+    info.DispersionGroup = dispersionGroup;
+    info.CloaseAction = std::move(closeAction);
+    MainScreen::OpenHelpWnd(info);
+    SendDispersionGuide(dispersionGroup);
+}
+
+void GuideManager::SendDispersionGuide(DispersionGroup groudId) {
+    auto send = std::make_shared<GameCore::GuideSystem::Protocols::C2M_SetDispersionGuide>();
+    send->GroupId = groudId;
+    std::weak_ptr<int> alive = m_Alive;
+    const bool sent = m_SendDispersionGuide.Send<GameCore::GuideSystem::Protocols::M2C_SetDispersionGuide>(
+        std::move(send),
+        {.Mask = Kit::MaskPicture::Connecting, .Blur = false, .WhenCovered = true, .OnTimeout = [this, alive] {
+             if (alive.lock()) SendDispersionGuideTimeount();
+         }});
+    // Refused only while one is in flight; that request's end clears the lock.
+    (void)sent;
+}
+
+void GuideManager::SendDispersionGuideTimeount() {
+    std::weak_ptr<int> alive = m_Alive;
+    Kit::AfterMask([this, alive] {
+        if (alive.lock()) SendDispersionGuideLock = false;
+    });
+}
+
+void GuideManager::DispersionGuideReplied() {
+    m_SendDispersionGuide.Finish();
+    SendDispersionGuideLock = false;
 }

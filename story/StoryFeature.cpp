@@ -2,8 +2,9 @@
 
 #include "app/GData.h"
 #include "app/Network/Network.h"
-#include "story/GuideManager.h"
+#include "story/DialogRowCards.h"
 #include "story/DialogRowStaging.h"
+#include "story/GuideManager.h"
 #include "story/GuideProtocolHandle.h"
 #include "story/StoryWindows.h"
 
@@ -12,4 +13,5 @@ void StoryFeature::Install() {
     Network::AddProtocolHandle<GuideProtocolHandle>(RoutingOrder::GuideProtocolHandle);
     StoryWindows::Register();
     DialogStaging::Factory = [] { return std::make_unique<DialogRowStaging>(); };
+    DialogCards::Factory = [] { return std::make_unique<DialogRowCards>(); };
 }

@@ -1,0 +1,140 @@
+// The local server's tutorial answers. A main-group save records the group; a feature tutorial's
+// record sets its bit once (a second record is already finished); the tutorial draw hands out a
+// fresh seed, written to the log, and its confirmation replays the draws with the shared core's
+// weighted pick over that seed, giving the account the heroes of the last draw.
+#include <climits>
+#include <cstdio>
+#include <iostream>
+#include <random>
+#include <vector>
+
+#include "core/Utilities/MersenneTwister.h"
+#include "core/Utilities/Probability.h"
+#include "gamecore/GameSettingContext.h"
+#include "gamecore/GameSettingContextExtensions.h"
+#include "gamecore/GuideSystem/Protocols/GuideProtocols.h"
+#include "gamecore/HeroSystem/DrawCardSetting.h"
+#include "gamecore/HeroSystem/HeroSetting.h"
+#include "server/LocalAnswers.h"
+
+namespace Velmo::Testing {
+
+using namespace GameCore::GuideSystem::Protocols;
+using GameCore::HeroSystem::Protocols::Structure::HeroData;
+
+namespace {
+
+std::shared_ptr<Structure::GuideData> GuideOf(const LocalAccount& account) {
+    auto record = std::make_shared<Structure::GuideData>(FixtureHeroes().front()->AccountId);
+    record->MainGuideStep = account.MainGuideStep;
+    if (account.FeatureTutorialsDone) record->DispersionFlag = (1 << 10) | (1 << 11) | (1 << 13) | (1 << 14);
+    record->DispersionFlag |= account.GuideDispersionFlag;
+    return record;
+}
+
+// The hero ids of one tutorial draw: the draw group nine times, then the extra group once.
+std::vector<uint32_t> DrawOnce(const GameCore::GameSettingContext& tables, Utilities::MersenneTwister& random) {
+    using Ext = GameCore::GameSettingContextExtensions;
+    std::vector<uint32_t> heroes;
+    const std::pair<GameCore::ParameterDefine, int> groups[] = {{GameCore::ParameterDefine::GuideDrawCardId, 9},
+                                                                {GameCore::ParameterDefine::GuideAddDrawCardId, 1}};
+    for (const auto& [parameter, times] : groups) {
+        const auto* rows =
+            tables.DrawCard ? tables.DrawCard->Find(Ext::GetParameter<uint32_t>(tables, parameter)) : nullptr;
+        if (!rows || rows->empty()) continue;
+        std::vector<int32_t> weights;
+        for (const auto& row : *rows) weights.push_back(row->Probability);
+        for (int i = 0; i < times; ++i) {
+            const int32_t index = Utilities::Probability::CumulativeDistribution(random, weights);
+            if (index < 0 || index >= static_cast<int32_t>(rows->size())) continue;
+            const uint32_t heroId = (*rows)[static_cast<size_t>(index)]->HeroId;
+            if (tables.Hero && tables.Hero->Find(heroId)) heroes.push_back(heroId);
+        }
+    }
+    return heroes;
+}
+
+Guid NewTutorialHeroId(size_t serial) {
+    char text[40];
+    std::snprintf(text, sizeof text, "1b2c3d4e-00ff-4000-9000-%012zu", serial);
+    return Guid::Parse(text);
+}
+
+}  // namespace
+
+void AddLocalAnswersGuide(LocalAnswers& answers) {
+    answers.Answer<C2M_SetMainGuide>([](const C2M_SetMainGuide& request, LocalAccount& account) {
+        auto reply = std::make_shared<M2C_SetMainGuide>();
+        if (request.GroupId == 0) {
+            reply->Result = M2C_SetMainGuide::ResultType::DataError;
+            return LocalAnswers::Reply(reply);
+        }
+        account.MainGuideStep = request.GroupId;
+        reply->UpdateGuide = GuideOf(account);
+        return LocalAnswers::Reply(reply);
+    });
+
+    answers.Answer<C2M_SetDispersionGuide>([](const C2M_SetDispersionGuide& request, LocalAccount& account) {
+        using R = M2C_SetDispersionGuide::ResultType;
+        auto reply = std::make_shared<M2C_SetDispersionGuide>();
+        const auto group = static_cast<uint32_t>(request.GroupId);
+        if (group == 0 || group > 62) {
+            reply->Result = R::GuideDataError;
+        } else if (GuideOf(account)->CheckDispersion(request.GroupId)) {
+            reply->Result = R::AlreadyFinish;
+        } else {
+            account.GuideDispersionFlag |= int64_t{1} << group;
+            reply->Result = R::Success;
+        }
+        reply->GuideData = GuideOf(account);
+        return LocalAnswers::Reply(reply);
+    });
+
+    answers.Answer<C2M_GuideDrawCard>([](const C2M_GuideDrawCard&, LocalAccount& account) {
+        auto reply = std::make_shared<M2C_GuideDrawCard>();
+        if (account.GuideDrawConfirmed) {
+            reply->Result = M2C_GuideDrawCard::ResultType::AlreadyFinish;
+            return LocalAnswers::Reply(reply);
+        }
+        // Never 0: the client reads 0 as no seed.
+        account.GuideDrawSeed = static_cast<int32_t>(std::random_device{}() % INT32_MAX) + 1;
+        std::cerr << "local-game-server: tutorial draw seed " << account.GuideDrawSeed << std::endl;
+        reply->Seed = account.GuideDrawSeed;
+        return LocalAnswers::Reply(reply);
+    });
+
+    answers.Answer<C2M_GuideDrawConfirm>([](const C2M_GuideDrawConfirm& request, LocalAccount& account) {
+        auto reply = std::make_shared<M2C_GuideDrawConfirm>();
+        if (account.GuideDrawConfirmed || account.GuideDrawSeed == 0 || request.Seed != account.GuideDrawSeed ||
+            request.Times < 1 || request.Times > 100) {
+            reply->Result = M2C_GuideDrawConfirm::ResultType::DataError;
+            return LocalAnswers::Reply(reply);
+        }
+        const GameCore::GameSettingContext& tables = LocalTablesOf(account);
+        Utilities::MersenneTwister random(request.Seed);
+        std::vector<uint32_t> last;
+        for (int32_t i = 0; i < request.Times; ++i) last = DrawOnce(tables, random);
+        for (uint32_t heroId : last) {
+            std::shared_ptr<HeroData>* held = nullptr;
+            for (auto& hero : account.Heroes)
+                if (hero && hero->HeroId == heroId) held = &hero;
+            if (held) {
+                auto hero = std::make_shared<HeroData>(**held);
+                hero->ExceedAccumulationTimes += 1;
+                *held = hero;
+            } else {
+                account.Heroes.push_back(std::make_shared<HeroData>(NewTutorialHeroId(account.Heroes.size()),
+                                                                    FixtureHeroes().front()->AccountId, heroId));
+                held = &account.Heroes.back();
+            }
+            std::erase_if(reply->Heros.Items(), [&](const auto& hero) { return hero->UniqueId == (*held)->UniqueId; });
+            reply->Heros.push_back(std::make_shared<HeroData>(**held));
+        }
+        account.GuideDrawConfirmed = true;
+        if (request.RecordGuideStep != 0) account.MainGuideStep = request.RecordGuideStep;
+        reply->GuideData = GuideOf(account);
+        return LocalAnswers::Reply(reply);
+    });
+}
+
+}  // namespace Velmo::Testing

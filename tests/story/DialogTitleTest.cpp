@@ -1,0 +1,110 @@
+// The chapter title card: 2.2 s to appear with its tap area hidden, then a tap (or, in auto mode, a
+// 2 s hold that taps cannot shorten) starts the 1.1 s close, after which the end action runs once
+// and the card is gone.
+#include "story/DialogTitle.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "engine/Scene/Scene.h"
+#include "engine/ScriptedClock.h"
+#include "engine/UI/Pointer.h"
+#include "gamecore/DialogSetting.h"
+#include "tests/engine/LiveTree.h"
+
+namespace Velmo::Testing {
+namespace {
+
+using namespace Engine;
+
+class DialogTitleTest : public testing::Test {
+protected:
+    DialogTitleTest() {
+        DialogTitle::Build(*m_Template);
+        m_Row.NameType = GameCore::NameType::TITLE;
+        m_Row.Name = std::string("chapter_2");
+        m_Row.Talk = std::string("The Second Night");
+    }
+
+    // A card copied from the template and started as the story window starts it.
+    DialogTitle& Open(bool isAuto) {
+        DialogTitle& card = m_Scene.instantiate(*m_Template->getComponent<DialogTitle>(), &m_Parent);
+        card.ChapterAtlas = std::make_shared<SpriteAtlas>(
+            "Chapter", std::vector{std::make_shared<Sprite>("chapter_1"), std::make_shared<Sprite>("chapter_2")});
+        card.CloseAction = [this] { ++m_Closed; };
+        card.IsAuto = isAuto;
+        m_Card = &card;
+        card.startRoutine(card.StartShow(&m_Row));
+        return card;
+    }
+    bool TapArea() { return Pointer::tap(ObjectAt(*m_Card, "TitleClickArea")); }
+    bool AreaShown() { return ObjectAt(*m_Card, "TitleClickArea").activeSelf(); }
+    // Seconds since the card started, stepped in frames of the clock.
+    void Until(float seconds) {
+        m_Clock.advance(seconds - m_Elapsed);
+        m_Elapsed = seconds;
+    }
+
+    Scene m_Scene;
+    // Short frames: each wait resumes on a frame, so longer ones would add up.
+    ScriptedClock m_Clock{m_Scene, 0.01f};
+    SceneObject& m_Parent = m_Scene.createObject("DialogTitlePart");
+    std::unique_ptr<SceneObject> m_Template = SceneObject::createDetached("DialogTitle");
+    GameCore::DialogSetting m_Row;
+    Ref<DialogTitle> m_Card;
+    int m_Closed = 0;
+    float m_Elapsed = 0;
+};
+
+TEST_F(DialogTitleTest, TheCardAppearsOverTwoPointTwoSecondsAndATapClosesItOverOnePointOne) {
+    DialogTitle& card = Open(false);
+    EXPECT_EQ(LabelAt(card, "TitleArea/Title"), "The Second Night");
+    EXPECT_EQ(At<Image>(card, "TitleArea/MainTitle").spriteName(), "chapter_2");
+    EXPECT_FALSE(AreaShown());
+
+    Until(2.1f);
+    EXPECT_FALSE(AreaShown());
+    EXPECT_FALSE(TapArea());  // a tap while it appears reaches nothing
+    Until(2.3f);
+    ASSERT_TRUE(AreaShown());
+    EXPECT_FLOAT_EQ(card.TitleText->alpha(), 1.0f);
+    EXPECT_EQ(card.TitleText->transform().localPosition(), (Vector3{0, 0, 0}));
+    EXPECT_EQ(card.TitleLeft->transform().localPosition(), (Vector3{-221, 323, 0}));
+    EXPECT_EQ(card.TitleLine->transform().localScale(), (Vector3{1, 1, 1}));
+
+    Until(5.0f);  // a manual card waits for the tap
+    EXPECT_EQ(m_Closed, 0);
+    EXPECT_TRUE(TapArea());
+    EXPECT_FALSE(AreaShown());
+    Until(6.0f);
+    EXPECT_EQ(m_Closed, 0);
+    Until(6.2f);
+    EXPECT_EQ(m_Closed, 1);
+    m_Clock.frames(1);
+    EXPECT_FALSE(m_Card);
+}
+
+TEST_F(DialogTitleTest, InAutoModeTheCloseStartsFourPointTwoSecondsInAndTapsDoNothing) {
+    Open(true);
+    Until(3.0f);
+    ASSERT_TRUE(AreaShown());
+    EXPECT_TRUE(TapArea());
+    Until(4.1f);
+    EXPECT_TRUE(AreaShown());
+    Until(4.3f);
+    EXPECT_FALSE(AreaShown());  // closing
+    Until(5.2f);
+    EXPECT_EQ(m_Closed, 0);
+    Until(5.45f);
+    EXPECT_EQ(m_Closed, 1);
+}
+
+TEST_F(DialogTitleTest, ARowWithoutAChapterPictureShowsNone) {
+    m_Row.Name = std::string("chapter_9");
+    DialogTitle& card = Open(false);
+    EXPECT_EQ(At<Image>(card, "TitleArea/MainTitle").spriteName(), "");
+}
+
+}  // namespace
+}  // namespace Velmo::Testing

@@ -1,0 +1,112 @@
+// The local server's tutorial answers over the fixture account: a feature tutorial is recorded
+// once, a main-group save moves the step, and the
+// tutorial draw's confirmation replays the draws of the seed it handed out (only that seed, once).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "gamecore/GuideSystem/Protocols/GuideProtocols.h"
+#include "server/LocalAnswers.h"
+
+namespace Velmo::Testing {
+namespace {
+
+using namespace GameCore::GuideSystem::Protocols;
+using G = GameCore::GuideSystem::DispersionGroup;
+
+template <class Reply, class Request>
+std::shared_ptr<const Reply> Ask(LocalAccount& account, const Request& request) {
+    const LocalAnswers::AnswerFn* answer = LocalAnswers::All().Find(request);
+    if (!answer) return nullptr;
+    const auto steps = (*answer)(request, account);
+    return steps.size() == 1 ? std::dynamic_pointer_cast<const Reply>(steps[0].Message) : nullptr;
+}
+
+TEST(LocalAnswersGuideTest, AFeatureTutorialIsRecordedOnce) {
+    using R = M2C_SetDispersionGuide::ResultType;
+    LocalAccount account;
+    struct Case {
+        G group;
+        R result;
+    };
+    const Case cases[] = {
+        {G::Shop, R::Success},
+        {G::Shop, R::AlreadyFinish},
+        {G::Quest_Shop_Jiugongge, R::AlreadyFinish},  // done in the fixture account
+        {G::None, R::GuideDataError},
+        {static_cast<G>(70), R::GuideDataError},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.group));
+        C2M_SetDispersionGuide request;
+        request.GroupId = c.group;
+        const auto reply = Ask<M2C_SetDispersionGuide>(account, request);
+        ASSERT_TRUE(reply && reply->GuideData);
+        EXPECT_EQ(reply->Result, c.result);
+        EXPECT_TRUE(reply->GuideData->CheckDispersion(G::Shop));
+    }
+}
+
+TEST(LocalAnswersGuideTest, AMainGroupSaveMovesTheStep) {
+    LocalAccount account;
+    C2M_SetMainGuide request;
+    request.GroupId = 4;
+    auto reply = Ask<M2C_SetMainGuide>(account, request);
+    ASSERT_TRUE(reply && reply->UpdateGuide);
+    EXPECT_EQ(reply->Result, M2C_SetMainGuide::ResultType::Success);
+    EXPECT_EQ(reply->UpdateGuide->MainGuideStep, 4u);
+    EXPECT_EQ(account.MainGuideStep, 4u);
+
+    request.GroupId = 0;
+    reply = Ask<M2C_SetMainGuide>(account, request);
+    ASSERT_TRUE(reply);
+    EXPECT_EQ(reply->Result, M2C_SetMainGuide::ResultType::DataError);
+    EXPECT_EQ(account.MainGuideStep, 4u);
+}
+
+TEST(LocalAnswersGuideTest, TheDrawConfirmationReplaysTheSeedItHandedOut) {
+    LocalAccount account;
+    const size_t heroesBefore = account.Heroes.size();
+    const auto draw = Ask<M2C_GuideDrawCard>(account, C2M_GuideDrawCard());
+    ASSERT_TRUE(draw);
+    ASSERT_EQ(draw->Result, M2C_GuideDrawCard::ResultType::Success);
+    ASSERT_NE(draw->Seed, 0);
+
+    C2M_GuideDrawConfirm confirm;
+    confirm.Seed = draw->Seed + 1;
+    confirm.Times = 2;
+    confirm.RecordGuideStep = 5;
+    auto reply = Ask<M2C_GuideDrawConfirm>(account, confirm);
+    ASSERT_TRUE(reply);
+    EXPECT_EQ(reply->Result, M2C_GuideDrawConfirm::ResultType::DataError);  // another seed
+
+    confirm.Seed = draw->Seed;
+    reply = Ask<M2C_GuideDrawConfirm>(account, confirm);
+    ASSERT_TRUE(reply && reply->GuideData);
+    EXPECT_EQ(reply->Result, M2C_GuideDrawConfirm::ResultType::Success);
+    EXPECT_EQ(reply->GuideData->MainGuideStep, 5u);
+    // The fixture's tutorial groups 3 and 4 hold heroes 3001, 3002, 1001 and 3002: every hero of
+    // the second draw is the account's now, each record once.
+    ASSERT_FALSE(reply->Heros.Items().empty());
+    for (const auto& hero : reply->Heros.Items()) {
+        EXPECT_TRUE(hero->HeroId == 3001 || hero->HeroId == 3002 || hero->HeroId == 1001) << hero->HeroId;
+        EXPECT_EQ(std::count_if(reply->Heros.Items().begin(), reply->Heros.Items().end(),
+                                [&](const auto& h) { return h->UniqueId == hero->UniqueId; }),
+                  1);
+    }
+    for (const auto& hero : reply->Heros.Items())
+        EXPECT_TRUE(std::any_of(account.Heroes.begin(), account.Heroes.end(),
+                                [&](const auto& held) { return held->UniqueId == hero->UniqueId; }));
+    EXPECT_GT(account.Heroes.size(), heroesBefore);  // the extra draw's 3002 is new to the account
+
+    // Confirmed once: no second confirmation, no second draw.
+    reply = Ask<M2C_GuideDrawConfirm>(account, confirm);
+    ASSERT_TRUE(reply);
+    EXPECT_EQ(reply->Result, M2C_GuideDrawConfirm::ResultType::DataError);
+    const auto again = Ask<M2C_GuideDrawCard>(account, C2M_GuideDrawCard());
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->Result, M2C_GuideDrawCard::ResultType::AlreadyFinish);
+}
+
+}  // namespace
+}  // namespace Velmo::Testing
