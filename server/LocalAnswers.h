@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "core/Network/Protocols/ProtocolBase.h"
+#include "core/System/DateTime.h"
 #include "gamecore/BattleSystem/Protocols/Structure/CreateBattleData.h"
 #include "gamecore/CoinSystem/Protocols/Structure/CoinData.h"
 #include "gamecore/EditTeamSystem/Protocols/Structure/EditTeamData.h"
@@ -140,6 +141,10 @@ struct LocalAccount {
     // the purchase count of each paid product.
     std::set<std::string> CreditedTransactions{};
     std::map<uint32_t, uint32_t> IAPBought{};
+    // Profile (server/LocalAnswersProfile.cpp): the next allowed rename (unset: at once) and the
+    // self-introduction.
+    DateTime NextReNameTime{};
+    std::string Message{};
 };
 
 // Expeditions (server/LocalAnswersExplore.cpp): the home account with premium points enough
@@ -172,6 +177,9 @@ LocalAccount FixtureSourceAccount();
 // combine of two and one resolve of three can be played.
 LocalAccount FixtureWorkshopAccount();
 
+// Profile (server/LocalAnswersProfile.cpp): the restore account 5 experience short of level 2,
+// so that winning its held battle levels the player up.
+LocalAccount FixtureLevelUpAccount();
 // An account that holds the fixture battle of the battle fixture data: its three heroes on stage
 // 10001 against two waves of one monster each; the heroes are the account's own.
 LocalAccount FixtureBattleAccount();

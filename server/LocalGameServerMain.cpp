@@ -62,6 +62,8 @@ const AccountChoice Accounts[] = {
      "the sortie one with a hero short of a rank-up material that a cleared stage drops"},
     {"workshop", Velmo::Testing::FixtureWorkshopAccount,
      "the home one with two more crystals, for a badge level-up, a crystal combine and a resolve"},
+    {"levelup", Velmo::Testing::FixtureLevelUpAccount,
+     "the restore one 5 experience short of level 2, so that winning its battle levels the player up"},
 };
 
 int Usage() {

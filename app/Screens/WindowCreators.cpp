@@ -2,6 +2,7 @@
 
 void WindowCreators::Clear() {
     MainWnd = nullptr;
+    PlayerLvUp = nullptr;
     MapOverlay = nullptr;
     EditTeamWnd = nullptr;
     BadgeWnd = nullptr;
@@ -27,4 +28,5 @@ void WindowCreators::Clear() {
     ShowFirstPassItem = nullptr;
     SallyWnd = nullptr;
     MainWndUpdatePlayerInfo = nullptr;
+    MainHeroWnd = nullptr;
 }

@@ -42,6 +42,17 @@ class JiugonggeWnd;
 enum class EditTeamWndEditType : uint8_t;
 enum class GuildWndOverlayOpenType : uint8_t;
 
+// What the player's profile window is given by the home menu that opens it: the hero book the
+// home picture shows (asked at each call), and what to run when the profile changes the shown
+// hero, opens the president room, renames the player and closes.
+struct MainHeroWndLinks {
+    std::function<const GameCore::HeroSystem::HeroBookSetting*()> GetHeroBookFunc;
+    std::function<void()> ResetHeroAction;
+    std::function<void()> OpenPresidentRoomAction;
+    std::function<void()> RenameAction;
+    std::function<void()> CloseAction;
+};
+
 struct WindowCreators {
     using Routine = Velmo::Engine::Routine;
     using Parent = Velmo::Engine::SceneObject&;
@@ -78,6 +89,8 @@ struct WindowCreators {
         GuaranteedExchangeCheckWnd;
     static inline std::function<Routine(Parent, HeroBook, Action)> InviteRewardOverlay;
     static inline std::function<Routine(Parent, Velmo::Engine::Vector3, const PresidentWndInfo&)> PresidentWnd;
+    // The player's profile window, above the home window that gives its links.
+    static inline std::function<Routine(Parent, const MainHeroWndLinks&)> MainHeroWnd;
     // The tutorial overlay places itself under the alert canvas.
     static inline std::function<Routine(uint32_t)> GuideWnd;
     static inline std::function<Routine(Parent, CreateBattleDataPtr)> BattleWnd;
@@ -90,6 +103,9 @@ struct WindowCreators {
     static inline std::function<Routine(Parent, GameCore::BattleSystem::Protocols::Structure::BattleKind, uint32_t,
                                         int32_t, Action, uint32_t)>
         SallyWnd;
+    // The player level-up popup under the parent, from the old level to the new one; the action
+    // runs once it has closed.
+    static inline std::function<void(Parent, int32_t, int32_t, Action)> PlayerLvUp;
 
     // Refreshes the player's name, level, experience and coins on the home window when one is
     // open (the account handler calls it after an account push).
