@@ -3,8 +3,9 @@
 #include <span>
 
 #include "app/GData.h"
-#include "home/BannerManager.h"
 #include "app/Screens/MainScreen.h"
+#include "core/Loggers/Logger.h"
+#include "home/BannerManager.h"
 
 using namespace GameCore::BannerSystem;
 
@@ -13,7 +14,9 @@ BannerProtocolHandle::BannerProtocolHandle(Velmo::Network::Protocols::ProtocolRo
 }
 
 void BannerProtocolHandle::Handle(const M2C_LoadBanner& message) {
-    GData::Get<BannerManager>().BannerDatas.assign(message.BannerDatas.begin(), message.BannerDatas.end());
-    GData::Get<BannerManager>().IsLoad = true;
+    Velmo::Loggers::Logger::Instance().Debug("Handle M2C_LoadBanner");
+    auto& store = GData::Get<BannerManager>();
+    store.UpdateBanner(std::span(message.BannerDatas.Items()));
+    store.IsLoad = true;
     MainScreen::CheckLoadTheOpenMainScreen();
 }

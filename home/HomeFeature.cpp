@@ -11,12 +11,16 @@
 #include "home/JiugonggeManager.h"
 #include "home/LoginGiftManager.h"
 #include "home/LoginGiftProtocolHandle.h"
+#include "home/QuestFinishPrompt.h"
 #include "home/QuestManager.h"
 #include "home/QuestProtocolHandle.h"
 
 void HomeFeature::Install() {
     GData::Install<GiftBoxManager>();
     GData::Install<QuestManager>();
+    QuestManager::ShowPrompt = [](std::vector<std::shared_ptr<QuestManager::QuestData>> quests) {
+        QuestFinishPrompt::Create(std::move(quests));
+    };
     GData::Install<LoginGiftManager>();
     GData::Install<BannerManager>();
     GData::Install<JiugonggeManager>();

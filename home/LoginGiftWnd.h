@@ -1,4 +1,7 @@
-// The login-gift window as the screen router opens it.
+// The login gift window: one calendar at a time, its day just received and every day as a cell.
+// Opened with calendars the server has just granted it walks through them, a reward popup each,
+// taking each off the store's granted list as it is shown; opened with none it pages through
+// every running calendar.
 #pragma once
 
 #include <cstdint>
@@ -7,16 +10,96 @@
 #include <string>
 #include <vector>
 
+#include "engine/Assets/SpriteAtlas.h"
 #include "engine/Routines/Routine.h"
 #include "engine/Scene/Component.h"
+#include "engine/Scene/Object.h"
 #include "engine/Scene/SceneObject.h"
+#include "engine/UI/Animator.h"
+#include "engine/UI/Image.h"
+#include "engine/UI/Label.h"
+#include "gamecore/ItemSystem/ItemSetting.h"
+#include "gamecore/LoginGiftSystem/LoginGiftSetting.h"
+#include "gamecore/TimeControlSystem/Protocols/Structure/TimeControlData.h"
+#include "ui/Escape/EscapeEntry.h"
+#include "ui/Widgets/CheckBox.h"
+#include "ui/Widgets/LongPressEvent.h"
+
+// One day of a calendar: its item, amount and number, marked once received.
+class DailyLoginGift : public Velmo::Engine::Component {
+public:
+    using AtlasPtr = std::shared_ptr<Velmo::Engine::SpriteAtlas>;
+    using ItemSetting = GameCore::ItemSystem::ItemSetting;
+
+    Velmo::Engine::Ref<Velmo::Engine::Label> Day;
+    Velmo::Engine::Ref<Velmo::Engine::Label> Amount;
+    Velmo::Engine::Ref<Velmo::Engine::Image> ItemPic;
+    Velmo::Engine::Ref<Velmo::Engine::SceneObject> GetObj;
+    AtlasPtr ItemAtlas, BadgeAtlas, CrystalAtlas;
+    Velmo::Engine::Ref<::LongPressEvent> LongPressEvent;
+    std::shared_ptr<GameCore::LoginGiftSystem::LoginGiftSetting> LoginGiftXml;
+    const ItemSetting* ItemXml = nullptr;
+    std::function<void(const ItemSetting*)> LongPressItemAction;
+
+    // Without the account's record of the row's group the cell keeps its look; without the item's
+    // row it hides.
+    void SetData(std::shared_ptr<GameCore::LoginGiftSystem::LoginGiftSetting> row);
+    void LongPressItem();
+};
 
 class LoginGiftWnd : public Velmo::Engine::Component {
 public:
-    static const std::string Path;
+    using AtlasPtr = std::shared_ptr<Velmo::Engine::SpriteAtlas>;
+    using ItemSetting = GameCore::ItemSystem::ItemSetting;
+    using TimeControlPtr = std::shared_ptr<GameCore::TimeControlSystem::Protocols::Structure::TimeControlData>;
 
+    static const std::string Path;
+    static constexpr uint32_t NowDayTextId = 2714;
+
+    Velmo::Engine::Ref<DailyLoginGift> DailyLoginGiftPrefab;
+    Velmo::Engine::Ref<Velmo::Engine::SceneObject> DailyRewardParent;
+    Velmo::Engine::Ref<Velmo::Engine::SceneObject> ActivityRewardParent;
+    Velmo::Engine::Ref<Velmo::Engine::SceneObject> GetItemPart;
+    Velmo::Engine::Ref<Velmo::Engine::Label> Title, NowDay, Comment, TodayRewardAmount, RewardName;
+    Velmo::Engine::Ref<Velmo::Engine::Image> Background, TodayReward;
+    AtlasPtr ItemAtlas, BadgeAtlas, CrystalAtlas;
+    Velmo::Engine::Ref<Velmo::Engine::Animator> SDAniPrafab;
+    Velmo::Engine::Ref<Velmo::Engine::SceneObject> AniParent;
+    Velmo::Engine::Ref<::LongPressEvent> LongPressEvent;
+    Velmo::Engine::Ref<CheckBox> CheckBoxPrefab;
+    Velmo::Engine::Ref<Velmo::Engine::SceneObject> CheckBoxParent;
+    Velmo::Engine::Ref<Velmo::Engine::SceneObject> Arrows;
+    std::vector<Velmo::Engine::Ref<DailyLoginGift>> DailyLoginGifts;
+    std::vector<Velmo::Engine::Ref<CheckBox>> CheckBoxes;
     std::function<void()> CloseAction{};
+    uint32_t LogingiftGroupID = 0;
+    bool IsActivity = false;
+    int32_t LoginGiftIndex = 0;
+    bool NoShowGetGift = false;
+    bool IsClickClose = false;
+    std::vector<TimeControlPtr> LoginGiftOpenDatas;
+    const ItemSetting* ItemXml = nullptr;
 
     // Ends once the window is shown; a missing asset ends it without a window.
     static Velmo::Engine::Routine Create(Velmo::Engine::SceneObject& parent, std::function<void()> closeAction);
+
+    void Initialize();
+    void SetCheckBox();
+    void UpdateCheckBox();
+    void SetLoginGiftObj();
+    void ClickArrow(bool next);
+    void ClickOKBtn();
+    void LongPressTodayItem();
+    // The popup of the item's kind on the alert canvas: treasure, crystal, badge or item.
+    void LongPressItem(const ItemSetting* row);
+    void CloseWnd();
+    void ReleaseResource();
+
+protected:
+    void onDestroy() override;
+
+private:
+    void ShowCalendarAt(int32_t index);
+
+    EscapeEntry m_Escape;
 };

@@ -1,134 +1,423 @@
 #include "home/MainWnd.h"
 
+#include <utility>
+
+#include "app/Assets/LoadTextureManager.h"
 #include "app/GData.h"
+#include "app/GameMainObject.h"
+#include "app/Loading/SettingLoadScreen.h"
 #include "app/Managers/Character.h"
 #include "app/Managers/CoinManager.h"
 #include "app/Screens/MainScreen.h"
-#include "core/Text/Format.h"
+#include "app/Sound/SoundManager.h"
+#include "app/Stores/IGuideStore.h"
+#include "app/Stores/IGuildManager.h"
+#include "app/Stores/IJiugonggeStore.h"
 #include "engine/Assets/AssetCatalogue.h"
+#include "engine/Rendering/Material.h"
 #include "engine/UI/WindowBuilder.h"
-#include "gamecore/ExpSetting.h"
-#include "gamecore/GameSettingContext.h"
-#include "gamecore/GameSettingContextExtensions.h"
 #include "equipment/BadgeWnd.h"
+#include "gacha/ShopMainWnd.h"
+#include "gacha/ShopManager.h"
+#include "gamecore/GameSettingContext.h"
+#include "gamecore/Guilds/Protocols/GuildProtocols.h"
 #include "heroes/HeroWnd.h"
+#include "home/LoginGiftManager.h"
+#include "home/LoginGiftProtocolHandle.h"
+#include "home/QuestManager.h"
 #include "stages/OpenMapInfo.h"
+#include "stages/StageManager.h"
+#include "stages/TimeControlManager.h"
 #include "team/EditTeamWnd.h"
-#include "ui/Kit/Bound.h"
-#include "ui/Guide/GuideWnd.h"
+#include "ui/Dialogs/AlertWnd.h"
+#include "ui/Dialogs/AlertYesNoWnd.h"
 #include "ui/Extensions/WindowLoader.h"
 #include "ui/Extensions/WindowPath.h"
+#include "ui/Guide/GuideWnd.h"
+#include "ui/Kit/Bound.h"
+#include "ui/UIHost.h"
 
 using namespace Velmo::Engine;
-using GameCore::GameSettingContextExtensions;
+using GameCore::ParameterDefine;
+using GameCore::LoginGiftSystem::Protocols::C2M_CrossDayRefreshLoginGift;
+using GameCore::LoginGiftSystem::Protocols::M2C_CrossDayRefreshLoginGift;
 
 const std::string MainWnd::Path = WindowPath::InBundles("GUI/MainWnd/MainWnd");
 Ref<MainWnd> MainWnd::Instance;
+MainWnd::ScreenActions MainWnd::Screen = MainWnd::ShellScreen();
+
+MainWnd::ScreenActions MainWnd::ShellScreen() {
+    return {[](SceneObject* parent, std::function<void()> close) { MainScreen::OpenLoginGift(parent, std::move(close)); }};
+}
 
 namespace {
 
+using W = MainWnd;
+
 void BuildMainWnd(SceneObject& root) {
-    WindowBuilder<MainWnd> b(root);
-    b.object("Panel");
-    b.label("Panel/PlayerInfo/PlayerName", &MainWnd::PlayerName);
-    b.label("Panel/PlayerInfo/PlayerLevel", &MainWnd::PlayerLevel);
-    b.image("Panel/PlayerInfo/ExpBar", &MainWnd::ExpBar);
-    b.label("Panel/PlayerInfo/ExpValue", &MainWnd::ExpValue);
-    b.label("Panel/PlayerInfo/NextLevelTip/NextLevelNeedExp", &MainWnd::NextLevelNeedExp);
-    b.label("Panel/Coin/Money", &MainWnd::Money);
-    b.label("Panel/Coin/Point", &MainWnd::Point);
-    b.button("Panel/SettingBtn", &MainWnd::ClickSetting);
-    b.button("Panel/HeroBtn", &MainWnd::ClickHeroBtn);
-    b.button("Panel/EditTemmBtn", &MainWnd::ClickEditTeam);
-    b.button("Panel/DrawCardBtn", &MainWnd::ClickDrawCard);
-    b.button("Panel/WarehouseBtn", &MainWnd::ClickWarehouseBtn);
-    b.button("Panel/BadgeBtn", &MainWnd::ClickBadgeBtn);
-    b.button("Panel/ShopBtn", &MainWnd::ClickShop);
-    b.button("Panel/ExploreBtn", &MainWnd::ClickExploreBtn);
-    b.button("Panel/SallyBtn", &MainWnd::ClickSally);
+    WindowBuilder<W> b(root);
+    // The hero picture lies under everything else.
+    b.bind(&W::HeroPicWnd, BuildHeroPicWnd(b.object("HeroPicWnd")));
+    const auto group = [&b](std::string_view path, W::TweenRef W::*tween) {
+        auto& t = b.add<Velmo::UI::TweenPosition>(path, tween);
+        t.duration = 0.3f;
+        t.setEnabled(false);
+    };
+
+    group("Banner", &W::BannerTweenP);
+    b.image("Banner/ShowBannerPic");
+    b.object("Banner/BannerBtn");
+    b.image("Banner/BannerBtn/BannerPicN", &W::BannerPicN);
+    b.image("Banner/BannerBtn/BannerPicP", &W::BannerPicP).sceneObject().setActive(false);
+    b.object("Banner/BannerPrompt", &W::BannerPrompt).setActive(false);
+
+    group("PlayerInfo", &W::PlayerInfoTweenP);
+    b.button("PlayerInfo/MainHeroBtn", &W::OpenMainHeroWnd);
+    b.label("PlayerInfo/PlayerName", &W::PlayerName);
+    b.label("PlayerInfo/PlayerLevel", &W::PlayerLevel);
+    b.image("PlayerInfo/ExpBar", &W::ExpBar);
+    b.label("PlayerInfo/ExpValue", &W::ExpValue);
+    b.button("PlayerInfo/LevelTipBtn", &W::OpenLevelTip);
+    SceneObject& bar = b.object("PlayerInfo/FatigueObj");
+    BuildFatigueObj(bar);
+    bar.setActive(true);
+    b.bind(&W::FatigueObj, *bar.getComponent<::FatigueObj>());
+    b.label("PlayerInfo/Coin/Money", &W::Money);
+    b.label("PlayerInfo/Coin/Point", &W::Point);
+    b.button("PlayerInfo/Coin/BuyPointBtn", &W::OpenBuyPoint);
+    b.object("PlayerInfo/NextLevelTip", &W::NextLevelTip).setActive(false);
+    b.label("PlayerInfo/NextLevelTip/NextLevelNeedExp", &W::NextLevelNeedExp);
+    b.button("PlayerInfo/NextLevelTip/CloseBtn", &W::CloseLevelTip);
+
+    group("RightTopBtns", &W::RigthTopBtnsTweenP);
+    b.object("RightTopBtns/TopBtnBg", &W::TopBtnBg);
+    b.button("RightTopBtns/SettingBtn", &W::ClickSetting);
+    b.button("RightTopBtns/LoginGiftObj", &W::ClickLoginGift);
+    b.bind(&W::LoginGiftObj, b.part("RightTopBtns/LoginGiftObj"));
+    b.image("RightTopBtns/LoginGiftObj/LoginGiftPicN", &W::LoginGiftPicN);
+    b.image("RightTopBtns/LoginGiftObj/LoginGiftPicP", &W::LoginGiftPicP).sceneObject().setActive(false);
+    b.object("RightTopBtns/GiftBoxBtn");
+    b.image("RightTopBtns/GiftBoxBtn/GiftPicN", &W::GiftPicN);
+    b.image("RightTopBtns/GiftBoxBtn/GiftPicP", &W::GiftPicP).sceneObject().setActive(false);
+    b.object("RightTopBtns/GiftBoxBtn/GiftAmountObj", &W::GiftAmountObj).setActive(false);
+    b.label("RightTopBtns/GiftBoxBtn/GiftAmountObj/GiftAmount", &W::GiftAmount);
+    b.button("RightTopBtns/MenuBtn", &W::ClickMenu, nullptr);
+    b.bind(&W::MenuBtn, *b.part("RightTopBtns/MenuBtn").getComponent<Image>());
+    b.object("RightTopBtns/MenuBtn/MenuPrompt", &W::MenuPrompt).setActive(false);
+    b.object("RightTopBtns/HideMenuParent", &W::HideMenuParent).setActive(false);
+
+    group("MainBtns", &W::MainBtnsTweenP);
+    b.object("MainBtns/MainBtnArea", &W::MainBtnArea);
+    const auto feature = [&b](std::string_view path, void (W::*press)(), W::ImageRef W::*image) {
+        b.button(path, press);
+        b.bind(image, *b.part(path).getComponent<Image>());
+    };
+    feature("MainBtns/MainBtnArea/SallyBtn", &W::ClickSally, &W::SallyBtn);
+    feature("MainBtns/MainBtnArea/EditTemmBtn", &W::ClickEditTeam, &W::EditTemmBtn);
+    b.object("MainBtns/MainBtnArea/EditTeamPrompt", &W::EditTeamPrompt).setActive(false);
+    feature("MainBtns/MainBtnArea/HeroBtn", &W::ClickHeroBtn, &W::HeroBtn);
+    b.object("MainBtns/MainBtnArea/HeroPrompt", &W::HeroPrompt).setActive(false);
+    feature("MainBtns/MainBtnArea/DrawCardBtn", &W::ClickDrawCard, &W::DrawCardBtn);
+    b.image("MainBtns/MainBtnArea/BadgeBtnBg", &W::BadgeBtnBg);
+    feature("MainBtns/MainBtnArea/BadgeBtn", &W::ClickBadgeBtn, &W::BadgeBtn);
+    b.object("MainBtns/MainBtnArea/BadgePrompt", &W::BadgePrompt).setActive(false);
+
+    group("LeftBtns", &W::LeftBtnsTweenP);
+    b.image("LeftBtns/QuestBtn", &W::QuestBtn);
+    b.object("LeftBtns/QuestPrompt", &W::QuestPrompt).setActive(false);
+    b.object("LeftBtns/JiugonggeBtn", &W::JiugonggeBtn).setActive(false);
+    b.object("LeftBtns/JiugonggeBtn/JiugonggePrompt", &W::JiugonggePrompt).setActive(false);
+
+    group("RightBtns", &W::RightBtnsTweenP);
+    feature("RightBtns/ShopBtn", &W::ClickShop, &W::ShopBtn);
+    b.object("RightBtns/ShopNew", &W::ShopNew).setActive(false);
+    feature("RightBtns/WarehouseBtn", &W::ClickWarehouseBtn, &W::WarehouseBtn);
+    b.image("RightBtns/FriendBtn", &W::FriendBtn);
+    b.object("RightBtns/NewFriendObj", &W::NewFriendObj).setActive(false);
+    b.label("RightBtns/NewFriendObj/FriendInviteNumber", &W::FriendInviteNumber);
+    b.image("RightBtns/GuildBtnBg", &W::GuildBtnBg);
+    b.image("RightBtns/GuildBtn", &W::GuildBtn);
+    b.object("RightBtns/GuildTag", &W::GuildTag).setActive(false);
+
+    group("RightDownBtns", &W::RightDownBtnsTweenP);
+    b.image("RightDownBtns/ExploreBtnBg", &W::ExploreBtnBg);
+    feature("RightDownBtns/ExploreBtn", &W::ClickExploreBtn, &W::ExploreBtn);
+    b.object("RightDownBtns/ExplorePrompt", &W::ExplorePrompt).setActive(false);
+    b.image("RightDownBtns/PresiderRoomBtnBg", &W::PresiderRoomBtnBg);
+    b.image("RightDownBtns/PresidentRoomBtn", &W::PresidentRoomBtn);
+
+    W& wnd = b.window();
+    wnd.MainAtlas = std::make_shared<SpriteAtlas>(
+        "MainAtlas", std::vector{std::make_shared<Sprite>("Menu_Btn_n"), std::make_shared<Sprite>("Menu_Btn_p")});
+    wnd.BgmAudio = std::make_shared<AudioClip>("MainBgm", 120.0f);
     root.setActive(false);
 }
 
 const AssetRegistration g_Registration(MainWnd::Path, BuildMainWnd);
 
-// The level row after this level, or none (in unsigned arithmetic, so no level overflows).
-const GameCore::ExpSetting* NextLevelRow(int32_t level) {
-    const auto& table = GData::Settings().Exp;
-    return table ? table->Find(static_cast<uint32_t>(level) + 1u) : nullptr;
+const StageManager* Stages() { return dynamic_cast<const StageManager*>(GData::Find(StoreSlot::StageManager)); }
+
+bool SystemOpen(ParameterDefine define) {
+    const StageManager* stages = Stages();
+    return stages && stages->SystemIsOpen(define);
 }
 
 }  // namespace
 
-Routine MainWnd::Create(Velmo::Engine::SceneObject& parent) {
+Routine MainWnd::Create(SceneObject& parent) {
     Routine load = WindowLoader::Load<MainWnd>(Path, &parent, nullptr, [](MainWnd& w) { Instance = &w; });
     co_await std::move(load);
 }
 
-void MainWnd::start() {
-    MainScreen::OutChangeMask();
-    // The panel is filled once here; afterwards the coins follow the coin store while the window
-    // lives, the rest the account updates.
-    UpdatePlayerInfo();
-    m_Events.Listen(CoinManager::UpdateCoinAction(), *this, &MainWnd::UpdateCoin);
+void MainWnd::IntoMask(std::function<void()> covered, bool loading, bool blur) {
+    if (UIHost* host = UIHost::Current())
+        host->IntoChangeMask(std::move(covered), loading, blur);
+    else if (covered)
+        covered();
 }
 
-void MainWnd::UpdatePlayerInfo() {
-    UpdateName();
-    const ::Character& character = GData::Character();
-    const int32_t level = character.Level();
-    const int64_t exp = character.Exp();
-    if (PlayerLevel) PlayerLevel->setText(GameSettingContextExtensions::Format(GData::Settings(), 2006, level));
-    const float rate = GetExpRate(level, exp);
-    if (ExpBar) ExpBar->setFillAmount(rate);
-    const float percent = rate * 100.0f;
-    if (ExpValue) ExpValue->setText(std::to_string(static_cast<int32_t>(percent)) + "%");
-    // At the highest level there is no need to show.
-    if (const auto* next = NextLevelRow(level); next && NextLevelNeedExp) {
-        const int64_t need = next->PlayerExp - exp;
-        NextLevelNeedExp->setText(
-            GameSettingContextExtensions::Format(GData::Settings(), 2072, Velmo::Text::Format("{0:###,###}", need)));
+void MainWnd::OutMask(std::function<void()> gone) {
+    UIHost* host = UIHost::Current();
+    if (!host) {
+        if (gone) gone();
+        return;
     }
-    UpdateCoin();
+    host->OutChangeMask();
+    host->AfterChangeMask(std::move(gone));
 }
 
-void MainWnd::UpdateName() {
-    if (PlayerName) PlayerName->setText(GData::Character().Name());
+bool MainWnd::PresidentRoomIsOpen() const { return SystemOpen(ParameterDefine::Open_President_Stage_Id); }
+bool MainWnd::BadgeIsOpen() const { return SystemOpen(ParameterDefine::Open_Badge_Strengthen_Stage_Id); }
+bool MainWnd::GuildIsOpen() const { return SystemOpen(ParameterDefine::Open_Guild_Stage_Id); }
+bool MainWnd::ExploreIsOpen() const { return SystemOpen(ParameterDefine::Open_Explore_Stage_Id); }
+
+bool MainWnd::NeedOpenLoginGift() const {
+    const auto* gifts = dynamic_cast<const LoginGiftManager*>(GData::Find(StoreSlot::LoginGiftManager));
+    if (!gifts || gifts->m_GetGiftTargets.empty()) return false;
+    if (GuideWnd::Instance) return false;
+    const auto* guide = dynamic_cast<const IGuideStore*>(GData::Find(StoreSlot::GuideManager));
+    const bool tutorial = guide && GData::gameMainObject && GData::GuideEnable() && guide->NeedGuide();
+    return !tutorial;
 }
 
-void MainWnd::UpdateCoin() {
-    if (Point) Point->setText(std::to_string(GData::CoinManager().TotalPoint()));
-    if (Money) Money->setText(std::to_string(GData::CoinManager().Money()));
+void MainWnd::start() {
+    // The back key is dead until the panels have slid in.
+    m_EscapeLock.Hold();
+    startRoutine(StartUp());
 }
 
-// The press road the feature buttons share: busy and back key locked while the loading mask
-// comes up, both freed before the feature opens.
+void MainWnd::GrayLocked(const ImageRef& button, const ImageRef& background, bool open) const {
+    for (const ImageRef& image : {button, background}) {
+        if (!image) continue;
+        image->material = open ? nullptr : std::make_shared<Material>(GrayShader);
+    }
+}
+
+Routine MainWnd::StartUp() {
+    if (GData::Character().ReloadXML())
+        AlertWnd::Create(ReloadText, ReloadBtnText, Kit::Bound(*this, &MainWnd::ReloadXml),
+                         Kit::Bound(*this, &MainWnd::ReloadXml));
+    GrayLocked(PresidentRoomBtn, PresiderRoomBtnBg, PresidentRoomIsOpen());
+    GrayLocked(GuildBtn, GuildBtnBg, GuildIsOpen());
+    GrayLocked(BadgeBtn, BadgeBtnBg, BadgeIsOpen());
+    GrayLocked(ExploreBtn, ExploreBtnBg, ExploreIsOpen());
+    const auto* guild = dynamic_cast<const IGuildManager*>(GData::Find(StoreSlot::GuildManager));
+    if (guild && guild->HasGuild()) {
+        if (auto* grid = dynamic_cast<IJiugonggeStore*>(GData::Find(StoreSlot::JiugonggeManager)))
+            grid->CheckUpdateQuestProtocol(GameCore::JiugonggeSystem::JiugonggeType::ENTER_GUILD);
+    }
+    const auto* controls = dynamic_cast<const TimeControlManager*>(GData::Find(StoreSlot::TimeControlManager));
+    const size_t calendars = controls ? controls->GetLoginDatas().size() : 0;
+    if (LoginGiftObj) LoginGiftObj->setActive(calendars > 0);
+    if (TopBtnBg) TopBtnBg->transform().setSize(calendars >= 1 ? TopStripWide : TopStripNarrow);
+    if (MainBtnArea) {
+        Vector3 at = MainBtnArea->transform().localPosition();
+        at.y = HaveHomeBar ? HomeBarY : NoHomeBarY;
+        at.z = 0.0f;
+        MainBtnArea->transform().setLocalPosition(at);
+    }
+    UpdatePlayerInfo();
+    InitializeBanner();
+    PlayBGM();
+    UpdateSwitchHeroBtn();
+    UpdateGiftBoxPrompt();
+    UpdateFriendPrompt();
+    UpdateExplorePrompt();
+    UpdateQuestPrompt();
+    UpdateEditTeamPrompt();
+    UpdateBadgePrompt();
+    UpdateHeroPrompt();
+    UpdateShopPrompt();
+    UpdateGuildPrompt();
+    UpdateJiugonggeBtn();
+    SetMenuPart();
+    if (HeroPicWnd) {
+        HeroPicWnd->SetHero();
+        Routine draw = HeroPicWnd->UpdateHeroPic();
+        co_await std::move(draw);
+    }
+
+    const auto waiting = [this] {
+        const LoadTextureManager* pictures = GData::LoadTexture();
+        return (pictures && pictures->IsLoading()) || (FatigueObj && !FatigueObj->Started());
+    };
+    while (waiting()) co_await NextFrame{};
+
+    m_Escape.Push(Kit::Bound(*this, &MainWnd::Escape));
+    m_Events.Listen(CoinManager::UpdateCoinAction(), *this, &MainWnd::UpdateCoin);
+    m_Events.Listen(LoginGiftProtocolHandle::CrossDayRefreshLoginGiftAction, *this, &MainWnd::CrossDayRefreshBack);
+    if (auto* guilds = dynamic_cast<IGuildManager*>(GData::Find(StoreSlot::GuildManager)))
+        m_Events.Listen(guilds->LoadGuildCrusade, *this, &MainWnd::LoadCrusadeCallBack);
+    const auto* gifts = dynamic_cast<const LoginGiftManager*>(GData::Find(StoreSlot::LoginGiftManager));
+    if (NeedOpenLoginGift())
+        OpenLoginGiftFirst();
+    else if (gifts && gifts->CheckCrossDayRefresh())
+        SendCrossDayRefresh();
+    else
+        startRoutine(OpenShow());
+}
+
+void MainWnd::OpenLoginGiftFirst() {
+    OutMask(Kit::Bound(*this, [](MainWnd& w) {
+        // The login gifts take the back key once they stand.
+        w.m_EscapeLock.Release();
+        if (Screen.OpenLoginGift) Screen.OpenLoginGift(&w.sceneObject(), Kit::Bound(w, &MainWnd::CloseLoginGift));
+    }));
+}
+
+void MainWnd::SendCrossDayRefresh() {
+    OutMask(Kit::Bound(*this, [](MainWnd& w) {
+        w.m_EscapeLock.Hold();
+        w.m_WaitCrossDay = true;
+        w.m_CrossDay.Send<M2C_CrossDayRefreshLoginGift>(
+            std::make_shared<C2M_CrossDayRefreshLoginGift>(),
+            {.WhenCovered = true, .OnTimeout = Kit::Bound(w, &MainWnd::SendCrossDayRefreshTimeOut)});
+    }));
+}
+
+void MainWnd::CloseLoginGift() {
+    m_EscapeLock.Hold();
+    startRoutine(OpenShow());
+}
+
+void MainWnd::CrossDayRefreshBack(const M2C_CrossDayRefreshLoginGift& protocol) {
+    if (!m_WaitCrossDay) return;
+    m_WaitCrossDay = false;
+    if (protocol.Result == M2C_CrossDayRefreshLoginGift::ResultType::Success)
+        OpenLoginGiftFirst();
+    else
+        startRoutine(OpenShow());
+}
+
+void MainWnd::SendCrossDayRefreshTimeOut() {
+    if (!m_WaitCrossDay) return;
+    m_WaitCrossDay = false;
+    startRoutine(OpenShow());
+}
+
+Routine MainWnd::OpenShow() {
+    for (const TweenRef& tween : {BannerTweenP, MainBtnsTweenP, PlayerInfoTweenP, LeftBtnsTweenP, RightBtnsTweenP,
+                                  RightDownBtnsTweenP, RigthTopBtnsTweenP})
+        if (tween) tween->ResetToPlay(true);
+    co_await WaitForSeconds{OpenShowSecs};
+    startRoutine(LoopBannerShow());
+    CheckBanner();
+    if (GuideWnd::Instance) {
+        NextGuide();
+    } else if (GData::IsFirsLogin) {
+        if (HeroPicWnd) HeroPicWnd->PlayGreetVoice();
+        // The guild store's support-AP request: it expects no reply.
+        Kit::Request::Post(std::make_shared<GameCore::Guilds::Protocols::C2M_GetGuildSupportAP>());
+        GData::MainWndNeedPlayVoice = false;
+        GData::IsFirsLogin = false;
+    } else if (GData::MainWndNeedPlayVoice) {
+        if (HeroPicWnd) HeroPicWnd->PlayBackToMainWndVoice();
+        GData::MainWndNeedPlayVoice = false;
+    }
+    OutMask(Kit::Bound(*this, [](MainWnd& w) { w.m_EscapeLock.Release(); }));
+}
+
+Routine MainWnd::LoopBannerShow() { co_return; }
+
+void MainWnd::ReloadXml() {
+    // The alert's button and its closing both ask: the game data is loaded once.
+    if (m_Reloading) return;
+    m_Reloading = true;
+    GData::Settings().Clear();
+    startRoutine(SettingLoadScreen::CreateThenWaitDestroy(GData::MainCanvas, Kit::Bound(*this, &MainWnd::SettingLoadEnd)));
+}
+
+void MainWnd::SettingLoadEnd() {
+    m_Reloading = false;
+    GData::Character().SetReloadXML(false);
+    if (auto* quests = dynamic_cast<QuestManager*>(GData::Find(StoreSlot::QuestManager))) quests->SetGroupDatas();
+}
+
+void MainWnd::Escape() {
+    AlertYesNoWnd::Create(
+        QuitText,
+        [] {
+            if (UIHost* host = UIHost::Current()) host->QuitApplication();
+        },
+        nullptr, 0.0f);
+}
+
+void MainWnd::PlayBGM() {
+    if (GData::Sound && BgmAudio) GData::Sound->PlayBgm(BgmAudio, true);
+}
+
+void MainWnd::NextGuide() {
+    if (!GuideWnd::Instance) return;
+    // The kit's overlay tells no step id, so the bubble stays hidden.
+    if (HeroPicWnd) HeroPicWnd->PlayGuideDialog(0);
+    GuideWnd::Instance->NextGuide();
+}
+
+void MainWnd::ShowWnd() {
+    if (HeroPicWnd) HeroPicWnd->ShowHeroPic();
+}
+
+void MainWnd::HideWnd() {
+    if (HeroPicWnd) HeroPicWnd->HideHeroPic();
+}
+
+void MainWnd::Delete() {
+    if (HeroPicWnd) HeroPicWnd->ReleaseResource();
+    UIHost::ReleaseAsset(Path);
+    destroy(&sceneObject());
+    UIHost::FreeUnusedAssets();
+}
+
+void MainWnd::onDestroy() {
+    m_Escape.Remove();
+    if (GData::Sound) GData::Sound->CloseVoice();
+    m_Events.Clear();
+}
+
+// The press road today's feature buttons share: busy and back key locked while the loading mask
+// comes up, the key freed before the feature opens.
 void MainWnd::PressFeature(std::function<void(MainWnd&)> open) {
     if (ButtonIsAni) return;
     ButtonIsAni = true;
     m_EscapeLock.Hold();
-    MainScreen::IntoChangeMask(Kit::Bound(*this,
-                                          [open = std::move(open)](MainWnd& wnd) {
-                                              wnd.m_EscapeLock.Release();
-                                              wnd.ButtonIsAni = false;
-                                              open(wnd);
-                                          }),
-                               ChangeMask::MaskType::LOADING, true);
-}
-
-void MainWnd::ClickSetting() {
-    PressFeature([](MainWnd& wnd) { MainScreen::OpenSetting(wnd.sceneObject(), nullptr, nullptr, nullptr); });
+    IntoMask(Kit::Bound(*this,
+                        [open = std::move(open)](MainWnd& wnd) {
+                            wnd.m_EscapeLock.Release();
+                            open(wnd);
+                        }),
+             true, true);
 }
 
 void MainWnd::ClickHeroBtn() {
     PressFeature([](MainWnd& wnd) {
-        destroy(&wnd.sceneObject());
+        wnd.Delete();
         MainScreen::OpenHeroWnd(HeroWndInfo{});
     });
 }
 
 void MainWnd::ClickEditTeam() {
     PressFeature([](MainWnd& wnd) {
-        destroy(&wnd.sceneObject());
+        wnd.Delete();
         MainScreen::OpenEditTeamWnd(EditTeamWnd::EditType::EditTeam);
     });
 }
@@ -137,14 +426,14 @@ void MainWnd::ClickDrawCard() {
     PressFeature([](MainWnd& wnd) {
         // The tutorial pool's id; 0 opens the window at its first page.
         const int64_t pool = GuideWnd::Instance ? -1 : 0;
-        destroy(&wnd.sceneObject());
         MainScreen::OpenDrawCardWnd(pool);
+        wnd.Delete();
     });
 }
 
 void MainWnd::ClickShop() {
     PressFeature([](MainWnd& wnd) {
-        destroy(&wnd.sceneObject());
+        wnd.Delete();
         // 0 opens the shop list.
         MainScreen::OpenShop(0, nullptr);
     });
@@ -152,43 +441,33 @@ void MainWnd::ClickShop() {
 
 void MainWnd::ClickExploreBtn() {
     PressFeature([](MainWnd& wnd) {
-        destroy(&wnd.sceneObject());
-        MainScreen::OpenExplore(nullptr);
+        const auto* book = wnd.HeroPicWnd ? wnd.HeroPicWnd->HeroBook() : nullptr;
+        wnd.Delete();
+        MainScreen::OpenExplore(book);
     });
 }
 
 void MainWnd::ClickSally() {
     PressFeature([](MainWnd& wnd) {
-        destroy(&wnd.sceneObject());
+        wnd.Delete();
         MainScreen::OpenMapWnd(OpenMapInfo());
     });
 }
 
 void MainWnd::ClickWarehouseBtn() {
     PressFeature([](MainWnd& wnd) {
-        Ref<MainWnd> self(&wnd);
-        MainScreen::OpenWarehouse(
-            &wnd.sceneObject(), nullptr,
-            [self] {
-                if (self) self->UpdateCoin();
-            },
-            nullptr);
+        wnd.ButtonIsAni = false;
+        wnd.HideWnd();
+        MainScreen::OpenWarehouse(&wnd.sceneObject(), Kit::Bound(wnd, &MainWnd::ShowWnd),
+                                  Kit::Bound(wnd, &MainWnd::UpdateCoin),
+                                  wnd.HeroPicWnd ? wnd.HeroPicWnd->HeroBook() : nullptr);
     });
 }
 
 void MainWnd::ClickBadgeBtn() {
     PressFeature([](MainWnd& wnd) {
-        destroy(&wnd.sceneObject());
-        // Home shows no hero picture of its own: the badge window shows its default hero.
-        MainScreen::OpenBadgeWnd(BadgeWndInfo{}, nullptr);
+        const auto* book = wnd.HeroPicWnd ? wnd.HeroPicWnd->HeroBook() : nullptr;
+        wnd.Delete();
+        MainScreen::OpenBadgeWnd(BadgeWndInfo{}, book);
     });
-}
-
-float MainWnd::GetExpRate(int32_t level, int64_t exp) {
-    const auto* next = NextLevelRow(level);
-    if (!next || next->PlayerExp < 1) return 0.0f;
-    if (exp >= next->PlayerExp) return 1.0f;
-    const float have = static_cast<float>(exp);
-    const float need = static_cast<float>(next->PlayerExp);
-    return have / need;
 }

@@ -1,9 +1,10 @@
-// The home window as the screen router opens it: created under the hub, kept as Instance while
-// it stands, and it takes the transition mask away when it starts; its player panel shows the
-// account's name, level, experience and coins; its settings button opens the options window and
-// its hero button the hero screen, its team button the team editor and its sortie button the
-// world map in its place, its badge button the badge and crystal window; its warehouse button
-// opens the warehouse above it.
+// The home window as the screen router opens it: created under the hub and kept as Instance while
+// it stands. Its start-up fills the panels and the hero picture, waits for the remote pictures and
+// the AP bar, then opens the login gifts first when some were granted, asks the server for the
+// day's gifts when a calendar is due, or slides its panels in; the last step takes the transition
+// mask away and frees the back key, which then asks whether to quit. The player panel shows the
+// account's name, level, experience and coins and holds the settings, premium shop, login-gift
+// and menu buttons; the feature buttons leave for their screens behind the loading mask.
 #pragma once
 
 #include <cstdint>
@@ -12,65 +13,185 @@
 #include <string>
 #include <vector>
 
+#include "engine/Assets/AudioClip.h"
+#include "engine/Assets/SpriteAtlas.h"
+#include "engine/Math/Vector2.h"
 #include "engine/Routines/Routine.h"
 #include "engine/Scene/Component.h"
 #include "engine/Scene/SceneObject.h"
 #include "engine/UI/Image.h"
 #include "engine/UI/Label.h"
+#include "gamecore/LoginGiftSystem/Protocols/LoginGiftProtocols.h"
+#include "home/HeroPicWnd.h"
+#include "stages/FatigueObj.h"
+#include "ui/Escape/EscapeEntry.h"
 #include "ui/Escape/EscapeLock.h"
+#include "ui/Kit/Request.h"
 #include "ui/Kit/Subscriptions.h"
+#include "ui/Tweens/TweenPosition.h"
 
 class MainWnd : public Velmo::Engine::Component {
 public:
+    using TweenRef = Velmo::Engine::Ref<Velmo::UI::TweenPosition>;
+    using ObjectRef = Velmo::Engine::Ref<Velmo::Engine::SceneObject>;
+    using ImageRef = Velmo::Engine::Ref<Velmo::Engine::Image>;
+    using LabelRef = Velmo::Engine::Ref<Velmo::Engine::Label>;
+
+    static constexpr uint32_t ReloadText = 1011, ReloadBtnText = 1012, LevelText = 2006, NeedExpText = 2072,
+                              QuitText = 2067, GiftOverflowText = 2065, StoreFailedText = 2302;
+    // The main buttons' height above the device's home bar, or without one.
+    static constexpr float HomeBarY = 42.0f, NoHomeBarY = -8.0f;
+    static constexpr Velmo::Engine::Vector2 TopStripWide{350, 92}, TopStripNarrow{250, 92};
+    static constexpr float OpenShowSecs = 0.6f, PicFlashSecs = 0.5f;
+
+    // The screen router's openers the home window calls that a test replaces.
+    struct ScreenActions {
+        std::function<void(Velmo::Engine::SceneObject*, std::function<void()>)> OpenLoginGift;
+    };
+    static ScreenActions Screen;
+    static ScreenActions ShellScreen();
+
     static const std::string Path;
-    // The window while it stands; none once it is destroyed.
+    // The window created last; none once it is destroyed.
     static Velmo::Engine::Ref<MainWnd> Instance;
 
-    Velmo::Engine::Ref<Velmo::Engine::Label> PlayerLevel;
-    Velmo::Engine::Ref<Velmo::Engine::Label> PlayerName;
-    Velmo::Engine::Ref<Velmo::Engine::Image> ExpBar;
-    Velmo::Engine::Ref<Velmo::Engine::Label> ExpValue;
-    Velmo::Engine::Ref<Velmo::Engine::Label> NextLevelNeedExp;
-    Velmo::Engine::Ref<Velmo::Engine::Label> Money;
-    Velmo::Engine::Ref<Velmo::Engine::Label> Point;
+    Velmo::Engine::Ref<::HeroPicWnd> HeroPicWnd;
+    LabelRef PlayerLevel, PlayerName;
+    ImageRef ExpBar;
+    LabelRef ExpValue;
+    Velmo::Engine::Ref<::FatigueObj> FatigueObj;
+    LabelRef Money, Point;
+    TweenRef BannerTweenP, MainBtnsTweenP, PlayerInfoTweenP, LeftBtnsTweenP, RightBtnsTweenP, RightDownBtnsTweenP,
+        RigthTopBtnsTweenP;
+    ImageRef EditTemmBtn, HeroBtn, BadgeBtn, BadgeBtnBg, QuestBtn, GuildBtn, GuildBtnBg, FriendBtn, ShopBtn,
+        DrawCardBtn, PresidentRoomBtn, WarehouseBtn, ExploreBtn, ExploreBtnBg, SallyBtn;
+    ImageRef GiftPicN, GiftPicP, BannerPicN, BannerPicP;
+    ObjectRef BannerPrompt;
+    ImageRef LoginGiftPicN, LoginGiftPicP;
+    ObjectRef GiftAmountObj;
+    LabelRef GiftAmount;
+    // The shader of locked buttons' material.
+    std::string GrayShader = "UI/Grayscale";
+    ImageRef PresiderRoomBtnBg;
+    ObjectRef JiugonggeBtn;
+    std::shared_ptr<Velmo::Engine::AudioClip> BgmAudio;
+    ObjectRef ShopNew, GuildTag, NewFriendObj;
+    LabelRef FriendInviteNumber;
+    ObjectRef ExplorePrompt, MenuPrompt, QuestPrompt, EditTeamPrompt, BadgePrompt, HeroPrompt;
+    ObjectRef LoginGiftObj, TopBtnBg, JiugonggePrompt;
+    LabelRef NextLevelNeedExp;
+    ObjectRef NextLevelTip;
+    ObjectRef HideMenuParent;
+    ImageRef MenuBtn;
+    std::shared_ptr<Velmo::Engine::SpriteAtlas> MainAtlas;
+    ObjectRef MainBtnArea;
+    bool ButtonIsAni = false;
+    bool MenuIsOpen = false;
+    bool HaveHomeBar = false;
 
     // Ends once the window is shown; a missing asset ends it without a window.
     static Velmo::Engine::Routine Create(Velmo::Engine::SceneObject& parent);
-    // Refreshes the player's name, level, experience and coins.
+
+    bool PresidentRoomIsOpen() const;
+    bool BadgeIsOpen() const;
+    bool GuildIsOpen() const;
+    bool ExploreIsOpen() const;
+    // Granted login gifts wait to be shown and no tutorial runs.
+    bool NeedOpenLoginGift() const;
+
+    Velmo::Engine::Routine OpenShow();
+    void CloseLoginGift();
+    void CrossDayRefreshBack(const GameCore::LoginGiftSystem::Protocols::M2C_CrossDayRefreshLoginGift& protocol);
+    void SendCrossDayRefreshTimeOut();
+    void ReloadXml();
+    void SettingLoadEnd();
+    void Escape();
+    void PlayBGM();
+    void NextGuide();
+    void ShowWnd();
+    void HideWnd();
+    // Leaves the home menu for another main screen: releases the hero picture's and the window's
+    // assets and destroys the window at the end of the frame.
+    void Delete();
+
+    // The player panel.
     void UpdatePlayerInfo();
     void UpdateName();
     void UpdateCoin();
-    // Opens the options window above this one behind the loading mask; ignored while busy.
-    void ClickSetting();
-    // Leaves for the hero list behind the loading mask; ignored while busy.
-    void ClickHeroBtn();
-    // Leaves for the team editor behind the loading mask; ignored while busy.
-    void ClickEditTeam();
-    // Leaves for the draw window behind the loading mask, at the tutorial pool while the tutorial
-    // overlay exists; ignored while busy.
-    void ClickDrawCard();
-    void ClickShop();
-    // Leaves for the world map behind the loading mask; ignored while busy.
-    void ClickSally();
-    // Opens the warehouse above this one behind the loading mask; a sell there refreshes the
-    // coins. Ignored while busy.
-    void ClickWarehouseBtn();
-    // Leaves for the expedition window behind the loading mask; ignored while busy.
-    void ClickExploreBtn();
-    // Leaves for the badge and crystal window behind the loading mask; ignored while busy.
-    void ClickBadgeBtn();
     // The bar's fill: Exp over the next level's experience; 0 without a next level (or one that
     // needs nothing), 1 once it is reached.
     static float GetExpRate(int32_t level, int64_t exp);
+    // The truncated whole percentage of a rate, as the panel shows it ("99%").
+    static std::string ExpPercent(float rate);
+    void OpenLevelTip();
+    void CloseLevelTip();
+    void ClickMenu();
+    void SetMenuPart();
+    void ClickSetting();
+    void OpenBuyPoint();
+    void PurchaserInitializeEnd(const std::string& failureReason);
+    void ClickLoginGift();
+    Velmo::Engine::Routine SwitchPic(ImageRef picN, ImageRef picP);
+
+    // The red dots and badges.
+    void UpdatePrompt();
+    void UpdateExplorePrompt();
+    void UpdateEditTeamPrompt();
+    void UpdateBadgePrompt();
+    void UpdateHeroPrompt();
+    void UpdateGuildPrompt();
+    void UpdateQuestPrompt();
+    void UpdateShopPrompt();
+    void UpdateGiftBoxPrompt();
+    void UpdateFriendPrompt();
+    void CheckBanner();
+    // The gift badge's text for a count: empty below 1, the number up to 99, else text 2065.
+    static std::string GiftBadgeText(int32_t count);
+
+    // Hooks of the feature buttons, the banner carousel and the nine-grid entry.
+    void InitializeBanner() {}
+    void UpdateSwitchHeroBtn() {}
+    void UpdateJiugonggeBtn() {}
+    void LoadCrusadeCallBack() {}
+    Velmo::Engine::Routine LoopBannerShow();
+
+    // Today's feature buttons: each leaves for its screen (or opens the warehouse above the home
+    // window) behind the loading mask; ignored while busy.
+    void ClickHeroBtn();
+    void ClickEditTeam();
+    void ClickDrawCard();
+    void ClickShop();
+    void ClickSally();
+    void ClickWarehouseBtn();
+    void ClickExploreBtn();
+    void ClickBadgeBtn();
+    // Opens the player's profile above the home window (the slot's window), hiding the picture.
+    void OpenMainHeroWnd();
+    // The profile has closed: the picture is drawn again and shown.
+    void MainHeroWndBack();
 
 protected:
     void start() override;
+    void onDestroy() override;
 
 private:
+    Velmo::Engine::Routine StartUp();
+    void GrayLocked(const ImageRef& button, const ImageRef& background, bool open) const;
+    void OpenLoginGiftFirst();
+    void SendCrossDayRefresh();
     void PressFeature(std::function<void(MainWnd&)> open);
+    Velmo::Engine::Routine OpenMainHeroWndWait();
+    Velmo::Engine::Routine WaitUpdateHeroPic();
+    // The screen router's transition mask, through the kit's host.
+    static void IntoMask(std::function<void()> covered, bool loading, bool blur);
+    static void OutMask(std::function<void()> gone);
 
-    bool ButtonIsAni = false;
-    // The back key stays dead while a feature's loading mask comes up.
+    EscapeEntry m_Escape;
+    // The back key stays dead while the start-up or a button's step runs.
     EscapeLock m_EscapeLock;
+    Kit::Request m_CrossDay;
+    // The cross-day request was sent and neither its reply nor its time-out has come.
+    bool m_WaitCrossDay = false;
     Kit::Subscriptions m_Events;
+    bool m_Reloading = false;
 };

@@ -34,10 +34,15 @@
 #include "gamecore/HeroSystem/Protocols/Structure/DrawCardData.h"
 #include "gamecore/HeroSystem/Protocols/Structure/HeroData.h"
 #include "gamecore/ItemSystem/Protocols/Structure/ItemData.h"
+#include "gamecore/JiugonggeSystem/Protocols/Structure/JiugonggeQuest.h"
+#include "gamecore/QuestSystem/Protocols/Structure/QuestData.h"
 #include "gamecore/StageSystem/Protocols/Structure/StageData.h"
 #include "gamecore/ShopSystem/Protocols/Structure/ShopData.h"
 #include "gamecore/SupportSystem/Protocols/Structure/SupportData.h"
 #include "gamecore/TimeControlSystem/Protocols/Structure/TimeControlData.h"
+#include "gamecore/BannerSystem/BannerProtocols.h"
+#include "gamecore/GiftBoxSystem/Protocols/GiftBoxProtocols.h"
+#include "gamecore/LoginGiftSystem/Protocols/LoginGiftProtocols.h"
 #include "server/LocalTables.h"
 #include "server/LoopbackGameServer.h"
 
@@ -69,6 +74,10 @@ std::shared_ptr<GameCore::CoinSystem::Protocols::Structure::CoinData> FixtureCoi
 // AP and fast pass (server/LocalAnswersFatigue.cpp): the fixture account's stamina record,
 // AP full and 3 fast-pass uses that do not refresh during a run.
 std::shared_ptr<GameCore::FatigueSystem::Protocols::Structure::FatigueData> FixtureFatigue();
+
+// Quests (server/LocalAnswersQuest.cpp): the fixture account's quest records: a claimable story
+// quest and achievement, one in progress, and today's daily quests with two chests reached.
+std::vector<std::shared_ptr<GameCore::QuestSystem::Protocols::Structure::QuestData>> FixtureQuests();
 
 // The draw pools the server runs, over the fixture's draw rows and price entries
 // (server/LocalAnswersGacha.cpp).
@@ -141,11 +150,38 @@ struct LocalAccount {
     // the purchase count of each paid product.
     std::set<std::string> CreditedTransactions{};
     std::map<uint32_t, uint32_t> IAPBought{};
+
+    // Login gifts, gift box and banners (server/LocalAnswersGifts.cpp): the login-gift calendars
+    // that run (sent with the schedule), the account's record of each, the groups this login
+    // granted, the gifts in the box, the system gifts and the records of those taken, and the
+    // banners; kept like the heroes. None for the home account.
+    std::vector<std::shared_ptr<GameCore::TimeControlSystem::Protocols::Structure::TimeControlData>> LoginGiftCalendars{};
+    std::vector<std::shared_ptr<GameCore::LoginGiftSystem::Protocols::Structure::LoginGiftData>> LoginGifts{};
+    std::vector<uint32_t> LoginGiftTargets{};
+    std::vector<std::shared_ptr<GameCore::GiftBoxSystem::Protocols::Structure::GiftBoxData>> Gifts{};
+    std::vector<std::shared_ptr<GameCore::GiftBoxSystem::Protocols::Structure::SystemGift>> SystemGifts{};
+    std::vector<std::shared_ptr<GameCore::GiftBoxSystem::Protocols::Structure::SystemGiftRecord>> SystemGiftRecords{};
+    std::vector<std::shared_ptr<GameCore::BannerSystem::Structure::BannerData>> Banners{};
+    // Quests: sent with the load; a claim replaces the claimed record.
+    std::vector<std::shared_ptr<GameCore::QuestSystem::Protocols::Structure::QuestData>> Quests = FixtureQuests();
+    // Nine-grid (server/LocalAnswersHome.cpp): the done tasks, sent with the load; a report adds one.
+    std::vector<std::shared_ptr<GameCore::JiugonggeSystem::Protocols::Structure::JiugonggeQuest>> JiugonggeQuests{};
     // Profile (server/LocalAnswersProfile.cpp): the next allowed rename (unset: at once) and the
     // self-introduction.
     DateTime NextReNameTime{};
     std::string Message{};
 };
+
+// The login's login-gift, gift box and banner pushes, from the account (server/LocalAnswersGifts.cpp).
+std::shared_ptr<GameCore::LoginGiftSystem::Protocols::M2C_LoadLoginGift> LoginGiftLoad(const LocalAccount& account);
+std::shared_ptr<GameCore::GiftBoxSystem::Protocols::M2C_LoadGiftBoxs> GiftBoxLoad(const LocalAccount& account);
+std::shared_ptr<GameCore::GiftBoxSystem::Protocols::M2C_LoadSystemGift> SystemGiftLoad(const LocalAccount& account);
+std::shared_ptr<GameCore::BannerSystem::M2C_LoadBanner> BannerLoad(const LocalAccount& account);
+// Login gifts (server/LocalAnswersGifts.cpp): the home account with two running calendars, the
+// daily one (group 0) granted by this login on its third day and the event one (group 12) on its
+// first day with its second already due, so the next home start-up asks for a cross-day refresh;
+// and two gifts in its box.
+LocalAccount FixtureLoginGiftAccount();
 
 // Expeditions (server/LocalAnswersExplore.cpp): the home account with premium points enough
 // for a few speed-ups.

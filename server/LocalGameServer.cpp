@@ -114,16 +114,24 @@ std::vector<Step> LoadPushes(const LocalAccount& account) {
         stages->Stages.push_back(std::make_shared<GameCore::StageSystem::Protocols::Structure::StageData>(*stage));
     auto schedule = Make<GameCore::TimeControlSystem::Protocols::M2C_LoadTimeControl>();
     for (const auto& record : FixtureTimeControls()) schedule->Datas.push_back(record);
+    for (const auto& record : account.LoginGiftCalendars) schedule->Datas.push_back(record);
+    auto quests = Make<GameCore::QuestSystem::Protocols::M2C_LoadQuest>();
+    for (const auto& quest : account.Quests)
+        quests->QuestDatas.push_back(std::make_shared<GameCore::QuestSystem::Protocols::Structure::QuestData>(*quest));
+    auto jiugongge = Make<GameCore::JiugonggeSystem::Protocols::M2C_LoadJiugongge>();
+    for (const auto& done : account.JiugonggeQuests)
+        jiugongge->JiugonggeQuests.push_back(
+            std::make_shared<GameCore::JiugonggeSystem::Protocols::Structure::JiugonggeQuest>(*done));
     std::vector<std::shared_ptr<const Network::Protocols::ProtocolBase>> messages = {
         heroes,
         fatigue,
         items,
-        Make<GameCore::GiftBoxSystem::Protocols::M2C_LoadGiftBoxs>(),
-        Make<GameCore::GiftBoxSystem::Protocols::M2C_LoadSystemGift>(),
+        GiftBoxLoad(account),
+        SystemGiftLoad(account),
         coin,
         Make<GameCore::ShopSystem::Protocols::M2C_LoadShop>(),
         pools,
-        Make<GameCore::LoginGiftSystem::Protocols::M2C_LoadLoginGift>(),
+        LoginGiftLoad(account),
         explores,
         stages,
         schedule,
@@ -131,12 +139,12 @@ std::vector<Step> LoadPushes(const LocalAccount& account) {
         support,
         Make<GameCore::FriendSystem::Protocols::M2C_LoadFriend>(),
         Make<GameCore::FriendSystem::Protocols::M2C_LoadFriendInfo>(),
-        Make<GameCore::QuestSystem::Protocols::M2C_LoadQuest>(),
+        quests,
         Make<GameCore::Guilds::Protocols::M2C_LoadGuild>(),
         guide,
-        Make<GameCore::BannerSystem::M2C_LoadBanner>(),
+        BannerLoad(account),
         battle,
-        Make<GameCore::JiugonggeSystem::Protocols::M2C_LoadJiugongge>(),
+        jiugongge,
         Make<GameCore::VIPSystem::Protocols::M2C_LoadVIP>(),
         Make<GameCore::IAPSystem::M2C_LoadIAPShop>(),
     };

@@ -62,6 +62,9 @@ const AccountChoice Accounts[] = {
      "the sortie one with a hero short of a rank-up material that a cleared stage drops"},
     {"workshop", Velmo::Testing::FixtureWorkshopAccount,
      "the home one with two more crystals, for a badge level-up, a crystal combine and a resolve"},
+    {"logingift", Velmo::Testing::FixtureLoginGiftAccount,
+     "the home one with a login gift this login granted and an event calendar's next day due (a cross-day "
+     "refresh), and two gifts in its box"},
     {"levelup", Velmo::Testing::FixtureLevelUpAccount,
      "the restore one 5 experience short of level 2, so that winning its battle levels the player up"},
 };

@@ -154,7 +154,7 @@ TEST_F(ItemSettingsTest, ListRowsArePaddedOrDropped) {
     EXPECT_EQ(contents->ItemXids[2], 0u);
     EXPECT_EQ(contents->GetTotalAmount(), 100);
     EXPECT_EQ(Settings.SpecialItem->Find(3), nullptr);  // no weight list
-    EXPECT_EQ(Settings.SpecialItem->Count(), 2);
+    EXPECT_EQ(Settings.SpecialItem->Count(), 6);
 
     const ItemSourceSetting* source = Settings.ItemSource->Find(5001);
     ASSERT_NE(source, nullptr);

@@ -1,5 +1,6 @@
 // The nine-grid reports: an action is reported when an open task of its type has no record yet,
-// once until the report's reply arrives.
+// once until the report's reply arrives, whatever that reply says; and the claim replies: the
+// mask goes first, a refusal shows its text and changes nothing.
 #include "home/JiugonggeManager.h"
 
 #include <gtest/gtest.h>
@@ -13,6 +14,11 @@
 #include "engine/ScriptedClock.h"
 #include "gamecore/JiugonggeSystem/JiugonggeQuestSetting.h"
 #include "gamecore/JiugonggeSystem/Protocols/JiugonggeProtocols.h"
+#include "home/JiugonggeHandle.h"
+#include "home/QuestManager.h"
+#include "equipment/ItemManager.h"
+#include "app/Managers/CoinManager.h"
+#include "ui/Kit/Subscriptions.h"
 #include "tests/app/GameDataRows.h"
 #include "tests/support/LogCapture.h"
 #include "tests/app/ScriptedProtocolClient.h"
@@ -29,7 +35,10 @@ class JiugonggeManagerTest : public testing::Test {
 protected:
     JiugonggeManagerTest() {
         GData::Install<JiugonggeManager>();
+        GData::Install<QuestManager>();
+        GData::Install<ItemManager>();
         GData::Reset();
+        QuestManager::ShowPrompt = nullptr;
         MainScreen::Reset();
         ::Network::ClearProtocolHandles();
         auto platform = std::make_unique<ScriptedPlatformNative>();
@@ -45,6 +54,7 @@ protected:
         Quest(3, JiugonggeType::DRAW_CARD, DateTime(2100, 1, 1, 0, 0, 0, 0, DateTimeKind::Utc));
     }
     ~JiugonggeManagerTest() override {
+        JiugonggeHandle::Screen = JiugonggeHandle::ShellScreen();
         PlatformNative::SetInstance(nullptr);
         GData::Reset();
     }
@@ -120,6 +130,88 @@ TEST_F(JiugonggeManagerTest, WithoutTheTaskTableNothingIsReported) {
     GData::Get<JiugonggeManager>().CheckUpdateQuestProtocol(JiugonggeType::SHOP_BUY_ITEM);
     EXPECT_TRUE(Reports().empty());
     EXPECT_TRUE(GData::Get<JiugonggeManager>().SendQuests.empty());
+}
+
+TEST_F(JiugonggeManagerTest, AnyReplyToAReportFreesItsTypeAndOnlySuccessChangesRecords) {
+    using GameCore::JiugonggeSystem::Protocols::M2C_UpdateJiugonggeQuest;
+    Network::Protocols::ProtocolRouter<> router;
+    JiugonggeHandle handle(router);
+    int updates = 0;
+    Kit::Subscriptions events;
+    events.Listen(JiugonggeHandle::UpdateJiugongge, [&] { ++updates; });
+    JiugonggeManager& jiugongge = GData::Get<JiugonggeManager>();
+
+    jiugongge.CheckUpdateQuestProtocol(JiugonggeType::SHOP_BUY_ITEM);
+    jiugongge.CheckUpdateQuestProtocol(JiugonggeType::SHOP_BUY_ITEM);
+    EXPECT_EQ(Reports(), std::vector<uint8_t>{3});
+    M2C_UpdateJiugonggeQuest refused;
+    refused.Result = M2C_UpdateJiugonggeQuest::ResultType::NoQuest;
+    refused.QuestType = 3;
+    refused.UpdateJiugonggeQuests.push_back(Done(1));
+    handle.Handle(refused);
+    EXPECT_TRUE(jiugongge.SendQuests.empty());
+    EXPECT_EQ(jiugongge.GetQuest(1), nullptr);
+    EXPECT_EQ(updates, 0);
+
+    jiugongge.CheckUpdateQuestProtocol(JiugonggeType::SHOP_BUY_ITEM);
+    EXPECT_EQ(Reports(), (std::vector<uint8_t>{3, 3}));
+    M2C_UpdateJiugonggeQuest accepted;
+    accepted.QuestType = 3;
+    accepted.UpdateJiugonggeQuests.push_back(Done(1));
+    handle.Handle(accepted);
+    EXPECT_NE(jiugongge.GetQuest(1), nullptr);
+    EXPECT_EQ(updates, 1);
+    EXPECT_TRUE(jiugongge.SendQuests.empty());
+
+    // A report whose reply never comes keeps its type out until the app restarts: a new login
+    // does not free it.
+    jiugongge.CheckUpdateQuestProtocol(JiugonggeType::SHOP_BUY_ITEM);
+    GData::ResetIsLoad();
+    jiugongge.CheckUpdateQuestProtocol(JiugonggeType::SHOP_BUY_ITEM);
+    EXPECT_EQ(Reports(), (std::vector<uint8_t>{3, 3, 3}));
+}
+
+TEST_F(JiugonggeManagerTest, AClaimReplyTakesTheMaskAwayFirstAndARefusalChangesNothing) {
+    using GameCore::JiugonggeSystem::Protocols::M2C_GetJigonggeQuestReward;
+    using R = M2C_GetJigonggeQuestReward::ResultType;
+    std::vector<std::string> seen;
+    JiugonggeHandle::Screen = {[&] { seen.push_back("mask out"); },
+                               [&](uint32_t text) { seen.push_back("alert " + std::to_string(text)); }};
+    Network::Protocols::ProtocolRouter<> router;
+    JiugonggeHandle handle(router);
+    Kit::Subscriptions events;
+    events.Listen(JiugonggeHandle::GetJigonggeQuestRewardAction,
+                  [&](const M2C_GetJigonggeQuestReward&) { seen.push_back("claimed"); });
+    struct Case {
+        R result;
+        std::vector<std::string> seen;
+    };
+    const Case cases[] = {
+        {R::DataError, {"mask out", "alert 5907"}},
+        {R::AlreadyGet, {"mask out", "alert 5906"}},
+        {R::UpdateDbFail, {"mask out", "alert 5912"}},
+        {R::QuestXmlError, {"mask out", "alert 5910"}},
+        {R::NoJiugonggeQuestData, {"mask out", "alert 5908"}},
+        {R::RewardXmlError, {"mask out", "alert 5911"}},
+        {R::NoJiugonggeQuestXmls, {"mask out", "alert 5909"}},
+        {static_cast<R>(8), {"mask out"}},
+        {R::Success, {"mask out", "claimed"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.result));
+        seen.clear();
+        M2C_GetJigonggeQuestReward reply;
+        reply.Result = c.result;
+        reply.UpdateJiugonggeQuest = Done(2);
+        reply.UpdateJiugonggeQuest->_IsGetReward = 1;
+        handle.Handle(reply);
+        EXPECT_EQ(seen, c.seen);
+        const auto record = GData::Get<JiugonggeManager>().GetQuest(2);
+        EXPECT_EQ(record != nullptr, c.result == R::Success);
+    }
+    // No group reward in the reply: only the quest record changes.
+    EXPECT_TRUE(GData::Get<JiugonggeManager>().RewardDatas().empty());
+    EXPECT_EQ(GData::CoinManager().CoinData(), nullptr);
 }
 
 }  // namespace

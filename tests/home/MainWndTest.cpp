@@ -30,7 +30,8 @@ protected:
         auto& settings = GData::Settings();
         settings.Exp = std::make_shared<Settings::SettingDictionary<uint32_t, GameCore::ExpSetting>>();
         // Level 1 needs 1000 to pass, level 2 needs a row of 0, level 3 is the top.
-        for (auto [level, exp] : {std::pair<uint32_t, int64_t>{1, 0}, {2, 1000}, {3, 0}}) {
+        // Level 10 needs 100, level 11 needs 3000.
+        for (auto [level, exp] : {std::pair<uint32_t, int64_t>{1, 0}, {2, 1000}, {3, 0}, {11, 100}, {12, 3000}}) {
             auto row = std::make_shared<GameCore::ExpSetting>();
             row->Level = level;
             row->PlayerExp = exp;
@@ -45,7 +46,7 @@ protected:
         }
         auto& canvas = m_Scene.createObject("MainCanvas");
         (void)canvas.addComponent<EscapeManager>().startRoutine(MainWnd::Create(canvas));
-        m_Clock.frames(2);
+        m_Clock.frames(4);
     }
     ~MainWndTest() override {
         WindowCreators::Clear();
@@ -85,7 +86,7 @@ TEST_F(MainWndTest, ThePanelShowsTheAccountsProgressAndCoins) {
         {"reached", 1, 1000, 1.0f, "100%", "Next "},       {"a row that needs nothing", 2, 0, 0.0f, "0%", "Next "},
         {"the top level", 3, 7, 0.0f, "0%", std::nullopt},
     };
-    const std::string info = "Panel/PlayerInfo/";
+    const std::string info = "PlayerInfo/";
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Account(c.level, c.exp);
@@ -96,23 +97,23 @@ TEST_F(MainWndTest, ThePanelShowsTheAccountsProgressAndCoins) {
         EXPECT_FLOAT_EQ(At<Engine::Image>(wnd, info + "ExpBar").fillAmount(), c.fill);
         EXPECT_EQ(LabelAt(wnd, info + "ExpValue"), c.percent);
         EXPECT_EQ(LabelAt(wnd, info + "NextLevelTip/NextLevelNeedExp"), c.need.value_or("unchanged"));
-        EXPECT_EQ(LabelAt(wnd, "Panel/Coin/Money"), "1234567");
-        EXPECT_EQ(LabelAt(wnd, "Panel/Coin/Point"), "42");
+        EXPECT_EQ(LabelAt(wnd, "PlayerInfo/Coin/Money"), "1234567");
+        EXPECT_EQ(LabelAt(wnd, "PlayerInfo/Coin/Point"), "42");
     }
 }
 
 TEST_F(MainWndTest, TheCoinsShowFromTheStartAndFollowTheCoinStoreWhileTheWindowLives) {
     ASSERT_TRUE(MainWnd::Instance);
     MainWnd& wnd = *MainWnd::Instance;
-    EXPECT_EQ(LabelAt(wnd, "Panel/Coin/Money"), "0");
-    EXPECT_EQ(LabelAt(wnd, "Panel/Coin/Point"), "0");
+    EXPECT_EQ(LabelAt(wnd, "PlayerInfo/Coin/Money"), "0");
+    EXPECT_EQ(LabelAt(wnd, "PlayerInfo/Coin/Point"), "0");
     auto coins = std::make_shared<GameCore::CoinSystem::CoinBase::CoinRecord>();
     coins->Money = 500;
     coins->Point = 7;
     coins->FreePoint = 3;
     GData::CoinManager().UpdateCoinData(coins);
-    EXPECT_EQ(LabelAt(wnd, "Panel/Coin/Money"), "500");
-    EXPECT_EQ(LabelAt(wnd, "Panel/Coin/Point"), "10");
+    EXPECT_EQ(LabelAt(wnd, "PlayerInfo/Coin/Money"), "500");
+    EXPECT_EQ(LabelAt(wnd, "PlayerInfo/Coin/Point"), "10");
 
     const size_t listening = CoinManager::UpdateCoinAction().SubscriberCount();
     Engine::destroy(&wnd.sceneObject());
@@ -121,13 +122,27 @@ TEST_F(MainWndTest, TheCoinsShowFromTheStartAndFollowTheCoinStoreWhileTheWindowL
     EXPECT_NO_THROW(GData::CoinManager().UpdateCoinData(coins));
 }
 
+TEST_F(MainWndTest, TheRateIsTakenInSinglePrecisionAndThePercentTruncated) {
+    struct Case {
+        int32_t level;
+        int64_t exp;
+        const char* percent;
+    };
+    // 53 / 100 in single precision is just below 0.53, so its percent reads 52.
+    for (const Case& c :
+         {Case{1, 0, "0%"}, Case{1, 999, "99%"}, Case{10, 53, "52%"}, Case{10, 59, "58%"}, Case{11, 1770, "58%"}}) {
+        SCOPED_TRACE(std::to_string(c.exp) + " at level " + std::to_string(c.level));
+        EXPECT_EQ(MainWnd::ExpPercent(MainWnd::GetExpRate(c.level, c.exp)), c.percent);
+    }
+}
+
 TEST_F(MainWndTest, TheShellsHookRefreshesOnlyALiveWindow) {
     HomeWindows::Register();
     ASSERT_TRUE(WindowCreators::MainWndUpdatePlayerInfo);
     Account(1, 250);
     WindowCreators::MainWndUpdatePlayerInfo();
     ASSERT_TRUE(MainWnd::Instance);
-    EXPECT_EQ(LabelAt(*MainWnd::Instance, "Panel/PlayerInfo/ExpValue"), "25%");
+    EXPECT_EQ(LabelAt(*MainWnd::Instance, "PlayerInfo/ExpValue"), "25%");
     Engine::destroy(&MainWnd::Instance->sceneObject());
     m_Clock.frames(1);
     EXPECT_FALSE(MainWnd::Instance);
