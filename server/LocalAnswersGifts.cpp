@@ -187,7 +187,8 @@ std::shared_ptr<GiftBoxData> Gift(uint32_t itemId, uint32_t amount, const char* 
 
 std::shared_ptr<M2C_LoadLoginGift> LoginGiftLoad(const LocalAccount& account) {
     auto load = std::make_shared<M2C_LoadLoginGift>();
-    for (const auto& record : account.LoginGifts) load->LoginGiftDatas.push_back(std::make_shared<LoginGiftData>(*record));
+    for (const auto& record : account.LoginGifts)
+        load->LoginGiftDatas.push_back(std::make_shared<LoginGiftData>(*record));
     for (uint32_t group : account.LoginGiftTargets) load->ChangeTargets.push_back(group);
     return load;
 }

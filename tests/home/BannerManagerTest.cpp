@@ -74,8 +74,8 @@ TEST_F(BannerManagerTest, TheSeenRecordRoundTripsAndAnUnreadableValueReadsAsNoth
     EXPECT_EQ(m_Prefs->GetString(BannerPrompt::Key), R"({"PromptInfo":[3,7]})");
     EXPECT_EQ(BannerPrompt::Load().PromptInfo, (std::vector<int64_t>{3, 7}));
 
-    const char* unreadable[] = {"", "not json", "[3,7]", R"({"PromptInfo":"3"})", R"({"PromptInfo":[3,"x"]})",
-                                R"({"PromptInfo":[3.5]})"};
+    const char* unreadable[] = {
+        "", "not json", "[3,7]", R"({"PromptInfo":"3"})", R"({"PromptInfo":[3,"x"]})", R"({"PromptInfo":[3.5]})"};
     for (const char* text : unreadable) {
         SCOPED_TRACE(text);
         m_Prefs->SetString(BannerPrompt::Key, text);

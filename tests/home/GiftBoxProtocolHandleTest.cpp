@@ -70,10 +70,9 @@ protected:
         AddRow(GData::Settings().Item, item);
         m_Subscriptions = {
             GiftBoxProtocolHandle::GetGiftAction.Subscribe([this](const M2C_GetGift&) { m_Log.push_back("got"); }),
-            GiftBoxProtocolHandle::GetAllGiftAction.Subscribe(
-                [this](const GiftBoxProtocolHandle::GetItems& items) {
-                    m_Log.push_back("got all " + std::to_string(items.size()));
-                }),
+            GiftBoxProtocolHandle::GetAllGiftAction.Subscribe([this](const GiftBoxProtocolHandle::GetItems& items) {
+                m_Log.push_back("got all " + std::to_string(items.size()));
+            }),
             GiftBoxProtocolHandle::UpdateGiftAction.Subscribe([this] { m_Log.push_back("pushed"); }),
         };
     }
@@ -204,8 +203,11 @@ TEST_F(GiftBoxProtocolHandleTest, ARefusedClaimShowsItsTextOrNothingAndChangesNo
         {One::OutExpireTime, 2230}, {One::NoItem, 2228}, {static_cast<One>(6), std::nullopt},
     };
     const std::pair<All, std::optional<uint32_t>> several[] = {
-        {All::DataError, 2339}, {All::NoGift, 2229},      {All::ItemError, 950},
-        {All::OutOfExpire, 2230}, {static_cast<All>(5), std::nullopt},
+        {All::DataError, 2339},
+        {All::NoGift, 2229},
+        {All::ItemError, 950},
+        {All::OutOfExpire, 2230},
+        {static_cast<All>(5), std::nullopt},
     };
     const Guid id = Guid::NewGuid();
     auto expectUnchanged = [&](const std::optional<uint32_t>& text) {

@@ -18,8 +18,7 @@ std::shared_ptr<const M2C_CrossDayRefreshLoginGift> Refresh(LocalAccount& accoun
     const LocalAnswers::AnswerFn* answer = LocalAnswers::All().Find(request);
     if (!answer) return nullptr;
     const auto steps = (*answer)(request, account);
-    return steps.size() == 1 ? std::dynamic_pointer_cast<const M2C_CrossDayRefreshLoginGift>(steps[0].Message)
-                             : nullptr;
+    return steps.size() == 1 ? std::dynamic_pointer_cast<const M2C_CrossDayRefreshLoginGift>(steps[0].Message) : nullptr;
 }
 
 TEST(LoginGiftLocalAnswersTest, TheDueCalendarGivesItsNextDayOnceAndTheLoadShowsTheGrantedOne) {
