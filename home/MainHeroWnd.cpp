@@ -376,7 +376,11 @@ void MainHeroWnd::OpenPresidentRoom() {
         Lock = false;
         return;
     }
-    if (OpenPresidentRoomAction) OpenPresidentRoomAction();
+    // Without the home menu's hand-over there is no room to wait for.
+    if (OpenPresidentRoomAction)
+        OpenPresidentRoomAction();
+    else
+        Lock = false;
 }
 
 void MainHeroWnd::PresidentBack() {

@@ -17,6 +17,7 @@
 #include "gamecore/HeroSystem/Protocols/HeroProtocols.h"
 #include "heroes/HeroManager.h"
 #include "home/HomeWindows.h"
+#include "home/QuestManager.h"
 #include "tests/engine/LiveTree.h"
 #include "tests/stages/FatigueFixture.h"
 
@@ -51,6 +52,7 @@ protected:
     MainHeroWndTest() : m_Handle(m_Router) {
         GData::Install<HeroManager>();
         GData::Install<RaidStore>();
+        GData::Install<QuestManager>();
         auto account = std::make_shared<GameCore::CharacterSystem::Protocols::Structure::AccountData>();
         account->Name = "Mira";
         account->Level = 1;
@@ -58,6 +60,7 @@ protected:
         Text(2454, "Rename from {0}");
         Text(2455, "Banned word");
         Text(2461, "Name empty");
+        Text(2066, "Room closed");
         HomeWindows::Register();
         Open();
     }
@@ -200,6 +203,22 @@ TEST_F(MainHeroWndTest, EveryReplyToTheGuildJumpLiftsItsMaskAndLock) {
     m_Clock.advance(Kit::ReplyTimeoutSecs + 0.5f);
     EXPECT_FALSE(m_Wnd->Lock);
     EXPECT_FALSE(MaskUp());
+    m_Wnd->CloseWnd();
+    EXPECT_EQ(m_ClosedCount, 1);
+}
+
+TEST_F(MainHeroWndTest, APresidentRoomJumpThatCannotGoLeavesTheWindowUsable) {
+    m_Wnd->OpenPresidentRoom();
+    EXPECT_EQ(AlertBody(), "Room closed") << "no quest record";
+    EXPECT_FALSE(m_Wnd->Lock);
+    CloseAlert();
+    auto quest = std::make_shared<GameCore::QuestSystem::Protocols::Structure::QuestData>();
+    quest->QuestId = 30001;
+    quest->_Step = static_cast<uint32_t>(GameCore::QuestSystem::Protocols::Structure::QuestData::Status::FINISH);
+    GData::Get<QuestManager>().UpdateQuest(quest);
+    m_Wnd->OpenPresidentRoom();
+    EXPECT_EQ(AlertBody(), "");
+    EXPECT_FALSE(m_Wnd->Lock) << "no room to hand over to";
     m_Wnd->CloseWnd();
     EXPECT_EQ(m_ClosedCount, 1);
 }
