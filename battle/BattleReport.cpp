@@ -7,6 +7,7 @@
 
 #include "app/GData.h"
 #include "app/Screens/MainScreen.h"
+#include "app/Screens/WindowCreators.h"
 #include "app/Sound/SoundManager.h"
 #include "app/Stores/IFriendStore.h"
 #include "app/Stores/IGuildManager.h"
@@ -41,7 +42,6 @@
 #include "ui/Guide/GuideWnd.h"
 #include "ui/Items/ItemObj.h"
 #include "ui/Kit/Bound.h"
-#include "ui/Rewards/PlayerLvUp.h"
 #include "ui/UIHost.h"
 
 using namespace Velmo::Engine;
@@ -566,13 +566,9 @@ Routine BattleReport::PopupChain() {
     // The report's root stays beside the screen and only its panel slides onto it: the popups go
     // on the panel, where the player sees them.
     SceneObject* onScreen = RerpotTweenPosition ? &RerpotTweenPosition->sceneObject() : &sceneObject();
-    if (Data && Data->OldLevel < NowLevel && PlayerLvUpTemplate) {
+    if (Data && Data->OldLevel < NowLevel && WindowCreators::PlayerLvUp) {
         auto closed = std::make_shared<bool>(false);
-        PlayerLvUp& popup = ComponentExtension::Duplicate(*PlayerLvUpTemplate, onScreen, false);
-        popup.OldLevel = Data->OldLevel;
-        popup.NowLevel = NowLevel;
-        popup.CloseAction = [closed] { *closed = true; };
-        popup.sceneObject().setActive(true);
+        WindowCreators::PlayerLvUp(*onScreen, Data->OldLevel, NowLevel, [closed] { *closed = true; });
         Routine wait = WaitClosed(closed);
         co_await std::move(wait);
     }
@@ -745,7 +741,6 @@ void BattleReport::visitRefs(RefVisitor& v) {
     Component::visitRefs(v);
     v(ReportHeroTemplate);
     v(ShowFirstPassItemTemplate);
-    v(PlayerLvUpTemplate);
     v(InviteFriendAskWndTemplate);
     v(HeroBody);
     v(HeroFace);
@@ -855,7 +850,6 @@ void BuildBattleReport(SceneObject& root) {
     b.bind(&BattleReport::MaterialInfoControl, *material.getComponent<MaterialInfo>());
     b.bindTemplate("Templates/ReportHero", BuildReportHero, &BattleReport::ReportHeroTemplate);
     b.bindTemplate("Templates/ShowFirstPassItem", BuildShowFirstPassItem, &BattleReport::ShowFirstPassItemTemplate);
-    b.bindTemplate("Templates/PlayerLvUp", BuildPlayerLvUp, &BattleReport::PlayerLvUpTemplate);
     b.bindTemplate("Templates/InviteFriendAskWnd", BuildInviteFriendAskWnd, &BattleReport::InviteFriendAskWndTemplate);
     b.part("Templates").setActive(false);
 }

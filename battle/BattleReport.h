@@ -33,7 +33,6 @@
 
 class ItemObj;
 class MaterialInfo;
-class PlayerLvUp;
 class InviteFriendAskWnd;
 class ShowFirstPassItem;
 class SoundPlayer;
@@ -159,7 +158,6 @@ public:
 
     Velmo::Engine::Ref<ReportHero> ReportHeroTemplate;
     Velmo::Engine::Ref<ShowFirstPassItem> ShowFirstPassItemTemplate;
-    Velmo::Engine::Ref<PlayerLvUp> PlayerLvUpTemplate;
     Velmo::Engine::Ref<InviteFriendAskWnd> InviteFriendAskWndTemplate;
     std::shared_ptr<Velmo::Engine::AudioClip> BattleWinSound;
     std::shared_ptr<Velmo::Engine::AudioClip> BattleLoseSound;

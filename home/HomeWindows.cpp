@@ -8,6 +8,8 @@
 #include "home/GiftBoxWnd.h"
 #include "home/JiugonggeWnd.h"
 #include "home/PresidentWnd.h"
+#include "home/PlayerLvUp.h"
+#include "home/MainHeroWnd.h"
 
 void HomeWindows::Register() {
     WindowCreators::MainWnd = &MainWnd::Create;
@@ -17,6 +19,8 @@ void HomeWindows::Register() {
     WindowCreators::GiftBoxWnd = &GiftBoxWnd::Create;
     WindowCreators::JiugonggeWnd = &JiugonggeWnd::Create;
     WindowCreators::PresidentWnd = &PresidentWnd::CreateSingleton;
+    WindowCreators::PlayerLvUp = &PlayerLvUp::Create;
+    WindowCreators::MainHeroWnd = &MainHeroWnd::Create;
     WindowCreators::MainWndUpdatePlayerInfo = [] {
         if (MainWnd::Instance) MainWnd::Instance->UpdatePlayerInfo();
     };

@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "core/Network/Protocols/ProtocolBase.h"
+#include "core/System/DateTime.h"
 #include "gamecore/BattleSystem/Protocols/Structure/CreateBattleData.h"
 #include "gamecore/CoinSystem/Protocols/Structure/CoinData.h"
 #include "gamecore/EditTeamSystem/Protocols/Structure/EditTeamData.h"
@@ -171,6 +172,10 @@ struct LocalAccount {
     std::vector<std::shared_ptr<GameCore::GiftBoxSystem::Protocols::Structure::SystemGift>> SystemGifts{};
     std::vector<std::shared_ptr<GameCore::GiftBoxSystem::Protocols::Structure::SystemGiftRecord>> SystemGiftRecords{};
     std::vector<std::shared_ptr<GameCore::BannerSystem::Structure::BannerData>> Banners{};
+    // Profile (server/LocalAnswersProfile.cpp): the next allowed rename (unset: at once) and the
+    // self-introduction.
+    DateTime NextReNameTime{};
+    std::string Message{};
 };
 
 // The login's login-gift, gift box and banner pushes, from the account (server/LocalAnswersGifts.cpp).
@@ -214,6 +219,9 @@ LocalAccount FixtureSourceAccount();
 // combine of two and one resolve of three can be played.
 LocalAccount FixtureWorkshopAccount();
 
+// Profile (server/LocalAnswersProfile.cpp): the restore account 5 experience short of level 2,
+// so that winning its held battle levels the player up.
+LocalAccount FixtureLevelUpAccount();
 // An account that holds the fixture battle of the battle fixture data: its three heroes on stage
 // 10001 against two waves of one monster each; the heroes are the account's own.
 LocalAccount FixtureBattleAccount();

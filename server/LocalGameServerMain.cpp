@@ -65,6 +65,8 @@ const AccountChoice Accounts[] = {
     {"logingift", Velmo::Testing::FixtureLoginGiftAccount,
      "the home one with a login gift this login granted and an event calendar's next day due (a cross-day "
      "refresh), and two gifts in its box"},
+    {"levelup", Velmo::Testing::FixtureLevelUpAccount,
+     "the restore one 5 experience short of level 2, so that winning its battle levels the player up"},
 };
 
 int Usage() {

@@ -25,6 +25,7 @@ public:
     // The player's guild; none without one.
     std::shared_ptr<GameCore::Guilds::Protocols::Structure::GuildData> GuildData;
     bool HasGuild() const override { return GuildData != nullptr; }
+    std::string GuildName() const override { return GuildData ? Velmo::StrOrEmpty(GuildData->Name) : std::string(); }
 
     // Keeps the guild, marks the manager loaded and asks for the home screen.
     void Handle(const GameCore::Guilds::Protocols::M2C_LoadGuild& message);

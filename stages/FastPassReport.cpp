@@ -2,6 +2,7 @@
 
 #include "app/GData.h"
 #include "app/Managers/Character.h"
+#include "app/Screens/WindowCreators.h"
 #include "engine/UI/WindowBuilder.h"
 #include "gamecore/GameSettingContext.h"
 #include "gamecore/GameSettingContextExtensions.h"
@@ -9,7 +10,6 @@
 #include "ui/Extensions/ComponentExtension.h"
 #include "ui/Items/ItemObj.h"
 #include "ui/Kit/Bound.h"
-#include "ui/Rewards/PlayerLvUp.h"
 #include "ui/UIHost.h"
 
 using namespace Velmo::Engine;
@@ -88,12 +88,8 @@ void FastPassReport::Open(std::shared_ptr<const Reply> data) {
     for (size_t i = 0; i < drops.size(); ++i) drops[i]->PlayAlpha(static_cast<float>(i) * ItemShowDelayBase);
     for (size_t i = 0; i < bonus.size(); ++i) bonus[i]->PlayAlpha(static_cast<float>(i) * ItemShowDelayBase);
 
-    if (Data->OldLevel < NowLevel && PlayerLvUpPrefab) {
-        PlayerLvUp& popup = ComponentExtension::Duplicate(*PlayerLvUpPrefab, &sceneObject(), false);
-        popup.OldLevel = Data->OldLevel;
-        popup.NowLevel = NowLevel;
-        popup.CloseAction = Kit::Bound(*this, &FastPassReport::Unlock);
-        popup.sceneObject().setActive(true);
+    if (Data->OldLevel < NowLevel && WindowCreators::PlayerLvUp) {
+        WindowCreators::PlayerLvUp(sceneObject(), Data->OldLevel, NowLevel, Kit::Bound(*this, &FastPassReport::Unlock));
         return;
     }
     Unlock();
@@ -126,7 +122,6 @@ void BuildFastPassReport(SceneObject& root) {
     using W = FastPassReport;
     WindowBuilder<W> b(root);
     b.bindTemplate("Templates/ItemObj", BuildItemObj, &W::ItemObjPrefab);
-    b.bindTemplate("Templates/PlayerLvUp", BuildPlayerLvUp, &W::PlayerLvUpPrefab);
     b.label("Panel/Money", &W::Money);
     b.label("Panel/ExpValue", &W::ExpValue);
     b.image("Panel/ExpBar", &W::ExpBar);

@@ -18,7 +18,6 @@
 #include "ui/Items/ItemPopups.h"
 
 class ItemObj;
-class PlayerLvUp;
 
 class FastPassReport : public Velmo::Engine::Component, public IWaitableStarter {
 public:
@@ -31,7 +30,6 @@ public:
     static inline std::function<bool(const GuildCharacterData&)> NeedShowGuildCrusadeBattleTip;
 
     Velmo::Engine::Ref<ItemObj> ItemObjPrefab;
-    Velmo::Engine::Ref<PlayerLvUp> PlayerLvUpPrefab;
     Velmo::Engine::Ref<Velmo::Engine::Label> Money, ExpValue, AgainBtnWord;
     Velmo::Engine::Ref<Velmo::Engine::Image> ExpBar;
     Velmo::Engine::Ref<Velmo::Engine::SceneObject> DropItemParent, BonusItemParent;

@@ -2,6 +2,7 @@
 
 void WindowCreators::Clear() {
     MainWnd = nullptr;
+    PlayerLvUp = nullptr;
     MapOverlay = nullptr;
     EditTeamWnd = nullptr;
     BadgeWnd = nullptr;

@@ -103,6 +103,9 @@ struct WindowCreators {
     static inline std::function<Routine(Parent, GameCore::BattleSystem::Protocols::Structure::BattleKind, uint32_t,
                                         int32_t, Action, uint32_t)>
         SallyWnd;
+    // The player level-up popup under the parent, from the old level to the new one; the action
+    // runs once it has closed.
+    static inline std::function<void(Parent, int32_t, int32_t, Action)> PlayerLvUp;
 
     // Refreshes the player's name, level, experience and coins on the home window when one is
     // open (the account handler calls it after an account push).

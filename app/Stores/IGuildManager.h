@@ -4,6 +4,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "app/GData.h"
@@ -30,6 +31,8 @@ public:
 
     // Whether the player is in a guild; false from a store that keeps no guild.
     virtual bool HasGuild() const { return false; }
+    // The player's guild's name; empty without a guild.
+    virtual std::string GuildName() const { return {}; }
 
     // Raised once a raid load reply is applied.
     Velmo::Platform::EventSource<> LoadGuildCrusade;

@@ -22,6 +22,7 @@
 #include "battle/ShowFirstPassItem.h"
 #include "engine/Assets/AssetCatalogue.h"
 #include "engine/Assets/Prefab.h"
+#include "app/Screens/WindowCreators.h"
 #include "engine/Input/Hand.h"
 #include "engine/Scene/Scene.h"
 #include "engine/ScriptedClock.h"
@@ -46,7 +47,6 @@
 #include "ui/Escape/EscapeManager.h"
 #include "ui/Guide/GuideWnd.h"
 #include "ui/Items/ItemObj.h"
-#include "ui/Rewards/PlayerLvUp.h"
 
 namespace {
 
@@ -319,6 +319,20 @@ TEST_F(BattleReportTest, TwoPlayerLevelUpsCountWithinTheTimeAndShowOnePopupWithB
     end->OldLevel = 1;
     end->OldCharacterExp = 0;
     end->AddCharacterExp = 400;  // 100 to level 2, 250 to level 3, 50 left
+    // The popup is the home feature's; the report opens it through the screen router's slot.
+    struct Opened {
+        SceneObject* Parent;
+        int32_t OldLevel, NowLevel;
+        std::function<void()> Closed;
+    };
+    std::vector<Opened> popups;
+    struct SlotReset {
+        ~SlotReset() { WindowCreators::PlayerLvUp = nullptr; }
+    } reset;
+    WindowCreators::PlayerLvUp = [&popups](SceneObject& parent, int32_t oldLevel, int32_t nowLevel,
+                                           std::function<void()> closed) {
+        popups.push_back({&parent, oldLevel, nowLevel, std::move(closed)});
+    };
     Open(end);
     // The fade takes 1 s, the counting 2 s, then one frame per level.
     Present(1.0f + 2.0f + 0.4f);
@@ -327,16 +341,15 @@ TEST_F(BattleReportTest, TwoPlayerLevelUpsCountWithinTheTimeAndShowOnePopupWithB
     EXPECT_EQ(m_Report->NowAddExp, 400);
     EXPECT_EQ(Plays(m_LevelUpSound), 2u);
     EXPECT_EQ(Velmo::Testing::LabelAt(*m_Report, "Panel/Win/GetExp"), "EXP  +  400");
-    PlayerLvUp* popup = Popup<PlayerLvUp>();
-    ASSERT_NE(popup, nullptr);
-    EXPECT_EQ(popup->OldLevel, 1);
-    EXPECT_EQ(popup->NowLevel, 3);
-    EXPECT_EQ(popup->NowLevelText->text(), "Lv3");
+    ASSERT_EQ(popups.size(), 1u);
+    EXPECT_EQ(popups[0].Parent, &Velmo::Testing::ObjectAt(*m_Report, "Panel"));
+    EXPECT_EQ(popups[0].OldLevel, 1);
+    EXPECT_EQ(popups[0].NowLevel, 3);
     // The end buttons stay locked until the popup closes.
     EXPECT_FALSE(m_Report->BackBtn->enabled());
-    popup->Close();
+    popups[0].Closed();
     m_Clock.frames(2);
-    EXPECT_EQ(Popup<PlayerLvUp>(), nullptr);
+    EXPECT_EQ(popups.size(), 1u);
     EXPECT_TRUE(m_Report->BackBtn->enabled());
 }
 

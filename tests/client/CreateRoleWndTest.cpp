@@ -63,16 +63,16 @@ TEST_F(CreateRoleWndTest, OnlyNamesOfOneToTenUnitsWithoutSpecialOrReservedWordsA
         const char* alert;  // none: sent
     };
     const Case cases[] = {
-        {"", "string#2461"},
+        {"", "Enter a name."},
         {"ABCDEFGHIJ", nullptr},
-        {"ABCDEFGHIJK", "string#2453"},
+        {"ABCDEFGHIJK", "The name is too long."},
         // Ten characters of three bytes each: ten units, so it is sent.
         {"\xE5\x8B\x87\xE8\x80\x85\xE5\x8B\x87\xE8\x80\x85\xE5\x8B\x87\xE8\x80\x85\xE5\x8B\x87\xE8\x80\x85\xE5\x8B\x87"
          "\xE8\x80\x85",
          nullptr},
-        {"a@b", "string#2455"},
-        {"my name", "string#2455"},
-        {"xadmx", "string#2455"},
+        {"a@b", "The name holds a word that is not allowed."},
+        {"my name", "The name holds a word that is not allowed."},
+        {"xadmx", "The name holds a word that is not allowed."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -134,10 +134,10 @@ TEST_F(CreateRoleWndTest, FailureRepliesShowTheirAlertAndOnlyADataErrorKeepsTheW
         bool locked;
     };
     const Case cases[] = {
-        {M2C_CreateRole::ResultType::DataError, "string#2456", true},
-        {M2C_CreateRole::ResultType::NameIsNull, "string#2461", false},
-        {M2C_CreateRole::ResultType::BannedWord, "string#2455", false},
-        {M2C_CreateRole::ResultType::NameLengthError, "string#2453", false},
+        {M2C_CreateRole::ResultType::DataError, "The data could not be read.", true},
+        {M2C_CreateRole::ResultType::NameIsNull, "Enter a name.", false},
+        {M2C_CreateRole::ResultType::BannedWord, "The name holds a word that is not allowed.", false},
+        {M2C_CreateRole::ResultType::NameLengthError, "The name is too long.", false},
         {static_cast<M2C_CreateRole::ResultType>(0), nullptr, false},
     };
     for (const Case& c : cases) {

@@ -5,10 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include "app/Screens/WindowCreators.h"
 #include "stages/FastPassOverlay.h"
 #include "tests/stages/FatigueFixture.h"
 #include "ui/Items/ItemObj.h"
-#include "ui/Rewards/PlayerLvUp.h"
 
 namespace Velmo::Testing {
 namespace {
@@ -95,21 +95,35 @@ TEST_F(FastPassReportTest, ALevelUpHoldsTheReportUntilItsPopupClosesThenTheRaidQ
         ++asked;
         return true;
     };
+    // The popup is the home feature's; the report opens it through the screen router's slot.
+    struct Opened {
+        Engine::SceneObject* Parent;
+        int32_t OldLevel, NowLevel;
+        std::function<void()> Closed;
+    };
+    std::vector<Opened> popups;
+    struct SlotReset {
+        ~SlotReset() { WindowCreators::PlayerLvUp = nullptr; }
+    } reset;
+    WindowCreators::PlayerLvUp = [&popups](Engine::SceneObject& parent, int32_t oldLevel, int32_t nowLevel,
+                                           std::function<void()> closed) {
+        popups.push_back({&parent, oldLevel, nowLevel, std::move(closed)});
+    };
     FastPassReport& report = Report();
     auto reply = Sweep(0, {Potion});
     reply->GuildCharacter = std::make_shared<FastPassReport::GuildCharacterData>();
     report.Open(reply);
     m_Clock.frames(1);
-    auto* popup = report.sceneObject().getComponentInChildren<PlayerLvUp>();
-    ASSERT_TRUE(popup);
-    EXPECT_EQ(popup->OldLevel, 1);
-    EXPECT_EQ(popup->NowLevel, 2);
+    ASSERT_EQ(popups.size(), 1u);
+    EXPECT_EQ(popups[0].Parent, &report.sceneObject());
+    EXPECT_EQ(popups[0].OldLevel, 1);
+    EXPECT_EQ(popups[0].NowLevel, 2);
     EXPECT_TRUE(report.Lock);
     report.ClickEnd();
     report.ClickAgain();
     EXPECT_EQ(m_Ends, 0) << "locked while the popup is up";
     EXPECT_EQ(m_Asks, 0);
-    popup->Close();
+    popups[0].Closed();
     EXPECT_FALSE(report.Lock);
     EXPECT_EQ(asked, 1);
     EXPECT_EQ(m_Asks, 1);
@@ -123,7 +137,7 @@ TEST_F(FastPassReportTest, ALevelUpHoldsTheReportUntilItsPopupClosesThenTheRaidQ
     report.Open(same);
     m_Clock.frames(1);
     EXPECT_FALSE(report.Lock);
-    EXPECT_EQ(report.sceneObject().getComponentInChildren<PlayerLvUp>(), nullptr);
+    EXPECT_EQ(popups.size(), 1u);
     EXPECT_EQ(m_Asks, 1);
 }
 

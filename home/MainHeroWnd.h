@@ -1,0 +1,121 @@
+// The player's profile over the home window: name, invite id, title, friend and hero counts,
+// coins, login days, guild, self-introduction and the hero the home screen shows. From it the
+// player renames the account (the server sets the cool-down), edits the introduction, pins the
+// home picture to the main hero or lets it rotate, picks another main hero, and jumps to the
+// guild screen or the president room's file room.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "engine/Assets/Sprite.h"
+#include "engine/Assets/SpriteAtlas.h"
+#include "engine/Math/Color.h"
+#include "engine/Routines/Routine.h"
+#include "engine/Scene/Component.h"
+#include "engine/Scene/SceneObject.h"
+#include "engine/UI/Image.h"
+#include "engine/UI/InputField.h"
+#include "engine/UI/Label.h"
+#include "app/Screens/WindowCreators.h"
+#include "gamecore/HeroSystem/Protocols/Structure/HeroData.h"
+#include "heroes/SelectHeroWnd.h"
+#include "ui/Escape/EscapeEntry.h"
+#include "ui/Escape/EscapeLock.h"
+#include "ui/Kit/Request.h"
+#include "ui/Kit/Subscriptions.h"
+#include "ui/Tweens/TweenPosition.h"
+
+namespace GameCore::HeroSystem {
+class HeroBookSetting;
+}
+
+class MainHeroWnd : public Velmo::Engine::Component {
+public:
+    using HeroPtr = std::shared_ptr<GameCore::HeroSystem::Protocols::Structure::HeroData>;
+    static constexpr const char* CHANGE_MAIN_HERO = "Change_Main_Hero";
+    static constexpr const char* TimeFormat = "{0:yyyy/MM/dd HH:mm:ss}";
+
+    Velmo::Engine::Ref<::SelectHeroWnd> SelectHeroWndPrefab;
+    std::shared_ptr<Velmo::Engine::SpriteAtlas> HeroAtlas;
+    Velmo::Engine::Ref<Velmo::Engine::Label> PlayerName, OnText, OffText, InviteId, FriendAmount, HeroAmount, MoneyText,
+        PointText, LoginDays, ContinuousLoginDays, NextTime, GuildName;
+    Velmo::Engine::Ref<Velmo::Engine::Image> HeroPic;
+    Velmo::Engine::Ref<Velmo::UI::TweenPosition> SwitchTweenP;
+    Velmo::Engine::Ref<Velmo::Engine::SceneObject> RenameAsk, RenameResult;
+    Velmo::Engine::Ref<Velmo::Engine::SceneObject> TopArrow, DownArrow;
+    Velmo::Engine::Ref<Velmo::Engine::SceneObject> DragArea;
+    Velmo::Engine::Ref<Velmo::Engine::InputField> NameInput, MessageInput;
+    // The inputs' placeholders.
+    Velmo::Engine::Ref<Velmo::Engine::Label> NamePlaceholder, MessagePlaceholder;
+    Velmo::Engine::Ref<Velmo::Engine::Label> DesignationText;
+    Velmo::Engine::Ref<Velmo::Engine::Image> HeroBody, HeroFace;
+    Velmo::Engine::Ref<Velmo::Engine::SceneObject> SwitchPic;
+    Velmo::Engine::Ref<Velmo::Engine::SceneObject> DragPart;
+    std::function<const GameCore::HeroSystem::HeroBookSetting*()> GetHeroBookFunc;
+    std::function<void()> ResetHeroAction, OpenPresidentRoomAction, RenameAction, CloseAction;
+    // Set by the opener when the nine-grid event sent the player: the content starts scrolled to
+    // its end.
+    bool FromJiugongge = false;
+    const GameCore::HeroSystem::HeroBookSetting* HeroBook = nullptr;
+    Velmo::Engine::Ref<::SelectHeroWnd> SelectHeroWnd;
+    Velmo::Engine::Color OnColor{0.31f, 0.243f, 0.224f, 1.0f};
+    Velmo::Engine::Color OffColor{0.84f, 0.73f, 0.67f, 1.0f};
+    bool PermanentMainHero = false;
+    // Set while a jump (guild, president room) or the close is under way.
+    bool Lock = false;
+    std::map<std::string, std::shared_ptr<Velmo::Engine::Sprite>> LoadSprites;
+
+    // Builds the profile under `parent` with the home menu's links and shows it; ends once it is
+    // shown.
+    static Velmo::Engine::Routine Create(Velmo::Engine::SceneObject& parent, MainHeroWndLinks links);
+
+    void OpenRenameAsk();
+    void CloseRenameAsk();
+    void EditNameOKBtn();
+    void CloseRenameResult();
+    void EditIntroduce();
+    void ChangePermanentHero();
+    void OpenHeroSelectWnd();
+    void SelectHero(const HeroPtr& hero);
+    void OpenGuildWnd();
+    void OpenPresidentRoom();
+    void DragChange();
+    void CloseWnd();
+    // The home menu: the player is back from the president room.
+    void PresidentBack();
+
+    void RenameCallback();
+    void SetIntoduce();
+    void SetHeroCallBack();
+    void LoadCrusadeCallBack();
+
+    void visitRefs(Velmo::Engine::RefVisitor& v) override;
+
+protected:
+    void start() override;
+    void onEnable() override;
+    void onDisable() override;
+
+private:
+    Velmo::Engine::Routine Start();
+    Velmo::Engine::Routine UpdateHero();
+    Velmo::Engine::Routine SetImageSprite(Velmo::Engine::Ref<Velmo::Engine::Image> image, std::string path);
+    void LoadHeroPic(bool blur);
+    void SetPermanentHero();
+    void SetDesignation();
+    void ReleaseSprites();
+    // The guild jump has ended, whichever reply came.
+    void CrusadeEnded();
+
+    Kit::Request m_ReName, m_UpdateMessage, m_SetMainHero, m_LoadCrusade;
+    Kit::Subscriptions m_Events;
+    EscapeEntry m_Escape, m_RenameAskEscape, m_RenameResultEscape;
+    // The back key stays dead until the window stands.
+    EscapeLock m_StartLock;
+};
+
+void BuildMainHeroWnd(Velmo::Engine::SceneObject& root);
