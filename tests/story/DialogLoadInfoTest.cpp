@@ -52,11 +52,14 @@ protected:
         book->DefaultFace = defaultFace ? GameCore::Solution::YES : GameCore::Solution::NO;
         AddRow(GData::Settings().HeroBook, book);
     }
-    void Serve(const std::string& path, std::shared_ptr<Engine::Asset> asset) { m_Bundles.Serve(path, std::move(asset)); }
+    void Serve(const std::string& path, std::shared_ptr<Engine::Asset> asset) {
+        m_Bundles.Serve(path, std::move(asset));
+    }
     void LoadAndLink() {
         m_Bundles.Publish(m_Clock);
         bool ended = false;
-        m_Bundles.Loader->Load(m_Info.GetLoadResourceInfos(), [&ended] { ended = true; }, nullptr);
+        m_Bundles.Loader->Load(
+            m_Info.GetLoadResourceInfos(), [&ended] { ended = true; }, nullptr);
         ASSERT_TRUE(m_Clock.runUntil([&ended] { return ended; }, 200));
         m_Info.ResourceLink();
     }
@@ -101,8 +104,9 @@ TEST_F(DialogLoadInfoTest, SoundsVoicesAndMusicAreKeyedByName) {
     b->SceneRepeatSound = std::string("wind");
     m_Info.AddDialog(*a);
     m_Info.AddDialog(*b);
-    EXPECT_EQ(Paths(), (std::vector<std::string>{Root + "DialogSound/step.mp3", Root + "DialogSound/wind.mp3",
-                                                 Root + "Voice/P/A.mp3", Root + "Voice/P/B.mp3", Root + "BGM/theme.mp3"}));
+    EXPECT_EQ(Paths(),
+              (std::vector<std::string>{Root + "DialogSound/step.mp3", Root + "DialogSound/wind.mp3",
+                                        Root + "Voice/P/A.mp3", Root + "Voice/P/B.mp3", Root + "BGM/theme.mp3"}));
     ASSERT_NE(m_Info.VoicePaths.Find("P/B"), nullptr);
     EXPECT_EQ(m_Info.SoundPaths.Find("0"), nullptr);
     EXPECT_EQ(m_Info.GetSound(""), nullptr);
