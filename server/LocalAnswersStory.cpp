@@ -17,7 +17,8 @@ void AddLocalAnswersStory(LocalAnswers& answers) {
         const auto& dialogs = LocalTablesOf(account).Dialog;
         const uint32_t first = request.DialogIds.empty() ? 0 : request.DialogIds[0];
         const bool known = first != 0 && dialogs && dialogs->Find(first);
-        reply->Result = known ? M2C_FinsihIntactDialog::ResultType::NoQuests : M2C_FinsihIntactDialog::ResultType::DataError;
+        reply->Result =
+            known ? M2C_FinsihIntactDialog::ResultType::NoQuests : M2C_FinsihIntactDialog::ResultType::DataError;
         std::cout << "local-game-server: story finished:";
         for (uint32_t id : request.DialogIds) std::cout << ' ' << id;
         std::cout << (known ? "" : " (unknown story)") << std::endl;
