@@ -3,6 +3,7 @@
 #include "app/GData.h"
 #include "app/Sound/SoundManager.h"
 #include "gamecore/DialogSetting.h"
+#include "gamecore/GameSettingContext.h"
 #include "story/DialogExtensions.h"
 #include "story/DialogScreen.h"
 #include "story/DialogWnd.h"
@@ -65,12 +66,25 @@ Routine DialogStaging::EndDialog(DialogWnd& wnd) {
 
 void DialogStaging::Close(DialogWnd& wnd) { (void)wnd; }
 
+namespace {
+
+// The screen's buttons come back for a next row of the text box.
+void ShowButtonsBefore(DialogWnd& wnd, const DialogSetting& row) {
+    const auto& table = GData::Settings().Dialog;
+    const DialogSetting* next = table && row.NextId != 0 ? table->Find(row.NextId) : nullptr;
+    if (wnd.m_DialogScreen && next && next->NameType != NameType::TITLE && next->NameType != NameType::NARRATING_STORY)
+        wnd.m_DialogScreen->OpenCloseBtn();
+}
+
+}  // namespace
+
 void DialogCards::OpenTitle(DialogWnd& wnd, const DialogSetting& row) {
-    (void)row;
+    ShowButtonsBefore(wnd, row);
     wnd.FinishShowTalk();
 }
 
 void DialogCards::OpenNarratingStory(DialogWnd& wnd, const DialogSetting& row) {
     if (wnd.m_DialogScreen) wnd.m_DialogScreen->AddDialog(&row);
+    ShowButtonsBefore(wnd, row);
     wnd.FinishShowTalk();
 }

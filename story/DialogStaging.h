@@ -58,7 +58,8 @@ public:
     virtual ~DialogCards() = default;
 
     // Opens the card for a title row; it ends its row through `wnd.FinishShowTalk()` when it closes.
-    // Default: no card, the row ends at once.
+    // Default: no card; the screen's buttons come back for a next row of the text box and the row
+    // ends at once.
     virtual void OpenTitle(DialogWnd& wnd, const GameCore::DialogSetting& row);
     // Opens the narration page for a narration row, likewise. Default: the row's line is logged
     // and the row ends at once.

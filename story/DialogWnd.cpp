@@ -153,7 +153,7 @@ void DialogWnd::StartPreLoad() {
         }
     }
     auto progress = Kit::Bound(*this, [](DialogWnd& wnd, float value) {
-        if (wnd.m_PreLoadWnd) wnd.m_PreLoadWnd->SetProgressDescription(Velmo::Text::Format("({0:P2})", value));
+        if (wnd.m_PreLoadWnd) wnd.m_PreLoadWnd->SetProgressDescription(ProgressText(value));
     });
     LoadResourceManager* loader = GData::LoadResource();
     if (!loader) {
@@ -163,6 +163,8 @@ void DialogWnd::StartPreLoad() {
     }
     loader->Load(DialogLoadInfo->GetLoadResourceInfos(), Kit::Bound(*this, &DialogWnd::LoadEnd), progress);
 }
+
+std::string DialogWnd::ProgressText(float value) { return Velmo::Text::Format("({0:P2})", value); }
 
 void DialogWnd::LoadEnd() {
     if (m_Closed) return;

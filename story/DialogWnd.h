@@ -113,6 +113,8 @@ public:
     void ResetAuto();
     void SetSentences();
     static void SetGuideMask(bool isOpen);
+    // The preload panel's text for a fraction loaded.
+    static std::string ProgressText(float value);
 
     // The steps the staging calls back.
     void ShowTalk(const GameCore::DialogSetting* dialog);

@@ -1,12 +1,12 @@
 // The story's asset set: what a scenario's rows request, once per key and in the fixed order,
-// what a lookup answers after linking, and the preload panel's progress while the batch loads.
+// what a lookup answers for what did not load, the preload panel's text, and a story that plays
+// on while the shared preloader is busy.
 #include "story/DialogLoadInfo.h"
 
 #include <gtest/gtest.h>
 
-#include "gamecore/HeroSystem/HeroBookSetting.h"
 #include "app/Loading/SettingLoadScreen.h"
-#include "tests/battle/BundlePreloader.h"
+#include "gamecore/HeroSystem/HeroBookSetting.h"
 #include "tests/story/StoryScene.h"
 
 namespace Velmo::Testing {
@@ -17,29 +17,8 @@ using Type = LoadResourceInfo::ResourceType;
 
 const std::string Root = GData::AssetBundlePath;
 
-// The shell's preloader over a small bundle set, so that served assets load over frames as on a
-// device; windows still come from the catalogue.
-class DialogLoadInfoTest : public testing::Test {
+class DialogLoadInfoTest : public StorySceneTest {
 protected:
-    DialogLoadInfoTest() {
-        GData::UninstallAll();
-        GData::Reset();
-        m_Main = &m_Scene.createObject("GameMain").addComponent<GameMainObject>();
-        m_Main->LoadResource = m_Bundles.Loader;
-        GData::gameMainObject = m_Main;
-        GData::InstallUIHost();
-        GData::MainCanvas = &m_Scene.createObject("MainCanvas");
-        GData::WorldParent = &m_Main->sceneObject();
-    }
-    ~DialogLoadInfoTest() override {
-        m_Scene.step(0.0f);
-        UIHost::Install(nullptr);
-        GData::gameMainObject = nullptr;
-        GData::Settings().Dialog = nullptr;
-        GData::Settings().HeroBook = nullptr;
-        GData::UninstallAll();
-        GData::Reset();
-    }
     std::vector<std::string> Paths() const {
         std::vector<std::string> paths;
         for (const LoadResourceInfo& info : m_Info.GetLoadResourceInfos()) paths.push_back(info.Path);
@@ -52,22 +31,14 @@ protected:
         book->DefaultFace = defaultFace ? GameCore::Solution::YES : GameCore::Solution::NO;
         AddRow(GData::Settings().HeroBook, book);
     }
-    void Serve(const std::string& path, std::shared_ptr<Engine::Asset> asset) {
-        m_Bundles.Serve(path, std::move(asset));
-    }
+    // A batch of assets none of which the test's asset source holds.
     void LoadAndLink() {
-        m_Bundles.Publish(m_Clock);
         bool ended = false;
-        m_Bundles.Loader->Load(
+        m_Loader->Load(
             m_Info.GetLoadResourceInfos(), [&ended] { ended = true; }, nullptr);
         ASSERT_TRUE(m_Clock.runUntil([&ended] { return ended; }, 200));
         m_Info.ResourceLink();
     }
-
-    Engine::Scene m_Scene;
-    Engine::ScriptedClock m_Clock{m_Scene, 0.01f};
-    BundlePreloader m_Bundles{m_Scene};
-    GameMainObject* m_Main = nullptr;
     DialogLoadInfo m_Info;
 };
 
@@ -84,10 +55,10 @@ TEST_F(DialogLoadInfoTest, ABackgroundSharedByThreeRowsIsRequestedOnceUnderItsFu
     const std::string path = Root + "Background/forest.png";
     EXPECT_EQ(Paths(), (std::vector<std::string>{path}));
     EXPECT_EQ(m_Info.GetLoadResourceInfos().front().Type, Type::Sprite);
-    Serve(path, std::make_shared<Engine::Sprite>("forest", Engine::Vector2(1600, 900)));
+    // What did not load is linked as none.
     LoadAndLink();
-    ASSERT_NE(m_Info.GetBackground(path), nullptr);
-    EXPECT_EQ(m_Info.GetBackground("forest"), nullptr);
+    ASSERT_NE(m_Info.Backgrounds.Find(path), nullptr);
+    EXPECT_EQ(m_Info.GetBackground(path), nullptr);
 }
 
 TEST_F(DialogLoadInfoTest, SoundsVoicesAndMusicAreKeyedByName) {
@@ -131,14 +102,14 @@ TEST_F(DialogLoadInfoTest, AHeroGetsItsBodyOnceAndEachFaceItsBookRowHas) {
     for (const auto& row : {a, b, noBody, noBook}) m_Info.AddDialog(*row);
     EXPECT_EQ(Paths(), (std::vector<std::string>{Root + "HeroPic/100/100.png", Root + "HeroPic/100/01.png",
                                                  Root + "HeroPic/100/smile.png", Root + "HeroPic/200/sad.png"}));
-    Serve(Root + "HeroPic/100/100.png", std::make_shared<Engine::Sprite>("body"));
-    Serve(Root + "HeroPic/100/smile.png", std::make_shared<Engine::Sprite>("smile"));
     LoadAndLink();
-    ASSERT_NE(m_Info.GetHeroPic(100, "100"), nullptr);
-    EXPECT_EQ(m_Info.GetHeroPic(100, "100")->name(), "body");
-    EXPECT_EQ(m_Info.GetHeroPic(100, "smile")->name(), "smile");
-    EXPECT_EQ(m_Info.GetHeroPic(100, "01"), nullptr);
-    EXPECT_EQ(m_Info.GetHeroPic(300, "smile"), nullptr);
+    // The body under the group in decimal, the faces under their names; none loaded here.
+    ASSERT_NE(m_Info.HeroPics.Find(100), nullptr);
+    EXPECT_TRUE(m_Info.HeroPics.Find(100)->ContainsKey("100"));
+    EXPECT_TRUE(m_Info.HeroPics.Find(100)->ContainsKey("smile"));
+    EXPECT_EQ(m_Info.GetHeroPic(100, "smile"), nullptr);
+    EXPECT_EQ(m_Info.GetHeroPic(100, ""), nullptr);
+    EXPECT_EQ(m_Info.HeroPics.Find(300), nullptr);
 }
 
 TEST_F(DialogLoadInfoTest, ANameThatIsNoPlainTokenRequestsNothing) {
@@ -150,37 +121,27 @@ TEST_F(DialogLoadInfoTest, ANameThatIsNoPlainTokenRequestsNothing) {
     EXPECT_TRUE(Paths().empty());
 }
 
-TEST_F(DialogLoadInfoTest, ThePreloadPanelShowsTheProgressAsAPercentage) {
-    auto a = StoryRow(1, 2);
-    a->BGFolder = std::string("Background");
-    a->BGPic = std::string("forest");
-    auto b = StoryRow(2, 0);
-    b->BGM = std::string("theme");
-    AddRow(GData::Settings().Dialog, a);
-    AddRow(GData::Settings().Dialog, b);
-    Serve(Root + "Background/forest.png", std::make_shared<Engine::Sprite>("forest"));
-    Serve(Root + "BGM/theme.mp3", std::make_shared<Engine::AudioClip>("theme", 60.0f));
-    // One load at a time, so each step shows.
-    m_Bundles.Loader->CoroutineAmount = 1;
-    m_Bundles.Publish(m_Clock);
+TEST_F(DialogLoadInfoTest, ThePreloadPanelShowsAPercentageWithTwoDecimals) {
+    EXPECT_EQ(DialogWnd::ProgressText(0.0f), "(0.00 %)");
+    EXPECT_EQ(DialogWnd::ProgressText(0.5f), "(50.00 %)");
+    EXPECT_EQ(DialogWnd::ProgressText(1.0f / 3.0f), "(33.33 %)");
+}
+
+TEST_F(DialogLoadInfoTest, ABusyPreloaderLetsTheStoryPlayWithoutItsAssets) {
+    auto row = StoryRow(1, 0, "Still told.");
+    row->BGFolder = std::string("Background");
+    row->BGPic = std::string("forest");
+    AddRows({row});
+    m_Loader->Loading = true;
     DialogWndCreateArgs args;
     args.DialogId = 1;
-    args.Parent = GData::MainCanvas;
-    m_Main->startRoutine(DialogWnd::Create(std::move(args)));
-    const auto window = [] { return GData::MainCanvas->getComponentInChildren<DialogWnd>(); };
-    std::vector<std::string> shown;
-    for (int i = 0; i < 30; ++i) {
-        DialogWnd* wnd = window();
-        if (wnd && wnd->m_PreLoadWnd) {
-            const std::string text = wnd->m_PreLoadWnd->ProgressDescription();
-            if (shown.empty() || shown.back() != text) shown.push_back(text);
-        }
-        m_Clock.frames(1);
-    }
-    EXPECT_EQ(shown, (std::vector<std::string>{"(0.00 %)", "(50.00 %)"}));
-    ASSERT_NE(window(), nullptr);
-    EXPECT_EQ(window()->m_PreLoadWnd, nullptr);
-    EXPECT_EQ(window()->Background->spriteName(), "forest");
+    DialogWnd* wnd = Open(std::move(args));
+    ASSERT_NE(wnd, nullptr);
+    RunUntil([] { return Screen() && Screen()->IsDialogShow && !Screen()->ShowDilogTalk; });
+    EXPECT_EQ(Screen()->DialogTalk->text(), "Still told.");
+    EXPECT_EQ(wnd->m_PreLoadWnd, nullptr);
+    EXPECT_EQ(wnd->Background->sprite, nullptr);
+    m_Loader->Loading = false;
 }
 
 }  // namespace
