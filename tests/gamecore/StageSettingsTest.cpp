@@ -67,7 +67,7 @@ TEST(StageMonsterColumnTest, WavesAndCameras) {
 }
 
 TEST_F(StageSettingsTest, StageRows) {
-    EXPECT_EQ(Settings.Stage->Count(), 6);
+    EXPECT_EQ(Settings.Stage->Count(), 7);
     const StageSetting* first = Settings.Stage->Find(10101);
     const StageSetting* second = Settings.Stage->Find(10102);
     const StageSetting* event = Settings.Stage->Find(20101);
@@ -111,7 +111,7 @@ TEST_F(StageSettingsTest, StageRows) {
 }
 
 TEST_F(StageSettingsTest, AreaIndexStartsAfreshOnReload) {
-    EXPECT_EQ(AreaIds(1), (std::vector<uint32_t>{10101, 10102}));  // the row with id 0 is not filed
+    EXPECT_EQ(AreaIds(1), (std::vector<uint32_t>{10101, 10102, 10103}));  // the row with id 0 is not filed
     EXPECT_EQ(AreaIds(2), (std::vector<uint32_t>{20101, 20102}));
     EXPECT_EQ(StageSetting::GetAreaStages(9), nullptr);
 
@@ -119,7 +119,7 @@ TEST_F(StageSettingsTest, AreaIndexStartsAfreshOnReload) {
     Settings.Clear();
     EXPECT_TRUE(StageSetting::StagesOfAreaStage().empty());
     Testing::LoadGameData(Settings);
-    EXPECT_EQ(AreaIds(1), (std::vector<uint32_t>{10101, 10102}));
+    EXPECT_EQ(AreaIds(1), (std::vector<uint32_t>{10101, 10102, 10103}));
     EXPECT_EQ(StageSetting::GetAreaStages(1)->front().get(), Settings.Stage->Find(10101));
 }
 
