@@ -196,6 +196,9 @@ LocalAccount FixtureExploreAccount();
 // answers do (server/LocalAnswersHeroes.cpp).
 void GainHeroExperience(const LocalAccount& account, GameCore::HeroSystem::Protocols::Structure::HeroData& hero,
                         int64_t exp);
+// The account's experience added, levelling the player by the level table's player column up to
+// its last level (server/LocalAnswersHeroes.cpp).
+void GainAccountExperience(LocalAccount& account, int64_t exp);
 // Items laid on the account: the stack of that item grows, or a new one is made; the changed
 // stack as the reply carries it (server/LocalAnswersExplore.cpp).
 std::shared_ptr<GameCore::ItemSystem::Protocols::Structure::ItemData> AddItem(LocalAccount& account, uint32_t itemId,

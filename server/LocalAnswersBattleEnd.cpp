@@ -120,7 +120,7 @@ void AddAccountUpdates(M2C_BattleEnd& reply, const CreateBattleData& data,
     const bool won = reply.Result == M2C_BattleEnd::ResultType::WIN;
     reply.OldLevel = account.Level;
     reply.OldCharacterExp = account.Exp;
-    account.Exp += rewards.CharacterExp;
+    GainAccountExperience(account, rewards.CharacterExp);
     reply.UpdateAccount = std::make_shared<AccountStructure::AccountData>();
     reply.UpdateAccount->UniqueId = AccountId();
     reply.UpdateAccount->Account = account.Account;

@@ -222,7 +222,7 @@ void AddLocalAnswersFatigue(LocalAnswers& answers) {
         reply->OldLevel = account.Level;
         reply->OldCharacterExp = account.Exp;
         reply->AddCharacterExp = row.PlayerExp * request.Times;
-        account.Exp += reply->AddCharacterExp;
+        GainAccountExperience(account, reply->AddCharacterExp);
         reply->UpdateAccount = std::make_shared<GameCore::CharacterSystem::Protocols::Structure::AccountData>();
         reply->UpdateAccount->UniqueId = AccountId();
         reply->UpdateAccount->Account = account.Account;

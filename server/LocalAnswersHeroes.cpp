@@ -145,6 +145,16 @@ void GainHeroExperience(const LocalAccount& account, HeroData& hero, int64_t exp
     GainExperience(tables, hero, exp, row ? MaxLevel(tables, *row) : hero.Level);
 }
 
+void GainAccountExperience(LocalAccount& account, int64_t exp) {
+    const auto& levels = *LocalTablesOf(account).Exp;
+    account.Exp += exp;
+    while (const GameCore::ExpSetting* next = levels.Find(static_cast<uint32_t>(account.Level + 1))) {
+        if (next->PlayerExp <= 0 || account.Exp < next->PlayerExp) break;
+        account.Exp -= next->PlayerExp;
+        ++account.Level;
+    }
+}
+
 void AddLocalAnswersHeroes(LocalAnswers& answers) {
     answers.Answer<C2M_AddHeroExp>([](const C2M_AddHeroExp& request, LocalAccount& account) {
         using Result = M2C_AddHeroExp::ResultType;
