@@ -68,8 +68,8 @@ TEST_F(AccountHandlersTest, LoginResultsRaiseTheirEventAndAlert) {
         {ClientLoginResult::SuccessNew, 1, 0, ""},
         {ClientLoginResult::SuccessTaking, 1, 0, ""},
         {ClientLoginResult::RejectProtocolMismatch, 0, 1, "string#1108 0"},
-        {ClientLoginResult::RejectDuplicateLogin, 0, 1, "string#1106"},
-        {ClientLoginResult::RejectLoadAccountDataFail, 0, 1, "string#1107"},
+        {ClientLoginResult::RejectDuplicateLogin, 0, 1, "此帳號已在其他裝置登入"},
+        {ClientLoginResult::RejectLoadAccountDataFail, 0, 1, "帳號資料載入失敗"},
         {ClientLoginResult::None, 0, 0, ""},
     };
     for (const Case& c : cases) {
@@ -101,7 +101,7 @@ TEST_F(AccountHandlersTest, TitleChangesAlertWithBothTitlesAndResultsAboveNineDo
     reply->Result = M2C_ChangeDesignation::ResultType::Success;
     reply->AccountData = std::make_shared<Structure::AccountData>();
     m_Router.Dispatch(reply);
-    EXPECT_EQ(AlertText(), "string#2513 string#3260,string#3260");
+    EXPECT_EQ(AlertText(), "稱號由「無」變更為「無」");
     EXPECT_EQ(events, 1);
     reply->Result = M2C_ChangeDesignation::ResultType::NoTitle;
     m_Router.Dispatch(reply);
@@ -192,8 +192,8 @@ TEST_F(PersonalMessageTest, ASuccessStoresTheAccountReportsTheNineGridActionThen
         bool applied;
     };
     const Case cases[] = {
-        {R::Success, "string#2465", true},    {R::BannedWord, "string#2462", false},
-        {R::DataError, "string#2456", false}, {R::LengthError, "string#2464", false},
+        {R::Success, "留言已更新", true},    {R::BannedWord, "留言包含無法使用的文字", false},
+        {R::DataError, "資料錯誤", false}, {R::LengthError, "留言長度不符", false},
         {static_cast<R>(9), "", false},
     };
     for (const Case& c : cases) {

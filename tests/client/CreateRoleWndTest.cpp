@@ -63,16 +63,16 @@ TEST_F(CreateRoleWndTest, OnlyNamesOfOneToTenUnitsWithoutSpecialOrReservedWordsA
         const char* alert;  // none: sent
     };
     const Case cases[] = {
-        {"", "string#2461"},
+        {"", "請輸入名稱"},
         {"ABCDEFGHIJ", nullptr},
-        {"ABCDEFGHIJK", "string#2453"},
+        {"ABCDEFGHIJK", "名稱長度不符，請輸入1至10個字"},
         // Ten characters of three bytes each: ten units, so it is sent.
         {"\xE5\x8B\x87\xE8\x80\x85\xE5\x8B\x87\xE8\x80\x85\xE5\x8B\x87\xE8\x80\x85\xE5\x8B\x87\xE8\x80\x85\xE5\x8B\x87"
          "\xE8\x80\x85",
          nullptr},
-        {"a@b", "string#2455"},
-        {"my name", "string#2455"},
-        {"xadmx", "string#2455"},
+        {"a@b", "名稱包含無法使用的文字"},
+        {"my name", "名稱包含無法使用的文字"},
+        {"xadmx", "名稱包含無法使用的文字"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -103,7 +103,7 @@ TEST_F(CreateRoleWndTest, ATimeOutOffersARetryAndALateSuccessStillCompletesTheCr
     EXPECT_FALSE(m_Wnd->Locked());
     AlertYesNoWnd* retry = YesNo();
     ASSERT_NE(retry, nullptr);
-    EXPECT_EQ(LabelAt(*retry, "Panel/Comment"), "string#1015");
+    EXPECT_EQ(LabelAt(*retry, "Panel/Comment"), "連線逾時，要重新傳送嗎？");
     retry->ClickYesBtn();
     EXPECT_EQ(SentCount<C2M_CreateRole>(), 2u);
     // The first request's reply comes late; the window still listens.
@@ -134,10 +134,10 @@ TEST_F(CreateRoleWndTest, FailureRepliesShowTheirAlertAndOnlyADataErrorKeepsTheW
         bool locked;
     };
     const Case cases[] = {
-        {M2C_CreateRole::ResultType::DataError, "string#2456", true},
-        {M2C_CreateRole::ResultType::NameIsNull, "string#2461", false},
-        {M2C_CreateRole::ResultType::BannedWord, "string#2455", false},
-        {M2C_CreateRole::ResultType::NameLengthError, "string#2453", false},
+        {M2C_CreateRole::ResultType::DataError, "資料錯誤", true},
+        {M2C_CreateRole::ResultType::NameIsNull, "請輸入名稱", false},
+        {M2C_CreateRole::ResultType::BannedWord, "名稱包含無法使用的文字", false},
+        {M2C_CreateRole::ResultType::NameLengthError, "名稱長度不符，請輸入1至10個字", false},
         {static_cast<M2C_CreateRole::ResultType>(0), nullptr, false},
     };
     for (const Case& c : cases) {
