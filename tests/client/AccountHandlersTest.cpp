@@ -192,7 +192,7 @@ TEST_F(PersonalMessageTest, ASuccessStoresTheAccountReportsTheNineGridActionThen
         bool applied;
     };
     const Case cases[] = {
-        {R::Success, "留言已更新", true},    {R::BannedWord, "留言包含無法使用的文字", false},
+        {R::Success, "留言已更新", true},  {R::BannedWord, "留言包含無法使用的文字", false},
         {R::DataError, "資料錯誤", false}, {R::LengthError, "留言長度不符", false},
         {static_cast<R>(9), "", false},
     };
