@@ -68,8 +68,8 @@ TEST_F(AccountHandlersTest, LoginResultsRaiseTheirEventAndAlert) {
         {ClientLoginResult::SuccessNew, 1, 0, ""},
         {ClientLoginResult::SuccessTaking, 1, 0, ""},
         {ClientLoginResult::RejectProtocolMismatch, 0, 1, "string#1108 0"},
-        {ClientLoginResult::RejectDuplicateLogin, 0, 1, "此帳號已在其他裝置登入"},
-        {ClientLoginResult::RejectLoadAccountDataFail, 0, 1, "帳號資料載入失敗"},
+        {ClientLoginResult::RejectDuplicateLogin, 0, 1, "string#1106"},
+        {ClientLoginResult::RejectLoadAccountDataFail, 0, 1, "string#1107"},
         {ClientLoginResult::None, 0, 0, ""},
     };
     for (const Case& c : cases) {
@@ -101,7 +101,7 @@ TEST_F(AccountHandlersTest, TitleChangesAlertWithBothTitlesAndResultsAboveNineDo
     reply->Result = M2C_ChangeDesignation::ResultType::Success;
     reply->AccountData = std::make_shared<Structure::AccountData>();
     m_Router.Dispatch(reply);
-    EXPECT_EQ(AlertText(), "稱號由「無」變更為「無」");
+    EXPECT_EQ(AlertText(), "string#2513 string#3260,string#3260");
     EXPECT_EQ(events, 1);
     reply->Result = M2C_ChangeDesignation::ResultType::NoTitle;
     m_Router.Dispatch(reply);
