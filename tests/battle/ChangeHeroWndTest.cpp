@@ -308,7 +308,7 @@ TEST(ChangeHeroBtnTest, ACooldownCoversTheButtonAndRefusesTaps) {
         std::string text;
         int clicks;
     };
-    const Case cases[] = {{2, true, "冷卻2", 0}, {1, true, "冷卻1", 0}, {0, false, "", 1}};
+    const Case cases[] = {{2, true, "string#246 2", 0}, {1, true, "string#246 1", 0}, {0, false, "", 1}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.round);
         clicks = 0;

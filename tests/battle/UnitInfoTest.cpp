@@ -183,9 +183,9 @@ TEST_F(UnitInfoTest, AMonsterGetsItsBuffsAndItsDescription) {
     EXPECT_FALSE(info->NoBuffTip->activeSelf());
     EXPECT_FALSE(info->MonsterDescriptionObj->activeSelf());
     EXPECT_EQ(BuffRows(), (std::vector<std::string>{
-                              "buff_def_up|Defence +20%|剩餘2回合／1次",
-                              "buff_burn||剩餘3回合",
-                              "buff_poison||剩餘2次",
+                              "buff_def_up|Defence +20%|string#238 2,1",
+                              "buff_burn||string#236 3",
+                              "buff_poison||string#237 2",
                               "buff_doom||",
                           }));
 
@@ -232,7 +232,7 @@ TEST_F(UnitInfoTest, AHeroSkillTabListsOneStyleAtATimeStartingWithStyleA) {
     EXPECT_TRUE(skills->IsStyleA());
     EXPECT_FALSE(skills->StyleABtn->interactable());
     EXPECT_TRUE(skills->StyleBBtn->interactable());
-    EXPECT_EQ(SkillRows(), (std::vector<std::string>{"Blaze|冷卻2回合||1.0", "Inferno||40%|0.6"}));
+    EXPECT_EQ(SkillRows(), (std::vector<std::string>{"Blaze|string#245 2||1.0", "Inferno||40%|0.6"}));
 
     skills->ClickStyleA();  // already listed: nothing changes
     EXPECT_TRUE(skills->IsStyleA());
