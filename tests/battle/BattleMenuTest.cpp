@@ -212,7 +212,7 @@ TEST_F(BattleMenuTest, RetreatAsksThenSendsUnderTheMaskAndATimeOutUnlocksWithANo
     m_Clock.frames(3);
     EXPECT_FALSE(MaskUp());
     EXPECT_FALSE(Menu().IsLock);
-    EXPECT_EQ(AlertBody(), "string#1014");
+    EXPECT_EQ(AlertBody(), "連線逾時");
 }
 
 TEST_F(BattleMenuTest, AGuildRaidCoversRetreatWithANoticeAndSendsNothing) {
@@ -221,7 +221,7 @@ TEST_F(BattleMenuTest, AGuildRaidCoversRetreatWithANoticeAndSendsNothing) {
     Menu().Open(&model);
     EXPECT_TRUE(Menu().RetreatBtnLock->activeSelf());
     Menu().DontRetreatTip();
-    EXPECT_EQ(AlertBody(), "string#249");
+    EXPECT_EQ(AlertBody(), "此戰鬥無法撤退");
     EXPECT_TRUE(Menu().IsLock);
     AlertWnd::Instance->ClickOkBtn();
     m_Clock.frames(1);
@@ -255,10 +255,10 @@ TEST_F(BattleMenuTest, SettingsRowsFlipAndStoreTheirSwitchAndResetTurnsAllOn) {
         const char* title;
         Vector3 position;
         bool (*stored)();
-    } rows[] = {{Option::UseSkill, "string#263", Vector3(0, 187, 0), &PlayerPrefsManager::UseSkill},
-                {Option::Target, "string#261", Vector3(0, 44, 0), &PlayerPrefsManager::Target},
-                {Option::HP, "string#262", Vector3(0, -23, 0), &PlayerPrefsManager::HP},
-                {Option::AutoSkill, "string#132", Vector3(0, -160, 0), &PlayerPrefsManager::OpenAutoSkill}};
+    } rows[] = {{Option::UseSkill, "技能確認", Vector3(0, 187, 0), &PlayerPrefsManager::UseSkill},
+                {Option::Target, "顯示目標", Vector3(0, 44, 0), &PlayerPrefsManager::Target},
+                {Option::HP, "顯示生命值", Vector3(0, -23, 0), &PlayerPrefsManager::HP},
+                {Option::AutoSkill, "自動施放技能", Vector3(0, -160, 0), &PlayerPrefsManager::OpenAutoSkill}};
     for (size_t i = 0; i < 4; ++i) {
         SetInfoBox& row = *settings.SetInfoBoxs[i];
         EXPECT_EQ(row.Option, rows[i].option);

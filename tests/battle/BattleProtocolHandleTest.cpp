@@ -233,11 +233,11 @@ TEST_F(BattleProtocolHandleTest, ARefusedCreateRaisesTheFailureFirstThenAlertsIt
         std::optional<std::string> alert;
     };
     const Case cases[] = {
-        {2, "string#210"},
-        {6, "string#215"},
-        {7, "string#3143"},
-        {15, "string#214"},
-        {18, "string#6503"},
+        {2, "關卡資料錯誤"},
+        {6, "找不到隊伍"},
+        {7, "隊伍中沒有英雄"},
+        {15, "請先通過前一個關卡"},
+        {18, "週末關卡貨幣錯誤"},
         // Outside the table: the failure is heard, nothing is shown.
         {19, std::nullopt},
         {0, std::nullopt},

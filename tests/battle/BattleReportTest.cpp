@@ -461,7 +461,7 @@ TEST_F(BattleReportTest, TheRaidHintAsksOnceForTheEntriesTodaysMaterialBuys) {
         AlertYesNoWnd* question = Question();
         ASSERT_EQ(question != nullptr, ask);
         if (!question) continue;
-        EXPECT_EQ(question->CommentText->text(), "string#230");
+        EXPECT_EQ(question->CommentText->text(), "要前往公會討伐嗎？");
         question->ClickYesBtn();
         m_Clock.advance(1.0f);
         EXPECT_EQ(m_Client->SentOf<GameCore::Guilds::Protocols::C2M_LoadCrusadeData>().size(), 1u);
@@ -570,7 +570,7 @@ TEST_F(BattleReportCrusadeLoadTest, ARefusedRaidLoadLiftsTheMaskAndUnlocksTheRep
     EXPECT_FALSE(m_Escape->Locked());
     EXPECT_TRUE(m_Actions.empty());
     ASSERT_NE(AlertWnd::Instance, nullptr);
-    EXPECT_EQ(AlertWnd::Instance->CommentText->text(), "string#5753");
+    EXPECT_EQ(AlertWnd::Instance->CommentText->text(), "公會資料錯誤");
     // The report can ask again.
     AlertWnd::Delete();
     Tap("Panel/BackBtn");

@@ -149,7 +149,7 @@ INSTANTIATE_TEST_SUITE_P(
                     StopCase{"VersionJunk", VersionFile(std::string(100, '\x01')), false,
                              "遊戲版本已更新，請下載最新版本。（100）",
                              "holds \"????????????????????????????????????????????????????????????????...\""},
-                    StopCase{"ProbeAnswers500", Probe(500), false, "string#451 500"}),
+                    StopCase{"ProbeAnswers500", Probe(500), false, "伺服器狀態異常（500）"}),
     [](const testing::TestParamInfo<StopCase>& info) { return std::string(info.param.name); });
 
 // Rejected logins stay rejected: the alert, no second request from the window.
@@ -183,7 +183,7 @@ INSTANTIATE_TEST_SUITE_P(Rejections, BootLoginRejectTest,
                          testing::Values(RejectCase{"ProtocolMismatch", LocalGameServer::LoginAnswer::ProtocolMismatch,
                                                     "遊戲版本已更新，請下載最新版本。（"},
                                          RejectCase{"DuplicateLogin", LocalGameServer::LoginAnswer::DuplicateLogin,
-                                                    "string#1106"},
+                                                    "此帳號已在其他裝置登入"},
                                          RejectCase{"AnotherVersionsServer", LocalGameServer::LoginAnswer::Success,
                                                     "遊戲版本已更新，請下載最新版本。（", 1}),
                          [](const testing::TestParamInfo<RejectCase>& info) { return std::string(info.param.name); });

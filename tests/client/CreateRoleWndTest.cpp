@@ -63,16 +63,16 @@ TEST_F(CreateRoleWndTest, OnlyNamesOfOneToTenUnitsWithoutSpecialOrReservedWordsA
         const char* alert;  // none: sent
     };
     const Case cases[] = {
-        {"", "Enter a name."},
+        {"", "請輸入名稱"},
         {"ABCDEFGHIJ", nullptr},
-        {"ABCDEFGHIJK", "The name is too long."},
+        {"ABCDEFGHIJK", "名稱長度不符，請輸入1至10個字"},
         // Ten characters of three bytes each: ten units, so it is sent.
         {"\xE5\x8B\x87\xE8\x80\x85\xE5\x8B\x87\xE8\x80\x85\xE5\x8B\x87\xE8\x80\x85\xE5\x8B\x87\xE8\x80\x85\xE5\x8B\x87"
          "\xE8\x80\x85",
          nullptr},
-        {"a@b", "The name holds a word that is not allowed."},
-        {"my name", "The name holds a word that is not allowed."},
-        {"xadmx", "The name holds a word that is not allowed."},
+        {"a@b", "名稱包含無法使用的文字"},
+        {"my name", "名稱包含無法使用的文字"},
+        {"xadmx", "名稱包含無法使用的文字"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -103,7 +103,7 @@ TEST_F(CreateRoleWndTest, ATimeOutOffersARetryAndALateSuccessStillCompletesTheCr
     EXPECT_FALSE(m_Wnd->Locked());
     AlertYesNoWnd* retry = YesNo();
     ASSERT_NE(retry, nullptr);
-    EXPECT_EQ(LabelAt(*retry, "Panel/Comment"), "string#1015");
+    EXPECT_EQ(LabelAt(*retry, "Panel/Comment"), "連線逾時，要重新傳送嗎？");
     retry->ClickYesBtn();
     EXPECT_EQ(SentCount<C2M_CreateRole>(), 2u);
     // The first request's reply comes late; the window still listens.
@@ -134,10 +134,10 @@ TEST_F(CreateRoleWndTest, FailureRepliesShowTheirAlertAndOnlyADataErrorKeepsTheW
         bool locked;
     };
     const Case cases[] = {
-        {M2C_CreateRole::ResultType::DataError, "The data could not be read.", true},
-        {M2C_CreateRole::ResultType::NameIsNull, "Enter a name.", false},
-        {M2C_CreateRole::ResultType::BannedWord, "The name holds a word that is not allowed.", false},
-        {M2C_CreateRole::ResultType::NameLengthError, "The name is too long.", false},
+        {M2C_CreateRole::ResultType::DataError, "資料錯誤", true},
+        {M2C_CreateRole::ResultType::NameIsNull, "請輸入名稱", false},
+        {M2C_CreateRole::ResultType::BannedWord, "名稱包含無法使用的文字", false},
+        {M2C_CreateRole::ResultType::NameLengthError, "名稱長度不符，請輸入1至10個字", false},
         {static_cast<M2C_CreateRole::ResultType>(0), nullptr, false},
     };
     for (const Case& c : cases) {

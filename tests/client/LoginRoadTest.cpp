@@ -97,7 +97,7 @@ TEST_F(BootLoginTest, AnUnreadableConnectionFileShowsTheAlertAndTheNextTouchLogs
                              std::to_string(m_Server->Game().Port()) + "\"/></root>";
     m_Server->Http().Serve("/connection.xml",
                            {.Body = "<root><connection Id=\"1\" Host=\"127.0.0.1\" Port=\"web\"/></root>"});
-    ASSERT_TRUE(StepUntil([] { return AlertWnd::Instance && AlertWnd::Instance->CommentText->text() == "string#1105"; }));
+    ASSERT_TRUE(StepUntil([] { return AlertWnd::Instance && AlertWnd::Instance->CommentText->text() == "登入連線失敗"; }));
     EXPECT_TRUE(Logins().empty());
     EXPECT_TRUE(m_Log.Contains("Connection is null"));
     m_Server->Http().Serve("/connection.xml", {.Body = good});

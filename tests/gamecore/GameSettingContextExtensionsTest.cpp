@@ -45,9 +45,9 @@ TEST_F(GameSettingContextExtensionsTest, GetStringFallsBackToTheId) {
 
 TEST_F(GameSettingContextExtensionsTest, FormatFillsTheTextOrListsTheArguments) {
     EXPECT_EQ(Ext::Format(Settings(), 3, "冒險者", 5), "冒險者 獲得了 5 個道具");
-    EXPECT_EQ(Ext::Format(Settings(), 9), "string#9 ");
-    EXPECT_EQ(Ext::Format(Settings(), 9, 5, "x"), "string#9 5,x");
-    EXPECT_EQ(Ext::Format(Settings(), 9, 5, nullptr, 2.5), "string#9 5,,2.5");
+    EXPECT_EQ(Ext::Format(Settings(), 99999), "string#99999 ");
+    EXPECT_EQ(Ext::Format(Settings(), 99999, 5, "x"), "string#99999 5,x");
+    EXPECT_EQ(Ext::Format(Settings(), 99999, 5, nullptr, 2.5), "string#99999 5,,2.5");
     EXPECT_THROW(Ext::Format(Settings(), 3, "only one"), Velmo::FormatException);
 }
 
