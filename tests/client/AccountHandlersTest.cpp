@@ -192,8 +192,8 @@ TEST_F(PersonalMessageTest, ASuccessStoresTheAccountReportsTheNineGridActionThen
         bool applied;
     };
     const Case cases[] = {
-        {R::Success, "留言已更新", true},  {R::BannedWord, "留言包含無法使用的文字", false},
-        {R::DataError, "資料錯誤", false}, {R::LengthError, "留言長度不符", false},
+        {R::Success, "string#2465", true},    {R::BannedWord, "string#2462", false},
+        {R::DataError, "string#2456", false}, {R::LengthError, "string#2464", false},
         {static_cast<R>(9), "", false},
     };
     for (const Case& c : cases) {
