@@ -123,10 +123,13 @@ TEST_F(DialogStageTest, EachTransitionHoldsItsTimeBeforeTheNextRowShows) {
         EXPECT_FALSE(m_Wnd->IsTransitions);
         m_Clock.advance(2.0f);  // the screen's own covers end
         // What a transition leaves on the screen lets the next tap through to the story.
-        if (auto* fx = m_Screen->getComponent<DialogSceneEffects>())
-            for (const Engine::Image* layer :
-                 {fx->CircleTransitions.get(), fx->Mask.get(), fx->SceneBackground.get(), fx->GlintBackground.get()})
-                if (layer) EXPECT_FALSE(Engine::HitTest::IsTarget(layer->sceneObject())) << layer->sceneObject().name();
+        auto* fx = m_Screen->getComponent<DialogSceneEffects>();
+        ASSERT_NE(fx, nullptr);
+        for (const Engine::Image* layer :
+             {fx->CircleTransitions.get(), fx->Mask.get(), fx->SceneBackground.get(), fx->GlintBackground.get()}) {
+            ASSERT_NE(layer, nullptr);
+            EXPECT_FALSE(Engine::HitTest::IsTarget(layer->sceneObject())) << layer->sceneObject().name();
+        }
     }
 }
 
