@@ -400,7 +400,7 @@ void BuildDialogSceneEffects(SceneObject& root) {
     b.fill("GlintLayer/GlintBackground");
     b.image("GlintLayer/GlintBackground", &DialogSceneEffects::GlintBackground);
     b.fill("CircleTransitions");
-    b.image("CircleTransitions", &DialogSceneEffects::CircleTransitions);
+    b.image("CircleTransitions", &DialogSceneEffects::CircleTransitions).raycastTarget = false;
     b.part("CircleTransitions").setActive(false);
     BuildTemplates(b, "Templates/");
 }
@@ -419,6 +419,8 @@ DialogSceneEffects& AttachDialogSceneEffects(DialogScreen& screen) {
     if (SceneObject* circle = screen.CircleTransitions.get()) {
         Image* picture = circle->getComponent<Image>();
         fx.CircleTransitions = picture ? picture : &circle->addComponent<Image>();
+        // The wipe stays up at its last frame; it must not take the taps meant for the story.
+        fx.CircleTransitions->raycastTarget = false;
     }
     BuildTemplates(b, "SceneTemplates/");
     return fx;

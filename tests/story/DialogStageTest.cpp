@@ -7,8 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/Input/HitTest.h"
 #include "engine/UI/Pointer.h"
 #include "story/DialogRowStaging.h"
+#include "story/DialogSceneEffects.h"
 #include "story/DialogScreen.h"
 #include "story/DialogWnd.h"
 #include "tests/engine/LiveTree.h"
@@ -120,6 +122,14 @@ TEST_F(DialogStageTest, EachTransitionHoldsItsTimeBeforeTheNextRowShows) {
         EXPECT_NEAR(Now() - start, c.lasts, 0.011);
         EXPECT_FALSE(m_Wnd->IsTransitions);
         m_Clock.advance(2.0f);  // the screen's own covers end
+        // What a transition leaves on the screen lets the next tap through to the story.
+        auto* fx = m_Screen->getComponent<DialogSceneEffects>();
+        ASSERT_NE(fx, nullptr);
+        for (const Engine::Image* layer :
+             {fx->CircleTransitions.get(), fx->Mask.get(), fx->SceneBackground.get(), fx->GlintBackground.get()}) {
+            ASSERT_NE(layer, nullptr);
+            EXPECT_FALSE(Engine::HitTest::IsTarget(layer->sceneObject())) << layer->sceneObject().name();
+        }
     }
 }
 
