@@ -39,7 +39,8 @@ using GameCore::QuestSystem::Protocols::Structure::GetItem;
 using GameCore::TimeControlSystem::Protocols::Structure::TimeControlData;
 using GameCore::TimeControlSystem::Protocols::Structure::TimeControlType;
 
-const Guid& AccountIdOf() { return FixtureHeroes().front()->AccountId; }
+// By value: the fixture heroes are made afresh for each call.
+Guid AccountIdOf() { return FixtureHeroes().front()->AccountId; }
 
 DateTime NextMidnight(DateTime now) { return DateTime::SpecifyKind(now.Date().AddDays(1), DateTimeKind::Utc); }
 
