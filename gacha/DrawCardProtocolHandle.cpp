@@ -21,6 +21,7 @@
 #include "gamecore/ShopSystem/ShopItemSetting.h"
 #include "heroes/HeroManager.h"
 #include "heroes/HeroProtocolHandle.h"
+#include "ui/Dialogs/ResultTexts.h"
 
 using namespace GameCore::HeroSystem::Protocols;
 
@@ -34,12 +35,7 @@ void Alert(std::optional<uint32_t> textId) {
     if (textId && HeroProtocolHandle::Screen.Alert) HeroProtocolHandle::Screen.Alert(*textId);
 }
 
-template <class Result>
-std::optional<uint32_t> TextOf(Result result, std::initializer_list<std::pair<int, uint32_t>> table) {
-    for (const auto& [value, text] : table)
-        if (value == static_cast<int>(result)) return text;
-    return std::nullopt;
-}
+using ResultTexts::TextOf;
 
 template <class Array>
 void UpdateQuests(const Array& quests) {

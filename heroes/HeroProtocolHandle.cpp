@@ -17,6 +17,7 @@
 #include "gamecore/QuestSystem/QuestBase/CharacterQuestManagerBase.h"
 #include "heroes/HeroManager.h"
 #include "ui/Dialogs/AlertWnd.h"
+#include "ui/Dialogs/ResultTexts.h"
 
 using namespace GameCore::HeroSystem::Protocols;
 using Velmo::Loggers::Logger;
@@ -35,14 +36,8 @@ HeroProtocolHandle::ScreenActions HeroProtocolHandle::Screen = HeroProtocolHandl
 
 namespace {
 
-using TextTable = std::initializer_list<std::pair<int, uint32_t>>;
-
-template <class Result>
-std::optional<uint32_t> TextOf(Result result, TextTable table) {
-    for (const auto& [value, text] : table)
-        if (value == static_cast<int>(result)) return text;
-    return std::nullopt;
-}
+using ResultTexts::TextOf;
+using TextTable = ResultTexts::Table;
 
 template <class Result>
 bool Succeeded(Result result) {

@@ -17,6 +17,7 @@
 #include "home/JiugonggeManager.h"
 #include "home/QuestManager.h"
 #include "ui/Dialogs/AlertWnd.h"
+#include "ui/Dialogs/ResultTexts.h"
 
 using namespace GameCore::QuestSystem::Protocols;
 using Velmo::Loggers::Logger;
@@ -42,14 +43,8 @@ QuestProtocolHandle::ScreenActions QuestProtocolHandle::Screen = QuestProtocolHa
 
 namespace {
 
-using TextTable = std::initializer_list<std::pair<int, uint32_t>>;
-
-template <class Result>
-std::optional<uint32_t> TextOf(Result result, TextTable table) {
-    for (const auto& [value, text] : table)
-        if (value == static_cast<int>(result)) return text;
-    return std::nullopt;
-}
+using ResultTexts::TextOf;
+using TextTable = ResultTexts::Table;
 
 void Alert(std::optional<uint32_t> textId) {
     if (textId && QuestProtocolHandle::Screen.Alert) QuestProtocolHandle::Screen.Alert(*textId);

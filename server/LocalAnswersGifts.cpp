@@ -103,6 +103,27 @@ void CrossDayRefresh(LocalAccount& account, M2C_CrossDayRefreshLoginGift& reply)
     reply.CoinData = std::make_shared<CoinData>(*account.Coin);
 }
 
+// Why a gift not yet taken cannot be taken now (out of its time, or an item without a row);
+// nothing when it can. The two claim replies name these results apart.
+template <class Reply, class Gift>
+std::optional<typename Reply::ResultType> Unclaimable(const LocalAccount& account, const Gift& gift, DateTime now) {
+    using Result = typename Reply::ResultType;
+    constexpr bool single = std::is_same_v<Reply, M2C_GetGift>;
+    if (gift.OutExpireTime(now)) {
+        if constexpr (single)
+            return Result::OutExpireTime;
+        else
+            return Result::OutOfExpire;
+    }
+    if (!HasItemRow(account, gift.ItemId)) {
+        if constexpr (single)
+            return Result::NoItem;
+        else
+            return Result::ItemError;
+    }
+    return std::nullopt;
+}
+
 // Why one gift of the box cannot be taken now; nothing when it can.
 template <class Reply>
 std::optional<typename Reply::ResultType> Refusal(const LocalAccount& account, const Guid& id, DateTime now) {
@@ -110,37 +131,13 @@ std::optional<typename Reply::ResultType> Refusal(const LocalAccount& account, c
     for (const auto& gift : account.Gifts) {
         if (!gift || gift->UniqueId != id) continue;
         if (gift->GetTime != DateTime()) return Result::NoGift;
-        if (gift->OutExpireTime(now)) {
-            if constexpr (std::is_same_v<Reply, M2C_GetGift>)
-                return Result::OutExpireTime;
-            else
-                return Result::OutOfExpire;
-        }
-        if (!HasItemRow(account, gift->ItemId)) {
-            if constexpr (std::is_same_v<Reply, M2C_GetGift>)
-                return Result::NoItem;
-            else
-                return Result::ItemError;
-        }
-        return std::nullopt;
+        return Unclaimable<Reply>(account, *gift, now);
     }
     for (const auto& gift : account.SystemGifts) {
         if (!gift || gift->UniqueId != id) continue;
         for (const auto& record : account.SystemGiftRecords)
             if (record && record->UniqueId == id) return Result::NoGift;
-        if (gift->OutExpireTime(now)) {
-            if constexpr (std::is_same_v<Reply, M2C_GetGift>)
-                return Result::OutExpireTime;
-            else
-                return Result::OutOfExpire;
-        }
-        if (!HasItemRow(account, gift->ItemId)) {
-            if constexpr (std::is_same_v<Reply, M2C_GetGift>)
-                return Result::NoItem;
-            else
-                return Result::ItemError;
-        }
-        return std::nullopt;
+        return Unclaimable<Reply>(account, *gift, now);
     }
     return Result::NoGift;
 }
