@@ -23,8 +23,8 @@
 //
 // Array descriptions: the base types' three levels are built once in the core library, a record's
 // T[] once next to its StaticType, an enumeration's T[] where it is listed in a module or declared
-// by a member; a deeper level exists where a member declares it. Type-code look-up wraps a known
-// type only in array levels that exist.
+// by a member; every T[] carries its T[][] and T[][][], so type-code look-up finds any known type
+// at any depth the code gives.
 #pragma once
 
 #include <atomic>
@@ -311,9 +311,9 @@ const TypeInfo& MakeArrayType() {
         t.FullName = element.FullName + "[]";
         t.ArrayDepth = ArrayDepthOf<S>();
         t.Element = &TypeOf<E>;
-        // Only the base types' arrays always have their next level.
-        if constexpr (IsBaseStorage<typename Innermost<S>::Type> && ArrayDepthOf<S>() < 3)
-            t.ArrayType = &TypeOf<Velmo::Array<S>>;
+        // Every array has its deeper levels, up to three: a type code may ask for T[][] of any
+        // known T even where no member of the program declares it.
+        if constexpr (ArrayDepthOf<S>() < 3) t.ArrayType = &TypeOf<Velmo::Array<S>>;
         SetValueOps<S>(t.Ops);
         t.Ops.IsNull = [](const void* p) { return static_cast<const S*>(p)->IsNull(); };
         t.Ops.SetNull = [](void* p) { static_cast<S*>(p)->SetNull(); };

@@ -758,8 +758,7 @@ TEST_F(ObjectSerializerTest, KnownTypesFollowModulesAndIgnoreLists) {
     const IFormatter* sample = serializer.Resolver().ResolveFormatter(CodeOf(Sample::StaticType()));
     ASSERT_NE(sample, nullptr);
     EXPECT_EQ(sample->ToString(), "ObjectFormatter{ Tests.Sample#0x" + Hex8(CodeOf(Sample::StaticType())) + " }");
-    // Arrays resolve by code: the base types' up to three levels, every known record's and listed
-    // enumeration's one level, and deeper levels where a member declares them.
+    // Arrays resolve by code at every depth the code gives, whether or not a member declares it.
     EXPECT_EQ(&serializer.Resolver().ResolveFormatter(0x2DD45A31u)->Type(), &TypeOf<Array<String>>());
     EXPECT_EQ(serializer.Resolver().ResolveFormatter(0x2DD45A31u)->ToString(),
               "ArrayFormatter{ System.String[]#0x2DD45A31 }");
@@ -773,7 +772,7 @@ TEST_F(ObjectSerializerTest, KnownTypesFollowModulesAndIgnoreLists) {
         {CodeOf(TypeOf<C2M_DeleteFriend::DeleteType>()) | 1, &TypeOf<Array<C2M_DeleteFriend::DeleteType>>()},
         {CodeOf(Dog::StaticType()) | 2, &TypeOf<Array<Array<std::shared_ptr<Dog>>>>()},
         {CodeOf(TypeOf<Color>()) | 2, &TypeOf<Array<Array<Color>>>()},
-        {CodeOf(Node::StaticType()) | 2, nullptr},
+        {CodeOf(Node::StaticType()) | 3, &TypeOf<Array<Array<Array<std::shared_ptr<Node>>>>>()},
     };
     for (const Level& l : levels) {
         const IFormatter* f = serializer.Resolver().ResolveFormatter(l.code);

@@ -1,5 +1,8 @@
 #include "core/Serialization/TypeModule.h"
 
+#include "core/Serialization/ObjectSerializer.h"
+#include "core/Serialization/Reflections.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -52,6 +55,38 @@ TEST(TypeModuleTest, TheListKeepsItsOrderAndEveryEntryHasItsArray) {
     // A member's array of a record is the record's one array description.
     EXPECT_EQ(&Pallet::StaticType().Fields()[0]->Type(), Crate::StaticType().ArrayOf());
     EXPECT_EQ(&Crate().GetType(), &Crate::StaticType());
+}
+
+// Nothing in this program names Crate[][], Crate[][][] or Size[][]: a code asking for them must
+// still find them, and a value of such a type must decode.
+TEST(TypeModuleTest, ACodeFindsEveryArrayDepthOfAListedType) {
+    TypeModule module;
+    AddListedTypes(module);
+    std::vector<const TypeInfo*> known(module.Types.size());
+    for (size_t i = 0; i < known.size(); ++i) known[i] = &module.Types[i]();
+    for (const TypeInfo* t : known) {
+        uint32_t code = Reflections::HashTypeCode(*t);
+        const TypeInfo* wrapped = t;
+        for (uint32_t depth = 1; depth <= 3; ++depth) {
+            wrapped = Reflections::FindType(known, code | depth);
+            ASSERT_NE(wrapped, nullptr) << t->FullName << " depth " << depth;
+            EXPECT_EQ(wrapped->ArrayDepth, static_cast<int>(depth));
+            EXPECT_EQ(Reflections::HashTypeCode(*wrapped), code | depth);
+        }
+        EXPECT_EQ(wrapped->ArrayOf(), nullptr) << t->FullName;
+    }
+
+    ObjectSerializerOptions options;
+    options.Modules = {&module};
+    ObjectSerializer serializer(options);
+    using Crates3 = Array<Array<Array<std::shared_ptr<Crate>>>>;
+    Crates3 sent{{{std::make_shared<Crate>()}, {}}, Crates3::value_type::Null()};
+    sent[0][0][0]->Kind = Size::Large;
+    auto back = serializer.Deserialize(serializer.Serialize(sent)).Get<Crates3>();
+    ASSERT_EQ(back.size(), 2u);
+    ASSERT_EQ(back[0].size(), 2u);
+    EXPECT_TRUE(back[1].IsNull());
+    EXPECT_EQ(back[0][0][0]->Kind, Size::Large);
 }
 
 }  // namespace
