@@ -14,6 +14,7 @@
 #include "gamecore/HeroSystem/HeroSetting.h"
 #include "gamecore/QuestSystem/Protocols/QuestProtocols.h"
 #include "home/QuestManager.h"
+#include "home/QuestProtocolHandle.h"
 #include "ui/Dialogs/AlertWnd.h"
 #include "ui/Extensions/ComponentExtension.h"
 #include "ui/Extensions/ListReload.h"
@@ -68,7 +69,10 @@ void SetSprite(Image* image, const std::shared_ptr<SpriteAtlas>& atlas, std::str
 void BuildChest(WindowBuilder<QuestWnd>& b, size_t i) {
     using W = QuestWnd;
     const std::string chest = "DailyActivePart/Chest" + std::to_string(i + 1);
-    b.append(&W::ActiveFirstStepPics, b.image(chest + "/Pic"));
+    Image& pic = b.image(chest + "/Pic");
+    // Side by side below the bar, whatever size their pictures give them.
+    pic.transform().setLocalPosition({(static_cast<float>(i) - 1.0f) * 200.0f, -120.0f, 0.0f});
+    b.append(&W::ActiveFirstStepPics, pic);
     b.append(&W::LongPressEvents, b.add<LongPressEvent>(chest + "/Pic"));
     b.append(&W::ActiveValues, b.label(chest + "/Value"));
 }
@@ -107,10 +111,12 @@ void BuildQuestWnd(SceneObject& root) {
     list.cellTemplate = &cell;
     b.object("Templates/CanGetDailyRewardParticle", &W::CanGetDailyRewardParticle).setActive(false);
     b.bindTemplate("Templates/DailyRewardContent", BuildDailyRewardContent, &W::DailyRewardContentPrefab);
+    // The chests are pressed on their pictures, which take the picture's size.
     std::vector<std::shared_ptr<Sprite>> sprites;
-    for (const char* name :
-         {"NormalTitle", "DailyTitle", "ActivityTitle", "CrashTitle", "NormalBox", "OpenBox_light", "OpenBox_none"})
-        sprites.push_back(std::make_shared<Sprite>(name));
+    for (const char* name : {"NormalTitle", "DailyTitle", "ActivityTitle", "CrashTitle"})
+        sprites.push_back(std::make_shared<Sprite>(name, Vector2{400.0f, 80.0f}));
+    for (const char* name : {"NormalBox", "OpenBox_light", "OpenBox_none"})
+        sprites.push_back(std::make_shared<Sprite>(name, Vector2{96.0f, 96.0f}));
     b.window().QuestAtlas = std::make_shared<SpriteAtlas>("QuestAtlas", std::move(sprites));
 }
 
@@ -139,6 +145,9 @@ void QuestWnd::SetData(TabType tab) {
         LongPressEvents[i]->ClickAction = Kit::Bound(*this, &QuestWnd::ClickBox);
     }
     if (Scroller) Scroller->setDataSource(*this);
+    // Every claim reply gives the back key back, also one that reaches the page while hidden.
+    if (m_Events.Count() == 0)
+        m_Events.Listen(QuestProtocolHandle::SendProtocolCallBack, [this] { m_ClaimLock.Release(); });
     m_TabType = tab;
     SetTabArea();
     SetQuestObj();

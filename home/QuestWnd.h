@@ -27,6 +27,7 @@
 #include "ui/Escape/EscapeEntry.h"
 #include "ui/Escape/EscapeLock.h"
 #include "ui/Kit/Request.h"
+#include "ui/Kit/Subscriptions.h"
 #include "ui/Widgets/LongPressEvent.h"
 
 class QuestWnd : public Velmo::Engine::Component, public Velmo::Engine::RecyclingListSource {
@@ -128,6 +129,7 @@ private:
     // Held while a single claim is in flight.
     EscapeLock m_ClaimLock;
     Kit::Request m_Claim;
+    Kit::Subscriptions m_Events;
 };
 
 // The page's template.

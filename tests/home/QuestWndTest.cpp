@@ -172,9 +172,13 @@ TEST_F(QuestWndTest, TheBackKeyIsHeldDuringASingleClaimUntilTheReplyOrTheTimeOut
 
     m_Wnd->ClickQuestObj(&cell);
     ASSERT_TRUE(m_Escape->Locked());
-    m_Wnd->RefreshSendPorotocol();  // the overlay passes every reply on
+    auto refused = std::make_shared<M2C_GetQuestReward>();
+    refused->Result = M2C_GetQuestReward::ResultType::AlreadyReport;
+    refused->QuestId = 1;
+    Receive(refused);
     EXPECT_FALSE(m_Escape->Locked());
     EXPECT_FALSE(m_Wnd->IsSendProtocol());
+    EXPECT_EQ(m_Alerts, std::vector<uint32_t>{3517});
 }
 
 TEST_F(QuestWndTest, ClaimAllSendsTheTabsPlaceWithoutHoldingTheKeyAndNothingForAnEmptyList) {
