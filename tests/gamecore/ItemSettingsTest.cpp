@@ -65,7 +65,7 @@ const char* const kMaterials =
     R"(<item id="5001" type="升級素材" /><item id="5002" type="升級素材" /><item id="5003" /><item id="5004" /><item id="5005" />)";
 
 TEST_F(ItemSettingsTest, ItemRows) {
-    EXPECT_EQ(Settings.Item->Count(), 18);
+    EXPECT_EQ(Settings.Item->Count(), 20);
     const ItemSetting& stone = Item(5001);
     EXPECT_EQ(stone.ItemType, ItemType::UpgradeMaterial);
     EXPECT_EQ(stone.IsStacked, Solution::YES);
