@@ -4,7 +4,6 @@
 #include "app/Managers/Character.h"
 #include "engine/Assets/AssetCatalogue.h"
 #include "engine/Scene/Scene.h"
-#include "engine/UI/Canvas.h"
 #include "engine/UI/WindowBuilder.h"
 #include "gamecore/CharacterSystem/Protocols/CharacterProtocols.h"
 #include "gamecore/GameSettingContext.h"
@@ -23,13 +22,11 @@ using GameCore::QuestSystem::QuestPlace;
 using QuestData = GameCore::QuestSystem::Protocols::Structure::QuestData;
 
 const std::string ChangeDesignation::Path = WindowPath::InBundles("GUI/PresidentWnd/ChangeDesignation");
-const std::string GetDesignationWnd::Path = WindowPath::InBundles("GUI/QuestWnd/GetDesignationWnd");
 
 namespace {
 
 constexpr uint32_t NoTitleTextId = 3260;
 constexpr uint32_t NoTitleContentTextId = 3261;
-constexpr uint32_t NewTitleTextId = 3527;
 const Color Grey{0.5f, 0.5f, 0.5f, 1.0f};
 
 bool Owned(uint32_t questId) {
@@ -80,35 +77,7 @@ void BuildChangeDesignation(SceneObject& root) {
     root.setActive(false);
 }
 
-void BuildGetDesignationWnd(SceneObject& root) {
-    using W = GetDesignationWnd;
-    WindowBuilder<W> b(root);
-    b.fill("Mask");
-    b.image("Mask");
-    SceneObject& panel = b.object("Panel");
-    panel.addComponent<CanvasGroup>();
-    auto& alpha = panel.addComponent<Velmo::UI::TweenAlpha>();
-    alpha.from = 0.0f;
-    alpha.to = 1.0f;
-    alpha.duration = 0.3f;
-    alpha.setEnabled(false);
-    b.bind(&W::TweenA, alpha);
-    auto& scale = panel.addComponent<Velmo::UI::TweenScale>();
-    scale.from = Vector3{0.5f, 0.5f, 1.0f};
-    scale.to = Vector3::one();
-    scale.duration = 0.3f;
-    scale.setEnabled(false);
-    b.bind(&W::TweenS, scale);
-    b.image("Panel/ItemIcon", &W::ItemIcon);
-    b.label("Panel/Info", &W::Info);
-    b.button("Panel/CloseBtn", &W::Click);
-    b.button("Panel/ChangeBtn", &W::ChangeDesignation);
-    b.object("Templates/BuliParticle", &W::BuliParticle).setActive(false);
-    root.setActive(false);
-}
-
 const AssetRegistration g_Registration(ChangeDesignation::Path, BuildChangeDesignation);
-const AssetRegistration g_NewTitleRegistration(GetDesignationWnd::Path, BuildGetDesignationWnd);
 
 }  // namespace
 
@@ -243,64 +212,3 @@ void ChangeDesignation::CloseChangeDesignation() {
 }
 
 void ChangeDesignation::ClearSendProtocol() { m_Change.Finish(); }
-
-// --- the new-title popup
-
-Routine GetDesignationWnd::Create(SceneObject& parent, const QuestSetting* questXml, std::function<void()> closeAction,
-                                  std::function<void()> changeDesignationAction,
-                                  std::function<void(GetDesignationWnd&)> created) {
-    Routine load = WindowLoader::Load<GetDesignationWnd>(
-        Path, &parent,
-        [questXml, close = std::move(closeAction),
-         change = std::move(changeDesignationAction)](GetDesignationWnd& w) mutable {
-            w.QuestXml = questXml;
-            w.CloseAction = std::move(close);
-            w.ChangeDesignationAction = std::move(change);
-        },
-        std::move(created));
-    co_await std::move(load);
-}
-
-void GetDesignationWnd::start() {
-    Routine appear = Appear();
-    (void)startRoutine(std::move(appear));
-}
-
-void GetDesignationWnd::onEnable() { m_Escape.Push(Kit::Bound(*this, &GetDesignationWnd::Click)); }
-
-void GetDesignationWnd::onDisable() { m_Escape.Remove(); }
-
-Routine GetDesignationWnd::Appear() {
-    if (!QuestXml) {
-        Velmo::Engine::destroy(&sceneObject());
-        co_return;
-    }
-    if (GetItemSound)
-        if (UIHost* host = UIHost::Current()) host->PlaySound(GetItemSound, false, 1.0f);
-    if (Info)
-        Info->setText(GameCore::GameSettingContextExtensions::Format(GData::Settings(), NewTitleTextId,
-                                                                     Velmo::StrOrEmpty(QuestXml->GetTitle)));
-    if (TweenA) TweenA->setEnabled(true);
-    if (TweenS) TweenS->setEnabled(true);
-    while ((TweenA && TweenA->enabled()) || (TweenS && TweenS->enabled())) co_await NextFrame{};
-    if (BuliParticle && ItemIcon) {
-        SceneObject& burst =
-            SceneObjectExtension::Duplicate(*BuliParticle, &sceneObject(), ItemIcon->transform().localPosition(), false);
-        burst.setActive(true);
-    }
-    Started = true;
-}
-
-void GetDesignationWnd::Click() {
-    if (!Started) return;
-    Started = false;
-    if (CloseAction) CloseAction();
-    Velmo::Engine::destroy(&sceneObject());
-}
-
-void GetDesignationWnd::ChangeDesignation() {
-    if (!Started) return;
-    Started = false;
-    if (ChangeDesignationAction) ChangeDesignationAction();
-    Velmo::Engine::destroy(&sceneObject());
-}

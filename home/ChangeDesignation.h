@@ -1,6 +1,6 @@
 // Titles: the title popup of the file room (every title two to a row, an owned-only switch, the
 // selected title's description and an equip button that asks the server to show it), its row and
-// cell, and the new-title popup shown after an achievement that grants one was claimed.
+// its cell.
 #pragma once
 
 #include <cstdint>
@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/Assets/AudioClip.h"
 #include "engine/Routines/Routine.h"
 #include "engine/Scene/Component.h"
 #include "engine/Scene/Object.h"
@@ -21,8 +20,6 @@
 #include "gamecore/QuestSystem/QuestSetting.h"
 #include "ui/Escape/EscapeEntry.h"
 #include "ui/Kit/Request.h"
-#include "ui/Tweens/TweenAlpha.h"
-#include "ui/Tweens/TweenScale.h"
 #include "ui/Widgets/ButtonText.h"
 
 class DesignationObj : public Velmo::Engine::Component {
@@ -126,41 +123,5 @@ private:
     // The no-title entry the list starts with.
     std::shared_ptr<QuestSetting> m_NoTitle = std::make_shared<QuestSetting>();
     Kit::Request m_Change;
-    EscapeEntry m_Escape;
-};
-
-class GetDesignationWnd : public Velmo::Engine::Component {
-public:
-    using QuestSetting = GameCore::QuestSystem::QuestSetting;
-
-    static const std::string Path;
-
-    Velmo::Engine::Ref<Velmo::Engine::Image> ItemIcon;
-    Velmo::Engine::Ref<Velmo::Engine::Label> Info;
-    Velmo::Engine::Ref<Velmo::UI::TweenAlpha> TweenA;
-    Velmo::Engine::Ref<Velmo::UI::TweenScale> TweenS;
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> BuliParticle;
-    std::shared_ptr<Velmo::Engine::AudioClip> GetItemSound;
-    const QuestSetting* QuestXml = nullptr;
-    std::function<void()> CloseAction;
-    std::function<void()> ChangeDesignationAction;
-    bool Started = false;
-
-    // The popup of the achievement row's new title under the parent; `created` receives it.
-    static Velmo::Engine::Routine Create(Velmo::Engine::SceneObject& parent, const QuestSetting* questXml,
-                                         std::function<void()> closeAction, std::function<void()> changeDesignationAction,
-                                         std::function<void(GetDesignationWnd&)> created = {});
-
-    void Click();
-    void ChangeDesignation();
-
-protected:
-    void start() override;
-    void onEnable() override;
-    void onDisable() override;
-
-private:
-    Velmo::Engine::Routine Appear();
-
     EscapeEntry m_Escape;
 };

@@ -3,6 +3,7 @@
 // equipping the shown title closing without a request, a refused change keeping the popup for
 // another try; the new-title popup's buttons only once it has appeared.
 #include "home/ChangeDesignation.h"
+#include "home/GetDesignationWnd.h"
 
 #include <gtest/gtest.h>
 
