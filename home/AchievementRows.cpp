@@ -14,6 +14,7 @@
 #include "gamecore/GameSettingContext.h"
 #include "gamecore/GameSettingContextExtensions.h"
 #include "gamecore/HeroSystem/HeroBase/CharacterHeroManagerBase.h"
+#include "gamecore/HeroSystem/HeroBookSetting.h"
 #include "gamecore/HeroSystem/HeroSetting.h"
 #include "gamecore/ItemSystem/ItemBase/CharacterItemManagerBase.h"
 #include "gamecore/StageSystem/StageSetting.h"
@@ -449,27 +450,6 @@ void HeroPersonalStoryObj::ClickObj() {
     if (CanClick && ClickAction) ClickAction(this);
 }
 
-// --- the adventurer room's story row
-
-void PersonalStoryObj::SetData(const QuestSetting* setting, const GameCore::HeroSystem::HeroBookSetting* heroBook) {
-    QuestXml = setting;
-    if (!setting || !heroBook) return;
-    const auto& settings = GData::Settings();
-    SetText(LinkTitle, GameCore::GameSettingContextExtensions::Format(settings, 2525, setting->FinishNum));
-    const auto record = RecordOf(setting->Id);
-    CanClick = record && record->CheckStatus(QuestData::Status::FINISH);
-    const Color tint = CanClick ? Color::white() : Color{0.5f, 0.5f, 0.5f, 1.0f};
-    if (Background) Background->color = tint;
-    if (LinkTitle) LinkTitle->color = tint;
-    if (BackgroundButton) BackgroundButton->setEnabled(CanClick);
-    SetText(StoryTitle, CanClick ? Velmo::StrOrEmpty(setting->Name)
-                                 : GameCore::GameSettingContextExtensions::GetString(settings, 2431));
-}
-
-void PersonalStoryObj::ClickObj() {
-    if (CanClick && ClickAction) ClickAction(this);
-}
-
 // --- layouts
 
 namespace {
@@ -525,13 +505,4 @@ void BuildHeroPersonalStoryObj(SceneObject& root) {
     b.object("ClosePic", &C::ClosePic).setActive(false);
     b.object("GrayBackground", &C::GrayBackground).setActive(false);
     BuildClaimButton(b, &C::GetBtnPic, &C::GetButton, &C::ButtonText);
-}
-
-void BuildPersonalStoryObj(SceneObject& root) {
-    using C = PersonalStoryObj;
-    WindowBuilder<C> b(root);
-    Button& button = b.button("Background", &C::ClickObj, &C::BackgroundButton);
-    b.bind(&C::Background, *button.targetGraphic);
-    b.label("LinkTitle", &C::LinkTitle);
-    b.label("StoryTitle", &C::StoryTitle);
 }

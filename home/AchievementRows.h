@@ -1,7 +1,6 @@
 // The rows of the achievements window: an achievement with its progress, marks and rewards, and a
-// hero's personal story with its favorability progress; and the story row of the adventurer
-// room, readable once its reward was claimed. The rules they show by are plain functions, so the
-// window's claim click judges a row the same way the row lights its button.
+// hero's personal story with its favorability progress. The rules they show by are plain
+// functions, so the window's claim click judges a row the same way the row lights its button.
 #pragma once
 
 #include <cstdint>
@@ -18,7 +17,6 @@
 #include "engine/UI/Button.h"
 #include "engine/UI/Image.h"
 #include "engine/UI/Label.h"
-#include "gamecore/HeroSystem/HeroBookSetting.h"
 #include "gamecore/ItemSystem/ItemSetting.h"
 #include "gamecore/QuestSystem/Protocols/Structure/QuestData.h"
 #include "gamecore/QuestSystem/QuestSetting.h"
@@ -137,22 +135,6 @@ private:
     bool m_IsGetReward = false;
 };
 
-class PersonalStoryObj : public Velmo::Engine::Component {
-public:
-    using QuestSetting = GameCore::QuestSystem::QuestSetting;
-
-    Velmo::Engine::Ref<Velmo::Engine::Label> LinkTitle, StoryTitle;
-    Velmo::Engine::Ref<Velmo::Engine::Image> Background;
-    Velmo::Engine::Ref<Velmo::Engine::Button> BackgroundButton;
-    const QuestSetting* QuestXml = nullptr;
-    std::function<void(PersonalStoryObj*)> ClickAction;
-    bool CanClick = false;
-
-    void SetData(const QuestSetting* setting, const GameCore::HeroSystem::HeroBookSetting* heroBook);
-    void ClickObj();
-};
-
 // The rows' layouts, for the assets that list them.
 void BuildQuestAchievementObj(Velmo::Engine::SceneObject& root);
 void BuildHeroPersonalStoryObj(Velmo::Engine::SceneObject& root);
-void BuildPersonalStoryObj(Velmo::Engine::SceneObject& root);

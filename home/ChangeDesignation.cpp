@@ -10,7 +10,6 @@
 #include "gamecore/GameSettingContextExtensions.h"
 #include "home/QuestManager.h"
 #include "ui/Extensions/ComponentExtension.h"
-#include "ui/Extensions/WindowLoader.h"
 #include "ui/Extensions/WindowPath.h"
 #include "ui/Kit/Bound.h"
 #include "ui/UIHost.h"
@@ -128,9 +127,13 @@ void MultiDesignation::SetData(const std::vector<Row>& datas, size_t startingInd
 
 // --- the title popup
 
-Routine ChangeDesignation::Create(SceneObject& parent, std::function<void(ChangeDesignation&)> created) {
-    Routine load = WindowLoader::Load<ChangeDesignation>(Path, &parent, nullptr, std::move(created));
-    co_await std::move(load);
+ChangeDesignation* ChangeDesignation::Create(SceneObject& parent) {
+    auto prefab = AssetCatalogue::instance().load<Prefab>(Path);
+    const ChangeDesignation* source = prefab ? prefab->component<ChangeDesignation>() : nullptr;
+    if (!source) return nullptr;
+    ChangeDesignation& popup = ComponentExtension::Duplicate(*source, &parent, false);
+    popup.sceneObject().setActive(true);
+    return &popup;
 }
 
 void ChangeDesignation::start() {

@@ -90,9 +90,9 @@ public:
     const QuestSetting* NowSelectQuest = nullptr;
     bool HaveDesignation = false;
 
-    // The popup under the parent (the file room); `created` receives it once shown.
-    static Velmo::Engine::Routine Create(Velmo::Engine::SceneObject& parent,
-                                         std::function<void(ChangeDesignation&)> created = {});
+    // A shown copy of the popup directly under the parent (the file room); none when the asset is
+    // missing.
+    static ChangeDesignation* Create(Velmo::Engine::SceneObject& parent);
 
     // A change request is out.
     bool IsSendProtocol() const { return m_Change.Pending(); }

@@ -9,7 +9,6 @@
 #include "gamecore/GameSettingContext.h"
 #include "gamecore/GameSettingContextExtensions.h"
 #include "ui/Extensions/ComponentExtension.h"
-#include "ui/Extensions/WindowLoader.h"
 #include "ui/Extensions/WindowPath.h"
 #include "ui/Kit/Bound.h"
 #include "ui/UIHost.h"
@@ -53,19 +52,18 @@ const AssetRegistration g_Registration(GetDesignationWnd::Path, BuildGetDesignat
 
 }  // namespace
 
-Routine GetDesignationWnd::Create(SceneObject& parent, const QuestSetting* questXml, std::function<void()> closeAction,
-                                  std::function<void()> changeDesignationAction,
-                                  std::function<void(GetDesignationWnd&)> created) {
-    Routine load = WindowLoader::Load<GetDesignationWnd>(
-        Path, &parent,
-        [questXml, close = std::move(closeAction),
-         change = std::move(changeDesignationAction)](GetDesignationWnd& w) mutable {
-            w.QuestXml = questXml;
-            w.CloseAction = std::move(close);
-            w.ChangeDesignationAction = std::move(change);
-        },
-        std::move(created));
-    co_await std::move(load);
+GetDesignationWnd* GetDesignationWnd::Create(SceneObject& parent, const QuestSetting* questXml,
+                                             std::function<void()> closeAction,
+                                             std::function<void()> changeDesignationAction) {
+    auto prefab = AssetCatalogue::instance().load<Prefab>(Path);
+    const GetDesignationWnd* source = prefab ? prefab->component<GetDesignationWnd>() : nullptr;
+    if (!source) return nullptr;
+    GetDesignationWnd& wnd = ComponentExtension::Duplicate(*source, &parent, false);
+    wnd.QuestXml = questXml;
+    wnd.CloseAction = std::move(closeAction);
+    wnd.ChangeDesignationAction = std::move(changeDesignationAction);
+    wnd.sceneObject().setActive(true);
+    return &wnd;
 }
 
 void GetDesignationWnd::start() {

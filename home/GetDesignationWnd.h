@@ -36,10 +36,10 @@ public:
     std::function<void()> ChangeDesignationAction;
     bool Started = false;
 
-    // The popup of the achievement row's new title under the parent; `created` receives it.
-    static Velmo::Engine::Routine Create(Velmo::Engine::SceneObject& parent, const QuestSetting* questXml,
-                                         std::function<void()> closeAction, std::function<void()> changeDesignationAction,
-                                         std::function<void(GetDesignationWnd&)> created = {});
+    // A shown copy of the popup of the achievement row's new title under the parent; none when the
+    // asset is missing.
+    static GetDesignationWnd* Create(Velmo::Engine::SceneObject& parent, const QuestSetting* questXml,
+                                     std::function<void()> closeAction, std::function<void()> changeDesignationAction);
 
     void Click();
     void ChangeDesignation();

@@ -17,7 +17,7 @@
 #include "home/QuestManager.h"
 #include "home/QuestProtocolHandle.h"
 #include "ui/Dialogs/AlertWnd.h"
-#include "ui/Extensions/WindowLoader.h"
+#include "ui/Extensions/ComponentExtension.h"
 #include "ui/Extensions/WindowPath.h"
 #include "ui/Kit/Bound.h"
 
@@ -137,12 +137,14 @@ const AssetRegistration g_Registration(PerformanceWnd::Path, BuildPerformanceWnd
 
 }  // namespace
 
-Routine PerformanceWnd::Create(SceneObject& parent, std::function<void()> backAction,
-                               std::function<void(PerformanceWnd&)> created) {
-    Routine load = WindowLoader::Load<PerformanceWnd>(
-        Path, &parent, [back = std::move(backAction)](PerformanceWnd& w) mutable { w.BackAction = std::move(back); },
-        std::move(created));
-    co_await std::move(load);
+PerformanceWnd* PerformanceWnd::Create(SceneObject& parent, std::function<void()> backAction) {
+    auto prefab = AssetCatalogue::instance().load<Prefab>(Path);
+    const PerformanceWnd* source = prefab ? prefab->component<PerformanceWnd>() : nullptr;
+    if (!source) return nullptr;
+    PerformanceWnd& wnd = ComponentExtension::Duplicate(*source, &parent, false);
+    wnd.BackAction = std::move(backAction);
+    wnd.sceneObject().setActive(true);
+    return &wnd;
 }
 
 void PerformanceWnd::ListenOnce() {

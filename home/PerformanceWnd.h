@@ -42,10 +42,9 @@ public:
     const QuestSetting* FinishQuest = nullptr;
     bool IsClickPersonalObj = false;
 
-    // Loads the page under the parent with its back action; `created` receives it once shown (the
-    // quest screen then calls SetData).
-    static Velmo::Engine::Routine Create(Velmo::Engine::SceneObject& parent, std::function<void()> backAction,
-                                         std::function<void(PerformanceWnd&)> created = {});
+    // A shown copy of the page under the parent with its back action (the quest screen then calls
+    // SetData); none when the asset is missing.
+    static PerformanceWnd* Create(Velmo::Engine::SceneObject& parent, std::function<void()> backAction);
 
     // A claim is out.
     bool IsSendProtocol() const { return m_Claim.Pending(); }

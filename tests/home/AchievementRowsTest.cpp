@@ -1,7 +1,7 @@
 // The achievement row: rewards added up by item id (money as item 111), progress figures with
 // accumulation chains and the best hero's level above the target, the marks and claim button by
 // the record; the personal-story row: percentage, open or locked picture and claim button by the
-// best favorability, the first reward only; the adventurer room's story row.
+// best favorability, the first reward only.
 #include "home/AchievementRows.h"
 
 #include <gtest/gtest.h>
@@ -170,26 +170,6 @@ TEST_F(AchievementRowsTest, APersonalStoryShowsTheBestFavorabilityAgainstItsLeve
     EXPECT_FALSE(claimed.GetBtnPic->sceneObject().activeSelf());
     claimed.ClickObj();
     EXPECT_EQ(m_Clicks, 1);
-}
-
-TEST_F(AchievementRowsTest, AStoryRowOfTheAdventurerRoomOpensOnlyOnceClaimed) {
-    auto& row = Quest(30, QuestType::HeroLinkLevel, 5, QuestPlace::Adventurer);
-    row.Name = std::string("First meeting");
-    Text(2525, "Lv{0}");
-    Text(2431, "Locked");
-    Engine::SceneObject& o = m_Scene.createObject("PersonalStory");
-    BuildPersonalStoryObj(o);
-    auto& story = *o.getComponent<PersonalStoryObj>();
-    const auto* book = GData::Settings().HeroBook->Find(12);
-    story.SetData(&row, book);
-    EXPECT_EQ(story.StoryTitle->text(), "Locked");
-    EXPECT_FALSE(story.CanClick);
-    EXPECT_FALSE(story.BackgroundButton->enabled());
-    Record(30, Status::FINISH);
-    story.SetData(&row, book);
-    EXPECT_EQ(story.StoryTitle->text(), "First meeting");
-    EXPECT_EQ(story.LinkTitle->text(), "Lv5");
-    EXPECT_TRUE(story.BackgroundButton->enabled());
 }
 
 }  // namespace

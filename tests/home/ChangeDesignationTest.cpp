@@ -36,9 +36,7 @@ protected:
         m_Scene.step(0.0f);
     }
     void Open() {
-        Engine::Routine create =
-            ChangeDesignation::Create(*GData::MainCanvas, [this](ChangeDesignation& w) { m_Popup = &w; });
-        (void)m_Network->startRoutine(std::move(create));
+        m_Popup = ChangeDesignation::Create(*GData::MainCanvas);
         m_Clock.frames(3);
         ASSERT_TRUE(m_Popup);
     }
@@ -154,10 +152,8 @@ protected:
         m_Scene.step(0.0f);
     }
     void Open(const QuestSetting* row) {
-        Engine::Routine create = GetDesignationWnd::Create(
-            *GData::MainCanvas, row, [this] { ++m_Closed; }, [this] { ++m_Changed; },
-            [this](GetDesignationWnd& w) { m_Wnd = &w; });
-        (void)m_Network->startRoutine(std::move(create));
+        m_Wnd = GetDesignationWnd::Create(
+            *GData::MainCanvas, row, [this] { ++m_Closed; }, [this] { ++m_Changed; });
         m_Clock.frames(2);
     }
 

@@ -29,9 +29,7 @@ protected:
     }
     void Open() {
         Regroup();
-        Engine::Routine create = PerformanceWnd::Create(
-            *GData::MainCanvas, [this] { ++m_Backs; }, [this](PerformanceWnd& w) { m_Wnd = &w; });
-        (void)m_Network->startRoutine(std::move(create));
+        m_Wnd = PerformanceWnd::Create(*GData::MainCanvas, [this] { ++m_Backs; });
         m_Clock.frames(2);
         ASSERT_TRUE(m_Wnd);
         m_Wnd->SetData();
