@@ -176,6 +176,8 @@ struct LocalAccount {
     // self-introduction.
     DateTime NextReNameTime{};
     std::string Message{};
+    // Titles (server/LocalAnswersAchievements.cpp): the shown title's quest id, 0 for none.
+    uint32_t DesignationId = 0;
 };
 
 // The login's login-gift, gift box and banner pushes, from the account (server/LocalAnswersGifts.cpp).

@@ -102,11 +102,13 @@ bool ClaimableAtOnce(uint8_t place) {
 }  // namespace
 
 // Two story quests (one claimable), one claimable achievement, and today's daily quests with two
-// claimed, worth 50 activity points: the first two chests can be taken.
+// claimed, worth 50 activity points: the first two chests can be taken; and a claimable personal
+// story.
 std::vector<std::shared_ptr<QuestData>> FixtureQuests() {
     return {Quest(4001, QuestData::Status::COMPLETE, 1), Quest(4002, QuestData::Status::RECEIVE, 1),
             Quest(4003, QuestData::Status::COMPLETE, 1), Quest(2001, QuestData::Status::FINISH, 3),
-            Quest(2002, QuestData::Status::FINISH, 1),   Quest(2003, QuestData::Status::RECEIVE)};
+            Quest(2002, QuestData::Status::FINISH, 1),   Quest(2003, QuestData::Status::RECEIVE),
+            Quest(4101, QuestData::Status::COMPLETE, 1)};
 }
 
 void AddLocalAnswersQuest(LocalAnswers& answers) {
