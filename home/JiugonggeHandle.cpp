@@ -46,6 +46,7 @@ void JiugonggeHandle::Handle(const M2C_GetJigonggeQuestReward& message) {
     using R = M2C_GetJigonggeQuestReward::ResultType;
     if (Screen.OutChangeMask) Screen.OutChangeMask();
     if (message.Result != R::Success) {
+        GetJigonggeQuestRewardRefused.Raise();
         for (auto [result, text] : {std::pair{R::DataError, 5907u},
                                     {R::AlreadyGet, 5906u},
                                     {R::UpdateDbFail, 5912u},

@@ -17,6 +17,8 @@ public:
     // A successful claim was applied.
     static inline Velmo::Platform::EventSource<const GameCore::JiugonggeSystem::Protocols::M2C_GetJigonggeQuestReward&>
         GetJigonggeQuestRewardAction;
+    // A claim was refused (before its text), so that the window waiting on it lets go.
+    static inline Velmo::Platform::EventSource<> GetJigonggeQuestRewardRefused;
 
     // What a claim reply does to the screen: the connecting mask's fade-out and the one-button box
     // of a text id. Tests record them instead.

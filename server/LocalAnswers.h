@@ -35,6 +35,7 @@
 #include "gamecore/HeroSystem/Protocols/Structure/HeroData.h"
 #include "gamecore/ItemSystem/Protocols/Structure/ItemData.h"
 #include "gamecore/JiugonggeSystem/Protocols/Structure/JiugonggeQuest.h"
+#include "gamecore/JiugonggeSystem/Protocols/Structure/JiugonggeReward.h"
 #include "gamecore/QuestSystem/Protocols/Structure/QuestData.h"
 #include "gamecore/StageSystem/Protocols/Structure/StageData.h"
 #include "gamecore/ShopSystem/Protocols/Structure/ShopData.h"
@@ -160,6 +161,9 @@ struct LocalAccount {
     std::vector<std::shared_ptr<GameCore::QuestSystem::Protocols::Structure::QuestData>> Quests = FixtureQuests();
     // Nine-grid (server/LocalAnswersHome.cpp): the done tasks, sent with the load; a report adds one.
     std::vector<std::shared_ptr<GameCore::JiugonggeSystem::Protocols::Structure::JiugonggeQuest>> JiugonggeQuests{};
+    // Nine-grid rewards granted (server/LocalAnswersHome.cpp), sent with the load; a claim that
+    // reaches one adds it.
+    std::vector<std::shared_ptr<GameCore::JiugonggeSystem::Protocols::Structure::JiugonggeReward>> JiugonggeRewards{};
 
     // Login gifts, gift box and banners (server/LocalAnswersGifts.cpp): the login-gift calendars
     // that run (sent with the schedule), the account's record of each, the groups this login
@@ -190,6 +194,12 @@ std::shared_ptr<GameCore::BannerSystem::M2C_LoadBanner> BannerLoad(const LocalAc
 // first day with its second already due, so the next home start-up asks for a cross-day refresh;
 // and two gifts in its box.
 LocalAccount FixtureLoginGiftAccount();
+// Gift box (server/LocalAnswersGifts.cpp): the home account with 25 unclaimed gifts, so that a
+// claim-all takes 20 and leaves 5.
+LocalAccount FixtureGiftBoxAccount();
+// Nine-grid (server/LocalAnswersHome.cpp): the home account with two tasks done and not yet
+// claimed, on a board whose entry is open.
+LocalAccount FixtureJiugonggeAccount();
 
 // Expeditions (server/LocalAnswersExplore.cpp): the home account with premium points enough
 // for a few speed-ups.

@@ -237,6 +237,15 @@ LocalAccount FixtureLoginGiftAccount() {
     return account;
 }
 
+LocalAccount FixtureGiftBoxAccount() {
+    LocalAccount account;
+    const DateTime now = DateTime::UtcNow();
+    const uint32_t items[] = {5001, 5003, 5101, 5301, 5002};
+    for (int i = 0; i < 25; ++i)
+        account.Gifts.push_back(Gift(items[i % 5], static_cast<uint32_t>(i + 1), "通關獎勵", now.AddHours(i - 30)));
+    return account;
+}
+
 void AddLocalAnswersGifts(LocalAnswers& answers) {
     answers.Answer<C2M_CrossDayRefreshLoginGift>([](const C2M_CrossDayRefreshLoginGift&, LocalAccount& account) {
         auto reply = std::make_shared<M2C_CrossDayRefreshLoginGift>();

@@ -122,6 +122,9 @@ std::vector<Step> LoadPushes(const LocalAccount& account) {
     for (const auto& done : account.JiugonggeQuests)
         jiugongge->JiugonggeQuests.push_back(
             std::make_shared<GameCore::JiugonggeSystem::Protocols::Structure::JiugonggeQuest>(*done));
+    for (const auto& granted : account.JiugonggeRewards)
+        jiugongge->JiugonggeRewards.push_back(
+            std::make_shared<GameCore::JiugonggeSystem::Protocols::Structure::JiugonggeReward>(*granted));
     for (const auto& record : account.LoginGiftCalendars) schedule->Datas.push_back(record);
     std::vector<std::shared_ptr<const Network::Protocols::ProtocolBase>> messages = {
         heroes,

@@ -67,6 +67,9 @@ const AccountChoice Accounts[] = {
      "refresh), and two gifts in its box"},
     {"levelup", Velmo::Testing::FixtureLevelUpAccount,
      "the restore one 5 experience short of level 2, so that winning its battle levels the player up"},
+    {"giftbox", Velmo::Testing::FixtureGiftBoxAccount, "the home one with 25 unclaimed gifts in its box"},
+    {"jiugongge", Velmo::Testing::FixtureJiugonggeAccount,
+     "the home one with two nine-grid tasks done and their rewards not yet claimed"},
 };
 
 int Usage() {

@@ -1,0 +1,86 @@
+#include "home/JiugonggeQuestObj.h"
+
+#include "app/GData.h"
+#include "engine/UI/WindowBuilder.h"
+#include "home/JiugonggeManager.h"
+#include "ui/Extensions/ComponentExtension.h"
+#include "ui/Kit/Bound.h"
+
+using namespace Velmo::Engine;
+
+namespace {
+
+void DrawSprite(const Ref<Image>& image, const std::shared_ptr<SpriteAtlas>& atlas, const std::string& name) {
+    if (!image) return;
+    image->sprite = atlas ? atlas->getSprite(name) : nullptr;
+    image->setNativeSize();
+}
+
+void Show(const Ref<Image>& image, bool on) {
+    if (image) image->sceneObject().setActive(on);
+}
+
+}  // namespace
+
+void BuildJiugonggeQuestObj(SceneObject& root) {
+    using C = JiugonggeQuestObj;
+    WindowBuilder<C> b(root);
+    b.image("QuestPic", &C::QuestPic);
+    b.image("IsGetBackground", &C::IsGetBackground).sceneObject().setActive(false);
+    b.object("CanGetPart", &C::CanGetPart).setActive(false);
+    b.button("CanGetPart/GetBtn", &C::ClickGetReward);
+    b.button("GoBtn", &C::JumpWnd);
+    b.object("ParticlePart", &C::ParticlePart);
+    b.bindTemplate(
+        "ParticlePart/GetParticle", [](SceneObject& o) { o.addComponent<ParticleSystem>().playOnAwake = true; },
+        &C::GetParticle);
+    b.image("IsGetPic", &C::IsGetPic).sceneObject().setActive(false);
+}
+
+void JiugonggeQuestObj::SetData(QuestRow row) {
+    if (!row) return;
+    m_Row = std::move(row);
+    const std::string& pic = Velmo::StrOrEmpty(m_Row->QuestPic);
+    DrawSprite(QuestPic, QuestPicAtlas, pic);
+    DrawSprite(IsGetBackground, QuestPicAtlas, pic + "b");
+    ShowMarks(false);
+}
+
+void JiugonggeQuestObj::ResetIsGet() { ShowMarks(true); }
+
+void JiugonggeQuestObj::ShowMarks(bool hideStampWithoutRecord) {
+    if (!m_Row) return;
+    const auto* store = dynamic_cast<const JiugonggeManager*>(GData::Find(StoreSlot::JiugonggeManager));
+    const auto record = store ? store->GetQuest(m_Row->Id) : nullptr;
+    if (record) {
+        const bool taken = record->IsGetReward();
+        Show(IsGetBackground, taken);
+        Show(IsGetPic, taken);
+        if (CanGetPart) CanGetPart->setActive(!taken);
+        return;
+    }
+    Show(IsGetBackground, false);
+    if (CanGetPart) CanGetPart->setActive(false);
+    if (hideStampWithoutRecord) Show(IsGetPic, false);
+}
+
+void JiugonggeQuestObj::ClickGetReward() {
+    if (!m_Row) return;
+    if (OpenNoneBgAction) OpenNoneBgAction();
+    startRoutine(GetAni());
+}
+
+Routine JiugonggeQuestObj::GetAni() {
+    if (GetParticle && ParticlePart) {
+        ParticleSystem& particle = ComponentExtension::Duplicate(*GetParticle, ParticlePart.get(), false);
+        particle.sceneObject().setActive(true);
+        particle.play();
+    }
+    co_await WaitForSeconds{GetAniSecs};
+    Show(IsGetPic, true);
+    if (GetRewardAction) GetRewardAction(this);
+}
+
+void JiugonggeQuestObj::JumpWnd() {
+    if (JumpWndAction) JumpWndAction(m_Row.get());
+}
