@@ -67,6 +67,8 @@ const AccountChoice Accounts[] = {
      "refresh), and two gifts in its box"},
     {"levelup", Velmo::Testing::FixtureLevelUpAccount,
      "the restore one 5 experience short of level 2, so that winning its battle levels the player up"},
+    {"friends", Velmo::Testing::FixtureFriendsAccount,
+     "the home one with friends, requests both ways, recommended players and one more to find by invite id"},
 };
 
 int Usage() {
