@@ -51,8 +51,10 @@ FriendManager::FriendPtr FriendManager::FirstRelationWith(std::string_view invit
 }
 
 bool FriendManager::RequestSentTo(std::string_view inviteId) const {
+    // Only the player's own requests: a received one names the player as BeInvitedId.
+    const std::string own = OwnInviteId();
     for (const auto& data : Datas())
-        if (data && Is(data->BeInvitedId, inviteId) && !data->IsFriend()) return true;
+        if (data && Is(data->BeInvitedId, inviteId) && Is(data->InviteId, own) && !data->IsFriend()) return true;
     return false;
 }
 

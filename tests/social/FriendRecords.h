@@ -44,8 +44,8 @@ inline std::shared_ptr<FriendData> Relation(const std::string& other, State stat
     return data;
 }
 
-inline std::shared_ptr<FriendSimpleInfo> Player(const std::string& inviteId, int32_t level = 10,
-                                               DateTime login = {}, std::string name = "") {
+inline std::shared_ptr<FriendSimpleInfo> Player(const std::string& inviteId, int32_t level = 10, DateTime login = {},
+                                                std::string name = "") {
     auto info = std::make_shared<FriendSimpleInfo>();
     info->InviteId = inviteId;
     info->PlayerName = name.empty() ? "P" + inviteId.substr(inviteId.size() - 2) : name;
