@@ -82,20 +82,18 @@ LocalAccount FixtureFriendsAccount() {
     const std::string own = "1000000001";
     account.Support->InviteId = own;
     account.Players = {
-        Player("2000000002", "Aya", 12, 30, 1),     // friend
-        Player("2000000003", "Ben", 25, 3000, 0),   // friend, no support hero
-        Player("3000000004", "Cid", 8, 90, 2),      // sent the account a request
-        Player("3000000005", "Dee", 30, 2, 0),      // sent the account a request
-        Player("4000000006", "Eve", 15, 600, 1),    // asked by the account
-        Player("5000000007", "Fay", 20, 45, 3),     // recommended
-        Player("5000000008", "Gus", 5, 10, 0),      // recommended
-        Player("6000000009", "Hal", 18, 120, 2),    // found only by a search
+        Player("2000000002", "Aya", 12, 30, 1),    // friend
+        Player("2000000003", "Ben", 25, 3000, 0),  // friend, no support hero
+        Player("3000000004", "Cid", 8, 90, 2),     // sent the account a request
+        Player("3000000005", "Dee", 30, 2, 0),     // sent the account a request
+        Player("4000000006", "Eve", 15, 600, 1),   // asked by the account
+        Player("5000000007", "Fay", 20, 45, 3),    // recommended
+        Player("5000000008", "Gus", 5, 10, 0),     // recommended
+        Player("6000000009", "Hal", 18, 120, 2),   // found only by a search
     };
     account.Friends = {
-        Relation(own, "2000000002", true, 10),
-        Relation("2000000003", own, true, 3),
-        Relation("3000000004", own, false, 1),
-        Relation("3000000005", own, false, 0),
+        Relation(own, "2000000002", true, 10), Relation("2000000003", own, true, 3),
+        Relation("3000000004", own, false, 1), Relation("3000000005", own, false, 0),
         Relation(own, "4000000006", false, 2),
     };
     account.Recommended = {"5000000007", "3000000004", "5000000008"};

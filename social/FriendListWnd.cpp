@@ -35,8 +35,9 @@ std::vector<FriendListWnd::FriendPtr> FriendListWnd::SortedFriends(SortType sort
         }
         keyed.emplace_back(key, data);
     }
-    std::stable_sort(keyed.begin(), keyed.end(),
-                     [reverse](const auto& a, const auto& b) { return reverse ? a.first > b.first : a.first < b.first; });
+    std::stable_sort(keyed.begin(), keyed.end(), [reverse](const auto& a, const auto& b) {
+        return reverse ? a.first > b.first : a.first < b.first;
+    });
     std::vector<FriendPtr> out;
     for (auto& [key, data] : keyed) out.push_back(std::move(data));
     return out;

@@ -113,8 +113,7 @@ void FriendObj::SetHeroData() {
     } else {
         EmptyHero();
     }
-    SetText(HeroLevel,
-            Text::Format(GData::Settings(), 3212, Info->GetHeroLevel(static_cast<uint8_t>(NowElement))));
+    SetText(HeroLevel, Text::Format(GData::Settings(), 3212, Info->GetHeroLevel(static_cast<uint8_t>(NowElement))));
 }
 
 void FriendObj::ResetAttribute(int32_t slot) {
@@ -149,12 +148,14 @@ void FriendObj::DeleteFriend() {
     if (Data && Info && !Data->IsFriend()) {
         const bool received = Velmo::StrOrEmpty(Data->BeInvitedId) == FriendManager::OwnInviteId();
         const auto& settings = GData::Settings();
-        const std::string comment = Text::Format(settings, received ? 3277 : 3220,
-                                                 Velmo::StrOrEmpty(Info->PlayerName), Info->PlayerLevel);
+        const std::string comment =
+            Text::Format(settings, received ? 3277 : 3220, Velmo::StrOrEmpty(Info->PlayerName), Info->PlayerLevel);
         AlertYesNoWnd::Create(UIHost::GetString(received ? 3284 : 3221), comment, UIHost::GetString(1002),
-                              UIHost::GetString(1001), Kit::Bound(*this, [](FriendObj& obj) {
-                                  if (obj.ClickDeleteAction) obj.ClickDeleteAction(obj);
-                              }),
+                              UIHost::GetString(1001),
+                              Kit::Bound(*this,
+                                         [](FriendObj& obj) {
+                                             if (obj.ClickDeleteAction) obj.ClickDeleteAction(obj);
+                                         }),
                               nullptr, 0.0f);
         return;
     }

@@ -59,8 +59,9 @@ std::vector<InviteManagerWnd::FriendPtr> InviteManagerWnd::SortedRequests() cons
         keyed.emplace_back(key, data);
     }
     const bool reverse = IsReverse;
-    std::stable_sort(keyed.begin(), keyed.end(),
-                     [reverse](const auto& a, const auto& b) { return reverse ? a.first > b.first : a.first < b.first; });
+    std::stable_sort(keyed.begin(), keyed.end(), [reverse](const auto& a, const auto& b) {
+        return reverse ? a.first > b.first : a.first < b.first;
+    });
     std::vector<FriendPtr> out;
     for (auto& [key, data] : keyed) out.push_back(std::move(data));
     return out;
@@ -95,7 +96,8 @@ void InviteManagerWnd::StartDeleteFriend(FriendObj& entry) {
     if (!entry.Info || !entry.Data) return;
     auto request = std::make_shared<C2M_DeleteFriend>();
     const bool sent = Velmo::StrOrEmpty(entry.Data->InviteId) == FriendManager::OwnInviteId();
-    request->RemoveType = sent ? C2M_DeleteFriend::DeleteType::CANCEL_INVITE : C2M_DeleteFriend::DeleteType::REJECT_INVITE;
+    request->RemoveType =
+        sent ? C2M_DeleteFriend::DeleteType::CANCEL_INVITE : C2M_DeleteFriend::DeleteType::REJECT_INVITE;
     request->FriendUID = entry.Data->UniqueId;
     m_Delete.Send<M2C_DeleteFriend>(request);
 }

@@ -26,9 +26,8 @@ void RecommendFriendWnd::SetFriendObj() {
     auto key = [this](const SimpleInfoPtr& info) -> int64_t {
         return SortIndex == 1 ? info->PlayerLevel : info->LoginTime.Ticks();
     };
-    std::stable_sort(RecomendFriends.begin(), RecomendFriends.end(), [&](const auto& a, const auto& b) {
-        return IsReverse ? key(a) > key(b) : key(a) < key(b);
-    });
+    std::stable_sort(RecomendFriends.begin(), RecomendFriends.end(),
+                     [&](const auto& a, const auto& b) { return IsReverse ? key(a) > key(b) : key(a) < key(b); });
     if (NoReCommendWord) NoReCommendWord->setActive(RecomendFriends.empty());
     if (RecomendFriends.empty()) return;
     SizeContent(RecomendFriends.size(), 470.0f, 3);

@@ -40,8 +40,10 @@ TEST(LocalAnswersFriendsTest, RequestsAreKeptAndEachRefusalHasItsResult) {
         const char* id;
         R result;
     };
-    const Case cases[] = {{"6000000009", R::AlreadySend}, {"2000000002", R::AlreadyFriend},
-                          {"1000000001", R::CanNotAddSelf}, {"9999999999", R::NoFriendData}};
+    const Case cases[] = {{"6000000009", R::AlreadySend},
+                          {"2000000002", R::AlreadyFriend},
+                          {"1000000001", R::CanNotAddSelf},
+                          {"9999999999", R::NoFriendData}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
         const auto reply = Apply(c.id, account);
@@ -55,9 +57,8 @@ TEST(LocalAnswersFriendsTest, AnAcceptDropsTheCrossingRequestAndARemovedRelation
     LocalAccount account = FixtureFriendsAccount();
     // The player also asks Cid, who has asked the player.
     ASSERT_EQ(Apply("3000000004", account)->Result, M2C_ApplyFriend::ResultType::Success);
-    const auto received = *std::find_if(account.Friends.begin(), account.Friends.end(), [](const auto& d) {
-        return StrOrEmpty(d->InviteId) == "3000000004";
-    });
+    const auto received = *std::find_if(account.Friends.begin(), account.Friends.end(),
+                                        [](const auto& d) { return StrOrEmpty(d->InviteId) == "3000000004"; });
     C2M_ArgeeFriend accept;
     accept.FriendUniqueId = received->UniqueId;
     const auto accepted = Send<M2C_ArgeeFriend>(accept, account);

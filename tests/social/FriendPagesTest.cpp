@@ -57,7 +57,7 @@ TEST_F(FriendPagesTest, ATypedInviteIdIsCheckedInOrderBeforeAnythingIsSent) {
         {"+-12345678", 3234},
         {"123456789", 3235},
         {"12345678901", 3235},
-        {" 12345678", 3235},  // white space parses but counts
+        {" 12345678", 3235},   // white space parses but counts
         {"1000000001", 3259},  // the player's own
         {"+123456789", std::nullopt},
         {"-123456789", std::nullopt},
@@ -92,8 +92,8 @@ TEST_F(FriendPagesTest, AFriendRequestIsRefusedForAPendingRequestAndForOneselfBu
         const char* id;
         const char* alert;
     };
-    const Case cases[] = {{"2000000002", "string#3285"}, {"1000000001", "string#3250"}, {"3000000003", ""},
-                          {"4000000004", ""}};
+    const Case cases[] = {
+        {"2000000002", "string#3285"}, {"1000000001", "string#3250"}, {"3000000003", ""}, {"4000000004", ""}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
         AlertWnd::Delete();
@@ -308,8 +308,8 @@ TEST_F(FriendPagesTest, RecommendationsLeaveOutRelatedPlayersAndLoseTheirApplyBu
     Add("4000000004", State::Sent);
     Add("2000000002", State::Friend);
     const std::vector<FriendManager::SimpleInfoPtr> recommended = {
-        Player("5000000005", 9, Now.AddMinutes(-1)), Player("3000000003"), Player("4000000004"),
-        Player("2000000002"), Player("5000000006", 50, Now.AddMinutes(-10))};
+        Player("5000000005", 9, Now.AddMinutes(-1)), Player("3000000003"), Player("4000000004"), Player("2000000002"),
+        Player("5000000006", 50, Now.AddMinutes(-10))};
     Store().LoadRecommendFriend(recommended);
 
     RecommendFriendWnd& page = Open<RecommendFriendWnd>(BuildRecommendFriendWnd, "RecommendFriendWnd");
@@ -335,9 +335,9 @@ TEST_F(FriendPagesTest, TheTimeSinceALoginReadsInTheLargestWholeUnit) {
         const char* text;
     };
     const Case cases[] = {
-        {TimeSpan::FromSeconds(90), "string#3207 1"},   {TimeSpan::FromSeconds(30), "string#3230 30"},
-        {TimeSpan::FromMinutes(59), "string#3207 59"},  {TimeSpan::FromMinutes(150), "string#3206 2"},
-        {TimeSpan::FromHours(49), "string#3231 2"},     {TimeSpan::FromMilliseconds(400), "string#3230 0"},
+        {TimeSpan::FromSeconds(90), "string#3207 1"},  {TimeSpan::FromSeconds(30), "string#3230 30"},
+        {TimeSpan::FromMinutes(59), "string#3207 59"}, {TimeSpan::FromMinutes(150), "string#3206 2"},
+        {TimeSpan::FromHours(49), "string#3231 2"},    {TimeSpan::FromMilliseconds(400), "string#3230 0"},
         {TimeSpan::FromSeconds(-30), "string#3230 0"},
     };
     for (const Case& c : cases) {
