@@ -30,6 +30,7 @@
 #include "gamecore/EditTeamSystem/Protocols/Structure/EditTeamData.h"
 #include "gamecore/ExploreSystem/Protocols/Structure/ExploreData.h"
 #include "gamecore/FatigueSystem/Protocols/Structure/FatigueData.h"
+#include "gamecore/FriendSystem/Protocols/FriendProtocols.h"
 #include "gamecore/FriendSystem/Protocols/Structure/FriendInfo.h"
 #include "gamecore/HeroSystem/Protocols/Structure/DrawCardData.h"
 #include "gamecore/HeroSystem/Protocols/Structure/HeroData.h"
@@ -182,6 +183,12 @@ struct LocalAccount {
     std::string Message{};
     // Titles (server/LocalAnswersAchievements.cpp): the shown title's quest id, 0 for none.
     uint32_t DesignationId = 0;
+    // Friends (server/LocalAnswersFriends.cpp): the relations (sent with the load), every other
+    // player a search can find, and the recommended ones by invite id; an answer replaces a
+    // relation it changes. None for the home account.
+    std::vector<std::shared_ptr<GameCore::FriendSystem::Protocols::Structure::FriendData>> Friends{};
+    std::vector<std::shared_ptr<GameCore::FriendSystem::Protocols::Structure::FriendSimpleInfo>> Players{};
+    std::vector<std::string> Recommended{};
 };
 
 // The login's login-gift, gift box and banner pushes, from the account (server/LocalAnswersGifts.cpp).
@@ -237,6 +244,13 @@ LocalAccount FixtureWorkshopAccount();
 // Profile (server/LocalAnswersProfile.cpp): the restore account 5 experience short of level 2,
 // so that winning its held battle levels the player up.
 LocalAccount FixtureLevelUpAccount();
+// Friends (server/LocalAnswersFriends.cpp): the home account with invite id 1000000001, two
+// friends, a request received from two players and one sent, three recommended players (one of
+// whom has sent a request) and one more player a search finds.
+LocalAccount FixtureFriendsAccount();
+// The login's relations push (server/LocalAnswersFriends.cpp).
+std::shared_ptr<GameCore::FriendSystem::Protocols::M2C_LoadFriend> FriendLoad(const LocalAccount& account);
+
 // An account that holds the fixture battle of the battle fixture data: its three heroes on stage
 // 10001 against two waves of one monster each; the heroes are the account's own.
 LocalAccount FixtureBattleAccount();

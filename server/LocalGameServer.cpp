@@ -141,7 +141,7 @@ std::vector<Step> LoadPushes(const LocalAccount& account) {
         schedule,
         teams,
         support,
-        Make<GameCore::FriendSystem::Protocols::M2C_LoadFriend>(),
+        FriendLoad(account),
         Make<GameCore::FriendSystem::Protocols::M2C_LoadFriendInfo>(),
         quests,
         Make<GameCore::Guilds::Protocols::M2C_LoadGuild>(),

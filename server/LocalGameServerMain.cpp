@@ -70,6 +70,8 @@ const AccountChoice Accounts[] = {
     {"giftbox", Velmo::Testing::FixtureGiftBoxAccount, "the home one with 25 unclaimed gifts in its box"},
     {"jiugongge", Velmo::Testing::FixtureJiugonggeAccount,
      "the home one with two nine-grid tasks done and their rewards not yet claimed"},
+    {"friends", Velmo::Testing::FixtureFriendsAccount,
+     "the home one with friends, requests both ways, recommended players and one more to find by invite id"},
 };
 
 int Usage() {

@@ -1,4 +1,7 @@
-// The friend window as the screen router opens it.
+// The friend window: a hero picture beside four tabbed pages (friends, search by invite id,
+// requests, recommendations), each made the first time it is shown. It hears the friend store's
+// events while it lives and sends the two requests several pages need: a player's detail and new
+// recommendations.
 #pragma once
 
 #include <cstdint>
@@ -7,21 +10,86 @@
 #include <string>
 #include <vector>
 
+#include "app/Screens/WindowCreators.h"
 #include "engine/Routines/Routine.h"
 #include "engine/Scene/Component.h"
 #include "engine/Scene/SceneObject.h"
+#include "engine/UI/Button.h"
+#include "engine/UI/Image.h"
+#include "gamecore/FriendSystem/Protocols/FriendProtocols.h"
+#include "ui/Escape/EscapeEntry.h"
+#include "ui/Kit/Request.h"
+#include "ui/Kit/Subscriptions.h"
 
-// The friend window's opening page.
-struct FriendWndInfo {
-    int32_t OpenPage = 0;
-};
+class FriendListWnd;
+class AddFriendWnd;
+class InviteManagerWnd;
+class RecommendFriendWnd;
 
 class FriendWnd : public Velmo::Engine::Component {
 public:
+    using TabType = FriendWndTab;
+    using SimpleInfoPtr = std::shared_ptr<GameCore::FriendSystem::Protocols::Structure::FriendSimpleInfo>;
+    using DetailPtr = std::shared_ptr<GameCore::FriendSystem::Protocols::Structure::FriendInfo>;
+    template <class T>
+    using Ref = Velmo::Engine::Ref<T>;
     static const std::string Path;
+    static constexpr uint32_t DefaultHeroBook = 10099;
 
-    FriendWndInfo Info{};
+    // Opens a player's detail under the window's detail part; the detail's own window fills it.
+    static inline std::function<void(Velmo::Engine::SceneObject&, DetailPtr)> ShowFriendDetail;
 
-    // Ends once the window is shown; a missing asset ends it without a window.
+    Ref<Velmo::Engine::SceneObject> m_WndParent;
+    std::vector<Ref<Velmo::Engine::Button>> Tabs;
+    Ref<FriendListWnd> FriendListWndTemplate;
+    Ref<AddFriendWnd> AddFriendWndTemplate;
+    Ref<InviteManagerWnd> InviteManagerWndTemplate;
+    Ref<RecommendFriendWnd> RecommendFriendWndTemplate;
+    Ref<Velmo::Engine::Image> HeroBody, HeroFace;
+    Ref<Velmo::Engine::SceneObject> HeroPicTweenP, MainAreaTweenP;
+    Ref<Velmo::Engine::SceneObject> Prompt;
+    Ref<Velmo::Engine::Button> PromptBtnImage;
+    Ref<Velmo::Engine::SceneObject> FriendSupportPart;
+
+    std::function<void()> CloseAction;
+    std::function<void()> UpdateFriendAmountAction;
+    const GameCore::HeroSystem::HeroBookSetting* HeroBook = nullptr;
+    Ref<FriendListWnd> m_FriendListWnd;
+    Ref<AddFriendWnd> m_AddFriendWnd;
+    Ref<InviteManagerWnd> m_InviteManagerWnd;
+    Ref<RecommendFriendWnd> m_RecommendFriendWnd;
+    bool IsClickClose = false;
+    std::vector<std::string> LoadPaths;
+    TabType m_TabType = TabType::FriendList;
+
+    // Ends once the window stands with its picture; a missing asset ends it without a window.
     static Velmo::Engine::Routine Create(Velmo::Engine::SceneObject& parent, FriendWndInfo friendInfo);
+    Velmo::Engine::Routine Initialize(FriendWndInfo friendInfo);
+
+    void ClickTab(TabType tab);
+    void CloseWnd();
+    void OpenFriendSupport(const SimpleInfoPtr& info);
+    void RefreshRecommend();
+
+protected:
+    void onEnable() override;
+    void onDisable() override;
+
+private:
+    Velmo::Engine::Routine LoadHeroPic();
+    void UpdatePrompt();
+    void UpdateTabs();
+    void ShowPage();
+    void OnSelect(const SimpleInfoPtr& info);
+    void OnApply();
+    void OnRefresh();
+    void OnRecommend(const GameCore::FriendSystem::Protocols::M2C_RefreshRecommendFriend& reply);
+    void OnDetail(const GameCore::FriendSystem::Protocols::M2C_GetDetailFriendInfo& reply);
+
+    Kit::Subscriptions m_Events;
+    Kit::Request m_Detail;
+    Kit::Request m_Recommend;
+    EscapeEntry m_Escape;
 };
+
+void BuildFriendWnd(Velmo::Engine::SceneObject& root);

@@ -114,3 +114,14 @@ struct WindowCreators {
     // Empties every slot (tests that compose their own windows).
     static void Clear();
 };
+
+// The friend window's tabs and what the home menu gives it: what to run when it closes and when
+// relations change while it is open, the hero book whose picture it shows (none: the default), and
+// the tab shown first.
+enum class FriendWndTab : uint8_t { FriendList = 0, AddFriend = 1, GetInvite = 2, RecommendFriend = 3 };
+struct FriendWndInfo {
+    std::function<void()> CloseAction;
+    std::function<void()> UpdateFriendAmount;
+    const GameCore::HeroSystem::HeroBookSetting* HeroBook = nullptr;
+    FriendWndTab StartTabType = FriendWndTab::FriendList;
+};

@@ -1,0 +1,140 @@
+#include "social/PlayerCard.h"
+
+#include <string>
+
+#include "app/GData.h"
+#include "engine/Scene/Scene.h"
+#include "engine/UI/WindowBuilder.h"
+#include "gamecore/GameSettingContext.h"
+#include "gamecore/GameSettingContextExtensions.h"
+#include "social/FriendExtensions.h"
+#include "social/FriendHeroLook.h"
+#include "ui/Kit/Bound.h"
+
+using namespace Velmo::Engine;
+using Text = GameCore::GameSettingContextExtensions;
+using GameCore::HeroSystem::RankType;
+
+namespace {
+
+void SetText(const Ref<Label>& label, std::string text) {
+    if (label) label->setText(std::move(text));
+}
+
+}  // namespace
+
+const char* PlayerCard::RankBgName(RankType rank) {
+    switch (rank) {
+    case RankType::N: return "N";
+    case RankType::R: return "R";
+    case RankType::SR: return "SR";
+    case RankType::SSR: return "SSR";
+    case RankType::UR: return "UR";
+    default: return "NoHeroBg";
+    }
+}
+
+void PlayerCard::Fill(SimpleInfoPtr info, int32_t slot) {
+    m_FriendInfo = std::move(info);
+    if (m_FriendInfo) {
+        SetText(PlayerLevel, Text::Format(GData::Settings(), 3212, m_FriendInfo->PlayerLevel));
+        SetText(PlayerName, Velmo::StrOrEmpty(m_FriendInfo->PlayerName));
+        SetText(Introduce, Velmo::StrOrEmpty(m_FriendInfo->Message));
+        SetText(Designation, FriendExtensions::DesignationText(m_FriendInfo->Designation));
+        SetText(LastLoginTime, FriendExtensions::LoginTimeText(m_FriendInfo->LoginTime));
+        const auto type = static_cast<uint8_t>(slot);
+        SetHero(m_FriendInfo->GetHeroId(type), m_FriendInfo->GetHeroLevel(type));
+    }
+    if (!m_Escape.Pushed()) m_Escape.Push(Kit::Bound(*this, &PlayerCard::CloseWnd));
+}
+
+void PlayerCard::SetHero(uint32_t heroId, int32_t level) {
+    FriendHeroLook::Show(HeroBg.get(), true);
+    auto showParts = [this](bool shown) {
+        FriendHeroLook::Show(HeroPic.get(), shown);
+        FriendHeroLook::Show(HeroRank.get(), shown);
+        if (ElementObj) ElementObj->setActive(shown);
+    };
+    if (heroId == 0) {
+        FriendHeroLook::SetSprite(HeroBg.get(), RankBgAtlas, "NoHeroBg");
+        showParts(false);
+        if (NoHeroWord) NoHeroWord->sceneObject().setActive(true);
+        SetText(HeroLevel, "");
+        return;
+    }
+    showParts(true);
+    if (NoHeroWord) NoHeroWord->sceneObject().setActive(false);
+    SetText(HeroLevel, Text::Format(GData::Settings(), 3212, level));
+    const auto* row = FriendHeroLook::HeroRow(heroId);
+    if (!row) {
+        FriendHeroLook::SetSprite(HeroBg.get(), RankBgAtlas, "NoHeroBg");
+        showParts(false);
+        return;
+    }
+    FriendHeroLook::SetSprite(HeroBg.get(), RankBgAtlas, RankBgName(row->Rank));
+    FriendHeroLook::SetSprite(HeroRank.get(), RankAtlas, FriendHeroLook::RankWord(row->Rank));
+    FriendHeroLook::SetSprite(ElementPic.get(), HeroElementBallAtlas, FriendHeroLook::ElementWord(row->Element));
+    FriendHeroLook::Show(HeroPic.get(), static_cast<bool>(HeroAtlas));
+    FriendHeroLook::SetSprite(HeroPic.get(), HeroAtlas, std::to_string(row->BaseGroupID));
+}
+
+void PlayerCard::ClickOkBtn() {
+    if (m_Closed) return;
+    auto action = ClickOKAction;
+    auto info = m_FriendInfo;
+    auto close = Kit::Bound(*this, &PlayerCard::CloseWnd);
+    if (action) action(info);
+    close();
+}
+
+void PlayerCard::ClickCancelBtn() { CloseWnd(); }
+
+void PlayerCard::ClickSupport() {
+    if (m_FriendInfo && ClickSupportAction) ClickSupportAction(m_FriendInfo);
+}
+
+void PlayerCard::CloseWnd() {
+    if (m_Closed) return;
+    m_Closed = true;
+    m_Escape.Remove();
+    destroy(&sceneObject());
+}
+
+namespace {
+
+template <class W>
+void BuildCard(SceneObject& root) {
+    WindowBuilder<W> b(root);
+    W& card = b.window();
+    auto atlas = [](std::string name, std::initializer_list<const char*> names) {
+        std::vector<std::shared_ptr<Sprite>> sprites;
+        for (const char* sprite : names) sprites.push_back(std::make_shared<Sprite>(sprite));
+        return std::make_shared<SpriteAtlas>(std::move(name), std::move(sprites));
+    };
+    card.RankBgAtlas = atlas("RankBgAtlas", {"NoHeroBg", "N", "R", "SR", "SSR", "UR"});
+    card.HeroElementBallAtlas =
+        atlas("HeroElementBallAtlas", {"None", "Land", "Water", "Fire", "Wind", "Light", "Dark", "Deity"});
+    card.RankAtlas = atlas("RankAtlas", {"N", "R", "SR", "SSR", "UR"});
+    card.HeroAtlas = std::make_shared<SpriteAtlas>("HeroAtlas", std::vector<std::shared_ptr<Sprite>>{});
+    b.fill("Mask");
+    b.label("Panel/PlayerLevel", &W::PlayerLevel);
+    b.label("Panel/PlayerName", &W::PlayerName);
+    b.label("Panel/LastLoginTime", &W::LastLoginTime);
+    b.label("Panel/Introduce", &W::Introduce);
+    b.label("Panel/Designation", &W::Designation);
+    b.image("Panel/Hero/HeroBg", &W::HeroBg);
+    b.image("Panel/Hero/HeroPic", &W::HeroPic);
+    b.image("Panel/Hero/HeroRank", &W::HeroRank);
+    b.object("Panel/Hero/ElementObj", &W::ElementObj);
+    b.image("Panel/Hero/ElementObj/ElementPic", &W::ElementPic);
+    b.label("Panel/Hero/HeroLevel", &W::HeroLevel);
+    b.label("Panel/Hero/NoHeroWord", &W::NoHeroWord);
+    b.button("Panel/OKBtn", &W::ClickOkBtn);
+    b.button("Panel/CancelBtn", &W::ClickCancelBtn);
+    b.button("Panel/SupportBtn", &W::ClickSupport);
+}
+
+}  // namespace
+
+void BuildSelectFriendResult(SceneObject& root) { BuildCard<SelectFriendResult>(root); }
+void BuildDeleteFriendWnd(SceneObject& root) { BuildCard<DeleteFriendWnd>(root); }

@@ -1,0 +1,63 @@
+// The two player cards: the search result of the add-friend page (OK sends a friend request) and
+// the friend list's delete confirmation (OK deletes); both show the player's summary and one
+// support hero and close on OK, cancel or the back key.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+#include "engine/Assets/SpriteAtlas.h"
+#include "engine/Scene/Component.h"
+#include "engine/Scene/SceneObject.h"
+#include "engine/UI/Image.h"
+#include "engine/UI/Label.h"
+#include "gamecore/HeroSystem/HeroEnums.h"
+#include "gamecore/FriendSystem/Protocols/Structure/FriendSimpleInfo.h"
+#include "ui/Escape/EscapeEntry.h"
+
+class PlayerCard : public Velmo::Engine::Component {
+public:
+    using AtlasPtr = std::shared_ptr<Velmo::Engine::SpriteAtlas>;
+    using SimpleInfoPtr = std::shared_ptr<GameCore::FriendSystem::Protocols::Structure::FriendSimpleInfo>;
+    template <class T>
+    using Ref = Velmo::Engine::Ref<T>;
+
+    Ref<Velmo::Engine::Label> PlayerLevel, PlayerName, LastLoginTime, HeroLevel, Introduce, Designation, NoHeroWord;
+    Ref<Velmo::Engine::Image> HeroPic, HeroBg, HeroRank, ElementPic;
+    Ref<Velmo::Engine::SceneObject> ElementObj;
+    AtlasPtr RankBgAtlas, HeroElementBallAtlas, RankAtlas, HeroAtlas;
+    SimpleInfoPtr m_FriendInfo;
+    std::function<void(const SimpleInfoPtr&)> ClickOKAction;
+    std::function<void(const SimpleInfoPtr&)> ClickSupportAction;
+
+    void ClickOkBtn();
+    void ClickCancelBtn();
+    void ClickSupport();
+    void CloseWnd();
+
+    // The rank frame's sprite name: "NoHeroBg" for a rank outside N to UR.
+    static const char* RankBgName(GameCore::HeroSystem::RankType rank);
+
+protected:
+    void Fill(SimpleInfoPtr info, int32_t slot);
+
+private:
+    void SetHero(uint32_t heroId, int32_t level);
+    EscapeEntry m_Escape;
+    bool m_Closed = false;
+};
+
+class SelectFriendResult : public PlayerCard {
+public:
+    // The any-element slot's hero.
+    void SetData(SimpleInfoPtr info) { Fill(std::move(info), 0); }
+};
+
+class DeleteFriendWnd : public PlayerCard {
+public:
+    void SetData(SimpleInfoPtr info, int32_t slot) { Fill(std::move(info), slot); }
+};
+
+void BuildSelectFriendResult(Velmo::Engine::SceneObject& root);
+void BuildDeleteFriendWnd(Velmo::Engine::SceneObject& root);

@@ -1,0 +1,31 @@
+// The friend window's recommended players: the server's recommendations without anyone the
+// account has a relation with, sorted by last login or level; each entry can send a friend request
+// until the request has gone.
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "engine/UI/Label.h"
+#include "social/FriendPage.h"
+#include "ui/Kit/Request.h"
+
+class RecommendFriendWnd : public FriendPage {
+public:
+    Ref<Velmo::Engine::Label> FriendAmount;
+    Ref<Velmo::Engine::SceneObject> NoReCommendWord;
+    std::function<void()> RefreshRecommendAction;
+    std::vector<SimpleInfoPtr> RecomendFriends;
+
+    void SetData();
+    void SetFriendObj() override;
+    void RefreshCallBack() { SetFriendObj(); }
+    void ApplyFriendCallBack();
+    void ClickRefresh();
+    void ClickApplyBtn(const SimpleInfoPtr& info);
+
+private:
+    Kit::Request m_Apply;
+};
+
+void BuildRecommendFriendWnd(Velmo::Engine::SceneObject& root);
