@@ -63,8 +63,7 @@ std::string FriendSupportObj::AttributeText(uint32_t id, float value) {
 
 void FriendSupportObj::SetData(FriendInfoPtr info, int32_t slotType) {
     m_Element = slotType;
-    HeroExtensions::SetElement(static_cast<GameCore::HeroSystem::Element>(slotType), Element.get(), ElementAtlas,
-                               "{0}");
+    HeroExtensions::SetElement(static_cast<GameCore::HeroSystem::Element>(slotType), Element.get(), ElementAtlas, "{0}");
     m_FriendInfo = std::move(info);
     const auto support = m_FriendInfo ? m_FriendInfo->GetSupportHero(slotType) : nullptr;
     const auto* row = support && support->Hero && GData::Settings().Hero

@@ -9,7 +9,9 @@
 #include "engine/Assets/Prefab.h"
 #include "engine/UI/WindowBuilder.h"
 #include "equipment/ItemManager.h"
+#include "gacha/DrawCardHeroWnd.h"
 #include "gamecore/GameSettingContext.h"
+#include "gamecore/HeroSystem/HeroSetting.h"
 #include "gamecore/QuestSystem/QuestBase/CharacterQuestManagerBase.h"
 #include "social/InviteRewardManager.h"
 #include "ui/Dialogs/AlertWnd.h"
@@ -79,7 +81,8 @@ void InviteRewardObj::LongPressShopItem() {
 }
 
 void InviteRewardObj::start() {
-    if (ItemLongPressEvent) ItemLongPressEvent->LongPressAction = Kit::Bound(*this, &InviteRewardObj::LongPressShopItem);
+    if (ItemLongPressEvent)
+        ItemLongPressEvent->LongPressAction = Kit::Bound(*this, &InviteRewardObj::LongPressShopItem);
 }
 
 void InviteRewardObj::visitRefs(RefVisitor& v) {
@@ -174,8 +177,9 @@ void InviteRewardWnd::GetReward(std::vector<uint32_t> inviteRewardIds) {
     auto request = std::make_shared<C2M_GetInviteReward>();
     request->InviteRewardIds = Velmo::Array<uint32_t>(std::move(inviteRewardIds));
     // The time-out lifts the mask with the request (the claim may still land later).
-    if (!m_Claim.Send<Reply>(request, {.WhenCovered = true,
-                                       .OnTimeout = Kit::Bound(*this, [](InviteRewardWnd& w) { w.m_ClaimLock.Release(); })}))
+    if (!m_Claim.Send<Reply>(request, {.WhenCovered = true, .OnTimeout = Kit::Bound(*this, [](InviteRewardWnd& w) {
+                                                                w.m_ClaimLock.Release();
+                                                            })}))
         return;
     m_ClaimLock.Hold();
 }
@@ -223,9 +227,23 @@ void InviteRewardWnd::ShowGot(const Reply& protocol) {
 }
 
 void InviteRewardWnd::LongPressItem(const ItemSetting* itemXml) {
-    // A hero item's own popup belongs to the draw screens; it opens nothing here.
-    if (!itemXml || itemXml->ItemFeature == ItemFeature::GetHero) return;
-    ItemInfoPopup::Open(itemXml);
+    if (!itemXml) return;
+    if (itemXml->ItemFeature != ItemFeature::GetHero) {
+        ItemInfoPopup::Open(itemXml);
+        return;
+    }
+    const auto& heroes = GData::Settings().Hero;
+    const auto heroId = static_cast<uint32_t>(itemXml->Parameter1);
+    if (!heroes || !heroes->Find(heroId)) return;
+    // The hero popup takes the loading mask away once it stands.
+    UIHost* host = UIHost::Current();
+    if (!host) return;
+    host->IntoChangeMask(
+        [heroId] {
+            if (SceneObject* canvas = UIHost::AlertParent())
+                DrawCardHeroWnd::Open(*canvas, {heroId}, true, 1, 0, nullptr, 0);
+        },
+        true, true);
 }
 
 void InviteRewardWnd::visitRefs(RefVisitor& v) {

@@ -31,8 +31,7 @@ std::string FormatSetting(const std::string& format, const Args&... args) {
     try {
         return Velmo::Text::Format(format, args...);
     } catch (const std::exception& e) {
-        Velmo::Loggers::Logger::Instance().Warning("InviteShareWnd: the format '{0}' is unusable: {1}", format,
-                                                   e.what());
+        Velmo::Loggers::Logger::Instance().Warning("InviteShareWnd: the format '{0}' is unusable: {1}", format, e.what());
         return {};
     }
 }
@@ -100,8 +99,8 @@ void InviteShareWnd::ShareToTwitter() {
     // The link goes in as it stands; only the message is escaped.
     const std::string url = FormatSetting(*format, EscapeUrl(UIHost::GetString(ShareMessageTextId)), ShareUrl);
     if (!IsWebUrl(url)) {
-        Velmo::Loggers::Logger::Instance().Warning("InviteShareWnd: the share address '{0}' is not an http(s) URL; not opened.",
-                                                   url);
+        Velmo::Loggers::Logger::Instance().Warning(
+            "InviteShareWnd: the share address '{0}' is not an http(s) URL; not opened.", url);
         return;
     }
     if (const auto& device = PlatformServices::Current().Device) device->OpenUrl(url);
