@@ -28,11 +28,12 @@ protected:
         GData::Reset();
         GameCore::Testing::LoadBattleData(GData::Settings());
         GData::Settings().String = nullptr;  // this test's own texts
-        for (auto [id, text] : {std::pair{FriendSupportObj::PlusTextId, "+"}, std::pair{FriendSupportObj::MinusTextId, "-"},
-                                std::pair{FriendSupportObj::CritTextId, "Crit {0}{1}%"},
-                                std::pair{FriendSupportObj::AntiCritTextId, "AntiCrit {0}{1}%"},
-                                std::pair{FriendSupportObj::CostTextId, "Cost {0}"},
-                                std::pair{FriendSupportWnd::TitleTextId, "{0}'s heroes"}}) {
+        for (auto [id, text] :
+             {std::pair{FriendSupportObj::PlusTextId, "+"}, std::pair{FriendSupportObj::MinusTextId, "-"},
+              std::pair{FriendSupportObj::CritTextId, "Crit {0}{1}%"},
+              std::pair{FriendSupportObj::AntiCritTextId, "AntiCrit {0}{1}%"},
+              std::pair{FriendSupportObj::CostTextId, "Cost {0}"},
+              std::pair{FriendSupportWnd::TitleTextId, "{0}'s heroes"}}) {
             auto row = std::make_shared<GameCore::StringSetting>();
             row->id = id;
             row->text = text;
@@ -62,8 +63,8 @@ TEST_F(FriendSupportWndTest, AWholePercentageInSinglePrecisionWithItsSign) {
         float value;
         std::string text;
     };
-    const Case cases[] = {{0.999f, "Crit +99%"}, {-0.005f, "Crit -0%"}, {-0.25f, "Crit -25%"},
-                          {0.0f, "Crit +0%"},    {0.5f, "Crit +50%"}};
+    const Case cases[] = {
+        {0.999f, "Crit +99%"}, {-0.005f, "Crit -0%"}, {-0.25f, "Crit -25%"}, {0.0f, "Crit +0%"}, {0.5f, "Crit +50%"}};
     for (const auto& c : cases)
         EXPECT_EQ(FriendSupportObj::AttributeText(FriendSupportObj::CritTextId, c.value), c.text) << c.value;
 }

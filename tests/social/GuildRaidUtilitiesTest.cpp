@@ -23,9 +23,9 @@
 namespace Velmo::Testing {
 namespace {
 
+using GameCore::ParameterDefine;
 using GameCore::Guilds::CrusadeStageSetting;
 using GameCore::Guilds::Protocols::Structure::GuildCharacterData;
-using GameCore::ParameterDefine;
 
 const DateTime Now(2026, 3, 10, 10, 0, 0, 0, DateTimeKind::Utc);
 constexpr uint32_t Group = 7;
@@ -116,7 +116,8 @@ TEST_F(MaterialGaugeTest, BarsOfOneChallengeEachAndTheChallengesHeldAgainstTheDa
 }
 
 TEST_F(MaterialGaugeTest, MaterialPastItsRefreshTimeCountsAsNone) {
-    SetParameters({{ParameterDefine::Join_Crusade_Need_Material, 10}, {ParameterDefine::Crusade_Daily_Material_Limit, 30}});
+    SetParameters(
+        {{ParameterDefine::Join_Crusade_Need_Material, 10}, {ParameterDefine::Crusade_Daily_Material_Limit, 30}});
     GuildCharacterData member = Member(25, 15);
     member.CrusadeMaterialRefreshTime = Now.AddHours(-1);
     m_Gauge->Initialize(Group, &member);
@@ -173,8 +174,8 @@ TEST_F(RaidBossTest, TheWeeksBossThePastLastWeekShowsTheLastAndAGapHasNone) {
         uint32_t boss;
     };
     const Case cases[] = {
-        {Group, std::nullopt, 501}, {Group, 1, 501}, {Group, 4, 504}, {Group, 5, 505},
-        {Group, 7, 505},            {Group, 3, 0},   {Group + 1, 1, 0},
+        {Group, std::nullopt, 501}, {Group, 1, 501}, {Group, 4, 504}, {Group, 5, 505}, {Group, 7, 505}, {Group, 3, 0},
+        {Group + 1, 1, 0},
     };
     for (const auto& c : cases) EXPECT_EQ(Boss(c.group, c.week), c.boss) << c.group << " " << c.week.value_or(-1);
 }
@@ -214,10 +215,10 @@ TEST_F(RaidReminderTest, ShownOncePerDayForAsManyChallengesAndAgainForOneMore) {
 }
 
 TEST_F(RaidReminderTest, WithoutTheNeedParameterNeverShownAndNothingStored) {
-    for (auto rows : {std::vector<std::pair<ParameterDefine, int32_t>>{},
-                      std::vector<std::pair<ParameterDefine, int32_t>>{{ParameterDefine::Join_Crusade_Need_Material, 0}}}) {
-        auto table =
-            std::make_shared<Settings::SettingDictionary<ParameterDefine, GameCore::ParameterSetting>>();
+    for (auto rows :
+         {std::vector<std::pair<ParameterDefine, int32_t>>{},
+          std::vector<std::pair<ParameterDefine, int32_t>>{{ParameterDefine::Join_Crusade_Need_Material, 0}}}) {
+        auto table = std::make_shared<Settings::SettingDictionary<ParameterDefine, GameCore::ParameterSetting>>();
         for (const auto& [id, value] : rows) {
             auto row = std::make_shared<GameCore::ParameterSetting>();
             row->Id = id;

@@ -127,8 +127,9 @@ protected:
     }
     std::vector<uint32_t> SentIds() const {
         const auto sent = m_Host.SentOf<C2M_GetInviteReward>();
-        return sent.empty() ? std::vector<uint32_t>{} : std::vector<uint32_t>(sent.back()->InviteRewardIds.begin(),
-                                                                               sent.back()->InviteRewardIds.end());
+        return sent.empty()
+                   ? std::vector<uint32_t>{}
+                   : std::vector<uint32_t>(sent.back()->InviteRewardIds.begin(), sent.back()->InviteRewardIds.end());
     }
 
     Platform::EventSource<const M2C_GetInviteReward&> m_Replies;
