@@ -32,6 +32,7 @@
 #include "gamecore/FatigueSystem/Protocols/Structure/FatigueData.h"
 #include "gamecore/FriendSystem/Protocols/FriendProtocols.h"
 #include "gamecore/FriendSystem/Protocols/Structure/FriendInfo.h"
+#include "gamecore/FriendSystem/Protocols/Structure/InviteRewardData.h"
 #include "gamecore/HeroSystem/Protocols/Structure/DrawCardData.h"
 #include "gamecore/HeroSystem/Protocols/Structure/HeroData.h"
 #include "gamecore/ItemSystem/Protocols/Structure/ItemData.h"
@@ -66,6 +67,9 @@ std::shared_ptr<GameCore::SupportSystem::Protocols::Structure::SupportData> Fixt
 // lends a copy of its third hero there and in the fire slot.
 std::vector<std::shared_ptr<GameCore::FriendSystem::Protocols::Structure::FriendInfo>> FixtureSupportFriends();
 std::vector<std::shared_ptr<GameCore::FriendSystem::Protocols::Structure::FriendInfo>> FixtureSupportPassers();
+// Invitation rewards (server/LocalAnswersInvite.cpp): the players the fixture account invited, two
+// past the required stage.
+std::vector<std::shared_ptr<GameCore::FriendSystem::Protocols::Structure::InviteeData>> FixtureInvitees();
 // The fixture account's item stacks, from the fixture item rows: experience items, rank-up and
 // skill materials, an AP item, a sellable one, an unworn badge and three unworn crystals
 // (server/LocalGameServer.cpp).
@@ -189,6 +193,10 @@ struct LocalAccount {
     std::vector<std::shared_ptr<GameCore::FriendSystem::Protocols::Structure::FriendData>> Friends{};
     std::vector<std::shared_ptr<GameCore::FriendSystem::Protocols::Structure::FriendSimpleInfo>> Players{};
     std::vector<std::string> Recommended{};
+    // Invitation rewards (server/LocalAnswersInvite.cpp): the invitees the invitation screen is
+    // sent, and the rewards claimed during the session.
+    std::vector<std::shared_ptr<GameCore::FriendSystem::Protocols::Structure::InviteeData>> Invitees = FixtureInvitees();
+    std::vector<uint32_t> InviteRewardsClaimed{};
 };
 
 // The login's login-gift, gift box and banner pushes, from the account (server/LocalAnswersGifts.cpp).

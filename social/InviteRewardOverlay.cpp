@@ -1,38 +1,152 @@
 #include "social/InviteRewardOverlay.h"
 
-#include "app/Screens/MainScreen.h"
+#include <string>
+
+#include "app/GData.h"
 #include "engine/Assets/AssetCatalogue.h"
+#include "engine/Assets/SpriteAtlas.h"
 #include "engine/UI/WindowBuilder.h"
+#include "gamecore/GameSettingContext.h"
+#include "social/InviteRewardManager.h"
 #include "ui/Extensions/WindowLoader.h"
 #include "ui/Extensions/WindowPath.h"
+#include "ui/Kit/Bound.h"
+#include "ui/UIHost.h"
 
 using namespace Velmo::Engine;
 
-const std::string InviteRewardOverlay::Path = WindowPath::InBundles("GUI/InviteRewardWnd/InviteRewardOverlay");
+const std::string InviteRewardOverlay::Path = WindowPath::InBundles("GUI/InviteReward/InviteRewardOverlay");
 
 namespace {
-
-void BuildInviteRewardOverlay(SceneObject& root) {
-    WindowBuilder<InviteRewardOverlay> b(root);
-    b.object("Panel");
-    root.setActive(false);
-}
 
 const AssetRegistration g_Registration(InviteRewardOverlay::Path, BuildInviteRewardOverlay);
 
 }  // namespace
 
-Routine InviteRewardOverlay::Create(Velmo::Engine::SceneObject& parent,
-                                    const GameCore::HeroSystem::HeroBookSetting* heroBook,
+Routine InviteRewardOverlay::Create(SceneObject& parent, const GameCore::HeroSystem::HeroBookSetting* heroBook,
                                     std::function<void()> backAction) {
+    bool shown = false;
     Routine load = WindowLoader::Load<InviteRewardOverlay>(
         Path, &parent,
-        [heroBook = std::move(heroBook), backAction = std::move(backAction)](InviteRewardOverlay& w) mutable {
-            w.HeroBook = std::move(heroBook);
+        [heroBook, backAction = std::move(backAction)](InviteRewardOverlay& w) mutable {
+            w.HeroBook = heroBook;
             w.BackAction = std::move(backAction);
         },
-        nullptr);
+        [&shown](InviteRewardOverlay&) { shown = true; });
     co_await std::move(load);
+    if (!shown) UIHost::HideChangeMask();
 }
 
-void InviteRewardOverlay::start() { MainScreen::OutChangeMask(); }
+void InviteRewardOverlay::start() {
+    m_StartLock.Hold();
+    startRoutine(StartUp());
+}
+
+Routine InviteRewardOverlay::StartUp() {
+    if (InvitePeopleAmount)
+        InvitePeopleAmount->setText(std::to_string(GData::Get<InviteRewardManager>().InvitePeopleAmount()));
+    if (ShareWnd) ShareWnd->Initialize();
+    if (RuleText) RuleText->setText(UIHost::GetString(RuleTextId));
+    if (RewardWnd) RewardWnd->Initialize();
+    ClickShare();
+    if (!HeroBook && GData::Settings().HeroBook) HeroBook = GData::Settings().HeroBook->Find(DefaultHeroBook);
+    Routine pictures = LoadHeroPic();
+    co_await std::move(pictures);
+    m_Escape.Push(Kit::Bound(*this, &InviteRewardOverlay::Close));
+    m_StartLock.Release();
+    UIHost::HideChangeMask();
+}
+
+Routine InviteRewardOverlay::LoadHeroPic() {
+    if (HeroBody) HeroBody->sceneObject().setActive(false);
+    if (HeroFace) HeroFace->sceneObject().setActive(false);
+    if (!HeroBook) co_return;
+    const std::string id = std::to_string(HeroBook->Id);
+    const std::string body = GData::AssetBundlePath + "HeroPic/" + id + "/" + id + ".png";
+    auto bodyRequest = UIHost::LoadAsync(body);
+    co_await bodyRequest;
+    if (auto sprite = bodyRequest->asset<Sprite>(); sprite && HeroBody) {
+        HeroBody->sprite = sprite;
+        HeroBody->setNativeSize();
+        HeroBody->transform().setLocalPosition({-HeroBook->BodyX, HeroBook->BodyY, 0.0f});
+        HeroBody->sceneObject().setActive(true);
+        LoadPaths.push_back(body);
+    }
+    const std::string face = GData::AssetBundlePath + "HeroPic/" + id + "/01.png";
+    auto faceRequest = UIHost::LoadAsync(face);
+    co_await faceRequest;
+    if (auto sprite = faceRequest->asset<Sprite>(); sprite && HeroFace) {
+        HeroFace->sprite = sprite;
+        HeroFace->setNativeSize();
+        HeroFace->transform().setLocalPosition({HeroBook->FaceX, -HeroBook->FaceY, 0.0f});
+        HeroFace->sceneObject().setActive(true);
+        LoadPaths.push_back(face);
+    }
+}
+
+void InviteRewardOverlay::ShowTab(Button* pressed, SceneObject* panel) {
+    for (Button* tab : {ShareBtn.get(), RuleBtn.get(), RewardBtn.get()})
+        if (tab) tab->setInteractable(tab != pressed);
+    for (SceneObject* each :
+         {ShareWnd ? &ShareWnd->sceneObject() : nullptr, RuleWnd.get(), RewardWnd ? &RewardWnd->sceneObject() : nullptr})
+        if (each) each->setActive(each == panel);
+}
+
+void InviteRewardOverlay::ClickShare() { ShowTab(ShareBtn.get(), ShareWnd ? &ShareWnd->sceneObject() : nullptr); }
+void InviteRewardOverlay::ClickRule() { ShowTab(RuleBtn.get(), RuleWnd.get()); }
+void InviteRewardOverlay::ClickReward() { ShowTab(RewardBtn.get(), RewardWnd ? &RewardWnd->sceneObject() : nullptr); }
+
+void InviteRewardOverlay::Close() {
+    if (Lock) return;
+    Lock = true;
+    UIHost::ReleaseAsset(Path);
+    for (const std::string& path : LoadPaths) UIHost::ReleaseAsset(path);
+    LoadPaths.clear();
+    UIHost::FreeUnusedAssets();
+    m_Escape.Remove();
+    destroy(&sceneObject());
+    if (BackAction) BackAction();
+}
+
+void InviteRewardOverlay::visitRefs(RefVisitor& v) {
+    Component::visitRefs(v);
+    v(HeroBody);
+    v(HeroFace);
+    v(ShareBtn);
+    v(RuleBtn);
+    v(RewardBtn);
+    v(InvitePeopleAmount);
+    v(ShareWnd);
+    v(RuleWnd);
+    v(RuleText);
+    v(RuleParent);
+    v(RewardWnd);
+}
+
+void BuildInviteRewardOverlay(SceneObject& root) {
+    using W = InviteRewardOverlay;
+    WindowBuilder<W> b(root);
+    b.image("Panel/HeroBody", &W::HeroBody);
+    b.image("Panel/HeroFace", &W::HeroFace);
+    b.button("Panel/ShareBtn", &W::ClickShare, &W::ShareBtn);
+    b.button("Panel/RuleBtn", &W::ClickRule, &W::RuleBtn);
+    b.button("Panel/RewardBtn", &W::ClickReward, &W::RewardBtn);
+    b.button("Panel/CloseBtn", &W::Close);
+    b.label("Panel/InvitePeopleAmount", &W::InvitePeopleAmount);
+
+    SceneObject& share = b.object("Panel/ShareWnd");
+    {
+        WindowBuilder<InviteShareWnd> s(share);
+        s.label("ShareUrlText", &InviteShareWnd::ShareUrlText);
+        s.button("CopyBtn", &InviteShareWnd::CopyUrl);
+        s.button("ShareBtn", &InviteShareWnd::ShareToTwitter);
+        b.bind(&W::ShareWnd, s.window());
+    }
+    b.object("Panel/RuleWnd", &W::RuleWnd);
+    b.object("Panel/RuleWnd/RuleParent", &W::RuleParent);
+    b.label("Panel/RuleWnd/RuleParent/RuleText", &W::RuleText);
+    SceneObject& rewards = b.object("Panel/RewardWnd");
+    BuildInviteRewardWnd(rewards);
+    b.bind(&W::RewardWnd, *rewards.getComponent<InviteRewardWnd>());
+    root.setActive(false);
+}

@@ -1,5 +1,5 @@
-// The invitation-reward window as the screen router opens it; it takes the transition mask away
-// when it starts.
+// The invitation screen: the share panel with the invite link, the rules and the reward list in
+// three tabs beside a hero picture, opened from the home window behind its loading mask.
 #pragma once
 
 #include <cstdint>
@@ -11,20 +11,59 @@
 #include "engine/Routines/Routine.h"
 #include "engine/Scene/Component.h"
 #include "engine/Scene/SceneObject.h"
+#include "engine/UI/Button.h"
+#include "engine/UI/Image.h"
+#include "engine/UI/Label.h"
 #include "gamecore/HeroSystem/HeroBookSetting.h"
+#include "social/InviteRewardWnd.h"
+#include "social/InviteShareWnd.h"
+#include "ui/Escape/EscapeEntry.h"
+#include "ui/Escape/EscapeLock.h"
 
 class InviteRewardOverlay : public Velmo::Engine::Component {
 public:
     static const std::string Path;
+    static constexpr uint32_t RuleTextId = 709;
+    static constexpr uint32_t DefaultHeroBook = 10099;
 
+    Velmo::Engine::Ref<Velmo::Engine::Image> HeroBody, HeroFace;
+    Velmo::Engine::Ref<Velmo::Engine::Button> ShareBtn, RuleBtn, RewardBtn;
+    Velmo::Engine::Ref<Velmo::Engine::Label> InvitePeopleAmount;
+    Velmo::Engine::Ref<InviteShareWnd> ShareWnd;
+    Velmo::Engine::Ref<Velmo::Engine::SceneObject> RuleWnd;
+    Velmo::Engine::Ref<Velmo::Engine::Label> RuleText;
+    Velmo::Engine::Ref<Velmo::Engine::SceneObject> RuleParent;
+    Velmo::Engine::Ref<InviteRewardWnd> RewardWnd;
     const GameCore::HeroSystem::HeroBookSetting* HeroBook = nullptr;
+    // Closing has started.
+    bool Lock = false;
+    std::vector<std::string> LoadPaths;
     std::function<void()> BackAction{};
 
-    // Ends once the window is shown; a missing asset ends it without a window.
+    // Ends once the screen is shown. A missing asset ends it without a screen and takes the loading
+    // mask away, so the home window stays usable.
     static Velmo::Engine::Routine Create(Velmo::Engine::SceneObject& parent,
                                          const GameCore::HeroSystem::HeroBookSetting* heroBook,
                                          std::function<void()> backAction);
 
+    void ClickShare();
+    void ClickRule();
+    void ClickReward();
+    void Close();
+
+    void visitRefs(Velmo::Engine::RefVisitor& v) override;
+
 protected:
     void start() override;
+
+private:
+    Velmo::Engine::Routine StartUp();
+    Velmo::Engine::Routine LoadHeroPic();
+    void ShowTab(Velmo::Engine::Button* pressed, Velmo::Engine::SceneObject* panel);
+
+    EscapeEntry m_Escape;
+    // The back key stays dead until the hero picture stands.
+    EscapeLock m_StartLock;
 };
+
+void BuildInviteRewardOverlay(Velmo::Engine::SceneObject& root);

@@ -1,0 +1,276 @@
+#include "social/FriendSupportWnd.h"
+
+#include <cmath>
+#include <span>
+
+#include "app/GData.h"
+#include "engine/Assets/AssetCatalogue.h"
+#include "engine/Assets/Prefab.h"
+#include "engine/UI/WindowBuilder.h"
+#include "gamecore/BattleSystem/BattleStyleSetting.h"
+#include "gamecore/GameSettingContext.h"
+#include "gamecore/StageSystem/StageBase/CharacterStageManagerBase.h"
+#include "heroes/HeroExtensions.h"
+#include "ui/Extensions/ComponentExtension.h"
+#include "ui/Extensions/WindowPath.h"
+#include "ui/Items/ItemKit.h"
+#include "ui/Kit/Bound.h"
+#include "ui/UIHost.h"
+
+using namespace Velmo::Engine;
+using GameCore::BattleSystem::BattleStyleSetting;
+using GameCore::BattleSystem::Model::BattleHero;
+using GameCore::HeroSystem::Protocols::Structure::NowBattleStyle;
+
+const std::string FriendSupportWnd::Path = WindowPath::InBundles("GUI/FriendWnd/FriendSupportWnd");
+
+namespace {
+
+const AssetRegistration g_Registration(FriendSupportWnd::Path, BuildFriendSupportWnd);
+
+std::vector<GameCore::BattleSystem::Model::StageDataPtr> OwnStageRecords() {
+    std::vector<GameCore::BattleSystem::Model::StageDataPtr> stages;
+    using GameCore::StageSystem::StageBase::ICharacterStageManagerBase;
+    if (auto* store = dynamic_cast<ICharacterStageManagerBase*>(GData::Find(StoreSlot::StageManager)))
+        for (const auto& stage : store->Datas()) stages.push_back(stage);
+    return stages;
+}
+
+void SetText(const Ref<Label>& label, const std::string& text) {
+    if (label) label->setText(text);
+}
+
+void SetStyle(const BattleStyleSetting* style, const Ref<Image>& image, const FriendSupportObj::AtlasPtr& atlas,
+              bool selected) {
+    if (!style || !image || !atlas) return;
+    HeroExtensions::SetStylePic(style, image.get(), atlas, selected ? "{0}" : "{0}_Dark");
+}
+
+const BattleStyleSetting* StyleRow(uint32_t id) {
+    const auto& table = GData::Settings().BattleStyle;
+    return table ? table->Find(id) : nullptr;
+}
+
+}  // namespace
+
+// ---- one slot -------------------------------------------------------------------------------------
+
+std::string FriendSupportObj::AttributeText(uint32_t id, float value) {
+    const float percent = std::floor(std::fabs(value * 100.0f));
+    return ItemKit::Format(id, UIHost::GetString(value >= 0.0f ? PlusTextId : MinusTextId),
+                           static_cast<int32_t>(percent));
+}
+
+void FriendSupportObj::SetData(FriendInfoPtr info, int32_t slotType) {
+    m_Element = slotType;
+    HeroExtensions::SetElement(static_cast<GameCore::HeroSystem::Element>(slotType), Element.get(), ElementAtlas, "{0}");
+    m_FriendInfo = std::move(info);
+    const auto support = m_FriendInfo ? m_FriendInfo->GetSupportHero(slotType) : nullptr;
+    const auto* row = support && support->Hero && GData::Settings().Hero
+                          ? GData::Settings().Hero->Find(support->Hero->HeroId)
+                          : nullptr;
+    if (!row) {
+        NewHero = nullptr;
+        if (NonePart) NonePart->setActive(true);
+        if (HeroPart) HeroPart->setActive(false);
+        ShowViewState(IsDetail);
+        return;
+    }
+    if (NonePart) NonePart->setActive(false);
+    if (HeroPart) HeroPart->setActive(true);
+    const auto stages = OwnStageRecords();
+    NewHero = std::make_shared<BattleHero>(GData::Settings(), support->Hero, stages, NowBattleStyle::StyleA);
+    NewHero->InitializeBadge(std::span(support->SupportBadges.Items()));
+    NewHero->InitializeCrystal(std::span(support->SupportCrystal.Items()));
+    HeroExtensions::SetRankPic(row->Rank, Background.get(), BackgroundAtlas, "{0}");
+    HeroExtensions::SetRankPic(row->Rank, HeroRank.get(), RankAtlas, "{0}");
+    if (HeroPic) {
+        const auto sprite = HeroAtlas ? HeroAtlas->getSprite(std::to_string(row->BaseGroupID)) : nullptr;
+        HeroPic->sceneObject().setActive(sprite != nullptr);
+        if (sprite) {
+            HeroPic->sprite = sprite;
+            HeroPic->setNativeSize();
+        }
+    }
+    SetText(HeroName, Velmo::StrOrEmpty(row->Name));
+    const std::string level = "Lv" + std::to_string(NewHero->Level());
+    SetText(HeroLevel, level);
+    SetText(DetailLevel, level);
+    const std::string cost = ItemKit::Format(CostTextId, row->Cost);
+    SetText(HeroCost, cost);
+    SetText(DeatilCost, cost);
+    SetHeroInfo();
+    ShowViewState(IsDetail);
+}
+
+void FriendSupportObj::SetHeroInfo() {
+    if (!NewHero) return;
+    const BattleStyleSetting* a = NewHero->HeroXml ? StyleRow(NewHero->HeroXml->StyleA) : nullptr;
+    const BattleStyleSetting* b = NewHero->HeroXml ? StyleRow(NewHero->HeroXml->StyleB) : nullptr;
+    SetStyle(a, StyleA, StyleAtlas, IsStyleA);
+    SetStyle(a, DetailStyleA, StyleAtlas, IsStyleA);
+    SetStyle(b, StyleB, StyleAtlas, !IsStyleA);
+    SetStyle(b, DetailStyleB, StyleAtlas, !IsStyleA);
+    if (DetailInfoBackground)
+        DetailInfoBackground->transform().setLocalEulerAngles({0.0f, IsStyleA ? 0.0f : 180.0f, 0.0f});
+    if (const BattleStyleSetting* chosen = IsStyleA ? a : b) NewHero->ChangeStyle(chosen->Id);
+    SetText(StyleCrit, AttributeText(CritTextId, NewHero->Crit()));
+    // The anti-crit value is not part of a hero's battle form.
+    SetText(StyleAntiCrit, AttributeText(AntiCritTextId, 0.0f));
+    SetText(StyleAntiDamage, AttributeText(AntiDamageTextId, NewHero->Def()));
+    SetText(StyleNegativeBuffHit, AttributeText(NegativeBuffHitTextId, NewHero->NegativeBuffHit()));
+    SetText(StyleAntiNegativeBuff, AttributeText(AntiNegativeBuffTextId, NewHero->AntiNegativeBuff()));
+    const std::string hp = std::to_string(NewHero->MaxHP());
+    const std::string atk = std::to_string(NewHero->Atk());
+    const std::string speed = std::to_string(NewHero->Speed());
+    SetText(HeroHP, hp);
+    SetText(DetailHeroHP, hp);
+    SetText(HeroAtk, atk);
+    SetText(DetailHeroAtk, atk);
+    SetText(HeroSpeed, speed);
+    SetText(DetailHeroSpeed, speed);
+}
+
+void FriendSupportObj::ClickStyle(bool styleA) {
+    if (!NewHero || styleA == IsStyleA) return;
+    IsStyleA = styleA;
+    SetHeroInfo();
+}
+
+void FriendSupportObj::SetDetail(bool detail) {
+    IsDetail = detail;
+    ShowViewState(detail);
+}
+
+void FriendSupportObj::ShowViewState(bool detail) {
+    if (HeroInfoPart) {
+        HeroInfoPart->setActive(true);
+        HeroInfoPart->transform().setLocalPosition(detail ? Vector3{0.0f, -240.0f, 0.0f} : Vector3{0.0f, -112.0f, 0.0f});
+    }
+    if (HeroDetailInfoPart) {
+        HeroDetailInfoPart->setActive(true);
+        HeroDetailInfoPart->transform().setLocalPosition(detail ? Vector3{0.0f, -108.0f, 0.0f}
+                                                                : Vector3{0.0f, -375.0f, 0.0f});
+        HeroDetailInfoPart->transform().setLocalScale(detail ? Vector3{1.0f, 1.0f, 1.0f} : Vector3{0.85f, 0.85f, 1.0f});
+    }
+}
+
+void FriendSupportObj::visitRefs(RefVisitor& v) {
+    Component::visitRefs(v);
+    for (auto* image : {&DetailInfoBackground, &HeroPic, &Background, &Element, &HeroRank, &StyleA, &StyleB,
+                        &DetailStyleA, &DetailStyleB})
+        v(*image);
+    for (auto* label : {&HeroLevel, &HeroName, &HeroCost, &HeroHP, &HeroAtk, &HeroSpeed, &DetailLevel, &DeatilCost,
+                        &StyleCrit, &StyleAntiCrit, &StyleAntiDamage, &StyleNegativeBuffHit, &StyleAntiNegativeBuff,
+                        &DetailHeroHP, &DetailHeroAtk, &DetailHeroSpeed})
+        v(*label);
+    for (auto* part : {&HeroPart, &NonePart, &HeroInfoPart, &HeroDetailInfoPart}) v(*part);
+}
+
+// ---- the popup ------------------------------------------------------------------------------------
+
+FriendSupportWnd* FriendSupportWnd::Open(SceneObject& parent, FriendInfoPtr info) {
+    auto prefab = AssetCatalogue::instance().load<Prefab>(Path);
+    const FriendSupportWnd* source = prefab ? prefab->component<FriendSupportWnd>() : nullptr;
+    if (!source) return nullptr;
+    FriendSupportWnd& wnd = ComponentExtension::Duplicate(*source, &parent, false);
+    wnd.sceneObject().setActive(true);
+    wnd.SetData(std::move(info));
+    return &wnd;
+}
+
+void FriendSupportWnd::SetData(FriendInfoPtr info) {
+    if (!info) return;
+    if (SupportHeros.empty() && FriendSupportObjTemplate && HeroPart) {
+        for (size_t type = 0; type < SlotCount; ++type) {
+            FriendSupportObj& slot = ComponentExtension::Duplicate(*FriendSupportObjTemplate, HeroPart.get(), false);
+            slot.sceneObject().setActive(true);
+            slot.transform().setLocalPosition({SlotX[type], 0.0f, 0.0f});
+            slot.SetData(info, static_cast<int32_t>(type));
+            SupportHeros.emplace_back(&slot);
+        }
+    }
+    StyleDetailBtn();
+    const auto& account = info->AccountData;
+    SetText(Title, ItemKit::Format(TitleTextId, account ? Velmo::StrOrEmpty(account->Name) : std::string()));
+    m_Escape.Push(Kit::Bound(*this, &FriendSupportWnd::CloseWnd));
+}
+
+void FriendSupportWnd::StyleDetailBtn() {
+    const auto& pictures = ShowDetail ? OrangeBtns : BlueBtns;
+    if (DetailBtnPic) DetailBtnPic->sprite = pictures[0];
+    if (DetailBtn) DetailBtn->spriteState = {pictures[1], pictures[1], pictures[0]};
+}
+
+void FriendSupportWnd::ClickDetailBtn() {
+    ShowDetail = !ShowDetail;
+    StyleDetailBtn();
+    for (const auto& slot : SupportHeros)
+        if (slot) slot->SetDetail(ShowDetail);
+}
+
+void FriendSupportWnd::CloseWnd() {
+    m_Escape.Remove();
+    destroy(&sceneObject());
+}
+
+void FriendSupportWnd::visitRefs(RefVisitor& v) {
+    Component::visitRefs(v);
+    v(HeroPart);
+    v(FriendSupportObjTemplate);
+    v(DetailBtn);
+    v(DetailBtnPic);
+    v(Title);
+    v(SupportHeros);
+}
+
+void BuildFriendSupportWnd(SceneObject& root) {
+    using W = FriendSupportWnd;
+    using S = FriendSupportObj;
+    WindowBuilder<W> b(root);
+    b.object("Panel/HeroPart", &W::HeroPart);
+    b.label("Panel/Title", &W::Title);
+    b.image("Panel/DetailBtn", &W::DetailBtnPic);
+    b.button("Panel/DetailBtn", &W::ClickDetailBtn, &W::DetailBtn);
+    b.button("Panel/CloseBtn", &W::CloseWnd);
+    b.bindTemplate(
+        "Templates/FriendSupportObj",
+        [](SceneObject& slot) {
+            WindowBuilder<S> s(slot);
+            s.object("NonePart", &S::NonePart);
+            s.object("HeroPart", &S::HeroPart);
+            s.image("Element", &S::Element);
+            s.image("HeroPart/Background", &S::Background);
+            s.image("HeroPart/HeroPic", &S::HeroPic);
+            s.image("HeroPart/HeroRank", &S::HeroRank);
+            s.label("HeroPart/HeroName", &S::HeroName);
+            s.object("HeroPart/HeroInfoPart", &S::HeroInfoPart);
+            s.label("HeroPart/HeroInfoPart/HeroLevel", &S::HeroLevel);
+            s.label("HeroPart/HeroInfoPart/HeroCost", &S::HeroCost);
+            s.label("HeroPart/HeroInfoPart/HeroHP", &S::HeroHP);
+            s.label("HeroPart/HeroInfoPart/HeroAtk", &S::HeroAtk);
+            s.label("HeroPart/HeroInfoPart/HeroSpeed", &S::HeroSpeed);
+            s.image("HeroPart/HeroInfoPart/StyleA", &S::StyleA);
+            s.button("HeroPart/HeroInfoPart/StyleA", &S::ClickStyleA);
+            s.image("HeroPart/HeroInfoPart/StyleB", &S::StyleB);
+            s.button("HeroPart/HeroInfoPart/StyleB", &S::ClickStyleB);
+            s.object("HeroPart/HeroDetailInfoPart", &S::HeroDetailInfoPart);
+            s.image("HeroPart/HeroDetailInfoPart/DetailInfoBackground", &S::DetailInfoBackground);
+            s.label("HeroPart/HeroDetailInfoPart/DetailLevel", &S::DetailLevel);
+            s.label("HeroPart/HeroDetailInfoPart/DeatilCost", &S::DeatilCost);
+            s.label("HeroPart/HeroDetailInfoPart/StyleCrit", &S::StyleCrit);
+            s.label("HeroPart/HeroDetailInfoPart/StyleAntiCrit", &S::StyleAntiCrit);
+            s.label("HeroPart/HeroDetailInfoPart/StyleAntiDamage", &S::StyleAntiDamage);
+            s.label("HeroPart/HeroDetailInfoPart/StyleNegativeBuffHit", &S::StyleNegativeBuffHit);
+            s.label("HeroPart/HeroDetailInfoPart/StyleAntiNegativeBuff", &S::StyleAntiNegativeBuff);
+            s.label("HeroPart/HeroDetailInfoPart/DetailHeroHP", &S::DetailHeroHP);
+            s.label("HeroPart/HeroDetailInfoPart/DetailHeroAtk", &S::DetailHeroAtk);
+            s.label("HeroPart/HeroDetailInfoPart/DetailHeroSpeed", &S::DetailHeroSpeed);
+            s.image("HeroPart/HeroDetailInfoPart/DetailStyleA", &S::DetailStyleA);
+            s.button("HeroPart/HeroDetailInfoPart/DetailStyleA", &S::ClickStyleA);
+            s.image("HeroPart/HeroDetailInfoPart/DetailStyleB", &S::DetailStyleB);
+            s.button("HeroPart/HeroDetailInfoPart/DetailStyleB", &S::ClickStyleB);
+        },
+        &W::FriendSupportObjTemplate);
+    root.setActive(false);
+}

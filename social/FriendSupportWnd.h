@@ -1,0 +1,98 @@
+// Another player's seven support heroes side by side, each with its battle values built from the
+// lent hero, its badges and crystals, and a detail view of one style's values. Opened by the friend
+// window over itself for each successful detail reply.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Math/Vector3.h"
+#include "engine/Assets/SpriteAtlas.h"
+#include "engine/Scene/Component.h"
+#include "engine/Scene/SceneObject.h"
+#include "engine/UI/Button.h"
+#include "engine/UI/Image.h"
+#include "engine/UI/Label.h"
+#include "gamecore/FriendSystem/Protocols/Structure/FriendInfo.h"
+#include "gamecore/battle/Model/BattleHero.h"
+#include "ui/Escape/EscapeEntry.h"
+
+class FriendSupportObj : public Velmo::Engine::Component {
+public:
+    using FriendInfoPtr = std::shared_ptr<const GameCore::FriendSystem::Protocols::Structure::FriendInfo>;
+    using AtlasPtr = std::shared_ptr<Velmo::Engine::SpriteAtlas>;
+
+    static constexpr uint32_t CostTextId = 3152;
+    static constexpr uint32_t PlusTextId = 3154;
+    static constexpr uint32_t MinusTextId = 3155;
+    static constexpr uint32_t CritTextId = 3147;
+    static constexpr uint32_t AntiCritTextId = 3148;
+    static constexpr uint32_t AntiDamageTextId = 3149;
+    static constexpr uint32_t NegativeBuffHitTextId = 3150;
+    static constexpr uint32_t AntiNegativeBuffTextId = 3151;
+
+    AtlasPtr ElementAtlas, RankAtlas, StyleAtlas, BackgroundAtlas, HeroAtlas;
+    Velmo::Engine::Ref<Velmo::Engine::Image> DetailInfoBackground, HeroPic, Background, Element, HeroRank, StyleA,
+        StyleB, DetailStyleA, DetailStyleB;
+    Velmo::Engine::Ref<Velmo::Engine::Label> HeroLevel, HeroName, HeroCost, HeroHP, HeroAtk, HeroSpeed, DetailLevel,
+        DeatilCost, StyleCrit, StyleAntiCrit, StyleAntiDamage, StyleNegativeBuffHit, StyleAntiNegativeBuff,
+        DetailHeroHP, DetailHeroAtk, DetailHeroSpeed;
+    Velmo::Engine::Ref<Velmo::Engine::SceneObject> HeroPart, NonePart, HeroInfoPart, HeroDetailInfoPart;
+    FriendInfoPtr m_FriendInfo;
+    int32_t m_Element = 0;
+    std::shared_ptr<GameCore::BattleSystem::Model::BattleHero> NewHero;
+    bool IsStyleA = true;
+    bool IsDetail = false;
+
+    void SetData(FriendInfoPtr info, int32_t slotType);
+    void SetDetail(bool detail);
+    void ClickStyle(bool styleA);
+    void ClickStyleA() { ClickStyle(true); }
+    void ClickStyleB() { ClickStyle(false); }
+
+    // Text `id` with the sign text and the whole percentage of |value × 100| in single precision.
+    static std::string AttributeText(uint32_t id, float value);
+
+    void visitRefs(Velmo::Engine::RefVisitor& v) override;
+
+private:
+    void SetHeroInfo();
+    void ShowViewState(bool detail);
+};
+
+class FriendSupportWnd : public Velmo::Engine::Component {
+public:
+    using FriendInfoPtr = FriendSupportObj::FriendInfoPtr;
+    static const std::string Path;
+    static constexpr uint32_t TitleTextId = 3249;
+    static constexpr size_t SlotCount = 7;
+    // By slot type: the any-element slot (0) stands at the right end, LAND to DARK from the left.
+    static constexpr std::array<float, SlotCount> SlotX = {507.0f, -510.0f, -340.5f, -171.0f, -1.5f, 168.0f, 337.5f};
+
+    Velmo::Engine::Ref<Velmo::Engine::SceneObject> HeroPart;
+    Velmo::Engine::Ref<FriendSupportObj> FriendSupportObjTemplate;
+    std::array<std::shared_ptr<Velmo::Engine::Sprite>, 2> BlueBtns, OrangeBtns;
+    Velmo::Engine::Ref<Velmo::Engine::Button> DetailBtn;
+    Velmo::Engine::Ref<Velmo::Engine::Image> DetailBtnPic;
+    Velmo::Engine::Ref<Velmo::Engine::Label> Title;
+    std::vector<Velmo::Engine::Ref<FriendSupportObj>> SupportHeros;
+    bool ShowDetail = false;
+
+    // Opens a popup under `parent` and fills it; the friend window's way in.
+    static FriendSupportWnd* Open(Velmo::Engine::SceneObject& parent, FriendInfoPtr info);
+
+    void SetData(FriendInfoPtr info);
+    void ClickDetailBtn();
+    void CloseWnd();
+
+    void visitRefs(Velmo::Engine::RefVisitor& v) override;
+
+private:
+    void StyleDetailBtn();
+    EscapeEntry m_Escape;
+};
+
+void BuildFriendSupportWnd(Velmo::Engine::SceneObject& root);

@@ -1,0 +1,131 @@
+// The friend detail: seven slots in slot order with the any-element slot at the right end, a lent
+// hero's battle values and style switch, the signed whole percentages, the detail toggle for all
+// slots and the back key.
+#include "social/FriendSupportWnd.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/GData.h"
+#include "gamecore/GameSettingContext.h"
+#include "gamecore/StringSettingBase.h"
+#include "tests/app/GameDataRows.h"
+#include "tests/gamecore/BattleDataFixture.h"
+#include "tests/social/SocialFixture.h"
+
+namespace Velmo::Testing {
+namespace {
+
+using GameCore::FriendSystem::Protocols::Structure::FriendInfo;
+using GameCore::FriendSystem::Protocols::Structure::SupportHero;
+
+class FriendSupportWndTest : public SocialTest {
+protected:
+    FriendSupportWndTest() {
+        GData::Reset();
+        GameCore::Testing::LoadBattleData(GData::Settings());
+        GData::Settings().String = nullptr;  // this test's own texts
+        for (auto [id, text] :
+             {std::pair{FriendSupportObj::PlusTextId, "+"}, std::pair{FriendSupportObj::MinusTextId, "-"},
+              std::pair{FriendSupportObj::CritTextId, "Crit {0}{1}%"},
+              std::pair{FriendSupportObj::AntiCritTextId, "AntiCrit {0}{1}%"},
+              std::pair{FriendSupportObj::CostTextId, "Cost {0}"},
+              std::pair{FriendSupportWnd::TitleTextId, "{0}'s heroes"}}) {
+            auto row = std::make_shared<GameCore::StringSetting>();
+            row->id = id;
+            row->text = text;
+            AddRow(GData::Settings().String, row);
+        }
+    }
+
+    // A player who lent hero 1 in the any-element slot only.
+    static std::shared_ptr<FriendInfo> AnyOnly() {
+        auto info = std::make_shared<FriendInfo>();
+        info->AccountData = std::make_shared<GameCore::CharacterSystem::Protocols::Structure::AccountInfo>();
+        info->AccountData->Name = "Kai";
+        info->SupportData = std::make_shared<GameCore::SupportSystem::Protocols::Structure::SupportData>();
+        auto lent = std::make_shared<SupportHero>();
+        lent->Hero = std::make_shared<GameCore::HeroSystem::Protocols::Structure::HeroData>(Guid::NewGuid(), Guid(), 1);
+        lent->Hero->Level = 12;
+        info->SupportData->SupportHeroUid_Any = lent->Hero->UniqueId;
+        // A slot naming a hero that was not sent stays empty.
+        info->SupportData->SupportHeroUid_Fire = Guid::NewGuid();
+        info->SupportHeros.push_back(lent);
+        return info;
+    }
+};
+
+TEST_F(FriendSupportWndTest, AWholePercentageInSinglePrecisionWithItsSign) {
+    struct Case {
+        float value;
+        std::string text;
+    };
+    const Case cases[] = {
+        {0.999f, "Crit +99%"}, {-0.005f, "Crit -0%"}, {-0.25f, "Crit -25%"}, {0.0f, "Crit +0%"}, {0.5f, "Crit +50%"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(FriendSupportObj::AttributeText(FriendSupportObj::CritTextId, c.value), c.text) << c.value;
+}
+
+TEST_F(FriendSupportWndTest, SevenSlotsInSlotOrderTheAnyElementHeroAtTheRightEnd) {
+    FriendSupportWnd* wnd = FriendSupportWnd::Open(*m_Host.Canvas, AnyOnly());
+    ASSERT_TRUE(wnd);
+    m_Clock.frames(1);
+    EXPECT_EQ(wnd->Title->text(), "Kai's heroes");
+    ASSERT_EQ(wnd->SupportHeros.size(), 7u);
+    const std::vector<float> xs = {507.0f, -510.0f, -340.5f, -171.0f, -1.5f, 168.0f, 337.5f};
+    for (size_t type = 0; type < 7; ++type) {
+        const FriendSupportObj& slot = *wnd->SupportHeros[type];
+        EXPECT_EQ(slot.transform().localPosition().x, xs[type]) << type;
+        EXPECT_EQ(slot.HeroPart->activeSelf(), type == 0) << type;
+        EXPECT_EQ(slot.NonePart->activeSelf(), type != 0) << type;
+        EXPECT_EQ(slot.NewHero != nullptr, type == 0) << type;
+    }
+    FriendSupportObj& hero = *wnd->SupportHeros[0];
+    EXPECT_EQ(hero.HeroName->text(), "Aren");
+    EXPECT_EQ(hero.HeroLevel->text(), "Lv12");
+    EXPECT_EQ(hero.DetailLevel->text(), "Lv12");
+    EXPECT_EQ(hero.StyleAntiCrit->text(), "AntiCrit +0%");
+    EXPECT_EQ(hero.HeroHP->text(), std::to_string(hero.NewHero->MaxHP()));
+    EXPECT_EQ(hero.HeroAtk->text(), hero.DetailHeroAtk->text());
+
+    // Style B mirrors the detail background and recomputes the values.
+    hero.ClickStyle(false);
+    EXPECT_FALSE(hero.IsStyleA);
+    EXPECT_FALSE(hero.NewHero->IsStyleA());
+    EXPECT_FLOAT_EQ(hero.DetailInfoBackground->transform().localEulerAngles().y, 180.0f);
+    EXPECT_EQ(hero.HeroHP->text(), std::to_string(hero.NewHero->MaxHP()));
+    hero.ClickStyle(true);
+    EXPECT_FLOAT_EQ(hero.DetailInfoBackground->transform().localEulerAngles().y, 0.0f);
+    wnd->SupportHeros[1]->ClickStyle(false);  // an empty slot's style buttons do nothing
+    EXPECT_TRUE(wnd->SupportHeros[1]->IsStyleA);
+}
+
+TEST_F(FriendSupportWndTest, TheDetailToggleReachesEverySlotAndTheBackKeyCloses) {
+    FriendSupportWnd* wnd = FriendSupportWnd::Open(*m_Host.Canvas, AnyOnly());
+    ASSERT_TRUE(wnd);
+    const Engine::Ref<FriendSupportWnd> held(wnd);
+    wnd->ClickDetailBtn();
+    EXPECT_TRUE(wnd->ShowDetail);
+    for (const auto& slot : wnd->SupportHeros) {
+        EXPECT_TRUE(slot->IsDetail);
+        EXPECT_EQ(slot->HeroDetailInfoPart->transform().localPosition().y, -108.0f);
+    }
+    wnd->ClickDetailBtn();
+    EXPECT_EQ(wnd->SupportHeros[3]->HeroDetailInfoPart->transform().localPosition().y, -375.0f);
+    BackKey();
+    EXPECT_FALSE(held);
+    EXPECT_TRUE(Stack().ActionStack.empty());
+}
+
+TEST_F(FriendSupportWndTest, NoDetailFillsNothing) {
+    FriendSupportWnd* wnd = FriendSupportWnd::Open(*m_Host.Canvas, nullptr);
+    ASSERT_TRUE(wnd);
+    EXPECT_TRUE(wnd->SupportHeros.empty());
+    EXPECT_TRUE(Stack().ActionStack.empty());
+}
+
+}  // namespace
+}  // namespace Velmo::Testing
