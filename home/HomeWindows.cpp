@@ -10,6 +10,9 @@
 #include "home/PresidentWnd.h"
 #include "home/PlayerLvUp.h"
 #include "home/MainHeroWnd.h"
+#include "home/PerformanceWnd.h"
+#include "home/GetDesignationWnd.h"
+#include "ui/Kit/Bound.h"
 
 void HomeWindows::Register() {
     WindowCreators::MainWnd = &MainWnd::Create;
@@ -23,5 +26,18 @@ void HomeWindows::Register() {
     WindowCreators::MainHeroWnd = &MainHeroWnd::Create;
     WindowCreators::MainWndUpdatePlayerInfo = [] {
         if (MainWnd::Instance) MainWnd::Instance->UpdatePlayerInfo();
+    };
+    // The quest overlay's achievements page and new-title popup.
+    QuestWndOverlay::CreatePerformanceWnd = [](Velmo::Engine::SceneObject& parent, std::function<void()> back) {
+        PerformanceWnd* w = PerformanceWnd::Create(parent, std::move(back));
+        if (!w) return QuestWndOverlay::PerformancePage{};
+        return QuestWndOverlay::PerformancePage{w, Kit::Bound(*w, &PerformanceWnd::SetData),
+                                                Kit::Bound(*w, &PerformanceWnd::RefreshSendPorotocol),
+                                                Kit::Bound(*w, &PerformanceWnd::GetQuestRewardCallBack)};
+    };
+    QuestWndOverlay::CreateGetDesignationWnd = [](Velmo::Engine::SceneObject& parent,
+                                                  std::shared_ptr<const GameCore::QuestSystem::QuestSetting> row,
+                                                  std::function<void()> close, std::function<void()> change) {
+        GetDesignationWnd::Create(parent, row.get(), std::move(close), std::move(change));
     };
 }
