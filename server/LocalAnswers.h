@@ -188,6 +188,10 @@ std::shared_ptr<GameCore::BannerSystem::M2C_LoadBanner> BannerLoad(const LocalAc
 // first day with its second already due, so the next home start-up asks for a cross-day refresh;
 // and two gifts in its box.
 LocalAccount FixtureLoginGiftAccount();
+// Banners (server/LocalAnswersBanner.cpp): the home account with a notice, the home carousel's one
+// banner, that opens the banner window, and in that window a pinned draw banner (pool 12) and an
+// expedition banner.
+LocalAccount FixtureBannerAccount();
 
 // Expeditions (server/LocalAnswersExplore.cpp): the home account with premium points enough
 // for a few speed-ups.

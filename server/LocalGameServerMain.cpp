@@ -67,6 +67,9 @@ const AccountChoice Accounts[] = {
      "refresh), and two gifts in its box"},
     {"levelup", Velmo::Testing::FixtureLevelUpAccount,
      "the restore one 5 experience short of level 2, so that winning its battle levels the player up"},
+    {"banner", Velmo::Testing::FixtureBannerAccount,
+     "the home one with three banners: a notice in the home carousel that opens the banner window, and "
+     "there a pinned draw banner (pool 12) and an expedition banner"},
 };
 
 int Usage() {
