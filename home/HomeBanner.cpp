@@ -114,10 +114,10 @@ void MainWnd::ClickBanner() {
                                 w.m_EscapeLock.Release();
                                 w.ButtonIsAni = false;
                                 w.HideWnd();
-                                MainScreen::OpenBanner(
-                                    w.sceneObject(), Kit::Bound(w, &MainWnd::ShowWnd),
-                                    Kit::Bound(w, &MainWnd::CheckBanner), Kit::Bound(w, &MainWnd::Delete),
-                                    w.HeroPicWnd ? w.HeroPicWnd->HeroBook() : nullptr);
+                                MainScreen::OpenBanner(w.sceneObject(), Kit::Bound(w, &MainWnd::ShowWnd),
+                                                       Kit::Bound(w, &MainWnd::CheckBanner),
+                                                       Kit::Bound(w, &MainWnd::Delete),
+                                                       w.HeroPicWnd ? w.HeroPicWnd->HeroBook() : nullptr);
                             }),
                  true, true);
         break;
@@ -174,8 +174,7 @@ void MainWnd::ClickBannerBtn() {
                             w.m_EscapeLock.Release();
                             w.HideWnd();
                             MainScreen::OpenBanner(w.sceneObject(), Kit::Bound(w, &MainWnd::ShowWnd),
-                                                   Kit::Bound(w, &MainWnd::CheckBanner),
-                                                   Kit::Bound(w, &MainWnd::Delete),
+                                                   Kit::Bound(w, &MainWnd::CheckBanner), Kit::Bound(w, &MainWnd::Delete),
                                                    w.HeroPicWnd ? w.HeroPicWnd->HeroBook() : nullptr);
                         }),
              true, true);

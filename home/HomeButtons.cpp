@@ -82,7 +82,7 @@ Routine MainWnd::PressAnimation(const PressRow& row) {
     if (row.Prompt) Show(this->*row.Prompt, false);
     if (const ObjectRef& source = this->*row.Template; source && button) {
         copy = &SceneObjectExtension::Duplicate(*source, button->sceneObject().parent(),
-                                              Vector3{row.At.x, row.At.y, 0.0f}, false);
+                                                Vector3{row.At.x, row.At.y, 0.0f}, false);
         if (row.Scale != 0.0f) copy->transform().setLocalScale({row.Scale, row.Scale, 0.0f});
         copy->setActive(true);
         if (auto* animator = copy->getComponent<Animator>()) animator->play(row.State);
@@ -111,43 +111,64 @@ void DestroyCopy(SceneObject* copy) {
 }  // namespace
 
 void MainWnd::ClickEditTeam() {
-    static const PressRow row{
-        nullptr, 0, &MainWnd::EditTemmBtn, &MainWnd::EditTeamPrompt, &MainWnd::ClickEditTemmBtnAni, {-17, 50, 0},
-        0.0f,    "main_icon_editteam", 0.5f, [](MainWnd& w, SceneObject*) {
-            w.Delete();
-            MainScreen::OpenEditTeamWnd(EditTeamWnd::EditType::EditTeam);
-        }};
+    static const PressRow row{nullptr,
+                              0,
+                              &MainWnd::EditTemmBtn,
+                              &MainWnd::EditTeamPrompt,
+                              &MainWnd::ClickEditTemmBtnAni,
+                              {-17, 50, 0},
+                              0.0f,
+                              "main_icon_editteam",
+                              0.5f,
+                              [](MainWnd& w, SceneObject*) {
+                                  w.Delete();
+                                  MainScreen::OpenEditTeamWnd(EditTeamWnd::EditType::EditTeam);
+                              }};
     Press(row);
 }
 
 void MainWnd::ClickSally() {
-    static const PressRow row{nullptr, 0,    &MainWnd::SallyBtn, nullptr, &MainWnd::ClickSallyAni, {2, 15, 0},
-                              1.2f,    "main_icon_battle", 0.8f, nullptr};
+    static const PressRow row{nullptr,    0,    &MainWnd::SallyBtn, nullptr, &MainWnd::ClickSallyAni,
+                              {2, 15, 0}, 1.2f, "main_icon_battle", 0.8f,    nullptr};
     Press(row);
 }
 
 void MainWnd::ClickDrawCard() {
-    static const PressRow row{
-        nullptr, 0, &MainWnd::DrawCardBtn, nullptr, &MainWnd::ClickDrawCardBtnAni, {-20, 55, 0},
-        0.0f,    "main_icon_DrawCard", 0.5f, [](MainWnd& w, SceneObject*) {
-            // The tutorial's pool; 0 opens the window at its first pool.
-            if (Screen.OpenDrawCardWnd) Screen.OpenDrawCardWnd(GuideWnd::Instance ? -1 : 0);
-            w.Delete();
-        }};
+    static const PressRow row{nullptr,
+                              0,
+                              &MainWnd::DrawCardBtn,
+                              nullptr,
+                              &MainWnd::ClickDrawCardBtnAni,
+                              {-20, 55, 0},
+                              0.0f,
+                              "main_icon_DrawCard",
+                              0.5f,
+                              [](MainWnd& w, SceneObject*) {
+                                  // The tutorial's pool; 0 opens the window at its first pool.
+                                  if (Screen.OpenDrawCardWnd) Screen.OpenDrawCardWnd(GuideWnd::Instance ? -1 : 0);
+                                  w.Delete();
+                              }};
     Press(row);
 }
 
 void MainWnd::ClickWareHouse() {
-    static const PressRow row{
-        nullptr, 0, &MainWnd::WarehouseBtn, nullptr, &MainWnd::ClickWarehouseAni, {4, 8, 0},
-        0.0f,    "main_icon_Warehouse", 0.8f, [](MainWnd& w, SceneObject* copy) {
-            DestroyCopy(copy);
-            Show(w.WarehouseBtn, true);
-            w.ButtonIsAni = false;
-            w.HideWnd();
-            MainScreen::OpenWarehouse(&w.sceneObject(), Kit::Bound(w, &MainWnd::ShowWnd),
-                                      Kit::Bound(w, &MainWnd::UpdateCoin), Book(w));
-        }};
+    static const PressRow row{nullptr,
+                              0,
+                              &MainWnd::WarehouseBtn,
+                              nullptr,
+                              &MainWnd::ClickWarehouseAni,
+                              {4, 8, 0},
+                              0.0f,
+                              "main_icon_Warehouse",
+                              0.8f,
+                              [](MainWnd& w, SceneObject* copy) {
+                                  DestroyCopy(copy);
+                                  Show(w.WarehouseBtn, true);
+                                  w.ButtonIsAni = false;
+                                  w.HideWnd();
+                                  MainScreen::OpenWarehouse(&w.sceneObject(), Kit::Bound(w, &MainWnd::ShowWnd),
+                                                            Kit::Bound(w, &MainWnd::UpdateCoin), Book(w));
+                              }};
     Press(row);
 }
 
@@ -170,14 +191,21 @@ void MainWnd::ClickShop() {
 }
 
 void MainWnd::ClickFriend() {
-    static const PressRow row{
-        nullptr, 0, &MainWnd::FriendBtn, &MainWnd::NewFriendObj, &MainWnd::ClickFriendBtnAni, {-22, 56, 0},
-        0.0f,    "main_icon_friend", 0.5f, [](MainWnd& w, SceneObject* copy) {
-            DestroyCopy(copy);
-            w.OpenFriendWnd(FriendListTab);
-            Show(w.FriendBtn, true);
-            w.ButtonIsAni = false;
-        }};
+    static const PressRow row{nullptr,
+                              0,
+                              &MainWnd::FriendBtn,
+                              &MainWnd::NewFriendObj,
+                              &MainWnd::ClickFriendBtnAni,
+                              {-22, 56, 0},
+                              0.0f,
+                              "main_icon_friend",
+                              0.5f,
+                              [](MainWnd& w, SceneObject* copy) {
+                                  DestroyCopy(copy);
+                                  w.OpenFriendWnd(FriendListTab);
+                                  Show(w.FriendBtn, true);
+                                  w.ButtonIsAni = false;
+                              }};
     Press(row);
 }
 
@@ -194,21 +222,20 @@ void MainWnd::OpenFriendWnd(int32_t startTab) {
 }
 
 void MainWnd::ClickBadge() {
-    static const PressRow row{
-        &MainWnd::BadgeIsOpen,
-        BadgeLockedText,
-        &MainWnd::BadgeBtn,
-        &MainWnd::BadgePrompt,
-        &MainWnd::ClickBadgeBtnAni,
-        {-15, 53, 0},
-        0.0f,
-        "main_icon_badge",
-        0.5f,
-        [](MainWnd& w, SceneObject*) {
-            const auto* book = Book(w);
-            w.Delete();
-            MainScreen::OpenBadgeWnd(BadgeWndInfo{}, book);
-        }};
+    static const PressRow row{&MainWnd::BadgeIsOpen,
+                              BadgeLockedText,
+                              &MainWnd::BadgeBtn,
+                              &MainWnd::BadgePrompt,
+                              &MainWnd::ClickBadgeBtnAni,
+                              {-15, 53, 0},
+                              0.0f,
+                              "main_icon_badge",
+                              0.5f,
+                              [](MainWnd& w, SceneObject*) {
+                                  const auto* book = Book(w);
+                                  w.Delete();
+                                  MainScreen::OpenBadgeWnd(BadgeWndInfo{}, book);
+                              }};
     Press(row);
 }
 
@@ -231,22 +258,36 @@ void MainWnd::ClickPresidentRoom() {
 }
 
 void MainWnd::ClickHeroBtn() {
-    static const PressRow row{
-        nullptr, 0, &MainWnd::HeroBtn, &MainWnd::HeroPrompt, &MainWnd::ClickHeroBtnAni, {-13, 53, 0},
-        0.0f,    "main_icon_hero", 0.5f, [](MainWnd& w, SceneObject*) {
-            w.Delete();
-            MainScreen::OpenHeroWnd(HeroWndInfo{});
-        }};
+    static const PressRow row{nullptr,
+                              0,
+                              &MainWnd::HeroBtn,
+                              &MainWnd::HeroPrompt,
+                              &MainWnd::ClickHeroBtnAni,
+                              {-13, 53, 0},
+                              0.0f,
+                              "main_icon_hero",
+                              0.5f,
+                              [](MainWnd& w, SceneObject*) {
+                                  w.Delete();
+                                  MainScreen::OpenHeroWnd(HeroWndInfo{});
+                              }};
     Press(row);
 }
 
 void MainWnd::ClickQuestBtn() {
-    static const PressRow row{
-        nullptr, 0, &MainWnd::QuestBtn, &MainWnd::QuestPrompt, &MainWnd::ClickQuestBtnAni, {-23, 53, 0},
-        0.0f,    "main_icon_quest", 0.5f, [](MainWnd& w, SceneObject*) {
-            w.Delete();
-            MainScreen::OpenQuestWnd();
-        }};
+    static const PressRow row{nullptr,
+                              0,
+                              &MainWnd::QuestBtn,
+                              &MainWnd::QuestPrompt,
+                              &MainWnd::ClickQuestBtnAni,
+                              {-23, 53, 0},
+                              0.0f,
+                              "main_icon_quest",
+                              0.5f,
+                              [](MainWnd& w, SceneObject*) {
+                                  w.Delete();
+                                  MainScreen::OpenQuestWnd();
+                              }};
     Press(row);
 }
 

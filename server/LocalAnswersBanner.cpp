@@ -10,8 +10,7 @@ namespace {
 using GameCore::BannerSystem::Structure::BannerData;
 
 std::shared_ptr<BannerData> Banner(int64_t id, const char* title, BannerData::BannerConnect type, uint32_t parameter,
-                                   const char* mainPic, const char* bannerPic, BannerData::MarkType mark,
-                                   bool pinned) {
+                                   const char* mainPic, const char* bannerPic, BannerData::MarkType mark, bool pinned) {
     auto banner = std::make_shared<BannerData>();
     banner->UniqueId = id;
     banner->Title = std::string(title);

@@ -103,10 +103,10 @@ TEST_F(HomeButtonsTest, EachButtonAnimatesItsWhileBeforeTheLoadingMaskComes) {
         float wait;
     };
     const Case cases[] = {
-        {"shop", &MainWnd::ClickShop, 1.1f},        {"warehouse", &MainWnd::ClickWareHouse, 0.8f},
-        {"team", &MainWnd::ClickEditTeam, 0.5f},    {"draw", &MainWnd::ClickDrawCard, 0.5f},
-        {"friends", &MainWnd::ClickFriend, 0.5f},   {"heroes", &MainWnd::ClickHeroBtn, 0.5f},
-        {"quests", &MainWnd::ClickQuestBtn, 0.5f},  {"gift box", &MainWnd::ClickGiftBox, 0.5f},
+        {"shop", &MainWnd::ClickShop, 1.1f},       {"warehouse", &MainWnd::ClickWareHouse, 0.8f},
+        {"team", &MainWnd::ClickEditTeam, 0.5f},   {"draw", &MainWnd::ClickDrawCard, 0.5f},
+        {"friends", &MainWnd::ClickFriend, 0.5f},  {"heroes", &MainWnd::ClickHeroBtn, 0.5f},
+        {"quests", &MainWnd::ClickQuestBtn, 0.5f}, {"gift box", &MainWnd::ClickGiftBox, 0.5f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -131,10 +131,10 @@ TEST_F(HomeButtonsTest, ALockedButtonAnswersWithItsAlertAndLeavesHomeIdle) {
         const char* alert;
     };
     // Without a stage store every lockable feature is locked.
-    for (const Case& c : {Case{"guild", &MainWnd::ClickGuild, "string#5780"},
-                          Case{"badges", &MainWnd::ClickBadge, "string#2036"},
-                          Case{"president room", &MainWnd::ClickPresidentRoom, "string#2066"},
-                          Case{"expeditions", &MainWnd::ClickExplore, "string#2997"}}) {
+    for (const Case& c :
+         {Case{"guild", &MainWnd::ClickGuild, "string#5780"}, Case{"badges", &MainWnd::ClickBadge, "string#2036"},
+          Case{"president room", &MainWnd::ClickPresidentRoom, "string#2066"},
+          Case{"expeditions", &MainWnd::ClickExplore, "string#2997"}}) {
         SCOPED_TRACE(c.name);
         MainWnd& wnd = Open();
         for (int press = 0; press < 2; ++press) {
@@ -158,8 +158,8 @@ TEST_F(HomeButtonsTest, TheSortieCoversTheScreenWithTheNightCloudOnTheHardMap) {
         int32_t degree;  // 0: none stored
         const char* cloud;
     };
-    for (const Case& c : {Case{"no degree stored", 0, "DayCloud"}, Case{"normal", 1, "DayCloud"},
-                          Case{"hard", 2, "NightCloud"}}) {
+    for (const Case& c :
+         {Case{"no degree stored", 0, "DayCloud"}, Case{"normal", 1, "DayCloud"}, Case{"hard", 2, "NightCloud"}}) {
         SCOPED_TRACE(c.name);
         m_Prefs = std::make_shared<Platform::MemoryPreferences>();
         PlatformServices::Install({nullptr, m_Prefs, nullptr, nullptr});
@@ -273,10 +273,8 @@ TEST_F(HomeButtonsTest, TheNineGridButtonWaitsForItsStageAndHidesWhenEveryTaskIs
         bool button, dot;
     };
     const Case cases[] = {
-        {"stage not cleared", 10101, false, 0, false, false},
-        {"no stage named", 0, true, 0, false, false},
-        {"a task not rewarded", 10101, true, 0, true, true},
-        {"a task without record", 10101, true, -1, true, false},
+        {"stage not cleared", 10101, false, 0, false, false},  {"no stage named", 0, true, 0, false, false},
+        {"a task not rewarded", 10101, true, 0, true, true},   {"a task without record", 10101, true, -1, true, false},
         {"every task rewarded", 10101, true, 1, false, false},
     };
     for (const Case& c : cases) {
