@@ -7,20 +7,15 @@
 #include "app/Assets/LoadTextureManager.h"
 #include "app/Platform/PlatformServices.h"
 #include "core/Loggers/Logger.h"
-#include "ui/Items/ItemKit.h"
 
 using Velmo::Loggers::Logger;
 
 namespace {
 
-// Server text becomes a picture path only as a plain name.
-void PreLoad(const Velmo::String& picture, int64_t uniqueId) {
+// The downloader refuses a name that is no plain picture name.
+void PreLoad(const Velmo::String& picture) {
     const std::string& name = Velmo::StrOrEmpty(picture);
     if (name.empty()) return;
-    if (!ItemKit::IsNameToken(name)) {
-        Logger::Instance().Warning("BannerManager: banner {0} names no usable picture '{1}'.", uniqueId, name);
-        return;
-    }
     if (LoadTextureManager* pictures = GData::LoadTexture())
         pictures->PreLoadImage(std::string(LoadTextureManager::BANNER_PATH) + name);
 }
@@ -30,8 +25,8 @@ void PreLoad(const Velmo::String& picture, int64_t uniqueId) {
 void BannerManager::UpdateBanner(std::shared_ptr<BannerData> banner) {
     if (!banner) return;
     const BannerData& stored = *(Banners[banner->UniqueId] = std::move(banner));
-    PreLoad(stored.MainPic, stored.UniqueId);
-    PreLoad(stored.BannerPic, stored.UniqueId);
+    PreLoad(stored.MainPic);
+    PreLoad(stored.BannerPic);
 }
 
 void BannerManager::UpdateBanner(std::span<const std::shared_ptr<BannerData>> banners) {

@@ -14,6 +14,7 @@
 #include "gamecore/ExpSetting.h"
 #include "gamecore/GameSettingContext.h"
 #include "gamecore/GameSettingContextExtensions.h"
+#include "home/MainHeroWnd.h"
 #include "home/MainWnd.h"
 #include "ui/Dialogs/AlertWnd.h"
 #include "ui/Kit/Bound.h"
@@ -172,7 +173,7 @@ void MainWnd::OpenMainHeroWnd() {
     IntoMask(Kit::Bound(*this, [](MainWnd& w) { w.startRoutine(w.OpenMainHeroWndWait()); }), true, true);
 }
 
-Routine MainWnd::OpenMainHeroWndWait() {
+Routine MainWnd::OpenMainHeroWndWait(bool fromJiugongge) {
     ButtonIsAni = false;
     HideWnd();
     if (WindowCreators::MainHeroWnd) {
@@ -187,6 +188,9 @@ Routine MainWnd::OpenMainHeroWndWait() {
         links.CloseAction = Kit::Bound(*this, &MainWnd::MainHeroWndBack);
         Routine create = WindowCreators::MainHeroWnd(sceneObject(), links);
         co_await std::move(create);
+        if (fromJiugongge)
+            for (::MainHeroWnd* profile : sceneObject().getComponentsInChildren<::MainHeroWnd>(true))
+                profile->FromJiugongge = true;
     } else {
         ShowWnd();
     }

@@ -39,12 +39,9 @@ void LoginGiftManager::LoadOne(std::shared_ptr<LoginGiftRecord> record) {
     const auto day =
         std::find_if(rows->begin(), rows->end(), [count](const auto& row) { return row && row->GetOrder == count; });
     if (day == rows->end()) return;
+    // The downloader refuses a name that is no plain picture name.
     const std::string& background = Velmo::StrOrEmpty((*day)->Background);
-    if (!ItemKit::IsNameToken(background)) {
-        Velmo::Loggers::Logger::Instance().Warning("LoginGiftManager: login gift {0} has no usable background '{1}'.",
-                                                   (*day)->Id, background);
-        return;
-    }
+    if (background.empty()) return;
     if (LoadTextureManager* pictures = GData::LoadTexture())
         pictures->PreLoadImage(std::string(LoadTextureManager::LOGINGIFT_PATH) + background + ".png");
 }

@@ -223,7 +223,7 @@ void LoginGiftWnd::SetLoginGiftObj() {
     SetText(TodayRewardAmount, day ? "X" + std::to_string(day->Amount) : std::string());
     SetText(Comment, day ? Velmo::StrOrEmpty(day->Comment) : std::string());
     const std::string background = day ? Velmo::StrOrEmpty(day->Background) : std::string();
-    if (Background && ItemKit::IsNameToken(background))
+    if (Background && !background.empty())
         if (LoadTextureManager* pictures = GData::LoadTexture())
             (void)pictures->SetImage(Background.get(),
                                      std::string(LoadTextureManager::LOGINGIFT_PATH) + background + ".png");

@@ -8,6 +8,8 @@
 #include "app/Loading/SettingLoadScreen.h"
 #include "app/Managers/Character.h"
 #include "app/Managers/CoinManager.h"
+#include "app/Network/Replies.h"
+#include "app/Screens/CloudAni.h"
 #include "app/Screens/MainScreen.h"
 #include "app/Sound/SoundManager.h"
 #include "app/Stores/IGuideStore.h"
@@ -17,9 +19,11 @@
 #include "engine/Rendering/Material.h"
 #include "engine/UI/WindowBuilder.h"
 #include "equipment/BadgeWnd.h"
+#include "gamecore/FriendSystem/Protocols/FriendProtocols.h"
 #include "gamecore/GameSettingContext.h"
 #include "gamecore/Guilds/Protocols/GuildProtocols.h"
 #include "heroes/HeroWnd.h"
+#include "home/JiugonggeHandle.h"
 #include "home/LoginGiftManager.h"
 #include "home/LoginGiftProtocolHandle.h"
 #include "home/QuestManager.h"
@@ -37,6 +41,7 @@
 
 using namespace Velmo::Engine;
 using GameCore::ParameterDefine;
+using GameCore::FriendSystem::Protocols::M2C_LoadInviteeData;
 using GameCore::LoginGiftSystem::Protocols::C2M_CrossDayRefreshLoginGift;
 using GameCore::LoginGiftSystem::Protocols::M2C_CrossDayRefreshLoginGift;
 
@@ -45,12 +50,37 @@ Ref<MainWnd> MainWnd::Instance;
 MainWnd::ScreenActions MainWnd::Screen = MainWnd::ShellScreen();
 
 MainWnd::ScreenActions MainWnd::ShellScreen() {
-    return {[](SceneObject* parent, std::function<void()> close) { MainScreen::OpenLoginGift(parent, std::move(close)); }};
+    return {[](SceneObject* parent, std::function<void()> close) { MainScreen::OpenLoginGift(parent, std::move(close)); },
+            [](int64_t pool) { MainScreen::OpenDrawCardWnd(pool); }};
 }
 
 namespace {
 
 using W = MainWnd;
+
+AnimationEvent Key(float time, const char* function) {
+    AnimationEvent event;
+    event.normalizedTime = time;
+    event.functionName = function;
+    return event;
+}
+
+// The curtain before the world map: "P1" covers the screen, the map plays the opening state.
+CloudAni& BuildHomeCloud(SceneObject& object) {
+    auto& animator = object.addComponent<Animator>();
+    animator.addState({"P1", 0.5f, false, {Key(1.0f, "IntoEnd")}});
+    animator.addState({CloudAni::OutState, 0.5f, false, {Key(0.2f, "CloseMask"), Key(1.0f, "CloseObj")}});
+    auto& cloud = object.addComponent<CloudAni>();
+    WindowBuilder<W>::bind(cloud, &CloudAni::Animator, animator);
+    WindowBuilder<W>::bind(cloud, &CloudAni::Mask, object.createChild("Mask"));
+    return cloud;
+}
+
+void BuildBannerCheckBox(SceneObject& root) {
+    WindowBuilder<CheckBox> b(root);
+    b.image("", nullptr, "main_banner_dot");
+    b.image("OnPic", &CheckBox::OnPic, "main_banner_dot_on").sceneObject().setActive(false);
+}
 
 void BuildMainWnd(SceneObject& root) {
     WindowBuilder<W> b(root);
@@ -63,11 +93,16 @@ void BuildMainWnd(SceneObject& root) {
     };
 
     group("Banner", &W::BannerTweenP);
-    b.image("Banner/ShowBannerPic");
-    b.object("Banner/BannerBtn");
-    b.image("Banner/BannerBtn/BannerPicN", &W::BannerPicN);
-    b.image("Banner/BannerBtn/BannerPicP", &W::BannerPicP).sceneObject().setActive(false);
-    b.object("Banner/BannerPrompt", &W::BannerPrompt).setActive(false);
+    // The incoming picture lies under the shown one, which slides away from it.
+    b.image("Banner/ChangeBannerPic", &W::ChangeBannerPic).transform().setLocalPosition({W::BannerSlideX, 0, 0});
+    b.button("Banner/ShowBannerPic", &W::ClickBanner);
+    b.bind(&W::ShowBannerPic, *b.part("Banner/ShowBannerPic").getComponent<Image>());
+    b.object("Banner/CheckBoxParent", &W::CheckBoxParent);
+    // The banner button stays when the carousel hides for want of banners.
+    b.button("BannerBtn", &W::ClickBannerBtn, nullptr);
+    b.image("BannerBtn/BannerPicN", &W::BannerPicN);
+    b.image("BannerBtn/BannerPicP", &W::BannerPicP).sceneObject().setActive(false);
+    b.object("BannerBtn/BannerPrompt", &W::BannerPrompt).setActive(false);
 
     group("PlayerInfo", &W::PlayerInfoTweenP);
     b.button("PlayerInfo/MainHeroBtn", &W::OpenMainHeroWnd);
@@ -94,7 +129,7 @@ void BuildMainWnd(SceneObject& root) {
     b.bind(&W::LoginGiftObj, b.part("RightTopBtns/LoginGiftObj"));
     b.image("RightTopBtns/LoginGiftObj/LoginGiftPicN", &W::LoginGiftPicN);
     b.image("RightTopBtns/LoginGiftObj/LoginGiftPicP", &W::LoginGiftPicP).sceneObject().setActive(false);
-    b.object("RightTopBtns/GiftBoxBtn");
+    b.button("RightTopBtns/GiftBoxBtn", &W::ClickGiftBox, nullptr);
     b.image("RightTopBtns/GiftBoxBtn/GiftPicN", &W::GiftPicN);
     b.image("RightTopBtns/GiftBoxBtn/GiftPicP", &W::GiftPicP).sceneObject().setActive(false);
     b.object("RightTopBtns/GiftBoxBtn/GiftAmountObj", &W::GiftAmountObj).setActive(false);
@@ -117,37 +152,62 @@ void BuildMainWnd(SceneObject& root) {
     b.object("MainBtns/MainBtnArea/HeroPrompt", &W::HeroPrompt).setActive(false);
     feature("MainBtns/MainBtnArea/DrawCardBtn", &W::ClickDrawCard, &W::DrawCardBtn);
     b.image("MainBtns/MainBtnArea/BadgeBtnBg", &W::BadgeBtnBg);
-    feature("MainBtns/MainBtnArea/BadgeBtn", &W::ClickBadgeBtn, &W::BadgeBtn);
+    feature("MainBtns/MainBtnArea/BadgeBtn", &W::ClickBadge, &W::BadgeBtn);
     b.object("MainBtns/MainBtnArea/BadgePrompt", &W::BadgePrompt).setActive(false);
 
     group("LeftBtns", &W::LeftBtnsTweenP);
-    b.image("LeftBtns/QuestBtn", &W::QuestBtn);
+    feature("LeftBtns/QuestBtn", &W::ClickQuestBtn, &W::QuestBtn);
     b.object("LeftBtns/QuestPrompt", &W::QuestPrompt).setActive(false);
-    b.object("LeftBtns/JiugonggeBtn", &W::JiugonggeBtn).setActive(false);
+    b.button("LeftBtns/JiugonggeBtn", &W::ClickJiugongge, nullptr);
+    b.part("LeftBtns/JiugonggeBtn", &W::JiugonggeBtn).setActive(false);
     b.object("LeftBtns/JiugonggeBtn/JiugonggePrompt", &W::JiugonggePrompt).setActive(false);
 
     group("RightBtns", &W::RightBtnsTweenP);
     feature("RightBtns/ShopBtn", &W::ClickShop, &W::ShopBtn);
     b.object("RightBtns/ShopNew", &W::ShopNew).setActive(false);
-    feature("RightBtns/WarehouseBtn", &W::ClickWarehouseBtn, &W::WarehouseBtn);
-    b.image("RightBtns/FriendBtn", &W::FriendBtn);
+    feature("RightBtns/WarehouseBtn", &W::ClickWareHouse, &W::WarehouseBtn);
+    feature("RightBtns/FriendBtn", &W::ClickFriend, &W::FriendBtn);
     b.object("RightBtns/NewFriendObj", &W::NewFriendObj).setActive(false);
     b.label("RightBtns/NewFriendObj/FriendInviteNumber", &W::FriendInviteNumber);
     b.image("RightBtns/GuildBtnBg", &W::GuildBtnBg);
-    b.image("RightBtns/GuildBtn", &W::GuildBtn);
+    feature("RightBtns/GuildBtn", &W::ClickGuild, &W::GuildBtn);
+    b.add<Animator>("RightBtns/GuildBtn", &W::GuildBtnAnimator).addState({"GuildClick", 0.5f, false, {}});
     b.object("RightBtns/GuildTag", &W::GuildTag).setActive(false);
 
     group("RightDownBtns", &W::RightDownBtnsTweenP);
     b.image("RightDownBtns/ExploreBtnBg", &W::ExploreBtnBg);
-    feature("RightDownBtns/ExploreBtn", &W::ClickExploreBtn, &W::ExploreBtn);
+    feature("RightDownBtns/ExploreBtn", &W::ClickExplore, &W::ExploreBtn);
     b.object("RightDownBtns/ExplorePrompt", &W::ExplorePrompt).setActive(false);
     b.image("RightDownBtns/PresiderRoomBtnBg", &W::PresiderRoomBtnBg);
-    b.image("RightDownBtns/PresidentRoomBtn", &W::PresidentRoomBtn);
+    feature("RightDownBtns/PresidentRoomBtn", &W::ClickPresidentRoom, &W::PresidentRoomBtn);
+    b.button("SwitchHeroBtn", &W::SwitchHero);
+    b.part("SwitchHeroBtn", &W::SwitchHeroBtn).setActive(false);
+
+    b.object("Templates").setActive(false);
+    const auto press = [&b](const char* name, W::ObjectRef W::*field, const char* state, float length) {
+        b.add<Animator>(std::string("Templates/") + name).addState({state, length, false, {}});
+        b.part(std::string("Templates/") + name, field);
+    };
+    press("ClickEditTemmBtnAni", &W::ClickEditTemmBtnAni, "main_icon_editteam", 0.5f);
+    press("ClickSallyAni", &W::ClickSallyAni, "main_icon_battle", 0.8f);
+    press("ClickDrawCardBtnAni", &W::ClickDrawCardBtnAni, "main_icon_DrawCard", 0.5f);
+    press("ClickWarehouseAni", &W::ClickWarehouseAni, "main_icon_Warehouse", 0.8f);
+    press("ClickShopBtnAni", &W::ClickShopBtnAni, "main_icon_shop", 1.1f);
+    press("ClickFriendBtnAni", &W::ClickFriendBtnAni, "main_icon_friend", 0.5f);
+    press("ClickBadgeBtnAni", &W::ClickBadgeBtnAni, "main_icon_badge", 0.5f);
+    press("ClickPresidentRoomAni", &W::ClickPresidentRoomAni, "main_icon_PresidentRoom", 0.5f);
+    press("ClickHeroBtnAni", &W::ClickHeroBtnAni, "main_icon_hero", 0.5f);
+    press("ClickQuestBtnAni", &W::ClickQuestBtnAni, "main_icon_quest", 0.5f);
+    press("ClicExploreAni", &W::ClicExploreAni, "main_icon_explore", 0.5f);
+    b.bind(&W::DayCloudPrefab, BuildHomeCloud(b.object("Templates/DayCloud")));
+    b.bind(&W::NightCloudPrefab, BuildHomeCloud(b.object("Templates/NightCloud")));
+    b.bindTemplate("Templates/CheckBox", BuildBannerCheckBox, &W::CheckBoxPrefab);
 
     W& wnd = b.window();
     wnd.MainAtlas = std::make_shared<SpriteAtlas>(
         "MainAtlas", std::vector{std::make_shared<Sprite>("Menu_Btn_n"), std::make_shared<Sprite>("Menu_Btn_p")});
     wnd.BgmAudio = std::make_shared<AudioClip>("MainBgm", 120.0f);
+    wnd.ClickBannerSound = std::make_shared<AudioClip>("ClickBanner", 0.3f);
     root.setActive(false);
 }
 
@@ -264,8 +324,13 @@ Routine MainWnd::StartUp() {
     m_Escape.Push(Kit::Bound(*this, &MainWnd::Escape));
     m_Events.Listen(CoinManager::UpdateCoinAction(), *this, &MainWnd::UpdateCoin);
     m_Events.Listen(LoginGiftProtocolHandle::CrossDayRefreshLoginGiftAction, *this, &MainWnd::CrossDayRefreshBack);
-    if (auto* guilds = dynamic_cast<IGuildManager*>(GData::Find(StoreSlot::GuildManager)))
+    if (auto* guilds = dynamic_cast<IGuildManager*>(GData::Find(StoreSlot::GuildManager))) {
         m_Events.Listen(guilds->LoadGuildCrusade, *this, &MainWnd::LoadCrusadeCallBack);
+        m_Events.Listen(guilds->LoadGuildCrusadeFailed, *this, &MainWnd::SendLoadCrusadeTimeout);
+    }
+    m_Events.Listen(Replies<M2C_LoadInviteeData>::Handled,
+                    [this](const M2C_LoadInviteeData&) { LoadInviteeDataCallBack(); });
+    m_Events.Listen(JiugonggeHandle::UpdateJiugongge, *this, &MainWnd::UpdateJiugonggeBtn);
     const auto* gifts = dynamic_cast<const LoginGiftManager*>(GData::Find(StoreSlot::LoginGiftManager));
     if (NeedOpenLoginGift())
         OpenLoginGiftFirst();
@@ -335,8 +400,6 @@ Routine MainWnd::OpenShow() {
     OutMask(Kit::Bound(*this, [](MainWnd& w) { w.m_EscapeLock.Release(); }));
 }
 
-Routine MainWnd::LoopBannerShow() { co_return; }
-
 void MainWnd::ReloadXml() {
     // The alert's button and its closing both ask: the game data is loaded once.
     if (m_Reloading) return;
@@ -390,82 +453,4 @@ void MainWnd::onDestroy() {
     m_Escape.Remove();
     if (GData::Sound) GData::Sound->CloseVoice();
     m_Events.Clear();
-}
-
-// The press road today's feature buttons share: busy and back key locked while the loading mask
-// comes up, the key freed before the feature opens.
-void MainWnd::PressFeature(std::function<void(MainWnd&)> open) {
-    if (ButtonIsAni) return;
-    ButtonIsAni = true;
-    m_EscapeLock.Hold();
-    IntoMask(Kit::Bound(*this,
-                        [open = std::move(open)](MainWnd& wnd) {
-                            wnd.m_EscapeLock.Release();
-                            open(wnd);
-                        }),
-             true, true);
-}
-
-void MainWnd::ClickHeroBtn() {
-    PressFeature([](MainWnd& wnd) {
-        wnd.Delete();
-        MainScreen::OpenHeroWnd(HeroWndInfo{});
-    });
-}
-
-void MainWnd::ClickEditTeam() {
-    PressFeature([](MainWnd& wnd) {
-        wnd.Delete();
-        MainScreen::OpenEditTeamWnd(EditTeamWnd::EditType::EditTeam);
-    });
-}
-
-void MainWnd::ClickDrawCard() {
-    PressFeature([](MainWnd& wnd) {
-        // The tutorial pool's id; 0 opens the window at its first page.
-        const int64_t pool = GuideWnd::Instance ? -1 : 0;
-        MainScreen::OpenDrawCardWnd(pool);
-        wnd.Delete();
-    });
-}
-
-void MainWnd::ClickShop() {
-    PressFeature([](MainWnd& wnd) {
-        wnd.Delete();
-        // 0 opens the shop list.
-        MainScreen::OpenShop(0, nullptr);
-    });
-}
-
-void MainWnd::ClickExploreBtn() {
-    PressFeature([](MainWnd& wnd) {
-        const auto* book = wnd.HeroPicWnd ? wnd.HeroPicWnd->HeroBook() : nullptr;
-        wnd.Delete();
-        MainScreen::OpenExplore(book);
-    });
-}
-
-void MainWnd::ClickSally() {
-    PressFeature([](MainWnd& wnd) {
-        wnd.Delete();
-        MainScreen::OpenMapWnd(OpenMapInfo());
-    });
-}
-
-void MainWnd::ClickWarehouseBtn() {
-    PressFeature([](MainWnd& wnd) {
-        wnd.ButtonIsAni = false;
-        wnd.HideWnd();
-        MainScreen::OpenWarehouse(&wnd.sceneObject(), Kit::Bound(wnd, &MainWnd::ShowWnd),
-                                  Kit::Bound(wnd, &MainWnd::UpdateCoin),
-                                  wnd.HeroPicWnd ? wnd.HeroPicWnd->HeroBook() : nullptr);
-    });
-}
-
-void MainWnd::ClickBadgeBtn() {
-    PressFeature([](MainWnd& wnd) {
-        const auto* book = wnd.HeroPicWnd ? wnd.HeroPicWnd->HeroBook() : nullptr;
-        wnd.Delete();
-        MainScreen::OpenBadgeWnd(BadgeWndInfo{}, book);
-    });
 }

@@ -19,6 +19,7 @@
 #include "engine/Routines/Routine.h"
 #include "engine/Scene/Component.h"
 #include "engine/Scene/SceneObject.h"
+#include "engine/UI/Animator.h"
 #include "engine/UI/Image.h"
 #include "engine/UI/Label.h"
 #include "gamecore/LoginGiftSystem/Protocols/LoginGiftProtocols.h"
@@ -29,6 +30,16 @@
 #include "ui/Kit/Request.h"
 #include "ui/Kit/Subscriptions.h"
 #include "ui/Tweens/TweenPosition.h"
+#include "ui/Widgets/CheckBox.h"
+
+class CloudAni;
+class JiugonggeWnd;
+namespace GameCore::BannerSystem::Structure {
+class BannerData;
+}
+namespace GameCore::JiugonggeSystem {
+class JiugonggeQuestSetting;
+}
 
 class MainWnd : public Velmo::Engine::Component {
 public:
@@ -43,10 +54,15 @@ public:
     static constexpr float HomeBarY = 42.0f, NoHomeBarY = -8.0f;
     static constexpr Velmo::Engine::Vector2 TopStripWide{350, 92}, TopStripNarrow{250, 92};
     static constexpr float OpenShowSecs = 0.6f, PicFlashSecs = 0.5f;
+    static constexpr uint32_t GuildLockedText = 5780, BadgeLockedText = 2036, PresidentLockedText = 2066,
+                              ExploreLockedText = 2997, NoBannerText = 4715;
+    // The carousel: a change every 3 s, the shown picture sliding this far right.
+    static constexpr float BannerChangeSecs = 3.0f, BannerSlideX = 425.0f;
 
     // The screen router's openers the home window calls that a test replaces.
     struct ScreenActions {
         std::function<void(Velmo::Engine::SceneObject*, std::function<void()>)> OpenLoginGift;
+        std::function<void(int64_t)> OpenDrawCardWnd;
     };
     static ScreenActions Screen;
     static ScreenActions ShellScreen();
@@ -85,6 +101,28 @@ public:
     ImageRef MenuBtn;
     std::shared_ptr<Velmo::Engine::SpriteAtlas> MainAtlas;
     ObjectRef MainBtnArea;
+    // The press animations copied over a pressed feature button.
+    ObjectRef ClickEditTemmBtnAni, ClickSallyAni, ClickDrawCardBtnAni, ClickWarehouseAni, ClickShopBtnAni,
+        ClickFriendBtnAni, ClickBadgeBtnAni, ClickPresidentRoomAni, ClickHeroBtnAni, ClickQuestBtnAni, ClicExploreAni;
+    // The guild button plays its own press state.
+    Velmo::Engine::Ref<Velmo::Engine::Animator> GuildBtnAnimator;
+    Velmo::Engine::Ref<CloudAni> DayCloudPrefab, NightCloudPrefab;
+    ObjectRef SwitchHeroBtn;
+    // The nine-grid window handed over before a jump that keeps it open under the cloud.
+    Velmo::Engine::Ref<::JiugonggeWnd> JiugonggeWnd;
+
+    // The carousel.
+    std::vector<std::shared_ptr<const GameCore::BannerSystem::Structure::BannerData>> Banners;
+    std::vector<Velmo::Engine::Ref<CheckBox>> CheckBoxs;
+    int32_t BannerIndex = 0;
+    float MoveSpeed = 0.3f;
+    float LastChangeTime = 0.0f;
+    bool ChangeBannerRunning = false;
+    ImageRef ShowBannerPic, ChangeBannerPic;
+    Velmo::Engine::Ref<CheckBox> CheckBoxPrefab;
+    ObjectRef CheckBoxParent;
+    std::shared_ptr<Velmo::Engine::AudioClip> ClickBannerSound;
+
     bool ButtonIsAni = false;
     bool MenuIsOpen = false;
     bool HaveHomeBar = false;
@@ -148,23 +186,46 @@ public:
     // The gift badge's text for a count: empty below 1, the number up to 99, else text 2065.
     static std::string GiftBadgeText(int32_t count);
 
-    // Hooks of the feature buttons, the banner carousel and the nine-grid entry.
-    void InitializeBanner() {}
-    void UpdateSwitchHeroBtn() {}
-    void UpdateJiugonggeBtn() {}
-    void LoadCrusadeCallBack() {}
+    // The banner carousel.
+    void InitializeBanner();
+    void SetBanner();
+    void SetCheckBox();
     Velmo::Engine::Routine LoopBannerShow();
+    Velmo::Engine::Routine ChangeBanner();
+    void ClickBanner();
+    void ClickBannerBtn();
+    void SendProtocolFailed();
 
-    // Today's feature buttons: each leaves for its screen (or opens the warehouse above the home
-    // window) behind the loading mask; ignored while busy.
-    void ClickHeroBtn();
+    // The nine-grid entry.
+    void UpdateJiugonggeBtn();
+    void ClickJiugongge();
+    void JiugonggeOpenWnd(const GameCore::JiugonggeSystem::JiugonggeQuestSetting* questXml);
+    void JiugonggeCloseSetWnd(::JiugonggeWnd* wnd);
+
+    // The feature buttons: each plays its press animation, then leaves for its screen (or opens
+    // its window above the home window) behind a transition mask; ignored while busy, a locked one
+    // answers with its alert.
     void ClickEditTeam();
-    void ClickDrawCard();
-    void ClickShop();
     void ClickSally();
-    void ClickWarehouseBtn();
-    void ClickExploreBtn();
-    void ClickBadgeBtn();
+    void ClickDrawCard();
+    void ClickWareHouse();
+    void ClickGiftBox();
+    void ClickGuild();
+    void ClickShop();
+    void ClickFriend();
+    void ClickBadge();
+    void ClickPresidentRoom();
+    void ClickHeroBtn();
+    void ClickQuestBtn();
+    void ClickExplore();
+    // The sortie cloud has covered the screen.
+    void CloudIntoEnd();
+    void LoadCrusadeCallBack();
+    void SendLoadCrusadeTimeout();
+    void GiftBoxOpenHeroItemScreen(bool open);
+    void UpdateSwitchHeroBtn();
+    void SwitchHero();
+    void LoadInviteeDataCallBack();
     // Opens the player's profile above the home window (the slot's window), hiding the picture.
     void OpenMainHeroWnd();
     // The profile has closed: the picture is drawn again and shown.
@@ -179,8 +240,16 @@ private:
     void GrayLocked(const ImageRef& button, const ImageRef& background, bool open) const;
     void OpenLoginGiftFirst();
     void SendCrossDayRefresh();
-    void PressFeature(std::function<void(MainWnd&)> open);
-    Velmo::Engine::Routine OpenMainHeroWndWait();
+    struct PressRow;
+    void Press(const PressRow& row);
+    Velmo::Engine::Routine PressAnimation(const PressRow& row);
+    Velmo::Engine::Routine GuildBtnAni();
+    Velmo::Engine::Routine OpenGiftBox();
+    void SallyCloud(Velmo::Engine::SceneObject* parent);
+    void SendLoadCrusade();
+    void OpenFriendWnd(int32_t startTab);
+    // From the nine-grid jump the profile window is told where it came from.
+    Velmo::Engine::Routine OpenMainHeroWndWait(bool fromJiugongge = false);
     Velmo::Engine::Routine WaitUpdateHeroPic();
     // The screen router's transition mask, through the kit's host.
     static void IntoMask(std::function<void()> covered, bool loading, bool blur);
@@ -192,6 +261,10 @@ private:
     Kit::Request m_CrossDay;
     // The cross-day request was sent and neither its reply nor its time-out has come.
     bool m_WaitCrossDay = false;
+    Kit::Request m_Crusade;
+    bool m_WaitCrusade = false;
+    Kit::Request m_Invitee;
+    bool m_WaitInvitee = false;
     Kit::Subscriptions m_Events;
     bool m_Reloading = false;
 };

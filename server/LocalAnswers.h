@@ -215,6 +215,10 @@ LocalAccount FixtureGiftBoxAccount();
 // Nine-grid (server/LocalAnswersHome.cpp): the home account with two tasks done and not yet
 // claimed, on a board whose entry is open.
 LocalAccount FixtureJiugonggeAccount();
+// Banners (server/LocalAnswersBanner.cpp): the home account with a notice, the home carousel's one
+// banner, that opens the banner window, and in that window a pinned draw banner (pool 12) and an
+// expedition banner.
+LocalAccount FixtureBannerAccount();
 
 // Expeditions (server/LocalAnswersExplore.cpp): the home account with premium points enough
 // for a few speed-ups.

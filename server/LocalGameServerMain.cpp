@@ -72,6 +72,9 @@ const AccountChoice Accounts[] = {
      "the home one with two nine-grid tasks done and their rewards not yet claimed"},
     {"friends", Velmo::Testing::FixtureFriendsAccount,
      "the home one with friends, requests both ways, recommended players and one more to find by invite id"},
+    {"banner", Velmo::Testing::FixtureBannerAccount,
+     "the home one with three banners: a notice in the home carousel that opens the banner window, and "
+     "there a pinned draw banner (pool 12) and an expedition banner"},
 };
 
 int Usage() {

@@ -7,9 +7,34 @@
 #include "app/Bundles/AssetBundleManager.h"
 #include "app/Platform/PlatformNative.h"
 #include "app/Platform/WebRequest.h"
+#include "core/Loggers/Logger.h"
 #include "core/Text/Format.h"
 #include "engine/Assets/PictureHeader.h"
 #include "engine/Console.h"
+
+namespace {
+
+bool Refused(const std::string& url) {
+    if (LoadTextureManager::IsPictureName(url)) return false;
+    Velmo::Loggers::Logger::Instance().Warning("LoadTextureManager: refused the picture name '{0}'.", url);
+    return true;
+}
+
+}  // namespace
+
+bool LoadTextureManager::IsPictureName(std::string_view url) {
+    for (std::string_view folder : {DRAW_CARD_PATH, BANNER_PATH, LOGINGIFT_PATH}) {
+        if (!url.starts_with(folder)) continue;
+        const std::string_view name = url.substr(folder.size());
+        if (name.empty() || name == "." || name.find("..") != std::string_view::npos) return false;
+        for (const char c : name)
+            if (c == '/' || c == '\\' || c == ':' || c == '?' || c == '#' || c == '%' ||
+                static_cast<unsigned char>(c) < 0x20)
+                return false;
+        return true;
+    }
+    return false;
+}
 
 std::string LoadTextureManager::LoadPath() const {
     if (m_TextureSource == TextureSource::Url)
@@ -26,11 +51,15 @@ std::shared_ptr<Velmo::Platform::HttpRequest> LoadTextureManager::StartDownload(
 }
 
 void LoadTextureManager::PreLoadImage(const std::string& url) {
-    if (url.empty() || LoadSprites.contains(url) || Url2ImageDownloader.contains(url)) return;
+    if (url.empty() || Refused(url) || LoadSprites.contains(url) || Url2ImageDownloader.contains(url)) return;
     StartDownload(url);
 }
 
 Velmo::Engine::RoutineHandle LoadTextureManager::SetImage(Velmo::Engine::Image* image, const std::string& url) {
+    if (Refused(url)) {
+        if (image) image->sprite = nullptr;
+        return {};
+    }
     if (auto it = LoadSprites.find(url); it != LoadSprites.end()) {
         if (image) image->sprite = it->second;
         return {};

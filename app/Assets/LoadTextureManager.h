@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "engine/Assets/Sprite.h"
 #include "engine/Routines/Routine.h"
@@ -25,9 +26,15 @@ public:
     // "{0}" stands for the app's version code.
     std::string m_Url = "http://127.0.0.1/qz5/Texture/";
 
+    // A name the downloader takes: one of the folders above and a plain name token (no separator,
+    // no "..", no scheme or query), so that text from the server never leaves the picture folder.
+    static bool IsPictureName(std::string_view url);
+
     std::string LoadPath() const;
+    // A name that is not a picture name is logged and fetches nothing.
     void PreLoadImage(const std::string& url);
-    // A cached picture is set at once (no routine); otherwise the routine that sets it.
+    // A cached picture is set at once (no routine); otherwise the routine that sets it. A name
+    // that is not a picture name is logged and leaves the image without a picture.
     Velmo::Engine::RoutineHandle SetImage(Velmo::Engine::Image* image, const std::string& url);
     bool IsLoading() const;
     std::shared_ptr<Velmo::Engine::Sprite> Cached(const std::string& url) const;

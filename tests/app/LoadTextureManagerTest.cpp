@@ -12,6 +12,7 @@
 #include "platform/Device/HeadlessDevice.h"
 #include "platform/Http/ScriptedHttpClient.h"
 #include "platform/Preferences/MemoryPreferences.h"
+#include "tests/support/LogCapture.h"
 
 namespace Velmo::Testing {
 namespace {
@@ -87,6 +88,28 @@ TEST_F(LoadTextureManagerTest, ABodyThatIsNoPictureOrAFailedDownloadLeavesTheIma
     EXPECT_EQ(m_Image->sprite, before);
     EXPECT_EQ(m_Manager->Cached("DrawCard/page.png"), nullptr);
     EXPECT_TRUE(console.contains("Not a picture: DrawCard/page.png"));
+}
+
+TEST_F(LoadTextureManagerTest, ANameThatIsNoPlainTokenShowsNoPictureAndFetchesNothing) {
+    // Also taken: a name with dots inside it.
+    for (const char* name : {"Banner/b.1.png", "LoginGift/day_1.png"})
+        EXPECT_TRUE(LoadTextureManager::IsPictureName(name));
+    LogCapture log;
+    m_Image->sprite = std::make_shared<Engine::Sprite>("shown before");
+    for (const char* name : {"Banner/../../secret.png", "Banner/sub/b1.png", "Banner/sub\\b1.png", "Banner/",
+                             "Banner/http:x.png", "Banner/b1.png?v=1", "Other/b1.png", "../Banner/b1.png"}) {
+        SCOPED_TRACE(name);
+        EXPECT_FALSE(LoadTextureManager::IsPictureName(name));
+        m_Manager->PreLoadImage(name);
+        EXPECT_FALSE(m_Manager->SetImage(m_Image, name).isRunning());
+        EXPECT_EQ(m_Image->sprite, nullptr);
+        EXPECT_EQ(m_Manager->Cached(name), nullptr);
+        EXPECT_TRUE(log.Contains(name));
+        m_Image->sprite = std::make_shared<Engine::Sprite>("shown before");
+    }
+    m_Clock.frames(2);
+    EXPECT_TRUE(m_Http->Sent().empty());
+    EXPECT_FALSE(m_Manager->IsLoading());
 }
 
 TEST_F(LoadTextureManagerTest, APictureServerAddressWithoutAPlaceholderLeavesTheVersionOut) {
