@@ -11,6 +11,10 @@
 #include "home/PlayerLvUp.h"
 #include "home/MainHeroWnd.h"
 
+namespace {
+Velmo::Engine::Routine Nothing() { co_return; }
+}  // namespace
+
 void HomeWindows::Register() {
     WindowCreators::MainWnd = &MainWnd::Create;
     WindowCreators::QuestWndOverlay = &QuestWndOverlay::CreateSingleton;
@@ -21,6 +25,10 @@ void HomeWindows::Register() {
     WindowCreators::PresidentWnd = &PresidentWnd::CreateSingleton;
     WindowCreators::PlayerLvUp = &PlayerLvUp::Create;
     WindowCreators::MainHeroWnd = &MainHeroWnd::Create;
+    WindowCreators::PresidentCloseHeroImage = []() -> Velmo::Engine::Routine {
+        if (!PresidentWnd::Instance) return Nothing();
+        return PresidentWnd::Instance->CloseHeroImage();
+    };
     WindowCreators::MainWndUpdatePlayerInfo = [] {
         if (MainWnd::Instance) MainWnd::Instance->UpdatePlayerInfo();
     };

@@ -67,6 +67,9 @@ const AccountChoice Accounts[] = {
      "refresh), and two gifts in its box"},
     {"levelup", Velmo::Testing::FixtureLevelUpAccount,
      "the restore one 5 experience short of level 2, so that winning its battle levels the player up"},
+    {"office", Velmo::Testing::FixtureOfficeAccount,
+     "the home one with five story chapters, an ended event and the office host's story done, and an "
+     "achievement's title claimed"},
 };
 
 int Usage() {

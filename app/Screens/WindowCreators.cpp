@@ -29,4 +29,6 @@ void WindowCreators::Clear() {
     SallyWnd = nullptr;
     MainWndUpdatePlayerInfo = nullptr;
     MainHeroWnd = nullptr;
+    PresidentCloseHeroImage = nullptr;
+    RunDispersionGuide = nullptr;
 }

@@ -23,6 +23,9 @@ class HeroBookSetting;
 namespace GameCore::JiugonggeSystem {
 class JiugonggeQuestSetting;
 }
+namespace GameCore::GuideSystem {
+enum class DispersionGroup : uint32_t;
+}
 namespace GameCore::QuestSystem::Protocols::Structure {
 class GetItem;
 }
@@ -110,6 +113,12 @@ struct WindowCreators {
     // Refreshes the player's name, level, experience and coins on the home window when one is
     // open (the account handler calls it after an account push).
     static inline Action MainWndUpdatePlayerInfo;
+
+    // The president room's picture fade-out while one is open (an empty routine otherwise), for
+    // the hero-book picker to run on its own host.
+    static inline std::function<Routine()> PresidentCloseHeroImage;
+    // Starts a feature's tutorial when it has come due; the action runs when it closes.
+    static inline std::function<void(GameCore::GuideSystem::DispersionGroup, Action)> RunDispersionGuide;
 
     // Empties every slot (tests that compose their own windows).
     static void Clear();
