@@ -69,8 +69,8 @@ void HeroStoryObj::ClickObj() {
 
 bool SubchapterMenu::ChackCanStoryPlay(const QuestSetting* xml) {
     if (!xml) return false;
-    auto* quests = dynamic_cast<GameCore::QuestSystem::QuestBase::CharacterQuestManagerBase*>(
-        GData::Find(StoreSlot::QuestManager));
+    auto* quests =
+        dynamic_cast<GameCore::QuestSystem::QuestBase::CharacterQuestManagerBase*>(GData::Find(StoreSlot::QuestManager));
     auto record = quests ? quests->GetQuestData(xml->Id) : nullptr;
     return record && !record->CheckStatus(QuestData::Status::RECEIVE);
 }
@@ -108,7 +108,7 @@ void BuildChapterMenu(SceneObject& root) {
     RecyclingList& scroller = b.add<RecyclingList>("Scroller", &ChapterMenu::Scroller);
     scroller.cellSize = {420.0f, ChapterMenu::CellSize};
     scroller.transform().setSize({420.0f, 4.0f * ChapterMenu::CellSize});
-    SceneObject& cell = b.object("Scroller/ChapterObj");
+    SceneObject& cell = b.object("CellTemplate/ChapterObj");
     {
         WindowBuilder<ChapterObj> c(cell);
         c.button("", &ChapterObj::ClickObj);
@@ -124,7 +124,7 @@ void BuildSubchapterMenu(SceneObject& root) {
     RecyclingList& scroller = b.add<RecyclingList>("Scroller", &SubchapterMenu::Scroller);
     scroller.cellSize = {420.0f, SubchapterMenu::CellSize};
     scroller.transform().setSize({420.0f, 4.0f * SubchapterMenu::CellSize});
-    SceneObject& cell = b.object("Scroller/HeroStoryObj");
+    SceneObject& cell = b.object("CellTemplate/HeroStoryObj");
     {
         WindowBuilder<HeroStoryObj> c(cell);
         c.image("StoryBG", &HeroStoryObj::m_StoryBG);

@@ -22,8 +22,7 @@ void PersonalStoryObj::SetData(const GameCore::QuestSystem::QuestSetting* settin
     if (Background) Background->color = shade;
     if (LinkTitle) LinkTitle->color = shade;
     if (BackgroundButton) BackgroundButton->setEnabled(CanClick);
-    if (StoryTitle)
-        StoryTitle->setText(CanClick ? Velmo::StrOrEmpty(setting->Name) : Text::GetString(settings, 2431));
+    if (StoryTitle) StoryTitle->setText(CanClick ? Velmo::StrOrEmpty(setting->Name) : Text::GetString(settings, 2431));
 }
 
 void PersonalStoryObj::ClickObj() {

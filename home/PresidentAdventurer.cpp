@@ -37,7 +37,9 @@ GameCore::QuestSystem::QuestBase::CharacterQuestManagerBase* Quests() {
     return dynamic_cast<GameCore::QuestSystem::QuestBase::CharacterQuestManagerBase*>(
         GData::Find(StoreSlot::QuestManager));
 }
-CharacterHeroManagerBase* Heroes() { return dynamic_cast<CharacterHeroManagerBase*>(GData::Find(StoreSlot::HeroManager)); }
+CharacterHeroManagerBase* Heroes() {
+    return dynamic_cast<CharacterHeroManagerBase*>(GData::Find(StoreSlot::HeroManager));
+}
 
 void StoreSelected(uint32_t id) {
     PlatformServices::RequirePreferences().SetInt(PresidentAdventurer::m_SelectHero, static_cast<int32_t>(id));
@@ -94,8 +96,8 @@ void HeroVoiceObj::Delete() { destroy(&sceneObject()); }
 
 // ---- room -----------------------------------------------------------------------------------
 
-void PresidentAdventurer::CreateSingleton(std::function<void(uint32_t)> action, std::function<void(int)> selectfaceAction,
-                                          std::function<void()> showPicAction,
+void PresidentAdventurer::CreateSingleton(std::function<void(uint32_t)> action,
+                                          std::function<void(int)> selectfaceAction, std::function<void()> showPicAction,
                                           std::function<void(HeroVoiceObj*)> voiceAction,
                                           std::function<void()> closeDialogAction) {
     if (Instance) return;
@@ -133,8 +135,8 @@ void PresidentAdventurer::SetHeroList() {
     m_HeroBooks.clear();
     const auto& table = GData::Settings().HeroBook;
     if (!table) return;
-    auto* stages = dynamic_cast<GameCore::StageSystem::StageBase::CharacterStageManagerBase*>(
-        GData::Find(StoreSlot::StageManager));
+    auto* stages =
+        dynamic_cast<GameCore::StageSystem::StageBase::CharacterStageManagerBase*>(GData::Find(StoreSlot::StageManager));
     CharacterHeroManagerBase* heroes = Heroes();
     for (const auto& row : *table) {
         if (row->BookShowId == 0) continue;
@@ -306,8 +308,8 @@ void PresidentAdventurer::SetAdventureHeroData() {
     }
     if (locked) {
         const auto* quest = settings.Quest ? settings.Quest->Find(book.FamiliarQuestId) : nullptr;
-        const std::string hint = quest ? Text::Format(settings, 2528, Velmo::StrOrEmpty(quest->Name))
-                                       : Text::GetString(settings, 2408);
+        const std::string hint =
+            quest ? Text::Format(settings, 2528, Velmo::StrOrEmpty(quest->Name)) : Text::GetString(settings, 2408);
         GUIExtensions::SetText(m_FamiliarReLockText.get(), hint);
         GUIExtensions::SetText(m_FamiliarCommentReLockText.get(), hint);
     }
@@ -399,7 +401,8 @@ void PresidentAdventurer::ClickStoryObj(PersonalStoryObj& obj) {
     MainScreen::IntoChangeMask([args] { MainScreen::OpenDialog(args); }, ChangeMask::MaskType::LOADING, true);
 }
 
-std::vector<std::vector<const VoiceSetting*>> PresidentAdventurer::VoiceCells(const std::vector<const VoiceSetting*>& rows) {
+std::vector<std::vector<const VoiceSetting*>>
+PresidentAdventurer::VoiceCells(const std::vector<const VoiceSetting*>& rows) {
     std::vector<VoiceUse> uses;
     for (const VoiceSetting* row : rows)
         if (row && std::find(uses.begin(), uses.end(), row->Use) == uses.end()) uses.push_back(row->Use);
@@ -457,8 +460,7 @@ void PresidentAdventurer::SetFaceSelect(const std::vector<std::string>& names) {
     int shown = 0;
     for (int i = FaceCount - 1; i >= 0; --i) {
         if (static_cast<size_t>(i) >= FaceTabs.size() || !FaceTabs[static_cast<size_t>(i)]) continue;
-        const bool has =
-            std::find(names.begin(), names.end(), Velmo::Text::Format("{0:00}", i + 1)) != names.end();
+        const bool has = std::find(names.begin(), names.end(), Velmo::Text::Format("{0:00}", i + 1)) != names.end();
         FaceTabs[static_cast<size_t>(i)]->sceneObject().setActive(has);
         if (has) ++shown;
     }
@@ -566,9 +568,7 @@ void BuildPresidentAdventurer(SceneObject& root) {
     b.label(data + "/Content/FamiliarArea/FamiliarLock/ReLockText", &W::m_FamiliarReLockText);
     SceneObject& comment = b.object(data + "/Content/FamiliarCommentArea", &W::m_FamiliarCommentArea);
     comment.transform().setLocalPosition({0.0f, -300.0f, 0.0f});
-    b.object(data + "/Content/FamiliarCommentArea/CommentBg", &W::m_FamiliarCommentBg)
-        .transform()
-        .setSize({520.0f, 100.0f});
+    b.object(data + "/Content/FamiliarCommentArea/CommentBg", &W::m_FamiliarCommentBg).transform().setSize({520.0f, 100.0f});
     Label& text = b.label(data + "/Content/FamiliarCommentArea/CommentBg/Comment", &W::m_FamiliarCommentText);
     text.wrap = true;
     text.transform().setSize({500.0f, W::TextLineHeight});

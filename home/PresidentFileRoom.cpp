@@ -177,7 +177,8 @@ void PresidentFileRoom::OpenSubchapter(uint32_t target, const Rows& rows) {
     auto opened = Kit::Bound(*this, [target, rows](PresidentFileRoom& w) {
         Show(w.m_SubchapterArea, true);
         if (!w.m_SubchapterMenu && w.m_SubchapterMenuPrefab && w.m_SubchapterArea) {
-            SubchapterMenu& menu = w.sceneObject().scene()->instantiate(*w.m_SubchapterMenuPrefab, w.m_SubchapterArea.get());
+            SubchapterMenu& menu =
+                w.sceneObject().scene()->instantiate(*w.m_SubchapterMenuPrefab, w.m_SubchapterArea.get());
             menu.transform().setLocalPosition(ListPosition);
             menu.sceneObject().setActive(true);
             w.m_SubchapterMenu = &menu;
@@ -195,7 +196,8 @@ void PresidentFileRoom::OpenChapterArea() {
     startRoutine(SubChapterPageTurningAnimation(false, Kit::Bound(*this, [](PresidentFileRoom& w) {
                                                     Show(w.m_SubchapterArea, false);
                                                     Show(w.m_ChapterArea, true);
-                                                    w.startRoutine(w.ChapterPageTurningAnimation(-PageShift, true, nullptr));
+                                                    w.startRoutine(
+                                                        w.ChapterPageTurningAnimation(-PageShift, true, nullptr));
                                                 })));
 }
 
@@ -236,8 +238,8 @@ void PresidentFileRoom::ClickAchievementBtn() {
 
 Routine PresidentFileRoom::StoryPageTurningAnimation(bool flag, std::function<void()> action) {
     Show(m_StoryArea, true);
-    return Turn(m_StoryArea, flag ? 0.0f : -PageShift, flag ? -PageShift : 0.0f, flag ? 1.0f : 0.0f,
-                flag ? 0.0f : 1.0f, false, std::move(action));
+    return Turn(m_StoryArea, flag ? 0.0f : -PageShift, flag ? -PageShift : 0.0f, flag ? 1.0f : 0.0f, flag ? 0.0f : 1.0f,
+                false, std::move(action));
 }
 
 Routine PresidentFileRoom::ChapterPageTurningAnimation(float mobileX, bool flag, std::function<void()> action) {

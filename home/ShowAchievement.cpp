@@ -12,8 +12,8 @@ using Text = GameCore::GameSettingContextExtensions;
 
 void AchievementObj::SetData(std::shared_ptr<const QuestSetting> setting) {
     if (!setting) return;
-    auto* quests = dynamic_cast<GameCore::QuestSystem::QuestBase::CharacterQuestManagerBase*>(
-        GData::Find(StoreSlot::QuestManager));
+    auto* quests =
+        dynamic_cast<GameCore::QuestSystem::QuestBase::CharacterQuestManagerBase*>(GData::Find(StoreSlot::QuestManager));
     m_QuestData = quests ? quests->GetQuestData(setting->Id) : nullptr;
     if (!m_QuestData) return;
     if (m_QuestName) m_QuestName->setText(Velmo::StrOrEmpty(setting->Name));
@@ -58,7 +58,7 @@ void BuildShowAchievement(SceneObject& root) {
     RecyclingList& scroller = b.add<RecyclingList>("Scroller", &ShowAchievement::Scroller);
     scroller.cellSize = {420.0f, ShowAchievement::CellSize};
     scroller.transform().setSize({420.0f, 4.0f * ShowAchievement::CellSize});
-    SceneObject& cell = b.object("Scroller/AchievementObj");
+    SceneObject& cell = b.object("CellTemplate/AchievementObj");
     {
         WindowBuilder<AchievementObj> c(cell);
         c.label("QuestName", &AchievementObj::m_QuestName);
