@@ -302,7 +302,8 @@ TEST_F(PresidentWndTest, LongTextsGrowTheDataContentFromTheAssetsSizes) {
         Run(0.3f);
         EXPECT_FLOAT_EQ(room.m_HeroDataScrollRect->transform().size().y, c.height);
         EXPECT_FLOAT_EQ(room.m_FirstKnowBg->transform().size().y, room.FirstKnowBgOriSize.y + 28.0f);
-        EXPECT_FLOAT_EQ(room.m_FamiliarCommentArea->transform().localPosition().y, room.FamiliarCommentAreaOriPos.y - 28.0f);
+        EXPECT_FLOAT_EQ(room.m_FamiliarCommentArea->transform().localPosition().y,
+                        room.FamiliarCommentAreaOriPos.y - 28.0f);
         EXPECT_EQ(room.m_ShowPicBtn->sceneObject().activeSelf(), c.type == HeroType::Adventurer);
         EXPECT_EQ(room.m_FamiliarArea->activeSelf(), c.type == HeroType::Adventurer);
     }
@@ -374,7 +375,10 @@ TEST_F(PresidentWndTest, TheStoryListsHoldOnlyChaptersWithAReplayableScene) {
     Quest({611, QuestPlace::Normal, 3002, 72, 0});
     Quest({621, QuestPlace::Activity, 4001, 0, 73, "", false});
     Quest({622, QuestPlace::Activity, 4001, 0, 0});
-    Records({{601, Status::FINISH}, {602, Status::COMPLETE}, {611, Status::RECEIVE}, {621, Status::FINISH},
+    Records({{601, Status::FINISH},
+             {602, Status::COMPLETE},
+             {611, Status::RECEIVE},
+             {621, Status::FINISH},
              {622, Status::FINISH}});
     PresidentWnd& wnd = Open();
     wnd.ClickTabBtn(1);
@@ -496,7 +500,9 @@ TEST_F(PresidentWndTest, ARefusedTitleChangeKeepsTheTitlePopupOpenAndASuccessClo
         closed.push_back(static_cast<TitlePopup*>(&popup));
         Engine::destroy(&popup.sceneObject());
     };
-    ChangeDesignationSlot::ClearSendProtocol = [](Engine::Component& popup) { ++static_cast<TitlePopup&>(popup).Cleared; };
+    ChangeDesignationSlot::ClearSendProtocol = [](Engine::Component& popup) {
+        ++static_cast<TitlePopup&>(popup).Cleared;
+    };
     PresidentWndInfo info;
     info.StartTabType = PresidentType::FileRoom;
     PresidentWnd& wnd = Open(info);
@@ -519,7 +525,8 @@ TEST_F(PresidentWndTest, ARefusedTitleChangeKeepsTheTitlePopupOpenAndASuccessClo
     EXPECT_EQ(popup->Cleared, 1);
     EXPECT_TRUE(closed.empty());
 
-    auto account = std::make_shared<GameCore::CharacterSystem::Protocols::Structure::AccountData>(*GData::Character().Data());
+    auto account =
+        std::make_shared<GameCore::CharacterSystem::Protocols::Structure::AccountData>(*GData::Character().Data());
     account->DesignationId = 501;
     GData::Character().SetData(account);
     M2C_ChangeDesignation done;
