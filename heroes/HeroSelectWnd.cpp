@@ -6,6 +6,7 @@
 #include "app/GData.h"
 #include "app/Screens/ChangeMask.h"
 #include "app/Screens/MainScreen.h"
+#include "app/Screens/WindowCreators.h"
 #include "engine/Scene/Scene.h"
 #include "engine/Scene/SceneObject.h"
 #include "engine/UI/WindowBuilder.h"
@@ -243,6 +244,7 @@ void HeroSelectWnd::ClickHeroObj(HeroObj& card) {
 
 void HeroSelectWnd::ClickCloseWnd(std::function<void()> action) {
     if (!sceneObject().activeInHierarchy()) return;
+    if (WindowCreators::PresidentCloseHeroImage) startRoutine(WindowCreators::PresidentCloseHeroImage());
     startRoutine(ClickAnimation(false, std::move(action)));
 }
 

@@ -14,6 +14,10 @@
 #include "home/GetDesignationWnd.h"
 #include "ui/Kit/Bound.h"
 
+namespace {
+Velmo::Engine::Routine Nothing() { co_return; }
+}  // namespace
+
 void HomeWindows::Register() {
     WindowCreators::MainWnd = &MainWnd::Create;
     WindowCreators::QuestWndOverlay = &QuestWndOverlay::CreateSingleton;
@@ -24,6 +28,10 @@ void HomeWindows::Register() {
     WindowCreators::PresidentWnd = &PresidentWnd::CreateSingleton;
     WindowCreators::PlayerLvUp = &PlayerLvUp::Create;
     WindowCreators::MainHeroWnd = &MainHeroWnd::Create;
+    WindowCreators::PresidentCloseHeroImage = []() -> Velmo::Engine::Routine {
+        if (!PresidentWnd::Instance) return Nothing();
+        return PresidentWnd::Instance->CloseHeroImage();
+    };
     WindowCreators::MainWndUpdatePlayerInfo = [] {
         if (MainWnd::Instance) MainWnd::Instance->UpdatePlayerInfo();
     };

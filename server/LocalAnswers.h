@@ -84,6 +84,10 @@ std::shared_ptr<GameCore::FatigueSystem::Protocols::Structure::FatigueData> Fixt
 // Quests (server/LocalAnswersQuest.cpp): the fixture account's quest records: a claimable story
 // quest and achievement, one in progress, and today's daily quests with two chests reached.
 std::vector<std::shared_ptr<GameCore::QuestSystem::Protocols::Structure::QuestData>> FixtureQuests();
+// The president room (server/LocalAnswersOffice.cpp): the home account with story chapters, an ended
+// event and the host hero's story done and its achievement's title claimed.
+struct LocalAccount;
+LocalAccount FixtureOfficeAccount();
 
 // The draw pools the server runs, over the fixture's draw rows and price entries
 // (server/LocalAnswersGacha.cpp).

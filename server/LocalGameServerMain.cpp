@@ -75,6 +75,9 @@ const AccountChoice Accounts[] = {
     {"banner", Velmo::Testing::FixtureBannerAccount,
      "the home one with three banners: a notice in the home carousel that opens the banner window, and "
      "there a pinned draw banner (pool 12) and an expedition banner"},
+    {"office", Velmo::Testing::FixtureOfficeAccount,
+     "the home one with five story chapters, an ended event and the office host's story done, and an "
+     "achievement's title claimed"},
 };
 
 int Usage() {

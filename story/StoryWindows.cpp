@@ -2,5 +2,12 @@
 
 #include "app/Screens/WindowCreators.h"
 #include "story/DialogWnd.h"
+#include "story/GuideManager.h"
 
-void StoryWindows::Register() { WindowCreators::DialogWnd = &DialogWnd::Create; }
+void StoryWindows::Register() {
+    WindowCreators::DialogWnd = &DialogWnd::Create;
+    WindowCreators::RunDispersionGuide = [](GameCore::GuideSystem::DispersionGroup group, WindowCreators::Action close) {
+        if (auto* guide = dynamic_cast<GuideManager*>(GData::Find(StoreSlot::GuideManager)))
+            guide->RunDispersionGuide(group, std::move(close));
+    };
+}

@@ -30,4 +30,6 @@ void WindowCreators::Clear() {
     MainWndUpdatePlayerInfo = nullptr;
     OpenFriendFromHome = nullptr;
     MainHeroWnd = nullptr;
+    PresidentCloseHeroImage = nullptr;
+    RunDispersionGuide = nullptr;
 }

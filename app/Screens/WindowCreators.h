@@ -23,6 +23,9 @@ class HeroBookSetting;
 namespace GameCore::JiugonggeSystem {
 class JiugonggeQuestSetting;
 }
+namespace GameCore::GuideSystem {
+enum class DispersionGroup : uint32_t;
+}
 namespace GameCore::QuestSystem::Protocols::Structure {
 class GetItem;
 }
@@ -116,6 +119,11 @@ struct WindowCreators {
     // the hero book; the social feature fills it (the home menu cannot build the friend window's
     // arguments).
     static inline std::function<void(Parent, int32_t, Action, Action, HeroBook)> OpenFriendFromHome;
+    // The president room's picture fade-out while one is open (an empty routine otherwise), for
+    // the hero-book picker to run on its own host.
+    static inline std::function<Routine()> PresidentCloseHeroImage;
+    // Starts a feature's tutorial when it has come due; the action runs when it closes.
+    static inline std::function<void(GameCore::GuideSystem::DispersionGroup, Action)> RunDispersionGuide;
 
     // Empties every slot (tests that compose their own windows).
     static void Clear();

@@ -151,7 +151,7 @@ TEST_F(HeroSettingsTest, OtherHeroRows) {
     EXPECT_EQ(plain->HeroType, HeroType::Enemy);
     EXPECT_FALSE(plain->HaveSpine());  // every yes/no column defaults to NO
     EXPECT_EQ(plain->PreLoadVoice, Solution::NO);
-    EXPECT_EQ(Settings.HeroBook->Count(), 4);
+    EXPECT_EQ(Settings.HeroBook->Count(), 5);
 
     const auto* steps = Settings.Exceed->Find(1);
     ASSERT_EQ(steps->size(), 3u);

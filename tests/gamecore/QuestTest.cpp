@@ -144,7 +144,7 @@ TEST_F(QuestTest, NextInAChain) {
 TEST_F(QuestTest, TableLoadFillsTheIndexesAndClearEmptiesThem) {
     GameSettingContext context(GameSettingContext::ClientOptions());
     Testing::LoadGameData(context);
-    EXPECT_EQ(context.Quest->Count(), 11);  // id 0 is dropped
+    EXPECT_EQ(context.Quest->Count(), 18);  // id 0 is dropped
     const auto* first = context.Quest->Find(1001);
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(first->Name, "初次出擊");
