@@ -141,7 +141,7 @@ std::vector<Step> LoadPushes(const LocalAccount& account) {
         Make<GameCore::FriendSystem::Protocols::M2C_LoadFriend>(),
         Make<GameCore::FriendSystem::Protocols::M2C_LoadFriendInfo>(),
         quests,
-        Make<GameCore::Guilds::Protocols::M2C_LoadGuild>(),
+        GuildLoad(account),
         guide,
         BannerLoad(account),
         battle,

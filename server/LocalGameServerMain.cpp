@@ -67,6 +67,8 @@ const AccountChoice Accounts[] = {
      "refresh), and two gifts in its box"},
     {"levelup", Velmo::Testing::FixtureLevelUpAccount,
      "the restore one 5 experience short of level 2, so that winning its battle levels the player up"},
+    {"guild", Velmo::Testing::FixtureGuildAccount,
+     "the home one leading a guild with a vice president, two members, a join request and a board"},
 };
 
 int Usage() {
