@@ -99,9 +99,8 @@ Guid TimeGuid(DateTime time, uint16_t sequence) {
     return Guid(bytes);
 }
 
-std::shared_ptr<GuildMessage> BoardMessage(LocalGuilds& guilds, const GuildData& guild, DateTime time,
-                                           const String& name, uint32_t heroId, GuildMessageType type,
-                                           const String& text) {
+std::shared_ptr<GuildMessage> BoardMessage(LocalGuilds& guilds, const GuildData& guild, DateTime time, const String& name,
+                                           uint32_t heroId, GuildMessageType type, const String& text) {
     auto message = std::make_shared<GuildMessage>();
     message->MessageId = TimeGuid(time, ++guilds.MessageSequence);
     message->GuildId = guild.Id;
@@ -223,8 +222,7 @@ std::shared_ptr<LocalGuilds> FixtureGuilds() {
     open->RecruitRule = Rule(PolicyType::SlowPace, true, false);
     open->Members = {
         Member("6a000000-0101-4000-8000-000000000001", "Mika", 30, GuildMemberPermission::President, "3000000001", 5),
-        Member("6a000000-0102-4000-8000-000000000002", "Lou", 12, GuildMemberPermission::GeneralMember, "3000000002",
-               600),
+        Member("6a000000-0102-4000-8000-000000000002", "Lou", 12, GuildMemberPermission::GeneralMember, "3000000002", 600),
     };
     guilds->Guilds.push_back(open);
     guilds->Players = {
@@ -245,12 +243,10 @@ LocalAccount FixtureGuildAccount() {
     led->RecruitRule = Rule(PolicyType::General, true, true);
     led->Members = {
         AccountMember(account, GuildMemberPermission::President),
-        Member("6a000000-0301-4000-8000-000000000001", "Vera", 25, GuildMemberPermission::VicePresident, "4000000001",
-               10),
+        Member("6a000000-0301-4000-8000-000000000001", "Vera", 25, GuildMemberPermission::VicePresident, "4000000001", 10),
         Member("6a000000-0302-4000-8000-000000000002", "Gale", 18, GuildMemberPermission::GeneralMember, "4000000002",
                120),
-        Member("6a000000-0303-4000-8000-000000000003", "Noa", 9, GuildMemberPermission::GeneralMember, "4000000003",
-               5000),
+        Member("6a000000-0303-4000-8000-000000000003", "Noa", 9, GuildMemberPermission::GeneralMember, "4000000003", 5000),
     };
     led->JoinRequests = {
         Member("6a000000-0304-4000-8000-000000000004", "Jun", 11, GuildMemberPermission::None, "4000000004", 60)};
@@ -466,7 +462,8 @@ void AddLocalAnswersGuild(LocalAnswers& answers) {
     answers.Answer<C2M_AppointGuildMember>([](const C2M_AppointGuildMember& request, LocalAccount& account) -> Steps {
         const auto guild = OwnGuild(account);
         if (!guild) return Refuse(GuildOperateError::NoGuildData);
-        if (!Has(PermissionOf(account), GuildMemberPermission::GrantFlag)) return Refuse(GuildOperateError::NoPermission);
+        if (!Has(PermissionOf(account), GuildMemberPermission::GrantFlag))
+            return Refuse(GuildOperateError::NoPermission);
         const auto target = FindIn(guild->Members, request.AccountId);
         if (!target || target->Id == AccountId()) return Refuse(GuildOperateError::NoCharacterData);
         if (target->Permission == request.Permission) return Refuse(GuildOperateError::AlreadyHasAppointPermission);
@@ -528,7 +525,8 @@ void AddLocalAnswersGuild(LocalAnswers& answers) {
     answers.Answer<C2M_SupportGuildMember>([](const C2M_SupportGuildMember& request, LocalAccount& account) -> Steps {
         using E = M2C_SupportGuildMember::GuildSupportError;
         auto reply = std::make_shared<M2C_SupportGuildMember>();
-        reply->UpdateFatigue = std::make_shared<GameCore::FatigueSystem::Protocols::Structure::FatigueData>(*account.Fatigue);
+        reply->UpdateFatigue =
+            std::make_shared<GameCore::FatigueSystem::Protocols::Structure::FatigueData>(*account.Fatigue);
         const auto guild = OwnGuild(account);
         const auto self = guild ? FindIn(guild->Members, AccountId()) : nullptr;
         const auto target = guild ? FindIn(guild->Members, request.MemberAccountId) : nullptr;
@@ -553,10 +551,12 @@ void AddLocalAnswersGuild(LocalAnswers& answers) {
                 *free = target->Id;
                 ++taken->BeSupportTimes;
                 taken->GetAp += SupportAP;
-                auto fatigue = std::make_shared<GameCore::FatigueSystem::Protocols::Structure::FatigueData>(*account.Fatigue);
+                auto fatigue =
+                    std::make_shared<GameCore::FatigueSystem::Protocols::Structure::FatigueData>(*account.Fatigue);
                 fatigue->ExtraAP += SupportAP;
                 account.Fatigue = fatigue;
-                reply->UpdateFatigue = std::make_shared<GameCore::FatigueSystem::Protocols::Structure::FatigueData>(*fatigue);
+                reply->UpdateFatigue =
+                    std::make_shared<GameCore::FatigueSystem::Protocols::Structure::FatigueData>(*fatigue);
                 reply->GuildSupport = std::make_shared<GuildSupportCharacter>(*given);
                 reply->TargetGuildSupport = std::make_shared<GuildSupportCharacter>(*taken);
                 reply->SupportMember = true;
@@ -663,7 +663,8 @@ void AddLocalAnswersGuild(LocalAnswers& answers) {
         using R = M2C_FindInviteCharacter::ResultType;
         auto reply = std::make_shared<M2C_FindInviteCharacter>();
         const std::string text = StrOrEmpty(request.InviteId);
-        const bool digits = !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+        const bool digits =
+            !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
         const auto guild = OwnGuild(account);
         const auto same = [&text](const MemberPtr& m) { return m && StrOrEmpty(m->InviteId) == text; };
         if (text.empty()) {

@@ -531,8 +531,10 @@ TEST_F(GuildManagerTest, TheSupportReplyUpdatesBothRecordsAndReportsTheAPGained)
     ClearAlert();
 
     using E = M2C_SupportGuildMember::GuildSupportError;
-    for (const auto& [error, text] : {std::pair{E::NoCharacterData, "string#4081"}, {E::NoTargetCharacterData, "string#4628"},
-                                      {E::SupportLimit, "string#4648"}, {E::RepeatSupport, "string#4649"},
+    for (const auto& [error, text] : {std::pair{E::NoCharacterData, "string#4081"},
+                                      {E::NoTargetCharacterData, "string#4628"},
+                                      {E::SupportLimit, "string#4648"},
+                                      {E::RepeatSupport, "string#4649"},
                                       {E::BeSupportTimesLimit, "string#4676 3"}}) {
         SCOPED_TRACE(text);
         M2C_SupportGuildMember refused;
@@ -602,13 +604,48 @@ TEST_F(GuildManagerTest, InvitationRepliesMoveThePlayerOrShowTheirRefusal) {
     using CancelE = M2C_CancelInviteCharacter::GuildInviteError;
     using FindR = M2C_FindInviteCharacter::ResultType;
     const std::vector<std::pair<std::function<void()>, std::string>> refusals = {
-        {[&] { M2C_AddInviteCharacter m; m.ErrorType = AddE::MaxInviteMember; Deliver(m); }, "string#4666"},
-        {[&] { M2C_AddInviteCharacter m; m.ErrorType = AddE::HaveCharacterData; Deliver(m); }, "string#4664"},
-        {[&] { M2C_CancelInviteCharacter m; m.ErrorType = CancelE::OnlyPermissionPermission; Deliver(m); }, "string#4658"},
-        {[&] { M2C_FindInviteCharacter m; m.Result = FindR::SelfID; Deliver(m); }, "string#3259"},
-        {[&] { M2C_FindInviteCharacter m; m.Result = FindR::JoinGuild; Deliver(m); }, "string#4663"},
-        {[&] { M2C_FindInviteCharacter m; m.Result = FindR::InviteIdLongError; Deliver(m); }, "string#4661"},
-        {[&] { M2C_AddInviteCharacter m; m.ErrorType = static_cast<AddE>(3); Deliver(m); }, ""},
+        {[&] {
+             M2C_AddInviteCharacter m;
+             m.ErrorType = AddE::MaxInviteMember;
+             Deliver(m);
+         },
+         "string#4666"},
+        {[&] {
+             M2C_AddInviteCharacter m;
+             m.ErrorType = AddE::HaveCharacterData;
+             Deliver(m);
+         },
+         "string#4664"},
+        {[&] {
+             M2C_CancelInviteCharacter m;
+             m.ErrorType = CancelE::OnlyPermissionPermission;
+             Deliver(m);
+         },
+         "string#4658"},
+        {[&] {
+             M2C_FindInviteCharacter m;
+             m.Result = FindR::SelfID;
+             Deliver(m);
+         },
+         "string#3259"},
+        {[&] {
+             M2C_FindInviteCharacter m;
+             m.Result = FindR::JoinGuild;
+             Deliver(m);
+         },
+         "string#4663"},
+        {[&] {
+             M2C_FindInviteCharacter m;
+             m.Result = FindR::InviteIdLongError;
+             Deliver(m);
+         },
+         "string#4661"},
+        {[&] {
+             M2C_AddInviteCharacter m;
+             m.ErrorType = static_cast<AddE>(3);
+             Deliver(m);
+         },
+         ""},
     };
     for (const auto& [deliver, text] : refusals) {
         SCOPED_TRACE(text);
@@ -622,10 +659,8 @@ TEST_F(GuildManagerTest, InvitationRepliesMoveThePlayerOrShowTheirRefusal) {
 TEST_F(GuildManagerTest, AnAbsentSummaryListAndAnUnknownPermissionAreSkippedWithALogLine) {
     LogCapture log;
     size_t suggested = 99;
-    Store().ReceiveGuildSummary.Subscribe(
-        [&suggested](const auto&, const IGuildManager::GuildSummaryList& suggests, const auto&) {
-            suggested = suggests.size();
-        });
+    Store().ReceiveGuildSummary.Subscribe([&suggested](const auto&, const IGuildManager::GuildSummaryList& suggests,
+                                                       const auto&) { suggested = suggests.size(); });
     M2C_QueryGuildSummary summary;
     summary.Suggests = Array<std::shared_ptr<GuildSummaryData>>::Null();
     Deliver(summary);
@@ -706,8 +741,10 @@ TEST_F(GuildManagerTest, RaidRepliesStoreTheirListsMergeRecordsAndShowTheirTexts
 
     const int rewarded = Count(Store().GetCrusadeWeekRewardError);
     using W = M2C_GetGuildCrusadeWeekGift::ErrorType;
-    for (const auto& [error, text] : {std::pair{W::CrusadeFinishJoinGuild, "string#5781"}, {W::ManagerDataError, "string#5753"},
-                                      {W::WeekNotFinish, "string#5756"}, {W::XmlDataError, "string#5761"}}) {
+    for (const auto& [error, text] : {std::pair{W::CrusadeFinishJoinGuild, "string#5781"},
+                                      {W::ManagerDataError, "string#5753"},
+                                      {W::WeekNotFinish, "string#5756"},
+                                      {W::XmlDataError, "string#5761"}}) {
         SCOPED_TRACE(text);
         M2C_GetGuildCrusadeWeekGift gift;
         gift.Error = error;
