@@ -10,6 +10,7 @@
 #include "app/Managers/Character.h"
 #include "app/Managers/CoinManager.h"
 #include "app/Screens/MainScreen.h"
+#include "app/Stores/IGuildManager.h"
 #include "battle/BattleRecordManager.h"
 #include "battle/BattleWnd.h"
 #include "core/Loggers/Logger.h"
@@ -63,8 +64,8 @@ void UpdateGuildCharacter(const BattleProtocolHandle::GuildCharacterPtr& charact
     if (!character) return;
     if (BattleProtocolHandle::UpdateGuildCharacter)
         BattleProtocolHandle::UpdateGuildCharacter(character);
-    else
-        Logger::Instance().Warning("BattleProtocolHandle: the guild store takes no member record yet.");
+    else if (auto* guild = StoreAs<IGuildManager>(StoreSlot::GuildManager))
+        guild->UpdateGuildCharacter(character);
 }
 
 // The updates a retreat or a dropped battle hands back.

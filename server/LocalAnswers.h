@@ -113,6 +113,11 @@ struct LocalBattle {
     std::map<uint32_t, uint32_t> WinTimes{};
 };
 
+// Guilds (server/LocalAnswersGuild.cpp): the server's guilds, the players a guild may invite and
+// the account's place among them; the fixture has a public guild the account may join.
+struct LocalGuilds;
+std::shared_ptr<LocalGuilds> FixtureGuilds();
+
 // The fixture account the local server keeps in memory for its session.
 struct LocalAccount {
     // The game data the answers read (LocalTablesOf): the server's own set, on the battle fixture's
@@ -201,7 +206,14 @@ struct LocalAccount {
     // sent, and the rewards claimed during the session.
     std::vector<std::shared_ptr<GameCore::FriendSystem::Protocols::Structure::InviteeData>> Invitees = FixtureInvitees();
     std::vector<uint32_t> InviteRewardsClaimed{};
+    // Guilds: kept for the session, changed by the guild answers.
+    std::shared_ptr<LocalGuilds> Guilds = FixtureGuilds();
 };
+
+// Guilds: the home account as president of a guild with a vice president, two members, a join
+// request and two board messages; and the login's guild load of an account.
+LocalAccount FixtureGuildAccount();
+std::shared_ptr<const Network::Protocols::ProtocolBase> GuildLoad(const LocalAccount& account);
 
 // The login's login-gift, gift box and banner pushes, from the account (server/LocalAnswersGifts.cpp).
 std::shared_ptr<GameCore::LoginGiftSystem::Protocols::M2C_LoadLoginGift> LoginGiftLoad(const LocalAccount& account);

@@ -144,7 +144,7 @@ std::vector<Step> LoadPushes(const LocalAccount& account) {
         FriendLoad(account),
         Make<GameCore::FriendSystem::Protocols::M2C_LoadFriendInfo>(),
         quests,
-        Make<GameCore::Guilds::Protocols::M2C_LoadGuild>(),
+        GuildLoad(account),
         guide,
         BannerLoad(account),
         battle,

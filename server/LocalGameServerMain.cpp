@@ -78,6 +78,8 @@ const AccountChoice Accounts[] = {
     {"office", Velmo::Testing::FixtureOfficeAccount,
      "the home one with five story chapters, an ended event and the office host's story done, and an "
      "achievement's title claimed"},
+    {"guild", Velmo::Testing::FixtureGuildAccount,
+     "the home one leading a guild with a vice president, two members, a join request and a board"},
 };
 
 int Usage() {

@@ -3,7 +3,7 @@
 #include "app/GData.h"
 #include "app/Managers/Character.h"
 #include "app/Managers/CoinManager.h"
-#include "core/Loggers/Logger.h"
+#include "app/Stores/IGuildManager.h"
 #include "engine/Scene/Scene.h"
 #include "engine/UI/WindowBuilder.h"
 #include "ui/Extensions/ChildrenStarterWaitingExtension.h"
@@ -50,7 +50,8 @@ void FastPassOverlay::ApplyFastPassReply(const FastPassReport::Reply& reply) {
     if (auto* quests = StoreAs<GameCore::QuestSystem::QuestBase::ICharacterQuestManagerBase>(StoreSlot::QuestManager))
         quests->UpdateQuest(std::span(reply.UpdateQuests.Items()));
     if (reply.GuildCharacter)
-        Velmo::Loggers::Logger::Instance().Warning("M2C_FastPass: the guild store takes no member record yet.");
+        if (auto* guild = StoreAs<IGuildManager>(StoreSlot::GuildManager))
+            guild->UpdateGuildCharacter(reply.GuildCharacter);
 }
 
 uint32_t FastPassOverlay::FastPassFailTextId(FastPassReport::Reply::ResultType result) {
