@@ -210,10 +210,14 @@ void MainWnd::ClickFriend() {
 }
 
 void MainWnd::OpenFriendWnd(int32_t startTab) {
-    if (WindowCreators::OpenFriendFromHome) {
+    if (WindowCreators::FriendWnd) {
         HideWnd();
-        WindowCreators::OpenFriendFromHome(sceneObject(), startTab, Kit::Bound(*this, &MainWnd::ShowWnd),
-                                           Kit::Bound(*this, &MainWnd::UpdateFriendPrompt), Book(*this));
+        FriendWndInfo info;
+        info.CloseAction = Kit::Bound(*this, &MainWnd::ShowWnd);
+        info.UpdateFriendAmount = Kit::Bound(*this, &MainWnd::UpdateFriendPrompt);
+        info.HeroBook = Book(*this);
+        info.StartTabType = static_cast<FriendWndTab>(startTab);
+        MainScreen::OpenFriend(sceneObject(), info);
     } else {
         // No friend window in this program: home stays as it was.
         OutMask(nullptr);

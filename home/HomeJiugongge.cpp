@@ -24,7 +24,7 @@ using GameCore::JiugonggeSystem::JiugonggeType;
 namespace {
 
 // The friend window's tab for adding a friend; the president room's file room.
-constexpr int32_t AddFriendTab = 1, FileRoomTab = 1;
+constexpr int32_t AddFriendTab = 1;
 
 bool GridStagePassed() {
     const auto* stages = dynamic_cast<const StageManager*>(GData::Find(StoreSlot::StageManager));
@@ -116,7 +116,7 @@ void MainWnd::JiugonggeOpenWnd(const JiugonggeQuestSetting* questXml) {
     case JiugonggeType::OPEN_PRESIDER_ROOM: {
         Delete();
         PresidentWndInfo info{};
-        info.OpenRoom = FileRoomTab;
+        info.StartTabType = PresidentType::FileRoom;
         MainScreen::OpenPresidentRoomWnd(info);
         return;
     }

@@ -12,6 +12,9 @@
 #include "home/MainHeroWnd.h"
 #include "home/PerformanceWnd.h"
 #include "home/GetDesignationWnd.h"
+#include "home/ChangeDesignation.h"
+#include "home/PresidentFileRoom.h"
+#include "app/Screens/MainScreen.h"
 #include "ui/Kit/Bound.h"
 
 namespace {
@@ -47,5 +50,22 @@ void HomeWindows::Register() {
                                                   std::shared_ptr<const GameCore::QuestSystem::QuestSetting> row,
                                                   std::function<void()> close, std::function<void()> change) {
         GetDesignationWnd::Create(parent, row.get(), std::move(close), std::move(change));
+    };
+    // After a title reward, "change" leads to the president room's file room and back.
+    QuestWndOverlay::OpenFileRoom = [](std::function<void()> back) {
+        PresidentWndInfo info;
+        info.StartTabType = PresidentType::FileRoom;
+        info.BackAction = std::move(back);
+        MainScreen::OpenPresidentRoomWnd(info);
+    };
+    // The file room's title popup.
+    ChangeDesignationSlot::Open = [](Velmo::Engine::SceneObject& room) -> Velmo::Engine::Component* {
+        return ChangeDesignation::Create(room);
+    };
+    ChangeDesignationSlot::CloseChangeDesignation = [](Velmo::Engine::Component& c) {
+        if (auto* d = dynamic_cast<ChangeDesignation*>(&c)) d->CloseChangeDesignation();
+    };
+    ChangeDesignationSlot::ClearSendProtocol = [](Velmo::Engine::Component& c) {
+        if (auto* d = dynamic_cast<ChangeDesignation*>(&c)) d->ClearSendProtocol();
     };
 }

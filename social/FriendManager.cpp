@@ -1,6 +1,6 @@
 #include "social/FriendManager.h"
 
-#include "ui/Kit/Request.h"
+#include "app/Network/Network.h"
 #include "gamecore/FriendSystem/Protocols/FriendProtocols.h"
 #include "gamecore/SupportSystem/SupportBase/CharacterSupportManagerBase.h"
 
@@ -13,7 +13,7 @@ bool Is(const Velmo::String& id, std::string_view text) { return id && *id == te
 void FriendManager::LoadFriend(std::span<const FriendPtr> friends) {
     CharacterFriendManagerBase::LoadFriend(friends);
     IsFriendDataLoad = true;
-    Kit::Request::Post(std::make_shared<GameCore::FriendSystem::Protocols::C2M_LoadFriendInfo>());
+    Network::SendProtocol(std::make_shared<GameCore::FriendSystem::Protocols::C2M_LoadFriendInfo>());
 }
 
 void FriendManager::LoadFriendInfo(std::span<const SimpleInfoPtr> friends) {

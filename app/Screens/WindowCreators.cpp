@@ -28,7 +28,6 @@ void WindowCreators::Clear() {
     ShowFirstPassItem = nullptr;
     SallyWnd = nullptr;
     MainWndUpdatePlayerInfo = nullptr;
-    OpenFriendFromHome = nullptr;
     MainHeroWnd = nullptr;
     PresidentCloseHeroImage = nullptr;
     RunDispersionGuide = nullptr;

@@ -114,11 +114,6 @@ struct WindowCreators {
     // open (the account handler calls it after an account push).
     static inline Action MainWndUpdatePlayerInfo;
 
-    // Opens the friend window above the home menu through the screen router, on a start tab (0 the
-    // list, 1 adding a friend), with the home menu's close action, its friend-count refresh and
-    // the hero book; the social feature fills it (the home menu cannot build the friend window's
-    // arguments).
-    static inline std::function<void(Parent, int32_t, Action, Action, HeroBook)> OpenFriendFromHome;
     // The president room's picture fade-out while one is open (an empty routine otherwise), for
     // the hero-book picker to run on its own host.
     static inline std::function<Routine()> PresidentCloseHeroImage;
