@@ -1,13 +1,34 @@
 #include "battle/GuildCrusadeBattleTip.h"
 
+#include <optional>
+
 #include "app/GData.h"
 #include "app/Preferences/PlayerPrefsManager.h"
+#include "core/Loggers/Logger.h"
+#include "core/System/Errors.h"
 #include "gamecore/GameSettingContextExtensions.h"
 #include "gamecore/GameSettingContext.h"
 #include "gamecore/Guilds/Constant.h"
 #include "gamecore/Settings.h"
 
 namespace GuildCrusadeBattleTip {
+
+namespace {
+
+using GameCore::BattleSystem::Structure::GuildCrusadeBattleTipInfo;
+
+// A stored reminder that cannot be read counts as none: the reminder is shown again, not lost to
+// an error after every battle.
+std::optional<GuildCrusadeBattleTipInfo> StoredTip() {
+    try {
+        return PlayerPrefsManager::GuildCrusadeBattleTip();
+    } catch (const Velmo::FormatException& e) {
+        Velmo::Loggers::Logger::Instance().Warning("GuildCrusadeBattleTip: {0} Read as new.", e.what());
+        return std::nullopt;
+    }
+}
+
+}  // namespace
 
 bool DontShowTip(const GameCore::BattleSystem::Structure::GuildCrusadeBattleTipInfo& info, uint32_t crusadeGroupId,
                  int32_t times) {
@@ -36,9 +57,9 @@ bool NeedShowGuildCrusadeBattleTip(const GameCore::Guilds::Protocols::Structure:
     const Velmo::DateTime now = GData::ServerTime();
     const int32_t times = character.GetCrusadeDailyMaterial(character.CrusadeGroup, now) / need;
     if (times <= 0) return false;
-    auto info = PlayerPrefsManager::GuildCrusadeBattleTip().value_or(
-        GameCore::BattleSystem::Structure::GuildCrusadeBattleTipInfo{});
-    if (DontShowTip(info, character.CrusadeGroup, times)) return false;
+    const std::optional<GuildCrusadeBattleTipInfo> stored = StoredTip();
+    if (stored && DontShowTip(*stored, character.CrusadeGroup, times)) return false;
+    GuildCrusadeBattleTipInfo info = stored.value_or(GuildCrusadeBattleTipInfo{});
     info.RecordTime = now;
     info.CrusadeGroupId = character.CrusadeGroup;
     info.Times = times;
