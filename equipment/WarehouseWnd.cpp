@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "app/Assets/HeroPictures.h"
 #include "app/GData.h"
 #include "app/Network/Replies.h"
 #include "app/Screens/ChangeMask.h"
@@ -306,35 +307,9 @@ Routine WarehouseWnd::SetUp(const HeroBookSetting* heroBook) {
 }
 
 Routine WarehouseWnd::LoadHeroPic() {
-    if (BodyPic) BodyPic->sceneObject().setActive(false);
-    if (FacePic) FacePic->sceneObject().setActive(false);
-    if (!HeroBook) co_return;
-    const std::string id = std::to_string(HeroBook->Id);
-    const float bodyX = HeroBook->BodyX, bodyY = HeroBook->BodyY, faceX = HeroBook->FaceX, faceY = HeroBook->FaceY;
-    // The opener hosts this routine, so the window may close while a picture loads.
-    const Ref<WarehouseWnd> self(this);
-    const std::string body = GData::AssetBundlePath + "HeroPic/" + id + "/" + id + ".png";
-    auto bodyRequest = UIHost::LoadAsync(body);
-    co_await bodyRequest;
-    if (!self) co_return;
-    if (auto sprite = bodyRequest->asset<Sprite>(); sprite && BodyPic) {
-        BodyPic->sprite = sprite;
-        BodyPic->setNativeSize();
-        BodyPic->transform().setLocalPosition({-bodyX, bodyY, 0.0f});
-        BodyPic->sceneObject().setActive(true);
-        LoadPaths.push_back(body);
-    }
-    const std::string face = GData::AssetBundlePath + "HeroPic/" + id + "/01.png";
-    auto faceRequest = UIHost::LoadAsync(face);
-    co_await faceRequest;
-    if (!self) co_return;
-    if (auto sprite = faceRequest->asset<Sprite>(); sprite && FacePic) {
-        FacePic->sprite = sprite;
-        FacePic->setNativeSize();
-        FacePic->transform().setLocalPosition({faceX, -faceY, 0.0f});
-        FacePic->sceneObject().setActive(true);
-        LoadPaths.push_back(face);
-    }
+    return HeroPictures::LoadBodyAndFace(
+        Ref<Component>(this), BodyPic, FacePic, HeroBook,
+        Kit::Bound(*this, [](WarehouseWnd& w, const std::string& path) { w.LoadPaths.push_back(path); }));
 }
 
 void WarehouseWnd::SetTabButtons() {

@@ -1,5 +1,6 @@
 #include "social/FriendWnd.h"
 
+#include "app/Assets/HeroPictures.h"
 #include "app/GData.h"
 #include "engine/Assets/AssetCatalogue.h"
 #include "engine/Scene/Scene.h"
@@ -57,35 +58,9 @@ Routine FriendWnd::Initialize(FriendWndInfo friendInfo) {
 }
 
 Routine FriendWnd::LoadHeroPic() {
-    if (HeroBody) HeroBody->sceneObject().setActive(false);
-    if (HeroFace) HeroFace->sceneObject().setActive(false);
-    if (!HeroBook) co_return;
-    const std::string id = std::to_string(HeroBook->Id);
-    const float bodyX = HeroBook->BodyX, bodyY = HeroBook->BodyY, faceX = HeroBook->FaceX, faceY = HeroBook->FaceY;
-    // The opener hosts this routine, so the window may close while a picture loads.
-    const Ref<FriendWnd> self(this);
-    const std::string body = GData::AssetBundlePath + "HeroPic/" + id + "/" + id + ".png";
-    auto bodyRequest = UIHost::LoadAsync(body);
-    co_await bodyRequest;
-    if (!self) co_return;
-    if (auto sprite = bodyRequest->asset<Sprite>(); sprite && HeroBody) {
-        HeroBody->sprite = sprite;
-        HeroBody->setNativeSize();
-        HeroBody->transform().setLocalPosition({-bodyX, bodyY, 0.0f});
-        HeroBody->sceneObject().setActive(true);
-        LoadPaths.push_back(body);
-    }
-    const std::string face = GData::AssetBundlePath + "HeroPic/" + id + "/01.png";
-    auto faceRequest = UIHost::LoadAsync(face);
-    co_await faceRequest;
-    if (!self) co_return;
-    if (auto sprite = faceRequest->asset<Sprite>(); sprite && HeroFace) {
-        HeroFace->sprite = sprite;
-        HeroFace->setNativeSize();
-        HeroFace->transform().setLocalPosition({faceX, -faceY, 0.0f});
-        HeroFace->sceneObject().setActive(true);
-        LoadPaths.push_back(face);
-    }
+    return HeroPictures::LoadBodyAndFace(
+        Ref<Component>(this), HeroBody, HeroFace, HeroBook,
+        Kit::Bound(*this, [](FriendWnd& w, const std::string& path) { w.LoadPaths.push_back(path); }));
 }
 
 void FriendWnd::UpdatePrompt() {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/Assets/HeroPictures.h"
 #include "app/GData.h"
 #include "engine/Assets/AssetCatalogue.h"
 #include "engine/Assets/SpriteAtlas.h"
@@ -58,30 +59,9 @@ Routine InviteRewardOverlay::StartUp() {
 }
 
 Routine InviteRewardOverlay::LoadHeroPic() {
-    if (HeroBody) HeroBody->sceneObject().setActive(false);
-    if (HeroFace) HeroFace->sceneObject().setActive(false);
-    if (!HeroBook) co_return;
-    const std::string id = std::to_string(HeroBook->Id);
-    const std::string body = GData::AssetBundlePath + "HeroPic/" + id + "/" + id + ".png";
-    auto bodyRequest = UIHost::LoadAsync(body);
-    co_await bodyRequest;
-    if (auto sprite = bodyRequest->asset<Sprite>(); sprite && HeroBody) {
-        HeroBody->sprite = sprite;
-        HeroBody->setNativeSize();
-        HeroBody->transform().setLocalPosition({-HeroBook->BodyX, HeroBook->BodyY, 0.0f});
-        HeroBody->sceneObject().setActive(true);
-        LoadPaths.push_back(body);
-    }
-    const std::string face = GData::AssetBundlePath + "HeroPic/" + id + "/01.png";
-    auto faceRequest = UIHost::LoadAsync(face);
-    co_await faceRequest;
-    if (auto sprite = faceRequest->asset<Sprite>(); sprite && HeroFace) {
-        HeroFace->sprite = sprite;
-        HeroFace->setNativeSize();
-        HeroFace->transform().setLocalPosition({HeroBook->FaceX, -HeroBook->FaceY, 0.0f});
-        HeroFace->sceneObject().setActive(true);
-        LoadPaths.push_back(face);
-    }
+    return HeroPictures::LoadBodyAndFace(
+        Ref<Component>(this), HeroBody, HeroFace, HeroBook,
+        Kit::Bound(*this, [](InviteRewardOverlay& w, const std::string& path) { w.LoadPaths.push_back(path); }));
 }
 
 void InviteRewardOverlay::ShowTab(Button* pressed, SceneObject* panel) {
