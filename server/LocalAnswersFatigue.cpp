@@ -229,6 +229,10 @@ void AddLocalAnswersFatigue(LocalAnswers& answers) {
         reply->UpdateAccount->Name = account.Name;
         reply->UpdateAccount->Level = account.Level;
         reply->UpdateAccount->Exp = account.Exp;
+        // The client replaces its record with this one: what the pass leaves alone goes back as it is.
+        reply->UpdateAccount->NextReNameTime = account.NextReNameTime;
+        reply->UpdateAccount->Message = account.Message;
+        reply->UpdateAccount->DesignationId = account.DesignationId;
 
         if (row.FastPassItem1 != 0 && row.FastPassItemAmount1 != 0) {
             const uint32_t amount = row.FastPassItemAmount1 * request.Times;

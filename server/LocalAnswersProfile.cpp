@@ -42,6 +42,7 @@ std::shared_ptr<AccountData> Record(const LocalAccount& account) {
     data->Exp = account.Exp;
     data->NextReNameTime = account.NextReNameTime;
     data->Message = account.Message;
+    data->DesignationId = account.DesignationId;
     return data;
 }
 
