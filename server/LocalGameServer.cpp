@@ -339,6 +339,10 @@ std::vector<Step> LocalGameServer::Answer(const Network::Protocols::ProtocolBase
         reply->Data->CreateRoleTime = DateTime::UtcNow().AddDays(-30);
     }
     reply->Data->Level = account.Level;
+    reply->Data->Exp = account.Exp;
+    reply->Data->NextReNameTime = account.NextReNameTime;
+    reply->Data->Message = account.Message;
+    reply->Data->DesignationId = account.DesignationId;
     reply->ServerTime = DateTime::UtcNow();
     std::vector<Step> steps = {Step::Reply(reply)};
     for (auto& push : LoadPushes(account)) steps.push_back(std::move(push));
