@@ -449,8 +449,11 @@ TEST_F(BattleReportTest, TheAddFriendQuestionIsAskedOnlyForAStranger) {
 }
 
 // The question shows the stranger, the title worn (none, a known one, an unknown one) and the
-// lent hero (none, a hero without a row); the time since the last login by its largest unit.
+// lent hero (none, a hero without a row); the time since the last login, by the report's clock, in
+// its largest unit.
 TEST_F(BattleReportTest, TheAddFriendQuestionShowsThePlayerAndTheLentHero) {
+    GData::Settings().String = nullptr;  // this test's own texts and title
+    GData::Settings().Quest = nullptr;
     for (auto [id, text] : {std::pair{InviteFriendAskWnd::MessageTextId, "Befriend {0}?"},
                             std::pair{InviteFriendAskWnd::NoDesignationTextId, "none"}, std::pair{3231u, "{0}d"},
                             std::pair{3206u, "{0}h"}, std::pair{3207u, "{0}m"}, std::pair{3230u, "{0}s"}}) {
@@ -472,7 +475,7 @@ TEST_F(BattleReportTest, TheAddFriendQuestionShowsThePlayerAndTheLentHero) {
         const char* loginText;
         bool heroShown;
     } cases[] = {
-        {0, 1, 90, "none", "1m", true},       {4003, 0, 30, "Rookie", "30s", false},
+        {0, 1, 90, "none", "1m", true},       {4003, 0, 30, "Rookie", "31s", false},
         {77, 999, 7200, "none", "2h", false}, {0, 2, 3 * 86400 + 5, "none", "3d", true},
         {0, 1, -20, "none", "0s", true},
     };
