@@ -1,31 +1,95 @@
 #include "battle/InviteFriendAskWnd.h"
 
 #include <string>
+#include <vector>
 
+#include "app/GData.h"
+#include "core/System/TimeSpan.h"
 #include "engine/Scene/Scene.h"
 #include "engine/UI/WindowBuilder.h"
 #include "gamecore/FriendSystem/Protocols/FriendProtocols.h"
+#include "gamecore/GameSettingContext.h"
+#include "gamecore/GameSettingContextExtensions.h"
+#include "gamecore/QuestSystem/QuestSetting.h"
+#include "heroes/HeroExtensions.h"
 #include "ui/Kit/Bound.h"
 #include "ui/Kit/Request.h"
 
 using namespace Velmo::Engine;
+using Text = GameCore::GameSettingContextExtensions;
+
+namespace {
+
+void SetText(const Ref<Label>& label, const std::string& text) {
+    if (label) label->setText(text);
+}
+
+void Show(const Ref<Image>& image, bool shown) {
+    if (image) image->sceneObject().setActive(shown);
+}
+
+}  // namespace
+
+std::string InviteFriendAskWnd::LoginTimeText(Velmo::DateTime loginTime) {
+    const int64_t elapsed = GData::ServerTime().Ticks() - loginTime.Ticks();
+    const auto& settings = GData::Settings();
+    if (const int64_t days = elapsed / Velmo::TimeSpan::TicksPerDay; days >= 1)
+        return Text::Format(settings, 3231, days);
+    if (const int64_t hours = elapsed / Velmo::TimeSpan::TicksPerHour; hours >= 1)
+        return Text::Format(settings, 3206, hours);
+    if (const int64_t minutes = elapsed / Velmo::TimeSpan::TicksPerMinute; minutes >= 1)
+        return Text::Format(settings, 3207, minutes);
+    // A login ahead of the server time reads 0 seconds.
+    return Text::Format(settings, 3230, elapsed > 0 ? elapsed / Velmo::TimeSpan::TicksPerSecond : 0);
+}
 
 void InviteFriendAskWnd::start() {
-    // Another player's name is shown as data.
-    if (Name) Name->setText(Friend ? Velmo::StrOrEmpty(Friend->Name) : std::string());
-    if (Level) Level->setText(Friend ? "Lv" + std::to_string(Friend->Level) : std::string());
     m_Escape.Push(Kit::Bound(*this, &InviteFriendAskWnd::ClickCancel));
+    if (!Friend) {
+        ClickCancel();
+        return;
+    }
+    const auto& settings = GData::Settings();
+    // Another player's name, title and message are shown as data.
+    const std::string name = Velmo::StrOrEmpty(Friend->Name);
+    SetText(Message, Text::Format(settings, MessageTextId, name));
+    SetHero();
+    const auto* quest =
+        Friend->DesignationId != 0 && settings.Quest ? settings.Quest->Find(Friend->DesignationId) : nullptr;
+    SetText(Designation, quest ? Velmo::StrOrEmpty(quest->GetTitle) : Text::GetString(settings, NoDesignationTextId));
+    SetText(PlayerName, name);
+    SetText(PlayerLevel, "Lv" + std::to_string(Friend->Level));
+    SetText(LoginTime, LoginTimeText(Friend->LoginTime));
+    SetText(Introduction, Velmo::StrOrEmpty(Friend->Introduction));
+}
+
+void InviteFriendAskWnd::SetHero() {
+    const auto& hero = Friend->Hero;
+    const auto& table = GData::Settings().Hero;
+    const auto* row = hero && table ? table->Find(hero->HeroId) : nullptr;
+    for (const auto* image : {&RankBackground, &HeroPic, &Element, &HeroRank}) Show(*image, row != nullptr);
+    if (!row) {
+        SetText(HeroLevel, "");
+        return;
+    }
+    HeroExtensions::SetRankPic(row->Rank, RankBackground.get(), RankBackgroundAtlas, "{0}");
+    if (HeroPic) {
+        const auto sprite = HeroPicAtlas ? HeroPicAtlas->getSprite(std::to_string(row->SubGroupID)) : nullptr;
+        HeroPic->sprite = sprite;
+        if (sprite) HeroPic->setNativeSize();
+    }
+    HeroExtensions::SetElement(row->Element, Element.get(), ElementAtlas, "{0}");
+    SetText(HeroLevel, "Lv" + std::to_string(hero->Level));
+    HeroExtensions::SetRankPic(row->Rank, HeroRank.get(), RankAtlas, "{0}");
 }
 
 void InviteFriendAskWnd::ClickOK() {
-    if (m_Closed) return;
-    if (Friend) {
-        auto request = std::make_shared<GameCore::FriendSystem::Protocols::C2M_ApplyFriend>();
-        request->FriendInviteId = Friend->InviteId;
-        request->FriendLevel = Friend->Level;
-        request->NeedShowErrorMessage = false;
-        Kit::Request::Post(request);
-    }
+    if (m_Closed || !Friend) return;
+    auto request = std::make_shared<GameCore::FriendSystem::Protocols::C2M_ApplyFriend>();
+    request->FriendInviteId = Friend->InviteId;
+    request->FriendLevel = Friend->Level;
+    request->NeedShowErrorMessage = false;
+    Kit::Request::Post(request);
     Close();
 }
 
@@ -41,15 +105,35 @@ void InviteFriendAskWnd::Close() {
 
 void InviteFriendAskWnd::visitRefs(RefVisitor& v) {
     Component::visitRefs(v);
-    v(Name);
-    v(Level);
+    for (auto* label : {&Message, &HeroLevel, &Designation, &PlayerName, &PlayerLevel, &LoginTime, &Introduction})
+        v(*label);
+    for (auto* image : {&RankBackground, &HeroPic, &Element, &HeroRank}) v(*image);
 }
 
 void BuildInviteFriendAskWnd(SceneObject& root) {
-    WindowBuilder<InviteFriendAskWnd> b(root);
-    b.label("Panel/Name", &InviteFriendAskWnd::Name);
-    b.label("Panel/Level", &InviteFriendAskWnd::Level);
-    b.button("Panel/OKBtn", &InviteFriendAskWnd::ClickOK);
-    b.button("Panel/CancelBtn", &InviteFriendAskWnd::ClickCancel);
+    using W = InviteFriendAskWnd;
+    WindowBuilder<W> b(root);
+    const auto atlas = [](std::string name, std::vector<const char*> names) {
+        std::vector<std::shared_ptr<Sprite>> sprites;
+        for (const char* sprite : names) sprites.push_back(std::make_shared<Sprite>(sprite));
+        return std::make_shared<SpriteAtlas>(std::move(name), std::move(sprites));
+    };
+    b.window().RankBackgroundAtlas = atlas("RankBackgroundAtlas", {"N", "R", "SR", "SSR", "UR"});
+    b.window().ElementAtlas = atlas("ElementAtlas", {"None", "Land", "Water", "Fire", "Wind", "Light", "Dark", "Deity"});
+    b.window().RankAtlas = atlas("RankAtlas", {"N", "R", "SR", "SSR", "UR"});
+    b.window().HeroPicAtlas = atlas("HeroPicAtlas", {});
+    b.label("Panel/Message", &W::Message);
+    b.image("Panel/Hero/RankBackground", &W::RankBackground);
+    b.image("Panel/Hero/HeroPic", &W::HeroPic);
+    b.image("Panel/Hero/Element", &W::Element);
+    b.label("Panel/Hero/HeroLevel", &W::HeroLevel);
+    b.image("Panel/Hero/HeroRank", &W::HeroRank);
+    b.label("Panel/Designation", &W::Designation);
+    b.label("Panel/PlayerName", &W::PlayerName);
+    b.label("Panel/PlayerLevel", &W::PlayerLevel);
+    b.label("Panel/LoginTime", &W::LoginTime);
+    b.label("Panel/Introduction", &W::Introduction);
+    b.button("Panel/OKBtn", &W::ClickOK);
+    b.button("Panel/CancelBtn", &W::ClickCancel);
     root.setActive(false);
 }

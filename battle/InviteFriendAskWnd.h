@@ -1,22 +1,48 @@
-// The add-friend question after a battle with another player's support hero: OK sends a friend
-// request to that player, cancel and the back key only close; every close runs CloseAction.
+// The add-friend question after a battle with another player's support hero: it shows that player
+// (name, level, last login, title, message and the lent hero); OK sends a friend request to that
+// player, cancel and the back key only close; every close runs CloseAction.
 #pragma once
 
 #include <functional>
 #include <memory>
+#include <string>
 
+#include "core/System/DateTime.h"
+#include "engine/Assets/SpriteAtlas.h"
 #include "engine/Scene/Component.h"
 #include "engine/Scene/SceneObject.h"
+#include "engine/UI/Image.h"
 #include "engine/UI/Label.h"
 #include "gamecore/BattleSystem/Protocols/Structure/InviteFriendInfo.h"
 #include "ui/Escape/EscapeEntry.h"
 
 class InviteFriendAskWnd : public Velmo::Engine::Component {
 public:
+    using AtlasPtr = std::shared_ptr<Velmo::Engine::SpriteAtlas>;
+    static constexpr uint32_t MessageTextId = 113;
+    static constexpr uint32_t NoDesignationTextId = 3260;
+
+    AtlasPtr HeroPicAtlas;
+    AtlasPtr ElementAtlas;
+    AtlasPtr RankBackgroundAtlas;
+    AtlasPtr RankAtlas;
+    Velmo::Engine::Ref<Velmo::Engine::Label> Message;
+    Velmo::Engine::Ref<Velmo::Engine::Image> RankBackground;
+    Velmo::Engine::Ref<Velmo::Engine::Image> HeroPic;
+    Velmo::Engine::Ref<Velmo::Engine::Image> Element;
+    Velmo::Engine::Ref<Velmo::Engine::Label> HeroLevel;
+    Velmo::Engine::Ref<Velmo::Engine::Image> HeroRank;
+    Velmo::Engine::Ref<Velmo::Engine::Label> Designation;
+    Velmo::Engine::Ref<Velmo::Engine::Label> PlayerName;
+    Velmo::Engine::Ref<Velmo::Engine::Label> PlayerLevel;
+    Velmo::Engine::Ref<Velmo::Engine::Label> LoginTime;
+    Velmo::Engine::Ref<Velmo::Engine::Label> Introduction;
     std::shared_ptr<const GameCore::BattleSystem::Protocols::Structure::InviteFriendInfo> Friend;
     std::function<void()> CloseAction;
-    Velmo::Engine::Ref<Velmo::Engine::Label> Name;
-    Velmo::Engine::Ref<Velmo::Engine::Label> Level;
+
+    // Whole days (3231), else hours (3206), else minutes (3207), else seconds (3230, 0 below one)
+    // since `loginTime` by the server time.
+    static std::string LoginTimeText(Velmo::DateTime loginTime);
 
     void ClickOK();
     void ClickCancel();
@@ -27,6 +53,7 @@ protected:
     void start() override;
 
 private:
+    void SetHero();
     void Close();
     EscapeEntry m_Escape;
     bool m_Closed = false;

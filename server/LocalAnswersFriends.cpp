@@ -74,6 +74,24 @@ FriendPtr Relation(const std::string& from, const std::string& to, bool isFriend
     return data;
 }
 
+// A player showing a support hero lends its any-element and water slots (hero rows 1001 and 2001);
+// the other slots stay empty.
+void LendHeroes(Structure::FriendInfo& detail, const FriendSimpleInfo& player) {
+    if (player.HeroInfos.empty()) return;
+    const auto lend = [&](uint32_t heroId) {
+        auto hero = std::make_shared<Structure::SupportHero::HeroRecord>();
+        hero->UniqueId = Guid::NewGuid();
+        hero->AccountId = player.AccountId;
+        hero->HeroId = heroId;
+        hero->Level = player.PlayerLevel;
+        detail.SupportHeros.push_back(std::make_shared<Structure::SupportHero>());
+        detail.SupportHeros.Items().back()->Hero = hero;
+        return hero->UniqueId;
+    };
+    detail.SupportData->SupportHeroUid_Any = lend(1001);
+    detail.SupportData->SupportHeroUid_Water = lend(2001);
+}
+
 }  // namespace
 
 LocalAccount FixtureFriendsAccount() {
@@ -97,6 +115,18 @@ LocalAccount FixtureFriendsAccount() {
         Relation(own, "4000000006", false, 2),
     };
     account.Recommended = {"5000000007", "3000000004", "5000000008"};
+    // The carousel's one banner opens the invitation screen.
+    auto invite = std::make_shared<GameCore::BannerSystem::Structure::BannerData>();
+    invite->UniqueId = 21;
+    invite->Title = std::string("邀請好友");
+    invite->MainPic = std::string("invite.png");
+    invite->StartDate = DateTime(2026, 3, 5, 10, 0, 0, 0, DateTimeKind::Utc);
+    invite->EndDate = DateTime(2036, 3, 5, 10, 0, 0, 0, DateTimeKind::Utc);
+    invite->BannerType = GameCore::BannerSystem::Structure::BannerData::BannerConnect::Friend_Invite;
+    account.Banners = {invite};
+    // Every invitee has passed the stage, so both the invitee-count and the invitee-level rewards
+    // can be claimed.
+    for (const auto& invitee : account.Invitees) invitee->HavePassStage = true;
     return account;
 }
 
@@ -235,6 +265,7 @@ void AddLocalAnswersFriends(LocalAnswers& answers) {
         detail->SupportData = std::make_shared<GameCore::SupportSystem::Protocols::Structure::SupportData>();
         detail->SupportData->AccountId = player->AccountId;
         detail->SupportData->InviteId = player->InviteId;
+        LendHeroes(*detail, *player);
         reply->FriendInfo = detail;
         return LocalAnswers::Reply(reply);
     });

@@ -1,5 +1,6 @@
 #include "social/FriendProtocolHandle.h"
 
+#include <memory>
 #include <optional>
 #include <span>
 #include <utility>
@@ -164,11 +165,11 @@ void FriendProtocolHandle::Handle(const M2C_GetDetailFriendInfo& message) {
 }
 
 void FriendProtocolHandle::Handle(const M2C_LoadInviteeData& message) {
-    auto invitees = message.InviteeDatas;
-    AfterMask([invitees] {
+    auto reply = std::make_shared<M2C_LoadInviteeData>(message);
+    AfterMask([reply] {
         if (GData::IsInstalled(StoreSlot::InviteRewardManager))
-            GData::Get<InviteRewardManager>().LoadInviteeData(std::span(invitees.Items()));
-        LoadInviteeDataAction.Raise();
+            GData::Get<InviteRewardManager>().LoadInviteeData(std::span(reply->InviteeDatas.Items()));
+        LoadInviteeDataAction.Raise(*reply);
     });
 }
 

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "app/Network/Replies.h"
 #include "core/Network/Protocols/ProtocolRouter.h"
 #include "gamecore/FriendSystem/Protocols/FriendProtocols.h"
 #include "platform/EventSource.h"
@@ -26,7 +27,8 @@ public:
     static inline Event<> RefreshFriendAction;
     static inline Event<const GameCore::FriendSystem::Protocols::M2C_RefreshRecommendFriend&> RefreshRecommendAction;
     static inline Event<const GameCore::FriendSystem::Protocols::M2C_GetDetailFriendInfo&> GetFriendDetailAction;
-    static inline Event<> LoadInviteeDataAction;
+    // Heard by the home by the message type.
+    static inline auto& LoadInviteeDataAction = Replies<GameCore::FriendSystem::Protocols::M2C_LoadInviteeData>::Handled;
     static inline Event<const GameCore::FriendSystem::Protocols::M2C_GetInviteReward&> GetInviteRewardAction;
 
     // What the replies do to the screen: run a step once no mask covers it, the one-button box of

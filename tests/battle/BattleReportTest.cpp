@@ -28,6 +28,9 @@
 #include "engine/ScriptedClock.h"
 #include "equipment/SourceMaterialInfo.h"
 #include "gamecore/FriendSystem/Protocols/FriendProtocols.h"
+#include "gamecore/GameSettingContext.h"
+#include "gamecore/QuestSystem/QuestSetting.h"
+#include "gamecore/StringSettingBase.h"
 #include "gamecore/Guilds/Protocols/GuildProtocols.h"
 #include "platform/Device/HeadlessDevice.h"
 #include "platform/Preferences/MemoryPreferences.h"
@@ -36,6 +39,7 @@
 #include "stages/FatigueManager.h"
 #include "stages/StageManager.h"
 #include "team/SupportManager.h"
+#include "tests/app/GameDataRows.h"
 #include "tests/app/ScriptedProtocolClient.h"
 #include "tests/engine/LiveTree.h"
 #include "tests/gamecore/BattleDataFixture.h"
@@ -441,6 +445,73 @@ TEST_F(BattleReportTest, TheAddFriendQuestionIsAskedOnlyForAStranger) {
         const auto sent = m_Client->SentOf<GameCore::FriendSystem::Protocols::C2M_ApplyFriend>();
         ASSERT_EQ(sent.size(), 1u);
         EXPECT_EQ(Velmo::StrOrEmpty(sent[0]->FriendInviteId), "STRANGER");
+    }
+}
+
+// The question shows the stranger, the title worn (none, a known one, an unknown one) and the
+// lent hero (none, a hero without a row); the time since the last login, by the report's clock, in
+// its largest unit.
+TEST_F(BattleReportTest, TheAddFriendQuestionShowsThePlayerAndTheLentHero) {
+    GData::Settings().String = nullptr;  // this test's own texts and title
+    GData::Settings().Quest = nullptr;
+    for (auto [id, text] : {std::pair{InviteFriendAskWnd::MessageTextId, "Befriend {0}?"},
+                            std::pair{InviteFriendAskWnd::NoDesignationTextId, "none"}, std::pair{3231u, "{0}d"},
+                            std::pair{3206u, "{0}h"}, std::pair{3207u, "{0}m"}, std::pair{3230u, "{0}s"}}) {
+        auto row = std::make_shared<GameCore::StringSetting>();
+        row->id = id;
+        row->text = text;
+        Velmo::Testing::AddRow(GData::Settings().String, row);
+    }
+    auto title = std::make_shared<GameCore::QuestSystem::QuestSetting>();
+    title->Id = 4003;
+    title->GetTitle = std::string("Rookie");
+    Velmo::Testing::AddRow(GData::Settings().Quest, title);
+
+    const struct {
+        uint32_t designation;
+        uint32_t heroId;  // 0: no lent hero
+        int64_t secondsAgo;
+        const char* designationText;
+        const char* loginText;
+        bool heroShown;
+    } cases[] = {
+        {0, 1, 90, "none", "1m", true},       {4003, 0, 30, "Rookie", "31s", false},
+        {77, 999, 7200, "none", "2h", false}, {0, 2, 3 * 86400 + 5, "none", "3d", true},
+        {0, 1, -20, "none", "0s", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.loginText);
+        if (m_Report) destroy(&m_Report->sceneObject());
+        m_Clock.frames(1);
+        auto end = End(Result::WIN, 10001);
+        auto invite = std::make_shared<InviteFriendInfo>();
+        invite->InviteId = std::string("STRANGER");
+        invite->Name = std::string("Rin");
+        invite->Level = 17;
+        invite->LoginTime = GData::ServerTime().AddSeconds(-static_cast<double>(c.secondsAgo));
+        invite->DesignationId = c.designation;
+        invite->Introduction = std::string("Hi there");
+        if (c.heroId != 0) {
+            invite->Hero = std::make_shared<GameCore::HeroSystem::Protocols::Structure::HeroData>();
+            invite->Hero->HeroId = c.heroId;
+            invite->Hero->Level = 33;
+        }
+        end->InviteFriend = invite;
+        Open(end);
+        Present(1.5f);
+        InviteFriendAskWnd* ask = Popup<InviteFriendAskWnd>();
+        ASSERT_TRUE(ask);
+        EXPECT_EQ(ask->Message->text(), "Befriend Rin?");
+        EXPECT_EQ(ask->PlayerName->text(), "Rin");
+        EXPECT_EQ(ask->PlayerLevel->text(), "Lv17");
+        EXPECT_EQ(ask->Introduction->text(), "Hi there");
+        EXPECT_EQ(ask->Designation->text(), c.designationText);
+        EXPECT_EQ(ask->LoginTime->text(), c.loginText);
+        EXPECT_EQ(ask->HeroLevel->text(), c.heroShown ? "Lv33" : "");
+        for (const auto* image : {&ask->RankBackground, &ask->HeroPic, &ask->Element, &ask->HeroRank})
+            EXPECT_EQ((*image)->sceneObject().activeSelf(), c.heroShown);
+        ask->ClickCancel();
+        m_Clock.frames(2);
     }
 }
 

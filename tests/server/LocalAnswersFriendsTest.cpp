@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <vector>
 
 #include "gamecore/FriendSystem/Protocols/FriendProtocols.h"
 #include "server/LocalAnswers.h"
@@ -73,6 +74,30 @@ TEST(LocalAnswersFriendsTest, AnAcceptDropsTheCrossingRequestAndARemovedRelation
     EXPECT_EQ(Send<M2C_DeleteFriend>(remove, account)->RemoveFriendInfoId, std::string("3000000004"));
     EXPECT_EQ(Send<M2C_DeleteFriend>(remove, account)->Result, M2C_DeleteFriend::ResultType::AlreadyDelete);
     EXPECT_EQ(FriendLoad(account)->FriendDatas.size(), account.Friends.size());
+}
+
+// The detail of a friend showing a support hero fills slots the detail window finds; one without
+// leaves every slot empty, and an unknown player is refused.
+TEST(LocalAnswersFriendsTest, AFriendsDetailLendsHeroesIntoItsSlots) {
+    LocalAccount account = FixtureFriendsAccount();
+    const auto detail = [&](const char* id) {
+        C2M_GetDetailFriendInfo request;
+        request.FriendInviteId = std::string(id);
+        return Send<M2C_GetDetailFriendInfo>(request, account);
+    };
+    const auto aya = detail("2000000002");
+    ASSERT_TRUE(aya && aya->FriendInfo);
+    std::vector<uint32_t> lent;
+    for (int32_t slot = 0; slot < Structure::FriendInfo::SupportSlotCount; ++slot)
+        if (const auto hero = aya->FriendInfo->GetSupportHero(slot)) lent.push_back(hero->HeroId());
+    EXPECT_EQ(lent, (std::vector<uint32_t>{1001, 2001}));
+
+    const auto ben = detail("2000000003");
+    ASSERT_TRUE(ben && ben->FriendInfo);
+    for (int32_t slot = 0; slot < Structure::FriendInfo::SupportSlotCount; ++slot)
+        EXPECT_FALSE(ben->FriendInfo->GetSupportHero(slot)) << slot;
+
+    EXPECT_EQ(detail("9999999999")->Result, M2C_GetDetailFriendInfo::ResultType::NoFriendData);
 }
 
 }  // namespace

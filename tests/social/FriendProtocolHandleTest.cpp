@@ -10,6 +10,7 @@
 
 #include "app/GData.h"
 #include "app/Network/Network.h"
+#include "app/Network/Replies.h"
 #include "app/Stores/IJiugonggeStore.h"
 #include "social/FriendManager.h"
 #include "social/InviteRewardManager.h"
@@ -239,10 +240,19 @@ TEST_F(FriendProtocolHandleTest, InviteeAndRewardRepliesWaitForTheMask) {
     invitee->Level = 7;
     invitee->HavePassStage = true;
     invitees.InviteeDatas.Items().push_back(invitee);
+    // The home hears the reply by its type alone, once the store holds the invitees.
+    int amountHeard = -1;
+    size_t inviteesHeard = 0;
+    m_Events.Listen(Replies<M2C_LoadInviteeData>::Handled, [&](const M2C_LoadInviteeData& heard) {
+        amountHeard = GData::Get<InviteRewardManager>().InvitePeopleAmount();
+        inviteesHeard = heard.InviteeDatas.Items().size();
+    });
     m_Handle.Handle(invitees);
     m_Handle.Handle(M2C_GetInviteReward{});
     EXPECT_EQ(m_Log, (std::vector<std::string>{"after mask", "invitees", "after mask", "reward"}));
     EXPECT_EQ(GData::Get<InviteRewardManager>().InvitePeopleAmount(), 1);
+    EXPECT_EQ(amountHeard, 1);
+    EXPECT_EQ(inviteesHeard, 1u);
 }
 
 }  // namespace
