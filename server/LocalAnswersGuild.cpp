@@ -44,7 +44,8 @@ constexpr int32_t SupportSlots = 5;
 constexpr int32_t SupportAP = 5;
 constexpr size_t MessageBatch = 20;
 
-const Guid& AccountId() { return FixtureHeroes().front()->AccountId; }
+// By value: the fixture heroes are made for the call and gone once it returns.
+Guid AccountId() { return FixtureHeroes().front()->AccountId; }
 
 GuildPtr FindGuild(LocalGuilds& guilds, const Guid& id) {
     for (const auto& guild : guilds.Guilds)
