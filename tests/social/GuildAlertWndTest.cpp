@@ -80,8 +80,9 @@ TEST_F(GuildAlertWndTest, EachKindShowsItsPartTitleTextsAndButtons) {
         {Type::Disband, "Gold", &W::Disband, false, true, "string#4641", &W::DisbandName, "Gold", nullptr, "", false},
     };
     const std::vector<Engine::Ref<Engine::SceneObject> GuildAlertWnd::*> parts = {
-        &W::ReplacePresident, &W::Permission, &W::ReleaseVicePresident, &W::VicePresident, &W::Exclude,
-        &W::LeaveGuild,       &W::DisbandGuild, &W::Disband,            &W::Invite};
+        &W::ReplacePresident, &W::Permission, &W::ReleaseVicePresident,
+        &W::VicePresident,    &W::Exclude,    &W::LeaveGuild,
+        &W::DisbandGuild,     &W::Disband,    &W::Invite};
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.Kind));
         GuildAlertWnd& wnd = Open(c.Kind, c.Name);
@@ -187,8 +188,9 @@ TEST_F(GuildAlertWndTest, TheHeroPictureIsTheBookIdsSpriteAndHiddenWithoutAPictu
         wnd.SetData(Type::Exclude, Book, "Ann", nullptr);
         return wnd;
     };
-    GuildAlertWnd& pictured = bare(std::make_shared<Engine::SpriteAtlas>(
-        "HeroAtlas", std::vector{std::make_shared<Engine::Sprite>("10000"), std::make_shared<Engine::Sprite>("10001")}));
+    GuildAlertWnd& pictured = bare(
+        std::make_shared<Engine::SpriteAtlas>("HeroAtlas", std::vector{std::make_shared<Engine::Sprite>("10000"),
+                                                                       std::make_shared<Engine::Sprite>("10001")}));
     EXPECT_TRUE(pictured.HeroPic->sceneObject().activeSelf());
     ASSERT_TRUE(pictured.HeroPic->sprite);
     EXPECT_EQ(pictured.HeroPic->sprite->name(), "10001");
