@@ -66,9 +66,9 @@ float NormalizedPosition(const RecyclingList& list) {
 }
 
 void ReloadAt(RecyclingList& list, float position) {
-    list.reload();
     const float room = std::max(0.0f, list.contentLength() - list.transform().size().y);
     list.setScrollOffset(position * room);
+    list.reload();
 }
 
 }  // namespace
@@ -307,11 +307,10 @@ void GuildCharacterListPage::UpdateView() {
     const auto self = store ? store->Self() : nullptr;
     std::vector<Member> members;
     if (guild) members.assign(guild->Members.begin(), guild->Members.end());
+    // The position among the rows shown so far.
+    const float position = Scroller ? NormalizedPosition(*Scroller) : 0.0f;
     Datas = Ordered(members, self ? self->Id : Velmo::Guid());
-    if (Scroller) {
-        const float position = NormalizedPosition(*Scroller);
-        ReloadAt(*Scroller, std::isnan(position) ? 0.0f : position);
-    }
+    if (Scroller) ReloadAt(*Scroller, std::isnan(position) ? 0.0f : position);
     OpenGuildAlertWnd();
     if (UpdateGuildSupport) UpdateGuildSupport();
 }

@@ -100,6 +100,7 @@ void GuildMessageWnd::start() {
     ShowMessageTypeImage();
     FilterType = Kind::All;
     ShowTagFrame();
+    UpdateMessage(1.0f);
     if (IGuildManager* store = Store())
         m_Events.Listen(store->UpdateMessage, *this, &GuildMessageWnd::ProtocolUpdateMessage);
 }
@@ -172,9 +173,12 @@ void GuildMessageWnd::UpdateMessage(float scrollPosition) {
     FirstFilterTypeTime = ShowMessages.empty() ? 0 : PostedTicks(ShowMessages.front());
     if (!Scroller) return;
     const float position = std::isnan(scrollPosition) ? 1.0f : scrollPosition;
-    Scroller->reload();
     const float room = std::max(0.0f, Scroller->contentLength() - Scroller->transform().size().y);
+    // Placed first, then every cell refilled there: only the lines in view at the new place count.
+    m_Placing = true;
     Scroller->setScrollOffset(position * room);
+    m_Placing = false;
+    Scroller->reload();
 }
 
 void GuildMessageWnd::ClickFilterType(Kind type) {
@@ -233,7 +237,8 @@ void GuildMessageWnd::fillCell(SceneObject& cell, int index) {
         static_cast<size_t>(index) < ShowMessages.size() ? ShowMessages[static_cast<size_t>(index)] : nullptr;
     line->SetData(message);
     // The oldest shown line in view: older messages may be waiting on the server.
-    if (message && FirstFilterTypeTime != 0 && PostedTicks(message) == FirstFilterTypeTime) SendGetGuildMessage();
+    if (!m_Placing && message && FirstFilterTypeTime != 0 && PostedTicks(message) == FirstFilterTypeTime)
+        SendGetGuildMessage();
 }
 
 // ---- Builders -----------------------------------------------------------------------------------

@@ -107,6 +107,7 @@ private:
     void SendGetGuildMessage();
 
     Kit::Subscriptions m_Events;
+    bool m_Placing = false;
 };
 
 void BuildGuildMessageUint(Velmo::Engine::SceneObject& root);

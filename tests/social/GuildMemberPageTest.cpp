@@ -62,6 +62,10 @@ protected:
         return names;
     }
     static bool Shown(const Engine::Ref<Engine::SceneObject>& part) { return part && part->activeSelf(); }
+    void ClearAlert() {
+        AlertWnd::Delete();
+        m_Clock.frames(1);
+    }
     void Close(Engine::Component& page) {
         m_Scene.destroy(page.sceneObject());
         m_Clock.frames(1);
@@ -126,7 +130,7 @@ TEST_F(GuildMemberPageTest, TheManageButtonFollowsThePlayersRank) {
     const Case cases[] = {
         {P::GeneralMember, {"Me"}},
         {P::VicePresident, {"Me", "Plain"}},
-        {P::President, {"Vice", "Plain"}},
+        {P::President, {"Other", "Vice", "Plain"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.Rank));
@@ -230,7 +234,7 @@ TEST_F(GuildMemberPageTest, SupportButtonsFollowBothRecordsAndExplainTheirRefusa
         if (!c.Support) {
             row.OnClickSupportAPGrayBtn();
             EXPECT_EQ(AlertText(), c.GreyText);
-            AlertWnd::Delete();
+            ClearAlert();
         }
         Close(page);
     }
@@ -279,7 +283,7 @@ TEST_F(GuildMemberPageTest, LeavingKickingAndDissolvingWaitWhileARaidRunsButRank
         (row.*click)();
         EXPECT_EQ(AlertText(), "raid on");
         EXPECT_EQ(row.Dialog(), nullptr);
-        AlertWnd::Delete();
+        ClearAlert();
     }
     plain.OnClickAppointVicePresidentButton();
     ASSERT_NE(plain.Dialog(), nullptr);
@@ -327,6 +331,7 @@ TEST_F(GuildMemberPageTest, AHandOverShowsItsNoticeOnlyOnceTheMemberUpdateArrive
     MemberUpdate();
     ASSERT_NE(page.Notice(), nullptr);
     EXPECT_EQ(page.Notice()->Type(), GuildAlertWnd::GuildAlertType::TransferPresident);
+    EXPECT_EQ(page.Notice()->PermissionName->text(), "Heir");
     EXPECT_EQ(page.ChangePermission, P::None);
     GuildAlertWnd* first = page.Notice();
     MemberUpdate();

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/UI/Outline.h"
+#include "engine/UI/WindowBuilder.h"
 #include "gamecore/Guilds/Protocols/GuildProtocols.h"
 #include "tests/social/GuildPagesFixture.h"
 
@@ -60,7 +61,17 @@ protected:
         batch.LastTime = lastTime;
         Store().Handle(batch);
     }
-    GuildMessageWnd& OpenBoard() { return Open<GuildMessageWnd>(BuildGuildMessageWnd, "Board"); }
+    // The board with a hero picture set holding books 1 and 2.
+    GuildMessageWnd& OpenBoard() {
+        Engine::SceneObject& root = m_Scene.createObject("Board");
+        BuildGuildMessageWnd(root);
+        auto& line = *Engine::PartAt(root, "Templates/GuildMessageUint").getComponent<GuildMessageUint>();
+        line.HeroAtlas = std::make_shared<Engine::SpriteAtlas>(
+            "HeroAtlas", std::vector{std::make_shared<Engine::Sprite>("1"), std::make_shared<Engine::Sprite>("2")});
+        root.transform().setSize({900.0f, 500.0f});
+        m_Clock.frames(1);
+        return *root.getComponent<GuildMessageWnd>();
+    }
     static std::vector<GuildMessageUint*> Lines(GuildMessageWnd& board) {
         std::vector<GuildMessageUint*> lines;
         for (const auto& shown : board.Scroller->visibleCells())

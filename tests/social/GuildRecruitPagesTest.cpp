@@ -47,6 +47,10 @@ protected:
         return names;
     }
     static bool Shown(const Engine::Ref<Engine::SceneObject>& part) { return part && part->activeSelf(); }
+    void ClearAlert() {
+        AlertWnd::Delete();
+        m_Clock.frames(1);
+    }
     // The locked request in flight ends as its reply would end it.
     template <class Reply>
     static void Answered() {
@@ -108,7 +112,7 @@ TEST_F(GuildRecruitPagesTest, ASearchChecksTheTypedTextBeforeSending) {
         m_Clock.frames(1);
         EXPECT_EQ(page.SearchDialog(), nullptr);
         EXPECT_EQ(AlertText(), c.Alert);
-        AlertWnd::Delete();
+        ClearAlert();
     }
     const auto finds = SentOf<C2M_FindInviteCharacter>();
     ASSERT_EQ(finds.size(), 1u);
@@ -146,6 +150,7 @@ TEST_F(GuildRecruitPagesTest, AFoundPlayerReplacesTheCandidatesUntilReset) {
 TEST_F(GuildRecruitPagesTest, InvitingAsksTheRankAgainAndStopsAtThirtyOutstanding) {
     auto guild = Join(P::President);
     auto& page = Open<GuildCharacterListInInvitePage>(BuildGuildCharacterListInInvitePage, "Invite");
+    Answered<M2C_InviteGuildMember>();
     IGuildManager::GuildCharacterList candidates{Member("A", P::None, 1)};
     Store().ReceiveUpdateGuildInvite.Raise(candidates);
     InviteRow& row = *Rows<InviteRow>(*page.Scroller).at(0);
@@ -159,7 +164,7 @@ TEST_F(GuildRecruitPagesTest, InvitingAsksTheRankAgainAndStopsAtThirtyOutstandin
     ASSERT_EQ(Store().AlreadyInvitedCharacters().size(), 30u);
     row.OnClickInInviteButton();
     EXPECT_EQ(AlertText(), "limit");
-    AlertWnd::Delete();
+    ClearAlert();
 
     invited.InviteMembers = Array<std::shared_ptr<GuildCharacterData>>(
         std::vector<std::shared_ptr<GuildCharacterData>>(thirty.begin(), thirty.begin() + 29));
@@ -168,7 +173,7 @@ TEST_F(GuildRecruitPagesTest, InvitingAsksTheRankAgainAndStopsAtThirtyOutstandin
     guild->Members[0]->Permission = P::VicePresident;
     row.OnClickInInviteButton();
     EXPECT_EQ(AlertText(), "president only");
-    AlertWnd::Delete();
+    ClearAlert();
     EXPECT_TRUE(SentOf<C2M_AddInviteCharacter>().empty());
 
     guild->Members[0]->Permission = P::President;
@@ -182,6 +187,8 @@ TEST_F(GuildRecruitPagesTest, OnlyThePresidentSeesAndUsesTheWithdrawButtons) {
         SCOPED_TRACE(static_cast<int>(rank));
         auto guild = Join(rank);
         auto& page = Open<GuildCharacterListAlreadyInvitedPage>(BuildGuildCharacterListAlreadyInvitedPage, "Invited");
+        ASSERT_EQ(SentOf<C2M_GetInviteCharacter>().size(), rank == P::President ? 2u : 1u);
+        Answered<M2C_GetInviteCharacter>();
         IGuildManager::GuildCharacterList invited{Member("Invited", P::None, 1)};
         Store().ReceiveUpdateAlreadyInvite.Raise(invited);
         auto rows = Rows<InviteRow>(*page.Scroller);
@@ -192,7 +199,7 @@ TEST_F(GuildRecruitPagesTest, OnlyThePresidentSeesAndUsesTheWithdrawButtons) {
             guild->Members[0]->Permission = P::GeneralMember;
             rows[0]->OnClickCancelButton();
             EXPECT_EQ(AlertText(), "president only");
-            AlertWnd::Delete();
+            ClearAlert();
             EXPECT_TRUE(SentOf<C2M_CancelInviteCharacter>().empty());
             guild->Members[0]->Permission = P::President;
             rows[0]->OnClickCancelButton();
@@ -203,7 +210,6 @@ TEST_F(GuildRecruitPagesTest, OnlyThePresidentSeesAndUsesTheWithdrawButtons) {
         }
         m_Scene.destroy(page.sceneObject());
         m_Clock.frames(1);
-        Answered<M2C_GetInviteCharacter>();
     }
 }
 
