@@ -11,6 +11,7 @@
 
 #include "gamecore/Guilds/Protocols/GuildProtocols.h"
 #include "social/GuildAlertWnd.h"
+#include "social/GuildMemberCard.h"
 #include "tests/social/GuildPagesFixture.h"
 #include "tests/support/LogCapture.h"
 
@@ -385,6 +386,56 @@ TEST_F(GuildMemberPageTest, ARowWithoutItsPictureRowIsHidden) {
     // Without the initial hero's group there is no picture to fall back on.
     auto& page = OpenPage();
     EXPECT_EQ(Names(page), (std::vector<std::string>{"Me"}));
+}
+
+TEST_F(GuildMemberPageTest, AMemberCardShowsTheHeroLentForItsElementAndPassesOverUnknownHeroes) {
+    using GameCore::Guilds::Protocols::Structure::GuildCharacterSupportHeroData;
+    using GameCore::HeroSystem::Element;
+    auto hero = std::make_shared<GameCore::HeroSystem::HeroSetting>();
+    hero->Id = 13;
+    hero->Rank = GameCore::HeroSystem::RankType::SR;
+    hero->BaseGroupID = 5;
+    AddRow(GData::Settings().Hero, hero);
+    auto lent = [](Element element, uint32_t heroId, int32_t level) {
+        auto support = std::make_shared<GuildCharacterSupportHeroData>();
+        support->Element = element;
+        support->Hero = std::make_shared<GameCore::HeroSystem::Protocols::Structure::HeroData>();
+        support->Hero->HeroId = heroId;
+        support->Hero->Level = level;
+        return support;
+    };
+    auto member = Member("Lender", P::GeneralMember, 90);
+    member->SupportHeros = Array<std::shared_ptr<GuildCharacterSupportHeroData>>(
+        std::vector{lent(Element::FIRE, 99, 10), lent(Element::FIRE, 13, 40), lent(Element::WATER, 12, 20)});
+
+    Engine::SceneObject& parent = m_Scene.createObject("Cards");
+    Engine::SceneObject& root = parent.createChild("Card");
+    BuildGuildCharacterEntryBase(root);
+    auto& card = *root.getComponent<GuildCharacterEntryBase>();
+    card.HeroAtlas =
+        std::make_shared<Engine::SpriteAtlas>("HeroAtlas", std::vector{std::make_shared<Engine::Sprite>("5")});
+    card.SetData(member);
+    card.SetShowHeroElement(Element::FIRE);
+    LogCapture log;
+    m_Clock.frames(1);
+    EXPECT_TRUE(log.Contains("HeroSetting#99 not found."));
+    EXPECT_EQ(card.NameText->text(), "Lender");
+    EXPECT_EQ(card.OnlineTimeText->text(), "1 hours");
+    EXPECT_EQ(card.HeroLevelText->text(), "LV40");
+    EXPECT_EQ(card.RankBg->spriteName(), "SR");
+    EXPECT_EQ(card.HeadPic->spriteName(), "5");
+
+    GuildCharacterEntryBase::SetShowSupportHeroElement(parent, Element::LIGHT);
+    EXPECT_EQ(card.RankBg->spriteName(), "NoHeroBg");
+    EXPECT_EQ(card.HeroLevelText->text(), "");
+    EXPECT_EQ(card.HeadPic->spriteName(), "EmptyHead");
+
+    // A card started without its record stays empty and says why.
+    Engine::SceneObject& bare = parent.createChild("Bare");
+    BuildGuildCharacterEntryBase(bare);
+    m_Clock.frames(1);
+    EXPECT_TRUE(log.Contains("Require set Data property before active."));
+    EXPECT_EQ(bare.getComponent<GuildCharacterEntryBase>()->NameText->text(), "");
 }
 
 }  // namespace
