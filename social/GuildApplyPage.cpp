@@ -59,8 +59,7 @@ void BuildGuildCharacterListInApplyingPage(SceneObject& root) {
     RecyclingList& list = b.add<RecyclingList>("Scroller", &W::Scroller);
     list.transform().setSize({900.0f, 500.0f});
     list.cellSize = {900.0f, W::CellViewSize};
-    SceneObject& row = b.object("Templates/GuildCharacterListEntryInApplying");
-    BuildGuildCharacterListEntryInApplying(row);
-    row.setActive(false);
-    list.cellTemplate = &row;
+    list.cellTemplate = &b.bindTemplate("Templates/GuildCharacterListEntryInApplying",
+                                        BuildGuildCharacterListEntryInApplying, &W::RowTemplate)
+                             .sceneObject();
 }

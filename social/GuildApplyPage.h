@@ -26,6 +26,7 @@ public:
     static constexpr float CellViewSize = 100.0f;
 
     Velmo::Engine::Ref<Velmo::Engine::RecyclingList> Scroller;
+    Velmo::Engine::Ref<GuildCharacterListEntryInApplying> RowTemplate;
     std::vector<Member> Datas;
     std::function<void()> ShowSignAction;
 

@@ -132,10 +132,9 @@ WindowBuilder<W> BuildInviteList(SceneObject& root) {
     RecyclingList& list = b.template add<RecyclingList>("Scroller", &W::Scroller);
     list.transform().setSize({900.0f, 500.0f});
     list.cellSize = {900.0f, W::CellViewSize};
-    SceneObject& row = b.object("Templates/GuildCharacterListEntryInInvite");
-    BuildGuildCharacterListEntryInInvite(row);
-    row.setActive(false);
-    list.cellTemplate = &row;
+    list.cellTemplate = &b.template bindTemplate("Templates/GuildCharacterListEntryInInvite",
+                                                 BuildGuildCharacterListEntryInInvite, &W::RowTemplate)
+                             .sceneObject();
     return b;
 }
 

@@ -36,6 +36,7 @@ public:
     static constexpr float CellViewSize = 100.0f;
 
     Velmo::Engine::Ref<Velmo::Engine::RecyclingList> Scroller;
+    Velmo::Engine::Ref<GuildCharacterListEntryInInvite> RowTemplate;
     List CharacterDatas;
     std::function<void()> ShowSignAction;
 

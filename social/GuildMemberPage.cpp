@@ -403,8 +403,7 @@ void BuildGuildCharacterListPage(SceneObject& root) {
     RecyclingList& list = b.add<RecyclingList>("Scroller", &W::Scroller);
     list.transform().setSize({900.0f, 500.0f});
     list.cellSize = {900.0f, W::CellViewSize};
-    SceneObject& row = b.object("Templates/GuildCharacterListEntryMember");
-    BuildGuildCharacterListEntryMember(row);
-    row.setActive(false);
-    list.cellTemplate = &row;
+    list.cellTemplate =
+        &b.bindTemplate("Templates/GuildCharacterListEntryMember", BuildGuildCharacterListEntryMember, &W::RowTemplate)
+             .sceneObject();
 }

@@ -92,6 +92,7 @@ public:
     static constexpr float CellViewSize = 100.0f;
 
     Ref<Velmo::Engine::RecyclingList> Scroller;
+    Ref<GuildCharacterListEntryMember> RowTemplate;
     std::vector<Member> Datas;
     Permission ChangePermission = Permission::None;
     Member ChangePermissionChar;

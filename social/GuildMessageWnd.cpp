@@ -295,8 +295,6 @@ void BuildGuildMessageWnd(SceneObject& root) {
     RecyclingList& list = b.add<RecyclingList>("Scroller", &W::Scroller);
     list.transform().setSize({900.0f, 500.0f});
     list.cellSize = {900.0f, W::CellViewSize};
-    SceneObject& line = b.object("Templates/GuildMessageUint");
-    BuildGuildMessageUint(line);
-    line.setActive(false);
-    list.cellTemplate = &line;
+    list.cellTemplate =
+        &b.bindTemplate("Templates/GuildMessageUint", BuildGuildMessageUint, &W::LineTemplate).sceneObject();
 }

@@ -64,6 +64,7 @@ public:
     // All, General, Strategy, Informl.
     std::vector<Ref<Velmo::Engine::SceneObject>> TagFrames;
     Ref<Velmo::Engine::RecyclingList> Scroller;
+    Ref<GuildMessageUint> LineTemplate;
 
     Kind MessageType = Kind::General;
     Kind FilterType = Kind::All;
