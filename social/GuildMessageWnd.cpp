@@ -78,8 +78,13 @@ void GuildMessageUint::SetData(const MessagePtr& message) {
     const std::string poster = Velmo::StrOrEmpty(message->PlayerName);
     SetText(PlayerName, poster);
     if (PlayerName) PlayerName->color = poster == GData::Character().Name() ? OwnNameColor : Color::white();
+    // An id that carries no time shows none rather than a date near the calendar's start.
     Velmo::DateTime posted;
-    Velmo::Utilities::GuidExtensions::TryGetDateTime(message->MessageId, posted);
+    if (!Velmo::Utilities::GuidExtensions::TryGetDateTime(message->MessageId, posted)) {
+        SetText(TimeText, "");
+        SetText(DateText, "");
+        return;
+    }
     const Velmo::DateTime local = posted.ToLocalTime();
     SetText(TimeText, Velmo::Text::DateTimeFormatter::FormatDateTime(local, "HH:mm"));
     SetText(DateText, Velmo::Text::DateTimeFormatter::FormatDateTime(local, "yy/MM/dd"));

@@ -236,12 +236,17 @@ TEST_F(GuildMessageWndTest, TimesShowInTheDevicesZone) {
     late->DeputyHeroId = 11;
     late->MessageType = Kind::General;
     late->Message = "late";
-    Arrive({late});
+    // An id the server made without a time: listed first, with no time to show.
+    auto untimed = Post(0, Kind::General, "untimed");
+    untimed->MessageId = Guid::NewGuid();
+    Arrive({late, untimed});
     auto& board = OpenBoard();
     board.UpdateMessage(0.0f);
     GuildMessageUint& line = LineOf(board, "late");
     EXPECT_EQ(line.TimeText->text(), "08:30");
     EXPECT_EQ(line.DateText->text(), "26/05/04");
+    EXPECT_EQ(board.ShowMessages.front()->Message, "untimed");
+    EXPECT_EQ(LineOf(board, "untimed").TimeText->text(), "");
 }
 
 TEST_F(GuildMessageWndTest, TheOldestLineInViewAsksForOlderMessagesOnlyWhileSomeMayWait) {
