@@ -369,7 +369,8 @@ void BuildGuildCharacterListEntryMember(SceneObject& root) {
     b.button("SupportGrayBtn", &W::OnClickSupportAPGrayBtn);
     b.part("SupportGrayBtn", &W::SupportGrayBtn);
     b.button("ManageBtn", &W::OnClickManageBtn);
-    b.part("ManageBtn", &W::ManageBtn);
+    // Hidden until a known rank shows it: a player without rights is offered nothing.
+    b.part("ManageBtn", &W::ManageBtn).setActive(false);
     b.object("Leave", &W::Leave).setActive(false);
     b.button("Leave/LeaveBtn", &W::OnClickLeaveButton);
     b.button("Leave/CancelBtn", &W::OnClickCancelButton);

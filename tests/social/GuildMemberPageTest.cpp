@@ -371,10 +371,11 @@ TEST_F(GuildMemberPageTest, AnUnknownPlayerRankKeepsTheManageButtonAndLogs) {
     LogCapture log;
     auto& page = OpenPage();
     Row& row = RowOf(page, "Plain");
-    const bool before = Shown(row.ManageBtn);
+    // Nothing is offered to a rank the page does not know.
+    EXPECT_FALSE(Shown(row.ManageBtn));
     row.SetInitialShowButton();
     row.OnClickManageBtn();
-    EXPECT_EQ(Shown(row.ManageBtn), before);
+    EXPECT_FALSE(Shown(row.ManageBtn));
     EXPECT_FALSE(Shown(row.Manage));
     EXPECT_TRUE(log.Contains("Unknow guild member permission for Start Member List Entry View: 7"));
 }
