@@ -231,11 +231,13 @@ std::vector<std::shared_ptr<GameCore::Guilds::Protocols::Structure::GuildData>> 
 // in week 1 of raid group 7 with material for two challenges, two members' attacks this week and
 // a second guild ranked above it.
 LocalAccount FixtureCrusadeAccount();
-// A raid battle's set-up from the account's guild: the week's stage and the damage the guild has
-// dealt to its boss; a refusal when the account cannot fight it now.
+// A raid battle's set-up from the account's guild: the week's stage, the damage the guild has
+// dealt to its boss and the guild member's own record of the hero the request borrows (none when
+// it borrows none); a refusal when the account cannot fight it now.
 GameCore::BattleSystem::Protocols::CreateBattleResultType
 CrusadeBattleSetUp(const GameCore::BattleSystem::Protocols::C2M_CreateBattle& request, LocalAccount& account,
-                   uint32_t& stageId, int64_t& recordDamage);
+                   uint32_t& stageId, int64_t& recordDamage,
+                   std::shared_ptr<GameCore::Guilds::Protocols::Structure::GuildCharacterSupportHeroData>& lent);
 // A replayed raid battle's damage recorded for the account and its guild, its material spent, and
 // the reply's raid part and member record filled.
 void RecordCrusadeBattle(LocalAccount& account,

@@ -77,8 +77,9 @@ CreateBattleResultType CreateSetUp(const C2M_CreateBattle& request, LocalAccount
     // A raid's parameter is its group: the week's stage row names the stage.
     uint32_t stageId = request.Parameter;
     int64_t recordDamage = 0;
+    std::shared_ptr<GameCore::Guilds::Protocols::Structure::GuildCharacterSupportHeroData> member;
     if (raid) {
-        const auto refused = CrusadeBattleSetUp(request, account, stageId, recordDamage);
+        const auto refused = CrusadeBattleSetUp(request, account, stageId, recordDamage, member);
         if (refused != CreateBattleResultType::SUCCESS) return refused;
     }
     const auto& stages = LocalTablesOf(account).Stage;
@@ -111,6 +112,15 @@ CreateBattleResultType CreateSetUp(const C2M_CreateBattle& request, LocalAccount
         if (request.Support->Hero) entry->Hero->NowStyle = request.Support->Hero->NowStyle;
         entry->Badges = lent->SupportBadges;
         entry->Crystals = lent->SupportCrystal;
+        data->Heros.push_back(entry);
+        data->FriendInvite = request.FriendInviteId;
+    } else if (member && member->Hero) {
+        // A raid borrows from a guild member.
+        auto entry = std::make_shared<Structure::CreateBattleHero>();
+        entry->Hero = std::make_shared<HeroData>(*member->Hero);
+        if (request.Support->Hero) entry->Hero->NowStyle = request.Support->Hero->NowStyle;
+        entry->Badges = member->Badges;
+        entry->Crystals = member->Crysatals;
         data->Heros.push_back(entry);
         data->FriendInvite = request.FriendInviteId;
     }

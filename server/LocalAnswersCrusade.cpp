@@ -196,6 +196,18 @@ const GameCore::HeroSystem::MonsterSetting* BossOf(const LocalAccount& account, 
     return stage && tables.Monster ? tables.Monster->Find(stage->GetCrusadeBoss()) : nullptr;
 }
 
+// The member's own record of the hero the request borrows, never the request's copy.
+std::shared_ptr<GuildCharacterSupportHeroData> LentByMember(const GuildData& guild, const C2M_CreateBattle& request) {
+    const std::string invite = StrOrEmpty(request.FriendInviteId);
+    if (invite.empty() || !request.Support || !request.Support->Hero) return nullptr;
+    for (const auto& member : guild.Members) {
+        if (!member || member->Id == AccountId() || StrOrEmpty(member->InviteId) != invite) continue;
+        for (const auto& hero : member->SupportHeros)
+            if (hero && hero->Hero && hero->Hero->UniqueId == request.Support->Hero->UniqueId) return hero;
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 LocalAccount FixtureCrusadeAccount() {
@@ -210,15 +222,27 @@ LocalAccount FixtureCrusadeAccount() {
         // Vera and Gale attacked this week; the boss has some health left.
         Attacked(*guild, Guid::Parse("6a000000-0301-4000-8000-000000000001"), group, 300, now.AddHours(-3));
         Attacked(*guild, Guid::Parse("6a000000-0302-4000-8000-000000000002"), group, 150, now.AddMinutes(-40));
+        // Vera lends a copy of the account's second hero, the raid's only support.
+        MemberPtr* vera = MemberSlot(*guild, Guid::Parse("6a000000-0301-4000-8000-000000000001"));
+        if (vera && account.Heroes.size() >= 2) {
+            auto member = std::make_shared<GuildCharacterData>(**vera);
+            auto lent = std::make_shared<GuildCharacterSupportHeroData>();
+            lent->Hero = std::make_shared<GameCore::HeroSystem::Protocols::Structure::HeroData>(*account.Heroes[1]);
+            lent->Hero->UniqueId = Guid::Parse("6a000000-0311-4000-8000-000000000001");
+            lent->Hero->AccountId = member->Id;
+            member->SupportHeros = {lent};
+            *vera = member;
+        }
     }
     return account;
 }
 
 CreateBattleResultType CrusadeBattleSetUp(const C2M_CreateBattle& request, LocalAccount& account, uint32_t& stageId,
-                                          int64_t& recordDamage) {
+                                          int64_t& recordDamage, std::shared_ptr<GuildCharacterSupportHeroData>& lent) {
     Crusade(account);
     const auto guild = OwnGuildOf(account);
     if (!guild) return CreateBattleResultType::GUILD_NOT_FIND;
+    lent = LentByMember(*guild, request);
     MemberPtr* self = MemberSlot(*guild, AccountId());
     if (!self) return CreateBattleResultType::GUILD_CHARACTER_NOT_FIND;
     const DateTime now = DateTime::UtcNow();

@@ -52,7 +52,8 @@ protected:
         request.CrusadeWeek = week;
         uint32_t stage = 0;
         int64_t dealt = 0;
-        const auto result = CrusadeBattleSetUp(request, m_Account, stage, dealt);
+        std::shared_ptr<GuildCharacterSupportHeroData> lent;
+        const auto result = CrusadeBattleSetUp(request, m_Account, stage, dealt, lent);
         if (result != CreateBattleResultType::SUCCESS) return result;
         EXPECT_EQ(stage, 10003u);
         CreateBattleData data;
@@ -130,6 +131,35 @@ TEST_F(CrusadeLocalAnswersTest, DamageIsRecordedPerMemberAndWeekUntilTheBossFall
     M2C_BattleEnd none;
     EXPECT_EQ(Fight(2, 10, none), CreateBattleResultType::GUILD_CRUSADE_MATERIAL_NOT_ENOUGH);
     EXPECT_EQ(Fight(1, 10, none), CreateBattleResultType::GUILD_CRUSADE_STAGE_DATA_ERROR);
+}
+
+TEST_F(CrusadeLocalAnswersTest, ARaidSortieFightsTheWeeksStageWithTheGuildsDamageAndAMembersHero) {
+    const auto guild = OwnGuildOf(m_Account);
+    std::shared_ptr<GuildCharacterData> vera;
+    for (const auto& member : guild->Members)
+        if (member && StrOrEmpty(member->Name) == "Vera") vera = member;
+    ASSERT_TRUE(vera && !vera->SupportHeros.empty());
+    C2M_CreateBattle request;
+    request.Kind = BattleKind::GUILD_CRUSADE;
+    request.Parameter = Group;
+    request.CrusadeWeek = 1;
+    request.Team = m_Account.Teams.front()->Team;
+    request.FriendInviteId = vera->InviteId;
+    request.Support = std::make_shared<GameCore::FriendSystem::Protocols::Structure::SupportHero>();
+    request.Support->Hero =
+        std::make_shared<GameCore::HeroSystem::Protocols::Structure::HeroData>(*vera->SupportHeros[0]->Hero);
+    const auto created = Ask<GameCore::BattleSystem::Protocols::M2C_CreateBattle>(m_Account, request);
+    ASSERT_TRUE(created && created->Data);
+    EXPECT_EQ(created->Result, CreateBattleResultType::SUCCESS);
+    EXPECT_EQ(created->Data->Kind, BattleKind::GUILD_CRUSADE);
+    EXPECT_EQ(created->Data->CrusadeWeek, 1);
+    EXPECT_EQ(created->Data->RecordDamage, 450);
+    ASSERT_FALSE(created->Data->Heros.empty());
+    EXPECT_EQ(created->Data->Heros.back()->Hero->UniqueId, vera->SupportHeros[0]->Hero->UniqueId);
+
+    request.CrusadeWeek = 2;
+    EXPECT_EQ(Ask<GameCore::BattleSystem::Protocols::M2C_CreateBattle>(m_Account, request)->Result,
+              CreateBattleResultType::GUILD_CRUSADE_STAGE_DATA_ERROR);
 }
 
 TEST_F(CrusadeLocalAnswersTest, WeekRewardsAreClaimedOnceEachInWeekOrder) {

@@ -25,6 +25,7 @@
 #include "social/GuildCrusadeMainPage.h"
 #include "social/GuildCrusadeReportObj.h"
 #include "social/GuildManager.h"
+#include "team/SallyWnd.h"
 #include "tests/app/GameDataRows.h"
 #include "tests/social/SocialFixture.h"
 
@@ -468,6 +469,28 @@ TEST_F(GuildCrusadeTest, AChallengeShortOfMaterialOrWithoutTheWeeksStageIsRefuse
         page.CloseWnd();
         m_Clock.frames(1);
     }
+}
+
+TEST_F(GuildCrusadeTest, AChallengeOpensOneSortieForTheWeekAndItsBackShowsTheGuildAgain) {
+    Engine::SceneObject& world = m_Scene.createObject("World");
+    GData::WorldParent = &world;
+    Progress(2, 0);
+    GuildCrusadeMainPage& page = Open();
+    page.ClickChallenge();
+    m_Clock.frames(2);
+    page.ClickChallenge();
+    m_Clock.frames(2);
+    EXPECT_EQ(AlertText(), "");
+    EXPECT_EQ(m_SallyShown, std::vector<bool>{false});
+    const auto sorties = world.getComponentsInChildren<SallyWnd>();
+    ASSERT_EQ(sorties.size(), 1u);
+    ASSERT_TRUE(sorties[0]->Info);
+    EXPECT_EQ(sorties[0]->Info->Kind, SallyInfo::BattleKind::GUILD_CRUSADE);
+    EXPECT_EQ(sorties[0]->Info->Parameter, Group);
+    EXPECT_EQ(sorties[0]->Info->CrusadeWeek, 2);
+    sorties[0]->Info->BackAction();
+    EXPECT_EQ(m_SallyShown, (std::vector<bool>{false, true}));
+    GData::WorldParent = nullptr;
 }
 
 // ---- the boss popup --------------------------------------------------------------------------------------
