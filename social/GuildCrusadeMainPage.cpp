@@ -118,6 +118,7 @@ Routine GuildCrusadeMainPage::WaitLoadPic() {
     const auto* boss = stage && settings.Monster ? settings.Monster->Find(stage->GetCrusadeBoss()) : nullptr;
     if (boss && BossSD) {
         const uint32_t sub = boss->SubGroupId;
+        bool unloadable = false;
         if (!LoadHeroSDs.contains(sub)) {
             const std::string path = HeroExtensions::GetSDPath(sub);
             if (std::find(LoadPaths.begin(), LoadPaths.end(), path) == LoadPaths.end()) LoadPaths.push_back(path);
@@ -126,6 +127,7 @@ Routine GuildCrusadeMainPage::WaitLoadPic() {
                 operation = HeroSD::Loader(path);
             } catch (const std::exception& e) {
                 Logger::Instance().Warning("GuildCrusadeMainPage: cannot load {0}: {1}", path, e.what());
+                unloadable = true;
             }
             const Ref<GuildCrusadeMainPage> self(this);
             if (operation) co_await operation;
@@ -133,7 +135,8 @@ Routine GuildCrusadeMainPage::WaitLoadPic() {
             LoadHeroSDs[sub] = operation ? operation->GetAllAssets() : std::vector<std::shared_ptr<Sprite>>{};
         }
         BossSD->SetSprites(LoadHeroSDs[sub]);
-        if (!BossSD->IsLoad() && !LoadHeroSDs[sub].empty()) {
+        // The figure's own load would fail the same way.
+        if (!BossSD->IsLoad() && !unloadable) {
             BossSD->sceneObject().setActive(true);
             BossSD->LoadSprite(sub);
         }
