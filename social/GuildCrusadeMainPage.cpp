@@ -100,7 +100,11 @@ void GuildCrusadeMainPage::SetData() {
     }
     if (UIHost* host = UIHost::Current()) host->IntoChangeMask(nullptr, true, true);
     if (m_LoadRoutine.isRunning()) stopRoutine(m_LoadRoutine);
-    m_LoadRoutine = startRoutine(WaitLoadPic());
+    if (sceneObject().activeInHierarchy())
+        m_LoadRoutine = startRoutine(WaitLoadPic());
+    else if (UIHost* host = UIHost::Current())
+        // Filled while the host still hides the window; the routine checks the page is there.
+        host->StartCoroutine(WaitLoadPic());
 }
 
 Routine GuildCrusadeMainPage::WaitLoadPic() {
