@@ -80,6 +80,9 @@ const AccountChoice Accounts[] = {
      "achievement's title claimed"},
     {"guild", Velmo::Testing::FixtureGuildAccount,
      "the home one leading a guild with a vice president, two members, a join request and a board"},
+    {"guild-raid", Velmo::Testing::FixtureCrusadeAccount,
+     "the guild one on the battle fixture's tables, in week 1 of raid group 7 with material for two "
+     "challenges and two members' attacks this week"},
 };
 
 int Usage() {
