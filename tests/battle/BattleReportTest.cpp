@@ -100,10 +100,8 @@ protected:
     BattleReportTest() {
         GData::Reset();
         SoundManager::Reset();
-        // One raid entry needs 10 material.
-        std::string parameters = GameCore::Testing::ReadBattleDataFile("parameter.xml");
-        parameters.replace(parameters.find("</root>"), 7, "  <parameter id=\"1003\" value=\"10\" />\n</root>");
-        GameCore::Testing::LoadBattleData(GData::Settings(), {{"stage.xml", kStages}, {"parameter.xml", parameters}});
+        // One raid entry needs 10 material (the battle data's parameter 1003).
+        GameCore::Testing::LoadBattleData(GData::Settings(), {{"stage.xml", kStages}});
         GData::SetServerTime(Velmo::DateTime(2026, 12, 28, 9, 0, 0, 0, Velmo::DateTimeKind::Utc));
         MainScreen::Reset();
         ::Network::ClearProtocolHandles();

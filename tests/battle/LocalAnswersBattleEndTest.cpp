@@ -81,7 +81,7 @@ TEST_F(LocalAnswersBattleEndTest, ACreateBuildsTheStagesWavesAndTheTeamsHeroesOr
     const Case refusals[] = {
         {"unknown stage", 99999, 0, Structure::BattleKind::NORMAL, R::STAGE_DATA_ERROR},
         {"unknown team", 10001, 42, Structure::BattleKind::NORMAL, R::TEAM_NOT_FIND},
-        {"guild raid", 7, 0, Structure::BattleKind::GUILD_CRUSADE, R::STAGE_DATA_ERROR},
+        {"guild raid without a guild", 7, 0, Structure::BattleKind::GUILD_CRUSADE, R::GUILD_NOT_FIND},
     };
     for (const Case& c : refusals) {
         SCOPED_TRACE(c.name);

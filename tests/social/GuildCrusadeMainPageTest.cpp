@@ -102,7 +102,8 @@ protected:
         SelfRecord().CrusadeDailyMaterial = 20;
         SelfRecord().CrusadeMaterialRefreshTime = Now.AddHours(5);
         Store().GuildData = m_Guild;
-        OpenPeriod(Now.AddDays(-1), Now.AddDays(3));
+        // An hour over three days: the server clock runs on while the test does.
+        OpenPeriod(Now.AddDays(-1), Now.AddDays(3).AddHours(1));
     }
     ~GuildCrusadeTest() override {
         CrusadeStageSetting::StaticDataClear();
@@ -320,7 +321,7 @@ TEST_F(GuildCrusadeTest, TheTreasureShowsWhileAnEarlierWeekIsUnclaimed) {
         {"week 3, nothing claimed", 3, {}, Now.AddDays(-5), true},
         {"week 3, week 1 claimed", 3, {1}, Now.AddDays(-5), true},
         {"week 3, both claimed", 3, {1, 2}, Now.AddDays(-5), false},
-        {"joined at the period's end", 3, {}, Now.AddDays(3), false},
+        {"joined at the period's end", 3, {}, Now.AddDays(3).AddHours(1), false},
     };
     for (const auto& c : cases) {
         Progress(c.week, 0);
