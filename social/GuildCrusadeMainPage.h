@@ -58,9 +58,6 @@ public:
 
     std::shared_ptr<const OpenData> NowOpenData;
     std::shared_ptr<const CrusadeData> NowCrusade;
-    // The week reward claim in flight.
-    int32_t GetWeek = 0;
-    bool IsClickTreasure = false;
     bool IsExpandReport = false;
     bool IsReportMove = false;
     std::vector<Velmo::Engine::Ref<GuildCrusadeReportObj>> GuildCrusadeReportObjs;
@@ -72,7 +69,8 @@ public:
     std::function<void(bool)> OpenSallyAction;
     std::function<void()> OpenCrusadeShopAction;
 
-    // The entries to the raid's other pages, set by the features that own them.
+    // The entries to the raid's other pages (rank rewards, records, the week's damage report, the
+    // week reward claim with its own state), set by the features that own them.
     static inline std::function<void(GuildCrusadeMainPage&)> OpenRankRewardCheckAction;
     static inline std::function<void(GuildCrusadeMainPage&)> OpenCrusadgeInfoAction;
     static inline std::function<void(GuildCrusadeMainPage&)> ClickRankArrowAction;
