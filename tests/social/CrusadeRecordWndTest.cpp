@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "social/CrusadeRecordAge.h"
+#include "social/GuildCrusadeMainPage.h"
 #include "tests/social/CrusadeRankFixture.h"
 
 namespace Velmo::Testing {
@@ -160,6 +161,40 @@ TEST_F(CrusadeRecordWndTest, AReportWithoutABossStaysEmptyButTheBackKeyClosesIt)
     EXPECT_EQ(report->BossName->text(), "");
     BackKey();
     EXPECT_FALSE(m_Report);
+}
+
+TEST_F(CrusadeRecordWndTest, TheRaidPagesRecordButtonAndRankArrowOpenTheseWindowsUnderThePage) {
+    struct Unhook {
+        ~Unhook() {
+            GuildCrusadeMainPage::OpenCrusadgeInfoAction = nullptr;
+            GuildCrusadeMainPage::ClickRankArrowAction = nullptr;
+        }
+    } unhook;
+    GuildCrusadeRecordWnd::HookRaidPage();
+    auto& page = m_Page->addComponent<GuildCrusadeMainPage>();
+    page.NowOpenData = Period(Group, -1, 6);
+    auto me = Member(Me, "Me");
+    Record(*me, Group, 1, 300);
+    auto guild = Join({}, me);
+    guild->GuildCrusadeRecords.push_back(Finished(Group, 1));
+
+    page.ClickRankArrow();  // no progress yet: week 1
+    auto* report = m_Page->getComponentInChildren<GuildCrusadeWeekHurtReport>(true);
+    ASSERT_TRUE(report);
+    EXPECT_EQ(report->NowWeek->text(), "Week 1 damage");
+    BackKey();
+
+    page.OpenCrusadgeInfo();
+    auto* records = m_Page->getComponentInChildren<GuildCrusadeRecordWnd>(true);
+    ASSERT_TRUE(records);
+    EXPECT_EQ(records->Week->text(), "Now week 1");
+    records->GuildCrusadeRecordObjs[0]->ClickObj();
+    EXPECT_TRUE(m_Page->getComponentInChildren<GuildCrusadeWeekHurtReport>(true));
+    EXPECT_FALSE(records->sceneObject().activeSelf());
+    BackKey();
+    EXPECT_TRUE(records->sceneObject().activeSelf());
+    page.OpenCrusadgeInfo();
+    EXPECT_EQ(m_Page->getComponentsInChildren<GuildCrusadeRecordWnd>(true).size(), 1u) << "reused";
 }
 
 TEST(CrusadeRecordAgeTest, TheLargestUnitCountingAtLeastOneElseWholeSeconds) {
