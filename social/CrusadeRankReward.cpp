@@ -7,6 +7,7 @@
 #include "engine/Assets/Prefab.h"
 #include "engine/UI/WindowBuilder.h"
 #include "gamecore/GameSettingContext.h"
+#include "social/GuildCrusadeMainPage.h"
 #include "ui/Extensions/ComponentExtension.h"
 #include "ui/Extensions/WindowPath.h"
 #include "ui/Items/ItemInfoPopup.h"
@@ -84,6 +85,12 @@ void GuildCrusadeRankRewardCheckWnd::SetData(const GuildCrusadeOpenData& openDat
         cell.SetData(*rows[k], k > 0 ? rows[k - 1] : nullptr, k + 1 < rows.size() ? rows[k + 1] : nullptr);
         GuildCrusadeRankRewardObjs.emplace_back(&cell);
     }
+}
+
+void GuildCrusadeRankRewardCheckWnd::HookRaidPage() {
+    GuildCrusadeMainPage::OpenRankRewardCheckAction = [](GuildCrusadeMainPage& page) {
+        if (page.NowOpenData) Open(page.sceneObject(), *page.NowOpenData);
+    };
 }
 
 void GuildCrusadeRankRewardCheckWnd::CloseWnd() {

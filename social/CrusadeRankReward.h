@@ -51,6 +51,8 @@ public:
 
     void SetData(const GameCore::Guilds::Protocols::Structure::GuildCrusadeOpenData& openData);
     void CloseWnd();
+    // Points the raid page's rank reward button here (the program does it once).
+    static void HookRaidPage();
 
     void visitRefs(Velmo::Engine::RefVisitor& v) override;
 

@@ -11,6 +11,7 @@
 #include "gamecore/GameSettingContext.h"
 #include "social/CrusadeRanking.h"
 #include "social/CrusadeStageSettingExtensions.h"
+#include "social/GuildCrusadeMainPage.h"
 #include "ui/Dialogs/AlertWnd.h"
 #include "ui/Extensions/ComponentExtension.h"
 #include "ui/Extensions/WindowPath.h"
@@ -122,6 +123,30 @@ void GuildCrusadeRecordWnd::SetData(const GuildCrusadeOpenData& open, int32_t we
         line.SetData(record);
         GuildCrusadeRecordObjs.emplace_back(&line);
     }
+}
+
+namespace {
+
+// The page's report of a week; the record window and the report it made are reused while they live.
+void OpenPageReport(GuildCrusadeMainPage& page, int32_t week) {
+    if (!page.NowOpenData) return;
+    Ref<GuildCrusadeWeekHurtReport> report(page.sceneObject().getComponentInChildren<GuildCrusadeWeekHurtReport>(true));
+    Ref<GuildCrusadeRecordWnd> records(page.sceneObject().getComponentInChildren<GuildCrusadeRecordWnd>(true));
+    GuildCrusadeWeekHurtReport::Open(page.sceneObject(), report, records, page.NowOpenData->CrusadeGroupId, week);
+}
+
+}  // namespace
+
+void GuildCrusadeRecordWnd::HookRaidPage() {
+    GuildCrusadeMainPage::OpenCrusadgeInfoAction = [](GuildCrusadeMainPage& page) {
+        if (!page.NowOpenData) return;
+        Ref<GuildCrusadeRecordWnd> reuse(page.sceneObject().getComponentInChildren<GuildCrusadeRecordWnd>(true));
+        Open(page.sceneObject(), reuse, *page.NowOpenData, page.CurrentWeek(),
+             Kit::Bound(page, [](GuildCrusadeMainPage& p, int32_t week) { OpenPageReport(p, week); }));
+    };
+    GuildCrusadeMainPage::ClickRankArrowAction = [](GuildCrusadeMainPage& page) {
+        OpenPageReport(page, page.CurrentWeek());
+    };
 }
 
 void GuildCrusadeRecordWnd::ClickRecordObj(int32_t week) {

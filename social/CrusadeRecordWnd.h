@@ -59,6 +59,8 @@ public:
     void SetData(const GameCore::Guilds::Protocols::Structure::GuildCrusadeOpenData& open, int32_t week);
     void ClickRecordObj(int32_t week);
     void CloseWnd();
+    // Points the raid page's record button and rank arrow here (the program does it once).
+    static void HookRaidPage();
 
     void visitRefs(Velmo::Engine::RefVisitor& v) override;
 

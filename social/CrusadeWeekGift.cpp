@@ -2,6 +2,7 @@
 
 #include "app/GData.h"
 #include "gamecore/Guilds/Protocols/GuildProtocols.h"
+#include "social/GuildCrusadeMainPage.h"
 #include "social/WeekRewardWnd.h"
 #include "ui/Kit/Bound.h"
 
@@ -94,6 +95,20 @@ void CrusadeWeekGift::CloseRewardWnd() {
     const auto now = NowOpenData ? NowCrusade(NowOpenData->CrusadeGroupId) : nullptr;
     Treasure->setActive(store && now && now->Week > 1 &&
                         FirstUnclaimedWeek(store->Self().get(), NowOpenData->CrusadeGroupId, now->Week).has_value());
+}
+
+void CrusadeWeekGift::HookRaidPage() {
+    GuildCrusadeMainPage::ClickTreasureAction = [](GuildCrusadeMainPage& page) {
+        if (!page.Treasure || !page.NowOpenData) return;
+        CrusadeWeekGift* gift = page.Treasure->getComponent<CrusadeWeekGift>();
+        if (!gift) {
+            gift = &page.Treasure->addComponent<CrusadeWeekGift>();
+            gift->Treasure = page.Treasure.get();
+            gift->RewardParent = &page.sceneObject();
+        }
+        gift->SetData(page.NowOpenData);
+        gift->ClickTreasure();
+    };
 }
 
 void CrusadeWeekGift::visitRefs(RefVisitor& v) {

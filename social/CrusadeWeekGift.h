@@ -49,6 +49,9 @@ public:
     void GetWeekRewardBack(const IGuildManager::GetItemList& items);
     // After the reward window: the treasure stays while an earlier week is still unclaimed.
     void CloseRewardWnd();
+    // Points the raid page's treasure button here (the program does it once): the page's treasure
+    // gets one of these the first time it is tapped.
+    static void HookRaidPage();
 
     void visitRefs(Velmo::Engine::RefVisitor& v) override;
 

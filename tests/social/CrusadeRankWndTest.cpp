@@ -11,6 +11,7 @@
 
 #include "social/CrusadeRankReward.h"
 #include "social/CrusadeRanking.h"
+#include "social/GuildCrusadeMainPage.h"
 #include "tests/social/CrusadeRankFixture.h"
 #include "ui/Extensions/Colors.h"
 
@@ -341,6 +342,22 @@ TEST_F(RankRewardTest, AGroupWithoutRowsStillClosesByTheBackKey) {
     Engine::Ref<GuildCrusadeRankRewardCheckWnd> ref(wnd);
     BackKey();
     EXPECT_FALSE(ref);
+}
+
+TEST_F(RankRewardTest, TheRaidPageOpensTheRewardsOfThePeriodItShows) {
+    struct Unhook {
+        ~Unhook() { GuildCrusadeMainPage::OpenRankRewardCheckAction = nullptr; }
+    } unhook;
+    GuildCrusadeRankRewardCheckWnd::HookRaidPage();
+    AddRewardRow(Group, 1);
+    auto& page = m_Scene.createObject("Page", m_Host.Canvas).addComponent<GuildCrusadeMainPage>();
+    page.OpenRankRewardCheck();
+    EXPECT_FALSE(page.sceneObject().getComponentInChildren<GuildCrusadeRankRewardCheckWnd>(true)) << "no period";
+    page.NowOpenData = Period(Group, -1, 6);
+    page.OpenRankRewardCheck();
+    auto* rewards = page.sceneObject().getComponentInChildren<GuildCrusadeRankRewardCheckWnd>(true);
+    ASSERT_TRUE(rewards);
+    EXPECT_EQ(Labels(*rewards), (std::vector<std::string>{"1"}));
 }
 
 TEST_F(RankRewardTest, TheRankingOpensTheRewardsOfItsGroupsPeriod) {

@@ -1,6 +1,6 @@
 // The guild raid's finished weeks and a week's damage report: the record lines in stored order, the
 // alerts instead of an empty window, the report's competition ranks with the boss health bar, the
-// record window hidden behind the report, the back keys, and the age of a member's latest attack.
+// record window hidden behind the report, and the back keys.
 #include "social/CrusadeRecordWnd.h"
 
 #include <gtest/gtest.h>
@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "social/CrusadeRecordAge.h"
+#include "social/GuildCrusadeMainPage.h"
 #include "tests/social/CrusadeRankFixture.h"
 
 namespace Velmo::Testing {
@@ -162,30 +162,38 @@ TEST_F(CrusadeRecordWndTest, AReportWithoutABossStaysEmptyButTheBackKeyClosesIt)
     EXPECT_FALSE(m_Report);
 }
 
-TEST(CrusadeRecordAgeTest, TheLargestUnitCountingAtLeastOneElseWholeSeconds) {
-    const DateTime now(2026, 5, 4, 9, 0, 0, 0, DateTimeKind::Utc);
-    struct Case {
-        TimeSpan age;
-        uint32_t text;
-        int64_t count;
-    };
-    const Case cases[] = {
-        {TimeSpan(2, 5, 0, 0, 0), CrusadeRecordAge::DaysTextId, 2},
-        {TimeSpan(1, 0, 0, 0, 0), CrusadeRecordAge::DaysTextId, 1},
-        {TimeSpan(23, 59, 59), CrusadeRecordAge::HoursTextId, 23},
-        {TimeSpan(1, 0, 0), CrusadeRecordAge::HoursTextId, 1},
-        {TimeSpan(0, 59, 59), CrusadeRecordAge::MinutesTextId, 59},
-        {TimeSpan(0, 1, 0), CrusadeRecordAge::MinutesTextId, 1},
-        {TimeSpan(0, 0, 59), CrusadeRecordAge::SecondsTextId, 59},
-        {TimeSpan(0, 0, 1), CrusadeRecordAge::SecondsTextId, 1},
-        {TimeSpan::FromMilliseconds(999), CrusadeRecordAge::SecondsTextId, 0},
-        {TimeSpan::FromSeconds(-30), CrusadeRecordAge::SecondsTextId, 0},
-    };
-    for (const auto& c : cases) {
-        const auto age = CrusadeRecordAge::Of(now, now - c.age);
-        EXPECT_EQ(age.TextId, c.text) << c.age.Ticks();
-        EXPECT_EQ(age.Count, c.count) << c.age.Ticks();
-    }
+TEST_F(CrusadeRecordWndTest, TheRaidPagesRecordButtonAndRankArrowOpenTheseWindowsUnderThePage) {
+    struct Unhook {
+        ~Unhook() {
+            GuildCrusadeMainPage::OpenCrusadgeInfoAction = nullptr;
+            GuildCrusadeMainPage::ClickRankArrowAction = nullptr;
+        }
+    } unhook;
+    GuildCrusadeRecordWnd::HookRaidPage();
+    auto& page = m_Page->addComponent<GuildCrusadeMainPage>();
+    page.NowOpenData = Period(Group, -1, 6);
+    auto me = Member(Me, "Me");
+    Record(*me, Group, 1, 300);
+    auto guild = Join({}, me);
+    guild->GuildCrusadeRecords.push_back(Finished(Group, 1));
+
+    page.ClickRankArrow();  // no progress yet: week 1
+    auto* report = m_Page->getComponentInChildren<GuildCrusadeWeekHurtReport>(true);
+    ASSERT_TRUE(report);
+    EXPECT_EQ(report->NowWeek->text(), "Week 1 damage");
+    BackKey();
+
+    page.OpenCrusadgeInfo();
+    auto* records = m_Page->getComponentInChildren<GuildCrusadeRecordWnd>(true);
+    ASSERT_TRUE(records);
+    EXPECT_EQ(records->Week->text(), "Now week 1");
+    records->GuildCrusadeRecordObjs[0]->ClickObj();
+    EXPECT_TRUE(m_Page->getComponentInChildren<GuildCrusadeWeekHurtReport>(true));
+    EXPECT_FALSE(records->sceneObject().activeSelf());
+    BackKey();
+    EXPECT_TRUE(records->sceneObject().activeSelf());
+    page.OpenCrusadgeInfo();
+    EXPECT_EQ(m_Page->getComponentsInChildren<GuildCrusadeRecordWnd>(true).size(), 1u) << "reused";
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "social/GuildCrusadeMainPage.h"
 #include "social/WeekRewardWnd.h"
 #include "tests/social/CrusadeRankFixture.h"
 
@@ -173,6 +174,26 @@ TEST_F(CrusadeWeekGiftTest, NothingIsAskedInWeekOneWithoutProgressOrForAnotherPa
     EXPECT_TRUE(m_Host.Sends.empty());
     Deliver(Gave(1, {{RewardItem, 2}}));
     EXPECT_FALSE(RewardWnd()) << "this page asked for nothing";
+}
+
+TEST_F(CrusadeWeekGiftTest, TheRaidPagesTreasureClaimsAndShowsTheRewardOverThePage) {
+    struct Unhook {
+        ~Unhook() { GuildCrusadeMainPage::ClickTreasureAction = nullptr; }
+    } unhook;
+    CrusadeWeekGift::HookRaidPage();
+    InWeek(3, {1});
+    Engine::SceneObject& pageObject = m_Scene.createObject("RaidPage", m_Host.Canvas);
+    auto& page = pageObject.addComponent<GuildCrusadeMainPage>();
+    page.Treasure = &m_Scene.createObject("Treasure", &pageObject);
+    page.NowOpenData = Period(Group, -1, 6);
+    page.ClickTreasure();
+    page.ClickTreasure();
+    EXPECT_EQ(AskedWeeks(), (std::vector<int32_t>{2})) << "one claim at a time";
+    Deliver(Gave(2, {{RewardItem, 1}}));
+    EXPECT_TRUE(pageObject.getComponentInChildren<GuildCrusadegetRewardWnd>(true));
+    EXPECT_FALSE(RewardWnd()) << "only the page that asked shows it";
+    BackKey();
+    EXPECT_FALSE(page.Treasure->activeSelf()) << "every earlier week claimed";
 }
 
 }  // namespace
