@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Console.h"
 #include "gamecore/ParameterDefine.h"
 #include "social/CrusadeStoryInfo.h"
 #include "tests/social/GuildPagesFixture.h"
@@ -355,6 +356,14 @@ TEST_F(GuildBulletinInformationTest, TheBulletinComponentTakesItsArgumentsBefore
     EXPECT_EQ(bulletin.Text->text(), "Bye");
     EXPECT_EQ(bulletin.Input->text(), "");
     EXPECT_FALSE(bulletin.Input->sceneObject().activeSelf());
+
+    Engine::ScopedConsoleCapture console;
+    Engine::SceneObject& bare = m_Scene.createObject("Bare");
+    BuildGuildBulletin(bare);
+    bare.setActive(true);
+    m_Clock.frames(1);
+    EXPECT_FALSE(bare.getComponent<GuildBulletin>()->Started());
+    EXPECT_TRUE(console.contains("Require set Bulletin property before active."));
 }
 
 }  // namespace
