@@ -175,8 +175,8 @@ void GuideWndOverlay::ClickMask() {
 
 void GuideWndOverlay::ClosePanels() {
     for (const Obj* panel : {&BattleOperationGuide, &ElementGuide, &ChangeStyleGuide, &ChangeHeroGuide,
-                             &UpanishadsSkillGuide, &HeroInfoGuide, &HeroStyleGuide, &HeroAddExpGuide,
-                             &HeroRankUpGuide, &SkillLevelUpGuide, &ShopGuide, &QuestGuide, &BadgeStrengthenGuide})
+                             &UpanishadsSkillGuide, &HeroInfoGuide, &HeroStyleGuide, &HeroAddExpGuide, &HeroRankUpGuide,
+                             &SkillLevelUpGuide, &ShopGuide, &QuestGuide, &BadgeStrengthenGuide})
         if (*panel) (*panel)->setActive(false);
     NextGuide();
 }
@@ -346,19 +346,14 @@ void BuildGuideWnd(SceneObject& root) {
     b.image("MessageObj").raycastTarget = false;
     b.label("MessageObj/MessageText", &W::MessageText);
     b.part("MessageObj", &W::MessageObj).setActive(false);
-    for (auto [path, field] : {std::pair{"BattleOperationGuide", &W::BattleOperationGuide},
-                               std::pair{"ElementGuide", &W::ElementGuide},
-                               std::pair{"ChangeStyleGuide", &W::ChangeStyleGuide},
-                               std::pair{"ChangeHeroGuide", &W::ChangeHeroGuide},
-                               std::pair{"UpanishadsSkillGuide", &W::UpanishadsSkillGuide},
-                               std::pair{"HeroInfoGuide", &W::HeroInfoGuide},
-                               std::pair{"HeroStyleGuide", &W::HeroStyleGuide},
-                               std::pair{"HeroAddExpGuide", &W::HeroAddExpGuide},
-                               std::pair{"HeroRankUpGuide", &W::HeroRankUpGuide},
-                               std::pair{"SkillLevelUpGuide", &W::SkillLevelUpGuide},
-                               std::pair{"ShopGuide", &W::ShopGuide},
-                               std::pair{"QuestGuide", &W::QuestGuide},
-                               std::pair{"BadgeStrengthenGuide", &W::BadgeStrengthenGuide}}) {
+    for (auto [path, field] :
+         {std::pair{"BattleOperationGuide", &W::BattleOperationGuide}, std::pair{"ElementGuide", &W::ElementGuide},
+          std::pair{"ChangeStyleGuide", &W::ChangeStyleGuide}, std::pair{"ChangeHeroGuide", &W::ChangeHeroGuide},
+          std::pair{"UpanishadsSkillGuide", &W::UpanishadsSkillGuide}, std::pair{"HeroInfoGuide", &W::HeroInfoGuide},
+          std::pair{"HeroStyleGuide", &W::HeroStyleGuide}, std::pair{"HeroAddExpGuide", &W::HeroAddExpGuide},
+          std::pair{"HeroRankUpGuide", &W::HeroRankUpGuide}, std::pair{"SkillLevelUpGuide", &W::SkillLevelUpGuide},
+          std::pair{"ShopGuide", &W::ShopGuide}, std::pair{"QuestGuide", &W::QuestGuide},
+          std::pair{"BadgeStrengthenGuide", &W::BadgeStrengthenGuide}}) {
         b.fill(path);
         b.button(path, &W::ClosePanels);
         b.part(path, field).setActive(false);

@@ -175,9 +175,9 @@ TEST_F(GuideWndOverlayTest, TheArrowStandsInFrontAtItsAngle) {
         EXPECT_EQ(wnd->Arrow->transform().localPosition(), Engine::Vector3(40.0f, -60.0f, -15.0f));
         const Engine::Quaternion expected = Engine::Quaternion::euler(0.0f, 0.0f, angle);
         const Engine::Quaternion actual = wnd->Arrow->transform().localRotation();
-        EXPECT_NEAR(std::abs(expected.x * actual.x + expected.y * actual.y + expected.z * actual.z +
-                             expected.w * actual.w),
-                    1.0f, 1e-5f);
+        EXPECT_NEAR(
+            std::abs(expected.x * actual.x + expected.y * actual.y + expected.z * actual.z + expected.w * actual.w),
+            1.0f, 1e-5f);
         // With an arrow the frame does not pulse.
         EXPECT_FALSE(wnd->FrameTweenS->enabled());
         wnd->NextGuide();
@@ -187,13 +187,18 @@ TEST_F(GuideWndOverlayTest, TheArrowStandsInFrontAtItsAngle) {
 TEST_F(GuideWndOverlayTest, AFeatureSaveRecordsTheOddGroupsFeatureAndNoOther) {
     using D = DispersionGroup;
     const std::pair<uint32_t, uint32_t> cases[] = {
-        {101, static_cast<uint32_t>(D::Quest_Shop_Jiugongge)}, {103, static_cast<uint32_t>(D::Badge_Strengthen)},
-        {105, static_cast<uint32_t>(D::Crystal_Combine)},      {107, static_cast<uint32_t>(D::Hero_Rank_Up)},
-        {109, static_cast<uint32_t>(D::Skill_Level_Up)},       {100, 0},
-        {102, 0},                                              {108, 0},
+        {101, static_cast<uint32_t>(D::Quest_Shop_Jiugongge)},
+        {103, static_cast<uint32_t>(D::Badge_Strengthen)},
+        {105, static_cast<uint32_t>(D::Crystal_Combine)},
+        {107, static_cast<uint32_t>(D::Hero_Rank_Up)},
+        {109, static_cast<uint32_t>(D::Skill_Level_Up)},
+        {100, 0},
+        {102, 0},
+        {108, 0},
         {5, 0},
     };
-    for (const auto& [group, feature] : cases) EXPECT_EQ(GuideWndOverlay::SavedDispersionGroup(group), feature) << group;
+    for (const auto& [group, feature] : cases)
+        EXPECT_EQ(GuideWndOverlay::SavedDispersionGroup(group), feature) << group;
 
     Rows({{1021, 102, "SaveStep", true, GuideType::Dispersion}});
     GuideWndOverlay* wnd = Open(102);
@@ -375,9 +380,8 @@ TEST_F(GuideWndOverlayTest, TheFirstTutorialBattleWithAnEmptyTeamHasNoHeroesAndT
 
 TEST_F(GuideWndOverlayTest, BattleStepsWithoutTheBattleWindowAdvanceOnlyWhereTheyMust) {
     const std::pair<const char*, bool> cases[] = {
-        {"SelectSkill4", true}, {"GuideSelectMonster", true}, {"SelectSkill1", false},
-        {"SelectSkill2", false}, {"SelectSkill3", false},     {"ClickNormalATK", false},
-        {"GuideChangeStyle", false},
+        {"SelectSkill4", true},  {"GuideSelectMonster", true}, {"SelectSkill1", false},     {"SelectSkill2", false},
+        {"SelectSkill3", false}, {"ClickNormalATK", false},    {"GuideChangeStyle", false},
     };
     uint32_t id = 11;
     for (const auto& [name, advances] : cases) {
