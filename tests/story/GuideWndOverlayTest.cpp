@@ -402,5 +402,31 @@ TEST_F(GuideWndOverlayTest, BattleStepsWithoutTheBattleWindowAdvanceOnlyWhereThe
     }
 }
 
+TEST_F(GuideWndOverlayTest, TheBlackMaskGoesUpAndTheBattleUnlockFreesTheScreenBeneath) {
+    Rows({{11, 1, "SetBlackEventMask", true}, {12, 1, "BattleUnlock", true}, {13, 1}});
+    GuideWndOverlay* wnd = Open(1);
+    ASSERT_TRUE(wnd);
+    wnd->ClickEvent();
+    EXPECT_EQ(wnd->GuideId(), 12u);
+    EXPECT_TRUE(wnd->EvenetMask->sceneObject().activeSelf());
+    EXPECT_FLOAT_EQ(wnd->EvenetMask->color.a, 0.5f);
+    wnd->ClickEvent();
+    EXPECT_FALSE(wnd->TransparentMask->activeSelf());
+    EXPECT_FALSE(wnd->EvenetMask->sceneObject().activeSelf());
+    EXPECT_FLOAT_EQ(wnd->EvenetMask->color.a, 0.0f);
+    EXPECT_EQ(wnd->GuideId(), 12u);  // the battle goes on from here
+}
+
+TEST_F(GuideWndOverlayTest, AnExplanationPanelClosesOnItsTapAndTheTutorialGoesOn) {
+    Rows({{11, 1, "OpenElementGuide"}, {12, 1, "NextGuide", true}});
+    GuideWndOverlay* wnd = Open(1);
+    ASSERT_TRUE(wnd);
+    ASSERT_TRUE(wnd->ElementGuide->activeSelf());
+    EXPECT_EQ(wnd->GuideId(), 11u);
+    wnd->ClosePanels();
+    EXPECT_FALSE(wnd->ElementGuide->activeSelf());
+    EXPECT_EQ(wnd->GuideId(), 12u);
+}
+
 }  // namespace
 }  // namespace Velmo::Testing
