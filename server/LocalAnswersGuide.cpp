@@ -1,20 +1,28 @@
-// The local server's tutorial answers. A main-group save records the group; a feature tutorial's
+// The local server's tutorial answers. A main-group save records the group and settles the
+// tutorial battles the client played locally in the groups it passes (their stages cleared, the
+// second one's drops laid on the account); a feature tutorial's
 // record sets its bit once (a second record is already finished); the tutorial draw hands out a
 // fresh seed, written to the log, and its confirmation replays the draws with the shared core's
 // weighted pick over that seed, giving the account the heroes of the last draw.
+#include <algorithm>
 #include <climits>
 #include <cstdio>
 #include <iostream>
 #include <random>
+#include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/Utilities/MersenneTwister.h"
 #include "core/Utilities/Probability.h"
 #include "gamecore/GameSettingContext.h"
 #include "gamecore/GameSettingContextExtensions.h"
+#include "gamecore/GuideSystem/GuideSetting.h"
 #include "gamecore/GuideSystem/Protocols/GuideProtocols.h"
 #include "gamecore/HeroSystem/DrawCardSetting.h"
 #include "gamecore/HeroSystem/HeroSetting.h"
+#include "gamecore/ItemSystem/ItemSetting.h"
 #include "server/LocalAnswers.h"
 
 namespace Velmo::Testing {
@@ -54,6 +62,49 @@ std::vector<uint32_t> DrawOnce(const GameCore::GameSettingContext& tables, Utili
     return heroes;
 }
 
+// The tutorial battles the client builds itself, by the step that opens each, and their stages.
+constexpr std::pair<std::string_view, uint32_t> TutorialBattles[] = {{"CreateBattle1", 30001}, {"CreateBattle2", 30002}};
+
+// Lays the parameter's item on the account when the tables hold both the parameter and the item.
+void GrantParameterItem(LocalAccount& account, GameCore::ParameterDefine item, uint32_t amount, M2C_SetMainGuide& reply) {
+    const GameCore::GameSettingContext& tables = LocalTablesOf(account);
+    using Ext = GameCore::GameSettingContextExtensions;
+    if (!tables.Parameter || !tables.Parameter->Find(item) || !tables.Item) return;
+    const uint32_t itemId = Ext::GetParameter<uint32_t>(tables, item);
+    if (amount == 0 || !tables.Item->Find(itemId)) return;
+    reply.UpdateItems.push_back(AddItem(account, itemId, amount));
+}
+
+// The tutorial battles of the main groups after `from` up to `to`: each one's stage is cleared
+// once; the second battle's badge, crystal and experience items come with it.
+void SettleTutorialBattles(LocalAccount& account, uint32_t from, uint32_t to, M2C_SetMainGuide& reply) {
+    const GameCore::GameSettingContext& tables = LocalTablesOf(account);
+    if (!tables.Guide) return;
+    for (const auto& row : *tables.Guide) {
+        if (!row || row->GuideType != GameCore::GuideSystem::GuideType::Main || row->GroupId <= from || row->GroupId > to)
+            continue;
+        const std::string call = Velmo::StrOrEmpty(row->CallFunction);
+        for (const auto& [step, stageId] : TutorialBattles) {
+            if (call != step) continue;
+            auto stage = std::make_shared<GameCore::StageSystem::Protocols::Structure::StageData>(
+                FixtureHeroes().front()->AccountId, stageId);
+            stage->WinTimes = 1;
+            std::erase_if(account.Stages, [id = stageId](const auto& held) { return held && held->StageId == id; });
+            account.Stages.push_back(stage);
+            reply.UpdateStage = stage;
+            if (stageId != 30002) continue;
+            using P = GameCore::ParameterDefine;
+            GrantParameterItem(account, P::GuideGetBadge, 1, reply);
+            GrantParameterItem(account, P::GuideGetCrystal, 1, reply);
+            const uint32_t expAmount =
+                tables.Parameter && tables.Parameter->Find(P::GuideGetExpItemAmount)
+                    ? GameCore::GameSettingContextExtensions::GetParameter<uint32_t>(tables, P::GuideGetExpItemAmount)
+                    : 0;
+            GrantParameterItem(account, P::GuideGetExpItemId, expAmount, reply);
+        }
+    }
+}
+
 Guid NewTutorialHeroId(size_t serial) {
     char text[40];
     std::snprintf(text, sizeof text, "1b2c3d4e-00ff-4000-9000-%012zu", serial);
@@ -69,7 +120,10 @@ void AddLocalAnswersGuide(LocalAnswers& answers) {
             reply->Result = M2C_SetMainGuide::ResultType::DataError;
             return LocalAnswers::Reply(reply);
         }
-        account.MainGuideStep = request.GroupId;
+        if (request.GroupId > account.MainGuideStep) {
+            SettleTutorialBattles(account, account.MainGuideStep, request.GroupId, *reply);
+            account.MainGuideStep = request.GroupId;
+        }
         reply->UpdateGuide = GuideOf(account);
         return LocalAnswers::Reply(reply);
     });

@@ -40,9 +40,10 @@ const AccountChoice Accounts[] = {
      [] {
          LocalAccount account;
          account.Name.clear();
+         account.MainGuideStep = 0;
          return account;
      },
-     "has no name yet"},
+     "has no name yet and starts the tutorial at its first step"},
     {"battle",
      [] {
          LocalAccount account;

@@ -6,6 +6,7 @@
 #include "app/GData.h"
 #include "app/Managers/Character.h"
 #include "app/Managers/CoinManager.h"
+#include "app/Network/Replies.h"
 #include "app/Screens/MainScreen.h"
 #include "core/Loggers/LogManager.h"
 #include "core/Loggers/Logger.h"
@@ -102,13 +103,20 @@ void GuideProtocolHandle::Handle(const M2C_GuideDrawCard& message) {
         GuideDrawState::Seed = message.Seed;
         GuidDrawCardAction.Raise(message);
         break;
-    case R::AlreadyFinish: AlertWnd::Create(DrawAlreadyFinishText, 0); break;
-    default: AlertWnd::Create(DataErrorText, 0); break;
+    case R::AlreadyFinish:
+        Replies<M2C_GuideDrawCard>::Refused.Raise();
+        AlertWnd::Create(DrawAlreadyFinishText, 0);
+        break;
+    default:
+        Replies<M2C_GuideDrawCard>::Refused.Raise();
+        AlertWnd::Create(DataErrorText, 0);
+        break;
     }
 }
 
 void GuideProtocolHandle::Handle(const M2C_GuideDrawConfirm& message) {
     if (message.Result != M2C_GuideDrawConfirm::ResultType::Success) {
+        Replies<M2C_GuideDrawConfirm>::Refused.Raise();
         AlertWnd::Create(DataErrorText, 0);
         return;
     }

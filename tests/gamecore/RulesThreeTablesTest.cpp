@@ -34,7 +34,7 @@ TEST(RulesThreeTablesTest, LoadFromXml) {
     EXPECT_EQ(step->ArrowType, GuideSystem::ArrowType::DownArrow);
     EXPECT_TRUE(step->IsSltClick());
     EXPECT_TRUE(step->IsSltMask());
-    EXPECT_EQ(step->CallFunction, "ClickSally");
+    EXPECT_EQ(step->CallFunction, "SaveStep");
     const auto* dispersion = context.Guide->Find(101);
     ASSERT_NE(dispersion, nullptr);
     EXPECT_EQ(dispersion->GuideType, GuideSystem::GuideType::Dispersion);

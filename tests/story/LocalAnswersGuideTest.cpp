@@ -4,7 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <tuple>
+#include <vector>
 
+#include "gamecore/GameSettingContext.h"
+#include "gamecore/GuideSystem/GuideSetting.h"
 #include "gamecore/GuideSystem/Protocols/GuideProtocols.h"
 #include "server/LocalAnswers.h"
 
@@ -62,6 +66,42 @@ TEST(LocalAnswersGuideTest, AMainGroupSaveMovesTheStep) {
     ASSERT_TRUE(reply);
     EXPECT_EQ(reply->Result, M2C_SetMainGuide::ResultType::DataError);
     EXPECT_EQ(account.MainGuideStep, 4u);
+}
+
+TEST(LocalAnswersGuideTest, ASavePassingATutorialBattleClearsItsStageOnceAndNeverMovesTheStepBack) {
+    auto tables = std::make_shared<GameCore::GameSettingContext>(GameCore::GameSettingContext::ClientOptions());
+    tables->Guide = std::make_shared<Settings::SettingDictionary<uint32_t, GameCore::GuideSystem::GuideSetting>>();
+    std::vector<std::shared_ptr<GameCore::GuideSystem::GuideSetting>> rows;
+    for (auto [id, group, call] : {std::tuple{21u, 2u, "CreateBattle1"}, std::tuple{31u, 3u, "OpenMainWnd"}}) {
+        auto row = std::make_shared<GameCore::GuideSystem::GuideSetting>();
+        row->Id = id;
+        row->GroupId = group;
+        row->CallFunction = call;
+        rows.push_back(row);
+    }
+    tables->Guide->AddRange(rows);
+    LocalAccount account;
+    account.Tables = tables;
+    account.MainGuideStep = 1;
+
+    C2M_SetMainGuide request;
+    request.GroupId = 3;
+    auto reply = Ask<M2C_SetMainGuide>(account, request);
+    ASSERT_TRUE(reply && reply->UpdateStage);
+    EXPECT_EQ(reply->UpdateStage->StageId, 30001u);
+    EXPECT_EQ(reply->UpdateStage->WinTimes, 1u);
+    EXPECT_EQ(std::count_if(account.Stages.begin(), account.Stages.end(),
+                            [](const auto& stage) { return stage->StageId == 30001; }),
+              1);
+
+    // The same save again, or an earlier one, settles nothing and keeps the step.
+    for (uint32_t group : {3u, 2u}) {
+        request.GroupId = group;
+        reply = Ask<M2C_SetMainGuide>(account, request);
+        ASSERT_TRUE(reply && reply->UpdateGuide);
+        EXPECT_EQ(reply->UpdateStage, nullptr);
+        EXPECT_EQ(reply->UpdateGuide->MainGuideStep, 3u);
+    }
 }
 
 TEST(LocalAnswersGuideTest, TheDrawConfirmationReplaysTheSeedItHandedOut) {

@@ -1,0 +1,432 @@
+// The tutorial overlay over a small guide table: opening, showing a step (message, highlight,
+// arrow), starting a step's action once and only by a name the tutorial knows, walking steps and
+// groups, the main and feature saves with their time-outs, and the tutorial draw's request; the
+// failed roads leave the step for the player's next touch.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/Screens/WindowCreators.h"
+#include "battle/BattleWnd.h"
+#include "gamecore/BattleSystem/Protocols/Structure/CreateBattleData.h"
+#include "engine/Math/Quaternion.h"
+#include "gacha/DrawCardManager.h"
+#include "gamecore/GuideSystem/GuideSetting.h"
+#include "gamecore/StageSystem/StageSetting.h"
+#include "story/GuideWndOverlay.h"
+#include "team/EditTeamManager.h"
+#include "tests/story/GuideFixture.h"
+
+namespace Velmo::Testing {
+namespace {
+
+using namespace GameCore::GuideSystem;
+using namespace GameCore::GuideSystem::Protocols;
+
+Engine::Routine Capture(WindowCreators::CreateBattleDataPtr* into, WindowCreators::CreateBattleDataPtr data) {
+    *into = std::move(data);
+    co_return;
+}
+
+struct RowSpec {
+    uint32_t Id;
+    uint32_t Group;
+    std::string Call = {};
+    bool Click = false;
+    GuideType Type = GuideType::Main;
+};
+
+class GuideWndOverlayTest : public GuideFixture {
+protected:
+    GuideWndOverlayTest() {
+        GData::Install<DrawCardManager>();
+        GData::Install<EditTeamManager>();
+        Text(GuideWndOverlay::TimeoutText, "no answer");
+        Text(GuideWndOverlay::DataErrorText, "data error");
+        Text(GuideWndOverlay::DrawAlreadyFinishText, "already drawn");
+    }
+
+    static const GuideSetting& Row(const RowSpec& spec) {
+        auto row = std::make_shared<GuideSetting>();
+        row->Id = spec.Id;
+        row->GroupId = spec.Group;
+        row->GuideType = spec.Type;
+        row->CallFunction = spec.Call;
+        row->SltClick = spec.Click ? GameCore::Solution::YES : GameCore::Solution::NO;
+        AddRow(GData::Settings().Guide, row);
+        return *row;
+    }
+    void Rows(std::initializer_list<RowSpec> specs) {
+        for (const RowSpec& spec : specs) Row(spec);
+        Guide().SetGroup(GData::Settings());
+    }
+    GuideWndOverlay* Open(uint32_t group) {
+        MainScreen::Instance()->startRoutine(GuideWndOverlay::Create(group));
+        m_Clock.frames(3);
+        return dynamic_cast<GuideWndOverlay*>(GuideWnd::Instance.get());
+    }
+    void Timeout() {
+        m_Clock.advance(Kit::ReplyTimeoutSecs + 0.5f);
+        m_Clock.frames(10);
+    }
+};
+
+TEST_F(GuideWndOverlayTest, OpeningAtGroupZeroClosesAndAGroupWithoutStepsKeepsTheBlocker) {
+    Open(0);
+    m_Clock.frames(2);
+    EXPECT_FALSE(GuideWnd::Instance);
+    EXPECT_EQ(GData::AlertCanvas->childCount(), 0u);
+
+    GuideWndOverlay* wnd = Open(7);
+    ASSERT_TRUE(wnd);
+    EXPECT_EQ(m_Log.Count("Guide Setting is null. Guide Id = 0"), 1u);
+    EXPECT_TRUE(wnd->TransparentMask->activeSelf());
+    EXPECT_EQ(wnd->GuideId(), 0u);
+}
+
+TEST_F(GuideWndOverlayTest, OpeningIsIgnoredWhileAnOverlayExists) {
+    Rows({{11, 1}});
+    GuideWndOverlay* first = Open(1);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(Open(1), first);
+    EXPECT_EQ(GData::AlertCanvas->childCount(), 1u);
+}
+
+TEST_F(GuideWndOverlayTest, AStepWithoutAHighlightRunsAtOnceAndOneWithAHighlightWaitsForItsTap) {
+    Rows({{11, 1, "NextGuide"}, {12, 1, "NextGuide", true}, {13, 1}});
+    GuideWndOverlay* wnd = Open(1);
+    ASSERT_TRUE(wnd);
+    EXPECT_EQ(wnd->GuideId(), 12u);
+    EXPECT_TRUE(wnd->SelectFrame->activeSelf());
+
+    // A tap on the blocker beside the highlight changes nothing.
+    wnd->ClickMask();
+    EXPECT_EQ(wnd->GuideId(), 12u);
+    wnd->ClickEvent();
+    EXPECT_EQ(wnd->GuideId(), 13u);
+    // A step with nothing to tap goes on with a tap anywhere.
+    wnd->ClickMask();
+    m_Clock.frames(2);
+    EXPECT_FALSE(GuideWnd::Instance);
+}
+
+TEST_F(GuideWndOverlayTest, ADoubleTapStartsTheActionOnce) {
+    Rows({{11, 1, "OpenDrawWnd", true}, {12, 1}});
+    GuideWndOverlay* wnd = Open(1);
+    ASSERT_TRUE(wnd);
+    wnd->ClickEvent();
+    wnd->Lock = false;  // even with the request's lock gone, the step ran already
+    wnd->ClickEvent();
+    m_Clock.frames(5);
+    EXPECT_EQ(Sent<C2M_GuideDrawCard>().size(), 1u);
+}
+
+TEST_F(GuideWndOverlayTest, AnUnknownStepNameIsLoggedAndChangesNothing) {
+    Rows({{11, 1, "DestroyWnd", true}, {12, 1}});
+    GuideWndOverlay* wnd = Open(1);
+    ASSERT_TRUE(wnd);
+    wnd->ClickEvent();
+    m_Clock.frames(2);
+    ASSERT_TRUE(GuideWnd::Instance);
+    EXPECT_EQ(wnd->GuideId(), 11u);
+    EXPECT_FALSE(wnd->SetEvent);
+    EXPECT_EQ(m_Log.Count("Guide step 11 has no method named DestroyWnd; ignored."), 1u);
+}
+
+TEST_F(GuideWndOverlayTest, TheLastStepOfAGroupGoesOnToTheNextGroupWithoutARequest) {
+    Rows({{31, 3}, {41, 4}});
+    GuideWndOverlay* wnd = Open(3);
+    ASSERT_TRUE(wnd);
+    wnd->NextGuide();
+    EXPECT_EQ(wnd->GuideId(), 41u);
+    EXPECT_EQ(wnd->NowGroupId(), 4u);
+    m_Clock.frames(3);
+    EXPECT_TRUE(Sent<C2M_SetMainGuide>().empty());
+
+    wnd->NextGuide();
+    EXPECT_EQ(m_Log.Count("Next Guide Id is zero, Group Id = 5"), 1u);
+    m_Clock.frames(2);
+    EXPECT_FALSE(GuideWnd::Instance);
+}
+
+TEST_F(GuideWndOverlayTest, TheArrowStandsInFrontAtItsAngle) {
+    const std::pair<ArrowType, float> cases[] = {
+        {ArrowType::UpArrow, 180.0f},
+        {ArrowType::DownArrow, 0.0f},
+        {ArrowType::LeftArrow, -90.0f},
+        {ArrowType::RightArrow, 90.0f},
+    };
+    uint32_t id = 11;
+    for (const auto& [type, angle] : cases) {
+        auto row = std::make_shared<GuideSetting>();
+        row->Id = id++;
+        row->GroupId = 1;
+        row->ArrowType = type;
+        row->ArrowPosX = 40.0f;
+        row->ArrowPosY = -60.0f;
+        AddRow(GData::Settings().Guide, row);
+    }
+    Guide().SetGroup(GData::Settings());
+    GuideWndOverlay* wnd = Open(1);
+    ASSERT_TRUE(wnd);
+    for (const auto& [type, angle] : cases) {
+        SCOPED_TRACE(angle);
+        ASSERT_TRUE(wnd->Arrow->activeSelf());
+        EXPECT_EQ(wnd->Arrow->transform().localPosition(), Engine::Vector3(40.0f, -60.0f, -15.0f));
+        const Engine::Quaternion expected = Engine::Quaternion::euler(0.0f, 0.0f, angle);
+        const Engine::Quaternion actual = wnd->Arrow->transform().localRotation();
+        EXPECT_NEAR(
+            std::abs(expected.x * actual.x + expected.y * actual.y + expected.z * actual.z + expected.w * actual.w),
+            1.0f, 1e-5f);
+        // With an arrow the frame does not pulse.
+        EXPECT_FALSE(wnd->FrameTweenS->enabled());
+        wnd->NextGuide();
+    }
+}
+
+TEST_F(GuideWndOverlayTest, AFeatureSaveRecordsTheOddGroupsFeatureAndNoOther) {
+    using D = DispersionGroup;
+    const std::pair<uint32_t, uint32_t> cases[] = {
+        {101, static_cast<uint32_t>(D::Quest_Shop_Jiugongge)},
+        {103, static_cast<uint32_t>(D::Badge_Strengthen)},
+        {105, static_cast<uint32_t>(D::Crystal_Combine)},
+        {107, static_cast<uint32_t>(D::Hero_Rank_Up)},
+        {109, static_cast<uint32_t>(D::Skill_Level_Up)},
+        {100, 0},
+        {102, 0},
+        {108, 0},
+        {5, 0},
+    };
+    for (const auto& [group, feature] : cases)
+        EXPECT_EQ(GuideWndOverlay::SavedDispersionGroup(group), feature) << group;
+
+    Rows({{1021, 102, "SaveStep", true, GuideType::Dispersion}});
+    GuideWndOverlay* wnd = Open(102);
+    ASSERT_TRUE(wnd);
+    wnd->ClickEvent();
+    m_Clock.frames(5);
+    EXPECT_EQ(m_Log.Count("Unknow Dispersion Group Id = 102"), 1u);
+    EXPECT_FALSE(wnd->Lock);
+    EXPECT_TRUE(Sent<C2M_SetDispersionGuide>().empty());
+}
+
+TEST_F(GuideWndOverlayTest, AFeatureSaveIsAskedAgainUntilAReplyComesWhichClosesTheOverlay) {
+    Rows({{1011, 101, "SaveStep", true, GuideType::Dispersion}});
+    GuideWndOverlay* wnd = Open(101);
+    ASSERT_TRUE(wnd);
+    wnd->ClickEvent();
+    m_Clock.frames(5);
+    ASSERT_EQ(Sent<C2M_SetDispersionGuide>().size(), 1u);
+    EXPECT_EQ(Sent<C2M_SetDispersionGuide>()[0]->GroupId, DispersionGroup::Quest_Shop_Jiugongge);
+    Timeout();
+    Timeout();
+    EXPECT_EQ(Sent<C2M_SetDispersionGuide>().size(), 3u);
+    EXPECT_TRUE(wnd->Lock);
+
+    M2C_SetDispersionGuide reply;
+    reply.Result = M2C_SetDispersionGuide::ResultType::AlreadyFinish;
+    Deliver(reply);
+    m_Clock.frames(5);
+    EXPECT_FALSE(GuideWnd::Instance);
+    EXPECT_FALSE(MaskUp());
+}
+
+TEST_F(GuideWndOverlayTest, ASecondSilentMainSaveShowsItsTextAndTheNextTouchTriesAgain) {
+    Rows({{11, 1, "SaveStep", true}, {21, 2}});
+    GuideWndOverlay* wnd = Open(1);
+    ASSERT_TRUE(wnd);
+    wnd->ClickEvent();
+    m_Clock.frames(5);
+    ASSERT_EQ(Sent<C2M_SetMainGuide>().size(), 1u);
+    EXPECT_EQ(Sent<C2M_SetMainGuide>()[0]->GroupId, 1u);
+    Timeout();
+    EXPECT_EQ(Sent<C2M_SetMainGuide>().size(), 2u);  // one resend
+    EXPECT_EQ(AlertBody(), "");
+    Timeout();
+    EXPECT_EQ(Sent<C2M_SetMainGuide>().size(), 2u);
+    EXPECT_EQ(AlertBody(), "no answer");
+    EXPECT_FALSE(MaskUp());
+    EXPECT_FALSE(wnd->Lock);
+    EXPECT_FALSE(wnd->SetEvent);
+    EXPECT_EQ(wnd->GuideId(), 11u);
+
+    wnd->ClickEvent();
+    m_Clock.frames(5);
+    EXPECT_EQ(Sent<C2M_SetMainGuide>().size(), 3u);
+}
+
+TEST_F(GuideWndOverlayTest, AMainSaveReplyGoesOnOrEndsTheTutorial) {
+    Rows({{11, 1, "SaveStep", true}, {21, 2}});
+    struct Case {
+        M2C_SetMainGuide::ResultType Result;
+        uint32_t Recorded;
+        uint32_t StepAfter;  // 0: the overlay closed
+    };
+    const Case cases[] = {
+        {M2C_SetMainGuide::ResultType::Success, 1, 21},
+        {M2C_SetMainGuide::ResultType::Success, 2, 0},
+        {M2C_SetMainGuide::ResultType::DataError, 0, 11},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.StepAfter);
+        Guide().UpdateGuideData(Record(0));
+        GuideWndOverlay* wnd = Open(1);
+        ASSERT_TRUE(wnd);
+        wnd->ClickEvent();
+        m_Clock.frames(5);
+        M2C_SetMainGuide reply;
+        reply.Result = c.Result;
+        if (c.Recorded) reply.UpdateGuide = Record(c.Recorded);
+        Deliver(reply);
+        m_Clock.frames(10);
+        EXPECT_FALSE(MaskUp());
+        if (c.StepAfter == 0) {
+            EXPECT_FALSE(GuideWnd::Instance);
+            continue;
+        }
+        ASSERT_EQ(GuideWnd::Instance.get(), wnd);
+        EXPECT_EQ(wnd->GuideId(), c.StepAfter);
+        EXPECT_FALSE(wnd->Lock);
+        // A refused save is the step's action still to do.
+        EXPECT_EQ(wnd->SetEvent, false);
+        wnd->DestroyWnd();
+        m_Clock.frames(2);
+        AlertWnd::Delete();
+    }
+}
+
+TEST_F(GuideWndOverlayTest, AFailedTutorialDrawLeavesTheStepForTheNextTouch) {
+    struct Case {
+        const char* Name;
+        std::optional<M2C_GuideDrawCard::ResultType> Result;  // none: no reply in time
+        std::string Text;
+    };
+    const Case cases[] = {
+        {"already finished", M2C_GuideDrawCard::ResultType::AlreadyFinish, "already drawn"},
+        {"data error", M2C_GuideDrawCard::ResultType::DataError, "data error"},
+        {"time-out", std::nullopt, "no answer"},
+    };
+    Rows({{11, 1, "OpenDrawWnd", true}, {12, 1}});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        GuideWndOverlay* wnd = Open(1);
+        ASSERT_TRUE(wnd);
+        const size_t before = Sent<C2M_GuideDrawCard>().size();
+        wnd->ClickEvent();
+        m_Clock.frames(5);
+        ASSERT_EQ(Sent<C2M_GuideDrawCard>().size(), before + 1);
+        EXPECT_TRUE(wnd->Lock);
+        if (c.Result) {
+            M2C_GuideDrawCard reply;
+            reply.Result = *c.Result;
+            Deliver(reply);
+            m_Clock.frames(10);
+        } else {
+            Timeout();
+        }
+        EXPECT_EQ(AlertBody(), c.Text);
+        EXPECT_FALSE(MaskUp());
+        EXPECT_FALSE(wnd->Lock);
+        EXPECT_FALSE(wnd->SetEvent);
+        EXPECT_EQ(wnd->GuideId(), 11u);
+        EXPECT_EQ(GuideDrawState::Seed, 0);
+        wnd->ClickEvent();
+        m_Clock.frames(5);
+        EXPECT_EQ(Sent<C2M_GuideDrawCard>().size(), before + 2);
+        wnd->DestroyWnd();
+        m_Clock.frames(2);
+        AlertWnd::Delete();
+    }
+}
+
+TEST_F(GuideWndOverlayTest, ARefusedDrawConfirmationLetsTheConfirmationBeTappedAgain) {
+    Rows({{11, 1}});
+    GuideWndOverlay* wnd = Open(1);
+    ASSERT_TRUE(wnd);
+    GData::Get<DrawCardManager>().DrawBtnLock = true;
+    M2C_GuideDrawConfirm reply;
+    reply.Result = M2C_GuideDrawConfirm::ResultType::DataError;
+    Deliver(reply);
+    m_Clock.frames(5);
+    EXPECT_EQ(AlertBody(), "data error");
+    EXPECT_FALSE(GData::Get<DrawCardManager>().DrawBtnLock);
+}
+
+TEST_F(GuideWndOverlayTest, TheFirstTutorialBattleWithAnEmptyTeamHasNoHeroesAndTheStagesWaves) {
+    auto stage = std::make_shared<GameCore::StageSystem::StageSetting>();
+    stage->Id = GuideWndOverlay::Battle1StageId;
+    stage->Monsters = {{3000101, 3000102}, {3000103}};
+    AddRow(GData::Settings().Stage, stage);
+    WindowCreators::CreateBattleDataPtr opened;
+    WindowCreators::BattleWnd = [&opened](WindowCreators::Parent, WindowCreators::CreateBattleDataPtr data) {
+        return Capture(&opened, std::move(data));
+    };
+    GData::WorldParent = &m_Scene.createObject("World");
+    Rows({{11, 1, "CreateBattle1"}});
+    GuideWndOverlay* wnd = Open(1);
+    ASSERT_TRUE(wnd);
+    m_Clock.frames(60);
+    ASSERT_TRUE(opened);
+    EXPECT_EQ(opened->Seed, 0);
+    EXPECT_EQ(opened->Parameter, GuideWndOverlay::Battle1StageId);
+    EXPECT_TRUE(opened->Heros.Items().empty());
+    ASSERT_EQ(opened->Monsters.Items().size(), 2u);
+    EXPECT_EQ(opened->Monsters.Items()[0]->Waves.Items()[1]->MonsterId, 3000102u);
+    EXPECT_EQ(opened->Monsters.Items()[1]->Waves.Items()[0]->MonsterId, 3000103u);
+    EXPECT_TRUE(BattleWnd::IsBattleOpen);
+    WindowCreators::BattleWnd = nullptr;
+    BattleWnd::IsBattleOpen = false;
+}
+
+TEST_F(GuideWndOverlayTest, BattleStepsWithoutTheBattleWindowAdvanceOnlyWhereTheyMust) {
+    const std::pair<const char*, bool> cases[] = {
+        {"SelectSkill4", true},  {"GuideSelectMonster", true}, {"SelectSkill1", false},     {"SelectSkill2", false},
+        {"SelectSkill3", false}, {"ClickNormalATK", false},    {"GuideChangeStyle", false},
+    };
+    uint32_t id = 11;
+    for (const auto& [name, advances] : cases) {
+        Row({id, 1, name, true});
+        Row({id + 1, 1});
+        id += 10;
+    }
+    Guide().SetGroup(GData::Settings());
+    GuideWndOverlay* wnd = Open(1);
+    ASSERT_TRUE(wnd);
+    id = 11;
+    for (const auto& [name, advances] : cases) {
+        SCOPED_TRACE(name);
+        wnd->SetData(id);
+        wnd->ClickEvent();
+        EXPECT_EQ(wnd->GuideId(), advances ? id + 1 : id);
+        id += 10;
+    }
+}
+
+TEST_F(GuideWndOverlayTest, TheBlackMaskGoesUpAndTheBattleUnlockFreesTheScreenBeneath) {
+    Rows({{11, 1, "SetBlackEventMask", true}, {12, 1, "BattleUnlock", true}, {13, 1}});
+    GuideWndOverlay* wnd = Open(1);
+    ASSERT_TRUE(wnd);
+    wnd->ClickEvent();
+    EXPECT_EQ(wnd->GuideId(), 12u);
+    EXPECT_TRUE(wnd->EvenetMask->sceneObject().activeSelf());
+    EXPECT_FLOAT_EQ(wnd->EvenetMask->color.a, 0.5f);
+    wnd->ClickEvent();
+    EXPECT_FALSE(wnd->TransparentMask->activeSelf());
+    EXPECT_FALSE(wnd->EvenetMask->sceneObject().activeSelf());
+    EXPECT_FLOAT_EQ(wnd->EvenetMask->color.a, 0.0f);
+    EXPECT_EQ(wnd->GuideId(), 12u);  // the battle goes on from here
+}
+
+TEST_F(GuideWndOverlayTest, AnExplanationPanelClosesOnItsTapAndTheTutorialGoesOn) {
+    Rows({{11, 1, "OpenElementGuide"}, {12, 1, "NextGuide", true}});
+    GuideWndOverlay* wnd = Open(1);
+    ASSERT_TRUE(wnd);
+    ASSERT_TRUE(wnd->ElementGuide->activeSelf());
+    EXPECT_EQ(wnd->GuideId(), 11u);
+    wnd->ClosePanels();
+    EXPECT_FALSE(wnd->ElementGuide->activeSelf());
+    EXPECT_EQ(wnd->GuideId(), 12u);
+}
+
+}  // namespace
+}  // namespace Velmo::Testing
