@@ -85,17 +85,17 @@ TEST_F(CrusadeLocalAnswersTest, TheLoadHoldsTheOpenPeriodTheGuildsWeekAndTheRank
     ASSERT_EQ(load->GuildCrusadeDatas.size(), 1u);
     EXPECT_EQ(load->GuildCrusadeDatas[0]->Week, 1);
     EXPECT_EQ(load->GuildCrusadeDatas[0]->TotalHurt, 450);
-    // The public guild is ahead of the account's.
-    ASSERT_EQ(load->RankDatas.size(), 2u);
+    // The other two guilds (public and invite-only) are ahead of the account's.
+    ASSERT_EQ(load->RankDatas.size(), 3u);
     EXPECT_EQ(load->RankDatas[0]->Rank, 1);
-    EXPECT_EQ(load->RankDatas[1]->GuildId, OwnGuildOf(m_Account)->Id);
-    EXPECT_EQ(load->GuildRank, 2);
+    EXPECT_EQ(load->RankDatas[2]->GuildId, OwnGuildOf(m_Account)->Id);
+    EXPECT_EQ(load->GuildRank, 3);
 
     C2M_GetCrusadeRankData rank;
     rank.CrusadeGroup = Group;
     const auto ranking = Ask<M2C_GetCrusadeRankData>(m_Account, rank);
     ASSERT_TRUE(ranking);
-    EXPECT_EQ(ranking->RankDatas.size(), 2u);
+    EXPECT_EQ(ranking->RankDatas.size(), 3u);
     rank.CrusadeGroup = Group + 1;
     EXPECT_EQ(Ask<M2C_GetCrusadeRankData>(m_Account, rank)->Error, M2C_GetCrusadeRankData::ErrorType::NoCrusadeOpenData);
 
@@ -126,7 +126,8 @@ TEST_F(CrusadeLocalAnswersTest, DamageIsRecordedPerMemberAndWeekUntilTheBossFall
     EXPECT_EQ(load->GuildCrusadeDatas[0]->Week, 2);
     ASSERT_EQ(load->GuildCrusadeRecords.size(), 1u);
     EXPECT_EQ(load->GuildCrusadeRecords[0]->Week, 1);
-    EXPECT_EQ(load->RankDatas[1]->Point, 850);
+    EXPECT_EQ(load->RankDatas.back()->GuildId, OwnGuildOf(m_Account)->Id);
+    EXPECT_EQ(load->RankDatas.back()->Point, 850);
 
     M2C_BattleEnd none;
     EXPECT_EQ(Fight(2, 10, none), CreateBattleResultType::GUILD_CRUSADE_MATERIAL_NOT_ENOUGH);
