@@ -413,7 +413,10 @@ void BattleWnd::ExitBattle(ReportEndActionType endActionType, int32_t parameter)
         wnd.ReleaseResource();
         destroy(&wnd.sceneObject());
         UIHost::FreeUnusedAssets();
-        if (GuideWnd::Instance) return;
+        if (GuideWnd* guide = GuideWnd::Instance.get()) {
+            guide->NextGuide();
+            return;
+        }
         OpenScreen(endActionType, parameter);
     });
     // Without the screen router there is no mask to wait for; the battle still has to go.

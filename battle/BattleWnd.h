@@ -189,6 +189,7 @@ public:
     Velmo::Engine::RoutineHandle CameraMoveRoutine;
     bool NeedShowElementLine = true;
     Velmo::Engine::RoutineHandle SelectHeroMoveRoutine;
+    Velmo::Engine::RoutineHandle SelectHeroShowWait;
     Velmo::Engine::RoutineHandle ChangeHeroRoutine;
     std::shared_ptr<SoundPlayer> BattleStartSound;
     Velmo::Engine::RoutineHandle CancelSelectTargetRoutine;
@@ -278,6 +279,8 @@ public:
     static constexpr uint32_t GuideHeroGroupId = 10098;
     static constexpr uint32_t GuideZOLHeroGroupId = 10003;
     static constexpr uint32_t GuideMonsterId = 3000102;
+    // The tutorial step that waits for the ally pick to be shown.
+    static constexpr uint32_t SelectHeroGuideStep = 109;
     void CheckGuide();
     void NextGuide();
     void GuideClickNormalATK();
@@ -338,6 +341,7 @@ private:
                                          bool declaration);
     Velmo::Engine::Routine EndLoad(bool isContinue);
     Velmo::Engine::Routine OpenSelectMyTargetModeCotrolMove();
+    Velmo::Engine::Routine WaitSelectHeroShowEnd();
     Velmo::Engine::Routine CancelSelectMyTargetControlMove();
     Velmo::Engine::Routine MoveHeroOffsets(std::array<Vector3, 3> to);
     Velmo::Engine::Routine LeaveSelectMyTargetMode();

@@ -9,6 +9,7 @@
 #include "engine/Scene/Scene.h"
 #include "gamecore/battle/Model/BattleHero.h"
 #include "gamecore/battle/Model/BattleMonster.h"
+#include "ui/Guide/GuideWnd.h"
 #include "ui/UIHost.h"
 
 using namespace Velmo::Engine;
@@ -202,6 +203,18 @@ void BattleWnd::OpenSelectMyTargetMode() {
     for (auto& record : BattleHeroInfos) record.SetSelectTargetMode(true);
     for (auto& record : BattleMonsterInfos) record.SetSelectTargetMode(false);
     if (SelectTargetTip) SelectTargetTip->setActive(true);
+    // Opened again mid-move, the tutorial still advances once.
+    if (SelectHeroShowWait.isRunning()) stopRoutine(SelectHeroShowWait);
+    SelectHeroShowWait = startRoutine(WaitSelectHeroShowEnd());
+}
+
+Routine BattleWnd::WaitSelectHeroShowEnd() {
+    // The tutorial's ally pick waits until the field has settled.
+    const GuideWnd* guide = GuideWnd::Instance.get();
+    if (!guide || guide->GuideId() != SelectHeroGuideStep) co_return;
+    while (SelectHeroMoveRoutine.isRunning()) co_await NextFrame{};
+    while (CameraMoveRoutine.isRunning()) co_await NextFrame{};
+    NextGuide();
 }
 
 Routine BattleWnd::OpenSelectMyTargetModeCotrolMove() {

@@ -17,6 +17,7 @@
 #include "gamecore/battle/Model/Buff.h"
 #include "heroes/HeroExtensions.h"
 #include "ui/Extensions/ComponentExtension.h"
+#include "ui/Guide/GuideWnd.h"
 #include "ui/UIHost.h"
 #include "ui/Extensions/GUIExtensions.h"
 
@@ -272,6 +273,20 @@ void HeroInfoObj::Initialize() {
         };
     }
     CanClickSkill = true;
+    if (TweenP) {
+        if (m_SlideListener >= 0) TweenP->onFinished.removeListener(m_SlideListener);
+        m_SlideListener = TweenP->onFinished.addListener([this](Velmo::UI::UITweener& tween) { SlideInEnded(tween); });
+    }
+}
+
+bool HeroInfoObj::SlideInAdvancesGuide(uint32_t guideId) {
+    static constexpr uint32_t Steps[] = {101, 104, 108, 110, 113, 116, 406, 411, 414, 417};
+    return std::find(std::begin(Steps), std::end(Steps), guideId) != std::end(Steps);
+}
+
+void HeroInfoObj::SlideInEnded(Velmo::UI::UITweener& tween) {
+    if (tween.direction() != Velmo::UI::UITweener::Direction::Forward) return;
+    if (GuideWnd* guide = GuideWnd::Instance.get(); guide && SlideInAdvancesGuide(guide->GuideId())) guide->NextGuide();
 }
 
 void HeroInfoObj::HidePortraits() {

@@ -196,6 +196,8 @@ public:
     bool Playing() const;
 
     void Initialize();
+    // The tutorial steps that go on once the panel has slid in.
+    static bool SlideInAdvancesGuide(uint32_t guideId);
     void SetData(BattleHero* hero);
     void UpdateData(BattleHero* hero);
     void UpdateData();
@@ -225,6 +227,9 @@ private:
     BattleHeroSkill* Selected() const;
     void PlayChangeStyle(const BattleStyleSetting* style);
     void HidePortraits();
+    void SlideInEnded(Velmo::UI::UITweener& tween);
+
+    int m_SlideListener = -1;
 };
 
 // Builds the interface assets of the panel, its skill button and the description box.

@@ -157,9 +157,9 @@ Routine BadgeWnd::Initialize() {
     UpdatePrompt();
     SetTab();
     SetTabArea();
-    if (GuideWnd::Instance) {
-        GuideTarget = this;
-        GuideWnd::Instance->NextGuide();
+    if (GuideWnd* guide = GuideWnd::Instance.get()) {
+        guide->BadgeWnd = this;
+        guide->NextGuide();
     }
     ListenPrompt();
     ListenReplies();
@@ -455,5 +455,4 @@ void BadgeWnd::onDestroy() {
     m_Events.Clear();
     m_SourceEscape.Remove();
     m_HomeEscape.Remove();
-    if (GuideTarget == this) GuideTarget = nullptr;
 }

@@ -54,8 +54,6 @@ public:
     static constexpr uint32_t CrystalLockedText = 3305;
     // The picture shown when the opener names no hero.
     static constexpr uint32_t DefaultHeroBook = 10099;
-    // The window the tutorial's steps drive, while the tutorial overlay is up.
-    static inline Velmo::Engine::Ref<BadgeWnd> GuideTarget;
 
     const GameCore::HeroSystem::HeroBookSetting* HeroBook = nullptr;
     BadgeWndInfo BadgeWndOpenInfo{};

@@ -4,6 +4,8 @@
 #include "app/Managers/CoinManager.h"
 #include "app/Network/Network.h"
 #include "app/Screens/MainScreen.h"
+#include "app/Screens/WindowCreators.h"
+#include "gamecore/GuideSystem/GuideEnumerations.h"
 #include "core/Loggers/Logger.h"
 #include "engine/Assets/AssetCatalogue.h"
 #include "engine/UI/WindowBuilder.h"
@@ -269,16 +271,29 @@ void DrawCardShow::TurnUp() {
         return;
     }
     if (card && card->IsExceed() && !Skip && ExceedAniPrefab) {
-        ExceedAni& ani = ComponentExtension::Duplicate(*ExceedAniPrefab,
-                                                       AnimationParent ? AnimationParent.get() : &sceneObject(), false);
-        ani.CloseAction = [this] { NextCard(); };
-        ani.sceneObject().setActive(true);
-        ExceedAniAnimation = &ani;
-        ani.SetData(card->Info);
-        if (AnimationMask) AnimationMask->setActive(true);
+        // The first exceed of the account shows the exceed's help before its animation.
+        auto show = Kit::Bound(*this, [index = CardIndex](DrawCardShow& s) { s.ShowExceedAni(index); });
+        if (WindowCreators::RunDispersionGuide)
+            WindowCreators::RunDispersionGuide(GameCore::GuideSystem::DispersionGroup::DrawCard, show);
+        else
+            show();
         return;
     }
     NextCard();
+}
+
+void DrawCardShow::ShowExceedAni(int index) {
+    // The show may have moved on (a skip) while the help was up.
+    if (index != CardIndex || Skip || !ExceedAniPrefab || ExceedAniAnimation) return;
+    ShowCardHero* card = ShowCardHeros[static_cast<size_t>(CardIndex)].get();
+    if (!card) return;
+    ExceedAni& ani =
+        ComponentExtension::Duplicate(*ExceedAniPrefab, AnimationParent ? AnimationParent.get() : &sceneObject(), false);
+    ani.CloseAction = [this] { NextCard(); };
+    ani.sceneObject().setActive(true);
+    ExceedAniAnimation = &ani;
+    ani.SetData(card->Info);
+    if (AnimationMask) AnimationMask->setActive(true);
 }
 
 void DrawCardShow::NextCard() {

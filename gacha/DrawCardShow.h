@@ -122,6 +122,7 @@ protected:
 private:
     void TurnUp();
     void NextCard();
+    void ShowExceedAni(int index);
     void End();
     void AgainDrawCard();
     void LeaveForAgainDraw();

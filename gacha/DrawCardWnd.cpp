@@ -176,6 +176,7 @@ Routine DrawCardWnd::StartUp() {
             }
         if (MainBackground) MainBackground->sceneObject().setActive(true);
     } else {
+        if (GuideWnd* overlay = GuideWnd::Instance.get()) overlay->DrawWnd = this;
         DrawCards = {pools.CreateGuidDrawCardData()};
         CreateDrawScreen();
         if (GuideOpenVoice && GData::Sound) VoicePlayer = GData::Sound->PlayVoice(GuideOpenVoice, false, false, 1.0f);

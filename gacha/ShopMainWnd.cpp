@@ -5,6 +5,8 @@
 
 #include "app/GData.h"
 #include "app/Screens/MainScreen.h"
+#include "app/Screens/WindowCreators.h"
+#include "gamecore/GuideSystem/GuideEnumerations.h"
 #include "app/Sound/SoundManager.h"
 #include "engine/Scene/Scene.h"
 #include "engine/UI/WindowBuilder.h"
@@ -89,9 +91,10 @@ void ShopButton::SlideOut(float delayTime) {
 void ShopMainWnd::start() {
     transform().setLocalScale({1.0f, 1.0f, 1.0f});
     m_Escape.Push(Kit::Bound(*this, &ShopMainWnd::ClickHome));
+    // The shop's help on the first visit; the rest of the start waits for it to close.
     auto rest = Kit::Bound(*this, &ShopMainWnd::DispersionGuideEnd);
-    if (RunDispersionGuide)
-        RunDispersionGuide(GameCore::GuideSystem::DispersionGroup::Shop, rest);
+    if (WindowCreators::RunDispersionGuide)
+        WindowCreators::RunDispersionGuide(GameCore::GuideSystem::DispersionGroup::Shop, rest);
     else
         rest();
 }

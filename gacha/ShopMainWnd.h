@@ -16,7 +16,6 @@
 #include "engine/Scene/Object.h"
 #include "engine/UI/Image.h"
 #include "engine/UI/Label.h"
-#include "gamecore/GuideSystem/GuideEnumerations.h"
 #include "gamecore/ShopSystem/ShopSetting.h"
 #include "ui/Escape/EscapeEntry.h"
 #include "ui/Tweens/TweenPosition.h"
@@ -50,9 +49,6 @@ public:
     static constexpr uint32_t StoreFailedText = 2302;
     static constexpr float SlideOutStep = 0.05f;
 
-    // The feature help of the shop on its first visit: the rest of the start waits for it to
-    // close. Unset, the rest runs at once.
-    static inline std::function<void(GameCore::GuideSystem::DispersionGroup, std::function<void()>)> RunDispersionGuide;
     // Initialises the platform store service and reports its failure reason (empty on success).
     // Unset, the service counts as unavailable.
     static inline std::function<void(std::function<void(const std::string&)>)> PurchaserStart;

@@ -218,6 +218,7 @@ Routine HeroWnd::SetData(HeroWndInfo info) {
             if (source->SourceOpenType == SourceMaterialInfo::SourceType::HERO_RANKUP) NowTabType = TabType::RANKUP;
             IsStyleA = source->IsStyleA;
         }
+    CheckGuide();
     if (NowHero) {
         m_Escape.Push(Kit::Bound(*this, &HeroWnd::ClickBackBtn));
         RefreshHeroList();
@@ -772,6 +773,10 @@ void HeroWnd::CloseViewer() {
 }
 
 void HeroWnd::CloseAddExpPrompt() { SetActive(LevelMark, false); }
+
+void HeroWnd::CheckGuide() {
+    if (GuideWnd* guide = GuideWnd::Instance.get()) guide->HeroWnd = this;
+}
 
 void HeroWnd::GuideSelectHero() {
     if (SelectList) SelectList->GuideSelectFirstHero();

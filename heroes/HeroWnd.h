@@ -180,6 +180,8 @@ public:
     void OpenHelpWnd();
     void OpenExceedInfo();
     void ShowHero();
+    // Hands the window to the running tutorial, whose steps drive it.
+    void CheckGuide();
     // Tutorial steps; each acts only when the part it uses exists.
     void GuideSelectHero();
     void GuideClickStyleB() { ClickStyle(false); }

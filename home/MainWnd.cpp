@@ -385,7 +385,8 @@ Routine MainWnd::OpenShow() {
     co_await WaitForSeconds{OpenShowSecs};
     startRoutine(LoopBannerShow());
     CheckBanner();
-    if (GuideWnd::Instance) {
+    if (GuideWnd* guide = GuideWnd::Instance.get()) {
+        guide->MainWnd = this;
         NextGuide();
     } else if (GData::IsFirsLogin) {
         if (HeroPicWnd) HeroPicWnd->PlayGreetVoice();
@@ -428,10 +429,11 @@ void MainWnd::PlayBGM() {
 }
 
 void MainWnd::NextGuide() {
-    if (!GuideWnd::Instance) return;
-    // The kit's overlay tells no step id, so the bubble stays hidden.
-    if (HeroPicWnd) HeroPicWnd->PlayGuideDialog(0);
-    GuideWnd::Instance->NextGuide();
+    GuideWnd* guide = GuideWnd::Instance.get();
+    if (!guide) return;
+    // The bubble belongs to the step being left.
+    if (HeroPicWnd) HeroPicWnd->PlayGuideDialog(guide->GuideId());
+    guide->NextGuide();
 }
 
 void MainWnd::ShowWnd() {

@@ -4,6 +4,8 @@
 
 #include "app/GData.h"
 #include "app/Screens/MainScreen.h"
+#include "app/Screens/WindowCreators.h"
+#include "gamecore/GuideSystem/GuideEnumerations.h"
 #include "core/Utilities/Probability.h"
 #include "engine/Assets/AssetCatalogue.h"
 #include "engine/Rendering/Renderer.h"
@@ -60,7 +62,12 @@ const GameCore::HeroSystem::HeroBookSetting* Book(uint32_t id) {
 
 Routine ExploreWnd::Create(SceneObject& parent, const GameCore::HeroSystem::HeroBookSetting* heroBook) {
     Routine load = WindowLoader::Load<ExploreWnd>(
-        Path, &parent, [heroBook](ExploreWnd& w) { w.HeroBook = heroBook; }, [](ExploreWnd& w) { w.Initialize(); });
+        Path, &parent, [heroBook](ExploreWnd& w) { w.HeroBook = heroBook; },
+        [](ExploreWnd& w) {
+            if (WindowCreators::RunDispersionGuide)
+                WindowCreators::RunDispersionGuide(GameCore::GuideSystem::DispersionGroup::Explore, nullptr);
+            w.Initialize();
+        });
     co_await std::move(load);
 }
 

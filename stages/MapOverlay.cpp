@@ -10,6 +10,8 @@
 #include "app/Preferences/PlayerPrefsManager.h"
 #include "app/Screens/CloudAni.h"
 #include "app/Screens/MainScreen.h"
+#include "app/Screens/WindowCreators.h"
+#include "gamecore/GuideSystem/GuideEnumerations.h"
 #include "app/Sound/SoundManager.h"
 #include "app/Stores/IGuideStore.h"
 #include "app/Stores/IGuildManager.h"
@@ -591,7 +593,7 @@ void MapOverlay::Delete() {
 // --- tutorial hooks ---------------------------------------------------------------------------
 
 void MapOverlay::CheckGuide() {
-    // The tutorial's overlay drives the map through the hooks below; it keeps no handle to it here.
+    if (GuideWnd* guide = GuideWnd::Instance.get()) guide->MapOverlay = this;
 }
 
 void MapOverlay::NextGuide() {
@@ -611,7 +613,8 @@ bool MapOverlay::FastPassStagePassed() const {
 }
 
 void MapOverlay::RunFastPassGuide() {
-    // The sweep tutorial is not among the feature tutorials this client runs; nothing comes due.
+    if (WindowCreators::RunDispersionGuide)
+        WindowCreators::RunDispersionGuide(GameCore::GuideSystem::DispersionGroup::FastPass, nullptr);
 }
 
 // --- the HUD's handlers -----------------------------------------------------------------------

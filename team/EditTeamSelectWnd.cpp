@@ -239,7 +239,7 @@ void EditTeamSelectWnd::SetSortingOrder(int32_t order) {
 
 void EditTeamSelectWnd::InitialSelfTeam(EditTeamPtr editData, Velmo::Guid selectHero,
                                         std::function<void(HeroPtr)> action) {
-    if (GuideWnd::Instance) GuideTarget = this;
+    if (GuideWnd* guide = GuideWnd::Instance.get()) guide->EditTeamSelectWnd = this;
     Initialize();
     m_EditTeamData = editData;
     m_ClickAction = std::move(action);
@@ -718,7 +718,9 @@ void EditTeamSelectWnd::DestroyWnd() {
     for (const auto& [path, same] : LoadPaths) UIHost::ReleaseAsset(path);
     LoadPaths.clear();
     LoadHeroSDs.clear();
-    if (GuideTarget == this) GuideTarget = nullptr;
+    // A closing picker is no step's target, though it stands until the frame ends.
+    if (GuideWnd* guide = GuideWnd::Instance.get(); guide && guide->EditTeamSelectWnd == this)
+        guide->EditTeamSelectWnd = nullptr;
     destroy(&sceneObject());
 }
 
@@ -783,7 +785,6 @@ void EditTeamSelectWnd::onDisable() { m_Escape.Remove(); }
 void EditTeamSelectWnd::onDestroy() {
     // A picker that goes while its figure loads must not leave the loading mask up.
     CloseOwnMask();
-    if (GuideTarget == this) GuideTarget = nullptr;
 }
 
 void BuildEditTeamSelectWnd(SceneObject& root) {

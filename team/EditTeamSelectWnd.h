@@ -66,8 +66,6 @@ public:
     static inline std::function<SpriteLoad(const std::string&)> Loader = [](const std::string& path) {
         return AssetLoader::LoadAsync<Velmo::Engine::Sprite>(path);
     };
-    // The picker a running tutorial acts on; none without a tutorial.
-    static inline Velmo::Engine::Ref<EditTeamSelectWnd> GuideTarget;
 
     // The openers behind the team page's and the support page's seams: each makes the picker on
     // first use, hides it and opens it inside the loading mask its caller put up.

@@ -76,9 +76,10 @@ void EditTeamWnd::start() {
     UpdatePrompt();
     // The loading mask its opener raised goes now; the tutorial goes on once it has.
     MainScreen::OutChangeMask(Kit::Bound(*this, [](EditTeamWnd& w) {
-        if (!GuideWnd::Instance) return;
-        GuideTarget = &w;
-        GuideWnd::Instance->NextGuide();
+        GuideWnd* guide = GuideWnd::Instance.get();
+        if (!guide) return;
+        guide->EditTeamWnd = &w;
+        guide->NextGuide();
     }));
     m_Events.Listen(EditTeamProtocolHandle::UpdateTeamHeroAction(), *this, &EditTeamWnd::UpdateEditTeamCallBack);
     m_Events.Listen(EditTeamProtocolHandle::UpdateTeamInfoAction(), *this, &EditTeamWnd::UpdateEditTeamInfoCallBack);
@@ -236,7 +237,7 @@ void EditTeamWnd::ClickHomeBtn() {
 }
 
 void EditTeamWnd::DestoryWnd() {
-    if (GuideTarget == this) GuideTarget = nullptr;
+    if (GuideWnd* guide = GuideWnd::Instance.get(); guide && guide->EditTeamWnd == this) guide->EditTeamWnd = nullptr;
     CloseVoice();
     m_Events.Clear();
     UIHost::ReleaseAsset(Path);

@@ -28,8 +28,6 @@ class EditTeamWnd : public Velmo::Engine::Component {
 public:
     using EditType = EditTeamWndEditType;
     static const std::string Path;
-    // The window a running tutorial acts on; none without a tutorial.
-    static inline Velmo::Engine::Ref<EditTeamWnd> GuideTarget;
 
     EditType NowEditType = EditType::EditTeam;
     Velmo::Engine::Ref<EditTeam> m_EditTeam;

@@ -74,9 +74,9 @@ Routine SallyWnd::Starting() {
     co_await NextFrame{};
     if (TeamSelectPage) TeamSelectPage->sceneObject().setActive(false);
     if (SupportSelectPage) SupportSelectPage->Open();
-    if (GuideWnd::Instance) {
-        GuideTarget = this;
-        GuideWnd::Instance->NextGuide();
+    if (GuideWnd* guide = GuideWnd::Instance.get()) {
+        guide->SallyWnd = this;
+        guide->NextGuide();
     }
     m_CreateBattleSubscription = MainScreen::AddCreateBattleAction(Kit::Bound(*this, &SallyWnd::Close));
 }
@@ -138,7 +138,6 @@ void SallyWnd::Close() {
 }
 
 void SallyWnd::onDestroy() {
-    if (GuideTarget == this) GuideTarget = nullptr;
     if (m_CreateBattleSubscription) MainScreen::RemoveCreateBattleAction(m_CreateBattleSubscription);
     m_CreateBattleSubscription = 0;
     if (GData::PostProcessing) GData::PostProcessing->setEnabled(false);

@@ -15,8 +15,6 @@
 class SallyWnd : public Velmo::Engine::Component {
 public:
     static const std::string Path;
-    // The sortie window the tutorial's steps act on while the overlay is shown.
-    static inline Velmo::Engine::Ref<SallyWnd> GuideTarget;
 
     Velmo::Engine::Ref<SupportSelect> SupportSelectPage;
     Velmo::Engine::Ref<TeamSelect> TeamSelectPage;

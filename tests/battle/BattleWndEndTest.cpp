@@ -47,6 +47,7 @@
 #include "ui/Dialogs/AlertWnd.h"
 #include "ui/Dialogs/AlertYesNoWnd.h"
 #include "ui/Escape/EscapeManager.h"
+#include "ui/Guide/GuideWnd.h"
 #include "ui/Kit/Request.h"
 
 namespace {
@@ -472,6 +473,43 @@ TEST_F(BattleWndEndTest, LeavingAfterASortieFromAMaterialsSourcesReturnsToTheAsk
             ASSERT_TRUE(map);
             EXPECT_EQ(map->Type, OpenMapInfo::OpenType::OpenStage);
             EXPECT_EQ(map->StageId, 10001u);
+        }
+    }
+}
+
+// Leaving a tutorial battle hands the way on to the tutorial, which opens what comes next.
+TEST_F(BattleWndEndTest, LeavingDuringTheTutorialAdvancesItInsteadOfOpeningTheNextScreen) {
+    struct CountingGuide final : GuideWnd {
+        int Steps = 0;
+        void NextGuide() override { ++Steps; }
+    };
+    int maps = 0;
+    struct Unset {
+        ~Unset() {
+            WindowCreators::MapOverlay = nullptr;
+            GuideWnd::Instance = nullptr;
+        }
+    } unset;
+    WindowCreators::MapOverlay = [&maps](const OpenMapInfo&) -> Routine {
+        ++maps;
+        co_return;
+    };
+    for (const bool tutorial : {false, true}) {
+        SCOPED_TRACE(tutorial);
+        maps = 0;
+        CountingGuide* guide = nullptr;
+        if (tutorial) {
+            guide = &m_Scene.createObject("GuideWnd").addComponent<CountingGuide>();
+            GuideWnd::Instance = guide;
+        }
+        BattleWnd& wnd = Open(Corpus::MakeCreateBattleData(StageScenario()));
+        ASSERT_TRUE(RunUntil([&] { return wnd.InitailIsFinished; }));
+        wnd.ExitBattle(BattleWnd::ReportEndActionType::OpenMap, 0);
+        EXPECT_TRUE(RunUntil([&] { return !m_Wnd; }, 200));
+        m_Clock.frames(5);
+        EXPECT_EQ(maps, tutorial ? 0 : 1);
+        if (guide) {
+            EXPECT_EQ(guide->Steps, 1);
         }
     }
 }

@@ -9,6 +9,7 @@
 #include "engine/UI/Pointer.h"
 #include "tests/battle/BattleWndFixture.h"
 #include "tests/engine/LiveTree.h"
+#include "ui/Guide/GuideWnd.h"
 
 namespace BattleWndTesting {
 namespace {
@@ -248,6 +249,37 @@ TEST_F(BattleWndSelectTest, ACancelRestoresTheTurnOnce) {
     EXPECT_EQ(wnd.NowDistance, wnd.Distance);
     EXPECT_EQ(wnd.NowLookAt, wnd.LookAt);
     for (const auto& record : wnd.BattleHeroInfos) EXPECT_EQ(Offset(record), Vector3());
+}
+
+// At the tutorial's ally-pick step the tutorial goes on once the heroes and the camera have
+// settled, once even when the mode is opened again mid-move; at any other step it waits.
+TEST_F(BattleWndSelectTest, AtTheAllyPickStepTheTutorialGoesOnOnceTheFieldHasSettled) {
+    struct StepGuide final : GuideWnd {
+        uint32_t Step = 0;
+        int Steps = 0;
+        uint32_t GuideId() const override { return Step; }
+        void NextGuide() override { ++Steps; }
+    };
+    struct Unset {
+        ~Unset() { GuideWnd::Instance = nullptr; }
+    } unset;
+    BattleWnd& wnd = OpenToManualTurn();
+    for (const uint32_t step : {BattleWnd::SelectHeroGuideStep, 107u}) {
+        SCOPED_TRACE(step);
+        auto& guide = m_World.createChild("Guide").addComponent<StepGuide>();
+        guide.Step = step;
+        GuideWnd::Instance = &guide;
+        wnd.OpenSelectMyTargetMode();
+        m_Step.frames(1);
+        EXPECT_EQ(guide.Steps, 0) << "the field is still moving";
+        wnd.OpenSelectMyTargetMode();
+        m_Step.advance(0.5f);
+        m_Step.frames(2);
+        EXPECT_EQ(guide.Steps, step == BattleWnd::SelectHeroGuideStep ? 1 : 0);
+        wnd.ClickCancelSelectMyTarget();
+        m_Step.advance(0.5f);
+        GuideWnd::Instance = nullptr;
+    }
 }
 
 }  // namespace

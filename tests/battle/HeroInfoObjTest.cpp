@@ -18,6 +18,7 @@
 #include "platform/Preferences/MemoryPreferences.h"
 #include "tests/gamecore/BattleDataFixture.h"
 #include "tests/support/BattleCorpus.h"
+#include "ui/Guide/GuideWnd.h"
 
 namespace {
 
@@ -248,6 +249,40 @@ TEST_F(HeroInfoObjTest, AnHPCostIsJudgedAsTheModelJudgesIt) {
     m_Panel->SetData(m_Hero);
     ASSERT_TRUE(Button(0).Data);
     EXPECT_EQ(Button(0).Data->Model, m_Model.get());
+}
+
+// Once the panel has slid in, the tutorial steps that wait for it go on; other steps, a slide
+// out and a battle without a tutorial do not.
+TEST_F(HeroInfoObjTest, TheSlideInAdvancesOnlyTheTutorialStepsThatWaitForIt) {
+    struct StepGuide final : GuideWnd {
+        uint32_t Step = 0;
+        int Steps = 0;
+        uint32_t GuideId() const override { return Step; }
+        void NextGuide() override { ++Steps; }
+    };
+    struct Unset {
+        ~Unset() { GuideWnd::Instance = nullptr; }
+    } unset;
+    const struct {
+        bool Tutorial;
+        uint32_t Step;
+        bool Advances;
+    } cases[] = {{true, 101, true}, {true, 417, true}, {true, 109, false}, {true, 0, false}, {false, 101, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.Tutorial << " " << c.Step);
+        auto& guide = m_Scene.createObject("Guide").addComponent<StepGuide>();
+        guide.Step = c.Step;
+        GuideWnd::Instance = c.Tutorial ? &guide : nullptr;
+        m_Panel->SlideIn();
+        m_Clock.advance(2.0f);
+        EXPECT_FALSE(m_Panel->Playing());
+        EXPECT_EQ(guide.Steps, c.Advances ? 1 : 0);
+        m_Panel->SlideOut();
+        m_Clock.advance(2.0f);
+        EXPECT_EQ(guide.Steps, c.Advances ? 1 : 0) << "a slide out is no step";
+        destroy(&guide.sceneObject());
+        m_Clock.frames(1);
+    }
 }
 
 }  // namespace

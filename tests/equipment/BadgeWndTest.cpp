@@ -138,7 +138,7 @@ TEST_F(BadgeWndTest, AShutCrystalTabRefusesTapsButOpensWhenAskedForAndTheTutoria
     GuideWnd::Instance = &guide;
     BadgeWnd* w = Show();
     ASSERT_TRUE(w);
-    EXPECT_EQ(BadgeWnd::GuideTarget.get(), w);
+    EXPECT_EQ(guide.BadgeWnd.get(), w);
     EXPECT_EQ(guide.Steps, 1);
     EXPECT_TRUE(w->CrystalTabLock->activeSelf());
     w->ClickTabBtn(1);
@@ -148,7 +148,7 @@ TEST_F(BadgeWndTest, AShutCrystalTabRefusesTapsButOpensWhenAskedForAndTheTutoria
     EXPECT_FALSE(w->m_CrystalView);
     Engine::destroy(&w->sceneObject());
     m_Clock.frames(1);
-    EXPECT_FALSE(BadgeWnd::GuideTarget);
+    EXPECT_FALSE(guide.BadgeWnd);
 
     BadgeWndInfo info;
     info.BadgeWndType = BadgeWndInfo::TabType::Crystal;

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "app/Screens/WindowCreators.h"
+#include "gamecore/GuideSystem/GuideEnumerations.h"
 #include "gacha/DrawCardAni.h"
 #include "gamecore/GuideSystem/Protocols/GuideProtocols.h"
 #include "heroes/ExceedAni.h"
@@ -117,6 +119,43 @@ TEST_F(DrawCardShowTest, NewHeroesAnimateEvenAfterASkipButExceedsOnlyBefore) {
     show.Close();
     m_Clock.frames(1);
     EXPECT_EQ(m_Closed, 1);
+}
+
+// An exceed's animation waits for the exceed help (shown once per account) to close; a skip
+// while the help is up leaves the animation out.
+TEST_F(DrawCardShowTest, AnExceedWaitsForItsHelpAndASkipMeanwhileLeavesItsAnimationOut) {
+    std::vector<GameCore::GuideSystem::DispersionGroup> helps;
+    std::function<void()> close;
+    struct Unset {
+        ~Unset() { WindowCreators::RunDispersionGuide = nullptr; }
+    } unset;
+    WindowCreators::RunDispersionGuide = [&](GameCore::GuideSystem::DispersionGroup group, std::function<void()> action) {
+        helps.push_back(group);
+        close = std::move(action);
+    };
+    for (const bool skip : {false, true}) {
+        SCOPED_TRACE(skip);
+        helps.clear();
+        close = nullptr;
+        DrawCardShow& show = Show(Reply({Exceed, Items}));
+        ASSERT_EQ(helps.size(), 1u);
+        EXPECT_EQ(helps.front(), GameCore::GuideSystem::DispersionGroup::DrawCard);
+        EXPECT_FALSE(show.ExceedAniAnimation);
+        EXPECT_EQ(Shown(show), 0);
+        if (skip) {
+            show.ClickSkip();
+            m_Clock.frames(5);
+        }
+        ASSERT_TRUE(close);
+        close();
+        m_Clock.frames(1);
+        EXPECT_EQ(static_cast<bool>(show.ExceedAniAnimation), !skip);
+        if (skip) {
+            EXPECT_EQ(Shown(show), 2);
+        }
+        destroy(&show.sceneObject());
+        m_Clock.frames(1);
+    }
 }
 
 TEST_F(DrawCardShowTest, AgainDrawNeedsThePoolAndWhatPaysForIt) {

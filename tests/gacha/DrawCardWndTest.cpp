@@ -16,6 +16,7 @@
 #include "gamecore/ParameterDefine.h"
 #include "tests/engine/LiveTree.h"
 #include "tests/gacha/DrawFixture.h"
+#include "ui/Guide/GuideWnd.h"
 #include "ui/Kit/Request.h"
 
 namespace Velmo::Testing {
@@ -345,6 +346,25 @@ TEST_F(DrawCardWndTest, TutorialDrawMatchesTheServersGenerator) {
     for (const auto& result : again->ResultDatas.Items()) drawn.push_back(result->HeroId);
     EXPECT_EQ(drawn, expected);
     EXPECT_EQ(GuideDrawState::DrawTimes, 2);
+}
+
+// The tutorial's opening hands the window to the overlay, whose draw steps drive it, and goes on
+// to the next step once.
+TEST_F(DrawCardWndTest, TheTutorialOpeningRegistersWithTheOverlayAndAdvancesItOnce) {
+    struct CountingGuide final : GuideWnd {
+        int Steps = 0;
+        void NextGuide() override { ++Steps; }
+    };
+    auto& guide = m_Scene.createObject("GuideWnd").addComponent<CountingGuide>();
+    GuideWnd::Instance = &guide;
+    struct Unset {
+        ~Unset() { GuideWnd::Instance = nullptr; }
+    } unset;
+    DrawCardWnd& wnd = Open(DrawCardManager::GuideDrawUID);
+    EXPECT_EQ(guide.DrawWnd.get(), &wnd);
+    EXPECT_EQ(guide.Steps, 1);
+    ASSERT_EQ(wnd.DrawCards.size(), 1u);
+    EXPECT_EQ(wnd.DrawCards.front()->UniqueId, DrawCardManager::GuideDrawUID);
 }
 
 }  // namespace

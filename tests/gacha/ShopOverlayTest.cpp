@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "app/Screens/WindowCreators.h"
+#include "gamecore/GuideSystem/GuideEnumerations.h"
 #include "gamecore/ShopSystem/ShopTabSetting.h"
 #include "tests/app/FakeStores.h"
 #include "tests/gacha/ShopFixture.h"
@@ -46,6 +47,7 @@ protected:
         WindowCreators::MainWnd = nullptr;
         ShopOverlay::BuyPointWnd = nullptr;
         ShopMainWnd::PurchaserStart = nullptr;
+        WindowCreators::RunDispersionGuide = nullptr;
     }
 
     static void Shop(uint32_t id, int32_t order, bool mapPoint) {
@@ -203,6 +205,28 @@ TEST_F(ShopOverlayTest, HomeFromTheListGoesHome) {
     Settle();
     EXPECT_FALSE(m_Overlay);
     EXPECT_EQ(m_Home, 1);
+}
+
+// On the first visit the shop's help comes before the list: no button until the help closes.
+TEST_F(ShopOverlayTest, TheListWaitsForTheShopsHelpToClose) {
+    std::vector<GameCore::GuideSystem::DispersionGroup> helps;
+    std::function<void()> close;
+    WindowCreators::RunDispersionGuide = [&](GameCore::GuideSystem::DispersionGroup group, std::function<void()> action) {
+        helps.push_back(group);
+        close = std::move(action);
+    };
+    ASSERT_TRUE(Open(0));
+    Settle();
+    ShopMainWnd* list = Child<ShopMainWnd>();
+    ASSERT_TRUE(list);
+    ASSERT_EQ(helps.size(), 1u);
+    EXPECT_EQ(helps.front(), GameCore::GuideSystem::DispersionGroup::Shop);
+    EXPECT_TRUE(list->ShopButtons.empty());
+    ASSERT_TRUE(close);
+    close();
+    Settle();
+    EXPECT_EQ(list->ShopButtons.size(), 5u);
+    EXPECT_FALSE(MaskUp());
 }
 
 }  // namespace

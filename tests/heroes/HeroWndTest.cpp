@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "app/GData.h"
+#include "ui/Guide/GuideWnd.h"
 #include "app/Managers/Character.h"
 #include "app/Platform/PlatformServices.h"
 #include "app/Preferences/PlayerPrefsManager.h"
@@ -748,6 +749,36 @@ TEST_F(HeroWndTest, ThePictureRoutineWaitsForTheFigureOnlyWhenItHasFrames) {
         // Style A's four frames run once the figure is ready.
         EXPECT_EQ(wnd.m_HeroSD->m_ShowSprites.size(), frames ? 4u : 0u);
         wnd.CloseWnd();
+        m_Clock.frames(1);
+    }
+}
+
+// While a tutorial runs the window hands itself to the overlay, opened on a hero or on the list;
+// only the list is a step.
+TEST_F(HeroWndTest, WhileATutorialRunsTheWindowRegistersWithItAndTheListAdvancesIt) {
+    struct CountingGuide final : GuideWnd {
+        int Steps = 0;
+        void NextGuide() override { ++Steps; }
+    };
+    struct Unset {
+        ~Unset() { GuideWnd::Instance = nullptr; }
+    } unset;
+    for (const bool onHero : {true, false}) {
+        SCOPED_TRACE(onHero);
+        auto& guide = m_Scene.createObject("GuideWnd").addComponent<CountingGuide>();
+        GuideWnd::Instance = &guide;
+        HeroWndInfo info;
+        if (onHero) {
+            info.SelectHeroData = Hero(11);
+            info.EditHeros = {Hero(11)};
+        }
+        HeroWnd& wnd = Open(info);
+        EXPECT_EQ(guide.HeroWnd.get(), &wnd);
+        EXPECT_EQ(guide.Steps, onHero ? 0 : 1);
+        wnd.CloseWnd();
+        m_Clock.frames(1);
+        EXPECT_FALSE(guide.HeroWnd);
+        Engine::destroy(&guide.sceneObject());
         m_Clock.frames(1);
     }
 }

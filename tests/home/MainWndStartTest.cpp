@@ -268,5 +268,36 @@ TEST_F(MainWndStartTest, ThePremiumShopLeavesHomeOrAFailedStoreStartGivesHomeBac
     ShopMainWnd::PurchaserStart = nullptr;
 }
 
+// The home menu opened in a tutorial hands itself to the overlay and, before moving it on, lets
+// the hero picture say the bubble of the step being left.
+TEST_F(MainWndStartTest, InATutorialTheHomeMenuRegistersAndShowsTheLeftStepsBubble) {
+    struct StepGuide final : GuideWnd {
+        uint32_t Step = 0;
+        int Steps = 0;
+        uint32_t GuideId() const override { return Step; }
+        void NextGuide() override { ++Steps; }
+    };
+    auto row = std::make_shared<GameCore::StringSetting>();
+    row->id = 5601;
+    row->text = "Hello";
+    AddRow(GData::Settings().String, row);
+    for (const auto& [step, bubble] : {std::pair{120u, true}, std::pair{121u, false}}) {
+        SCOPED_TRACE(step);
+        auto& guide = m_Scene.createObject("GuideWnd").addComponent<StepGuide>();
+        guide.Step = step;
+        GuideWnd::Instance = &guide;
+        MainWnd& wnd = Open();
+        m_Clock.advance(1.0f);
+        EXPECT_EQ(guide.MainWnd.get(), &wnd);
+        EXPECT_EQ(guide.Steps, 1);
+        ASSERT_TRUE(wnd.HeroPicWnd);
+        EXPECT_EQ(wnd.HeroPicWnd->HeroDialogPart->activeSelf(), bubble);
+        Engine::destroy(&wnd.sceneObject());
+        Engine::destroy(&guide.sceneObject());
+        GuideWnd::Instance = nullptr;
+        m_Clock.frames(1);
+    }
+}
+
 }  // namespace
 }  // namespace Velmo::Testing

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include "app/Screens/WindowCreators.h"
+#include "gamecore/GuideSystem/GuideEnumerations.h"
 #include "stages/ExploreObj.h"
 #include "stages/ExploreProtocolHandle.h"
 #include "stages/ExploreResult.h"
@@ -294,6 +296,31 @@ TEST_F(ExploreWndTest, ACancelRebuildsTheCardsAndARefusalLetsTheViewAskAgain) {
     EXPECT_EQ(m_Wnd->m_ExploringWnd.get(), nullptr);
     EXPECT_EQ(m_Wnd->ExploreObjs.size(), 8u);
     EXPECT_TRUE(ListShown());
+}
+
+// The expedition's help comes first when the window is opened (it shows itself once per account),
+// and the list is laid out after it.
+TEST_F(ExploreWndTest, OpeningRunsTheExpeditionHelpThenLaysOutTheList) {
+    std::vector<GameCore::GuideSystem::DispersionGroup> helps;
+    size_t cardsAtHelp = 99;
+    struct Unset {
+        ~Unset() { WindowCreators::RunDispersionGuide = nullptr; }
+    } unset;
+    WindowCreators::RunDispersionGuide = [&](GameCore::GuideSystem::DispersionGroup group, WindowCreators::Action) {
+        helps.push_back(group);
+        ExploreWnd* wnd = m_World->childCount() ? m_World->child(0).getComponent<ExploreWnd>() : nullptr;
+        cardsAtHelp = wnd ? wnd->ExploreObjs.size() : 99;
+    };
+    UIHost::Current()->StartCoroutine(ExploreWnd::Create(*m_World, nullptr));
+    for (int i = 0; i < 50 && helps.empty(); ++i) m_Clock.frames(1);
+    m_Clock.frames(1);
+    ASSERT_EQ(helps.size(), 1u);
+    EXPECT_EQ(helps.front(), GameCore::GuideSystem::DispersionGroup::Explore);
+    EXPECT_EQ(cardsAtHelp, 0u);
+    ASSERT_GT(m_World->childCount(), 0u);
+    auto* wnd = m_World->child(0).getComponent<ExploreWnd>();
+    ASSERT_NE(wnd, nullptr);
+    EXPECT_EQ(wnd->ExploreObjs.size(), 8u);
 }
 
 }  // namespace

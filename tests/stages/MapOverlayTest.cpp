@@ -7,11 +7,13 @@
 #include <cmath>
 
 #include "app/Preferences/PlayerPrefsManager.h"
+#include "gamecore/GuideSystem/GuideEnumerations.h"
 #include "engine/Input/Input.h"
 #include "engine/UI/Pointer.h"
 #include "stages/MapInterface.h"
 #include "app/GameMainObject.h"
 #include "tests/stages/MapFixture.h"
+#include "ui/Guide/GuideWnd.h"
 #include "ui/Escape/EscapeManager.h"
 
 namespace Velmo::Testing {
@@ -351,6 +353,54 @@ TEST_F(MapOverlayTest, BackKeyGoesHomeLikeTheHomeButtonButNotWhileTheMapIsLocked
     EXPECT_FALSE(live);
     EXPECT_EQ(homes, 1);
     EXPECT_TRUE(escape.ActionStack.empty());
+}
+
+// Once the stage that opens the sweep is cleared, tapping a marker shows the sweep's help (it
+// shows itself once per account); before that, the marker only opens its stage list.
+TEST_F(MapOverlayTest, TappingAMarkerRunsTheSweepHelpOnlyOnceItsStageIsCleared) {
+    TwoMainAreasAndAWeekArea();
+    std::vector<GameCore::GuideSystem::DispersionGroup> helps;
+    WindowCreators::RunDispersionGuide = [&helps](GameCore::GuideSystem::DispersionGroup group,
+                                                  WindowCreators::Action close) {
+        helps.push_back(group);
+        if (close) close();
+    };
+    for (const uint32_t sweepStage : {201u, 101u}) {
+        SCOPED_TRACE(sweepStage);
+        helps.clear();
+        SetParameters({{GameCore::ParameterDefine::Open_Fast_Pass_Stage_Id, static_cast<int32_t>(sweepStage)}});
+        MapOverlay* map = Open(OpenMapInfo(), 60);
+        ASSERT_NE(map, nullptr);
+        ASSERT_FALSE(map->AreaStages.empty());
+        map->ClickAreaStage(map->AreaStages.front().get());
+        m_Clock.frames(5);
+        const bool cleared = sweepStage == 101u;
+        EXPECT_EQ(helps.size(), cleared ? 1u : 0u);
+        if (cleared && !helps.empty()) {
+            EXPECT_EQ(helps.front(), GameCore::GuideSystem::DispersionGroup::FastPass);
+        }
+        map->Delete();
+        m_Clock.frames(2);
+    }
+}
+
+// A map opened while a tutorial runs hands itself to the overlay, whose steps tap its markers,
+// and goes on to the next step once its markers are shown.
+TEST_F(MapOverlayTest, WhileATutorialRunsTheMapRegistersWithItAndAdvancesItOnce) {
+    struct CountingGuide final : GuideWnd {
+        int Steps = 0;
+        void NextGuide() override { ++Steps; }
+    };
+    struct Unset {
+        ~Unset() { GuideWnd::Instance = nullptr; }
+    } unset;
+    TwoMainAreasAndAWeekArea();
+    auto& guide = m_Scene.createObject("GuideWnd").addComponent<CountingGuide>();
+    GuideWnd::Instance = &guide;
+    MapOverlay* map = Open(OpenMapInfo(), 60);
+    ASSERT_NE(map, nullptr);
+    EXPECT_EQ(guide.MapOverlay.get(), map);
+    EXPECT_EQ(guide.Steps, 1);
 }
 
 }  // namespace

@@ -288,7 +288,7 @@ TEST_F(EditTeamSelectWndTest, ARunningTutorialHoldsThePickerAdvancesOnItAndTapsT
     CountingGuide& guide = overlay.addComponent<CountingGuide>();
     GuideWnd::Instance = &guide;
     EditTeamSelectWnd& wnd = OpenTeam(TeamOf({{0, Id(1)}, {3, Guid()}}), Guid());
-    EXPECT_EQ(EditTeamSelectWnd::GuideTarget.get(), &wnd);
+    EXPECT_EQ(guide.EditTeamSelectWnd.get(), &wnd);
     EXPECT_EQ(guide.Steps, 1) << "the applied team is a step";
     EXPECT_EQ(Listed(wnd), (std::vector<uint32_t>{0, 4101, 4102, 4001, 4002}));
     wnd.GuideClickHero();
@@ -299,7 +299,7 @@ TEST_F(EditTeamSelectWndTest, ARunningTutorialHoldsThePickerAdvancesOnItAndTapsT
     m_Clock.frames(2);
     GuideWnd::Instance = nullptr;
     EXPECT_EQ(m_Picked, (std::vector<HeroPtr>{HeroOf(1)}));
-    EXPECT_FALSE(EditTeamSelectWnd::GuideTarget);
+    EXPECT_FALSE(guide.EditTeamSelectWnd);
 }
 
 TEST_F(EditTeamSelectWndTest, AHeroWithoutAHeroBookRowStillLiftsTheLoadingMaskAndShowsTheWindow) {

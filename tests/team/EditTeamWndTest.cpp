@@ -215,14 +215,14 @@ TEST_F(EditTeamWndTest, WhileATutorialRunsTheWindowRegistersWithItAndEachSlotCha
     GuideWnd::Instance = &guide;
     EditTeamWnd& wnd = Open(EditTeamWnd::EditType::EditTeam);
     m_Clock.frames(10);
-    EXPECT_EQ(EditTeamWnd::GuideTarget.get(), &wnd);
+    EXPECT_EQ(guide.EditTeamWnd.get(), &wnd);
     EXPECT_EQ(guide.Steps, 1);
     wnd.UpdateEditTeamCallBack();
     EXPECT_EQ(guide.Steps, 2);
     GuideWnd::Instance = nullptr;
     wnd.ClickHomeBtn();
     m_Clock.frames(20);
-    EXPECT_FALSE(EditTeamWnd::GuideTarget);
+    EXPECT_FALSE(guide.EditTeamWnd);
 }
 
 }  // namespace

@@ -362,7 +362,7 @@ TEST_F(SallyWndTest, WhileATutorialRunsTheWindowRegistersWithItAndItsStepsChoose
     // The tutorial offers the stage's own supports only.
     stage->SupportNPCInfo = std::to_string(HeroRow) + "#10#1#1";
     SallyWnd& wnd = Open();
-    EXPECT_EQ(SallyWnd::GuideTarget.get(), &wnd);
+    EXPECT_EQ(guide.SallyWnd.get(), &wnd);
     EXPECT_EQ(guide.Steps, 1);
     EXPECT_FALSE(wnd.GuideGetSupportInfo());
     wnd.GuideSupportSelect();
@@ -372,7 +372,7 @@ TEST_F(SallyWndTest, WhileATutorialRunsTheWindowRegistersWithItAndItsStepsChoose
     GuideWnd::Instance = nullptr;
     wnd.Close();
     m_Clock.frames(1);
-    EXPECT_FALSE(SallyWnd::GuideTarget);
+    EXPECT_FALSE(guide.SallyWnd);
 }
 
 TEST_F(SallyWndTest, BackFromTheSupportPageRunsTheSortiesBackActionAndCloses) {
