@@ -1,6 +1,7 @@
 #include "gacha/BuyPointWnd.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "app/GData.h"
 #include "app/GameMainObject.h"
@@ -10,6 +11,7 @@
 #include "app/Screens/MainScreen.h"
 #include "core/Text/Format.h"
 #include "engine/Assets/AssetCatalogue.h"
+#include "engine/Console.h"
 #include "engine/Scene/Scene.h"
 #include "engine/UI/WindowBuilder.h"
 #include "gacha/IAPProtocolHandle.h"
@@ -347,18 +349,27 @@ void BuyPointWnd::CheckIAPShop(uint32_t amount) {
     // The mask covers the whole purchase, from this check to the store's answer and the server's
     // result, so it is the purchase's own, not the check's; nothing has been charged yet, so a
     // lost answer only has to lift it.
-    MainScreen::IntoChangeMask(
-        Kit::Bound(*this,
-                   [request](BuyPointWnd& w) {
-                       w.m_Check.Send<M2C_CheckIAPShop>(
-                           request, {.Mask = Kit::MaskPicture::None, .OnTimeout = [] { MainScreen::OutChangeMask(); }});
-                   }),
-        ChangeMask::MaskType::CONNECTING, false);
+    const IAPSetting* checked = SelectIAP;
+    MainScreen::IntoChangeMask(Kit::Bound(*this,
+                                          [request, checked](BuyPointWnd& w) {
+                                              w.m_CheckedIAP = checked;
+                                              auto timedOut = Kit::Bound(w, [](BuyPointWnd& wnd) {
+                                                  wnd.m_CheckedIAP = nullptr;
+                                                  MainScreen::OutChangeMask();
+                                              });
+                                              w.m_Check.Send<M2C_CheckIAPShop>(
+                                                  request, {.Mask = Kit::MaskPicture::None, .OnTimeout = timedOut});
+                                          }),
+                               ChangeMask::MaskType::CONNECTING, false);
 }
 
 void BuyPointWnd::BuyProudct() {
-    if (!SelectIAP) return;
-    PurchaserExtensions::BuyProduct(Velmo::StrOrEmpty(SelectIAP->ProductID));
+    const IAPSetting* checked = std::exchange(m_CheckedIAP, nullptr);
+    if (!checked) {
+        Console::log("CheckIAPShop answer without a check in flight, ignored.");
+        return;
+    }
+    PurchaserExtensions::BuyProduct(Velmo::StrOrEmpty(checked->ProductID));
 }
 
 void BuyPointWnd::PurchasingBack(const IAPResult& reply) {

@@ -196,6 +196,9 @@ private:
 
     EscapeEntry m_Escape;
     Kit::Request m_Check;
+    // The product the check in flight asked for; none once it timed out or was answered, so a
+    // late allowance buys nothing.
+    const IAPSetting* m_CheckedIAP = nullptr;
     Kit::Subscriptions m_Events;
 };
 

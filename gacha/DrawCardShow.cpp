@@ -424,7 +424,9 @@ void DrawCardShow::GuideDrawCardConfirm() {
     // No answer in time: the player is asked to confirm again.
     auto timedOut = Kit::Bound(*this, [](DrawCardShow& show) {
         GData::Get<DrawCardManager>().DrawBtnLock = false;
-        AlertWnd::Create(4714u, 0u, Kit::Bound(show, &DrawCardShow::GuideDrawCardConfirm));
+        // Closing the alert must not strand the tutorial on an unconfirmed draw: both ways retry.
+        AlertWnd::Create(4714u, 0u, Kit::Bound(show, &DrawCardShow::GuideDrawCardConfirm),
+                         Kit::Bound(show, &DrawCardShow::GuideDrawCardConfirm));
     });
     m_Confirm.Send<GameCore::GuideSystem::Protocols::M2C_GuideDrawConfirm>(
         send, {.Blur = false, .WhenCovered = true, .OnTimeout = timedOut});

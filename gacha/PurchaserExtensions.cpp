@@ -58,8 +58,9 @@ void PurchaserExtensions::BuyProductFail(uint32_t failMessageStringId) {
 }
 
 void PurchaserExtensions::RefusedByServer(const std::string& transID, uint32_t failMessageStringId) {
-    const bool first = s_RefusalShown.insert(transID).second;
-    BuyProductFail(first ? failMessageStringId : 0u);
+    // Every refusal is told: the receipt stays pending and is resent, and the player must see why.
+    Console::log("IAP refused by server: " + transID);
+    BuyProductFail(failMessageStringId);
 }
 
 void PurchaserExtensions::OnProcessPurchase(const PurchasedProduct& product) {
@@ -97,7 +98,6 @@ bool PurchaserExtensions::CheckConfirm(const std::string& transID) {
         if (!purchaser || !purchaser->ConfirmPurchase(*entry->product)) return false;
     }
     Products.Remove(transID);
-    s_RefusalShown.erase(transID);
     return true;
 }
 
@@ -117,5 +117,4 @@ void PurchaserExtensions::Reset() {
     ClickLock = false;
     WaitConfirmPurchases.clear();
     Products = {};
-    s_RefusalShown.clear();
 }

@@ -7,7 +7,6 @@
 
 #include <cstdint>
 #include <optional>
-#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -48,8 +47,8 @@ public:
     static void BuyProduct(std::string_view productID);
     // Clears the lock and closes the mask; an id other than 0 is shown in an alert.
     static void BuyProductFail(uint32_t failMessageStringId);
-    // A refusal of the server for a transaction: its alert the first time only, since the
-    // transaction stays pending and its receipt is refused again on each resend.
+    // A refusal of the server for a transaction: its alert each time, since the transaction stays
+    // pending and its receipt is resent until the server takes it.
     static void RefusedByServer(const std::string& transID, uint32_t failMessageStringId);
     static void OnProcessPurchase(const Velmo::Platform::PurchasedProduct& product);
     static void ConfirmPurchase(const std::string& transID);
@@ -62,8 +61,4 @@ public:
 
     // Back to the state of a fresh start (tests).
     static void Reset();
-
-private:
-    // Transactions whose refusal has been shown.
-    static inline std::set<std::string> s_RefusalShown;
 };

@@ -475,8 +475,13 @@ void BuildHeroSelectList(SceneObject& root) {
         mark.setActive(false);
         b.append(&HeroSelectList::StyleSelectPics, mark);
     }
-    for (int32_t rank = 1; rank <= 5; ++rank)
-        b.append(&HeroSelectList::RankSelectBtns, b.add<SelectBtn>("SortSelectArea/Rank/" + std::to_string(rank)));
+    for (size_t i = 0; i < 5; ++i) {
+        const std::string path = "SortSelectArea/Rank/" + std::to_string(i + 1);
+        b.append(&HeroSelectList::RankSelectBtns, b.add<SelectBtn>(path));
+        b.button(path, nullptr).onClick.bind(list, [i](HeroSelectList& l) {
+            if (i < l.RankSelectBtns.size() && l.RankSelectBtns[i]) l.RankSelectBtns[i]->ClickBtn();
+        });
+    }
     for (int32_t key = 0; key <= 9; ++key) {
         Button& tab = b.button("SortSelectArea/Sort/" + std::to_string(key), nullptr);
         tab.onClick.bind(list, [key](HeroSelectList& l) { l.ClickSortTab(key); });

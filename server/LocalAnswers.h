@@ -25,6 +25,8 @@
 
 #include "core/Network/Protocols/ProtocolBase.h"
 #include "core/System/DateTime.h"
+#include "gamecore/BattleSystem/Protocols/BattleEndProtocols.h"
+#include "gamecore/BattleSystem/Protocols/BattleProtocols.h"
 #include "gamecore/BattleSystem/Protocols/Structure/CreateBattleData.h"
 #include "gamecore/CoinSystem/Protocols/Structure/CoinData.h"
 #include "gamecore/EditTeamSystem/Protocols/Structure/EditTeamData.h"
@@ -33,6 +35,7 @@
 #include "gamecore/FriendSystem/Protocols/FriendProtocols.h"
 #include "gamecore/FriendSystem/Protocols/Structure/FriendInfo.h"
 #include "gamecore/FriendSystem/Protocols/Structure/InviteRewardData.h"
+#include "gamecore/Guilds/Protocols/Structure/GuildData.h"
 #include "gamecore/HeroSystem/Protocols/Structure/DrawCardData.h"
 #include "gamecore/HeroSystem/Protocols/Structure/HeroData.h"
 #include "gamecore/ItemSystem/Protocols/Structure/ItemData.h"
@@ -117,6 +120,9 @@ struct LocalBattle {
 // the account's place among them; the fixture has a public guild the account may join.
 struct LocalGuilds;
 std::shared_ptr<LocalGuilds> FixtureGuilds();
+// The guild raid (server/LocalAnswersCrusade.cpp): the periods, the other guilds' points and the
+// account's guild's progress, made on the first raid request of an account in a guild.
+struct LocalCrusade;
 
 // The fixture account the local server keeps in memory for its session.
 struct LocalAccount {
@@ -208,12 +214,35 @@ struct LocalAccount {
     std::vector<uint32_t> InviteRewardsClaimed{};
     // Guilds: kept for the session, changed by the guild answers.
     std::shared_ptr<LocalGuilds> Guilds = FixtureGuilds();
+    // Guild raid: none until the first raid request.
+    std::shared_ptr<LocalCrusade> Crusade{};
 };
 
 // Guilds: the home account as president of a guild with a vice president, two members, a join
 // request and two board messages; and the login's guild load of an account.
 LocalAccount FixtureGuildAccount();
 std::shared_ptr<const Network::Protocols::ProtocolBase> GuildLoad(const LocalAccount& account);
+// The account's guild as the server keeps it (not a copy); none without one.
+std::shared_ptr<GameCore::Guilds::Protocols::Structure::GuildData> OwnGuildOf(const LocalAccount& account);
+// Every guild of the server, the account's own included.
+std::vector<std::shared_ptr<GameCore::Guilds::Protocols::Structure::GuildData>> GuildsOf(const LocalAccount& account);
+
+// Guild raid (server/LocalAnswersCrusade.cpp): the guild account on the battle fixture's tables,
+// in week 1 of raid group 7 with material for two challenges, two members' attacks this week and
+// a second guild ranked above it.
+LocalAccount FixtureCrusadeAccount();
+// A raid battle's set-up from the account's guild: the week's stage, the damage the guild has
+// dealt to its boss and the guild member's own record of the hero the request borrows (none when
+// it borrows none); a refusal when the account cannot fight it now.
+GameCore::BattleSystem::Protocols::CreateBattleResultType
+CrusadeBattleSetUp(const GameCore::BattleSystem::Protocols::C2M_CreateBattle& request, LocalAccount& account,
+                   uint32_t& stageId, int64_t& recordDamage,
+                   std::shared_ptr<GameCore::Guilds::Protocols::Structure::GuildCharacterSupportHeroData>& lent);
+// A replayed raid battle's damage recorded for the account and its guild, its material spent, and
+// the reply's raid part and member record filled.
+void RecordCrusadeBattle(LocalAccount& account,
+                         const GameCore::BattleSystem::Protocols::Structure::CreateBattleData& data, int64_t damage,
+                         GameCore::BattleSystem::Protocols::M2C_BattleEnd& reply);
 
 // The login's login-gift, gift box and banner pushes, from the account (server/LocalAnswersGifts.cpp).
 std::shared_ptr<GameCore::LoginGiftSystem::Protocols::M2C_LoadLoginGift> LoginGiftLoad(const LocalAccount& account);

@@ -72,9 +72,18 @@ CreateBattleResultType CreateSetUp(const C2M_CreateBattle& request, LocalAccount
                                    std::shared_ptr<CreateBattleData>& out) {
     // Only an account on the battle tables (one with a battle record) has its battles replayed.
     if (!account.Battle) return CreateBattleResultType::MANAGER_NOT_FIND;
-    if (request.Kind != Structure::BattleKind::NORMAL) return CreateBattleResultType::STAGE_DATA_ERROR;
+    const bool raid = request.Kind == Structure::BattleKind::GUILD_CRUSADE;
+    if (request.Kind != Structure::BattleKind::NORMAL && !raid) return CreateBattleResultType::STAGE_DATA_ERROR;
+    // A raid's parameter is its group: the week's stage row names the stage.
+    uint32_t stageId = request.Parameter;
+    int64_t recordDamage = 0;
+    std::shared_ptr<GameCore::Guilds::Protocols::Structure::GuildCharacterSupportHeroData> member;
+    if (raid) {
+        const auto refused = CrusadeBattleSetUp(request, account, stageId, recordDamage, member);
+        if (refused != CreateBattleResultType::SUCCESS) return refused;
+    }
     const auto& stages = LocalTablesOf(account).Stage;
-    const GameCore::StageSystem::StageSetting* stage = stages ? stages->Find(request.Parameter) : nullptr;
+    const GameCore::StageSystem::StageSetting* stage = stages ? stages->Find(stageId) : nullptr;
     if (!stage || stage->Monsters.empty()) return CreateBattleResultType::STAGE_DATA_ERROR;
     std::shared_ptr<GameCore::EditTeamSystem::Protocols::Structure::EditTeamData> team;
     for (const auto& t : account.Teams)
@@ -85,6 +94,10 @@ CreateBattleResultType CreateSetUp(const C2M_CreateBattle& request, LocalAccount
     data->Seed = NextSeed();
     data->Kind = request.Kind;
     data->Parameter = request.Parameter;
+    if (raid) {
+        data->CrusadeWeek = request.CrusadeWeek;
+        data->RecordDamage = recordDamage;
+    }
     for (const auto& slot : team->EditDatas.Items()) {
         const std::shared_ptr<HeroData> hero = slot ? FindHero(account, slot->HeroUid) : nullptr;
         if (!hero) continue;
@@ -99,6 +112,15 @@ CreateBattleResultType CreateSetUp(const C2M_CreateBattle& request, LocalAccount
         if (request.Support->Hero) entry->Hero->NowStyle = request.Support->Hero->NowStyle;
         entry->Badges = lent->SupportBadges;
         entry->Crystals = lent->SupportCrystal;
+        data->Heros.push_back(entry);
+        data->FriendInvite = request.FriendInviteId;
+    } else if (member && member->Hero) {
+        // A raid borrows from a guild member.
+        auto entry = std::make_shared<Structure::CreateBattleHero>();
+        entry->Hero = std::make_shared<HeroData>(*member->Hero);
+        if (request.Support->Hero) entry->Hero->NowStyle = request.Support->Hero->NowStyle;
+        entry->Badges = member->Badges;
+        entry->Crystals = member->Crysatals;
         data->Heros.push_back(entry);
         data->FriendInvite = request.FriendInviteId;
     }
@@ -152,6 +174,8 @@ void AddAccountUpdates(M2C_BattleEnd& reply, const CreateBattleData& data,
     coin->Money += rewards.AddMoney;
     account.Coin = coin;
     reply.UpdateCointData = std::make_shared<CoinStructure::CoinData>(*coin);
+    // A raid costs material, not AP, and leaves no stage record.
+    if (data.Kind == Structure::BattleKind::GUILD_CRUSADE) return;
     const auto& stages = LocalTablesOf(account).Stage;
     const GameCore::StageSystem::StageSetting* row = stages ? stages->Find(data.Parameter) : nullptr;
     if (row && row->CostAP > 0) reply.UpdateFatigueData = SpendAP(account, row->CostAP);
@@ -211,6 +235,8 @@ void AddLocalAnswersBattleEnd(LocalAnswers& answers) {
                 reply->StageMoney = rewards.AddMoney;
                 reply->AddCharacterExp = rewards.CharacterExp;
                 AddAccountUpdates(*reply, *battle->Data, rewards, account);
+                if (battle->Data->Kind == Structure::BattleKind::GUILD_CRUSADE)
+                    RecordCrusadeBattle(account, *battle->Data, replay.CrusadeAccumulationDamage(), *reply);
             }
         }
         const char* verdict = reply->Result == M2C_BattleEnd::ResultType::WIN    ? "WIN"

@@ -263,6 +263,12 @@ LocalAccount FixtureGuildAccount() {
     return account;
 }
 
+GuildPtr OwnGuildOf(const LocalAccount& account) { return OwnGuild(account); }
+
+std::vector<GuildPtr> GuildsOf(const LocalAccount& account) {
+    return account.Guilds ? account.Guilds->Guilds : std::vector<GuildPtr>{};
+}
+
 std::shared_ptr<const Network::Protocols::ProtocolBase> GuildLoad(const LocalAccount& account) {
     auto load = std::make_shared<M2C_LoadGuild>();
     load->Data = Copy(OwnGuild(account));

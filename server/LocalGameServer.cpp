@@ -304,8 +304,17 @@ std::vector<Step> LocalGameServer::Answer(const Network::Protocols::ProtocolBase
             std::cerr << "local-game-server: " << shortName << " withheld; no answer" << std::endl;
             return {};
         }
-        if (const LocalAnswers::AnswerFn* answer = LocalAnswers::All().Find(received))
-            return (*answer)(received, account);
+        if (const LocalAnswers::AnswerFn* answer = LocalAnswers::All().Find(received)) {
+            std::vector<Step> steps = (*answer)(received, account);
+            for (const auto& [delayed, wait] : m_Options.Delayed) {
+                if (delayed != shortName || steps.empty()) continue;
+                std::cerr << "local-game-server: " << shortName << " answered after " << wait.count() << " ms"
+                          << std::endl;
+                steps.insert(steps.begin(), Step::Pause(wait));
+                break;
+            }
+            return steps;
+        }
         m_Unanswered.push_back(name.substr(name.find_last_of(".+") + 1));
         std::cerr << "local-game-server: no answer for " << m_Unanswered.back() << "; left unanswered" << std::endl;
         return {};

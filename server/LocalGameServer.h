@@ -7,11 +7,13 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <mutex>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "server/HttpTestServer.h"
@@ -45,6 +47,9 @@ public:
         // Requests (by short name, "C2M_GetVitemForCode") received and never answered, as a server
         // whose reply is lost: the client's time-out and its mask show.
         std::vector<std::string> Withheld;
+        // Requests answered only after a wait, as a slow server's: the answer may come after the
+        // client gave up on it.
+        std::vector<std::pair<std::string, std::chrono::milliseconds>> Delayed;
         // The protocol hash a login or reconnect must carry; 0: the server's own. One that differs
         // is refused with 500, as a server of another version refuses a client.
         uint32_t ExpectedProtocolHash = 0;

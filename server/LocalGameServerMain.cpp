@@ -80,15 +80,19 @@ const AccountChoice Accounts[] = {
      "achievement's title claimed"},
     {"guild", Velmo::Testing::FixtureGuildAccount,
      "the home one leading a guild with a vice president, two members, a join request and a board"},
+    {"guild-raid", Velmo::Testing::FixtureCrusadeAccount,
+     "the guild one on the battle fixture's tables, in week 1 of raid group 7 with material for two "
+     "challenges and two members' attacks this week"},
 };
 
 int Usage() {
     std::string names;
     for (const AccountChoice& choice : Accounts) names += (names.empty() ? "" : "|") + std::string(choice.Name);
     std::cerr << "usage: local-game-server [--xml] [--account " << names
-              << "] [--withhold C2M_NAME]... [--protocol-hash N]\n"
+              << "] [--withhold C2M_NAME]... [--delay C2M_NAME SECONDS]... [--protocol-hash N]\n"
               << "                         [-- <command> [args...]]\n"
               << "  --withhold: that request is received and never answered\n"
+              << "  --delay: that request is answered only after SECONDS (1 to 600)\n"
               << "  --protocol-hash: the hash logins must carry instead of the server's own (a server of\n"
               << "                   another version: every login and reconnect is refused with 500)\n"
               << "accounts:\n";
@@ -123,6 +127,18 @@ int main(int argc, char** argv) {
                 return Usage();
             }
             options.Withheld.push_back(name);
+        } else if (arg == "--delay" && i + 2 < argc) {
+            const std::string name = argv[++i];
+            const std::string text = argv[++i];
+            unsigned seconds = 0;
+            const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seconds);
+            if (!name.starts_with("C2M_") || error != std::errc{} || end != text.data() + text.size() || seconds < 1 ||
+                seconds > 600) {
+                std::cerr << "local-game-server: --delay takes a request's name (C2M_...) and 1 to 600 seconds, not "
+                          << name << " " << text << "\n";
+                return Usage();
+            }
+            options.Delayed.emplace_back(name, std::chrono::seconds(seconds));
         } else if (arg == "--protocol-hash" && i + 1 < argc) {
             const std::string text = argv[++i];
             uint32_t hash = 0;

@@ -169,6 +169,10 @@ private:
             m_Ws.async_close(websocket::close_code::normal, [self](beast::error_code) { self->End(); });
             break;
         case Step::Kind::Drop: End(); break;
+        case Step::Kind::Pause:
+            m_Timer.expires_after(m_Current.Wait);
+            m_Timer.async_wait([then](beast::error_code ec) { then(ec); });
+            break;
         }
     }
 
@@ -176,6 +180,7 @@ private:
         if (m_Ended) return;
         m_Ended = true;
         m_Steps.clear();
+        m_Timer.cancel();
         beast::error_code ignored;
         beast::get_lowest_layer(m_Ws).socket().shutdown(tcp::socket::shutdown_both, ignored);
         beast::get_lowest_layer(m_Ws).socket().close(ignored);
@@ -186,6 +191,7 @@ private:
     LoopbackGameServer::Impl& m_Server;
     beast::flat_buffer m_Buffer;
     std::deque<Step> m_Steps;
+    asio::steady_timer m_Timer{m_Ws.get_executor()};
     Step m_Current;
     bool m_Busy = false;
     bool m_Ended = false;

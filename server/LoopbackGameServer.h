@@ -28,16 +28,19 @@ public:
             RawTcp,  // these bytes written onto the TCP stream, outside any WebSocket frame
             Close,   // the WebSocket closing handshake
             Drop,    // the TCP connection closed without a closing handshake
+            Pause,   // the steps after it wait this long; reading goes on meanwhile
         };
         Kind What = Kind::Reply;
         std::shared_ptr<const ProtocolBase> Message{};
         std::vector<uint8_t> Bytes{};
+        std::chrono::milliseconds Wait{};
 
         static Step Reply(std::shared_ptr<const ProtocolBase> message) { return {Kind::Reply, std::move(message), {}}; }
         static Step Raw(std::vector<uint8_t> bytes) { return {Kind::Raw, nullptr, std::move(bytes)}; }
         static Step RawTcp(std::vector<uint8_t> bytes) { return {Kind::RawTcp, nullptr, std::move(bytes)}; }
         static Step Close() { return {Kind::Close, nullptr, {}}; }
         static Step Drop() { return {Kind::Drop, nullptr, {}}; }
+        static Step Pause(std::chrono::milliseconds wait) { return {Kind::Pause, nullptr, {}, wait}; }
     };
 
     // What to do with each received message. An empty answer (and the default script) stalls:

@@ -1,6 +1,7 @@
 #include "social/FriendManager.h"
 
 #include "app/Network/Network.h"
+#include "engine/Console.h"
 #include "gamecore/FriendSystem/Protocols/FriendProtocols.h"
 #include "gamecore/SupportSystem/SupportBase/CharacterSupportManagerBase.h"
 
@@ -13,7 +14,14 @@ bool Is(const Velmo::String& id, std::string_view text) { return id && *id == te
 void FriendManager::LoadFriend(std::span<const FriendPtr> friends) {
     CharacterFriendManagerBase::LoadFriend(friends);
     IsFriendDataLoad = true;
-    Network::SendProtocol(std::make_shared<GameCore::FriendSystem::Protocols::C2M_LoadFriendInfo>());
+    // After a reconnect the load is pushed again while the ask made before the drop still waits
+    // in the queue: that replay asks, once.
+    using GameCore::FriendSystem::Protocols::C2M_LoadFriendInfo;
+    if (Network::Queued(C2M_LoadFriendInfo::StaticType())) {
+        Velmo::Engine::Console::log("C2M_LoadFriendInfo already queued for the reconnect.");
+        return;
+    }
+    Network::SendProtocol(std::make_shared<C2M_LoadFriendInfo>());
 }
 
 void FriendManager::LoadFriendInfo(std::span<const SimpleInfoPtr> friends) {

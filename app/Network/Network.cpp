@@ -1,8 +1,8 @@
 #include "app/Network/Network.h"
 
-#include "ui/Kit/Request.h"
-
 #include <algorithm>
+
+#include "ui/Kit/Request.h"
 
 #include "app/Config/ServerOption.h"
 #include "app/GData.h"
@@ -99,6 +99,13 @@ void Network::SetTrafficObserver(TrafficObserver observer) { Observer() = std::m
 bool Network::Connected() const { return m_Client && m_Client->Connected(); }
 
 bool Network::IsTimeoutArmed(const TypeInfo& replyType) const { return TimeoutCounters.contains(&replyType); }
+
+bool Network::Queued(const TypeInfo& type) {
+    const Network* network = g_Instance.get();
+    if (!network) return false;
+    return std::any_of(network->WaitSendProtocolActions.begin(), network->WaitSendProtocolActions.end(),
+                       [&type](const WaitSend& send) { return send.Protocol && &send.Protocol->GetType() == &type; });
+}
 
 // ---- start, frame step, destruction ---------------------------------------------------------
 

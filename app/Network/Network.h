@@ -122,6 +122,9 @@ public:
 
     // What tests and tools look at.
     size_t WaitSendProtocolCount() const { return WaitSendProtocolActions.size(); }
+    // Whether a send of this message type waits for the reconnect's replay (none without a live
+    // component): a store that asks again after the reconnect's re-pushed load skips it then.
+    static bool Queued(const TypeInfo& type);
     bool IsTimeoutArmed(const TypeInfo& replyType) const;
     bool IsReconnecting() const { return m_ReconnectRoutine.isRunning(); }
 

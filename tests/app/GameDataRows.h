@@ -43,7 +43,11 @@ inline void SetEnvironmentVariable(GameCore::EnvironmentVariableDefine id, std::
 template <class Row>
 void AddRow(std::shared_ptr<Settings::SettingDictionary<uint32_t, Row>>& table, std::shared_ptr<Row> row) {
     if (!table) table = std::make_shared<Settings::SettingDictionary<uint32_t, Row>>();
-    table->AddRange(std::vector{std::move(row)});
+    // One element pushed, not a braced list: GCC 12 at -O3 misreads the list's destruction as a
+    // free of a non-heap pointer.
+    std::vector<std::shared_ptr<Row>> rows;
+    rows.push_back(std::move(row));
+    table->AddRange(rows);
 }
 
 // Stage records with these win counts, by stage id.

@@ -65,7 +65,7 @@ TEST(Utf8Test, MixedScriptTextIsCheckedAtEveryByte) {
     EXPECT_TRUE(Utf8::IsValid(text));
     for (size_t at = 0; at <= text.size(); ++at) {
         std::string broken = text;
-        broken.insert(at, "\xFF");
+        broken.insert(broken.begin() + static_cast<std::ptrdiff_t>(at), '\xFF');
         EXPECT_FALSE(Utf8::IsValid(broken)) << at;
         // A lone trail byte is malformed anywhere; inside a sequence it breaks that sequence.
         broken[at] = '\x80';

@@ -230,6 +230,21 @@ TEST_F(BuyPointWndTest, AnUnansweredCheckLiftsTheMaskAfterTenSeconds) {
     EXPECT_TRUE(m_Store->InitiatedPurchases().empty());
 }
 
+TEST_F(BuyPointWndTest, ACheckAllowedAfterItsTimeOutBuysNothing) {
+    Declared(AgeType::Over20, 0);
+    BuyPointWnd& wnd = Open();
+    wnd.SelectIAP = Row(PointPack);
+    wnd.CheckIAPShop(1);
+    ASSERT_TRUE(m_Clock.runUntil([&] { return m_Client->SentOf<C2M_CheckIAPShop>().size() == 1; }, 20));
+    m_Clock.advance(10.5f);
+    ASSERT_FALSE(MaskUp());
+
+    GameCore::IAPSystem::M2C_CheckIAPShop late;
+    m_Handle.Handle(late);
+    EXPECT_TRUE(m_Store->InitiatedPurchases().empty());
+    EXPECT_FALSE(MaskUp());
+}
+
 TEST_F(BuyPointWndTest, AProductWhoseSaleEndedIsRefusedBeforeAnyRequest) {
     Declared(AgeType::Over20, 0);
     BuyPointWnd& wnd = Open();

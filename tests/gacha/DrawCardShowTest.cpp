@@ -5,8 +5,11 @@
 #include <gtest/gtest.h>
 
 #include "gacha/DrawCardAni.h"
+#include "gamecore/GuideSystem/Protocols/GuideProtocols.h"
 #include "heroes/ExceedAni.h"
 #include "ui/Items/ItemInfoWnd.h"
+#include "ui/Dialogs/AlertWnd.h"
+#include "ui/Guide/GuideWnd.h"
 #include "ui/Items/TreasureInfoWnd.h"
 #include "tests/gacha/DrawFixture.h"
 
@@ -217,6 +220,38 @@ TEST_F(DrawCardShowTest, ACardShowsItsFirstItemWhosePopupFitsTheItem) {
         m_Scene.destroy(root);
         m_Clock.frames(1);
     }
+}
+
+}  // namespace
+}  // namespace Velmo::Testing
+
+namespace Velmo::Testing {
+namespace {
+
+// The tutorial draw's confirmation: a lost answer asks again, and the alert retries whichever way
+// it closes, so the tutorial is never left on an unconfirmed draw.
+TEST_F(DrawCardShowTest, TheTutorialConfirmationTimeOutRetriesOnOkAndOnClose) {
+    using GameCore::GuideSystem::Protocols::C2M_GuideDrawConfirm;
+    Engine::SceneObject& guide = m_Scene.createObject("Guide", GData::MainCanvas.get());
+    GuideWnd::Instance = &guide.addComponent<GuideWnd>();
+    DrawCardShow& show = Show(Reply({New}));
+    GData::Get<DrawCardManager>().DrawBtnLock = false;
+
+    show.GuideDrawCardConfirm();
+    ASSERT_TRUE(m_Clock.runUntil([&] { return Sent<C2M_GuideDrawConfirm>().size() == 1; }, 60));
+    for (bool viaOk : {true, false}) {
+        SCOPED_TRACE(viaOk);
+        const size_t sent = Sent<C2M_GuideDrawConfirm>().size();
+        m_Clock.advance(10.5f);
+        ASSERT_NE(AlertWnd::Instance, nullptr);
+        EXPECT_EQ(AlertBody(), "string#4714");
+        if (viaOk)
+            AlertWnd::Instance->ClickOkBtn();
+        else
+            AlertWnd::Instance->CloseWnd();
+        ASSERT_TRUE(m_Clock.runUntil([&] { return Sent<C2M_GuideDrawConfirm>().size() == sent + 1; }, 60));
+    }
+    GuideWnd::Instance = nullptr;
 }
 
 }  // namespace

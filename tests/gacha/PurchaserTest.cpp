@@ -1,6 +1,6 @@
 // The store purchase flow over the scripted store: starting the service (again after a failure),
 // what stops a purchase, the receipt's text and resends, the server's verdicts with their alerts
-// (each refusal shown once per transaction), the order of a credited purchase, and confirmation to
+// (every refusal shown, the resends' too), the order of a credited purchase, and confirmation to
 // the store only after the credit.
 #include <gtest/gtest.h>
 
@@ -152,7 +152,7 @@ TEST_F(PurchaserTest, EachRefusalHasItsTextAndKeepsTheTransactionPending) {
     EXPECT_TRUE(m_Log.empty());
 }
 
-TEST_F(PurchaserTest, ARefusedResendShowsItsAlertOncePerTransaction) {
+TEST_F(PurchaserTest, EveryRefusalShowsItsAlertTheResendsAndIdlessOnesToo) {
     Bought("T1");
     m_Handle.Handle(*Answer(Result::VerifyFail, "T1"));
     EXPECT_EQ(AlertBody(), "string#2390");
@@ -163,9 +163,20 @@ TEST_F(PurchaserTest, ARefusedResendShowsItsAlertOncePerTransaction) {
     ASSERT_EQ(Receipts().size(), 2u);
     RaiseMask();
     m_Handle.Handle(*Answer(Result::VerifyFail, "T1"));
-    EXPECT_EQ(AlertWnd::Instance, nullptr);
+    EXPECT_EQ(AlertBody(), "string#2390");
     EXPECT_FALSE(MaskUp());
     EXPECT_FALSE(PurchaserExtensions::ClickLock);
+    AlertWnd::Delete();
+    m_Clock.frames(1);
+
+    // Refusals without a transaction id once shared one key, so the first silenced the rest.
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        m_Handle.Handle(*Answer(Result::ChargePointFail, ""));
+        EXPECT_EQ(AlertBody(), "string#2391");
+        AlertWnd::Delete();
+        m_Clock.frames(1);
+    }
 
     m_Handle.Handle(*Answer(Result::Success, "T1"));
     m_Clock.frames(1);

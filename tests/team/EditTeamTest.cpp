@@ -14,6 +14,7 @@
 #include "gamecore/HeroSystem/HeroSetting.h"
 #include "tests/app/GameDataRows.h"
 #include "tests/team/TeamFixture.h"
+#include "ui/Dialogs/InputWnd.h"
 
 namespace Velmo::Testing {
 namespace {
@@ -95,6 +96,30 @@ TEST_F(EditTeamTest, ANameIsShownAsTypedAndRenamingToTheShownNameSendsNothing) {
     GData::Get<EditTeamManager>().UpdateEditTeam(renamed);
     panel.UpdateEditTeamInfoCallBack();
     EXPECT_EQ(panel.m_InputField->text(), "{0} <b>Ace</b>");
+}
+
+// The name box takes no part in the back key: the key closes the team editor beneath it and the
+// box stays. Its enter and close then reach no destroyed editor: nothing is sent, the typed name
+// is lost and the box goes.
+TEST_F(EditTeamTest, ANameBoxLeftByItsEditorSendsNothingOnEnterOrClose) {
+    for (bool enter : {true, false}) {
+        SCOPED_TRACE(enter);
+        EditTeam& panel = Panel(2);
+        panel.ClickEditBtn();
+        m_Clock.frames(1);
+        InputWnd* box = GData::AlertCanvas->getComponentInChildren<InputWnd>();
+        ASSERT_NE(box, nullptr);
+        m_Scene.destroy(panel.sceneObject());
+        m_Clock.frames(1);
+        box->Input->setText("Typed");
+        if (enter)
+            box->ClickEnter();
+        else
+            box->ClickClose();
+        m_Clock.frames(20);
+        EXPECT_TRUE(Sent<C2M_UpdateTeamInfo>().empty());
+        EXPECT_EQ(GData::AlertCanvas->getComponentInChildren<InputWnd>(), nullptr);
+    }
 }
 
 // Heroes n = 1.. with table rows 2000 + n; a hero on an expedition when `away`.

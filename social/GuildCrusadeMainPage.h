@@ -1,0 +1,157 @@
+// The guild raid tab of the guild window: the current boss with its figure, the guild's week and
+// the week's finish reward, the player's damage rank this week, the time left, the material gauge
+// and a strip of the latest attacks; the challenge opens the sortie window for a raid battle.
+// Everything comes from the guild store and the game data.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Assets/Sprite.h"
+#include "engine/Assets/SpriteAtlas.h"
+#include "engine/Routines/Routine.h"
+#include "engine/Scene/Component.h"
+#include "engine/UI/Canvas.h"
+#include "engine/UI/Image.h"
+#include "engine/UI/Label.h"
+#include "gamecore/Guilds/Protocols/Structure/GuildCharacterData.h"
+#include "gamecore/Guilds/Protocols/Structure/GuildCrusadeData.h"
+#include "ui/Escape/EscapeEntry.h"
+#include "ui/Rewards/GetItemObj.h"
+#include "ui/Tweens/TweenPosition.h"
+
+class HeroSD;
+class SallyWnd;
+class GuildCrusadeReportObj;
+class GuildCrusadeBossDetail;
+namespace Crusade {
+class MaterialInfo;
+}
+
+class GuildCrusadeMainPage : public Velmo::Engine::Component {
+public:
+    using OpenData = GameCore::Guilds::Protocols::Structure::GuildCrusadeOpenData;
+    using CrusadeData = GameCore::Guilds::Protocols::Structure::GuildCrusadeData;
+    using Member = GameCore::Guilds::Protocols::Structure::GuildCharacterData;
+
+    static const std::string Path;
+    static constexpr uint32_t NowWeekTextId = 5704;
+    static constexpr uint32_t NotRankedTextId = 5746;
+    static constexpr uint32_t EndedTextId = 5747;
+    static constexpr uint32_t DaysLeftTextId = 5766;
+    static constexpr uint32_t HoursLeftTextId = 5767;
+    static constexpr uint32_t MinutesLeftTextId = 5768;
+    static constexpr uint32_t DailyLimitReachedTextId = 5779;
+    static constexpr uint32_t MaterialShortTextId = 5776;
+    static constexpr uint32_t NoWeekStageTextId = 5777;
+    static constexpr size_t RewardCells = 5;
+    static constexpr size_t MaxReports = 10;
+    static constexpr float ReportCollapsedY = -260.0f;
+    static constexpr float ReportMoveSecs = 0.2f;
+    // The figure's frames are placed relative to the stage row's point.
+    static constexpr float BossSDOffsetX = -388.0f;
+    static constexpr float BossSDOffsetY = -91.0f;
+
+    std::shared_ptr<const OpenData> NowOpenData;
+    std::shared_ptr<const CrusadeData> NowCrusade;
+    // The week reward claim in flight.
+    int32_t GetWeek = 0;
+    bool IsClickTreasure = false;
+    bool IsExpandReport = false;
+    bool IsReportMove = false;
+    std::vector<Velmo::Engine::Ref<GuildCrusadeReportObj>> GuildCrusadeReportObjs;
+    std::map<uint32_t, std::vector<std::shared_ptr<Velmo::Engine::Sprite>>> LoadHeroSDs;
+    // Insertion order, no repeats.
+    std::vector<std::string> LoadPaths;
+    Velmo::Engine::Ref<SallyWnd> m_SallyWnd;
+    // Set by the host: hides (false) or shows again (true) the guild window around the sortie.
+    std::function<void(bool)> OpenSallyAction;
+    std::function<void()> OpenCrusadeShopAction;
+
+    // The entries to the raid's other pages, set by the features that own them.
+    static inline std::function<void(GuildCrusadeMainPage&)> OpenRankRewardCheckAction;
+    static inline std::function<void(GuildCrusadeMainPage&)> OpenCrusadgeInfoAction;
+    static inline std::function<void(GuildCrusadeMainPage&)> ClickRankArrowAction;
+    static inline std::function<void(GuildCrusadeMainPage&)> ClickTreasureAction;
+
+    Velmo::Engine::Ref<Velmo::Engine::Label> NowWeek;
+    Velmo::Engine::Ref<Velmo::Engine::Label> BossName;
+    Velmo::Engine::Ref<Velmo::Engine::Label> BossHP;
+    Velmo::Engine::Ref<Velmo::Engine::Label> BossLevel;
+    Velmo::Engine::Ref<Velmo::Engine::Label> NowRank;
+    Velmo::Engine::Ref<Velmo::Engine::Label> RemainingTime;
+    Velmo::Engine::Ref<Velmo::Engine::Image> Element;
+    Velmo::Engine::Ref<Velmo::Engine::Image> BossBackground;
+    Velmo::Engine::Ref<Velmo::Engine::Image> BossHPBar;
+    Velmo::Engine::Ref<Velmo::Engine::SceneObject> Treasure;
+    Velmo::Engine::Ref<Velmo::Engine::SceneObject> HelpPart;
+    Velmo::Engine::Ref<Velmo::Engine::SceneObject> Help1Pic;
+    Velmo::Engine::Ref<Velmo::Engine::SceneObject> Help2Pic;
+    Velmo::Engine::Ref<Velmo::Engine::SceneObject> ChallengeBtn;
+    Velmo::Engine::Ref<Velmo::Engine::SceneObject> RamainTimePart;
+    Velmo::Engine::Ref<Velmo::Engine::SceneObject> ReportArea;
+    std::vector<Velmo::Engine::Ref<GetItemObj>> GetItems;
+    Velmo::Engine::Ref<Velmo::Engine::SceneObject> ReportPart;
+    Velmo::Engine::Ref<Velmo::UI::TweenPosition> ReportPartTweenP;
+    Velmo::Engine::Ref<Velmo::Engine::Image> ReportArrow;
+    std::shared_ptr<Velmo::Engine::Sprite> UpArrow;
+    std::shared_ptr<Velmo::Engine::Sprite> DownArrow;
+    Velmo::Engine::Ref<Crusade::MaterialInfo> m_MaterialInfo;
+    Velmo::Engine::Ref<HeroSD> BossSD;
+    Velmo::Engine::Ref<Velmo::Engine::CanvasGroup> MainCanvasGroup;
+    std::shared_ptr<Velmo::Engine::SpriteAtlas> ElementAtlas;
+    std::shared_ptr<Velmo::Engine::SpriteAtlas> BossPicAtlas;
+    Velmo::Engine::Ref<GuildCrusadeReportObj> ReportObjTemplate;
+    Velmo::Engine::Ref<GuildCrusadeBossDetail> BossDetailTemplate;
+
+    // Made under `parent`, not yet filled; a missing asset ends it without a page.
+    static Velmo::Engine::Routine Create(Velmo::Engine::SceneObject& parent,
+                                         std::function<void(GuildCrusadeMainPage&)> created);
+
+    // Fills the page anew from the store, behind the loading mask.
+    void SetData();
+    void CloseWnd();
+
+    void ClickChallenge();
+    void ClickShopWnd();
+    void OpenHelpPart();
+    void CloseHelpPart();
+    void ClickReportArrow();
+    void OpenBossDetail();
+    void OpenRankRewardCheck();
+    void OpenCrusadgeInfo();
+    void ClickRankArrow();
+    void ClickTreasure();
+    void LongPressItem(const GameCore::ItemSystem::ItemSetting* item);
+
+    // The current week: the guild's, 1 without progress.
+    int32_t CurrentWeek() const { return NowCrusade ? NowCrusade->Week : 1; }
+
+    // Competition ranks (1, 2, 2, 4) of this week's damage by account, members without damage left out.
+    static std::map<Velmo::Guid, int32_t> WeekRanks(const std::vector<std::shared_ptr<Member>>& members, uint32_t group,
+                                                    int32_t week);
+    static std::string RemainingTimeText(Velmo::DateTime now, Velmo::DateTime end);
+    // Where the expanded strip stops for this many entries.
+    static float ExpandedReportY(size_t entries);
+
+    void visitRefs(Velmo::Engine::RefVisitor& v) override;
+
+private:
+    Velmo::Engine::Routine WaitLoadPic();
+    Velmo::Engine::Routine WaitReportOpen();
+    void SetCrusadeInfo();
+    // Fills the boss and reward parts; false when the game data lacks what they need.
+    bool SetBossAndReward(uint32_t group);
+    void SetReportPart(uint32_t group);
+    void ShowFilled();
+    void BackCrusadeAction();
+
+    EscapeEntry m_Escape;
+    Velmo::Engine::RoutineHandle m_LoadRoutine;
+};
+
+void BuildGuildCrusadeMainPage(Velmo::Engine::SceneObject& root);

@@ -1,0 +1,43 @@
+// What every member row of the guild window shows alike: the figurehead picture, the name, the
+// level and the online time. A row whose record or picture row is missing hides itself.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "app/Stores/IGuildManager.h"
+#include "engine/Assets/SpriteAtlas.h"
+#include "engine/Scene/Component.h"
+#include "engine/Scene/Object.h"
+#include "engine/UI/Image.h"
+#include "engine/UI/Label.h"
+#include "engine/UI/WindowBuilder.h"
+
+class GuildCharacterRowBase : public Velmo::Engine::Component {
+public:
+    template <class T>
+    using Ref = Velmo::Engine::Ref<T>;
+    using Member = IGuildManager::GuildCharacterPtr;
+
+    std::shared_ptr<Velmo::Engine::SpriteAtlas> HeroAtlas;
+    Ref<Velmo::Engine::Image> HeroPic;
+    Ref<Velmo::Engine::Label> PlayerName, Level, OnlineTime;
+
+    Member Data;
+    uint32_t HeroBookID = 0;
+
+protected:
+    // False (the row hidden) without a record or without its figurehead's book row.
+    bool FillCommon(Member member);
+};
+
+// The common parts of a row, under its root.
+template <class W>
+void BuildCharacterRowParts(Velmo::Engine::WindowBuilder<W>& b) {
+    b.window().HeroAtlas =
+        std::make_shared<Velmo::Engine::SpriteAtlas>("HeroAtlas", std::vector<std::shared_ptr<Velmo::Engine::Sprite>>{});
+    b.image("HeroPic", &W::HeroPic);
+    b.label("PlayerName", &W::PlayerName);
+    b.label("Level", &W::Level);
+    b.label("OnlineTime", &W::OnlineTime);
+}
