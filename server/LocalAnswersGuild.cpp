@@ -34,6 +34,8 @@ struct LocalGuilds {
     std::map<Guid, std::vector<MemberPtr>> Invited;
     // Makes each board message's time distinct.
     uint16_t MessageSequence = 0;
+    // The guilds that invited the account, in the order they did.
+    std::vector<Guid> InvitedBy;
 };
 
 namespace {
@@ -226,6 +228,18 @@ std::shared_ptr<LocalGuilds> FixtureGuilds() {
         Member("6a000000-0102-4000-8000-000000000002", "Lou", 12, GuildMemberPermission::GeneralMember, "3000000002", 600),
     };
     guilds->Guilds.push_back(open);
+    // Closed to requests: it is listed only among the account's invitations.
+    auto closed = std::make_shared<GuildData>();
+    closed->Id = Guid::Parse("6a000000-0003-4000-8000-000000000003");
+    closed->Level = 4;
+    closed->Name = std::string("月影書社");
+    closed->Bulletin = std::string("只收受邀的成員。");
+    closed->RecruitRule = Rule(PolicyType::QuickPace, false, false);
+    closed->Members = {
+        Member("6a000000-0401-4000-8000-000000000001", "Sora", 40, GuildMemberPermission::President, "5000000001", 30),
+    };
+    guilds->Guilds.push_back(closed);
+    guilds->InvitedBy.push_back(closed->Id);
     guilds->Players = {
         Member("6a000000-0201-4000-8000-000000000001", "Rin", 20, GuildMemberPermission::None, "2000000001", 30),
         Member("6a000000-0202-4000-8000-000000000002", "Tao", 15, GuildMemberPermission::None, "2000000002", 3000),
@@ -321,6 +335,9 @@ void AddLocalAnswersGuild(LocalAnswers& answers) {
             else if (guild->RecruitRule && guild->RecruitRule->Public)
                 reply->Suggests.push_back(Summary(*guild));
         }
+        for (const Guid& id : guilds.InvitedBy)
+            if (const auto guild = FindGuild(guilds, id); guild && id != guilds.Joined)
+                reply->Invites.push_back(Summary(*guild));
         return LocalAnswers::Reply(reply);
     });
 
@@ -648,6 +665,14 @@ void AddLocalAnswersGuild(LocalAnswers& answers) {
         reply->GuildId = request.GuildId;
         const auto guild = OwnGuild(account);
         const Guid id = request.InviteCharacter ? request.InviteCharacter->Id : Guid();
+        // The invited account refusing a guild's invitation.
+        auto& invitedBy = account.Guilds->InvitedBy;
+        const auto invitation = std::find(invitedBy.begin(), invitedBy.end(), request.GuildId);
+        if (id == AccountId() && invitation != invitedBy.end() && (!guild || guild->Id != request.GuildId)) {
+            invitedBy.erase(invitation);
+            reply->InviteMember = AccountMember(account, GuildMemberPermission::None);
+            return LocalAnswers::Reply(reply);
+        }
         if (!guild || guild->Id != request.GuildId) {
             reply->ErrorType = E::NoGuildData;
         } else if (PermissionOf(account) != GuildMemberPermission::President) {

@@ -189,5 +189,33 @@ TEST(GuildLocalAnswersTest, EveryRequestOfTheStoreIsAnswered) {
     }
 }
 
+TEST(GuildLocalAnswersTest, AClosedGuildsInvitationIsListedOnlyAsSuchAndTheInvitedAccountRefusesIt) {
+    LocalAccount account;
+    const auto summary = Ask<M2C_QueryGuildSummary>(account, C2M_QueryGuildSummary{});
+    ASSERT_TRUE(summary);
+    ASSERT_EQ(summary->Invites.size(), 1u);
+    const auto invitation = summary->Invites[0];
+    EXPECT_FALSE(invitation->Public);
+    for (const auto& suggested : summary->Suggests) EXPECT_NE(suggested->Id, invitation->Id);
+    C2M_JoinGuild join;
+    join.GuildId = invitation->Id;
+    EXPECT_EQ(Ask<M2C_GuildOperateResponse>(account, join)->Error, GuildOperateError::NotPublicForJoin);
+
+    C2M_CancelInviteCharacter refuse;
+    refuse.GuildId = invitation->Id;
+    refuse.InviteCharacter = std::make_shared<GuildCharacterData>();
+    refuse.InviteCharacter->Id = Guid::NewGuid();  // not the account
+    EXPECT_EQ(Ask<M2C_CancelInviteCharacter>(account, refuse)->ErrorType,
+              M2C_CancelInviteCharacter::GuildInviteError::NoGuildData);
+    refuse.InviteCharacter->Id = FixtureHeroes().front()->AccountId;
+    const auto refused = Ask<M2C_CancelInviteCharacter>(account, refuse);
+    ASSERT_TRUE(refused);
+    EXPECT_EQ(refused->ErrorType, M2C_CancelInviteCharacter::GuildInviteError::Success);
+    EXPECT_EQ(refused->GuildId, invitation->Id);
+    EXPECT_TRUE(Ask<M2C_QueryGuildSummary>(account, C2M_QueryGuildSummary{})->Invites.empty());
+    EXPECT_EQ(Ask<M2C_CancelInviteCharacter>(account, refuse)->ErrorType,
+              M2C_CancelInviteCharacter::GuildInviteError::NoGuildData);
+}
+
 }  // namespace
 }  // namespace Velmo::Testing
