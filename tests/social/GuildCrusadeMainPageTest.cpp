@@ -39,6 +39,8 @@ using namespace GameCore::Guilds::Protocols::Structure;
 
 const DateTime Now(2026, 3, 10, 10, 0, 0, 0, DateTimeKind::Utc);
 constexpr uint32_t Group = 7;
+// The open period's end; the frames the tests run move the server time on.
+const DateTime End = Now.AddDays(3).AddHours(1);
 const Guid Me = Guid::Parse("6b000000-0000-4000-8000-000000000001");
 
 Guid MemberId(int n) { return Guid::Parse("6b000000-0000-4000-8000-0000000001" + std::to_string(10 + n)); }
@@ -102,7 +104,7 @@ protected:
         SelfRecord().CrusadeDailyMaterial = 20;
         SelfRecord().CrusadeMaterialRefreshTime = Now.AddHours(5);
         Store().GuildData = m_Guild;
-        OpenPeriod(Now.AddDays(-1), Now.AddDays(3));
+        OpenPeriod(Now.AddDays(-1), End);
     }
     ~GuildCrusadeTest() override {
         CrusadeStageSetting::StaticDataClear();
@@ -320,7 +322,7 @@ TEST_F(GuildCrusadeTest, TheTreasureShowsWhileAnEarlierWeekIsUnclaimed) {
         {"week 3, nothing claimed", 3, {}, Now.AddDays(-5), true},
         {"week 3, week 1 claimed", 3, {1}, Now.AddDays(-5), true},
         {"week 3, both claimed", 3, {1, 2}, Now.AddDays(-5), false},
-        {"joined at the period's end", 3, {}, Now.AddDays(3), false},
+        {"joined at the period's end", 3, {}, End, false},
     };
     for (const auto& c : cases) {
         Progress(c.week, 0);
