@@ -19,19 +19,27 @@
 #include "engine/UI/Button.h"
 #include "engine/UI/Image.h"
 #include "engine/UI/Label.h"
-#include "gamecore/QuestSystem/Protocols/Structure/QuestData.h"
 #include "social/CrusadeStoryInfo.h"
+#include "social/GuildAlertWnd.h"
 #include "social/GuildWndOverlay.h"
 #include "ui/Kit/Request.h"
 #include "ui/Kit/Subscriptions.h"
 
 class IGuildManager;
+class GuildMessageWnd;
+class GuildBulletinInformation;
+class GuildCharacterListPage;
+class GuildInitialization;
+class GuildCharacterListInApplyingPage;
+class GuildCharacterListInInvitePage;
+class GuildCharacterListAlreadyInvitedPage;
+class GuildCrusadeMainPage;
+class GuildCrusadeRankWnd;
 
 class GuildWnd : public Velmo::Engine::Component {
 public:
     using OpenType = GuildWndOverlayOpenType;
     using Action = std::function<void()>;
-    using GetItemPtr = std::shared_ptr<GameCore::QuestSystem::Protocols::Structure::GetItem>;
     enum class TabType : uint8_t { MESSAGE = 0, MEMBER = 1, APPLYING = 2 };
 
     static constexpr const char* Fulltext = "00:00:00";
@@ -43,6 +51,15 @@ public:
     // A tab's red dot when its tab is selected, and when it is not.
     static inline const Velmo::Engine::Vector3 TopPos{76.0f, -15.0f, 0.0f};
     static inline const Velmo::Engine::Vector3 UnderPos{78.0f, -7.0f, 0.0f};
+
+    // Templates.
+    Velmo::Engine::Ref<GuildMessageWnd> GuildMessageWndTemplate;
+    Velmo::Engine::Ref<GuildBulletinInformation> GuildBulletinInformationTemplate;
+    Velmo::Engine::Ref<GuildCharacterListPage> GuildCharacterListPageTemplate;
+    Velmo::Engine::Ref<GuildInitialization> GuildInitializationTemplate;
+    Velmo::Engine::Ref<GuildCharacterListInApplyingPage> GuildApplyingPageTemplate;
+    Velmo::Engine::Ref<GuildCharacterListInInvitePage> GuildInvitePageTemplate;
+    Velmo::Engine::Ref<GuildCharacterListAlreadyInvitedPage> AlreadyInvitedPageTemplate;
 
     // Scene parts.
     Velmo::Engine::Ref<Velmo::Engine::SceneObject> GuildInfo, TopArea, WndParent, InitAreaParent, APPart, SupportObj;
@@ -56,6 +73,18 @@ public:
     std::vector<Velmo::Engine::Ref<Velmo::Engine::Button>> RecruitTabs;
     Velmo::Engine::Ref<Velmo::Engine::SceneObject> InviteBtn, NotInviteBtn;
     Velmo::Engine::Ref<Velmo::Engine::SceneObject> MainPart, LeftPart;
+
+    // Pages, none until made.
+    Velmo::Engine::Ref<GuildMessageWnd> m_GuildMessageWnd;
+    Velmo::Engine::Ref<GuildCharacterListPage> m_GuildCharacterListPage;
+    Velmo::Engine::Ref<GuildCharacterListInApplyingPage> m_GuildApplyingPage;
+    Velmo::Engine::Ref<GuildCharacterListInInvitePage> m_GuildInvitePage;
+    Velmo::Engine::Ref<GuildCharacterListAlreadyInvitedPage> m_AlreadyInvitePage;
+    Velmo::Engine::Ref<GuildAlertWnd> m_GuildAlertWnd;
+    Velmo::Engine::Ref<GuildInitialization> m_GuildInitialization;
+    Velmo::Engine::Ref<GuildCrusadeMainPage> m_GuildCrusadeMainPage;
+    Velmo::Engine::Ref<GuildCrusadeRankWnd> m_GuildCrusadeRankWnd;
+    Velmo::Engine::Ref<GuildBulletinInformation> m_GuildBulletinInformation;
 
     // State.
     std::string GuildName;
@@ -86,6 +115,7 @@ public:
     void ClickCrusadeRankDetail(uint32_t crusadeGroup);
     void OpenCrusadeSally(bool open);
     void GuildCreated();
+    void OpenGuildAlertWnd(GuildAlertWnd::GuildAlertType type, uint32_t heroId, const std::string& name, Action action);
 
     void UpdateFatigueBar();
     void UpdateFatigueTime();
@@ -103,8 +133,6 @@ private:
     void OnReceiveLoadGuild();
     void AlertLeave();
     void LeaveAction();
-    void GetWeekRewardBack(const std::vector<GetItemPtr>& items);
-    void SendGetWeekRewardBack();
     void GetCrusadeRankDataBack(uint32_t group);
     void SendGetRankDataError();
     void CloseRankDataWnd();
@@ -114,10 +142,15 @@ private:
     void SetSupportText();
     float Now() const;
     IGuildManager* Guild() const;
+    void HideRecruitPages();
+    void HideMemberPage();
+    void ShowMessageBoard(const Velmo::Engine::Vector3& position);
 
     Kit::Subscriptions m_Events;
     Kit::Request m_RankRequest;
     std::optional<std::string> m_ApDifTimePattern, m_ApTimePattern;
+    // The raid page is loading its asset.
+    bool m_CrusadeLoading = false;
 };
 
 void BuildGuildWnd(Velmo::Engine::SceneObject& root);

@@ -14,7 +14,9 @@
 #include "app/Screens/WindowCreators.h"
 #include "gamecore/BattleSystem/Protocols/Structure/CreateBattleData.h"
 #include "gamecore/Guilds/Protocols/GuildProtocols.h"
+#include "social/GuildInitialization.h"
 #include "social/GuildManager.h"
+#include "social/GuildMemberPage.h"
 #include "social/GuildWndOverlay.h"
 #include "tests/stages/FatigueFixture.h"
 
@@ -212,24 +214,40 @@ TEST_F(GuildWndTest, OnlyThePresidentReachesTheInviteSubTab) {
 TEST_F(GuildWndTest, ALeaveNoticeShowsTheLobbyAndItsTextAndTheConfirmationIsSent) {
     struct Case {
         GuildLeaveReason reason;
-        std::string text;
+        std::string text;  // empty: the guild dialog naming the old guild
     };
-    for (const Case& c : {Case{GuildLeaveReason::KickOut, "kicked"}, Case{GuildLeaveReason::Abort, "left"}}) {
-        SCOPED_TRACE(c.text);
+    const Case cases[] = {
+        {GuildLeaveReason::KickOut, "kicked"}, {GuildLeaveReason::Abort, "left"}, {GuildLeaveReason::Dissolve, ""}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.reason));
         InGuild(GuildMemberPermission::GeneralMember);
         GuildWnd& wnd = Open();
         ASSERT_TRUE(Shown(wnd.TopArea));
+        wnd.ClickMemberBtn();
+        ASSERT_TRUE(wnd.m_GuildCharacterListPage);
         const size_t before = Sent<C2M_ConfirmGuildLeaveNotify>().size();
-        M2C_LeaveGuild leave;
-        leave.Reason = c.reason;
-        Guilds().Handle(leave);
+        if (c.reason == GuildLeaveReason::Dissolve) {
+            Guilds().Handle(M2C_DissolveGuild{});
+        } else {
+            M2C_LeaveGuild leave;
+            leave.Reason = c.reason;
+            Guilds().Handle(leave);
+        }
         m_Clock.frames(1);
         EXPECT_FALSE(Shown(wnd.TopArea));
         EXPECT_FALSE(Shown(wnd.APPart));
+        EXPECT_FALSE(wnd.m_GuildCharacterListPage) << "the member page closes";
+        EXPECT_TRUE(wnd.m_GuildInitialization) << "the lobby is shown";
         EXPECT_EQ(wnd.GuildName, "Ember") << "the old guild's name is kept";
-        EXPECT_EQ(AlertBody(), c.text);
-
-        AlertWnd::Instance->ClickOkBtn();
+        if (c.text.empty()) {
+            ASSERT_TRUE(wnd.m_GuildAlertWnd);
+            EXPECT_EQ(wnd.m_GuildAlertWnd->Type(), GuildAlertWnd::GuildAlertType::Disband);
+            EXPECT_EQ(wnd.m_GuildAlertWnd->DisbandName->text(), "Ember");
+            wnd.m_GuildAlertWnd->OnClickSingleButton();
+        } else {
+            EXPECT_EQ(AlertBody(), c.text);
+            AlertWnd::Instance->ClickOkBtn();
+        }
         m_Clock.frames(1);
         EXPECT_EQ(Sent<C2M_ConfirmGuildLeaveNotify>().size(), before + 1);
         EXPECT_EQ(Guilds().NotifyLeaveReason(), GuildLeaveReason::None);
