@@ -32,14 +32,14 @@ TEST(GameSettingContextTest, LoadsTheFixtureGameData) {
     LoadGameData(context);
     EXPECT_EQ(context.TimeZone, 8);
 
-    EXPECT_EQ(context.String->Count(), 853);  // id 0 and the empty text are dropped
+    EXPECT_EQ(context.String->Count(), 855);  // id 0 and the empty text are dropped
     EXPECT_EQ(context.String->Find(1)->text, "確定");
     EXPECT_EQ(context.String->Find(4), nullptr);
     EXPECT_EQ(context.Reserved->Count(), 2);
     EXPECT_EQ(context.Parameter->Find(ParameterDefine::ShopMaxAmount)->Value, 99);
     EXPECT_EQ(context.EnvironmentVariable->Find(EnvironmentVariableDefine::InvitePageUrl)->Value,
               "https://invite.example.test/?id={0}");
-    EXPECT_EQ(context.Dialog->Count(), 17);
+    EXPECT_EQ(context.Dialog->Count(), 19);
     EXPECT_EQ(context.Skill->Count(), 7);  // three files into one table; the badge row with id 0 is dropped
     EXPECT_EQ(context.Buff->Count(), 3);
     EXPECT_EQ(context.BattleStyle->Count(), 2);
@@ -179,7 +179,7 @@ TEST(GameSettingContextTest, SnapshotOfTheXmlLoadReadsBackTheSameTables) {
     std::vector<uint32_t> order;
     for (const auto& r : *fromSnapshot.Dialog) order.push_back(r->Id);
     EXPECT_EQ(order, (std::vector<uint32_t>{2001, 2002, 1001, 1002, 50001, 50002, 50003, 50004, 50005, 50006, 50007,
-                                            50008, 50009, 50010, 50011, 50012, 50013}));
+                                            50008, 50009, 50010, 50011, 50012, 50013, 80000001, 80000002}));
     EXPECT_EQ(fromSnapshot.ElementCounter->Find(HeroSystem::Element::WATER)->Element, HeroSystem::Element::WATER);
     EXPECT_NE(BattleSystem::SkillSetting::GetSetting(5000, 2), nullptr);
 
