@@ -20,6 +20,7 @@
 #include "ui/Extensions/ComponentExtension.h"
 #include "ui/Items/ItemInfoPopup.h"
 #include "ui/Kit/Bound.h"
+#include "ui/Rewards/GetItemObj.h"
 #include "ui/Rewards/MultiGetItem.h"
 #include "ui/UIHost.h"
 
@@ -477,14 +478,6 @@ void BuildRow(SceneObject& root) {
     r.bind(&R::CrystalResolveObjPrefab, *cell.getComponent<CrystalResolveObj>());
 }
 
-void BuildRewardIcon(SceneObject& root) {
-    WindowBuilder<GetItemObj> g(root);
-    g.image("Icon", &GetItemObj::m_ItemIcon);
-    g.label("Num", &GetItemObj::m_ItemNum);
-    g.object("RankObj", &GetItemObj::RankObj).setActive(false);
-    g.label("RankObj/Rank", &GetItemObj::Rank);
-}
-
 }  // namespace
 
 void BuildCrystalResolveWnd(SceneObject& root) {
@@ -544,7 +537,7 @@ void BuildCrystalResolveWnd(SceneObject& root) {
     row.setActive(false);
     list.cellTemplate = &row;
     b.object("Templates/ResolveAni", &W::ResolveAniPrefab);
-    b.bindTemplate("Templates/GetItemObj", BuildRewardIcon, &W::GetItemObjPrefab).sceneObject().setActive(true);
+    b.bindTemplate("Templates/GetItemObj", BuildGetItemObj, &W::GetItemObjPrefab).sceneObject().setActive(true);
     b.bindTemplate("Templates/FilterWnd", BuildFilterWnd, &W::FilterWndPrefab).sceneObject().setActive(true);
     b.object("Templates").setActive(false);
 }

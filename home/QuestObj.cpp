@@ -7,6 +7,7 @@
 #include "engine/UI/WindowBuilder.h"
 #include "home/QuestManager.h"
 #include "ui/Kit/Bound.h"
+#include "ui/Rewards/GetItemObj.h"
 
 using namespace Velmo::Engine;
 using QuestData = QuestObj::QuestData;
@@ -17,14 +18,6 @@ const QuestManager* Store() { return dynamic_cast<const QuestManager*>(GData::Fi
 
 void Show(const Ref<SceneObject>& object, bool shown) {
     if (object) object->setActive(shown);
-}
-
-void BuildRewardSlot(SceneObject& root) {
-    WindowBuilder<GetItemObj> g(root);
-    g.image("Icon", &GetItemObj::m_ItemIcon);
-    g.label("Num", &GetItemObj::m_ItemNum);
-    g.object("RankObj", &GetItemObj::RankObj).setActive(false);
-    g.label("RankObj/Rank", &GetItemObj::Rank);
 }
 
 }  // namespace
@@ -39,7 +32,7 @@ void BuildQuestObj(SceneObject& root) {
     b.label("FinishSchedule", &W::FinishSchedule);
     for (const char* path : {"Rewards/Item0", "Rewards/Item1"}) {
         SceneObject& slot = b.object(path);
-        BuildRewardSlot(slot);
+        BuildGetItemObj(slot);
         b.append(&W::m_GetItems, *slot.getComponent<GetItemObj>());
     }
     Button& button = b.button("GetBtn", &W::ClickObj, &W::GetButton);

@@ -12,6 +12,7 @@
 #include "ui/Extensions/WindowPath.h"
 #include "ui/Items/ItemInfoPopup.h"
 #include "ui/Kit/Bound.h"
+#include "ui/Rewards/GetItemObj.h"
 
 using namespace Velmo::Engine;
 using GameCore::Guilds::CrusadeRewardSetting;
@@ -107,21 +108,13 @@ void GuildCrusadeRankRewardCheckWnd::visitRefs(RefVisitor& v) {
 
 namespace {
 
-void BuildRewardIcon(SceneObject& root) {
-    WindowBuilder<GetItemObj> g(root);
-    g.image("Icon", &GetItemObj::m_ItemIcon);
-    g.label("Num", &GetItemObj::m_ItemNum);
-    g.object("RankObj", &GetItemObj::RankObj).setActive(false);
-    g.label("RankObj/Rank", &GetItemObj::Rank);
-}
-
 void BuildRewardRow(SceneObject& root) {
     using R = GuildCrusadeRankRewardObj;
     WindowBuilder<R> b(root);
     b.label("Rank", &R::Rank);
     for (size_t i = 0; i < R::ItemCount; ++i) {
         SceneObject& icon = b.object("GetItems/" + std::to_string(i));
-        BuildRewardIcon(icon);
+        BuildGetItemObj(icon);
         b.append(&R::GetItems, *icon.getComponent<GetItemObj>());
     }
 }

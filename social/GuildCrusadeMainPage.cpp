@@ -20,6 +20,7 @@
 #include "heroes/HeroExtensions.h"
 #include "heroes/HeroSD.h"
 #include "social/CrusadeMaterialInfo.h"
+#include "social/CrusadeRanking.h"
 #include "social/GuildCrusadeBossDetail.h"
 #include "social/GuildCrusadeReportObj.h"
 #include "team/SallyWnd.h"
@@ -29,6 +30,7 @@
 #include "ui/Items/ItemInfoPopup.h"
 #include "ui/Items/ItemKit.h"
 #include "ui/Kit/Bound.h"
+#include "ui/Rewards/GetItemObj.h"
 #include "ui/UIHost.h"
 
 using namespace Velmo::Engine;
@@ -255,14 +257,12 @@ std::map<Velmo::Guid, int32_t> GuildCrusadeMainPage::WeekRanks(const std::vector
         if (record && record->Hurt != 0) hurt.push_back(record);
     }
     std::stable_sort(hurt.begin(), hurt.end(), [](const auto* a, const auto* b) { return a->Hurt > b->Hurt; });
+    std::vector<int64_t> ordered;
+    ordered.reserve(hurt.size());
+    for (const auto* record : hurt) ordered.push_back(record->Hurt);
+    const std::vector<int32_t> competition = CrusadeRanking::CompetitionRanks(ordered);
     std::map<Velmo::Guid, int32_t> ranks;
-    int64_t previous = 0;
-    int32_t rank = 0;
-    for (size_t p = 0; p < hurt.size(); ++p) {
-        if (hurt[p]->Hurt != previous) rank = static_cast<int32_t>(p + 1);
-        previous = hurt[p]->Hurt;
-        ranks[hurt[p]->AccountId] = rank;
-    }
+    for (size_t p = 0; p < hurt.size(); ++p) ranks[hurt[p]->AccountId] = competition[p];
     return ranks;
 }
 
@@ -463,14 +463,6 @@ std::shared_ptr<SpriteAtlas> Atlas(std::string name, std::initializer_list<const
     return std::make_shared<SpriteAtlas>(std::move(name), std::move(sprites));
 }
 
-void BuildRewardCell(SceneObject& root) {
-    WindowBuilder<GetItemObj> g(root);
-    g.image("Icon", &GetItemObj::m_ItemIcon);
-    g.label("Num", &GetItemObj::m_ItemNum);
-    g.object("RankObj", &GetItemObj::RankObj).setActive(false);
-    g.label("RankObj/Rank", &GetItemObj::Rank);
-}
-
 }  // namespace
 
 void BuildGuildCrusadeMainPage(SceneObject& root) {
@@ -497,7 +489,7 @@ void BuildGuildCrusadeMainPage(SceneObject& root) {
     b.label("Info/RamainTimePart/RemainingTime", &W::RemainingTime);
     for (size_t i = 0; i < W::RewardCells; ++i) {
         SceneObject& cell = b.object("Reward/GetItems/Item" + std::to_string(i));
-        BuildRewardCell(cell);
+        BuildGetItemObj(cell);
         b.append(&W::GetItems, *cell.getComponent<GetItemObj>());
     }
     b.button("Reward/Treasure", &W::ClickTreasure);

@@ -1,6 +1,7 @@
 #include "ui/Rewards/GetItemObj.h"
 
 #include "engine/Scene/Transform.h"
+#include "engine/UI/WindowBuilder.h"
 
 using namespace Velmo::Engine;
 using GameCore::ItemSystem::ItemFeature;
@@ -32,4 +33,12 @@ void GetItemObj::SetData(uint32_t itemXid, uint32_t itemNum) {
 void GetItemObj::CloseItemPic(bool open) {
     if (m_ItemIcon) m_ItemIcon->sceneObject().setActive(open);
     if (m_ItemNum) m_ItemNum->sceneObject().setActive(open);
+}
+
+void BuildGetItemObj(Velmo::Engine::SceneObject& root) {
+    Velmo::Engine::WindowBuilder<GetItemObj> g(root);
+    g.image("Icon", &GetItemObj::m_ItemIcon);
+    g.label("Num", &GetItemObj::m_ItemNum);
+    g.object("RankObj", &GetItemObj::RankObj).setActive(false);
+    g.label("RankObj/Rank", &GetItemObj::Rank);
 }

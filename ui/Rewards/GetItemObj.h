@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "engine/Scene/SceneObject.h"
 #include "ui/Items/ItemKit.h"
 
 class GetItemObj : public ItemPress {
@@ -34,3 +35,6 @@ protected:
         if (LongPressAction) LongPressAction(m_ItemSetting);
     }
 };
+
+// The cell's parts: Icon, Num, and the rank badge RankObj/Rank, hidden until a row shows it.
+void BuildGetItemObj(Velmo::Engine::SceneObject& root);
