@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "app/GData.h"
-#include "core/System/TimeSpan.h"
+#include "app/Stores/LoginTimeText.h"
 #include "engine/Scene/Scene.h"
 #include "engine/UI/WindowBuilder.h"
 #include "gamecore/FriendSystem/Protocols/FriendProtocols.h"
@@ -30,18 +30,7 @@ void Show(const Ref<Image>& image, bool shown) {
 
 }  // namespace
 
-std::string InviteFriendAskWnd::LoginTimeText(Velmo::DateTime loginTime) {
-    const int64_t elapsed = GData::ServerTime().Ticks() - loginTime.Ticks();
-    const auto& settings = GData::Settings();
-    if (const int64_t days = elapsed / Velmo::TimeSpan::TicksPerDay; days >= 1)
-        return Text::Format(settings, 3231, days);
-    if (const int64_t hours = elapsed / Velmo::TimeSpan::TicksPerHour; hours >= 1)
-        return Text::Format(settings, 3206, hours);
-    if (const int64_t minutes = elapsed / Velmo::TimeSpan::TicksPerMinute; minutes >= 1)
-        return Text::Format(settings, 3207, minutes);
-    // A login ahead of the server time reads 0 seconds.
-    return Text::Format(settings, 3230, elapsed > 0 ? elapsed / Velmo::TimeSpan::TicksPerSecond : 0);
-}
+std::string InviteFriendAskWnd::LoginTimeText(Velmo::DateTime loginTime) { return ::LoginTimeText(loginTime); }
 
 void InviteFriendAskWnd::start() {
     m_Escape.Push(Kit::Bound(*this, &InviteFriendAskWnd::ClickCancel));

@@ -2,7 +2,7 @@
 
 #include "app/GData.h"
 #include "app/Managers/Character.h"
-#include "core/System/TimeSpan.h"
+#include "app/Stores/LoginTimeText.h"
 #include "gamecore/ExpSetting.h"
 #include "gamecore/GameSettingContext.h"
 #include "gamecore/GameSettingContextExtensions.h"
@@ -14,19 +14,7 @@ std::string FriendExtensions::FriendName(const GameCore::FriendSystem::Protocols
     return info && info->AccountData ? Velmo::StrOrEmpty(info->AccountData->Name) : "";
 }
 
-std::string FriendExtensions::LoginTimeText(Velmo::DateTime loginTime) {
-    const int64_t elapsed = GData::ServerTime().Ticks() - loginTime.Ticks();
-    const auto& settings = GData::Settings();
-    // Counts truncate toward zero, so a login ahead of the server time reads 0 seconds.
-    const int64_t days = elapsed / Velmo::TimeSpan::TicksPerDay;
-    const int64_t hours = elapsed / Velmo::TimeSpan::TicksPerHour;
-    const int64_t minutes = elapsed / Velmo::TimeSpan::TicksPerMinute;
-    const int64_t seconds = elapsed > 0 ? elapsed / Velmo::TimeSpan::TicksPerSecond : 0;
-    if (days >= 1) return Text::Format(settings, 3231, days);
-    if (hours >= 1) return Text::Format(settings, 3206, hours);
-    if (minutes >= 1) return Text::Format(settings, 3207, minutes);
-    return Text::Format(settings, 3230, seconds);
-}
+std::string FriendExtensions::LoginTimeText(Velmo::DateTime loginTime) { return ::LoginTimeText(loginTime); }
 
 std::string FriendExtensions::DesignationText(uint32_t designation) {
     const auto& settings = GData::Settings();
