@@ -87,6 +87,7 @@ void AddLocalAnswersInvite(LocalAnswers& answers) {
             item->ItemId = row->ItemId;
             item->Amount = row->ItemAmount;
             reply->GetItems.push_back(item);
+            reply->UpdateItems.push_back(AddItem(account, row->ItemId, row->ItemAmount));
         }
         return LocalAnswers::Reply(reply);
     });

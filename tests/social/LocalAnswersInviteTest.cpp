@@ -2,6 +2,8 @@
 // invitees reached (once), a tab's claim with ids not reached left out, and the refusals.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "gamecore/FriendSystem/Protocols/FriendProtocols.h"
 #include "server/LocalAnswers.h"
 
@@ -41,6 +43,14 @@ TEST(LocalAnswersInviteTest, InviteesAndClaimsOfWhatTheyReached) {
     ASSERT_EQ(all->GetItems.size(), 2u);
     EXPECT_EQ(all->GetItems[1]->ItemId, 2004u);
     EXPECT_EQ(all->GetItems[1]->Amount, 2u);
+    // What was given is laid on the account and sent as its stack.
+    ASSERT_EQ(all->UpdateItems.size(), 2u);
+    EXPECT_EQ(all->UpdateItems[1]->ItemId, 2004u);
+    const auto held = std::find_if(account.Items.begin(), account.Items.end(),
+                                   [](const auto& item) { return item && item->ItemId == 2004u; });
+    ASSERT_NE(held, account.Items.end());
+    EXPECT_EQ((*held)->Amount, all->UpdateItems[1]->Amount);
+    EXPECT_GE((*held)->Amount, 2u);
 
     EXPECT_EQ(Claim(account, {1})->Result, M2C_GetInviteReward::ResultType::NoRewardCanGet);
     EXPECT_EQ(Claim(account, {2})->Result, M2C_GetInviteReward::ResultType::NoRewardCanGet);
