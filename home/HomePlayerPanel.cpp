@@ -16,6 +16,7 @@
 #include "gamecore/GameSettingContextExtensions.h"
 #include "home/MainHeroWnd.h"
 #include "home/MainWnd.h"
+#include "home/PresidentWnd.h"
 #include "ui/Dialogs/AlertWnd.h"
 #include "ui/Kit/Bound.h"
 
@@ -186,6 +187,7 @@ Routine MainWnd::OpenMainHeroWndWait(bool fromJiugongge) {
         });
         links.RenameAction = Kit::Bound(*this, &MainWnd::UpdateName);
         links.CloseAction = Kit::Bound(*this, &MainWnd::MainHeroWndBack);
+        links.OpenPresidentRoomAction = Kit::Bound(*this, &MainWnd::MainHeroWndToPresidentRoom);
         Routine create = WindowCreators::MainHeroWnd(sceneObject(), links);
         co_await std::move(create);
         if (fromJiugongge)
@@ -200,6 +202,25 @@ Routine MainWnd::OpenMainHeroWndWait(bool fromJiugongge) {
 }
 
 void MainWnd::MainHeroWndBack() { startRoutine(WaitUpdateHeroPic()); }
+
+void MainWnd::MainHeroWndToPresidentRoom() {
+    IntoMask(Kit::Bound(*this,
+                        [](MainWnd& w) {
+                            // The profile stands under the home window and hides with it.
+                            w.sceneObject().setActive(false);
+                            PresidentWndInfo info;
+                            info.StartTabType = PresidentType::FileRoom;
+                            info.BackAction = Kit::Bound(w, &MainWnd::PresidentBacktoMainHero);
+                            MainScreen::OpenPresidentRoomWnd(info);
+                        }),
+             true, true);
+}
+
+void MainWnd::PresidentBacktoMainHero() {
+    for (::MainHeroWnd* profile : sceneObject().getComponentsInChildren<::MainHeroWnd>(true)) profile->PresidentBack();
+    sceneObject().setActive(true);
+    OutMask(nullptr);
+}
 
 Routine MainWnd::WaitUpdateHeroPic() {
     if (HeroPicWnd) {

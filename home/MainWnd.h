@@ -230,6 +230,10 @@ public:
     void OpenMainHeroWnd();
     // The profile has closed: the picture is drawn again and shown.
     void MainHeroWndBack();
+    // The profile's president-room button: the home window hides behind the loading mask and the
+    // room opens on its file room; its back returns to the profile.
+    void MainHeroWndToPresidentRoom();
+    void PresidentBacktoMainHero();
 
 protected:
     void start() override;

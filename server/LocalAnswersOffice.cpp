@@ -1,6 +1,7 @@
 // The president room's fixture account: the home one with five main chapters, an ended event and
 // the host hero's story done, and a claimed titled achievement, so the file room has chapters to
-// page through and scenes to replay. The rooms send nothing of their own.
+// page through and scenes to replay, and the room's opening quest done, so the profile leads there too.
+// The rooms send nothing of their own.
 #include <memory>
 
 #include "gamecore/QuestSystem/Protocols/Structure/QuestData.h"
@@ -25,7 +26,7 @@ std::shared_ptr<QuestData> Done(uint32_t id, QuestData::Status step) {
 
 LocalAccount FixtureOfficeAccount() {
     LocalAccount account;
-    for (uint32_t id : {5101u, 5102u, 5103u, 5104u, 5105u, 5201u, 1000101u})
+    for (uint32_t id : {5101u, 5102u, 5103u, 5104u, 5105u, 5201u, 1000101u, 30001u})
         account.Quests.push_back(Done(id, QuestData::Status::FINISH));
     for (auto& record : account.Quests)
         if (record && record->QuestId == 4003) record->SetStep(QuestData::Status::FINISH);
