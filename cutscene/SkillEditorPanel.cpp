@@ -137,8 +137,7 @@ void SkillEditor::ApplyBossScale() {
 void SkillEditor::LoadBackground() {
     const std::string folder = GData::AssetBundlePath + "BattleBackground/" + BackgroundString;
     constexpr float wide = 6144.0f;
-    for (auto [render, file] :
-         {std::pair{&Back01, "/back01.png"}, {&Back02, "/back02.png"}, {&Mid, "/mid.png"}})
+    for (auto [render, file] : {std::pair{&Back01, "/back01.png"}, {&Back02, "/back02.png"}, {&Mid, "/mid.png"}})
         if (*render) startRoutine(GUIExtensions::LoadAsync(*render, folder + file, wide));
     if (Floor) startRoutine(GUIExtensions::LoadAsync(Floor, folder + "/floor.png", wide * 1.2f));
     if (FrontRight) startRoutine(GUIExtensions::LoadAsync(FrontRight, folder + "/front_right.png"));
@@ -288,10 +287,11 @@ void SkillEditor::ChangeLookAt(InputField& input) {
 }
 
 void SkillEditor::ChangeFrontPosition(InputField& input) {
-    const std::pair<float*, const char*> target = &input == FrontRightXInput.get()   ? std::pair{&FrontRightX, FRONT_RIGHT_X}
-                                                  : &input == FrontRightYInput.get() ? std::pair{&FrontRightY, FRONT_RIGHT_Y}
-                                                  : &input == FrontLeftXInput.get()  ? std::pair{&FrontLeftX, FRONT_LEFT_X}
-                                                                                     : std::pair{&FrontLeftY, FRONT_LEFT_Y};
+    const std::pair<float*, const char*> target =
+        &input == FrontRightXInput.get()   ? std::pair{&FrontRightX, FRONT_RIGHT_X}
+        : &input == FrontRightYInput.get() ? std::pair{&FrontRightY, FRONT_RIGHT_Y}
+        : &input == FrontLeftXInput.get()  ? std::pair{&FrontLeftX, FRONT_LEFT_X}
+                                           : std::pair{&FrontLeftY, FRONT_LEFT_Y};
     const auto value = ReadNumber(input, *target.first);
     if (!value || *value == *target.first) return;
     *target.first = *value;
