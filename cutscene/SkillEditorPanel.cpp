@@ -70,8 +70,10 @@ std::optional<float> SkillEditor::ReadNumber(InputField& input, float current) {
     float value = 0.0f;
     const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (!text.empty() && ec == std::errc() && end == text.data() + text.size() && std::isfinite(value)) return value;
-    Logger::Instance().Warning("SkillEditor: {0} '{1}' is not a number; it stays {2}.", input.sceneObject().name(),
-                               input.text(), ShowNumber(current));
+    const SceneObject& field = input.sceneObject();
+    const std::string name = field.parent() ? field.parent()->name() + "/" + field.name() : field.name();
+    Logger::Instance().Warning("SkillEditor: {0} '{1}' is not a number; it stays {2}.", name, input.text(),
+                               ShowNumber(current));
     input.setText(ShowNumber(current));
     return std::nullopt;
 }

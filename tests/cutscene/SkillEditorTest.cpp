@@ -160,11 +160,11 @@ TEST_F(SkillEditorTest, EachFieldsEditChangesItsValueOrIsPutBack) {
     };
     const Case cases[] = {
         {"Interface/Camera/Distance", "1500", false, "1500", E::DISTANCE, "1500", nullptr, camera({0, 0, -1500})},
-        {"Interface/Camera/Distance", "far", false, "1800", E::DISTANCE, nullptr, "Distance 'far' is not a number",
-         camera({0, 0, -1800})},
+        {"Interface/Camera/Distance", "far", false, "1800", E::DISTANCE, nullptr,
+         "Camera/Distance 'far' is not a number", camera({0, 0, -1800})},
         {"Interface/Camera/LookAtX", "120", false, "120", E::LOOK_AT_X, "120", nullptr, camera({120, 0, -1800})},
         {"Interface/Camera/LookAtY", "-40.5", false, "-40.5", E::LOOK_AT_Y, "-40.5", nullptr, camera({0, -40.5f, -1800})},
-        {"Interface/Camera/LookAtY", "inf", false, "0", E::LOOK_AT_Y, nullptr, "LookAtY 'inf' is not a number",
+        {"Interface/Camera/LookAtY", "inf", false, "0", E::LOOK_AT_Y, nullptr, "Camera/LookAtY 'inf' is not a number",
          camera({0, 0, -1800})},
         {"Interface/Front/RightX", "25", false, "25", E::FRONT_RIGHT_X, "25", nullptr,
          [](E& e) {
@@ -174,12 +174,12 @@ TEST_F(SkillEditorTest, EachFieldsEditChangesItsValueOrIsPutBack) {
          [](E& e) {
              ExpectNear(e.FrontLeft->transform().localPosition(), {0, -8, 0});
          }},
-        {"Interface/Front/LeftX", "1,5", false, "0", E::FRONT_LEFT_X, nullptr, "LeftX '1,5' is not a number",
+        {"Interface/Front/LeftX", "1,5", false, "0", E::FRONT_LEFT_X, nullptr, "Front/LeftX '1,5' is not a number",
          [](E& e) { ExpectNear(e.FrontLeft->transform().localPosition(), {}); }},
         {"Interface/Right/ShadowScaleX", "1.5", false, "1.5", E::RIGHT_SHADOW_SCALE_X, "1.5", nullptr,
          [](E& e) { EXPECT_EQ(e.RightShadowScaleX, 1.5f); }},
         {"Interface/Left/ShadowScaleY", "x", false, "1", E::LEFT_SHADOW_SCALE_Y, nullptr,
-         "ShadowScaleY 'x' is not a number", [](E& e) { EXPECT_EQ(e.LeftShadowScaleY, 1.0f); }},
+         "Left/ShadowScaleY 'x' is not a number", [](E& e) { EXPECT_EQ(e.LeftShadowScaleY, 1.0f); }},
         {"Interface/Left/BossPosition/X", "-300", false, "-300", E::LEFT_BOSS_POSITION_X, nullptr, nullptr,
          [](E& e) { ExpectNear(e.LeftHero02->InitialPosition, BattleWnd::LeftPosition[1]); }},
         {"Interface/Left/BossPosition/Y", "-200", true, "-200", E::LEFT_BOSS_POSITION_Y, "-200", nullptr,
@@ -191,7 +191,8 @@ TEST_F(SkillEditorTest, EachFieldsEditChangesItsValueOrIsPutBack) {
          [](E& e) {
              ExpectNear(e.LeftBossScale, {2, 1, 1});
          }},
-        {"Interface/Left/BossScale/Y", "big", true, "1", E::LEFT_BOSS_SCALE_Y, nullptr, "Y 'big' is not a number",
+        {"Interface/Left/BossScale/Y", "big", true, "1", E::LEFT_BOSS_SCALE_Y, nullptr,
+         "BossScale/Y 'big' is not a number",
          [](E& e) {
              ExpectNear(e.LeftBossScale, {1, 1, 1});
          }},
