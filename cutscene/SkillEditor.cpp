@@ -11,7 +11,9 @@
 
 #include "app/GData.h"
 #include "app/Platform/PlatformServices.h"
+#include "app/Sound/SoundManager.h"
 #include "battle/BattleWnd.h"
+#include "battle/CycleBackground.h"
 #include "battle/DamageValue.h"
 #include "battle/DefenderInfo.h"
 #include "battle/HeroControl.h"
@@ -56,22 +58,33 @@ std::array<SkillEditor::Ref<HeroControl>*, 3> SkillEditor::Side(bool isRight) {
 void SkillEditor::start() {
     if (MainCamera && MainCamera->aspect < 1.7777f)
         MainCamera->fieldOfView = MainCamera->fieldOfView * 1.7777f / MainCamera->aspect;
+    GData::skillEditor = this;
+    SoundManager::Initialize();
+    GData::Sound = Sound;
+    GData::MainCanvas = &sceneObject();
+
     auto& p = Prefs();
     BackgroundString = p.GetString(BACKGROUND, "100101");
     SkillFolderString = p.GetString(SKILL_FOLDER, "10001");
     SkillIDString = p.GetString(SKILL_ID, "1000101");
+    ShowInFields(BackgroundInputs, BackgroundString);
+    ShowInFields(SkillFolderInputs, SkillFolderString);
+    ShowInFields(SkillIDInputs, SkillIDString);
     const std::string hurt = p.GetString(HURT, "100");
+    if (HurtInput) HurtInput->setText(hurt);
     int64_t parsed = 0;
     if (std::from_chars(hurt.data(), hurt.data() + hurt.size(), parsed).ec == std::errc()) Hurt = parsed;
     NowShowGroup = static_cast<ShowGroup>(p.GetInt(SHOW_GROUP, 0));
     AllSkill = p.GetInt(SOLO_OR_ALL, 1) == 0;
 
     RightIDString = p.GetString(RIGHT_ID, "10001");
+    ShowInFields(RightIDInputs, RightIDString);
     RightStyleA = p.GetInt(RIGHT_STYLE, 0) == 0;
     RightMode = p.GetInt(RIGHT_MODE, 0) == 0 ? Mode::NORMAL : Mode::BOSS;
     RightShadowScaleX = p.GetFloat(RIGHT_SHADOW_SCALE_X, 1.0f);
     RightShadowScaleY = p.GetFloat(RIGHT_SHADOW_SCALE_Y, 1.0f);
     LeftIDString = p.GetString(LEFT_ID, "10001");
+    ShowInFields(LeftIDInputs, LeftIDString);
     LeftStyleA = p.GetInt(LEFT_STYLE, 0) == 0;
     LeftMode = p.GetInt(LEFT_MODE, 0) == 0 ? Mode::NORMAL : Mode::BOSS;
     LeftShadowScaleX = p.GetFloat(LEFT_SHADOW_SCALE_X, 1.0f);
@@ -88,6 +101,22 @@ void SkillEditor::start() {
     FrontRightY = p.GetFloat(FRONT_RIGHT_Y, 0.0f);
     FrontLeftX = p.GetFloat(FRONT_LEFT_X, 0.0f);
     FrontLeftY = p.GetFloat(FRONT_LEFT_Y, 0.0f);
+    for (auto [field, value] : {std::pair{&RightShadowScaleXInput, RightShadowScaleX},
+                                {&RightShadowScaleYInput, RightShadowScaleY},
+                                {&LeftShadowScaleXInput, LeftShadowScaleX},
+                                {&LeftShadowScaleYInput, LeftShadowScaleY},
+                                {&LeftBossPositionXInput, LeftBossPosition.x},
+                                {&LeftBossPositionYInput, LeftBossPosition.y},
+                                {&LeftBossScaleXInput, LeftBossScale.x},
+                                {&LeftBossScaleYInput, LeftBossScale.y},
+                                {&LookAtXInput, LookAt.x},
+                                {&LookAtYInput, LookAt.y},
+                                {&DitanceInput, Distance},
+                                {&FrontRightXInput, FrontRightX},
+                                {&FrontRightYInput, FrontRightY},
+                                {&FrontLeftXInput, FrontLeftX},
+                                {&FrontLeftYInput, FrontLeftY}})
+        if (*field) (*field)->setText(ShowNumber(value));
 
     static const char* const names[2][3] = {{"LeftHero01", "LeftHero02", "LeftHero03"},
                                             {"RightHero01", "RightHero02", "RightHero03"}};
@@ -109,15 +138,18 @@ void SkillEditor::start() {
         }
         ShowFigures(isRight);
     }
-    if (FrontRight) FrontRight->transform().setLocalPosition({FrontRightX, FrontRightY, 0.0f});
-    if (FrontLeft) FrontLeft->transform().setLocalPosition({FrontLeftX, FrontLeftY, 0.0f});
+    LoadBackground();
+    ApplyShowGroupWord();
+    ApplySoloOrAllWord();
     ApplyCamera();
     ApplySelection();
-    ApplyBoss();
-    for (HeroControl* u : {View(RightHero01), View(RightHero02), View(RightHero03)})
-        if (u) u->SetShadowScaleFactor(RightShadowScaleX, RightShadowScaleY);
-    for (HeroControl* u : {View(LeftHero01), View(LeftHero02), View(LeftHero03)})
-        if (u) u->SetShadowScaleFactor(LeftShadowScaleX, LeftShadowScaleY);
+    ApplyStyleWords();
+    ApplyModeWords();
+    ApplyShadowFactors();
+    ApplyCycleBackground();
+    ApplyFrontPositions();
+    ApplyBossPosition();
+    ApplyBossScale();
     Started = true;
 }
 
@@ -159,13 +191,6 @@ void SkillEditor::ApplySelection() {
     }
 }
 
-void SkillEditor::ApplyBoss() {
-    if (!LeftHero02) return;
-    const bool boss = LeftMode == Mode::BOSS;
-    LeftHero02->SetInitialPosition(boss ? LeftBossPosition : BattleWnd::LeftPosition[1]);
-    LeftHero02->SetScale(boss ? LeftBossScale : Vector3::one());
-}
-
 void SkillEditor::SelectHero(HeroControl& hero) {
     auto& p = Prefs();
     for (bool isRight : {true, false}) {
@@ -176,48 +201,6 @@ void SkillEditor::SelectHero(HeroControl& hero) {
             if (side[static_cast<size_t>(n - 1)]->get() == &hero) p.SetInt(key, stored == n ? -1 : n);
     }
     ApplySelection();
-}
-
-void SkillEditor::ClickChangeShowGroup() {
-    NowShowGroup = NowShowGroup == ShowGroup::HIT    ? ShowGroup::MISS
-                   : NowShowGroup == ShowGroup::MISS ? ShowGroup::DEAD
-                                                     : ShowGroup::HIT;
-    Prefs().SetInt(SHOW_GROUP, static_cast<int32_t>(NowShowGroup));
-}
-
-void SkillEditor::ClickSoloOrAll() {
-    AllSkill = !AllSkill;
-    Prefs().SetInt(SOLO_OR_ALL, AllSkill ? 0 : 1);
-}
-
-void SkillEditor::StyleChange(bool isRight) {
-    bool& styleA = isRight ? RightStyleA : LeftStyleA;
-    styleA = !styleA;
-    Prefs().SetInt(isRight ? RIGHT_STYLE : LEFT_STYLE, styleA ? 0 : 1);
-    for (auto* unit : Side(isRight))
-        if (*unit) {
-            (*unit)->SetIsStyleA(styleA);
-            (*unit)->SetWait(true);
-        }
-}
-
-void SkillEditor::ModeChange(bool isRight) {
-    Mode& mode = isRight ? RightMode : LeftMode;
-    mode = mode == Mode::NORMAL ? Mode::BOSS : Mode::NORMAL;
-    Prefs().SetInt(isRight ? RIGHT_MODE : LEFT_MODE, mode == Mode::BOSS ? 1 : 0);
-    ShowFigures(isRight);
-    ApplySelection();
-    ApplyBoss();
-}
-
-bool SkillEditor::HurtChange(const std::string& text) {
-    if (TimeLine) return false;
-    int64_t value = 0;
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec != std::errc() || end != text.data() + text.size() || text.empty()) return false;
-    Hurt = value;
-    Prefs().SetString(HURT, text);
-    return true;
 }
 
 void SkillEditor::ClickATK(bool isRight) {
@@ -351,6 +334,8 @@ void SkillEditor::visitRefs(RefVisitor& v) {
     v(TimeLine);
 }
 
+static const AssetRegistration kSkillEditorAsset(SkillEditor::Path, BuildSkillEditor);
+
 // ---- the headless run ----------------------------------------------------------------------------
 
 namespace SkillPreview {
@@ -389,9 +374,10 @@ int Run(const std::string& skillId, const std::optional<std::string>& skillFolde
     SceneObject& templates = scene.createObject("Templates");
     templates.setActive(false);
 
-    SceneObject& root = scene.createObject("SkillEditor");
+    auto asset = AssetCatalogue::instance().load<Prefab>(SkillEditor::Path);
+    SceneObject& root = scene.instantiate(asset->root(), nullptr);
     root.setActive(false);
-    SkillEditor& editor = root.addComponent<SkillEditor>();
+    SkillEditor& editor = *root.getComponent<SkillEditor>();
     editor.MainCamera = &camera.addComponent<Camera>();
     editor.HeroControlPrefab = AssetCatalogue::instance().load<Prefab>(HeroControl::Path);
     SceneObject& number = scene.createObject("DamageValue", &templates);
@@ -402,7 +388,9 @@ int Run(const std::string& skillId, const std::optional<std::string>& skillFolde
     editor.Floor = &Plate(scene, "Floor", &field);
     editor.Mid = &Plate(scene, "Mid", &field);
     editor.Back02 = &Plate(scene, "Back02", &field);
-    editor.Back01Parent = &scene.createObject("Back01Parent", &field);
+    SceneObject& cycle = scene.createObject("CycleBackground", &field);
+    editor.CycleBackgroundControl = &cycle.addComponent<CycleBackground>();
+    editor.Back01Parent = &scene.createObject("Back01Parent", &cycle);
     editor.Back01 = &Plate(scene, "Back01", editor.Back01Parent.get());
     editor.FrontRightParent = &scene.createObject("FrontRightParent", &field);
     editor.FrontRight = &Plate(scene, "FrontRight", editor.FrontRightParent.get());
@@ -422,7 +410,6 @@ int Run(const std::string& skillId, const std::optional<std::string>& skillFolde
     editor.SpotlightSideMask = &Plate(scene, "SpotlightSideMask", editor.SpotlightSide.get());
     editor.SpotlightCircle->setActive(false);
     editor.SpotlightSide->setActive(false);
-    editor.Interface = &scene.createObject("Interface", &root);
     editor.ControlParent = &scene.createObject("ControlParent", &field);
 
     root.setActive(true);

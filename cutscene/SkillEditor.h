@@ -20,6 +20,11 @@
 #include "engine/Assets/Prefab.h"
 #include "engine/Routines/Routine.h"
 #include "engine/Scene/Component.h"
+#include "engine/UI/InputField.h"
+#include "engine/UI/Label.h"
+
+class CycleBackground;
+class SoundManager;
 
 class SkillEditor : public Velmo::Engine::Component {
 public:
@@ -28,6 +33,11 @@ public:
     using Ref = Velmo::Engine::Ref<T>;
     using ObjectRef = Ref<Velmo::Engine::SceneObject>;
     using SpriteRef = Ref<Velmo::Engine::SpriteRenderer>;
+    using InputRef = Ref<Velmo::Engine::InputField>;
+    using LabelRef = Ref<Velmo::Engine::Label>;
+
+    // The tool's scene: the editor with its panel of input fields, labels and buttons.
+    static constexpr const char* Path = "Tools/SkillEditor";
 
     enum class ShowGroup : int32_t { HIT = 0, MISS = 1, DEAD = 2 };
     enum class Mode : int32_t { NORMAL = 0, BOSS = 1 };
@@ -73,7 +83,26 @@ public:
     SpriteRef Back01, Back02, Mid, Floor, FrontRight, FrontLeft;
     ObjectRef Back01Parent, FrontRightParent, FrontLeftParent;
     SpriteRef Monochrome, NoFollowCameraMonochrome, SpriteBackground, NoFollowCameraSpriteBackground;
+    std::vector<InputRef> BackgroundInputs;
+    InputRef FrontRightXInput, FrontRightYInput, FrontLeftXInput, FrontLeftYInput;
+    LabelRef RightModeWord, RightStyleWord;
+    InputRef RightShadowScaleXInput, RightShadowScaleYInput;
+    std::vector<InputRef> RightIDInputs;
+    LabelRef LeftModeWord, LeftStyleWord;
+    InputRef LeftShadowScaleXInput, LeftShadowScaleYInput;
+    std::vector<InputRef> LeftIDInputs;
+    ObjectRef LeftBossPositionObj;
+    InputRef LeftBossPositionXInput, LeftBossPositionYInput;
+    ObjectRef LeftBossScaleObj;
+    InputRef LeftBossScaleXInput, LeftBossScaleYInput;
+    std::vector<InputRef> SkillFolderInputs, SkillIDInputs;
+    InputRef HurtInput, DitanceInput;
+    LabelRef ShowGroupWord, SoloOrAllWorld;
     ObjectRef Interface, ControlParent;
+    Ref<SoundManager> Sound;
+    Ref<CycleBackground> CycleBackgroundControl;
+    LabelRef CycleBackgroundWord;
+    InputRef LookAtXInput, LookAtYInput;
     SpriteRef SpotlightBackground;
     ObjectRef SpotlightCircle;
     SpriteRef SpotlightCircleMask;
@@ -121,8 +150,22 @@ public:
     void ClickSoloOrAll();
     void StyleChange(bool isRight);
     void ModeChange(bool isRight);
-    // False, with nothing changed, while a cut-scene runs or for text that is no whole number.
-    bool HurtChange(const std::string& text);
+    // The end-of-edit handlers of the panel's fields; each reads the field that called it. A
+    // refused or unreadable edit puts the field back to the current value, with a log line.
+    void IDChange(Velmo::Engine::InputField& input);
+    void ShadwScaleChange(Velmo::Engine::InputField& input);
+    void SkillIDChange();
+    void HurtChange();
+    void BackgroundChange();
+    void DistanceChange(Velmo::Engine::InputField& input);
+    void SkillFolderChange();
+    // Moves the keyboard focus to `input`; the field that had it ends its edit.
+    void NextInput(Velmo::Engine::InputField& input);
+    void ChangeCycleBackground();
+    void ChangeFrontPosition(Velmo::Engine::InputField& input);
+    void ChangeLookAt(Velmo::Engine::InputField& input);
+    void ChangeBossPosition(Velmo::Engine::InputField& input);
+    void ChangeBossScale(Velmo::Engine::InputField& input);
     TimeLineEditorParameter TimeLineParamter() const;
     void TimeLineEnd(TimeLineEditor& editor);
 
@@ -135,11 +178,31 @@ private:
     std::array<Ref<HeroControl>*, 3> Side(bool isRight);
     void ShowFigures(bool isRight);
     void ApplySelection();
-    void ApplyBoss();
+    void ApplyBossPosition();
+    void ApplyBossScale();
     void ApplyCamera();
+    void ApplyShadowFactors();
+    void ApplyFrontPositions();
+    void ApplyCycleBackground();
+    void ApplyShowGroupWord();
+    void ApplySoloOrAllWord();
+    void ApplyStyleWords();
+    void ApplyModeWords();
+    void LoadBackground();
+    // The group's fields show `text`, one character each, "0" beyond its end.
+    static void ShowInFields(const std::vector<InputRef>& fields, const std::string& text);
+    // The group's characters joined; an empty field becomes "0" and shows it.
+    static std::string JoinFields(const std::vector<InputRef>& fields);
+    // Numbers as the fields show them.
+    static std::string ShowNumber(float value);
+    // A float edit: the new value, or none (the field shows `current` again, with a log line).
+    static std::optional<float> ReadNumber(Velmo::Engine::InputField& input, float current);
     Velmo::Engine::Routine Preview(std::string idText, std::string skillId, Ref<HeroControl> attacker,
                                    std::vector<Ref<HeroControl>> defenders);
 };
+
+// The tool's scene asset: the editor on its root, the panel under "Interface".
+void BuildSkillEditor(Velmo::Engine::SceneObject& root);
 
 namespace SkillPreview {
 

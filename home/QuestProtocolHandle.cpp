@@ -118,7 +118,9 @@ void QuestProtocolHandle::Handle(const M2C_GetQuestReward& message) {
 void QuestProtocolHandle::OpenDialogWnd(const M2C_GetQuestReward& message) {
     const auto& table = GData::Settings().Quest;
     const auto* row = table ? table->Find(message.QuestId) : nullptr;
-    if (!row || row->AfterDialog == 0 || !Screen.OpenDialog) {
+    // A personal story plays its after-dialog as its own second chain before it claims.
+    if (!row || row->AfterDialog == 0 || row->QuestPlace == GameCore::QuestSystem::QuestPlace::Adventurer ||
+        !Screen.OpenDialog) {
         OpenAfterWnd(message);
         return;
     }

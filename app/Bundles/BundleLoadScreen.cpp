@@ -131,6 +131,14 @@ void GuideBunldeFilterInfo::AddDailogFilter(uint32_t dailogId) {
         if (row->BGFolder && !row->BGFolder->empty() && row->BGPic && !row->BGPic->empty())
             AddFilterObject(Lower(*row->BGFolder), *row->BGPic);
         if (row->HeroPicId != 0) AddFilterObject("heropic", std::to_string(row->HeroPicId));
+        // Bundle names carry the folder without its separator, so the sounds are listed under
+        // "dialogsound"; a repeat sound of "0" only stops the loop.
+        for (const auto* sound : {&row->HeroDebutSound, &row->HeroExitSound, &row->SceneInSound, &row->SceneOutSound,
+                                  &row->SceneRepeatSound}) {
+            const std::string& name = Velmo::StrOrEmpty(*sound);
+            if (name.empty() || (sound == &row->SceneRepeatSound && name == "0")) continue;
+            AddFilterObject("dialogsound", name);
+        }
     }
 }
 

@@ -9,6 +9,8 @@
 #include "app/GData.h"
 #include "engine/ScriptedClock.h"
 #include "engine/UI/Canvas.h"
+#include "gamecore/DialogSetting.h"
+#include "tests/app/GameDataRows.h"
 #include "ui/UIHost.h"
 
 namespace Velmo::Testing {
@@ -45,6 +47,43 @@ TEST(BundleFilterTest, TheTutorialFilterKeepsItsListsAndTheFullFilterSkipsLowHer
     EXPECT_TRUE(all.NeedDownloadAsk());
     guide.AddFilterObject("heropic", "10003");
     EXPECT_EQ(std::count(guide.Filters["heropic"].begin(), guide.Filters["heropic"].end(), "10003"), 1);
+}
+
+// The tutorial's story chains keep the bundles of their sounds; other story sounds wait.
+TEST(BundleFilterTest, TheTutorialFilterKeepsTheSoundsOfItsStoryChains) {
+    GData::Reset();
+    auto row = [](uint32_t id, uint32_t next) {
+        auto r = std::make_shared<GameCore::DialogSetting>();
+        r->Id = id;
+        r->NextId = next;
+        AddRow(GData::Settings().Dialog, r);
+        return r;
+    };
+    auto first = row(30001001, 30001002);
+    first->SceneInSound = std::string("1001");
+    first->SceneRepeatSound = std::string("0");
+    auto second = row(30001002, 30001001);  // back to the first: the walk still ends
+    second->HeroDebutSound = std::string("1002");
+    second->HeroExitSound = std::string("1003");
+    second->SceneOutSound = std::string("1004");
+    second->SceneRepeatSound = std::string("1005");
+    row(40000001, 0)->SceneInSound = std::string("1006");
+    GuideBunldeFilterInfo guide;
+    struct Case {
+        const char* bundle;
+        bool skips;
+    };
+    const Case cases[] = {
+        {"assets-bundles-dialogsound-1001_mp3", false}, {"assets-bundles-dialogsound-1002_mp3", false},
+        {"assets-bundles-dialogsound-1003_mp3", false}, {"assets-bundles-dialogsound-1004_mp3", false},
+        {"assets-bundles-dialogsound-1005_mp3", false}, {"assets-bundles-dialogsound-1006_mp3", true},
+        {"assets-bundles-dialogsound-0_mp3", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.bundle);
+        EXPECT_EQ(guide.BundleIsFilter(c.bundle), c.skips);
+    }
+    GData::Reset();
 }
 
 TEST(BundleLoadScreenTest, WithoutAManifestTheScreenClosesAtOnceAndTheChainGoesOn) {

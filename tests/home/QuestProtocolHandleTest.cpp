@@ -102,10 +102,11 @@ protected:
 
     std::string Key() const { return m_Host.Stack->Locked() ? " (key held)" : ""; }
     static QuestManager& Quests() { return GData::Get<QuestManager>(); }
-    static void QuestRow(uint32_t id, uint32_t afterDialog) {
+    static void QuestRow(uint32_t id, uint32_t afterDialog, GameCore::QuestSystem::QuestPlace place = {}) {
         auto row = std::make_shared<GameCore::QuestSystem::QuestSetting>();
         row->Id = id;
         row->AfterDialog = afterDialog;
+        row->QuestPlace = place;
         AddRow(GData::Settings().Quest, row);
     }
     static std::shared_ptr<M2C_GetQuestReward> Granted(uint32_t questId) {
@@ -258,6 +259,15 @@ TEST_F(QuestProtocolHandleTest, AChestClaimEndsTheWaitOnlyWhenRefusedAndAStoryRe
     story.Result = M2C_FinsihIntactDialog::ResultType::Success;
     m_Handle.Handle(story);
     EXPECT_NE(Quests().GetQuestData(8), nullptr);
+}
+
+// The personal story's window plays the after-dialog as the story's second chain, then claims:
+// the claim's answer shows the rewards without that chain again.
+TEST_F(QuestProtocolHandleTest, APersonalStorysClaimShowsItsRewardsWithoutPlayingTheAfterStoryAgain) {
+    QuestRow(7, 9001, GameCore::QuestSystem::QuestPlace::Adventurer);
+    m_Handle.Handle(*Granted(7));
+    EXPECT_EQ(m_Seen, (std::vector<std::string>{"sent", "rewards of 7 single"}));
+    EXPECT_FALSE(m_StoryEnd);
 }
 
 }  // namespace
