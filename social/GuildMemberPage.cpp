@@ -69,6 +69,13 @@ void ReloadAt(RecyclingList& list, float position) {
     const float room = std::max(0.0f, list.contentLength() - list.transform().size().y);
     list.setScrollOffset(position * room);
     list.reload();
+    // Parked rows give up their index names, so a row's path names the member it shows.
+    SceneObject& content = list.content ? *list.content : list.sceneObject();
+    for (size_t i = 0; i < content.childCount(); ++i) {
+        SceneObject& row = content.child(i);
+        if (!row.activeSelf() && row.getComponent<GuildCharacterListEntryMember>() && &row != list.cellTemplate.get())
+            row.setName("ParkedRow");
+    }
 }
 
 }  // namespace
@@ -351,6 +358,8 @@ void GuildCharacterListPage::OpenGuildAlertWnd() {
 void GuildCharacterListPage::fillCell(SceneObject& cell, int index) {
     auto* row = cell.getComponent<GuildCharacterListEntryMember>();
     if (!row || index < 0) return;
+    // Named by index: rows made from one template would otherwise share one path.
+    cell.setName("Row" + std::to_string(index));
     row->RefreshAction = Kit::Bound(*this, &GuildCharacterListPage::UpdateView);
     row->SetData(static_cast<size_t>(index) < Datas.size() ? Datas[static_cast<size_t>(index)] : nullptr,
                  Kit::Bound(*this, &GuildCharacterListPage::SetChangePermission));
@@ -403,6 +412,9 @@ void BuildGuildCharacterListPage(SceneObject& root) {
     WindowBuilder<W> b(root);
     RecyclingList& list = b.add<RecyclingList>("Scroller", &W::Scroller);
     list.transform().setSize({900.0f, 500.0f});
+    // The window puts the page high in its parent; the list comes down onto the screen, so every
+    // row is where a finger can reach it.
+    list.transform().setLocalPosition({0.0f, -319.0f, 0.0f});
     list.cellSize = {900.0f, W::CellViewSize};
     list.cellTemplate =
         &b.bindTemplate("Templates/GuildCharacterListEntryMember", BuildGuildCharacterListEntryMember, &W::RowTemplate)
