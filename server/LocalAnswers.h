@@ -231,6 +231,8 @@ std::vector<std::shared_ptr<GameCore::Guilds::Protocols::Structure::GuildData>> 
 // in week 1 of raid group 7 with material for two challenges, two members' attacks this week and
 // a second guild ranked above it.
 LocalAccount FixtureCrusadeAccount();
+// The guild-raid one in week 2: week 1's boss fell yesterday, the player's week 1 reward unclaimed.
+LocalAccount FixtureCrusadeWeekAccount();
 // A raid battle's set-up from the account's guild: the week's stage, the damage the guild has
 // dealt to its boss and the guild member's own record of the hero the request borrows (none when
 // it borrows none); a refusal when the account cannot fight it now.
