@@ -221,6 +221,8 @@ struct LocalAccount {
 // Guilds: the home account as president of a guild with a vice president, two members, a join
 // request and two board messages; and the login's guild load of an account.
 LocalAccount FixtureGuildAccount();
+// The home one without a guild, whose lobby also lists a public guild that reviews requests.
+LocalAccount FixtureGuildApplyAccount();
 std::shared_ptr<const Network::Protocols::ProtocolBase> GuildLoad(const LocalAccount& account);
 // The account's guild as the server keeps it (not a copy); none without one.
 std::shared_ptr<GameCore::Guilds::Protocols::Structure::GuildData> OwnGuildOf(const LocalAccount& account);

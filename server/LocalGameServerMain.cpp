@@ -86,6 +86,8 @@ const AccountChoice Accounts[] = {
      "challenges and two members' attacks this week"},
     {"guild-raid-week", Velmo::Testing::FixtureCrusadeWeekAccount,
      "the guild-raid one in week 2, week 1's boss felled yesterday and its reward not yet claimed"},
+    {"guild-apply", Velmo::Testing::FixtureGuildApplyAccount,
+     "the home one, whose guild lobby also lists a public guild that reviews join requests"},
 };
 
 int Usage() {

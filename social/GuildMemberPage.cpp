@@ -8,6 +8,7 @@
 #include "engine/UI/WindowBuilder.h"
 #include "gamecore/GameSettingContextExtensions.h"
 #include "social/GuildAlertWnd.h"
+#include "social/GuildListRows.h"
 #include "social/GuildRules.h"
 #include "ui/Dialogs/AlertWnd.h"
 #include "ui/Kit/Bound.h"
@@ -69,13 +70,7 @@ void ReloadAt(RecyclingList& list, float position) {
     const float room = std::max(0.0f, list.contentLength() - list.transform().size().y);
     list.setScrollOffset(position * room);
     list.reload();
-    // Parked rows give up their index names, so a row's path names the member it shows.
-    SceneObject& content = list.content ? *list.content : list.sceneObject();
-    for (size_t i = 0; i < content.childCount(); ++i) {
-        SceneObject& row = content.child(i);
-        if (!row.activeSelf() && row.getComponent<GuildCharacterListEntryMember>() && &row != list.cellTemplate.get())
-            row.setName("ParkedRow");
-    }
+    GuildListRows::ParkHidden<GuildCharacterListEntryMember>(list);
 }
 
 }  // namespace
@@ -358,8 +353,7 @@ void GuildCharacterListPage::OpenGuildAlertWnd() {
 void GuildCharacterListPage::fillCell(SceneObject& cell, int index) {
     auto* row = cell.getComponent<GuildCharacterListEntryMember>();
     if (!row || index < 0) return;
-    // Named by index: rows made from one template would otherwise share one path.
-    cell.setName("Row" + std::to_string(index));
+    GuildListRows::Name(cell, index);
     row->RefreshAction = Kit::Bound(*this, &GuildCharacterListPage::UpdateView);
     row->SetData(static_cast<size_t>(index) < Datas.size() ? Datas[static_cast<size_t>(index)] : nullptr,
                  Kit::Bound(*this, &GuildCharacterListPage::SetChangePermission));
