@@ -221,6 +221,8 @@ struct LocalAccount {
 // Guilds: the home account as president of a guild with a vice president, two members, a join
 // request and two board messages; and the login's guild load of an account.
 LocalAccount FixtureGuildAccount();
+// The home one without a guild, whose lobby also lists a public guild that reviews requests.
+LocalAccount FixtureGuildApplyAccount();
 std::shared_ptr<const Network::Protocols::ProtocolBase> GuildLoad(const LocalAccount& account);
 // The account's guild as the server keeps it (not a copy); none without one.
 std::shared_ptr<GameCore::Guilds::Protocols::Structure::GuildData> OwnGuildOf(const LocalAccount& account);
@@ -231,6 +233,8 @@ std::vector<std::shared_ptr<GameCore::Guilds::Protocols::Structure::GuildData>> 
 // in week 1 of raid group 7 with material for two challenges, two members' attacks this week and
 // a second guild ranked above it.
 LocalAccount FixtureCrusadeAccount();
+// The guild-raid one in week 2: week 1's boss fell yesterday, the player's week 1 reward unclaimed.
+LocalAccount FixtureCrusadeWeekAccount();
 // A raid battle's set-up from the account's guild: the week's stage, the damage the guild has
 // dealt to its boss and the guild member's own record of the hero the request borrows (none when
 // it borrows none); a refusal when the account cannot fight it now.

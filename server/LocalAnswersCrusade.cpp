@@ -237,6 +237,26 @@ LocalAccount FixtureCrusadeAccount() {
     return account;
 }
 
+LocalAccount FixtureCrusadeWeekAccount() {
+    LocalAccount account = FixtureCrusadeAccount();
+    const auto guild = OwnGuildOf(account);
+    const uint32_t group = FirstGroup(account);
+    const auto progress = guild ? ProgressOf(*guild, group) : nullptr;
+    if (!progress) return account;
+    // Week 1's boss fell yesterday: the guild meets week 2's at full health, the player's week 1
+    // reward not yet claimed.
+    auto finished = std::make_shared<GuildCrusadeRecord>();
+    finished->UniqueId = Guid::Parse("6a000000-0501-4000-8000-000000000001");
+    finished->GuildId = guild->Id;
+    finished->CrusadeGroup = group;
+    finished->Week = 1;
+    finished->FinishTime = DateTime::UtcNow().AddDays(-1);
+    guild->GuildCrusadeRecords.push_back(finished);
+    progress->Week = 2;
+    progress->TotalHurt = 0;
+    return account;
+}
+
 CreateBattleResultType CrusadeBattleSetUp(const C2M_CreateBattle& request, LocalAccount& account, uint32_t& stageId,
                                           int64_t& recordDamage, std::shared_ptr<GuildCharacterSupportHeroData>& lent) {
     Crusade(account);

@@ -3,6 +3,7 @@
 // a board), players to invite, and what each request changes. Names, bulletins and board messages
 // are kept as the bytes the client sent.
 #include <algorithm>
+#include <iostream>
 #include <array>
 #include <string>
 
@@ -277,6 +278,22 @@ LocalAccount FixtureGuildAccount() {
     return account;
 }
 
+LocalAccount FixtureGuildApplyAccount() {
+    LocalAccount account;
+    // Public, but each request waits for its president's review.
+    auto reviewed = std::make_shared<GuildData>();
+    reviewed->Id = Guid::Parse("6a000000-0004-4000-8000-000000000004");
+    reviewed->Level = 2;
+    reviewed->Name = std::string("銀翼商隊");
+    reviewed->Bulletin = std::string("申請後請稍候審核。");
+    reviewed->RecruitRule = Rule(PolicyType::QuickPace, true, true);
+    reviewed->Members = {
+        Member("6a000000-0601-4000-8000-000000000001", "Ren", 22, GuildMemberPermission::President, "6000000001", 15),
+    };
+    account.Guilds->Guilds.push_back(reviewed);
+    return account;
+}
+
 GuildPtr OwnGuildOf(const LocalAccount& account) { return OwnGuild(account); }
 
 std::vector<GuildPtr> GuildsOf(const LocalAccount& account) {
@@ -355,6 +372,8 @@ void AddLocalAnswersGuild(LocalAnswers& answers) {
                 return Refuse(GuildOperateError::AlreadyInApplying);
             guilds.Applied.push_back(guild->Id);
             guild->JoinRequests.push_back(AccountMember(account, GuildMemberPermission::None));
+            std::cout << "local-game-server: join request to " << StrOrEmpty(guild->Name) << " awaits review"
+                      << std::endl;
             return LocalAnswers::Reply(std::make_shared<M2C_NotifyUpdateGuildCharacterJoinRequest>());
         }
         guild->Members.push_back(AccountMember(account, GuildMemberPermission::GeneralMember));

@@ -84,6 +84,10 @@ const AccountChoice Accounts[] = {
     {"guild-raid", Velmo::Testing::FixtureCrusadeAccount,
      "the guild one on the battle fixture's tables, in week 1 of raid group 7 with material for two "
      "challenges and two members' attacks this week"},
+    {"guild-raid-week", Velmo::Testing::FixtureCrusadeWeekAccount,
+     "the guild-raid one in week 2, week 1's boss felled yesterday and its reward not yet claimed"},
+    {"guild-apply", Velmo::Testing::FixtureGuildApplyAccount,
+     "the home one, whose guild lobby also lists a public guild that reviews join requests"},
 };
 
 int Usage() {

@@ -2,6 +2,7 @@
 
 #include "app/GData.h"
 #include "engine/UI/WindowBuilder.h"
+#include "social/GuildListRows.h"
 
 using namespace Velmo::Engine;
 
@@ -36,12 +37,14 @@ void GuildCharacterListInApplyingPage::UpdateView() {
     if (Scroller) {
         Scroller->setScrollOffset(0.0f);
         Scroller->reload();
+        GuildListRows::ParkHidden<GuildCharacterListEntryInApplying>(*Scroller);
     }
 }
 
 void GuildCharacterListInApplyingPage::fillCell(SceneObject& cell, int index) {
     auto* row = cell.getComponent<GuildCharacterListEntryInApplying>();
     if (!row || index < 0) return;
+    GuildListRows::Name(cell, index);
     row->SetData(static_cast<size_t>(index) < Datas.size() ? Datas[static_cast<size_t>(index)] : nullptr);
 }
 

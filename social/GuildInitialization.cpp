@@ -9,6 +9,7 @@
 #include "core/Loggers/Logger.h"
 #include "engine/Scene/Scene.h"
 #include "engine/UI/WindowBuilder.h"
+#include "social/GuildListRows.h"
 #include "ui/Extensions/ListReload.h"
 #include "ui/Help/HelpWnd.h"
 #include "ui/Kit/Bound.h"
@@ -144,12 +145,15 @@ void GuildInitialization::UpdateFilterGuild() {
     });
     Guilds = std::move(source);
     if (NowTabType == TabType::Join) Show(NoApplyGuild.get(), Guilds.empty());
-    if (Scroller) ListReload::Reload(*Scroller, false);
+    if (!Scroller) return;
+    ListReload::Reload(*Scroller, false);
+    GuildListRows::ParkHidden<GuildJoinUnit>(*Scroller);
 }
 
 void GuildInitialization::fillCell(SceneObject& cell, int index) {
     GuildJoinUnit* row = cell.getComponent<GuildJoinUnit>();
     if (!row || index < 0 || static_cast<size_t>(index) >= Guilds.size()) return;
+    GuildListRows::Name(cell, index);
     const SummaryPtr& summary = Guilds[static_cast<size_t>(index)];
     row->JoinAction = Kit::Bound(*this, &GuildInitialization::Join);
     row->CancelAction = Kit::Bound(*this, &GuildInitialization::Cancel);

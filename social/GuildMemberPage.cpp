@@ -8,6 +8,7 @@
 #include "engine/UI/WindowBuilder.h"
 #include "gamecore/GameSettingContextExtensions.h"
 #include "social/GuildAlertWnd.h"
+#include "social/GuildListRows.h"
 #include "social/GuildRules.h"
 #include "ui/Dialogs/AlertWnd.h"
 #include "ui/Kit/Bound.h"
@@ -69,6 +70,7 @@ void ReloadAt(RecyclingList& list, float position) {
     const float room = std::max(0.0f, list.contentLength() - list.transform().size().y);
     list.setScrollOffset(position * room);
     list.reload();
+    GuildListRows::ParkHidden<GuildCharacterListEntryMember>(list);
 }
 
 }  // namespace
@@ -351,6 +353,7 @@ void GuildCharacterListPage::OpenGuildAlertWnd() {
 void GuildCharacterListPage::fillCell(SceneObject& cell, int index) {
     auto* row = cell.getComponent<GuildCharacterListEntryMember>();
     if (!row || index < 0) return;
+    GuildListRows::Name(cell, index);
     row->RefreshAction = Kit::Bound(*this, &GuildCharacterListPage::UpdateView);
     row->SetData(static_cast<size_t>(index) < Datas.size() ? Datas[static_cast<size_t>(index)] : nullptr,
                  Kit::Bound(*this, &GuildCharacterListPage::SetChangePermission));
@@ -403,6 +406,9 @@ void BuildGuildCharacterListPage(SceneObject& root) {
     WindowBuilder<W> b(root);
     RecyclingList& list = b.add<RecyclingList>("Scroller", &W::Scroller);
     list.transform().setSize({900.0f, 500.0f});
+    // The window puts the page high in its parent; the list comes down onto the screen, so every
+    // row is where a finger can reach it.
+    list.transform().setLocalPosition({0.0f, -319.0f, 0.0f});
     list.cellSize = {900.0f, W::CellViewSize};
     list.cellTemplate =
         &b.bindTemplate("Templates/GuildCharacterListEntryMember", BuildGuildCharacterListEntryMember, &W::RowTemplate)

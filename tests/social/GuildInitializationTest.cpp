@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/Stores/IJiugonggeStore.h"
+#include "engine/Input/ObjectPath.h"
 #include "gamecore/ParameterDefine.h"
 #include "tests/social/GuildLobbyFixture.h"
 #include "ui/Help/HelpWnd.h"
@@ -145,6 +146,21 @@ TEST_F(GuildInitializationTest, TheFiltersNarrowTheListAndTheEmptyNotesFollowThe
     EXPECT_FALSE(Shown(Lobby().NoApplyGuild));
     EXPECT_FALSE(Lobby().TabButtons[1]->interactable());
     EXPECT_TRUE(Lobby().TabButtons[0]->interactable());
+}
+
+TEST_F(GuildInitializationTest, EachRowAnswersToItsOwnPathAndARowNoLongerShownGivesItsPathUp) {
+    Reply({}, {Guild('A', 5, true, false, PolicyType::SlowPace), Guild('B', 6, true, true)}, {});
+    const auto nameAt = [this](const std::string& path) {
+        return StrOrEmpty(
+            Engine::ObjectPath::Below(Lobby().sceneObject(), path).getComponent<GuildJoinUnit>()->GuildName->text());
+    };
+    EXPECT_EQ(nameAt("Scroller/Row0"), "A");
+    EXPECT_EQ(nameAt("Scroller/Row1"), "B");
+
+    Lobby().ClickSelectFilterRequirement();
+    Choose(2);  // reviewed only
+    EXPECT_EQ(nameAt("Scroller/Row0"), "B");
+    EXPECT_THROW(Engine::ObjectPath::Below(Lobby().sceneObject(), "Scroller/Row1"), Engine::ObjectPathError);
 }
 
 TEST_F(GuildInitializationTest, AClosedInvitationShowsOnlyTheRefusalWhichIsSentInThePlayersName) {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Input/ObjectPath.h"
 #include "gamecore/Guilds/Protocols/GuildProtocols.h"
 #include "social/GuildAlertWnd.h"
 #include "social/GuildMemberCard.h"
@@ -121,6 +122,24 @@ TEST_F(GuildMemberPageTest, RowsGoByOnlineTimeThenRankWithThePlayersOwnFirst) {
     EXPECT_TRUE(Shown(RowOf(page, "Vice").ViceBadge));
     EXPECT_EQ(own.HeroBookID, 1u);
     EXPECT_EQ(RowOf(page, "Boss").HeroBookID, 2u);
+}
+
+TEST_F(GuildMemberPageTest, EachRowAnswersToItsOwnPathAndARowNoLongerShownGivesItsPathUp) {
+    auto guild = Join(P::President, {Member("Vice", P::VicePresident, 10), Member("Plain", P::GeneralMember, 20),
+                                     Member("Late", P::GeneralMember, 30)});
+    auto& page = OpenPage();
+    const auto nameAt = [&page](const std::string& path) {
+        return StrOrEmpty(Engine::ObjectPath::Below(page.sceneObject(), path).getComponent<Row>()->Data->Name);
+    };
+    EXPECT_EQ(nameAt("Scroller/Row0"), "Me");
+    EXPECT_EQ(nameAt("Scroller/Row1"), "Vice");
+    EXPECT_EQ(nameAt("Scroller/Row2"), "Plain");
+    EXPECT_EQ(nameAt("Scroller/Row3"), "Late");
+
+    guild->Members = {guild->Members[0], guild->Members[1], guild->Members[3]};
+    MemberUpdate();
+    EXPECT_EQ(nameAt("Scroller/Row2"), "Late");
+    EXPECT_THROW(Engine::ObjectPath::Below(page.sceneObject(), "Scroller/Row3"), Engine::ObjectPathError);
 }
 
 TEST_F(GuildMemberPageTest, TheManageButtonFollowsThePlayersRank) {
