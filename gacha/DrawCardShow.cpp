@@ -435,8 +435,7 @@ void DrawCardShow::GuideDrawCardConfirm() {
     auto send = std::make_shared<GameCore::GuideSystem::Protocols::C2M_GuideDrawConfirm>();
     send->Seed = GuideDrawState::Seed;
     send->Times = GuideDrawState::DrawTimes;
-    // The server records the tutorial's group with the draw.
-    send->RecordGuideStep = GuideWnd::Instance->NowGroupId();
+    send->RecordGuideStep = GuideDrawState::RecordGuideStep;
     // No answer in time: the player is asked to confirm again.
     auto timedOut = Kit::Bound(*this, [](DrawCardShow& show) {
         GData::Get<DrawCardManager>().DrawBtnLock = false;
