@@ -133,7 +133,8 @@ struct LocalAccount {
     // Empty: an account without a role yet.
     std::string Name = "Tester";
     int32_t Level = 1;
-    uint32_t MainGuideStep = 1;
+    // The fixture guide table's last main group: the main tutorial is over.
+    uint32_t MainGuideStep = 4;
     // The feature tutorials that come due (10, 11, 13 and 14) are done.
     bool FeatureTutorialsDone = true;
     // Tutorials (server/LocalAnswersGuide.cpp): the feature tutorials recorded during the session

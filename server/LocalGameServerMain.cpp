@@ -38,9 +38,12 @@ const AccountChoice Accounts[] = {
     {"home", [] { return LocalAccount{}; }, "goes home (the default)"},
     {"new",
      [] {
-         LocalAccount account;
+         // On the battle fixture's tables, which the tutorial's battles need, with their heroes.
+         LocalAccount account = Velmo::Testing::FixtureStageAccount();
          account.Name.clear();
          account.MainGuideStep = 0;
+         account.Stages.clear();
+         account.Battle->WinTimes.clear();
          return account;
      },
      "has no name yet and starts the tutorial at its first step"},
