@@ -1,5 +1,6 @@
 // The tutorial draw from the seed's arrival to the confirmation: every local draw made before
-// confirming is counted, and the confirmation names the seed received and the tutorial's group.
+// confirming is counted, and the confirmation names the seed received and the group the overlay
+// drew in.
 #include <gtest/gtest.h>
 
 #include "gacha/DrawCardShow.h"
@@ -18,17 +19,12 @@ using namespace GameCore::GuideSystem::Protocols;
 
 class GuideDrawTest : public DrawFixture {
 protected:
-    // The overlay as the draw screens see it, in the middle of group 2.
-    struct GroupTwo final : GuideWnd {
-        uint32_t NowGroupId() const override { return 2; }
-    };
-
     GuideDrawTest() {
         SetParameters({{GameCore::ParameterDefine::GuideDrawCardId, 3},
                        {GameCore::ParameterDefine::GuideAddDrawCardId, 3},
                        {GameCore::ParameterDefine::GuideDrawCardShopId, TenShop}});
         GuideDrawState::Reset();
-        GuideWnd::Instance = &m_Scene.createObject("GuideWnd").addComponent<GroupTwo>();
+        GuideWnd::Instance = &m_Scene.createObject("GuideWnd").addComponent<GuideWnd>();
     }
     ~GuideDrawTest() override {
         GuideWnd::Instance = nullptr;
@@ -65,6 +61,8 @@ TEST_F(GuideDrawTest, ThreeDrawsBeforeConfirmingAreConfirmedAsThreeWithTheSeedRe
     seed.Result = M2C_GuideDrawCard::ResultType::Success;
     seed.Seed = 4242;
     m_Guide.Handle(seed);
+    // As the overlay records it on the draw's reply, in group 2.
+    GuideDrawState::RecordGuideStep = 2;
 
     std::shared_ptr<GameCore::HeroSystem::Protocols::M2C_DrawCard> last;
     for (int i = 0; i < 3; ++i) {

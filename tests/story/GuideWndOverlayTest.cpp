@@ -342,6 +342,25 @@ TEST_F(GuideWndOverlayTest, AFailedTutorialDrawLeavesTheStepForTheNextTouch) {
     }
 }
 
+TEST_F(GuideWndOverlayTest, ASuccessfulTutorialDrawKeepsItsGroupForTheConfirmation) {
+    Rows({{21, 2, "OpenDrawWnd", true}, {22, 2}});
+    GuideWndOverlay* wnd = Open(2);
+    ASSERT_TRUE(wnd);
+    wnd->ClickEvent();
+    m_Clock.frames(5);
+    ASSERT_EQ(Sent<C2M_GuideDrawCard>().size(), 1u);
+    M2C_GuideDrawCard reply;
+    reply.Result = M2C_GuideDrawCard::ResultType::Success;
+    reply.Seed = 77;
+    Deliver(reply);
+    m_Clock.frames(10);
+    EXPECT_EQ(GuideDrawState::Seed, 77);
+    EXPECT_EQ(GuideDrawState::RecordGuideStep, 2u);
+    EXPECT_FALSE(wnd->Lock);
+    EXPECT_FALSE(wnd->SelectFrame->activeSelf());
+    EXPECT_FALSE(MaskUp());
+}
+
 TEST_F(GuideWndOverlayTest, ARefusedDrawConfirmationLetsTheConfirmationBeTappedAgain) {
     Rows({{11, 1}});
     GuideWndOverlay* wnd = Open(1);
