@@ -122,12 +122,18 @@ void PlayRunner::Fail(const PlayScript& script, const PlayLine& line, const std:
           << TreeDump::Windows(m_Scene) << std::flush;
 }
 
-bool PlayRunner::Run(const PlayScript& script) {
+bool PlayRunner::Run(const PlayScript& script, std::size_t from) {
     Hand hand(m_Scene, m_StepFrame);
     m_Hand = &hand;
     m_Answer = nullptr;
+    m_RestartFrom.reset();
     using K = PlayLine::Kind;
-    for (const PlayLine& line : script.Lines) {
+    for (std::size_t index = from; index < script.Lines.size(); ++index) {
+        const PlayLine& line = script.Lines[index];
+        if (line.What == K::Restart) {
+            m_RestartFrom = index + 1;
+            break;
+        }
         const double waitBound = line.Bound.value_or(DefaultWaitBound);
         const double expectBound = line.Bound.value_or(DefaultExpectBound);
         std::string expected;
@@ -167,6 +173,7 @@ bool PlayRunner::Run(const PlayScript& script) {
                 Answer();
                 break;
             case K::Back: hand.back(); break;
+            case K::Restart: break;
             case K::Dump: m_Out << TreeDump::Windows(m_Scene, line.Rects) << std::flush; break;
             case K::Wait: Until([] { return std::string("waiting"); }, line.Value); break;
             case K::WaitWindow:

@@ -7,7 +7,9 @@
 // box that is shown while later lines run; a script that ends with an answer still waiting fails.
 #pragma once
 
+#include <cstddef>
 #include <functional>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -30,8 +32,10 @@ public:
     PlayRunner(const PlayRunner&) = delete;
     PlayRunner& operator=(const PlayRunner&) = delete;
 
-    // True when every line held.
-    bool Run(const PlayScript& script);
+    // True when every line from the `from`th (counted from 0) held, up to the end or up to a
+    // `restart` line; after one, RestartFrom() is the line to go on at in the started client.
+    bool Run(const PlayScript& script, std::size_t from = 0);
+    std::optional<std::size_t> RestartFrom() const { return m_RestartFrom; }
 
     // The short name of every message sent and received since the runner was made.
     const std::vector<std::string>& SentNames() const { return m_Sent.Names; }
@@ -60,4 +64,5 @@ private:
     Velmo::Engine::Hand* m_Hand = nullptr;
     // The answer waiting for a box, and its line.
     const PlayLine* m_Answer = nullptr;
+    std::optional<std::size_t> m_RestartFrom;
 };

@@ -137,6 +137,9 @@ PlayLine Parse(const std::vector<Token>& t) {
     } else if (word == "back") {
         Arity(t, 1, 1, "back");
         line.What = K::Back;
+    } else if (word == "restart") {
+        Arity(t, 1, 1, "restart");
+        line.What = K::Restart;
     } else if (word == "wait" && (sub == "window" || sub == "closed")) {
         Arity(t, 3, 4, sub == "window" ? "wait window NAME [BOUND]" : "wait closed NAME [BOUND]");
         line.What = sub == "window" ? K::WaitWindow : K::WaitClosed;

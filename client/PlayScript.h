@@ -9,11 +9,13 @@
 //     wait closed SettingWnd
 //
 // Lines: tap PATH [X Y] | hold PATH SECONDS | drag PATH PATH | pinch PATH FACTOR |
-// type PATH "TEXT" | clear PATH | back | answer yes|no | dump [rects] | wait SECONDS |
+// type PATH "TEXT" | clear PATH | back | answer yes|no | dump [rects] | wait SECONDS | restart |
 // wait window NAME [BOUND] | wait closed NAME [BOUND] | wait reply M2C_NAME [BOUND] |
 // expect text PATH "TEXT" [BOUND] | expect sent C2M_NAME [BOUND].
 // A tap's X Y is an offset in screen pixels from the centre of the object's rectangle; `answer`
-// taps that button of the next yes/no box that opens (or of the one open now).
+// taps that button of the next yes/no box that opens (or of the one open now); `restart` ends the
+// client where it stands, as a kill would, and starts it again against the same server, the
+// script going on at the next line.
 // A token with spaces is written in double quotes (\" and \\ inside). Bounds and waits are in
 // seconds of the scene's clock.
 #pragma once
@@ -46,7 +48,8 @@ struct PlayLine {
         WaitClosed,
         WaitReply,
         ExpectText,
-        ExpectSent
+        ExpectSent,
+        Restart
     };
 
     Kind What = Kind::Tap;

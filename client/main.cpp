@@ -10,6 +10,8 @@
 // --play runs a play script (client/PlayScript.h) from the start and exits when it ends: 0 when
 // every line held, 1 with a report of the failing line, 2 when the script cannot be read.
 // --dump prints the open windows as a tree when the run ends; alone it runs to the home window.
+// A script's `restart` line replaces the process with a fresh client (sockets closed, nothing torn
+// down, as a kill leaves it) that goes on at the next line: --play-from, counted from 0.
 //
 //     game-client --skill-preview <skill id> [--skill-folder <folder>]
 //
@@ -26,6 +28,10 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <vector>
+
+#include <dirent.h>
+#include <unistd.h>
 
 #include "app/Attribution/AttributionReporter.h"
 #include "app/Boot/ClientSettings.h"
@@ -100,6 +106,44 @@ void RegisterResources(const fs::path& folder) {
     }
 }
 
+// Every descriptor above the standard three, so that the started client opens its own connection
+// and the server sees the old one drop.
+void CloseInheritedDescriptors() {
+    std::vector<int> open;
+    if (DIR* folder = ::opendir("/proc/self/fd")) {
+        const int own = ::dirfd(folder);
+        while (const dirent* entry = ::readdir(folder)) {
+            const int fd = std::atoi(entry->d_name);
+            if (fd > 2 && fd != own) open.push_back(fd);
+        }
+        ::closedir(folder);
+    }
+    for (int fd : open) ::close(fd);
+}
+
+// Runs this client again with the same arguments, the script going on at line `from`; returns
+// only when that fails.
+int RestartClient(int argc, char** argv, std::size_t from) {
+    std::vector<std::string> args;
+    for (int i = 0; i < argc; ++i) {
+        if (std::string_view(argv[i]) == "--play-from" && i + 1 < argc) {
+            ++i;
+            continue;
+        }
+        args.emplace_back(argv[i]);
+    }
+    args.emplace_back("--play-from");
+    args.push_back(std::to_string(from));
+    std::vector<char*> pointers;
+    for (std::string& arg : args) pointers.push_back(arg.data());
+    pointers.push_back(nullptr);
+    std::cout << std::flush;
+    CloseInheritedDescriptors();
+    ::execv("/proc/self/exe", pointers.data());
+    std::cerr << "game-client: the restart failed to start the client again\n";
+    return 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -110,6 +154,7 @@ int main(int argc, char** argv) {
     bool exitWhenHome = false;
     bool titleWindow = false;
     fs::path playFile;
+    std::size_t playFrom = 0;
     bool dump = false;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
@@ -131,7 +176,14 @@ int main(int argc, char** argv) {
             titleWindow = true;
         else if (arg == "--play" && i + 1 < argc)
             playFile = argv[++i];
-        else if (arg == "--dump")
+        else if (arg == "--play-from" && i + 1 < argc) {
+            const std::string text = argv[++i];
+            const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), playFrom);
+            if (error != std::errc{} || end != text.data() + text.size()) {
+                std::cerr << "game-client: --play-from takes a line index, not '" << text << "'\n";
+                return Usage();
+            }
+        } else if (arg == "--dump")
             dump = true;
         else
             return Usage();
@@ -143,6 +195,8 @@ int main(int argc, char** argv) {
     if (play) {
         try {
             script = LoadPlayScript(playFile);
+            if (playFrom > script.Lines.size())
+                throw PlayScriptError(playFile.string() + " has no line " + std::to_string(playFrom) + " to go on at");
         } catch (const PlayScriptError& e) {
             std::cerr << e.what() << "\n";
             return 2;
@@ -222,7 +276,12 @@ int main(int argc, char** argv) {
                         throw std::runtime_error("stopped after " + std::to_string(seconds) + " seconds");
                 },
                 std::cout);
-            if (runner.Run(script)) {
+            const bool held = runner.Run(script, playFrom);
+            if (const auto from = runner.RestartFrom(); held && from) {
+                std::cout << "  Play script restarts the client at line " << script.Lines[*from - 1].Number << std::endl;
+                return RestartClient(argc, argv, *from);
+            }
+            if (held) {
                 std::cout << "  Play script passed: " << playFile.string() << " (" << script.Lines.size() << " lines)"
                           << std::endl;
                 status = 0;

@@ -133,7 +133,8 @@ struct LocalAccount {
     // Empty: an account without a role yet.
     std::string Name = "Tester";
     int32_t Level = 1;
-    uint32_t MainGuideStep = 1;
+    // The fixture guide table's last main group: the main tutorial is over.
+    uint32_t MainGuideStep = 4;
     // The feature tutorials that come due (10, 11, 13 and 14) are done.
     bool FeatureTutorialsDone = true;
     // Tutorials (server/LocalAnswersGuide.cpp): the feature tutorials recorded during the session
@@ -315,6 +316,9 @@ std::shared_ptr<GameCore::FriendSystem::Protocols::M2C_LoadFriend> FriendLoad(co
 // An account that holds the fixture battle of the battle fixture data: its three heroes on stage
 // 10001 against two waves of one monster each; the heroes are the account's own.
 LocalAccount FixtureBattleAccount();
+// Feature tutorials (server/LocalAnswersGuide.cpp): the world-map account with only the quest,
+// shop and nine-grid tutorial still to come, whose unlock stage 10001 is cleared already or not.
+LocalAccount FixtureFeatureTutorialAccount(bool unlockCleared);
 
 class LocalAnswers {
 public:

@@ -38,9 +38,12 @@ const AccountChoice Accounts[] = {
     {"home", [] { return LocalAccount{}; }, "goes home (the default)"},
     {"new",
      [] {
-         LocalAccount account;
+         // On the battle fixture's tables, which the tutorial's battles need, with their heroes.
+         LocalAccount account = Velmo::Testing::FixtureStageAccount();
          account.Name.clear();
          account.MainGuideStep = 0;
+         account.Stages.clear();
+         account.Battle->WinTimes.clear();
          return account;
      },
      "has no name yet and starts the tutorial at its first step"},
@@ -88,6 +91,11 @@ const AccountChoice Accounts[] = {
      "the guild-raid one in week 2, week 1's boss felled yesterday and its reward not yet claimed"},
     {"guild-apply", Velmo::Testing::FixtureGuildApplyAccount,
      "the home one, whose guild lobby also lists a public guild that reviews join requests"},
+    {"feature-map", [] { return Velmo::Testing::FixtureFeatureTutorialAccount(false); },
+     "the stage one with the quest, shop and nine-grid tutorial still to come, due once stage 10001 is "
+     "cleared"},
+    {"feature", [] { return Velmo::Testing::FixtureFeatureTutorialAccount(true); },
+     "the feature-map one with stage 10001 cleared already, so that the tutorial comes due at the login"},
 };
 
 int Usage() {

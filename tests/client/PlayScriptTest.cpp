@@ -170,6 +170,31 @@ TEST(PlayRunnerTest, APathThatNamesNothingFailsWithTheMissingPart) {
                 HasSubstr("Open windows:\nMainCanvas\n  MainWnd(Clone)\n    Panel\n      Title  label \"Home\"\n"));
 }
 
+// A restart line ends the run there; the started client goes on at the line after it.
+TEST(PlayRunnerTest, ARestartStopsTheRunAndTheNextRunGoesOnAfterIt) {
+    Engine::Scene scene;
+    Engine::ScriptedClock clock(scene);
+    Engine::SceneObject& canvas = scene.createObject("MainCanvas");
+    canvas.addComponent<Engine::Canvas>();
+    Engine::SceneObject& ok = scene.createObject("MainWnd(Clone)", &canvas).createChild("OkBtn");
+    ok.transform().setSize({160.0f, 64.0f});
+    int clicks = 0;
+    ok.addComponent<Engine::Button>().onClick.addListener([&] { ++clicks; });
+    std::ostringstream out;
+    PlayRunner runner(
+        scene, [&] { clock.frames(1); }, out);
+    const PlayScript script =
+        ParsePlayScript("tap MainWnd/OkBtn\nrestart\ntap MainWnd/OkBtn\ntap MainWnd/OkBtn\n", "r.play");
+
+    EXPECT_TRUE(runner.Run(script));
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(runner.RestartFrom(), 2u);
+
+    EXPECT_TRUE(runner.Run(script, 2));
+    EXPECT_EQ(clicks, 3);
+    EXPECT_EQ(runner.RestartFrom(), std::nullopt);
+}
+
 TEST(PlayRunnerTest, AWaitEndsAtItsBoundOfTheScenesClock) {
     Engine::Scene scene;
     Engine::ScriptedClock clock(scene, 0.25f);
