@@ -31,9 +31,8 @@ constexpr std::size_t PassBytes = 2000;
 class BootFaultTest : public testing::Test {
 protected:
     BootFaultTest()
-        : m_Scratch(fs::temp_directory_path() /
-                    ("boot-fault-" + std::to_string(::getpid()) + "-" +
-                     testing::UnitTest::GetInstance()->current_test_info()->name())) {
+        : m_Scratch(fs::temp_directory_path() / ("boot-fault-" + std::to_string(::getpid()) + "-" +
+                                                 testing::UnitTest::GetInstance()->current_test_info()->name())) {
         fs::create_directories(m_Scratch);
     }
     ~BootFaultTest() override { fs::remove_all(m_Scratch); }
@@ -52,8 +51,8 @@ protected:
         std::ofstream(m_Scratch / "settings.json") << json;
         std::ofstream(m_Scratch / "run.play") << script;
         return RunProcess(std::string(VELMO_BINARY_DIR) + "/client/game-client --seconds 120 --settings '" +
-                          (m_Scratch / "settings.json").string() + "' --play '" + (m_Scratch / "run.play").string() +
-                          "'",
+                              (m_Scratch / "settings.json").string() + "' --play '" +
+                              (m_Scratch / "run.play").string() + "'",
                           onLine);
     }
 
@@ -65,8 +64,9 @@ TEST_F(BootFaultTest, ALoadDroppedEveryTimeEndsAtTheConnectionAlertWhoseButtonLo
     // Every connection is cut during the load until the alert shows; then the network is good.
     FaultRelay relay(m_Server.Game().Port(), std::numeric_limits<int>::max(), PassBytes);
     const std::string port = std::to_string(relay.Port());
-    m_Server.Http().Serve("/connection.xml", {.Body = "<root><connection Id=\"1\" Name=\"local\" Host=\"127.0.0.1\" "
-                                                      "Port=\"" + port + "\" PortWs=\"" + port + "\"/></root>"});
+    const std::string connection =
+        "<connection Id=\"1\" Name=\"local\" Host=\"127.0.0.1\" Port=\"" + port + "\" PortWs=\"" + port + "\"/>";
+    m_Server.Http().Serve("/connection.xml", {.Body = "<root>" + connection + "</root>"});
     std::size_t loginsBeforeAlert = 0;
     bool alerted = false;
     const ClientRun run = Run("wait window AlertWnd 90\n"
@@ -111,9 +111,8 @@ TEST_P(SnapshotFaultTest, EndsOnTheLoadingTextOrTheShippedCopyAndIsNotFetchedAga
     FaultRelay relay(m_Server.Http().Port(), c.Corrupt ? 0 : 1, 0);
     const std::string url = "http://127.0.0.1:" + std::to_string(relay.Port()) + "/setting.dat";
 
-    const ClientRun run = Run(c.Shipped ? "answer yes\nwait window MainWnd 60\n"
-                                        : "wait window SettingLoadScreen 30\nwait 3\ndump\n",
-                              url);
+    const ClientRun run =
+        Run(c.Shipped ? "answer yes\nwait window MainWnd 60\n" : "wait window SettingLoadScreen 30\nwait 3\ndump\n", url);
     EXPECT_EQ(run.Status, 0) << run.Output;
     EXPECT_THAT(run.Output, HasSubstr(c.Shows)) << run.Output;
     EXPECT_THAT(run.Output, HasSubstr(url + "?v=")) << "the failure names its URL\n" << run.Output;
@@ -123,13 +122,13 @@ TEST_P(SnapshotFaultTest, EndsOnTheLoadingTextOrTheShippedCopyAndIsNotFetchedAga
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Downloads, SnapshotFaultTest,
-    testing::Values(SnapshotFault{"DroppedWithACopyShipped", false, true, "Play script passed"},
-                    SnapshotFault{"DroppedWithNoCopyShipped", false, false,
-                                  "ProgressText  label \"The shipped game data cannot be read: "},
-                    SnapshotFault{"Corrupted", true, false, "ProgressText  label \"The game data cannot be read: "}),
-    [](const testing::TestParamInfo<SnapshotFault>& info) { return std::string(info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Downloads, SnapshotFaultTest,
+                         testing::Values(SnapshotFault{"DroppedWithACopyShipped", false, true, "Play script passed"},
+                                         SnapshotFault{"DroppedWithNoCopyShipped", false, false,
+                                                       "ProgressText  label \"The shipped game data cannot be read: "},
+                                         SnapshotFault{"Corrupted", true, false,
+                                                       "ProgressText  label \"The game data cannot be read: "}),
+                         [](const testing::TestParamInfo<SnapshotFault>& info) { return std::string(info.param.Name); });
 
 }  // namespace
 }  // namespace Velmo::Testing
