@@ -6,7 +6,8 @@
 //                 [--play <script>] [--dump]
 //
 // --exit-when-loaded ends the run once the account's data has loaded after the login;
-// --exit-when-home once the home window stands (after the pre-download and the start branch).
+// --exit-when-home once the home window stands and its start is done (its labels filled, the
+// transition mask gone; after the pre-download and the start branch).
 // --play runs a play script (client/PlayScript.h) from the start and exits when it ends: 0 when
 // every line held, 1 with a report of the failing line, 2 when the script cannot be read.
 // --dump prints the open windows as a tree when the run ends; alone it runs to the home window.
@@ -47,6 +48,7 @@
 #include "client/SkillPreviewOption.h"
 #include "engine/Assets/AssetCatalogue.h"
 #include "engine/Console.h"
+#include "engine/Input/ObjectPath.h"
 #include "engine/Input/TreeDump.h"
 #include "engine/Scene/Scene.h"
 #include "home/MainWnd.h"
@@ -60,6 +62,14 @@
 namespace fs = std::filesystem;
 
 namespace {
+
+// Home's start is done once its copy stands and the transition mask that covered the change has
+// gone: the start fills the labels under the mask and lifts it when the panels have slid in.
+bool HomeStarted(const Velmo::Engine::Scene& scene) {
+    if (!MainWnd::Instance || !MainWnd::Instance->sceneObject().activeInHierarchy()) return false;
+    const Velmo::Engine::SceneObject* mask = Velmo::Engine::ObjectPath::FindWindow(scene, "ChangeMask");
+    return !mask || !mask->activeInHierarchy();
+}
 
 int Usage() {
     std::cerr
@@ -293,7 +303,7 @@ int main(int argc, char** argv) {
                 status = 0;
                 break;
             }
-            if (exitWhenHome && MainWnd::Instance) {
+            if (exitWhenHome && HomeStarted(scene)) {
                 std::cout << "  Home window reached; exiting." << std::endl;
                 status = 0;
                 break;

@@ -461,6 +461,9 @@ void BuildHeroSelectList(SceneObject& root) {
     scroller.cellTemplate = &cell;
 
     SceneObject& panel = b.object("SortSelectArea", &HeroSelectList::SortSelectArea);
+    // The filter panel opens over the whole list: its toggles are laid out in it, not among the
+    // list's own controls.
+    panel.transform().setSize({1280.0f, 720.0f});
     for (int32_t group = 1; group <= 7; ++group) {
         const std::string path = "SortSelectArea/Element/" + std::to_string(group);
         b.button(path, nullptr).onClick.bind(list, [group](HeroSelectList& l) { l.ClickElement(group); });
@@ -475,8 +478,13 @@ void BuildHeroSelectList(SceneObject& root) {
         mark.setActive(false);
         b.append(&HeroSelectList::StyleSelectPics, mark);
     }
-    for (int32_t rank = 1; rank <= 5; ++rank)
-        b.append(&HeroSelectList::RankSelectBtns, b.add<SelectBtn>("SortSelectArea/Rank/" + std::to_string(rank)));
+    for (size_t i = 0; i < 5; ++i) {
+        const std::string path = "SortSelectArea/Rank/" + std::to_string(i + 1);
+        b.append(&HeroSelectList::RankSelectBtns, b.add<SelectBtn>(path));
+        b.button(path, nullptr).onClick.bind(list, [i](HeroSelectList& l) {
+            if (i < l.RankSelectBtns.size() && l.RankSelectBtns[i]) l.RankSelectBtns[i]->ClickBtn();
+        });
+    }
     for (int32_t key = 0; key <= 9; ++key) {
         Button& tab = b.button("SortSelectArea/Sort/" + std::to_string(key), nullptr);
         tab.onClick.bind(list, [key](HeroSelectList& l) { l.ClickSortTab(key); });

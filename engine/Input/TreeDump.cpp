@@ -104,6 +104,8 @@ void Canvases(const SceneObject& o, bool rects, std::string& out) {
     for (std::size_t i = 0; i < o.childCount(); ++i) Canvases(o.child(i), rects, out);
 }
 
+bool IsWindowCopy(const SceneObject& o) { return o.name().ends_with("(Clone)"); }
+
 bool HasCanvas(const SceneObject& o) {
     if (o.getComponent<Canvas>()) return true;
     for (std::size_t i = 0; i < o.childCount(); ++i)
@@ -121,20 +123,25 @@ std::string Of(const SceneObject& root) {
 
 std::string Windows(const Scene& scene, bool rects) {
     std::string out;
-    for (std::size_t i = 0; i < scene.rootCount(); ++i) Canvases(scene.root(i), rects, out);
-    if (out.empty()) {
-        for (std::size_t i = 0; i < scene.rootCount(); ++i) Write(scene.root(i), 0, rects, out);
-        return out;
-    }
-    // With rectangles, the screens that cameras show too: they take touches as well.
-    if (rects)
-        for (std::size_t i = 0; i < scene.rootCount(); ++i) {
-            const SceneObject& root = scene.root(i);
-            for (std::size_t j = 0; j < root.childCount(); ++j)
-                if (const SceneObject& screen = root.child(j);
-                    screen.activeSelf() && screen.childCount() > 0 && !HasCanvas(screen))
-                    Write(screen, 0, true, out);
+    for (std::size_t i = 0; i < scene.rootCount(); ++i) {
+        const SceneObject& root = scene.root(i);
+        // A window's copy at the top of the scene (the world map, a battle, the transition mask)
+        // is shown whole, what a camera shows beside its canvas included.
+        if (root.getComponent<Canvas>() || IsWindowCopy(root)) {
+            Write(root, 0, rects, out);
+        } else if (HasCanvas(root)) {
+            // A holder of canvases (the boot's root): its canvases, and the screens beside them.
+            for (std::size_t j = 0; j < root.childCount(); ++j) {
+                const SceneObject& child = root.child(j);
+                if (HasCanvas(child))
+                    Canvases(child, rects, out);
+                else if (child.activeSelf() && child.childCount() > 0)
+                    Write(child, 0, rects, out);
+            }
+        } else if (root.childCount() > 0) {
+            Write(root, 0, rects, out);
         }
+    }
     return out;
 }
 

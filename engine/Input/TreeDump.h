@@ -21,9 +21,9 @@ namespace TreeDump {
 
 // The object and everything shown below it, each line ending in a newline.
 std::string Of(const SceneObject& root);
-// The open windows: the tree of every canvas in the scene (of every root when there is none).
-// With `rects`, each shown object's screen rectangle and whether it is a touch target ("touch"),
-// and the screens that cameras show after the canvases.
+// The open windows: every canvas, every window's copy at the top of the scene whole (a world
+// screen and its canvas alike) and every other screen there. With `rects`, each shown object's
+// screen rectangle and whether it is a touch target ("touch").
 std::string Windows(const Scene& scene, bool rects = false);
 
 }  // namespace TreeDump

@@ -1,5 +1,5 @@
 // The headless client as a process: start-up input it cannot use ends it with exit code 2 and a
-// message naming the setting, never with an uncaught error.
+// message naming the setting, never with an uncaught error; `--dump` prints home once it stands.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -92,6 +92,19 @@ TEST(GameClientArgumentsTest, EndWithExitTwoNamingTheArgument) {
         EXPECT_NE(run.Output.find(c.message), std::string::npos) << c.args << "\n" << run.Output;
     }
     fs::remove_all(scratch);
+}
+
+// `--dump` alone goes home and prints it once home's start has filled its labels.
+TEST(GameClientDumpTest, PrintsHomeWithItsLabelsFilled) {
+    const std::string bin = VELMO_BINARY_DIR;
+    const ClientRun run =
+        RunProcess(bin + "/client/local-game-server -- " + bin + "/client/game-client --seconds 60 --dump");
+    EXPECT_EQ(run.Status, 0) << run.Output;
+    const std::size_t dump = run.Output.find("Open windows:\n");
+    ASSERT_NE(dump, std::string::npos) << run.Output;
+    const std::string windows = run.Output.substr(dump);
+    EXPECT_NE(windows.find("PlayerName  label \"Tester\""), std::string::npos) << windows;
+    EXPECT_NE(windows.find("Money  label \"50000\""), std::string::npos) << windows;
 }
 
 }  // namespace

@@ -380,4 +380,31 @@ TEST_F(HandTest, DumpShowsNamesStateAndWhatEachWidgetShows) {
                                         "    Tip  [inactive, 1 below]\n");
 }
 
+// The game's scene: a shell holding the canvases and a camera, windows' copies at the top of the
+// scene (a battle whose world lies beside its own canvas, the transition mask) and services with
+// no parts. Every window shows, whole, under its own name.
+TEST(TreeDumpTest, ShowsWindowsAtTheTopOfTheSceneWhole) {
+    Scene scene;
+    SceneObject& shell = scene.createObject("GameMain");
+    scene.createObject("MainCanvas", &shell).addComponent<Canvas>();
+    scene.createObject("MainCamera", &shell);
+    scene.createObject("NetworkControll");
+    SceneObject& battle = scene.createObject("BattleWnd(Clone)");
+    scene.createObject("Wave", &scene.createObject("Canvas", &battle)).addComponent<Label>().setText("1/2");
+    scene.createObject("Hero1", &scene.createObject("HeroControlParent", &battle));
+    scene.createObject("MaskImage", &scene.createObject("ChangeMask(Clone)")).addComponent<Image>();
+    scene.createObject("Map", &scene.createObject("WorldScreen"));
+
+    EXPECT_EQ(TreeDump::Windows(scene), "MainCanvas\n"
+                                        "BattleWnd(Clone)\n"
+                                        "  Canvas\n"
+                                        "    Wave  label \"1/2\"\n"
+                                        "  HeroControlParent\n"
+                                        "    Hero1\n"
+                                        "ChangeMask(Clone)\n"
+                                        "  MaskImage  image\n"
+                                        "WorldScreen\n"
+                                        "  Map\n");
+}
+
 }  // namespace

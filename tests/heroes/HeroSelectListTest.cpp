@@ -273,6 +273,20 @@ TEST_F(HeroSelectListTest, TheHeroScreenWithoutAHeroShowsTheListAndATapOpensTheH
 
     EXPECT_EQ(stack.ActionStack.size(), 2u);
 
+    // The rarity toggles take a tap like the element and style ones.
+    auto& list = At<HeroSelectList>(*wnd, "Panel/SelectAdventurerPart/HeroSelectList");
+    const std::string area = "Panel/SelectAdventurerPart/HeroSelectList/";
+    Engine::Pointer::tap(ObjectAt(*wnd, area + "OpenSelectBtn"));
+    Engine::Pointer::tap(ObjectAt(*wnd, area + "SortSelectArea/Rank/5"));
+    Engine::Pointer::tap(ObjectAt(*wnd, area + "SortSelectArea/Rank/2"));
+    Engine::Pointer::tap(ObjectAt(*wnd, area + "SortSelectArea/Rank/2"));
+    Engine::Pointer::tap(ObjectAt(*wnd, area + "SortSelectArea/OkBtn"));
+    EXPECT_EQ(list.SelectInfo.RankSelect, std::vector<int32_t>{5});
+    Engine::Pointer::tap(ObjectAt(*wnd, area + "OpenSelectBtn"));
+    Engine::Pointer::tap(ObjectAt(*wnd, area + "SortSelectArea/ClearBtn"));
+    Engine::Pointer::tap(ObjectAt(*wnd, area + "SortSelectArea/OkBtn"));
+    EXPECT_TRUE(list.SelectInfo.RankSelect.empty());
+
     Engine::Pointer::tap(*cells[1].cell);
     EXPECT_EQ(wnd->NowHero->HeroId, 11u);
     EXPECT_FALSE(ObjectAt(*wnd, "Panel/SelectAdventurerPart").activeSelf());
