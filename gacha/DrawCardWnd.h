@@ -59,6 +59,10 @@ public:
         SelectPagePoint, Arrows, NextStepMask, ExchangeParent;
     Velmo::Engine::Ref<Velmo::Engine::Label> ExchangePoint;
     Velmo::Engine::Ref<DrawButton> OneDrawButton, TenDrawButton, ExtraOneDrawButton;
+    // The interface's exit to the rates and its return.
+    Velmo::Engine::Ref<Velmo::UI::TweenPosition> HomeBtnTweenP, PointTweenP, RightCircleTweenP, LeftCircleTweenP;
+    Velmo::Engine::Ref<Velmo::UI::TweenScale> BannerTweenS;
+    Velmo::Engine::Ref<Velmo::UI::TweenAlpha> BannerTweenA;
     float DrageSensitivity = 0.5f;
 
     int64_t DefaultDrawCardDataId = 0;
@@ -83,6 +87,8 @@ public:
     static void SetParticleAlpha(Velmo::Engine::Renderer& renderer, float alpha);
 
     DrawCardPtr SelectData() const;
+    // A tween of the exit or return, or a draw button's own, is running.
+    bool InterfaceShowing() const;
 
     void ChangePage(int addPage);
     void NextPage() { ChangePage(1); }
@@ -131,6 +137,9 @@ protected:
 private:
     Velmo::Engine::Routine StartUp();
     Velmo::Engine::Routine OpenRate(DrawCardPtr pool);
+    Velmo::Engine::Routine RateExit(DrawCardPtr pool);
+    Velmo::Engine::Routine RateReturn();
+    void PlayInterfaceTweens(bool forward, float bannerDelay, float restDelay);
     void BuildPages();
     void CreateDrawScreen();
     void ShowBanner();
