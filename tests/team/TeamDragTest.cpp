@@ -1,6 +1,6 @@
 // The team pager and its pages: where pages and slots stand, which teams the three pages show with
-// wrap-around, the swipe distances that turn and those that only glide back, and the entries a
-// drop sends.
+// wrap-around, the swipe distances that turn and those that only glide back, the glide itself,
+// and the entries a drop sends.
 #include "team/TeamDrag.h"
 
 #include <gtest/gtest.h>
@@ -102,6 +102,30 @@ TEST_F(TeamDragTest, OnlyASwipePastTheTurnDistanceTurnsOneTeamAndThePagesGlideBa
         EXPECT_FALSE(m_Pager->IsGliding());
         EXPECT_EQ(PageX(), (std::vector<float>{-1280.0f, 0.0f, 1280.0f}));
     }
+}
+
+TEST_F(TeamDragTest, ThePagesGlideBackAndANewSwipeHoldsThemWhereTheyAre) {
+    m_Pager->GlideSeconds = 0.6f;  // as the asset sets it
+    m_Pager->SetData(nullptr, 0);
+    m_Clock.frames(1);
+    Swipe(100.0f);
+    m_Clock.frames(1);
+    const std::vector<float> midway = PageX();
+    EXPECT_GT(midway[1], 0.0f);
+    EXPECT_LT(midway[1], 100.0f);
+    EXPECT_FLOAT_EQ(midway[0], midway[1] - 1280.0f);
+    EXPECT_FLOAT_EQ(midway[2], midway[1] + 1280.0f);
+
+    Engine::Pointer::send(m_Pager->sceneObject(), Kind::BeginDrag);
+    m_Clock.frames(5);
+    EXPECT_FALSE(m_Pager->IsGliding());
+    EXPECT_EQ(PageX(), midway);
+    Engine::Pointer::send(m_Pager->sceneObject(), Kind::EndDrag);
+    m_Clock.frames(3);
+    EXPECT_TRUE(m_Pager->IsGliding());
+    m_Clock.frames(6);
+    EXPECT_FALSE(m_Pager->IsGliding());
+    EXPECT_EQ(PageX(), (std::vector<float>{-1280.0f, 0.0f, 1280.0f}));
 }
 
 TEST_F(TeamDragTest, WithFewerThanEightTeamsThePagesAreNotFilled) {
