@@ -1,13 +1,18 @@
 // The team pager and its pages: where pages and slots stand, which teams the three pages show with
 // wrap-around, the swipe distances that turn and those that only glide back, the glide itself,
-// and the entries a drop sends.
+// and the entries a pick or a drop sends, within the team's cost limit.
 #include "team/TeamDrag.h"
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <utility>
 #include <vector>
 
 #include "engine/UI/Pointer.h"
+#include "gamecore/ExpSetting.h"
+#include "gamecore/HeroSystem/HeroSetting.h"
+#include "tests/app/GameDataRows.h"
 #include "tests/team/TeamFixture.h"
 
 namespace Velmo::Testing {
@@ -135,6 +140,77 @@ TEST_F(TeamDragTest, WithFewerThanEightTeamsThePagesAreNotFilled) {
     m_Clock.frames(1);
     EXPECT_EQ(Shown(), (std::vector<int32_t>{-1, -1, -1}));
     EXPECT_TRUE(m_Centres.empty());
+}
+
+// Team 0 holds A (cost 5) in slot 1, the support marker in slot 2 and B (cost 6) in slot 4, under
+// a limit of 15; C (cost 4) and D (cost 10) are free, E has no table row.
+TEST_F(TeamDragTest, APickSwapsMovesJoinsOrReplacesAndOneOverTheCostLimitAlerts3160) {
+    using HeroData = GameCore::HeroSystem::Protocols::Structure::HeroData;
+    using GameCore::EditTeamSystem::Protocols::Structure::EditData;
+    auto level = std::make_shared<GameCore::ExpSetting>();
+    level->Level = 1;
+    level->PartyCostLimit = 15;
+    AddRow(GData::Settings().Exp, level);
+    std::map<char, Guid> ids;
+    std::vector<std::shared_ptr<HeroData>> heroes;
+    for (auto [name, cost] : {std::pair{'A', 5}, std::pair{'B', 6}, std::pair{'C', 4}, std::pair{'D', 10}}) {
+        auto row = std::make_shared<GameCore::HeroSystem::HeroSetting>();
+        row->Id = 3000u + static_cast<uint32_t>(name);
+        row->Cost = cost;
+        AddRow(GData::Settings().Hero, row);
+        ids[name] = Guid::NewGuid();
+        heroes.push_back(std::make_shared<HeroData>(ids[name], Guid(), row->Id));
+    }
+    ids['E'] = Guid::NewGuid();
+    heroes.push_back(std::make_shared<HeroData>(ids['E'], Guid(), 9999u));
+    GData::Get<HeroManager>().LoadHero(heroes);
+    GData::Get<EditTeamManager>().GetEditTeam(0)->EditDatas = {std::make_shared<EditData>(1, ids['A']),
+                                                               std::make_shared<EditData>(2, Guid()),
+                                                               std::make_shared<EditData>(4, ids['B'])};
+    int picked = 0;
+    m_Pager->SelectHeroAction = [&](TeamHeroes::HeroPtr) { ++picked; };
+    m_Pager->SetData(nullptr, 0);
+    m_Clock.frames(1);
+    Team& page = *m_Pager->Teams[1];
+
+    struct Case {
+        const char* name;
+        int32_t slot;
+        char hero;
+        std::vector<std::pair<int32_t, char>> sent;  // none: nothing goes out
+        const char* alert;
+    };
+    const Case cases[] = {
+        {"swap with slot 4", 1, 'B', {{1, 'B'}, {4, 'A'}}, ""},
+        {"move to an empty slot", 0, 'B', {{0, 'B'}}, ""},
+        {"join up to the limit", 0, 'C', {{0, 'C'}}, ""},
+        {"replace up to the limit", 4, 'D', {{4, 'D'}}, ""},
+        {"replace over the limit", 1, 'D', {}, "string#3160"},
+        {"join over the limit", 0, 'D', {}, "string#3160"},
+        {"the hero already there", 1, 'A', {}, ""},
+        {"a hero without a table row", 0, 'E', {}, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const size_t before = Sent<C2M_UpdateTeamHero>().size();
+        const int pickedBefore = picked;
+        page.TargetHero = page.TeamHeros[static_cast<size_t>(c.slot)];
+        page.SelectHero(GData::Get<HeroManager>().GetHero(ids[c.hero]));
+        m_Clock.frames(5);
+        EXPECT_EQ(AlertBody(), c.alert);
+        const auto sent = Sent<C2M_UpdateTeamHero>();
+        ASSERT_EQ(sent.size(), before + (c.sent.empty() ? 0 : 1));
+        EXPECT_EQ(picked, pickedBefore + (c.sent.empty() ? 0 : 1));
+        if (!c.sent.empty()) {
+            std::vector<std::pair<int32_t, Guid>> entries, expected;
+            for (const auto& e : sent.back()->EditDatas) entries.emplace_back(e->Pos, e->HeroUid);
+            for (auto [pos, hero] : c.sent) expected.emplace_back(pos, ids[hero]);
+            EXPECT_EQ(entries, expected);
+            EXPECT_EQ(sent.back()->Team, 0);
+            m_Clock.advance(10.5f);  // no reply: the next pick may go out
+        }
+        CloseAlert();
+    }
 }
 
 TEST_F(TeamDragTest, DroppingTheSupportSlotOnAnEmptySlotSendsOneEntry) {
