@@ -49,6 +49,34 @@ protected:
         return xs;
     }
 
+    // Team 0 holds A (cost 5) in slot 1, the support marker in slot 2 and B (cost 6) in slot 4, under
+    // a limit of 15; C (cost 4) and D (cost 10) are free, E has no table row.
+    static std::map<char, Guid> FillTeamZero() {
+        using HeroData = GameCore::HeroSystem::Protocols::Structure::HeroData;
+        using GameCore::EditTeamSystem::Protocols::Structure::EditData;
+        auto level = std::make_shared<GameCore::ExpSetting>();
+        level->Level = 1;
+        level->PartyCostLimit = 15;
+        AddRow(GData::Settings().Exp, level);
+        std::map<char, Guid> ids;
+        std::vector<std::shared_ptr<HeroData>> heroes;
+        for (auto [name, cost] : {std::pair{'A', 5}, std::pair{'B', 6}, std::pair{'C', 4}, std::pair{'D', 10}}) {
+            auto row = std::make_shared<GameCore::HeroSystem::HeroSetting>();
+            row->Id = 3000u + static_cast<uint32_t>(name);
+            row->Cost = cost;
+            AddRow(GData::Settings().Hero, row);
+            ids[name] = Guid::NewGuid();
+            heroes.push_back(std::make_shared<HeroData>(ids[name], Guid(), row->Id));
+        }
+        ids['E'] = Guid::NewGuid();
+        heroes.push_back(std::make_shared<HeroData>(ids['E'], Guid(), 9999u));
+        GData::Get<HeroManager>().LoadHero(heroes);
+        GData::Get<EditTeamManager>().GetEditTeam(0)->EditDatas = {std::make_shared<EditData>(1, ids['A']),
+                                                                   std::make_shared<EditData>(2, Guid()),
+                                                                   std::make_shared<EditData>(4, ids['B'])};
+        return ids;
+    }
+
     TeamDrag* m_Pager = nullptr;
     std::vector<int32_t> m_Centres;
 };
@@ -142,31 +170,8 @@ TEST_F(TeamDragTest, WithFewerThanEightTeamsThePagesAreNotFilled) {
     EXPECT_TRUE(m_Centres.empty());
 }
 
-// Team 0 holds A (cost 5) in slot 1, the support marker in slot 2 and B (cost 6) in slot 4, under
-// a limit of 15; C (cost 4) and D (cost 10) are free, E has no table row.
 TEST_F(TeamDragTest, APickSwapsMovesJoinsOrReplacesAndOneOverTheCostLimitAlerts3160) {
-    using HeroData = GameCore::HeroSystem::Protocols::Structure::HeroData;
-    using GameCore::EditTeamSystem::Protocols::Structure::EditData;
-    auto level = std::make_shared<GameCore::ExpSetting>();
-    level->Level = 1;
-    level->PartyCostLimit = 15;
-    AddRow(GData::Settings().Exp, level);
-    std::map<char, Guid> ids;
-    std::vector<std::shared_ptr<HeroData>> heroes;
-    for (auto [name, cost] : {std::pair{'A', 5}, std::pair{'B', 6}, std::pair{'C', 4}, std::pair{'D', 10}}) {
-        auto row = std::make_shared<GameCore::HeroSystem::HeroSetting>();
-        row->Id = 3000u + static_cast<uint32_t>(name);
-        row->Cost = cost;
-        AddRow(GData::Settings().Hero, row);
-        ids[name] = Guid::NewGuid();
-        heroes.push_back(std::make_shared<HeroData>(ids[name], Guid(), row->Id));
-    }
-    ids['E'] = Guid::NewGuid();
-    heroes.push_back(std::make_shared<HeroData>(ids['E'], Guid(), 9999u));
-    GData::Get<HeroManager>().LoadHero(heroes);
-    GData::Get<EditTeamManager>().GetEditTeam(0)->EditDatas = {std::make_shared<EditData>(1, ids['A']),
-                                                               std::make_shared<EditData>(2, Guid()),
-                                                               std::make_shared<EditData>(4, ids['B'])};
+    std::map<char, Guid> ids = FillTeamZero();
     int picked = 0;
     m_Pager->SelectHeroAction = [&](TeamHeroes::HeroPtr) { ++picked; };
     m_Pager->SetData(nullptr, 0);
@@ -210,6 +215,48 @@ TEST_F(TeamDragTest, APickSwapsMovesJoinsOrReplacesAndOneOverTheCostLimitAlerts3
             m_Clock.advance(10.5f);  // no reply: the next pick may go out
         }
         CloseAlert();
+    }
+}
+
+TEST_F(TeamDragTest, ADropNamesTheNewOccupantOfEachSlotAndSwapsTheSupportMarker) {
+    std::map<char, Guid> ids = FillTeamZero();
+    m_Pager->SetData(nullptr, 0);
+    m_Pager->UpdateCanDrag(true);
+    m_Clock.frames(1);
+    Team& page = *m_Pager->Teams[1];
+    struct Case {
+        const char* name;
+        int32_t from, onto;
+        std::vector<std::pair<int32_t, char>> sent;  // '-' the support marker
+    };
+    const Case cases[] = {
+        {"two heroes swap", 1, 4, {{4, 'A'}, {1, 'B'}}},
+        {"a hero onto an empty slot", 1, 5, {{5, 'A'}}},
+        {"the support onto a hero", 2, 4, {{4, '-'}, {2, 'B'}}},
+        {"an empty slot onto a hero", 0, 4, {{0, 'B'}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_Pager->ResetData();
+        m_Clock.frames(1);
+        TeamHero& dragged = *page.TeamHeros[static_cast<size_t>(c.from)];
+        TeamHero& target = *page.TeamHeros[static_cast<size_t>(c.onto)];
+        const bool draggedSupport = dragged.IsSupport, targetSupport = target.IsSupport;
+        Engine::Pointer::send(dragged.sceneObject(), Kind::Down);
+        Engine::Pointer::send(dragged.sceneObject(), Kind::BeginDrag);
+        Engine::Pointer::send(dragged.sceneObject(), Kind::Up);
+        target.OnDrop();
+        m_Clock.frames(20);
+        const auto sent = Sent<C2M_UpdateTeamHero>();
+        ASSERT_FALSE(sent.empty());
+        std::vector<std::pair<int32_t, Guid>> entries, expected;
+        for (const auto& e : sent.back()->EditDatas) entries.emplace_back(e->Pos, e->HeroUid);
+        for (auto [pos, hero] : c.sent) expected.emplace_back(pos, hero == '-' ? Guid() : ids[hero]);
+        EXPECT_EQ(entries, expected);
+        EXPECT_EQ(dragged.IsSupport, targetSupport);
+        EXPECT_EQ(target.IsSupport, draggedSupport);
+        EXPECT_EQ(page.DragHero, nullptr);
+        m_Clock.advance(10.5f);
     }
 }
 
