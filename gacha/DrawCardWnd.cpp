@@ -134,13 +134,13 @@ void Play(Velmo::UI::UITweener* tween, bool forward, float delay) {
 
 }  // namespace
 
+std::array<Velmo::UI::UITweener*, 6> DrawCardWnd::InterfaceTweens() const {
+    return {BannerTweenA.get(),     BannerTweenS.get(),  RightCircleTweenP.get(),
+            LeftCircleTweenP.get(), HomeBtnTweenP.get(), PointTweenP.get()};
+}
+
 bool DrawCardWnd::InterfaceShowing() const {
-    for (const Velmo::UI::UITweener* tween : {static_cast<const Velmo::UI::UITweener*>(HomeBtnTweenP.get()),
-                                              static_cast<const Velmo::UI::UITweener*>(PointTweenP.get()),
-                                              static_cast<const Velmo::UI::UITweener*>(RightCircleTweenP.get()),
-                                              static_cast<const Velmo::UI::UITweener*>(LeftCircleTweenP.get()),
-                                              static_cast<const Velmo::UI::UITweener*>(BannerTweenS.get()),
-                                              static_cast<const Velmo::UI::UITweener*>(BannerTweenA.get())})
+    for (const Velmo::UI::UITweener* tween : InterfaceTweens())
         if (Running(tween)) return true;
     for (const auto& button : {OneDrawButton, TenDrawButton, ExtraOneDrawButton})
         if (button && button->Playing()) return true;
@@ -695,13 +695,8 @@ void DrawCardWnd::OpenDrawCardRate() {
 }
 
 void DrawCardWnd::PlayInterfaceTweens(bool forward, float bannerDelay, float restDelay) {
-    Play(BannerTweenA.get(), forward, bannerDelay);
-    Play(BannerTweenS.get(), forward, bannerDelay);
-    for (Velmo::UI::UITweener* tween : {static_cast<Velmo::UI::UITweener*>(RightCircleTweenP.get()),
-                                        static_cast<Velmo::UI::UITweener*>(LeftCircleTweenP.get()),
-                                        static_cast<Velmo::UI::UITweener*>(HomeBtnTweenP.get()),
-                                        static_cast<Velmo::UI::UITweener*>(PointTweenP.get())})
-        Play(tween, forward, restDelay);
+    const auto tweens = InterfaceTweens();
+    for (size_t i = 0; i < tweens.size(); ++i) Play(tweens[i], forward, i < 2 ? bannerDelay : restDelay);
 }
 
 Routine DrawCardWnd::RateExit(DrawCardPtr pool) {

@@ -6,6 +6,7 @@
 // server's heroes.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -139,6 +140,8 @@ private:
     Velmo::Engine::Routine OpenRate(DrawCardPtr pool);
     Velmo::Engine::Routine RateExit(DrawCardPtr pool);
     Velmo::Engine::Routine RateReturn();
+    // The banner's two tweens first, then the four slides.
+    std::array<Velmo::UI::UITweener*, 6> InterfaceTweens() const;
     void PlayInterfaceTweens(bool forward, float bannerDelay, float restDelay);
     void BuildPages();
     void CreateDrawScreen();
