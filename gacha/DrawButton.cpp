@@ -6,6 +6,7 @@
 #include "app/Managers/Character.h"
 #include "engine/Scene/Scene.h"
 #include "engine/Scene/SceneObject.h"
+#include "engine/UI/Canvas.h"
 #include "engine/UI/WindowBuilder.h"
 #include "gacha/DrawCardManager.h"
 #include "gacha/ShopExtensions.h"
@@ -34,8 +35,16 @@ Velmo::DateTime NewbieEndTime(Velmo::DateTime created, int32_t days) {
 void BuildDrawButton(SceneObject& root) {
     WindowBuilder<DrawButton> b(root);
     b.button("", &DrawButton::Click);
-    b.add<Velmo::UI::TweenScale>("", &DrawButton::TweenS).setEnabled(false);
-    b.add<Velmo::UI::TweenAlpha>("", &DrawButton::TweenA).setEnabled(false);
+    // Played forward the button shrinks and fades out of the way, backward it comes back.
+    root.addComponent<CanvasGroup>();
+    auto& shrink = b.add<Velmo::UI::TweenScale>("", &DrawButton::TweenS);
+    shrink.duration = 0.2f;
+    shrink.to = {0.0f, 0.0f, 1.0f};
+    shrink.setEnabled(false);
+    auto& fade = b.add<Velmo::UI::TweenAlpha>("", &DrawButton::TweenA);
+    fade.duration = 0.2f;
+    fade.to = 0.0f;
+    fade.setEnabled(false);
     b.image("CoinIcon", &DrawButton::CoinIcon);
     b.label("PriceText", &DrawButton::PriceText);
     b.object("ChargePointWord", &DrawButton::ChargePointWord).setActive(false);

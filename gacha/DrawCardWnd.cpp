@@ -13,6 +13,7 @@
 #include "core/Loggers/Logger.h"
 #include "engine/Assets/AssetCatalogue.h"
 #include "engine/Scene/Scene.h"
+#include "engine/UI/Canvas.h"
 #include "engine/UI/PointerEvents.h"
 #include "engine/UI/WindowBuilder.h"
 #include "equipment/ItemManager.h"
@@ -116,6 +117,34 @@ DrawCardWnd::DrawCardPtr DrawCardWnd::SelectData() const {
     return SelectIndex >= 0 && SelectIndex < static_cast<int>(DrawCards.size())
                ? DrawCards[static_cast<size_t>(SelectIndex)]
                : nullptr;
+}
+
+namespace {
+
+// A tween on a hidden object never advances: it neither plays nor counts as running.
+bool Running(const Velmo::UI::UITweener* tween) {
+    return tween && tween->enabled() && tween->sceneObject().activeInHierarchy();
+}
+
+void Play(Velmo::UI::UITweener* tween, bool forward, float delay) {
+    if (!tween || !tween->sceneObject().activeInHierarchy()) return;
+    tween->delay = delay;
+    tween->ResetToPlay(forward);
+}
+
+}  // namespace
+
+std::array<Velmo::UI::UITweener*, 6> DrawCardWnd::InterfaceTweens() const {
+    return {BannerTweenA.get(),     BannerTweenS.get(),  RightCircleTweenP.get(),
+            LeftCircleTweenP.get(), HomeBtnTweenP.get(), PointTweenP.get()};
+}
+
+bool DrawCardWnd::InterfaceShowing() const {
+    for (const Velmo::UI::UITweener* tween : InterfaceTweens())
+        if (Running(tween)) return true;
+    for (const auto& button : {OneDrawButton, TenDrawButton, ExtraOneDrawButton})
+        if (button && button->Playing()) return true;
+    return false;
 }
 
 void DrawCardWnd::visitRefs(RefVisitor& v) {
@@ -254,9 +283,7 @@ void DrawCardWnd::ShowBanner() {
 // --- pages ----------------------------------------------------------------------------------
 
 void DrawCardWnd::ChangePage(int addPage) {
-    if (Pools().DrawBtnLock || CommonLock) return;
-    for (auto& button : {OneDrawButton, TenDrawButton, ExtraOneDrawButton})
-        if (button && button->Playing()) return;
+    if (Pools().DrawBtnLock || CommonLock || InterfaceShowing()) return;
     const int count = static_cast<int>(DrawCards.size());
     SelectIndex += addPage;
     if (SelectIndex < 0)
@@ -664,26 +691,49 @@ void DrawCardWnd::OpenDrawCardRate() {
     if (CommonLock || !pool) return;
     m_RateLock.Hold();
     CommonLock = true;
+    startRoutine(RateExit(pool));
+}
+
+void DrawCardWnd::PlayInterfaceTweens(bool forward, float bannerDelay, float restDelay) {
+    const auto tweens = InterfaceTweens();
+    for (size_t i = 0; i < tweens.size(); ++i) Play(tweens[i], forward, i < 2 ? bannerDelay : restDelay);
+}
+
+Routine DrawCardWnd::RateExit(DrawCardPtr pool) {
+    for (auto& button : {OneDrawButton, TenDrawButton, ExtraOneDrawButton})
+        if (button) button->Show(true, 0.0f);
+    PlayInterfaceTweens(true, 0.2f, 0.2f + 0.13f);
+    co_await WaitWhile{[this] { return InterfaceShowing(); }};
+    if (MainPart) MainPart->setActive(false);
     MainScreen::IntoChangeMask(Kit::Bound(*this,
                                           [pool](DrawCardWnd& w) {
                                               w.CommonLock = false;
-                                              if (w.MainPart) w.MainPart->setActive(false);
                                               w.startRoutine(w.OpenRate(pool));
                                           }),
                                ChangeMask::MaskType::LOADING, false);
 }
 
+Routine DrawCardWnd::RateReturn() {
+    if (CommonLock) co_return;
+    CommonLock = true;
+    if (MainPart) MainPart->setActive(true);
+    PlayInterfaceTweens(false, 0.0f, 0.0f);
+    for (auto& button : {OneDrawButton, TenDrawButton, ExtraOneDrawButton})
+        if (button) button->Show(false, 0.13f);
+    co_await WaitWhile{[this] { return InterfaceShowing(); }};
+    CommonLock = false;
+}
+
 Routine DrawCardWnd::OpenRate(DrawCardPtr pool) {
-    Routine open = DrawCardRate::Create(sceneObject(), pool, Kit::Bound(*this, [](DrawCardWnd& w) {
-                                            if (w.MainPart) w.MainPart->setActive(true);
-                                        }));
+    Routine open = DrawCardRate::Create(sceneObject(), pool,
+                                        Kit::Bound(*this, [](DrawCardWnd& w) { w.startRoutine(w.RateReturn()); }));
     co_await std::move(open);
     // The rates window holds the back key itself until the screen is uncovered.
     m_RateLock.Release();
-    // Without its asset no rates window lifts the mask: the window does.
+    // Without its asset no rates window lifts the mask: the window returns by itself.
     if (!sceneObject().getComponentInChildren<DrawCardRate>(true)) {
-        if (MainPart) MainPart->setActive(true);
         MainScreen::OutChangeMask();
+        startRoutine(RateReturn());
     }
 }
 
@@ -734,10 +784,35 @@ Routine DrawCardWnd::EffectAlpha(Ref<ParticleSystem> effect, float delTime, floa
 
 namespace {
 
+template <class T>
+T& ExitTween(SceneObject& object, float duration) {
+    T& tween = object.addComponent<T>();
+    tween.duration = duration;
+    tween.SetStartToCurrentValue();
+    tween.setEnabled(false);
+    return tween;
+}
+
+// Slides the part out by `offset` when played forward.
+void BindSlide(WindowBuilder<DrawCardWnd>& b, SceneObject& part, Ref<Velmo::UI::TweenPosition> DrawCardWnd::*field,
+               Vector3 offset) {
+    auto& slide = ExitTween<Velmo::UI::TweenPosition>(part, 0.3f);
+    slide.to = slide.from + offset;
+    b.bind(field, slide);
+}
+
 void BuildDrawCardWnd(SceneObject& root) {
     using W = DrawCardWnd;
     WindowBuilder<W> b(root);
-    b.image("MainBackground", &W::MainBackground).sceneObject().setActive(false);
+    SceneObject& banner = b.image("MainBackground", &W::MainBackground).sceneObject();
+    banner.setActive(false);
+    banner.addComponent<CanvasGroup>();
+    auto& zoom = ExitTween<Velmo::UI::TweenScale>(banner, 0.3f);
+    zoom.to = {1.3f, 1.3f, 1.0f};
+    b.bind(&W::BannerTweenS, zoom);
+    auto& fade = ExitTween<Velmo::UI::TweenAlpha>(banner, 0.3f);
+    fade.to = 0.0f;
+    b.bind(&W::BannerTweenA, fade);
     // A horizontal drag on the page turns it.
     auto& page = b.add<PointerEvents>("DragArea");
     page.drag.bind(b.window(), [](W& w, const PointerEventData& e) { w.Drage(e.delta.x); });
@@ -750,6 +825,10 @@ void BuildDrawCardWnd(SceneObject& root) {
     b.button("MainPart/Arrows/Left", &W::PreviousPage);
     b.button("MainPart/Arrows/Right", &W::NextPage);
     b.button("MainPart/HomeBtn", &W::BackToMainWnd);
+    BindSlide(b, b.part("MainPart/HomeBtn"), &W::HomeBtnTweenP, {0.0f, 200.0f, 0.0f});
+    BindSlide(b, b.part("MainPart/PagePoints"), &W::PointTweenP, {0.0f, -200.0f, 0.0f});
+    BindSlide(b, b.object("MainPart/RightCircle"), &W::RightCircleTweenP, {600.0f, 0.0f, 0.0f});
+    BindSlide(b, b.object("MainPart/LeftCircle"), &W::LeftCircleTweenP, {-600.0f, 0.0f, 0.0f});
     b.button("MainPart/RateBtn", &W::OpenDrawCardRate);
     b.button("MainPart/NoteBtn", &W::ClickNoteBtn);
     b.object("MainPart/ExchangeParent", &W::ExchangeParent).setActive(false);

@@ -6,6 +6,7 @@
 // server's heroes.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -59,6 +60,10 @@ public:
         SelectPagePoint, Arrows, NextStepMask, ExchangeParent;
     Velmo::Engine::Ref<Velmo::Engine::Label> ExchangePoint;
     Velmo::Engine::Ref<DrawButton> OneDrawButton, TenDrawButton, ExtraOneDrawButton;
+    // The interface's exit to the rates and its return.
+    Velmo::Engine::Ref<Velmo::UI::TweenPosition> HomeBtnTweenP, PointTweenP, RightCircleTweenP, LeftCircleTweenP;
+    Velmo::Engine::Ref<Velmo::UI::TweenScale> BannerTweenS;
+    Velmo::Engine::Ref<Velmo::UI::TweenAlpha> BannerTweenA;
     float DrageSensitivity = 0.5f;
 
     int64_t DefaultDrawCardDataId = 0;
@@ -83,6 +88,8 @@ public:
     static void SetParticleAlpha(Velmo::Engine::Renderer& renderer, float alpha);
 
     DrawCardPtr SelectData() const;
+    // A tween of the exit or return, or a draw button's own, is running.
+    bool InterfaceShowing() const;
 
     void ChangePage(int addPage);
     void NextPage() { ChangePage(1); }
@@ -131,6 +138,11 @@ protected:
 private:
     Velmo::Engine::Routine StartUp();
     Velmo::Engine::Routine OpenRate(DrawCardPtr pool);
+    Velmo::Engine::Routine RateExit(DrawCardPtr pool);
+    Velmo::Engine::Routine RateReturn();
+    // The banner's two tweens first, then the four slides.
+    std::array<Velmo::UI::UITweener*, 6> InterfaceTweens() const;
+    void PlayInterfaceTweens(bool forward, float bannerDelay, float restDelay);
     void BuildPages();
     void CreateDrawScreen();
     void ShowBanner();

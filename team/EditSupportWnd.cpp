@@ -106,6 +106,7 @@ void EditSupportWnd::SelectHero(TeamHeroes::HeroPtr hero) {
 
 void EditSupportWnd::ClickDetailBtn() {
     ShowDetail = !ShowDetail;
+    TeamHeroes::SetSwitchLook(DetailBtn.get(), ShowDetail, OrangeBtns, BlueBtns);
     if (DarkOverlay) DarkOverlay->setActive(ShowDetail);
     for (const auto& card : EditHeros)
         if (card) card->SetDetail(ShowDetail);
@@ -115,7 +116,8 @@ void BuildEditSupportWnd(SceneObject& root) {
     WindowBuilder<EditSupportWnd> b(root);
     b.object("DarkOverlay", &EditSupportWnd::DarkOverlay).setActive(false);
     b.object("Cards", &EditSupportWnd::CardParent);
-    b.button("DetailBtn", &EditSupportWnd::ClickDetailBtn);
+    TeamHeroes::SetSwitchLook(&b.button("DetailBtn", &EditSupportWnd::ClickDetailBtn, &EditSupportWnd::DetailBtn),
+                              false, TeamHeroes::OrangeSwitch, TeamHeroes::BlueSwitch);
 }
 
 namespace {

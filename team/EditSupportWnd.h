@@ -48,6 +48,8 @@ public:
     Velmo::Engine::Ref<EditTeamSelectWnd> m_EditTeamSelectWnd;
 
     Velmo::Engine::Ref<Velmo::Engine::SceneObject> CardParent, DarkOverlay;
+    Velmo::Engine::Ref<Velmo::Engine::Button> DetailBtn;
+    TeamHeroes::SwitchSprites BlueBtns = TeamHeroes::BlueSwitch, OrangeBtns = TeamHeroes::OrangeSwitch;
 
     SupportHeroObj* Card(Element element) const;
     void SetHeroObj();

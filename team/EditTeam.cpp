@@ -158,6 +158,7 @@ void EditTeam::ClickNextTeam(bool add) {
 void EditTeam::ClickDetailBtn() {
     if (IsDraging()) return;
     ShowDetail = !ShowDetail;
+    TeamHeroes::SetSwitchLook(DetailBtn.get(), ShowDetail, OrangeBtns, BlueBtns);
     if (TeamDragObj) TeamDragObj->ShowDetail(ShowDetail);
 }
 
@@ -167,6 +168,7 @@ void EditTeam::ClickCanDrag() {
     if (TeamDragObj) TeamDragObj->UpdateCanDrag(CanDrag);
     if (RightArrow) RightArrow->setActive(!CanDrag);
     if (LeftArrow) LeftArrow->setActive(!CanDrag);
+    TeamHeroes::SetSwitchLook(SwitchPosBtn.get(), CanDrag, OrangeBtns, BlueBtns);
 }
 
 void EditTeam::ResetEditTeam() {
@@ -343,8 +345,9 @@ void BuildEditTeam(SceneObject& root) {
     b.label("Name/NameText", &EditTeam::m_InputField, "");
     b.button("Name/EditBtn", &EditTeam::ClickEditBtn);
     b.label("TotalCost", &EditTeam::TotalCost, "");
-    b.button("DetailBtn", &EditTeam::ClickDetailBtn);
-    b.button("SwitchPosBtn", &EditTeam::ClickCanDrag);
+    for (Button* mode : {&b.button("DetailBtn", &EditTeam::ClickDetailBtn, &EditTeam::DetailBtn),
+                         &b.button("SwitchPosBtn", &EditTeam::ClickCanDrag, &EditTeam::SwitchPosBtn)})
+        TeamHeroes::SetSwitchLook(mode, false, TeamHeroes::OrangeSwitch, TeamHeroes::BlueSwitch);
     b.button("ClearBtn", &EditTeam::ClickClearBtn);
     b.button("AutoBtn", &EditTeam::OpenAutoArea);
     b.object("AutoParent", &EditTeam::AutoParent).setActive(false);

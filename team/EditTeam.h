@@ -44,6 +44,8 @@ public:
     Velmo::Engine::Ref<Velmo::Engine::SceneObject> RightArrow, LeftArrow, AutoParent;
     Velmo::Engine::Ref<Velmo::Engine::Label> m_InputField, TotalCost;
     std::vector<Velmo::Engine::Ref<Velmo::Engine::Button>> ElementBtns, RankBtns, AutoEffectBtns;
+    Velmo::Engine::Ref<Velmo::Engine::Button> DetailBtn, SwitchPosBtn;
+    TeamHeroes::SwitchSprites BlueBtns = TeamHeroes::BlueSwitch, OrangeBtns = TeamHeroes::OrangeSwitch;
 
     // The text 3161 with the colour ("FF0000" only above the limit), the total and the limit.
     static std::string CostText(int32_t total, int32_t limit);

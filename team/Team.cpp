@@ -75,6 +75,22 @@ void Team::SetData(EditTeamPtr editTeam, TeamHeroes::BattleHeroPtr supportHero) 
     }
 }
 
+float Team::SetDragTweenPos(const Vector3& target) {
+    if (!m_DragTweenPos) {
+        m_DragTweenPos = &sceneObject().addComponent<Velmo::UI::TweenPosition>();
+        m_DragTweenPos->setEnabled(false);
+    }
+    m_DragTweenPos->duration = GlideSeconds;
+    m_DragTweenPos->from = transform().localPosition();
+    m_DragTweenPos->to = target;
+    m_DragTweenPos->ResetToPlay(true);
+    return m_DragTweenPos->duration;
+}
+
+void Team::StopDragTween() {
+    if (m_DragTweenPos) m_DragTweenPos->setEnabled(false);
+}
+
 void Team::ShowDetail(bool show) {
     for (auto& slot : TeamHeros)
         if (slot) slot->SeDetail(show);

@@ -17,6 +17,7 @@
 #include "gamecore/EditTeamSystem/Protocols/EditTeamProtocols.h"
 #include "team/TeamHero.h"
 #include "ui/Kit/Request.h"
+#include "ui/Tweens/TweenPosition.h"
 
 class EditTeamSelectWnd;
 
@@ -59,6 +60,9 @@ public:
     int32_t SortingOrder = -8;
     // The open hero picker, or none.
     Velmo::Engine::Ref<EditTeamSelectWnd> m_EditTeamSelectWnd;
+    // The page's glide back to its rest place after a swipe.
+    Velmo::Engine::Ref<Velmo::UI::TweenPosition> m_DragTweenPos;
+    float GlideSeconds = 0.2f;
 
     std::function<void(const PointerEventData&)> BeginDragAction, DragAction, EndDragAction;
     std::function<void(TeamHeroes::HeroPtr)> SelectHeroAction;
@@ -69,6 +73,9 @@ public:
     void UpdateCanDrag(bool canDrag);
     void SetActionLcok(bool isLock);
     bool IsHeroDrag() const { return DragHero && DragHero->IsHeroDrag(); }
+    // Starts the glide from where the page stands to `target`; returns how long it takes.
+    float SetDragTweenPos(const Velmo::Engine::Vector3& target);
+    void StopDragTween();
     void OpenEditTeamSelectWnd();
     // A take-off succeeded: the open picker closes.
     void ReleaseEditTeamCallBack();

@@ -29,6 +29,7 @@ void TeamDrag::SetData(TeamHeroes::BattleHeroPtr supportHero, int32_t selectInde
             team.CanDrag = CanDrag;
             team.SelectHeroParent = SelectHeroParent;
             team.SortingOrder = SortingOrder;
+            team.GlideSeconds = GlideSeconds;
             team.BeginDragAction = [this](const PointerEventData& d) { onBeginDrag(d); };
             team.DragAction = [this](const PointerEventData& d) { onDrag(d); };
             team.EndDragAction = [this](const PointerEventData& d) { onEndDrag(d); };
@@ -125,8 +126,12 @@ bool TeamDrag::IsHeroDrag() const {
 void TeamDrag::onBeginDrag(const PointerEventData&) {
     if (m_DragAni) stopRoutine(m_DragAni);
     m_DragAni = {};
+    // A glide cut short leaves the pages where the finger takes them.
     for (auto& team : Teams)
-        if (team) team->IsTeamMove = true;
+        if (team) {
+            team->StopDragTween();
+            team->IsTeamMove = true;
+        }
 }
 
 void TeamDrag::onDrag(const PointerEventData& data) {
@@ -176,10 +181,14 @@ void TeamDrag::CheckTurn(bool toPrevious) {
 }
 
 Routine TeamDrag::DragAni() {
-    co_await WaitForSeconds{GlideSeconds};
+    float glide = 0.0f;
+    for (size_t i = 0; i < Teams.size() && i < EventTitlePosition.size(); ++i)
+        if (Teams[i]) glide = std::max(glide, Teams[i]->SetDragTweenPos(EventTitlePosition[i]));
+    co_await WaitForSeconds{glide};
     co_await EndOfFrame{};
     for (size_t i = 0; i < Teams.size() && i < EventTitlePosition.size(); ++i) {
         if (!Teams[i]) continue;
+        Teams[i]->StopDragTween();
         Teams[i]->transform().setLocalPosition(EventTitlePosition[i]);
         for (auto& slot : Teams[i]->TeamHeros)
             if (slot) slot->SetInitializePos();

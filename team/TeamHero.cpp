@@ -102,6 +102,8 @@ void TeamHero::SetData(TeamHeroes::BattleHeroPtr hero) {
         Show(HeroInfoPart, !IsDetail);
         Show(HeroDetailInfoPart, IsDetail);
         if (PosPic) PosPic->sceneObject().setActive(false);
+        for (auto& icon : SupportIcons)
+            if (icon) icon->setActive(IsSupport);
         SelectHeroUid = Hero->UniqueId();
         if (!Hero->HeroBookXml) return;
         // The same picture row keeps its portrait, loaded or loading; a load cut off by a hidden
@@ -123,7 +125,8 @@ void TeamHero::SetData(TeamHeroes::BattleHeroPtr hero) {
         const std::string level = "Lv" + std::to_string(Hero->Level());
         Text(HeroLevel, level);
         Text(DetailHeroLevel, level);
-        const std::string cost = GameSettingContextExtensions::Format(settings, CostText, Cost());
+        // A borrowed hero shows its cost, though the team does not pay it.
+        const std::string cost = GameSettingContextExtensions::Format(settings, CostText, TeamHeroes::Cost(Hero->DBHero));
         Text(HeroCost, cost);
         Text(DetailHeroCost, cost);
         ShowValues();
@@ -327,6 +330,11 @@ void BuildTeamHero(SceneObject& root) {
     b.label("HeroPart/HeroDetailInfo/DetailHeroHP", &TeamHero::DetailHeroHP, "");
     b.label("HeroPart/HeroDetailInfo/DetailHeroAtk", &TeamHero::DetailHeroAtk, "");
     b.label("HeroPart/HeroDetailInfo/DetailHeroSpeed", &TeamHero::DetailHeroSpeed, "");
+    for (const char* icon : {"HeroPart/HeroInfo/SupportIcon", "HeroPart/HeroDetailInfo/SupportIcon"}) {
+        SceneObject& mark = b.image(icon, nullptr, "team_support").sceneObject();
+        mark.setActive(false);
+        b.window().SupportIcons.emplace_back(&mark);
+    }
     b.object("NonePart", &TeamHero::NonePart);
     b.object("SupportPart", &TeamHero::SupportPart);
     b.image("Background", &TeamHero::Background);

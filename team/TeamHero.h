@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/Math/Vector3.h"
 #include "engine/Routines/Routine.h"
@@ -57,6 +58,8 @@ public:
     std::function<void(TeamHero&)> DropAction;
 
     Velmo::Engine::Ref<Velmo::Engine::SceneObject> HeroPart, NonePart, SupportPart, HeroInfoPart, HeroDetailInfoPart;
+    // Marks of a borrowed hero, in the compact and the detail block.
+    std::vector<Velmo::Engine::Ref<Velmo::Engine::SceneObject>> SupportIcons;
     Velmo::Engine::Ref<Velmo::Engine::Image> PosPic, StyleA, StyleB, DetailStyleA, DetailStyleB, HeroBody, HeroFace,
         HeroElement, HeroRank, DetailInfoBackground;
     std::shared_ptr<Velmo::Engine::SpriteAtlas> ElementAtlas, RankAtlas;
@@ -95,6 +98,10 @@ public:
     void onDrag(const Velmo::Engine::PointerEventData& data) override;
     void onDrop(const Velmo::Engine::PointerEventData&) override { OnDrop(); }
     void onEndDrag(const Velmo::Engine::PointerEventData& data) override;
+    void visitRefs(Velmo::Engine::RefVisitor& v) override {
+        Component::visitRefs(v);
+        for (auto& icon : SupportIcons) v(icon);
+    }
 
 protected:
     void start() override;

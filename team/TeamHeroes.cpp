@@ -188,3 +188,17 @@ Routine SwitchBlocks(Blocks blocks, bool toDetail) {
 }
 
 }  // namespace TeamHeroes::Cells
+
+namespace TeamHeroes {
+
+void SetSwitchLook(Velmo::Engine::Button* button, bool on, const SwitchSprites& orange, const SwitchSprites& blue) {
+    if (!button) return;
+    const SwitchSprites& look = on ? orange : blue;
+    button->transition = Velmo::Engine::Button::Transition::SpriteSwap;
+    if (button->targetGraphic) button->targetGraphic->sprite = look[0];
+    button->spriteState.disabled = look[0];
+    button->spriteState.highlighted = look[1];
+    button->spriteState.pressed = look[1];
+}
+
+}  // namespace TeamHeroes

@@ -3,6 +3,7 @@
 // style's secondary values.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -17,6 +18,7 @@
 #include "gamecore/BattleSystem/BattleStyleSetting.h"
 #include "gamecore/battle/Model/BattleHero.h"
 #include "engine/Scene/SceneObject.h"
+#include "engine/UI/Button.h"
 #include "engine/UI/Label.h"
 #include "ui/Tweens/TweenAlpha.h"
 #include "ui/Tweens/TweenPosition.h"
@@ -50,6 +52,16 @@ struct Percent {
 Percent PercentOf(float value);
 // The format text with the sign text and the whole percent as its two arguments.
 std::string PercentText(uint32_t formatText, float value);
+
+// A mode switch's normal and pressed looks.
+using SwitchSprites = std::array<std::shared_ptr<Velmo::Engine::Sprite>, 2>;
+inline const SwitchSprites BlueSwitch = {std::make_shared<Velmo::Engine::Sprite>("btn_blue_n"),
+                                         std::make_shared<Velmo::Engine::Sprite>("btn_blue_c")};
+inline const SwitchSprites OrangeSwitch = {std::make_shared<Velmo::Engine::Sprite>("btn_orange_n"),
+                                           std::make_shared<Velmo::Engine::Sprite>("btn_orange_c")};
+// The orange pair while the mode is on, the blue one while off: the first as the picture and the
+// disabled look, the second as the highlighted and pressed ones.
+void SetSwitchLook(Velmo::Engine::Button* button, bool on, const SwitchSprites& orange, const SwitchSprites& blue);
 
 }  // namespace TeamHeroes
 

@@ -101,6 +101,12 @@ void TeamSelect::start() {
     if (AutoBtn) AutoBtn->transform().setLocalPosition({IsAutoBattle ? minMobileX : maxMobileX, 0, 0});
     SetAutoText();
     if (EditTeamObj) {
+        // The hero picker opens over this page, not over the whole screen.
+        if (TeamDrag* pager = EditTeamObj->TeamDragObj.get()) {
+            pager->SelectHeroParent = &sceneObject();
+            for (auto& team : pager->Teams)
+                if (team) team->SelectHeroParent = &sceneObject();
+        }
         EditTeamObj->SelectEditHeroAction = [this](TeamHeroes::HeroPtr hero) { SelectEditHero = std::move(hero); };
         EditTeamObj->OpenHeroWndAction = [this](const EditOpenHeroInfo& info) {
             if (OpenHeroWndAction) OpenHeroWndAction(info);

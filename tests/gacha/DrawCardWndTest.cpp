@@ -1,5 +1,6 @@
 // The draw-card window: the cost and limit check in its order, the request a confirmed draw sends,
-// the tutorial draw against an independent MT19937, and every road out of a draw reply.
+// the tutorial draw against an independent MT19937, every road out of a draw reply, and the
+// interface leaving for the rates and coming back.
 #include "gacha/DrawCardWnd.h"
 
 #include <gtest/gtest.h>
@@ -240,6 +241,82 @@ TEST_F(DrawCardWndTest, TheRatesOpenOverTheSelectedPoolAndHandTheBodyBack) {
     ASSERT_TRUE(rates->BackAction);
     rates->BackAction();
     EXPECT_TRUE(wnd.MainPart->activeSelf());
+}
+
+// The rates wait for the interface to leave, and the window takes no input until it has come back.
+TEST_F(DrawCardWndTest, TheInterfaceLeavesBeforeTheRatesAndComesBackAfterThem) {
+    DrawCardWnd& wnd = Open();
+    ASSERT_GE(wnd.DrawCards.size(), 2u);
+    struct Tween {
+        const char* Name;
+        UI::UITweener* Tween;
+        float ExitDelay, ReturnDelay;
+    };
+    std::vector<Tween> tweens = {
+        {"BannerAlpha", wnd.BannerTweenA.get(), 0.2f, 0.0f},
+        {"BannerScale", wnd.BannerTweenS.get(), 0.2f, 0.0f},
+        {"RightCircle", wnd.RightCircleTweenP.get(), 0.33f, 0.0f},
+        {"LeftCircle", wnd.LeftCircleTweenP.get(), 0.33f, 0.0f},
+        {"HomeBtn", wnd.HomeBtnTweenP.get(), 0.33f, 0.0f},
+        {"Point", wnd.PointTweenP.get(), 0.33f, 0.0f},
+    };
+    for (DrawButton* button : {wnd.OneDrawButton.get(), wnd.TenDrawButton.get(), wnd.ExtraOneDrawButton.get()})
+        if (button && button->sceneObject().activeInHierarchy()) {
+            tweens.push_back({"ButtonScale", button->TweenS.get(), 0.0f, 0.13f});
+            tweens.push_back({"ButtonAlpha", button->TweenA.get(), 0.0f, 0.13f});
+        }
+    ASSERT_GT(tweens.size(), 6u);
+    auto expectPlaying = [&](bool forward) {
+        for (const Tween& t : tweens) {
+            SCOPED_TRACE(t.Name);
+            ASSERT_NE(t.Tween, nullptr);
+            EXPECT_TRUE(t.Tween->enabled());
+            EXPECT_EQ(t.Tween->IsForward, forward);
+            EXPECT_FLOAT_EQ(t.Tween->delay, forward ? t.ExitDelay : t.ReturnDelay);
+        }
+    };
+    const Engine::Vector3 home = wnd.HomeBtnTweenP->sceneObject().transform().localPosition();
+
+    wnd.OpenDrawCardRate();
+    expectPlaying(true);
+    m_Clock.frames(3);
+    EXPECT_TRUE(wnd.InterfaceShowing());
+    EXPECT_TRUE(wnd.MainPart->activeSelf());
+    EXPECT_TRUE(Escape().Locked());
+    EXPECT_EQ(wnd.sceneObject().getComponentInChildren<DrawCardRate>(), nullptr);
+    wnd.ChangePage(1);
+    EXPECT_EQ(wnd.SelectIndex, 0);
+
+    for (int i = 0; i < 30 && !wnd.sceneObject().getComponentInChildren<DrawCardRate>(); ++i) m_Clock.frames(1);
+    DrawCardRate* rates = wnd.sceneObject().getComponentInChildren<DrawCardRate>();
+    ASSERT_NE(rates, nullptr);
+    EXPECT_FALSE(wnd.InterfaceShowing());
+    EXPECT_FALSE(wnd.MainPart->activeSelf());
+    EXPECT_NE(wnd.HomeBtnTweenP->sceneObject().transform().localPosition(), home);
+    EXPECT_FLOAT_EQ(wnd.BannerTweenA->value(), 0.0f);
+
+    rates->BackAction();
+    EXPECT_TRUE(wnd.MainPart->activeSelf());
+    EXPECT_TRUE(wnd.CommonLock);
+    expectPlaying(false);
+    m_Clock.frames(2);
+    // A second close or a new tap on the rates during the return changes nothing.
+    const float factor = wnd.HomeBtnTweenP->tweenFactor();
+    rates->BackAction();
+    wnd.OpenDrawCardRate();
+    wnd.ChangePage(1);
+    EXPECT_FLOAT_EQ(wnd.HomeBtnTweenP->tweenFactor(), factor);
+    EXPECT_FALSE(wnd.HomeBtnTweenP->IsForward);
+    EXPECT_EQ(wnd.SelectIndex, 0);
+
+    for (int i = 0; i < 30 && wnd.CommonLock; ++i) m_Clock.frames(1);
+    EXPECT_FALSE(wnd.CommonLock);
+    EXPECT_FALSE(wnd.InterfaceShowing());
+    EXPECT_EQ(wnd.HomeBtnTweenP->sceneObject().transform().localPosition(), home);
+    EXPECT_FLOAT_EQ(wnd.BannerTweenA->value(), 1.0f);
+    EXPECT_EQ(wnd.TenDrawButton->sceneObject().transform().localScale(), Engine::Vector3::one());
+    wnd.ChangePage(1);
+    EXPECT_EQ(wnd.SelectIndex, 1);
 }
 
 // Points of pools that have ended become items through one request; the newcomer pool's points

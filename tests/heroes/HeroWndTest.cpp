@@ -2,7 +2,7 @@
 // tabs with their locks and once-made panels, the attribute and skill panels with their replies,
 // the style switch, the header, the reply refresh, the where-to-get-material window, the picture
 // caches per hero book, a figure without frames, the tutorial steps, and the back-key entries that
-// go with the window.
+// go with the window and only those.
 #include "heroes/HeroWnd.h"
 
 #include <gtest/gtest.h>
@@ -45,6 +45,7 @@
 #include "tests/app/GameDataRows.h"
 #include "tests/engine/LiveTree.h"
 #include "tests/ui/TestUIHost.h"
+#include "ui/Escape/EscapeEntry.h"
 #include "ui/Kit/Request.h"
 
 namespace Velmo::Testing {
@@ -229,6 +230,32 @@ TEST_F(HeroWndTest, WithoutASetTheArrowsFollowTheListOrderAndTheBackKeyLeadsHome
     m_Clock.frames(1);
     EXPECT_EQ(m_HomeOpened, 1);
     EXPECT_TRUE(Stack().ActionStack.empty());
+}
+
+TEST_F(HeroWndTest, ClosingTakesOnlyTheWindowsOwnEntriesAndLeavesTheOpenersAndAnAlertsAbove) {
+    std::vector<std::string> ran;
+    EscapeEntry opener, alert;
+    opener.Push([&] { ran.push_back("opener"); });
+    HeroWnd& wnd = Open(HeroWndInfo{});
+    wnd.SelectHeroBack(Hero(13));
+    m_Clock.frames(10);
+    wnd.NextHero();
+    m_Clock.frames(10);
+    ASSERT_EQ(Stack().ActionStack.size(), 4u);  // the opener's, the window's and two ways to the list
+    alert.Push([&] {
+        ran.push_back("alert");
+        alert.Remove();
+    });
+
+    wnd.CloseWnd();
+    m_Clock.frames(1);
+    ASSERT_EQ(m_Scene.find("Canvas")->getComponentInChildren<HeroWnd>(), nullptr);
+    ASSERT_EQ(Stack().ActionStack.size(), 2u);
+    m_Scene.input().releaseBackKey();
+    m_Clock.frames(1);
+    m_Scene.input().releaseBackKey();
+    m_Clock.frames(1);
+    EXPECT_EQ(ran, (std::vector<std::string>{"alert", "opener"}));
 }
 
 TEST_F(HeroWndTest, ASourceContextNamesTheHeroTabAndStyleUnlessTheStoreLacksItsHero) {

@@ -1,5 +1,6 @@
 // The team editor panel: the cost text's colour, the automatic filling's choice under the cost
-// limit, team switching with wrap-around, names shown as typed, and renaming.
+// limit, team switching with wrap-around, the mode switches' looks, names shown as typed, and
+// renaming.
 #include "team/EditTeam.h"
 
 #include <gtest/gtest.h>
@@ -74,6 +75,35 @@ TEST_F(EditTeamTest, NextAndPreviousWrapBetweenTheLastAndTheFirstTeam) {
     panel.ClickNextTeam(false);
     EXPECT_EQ(panel.SelectTeam, 7);
     EXPECT_EQ(panel.TeamDragObj->Teams[1]->Data->Team, 7);
+}
+
+TEST_F(EditTeamTest, EachModeSwitchLooksOrangeWhileItsModeIsOnAndBlueWhileOff) {
+    EditTeam& panel = Panel(0);
+    struct Case {
+        const char* name;
+        Engine::Ref<Engine::Button> EditTeam::*button;
+        void (EditTeam::*click)();
+        bool EditTeam::*mode;
+    };
+    const Case cases[] = {
+        {"detail", &EditTeam::DetailBtn, &EditTeam::ClickDetailBtn, &EditTeam::ShowDetail},
+        {"hero drag", &EditTeam::SwitchPosBtn, &EditTeam::ClickCanDrag, &EditTeam::CanDrag},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Engine::Button& button = *(panel.*c.button);
+        for (bool on : {false, true, false}) {
+            if (panel.*c.mode != on) (panel.*c.click)();
+            ASSERT_EQ(panel.*c.mode, on);
+            const auto& look = on ? panel.OrangeBtns : panel.BlueBtns;
+            EXPECT_EQ(button.transition, Engine::Button::Transition::SpriteSwap);
+            EXPECT_EQ(button.targetGraphic->sprite, look[0]);
+            EXPECT_EQ(button.spriteState.disabled, look[0]);
+            EXPECT_EQ(button.spriteState.highlighted, look[1]);
+            EXPECT_EQ(button.spriteState.pressed, look[1]);
+        }
+    }
+    EXPECT_NE(panel.OrangeBtns[0]->name(), panel.BlueBtns[0]->name());
 }
 
 TEST_F(EditTeamTest, ANameIsShownAsTypedAndRenamingToTheShownNameSendsNothing) {

@@ -1,7 +1,7 @@
 // The team editor window and its support page: tabs made on first show, the support-tab mark, the
-// support cards' candidate check, the support choice that sends only a change, the home button
-// that waits while a slot is held, the hero window opened on the team's heroes, and the tutorial's
-// hold on the window.
+// detail switch's look, the support cards' candidate check, the support choice that sends only a
+// change, the home button that waits while a slot is held, the hero window opened on the team's
+// heroes, and the tutorial's hold on the window.
 #include "team/EditTeamWnd.h"
 
 #include <gtest/gtest.h>
@@ -120,6 +120,18 @@ TEST_F(EditTeamWndTest, TheSupportMarkShowsOnlyWithPromptsOnAndAHeroThatCouldFil
         EXPECT_EQ(wnd.Mark->activeSelf(), c.mark);
         m_Scene.destroy(wnd.sceneObject());
         m_Clock.frames(1);
+    }
+}
+
+TEST_F(EditTeamWndTest, TheSupportPagesDetailSwitchLooksOrangeWithTheOverlayWhileOn) {
+    EditTeamWnd& wnd = Open(EditTeamWnd::EditType::SupportEdit);
+    EditSupportWnd& page = *wnd.m_SupportEditWnd;
+    for (bool on : {false, true, false}) {
+        if (page.ShowDetail != on) page.ClickDetailBtn();
+        const auto& look = on ? page.OrangeBtns : page.BlueBtns;
+        EXPECT_EQ(page.DetailBtn->targetGraphic->sprite, look[0]) << on;
+        EXPECT_EQ(page.DetailBtn->spriteState.pressed, look[1]) << on;
+        EXPECT_EQ(page.DarkOverlay->activeSelf(), on);
     }
 }
 

@@ -1,7 +1,8 @@
 // The sortie window with its two pages: the AP text and bar, the support page's refresh limit and
 // the friends its reply brings onto the carousel, the road from a chosen support to the battle
 // request (and the record of an interrupted battle it deletes first), the alerts that stop a
-// sortie, the AP refill and its choices, and the close when the battle is being created.
+// sortie, the AP refill and its choices, the hero picker placed over the team page, and the close
+// when the battle is being created.
 #include "team/SallyWnd.h"
 
 #include <gtest/gtest.h>
@@ -26,6 +27,10 @@
 #include "gamecore/ShopSystem/ShopItemSetting.h"
 #include "platform/EventSource.h"
 #include "stages/StageManager.h"
+#include "app/Screens/WindowCreators.h"
+#include "team/EditSupportWnd.h"
+#include "team/EditTeamSelectWnd.h"
+#include "team/TeamWindows.h"
 #include "ui/Items/SelectItemWnd.h"
 #include "ui/Guide/GuideWnd.h"
 #include "tests/team/SallyFixture.h"
@@ -223,6 +228,31 @@ TEST_F(SallyWndTest, ASortieSendsTheTeamWithTheChosenSupportAndTheWindowClosesWh
     MainScreen::CheckBattleBeforDialog(created);
     m_Clock.frames(2);
     EXPECT_EQ(GData::MainCanvas->getComponentInChildren<SallyWnd>(), nullptr);
+}
+
+TEST_F(SallyWndTest, ATapOnASlotOfTheTeamPageOpensTheHeroPickerOverThatPage) {
+    struct Registered {
+        decltype(Team::OpenHeroPicker) team = Team::OpenHeroPicker;
+        decltype(EditSupportWnd::OpenHeroPicker) support = EditSupportWnd::OpenHeroPicker;
+        decltype(WindowCreators::EditTeamWnd) editor = WindowCreators::EditTeamWnd;
+        decltype(WindowCreators::SallyWnd) sortie = WindowCreators::SallyWnd;
+        Registered() { TeamWindows::Register(); }
+        ~Registered() {
+            Team::OpenHeroPicker = team;
+            EditSupportWnd::OpenHeroPicker = support;
+            WindowCreators::EditTeamWnd = editor;
+            WindowCreators::SallyWnd = sortie;
+        }
+    } registered;
+    SallyWnd& wnd = Open();
+    GoToTeamPage(wnd);
+    TeamSelect& page = *wnd.TeamSelectPage;
+    ASSERT_TRUE(page.EditTeamObj && page.EditTeamObj->TeamDragObj);
+    Team& centre = *page.EditTeamObj->TeamDragObj->Teams[1];
+    centre.ResetEditHero(*centre.TeamHeros[0]);
+    m_Clock.frames(10);
+    ASSERT_TRUE(centre.m_EditTeamSelectWnd);
+    EXPECT_TRUE(centre.m_EditTeamSelectWnd->sceneObject().isChildOf(page.sceneObject()));
 }
 
 TEST_F(SallyWndTest, ASortieStopsWithoutAHeroOrWithoutAP) {

@@ -1,13 +1,18 @@
 // The team pager and its pages: where pages and slots stand, which teams the three pages show with
-// wrap-around, the swipe distances that turn and those that only glide back, and the entries a
-// drop sends.
+// wrap-around, the swipe distances that turn and those that only glide back, the glide itself,
+// and the entries a pick or a drop sends, within the team's cost limit.
 #include "team/TeamDrag.h"
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <utility>
 #include <vector>
 
 #include "engine/UI/Pointer.h"
+#include "gamecore/ExpSetting.h"
+#include "gamecore/HeroSystem/HeroSetting.h"
+#include "tests/app/GameDataRows.h"
 #include "tests/team/TeamFixture.h"
 
 namespace Velmo::Testing {
@@ -42,6 +47,34 @@ protected:
         std::vector<float> xs;
         for (const auto& page : m_Pager->Teams) xs.push_back(page->transform().localPosition().x);
         return xs;
+    }
+
+    // Team 0 holds A (cost 5) in slot 1, the support marker in slot 2 and B (cost 6) in slot 4, under
+    // a limit of 15; C (cost 4) and D (cost 10) are free, E has no table row.
+    static std::map<char, Guid> FillTeamZero() {
+        using HeroData = GameCore::HeroSystem::Protocols::Structure::HeroData;
+        using GameCore::EditTeamSystem::Protocols::Structure::EditData;
+        auto level = std::make_shared<GameCore::ExpSetting>();
+        level->Level = 1;
+        level->PartyCostLimit = 15;
+        AddRow(GData::Settings().Exp, level);
+        std::map<char, Guid> ids;
+        std::vector<std::shared_ptr<HeroData>> heroes;
+        for (auto [name, cost] : {std::pair{'A', 5}, std::pair{'B', 6}, std::pair{'C', 4}, std::pair{'D', 10}}) {
+            auto row = std::make_shared<GameCore::HeroSystem::HeroSetting>();
+            row->Id = 3000u + static_cast<uint32_t>(name);
+            row->Cost = cost;
+            AddRow(GData::Settings().Hero, row);
+            ids[name] = Guid::NewGuid();
+            heroes.push_back(std::make_shared<HeroData>(ids[name], Guid(), row->Id));
+        }
+        ids['E'] = Guid::NewGuid();
+        heroes.push_back(std::make_shared<HeroData>(ids['E'], Guid(), 9999u));
+        GData::Get<HeroManager>().LoadHero(heroes);
+        GData::Get<EditTeamManager>().GetEditTeam(0)->EditDatas = {std::make_shared<EditData>(1, ids['A']),
+                                                                   std::make_shared<EditData>(2, Guid()),
+                                                                   std::make_shared<EditData>(4, ids['B'])};
+        return ids;
     }
 
     TeamDrag* m_Pager = nullptr;
@@ -104,6 +137,30 @@ TEST_F(TeamDragTest, OnlyASwipePastTheTurnDistanceTurnsOneTeamAndThePagesGlideBa
     }
 }
 
+TEST_F(TeamDragTest, ThePagesGlideBackAndANewSwipeHoldsThemWhereTheyAre) {
+    m_Pager->GlideSeconds = 0.6f;  // as the asset sets it
+    m_Pager->SetData(nullptr, 0);
+    m_Clock.frames(1);
+    Swipe(100.0f);
+    m_Clock.frames(1);
+    const std::vector<float> midway = PageX();
+    EXPECT_GT(midway[1], 0.0f);
+    EXPECT_LT(midway[1], 100.0f);
+    EXPECT_FLOAT_EQ(midway[0], midway[1] - 1280.0f);
+    EXPECT_FLOAT_EQ(midway[2], midway[1] + 1280.0f);
+
+    Engine::Pointer::send(m_Pager->sceneObject(), Kind::BeginDrag);
+    m_Clock.frames(5);
+    EXPECT_FALSE(m_Pager->IsGliding());
+    EXPECT_EQ(PageX(), midway);
+    Engine::Pointer::send(m_Pager->sceneObject(), Kind::EndDrag);
+    m_Clock.frames(3);
+    EXPECT_TRUE(m_Pager->IsGliding());
+    m_Clock.frames(6);
+    EXPECT_FALSE(m_Pager->IsGliding());
+    EXPECT_EQ(PageX(), (std::vector<float>{-1280.0f, 0.0f, 1280.0f}));
+}
+
 TEST_F(TeamDragTest, WithFewerThanEightTeamsThePagesAreNotFilled) {
     GData::Reset();
     GData::Get<EditTeamManager>().LoadEditTeam(std::vector{GData::Get<EditTeamManager>().GetEditTeam(0)});
@@ -111,6 +168,96 @@ TEST_F(TeamDragTest, WithFewerThanEightTeamsThePagesAreNotFilled) {
     m_Clock.frames(1);
     EXPECT_EQ(Shown(), (std::vector<int32_t>{-1, -1, -1}));
     EXPECT_TRUE(m_Centres.empty());
+}
+
+TEST_F(TeamDragTest, APickSwapsMovesJoinsOrReplacesAndOneOverTheCostLimitAlerts3160) {
+    std::map<char, Guid> ids = FillTeamZero();
+    int picked = 0;
+    m_Pager->SelectHeroAction = [&](TeamHeroes::HeroPtr) { ++picked; };
+    m_Pager->SetData(nullptr, 0);
+    m_Clock.frames(1);
+    Team& page = *m_Pager->Teams[1];
+
+    struct Case {
+        const char* name;
+        int32_t slot;
+        char hero;
+        std::vector<std::pair<int32_t, char>> sent;  // none: nothing goes out
+        const char* alert;
+    };
+    const Case cases[] = {
+        {"swap with slot 4", 1, 'B', {{1, 'B'}, {4, 'A'}}, ""},
+        {"move to an empty slot", 0, 'B', {{0, 'B'}}, ""},
+        {"join up to the limit", 0, 'C', {{0, 'C'}}, ""},
+        {"replace up to the limit", 4, 'D', {{4, 'D'}}, ""},
+        {"replace over the limit", 1, 'D', {}, "string#3160"},
+        {"join over the limit", 0, 'D', {}, "string#3160"},
+        {"the hero already there", 1, 'A', {}, ""},
+        {"a hero without a table row", 0, 'E', {}, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const size_t before = Sent<C2M_UpdateTeamHero>().size();
+        const int pickedBefore = picked;
+        page.TargetHero = page.TeamHeros[static_cast<size_t>(c.slot)];
+        page.SelectHero(GData::Get<HeroManager>().GetHero(ids[c.hero]));
+        m_Clock.frames(5);
+        EXPECT_EQ(AlertBody(), c.alert);
+        const auto sent = Sent<C2M_UpdateTeamHero>();
+        ASSERT_EQ(sent.size(), before + (c.sent.empty() ? 0 : 1));
+        EXPECT_EQ(picked, pickedBefore + (c.sent.empty() ? 0 : 1));
+        if (!c.sent.empty()) {
+            std::vector<std::pair<int32_t, Guid>> entries, expected;
+            for (const auto& e : sent.back()->EditDatas) entries.emplace_back(e->Pos, e->HeroUid);
+            for (auto [pos, hero] : c.sent) expected.emplace_back(pos, ids[hero]);
+            EXPECT_EQ(entries, expected);
+            EXPECT_EQ(sent.back()->Team, 0);
+            m_Clock.advance(10.5f);  // no reply: the next pick may go out
+        }
+        CloseAlert();
+    }
+}
+
+TEST_F(TeamDragTest, ADropNamesTheNewOccupantOfEachSlotAndSwapsTheSupportMarker) {
+    std::map<char, Guid> ids = FillTeamZero();
+    m_Pager->SetData(nullptr, 0);
+    m_Pager->UpdateCanDrag(true);
+    m_Clock.frames(1);
+    Team& page = *m_Pager->Teams[1];
+    struct Case {
+        const char* name;
+        int32_t from, onto;
+        std::vector<std::pair<int32_t, char>> sent;  // '-' the support marker
+    };
+    const Case cases[] = {
+        {"two heroes swap", 1, 4, {{4, 'A'}, {1, 'B'}}},
+        {"a hero onto an empty slot", 1, 5, {{5, 'A'}}},
+        {"the support onto a hero", 2, 4, {{4, '-'}, {2, 'B'}}},
+        {"an empty slot onto a hero", 0, 4, {{0, 'B'}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_Pager->ResetData();
+        m_Clock.frames(1);
+        TeamHero& dragged = *page.TeamHeros[static_cast<size_t>(c.from)];
+        TeamHero& target = *page.TeamHeros[static_cast<size_t>(c.onto)];
+        const bool draggedSupport = dragged.IsSupport, targetSupport = target.IsSupport;
+        Engine::Pointer::send(dragged.sceneObject(), Kind::Down);
+        Engine::Pointer::send(dragged.sceneObject(), Kind::BeginDrag);
+        Engine::Pointer::send(dragged.sceneObject(), Kind::Up);
+        target.OnDrop();
+        m_Clock.frames(20);
+        const auto sent = Sent<C2M_UpdateTeamHero>();
+        ASSERT_FALSE(sent.empty());
+        std::vector<std::pair<int32_t, Guid>> entries, expected;
+        for (const auto& e : sent.back()->EditDatas) entries.emplace_back(e->Pos, e->HeroUid);
+        for (auto [pos, hero] : c.sent) expected.emplace_back(pos, hero == '-' ? Guid() : ids[hero]);
+        EXPECT_EQ(entries, expected);
+        EXPECT_EQ(dragged.IsSupport, targetSupport);
+        EXPECT_EQ(target.IsSupport, draggedSupport);
+        EXPECT_EQ(page.DragHero, nullptr);
+        m_Clock.advance(10.5f);
+    }
 }
 
 TEST_F(TeamDragTest, DroppingTheSupportSlotOnAnEmptySlotSendsOneEntry) {

@@ -1,5 +1,5 @@
 // The team slot: what an empty, support or filled slot shows, taps against long presses, the end
-// of a style request's wait on any reply, the sign-and-percent texts of a style's values, the
+// of a style request's wait on any reply, the style taps that ask nothing, the sign-and-percent texts of a style's values, the
 // portrait loaded once per picture row, and the switch between the compact and the detail block.
 #include "team/TeamHero.h"
 
@@ -8,9 +8,11 @@
 #include <stdexcept>
 
 #include "app/Managers/Character.h"
+#include "app/Preferences/PlayerPrefsManager.h"
 #include "engine/Assets/AssetCatalogue.h"
 #include "engine/Assets/Prefab.h"
 #include "engine/UI/Canvas.h"
+#include "gamecore/BattleSystem/BattleStyleSetting.h"
 #include "gamecore/HeroSystem/HeroBookSetting.h"
 #include "gamecore/HeroSystem/HeroSetting.h"
 #include "heroes/HeroProtocolHandle.h"
@@ -257,6 +259,94 @@ TEST_F(TeamHeroTest, AnyStyleReplyEndsTheWaitingSlotsLockAndMaskAlsoOneWithoutAH
     EXPECT_FALSE(waiting.StyleWaiting());
     EXPECT_FALSE(other.StyleWaiting());
     EXPECT_FALSE(MaskUp());
+}
+
+class TeamHeroStyleTest : public TeamHeroTest {
+protected:
+    TeamHeroStyleTest() {
+        auto row = std::make_shared<GameCore::HeroSystem::HeroSetting>();
+        row->Id = 5102;
+        row->StyleA = 1;
+        row->StyleB = 2;
+        row->Cost = 7;
+        row->SubGroupID = 602;
+        AddRow(GData::Settings().Hero, row);
+        auto book = std::make_shared<GameCore::HeroSystem::HeroBookSetting>();
+        book->Id = 602;
+        AddRow(GData::Settings().HeroBook, book);
+        for (auto [id, style] : {std::pair{1u, GameCore::BattleSystem::StyleType::ATTACK},
+                                 std::pair{2u, GameCore::BattleSystem::StyleType::GUARD}}) {
+            auto styleRow = std::make_shared<GameCore::BattleSystem::BattleStyleSetting>();
+            styleRow->Id = id;
+            styleRow->Style = style;
+            AddRow(GData::Settings().BattleStyle, styleRow);
+        }
+    }
+    static TeamHeroes::BattleHeroPtr Hero(bool own) {
+        auto hero = std::make_shared<GameCore::HeroSystem::Protocols::Structure::HeroData>(
+            Guid::NewGuid(), own ? GData::Character().AccountId() : Guid::NewGuid(), 5102u);
+        return TeamHeroes::Build(hero, GameCore::HeroSystem::Protocols::Structure::NowBattleStyle::StyleA);
+    }
+};
+
+TEST_F(TeamHeroStyleTest, ABorrowedSupportShowsItsCostAndItsMarksWhileTheTeamPaysNothingForIt) {
+    struct Case {
+        const char* name;
+        bool support;
+        int32_t teamCost;
+    };
+    for (const Case c : {Case{"own", false, 7}, Case{"support", true, 0}}) {
+        SCOPED_TRACE(c.name);
+        TeamHero& slot = Slot(2, c.support);
+        slot.SetData(Hero(!c.support));
+        EXPECT_EQ(slot.HeroCost->text(), "string#3152 7");
+        EXPECT_EQ(slot.DetailHeroCost->text(), "string#3152 7");
+        EXPECT_EQ(slot.Cost(), c.teamCost);
+        ASSERT_EQ(slot.SupportIcons.size(), 2u);
+        for (const auto& icon : slot.SupportIcons) EXPECT_EQ(icon->activeSelf(), c.support);
+    }
+}
+
+TEST_F(TeamHeroStyleTest, AStyleTapAsksTheServerOnlyForAnOwnHeroOfTheOtherStyleOnAnOpenSlot) {
+    using GameCore::HeroSystem::Protocols::C2M_HeroChangeNowStyle;
+    struct Case {
+        const char* name;
+        bool hero, own, locked, tapA;
+        bool styleAAfter;
+        bool stored;  // the choice is kept for the sortie
+    };
+    const Case cases[] = {
+        {"no hero", false, true, false, false, true, false},
+        {"the style shown", true, true, false, true, true, false},
+        {"locked slot", true, true, true, false, true, false},
+        {"borrowed to B", true, false, false, false, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int32_t tapped = c.tapA ? 0 : 1;
+        PlayerPrefsManager::SetTeamSupportStyle(1 - tapped);
+        TeamHero& slot = Slot(0);
+        if (c.hero) slot.SetData(Hero(c.own));
+        slot.SetActionLock(c.locked);
+        slot.ClickStyle(c.tapA);
+        m_Clock.frames(3);
+        EXPECT_TRUE(Sent<C2M_HeroChangeNowStyle>().empty());
+        EXPECT_FALSE(MaskUp());
+        EXPECT_FALSE(slot.StyleWaiting());
+        EXPECT_EQ(slot.IsStyleA, c.styleAAfter);
+        if (c.hero) {
+            EXPECT_EQ(slot.Hero->IsStyleA(), c.styleAAfter);
+        }
+        EXPECT_EQ(PlayerPrefsManager::TeamSupportStyle(), c.stored ? tapped : 1 - tapped);
+    }
+    // The borrowed hero back to A: still no request, the choice kept.
+    TeamHero& borrowed = Slot(0);
+    borrowed.SetData(Hero(false));
+    borrowed.ClickStyle(false);
+    borrowed.ClickStyle(true);
+    EXPECT_TRUE(borrowed.IsStyleA);
+    EXPECT_EQ(PlayerPrefsManager::TeamSupportStyle(), 0);
+    EXPECT_TRUE(Sent<C2M_HeroChangeNowStyle>().empty());
 }
 
 TEST(TeamHeroesPercent, ASignTextAndTheWholePercentOfTheMagnitude) {
