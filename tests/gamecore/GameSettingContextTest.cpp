@@ -189,7 +189,7 @@ TEST(GameSettingContextTest, SnapshotOfTheXmlLoadReadsBackTheSameTables) {
     EXPECT_EQ(fromSnapshot.Hero->Find(1001)->SkillA(), (std::vector<uint32_t>{100101, 100102}));
 
     // The client writes the raw layout: no chunk stream, so the first table's count comes first.
-    EXPECT_EQ(bytes[0], 4);  // AreaStage's four rows
+    EXPECT_EQ(bytes[0], 5);  // AreaStage's five rows
 }
 
 TEST(GameSettingContextTest, DamagedSnapshotIsRefused) {
