@@ -11,10 +11,13 @@
 #include "gamecore/BattleSystem/Protocols/Structure/CreateBattleData.h"
 #include "engine/Math/Quaternion.h"
 #include "gacha/DrawCardManager.h"
+#include "gacha/GuideDrawState.h"
 #include "gamecore/GuideSystem/GuideSetting.h"
 #include "gamecore/StageSystem/StageSetting.h"
 #include "story/GuideWndOverlay.h"
 #include "team/EditTeamManager.h"
+#include "team/SallyWnd.h"
+#include "team/SupportSelect.h"
 #include "tests/story/GuideFixture.h"
 
 namespace Velmo::Testing {
@@ -400,6 +403,37 @@ TEST_F(GuideWndOverlayTest, BattleStepsWithoutTheBattleWindowAdvanceOnlyWhereThe
         EXPECT_EQ(wnd->GuideId(), advances ? id + 1 : id);
         id += 10;
     }
+}
+
+TEST_F(GuideWndOverlayTest, TheGrantedDrawIsConfirmedForTheGroupItWasDrawnIn) {
+    Rows({{21, 2, "OpenDrawWnd", true}, {22, 2}});
+    GuideWndOverlay* wnd = Open(2);
+    ASSERT_TRUE(wnd);
+    wnd->ClickEvent();
+    m_Clock.frames(5);
+    M2C_GuideDrawCard reply;
+    reply.Seed = 77;
+    Deliver(reply);
+    m_Clock.frames(10);
+    EXPECT_EQ(GuideDrawState::Seed, 77);
+    EXPECT_EQ(GuideDrawState::RecordGuideStep, 2u);
+}
+
+// The support page takes the enter only once its list has settled on a support; a tap before that
+// leaves the step to be tapped again.
+TEST_F(GuideWndOverlayTest, ASupportTapBeforeTheListHasASupportKeepsTheStep) {
+    Rows({{11, 1, "SupportSelect", true}, {12, 1}});
+    GuideWndOverlay* wnd = Open(1);
+    ASSERT_TRUE(wnd);
+    Engine::SceneObject& sallyObject = m_Scene.createObject("SallyWnd");
+    sallyObject.setActive(false);
+    auto& sally = sallyObject.addComponent<::SallyWnd>();
+    sally.SupportSelectPage = &sallyObject.createChild("SupportSelect").addComponent<::SupportSelect>();
+    wnd->SallyWnd = &sally;
+    wnd->ClickEvent();
+    EXPECT_FALSE(wnd->SetEvent);
+    EXPECT_EQ(wnd->GuideId(), 11u);
+    EXPECT_TRUE(wnd->SelectFrame->activeSelf());
 }
 
 TEST_F(GuideWndOverlayTest, TheBlackMaskGoesUpAndTheBattleUnlockFreesTheScreenBeneath) {
