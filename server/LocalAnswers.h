@@ -312,6 +312,9 @@ std::shared_ptr<GameCore::FriendSystem::Protocols::M2C_LoadFriend> FriendLoad(co
 // An account that holds the fixture battle of the battle fixture data: its three heroes on stage
 // 10001 against two waves of one monster each; the heroes are the account's own.
 LocalAccount FixtureBattleAccount();
+// Feature tutorials (server/LocalAnswersGuide.cpp): the world-map account with only the quest,
+// shop and nine-grid tutorial still to come, whose unlock stage 10001 is cleared already or not.
+LocalAccount FixtureFeatureTutorialAccount(bool unlockCleared);
 
 class LocalAnswers {
 public:

@@ -192,4 +192,21 @@ void AddLocalAnswersGuide(LocalAnswers& answers) {
     });
 }
 
+LocalAccount FixtureFeatureTutorialAccount(bool unlockCleared) {
+    LocalAccount account = FixtureStageAccount();
+    // The quest, shop and nine-grid tutorial is the one still to come; the others are done.
+    account.FeatureTutorialsDone = false;
+    account.GuideDispersionFlag = (int64_t{1} << 11) | (int64_t{1} << 13) | (int64_t{1} << 14);
+    if (unlockCleared) {
+        // The battle tables' stage that unlocks that tutorial.
+        constexpr uint32_t UnlockStageId = 10001;
+        auto cleared = std::make_shared<GameCore::StageSystem::Protocols::Structure::StageData>(
+            account.Heroes.front()->AccountId, UnlockStageId);
+        cleared->WinTimes = 1;
+        account.Stages.push_back(cleared);
+        if (account.Battle) account.Battle->WinTimes[UnlockStageId] = 1;
+    }
+    return account;
+}
+
 }  // namespace Velmo::Testing

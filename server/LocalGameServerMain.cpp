@@ -87,6 +87,11 @@ const AccountChoice Accounts[] = {
     {"guild-raid", Velmo::Testing::FixtureCrusadeAccount,
      "the guild one on the battle fixture's tables, in week 1 of raid group 7 with material for two "
      "challenges and two members' attacks this week"},
+    {"feature-map", [] { return Velmo::Testing::FixtureFeatureTutorialAccount(false); },
+     "the stage one with the quest, shop and nine-grid tutorial still to come, due once stage 10001 is "
+     "cleared"},
+    {"feature", [] { return Velmo::Testing::FixtureFeatureTutorialAccount(true); },
+     "the feature-map one with stage 10001 cleared already, so that the tutorial comes due at the login"},
 };
 
 int Usage() {

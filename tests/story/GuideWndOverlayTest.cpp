@@ -14,6 +14,8 @@
 #include "gacha/GuideDrawState.h"
 #include "gamecore/GuideSystem/GuideSetting.h"
 #include "gamecore/StageSystem/StageSetting.h"
+#include "heroes/HeroManager.h"
+#include "heroes/HeroWnd.h"
 #include "story/GuideWndOverlay.h"
 #include "team/EditTeamManager.h"
 #include "team/SallyWnd.h"
@@ -342,6 +344,25 @@ TEST_F(GuideWndOverlayTest, AFailedTutorialDrawLeavesTheStepForTheNextTouch) {
     }
 }
 
+TEST_F(GuideWndOverlayTest, ASuccessfulTutorialDrawKeepsItsGroupForTheConfirmation) {
+    Rows({{21, 2, "OpenDrawWnd", true}, {22, 2}});
+    GuideWndOverlay* wnd = Open(2);
+    ASSERT_TRUE(wnd);
+    wnd->ClickEvent();
+    m_Clock.frames(5);
+    ASSERT_EQ(Sent<C2M_GuideDrawCard>().size(), 1u);
+    M2C_GuideDrawCard reply;
+    reply.Result = M2C_GuideDrawCard::ResultType::Success;
+    reply.Seed = 77;
+    Deliver(reply);
+    m_Clock.frames(10);
+    EXPECT_EQ(GuideDrawState::Seed, 77);
+    EXPECT_EQ(GuideDrawState::RecordGuideStep, 2u);
+    EXPECT_FALSE(wnd->Lock);
+    EXPECT_FALSE(wnd->SelectFrame->activeSelf());
+    EXPECT_FALSE(MaskUp());
+}
+
 TEST_F(GuideWndOverlayTest, ARefusedDrawConfirmationLetsTheConfirmationBeTappedAgain) {
     Rows({{11, 1}});
     GuideWndOverlay* wnd = Open(1);
@@ -381,6 +402,95 @@ TEST_F(GuideWndOverlayTest, TheFirstTutorialBattleWithAnEmptyTeamHasNoHeroesAndT
     BattleWnd::IsBattleOpen = false;
 }
 
+TEST_F(GuideWndOverlayTest, TheSecondTutorialBattleGivesEachEmptySlotTheChosenSupport) {
+    using GameCore::EditTeamSystem::Protocols::Structure::EditData;
+    using GameCore::HeroSystem::Protocols::Structure::HeroData;
+    const Guid account = Guid::Parse("7a000000-0000-4000-8000-000000000001");
+    auto owned = std::make_shared<HeroData>(Guid::Parse("7a000000-0000-4000-8000-000000000002"), account, 11);
+    GData::Get<HeroManager>().LoadHero(std::vector{owned});
+    auto team = std::make_shared<GameCore::EditTeamSystem::EditTeamBase::EditTeamData>();
+    // Out of order, a hero the store lacks, and two empty slots.
+    team->EditDatas = {std::make_shared<EditData>(2, owned->UniqueId), std::make_shared<EditData>(0, Guid()),
+                       std::make_shared<EditData>(1, Guid::Parse("7a000000-0000-4000-8000-000000000009")),
+                       std::make_shared<EditData>(3, Guid())};
+    GData::Get<EditTeamManager>().LoadEditTeam(std::vector{team});
+    auto lent = std::make_shared<GameCore::FriendSystem::Protocols::Structure::SupportHero>();
+    lent->Hero = std::make_shared<HeroData>(Guid::Parse("7a000000-0000-4000-8000-000000000003"), Guid(), 22);
+
+    WindowCreators::CreateBattleDataPtr opened;
+    WindowCreators::BattleWnd = [&opened](WindowCreators::Parent, WindowCreators::CreateBattleDataPtr data) {
+        return Capture(&opened, std::move(data));
+    };
+    GData::WorldParent = &m_Scene.createObject("World");
+    Rows({{11, 1, "CreateBattle2", true}});
+    // The sortie window as the tutorial leaves it behind: its support chosen (it never starts here).
+    Engine::SceneObject& sortie = m_Scene.createObject("SallyWnd");
+    sortie.setActive(false);
+    auto& sally = sortie.addComponent<SallyWnd>();
+    sally.Info =
+        std::make_shared<SallyInfo>(SallyInfo::BattleKind::NORMAL, GuideWndOverlay::Battle2StageId, 0, nullptr, 0);
+    sally.Info->SelectHero = std::make_shared<SupportInfo>(SupportInfo::FriendPtr());
+    sally.Info->SelectHero->SupportHeroInfo = lent;
+
+    struct Case {
+        const char* Name;
+        bool Registered;
+        std::vector<uint32_t> Heroes;
+    };
+    const Case cases[] = {{"support chosen", true, {22, 11, 22}}, {"no sortie window", false, {11}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        opened = nullptr;
+        GuideWndOverlay* wnd = Open(1);
+        ASSERT_TRUE(wnd);
+        if (c.Registered) wnd->SallyWnd = &sally;
+        wnd->ClickEvent();
+        m_Clock.frames(60);
+        ASSERT_TRUE(opened);
+        EXPECT_FALSE(wnd->SelectFrame->activeSelf());
+        EXPECT_EQ(opened->Parameter, GuideWndOverlay::Battle2StageId);
+        std::vector<uint32_t> heroes;
+        for (const auto& hero : opened->Heros.Items()) heroes.push_back(hero->Hero->HeroId);
+        EXPECT_EQ(heroes, c.Heroes);
+        wnd->DestroyWnd();
+        m_Clock.frames(2);
+    }
+    WindowCreators::BattleWnd = nullptr;
+    BattleWnd::IsBattleOpen = false;
+}
+
+TEST_F(GuideWndOverlayTest, AHeroTabStepOnAWindowAlreadyOnItsTabLeavesTheTabAndGoesOn) {
+    using Tab = HeroWnd::TabType;
+    const std::pair<const char*, Tab> cases[] = {
+        {"ChangeToStyle", Tab::STYLE},
+        {"ChangeToAddExp", Tab::ADDEXP},
+        {"ChangeToHeroRankUp", Tab::RANKUP},
+        // The skill level-up is taught on the style tab.
+        {"ChangeToSkillLevelUp", Tab::STYLE},
+    };
+    uint32_t id = 11;
+    for (const auto& [name, tab] : cases) {
+        Row({id, 1, name, true});
+        Row({id + 1, 1});
+        id += 10;
+    }
+    Guide().SetGroup(GData::Settings());
+    auto& hero = m_Scene.createObject("HeroWnd").addComponent<HeroWnd>();
+    GuideWndOverlay* wnd = Open(1);
+    ASSERT_TRUE(wnd);
+    wnd->HeroWnd = &hero;
+    id = 11;
+    for (const auto& [name, tab] : cases) {
+        SCOPED_TRACE(name);
+        hero.NowTabType = tab;
+        wnd->SetData(id);
+        wnd->ClickEvent();
+        EXPECT_EQ(hero.NowTabType, tab);
+        EXPECT_EQ(wnd->GuideId(), id + 1);
+        id += 10;
+    }
+}
+
 TEST_F(GuideWndOverlayTest, BattleStepsWithoutTheBattleWindowAdvanceOnlyWhereTheyMust) {
     const std::pair<const char*, bool> cases[] = {
         {"SelectSkill4", true},  {"GuideSelectMonster", true}, {"SelectSkill1", false},     {"SelectSkill2", false},
@@ -403,20 +513,6 @@ TEST_F(GuideWndOverlayTest, BattleStepsWithoutTheBattleWindowAdvanceOnlyWhereThe
         EXPECT_EQ(wnd->GuideId(), advances ? id + 1 : id);
         id += 10;
     }
-}
-
-TEST_F(GuideWndOverlayTest, TheGrantedDrawIsConfirmedForTheGroupItWasDrawnIn) {
-    Rows({{21, 2, "OpenDrawWnd", true}, {22, 2}});
-    GuideWndOverlay* wnd = Open(2);
-    ASSERT_TRUE(wnd);
-    wnd->ClickEvent();
-    m_Clock.frames(5);
-    M2C_GuideDrawCard reply;
-    reply.Seed = 77;
-    Deliver(reply);
-    m_Clock.frames(10);
-    EXPECT_EQ(GuideDrawState::Seed, 77);
-    EXPECT_EQ(GuideDrawState::RecordGuideStep, 2u);
 }
 
 // The support page takes the enter only once its list has settled on a support; a tap before that
