@@ -185,7 +185,8 @@ void AddLocalAnswersGuide(LocalAnswers& answers) {
             reply->Heros.push_back(std::make_shared<HeroData>(**held));
         }
         account.GuideDrawConfirmed = true;
-        if (request.RecordGuideStep != 0) account.MainGuideStep = request.RecordGuideStep;
+        // Like a main save, the record never moves the step back.
+        account.MainGuideStep = std::max(account.MainGuideStep, request.RecordGuideStep);
         reply->GuideData = GuideOf(account);
         return LocalAnswers::Reply(reply);
     });

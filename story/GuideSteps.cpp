@@ -27,6 +27,8 @@
 #include "team/EditTeamSelectWnd.h"
 #include "team/EditTeamWnd.h"
 #include "team/SallyWnd.h"
+#include "team/SupportList.h"
+#include "team/SupportSelect.h"
 #include "ui/Kit/Bound.h"
 
 using namespace GameCore::BattleSystem::Protocols::Structure;
@@ -415,8 +417,16 @@ void GuideWndOverlay::ClickStage() {
 }
 
 void GuideWndOverlay::SupportSelect() {
+    auto* sally = As<::SallyWnd>(SallyWnd);
+    const ::SupportSelect* page = sally ? sally->SupportSelectPage.get() : nullptr;
+    // Until the list has settled on a support its enter does nothing: a tap that early would spend
+    // the step and strand the tutorial, so the step waits for the next tap.
+    if (page && (!page->SelectSupport || page->Lock || (page->SupportListObj && !page->SupportListObj->CanAction()))) {
+        SetEvent = false;
+        return;
+    }
     HideFrame();
-    if (auto* sally = As<::SallyWnd>(SallyWnd)) sally->GuideSupportSelect();
+    if (sally) sally->GuideSupportSelect();
 }
 
 void GuideWndOverlay::AreaStageWndBackToMapWnd() {

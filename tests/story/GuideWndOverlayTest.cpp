@@ -11,6 +11,7 @@
 #include "gamecore/BattleSystem/Protocols/Structure/CreateBattleData.h"
 #include "engine/Math/Quaternion.h"
 #include "gacha/DrawCardManager.h"
+#include "gacha/GuideDrawState.h"
 #include "gamecore/GuideSystem/GuideSetting.h"
 #include "gamecore/StageSystem/StageSetting.h"
 #include "heroes/HeroManager.h"
@@ -18,6 +19,7 @@
 #include "story/GuideWndOverlay.h"
 #include "team/EditTeamManager.h"
 #include "team/SallyWnd.h"
+#include "team/SupportSelect.h"
 #include "tests/story/GuideFixture.h"
 
 namespace Velmo::Testing {
@@ -511,6 +513,23 @@ TEST_F(GuideWndOverlayTest, BattleStepsWithoutTheBattleWindowAdvanceOnlyWhereThe
         EXPECT_EQ(wnd->GuideId(), advances ? id + 1 : id);
         id += 10;
     }
+}
+
+// The support page takes the enter only once its list has settled on a support; a tap before that
+// leaves the step to be tapped again.
+TEST_F(GuideWndOverlayTest, ASupportTapBeforeTheListHasASupportKeepsTheStep) {
+    Rows({{11, 1, "SupportSelect", true}, {12, 1}});
+    GuideWndOverlay* wnd = Open(1);
+    ASSERT_TRUE(wnd);
+    Engine::SceneObject& sallyObject = m_Scene.createObject("SallyWnd");
+    sallyObject.setActive(false);
+    auto& sally = sallyObject.addComponent<::SallyWnd>();
+    sally.SupportSelectPage = &sallyObject.createChild("SupportSelect").addComponent<::SupportSelect>();
+    wnd->SallyWnd = &sally;
+    wnd->ClickEvent();
+    EXPECT_FALSE(wnd->SetEvent);
+    EXPECT_EQ(wnd->GuideId(), 11u);
+    EXPECT_TRUE(wnd->SelectFrame->activeSelf());
 }
 
 TEST_F(GuideWndOverlayTest, TheBlackMaskGoesUpAndTheBattleUnlockFreesTheScreenBeneath) {

@@ -53,6 +53,7 @@ TEST(LocalAnswersGuideTest, AFeatureTutorialIsRecordedOnce) {
 
 TEST(LocalAnswersGuideTest, AMainGroupSaveMovesTheStep) {
     LocalAccount account;
+    account.MainGuideStep = 1;
     C2M_SetMainGuide request;
     request.GroupId = 4;
     auto reply = Ask<M2C_SetMainGuide>(account, request);
@@ -146,6 +147,37 @@ TEST(LocalAnswersGuideTest, TheDrawConfirmationReplaysTheSeedItHandedOut) {
     const auto again = Ask<M2C_GuideDrawCard>(account, C2M_GuideDrawCard());
     ASSERT_TRUE(again);
     EXPECT_EQ(again->Result, M2C_GuideDrawCard::ResultType::AlreadyFinish);
+}
+
+// A client that resumes behind the server (killed after a later save) confirms its draw with an
+// earlier group: the record keeps the later one.
+TEST(LocalAnswersGuideTest, TheDrawConfirmationNeverMovesTheStepBack) {
+    LocalAccount account;
+    account.MainGuideStep = 3;
+    const auto draw = Ask<M2C_GuideDrawCard>(account, C2M_GuideDrawCard());
+    ASSERT_TRUE(draw);
+    C2M_GuideDrawConfirm confirm;
+    confirm.Seed = draw->Seed;
+    confirm.Times = 1;
+    confirm.RecordGuideStep = 2;
+    const auto reply = Ask<M2C_GuideDrawConfirm>(account, confirm);
+    ASSERT_TRUE(reply && reply->GuideData);
+    EXPECT_EQ(reply->Result, M2C_GuideDrawConfirm::ResultType::Success);
+    EXPECT_EQ(reply->GuideData->MainGuideStep, 3u);
+    EXPECT_EQ(account.MainGuideStep, 3u);
+}
+
+// The accounts start with the main tutorial over: their step is the fixture guide table's last main
+// group, so that none of them opens the tutorial.
+TEST(LocalAnswersGuideTest, TheFixtureAccountHasFinishedTheMainTutorial) {
+    const LocalAccount account;
+    const auto& guide = LocalTablesOf(account).Guide;
+    ASSERT_TRUE(guide);
+    uint32_t last = 0;
+    for (const auto& row : *guide)
+        if (row && row->GuideType == GameCore::GuideSystem::GuideType::Main) last = std::max(last, row->GroupId);
+    EXPECT_GT(last, 1u);
+    EXPECT_EQ(account.MainGuideStep, last);
 }
 
 }  // namespace
