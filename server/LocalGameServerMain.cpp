@@ -100,7 +100,8 @@ const AccountChoice Accounts[] = {
 
 int Usage() {
     std::string names;
-    for (const AccountChoice& choice : Accounts) names += (names.empty() ? "" : "|") + std::string(choice.Name);
+    // Appended in place: GCC 12 at -O3 misreads a string join here as overlapping copies.
+    for (const AccountChoice& choice : Accounts) names.append(names.empty() ? "" : "|").append(choice.Name);
     std::cerr << "usage: local-game-server [--xml] [--account " << names
               << "] [--withhold C2M_NAME]... [--delay C2M_NAME SECONDS]... [--protocol-hash N]\n"
               << "                         [-- <command> [args...]]\n"

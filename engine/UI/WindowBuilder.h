@@ -51,8 +51,11 @@ inline SceneObject& PartAt(SceneObject& root, std::string_view path) {
         SceneObject* next = current->find(part);
         if (!next) {
             const std::string_view under = path.substr(0, path.size() - rest.size());
-            throw WindowPathError("'" + std::string(path) + "': no part '" + std::string(part) + "' under '" +
-                                  (under.empty() ? root.name() : std::string(under.substr(0, under.size() - 1))) + "'");
+            // Appended in place: GCC 12 at -O3 misreads a chain of string joins as overlapping copies.
+            std::string message = "'";
+            message.append(path).append("': no part '").append(part).append("' under '");
+            message.append(under.empty() ? std::string_view(root.name()) : under.substr(0, under.size() - 1)).append("'");
+            throw WindowPathError(message);
         }
         current = next;
         rest = slash == std::string_view::npos ? std::string_view{} : rest.substr(slash + 1);
