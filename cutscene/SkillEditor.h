@@ -13,6 +13,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "cutscene/TimeLineEditor.h"
@@ -193,6 +194,10 @@ private:
     static void ShowInFields(const std::vector<InputRef>& fields, const std::string& text);
     // The group's characters joined; an empty field becomes "0" and shows it.
     static std::string JoinFields(const std::vector<InputRef>& fields);
+    // Takes the fields' joined text as `value` and stores it under `key` when it changed and is a
+    // plain name; a refused text is shown back as the kept value.
+    static bool TakeNameFields(const std::vector<InputRef>& fields, std::string_view what, std::string& value,
+                               const char* key);
     // Numbers as the fields show them.
     static std::string ShowNumber(float value);
     // A float edit: the new value, or none (the field shows `current` again, with a log line).

@@ -52,6 +52,19 @@ void SkillEditor::ShowInFields(const std::vector<InputRef>& fields, const std::s
         if (fields[i]) fields[i]->setText(i < text.size() ? text.substr(i, 1) : "0");
 }
 
+bool SkillEditor::TakeNameFields(const std::vector<InputRef>& fields, std::string_view what, std::string& value,
+                                 const char* key) {
+    const std::string joined = JoinFields(fields);
+    if (joined == value) return false;
+    if (!PathToken(joined, what, value)) {
+        ShowInFields(fields, value);
+        return false;
+    }
+    value = joined;
+    Prefs().SetString(key, value);
+    return true;
+}
+
 std::string SkillEditor::JoinFields(const std::vector<InputRef>& fields) {
     std::string joined;
     for (const InputRef& field : fields) {
@@ -207,50 +220,21 @@ void SkillEditor::IDChange(InputField& input) {
         ShowInFields(fields, id);
         return;
     }
-    const std::string joined = JoinFields(fields);
-    if (joined == id) return;
-    if (!PathToken(joined, isRight ? "right unit id" : "left unit id", id)) {
-        ShowInFields(fields, id);
-        return;
-    }
-    id = joined;
-    ShowFigures(isRight);
-    Prefs().SetString(isRight ? RIGHT_ID : LEFT_ID, id);
+    if (TakeNameFields(fields, isRight ? "right unit id" : "left unit id", id, isRight ? RIGHT_ID : LEFT_ID))
+        ShowFigures(isRight);
 }
 
 void SkillEditor::SkillIDChange() {
     if (!Started) return;
-    const std::string joined = JoinFields(SkillIDInputs);
-    if (joined == SkillIDString) return;
-    if (!PathToken(joined, "skill id", SkillIDString)) {
-        ShowInFields(SkillIDInputs, SkillIDString);
-        return;
-    }
-    SkillIDString = joined;
-    Prefs().SetString(SKILL_ID, SkillIDString);
+    TakeNameFields(SkillIDInputs, "skill id", SkillIDString, SKILL_ID);
 }
 
 void SkillEditor::SkillFolderChange() {
-    const std::string joined = JoinFields(SkillFolderInputs);
-    if (joined == SkillFolderString) return;
-    if (!PathToken(joined, "skill folder", SkillFolderString)) {
-        ShowInFields(SkillFolderInputs, SkillFolderString);
-        return;
-    }
-    SkillFolderString = joined;
-    Prefs().SetString(SKILL_FOLDER, SkillFolderString);
+    TakeNameFields(SkillFolderInputs, "skill folder", SkillFolderString, SKILL_FOLDER);
 }
 
 void SkillEditor::BackgroundChange() {
-    const std::string joined = JoinFields(BackgroundInputs);
-    if (joined == BackgroundString) return;
-    if (!PathToken(joined, "background", BackgroundString)) {
-        ShowInFields(BackgroundInputs, BackgroundString);
-        return;
-    }
-    BackgroundString = joined;
-    Prefs().SetString(BACKGROUND, BackgroundString);
-    LoadBackground();
+    if (TakeNameFields(BackgroundInputs, "background", BackgroundString, BACKGROUND)) LoadBackground();
 }
 
 void SkillEditor::HurtChange() {
