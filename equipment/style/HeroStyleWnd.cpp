@@ -1,6 +1,7 @@
 #include "equipment/style/HeroStyleWnd.h"
 
 #include "equipment/BadgeInfoWnd.h"
+#include "equipment/HeroParts.h"
 #include "equipment/style/CrystalInfoWnd.h"
 
 #include <algorithm>
@@ -17,6 +18,7 @@
 #include "gamecore/ItemSystem/ItemBase/CharacterItemManagerBase.h"
 #include "gamecore/ItemSystem/ItemSetting.h"
 #include "ui/Dialogs/AlertWnd.h"
+#include "ui/Extensions/GUIExtensions.h"
 #include "ui/Guide/GuideWnd.h"
 #include "ui/Kit/Bound.h"
 #include "ui/UIHost.h"
@@ -44,6 +46,15 @@ void SetActive(const Ref<SceneObject>& object, bool on) {
     if (object) object->setActive(on);
 }
 
+// The title of the kind not being chosen dims while a picker is open.
+void Dim(const Ref<Label>& title, bool dim) {
+    if (!title) return;
+    if (dim)
+        GUIExtensions::SetHexColor(*title, "787F84");
+    else
+        title->color = Color::white();
+}
+
 void NextGuide() {
     if (GuideWnd::Instance) GuideWnd::Instance->NextGuide();
 }
@@ -68,6 +79,8 @@ void HeroStyleWnd::SetData(StyleHeroPtr hero, bool isStyleA, TweenPosition* inte
     NowHero = std::move(hero);
     IsStyleA = isStyleA;
     SelectEquip = NowSelectBadge = NowSelectCrystal = false;
+    Dim(BadgeTitle, false);
+    Dim(CrystalTitle, false);
     if (m_HeroChangeBadge) m_HeroChangeBadge->CloseWnd();
     if (m_HeroChangeCrystal) m_HeroChangeCrystal->CloseWnd();
     m_HeroChangeBadge = nullptr;
@@ -154,7 +167,18 @@ void HeroStyleWnd::SetEquipInfo() {
     if (EquipAddHP) EquipAddHP->setText(std::to_string(Info.HPAdd));
     if (EquipAddATK) EquipAddATK->setText(std::to_string(Info.AtkAdd));
     if (EquipAddSPEED) EquipAddSPEED->setText(std::to_string(Info.SpeedAdd));
-    if (SkillCount) SkillCount->setText(std::to_string(StyleEquip::ShownSkills(Info).size()));
+    for (auto& icon : Skills)
+        if (icon) destroy(&icon->sceneObject());
+    Skills.clear();
+    if (EquipSkillPart && EquipSkillPrefab)
+        for (const auto* skill : StyleEquip::ShownSkills(Info)) {
+            EquipSkill& icon = sceneObject().scene()->instantiate(*EquipSkillPrefab, EquipSkillPart.get());
+            icon.sceneObject().setName(std::to_string(Skills.size()));
+            icon.ClickAction = Kit::Bound(*this, &HeroStyleWnd::OpenSkillInfo);
+            icon.LongPressAction = Kit::Bound(*this, &HeroStyleWnd::OpenSkillInfo);
+            icon.SetData(skill);
+            Skills.emplace_back(&icon);
+        }
     for (auto& effect : Effects)
         if (effect) destroy(&effect->sceneObject());
     Effects.clear();
@@ -166,6 +190,11 @@ void HeroStyleWnd::SetEquipInfo() {
         effect.SetData(StyleEquip::RowText(GData::Settings(), row), row.Sprite);
         Effects.emplace_back(&effect);
     }
+}
+
+void HeroStyleWnd::OpenSkillInfo(EquipSkill& icon) {
+    SceneObject* canvas = UIHost::AlertParent();
+    if (icon.m_SkillXml && canvas && HeroParts::OpenSkillInfo) HeroParts::OpenSkillInfo(*canvas, *icon.m_SkillXml);
 }
 
 void HeroStyleWnd::UpdatePrompt() {
@@ -278,6 +307,7 @@ void HeroStyleWnd::ClickBadgeObj(MainBadge& badge) {
             slot->SetBlack(true);
         }
     IsBadge = NowSelectBadge = true;
+    Dim(CrystalTitle, true);
     if (!m_HeroChangeBadge && HeroChangeBadgePrefab && ChangeBadgePart) {
         HeroChangeBadge& picker = sceneObject().scene()->instantiate(*HeroChangeBadgePrefab, ChangeBadgePart.get());
         picker.sceneObject().setName("HeroChangeBadge");
@@ -306,6 +336,7 @@ void HeroStyleWnd::ClickCrystal(EquipCrystal& slot) {
     const bool opening = !NowSelectCrystal;
     NowSelectCrystal = true;
     if (NowBadge) NowBadge->SetBlack(true);
+    Dim(BadgeTitle, true);
     if (!m_HeroChangeCrystal && HeroChangeCrystalPrefab && ChangeBadgePart) {
         HeroChangeCrystal& picker = sceneObject().scene()->instantiate(*HeroChangeCrystalPrefab, ChangeBadgePart.get());
         picker.sceneObject().setName("HeroChangeCrystal");
@@ -339,6 +370,7 @@ Routine HeroStyleWnd::CloseChangeBadge() {
     m_HeroChangeBadge = nullptr;
     for (auto& slot : Crystals)
         if (slot) slot->SetBlack(false);
+    Dim(CrystalTitle, false);
     SetActive(CrystalParent, true);
     SetEquip();
     SelectEquip = false;
@@ -365,6 +397,7 @@ Routine HeroStyleWnd::CloseChangeCrystal() {
     if (m_HeroChangeCrystal) m_HeroChangeCrystal->CloseWnd();
     m_HeroChangeCrystal = nullptr;
     if (NowBadge) NowBadge->SetBlack(false);
+    Dim(BadgeTitle, false);
     SetActive(CrystalParent, true);
     SetEquip();
     SelectEquip = NowSelectCrystal = false;
@@ -414,9 +447,10 @@ void HeroStyleWnd::ChangeCrystalInfo(const std::vector<StyleItemPtr>& crystals) 
 
 // ---- replies
 
+// The reply's arrival has lifted the picker's mask; what follows waits for it to be gone.
 void HeroStyleWnd::ChangeBadgeCallBack() {
     UpdatePrompt();
-    startRoutine(ChangeBadgeAni());
+    MainScreen::AfterMaskGone(Kit::Bound(*this, [](HeroStyleWnd& w) { w.startRoutine(w.ChangeBadgeAni()); }));
 }
 
 Routine HeroStyleWnd::ChangeBadgeAni() {
@@ -460,7 +494,7 @@ void HeroStyleWnd::UnloadBadgeCallBack() {
 
 void HeroStyleWnd::UpdateCrystalCallBack() {
     UpdatePrompt();
-    CancelSelectCrystal();
+    MainScreen::AfterMaskGone(Kit::Bound(*this, &HeroStyleWnd::CancelSelectCrystal));
 }
 
 void HeroStyleWnd::HeroAutoEquipCallBack() {
@@ -612,7 +646,9 @@ void BuildHeroStyleWnd(SceneObject& root) {
     b.label("Summary/EquipAddHP", &W::EquipAddHP, "0");
     b.label("Summary/EquipAddATK", &W::EquipAddATK, "0");
     b.label("Summary/EquipAddSPEED", &W::EquipAddSPEED, "0");
-    b.label("Summary/SkillCount", &W::SkillCount, "0");
+    b.object("EquipSkillPart", &W::EquipSkillPart);
+    b.label("BadgeTitle", &W::BadgeTitle);
+    b.label("CrystalTitle", &W::CrystalTitle);
     b.object("StyleA_Prompt", &W::StyleA_Prompt).setActive(false);
     b.object("StyleB_Prompt", &W::StyleB_Prompt).setActive(false);
     b.object("BackBtnParnet", &W::BackBtnParnet);
@@ -641,6 +677,7 @@ void BuildHeroStyleWnd(SceneObject& root) {
     b.bindTemplate("Templates/MainBadge", BuildMainBadge, &W::MainBadgePrefab).sceneObject().setActive(true);
     b.bindTemplate("Templates/EquipCrystal", BuildEquipCrystal, &W::EquipCrystalPrefab).sceneObject().setActive(true);
     b.bindTemplate("Templates/EquipEffect", BuildEquipEffect, &W::EquipEffectPrefab).sceneObject().setActive(true);
+    b.bindTemplate("Templates/EquipSkill", BuildEquipSkill, &W::EquipSkillPrefab).sceneObject().setActive(true);
     b.bindTemplate("Templates/HeroChangeBadge", BuildHeroChangeBadge, &W::HeroChangeBadgePrefab).sceneObject().setActive(true);
     b.bindTemplate("Templates/HeroChangeCrystal", BuildHeroChangeCrystal, &W::HeroChangeCrystalPrefab)
         .sceneObject()

@@ -35,18 +35,20 @@ public:
     Velmo::Engine::Ref<MainBadge> MainBadgePrefab;
     Velmo::Engine::Ref<EquipCrystal> EquipCrystalPrefab;
     Velmo::Engine::Ref<EquipEffect> EquipEffectPrefab;
+    Velmo::Engine::Ref<EquipSkill> EquipSkillPrefab;
     Velmo::Engine::Ref<HeroChangeBadge> HeroChangeBadgePrefab;
     Velmo::Engine::Ref<HeroChangeCrystal> HeroChangeCrystalPrefab;
     Velmo::Engine::Ref<EquipGetSkillWnd> EquipGetSkillWndPrefab;
     // Parts.
     Velmo::Engine::Ref<Velmo::Engine::SceneObject> BadgeParent, CrystalParent, ChangeBadgePart, EquipEffectPart,
-        SelectInfoWnd, StyleA_Prompt, StyleB_Prompt, BackBtn, EquipGetSkillParent, SubWndParent, BackBtnParnet;
+        EquipSkillPart, SelectInfoWnd, StyleA_Prompt, StyleB_Prompt, BackBtn, EquipGetSkillParent, SubWndParent,
+        BackBtnParnet;
     // The hero window's base panel, slid aside while a picker shows, and the area that takes
     // BackBtn meanwhile; both given by SetData.
     Velmo::Engine::Ref<Velmo::UI::TweenPosition> InterfaceTweenP;
     Velmo::Engine::Ref<Velmo::Engine::ParticleSystem> ChangeBadgeParticle;
     std::shared_ptr<Velmo::Engine::AudioClip> EquipBadgeSound;
-    Velmo::Engine::Ref<Velmo::Engine::Label> EquipAddHP, EquipAddATK, EquipAddSPEED, SkillCount;
+    Velmo::Engine::Ref<Velmo::Engine::Label> EquipAddHP, EquipAddATK, EquipAddSPEED, BadgeTitle, CrystalTitle;
 
     StyleHeroPtr NowHero;
     bool IsStyleA = true;
@@ -58,6 +60,8 @@ public:
     // The got-skill popup of the last badge change.
     Velmo::Engine::Ref<EquipGetSkillWnd> m_EquipGetSkillWnd;
     std::vector<Velmo::Engine::Ref<EquipEffect>> Effects;
+    // The granted-skill icons, at most six.
+    std::vector<Velmo::Engine::Ref<EquipSkill>> Skills;
     StyleEquip::EquipInfo Info;
     StyleEquip::HeroAutoEquipInfo AutoInfo;
     bool IsBadge = false, SelectEquip = false, NowSelectBadge = false, NowSelectCrystal = false;
@@ -81,6 +85,7 @@ public:
     void ChangeBadgeInfo(const StyleItemPtr& badge);
     void ChangeCrystalInfo(const std::vector<StyleItemPtr>& crystals);
     void SetEquipInfo();
+    void OpenSkillInfo(EquipSkill& icon);
 
     // Replies, relayed by the hero window after the stores were updated.
     void ChangeBadgeCallBack();
@@ -119,6 +124,7 @@ public:
         v(m_HeroChangeCrystal);
         v(m_EquipGetSkillWnd);
         for (auto& e : Effects) v(e);
+        for (auto& s : Skills) v(s);
         v(m_Particle);
     }
 

@@ -259,6 +259,26 @@ void EquipEffect::SetData(std::string info, const std::string& attributePic) {
         AttributePic->sprite = AttributeAtlas->getSprite(attributePic);
 }
 
+// ---- granted-skill icon
+
+void EquipSkill::SetData(const GameCore::BattleSystem::SkillSetting* skill) {
+    m_SkillXml = skill;
+    sceneObject().setActive(skill != nullptr);
+    if (!skill || !SkillPic) return;
+    ItemKit::DrawIcon(*SkillPic, SkillAtlas, Velmo::StrOrEmpty(skill->Icon), 1.0f);
+    SkillPic->material = nullptr;
+}
+
+void EquipSkill::OnTap() {
+    if (ClickAction) ClickAction(*this);
+}
+
+bool EquipSkill::OnLongPress() {
+    if (!LongPressAction) return false;
+    LongPressAction(*this);
+    return true;
+}
+
 // ---- templates
 
 void BuildMainBadge(SceneObject& root) {
@@ -307,4 +327,9 @@ void BuildEquipEffect(SceneObject& root) {
     WindowBuilder<EquipEffect> b(root);
     b.label("AttributeInfo", &EquipEffect::AttributeInfo);
     b.image("AttributePic", &EquipEffect::AttributePic);
+}
+
+void BuildEquipSkill(SceneObject& root) {
+    WindowBuilder<EquipSkill> b(root);
+    b.image("SkillPic", &EquipSkill::SkillPic);
 }

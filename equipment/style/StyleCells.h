@@ -15,6 +15,7 @@
 #include "engine/UI/Label.h"
 #include "equipment/BadgePress.h"
 #include "gamecore/BattleSystem/BattleStyleSetting.h"
+#include "gamecore/BattleSystem/SkillSetting.h"
 #include "gamecore/ItemSystem/BadgeSetting.h"
 #include "gamecore/ItemSystem/Protocols/Structure/ItemData.h"
 #include "ui/Items/ItemKit.h"
@@ -118,8 +119,25 @@ public:
     void SetData(std::string info, const std::string& attributePic);
 };
 
+// One granted-skill icon of the summary; a tap or a long press opens the skill's popup.
+class EquipSkill : public BadgePress {
+public:
+    const GameCore::BattleSystem::SkillSetting* m_SkillXml = nullptr;
+    std::function<void(EquipSkill&)> ClickAction, LongPressAction;
+    ItemKit::AtlasPtr SkillAtlas;
+    Velmo::Engine::Ref<Velmo::Engine::Image> SkillPic;
+
+    // Hidden without a row.
+    void SetData(const GameCore::BattleSystem::SkillSetting* skill);
+
+protected:
+    void OnTap() override;
+    bool OnLongPress() override;
+};
+
 void BuildMainBadge(Velmo::Engine::SceneObject& root);
 void BuildEquipCrystal(Velmo::Engine::SceneObject& root);
 void BuildEquipBadge(Velmo::Engine::SceneObject& root);
 void BuildCrystalObj(Velmo::Engine::SceneObject& root);
 void BuildEquipEffect(Velmo::Engine::SceneObject& root);
+void BuildEquipSkill(Velmo::Engine::SceneObject& root);
