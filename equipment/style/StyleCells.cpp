@@ -159,6 +159,39 @@ bool EquipCrystal::OnLongPress() {
     return true;
 }
 
+// ---- crystal picker slot
+
+void SelectCrystal::SetData(StyleItemPtr crystal, int32_t target) {
+    m_Crystal = std::move(crystal);
+    m_Target = target;
+    const bool slot = (target >= 1 && target <= 4) || (target >= 6 && target <= 9);
+    if (slot && NumberPic && NumberAtlas)
+        NumberPic->sprite = NumberAtlas->getSprite("Crystal_Number_" + std::to_string(StyleEquip::SlotNumber(target)));
+    const auto& table = GData::Settings().Crystal;
+    const auto* crystalRow = m_Crystal && table ? table->Find(m_Crystal->ItemId) : nullptr;
+    const auto* row = ItemRow(m_Crystal);
+    const bool filled = row && crystalRow;
+    if (filled) {
+        if (CrystalPic) ItemKit::DrawIcon(*CrystalPic, CrystalAtlas, Velmo::StrOrEmpty(row->Icon), 1.0f);
+        if (Rank) Rank->setText(std::to_string(crystalRow->Rank));
+    }
+    if (Name) Name->setText(filled ? std::string(Velmo::StrOrEmpty(crystalRow->Name)) : "-");
+    SetActive(Empty, !filled);
+    SetActive(Filled, filled);
+}
+
+void SelectCrystal::SetSelect(bool on) { SetActive(SelectBg, on); }
+
+void SelectCrystal::OnTap() {
+    if (ClickAction) ClickAction(*this);
+}
+
+bool SelectCrystal::OnLongPress() {
+    if (!LongPressAction) return false;
+    LongPressAction(*this);
+    return true;
+}
+
 // ---- badge picker cell
 
 void EquipBadge::SetData(StyleItemPtr item) {
@@ -301,6 +334,21 @@ void BuildEquipCrystal(SceneObject& root) {
     b.object("Black", &EquipCrystal::Black).setActive(false);
     b.object("Prompt", &EquipCrystal::Prompt).setActive(false);
     b.window().ClickSound = std::make_shared<AudioClip>("ClickCrystal", 0.2f);
+}
+
+void BuildSelectCrystal(SceneObject& root) {
+    WindowBuilder<SelectCrystal> b(root);
+    b.object("Empty", &SelectCrystal::Empty);
+    b.object("Filled", &SelectCrystal::Filled).setActive(false);
+    b.image("Filled/CrystalPic", &SelectCrystal::CrystalPic);
+    b.label("Filled/Rank", &SelectCrystal::Rank);
+    b.image("NumberPic", &SelectCrystal::NumberPic);
+    b.label("Name", &SelectCrystal::Name, "-");
+    b.object("SelectBg", &SelectCrystal::SelectBg).setActive(false);
+    std::vector<std::shared_ptr<Sprite>> numbers;
+    for (int i = 1; i <= 4; ++i)
+        numbers.push_back(std::make_shared<Sprite>("Crystal_Number_" + std::to_string(i), Vector2{32.0f, 32.0f}));
+    b.window().NumberAtlas = std::make_shared<SpriteAtlas>("CrystalNumberAtlas", std::move(numbers));
 }
 
 void BuildEquipBadge(SceneObject& root) {

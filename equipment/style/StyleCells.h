@@ -68,6 +68,25 @@ protected:
     bool OnLongPress() override;
 };
 
+// One of the crystal picker's four slots: its number, and the crystal it would take.
+class SelectCrystal : public BadgePress {
+public:
+    StyleItemPtr m_Crystal;
+    int32_t m_Target = 0;
+    std::function<void(SelectCrystal&)> ClickAction, LongPressAction;
+    ItemKit::AtlasPtr CrystalAtlas, NumberAtlas;
+    Velmo::Engine::Ref<Velmo::Engine::Image> CrystalPic, NumberPic;
+    Velmo::Engine::Ref<Velmo::Engine::Label> Rank, Name;
+    Velmo::Engine::Ref<Velmo::Engine::SceneObject> Empty, Filled, SelectBg;
+
+    void SetData(StyleItemPtr crystal, int32_t target);
+    void SetSelect(bool on);
+
+protected:
+    void OnTap() override;
+    bool OnLongPress() override;
+};
+
 // A badge of the badge picker's list, with the wearer's mark.
 class EquipBadge : public BadgePress {
 public:
@@ -137,6 +156,7 @@ protected:
 
 void BuildMainBadge(Velmo::Engine::SceneObject& root);
 void BuildEquipCrystal(Velmo::Engine::SceneObject& root);
+void BuildSelectCrystal(Velmo::Engine::SceneObject& root);
 void BuildEquipBadge(Velmo::Engine::SceneObject& root);
 void BuildCrystalObj(Velmo::Engine::SceneObject& root);
 void BuildEquipEffect(Velmo::Engine::SceneObject& root);

@@ -404,11 +404,11 @@ void HeroChangeCrystal::SetData(StyleHeroPtr hero, int32_t target, bool isStyleA
             if (slot) destroy(&slot->sceneObject());
         Slots.clear();
         for (int32_t i = 0; i < 4; ++i) {
-            EquipCrystal& slot = sceneObject().scene()->instantiate(*SelectCrystalPrefab, SlotParent.get());
+            SelectCrystal& slot = sceneObject().scene()->instantiate(*SelectCrystalPrefab, SlotParent.get());
             slot.sceneObject().setName(std::to_string(i));
             slot.transform().setLocalPosition({123.0f * static_cast<float>(i), 1.0f, 0.0f});
             slot.ClickAction = Kit::Bound(*this, &HeroChangeCrystal::ClickSelectCrystal);
-            slot.LongPressAction = Kit::Bound(*this, [](HeroChangeCrystal& w, EquipCrystal& s) {
+            slot.LongPressAction = Kit::Bound(*this, [](HeroChangeCrystal& w, SelectCrystal& s) {
                 if (w.LongPressCrystalAction && s.m_Crystal) w.LongPressCrystalAction(s.m_Crystal);
             });
             Slots.emplace_back(&slot);
@@ -543,7 +543,7 @@ void HeroChangeCrystal::Tell() {
     ClickCrystalAction(crystals);
 }
 
-void HeroChangeCrystal::ClickSelectCrystal(EquipCrystal& slot) {
+void HeroChangeCrystal::ClickSelectCrystal(SelectCrystal& slot) {
     NowTarget = slot.m_Target;
     auto it = NowCrystals.find(NowTarget);
     const bool filled = it != NowCrystals.end() && it->second;
@@ -705,7 +705,7 @@ void BuildHeroChangeCrystal(SceneObject& root) {
     b.button("SortPart/CloseBtn", &W::CloseSelectPart);
     BuildSortTabs(b, W::SortTabCount);
     PickerSwitch::Build(b);
-    b.bindTemplate("Templates/SelectCrystal", BuildEquipCrystal, &W::SelectCrystalPrefab).sceneObject().setActive(true);
+    b.bindTemplate("Templates/SelectCrystal", BuildSelectCrystal, &W::SelectCrystalPrefab).sceneObject().setActive(true);
     b.bindTemplate("Templates/CrystalObj", BuildCrystalObj, &W::CrystalObjPrefab).sceneObject().setActive(true);
     b.object("Templates").setActive(false);
 }

@@ -167,7 +167,7 @@ public:
     std::function<void(const StyleItemPtr&)> LongPressCrystalAction;
     std::function<void()> ClickCancelAction;
 
-    Velmo::Engine::Ref<EquipCrystal> SelectCrystalPrefab;
+    Velmo::Engine::Ref<SelectCrystal> SelectCrystalPrefab;
     Velmo::Engine::Ref<CrystalObj> CrystalObjPrefab;
     Velmo::Engine::Ref<Velmo::Engine::SceneObject> SlotParent, List, SortPart, SwitchKnob, ReversePic;
     Velmo::Engine::Ref<Velmo::Engine::Label> SortText, OnWord, OffWord;
@@ -176,13 +176,13 @@ public:
     std::shared_ptr<Velmo::Engine::Sprite> AllSelect, AllNotSelect;
     std::vector<Velmo::Engine::Ref<SelectBtn>> RankSelectBtns;
     std::vector<Velmo::Engine::Ref<Velmo::Engine::Button>> SortTabs;
-    std::vector<Velmo::Engine::Ref<EquipCrystal>> Slots;
+    std::vector<Velmo::Engine::Ref<SelectCrystal>> Slots;
     std::vector<Velmo::Engine::Ref<CrystalObj>> Cells;
 
     void SetData(StyleHeroPtr hero, int32_t target, bool isStyleA);
     // Redraws the list cells from AllCrystals with the slots' marks.
     void Reload();
-    void ClickSelectCrystal(EquipCrystal& slot);
+    void ClickSelectCrystal(SelectCrystal& slot);
     void ClickCrystalObj(CrystalObj& cell);
     void ClearSelectCrystal();
     void AutoSelectCrystal(const StyleEquip::HeroAutoEquipInfo& info);

@@ -216,5 +216,55 @@ TEST_F(StylePickersTest, CrystalPickerKeepsOrderAndSwitchOverRefillsButNotRanks)
     EXPECT_EQ(picker.AllCrystals.size(), 2u);
 }
 
+TEST_F(StylePickersTest, CrystalSlotsShowTheirNumberAndTheCrystalsRank) {
+    auto item = std::make_shared<GameCore::ItemSystem::ItemSetting>();
+    item->Id = 76;
+    item->ItemType = ItemType::Crystal;
+    item->Icon = "C76";
+    AddRow(GData::Settings().Item, item);
+    auto row = std::make_shared<GameCore::ItemSystem::CrystalSetting>();
+    row->Id = 76;
+    row->Rank = 3;
+    row->Name = "Ruby";
+    AddRow(GData::Settings().Crystal, row);
+    Own(76, m_Hero->UniqueId, 7);
+    HeroStyleWnd& w = Open(false);
+    w.ClickCrystal(*w.Crystals[0]);
+    m_Clock.advance(0.3f);
+    HeroChangeCrystal& picker = *w.m_HeroChangeCrystal;
+    ASSERT_EQ(picker.Slots.size(), 4u);
+    // Style B's positions 6 to 9 are slots 1 to 4; the one at 7 holds the crystal.
+    for (size_t i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        const SelectCrystal& slot = *picker.Slots[i];
+        ASSERT_TRUE(slot.NumberPic->sprite);
+        EXPECT_EQ(slot.NumberPic->sprite->name(), "Crystal_Number_" + std::to_string(i + 1));
+        EXPECT_EQ(slot.Filled->activeSelf(), i == 1);
+        EXPECT_EQ(slot.Empty->activeSelf(), i != 1);
+        EXPECT_EQ(slot.Name->text(), i == 1 ? "Ruby" : "-");
+    }
+    EXPECT_EQ(picker.Slots[1]->Rank->text(), "3");
+
+    // A position that is no slot keeps the number shown; a crystal without its crystal row looks
+    // empty.
+    SelectCrystal& slot = *picker.Slots[0];
+    struct Case {
+        int32_t target;
+        uint32_t itemId;
+        const char* number;
+        bool filled;
+    };
+    const Case cases[] = {{9, 76, "Crystal_Number_4", true},  {5, 76, "Crystal_Number_4", true},
+                          {0, 76, "Crystal_Number_4", true},  {2, 70, "Crystal_Number_2", true},
+                          {11, 76, "Crystal_Number_2", true}, {3, 60, "Crystal_Number_3", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.target);
+        slot.SetData(std::make_shared<ItemData>(Guid::NewGuid(), Guid(), c.itemId, 1), c.target);
+        EXPECT_EQ(slot.NumberPic->sprite->name(), c.number);
+        EXPECT_EQ(slot.Filled->activeSelf(), c.filled);
+        EXPECT_EQ(slot.m_Target, c.target);
+    }
+}
+
 }  // namespace
 }  // namespace Velmo::Testing
