@@ -517,8 +517,15 @@ void HeroStyleWnd::HeroUnloadAllEquipCallBack() {
 void HeroStyleWnd::ClickAutoBtn() {
     if (CloseDialogAction) CloseDialogAction();
     AutoInfo = {};
+    SetSortTabs(AutoFocusBtns, AutoInfo.Focus);
+    PickerRanks::Reset(RankSelectBtns, Kit::Bound(*this, &HeroStyleWnd::ClickRankBtns));
+    PickerRanks::DrawAll(AllBtn.get(), AllSelect, AllNotSelect, AutoInfo.RankSelect);
     if (NowSelectBadge) AutoInfo.SetType = 1;
     if (NowSelectCrystal) AutoInfo.SetType = 2;
+    SetActive(AutoAllBtn, !SelectEquip);
+    SetActive(AutoBadgeBtn, !SelectEquip || NowSelectBadge);
+    SetActive(AutoCrystalBtn, !SelectEquip || NowSelectCrystal);
+    SetSortTabs(AutoSetBtns, AutoInfo.SetType);
     if (!SelectInfoWnd) return;
     SelectInfoWnd->transform().setLocalPosition(SelectEquip ? Vector3{470.0f, 0.0f, 0.0f} : Vector3{});
     if (!SelectInfoWnd->activeSelf()) {
@@ -528,24 +535,27 @@ void HeroStyleWnd::ClickAutoBtn() {
 }
 
 void HeroStyleWnd::ClickFocusBtn(int32_t target) {
-    if (target >= 0 && target <= 3) AutoInfo.Focus = target;
+    if (target == AutoInfo.Focus || target < 0 || target > 3) return;
+    AutoInfo.Focus = target;
+    SetSortTabs(AutoFocusBtns, target);
 }
 
 void HeroStyleWnd::ClickSetTypeBtn(int32_t target) {
-    if (target >= 0 && target <= 2) AutoInfo.SetType = target;
+    if (target == AutoInfo.SetType || target < 0 || target > 2) return;
+    AutoInfo.SetType = target;
+    SetSortTabs(AutoSetBtns, target);
 }
 
-void HeroStyleWnd::ClickRankBtn(int32_t rank) {
-    if (rank < 1 || rank > 5) return;
-    auto& ranks = AutoInfo.RankSelect;
-    const auto it = std::find(ranks.begin(), ranks.end(), rank);
-    if (it != ranks.end())
-        ranks.erase(it);
-    else
-        ranks.insert(std::upper_bound(ranks.begin(), ranks.end(), rank), rank);
+void HeroStyleWnd::ClickRankBtns() {
+    AutoInfo.RankSelect = PickerRanks::Pressed(RankSelectBtns);
+    PickerRanks::DrawAll(AllBtn.get(), AllSelect, AllNotSelect, AutoInfo.RankSelect);
 }
 
-void HeroStyleWnd::ClickAllRankBtn() { AutoInfo.RankSelect.clear(); }
+void HeroStyleWnd::ClickAllRankBtn() {
+    AutoInfo.RankSelect.clear();
+    PickerRanks::DrawAll(AllBtn.get(), AllSelect, AllNotSelect, AutoInfo.RankSelect);
+    PickerRanks::Reset(RankSelectBtns, Kit::Bound(*this, &HeroStyleWnd::ClickRankBtns));
+}
 
 void HeroStyleWnd::CloseAutoSelect() {
     if (!SelectInfoWnd || !SelectInfoWnd->activeSelf()) return;
@@ -663,15 +673,27 @@ void BuildHeroStyleWnd(SceneObject& root) {
     for (int32_t k = 0; k < 4; ++k) {
         Button& focus = b.button("SelectInfoWnd/AutoFocusBtns/" + std::to_string(k), nullptr);
         focus.onClick.bind(b.window(), [k](W& w) { w.ClickFocusBtn(k); });
+        b.append(&W::AutoFocusBtns, focus);
     }
-    for (int32_t k = 1; k <= 5; ++k) {
-        Button& rank = b.button("SelectInfoWnd/RankSelectBtns/" + std::to_string(k), nullptr);
-        rank.onClick.bind(b.window(), [k](W& w) { w.ClickRankBtn(k); });
+    for (size_t k = 0; k < 5; ++k) {
+        const std::string path = "SelectInfoWnd/RankSelectBtns/" + std::to_string(k + 1);
+        b.append(&W::RankSelectBtns, b.add<SelectBtn>(path));
+        b.button(path, nullptr).onClick.bind(b.window(), [k](W& w) {
+            if (k < w.RankSelectBtns.size() && w.RankSelectBtns[k]) w.RankSelectBtns[k]->ClickBtn();
+        });
     }
+    b.image("SelectInfoWnd/AllBtn", &W::AllBtn);
+    b.window().AllSelect = WindowBuilder<W>::spriteNamed("AllSelect");
+    b.window().AllNotSelect = WindowBuilder<W>::spriteNamed("AllNotSelect");
     b.button("SelectInfoWnd/AllBtn", &W::ClickAllRankBtn);
+    // The set-type buttons stand for badge and crystals, badge only and crystals only.
+    Ref<SceneObject> W::*const setTypes[] = {&W::AutoAllBtn, &W::AutoBadgeBtn, &W::AutoCrystalBtn};
     for (int32_t k = 0; k < 3; ++k) {
-        Button& type = b.button("SelectInfoWnd/AutoSetBtns/" + std::to_string(k), nullptr);
+        const std::string path = "SelectInfoWnd/AutoSetBtns/" + std::to_string(k);
+        Button& type = b.button(path, nullptr);
         type.onClick.bind(b.window(), [k](W& w) { w.ClickSetTypeBtn(k); });
+        b.append(&W::AutoSetBtns, type);
+        b.object(path, setTypes[k]);
     }
     // The templates' parent hides them; copies show as they were built.
     b.bindTemplate("Templates/MainBadge", BuildMainBadge, &W::MainBadgePrefab).sceneObject().setActive(true);

@@ -628,5 +628,82 @@ TEST_F(HeroStyleWndTest, AChangeReplyWaitsForTheMaskToCloseBeforeThePickerGoes) 
     (void)badge;
 }
 
+TEST_F(HeroStyleWndTest, TheAutoEquipPanelShowsItsChoicesAndTheSetTypesThePickerAllows) {
+    Own(60);
+    Own(70);
+    HeroStyleWnd& w = Open();
+    const auto interactable = [](const std::vector<Engine::Ref<Engine::Button>>& buttons) {
+        std::vector<bool> on;
+        for (const auto& b : buttons) on.push_back(b->interactable());
+        return on;
+    };
+    struct Case {
+        const char* name;
+        std::function<void()> open, close;
+        std::array<bool, 3> shown;  // AutoAllBtn, AutoBadgeBtn, AutoCrystalBtn
+        int32_t setType;
+        float x;
+    };
+    const Case cases[] = {
+        {"no picker", [] {}, [] {}, {true, true, true}, 0, 0.0f},
+        {"badge picker",
+         [&w] { w.ClickBadgeObj(*w.NowBadge); },
+         [&w] { w.CancelSelectBadge(); },
+         {false, true, false},
+         1,
+         470.0f},
+        {"crystal picker",
+         [&w] { w.ClickCrystal(*w.Crystals[0]); },
+         [&w] { w.CancelSelectCrystal(); },
+         {false, false, true},
+         2,
+         470.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.open();
+        m_Clock.advance(0.3f);
+        w.ClickAutoBtn();
+        EXPECT_EQ(w.SelectInfoWnd->transform().localPosition().x, c.x);
+        EXPECT_EQ(w.AutoAllBtn->activeSelf(), c.shown[0]);
+        EXPECT_EQ(w.AutoBadgeBtn->activeSelf(), c.shown[1]);
+        EXPECT_EQ(w.AutoCrystalBtn->activeSelf(), c.shown[2]);
+        EXPECT_EQ(w.AutoInfo.SetType, c.setType);
+        std::vector<bool> types(3, true);
+        types[static_cast<size_t>(c.setType)] = false;
+        EXPECT_EQ(interactable(w.AutoSetBtns), types);
+        EXPECT_EQ(interactable(w.AutoFocusBtns), (std::vector<bool>{false, true, true, true}));
+        EXPECT_EQ(w.AllBtn->sprite, w.AllSelect);
+        w.CloseAutoSelect();
+        c.close();
+        m_Clock.advance(0.5f);
+    }
+
+    // The chosen focus and set type are the buttons that no longer take a press.
+    w.ClickAutoBtn();
+    Engine::Pointer::tap(ObjectAt(w, "SelectInfoWnd/AutoFocusBtns/2"));
+    Engine::Pointer::tap(ObjectAt(w, "SelectInfoWnd/AutoSetBtns/1"));
+    EXPECT_EQ(w.AutoInfo.Focus, 2);
+    EXPECT_EQ(w.AutoInfo.SetType, 1);
+    EXPECT_EQ(interactable(w.AutoFocusBtns), (std::vector<bool>{true, true, false, true}));
+    EXPECT_EQ(interactable(w.AutoSetBtns), (std::vector<bool>{true, false, true}));
+
+    // A rank turned on lights the toggle and drops the All sprite; All turns every toggle off.
+    Engine::Pointer::tap(ObjectAt(w, "SelectInfoWnd/RankSelectBtns/4"));
+    EXPECT_TRUE(w.RankSelectBtns[3]->IsClick());
+    EXPECT_EQ(w.AllBtn->sprite, w.AllNotSelect);
+    Engine::Pointer::tap(ObjectAt(w, "SelectInfoWnd/AllBtn"));
+    EXPECT_FALSE(w.RankSelectBtns[3]->IsClick());
+    EXPECT_EQ(w.AllBtn->sprite, w.AllSelect);
+    EXPECT_TRUE(w.AutoInfo.RankSelect.empty());
+    // Opening again starts from the defaults.
+    Engine::Pointer::tap(ObjectAt(w, "SelectInfoWnd/RankSelectBtns/2"));
+    w.CloseAutoSelect();
+    w.ClickAutoBtn();
+    EXPECT_FALSE(w.RankSelectBtns[1]->IsClick());
+    EXPECT_EQ(w.AutoInfo.Focus, 0);
+    EXPECT_EQ(interactable(w.AutoFocusBtns), (std::vector<bool>{false, true, true, true}));
+}
+
 }  // namespace
 }  // namespace Velmo::Testing
