@@ -10,6 +10,7 @@
 #include "engine/UI/Pointer.h"
 #include "equipment/style/HeroStyleWnd.h"
 #include "tests/equipment/StyleFixture.h"
+#include "ui/Dialogs/AlertYesNoWnd.h"
 
 namespace Velmo::Testing {
 namespace {
@@ -264,6 +265,132 @@ TEST_F(StylePickersTest, CrystalSlotsShowTheirNumberAndTheCrystalsRank) {
         EXPECT_EQ(slot.Filled->activeSelf(), c.filled);
         EXPECT_EQ(slot.m_Target, c.target);
     }
+}
+
+// The yes/no dialog shown on the alert canvas, or none.
+AlertYesNoWnd* Question(Engine::SceneObject& canvas) {
+    for (AlertYesNoWnd* box : canvas.getComponentsInChildren<AlertYesNoWnd>())
+        if (box->sceneObject().activeInHierarchy()) return box;
+    return nullptr;
+}
+
+std::string AlertText() { return AlertWnd::Instance ? AlertWnd::Instance->CommentText->text() : std::string(); }
+
+TEST_F(StylePickersTest, ConfirmsRefuseAWrongStyleAndAskBeforeTakingFromAnotherHero) {
+    const Guid other = Guid::NewGuid();
+    const auto guard = Own(63);
+    const auto worn = Own(61, other, 0);
+    Own(70, other, 1);
+    HeroStyleWnd& w = Open();
+
+    // A badge of the other style (the tab's choice after a style switch): refused here.
+    HeroChangeBadge& badges = OpenBadgePicker(w);
+    badges.SelectBadge = guard;
+    badges.ClickChangeBadgeBtn();
+    EXPECT_EQ(AlertText(), "string#3079");
+    EXPECT_FALSE(Question(*m_Host.Canvas));
+    EXPECT_TRUE(m_Client->SentOf<Protocols::C2M_HeroChangeBadge>().empty());
+    AlertWnd::Delete();
+
+    struct Case {
+        const char* name;
+        std::function<void()> choose, confirm;
+        std::function<size_t()> sent;
+        const char *title, *body;
+    };
+    const Case cases[] = {
+        {"badge",
+         [&] {
+             badges.SelectBadge = nullptr;
+             for (auto& cell : badges.Cells)
+                 if (SameItem(cell->m_ItemData, worn)) badges.ClickBadgeObj(*cell);
+             ASSERT_TRUE(SameItem(badges.SelectBadge, worn));
+         },
+         [&] { badges.ClickChangeBadgeBtn(); },
+         [&] { return m_Client->SentOf<Protocols::C2M_HeroChangeBadge>().size(); }, "string#5353", "string#5354"},
+        {"crystal",
+         [&] {
+             w.CancelSelectBadge();
+             m_Clock.advance(0.5f);
+             w.ClickCrystal(*w.Crystals[0]);
+             m_Clock.advance(0.3f);
+             ASSERT_TRUE(w.m_HeroChangeCrystal);
+             w.m_HeroChangeCrystal->ClickCrystalObj(*w.m_HeroChangeCrystal->Cells[0]);
+         },
+         [&] { w.m_HeroChangeCrystal->ClickOKBtn(); },
+         [&] { return m_Client->SentOf<Protocols::C2M_UpdateCrystal>().size(); }, "string#5355", "string#5356"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.choose();
+        c.confirm();
+        AlertYesNoWnd* ask = Question(*m_Host.Canvas);
+        ASSERT_TRUE(ask);
+        EXPECT_EQ(ask->TitleText->text(), c.title);
+        EXPECT_EQ(ask->CommentText->text(), c.body);
+        EXPECT_EQ(ask->YesBtnText->text(), "string#1017");
+        EXPECT_EQ(ask->NoBtnText->text(), "string#1008");
+        ask->ClickNoBtn();
+        m_Clock.frames(2);
+        EXPECT_EQ(c.sent(), 0u);
+        c.confirm();
+        ask = Question(*m_Host.Canvas);
+        ASSERT_TRUE(ask);
+        ask->ClickYesBtn();
+        m_Clock.frames(2);
+        EXPECT_EQ(c.sent(), 1u);
+    }
+}
+
+TEST_F(StylePickersTest, AutoEquipWithAPickerOpenOnlyChangesThePickersChoice) {
+    Own(62);
+    Own(70);
+    Own(71);
+    HeroStyleWnd& w = Open();
+    struct Case {
+        const char* name;
+        bool badgePicker;
+        int32_t setType;
+        std::vector<int32_t> ranks;
+        const char* alert;
+        std::vector<uint32_t> chosen;  // the badge, or the crystals of slots 1 to 4
+    };
+    const Case cases[] = {
+        {"badge, crystals only", true, 2, {}, "", {}},
+        {"badge, no rank 5", true, 1, {5}, "string#5342", {}},
+        {"badge", true, 1, {}, "", {62}},
+        {"crystals, badge only", false, 1, {}, "", {}},
+        {"crystals, no rank 5", false, 2, {5}, "string#5342", {}},
+        // Attack crystals are no balanced match: the rest, by attack.
+        {"crystals", false, 2, {}, "", {71, 70}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.badgePicker)
+            w.ClickBadgeObj(*w.NowBadge);
+        else
+            w.ClickCrystal(*w.Crystals[0]);
+        m_Clock.advance(0.3f);
+        w.ClickAutoBtn();
+        w.ClickSetTypeBtn(c.setType);
+        w.AutoInfo.RankSelect = c.ranks;
+        w.StartAuto();
+        EXPECT_EQ(AlertText(), c.alert);
+        std::vector<uint32_t> chosen;
+        if (c.badgePicker) {
+            if (w.m_HeroChangeBadge->SelectBadge) chosen.push_back(w.m_HeroChangeBadge->SelectBadge->ItemId);
+        } else {
+            for (const auto& [p, crystal] : w.m_HeroChangeCrystal->NowCrystals)
+                if (crystal) chosen.push_back(crystal->ItemId);
+        }
+        EXPECT_EQ(chosen, c.chosen);
+        EXPECT_FALSE(w.AutoEquip.Pending());
+        AlertWnd::Delete();
+        w.CloseAutoSelect();
+        w.ClickBackBtn();
+        m_Clock.advance(0.5f);
+    }
+    EXPECT_TRUE(m_Client->SentOf<Protocols::C2M_HeroAutoEquip>().empty());
 }
 
 }  // namespace
