@@ -2,6 +2,7 @@
 
 #include "app/GData.h"
 #include "app/Preferences/PlayerPrefsManager.h"
+#include "engine/Scene/Scene.h"
 #include "engine/UI/WindowBuilder.h"
 #include "equipment/style/StyleEquipRules.h"
 #include "gamecore/GameSettingContext.h"
@@ -284,6 +285,38 @@ bool CrystalObj::OnLongPress() {
     return true;
 }
 
+// ---- crystal picker row
+
+void MultiCrystalObj::SetData(const std::vector<StyleItemPtr>& list, size_t startingIndex,
+                              const std::function<void(CrystalObj&)>& clickAction,
+                              const std::function<void(CrystalObj&)>& longPressAction,
+                              const std::map<int32_t, StyleItemPtr>& selection, const Velmo::Guid& hero) {
+    if (!CrystalObjInit && CrystalObjPrefab) {
+        for (size_t i = 0; i < CellsPerRow; ++i) {
+            CrystalObj& cell = sceneObject().scene()->instantiate(*CrystalObjPrefab, &sceneObject());
+            cell.sceneObject().setName(std::to_string(i));
+            cell.sceneObject().setActive(true);
+            cell.transform().setLocalPosition({StyleEquip::PickerCrystalCellX(static_cast<int32_t>(i)), 0.0f, 0.0f});
+            CrystalObjs.emplace_back(&cell);
+        }
+        CrystalObjInit = true;
+    }
+    for (size_t i = 0; i < CrystalObjs.size(); ++i) {
+        if (!CrystalObjs[i]) continue;
+        CrystalObj& cell = *CrystalObjs[i];
+        cell.ClickAction = clickAction;
+        cell.LongPressAction = longPressAction;
+        const size_t at = startingIndex + i;
+        cell.SetData(at < list.size() ? list[at] : nullptr);
+        cell.SetSelect(selection);
+        cell.ResetHeroEquip(hero, selection);
+    }
+}
+
+CrystalObj* MultiCrystalObj::GetCrystalAtIndex(size_t index) const {
+    return index < CrystalObjs.size() ? CrystalObjs[index].get() : nullptr;
+}
+
 // ---- rate row
 
 void EquipEffect::SetData(std::string info, const std::string& attributePic) {
@@ -369,6 +402,12 @@ void BuildCrystalObj(SceneObject& root) {
     b.object("BlackBg", &CrystalObj::BlackBg).setActive(false);
     b.object("SelectObj", &CrystalObj::SelectObj).setActive(false);
     b.label("SelectNumber", &CrystalObj::SelectNumber);
+}
+
+void BuildMultiCrystalObj(SceneObject& root) {
+    WindowBuilder<MultiCrystalObj> b(root);
+    b.bindTemplate("Templates/CrystalObj", BuildCrystalObj, &MultiCrystalObj::CrystalObjPrefab);
+    b.object("Templates").setActive(false);
 }
 
 void BuildEquipEffect(SceneObject& root) {

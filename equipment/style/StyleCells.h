@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/Assets/AudioClip.h"
 #include "engine/Scene/Component.h"
@@ -128,6 +129,30 @@ protected:
     bool OnLongPress() override;
 };
 
+// One row of four crystals of the crystal picker's list; its cells are made on its first fill.
+class MultiCrystalObj : public Velmo::Engine::Component {
+public:
+    static constexpr size_t CellsPerRow = 4;
+    Velmo::Engine::Ref<CrystalObj> CrystalObjPrefab;
+    std::vector<Velmo::Engine::Ref<CrystalObj>> CrystalObjs;
+    bool CrystalObjInit = false;
+
+    // The crystals from `startingIndex` on (none past the end), marked with the slots' choice and
+    // the wearers `hero` (empty: none) would lose.
+    void SetData(const std::vector<StyleItemPtr>& list, size_t startingIndex,
+                 const std::function<void(CrystalObj&)>& clickAction,
+                 const std::function<void(CrystalObj&)>& longPressAction,
+                 const std::map<int32_t, StyleItemPtr>& selection, const Velmo::Guid& hero);
+    // The row's cell at `index`, none past its end.
+    CrystalObj* GetCrystalAtIndex(size_t index) const;
+
+    void visitRefs(Velmo::Engine::RefVisitor& v) override {
+        Component::visitRefs(v);
+        v(CrystalObjPrefab);
+        for (auto& cell : CrystalObjs) v(cell);
+    }
+};
+
 // One rate row of the summary.
 class EquipEffect : public Velmo::Engine::Component {
 public:
@@ -159,5 +184,6 @@ void BuildEquipCrystal(Velmo::Engine::SceneObject& root);
 void BuildSelectCrystal(Velmo::Engine::SceneObject& root);
 void BuildEquipBadge(Velmo::Engine::SceneObject& root);
 void BuildCrystalObj(Velmo::Engine::SceneObject& root);
+void BuildMultiCrystalObj(Velmo::Engine::SceneObject& root);
 void BuildEquipEffect(Velmo::Engine::SceneObject& root);
 void BuildEquipSkill(Velmo::Engine::SceneObject& root);

@@ -21,6 +21,7 @@
 #include "gamecore/ItemSystem/Protocols/Structure/EquipInfo.h"
 #include "ui/Dialogs/AlertWnd.h"
 #include "ui/Dialogs/AlertYesNoWnd.h"
+#include "ui/Extensions/ListReload.h"
 #include "ui/Kit/Bound.h"
 #include "ui/UIHost.h"
 
@@ -384,6 +385,7 @@ void HeroChangeCrystal::SetData(StyleHeroPtr hero, int32_t target, bool isStyleA
     NowHero = std::move(hero);
     IsStyleA = isStyleA;
     NowTarget = target;
+    if (List) List->setDataSource(*this);
     if (!NowHero) return;
     NowCrystals.clear();
     Records.clear();
@@ -431,7 +433,7 @@ void HeroChangeCrystal::BuildList() {
     AllCrystals = items ? ItemExtensions::GetSelectCrystal(*m_CrystalSelectData, GData::Settings(), items->Datas(),
                                                            IsStyleA, NowHero.get())
                         : std::vector<StyleItemPtr>{};
-    Reload();
+    if (List) ListReload::Reload(*List, false);
 }
 
 void HeroChangeCrystal::DrawSortText() {
@@ -512,27 +514,32 @@ void HeroChangeCrystal::SetSelectCrystal() {
 }
 
 void HeroChangeCrystal::Reload() {
-    if (!List || !CrystalObjPrefab) return;
-    while (Cells.size() < AllCrystals.size()) {
-        const auto i = static_cast<int32_t>(Cells.size());
-        CrystalObj& cell = sceneObject().scene()->instantiate(*CrystalObjPrefab, List.get());
-        cell.sceneObject().setName(std::to_string(i));
-        cell.transform().setLocalPosition(
-            {StyleEquip::PickerCrystalCellX(i % NumberOfCellsPerRow),
-             -StyleEquip::PickerCrystalRowHeight * static_cast<float>(i / NumberOfCellsPerRow), 0.0f});
-        cell.ClickAction = Kit::Bound(*this, &HeroChangeCrystal::ClickCrystalObj);
-        cell.LongPressAction = Kit::Bound(*this, [](HeroChangeCrystal& w, CrystalObj& c) {
-            if (w.LongPressCrystalAction && c.m_Crystal) w.LongPressCrystalAction(c.m_Crystal);
-        });
-        Cells.emplace_back(&cell);
-    }
-    const Velmo::Guid hero = NowHero ? NowHero->UniqueId : Velmo::Guid();
-    for (size_t i = 0; i < Cells.size(); ++i) {
-        if (!Cells[i]) continue;
-        Cells[i]->SetData(i < AllCrystals.size() ? AllCrystals[i] : nullptr);
-        Cells[i]->SetSelect(NowCrystals);
-        Cells[i]->ResetHeroEquip(hero, NowCrystals);
-    }
+    if (List) ListReload::Reload(*List, true);
+}
+
+int HeroChangeCrystal::cellCount() const {
+    return static_cast<int>((AllCrystals.size() + NumberOfCellsPerRow - 1) / NumberOfCellsPerRow);
+}
+
+void HeroChangeCrystal::fillCell(SceneObject& row, int index) {
+    auto* cells = row.getComponent<MultiCrystalObj>();
+    if (!cells || index < 0) return;
+    cells->SetData(AllCrystals, static_cast<size_t>(index) * NumberOfCellsPerRow,
+                   Kit::Bound(*this, &HeroChangeCrystal::ClickCrystalObj),
+                   Kit::Bound(*this,
+                              [](HeroChangeCrystal& w, CrystalObj& c) {
+                                  if (w.LongPressCrystalAction && c.m_Crystal) w.LongPressCrystalAction(c.m_Crystal);
+                              }),
+                   NowCrystals, NowHero ? NowHero->UniqueId : Velmo::Guid());
+}
+
+CrystalObj* HeroChangeCrystal::CellAt(size_t index) const {
+    if (!List) return nullptr;
+    for (const auto& shown : List->visibleCells())
+        if (static_cast<size_t>(shown.index) == index / NumberOfCellsPerRow)
+            if (const auto* row = shown.cell->getComponent<MultiCrystalObj>())
+                return row->GetCrystalAtIndex(index % NumberOfCellsPerRow);
+    return nullptr;
 }
 
 void HeroChangeCrystal::Tell() {
@@ -554,7 +561,7 @@ void HeroChangeCrystal::ClickSelectCrystal(SelectCrystal& slot) {
 }
 
 void HeroChangeCrystal::GuideSelectCrystal() {
-    if (!Cells.empty() && Cells[0] && Cells[0]->sceneObject().activeInHierarchy()) ClickCrystalObj(*Cells[0]);
+    if (CrystalObj* first = CellAt(0); first && first->sceneObject().activeInHierarchy()) ClickCrystalObj(*first);
 }
 
 void HeroChangeCrystal::ClickCrystalObj(CrystalObj& cell) {
@@ -692,7 +699,9 @@ void BuildHeroChangeCrystal(SceneObject& root) {
     using W = HeroChangeCrystal;
     WindowBuilder<W> b(root);
     b.object("SlotParent", &W::SlotParent);
-    b.object("List", &W::List);
+    RecyclingList& list = b.add<RecyclingList>("List", &W::List);
+    list.cellSize = {470.0f, StyleEquip::PickerCrystalRowHeight};
+    list.transform().setSize({470.0f, 4 * StyleEquip::PickerCrystalRowHeight});
     b.button("OKBtn", &W::ClickOKBtn);
     b.button("CancelBtn", &W::ClickCancel);
     b.label("SortText", &W::SortText);
@@ -706,6 +715,8 @@ void BuildHeroChangeCrystal(SceneObject& root) {
     BuildSortTabs(b, W::SortTabCount);
     PickerSwitch::Build(b);
     b.bindTemplate("Templates/SelectCrystal", BuildSelectCrystal, &W::SelectCrystalPrefab).sceneObject().setActive(true);
-    b.bindTemplate("Templates/CrystalObj", BuildCrystalObj, &W::CrystalObjPrefab).sceneObject().setActive(true);
+    // The rows' template; the list shows its copies.
+    list.cellTemplate = &b.object("Templates/MultiCrystalObj");
+    BuildMultiCrystalObj(*list.cellTemplate);
     b.object("Templates").setActive(false);
 }

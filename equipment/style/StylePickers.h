@@ -16,6 +16,7 @@
 #include "engine/UI/Button.h"
 #include "engine/UI/Image.h"
 #include "engine/UI/Label.h"
+#include "engine/UI/RecyclingList.h"
 #include "engine/UI/WindowBuilder.h"
 #include "equipment/CrystalSelectSortInfo.h"
 #include "equipment/style/StyleCells.h"
@@ -151,7 +152,7 @@ private:
     std::vector<std::shared_ptr<GameCore::ItemSystem::Protocols::Structure::EquipBadgeInfo>> m_BadgeInfos;
 };
 
-class HeroChangeCrystal : public Velmo::Engine::Component {
+class HeroChangeCrystal : public Velmo::Engine::Component, public Velmo::Engine::RecyclingListSource {
 public:
     static constexpr int32_t NumberOfCellsPerRow = 4;
     static constexpr int32_t SortTabCount = 12;
@@ -168,8 +169,8 @@ public:
     std::function<void()> ClickCancelAction;
 
     Velmo::Engine::Ref<SelectCrystal> SelectCrystalPrefab;
-    Velmo::Engine::Ref<CrystalObj> CrystalObjPrefab;
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> SlotParent, List, SortPart, SwitchKnob, ReversePic;
+    Velmo::Engine::Ref<Velmo::Engine::RecyclingList> List;
+    Velmo::Engine::Ref<Velmo::Engine::SceneObject> SlotParent, SortPart, SwitchKnob, ReversePic;
     Velmo::Engine::Ref<Velmo::Engine::Label> SortText, OnWord, OffWord;
     Velmo::Engine::Ref<Velmo::UI::TweenPosition> SwitchTweenP;
     Velmo::Engine::Ref<Velmo::Engine::Image> AllBtn;
@@ -177,11 +178,14 @@ public:
     std::vector<Velmo::Engine::Ref<SelectBtn>> RankSelectBtns;
     std::vector<Velmo::Engine::Ref<Velmo::Engine::Button>> SortTabs;
     std::vector<Velmo::Engine::Ref<SelectCrystal>> Slots;
-    std::vector<Velmo::Engine::Ref<CrystalObj>> Cells;
 
     void SetData(StyleHeroPtr hero, int32_t target, bool isStyleA);
-    // Redraws the list cells from AllCrystals with the slots' marks.
+    // Redraws the shown rows from AllCrystals with the slots' marks, keeping the scroll position.
     void Reload();
+    // The cell showing AllCrystals[index], none while its row is not shown.
+    CrystalObj* CellAt(size_t index) const;
+    int cellCount() const override;
+    void fillCell(Velmo::Engine::SceneObject& row, int index) override;
     void ClickSelectCrystal(SelectCrystal& slot);
     void ClickCrystalObj(CrystalObj& cell);
     void ClearSelectCrystal();
@@ -203,7 +207,7 @@ public:
     void visitRefs(Velmo::Engine::RefVisitor& v) override {
         Component::visitRefs(v);
         for (auto& slot : Slots) v(slot);
-        for (auto& cell : Cells) v(cell);
+        v(List);
         for (auto& btn : RankSelectBtns) v(btn);
         for (auto& tab : SortTabs) v(tab);
     }

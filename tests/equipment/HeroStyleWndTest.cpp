@@ -31,8 +31,8 @@ TEST_F(HeroStyleWndTest, CrystalPicksGoByUniqueIdAndTheRequestNamesAllFourPositi
     ASSERT_EQ(picker.AllCrystals.size(), 2u);
 
     // The first goes into slot 8 (shown as 3), and the lowest empty slot is next.
-    picker.ClickCrystalObj(*picker.Cells[0]);
-    EXPECT_EQ(picker.Cells[0]->SelectNumber->text(), "3");
+    picker.ClickCrystalObj(*picker.CellAt(0));
+    EXPECT_EQ(picker.CellAt(0)->SelectNumber->text(), "3");
     EXPECT_EQ(picker.NowTarget, 6);
     EXPECT_EQ(LabelAt(w, "Summary/EquipAddATK"), "10");
 
@@ -40,15 +40,15 @@ TEST_F(HeroStyleWndTest, CrystalPicksGoByUniqueIdAndTheRequestNamesAllFourPositi
     // find the crystal in its slot.
     picker.AllCrystals = {Replace(first), Replace(second)};
     picker.Reload();
-    EXPECT_EQ(picker.Cells[0]->SelectNumber->text(), "3");
-    picker.ClickCrystalObj(*picker.Cells[0]);
+    EXPECT_EQ(picker.CellAt(0)->SelectNumber->text(), "3");
+    picker.ClickCrystalObj(*picker.CellAt(0));
     EXPECT_EQ(picker.NowTarget, 8);
-    EXPECT_EQ(picker.Cells[0]->SelectNumber->text(), "");
-    picker.ClickCrystalObj(*picker.Cells[1]);
-    picker.ClickCrystalObj(*picker.Cells[0]);
+    EXPECT_EQ(picker.CellAt(0)->SelectNumber->text(), "");
+    picker.ClickCrystalObj(*picker.CellAt(1));
+    picker.ClickCrystalObj(*picker.CellAt(0));
     EXPECT_EQ(picker.NowTarget, 7);
-    EXPECT_EQ(picker.Cells[0]->SelectNumber->text(), "1");
-    EXPECT_EQ(picker.Cells[1]->SelectNumber->text(), "3");
+    EXPECT_EQ(picker.CellAt(0)->SelectNumber->text(), "1");
+    EXPECT_EQ(picker.CellAt(1)->SelectNumber->text(), "3");
     EXPECT_EQ(LabelAt(w, "Summary/EquipAddATK"), "21");
 
     picker.ClickOKBtn();
@@ -82,7 +82,7 @@ TEST_F(HeroStyleWndTest, EveryRoadOutOfARequestLetsTheTabSendAgain) {
     };
     w.ClickCrystal(*w.Crystals[0]);
     HeroChangeCrystal& picker = *w.m_HeroChangeCrystal;
-    picker.ClickCrystalObj(*picker.Cells[0]);
+    picker.ClickCrystalObj(*picker.CellAt(0));
     for (const Road& road : crystalRoads) {
         SCOPED_TRACE(road.name);
         AlertWnd::Delete();
@@ -593,7 +593,7 @@ TEST_F(HeroStyleWndTest, AChangeReplyWaitsForTheMaskToCloseBeforeThePickerGoes) 
          [&w] { return static_cast<bool>(w.m_HeroChangeBadge); }},
         {"crystal", [&w] { w.ClickCrystal(*w.Crystals[0]); },
          [&w] {
-             w.m_HeroChangeCrystal->ClickCrystalObj(*w.m_HeroChangeCrystal->Cells[0]);
+             w.m_HeroChangeCrystal->ClickCrystalObj(*w.m_HeroChangeCrystal->CellAt(0));
              w.m_HeroChangeCrystal->ClickOKBtn();
          },
          [] { Arrive<Protocols::M2C_UpdateCrystal>(); }, [&w] { w.UpdateCrystalCallBack(); },

@@ -315,7 +315,7 @@ TEST_F(StylePickersTest, ConfirmsRefuseAWrongStyleAndAskBeforeTakingFromAnotherH
              w.ClickCrystal(*w.Crystals[0]);
              m_Clock.advance(0.3f);
              ASSERT_TRUE(w.m_HeroChangeCrystal);
-             w.m_HeroChangeCrystal->ClickCrystalObj(*w.m_HeroChangeCrystal->Cells[0]);
+             w.m_HeroChangeCrystal->ClickCrystalObj(*w.m_HeroChangeCrystal->CellAt(0));
          },
          [&] { w.m_HeroChangeCrystal->ClickOKBtn(); },
          [&] { return m_Client->SentOf<Protocols::C2M_UpdateCrystal>().size(); }, "string#5355", "string#5356"},
@@ -391,6 +391,48 @@ TEST_F(StylePickersTest, AutoEquipWithAPickerOpenOnlyChangesThePickersChoice) {
         m_Clock.advance(0.5f);
     }
     EXPECT_TRUE(m_Client->SentOf<Protocols::C2M_HeroAutoEquip>().empty());
+}
+
+TEST_F(StylePickersTest, TheCrystalListMakesOnlyShownRowsAndAChoiceKeepsItsScroll) {
+    for (int i = 0; i < 30; ++i) Own(i % 2 ? 71 : 70);
+    HeroStyleWnd& w = Open();
+    w.ClickCrystal(*w.Crystals[0]);
+    m_Clock.advance(0.3f);
+    HeroChangeCrystal& picker = *w.m_HeroChangeCrystal;
+    Engine::RecyclingList& list = *picker.List;
+    ASSERT_EQ(picker.AllCrystals.size(), 30u);
+    EXPECT_EQ(picker.cellCount(), 8);  // rows of four, the last one half full
+    EXPECT_LT(list.pooledCellCount(), 8u);
+
+    // Scrolled to the last row: its two cells past the list's end are empty.
+    list.setScrollOffset(1000.0f);
+    const float bottom = list.scrollOffset();
+    EXPECT_GT(bottom, 0.0f);
+    ASSERT_TRUE(picker.CellAt(29));
+    EXPECT_EQ(picker.CellAt(29)->m_Crystal, picker.AllCrystals[29]);
+    EXPECT_FALSE(picker.CellAt(0));
+    const auto* last = list.visibleCells().back().cell->getComponent<MultiCrystalObj>();
+    EXPECT_FALSE(last->GetCrystalAtIndex(2)->m_Crystal);
+    EXPECT_FALSE(last->GetCrystalAtIndex(4));
+
+    // A choice, a slot tap and the auto choice keep the place; a rank filter starts from the top.
+    struct Case {
+        const char* name;
+        std::function<void()> act;
+        bool kept;
+    };
+    const Case cases[] = {
+        {"choice", [&] { picker.ClickCrystalObj(*picker.CellAt(28)); }, true},
+        {"slot", [&] { picker.ClickSelectCrystal(*picker.Slots[0]); }, true},
+        {"auto", [&] { picker.AutoSelectCrystal({}); }, true},
+        {"filter", [&] { picker.RankSelectBtns[0]->ClickBtn(); }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        list.setScrollOffset(bottom);
+        c.act();
+        EXPECT_EQ(list.scrollOffset(), c.kept ? bottom : 0.0f);
+    }
 }
 
 }  // namespace
