@@ -285,6 +285,37 @@ bool CrystalObj::OnLongPress() {
     return true;
 }
 
+// ---- badge picker row
+
+void MultiEquipBadge::SetData(const std::vector<StyleItemPtr>& list, size_t startingIndex,
+                              const std::function<void(EquipBadge&)>& clickAction,
+                              const std::function<void(EquipBadge&)>& longPressAction, bool isStyleA,
+                              const StyleItemPtr& selectBadge, const Velmo::Guid& hero) {
+    if (!IsInit && EquipBadgePrefab) {
+        for (size_t i = 0; i < CellsPerRow; ++i) {
+            EquipBadge& cell = sceneObject().scene()->instantiate(*EquipBadgePrefab, &sceneObject());
+            cell.sceneObject().setName(std::to_string(i));
+            cell.transform().setLocalPosition({static_cast<float>(117 * static_cast<int>(i) - 171), 0.0f, 0.0f});
+            BadgeObjs.emplace_back(&cell);
+        }
+        IsInit = true;
+    }
+    for (size_t i = 0; i < BadgeObjs.size(); ++i) {
+        if (!BadgeObjs[i]) continue;
+        EquipBadge& cell = *BadgeObjs[i];
+        cell.ClickAction = clickAction;
+        cell.LongPressAction = longPressAction;
+        const size_t at = startingIndex + i;
+        cell.SetData(at < list.size() ? list[at] : nullptr);
+        cell.SetSelect(cell.m_ItemData && SameItem(cell.m_ItemData, selectBadge));
+        cell.ResetHeroEquip(hero, selectBadge, StyleEquip::BasePosition(isStyleA));
+    }
+}
+
+EquipBadge* MultiEquipBadge::GetBadgeAtIndex(size_t index) const {
+    return index < BadgeObjs.size() ? BadgeObjs[index].get() : nullptr;
+}
+
 // ---- crystal picker row
 
 void MultiCrystalObj::SetData(const std::vector<StyleItemPtr>& list, size_t startingIndex,
@@ -402,6 +433,12 @@ void BuildCrystalObj(SceneObject& root) {
     b.object("BlackBg", &CrystalObj::BlackBg).setActive(false);
     b.object("SelectObj", &CrystalObj::SelectObj).setActive(false);
     b.label("SelectNumber", &CrystalObj::SelectNumber);
+}
+
+void BuildMultiEquipBadge(SceneObject& root) {
+    WindowBuilder<MultiEquipBadge> b(root);
+    b.bindTemplate("Templates/EquipBadge", BuildEquipBadge, &MultiEquipBadge::EquipBadgePrefab);
+    b.object("Templates").setActive(false);
 }
 
 void BuildMultiCrystalObj(SceneObject& root) {

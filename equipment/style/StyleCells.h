@@ -108,6 +108,30 @@ protected:
     bool OnLongPress() override;
 };
 
+// One row of four badges of the badge picker's list; its cells are made on its first fill.
+class MultiEquipBadge : public Velmo::Engine::Component {
+public:
+    static constexpr size_t CellsPerRow = 4;
+    Velmo::Engine::Ref<EquipBadge> EquipBadgePrefab;
+    std::vector<Velmo::Engine::Ref<EquipBadge>> BadgeObjs;
+    bool IsInit = false;
+
+    // The badges from `startingIndex` on (none past the end), the chosen one marked and the
+    // style's own badge of `hero` (empty: none) shown coming off when another is chosen.
+    void SetData(const std::vector<StyleItemPtr>& list, size_t startingIndex,
+                 const std::function<void(EquipBadge&)>& clickAction,
+                 const std::function<void(EquipBadge&)>& longPressAction, bool isStyleA,
+                 const StyleItemPtr& selectBadge, const Velmo::Guid& hero);
+    // The row's cell at `index`, none past its end.
+    EquipBadge* GetBadgeAtIndex(size_t index) const;
+
+    void visitRefs(Velmo::Engine::RefVisitor& v) override {
+        Component::visitRefs(v);
+        v(EquipBadgePrefab);
+        for (auto& cell : BadgeObjs) v(cell);
+    }
+};
+
 // A crystal of the crystal picker's list; the number of the slot it is chosen for.
 class CrystalObj : public BadgePress {
 public:
@@ -185,5 +209,6 @@ void BuildSelectCrystal(Velmo::Engine::SceneObject& root);
 void BuildEquipBadge(Velmo::Engine::SceneObject& root);
 void BuildCrystalObj(Velmo::Engine::SceneObject& root);
 void BuildMultiCrystalObj(Velmo::Engine::SceneObject& root);
+void BuildMultiEquipBadge(Velmo::Engine::SceneObject& root);
 void BuildEquipEffect(Velmo::Engine::SceneObject& root);
 void BuildEquipSkill(Velmo::Engine::SceneObject& root);

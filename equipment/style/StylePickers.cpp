@@ -164,6 +164,7 @@ const GameCore::BattleSystem::BattleStyleSetting* HeroStyleRow(const StyleHeroPt
 // ---- badge picker
 
 void HeroChangeBadge::SetData(StyleHeroPtr hero, bool isStyleA, StyleItemPtr badge) {
+    if (List) List->setDataSource(*this);
     OldBadge = badge;
     SelectBadge = std::move(badge);
     NowHero = std::move(hero);
@@ -205,7 +206,7 @@ void HeroChangeBadge::BuildList() {
     } else {
         m_BadgeList.clear();
     }
-    Reload();
+    if (List) ListReload::Reload(*List, false);
 }
 
 void HeroChangeBadge::DrawSortText() {
@@ -274,28 +275,32 @@ Routine HeroChangeBadge::WaitSwitchChange() {
 }
 
 void HeroChangeBadge::Reload() {
-    if (!List || !EquipBadgePrefab) return;
-    Scene* scene = sceneObject().scene();
-    while (Cells.size() < m_BadgeList.size()) {
-        const auto i = static_cast<int32_t>(Cells.size());
-        EquipBadge& cell = scene->instantiate(*EquipBadgePrefab, List.get());
-        cell.sceneObject().setName(std::to_string(i));
-        cell.transform().setLocalPosition({static_cast<float>(117 * (i % NumberOfCellsPerRow) - 171),
-                                           -108.8f * static_cast<float>(i / NumberOfCellsPerRow), 0.0f});
-        cell.ClickAction = Kit::Bound(*this, &HeroChangeBadge::ClickBadgeObj);
-        cell.LongPressAction = Kit::Bound(*this, [](HeroChangeBadge& w, EquipBadge& c) {
-            if (w.LongPressBadgeAction && c.m_ItemData) w.LongPressBadgeAction(c.m_ItemData);
-        });
-        Cells.emplace_back(&cell);
-    }
-    const Velmo::Guid hero = NowHero ? NowHero->UniqueId : Velmo::Guid();
-    for (size_t i = 0; i < Cells.size(); ++i) {
-        if (!Cells[i]) continue;
-        EquipBadge& cell = *Cells[i];
-        cell.SetData(i < m_BadgeList.size() ? m_BadgeList[i] : nullptr);
-        cell.SetSelect(cell.m_ItemData && SameItem(cell.m_ItemData, SelectBadge));
-        cell.ResetHeroEquip(hero, SelectBadge, StyleEquip::BasePosition(IsStyleA));
-    }
+    if (List) ListReload::Reload(*List, true);
+}
+
+int HeroChangeBadge::cellCount() const {
+    return static_cast<int>((m_BadgeList.size() + NumberOfCellsPerRow - 1) / NumberOfCellsPerRow);
+}
+
+void HeroChangeBadge::fillCell(SceneObject& row, int index) {
+    auto* cells = row.getComponent<MultiEquipBadge>();
+    if (!cells || index < 0) return;
+    cells->SetData(m_BadgeList, static_cast<size_t>(index) * NumberOfCellsPerRow,
+                   Kit::Bound(*this, &HeroChangeBadge::ClickBadgeObj),
+                   Kit::Bound(*this,
+                              [](HeroChangeBadge& w, EquipBadge& c) {
+                                  if (w.LongPressBadgeAction && c.m_ItemData) w.LongPressBadgeAction(c.m_ItemData);
+                              }),
+                   IsStyleA, SelectBadge, NowHero ? NowHero->UniqueId : Velmo::Guid());
+}
+
+EquipBadge* HeroChangeBadge::CellAt(size_t index) const {
+    if (!List) return nullptr;
+    for (const auto& shown : List->visibleCells())
+        if (static_cast<size_t>(shown.index) == index / NumberOfCellsPerRow)
+            if (const auto* row = shown.cell->getComponent<MultiEquipBadge>())
+                return row->GetBadgeAtIndex(index % NumberOfCellsPerRow);
+    return nullptr;
 }
 
 void HeroChangeBadge::ClickBadgeObj(EquipBadge& cell) {
@@ -305,7 +310,7 @@ void HeroChangeBadge::ClickBadgeObj(EquipBadge& cell) {
 }
 
 void HeroChangeBadge::GuideSelectBadge() {
-    if (!Cells.empty() && Cells[0] && Cells[0]->sceneObject().activeInHierarchy()) ClickBadgeObj(*Cells[0]);
+    if (EquipBadge* first = CellAt(0); first && first->sceneObject().activeInHierarchy()) ClickBadgeObj(*first);
 }
 
 void HeroChangeBadge::AutoSelectBadge(const StyleEquip::HeroAutoEquipInfo& info) {
@@ -678,7 +683,9 @@ void BuildPickerRanks(WindowBuilder<W>& b) {
 void BuildHeroChangeBadge(SceneObject& root) {
     using W = HeroChangeBadge;
     WindowBuilder<W> b(root);
-    b.object("List", &W::List);
+    RecyclingList& list = b.add<RecyclingList>("List", &W::List);
+    list.cellSize = {470.0f, 108.8f};
+    list.transform().setSize({470.0f, 4 * 108.8f});
     b.button("OKBtn", &W::ClickChangeBadgeBtn);
     b.button("CancelBtn", &W::ClickCancelBtn);
     b.label("SortText", &W::SortText);
@@ -691,7 +698,9 @@ void BuildHeroChangeBadge(SceneObject& root) {
     b.button("SortPart/CloseBtn", &W::CloseSelectPart);
     BuildSortTabs(b, W::SortTabCount);
     PickerSwitch::Build(b);
-    b.bindTemplate("Templates/EquipBadge", BuildEquipBadge, &W::EquipBadgePrefab).sceneObject().setActive(true);
+    // The rows' template; the list shows its copies.
+    list.cellTemplate = &b.object("Templates/MultiEquipBadge");
+    BuildMultiEquipBadge(*list.cellTemplate);
     b.object("Templates").setActive(false);
 }
 

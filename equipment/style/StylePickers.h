@@ -87,7 +87,7 @@ struct PickerRanks {
                         const std::shared_ptr<Velmo::Engine::Sprite>& allNotSelect, const std::vector<int32_t>& ranks);
 };
 
-class HeroChangeBadge : public Velmo::Engine::Component {
+class HeroChangeBadge : public Velmo::Engine::Component, public Velmo::Engine::RecyclingListSource {
 public:
     static constexpr int32_t NumberOfCellsPerRow = 4;
     static constexpr int32_t SortTabCount = 4;
@@ -103,17 +103,20 @@ public:
     std::function<void(const StyleItemPtr&)> ClickBadgeAction, LongPressBadgeAction;
     std::function<void()> ClickCancelAction;
 
-    Velmo::Engine::Ref<EquipBadge> EquipBadgePrefab;
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> List, SortPart, SwitchKnob, ReversePic;
+    Velmo::Engine::Ref<Velmo::Engine::RecyclingList> List;
+    Velmo::Engine::Ref<Velmo::Engine::SceneObject> SortPart, SwitchKnob, ReversePic;
     Velmo::Engine::Ref<Velmo::Engine::Label> SortText, OnWord, OffWord;
     Velmo::Engine::Ref<Velmo::UI::TweenPosition> SwitchTweenP;
     Velmo::Engine::Ref<Velmo::Engine::Image> AllBtn;
     std::shared_ptr<Velmo::Engine::Sprite> AllSelect, AllNotSelect;
     std::vector<Velmo::Engine::Ref<SelectBtn>> RankSelectBtns;
     std::vector<Velmo::Engine::Ref<Velmo::Engine::Button>> SortTabs;
-    std::vector<Velmo::Engine::Ref<EquipBadge>> Cells;
 
     void SetData(StyleHeroPtr hero, bool isStyleA, StyleItemPtr badge);
+    // The cell showing m_BadgeList[index], none while its row is not shown.
+    EquipBadge* CellAt(size_t index) const;
+    int cellCount() const override;
+    void fillCell(Velmo::Engine::SceneObject& row, int index) override;
     void ChangeStyle(bool isStyleA, StyleItemPtr badge);
     void ClearSelect();
     void AutoSelectBadge(const StyleEquip::HeroAutoEquipInfo& info);
@@ -135,7 +138,7 @@ public:
 
     void visitRefs(Velmo::Engine::RefVisitor& v) override {
         Component::visitRefs(v);
-        for (auto& cell : Cells) v(cell);
+        v(List);
         for (auto& btn : RankSelectBtns) v(btn);
         for (auto& tab : SortTabs) v(tab);
     }
@@ -145,6 +148,7 @@ protected:
 
 private:
     void BuildList();
+    // Redraws the shown rows, keeping the scroll position.
     void Reload();
     void DrawSortText();
     Velmo::Engine::Routine WaitSwitchChange();

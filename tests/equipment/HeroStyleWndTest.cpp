@@ -156,13 +156,14 @@ TEST_F(HeroStyleWndTest, BadgePickerChoosesBySameIdAndItsBackKeyEntriesGoWithThe
     ASSERT_TRUE(w.m_HeroChangeBadge);
     EXPECT_EQ(Depth(), base + 1);
     HeroChangeBadge& picker = *w.m_HeroChangeBadge;
-    ASSERT_EQ(picker.Cells.size(), 1u);
-    EXPECT_TRUE(picker.Cells[0]->SelectPic->activeSelf());
+    ASSERT_EQ(picker.m_BadgeList.size(), 1u);
+    ASSERT_TRUE(picker.CellAt(0));
+    EXPECT_TRUE(picker.CellAt(0)->SelectPic->activeSelf());
 
     // The store's copy of the worn badge is still the chosen one: a tap clears the choice.
     Replace(badge);
     picker.ChangeStyle(true, GData::Get<ItemManager>().GetItem(badge->UniqueId));
-    picker.ClickBadgeObj(*picker.Cells[0]);
+    picker.ClickBadgeObj(*picker.CellAt(0));
     EXPECT_FALSE(picker.SelectBadge);
     EXPECT_EQ(LabelAt(w, "Summary/EquipAddHP"), "0");
     picker.ClickChangeBadgeBtn();

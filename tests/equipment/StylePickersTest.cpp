@@ -106,7 +106,7 @@ TEST_F(StylePickersTest, BadgePickerFiltersClearTheChoiceAndTheSwitchWaitsForThe
 
     int told = 0;
     picker.ClickBadgeAction = [&told](const StyleItemPtr&) { ++told; };
-    picker.ClickBadgeObj(*picker.Cells[0]);
+    picker.ClickBadgeObj(*picker.CellAt(0));
     EXPECT_EQ(told, 1);
     ASSERT_TRUE(picker.SelectBadge);
     EXPECT_TRUE(Engine::Pointer::tap(picker.RankSelectBtns[1]->sceneObject()));  // rank 2
@@ -302,8 +302,8 @@ TEST_F(StylePickersTest, ConfirmsRefuseAWrongStyleAndAskBeforeTakingFromAnotherH
         {"badge",
          [&] {
              badges.SelectBadge = nullptr;
-             for (auto& cell : badges.Cells)
-                 if (SameItem(cell->m_ItemData, worn)) badges.ClickBadgeObj(*cell);
+             for (size_t i = 0; i < badges.m_BadgeList.size(); ++i)
+                 if (SameItem(badges.m_BadgeList[i], worn)) badges.ClickBadgeObj(*badges.CellAt(i));
              ASSERT_TRUE(SameItem(badges.SelectBadge, worn));
          },
          [&] { badges.ClickChangeBadgeBtn(); },
@@ -433,6 +433,31 @@ TEST_F(StylePickersTest, TheCrystalListMakesOnlyShownRowsAndAChoiceKeepsItsScrol
         c.act();
         EXPECT_EQ(list.scrollOffset(), c.kept ? bottom : 0.0f);
     }
+}
+
+TEST_F(StylePickersTest, TheBadgeListMakesOnlyShownRowsAndAChoiceKeepsItsScroll) {
+    for (int i = 0; i < 22; ++i) Own(i % 2 ? 61 : 62);
+    HeroStyleWnd& w = Open();
+    HeroChangeBadge& picker = OpenBadgePicker(w);
+    Engine::RecyclingList& list = *picker.List;
+    ASSERT_EQ(picker.m_BadgeList.size(), 22u);
+    EXPECT_EQ(picker.cellCount(), 6);
+    EXPECT_LT(list.pooledCellCount(), 6u);
+    list.setScrollOffset(1000.0f);
+    const float bottom = list.scrollOffset();
+    EXPECT_GT(bottom, 0.0f);
+    ASSERT_TRUE(picker.CellAt(21));
+    EXPECT_FALSE(picker.CellAt(0));
+
+    // The choice is marked where it shows and the list stays; a rank filter starts from the top.
+    picker.ClickBadgeObj(*picker.CellAt(21));
+    EXPECT_EQ(list.scrollOffset(), bottom);
+    EXPECT_TRUE(SameItem(picker.SelectBadge, picker.m_BadgeList[21]));
+    EXPECT_TRUE(picker.CellAt(21)->SelectPic->activeSelf());
+    EXPECT_FALSE(picker.CellAt(20)->SelectPic->activeSelf());
+    picker.RankSelectBtns[2]->ClickBtn();
+    EXPECT_EQ(list.scrollOffset(), 0.0f);
+    EXPECT_TRUE(picker.CellAt(0));
 }
 
 }  // namespace
