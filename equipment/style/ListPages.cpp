@@ -423,7 +423,7 @@ void CrystalView::Redraw() {
         Cells[i]->ClickAction = Kit::Bound(*this, &CrystalView::ClickCrystalObj);
         Cells[i]->LongPressAction = Kit::Bound(*this, &CrystalView::LongPressCrystalObj);
         Cells[i]->SetData(i < AllCrystals.size() ? AllCrystals[i] : nullptr);
-        if (Cells[i]->SelectObj) Cells[i]->SelectObj->setActive(SameItem(Cells[i]->m_Crystal, NowCrystal));
+        Cells[i]->SetSelect(NowCrystal);
     }
 }
 
@@ -485,13 +485,13 @@ void CrystalView::CloseSelectPart() {
     SetCrystalObj();
 }
 
-void CrystalView::ClickCrystalObj(CrystalObj& cell) {
+void CrystalView::ClickCrystalObj(CrystalViewObj& cell) {
     NowCrystal = cell.m_Crystal;
     SetCrystalInfo();
     Redraw();
 }
 
-void CrystalView::LongPressCrystalObj(CrystalObj& cell) {
+void CrystalView::LongPressCrystalObj(CrystalViewObj& cell) {
     if (cell.m_Crystal) CrystalInfoWnd::Open(cell.m_Crystal);
 }
 
@@ -563,7 +563,7 @@ void BuildCrystalView(SceneObject& root) {
     b.button("ReverseBtn", &W::ClickReverseBtn);
     b.object("ReverseBtn/ReversePic", &W::ReversePic);
     BuildRankBtns(b);
-    b.bindTemplate("Templates/CrystalViewObj", BuildCrystalObj, &W::CrystalViewObjPrefab).sceneObject().setActive(true);
+    b.bindTemplate("Templates/CrystalViewObj", BuildCrystalViewObj, &W::CrystalViewObjPrefab).sceneObject().setActive(true);
     b.object("Templates").setActive(false);
 }
 

@@ -114,7 +114,7 @@ public:
     std::optional<CrystalSelectSortInfo> m_CrystalSelectData;
     bool IsMove = false;
 
-    Velmo::Engine::Ref<CrystalObj> CrystalViewObjPrefab;
+    Velmo::Engine::Ref<CrystalViewObj> CrystalViewObjPrefab;
     Velmo::Engine::Ref<Velmo::Engine::SceneObject> Rows, SortPart, NoCrystalInfo, ReversePic;
     Velmo::Engine::Ref<Velmo::Engine::Label> CrystalName, CrystalRank, CrystalComment, SortText, OnWord, OffWord;
     Velmo::Engine::Ref<Velmo::Engine::SceneObject> SwitchKnob;
@@ -124,7 +124,7 @@ public:
     std::shared_ptr<Velmo::Engine::Sprite> AllSelect, AllNotSelect;
     std::vector<Velmo::Engine::Ref<SelectBtn>> RankSelectBtns;
     std::vector<Velmo::Engine::Ref<Velmo::Engine::SceneObject>> RowObjs;
-    std::vector<Velmo::Engine::Ref<CrystalObj>> Cells;
+    std::vector<Velmo::Engine::Ref<CrystalViewObj>> Cells;
 
     void Initialize();
     void SetData();
@@ -138,8 +138,8 @@ public:
     void ClickSort(int32_t index);
     void ClickSwitchBtn();
     void CloseSelectPart();
-    void ClickCrystalObj(CrystalObj& cell);
-    void LongPressCrystalObj(CrystalObj& cell);
+    void ClickCrystalObj(CrystalViewObj& cell);
+    void LongPressCrystalObj(CrystalViewObj& cell);
 
     void visitRefs(Velmo::Engine::RefVisitor& v) override {
         Component::visitRefs(v);

@@ -232,6 +232,40 @@ bool EquipBadge::OnLongPress() {
     return true;
 }
 
+// ---- crystal list page cell
+
+void CrystalViewObj::SetData(StyleItemPtr crystal) {
+    m_Crystal = std::move(crystal);
+    const auto& settings = GData::Settings();
+    const auto* crystalRow = m_Crystal && settings.Crystal ? settings.Crystal->Find(m_Crystal->ItemId) : nullptr;
+    if (!crystalRow) {
+        sceneObject().setActive(false);
+        return;
+    }
+    sceneObject().setActive(true);
+    const auto* row = ItemRow(m_Crystal);
+    if (CrystalPic) {
+        CrystalPic->sceneObject().setActive(row != nullptr);
+        if (row) ItemKit::DrawIcon(*CrystalPic, CrystalAtlas, Velmo::StrOrEmpty(row->Icon), 1.0f);
+    }
+    if (Name) Name->setText(Velmo::StrOrEmpty(crystalRow->Name));
+    if (EquipHero) EquipHero->sceneObject().setActive(false);
+    DrawWearer(m_Crystal, EquipHero.get(), HeroAtlas);
+}
+
+void CrystalViewObj::SetSelect(const StyleItemPtr& selected) { SetActive(SelectObj, SameItem(m_Crystal, selected)); }
+
+void CrystalViewObj::OnTap() {
+    PlayClick(ClickSound);
+    if (ClickAction) ClickAction(*this);
+}
+
+bool CrystalViewObj::OnLongPress() {
+    if (!LongPressAction) return false;
+    LongPressAction(*this);
+    return true;
+}
+
 // ---- crystal picker cell
 
 void CrystalObj::SetData(StyleItemPtr crystal) {
@@ -433,6 +467,15 @@ void BuildCrystalObj(SceneObject& root) {
     b.object("BlackBg", &CrystalObj::BlackBg).setActive(false);
     b.object("SelectObj", &CrystalObj::SelectObj).setActive(false);
     b.label("SelectNumber", &CrystalObj::SelectNumber);
+}
+
+void BuildCrystalViewObj(SceneObject& root) {
+    WindowBuilder<CrystalViewObj> b(root);
+    b.image("CrystalPic", &CrystalViewObj::CrystalPic);
+    b.label("Name", &CrystalViewObj::Name);
+    b.image("EquipHero", &CrystalViewObj::EquipHero);
+    b.object("SelectObj", &CrystalViewObj::SelectObj).setActive(false);
+    b.window().ClickSound = std::make_shared<AudioClip>("ClickCrystal", 0.2f);
 }
 
 void BuildMultiEquipBadge(SceneObject& root) {

@@ -132,6 +132,27 @@ public:
     }
 };
 
+// A crystal of the crystal list page; a tap chooses it with a click sound.
+class CrystalViewObj : public BadgePress {
+public:
+    StyleItemPtr m_Crystal;
+    std::function<void(CrystalViewObj&)> ClickAction, LongPressAction;
+    ItemKit::AtlasPtr CrystalAtlas, HeroAtlas;
+    Velmo::Engine::Ref<Velmo::Engine::Image> CrystalPic, EquipHero;
+    Velmo::Engine::Ref<Velmo::Engine::Label> Name;
+    Velmo::Engine::Ref<Velmo::Engine::SceneObject> SelectObj;
+    std::shared_ptr<Velmo::Engine::AudioClip> ClickSound;
+
+    // Hidden without a crystal row.
+    void SetData(StyleItemPtr crystal);
+    // Marked when `selected` is this cell's crystal.
+    void SetSelect(const StyleItemPtr& selected);
+
+protected:
+    void OnTap() override;
+    bool OnLongPress() override;
+};
+
 // A crystal of the crystal picker's list; the number of the slot it is chosen for.
 class CrystalObj : public BadgePress {
 public:
@@ -208,6 +229,7 @@ void BuildEquipCrystal(Velmo::Engine::SceneObject& root);
 void BuildSelectCrystal(Velmo::Engine::SceneObject& root);
 void BuildEquipBadge(Velmo::Engine::SceneObject& root);
 void BuildCrystalObj(Velmo::Engine::SceneObject& root);
+void BuildCrystalViewObj(Velmo::Engine::SceneObject& root);
 void BuildMultiCrystalObj(Velmo::Engine::SceneObject& root);
 void BuildMultiEquipBadge(Velmo::Engine::SceneObject& root);
 void BuildEquipEffect(Velmo::Engine::SceneObject& root);

@@ -12,6 +12,7 @@
 #include "engine/UI/Pointer.h"
 #include "equipment/style/StylePickers.h"
 #include "gamecore/CoinSystem/Protocols/Structure/CoinData.h"
+#include "equipment/style/CrystalInfoWnd.h"
 #include "tests/equipment/StyleFixture.h"
 
 namespace Velmo::Testing {
@@ -289,6 +290,30 @@ TEST_F(ListPagesTest, TheChosenBadgeShowsItsSkillsAndTheFirstSkillIsPicked) {
     EXPECT_EQ(page.SkillComment->text(), "");
     EXPECT_EQ(page.SkillCD->text(), "");
     for (const auto& cell : page.SkillObjs) EXPECT_FALSE(cell->sceneObject().activeSelf());
+}
+
+TEST_F(ListPagesTest, ACrystalCellTapClicksAndItsHoldOpensThePopupWithThePicture) {
+    const_cast<GameCore::ItemSystem::ItemSetting&>(*GData::Settings().Item->Find(70)).Icon = "C70";
+    Own(70);
+    CrystalView& page = Make<CrystalView>(BuildCrystalView, "CrystalView");
+    page.Initialize();
+    page.SetData();
+    ASSERT_FALSE(page.Cells.empty());
+    Engine::Pointer::tap(page.Cells[0]->sceneObject());
+    EXPECT_EQ(m_Host.Sounds, (std::vector<std::string>{"ClickCrystal"}));
+    Engine::Pointer::down(page.Cells[0]->sceneObject());
+    m_Clock.advance(0.6f);
+    Engine::Pointer::up(page.Cells[0]->sceneObject());
+    EXPECT_EQ(m_Host.Sounds.size(), 1u);  // a hold is no click
+    auto* popup = m_Host.Canvas->getComponentInChildren<CrystalInfoWnd>();
+    ASSERT_TRUE(popup);
+    ASSERT_TRUE(popup->CrystalPic);
+
+    // The popup draws the crystal's icon from its atlas.
+    auto icon = std::make_shared<Engine::Sprite>("C70", Engine::Vector2{64, 64});
+    popup->CrystalAtlas = std::make_shared<Engine::SpriteAtlas>("crystals", std::vector{icon});
+    popup->SetData(page.Cells[0]->m_Crystal);
+    EXPECT_EQ(popup->CrystalPic->sprite, icon);
 }
 
 }  // namespace
