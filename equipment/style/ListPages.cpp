@@ -22,6 +22,7 @@
 #include "gamecore/ItemSystem/GameSettingContextExtensions.h"
 #include "gamecore/ItemSystem/ItemBase/CharacterItemManagerBase.h"
 #include "gamecore/ItemSystem/ItemSetting.h"
+#include "ui/Extensions/ListReload.h"
 #include "ui/Kit/Bound.h"
 #include "ui/UIHost.h"
 
@@ -402,7 +403,7 @@ void CrystalView::SetCrystalObj() {
     SetActive(NoCrystalInfo, AllCrystals.empty());
     NowCrystal = AllCrystals.empty() ? nullptr : AllCrystals.front();
     SetCrystalInfo();
-    Redraw();
+    Redraw(false);
 }
 
 void CrystalView::SetCrystalInfo() {
@@ -415,16 +416,31 @@ void CrystalView::SetCrystalInfo() {
     if (CrystalComment) CrystalComment->setText(row ? std::string(Velmo::StrOrEmpty(row->Comment)) : "");
 }
 
-void CrystalView::Redraw() {
-    LayRows(*this, Rows, CrystalViewObjPrefab, AllCrystals.size(), StyleEquip::CrystalRowHeight,
-            &StyleEquip::CrystalCellX, RowObjs, Cells);
-    for (size_t i = 0; i < Cells.size(); ++i) {
-        if (!Cells[i]) continue;
-        Cells[i]->ClickAction = Kit::Bound(*this, &CrystalView::ClickCrystalObj);
-        Cells[i]->LongPressAction = Kit::Bound(*this, &CrystalView::LongPressCrystalObj);
-        Cells[i]->SetData(i < AllCrystals.size() ? AllCrystals[i] : nullptr);
-        Cells[i]->SetSelect(NowCrystal);
-    }
+void CrystalView::Redraw(bool keepPosition) {
+    if (!Scroller) return;
+    Scroller->setDataSource(*this);
+    ListReload::Reload(*Scroller, keepPosition);
+}
+
+int CrystalView::cellCount() const {
+    return static_cast<int>((AllCrystals.size() + NumberOfCellsPerRow - 1) / NumberOfCellsPerRow);
+}
+
+void CrystalView::fillCell(SceneObject& row, int index) {
+    auto* cells = row.getComponent<MultiCrystalViewObj>();
+    if (!cells || index < 0) return;
+    cells->SetData(AllCrystals, static_cast<size_t>(index) * NumberOfCellsPerRow,
+                   Kit::Bound(*this, &CrystalView::ClickCrystalObj),
+                   Kit::Bound(*this, &CrystalView::LongPressCrystalObj), NowCrystal);
+}
+
+CrystalViewObj* CrystalView::CellAt(size_t index) const {
+    if (!Scroller) return nullptr;
+    for (const auto& shown : Scroller->visibleCells())
+        if (static_cast<size_t>(shown.index) == index / NumberOfCellsPerRow)
+            if (const auto* row = shown.cell->getComponent<MultiCrystalViewObj>())
+                return row->GetCrystalAtIndex(index % NumberOfCellsPerRow);
+    return nullptr;
 }
 
 void CrystalView::ClickRank() { ClickRank(PressedTargets(RankSelectBtns)); }
@@ -488,7 +504,7 @@ void CrystalView::CloseSelectPart() {
 void CrystalView::ClickCrystalObj(CrystalViewObj& cell) {
     NowCrystal = cell.m_Crystal;
     SetCrystalInfo();
-    Redraw();
+    Redraw(true);
 }
 
 void CrystalView::LongPressCrystalObj(CrystalViewObj& cell) {
@@ -549,7 +565,9 @@ void BuildBadgeList(WindowBuilder<W>& b) {
 void BuildCrystalView(SceneObject& root) {
     using W = CrystalView;
     WindowBuilder<W> b(root);
-    b.object("Rows", &W::Rows);
+    RecyclingList& list = b.add<RecyclingList>("Rows", &W::Scroller);
+    list.cellSize = {760.0f, StyleEquip::CrystalRowHeight};
+    list.transform().setSize({760.0f, 4 * StyleEquip::CrystalRowHeight});
     b.object("SortPart", &W::SortPart).setActive(false);
     b.object("NoCrystalInfo", &W::NoCrystalInfo).setActive(false);
     b.label("Info/CrystalName", &W::CrystalName);
@@ -563,7 +581,9 @@ void BuildCrystalView(SceneObject& root) {
     b.button("ReverseBtn", &W::ClickReverseBtn);
     b.object("ReverseBtn/ReversePic", &W::ReversePic);
     BuildRankBtns(b);
-    b.bindTemplate("Templates/CrystalViewObj", BuildCrystalViewObj, &W::CrystalViewObjPrefab).sceneObject().setActive(true);
+    // The rows' template; the list shows its copies.
+    list.cellTemplate = &b.object("Templates/MultiCrystalViewObj");
+    BuildMultiCrystalViewObj(*list.cellTemplate);
     b.object("Templates").setActive(false);
 }
 

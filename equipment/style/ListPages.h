@@ -20,6 +20,7 @@
 #include "equipment/BadgeInfoWnd.h"
 #include "equipment/CrystalSelectSortInfo.h"
 #include "equipment/SelectBadgeObj.h"
+#include "engine/UI/RecyclingList.h"
 #include "equipment/style/StyleCells.h"
 #include "ui/Escape/EscapeEntry.h"
 #include "ui/Tweens/TweenPosition.h"
@@ -106,7 +107,7 @@ private:
     EscapeEntry m_SortEscape;
 };
 
-class CrystalView : public Velmo::Engine::Component {
+class CrystalView : public Velmo::Engine::Component, public Velmo::Engine::RecyclingListSource {
 public:
     static constexpr int32_t NumberOfCellsPerRow = 5;
     std::vector<StyleItemPtr> AllCrystals;
@@ -114,8 +115,8 @@ public:
     std::optional<CrystalSelectSortInfo> m_CrystalSelectData;
     bool IsMove = false;
 
-    Velmo::Engine::Ref<CrystalViewObj> CrystalViewObjPrefab;
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> Rows, SortPart, NoCrystalInfo, ReversePic;
+    Velmo::Engine::Ref<Velmo::Engine::RecyclingList> Scroller;
+    Velmo::Engine::Ref<Velmo::Engine::SceneObject> SortPart, NoCrystalInfo, ReversePic;
     Velmo::Engine::Ref<Velmo::Engine::Label> CrystalName, CrystalRank, CrystalComment, SortText, OnWord, OffWord;
     Velmo::Engine::Ref<Velmo::Engine::SceneObject> SwitchKnob;
     Velmo::Engine::Ref<Velmo::UI::TweenPosition> SwitchTweenP;
@@ -123,10 +124,12 @@ public:
     Velmo::Engine::Ref<Velmo::Engine::Image> AllBtn;
     std::shared_ptr<Velmo::Engine::Sprite> AllSelect, AllNotSelect;
     std::vector<Velmo::Engine::Ref<SelectBtn>> RankSelectBtns;
-    std::vector<Velmo::Engine::Ref<Velmo::Engine::SceneObject>> RowObjs;
-    std::vector<Velmo::Engine::Ref<CrystalViewObj>> Cells;
 
     void Initialize();
+    // The cell showing AllCrystals[index], none while its row is not shown.
+    CrystalViewObj* CellAt(size_t index) const;
+    int cellCount() const override;
+    void fillCell(Velmo::Engine::SceneObject& row, int index) override;
     void SetData();
     void SetCrystalObj();
     // After a rank button toggled itself: the pressed ones' ranks.
@@ -143,8 +146,7 @@ public:
 
     void visitRefs(Velmo::Engine::RefVisitor& v) override {
         Component::visitRefs(v);
-        for (auto& r : RowObjs) v(r);
-        for (auto& c : Cells) v(c);
+        v(Scroller);
         for (auto& btn : RankSelectBtns) v(btn);
     }
 
@@ -152,7 +154,8 @@ protected:
     void onDestroy() override;
 
 private:
-    void Redraw();
+    // The rows shown redrawn, from the top or where the player left them.
+    void Redraw(bool keepPosition);
     void DrawAllBtn();
     void DrawSortText();
     void SetSwitchBtn();

@@ -266,6 +266,36 @@ bool CrystalViewObj::OnLongPress() {
     return true;
 }
 
+// ---- crystal list page row
+
+void MultiCrystalViewObj::SetData(const std::vector<StyleItemPtr>& list, size_t startingIndex,
+                                  const std::function<void(CrystalViewObj&)>& clickAction,
+                                  const std::function<void(CrystalViewObj&)>& longPressAction,
+                                  const StyleItemPtr& selected) {
+    if (!CrystalObjInit && CrystalViewObjPrefab) {
+        for (size_t i = 0; i < CellsPerRow; ++i) {
+            CrystalViewObj& cell = sceneObject().scene()->instantiate(*CrystalViewObjPrefab, &sceneObject());
+            cell.sceneObject().setName(std::to_string(i));
+            cell.transform().setLocalPosition({StyleEquip::CrystalCellX(static_cast<int32_t>(i)), 0.0f, 0.0f});
+            CrystalObjs.emplace_back(&cell);
+        }
+        CrystalObjInit = true;
+    }
+    for (size_t i = 0; i < CrystalObjs.size(); ++i) {
+        if (!CrystalObjs[i]) continue;
+        CrystalViewObj& cell = *CrystalObjs[i];
+        cell.ClickAction = clickAction;
+        cell.LongPressAction = longPressAction;
+        const size_t at = startingIndex + i;
+        cell.SetData(at < list.size() ? list[at] : nullptr);
+        cell.SetSelect(selected);
+    }
+}
+
+CrystalViewObj* MultiCrystalViewObj::GetCrystalAtIndex(size_t index) const {
+    return index < CrystalObjs.size() ? CrystalObjs[index].get() : nullptr;
+}
+
 // ---- crystal picker cell
 
 void CrystalObj::SetData(StyleItemPtr crystal) {
@@ -476,6 +506,12 @@ void BuildCrystalViewObj(SceneObject& root) {
     b.image("EquipHero", &CrystalViewObj::EquipHero);
     b.object("SelectObj", &CrystalViewObj::SelectObj).setActive(false);
     b.window().ClickSound = std::make_shared<AudioClip>("ClickCrystal", 0.2f);
+}
+
+void BuildMultiCrystalViewObj(SceneObject& root) {
+    WindowBuilder<MultiCrystalViewObj> b(root);
+    b.bindTemplate("Templates/CrystalViewObj", BuildCrystalViewObj, &MultiCrystalViewObj::CrystalViewObjPrefab);
+    b.object("Templates").setActive(false);
 }
 
 void BuildMultiEquipBadge(SceneObject& root) {

@@ -153,6 +153,28 @@ protected:
     bool OnLongPress() override;
 };
 
+// One row of five crystals of the crystal list page; its cells are made on its first fill.
+class MultiCrystalViewObj : public Velmo::Engine::Component {
+public:
+    static constexpr size_t CellsPerRow = 5;
+    Velmo::Engine::Ref<CrystalViewObj> CrystalViewObjPrefab;
+    std::vector<Velmo::Engine::Ref<CrystalViewObj>> CrystalObjs;
+    bool CrystalObjInit = false;
+
+    // The crystals from `startingIndex` on (none past the end), `selected` marked.
+    void SetData(const std::vector<StyleItemPtr>& list, size_t startingIndex,
+                 const std::function<void(CrystalViewObj&)>& clickAction,
+                 const std::function<void(CrystalViewObj&)>& longPressAction, const StyleItemPtr& selected);
+    // The row's cell at `index`, none past its end.
+    CrystalViewObj* GetCrystalAtIndex(size_t index) const;
+
+    void visitRefs(Velmo::Engine::RefVisitor& v) override {
+        Component::visitRefs(v);
+        v(CrystalViewObjPrefab);
+        for (auto& cell : CrystalObjs) v(cell);
+    }
+};
+
 // A crystal of the crystal picker's list; the number of the slot it is chosen for.
 class CrystalObj : public BadgePress {
 public:
@@ -230,6 +252,7 @@ void BuildSelectCrystal(Velmo::Engine::SceneObject& root);
 void BuildEquipBadge(Velmo::Engine::SceneObject& root);
 void BuildCrystalObj(Velmo::Engine::SceneObject& root);
 void BuildCrystalViewObj(Velmo::Engine::SceneObject& root);
+void BuildMultiCrystalViewObj(Velmo::Engine::SceneObject& root);
 void BuildMultiCrystalObj(Velmo::Engine::SceneObject& root);
 void BuildMultiEquipBadge(Velmo::Engine::SceneObject& root);
 void BuildEquipEffect(Velmo::Engine::SceneObject& root);

@@ -181,21 +181,23 @@ TEST_F(ListPagesTest, CrystalRowsOfFiveAndTheWornSwitch) {
     page.Initialize();
     page.SetData();
     ASSERT_EQ(page.AllCrystals.size(), 7u);
-    ASSERT_EQ(page.RowObjs.size(), 2u);
-    EXPECT_EQ(page.RowObjs[1]->transform().localPosition().y, -128.0f);
+    ASSERT_EQ(page.cellCount(), 2);
+    const auto rows = page.Scroller->visibleCells();
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[1].cell->transform().localPosition().y, -128.0f);
     const float xs[] = {-291, -139, 13, 165, 317};
-    for (int i = 0; i < 5; ++i) EXPECT_EQ(page.Cells[i]->transform().localPosition().x, xs[i]);
-    EXPECT_TRUE(page.Cells[0]->SelectObj->activeSelf());
-    page.ClickCrystalObj(*page.Cells[3]);
-    EXPECT_FALSE(page.Cells[0]->SelectObj->activeSelf());
-    EXPECT_TRUE(page.Cells[3]->SelectObj->activeSelf());
+    for (size_t i = 0; i < 5; ++i) EXPECT_EQ(page.CellAt(i)->transform().localPosition().x, xs[i]);
+    EXPECT_TRUE(page.CellAt(0)->SelectObj->activeSelf());
+    page.ClickCrystalObj(*page.CellAt(3));
+    EXPECT_FALSE(page.CellAt(0)->SelectObj->activeSelf());
+    EXPECT_TRUE(page.CellAt(3)->SelectObj->activeSelf());
 
     page.ClickSelectSort();
     page.ClickSwitchBtn();
     EXPECT_EQ(page.AllCrystals.size(), 7u);
     page.CloseSelectPart();
     EXPECT_EQ(page.AllCrystals.size(), 6u);
-    EXPECT_TRUE(page.Cells[0]->SelectObj->activeSelf());
+    EXPECT_TRUE(page.CellAt(0)->SelectObj->activeSelf());
 
     // Rank buttons filter at once; the all-ranks button clears them.
     ASSERT_EQ(page.RankSelectBtns.size(), 5u);
@@ -298,12 +300,12 @@ TEST_F(ListPagesTest, ACrystalCellTapClicksAndItsHoldOpensThePopupWithThePicture
     CrystalView& page = Make<CrystalView>(BuildCrystalView, "CrystalView");
     page.Initialize();
     page.SetData();
-    ASSERT_FALSE(page.Cells.empty());
-    Engine::Pointer::tap(page.Cells[0]->sceneObject());
+    ASSERT_TRUE(page.CellAt(0));
+    Engine::Pointer::tap(page.CellAt(0)->sceneObject());
     EXPECT_EQ(m_Host.Sounds, (std::vector<std::string>{"ClickCrystal"}));
-    Engine::Pointer::down(page.Cells[0]->sceneObject());
+    Engine::Pointer::down(page.CellAt(0)->sceneObject());
     m_Clock.advance(0.6f);
-    Engine::Pointer::up(page.Cells[0]->sceneObject());
+    Engine::Pointer::up(page.CellAt(0)->sceneObject());
     EXPECT_EQ(m_Host.Sounds.size(), 1u);  // a hold is no click
     auto* popup = m_Host.Canvas->getComponentInChildren<CrystalInfoWnd>();
     ASSERT_TRUE(popup);
@@ -312,8 +314,28 @@ TEST_F(ListPagesTest, ACrystalCellTapClicksAndItsHoldOpensThePopupWithThePicture
     // The popup draws the crystal's icon from its atlas.
     auto icon = std::make_shared<Engine::Sprite>("C70", Engine::Vector2{64, 64});
     popup->CrystalAtlas = std::make_shared<Engine::SpriteAtlas>("crystals", std::vector{icon});
-    popup->SetData(page.Cells[0]->m_Crystal);
+    popup->SetData(page.CellAt(0)->m_Crystal);
     EXPECT_EQ(popup->CrystalPic->sprite, icon);
+}
+
+TEST_F(ListPagesTest, TheCrystalPageMakesOnlyShownRowsAndAChoiceKeepsItsScroll) {
+    for (int i = 0; i < 31; ++i) Own(70);
+    CrystalView& page = Make<CrystalView>(BuildCrystalView, "CrystalView");
+    page.Initialize();
+    page.SetData();
+    Engine::RecyclingList& list = *page.Scroller;
+    EXPECT_EQ(page.cellCount(), 7);
+    EXPECT_LT(list.pooledCellCount(), 7u);
+    list.setScrollOffset(1000.0f);
+    const float bottom = list.scrollOffset();
+    EXPECT_GT(bottom, 0.0f);
+    ASSERT_TRUE(page.CellAt(30));
+    EXPECT_FALSE(page.CellAt(31)->sceneObject().activeSelf());  // past the end of the list
+    page.ClickCrystalObj(*page.CellAt(30));
+    EXPECT_EQ(list.scrollOffset(), bottom);
+    EXPECT_TRUE(page.CellAt(30)->SelectObj->activeSelf());
+    page.SetData();
+    EXPECT_EQ(list.scrollOffset(), 0.0f);
 }
 
 }  // namespace
