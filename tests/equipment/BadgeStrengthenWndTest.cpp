@@ -1,12 +1,17 @@
-// The strengthen page: the cost panel against money and materials, the confirmation's before and
-// after values and skill changes, the request and every road out of it, and the result overlays.
+// The strengthen page: its grid, the cost panel against money and materials, the confirmation's
+// before and after values and skill changes, the request and every road out of it, and the result
+// overlays.
 #include "equipment/BadgeStrengthenWnd.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "app/Managers/CoinManager.h"
+#include "engine/UI/RecyclingList.h"
 #include "equipment/BadgeWnd.h"
 #include "equipment/ItemProtocolHandle.h"
+#include "equipment/style/StyleEquipRules.h"
 #include "gamecore/CoinSystem/Protocols/Structure/CoinData.h"
 #include "gamecore/ItemSystem/Protocols/ItemProtocols.h"
 #include "tests/equipment/StyleFixture.h"
@@ -177,6 +182,28 @@ TEST_F(BadgeStrengthenTest, TheConfirmationComparesBeforeAndAfterAndTheSkills) {
     m_Host.Stack->ActionStack.back()();
     EXPECT_FALSE(p.CheckWnd->activeSelf());
     EXPECT_EQ(Depth(), depth - 1);
+}
+
+TEST_F(BadgeStrengthenTest, TheGridIsRowsOfFiveAndAChoiceShowsItsCostWhereTheGridWas) {
+    for (int i = 0; i < 30; ++i) Own(62);
+    Own(60);
+    BadgeStrengthenWnd& p = Page();
+    Engine::RecyclingList& list = *p.Scroller;
+    EXPECT_EQ(p.cellCount(), 7);
+    EXPECT_LT(list.pooledCellCount(), 7u);
+    EXPECT_TRUE(p.MaxPart->activeSelf());  // the first, a top-level badge
+    const auto at = static_cast<size_t>(
+        std::find_if(p.AllBadges.begin(), p.AllBadges.end(), [](const auto& b) { return b->ItemId == 60; }) -
+        p.AllBadges.begin());
+    list.setScrollOffset(static_cast<float>(at / 5) * StyleEquip::BadgeRowHeight);
+    const float offset = list.scrollOffset();
+    EXPECT_GT(offset, 0.0f);
+    ASSERT_TRUE(p.CellAt(at));
+    p.ClickBadgeObj(p.CellAt(at));
+    EXPECT_EQ(list.scrollOffset(), offset);
+    EXPECT_EQ(p.BadgeLevel->text(), "string#5401 1,2");
+    EXPECT_TRUE(p.ItemArea->activeSelf());
+    EXPECT_TRUE(p.CellAt(at)->SelectBg->activeSelf());
 }
 
 TEST_F(BadgeStrengthenTest, TheRequestBlocksASecondAndEveryAnswerLiftsTheMask) {

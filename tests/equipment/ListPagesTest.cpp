@@ -81,13 +81,15 @@ TEST_F(ListPagesTest, BadgeRowsOfFiveAndTheOrdersBreakTiesByItemId) {
     BadgeView& page = Make<BadgeView>(BuildBadgeView, "BadgeView");
     page.SetData();
     ASSERT_EQ(page.AllBadges.size(), 12u);
-    ASSERT_EQ(page.RowObjs.size(), 3u);
-    EXPECT_EQ(page.RowObjs[2]->transform().localPosition().y, -230.0f);
+    ASSERT_EQ(page.cellCount(), 3);
+    const auto rows = page.Scroller->visibleCells();
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[2].cell->transform().localPosition().y, -230.0f);
     const float xs[] = {-246, -98, 50, 198, 346};
-    for (int i = 0; i < 5; ++i) EXPECT_EQ(page.Cells[i]->transform().localPosition().x, xs[i]);
+    for (size_t i = 0; i < 5; ++i) EXPECT_EQ(page.CellAt(i)->transform().localPosition().x, xs[i]);
     // The last row shows two cells and hides three.
-    for (int i = 10; i < 15; ++i) EXPECT_EQ(page.Cells[i]->sceneObject().activeSelf(), i < 12) << i;
-    EXPECT_TRUE(page.Cells[0]->SelectBg->activeSelf());
+    for (size_t i = 10; i < 15; ++i) EXPECT_EQ(page.CellAt(i)->sceneObject().activeSelf(), i < 12) << i;
+    EXPECT_TRUE(page.CellAt(0)->SelectBg->activeSelf());
 
     // Rank descending keeps equal ranks in ascending item id (60 has rank 0, last).
     page.ClickSort(1);
@@ -280,9 +282,9 @@ TEST_F(ListPagesTest, TheChosenBadgeShowsItsSkillsAndTheFirstSkillIsPicked) {
     EXPECT_EQ(page.SkillCD->text(), "string#53270");
 
     // A held cell opens the badge popup on the alert canvas.
-    Engine::Pointer::down(page.Cells[0]->sceneObject());
+    Engine::Pointer::down(page.CellAt(0)->sceneObject());
     m_Clock.advance(0.6f);
-    Engine::Pointer::up(page.Cells[0]->sceneObject());
+    Engine::Pointer::up(page.CellAt(0)->sceneObject());
     auto* popup = m_Host.Canvas->getComponentInChildren<BadgeInfoWnd>();
     ASSERT_TRUE(popup);
     EXPECT_EQ(popup->m_Badge->ItemId, 65u);
@@ -334,6 +336,26 @@ TEST_F(ListPagesTest, TheCrystalPageMakesOnlyShownRowsAndAChoiceKeepsItsScroll) 
     page.ClickCrystalObj(*page.CellAt(30));
     EXPECT_EQ(list.scrollOffset(), bottom);
     EXPECT_TRUE(page.CellAt(30)->SelectObj->activeSelf());
+    page.SetData();
+    EXPECT_EQ(list.scrollOffset(), 0.0f);
+}
+
+TEST_F(ListPagesTest, TheBadgeGridMakesOnlyShownRowsAndAChoiceKeepsItsScroll) {
+    for (int i = 0; i < 33; ++i) Own(60);
+    BadgeView& page = Make<BadgeView>(BuildBadgeView, "BadgeView");
+    page.SetData();
+    Engine::RecyclingList& list = *page.Scroller;
+    EXPECT_EQ(page.cellCount(), 7);
+    EXPECT_LT(list.pooledCellCount(), 7u);
+    list.setScrollOffset(1000.0f);
+    const float bottom = list.scrollOffset();
+    EXPECT_GT(bottom, 0.0f);
+    ASSERT_TRUE(page.CellAt(32));
+    EXPECT_FALSE(page.CellAt(0));
+    page.ClickBadgeObj(page.CellAt(32));
+    EXPECT_EQ(list.scrollOffset(), bottom);
+    EXPECT_TRUE(page.CellAt(32)->SelectBg->activeSelf());
+    EXPECT_FALSE(page.CellAt(31)->SelectBg->activeSelf());
     page.SetData();
     EXPECT_EQ(list.scrollOffset(), 0.0f);
 }
