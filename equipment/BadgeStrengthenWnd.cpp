@@ -90,7 +90,7 @@ void StrengthenSkillObj::SetData(uint32_t skillXid, bool isNew, bool isUp) {
     m_SkillXml = FindSkill(skillXid);
     sceneObject().setActive(m_SkillXml != nullptr);
     if (!m_SkillXml) return;
-    if (SkillPic) ItemKit::DrawIcon(*SkillPic, nullptr, Velmo::StrOrEmpty(m_SkillXml->Icon), 1.0f);
+    if (SkillPic) ItemKit::DrawIcon(*SkillPic, SkillAtlas, Velmo::StrOrEmpty(m_SkillXml->Icon), 1.0f);
     SetActive(UpPic, isUp);
     SetActive(NewPic, isNew);
 }
@@ -201,7 +201,7 @@ void BadgeStrengthenWnd::ClickStrengthenBtn() {
     SetActive(CheckWnd, true);
     const uint32_t money = Money();
     const uint32_t cost = StrengthenXml ? StrengthenXml->CostMoney : 0;
-    if (BadgePic) ItemKit::DrawIcon(*BadgePic, nullptr, BadgeIconName(badge->Id), 1.0f);
+    if (BadgePic) ItemKit::DrawIcon(*BadgePic, BadgeAtlas, BadgeIconName(badge->Id), 1.0f);
     SetText(StrengthenBadgeName, std::string(Velmo::StrOrEmpty(badge->Name)));
     SetText(CheckBadgeRank, std::to_string(badge->Rank));
     SetText(BeforeLevel, std::to_string(badge->Level));
@@ -333,7 +333,7 @@ const char* BadgeResultAni::CreateState(size_t materials) {
 
 void BadgeResultAni::SetData(const BadgeSetting* row) {
     if (!row) return;
-    if (m_BadgeIcon) ItemKit::DrawIcon(*m_BadgeIcon, nullptr, BadgeIconName(row->Id), 1.0f);
+    if (m_BadgeIcon) ItemKit::DrawIcon(*m_BadgeIcon, BadgeAtlas, BadgeIconName(row->Id), 1.0f);
     const std::string name(Velmo::StrOrEmpty(row->Name));
     sceneObject().setActive(true);
     if (Type == Kind::Create) {

@@ -20,6 +20,7 @@
 #include "equipment/SourceMaterialInfo.h"
 #include "platform/EventSource.h"
 #include "ui/Items/CostItemObj.h"
+#include "ui/Items/ItemKit.h"
 #include "ui/Escape/EscapeEntry.h"
 #include "ui/Kit/Request.h"
 
@@ -28,6 +29,7 @@ class StrengthenSkillObj : public Velmo::Engine::Component {
 public:
     using SkillSetting = GameCore::BattleSystem::SkillSetting;
     std::function<void(StrengthenSkillObj*)> ClickAction;
+    ItemKit::AtlasPtr SkillAtlas;
     Velmo::Engine::Ref<Velmo::Engine::Image> SkillPic;
     Velmo::Engine::Ref<Velmo::Engine::SceneObject> SelectBg, UpPic, NewPic;
     bool m_IsNew = false, m_IsUp = false;
@@ -65,6 +67,8 @@ public:
     std::vector<Velmo::Engine::Ref<CostItemObj>> CostItems;
     Velmo::Engine::Ref<Velmo::Engine::SceneObject> ItemArea, MaxPart, CheckWnd, EffectMask, StrenghtEffectAnimator;
     Velmo::Engine::Ref<Velmo::Engine::Image> StrengthenBtn, BadgePic;
+    // The confirmation's badge picture.
+    ItemKit::AtlasPtr BadgeAtlas;
     Velmo::Engine::Ref<Velmo::Engine::Label> CostMoney, StrengthenBadgeName, CheckBadgeRank, BeforeLevel, AfterLevel,
         BeforeMoney, AfterMoney, CheckSkillName, CheckSkillLevel, CheckSkillCD, CheckSkillComment;
     std::vector<Velmo::Engine::Ref<StrengthenSkillObj>> StrengthenSkillObjs;
@@ -116,6 +120,7 @@ public:
     Kind Type = Kind::Create;
     Velmo::Engine::Ref<Velmo::Engine::Animator> m_Ani;
     Velmo::Engine::Ref<Velmo::Engine::Image> m_BadgeIcon;
+    ItemKit::AtlasPtr BadgeAtlas;
     Velmo::Engine::Ref<Velmo::Engine::Label> m_GetText;
     bool bCanClose = false;
 

@@ -2,7 +2,9 @@
 
 #include <utility>
 
+#include "app/Attribution/AttributionReporter.h"
 #include "app/GData.h"
+#include "app/Managers/Character.h"
 #include "app/Network/Replies.h"
 #include "app/Screens/ChangeMask.h"
 #include "app/Screens/MainScreen.h"
@@ -393,6 +395,8 @@ void SourceMaterialWnd::FastPassResponse(const FastPassReply& reply) {
             Parts::ShowFastPassReport(*FastPassOverlay, std::make_shared<const FastPassReply>(reply));
         else
             Lock = false;
+        if (AttributionReporter* reporter = AttributionReporter::Instance())
+            reporter->TrackPlayerLevel(GData::Character().Level());
         return;
     }
     const uint32_t text = FastPassFailTextId(reply.Result);

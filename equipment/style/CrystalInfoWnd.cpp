@@ -21,6 +21,8 @@ void CrystalInfoWnd::SetData(StyleItemPtr crystal) {
     const auto* row = settings.Crystal ? settings.Crystal->Find(m_Crystal->ItemId) : nullptr;
     if (!item || !row) return;
     if (CrystalName) CrystalName->setText(Velmo::StrOrEmpty(row->Name));
+    if (CrystalPic)
+        CrystalPic->sprite = CrystalAtlas ? CrystalAtlas->getSprite(Velmo::StrOrEmpty(item->Icon)) : nullptr;
     if (Rank) Rank->setText(std::to_string(row->Rank));
     if (CrystalComment) CrystalComment->setText(Velmo::StrOrEmpty(row->Comment));
     if (!m_Escape.Pushed()) m_Escape.Push(Kit::Bound(*this, &CrystalInfoWnd::CloseWnd));
@@ -51,6 +53,7 @@ void BuildCrystalInfoWnd(SceneObject& root) {
     b.label("Panel/CrystalName", &W::CrystalName);
     b.label("Panel/Rank", &W::Rank);
     b.label("Panel/CrystalComment", &W::CrystalComment);
+    b.image("Panel/CrystalPic", &W::CrystalPic);
     b.button("Panel/CloseBtn", &W::CloseWnd);
     root.setActive(false);
 }

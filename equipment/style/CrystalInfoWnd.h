@@ -16,6 +16,8 @@ public:
 
     StyleItemPtr m_Crystal;
     Velmo::Engine::Ref<Velmo::Engine::Label> CrystalName, Rank, CrystalComment;
+    Velmo::Engine::Ref<Velmo::Engine::Image> CrystalPic;
+    ItemKit::AtlasPtr CrystalAtlas;
 
     // Fills and arms the popup; none, or a crystal without its rows, leaves it unfilled.
     void SetData(StyleItemPtr crystal);

@@ -3,6 +3,7 @@
 #include "app/GData.h"
 #include "engine/Routines/Routine.h"
 #include "engine/Scene/Scene.h"
+#include "engine/UI/Canvas.h"
 #include "engine/UI/WindowBuilder.h"
 #include "equipment/style/StyleEquipRules.h"
 #include "gamecore/BattleSystem/SkillSetting.h"
@@ -20,6 +21,7 @@ void EquipGetSkill::SetData(uint32_t skillId, bool openLine) {
         sceneObject().setActive(false);
         return;
     }
+    if (SkillPic) SkillPic->sprite = SkillAtlas ? SkillAtlas->getSprite(Velmo::StrOrEmpty(skill->Icon)) : nullptr;
     if (SkillName) SkillName->setText(Velmo::StrOrEmpty(skill->Name));
     std::string comment = std::string(Velmo::StrOrEmpty(skill->Comment)) + "\n";
     if (skill->CooldownRound >= 1)
@@ -49,7 +51,20 @@ void EquipGetSkillWnd::SetData(const std::array<uint32_t, 4>& skillIds) {
 
 Routine EquipGetSkillWnd::OpenAni() {
     IsAni = true;
+    if (BackgroundTweenS) {
+        BackgroundTweenS->duration = ScaleTime;
+        BackgroundTweenS->ResetToPlay(true);
+    }
+    if (BackgroundTweenA) {
+        BackgroundTweenA->duration = ScaleTime;
+        BackgroundTweenA->ResetToPlay(true);
+    }
+    if (SkillInfoTweenA) SkillInfoTweenA->ResetToBeginning(true);
     co_await WaitForSeconds{ScaleTime};
+    if (SkillInfoTweenA) {
+        SkillInfoTweenA->duration = InfoTime;
+        SkillInfoTweenA->ResetToPlay(true);
+    }
     co_await WaitForSeconds{InfoTime};
     if (CloseWord) CloseWord->setActive(true);
     IsAni = false;
@@ -73,12 +88,28 @@ void BuildEquipGetSkillWnd(SceneObject& root) {
     WindowBuilder<W> b(root);
     b.object("Background", &W::Background);
     b.object("Background/SkillParent", &W::SkillParent);
+    // The background grows and fades in, then the lines fade in.
+    Velmo::UI::TweenScale& grow = b.add<Velmo::UI::TweenScale>("Background", &W::BackgroundTweenS);
+    grow.from = {0.5f, 0.5f, 1.0f};
+    grow.to = {1.0f, 1.0f, 1.0f};
+    grow.setEnabled(false);
+    b.part("Background").addComponent<CanvasGroup>();
+    Velmo::UI::TweenAlpha& fade = b.add<Velmo::UI::TweenAlpha>("Background", &W::BackgroundTweenA);
+    fade.from = 0.0f;
+    fade.to = 1.0f;
+    fade.setEnabled(false);
+    b.part("Background/SkillParent").addComponent<CanvasGroup>();
+    Velmo::UI::TweenAlpha& lines = b.add<Velmo::UI::TweenAlpha>("Background/SkillParent", &W::SkillInfoTweenA);
+    lines.from = 0.0f;
+    lines.to = 1.0f;
+    lines.setEnabled(false);
     b.object("Background/CloseWord", &W::CloseWord).setActive(false);
     b.button("Background/CloseBtn", &W::CloseWnd);
     b.bindTemplate(
          "Templates/EquipGetSkill",
          [](SceneObject& line) {
              WindowBuilder<EquipGetSkill> l(line);
+             l.image("SkillPic", &EquipGetSkill::SkillPic);
              l.label("SkillName", &EquipGetSkill::SkillName);
              l.label("SkillComment", &EquipGetSkill::SkillComment);
              l.object("Line", &EquipGetSkill::Line).setActive(false);

@@ -10,11 +10,17 @@
 #include "engine/Routines/Routine.h"
 #include "engine/Scene/Component.h"
 #include "engine/Scene/Object.h"
+#include "engine/UI/Image.h"
 #include "engine/UI/Label.h"
 #include "ui/Escape/EscapeEntry.h"
+#include "ui/Items/ItemKit.h"
+#include "ui/Tweens/TweenAlpha.h"
+#include "ui/Tweens/TweenScale.h"
 
 class EquipGetSkill : public Velmo::Engine::Component {
 public:
+    ItemKit::AtlasPtr SkillAtlas;
+    Velmo::Engine::Ref<Velmo::Engine::Image> SkillPic;
     Velmo::Engine::Ref<Velmo::Engine::Label> SkillName, SkillComment;
     Velmo::Engine::Ref<Velmo::Engine::SceneObject> Line;
 
@@ -26,6 +32,8 @@ public:
     static constexpr float ScaleTime = 0.25f, InfoTime = 0.3f;
 
     Velmo::Engine::Ref<Velmo::Engine::SceneObject> Background, SkillParent, CloseWord;
+    Velmo::Engine::Ref<Velmo::UI::TweenScale> BackgroundTweenS;
+    Velmo::Engine::Ref<Velmo::UI::TweenAlpha> BackgroundTweenA, SkillInfoTweenA;
     Velmo::Engine::Ref<EquipGetSkill> EquipGetSkillPrefab;
     std::vector<Velmo::Engine::Ref<EquipGetSkill>> Lines;
     std::function<void()> CloseAction;

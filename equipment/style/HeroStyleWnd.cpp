@@ -1,6 +1,7 @@
 #include "equipment/style/HeroStyleWnd.h"
 
 #include "equipment/BadgeInfoWnd.h"
+#include "equipment/HeroParts.h"
 #include "equipment/style/CrystalInfoWnd.h"
 
 #include <algorithm>
@@ -17,6 +18,7 @@
 #include "gamecore/ItemSystem/ItemBase/CharacterItemManagerBase.h"
 #include "gamecore/ItemSystem/ItemSetting.h"
 #include "ui/Dialogs/AlertWnd.h"
+#include "ui/Extensions/GUIExtensions.h"
 #include "ui/Guide/GuideWnd.h"
 #include "ui/Kit/Bound.h"
 #include "ui/UIHost.h"
@@ -44,6 +46,15 @@ void SetActive(const Ref<SceneObject>& object, bool on) {
     if (object) object->setActive(on);
 }
 
+// The title of the kind not being chosen dims while a picker is open.
+void Dim(const Ref<Label>& title, bool dim) {
+    if (!title) return;
+    if (dim)
+        GUIExtensions::SetHexColor(*title, "787F84");
+    else
+        title->color = Color::white();
+}
+
 void NextGuide() {
     if (GuideWnd::Instance) GuideWnd::Instance->NextGuide();
 }
@@ -68,6 +79,8 @@ void HeroStyleWnd::SetData(StyleHeroPtr hero, bool isStyleA, TweenPosition* inte
     NowHero = std::move(hero);
     IsStyleA = isStyleA;
     SelectEquip = NowSelectBadge = NowSelectCrystal = false;
+    Dim(BadgeTitle, false);
+    Dim(CrystalTitle, false);
     if (m_HeroChangeBadge) m_HeroChangeBadge->CloseWnd();
     if (m_HeroChangeCrystal) m_HeroChangeCrystal->CloseWnd();
     m_HeroChangeBadge = nullptr;
@@ -154,7 +167,18 @@ void HeroStyleWnd::SetEquipInfo() {
     if (EquipAddHP) EquipAddHP->setText(std::to_string(Info.HPAdd));
     if (EquipAddATK) EquipAddATK->setText(std::to_string(Info.AtkAdd));
     if (EquipAddSPEED) EquipAddSPEED->setText(std::to_string(Info.SpeedAdd));
-    if (SkillCount) SkillCount->setText(std::to_string(StyleEquip::ShownSkills(Info).size()));
+    for (auto& icon : Skills)
+        if (icon) destroy(&icon->sceneObject());
+    Skills.clear();
+    if (EquipSkillPart && EquipSkillPrefab)
+        for (const auto* skill : StyleEquip::ShownSkills(Info)) {
+            EquipSkill& icon = sceneObject().scene()->instantiate(*EquipSkillPrefab, EquipSkillPart.get());
+            icon.sceneObject().setName(std::to_string(Skills.size()));
+            icon.ClickAction = Kit::Bound(*this, &HeroStyleWnd::OpenSkillInfo);
+            icon.LongPressAction = Kit::Bound(*this, &HeroStyleWnd::OpenSkillInfo);
+            icon.SetData(skill);
+            Skills.emplace_back(&icon);
+        }
     for (auto& effect : Effects)
         if (effect) destroy(&effect->sceneObject());
     Effects.clear();
@@ -166,6 +190,11 @@ void HeroStyleWnd::SetEquipInfo() {
         effect.SetData(StyleEquip::RowText(GData::Settings(), row), row.Sprite);
         Effects.emplace_back(&effect);
     }
+}
+
+void HeroStyleWnd::OpenSkillInfo(EquipSkill& icon) {
+    SceneObject* canvas = UIHost::AlertParent();
+    if (icon.m_SkillXml && canvas && HeroParts::OpenSkillInfo) HeroParts::OpenSkillInfo(*canvas, *icon.m_SkillXml);
 }
 
 void HeroStyleWnd::UpdatePrompt() {
@@ -278,6 +307,7 @@ void HeroStyleWnd::ClickBadgeObj(MainBadge& badge) {
             slot->SetBlack(true);
         }
     IsBadge = NowSelectBadge = true;
+    Dim(CrystalTitle, true);
     if (!m_HeroChangeBadge && HeroChangeBadgePrefab && ChangeBadgePart) {
         HeroChangeBadge& picker = sceneObject().scene()->instantiate(*HeroChangeBadgePrefab, ChangeBadgePart.get());
         picker.sceneObject().setName("HeroChangeBadge");
@@ -306,6 +336,7 @@ void HeroStyleWnd::ClickCrystal(EquipCrystal& slot) {
     const bool opening = !NowSelectCrystal;
     NowSelectCrystal = true;
     if (NowBadge) NowBadge->SetBlack(true);
+    Dim(BadgeTitle, true);
     if (!m_HeroChangeCrystal && HeroChangeCrystalPrefab && ChangeBadgePart) {
         HeroChangeCrystal& picker = sceneObject().scene()->instantiate(*HeroChangeCrystalPrefab, ChangeBadgePart.get());
         picker.sceneObject().setName("HeroChangeCrystal");
@@ -339,6 +370,7 @@ Routine HeroStyleWnd::CloseChangeBadge() {
     m_HeroChangeBadge = nullptr;
     for (auto& slot : Crystals)
         if (slot) slot->SetBlack(false);
+    Dim(CrystalTitle, false);
     SetActive(CrystalParent, true);
     SetEquip();
     SelectEquip = false;
@@ -365,6 +397,7 @@ Routine HeroStyleWnd::CloseChangeCrystal() {
     if (m_HeroChangeCrystal) m_HeroChangeCrystal->CloseWnd();
     m_HeroChangeCrystal = nullptr;
     if (NowBadge) NowBadge->SetBlack(false);
+    Dim(BadgeTitle, false);
     SetActive(CrystalParent, true);
     SetEquip();
     SelectEquip = NowSelectCrystal = false;
@@ -414,9 +447,10 @@ void HeroStyleWnd::ChangeCrystalInfo(const std::vector<StyleItemPtr>& crystals) 
 
 // ---- replies
 
+// The reply's arrival has lifted the picker's mask; what follows waits for it to be gone.
 void HeroStyleWnd::ChangeBadgeCallBack() {
     UpdatePrompt();
-    startRoutine(ChangeBadgeAni());
+    MainScreen::AfterMaskGone(Kit::Bound(*this, [](HeroStyleWnd& w) { w.startRoutine(w.ChangeBadgeAni()); }));
 }
 
 Routine HeroStyleWnd::ChangeBadgeAni() {
@@ -460,7 +494,7 @@ void HeroStyleWnd::UnloadBadgeCallBack() {
 
 void HeroStyleWnd::UpdateCrystalCallBack() {
     UpdatePrompt();
-    CancelSelectCrystal();
+    MainScreen::AfterMaskGone(Kit::Bound(*this, &HeroStyleWnd::CancelSelectCrystal));
 }
 
 void HeroStyleWnd::HeroAutoEquipCallBack() {
@@ -483,8 +517,15 @@ void HeroStyleWnd::HeroUnloadAllEquipCallBack() {
 void HeroStyleWnd::ClickAutoBtn() {
     if (CloseDialogAction) CloseDialogAction();
     AutoInfo = {};
+    SetSortTabs(AutoFocusBtns, AutoInfo.Focus);
+    PickerRanks::Reset(RankSelectBtns, Kit::Bound(*this, &HeroStyleWnd::ClickRankBtns));
+    PickerRanks::DrawAll(AllBtn.get(), AllSelect, AllNotSelect, AutoInfo.RankSelect);
     if (NowSelectBadge) AutoInfo.SetType = 1;
     if (NowSelectCrystal) AutoInfo.SetType = 2;
+    SetActive(AutoAllBtn, !SelectEquip);
+    SetActive(AutoBadgeBtn, !SelectEquip || NowSelectBadge);
+    SetActive(AutoCrystalBtn, !SelectEquip || NowSelectCrystal);
+    SetSortTabs(AutoSetBtns, AutoInfo.SetType);
     if (!SelectInfoWnd) return;
     SelectInfoWnd->transform().setLocalPosition(SelectEquip ? Vector3{470.0f, 0.0f, 0.0f} : Vector3{});
     if (!SelectInfoWnd->activeSelf()) {
@@ -494,24 +535,27 @@ void HeroStyleWnd::ClickAutoBtn() {
 }
 
 void HeroStyleWnd::ClickFocusBtn(int32_t target) {
-    if (target >= 0 && target <= 3) AutoInfo.Focus = target;
+    if (target == AutoInfo.Focus || target < 0 || target > 3) return;
+    AutoInfo.Focus = target;
+    SetSortTabs(AutoFocusBtns, target);
 }
 
 void HeroStyleWnd::ClickSetTypeBtn(int32_t target) {
-    if (target >= 0 && target <= 2) AutoInfo.SetType = target;
+    if (target == AutoInfo.SetType || target < 0 || target > 2) return;
+    AutoInfo.SetType = target;
+    SetSortTabs(AutoSetBtns, target);
 }
 
-void HeroStyleWnd::ClickRankBtn(int32_t rank) {
-    if (rank < 1 || rank > 5) return;
-    auto& ranks = AutoInfo.RankSelect;
-    const auto it = std::find(ranks.begin(), ranks.end(), rank);
-    if (it != ranks.end())
-        ranks.erase(it);
-    else
-        ranks.insert(std::upper_bound(ranks.begin(), ranks.end(), rank), rank);
+void HeroStyleWnd::ClickRankBtns() {
+    AutoInfo.RankSelect = PickerRanks::Pressed(RankSelectBtns);
+    PickerRanks::DrawAll(AllBtn.get(), AllSelect, AllNotSelect, AutoInfo.RankSelect);
 }
 
-void HeroStyleWnd::ClickAllRankBtn() { AutoInfo.RankSelect.clear(); }
+void HeroStyleWnd::ClickAllRankBtn() {
+    AutoInfo.RankSelect.clear();
+    PickerRanks::DrawAll(AllBtn.get(), AllSelect, AllNotSelect, AutoInfo.RankSelect);
+    PickerRanks::Reset(RankSelectBtns, Kit::Bound(*this, &HeroStyleWnd::ClickRankBtns));
+}
 
 void HeroStyleWnd::CloseAutoSelect() {
     if (!SelectInfoWnd || !SelectInfoWnd->activeSelf()) return;
@@ -612,7 +656,9 @@ void BuildHeroStyleWnd(SceneObject& root) {
     b.label("Summary/EquipAddHP", &W::EquipAddHP, "0");
     b.label("Summary/EquipAddATK", &W::EquipAddATK, "0");
     b.label("Summary/EquipAddSPEED", &W::EquipAddSPEED, "0");
-    b.label("Summary/SkillCount", &W::SkillCount, "0");
+    b.object("EquipSkillPart", &W::EquipSkillPart);
+    b.label("BadgeTitle", &W::BadgeTitle);
+    b.label("CrystalTitle", &W::CrystalTitle);
     b.object("StyleA_Prompt", &W::StyleA_Prompt).setActive(false);
     b.object("StyleB_Prompt", &W::StyleB_Prompt).setActive(false);
     b.object("BackBtnParnet", &W::BackBtnParnet);
@@ -627,20 +673,33 @@ void BuildHeroStyleWnd(SceneObject& root) {
     for (int32_t k = 0; k < 4; ++k) {
         Button& focus = b.button("SelectInfoWnd/AutoFocusBtns/" + std::to_string(k), nullptr);
         focus.onClick.bind(b.window(), [k](W& w) { w.ClickFocusBtn(k); });
+        b.append(&W::AutoFocusBtns, focus);
     }
-    for (int32_t k = 1; k <= 5; ++k) {
-        Button& rank = b.button("SelectInfoWnd/RankSelectBtns/" + std::to_string(k), nullptr);
-        rank.onClick.bind(b.window(), [k](W& w) { w.ClickRankBtn(k); });
+    for (size_t k = 0; k < 5; ++k) {
+        const std::string path = "SelectInfoWnd/RankSelectBtns/" + std::to_string(k + 1);
+        b.append(&W::RankSelectBtns, b.add<SelectBtn>(path));
+        b.button(path, nullptr).onClick.bind(b.window(), [k](W& w) {
+            if (k < w.RankSelectBtns.size() && w.RankSelectBtns[k]) w.RankSelectBtns[k]->ClickBtn();
+        });
     }
+    b.image("SelectInfoWnd/AllBtn", &W::AllBtn);
+    b.window().AllSelect = WindowBuilder<W>::spriteNamed("AllSelect");
+    b.window().AllNotSelect = WindowBuilder<W>::spriteNamed("AllNotSelect");
     b.button("SelectInfoWnd/AllBtn", &W::ClickAllRankBtn);
+    // The set-type buttons stand for badge and crystals, badge only and crystals only.
+    Ref<SceneObject> W::*const setTypes[] = {&W::AutoAllBtn, &W::AutoBadgeBtn, &W::AutoCrystalBtn};
     for (int32_t k = 0; k < 3; ++k) {
-        Button& type = b.button("SelectInfoWnd/AutoSetBtns/" + std::to_string(k), nullptr);
+        const std::string path = "SelectInfoWnd/AutoSetBtns/" + std::to_string(k);
+        Button& type = b.button(path, nullptr);
         type.onClick.bind(b.window(), [k](W& w) { w.ClickSetTypeBtn(k); });
+        b.append(&W::AutoSetBtns, type);
+        b.object(path, setTypes[k]);
     }
     // The templates' parent hides them; copies show as they were built.
     b.bindTemplate("Templates/MainBadge", BuildMainBadge, &W::MainBadgePrefab).sceneObject().setActive(true);
     b.bindTemplate("Templates/EquipCrystal", BuildEquipCrystal, &W::EquipCrystalPrefab).sceneObject().setActive(true);
     b.bindTemplate("Templates/EquipEffect", BuildEquipEffect, &W::EquipEffectPrefab).sceneObject().setActive(true);
+    b.bindTemplate("Templates/EquipSkill", BuildEquipSkill, &W::EquipSkillPrefab).sceneObject().setActive(true);
     b.bindTemplate("Templates/HeroChangeBadge", BuildHeroChangeBadge, &W::HeroChangeBadgePrefab).sceneObject().setActive(true);
     b.bindTemplate("Templates/HeroChangeCrystal", BuildHeroChangeCrystal, &W::HeroChangeCrystalPrefab)
         .sceneObject()

@@ -35,18 +35,25 @@ public:
     Velmo::Engine::Ref<MainBadge> MainBadgePrefab;
     Velmo::Engine::Ref<EquipCrystal> EquipCrystalPrefab;
     Velmo::Engine::Ref<EquipEffect> EquipEffectPrefab;
+    Velmo::Engine::Ref<EquipSkill> EquipSkillPrefab;
     Velmo::Engine::Ref<HeroChangeBadge> HeroChangeBadgePrefab;
     Velmo::Engine::Ref<HeroChangeCrystal> HeroChangeCrystalPrefab;
     Velmo::Engine::Ref<EquipGetSkillWnd> EquipGetSkillWndPrefab;
     // Parts.
     Velmo::Engine::Ref<Velmo::Engine::SceneObject> BadgeParent, CrystalParent, ChangeBadgePart, EquipEffectPart,
-        SelectInfoWnd, StyleA_Prompt, StyleB_Prompt, BackBtn, EquipGetSkillParent, SubWndParent, BackBtnParnet;
+        EquipSkillPart, SelectInfoWnd, AutoAllBtn, AutoBadgeBtn, AutoCrystalBtn, StyleA_Prompt, StyleB_Prompt, BackBtn,
+        EquipGetSkillParent, SubWndParent, BackBtnParnet;
     // The hero window's base panel, slid aside while a picker shows, and the area that takes
     // BackBtn meanwhile; both given by SetData.
     Velmo::Engine::Ref<Velmo::UI::TweenPosition> InterfaceTweenP;
     Velmo::Engine::Ref<Velmo::Engine::ParticleSystem> ChangeBadgeParticle;
     std::shared_ptr<Velmo::Engine::AudioClip> EquipBadgeSound;
-    Velmo::Engine::Ref<Velmo::Engine::Label> EquipAddHP, EquipAddATK, EquipAddSPEED, SkillCount;
+    // The options panel's controls: rank toggles 1-5, focus buttons 0-3, set-type buttons 0-2.
+    std::vector<Velmo::Engine::Ref<SelectBtn>> RankSelectBtns;
+    std::vector<Velmo::Engine::Ref<Velmo::Engine::Button>> AutoFocusBtns, AutoSetBtns;
+    Velmo::Engine::Ref<Velmo::Engine::Image> AllBtn;
+    std::shared_ptr<Velmo::Engine::Sprite> AllSelect, AllNotSelect;
+    Velmo::Engine::Ref<Velmo::Engine::Label> EquipAddHP, EquipAddATK, EquipAddSPEED, BadgeTitle, CrystalTitle;
 
     StyleHeroPtr NowHero;
     bool IsStyleA = true;
@@ -58,6 +65,8 @@ public:
     // The got-skill popup of the last badge change.
     Velmo::Engine::Ref<EquipGetSkillWnd> m_EquipGetSkillWnd;
     std::vector<Velmo::Engine::Ref<EquipEffect>> Effects;
+    // The granted-skill icons, at most six.
+    std::vector<Velmo::Engine::Ref<EquipSkill>> Skills;
     StyleEquip::EquipInfo Info;
     StyleEquip::HeroAutoEquipInfo AutoInfo;
     bool IsBadge = false, SelectEquip = false, NowSelectBadge = false, NowSelectCrystal = false;
@@ -81,6 +90,7 @@ public:
     void ChangeBadgeInfo(const StyleItemPtr& badge);
     void ChangeCrystalInfo(const std::vector<StyleItemPtr>& crystals);
     void SetEquipInfo();
+    void OpenSkillInfo(EquipSkill& icon);
 
     // Replies, relayed by the hero window after the stores were updated.
     void ChangeBadgeCallBack();
@@ -94,8 +104,8 @@ public:
     void ClickAutoBtn();
     void ClickFocusBtn(int32_t target);
     void ClickSetTypeBtn(int32_t target);
-    // A rank toggle (1-5) turned; the chosen ranks keep the toggles' order.
-    void ClickRankBtn(int32_t rank);
+    // A rank toggle turned; the chosen ranks keep the toggles' order.
+    void ClickRankBtns();
     void ClickAllRankBtn();
     void CloseAutoSelect();
     void StartAuto();
@@ -119,6 +129,10 @@ public:
         v(m_HeroChangeCrystal);
         v(m_EquipGetSkillWnd);
         for (auto& e : Effects) v(e);
+        for (auto& s : Skills) v(s);
+        for (auto& btn : RankSelectBtns) v(btn);
+        for (auto& btn : AutoFocusBtns) v(btn);
+        for (auto& btn : AutoSetBtns) v(btn);
         v(m_Particle);
     }
 

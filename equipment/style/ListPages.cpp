@@ -22,6 +22,7 @@
 #include "gamecore/ItemSystem/GameSettingContextExtensions.h"
 #include "gamecore/ItemSystem/ItemBase/CharacterItemManagerBase.h"
 #include "gamecore/ItemSystem/ItemSetting.h"
+#include "ui/Extensions/ListReload.h"
 #include "ui/Kit/Bound.h"
 #include "ui/UIHost.h"
 
@@ -45,28 +46,6 @@ void TurnArrow(const Ref<SceneObject>& arrow, bool isReverse) {
 
 void SetActive(const Ref<SceneObject>& object, bool on) {
     if (object) object->setActive(on);
-}
-
-// Rows of five cells at x = 148i - 246 (badges) or 152i - 291 (crystals), `height` apart.
-template <class Cell>
-void LayRows(Component& page, const Ref<SceneObject>& parent, const Ref<Cell>& prefab, size_t count, float height,
-             float (*cellX)(int32_t), std::vector<Ref<SceneObject>>& rows, std::vector<Ref<Cell>>& cells) {
-    if (!parent || !prefab) return;
-    Scene* scene = page.sceneObject().scene();
-    const auto wanted = static_cast<size_t>(StyleEquip::RowCount(count, 5));
-    while (rows.size() < wanted) {
-        const auto r = static_cast<int32_t>(rows.size());
-        SceneObject& row = scene->createObject(std::to_string(r), parent.get());
-        row.transform().setLocalPosition({0.0f, -height * static_cast<float>(r), 0.0f});
-        rows.emplace_back(&row);
-        for (int32_t i = 0; i < 5; ++i) {
-            Cell& cell = scene->instantiate(*prefab, &row);
-            cell.sceneObject().setName(std::to_string(i));
-            cell.transform().setLocalPosition({cellX(i), 0.0f, 0.0f});
-            cells.emplace_back(&cell);
-        }
-    }
-    for (size_t r = 0; r < rows.size(); ++r) SetActive(rows[r], r < wanted);
 }
 
 std::vector<int32_t> PressedTargets(const std::vector<Ref<SelectBtn>>& buttons) {
@@ -156,6 +135,35 @@ std::optional<std::vector<StyleItemPtr>> OrderBadges(std::span<const StyleItemPt
     return out;
 }
 
+// ---- badge grid row
+
+void MultiBadgeObjs::SetData(const std::vector<StyleItemPtr>& list, size_t startingIndex,
+                             const std::function<void(SelectBadgeObj*)>& clickAction,
+                             const std::function<void(SelectBadgeObj*)>& longPressAction, const StyleItemPtr& selected) {
+    if (!IsInit && SelectBadgeObjPrefab) {
+        for (size_t i = 0; i < CellsPerRow; ++i) {
+            SelectBadgeObj& cell = sceneObject().scene()->instantiate(*SelectBadgeObjPrefab, &sceneObject());
+            cell.sceneObject().setName(std::to_string(i));
+            cell.transform().setLocalPosition({StyleEquip::BadgeCellX(static_cast<int32_t>(i)), 0.0f, 0.0f});
+            BadgeObjs.emplace_back(&cell);
+        }
+        IsInit = true;
+    }
+    for (size_t i = 0; i < BadgeObjs.size(); ++i) {
+        if (!BadgeObjs[i]) continue;
+        SelectBadgeObj& cell = *BadgeObjs[i];
+        cell.m_ClickAction = clickAction;
+        cell.LongPressAction = longPressAction;
+        const size_t at = startingIndex + i;
+        cell.SetData(at < list.size() ? list[at] : nullptr, nullptr);
+        if (cell.m_ItemData) cell.SetSelect(SameItem(cell.m_ItemData, selected));
+    }
+}
+
+SelectBadgeObj* MultiBadgeObjs::GetBadgeAtIndex(size_t index) const {
+    return index < BadgeObjs.size() ? BadgeObjs[index].get() : nullptr;
+}
+
 // ---- badge list page
 
 void BadgeView::SetData() {
@@ -232,7 +240,7 @@ void BadgeView::SetBadgeObj() {
     }
     NowBadge = kept ? kept : AllBadges.empty() ? nullptr : AllBadges.front();
     SetBadgeInfo();
-    Redraw();
+    Redraw(false);
 }
 
 void BadgeView::SetBadgeInfo() {
@@ -272,16 +280,29 @@ void BadgeView::LongPressBadgeobj(SelectBadgeObj* cell) {
     if (cell && cell->m_ItemData) BadgeInfoWnd::Open(cell->m_ItemData);
 }
 
-void BadgeView::Redraw() {
-    LayRows(*this, Rows, SelectBadgeObjPrefab, AllBadges.size(), StyleEquip::BadgeRowHeight, &StyleEquip::BadgeCellX,
-            RowObjs, Cells);
-    for (size_t i = 0; i < Cells.size(); ++i) {
-        if (!Cells[i]) continue;
-        Cells[i]->m_ClickAction = Kit::Bound(*this, &BadgeView::ClickBadgeObj);
-        Cells[i]->LongPressAction = Kit::Bound(*this, &BadgeView::LongPressBadgeobj);
-        Cells[i]->SetData(i < AllBadges.size() ? AllBadges[i] : nullptr, nullptr);
-        if (Cells[i]->m_ItemData) Cells[i]->SetSelect(SameItem(Cells[i]->m_ItemData, NowBadge));
-    }
+int BadgeView::cellCount() const { return StyleEquip::RowCount(AllBadges.size(), NumberOfCellsPerRow); }
+
+void BadgeView::fillCell(SceneObject& row, int index) {
+    auto* cells = row.getComponent<MultiBadgeObjs>();
+    if (!cells || index < 0) return;
+    cells->SetData(AllBadges, static_cast<size_t>(index) * NumberOfCellsPerRow,
+                   Kit::Bound(*this, &BadgeView::ClickBadgeObj), Kit::Bound(*this, &BadgeView::LongPressBadgeobj),
+                   NowBadge);
+}
+
+SelectBadgeObj* BadgeView::CellAt(size_t index) const {
+    if (!Scroller) return nullptr;
+    for (const auto& shown : Scroller->visibleCells())
+        if (static_cast<size_t>(shown.index) == index / NumberOfCellsPerRow)
+            if (const auto* row = shown.cell->getComponent<MultiBadgeObjs>())
+                return row->GetBadgeAtIndex(index % NumberOfCellsPerRow);
+    return nullptr;
+}
+
+void BadgeView::Redraw(bool keepPosition) {
+    if (!Scroller) return;
+    Scroller->setDataSource(*this);
+    ListReload::Reload(*Scroller, keepPosition);
 }
 
 void BadgeView::ClickBadgeStyle(int32_t target) {
@@ -349,7 +370,7 @@ void BadgeView::ClickBadgeObj(SelectBadgeObj* cell) {
     if (!cell) return;
     NowBadge = cell->m_ItemData;
     SetBadgeInfo();
-    Redraw();
+    Redraw(true);
 }
 
 void BadgeView::onDestroy() { m_SortEscape.Remove(); }
@@ -402,7 +423,7 @@ void CrystalView::SetCrystalObj() {
     SetActive(NoCrystalInfo, AllCrystals.empty());
     NowCrystal = AllCrystals.empty() ? nullptr : AllCrystals.front();
     SetCrystalInfo();
-    Redraw();
+    Redraw(false);
 }
 
 void CrystalView::SetCrystalInfo() {
@@ -415,16 +436,29 @@ void CrystalView::SetCrystalInfo() {
     if (CrystalComment) CrystalComment->setText(row ? std::string(Velmo::StrOrEmpty(row->Comment)) : "");
 }
 
-void CrystalView::Redraw() {
-    LayRows(*this, Rows, CrystalViewObjPrefab, AllCrystals.size(), StyleEquip::CrystalRowHeight,
-            &StyleEquip::CrystalCellX, RowObjs, Cells);
-    for (size_t i = 0; i < Cells.size(); ++i) {
-        if (!Cells[i]) continue;
-        Cells[i]->ClickAction = Kit::Bound(*this, &CrystalView::ClickCrystalObj);
-        Cells[i]->LongPressAction = Kit::Bound(*this, &CrystalView::LongPressCrystalObj);
-        Cells[i]->SetData(i < AllCrystals.size() ? AllCrystals[i] : nullptr);
-        if (Cells[i]->SelectObj) Cells[i]->SelectObj->setActive(SameItem(Cells[i]->m_Crystal, NowCrystal));
-    }
+void CrystalView::Redraw(bool keepPosition) {
+    if (!Scroller) return;
+    Scroller->setDataSource(*this);
+    ListReload::Reload(*Scroller, keepPosition);
+}
+
+int CrystalView::cellCount() const { return StyleEquip::RowCount(AllCrystals.size(), NumberOfCellsPerRow); }
+
+void CrystalView::fillCell(SceneObject& row, int index) {
+    auto* cells = row.getComponent<MultiCrystalViewObj>();
+    if (!cells || index < 0) return;
+    cells->SetData(AllCrystals, static_cast<size_t>(index) * NumberOfCellsPerRow,
+                   Kit::Bound(*this, &CrystalView::ClickCrystalObj),
+                   Kit::Bound(*this, &CrystalView::LongPressCrystalObj), NowCrystal);
+}
+
+CrystalViewObj* CrystalView::CellAt(size_t index) const {
+    if (!Scroller) return nullptr;
+    for (const auto& shown : Scroller->visibleCells())
+        if (static_cast<size_t>(shown.index) == index / NumberOfCellsPerRow)
+            if (const auto* row = shown.cell->getComponent<MultiCrystalViewObj>())
+                return row->GetCrystalAtIndex(index % NumberOfCellsPerRow);
+    return nullptr;
 }
 
 void CrystalView::ClickRank() { ClickRank(PressedTargets(RankSelectBtns)); }
@@ -485,13 +519,13 @@ void CrystalView::CloseSelectPart() {
     SetCrystalObj();
 }
 
-void CrystalView::ClickCrystalObj(CrystalObj& cell) {
+void CrystalView::ClickCrystalObj(CrystalViewObj& cell) {
     NowCrystal = cell.m_Crystal;
     SetCrystalInfo();
-    Redraw();
+    Redraw(true);
 }
 
-void CrystalView::LongPressCrystalObj(CrystalObj& cell) {
+void CrystalView::LongPressCrystalObj(CrystalViewObj& cell) {
     if (cell.m_Crystal) CrystalInfoWnd::Open(cell.m_Crystal);
 }
 
@@ -506,7 +540,9 @@ void BuildBadgeView(SceneObject& root) {
 
 template <class W>
 void BuildBadgeList(WindowBuilder<W>& b) {
-    b.object("Rows", &W::Rows);
+    RecyclingList& list = b.template add<RecyclingList>("Rows", &W::Scroller);
+    list.cellSize = {740.0f, StyleEquip::BadgeRowHeight};
+    list.transform().setSize({740.0f, 4 * StyleEquip::BadgeRowHeight});
     b.object("SortPart", &W::SortPart).setActive(false);
     b.object("NoBadgeWord", &W::NoBadgeWord).setActive(false);
     b.label("Info/BadgeName", &W::BadgeName);
@@ -542,14 +578,24 @@ void BuildBadgeList(WindowBuilder<W>& b) {
         });
     }
     BuildRankBtns(b);
-    b.bindTemplate("Templates/SelectBadgeObj", BuildSelectBadgeObj, &W::SelectBadgeObjPrefab).sceneObject().setActive(true);
+    // The rows' template; the list shows its copies.
+    list.cellTemplate = &b.object("Templates/MultiBadgeObjs");
+    BuildMultiBadgeObjs(*list.cellTemplate);
+    b.object("Templates").setActive(false);
+}
+
+void BuildMultiBadgeObjs(SceneObject& root) {
+    WindowBuilder<MultiBadgeObjs> b(root);
+    b.bindTemplate("Templates/SelectBadgeObj", BuildSelectBadgeObj, &MultiBadgeObjs::SelectBadgeObjPrefab);
     b.object("Templates").setActive(false);
 }
 
 void BuildCrystalView(SceneObject& root) {
     using W = CrystalView;
     WindowBuilder<W> b(root);
-    b.object("Rows", &W::Rows);
+    RecyclingList& list = b.add<RecyclingList>("Rows", &W::Scroller);
+    list.cellSize = {760.0f, StyleEquip::CrystalRowHeight};
+    list.transform().setSize({760.0f, 4 * StyleEquip::CrystalRowHeight});
     b.object("SortPart", &W::SortPart).setActive(false);
     b.object("NoCrystalInfo", &W::NoCrystalInfo).setActive(false);
     b.label("Info/CrystalName", &W::CrystalName);
@@ -563,7 +609,9 @@ void BuildCrystalView(SceneObject& root) {
     b.button("ReverseBtn", &W::ClickReverseBtn);
     b.object("ReverseBtn/ReversePic", &W::ReversePic);
     BuildRankBtns(b);
-    b.bindTemplate("Templates/CrystalViewObj", BuildCrystalObj, &W::CrystalViewObjPrefab).sceneObject().setActive(true);
+    // The rows' template; the list shows its copies.
+    list.cellTemplate = &b.object("Templates/MultiCrystalViewObj");
+    BuildMultiCrystalViewObj(*list.cellTemplate);
     b.object("Templates").setActive(false);
 }
 

@@ -3,7 +3,9 @@
 // the page's orders; the first entry is selected after each rebuild and its details shown.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -20,6 +22,7 @@
 #include "equipment/BadgeInfoWnd.h"
 #include "equipment/CrystalSelectSortInfo.h"
 #include "equipment/SelectBadgeObj.h"
+#include "engine/UI/RecyclingList.h"
 #include "equipment/style/StyleCells.h"
 #include "ui/Escape/EscapeEntry.h"
 #include "ui/Tweens/TweenPosition.h"
@@ -36,7 +39,29 @@ struct BadgeSelectData {
 std::optional<std::vector<StyleItemPtr>> OrderBadges(std::span<const StyleItemPtr> items, const BadgeSelectData& select,
                                                      int32_t sortIndex, bool isReverse, bool onlyFree);
 
-class BadgeView : public Velmo::Engine::Component {
+// One row of five badges of the badge grid; its cells are made on its first fill.
+class MultiBadgeObjs : public Velmo::Engine::Component {
+public:
+    static constexpr size_t CellsPerRow = 5;
+    Velmo::Engine::Ref<SelectBadgeObj> SelectBadgeObjPrefab;
+    std::vector<Velmo::Engine::Ref<SelectBadgeObj>> BadgeObjs;
+    bool IsInit = false;
+
+    // The badges from `startingIndex` on (none past the end), `selected` marked.
+    void SetData(const std::vector<StyleItemPtr>& list, size_t startingIndex,
+                 const std::function<void(SelectBadgeObj*)>& clickAction,
+                 const std::function<void(SelectBadgeObj*)>& longPressAction, const StyleItemPtr& selected);
+    // The row's cell at `index`, none past its end.
+    SelectBadgeObj* GetBadgeAtIndex(size_t index) const;
+
+    void visitRefs(Velmo::Engine::RefVisitor& v) override {
+        Component::visitRefs(v);
+        v(SelectBadgeObjPrefab);
+        for (auto& cell : BadgeObjs) v(cell);
+    }
+};
+
+class BadgeView : public Velmo::Engine::Component, public Velmo::Engine::RecyclingListSource {
 public:
     static constexpr int32_t NumberOfCellsPerRow = 5;
     std::vector<StyleItemPtr> AllBadges;
@@ -45,14 +70,12 @@ public:
     int32_t SortIndex = 0;
     bool IsReverse = false, IsSelectEquipping = false, IsMove = false;
 
-    Velmo::Engine::Ref<SelectBadgeObj> SelectBadgeObjPrefab;
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> Rows, SortPart, NoBadgeWord, ReversePic;
+    Velmo::Engine::Ref<Velmo::Engine::RecyclingList> Scroller;
+    Velmo::Engine::Ref<Velmo::Engine::SceneObject> SortPart, NoBadgeWord, ReversePic;
     Velmo::Engine::Ref<Velmo::Engine::Label> BadgeName, BadgeRank, BadgeLevel, SortText, NowMoney, Style_FirstWord;
     Velmo::Engine::Ref<Velmo::Engine::Image> AllBtn, StyleTitlePic;
     std::shared_ptr<Velmo::Engine::Sprite> AllSelect, AllNotSelect;
     std::vector<Velmo::Engine::Ref<SelectBtn>> StyleSelectBtns, RankSelectBtns;
-    std::vector<Velmo::Engine::Ref<Velmo::Engine::SceneObject>> RowObjs;
-    std::vector<Velmo::Engine::Ref<SelectBadgeObj>> Cells;
     std::vector<Velmo::Engine::Ref<BadgeSkillObj>> SkillObjs;
     Velmo::Engine::Ref<Velmo::Engine::Label> SkillComment, SkillCD, OnWord, OffWord;
     Velmo::Engine::Ref<Velmo::Engine::SceneObject> SwitchKnob;
@@ -71,6 +94,10 @@ public:
     void ClickSort(int32_t index);
     void ClickSwitchBtn();
     void CloseSelectPart();
+    // The cell showing AllBadges[index], none while its row is not shown.
+    SelectBadgeObj* CellAt(size_t index) const;
+    int cellCount() const override;
+    void fillCell(Velmo::Engine::SceneObject& row, int index) override;
     void ClickBadgeObj(SelectBadgeObj* cell);
     void LongPressBadgeobj(SelectBadgeObj* cell);
     void ClickSkillObj(BadgeSkillObj* cell);
@@ -78,8 +105,7 @@ public:
 
     void visitRefs(Velmo::Engine::RefVisitor& v) override {
         Component::visitRefs(v);
-        for (auto& r : RowObjs) v(r);
-        for (auto& c : Cells) v(c);
+        v(Scroller);
         for (auto& btn : StyleSelectBtns) v(btn);
         for (auto& btn : RankSelectBtns) v(btn);
     }
@@ -90,8 +116,9 @@ protected:
     virtual void SetBadgeInfo();
     // The rebuilt list is empty.
     virtual void OnEmptyList() {}
-    // Redraws the grid's cells and the selection mark.
-    void Redraw();
+    // Redraws the grid's shown rows and the selection mark, from the top or where the player left
+    // them.
+    void Redraw(bool keepPosition);
     // A rebuild keeps NowBadge rather than selecting the first entry.
     bool KeepsSelection = false;
 
@@ -106,7 +133,7 @@ private:
     EscapeEntry m_SortEscape;
 };
 
-class CrystalView : public Velmo::Engine::Component {
+class CrystalView : public Velmo::Engine::Component, public Velmo::Engine::RecyclingListSource {
 public:
     static constexpr int32_t NumberOfCellsPerRow = 5;
     std::vector<StyleItemPtr> AllCrystals;
@@ -114,8 +141,8 @@ public:
     std::optional<CrystalSelectSortInfo> m_CrystalSelectData;
     bool IsMove = false;
 
-    Velmo::Engine::Ref<CrystalObj> CrystalViewObjPrefab;
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> Rows, SortPart, NoCrystalInfo, ReversePic;
+    Velmo::Engine::Ref<Velmo::Engine::RecyclingList> Scroller;
+    Velmo::Engine::Ref<Velmo::Engine::SceneObject> SortPart, NoCrystalInfo, ReversePic;
     Velmo::Engine::Ref<Velmo::Engine::Label> CrystalName, CrystalRank, CrystalComment, SortText, OnWord, OffWord;
     Velmo::Engine::Ref<Velmo::Engine::SceneObject> SwitchKnob;
     Velmo::Engine::Ref<Velmo::UI::TweenPosition> SwitchTweenP;
@@ -123,10 +150,12 @@ public:
     Velmo::Engine::Ref<Velmo::Engine::Image> AllBtn;
     std::shared_ptr<Velmo::Engine::Sprite> AllSelect, AllNotSelect;
     std::vector<Velmo::Engine::Ref<SelectBtn>> RankSelectBtns;
-    std::vector<Velmo::Engine::Ref<Velmo::Engine::SceneObject>> RowObjs;
-    std::vector<Velmo::Engine::Ref<CrystalObj>> Cells;
 
     void Initialize();
+    // The cell showing AllCrystals[index], none while its row is not shown.
+    CrystalViewObj* CellAt(size_t index) const;
+    int cellCount() const override;
+    void fillCell(Velmo::Engine::SceneObject& row, int index) override;
     void SetData();
     void SetCrystalObj();
     // After a rank button toggled itself: the pressed ones' ranks.
@@ -138,13 +167,12 @@ public:
     void ClickSort(int32_t index);
     void ClickSwitchBtn();
     void CloseSelectPart();
-    void ClickCrystalObj(CrystalObj& cell);
-    void LongPressCrystalObj(CrystalObj& cell);
+    void ClickCrystalObj(CrystalViewObj& cell);
+    void LongPressCrystalObj(CrystalViewObj& cell);
 
     void visitRefs(Velmo::Engine::RefVisitor& v) override {
         Component::visitRefs(v);
-        for (auto& r : RowObjs) v(r);
-        for (auto& c : Cells) v(c);
+        v(Scroller);
         for (auto& btn : RankSelectBtns) v(btn);
     }
 
@@ -152,7 +180,8 @@ protected:
     void onDestroy() override;
 
 private:
-    void Redraw();
+    // The rows shown redrawn, from the top or where the player left them.
+    void Redraw(bool keepPosition);
     void DrawAllBtn();
     void DrawSortText();
     void SetSwitchBtn();
@@ -166,3 +195,4 @@ void BuildBadgeView(Velmo::Engine::SceneObject& root);
 template <class W>
 void BuildBadgeList(Velmo::Engine::WindowBuilder<W>& b);
 void BuildCrystalView(Velmo::Engine::SceneObject& root);
+void BuildMultiBadgeObjs(Velmo::Engine::SceneObject& root);

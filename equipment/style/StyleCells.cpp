@@ -2,6 +2,7 @@
 
 #include "app/GData.h"
 #include "app/Preferences/PlayerPrefsManager.h"
+#include "engine/Scene/Scene.h"
 #include "engine/UI/WindowBuilder.h"
 #include "equipment/style/StyleEquipRules.h"
 #include "gamecore/GameSettingContext.h"
@@ -159,6 +160,39 @@ bool EquipCrystal::OnLongPress() {
     return true;
 }
 
+// ---- crystal picker slot
+
+void SelectCrystal::SetData(StyleItemPtr crystal, int32_t target) {
+    m_Crystal = std::move(crystal);
+    m_Target = target;
+    const bool slot = (target >= 1 && target <= 4) || (target >= 6 && target <= 9);
+    if (slot && NumberPic && NumberAtlas)
+        NumberPic->sprite = NumberAtlas->getSprite("Crystal_Number_" + std::to_string(StyleEquip::SlotNumber(target)));
+    const auto& table = GData::Settings().Crystal;
+    const auto* crystalRow = m_Crystal && table ? table->Find(m_Crystal->ItemId) : nullptr;
+    const auto* row = ItemRow(m_Crystal);
+    const bool filled = row && crystalRow;
+    if (filled) {
+        if (CrystalPic) ItemKit::DrawIcon(*CrystalPic, CrystalAtlas, Velmo::StrOrEmpty(row->Icon), 1.0f);
+        if (Rank) Rank->setText(std::to_string(crystalRow->Rank));
+    }
+    if (Name) Name->setText(filled ? std::string(Velmo::StrOrEmpty(crystalRow->Name)) : "-");
+    SetActive(Empty, !filled);
+    SetActive(Filled, filled);
+}
+
+void SelectCrystal::SetSelect(bool on) { SetActive(SelectBg, on); }
+
+void SelectCrystal::OnTap() {
+    if (ClickAction) ClickAction(*this);
+}
+
+bool SelectCrystal::OnLongPress() {
+    if (!LongPressAction) return false;
+    LongPressAction(*this);
+    return true;
+}
+
 // ---- badge picker cell
 
 void EquipBadge::SetData(StyleItemPtr item) {
@@ -196,6 +230,70 @@ bool EquipBadge::OnLongPress() {
     if (!LongPressAction) return false;
     LongPressAction(*this);
     return true;
+}
+
+// ---- crystal list page cell
+
+void CrystalViewObj::SetData(StyleItemPtr crystal) {
+    m_Crystal = std::move(crystal);
+    const auto& settings = GData::Settings();
+    const auto* crystalRow = m_Crystal && settings.Crystal ? settings.Crystal->Find(m_Crystal->ItemId) : nullptr;
+    if (!crystalRow) {
+        sceneObject().setActive(false);
+        return;
+    }
+    sceneObject().setActive(true);
+    const auto* row = ItemRow(m_Crystal);
+    if (CrystalPic) {
+        CrystalPic->sceneObject().setActive(row != nullptr);
+        if (row) ItemKit::DrawIcon(*CrystalPic, CrystalAtlas, Velmo::StrOrEmpty(row->Icon), 1.0f);
+    }
+    if (Name) Name->setText(Velmo::StrOrEmpty(crystalRow->Name));
+    if (EquipHero) EquipHero->sceneObject().setActive(false);
+    DrawWearer(m_Crystal, EquipHero.get(), HeroAtlas);
+}
+
+void CrystalViewObj::SetSelect(const StyleItemPtr& selected) { SetActive(SelectObj, SameItem(m_Crystal, selected)); }
+
+void CrystalViewObj::OnTap() {
+    PlayClick(ClickSound);
+    if (ClickAction) ClickAction(*this);
+}
+
+bool CrystalViewObj::OnLongPress() {
+    if (!LongPressAction) return false;
+    LongPressAction(*this);
+    return true;
+}
+
+// ---- crystal list page row
+
+void MultiCrystalViewObj::SetData(const std::vector<StyleItemPtr>& list, size_t startingIndex,
+                                  const std::function<void(CrystalViewObj&)>& clickAction,
+                                  const std::function<void(CrystalViewObj&)>& longPressAction,
+                                  const StyleItemPtr& selected) {
+    if (!CrystalObjInit && CrystalViewObjPrefab) {
+        for (size_t i = 0; i < CellsPerRow; ++i) {
+            CrystalViewObj& cell = sceneObject().scene()->instantiate(*CrystalViewObjPrefab, &sceneObject());
+            cell.sceneObject().setName(std::to_string(i));
+            cell.transform().setLocalPosition({StyleEquip::CrystalCellX(static_cast<int32_t>(i)), 0.0f, 0.0f});
+            CrystalObjs.emplace_back(&cell);
+        }
+        CrystalObjInit = true;
+    }
+    for (size_t i = 0; i < CrystalObjs.size(); ++i) {
+        if (!CrystalObjs[i]) continue;
+        CrystalViewObj& cell = *CrystalObjs[i];
+        cell.ClickAction = clickAction;
+        cell.LongPressAction = longPressAction;
+        const size_t at = startingIndex + i;
+        cell.SetData(at < list.size() ? list[at] : nullptr);
+        cell.SetSelect(selected);
+    }
+}
+
+CrystalViewObj* MultiCrystalViewObj::GetCrystalAtIndex(size_t index) const {
+    return index < CrystalObjs.size() ? CrystalObjs[index].get() : nullptr;
 }
 
 // ---- crystal picker cell
@@ -251,12 +349,95 @@ bool CrystalObj::OnLongPress() {
     return true;
 }
 
+// ---- badge picker row
+
+void MultiEquipBadge::SetData(const std::vector<StyleItemPtr>& list, size_t startingIndex,
+                              const std::function<void(EquipBadge&)>& clickAction,
+                              const std::function<void(EquipBadge&)>& longPressAction, bool isStyleA,
+                              const StyleItemPtr& selectBadge, const Velmo::Guid& hero) {
+    if (!IsInit && EquipBadgePrefab) {
+        for (size_t i = 0; i < CellsPerRow; ++i) {
+            EquipBadge& cell = sceneObject().scene()->instantiate(*EquipBadgePrefab, &sceneObject());
+            cell.sceneObject().setName(std::to_string(i));
+            cell.transform().setLocalPosition({static_cast<float>(117 * static_cast<int>(i) - 171), 0.0f, 0.0f});
+            BadgeObjs.emplace_back(&cell);
+        }
+        IsInit = true;
+    }
+    for (size_t i = 0; i < BadgeObjs.size(); ++i) {
+        if (!BadgeObjs[i]) continue;
+        EquipBadge& cell = *BadgeObjs[i];
+        cell.ClickAction = clickAction;
+        cell.LongPressAction = longPressAction;
+        const size_t at = startingIndex + i;
+        cell.SetData(at < list.size() ? list[at] : nullptr);
+        cell.SetSelect(cell.m_ItemData && SameItem(cell.m_ItemData, selectBadge));
+        cell.ResetHeroEquip(hero, selectBadge, StyleEquip::BasePosition(isStyleA));
+    }
+}
+
+EquipBadge* MultiEquipBadge::GetBadgeAtIndex(size_t index) const {
+    return index < BadgeObjs.size() ? BadgeObjs[index].get() : nullptr;
+}
+
+// ---- crystal picker row
+
+void MultiCrystalObj::SetData(const std::vector<StyleItemPtr>& list, size_t startingIndex,
+                              const std::function<void(CrystalObj&)>& clickAction,
+                              const std::function<void(CrystalObj&)>& longPressAction,
+                              const std::map<int32_t, StyleItemPtr>& selection, const Velmo::Guid& hero) {
+    if (!CrystalObjInit && CrystalObjPrefab) {
+        for (size_t i = 0; i < CellsPerRow; ++i) {
+            CrystalObj& cell = sceneObject().scene()->instantiate(*CrystalObjPrefab, &sceneObject());
+            cell.sceneObject().setName(std::to_string(i));
+            cell.sceneObject().setActive(true);
+            cell.transform().setLocalPosition({StyleEquip::PickerCrystalCellX(static_cast<int32_t>(i)), 0.0f, 0.0f});
+            CrystalObjs.emplace_back(&cell);
+        }
+        CrystalObjInit = true;
+    }
+    for (size_t i = 0; i < CrystalObjs.size(); ++i) {
+        if (!CrystalObjs[i]) continue;
+        CrystalObj& cell = *CrystalObjs[i];
+        cell.ClickAction = clickAction;
+        cell.LongPressAction = longPressAction;
+        const size_t at = startingIndex + i;
+        cell.SetData(at < list.size() ? list[at] : nullptr);
+        cell.SetSelect(selection);
+        cell.ResetHeroEquip(hero, selection);
+    }
+}
+
+CrystalObj* MultiCrystalObj::GetCrystalAtIndex(size_t index) const {
+    return index < CrystalObjs.size() ? CrystalObjs[index].get() : nullptr;
+}
+
 // ---- rate row
 
 void EquipEffect::SetData(std::string info, const std::string& attributePic) {
     if (AttributeInfo) AttributeInfo->setText(std::move(info));
     if (!attributePic.empty() && AttributePic && AttributeAtlas)
         AttributePic->sprite = AttributeAtlas->getSprite(attributePic);
+}
+
+// ---- granted-skill icon
+
+void EquipSkill::SetData(const GameCore::BattleSystem::SkillSetting* skill) {
+    m_SkillXml = skill;
+    sceneObject().setActive(skill != nullptr);
+    if (!skill || !SkillPic) return;
+    ItemKit::DrawIcon(*SkillPic, SkillAtlas, Velmo::StrOrEmpty(skill->Icon), 1.0f);
+    SkillPic->material = nullptr;
+}
+
+void EquipSkill::OnTap() {
+    if (ClickAction) ClickAction(*this);
+}
+
+bool EquipSkill::OnLongPress() {
+    if (!LongPressAction) return false;
+    LongPressAction(*this);
+    return true;
 }
 
 // ---- templates
@@ -283,6 +464,21 @@ void BuildEquipCrystal(SceneObject& root) {
     b.window().ClickSound = std::make_shared<AudioClip>("ClickCrystal", 0.2f);
 }
 
+void BuildSelectCrystal(SceneObject& root) {
+    WindowBuilder<SelectCrystal> b(root);
+    b.object("Empty", &SelectCrystal::Empty);
+    b.object("Filled", &SelectCrystal::Filled).setActive(false);
+    b.image("Filled/CrystalPic", &SelectCrystal::CrystalPic);
+    b.label("Filled/Rank", &SelectCrystal::Rank);
+    b.image("NumberPic", &SelectCrystal::NumberPic);
+    b.label("Name", &SelectCrystal::Name, "-");
+    b.object("SelectBg", &SelectCrystal::SelectBg).setActive(false);
+    std::vector<std::shared_ptr<Sprite>> numbers;
+    for (int i = 1; i <= 4; ++i)
+        numbers.push_back(std::make_shared<Sprite>("Crystal_Number_" + std::to_string(i), Vector2{32.0f, 32.0f}));
+    b.window().NumberAtlas = std::make_shared<SpriteAtlas>("CrystalNumberAtlas", std::move(numbers));
+}
+
 void BuildEquipBadge(SceneObject& root) {
     WindowBuilder<EquipBadge> b(root);
     b.image("BadgePic", &EquipBadge::BadgePic);
@@ -303,8 +499,40 @@ void BuildCrystalObj(SceneObject& root) {
     b.label("SelectNumber", &CrystalObj::SelectNumber);
 }
 
+void BuildCrystalViewObj(SceneObject& root) {
+    WindowBuilder<CrystalViewObj> b(root);
+    b.image("CrystalPic", &CrystalViewObj::CrystalPic);
+    b.label("Name", &CrystalViewObj::Name);
+    b.image("EquipHero", &CrystalViewObj::EquipHero);
+    b.object("SelectObj", &CrystalViewObj::SelectObj).setActive(false);
+    b.window().ClickSound = std::make_shared<AudioClip>("ClickCrystal", 0.2f);
+}
+
+void BuildMultiCrystalViewObj(SceneObject& root) {
+    WindowBuilder<MultiCrystalViewObj> b(root);
+    b.bindTemplate("Templates/CrystalViewObj", BuildCrystalViewObj, &MultiCrystalViewObj::CrystalViewObjPrefab);
+    b.object("Templates").setActive(false);
+}
+
+void BuildMultiEquipBadge(SceneObject& root) {
+    WindowBuilder<MultiEquipBadge> b(root);
+    b.bindTemplate("Templates/EquipBadge", BuildEquipBadge, &MultiEquipBadge::EquipBadgePrefab);
+    b.object("Templates").setActive(false);
+}
+
+void BuildMultiCrystalObj(SceneObject& root) {
+    WindowBuilder<MultiCrystalObj> b(root);
+    b.bindTemplate("Templates/CrystalObj", BuildCrystalObj, &MultiCrystalObj::CrystalObjPrefab);
+    b.object("Templates").setActive(false);
+}
+
 void BuildEquipEffect(SceneObject& root) {
     WindowBuilder<EquipEffect> b(root);
     b.label("AttributeInfo", &EquipEffect::AttributeInfo);
     b.image("AttributePic", &EquipEffect::AttributePic);
+}
+
+void BuildEquipSkill(SceneObject& root) {
+    WindowBuilder<EquipSkill> b(root);
+    b.image("SkillPic", &EquipSkill::SkillPic);
 }

@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/Assets/AudioClip.h"
 #include "engine/Scene/Component.h"
@@ -15,6 +16,7 @@
 #include "engine/UI/Label.h"
 #include "equipment/BadgePress.h"
 #include "gamecore/BattleSystem/BattleStyleSetting.h"
+#include "gamecore/BattleSystem/SkillSetting.h"
 #include "gamecore/ItemSystem/BadgeSetting.h"
 #include "gamecore/ItemSystem/Protocols/Structure/ItemData.h"
 #include "ui/Items/ItemKit.h"
@@ -67,6 +69,25 @@ protected:
     bool OnLongPress() override;
 };
 
+// One of the crystal picker's four slots: its number, and the crystal it would take.
+class SelectCrystal : public BadgePress {
+public:
+    StyleItemPtr m_Crystal;
+    int32_t m_Target = 0;
+    std::function<void(SelectCrystal&)> ClickAction, LongPressAction;
+    ItemKit::AtlasPtr CrystalAtlas, NumberAtlas;
+    Velmo::Engine::Ref<Velmo::Engine::Image> CrystalPic, NumberPic;
+    Velmo::Engine::Ref<Velmo::Engine::Label> Rank, Name;
+    Velmo::Engine::Ref<Velmo::Engine::SceneObject> Empty, Filled, SelectBg;
+
+    void SetData(StyleItemPtr crystal, int32_t target);
+    void SetSelect(bool on);
+
+protected:
+    void OnTap() override;
+    bool OnLongPress() override;
+};
+
 // A badge of the badge picker's list, with the wearer's mark.
 class EquipBadge : public BadgePress {
 public:
@@ -85,6 +106,73 @@ public:
 protected:
     void OnTap() override;
     bool OnLongPress() override;
+};
+
+// One row of four badges of the badge picker's list; its cells are made on its first fill.
+class MultiEquipBadge : public Velmo::Engine::Component {
+public:
+    static constexpr size_t CellsPerRow = 4;
+    Velmo::Engine::Ref<EquipBadge> EquipBadgePrefab;
+    std::vector<Velmo::Engine::Ref<EquipBadge>> BadgeObjs;
+    bool IsInit = false;
+
+    // The badges from `startingIndex` on (none past the end), the chosen one marked and the
+    // style's own badge of `hero` (empty: none) shown coming off when another is chosen.
+    void SetData(const std::vector<StyleItemPtr>& list, size_t startingIndex,
+                 const std::function<void(EquipBadge&)>& clickAction,
+                 const std::function<void(EquipBadge&)>& longPressAction, bool isStyleA,
+                 const StyleItemPtr& selectBadge, const Velmo::Guid& hero);
+    // The row's cell at `index`, none past its end.
+    EquipBadge* GetBadgeAtIndex(size_t index) const;
+
+    void visitRefs(Velmo::Engine::RefVisitor& v) override {
+        Component::visitRefs(v);
+        v(EquipBadgePrefab);
+        for (auto& cell : BadgeObjs) v(cell);
+    }
+};
+
+// A crystal of the crystal list page; a tap chooses it with a click sound.
+class CrystalViewObj : public BadgePress {
+public:
+    StyleItemPtr m_Crystal;
+    std::function<void(CrystalViewObj&)> ClickAction, LongPressAction;
+    ItemKit::AtlasPtr CrystalAtlas, HeroAtlas;
+    Velmo::Engine::Ref<Velmo::Engine::Image> CrystalPic, EquipHero;
+    Velmo::Engine::Ref<Velmo::Engine::Label> Name;
+    Velmo::Engine::Ref<Velmo::Engine::SceneObject> SelectObj;
+    std::shared_ptr<Velmo::Engine::AudioClip> ClickSound;
+
+    // Hidden without a crystal row.
+    void SetData(StyleItemPtr crystal);
+    // Marked when `selected` is this cell's crystal.
+    void SetSelect(const StyleItemPtr& selected);
+
+protected:
+    void OnTap() override;
+    bool OnLongPress() override;
+};
+
+// One row of five crystals of the crystal list page; its cells are made on its first fill.
+class MultiCrystalViewObj : public Velmo::Engine::Component {
+public:
+    static constexpr size_t CellsPerRow = 5;
+    Velmo::Engine::Ref<CrystalViewObj> CrystalViewObjPrefab;
+    std::vector<Velmo::Engine::Ref<CrystalViewObj>> CrystalObjs;
+    bool CrystalObjInit = false;
+
+    // The crystals from `startingIndex` on (none past the end), `selected` marked.
+    void SetData(const std::vector<StyleItemPtr>& list, size_t startingIndex,
+                 const std::function<void(CrystalViewObj&)>& clickAction,
+                 const std::function<void(CrystalViewObj&)>& longPressAction, const StyleItemPtr& selected);
+    // The row's cell at `index`, none past its end.
+    CrystalViewObj* GetCrystalAtIndex(size_t index) const;
+
+    void visitRefs(Velmo::Engine::RefVisitor& v) override {
+        Component::visitRefs(v);
+        v(CrystalViewObjPrefab);
+        for (auto& cell : CrystalObjs) v(cell);
+    }
 };
 
 // A crystal of the crystal picker's list; the number of the slot it is chosen for.
@@ -108,6 +196,30 @@ protected:
     bool OnLongPress() override;
 };
 
+// One row of four crystals of the crystal picker's list; its cells are made on its first fill.
+class MultiCrystalObj : public Velmo::Engine::Component {
+public:
+    static constexpr size_t CellsPerRow = 4;
+    Velmo::Engine::Ref<CrystalObj> CrystalObjPrefab;
+    std::vector<Velmo::Engine::Ref<CrystalObj>> CrystalObjs;
+    bool CrystalObjInit = false;
+
+    // The crystals from `startingIndex` on (none past the end), marked with the slots' choice and
+    // the wearers `hero` (empty: none) would lose.
+    void SetData(const std::vector<StyleItemPtr>& list, size_t startingIndex,
+                 const std::function<void(CrystalObj&)>& clickAction,
+                 const std::function<void(CrystalObj&)>& longPressAction,
+                 const std::map<int32_t, StyleItemPtr>& selection, const Velmo::Guid& hero);
+    // The row's cell at `index`, none past its end.
+    CrystalObj* GetCrystalAtIndex(size_t index) const;
+
+    void visitRefs(Velmo::Engine::RefVisitor& v) override {
+        Component::visitRefs(v);
+        v(CrystalObjPrefab);
+        for (auto& cell : CrystalObjs) v(cell);
+    }
+};
+
 // One rate row of the summary.
 class EquipEffect : public Velmo::Engine::Component {
 public:
@@ -118,8 +230,30 @@ public:
     void SetData(std::string info, const std::string& attributePic);
 };
 
+// One granted-skill icon of the summary; a tap or a long press opens the skill's popup.
+class EquipSkill : public BadgePress {
+public:
+    const GameCore::BattleSystem::SkillSetting* m_SkillXml = nullptr;
+    std::function<void(EquipSkill&)> ClickAction, LongPressAction;
+    ItemKit::AtlasPtr SkillAtlas;
+    Velmo::Engine::Ref<Velmo::Engine::Image> SkillPic;
+
+    // Hidden without a row.
+    void SetData(const GameCore::BattleSystem::SkillSetting* skill);
+
+protected:
+    void OnTap() override;
+    bool OnLongPress() override;
+};
+
 void BuildMainBadge(Velmo::Engine::SceneObject& root);
 void BuildEquipCrystal(Velmo::Engine::SceneObject& root);
+void BuildSelectCrystal(Velmo::Engine::SceneObject& root);
 void BuildEquipBadge(Velmo::Engine::SceneObject& root);
 void BuildCrystalObj(Velmo::Engine::SceneObject& root);
+void BuildCrystalViewObj(Velmo::Engine::SceneObject& root);
+void BuildMultiCrystalViewObj(Velmo::Engine::SceneObject& root);
+void BuildMultiCrystalObj(Velmo::Engine::SceneObject& root);
+void BuildMultiEquipBadge(Velmo::Engine::SceneObject& root);
 void BuildEquipEffect(Velmo::Engine::SceneObject& root);
+void BuildEquipSkill(Velmo::Engine::SceneObject& root);

@@ -21,6 +21,7 @@
 #include "gamecore/ItemSystem/Protocols/Structure/EquipInfo.h"
 #include "ui/Dialogs/AlertWnd.h"
 #include "ui/Dialogs/AlertYesNoWnd.h"
+#include "ui/Extensions/ListReload.h"
 #include "ui/Kit/Bound.h"
 #include "ui/UIHost.h"
 
@@ -163,6 +164,7 @@ const GameCore::BattleSystem::BattleStyleSetting* HeroStyleRow(const StyleHeroPt
 // ---- badge picker
 
 void HeroChangeBadge::SetData(StyleHeroPtr hero, bool isStyleA, StyleItemPtr badge) {
+    if (List) List->setDataSource(*this);
     OldBadge = badge;
     SelectBadge = std::move(badge);
     NowHero = std::move(hero);
@@ -204,7 +206,7 @@ void HeroChangeBadge::BuildList() {
     } else {
         m_BadgeList.clear();
     }
-    Reload();
+    if (List) ListReload::Reload(*List, false);
 }
 
 void HeroChangeBadge::DrawSortText() {
@@ -273,28 +275,32 @@ Routine HeroChangeBadge::WaitSwitchChange() {
 }
 
 void HeroChangeBadge::Reload() {
-    if (!List || !EquipBadgePrefab) return;
-    Scene* scene = sceneObject().scene();
-    while (Cells.size() < m_BadgeList.size()) {
-        const auto i = static_cast<int32_t>(Cells.size());
-        EquipBadge& cell = scene->instantiate(*EquipBadgePrefab, List.get());
-        cell.sceneObject().setName(std::to_string(i));
-        cell.transform().setLocalPosition({static_cast<float>(117 * (i % NumberOfCellsPerRow) - 171),
-                                           -108.8f * static_cast<float>(i / NumberOfCellsPerRow), 0.0f});
-        cell.ClickAction = Kit::Bound(*this, &HeroChangeBadge::ClickBadgeObj);
-        cell.LongPressAction = Kit::Bound(*this, [](HeroChangeBadge& w, EquipBadge& c) {
-            if (w.LongPressBadgeAction && c.m_ItemData) w.LongPressBadgeAction(c.m_ItemData);
-        });
-        Cells.emplace_back(&cell);
-    }
-    const Velmo::Guid hero = NowHero ? NowHero->UniqueId : Velmo::Guid();
-    for (size_t i = 0; i < Cells.size(); ++i) {
-        if (!Cells[i]) continue;
-        EquipBadge& cell = *Cells[i];
-        cell.SetData(i < m_BadgeList.size() ? m_BadgeList[i] : nullptr);
-        cell.SetSelect(cell.m_ItemData && SameItem(cell.m_ItemData, SelectBadge));
-        cell.ResetHeroEquip(hero, SelectBadge, StyleEquip::BasePosition(IsStyleA));
-    }
+    if (List) ListReload::Reload(*List, true);
+}
+
+int HeroChangeBadge::cellCount() const {
+    return static_cast<int>((m_BadgeList.size() + NumberOfCellsPerRow - 1) / NumberOfCellsPerRow);
+}
+
+void HeroChangeBadge::fillCell(SceneObject& row, int index) {
+    auto* cells = row.getComponent<MultiEquipBadge>();
+    if (!cells || index < 0) return;
+    cells->SetData(m_BadgeList, static_cast<size_t>(index) * NumberOfCellsPerRow,
+                   Kit::Bound(*this, &HeroChangeBadge::ClickBadgeObj),
+                   Kit::Bound(*this,
+                              [](HeroChangeBadge& w, EquipBadge& c) {
+                                  if (w.LongPressBadgeAction && c.m_ItemData) w.LongPressBadgeAction(c.m_ItemData);
+                              }),
+                   IsStyleA, SelectBadge, NowHero ? NowHero->UniqueId : Velmo::Guid());
+}
+
+EquipBadge* HeroChangeBadge::CellAt(size_t index) const {
+    if (!List) return nullptr;
+    for (const auto& shown : List->visibleCells())
+        if (static_cast<size_t>(shown.index) == index / NumberOfCellsPerRow)
+            if (const auto* row = shown.cell->getComponent<MultiEquipBadge>())
+                return row->GetBadgeAtIndex(index % NumberOfCellsPerRow);
+    return nullptr;
 }
 
 void HeroChangeBadge::ClickBadgeObj(EquipBadge& cell) {
@@ -304,7 +310,7 @@ void HeroChangeBadge::ClickBadgeObj(EquipBadge& cell) {
 }
 
 void HeroChangeBadge::GuideSelectBadge() {
-    if (!Cells.empty() && Cells[0] && Cells[0]->sceneObject().activeInHierarchy()) ClickBadgeObj(*Cells[0]);
+    if (EquipBadge* first = CellAt(0); first && first->sceneObject().activeInHierarchy()) ClickBadgeObj(*first);
 }
 
 void HeroChangeBadge::AutoSelectBadge(const StyleEquip::HeroAutoEquipInfo& info) {
@@ -384,6 +390,7 @@ void HeroChangeCrystal::SetData(StyleHeroPtr hero, int32_t target, bool isStyleA
     NowHero = std::move(hero);
     IsStyleA = isStyleA;
     NowTarget = target;
+    if (List) List->setDataSource(*this);
     if (!NowHero) return;
     NowCrystals.clear();
     Records.clear();
@@ -404,11 +411,11 @@ void HeroChangeCrystal::SetData(StyleHeroPtr hero, int32_t target, bool isStyleA
             if (slot) destroy(&slot->sceneObject());
         Slots.clear();
         for (int32_t i = 0; i < 4; ++i) {
-            EquipCrystal& slot = sceneObject().scene()->instantiate(*SelectCrystalPrefab, SlotParent.get());
+            SelectCrystal& slot = sceneObject().scene()->instantiate(*SelectCrystalPrefab, SlotParent.get());
             slot.sceneObject().setName(std::to_string(i));
             slot.transform().setLocalPosition({123.0f * static_cast<float>(i), 1.0f, 0.0f});
             slot.ClickAction = Kit::Bound(*this, &HeroChangeCrystal::ClickSelectCrystal);
-            slot.LongPressAction = Kit::Bound(*this, [](HeroChangeCrystal& w, EquipCrystal& s) {
+            slot.LongPressAction = Kit::Bound(*this, [](HeroChangeCrystal& w, SelectCrystal& s) {
                 if (w.LongPressCrystalAction && s.m_Crystal) w.LongPressCrystalAction(s.m_Crystal);
             });
             Slots.emplace_back(&slot);
@@ -431,7 +438,7 @@ void HeroChangeCrystal::BuildList() {
     AllCrystals = items ? ItemExtensions::GetSelectCrystal(*m_CrystalSelectData, GData::Settings(), items->Datas(),
                                                            IsStyleA, NowHero.get())
                         : std::vector<StyleItemPtr>{};
-    Reload();
+    if (List) ListReload::Reload(*List, false);
 }
 
 void HeroChangeCrystal::DrawSortText() {
@@ -512,27 +519,32 @@ void HeroChangeCrystal::SetSelectCrystal() {
 }
 
 void HeroChangeCrystal::Reload() {
-    if (!List || !CrystalObjPrefab) return;
-    while (Cells.size() < AllCrystals.size()) {
-        const auto i = static_cast<int32_t>(Cells.size());
-        CrystalObj& cell = sceneObject().scene()->instantiate(*CrystalObjPrefab, List.get());
-        cell.sceneObject().setName(std::to_string(i));
-        cell.transform().setLocalPosition(
-            {StyleEquip::PickerCrystalCellX(i % NumberOfCellsPerRow),
-             -StyleEquip::PickerCrystalRowHeight * static_cast<float>(i / NumberOfCellsPerRow), 0.0f});
-        cell.ClickAction = Kit::Bound(*this, &HeroChangeCrystal::ClickCrystalObj);
-        cell.LongPressAction = Kit::Bound(*this, [](HeroChangeCrystal& w, CrystalObj& c) {
-            if (w.LongPressCrystalAction && c.m_Crystal) w.LongPressCrystalAction(c.m_Crystal);
-        });
-        Cells.emplace_back(&cell);
-    }
-    const Velmo::Guid hero = NowHero ? NowHero->UniqueId : Velmo::Guid();
-    for (size_t i = 0; i < Cells.size(); ++i) {
-        if (!Cells[i]) continue;
-        Cells[i]->SetData(i < AllCrystals.size() ? AllCrystals[i] : nullptr);
-        Cells[i]->SetSelect(NowCrystals);
-        Cells[i]->ResetHeroEquip(hero, NowCrystals);
-    }
+    if (List) ListReload::Reload(*List, true);
+}
+
+int HeroChangeCrystal::cellCount() const {
+    return static_cast<int>((AllCrystals.size() + NumberOfCellsPerRow - 1) / NumberOfCellsPerRow);
+}
+
+void HeroChangeCrystal::fillCell(SceneObject& row, int index) {
+    auto* cells = row.getComponent<MultiCrystalObj>();
+    if (!cells || index < 0) return;
+    cells->SetData(AllCrystals, static_cast<size_t>(index) * NumberOfCellsPerRow,
+                   Kit::Bound(*this, &HeroChangeCrystal::ClickCrystalObj),
+                   Kit::Bound(*this,
+                              [](HeroChangeCrystal& w, CrystalObj& c) {
+                                  if (w.LongPressCrystalAction && c.m_Crystal) w.LongPressCrystalAction(c.m_Crystal);
+                              }),
+                   NowCrystals, NowHero ? NowHero->UniqueId : Velmo::Guid());
+}
+
+CrystalObj* HeroChangeCrystal::CellAt(size_t index) const {
+    if (!List) return nullptr;
+    for (const auto& shown : List->visibleCells())
+        if (static_cast<size_t>(shown.index) == index / NumberOfCellsPerRow)
+            if (const auto* row = shown.cell->getComponent<MultiCrystalObj>())
+                return row->GetCrystalAtIndex(index % NumberOfCellsPerRow);
+    return nullptr;
 }
 
 void HeroChangeCrystal::Tell() {
@@ -543,7 +555,7 @@ void HeroChangeCrystal::Tell() {
     ClickCrystalAction(crystals);
 }
 
-void HeroChangeCrystal::ClickSelectCrystal(EquipCrystal& slot) {
+void HeroChangeCrystal::ClickSelectCrystal(SelectCrystal& slot) {
     NowTarget = slot.m_Target;
     auto it = NowCrystals.find(NowTarget);
     const bool filled = it != NowCrystals.end() && it->second;
@@ -554,7 +566,7 @@ void HeroChangeCrystal::ClickSelectCrystal(EquipCrystal& slot) {
 }
 
 void HeroChangeCrystal::GuideSelectCrystal() {
-    if (!Cells.empty() && Cells[0] && Cells[0]->sceneObject().activeInHierarchy()) ClickCrystalObj(*Cells[0]);
+    if (CrystalObj* first = CellAt(0); first && first->sceneObject().activeInHierarchy()) ClickCrystalObj(*first);
 }
 
 void HeroChangeCrystal::ClickCrystalObj(CrystalObj& cell) {
@@ -671,7 +683,9 @@ void BuildPickerRanks(WindowBuilder<W>& b) {
 void BuildHeroChangeBadge(SceneObject& root) {
     using W = HeroChangeBadge;
     WindowBuilder<W> b(root);
-    b.object("List", &W::List);
+    RecyclingList& list = b.add<RecyclingList>("List", &W::List);
+    list.cellSize = {470.0f, 108.8f};
+    list.transform().setSize({470.0f, 4 * 108.8f});
     b.button("OKBtn", &W::ClickChangeBadgeBtn);
     b.button("CancelBtn", &W::ClickCancelBtn);
     b.label("SortText", &W::SortText);
@@ -684,7 +698,9 @@ void BuildHeroChangeBadge(SceneObject& root) {
     b.button("SortPart/CloseBtn", &W::CloseSelectPart);
     BuildSortTabs(b, W::SortTabCount);
     PickerSwitch::Build(b);
-    b.bindTemplate("Templates/EquipBadge", BuildEquipBadge, &W::EquipBadgePrefab).sceneObject().setActive(true);
+    // The rows' template; the list shows its copies.
+    list.cellTemplate = &b.object("Templates/MultiEquipBadge");
+    BuildMultiEquipBadge(*list.cellTemplate);
     b.object("Templates").setActive(false);
 }
 
@@ -692,7 +708,9 @@ void BuildHeroChangeCrystal(SceneObject& root) {
     using W = HeroChangeCrystal;
     WindowBuilder<W> b(root);
     b.object("SlotParent", &W::SlotParent);
-    b.object("List", &W::List);
+    RecyclingList& list = b.add<RecyclingList>("List", &W::List);
+    list.cellSize = {470.0f, StyleEquip::PickerCrystalRowHeight};
+    list.transform().setSize({470.0f, 4 * StyleEquip::PickerCrystalRowHeight});
     b.button("OKBtn", &W::ClickOKBtn);
     b.button("CancelBtn", &W::ClickCancel);
     b.label("SortText", &W::SortText);
@@ -705,7 +723,9 @@ void BuildHeroChangeCrystal(SceneObject& root) {
     b.button("SortPart/CloseBtn", &W::CloseSelectPart);
     BuildSortTabs(b, W::SortTabCount);
     PickerSwitch::Build(b);
-    b.bindTemplate("Templates/SelectCrystal", BuildEquipCrystal, &W::SelectCrystalPrefab).sceneObject().setActive(true);
-    b.bindTemplate("Templates/CrystalObj", BuildCrystalObj, &W::CrystalObjPrefab).sceneObject().setActive(true);
+    b.bindTemplate("Templates/SelectCrystal", BuildSelectCrystal, &W::SelectCrystalPrefab).sceneObject().setActive(true);
+    // The rows' template; the list shows its copies.
+    list.cellTemplate = &b.object("Templates/MultiCrystalObj");
+    BuildMultiCrystalObj(*list.cellTemplate);
     b.object("Templates").setActive(false);
 }

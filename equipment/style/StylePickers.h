@@ -16,6 +16,7 @@
 #include "engine/UI/Button.h"
 #include "engine/UI/Image.h"
 #include "engine/UI/Label.h"
+#include "engine/UI/RecyclingList.h"
 #include "engine/UI/WindowBuilder.h"
 #include "equipment/CrystalSelectSortInfo.h"
 #include "equipment/style/StyleCells.h"
@@ -86,7 +87,7 @@ struct PickerRanks {
                         const std::shared_ptr<Velmo::Engine::Sprite>& allNotSelect, const std::vector<int32_t>& ranks);
 };
 
-class HeroChangeBadge : public Velmo::Engine::Component {
+class HeroChangeBadge : public Velmo::Engine::Component, public Velmo::Engine::RecyclingListSource {
 public:
     static constexpr int32_t NumberOfCellsPerRow = 4;
     static constexpr int32_t SortTabCount = 4;
@@ -102,17 +103,20 @@ public:
     std::function<void(const StyleItemPtr&)> ClickBadgeAction, LongPressBadgeAction;
     std::function<void()> ClickCancelAction;
 
-    Velmo::Engine::Ref<EquipBadge> EquipBadgePrefab;
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> List, SortPart, SwitchKnob, ReversePic;
+    Velmo::Engine::Ref<Velmo::Engine::RecyclingList> List;
+    Velmo::Engine::Ref<Velmo::Engine::SceneObject> SortPart, SwitchKnob, ReversePic;
     Velmo::Engine::Ref<Velmo::Engine::Label> SortText, OnWord, OffWord;
     Velmo::Engine::Ref<Velmo::UI::TweenPosition> SwitchTweenP;
     Velmo::Engine::Ref<Velmo::Engine::Image> AllBtn;
     std::shared_ptr<Velmo::Engine::Sprite> AllSelect, AllNotSelect;
     std::vector<Velmo::Engine::Ref<SelectBtn>> RankSelectBtns;
     std::vector<Velmo::Engine::Ref<Velmo::Engine::Button>> SortTabs;
-    std::vector<Velmo::Engine::Ref<EquipBadge>> Cells;
 
     void SetData(StyleHeroPtr hero, bool isStyleA, StyleItemPtr badge);
+    // The cell showing m_BadgeList[index], none while its row is not shown.
+    EquipBadge* CellAt(size_t index) const;
+    int cellCount() const override;
+    void fillCell(Velmo::Engine::SceneObject& row, int index) override;
     void ChangeStyle(bool isStyleA, StyleItemPtr badge);
     void ClearSelect();
     void AutoSelectBadge(const StyleEquip::HeroAutoEquipInfo& info);
@@ -134,7 +138,7 @@ public:
 
     void visitRefs(Velmo::Engine::RefVisitor& v) override {
         Component::visitRefs(v);
-        for (auto& cell : Cells) v(cell);
+        v(List);
         for (auto& btn : RankSelectBtns) v(btn);
         for (auto& tab : SortTabs) v(tab);
     }
@@ -144,6 +148,7 @@ protected:
 
 private:
     void BuildList();
+    // Redraws the shown rows, keeping the scroll position.
     void Reload();
     void DrawSortText();
     Velmo::Engine::Routine WaitSwitchChange();
@@ -151,7 +156,7 @@ private:
     std::vector<std::shared_ptr<GameCore::ItemSystem::Protocols::Structure::EquipBadgeInfo>> m_BadgeInfos;
 };
 
-class HeroChangeCrystal : public Velmo::Engine::Component {
+class HeroChangeCrystal : public Velmo::Engine::Component, public Velmo::Engine::RecyclingListSource {
 public:
     static constexpr int32_t NumberOfCellsPerRow = 4;
     static constexpr int32_t SortTabCount = 12;
@@ -167,22 +172,25 @@ public:
     std::function<void(const StyleItemPtr&)> LongPressCrystalAction;
     std::function<void()> ClickCancelAction;
 
-    Velmo::Engine::Ref<EquipCrystal> SelectCrystalPrefab;
-    Velmo::Engine::Ref<CrystalObj> CrystalObjPrefab;
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> SlotParent, List, SortPart, SwitchKnob, ReversePic;
+    Velmo::Engine::Ref<SelectCrystal> SelectCrystalPrefab;
+    Velmo::Engine::Ref<Velmo::Engine::RecyclingList> List;
+    Velmo::Engine::Ref<Velmo::Engine::SceneObject> SlotParent, SortPart, SwitchKnob, ReversePic;
     Velmo::Engine::Ref<Velmo::Engine::Label> SortText, OnWord, OffWord;
     Velmo::Engine::Ref<Velmo::UI::TweenPosition> SwitchTweenP;
     Velmo::Engine::Ref<Velmo::Engine::Image> AllBtn;
     std::shared_ptr<Velmo::Engine::Sprite> AllSelect, AllNotSelect;
     std::vector<Velmo::Engine::Ref<SelectBtn>> RankSelectBtns;
     std::vector<Velmo::Engine::Ref<Velmo::Engine::Button>> SortTabs;
-    std::vector<Velmo::Engine::Ref<EquipCrystal>> Slots;
-    std::vector<Velmo::Engine::Ref<CrystalObj>> Cells;
+    std::vector<Velmo::Engine::Ref<SelectCrystal>> Slots;
 
     void SetData(StyleHeroPtr hero, int32_t target, bool isStyleA);
-    // Redraws the list cells from AllCrystals with the slots' marks.
+    // Redraws the shown rows from AllCrystals with the slots' marks, keeping the scroll position.
     void Reload();
-    void ClickSelectCrystal(EquipCrystal& slot);
+    // The cell showing AllCrystals[index], none while its row is not shown.
+    CrystalObj* CellAt(size_t index) const;
+    int cellCount() const override;
+    void fillCell(Velmo::Engine::SceneObject& row, int index) override;
+    void ClickSelectCrystal(SelectCrystal& slot);
     void ClickCrystalObj(CrystalObj& cell);
     void ClearSelectCrystal();
     void AutoSelectCrystal(const StyleEquip::HeroAutoEquipInfo& info);
@@ -203,7 +211,7 @@ public:
     void visitRefs(Velmo::Engine::RefVisitor& v) override {
         Component::visitRefs(v);
         for (auto& slot : Slots) v(slot);
-        for (auto& cell : Cells) v(cell);
+        v(List);
         for (auto& btn : RankSelectBtns) v(btn);
         for (auto& tab : SortTabs) v(tab);
     }

@@ -1,12 +1,17 @@
-// The strengthen page: the cost panel against money and materials, the confirmation's before and
-// after values and skill changes, the request and every road out of it, and the result overlays.
+// The strengthen page: its grid, the cost panel against money and materials, the confirmation's
+// before and after values and skill changes, the request and every road out of it, and the result
+// overlays.
 #include "equipment/BadgeStrengthenWnd.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "app/Managers/CoinManager.h"
+#include "engine/UI/RecyclingList.h"
 #include "equipment/BadgeWnd.h"
 #include "equipment/ItemProtocolHandle.h"
+#include "equipment/style/StyleEquipRules.h"
 #include "gamecore/CoinSystem/Protocols/Structure/CoinData.h"
 #include "gamecore/ItemSystem/Protocols/ItemProtocols.h"
 #include "tests/equipment/StyleFixture.h"
@@ -179,6 +184,28 @@ TEST_F(BadgeStrengthenTest, TheConfirmationComparesBeforeAndAfterAndTheSkills) {
     EXPECT_EQ(Depth(), depth - 1);
 }
 
+TEST_F(BadgeStrengthenTest, TheGridIsRowsOfFiveAndAChoiceShowsItsCostWhereTheGridWas) {
+    for (int i = 0; i < 30; ++i) Own(62);
+    Own(60);
+    BadgeStrengthenWnd& p = Page();
+    Engine::RecyclingList& list = *p.Scroller;
+    EXPECT_EQ(p.cellCount(), 7);
+    EXPECT_LT(list.pooledCellCount(), 7u);
+    EXPECT_TRUE(p.MaxPart->activeSelf());  // the first, a top-level badge
+    const auto at = static_cast<size_t>(
+        std::find_if(p.AllBadges.begin(), p.AllBadges.end(), [](const auto& b) { return b->ItemId == 60; }) -
+        p.AllBadges.begin());
+    list.setScrollOffset(static_cast<float>(at / 5) * StyleEquip::BadgeRowHeight);
+    const float offset = list.scrollOffset();
+    EXPECT_GT(offset, 0.0f);
+    ASSERT_TRUE(p.CellAt(at));
+    p.ClickBadgeObj(p.CellAt(at));
+    EXPECT_EQ(list.scrollOffset(), offset);
+    EXPECT_EQ(p.BadgeLevel->text(), "string#5401 1,2");
+    EXPECT_TRUE(p.ItemArea->activeSelf());
+    EXPECT_TRUE(p.CellAt(at)->SelectBg->activeSelf());
+}
+
 TEST_F(BadgeStrengthenTest, TheRequestBlocksASecondAndEveryAnswerLiftsTheMask) {
     auto badge = Own(60);
     SetMoney(500);
@@ -267,6 +294,39 @@ TEST_F(BadgeStrengthenTest, ResultOverlaysPickTheirStateAndCloseOnlyAfterTheirTi
         ani->CloseObj();
         m_Clock.frames(1);
         EXPECT_FALSE(alive);
+    }
+}
+
+TEST_F(BadgeStrengthenTest, TheConfirmationAndTheOverlaysDrawTheirPicturesFromTheirAtlases) {
+    const auto sprite = [](const char* name) {
+        return std::make_shared<Engine::Sprite>(name, Engine::Vector2{80, 80});
+    };
+    const auto atlas = [](std::shared_ptr<Engine::Sprite> s) {
+        return std::make_shared<Engine::SpriteAtlas>("atlas", std::vector{std::move(s)});
+    };
+    const_cast<GameCore::ItemSystem::ItemSetting&>(*GData::Settings().Item->Find(60)).Icon = "B60";
+    const_cast<SkillSetting&>(*GData::Settings().Skill->Find(1002)).Icon = "K1002";
+    Own(60);
+    SetMoney(500);
+    OwnMaterial(2);
+    BadgeStrengthenWnd& p = Page();
+    const auto badge = sprite("B60");
+    const auto skill = sprite("K1002");
+    p.BadgeAtlas = atlas(badge);
+    for (auto& cell : p.StrengthenSkillObjs) cell->SkillAtlas = atlas(skill);
+    p.ClickStrengthenBtn();
+    ASSERT_TRUE(p.CheckWnd->activeSelf());
+    EXPECT_EQ(p.BadgePic->sprite, badge);
+    EXPECT_EQ(p.StrengthenSkillObjs[0]->SkillPic->sprite, skill);  // the raised skill, 1002
+    EXPECT_FALSE(p.StrengthenSkillObjs[1]->SkillPic->sprite);
+
+    for (auto kind : {BadgeResultAni::Kind::Create, BadgeResultAni::Kind::MaxStrengthen}) {
+        Engine::SceneObject& root = m_Scene.createObject("Ani", m_Canvas);
+        BuildBadgeResultAni(root, kind);
+        auto* ani = root.getComponent<BadgeResultAni>();
+        ani->BadgeAtlas = atlas(badge);
+        ani->SetData(GData::Settings().Badge->Find(60));
+        EXPECT_EQ(ani->m_BadgeIcon->sprite, badge);
     }
 }
 

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "equipment/style/CrystalInfoWnd.h"
+#include "equipment/HeroParts.h"
 #include "equipment/style/EquipGetSkillWnd.h"
 #include "gamecore/BattleSystem/SkillSetting.h"
 #include "app/Preferences/PlayerPrefsManager.h"
@@ -30,8 +31,8 @@ TEST_F(HeroStyleWndTest, CrystalPicksGoByUniqueIdAndTheRequestNamesAllFourPositi
     ASSERT_EQ(picker.AllCrystals.size(), 2u);
 
     // The first goes into slot 8 (shown as 3), and the lowest empty slot is next.
-    picker.ClickCrystalObj(*picker.Cells[0]);
-    EXPECT_EQ(picker.Cells[0]->SelectNumber->text(), "3");
+    picker.ClickCrystalObj(*picker.CellAt(0));
+    EXPECT_EQ(picker.CellAt(0)->SelectNumber->text(), "3");
     EXPECT_EQ(picker.NowTarget, 6);
     EXPECT_EQ(LabelAt(w, "Summary/EquipAddATK"), "10");
 
@@ -39,15 +40,15 @@ TEST_F(HeroStyleWndTest, CrystalPicksGoByUniqueIdAndTheRequestNamesAllFourPositi
     // find the crystal in its slot.
     picker.AllCrystals = {Replace(first), Replace(second)};
     picker.Reload();
-    EXPECT_EQ(picker.Cells[0]->SelectNumber->text(), "3");
-    picker.ClickCrystalObj(*picker.Cells[0]);
+    EXPECT_EQ(picker.CellAt(0)->SelectNumber->text(), "3");
+    picker.ClickCrystalObj(*picker.CellAt(0));
     EXPECT_EQ(picker.NowTarget, 8);
-    EXPECT_EQ(picker.Cells[0]->SelectNumber->text(), "");
-    picker.ClickCrystalObj(*picker.Cells[1]);
-    picker.ClickCrystalObj(*picker.Cells[0]);
+    EXPECT_EQ(picker.CellAt(0)->SelectNumber->text(), "");
+    picker.ClickCrystalObj(*picker.CellAt(1));
+    picker.ClickCrystalObj(*picker.CellAt(0));
     EXPECT_EQ(picker.NowTarget, 7);
-    EXPECT_EQ(picker.Cells[0]->SelectNumber->text(), "1");
-    EXPECT_EQ(picker.Cells[1]->SelectNumber->text(), "3");
+    EXPECT_EQ(picker.CellAt(0)->SelectNumber->text(), "1");
+    EXPECT_EQ(picker.CellAt(1)->SelectNumber->text(), "3");
     EXPECT_EQ(LabelAt(w, "Summary/EquipAddATK"), "21");
 
     picker.ClickOKBtn();
@@ -81,7 +82,7 @@ TEST_F(HeroStyleWndTest, EveryRoadOutOfARequestLetsTheTabSendAgain) {
     };
     w.ClickCrystal(*w.Crystals[0]);
     HeroChangeCrystal& picker = *w.m_HeroChangeCrystal;
-    picker.ClickCrystalObj(*picker.Cells[0]);
+    picker.ClickCrystalObj(*picker.CellAt(0));
     for (const Road& road : crystalRoads) {
         SCOPED_TRACE(road.name);
         AlertWnd::Delete();
@@ -155,13 +156,14 @@ TEST_F(HeroStyleWndTest, BadgePickerChoosesBySameIdAndItsBackKeyEntriesGoWithThe
     ASSERT_TRUE(w.m_HeroChangeBadge);
     EXPECT_EQ(Depth(), base + 1);
     HeroChangeBadge& picker = *w.m_HeroChangeBadge;
-    ASSERT_EQ(picker.Cells.size(), 1u);
-    EXPECT_TRUE(picker.Cells[0]->SelectPic->activeSelf());
+    ASSERT_EQ(picker.m_BadgeList.size(), 1u);
+    ASSERT_TRUE(picker.CellAt(0));
+    EXPECT_TRUE(picker.CellAt(0)->SelectPic->activeSelf());
 
     // The store's copy of the worn badge is still the chosen one: a tap clears the choice.
     Replace(badge);
     picker.ChangeStyle(true, GData::Get<ItemManager>().GetItem(badge->UniqueId));
-    picker.ClickBadgeObj(*picker.Cells[0]);
+    picker.ClickBadgeObj(*picker.CellAt(0));
     EXPECT_FALSE(picker.SelectBadge);
     EXPECT_EQ(LabelAt(w, "Summary/EquipAddHP"), "0");
     picker.ClickChangeBadgeBtn();
@@ -418,6 +420,290 @@ TEST_F(HeroStyleWndTest, ABadgeChangePlaysItsParticleAndSoundAfterThePickerHasGo
     m_Clock.advance(0.6f);
     EXPECT_FALSE(particle());
     EXPECT_EQ(m_Host.Sounds.size(), 1u);
+}
+
+// Skill rows 801 to 807, a badge (61) granting three of them and crystals (72-75) one each.
+void AddSkilledEquipment() {
+    auto& settings = GData::Settings();
+    for (uint32_t id = 801; id <= 807; ++id) {
+        auto skill = std::make_shared<GameCore::BattleSystem::SkillSetting>();
+        skill->Id = id;
+        skill->Name = "S" + std::to_string(id);
+        skill->Icon = "Icon" + std::to_string(id);
+        AddRow(settings.Skill, skill);
+    }
+    for (const auto& [id, type] : {std::pair{61u, ItemType::Badge},
+                                   {72u, ItemType::Crystal},
+                                   {73u, ItemType::Crystal},
+                                   {74u, ItemType::Crystal},
+                                   {75u, ItemType::Crystal}}) {
+        auto row = std::make_shared<GameCore::ItemSystem::ItemSetting>();
+        row->Id = id;
+        row->ItemType = type;
+        AddRow(settings.Item, row);
+    }
+    auto badge = std::make_shared<GameCore::ItemSystem::BadgeSetting>();
+    badge->Id = 61;
+    badge->StyleFit = GameCore::ItemSystem::StyleFit::ATTACK;
+    badge->Skill1 = 801;
+    badge->Skill2 = 0;  // a gap is skipped
+    badge->Skill3 = 802;
+    badge->Skill4 = 803;
+    AddRow(settings.Badge, badge);
+    for (uint32_t id : {72u, 73u, 74u, 75u}) {
+        auto crystal = std::make_shared<GameCore::ItemSystem::CrystalSetting>();
+        crystal->Id = id;
+        crystal->Skill = id + 732;  // 804 to 807
+        AddRow(settings.Crystal, crystal);
+    }
+}
+
+std::vector<uint32_t> IconSkills(const HeroStyleWnd& w) {
+    std::vector<uint32_t> ids;
+    for (const auto& icon : w.Skills)
+        if (icon && icon->m_SkillXml && icon->sceneObject().activeSelf()) ids.push_back(icon->m_SkillXml->Id);
+    return ids;
+}
+
+TEST_F(HeroStyleWndTest, GrantedSkillsShowAsAtMostSixIconsThatOpenTheSkillPopup) {
+    AddSkilledEquipment();
+    Own(61, m_Hero->UniqueId, 0);
+    const auto first = Own(72, m_Hero->UniqueId, 1);
+    const auto second = Own(73, m_Hero->UniqueId, 2);
+    const auto third = Own(74, m_Hero->UniqueId, 4);
+    std::vector<uint32_t> opened;
+    HeroParts::OpenSkillInfo = [&opened, this](Engine::SceneObject& parent,
+                                               const GameCore::BattleSystem::SkillSetting& s) {
+        EXPECT_EQ(&parent, m_Host.Canvas);
+        opened.push_back(s.Id);
+    };
+    HeroStyleWnd& w = Open();
+    // Badge skills first, then the crystals' in slot order.
+    EXPECT_EQ(IconSkills(w), (std::vector<uint32_t>{801, 802, 803, 804, 805, 806}));
+    EXPECT_FALSE(w.sceneObject().find("SkillCount"));
+
+    // Previews redraw them; a seventh skill is not shown.
+    struct Case {
+        const char* name;
+        std::function<void()> change;
+        std::vector<uint32_t> want;
+    };
+    const auto extra = Own(75);
+    const Case cases[] = {
+        {"four crystals",
+         [&] {
+             w.ChangeCrystalInfo({first, second, third, extra});
+         },
+         {801, 802, 803, 804, 805, 806}},
+        {"no badge", [&] { w.ChangeBadgeInfo(nullptr); }, {804, 805, 806}},
+        {"as equipped", [&] { w.SetEquip(); }, {801, 802, 803, 804, 805, 806}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.change();
+        m_Clock.frames(1);
+        EXPECT_EQ(IconSkills(w), c.want);
+        EXPECT_EQ(w.EquipSkillPart->childCount(), c.want.size());
+    }
+
+    // A tap and a long press both open the popup of the icon's skill.
+    Engine::Pointer::tap(ObjectAt(w, "EquipSkillPart/1"));
+    Engine::Pointer::down(ObjectAt(w, "EquipSkillPart/4"));
+    m_Clock.advance(0.6f);
+    Engine::Pointer::up(ObjectAt(w, "EquipSkillPart/4"));
+    EXPECT_EQ(opened, (std::vector<uint32_t>{802, 805}));
+    HeroParts::OpenSkillInfo = nullptr;
+}
+
+TEST_F(HeroStyleWndTest, TheGotSkillPopupGrowsThenFadesItsLinesInWithTheirPictures) {
+    AddSkilledEquipment();
+    Engine::SceneObject& root = m_Scene.createObject("EquipGetSkillWnd", m_Canvas);
+    BuildEquipGetSkillWnd(root);
+    auto* popup = root.getComponent<EquipGetSkillWnd>();
+    auto icon = std::make_shared<Engine::Sprite>("Icon803", Engine::Vector2{64, 64});
+    popup->EquipGetSkillPrefab->SkillAtlas = std::make_shared<Engine::SpriteAtlas>("skills", std::vector{icon});
+    root.setActive(true);
+    popup->SetData({801, 803, 0, 0});
+    ASSERT_EQ(popup->Lines.size(), 2u);
+    EXPECT_FALSE(popup->Lines[0]->SkillPic->sprite);  // no sprite of that name
+    EXPECT_EQ(popup->Lines[1]->SkillPic->sprite, icon);
+
+    ASSERT_TRUE(popup->BackgroundTweenS && popup->BackgroundTweenA && popup->SkillInfoTweenA);
+    EXPECT_EQ(popup->BackgroundTweenS->duration, 0.25f);
+    EXPECT_EQ(popup->BackgroundTweenA->duration, 0.25f);
+    m_Clock.advance(0.1f);
+    EXPECT_GT(popup->BackgroundTweenS->tweenFactor(), 0.0f);
+    EXPECT_LT(popup->BackgroundTweenS->tweenFactor(), 1.0f);
+    EXPECT_GT(popup->BackgroundTweenA->tweenFactor(), 0.0f);
+    // The lines wait, hidden, for the background.
+    EXPECT_EQ(popup->SkillInfoTweenA->tweenFactor(), 0.0f);
+    EXPECT_EQ(popup->SkillInfoTweenA->value(), 0.0f);
+    m_Clock.advance(0.25f);
+    EXPECT_EQ(popup->BackgroundTweenS->tweenFactor(), 1.0f);
+    EXPECT_EQ(popup->SkillInfoTweenA->duration, 0.3f);
+    EXPECT_GT(popup->SkillInfoTweenA->tweenFactor(), 0.0f);
+    m_Clock.advance(0.3f);
+    EXPECT_EQ(popup->SkillInfoTweenA->value(), 1.0f);
+    EXPECT_TRUE(popup->CloseWord->activeSelf());
+}
+
+TEST_F(HeroStyleWndTest, TheOtherKindsTitleDimsWhileAPickerIsOpen) {
+    Own(60);
+    Own(70);
+    HeroStyleWnd& w = Open();
+    const Engine::Color dim{0x78 / 255.0f, 0x7F / 255.0f, 0x84 / 255.0f, 1.0f};
+    struct Case {
+        const char* name;
+        std::function<void()> open, close;
+        Engine::Label *dimmed, *kept;
+    };
+    const Case cases[] = {
+        {"badge", [&w] { w.ClickBadgeObj(*w.NowBadge); }, [&w] { w.CancelSelectBadge(); }, w.CrystalTitle.get(),
+         w.BadgeTitle.get()},
+        {"crystal", [&w] { w.ClickCrystal(*w.Crystals[2]); }, [&w] { w.CancelSelectCrystal(); }, w.BadgeTitle.get(),
+         w.CrystalTitle.get()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.open();
+        m_Clock.advance(0.3f);
+        EXPECT_EQ(c.dimmed->color, dim);
+        EXPECT_EQ(c.kept->color, Engine::Color::white());
+        c.close();
+        m_Clock.advance(0.5f);
+        EXPECT_EQ(c.dimmed->color, Engine::Color::white());
+    }
+    // A rebinding with a picker open puts both back at once.
+    w.ClickBadgeObj(*w.NowBadge);
+    w.SetData(m_Hero, true, w.InterfaceTweenP.get(), w.SubWndParent.get());
+    EXPECT_EQ(w.CrystalTitle->color, Engine::Color::white());
+}
+
+TEST_F(HeroStyleWndTest, AChangeReplyWaitsForTheMaskToCloseBeforeThePickerGoes) {
+    const auto badge = Own(60);
+    Own(70);
+    HeroStyleWnd& w = Open();
+    struct Case {
+        const char* name;
+        std::function<void()> open, confirm, arrive, callBack;
+        std::function<bool()> isOpen;
+    };
+    const Case cases[] = {
+        {"badge", [&w] { w.ClickBadgeObj(*w.NowBadge); }, [&w] { w.m_HeroChangeBadge->ClickChangeBadgeBtn(); },
+         [] { Arrive<Protocols::M2C_HeroChangeBadge>(); }, [&w] { w.ChangeBadgeCallBack(); },
+         [&w] { return static_cast<bool>(w.m_HeroChangeBadge); }},
+        {"crystal", [&w] { w.ClickCrystal(*w.Crystals[0]); },
+         [&w] {
+             w.m_HeroChangeCrystal->ClickCrystalObj(*w.m_HeroChangeCrystal->CellAt(0));
+             w.m_HeroChangeCrystal->ClickOKBtn();
+         },
+         [] { Arrive<Protocols::M2C_UpdateCrystal>(); }, [&w] { w.UpdateCrystalCallBack(); },
+         [&w] { return static_cast<bool>(w.m_HeroChangeCrystal); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.open();
+        m_Clock.advance(0.3f);
+        if (w.m_HeroChangeBadge) w.m_HeroChangeBadge->GuideSelectBadge();
+        c.confirm();
+        m_Clock.advance(1.0f);
+        ASSERT_TRUE(MaskUp());
+        c.arrive();
+        bool gone = false;
+        MainScreen::AfterMaskGone([&gone] { gone = true; });
+        c.callBack();
+        m_Clock.frames(1);
+        ASSERT_FALSE(gone);  // fading out
+        EXPECT_EQ(w.InterfaceTweenP->transform().localPosition().x, -253.0f);
+        EXPECT_TRUE(c.isOpen());
+        for (int i = 0; i < 100 && !gone; ++i) m_Clock.frames(1);
+        ASSERT_TRUE(gone);
+        m_Clock.advance(0.3f);
+        EXPECT_FALSE(c.isOpen());
+        m_Clock.advance(2.0f);
+        if (w.m_EquipGetSkillWnd) {
+            m_Clock.advance(1.0f);
+            w.m_EquipGetSkillWnd->CloseWnd();
+        }
+    }
+    (void)badge;
+}
+
+TEST_F(HeroStyleWndTest, TheAutoEquipPanelShowsItsChoicesAndTheSetTypesThePickerAllows) {
+    Own(60);
+    Own(70);
+    HeroStyleWnd& w = Open();
+    const auto interactable = [](const std::vector<Engine::Ref<Engine::Button>>& buttons) {
+        std::vector<bool> on;
+        for (const auto& b : buttons) on.push_back(b->interactable());
+        return on;
+    };
+    struct Case {
+        const char* name;
+        std::function<void()> open, close;
+        std::array<bool, 3> shown;  // AutoAllBtn, AutoBadgeBtn, AutoCrystalBtn
+        int32_t setType;
+        float x;
+    };
+    const Case cases[] = {
+        {"no picker", [] {}, [] {}, {true, true, true}, 0, 0.0f},
+        {"badge picker",
+         [&w] { w.ClickBadgeObj(*w.NowBadge); },
+         [&w] { w.CancelSelectBadge(); },
+         {false, true, false},
+         1,
+         470.0f},
+        {"crystal picker",
+         [&w] { w.ClickCrystal(*w.Crystals[0]); },
+         [&w] { w.CancelSelectCrystal(); },
+         {false, false, true},
+         2,
+         470.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.open();
+        m_Clock.advance(0.3f);
+        w.ClickAutoBtn();
+        EXPECT_EQ(w.SelectInfoWnd->transform().localPosition().x, c.x);
+        EXPECT_EQ(w.AutoAllBtn->activeSelf(), c.shown[0]);
+        EXPECT_EQ(w.AutoBadgeBtn->activeSelf(), c.shown[1]);
+        EXPECT_EQ(w.AutoCrystalBtn->activeSelf(), c.shown[2]);
+        EXPECT_EQ(w.AutoInfo.SetType, c.setType);
+        std::vector<bool> types(3, true);
+        types[static_cast<size_t>(c.setType)] = false;
+        EXPECT_EQ(interactable(w.AutoSetBtns), types);
+        EXPECT_EQ(interactable(w.AutoFocusBtns), (std::vector<bool>{false, true, true, true}));
+        EXPECT_EQ(w.AllBtn->sprite, w.AllSelect);
+        w.CloseAutoSelect();
+        c.close();
+        m_Clock.advance(0.5f);
+    }
+
+    // The chosen focus and set type are the buttons that no longer take a press.
+    w.ClickAutoBtn();
+    Engine::Pointer::tap(ObjectAt(w, "SelectInfoWnd/AutoFocusBtns/2"));
+    Engine::Pointer::tap(ObjectAt(w, "SelectInfoWnd/AutoSetBtns/1"));
+    EXPECT_EQ(w.AutoInfo.Focus, 2);
+    EXPECT_EQ(w.AutoInfo.SetType, 1);
+    EXPECT_EQ(interactable(w.AutoFocusBtns), (std::vector<bool>{true, true, false, true}));
+    EXPECT_EQ(interactable(w.AutoSetBtns), (std::vector<bool>{true, false, true}));
+
+    // A rank turned on lights the toggle and drops the All sprite; All turns every toggle off.
+    Engine::Pointer::tap(ObjectAt(w, "SelectInfoWnd/RankSelectBtns/4"));
+    EXPECT_TRUE(w.RankSelectBtns[3]->IsClick());
+    EXPECT_EQ(w.AllBtn->sprite, w.AllNotSelect);
+    Engine::Pointer::tap(ObjectAt(w, "SelectInfoWnd/AllBtn"));
+    EXPECT_FALSE(w.RankSelectBtns[3]->IsClick());
+    EXPECT_EQ(w.AllBtn->sprite, w.AllSelect);
+    EXPECT_TRUE(w.AutoInfo.RankSelect.empty());
+    // Opening again starts from the defaults.
+    Engine::Pointer::tap(ObjectAt(w, "SelectInfoWnd/RankSelectBtns/2"));
+    w.CloseAutoSelect();
+    w.ClickAutoBtn();
+    EXPECT_FALSE(w.RankSelectBtns[1]->IsClick());
+    EXPECT_EQ(w.AutoInfo.Focus, 0);
+    EXPECT_EQ(interactable(w.AutoFocusBtns), (std::vector<bool>{false, true, true, true}));
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "engine/UI/Pointer.h"
 #include "equipment/style/StylePickers.h"
 #include "gamecore/CoinSystem/Protocols/Structure/CoinData.h"
+#include "equipment/style/CrystalInfoWnd.h"
 #include "tests/equipment/StyleFixture.h"
 
 namespace Velmo::Testing {
@@ -80,13 +81,15 @@ TEST_F(ListPagesTest, BadgeRowsOfFiveAndTheOrdersBreakTiesByItemId) {
     BadgeView& page = Make<BadgeView>(BuildBadgeView, "BadgeView");
     page.SetData();
     ASSERT_EQ(page.AllBadges.size(), 12u);
-    ASSERT_EQ(page.RowObjs.size(), 3u);
-    EXPECT_EQ(page.RowObjs[2]->transform().localPosition().y, -230.0f);
+    ASSERT_EQ(page.cellCount(), 3);
+    const auto rows = page.Scroller->visibleCells();
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[2].cell->transform().localPosition().y, -230.0f);
     const float xs[] = {-246, -98, 50, 198, 346};
-    for (int i = 0; i < 5; ++i) EXPECT_EQ(page.Cells[i]->transform().localPosition().x, xs[i]);
+    for (size_t i = 0; i < 5; ++i) EXPECT_EQ(page.CellAt(i)->transform().localPosition().x, xs[i]);
     // The last row shows two cells and hides three.
-    for (int i = 10; i < 15; ++i) EXPECT_EQ(page.Cells[i]->sceneObject().activeSelf(), i < 12) << i;
-    EXPECT_TRUE(page.Cells[0]->SelectBg->activeSelf());
+    for (size_t i = 10; i < 15; ++i) EXPECT_EQ(page.CellAt(i)->sceneObject().activeSelf(), i < 12) << i;
+    EXPECT_TRUE(page.CellAt(0)->SelectBg->activeSelf());
 
     // Rank descending keeps equal ranks in ascending item id (60 has rank 0, last).
     page.ClickSort(1);
@@ -180,21 +183,23 @@ TEST_F(ListPagesTest, CrystalRowsOfFiveAndTheWornSwitch) {
     page.Initialize();
     page.SetData();
     ASSERT_EQ(page.AllCrystals.size(), 7u);
-    ASSERT_EQ(page.RowObjs.size(), 2u);
-    EXPECT_EQ(page.RowObjs[1]->transform().localPosition().y, -128.0f);
+    ASSERT_EQ(page.cellCount(), 2);
+    const auto rows = page.Scroller->visibleCells();
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[1].cell->transform().localPosition().y, -128.0f);
     const float xs[] = {-291, -139, 13, 165, 317};
-    for (int i = 0; i < 5; ++i) EXPECT_EQ(page.Cells[i]->transform().localPosition().x, xs[i]);
-    EXPECT_TRUE(page.Cells[0]->SelectObj->activeSelf());
-    page.ClickCrystalObj(*page.Cells[3]);
-    EXPECT_FALSE(page.Cells[0]->SelectObj->activeSelf());
-    EXPECT_TRUE(page.Cells[3]->SelectObj->activeSelf());
+    for (size_t i = 0; i < 5; ++i) EXPECT_EQ(page.CellAt(i)->transform().localPosition().x, xs[i]);
+    EXPECT_TRUE(page.CellAt(0)->SelectObj->activeSelf());
+    page.ClickCrystalObj(*page.CellAt(3));
+    EXPECT_FALSE(page.CellAt(0)->SelectObj->activeSelf());
+    EXPECT_TRUE(page.CellAt(3)->SelectObj->activeSelf());
 
     page.ClickSelectSort();
     page.ClickSwitchBtn();
     EXPECT_EQ(page.AllCrystals.size(), 7u);
     page.CloseSelectPart();
     EXPECT_EQ(page.AllCrystals.size(), 6u);
-    EXPECT_TRUE(page.Cells[0]->SelectObj->activeSelf());
+    EXPECT_TRUE(page.CellAt(0)->SelectObj->activeSelf());
 
     // Rank buttons filter at once; the all-ranks button clears them.
     ASSERT_EQ(page.RankSelectBtns.size(), 5u);
@@ -277,9 +282,9 @@ TEST_F(ListPagesTest, TheChosenBadgeShowsItsSkillsAndTheFirstSkillIsPicked) {
     EXPECT_EQ(page.SkillCD->text(), "string#53270");
 
     // A held cell opens the badge popup on the alert canvas.
-    Engine::Pointer::down(page.Cells[0]->sceneObject());
+    Engine::Pointer::down(page.CellAt(0)->sceneObject());
     m_Clock.advance(0.6f);
-    Engine::Pointer::up(page.Cells[0]->sceneObject());
+    Engine::Pointer::up(page.CellAt(0)->sceneObject());
     auto* popup = m_Host.Canvas->getComponentInChildren<BadgeInfoWnd>();
     ASSERT_TRUE(popup);
     EXPECT_EQ(popup->m_Badge->ItemId, 65u);
@@ -289,6 +294,70 @@ TEST_F(ListPagesTest, TheChosenBadgeShowsItsSkillsAndTheFirstSkillIsPicked) {
     EXPECT_EQ(page.SkillComment->text(), "");
     EXPECT_EQ(page.SkillCD->text(), "");
     for (const auto& cell : page.SkillObjs) EXPECT_FALSE(cell->sceneObject().activeSelf());
+}
+
+TEST_F(ListPagesTest, ACrystalCellTapClicksAndItsHoldOpensThePopupWithThePicture) {
+    const_cast<GameCore::ItemSystem::ItemSetting&>(*GData::Settings().Item->Find(70)).Icon = "C70";
+    Own(70);
+    CrystalView& page = Make<CrystalView>(BuildCrystalView, "CrystalView");
+    page.Initialize();
+    page.SetData();
+    ASSERT_TRUE(page.CellAt(0));
+    Engine::Pointer::tap(page.CellAt(0)->sceneObject());
+    EXPECT_EQ(m_Host.Sounds, (std::vector<std::string>{"ClickCrystal"}));
+    Engine::Pointer::down(page.CellAt(0)->sceneObject());
+    m_Clock.advance(0.6f);
+    Engine::Pointer::up(page.CellAt(0)->sceneObject());
+    EXPECT_EQ(m_Host.Sounds.size(), 1u);  // a hold is no click
+    auto* popup = m_Host.Canvas->getComponentInChildren<CrystalInfoWnd>();
+    ASSERT_TRUE(popup);
+    ASSERT_TRUE(popup->CrystalPic);
+
+    // The popup draws the crystal's icon from its atlas.
+    auto icon = std::make_shared<Engine::Sprite>("C70", Engine::Vector2{64, 64});
+    popup->CrystalAtlas = std::make_shared<Engine::SpriteAtlas>("crystals", std::vector{icon});
+    popup->SetData(page.CellAt(0)->m_Crystal);
+    EXPECT_EQ(popup->CrystalPic->sprite, icon);
+}
+
+TEST_F(ListPagesTest, TheCrystalPageMakesOnlyShownRowsAndAChoiceKeepsItsScroll) {
+    for (int i = 0; i < 31; ++i) Own(70);
+    CrystalView& page = Make<CrystalView>(BuildCrystalView, "CrystalView");
+    page.Initialize();
+    page.SetData();
+    Engine::RecyclingList& list = *page.Scroller;
+    EXPECT_EQ(page.cellCount(), 7);
+    EXPECT_LT(list.pooledCellCount(), 7u);
+    list.setScrollOffset(1000.0f);
+    const float bottom = list.scrollOffset();
+    EXPECT_GT(bottom, 0.0f);
+    ASSERT_TRUE(page.CellAt(30));
+    EXPECT_FALSE(page.CellAt(31)->sceneObject().activeSelf());  // past the end of the list
+    page.ClickCrystalObj(*page.CellAt(30));
+    EXPECT_EQ(list.scrollOffset(), bottom);
+    EXPECT_TRUE(page.CellAt(30)->SelectObj->activeSelf());
+    page.SetData();
+    EXPECT_EQ(list.scrollOffset(), 0.0f);
+}
+
+TEST_F(ListPagesTest, TheBadgeGridMakesOnlyShownRowsAndAChoiceKeepsItsScroll) {
+    for (int i = 0; i < 33; ++i) Own(60);
+    BadgeView& page = Make<BadgeView>(BuildBadgeView, "BadgeView");
+    page.SetData();
+    Engine::RecyclingList& list = *page.Scroller;
+    EXPECT_EQ(page.cellCount(), 7);
+    EXPECT_LT(list.pooledCellCount(), 7u);
+    list.setScrollOffset(1000.0f);
+    const float bottom = list.scrollOffset();
+    EXPECT_GT(bottom, 0.0f);
+    ASSERT_TRUE(page.CellAt(32));
+    EXPECT_FALSE(page.CellAt(0));
+    page.ClickBadgeObj(page.CellAt(32));
+    EXPECT_EQ(list.scrollOffset(), bottom);
+    EXPECT_TRUE(page.CellAt(32)->SelectBg->activeSelf());
+    EXPECT_FALSE(page.CellAt(31)->SelectBg->activeSelf());
+    page.SetData();
+    EXPECT_EQ(list.scrollOffset(), 0.0f);
 }
 
 }  // namespace

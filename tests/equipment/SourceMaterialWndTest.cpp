@@ -13,6 +13,10 @@
 #include "gamecore/StageSystem/Protocols/StageProtocols.h"
 #include "gamecore/StageSystem/StageSetting.h"
 #include "social/GuildManager.h"
+#include "app/Attribution/AttributionReporter.h"
+#include "platform/Device/AttributionService.h"
+#include "gamecore/CharacterSystem/Protocols/Structure/AccountData.h"
+#include "app/Managers/Character.h"
 #include "tests/equipment/StyleFixture.h"
 
 #include "engine/Scene/Scene.h"
@@ -402,6 +406,35 @@ TEST_F(SourceMaterialStagesTest, ASweepLocksTheWindowUntilItsReplyAndARefusalAle
     Replies<GameCore::BattleSystem::Protocols::M2C_FastPass>::Handled.Raise(reply);
     EXPECT_FALSE(w->Lock);
     EXPECT_TRUE(AlertWnd::Instance);
+}
+
+TEST_F(SourceMaterialStagesTest, ASweepDoneReportsThePlayersLevelARefusedOneDoesNot) {
+    auto attribution = std::make_shared<Platform::RecordingAttribution>();
+    AttributionReporter::InstallServices(attribution, nullptr);
+    m_Scene.createObject(AttributionReporter::ObjectName).addComponent<AttributionReporter>();
+    auto account = std::make_shared<GameCore::CharacterSystem::Protocols::Structure::AccountData>();
+    account->Level = 21;
+    GData::Character().LoadAccountData(account);
+    m_PassedUpTo = 1001;
+    m_Uses = 3;
+    SourceMaterialWnd* w = Open();
+    ASSERT_TRUE(w && m_Pass.Send);
+    const auto levels = [&attribution] {
+        size_t n = 0;
+        for (const auto& e : attribution->Events()) n += e.Name == "player_level_20";
+        return n;
+    };
+    for (const auto result : {FastPassResult::AP_NOT_ENOUGH, FastPassResult::SUCCESS}) {
+        SCOPED_TRACE(static_cast<int>(result));
+        m_Pass.Send(1001, 1);
+        SourceMaterialWnd::FastPassReply reply;
+        reply.Result = result;
+        Arrive<GameCore::BattleSystem::Protocols::M2C_FastPass>();
+        Replies<GameCore::BattleSystem::Protocols::M2C_FastPass>::Handled.Raise(reply);
+        EXPECT_EQ(levels(), result == FastPassResult::SUCCESS ? 1u : 0u);
+        AlertWnd::Delete();
+    }
+    AttributionReporter::InstallServices(nullptr, nullptr);
 }
 
 TEST_F(SourceMaterialStagesTest, TimeOutsFreeTheWindowAndTheRaidAsksAgain) {

@@ -10,6 +10,7 @@
 #include "engine/UI/Pointer.h"
 #include "equipment/style/HeroStyleWnd.h"
 #include "tests/equipment/StyleFixture.h"
+#include "ui/Dialogs/AlertYesNoWnd.h"
 
 namespace Velmo::Testing {
 namespace {
@@ -105,7 +106,7 @@ TEST_F(StylePickersTest, BadgePickerFiltersClearTheChoiceAndTheSwitchWaitsForThe
 
     int told = 0;
     picker.ClickBadgeAction = [&told](const StyleItemPtr&) { ++told; };
-    picker.ClickBadgeObj(*picker.Cells[0]);
+    picker.ClickBadgeObj(*picker.CellAt(0));
     EXPECT_EQ(told, 1);
     ASSERT_TRUE(picker.SelectBadge);
     EXPECT_TRUE(Engine::Pointer::tap(picker.RankSelectBtns[1]->sceneObject()));  // rank 2
@@ -214,6 +215,249 @@ TEST_F(StylePickersTest, CrystalPickerKeepsOrderAndSwitchOverRefillsButNotRanks)
     EXPECT_EQ(picker.SortText->text(), "string#5381");
     EXPECT_EQ(picker.SwitchKnob->transform().localPosition().x, -140.0f);
     EXPECT_EQ(picker.AllCrystals.size(), 2u);
+}
+
+TEST_F(StylePickersTest, CrystalSlotsShowTheirNumberAndTheCrystalsRank) {
+    auto item = std::make_shared<GameCore::ItemSystem::ItemSetting>();
+    item->Id = 76;
+    item->ItemType = ItemType::Crystal;
+    item->Icon = "C76";
+    AddRow(GData::Settings().Item, item);
+    auto row = std::make_shared<GameCore::ItemSystem::CrystalSetting>();
+    row->Id = 76;
+    row->Rank = 3;
+    row->Name = "Ruby";
+    AddRow(GData::Settings().Crystal, row);
+    Own(76, m_Hero->UniqueId, 7);
+    HeroStyleWnd& w = Open(false);
+    w.ClickCrystal(*w.Crystals[0]);
+    m_Clock.advance(0.3f);
+    HeroChangeCrystal& picker = *w.m_HeroChangeCrystal;
+    ASSERT_EQ(picker.Slots.size(), 4u);
+    // Style B's positions 6 to 9 are slots 1 to 4; the one at 7 holds the crystal.
+    for (size_t i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        const SelectCrystal& slot = *picker.Slots[i];
+        ASSERT_TRUE(slot.NumberPic->sprite);
+        EXPECT_EQ(slot.NumberPic->sprite->name(), "Crystal_Number_" + std::to_string(i + 1));
+        EXPECT_EQ(slot.Filled->activeSelf(), i == 1);
+        EXPECT_EQ(slot.Empty->activeSelf(), i != 1);
+        EXPECT_EQ(slot.Name->text(), i == 1 ? "Ruby" : "-");
+    }
+    EXPECT_EQ(picker.Slots[1]->Rank->text(), "3");
+
+    // A position that is no slot keeps the number shown; a crystal without its crystal row looks
+    // empty.
+    SelectCrystal& slot = *picker.Slots[0];
+    struct Case {
+        int32_t target;
+        uint32_t itemId;
+        const char* number;
+        bool filled;
+    };
+    const Case cases[] = {{9, 76, "Crystal_Number_4", true},  {5, 76, "Crystal_Number_4", true},
+                          {0, 76, "Crystal_Number_4", true},  {2, 70, "Crystal_Number_2", true},
+                          {11, 76, "Crystal_Number_2", true}, {3, 60, "Crystal_Number_3", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.target);
+        slot.SetData(std::make_shared<ItemData>(Guid::NewGuid(), Guid(), c.itemId, 1), c.target);
+        EXPECT_EQ(slot.NumberPic->sprite->name(), c.number);
+        EXPECT_EQ(slot.Filled->activeSelf(), c.filled);
+        EXPECT_EQ(slot.m_Target, c.target);
+    }
+}
+
+// The yes/no dialog shown on the alert canvas, or none.
+AlertYesNoWnd* Question(Engine::SceneObject& canvas) {
+    for (AlertYesNoWnd* box : canvas.getComponentsInChildren<AlertYesNoWnd>())
+        if (box->sceneObject().activeInHierarchy()) return box;
+    return nullptr;
+}
+
+std::string AlertText() { return AlertWnd::Instance ? AlertWnd::Instance->CommentText->text() : std::string(); }
+
+TEST_F(StylePickersTest, ConfirmsRefuseAWrongStyleAndAskBeforeTakingFromAnotherHero) {
+    const Guid other = Guid::NewGuid();
+    const auto guard = Own(63);
+    const auto worn = Own(61, other, 0);
+    Own(70, other, 1);
+    HeroStyleWnd& w = Open();
+
+    // A badge of the other style (the tab's choice after a style switch): refused here.
+    HeroChangeBadge& badges = OpenBadgePicker(w);
+    badges.SelectBadge = guard;
+    badges.ClickChangeBadgeBtn();
+    EXPECT_EQ(AlertText(), "string#3079");
+    EXPECT_FALSE(Question(*m_Host.Canvas));
+    EXPECT_TRUE(m_Client->SentOf<Protocols::C2M_HeroChangeBadge>().empty());
+    AlertWnd::Delete();
+
+    struct Case {
+        const char* name;
+        std::function<void()> choose, confirm;
+        std::function<size_t()> sent;
+        const char *title, *body;
+    };
+    const Case cases[] = {
+        {"badge",
+         [&] {
+             badges.SelectBadge = nullptr;
+             for (size_t i = 0; i < badges.m_BadgeList.size(); ++i)
+                 if (SameItem(badges.m_BadgeList[i], worn)) badges.ClickBadgeObj(*badges.CellAt(i));
+             ASSERT_TRUE(SameItem(badges.SelectBadge, worn));
+         },
+         [&] { badges.ClickChangeBadgeBtn(); },
+         [&] { return m_Client->SentOf<Protocols::C2M_HeroChangeBadge>().size(); }, "string#5353", "string#5354"},
+        {"crystal",
+         [&] {
+             w.CancelSelectBadge();
+             m_Clock.advance(0.5f);
+             w.ClickCrystal(*w.Crystals[0]);
+             m_Clock.advance(0.3f);
+             ASSERT_TRUE(w.m_HeroChangeCrystal);
+             w.m_HeroChangeCrystal->ClickCrystalObj(*w.m_HeroChangeCrystal->CellAt(0));
+         },
+         [&] { w.m_HeroChangeCrystal->ClickOKBtn(); },
+         [&] { return m_Client->SentOf<Protocols::C2M_UpdateCrystal>().size(); }, "string#5355", "string#5356"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.choose();
+        c.confirm();
+        AlertYesNoWnd* ask = Question(*m_Host.Canvas);
+        ASSERT_TRUE(ask);
+        EXPECT_EQ(ask->TitleText->text(), c.title);
+        EXPECT_EQ(ask->CommentText->text(), c.body);
+        EXPECT_EQ(ask->YesBtnText->text(), "string#1017");
+        EXPECT_EQ(ask->NoBtnText->text(), "string#1008");
+        ask->ClickNoBtn();
+        m_Clock.frames(2);
+        EXPECT_EQ(c.sent(), 0u);
+        c.confirm();
+        ask = Question(*m_Host.Canvas);
+        ASSERT_TRUE(ask);
+        ask->ClickYesBtn();
+        m_Clock.frames(2);
+        EXPECT_EQ(c.sent(), 1u);
+    }
+}
+
+TEST_F(StylePickersTest, AutoEquipWithAPickerOpenOnlyChangesThePickersChoice) {
+    Own(62);
+    Own(70);
+    Own(71);
+    HeroStyleWnd& w = Open();
+    struct Case {
+        const char* name;
+        bool badgePicker;
+        int32_t setType;
+        std::vector<int32_t> ranks;
+        const char* alert;
+        std::vector<uint32_t> chosen;  // the badge, or the crystals of slots 1 to 4
+    };
+    const Case cases[] = {
+        {"badge, crystals only", true, 2, {}, "", {}},
+        {"badge, no rank 5", true, 1, {5}, "string#5342", {}},
+        {"badge", true, 1, {}, "", {62}},
+        {"crystals, badge only", false, 1, {}, "", {}},
+        {"crystals, no rank 5", false, 2, {5}, "string#5342", {}},
+        // Attack crystals are no balanced match: the rest, by attack.
+        {"crystals", false, 2, {}, "", {71, 70}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.badgePicker)
+            w.ClickBadgeObj(*w.NowBadge);
+        else
+            w.ClickCrystal(*w.Crystals[0]);
+        m_Clock.advance(0.3f);
+        w.ClickAutoBtn();
+        w.ClickSetTypeBtn(c.setType);
+        w.AutoInfo.RankSelect = c.ranks;
+        w.StartAuto();
+        EXPECT_EQ(AlertText(), c.alert);
+        std::vector<uint32_t> chosen;
+        if (c.badgePicker) {
+            if (w.m_HeroChangeBadge->SelectBadge) chosen.push_back(w.m_HeroChangeBadge->SelectBadge->ItemId);
+        } else {
+            for (const auto& [p, crystal] : w.m_HeroChangeCrystal->NowCrystals)
+                if (crystal) chosen.push_back(crystal->ItemId);
+        }
+        EXPECT_EQ(chosen, c.chosen);
+        EXPECT_FALSE(w.AutoEquip.Pending());
+        AlertWnd::Delete();
+        w.CloseAutoSelect();
+        w.ClickBackBtn();
+        m_Clock.advance(0.5f);
+    }
+    EXPECT_TRUE(m_Client->SentOf<Protocols::C2M_HeroAutoEquip>().empty());
+}
+
+TEST_F(StylePickersTest, TheCrystalListMakesOnlyShownRowsAndAChoiceKeepsItsScroll) {
+    for (int i = 0; i < 30; ++i) Own(i % 2 ? 71 : 70);
+    HeroStyleWnd& w = Open();
+    w.ClickCrystal(*w.Crystals[0]);
+    m_Clock.advance(0.3f);
+    HeroChangeCrystal& picker = *w.m_HeroChangeCrystal;
+    Engine::RecyclingList& list = *picker.List;
+    ASSERT_EQ(picker.AllCrystals.size(), 30u);
+    EXPECT_EQ(picker.cellCount(), 8);  // rows of four, the last one half full
+    EXPECT_LT(list.pooledCellCount(), 8u);
+
+    // Scrolled to the last row: its two cells past the list's end are empty.
+    list.setScrollOffset(1000.0f);
+    const float bottom = list.scrollOffset();
+    EXPECT_GT(bottom, 0.0f);
+    ASSERT_TRUE(picker.CellAt(29));
+    EXPECT_EQ(picker.CellAt(29)->m_Crystal, picker.AllCrystals[29]);
+    EXPECT_FALSE(picker.CellAt(0));
+    const auto* last = list.visibleCells().back().cell->getComponent<MultiCrystalObj>();
+    EXPECT_FALSE(last->GetCrystalAtIndex(2)->m_Crystal);
+    EXPECT_FALSE(last->GetCrystalAtIndex(4));
+
+    // A choice, a slot tap and the auto choice keep the place; a rank filter starts from the top.
+    struct Case {
+        const char* name;
+        std::function<void()> act;
+        bool kept;
+    };
+    const Case cases[] = {
+        {"choice", [&] { picker.ClickCrystalObj(*picker.CellAt(28)); }, true},
+        {"slot", [&] { picker.ClickSelectCrystal(*picker.Slots[0]); }, true},
+        {"auto", [&] { picker.AutoSelectCrystal({}); }, true},
+        {"filter", [&] { picker.RankSelectBtns[0]->ClickBtn(); }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        list.setScrollOffset(bottom);
+        c.act();
+        EXPECT_EQ(list.scrollOffset(), c.kept ? bottom : 0.0f);
+    }
+}
+
+TEST_F(StylePickersTest, TheBadgeListMakesOnlyShownRowsAndAChoiceKeepsItsScroll) {
+    for (int i = 0; i < 22; ++i) Own(i % 2 ? 61 : 62);
+    HeroStyleWnd& w = Open();
+    HeroChangeBadge& picker = OpenBadgePicker(w);
+    Engine::RecyclingList& list = *picker.List;
+    ASSERT_EQ(picker.m_BadgeList.size(), 22u);
+    EXPECT_EQ(picker.cellCount(), 6);
+    EXPECT_LT(list.pooledCellCount(), 6u);
+    list.setScrollOffset(1000.0f);
+    const float bottom = list.scrollOffset();
+    EXPECT_GT(bottom, 0.0f);
+    ASSERT_TRUE(picker.CellAt(21));
+    EXPECT_FALSE(picker.CellAt(0));
+
+    // The choice is marked where it shows and the list stays; a rank filter starts from the top.
+    picker.ClickBadgeObj(*picker.CellAt(21));
+    EXPECT_EQ(list.scrollOffset(), bottom);
+    EXPECT_TRUE(SameItem(picker.SelectBadge, picker.m_BadgeList[21]));
+    EXPECT_TRUE(picker.CellAt(21)->SelectPic->activeSelf());
+    EXPECT_FALSE(picker.CellAt(20)->SelectPic->activeSelf());
+    picker.RankSelectBtns[2]->ClickBtn();
+    EXPECT_EQ(list.scrollOffset(), 0.0f);
+    EXPECT_TRUE(picker.CellAt(0));
 }
 
 }  // namespace
