@@ -278,9 +278,7 @@ void HeroChangeBadge::Reload() {
     if (List) ListReload::Reload(*List, true);
 }
 
-int HeroChangeBadge::cellCount() const {
-    return static_cast<int>((m_BadgeList.size() + NumberOfCellsPerRow - 1) / NumberOfCellsPerRow);
-}
+int HeroChangeBadge::cellCount() const { return StyleEquip::RowCount(m_BadgeList.size(), NumberOfCellsPerRow); }
 
 void HeroChangeBadge::fillCell(SceneObject& row, int index) {
     auto* cells = row.getComponent<MultiEquipBadge>();
@@ -522,9 +520,7 @@ void HeroChangeCrystal::Reload() {
     if (List) ListReload::Reload(*List, true);
 }
 
-int HeroChangeCrystal::cellCount() const {
-    return static_cast<int>((AllCrystals.size() + NumberOfCellsPerRow - 1) / NumberOfCellsPerRow);
-}
+int HeroChangeCrystal::cellCount() const { return StyleEquip::RowCount(AllCrystals.size(), NumberOfCellsPerRow); }
 
 void HeroChangeCrystal::fillCell(SceneObject& row, int index) {
     auto* cells = row.getComponent<MultiCrystalObj>();
