@@ -35,6 +35,7 @@
 #include "gamecore/FriendSystem/Protocols/FriendProtocols.h"
 #include "gamecore/FriendSystem/Protocols/Structure/FriendInfo.h"
 #include "gamecore/FriendSystem/Protocols/Structure/InviteRewardData.h"
+#include "gamecore/GuideSystem/GuideEnumerations.h"
 #include "gamecore/Guilds/Protocols/Structure/GuildData.h"
 #include "gamecore/HeroSystem/Protocols/Structure/DrawCardData.h"
 #include "gamecore/HeroSystem/Protocols/Structure/HeroData.h"
@@ -129,6 +130,9 @@ struct LocalAccount {
     // The game data the answers read (LocalTablesOf): the server's own set, on the battle fixture's
     // tables for an account with a battle record; none until a server sets it.
     std::shared_ptr<const GameCore::GameSettingContext> Tables{};
+    // Game-data parameters (id to value) the server's tables hold for this account in place of the
+    // fixture's (SetLocalParameters); none for most accounts.
+    std::map<uint32_t, uint32_t> Parameters{};
     std::string Account = "local-account-1";
     // Empty: an account without a role yet.
     std::string Name = "Tester";
@@ -316,9 +320,12 @@ std::shared_ptr<GameCore::FriendSystem::Protocols::M2C_LoadFriend> FriendLoad(co
 // An account that holds the fixture battle of the battle fixture data: its three heroes on stage
 // 10001 against two waves of one monster each; the heroes are the account's own.
 LocalAccount FixtureBattleAccount();
-// Feature tutorials (server/LocalAnswersGuide.cpp): the world-map account with only the quest,
-// shop and nine-grid tutorial still to come, whose unlock stage 10001 is cleared already or not.
-LocalAccount FixtureFeatureTutorialAccount(bool unlockCleared);
+// Feature tutorials (server/LocalAnswersGuide.cpp): the world-map account with only the group's
+// tutorial still to come (quest, shop and nine-grid; badge strengthen; hero rank-up; skill
+// level-up), unlocked by stage 10001, which is cleared already or not. The battle tables unlock the
+// first at that stage for every account on them; the others only for this account, whose
+// parameters name it.
+LocalAccount FixtureFeatureTutorialAccount(GameCore::GuideSystem::DispersionGroup group, bool unlockCleared);
 
 class LocalAnswers {
 public:

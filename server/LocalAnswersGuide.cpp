@@ -8,6 +8,7 @@
 #include <climits>
 #include <cstdio>
 #include <iostream>
+#include <optional>
 #include <random>
 #include <string>
 #include <string_view>
@@ -23,6 +24,7 @@
 #include "gamecore/HeroSystem/DrawCardSetting.h"
 #include "gamecore/HeroSystem/HeroSetting.h"
 #include "gamecore/ItemSystem/ItemSetting.h"
+#include "gamecore/ParameterDefine.h"
 #include "server/LocalAnswers.h"
 
 namespace Velmo::Testing {
@@ -192,14 +194,31 @@ void AddLocalAnswersGuide(LocalAnswers& answers) {
     });
 }
 
-LocalAccount FixtureFeatureTutorialAccount(bool unlockCleared) {
+LocalAccount FixtureFeatureTutorialAccount(GameCore::GuideSystem::DispersionGroup group, bool unlockCleared) {
+    using G = GameCore::GuideSystem::DispersionGroup;
+    using P = GameCore::ParameterDefine;
+    // The battle tables' stage that unlocks the tutorial.
+    constexpr uint32_t UnlockStageId = 10001;
+    // The tutorials that come due, each with the parameter naming its unlock stage; the tables
+    // already name the stage for the first.
+    constexpr std::pair<G, std::optional<P>> Tutorials[] = {
+        {G::Quest_Shop_Jiugongge, std::nullopt},
+        {G::Badge_Strengthen, P::Open_Badge_Strengthen_Stage_Id},
+        {G::Hero_Rank_Up, P::Open_Hero_Rank_Up_Stage_Id},
+        {G::Skill_Level_Up, P::Open_Skill_Level_Up_Stage_Id},
+    };
     LocalAccount account = FixtureStageAccount();
-    // The quest, shop and nine-grid tutorial is the one still to come; the others are done.
+    // The group's tutorial is the one still to come; the others are done.
     account.FeatureTutorialsDone = false;
-    account.GuideDispersionFlag = (int64_t{1} << 11) | (int64_t{1} << 13) | (int64_t{1} << 14);
+    account.GuideDispersionFlag = 0;
+    for (const auto& [tutorial, parameter] : Tutorials) {
+        if (tutorial != group) {
+            account.GuideDispersionFlag |= int64_t{1} << static_cast<uint32_t>(tutorial);
+        } else if (parameter) {
+            account.Parameters[static_cast<uint32_t>(*parameter)] = UnlockStageId;
+        }
+    }
     if (unlockCleared) {
-        // The battle tables' stage that unlocks that tutorial.
-        constexpr uint32_t UnlockStageId = 10001;
         auto cleared = std::make_shared<GameCore::StageSystem::Protocols::Structure::StageData>(
             account.Heroes.front()->AccountId, UnlockStageId);
         cleared->WinTimes = 1;

@@ -26,6 +26,7 @@ std::string Quote(const std::string& arg) {
 }
 
 using Velmo::Testing::LocalAccount;
+using Tutorial = GameCore::GuideSystem::DispersionGroup;
 
 // The fixture accounts the login can hand over, by the name --account takes.
 struct AccountChoice {
@@ -91,11 +92,20 @@ const AccountChoice Accounts[] = {
      "the guild-raid one in week 2, week 1's boss felled yesterday and its reward not yet claimed"},
     {"guild-apply", Velmo::Testing::FixtureGuildApplyAccount,
      "the home one, whose guild lobby also lists a public guild that reviews join requests"},
-    {"feature-map", [] { return Velmo::Testing::FixtureFeatureTutorialAccount(false); },
+    {"feature-map", [] { return Velmo::Testing::FixtureFeatureTutorialAccount(Tutorial::Quest_Shop_Jiugongge, false); },
      "the stage one with the quest, shop and nine-grid tutorial still to come, due once stage 10001 is "
      "cleared"},
-    {"feature", [] { return Velmo::Testing::FixtureFeatureTutorialAccount(true); },
+    {"feature", [] { return Velmo::Testing::FixtureFeatureTutorialAccount(Tutorial::Quest_Shop_Jiugongge, true); },
      "the feature-map one with stage 10001 cleared already, so that the tutorial comes due at the login"},
+    {"feature-badge-map", [] { return Velmo::Testing::FixtureFeatureTutorialAccount(Tutorial::Badge_Strengthen, false); },
+     "the stage one with the badge-strengthen tutorial still to come; stage 10001 unlocks badges for it, "
+     "and clearing it brings the tutorial"},
+    {"feature-rank-up-map", [] { return Velmo::Testing::FixtureFeatureTutorialAccount(Tutorial::Hero_Rank_Up, false); },
+     "the stage one with the hero rank-up tutorial still to come; stage 10001 unlocks rank-ups for it, and "
+     "clearing it brings the tutorial"},
+    {"feature-skill-map", [] { return Velmo::Testing::FixtureFeatureTutorialAccount(Tutorial::Skill_Level_Up, false); },
+     "the stage one with the skill level-up tutorial still to come; stage 10001 unlocks skill level-ups for "
+     "it, and clearing it brings the tutorial"},
 };
 
 int Usage() {

@@ -3,7 +3,10 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 #include <stdexcept>
+
+#include <pugixml.hpp>
 
 #include "gamecore/GameSettingContext.h"
 #include "server/LocalAnswers.h"
@@ -33,6 +36,31 @@ LocalTableFiles ReadLocalTableFiles(bool battle) {
         for (const fs::directory_entry& entry : fs::directory_iterator(BattleDataDir()))
             if (entry.path().extension() == ".xml") files[entry.path().filename().string()] = ReadFile(entry.path());
     return files;
+}
+
+void SetLocalParameters(LocalTableFiles& files, const std::map<uint32_t, uint32_t>& parameters) {
+    if (parameters.empty()) return;
+    const auto file = files.find("parameter.xml");
+    if (file == files.end()) throw std::runtime_error("local-game-server: no table file parameter.xml");
+    pugi::xml_document document;
+    const pugi::xml_parse_result parsed =
+        document.load_buffer(file->second.data(), file->second.size(), pugi::parse_default | pugi::parse_declaration);
+    pugi::xml_node root = document.child("root");
+    if (!parsed || !root)
+        throw std::runtime_error(std::string("local-game-server: parameter.xml is unreadable: ") +
+                                 (parsed ? "no root element" : parsed.description()));
+    for (const auto& [id, value] : parameters) {
+        const std::string key = std::to_string(id);
+        // The table refuses two rows of one id: the fixture's row goes.
+        while (pugi::xml_node held = root.find_child_by_attribute("parameter", "id", key.c_str()))
+            root.remove_child(held);
+        pugi::xml_node row = root.append_child("parameter");
+        row.append_attribute("id") = key.c_str();
+        row.append_attribute("value") = std::to_string(value).c_str();
+    }
+    std::ostringstream text;
+    document.save(text, "  ", pugi::format_default, pugi::encoding_utf8);
+    file->second = text.str();
 }
 
 std::shared_ptr<GameCore::GameSettingContext> LoadLocalTables(const LocalTableFiles& files) {

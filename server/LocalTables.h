@@ -1,9 +1,10 @@
 // The game data the local server serves and answers from: the fixture tables, with the battle
 // fixture's files in place of the general ones of the same name for an account that holds a
-// battle. They are loaded once, through the game-data loader the client uses, into one context
-// that every answer reads.
+// battle, and the account's own parameters over those files' rows. They are loaded once, through
+// the game-data loader the client uses, into one context that every answer reads.
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -21,6 +22,11 @@ using LocalTableFiles = std::map<std::string, std::string>;
 
 // The fixture's table files; with `battle`, the battle fixture's over them.
 LocalTableFiles ReadLocalTableFiles(bool battle);
+
+// The files with each of `parameters` (id to value) as the one row of its id in parameter.xml,
+// so that a feature can be locked for one account without locking it for every other on the same
+// tables. A parameter file that is missing or unreadable is an error naming it.
+void SetLocalParameters(LocalTableFiles& files, const std::map<uint32_t, uint32_t>& parameters);
 
 // The tables of those files, with the row indexes their load checks fill (a held battle's replay
 // reads them).

@@ -1,16 +1,21 @@
 // The local server's tutorial answers over the fixture account: a feature tutorial is recorded
 // once, a main-group save moves the step, and the
 // tutorial draw's confirmation replays the draws of the seed it handed out (only that seed, once).
+// The feature-tutorial accounts each have their one tutorial come due once its stage is cleared.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <utility>
 #include <tuple>
 #include <vector>
 
 #include "gamecore/GameSettingContext.h"
+#include "gamecore/GameSettingContextExtensions.h"
 #include "gamecore/GuideSystem/GuideSetting.h"
 #include "gamecore/GuideSystem/Protocols/GuideProtocols.h"
+#include "gamecore/StageSystem/StageSetting.h"
 #include "server/LocalAnswers.h"
+#include "server/LocalGameServer.h"
 
 namespace Velmo::Testing {
 namespace {
@@ -165,6 +170,55 @@ TEST(LocalAnswersGuideTest, TheDrawConfirmationNeverMovesTheStepBack) {
     EXPECT_EQ(reply->Result, M2C_GuideDrawConfirm::ResultType::Success);
     EXPECT_EQ(reply->GuideData->MainGuideStep, 3u);
     EXPECT_EQ(account.MainGuideStep, 3u);
+}
+
+// The client's rule over what the server hands out: a feature tutorial is due when its bit is
+// clear and the stage its parameter names (none: at once) has been won.
+std::vector<G> DueFeatureTutorials(const LocalAccount& account) {
+    using P = GameCore::ParameterDefine;
+    const std::pair<G, P> tutorials[] = {{G::Quest_Shop_Jiugongge, P::Open_Quest_Shop_Jiugongge_Stage_Id},
+                                         {G::Badge_Strengthen, P::Open_Badge_Strengthen_Stage_Id},
+                                         {G::Hero_Rank_Up, P::Open_Hero_Rank_Up_Stage_Id},
+                                         {G::Skill_Level_Up, P::Open_Skill_Level_Up_Stage_Id}};
+    auto guide = std::make_shared<Structure::GuideData>();
+    guide->DispersionFlag = account.GuideDispersionFlag;
+    std::vector<G> due;
+    for (const auto& [group, parameter] : tutorials) {
+        const auto stageId =
+            GameCore::GameSettingContextExtensions::GetParameter<uint32_t>(LocalTablesOf(account), parameter);
+        const bool won = std::any_of(account.Stages.begin(), account.Stages.end(), [&](const auto& stage) {
+            return stage->StageId == stageId && stage->WinTimes > 0;
+        });
+        if (!guide->CheckDispersion(group) && (stageId == 0 || won)) due.push_back(group);
+    }
+    return due;
+}
+
+// Each account opens its own tutorial and no other: before the stage none is due (the other
+// accounts on these tables keep these features unlocked), after it only the account's group.
+TEST(LocalAnswersGuideTest, AFeatureTutorialAccountHasOnlyItsTutorialDueOnceItsStageIsWon) {
+    for (const G group : {G::Quest_Shop_Jiugongge, G::Badge_Strengthen, G::Hero_Rank_Up, G::Skill_Level_Up}) {
+        SCOPED_TRACE(static_cast<int>(group));
+        for (const bool cleared : {false, true}) {
+            LocalGameServer::Options options;
+            options.Account = FixtureFeatureTutorialAccount(group, cleared);
+            LocalGameServer server(options);
+            const LocalAccount account = server.Account();
+            EXPECT_EQ(DueFeatureTutorials(account), cleared ? std::vector<G>{group} : std::vector<G>{});
+            // The map can sortie the stage: it is one of the tables served.
+            ASSERT_TRUE(account.Tables->Stage);
+            EXPECT_NE(account.Tables->Stage->Find(10001), nullptr);
+        }
+    }
+    // Every other account on these tables finds those features open from the start.
+    LocalGameServer::Options options;
+    options.Account = FixtureStageAccount();
+    LocalGameServer server(options);
+    using P = GameCore::ParameterDefine;
+    for (const P parameter :
+         {P::Open_Badge_Strengthen_Stage_Id, P::Open_Hero_Rank_Up_Stage_Id, P::Open_Skill_Level_Up_Stage_Id})
+        EXPECT_EQ(GameCore::GameSettingContextExtensions::GetParameter<uint32_t>(*server.Account().Tables, parameter),
+                  0u);
 }
 
 // The accounts start with the main tutorial over: their step is the fixture guide table's last main
