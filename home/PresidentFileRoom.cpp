@@ -374,6 +374,10 @@ void BuildPresidentFileRoom(SceneObject& root) {
     b.button("StoryArea/ActivityStoryBtn", &W::ClickActivityStoryBtn);
     b.object("ChapterArea", &W::m_ChapterArea).setActive(false);
     b.button("ChapterArea/BackBtn", &W::OpenSelectStoryArea);
+    // Below the chapter list, which would otherwise cover it wherever the president's picture
+    // pushes the tiles.
+    b.part("ChapterArea/BackBtn").transform().setSize({160.0f, 64.0f});
+    b.part("ChapterArea/BackBtn").transform().setLocalPosition({W::ListPosition.x, 290.0f, 0.0f});
     b.label("ChapterArea/NoChapterWord");
     b.part("ChapterArea/NoChapterWord", &W::NoChapterWord).setActive(false);
     b.object("SubchapterArea", &W::m_SubchapterArea).setActive(false);

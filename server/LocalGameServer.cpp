@@ -35,6 +35,7 @@
 #include "gamecore/SupportSystem/Protocols/SupportProtocols.h"
 #include "gamecore/TimeControlSystem/Protocols/TimeControlProtocols.h"
 #include "gamecore/VIPSystem/Protocols/VIPProtocols.h"
+#include "server/FixtureBundles.h"
 #include "server/LocalTables.h"
 
 namespace Velmo::Testing {
@@ -238,13 +239,9 @@ LocalGameServer::LocalGameServer(Options options)
     // The battle fixture's pictures whose cut-scenes the client links in (cutscene/LocalCutScenes).
     for (const std::string picture : {"Blaze", "Style_Attack", "Style_Guard"})
         WriteFile(source / "Skill" / (picture + ".prefab"), "cut-scene " + picture);
-    // A bundle for each folder of pictures, sounds and effects the client asks for, so that every
-    // bundle it names is in the manifest; each holds a placeholder, as no art is here.
-    {
-        std::ifstream list(fs::path(VELMO_SERVER_DATA_DIR) / "bundles.txt");
-        for (std::string line; std::getline(list, line);)
-            if (!line.empty() && !line.starts_with("#")) WriteFile(source / line / "placeholder.txt", line);
-    }
+    // Every picture, sound, atlas and effect the client asks for, as a placeholder of its kind, as
+    // no art is here.
+    WriteFixtureBundleSources(source);
     Engine::PackOptions pack;
     pack.manifestName = "linux";
     Engine::BundlePacker::packFolder(source, m_Folder / "bundles", pack);

@@ -1,7 +1,12 @@
 #include "engine/Bundles/AssetBundle.h"
 
+#include "engine/Assets/AudioClip.h"
 #include "engine/Assets/PictureHeader.h"
+#include "engine/Assets/Prefab.h"
+#include "engine/Assets/SoundHeader.h"
 #include "engine/Assets/Sprite.h"
+#include "engine/Assets/SpriteAtlasText.h"
+#include "engine/Console.h"
 
 #include <algorithm>
 #include <cctype>
@@ -46,6 +51,10 @@ bool equalsIgnoreCase(std::string_view a, std::string_view b) {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
                return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
            });
+}
+
+bool endsWithIgnoreCase(std::string_view text, std::string_view suffix) {
+    return text.size() >= suffix.size() && equalsIgnoreCase(text.substr(text.size() - suffix.size()), suffix);
 }
 
 }  // namespace
@@ -113,11 +122,30 @@ std::shared_ptr<Asset> AssetBundle::make(const std::string& path) {
         const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
         asset = std::make_shared<BundleManifest>(BundleManifest::parse(text));
     }
+    // An atlas entry is our text form or nothing: a text asset in its place would only fail
+    // later, at the cast, without saying why.
+    if (!asset && endsWithIgnoreCase(path, SpriteAtlasExtension)) {
+        const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+        try {
+            asset = ParseSpriteAtlas(assetNameOf(path), text);
+        } catch (const std::invalid_argument& e) {
+            Console::warning("Bundle " + m_Name + ": entry " + path + " is no sprite atlas: " + e.what());
+        }
+        m_Loaded[path] = asset;
+        return asset;
+    }
+    // Only the exact text makes an empty template: any other unknown template (a window whose
+    // builder is not linked in) stays no template, as windows expect their own component on one.
+    if (!asset && endsWithIgnoreCase(path, PrefabExtension) &&
+        std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()) == EmptyPrefabText)
+        asset = std::make_shared<Prefab>(assetNameOf(path), SceneObject::createDetached(assetNameOf(path)));
     // A picture is a sprite of its native size, so a folder of frames loads as a frame set.
     if (!asset)
         if (const auto size = ReadPictureSize(bytes))
             asset = std::make_shared<Sprite>(assetNameOf(path),
                                              Vector2(static_cast<float>(size->width), static_cast<float>(size->height)));
+    if (!asset)
+        if (const auto length = ReadSoundLength(bytes)) asset = std::make_shared<AudioClip>(assetNameOf(path), *length);
     if (!asset) asset = std::make_shared<TextAsset>(assetNameOf(path), bytes);
     m_Loaded[path] = asset;
     return asset;
@@ -132,7 +160,8 @@ std::shared_ptr<Asset> AssetBundle::loadAsset(std::string_view path) {
 std::vector<std::shared_ptr<Asset>> AssetBundle::loadAllAssets() {
     std::vector<std::shared_ptr<Asset>> out;
     if (m_Unloaded) return out;
-    for (const auto& [path, data] : m_Entries) out.push_back(make(path));
+    for (const auto& [path, data] : m_Entries)
+        if (auto asset = make(path)) out.push_back(std::move(asset));
     return out;
 }
 

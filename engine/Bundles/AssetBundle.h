@@ -4,8 +4,12 @@
 //     u32 data length, data          (all integers little-endian)
 //
 // A path the asset catalogue knows (an interface asset written as a builder, a registered sprite
-// or clip) loads as the catalogue's object; the manifest entry loads as a BundleManifest; a PNG or
-// JPEG picture as a Sprite of its native size; any other entry as a TextAsset of its bytes.
+// or clip) loads as the catalogue's object; the manifest entry loads as a BundleManifest; an entry
+// ending in ".spriteatlas" as a SpriteAtlas of its text (engine/Assets/SpriteAtlasText.h), or as
+// nothing, with a warning naming it, when that text is malformed; an entry ending in ".prefab"
+// whose text is exactly EmptyPrefabText as a Prefab of one root without components (a stand-in
+// for an effect); a PNG or JPEG picture as a Sprite of its native size; an MP3 sound as an
+// AudioClip of its length; any other entry as a TextAsset of its bytes.
 #pragma once
 
 #include "engine/Assets/AssetCatalogue.h"
@@ -39,6 +43,9 @@ private:
 class AssetBundle : public std::enable_shared_from_this<AssetBundle> {
 public:
     using Entries = std::map<std::string, std::vector<std::uint8_t>>;
+    static constexpr std::string_view SpriteAtlasExtension = ".spriteatlas";
+    static constexpr std::string_view PrefabExtension = ".prefab";
+    static constexpr std::string_view EmptyPrefabText = "VelmoEmptyPrefab 1\n";
 
     // Bundles are shared (std::make_shared): asynchronous loads keep them alive.
     AssetBundle(std::string name, Entries entries) : m_Name(std::move(name)), m_Entries(std::move(entries)) {}

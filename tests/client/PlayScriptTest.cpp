@@ -241,8 +241,10 @@ TEST_P(PlayScriptRunTest, PassesAgainstTheLocalServer) {
     const ClientRun run = Play(PlayFolder() / GetParam());
     EXPECT_EQ(run.Status, 0) << run.Output;
     EXPECT_THAT(run.Output, HasSubstr("Play script passed")) << run.Output;
-    // Every bundle the client names is one the server's manifest lists.
+    // Every bundle the client names is one the server's manifest lists, and every asset it
+    // preloads is in its bundle with the type asked for.
     EXPECT_THAT(run.Output, Not(HasSubstr("Hash of Bundle"))) << run.Output;
+    EXPECT_THAT(run.Output, Not(HasSubstr("Preload gave up"))) << run.Output;
     for (const std::string& print : ReadServerNeeds(PlayFolder() / GetParam()).Prints)
         EXPECT_THAT(run.Output, HasSubstr(print));
 }

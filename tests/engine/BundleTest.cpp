@@ -1,9 +1,13 @@
 // Bundles: pack a folder, read the manifest bundle, dependencies, cache by exact hash, failures.
 #include "engine/Assets/AssetCatalogue.h"
+#include "engine/Assets/AudioClip.h"
+#include "engine/Assets/Prefab.h"
 #include "engine/Assets/Sprite.h"
+#include "engine/Assets/SpriteAtlas.h"
 #include "engine/Bundles/BundleCache.h"
 #include "engine/Bundles/BundlePacker.h"
 #include "engine/Bundles/BundleRequest.h"
+#include "engine/Console.h"
 #include "engine/ScriptedClock.h"
 #include "engine/Scene/Scene.h"
 
@@ -205,6 +209,44 @@ TEST(BundleArchiveTest, PicturesLoadAsSpritesOfTheirSizeAndTheRestAsText) {
         }
     EXPECT_EQ(sprites, (std::vector<std::string>{"wa_01", "wa_02"}));
     EXPECT_TRUE(bundle->loadAsset<TextAsset>("notes"));
+}
+
+TEST(BundleArchiveTest, AtlasesSoundsAndEmptyTemplatesLoadAsTheirTypesAndAMalformedAtlasAsNothing) {
+    const auto bytes = [](std::string_view text) { return std::vector<std::uint8_t>(text.begin(), text.end()); };
+    std::vector<std::uint8_t> mp3(144, 0);  // one silent MPEG 1 layer III frame: 32 kbit/s, 32 kHz
+    mp3[0] = 0xFF;
+    mp3[1] = 0xFB;
+    mp3[2] = 0x18;
+    mp3[3] = 0xC0;
+    auto bundle = AssetBundle::parse(
+        "hero",
+        AssetBundle::write({{"Assets/Bundles/HeroSD/101/101.spriteatlas", bytes("VelmoSpriteAtlas 1\nwa_01 9 7\n")},
+                            {"Assets/Bundles/HeroSD/101/Broken.SpriteAtlas", bytes("wa_01 9 7\n")},
+                            {"Assets/Bundles/Voice/v101_act.mp3", mp3},
+                            {"Assets/Bundles/Skill/Slash.prefab", bytes("VelmoEmptyPrefab 1\n")},
+                            {"Assets/Bundles/GUI/Tiny/TinyWnd.prefab", bytes("VelmoEmptyPrefab 1\nTiny")}}));
+    ScopedConsoleCapture console;
+    const auto atlas = bundle->loadAsset<SpriteAtlas>("Assets/Bundles/HeroSD/101/101.spriteatlas");
+    ASSERT_TRUE(atlas);
+    EXPECT_EQ(atlas->getSprite("wa_01")->nativeSize(), Vector2(9.0f, 7.0f));
+    const auto clip = bundle->loadAsset<AudioClip>("v101_act");
+    ASSERT_TRUE(clip);
+    EXPECT_FLOAT_EQ(clip->length(), 1152.0f / 32000.0f);
+    const auto effect = bundle->loadAsset<Prefab>("Slash");
+    ASSERT_TRUE(effect);
+    EXPECT_EQ(effect->root().childCount(), 0u);
+    // Any other text is no template: a window whose builder is missing must not get an empty one.
+    EXPECT_FALSE(bundle->loadAsset<Prefab>("TinyWnd"));
+    EXPECT_TRUE(console.lines().empty());
+
+    EXPECT_FALSE(bundle->loadAsset("Broken"));
+    ASSERT_EQ(console.lines().size(), 1u);
+    EXPECT_EQ(console.lines()[0].type, LogType::Warning);
+    EXPECT_NE(console.lines()[0].text.find("Assets/Bundles/HeroSD/101/Broken.SpriteAtlas"), std::string::npos);
+    EXPECT_NE(console.lines()[0].text.find("line 1: expected the header"), std::string::npos);
+    // Loading all leaves the refused entry out, and says so only once.
+    EXPECT_EQ(bundle->loadAllAssets().size(), 4u);
+    EXPECT_EQ(console.lines().size(), 1u);
 }
 
 TEST(BundleArchiveTest, MalformedArchivesAreRejectedWithAReason) {

@@ -5,14 +5,45 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/Assets/AudioClip.h"
+#include "engine/Assets/Prefab.h"
+#include "engine/Assets/Sprite.h"
+#include "engine/Assets/SpriteAtlas.h"
+#include "engine/Bundles/AssetBundle.h"
 #include "gamecore/GameSettingContext.h"
 #include "gamecore/ShopSystem/ShopItemSetting.h"
 #include "gamecore/StageSystem/StageSetting.h"
+#include "server/FixtureBundles.h"
 #include "server/LocalAnswers.h"
 #include "server/LocalGameServer.h"
 
 namespace Velmo::Testing {
 namespace {
+
+// A placeholder the client cannot load as the type it asks for would fail its preload.
+TEST(LocalGameServerTest, PlaceholderAssetsLoadAsTheTypeOfTheirExtension) {
+    const std::vector<std::string> paths = {"HeroPic/101/101.png", "Voice/v100_greet.mp3", "HeroSD/101/101.spriteatlas",
+                                            "Skill/Slash.prefab"};
+    Engine::AssetBundle::Entries entries;
+    for (const std::string& path : paths) {
+        const std::string bytes = PlaceholderAsset(path);
+        entries[path] = std::vector<std::uint8_t>(bytes.begin(), bytes.end());
+    }
+    auto bundle = Engine::AssetBundle::parse("fixture", Engine::AssetBundle::write(entries));
+    const auto sprite = bundle->loadAsset<Engine::Sprite>(paths[0]);
+    ASSERT_TRUE(sprite);
+    EXPECT_EQ(sprite->nativeSize(), Engine::Vector2(1.0f, 1.0f));
+    const auto clip = bundle->loadAsset<Engine::AudioClip>(paths[1]);
+    ASSERT_TRUE(clip);
+    EXPECT_GT(clip->length(), 0.0f);
+    const auto atlas = bundle->loadAsset<Engine::SpriteAtlas>(paths[2]);
+    ASSERT_TRUE(atlas);
+    EXPECT_TRUE(atlas->getSprite("101"));
+    const auto prefab = bundle->loadAsset<Engine::Prefab>(paths[3]);
+    ASSERT_TRUE(prefab);
+    EXPECT_EQ(prefab->root().childCount(), 0u);
+    EXPECT_THROW(PlaceholderAsset("Skill/notes.txt"), std::invalid_argument);
+}
 
 TEST(LocalGameServerTest, AnswersFromTheTablesItServesForItsAccount) {
     struct Case {
