@@ -13,6 +13,7 @@
 #include "equipment/HeroParts.h"
 #include "equipment/ItemExtensions.h"
 #include "equipment/style/CrystalInfoWnd.h"
+#include "equipment/style/RowCells.h"
 #include "equipment/style/StylePickers.h"
 #include "equipment/style/StyleEquipRules.h"
 #include "gamecore/GameSettingContext.h"
@@ -141,23 +142,15 @@ void MultiBadgeObjs::SetData(const std::vector<StyleItemPtr>& list, size_t start
                              const std::function<void(SelectBadgeObj*)>& clickAction,
                              const std::function<void(SelectBadgeObj*)>& longPressAction, const StyleItemPtr& selected) {
     if (!IsInit && SelectBadgeObjPrefab) {
-        for (size_t i = 0; i < CellsPerRow; ++i) {
-            SelectBadgeObj& cell = sceneObject().scene()->instantiate(*SelectBadgeObjPrefab, &sceneObject());
-            cell.sceneObject().setName(std::to_string(i));
-            cell.transform().setLocalPosition({StyleEquip::BadgeCellX(static_cast<int32_t>(i)), 0.0f, 0.0f});
-            BadgeObjs.emplace_back(&cell);
-        }
+        StyleRows::MakeCells(*this, *SelectBadgeObjPrefab, CellsPerRow, &StyleEquip::BadgeCellX, BadgeObjs);
         IsInit = true;
     }
-    for (size_t i = 0; i < BadgeObjs.size(); ++i) {
-        if (!BadgeObjs[i]) continue;
-        SelectBadgeObj& cell = *BadgeObjs[i];
+    StyleRows::FillCells(BadgeObjs, list, startingIndex, [&](SelectBadgeObj& cell, const StyleItemPtr& item) {
         cell.m_ClickAction = clickAction;
         cell.LongPressAction = longPressAction;
-        const size_t at = startingIndex + i;
-        cell.SetData(at < list.size() ? list[at] : nullptr, nullptr);
+        cell.SetData(item, nullptr);
         if (cell.m_ItemData) cell.SetSelect(SameItem(cell.m_ItemData, selected));
-    }
+    });
 }
 
 SelectBadgeObj* MultiBadgeObjs::GetBadgeAtIndex(size_t index) const {

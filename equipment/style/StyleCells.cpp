@@ -4,6 +4,7 @@
 #include "app/Preferences/PlayerPrefsManager.h"
 #include "engine/Scene/Scene.h"
 #include "engine/UI/WindowBuilder.h"
+#include "equipment/style/RowCells.h"
 #include "equipment/style/StyleEquipRules.h"
 #include "gamecore/GameSettingContext.h"
 #include "gamecore/GameSettingContextExtensions.h"
@@ -46,6 +47,27 @@ bool DrawWearer(const StyleItemPtr& item, Image* picture, const ItemKit::AtlasPt
     picture->sprite = atlas->getSprite(std::to_string(row->BaseGroupID));
     picture->setNativeSize();
     return true;
+}
+
+// A crystal cell of either list: hidden without a crystal row, else its picture, name and wearer.
+template <class Cell>
+void DrawCrystalCell(Cell& cell) {
+    const auto& settings = GData::Settings();
+    const auto* crystalRow =
+        cell.m_Crystal && settings.Crystal ? settings.Crystal->Find(cell.m_Crystal->ItemId) : nullptr;
+    if (!crystalRow) {
+        cell.sceneObject().setActive(false);
+        return;
+    }
+    cell.sceneObject().setActive(true);
+    const auto* row = ItemRow(cell.m_Crystal);
+    if (cell.CrystalPic) {
+        cell.CrystalPic->sceneObject().setActive(row != nullptr);
+        if (row) ItemKit::DrawIcon(*cell.CrystalPic, cell.CrystalAtlas, Velmo::StrOrEmpty(row->Icon), 1.0f);
+    }
+    if (cell.Name) cell.Name->setText(Velmo::StrOrEmpty(crystalRow->Name));
+    if (cell.EquipHero) cell.EquipHero->sceneObject().setActive(false);
+    DrawWearer(cell.m_Crystal, cell.EquipHero.get(), cell.HeroAtlas);
 }
 
 void PlayClick(const std::shared_ptr<AudioClip>& clip) {
@@ -236,21 +258,7 @@ bool EquipBadge::OnLongPress() {
 
 void CrystalViewObj::SetData(StyleItemPtr crystal) {
     m_Crystal = std::move(crystal);
-    const auto& settings = GData::Settings();
-    const auto* crystalRow = m_Crystal && settings.Crystal ? settings.Crystal->Find(m_Crystal->ItemId) : nullptr;
-    if (!crystalRow) {
-        sceneObject().setActive(false);
-        return;
-    }
-    sceneObject().setActive(true);
-    const auto* row = ItemRow(m_Crystal);
-    if (CrystalPic) {
-        CrystalPic->sceneObject().setActive(row != nullptr);
-        if (row) ItemKit::DrawIcon(*CrystalPic, CrystalAtlas, Velmo::StrOrEmpty(row->Icon), 1.0f);
-    }
-    if (Name) Name->setText(Velmo::StrOrEmpty(crystalRow->Name));
-    if (EquipHero) EquipHero->sceneObject().setActive(false);
-    DrawWearer(m_Crystal, EquipHero.get(), HeroAtlas);
+    DrawCrystalCell(*this);
 }
 
 void CrystalViewObj::SetSelect(const StyleItemPtr& selected) { SetActive(SelectObj, SameItem(m_Crystal, selected)); }
@@ -273,23 +281,15 @@ void MultiCrystalViewObj::SetData(const std::vector<StyleItemPtr>& list, size_t 
                                   const std::function<void(CrystalViewObj&)>& longPressAction,
                                   const StyleItemPtr& selected) {
     if (!CrystalObjInit && CrystalViewObjPrefab) {
-        for (size_t i = 0; i < CellsPerRow; ++i) {
-            CrystalViewObj& cell = sceneObject().scene()->instantiate(*CrystalViewObjPrefab, &sceneObject());
-            cell.sceneObject().setName(std::to_string(i));
-            cell.transform().setLocalPosition({StyleEquip::CrystalCellX(static_cast<int32_t>(i)), 0.0f, 0.0f});
-            CrystalObjs.emplace_back(&cell);
-        }
+        StyleRows::MakeCells(*this, *CrystalViewObjPrefab, CellsPerRow, &StyleEquip::CrystalCellX, CrystalObjs);
         CrystalObjInit = true;
     }
-    for (size_t i = 0; i < CrystalObjs.size(); ++i) {
-        if (!CrystalObjs[i]) continue;
-        CrystalViewObj& cell = *CrystalObjs[i];
+    StyleRows::FillCells(CrystalObjs, list, startingIndex, [&](CrystalViewObj& cell, const StyleItemPtr& item) {
         cell.ClickAction = clickAction;
         cell.LongPressAction = longPressAction;
-        const size_t at = startingIndex + i;
-        cell.SetData(at < list.size() ? list[at] : nullptr);
+        cell.SetData(item);
         cell.SetSelect(selected);
-    }
+    });
 }
 
 CrystalViewObj* MultiCrystalViewObj::GetCrystalAtIndex(size_t index) const {
@@ -301,21 +301,7 @@ CrystalViewObj* MultiCrystalViewObj::GetCrystalAtIndex(size_t index) const {
 void CrystalObj::SetData(StyleItemPtr crystal) {
     m_Crystal = std::move(crystal);
     CanClick = true;
-    const auto& settings = GData::Settings();
-    const auto* crystalRow = m_Crystal && settings.Crystal ? settings.Crystal->Find(m_Crystal->ItemId) : nullptr;
-    if (!crystalRow) {
-        sceneObject().setActive(false);
-        return;
-    }
-    sceneObject().setActive(true);
-    const auto* row = ItemRow(m_Crystal);
-    if (CrystalPic) {
-        CrystalPic->sceneObject().setActive(row != nullptr);
-        if (row) ItemKit::DrawIcon(*CrystalPic, CrystalAtlas, Velmo::StrOrEmpty(row->Icon), 1.0f);
-    }
-    if (Name) Name->setText(Velmo::StrOrEmpty(crystalRow->Name));
-    if (EquipHero) EquipHero->sceneObject().setActive(false);
-    DrawWearer(m_Crystal, EquipHero.get(), HeroAtlas);
+    DrawCrystalCell(*this);
 }
 
 void CrystalObj::SetSelect(const std::map<int32_t, StyleItemPtr>& selection) {
@@ -356,24 +342,18 @@ void MultiEquipBadge::SetData(const std::vector<StyleItemPtr>& list, size_t star
                               const std::function<void(EquipBadge&)>& longPressAction, bool isStyleA,
                               const StyleItemPtr& selectBadge, const Velmo::Guid& hero) {
     if (!IsInit && EquipBadgePrefab) {
-        for (size_t i = 0; i < CellsPerRow; ++i) {
-            EquipBadge& cell = sceneObject().scene()->instantiate(*EquipBadgePrefab, &sceneObject());
-            cell.sceneObject().setName(std::to_string(i));
-            cell.transform().setLocalPosition({static_cast<float>(117 * static_cast<int>(i) - 171), 0.0f, 0.0f});
-            BadgeObjs.emplace_back(&cell);
-        }
+        StyleRows::MakeCells(
+            *this, *EquipBadgePrefab, CellsPerRow, [](int32_t i) { return static_cast<float>(117 * i - 171); },
+            BadgeObjs);
         IsInit = true;
     }
-    for (size_t i = 0; i < BadgeObjs.size(); ++i) {
-        if (!BadgeObjs[i]) continue;
-        EquipBadge& cell = *BadgeObjs[i];
+    StyleRows::FillCells(BadgeObjs, list, startingIndex, [&](EquipBadge& cell, const StyleItemPtr& item) {
         cell.ClickAction = clickAction;
         cell.LongPressAction = longPressAction;
-        const size_t at = startingIndex + i;
-        cell.SetData(at < list.size() ? list[at] : nullptr);
+        cell.SetData(item);
         cell.SetSelect(cell.m_ItemData && SameItem(cell.m_ItemData, selectBadge));
         cell.ResetHeroEquip(hero, selectBadge, StyleEquip::BasePosition(isStyleA));
-    }
+    });
 }
 
 EquipBadge* MultiEquipBadge::GetBadgeAtIndex(size_t index) const {
@@ -387,25 +367,18 @@ void MultiCrystalObj::SetData(const std::vector<StyleItemPtr>& list, size_t star
                               const std::function<void(CrystalObj&)>& longPressAction,
                               const std::map<int32_t, StyleItemPtr>& selection, const Velmo::Guid& hero) {
     if (!CrystalObjInit && CrystalObjPrefab) {
-        for (size_t i = 0; i < CellsPerRow; ++i) {
-            CrystalObj& cell = sceneObject().scene()->instantiate(*CrystalObjPrefab, &sceneObject());
-            cell.sceneObject().setName(std::to_string(i));
-            cell.sceneObject().setActive(true);
-            cell.transform().setLocalPosition({StyleEquip::PickerCrystalCellX(static_cast<int32_t>(i)), 0.0f, 0.0f});
-            CrystalObjs.emplace_back(&cell);
-        }
+        StyleRows::MakeCells(*this, *CrystalObjPrefab, CellsPerRow, &StyleEquip::PickerCrystalCellX, CrystalObjs);
+        for (const auto& cell : CrystalObjs)
+            if (cell) cell->sceneObject().setActive(true);
         CrystalObjInit = true;
     }
-    for (size_t i = 0; i < CrystalObjs.size(); ++i) {
-        if (!CrystalObjs[i]) continue;
-        CrystalObj& cell = *CrystalObjs[i];
+    StyleRows::FillCells(CrystalObjs, list, startingIndex, [&](CrystalObj& cell, const StyleItemPtr& item) {
         cell.ClickAction = clickAction;
         cell.LongPressAction = longPressAction;
-        const size_t at = startingIndex + i;
-        cell.SetData(at < list.size() ? list[at] : nullptr);
+        cell.SetData(item);
         cell.SetSelect(selection);
         cell.ResetHeroEquip(hero, selection);
-    }
+    });
 }
 
 CrystalObj* MultiCrystalObj::GetCrystalAtIndex(size_t index) const {
