@@ -28,8 +28,8 @@ void MakeCells(Velmo::Engine::Component& row, const Cell& prefab, size_t count, 
 
 // `fill(cell, entry)` for each cell, with the entries from `startingIndex` on (none past the end).
 template <class Cell, class Entry, class Fill>
-void FillCells(const std::vector<Velmo::Engine::Ref<Cell>>& cells, const std::vector<Entry>& list,
-               size_t startingIndex, Fill fill) {
+void FillCells(const std::vector<Velmo::Engine::Ref<Cell>>& cells, const std::vector<Entry>& list, size_t startingIndex,
+               Fill fill) {
     for (size_t i = 0; i < cells.size(); ++i) {
         if (!cells[i]) continue;
         const size_t at = startingIndex + i;

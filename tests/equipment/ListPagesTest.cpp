@@ -327,10 +327,7 @@ TEST_F(ListPagesTest, TheCrystalPageMakesOnlyShownRowsAndAChoiceKeepsItsScroll) 
     page.SetData();
     Engine::RecyclingList& list = *page.Scroller;
     EXPECT_EQ(page.cellCount(), 7);
-    EXPECT_LT(list.pooledCellCount(), 7u);
-    list.setScrollOffset(1000.0f);
-    const float bottom = list.scrollOffset();
-    EXPECT_GT(bottom, 0.0f);
+    const float bottom = ScrollToEnd(list, 7);
     ASSERT_TRUE(page.CellAt(30));
     EXPECT_FALSE(page.CellAt(31)->sceneObject().activeSelf());  // past the end of the list
     page.ClickCrystalObj(*page.CellAt(30));
@@ -346,10 +343,7 @@ TEST_F(ListPagesTest, TheBadgeGridMakesOnlyShownRowsAndAChoiceKeepsItsScroll) {
     page.SetData();
     Engine::RecyclingList& list = *page.Scroller;
     EXPECT_EQ(page.cellCount(), 7);
-    EXPECT_LT(list.pooledCellCount(), 7u);
-    list.setScrollOffset(1000.0f);
-    const float bottom = list.scrollOffset();
-    EXPECT_GT(bottom, 0.0f);
+    const float bottom = ScrollToEnd(list, 7);
     ASSERT_TRUE(page.CellAt(32));
     EXPECT_FALSE(page.CellAt(0));
     page.ClickBadgeObj(page.CellAt(32));

@@ -16,6 +16,7 @@
 #include "engine/ScriptedClock.h"
 #include "engine/UI/Canvas.h"
 #include "engine/UI/Pointer.h"
+#include "engine/UI/RecyclingList.h"
 #include "equipment/ItemManager.h"
 #include "equipment/style/EquipGetSkillWnd.h"
 #include "gamecore/BattleSystem/SkillSetting.h"
@@ -42,6 +43,14 @@
 namespace Velmo::Testing {
 
 namespace Protocols = GameCore::HeroSystem::Protocols;
+
+// A recycling list of `rows` rows makes fewer than that; scrolled to its end, where it stopped.
+inline float ScrollToEnd(Engine::RecyclingList& list, int rows) {
+    EXPECT_LT(list.pooledCellCount(), static_cast<size_t>(rows));
+    list.setScrollOffset(1000.0f);
+    EXPECT_GT(list.scrollOffset(), 0.0f);
+    return list.scrollOffset();
+}
 using GameCore::ItemSystem::ItemType;
 using GameCore::ItemSystem::Protocols::Structure::ItemData;
 using HeroData = GameCore::HeroSystem::Protocols::Structure::HeroData;

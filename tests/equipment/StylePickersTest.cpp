@@ -402,12 +402,9 @@ TEST_F(StylePickersTest, TheCrystalListMakesOnlyShownRowsAndAChoiceKeepsItsScrol
     Engine::RecyclingList& list = *picker.List;
     ASSERT_EQ(picker.AllCrystals.size(), 30u);
     EXPECT_EQ(picker.cellCount(), 8);  // rows of four, the last one half full
-    EXPECT_LT(list.pooledCellCount(), 8u);
 
     // Scrolled to the last row: its two cells past the list's end are empty.
-    list.setScrollOffset(1000.0f);
-    const float bottom = list.scrollOffset();
-    EXPECT_GT(bottom, 0.0f);
+    const float bottom = ScrollToEnd(list, 8);
     ASSERT_TRUE(picker.CellAt(29));
     EXPECT_EQ(picker.CellAt(29)->m_Crystal, picker.AllCrystals[29]);
     EXPECT_FALSE(picker.CellAt(0));
@@ -442,10 +439,7 @@ TEST_F(StylePickersTest, TheBadgeListMakesOnlyShownRowsAndAChoiceKeepsItsScroll)
     Engine::RecyclingList& list = *picker.List;
     ASSERT_EQ(picker.m_BadgeList.size(), 22u);
     EXPECT_EQ(picker.cellCount(), 6);
-    EXPECT_LT(list.pooledCellCount(), 6u);
-    list.setScrollOffset(1000.0f);
-    const float bottom = list.scrollOffset();
-    EXPECT_GT(bottom, 0.0f);
+    const float bottom = ScrollToEnd(list, 6);
     ASSERT_TRUE(picker.CellAt(21));
     EXPECT_FALSE(picker.CellAt(0));
 
