@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <vector>
 
 namespace Velmo::Engine {
@@ -34,17 +36,19 @@ const Bytes CdPadded = Frame(0xFB, 0x92, 0x00, 418);
 const Bytes Mpeg2 = Frame(0xF3, 0x10, 0xC0, 26);
 
 Bytes Id3(size_t size, bool footer = false) {
-    Bytes b{'I',
-            'D',
-            '3',
-            4,
-            0,
-            static_cast<std::uint8_t>(footer ? 0x10 : 0),
-            0,
-            0,
-            static_cast<std::uint8_t>(size >> 7),
-            static_cast<std::uint8_t>(size & 0x7F)};
-    b.resize(10 + size + (footer ? 10 : 0), 0);
+    const std::uint8_t header[] = {'I',
+                                   'D',
+                                   '3',
+                                   4,
+                                   0,
+                                   static_cast<std::uint8_t>(footer ? 0x10 : 0),
+                                   0,
+                                   0,
+                                   static_cast<std::uint8_t>(size >> 7),
+                                   static_cast<std::uint8_t>(size & 0x7F)};
+    // Sized first, then written: GCC 12 at -O3 misreads a resize after a braced start as out of bounds.
+    Bytes b(sizeof header + size + (footer ? 10 : 0), 0);
+    std::copy(std::begin(header), std::end(header), b.begin());
     return b;
 }
 
