@@ -19,6 +19,23 @@
 
 namespace GameCore {
 
+template <class Derived>
+const Velmo::Serialization::TypeInfo& StringSettingBase<Derived>::StaticType() {
+    VELMO_RECORD_STATIC_TYPE_BODY(StringSettingBase)
+}
+template <class Derived>
+const Velmo::Serialization::TypeInfo& StringSettingBase<Derived>::StaticArrayType() {
+    return Velmo::Serialization::Detail::MakeArrayType<std::shared_ptr<StringSettingBase>>();
+}
+template <class Derived>
+const Velmo::Serialization::TypeInfo& StringSettingBase<Derived>::GetType() const {
+    return StaticType();
+}
+template class StringSettingBase<StringSetting>;
+template class StringSettingBase<ReservedSetting>;
+template class StringSettingBase<FilterSetting>;
+template class StringSettingBase<LoadingCommentSetting>;
+
 VELMO_DEFINE_TYPES(GameSettings::AddSerializableTypes, enum Solution, enum HeroSystem::Element,
                    enum BattleSystem::SkillTypeEnum, enum BattleSystem::SkillElementEnum,
                    enum BattleSystem::SkillEffectEnum, enum BattleSystem::SkillAddEffectEnum,

@@ -23,8 +23,9 @@ public:
         return "[" + shortName + " " + std::to_string(id) + " " + Velmo::StrOrEmpty(text) + "]";
     }
 
-    VELMO_INLINE_ABSTRACT_RECORD(StringSettingBase, "GameCore.StringSettingBase`1", ::Velmo::Serialization::Object, id,
-                                 text)
+    // Defined once for the four rows below (GameSettingTypeInfo.cpp): an inline description would be
+    // built in every file that includes this header.
+    VELMO_ABSTRACT_RECORD(StringSettingBase, "GameCore.StringSettingBase`1", ::Velmo::Serialization::Object, id, text)
 };
 
 class StringSetting : public StringSettingBase<StringSetting> {

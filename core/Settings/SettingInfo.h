@@ -264,10 +264,13 @@ XmlColumn XmlColumn::Make(std::string_view member, XmlElements elements) {
 #define VELMO_XML_COLUMN_ENTRY_II(Self, member, name) ::Velmo::Settings::XmlColumn::Make<&Self::member>(#member, name),
 
 // Inside the row's class body, after VELMO_RECORD: VELMO_SETTING(Self, VELMO_FILES(...), (Member, "attribute"), ...).
+// The getter is a template over the row's own type, as the record's description is: an inline body would
+// instantiate the row's whole table machinery in every file that includes the row's header.
 #define VELMO_SETTING(Self, Files, ...)                                                                                \
 public:                                                                                                                \
+    template <class VelmoSelf = Self>                                                                                  \
     static const ::Velmo::Settings::SettingInfo& StaticSetting() {                                                     \
-        static const ::Velmo::Settings::SettingInfo info = ::Velmo::Settings::SettingInfo::Make<Self>(                 \
-            Files, {VELMO_FOR_EACH(VELMO_XML_COLUMN_ENTRY, Self, __VA_ARGS__)});                                       \
+        static const ::Velmo::Settings::SettingInfo info = ::Velmo::Settings::SettingInfo::Make<VelmoSelf>(            \
+            Files, {VELMO_FOR_EACH(VELMO_XML_COLUMN_ENTRY, VelmoSelf, __VA_ARGS__)});                                  \
         return info;                                                                                                   \
     }

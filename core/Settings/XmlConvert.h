@@ -154,7 +154,8 @@ struct XmlValue {
 //   VELMO_XML_ENUM_NAMES(HeroPos, NONE, LEFT, RIGHT)          each member's own name
 //   VELMO_XML_ENUM_VALUES(ParameterDefine, MaxZOL, ...)       each member's decimal value
 // Members left out have no text. Inside a class that encloses a nested enumeration use the
-// VELMO_NESTED_XML_ENUM... forms.
+// VELMO_NESTED_XML_ENUM... forms. The getters are templates over the enumeration, as VELMO_ENUM's
+// is: only a file that reads or writes the texts builds them.
 
 #define VELMO_XML_ENUM_TEXT_ENTRY(E, pair) VELMO_XML_ENUM_TEXT_ENTRY_I(E, VELMO_XML_UNPAREN pair)
 #define VELMO_XML_UNPAREN(...) __VA_ARGS__
@@ -183,14 +184,32 @@ struct XmlValue {
     return texts;
 
 #define VELMO_XML_ENUM(E, ...)                                                                                         \
-    inline const ::Velmo::Settings::XmlEnumTexts& VelmoXmlEnumOf(E*) { VELMO_XML_ENUM_BODY_TEXTS(E, __VA_ARGS__) }
+    template <class VelmoE = E>                                                                                        \
+    const ::Velmo::Settings::XmlEnumTexts& VelmoXmlEnumOf(E*, VelmoE* = nullptr) {                                     \
+        VELMO_XML_ENUM_BODY_TEXTS(VelmoE, __VA_ARGS__)                                                                 \
+    }
 #define VELMO_XML_ENUM_VALUES(E, ...)                                                                                  \
-    inline const ::Velmo::Settings::XmlEnumTexts& VelmoXmlEnumOf(E*) { VELMO_XML_ENUM_BODY_VALUES(E, __VA_ARGS__) }
+    template <class VelmoE = E>                                                                                        \
+    const ::Velmo::Settings::XmlEnumTexts& VelmoXmlEnumOf(E*, VelmoE* = nullptr) {                                     \
+        VELMO_XML_ENUM_BODY_VALUES(VelmoE, __VA_ARGS__)                                                                \
+    }
 #define VELMO_XML_ENUM_NAMES(E, ...)                                                                                   \
-    inline const ::Velmo::Settings::XmlEnumTexts& VelmoXmlEnumOf(E*) { VELMO_XML_ENUM_BODY_NAMES(E, __VA_ARGS__) }
+    template <class VelmoE = E>                                                                                        \
+    const ::Velmo::Settings::XmlEnumTexts& VelmoXmlEnumOf(E*, VelmoE* = nullptr) {                                     \
+        VELMO_XML_ENUM_BODY_NAMES(VelmoE, __VA_ARGS__)                                                                 \
+    }
 #define VELMO_NESTED_XML_ENUM(E, ...)                                                                                  \
-    friend const ::Velmo::Settings::XmlEnumTexts& VelmoXmlEnumOf(E*) { VELMO_XML_ENUM_BODY_TEXTS(E, __VA_ARGS__) }
+    template <class VelmoE = E>                                                                                        \
+    friend const ::Velmo::Settings::XmlEnumTexts& VelmoXmlEnumOf(E*, VelmoE* = nullptr) {                              \
+        VELMO_XML_ENUM_BODY_TEXTS(VelmoE, __VA_ARGS__)                                                                 \
+    }
 #define VELMO_NESTED_XML_ENUM_VALUES(E, ...)                                                                           \
-    friend const ::Velmo::Settings::XmlEnumTexts& VelmoXmlEnumOf(E*) { VELMO_XML_ENUM_BODY_VALUES(E, __VA_ARGS__) }
+    template <class VelmoE = E>                                                                                        \
+    friend const ::Velmo::Settings::XmlEnumTexts& VelmoXmlEnumOf(E*, VelmoE* = nullptr) {                              \
+        VELMO_XML_ENUM_BODY_VALUES(VelmoE, __VA_ARGS__)                                                                \
+    }
 #define VELMO_NESTED_XML_ENUM_NAMES(E, ...)                                                                            \
-    friend const ::Velmo::Settings::XmlEnumTexts& VelmoXmlEnumOf(E*) { VELMO_XML_ENUM_BODY_NAMES(E, __VA_ARGS__) }
+    template <class VelmoE = E>                                                                                        \
+    friend const ::Velmo::Settings::XmlEnumTexts& VelmoXmlEnumOf(E*, VelmoE* = nullptr) {                              \
+        VELMO_XML_ENUM_BODY_NAMES(VelmoE, __VA_ARGS__)                                                                 \
+    }
