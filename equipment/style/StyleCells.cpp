@@ -13,6 +13,7 @@
 #include "gamecore/ItemSystem/CrystalSetting.h"
 #include "gamecore/ItemSystem/ItemBase/CharacterItemManagerBase.h"
 #include "gamecore/ItemSystem/ItemSetting.h"
+#include "ui/Extensions/GUIExtensions.h"
 #include "ui/UIHost.h"
 
 using namespace Velmo::Engine;
@@ -34,12 +35,18 @@ const GameCore::ItemSystem::ItemBase::ICharacterItemManagerBase* Items() {
         GData::Find(StoreSlot::ItemManager));
 }
 
+using GameCore::HeroSystem::HeroBase::ICharacterHeroManagerBase;
+
+// The hero wearing `item`, when the hero store holds it.
+GameCore::HeroSystem::HeroBase::HeroPtr Wearer(const StyleItemPtr& item) {
+    if (!item || item->EquipHero.IsEmpty()) return nullptr;
+    const auto* heroes = dynamic_cast<const ICharacterHeroManagerBase*>(GData::Find(StoreSlot::HeroManager));
+    return heroes ? heroes->GetHero(item->EquipHero) : nullptr;
+}
+
 // The picture of the hero wearing `item`, when the hero store holds that hero and its row.
 bool DrawWearer(const StyleItemPtr& item, Image* picture, const ItemKit::AtlasPtr& atlas) {
-    if (!item || item->EquipHero.IsEmpty()) return false;
-    using GameCore::HeroSystem::HeroBase::ICharacterHeroManagerBase;
-    const auto* heroes = dynamic_cast<const ICharacterHeroManagerBase*>(GData::Find(StoreSlot::HeroManager));
-    const auto wearer = heroes ? heroes->GetHero(item->EquipHero) : nullptr;
+    const auto wearer = Wearer(item);
     const auto& table = GData::Settings().Hero;
     const auto* row = wearer && table ? table->Find(wearer->HeroId) : nullptr;
     if (!row || !atlas || !picture) return false;
@@ -229,10 +236,13 @@ void EquipBadge::SetData(StyleItemPtr item) {
     sceneObject().setActive(true);
     if (BadgePic) ItemKit::DrawIcon(*BadgePic, BadgeAtlas, Velmo::StrOrEmpty(row->Icon), 1.0f);
     if (BadgeName) BadgeName->setText(Velmo::StrOrEmpty(badge->Name));
-    if (EditText) EditText->setText(GameCore::GameSettingContextExtensions::GetString(settings, 3063));
+    if (EditText) {
+        EditText->setText(GameCore::GameSettingContextExtensions::GetString(settings, EquippedTextId));
+        GUIExtensions::SetHexColor(*EditText, EquippedColor);
+    }
     if (EquipHeroPic) EquipHeroPic->sceneObject().setActive(false);
-    SetActive(EditArea, false);
-    if (DrawWearer(m_ItemData, EquipHeroPic.get(), HeroAtlas)) SetActive(EditArea, true);
+    SetActive(EditArea, Wearer(m_ItemData) != nullptr);
+    DrawWearer(m_ItemData, EquipHeroPic.get(), HeroAtlas);
 }
 
 void EquipBadge::SetSelect(bool on) { SetActive(SelectPic, on); }
@@ -245,6 +255,7 @@ void EquipBadge::ResetHeroEquip(const Velmo::Guid& hero, const StyleItemPtr& cho
 }
 
 void EquipBadge::OnTap() {
+    PlayClick(ClickSound);
     if (ClickAction) ClickAction(*this);
 }
 
@@ -301,6 +312,10 @@ CrystalViewObj* MultiCrystalViewObj::GetCrystalAtIndex(size_t index) const {
 void CrystalObj::SetData(StyleItemPtr crystal) {
     m_Crystal = std::move(crystal);
     CanClick = true;
+    if (m_Crystal) {
+        if (CrystalPic) CrystalPic->material = nullptr;
+        if (Background) Background->material = nullptr;
+    }
     DrawCrystalCell(*this);
 }
 
@@ -326,6 +341,7 @@ void CrystalObj::ResetHeroEquip(const Velmo::Guid& hero, const std::map<int32_t,
 }
 
 void CrystalObj::OnTap() {
+    PlayClick(ClickSound);
     if (CanClick && ClickAction) ClickAction(*this);
 }
 
@@ -460,16 +476,19 @@ void BuildEquipBadge(SceneObject& root) {
     b.object("EditArea", &EquipBadge::EditArea).setActive(false);
     b.label("EditArea/EditText", &EquipBadge::EditText);
     b.image("EquipHeroPic", &EquipBadge::EquipHeroPic);
+    b.window().ClickSound = std::make_shared<AudioClip>("ClickBadge", 0.2f);
 }
 
 void BuildCrystalObj(SceneObject& root) {
     WindowBuilder<CrystalObj> b(root);
+    b.image("Background", &CrystalObj::Background);
     b.image("CrystalPic", &CrystalObj::CrystalPic);
     b.label("Name", &CrystalObj::Name);
     b.image("EquipHero", &CrystalObj::EquipHero);
     b.object("BlackBg", &CrystalObj::BlackBg).setActive(false);
     b.object("SelectObj", &CrystalObj::SelectObj).setActive(false);
     b.label("SelectNumber", &CrystalObj::SelectNumber);
+    b.window().ClickSound = std::make_shared<AudioClip>("ClickCrystal", 0.2f);
 }
 
 void BuildCrystalViewObj(SceneObject& root) {

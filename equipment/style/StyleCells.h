@@ -91,13 +91,19 @@ protected:
 // A badge of the badge picker's list, with the wearer's mark.
 class EquipBadge : public BadgePress {
 public:
+    static constexpr uint32_t EquippedTextId = 3063;
+    static constexpr const char* EquippedColor = "18ECFF";
+
     StyleItemPtr m_ItemData;
     std::function<void(EquipBadge&)> ClickAction, LongPressAction;
     ItemKit::AtlasPtr BadgeAtlas, HeroAtlas;
     Velmo::Engine::Ref<Velmo::Engine::Image> BadgePic, EquipHeroPic;
     Velmo::Engine::Ref<Velmo::Engine::Label> BadgeName, EditText;
     Velmo::Engine::Ref<Velmo::Engine::SceneObject> SelectPic, EditArea;
+    std::shared_ptr<Velmo::Engine::AudioClip> ClickSound;
 
+    // The equipped marker shows for a wearer the hero store holds; the wearer's picture also needs
+    // the hero atlas and the wearer's row.
     void SetData(StyleItemPtr item);
     void SetSelect(bool on);
     // The hero's badge at `position` shows as coming off when the choice is another one.
@@ -182,9 +188,10 @@ public:
     bool CanClick = true;
     std::function<void(CrystalObj&)> ClickAction, LongPressAction;
     ItemKit::AtlasPtr CrystalAtlas, HeroAtlas;
-    Velmo::Engine::Ref<Velmo::Engine::Image> CrystalPic, EquipHero;
+    Velmo::Engine::Ref<Velmo::Engine::Image> CrystalPic, EquipHero, Background;
     Velmo::Engine::Ref<Velmo::Engine::Label> Name, SelectNumber;
     Velmo::Engine::Ref<Velmo::Engine::SceneObject> SelectObj, BlackBg;
+    std::shared_ptr<Velmo::Engine::AudioClip> ClickSound;
 
     void SetData(StyleItemPtr crystal);
     void SetSelect(const std::map<int32_t, StyleItemPtr>& selection);

@@ -745,5 +745,33 @@ TEST_F(SettingWndOnHubTest, TheHeroFigureLoadsBothPicturesAndClosingReleasesThem
     }
 }
 
+// The composed client (the fixture installs every feature) shows the book's own pictures, the
+// face with expression 02, each placed by the book's offsets.
+TEST_F(SettingWndOnHubTest, InTheComposedClientTheFigureIsTheBooksPicturesAtItsOffsets) {
+    GameCore::HeroSystem::HeroBookSetting book;
+    book.Id = 10203;
+    book.BodyX = 40.0f;
+    book.BodyY = -25.0f;
+    book.FaceX = 12.0f;
+    book.FaceY = 80.0f;
+    const std::string body = GData::AssetBundlePath + "HeroPic/10203/10203.png";
+    const std::string face = GData::AssetBundlePath + "HeroPic/10203/02.png";
+    auto& assets = Engine::AssetCatalogue::instance();
+    assets.registerAsset(body, std::make_shared<Engine::Sprite>("body", Engine::Vector2(300, 600)));
+    assets.registerAsset(face, std::make_shared<Engine::Sprite>("face", Engine::Vector2(120, 120)));
+    SettingWnd& wnd = Open(&book);
+    m_Clock.frames(5);
+    EXPECT_EQ(wnd.ResourcePaths, (std::vector<std::string>{body, face}));
+    EXPECT_EQ(At<Engine::Image>(wnd, "Hero/Body").spriteName(), "body");
+    EXPECT_EQ(At<Engine::Image>(wnd, "Hero/Face").spriteName(), "face");
+    EXPECT_TRUE(ObjectAt(wnd, "Hero/Body").activeSelf());
+    EXPECT_TRUE(ObjectAt(wnd, "Hero/Face").activeSelf());
+    EXPECT_EQ(ObjectAt(wnd, "Hero/Body").transform().localPosition(), (Engine::Vector3{-40.0f, -25.0f, 0.0f}));
+    EXPECT_EQ(ObjectAt(wnd, "Hero/Face").transform().localPosition(), (Engine::Vector3{12.0f, -80.0f, 0.0f}));
+    Tap(wnd, "Panel/CloseBtn");
+    assets.remove(body);
+    assets.remove(face);
+}
+
 }  // namespace
 }  // namespace Velmo::Testing

@@ -11,6 +11,7 @@
 #include "equipment/style/HeroStyleWnd.h"
 #include "tests/equipment/StyleFixture.h"
 #include "ui/Dialogs/AlertYesNoWnd.h"
+#include "ui/Extensions/Colors.h"
 
 namespace Velmo::Testing {
 namespace {
@@ -340,6 +341,78 @@ TEST_F(StylePickersTest, ConfirmsRefuseAWrongStyleAndAskBeforeTakingFromAnotherH
         m_Clock.frames(2);
         EXPECT_EQ(c.sent(), 1u);
     }
+}
+
+// The picker cells click with their sound, and a badge another hero wears carries the equipped
+// marker whether or not a hero picture can be drawn: the hero atlas is unset here, as in the client.
+TEST_F(StylePickersTest, PickerCellsClickAndABadgeShowsItsWearersMarkerWithoutAHeroAtlas) {
+    auto& heroes = GData::Get<StyleHeroStore>();
+    const auto other = std::make_shared<HeroData>(Guid::NewGuid(), Guid(), 5);
+    heroes.UpdateHero(other);
+    const auto rowless = std::make_shared<HeroData>(Guid::NewGuid(), Guid(), 99);  // no hero row
+    heroes.UpdateHero(rowless);
+    struct Case {
+        const char* name;
+        std::shared_ptr<ItemData> badge;
+        bool marker;
+    };
+    const Case cases[] = {
+        {"free", Own(61), false},
+        {"worn by a held hero", Own(61, other->UniqueId, 0), true},
+        {"worn by a held hero without row", Own(61, rowless->UniqueId, 5), true},
+        {"worn by a hero the store lacks", Own(61, Guid::NewGuid(), 0), false},
+    };
+    Own(70);
+    HeroStyleWnd& w = Open();
+    HeroChangeBadge& picker = OpenBadgePicker(w);
+    ASSERT_EQ(picker.m_BadgeList.size(), std::size(cases));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EquipBadge* cell = nullptr;
+        for (size_t i = 0; i < picker.m_BadgeList.size(); ++i)
+            if (SameItem(picker.m_BadgeList[i], c.badge)) cell = picker.CellAt(i);
+        ASSERT_TRUE(cell);
+        EXPECT_EQ(cell->EditArea->activeSelf(), c.marker);
+        EXPECT_FALSE(cell->EquipHeroPic->sceneObject().activeSelf());
+        EXPECT_EQ(cell->EditText->text(), "string#3063");
+        EXPECT_EQ(cell->EditText->color, Colors::NewColor(uint8_t{0x18}, uint8_t{0xEC}, uint8_t{0xFF}, uint8_t{0xFF}));
+    }
+
+    const struct {
+        const char* name;
+        std::function<BadgePress*()> open;
+        const char* sound;
+    } taps[] = {
+        {"badge", [&]() -> BadgePress* { return picker.CellAt(0); }, "ClickBadge"},
+        {"crystal",
+         [&]() -> BadgePress* {
+             w.CancelSelectBadge();
+             m_Clock.advance(0.5f);
+             w.ClickCrystal(*w.Crystals[0]);
+             m_Clock.advance(0.3f);
+             return w.m_HeroChangeCrystal ? w.m_HeroChangeCrystal->CellAt(0) : nullptr;
+         },
+         "ClickCrystal"},
+    };
+    for (const auto& t : taps) {
+        SCOPED_TRACE(t.name);
+        BadgePress* cell = t.open();
+        ASSERT_TRUE(cell);
+        m_Host.Sounds.clear();
+        EXPECT_TRUE(Engine::Pointer::tap(cell->sceneObject()));
+        EXPECT_EQ(m_Host.Sounds, (std::vector<std::string>{t.sound}));
+    }
+
+    // The crystal cell shows its background, and a crystal given to it clears both pictures'
+    // special look.
+    CrystalObj& crystal = *w.m_HeroChangeCrystal->CellAt(0);
+    ASSERT_TRUE(crystal.Background);
+    EXPECT_TRUE(crystal.Background->sceneObject().activeInHierarchy());
+    crystal.Background->material = std::make_shared<Engine::Material>("Gray");
+    crystal.CrystalPic->material = std::make_shared<Engine::Material>("Gray");
+    crystal.SetData(crystal.m_Crystal);
+    EXPECT_FALSE(crystal.Background->material);
+    EXPECT_FALSE(crystal.CrystalPic->material);
 }
 
 TEST_F(StylePickersTest, AutoEquipWithAPickerOpenOnlyChangesThePickersChoice) {

@@ -1,9 +1,7 @@
-// Every message, record and enumeration of the game core's module: its hashed text and type code
-// are printed for review against the message tables, and the properties every protocol type must
-// have are checked over the whole list.
+// Every message, record and enumeration of the game core's module: the properties every protocol
+// type must have, checked over the whole list (print-protocol-types prints their codes).
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <map>
 #include <set>
 #include <string>
@@ -24,11 +22,6 @@ std::vector<const TypeInfo*> ModuleTypes() {
     std::vector<const TypeInfo*> types;
     for (auto get : GameCoreModule().Types) types.push_back(&get());
     return types;
-}
-
-TEST(ProtocolTypesTest, PrintsHashedTextAndCodeOfEveryType) {
-    for (const TypeInfo* t : ModuleTypes())
-        std::printf("0x%08X  %s\n", Reflections::HashTypeCode(*t), Reflections::HashedText(*t).c_str());
 }
 
 TEST(ProtocolTypesTest, WorkedTypeCodes) {

@@ -57,10 +57,11 @@ public:
     ItemKit::AtlasPtr CrystalAtlas;
     Velmo::Engine::Ref<TreasureObj> TreasureObjTemplate;
     Velmo::Engine::Ref<Velmo::Engine::RecyclingList> Scroller;
-    // The badge and crystal information popups belong to the equipment feature: whoever opens
-    // this popup sets how they open. Unset, their rows open the item information popup.
-    OpenRecord OpenCrystalInfo;
-    OpenRecord OpenBadgeInfo;
+    // The badge and crystal information popups belong to the equipment feature, which fills these
+    // when it is installed (the item icons that open this popup sit below every feature). Unset,
+    // those rows open the item information popup.
+    static inline OpenRecord OpenCrystalInfo;
+    static inline OpenRecord OpenBadgeInfo;
     Velmo::Engine::Ref<ItemInfoWnd> ItemInfoWndTemplate;
     const ItemSetting* ItemXml = nullptr;
     std::vector<std::pair<uint32_t, int>> ItemProbs;
