@@ -223,16 +223,7 @@ void AddLocalAnswersFatigue(LocalAnswers& answers) {
         reply->OldCharacterExp = account.Exp;
         reply->AddCharacterExp = row.PlayerExp * request.Times;
         GainAccountExperience(account, reply->AddCharacterExp);
-        reply->UpdateAccount = std::make_shared<GameCore::CharacterSystem::Protocols::Structure::AccountData>();
-        reply->UpdateAccount->UniqueId = AccountId();
-        reply->UpdateAccount->Account = account.Account;
-        reply->UpdateAccount->Name = account.Name;
-        reply->UpdateAccount->Level = account.Level;
-        reply->UpdateAccount->Exp = account.Exp;
-        // The client replaces its record with this one: what the pass leaves alone goes back as it is.
-        reply->UpdateAccount->NextReNameTime = account.NextReNameTime;
-        reply->UpdateAccount->Message = account.Message;
-        reply->UpdateAccount->DesignationId = account.DesignationId;
+        reply->UpdateAccount = AccountRecord(account);
 
         if (row.FastPassItem1 != 0 && row.FastPassItemAmount1 != 0) {
             const uint32_t amount = row.FastPassItemAmount1 * request.Times;
