@@ -301,6 +301,9 @@ std::shared_ptr<GameCore::FatigueSystem::Protocols::Structure::FatigueData> Spen
 // holds no battle, its three heroes in the first team, so that a sortie from the map is fought and
 // replayed like the fixture battle, and has won the week stage 10004 once, so that it can be swept.
 LocalAccount FixtureStageAccount();
+// Fast pass bought with points (server/LocalAnswersFatigue.cpp): the world-map account with no
+// fast-pass use left and 100 free premium points.
+LocalAccount FixtureFastPassPointsAccount();
 // Sorties (server/LocalAnswersTeam.cpp): the world-map account 18 AP short of its bar, with
 // one AP potion, a friend lending hero 2 and a passer-by lending hero 3 of the battle tables.
 LocalAccount FixtureSortieAccount();

@@ -137,6 +137,17 @@ std::shared_ptr<FatigueData> FixtureFatigue() {
     return data;
 }
 
+LocalAccount FixtureFastPassPointsAccount() {
+    LocalAccount account = FixtureStageAccount();
+    auto fatigue = std::make_shared<FatigueData>(*account.Fatigue);
+    fatigue->FastPassTimes = 0;
+    account.Fatigue = fatigue;
+    auto coin = std::make_shared<GameCore::CoinSystem::Protocols::Structure::CoinData>(*account.Coin);
+    coin->FreePoint = 100;
+    account.Coin = coin;
+    return account;
+}
+
 void AddLocalAnswersFatigue(LocalAnswers& answers) {
     answers.Answer<C2M_AddAP>([](const C2M_AddAP& request, LocalAccount& account) {
         const FatigueNow now(account);
