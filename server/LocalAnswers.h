@@ -28,6 +28,7 @@
 #include "gamecore/BattleSystem/Protocols/BattleEndProtocols.h"
 #include "gamecore/BattleSystem/Protocols/BattleProtocols.h"
 #include "gamecore/BattleSystem/Protocols/Structure/CreateBattleData.h"
+#include "gamecore/CharacterSystem/Protocols/Structure/AccountData.h"
 #include "gamecore/CoinSystem/Protocols/Structure/CoinData.h"
 #include "gamecore/EditTeamSystem/Protocols/Structure/EditTeamData.h"
 #include "gamecore/ExploreSystem/Protocols/Structure/ExploreData.h"
@@ -36,6 +37,7 @@
 #include "gamecore/FriendSystem/Protocols/Structure/FriendInfo.h"
 #include "gamecore/FriendSystem/Protocols/Structure/InviteRewardData.h"
 #include "gamecore/GuideSystem/GuideEnumerations.h"
+#include "gamecore/GuideSystem/Protocols/Structure/GuideData.h"
 #include "gamecore/Guilds/Protocols/Structure/GuildData.h"
 #include "gamecore/HeroSystem/Protocols/Structure/DrawCardData.h"
 #include "gamecore/HeroSystem/Protocols/Structure/HeroData.h"
@@ -136,6 +138,10 @@ struct LocalAccount {
     std::string Account = "local-account-1";
     // Empty: an account without a role yet.
     std::string Name = "Tester";
+    // When the role was made (unset without one; the login dates a fixture role a month back) and
+    // when the account last logged in.
+    DateTime CreateRoleTime{};
+    DateTime LoginTime{};
     int32_t Level = 1;
     // The fixture guide table's last main group: the main tutorial is over.
     uint32_t MainGuideStep = 4;
@@ -295,6 +301,9 @@ std::shared_ptr<GameCore::FatigueSystem::Protocols::Structure::FatigueData> Spen
 // holds no battle, its three heroes in the first team, so that a sortie from the map is fought and
 // replayed like the fixture battle, and has won the week stage 10004 once, so that it can be swept.
 LocalAccount FixtureStageAccount();
+// Fast pass bought with points (server/LocalAnswersFatigue.cpp): the world-map account with no
+// fast-pass use left and 100 free premium points.
+LocalAccount FixtureFastPassPointsAccount();
 // Sorties (server/LocalAnswersTeam.cpp): the world-map account 18 AP short of its bar, with
 // one AP potion, a friend lending hero 2 and a passer-by lending hero 3 of the battle tables.
 LocalAccount FixtureSortieAccount();
@@ -320,12 +329,19 @@ std::shared_ptr<GameCore::FriendSystem::Protocols::M2C_LoadFriend> FriendLoad(co
 // An account that holds the fixture battle of the battle fixture data: its three heroes on stage
 // 10001 against two waves of one monster each; the heroes are the account's own.
 LocalAccount FixtureBattleAccount();
+// The account's tutorial record, as its load and the tutorial replies carry it
+// (server/LocalAnswersGuide.cpp).
+std::shared_ptr<GameCore::GuideSystem::Protocols::Structure::GuideData> GuideOf(const LocalAccount& account);
 // Feature tutorials (server/LocalAnswersGuide.cpp): the world-map account with only the group's
 // tutorial still to come (quest, shop and nine-grid; badge strengthen; hero rank-up; skill
 // level-up), unlocked by stage 10001, which is cleared already or not. The battle tables unlock the
 // first at that stage for every account on them; the others only for this account, whose
 // parameters name it.
 LocalAccount FixtureFeatureTutorialAccount(GameCore::GuideSystem::DispersionGroup group, bool unlockCleared);
+
+// The account record as the login and every reply that carries the account send it, built from
+// the stored account (server/LocalGameServer.cpp): the client replaces its record with it.
+std::shared_ptr<GameCore::CharacterSystem::Protocols::Structure::AccountData> AccountRecord(const LocalAccount& account);
 
 class LocalAnswers {
 public:

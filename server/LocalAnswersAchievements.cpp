@@ -41,16 +41,7 @@ void AddLocalAnswersAchievements(LocalAnswers& answers) {
             account.DesignationId = request.NewDesignationId;
             reply->Result = Result::Success;
         }
-        auto data = std::make_shared<GameCore::CharacterSystem::Protocols::Structure::AccountData>();
-        data->UniqueId = FixtureHeroes().front()->AccountId;
-        data->Account = account.Account;
-        data->Name = account.Name;
-        data->Level = account.Level;
-        data->Exp = account.Exp;
-        data->NextReNameTime = account.NextReNameTime;
-        data->Message = account.Message;
-        data->DesignationId = account.DesignationId;
-        reply->AccountData = data;
+        reply->AccountData = AccountRecord(account);
         return LocalAnswers::Reply(reply);
     });
 }

@@ -143,16 +143,7 @@ void AddAccountUpdates(M2C_BattleEnd& reply, const CreateBattleData& data,
     reply.OldLevel = account.Level;
     reply.OldCharacterExp = account.Exp;
     GainAccountExperience(account, rewards.CharacterExp);
-    reply.UpdateAccount = std::make_shared<AccountStructure::AccountData>();
-    reply.UpdateAccount->UniqueId = AccountId();
-    reply.UpdateAccount->Account = account.Account;
-    reply.UpdateAccount->Name = account.Name;
-    reply.UpdateAccount->Level = account.Level;
-    reply.UpdateAccount->Exp = account.Exp;
-    // The client replaces its record with this one: what the battle leaves alone goes back as it is.
-    reply.UpdateAccount->NextReNameTime = account.NextReNameTime;
-    reply.UpdateAccount->Message = account.Message;
-    reply.UpdateAccount->DesignationId = account.DesignationId;
+    reply.UpdateAccount = AccountRecord(account);
     for (const auto& entry : data.Heros.Items()) {
         const std::shared_ptr<HeroData> held = entry && entry->Hero ? FindHero(account, entry->Hero->UniqueId) : nullptr;
         if (!held) continue;

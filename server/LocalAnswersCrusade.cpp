@@ -217,6 +217,13 @@ LocalAccount FixtureCrusadeAccount() {
     account.Tables = LoadLocalTables(ReadLocalTableFiles(true));
     Crusade(account);
     if (const auto guild = OwnGuildOf(account)) {
+        // The guild was made for the home account: its member record shows a hero of this one.
+        MemberPtr* self = MemberSlot(*guild, AccountId());
+        if (self && !account.Heroes.empty()) {
+            auto member = std::make_shared<GuildCharacterData>(**self);
+            member->DeputyHeroId = account.Heroes.front()->HeroId;
+            *self = member;
+        }
         const uint32_t group = FirstGroup(account);
         const DateTime now = DateTime::UtcNow();
         // Vera and Gale attacked this week; the boss has some health left.

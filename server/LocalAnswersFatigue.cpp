@@ -137,6 +137,17 @@ std::shared_ptr<FatigueData> FixtureFatigue() {
     return data;
 }
 
+LocalAccount FixtureFastPassPointsAccount() {
+    LocalAccount account = FixtureStageAccount();
+    auto fatigue = std::make_shared<FatigueData>(*account.Fatigue);
+    fatigue->FastPassTimes = 0;
+    account.Fatigue = fatigue;
+    auto coin = std::make_shared<GameCore::CoinSystem::Protocols::Structure::CoinData>(*account.Coin);
+    coin->FreePoint = 100;
+    account.Coin = coin;
+    return account;
+}
+
 void AddLocalAnswersFatigue(LocalAnswers& answers) {
     answers.Answer<C2M_AddAP>([](const C2M_AddAP& request, LocalAccount& account) {
         const FatigueNow now(account);
@@ -223,16 +234,7 @@ void AddLocalAnswersFatigue(LocalAnswers& answers) {
         reply->OldCharacterExp = account.Exp;
         reply->AddCharacterExp = row.PlayerExp * request.Times;
         GainAccountExperience(account, reply->AddCharacterExp);
-        reply->UpdateAccount = std::make_shared<GameCore::CharacterSystem::Protocols::Structure::AccountData>();
-        reply->UpdateAccount->UniqueId = AccountId();
-        reply->UpdateAccount->Account = account.Account;
-        reply->UpdateAccount->Name = account.Name;
-        reply->UpdateAccount->Level = account.Level;
-        reply->UpdateAccount->Exp = account.Exp;
-        // The client replaces its record with this one: what the pass leaves alone goes back as it is.
-        reply->UpdateAccount->NextReNameTime = account.NextReNameTime;
-        reply->UpdateAccount->Message = account.Message;
-        reply->UpdateAccount->DesignationId = account.DesignationId;
+        reply->UpdateAccount = AccountRecord(account);
 
         if (row.FastPassItem1 != 0 && row.FastPassItemAmount1 != 0) {
             const uint32_t amount = row.FastPassItemAmount1 * request.Times;

@@ -42,6 +42,9 @@ using GameCore::TimeControlSystem::Protocols::Structure::TimeControlType;
 // By value: the fixture heroes are made afresh for each call.
 Guid AccountIdOf() { return FixtureHeroes().front()->AccountId; }
 
+// How long a taken gift stays in the box's records before the server purges it.
+const TimeSpan TakenGiftKept = TimeSpan::FromDays(7);
+
 DateTime NextMidnight(DateTime now) { return DateTime::SpecifyKind(now.Date().AddDays(1), DateTimeKind::Utc); }
 
 std::shared_ptr<GetItem> Got(uint32_t itemId, uint32_t amount) {
@@ -150,6 +153,7 @@ void Take(LocalAccount& account, const Guid& id, DateTime now, Reply& reply) {
         if (!gift || gift->UniqueId != id) continue;
         gift = std::make_shared<GiftBoxData>(*gift);
         gift->GetTime = now;
+        gift->DeleteTime = now + TakenGiftKept;
         reply.UpdateGifts.push_back(std::make_shared<GiftBoxData>(*gift));
         reply.UpdateItems.push_back(AddItem(account, gift->ItemId, gift->Amount));
         reply.GetItems.push_back(Got(gift->ItemId, gift->Amount));

@@ -32,8 +32,6 @@ namespace Velmo::Testing {
 using namespace GameCore::GuideSystem::Protocols;
 using GameCore::HeroSystem::Protocols::Structure::HeroData;
 
-namespace {
-
 std::shared_ptr<Structure::GuideData> GuideOf(const LocalAccount& account) {
     auto record = std::make_shared<Structure::GuideData>(FixtureHeroes().front()->AccountId);
     record->MainGuideStep = account.MainGuideStep;
@@ -41,6 +39,8 @@ std::shared_ptr<Structure::GuideData> GuideOf(const LocalAccount& account) {
     record->DispersionFlag |= account.GuideDispersionFlag;
     return record;
 }
+
+namespace {
 
 // The hero ids of one tutorial draw: the draw group nine times, then the extra group once.
 std::vector<uint32_t> DrawOnce(const GameCore::GameSettingContext& tables, Utilities::MersenneTwister& random) {

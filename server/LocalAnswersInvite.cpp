@@ -31,6 +31,7 @@ using GameCore::FriendSystem::RewardCondition;
 
 std::shared_ptr<InviteRewardData> Record(uint32_t id) {
     auto record = std::make_shared<InviteRewardData>();
+    record->AccountId = FixtureHeroes().front()->AccountId;
     record->InviteRewardId = id;
     return record;
 }

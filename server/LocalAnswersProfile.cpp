@@ -17,7 +17,6 @@ using GameCore::CharacterSystem::Protocols::C2M_ReName;
 using GameCore::CharacterSystem::Protocols::C2M_UpdateMessage;
 using GameCore::CharacterSystem::Protocols::M2C_ReName;
 using GameCore::CharacterSystem::Protocols::M2C_UpdateMessage;
-using GameCore::CharacterSystem::Protocols::Structure::AccountData;
 
 // The words this server refuses in names and introductions.
 constexpr std::array<std::string_view, 1> BannedWords = {"badword"};
@@ -30,20 +29,6 @@ bool HasBannedWord(std::string_view text) {
     for (std::string_view word : BannedWords)
         if (text.find(word) != std::string_view::npos) return true;
     return false;
-}
-
-// The whole account record as the replies carry it (the client replaces its record with it).
-std::shared_ptr<AccountData> Record(const LocalAccount& account) {
-    auto data = std::make_shared<AccountData>();
-    data->UniqueId = FixtureHeroes().front()->AccountId;
-    data->Account = account.Account;
-    data->Name = account.Name;
-    data->Level = account.Level;
-    data->Exp = account.Exp;
-    data->NextReNameTime = account.NextReNameTime;
-    data->Message = account.Message;
-    data->DesignationId = account.DesignationId;
-    return data;
 }
 
 }  // namespace
@@ -73,7 +58,7 @@ void AddLocalAnswersProfile(LocalAnswers& answers) {
             account.Name = name;
             account.NextReNameTime = now + ReNameCoolDown;
             reply->Result = R::Success;
-            reply->AccountData = Record(account);
+            reply->AccountData = AccountRecord(account);
         }
         return LocalAnswers::Reply(reply);
     });
@@ -88,7 +73,7 @@ void AddLocalAnswersProfile(LocalAnswers& answers) {
         else {
             account.Message = message;
             reply->Result = R::Success;
-            reply->AccountData = Record(account);
+            reply->AccountData = AccountRecord(account);
         }
         return LocalAnswers::Reply(reply);
     });

@@ -19,8 +19,9 @@ void AddLocalAnswersShell(LocalAnswers& answers) {
         reply->Result = name.empty() ? M2C_CreateRole::ResultType::NameIsNull : M2C_CreateRole::ResultType::Success;
         if (!name.empty()) {
             account.Name = name;
+            account.CreateRoleTime = DateTime::UtcNow();
             reply->Name = name;
-            reply->CreateRoleTime = DateTime::UtcNow();
+            reply->CreateRoleTime = account.CreateRoleTime;
         }
         return LocalAnswers::Reply(reply);
     });

@@ -4,7 +4,6 @@
 #include <fstream>
 #include <iostream>
 #include <random>
-#include <type_traits>
 
 #include <nlohmann/json.hpp>
 
@@ -62,26 +61,16 @@ std::shared_ptr<T> Make() {
     return std::make_shared<T>();
 }
 
-// A message whose one record field gets a fresh record, for loads that refuse a missing one.
-template <class T, class Field>
-std::shared_ptr<T> WithRecord(Field T::*field) {
-    auto message = std::make_shared<T>();
-    using Record = typename std::remove_reference_t<decltype(message.get()->*field)>::element_type;
-    message.get()->*field = std::make_shared<Record>();
-    return message;
-}
-
 const Guid& FixtureAccountId() {
     static const Guid id = Guid::Parse("6f1c2b3a-4d5e-4f60-8a9b-0c1d2e3f4a5b");
     return id;
 }
 
-// The account's load pushes, one per feature, as a server sends them after a login.
+}  // namespace
+
 std::vector<Step> LoadPushes(const LocalAccount& account) {
-    auto guide = WithRecord(&GameCore::GuideSystem::Protocols::M2C_LoadGuide::GuideData);
-    guide->GuideData->MainGuideStep = account.MainGuideStep;
-    if (account.FeatureTutorialsDone) guide->GuideData->DispersionFlag = (1 << 10) | (1 << 11) | (1 << 13) | (1 << 14);
-    guide->GuideData->DispersionFlag |= account.GuideDispersionFlag;
+    auto guide = Make<GameCore::GuideSystem::Protocols::M2C_LoadGuide>();
+    guide->GuideData = GuideOf(account);
     auto battle = std::make_shared<GameCore::BattleSystem::Protocols::M2C_NotifyHaveCreateBattle>();
     if (account.Battle && account.Battle->Data && account.UnfinishedBattle) {
         battle->BattleData =
@@ -157,6 +146,8 @@ std::vector<Step> LoadPushes(const LocalAccount& account) {
     for (auto& message : messages) steps.push_back(Step::Reply(std::move(message)));
     return steps;
 }
+
+namespace {
 
 std::string EnvironmentXml(const std::string& statusUrl) {
     return "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<root>\n"
@@ -344,23 +335,30 @@ std::vector<Step> LocalGameServer::Answer(const Network::Protocols::ProtocolBase
     case LoginAnswer::Success: break;
     }
     reply->Result = StrOrEmpty(login.Account).empty() ? ClientLoginResult::SuccessNew : ClientLoginResult::Success;
-    reply->Data = std::make_shared<Structure::AccountData>();
-    reply->Data->UniqueId = *Guid::TryParse("6f1c2b3a-4d5e-4f60-8a9b-0c1d2e3f4a5b");
-    reply->Data->Account = account.Account;
-    if (!account.Name.empty()) {
-        reply->Data->Name = account.Name;
-        // A role made a while ago: windows that count from the creation time see a real one.
-        reply->Data->CreateRoleTime = DateTime::UtcNow().AddDays(-30);
-    }
-    reply->Data->Level = account.Level;
-    reply->Data->Exp = account.Exp;
-    reply->Data->NextReNameTime = account.NextReNameTime;
-    reply->Data->Message = account.Message;
-    reply->Data->DesignationId = account.DesignationId;
-    reply->ServerTime = DateTime::UtcNow();
+    const DateTime now = DateTime::UtcNow();
+    // A fixture role was made a while ago: windows that count from the creation time see a real one.
+    if (!account.Name.empty() && account.CreateRoleTime == DateTime()) account.CreateRoleTime = now.AddDays(-30);
+    account.LoginTime = now;
+    reply->Data = AccountRecord(account);
+    reply->ServerTime = now;
     std::vector<Step> steps = {Step::Reply(reply)};
     for (auto& push : LoadPushes(account)) steps.push_back(std::move(push));
     return steps;
+}
+
+std::shared_ptr<Structure::AccountData> AccountRecord(const LocalAccount& account) {
+    auto data = std::make_shared<Structure::AccountData>();
+    data->UniqueId = FixtureAccountId();
+    data->Account = account.Account;
+    if (!account.Name.empty()) data->Name = account.Name;
+    data->CreateRoleTime = account.CreateRoleTime;
+    data->LoginTime = account.LoginTime;
+    data->NextReNameTime = account.NextReNameTime;
+    data->Level = account.Level;
+    data->Exp = account.Exp;
+    data->Message = account.Message;
+    data->DesignationId = account.DesignationId;
+    return data;
 }
 
 std::string LocalGameServer::ClientSettingsJson(const fs::path& dataFolder, bool snapshot) const {

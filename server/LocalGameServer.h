@@ -22,6 +22,9 @@
 
 namespace Velmo::Testing {
 
+// The account's load pushes, one per feature, as the login and a reconnect send them.
+std::vector<LoopbackGameServer::Step> LoadPushes(const LocalAccount& account);
+
 class LocalGameServer {
 public:
     enum class LoginAnswer {

@@ -61,6 +61,8 @@ const AccountChoice Accounts[] = {
     {"explore", Velmo::Testing::FixtureExploreAccount, "the home one with premium points to speed expeditions up"},
     {"stage", Velmo::Testing::FixtureStageAccount,
      "one on the battle fixture's tables that holds no battle and sorties from the world map"},
+    {"sweep-points", Velmo::Testing::FixtureFastPassPointsAccount,
+     "the stage one with no fast-pass use left and premium points to buy one"},
     {"sortie", Velmo::Testing::FixtureSortieAccount,
      "the stage one short of AP, with an AP potion and a friend and a passer-by lending heroes"},
     {"source", Velmo::Testing::FixtureSourceAccount,

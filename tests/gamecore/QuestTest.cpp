@@ -148,7 +148,7 @@ TEST_F(QuestTest, TableLoadFillsTheIndexesAndClearEmptiesThem) {
     const auto* first = context.Quest->Find(1001);
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(first->Name, "初次出擊");
-    EXPECT_EQ(first->QuestGetItems, (std::vector<QuestGetItem>{{2001, 5}, {2002, 1}}));
+    EXPECT_EQ(first->QuestGetItems, (std::vector<QuestGetItem>{{5001, 5}, {5101, 1}}));
     EXPECT_EQ(context.Quest->Find(3001)->EndTime, DateTime(2019, 2, 1, 10, 0, 0));
 
     const auto& byType = QuestSetting::QuestTypeGroups();

@@ -1,6 +1,7 @@
 // The local game server's own set-up: the tables it answers from follow the account (the battle
-// fixture's over the general ones for an account with a battle record), and the client settings
-// file it writes stays valid JSON whatever the data folder's path holds.
+// fixture's over the general ones for an account with a battle record), the records it hands out
+// name the account and what it owns, and the client settings file it writes stays valid JSON
+// whatever the data folder's path holds.
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -10,7 +11,10 @@
 #include "engine/Assets/Sprite.h"
 #include "engine/Assets/SpriteAtlas.h"
 #include "engine/Bundles/AssetBundle.h"
+#include "gamecore/FriendSystem/Protocols/FriendProtocols.h"
 #include "gamecore/GameSettingContext.h"
+#include "gamecore/GuideSystem/Protocols/GuideProtocols.h"
+#include "gamecore/Guilds/Protocols/Structure/GuildData.h"
 #include "gamecore/ShopSystem/ShopItemSetting.h"
 #include "gamecore/StageSystem/StageSetting.h"
 #include "server/FixtureBundles.h"
@@ -69,6 +73,42 @@ TEST(LocalGameServerTest, AnswersFromTheTablesItServesForItsAccount) {
         EXPECT_EQ(account.Tables->Stage->Find(10004) != nullptr, c.battleTables);
         // Tables the battle fixture does not have come from the general ones.
         EXPECT_GT(account.Tables->ShopItem->Count(), 0);
+    }
+}
+
+TEST(LocalGameServerTest, RecordsNameTheAccountAndWhatItOwns) {
+    const Guid owner = FixtureHeroes().front()->AccountId;
+
+    std::shared_ptr<GameCore::GuideSystem::Protocols::Structure::GuideData> guide;
+    for (const auto& step : LoadPushes(LocalAccount{}))
+        if (auto load = std::dynamic_pointer_cast<const GameCore::GuideSystem::Protocols::M2C_LoadGuide>(step.Message))
+            guide = load->GuideData;
+    ASSERT_TRUE(guide);
+    EXPECT_EQ(guide->AccountId, owner);
+
+    LocalAccount inviter;
+    GameCore::FriendSystem::Protocols::C2M_GetInviteReward claim;
+    claim.InviteRewardIds = {1, 4};
+    const auto steps = (*LocalAnswers::All().Find(claim))(claim, inviter);
+    ASSERT_EQ(steps.size(), 1u);
+    const auto* claimed =
+        dynamic_cast<const GameCore::FriendSystem::Protocols::M2C_GetInviteReward*>(steps[0].Message.get());
+    ASSERT_TRUE(claimed);
+    ASSERT_EQ(claimed->UpdateInviteRewardDatas.size(), 2u);
+    for (const auto& record : claimed->UpdateInviteRewardDatas) EXPECT_EQ(record->AccountId, owner);
+
+    // The raid accounts play on the battle tables with heroes of their own: their member record
+    // shows one of them.
+    for (const LocalAccount& raider : {FixtureCrusadeAccount(), FixtureCrusadeWeekAccount()}) {
+        const auto guild = OwnGuildOf(raider);
+        ASSERT_TRUE(guild);
+        std::shared_ptr<GameCore::Guilds::Protocols::Structure::GuildCharacterData> self;
+        for (const auto& member : guild->Members)
+            if (member && member->Id == owner) self = member;
+        ASSERT_TRUE(self);
+        bool owned = false;
+        for (const auto& hero : raider.Heroes) owned = owned || hero->HeroId == self->DeputyHeroId;
+        EXPECT_TRUE(owned) << "hero " << self->DeputyHeroId;
     }
 }
 
