@@ -24,8 +24,8 @@ namespace {
 namespace fs = std::filesystem;
 
 struct Road {
-    std::size_t Ask = 0;          // asks for the details after the last login or reconnect
-    bool Reconnected = false;     // the road went through a reconnect
+    std::size_t Ask = 0;       // asks for the details after the last login or reconnect
+    bool Reconnected = false;  // the road went through a reconnect
 };
 
 Road Read(const std::string& output) {
@@ -57,9 +57,9 @@ TEST(FriendInfoFaultTest, TheDetailsAreAskedOnceWhereverTheLoginsConnectionDrops
                                                         port + "\" PortWs=\"" + port + "\"/></root>"});
         std::ofstream(scratch / "settings.json") << server.ClientSettingsJson(scratch / "data");
         std::ofstream(scratch / "run.play") << "answer yes\nwait window MainWnd 60\nwait 2\n";
-        const ClientRun run = RunProcess(std::string(VELMO_BINARY_DIR) + "/client/game-client --seconds 120 --settings '" +
-                                         (scratch / "settings.json").string() + "' --play '" +
-                                         (scratch / "run.play").string() + "'");
+        const ClientRun run =
+            RunProcess(std::string(VELMO_BINARY_DIR) + "/client/game-client --seconds 120 --settings '" +
+                       (scratch / "settings.json").string() + "' --play '" + (scratch / "run.play").string() + "'");
         fs::remove_all(scratch);
         EXPECT_EQ(run.Status, 0) << run.Output;
         const Road road = Read(run.Output);
