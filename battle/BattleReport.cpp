@@ -480,10 +480,8 @@ void BattleReport::SetupPanels() {
     const auto* guild = StoreOf<IGuildManager>(StoreSlot::GuildManager);
     const bool gauge = guild && guild->HasGuild() && Data && Data->GuildCharacter;
     if (MaterialInfoControl) {
-        if (gauge)
-            MaterialInfoControl->Initialize(Data->GuildCharacter->CrusadeGroup, *Data->GuildCharacter);
-        else
-            MaterialInfoControl->sceneObject().setActive(false);
+        MaterialInfoControl->sceneObject().setActive(gauge);
+        if (gauge) MaterialInfoControl->Initialize(Data->GuildCharacter->CrusadeGroup, Data->GuildCharacter.get());
     }
     if (ReportAwardControl && Data) ReportAwardControl->Initialize(*Data);
     SetActive(ReportCrusadeControl ? &ReportCrusadeControl->sceneObject() : nullptr, false);
@@ -845,9 +843,7 @@ void BuildBattleReport(SceneObject& root) {
     SceneObject& crusade = b.object("Panel/Crusade");
     BuildReportCrusade(crusade);
     b.bind(&BattleReport::ReportCrusadeControl, *crusade.getComponent<ReportCrusade>());
-    SceneObject& material = b.object("Panel/Material");
-    BuildMaterialInfo(material);
-    b.bind(&BattleReport::MaterialInfoControl, *material.getComponent<MaterialInfo>());
+    b.bind(&BattleReport::MaterialInfoControl, BuildMaterialInfo(b.object("Panel/Material"), false));
     b.bindTemplate("Templates/ReportHero", BuildReportHero, &BattleReport::ReportHeroTemplate);
     b.bindTemplate("Templates/ShowFirstPassItem", BuildShowFirstPassItem, &BattleReport::ShowFirstPassItemTemplate);
     b.bindTemplate("Templates/InviteFriendAskWnd", BuildInviteFriendAskWnd, &BattleReport::InviteFriendAskWndTemplate);

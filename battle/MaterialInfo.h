@@ -1,10 +1,13 @@
-// The guild-raid material gauge of the battle report: today's raid material of the player's raid
-// group against what one raid entry needs.
+// The guild raid material gauge: today's material as three bars of one challenge each, the amount
+// gathered today and the challenges the held material allows against the daily maximum. The raid
+// page and the battle report after a guild member's other battles both show it.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
-#include <memory>
 
+#include "engine/Math/Color.h"
 #include "engine/Scene/Component.h"
 #include "engine/Scene/SceneObject.h"
 #include "engine/UI/Image.h"
@@ -13,13 +16,22 @@
 
 class MaterialInfo : public Velmo::Engine::Component {
 public:
-    Velmo::Engine::Ref<Velmo::Engine::Image> Bar;
-    Velmo::Engine::Ref<Velmo::Engine::Label> Value;
+    static constexpr uint32_t RemainTimesTextId = 5711;
+    static constexpr size_t BarCount = 3;
 
-    // Full when the entry needs no material.
-    void Initialize(uint32_t crusadeGroup, const GameCore::Guilds::Protocols::Structure::GuildCharacterData& character);
+    std::array<Velmo::Engine::Ref<Velmo::Engine::Label>, BarCount> MaterialValues;
+    std::array<Velmo::Engine::Ref<Velmo::Engine::Image>, BarCount> MaterialBars;
+    Velmo::Engine::Ref<Velmo::Engine::Label> CostAPText;
+    // A placement may leave it out.
+    Velmo::Engine::Ref<Velmo::Engine::Label> RemainTimes;
+    Velmo::Engine::Color MaterialEnoughColor = Velmo::Engine::Color::white();
+
+    // Draws the gauge; call again to refresh. Nothing without a member record.
+    void Initialize(uint32_t crusadeGroup, const GameCore::Guilds::Protocols::Structure::GuildCharacterData* data);
 
     void visitRefs(Velmo::Engine::RefVisitor& v) override;
 };
 
-void BuildMaterialInfo(Velmo::Engine::SceneObject& root);
+// The gauge on `root`: bars "Bar0" to "Bar2", each with its "Value" label (the material at which
+// it is full), "CostAPText", and "RemainTimes" where the placement shows it.
+MaterialInfo& BuildMaterialInfo(Velmo::Engine::SceneObject& root, bool remainTimes);

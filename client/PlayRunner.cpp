@@ -9,6 +9,7 @@
 #include "engine/Input/ObjectPath.h"
 #include "engine/Input/TreeDump.h"
 #include "engine/Scene/Scene.h"
+#include "engine/UI/Canvas.h"
 #include "engine/UI/InputField.h"
 #include "engine/UI/Label.h"
 #include "ui/Dialogs/AlertYesNoWnd.h"
@@ -55,6 +56,16 @@ std::string ShownText(const Scene& scene, const std::string& path, bool& found) 
         return field->text();
     }
     return "'" + object.name() + "' has neither a label nor an input field";
+}
+
+// Empty when the object is shown: active with every object above it and no group alpha of 0 on
+// the way up; else why it is not.
+std::string WhyNotShown(const SceneObject& object) {
+    if (!object.activeInHierarchy()) return "it is not active";
+    for (const SceneObject* at = &object; at; at = at->parent())
+        if (const CanvasGroup* group = at->getComponent<CanvasGroup>(); group && group->alpha() <= 0.0f)
+            return at == &object ? "it is at alpha 0" : "'" + at->name() + "' above it is at alpha 0";
+    return std::string();
 }
 
 // A window is there for the hand once nothing else covers it whole: a transition mask still going
@@ -206,6 +217,23 @@ bool PlayRunner::Run(const PlayScript& script, std::size_t from) {
                 found =
                     Until([&] { return m_Sent.Take(line.Path) ? std::string() : std::string("not sent"); }, expectBound);
                 break;
+            case K::ExpectShown:
+            case K::ExpectHidden: {
+                const bool shown = line.What == K::ExpectShown;
+                expected = line.Path + (shown ? " shown" : " hidden") + " within " + Seconds(expectBound);
+                found = Until(
+                    [&] {
+                        try {
+                            const std::string why = WhyNotShown(ObjectPath::Resolve(m_Scene, line.Path));
+                            if (shown) return why;
+                            return why.empty() ? std::string("it is shown") : std::string();
+                        } catch (const ObjectPathError& e) {
+                            return std::string(e.what());
+                        }
+                    },
+                    expectBound);
+                break;
+            }
             case K::ExpectText:
                 expected = Quote(line.Text) + " at " + line.Path;
                 found = Until(

@@ -167,8 +167,13 @@ PlayLine Parse(const std::vector<Token>& t) {
         line.What = K::ExpectSent;
         line.Path = MessageName(t[2], "C2M_");
         line.Bound = Bound(t, 3);
+    } else if (word == "expect" && (sub == "shown" || sub == "hidden")) {
+        Arity(t, 3, 4, sub == "shown" ? "expect shown PATH [BOUND]" : "expect hidden PATH [BOUND]");
+        line.What = sub == "shown" ? K::ExpectShown : K::ExpectHidden;
+        line.Path = t[2].Text;
+        line.Bound = Bound(t, 3);
     } else if (word == "expect") {
-        throw LineError("expected: expect text ... or expect sent ...");
+        throw LineError("expected: expect text|sent|shown|hidden ...");
     } else {
         throw LineError("unknown command '" + word + "'");
     }

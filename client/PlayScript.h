@@ -11,11 +11,13 @@
 // Lines: tap PATH [X Y] | hold PATH SECONDS | drag PATH PATH | pinch PATH FACTOR |
 // type PATH "TEXT" | clear PATH | back | answer yes|no | dump [rects] | wait SECONDS | restart |
 // wait window NAME [BOUND] | wait closed NAME [BOUND] | wait reply M2C_NAME [BOUND] |
-// expect text PATH "TEXT" [BOUND] | expect sent C2M_NAME [BOUND].
+// expect text PATH "TEXT" [BOUND] | expect sent C2M_NAME [BOUND] |
+// expect shown PATH [BOUND] | expect hidden PATH [BOUND].
 // A tap's X Y is an offset in screen pixels from the centre of the object's rectangle; `answer`
 // taps that button of the next yes/no box that opens (or of the one open now); `restart` ends the
 // client where it stands, as a kill would, and starts it again against the same server, the
-// script going on at the next line.
+// script going on at the next line. An object is shown when it is active with every object above
+// it and none of their group alphas is 0; hidden otherwise (a view faded out is hidden).
 // A token with spaces is written in double quotes (\" and \\ inside). Bounds and waits are in
 // seconds of the scene's clock.
 #pragma once
@@ -49,6 +51,8 @@ struct PlayLine {
         WaitReply,
         ExpectText,
         ExpectSent,
+        ExpectShown,
+        ExpectHidden,
         Restart
     };
 

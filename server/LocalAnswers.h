@@ -259,6 +259,9 @@ void RecordCrusadeBattle(LocalAccount& account,
                          const GameCore::BattleSystem::Protocols::Structure::CreateBattleData& data, int64_t damage,
                          GameCore::BattleSystem::Protocols::M2C_BattleEnd& reply);
 
+// A copy of the account's own guild member record, as a battle's end carries it; none outside a guild.
+std::shared_ptr<GameCore::Guilds::Protocols::Structure::GuildCharacterData> OwnMemberRecord(const LocalAccount& account);
+
 // The login's login-gift, gift box and banner pushes, from the account (server/LocalAnswersGifts.cpp).
 std::shared_ptr<GameCore::LoginGiftSystem::Protocols::M2C_LoadLoginGift> LoginGiftLoad(const LocalAccount& account);
 std::shared_ptr<GameCore::GiftBoxSystem::Protocols::M2C_LoadGiftBoxs> GiftBoxLoad(const LocalAccount& account);

@@ -228,6 +228,8 @@ void AddLocalAnswersBattleEnd(LocalAnswers& answers) {
                 AddAccountUpdates(*reply, *battle->Data, rewards, account);
                 if (battle->Data->Kind == Structure::BattleKind::GUILD_CRUSADE)
                     RecordCrusadeBattle(account, *battle->Data, replay.CrusadeAccumulationDamage(), *reply);
+                else
+                    reply->GuildCharacter = OwnMemberRecord(account);
             }
         }
         const char* verdict = reply->Result == M2C_BattleEnd::ResultType::WIN    ? "WIN"

@@ -344,6 +344,12 @@ void RecordCrusadeBattle(LocalAccount& account,
               << next->TotalHurt << ", week now " << next->Week << std::endl;
 }
 
+std::shared_ptr<GuildCharacterData> OwnMemberRecord(const LocalAccount& account) {
+    const auto guild = OwnGuildOf(account);
+    MemberPtr* self = guild ? MemberSlot(*guild, AccountId()) : nullptr;
+    return self && *self ? std::make_shared<GuildCharacterData>(**self) : nullptr;
+}
+
 void AddLocalAnswersCrusade(LocalAnswers& answers) {
     answers.Answer<C2M_LoadCrusadeData>([](const C2M_LoadCrusadeData&, LocalAccount& account) {
         using E = M2C_LoadCrusadeData::ErrorType;

@@ -11,22 +11,30 @@ bool Is(const Velmo::String& id, std::string_view text) { return id && *id == te
 
 }  // namespace
 
+void FriendManager::ResetDataLoaded() {
+    SetIsLoad(false);
+    m_FriendInfoAsked = Network::Queued(GameCore::FriendSystem::Protocols::C2M_LoadFriendInfo::StaticType());
+}
+
 void FriendManager::LoadFriend(std::span<const FriendPtr> friends) {
     CharacterFriendManagerBase::LoadFriend(friends);
     IsFriendDataLoad = true;
     // After a reconnect the load is pushed again while the ask made before the drop still waits
-    // in the queue: that replay asks, once.
+    // in the queue, or has just gone with its replay: that ask's reply brings the details.
     using GameCore::FriendSystem::Protocols::C2M_LoadFriendInfo;
-    if (Network::Queued(C2M_LoadFriendInfo::StaticType())) {
-        Velmo::Engine::Console::log("C2M_LoadFriendInfo already queued for the reconnect.");
+    if (m_FriendInfoAsked || Network::Queued(C2M_LoadFriendInfo::StaticType())) {
+        Velmo::Engine::Console::log("C2M_LoadFriendInfo already asked; its reply is awaited.");
         return;
     }
+    // Without a network component the send is dropped with a log line: nothing is out then.
+    m_FriendInfoAsked = Network::Instance() != nullptr;
     Network::SendProtocol(std::make_shared<C2M_LoadFriendInfo>());
 }
 
 void FriendManager::LoadFriendInfo(std::span<const SimpleInfoPtr> friends) {
     CharacterFriendManagerBase::LoadFriendInfo(friends);
     IsFriendInfoLoad = true;
+    m_FriendInfoAsked = false;
 }
 
 void FriendManager::LoadRecommendFriend(std::span<const SimpleInfoPtr> recommends) {

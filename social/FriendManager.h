@@ -24,7 +24,9 @@ public:
 
     static constexpr StoreSlot Slot = StoreSlot::FriendManager;
     bool DataLoaded() const override { return IsLoad(); }
-    void ResetDataLoaded() override { SetIsLoad(false); }
+    // An ask for the details still queued stays out: the reconnect's replay sends it. One sent
+    // before is lost with its connection.
+    void ResetDataLoaded() override;
 
     bool IsFriendDataLoad = false;
     bool IsFriendInfoLoad = false;
@@ -34,10 +36,13 @@ public:
     bool IsLoad() const { return IsFriendDataLoad && IsFriendInfoLoad; }
     void SetIsLoad(bool value) { IsFriendDataLoad = IsFriendInfoLoad = value; }
 
-    // The base load, IsFriendDataLoad, then C2M_LoadFriendInfo (no reply time-out).
+    // The base load, IsFriendDataLoad, then C2M_LoadFriendInfo (no reply time-out) unless one is
+    // out already.
     void LoadFriend(std::span<const FriendPtr> friends) override;
-    // The base load, then IsFriendInfoLoad.
+    // The base load, then IsFriendInfoLoad; the ask is answered.
     void LoadFriendInfo(std::span<const SimpleInfoPtr> friends) override;
+    // C2M_LoadFriendInfo was asked (sent or queued) and its reply has not come.
+    bool FriendInfoAsked() const { return m_FriendInfoAsked; }
     void LoadRecommendFriend(std::span<const SimpleInfoPtr> recommends);
     // The recommendations without every player the account has any relation with (friend or a
     // request either way).
@@ -58,4 +63,7 @@ public:
     static std::string OwnInviteId();
 
     bool IsFriendOf(std::string_view inviteId) const override { return IsFriend(inviteId); }
+
+private:
+    bool m_FriendInfoAsked = false;
 };

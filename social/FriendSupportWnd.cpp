@@ -6,6 +6,7 @@
 #include "app/GData.h"
 #include "engine/Assets/AssetCatalogue.h"
 #include "engine/Assets/Prefab.h"
+#include "engine/UI/Canvas.h"
 #include "engine/UI/WindowBuilder.h"
 #include "gamecore/BattleSystem/BattleStyleSetting.h"
 #include "gamecore/GameSettingContext.h"
@@ -45,6 +46,10 @@ void SetStyle(const BattleStyleSetting* style, const Ref<Image>& image, const Fr
     if (!style || !image || !atlas) return;
     HeroExtensions::SetStylePic(style, image.get(), atlas, selected ? "{0}" : "{0}_Dark");
 }
+
+// The brief view rests at -112 and slides down to -240 when it fades; the detail view rises from
+// -375 to -108 as it grows to full size.
+const TeamHeroes::Cells::BlockLayout ViewLayout{-112.0f, -240.0f, -108.0f, -375.0f, {0.85f, 0.85f, 1.0f}};
 
 const BattleStyleSetting* StyleRow(uint32_t id) {
     const auto& table = GData::Settings().BattleStyle;
@@ -139,20 +144,24 @@ void FriendSupportObj::ClickStyle(bool styleA) {
 
 void FriendSupportObj::SetDetail(bool detail) {
     IsDetail = detail;
-    ShowViewState(detail);
+    if (m_DetailSwitch.isRunning()) stopRoutine(m_DetailSwitch);
+    m_DetailSwitch = {};
+    if (!NewHero || !sceneObject().activeInHierarchy()) {
+        ShowViewState(detail);
+        return;
+    }
+    m_DetailSwitch = startRoutine(TeamHeroes::Cells::SwitchBlocks(Views(), detail, ViewLayout));
+}
+
+TeamHeroes::Cells::Blocks FriendSupportObj::Views() const {
+    return {HeroInfoPart,   HeroDetailInfoPart, HeroInfoTweenA, DetailInfoTweenA,
+            HeroInfoTweenP, DetailInfoTweenP,   nullptr,        DetailInfoTweenS};
 }
 
 void FriendSupportObj::ShowViewState(bool detail) {
-    if (HeroInfoPart) {
-        HeroInfoPart->setActive(true);
-        HeroInfoPart->transform().setLocalPosition(detail ? Vector3{0.0f, -240.0f, 0.0f} : Vector3{0.0f, -112.0f, 0.0f});
-    }
-    if (HeroDetailInfoPart) {
-        HeroDetailInfoPart->setActive(true);
-        HeroDetailInfoPart->transform().setLocalPosition(detail ? Vector3{0.0f, -108.0f, 0.0f}
-                                                                : Vector3{0.0f, -375.0f, 0.0f});
-        HeroDetailInfoPart->transform().setLocalScale(detail ? Vector3{1.0f, 1.0f, 1.0f} : Vector3{0.85f, 0.85f, 1.0f});
-    }
+    TeamHeroes::Cells::Show(HeroInfoPart, true);
+    TeamHeroes::Cells::Show(HeroDetailInfoPart, true);
+    TeamHeroes::Cells::RestBlocks(Views(), detail, ViewLayout);
 }
 
 void FriendSupportObj::visitRefs(RefVisitor& v) {
@@ -165,6 +174,11 @@ void FriendSupportObj::visitRefs(RefVisitor& v) {
                         &DetailHeroHP, &DetailHeroAtk, &DetailHeroSpeed})
         v(*label);
     for (auto* part : {&HeroPart, &NonePart, &HeroInfoPart, &HeroDetailInfoPart}) v(*part);
+    v(HeroInfoTweenA);
+    v(DetailInfoTweenA);
+    v(HeroInfoTweenP);
+    v(DetailInfoTweenP);
+    v(DetailInfoTweenS);
 }
 
 // ---- the popup ------------------------------------------------------------------------------------
@@ -245,6 +259,18 @@ void BuildFriendSupportWnd(SceneObject& root) {
             s.image("HeroPart/HeroRank", &S::HeroRank);
             s.label("HeroPart/HeroName", &S::HeroName);
             s.object("HeroPart/HeroInfoPart", &S::HeroInfoPart);
+            s.object("HeroPart/HeroDetailInfoPart", &S::HeroDetailInfoPart);
+            for (const char* view : {"HeroPart/HeroInfoPart", "HeroPart/HeroDetailInfoPart"})
+                s.part(view).addComponent<CanvasGroup>();
+            using TeamHeroes::Cells::BindStopped;
+            BindStopped(s, s.part("HeroPart/HeroInfoPart").addComponent<Velmo::UI::TweenAlpha>(), &S::HeroInfoTweenA);
+            BindStopped(s, s.part("HeroPart/HeroInfoPart").addComponent<Velmo::UI::TweenPosition>(), &S::HeroInfoTweenP);
+            BindStopped(s, s.part("HeroPart/HeroDetailInfoPart").addComponent<Velmo::UI::TweenAlpha>(),
+                        &S::DetailInfoTweenA);
+            BindStopped(s, s.part("HeroPart/HeroDetailInfoPart").addComponent<Velmo::UI::TweenPosition>(),
+                        &S::DetailInfoTweenP);
+            BindStopped(s, s.part("HeroPart/HeroDetailInfoPart").addComponent<Velmo::UI::TweenScale>(),
+                        &S::DetailInfoTweenS);
             s.label("HeroPart/HeroInfoPart/HeroLevel", &S::HeroLevel);
             s.label("HeroPart/HeroInfoPart/HeroCost", &S::HeroCost);
             s.label("HeroPart/HeroInfoPart/HeroHP", &S::HeroHP);
@@ -254,7 +280,6 @@ void BuildFriendSupportWnd(SceneObject& root) {
             s.button("HeroPart/HeroInfoPart/StyleA", &S::ClickStyleA);
             s.image("HeroPart/HeroInfoPart/StyleB", &S::StyleB);
             s.button("HeroPart/HeroInfoPart/StyleB", &S::ClickStyleB);
-            s.object("HeroPart/HeroDetailInfoPart", &S::HeroDetailInfoPart);
             s.image("HeroPart/HeroDetailInfoPart/DetailInfoBackground", &S::DetailInfoBackground);
             s.label("HeroPart/HeroDetailInfoPart/DetailLevel", &S::DetailLevel);
             s.label("HeroPart/HeroDetailInfoPart/DeatilCost", &S::DeatilCost);

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/Math/Vector3.h"
 #include "engine/Assets/SpriteAtlas.h"
+#include "engine/Routines/Routine.h"
 #include "engine/Scene/Component.h"
 #include "engine/Scene/SceneObject.h"
 #include "engine/UI/Button.h"
@@ -18,7 +18,11 @@
 #include "engine/UI/Label.h"
 #include "gamecore/FriendSystem/Protocols/Structure/FriendInfo.h"
 #include "gamecore/battle/Model/BattleHero.h"
+#include "team/TeamHeroes.h"
 #include "ui/Escape/EscapeEntry.h"
+#include "ui/Tweens/TweenAlpha.h"
+#include "ui/Tweens/TweenPosition.h"
+#include "ui/Tweens/TweenScale.h"
 
 class FriendSupportObj : public Velmo::Engine::Component {
 public:
@@ -41,6 +45,9 @@ public:
         DeatilCost, StyleCrit, StyleAntiCrit, StyleAntiDamage, StyleNegativeBuffHit, StyleAntiNegativeBuff,
         DetailHeroHP, DetailHeroAtk, DetailHeroSpeed;
     Velmo::Engine::Ref<Velmo::Engine::SceneObject> HeroPart, NonePart, HeroInfoPart, HeroDetailInfoPart;
+    Velmo::Engine::Ref<Velmo::UI::TweenAlpha> HeroInfoTweenA, DetailInfoTweenA;
+    Velmo::Engine::Ref<Velmo::UI::TweenPosition> HeroInfoTweenP, DetailInfoTweenP;
+    Velmo::Engine::Ref<Velmo::UI::TweenScale> DetailInfoTweenS;
     FriendInfoPtr m_FriendInfo;
     int32_t m_Element = 0;
     std::shared_ptr<GameCore::BattleSystem::Model::BattleHero> NewHero;
@@ -48,6 +55,7 @@ public:
     bool IsDetail = false;
 
     void SetData(FriendInfoPtr info, int32_t slotType);
+    // A slot with a hero animates into the view; one without takes it at once.
     void SetDetail(bool detail);
     void ClickStyle(bool styleA);
     void ClickStyleA() { ClickStyle(true); }
@@ -60,7 +68,10 @@ public:
 
 private:
     void SetHeroInfo();
+    TeamHeroes::Cells::Blocks Views() const;
+    // Both views shown, resting in the state of `detail`: the other one at alpha 0.
     void ShowViewState(bool detail);
+    Velmo::Engine::RoutineHandle m_DetailSwitch;
 };
 
 class FriendSupportWnd : public Velmo::Engine::Component {

@@ -5,6 +5,7 @@
 
 #include "app/GData.h"
 #include "app/Stores/IGuildManager.h"
+#include "battle/MaterialInfo.h"
 #include "core/Loggers/Logger.h"
 #include "core/System/TimeSpan.h"
 #include "engine/Assets/AssetCatalogue.h"
@@ -19,7 +20,6 @@
 #include "gamecore/StageSystem/StageSetting.h"
 #include "heroes/HeroExtensions.h"
 #include "heroes/HeroSD.h"
-#include "social/CrusadeMaterialInfo.h"
 #include "social/CrusadeRanking.h"
 #include "social/GuildCrusadeBossDetail.h"
 #include "social/GuildCrusadeReportObj.h"
@@ -494,14 +494,7 @@ void BuildGuildCrusadeMainPage(SceneObject& root) {
     }
     b.button("Reward/Treasure", &W::ClickTreasure);
     b.object("Reward/Treasure", &W::Treasure).setActive(false);
-    auto& gauge = b.add<Crusade::MaterialInfo>("Material", &W::m_MaterialInfo);
-    for (size_t i = 0; i < Crusade::MaterialInfo::BarCount; ++i) {
-        const std::string bar = "Material/Bar" + std::to_string(i);
-        gauge.MaterialBars[i] = &b.image(bar);
-        gauge.MaterialValues[i] = &b.label(bar + "/Value", nullptr, std::to_string((i + 1) * 10));
-    }
-    gauge.CostAPText = &b.label("Material/CostAPText");
-    gauge.RemainTimes = &b.label("Material/RemainTimes");
+    b.bind(&W::m_MaterialInfo, BuildMaterialInfo(b.object("Material"), true));
     b.object("ReportArea", &W::ReportArea).setActive(false);
     b.object("ReportArea/ReportPart", &W::ReportPart);
     b.add<Velmo::UI::TweenPosition>("ReportArea/ReportPart", &W::ReportPartTweenP).setEnabled(false);

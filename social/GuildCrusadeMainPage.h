@@ -28,9 +28,7 @@ class HeroSD;
 class SallyWnd;
 class GuildCrusadeReportObj;
 class GuildCrusadeBossDetail;
-namespace Crusade {
 class MaterialInfo;
-}
 
 class GuildCrusadeMainPage : public Velmo::Engine::Component {
 public:
@@ -98,7 +96,7 @@ public:
     Velmo::Engine::Ref<Velmo::Engine::Image> ReportArrow;
     std::shared_ptr<Velmo::Engine::Sprite> UpArrow;
     std::shared_ptr<Velmo::Engine::Sprite> DownArrow;
-    Velmo::Engine::Ref<Crusade::MaterialInfo> m_MaterialInfo;
+    Velmo::Engine::Ref<MaterialInfo> m_MaterialInfo;
     Velmo::Engine::Ref<HeroSD> BossSD;
     Velmo::Engine::Ref<Velmo::Engine::CanvasGroup> MainCanvasGroup;
     std::shared_ptr<Velmo::Engine::SpriteAtlas> ElementAtlas;

@@ -67,8 +67,8 @@ Velmo::Array<std::shared_ptr<T>> Merged(const Velmo::Array<std::shared_ptr<T>>& 
     return Velmo::Array<std::shared_ptr<T>>(std::move(work));
 }
 
-// The week reward's refusals 0 to 8, by their value.
-constexpr uint32_t WeekGiftErrorTexts[] = {5753, 5754, 5755, 5756, 5757, 5758, 5759, 5760, 5761};
+// A week-reward refusal's text is this one plus its code, codes this client does not name included.
+constexpr uint32_t WeekGiftErrorTextBase = 5753;
 
 void Alert(uint32_t textId) { AlertWnd::Create(textId, 0); }
 
@@ -635,13 +635,10 @@ void GuildManager::Handle(const M2C_GetGuildCrusadeWeekGift& message) {
         GetCrusadeWeekReward.Raise(CopyOf(message.GetItems));
         return;
     }
-    const auto value = static_cast<size_t>(message.Error);
     if (message.Error == Error::CrusadeFinishJoinGuild)
         Alert(CrusadeFinishJoinGuildTextId);
-    else if (value < std::size(WeekGiftErrorTexts))
-        Alert(WeekGiftErrorTexts[value]);
     else
-        Logger::Instance().Warning("GuildManager: M2C_GetGuildCrusadeWeekGift with the unknown result {0}.", value);
+        Alert(WeekGiftErrorTextBase + static_cast<uint32_t>(message.Error));
     GetCrusadeWeekRewardError.Raise();
 }
 

@@ -111,12 +111,6 @@ using namespace Velmo::Engine;
 
 namespace {
 
-constexpr float CompactShownY = -105.0f;
-constexpr float CompactHiddenY = -280.0f;
-constexpr float DetailShownY = -50.0f;
-constexpr float DetailHiddenY = -395.0f;
-const Vector3 DetailHiddenScale{0.85f, 0.85f, 1.0f};
-
 void SetAlpha(const Ref<SceneObject>& part, float alpha) {
     if (!part) return;
     if (auto* group = part->getComponent<CanvasGroup>()) group->setAlpha(alpha);
@@ -155,34 +149,34 @@ Routine LoadPicture(std::string path, SpritePtr& into) {
     into = load->GetAsset();
 }
 
-void RestBlocks(const Blocks& blocks, bool detail) {
+void RestBlocks(const Blocks& blocks, bool detail, const BlockLayout& layout) {
     SetAlpha(blocks.Detail, detail ? 1.0f : 0.0f);
     SetAlpha(blocks.Compact, detail ? 0.0f : 1.0f);
-    Place(blocks.Detail, detail ? DetailShownY : DetailHiddenY);
-    Place(blocks.Compact, detail ? CompactHiddenY : CompactShownY);
-    Scale(blocks.Detail, detail ? Vector3::one() : DetailHiddenScale);
+    Place(blocks.Detail, detail ? layout.DetailShownY : layout.DetailHiddenY);
+    Place(blocks.Compact, detail ? layout.CompactHiddenY : layout.CompactShownY);
+    Scale(blocks.Detail, detail ? Vector3::one() : layout.DetailHiddenScale);
 }
 
-Routine SwitchBlocks(Blocks blocks, bool toDetail) {
+Routine SwitchBlocks(Blocks blocks, bool toDetail, BlockLayout layout) {
     Show(blocks.Compact, true);
     Show(blocks.Detail, true);
-    RestBlocks(blocks, !toDetail);
+    RestBlocks(blocks, !toDetail, layout);
     Scale(blocks.Compact, Vector3::one());
     if (toDetail) {
         Play(blocks.CompactA, 1.0f, 0.0f, 0.15f);
-        Play(blocks.CompactP, At(CompactShownY), At(CompactHiddenY), 0.15f);
+        Play(blocks.CompactP, At(layout.CompactShownY), At(layout.CompactHiddenY), 0.15f);
         co_await WaitForSeconds{0.1f};
         Play(blocks.DetailA, 0.0f, 1.0f, 0.3f);
-        Play(blocks.DetailP, At(DetailHiddenY), At(DetailShownY), 0.3f);
-        Play(blocks.DetailS, DetailHiddenScale, Vector3::one(), 0.3f);
+        Play(blocks.DetailP, At(layout.DetailHiddenY), At(layout.DetailShownY), 0.3f);
+        Play(blocks.DetailS, layout.DetailHiddenScale, Vector3::one(), 0.3f);
         co_await WaitForSeconds{0.3f};
     } else {
         Play(blocks.DetailA, 1.0f, 0.0f, 0.3f);
-        Play(blocks.DetailP, At(DetailShownY), At(DetailHiddenY), 0.3f);
-        Play(blocks.DetailS, Vector3::one(), DetailHiddenScale, 0.3f);
+        Play(blocks.DetailP, At(layout.DetailShownY), At(layout.DetailHiddenY), 0.3f);
+        Play(blocks.DetailS, Vector3::one(), layout.DetailHiddenScale, 0.3f);
         co_await WaitForSeconds{0.2f};
         Play(blocks.CompactA, 0.0f, 1.0f, 0.2f);
-        Play(blocks.CompactP, At(CompactHiddenY), At(CompactShownY), 0.2f);
+        Play(blocks.CompactP, At(layout.CompactHiddenY), At(layout.CompactShownY), 0.2f);
         co_await WaitForSeconds{0.45f};
     }
 }

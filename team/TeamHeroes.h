@@ -12,6 +12,7 @@
 
 #include "app/Assets/AssetLoader.h"
 #include "engine/Assets/Sprite.h"
+#include "engine/Math/Vector3.h"
 #include "engine/Routines/Routine.h"
 
 #include "gamecore/HeroSystem/Protocols/Structure/HeroData.h"
@@ -88,10 +89,18 @@ struct Blocks {
     Velmo::Engine::Ref<Velmo::UI::TweenPosition> CompactP, DetailP;
     Velmo::Engine::Ref<Velmo::UI::TweenScale> CompactS, DetailS;
 };
+// Where the blocks rest: each block's height shown and hidden, and the detail block's scale while
+// hidden.
+struct BlockLayout {
+    float CompactShownY, CompactHiddenY, DetailShownY, DetailHiddenY;
+    Velmo::Engine::Vector3 DetailHiddenScale;
+};
+// The team slot's and the support card's.
+inline const BlockLayout CardLayout{-105.0f, -280.0f, -50.0f, -395.0f, {0.85f, 0.85f, 1.0f}};
 // The resting state of both blocks for a view: alpha, height and scale.
-void RestBlocks(const Blocks& blocks, bool detail);
+void RestBlocks(const Blocks& blocks, bool detail, const BlockLayout& layout = CardLayout);
 // The animated switch to a view; both blocks stay shown.
-Velmo::Engine::Routine SwitchBlocks(Blocks blocks, bool toDetail);
+Velmo::Engine::Routine SwitchBlocks(Blocks blocks, bool toDetail, BlockLayout layout = CardLayout);
 
 inline constexpr uint32_t CostText = 3152;
 inline constexpr uint32_t CritText = 3147;

@@ -19,6 +19,7 @@
 #include "app/Sound/SoundManager.h"
 #include "battle/BattleExtensions.h"
 #include "battle/InviteFriendAskWnd.h"
+#include "battle/MaterialInfo.h"
 #include "battle/ShowFirstPassItem.h"
 #include "engine/Assets/AssetCatalogue.h"
 #include "engine/Assets/Prefab.h"
@@ -600,6 +601,40 @@ TEST_F(BattleReportTest, TheRaidPanelShowsTheBossDamageLimitedToItsHP) {
         EXPECT_FALSE(Shown("Panel/NextBtn"));
         EXPECT_FALSE(m_Report->ReportAwardControl->sceneObject().activeSelf());
     }
+}
+
+TEST_F(BattleReportTest, AGuildMembersRaidGaugeShowsAfterItsOtherBattlesAndNotAfterARaid) {
+    GData::Get<GuildManager>().GuildData = std::make_shared<GameCore::Guilds::Protocols::Structure::GuildData>();
+    auto member = std::make_shared<GameCore::Guilds::Protocols::Structure::GuildCharacterData>();
+    member->CrusadeGroup = 7;
+    member->CrusadeDailyMaterial = 25;  // of 10 for one entry
+    member->CrusadeMaterialRefreshTime = Velmo::DateTime(2026, 12, 29, 0, 0, 0, 0, Velmo::DateTimeKind::Utc);
+    const struct {
+        bool raid;
+        bool shown;
+    } cases[] = {{false, true}, {true, false}};
+    for (const auto& c : cases) {
+        if (m_Report) destroy(&m_Report->sceneObject());
+        m_Clock.frames(1);
+        auto end = c.raid ? Crusade(800, 200) : End(Result::WIN, 10001);
+        end->GuildCharacter = member;
+        Open(end);
+        EXPECT_EQ(Shown("Panel/Material"), c.shown) << c.raid;
+        if (!c.shown) continue;
+        const MaterialInfo& gauge = *m_Report->MaterialInfoControl;
+        std::vector<float> fills;
+        for (const auto& bar : gauge.MaterialBars) fills.push_back(bar->fillAmount());
+        EXPECT_EQ(fills, (std::vector<float>{1.0f, 1.0f, 0.5f}));
+        EXPECT_EQ(Velmo::Testing::LabelAt(*m_Report, "Panel/Material/CostAPText"), "25");
+    }
+    // Outside a guild the record alone shows no gauge.
+    GData::Get<GuildManager>().GuildData = nullptr;
+    destroy(&m_Report->sceneObject());
+    m_Clock.frames(1);
+    auto end = End(Result::WIN, 10001);
+    end->GuildCharacter = member;
+    Open(end);
+    EXPECT_FALSE(Shown("Panel/Material"));
 }
 
 // Back in a raid battle loads the raid data under the connecting mask.

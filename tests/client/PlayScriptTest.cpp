@@ -44,10 +44,12 @@ TEST(PlayScriptReadTest, ReadsEveryKindOfLine) {
                                               "wait closed HeroWnd\n"
                                               "wait reply M2C_AddHeroExp 3\n"
                                               "expect text HeroWnd/Level \"12\"\n"
-                                              "expect sent C2M_AddHeroExp",
+                                              "expect sent C2M_AddHeroExp\n"
+                                              "expect shown HeroWnd/Detail\n"
+                                              "expect hidden HeroWnd/Brief 1.5",
                                               "s.play");
     using K = PlayLine::Kind;
-    ASSERT_EQ(script.Lines.size(), 13u);
+    ASSERT_EQ(script.Lines.size(), 15u);
     const PlayLine& tap = script.Lines[0];
     EXPECT_EQ(tap.What, K::Tap);
     EXPECT_EQ(tap.Number, 3);
@@ -68,6 +70,10 @@ TEST(PlayScriptReadTest, ReadsEveryKindOfLine) {
     EXPECT_EQ(script.Lines[11].Text, "12");
     EXPECT_EQ(script.Lines[12].What, K::ExpectSent);
     EXPECT_EQ(script.Lines[12].Number, 15);
+    EXPECT_EQ(script.Lines[13].What, K::ExpectShown);
+    EXPECT_EQ(script.Lines[13].Path, "HeroWnd/Detail");
+    EXPECT_EQ(script.Lines[14].What, K::ExpectHidden);
+    EXPECT_EQ(script.Lines[14].Bound, 1.5);
 }
 
 TEST(PlayScriptReadTest, ReadsTheHandsOffsetsClearsAnswersAndRectangleDumps) {
@@ -129,7 +135,9 @@ INSTANTIATE_TEST_SUITE_P(Lines, PlayScriptErrorTest,
                                          BadLine{"wait reply C2M_AddHeroExp", "not a message name starting with M2C_"},
                                          BadLine{"expect sent M2C_AddHeroExp", "not a message name starting with C2M_"},
                                          BadLine{"expect sent C2M_Add.HeroExp", "not a message name"},
-                                         BadLine{"expect label HeroWnd/Level \"12\"", "expect text ... or expect sent"},
+                                         BadLine{"expect label HeroWnd/Level \"12\"", "expect text|sent|shown|hidden"},
+                                         BadLine{"expect shown", "expected: expect shown PATH [BOUND]"},
+                                         BadLine{"expect hidden HeroWnd/Level soon", "'soon' is not a number"},
                                          BadLine{"wait", "expected: wait SECONDS"}, BadLine{"back now", "expected: back"},
                                          BadLine{"tap MainWnd/Ok 5", "expected: tap PATH [X Y]"},
                                          BadLine{"tap MainWnd/Ok 5 up", "'up' is not a number"},
@@ -193,6 +201,48 @@ TEST(PlayRunnerTest, ARestartStopsTheRunAndTheNextRunGoesOnAfterIt) {
     EXPECT_TRUE(runner.Run(script, 2));
     EXPECT_EQ(clicks, 3);
     EXPECT_EQ(runner.RestartFrom(), std::nullopt);
+}
+
+// Shown is active all the way up with no group alpha of 0 on the way; a view faded out is hidden,
+// and the wait for it ends as the fade does.
+TEST(PlayRunnerTest, ShownAndHiddenFollowActivityAndGroupAlphas) {
+    Engine::Scene scene;
+    Engine::ScriptedClock clock(scene, 0.1f);
+    Engine::SceneObject& canvas = scene.createObject("MainCanvas");
+    canvas.addComponent<Engine::Canvas>();
+    Engine::SceneObject& wnd = scene.createObject("MainWnd(Clone)", &canvas);
+    Engine::SceneObject& view = wnd.createChild("View");
+    auto& group = view.addComponent<Engine::CanvasGroup>();
+    view.createChild("Label");
+    wnd.createChild("Off").setActive(false);
+    std::ostringstream out;
+    PlayRunner runner(
+        scene,
+        [&] {
+            clock.frames(1);
+            group.setAlpha(group.alpha() - 0.25f);
+        },
+        out);
+
+    struct Case {
+        const char* script;
+        bool passes;
+        const char* found;
+    };
+    const Case cases[] = {
+        {"expect shown MainWnd/View/Label 0.1\nexpect hidden MainWnd/Off\n", true, ""},
+        {"expect hidden MainWnd/View 0.1\n", false, "found:    it is shown"},
+        {"expect shown MainWnd/Off 0.1\n", false, "found:    it is not active"},
+        {"expect hidden MainWnd/Gone 0.1\n", false, "found:    no object 'Gone' below 'MainWnd(Clone)'"},
+        // The frames fade the view out: hidden within the bound, its label with it.
+        {"expect hidden MainWnd/View 1\nexpect hidden MainWnd/View/Label 0.1\n", true, ""},
+        {"expect shown MainWnd/View/Label 0.1\n", false, "found:    'View' above it is at alpha 0"},
+    };
+    for (const Case& c : cases) {
+        out.str("");
+        EXPECT_EQ(runner.Run(ParsePlayScript(c.script, "s.play")), c.passes) << c.script;
+        EXPECT_THAT(out.str(), HasSubstr(c.found)) << c.script;
+    }
 }
 
 TEST(PlayRunnerTest, AWaitEndsAtItsBoundOfTheScenesClock) {

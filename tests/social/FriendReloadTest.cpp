@@ -1,5 +1,6 @@
 // The friend load pushed again by a reconnect while the ask for the friends' details made before
-// the drop still waits in the send queue: the details are asked once, by the queue's replay.
+// the drop still waits in the send queue, or has just gone with the queue's replay: the details
+// are asked once. An ask sent on a connection that ended is lost with it, and asked again.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -66,6 +67,48 @@ TEST_F(FriendReloadTest, AQueuedAskIsNotMadeAgainByTheRepushedLoad) {
     GData::Get<FriendManager>().LoadFriend({});
     EXPECT_EQ(m_Network->WaitSendProtocolCount(), 1u);
     EXPECT_TRUE(GData::Get<FriendManager>().IsFriendDataLoad);
+}
+
+TEST_F(FriendReloadTest, TheDetailsAreAskedOnceWhileOutAndAgainOnceAnsweredOrLost) {
+    auto& friends = GData::Get<FriendManager>();
+    const auto first = m_Platform->NextClient();
+    m_Network->startRoutine(m_Network->ConnectServer("127.0.0.1", 7001));
+    m_Clock.frames(2);
+    ASSERT_TRUE(m_Network->Connected());
+    const auto asks = [](const ScriptedProtocolClient& client) { return client.SentOf<C2M_LoadFriendInfo>().size(); };
+
+    friends.LoadFriend({});
+    friends.LoadFriend({});
+    EXPECT_EQ(asks(*first), 1u) << "a load pushed again while the ask is out";
+    friends.LoadFriendInfo({});
+    friends.LoadFriend({});
+    EXPECT_EQ(asks(*first), 2u) << "answered: a later load asks again";
+
+    // The connection ends with the ask out: a login again resets the loads, and the ask is lost.
+    GData::ResetIsLoad();
+    EXPECT_FALSE(friends.FriendInfoAsked());
+    friends.LoadFriend({});
+    EXPECT_EQ(asks(*first), 3u);
+
+    // Dropped before the ask could go: it waits in the queue through the reconnect's reset, goes
+    // with the replay, and the load pushed after the replay does not ask a second time.
+    friends.LoadFriendInfo({});
+    first->IsConnected = false;
+    friends.LoadFriend({});
+    ASSERT_TRUE(::Network::Queued(C2M_LoadFriendInfo::StaticType()));
+    GData::ResetIsLoad();
+    EXPECT_TRUE(friends.FriendInfoAsked());
+    const auto second = m_Platform->NextClient();
+    m_Network->startRoutine(m_Network->ConnectServer("127.0.0.1", 7001));
+    m_Clock.frames(2);
+    ASSERT_TRUE(m_Network->Connected());
+    m_Network->startRoutine(m_Network->WaitAllDataIsLoadThenSendProtocol());
+    m_Clock.frames(1);
+    EXPECT_EQ(asks(*second), 1u) << "the replay";
+    friends.LoadFriend({});
+    EXPECT_EQ(asks(*second), 1u) << "the load pushed after the replay";
+    friends.LoadFriendInfo({});
+    EXPECT_TRUE(friends.IsLoad());
 }
 
 TEST(FriendReloadWithoutNetworkTest, NothingIsQueuedWithoutALiveComponent) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/GData.h"
+#include "engine/UI/Canvas.h"
 #include "gamecore/GameSettingContext.h"
 #include "gamecore/StringSettingBase.h"
 #include "tests/app/GameDataRows.h"
@@ -109,6 +110,7 @@ TEST_F(FriendSupportWndTest, TheDetailToggleReachesEverySlotAndTheBackKeyCloses)
     const Engine::Ref<FriendSupportWnd> held(wnd);
     wnd->ClickDetailBtn();
     EXPECT_TRUE(wnd->ShowDetail);
+    m_Clock.advance(0.5f);
     for (const auto& slot : wnd->SupportHeros) {
         EXPECT_TRUE(slot->IsDetail);
         EXPECT_EQ(slot->HeroDetailInfoPart->transform().localPosition().y, -108.0f);
@@ -118,6 +120,71 @@ TEST_F(FriendSupportWndTest, TheDetailToggleReachesEverySlotAndTheBackKeyCloses)
     BackKey();
     EXPECT_FALSE(held);
     EXPECT_TRUE(Stack().ActionStack.empty());
+}
+
+// Both views stay active; the one not shown is faded out. To the detail view the brief one goes
+// in 0.15 s and the detail one comes 0.1 s after the start, for 0.3 s; back, the detail view goes
+// in 0.3 s and the brief one comes 0.2 s after the start, for 0.2 s.
+TEST_F(FriendSupportWndTest, TheViewsSwitchOnTheirTimesAndTheOneNotShownEndsAtAlphaZero) {
+    FriendSupportWnd* wnd = FriendSupportWnd::Open(*m_Host.Canvas, AnyOnly());
+    ASSERT_TRUE(wnd);
+    m_Clock.setFrameDelta(0.01f);
+    m_Clock.frames(1);
+    FriendSupportObj& hero = *wnd->SupportHeros[0];
+    FriendSupportObj& empty = *wnd->SupportHeros[1];
+    // Without a group the view is drawn whole.
+    const auto alpha = [](const Engine::Ref<Engine::SceneObject>& part) {
+        const auto* group = part->getComponent<Engine::CanvasGroup>();
+        return group ? group->alpha() : 1.0f;
+    };
+    // A resting state: the view shown at alpha 1 in its place, the other at alpha 0 in its own.
+    const auto rests = [&](const FriendSupportObj& slot, bool detail, const char* when) {
+        SCOPED_TRACE(when);
+        EXPECT_TRUE(slot.HeroInfoPart->activeSelf());
+        EXPECT_TRUE(slot.HeroDetailInfoPart->activeSelf());
+        EXPECT_EQ(alpha(slot.HeroInfoPart), detail ? 0.0f : 1.0f);
+        EXPECT_EQ(alpha(slot.HeroDetailInfoPart), detail ? 1.0f : 0.0f);
+        EXPECT_FLOAT_EQ(slot.HeroInfoPart->transform().localPosition().y, detail ? -240.0f : -112.0f);
+        EXPECT_FLOAT_EQ(slot.HeroDetailInfoPart->transform().localPosition().y, detail ? -108.0f : -375.0f);
+        EXPECT_FLOAT_EQ(slot.HeroDetailInfoPart->transform().localScale().x, detail ? 1.0f : 0.85f);
+    };
+    rests(hero, false, "opened");
+    rests(empty, false, "opened, empty");
+
+    // Seconds after the click, and whether each view is gone (0), coming or going (between) or
+    // there (1).
+    enum Alpha { Gone, Between, There };
+    struct Step {
+        float at;
+        Alpha brief, detail;
+    };
+    const auto check = [&](Alpha want, float value, const std::string& what) {
+        switch (want) {
+        case Gone: EXPECT_EQ(value, 0.0f) << what; break;
+        case There: EXPECT_EQ(value, 1.0f) << what; break;
+        case Between: EXPECT_TRUE(value > 0.0f && value < 1.0f) << what << ": " << value; break;
+        }
+    };
+    const auto play = [&](std::initializer_list<Step> steps, const char* way) {
+        float now = 0.0f;
+        for (const Step& step : steps) {
+            m_Clock.advance(step.at - now);
+            now = step.at;
+            const std::string what = std::string(way) + " at " + std::to_string(step.at) + " s";
+            check(step.brief, alpha(hero.HeroInfoPart), what + ", brief view");
+            check(step.detail, alpha(hero.HeroDetailInfoPart), what + ", detail view");
+        }
+    };
+
+    wnd->ClickDetailBtn();
+    rests(empty, true, "an empty slot at once");
+    play({{0.08f, Between, Gone}, {0.3f, Gone, Between}, {0.6f, Gone, There}}, "to the detail view");
+    rests(hero, true, "in the detail view");
+
+    wnd->ClickDetailBtn();
+    rests(empty, false, "an empty slot back at once");
+    play({{0.15f, Gone, Between}, {0.32f, Between, Gone}, {0.7f, There, Gone}}, "back");
+    rests(hero, false, "back in the brief view");
 }
 
 TEST_F(FriendSupportWndTest, NoDetailFillsNothing) {

@@ -20,7 +20,7 @@
 #include "gamecore/StringSettingBase.h"
 #include "heroes/HeroExtensions.h"
 #include "heroes/HeroSD.h"
-#include "social/CrusadeMaterialInfo.h"
+#include "battle/MaterialInfo.h"
 #include "social/GuildCrusadeBossDetail.h"
 #include "social/GuildCrusadeMainPage.h"
 #include "social/GuildCrusadeReportObj.h"

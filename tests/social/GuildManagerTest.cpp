@@ -744,7 +744,9 @@ TEST_F(GuildManagerTest, RaidRepliesStoreTheirListsMergeRecordsAndShowTheirTexts
     for (const auto& [error, text] : {std::pair{W::CrusadeFinishJoinGuild, "string#5781"},
                                       {W::ManagerDataError, "string#5753"},
                                       {W::WeekNotFinish, "string#5756"},
-                                      {W::XmlDataError, "string#5761"}}) {
+                                      {W::XmlDataError, "string#5761"},
+                                      // A code this client does not name follows the same rule.
+                                      {static_cast<W>(11), "string#5764"}}) {
         SCOPED_TRACE(text);
         M2C_GetGuildCrusadeWeekGift gift;
         gift.Error = error;
@@ -752,7 +754,7 @@ TEST_F(GuildManagerTest, RaidRepliesStoreTheirListsMergeRecordsAndShowTheirTexts
         EXPECT_EQ(AlertText(), text);
         ClearAlert();
     }
-    EXPECT_EQ(Heard(rewarded), 4);
+    EXPECT_EQ(Heard(rewarded), 5);
 
     size_t got = 0;
     Store().GetCrusadeWeekReward.Subscribe([&got](const IGuildManager::GetItemList& items) { got = items.size(); });

@@ -1,5 +1,5 @@
-// The guild raid pieces that several raid screens share: the material gauge, the week's boss of a
-// raid group, the once-a-day raid reminder and the raid story flag, each over a few rows.
+// The guild raid pieces that several raid screens share: the week's boss of a raid group, the
+// once-a-day raid reminder and the raid story flag, each over a few rows.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -12,8 +12,6 @@
 #include "gamecore/GameSettingContext.h"
 #include "gamecore/HeroSystem/MonsterSetting.h"
 #include "gamecore/StageSystem/StageSetting.h"
-#include "gamecore/StringSettingBase.h"
-#include "social/CrusadeMaterialInfo.h"
 #include "social/CrusadeStageSettingExtensions.h"
 #include "social/CrusadeStoryInfo.h"
 #include "social/GuildExtensions.h"
@@ -47,94 +45,6 @@ protected:
         return data;
     }
 };
-
-// ---- the material gauge ---------------------------------------------------------------------------
-
-class MaterialGaugeTest : public GuildRaidTest {
-protected:
-    MaterialGaugeTest() {
-        auto text = std::make_shared<GameCore::StringSetting>();
-        text->id = Crusade::MaterialInfo::RemainTimesTextId;
-        text->text = "{0}/{1}";
-        AddRow(GData::Settings().String, text);
-        Engine::SceneObject& root = m_Scene.createObject("Gauge");
-        m_Gauge = &root.addComponent<Crusade::MaterialInfo>();
-        for (size_t i = 0; i < Crusade::MaterialInfo::BarCount; ++i) {
-            m_Gauge->MaterialBars[i] = &m_Scene.createObject("Bar", &root).addComponent<Engine::Image>();
-            m_Gauge->MaterialValues[i] = &m_Scene.createObject("Value", &root).addComponent<Engine::Label>();
-        }
-        m_Gauge->CostAPText = &m_Scene.createObject("Cost", &root).addComponent<Engine::Label>();
-        m_Gauge->RemainTimes = &m_Scene.createObject("Remain", &root).addComponent<Engine::Label>();
-        m_Gauge->MaterialEnoughColor = Enough;
-    }
-
-    std::vector<float> Fills() const {
-        std::vector<float> fills;
-        for (const auto& bar : m_Gauge->MaterialBars) fills.push_back(bar->fillAmount());
-        return fills;
-    }
-    std::vector<bool> EnoughLabels() const {
-        std::vector<bool> enough;
-        for (const auto& value : m_Gauge->MaterialValues) enough.push_back(value->color == Enough);
-        return enough;
-    }
-
-    static constexpr Engine::Color Enough{1.0f, 0.8f, 0.0f, 1.0f};
-    Engine::Ref<Crusade::MaterialInfo> m_Gauge;
-};
-
-TEST_F(MaterialGaugeTest, BarsOfOneChallengeEachAndTheChallengesHeldAgainstTheDailyMost) {
-    struct Case {
-        std::optional<int32_t> need;  // none: the parameter row is missing
-        int32_t today, held;
-        uint32_t group;
-        std::vector<float> fills;
-        std::vector<bool> enough;
-        std::string remain;
-    };
-    const Case cases[] = {
-        {10, 25, 15, Group, {1.0f, 1.0f, 0.5f}, {true, true, false}, "1/3"},
-        {10, 0, 0, Group, {0.0f, 0.0f, 0.0f}, {false, false, false}, "0/3"},
-        {10, 30, 30, Group, {1.0f, 1.0f, 1.0f}, {true, true, true}, "3/3"},
-        // Another raid group's material counts as none.
-        {10, 25, 15, Group + 1, {0.0f, 0.0f, 0.0f}, {false, false, false}, "0/3"},
-        {std::nullopt, 25, 15, Group, {1.0f, 1.0f, 1.0f}, {true, true, true}, "0/0"},
-    };
-    for (const auto& c : cases) {
-        if (c.need)
-            SetParameters({{ParameterDefine::Join_Crusade_Need_Material, *c.need},
-                           {ParameterDefine::Crusade_Daily_Material_Limit, 30}});
-        else
-            SetParameters({{ParameterDefine::Crusade_Daily_Material_Limit, 30}});
-        const GuildCharacterData member = Member(c.today, c.held, c.group);
-        m_Gauge->Initialize(Group, &member);
-        EXPECT_EQ(Fills(), c.fills) << c.today;
-        EXPECT_EQ(EnoughLabels(), c.enough) << c.today;
-        EXPECT_EQ(m_Gauge->RemainTimes->text(), c.remain) << c.today;
-        EXPECT_EQ(m_Gauge->CostAPText->text(), c.group == Group ? std::to_string(c.today) : "0");
-    }
-}
-
-TEST_F(MaterialGaugeTest, MaterialPastItsRefreshTimeCountsAsNone) {
-    SetParameters(
-        {{ParameterDefine::Join_Crusade_Need_Material, 10}, {ParameterDefine::Crusade_Daily_Material_Limit, 30}});
-    GuildCharacterData member = Member(25, 15);
-    member.CrusadeMaterialRefreshTime = Now.AddHours(-1);
-    m_Gauge->Initialize(Group, &member);
-    EXPECT_EQ(Fills(), (std::vector<float>{0.0f, 0.0f, 0.0f}));
-    EXPECT_EQ(m_Gauge->RemainTimes->text(), "0/3");
-}
-
-TEST_F(MaterialGaugeTest, APlacementWithoutTheChallengesLabelOrWithoutARecord) {
-    SetParameters({{ParameterDefine::Join_Crusade_Need_Material, 10}});
-    m_Gauge->CostAPText->setText("untouched");
-    m_Gauge->Initialize(Group, nullptr);
-    EXPECT_EQ(m_Gauge->CostAPText->text(), "untouched");
-    m_Gauge->RemainTimes = nullptr;
-    const GuildCharacterData member = Member(5, 5);
-    m_Gauge->Initialize(Group, &member);
-    EXPECT_EQ(Fills(), (std::vector<float>{0.5f, 0.0f, 0.0f}));
-}
 
 // ---- the week's boss ------------------------------------------------------------------------------
 
