@@ -111,13 +111,18 @@ struct StopCase {
     const char* alert;
     // What the log says of a version file that does not match.
     const char* logged = nullptr;
+    // The version file's whole answer as bytes, the connection closing after them.
+    const char* versionReply = nullptr;
 };
+
+void PrintTo(const StopCase& c, std::ostream* os) { *os << c.name; }
 
 class BootLoginStopTest : public BootLoginTest, public testing::WithParamInterface<StopCase> {};
 
 TEST_P(BootLoginStopTest, MaintenanceAndANewerVersionStopTheChainBeforeTheLogin) {
     const StopCase& c = GetParam();
     Boot(c.options);
+    if (c.versionReply) m_Server->Http().Serve("/res/linux/version.txt", {.Raw = c.versionReply});
     ServerStatusDetectOverlay* overlay = nullptr;
     ASSERT_TRUE(StepUntil([&] {
         overlay = Find<ServerStatusDetectOverlay>();
@@ -149,7 +154,26 @@ INSTANTIATE_TEST_SUITE_P(
                     StopCase{"VersionJunk", VersionFile(std::string(100, '\x01')), false,
                              "遊戲版本已更新，請下載最新版本。（100）",
                              "holds \"????????????????????????????????????????????????????????????????...\""},
-                    StopCase{"ProbeAnswers500", Probe(500), false, "伺服器狀態異常（500）"}),
+                    StopCase{"ProbeAnswers500", Probe(500), false, "伺服器狀態異常（500）"},
+                    // A version file cut short or empty is no version: the fetch failed.
+                    StopCase{"VersionCutInItsHeaders",
+                             {},
+                             false,
+                             "無法取得版本資訊：Connection closed inside the reply's headers",
+                             nullptr,
+                             "HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nContent-Len"},
+                    StopCase{"VersionShortOfItsLength",
+                             {},
+                             false,
+                             "無法取得版本資訊：transfer closed",
+                             nullptr,
+                             "HTTP/1.1 200 OK\r\nContent-Length: 3\r\n\r\n1"},
+                    StopCase{"VersionEmpty",
+                             {},
+                             false,
+                             "無法取得版本資訊：The version file is empty",
+                             nullptr,
+                             "HTTP/1.1 200 OK\r\nContent-Length: 0\r\n\r\n"}),
     [](const testing::TestParamInfo<StopCase>& info) { return std::string(info.param.name); });
 
 // Rejected logins stay rejected: the alert, no second request from the window.
