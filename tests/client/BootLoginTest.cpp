@@ -55,6 +55,23 @@ TEST_F(BootLoginTest, APreDownloadedBundleThatDoesNotParseIsLoggedAndTheRoadGoes
 INSTANTIATE_TEST_SUITE_P(GameDataSources, BootLoginSourceTest, testing::Bool(),
                          [](const testing::TestParamInfo<bool>& info) { return info.param ? "Snapshot" : "Xml"; });
 
+// A hero row whose skill list is no list is kept at load with a warning; every read of it then
+// takes it as empty, logged once naming the file, the row and the text, and home comes up.
+TEST_F(BootLoginTest, AJunkSkillListIsReadAsEmptyAndHomeComesUp) {
+    Boot(LocalGameServer::Options{}, false);
+    std::string hero = GameCore::Testing::ReadGameDataFile("hero.xml");
+    const std::string good = R"(skill_a="100101#100102")";
+    ASSERT_NE(hero.find(good), std::string::npos);
+    hero.replace(hero.find(good), good.size(), R"(skill_a="##/#x#/99999999999")");
+    m_Server->Http().Serve("/setting/hero.xml", {.Body = hero});
+    ASSERT_TRUE(StepUntil([] { return MainWnd::Instance && !MainScreen::Instance()->MaskObj; }))
+        << "not loaded: " << GData::NotLoadedStores();
+    const std::string read = "hero.xml: Hero 1001 skill_a '##/#x#/99999999999': '' is not an unsigned number. The "
+                             "list is read as empty.";
+    EXPECT_EQ(m_Log.Count(read), 1u);
+    EXPECT_FALSE(m_Log.Contains("Routine on 'MainWnd(Clone)' failed"));
+}
+
 // After the login the screen router decides what the player sees first: the home window for an
 // account that has a name, has finished the tutorial and left no battle behind (after the full
 // pre-download), role creation for an account without a name (and nothing else yet), and the
