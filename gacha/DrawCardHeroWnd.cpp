@@ -13,6 +13,7 @@
 #include "gamecore/GameSettingContext.h"
 #include "gamecore/GameSettingContextExtensions.h"
 #include "gamecore/HeroSystem/GameSettingContextExtensions.h"
+#include "gamecore/SettingText.h"
 #include "gamecore/StageSystem/StageBase/CharacterStageManagerBase.h"
 #include "heroes/HeroExtensions.h"
 #include "ui/Extensions/ComponentExtension.h"
@@ -217,7 +218,9 @@ void DrawCardHeroWnd::SetSkillObj() {
     if (!DBHero || !HeroXml) return;
     StrengthSkillInfos.clear();
     const auto& index = SkillSetting::GroupSkills();
-    for (uint32_t group : SortSkillGroups(IsStyleA ? HeroXml->SkillA() : HeroXml->SkillB())) {
+    const auto skills = GameCore::SettingText::ListOrEmpty(
+        "hero.xml", [this] { return IsStyleA ? HeroXml->SkillA() : HeroXml->SkillB(); });
+    for (uint32_t group : SortSkillGroups(skills)) {
         auto it = index.find(group);
         if (it == index.end() || it->second.empty()) continue;
         StrengthSkillInfos.push_back({it->second.rbegin()->second->Id, true});

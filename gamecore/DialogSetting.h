@@ -370,10 +370,10 @@ public:
     bool OnLoadFinished() override { return Id != 0; }
 
     // The ids of the same-time columns, split at ";" on every read. Throws FormatException (or
-    // Velmo::OverflowException) for a piece that is not a decimal u32, an empty piece
-    // included: such a column is a table error.
-    std::vector<uint32_t> DebutSameTimeDialogIds() const { return ParseIds(DebutAtSameTimeDialogInfo); }
-    std::vector<uint32_t> ExitSameTimeDialogIds() const { return ParseIds(ExitAtSameTimeDialogInfo); }
+    // Velmo::OverflowException) naming the row for a piece that is not a decimal u32, an empty
+    // piece included: such a column is a table error.
+    std::vector<uint32_t> DebutSameTimeDialogIds() const;
+    std::vector<uint32_t> ExitSameTimeDialogIds() const;
 
     static std::vector<uint32_t> ParseIds(const Velmo::String& column);
 

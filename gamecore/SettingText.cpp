@@ -2,6 +2,8 @@
 
 #include <charconv>
 #include <limits>
+#include <mutex>
+#include <set>
 #include <string>
 
 #include "core/Loggers/Logger.h"
@@ -178,6 +180,17 @@ std::vector<uint32_t> ParseUInt32List(std::string_view text, std::string_view se
     if (std::optional<std::string_view> bad = TryParseUInt32List(text, separators, ids))
         throw Velmo::FormatException(IdList::ErrorText(what, text, *bad));
     return ids;
+}
+
+void LogUnreadList(std::string_view file, std::string_view error) {
+    static std::mutex mutex;
+    static std::set<std::string, std::less<>> logged;
+    std::string key = std::string(file) + ": " + std::string(error);
+    {
+        std::lock_guard lock(mutex);
+        if (!logged.insert(key).second) return;
+    }
+    Velmo::Loggers::Logger::Instance().Warning("{0} The list is read as empty.", key);
 }
 
 void IdList::LogBadColumn(std::string_view file, const std::string& error) {

@@ -8,7 +8,10 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
+
+#include "core/System/Errors.h"
 
 namespace GameCore::SettingText {
 
@@ -22,10 +25,29 @@ std::optional<int32_t> TryParseInt32(std::string_view text);
 // range is no number; one below it reads as zero.
 std::optional<float> TryParseSingle(std::string_view text);
 
+// The warning of ListOrEmpty, once for each file and error.
+void LogUnreadList(std::string_view file, std::string_view error);
+
 // An id list column: the text split at `separators`, each piece an unsigned number; an empty text
 // is an empty list. A piece that is not a number throws Velmo::FormatException naming `what` (the
 // row and column), the text and the piece.
 std::vector<uint32_t> ParseUInt32List(std::string_view text, std::string_view separators, std::string_view what);
+
+// A row's list column for a reader that goes on whatever the table holds: what `read` (the row's
+// list property) gives, or an empty list when it throws Velmo::FormatException or
+// Velmo::OverflowException for a text that is no list. Such a column is logged as a warning once,
+// with the table's `file` and the error, which names the row, the column and its text.
+template <class Read>
+auto ListOrEmpty(std::string_view file, Read&& read) -> std::invoke_result_t<Read&> {
+    try {
+        return read();
+    } catch (const Velmo::FormatException& e) {
+        LogUnreadList(file, e.what());
+    } catch (const Velmo::OverflowException& e) {
+        LogUnreadList(file, e.what());
+    }
+    return {};
+}
 
 // The bad piece of an id list column, or none when every piece is a number; the ids go to `ids`.
 std::optional<std::string_view> TryParseUInt32List(std::string_view text, std::string_view separators,

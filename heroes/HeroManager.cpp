@@ -22,6 +22,7 @@
 #include "gamecore/GameSettingContext.h"
 #include "gamecore/HeroSystem/DrawCardSetting.h"
 #include "gamecore/HeroSystem/GameSettingContextExtensions.h"
+#include "gamecore/SettingText.h"
 
 using namespace GameCore::HeroSystem;
 using GameCore::HeroSystem::Protocols::Structure::DrawCardData;
@@ -286,7 +287,7 @@ HeroManager::ResultPtr HeroManager::GetGuideDrawResult(std::span<const ResultPtr
     }
     result->IsNew = true;
     auto hero = std::make_shared<HeroData>(Velmo::Guid::NewGuid(), GData::Character().AccountId(), heroXml.Id);
-    for (uint32_t skillId : heroXml.GetAllSkills())
+    for (uint32_t skillId : GameCore::SettingText::ListOrEmpty("hero.xml", [&] { return heroXml.GetAllSkills(); }))
         hero->Skills.Items().push_back(std::make_shared<HeroSkill>(skillId, 1));
     hero->SetFlag(HeroData::HeroFlag::GUIDE, true);
     result->Hero = hero;

@@ -4,6 +4,7 @@
 #include "engine/UI/WindowBuilder.h"
 #include "gamecore/GameSettingContext.h"
 #include "gamecore/HeroSystem/HeroSetting.h"
+#include "gamecore/SettingText.h"
 
 using namespace Velmo::Engine;
 
@@ -64,7 +65,9 @@ std::vector<StrengthSkillInfo> StyleSkillInfos(const GameCore::HeroSystem::Proto
     const GameCore::HeroSystem::HeroSetting* row = table ? table->Find(hero.HeroId) : nullptr;
     if (!row) return {};
     std::vector<StrengthSkillInfo> normal, initiative, passive;
-    for (uint32_t group : isStyleA ? row->SkillA() : row->SkillB()) {
+    const auto skills =
+        GameCore::SettingText::ListOrEmpty("hero.xml", [&] { return isStyleA ? row->SkillA() : row->SkillB(); });
+    for (uint32_t group : skills) {
         const GameCore::HeroSystem::Protocols::Structure::HeroSkill* learned = nullptr;
         for (const auto& s : hero.Skills.Items())
             if (s && s->SkillId == group) {

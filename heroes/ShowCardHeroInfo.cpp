@@ -11,6 +11,7 @@
 #include "core/Text/Format.h"
 #include "gamecore/BattleSystem/SkillSetting.h"
 #include "gamecore/GameSettingContext.h"
+#include "gamecore/SettingText.h"
 #include "heroes/HeroExtensions.h"
 #include "heroes/HeroManager.h"
 #include "ui/Items/ItemKit.h"
@@ -120,7 +121,7 @@ void ShowCardHeroInfo::AddPreLoads() {
     AddPreLoad(HeroExtensions::GetSDPath(*HeroXml));
     AddPreLoad(Velmo::Text::Format("{0}HeroSkill/{1}", Root(), subGroup));
     const auto& skills = GData::Settings().Skill;
-    for (uint32_t id : HeroXml->SkillA()) {
+    for (uint32_t id : GameCore::SettingText::ListOrEmpty("hero.xml", [this] { return HeroXml->SkillA(); })) {
         const auto* skill = skills ? skills->Find(id) : nullptr;
         if (!skill) continue;
         AddPreLoad(Folder("Skill", skill->SkillPic));

@@ -66,6 +66,17 @@ private:
             return;
         }
 
+        if (route.Raw) {
+            auto bytes = std::make_shared<std::string>(std::move(*route.Raw));
+            asio::async_write(m_Socket, asio::buffer(*bytes),
+                              [self = shared_from_this(), bytes](beast::error_code, std::size_t) {
+                                  beast::error_code ignored;
+                                  self->m_Socket.shutdown(tcp::socket::shutdown_both, ignored);
+                                  self->m_Socket.close(ignored);
+                              });
+            return;
+        }
+
         const bool keepAlive = m_Request.keep_alive() && !route.OmitContentLength;
         if (m_Request.method() == http::verb::head) {
             auto response = std::make_shared<http::response<http::empty_body>>();

@@ -1,11 +1,12 @@
 // A loopback HTTP server, the local game server's and the tests': 127.0.0.1 on a port the OS
-// picks, answering each path with a chosen status, body and headers, HEAD with Content-Length, or
-// never (to test time-outs).
+// picks, answering each path with a chosen status, body and headers, HEAD with Content-Length,
+// raw bytes (a cut reply), or never (to test time-outs).
 #pragma once
 
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -23,6 +24,9 @@ public:
         bool Stall = false;
         // Send no Content-Length (HEAD), or end the body by closing the connection (GET).
         bool OmitContentLength = false;
+        // When set, these bytes are the whole answer and the connection closes after them: a
+        // reply cut inside its headers or short of its Content-Length.
+        std::optional<std::string> Raw{};
     };
 
     struct ReceivedRequest {

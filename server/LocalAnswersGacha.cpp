@@ -19,6 +19,7 @@
 #include "gamecore/HeroSystem/DrawCardSetting.h"
 #include "gamecore/HeroSystem/HeroSetting.h"
 #include "gamecore/HeroSystem/Protocols/HeroProtocols.h"
+#include "gamecore/SettingText.h"
 #include "gamecore/ShopSystem/ShopItemSetting.h"
 #include "server/LocalAnswers.h"
 
@@ -83,7 +84,9 @@ namespace {
 // A new hero's skills: its two styles' lists without repeats, in first-seen order.
 std::vector<uint32_t> FirstSkills(const GameCore::HeroSystem::HeroSetting& row) {
     std::vector<uint32_t> skills;
-    for (const std::vector<uint32_t>& style : {row.SkillA(), row.SkillB()})
+    for (const std::vector<uint32_t>& style :
+         {GameCore::SettingText::ListOrEmpty("hero.xml", [&] { return row.SkillA(); }),
+          GameCore::SettingText::ListOrEmpty("hero.xml", [&] { return row.SkillB(); })})
         for (uint32_t id : style)
             if (std::find(skills.begin(), skills.end(), id) == skills.end()) skills.push_back(id);
     return skills;

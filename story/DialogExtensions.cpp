@@ -4,6 +4,7 @@
 #include "core/Loggers/Logger.h"
 #include "core/Text/Format.h"
 #include "ui/Items/ItemKit.h"
+#include "gamecore/SettingText.h"
 
 using namespace GameCore;
 
@@ -55,5 +56,7 @@ bool DialogExtensions::IsHeroDebut(const DialogSetting& dialog) {
     if (dialog.HeroDebut != HeroDebut::INSTANT_SHOW || dialog.NameType == NameType::NARRATING_STORY ||
         dialog.HeroPos == HeroPos::NONE || dialog.Li_Ke_Debut == Solution::YES)
         return false;
-    return dialog.HeroPicId != 0 || !dialog.DebutSameTimeDialogIds().empty();
+    return dialog.HeroPicId != 0 || !GameCore::SettingText::ListOrEmpty("dialog_1.xml or dialog_2.xml", [&] {
+                                         return dialog.DebutSameTimeDialogIds();
+                                     }).empty();
 }

@@ -8,6 +8,7 @@
 #include "engine/Rendering/ParticleSystem.h"
 #include "engine/Scene/Scene.h"
 #include "gamecore/GameSettingContext.h"
+#include "gamecore/SettingText.h"
 #include "engine/Rendering/Renderer.h"
 #include "engine/UI/WindowBuilder.h"
 #include "story/DialogExtensions.h"
@@ -608,7 +609,8 @@ Routine DialogStage::StartHeroDebut() {
         if (loop != "0" && W().DialogLoadInfo)
             W().LoopSoundPlayer = DialogStageKit::PlaySound(W().DialogLoadInfo->GetSound(loop), true);
     }
-    const std::vector<uint32_t> partners = row->DebutSameTimeDialogIds();
+    const std::vector<uint32_t> partners =
+        GameCore::SettingText::ListOrEmpty("dialog_1.xml or dialog_2.xml", [&] { return row->DebutSameTimeDialogIds(); });
     if (row->ItemId != 0) {
         if (!partners.empty()) {
             FrameAlpha(true, 0.1f);
@@ -685,7 +687,8 @@ Routine DialogStage::EndDialog() {
     if (!row) co_return;
     W().IsExit = true;
     if (row->DialogTalkDelayTime > 0.0f) co_await WaitForSeconds{row->DialogTalkDelayTime};
-    const std::vector<uint32_t> partners = row->ExitSameTimeDialogIds();
+    const std::vector<uint32_t> partners =
+        GameCore::SettingText::ListOrEmpty("dialog_1.xml or dialog_2.xml", [&] { return row->ExitSameTimeDialogIds(); });
     if (row->HeroExit != HeroExit::NONE || !partners.empty() || row->SceneOut != SceneOut::NONE) {
         FrameAlpha(true, 0.1f);
         co_await WaitForSeconds{0.1f};

@@ -8,6 +8,7 @@
 #include "gamecore/GameSettingContext.h"
 #include "gamecore/Guilds/CrusadeStageSetting.h"
 #include "gamecore/ItemSystem/ItemSetting.h"
+#include "gamecore/SettingText.h"
 #include "stages/StageExtensions.h"
 #include "ui/Guide/GuideWnd.h"
 
@@ -20,7 +21,8 @@ SallyInfo::SallyInfo(BattleKind kind, uint32_t parameter, int32_t crusadeWeek, s
       OpenWeekItem(openWeekItem) {
     LookUpStage();
     if (!StageXml) return;
-    for (const auto& npc : StageXml->SupportNPCs()) SupprotNPCs.push_back(std::make_shared<SupportInfo>(npc));
+    for (const auto& npc : GameCore::SettingText::ListOrEmpty("stage.xml", [this] { return StageXml->SupportNPCs(); }))
+        SupprotNPCs.push_back(std::make_shared<SupportInfo>(npc));
 }
 
 void SallyInfo::LookUpStage() {

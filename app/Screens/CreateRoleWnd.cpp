@@ -90,7 +90,7 @@ void CreateRoleWnd::ClickEnter() {
         AlertWnd::Create(2453, 0);
         return;
     }
-    if (Refused) return;
+    if (Finished) return;
     auto request = std::make_shared<C2M_CreateRole>();
     request->Name = name;
     m_Create.Send<M2C_CreateRole>(
@@ -104,9 +104,9 @@ void CreateRoleWnd::Timeout() {
 void CreateRoleWnd::CreateRoleCallBack(const M2C_CreateRole& message) {
     using R = M2C_CreateRole::ResultType;
     switch (message.Result) {
-    case R::Success: break;
+    case R::Success: Finished = true; break;
     case R::DataError:
-        Refused = true;
+        Finished = true;
         AlertWnd::Create(2456, 0);
         return;
     case R::NameIsNull: AlertWnd::Create(2461, 0); return;

@@ -25,8 +25,9 @@ public:
     std::shared_ptr<Velmo::Engine::AudioClip> BgmAudio;
     Velmo::Engine::Ref<Velmo::Engine::InputField> NameInput;
     Velmo::Engine::Ref<Velmo::Engine::SceneObject> BackgroundParticle;
-    // A data error: this window sends nothing more.
-    bool Refused = false;
+    // The role was made (the window closes behind a mask) or the server refused the data: this
+    // window sends nothing more.
+    bool Finished = false;
 
     // A shown copy of the built-in window under `parent` at `position`; none when it is missing.
     static CreateRoleWnd* Create(Velmo::Engine::SceneObject* parent, Velmo::Engine::Vector3 position);
@@ -34,8 +35,8 @@ public:
     void ClickEnter();
     void Timeout();
     void CreateRoleCallBack(const GameCore::CharacterSystem::Protocols::M2C_CreateRole& message);
-    // A creation request is in flight, or the window was refused for good.
-    bool Locked() const { return Refused || m_Create.Pending(); }
+    // A creation request is in flight, or the window is finished.
+    bool Locked() const { return Finished || m_Create.Pending(); }
 
 protected:
     void start() override;

@@ -85,8 +85,12 @@ Routine ServerStatusDetectOverlay::Check() {
                                                     std::to_string(Velmo::AssetBundles::AssetBundleManager::Timestamp()));
         auto request = WebRequest::Get(url);
         while (!request->IsDone()) co_await NextFrame{};
-        if (!request->Succeeded()) {
-            AlertWnd::Create("", GameSettingContextExtensions::Format(GData::Settings(), 452, request->Error()), "");
+        // An empty file says no version at all: a fault of the server, not an update.
+        const std::string error = !request->Succeeded()     ? request->Error()
+                                  : request->Body().empty() ? std::string("The version file is empty")
+                                                            : std::string();
+        if (!error.empty()) {
+            AlertWnd::Create("", GameSettingContextExtensions::Format(GData::Settings(), 452, error), "");
             co_return;
         }
         if (request->Body() != versionCode) {

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <mutex>
 #include <stdexcept>
+#include <string>
 #include <system_error>
 #include <thread>
 #include <unordered_map>
@@ -38,6 +39,8 @@ struct Transfer {
     char ErrorBuffer[CURL_ERROR_SIZE] = {};
     HttpResponse Response;
     std::string StatusLine;
+    // The blank line after the last response's headers came.
+    bool HeadersEnded = false;
     std::filesystem::path PartFile;
     std::FILE* File = nullptr;
     std::uint64_t Received = 0;
@@ -78,6 +81,11 @@ std::size_t OnHeader(char* data, std::size_t size, std::size_t count, void* user
         // A new response (after a redirect or an interim answer) replaces the earlier headers.
         t.StatusLine = std::string(Trim(line));
         t.Response.Headers.clear();
+        t.HeadersEnded = false;
+        return n;
+    }
+    if (Trim(line).empty()) {
+        t.HeadersEnded = true;
         return n;
     }
     const std::size_t colon = line.find(':');
@@ -92,6 +100,14 @@ int OnProgress(void* user, curl_off_t downloadTotal, curl_off_t downloadNow, cur
     t.Request->ReportProgress(static_cast<std::uint64_t>(downloadNow < 0 ? 0 : downloadNow),
                               static_cast<std::uint64_t>(downloadTotal < 0 ? 0 : downloadTotal));
     return t.Request->AbortRequested() ? 1 : 0;
+}
+
+// libcurl ends a reply whose connection closed inside its headers without an error, as an empty
+// body (a body short of its Content-Length it reports itself). That is not the server's answer.
+std::string CutShort(const Transfer& t) {
+    // A local file has no status line and no headers.
+    if (t.StatusLine.empty() || t.HeadersEnded) return std::string();
+    return "Connection closed inside the reply's headers";
 }
 
 }  // namespace
@@ -252,6 +268,8 @@ void CurlHttpClient::Impl::Finish(Transfer& t, CURLcode result, std::string_view
         response.Error = t.LocalError;
     else if (result != CURLE_OK)
         response.Error = t.ErrorBuffer[0] ? t.ErrorBuffer : curl_easy_strerror(result);
+    else if (std::string cut = CutShort(t); !cut.empty())
+        response.Error = std::move(cut);
     else if (response.StatusCode >= 400)
         response.Error = HttpStatusError(response.StatusCode, t.StatusLine);
 

@@ -55,6 +55,23 @@ TEST_F(BootLoginTest, APreDownloadedBundleThatDoesNotParseIsLoggedAndTheRoadGoes
 INSTANTIATE_TEST_SUITE_P(GameDataSources, BootLoginSourceTest, testing::Bool(),
                          [](const testing::TestParamInfo<bool>& info) { return info.param ? "Snapshot" : "Xml"; });
 
+// A hero row whose skill list is no list is kept at load with a warning; every read of it then
+// takes it as empty, logged once naming the file, the row and the text, and home comes up.
+TEST_F(BootLoginTest, AJunkSkillListIsReadAsEmptyAndHomeComesUp) {
+    Boot(LocalGameServer::Options{}, false);
+    std::string hero = GameCore::Testing::ReadGameDataFile("hero.xml");
+    const std::string good = R"(skill_a="100101#100102")";
+    ASSERT_NE(hero.find(good), std::string::npos);
+    hero.replace(hero.find(good), good.size(), R"(skill_a="##/#x#/99999999999")");
+    m_Server->Http().Serve("/setting/hero.xml", {.Body = hero});
+    ASSERT_TRUE(StepUntil([] { return MainWnd::Instance && !MainScreen::Instance()->MaskObj; }))
+        << "not loaded: " << GData::NotLoadedStores();
+    const std::string read = "hero.xml: Hero 1001 skill_a '##/#x#/99999999999': '' is not an unsigned number. The "
+                             "list is read as empty.";
+    EXPECT_EQ(m_Log.Count(read), 1u);
+    EXPECT_FALSE(m_Log.Contains("Routine on 'MainWnd(Clone)' failed"));
+}
+
 // After the login the screen router decides what the player sees first: the home window for an
 // account that has a name, has finished the tutorial and left no battle behind (after the full
 // pre-download), role creation for an account without a name (and nothing else yet), and the
@@ -111,13 +128,18 @@ struct StopCase {
     const char* alert;
     // What the log says of a version file that does not match.
     const char* logged = nullptr;
+    // The version file's whole answer as bytes, the connection closing after them.
+    const char* versionReply = nullptr;
 };
+
+void PrintTo(const StopCase& c, std::ostream* os) { *os << c.name; }
 
 class BootLoginStopTest : public BootLoginTest, public testing::WithParamInterface<StopCase> {};
 
 TEST_P(BootLoginStopTest, MaintenanceAndANewerVersionStopTheChainBeforeTheLogin) {
     const StopCase& c = GetParam();
     Boot(c.options);
+    if (c.versionReply) m_Server->Http().Serve("/res/linux/version.txt", {.Raw = c.versionReply});
     ServerStatusDetectOverlay* overlay = nullptr;
     ASSERT_TRUE(StepUntil([&] {
         overlay = Find<ServerStatusDetectOverlay>();
@@ -149,7 +171,26 @@ INSTANTIATE_TEST_SUITE_P(
                     StopCase{"VersionJunk", VersionFile(std::string(100, '\x01')), false,
                              "遊戲版本已更新，請下載最新版本。（100）",
                              "holds \"????????????????????????????????????????????????????????????????...\""},
-                    StopCase{"ProbeAnswers500", Probe(500), false, "伺服器狀態異常（500）"}),
+                    StopCase{"ProbeAnswers500", Probe(500), false, "伺服器狀態異常（500）"},
+                    // A version file cut short or empty is no version: the fetch failed.
+                    StopCase{"VersionCutInItsHeaders",
+                             {},
+                             false,
+                             "無法取得版本資訊：Connection closed inside the reply's headers",
+                             nullptr,
+                             "HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nContent-Len"},
+                    StopCase{"VersionShortOfItsLength",
+                             {},
+                             false,
+                             "無法取得版本資訊：transfer closed",
+                             nullptr,
+                             "HTTP/1.1 200 OK\r\nContent-Length: 3\r\n\r\n1"},
+                    StopCase{"VersionEmpty",
+                             {},
+                             false,
+                             "無法取得版本資訊：The version file is empty",
+                             nullptr,
+                             "HTTP/1.1 200 OK\r\nContent-Length: 0\r\n\r\n"}),
     [](const testing::TestParamInfo<StopCase>& info) { return std::string(info.param.name); });
 
 // Rejected logins stay rejected: the alert, no second request from the window.

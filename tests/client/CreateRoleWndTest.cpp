@@ -91,8 +91,15 @@ TEST_F(CreateRoleWndTest, OnlyNamesOfOneToTenUnitsWithoutSpecialOrReservedWordsA
     }
 }
 
+// The second tap may also come after the reply, while the black mask that leaves for the
+// tutorial fades in.
 TEST_F(CreateRoleWndTest, TwoQuickTapsSendOneRequest) {
+    Tutorial(0);
     Enter("Hero");
+    m_Wnd->ClickEnter();
+    EXPECT_EQ(SentCount<C2M_CreateRole>(), 1u);
+    Reply(M2C_CreateRole::ResultType::Success);
+    ASSERT_TRUE(m_Wnd);
     m_Wnd->ClickEnter();
     EXPECT_EQ(SentCount<C2M_CreateRole>(), 1u);
 }
@@ -143,7 +150,7 @@ TEST_F(CreateRoleWndTest, FailureRepliesShowTheirAlertAndOnlyADataErrorKeepsTheW
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.result));
         AlertWnd::Instance = nullptr;
-        m_Wnd->Refused = false;
+        m_Wnd->Finished = false;
         Enter("Hero");
         Reply(c.result);
         EXPECT_EQ(Alert(), c.alert ? c.alert : "");

@@ -328,6 +328,14 @@ TEST(PlayScriptFailTest, AFailingExpectationExitsOneWithTheLineAndTheWindows) {
     EXPECT_THAT(run.Output, Not(HasSubstr("Play script passed")));
 }
 
+// Each request counted as the client logs it going out.
+std::size_t SentTimes(const ClientRun& run, const std::string& message) {
+    std::size_t sent = 0;
+    const std::string line = "Send " + message + "\n";
+    for (std::size_t at = run.Output.find(line); at != std::string::npos; at = run.Output.find(line, at + 1)) ++sent;
+    return sent;
+}
+
 // A touch lands where a finger would: what covers the target takes it, and the line names it.
 struct BlockedCase {
     const char* Script;
@@ -347,10 +355,7 @@ TEST_P(PlayScriptBlockedTest, ATapUnderABlockerFailsNamingIt) {
     EXPECT_EQ(run.Status, 1) << run.Output;
     EXPECT_THAT(run.Output, HasSubstr(std::string(c.Script) + ":" + std::to_string(c.Line) + "\n")) << run.Output;
     EXPECT_THAT(run.Output, HasSubstr(std::string("is covered by ") + c.Covered)) << run.Output;
-    std::size_t sent = 0;
-    const std::string line = std::string("Send ") + c.Sent + "\n";
-    for (std::size_t at = run.Output.find(line); at != std::string::npos; at = run.Output.find(line, at + 1)) ++sent;
-    EXPECT_EQ(sent, static_cast<std::size_t>(c.Times)) << run.Output;
+    EXPECT_EQ(SentTimes(run, c.Sent), static_cast<std::size_t>(c.Times)) << run.Output;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -368,6 +373,12 @@ INSTANTIATE_TEST_SUITE_P(
             if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
         return name;
     });
+
+TEST(PlayScriptDoubleTapTest, ANameConfirmedTwiceMakesOneRole) {
+    const ClientRun run = Play(PlayFolder() / "create-role-double-tap.play");
+    EXPECT_EQ(run.Status, 0) << run.Output;
+    EXPECT_EQ(SentTimes(run, "C2M_CreateRole"), 1u) << run.Output;
+}
 
 TEST(PlayScriptDeclineTest, ADeclinedConfirmationSendsNothing) {
     const ClientRun run = Play(PlayFolder() / "decline.play");

@@ -1,12 +1,22 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "core/Loggers/Logger.h"
 #include "core/System/Errors.h"
+#include "gamecore/BattleSystem/SkillSetting.h"
+#include "gamecore/DialogSetting.h"
+#include "gamecore/HeroSystem/HeroSetting.h"
+#include "gamecore/HeroSystem/MonsterSetting.h"
+#include "gamecore/ItemSystem/ItemSetting.h"
 #include "gamecore/SettingText.h"
+#include "gamecore/StageSystem/StageSetting.h"
+#include "tests/support/LogCapture.h"
 
 namespace {
 
@@ -93,6 +103,87 @@ TEST(SettingTextTest, TryParseUInt32ListAppendsAndKeepsTheIdsBeforeABadPiece) {
     EXPECT_EQ(*bad, "z");
     EXPECT_EQ(ids, (std::vector<uint32_t>{99, 1, 2, 3, 4, 5}));
     EXPECT_EQ(GameCore::SettingText::ParseUInt32List("", "#", "row"), (std::vector<uint32_t>{}));
+}
+
+// A reader that goes on past a bad list column: every row's list reads as empty, logged once with
+// the table's file, the row, the column and its text; a good column reads as it is, silently.
+TEST(ListOrEmptyTest, ABadListOfAnyRowReadsAsEmptyLoggedOnceNamingFileRowAndText) {
+    using namespace GameCore;
+    using GameCore::SettingText::ListOrEmpty;
+    // One row per read: a second read of the same column says nothing more.
+    const auto heroRow = [](uint32_t id) {
+        HeroSystem::HeroSetting row;
+        row.Id = id;
+        row.SkillAInfo = std::string("##/#x#/99999999999");
+        row.SkillBInfo = std::string("100101#100102");
+        row.OnLoadFinished();
+        return row;
+    };
+    const HeroSystem::HeroSetting hero = heroRow(9101), allSkills = heroRow(9111), loaded = heroRow(9121);
+    HeroSystem::MonsterSetting monster;
+    monster.Id = 9102;
+    monster.BuffInfo = std::string("3#-4");
+    monster.OnLoadFinished();
+    StageSystem::StageSetting stage;
+    stage.Id = 9103;
+    stage.SupportNPCInfo = std::string("1001#20#3#1/1002#x#3#1");
+    BattleSystem::SkillSetting skill;
+    skill.Id = 9104;
+    skill.TriggerHeroGroupId = std::string("12#");
+    ItemSystem::ItemSetting item;
+    item.Id = 9105;
+    item.DropStageInfo = std::string("10101#4294967296");
+    DialogSetting dialog;
+    dialog.Id = 9106;
+    dialog.DebutAtSameTimeDialogInfo = std::string("12;;34");
+    dialog.ExitAtSameTimeDialogInfo = std::string("12;99999999999");
+
+    struct Case {
+        const char* Name;
+        std::function<size_t()> Read;  // the ids read
+        const char* Logged;            // empty: the column is good and nothing is logged
+    };
+    const auto count = [](auto read) { return [read] { return std::size(read()); }; };
+    const Case cases[] = {
+        {"hero skills", count([&] { return ListOrEmpty("hero.xml", [&] { return hero.SkillA(); }); }),
+         "hero.xml: Hero 9101 skill_a '##/#x#/99999999999': '' is not an unsigned number."},
+        {"all hero skills", count([&] { return ListOrEmpty("hero.xml", [&] { return allSkills.GetAllSkills(); }); }),
+         "hero.xml: Hero 9111 skill_a '##/#x#/99999999999'"},
+        {"battle's hero skills", count([&] { return ListOrEmpty("hero.xml", [&] { return loaded.LoadedSkillA(); }); }),
+         "hero.xml: Hero 9121 skill_a '##/#x#/99999999999'"},
+        {"monster buffs", count([&] { return ListOrEmpty("monster.xml", [&] { return monster.LoadedBuff(); }); }),
+         "monster.xml: Monster 9102 buff '3#-4': '-4' is not an unsigned number."},
+        {"support heroes", count([&] { return ListOrEmpty("stage.xml", [&] { return stage.SupportNPCs(); }); }),
+         "stage.xml: Stage 9103 support_npc '1002#x#3#1': 'x' is not an unsigned number."},
+        {"skill triggers", count([&] { return ListOrEmpty("skill.xml", [&] { return skill.TriggerHeros(); }); }),
+         "skill.xml: Skill 9104 trigger_hero '12#': '' is not an unsigned number."},
+        {"drop stages", count([&] { return ListOrEmpty("item.xml", [&] { return item.DropStageIds(); }); }),
+         "item.xml: Item 9105 drop_stage '10101#4294967296': '4294967296' is not an unsigned number."},
+        {"dialog partners",
+         count([&] { return ListOrEmpty("dialog.xml", [&] { return dialog.DebutSameTimeDialogIds(); }); }),
+         "dialog.xml: Dialog 9106 debut_at_same_time_dialog '12;;34': "},
+        {"dialog partners past the range",
+         count([&] { return ListOrEmpty("dialog.xml", [&] { return dialog.ExitSameTimeDialogIds(); }); }),
+         "dialog.xml: Dialog 9106 exit_at_same_time_dialog '12;99999999999': "},
+        {"a good list", count([&] { return ListOrEmpty("hero.xml", [&] { return hero.SkillB(); }); }), ""},
+    };
+    Velmo::Testing::LogCapture log;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        log.Clear();
+        const size_t first = c.Read();
+        const size_t again = c.Read();
+        EXPECT_EQ(first, again);
+        if (*c.Logged) {
+            EXPECT_EQ(first, 0u);
+            ASSERT_EQ(log.Lines().size(), 1u) << "logged once";
+            EXPECT_EQ(log.Lines()[0].rfind(c.Logged, 0), 0u) << log.Lines()[0];
+            EXPECT_THAT(log.Lines()[0], ::testing::EndsWith("The list is read as empty."));
+        } else {
+            EXPECT_EQ(first, 2u);
+            EXPECT_TRUE(log.Lines().empty());
+        }
+    }
 }
 
 }  // namespace

@@ -72,6 +72,39 @@ TEST_F(CurlHttpClientTest, GetReportsStatusBodyAndErrorText) {
     EXPECT_EQ(m_Server.Requests().front().Target, "/version.txt?v=17");
 }
 
+// A connection that closes before the reply is whole fails the request, whatever libcurl makes of
+// it; a reply that is whole, an empty one included, does not.
+TEST_F(CurlHttpClientTest, AReplyCutShortFailsTheRequest) {
+    struct Case {
+        const char* name;
+        const char* raw;
+        const char* error;  // empty: the request succeeds
+    };
+    const Case cases[] = {
+        {"inside the status line's headers", "HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nContent-Len",
+         "Connection closed inside the reply's headers"},
+        {"after the status line", "HTTP/1.1 200 OK\r\n", "Connection closed inside the reply's headers"},
+        {"short of its length", "HTTP/1.1 200 OK\r\nContent-Length: 10\r\n\r\n10", "transfer closed"},
+        {"whole and empty", "HTTP/1.1 200 OK\r\nContent-Length: 0\r\n\r\n", ""},
+        {"ended by the close", "HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n1042", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_Server.Serve("/version.txt", {.Raw = c.raw});
+        for (auto request : {Finished(m_Client.Get(m_Server.Url("/version.txt"))),
+                             Finished(m_Client.GetStatus(m_Server.Url("/version.txt"))),
+                             Finished(m_Client.Download(m_Server.Url("/version.txt"), m_Dir / "version.txt"))}) {
+            if (*c.error) {
+                EXPECT_THAT(request->Error(), HasSubstr(c.error));
+                EXPECT_FALSE(fs::exists(m_Dir / "version.txt"));
+            } else {
+                EXPECT_TRUE(request->Succeeded()) << request->Error();
+            }
+        }
+        fs::remove(m_Dir / "version.txt");
+    }
+}
+
 TEST_F(CurlHttpClientTest, StatusOnlyGetDiscardsTheBody) {
     struct Case {
         unsigned status;

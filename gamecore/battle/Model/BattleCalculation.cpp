@@ -13,6 +13,7 @@
 #include "gamecore/GameSettingContext.h"
 #include "gamecore/HeroSystem/HeroSetting.h"
 #include "gamecore/HeroSystem/Protocols/Structure/HeroData.h"
+#include "gamecore/SettingText.h"
 #include "gamecore/StageSystem/StageSetting.h"
 #include "gamecore/battle/Model/BattleHero.h"
 #include "gamecore/battle/Model/BattleMonster.h"
@@ -409,7 +410,8 @@ BattleCalculation::SupportNPCToHeroData(const GameSettingContext& settings, cons
     hero->Level = npc.Level;
     const HeroSystem::HeroSetting* row = settings.Hero ? settings.Hero->Find(npc.HeroId) : nullptr;
     if (!row) return hero;
-    for (uint32_t group : row->GetAllSkills()) hero->Skills.push_back(std::make_shared<HeroSkill>(group, 1));
+    for (uint32_t group : SettingText::ListOrEmpty("hero.xml", [row] { return row->GetAllSkills(); }))
+        hero->Skills.push_back(std::make_shared<HeroSkill>(group, 1));
     for (const auto& skill : hero->Skills) {
         const SkillSetting* first = SkillSetting::GetSetting(settings, skill->SkillId, 1);
         if (!first) continue;

@@ -10,6 +10,7 @@
 #include "gamecore/HeroSystem/HeroBookSetting.h"
 #include "gamecore/HeroSystem/HeroGrowthCurveSetting.h"
 #include "gamecore/HeroSystem/HeroSetting.h"
+#include "gamecore/SettingText.h"
 #include "gamecore/battle/Model/BattleArena.h"
 
 namespace GameCore::BattleSystem::Model {
@@ -97,7 +98,9 @@ void BattleHero::PlaceStyleSkills(bool styleA, OwnedSkills& skills, std::span<co
     };
     const uint32_t changeGroup = styleA ? HeroXml->ChangeUpanishadsA : HeroXml->ChangeUpanishadsB;
     const uint32_t changeStage = styleA ? HeroXml->ChangeUpanishadsPassStageA : HeroXml->ChangeUpanishadsPassStageB;
-    for (uint32_t group : styleA ? HeroXml->LoadedSkillA() : HeroXml->LoadedSkillB()) {
+    const auto groups =
+        SettingText::ListOrEmpty("hero.xml", [&] { return styleA ? HeroXml->LoadedSkillA() : HeroXml->LoadedSkillB(); });
+    for (uint32_t group : groups) {
         SkillInfoPtr skill = ownedOrNew(group);
         switch (skill->SkillType()) {
         case SkillTypeEnum::NORMAL: (styleA ? NormalATKA : NormalATKB) = skill; break;

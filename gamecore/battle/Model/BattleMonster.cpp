@@ -5,6 +5,7 @@
 #include "core/Utilities/Probability.h"
 #include "gamecore/GameSettingContext.h"
 #include "gamecore/HeroSystem/MonsterSetting.h"
+#include "gamecore/SettingText.h"
 #include "gamecore/battle/Model/BattleArena.h"
 
 namespace GameCore::BattleSystem::Model {
@@ -38,11 +39,12 @@ BattleMonster::BattleMonster(const GameSettingContext& context, CreateBattleMons
     m_SpecialSkill = MakeBattleShared<SkillInfo>(FindSkill(Context, row.SpecialSkill));
     const auto features = row.Features();
     m_FeatureAttribute.Initialize(Context, features);
-    for (uint32_t buffId : row.LoadedBuff()) AddBuff(UniqueId(), buffId, 0, 0);
-    for (uint32_t id : row.LoadedInitiativeSkill())
+    for (uint32_t buffId : SettingText::ListOrEmpty("monster.xml", [&] { return row.LoadedBuff(); }))
+        AddBuff(UniqueId(), buffId, 0, 0);
+    for (uint32_t id : SettingText::ListOrEmpty("monster.xml", [&] { return row.LoadedInitiativeSkill(); }))
         if (const SkillSetting* skill = FindSkill(Context, id))
             InitiativeSkills.Set(skill->GroupId, MakeBattleShared<SkillInfo>(skill));
-    for (uint32_t id : row.LoadedTriggerSkill())
+    for (uint32_t id : SettingText::ListOrEmpty("monster.xml", [&] { return row.LoadedTriggerSkill(); }))
         if (const SkillSetting* skill = FindSkill(Context, id))
             m_TriggerSkills.Set(skill->GroupId, MakeBattleShared<SkillInfo>(skill));
     TriggerSkillsChanged();

@@ -4,6 +4,7 @@
 
 #include "gamecore/GameSettingContext.h"
 #include "gamecore/HeroSystem/Protocols/Structure/HeroData.h"
+#include "gamecore/SettingText.h"
 #include "gamecore/battle/Model/BattleUnit.h"
 
 namespace GameCore::BattleSystem::Model {
@@ -38,7 +39,8 @@ void SkillInfo::Initialize() {
     InitialUseTimes = SkillXml->UseTimes;
     UseTimes(SkillXml->UseTimes);
     NeedCooldownRound = SkillXml->CooldownRound;
-    TriggerHeros = SkillXml->TriggerHeros();
+    TriggerHeros = SettingText::ListOrEmpty("skill_character.xml, skill_monster.xml or skill_badge.xml",
+                                            [this] { return SkillXml->TriggerHeros(); });
 }
 
 bool SkillInfo::IsDeadSkill() const {
