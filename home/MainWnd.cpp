@@ -327,6 +327,7 @@ Routine MainWnd::StartUp() {
     if (auto* guilds = dynamic_cast<IGuildManager*>(GData::Find(StoreSlot::GuildManager))) {
         m_Events.Listen(guilds->LoadGuildCrusade, *this, &MainWnd::LoadCrusadeCallBack);
         m_Events.Listen(guilds->LoadGuildCrusadeFailed, *this, &MainWnd::SendLoadCrusadeTimeout);
+        m_Events.Listen(guilds->LoadCrusadeOpen, *this, &MainWnd::UpdateGuildPrompt);
     }
     m_Events.Listen(Replies<M2C_LoadInviteeData>::Handled,
                     [this](const M2C_LoadInviteeData&) { LoadInviteeDataCallBack(); });
