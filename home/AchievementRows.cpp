@@ -277,8 +277,9 @@ void ButtonOn(const Ref<Button>& button, const Ref<ButtonText>& text, bool on) {
 // --- the achievement row
 
 void QuestAchievementObj::SetData(std::function<void(QuestAchievementObj*)> action, const QuestSetting* setting) {
-    if (!setting) return;
+    // A recycled cell given no row must not claim the quest it showed before.
     m_QuestXml = setting;
+    if (!setting) return;
     ClickAction = std::move(action);
     m_NowQuest = RecordOf(setting->Id);
     Show(AchievementIcon, !Velmo::StrOrEmpty(setting->GetTitle).empty());
@@ -361,8 +362,9 @@ void QuestAchievementObj::ClickAchievement() {
 // --- the personal-story row
 
 void HeroPersonalStoryObj::SetData(std::function<void(HeroPersonalStoryObj*)> action, const QuestSetting* setting) {
-    if (!setting) return;
+    // A recycled cell given no row must not claim the quest it showed before.
     m_QuestXml = setting;
+    if (!setting) return;
     ClickAction = std::move(action);
     if (GetItem) GetItem->LongPressAction = Kit::Bound(*this, &HeroPersonalStoryObj::LongPressItem);
     m_NowQuest = RecordOf(setting->Id);
