@@ -15,6 +15,7 @@
 #include "gamecore/StageSystem/StageEnums.h"
 #include "heroes/HeroWnd.h"
 #include "home/JiugonggeWnd.h"
+#include "home/MainHeroWnd.h"
 #include "home/MainWnd.h"
 #include "home/PresidentWnd.h"
 #include "stages/OpenMapInfo.h"
@@ -382,7 +383,12 @@ void MainWnd::SendLoadCrusade() {
 }
 
 void MainWnd::LoadCrusadeCallBack() {
-    if (!m_WaitCrusade) return;
+    // Home's own guild button or the profile's above it asked; the window subscribed before any
+    // profile did, so the profile still waits when this runs.
+    bool profileAsked = false;
+    for (const ::MainHeroWnd* profile : sceneObject().getComponentsInChildren<::MainHeroWnd>(true))
+        profileAsked = profileAsked || profile->AwaitsCrusade();
+    if (!m_WaitCrusade && !profileAsked) return;
     m_WaitCrusade = false;
     Delete();
     MainScreen::OpenGuild(GuildWndOverlayOpenType{});

@@ -354,13 +354,22 @@ void MainHeroWnd::OpenGuildWnd() {
         return;
     }
     if (!m_LoadCrusade.Send<M2C_LoadCrusadeData>(std::make_shared<C2M_LoadCrusadeData>(),
-                                                 {.OnTimeout = Kit::Bound(*this, &MainHeroWnd::CrusadeEnded)}))
+                                                 {.OnTimeout = Kit::Bound(*this, &MainHeroWnd::CrusadeEnded)})) {
         Lock = false;
+        return;
+    }
+    m_WaitCrusade = true;
 }
 
-void MainHeroWnd::CrusadeEnded() { Lock = false; }
+void MainHeroWnd::CrusadeEnded() {
+    m_WaitCrusade = false;
+    Lock = false;
+}
 
 void MainHeroWnd::LoadCrusadeCallBack() {
+    // Another window's raid load leaves the profile as it is.
+    if (!m_WaitCrusade) return;
+    // The home menu heard it first and is leaving for the guild screen, with this window.
     ReleaseSprites();
     CrusadeEnded();
 }
