@@ -336,8 +336,9 @@ void MainWnd::SallyCloud(SceneObject* parent) {
 void MainWnd::CloudIntoEnd() {
     IntoMask(Kit::Bound(*this,
                         [](MainWnd& w) {
-                            // The handed-over nine-grid window closes with the home menu.
-                            if (w.JiugonggeWnd) destroy(&w.JiugonggeWnd->sceneObject());
+                            // The handed-over nine-grid window closes with the home menu, letting
+                            // go of its asset.
+                            if (w.JiugonggeWnd) w.JiugonggeWnd->CloseWnd();
                             w.Delete();
                             MainScreen::OpenMapWnd(OpenMapInfo());
                         }),
