@@ -95,7 +95,7 @@ protected:
         AddRow(GData::Settings().HeroBook, row);
         return *row;
     }
-    struct QuestSpec {
+    struct QuestRow {
         uint32_t id;
         QuestPlace place;
         uint32_t group = 0;
@@ -103,7 +103,7 @@ protected:
         const char* title = "";
         bool open = true;
     };
-    static std::shared_ptr<QuestSetting> Quest(const QuestSpec& s) {
+    static std::shared_ptr<QuestSetting> Quest(const QuestRow& s) {
         auto row = std::make_shared<QuestSetting>();
         row->Id = s.id;
         row->QuestPlace = s.place;
