@@ -343,7 +343,7 @@ Routine MainWnd::StartUp() {
 
 void MainWnd::OpenLoginGiftFirst() {
     OutMask(Kit::Bound(*this, [](MainWnd& w) {
-        // The login gifts take the back key once they stand.
+        // The login gifts hold the back key themselves until they stand.
         w.m_EscapeLock.Release();
         if (Screen.OpenLoginGift) Screen.OpenLoginGift(&w.sceneObject(), Kit::Bound(w, &MainWnd::CloseLoginGift));
     }));
