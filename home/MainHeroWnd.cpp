@@ -14,6 +14,7 @@
 #include "core/Text/Format.h"
 #include "engine/Assets/AssetCatalogue.h"
 #include "engine/Scene/Scene.h"
+#include "engine/UI/ScrollRect.h"
 #include "engine/UI/WindowBuilder.h"
 #include "gamecore/CharacterSystem/Protocols/CharacterProtocols.h"
 #include "gamecore/FriendSystem/FriendBase/CharacterFriendManagerBase.h"
@@ -433,6 +434,12 @@ void BuildMainHeroWnd(SceneObject& root) {
     b.object("Panel/Info", &W::DragPart).transform().setSize({700.0f, 500.0f});
     SceneObject& content = b.object("Panel/Info/Content", &W::DragArea);
     content.transform().setSize({700.0f, 858.0f});
+    // The information is taller than its view: a finger drags it up and down.
+    b.image("Panel/Info");
+    ScrollRect& scroll = b.add<ScrollRect>("Panel/Info");
+    b.bind(scroll, &ScrollRect::content, content.transform());
+    b.bind(scroll, &ScrollRect::viewport, b.part("Panel/Info").transform());
+    scroll.onValueChanged.bind(b.window(), [](W& w, Vector2) { w.DragChange(); });
     b.object("Panel/Info/TopArrow", &W::TopArrow);
     b.object("Panel/Info/DownArrow", &W::DownArrow);
     const std::string c = "Panel/Info/Content/";

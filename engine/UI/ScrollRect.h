@@ -1,17 +1,20 @@
 // A scroll view: its content, scroll directions and normalised position (0..1 on each axis;
-// vertical 1 is the top).
+// vertical 1 is the top). A finger dragged over the view moves the content along the scroll
+// directions, within the part that overflows the viewport (the content's local position runs from
+// 0 at the top and left to the overflow), and reports the new position.
 #pragma once
 
 #include "engine/Math/Vector2.h"
 #include "engine/Scene/Component.h"
 #include "engine/Scene/Transform.h"
 #include "engine/Scene/UIEvent.h"
+#include "engine/UI/Pointer.h"
 
 #include <algorithm>
 
 namespace Velmo::Engine {
 
-class ScrollRect final : public Component {
+class ScrollRect final : public Component, public PointerHandler {
 public:
     Ref<Transform> content;
     Ref<Transform> viewport;
@@ -30,6 +33,12 @@ public:
     void setVerticalNormalizedPosition(float y) { setNormalizedPosition({m_Position.x, y}); }
     float horizontalNormalizedPosition() const { return m_Position.x; }
     void setHorizontalNormalizedPosition(float x) { setNormalizedPosition({x, m_Position.y}); }
+
+    // Only drags: a press or a click goes on to what lies under the view.
+    bool takes(Pointer::Kind kind) const override {
+        return kind == Pointer::Kind::BeginDrag || kind == Pointer::Kind::Drag || kind == Pointer::Kind::EndDrag;
+    }
+    void onDrag(const PointerEventData& data) override;
 
     void visitRefs(RefVisitor& v) override {
         v(content);

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/Handlers/CharacterProtocolHandle.h"
@@ -13,6 +14,7 @@
 #include "app/Screens/WindowCreators.h"
 #include "app/Stores/IGuildManager.h"
 #include "core/Text/Format.h"
+#include "engine/UI/Pointer.h"
 #include "gamecore/CharacterSystem/Protocols/CharacterProtocols.h"
 #include "gamecore/Guilds/Protocols/GuildProtocols.h"
 #include "gamecore/HeroSystem/Protocols/HeroProtocols.h"
@@ -253,6 +255,24 @@ TEST_F(MainHeroWndTest, TheGuildButtonUnderTheHomeMenuEndsOnTheGuildScreen) {
     EXPECT_FALSE(home) << "the home menu left, the profile with it";
     EXPECT_FALSE(profile);
     EXPECT_FALSE(MaskUp());
+}
+
+TEST_F(MainHeroWndTest, AFingerScrollsTheInformationToItsFootAndBackAndTheArrowsFollow) {
+    const auto arrows = [this] { return std::pair{m_Wnd->TopArrow->activeSelf(), m_Wnd->DownArrow->activeSelf()}; };
+    EXPECT_EQ(arrows(), std::pair(false, true));
+    struct Case {
+        const char* name;
+        float fingerY, contentY;
+        bool top, down;
+    };
+    // The content is 858 high in a view of 500.
+    for (const Case& c :
+         {Case{"up to the foot", 1000, 358, true, false}, Case{"back to the top", -1000, 0, false, true}}) {
+        SCOPED_TRACE(c.name);
+        EXPECT_TRUE(Engine::Pointer::send(*m_Wnd->DragPart, Engine::Pointer::Kind::Drag, {{}, {0, c.fingerY}, 0}));
+        EXPECT_FLOAT_EQ(m_Wnd->DragArea->transform().localPosition().y, c.contentY);
+        EXPECT_EQ(arrows(), std::pair(c.top, c.down));
+    }
 }
 
 }  // namespace
