@@ -19,9 +19,11 @@
 #include "gamecore/ItemSystem/ItemBase/CharacterItemManagerBase.h"
 #include "gamecore/StageSystem/StageSetting.h"
 #include "home/QuestManager.h"
+#include "home/QuestObj.h"
 #include "ui/Extensions/ComponentExtension.h"
 #include "ui/Items/ItemInfoPopup.h"
 #include "ui/Kit/Bound.h"
+#include "ui/Widgets/StringSettingToText.h"
 
 using namespace Velmo::Engine;
 using namespace GameCore::QuestSystem;
@@ -464,6 +466,7 @@ void BuildClaimButton(WindowBuilder<C>& b, Ref<Image> C::*pic, Ref<Button> C::*b
     ButtonText& text = b.template add<ButtonText>("GetBtn", caption);
     b.bind(text, &ButtonText::Btn, btn);
     b.bind(text, &ButtonText::Word, b.label("GetBtn/Word"));
+    b.template add<StringSettingToText>("GetBtn/Word").StringId = QuestObj::ClaimText;
 }
 
 }  // namespace
