@@ -31,24 +31,35 @@ const std::set<std::pair<std::string, std::string>> FilledByWindow = {
     {"GUI/Friend/FriendWnd.prefab", "Templates/InviteManagerWnd/Templates/FilterWnd/Unit/Text"},
     {"GUI/Friend/FriendWnd.prefab", "Templates/RecommendFriendWnd/Templates/FilterWnd/Unit/Text"},
     {"GUI/GiftBox/GiftBoxWnd.prefab", "Templates/FilterWnd/Unit/Text"},
-    {"GUI/Guild/GuildWndOverlay.prefab", "Templates/GuildWnd/Templates/GuildBulletinInformation/Templates/FilterWnd/Unit/Text"},
-    {"GUI/Guild/GuildWndOverlay.prefab", "Templates/GuildWnd/Templates/GuildInitialization/Templates/FilterWnd/Unit/Text"},
+    {"GUI/Guild/GuildWndOverlay.prefab",
+     "Templates/GuildWnd/Templates/GuildBulletinInformation/Templates/FilterWnd/Unit/Text"},
+    {"GUI/Guild/GuildWndOverlay.prefab",
+     "Templates/GuildWnd/Templates/GuildInitialization/Templates/FilterWnd/Unit/Text"},
     // The battle speed.
     {"GUI/Battle/BattleWnd.prefab", "Canvas/Interface/Speed/Text"},
     // The draw question's buttons.
     {"GUI/DrawCardWnd/AlertDrawWnd.prefab", "Panel/NoBtn/Text"},
     {"GUI/DrawCardWnd/AlertDrawWnd.prefab", "Panel/YesBtn/Text"},
     // The guild's recruiting choices and member management.
-    {"GUI/Guild/GuildWndOverlay.prefab", "Templates/GuildWnd/Templates/GuildBulletinInformation/SetGuildRecruitInfo/DescriptionBtn/Text"},
-    {"GUI/Guild/GuildWndOverlay.prefab", "Templates/GuildWnd/Templates/GuildBulletinInformation/SetGuildRecruitInfo/RequirementBtn/Text"},
-    {"GUI/Guild/GuildWndOverlay.prefab", "Templates/GuildWnd/Templates/GuildCharacterListPage/Templates/GuildCharacterListEntryMember/Manage/ExcludeBtn/Text"},
-    {"GUI/Guild/GuildWndOverlay.prefab", "Templates/GuildWnd/Templates/GuildCharacterListPage/Templates/GuildCharacterListEntryMember/Manage/VicePresidentBtn/Text"},
-    {"GUI/Guild/GuildWndOverlay.prefab", "Templates/GuildWnd/Templates/GuildCharacterListPage/Templates/GuildCharacterListEntryMember/ManageSub/ExcludeBtn/Text"},
-    {"GUI/Guild/GuildWndOverlay.prefab", "Templates/GuildWnd/Templates/GuildInitialization/CreateForm/DescriptionBtn/Text"},
-    {"GUI/Guild/GuildWndOverlay.prefab", "Templates/GuildWnd/Templates/GuildInitialization/CreateForm/RequirementBtn/Text"},
-    {"GUI/Guild/GuildWndOverlay.prefab", "Templates/GuildWnd/Templates/GuildInitialization/Filters/DescriptionBtn/Text"},
+    {"GUI/Guild/GuildWndOverlay.prefab",
+     "Templates/GuildWnd/Templates/GuildBulletinInformation/SetGuildRecruitInfo/DescriptionBtn/Text"},
+    {"GUI/Guild/GuildWndOverlay.prefab",
+     "Templates/GuildWnd/Templates/GuildBulletinInformation/SetGuildRecruitInfo/RequirementBtn/Text"},
+    {"GUI/Guild/GuildWndOverlay.prefab", "Templates/GuildWnd/Templates/GuildCharacterListPage/Templates/"
+                                         "GuildCharacterListEntryMember/Manage/ExcludeBtn/Text"},
+    {"GUI/Guild/GuildWndOverlay.prefab", "Templates/GuildWnd/Templates/GuildCharacterListPage/Templates/"
+                                         "GuildCharacterListEntryMember/Manage/VicePresidentBtn/Text"},
+    {"GUI/Guild/GuildWndOverlay.prefab", "Templates/GuildWnd/Templates/GuildCharacterListPage/Templates/"
+                                         "GuildCharacterListEntryMember/ManageSub/ExcludeBtn/Text"},
+    {"GUI/Guild/GuildWndOverlay.prefab",
+     "Templates/GuildWnd/Templates/GuildInitialization/CreateForm/DescriptionBtn/Text"},
+    {"GUI/Guild/GuildWndOverlay.prefab",
+     "Templates/GuildWnd/Templates/GuildInitialization/CreateForm/RequirementBtn/Text"},
+    {"GUI/Guild/GuildWndOverlay.prefab",
+     "Templates/GuildWnd/Templates/GuildInitialization/Filters/DescriptionBtn/Text"},
     {"GUI/Guild/GuildWndOverlay.prefab", "Templates/GuildWnd/Templates/GuildInitialization/Filters/MembersBtn/Text"},
-    {"GUI/Guild/GuildWndOverlay.prefab", "Templates/GuildWnd/Templates/GuildInitialization/Filters/RequirementBtn/Text"},
+    {"GUI/Guild/GuildWndOverlay.prefab",
+     "Templates/GuildWnd/Templates/GuildInitialization/Filters/RequirementBtn/Text"},
     // The message, question and input boxes' buttons.
     {"GUI/CommonWnd/AlertWnd", "Panel/OkBtn/Text"},
     {"GUI/CommonWnd/AlertYesNoWnd", "Panel/NoBtn/Text"},
@@ -91,7 +102,8 @@ std::string PathBelow(const Engine::SceneObject& root, const Engine::SceneObject
 void Captions(const Engine::SceneObject& object, std::set<const Engine::Label*>& out, bool top = true) {
     if (!top && object.getComponent<Engine::Button>()) return;
     if (top)
-        if (const auto* effect = object.getComponent<ButtonText>(); effect && effect->Word) out.insert(effect->Word.get());
+        if (const auto* effect = object.getComponent<ButtonText>(); effect && effect->Word)
+            out.insert(effect->Word.get());
     if (const auto* label = object.getComponent<Engine::Label>();
         label && (object.name() == "Word" || object.name() == "Text"))
         out.insert(label);
