@@ -437,6 +437,7 @@ void BuildMainHeroWnd(SceneObject& root) {
     // The information is taller than its view: a finger drags it up and down.
     b.image("Panel/Info");
     ScrollRect& scroll = b.add<ScrollRect>("Panel/Info");
+    b.add<DragScroll>("Panel/Info");
     b.bind(scroll, &ScrollRect::content, content.transform());
     b.bind(scroll, &ScrollRect::viewport, b.part("Panel/Info").transform());
     scroll.onValueChanged.bind(b.window(), [](W& w, Vector2) { w.DragChange(); });

@@ -7,7 +7,7 @@
 
 namespace Velmo::Engine {
 
-void ScrollRect::onDrag(const PointerEventData& data) {
+void ScrollRect::scrollBy(Vector2 screenDelta) {
     if (!content || !viewport) return;
     const Vector2 overflow{std::fmax(content->size().x - viewport->size().x, 0.0f),
                            std::fmax(content->size().y - viewport->size().y, 0.0f)};
@@ -19,11 +19,11 @@ void ScrollRect::onDrag(const PointerEventData& data) {
     Vector2 position = m_Position;
     // Dragging left or up brings what lies right or below into view.
     if (horizontal && overflow.x > 0.0f) {
-        at.x = std::clamp(at.x + data.delta.x / scale, -overflow.x, 0.0f);
+        at.x = std::clamp(at.x + screenDelta.x / scale, -overflow.x, 0.0f);
         position.x = -at.x / overflow.x;
     }
     if (vertical && overflow.y > 0.0f) {
-        at.y = std::clamp(at.y + data.delta.y / scale, 0.0f, overflow.y);
+        at.y = std::clamp(at.y + screenDelta.y / scale, 0.0f, overflow.y);
         position.y = 1.0f - at.y / overflow.y;
     }
     content->setLocalPosition(at);

@@ -270,11 +270,12 @@ TEST(ScrollRectTest, ADragMovesTheContentWithinItsOverflowAndReportsThePosition)
     SceneObject& content = view.createChild("Content");
     content.transform().setSize({100, 250});
     ScrollRect& scroll = view.addComponent<ScrollRect>();
+    DragScroll& finger = view.addComponent<DragScroll>();
     scroll.content = &content.transform();
     scroll.viewport = &view.transform();
     std::vector<float> reported;
     scroll.onValueChanged.bind(scroll, [&reported](ScrollRect&, Vector2 p) { reported.push_back(p.y); });
-    EXPECT_FALSE(scroll.takes(Pointer::Kind::Click)) << "a tap goes on to what lies under the view";
+    EXPECT_FALSE(finger.takes(Pointer::Kind::Click)) << "a tap goes on to what lies under the view";
 
     struct Case {
         const char* name;
