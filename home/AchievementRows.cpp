@@ -19,9 +19,11 @@
 #include "gamecore/ItemSystem/ItemBase/CharacterItemManagerBase.h"
 #include "gamecore/StageSystem/StageSetting.h"
 #include "home/QuestManager.h"
+#include "home/QuestObj.h"
 #include "ui/Extensions/ComponentExtension.h"
 #include "ui/Items/ItemInfoPopup.h"
 #include "ui/Kit/Bound.h"
+#include "ui/Widgets/StringSettingToText.h"
 
 using namespace Velmo::Engine;
 using namespace GameCore::QuestSystem;
@@ -277,8 +279,9 @@ void ButtonOn(const Ref<Button>& button, const Ref<ButtonText>& text, bool on) {
 // --- the achievement row
 
 void QuestAchievementObj::SetData(std::function<void(QuestAchievementObj*)> action, const QuestSetting* setting) {
-    if (!setting) return;
+    // A recycled cell given no row must not claim the quest it showed before.
     m_QuestXml = setting;
+    if (!setting) return;
     ClickAction = std::move(action);
     m_NowQuest = RecordOf(setting->Id);
     Show(AchievementIcon, !Velmo::StrOrEmpty(setting->GetTitle).empty());
@@ -361,8 +364,9 @@ void QuestAchievementObj::ClickAchievement() {
 // --- the personal-story row
 
 void HeroPersonalStoryObj::SetData(std::function<void(HeroPersonalStoryObj*)> action, const QuestSetting* setting) {
-    if (!setting) return;
+    // A recycled cell given no row must not claim the quest it showed before.
     m_QuestXml = setting;
+    if (!setting) return;
     ClickAction = std::move(action);
     if (GetItem) GetItem->LongPressAction = Kit::Bound(*this, &HeroPersonalStoryObj::LongPressItem);
     m_NowQuest = RecordOf(setting->Id);
@@ -462,6 +466,7 @@ void BuildClaimButton(WindowBuilder<C>& b, Ref<Image> C::*pic, Ref<Button> C::*b
     ButtonText& text = b.template add<ButtonText>("GetBtn", caption);
     b.bind(text, &ButtonText::Btn, btn);
     b.bind(text, &ButtonText::Word, b.label("GetBtn/Word"));
+    b.template add<StringSettingToText>("GetBtn/Word").StringId = QuestObj::ClaimText;
 }
 
 }  // namespace

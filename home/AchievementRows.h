@@ -76,7 +76,7 @@ public:
     const QuestSetting* QuestXml() const { return m_QuestXml; }
     const std::shared_ptr<QuestData>& NowQuest() const { return m_NowQuest; }
 
-    // A null row changes nothing.
+    // A null row is kept as the row shown and changes nothing else.
     void SetData(std::function<void(QuestAchievementObj*)> action, const QuestSetting* setting);
     void ClickObj();
     void ClickAchievement();
@@ -121,7 +121,7 @@ public:
     const std::shared_ptr<QuestData>& NowQuest() const { return m_NowQuest; }
     bool IsGetReward() const { return m_IsGetReward; }
 
-    // A null row changes nothing.
+    // A null row is kept as the row shown and changes nothing else.
     void SetData(std::function<void(HeroPersonalStoryObj*)> action, const QuestSetting* setting);
     void ClickObj();
 

@@ -11,6 +11,7 @@
 #include "engine/Scene/Scene.h"
 #include "engine/UI/WindowBuilder.h"
 #include "gamecore/GameSettingContext.h"
+#include "gamecore/GameSettingContextExtensions.h"
 #include "heroes/HeroExtensions.h"
 #include "home/BannerManager.h"
 #include "stages/OpenMapInfo.h"
@@ -108,6 +109,26 @@ void BannerObj::SetData(std::shared_ptr<const GameCore::BannerSystem::Structure:
 
 void BannerObj::ClickObj() {
     if (ClickAction) ClickAction(this);
+}
+
+void ActivityObj::Build(SceneObject& root) {
+    WindowBuilder<ActivityObj> b(root);
+    b.button("", &ActivityObj::ClickObj);
+    b.image("BannerPic", &ActivityObj::m_BannerPic);
+    b.label("ActivityTitle", &ActivityObj::m_ActivityTitle);
+}
+
+void ActivityObj::SetData(std::function<void(uint32_t)> action, uint32_t group) {
+    m_ClickAction = std::move(action);
+    m_BannerGroup = group;
+    SetText(m_ActivityTitle, GameCore::GameSettingContextExtensions::GetString(GData::Settings(), group));
+    if (LoadTextureManager* pictures = GData::LoadTexture(); pictures && m_BannerPic)
+        (void)pictures->SetImage(m_BannerPic.get(),
+                                 std::string(LoadTextureManager::BANNER_PATH) + std::to_string(group) + ".png");
+}
+
+void ActivityObj::ClickObj() {
+    if (m_ClickAction) m_ClickAction(m_BannerGroup);
 }
 
 void BannerCheckBox::Build(SceneObject& root) {

@@ -47,6 +47,20 @@ public:
     static void Build(Velmo::Engine::SceneObject& root);
 };
 
+// An event cell: the event group's picture and title; a touch hands the group on.
+class ActivityObj : public Velmo::Engine::Component {
+public:
+    Velmo::Engine::Ref<Velmo::Engine::Image> m_BannerPic;
+    Velmo::Engine::Ref<Velmo::Engine::Label> m_ActivityTitle;
+    // The event group, whose id is also the title's text id and names the picture.
+    uint32_t m_BannerGroup = 0;
+    std::function<void(uint32_t)> m_ClickAction;
+
+    void SetData(std::function<void(uint32_t)> action, uint32_t group);
+    void ClickObj();
+    static void Build(Velmo::Engine::SceneObject& root);
+};
+
 class BannerWnd : public Velmo::Engine::Component {
 public:
     using BannerData = GameCore::BannerSystem::Structure::BannerData;

@@ -12,6 +12,7 @@
 #include "ui/Extensions/ComponentExtension.h"
 #include "ui/Extensions/WindowPath.h"
 #include "ui/Kit/Bound.h"
+#include "ui/Widgets/StringSettingToText.h"
 #include "ui/UIHost.h"
 
 using namespace Velmo::Engine;
@@ -59,6 +60,7 @@ void BuildChangeDesignation(SceneObject& root) {
     Button& set = b.button("Panel/SetBnt", &W::ClickButton, &W::SetBnt);
     b.bind(&W::ButtonImage, *set.targetGraphic);
     Label& caption = b.label("Panel/SetBnt/Word", &W::ButtonText);
+    b.add<StringSettingToText>("Panel/SetBnt/Word").StringId = W::SetButtonText;
     ButtonText& skin = b.add<ButtonText>("Panel/SetBnt", &W::SetBntText);
     b.bind(skin, &ButtonText::Btn, set);
     b.bind(skin, &ButtonText::Word, caption);

@@ -74,6 +74,7 @@ public:
     using Row = std::shared_ptr<const QuestSetting>;
 
     static const std::string Path;
+    static constexpr uint32_t SetButtonText = 2514;
     static constexpr int NumberOfCellsPerRow = 2;
     static constexpr float CellViewSize = 60.0f;
 

@@ -15,6 +15,7 @@
 #include "gamecore/StageSystem/StageEnums.h"
 #include "heroes/HeroWnd.h"
 #include "home/JiugonggeWnd.h"
+#include "home/MainHeroWnd.h"
 #include "home/MainWnd.h"
 #include "home/PresidentWnd.h"
 #include "stages/OpenMapInfo.h"
@@ -335,8 +336,9 @@ void MainWnd::SallyCloud(SceneObject* parent) {
 void MainWnd::CloudIntoEnd() {
     IntoMask(Kit::Bound(*this,
                         [](MainWnd& w) {
-                            // The handed-over nine-grid window closes with the home menu.
-                            if (w.JiugonggeWnd) destroy(&w.JiugonggeWnd->sceneObject());
+                            // The handed-over nine-grid window closes with the home menu, letting
+                            // go of its asset.
+                            if (w.JiugonggeWnd) w.JiugonggeWnd->CloseWnd();
                             w.Delete();
                             MainScreen::OpenMapWnd(OpenMapInfo());
                         }),
@@ -382,7 +384,12 @@ void MainWnd::SendLoadCrusade() {
 }
 
 void MainWnd::LoadCrusadeCallBack() {
-    if (!m_WaitCrusade) return;
+    // Home's own guild button or the profile's above it asked; the window subscribed before any
+    // profile did, so the profile still waits when this runs.
+    bool profileAsked = false;
+    for (const ::MainHeroWnd* profile : sceneObject().getComponentsInChildren<::MainHeroWnd>(true))
+        profileAsked = profileAsked || profile->AwaitsCrusade();
+    if (!m_WaitCrusade && !profileAsked) return;
     m_WaitCrusade = false;
     Delete();
     MainScreen::OpenGuild(GuildWndOverlayOpenType{});

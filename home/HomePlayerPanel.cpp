@@ -151,7 +151,7 @@ void MainWnd::ClickLoginGift() {
                         [](MainWnd& w) {
                             w.ButtonIsAni = false;
                             w.HideWnd();
-                            // The login gifts take the back key once they stand.
+                            // The login gifts hold the back key themselves until they stand.
                             w.m_EscapeLock.Release();
                             if (Screen.OpenLoginGift)
                                 Screen.OpenLoginGift(&w.sceneObject(), Kit::Bound(w, &MainWnd::ShowWnd));

@@ -6,6 +6,7 @@
 
 #include "app/GData.h"
 #include "app/Preferences/PlayerPrefsManager.h"
+#include "app/Stores/IGuildManager.h"
 #include "equipment/ItemManager.h"
 #include "gacha/ShopManager.h"
 #include "gamecore/EditTeamSystem/EditTeamBase/CharacterEditTeamManagerBase.h"
@@ -148,8 +149,19 @@ void MainWnd::UpdateHeroPrompt() {
 }
 
 void MainWnd::UpdateGuildPrompt() {
-    // The guild store's raid and member tests are not reachable from here: the dot stays hidden.
     Show(GuildTag, false);
+    const auto* guild = Store<IGuildManager>(StoreSlot::GuildManager);
+    if (!guild || !GuildIsOpen() || !PlayerPrefsManager::OpenPrompt()) return;
+    // Enough raid material for an entry into the raid open now.
+    bool material = false;
+    const auto open = guild->NowOpenCrusade();
+    const auto self = guild->Self();
+    if (open && self) {
+        const int32_t need = GameCore::GameSettingContextExtensions::GetIntParameter(
+            GData::Settings(), GameCore::ParameterDefine::Join_Crusade_Need_Material, 0);
+        if (need >= 1) material = self->GetCrusadeMaterial(open->CrusadeGroupId, GData::ServerTime()) / need > 0;
+    }
+    Show(GuildTag, guild->CheckCanSupportMember() || material || guild->CheckCanApplicationMember());
 }
 
 void MainWnd::UpdateQuestPrompt() {

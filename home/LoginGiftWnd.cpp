@@ -137,9 +137,16 @@ void DailyLoginGift::LongPressItem() {
 }
 
 Routine LoginGiftWnd::Create(SceneObject& parent, std::function<void()> closeAction) {
+    // The opener lets go of the back key as it asks for the window: held here while the asset
+    // loads, then by the window until it stands.
+    EscapeLock loading;
+    loading.Hold();
     Routine load = WindowLoader::Load<LoginGiftWnd>(
         Path, &parent,
-        [closeAction = std::move(closeAction)](LoginGiftWnd& w) mutable { w.CloseAction = std::move(closeAction); },
+        [closeAction = std::move(closeAction)](LoginGiftWnd& w) mutable {
+            w.CloseAction = std::move(closeAction);
+            w.m_EscapeLock.Hold();
+        },
         [](LoginGiftWnd& w) { w.Initialize(); });
     co_await std::move(load);
 }
@@ -173,6 +180,7 @@ void LoginGiftWnd::Initialize() {
         NoShowGetGift = true;
     }
     m_Escape.Push(Kit::Bound(*this, &LoginGiftWnd::ClickOKBtn));
+    m_EscapeLock.Release();
     if (LoginGiftOpenDatas.empty()) {
         // Nothing to show: granted calendars that no longer run are dropped, so the home window
         // does not open this again for them.

@@ -22,6 +22,7 @@
 #include "gamecore/LoginGiftSystem/LoginGiftSetting.h"
 #include "gamecore/TimeControlSystem/Protocols/Structure/TimeControlData.h"
 #include "ui/Escape/EscapeEntry.h"
+#include "ui/Escape/EscapeLock.h"
 #include "ui/Widgets/CheckBox.h"
 #include "ui/Widgets/LongPressEvent.h"
 
@@ -102,4 +103,6 @@ private:
     void ShowCalendarAt(int32_t index);
 
     EscapeEntry m_Escape;
+    // The back key stays dead from the opening until the window stands.
+    EscapeLock m_EscapeLock;
 };

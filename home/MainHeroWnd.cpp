@@ -14,6 +14,7 @@
 #include "core/Text/Format.h"
 #include "engine/Assets/AssetCatalogue.h"
 #include "engine/Scene/Scene.h"
+#include "engine/UI/ScrollRect.h"
 #include "engine/UI/WindowBuilder.h"
 #include "gamecore/CharacterSystem/Protocols/CharacterProtocols.h"
 #include "gamecore/FriendSystem/FriendBase/CharacterFriendManagerBase.h"
@@ -354,13 +355,22 @@ void MainHeroWnd::OpenGuildWnd() {
         return;
     }
     if (!m_LoadCrusade.Send<M2C_LoadCrusadeData>(std::make_shared<C2M_LoadCrusadeData>(),
-                                                 {.OnTimeout = Kit::Bound(*this, &MainHeroWnd::CrusadeEnded)}))
+                                                 {.OnTimeout = Kit::Bound(*this, &MainHeroWnd::CrusadeEnded)})) {
         Lock = false;
+        return;
+    }
+    m_WaitCrusade = true;
 }
 
-void MainHeroWnd::CrusadeEnded() { Lock = false; }
+void MainHeroWnd::CrusadeEnded() {
+    m_WaitCrusade = false;
+    Lock = false;
+}
 
 void MainHeroWnd::LoadCrusadeCallBack() {
+    // Another window's raid load leaves the profile as it is.
+    if (!m_WaitCrusade) return;
+    // The home menu heard it first and is leaving for the guild screen, with this window.
     ReleaseSprites();
     CrusadeEnded();
 }
@@ -424,6 +434,13 @@ void BuildMainHeroWnd(SceneObject& root) {
     b.object("Panel/Info", &W::DragPart).transform().setSize({700.0f, 500.0f});
     SceneObject& content = b.object("Panel/Info/Content", &W::DragArea);
     content.transform().setSize({700.0f, 858.0f});
+    // The information is taller than its view: a finger drags it up and down.
+    b.image("Panel/Info");
+    ScrollRect& scroll = b.add<ScrollRect>("Panel/Info");
+    b.add<DragScroll>("Panel/Info");
+    b.bind(scroll, &ScrollRect::content, content.transform());
+    b.bind(scroll, &ScrollRect::viewport, b.part("Panel/Info").transform());
+    scroll.onValueChanged.bind(b.window(), [](W& w, Vector2) { w.DragChange(); });
     b.object("Panel/Info/TopArrow", &W::TopArrow);
     b.object("Panel/Info/DownArrow", &W::DownArrow);
     const std::string c = "Panel/Info/Content/";

@@ -92,6 +92,9 @@ public:
     void SetIntoduce();
     void SetHeroCallBack();
     void LoadCrusadeCallBack();
+    // The guild button's raid load is on its way: the home menu then leaves for the guild screen
+    // when the store reports it.
+    bool AwaitsCrusade() const { return m_WaitCrusade; }
 
     void visitRefs(Velmo::Engine::RefVisitor& v) override;
 
@@ -113,6 +116,7 @@ private:
 
     Kit::Request m_ReName, m_UpdateMessage, m_SetMainHero, m_LoadCrusade;
     Kit::Subscriptions m_Events;
+    bool m_WaitCrusade = false;
     EscapeEntry m_Escape, m_RenameAskEscape, m_RenameResultEscape;
     // The back key stays dead until the window stands.
     EscapeLock m_StartLock;

@@ -327,6 +327,7 @@ Routine MainWnd::StartUp() {
     if (auto* guilds = dynamic_cast<IGuildManager*>(GData::Find(StoreSlot::GuildManager))) {
         m_Events.Listen(guilds->LoadGuildCrusade, *this, &MainWnd::LoadCrusadeCallBack);
         m_Events.Listen(guilds->LoadGuildCrusadeFailed, *this, &MainWnd::SendLoadCrusadeTimeout);
+        m_Events.Listen(guilds->LoadCrusadeOpen, *this, &MainWnd::UpdateGuildPrompt);
     }
     m_Events.Listen(Replies<M2C_LoadInviteeData>::Handled,
                     [this](const M2C_LoadInviteeData&) { LoadInviteeDataCallBack(); });
@@ -342,7 +343,7 @@ Routine MainWnd::StartUp() {
 
 void MainWnd::OpenLoginGiftFirst() {
     OutMask(Kit::Bound(*this, [](MainWnd& w) {
-        // The login gifts take the back key once they stand.
+        // The login gifts hold the back key themselves until they stand.
         w.m_EscapeLock.Release();
         if (Screen.OpenLoginGift) Screen.OpenLoginGift(&w.sceneObject(), Kit::Bound(w, &MainWnd::CloseLoginGift));
     }));

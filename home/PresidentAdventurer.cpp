@@ -408,19 +408,25 @@ PresidentAdventurer::VoiceCells(const std::vector<const VoiceSetting*>& rows) {
         if (row && std::find(uses.begin(), uses.end(), row->Use) == uses.end()) uses.push_back(row->Use);
     std::vector<std::vector<const VoiceSetting*>> cells;
     for (VoiceUse use : uses) {
+        if (use == VoiceUse::None) {
+            for (const VoiceSetting* row : rows)
+                if (row && row->Use == use) cells.push_back({row});
+            continue;
+        }
+        // A use's groups stand in the order of their first row; group 0's rows stay lone cells,
+        // together at that group's place.
         std::vector<uint32_t> groups;
-        for (const VoiceSetting* row : rows) {
-            if (!row || row->Use != use) continue;
-            if (use == VoiceUse::None || row->UseGroup == 0) {
-                cells.push_back({row});
-                continue;
-            }
-            if (std::find(groups.begin(), groups.end(), row->UseGroup) != groups.end()) continue;
-            groups.push_back(row->UseGroup);
-            std::vector<const VoiceSetting*> group;
-            for (const VoiceSetting* other : rows)
-                if (other && other->Use == use && other->UseGroup == row->UseGroup) group.push_back(other);
-            cells.push_back(std::move(group));
+        for (const VoiceSetting* row : rows)
+            if (row && row->Use == use && std::find(groups.begin(), groups.end(), row->UseGroup) == groups.end())
+                groups.push_back(row->UseGroup);
+        for (uint32_t group : groups) {
+            std::vector<const VoiceSetting*> members;
+            for (const VoiceSetting* row : rows)
+                if (row && row->Use == use && row->UseGroup == group) members.push_back(row);
+            if (group == 0)
+                for (const VoiceSetting* row : members) cells.push_back({row});
+            else
+                cells.push_back(std::move(members));
         }
     }
     return cells;

@@ -24,6 +24,7 @@
 #include "ui/Extensions/WindowPath.h"
 #include "ui/Help/HelpWnd.h"
 #include "ui/Kit/Bound.h"
+#include "ui/Widgets/StringSettingToText.h"
 #include "ui/UIHost.h"
 
 using namespace Velmo::Engine;
@@ -433,10 +434,13 @@ void BuildPresidentWnd(SceneObject& root) {
     b.object("ShowHeroPicParent", &W::ShowHeroPicParent);
     const char* tabs[] = {"TopBtns/AdventurerTab", "TopBtns/FileRoomTab"};
     void (W::*clicks[])() = {&W::ClickAdventurerTab, &W::ClickFileRoomTab};
+    const uint32_t captions[] = {W::AdventurerTabText, W::FileRoomTabText};
     for (int i = 0; i < 2; ++i) {
         b.button(tabs[i], clicks[i]);
         b.append(&W::Tabs, *b.part(tabs[i]).getComponent<Image>());
-        b.append(&W::TabTexts, b.label(std::string(tabs[i]) + "/Text"));
+        const std::string caption = std::string(tabs[i]) + "/Text";
+        b.append(&W::TabTexts, b.label(caption));
+        b.add<StringSettingToText>(caption).StringId = captions[i];
     }
     b.button("TopBtns/HomeBtn", &W::ClickHomeBtn);
     b.part("TopBtns/HomeBtn", &W::HomeBtn);

@@ -54,6 +54,7 @@ public:
 
     static const std::string Path;
     static constexpr uint32_t HostHeroBookId = 10001;
+    static constexpr uint32_t AdventurerTabText = 2401, FileRoomTabText = 2402;
     static constexpr float FadeOutTime = 0.3f;
     static constexpr float FadeInTime = 0.5f;
     static constexpr float VoiceGap = 0.5f;

@@ -8,6 +8,7 @@
 #include "home/QuestManager.h"
 #include "ui/Kit/Bound.h"
 #include "ui/Rewards/GetItemObj.h"
+#include "ui/Widgets/StringSettingToText.h"
 
 using namespace Velmo::Engine;
 using QuestData = QuestObj::QuestData;
@@ -39,6 +40,7 @@ void BuildQuestObj(SceneObject& root) {
     b.bind(&W::GetBtnPic, *button.sceneObject().getComponent<Image>());
     ButtonText& text = b.add<ButtonText>("GetBtn", &W::ButtonText);
     b.bind(text, &ButtonText::Word, b.label("GetBtn/Word"));
+    b.add<StringSettingToText>("GetBtn/Word").StringId = W::ClaimText;
     b.bind(text, &ButtonText::Btn, button);
     b.object("FinishIcon", &W::FinishIcon).setActive(false);
     b.object("IsGetIcon", &W::IsGetIcon).setActive(false);

@@ -29,6 +29,8 @@ public:
     using ItemSetting = GameCore::ItemSystem::ItemSetting;
 
     static constexpr uint32_t MoneyItemId = 111;
+    // The claim button's caption, on the achievement rows too.
+    static constexpr uint32_t ClaimText = 3509;
     static constexpr uint32_t PointItemId = 121;
 
     std::shared_ptr<QuestData> NowQuest;

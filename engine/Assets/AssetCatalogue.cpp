@@ -1,7 +1,14 @@
 #include "engine/Assets/AssetCatalogue.h"
 
+#include "engine/Assets/PrefabPaths.h"
 #include "engine/Console.h"
 #include "engine/Scene/Scene.h"
+
+#include <algorithm>
+#include <mutex>
+#include <set>
+#include <string>
+#include <vector>
 
 namespace Velmo::Engine {
 
@@ -29,7 +36,31 @@ AssetCatalogue& AssetCatalogue::instance() {
     return catalogue;
 }
 
+namespace {
+
+std::mutex g_PrefabPathsMutex;
+std::set<std::string>& PrefabPaths() {
+    static std::set<std::string> paths;
+    return paths;
+}
+
+}  // namespace
+
+std::vector<std::string> RegisteredPrefabPaths() {
+    std::vector<std::string> paths;
+    {
+        std::lock_guard lock(g_PrefabPathsMutex);
+        paths.assign(PrefabPaths().begin(), PrefabPaths().end());
+    }
+    std::erase_if(paths, [](const std::string& path) { return !AssetCatalogue::instance().contains(path); });
+    return paths;
+}
+
 void AssetCatalogue::registerPrefab(std::string path, Builder builder) {
+    {
+        std::lock_guard lock(g_PrefabPathsMutex);
+        PrefabPaths().insert(path);
+    }
     std::lock_guard lock(m_Mutex);
     m_Entries[std::move(path)] = Entry{std::move(builder), nullptr};
 }

@@ -1,5 +1,5 @@
 // Widgets keep the state windows read: label measurement, recycling list layout, animator
-// states and events, audio playback state, input limits.
+// states and events, audio playback state, input limits, a scroll view under a dragging finger.
 #include "engine/Audio/AudioSource.h"
 #include "engine/Console.h"
 #include "engine/Routines/WorkerPool.h"
@@ -9,6 +9,7 @@
 #include "engine/UI/InputField.h"
 #include "engine/UI/Label.h"
 #include "engine/UI/RecyclingList.h"
+#include "engine/UI/ScrollRect.h"
 
 #include <gtest/gtest.h>
 
@@ -260,6 +261,46 @@ TEST(ScreenTest, CapturesAreCountedAndReleasedWithTheirOwner) {
     EXPECT_EQ(scene.screen().liveCaptures(), 1u);
     pic.reset();
     EXPECT_EQ(scene.screen().liveCaptures(), 0u);
+}
+
+TEST(ScrollRectTest, ADragMovesTheContentWithinItsOverflowAndReportsThePosition) {
+    Scene scene;
+    SceneObject& view = scene.createObject("View");
+    view.transform().setSize({100, 100});
+    SceneObject& content = view.createChild("Content");
+    content.transform().setSize({100, 250});
+    ScrollRect& scroll = view.addComponent<ScrollRect>();
+    DragScroll& finger = view.addComponent<DragScroll>();
+    scroll.content = &content.transform();
+    scroll.viewport = &view.transform();
+    std::vector<float> reported;
+    scroll.onValueChanged.bind(scroll, [&reported](ScrollRect&, Vector2 p) { reported.push_back(p.y); });
+    EXPECT_FALSE(finger.takes(Pointer::Kind::Click)) << "a tap goes on to what lies under the view";
+
+    struct Case {
+        const char* name;
+        Vector2 delta;
+        float y, position;
+    };
+    // Screen y grows upwards: a finger moving up brings the foot of the content into view.
+    const Case cases[] = {
+        {"up", {30, 100}, 100, 1.0f - 100.0f / 150.0f},
+        {"up past the foot", {0, 100}, 150, 0},
+        {"down past the top", {0, -400}, 0, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_TRUE(Pointer::send(view, Pointer::Kind::Drag, {{}, c.delta, 0}));
+        EXPECT_FLOAT_EQ(content.transform().localPosition().y, c.y);
+        EXPECT_FLOAT_EQ(content.transform().localPosition().x, 0) << "not a horizontal view";
+        EXPECT_FLOAT_EQ(scroll.verticalNormalizedPosition(), c.position);
+    }
+    EXPECT_EQ(reported.size(), 3u);
+
+    content.transform().setSize({100, 80});
+    content.transform().setLocalPosition({});
+    EXPECT_TRUE(Pointer::send(view, Pointer::Kind::Drag, {{}, {0, 50}, 0}));
+    EXPECT_FLOAT_EQ(content.transform().localPosition().y, 0) << "content that fits does not move";
 }
 
 }  // namespace

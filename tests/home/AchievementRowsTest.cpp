@@ -172,5 +172,27 @@ TEST_F(AchievementRowsTest, APersonalStoryShowsTheBestFavorabilityAgainstItsLeve
     EXPECT_EQ(m_Clicks, 1);
 }
 
+TEST_F(AchievementRowsTest, ACellGivenNoRowForgetsItsQuestAndKeepsTheRest) {
+    Quest(1, QuestType::PlayerLevel, 30);
+    auto& story = Quest(30, QuestType::HeroLinkLevel, 5, QuestPlace::Adventurer);
+    story.FinishTarget = 12;
+    OwnHero(12, 7);
+    constexpr uint32_t NoRow = 999;
+
+    QuestAchievementObj& row = Achievement(1);
+    ASSERT_TRUE(row.QuestXml());
+    const std::string figure = row.FinishSchedule->text();
+    Achievement(NoRow);
+    EXPECT_EQ(row.QuestXml(), nullptr) << "a claim from the recycled cell would name the old quest";
+    EXPECT_EQ(row.FinishSchedule->text(), figure);
+
+    HeroPersonalStoryObj& storyRow = Story(30);
+    ASSERT_TRUE(storyRow.QuestXml());
+    ASSERT_TRUE(storyRow.GetButton->interactable());
+    Story(NoRow);
+    EXPECT_EQ(storyRow.QuestXml(), nullptr);
+    EXPECT_TRUE(storyRow.GetButton->interactable());
+}
+
 }  // namespace
 }  // namespace Velmo::Testing

@@ -9,6 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "app/Assets/LoadTextureManager.h"
+#include "engine/UI/Button.h"
+#include "app/GameMainObject.h"
+#include "platform/Http/ScriptedHttpClient.h"
+#include "gamecore/StringSettingBase.h"
+#include "tests/app/GameDataRows.h"
 #include "engine/Assets/AudioClip.h"
 #include "home/BannerManager.h"
 #include "tests/heroes/HeroPanelFixture.h"
@@ -185,6 +191,45 @@ TEST_F(BannerWndTest, ABannerThatLeadsNowhereKeepsTheWindow) {
     m_Clock.frames(1);
     EXPECT_TRUE(m_Steps.empty());
     EXPECT_EQ(m_Canvas->getComponentsInChildren<BannerWnd>().size(), 1u);
+}
+
+// The event cell, which no window fills yet: its group is its title's text id and names its
+// picture, and a touch hands the group on.
+TEST(ActivityObjTest, TheCellShowsItsGroupAndHandsItOnWhenTouched) {
+    GData::Reset();
+    auto title = std::make_shared<GameCore::StringSetting>();
+    title->id = 4801;
+    title->text = "Spring festival";
+    AddRow(GData::Settings().String, title);
+    auto http = std::make_shared<Platform::ScriptedHttpClient>();
+    PlatformServices::Install({nullptr, nullptr, http, nullptr});
+    Engine::Scene scene;
+    Engine::SceneObject& root = scene.createObject("GameMain");
+    auto& main = root.addComponent<GameMainObject>();
+    auto& pictures = root.addComponent<LoadTextureManager>();
+    pictures.m_TextureSource = LoadTextureManager::TextureSource::Url;
+    pictures.m_Url = "http://pictures/";
+    main.LoadTexture = &pictures;
+    GData::gameMainObject = &main;
+
+    Engine::SceneObject& object = scene.createObject("ActivityObj");
+    ActivityObj::Build(object);
+    ActivityObj& cell = *object.getComponent<ActivityObj>();
+    Engine::Button& button = *object.getComponent<Engine::Button>();
+    button.onClick.invoke();  // not filled yet: nothing to hand on
+    std::vector<uint32_t> touched;
+    cell.SetData([&touched](uint32_t group) { touched.push_back(group); }, 4801);
+    EXPECT_EQ(cell.m_BannerGroup, 4801u);
+    EXPECT_EQ(cell.m_ActivityTitle->text(), "Spring festival");
+    ASSERT_EQ(http->Sent().size(), 1u);
+    const std::string& url = http->Sent().back().Url;
+    EXPECT_EQ(url.substr(0, url.find('?')), "http://pictures/Banner/4801.png");
+    button.onClick.invoke();
+    EXPECT_EQ(touched, std::vector<uint32_t>{4801});
+
+    GData::gameMainObject = nullptr;
+    PlatformServices::Install({});
+    GData::Reset();
 }
 
 }  // namespace

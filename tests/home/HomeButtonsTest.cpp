@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,10 +18,12 @@
 #include "gamecore/JiugonggeSystem/JiugonggeQuestSetting.h"
 #include "home/BannerManager.h"
 #include "home/JiugonggeManager.h"
+#include "home/JiugonggeWnd.h"
 #include "stages/StageManager.h"
 #include "tests/engine/LiveTree.h"
 #include "tests/heroes/HeroPanelFixture.h"
 #include "ui/Guide/GuideWnd.h"
+#include "ui/Kit/Bound.h"
 
 namespace Velmo::Testing {
 namespace {
@@ -48,6 +51,13 @@ public:
         Masks.push_back({loading, blur});
         if (covered) covered();
     }
+    // The bundle references taken and released, by asset path.
+    std::map<std::string, int> Loads, Releases;
+    std::shared_ptr<Engine::AssetRequest> LoadAssetAsync(std::string_view path) override {
+        ++Loads[std::string(path)];
+        return UIHost::LoadAssetAsync(path);
+    }
+    void UnloadAssetBundleOfAsset(const std::string& path) override { ++Releases[path]; }
 
 private:
     PanelHost& m_Inner;
@@ -299,6 +309,36 @@ TEST_F(HomeButtonsTest, TheNineGridButtonWaitsForItsStageAndHidesWhenEveryTaskIs
         EXPECT_EQ(wnd.JiugonggePrompt->activeSelf(), c.dot);
         Close(wnd);
     }
+}
+
+TEST_F(HomeButtonsTest, AWeekdayJumpFromTheNineGridGivesBackTheNineGridsAssetReference) {
+    using GameCore::JiugonggeSystem::JiugonggeQuestSetting;
+    GData::Install<JiugonggeManager>();
+    auto row = std::make_shared<JiugonggeQuestSetting>();
+    row->Id = 41;
+    row->GroupId = 4;
+    row->QuestType = GameCore::JiugonggeSystem::JiugonggeType::CLICK_DAYOFWEEK_BTN;
+    AddRow(GData::Settings().JiugonggeQuest, row);
+    JiugonggeQuestSetting::StaticDataClear();
+    GameCore::GameSettingContext::IndexesInUse().JiugonggeQuestGroups[4].push_back(row);
+
+    MainWnd& wnd = Open();
+    Engine::Ref<MainWnd> home(&wnd);
+    (void)m_Host.Stack->startRoutine(JiugonggeWnd::Create(
+        wnd.sceneObject(), Kit::Bound(wnd, &MainWnd::ShowWnd), Kit::Bound(wnd, &MainWnd::UpdateJiugonggeBtn),
+        Kit::Bound(wnd, &MainWnd::JiugonggeOpenWnd), Kit::Bound(wnd, &MainWnd::JiugonggeCloseSetWnd)));
+    m_Clock.frames(2);
+    Engine::Ref<JiugonggeWnd> grid = wnd.sceneObject().getComponentInChildren<JiugonggeWnd>();
+    ASSERT_TRUE(grid);
+    ASSERT_EQ(m_Masks.Loads[JiugonggeWnd::Path], 1);
+    grid->JumpWnd(row.get());
+    // The cloud covers the screen; the nine-grid window goes with the home menu.
+    m_Clock.advance(1.0f);
+    EXPECT_FALSE(home);
+    EXPECT_FALSE(grid);
+    EXPECT_EQ(m_Masks.Releases[JiugonggeWnd::Path], 1);
+    for (CloudAni* cloud : m_Host.Canvas->getComponentsInChildren<CloudAni>()) Engine::destroy(&cloud->sceneObject());
+    m_Clock.frames(1);
 }
 
 }  // namespace

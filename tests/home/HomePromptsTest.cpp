@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "app/Preferences/PlayerPrefsManager.h"
+#include "app/Stores/IGuildManager.h"
 #include "gamecore/EditTeamSystem/Protocols/Structure/EditTeamData.h"
 #include "gamecore/ItemSystem/CrystalCombineSetting.h"
 #include "gamecore/ParameterSetting.h"
@@ -28,6 +29,7 @@
 #include "stages/StageManager.h"
 #include "team/EditTeamManager.h"
 #include "team/SupportManager.h"
+#include "tests/app/GameDataRows.h"
 #include "tests/engine/LiveTree.h"
 #include "tests/heroes/HeroPanelFixture.h"
 
@@ -36,11 +38,30 @@ namespace {
 
 using GameCore::HeroSystem::Element;
 
+// The guild store's answers the guild dot reads, set by each case.
+class GuildAnswers final : public IGuildManager {
+public:
+    bool IsLoad() const override { return true; }
+    void SetIsLoad(bool) override {}
+    void Setup(::Network&) override {}
+    bool CheckCanSupportMember() const override { return CanSupport; }
+    bool CheckCanApplicationMember() const override { return JoinRequests; }
+    std::shared_ptr<GameCore::Guilds::Protocols::Structure::GuildCrusadeOpenData> NowOpenCrusade() const override {
+        return Open;
+    }
+    GuildCharacterPtr Self() const override { return Member; }
+
+    bool CanSupport = false, JoinRequests = false;
+    std::shared_ptr<GameCore::Guilds::Protocols::Structure::GuildCrusadeOpenData> Open;
+    GuildCharacterPtr Member;
+};
+
 class HomePromptsTest : public HeroPanelTest {
 protected:
     static inline const DateTime Noon{2025, 3, 1, 12, 0, 0, 0, DateTimeKind::Utc};
 
     HomePromptsTest() {
+        GData::Install<GuildAnswers>();
         GData::Install<EditTeamManager>();
         GData::Install<ExploreManager>();
         GData::Install<StageManager>();
@@ -290,6 +311,63 @@ TEST_F(HomePromptsTest, TheSwitchHidesTheFiveGovernedDots) {
     for (const auto& dot : {m_Wnd->ExplorePrompt, m_Wnd->MenuPrompt, m_Wnd->EditTeamPrompt, m_Wnd->BadgePrompt,
                             m_Wnd->HeroPrompt, m_Wnd->GuildTag})
         EXPECT_FALSE(Shown(dot));
+}
+
+TEST_F(HomePromptsTest, TheGuildDotShowsForSupportJoinRequestsOrEnoughRaidMaterial) {
+    ASSERT_NE(m_Wnd, nullptr);
+    constexpr uint32_t RaidGroup = 4, LockedStage = 90001;
+    struct Case {
+        const char* name;
+        bool support, requests, open, member;
+        int32_t need, material;
+        uint32_t group;
+        bool refreshed, locked, shown;
+    };
+    const Case cases[] = {
+        {"nothing to do", false, false, true, true, 3, 0, RaidGroup, false, false, false},
+        {"a member can be supported", true, false, false, false, 3, 0, RaidGroup, false, false, true},
+        {"join requests and room", false, true, false, false, 3, 0, RaidGroup, false, false, true},
+        {"material for an entry", false, false, true, true, 3, 3, RaidGroup, false, false, true},
+        {"material short of an entry", false, false, true, true, 3, 2, RaidGroup, false, false, false},
+        {"no need row", false, false, true, true, 0, 5, RaidGroup, false, false, false},
+        {"no raid open", false, false, false, true, 3, 5, RaidGroup, false, false, false},
+        {"no own member record", false, false, true, false, 3, 5, RaidGroup, false, false, false},
+        {"material of another raid", false, false, true, true, 3, 5, RaidGroup + 1, false, false, false},
+        {"material past its refresh", false, false, true, true, 3, 5, RaidGroup, true, false, false},
+        {"the guild locked", true, true, true, true, 3, 5, RaidGroup, false, true, false},
+    };
+    auto& guild = GData::Get<GuildAnswers>();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetParameters({{GameCore::ParameterDefine::Join_Crusade_Need_Material, c.need},
+                       {GameCore::ParameterDefine::Open_Guild_Stage_Id, c.locked ? int32_t{LockedStage} : 0}});
+        guild.CanSupport = c.support;
+        guild.JoinRequests = c.requests;
+        guild.Open = nullptr;
+        if (c.open) {
+            guild.Open = std::make_shared<GameCore::Guilds::Protocols::Structure::GuildCrusadeOpenData>();
+            guild.Open->CrusadeGroupId = RaidGroup;
+        }
+        guild.Member = nullptr;
+        if (c.member) {
+            guild.Member = std::make_shared<GameCore::Guilds::Protocols::Structure::GuildCharacterData>();
+            guild.Member->CrusadeGroup = c.group;
+            guild.Member->CrusadeMaterial = c.material;
+            guild.Member->CrusadeMaterialRefreshTime = c.refreshed ? Noon : Noon + TimeSpan::FromHours(1);
+        }
+        m_Wnd->UpdateGuildPrompt();
+        EXPECT_EQ(Shown(m_Wnd->GuildTag), c.shown);
+    }
+}
+
+TEST_F(HomePromptsTest, TheGuildDotFollowsTheRaidOpeningWhileTheWindowStands) {
+    ASSERT_NE(m_Wnd, nullptr);
+    m_Clock.advance(1.0f);
+    auto& guild = GData::Get<GuildAnswers>();
+    EXPECT_FALSE(Shown(m_Wnd->GuildTag));
+    guild.CanSupport = true;
+    guild.LoadCrusadeOpen.Raise();
+    EXPECT_TRUE(Shown(m_Wnd->GuildTag));
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/GData.h"
+#include "engine/Assets/AssetCatalogue.h"
 #include "equipment/BadgeInfoWnd.h"
 #include "gamecore/GameSettingContext.h"
 #include "gamecore/StringSettingBase.h"
@@ -20,6 +21,7 @@
 #include "tests/app/GameDataRows.h"
 #include "tests/engine/LiveTree.h"
 #include "tests/ui/TestUIHost.h"
+#include "ui/Escape/EscapeEntry.h"
 #include "ui/Rewards/SingleGetItem.h"
 
 namespace Velmo::Testing {
@@ -222,6 +224,36 @@ TEST_F(LoginGiftWndTest, ALongPressOnABadgeDayOpensTheBadgePopupOfThatBadge) {
     ASSERT_EQ(badges.size(), 1u);
     ASSERT_TRUE(badges[0]->m_Badge);
     EXPECT_EQ(badges[0]->m_Badge->ItemId, 6001u);
+}
+
+TEST_F(LoginGiftWndTest, TheBackKeyIsDeadFromTheOpeningUntilTheWindowStands) {
+    Running({{0, 1}});
+    // The opener's entry under the window: at home, the question whether to quit.
+    int behind = 0;
+    EscapeEntry opener;
+    opener.Push([&behind] { ++behind; });
+    std::shared_ptr<Engine::AssetRequest> loading;
+    std::string path;
+    m_Host.Loader = [&](std::string_view asked) {
+        path = std::string(asked);
+        loading = std::make_shared<Engine::AssetRequest>();
+        return loading;
+    };
+    (void)m_Host.RoutineHost->startRoutine(LoginGiftWnd::Create(*m_Host.Canvas, [this] { ++m_Closed; }));
+    ASSERT_TRUE(loading);
+    EXPECT_TRUE(Stack().Locked());
+    BackKey();
+    BackKey();
+    EXPECT_EQ(behind, 0) << "the back key while the asset loads";
+
+    loading->complete(Engine::AssetCatalogue::instance().load(path));
+    m_Clock.frames(2);
+    m_Wnd = m_Host.Canvas->getComponentInChildren<LoginGiftWnd>();
+    ASSERT_TRUE(m_Wnd);
+    EXPECT_FALSE(Stack().Locked());
+    BackKey();
+    EXPECT_EQ(behind, 0);
+    EXPECT_EQ(m_Closed, 1) << "the back key is the window's: browsing, it closes at once";
 }
 
 }  // namespace

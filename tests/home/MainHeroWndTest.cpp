@@ -6,17 +6,21 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "app/Handlers/CharacterProtocolHandle.h"
 #include "app/Preferences/PlayerPrefsManager.h"
 #include "app/Screens/WindowCreators.h"
 #include "app/Stores/IGuildManager.h"
 #include "core/Text/Format.h"
+#include "engine/UI/Pointer.h"
 #include "gamecore/CharacterSystem/Protocols/CharacterProtocols.h"
 #include "gamecore/Guilds/Protocols/GuildProtocols.h"
 #include "gamecore/HeroSystem/Protocols/HeroProtocols.h"
 #include "heroes/HeroManager.h"
 #include "home/HomeWindows.h"
+#include "home/MainWnd.h"
 #include "home/QuestManager.h"
 #include "tests/engine/LiveTree.h"
 #include "tests/stages/FatigueFixture.h"
@@ -221,6 +225,54 @@ TEST_F(MainHeroWndTest, APresidentRoomJumpThatCannotGoLeavesTheWindowUsable) {
     EXPECT_FALSE(m_Wnd->Lock) << "no room to hand over to";
     m_Wnd->CloseWnd();
     EXPECT_EQ(m_ClosedCount, 1);
+}
+
+TEST_F(MainHeroWndTest, TheGuildButtonUnderTheHomeMenuEndsOnTheGuildScreen) {
+    Engine::destroy(&m_Wnd->sceneObject());
+    m_Clock.frames(1);
+    std::vector<GuildWndOverlayOpenType> guildScreens;
+    WindowCreators::GuildWndOverlay = [&guildScreens](Engine::SceneObject&,
+                                                      GuildWndOverlayOpenType type) -> Engine::Routine {
+        guildScreens.push_back(type);
+        co_return;
+    };
+    (void)m_Network->startRoutine(MainWnd::Create(*GData::MainCanvas));
+    m_Clock.frames(4);
+    m_Clock.advance(1.0f);
+    Engine::Ref<MainWnd> home = MainWnd::Instance;
+    ASSERT_TRUE(home);
+    home->OpenMainHeroWnd();
+    m_Clock.advance(1.0f);
+    Engine::Ref<MainHeroWnd> profile = home->sceneObject().getComponentInChildren<MainHeroWnd>();
+    ASSERT_TRUE(profile);
+
+    profile->OpenGuildWnd();
+    ASSERT_EQ(Sent<C2M_LoadCrusadeData>().size(), 1u);
+    Arrive<M2C_LoadCrusadeData>();
+    GData::Get<RaidStore>().Apply(M2C_LoadCrusadeData{});
+    m_Clock.frames(3);
+    EXPECT_EQ(guildScreens, std::vector{GuildWndOverlayOpenType{}}) << "the guild screen on its main page";
+    EXPECT_FALSE(home) << "the home menu left, the profile with it";
+    EXPECT_FALSE(profile);
+    EXPECT_FALSE(MaskUp());
+}
+
+TEST_F(MainHeroWndTest, AFingerScrollsTheInformationToItsFootAndBackAndTheArrowsFollow) {
+    const auto arrows = [this] { return std::pair{m_Wnd->TopArrow->activeSelf(), m_Wnd->DownArrow->activeSelf()}; };
+    EXPECT_EQ(arrows(), std::pair(false, true));
+    struct Case {
+        const char* name;
+        float fingerY, contentY;
+        bool top, down;
+    };
+    // The content is 858 high in a view of 500.
+    for (const Case& c :
+         {Case{"up to the foot", 1000, 358, true, false}, Case{"back to the top", -1000, 0, false, true}}) {
+        SCOPED_TRACE(c.name);
+        EXPECT_TRUE(Engine::Pointer::send(*m_Wnd->DragPart, Engine::Pointer::Kind::Drag, {{}, {0, c.fingerY}, 0}));
+        EXPECT_FLOAT_EQ(m_Wnd->DragArea->transform().localPosition().y, c.contentY);
+        EXPECT_EQ(arrows(), std::pair(c.top, c.down));
+    }
 }
 
 }  // namespace

@@ -95,7 +95,7 @@ protected:
         AddRow(GData::Settings().HeroBook, row);
         return *row;
     }
-    struct QuestSpec {
+    struct QuestRow {
         uint32_t id;
         QuestPlace place;
         uint32_t group = 0;
@@ -103,7 +103,7 @@ protected:
         const char* title = "";
         bool open = true;
     };
-    static std::shared_ptr<QuestSetting> Quest(const QuestSpec& s) {
+    static std::shared_ptr<QuestSetting> Quest(const QuestRow& s) {
         auto row = std::make_shared<QuestSetting>();
         row->Id = s.id;
         row->QuestPlace = s.place;
@@ -342,8 +342,12 @@ TEST_F(PresidentWndTest, VoiceRowsMakeOneCellPerLoneRowAndOnePerUseGroup) {
     const VoiceSetting* d = row(VoiceUse::None, 0);
     const VoiceSetting* e = row(VoiceUse::Greet, 5);
     const VoiceSetting* f = row(VoiceUse::Greet, 0);
-    const auto cells = PresidentAdventurer::VoiceCells({a, b, c, d, e, f});
-    const std::vector<std::vector<const VoiceSetting*>> expected{{a}, {d}, {b}, {c, e}, {f}};
+    // A use whose grouped rows come before its lone ones.
+    const VoiceSetting* g = row(VoiceUse::Click, 3);
+    const VoiceSetting* h = row(VoiceUse::Click, 0);
+    const VoiceSetting* i = row(VoiceUse::Click, 3);
+    const auto cells = PresidentAdventurer::VoiceCells({a, b, g, c, d, h, e, i, f});
+    const std::vector<std::vector<const VoiceSetting*>> expected{{a}, {d}, {b}, {f}, {c, e}, {g, i}, {h}};
     EXPECT_EQ(cells, expected);
 }
 

@@ -57,7 +57,7 @@ protected:
         void SetAllExploreNotification(bool) const override {}
     };
 
-    struct RowSpec {
+    struct QuestRow {
         uint32_t id;
         QuestPlace place = QuestPlace::Normal;
         QuestType type = QuestType::PlayerLevel;
@@ -126,19 +126,19 @@ protected:
 
     static QuestManager& Quests() { return GData::Get<QuestManager>(); }
     // Through the row's load check, which files it in the place groups as a table load does.
-    static std::shared_ptr<QuestSetting> Add(const RowSpec& spec) {
+    static std::shared_ptr<QuestSetting> Add(const QuestRow& q) {
         auto row = std::make_shared<QuestSetting>();
-        row->Id = spec.id;
-        row->Name = "Quest" + std::to_string(spec.id);
-        row->QuestPlace = spec.place;
-        row->QuestType = spec.type;
-        row->FinishNum = spec.num;
-        row->FinishTarget = spec.target;
-        row->FinishType = spec.finish;
-        row->PreQuest = spec.preQuest;
-        row->QuestGroupId = spec.group;
-        row->DailyActive = spec.dailyActive;
-        row->FinishShow = spec.finishShow ? GameCore::Solution::YES : GameCore::Solution::NO;
+        row->Id = q.id;
+        row->Name = "Quest" + std::to_string(q.id);
+        row->QuestPlace = q.place;
+        row->QuestType = q.type;
+        row->FinishNum = q.num;
+        row->FinishTarget = q.target;
+        row->FinishType = q.finish;
+        row->PreQuest = q.preQuest;
+        row->QuestGroupId = q.group;
+        row->DailyActive = q.dailyActive;
+        row->FinishShow = q.finishShow ? GameCore::Solution::YES : GameCore::Solution::NO;
         row->Open = GameCore::Solution::YES;
         row->OnLoadFinished();
         AddRow(GData::Settings().Quest, row);

@@ -34,7 +34,7 @@ using Status = QuestData::Status;
 
 const DateTime Now(2025, 3, 1, 12, 0, 0, 0, DateTimeKind::Utc);
 
-struct RowSpec {
+struct QuestRow {
     uint32_t id;
     QuestType type;
     int32_t num;
@@ -112,18 +112,18 @@ protected:
         GData::Get<ItemManager>().UpdateItem(item);
     }
     // Through the row's load check, which files it in the groups as a table load does.
-    static const QuestSetting& Add(const RowSpec& spec) {
+    static const QuestSetting& Add(const QuestRow& q) {
         auto row = std::make_shared<QuestSetting>();
-        row->Id = spec.id;
-        row->QuestType = spec.type;
-        row->FinishNum = spec.num;
-        row->FinishTarget = spec.target;
-        row->QuestGroupId = spec.group;
-        row->IsAccumulationQuest = spec.accumulation ? GameCore::Solution::YES : GameCore::Solution::NO;
-        row->QuestPlace = spec.place;
-        row->FinishType = spec.finish;
-        row->Open = spec.open ? GameCore::Solution::YES : GameCore::Solution::NO;
-        row->Condition = std::string(spec.condition);
+        row->Id = q.id;
+        row->QuestType = q.type;
+        row->FinishNum = q.num;
+        row->FinishTarget = q.target;
+        row->QuestGroupId = q.group;
+        row->IsAccumulationQuest = q.accumulation ? GameCore::Solution::YES : GameCore::Solution::NO;
+        row->QuestPlace = q.place;
+        row->FinishType = q.finish;
+        row->Open = q.open ? GameCore::Solution::YES : GameCore::Solution::NO;
+        row->Condition = std::string(q.condition);
         row->OnLoadFinished();
         AddRow(GData::Settings().Quest, row);
         return *row;
