@@ -18,6 +18,7 @@
 #include "ui/Extensions/ComponentExtension.h"
 #include "ui/Extensions/WindowLoader.h"
 #include "ui/Extensions/WindowPath.h"
+#include "ui/Kit/Blocker.h"
 #include "ui/Kit/Bound.h"
 #include "ui/UIHost.h"
 
@@ -302,6 +303,7 @@ void DrawCardHeroWnd::onDestroy() { m_Escape.Remove(); }
 void BuildDrawCardHeroWnd(SceneObject& root) {
     using W = DrawCardHeroWnd;
     WindowBuilder<W> b(root);
+    Kit::Blocker(root);
     b.image("Panel/Card/CardBackground", &W::CardBackground);
     b.image("Panel/Card/CardBody", &W::CardBody).sceneObject().setActive(false);
     b.image("Panel/Card/CardFace", &W::CardFace).sceneObject().setActive(false);
