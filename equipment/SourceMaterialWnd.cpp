@@ -26,7 +26,6 @@
 #include "ui/Extensions/WindowLoader.h"
 #include "ui/Extensions/WindowPath.h"
 #include "ui/Items/ItemInfoPopup.h"
-#include "ui/Kit/Blocker.h"
 #include "ui/Kit/Bound.h"
 #include "ui/UIHost.h"
 
@@ -42,7 +41,6 @@ namespace {
 
 void BuildSourceMaterialWnd(SceneObject& root) {
     WindowBuilder<SourceMaterialWnd> b(root);
-    Kit::Blocker(root);
     b.image("Panel/ItemPic", &SourceMaterialWnd::ItemPic);
     b.label("Panel/ItemName", &SourceMaterialWnd::ItemName);
     b.label("Panel/ItemComment", &SourceMaterialWnd::ItemComment);

@@ -14,7 +14,6 @@
 #include "heroes/HeroItemInfo.h"
 #include "heroes/SkillInfoWnd.h"
 #include "ui/Dialogs/AlertWnd.h"
-#include "ui/Kit/Blocker.h"
 #include "ui/Kit/Bound.h"
 
 using namespace Velmo::Engine;
@@ -404,7 +403,6 @@ void HeroStrengthenSkillWnd::onDisable() {
 
 void BuildHeroStrengthenSkillWnd(SceneObject& root) {
     WindowBuilder<HeroStrengthenSkillWnd> b(root);
-    Kit::Blocker(root);
     RecyclingList& list = b.add<RecyclingList>("Panel/Scroller", &HeroStrengthenSkillWnd::Scroller);
     list.cellSize = {75.0f, HeroStrengthenSkillWnd::CellHeight};
     list.transform().setSize({100.0f, 600.0f});

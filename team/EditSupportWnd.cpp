@@ -14,7 +14,6 @@
 #include "heroes/HeroManager.h"
 #include "team/SupportManager.h"
 #include "ui/Dialogs/AlertWnd.h"
-#include "ui/Kit/Blocker.h"
 #include "ui/Kit/Bound.h"
 
 using namespace Velmo::Engine;
@@ -115,7 +114,6 @@ void EditSupportWnd::ClickDetailBtn() {
 
 void BuildEditSupportWnd(SceneObject& root) {
     WindowBuilder<EditSupportWnd> b(root);
-    Kit::Blocker(root);
     b.object("DarkOverlay", &EditSupportWnd::DarkOverlay).setActive(false);
     b.object("Cards", &EditSupportWnd::CardParent);
     TeamHeroes::SetSwitchLook(&b.button("DetailBtn", &EditSupportWnd::ClickDetailBtn, &EditSupportWnd::DetailBtn),

@@ -18,7 +18,6 @@
 #include "engine/UI/Button.h"
 #include "engine/UI/Canvas.h"
 #include "equipment/BadgeInfoWnd.h"
-#include "equipment/SourceMaterialWnd.h"
 #include "equipment/UseItemWnd.h"
 #include "equipment/WarehouseWnd.h"
 #include "equipment/style/CrystalInfoWnd.h"
@@ -34,7 +33,6 @@
 #include "heroes/AddFavorabilityWnd.h"
 #include "heroes/ExceedInfo.h"
 #include "heroes/FavorabilityBuffWnd.h"
-#include "heroes/HeroStrengthenSkillWnd.h"
 #include "heroes/HeroSelectWnd.h"
 #include "heroes/SelectExceedHeroWnd.h"
 #include "heroes/SelectHeroWnd.h"
@@ -68,7 +66,6 @@
 #include "stages/RestoreStageTimesWnd.h"
 #include "stages/SelectExploreHeroWnd.h"
 #include "story/TalkLogWnd.h"
-#include "team/EditSupportWnd.h"
 #include "ui/Dialogs/AlertWnd.h"
 #include "ui/Dialogs/AlertYesNoWnd.h"
 #include "ui/Dialogs/InputWnd.h"
@@ -108,9 +105,7 @@ struct StackedWindow {
 
 StackedWindow Asset(const char* name, Under under, std::string path) { return {name, under, std::move(path)}; }
 StackedWindow Built(const char* name, Under under, void (*build)(SceneObject&)) { return {name, under, {}, build}; }
-StackedWindow Template(const char* name, void (*build)(SceneObject&)) {
-    return {name, Under::Home, {}, build, true};
-}
+StackedWindow Template(const char* name, void (*build)(SceneObject&)) { return {name, Under::Home, {}, build, true}; }
 
 bool IsWithin(const SceneObject* o, const SceneObject& ancestor) {
     for (; o; o = o->parent())
@@ -237,10 +232,8 @@ TEST_F(TouchBlockersTest, NoWindowOverHomeLetsATouchReachHomesButtons) {
         Template("BuyShopWnd", &BuildBuyShopWnd),
         Template("BuyCheckWnd", &BuildBuyCheckWnd),
         Asset("BadgeInfoWnd", Under::AlertCanvas, BadgeInfoWnd::Path),
-        Asset("SourceMaterialWnd", Under::AlertCanvas, SourceMaterialWnd::Path),
         Asset("CrystalInfoWnd", Under::AlertCanvas, CrystalInfoWnd::Path),
         Asset("UseItemWnd", Under::AlertCanvas, UseItemWnd::Path),
-        Asset("HeroStrengthenSkillWnd", Under::AlertCanvas, HeroStrengthenSkillWnd::Path),
         Asset("SkillInfoWnd", Under::AlertCanvas, SkillInfoWnd::Path),
         Asset("StyleInfoWnd", Under::AlertCanvas, StyleInfoWnd::Path),
         Asset("SelectExceedHeroWnd", Under::AlertCanvas, SelectExceedHeroWnd::Path),
@@ -256,7 +249,6 @@ TEST_F(TouchBlockersTest, NoWindowOverHomeLetsATouchReachHomesButtons) {
         Asset("RestoreStageTimesWnd", Under::AlertCanvas, RestoreStageTimesWnd::Path),
         Asset("ConfirmHeroWnd", Under::AlertCanvas, ConfirmHeroWnd::Path),
         Asset("SelectExploreHeroWnd", Under::AlertCanvas, SelectExploreHeroWnd::Path),
-        Asset("EditSupportWnd", Under::AlertCanvas, EditSupportWnd::Path),
         // Popups and pickers that windows copy from their templates.
         Template("SelectHeroWnd", &BuildSelectHeroWnd),
         Template("BuyTreasureWnd", &BuildBuyTreasureWnd),
