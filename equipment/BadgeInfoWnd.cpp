@@ -11,6 +11,7 @@
 #include "gamecore/GameSettingContext.h"
 #include "gamecore/GameSettingContextExtensions.h"
 #include "gamecore/ItemSystem/BadgeSetting.h"
+#include "ui/Kit/Blocker.h"
 #include "ui/Kit/Bound.h"
 #include "ui/UIHost.h"
 
@@ -32,6 +33,7 @@ const GameCore::BattleSystem::SkillSetting* SkillRow(uint32_t id) {
 void BuildAsset(SceneObject& root) {
     using W = BadgeInfoWnd;
     WindowBuilder<W> b(root);
+    Kit::Blocker(root);
     b.label("Panel/BadgeName", &W::BadgeName);
     b.label("Panel/BadgeLevel", &W::BadgeLevel);
     b.label("Panel/Rank", &W::Rank);

@@ -8,6 +8,7 @@
 #include "engine/UI/WindowBuilder.h"
 #include "ui/Extensions/WindowLoader.h"
 #include "ui/Extensions/WindowPath.h"
+#include "ui/Kit/Blocker.h"
 #include "ui/Kit/Bound.h"
 #include "ui/UIHost.h"
 
@@ -20,6 +21,7 @@ namespace {
 void BuildAsset(SceneObject& root) {
     using W = UseItemWnd;
     WindowBuilder<W> b(root);
+    Kit::Blocker(root);
     W& w = b.window();
     b.object("Panel/ItemParent", &W::ItemObjParent);
     b.bindTemplate("Templates/ItemObj", BuildItemObj, &W::ItemObjPrefab);

@@ -32,6 +32,7 @@
 #include "ui/Extensions/WindowLoader.h"
 #include "ui/Extensions/WindowPath.h"
 #include "ui/Items/ItemInfoPopup.h"
+#include "ui/Kit/Blocker.h"
 #include "ui/Kit/Bound.h"
 #include "ui/UIHost.h"
 
@@ -110,6 +111,7 @@ void BuildCell(SceneObject& cell) {
 void BuildAsset(SceneObject& root) {
     using W = WarehouseWnd;
     WindowBuilder<W> b(root);
+    Kit::Blocker(root);
     W& w = b.window();
     b.object("HeroPicGroup", &W::HeroPicGroup);
     b.image("HeroPicGroup/Body", &W::BodyPic).sceneObject().setActive(false);

@@ -26,6 +26,7 @@
 #include "ui/Dialogs/AlertWnd.h"
 #include "ui/Extensions/ComponentExtension.h"
 #include "ui/Items/ItemKit.h"
+#include "ui/Kit/Blocker.h"
 #include "ui/Kit/Bound.h"
 #include "ui/Rewards/MultiGetItem.h"
 #include "ui/Rewards/SingleGetItem.h"
@@ -493,6 +494,7 @@ void BuyPointWnd::InstallHooks() {
 void BuildBuyPointWnd(SceneObject& root) {
     using W = BuyPointWnd;
     WindowBuilder<W> b(root);
+    Kit::Blocker(root);
     b.label("Panel/Point", &W::Point);
     b.label("Panel/TitleWord", &W::TitleWord);
     b.object("Panel/ShopTabParent", &W::ShopTabParent);

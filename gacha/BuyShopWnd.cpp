@@ -9,6 +9,7 @@
 #include "gamecore/ShopSystem/Protocols/ShopProtocols.h"
 #include "ui/Extensions/GUIExtensions.h"
 #include "ui/Items/ItemKit.h"
+#include "ui/Kit/Blocker.h"
 #include "ui/Kit/Bound.h"
 #include "ui/UIHost.h"
 
@@ -23,6 +24,7 @@ using GameCore::ShopSystem::Protocols::M2C_BuyShopProduct;
 void BuildBuyShopWnd(SceneObject& root) {
     using W = BuyShopWnd;
     WindowBuilder<W> b(root);
+    Kit::Blocker(root);
     b.object("Panel/ItemBackground", &W::ItemBackground);
     b.image("Panel/ShopIcon", &W::ShopIcon);
     b.add<LongPressEvent>("Panel/ShopIcon", &W::ItemLongPressEvent);
@@ -40,6 +42,7 @@ void BuildBuyShopWnd(SceneObject& root) {
 void BuildBuyCheckWnd(SceneObject& root) {
     using W = BuyCheckWnd;
     WindowBuilder<W> b(root);
+    Kit::Blocker(root);
     b.object("Panel/ItemBackground", &W::ItemBackground);
     b.image("Panel/ShopIcon", &W::ShopIcon);
     b.label("Panel/ItemNameAndAmount", &W::ItemNameAndAmount);

@@ -6,6 +6,7 @@
 #include "engine/UI/WindowBuilder.h"
 #include "gacha/ShopExtensions.h"
 #include "ui/Items/ItemKit.h"
+#include "ui/Kit/Blocker.h"
 #include "ui/Kit/Bound.h"
 #include "ui/UIHost.h"
 #include "ui/Widgets/LongPressEvent.h"
@@ -31,6 +32,7 @@ constexpr KindTexts g_Kinds[] = {
 void BuildBuyTreasureWnd(SceneObject& root) {
     using W = BuyTreasureWnd;
     WindowBuilder<W> b(root);
+    Kit::Blocker(root);
     b.label("Panel/Title/ItemName", &W::ItemName);
     b.label("Panel/Title/ItemTypeWord", &W::ItemTypeWord);
     b.label("Panel/ItemTypeNote", &W::ItemTypeNote);

@@ -19,6 +19,7 @@
 #include "ui/Extensions/ComponentExtension.h"
 #include "ui/Extensions/WindowLoader.h"
 #include "ui/Extensions/WindowPath.h"
+#include "ui/Kit/Blocker.h"
 #include "ui/Kit/Bound.h"
 #include "ui/UIHost.h"
 
@@ -305,6 +306,7 @@ void DrawCardHeroWnd::onDestroy() { m_Escape.Remove(); }
 void BuildDrawCardHeroWnd(SceneObject& root) {
     using W = DrawCardHeroWnd;
     WindowBuilder<W> b(root);
+    Kit::Blocker(root);
     b.image("Panel/Card/CardBackground", &W::CardBackground);
     b.image("Panel/Card/CardBody", &W::CardBody).sceneObject().setActive(false);
     b.image("Panel/Card/CardFace", &W::CardFace).sceneObject().setActive(false);

@@ -14,6 +14,7 @@
 #include "heroes/HeroExtensions.h"
 #include "ui/Extensions/WindowLoader.h"
 #include "ui/Extensions/WindowPath.h"
+#include "ui/Kit/Blocker.h"
 #include "ui/Kit/Bound.h"
 #include "ui/UIHost.h"
 
@@ -69,6 +70,7 @@ void BuildProbabilityWnd(SceneObject& root) {
 
 void BuildDrawCardRate(SceneObject& root) {
     WindowBuilder<DrawCardRate> b(root);
+    Kit::Blocker(root);
     b.button("Panel/BackBtn", &DrawCardRate::ClickBack);
     b.button("Panel/RateBtn", &DrawCardRate::OpenProbabilityWnd);
     RecyclingList& list = b.add<RecyclingList>("Panel/List", &DrawCardRate::List);

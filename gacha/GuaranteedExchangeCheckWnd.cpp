@@ -11,6 +11,7 @@
 #include "heroes/HeroExtensions.h"
 #include "ui/Extensions/WindowLoader.h"
 #include "ui/Extensions/WindowPath.h"
+#include "ui/Kit/Blocker.h"
 #include "ui/Kit/Bound.h"
 #include "ui/UIHost.h"
 
@@ -24,6 +25,7 @@ namespace {
 void BuildGuaranteedExchangeCheckWnd(SceneObject& root) {
     using W = GuaranteedExchangeCheckWnd;
     WindowBuilder<W> b(root);
+    Kit::Blocker(root);
     b.image("Panel/HeroBody", &W::HeroBody).sceneObject().setActive(false);
     b.image("Panel/HeroFace", &W::HeroFace).sceneObject().setActive(false);
     b.image("Panel/HeroRank", &W::HeroRank);

@@ -14,6 +14,7 @@
 #include "heroes/HeroManager.h"
 #include "ui/Extensions/ComponentExtension.h"
 #include "ui/Extensions/WindowPath.h"
+#include "ui/Kit/Blocker.h"
 #include "ui/Kit/Bound.h"
 #include "ui/UIHost.h"
 
@@ -176,6 +177,7 @@ void GuarenteedSelectWnd::CloseWnd() {
 
 void BuildGuarenteedSelectWnd(SceneObject& root) {
     WindowBuilder<GuarenteedSelectWnd> b(root);
+    Kit::Blocker(root);
     b.label("Panel/Point/GuaranteedPointAmount", &GuarenteedSelectWnd::GuaranteedPointAmount);
     b.object("Panel/RankSelectPart", &GuarenteedSelectWnd::RankSelectPart);
     b.button("Panel/CloseBtn", &GuarenteedSelectWnd::CloseWnd);

@@ -19,6 +19,7 @@
 #include "ui/Extensions/WindowLoader.h"
 #include "ui/Extensions/WindowPath.h"
 #include "ui/Items/ItemObj.h"
+#include "ui/Kit/Blocker.h"
 #include "ui/Kit/Bound.h"
 #include "ui/UIHost.h"
 
@@ -479,6 +480,7 @@ void AddParticle(SceneObject& effect) { effect.addComponent<ParticleSystem>(); }
 void BuildItemGetHeroWnd(SceneObject& root) {
     using W = ItemGetHeroWnd;
     WindowBuilder<W> b(root);
+    Kit::Blocker(root);
     b.object("WhiteBG", &W::WhiteBG);
     b.object("ShowCardPart", &W::ShowCardPart).setActive(false);
     b.object("ShowCardPart/MultiCardParent", &W::MultiCardParent);

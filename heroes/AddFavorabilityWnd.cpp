@@ -13,6 +13,7 @@
 #include "gamecore/HeroSystem/Protocols/GameSettingContextExtensionsToProtocol.h"
 #include "gamecore/HeroSystem/Protocols/HeroProtocols.h"
 #include "ui/Dialogs/AlertWnd.h"
+#include "ui/Kit/Blocker.h"
 #include "ui/Kit/Bound.h"
 
 using namespace Velmo::Engine;
@@ -192,6 +193,7 @@ void AddFavorabilityWnd::ClickUseItem() {
 
 void BuildAddFavorabilityWnd(SceneObject& root) {
     WindowBuilder<AddFavorabilityWnd> b(root);
+    Kit::Blocker(root);
     AddFavorabilityWnd& wnd = b.window();
     b.object("SelectItemPart", &AddFavorabilityWnd::SelectItemPart);
     for (int i = 0; i < 3; ++i) {

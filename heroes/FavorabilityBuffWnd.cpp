@@ -9,6 +9,7 @@
 #include "heroes/HeroManager.h"
 #include "heroes/HeroSkillObj.h"
 #include "heroes/SkillInfoWnd.h"
+#include "ui/Kit/Blocker.h"
 #include "ui/Kit/Bound.h"
 #include "ui/UIHost.h"
 
@@ -140,6 +141,7 @@ void FavorabilityBuffWnd::onDestroy() { EndCountUp(); }
 
 void BuildFavorabilityBuffWnd(SceneObject& root) {
     WindowBuilder<FavorabilityBuffWnd> b(root);
+    Kit::Blocker(root);
     b.label("Level", &FavorabilityBuffWnd::Level);
     b.label("NeedExp", &FavorabilityBuffWnd::NeedExp);
     RecyclingList& list = b.add<RecyclingList>("Scroller", &FavorabilityBuffWnd::Scroller);

@@ -16,6 +16,7 @@
 #include "gamecore/StageSystem/StageSetting.h"
 #include "heroes/HeroManager.h"
 #include "ui/Dialogs/AlertWnd.h"
+#include "ui/Kit/Blocker.h"
 #include "ui/Kit/Bound.h"
 #include "ui/UIHost.h"
 
@@ -284,6 +285,7 @@ Routine HeroSelectWnd::ClickAnimation(bool open, std::function<void()> action) {
 
 void BuildHeroSelectWnd(SceneObject& root) {
     WindowBuilder<HeroSelectWnd> b(root);
+    Kit::Blocker(root);
     b.button("HaveHeroBtn", &HeroSelectWnd::ClickHaveBtn);
     b.bind(&HeroSelectWnd::m_HaveHeroObj, b.object("HaveHeroBtn"));
     b.object("HaveHeroBtn/OnFlag", &HeroSelectWnd::OnFlag).setActive(false);

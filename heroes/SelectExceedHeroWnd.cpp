@@ -16,6 +16,7 @@
 #include "heroes/HeroExtensions.h"
 #include "heroes/HeroManager.h"
 #include "ui/Extensions/WindowPath.h"
+#include "ui/Kit/Blocker.h"
 #include "ui/Kit/Bound.h"
 #include "ui/UIHost.h"
 
@@ -38,6 +39,7 @@ int64_t MaxExceed(const HeroSetting& row) {
 
 void BuildSelectExceedHeroWndAsset(SceneObject& root) {
     WindowBuilder<SelectExceedHeroWnd> b(root);
+    Kit::Blocker(root);
     b.button("Panel/ReverseBtn", &SelectExceedHeroWnd::ClickReverseBtn);
     b.object("Panel/ReverseBtn/ReversePic", &SelectExceedHeroWnd::ReversePic);
     b.button("Panel/BackBtn", &SelectExceedHeroWnd::ClickBackBtn);

@@ -10,6 +10,7 @@
 #include "gamecore/GameSettingContextExtensions.h"
 #include "heroes/HeroExtensions.h"
 #include "heroes/HeroManager.h"
+#include "ui/Kit/Blocker.h"
 #include "ui/Kit/Bound.h"
 #include "ui/Pagers/FilterWnd.h"
 #include "ui/UIHost.h"
@@ -183,6 +184,7 @@ void SelectHeroWnd::fillCell(SceneObject& cell, int index) {
 
 void BuildSelectHeroWnd(SceneObject& root) {
     WindowBuilder<SelectHeroWnd> b(root);
+    Kit::Blocker(root);
     SelectHeroWnd& wnd = b.window();
     b.button("SortBtn", &SelectHeroWnd::ClickSelectSort);
     b.label("SortBtn/SortText", &SelectHeroWnd::SortText);

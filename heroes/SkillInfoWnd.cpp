@@ -5,6 +5,7 @@
 #include "engine/Scene/Scene.h"
 #include "engine/UI/WindowBuilder.h"
 #include "gamecore/GameSettingContext.h"
+#include "ui/Kit/Blocker.h"
 #include "ui/Kit/Bound.h"
 
 using namespace Velmo::Engine;
@@ -14,6 +15,7 @@ namespace {
 
 void BuildSkillInfoWnd(SceneObject& root) {
     WindowBuilder<SkillInfoWnd> b(root);
+    Kit::Blocker(root);
     b.label("Panel/NowLevel", &SkillInfoWnd::NowLevel);
     b.label("Panel/SkillName", &SkillInfoWnd::SkillName);
     b.label("Panel/SkillComment", &SkillInfoWnd::SkillComment);

@@ -18,6 +18,7 @@
 #include "ui/Extensions/ComponentExtension.h"
 #include "ui/Extensions/WindowLoader.h"
 #include "ui/Extensions/WindowPath.h"
+#include "ui/Kit/Blocker.h"
 #include "ui/Kit/Bound.h"
 #include "ui/UIHost.h"
 
@@ -38,6 +39,7 @@ using W = BannerWnd;
 
 void BuildBannerWnd(SceneObject& root) {
     WindowBuilder<W> b(root);
+    Kit::Blocker(root);
     b.add<Velmo::UI::TweenPosition>("HeroPic", &W::HeroPicTweenP).setEnabled(false);
     b.image("HeroPic/HeroBody", &W::HeroBody).sceneObject().setActive(false);
     b.image("HeroPic/HeroFace", &W::HeroFace).sceneObject().setActive(false);

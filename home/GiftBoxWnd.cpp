@@ -24,6 +24,7 @@
 #include "ui/Extensions/WindowLoader.h"
 #include "ui/Extensions/WindowPath.h"
 #include "ui/Items/ItemInfoPopup.h"
+#include "ui/Kit/Blocker.h"
 #include "ui/Kit/Bound.h"
 #include "ui/Rewards/MultiGetItem.h"
 #include "ui/Rewards/SingleGetItem.h"
@@ -48,6 +49,7 @@ bool Claimed(const GiftBoxWnd::GiftBoxData& gift) { return gift.GetTime.Ticks() 
 void BuildGiftBoxWnd(SceneObject& root) {
     using W = GiftBoxWnd;
     WindowBuilder<W> b(root);
+    Kit::Blocker(root);
     W& w = b.window();
     b.image("HeroPic/HeroBody", &W::HeroBody).sceneObject().setActive(false);
     b.image("HeroPic/HeroFace", &W::HeroFace).sceneObject().setActive(false);

@@ -18,6 +18,7 @@
 #include "ui/Extensions/WindowLoader.h"
 #include "ui/Extensions/WindowPath.h"
 #include "ui/Items/ItemInfoPopup.h"
+#include "ui/Kit/Blocker.h"
 #include "ui/Kit/Bound.h"
 #include "ui/Rewards/MultiGetItem.h"
 #include "ui/Rewards/SingleGetItem.h"
@@ -45,6 +46,7 @@ bool Claimed(uint32_t questId) {
 void BuildJiugonggeWnd(SceneObject& root) {
     using W = JiugonggeWnd;
     WindowBuilder<W> b(root);
+    Kit::Blocker(root);
     b.object("Panel/QuestPart", &W::QuestPart);
     b.object("Panel/RewardPart", &W::RewardPart);
     b.image("Panel/LastReward/ItemPic");

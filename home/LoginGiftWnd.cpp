@@ -18,6 +18,7 @@
 #include "ui/Extensions/WindowPath.h"
 #include "ui/Items/ItemInfoPopup.h"
 #include "ui/Items/ItemKit.h"
+#include "ui/Kit/Blocker.h"
 #include "ui/Kit/Bound.h"
 #include "ui/Rewards/SingleGetItem.h"
 #include "ui/UIHost.h"
@@ -86,6 +87,7 @@ void BuildSDAni(SceneObject& root) {
 void BuildLoginGiftWnd(SceneObject& root) {
     using W = LoginGiftWnd;
     WindowBuilder<W> b(root);
+    Kit::Blocker(root);
     b.image("Panel/Background", &W::Background);
     b.object("Panel/Ani", &W::AniParent);
     b.label("Panel/Title", &W::Title);

@@ -33,6 +33,7 @@
 #include "ui/Dialogs/AlertWnd.h"
 #include "ui/Extensions/ComponentExtension.h"
 #include "ui/Extensions/GUIExtensions.h"
+#include "ui/Kit/Blocker.h"
 #include "ui/Kit/Bound.h"
 #include "ui/UIHost.h"
 
@@ -425,9 +426,7 @@ void MainHeroWnd::visitRefs(RefVisitor& v) {
 void BuildMainHeroWnd(SceneObject& root) {
     using W = MainHeroWnd;
     WindowBuilder<W> b(root);
-    // Touches stay on the profile, off the home window below.
-    b.image("Mask");
-    b.fill("Mask");
+    Kit::Blocker(root);
     b.bindTemplate("Templates/SelectHeroWnd", BuildSelectHeroWnd, &W::SelectHeroWndPrefab);
     b.button("Panel/CloseBtn", &W::CloseWnd);
 

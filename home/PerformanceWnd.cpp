@@ -19,6 +19,7 @@
 #include "ui/Dialogs/AlertWnd.h"
 #include "ui/Extensions/ComponentExtension.h"
 #include "ui/Extensions/WindowPath.h"
+#include "ui/Kit/Blocker.h"
 #include "ui/Kit/Bound.h"
 
 using namespace Velmo::Engine;
@@ -103,6 +104,7 @@ bool CollectedWithoutRecord(const QuestSetting& row, Velmo::DateTime serverNow) 
 void BuildPerformanceWnd(SceneObject& root) {
     using W = PerformanceWnd;
     WindowBuilder<W> b(root);
+    Kit::Blocker(root);
     for (int tab = 0; tab < 2; ++tab) {
         const std::string path = "Panel/Tabs/" + std::to_string(tab);
         Button& button = b.button(path, nullptr);

@@ -11,6 +11,7 @@
 #include "gamecore/ExpSetting.h"
 #include "gamecore/GameSettingContext.h"
 #include "stages/FatigueManager.h"
+#include "ui/Kit/Blocker.h"
 #include "ui/Kit/Bound.h"
 
 using namespace Velmo::Engine;
@@ -208,6 +209,7 @@ void BuildLine(WindowBuilder<PlayerLvUp>& b, const std::string& path, Ref<Player
 void BuildPlayerLvUp(SceneObject& root) {
     using W = PlayerLvUp;
     WindowBuilder<W> b(root);
+    Kit::Blocker(root);
     b.window().LeveUpSound = std::make_shared<AudioClip>("PlayerLevelUp", 2.0f);
     b.image("Panel", nullptr, "LvUp_Bg");
     BuildLine(b, "Panel/Level", &W::LevelInfo, "LvUp_Level");

@@ -11,6 +11,7 @@
 #include "ui/Extensions/ComponentExtension.h"
 #include "ui/Extensions/WindowPath.h"
 #include "ui/Items/ItemInfoPopup.h"
+#include "ui/Kit/Blocker.h"
 #include "ui/Kit/Bound.h"
 #include "ui/Rewards/GetItemObj.h"
 
@@ -126,6 +127,7 @@ const AssetRegistration g_Registration(GuildCrusadeRankRewardCheckWnd::Path, Bui
 void BuildGuildCrusadeRankRewardCheckWnd(SceneObject& root) {
     using W = GuildCrusadeRankRewardCheckWnd;
     WindowBuilder<W> b(root);
+    Kit::Blocker(root);
     b.object("Panel/RewardObjPart", &W::RewardObjPart);
     b.bindTemplate("Templates/GuildCrusadeRankRewardObj", BuildRewardRow, &W::RewardObjTemplate);
     root.setActive(false);

@@ -18,6 +18,7 @@
 #include "ui/Extensions/ListReload.h"
 #include "ui/Extensions/WindowPath.h"
 #include "ui/Items/ItemKit.h"
+#include "ui/Kit/Blocker.h"
 #include "ui/UIHost.h"
 
 using namespace Velmo::Engine;
@@ -350,6 +351,7 @@ const AssetRegistration g_Registration(GuildCrusadeRankWnd::Path, BuildGuildCrus
 void BuildGuildCrusadeRankWnd(SceneObject& root) {
     using W = GuildCrusadeRankWnd;
     WindowBuilder<W> b(root);
+    Kit::Blocker(root);
     for (int tab = 0; tab < 2; ++tab) {
         const std::string path = "Panel/Tabs/" + std::to_string(tab);
         Button& button = b.button(path, nullptr);

@@ -16,6 +16,7 @@
 #include "ui/Extensions/ComponentExtension.h"
 #include "ui/Extensions/WindowPath.h"
 #include "ui/Items/ItemKit.h"
+#include "ui/Kit/Blocker.h"
 #include "ui/Kit/Bound.h"
 
 using namespace Velmo::Engine;
@@ -316,6 +317,7 @@ const AssetRegistration g_ReportRegistration(GuildCrusadeWeekHurtReport::Path, B
 void BuildGuildCrusadeRecordWnd(SceneObject& root) {
     using W = GuildCrusadeRecordWnd;
     WindowBuilder<W> b(root);
+    Kit::Blocker(root);
     b.label("Panel/Week", &W::Week);
     b.object("Panel/RecordObjPart", &W::RecordObjPart);
     b.bindTemplate("Templates/GuildCrusadeRecordObj", BuildRecordLine, &W::RecordObjTemplate);
@@ -325,6 +327,7 @@ void BuildGuildCrusadeRecordWnd(SceneObject& root) {
 void BuildGuildCrusadeWeekHurtReport(SceneObject& root) {
     using W = GuildCrusadeWeekHurtReport;
     WindowBuilder<W> b(root);
+    Kit::Blocker(root);
     b.label("Panel/NowWeek", &W::NowWeek);
     b.label("Panel/BossName", &W::BossName);
     b.object("Panel/HurtObjPart", &W::HurtObjPart);

@@ -15,6 +15,7 @@
 #include "ui/Extensions/ComponentExtension.h"
 #include "ui/Extensions/WindowPath.h"
 #include "ui/Items/ItemKit.h"
+#include "ui/Kit/Blocker.h"
 #include "ui/Kit/Bound.h"
 #include "ui/UIHost.h"
 
@@ -242,6 +243,7 @@ void BuildFriendSupportWnd(SceneObject& root) {
     using W = FriendSupportWnd;
     using S = FriendSupportObj;
     WindowBuilder<W> b(root);
+    Kit::Blocker(root);
     b.object("Panel/HeroPart", &W::HeroPart);
     b.label("Panel/Title", &W::Title);
     b.image("Panel/DetailBtn", &W::DetailBtnPic);

@@ -16,6 +16,7 @@
 #include "social/RecommendFriendWnd.h"
 #include "ui/Extensions/WindowLoader.h"
 #include "ui/Extensions/WindowPath.h"
+#include "ui/Kit/Blocker.h"
 #include "ui/Kit/Bound.h"
 #include "ui/UIHost.h"
 
@@ -200,6 +201,7 @@ void FriendWnd::onDisable() { m_Escape.Remove(); }
 
 void BuildFriendWnd(SceneObject& root) {
     WindowBuilder<FriendWnd> b(root);
+    Kit::Blocker(root);
     FriendWnd& wnd = b.window();
     b.bindTemplate("Templates/FriendListWnd", BuildFriendListWnd, &FriendWnd::FriendListWndTemplate);
     b.bindTemplate("Templates/AddFriendWnd", BuildAddFriendWnd, &FriendWnd::AddFriendWndTemplate);

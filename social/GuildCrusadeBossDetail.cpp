@@ -8,6 +8,7 @@
 #include "heroes/HeroExtensions.h"
 #include "social/CrusadeStageSettingExtensions.h"
 #include "ui/Items/ItemKit.h"
+#include "ui/Kit/Blocker.h"
 #include "ui/Kit/Bound.h"
 
 using namespace Velmo::Engine;
@@ -55,6 +56,7 @@ void GuildCrusadeBossDetail::visitRefs(RefVisitor& v) {
 void BuildGuildCrusadeBossDetail(SceneObject& root) {
     using W = GuildCrusadeBossDetail;
     WindowBuilder<W> b(root);
+    Kit::Blocker(root);
     b.label("Panel/BossName", &W::BossName);
     b.label("Panel/BossLevel", &W::BossLevel);
     b.label("Panel/BossHP", &W::BossHP);

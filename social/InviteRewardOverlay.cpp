@@ -11,6 +11,7 @@
 #include "social/InviteRewardManager.h"
 #include "ui/Extensions/WindowLoader.h"
 #include "ui/Extensions/WindowPath.h"
+#include "ui/Kit/Blocker.h"
 #include "ui/Kit/Bound.h"
 #include "ui/UIHost.h"
 
@@ -106,6 +107,7 @@ void InviteRewardOverlay::visitRefs(RefVisitor& v) {
 void BuildInviteRewardOverlay(SceneObject& root) {
     using W = InviteRewardOverlay;
     WindowBuilder<W> b(root);
+    Kit::Blocker(root);
     b.image("Panel/HeroBody", &W::HeroBody);
     b.image("Panel/HeroFace", &W::HeroFace);
     b.button("Panel/ShareBtn", &W::ClickShare, &W::ShareBtn);

@@ -9,6 +9,7 @@
 #include "gamecore/GameSettingContextExtensions.h"
 #include "social/FriendExtensions.h"
 #include "social/FriendHeroLook.h"
+#include "ui/Kit/Blocker.h"
 #include "ui/Kit/Bound.h"
 
 using namespace Velmo::Engine;
@@ -105,6 +106,7 @@ namespace {
 template <class W>
 void BuildCard(SceneObject& root) {
     WindowBuilder<W> b(root);
+    Kit::Blocker(root);
     W& card = b.window();
     auto atlas = [](std::string name, std::initializer_list<const char*> names) {
         std::vector<std::shared_ptr<Sprite>> sprites;
@@ -116,7 +118,6 @@ void BuildCard(SceneObject& root) {
         atlas("HeroElementBallAtlas", {"None", "Land", "Water", "Fire", "Wind", "Light", "Dark", "Deity"});
     card.RankAtlas = atlas("RankAtlas", {"N", "R", "SR", "SSR", "UR"});
     card.HeroAtlas = std::make_shared<SpriteAtlas>("HeroAtlas", std::vector<std::shared_ptr<Sprite>>{});
-    b.fill("Mask");
     b.label("Panel/PlayerLevel", &W::PlayerLevel);
     b.label("Panel/PlayerName", &W::PlayerName);
     b.label("Panel/LastLoginTime", &W::LastLoginTime);

@@ -7,6 +7,7 @@
 #include "ui/Extensions/WindowPath.h"
 #include "ui/Items/ItemInfoPopup.h"
 #include "ui/Items/ItemKit.h"
+#include "ui/Kit/Blocker.h"
 #include "ui/Kit/Bound.h"
 
 using namespace Velmo::Engine;
@@ -74,6 +75,7 @@ const AssetRegistration g_Registration(GuildCrusadegetRewardWnd::Path, BuildGuil
 void BuildGuildCrusadegetRewardWnd(SceneObject& root) {
     using W = GuildCrusadegetRewardWnd;
     WindowBuilder<W> b(root);
+    Kit::Blocker(root);
     b.label("Panel/Week", &W::Week);
     b.object("Panel/ItemPart", &W::ItemPart);
     b.bindTemplate("Templates/ItemObj", BuildItemObj, &W::ItemObjTemplate);

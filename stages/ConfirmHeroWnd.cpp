@@ -8,6 +8,7 @@
 #include "gamecore/GameSettingContext.h"
 #include "gamecore/HeroSystem/HeroSetting.h"
 #include "ui/Extensions/WindowPath.h"
+#include "ui/Kit/Blocker.h"
 #include "ui/Kit/Bound.h"
 
 using namespace Velmo::Engine;
@@ -80,6 +81,7 @@ void ConfirmHeroWnd::Close() {
 
 void BuildConfirmHeroWnd(SceneObject& root) {
     WindowBuilder<ConfirmHeroWnd> b(root);
+    Kit::Blocker(root);
     b.object("Panel/HeroParent", &ConfirmHeroWnd::HeroParent);
     // Its parent is hidden too; copies are shown one by one.
     b.bindTemplate(

@@ -15,6 +15,7 @@
 #include "heroes/HeroExtensions.h"
 #include "stages/ExploreItem.h"
 #include "ui/Items/ItemKit.h"
+#include "ui/Kit/Blocker.h"
 #include "ui/Kit/Bound.h"
 #include "ui/Tweens/TweenAlpha.h"
 #include "ui/Tweens/TweenPosition.h"
@@ -344,6 +345,7 @@ void BuildExploreGetItem(SceneObject& root) {
 
 void BuildExploreResult(SceneObject& root) {
     WindowBuilder<ExploreResult> b(root);
+    Kit::Blocker(root);
     // Opened under the world parent, it is drawn on a canvas of its own over the windows.
     root.addComponent<Canvas>().sortingOrder = 5;
     ExploreResult& w = b.window();

@@ -7,6 +7,7 @@
 #include "gamecore/GameSettingContext.h"
 #include "gamecore/GameSettingContextExtensions.h"
 #include "gamecore/ShopSystem/ShopItemSetting.h"
+#include "ui/Kit/Blocker.h"
 
 using namespace Velmo::Engine;
 using GameCore::ParameterDefine;
@@ -177,6 +178,7 @@ void BuildChoice(WindowBuilder<OpenWeekStageWnd>& b, const std::string& path) {
 void BuildOpenWeekStageWnd(SceneObject& root) {
     using W = OpenWeekStageWnd;
     WindowBuilder<W> b(root);
+    Kit::Blocker(root);
     BuildChoice(b, "Panel/Point");
     BuildChoice(b, "Panel/Ticket");
     b.button("Panel/CloseBtn", &W::CloseWnd);
@@ -185,6 +187,7 @@ void BuildOpenWeekStageWnd(SceneObject& root) {
 void BuildOpenWeekStageCheck(SceneObject& root) {
     using W = OpenWeekStageCheck;
     WindowBuilder<W> b(root);
+    Kit::Blocker(root);
     b.object("Panel/PointPart", &W::PointPart);
     b.label("Panel/PointPart/BeforePoint", &W::BeforePoint);
     b.label("Panel/PointPart/AfterPoint", &W::AfterPoint);

@@ -12,6 +12,7 @@
 #include "ui/Extensions/WindowLoader.h"
 #include "ui/Extensions/WindowPath.h"
 #include "ui/Items/ItemKit.h"
+#include "ui/Kit/Blocker.h"
 
 using namespace Velmo::Engine;
 using GameCore::ParameterDefine;
@@ -71,6 +72,7 @@ void RestoreStageTimesWnd::CloseWnd() {
 void BuildRestoreStageTimesWnd(SceneObject& root) {
     using W = RestoreStageTimesWnd;
     WindowBuilder<W> b(root);
+    Kit::Blocker(root);
     b.label("Panel/Comment", &W::Comment);
     b.label("Panel/Point/OldPoint", &W::OldPoint);
     b.label("Panel/Point/AfterPoint", &W::AfterPoint);

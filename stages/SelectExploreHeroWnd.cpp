@@ -17,6 +17,7 @@
 #include "stages/ExploreExtensions.h"
 #include "ui/Extensions/WindowPath.h"
 #include "ui/Extensions/ListReload.h"
+#include "ui/Kit/Blocker.h"
 #include "ui/Kit/Bound.h"
 #include "ui/Pagers/FilterWnd.h"
 
@@ -294,6 +295,7 @@ void BuildHeroObj(SceneObject& cell) {
 
 void BuildSelectExploreHeroWnd(SceneObject& root) {
     WindowBuilder<SelectExploreHeroWnd> b(root);
+    Kit::Blocker(root);
     SelectExploreHeroWnd& wnd = b.window();
     // Its parent is hidden; a copy is shown when the sort is picked.
     b.bindTemplate("Templates/FilterWnd", BuildFilterWnd, &SelectExploreHeroWnd::FilterWndPrefab).sceneObject().setActive(true);

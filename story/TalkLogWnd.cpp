@@ -9,6 +9,7 @@
 #include "story/DialogLoadInfo.h"
 #include "story/DialogScreen.h"
 #include "ui/Extensions/ListReload.h"
+#include "ui/Kit/Blocker.h"
 #include "ui/Kit/Bound.h"
 
 using namespace Velmo::Engine;
@@ -100,7 +101,7 @@ void BuildDialogLogUnit(SceneObject& root) {
 
 void BuildTalkLogWnd(SceneObject& root) {
     WindowBuilder<TalkLogWnd> b(root);
-    b.image("Mask");
+    Kit::Blocker(root);
     b.button("CloseBtn", &TalkLogWnd::CloseWnd);
     auto& list = b.add<RecyclingList>("Scroll", &TalkLogWnd::Scroller);
     list.transform().setSize(Vector2(1000.0f, 600.0f));

@@ -28,6 +28,7 @@
 #include "ui/Extensions/WindowLoader.h"
 #include "ui/Extensions/WindowPath.h"
 #include "ui/Help/HelpWnd.h"
+#include "ui/Kit/Blocker.h"
 #include "ui/Kit/Bound.h"
 #include "ui/UIHost.h"
 
@@ -83,6 +84,7 @@ PushObj& BuildSwitch(WindowBuilder<SettingWnd>& b, const std::string& path, Ref<
 
 void BuildSettingWnd(SceneObject& root) {
     WindowBuilder<SettingWnd> b(root);
+    Kit::Blocker(root);
     SettingWnd& w = b.window();
     w.NotMutePic_n = b.spriteNamed("setting_sound_on_n");
     w.NotMutePic_c = b.spriteNamed("setting_sound_on_c");

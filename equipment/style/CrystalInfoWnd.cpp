@@ -8,6 +8,7 @@
 #include "gamecore/GameSettingContext.h"
 #include "gamecore/ItemSystem/CrystalSetting.h"
 #include "gamecore/ItemSystem/ItemSetting.h"
+#include "ui/Kit/Blocker.h"
 #include "ui/Kit/Bound.h"
 #include "ui/UIHost.h"
 
@@ -50,6 +51,7 @@ CrystalInfoWnd* CrystalInfoWnd::Open(StyleItemPtr crystal) {
 void BuildCrystalInfoWnd(SceneObject& root) {
     using W = CrystalInfoWnd;
     WindowBuilder<W> b(root);
+    Kit::Blocker(root);
     b.label("Panel/CrystalName", &W::CrystalName);
     b.label("Panel/Rank", &W::Rank);
     b.label("Panel/CrystalComment", &W::CrystalComment);

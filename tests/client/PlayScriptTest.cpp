@@ -341,8 +341,9 @@ struct BlockedCase {
     const char* Script;
     int Line;
     const char* Covered;  // what the failing tap names
-    const char* Sent;     // a request and how often it went out
+    const char* Sent;     // a request and how often it went out, if any
     int Times;
+    const char* Stays = nullptr;  // a window the report still lists open
 };
 
 void PrintTo(const BlockedCase& c, std::ostream* os) { *os << c.Script; }
@@ -355,7 +356,12 @@ TEST_P(PlayScriptBlockedTest, ATapUnderABlockerFailsNamingIt) {
     EXPECT_EQ(run.Status, 1) << run.Output;
     EXPECT_THAT(run.Output, HasSubstr(std::string(c.Script) + ":" + std::to_string(c.Line) + "\n")) << run.Output;
     EXPECT_THAT(run.Output, HasSubstr(std::string("is covered by ") + c.Covered)) << run.Output;
-    EXPECT_EQ(SentTimes(run, c.Sent), static_cast<std::size_t>(c.Times)) << run.Output;
+    if (c.Sent) EXPECT_EQ(SentTimes(run, c.Sent), static_cast<std::size_t>(c.Times)) << run.Output;
+    if (c.Stays) {
+        const std::size_t open = run.Output.find("Open windows:\n");
+        ASSERT_NE(open, std::string::npos) << run.Output;
+        EXPECT_NE(run.Output.find(std::string(" ") + c.Stays + "(Clone)\n", open), std::string::npos) << run.Output;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -366,7 +372,10 @@ INSTANTIATE_TEST_SUITE_P(
         // The connecting mask covers the code's button: one request.
         BlockedCase{"gift-double-tap.play", 10, "ChangeMask(Clone)/MaskImage", "C2M_GetVitemForCode", 1},
         // The reply never comes: the mask stays up over the window.
-        BlockedCase{"reply-withheld.play", 13, "ChangeMask(Clone)/MaskImage", "C2M_GetVitemForCode", 1}),
+        BlockedCase{"reply-withheld.play", 13, "ChangeMask(Clone)/MaskImage", "C2M_GetVitemForCode", 1},
+        // The options window over home takes the tap on home's hero button and stays open.
+        BlockedCase{"settings-over-home.play", 9,
+                    "MainCanvas/MainScreen(Clone)/MainWnd(Clone)/SettingWnd(Clone)/Blocker", nullptr, 0, "SettingWnd"}),
     [](const testing::TestParamInfo<BlockedCase>& info) {
         std::string name = fs::path(info.param.Script).stem().string();
         for (char& ch : name)

@@ -381,6 +381,8 @@ TEST_F(CrystalCombineWndTest, TheKeptListLosesTheConsumedCrystals) {
     Combined(std::make_shared<ItemData>(Guid::NewGuid(), Guid(), 72u, 1), {a, b}, 700);
     m_Clock.advance(2.0f);
     EXPECT_EQ(p.AllCrystals, (std::vector<StyleItemPtr>{c})) << "the store's current record";
+    // The reward popup takes every touch until it is dismissed.
+    Tap("BadgeWnd/Panel/CrystalParent/CrystalCombineWnd/GetItemPart/SingleGetItem/Bg");
     Tap(Cells + "0");
     EXPECT_EQ(p.SelectMaterialA, c);
     const auto shown = p.Scroller->visibleCells();

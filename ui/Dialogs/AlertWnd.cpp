@@ -5,6 +5,7 @@
 #include "engine/UI/WindowBuilder.h"
 #include "ui/Dialogs/DialogLayout.h"
 #include "ui/Escape/EscapeManager.h"
+#include "ui/Kit/Blocker.h"
 #include "ui/Kit/Bound.h"
 #include "ui/UIHost.h"
 
@@ -16,6 +17,7 @@ namespace {
 
 void BuildAlertWnd(SceneObject& root) {
     WindowBuilder<AlertWnd> b(root);
+    Kit::Blocker(root);
     b.image("Panel/Bg", nullptr, "common_alert_bg");
     b.label("Panel/Title", &AlertWnd::TitleText);
     b.label("Panel/Comment", &AlertWnd::CommentText).wrap = true;

@@ -3,6 +3,7 @@
 #include "engine/Assets/AssetCatalogue.h"
 #include "engine/Scene/Scene.h"
 #include "engine/UI/WindowBuilder.h"
+#include "ui/Kit/Blocker.h"
 #include "ui/UIHost.h"
 
 using namespace Velmo::Engine;
@@ -11,6 +12,7 @@ namespace {
 
 void BuildInputWnd(SceneObject& root) {
     WindowBuilder<InputWnd> b(root);
+    Kit::Blocker(root);
     b.image("Panel/Bg", nullptr, "common_alert_bg");
     b.label("Panel/Title", &InputWnd::Title);
     b.label("Panel/Message", &InputWnd::Message);

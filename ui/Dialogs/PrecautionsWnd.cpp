@@ -6,6 +6,7 @@
 #include "ui/Escape/EscapeManager.h"
 #include "ui/Extensions/ComponentExtension.h"
 #include "ui/Extensions/WindowPath.h"
+#include "ui/Kit/Blocker.h"
 #include "ui/Kit/Bound.h"
 #include "ui/UIHost.h"
 
@@ -17,6 +18,7 @@ namespace {
 
 void BuildPrecautionsWnd(SceneObject& root) {
     WindowBuilder<PrecautionsWnd> b(root);
+    Kit::Blocker(root);
     b.image("Panel/Bg", nullptr, "common_notes_bg");
     b.label("Panel/Title", &PrecautionsWnd::Title);
     ScrollRect& scroll = b.add<ScrollRect>("Panel/Scroll", &PrecautionsWnd::NoteScrollRect);

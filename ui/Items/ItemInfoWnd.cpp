@@ -5,6 +5,7 @@
 #include "engine/UI/WindowBuilder.h"
 #include "gamecore/CoinSystem/CoinBase/CharacterCoinManagerBase.h"
 #include "ui/Escape/EscapeManager.h"
+#include "ui/Kit/Blocker.h"
 #include "ui/Kit/Bound.h"
 
 using namespace Velmo::Engine;
@@ -30,6 +31,7 @@ uint32_t CoinOrOwned(const GameCore::ItemSystem::ItemSetting& row) {
 
 void BuildItemInfoWnd(SceneObject& root) {
     WindowBuilder<ItemInfoWnd> b(root);
+    Kit::Blocker(root);
     b.image("Panel/Bg", nullptr, "common_popup_bg");
     b.label("Panel/Name", &ItemInfoWnd::ItemName);
     b.image("Panel/Pic", &ItemInfoWnd::ItemPic);

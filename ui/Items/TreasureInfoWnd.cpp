@@ -10,6 +10,7 @@
 #include "engine/UI/WindowBuilder.h"
 #include "gamecore/CoinSystem/CoinBase/CharacterCoinManagerBase.h"
 #include "ui/Escape/EscapeManager.h"
+#include "ui/Kit/Blocker.h"
 #include "ui/Kit/Bound.h"
 
 using namespace Velmo::Engine;
@@ -59,6 +60,7 @@ void BuildItemInfoTemplate(SceneObject& root) {
 
 void BuildTreasureInfoWnd(SceneObject& root) {
     WindowBuilder<TreasureInfoWnd> b(root);
+    Kit::Blocker(root);
     b.label("Panel/Name", &TreasureInfoWnd::ItemName);
     b.label("Panel/TypeWord", &TreasureInfoWnd::ItemTypeWord);
     b.label("Panel/TypeNote", &TreasureInfoWnd::ItemTypeNote);

@@ -6,6 +6,7 @@
 #include "engine/Scene/Transform.h"
 #include "engine/UI/WindowBuilder.h"
 #include "ui/Extensions/GUIExtensions.h"
+#include "ui/Kit/Blocker.h"
 
 using namespace Velmo::Engine;
 
@@ -82,6 +83,7 @@ void FilterWnd::DestroyWnd() { destroy(&sceneObject()); }
 
 void BuildFilterWnd(SceneObject& root) {
     WindowBuilder<FilterWnd> b(root);
+    Kit::Blocker(root);
     b.label("Title", &FilterWnd::TitleText);
     auto& grid = b.add<GridLayout>("Group", &FilterWnd::Group);
     grid.cellSize = {200.0f, 60.0f};

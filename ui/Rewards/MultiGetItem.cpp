@@ -6,6 +6,7 @@
 #include "engine/UI/Canvas.h"
 #include "engine/UI/WindowBuilder.h"
 #include "ui/Escape/EscapeManager.h"
+#include "ui/Kit/Blocker.h"
 #include "ui/Kit/Bound.h"
 
 using namespace Velmo::Engine;
@@ -36,6 +37,7 @@ void BuildGetResultItem(SceneObject& root) {
 
 void BuildMultiGetItem(SceneObject& root) {
     WindowBuilder<MultiGetItem> b(root);
+    Kit::Blocker(root);
     root.addComponent<CanvasGroup>();
     b.add<TweenAlpha>("", &MultiGetItem::MultiTweenA).setEnabled(false);
     b.add<TweenScale>("", &MultiGetItem::MultiTweenS).setEnabled(false);

@@ -4,6 +4,7 @@
 #include "engine/UI/WindowBuilder.h"
 #include "ui/Escape/EscapeManager.h"
 #include "ui/Extensions/GUIExtensions.h"
+#include "ui/Kit/Blocker.h"
 #include "ui/Kit/Bound.h"
 
 using namespace Velmo::Engine;
@@ -12,6 +13,7 @@ namespace {
 
 void BuildSingleGetItem(SceneObject& root) {
     WindowBuilder<SingleGetItem> b(root);
+    Kit::Blocker(root);
     root.addComponent<CanvasGroup>();
     b.button("Bg", &SingleGetItem::Click);
     b.object("Panel/ItemBackground", &SingleGetItem::ItemBackground);
