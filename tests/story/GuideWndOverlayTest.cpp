@@ -33,7 +33,7 @@ Engine::Routine Capture(WindowCreators::CreateBattleDataPtr* into, WindowCreator
     co_return;
 }
 
-struct RowSpec {
+struct RowData {
     uint32_t Id;
     uint32_t Group;
     std::string Call = {};
@@ -51,18 +51,18 @@ protected:
         Text(GuideWndOverlay::DrawAlreadyFinishText, "already drawn");
     }
 
-    static const GuideSetting& Row(const RowSpec& spec) {
+    static const GuideSetting& Row(const RowData& data) {
         auto row = std::make_shared<GuideSetting>();
-        row->Id = spec.Id;
-        row->GroupId = spec.Group;
-        row->GuideType = spec.Type;
-        row->CallFunction = spec.Call;
-        row->SltClick = spec.Click ? GameCore::Solution::YES : GameCore::Solution::NO;
+        row->Id = data.Id;
+        row->GroupId = data.Group;
+        row->GuideType = data.Type;
+        row->CallFunction = data.Call;
+        row->SltClick = data.Click ? GameCore::Solution::YES : GameCore::Solution::NO;
         AddRow(GData::Settings().Guide, row);
         return *row;
     }
-    void Rows(std::initializer_list<RowSpec> specs) {
-        for (const RowSpec& spec : specs) Row(spec);
+    void Rows(std::initializer_list<RowData> rows) {
+        for (const RowData& data : rows) Row(data);
         Guide().SetGroup(GData::Settings());
     }
     GuideWndOverlay* Open(uint32_t group) {
