@@ -6,6 +6,7 @@
 #include "engine/Assets/Prefab.h"
 #include "engine/Scene/Scene.h"
 #include "gamecore/GameSettingContext.h"
+#include "story/DialogSceneEffects.h"
 #include "story/DialogScreen.h"
 #include "story/DialogWnd.h"
 #include "ui/Kit/Bound.h"
@@ -50,6 +51,11 @@ Card* Copy(DialogWnd& wnd, const char* part) {
     return &card;
 }
 
+// The row's scene-out cover on the screen; without a screen only the wait is kept.
+void StartSceneOut(DialogWnd& wnd, SceneOut type) {
+    if (DialogScreen* screen = wnd.m_DialogScreen.get()) SceneEffectsOf(*screen).SetSceneOut(type);
+}
+
 void Destroy(Ref<DialogNarratingStory>& page) {
     if (page) destroy(&page->sceneObject());
     page = nullptr;
@@ -91,7 +97,7 @@ Routine DialogRowCards::StartCloseDialogTitle(DialogWnd& wnd, const DialogSettin
     if (wnd.m_DialogScreen && next && next->NameType != NameType::TITLE && next->NameType != NameType::NARRATING_STORY)
         wnd.m_DialogScreen->OpenCloseBtn();
     if (row && row->SceneOut != SceneOut::NONE) {
-        if (StartSceneOut) StartSceneOut(wnd, row->SceneOut);
+        StartSceneOut(wnd, row->SceneOut);
         co_await WaitForSeconds{SceneOutWait(row->SceneOut)};
     }
     wnd.IsTitleAni = false;
@@ -127,7 +133,7 @@ Routine DialogRowCards::StartCloseDialogNarratingStory(DialogWnd& wnd, const Dia
         ShowPortraits(wnd, true);
         if (wnd.m_DialogScreen) wnd.m_DialogScreen->OpenCloseBtn();
         if (row->SceneOut != SceneOut::NONE) {
-            if (StartSceneOut) StartSceneOut(wnd, row->SceneOut);
+            StartSceneOut(wnd, row->SceneOut);
             co_await WaitForSeconds{SceneOutWait(row->SceneOut)};
             if (wnd.IsLiKeDebut) {
                 if (wnd.LiKeDebutArea) wnd.LiKeDebutArea->setActive(false);
