@@ -18,11 +18,6 @@ using GameCore::SceneOut;
 
 namespace {
 
-const DialogSetting* Row(uint32_t id) {
-    const auto& table = GData::Settings().Dialog;
-    return id != 0 && table ? table->Find(id) : nullptr;
-}
-
 // The eight portrait slots live under the window's slot parents.
 void ShowPortraits(DialogWnd& wnd, bool show) {
     for (const auto* part : {&wnd.LeftHeroPart, &wnd.RightHeroPart, &wnd.CenterHeroPart, &wnd.CustomPart})
@@ -93,7 +88,7 @@ Routine DialogRowCards::StartCloseDialogTitle(DialogWnd& wnd, const DialogSettin
     // The card destroys itself once its end action has run.
     m_DialogTitle = nullptr;
     ShowPortraits(wnd, true);
-    const DialogSetting* next = row ? Row(row->NextId) : nullptr;
+    const DialogSetting* next = row ? wnd.FindRow(row->NextId) : nullptr;
     if (wnd.m_DialogScreen && next && next->NameType != NameType::TITLE && next->NameType != NameType::NARRATING_STORY)
         wnd.m_DialogScreen->OpenCloseBtn();
     if (row && row->SceneOut != SceneOut::NONE) {
@@ -125,10 +120,10 @@ void DialogRowCards::OpenNarratingStory(DialogWnd& wnd, const DialogSetting& row
 Routine DialogRowCards::StartCloseDialogNarratingStory(DialogWnd& wnd, const DialogSetting* row) {
     wnd.IsExit = true;
     if (wnd.m_DialogScreen && row) wnd.m_DialogScreen->AddDialog(row);
-    const DialogSetting* next = row ? Row(row->NextId) : nullptr;
+    const DialogSetting* next = row ? wnd.FindRow(row->NextId) : nullptr;
     // At the end of the first chain the row that follows is the second chain's first: a page kept
     // for a row that never comes would make the window refuse to finish every row after it.
-    if (!next && row && wnd.SecondDialog != 0) next = Row(wnd.SecondDialog);
+    if (!next && row && wnd.SecondDialog != 0) next = wnd.FindRow(wnd.SecondDialog);
     if (next && next->NameType != NameType::NARRATING_STORY) {
         ShowPortraits(wnd, true);
         if (wnd.m_DialogScreen) wnd.m_DialogScreen->OpenCloseBtn();
