@@ -38,8 +38,12 @@ Routine Tremble(Ref<TweenPosition> tween, const Vector3* rest) {
 void DialogShake::Set(Component& owner, RoutineHandle& tremble, const Ref<TweenPosition>& tween, const Vector3& rest,
                       HeroShock type) {
     switch (type) {
-    case HeroShock::HERO_PIC_SHAKE_LR_ONCE: owner.startRoutine(Once(tween, {-10.0f, 0.0f, 0.0f}, {10.0f, 0.0f, 0.0f})); break;
-    case HeroShock::HERO_PIC_SHAKE_UD_ONCE: owner.startRoutine(Once(tween, {0.0f, -10.0f, 0.0f}, {0.0f, 10.0f, 0.0f})); break;
+    case HeroShock::HERO_PIC_SHAKE_LR_ONCE:
+        owner.startRoutine(Once(tween, {-10.0f, 0.0f, 0.0f}, {10.0f, 0.0f, 0.0f}));
+        break;
+    case HeroShock::HERO_PIC_SHAKE_UD_ONCE:
+        owner.startRoutine(Once(tween, {0.0f, -10.0f, 0.0f}, {0.0f, 10.0f, 0.0f}));
+        break;
     case HeroShock::HERO_PIC_SHAKE_CONTINUE:
         owner.stopRoutine(tremble);
         tremble = owner.startRoutine(Tremble(tween, &rest));
