@@ -10,6 +10,7 @@
 #include "engine/Scene/Scene.h"
 #include "engine/UI/WindowBuilder.h"
 #include "gamecore/battle/Model/BattleHero.h"
+#include "ui/Guide/GuideWnd.h"
 #include "ui/Kit/Bound.h"
 #include "ui/UIHost.h"
 
@@ -181,6 +182,8 @@ void ChangeHeroWnd::DropHero(ChangeHero& target) {
 
     NowDrageHero = nullptr;
     Droping = false;
+    // A tutorial step may wait for the swap.
+    if (GuideWnd::Instance) GuideWnd::Instance->NextGuide();
 }
 
 void ChangeHeroWnd::MoveToSlot(ChangeHero& hero) {

@@ -413,6 +413,9 @@ void MainWnd::ReloadXml() {
 void MainWnd::SettingLoadEnd() {
     m_Reloading = false;
     GData::Character().SetReloadXML(false);
+    // Both kinds of groups hold ids of the tables just loaded.
+    if (auto* guides = dynamic_cast<IGuideStore*>(GData::Find(StoreSlot::GuideManager)))
+        guides->SetGroup(GData::Settings());
     if (auto* quests = dynamic_cast<QuestManager*>(GData::Find(StoreSlot::QuestManager))) quests->SetGroupDatas();
 }
 

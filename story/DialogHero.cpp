@@ -11,6 +11,7 @@
 #include "gamecore/HeroSystem/HeroBookSetting.h"
 #include "heroes/HeroExtensions.h"
 #include "story/DialogLoadInfo.h"
+#include "story/DialogShake.h"
 #include "story/DialogStageKit.h"
 #include "story/StoryTweens.h"
 
@@ -322,40 +323,7 @@ Routine DialogHero::Exit(HeroExit exit, float alphaTime, float moveTime, std::sh
 void DialogHero::SetHeroShock(HeroShock type) {
     // A slot no row has shown yet runs nothing.
     if (!sceneObject().activeInHierarchy()) return;
-    switch (type) {
-    case HeroShock::HERO_PIC_SHAKE_LR_ONCE: startRoutine(ShockOnce({-10.0f, 0.0f, 0.0f}, {10.0f, 0.0f, 0.0f})); break;
-    case HeroShock::HERO_PIC_SHAKE_UD_ONCE: startRoutine(ShockOnce({0.0f, -10.0f, 0.0f}, {0.0f, 10.0f, 0.0f})); break;
-    case HeroShock::HERO_PIC_SHAKE_CONTINUE:
-        stopRoutine(ShockRoutine);
-        ShockRoutine = startRoutine(ShockContinue());
-        break;
-    case HeroShock::CONTINUE_REVERT:
-        stopRoutine(ShockRoutine);
-        Place(HeroPosition);
-        break;
-    default: break;
-    }
-}
-
-// Swings about the slot's origin and ends there, whatever the rest position.
-Routine DialogHero::ShockOnce(Vector3 first, Vector3 second) {
-    if (!HeroTweenP) co_return;
-    HeroTweenP->style = Velmo::UI::UITweener::Style::Count;
-    StoryTweens::Play(HeroTweenP.get(), Vector3{}, first, 0.0625f);
-    co_await WaitForSeconds{0.0625f};
-    StoryTweens::Play(HeroTweenP.get(), Position(), second, 0.125f);
-    co_await WaitForSeconds{0.125f};
-    StoryTweens::Play(HeroTweenP.get(), Position(), Vector3{}, 0.0625f);
-}
-
-Routine DialogHero::ShockContinue() {
-    for (;;) {
-        const float moveX = Probability::GetRandomFloat(-10.0f, 10.0f);
-        const float moveY = Probability::GetRandomFloat(-7.0f, 7.0f);
-        StoryTweens::Play(HeroTweenP.get(), Position(), Vector3{HeroPosition.x + moveX, HeroPosition.y + moveY, 0.0f},
-                          0.02f);
-        co_await WaitForSeconds{0.02f};
-    }
+    DialogShake::Set(*this, ShockRoutine, HeroTweenP, HeroPosition, type);
 }
 
 void DialogHero::SetFace(FacialType faceType, FacialPos facialPos, float posX, float posY, Solution facialSoundClose) {

@@ -105,8 +105,6 @@ private:
                                  GameCore::Solution facialSoundClose);
     Velmo::Engine::Routine Exit(GameCore::HeroExit exit, float alphaTime, float moveTime,
                                 std::shared_ptr<Velmo::Engine::AudioClip> exitClip);
-    Velmo::Engine::Routine ShockOnce(Velmo::Engine::Vector3 first, Velmo::Engine::Vector3 second);
-    Velmo::Engine::Routine ShockContinue();
     Velmo::Engine::Routine Face(GameCore::FacialType faceType, GameCore::FacialPos facialPos, float posX, float posY,
                                 GameCore::Solution facialSoundClose);
     Velmo::Engine::Routine Tremble();

@@ -2,14 +2,13 @@
 
 #include <algorithm>
 
-#include "core/Utilities/Probability.h"
 #include "engine/UI/WindowBuilder.h"
+#include "story/DialogShake.h"
 #include "story/DialogStageKit.h"
 #include "story/StoryTweens.h"
 
 using namespace Velmo::Engine;
 using namespace GameCore;
-using Velmo::Utilities::Probability;
 
 namespace {
 constexpr float kOff = 1500.0f;
@@ -208,42 +207,7 @@ Routine DialogItem::Exit(HeroExit exit, float alphaTime, float moveTime, std::sh
     m_IsDebuting = false;
 }
 
-void DialogItem::SetItemShock(HeroShock type) {
-    switch (type) {
-    case HeroShock::HERO_PIC_SHAKE_LR_ONCE: startRoutine(ShockOnce({-10.0f, 0.0f, 0.0f}, {10.0f, 0.0f, 0.0f})); break;
-    case HeroShock::HERO_PIC_SHAKE_UD_ONCE: startRoutine(ShockOnce({0.0f, -10.0f, 0.0f}, {0.0f, 10.0f, 0.0f})); break;
-    case HeroShock::HERO_PIC_SHAKE_CONTINUE:
-        stopRoutine(ShockRoutine);
-        ShockRoutine = startRoutine(ShockContinue());
-        break;
-    case HeroShock::CONTINUE_REVERT:
-        stopRoutine(ShockRoutine);
-        Place(ItemPosition);
-        break;
-    default: break;
-    }
-}
-
-// Swings about the origin, not the rest position.
-Routine DialogItem::ShockOnce(Vector3 first, Vector3 second) {
-    if (!ItemTweenP) co_return;
-    ItemTweenP->style = Velmo::UI::UITweener::Style::Count;
-    StoryTweens::Play(ItemTweenP.get(), Vector3{}, first, 0.0625f);
-    co_await WaitForSeconds{0.0625f};
-    StoryTweens::Play(ItemTweenP.get(), Position(), second, 0.125f);
-    co_await WaitForSeconds{0.125f};
-    StoryTweens::Play(ItemTweenP.get(), Position(), Vector3{}, 0.0625f);
-}
-
-Routine DialogItem::ShockContinue() {
-    for (;;) {
-        const float moveX = Probability::GetRandomFloat(-10.0f, 10.0f);
-        const float moveY = Probability::GetRandomFloat(-7.0f, 7.0f);
-        StoryTweens::Play(ItemTweenP.get(), Position(), Vector3{ItemPosition.x + moveX, ItemPosition.y + moveY, 0.0f},
-                          0.02f);
-        co_await WaitForSeconds{0.02f};
-    }
-}
+void DialogItem::SetItemShock(HeroShock type) { DialogShake::Set(*this, ShockRoutine, ItemTweenP, ItemPosition, type); }
 
 void BuildDialogItem(SceneObject& root) {
     WindowBuilder<DialogItem> b(root);

@@ -55,8 +55,6 @@ private:
                                  std::shared_ptr<Velmo::Engine::AudioClip> debutClip);
     Velmo::Engine::Routine Exit(GameCore::HeroExit exit, float alphaTime, float moveTime,
                                 std::shared_ptr<Velmo::Engine::AudioClip> exitClip);
-    Velmo::Engine::Routine ShockOnce(Velmo::Engine::Vector3 first, Velmo::Engine::Vector3 second);
-    Velmo::Engine::Routine ShockContinue();
 };
 
 // The prop template: the alpha group, both tweens and the picture on one object "Item".

@@ -6,6 +6,7 @@
 #include "engine/Assets/Prefab.h"
 #include "engine/Scene/Scene.h"
 #include "gamecore/GameSettingContext.h"
+#include "story/DialogSceneEffects.h"
 #include "story/DialogScreen.h"
 #include "story/DialogWnd.h"
 #include "ui/Kit/Bound.h"
@@ -16,11 +17,6 @@ using GameCore::NameType;
 using GameCore::SceneOut;
 
 namespace {
-
-const DialogSetting* Row(uint32_t id) {
-    const auto& table = GData::Settings().Dialog;
-    return id != 0 && table ? table->Find(id) : nullptr;
-}
 
 // The eight portrait slots live under the window's slot parents.
 void ShowPortraits(DialogWnd& wnd, bool show) {
@@ -48,6 +44,11 @@ Card* Copy(DialogWnd& wnd, const char* part) {
     Card& card = wnd.sceneObject().scene()->instantiate(*source, &Part(wnd, part));
     card.sceneObject().setActive(true);
     return &card;
+}
+
+// The row's scene-out cover on the screen; without a screen only the wait is kept.
+void StartSceneOut(DialogWnd& wnd, SceneOut type) {
+    if (DialogScreen* screen = wnd.m_DialogScreen.get()) SceneEffectsOf(*screen).SetSceneOut(type);
 }
 
 void Destroy(Ref<DialogNarratingStory>& page) {
@@ -87,11 +88,11 @@ Routine DialogRowCards::StartCloseDialogTitle(DialogWnd& wnd, const DialogSettin
     // The card destroys itself once its end action has run.
     m_DialogTitle = nullptr;
     ShowPortraits(wnd, true);
-    const DialogSetting* next = row ? Row(row->NextId) : nullptr;
+    const DialogSetting* next = row ? wnd.FindRow(row->NextId) : nullptr;
     if (wnd.m_DialogScreen && next && next->NameType != NameType::TITLE && next->NameType != NameType::NARRATING_STORY)
         wnd.m_DialogScreen->OpenCloseBtn();
     if (row && row->SceneOut != SceneOut::NONE) {
-        if (StartSceneOut) StartSceneOut(wnd, row->SceneOut);
+        StartSceneOut(wnd, row->SceneOut);
         co_await WaitForSeconds{SceneOutWait(row->SceneOut)};
     }
     wnd.IsTitleAni = false;
@@ -119,15 +120,15 @@ void DialogRowCards::OpenNarratingStory(DialogWnd& wnd, const DialogSetting& row
 Routine DialogRowCards::StartCloseDialogNarratingStory(DialogWnd& wnd, const DialogSetting* row) {
     wnd.IsExit = true;
     if (wnd.m_DialogScreen && row) wnd.m_DialogScreen->AddDialog(row);
-    const DialogSetting* next = row ? Row(row->NextId) : nullptr;
+    const DialogSetting* next = row ? wnd.FindRow(row->NextId) : nullptr;
     // At the end of the first chain the row that follows is the second chain's first: a page kept
     // for a row that never comes would make the window refuse to finish every row after it.
-    if (!next && row && wnd.SecondDialog != 0) next = Row(wnd.SecondDialog);
+    if (!next && row && wnd.SecondDialog != 0) next = wnd.FindRow(wnd.SecondDialog);
     if (next && next->NameType != NameType::NARRATING_STORY) {
         ShowPortraits(wnd, true);
         if (wnd.m_DialogScreen) wnd.m_DialogScreen->OpenCloseBtn();
         if (row->SceneOut != SceneOut::NONE) {
-            if (StartSceneOut) StartSceneOut(wnd, row->SceneOut);
+            StartSceneOut(wnd, row->SceneOut);
             co_await WaitForSeconds{SceneOutWait(row->SceneOut)};
             if (wnd.IsLiKeDebut) {
                 if (wnd.LiKeDebutArea) wnd.LiKeDebutArea->setActive(false);

@@ -4,8 +4,6 @@
 // phase). One narration page serves a run of narration rows.
 #pragma once
 
-#include <functional>
-
 #include "engine/Routines/Routine.h"
 #include "engine/Scene/Object.h"
 #include "gamecore/DialogSetting.h"
@@ -15,8 +13,6 @@
 
 class DialogRowCards : public DialogCards {
 public:
-    // The screen's scene-out cover for a row's SceneOut; none installed: the wait only.
-    static inline std::function<void(DialogWnd&, GameCore::SceneOut)> StartSceneOut;
     // How long a card's close waits for its scene-out cover.
     static float SceneOutWait(GameCore::SceneOut type);
 

@@ -41,11 +41,10 @@ float DialogSceneEffects::GlintAlpha() {
     return g ? g->alpha() : 0.0f;
 }
 
+// A colour is set opaque: the screen starts the picture transparent, and a cover in a colour
+// must show in it.
 void DialogSceneEffects::SetOverlayColor(std::string_view hex) {
-    if (!SceneBackground) return;
-    const float own = SceneBackground->color.a;
-    GUIExtensions::SetHexColor(*SceneBackground, hex);
-    SceneBackground->color.a = own;
+    if (SceneBackground) GUIExtensions::SetHexColor(*SceneBackground, hex);
 }
 
 void DialogSceneEffects::SetSceneAlpha(float alpha) {
@@ -284,7 +283,6 @@ Routine DialogSceneEffects::StartDialogEffect(const DialogSetting* aDialog) {
 
 Routine DialogSceneEffects::Overlay(std::string_view hex) {
     SetOverlayColor(hex);
-    if (SceneBackground) SceneBackground->color.a = 1.0f;
     FadeScene(1.0f, 0.0f, 0.25f);
     co_await WaitForSeconds{0.25f};
 }
@@ -424,4 +422,9 @@ DialogSceneEffects& AttachDialogSceneEffects(DialogScreen& screen) {
     }
     BuildTemplates(b, "SceneTemplates/");
     return fx;
+}
+
+DialogSceneEffects& SceneEffectsOf(DialogScreen& screen) {
+    if (auto* fx = screen.getComponent<DialogSceneEffects>()) return *fx;
+    return AttachDialogSceneEffects(screen);
 }

@@ -85,3 +85,5 @@ void BuildDialogSceneEffects(Velmo::Engine::SceneObject& root);
 // Puts the component on a story screen over the screen's own layers, with the wipe and dream
 // templates it lacks.
 DialogSceneEffects& AttachDialogSceneEffects(DialogScreen& screen);
+// The story screen's scene layers, put on the screen the first time a step needs them.
+DialogSceneEffects& SceneEffectsOf(DialogScreen& screen);

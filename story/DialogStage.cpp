@@ -96,12 +96,9 @@ void DialogStage::PlayOnce(const std::string& sound) {
 
 DialogScreen* DialogStage::Screen() const { return Wnd ? Wnd->m_DialogScreen.get() : nullptr; }
 
-// The screen's scene layers, put on the screen the first time a step needs them.
 DialogSceneEffects* DialogStage::Effects() const {
     DialogScreen* screen = Screen();
-    if (!screen) return nullptr;
-    if (auto* fx = screen->getComponent<DialogSceneEffects>()) return fx;
-    return &AttachDialogSceneEffects(*screen);
+    return screen ? &SceneEffectsOf(*screen) : nullptr;
 }
 
 void DialogStage::FrameAlpha(bool isOut, float seconds) {

@@ -70,8 +70,7 @@ namespace {
 
 // The screen's buttons come back for a next row of the text box.
 void ShowButtonsBefore(DialogWnd& wnd, const DialogSetting& row) {
-    const auto& table = GData::Settings().Dialog;
-    const DialogSetting* next = table && row.NextId != 0 ? table->Find(row.NextId) : nullptr;
+    const DialogSetting* next = wnd.FindRow(row.NextId);
     if (wnd.m_DialogScreen && next && next->NameType != NameType::TITLE && next->NameType != NameType::NARRATING_STORY)
         wnd.m_DialogScreen->OpenCloseBtn();
 }

@@ -36,11 +36,6 @@ namespace {
 
 constexpr int AwakeSleepSecs = 60;
 
-const DialogSetting* Row(uint32_t id) {
-    const auto& table = GData::Settings().Dialog;
-    return id != 0 && table ? table->Find(id) : nullptr;
-}
-
 void SetSleepTimeout(int seconds) {
     if (const auto& device = PlatformServices::Current().Device) device->SetSleepTimeout(seconds);
 }
@@ -106,7 +101,8 @@ void DialogWnd::Initialize(DialogWndCreateArgs args) {
     if (SoundManager* sound = GData::Sound.get()) OriginBgm = sound->GetBgmClip();
     if (m_DialogWndCreateArgs.NoBg && BackgroundCanvasGroup) BackgroundCanvasGroup->setAlpha(0.0f);
     if (BlackBg) BlackBg->setActive(m_DialogWndCreateArgs.NoBg);
-    if (!Row(m_DialogWndCreateArgs.DialogId)) {
+    KeepRows();
+    if (!FindRow(m_DialogWndCreateArgs.DialogId)) {
         CloseWnd();
         return;
     }
@@ -135,6 +131,32 @@ void DialogWnd::Initialize(DialogWndCreateArgs args) {
     StartPreLoad();
 }
 
+// A chain that leads back to a row already walked ends there.
+void DialogWnd::KeepRows() {
+    const auto& table = GData::Settings().Dialog;
+    if (!table) return;
+    std::set<const DialogSetting*> walked;
+    for (uint32_t first : {m_DialogWndCreateArgs.DialogId, SecondDialog}) {
+        std::set<uint32_t> ids;
+        for (const DialogSetting* row = first != 0 ? table->Find(first) : nullptr; row && ids.insert(row->Id).second;
+             row = row->NextId != 0 ? table->Find(row->NextId) : nullptr)
+            walked.insert(row);
+    }
+    for (const auto& row : *table)
+        if (walked.contains(row.get())) m_Rows.emplace(row->Id, row);
+}
+
+const DialogSetting* DialogWnd::FindRow(uint32_t id) {
+    if (id == 0) return nullptr;
+    if (auto it = m_Rows.find(id); it != m_Rows.end()) return it->second.get();
+    const auto& table = GData::Settings().Dialog;
+    const DialogSetting* row = table ? table->Find(id) : nullptr;
+    if (!row) return nullptr;
+    for (const auto& held : *table)
+        if (held.get() == row) m_Rows.emplace(id, held);
+    return row;
+}
+
 // --- preload ------------------------------------------------------------------------------------
 
 void DialogWnd::StartPreLoad() {
@@ -147,7 +169,7 @@ void DialogWnd::StartPreLoad() {
     // A chain that leads back to a row already walked ends there.
     for (uint32_t first : {NextDialogId, SecondDialog}) {
         std::set<uint32_t> walked;
-        for (const DialogSetting* row = Row(first); row && walked.insert(row->Id).second; row = Row(row->NextId)) {
+        for (const DialogSetting* row = FindRow(first); row && walked.insert(row->Id).second; row = FindRow(row->NextId)) {
             ++TotalSentences;
             DialogLoadInfo->AddDialog(*row);
         }
@@ -169,7 +191,7 @@ std::string DialogWnd::ProgressText(float value) { return Velmo::Text::Format("(
 void DialogWnd::LoadEnd() {
     if (m_Closed) return;
     DialogLoadInfo->ResourceLink();
-    const DialogSetting* first = Row(NextDialogId);
+    const DialogSetting* first = FindRow(NextDialogId);
     if (first && m_DialogScreen && first->NameType != NameType::TITLE && first->NameType != NameType::NARRATING_STORY)
         m_DialogScreen->OpenCloseBtn();
     NextTalk();
@@ -195,7 +217,7 @@ void DialogWnd::NextTalk() {
         return;
     }
     if (NowDialog) ClearParticles(*NowDialog);
-    const DialogSetting* next = Row(NextDialogId);
+    const DialogSetting* next = FindRow(NextDialogId);
     if (!next) {
         CloseWnd();
         return;
@@ -299,7 +321,7 @@ void DialogWnd::CheckNext() {
     if (m_Closed) return;
     IsCheckNext = true;
     NextDialogId = NowDialog ? NowDialog->NextId : 0;
-    if (NextDialogId != 0 && Row(NextDialogId)) {
+    if (NextDialogId != 0 && FindRow(NextDialogId)) {
         NextTalk();
         return;
     }

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -128,6 +129,9 @@ public:
     Velmo::Engine::Routine PlaceBackground(Velmo::Engine::Image& layer, const GameCore::DialogSetting& row);
     // The window is closed (or closing); nothing of it runs any more.
     bool Closed() const { return m_Closed; }
+    // A row of the story table, as it stood when the window opened for the rows of its chains
+    // (these are held from the start); a row found later is held from then on. None for 0.
+    const GameCore::DialogSetting* FindRow(uint32_t id);
 
     void visitRefs(Velmo::Engine::RefVisitor& v) override;
 
@@ -143,8 +147,13 @@ private:
     Velmo::Engine::Routine ClickDelay();
     void ClearParticles(const GameCore::DialogSetting& ending);
 
+    void KeepRows();
+
     EscapeLock m_EscapeLock;
     bool m_Closed = false;
+    // The rows the window has met, held: a game-data reload empties the table while the window, its
+    // screen, cards and their routines still point at them.
+    std::map<uint32_t, std::shared_ptr<const GameCore::DialogSetting>> m_Rows;
 };
 
 // Builds the window's asset on `root` (registered under DialogWnd::Path).

@@ -22,14 +22,16 @@ void GuideManager::LoadGuideData(std::shared_ptr<GameCore::GuideSystem::GuideBas
 void GuideManager::SetGroup(const GameCore::GameSettingContext& settings) {
     MainGuideGroups.clear();
     DispersionGroups.clear();
-    if (!settings.Guide) return;
-    for (const auto& row : *settings.Guide) {
-        if (!row) continue;
-        if (row->GuideType == GuideType::Dispersion)
-            DispersionGroups[row->GroupId].push_back(row->Id);
-        else if (row->GuideType == GuideType::Main)
-            MainGuideGroups[row->GroupId].push_back(row->Id);
+    if (settings.Guide) {
+        for (const auto& row : *settings.Guide) {
+            if (!row) continue;
+            if (row->GuideType == GuideType::Dispersion)
+                DispersionGroups[row->GroupId].push_back(row->Id);
+            else if (row->GuideType == GuideType::Main)
+                MainGuideGroups[row->GroupId].push_back(row->Id);
+        }
     }
+    GroupsRebuilt.Raise();
 }
 
 uint32_t GuideManager::FinalMainGroupId() const {

@@ -13,6 +13,7 @@
 #include "app/Stores/IGuideStore.h"
 #include "gamecore/GuideSystem/GuideBase/CharacterGuideManagerBase.h"
 #include "gamecore/GuideSystem/GuideEnumerations.h"
+#include "platform/EventSource.h"
 #include "ui/Kit/Request.h"
 
 namespace GameCore {
@@ -35,8 +36,11 @@ public:
 
     // The base load, then IsLoad.
     void LoadGuideData(std::shared_ptr<GameCore::GuideSystem::GuideBase::GuideRecord> guideData) override;
-    // Rebuilds both group maps from the guide table (an absent table gives empty maps).
-    void SetGroup(const GameCore::GameSettingContext& settings);
+    // Rebuilds both group maps from the guide table (an absent table gives empty maps), then tells
+    // GroupsRebuilt.
+    void SetGroup(const GameCore::GameSettingContext& settings) override;
+    // The groups were rebuilt: the tutorial overlay reads its step from the table anew.
+    static inline Velmo::Platform::EventSource<> GroupsRebuilt;
 
     // The largest main group id, 0 without one.
     uint32_t FinalMainGroupId() const;

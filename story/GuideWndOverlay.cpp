@@ -32,6 +32,16 @@ namespace {
 
 GuideManager* Manager() { return dynamic_cast<GuideManager*>(GData::Find(StoreSlot::GuideManager)); }
 
+// The step's row of the guide table as now loaded, held by the table's own pointer; none without it.
+std::shared_ptr<const GuideSetting> StepRow(uint32_t guideId) {
+    const auto& table = GData::Settings().Guide;
+    const GuideSetting* row = table ? table->Find(guideId) : nullptr;
+    if (!row) return nullptr;
+    for (const auto& held : *table)
+        if (held.get() == row) return held;
+    return nullptr;
+}
+
 }  // namespace
 
 Routine GuideWndOverlay::Create(uint32_t group) {
@@ -59,6 +69,7 @@ void GuideWndOverlay::start() {
     m_Events.Listen(GuideProtocolHandle::GuidDrawCardAction, *this, &GuideWndOverlay::GuidDrawCardCallBack);
     m_Events.Listen(GuideProtocolHandle::SetMainGuideAction, *this, &GuideWndOverlay::SetMainGuideCallBack);
     m_Events.Listen(GuideProtocolHandle::SetDispersionGuideAction, *this, &GuideWndOverlay::DestroyWnd);
+    m_Events.Listen(GuideManager::GroupsRebuilt, *this, &GuideWndOverlay::ReadStepAgain);
     // A refused draw reply has shown its text: the step may be tried again.
     m_Events.Listen(Replies<M2C_GuideDrawCard>::Refused, [this] {
         Lock = false;
@@ -93,8 +104,7 @@ void GuideWndOverlay::SetGuideMask(bool isOpen) {
 void GuideWndOverlay::SetData(uint32_t guideId) {
     SetEvent = false;
     SetGuideMask(true);
-    const auto& table = GData::Settings().Guide;
-    const GuideSetting* row = table ? table->Find(guideId) : nullptr;
+    std::shared_ptr<const GuideSetting> row = StepRow(guideId);
     if (!row) {
         Logger::Instance().Warning("Guide Setting is null. Guide Id = {0}", guideId);
         return;
@@ -281,6 +291,17 @@ void GuideWndOverlay::RetryStep() {
     // The request's mask is gone with its end; the step stays for the next touch.
     SetEvent = false;
     SetGuideMask(true);
+}
+
+void GuideWndOverlay::ReadStepAgain() {
+    if (!GuideXml) return;
+    const uint32_t id = GuideXml->Id;
+    if (std::shared_ptr<const GuideSetting> row = StepRow(id)) {
+        GuideXml = std::move(row);
+        return;
+    }
+    Logger::Instance().Warning("Guide step {0} is not in the reloaded game data; the tutorial closes.", id);
+    DestroyWnd();
 }
 
 void GuideWndOverlay::SetMainGuideCallBack(M2C_SetMainGuide::ResultType result) {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -50,8 +51,9 @@ public:
         HeroInfoGuide, HeroStyleGuide, HeroAddExpGuide, HeroAddExpFrame, HeroRankUpGuide, SkillLevelUpGuide, ShopGuide,
         QuestGuide, BadgeStrengthenGuide;
 
-    // The current step row; none before the first step.
-    const GameCore::GuideSystem::GuideSetting* GuideXml = nullptr;
+    // The current step row, none before the first step; held, as a game-data reload empties the
+    // table the row came from (once the groups are rebuilt the step reads the new table's row).
+    std::shared_ptr<const GameCore::GuideSystem::GuideSetting> GuideXml;
     // The current step's action has started.
     bool SetEvent = false;
     // A request of the overlay is in flight.
@@ -182,6 +184,9 @@ private:
     void OpenHeroWndAt(int32_t tab);
     // A failed road of a request: the step stays and the next touch tries it again.
     void RetryStep();
+    // The groups were rebuilt from reloaded game data: the step's row of the new table, or the
+    // overlay ends when the new table lacks the step.
+    void ReadStepAgain();
     void SendMainSave(bool second);
     void SendDispersionSave(uint32_t group);
 

@@ -42,6 +42,7 @@ struct FakeGuideStore final : FakeOf<IGuideStore> {
     bool NeedGuide() const override { return false; }
     uint32_t MainGuideStep() const override { return 0; }
     uint32_t NeedDispersionGuideGroupId() const override { return 0; }
+    void SetGroup(const GameCore::GameSettingContext&) override {}
 };
 struct FakeStageStore final : FakeOf<IStageStore> {
     std::string GetMainWndBackground() const override { return {}; }

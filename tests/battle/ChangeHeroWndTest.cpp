@@ -1,5 +1,5 @@
 // The change-hero window and its HUD button: who is offered, the fades, dragging, swaps with the
-// travelling figure, what OK and cancel report, and the button's cooldown.
+// travelling figure and the tutorial step it advances, what OK and cancel report, and the button's cooldown.
 #include "battle/ChangeHeroWnd.h"
 
 #include <gtest/gtest.h>
@@ -23,6 +23,7 @@
 #include "tests/gamecore/battle/BattleTestData.h"
 #include "tests/support/BattleCorpus.h"
 #include "tests/ui/TestUIHost.h"
+#include "ui/Guide/GuideWnd.h"
 
 namespace {
 
@@ -260,6 +261,26 @@ TEST_F(ChangeHeroWndTest, ReservesSwapWithEachOtherAlongAnArc) {
     ASSERT_EQ(m_Activity.size(), 1u);
     EXPECT_EQ(m_Activity[0], Ids({1, 2, 3})) << "the field line-up is unchanged";
     EXPECT_EQ(m_All[0], Ids({1, 2, 3, 5, 4}));
+}
+
+TEST_F(ChangeHeroWndTest, ASwapAdvancesARunningTutorialOnceAndADropOnNothingDoesNot) {
+    struct CountingGuide final : GuideWnd {
+        int Steps = 0;
+        void NextGuide() override { ++Steps; }
+    };
+    auto& guide = m_Scene.createObject("Guide").addComponent<CountingGuide>();
+    GuideWnd::Instance = &guide;
+    Open(0);
+    Drag(Figure(3), nullptr);
+    EXPECT_EQ(guide.Steps, 0);
+    Drag(Figure(0), &Figure(3));
+    EXPECT_EQ(guide.Steps, 1);
+    WaitTravel();
+    GuideWnd::Instance = nullptr;
+    // Without a tutorial a swap goes on as before.
+    Drag(Figure(4), &Figure(3));
+    EXPECT_TRUE(wnd->Running);
+    EXPECT_EQ(guide.Steps, 1);
 }
 
 TEST_F(ChangeHeroWndTest, AFigureDroppedOnNothingGoesBackAndNothingIsSwapped) {

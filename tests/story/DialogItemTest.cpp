@@ -1,7 +1,9 @@
-// The prop: where each entrance starts, waiting for its picture, and how each leaving ends.
+// The prop: where each entrance starts, waiting for its picture, how each leaving ends, and its shakes.
 #include "story/DialogItem.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 #include "tests/story/StageFixture.h"
 
@@ -97,6 +99,30 @@ TEST_F(DialogItemTest, LeavingNoneHidesAtOnceAndMoveOutHidesOnlyOnArrival) {
     EXPECT_FLOAT_EQ(m_Item->Alpha(), 0.0f);
     EXPECT_EQ(m_Item->Position(), Rest);
     EXPECT_FALSE(m_Item->IsDebut());
+}
+
+TEST_F(DialogItemTest, TheShakesSwingAboutTheOriginTrembleAboutRestAndRevertToRest) {
+    Enter(HeroDebut::INSTANT_SHOW);
+    m_Clock.advance(0.05f);
+    m_Item->SetItemShock(GameCore::HeroShock::HERO_PIC_SHAKE_UD_ONCE);
+    EXPECT_EQ(m_Item->Position(), Vector3::zero());
+    m_Clock.advance(0.06f);
+    EXPECT_NEAR(m_Item->Position().y, -10.0f, 0.5f);
+    m_Clock.advance(0.3f);
+    EXPECT_EQ(m_Item->Position(), Vector3::zero());
+
+    m_Item->SetItemShock(GameCore::HeroShock::HERO_PIC_SHAKE_CONTINUE);
+    for (int i = 0; i < 20; ++i) {
+        m_Clock.advance(0.02f);
+        const Vector3 target = m_Item->ItemTweenP->to;
+        EXPECT_LE(std::abs(target.x - Rest.x), 10.0f);
+        EXPECT_LE(std::abs(target.y - Rest.y), 7.0f);
+    }
+    EXPECT_TRUE(m_Item->ShockRoutine);
+    m_Item->SetItemShock(GameCore::HeroShock::CONTINUE_REVERT);
+    EXPECT_FALSE(m_Item->ShockRoutine);
+    m_Clock.advance(0.1f);
+    EXPECT_EQ(m_Item->Position(), Rest);
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // The story window around title and narration rows: the card or page takes the text box's place
 // with the portraits and buttons gone, a run of narration rows shares one page, and a row's end
-// goes through its scene-out wait straight to the next row. A first chain that ends on narration
+// goes through its scene-out cover and wait straight to the next row. A first chain that ends on narration
 // removes the page when the second chain starts, so the second chain's rows still end.
 #include "story/DialogRowCards.h"
 
@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/UI/Pointer.h"
+#include "story/DialogSceneEffects.h"
 #include "story/DialogScreen.h"
 #include "story/DialogWnd.h"
 #include "story/TalkLogWnd.h"
@@ -120,6 +121,45 @@ TEST_F(DialogRowCardsTest, AFirstChainEndingOnNarrationLetsTheSecondChainEnd) {
     Window()->ClickNext();
     RunUntil([] { return Window() == nullptr; });
     EXPECT_EQ(Completions(), (std::vector<std::vector<uint32_t>>{{31, 41}}));
+}
+
+TEST_F(DialogRowCardsTest, TheTitleAndNarrationRowsCoverTheSceneInTheirSceneOutColour) {
+    struct Case {
+        NameType type;
+        SceneOut out;
+        float wait;
+        Engine::Color colour;
+    };
+    const Case cases[] = {
+        {NameType::TITLE, SceneOut::BLACK_ALPHA_IN_SLOW, 1.3f, Engine::Color::black()},
+        {NameType::NARRATING_STORY, SceneOut::WHITE_ALPHA_IN, 0.3f, Engine::Color::white()},
+    };
+    uint32_t id = 50;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.type));
+        const uint32_t next = id + 2;
+        auto card = Card(id + 1, next, c.type);
+        card->SceneOut = c.out;
+        id = next;
+        AddRows({card, StoryRow(next, 0)});
+        Open({.DialogId = card->Id, .CanSkip = true});
+        if (c.type == NameType::TITLE)
+            TapTitle();
+        else
+            EndLine();
+        // The screen's scene layers come with the first cover.
+        const float closed = RunUntil([] { return Screen() && Screen()->getComponent<DialogSceneEffects>(); });
+        ASSERT_TRUE(Screen() && Screen()->getComponent<DialogSceneEffects>());
+        DialogSceneEffects& fx = *Screen()->getComponent<DialogSceneEffects>();
+        const float chosen = RunUntil([] { return !Window()->IsTitleAni && !Window()->IsNarratingStory; });
+        EXPECT_NEAR(chosen - closed, c.wait, 0.06f);
+        RunUntil([next] { return NowId() == next; });
+        // The screen starts the picture transparent: the cover shows only once its colour is set opaque.
+        EXPECT_EQ(fx.SceneBackground->color, c.colour);
+        EXPECT_FLOAT_EQ(fx.SceneAlpha(), 1.0f);
+        Window()->ClickSkip();
+        RunUntil([] { return Window() == nullptr; });
+    }
 }
 
 }  // namespace

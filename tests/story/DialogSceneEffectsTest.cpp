@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "tests/story/StageFixture.h"
 
 namespace Velmo::Testing {
@@ -127,6 +129,38 @@ TEST_F(DialogSceneEffectsTest, AlphaOutScenesInHoldAsLongAsTheirKindSays) {
     m_Clock.advance(0.06f);
     EXPECT_FALSE(m_Fx->IsSceneIn);
     EXPECT_EQ(Overlay().r, 1.0f);
+}
+
+TEST_F(DialogSceneEffectsTest, EveryCoverInAColourMakesATransparentPictureOpaque) {
+    const Color green{0x45 / 255.0f, 0xCC / 255.0f, 0x62 / 255.0f, 1.0f};
+    struct Case {
+        const char* name;
+        std::function<Engine::RoutineHandle(DialogSceneEffects&, GameCore::DialogSetting&)> start;
+        Color colour;
+        float layerAlpha;
+    };
+    const Case cases[] = {
+        {"scene-out", [](auto& fx, auto&) { return fx.SetSceneOut(GameCore::SceneOut::WHITE_ALPHA_IN_SLOW); },
+         Color::white(), 1.0f},
+        {"scene-in",
+         [](auto& fx, auto& row) {
+             row.SceneIn = SceneIn::BLACK_ALPHA_OUT;
+             return fx.SetSceneIn(&row);
+         },
+         Color::black(), 0.0f},
+        {"colour fade",
+         [](auto& fx, auto&) { return fx.SetColorAlphaInAndOut(Transitions::FULL_GREEN_ALPHA_IN_AND_OUT, true); },
+         green, 1.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_Fx->SceneBackground->color = Color::clear();
+        m_Fx->SceneTweenA->getComponent<Engine::CanvasGroup>()->setAlpha(0.0f);
+        c.start(*m_Fx, *m_Row);
+        m_Clock.advance(1.5f);
+        EXPECT_EQ(Overlay(), c.colour);
+        EXPECT_FLOAT_EQ(m_Fx->SceneAlpha(), c.layerAlpha);
+    }
 }
 
 TEST_F(DialogSceneEffectsTest, ABrushSceneInEndsWhenItsWipeHasRemovedItself) {

@@ -1,6 +1,7 @@
 // The story window's row loop: a scenario plays from its first row to its end (then its second
 // chain) and reports the completion; the pause before a row; taps the window takes and those it
-// ignores; skip; a missing first row or window asset; a chain that leads back to itself.
+// ignores; skip; a missing first row or window asset; a chain that leads back to itself; a
+// game-data reload while it plays.
 #include "story/DialogWnd.h"
 
 #include <gtest/gtest.h>
@@ -165,6 +166,29 @@ TEST_F(DialogWndTest, AChainLeadingBackToItselfIsCountedOnce) {
     ASSERT_NE(wnd, nullptr);
     EXPECT_EQ(wnd->TotalSentences, 4);
     RunToLine(71);
+}
+
+TEST_F(DialogWndTest, AGameDataReloadMidStoryLeavesTheStoryPlayingTheRowsItOpenedWith) {
+    AddRows({StoryRow(31, 32, "Before."), StoryRow(32, 33, "During."), StoryRow(33, 0, "After.")});
+    ASSERT_NE(Open(Args(31)), nullptr);
+    RunToLine(31);
+    // The reload empties the tables in place while the story is on screen, ...
+    GData::Settings().Clear();
+    m_Clock.advance(0.3f);
+    Tap();
+    RunToLine(32);
+    EXPECT_EQ(LabelAt(*Screen(), "Frame/DialogTalk"), "During.");
+    // ... then fills them with rows of their own.
+    AddRows({StoryRow(31, 32, "New."), StoryRow(32, 0, "New end.")});
+    m_Clock.advance(0.3f);
+    Tap();
+    RunToLine(33);
+    EXPECT_EQ(LabelAt(*Screen(), "Frame/DialogTalk"), "After.");
+    m_Clock.advance(0.3f);
+    Tap();
+    m_Clock.frames(3);
+    EXPECT_EQ(Window(), nullptr);
+    EXPECT_EQ(Completions(), (std::vector<std::vector<uint32_t>>{{31, 0}}));
 }
 
 }  // namespace

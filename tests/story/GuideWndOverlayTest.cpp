@@ -1,10 +1,12 @@
 // The tutorial overlay over a small guide table: opening, showing a step (message, highlight,
 // arrow), starting a step's action once and only by a name the tutorial knows, walking steps and
 // groups, the main and feature saves with their time-outs, and the tutorial draw's request; the
-// failed roads leave the step for the player's next touch.
+// failed roads leave the step for the player's next touch; a game-data reload moves the step to the new table.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "app/Screens/WindowCreators.h"
 #include "battle/BattleWnd.h"
@@ -16,6 +18,8 @@
 #include "gamecore/StageSystem/StageSetting.h"
 #include "heroes/HeroManager.h"
 #include "heroes/HeroWnd.h"
+#include "home/MainWnd.h"
+#include "home/QuestManager.h"
 #include "story/GuideWndOverlay.h"
 #include "team/EditTeamManager.h"
 #include "team/SallyWnd.h"
@@ -33,7 +37,7 @@ Engine::Routine Capture(WindowCreators::CreateBattleDataPtr* into, WindowCreator
     co_return;
 }
 
-struct RowSpec {
+struct RowData {
     uint32_t Id;
     uint32_t Group;
     std::string Call = {};
@@ -51,18 +55,18 @@ protected:
         Text(GuideWndOverlay::DrawAlreadyFinishText, "already drawn");
     }
 
-    static const GuideSetting& Row(const RowSpec& spec) {
+    static const GuideSetting& Row(const RowData& data) {
         auto row = std::make_shared<GuideSetting>();
-        row->Id = spec.Id;
-        row->GroupId = spec.Group;
-        row->GuideType = spec.Type;
-        row->CallFunction = spec.Call;
-        row->SltClick = spec.Click ? GameCore::Solution::YES : GameCore::Solution::NO;
+        row->Id = data.Id;
+        row->GroupId = data.Group;
+        row->GuideType = data.Type;
+        row->CallFunction = data.Call;
+        row->SltClick = data.Click ? GameCore::Solution::YES : GameCore::Solution::NO;
         AddRow(GData::Settings().Guide, row);
         return *row;
     }
-    void Rows(std::initializer_list<RowSpec> specs) {
-        for (const RowSpec& spec : specs) Row(spec);
+    void Rows(std::initializer_list<RowData> rows) {
+        for (const RowData& data : rows) Row(data);
         Guide().SetGroup(GData::Settings());
     }
     GuideWndOverlay* Open(uint32_t group) {
@@ -556,6 +560,75 @@ TEST_F(GuideWndOverlayTest, AnExplanationPanelClosesOnItsTapAndTheTutorialGoesOn
     wnd->ClosePanels();
     EXPECT_FALSE(wnd->ElementGuide->activeSelf());
     EXPECT_EQ(wnd->GuideId(), 12u);
+}
+
+// The home window's reload after the server announced new game data: the tables are emptied in
+// place and filled anew while the overlay waits on a step.
+class GuideWndOverlayReloadTest : public GuideWndOverlayTest {
+protected:
+    GuideWndOverlayReloadTest() {
+        GData::Install<QuestManager>();
+        m_Home.setActive(false);  // only its load end is under test
+        m_Wnd = &m_Home.addComponent<MainWnd>();
+    }
+    static void Quest(uint32_t id, uint32_t group) {
+        auto row = std::make_shared<GameCore::QuestSystem::QuestSetting>();
+        row->Id = id;
+        row->QuestGroupId = group;
+        row->QuestPlace = GameCore::QuestSystem::QuestPlace::Normal;
+        AddRow(GData::Settings().Quest, row);
+    }
+    static size_t Chapter(uint32_t group) {
+        const auto* rows = GData::Get<QuestManager>().m_ChapterDatas.Find(group);
+        return rows ? rows->size() : 0;
+    }
+    // The reload: the old rows go, the new ones come, then the window's end of the load.
+    void Reload(const std::function<void()>& newRows) {
+        GData::Settings().Clear();
+        newRows();
+        m_Wnd->SettingLoadEnd();
+        m_Clock.frames(1);
+    }
+
+    Engine::SceneObject& m_Home = m_Scene.createObject("MainWnd");
+    MainWnd* m_Wnd = nullptr;
+};
+
+TEST_F(GuideWndOverlayReloadTest, TheHomeReloadRebuildsBothGroupsAndTheStepReadsTheNewRow) {
+    Rows({{11, 1, "", true}, {12, 1}});
+    Quest(501, 5);
+    GData::Get<QuestManager>().SetGroupDatas();
+    GuideWndOverlay* wnd = Open(1);
+    ASSERT_TRUE(wnd);
+    ASSERT_EQ(wnd->GuideId(), 11u);
+
+    Reload([] {
+        Row({11, 1, "", true});
+        Row({12, 1, "NextGuide", true});
+        Row({13, 1});
+        Quest(501, 5);
+        Quest(502, 5);
+    });
+    EXPECT_EQ(Guide().MainGuideGroups[1], (std::vector<uint32_t>{11, 12, 13}));
+    EXPECT_EQ(Chapter(5), 2u);
+    ASSERT_EQ(GuideWnd::Instance.get(), wnd);
+    EXPECT_EQ(wnd->GuideXml.get(), GData::Settings().Guide->Find(11));
+    // The step goes on through the new table: 12 now waits for its tap, 13 is new to the group.
+    wnd->ClickEvent();
+    EXPECT_EQ(wnd->GuideId(), 12u);
+    EXPECT_TRUE(wnd->SelectFrame->activeSelf());
+    wnd->ClickEvent();
+    EXPECT_EQ(wnd->GuideId(), 13u);
+}
+
+TEST_F(GuideWndOverlayReloadTest, AStepTheReloadedTableLacksEndsTheOverlay) {
+    Rows({{11, 1, "", true}, {12, 1}});
+    ASSERT_TRUE(Open(1));
+    Reload([] { Row({21, 2}); });
+    EXPECT_EQ(m_Log.Count("Guide step 11 is not in the reloaded game data; the tutorial closes."), 1u);
+    m_Clock.frames(1);
+    EXPECT_FALSE(GuideWnd::Instance);
+    EXPECT_EQ(GData::AlertCanvas->childCount(), 0u);
 }
 
 }  // namespace
