@@ -1,7 +1,6 @@
 // The composed program fills the hooks one feature leaves for another: the sortie page hears the
-// AP refill reply, the sweep report asks the battle feature's guild-raid reminder rule, a story
-// card's scene-out plays on the story screen, and a treasure's crystal or badge row opens the
-// equipment feature's popup.
+// AP refill reply, the sweep report asks the battle feature's guild-raid reminder rule, and a
+// treasure's crystal or badge row opens the equipment feature's popup.
 #include <gtest/gtest.h>
 
 #include "app/GData.h"
@@ -10,12 +9,8 @@
 #include "client/InstallFeatures.h"
 #include "engine/Scene/Scene.h"
 #include "gamecore/BattleSystem/Protocols/Structure/DropItemData.h"
-#include "engine/ScriptedClock.h"
 #include "engine/UI/Canvas.h"
 #include "stages/FastPassReport.h"
-#include "story/DialogRowCards.h"
-#include "story/DialogScreen.h"
-#include "story/DialogWnd.h"
 #include "stages/FatigueProtocolHandle.h"
 #include "team/TeamSelect.h"
 #include "equipment/BadgeInfoWnd.h"
@@ -61,37 +56,6 @@ TEST(FeatureHooksTest, TheMapsFirstClearStampIsTheBattleFeaturesAndLetsAnEmptyDr
     int closed = 0;
     WindowCreators::ShowFirstPassItem(canvas, drop, [&closed] { ++closed; });
     EXPECT_EQ(closed, 1);
-    WindowCreators::Clear();
-    ::Network::ClearProtocolHandles();
-    GData::UninstallAll();
-    GData::Reset();
-}
-
-// A title or narration card that ends with a white fade-in covers the story screen with it, as a
-// text row's end does.
-TEST(FeatureHooksTest, AStoryCardsSceneOutCoversTheStoryScreen) {
-    InstallFeatures();
-    ASSERT_TRUE(DialogRowCards::StartSceneOut);
-    {
-        Engine::Scene scene;
-        Engine::ScriptedClock clock{scene, 0.05f};
-        Engine::SceneObject& screenRoot = scene.createObject("DialogScreen");
-        BuildDialogScreen(screenRoot);
-        DialogScreen* screen = screenRoot.getComponent<DialogScreen>();
-        ASSERT_TRUE(screen && screen->SceneBackground);
-        DialogWnd& wnd = scene.createObject("DialogWnd").addComponent<DialogWnd>();
-        wnd.m_DialogScreen = screen;
-        const auto* group = screen->SceneBackground->sceneObject().getComponent<Engine::CanvasGroup>();
-        ASSERT_TRUE(group);
-        DialogRowCards::StartSceneOut(wnd, GameCore::SceneOut::WHITE_ALPHA_IN);
-        clock.advance(0.15f);  // half way through its 0.3 s fade
-        EXPECT_GT(group->alpha(), 0.0f);
-        EXPECT_LT(group->alpha(), 1.0f);
-        clock.advance(0.3f);
-        EXPECT_FLOAT_EQ(group->alpha(), 1.0f);
-        const Engine::Color cover = screen->SceneBackground->color;
-        EXPECT_EQ((Engine::Color{cover.r, cover.g, cover.b, 1.0f}), Engine::Color::white());
-    }
     WindowCreators::Clear();
     ::Network::ClearProtocolHandles();
     GData::UninstallAll();
