@@ -356,7 +356,9 @@ TEST_P(PlayScriptBlockedTest, ATapUnderABlockerFailsNamingIt) {
     EXPECT_EQ(run.Status, 1) << run.Output;
     EXPECT_THAT(run.Output, HasSubstr(std::string(c.Script) + ":" + std::to_string(c.Line) + "\n")) << run.Output;
     EXPECT_THAT(run.Output, HasSubstr(std::string("is covered by ") + c.Covered)) << run.Output;
-    if (c.Sent) EXPECT_EQ(SentTimes(run, c.Sent), static_cast<std::size_t>(c.Times)) << run.Output;
+    if (c.Sent) {
+        EXPECT_EQ(SentTimes(run, c.Sent), static_cast<std::size_t>(c.Times)) << run.Output;
+    }
     if (c.Stays) {
         const std::size_t open = run.Output.find("Open windows:\n");
         ASSERT_NE(open, std::string::npos) << run.Output;
