@@ -19,6 +19,7 @@
 #include "ui/Items/ItemKit.h"
 #include "ui/Kit/Bound.h"
 #include "ui/UIHost.h"
+#include "ui/Widgets/StringSettingToText.h"
 
 using namespace Velmo::Engine;
 using GameCore::HeroSystem::GameSettingContextExtensions;
@@ -64,6 +65,7 @@ void BuildHeroAddExpWnd(SceneObject& root) {
     press.up.bind(w, [](W& p, const PointerEventData&) { p.OnAddExpPointerUp(); });
     ButtonText& text = b.add<ButtonText>("NeedItemArea/AddExpBtn", &W::AddExpButtonText);
     Label& caption = b.label("NeedItemArea/AddExpBtn/Text", &W::ButtonTextLabel);
+    b.add<StringSettingToText>("NeedItemArea/AddExpBtn/Text").StringId = W::ButtonTextId;
     b.bind(text, &ButtonText::Word, caption);
     b.label("LevelUpText", &W::LevelUpText).sceneObject().setActive(false);
     b.button("EffectMask", &W::SkipEffect);

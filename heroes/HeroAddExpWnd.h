@@ -35,6 +35,7 @@ public:
     static constexpr uint32_t LevelTextId = 5294;
     static constexpr uint32_t MaxLevelTextId = 5261;
     static constexpr uint32_t NoItemTextId = 3317;
+    static constexpr uint32_t ButtonTextId = 3300;  // the add button's caption
     static constexpr size_t SlotCount = 4;
     static constexpr float PressTimerSeconds = 0.8f;
     static constexpr float EffectSeconds = 3.5f;

@@ -17,6 +17,7 @@
 #include "ui/Items/ItemKit.h"
 #include "ui/Kit/Bound.h"
 #include "ui/UIHost.h"
+#include "ui/Widgets/StringSettingToText.h"
 
 using namespace Velmo::Engine;
 using GameCore::HeroSystem::DemandMaterialSetting;
@@ -56,6 +57,7 @@ void BuildHeroRankupWnd(SceneObject& root) {
     b.bind(&W::RankupBtnPic, *button.sceneObject().getComponent<Image>());
     ButtonText& text = b.add<ButtonText>("RankupBtn", &W::RankupBtnText);
     b.bind(text, &ButtonText::Word, b.label("RankupBtn/Text"));
+    b.add<StringSettingToText>("RankupBtn/Text").StringId = W::ButtonTextId;
     b.object("RankupBtn/Prompt", &W::Prompt).setActive(false);
     b.button("EffectMask", &W::SkipEffect);
     b.fill("EffectMask");

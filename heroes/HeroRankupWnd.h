@@ -36,6 +36,7 @@ public:
     static constexpr uint32_t LevelTextId = 5294;
     static constexpr uint32_t LevelShortTextId = 5286;
     static constexpr uint32_t MaterialShortTextId = 5454;
+    static constexpr uint32_t ButtonTextId = 5280;  // the rank-up button's caption
     static constexpr uint32_t ConfirmTextId = 5295;
     static constexpr uint32_t ConfirmHighRankTextId = 5296;
     static constexpr uint32_t SummaryTextId = 5297;

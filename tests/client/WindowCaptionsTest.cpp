@@ -84,12 +84,6 @@ const std::set<std::pair<std::string, std::string>> FilledByWindow = {
     {"GUI/Shop/BuyPointWnd.prefab", "AgeCheckWnd/SelectWnd/Under15Btn/Word"},
 };
 
-// Empty captions of the hero screens whose text the game data does not name yet.
-const std::set<std::pair<std::string, std::string>> NoTextYet = {
-    {"GUI/Hero/HeroWnd.prefab", "Templates/HeroAddExpWnd/NeedItemArea/AddExpBtn/Text"},
-    {"GUI/Hero/HeroWnd.prefab", "Templates/HeroRankupWnd/RankupBtn/Text"},
-};
-
 std::string PathBelow(const Engine::SceneObject& root, const Engine::SceneObject& object) {
     std::string path;
     for (const Engine::SceneObject* o = &object; o && o != &root; o = o->parent())
@@ -135,7 +129,7 @@ TEST(WindowCaptionsTest, NoButtonOfAnyWindowShowsAnEmptyCaption) {
         Scan(prefab->root(), prefab->root(), empty);
         const std::string asset = path.substr(path.find("GUI/") == std::string::npos ? 0 : path.find("GUI/"));
         for (const std::string& label : empty)
-            if (!FilledByWindow.contains({asset, label}) && !NoTextYet.contains({asset, label}))
+            if (!FilledByWindow.contains({asset, label}))
                 ADD_FAILURE() << path << ": " << label << " is an empty caption";
     }
     EXPECT_GT(windows, 100u) << "the features' windows are registered";
