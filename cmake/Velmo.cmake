@@ -5,6 +5,25 @@
 
 set(VELMO_WARNINGS -Wall -Wextra -Werror)
 
+# The sanitizer build compiles every file at its slowest: it can precompile the headers nearly every
+# file parses (GoogleTest in the suites, the standard library everywhere) and build the listed
+# folders as unity builds (a few of their files compiled as one). Both leave the sources as they are.
+option(VELMO_PRECOMPILE_HEADERS "Precompile GoogleTest and the standard library headers" OFF)
+set(VELMO_UNITY_FOLDERS "" CACHE STRING
+    "Folder libraries and suites (<folder> or tests/<folder>) built as unity builds")
+set(VELMO_PRECOMPILED_STD <algorithm> <chrono> <functional> <map> <memory> <mutex> <optional> <string>
+    <string_view> <unordered_map> <vector>)
+
+# The build-time settings above, for a target built from <folder>.
+function(velmo_build_settings target folder)
+  if(VELMO_PRECOMPILE_HEADERS)
+    target_precompile_headers(${target} PRIVATE ${ARGN} ${VELMO_PRECOMPILED_STD})
+  endif()
+  if(folder IN_LIST VELMO_UNITY_FOLDERS)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+  endif()
+endfunction()
+
 # velmo_library(<name> [DIR <folder>] [DEPS <targets...>] [EXCLUDE <subfolders...>])
 function(velmo_library name)
   cmake_parse_arguments(ARG "" "DIR" "DEPS;EXCLUDE" ${ARGN})
@@ -21,6 +40,7 @@ function(velmo_library name)
     target_include_directories(${name} PUBLIC "${CMAKE_SOURCE_DIR}")
     target_compile_options(${name} PRIVATE ${VELMO_WARNINGS})
     target_link_libraries(${name} PUBLIC ${ARG_DEPS})
+    velmo_build_settings(${name} ${ARG_DIR})
   else()
     add_library(${name} INTERFACE)
     target_include_directories(${name} INTERFACE "${CMAKE_SOURCE_DIR}")
@@ -48,6 +68,7 @@ function(velmo_test_suite folder)
     VELMO_TEST_DATA_DIR="${CMAKE_SOURCE_DIR}/tests/data"
     VELMO_BINARY_DIR="${CMAKE_BINARY_DIR}")
   target_link_libraries(${target} PRIVATE ${ARG_DEPS} GTest::gmock GTest::gtest_main)
+  velmo_build_settings(${target} tests/${folder} <gmock/gmock.h> <gtest/gtest.h>)
   gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
                        PROPERTIES TIMEOUT 120)
 endfunction()

@@ -1,5 +1,5 @@
-// The one list of the game-data rows and their enumerations, in known-type order:
-// it defines each record's type description and appends the types to the game core's module.
+// The game-data rows, in known-type order after their enumerations (GameSettingEnumTypeInfo.cpp):
+// the list defines each row's type description and appends the types to the game core's module.
 #include "gamecore/BattleSystem/BattleStyleSetting.h"
 #include "gamecore/BattleSystem/BuffSetting.h"
 #include "gamecore/BattleSystem/ElementCounterSetting.h"
@@ -36,19 +36,19 @@ template class StringSettingBase<ReservedSetting>;
 template class StringSettingBase<FilterSetting>;
 template class StringSettingBase<LoadingCommentSetting>;
 
-VELMO_DEFINE_TYPES(GameSettings::AddSerializableTypes, enum Solution, enum HeroSystem::Element,
-                   enum BattleSystem::SkillTypeEnum, enum BattleSystem::SkillElementEnum,
-                   enum BattleSystem::SkillEffectEnum, enum BattleSystem::SkillAddEffectEnum,
-                   enum BattleSystem::SkillTargetEnum, enum BattleSystem::SkillTargetJudgeEnum,
-                   enum BattleSystem::TriggerConditionEnum, enum BattleSystem::TriggerReferEnum,
-                   enum BattleSystem::StyleType, enum BattleSystem::BuffType, enum BattleSystem::CostTimingPoint,
-                   enum BattleSystem::BuffEffect, enum ParameterDefine, enum EnvironmentVariableDefine, enum NameType,
-                   enum HeroPos, enum HeroFacing, enum HeroMaterial, enum HeroDebut, enum HeroExit, enum HeroShock,
-                   enum Transitions, enum SceneIn, enum SceneOut, enum SceneShock, enum SceneEffect, enum SceneMask,
-                   enum Situation, enum SceneParticle, enum SceneAlign, enum SceneMirror, enum FacialType,
-                   enum FacialPos, enum FrameEffect, StringSetting, ReservedSetting, FilterSetting,
-                   LoadingCommentSetting, ParameterSetting, EnvironmentVariableSetting, DialogSetting,
-                   BattleSystem::SkillSetting, BattleSystem::BuffSetting, BattleSystem::BattleStyleSetting,
-                   BattleSystem::ElementCounterSetting, BattleSystem::MonsterElementCounterSetting)
+namespace GameSettings {
+void AddEnumTypes(Velmo::Serialization::TypeModule& module);
+void AddRowTypes(Velmo::Serialization::TypeModule& module);
+}  // namespace GameSettings
+
+VELMO_DEFINE_TYPES(GameSettings::AddRowTypes, StringSetting, ReservedSetting, FilterSetting, LoadingCommentSetting,
+                   ParameterSetting, EnvironmentVariableSetting, DialogSetting, BattleSystem::SkillSetting,
+                   BattleSystem::BuffSetting, BattleSystem::BattleStyleSetting, BattleSystem::ElementCounterSetting,
+                   BattleSystem::MonsterElementCounterSetting)
+
+void GameSettings::AddSerializableTypes(Velmo::Serialization::TypeModule& module) {
+    AddEnumTypes(module);
+    AddRowTypes(module);
+}
 
 }  // namespace GameCore

@@ -51,7 +51,7 @@ public:
     }
     // Present with exactly `count` default elements.
     void Assign(size_t count) {
-        m_Items.assign(count, T{});
+        m_Items = Container(count);
         m_HasValue = true;
     }
 

@@ -75,6 +75,23 @@ const TypeInfo& BaseArrayTypeInfo(TypeKind kind, int depth) {
     }
 }
 
+void Detail::InitArrayType(TypeInfo& t, const TypeInfo& element, int depth, TypeGetter elementType, TypeGetter deeper) {
+    t.Kind = TypeKind::Array;
+    t.FullName = element.FullName + "[]";
+    t.ArrayDepth = depth;
+    t.Element = elementType;
+    t.ArrayType = deeper;
+}
+
+void TypeInfo::InitRecordType(TypeInfo& t, std::string_view fullName, std::initializer_list<FieldInfo> fields,
+                              TypeGetter base, bool abstract) {
+    t.Kind = TypeKind::Record;
+    t.FullName = fullName;
+    t.OwnFields.assign(fields.begin(), fields.end());
+    t.Base = base;
+    t.Abstract = abstract;
+}
+
 std::string_view TypeInfo::Namespace() const {
     std::string_view name = FullName;
     size_t nested = name.find('+');

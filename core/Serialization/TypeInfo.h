@@ -172,6 +172,9 @@ public:
     bool IsAssignableFrom(const TypeInfo& other) const;
 
     // Builders used by the declaration macros.
+    // What a record description holds apart from its storage operations; built once, in the core library.
+    static void InitRecordType(TypeInfo& t, std::string_view fullName, std::initializer_list<FieldInfo> fields,
+                               TypeGetter base, bool abstract);
     template <class Self, class BaseT>
     static void InitRecord(TypeInfo& t, std::string_view fullName, std::initializer_list<FieldInfo> fields,
                            bool abstract);
@@ -301,20 +304,23 @@ void SetNullOps(StorageOps& ops) {
     ops.SetNull = [](void* p) { *static_cast<S*>(p) = S{}; };
 }
 
+// What an array description holds apart from its storage operations; built once, in the core
+// library, rather than in every description.
+void InitArrayType(TypeInfo& t, const TypeInfo& element, int depth, TypeGetter elementType, TypeGetter deeper);
+
 template <class E>
 const TypeInfo& MakeArrayType() {
     using S = Velmo::Array<E>;
     static const TypeInfo& info = []() -> const TypeInfo& {
         static TypeInfo t;
         const TypeInfo& element = TypeOf<E>();
-        t.Kind = TypeKind::Array;
-        t.FullName = element.FullName + "[]";
-        t.ArrayDepth = ArrayDepthOf<S>();
-        t.Element = &TypeOf<E>;
         // Every array has its deeper levels, up to three: a type code may ask for T[][] of any
         // known T even where no member of the program declares it.
-        if constexpr (ArrayDepthOf<S>() < 3) t.ArrayType = &TypeOf<Velmo::Array<S>>;
-        SetValueOps<S>(t.Ops);
+        TypeGetter deeper = nullptr;
+        if constexpr (ArrayDepthOf<S>() < 3) deeper = &TypeOf<Velmo::Array<S>>;
+        InitArrayType(t, element, ArrayDepthOf<S>(), &TypeOf<E>, deeper);
+        t.Ops.New = &NewBoxed<S>;
+        t.Ops.Reset = [](void* p) { static_cast<S*>(p)->clear(); };  // present and empty
         t.Ops.IsNull = [](const void* p) { return static_cast<const S*>(p)->IsNull(); };
         t.Ops.SetNull = [](void* p) { static_cast<S*>(p)->SetNull(); };
         t.Ops.Count = [](const void* p) { return static_cast<const S*>(p)->size(); };
@@ -404,11 +410,9 @@ FieldInfo FieldInfo::Make(std::string_view name) {
 template <class Self, class BaseT>
 void TypeInfo::InitRecord(TypeInfo& t, std::string_view fullName, std::initializer_list<FieldInfo> fields, bool abstract) {
     using S = std::shared_ptr<Self>;
-    t.Kind = TypeKind::Record;
-    t.FullName = fullName;
-    t.OwnFields.assign(fields.begin(), fields.end());
-    if constexpr (!std::is_same_v<BaseT, Object>) t.Base = &BaseT::StaticType;
-    t.Abstract = abstract;
+    TypeGetter base = nullptr;
+    if constexpr (!std::is_same_v<BaseT, Object>) base = &BaseT::StaticType;
+    InitRecordType(t, fullName, fields, base, abstract);
     if constexpr (std::is_default_constructible_v<Self> && !std::is_abstract_v<Self>) {
         if (!abstract) {
             t.Create = []() -> std::shared_ptr<Object> { return std::make_shared<Self>(); };

@@ -1,5 +1,6 @@
-// The one list of the messages, records, rows and enumerations of the battle system, in known-type order:
-// it defines each record's type description and appends the types to the game core's module.
+// The battle system's records and enumerations, in known-type order (its messages follow, from
+// BattleMessageTypeInfo.cpp): each list defines its records' type descriptions and appends the
+// types to the game core's module.
 #include "gamecore/BattleSystem/BattleStyleSetting.h"
 #include "gamecore/BattleSystem/BuffSetting.h"
 #include "gamecore/BattleSystem/ElementCounterSetting.h"
@@ -18,16 +19,18 @@ namespace GameCore::BattleSystem {
 
 using namespace Protocols;
 
-VELMO_DEFINE_TYPES(AddSerializableTypes, enum Structure::BattleKind, enum Structure::WeekStageOpenType,
+void AddMessageTypes(Velmo::Serialization::TypeModule& module);
+
+VELMO_DEFINE_TYPES(AddRecordTypes, enum Structure::BattleKind, enum Structure::WeekStageOpenType,
                    enum CreateBattleResultType, enum Structure::BattleOrder::OrderType,
                    enum Structure::OrderUnit::UnitTypeEnum, Structure::CreateBattleData, Structure::CreateBattleHero,
                    Structure::MonsterWave, Structure::CreateBattleMonster, Structure::DropItemData,
                    Structure::CrusadeBattleEndData, Structure::InviteFriendInfo, Structure::BattleOrder,
-                   Structure::OrderUnit, C2M_CreateBattle, M2C_CreateBattle, C2M_BattleEnd, C2M_ExitBattle,
-                   C2M_RestoreBattle, M2C_NotifyHaveCreateBattle, C2M_FastPass, C2M_GetSupport, M2C_GetSupport,
-                   C2M_SaveStageStory, M2C_SaveStageStory, W2M_GetSupport, M2W_RecordSupport,
-                   enum M2C_SaveStageStory::Error, Structure::AddExpHero, M2C_BattleEnd, M2C_ExitBattle,
-                   M2C_RestoreBattle, M2C_FastPass, M2W_GetSupport, M2W_UpdateCrusadePoint, W2M_UpdateCrusadePoint,
-                   enum M2C_BattleEnd::ResultType, enum M2C_RestoreBattle::ResultType, enum M2C_FastPass::ResultType)
+                   Structure::OrderUnit)
+
+void AddSerializableTypes(Velmo::Serialization::TypeModule& module) {
+    AddRecordTypes(module);
+    AddMessageTypes(module);
+}
 
 }  // namespace GameCore::BattleSystem

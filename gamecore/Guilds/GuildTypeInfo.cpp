@@ -1,8 +1,8 @@
-// The guild system's messages, records, rows and enumerations, in known-type order (the relayed
-// changes in their three forms are listed in GuildRelayTypeInfo.cpp): each list defines its
-// records' type descriptions and appends its types to the game core's module.
+// The guild system's messages, records, rows and enumerations, in known-type order (the later
+// requests, the replies and the result enumerations are listed in GuildReplyTypeInfo.cpp, the relayed changes in their three
+// forms in GuildRelayTypeInfo.cpp): each list defines its records' type descriptions and appends
+// its types to the game core's module.
 #include "gamecore/GameCoreModule.h"
-#include "gamecore/Guilds/CrusadeStageSetting.h"
 #include "gamecore/Guilds/GuildEnumerations.h"
 #include "gamecore/Guilds/Protocols/GuildOperateError.h"
 #include "gamecore/Guilds/Protocols/GuildProtocols.h"
@@ -15,7 +15,9 @@ namespace GameCore::Guilds {
 
 using namespace Protocols;
 
+void AddRequestReplyTypes(Velmo::Serialization::TypeModule& module);
 void AddRelayTypes(Velmo::Serialization::TypeModule& module);
+void AddResultTypes(Velmo::Serialization::TypeModule& module);
 
 // The members shared by the guild records; never a known type itself.
 VELMO_DEFINE_RECORDS(Protocols::Structure::GuildDataCommon)
@@ -30,22 +32,11 @@ VELMO_DEFINE_TYPES(AddGuildTypes, enum GuildLeaveReason, enum PolicyType, enum G
                    C2M_QueryGuildSummary, C2M_LeaveGuild, C2M_DissolveGuild, C2M_ConfirmGuildLeaveNotify,
                    C2M_GetGuildSupportAP, C2M_LoadCrusadeData, C2M_CreateGuild, C2M_JoinGuild, C2M_CancelJoinGuild,
                    C2M_EditBulletin, C2M_EditRecruitRule, C2M_QueryGuildCharacter, C2M_ConfirmJoin,
-                   C2M_KickOutGuildMember, C2M_AppointGuildMember, C2M_GetGuildMessage, C2M_AddGuildMessage,
-                   C2M_SupportGuildMember, C2M_InviteGuildMember, C2M_GetInviteCharacter, C2M_AddInviteCharacter,
-                   C2M_CancelInviteCharacter, C2M_FindInviteCharacter, C2M_GetCrusadeRankData,
-                   C2M_GetGuildCrusadeWeekGift, M2C_GuildOperateResponse, M2C_CreateGuild, M2C_QueryGuildSummary,
-                   M2C_QueryGuildCharacter, M2C_InviteGuildMember, M2C_GetInviteCharacter, M2C_FindInviteCharacter,
-                   M2C_GetGuildMessage, M2C_SupportGuildMember, M2C_LoadCrusadeOpenData, M2C_LoadCrusadeData,
-                   M2C_GetCrusadeRankData, M2C_GetGuildCrusadeWeekGift)
-
-VELMO_DEFINE_TYPES(AddResultTypes, enum M2C_FindInviteCharacter::ResultType,
-                   enum M2C_SupportGuildMember::GuildSupportError, enum M2C_LoadCrusadeData::ErrorType,
-                   enum M2C_GetCrusadeRankData::ErrorType, enum M2C_GetGuildCrusadeWeekGift::ErrorType,
-                   enum M2C_AddInviteCharacter::GuildInviteError, enum M2C_CancelInviteCharacter::GuildInviteError,
-                   enum W2M_LoadCrusadeData::LoadCrusadeError, CrusadeStageSetting, CrusadeRewardSetting)
+                   C2M_KickOutGuildMember, C2M_AppointGuildMember, C2M_GetGuildMessage, C2M_AddGuildMessage)
 
 void AddSerializableTypes(Velmo::Serialization::TypeModule& module) {
     AddGuildTypes(module);
+    AddRequestReplyTypes(module);
     AddRelayTypes(module);
     AddResultTypes(module);
 }
