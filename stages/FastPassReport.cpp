@@ -9,6 +9,7 @@
 #include "stages/FatigueManager.h"
 #include "ui/Extensions/ComponentExtension.h"
 #include "ui/Items/ItemObj.h"
+#include "ui/Kit/Blocker.h"
 #include "ui/Kit/Bound.h"
 #include "ui/UIHost.h"
 
@@ -121,6 +122,7 @@ void FastPassReport::ClickItem(ItemObj* item) {
 void BuildFastPassReport(SceneObject& root) {
     using W = FastPassReport;
     WindowBuilder<W> b(root);
+    Kit::Blocker(root);
     b.bindTemplate("Templates/ItemObj", BuildItemObj, &W::ItemObjPrefab);
     b.label("Panel/Money", &W::Money);
     b.label("Panel/ExpValue", &W::ExpValue);

@@ -14,6 +14,7 @@
 #include "stages/FatigueManager.h"
 #include "stages/StageExtensions.h"
 #include "stages/StageManager.h"
+#include "ui/Kit/Blocker.h"
 #include "ui/Kit/Bound.h"
 
 using namespace Velmo::Engine;
@@ -190,6 +191,7 @@ void FastPassWnd::Hide() {
 void BuildFastPassWnd(SceneObject& root) {
     using W = FastPassWnd;
     WindowBuilder<W> b(root);
+    Kit::Blocker(root);
     W& w = b.window();
     b.object("Background", &W::Background).transform().setSize({560, W::UnlimitedHeight});
     b.label("Background/TitleText", &W::TitleText);

@@ -62,6 +62,8 @@
 #include "stages/ConfirmHeroWnd.h"
 #include "stages/DropItemWnd.h"
 #include "stages/ExploreResult.h"
+#include "stages/FastPassReport.h"
+#include "stages/FastPassWnd.h"
 #include "stages/OpenWeekStageWnd.h"
 #include "stages/RestoreStageTimesWnd.h"
 #include "stages/SelectExploreHeroWnd.h"
@@ -259,6 +261,8 @@ TEST_F(TouchBlockersTest, NoWindowOverHomeLetsATouchReachHomesButtons) {
         Template("OpenWeekStageCheck", &BuildOpenWeekStageCheck),
         Template("DropItemWnd", &BuildDropItemWnd),
         Template("ExploreResult", &BuildExploreResult),
+        Template("FastPassWnd", &BuildFastPassWnd),
+        Template("FastPassReport", &BuildFastPassReport),
         Template("TalkLogWnd", &BuildTalkLogWnd),
         Template("HeroSelectWnd", &BuildHeroSelectWnd),
         Template("SelectFriendResult", &BuildSelectFriendResult),
