@@ -216,7 +216,7 @@ void GuildMessageWnd::ClickCloseSelectType() { SetActive(SelectType, false); }
 void GuildMessageWnd::ClickSendAddMessage() {
     IGuildManager* store = Store();
     if (!InputMessage || InputMessage->text().empty() || !store) return;
-    // The line comes with the store's update, not from here.
+    // Drawn when the store reports the update, so a message the server refuses never shows.
     store->SendAddGuildMessage(InputMessage->text(), MessageType);
 }
 

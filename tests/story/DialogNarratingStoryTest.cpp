@@ -1,7 +1,7 @@
-// The narration page: a line of n plain characters is typed in n + 1 steps of 0.05 s (its arrow
-// after (n + 1) x 0.05 s), a colour run appears whole, a tap completes the typing and a second tap
-// ends the line; in auto mode the line ends 1 s after it is complete or after auto is switched on,
-// and the end action runs once per line.
+// The narration page types a line of n plain characters in n + 1 steps of 0.05 s and then shows
+// its arrow; a colour run appears whole; a tap completes the typing and a second one ends the
+// line; in auto mode a line ends 1 s after it is complete or after auto is switched on, and its
+// end action runs once.
 #include "story/DialogNarratingStory.h"
 
 #include <gtest/gtest.h>

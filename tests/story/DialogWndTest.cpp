@@ -110,7 +110,7 @@ TEST_F(DialogWndTest, TapsTooSoonOrInAutoAreIgnored) {
     DialogWnd* wnd = Open(Args(31));
     ASSERT_NE(wnd, nullptr);
     RunUntil([] { return Screen() && Screen()->ShowDilogTalk; });
-    // The first tap completes the line; one 0.1 s later is not taken.
+    // A tap completes the typing; the window ignores another within 0.1 s.
     Tap();
     EXPECT_FALSE(Screen()->ShowDilogTalk);
     m_Clock.advance(0.1f);
