@@ -48,11 +48,16 @@ function(velmo_library name)
   endif()
 endfunction()
 
-# velmo_test_suite(<folder> DEPS <targets...> [EXCLUDE <subfolders...>]): one GoogleTest
+# velmo_test_suite(<folder> DEPS <targets...> [EXCLUDE <subfolders...>] [COST <n>]): one GoogleTest
 # executable per tests/<folder>, built from every *.cpp there except in subfolders that have a
-# suite of their own, each test registered with CTest.
+# suite of their own, each test registered with CTest. COST puts a suite whose tests run long
+# ahead of the others when CTest has no timings of its own yet (a fresh build), so the long ones
+# do not start last.
 function(velmo_test_suite folder)
-  cmake_parse_arguments(ARG "" "" "DEPS;EXCLUDE" ${ARGN})
+  cmake_parse_arguments(ARG "" "COST" "DEPS;EXCLUDE" ${ARGN})
+  if(NOT ARG_COST)
+    set(ARG_COST 0)
+  endif()
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS
        "${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.cpp")
   foreach(sub ${ARG_EXCLUDE})
@@ -70,5 +75,5 @@ function(velmo_test_suite folder)
   target_link_libraries(${target} PRIVATE ${ARG_DEPS} GTest::gmock GTest::gtest_main)
   velmo_build_settings(${target} tests/${folder} <gmock/gmock.h> <gtest/gtest.h>)
   gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
-                       PROPERTIES TIMEOUT 120)
+                       PROPERTIES TIMEOUT 120 COST ${ARG_COST})
 endfunction()
