@@ -5,9 +5,10 @@
 
 set(VELMO_WARNINGS -Wall -Wextra -Werror)
 
-# The sanitizer build compiles every file at its slowest: it can precompile the headers nearly every
-# file parses (GoogleTest in the suites, the standard library everywhere) and build the listed
-# folders as unity builds (a few of their files compiled as one). Both leave the sources as they are.
+# The slower builds can precompile the headers nearly every file parses (GoogleTest in the suites,
+# the standard library everywhere; the sanitizer build does) and build the listed folders as unity
+# builds (a few of their files compiled as one; the sanitizer and release builds do). Both leave the
+# sources as they are.
 option(VELMO_PRECOMPILE_HEADERS "Precompile GoogleTest and the standard library headers" OFF)
 set(VELMO_UNITY_FOLDERS "" CACHE STRING
     "Folder libraries and suites (<folder> or tests/<folder>) built as unity builds")

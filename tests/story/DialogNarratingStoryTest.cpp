@@ -1,7 +1,4 @@
-// The narration page types a line of n plain characters in n + 1 steps of 0.05 s and then shows
-// its arrow; a colour run appears whole; a tap completes the typing and a second one ends the
-// line; in auto mode a line ends 1 s after it is complete or after auto is switched on, and its
-// end action runs once.
+// The narration page's typing, taps and auto mode, stepped on the test's clock.
 #include "story/DialogNarratingStory.h"
 
 #include <gtest/gtest.h>

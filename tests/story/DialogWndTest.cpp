@@ -1,7 +1,5 @@
-// The story window's row loop: a scenario plays from its first row to its end (then its second
-// chain) and reports the completion; the pause before a row; taps the window takes and those it
-// ignores; skip; a missing first row or window asset; a chain that leads back to itself; a
-// game-data reload while it plays.
+// The story window's row loop, its taps and skip, and rows or assets that are missing, loop or are
+// reloaded while it plays.
 #include "story/DialogWnd.h"
 
 #include <gtest/gtest.h>
@@ -110,7 +108,7 @@ TEST_F(DialogWndTest, TapsTooSoonOrInAutoAreIgnored) {
     DialogWnd* wnd = Open(Args(31));
     ASSERT_NE(wnd, nullptr);
     RunUntil([] { return Screen() && Screen()->ShowDilogTalk; });
-    // A tap completes the typing; the window ignores another within 0.1 s.
+    // A second tap straight after the first must not end a line the player has not read yet.
     Tap();
     EXPECT_FALSE(Screen()->ShowDilogTalk);
     m_Clock.advance(0.1f);
