@@ -57,7 +57,7 @@ public:
 };
 
 // The hub's store slots, in the order the hub creates their stores (the account and the coins,
-// which the shell owns, come first and sixth and are no slots).
+// which the shell owns, are created first and second and are no slots).
 enum class StoreSlot : uint8_t {
     FatigueManager,
     ItemManager,

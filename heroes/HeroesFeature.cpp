@@ -2,7 +2,7 @@
 
 #include "app/GData.h"
 #include "app/Network/Network.h"
-#include "app/Screens/HeroPictures.h"
+#include "app/Screens/HeroPictureHooks.h"
 #include "heroes/EquipmentHeroParts.h"
 #include "heroes/HeroExtensions.h"
 #include "heroes/HeroManager.h"
@@ -15,12 +15,14 @@ void HeroesFeature::Install() {
     HeroesWindows::Register();
     EquipmentHeroParts::Install();
     // The options window's hero figure.
-    HeroPictures::GetBodyPath = [](const HeroPictures::HeroBook& book) { return HeroExtensions::GetBodyPath(book); };
-    HeroPictures::GetFacePath = [](const HeroPictures::HeroBook& book, std::string_view face) {
+    HeroPictureHooks::GetBodyPath = [](const HeroPictureHooks::HeroBook& book) {
+        return HeroExtensions::GetBodyPath(book);
+    };
+    HeroPictureHooks::GetFacePath = [](const HeroPictureHooks::HeroBook& book, std::string_view face) {
         return HeroExtensions::GetFacePath(book, face);
     };
-    HeroPictures::SetHeroPicPosition = [](const HeroPictures::HeroBook& book, Velmo::Engine::Image& body,
-                                          Velmo::Engine::Image& face) {
+    HeroPictureHooks::SetHeroPicPosition = [](const HeroPictureHooks::HeroBook& book, Velmo::Engine::Image& body,
+                                              Velmo::Engine::Image& face) {
         HeroExtensions::SetHeroPicPosition(book, &body, &face);
     };
 }

@@ -25,7 +25,8 @@ void LoadResourceManager::Load(std::vector<LoadResourceInfo> infos, std::functio
         return;
     }
     Loading = true;
-    ReleaseResource();
+    // The previous batch's assets and bundle references go; the batch being started stays.
+    ReleaseAssets();
     LoadEndAction = std::move(loadEndAction);
     UpdateProgressAction = std::move(updateProgressAction);
     TotalAmount = static_cast<int>(infos.size());
@@ -142,6 +143,14 @@ std::shared_ptr<Velmo::Engine::SpriteAtlas> LoadResourceManager::GetSpriteAtlas(
 }
 
 void LoadResourceManager::ReleaseResource() {
+    ReleaseAssets();
+    // A batch stopped here would never finish: without this every later batch would be refused.
+    Loading = false;
+    LoadEndAction = nullptr;
+    UpdateProgressAction = nullptr;
+}
+
+void LoadResourceManager::ReleaseAssets() {
     for (auto& handle : DownloadCoroutines) {
         if (handle.isRunning()) stopRoutine(handle);
         handle = {};

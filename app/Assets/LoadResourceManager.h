@@ -47,6 +47,8 @@ public:
     std::shared_ptr<Velmo::Engine::AudioClip> GetAudioClip(const std::string& path) const;
     std::shared_ptr<Velmo::Engine::Prefab> GetGameObject(const std::string& path) const;
     std::shared_ptr<Velmo::Engine::SpriteAtlas> GetSpriteAtlas(const std::string& path) const;
+    // Stops the batch under way, if any (its callbacks never run), and releases every asset of it
+    // and of the batch before; the next Load starts afresh.
     void ReleaseResource();
 
 protected:
@@ -65,6 +67,8 @@ private:
     void StartNext(size_t slot);
     void ReportProgress();
     void Finished(size_t slot);
+    // Stops the loaders and releases the loaded and loading assets; the batch's state stays.
+    void ReleaseAssets();
 
     std::vector<Velmo::Engine::RoutineHandle> DownloadCoroutines;
     Table<Velmo::Engine::Sprite> Sprites;

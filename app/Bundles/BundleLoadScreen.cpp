@@ -18,6 +18,7 @@
 #include "engine/Bundles/BundleCache.h"
 #include "engine/Bundles/BundleRequest.h"
 #include "engine/Scene/Scene.h"
+#include "engine/UI/PointerEvents.h"
 #include "engine/UI/WindowBuilder.h"
 #include "gamecore/DialogSetting.h"
 #include "gamecore/GameSettingContext.h"
@@ -50,8 +51,15 @@ void BuildBundleLoadScreen(SceneObject& root) {
     b.bindTemplate(
         "Templates/LoadShowHeroWnd",
         [](SceneObject& show) {
+            // The slideshow covers the screen, and a swipe anywhere on it turns the picture.
+            show.transform().setRectMode(Transform::RectMode::Fill);
             auto& showComponent = show.addComponent<LoadShowHeroWnd>();
-            B::bind(showComponent, &LoadShowHeroWnd::HeroPic, show.createChild("HeroPic").addComponent<Image>());
+            auto& swipe = show.addComponent<PointerEvents>();
+            swipe.drag.bind(showComponent, &LoadShowHeroWnd::OnDrag);
+            swipe.endDrag.bind(showComponent, &LoadShowHeroWnd::OnEndDrag);
+            auto& picture = show.createChild("HeroPic").addComponent<Image>();
+            picture.raycastTarget = false;
+            B::bind(showComponent, &LoadShowHeroWnd::HeroPic, picture);
         },
         &BundleLoadScreen::LoadShowHeroWndPrefab);
     root.setActive(false);
@@ -181,9 +189,10 @@ void LoadShowHeroWnd::UpdateHero() {
     HeroPic->setNativeSize();
 }
 
-void LoadShowHeroWnd::OnDrag(float deltaX) {
+void LoadShowHeroWnd::OnDrag(const PointerEventData& eventData) {
     if (DragLock || ShowPics.empty()) return;
     const int count = static_cast<int>(ShowPics.size());
+    const float deltaX = eventData.delta.x;
     if (deltaX >= Sensitivity)
         Index = (Index + 1) % count;
     else if (deltaX <= -Sensitivity)

@@ -20,6 +20,7 @@
 #include "engine/Scene/Object.h"
 #include "engine/UI/Image.h"
 #include "engine/UI/Label.h"
+#include "engine/UI/Pointer.h"
 
 class IBunldeFilterInfo {
 public:
@@ -83,9 +84,10 @@ public:
     bool DragLock = false;
 
     void UpdateHero();
-    // A drag event's horizontal movement; EndDrag releases the lock.
-    void OnDrag(float deltaX);
-    void OnEndDrag() { DragLock = false; }
+    // One turn per drag, by the first event whose horizontal movement reaches Sensitivity; the
+    // end of the drag releases the lock.
+    void OnDrag(const Velmo::Engine::PointerEventData& eventData);
+    void OnEndDrag(const Velmo::Engine::PointerEventData&) { DragLock = false; }
 
 protected:
     void start() override;

@@ -42,9 +42,9 @@ public:
     static int64_t TimestampNow();
 
     // A routine that calls onSuccess at most once, with the connection file's first row whose Id
-    // is not 0. On every failure it logs and ends without calling it. An unknown source fails
-    // with NotSupportedException("Unknow connection source type."); malformed XML raises the XML
-    // reader's error.
+    // is not 0. On every failure it logs and ends without calling it, malformed XML included
+    // (logged with the XML reader's error). An unknown source fails with
+    // NotSupportedException("Unknow connection source type.").
     Velmo::Engine::Routine LoadConnection(std::function<void(std::shared_ptr<GameCore::ConnectionSetting>)> onSuccess);
 
     // The rows of a connection file that pass the load check, in document order.

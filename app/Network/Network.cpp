@@ -240,16 +240,9 @@ void Network::Replay(WaitSend send) {
         Send(std::move(send.Protocol));
 }
 
-void Network::AbandonWaitSendProtocols(bool onlyWithReplyType) {
-    auto queued = std::move(WaitSendProtocolActions);
+void Network::AbandonWaitSendProtocols() {
+    auto stranded = std::move(WaitSendProtocolActions);
     WaitSendProtocolActions.clear();
-    std::vector<WaitSend> stranded;
-    for (auto& send : queued) {
-        if (onlyWithReplyType && !send.ReplyType)
-            WaitSendProtocolActions.push_back(std::move(send));
-        else
-            stranded.push_back(std::move(send));
-    }
     for (auto& send : stranded) {
         Logger::Instance().Warning("Queued protocol dropped: {0}", send.Protocol->ToString());
         if (send.ReplyType && send.OnTimeout) send.OnTimeout();
@@ -371,8 +364,8 @@ void Network::SendClientReconnect() {
 }
 
 void Network::SendClientReconnectTimeout() {
-    // The queued requests' replies cannot come within their time-outs now.
-    AbandonWaitSendProtocols(true);
+    // The queued sends stay: a queued request's time-out is armed only when it really goes, so
+    // its window still waits for it under its mask, and the reconnect asked again replays it.
     const Ref<Network> self(this);
     const auto again = [self] {
         if (self) self->SendClientReconnect();

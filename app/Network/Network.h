@@ -150,10 +150,8 @@ private:
     void QueueAndReconnect(WaitSend send);
     void Replay(WaitSend send);
     // Takes the queued sends out, each logged with its type; those with a reply type run their
-    // time-out action. Every send goes when a reconnect is refused or abandoned; when its reply is
-    // missing, only those with a reply type go (their time-out has passed) and the others wait
-    // for the reconnect asked again.
-    void AbandonWaitSendProtocols(bool onlyWithReplyType = false);
+    // time-out action. For a reconnect that is refused or given up, which nothing would retry.
+    void AbandonWaitSendProtocols();
     void ProtocolHandle();
     void CancelTimeout(const TypeInfo& replyType);
     Velmo::Engine::Routine WaitResponseOrCallTimeout(const TypeInfo* replyType, std::function<void()> onTimeout,

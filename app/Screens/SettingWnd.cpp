@@ -10,7 +10,7 @@
 #include "app/Platform/PlatformNative.h"
 #include "app/Platform/PlatformServices.h"
 #include "app/Preferences/PlayerPrefsManager.h"
-#include "app/Screens/HeroPictures.h"
+#include "app/Screens/HeroPictureHooks.h"
 #include "app/Screens/MainScreen.h"
 #include "app/Sound/SoundManager.h"
 #include "app/Stores/IExploreStore.h"
@@ -196,17 +196,17 @@ Routine SettingWnd::SetHero() {
     if (HeroFace) HeroFace->sceneObject().setActive(false);
     const GameCore::HeroSystem::HeroBookSetting* book = HeroBook;
     if (!book && GData::Settings().HeroBook) book = GData::Settings().HeroBook->Find(DefaultHeroBookId);
-    if (!book || !HeroPictures::GetBodyPath || !HeroPictures::GetFacePath) co_return;
-    const std::string body = HeroPictures::GetBodyPath(*book);
-    const std::string face = HeroPictures::GetFacePath(*book, "02");
+    if (!book || !HeroPictureHooks::GetBodyPath || !HeroPictureHooks::GetFacePath) co_return;
+    const std::string body = HeroPictureHooks::GetBodyPath(*book);
+    const std::string face = HeroPictureHooks::GetFacePath(*book, "02");
     ResourcePaths.push_back(body);
     ResourcePaths.push_back(face);
     RoutineHandle bodyLoad = GUIExtensions::Load(HeroBody.get(), body, true, true);
     RoutineHandle faceLoad = GUIExtensions::Load(HeroFace.get(), face, true, true);
     co_await bodyLoad;
     co_await faceLoad;
-    if (HeroPictures::SetHeroPicPosition && HeroBody && HeroFace)
-        HeroPictures::SetHeroPicPosition(*book, *HeroBody, *HeroFace);
+    if (HeroPictureHooks::SetHeroPicPosition && HeroBody && HeroFace)
+        HeroPictureHooks::SetHeroPicPosition(*book, *HeroBody, *HeroFace);
 }
 
 std::string SettingWnd::VolumeText(float volume) {

@@ -336,11 +336,29 @@ Velmo::Engine::Routine SoundManager::LoadSoundAsync(std::shared_ptr<SoundPlayer>
     player->Data = data;
     if (player->Data != data) co_return;
     const std::string assetPath = Velmo::Text::Format("{0}{1}.{2}", data->path, data->name, data->extension);
-    auto load = AssetLoader::LoadAsync<AudioClip>(assetPath);
+    // A load that fails (a path the asset source refuses, a resource of another type) ends the
+    // channel's loading like a missing clip, or the waits on VoiceLoading would never end.
+    const auto failed = [&player, &assetPath](const std::exception& e) {
+        Logger::Instance().Warning("{ LoadClipFailed = " + assetPath + ", Error = " + e.what() + " }");
+        player->Loading = false;
+    };
+    decltype(AssetLoader::LoadAsync<AudioClip>(assetPath)) load;
+    try {
+        load = AssetLoader::LoadAsync<AudioClip>(assetPath);
+    } catch (const std::exception& e) {
+        failed(e);
+        co_return;
+    }
     while (!load->isDone()) co_await Velmo::Engine::NextFrame{};
     // A newer request for this channel took over while this one loaded.
     if (player->Data != data) co_return;
-    auto clip = load->GetAsset();
+    std::shared_ptr<AudioClip> clip;
+    try {
+        clip = load->GetAsset();
+    } catch (const std::exception& e) {
+        failed(e);
+        co_return;
+    }
     if (!clip) {
         Logger::Instance().Warning("{ LoadClipNotFound = " + assetPath + " }");
         player->Loading = false;

@@ -7,6 +7,8 @@
 
 #include "app/Bundles/AssetBundleManager.h"
 #include "app/GData.h"
+#include "engine/Assets/AssetCatalogue.h"
+#include "engine/Input/Hand.h"
 #include "engine/ScriptedClock.h"
 #include "engine/UI/Canvas.h"
 #include "gamecore/DialogSetting.h"
@@ -100,6 +102,72 @@ TEST(BundleLoadScreenTest, WithoutAManifestTheScreenClosesAtOnceAndTheChainGoesO
     EXPECT_EQ(canvas.getComponentInChildren<BundleLoadScreen>(true), nullptr);
     UIHost::Install(nullptr);
     GData::Reset();
+}
+
+// The slideshow of the screen's asset, swiped by a finger: each drag turns one picture, wrapping
+// at both ends; without pictures a swipe changes nothing.
+class LoadShowHeroWndTest : public testing::Test {
+protected:
+    LoadShowHeroWndTest() {
+        canvas.addComponent<Engine::Canvas>();
+        for (auto* mark : {&left, &right}) mark->transform().setSize({10.0f, 10.0f});
+        left.transform().setLocalPosition({-300.0f, 0.0f, 0.0f});
+        right.transform().setLocalPosition({300.0f, 0.0f, 0.0f});
+    }
+
+    LoadShowHeroWnd& Show(std::vector<std::string> pictures) {
+        auto asset = Engine::AssetCatalogue::instance().load<Engine::Prefab>(BundleLoadScreen::Path);
+        EXPECT_NE(asset, nullptr);
+        const BundleLoadScreen* screen = asset->component<BundleLoadScreen>();
+        LoadShowHeroWnd& show = scene.instantiate(*screen->LoadShowHeroWndPrefab, &canvas);
+        for (const std::string& name : pictures)
+            show.ShowPics.push_back(std::make_shared<Engine::Sprite>(name, Engine::Vector2{200.0f, 400.0f}));
+        show.sceneObject().setActive(true);
+        clock.frames(1);
+        return show;
+    }
+
+    Engine::Scene scene;
+    Engine::ScriptedClock clock{scene, 0.1f};
+    Engine::SceneObject& canvas = scene.createObject("MainCanvas");
+    Engine::SceneObject& left = scene.createObject("Left", &canvas);
+    Engine::SceneObject& right = scene.createObject("Right", &canvas);
+    Engine::Hand hand{scene, [this] { clock.frames(1); }};
+};
+
+TEST_F(LoadShowHeroWndTest, ASwipeTurnsOnePictureAndWrapsAtBothEnds) {
+    LoadShowHeroWnd& show = Show({"hero_a", "hero_b", "hero_c"});
+    ASSERT_TRUE(show.Started);
+    EXPECT_EQ(show.HeroPic->spriteName(), "hero_a");
+    struct Case {
+        const char* name;
+        bool toTheRight;
+        int index;
+        const char* picture;
+    };
+    const Case cases[] = {
+        {"right: the next", true, 1, "hero_b"},
+        {"right again", true, 2, "hero_c"},
+        {"right after the last: the first", true, 0, "hero_a"},
+        {"left before the first: the last", false, 2, "hero_c"},
+        {"left: the previous", false, 1, "hero_b"},
+    };
+    for (const Case& c : cases) {
+        hand.drag(show.sceneObject(), c.toTheRight ? right : left);
+        EXPECT_EQ(show.Index, c.index) << c.name;
+        EXPECT_EQ(show.HeroPic->spriteName(), c.picture) << c.name;
+        EXPECT_EQ(show.HeroPic->transform().size(), (Engine::Vector2{200.0f, 400.0f})) << c.name;
+        EXPECT_FALSE(show.DragLock) << c.name;
+    }
+}
+
+TEST_F(LoadShowHeroWndTest, WithoutPicturesASwipeChangesNothing) {
+    LoadShowHeroWnd& show = Show({});
+    for (auto* to : {&right, &left}) {
+        hand.drag(show.sceneObject(), *to);
+        EXPECT_EQ(show.Index, 0);
+        EXPECT_EQ(show.HeroPic->sprite, nullptr);
+    }
 }
 
 }  // namespace

@@ -86,5 +86,48 @@ TEST(LoadResourceManagerTest, ALoadThatCannotStartCountsAsFailedAndTheBatchEnds)
     GData::Reset();
 }
 
+// A release ends the batch under way without its callbacks; the batch after it, and a batch after
+// one that finished, load for real.
+TEST(LoadResourceManagerTest, AReleaseInTheMiddleOfABatchLetsTheNextOneLoad) {
+    GData::Reset();
+    Engine::Scene scene;
+    Engine::ScriptedClock clock(scene);
+    auto& catalogue = Engine::AssetCatalogue::instance();
+    catalogue.registerAsset("Test/Release/first", std::make_shared<Engine::Sprite>("first"));
+    catalogue.registerAsset("Test/Release/second", std::make_shared<Engine::Sprite>("second"));
+    auto& loader = scene.createObject("Root").addComponent<LoadResourceManager>();
+    clock.frames(1);
+
+    using T = LoadResourceInfo::ResourceType;
+    const std::string first = "assets/resources/Test/Release/first.png";
+    const std::string second = "assets/resources/Test/Release/second.png";
+    int releasedEnds = 0;
+    loader.Load(
+        {{T::Sprite, first}}, [&] { ++releasedEnds; }, nullptr);
+    ASSERT_TRUE(loader.Loading);
+    loader.ReleaseResource();
+    EXPECT_FALSE(loader.Loading);
+
+    struct Case {
+        const char* name;
+        const std::string& path;
+    };
+    const Case cases[] = {{"after the release", second}, {"after a batch that finished", first}};
+    for (const Case& c : cases) {
+        int ends = 0;
+        loader.Load(
+            {{T::Sprite, c.path}}, [&] { ++ends; }, nullptr);
+        EXPECT_TRUE(loader.Loading) << c.name;
+        ASSERT_TRUE(clock.runUntil([&] { return ends == 1; }, 100)) << c.name;
+        EXPECT_TRUE(loader.GetSprite(c.path)) << c.name;
+        EXPECT_FALSE(loader.Loading) << c.name;
+    }
+    clock.frames(3);
+    EXPECT_EQ(releasedEnds, 0);
+    catalogue.remove("Test/Release/first");
+    catalogue.remove("Test/Release/second");
+    GData::Reset();
+}
+
 }  // namespace
 }  // namespace Velmo::Testing

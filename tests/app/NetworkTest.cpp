@@ -446,7 +446,10 @@ INSTANTIATE_TEST_SUITE_P(Results, NetworkRefusedReconnectTest,
                          testing::Values(ClientReconnectResult::RejectProtocolMismatch,
                                          ClientReconnectResult::RejectNotFindClient,
                                          ClientReconnectResult::RejectSessionNull,
-                                         static_cast<ClientReconnectResult>(503)));
+                                         static_cast<ClientReconnectResult>(503)),
+                         [](const testing::TestParamInfo<ClientReconnectResult>& info) {
+                             return "Result" + std::to_string(static_cast<int>(info.param));
+                         });
 
 TEST_F(NetworkTest, TheRefusedResultIsLoggedByName) {
     m_Network->Send(Rename("x"));
@@ -502,7 +505,15 @@ TEST_P(NetworkReconnectFailTest, AsksWhetherToTryAgain) {
     EXPECT_EQ(m_Network->WaitSendProtocolCount(), 1u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Answers, NetworkReconnectFailTest, testing::Values(Answer::Yes, Answer::No, Answer::BackKey));
+INSTANTIATE_TEST_SUITE_P(Answers, NetworkReconnectFailTest, testing::Values(Answer::Yes, Answer::No, Answer::BackKey),
+                         [](const testing::TestParamInfo<Answer>& info) -> std::string {
+                             switch (info.param) {
+                             case Answer::Yes: return "Yes";
+                             case Answer::No: return "No";
+                             case Answer::BackKey: return "BackKey";
+                             }
+                             return "Answer" + std::to_string(static_cast<int>(info.param));
+                         });
 
 TEST_F(NetworkTest, AMissingConnectionRowFailsTheReconnect) {
     UseLocalConnectionFile(R"(<root><connection Id="0" Host="h" Port="1"/></root>)");
@@ -513,31 +524,47 @@ TEST_F(NetworkTest, AMissingConnectionRowFailsTheReconnect) {
     EXPECT_NE(OpenYesNo(), nullptr);
 }
 
-// A missing reconnect reply: the queued requests that wait for a reply end with their time-out
-// action and a log line naming them; those without one wait for the reconnect asked again.
-TEST_F(NetworkTest, AMissingReconnectReplyAsksAgainWithoutLimit) {
+// A missing reconnect reply: alert 1014, whose button and close both ask again, without limit.
+// The queued sends stay queued (a queued request's time-out is armed only when it really goes)
+// and go out exactly once after the reconnect that succeeds, a late second success included.
+TEST_F(NetworkTest, AMissingReconnectReplyAsksAgainAndKeepsTheQueue) {
     int timeouts = 0;
     m_Network->Send<M2C_ReName>(Rename("with reply"), Count(timeouts), 10.0f);
-    m_Network->Send(Rename("x"));
+    m_Network->Send(Rename("without reply"));
     auto client = RunReconnect();
     m_Clock.advance(10.1f);
-    EXPECT_EQ(timeouts, 1);
-    EXPECT_EQ(Dropped(), 1);
     ASSERT_NE(AlertWnd::Instance, nullptr);
     EXPECT_EQ(AlertWnd::Instance->CommentText->text(), "string#1014");
     EXPECT_EQ(AlertWnd::Instance->OkBtnText->text(), "string#1002");
+    EXPECT_EQ(timeouts, 0);
+    EXPECT_EQ(Dropped(), 0);
+    EXPECT_EQ(m_Network->WaitSendProtocolCount(), 2u);
+    EXPECT_FALSE(m_Network->IsTimeoutArmed(M2C_ReName::StaticType()));
     AlertWnd::Instance->ClickOkBtn();
     EXPECT_EQ(client->SentOf<C2M_ClientReconnect>().size(), 2u);
     m_Clock.advance(10.1f);
     ASSERT_NE(AlertWnd::Instance, nullptr);
     AlertWnd::Instance->CloseWnd();
     EXPECT_EQ(client->SentOf<C2M_ClientReconnect>().size(), 3u);
-    EXPECT_EQ(m_Network->WaitSendProtocolCount(), 1u);
+    EXPECT_EQ(m_Network->WaitSendProtocolCount(), 2u);
+    EXPECT_TRUE(client->SentOf<C2M_ReName>().empty());
+
     client->PushReceive(ReconnectReply(ClientReconnectResult::Success));
+    client->PushReceive(ReconnectReply(ClientReconnectResult::Success));  // an earlier request's, late
+    m_Clock.frames(2);
+    auto renames = client->SentOf<C2M_ReName>();
+    ASSERT_EQ(renames.size(), 2u);
+    EXPECT_EQ(renames[0]->UpdateName, std::string("with reply"));
+    EXPECT_EQ(renames[1]->UpdateName, std::string("without reply"));
+    EXPECT_EQ(m_Network->WaitSendProtocolCount(), 0u);
+    // The replayed request now waits for its reply, with its own time-out.
+    EXPECT_TRUE(m_Network->IsTimeoutArmed(M2C_ReName::StaticType()));
+    client->PushReceive(std::make_shared<M2C_ReName>());
     m_Clock.frames(1);
-    ASSERT_EQ(client->SentOf<C2M_ReName>().size(), 1u);
-    EXPECT_EQ(client->SentOf<C2M_ReName>()[0]->UpdateName, std::string("x"));
-    EXPECT_EQ(timeouts, 1);
+    EXPECT_EQ(m_RenameReplies, 1);
+    m_Clock.advance(10.1f);
+    EXPECT_EQ(timeouts, 0);
+    EXPECT_EQ(client->SentOf<C2M_ReName>().size(), 2u);
 }
 
 // A client that is present but no longer connected refuses sends with "Client not connected.";

@@ -3,10 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include "app/Config/ServerOption.h"
 #include "app/GData.h"
 #include "app/Platform/PlatformServices.h"
 #include "engine/ScriptedClock.h"
 #include "platform/Preferences/MemoryPreferences.h"
+#include "tests/support/LogCapture.h"
 #include "ui/UIHost.h"
 
 namespace Velmo::Testing {
@@ -154,6 +156,35 @@ TEST_F(SoundManagerTest, VoiceRequestsWithoutANameOrPathDoNothing) {
     const SoundLoadData data{"a", "mp3", "p/", true, false, false};
     EXPECT_EQ(data.ToString(),
               "{ name = a, extension = mp3, path = p/, isLoop = True, isMutiPack = False, isLang = False }");
+}
+
+// A voice whose load fails as it starts (the asset loader refuses the path) ends its loading with
+// a line naming the asset, so a window waiting on VoiceLoading goes on; an extra voice channel
+// that failed is swept.
+TEST_F(SoundManagerTest, AVoiceWhoseLoadFailsEndsItsLoading) {
+    SoundManager::Initialize();
+    struct Case {
+        const char* name;
+        bool withOptions;
+    };
+    const Case cases[] = {{"no server options", false}, {"assets from the asset database", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Engine::SceneObject& root = m_Scene.createObject("Options");
+        if (c.withOptions) root.addComponent<ServerOption>().AssetLoaderSource = AssetSource::AssetDatabase;
+        m_Clock.frames(1);
+        LogCapture log;
+        m_Sound->PlayVoice("v1", "Assets/Bundles/Voice/", false);
+        m_Sound->PlayVoice("v2", "mp3", "Assets/Bundles/Voice/", false, false);
+        m_Clock.frames(2);
+        EXPECT_FALSE(m_Sound->VoiceLoading());
+        EXPECT_FLOAT_EQ(m_Sound->VoiceClipLength(), 5.0f);
+        EXPECT_TRUE(SoundManager::SoundPlayers().empty());
+        EXPECT_TRUE(log.Contains("{ LoadClipFailed = Assets/Bundles/Voice/v1.mp3, Error = "));
+        EXPECT_TRUE(log.Contains("{ LoadClipFailed = Assets/Bundles/Voice/v2.mp3, Error = "));
+        Engine::destroy(&root);
+        m_Clock.frames(1);
+    }
 }
 
 }  // namespace

@@ -20,7 +20,7 @@
 #include "app/Network/Network.h"
 #include "app/Platform/PlatformServices.h"
 #include "app/Preferences/PlayerPrefsManager.h"
-#include "app/Screens/HeroPictures.h"
+#include "app/Screens/HeroPictureHooks.h"
 #include "app/Screens/MainScreen.h"
 #include "app/Sound/SoundManager.h"
 #include "engine/ScriptedClock.h"
@@ -579,9 +579,9 @@ protected:
         m_Parent = &m_Scene.createObject("HomeWindow");
     }
     ~SettingWndOnHubTest() override {
-        HeroPictures::GetBodyPath = nullptr;
-        HeroPictures::GetFacePath = nullptr;
-        HeroPictures::SetHeroPicPosition = nullptr;
+        HeroPictureHooks::GetBodyPath = nullptr;
+        HeroPictureHooks::GetFacePath = nullptr;
+        HeroPictureHooks::SetHeroPicPosition = nullptr;
         AlertWnd::Delete();
         m_Scene.step(0.0f);
         SoundManager::Reset();
@@ -709,15 +709,15 @@ TEST_F(SettingWndOnHubTest, TheHeroFigureLoadsBothPicturesAndClosingReleasesThem
     } cases[] = {{"pictures present", true}, {"pictures missing", false}};
     GameCore::HeroSystem::HeroBookSetting book;
     book.Id = 10203;
-    HeroPictures::GetBodyPath = [](const GameCore::HeroSystem::HeroBookSetting& b) {
+    HeroPictureHooks::GetBodyPath = [](const GameCore::HeroSystem::HeroBookSetting& b) {
         return "Hero/Body/" + std::to_string(b.Id);
     };
-    HeroPictures::GetFacePath = [](const GameCore::HeroSystem::HeroBookSetting& b, std::string_view face) {
+    HeroPictureHooks::GetFacePath = [](const GameCore::HeroSystem::HeroBookSetting& b, std::string_view face) {
         return "Hero/Face/" + std::to_string(b.Id) + "_" + std::string(face);
     };
     int placed = 0;
-    HeroPictures::SetHeroPicPosition = [&](const GameCore::HeroSystem::HeroBookSetting&, Engine::Image&,
-                                           Engine::Image&) { ++placed; };
+    HeroPictureHooks::SetHeroPicPosition = [&](const GameCore::HeroSystem::HeroBookSetting&, Engine::Image&,
+                                               Engine::Image&) { ++placed; };
     const std::string body = "Hero/Body/10203", face = "Hero/Face/10203_02";
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);

@@ -205,6 +205,63 @@ TEST_F(ProtocolSerializerTest, SecretEnciphersTheWrappedPayload) {
     EXPECT_ANY_THROW(ProtocolSerializer(std::move(other)).Deserialize(payload, 0));
 }
 
+// Triple DES under another name, counting its uses: its payloads differ from AES's in bytes and
+// block size, so a serializer that ignores the factory shows.
+class CountingCipher : public Settings::SnapshotCipher {
+public:
+    explicit CountingCipher(int& uses) : m_Uses(uses) {}
+    Utilities::SymmetricAlgorithm Sizes() const override { return m_Inner->Sizes(); }
+    Bytes Encrypt(std::span<const uint8_t> key, std::span<const uint8_t> iv,
+                  std::span<const uint8_t> plain) const override {
+        ++m_Uses;
+        return m_Inner->Encrypt(key, iv, plain);
+    }
+    Bytes Decrypt(std::span<const uint8_t> key, std::span<const uint8_t> iv,
+                  std::span<const uint8_t> data) const override {
+        ++m_Uses;
+        return m_Inner->Decrypt(key, iv, data);
+    }
+
+private:
+    int& m_Uses;
+    std::unique_ptr<Settings::SnapshotCipher> m_Inner = Settings::SnapshotCipher::TripleDES();
+};
+
+TEST_F(ProtocolSerializerTest, SecretCipherComesFromTheFactoryOrIsAes) {
+    int uses = 0;
+    TextReply reply;
+    reply.Result = 4;
+    reply.Text = "factory";
+    const Bytes plain = m_Serializer.Serialize(reply);
+    const auto aes = Utilities::Utility::Secret2KV(Utilities::SymmetricAlgorithm::Aes256(), "payload secret");
+    const auto des = Utilities::Utility::Secret2KV(Utilities::SymmetricAlgorithm::TripleDES(), "payload secret");
+    struct Case {
+        const char* name;
+        std::function<std::unique_ptr<Settings::SnapshotCipher>()> factory;
+        Bytes payload;
+        int uses;  // of the test cipher: two payloads enciphered, one deciphered
+    };
+    const Case cases[] = {
+        {"no factory", nullptr, Utilities::Utility::AesEncrypt(aes.Key, aes.IV, plain), 0},
+        {"a factory that gives none", [] { return nullptr; }, Utilities::Utility::AesEncrypt(aes.Key, aes.IV, plain), 0},
+        {"a factory that gives a cipher", [&uses] { return std::make_unique<CountingCipher>(uses); },
+         Settings::SnapshotCipher::TripleDES()->Encrypt(des.Key, des.IV, plain), 3},
+    };
+    for (const Case& c : cases) {
+        uses = 0;
+        ProtocolSerializerOptions options = Options({&TestModule()});
+        options.SerializeSecret = "payload secret";
+        options.CreateSecretAlgorithm = c.factory;
+        ProtocolSerializer secret(std::move(options));
+        const Bytes payload = secret.Serialize(reply);
+        EXPECT_EQ(payload, c.payload) << c.name;
+        const auto decoded = secret.Deserialize(secret.ToSendData(reply), 2);
+        ASSERT_NE(decoded, nullptr) << c.name;
+        EXPECT_EQ(decoded->ToString(), reply.ToString()) << c.name;
+        EXPECT_EQ(uses, c.uses) << c.name;
+    }
+}
+
 TEST(ProtocolHashTest, SumsTheTypeCodesOfConcreteMessages) {
     struct Case {
         const char* name;

@@ -13,12 +13,14 @@ namespace Velmo::Network::Protocols {
 ProtocolSerializer::ProtocolSerializer(ProtocolSerializerOptions options)
     : m_Options(std::move(options)), m_Serializer(m_Options.ObjectSerializerOptions) {
     if (!m_Options.SerializeSecret.empty()) {
+        std::shared_ptr<const Settings::SnapshotCipher> cipher;
+        if (m_Options.CreateSecretAlgorithm) cipher = m_Options.CreateSecretAlgorithm();
         // AES keeps its platform defaults: 256-bit key, 128-bit blocks, CBC, PKCS#7.
-        const Utilities::KeyAndIV kv =
-            Utilities::Utility::Secret2KV(Utilities::SymmetricAlgorithm::Aes256(), m_Options.SerializeSecret);
-        m_Encrypt = [kv](std::span<const uint8_t> plain) { return Utilities::Utility::AesEncrypt(kv.Key, kv.IV, plain); };
-        m_Decrypt = [kv](std::span<const uint8_t> cipher, size_t offset) {
-            return Utilities::Utility::AesDecrypt(kv.Key, kv.IV, cipher.subspan(offset));
+        if (!cipher) cipher = Settings::SnapshotCipher::Aes256();
+        const Utilities::KeyAndIV kv = Utilities::Utility::Secret2KV(cipher->Sizes(), m_Options.SerializeSecret);
+        m_Encrypt = [cipher, kv](std::span<const uint8_t> plain) { return cipher->Encrypt(kv.Key, kv.IV, plain); };
+        m_Decrypt = [cipher, kv](std::span<const uint8_t> data, size_t offset) {
+            return cipher->Decrypt(kv.Key, kv.IV, data.subspan(offset));
         };
     }
     m_ProtocolHash = CalcProtocolHash(m_Serializer.Resolver());

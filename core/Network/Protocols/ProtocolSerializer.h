@@ -4,19 +4,24 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "core/Network/Protocols/IProtocolSerializer.h"
 #include "core/Serialization/ObjectSerializer.h"
+#include "core/Settings/SnapshotCipher.h"
 
 namespace Velmo::Network::Protocols {
 
 struct ProtocolSerializerOptions {
     // Wrap every payload in the LZ4 wrap frame.
     bool LZ4Compression = true;
-    // When not empty, payloads are enciphered with AES-256-CBC under a key and IV derived from it.
+    // When not empty, payloads are enciphered under a key and IV derived from it.
     // A secret is configuration: the client sets none.
     std::string SerializeSecret;
+    // Makes the cipher used with the secret; none, or a result of none, means AES-256-CBC. The
+    // cipher enciphers on the sending thread while it deciphers on the receiving one.
+    std::function<std::unique_ptr<Settings::SnapshotCipher>()> CreateSecretAlgorithm;
     Serialization::ObjectSerializerOptions ObjectSerializerOptions;
 };
 

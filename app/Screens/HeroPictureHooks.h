@@ -13,7 +13,7 @@ namespace GameCore::HeroSystem {
 class HeroBookSetting;
 }
 
-struct HeroPictures {
+struct HeroPictureHooks {
     using HeroBook = GameCore::HeroSystem::HeroBookSetting;
 
     static inline std::function<std::string(const HeroBook&)> GetBodyPath;
