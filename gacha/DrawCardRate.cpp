@@ -76,6 +76,8 @@ void BuildDrawCardRate(SceneObject& root) {
     RecyclingList& list = b.add<RecyclingList>("Panel/List", &DrawCardRate::List);
     list.vertical = false;
     list.cellSize = {DrawCardRate::CellWidth, 400.0f};
+    // A row of the cards an arrow moves by.
+    list.transform().setSize({DrawCardRate::NumberOfCellsPerRow * DrawCardRate::CellWidth, 400.0f});
     b.object("Panel/Arrows", &DrawCardRate::Arrows).setActive(false);
     b.button("Panel/Arrows/Left", &DrawCardRate::ClickLeftArrow);
     b.button("Panel/Arrows/Right", &DrawCardRate::ClickRightArrow);

@@ -389,6 +389,13 @@ std::optional<ScreenRect> RectOf(const SceneObject& object) {
     return p.rect;
 }
 
+std::optional<Vector2> SizeOf(const SceneObject& object) {
+    const Placement p = Place(object, object.scene());
+    if (!p.shown) return std::nullopt;
+    const auto units = [](float pixels, float scale) { return scale != 0.0f ? pixels / std::fabs(scale) : 0.0f; };
+    return Vector2{units(p.rect.max.x - p.rect.min.x, p.scale.x), units(p.rect.max.y - p.rect.min.y, p.scale.y)};
+}
+
 bool IsTarget(const SceneObject& object) {
     if (!object.activeInHierarchy() || !TakesTouches(object)) return false;
     for (const SceneObject* o = &object; o; o = o->parent())

@@ -40,6 +40,10 @@ namespace HitTest {
 // The object's rectangle on the screen; none when nothing shows it (behind its camera).
 std::optional<ScreenRect> RectOf(const SceneObject& object);
 
+// The same rectangle in the object's own units, those its children are laid out in; none when
+// nothing shows it.
+std::optional<Vector2> SizeOf(const SceneObject& object);
+
 // Whether a touch can stop at the object (shown, not let through, a target).
 bool IsTarget(const SceneObject& object);
 

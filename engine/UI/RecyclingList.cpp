@@ -1,5 +1,6 @@
 #include "engine/UI/RecyclingList.h"
 
+#include "engine/Input/HitTest.h"
 #include "engine/Scene/Scene.h"
 
 #include <algorithm>
@@ -7,6 +8,19 @@
 #include <stdexcept>
 
 namespace Velmo::Engine {
+
+namespace {
+
+// How far the list shows along its axis: its own size, or the area its window gives it when its
+// asset sets none (a list tiled in its panel).
+float ViewLength(const RecyclingList& list) {
+    const Vector2 own = list.transform().size();
+    if (const float length = list.vertical ? own.y : own.x; length > 0.0f) return length;
+    const auto area = HitTest::SizeOf(list.sceneObject());
+    return area ? std::max(0.0f, list.vertical ? area->y : area->x) : 0.0f;
+}
+
+}  // namespace
 
 void RecyclingList::setDataSource(Component& source) {
     if (!dynamic_cast<RecyclingListSource*>(&source))
@@ -27,7 +41,7 @@ float RecyclingList::contentLength() const {
 }
 
 void RecyclingList::setScrollOffset(float offset) {
-    const float view = vertical ? transform().size().y : transform().size().x;
+    const float view = ViewLength(*this);
     m_Offset = std::clamp(offset, 0.0f, std::max(0.0f, contentLength() - view));
     layout();
 }
@@ -45,7 +59,7 @@ void RecyclingList::layout() {
     const int perLine = std::max(1, cellsPerLine);
     const float stride = (vertical ? cellSize.y : cellSize.x) + spacing;
     const float crossStride = (vertical ? cellSize.x : cellSize.y) + spacing;
-    const float view = vertical ? transform().size().y : transform().size().x;
+    const float view = ViewLength(*this);
     const int firstLine = stride > 0.0f ? static_cast<int>(std::floor(m_Offset / stride)) : 0;
     const int linesShown = stride > 0.0f ? static_cast<int>(std::ceil(view / stride)) + 1 : 1;
     const int first = firstLine * perLine;

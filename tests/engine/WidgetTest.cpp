@@ -6,6 +6,7 @@
 #include "engine/ScriptedClock.h"
 #include "engine/Scene/Scene.h"
 #include "engine/UI/Animator.h"
+#include "engine/UI/Canvas.h"
 #include "engine/UI/InputField.h"
 #include "engine/UI/Label.h"
 #include "engine/UI/RecyclingList.h"
@@ -13,7 +14,9 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <stdexcept>
+#include <string>
 
 using namespace Velmo::Engine;
 
@@ -27,6 +30,20 @@ struct LabelCase {
     float width;
     float height;
 };
+
+// On one line: other bytes than printable ASCII as \xNN.
+void PrintTo(const LabelCase& c, std::ostream* os) {
+    static const char hex[] = "0123456789ABCDEF";
+    *os << '"';
+    for (const char* p = c.text; *p; ++p) {
+        const auto b = static_cast<unsigned char>(*p);
+        if (b >= 0x20 && b < 0x7F && b != '"' && b != '\\')
+            *os << *p;
+        else
+            *os << "\\x" << hex[b >> 4] << hex[b & 0xF];
+    }
+    *os << "\" at " << c.fontSize << " in " << c.rectWidth << (c.wrap ? " wrapped" : "");
+}
 
 class LabelMeasureTest : public ::testing::TestWithParam<LabelCase> {};
 
@@ -101,6 +118,67 @@ TEST(RecyclingListTest, ReloadLaysOutVisibleCellsAndScrollingReusesThem) {
     EXPECT_FLOAT_EQ(list.scrollOffset(), 0.0f);
     EXPECT_THROW(list.setDataSource(list), std::invalid_argument);
 }
+
+// A list in a panel on a canvas: with a size of its own it shows what that holds; without one it
+// shows what the panel gives it, measured in its own units.
+struct ListAreaCase {
+    const char* name;
+    Transform::RectMode mode;  // Fixed: the list has `listSize`
+    Vector2 listSize;
+    Vector2 panelSize;
+    float panelScale;
+    bool vertical;
+    int count;
+    std::size_t shown;
+    float lastOffset;  // where scrolling ends
+};
+
+void PrintTo(const ListAreaCase& c, std::ostream* os) { *os << c.name; }
+
+class RecyclingListAreaTest : public ::testing::TestWithParam<ListAreaCase> {};
+
+TEST_P(RecyclingListAreaTest, ShowsTheCellsItsAreaHolds) {
+    const ListAreaCase& c = GetParam();
+    Scene scene;
+    SceneObject& canvas = scene.createObject("Canvas");
+    canvas.addComponent<Canvas>();
+    SceneObject& panel = canvas.createChild("Panel");
+    panel.transform().setSize(c.panelSize);
+    panel.transform().setLocalScale({c.panelScale, c.panelScale, 1.0f});
+    auto& wnd = panel.addComponent<ListWnd>();
+    SceneObject& listObj = panel.createChild("List");
+    if (c.mode == Transform::RectMode::Fixed)
+        listObj.transform().setSize(c.listSize);
+    else
+        listObj.transform().setRectMode(c.mode);
+    SceneObject& cell = listObj.createChild("Cell");
+    cell.addComponent<Label>();
+    cell.setActive(false);
+    auto& list = listObj.addComponent<RecyclingList>();
+    list.cellTemplate = &cell;
+    list.vertical = c.vertical;
+    list.cellSize = c.vertical ? Vector2{200, 100} : Vector2{174, 400};
+    list.setDataSource(wnd);
+    wnd.count = c.count;
+
+    list.reload();
+    EXPECT_EQ(list.visibleCells().size(), c.shown);
+    list.setScrollOffset(1.0e6f);
+    EXPECT_FLOAT_EQ(list.scrollOffset(), c.lastOffset);
+}
+
+using RectMode = Transform::RectMode;
+INSTANTIATE_TEST_SUITE_P(Areas, RecyclingListAreaTest,
+                         ::testing::Values(
+                             // 450 high: four and a half rows, plus one for scrolling.
+                             ListAreaCase{"OwnSize", RectMode::Fixed, {200, 450}, {600, 600}, 1.0f, true, 10, 6u, 550.0f},
+                             ListAreaCase{"TiledInItsPanel", RectMode::Tile, {}, {600, 450}, 1.0f, true, 10, 6u, 550.0f},
+                             ListAreaCase{"FillingItsPanel", RectMode::Fill, {}, {600, 450}, 1.0f, true, 10, 6u, 550.0f},
+                             // A panel drawn twice as large holds as many of the list's units.
+                             ListAreaCase{"InAScaledPanel", RectMode::Tile, {}, {600, 450}, 2.0f, true, 10, 6u, 550.0f},
+                             // Six cards wide: three cards all show and there is nothing to scroll.
+                             ListAreaCase{"ShortDataAcross", RectMode::Tile, {}, {1044, 400}, 1.0f, false, 3, 3u, 0.0f},
+                             ListAreaCase{"LongDataAcross", RectMode::Tile, {}, {1044, 400}, 1.0f, false, 10, 7u, 696.0f}));
 
 class CloudReceiver : public Component, public AnimationEventReceiver {
 public:
