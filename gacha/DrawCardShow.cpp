@@ -435,7 +435,8 @@ void DrawCardShow::GuideDrawCardConfirm() {
     auto send = std::make_shared<GameCore::GuideSystem::Protocols::C2M_GuideDrawConfirm>();
     send->Seed = GuideDrawState::Seed;
     send->Times = GuideDrawState::DrawTimes;
-    send->RecordGuideStep = GuideDrawState::RecordGuideStep;
+    // The group the tutorial stands in as the player confirms.
+    send->RecordGuideStep = GuideWnd::Instance->NowGroupId();
     // No answer in time: the player is asked to confirm again.
     auto timedOut = Kit::Bound(*this, [](DrawCardShow& show) {
         GData::Get<DrawCardManager>().DrawBtnLock = false;

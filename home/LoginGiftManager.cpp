@@ -66,7 +66,7 @@ bool LoginGiftManager::CheckCrossDayRefresh() const {
     return false;
 }
 
-LoginGiftManager::StartUpStep LoginGiftManager::StartUpLoginGiftStep() const {
-    if (!m_GetGiftTargets.empty()) return StartUpStep::OpenWindow;
+LoginGiftManager::StartUpStep LoginGiftManager::StartUpLoginGiftStep(bool tutorialRuns) const {
+    if (!m_GetGiftTargets.empty() && !tutorialRuns) return StartUpStep::OpenWindow;
     return CheckCrossDayRefresh() ? StartUpStep::CrossDayRefresh : StartUpStep::None;
 }

@@ -39,10 +39,11 @@ public:
     // (set by the server) has come.
     bool CheckCrossDayRefresh() const;
 
-    // What the home window's start-up does about login gifts, the tutorial aside: granted
-    // calendars are shown first and then need no refresh; else a due calendar asks for one.
+    // What the home window's start-up does about login gifts: granted calendars are shown first
+    // and then need no refresh, unless a tutorial runs, which keeps them back; else a due calendar
+    // asks for a refresh (also during the tutorial).
     enum class StartUpStep { None, OpenWindow, CrossDayRefresh };
-    StartUpStep StartUpLoginGiftStep() const;
+    StartUpStep StartUpLoginGiftStep(bool tutorialRuns) const;
 
 private:
     void LoadOne(std::shared_ptr<LoginGiftRecord> record);

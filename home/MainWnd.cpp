@@ -45,7 +45,7 @@ using GameCore::FriendSystem::Protocols::M2C_LoadInviteeData;
 using GameCore::LoginGiftSystem::Protocols::C2M_CrossDayRefreshLoginGift;
 using GameCore::LoginGiftSystem::Protocols::M2C_CrossDayRefreshLoginGift;
 
-const std::string MainWnd::Path = WindowPath::InBundles("GUI/MainWnd/MainWnd");
+const std::string MainWnd::Path = WindowPath::InBundles("GUI/Main/MainWnd");
 Ref<MainWnd> MainWnd::Instance;
 MainWnd::ScreenActions MainWnd::Screen = MainWnd::ShellScreen();
 
@@ -249,14 +249,21 @@ bool MainWnd::BadgeIsOpen() const { return SystemOpen(ParameterDefine::Open_Badg
 bool MainWnd::GuildIsOpen() const { return SystemOpen(ParameterDefine::Open_Guild_Stage_Id); }
 bool MainWnd::ExploreIsOpen() const { return SystemOpen(ParameterDefine::Open_Explore_Stage_Id); }
 
-bool MainWnd::NeedOpenLoginGift() const {
+namespace {
+
+// The login-gift store's decision for this start-up, with the tutorial's hold.
+LoginGiftManager::StartUpStep LoginGiftStartUpStep() {
     const auto* gifts = dynamic_cast<const LoginGiftManager*>(GData::Find(StoreSlot::LoginGiftManager));
-    if (!gifts || gifts->m_GetGiftTargets.empty()) return false;
-    if (GuideWnd::Instance) return false;
+    if (!gifts) return LoginGiftManager::StartUpStep::None;
     const auto* guide = dynamic_cast<const IGuideStore*>(GData::Find(StoreSlot::GuideManager));
-    const bool tutorial = guide && GData::gameMainObject && GData::GuideEnable() && guide->NeedGuide();
-    return !tutorial;
+    const bool tutorial =
+        GuideWnd::Instance || (guide && GData::gameMainObject && GData::GuideEnable() && guide->NeedGuide());
+    return gifts->StartUpLoginGiftStep(tutorial);
 }
+
+}  // namespace
+
+bool MainWnd::NeedOpenLoginGift() const { return LoginGiftStartUpStep() == LoginGiftManager::StartUpStep::OpenWindow; }
 
 void MainWnd::start() {
     // The back key is dead until the panels have slid in.
@@ -332,13 +339,11 @@ Routine MainWnd::StartUp() {
     m_Events.Listen(Replies<M2C_LoadInviteeData>::Handled,
                     [this](const M2C_LoadInviteeData&) { LoadInviteeDataCallBack(); });
     m_Events.Listen(JiugonggeHandle::UpdateJiugongge, *this, &MainWnd::UpdateJiugonggeBtn);
-    const auto* gifts = dynamic_cast<const LoginGiftManager*>(GData::Find(StoreSlot::LoginGiftManager));
-    if (NeedOpenLoginGift())
-        OpenLoginGiftFirst();
-    else if (gifts && gifts->CheckCrossDayRefresh())
-        SendCrossDayRefresh();
-    else
-        startRoutine(OpenShow());
+    switch (LoginGiftStartUpStep()) {
+    case LoginGiftManager::StartUpStep::OpenWindow: OpenLoginGiftFirst(); break;
+    case LoginGiftManager::StartUpStep::CrossDayRefresh: SendCrossDayRefresh(); break;
+    case LoginGiftManager::StartUpStep::None: startRoutine(OpenShow()); break;
+    }
 }
 
 void MainWnd::OpenLoginGiftFirst() {

@@ -133,7 +133,10 @@ QuestPlace QuestWnd::PlaceOf(TabType tab) {
 
 void QuestWnd::onEnable() { m_Escape.Push(Kit::Bound(*this, &QuestWnd::ClickBackBtn)); }
 
-void QuestWnd::onDisable() { m_Escape.Remove(); }
+void QuestWnd::onDisable() {
+    m_Escape.Remove();
+    m_ChestHeld = false;
+}
 
 void QuestWnd::SetData(TabType tab) {
     const std::function<void()> longPress[ChestCount] = {Kit::Bound(*this, &QuestWnd::LongPress1),
@@ -145,9 +148,13 @@ void QuestWnd::SetData(TabType tab) {
         LongPressEvents[i]->ClickAction = Kit::Bound(*this, &QuestWnd::ClickBox);
     }
     if (Scroller) Scroller->setDataSource(*this);
-    // Every claim reply gives the back key back, also one that reaches the page while hidden.
+    // Every claim reply gives the back key back, also one that reaches the page while hidden; a
+    // refused chest claim brings no popup to wait for.
     if (m_Events.Count() == 0)
-        m_Events.Listen(QuestProtocolHandle::SendProtocolCallBack, [this] { m_ClaimLock.Release(); });
+        m_Events.Listen(QuestProtocolHandle::SendProtocolCallBack, [this] {
+            m_ClaimLock.Release();
+            m_ChestHeld = false;
+        });
     m_TabType = tab;
     SetTabArea();
     SetQuestObj();
@@ -318,11 +325,13 @@ void QuestWnd::ClickGetAllReward() {
 void QuestWnd::SendProtocolError() {
     m_Claim.Finish();
     m_ClaimLock.Release();
+    m_ChestHeld = false;
 }
 
 void QuestWnd::RefreshSendPorotocol() {
     m_Claim.Finish();
     m_ClaimLock.Release();
+    m_ChestHeld = false;
 }
 
 void QuestWnd::GetQuestRewardCallBack() {
@@ -337,8 +346,9 @@ void QuestWnd::ClickBackBtn() {
 
 void QuestWnd::LongPressItem(const ItemSetting* row) {
     if (!row) return;
+    // A reward icon names the item itself: a treasure shows its own row here, not its contents.
     if (row->ItemFeature != GameCore::ItemSystem::ItemFeature::GetHero) {
-        ItemInfoPopup::Open(row);
+        ItemInfoPopup::OpenItemInfo(row);
         return;
     }
     const auto& heroes = GData::Settings().Hero;
@@ -438,8 +448,8 @@ void QuestWnd::ClickBox() {
         AlertWnd::Create(AllClaimedText, 0u);
         return;
     }
-    m_Claim.Send<M2C_GetDailyActiveReward>(std::make_shared<C2M_GetDailyActiveReward>(),
-                                           {.OnTimeout = Kit::Bound(*this, &QuestWnd::SendProtocolError)});
+    m_ChestHeld = m_Claim.Send<M2C_GetDailyActiveReward>(std::make_shared<C2M_GetDailyActiveReward>(),
+                                                         {.OnTimeout = Kit::Bound(*this, &QuestWnd::SendProtocolError)});
 }
 
 void QuestWnd::DestroyGlow(int step) {
@@ -451,8 +461,10 @@ void QuestWnd::DestroyGlow(int step) {
 
 void QuestWnd::GetDailyActiveRewardCallBack() {
     m_Claim.Finish();
+    m_ChestHeld = false;
     const auto chests = FindChests();
-    if (!chests) return;
+    // Without the chest row's record there is nothing to redraw from: the chests stay as drawn.
+    if (!chests || !RecordOf(chests->Row->Id)) return;
     const QuestManager* store = Store();
     const uint32_t points = store ? store->GetNowActiveValue(GData::ServerTime()) : 0;
     for (size_t i = 0; i < ChestCount; ++i) {

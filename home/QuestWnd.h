@@ -70,8 +70,9 @@ public:
     // The glow on each claimable chest, by chest step 1 to 3.
     std::map<int, Velmo::Engine::Ref<Velmo::Engine::SceneObject>> Particles;
 
-    // A claim of the page is in flight: every claim control does nothing.
-    bool IsSendProtocol() const { return m_Claim.Pending(); }
+    // A claim of the page is in flight, or a chest's reward is still being shown: every claim
+    // control does nothing.
+    bool IsSendProtocol() const { return m_Claim.Pending() || m_ChestHeld; }
 
     void SetData(TabType tab);
     void ClickTabBtn(int tab);
@@ -130,6 +131,9 @@ private:
     EscapeLock m_ClaimLock;
     Kit::Request m_Claim;
     Kit::Subscriptions m_Events;
+    // A chest claim left: held past its reply until the reward popup closes, a refusal or the
+    // time-out; dropped when the page is hidden, which the popup's close then no longer reaches.
+    bool m_ChestHeld = false;
 };
 
 // The page's template.

@@ -10,7 +10,6 @@
 #include "engine/Math/Quaternion.h"
 #include "engine/UI/WindowBuilder.h"
 #include "gacha/DrawCardManager.h"
-#include "gacha/GuideDrawState.h"
 #include "gamecore/GameSettingContext.h"
 #include "home/MainWnd.h"
 #include "story/GuideManager.h"
@@ -322,8 +321,6 @@ void GuideWndOverlay::SetMainGuideCallBack(M2C_SetMainGuide::ResultType result) 
 
 void GuideWndOverlay::GuidDrawCardCallBack(const M2C_GuideDrawCard&) {
     Lock = false;
-    // The draw's confirmation records the group it was drawn in.
-    GuideDrawState::RecordGuideStep = m_NowGroupId;
     HideFrame();
     Kit::AfterMask(Kit::Bound(*this, [](GuideWndOverlay& w) {
         if (auto* home = dynamic_cast<::MainWnd*>(w.MainWnd.get())) home->ClickDrawCard();

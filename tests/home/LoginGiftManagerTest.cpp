@@ -133,17 +133,33 @@ TEST_F(LoginGiftManagerTest, ACalendarIsDueWithoutARecordOrOnceItsNextDaysTimeHa
     }
 }
 
-TEST_F(LoginGiftManagerTest, GrantedCalendarsPendingOpenTheWindowWithoutARefreshEvenWhenADayIsDue) {
-    Calendars({{0, 7}, {12, 3}});
-    Running({0, 12});
-    Store().LoadLoginGift(std::vector{Record(0, 3, Now.AddDays(1)), Record(12, 1, Now.AddHours(-1))});
-    ASSERT_TRUE(Store().CheckCrossDayRefresh());
-    Store().SetLogiGiftTarget(std::vector<uint32_t>{0});
-    EXPECT_EQ(Store().StartUpLoginGiftStep(), Step::OpenWindow);
-    Store().RemoveTarget(0);
-    EXPECT_EQ(Store().StartUpLoginGiftStep(), Step::CrossDayRefresh);
-    Store().LoadLoginGift(Record(12, 2, Now.AddDays(1)));
-    EXPECT_EQ(Store().StartUpLoginGiftStep(), Step::None);
+TEST_F(LoginGiftManagerTest, GrantedCalendarsOpenTheWindowFirstUnlessATutorialRunsAndADueDayAsksOtherwise) {
+    struct Case {
+        const char* name;
+        bool granted, due, tutorial;
+        Step step;
+    };
+    const Case cases[] = {
+        {"granted and due", true, true, false, Step::OpenWindow},
+        {"granted", true, false, false, Step::OpenWindow},
+        {"due", false, true, false, Step::CrossDayRefresh},
+        {"nothing", false, false, false, Step::None},
+        {"granted and due, in the tutorial", true, true, true, Step::CrossDayRefresh},
+        {"granted, in the tutorial", true, false, true, Step::None},
+        {"due, in the tutorial", false, true, true, Step::CrossDayRefresh},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GData::Reset();
+        GData::SetServerTime(Now);
+        Calendars({{0, 7}, {12, 3}});
+        Running({0, 12});
+        Store().LoadLoginGift(
+            std::vector{Record(0, 3, Now.AddDays(1)), Record(12, 1, c.due ? Now.AddHours(-1) : Now.AddDays(1))});
+        ASSERT_EQ(Store().CheckCrossDayRefresh(), c.due);
+        if (c.granted) Store().SetLogiGiftTarget(std::vector<uint32_t>{0});
+        EXPECT_EQ(Store().StartUpLoginGiftStep(c.tutorial), c.step);
+    }
 }
 
 TEST_F(LoginGiftManagerTest, TheLoginLoadGrantsItsTargetsAndTheWindowTakesThemOffOneByOne) {

@@ -1,15 +1,19 @@
 // The quest page: each tab's title, which rows a tab lists, when a claim leaves the client (with
-// the back key held until the reply or the time-out), claim-all, and the day's activity chests:
-// their pictures, glows, the claim's candidates, the contents popup and broken chest tables.
+// the back key held until the reply or the time-out), claim-all, what a reward icon's long press
+// shows, and the day's activity chests: their pictures, glows, the claim's candidates and its
+// guard, the contents popup and broken chest tables.
 #include "home/QuestWnd.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "tests/home/QuestFixture.h"
+#include "ui/Items/ItemInfoWnd.h"
+#include "ui/Items/TreasureInfoWnd.h"
 
 namespace Velmo::Testing {
 namespace {
@@ -60,6 +64,18 @@ protected:
         auto record = Record(2009, Status::RECEIVE, stale);
         for (int step : claimedSteps) record->SetDailyActive(static_cast<QuestData::DailyActiveStep>(step));
         return record;
+    }
+
+    // 70 points: the first two chests reached and unclaimed.
+    void TwoChestsToClaim() {
+        DailyChests();
+        for (uint32_t id : {2001u, 2002u, 2003u}) Have(Record(id, Status::FINISH));
+        Open(QuestWnd::TabType::Circle);
+    }
+    void ChestReply(M2C_GetDailyActiveReward::ResultType result) {
+        auto reply = std::make_shared<M2C_GetDailyActiveReward>();
+        reply->Result = result;
+        Receive(reply);
     }
 
     QuestWnd* m_Wnd = nullptr;
@@ -193,6 +209,71 @@ TEST_F(QuestWndTest, ClaimAllSendsTheTabsPlaceWithoutHoldingTheKeyAndNothingForA
     ASSERT_EQ(Sent<C2M_GetAllQuestReward>().size(), 1u);
     EXPECT_EQ(Sent<C2M_GetAllQuestReward>()[0]->TargetType, 2);
     EXPECT_FALSE(m_Escape->Locked());
+}
+
+TEST_F(QuestWndTest, ALongPressOnARewardShowsTheItemItselfATreasureIncluded) {
+    using GameCore::ItemSystem::ItemFeature;
+    Item(5101);
+    Item(6001, ItemFeature::RepeatTeasure, 9101);
+    Special(9101, {5101}, {1});
+    Item(6002, ItemFeature::GetHero, 77);  // no hero row 77
+    for (uint32_t id : {5101u, 6001u}) {
+        m_Wnd->LongPressItem(GData::Settings().Item->Find(id));
+        EXPECT_FALSE(GData::AlertCanvas->getComponentInChildren<TreasureInfoWnd>()) << id;
+        auto* info = GData::AlertCanvas->getComponentInChildren<ItemInfoWnd>();
+        ASSERT_TRUE(info) << id;
+        EXPECT_EQ(info->ItemXml->Id, id);
+        info->CloseWnd();
+        m_Clock.frames(1);
+    }
+    m_Wnd->LongPressItem(GData::Settings().Item->Find(6002));
+    m_Clock.frames(2);
+    EXPECT_EQ(GData::AlertCanvas->childCount(), 0u) << "a hero item without its hero shows nothing";
+}
+
+TEST_F(QuestWndTest, TheChestGuardHoldsUntilTheRewardPopupClosesAndEveryOtherRoadReleasesIt) {
+    using R = M2C_GetDailyActiveReward::ResultType;
+    TwoChestsToClaim();
+    struct Road {
+        const char* name;
+        std::function<void()> end;
+    };
+    const Road roads[] = {
+        {"the reward popup closing",
+         [this] {
+             ChestReply(R::Success);
+             EXPECT_TRUE(m_Wnd->IsSendProtocol()) << "the popup is still up";
+             m_Wnd->ClickBox();
+             EXPECT_EQ(Sent<C2M_GetDailyActiveReward>().size(), 1u) << "a tap under the popup sends nothing";
+             m_Wnd->GetDailyActiveRewardCallBack();
+         }},
+        {"a refusal", [this] { ChestReply(R::AlreadyGet); }},
+        {"the time-out", [this] { m_Clock.advance(Kit::ReplyTimeoutSecs + 1.0f); }},
+        {"the page hidden under the popup",
+         [this] {
+             ChestReply(R::Success);
+             m_Wnd->sceneObject().setActive(false);
+             m_Wnd->sceneObject().setActive(true);
+         }},
+    };
+    size_t sent = 0;
+    for (const Road& road : roads) {
+        m_Wnd->ClickBox();
+        ASSERT_EQ(Sent<C2M_GetDailyActiveReward>().size(), ++sent) << road.name;
+        EXPECT_TRUE(m_Wnd->IsSendProtocol()) << road.name;
+        road.end();
+        EXPECT_FALSE(m_Wnd->IsSendProtocol()) << road.name;
+    }
+}
+
+TEST_F(QuestWndTest, AChestRecordMissingAfterTheRewardLeavesTheChestsAsDrawn) {
+    TwoChestsToClaim();
+    ASSERT_EQ(m_Wnd->Particles.size(), 2u);
+    m_Wnd->ClickBox();
+    m_Wnd->GetDailyActiveRewardCallBack();
+    EXPECT_FALSE(m_Wnd->IsSendProtocol());
+    EXPECT_EQ(Chests(), (std::vector<std::string>{"OpenBox_light", "OpenBox_light", "NormalBox"}));
+    EXPECT_EQ(m_Wnd->Particles.size(), 2u) << "no record says a chest was claimed or a day has passed";
 }
 
 TEST_F(QuestWndTest, ChestsPastTheirThresholdOpenAndATapClaimsTheNextOne) {

@@ -1,6 +1,6 @@
 // The tutorial draw from the seed's arrival to the confirmation: every local draw made before
 // confirming is counted, and the confirmation names the seed received and the group the overlay
-// drew in.
+// stands in when the player confirms.
 #include <gtest/gtest.h>
 
 #include "gacha/DrawCardShow.h"
@@ -17,6 +17,12 @@ namespace {
 
 using namespace GameCore::GuideSystem::Protocols;
 
+// An overlay that stands in a group the test moves.
+struct GroupGuide final : GuideWnd {
+    uint32_t Group = 0;
+    uint32_t NowGroupId() const override { return Group; }
+};
+
 class GuideDrawTest : public DrawFixture {
 protected:
     GuideDrawTest() {
@@ -24,7 +30,8 @@ protected:
                        {GameCore::ParameterDefine::GuideAddDrawCardId, 3},
                        {GameCore::ParameterDefine::GuideDrawCardShopId, TenShop}});
         GuideDrawState::Reset();
-        GuideWnd::Instance = &m_Scene.createObject("GuideWnd").addComponent<GuideWnd>();
+        m_Overlay = &m_Scene.createObject("GuideWnd").addComponent<GroupGuide>();
+        GuideWnd::Instance = m_Overlay;
     }
     ~GuideDrawTest() override {
         GuideWnd::Instance = nullptr;
@@ -51,18 +58,18 @@ protected:
         return show;
     }
 
+    GroupGuide* m_Overlay = nullptr;
     Network::Protocols::ProtocolRouter<> m_GuideRouter;
     GuideProtocolHandle m_Guide{m_GuideRouter};
 };
 
-TEST_F(GuideDrawTest, ThreeDrawsBeforeConfirmingAreConfirmedAsThreeWithTheSeedReceived) {
+TEST_F(GuideDrawTest, ThreeDrawsBeforeConfirmingAreConfirmedAsThreeWithTheSeedReceivedInTheGroupReached) {
     DrawCardWnd& wnd = Open();
+    m_Overlay->Group = 2;
     M2C_GuideDrawCard seed;
     seed.Result = M2C_GuideDrawCard::ResultType::Success;
     seed.Seed = 4242;
     m_Guide.Handle(seed);
-    // As the overlay records it on the draw's reply, in group 2.
-    GuideDrawState::RecordGuideStep = 2;
 
     std::shared_ptr<GameCore::HeroSystem::Protocols::M2C_DrawCard> last;
     for (int i = 0; i < 3; ++i) {
@@ -70,13 +77,15 @@ TEST_F(GuideDrawTest, ThreeDrawsBeforeConfirmingAreConfirmedAsThreeWithTheSeedRe
         ASSERT_NE(last, nullptr) << i;
     }
     DrawCardShow& show = Show(last);
+    // The tutorial went on to its next group before the player confirmed.
+    m_Overlay->Group = 3;
     GData::Get<DrawCardManager>().DrawBtnLock = false;
     show.GuideDrawCardConfirm();
     ASSERT_TRUE(m_Clock.runUntil([&] { return Sent<C2M_GuideDrawConfirm>().size() == 1; }, 60));
     const auto& sent = *Sent<C2M_GuideDrawConfirm>().front();
     EXPECT_EQ(sent.Seed, 4242);
     EXPECT_EQ(sent.Times, 3);
-    EXPECT_EQ(sent.RecordGuideStep, 2u);
+    EXPECT_EQ(sent.RecordGuideStep, 3u);
 }
 
 }  // namespace

@@ -348,7 +348,7 @@ TEST_F(GuideWndOverlayTest, AFailedTutorialDrawLeavesTheStepForTheNextTouch) {
     }
 }
 
-TEST_F(GuideWndOverlayTest, ASuccessfulTutorialDrawKeepsItsGroupForTheConfirmation) {
+TEST_F(GuideWndOverlayTest, ASuccessfulTutorialDrawTakesTheSeedAndFreesTheStep) {
     Rows({{21, 2, "OpenDrawWnd", true}, {22, 2}});
     GuideWndOverlay* wnd = Open(2);
     ASSERT_TRUE(wnd);
@@ -361,7 +361,6 @@ TEST_F(GuideWndOverlayTest, ASuccessfulTutorialDrawKeepsItsGroupForTheConfirmati
     Deliver(reply);
     m_Clock.frames(10);
     EXPECT_EQ(GuideDrawState::Seed, 77);
-    EXPECT_EQ(GuideDrawState::RecordGuideStep, 2u);
     EXPECT_FALSE(wnd->Lock);
     EXPECT_FALSE(wnd->SelectFrame->activeSelf());
     EXPECT_FALSE(MaskUp());

@@ -37,7 +37,11 @@ void Open(const ItemSetting* row) {
     if (IsTreasure(*row))
         OpenCopy<TreasureInfoWnd>(TreasureInfoWnd::Path, row);
     else
-        OpenCopy<ItemInfoWnd>(ItemInfoWnd::Path, row);
+        OpenItemInfo(row);
+}
+
+void OpenItemInfo(const ItemSetting* row) {
+    if (row) OpenCopy<ItemInfoWnd>(ItemInfoWnd::Path, row);
 }
 
 }  // namespace ItemInfoPopup
