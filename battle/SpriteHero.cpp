@@ -10,6 +10,7 @@
 #include "engine/Console.h"
 #include "engine/Scene/Scene.h"
 #include "engine/Scene/SceneObject.h"
+#include "ui/Extensions/GUIExtensions.h"
 
 using namespace Velmo::Engine;
 
@@ -19,6 +20,7 @@ SpriteHero* MakePlayer(Transform& parent, Vector3 position, Vector3 scale) {
     Scene* scene = parent.sceneObject().scene();
     if (!scene) return nullptr;
     SceneObject& object = scene->createObject("ani", &parent.sceneObject());
+    GUIExtensions::SetLayer(object, parent.sceneObject().layer());
     object.transform().setLocalPosition(position);
     object.transform().setLocalScale(scale);
     object.setActive(true);

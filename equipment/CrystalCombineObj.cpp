@@ -2,6 +2,7 @@
 
 #include "app/GData.h"
 #include "app/Preferences/PlayerPrefsManager.h"
+#include "engine/Assets/AudioClip.h"
 #include "engine/Rendering/Material.h"
 #include "engine/Scene/Scene.h"
 #include "engine/UI/WindowBuilder.h"
@@ -9,7 +10,6 @@
 #include "equipment/style/StyleEquipRules.h"
 #include "gamecore/GameSettingContext.h"
 #include "gamecore/ItemSystem/ItemBase/CharacterItemManagerBase.h"
-#include "ui/UIHost.h"
 
 using namespace Velmo::Engine;
 using GameCore::ItemSystem::CrystalCombineSetting;
@@ -114,12 +114,6 @@ void CrystalCombineObj::UpdatePrompt() {
     }
     const auto* items = Items();
     SetActive(Prompt, items && CrystalWorkshop::HintWithoutChoice(m_Crystal, *items));
-}
-
-void CrystalCombineObj::OnTap() {
-    if (CanClick && ClickSound)
-        if (UIHost* host = UIHost::Current()) host->PlaySound(ClickSound, false, 1.0f);
-    CrystalObj::OnTap();
 }
 
 void MultiCrystalCombineObj::SetData(const std::vector<StyleItemPtr>& list, size_t startingIndex,

@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/Assets/AudioClip.h"
 #include "equipment/style/StyleCells.h"
 #include "gamecore/ItemSystem/CrystalCombineSetting.h"
 #include "gamecore/ItemSystem/CrystalSetting.h"
@@ -20,10 +19,8 @@ public:
 
     const GameCore::ItemSystem::CrystalSetting* CrystalXml = nullptr;
     StyleItemPtr SelectMaterialA, SelectMaterialB;
-    Velmo::Engine::Ref<Velmo::Engine::Image> Background;
     Velmo::Engine::Ref<Velmo::Engine::SceneObject> NoSelectBlack, Prompt;
     std::string GrayShader = "UI/Gray";
-    std::shared_ptr<Velmo::Engine::AudioClip> ClickSound;
 
     const StyleItemPtr& Crystal() const { return m_Crystal; }
     // The plain fill: the crystal as the list page shows it, choosable.
@@ -33,9 +30,6 @@ public:
                  const Recipes* infos);
     void UpdatePrompt();
     void SetSelect(const StyleItemPtr& material, const std::string& number);
-
-protected:
-    void OnTap() override;
 
 private:
     void SetGray(bool gray);

@@ -22,7 +22,6 @@
 #include "ui/Kit/Bound.h"
 #include "ui/Rewards/GetItemObj.h"
 #include "ui/Rewards/MultiGetItem.h"
-#include "ui/UIHost.h"
 
 using namespace Velmo::Engine;
 using GameCore::ItemSystem::CrystalSetting;
@@ -64,12 +63,6 @@ const CrystalSetting* CrystalResolveObj::CrystalXml() const {
 
 void CrystalResolveObj::SetSelect(const CrystalWorkshop::ResolvePicks& selected) {
     SetActive(SelectObj, m_Crystal && selected.size() > 0 && selected.Contains(m_Crystal));
-}
-
-void CrystalResolveObj::OnTap() {
-    if (ClickSound)
-        if (UIHost* host = UIHost::Current()) host->PlaySound(ClickSound, false, 1.0f);
-    CrystalObj::OnTap();
 }
 
 void MultiCrystaResolveObj::SetData(const std::vector<CrystalWorkshop::ItemPtr>& list, size_t startingIndex,
@@ -466,7 +459,6 @@ namespace {
 void BuildCell(SceneObject& root) {
     root.addComponent<CrystalResolveObj>();
     BuildCrystalObj(root);
-    root.getComponent<CrystalResolveObj>()->ClickSound = std::make_shared<AudioClip>("ClickCrystal", 0.2f);
 }
 
 void BuildRow(SceneObject& root) {

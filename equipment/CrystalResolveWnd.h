@@ -11,7 +11,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/Assets/AudioClip.h"
 #include "engine/Routines/Routine.h"
 #include "engine/Scene/Component.h"
 #include "engine/Scene/Object.h"
@@ -35,13 +34,8 @@
 // picks hold its record.
 class CrystalResolveObj : public CrystalObj {
 public:
-    std::shared_ptr<Velmo::Engine::AudioClip> ClickSound;
-
     const GameCore::ItemSystem::CrystalSetting* CrystalXml() const;
     void SetSelect(const CrystalWorkshop::ResolvePicks& selected);
-
-protected:
-    void OnTap() override;
 };
 
 // One row of five cells, made the first time the row is filled.

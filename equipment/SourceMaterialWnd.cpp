@@ -26,6 +26,7 @@
 #include "ui/Extensions/WindowLoader.h"
 #include "ui/Extensions/WindowPath.h"
 #include "ui/Items/ItemInfoPopup.h"
+#include "ui/Kit/Blocker.h"
 #include "ui/Kit/Bound.h"
 #include "ui/UIHost.h"
 
@@ -41,6 +42,8 @@ namespace {
 
 void BuildSourceMaterialWnd(SceneObject& root) {
     WindowBuilder<SourceMaterialWnd> b(root);
+    // Over the asking window's tabs and pages; the sortie it opens is drawn over it.
+    Kit::Blocker(root);
     b.image("Panel/ItemPic", &SourceMaterialWnd::ItemPic);
     b.label("Panel/ItemName", &SourceMaterialWnd::ItemName);
     b.label("Panel/ItemComment", &SourceMaterialWnd::ItemComment);

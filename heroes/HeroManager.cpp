@@ -157,9 +157,11 @@ bool ItemIsEnough(const Items& items, uint32_t itemId, uint32_t amount) {
 
 }  // namespace
 
-bool HeroManager::HeroPrompt(const HeroPtr& hero) const { return HeroPrompts(hero).Any(); }
+bool HeroManager::HeroPrompt(const HeroPtr& hero) const { return Prompts(hero, true).Any(); }
 
-HeroManager::PromptMarks HeroManager::HeroPrompts(const HeroPtr& hero) const {
+HeroManager::PromptMarks HeroManager::HeroPrompts(const HeroPtr& hero) const { return Prompts(hero, false); }
+
+HeroManager::PromptMarks HeroManager::Prompts(const HeroPtr& hero, bool firstOnly) const {
     PromptMarks marks;
     if (!hero || !Settings.Hero) return marks;
     const HeroSetting* row = Settings.Hero->Find(hero->HeroId);
@@ -176,10 +178,15 @@ HeroManager::PromptMarks HeroManager::HeroPrompts(const HeroPtr& hero) const {
     };
 
     if (max > 0 && hero->Level < max && Settings.Item) {
-        for (const auto& item : *Settings.Item)
-            if (item->ItemFeature == GameCore::ItemSystem::ItemFeature::AddHeroExp && item->Parameter1 != 0)
-                if (auto owned = items->GetItem(item->Id); owned && owned->Amount != 0) marks.Level = true;
+        for (const auto& item : *Settings.Item) {
+            if (item->ItemFeature != GameCore::ItemSystem::ItemFeature::AddHeroExp || item->Parameter1 == 0) continue;
+            if (auto owned = items->GetItem(item->Id); owned && owned->Amount != 0) {
+                marks.Level = true;
+                break;
+            }
+        }
     }
+    if (firstOnly && marks.Any()) return marks;
     if (open(GameCore::ParameterDefine::Open_Hero_Rank_Up_Stage_Id) && hero->Level >= max && Settings.DemandMaterial) {
         if (const auto* demand = Settings.DemandMaterial->Find(row->RankUpMaterialId)) {
             const std::pair<uint32_t, uint32_t> needs[] = {{demand->NeedItemA, demand->Item_A_Amount},
@@ -192,6 +199,7 @@ HeroManager::PromptMarks HeroManager::HeroPrompts(const HeroPtr& hero) const {
             if (enough && money >= demand->CostMoney) marks.Rankup = true;
         }
     }
+    if (firstOnly && marks.Any()) return marks;
     if (open(GameCore::ParameterDefine::Open_Skill_Level_Up_Stage_Id)) {
         for (const auto& skill : hero->Skills.Items()) {
             if (!skill || skill->Level > 9) continue;
@@ -201,9 +209,14 @@ HeroManager::PromptMarks HeroManager::HeroPrompts(const HeroPtr& hero) const {
             if (materials.empty()) continue;
             const bool enough = std::all_of(materials.begin(), materials.end(),
                                             [&](const auto& m) { return ItemIsEnough(*items, m.ItemId, m.Amount); });
-            if (enough && money >= setting->LevelUpCostMoney(&Settings)) marks.Skill = true;
+            if (enough && money >= setting->LevelUpCostMoney(&Settings)) {
+                marks.Skill = true;
+                break;
+            }
         }
     }
+    // The battle model is the costly part, and the red dot is asked for every hero card shown.
+    if (firstOnly && marks.Any()) return marks;
 
     std::vector<GameCore::StageSystem::StageBase::StagePtr> records;
     if (stages)

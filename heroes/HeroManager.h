@@ -92,4 +92,6 @@ public:
 
 private:
     const std::vector<std::shared_ptr<GameCore::HeroSystem::VoiceSetting>>* Group(uint32_t groupId) const;
+    // The four tests in order; with `firstOnly`, none after the first that holds.
+    PromptMarks Prompts(const HeroPtr& hero, bool firstOnly) const;
 };

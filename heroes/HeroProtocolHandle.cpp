@@ -18,6 +18,7 @@
 #include "heroes/HeroManager.h"
 #include "ui/Dialogs/AlertWnd.h"
 #include "ui/Dialogs/ResultTexts.h"
+#include "ui/Kit/Request.h"
 
 using namespace GameCore::HeroSystem::Protocols;
 using Velmo::Loggers::Logger;
@@ -60,6 +61,11 @@ bool HasSubscribers(const HeroProtocolHandle::Event<Args...>& e) {
 template <class... Args, class... Values>
 void RaiseIfHeard(HeroProtocolHandle::Event<Args...>& e, const Values&... values) {
     if (HasSubscribers(e)) e.Raise(values...);
+}
+
+// The hero window's redraw and its effects would play under the request's fading mask.
+void RaiseAfterMask(HeroProtocolHandle::Event<>& e) {
+    if (HasSubscribers(e)) Kit::AfterMask([&e] { RaiseIfHeard(e); });
 }
 
 HeroManager& Heroes() { return GData::Get<HeroManager>(); }
@@ -140,7 +146,7 @@ void HeroProtocolHandle::Handle(const M2C_AddHeroExp& message) {
         ApplyHeroAndItems(message);
         UpdateFriendInfo(message.FriendInfo);
         UpdateQuests(message.UpdateQuests);
-        RaiseIfHeard(HeroAddExpAction);
+        RaiseAfterMask(HeroAddExpAction);
         return;
     }
     Alert(TextOf(
@@ -156,7 +162,7 @@ void HeroProtocolHandle::Handle(const M2C_HeroRankup& message) {
         UpdateFriendInfo(message.FriendInfo);
         UpdateQuests(message.UpdateQuests);
         GData::CoinManager().UpdateCoinData(message.UpdateCoin);
-        RaiseIfHeard(HeroRankupAction);
+        RaiseAfterMask(HeroRankupAction);
         return;
     }
     Alert(TextOf(message.Result, {{int(R::DataError), 1003},

@@ -67,6 +67,8 @@ HeroWnd::PictureLoad HeroWnd::PictureLoader = [](const std::string& path) {
 
 namespace {
 
+constexpr const char* TouchState = "touch 0";
+
 constexpr const char* PanelNames[HeroWnd::TabCount] = {"HeroAttributeWnd", "HeroStyleWnd", "HeroStrengthenSkillWnd",
                                                        "HeroAddExpWnd", "HeroRankupWnd"};
 
@@ -79,6 +81,8 @@ void BuildHeroWnd(SceneObject& root) {
     b.object(d + "BaseBackground", &HeroWnd::BaseBackground);
     b.add<Velmo::UI::TweenPosition>(d + "BaseBackground", &HeroWnd::BaseBackgroundTweenP).setEnabled(false);
     b.object(d + "HeroObj", &HeroWnd::HeroObj);
+    b.add<Animator>(d + "HeroObj", &HeroWnd::HeroAnimator)
+        .addState({.name = TouchState, .length = 0.5f, .loop = false, .events = {}});
     b.image(d + "HeroObj/HeroPic", &HeroWnd::HeroPic);
     b.image(d + "HeroObj/HeroFace", &HeroWnd::HeroFace);
     b.button(d + "HeroObj/HeroPic", &HeroWnd::ClickHero);
@@ -560,6 +564,7 @@ void HeroWnd::StyleAnimation() {
 
 void HeroWnd::ClickHero() {
     if (HeroClickVoices.empty() || IsPlayVoice || (HeroBook && HeroBook->Id == 10098)) return;
+    if (HeroAnimator) HeroAnimator->play(TouchState);
     const int count = static_cast<int>(HeroClickVoices.size());
     const VoiceSetting* voice =
         HeroClickVoices[static_cast<size_t>(Velmo::Utilities::Probability::GetRandomInt(0, count - 1))];

@@ -21,6 +21,7 @@
 #include "engine/Scene/Component.h"
 #include "engine/Scene/Object.h"
 #include "engine/Scene/SceneObject.h"
+#include "engine/UI/Animator.h"
 #include "engine/UI/Button.h"
 #include "engine/UI/Image.h"
 #include "engine/UI/Label.h"
@@ -102,6 +103,8 @@ public:
     // Pictures.
     Velmo::Engine::Ref<Velmo::Engine::SceneObject> HeroObj;
     Velmo::Engine::Ref<Velmo::Engine::Image> HeroPic, HeroFace;
+    // The picture group's tap motion ("touch 0").
+    Velmo::Engine::Ref<Velmo::Engine::Animator> HeroAnimator;
     Velmo::Engine::Ref<HeroSD> m_HeroSD;
     std::shared_ptr<Velmo::Engine::AudioClip> ClickStyleSound;
     // Tabs and their marks and locks.

@@ -34,8 +34,10 @@ T* MakePage(SceneObject& parent, const char* path, const char* name) {
 
 void BuildSallyWnd(SceneObject& root) {
     WindowBuilder<SallyWnd> b(root);
-    // The sortie screen is a canvas the world camera shows over the whole screen.
-    root.addComponent<Canvas>().renderMode = Canvas::RenderMode::ScreenSpaceCamera;
+    // The sortie screen covers the whole screen and is drawn over the windows of the main canvas,
+    // the one that opened it among them (the material-source window takes every touch over its
+    // own opener); dialogs and the transition mask stay over it.
+    root.addComponent<Canvas>().sortingOrder = SallyWnd::SortingOrder;
     b.object("Pages");
     root.setActive(false);
 }

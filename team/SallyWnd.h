@@ -15,6 +15,8 @@
 class SallyWnd : public Velmo::Engine::Component {
 public:
     static const std::string Path;
+    // Over the main canvas (0), under the dialogs' canvas (10).
+    static constexpr int SortingOrder = 1;
 
     Velmo::Engine::Ref<SupportSelect> SupportSelectPage;
     Velmo::Engine::Ref<TeamSelect> TeamSelectPage;

@@ -78,6 +78,13 @@ void EquipGetSkillWnd::CloseWnd() {
     destroy(&sceneObject());
 }
 
+void EquipGetSkillWnd::Replace() {
+    if (m_Closed) return;
+    m_Closed = true;
+    m_Escape.Remove();
+    destroy(&sceneObject());
+}
+
 void EquipGetSkillWnd::onDestroy() {
     // Closed some other way (its owner went): the entry it pushed goes with it.
     m_Escape.Remove();

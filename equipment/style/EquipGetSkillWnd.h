@@ -43,6 +43,8 @@ public:
     void SetData(const std::array<uint32_t, 4>& skillIds);
     // Ignored while the popup opens.
     void CloseWnd();
+    // Goes at once, opening or not, without its close action: a newer popup takes its place.
+    void Replace();
 
     void visitRefs(Velmo::Engine::RefVisitor& v) override {
         Component::visitRefs(v);

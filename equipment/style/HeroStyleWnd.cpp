@@ -471,7 +471,10 @@ Routine HeroStyleWnd::ChangeBadgeAni() {
     co_await WaitForSeconds{1.0f};
     const auto* badge = NowBadge ? NowBadge->m_BadgeSetting : nullptr;
     if (badge && NowBadge->m_ItemData && EquipGetSkillWndPrefab && EquipGetSkillParent) {
-        if (m_EquipGetSkillWnd) m_EquipGetSkillWnd->CloseWnd();
+        // An earlier change's popup, still opening or not, gives way; closing it would hide the
+        // parent, and the player may have closed it (hiding the parent) while this one waited.
+        if (m_EquipGetSkillWnd) m_EquipGetSkillWnd->Replace();
+        SetActive(EquipGetSkillParent, true);
         EquipGetSkillWnd& popup = sceneObject().scene()->instantiate(*EquipGetSkillWndPrefab, EquipGetSkillParent.get());
         popup.sceneObject().setName("EquipGetSkillWnd");
         popup.sceneObject().setActive(true);

@@ -407,7 +407,6 @@ void CrystalView::DrawAllBtn() {
 void CrystalView::SetCrystalObj() {
     NowCrystal = nullptr;
     if (!m_CrystalSelectData) m_CrystalSelectData.emplace();
-    const auto all = AllItems();
     using Store = GameCore::ItemSystem::ItemBase::ICharacterItemManagerBase;
     const auto* store = dynamic_cast<const Store*>(GData::Find(StoreSlot::ItemManager));
     AllCrystals =

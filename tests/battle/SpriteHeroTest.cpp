@@ -69,6 +69,25 @@ TEST_F(SpriteHeroTest, CreateMakesAnAniObjectWithTheScaleAndRefusesWhatIsMissing
     EXPECT_EQ(SpriteHero::Create(m_Parent.transform(), {}, Vector3::one(), std::string()), nullptr);
 }
 
+TEST_F(SpriteHeroTest, TheFigureIsDrawnOnItsParentsLayer) {
+    // A battle figure stands under the battle's own layer; on layer 0 its camera would not see it.
+    m_Parent.setLayer(8);
+    const auto atlas = Atlas({"wa_01"});
+    struct Case {
+        const char* made;
+        SpriteHero* player;
+    };
+    const Case cases[] = {
+        {"from an atlas", SpriteHero::Create(m_Parent.transform(), {}, Vector3::one(), atlas)},
+        {"by id", SpriteHero::Create(m_Parent.transform(), {}, Vector3::one(), std::string("101"))},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.made);
+        ASSERT_NE(c.player, nullptr);
+        EXPECT_EQ(c.player->sceneObject().layer(), 8);
+    }
+}
+
 TEST_F(SpriteHeroTest, PlaysTheActionsFramesInNameOrderLoopingOrHoldingTheLast) {
     const auto atlas = Atlas({"wa_03", "h_01", "wa_01", "wb_01", "wa_04", "wa_02"});
     struct Case {

@@ -1,6 +1,6 @@
 // Windows that stand over another take every touch outside their own controls: each one, copied
-// into its place over the home window, leaves a finger none of home's buttons (by the engine's hit
-// test), and its own blocker lies under its own controls.
+// into its place over the home window, leaves a finger none of home's buttons and none of the
+// screen's corners (by the engine's hit test), and its own blocker lies under its own controls.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -18,6 +18,7 @@
 #include "engine/UI/Button.h"
 #include "engine/UI/Canvas.h"
 #include "equipment/BadgeInfoWnd.h"
+#include "equipment/SourceMaterialWnd.h"
 #include "equipment/UseItemWnd.h"
 #include "equipment/WarehouseWnd.h"
 #include "equipment/style/CrystalInfoWnd.h"
@@ -55,6 +56,7 @@
 #include "social/FriendSupportWnd.h"
 #include "social/FriendWnd.h"
 #include "social/GuildCrusadeBossDetail.h"
+#include "social/GuildCrusadeMainPage.h"
 #include "social/GuildAlertWnd.h"
 #include "social/InviteRewardOverlay.h"
 #include "social/PlayerCard.h"
@@ -92,8 +94,10 @@ using Engine::SceneObject;
 namespace HitTest = Engine::HitTest;
 
 // Where a window's opener puts it: under the home window, beside it under the screen router, on
-// the main canvas over both, or on the dialogs' canvas over everything.
-enum class Under { Home, Hub, MainCanvas, AlertCanvas };
+// the main canvas over both, on the dialogs' canvas over everything, or inside the guild raid page,
+// which the guild window moves aside and so reaches past the screen on one side and short of it on
+// the other.
+enum class Under { Home, Hub, MainCanvas, AlertCanvas, RaidPage };
 
 // A window by its interface asset, by the builder its create routine runs in place, or by the
 // builder of the template its host copies.
@@ -146,6 +150,11 @@ protected:
         case Under::Hub: return *m_Hub;
         case Under::MainCanvas: return *m_MainCanvas;
         case Under::AlertCanvas: return *m_AlertCanvas;
+        case Under::RaidPage: {
+            SceneObject& page = Copy(GuildCrusadeMainPage::Path, *m_Home);
+            page.transform().setLocalPosition(RaidPageShift);
+            return page;
+        }
         }
         return *m_AlertCanvas;
     }
@@ -178,6 +187,16 @@ protected:
             if (IsWithin(HitTest::At(m_Scene, centre), b->sceneObject())) out.emplace_back(b, centre);
         }
         return out;
+    }
+
+    // Where the guild window puts its raid page.
+    static constexpr Engine::Vector3 RaidPageShift{-162.0f, 42.0f, 0.0f};
+
+    // Points just inside the screen's four corners.
+    std::vector<Engine::Vector2> ScreenCorners() const {
+        const float w = static_cast<float>(m_Scene.screen().width);
+        const float h = static_cast<float>(m_Scene.screen().height);
+        return {{1.0f, 1.0f}, {w - 1.0f, 1.0f}, {1.0f, h - 1.0f}, {w - 1.0f, h - 1.0f}};
     }
 
     Engine::Scene m_Scene;
@@ -236,6 +255,8 @@ TEST_F(TouchBlockersTest, NoWindowOverHomeLetsATouchReachHomesButtons) {
         Asset("BadgeInfoWnd", Under::AlertCanvas, BadgeInfoWnd::Path),
         Asset("CrystalInfoWnd", Under::AlertCanvas, CrystalInfoWnd::Path),
         Asset("UseItemWnd", Under::AlertCanvas, UseItemWnd::Path),
+        // Over the page that asks for a material (the hero window's, the badge window's).
+        Asset("SourceMaterialWnd", Under::Home, SourceMaterialWnd::Path),
         Asset("SkillInfoWnd", Under::AlertCanvas, SkillInfoWnd::Path),
         Asset("StyleInfoWnd", Under::AlertCanvas, StyleInfoWnd::Path),
         Asset("SelectExceedHeroWnd", Under::AlertCanvas, SelectExceedHeroWnd::Path),
@@ -247,7 +268,7 @@ TEST_F(TouchBlockersTest, NoWindowOverHomeLetsATouchReachHomesButtons) {
         Asset("GuildCrusadeWeekHurtReport", Under::AlertCanvas, GuildCrusadeWeekHurtReport::Path),
         Asset("GuildCrusadeRankRewardCheckWnd", Under::AlertCanvas, GuildCrusadeRankRewardCheckWnd::Path),
         Asset("GuildCrusadeRankWnd", Under::AlertCanvas, GuildCrusadeRankWnd::Path),
-        Asset("GuildCrusadegetRewardWnd", Under::AlertCanvas, GuildCrusadegetRewardWnd::Path),
+        Asset("GuildCrusadegetRewardWnd", Under::RaidPage, GuildCrusadegetRewardWnd::Path),
         Asset("RestoreStageTimesWnd", Under::AlertCanvas, RestoreStageTimesWnd::Path),
         Asset("ConfirmHeroWnd", Under::AlertCanvas, ConfirmHeroWnd::Path),
         Asset("SelectExploreHeroWnd", Under::AlertCanvas, SelectExploreHeroWnd::Path),
@@ -269,6 +290,7 @@ TEST_F(TouchBlockersTest, NoWindowOverHomeLetsATouchReachHomesButtons) {
     };
 
     std::string leaking;
+    std::string uncovered;
     std::string misplaced;
     for (const StackedWindow& w : windows) {
         SceneObject& window = Open(w);
@@ -282,6 +304,12 @@ TEST_F(TouchBlockersTest, NoWindowOverHomeLetsATouchReachHomesButtons) {
         if (through > 0)
             leaking += std::string("\n  ") + w.name + ": " + std::to_string(through) + " of home's buttons" +
                        (hero ? ", the hero button among them" : "");
+        // Whatever lies under the window, there or beside its opener, is out of a finger's reach.
+        for (const Engine::Vector2 corner : ScreenCorners())
+            if (const SceneObject* hit = HitTest::At(m_Scene, corner); !IsWithin(hit, window))
+                uncovered += std::string("\n  ") + w.name + " at (" + std::to_string(static_cast<int>(corner.x)) +
+                             ", " + std::to_string(static_cast<int>(corner.y)) +
+                             "): " + (hit ? HitTest::Describe(*hit) : std::string("nothing"));
         // The blocker lies under the window's own controls.
         if (const SceneObject* blocker = window.find(Kit::BlockerName)) {
             for (const Button* b : window.getComponentsInChildren<Button>(false)) {
@@ -291,10 +319,11 @@ TEST_F(TouchBlockersTest, NoWindowOverHomeLetsATouchReachHomesButtons) {
                     misplaced += std::string("\n  ") + HitTest::Describe(b->sceneObject());
             }
         }
-        // Put away without a frame, so that no window starts.
-        (w.copyOfTemplate ? *window.parent() : window).setActive(false);
+        // Put away without a frame, so that no window starts (the raid page with its window).
+        (w.copyOfTemplate || w.under == Under::RaidPage ? *window.parent() : window).setActive(false);
     }
     EXPECT_EQ(leaking, "") << "windows that let a touch through to home's buttons";
+    EXPECT_EQ(uncovered, "") << "windows that leave a corner of the screen to what lies under them";
     EXPECT_EQ(misplaced, "") << "controls under their window's blocker";
 }
 

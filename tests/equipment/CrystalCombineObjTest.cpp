@@ -134,6 +134,34 @@ TEST_F(CrystalCombineObjTest, ARecipePairingAnItemIdWithItselfNeedsASecondFreeCo
     EXPECT_FALSE(cell.Prompt->activeSelf()) << "hints switched off";
 }
 
+// Every tap is heard; only a choosable crystal's tap is acted on.
+TEST_F(CrystalCombineObjTest, EveryTapPlaysTheClickSoundOnceAndOnlyAChoosableCellClicks) {
+    auto a = Own(70);
+    auto partner = Own(71);
+    auto lone = Own(72);
+    struct Case {
+        const char* what;
+        ItemPtrT crystal, materialA;
+        int clicks;
+    } cases[] = {
+        {"choosable", partner, nullptr, 1},
+        {"grey: no recipe", lone, nullptr, 0},
+        {"grey: no recipe with A", lone, a, 0},
+    };
+    CrystalCombineObj& cell = Cell();
+    Engine::Hand hand(m_Scene, [this] { m_Clock.frames(1); });
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        int clicks = 0;
+        cell.ClickAction = [&](CrystalObj&) { ++clicks; };
+        Fill(cell, c.crystal, c.materialA, nullptr);
+        m_Host.Sounds.clear();
+        hand.tap(cell.sceneObject());
+        EXPECT_EQ(m_Host.Sounds, (std::vector<std::string>{"ClickCrystal"}));
+        EXPECT_EQ(clicks, c.clicks);
+    }
+}
+
 TEST_F(CrystalCombineObjTest, TheRowRefillsEveryCellAndHidesThosePastTheEnd) {
     auto a = Own(70);
     auto partner = Own(71);

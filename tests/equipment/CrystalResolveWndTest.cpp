@@ -179,6 +179,17 @@ TEST_F(CrystalResolveTest, PicksToggleByUniqueIdAndStopAtTwenty) {
     EXPECT_FALSE(At<CrystalResolveObj>(Cell(p, 0), "").SelectObj->activeSelf());
 }
 
+TEST_F(CrystalResolveTest, ATapOnACellPlaysTheClickSoundOnce) {
+    Own(70);
+    Own(71);
+    CrystalResolveWnd& p = Page();
+    for (size_t i : {0u, 1u, 0u}) {
+        m_Host.Sounds.clear();
+        Tap(p, i);
+        EXPECT_EQ(m_Host.Sounds, (std::vector<std::string>{"ClickCrystal"})) << i;
+    }
+}
+
 TEST_F(CrystalResolveTest, RankFiltersDropThePicksOrderAndDirectionKeepThem) {
     auto a = Own(70);
     Own(71);

@@ -422,6 +422,54 @@ TEST_F(HeroStyleWndTest, ABadgeChangePlaysItsParticleAndSoundAfterThePickerHasGo
     EXPECT_EQ(m_Host.Sounds.size(), 1u);
 }
 
+// A second badge change while the first change's popup is up: one popup stays, shown, with one
+// back-key entry, whether the first was still opening, fully open, or closed by the player while
+// the second waited.
+TEST_F(HeroStyleWndTest, ASecondBadgeChangeLeavesOneGotSkillPopupThatShows) {
+    const auto badge = Own(60);
+    struct Case {
+        const char* what;
+        float gap;            // between the two replies
+        bool closeMeanwhile;  // the player closes the first popup before the second comes
+    };
+    const Case cases[] = {
+        {"first still opening", 0.1f, false},
+        {"first fully open", 2.0f, false},
+        {"first closed while the second waits", 2.0f, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        HeroStyleWnd& w = Open();
+        const size_t base = Depth();
+        w.ClickBadgeObj(*w.NowBadge);
+        m_Clock.advance(0.3f);
+        badge->EquipHero = m_Hero->UniqueId;
+        w.ChangeBadgeCallBack();
+        m_Clock.advance(c.gap);
+        w.ChangeBadgeCallBack();
+        if (c.closeMeanwhile) {
+            m_Clock.advance(0.5f);
+            ASSERT_TRUE(w.m_EquipGetSkillWnd);
+            w.m_EquipGetSkillWnd->CloseWnd();
+            m_Clock.frames(1);
+            EXPECT_FALSE(w.EquipGetSkillParent->activeSelf());
+        }
+        m_Clock.advance(2.0f);
+        const auto popups = w.EquipGetSkillParent->getComponentsInChildren<EquipGetSkillWnd>(true);
+        ASSERT_EQ(popups.size(), 1u);
+        EXPECT_EQ(popups[0], w.m_EquipGetSkillWnd.get());
+        EXPECT_TRUE(popups[0]->sceneObject().activeInHierarchy());
+        EXPECT_EQ(Depth(), base + 1);
+
+        popups[0]->CloseWnd();
+        m_Clock.frames(1);
+        EXPECT_FALSE(w.EquipGetSkillParent->activeSelf());
+        EXPECT_EQ(Depth(), base);
+        Engine::destroy(w.sceneObject().parent()->parent());
+        m_Clock.frames(1);
+    }
+}
+
 // Skill rows 801 to 807, a badge (61) granting three of them and crystals (72-75) one each.
 void AddSkilledEquipment() {
     auto& settings = GData::Settings();

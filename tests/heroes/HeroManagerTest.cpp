@@ -14,6 +14,8 @@
 #include "gamecore/HeroSystem/ExceedSetting.h"
 #include "equipment/ItemManager.h"
 #include "gamecore/BattleSystem/BattleStyleSetting.h"
+#include "gamecore/BattleSystem/SkillSetting.h"
+#include "gamecore/HeroSystem/DemandMaterialSetting.h"
 #include "gamecore/ItemSystem/BadgeSetting.h"
 #include "gamecore/ItemSystem/ItemSetting.h"
 #include "tests/app/GameDataRows.h"
@@ -340,6 +342,93 @@ TEST_F(HeroManagerTest, PromptAtTheCapIsDecidedByFreeEquipment) {
 
     EXPECT_FALSE(Heroes().HeroPrompt(nullptr));
     EXPECT_FALSE(Heroes().HeroPrompt(Hero(4242)));
+}
+
+// The hero list asks the red dot of every card it shows: the first test that holds answers, and
+// the equipment test (which builds the hero's battle model) runs only when the others fail. The tab
+// marks still ask all four.
+TEST_F(HeroManagerTest, PromptStopsAtTheFirstTestThatHolds) {
+    using GameCore::BattleSystem::SkillSetting;
+    using GameCore::ItemSystem::ItemFeature;
+    using GameCore::ItemSystem::ItemType;
+    using GameCore::ItemSystem::ItemBase::ItemSequence;
+    using GameCore::ItemSystem::Protocols::Structure::ItemData;
+    struct CountingItems final : ItemManager {
+        using ItemManager::ItemManager;
+        mutable int EquipLookups = 0;
+        ItemSequence GetHeroEquipBadge(const Guid& heroUid) const override {
+            ++EquipLookups;
+            return ItemManager::GetHeroEquipBadge(heroUid);
+        }
+    };
+    GData::Install<CountingItems>();
+    SkillSetting::StaticDataClear();
+    AddHero(101, 1);
+    auto* row = const_cast<HeroSetting*>(Settings().Hero->Find(101));
+    row->StyleA = 1;
+    row->StyleB = 2;
+    row->RankUpMaterialId = 90;
+    for (auto [id, style] : {std::pair{1u, GameCore::BattleSystem::StyleType::ATTACK},
+                             std::pair{2u, GameCore::BattleSystem::StyleType::GUARD}}) {
+        auto s = std::make_shared<GameCore::BattleSystem::BattleStyleSetting>();
+        s->Id = id;
+        s->Style = style;
+        AddRow(Settings().BattleStyle, s);
+    }
+    SetParameters({{GameCore::ParameterDefine::R_Hero_Max_Level, 1}});
+    for (auto [id, type, feature] : {std::tuple{301u, ItemType::Consumables, ItemFeature::AddHeroExp},
+                                     std::tuple{601u, ItemType::Consumables, ItemFeature::NormalItem},
+                                     std::tuple{602u, ItemType::Consumables, ItemFeature::NormalItem},
+                                     std::tuple{501u, ItemType::Crystal, ItemFeature::NormalItem}}) {
+        auto r = std::make_shared<GameCore::ItemSystem::ItemSetting>();
+        r->Id = id;
+        r->ItemType = type;
+        r->ItemFeature = feature;
+        r->Parameter1 = 100;
+        AddRow(Settings().Item, r);
+    }
+    auto demand = std::make_shared<GameCore::HeroSystem::DemandMaterialSetting>();
+    demand->Id = 90;
+    demand->NeedItemA = 601;
+    demand->Item_A_Amount = 1;
+    AddRow(Settings().DemandMaterial, demand);
+    auto skill = std::make_shared<SkillSetting>();
+    skill->Id = 2001;
+    skill->GroupId = 20;
+    skill->Level = 1;
+    skill->SkillType = GameCore::BattleSystem::SkillTypeEnum::NORMAL;
+    skill->LevelUpMaterialInfo = std::string("602/1");
+    skill->OnLoadFinished();
+    AddRow(Settings().Skill, skill);
+
+    struct Case {
+        const char* test;
+        int32_t level;
+        uint32_t owned;
+        std::vector<bool> marks;  // level, rank-up, skill, equipment
+    };
+    const Case cases[] = {
+        {"experience item", 0, 301, {true, false, false, false}},
+        {"rank-up", 1, 601, {false, true, false, false}},
+        {"skill", 1, 602, {false, false, true, false}},
+        {"equipment", 1, 501, {false, false, false, true}},
+    };
+    auto& items = dynamic_cast<CountingItems&>(GData::Get<ItemManager>());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.test);
+        const std::vector<std::shared_ptr<ItemData>> owned{
+            std::make_shared<ItemData>(Guid::NewGuid(), Guid(), c.owned, 1)};
+        items.LoadItem(std::span(owned), {});
+        auto hero = Hero(101);
+        hero->Level = c.level;
+        hero->Skills.push_back(std::make_shared<GameCore::HeroSystem::Protocols::Structure::HeroSkill>(20, 1));
+        items.EquipLookups = 0;
+        EXPECT_TRUE(Heroes().HeroPrompt(hero));
+        EXPECT_EQ(items.EquipLookups, c.marks[3] ? 1 : 0);
+        const HeroManager::PromptMarks marks = Heroes().HeroPrompts(hero);
+        EXPECT_EQ((std::vector<bool>{marks.Level, marks.Rankup, marks.Skill, marks.Equip}), c.marks);
+    }
+    SkillSetting::StaticDataClear();
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "equipment/ItemManager.h"
 #include "heroes/HeroManager.h"
 #include "ui/Kit/Subscriptions.h"
+#include "ui/UIHost.h"
 
 namespace Velmo::Testing {
 namespace {
@@ -173,6 +174,44 @@ TEST_F(HeroProtocolHandleTest, ExperienceAndRankUpSuccessApplyTheRecordAndLeaveT
     rankup.UpdateCoin = std::make_shared<GameCore::CoinSystem::Protocols::Structure::CoinData>();
     m_Handle.Handle(rankup);
     EXPECT_EQ(m_Log, (std::vector<std::string>{"rankup"}));
+}
+
+// A shell whose transition mask is still fading out: what waits for it is held until it is gone.
+class FadingMaskHost final : public UIHost {
+public:
+    std::vector<std::function<void()>> Waiting;
+    void MaskGone() {
+        auto waiting = std::move(Waiting);
+        Waiting.clear();
+        for (auto& then : waiting) then();
+    }
+    Engine::SceneObject* AlertCanvas() const override { return nullptr; }
+    const GameCore::GameSettingContext* Settings() const override { return nullptr; }
+    EscapeManager* Escape() const override { return nullptr; }
+    Engine::RoutineHandle StartCoroutine(Engine::Routine) override { return {}; }
+    Engine::Camera* MainCamera() const override { return nullptr; }
+    void QuitApplication() override {}
+    void AfterChangeMask(std::function<void()> then) override { Waiting.push_back(std::move(then)); }
+};
+
+TEST_F(HeroProtocolHandleTest, ExperienceAndRankUpEventsWaitUntilTheRequestsMaskHasFadedOut) {
+    FadingMaskHost host;
+    UIHost::Install(&host);
+    Listen(HeroProtocolHandle::HeroAddExpAction, "exp");
+    Listen(HeroProtocolHandle::HeroRankupAction, "rankup");
+    M2C_AddHeroExp exp;
+    exp.UpdateHero = std::make_shared<Structure::HeroData>(Guid::NewGuid(), Guid(), 101);
+    exp.UpdateHero->Level = 7;
+    m_Handle.Handle(exp);
+    M2C_HeroRankup rankup;
+    rankup.UpdateCoin = std::make_shared<GameCore::CoinSystem::Protocols::Structure::CoinData>();
+    m_Handle.Handle(rankup);
+    // The records are the store's at once; only the window's redraw waits.
+    EXPECT_EQ(GData::Get<HeroManager>().GetHero(exp.UpdateHero->UniqueId)->Level, 7);
+    EXPECT_TRUE(m_Log.empty());
+    host.MaskGone();
+    EXPECT_EQ(m_Log, (std::vector<std::string>{"exp", "rankup"}));
+    UIHost::Install(nullptr);
 }
 
 TEST_F(HeroProtocolHandleTest, ExceedByItemWithBothRecordsAppliesTheDeleteOnly) {

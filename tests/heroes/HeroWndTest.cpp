@@ -19,6 +19,7 @@
 #include "app/Preferences/PlayerPrefsManager.h"
 #include "engine/Scene/Scene.h"
 #include "engine/ScriptedClock.h"
+#include "engine/UI/Animator.h"
 #include "engine/UI/Canvas.h"
 #include "engine/UI/Pointer.h"
 #include "equipment/ItemManager.h"
@@ -634,6 +635,40 @@ TEST_F(HeroWndTest, ATapVoiceShowsItsFaceForItsLengthAndATapMeanwhileDoesNothing
     wnd.HeroBook = &silent;
     wnd.ClickHero();
     EXPECT_FALSE(wnd.IsPlayVoice);
+}
+
+TEST_F(HeroWndTest, ATapThatSpeaksAlsoPlaysThePicturesTouchMotion) {
+    HeroWndInfo info;
+    info.SelectHeroData = Hero(11);
+    info.EditHeros = {Hero(11)};
+    HeroWnd& wnd = Open(info);
+    auto* motion = ObjectAt(wnd, "Panel/AdventurerDataPart/HeroObj").getComponent<Engine::Animator>();
+    ASSERT_NE(motion, nullptr);
+    GameCore::HeroSystem::VoiceSetting voice;
+    voice.Parameter1 = "01";
+
+    // Nothing to say: no motion either.
+    wnd.HeroClickVoices.clear();
+    Engine::Pointer::tap(ObjectAt(wnd, "Panel/AdventurerDataPart/HeroObj/HeroPic"));
+    EXPECT_EQ(motion->currentState(), "");
+    GameCore::HeroSystem::HeroBookSetting silent;
+    silent.Id = 10098;
+    const auto* book = wnd.HeroBook;
+    wnd.HeroBook = &silent;
+    wnd.HeroClickVoices = {&voice};
+    Engine::Pointer::tap(ObjectAt(wnd, "Panel/AdventurerDataPart/HeroObj/HeroPic"));
+    EXPECT_EQ(motion->currentState(), "");
+
+    wnd.HeroBook = book;
+    Engine::Pointer::tap(ObjectAt(wnd, "Panel/AdventurerDataPart/HeroObj/HeroPic"));
+    EXPECT_TRUE(motion->isInState("touch 0"));
+    EXPECT_TRUE(wnd.IsPlayVoice);
+    // A tap while the line plays does not start the motion again.
+    m_Clock.advance(0.3f);
+    const float played = motion->normalizedTime();
+    EXPECT_GT(played, 0.0f);
+    Engine::Pointer::tap(ObjectAt(wnd, "Panel/AdventurerDataPart/HeroObj/HeroPic"));
+    EXPECT_GE(motion->normalizedTime(), played);
 }
 
 TEST_F(HeroWndTest, TheExceedTableMovesAsideForAnEquipmentSlotAndTheViewerLeadsBackToTheList) {

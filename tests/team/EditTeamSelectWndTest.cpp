@@ -80,7 +80,7 @@ protected:
         SkillSetting::StaticDataClear();
         GData::Install<ItemManager>();
         auto& settings = GData::Settings();
-        struct RowSpec {
+        struct HeroRow {
             uint32_t id;
             Element element;
             RankType rank;
@@ -88,10 +88,10 @@ protected:
             int64_t hp;
             uint32_t book;
         };
-        for (const RowSpec& r : {RowSpec{4001, Element::FIRE, RankType::N, 5, 1000, 400},
-                                 RowSpec{4002, Element::FIRE, RankType::R, 7, 3000, 400},
-                                 RowSpec{4003, Element::WATER, RankType::SSR, 12, 2000, 401},
-                                 RowSpec{4004, Element::FIRE, RankType::N, 10, 500, 999}}) {
+        for (const HeroRow& r : {HeroRow{4001, Element::FIRE, RankType::N, 5, 1000, 400},
+                                 HeroRow{4002, Element::FIRE, RankType::R, 7, 3000, 400},
+                                 HeroRow{4003, Element::WATER, RankType::SSR, 12, 2000, 401},
+                                 HeroRow{4004, Element::FIRE, RankType::N, 10, 500, 999}}) {
             auto row = std::make_shared<HeroSetting>();
             row->Id = r.id;
             row->Name = "Hero" + std::to_string(r.id);
