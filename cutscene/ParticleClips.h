@@ -3,6 +3,7 @@
 #pragma once
 
 #include "cutscene/HeldClips.h"
+#include "ui/Extensions/ParticleExtensions.h"
 
 CUTSCENE_CLIP_BEHAVIOUR(ParticleCreate, )
 CUTSCENE_CLIP_BEHAVIOUR(ParticleMove, HeldClips::Mover m_Move)
@@ -49,14 +50,4 @@ struct ParticleScale final : ClipAsset<ParticleScale, ParticleScaleBehaviour> {
     bool m_FollowTime = true;
     std::string m_ParticleKey;
     Velmo::Engine::Vector3 m_Scale = Velmo::Engine::Vector3::one();
-};
-
-class ParticleExtensions {
-public:
-    // Every colour property of the renderer's material takes `alpha`: "_Color" and "_TintColor"
-    // where present, halved where the material has "_TintColor", in the colour of "_TintColor"
-    // when it has one, else of "_Color".
-    static void SetAlpha(Velmo::Engine::ParticleSystemRenderer* renderer, float alpha);
-    // The fade clip's own rule: the same, but in the colour of "_Color" when the material has one.
-    static void FadeAlpha(Velmo::Engine::ParticleSystemRenderer* renderer, float alpha);
 };

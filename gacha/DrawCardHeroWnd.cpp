@@ -5,6 +5,7 @@
 #include "app/GData.h"
 #include "app/Screens/MainScreen.h"
 #include "battle/BattleExtensions.h"
+#include "core/Loggers/Logger.h"
 #include "core/Text/Format.h"
 #include "engine/Assets/AssetCatalogue.h"
 #include "engine/Scene/Scene.h"
@@ -85,6 +86,7 @@ std::vector<uint32_t> DrawCardHeroWnd::SortSkillGroups(std::vector<uint32_t> gro
 
 void DrawCardHeroWnd::visitRefs(RefVisitor& v) {
     Component::visitRefs(v);
+    v(Scroller);
     for (auto& cell : SkillObjs) v(cell);
     v(m_HeroSkillObj);
     v(ExceedInfoWnd);
@@ -101,11 +103,14 @@ void DrawCardHeroWnd::SetIndex(int32_t value) {
 
 void DrawCardHeroWnd::start() {
     m_Escape.Push(Kit::Bound(*this, &DrawCardHeroWnd::ClickBack));
+    // The opener's mask is this popup's to take away once the first hero stands.
+    m_Mask.Adopt();
     startRoutine(StartUp());
 }
 
 Routine DrawCardHeroWnd::StartUp() {
     transform().setLocalScale(Vector3::one());
+    if (Scroller) Scroller->setDataSource(*this);
     const bool arrows = HeroXmls.size() > 1;
     if (RightArrow) RightArrow->setActive(arrows);
     if (LeftArrow) LeftArrow->setActive(arrows);
@@ -122,7 +127,7 @@ Routine DrawCardHeroWnd::ChangeHero() {
     SetSD();
     m_HeroSkillObj = nullptr;
     SetSkillObj();
-    MainScreen::OutChangeMask();
+    m_Mask.Lower();
 }
 
 void DrawCardHeroWnd::BuildSample() {
@@ -152,6 +157,8 @@ Routine DrawCardHeroWnd::LoadPictures() {
     co_await std::move(body);
     Routine face = LoadPicture(HeroExtensions::GetFacePath(*HeroXml, "01"));
     co_await std::move(face);
+    Routine sd = LoadSD(HeroExtensions::GetSDPath(*HeroXml));
+    co_await std::move(sd);
 }
 
 Routine DrawCardHeroWnd::LoadPicture(std::string path) {
@@ -159,6 +166,28 @@ Routine DrawCardHeroWnd::LoadPicture(std::string path) {
     auto request = UIHost::LoadAsync(path);
     co_await request;
     if (auto sprite = request->asset<Sprite>()) HeroPics[path] = sprite;
+}
+
+Routine DrawCardHeroWnd::LoadSD(std::string folder) {
+    if (auto it = HeroSDs.find(folder); it != HeroSDs.end()) {
+        if (Hero) Hero->SetSprites(it->second);
+        co_return;
+    }
+    std::shared_ptr<AssetLoader::LoadAssetOperation<Sprite>> operation;
+    try {
+        operation = HeroSD::Loader ? HeroSD::Loader(folder) : nullptr;
+    } catch (const std::exception& e) {
+        Velmo::Loggers::Logger::Instance().Warning("DrawCardHeroWnd: cannot load {0}: {1}", folder, e.what());
+    }
+    std::vector<std::shared_ptr<Sprite>> sprites;
+    if (operation) {
+        co_await operation;
+        sprites = operation->GetAllAssets();
+        std::erase(sprites, nullptr);
+    }
+    // A set that did not load is not kept; the figure then shows nothing rather than the last hero.
+    if (!sprites.empty()) HeroSDs[folder] = sprites;
+    if (Hero) Hero->SetSprites(std::move(sprites));
 }
 
 void DrawCardHeroWnd::UpdateHeroInfo() {
@@ -211,7 +240,6 @@ void DrawCardHeroWnd::UpdateStyleInfo() {
 
 void DrawCardHeroWnd::SetSD() {
     if (!Hero || !HeroXml) return;
-    Hero->LoadSprite(HeroXml->SubGroupID);
     Hero->SetSprite(IsStyleA ? "wa" : "wb", 0, -1, 8.0f);
 }
 
@@ -226,23 +254,41 @@ void DrawCardHeroWnd::SetSkillObj() {
         if (it == index.end() || it->second.empty()) continue;
         StrengthSkillInfos.push_back({it->second.rbegin()->second->Id, true});
     }
-    for (auto& cell : SkillObjs)
-        if (cell) destroy(&cell->sceneObject());
     SkillObjs.clear();
-    if (SkillObjPrefab)
-        for (const auto& info : StrengthSkillInfos) {
-            HeroSkillObj& cell =
-                ComponentExtension::Duplicate(*SkillObjPrefab, SkillParent ? SkillParent.get() : &sceneObject(), false);
-            cell.sceneObject().setActive(info.SkillId != 0);
-            if (info.SkillId != 0) cell.SetData(info.SkillId, [this](HeroSkillObj& obj) { ClickSkillObj(obj); });
-            SkillObjs.emplace_back(&cell);
-        }
+    if (Scroller) {
+        Scroller->setScrollOffset(0.0f);
+        Scroller->reload();
+    }
     UpdateSkillText();
-    for (auto& cell : SkillObjs)
-        if (cell && cell->SkillXml) {
+    if (m_FirstSkill.isRunning()) stopRoutine(m_FirstSkill);
+    m_FirstSkill = startRoutine(SelectFirstSkill());
+}
+
+Routine DrawCardHeroWnd::SelectFirstSkill() {
+    if (StrengthSkillInfos.empty() || !Scroller) co_return;
+    while (Scroller->visibleCells().empty()) co_await NextFrame{};
+    for (const auto& shown : Scroller->visibleCells())
+        if (HeroSkillObj* cell = shown.cell ? shown.cell->getComponent<HeroSkillObj>() : nullptr; cell && cell->SkillXml) {
             ClickSkillObj(*cell);
             break;
         }
+    m_FirstSkill = {};
+}
+
+void DrawCardHeroWnd::fillCell(SceneObject& cell, int index) {
+    HeroSkillObj* obj = cell.getComponent<HeroSkillObj>();
+    if (!obj) return;
+    std::erase_if(SkillObjs, [obj](const Ref<HeroSkillObj>& c) { return c.get() == obj; });
+    if (index < 0 || index >= cellCount()) return;
+    const uint32_t id = StrengthSkillInfos[static_cast<size_t>(index)].SkillId;
+    if (id == 0) {
+        cell.setActive(false);
+    } else {
+        obj->SetData(id, Kit::Bound(*this, &DrawCardHeroWnd::ClickSkillObj));
+        const SkillSetting* selected = m_HeroSkillObj ? m_HeroSkillObj->SkillXml : nullptr;
+        obj->SetSelect(selected && obj->SkillXml && obj->SkillXml->Id == selected->Id);
+    }
+    SkillObjs.emplace_back(obj);
 }
 
 void DrawCardHeroWnd::ClickSkillObj(HeroSkillObj& obj) {
@@ -262,8 +308,7 @@ void DrawCardHeroWnd::ClickChangeHero(int addValue) {
     const int32_t old = m_Index;
     SetIndex(m_Index + addValue);
     if (m_Index == old) return;
-    MainScreen::IntoChangeMask(Kit::Bound(*this, [](DrawCardHeroWnd& w) { w.startRoutine(w.ChangeHero()); }),
-                               ChangeMask::MaskType::LOADING, true);
+    m_Mask.Raise(Kit::Bound(*this, [](DrawCardHeroWnd& w) { w.startRoutine(w.ChangeHero()); }));
 }
 
 void DrawCardHeroWnd::ClickStyle(bool isStyleA) {
@@ -293,8 +338,12 @@ void DrawCardHeroWnd::OpenExceedInfo() {
 void DrawCardHeroWnd::ClickBack() {
     if (m_Closed) return;
     m_Closed = true;
+    // A close during a change of hero takes that change's mask with it.
+    m_Mask.Lower();
     for (const auto& [path, sprite] : HeroPics) UIHost::ReleaseAsset(path);
     HeroPics.clear();
+    for (const auto& [path, sprites] : HeroSDs) UIHost::ReleaseAsset(path);
+    HeroSDs.clear();
     m_Escape.Remove();
     if (BackAction) BackAction();
     destroy(&sceneObject());
@@ -331,7 +380,13 @@ void BuildDrawCardHeroWnd(SceneObject& root) {
     b.button("Panel/Style/StyleB", &W::ClickStyleB);
     b.append(&W::SelectStylePic, b.object("Panel/Style/StyleA/Select"));
     b.append(&W::SelectStylePic, b.object("Panel/Style/StyleB/Select"));
-    b.object("Panel/Skill/List", &W::SkillParent);
+    RecyclingList& list = b.add<RecyclingList>("Panel/Skill/List", &W::Scroller);
+    list.cellSize = {75.0f, W::CellHeight};
+    list.transform().setSize({100.0f, 4 * W::CellHeight});
+    SceneObject& cell = b.object("Panel/Skill/List/HeroSkillObj");
+    BuildHeroSkillObj(cell);
+    cell.setActive(false);
+    list.cellTemplate = &cell;
     b.label("Panel/Skill/SkillName", &W::SkillName);
     b.label("Panel/Skill/SkillComment", &W::SkillComment);
     b.object("Panel/RightArrow", &W::RightArrow);
@@ -342,7 +397,6 @@ void BuildDrawCardHeroWnd(SceneObject& root) {
     b.button("Panel/ExceedBtn", &W::OpenExceedInfo);
     SceneObject& sd = b.object("Panel/Hero");
     b.bind(&W::Hero, sd.addComponent<HeroSD>());
-    b.bindTemplate("Templates/SkillObj", BuildHeroSkillObj, &W::SkillObjPrefab);
     b.bindTemplate("Templates/ExceedInfo", BuildExceedInfo, &W::ExceedInfoPrefab);
     root.setActive(false);
 }

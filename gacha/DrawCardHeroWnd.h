@@ -19,6 +19,7 @@
 #include "engine/Scene/SceneObject.h"
 #include "engine/UI/Image.h"
 #include "engine/UI/Label.h"
+#include "engine/UI/RecyclingList.h"
 #include "gamecore/HeroSystem/HeroSetting.h"
 #include "gamecore/HeroSystem/Protocols/Structure/HeroData.h"
 #include "gamecore/battle/Model/BattleHero.h"
@@ -27,10 +28,13 @@
 #include "heroes/HeroSD.h"
 #include "heroes/HeroSkillObj.h"
 #include "ui/Escape/EscapeEntry.h"
+#include "ui/Kit/OwnMask.h"
 
-class DrawCardHeroWnd : public Velmo::Engine::Component {
+class DrawCardHeroWnd : public Velmo::Engine::Component, public Velmo::Engine::RecyclingListSource {
 public:
     static const std::string Path;
+    // Every row of the skill list is this high.
+    static constexpr float CellHeight = 75.0f;
     using AtlasPtr = std::shared_ptr<Velmo::Engine::SpriteAtlas>;
 
     // Inputs.
@@ -43,8 +47,8 @@ public:
     // Wraps: at or past the end gives 0, below 0 the last index.
     void SetIndex(int32_t value);
 
-    Velmo::Engine::Ref<HeroSkillObj> SkillObjPrefab;
-    Velmo::Engine::Ref<Velmo::Engine::SceneObject> SkillParent;
+    // The skill list; its cells are copies of its HeroSkillObj template.
+    Velmo::Engine::Ref<Velmo::Engine::RecyclingList> Scroller;
     Velmo::Engine::Ref<ExceedInfo> ExceedInfoPrefab;
     AtlasPtr ElementAtlas, RankAtlas, StyleAtlas, DrawCardHeroAtlas;
     Velmo::Engine::Ref<Velmo::Engine::SceneObject> RightArrow, LeftArrow;
@@ -63,6 +67,8 @@ public:
     bool IsStyleA = true;
     int32_t MaxLevel = 1;
     std::map<std::string, std::shared_ptr<Velmo::Engine::Sprite>> HeroPics;
+    // The small-character sprite sets by folder; like HeroPics, kept until the popup closes.
+    std::map<std::string, std::vector<std::shared_ptr<Velmo::Engine::Sprite>>> HeroSDs;
     std::vector<StrengthSkillInfo> StrengthSkillInfos;
     std::vector<Velmo::Engine::Ref<HeroSkillObj>> SkillObjs;
     Velmo::Engine::Ref<HeroSkillObj> m_HeroSkillObj;
@@ -86,6 +92,9 @@ public:
     void OpenExceedInfo();
     void ClickBack();
 
+    int cellCount() const override { return static_cast<int>(StrengthSkillInfos.size()); }
+    void fillCell(Velmo::Engine::SceneObject& cell, int index) override;
+
     void visitRefs(Velmo::Engine::RefVisitor& v) override;
 
 protected:
@@ -97,6 +106,8 @@ private:
     Velmo::Engine::Routine ChangeHero();
     Velmo::Engine::Routine LoadPictures();
     Velmo::Engine::Routine LoadPicture(std::string path);
+    Velmo::Engine::Routine LoadSD(std::string folder);
+    Velmo::Engine::Routine SelectFirstSkill();
     void BuildSample();
     void UpdateHeroInfo();
     void UpdateStyleInfo();
@@ -106,6 +117,9 @@ private:
 
     int32_t m_Index = 0;
     EscapeEntry m_Escape;
+    // The opener's mask until the first hero stands, then the mask of each change of hero.
+    Kit::OwnMask m_Mask;
+    Velmo::Engine::RoutineHandle m_FirstSkill;
     bool m_Closed = false;
 };
 

@@ -4,6 +4,7 @@
 
 #include "app/GData.h"
 #include "app/Screens/MainScreen.h"
+#include "battle/BattleExtensions.h"
 #include "core/Text/Format.h"
 #include "engine/Assets/AssetCatalogue.h"
 #include "engine/Scene/Scene.h"
@@ -94,6 +95,14 @@ void BuildDrawCardRate(SceneObject& root) {
     c.label("HP", &RateHero::HP);
     c.label("ATK", &RateHero::ATK);
     c.label("Speed", &RateHero::Speed);
+    c.image("StyleA", &RateHero::StyleA);
+    c.image("StyleB", &RateHero::StyleB);
+    {
+        std::vector<std::shared_ptr<Sprite>> styles;
+        for (const char* word : {"Attack", "Crit", "Hammer", "Guard", "Support", "Curse", "Special"})
+            styles.push_back(std::make_shared<Sprite>(std::string("Style_") + word));
+        c.window().DrawRateAtlas = std::make_shared<SpriteAtlas>("DrawRateAtlas", std::move(styles));
+    }
     list.cellTemplate = &cell;
     root.setActive(false);
 }
@@ -286,6 +295,14 @@ void RateHero::SetData(const DrawCardSetting* row) {
     HeroExtensions::SetRankPic(HeroXml->Rank, Background.get(), RankBackgroundAtlas, "{0}");
     HeroExtensions::SetRankPic(HeroXml->Rank, HeroRank.get(), RankAtlas, "{0}");
     HeroExtensions::SetElement(HeroXml->Element, HeroElement.get(), ElementAtlas, "{0}");
+    // A style the hero lacks shows no picture, not the one of the hero this cell showed before.
+    const auto& styles = GData::Settings().BattleStyle;
+    for (auto [id, image] : {std::pair{HeroXml->StyleA, StyleA.get()}, std::pair{HeroXml->StyleB, StyleB.get()}}) {
+        if (!image) continue;
+        const auto* style = id != 0 && styles ? styles->Find(id) : nullptr;
+        if (style) BattleExtensions::SetStylePic(style, image, DrawRateAtlas, "Style_{0}");
+        image->sceneObject().setActive(style && image->sprite);
+    }
     if (HeroName) HeroName->setText(Velmo::StrOrEmpty(HeroXml->Name));
     if (HeroLevel)
         HeroLevel->setText("Lv" + std::to_string(GameCore::HeroSystem::GameSettingContextExtensions::GetMaxLevel(

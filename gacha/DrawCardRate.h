@@ -125,8 +125,10 @@ private:
 // One hero card of the rates list.
 class RateHero : public Velmo::Engine::Component {
 public:
-    std::shared_ptr<Velmo::Engine::SpriteAtlas> ElementAtlas, RankAtlas, HeroCardAtlas, RankBackgroundAtlas;
-    Velmo::Engine::Ref<Velmo::Engine::Image> Background, HeroBody, HeroElement, HeroRank;
+    std::shared_ptr<Velmo::Engine::SpriteAtlas> DrawRateAtlas, ElementAtlas, RankAtlas, HeroCardAtlas,
+        RankBackgroundAtlas;
+    // The hero's two battle styles, "Style_{0}" of the draw-rate atlas.
+    Velmo::Engine::Ref<Velmo::Engine::Image> Background, HeroBody, HeroElement, HeroRank, StyleA, StyleB;
     Velmo::Engine::Ref<Velmo::Engine::Label> HeroName, HeroLevel, HP, ATK, Speed;
     const GameCore::HeroSystem::HeroSetting* HeroXml = nullptr;
     std::function<void(const GameCore::HeroSystem::HeroSetting*)> ClickAction;

@@ -36,6 +36,7 @@
 #include "heroes/HeroProtocolHandle.h"
 #include "ui/Dialogs/AlertWnd.h"
 #include "ui/Extensions/ComponentExtension.h"
+#include "ui/Extensions/ParticleExtensions.h"
 #include "ui/Extensions/WindowLoader.h"
 #include "ui/Extensions/WindowPath.h"
 #include "ui/Guide/GuideWnd.h"
@@ -100,17 +101,6 @@ DrawCardWnd::DrawCardPtr DrawCardWnd::GetMainStoryDrawCardData() {
     return stage ? Pools().GetMainStoryDrawCardData(stage->DrawGroupId, stage->DrawAddGroupId,
                                                     Velmo::StrOrEmpty(stage->DrawBanner))
                  : Pools().GetMainStoryDrawCardData(0, 0, std::string());
-}
-
-void DrawCardWnd::SetParticleAlpha(Renderer& renderer, float alpha) {
-    Material* material = renderer.material.get();
-    if (!material) return;
-    const bool color = material->getColor("_Color").has_value() || material->hasProperty("_Color");
-    const bool tint = material->getColor("_TintColor").has_value() || material->hasProperty("_TintColor");
-    if (!color && !tint) return;
-    Color c = (color ? material->getColor("_Color") : material->getColor("_TintColor")).value_or(Color{1, 1, 1, 1});
-    if (color) material->setColor("_Color", Color{c.r, c.g, c.b, alpha});
-    if (tint) material->setColor("_TintColor", Color{c.r, c.g, c.b, alpha * 0.5f});
 }
 
 DrawCardWnd::DrawCardPtr DrawCardWnd::SelectData() const {
@@ -196,12 +186,11 @@ Routine DrawCardWnd::StartUp() {
             for (const auto& pool : DrawCards) {
                 const std::string path = DrawCardManager::BannerPath(*pool);
                 if (path.empty()) continue;
-                if (MainBackground && !MainBackground->sprite) {
-                    RoutineHandle load = textures->SetImage(MainBackground.get(), path);
-                    while (load.isRunning()) co_await NextFrame{};
-                } else {
-                    textures->PreLoadImage(path);
-                }
+                // Each banner is in the picture cache before the next page's, so turning a page
+                // behind the mask shows its banner at once.
+                Image* shown = MainBackground && !MainBackground->sprite ? MainBackground.get() : nullptr;
+                RoutineHandle load = textures->SetImage(shown, path);
+                while (load.isRunning()) co_await NextFrame{};
             }
         if (MainBackground) MainBackground->sceneObject().setActive(true);
     } else {
@@ -767,15 +756,15 @@ void DrawCardWnd::BackToMainWnd() {
 
 Routine DrawCardWnd::EffectAlpha(Ref<ParticleSystem> effect, float delTime, float start, float end) {
     if (!effect) co_return;
-    std::vector<Ref<Renderer>> renderers;
-    for (Renderer* r : effect->sceneObject().getComponentsInChildren<Renderer>(true)) renderers.emplace_back(r);
+    std::vector<Ref<ParticleSystemRenderer>> renderers;
+    for (ParticleSystemRenderer* r : effect->sceneObject().getComponentsInChildren<ParticleSystemRenderer>(true))
+        renderers.emplace_back(r);
     const float begin = sceneObject().scene()->time().time;
     while (true) {
         const float t = sceneObject().scene()->time().time - begin;
         if (t >= delTime) break;
         const float f = t / delTime;
-        for (auto& r : renderers)
-            if (r) SetParticleAlpha(*r, start + (end - start) * f);
+        for (auto& r : renderers) ParticleExtensions::SetAlpha(r.get(), start + (end - start) * f);
         co_await NextFrame{};
     }
 }

@@ -15,7 +15,6 @@
 
 #include "engine/Assets/AudioClip.h"
 #include "engine/Rendering/ParticleSystem.h"
-#include "engine/Rendering/Renderer.h"
 #include "engine/Routines/Routine.h"
 #include "engine/Scene/Component.h"
 #include "engine/Scene/Object.h"
@@ -84,10 +83,10 @@ public:
     static Velmo::Engine::Routine Create(Velmo::Engine::SceneObject& parent, int64_t drawCardDataId);
     // The main-story pool of the won stage with the highest draw group, built afresh.
     static DrawCardPtr GetMainStoryDrawCardData();
-    // Writes the alpha into the renderer's "_Color" and "_TintColor" (halved there).
-    static void SetParticleAlpha(Velmo::Engine::Renderer& renderer, float alpha);
 
     DrawCardPtr SelectData() const;
+    // The start-up has run to its end (every banner fetched, the page shown).
+    bool Started() const { return m_Started; }
     // A tween of the exit or return, or a draw button's own, is running.
     bool InterfaceShowing() const;
 

@@ -11,9 +11,9 @@
 #include "engine/Assets/AssetCatalogue.h"
 #include "engine/Scene/Scene.h"
 #include "engine/UI/WindowBuilder.h"
-#include "gacha/DrawCardWnd.h"
 #include "ui/Extensions/ComponentExtension.h"
 #include "ui/Extensions/GUIExtensions.h"
+#include "ui/Extensions/ParticleExtensions.h"
 #include "ui/Guide/GuideWnd.h"
 #include "ui/Kit/Bound.h"
 #include "ui/UIHost.h"
@@ -272,14 +272,14 @@ Routine DrawScreen::DoorSound() {
 
 Routine DrawScreen::ParticleFadeOut(Particle particle, float timeSpan, bool isDelete) {
     if (!particle) co_return;
-    std::vector<Ref<Renderer>> renderers;
-    for (Renderer* r : particle->sceneObject().getComponentsInChildren<Renderer>(true)) renderers.emplace_back(r);
+    std::vector<Ref<ParticleSystemRenderer>> renderers;
+    for (ParticleSystemRenderer* r : particle->sceneObject().getComponentsInChildren<ParticleSystemRenderer>(true))
+        renderers.emplace_back(r);
     const float start = sceneObject().scene()->time().time;
     while (true) {
         const float t = sceneObject().scene()->time().time - start;
         if (t >= timeSpan) break;
-        for (auto& r : renderers)
-            if (r) DrawCardWnd::SetParticleAlpha(*r, Lerp(1.0f, 0.0f, t / timeSpan));
+        for (auto& r : renderers) ParticleExtensions::SetAlpha(r.get(), Lerp(1.0f, 0.0f, t / timeSpan));
         co_await NextFrame{};
     }
     if (isDelete && particle) destroy(&particle->sceneObject());

@@ -146,6 +146,7 @@ Routine MainHeroWnd::Start() {
 
     SetIntoduce();
     Ref<MainHeroWnd> self(this);
+    m_Mask.Adopt();
     Routine hero = UpdateHero();
     co_await std::move(hero);
     if (!self) co_return;
@@ -173,7 +174,7 @@ Routine MainHeroWnd::UpdateHero() {
         for (Image* image : {HeroPic.get(), HeroBody.get(), HeroFace.get()})
             if (image) image->sceneObject().setActive(false);
         // An account without a main hero still gets its screen back.
-        MainScreen::OutChangeMask();
+        m_Mask.Lower();
         co_return;
     }
     const GameCore::HeroSystem::HeroBookSetting& book = *HeroBook;
@@ -190,7 +191,7 @@ Routine MainHeroWnd::UpdateHero() {
     co_await std::move(face);
     if (!self) co_return;
     HeroExtensions::SetHeroPicPosition(book, HeroBody.get(), HeroFace.get());
-    MainScreen::OutChangeMask();
+    m_Mask.Lower();
 }
 
 Routine MainHeroWnd::SetImageSprite(Ref<Image> image, std::string path) {
@@ -220,8 +221,7 @@ Routine MainHeroWnd::SetImageSprite(Ref<Image> image, std::string path) {
 }
 
 void MainHeroWnd::LoadHeroPic(bool blur) {
-    MainScreen::IntoChangeMask(Kit::Bound(*this, [](MainHeroWnd& w) { w.startRoutine(w.UpdateHero()); }),
-                               ChangeMask::MaskType::LOADING, blur);
+    m_Mask.Raise(Kit::Bound(*this, [](MainHeroWnd& w) { w.startRoutine(w.UpdateHero()); }), true, blur);
 }
 
 void MainHeroWnd::SetPermanentHero() {
@@ -408,6 +408,8 @@ void MainHeroWnd::DragChange() {
 void MainHeroWnd::CloseWnd() {
     if (Lock) return;
     Lock = true;
+    // A close while a new main hero's picture loads takes that mask with it.
+    m_Mask.Lower();
     ReleaseSprites();
     if (CloseAction) CloseAction();
     destroy(&sceneObject());

@@ -25,6 +25,7 @@
 #include "heroes/SelectHeroWnd.h"
 #include "ui/Escape/EscapeEntry.h"
 #include "ui/Escape/EscapeLock.h"
+#include "ui/Kit/OwnMask.h"
 #include "ui/Kit/Request.h"
 #include "ui/Kit/Subscriptions.h"
 #include "ui/Tweens/TweenPosition.h"
@@ -120,6 +121,8 @@ private:
     EscapeEntry m_Escape, m_RenameAskEscape, m_RenameResultEscape;
     // The back key stays dead until the window stands.
     EscapeLock m_StartLock;
+    // The opener's mask until the hero picture stands, then the mask of each new main hero.
+    Kit::OwnMask m_Mask;
 };
 
 void BuildMainHeroWnd(Velmo::Engine::SceneObject& root);

@@ -72,6 +72,7 @@ Routine GuildCrusadeMainPage::Create(SceneObject& parent, std::function<void(Gui
 }
 
 void GuildCrusadeMainPage::SetData() {
+    m_Mask.Adopt();
     if (MainCanvasGroup) MainCanvasGroup->setAlpha(0.0f);
     sceneObject().setActive(true);
     m_Escape.Push(Kit::Bound(*this, &GuildCrusadeMainPage::CloseWnd));
@@ -100,7 +101,7 @@ void GuildCrusadeMainPage::SetData() {
         ShowFilled();
         return;
     }
-    if (UIHost* host = UIHost::Current()) host->IntoChangeMask(nullptr, true, true);
+    m_Mask.Raise(nullptr);
     if (m_LoadRoutine.isRunning()) stopRoutine(m_LoadRoutine);
     if (sceneObject().activeInHierarchy())
         m_LoadRoutine = startRoutine(WaitLoadPic());
@@ -319,7 +320,7 @@ void GuildCrusadeMainPage::SetReportPart(uint32_t group) {
 
 void GuildCrusadeMainPage::ShowFilled() {
     if (MainCanvasGroup) MainCanvasGroup->setAlpha(1.0f);
-    UIHost::HideChangeMask();
+    m_Mask.Lower();
 }
 
 void GuildCrusadeMainPage::ClickReportArrow() {
@@ -418,6 +419,7 @@ void GuildCrusadeMainPage::ClickTreasure() {
 void GuildCrusadeMainPage::LongPressItem(const GameCore::ItemSystem::ItemSetting* item) { ItemInfoPopup::Open(item); }
 
 void GuildCrusadeMainPage::CloseWnd() {
+    m_Mask.Lower();
     for (const std::string& path : LoadPaths) UIHost::ReleaseAsset(path);
     LoadPaths.clear();
     m_Escape.Remove();

@@ -21,6 +21,7 @@
 #include "gamecore/Guilds/Protocols/Structure/GuildCharacterData.h"
 #include "gamecore/Guilds/Protocols/Structure/GuildCrusadeData.h"
 #include "ui/Escape/EscapeEntry.h"
+#include "ui/Kit/OwnMask.h"
 #include "ui/Rewards/GetItemObj.h"
 #include "ui/Tweens/TweenPosition.h"
 
@@ -148,6 +149,8 @@ private:
 
     EscapeEntry m_Escape;
     Velmo::Engine::RoutineHandle m_LoadRoutine;
+    // The mask over the page until it is filled (the boss figure loaded); a close takes it away.
+    Kit::OwnMask m_Mask;
 };
 
 void BuildGuildCrusadeMainPage(Velmo::Engine::SceneObject& root);

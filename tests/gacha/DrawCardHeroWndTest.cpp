@@ -1,4 +1,5 @@
-// The hero preview popup: the skill list's order by kind and the wrapping hero index.
+// The hero preview popup: the skill list's order by kind, the wrapping hero index, and the
+// pictures it loads once per hero and gives back when it closes.
 #include "gacha/DrawCardHeroWnd.h"
 
 #include <gtest/gtest.h>
@@ -7,6 +8,11 @@
 #include "engine/Scene/Scene.h"
 #include "engine/ScriptedClock.h"
 #include "gamecore/BattleSystem/SkillSetting.h"
+#include "gamecore/GameSettingContext.h"
+#include "heroes/HeroExtensions.h"
+#include "tests/app/GameDataRows.h"
+#include "tests/gacha/DrawFixture.h"
+#include "tests/ui/TestUIHost.h"
 
 namespace Velmo::Testing {
 namespace {
@@ -58,6 +64,134 @@ TEST_F(DrawCardHeroWndTest, IndexWrapsAtBothEnds) {
         wnd.SetIndex(c.From);
         wnd.SetIndex(wnd.Index() + c.Add);
         EXPECT_EQ(wnd.Index(), c.To) << c.From << " " << c.Add;
+    }
+}
+
+class DrawCardHeroWndSpritesTest : public KitTest {
+protected:
+    DrawCardHeroWndSpritesTest() {
+        GData::Reset();
+        for (uint32_t id : {1u, 2u}) {
+            auto row = std::make_shared<GameCore::HeroSystem::HeroSetting>();
+            row->Id = id;
+            row->SubGroupID = 100 + id;
+            row->Name = "Hero" + std::to_string(id);
+            AddRow(GData::Settings().Hero, row);
+        }
+        HeroSD::Loader = [this](const std::string& folder) {
+            m_Loads.push_back(folder);
+            return std::make_shared<Frames>(folder);
+        };
+    }
+    ~DrawCardHeroWndSpritesTest() override {
+        m_Scene.step(0.0f);
+        HeroSD::Loader = [](const std::string& p) { return AssetLoader::LoadAllAsync<Engine::Sprite>(p); };
+        GData::Reset();
+    }
+    // A folder's set: one frame of each action, named after the folder.
+    class Frames final : public AssetLoader::LoadAssetOperation<Engine::Sprite> {
+    public:
+        explicit Frames(std::string folder) : m_Folder(std::move(folder)) {}
+        bool keepWaiting() const override { return false; }
+        std::shared_ptr<Engine::Sprite> GetAsset() const override { return nullptr; }
+        std::vector<std::shared_ptr<Engine::Sprite>> GetAllAssets() const override {
+            return {std::make_shared<Engine::Sprite>(m_Folder + "/wa-1"),
+                    std::make_shared<Engine::Sprite>(m_Folder + "/wb-1")};
+        }
+
+    private:
+        std::string m_Folder;
+    };
+    std::vector<std::string> m_Loads;
+};
+
+TEST_F(DrawCardHeroWndSpritesTest, EachHerosFiguresLoadOnceAndAreGivenBackOnClose) {
+    int backs = 0;
+    DrawCardHeroWnd::Open(*m_Host.Canvas, {1, 2}, true, 1, 0, [&backs] { ++backs; });
+    m_Clock.frames(3);
+    auto* wnd = m_Host.Canvas->getComponentInChildren<DrawCardHeroWnd>();
+    ASSERT_NE(wnd, nullptr);
+    const std::string first = HeroExtensions::GetSDPath(101), second = HeroExtensions::GetSDPath(102);
+    // Right to the second hero, then back to the first and on to the second again.
+    for (int step : {1, -1, 1, 1}) {
+        wnd->ClickChangeHero(step);
+        m_Clock.frames(3);
+    }
+    EXPECT_EQ(wnd->Index(), 0);
+    EXPECT_EQ(m_Loads, (std::vector<std::string>{first, second}));
+    ASSERT_EQ(wnd->HeroSDs.size(), 2u);
+    ASSERT_FALSE(wnd->Hero->m_AllSprites.empty());
+    EXPECT_EQ(wnd->Hero->m_AllSprites.front()->name(), first + "/wa-1") << "the figure shows the hero on screen";
+
+    wnd->ClickBack();
+    m_Clock.frames(1);
+    EXPECT_EQ(backs, 1);
+    for (const std::string& folder : {first, second})
+        EXPECT_EQ(std::count(m_Host.Released.begin(), m_Host.Released.end(), folder), 1) << folder;
+    EXPECT_EQ(m_Host.Canvas->getComponentInChildren<DrawCardHeroWnd>(), nullptr);
+}
+
+// A figure whose load ends only when the test lets it.
+class HeldFrames final : public AssetLoader::LoadAssetOperation<Engine::Sprite> {
+public:
+    explicit HeldFrames(std::shared_ptr<bool> held) : m_Held(std::move(held)) {}
+    bool keepWaiting() const override { return *m_Held; }
+    std::shared_ptr<Engine::Sprite> GetAsset() const override { return nullptr; }
+    std::vector<std::shared_ptr<Engine::Sprite>> GetAllAssets() const override {
+        return {std::make_shared<Engine::Sprite>("wa-1")};
+    }
+
+private:
+    std::shared_ptr<bool> m_Held;
+};
+
+class DrawCardHeroWndMaskTest : public DrawFixture {
+protected:
+    DrawCardHeroWndMaskTest() {
+        HeroSD::Loader = [this](const std::string&) { return std::make_shared<HeldFrames>(m_Held); };
+    }
+    ~DrawCardHeroWndMaskTest() override {
+        *m_Held = false;
+        m_Scene.step(0.0f);
+        HeroSD::Loader = [](const std::string& p) { return AssetLoader::LoadAllAsync<Engine::Sprite>(p); };
+    }
+    std::shared_ptr<bool> m_Held = std::make_shared<bool>(false);
+};
+
+// The back key is live while the preview changes hero behind its mask: the close it brings takes
+// that mask away, whether the screen was still being covered or the next hero's figure loading.
+TEST_F(DrawCardHeroWndMaskTest, TheBackKeyDuringAChangeOfHeroLeavesNoMask) {
+    const struct {
+        const char* Name;
+        int FramesBeforeBack;
+        bool Loading;
+    } cases[] = {{"WhileCovering", 1, false}, {"WhileLoading", 8, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        int backs = 0;
+        MainScreen::IntoChangeMask(
+            [&backs] {
+                DrawCardHeroWnd::Open(*GData::MainCanvas, {11, 12}, true, 1, 0, [&backs] { ++backs; });
+            },
+            ChangeMask::MaskType::LOADING, true);
+        for (int i = 0; i < 30 && (MaskUp() || !GData::MainCanvas->getComponentInChildren<DrawCardHeroWnd>()); ++i)
+            m_Clock.frames(1);
+        auto* wnd = GData::MainCanvas->getComponentInChildren<DrawCardHeroWnd>();
+        ASSERT_NE(wnd, nullptr);
+        ASSERT_FALSE(MaskUp()) << "the first hero stands";
+
+        *m_Held = c.Loading;
+        wnd->ClickChangeHero(1);
+        m_Clock.frames(c.FramesBeforeBack);
+        ASSERT_TRUE(MaskUp());
+        m_Scene.input().releaseBackKey();
+        m_Clock.frames(1);
+        EXPECT_EQ(backs, 1);
+        EXPECT_EQ(GData::MainCanvas->getComponentInChildren<DrawCardHeroWnd>(), nullptr);
+        for (int i = 0; i < 30 && MaskUp(); ++i) m_Clock.frames(1);
+        EXPECT_FALSE(MaskUp());
+        *m_Held = false;
+        m_Clock.frames(10);
     }
 }
 

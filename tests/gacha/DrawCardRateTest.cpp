@@ -11,6 +11,8 @@
 
 #include "app/GData.h"
 #include "engine/Assets/AssetCatalogue.h"
+#include "engine/Input/HitTest.h"
+#include "gamecore/BattleSystem/BattleStyleSetting.h"
 #include "gamecore/GameSettingContext.h"
 #include "gamecore/HeroSystem/DrawCardSetting.h"
 #include "tests/app/GameDataRows.h"
@@ -151,6 +153,51 @@ TEST_F(DrawCardRateTest, ArrowsShowAboveSixHeroesAndTheTableHidesTabsWithoutAdde
     EXPECT_TRUE(seven->Arrows->activeSelf());
 }
 
+// The list holds the row of six cards that an arrow moves by: a pool of three shows its three, one
+// of seven a whole row of six with the seventh beyond, brought in by the right arrow.
+TEST_F(DrawCardRateTest, TheListHoldsARowOfSixCards) {
+    for (uint32_t id = 1; id <= 7; ++id) Hero(id, RankType::R);
+    Rows({{1, 1, 1, 1},
+          {1, 2, 1, 2},
+          {1, 3, 1, 3},
+          {2, 1, 1, 1},
+          {2, 2, 1, 2},
+          {2, 3, 1, 3},
+          {2, 4, 1, 4},
+          {2, 5, 1, 5},
+          {2, 6, 1, 6},
+          {2, 7, 1, 7}});
+    const auto heroes = [](const DrawCardRate& w) {
+        std::vector<uint32_t> ids;
+        for (const auto& c : w.List->visibleCells())
+            if (const auto* card = c.cell->getComponent<RateHero>(); card && card->HeroXml)
+                ids.push_back(card->HeroXml->Id);
+        return ids;
+    };
+    // The cards lying wholly in the list's area.
+    const auto whole = [](const DrawCardRate& w) {
+        std::vector<int> indexes;
+        const auto area = Engine::HitTest::RectOf(w.List->sceneObject());
+        for (const auto& c : w.List->visibleCells())
+            if (const auto r = Engine::HitTest::RectOf(*c.cell);
+                area && r && r->min.x >= area->min.x - 0.5f && r->max.x <= area->max.x + 0.5f)
+                indexes.push_back(c.index);
+        return indexes;
+    };
+    DrawCardRate* three = Open(1, 1);
+    ASSERT_NE(three, nullptr);
+    EXPECT_EQ(heroes(*three), (std::vector<uint32_t>{1, 2, 3}));
+    EXPECT_EQ(whole(*three), (std::vector<int>{0, 1, 2}));
+    three->ClickBack();
+    m_Clock.frames(1);
+
+    DrawCardRate* seven = Open(2, 1);
+    ASSERT_NE(seven, nullptr);
+    EXPECT_EQ(whole(*seven), (std::vector<int>{0, 1, 2, 3, 4, 5}));
+    seven->ClickRightArrow();
+    EXPECT_EQ(whole(*seven), (std::vector<int>{1, 2, 3, 4, 5, 6}));
+}
+
 TEST_F(DrawCardRateTest, ATappedHeroOpensThePreviewOverThePoolsHeroes) {
     for (uint32_t id = 1; id <= 7; ++id) Hero(id, RankType::R);
     Rows({{1, 7, 1, 1}, {1, 99, 1, 2}, {1, 2, 1, 3}, {1, 3, 1, 4}, {1, 4, 1, 5}, {1, 5, 1, 6}, {1, 6, 1, 7}, {1, 1, 1, 8}});
@@ -175,6 +222,45 @@ TEST_F(DrawCardRateTest, ATappedHeroOpensThePreviewOverThePoolsHeroes) {
     back();
     EXPECT_TRUE(rate->Arrows->activeSelf());
     DrawCardRate::CreateHeroWnd = nullptr;
+}
+
+// Each card shows the hero's battle styles from the draw-rate atlas; a style the hero lacks, or
+// one without a row, shows no picture, also on a card that showed another hero before.
+TEST_F(DrawCardRateTest, ACardShowsItsHerosTwoStyles) {
+    using GameCore::BattleSystem::BattleStyleSetting;
+    using GameCore::BattleSystem::StyleType;
+    for (auto [id, style] : {std::pair{1u, StyleType::ATTACK}, std::pair{2u, StyleType::GUARD}}) {
+        auto row = std::make_shared<BattleStyleSetting>();
+        row->Id = id;
+        row->Style = style;
+        AddRow(GData::Settings().BattleStyle, row);
+    }
+    const struct {
+        uint32_t Hero, A, B;
+        const char *PictureA, *PictureB;  // "" hidden
+    } cases[] = {{1, 1, 2, "Style_Attack", "Style_Guard"}, {2, 2, 0, "Style_Guard", ""}, {3, 0, 99, "", ""}};
+    for (const auto& c : cases) {
+        Hero(c.Hero, RankType::R);
+        auto* row = const_cast<HeroSetting*>(GData::Settings().Hero->Find(c.Hero));
+        row->StyleA = c.A;
+        row->StyleB = c.B;
+    }
+    Rows({{1, 1, 1, 1}, {1, 2, 1, 2}, {1, 3, 1, 3}});
+    DrawCardRate* rate = Open(1, 1);
+    ASSERT_NE(rate, nullptr);
+    auto shown = [](const Engine::Image* image) {
+        return image && image->sceneObject().activeSelf() ? image->spriteName() : std::string();
+    };
+    auto* card = rate->List->visibleCells().front().cell->getComponent<RateHero>();
+    ASSERT_NE(card, nullptr);
+    const auto& rows = *GData::Settings().DrawCard->Find(1);
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const auto& c = cases[i];
+        SCOPED_TRACE(c.Hero);
+        card->SetData(rows[i].get());
+        EXPECT_EQ(shown(card->StyleA.get()), c.PictureA);
+        EXPECT_EQ(shown(card->StyleB.get()), c.PictureB);
+    }
 }
 
 }  // namespace

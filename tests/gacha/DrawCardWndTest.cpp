@@ -7,6 +7,9 @@
 
 #include <random>
 
+#include "app/Assets/LoadTextureManager.h"
+#include "app/Platform/PlatformServices.h"
+#include "engine/Rendering/ParticleSystem.h"
 #include "engine/Scene/SceneObject.h"
 #include "gacha/AlertDrawWnd.h"
 #include "gacha/DrawCardRate.h"
@@ -15,6 +18,7 @@
 #include "gamecore/ExpSetting.h"
 #include "gamecore/HeroSystem/ExceedSetting.h"
 #include "gamecore/ParameterDefine.h"
+#include "platform/Http/ScriptedHttpClient.h"
 #include "tests/engine/LiveTree.h"
 #include "tests/gacha/DrawFixture.h"
 #include "ui/Guide/GuideWnd.h"
@@ -339,6 +343,101 @@ TEST_F(DrawCardWndTest, StalePointsAreConvertedOnceInOneRequest) {
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(std::vector<int64_t>(sent[0]->DrawCardIds.begin(), sent[0]->DrawCardIds.end()),
               (std::vector<int64_t>{77, 79}));
+}
+
+// Every page's banner is in the picture cache once the window stands, not only the first page's,
+// so a page turned behind the mask never shows the banner of the page before.
+TEST_F(DrawCardWndTest, EveryBannerIsCachedBeforeTheWindowStands) {
+    auto png = [] {
+        std::string b = "\x89PNG\r\n\x1A\n";
+        b += std::string("\0\0\0\x0DIHDR", 8);
+        b += std::string("\0\0\0\x04\0\0\0\x02", 8);
+        return b + std::string("\x08\x06\0\0\0", 5);
+    }();
+    auto http = std::make_shared<Platform::ScriptedHttpClient>();
+    PlatformServices services = PlatformServices::Current();
+    services.Http = http;
+    PlatformServices::Install(services);
+    for (const char* name : {"1", "2", "3"})
+        http->Script(std::string("http://pictures/DrawCard/") + name, Platform::ScriptedHttpClient::Ok(png));
+    auto& pictures = m_Root->addComponent<LoadTextureManager>();
+    pictures.m_TextureSource = LoadTextureManager::TextureSource::Url;
+    pictures.m_Url = "http://pictures/";
+    m_Main->LoadTexture = &pictures;
+    std::vector<std::shared_ptr<DrawCardData>> pools;
+    for (int64_t id : {1, 2, 3}) {
+        auto pool = Pool();
+        pool->UniqueId = id;
+        pool->Order = static_cast<int32_t>(id);
+        pool->Banner = std::to_string(id);
+        pools.push_back(pool);
+    }
+    GData::Get<DrawCardManager>().LoadDrawCard(pools);
+
+    m_Main->startRoutine(DrawCardWnd::Create(*GData::MainCanvas, 0));
+    DrawCardWnd* wnd = nullptr;
+    for (int i = 0; i < 100 && !(wnd && wnd->Started()); ++i) {
+        m_Clock.frames(1);
+        wnd = Wnd();
+    }
+    ASSERT_NE(wnd, nullptr);
+    ASSERT_TRUE(wnd->Started());
+    for (const char* name : {"DrawCard/1", "DrawCard/2", "DrawCard/3"})
+        EXPECT_NE(pictures.Cached(name), nullptr) << name;
+    EXPECT_EQ(wnd->MainBackground->sprite, pictures.Cached("DrawCard/1"));
+    // A turned page shows its own banner as the mask covers it.
+    wnd->ChangePage(1);
+    m_Clock.frames(6);
+    EXPECT_EQ(wnd->MainBackground->sprite, pictures.Cached("DrawCard/2"));
+    PlatformServices::Install({});
+}
+
+// The crystal fades its particle renderers by the one particle rule: a material with both colour
+// properties takes the colour of "_TintColor" into both, each halved; other renderers are left alone.
+TEST_F(DrawCardWndTest, TheCrystalFadeWritesEveryParticleMaterialByTheParticleRule) {
+    DrawCardWnd& wnd = Open();
+    using Engine::Color;
+    using Engine::Material;
+    struct Case {
+        const char* Name;
+        std::optional<Color> ColorIn, TintIn, ColorOut, TintOut;
+    };
+    const Case cases[] = {
+        {"ColorOnly", Color(1, 0, 0, 1), std::nullopt, Color(1, 0, 0, 0.6f), std::nullopt},
+        {"TintOnly", std::nullopt, Color(0, 0, 1, 0.5f), std::nullopt, Color(0, 0, 1, 0.3f)},
+        {"Both", Color(1, 0, 0, 1), Color(0, 0, 1, 0.5f), Color(0, 0, 1, 0.3f), Color(0, 0, 1, 0.3f)},
+        {"Neither", std::nullopt, std::nullopt, std::nullopt, std::nullopt},
+    };
+    Engine::SceneObject& effectObject = m_Scene.createObject("Crystal");
+    auto& effect = effectObject.addComponent<Engine::ParticleSystem>();
+    std::vector<Engine::ParticleSystemRenderer*> renderers;
+    for (const Case& c : cases) {
+        auto& r = effectObject.createChild(c.Name).addComponent<Engine::ParticleSystemRenderer>();
+        r.material = std::make_shared<Material>();
+        if (c.ColorIn) r.material->setColor("_Color", *c.ColorIn);
+        if (c.TintIn) r.material->setColor("_TintColor", *c.TintIn);
+        renderers.push_back(&r);
+    }
+    auto& sprite = effectObject.createChild("Sprite").addComponent<Engine::SpriteRenderer>();
+    sprite.material = std::make_shared<Material>();
+    sprite.material->setColor("_Color", Color(1, 1, 1, 1));
+
+    wnd.startRoutine(wnd.EffectAlpha(&effect, 10.0f, 0.6f, 0.6f));
+    m_Clock.frames(2);
+    auto expectColor = [](const std::optional<Color>& got, const std::optional<Color>& want, const char* what) {
+        ASSERT_EQ(got.has_value(), want.has_value()) << what;
+        if (!want) return;
+        EXPECT_NEAR(got->r, want->r, 1e-6f) << what;
+        EXPECT_NEAR(got->g, want->g, 1e-6f) << what;
+        EXPECT_NEAR(got->b, want->b, 1e-6f) << what;
+        EXPECT_NEAR(got->a, want->a, 1e-6f) << what;
+    };
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(cases[i].Name);
+        expectColor(renderers[i]->material->getColor("_Color"), cases[i].ColorOut, "_Color");
+        expectColor(renderers[i]->material->getColor("_TintColor"), cases[i].TintOut, "_TintColor");
+    }
+    EXPECT_FLOAT_EQ(sprite.material->getColor("_Color")->a, 1.0f) << "no particle renderer";
 }
 
 // The tutorial pool's ten picks from seed 20261228, drawn by an independent MT19937: each pick is

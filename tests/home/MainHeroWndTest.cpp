@@ -211,6 +211,21 @@ TEST_F(MainHeroWndTest, EveryReplyToTheGuildJumpLiftsItsMaskAndLock) {
     EXPECT_EQ(m_ClosedCount, 1);
 }
 
+// The back key stays live while a new main hero's picture loads behind the mask; the close it
+// brings takes that mask with it.
+TEST_F(MainHeroWndTest, TheBackKeyWhileANewMainHeroLoadsLeavesNoMask) {
+    for (int i = 0; i < 30 && MaskUp(); ++i) m_Clock.frames(1);
+    ASSERT_FALSE(MaskUp());
+    m_Wnd->SetHeroCallBack();
+    m_Clock.frames(1);
+    ASSERT_TRUE(MaskUp());
+    m_Scene.input().releaseBackKey();
+    m_Clock.frames(1);
+    EXPECT_EQ(m_ClosedCount, 1);
+    for (int i = 0; i < 30 && MaskUp(); ++i) m_Clock.frames(1);
+    EXPECT_FALSE(MaskUp());
+}
+
 TEST_F(MainHeroWndTest, APresidentRoomJumpThatCannotGoLeavesTheWindowUsable) {
     m_Wnd->OpenPresidentRoom();
     EXPECT_EQ(AlertBody(), "Room closed") << "no quest record";

@@ -242,6 +242,29 @@ TEST_F(GuildCrusadeTest, TheWeeksBossItsFigureAndRewardFillThePageAndLiftTheMask
     EXPECT_TRUE(Stack().ActionStack.empty());
 }
 
+// The back key is live while the boss figure loads under the page's mask; the close it brings
+// takes that mask away, once.
+TEST_F(GuildCrusadeTest, TheBackKeyWhileTheBossFigureLoadsTakesTheMaskAway) {
+    static bool held;
+    held = true;
+    struct HeldFrames final : AssetLoader::LoadAssetOperation<Engine::Sprite> {
+        bool keepWaiting() const override { return held; }
+        std::shared_ptr<Engine::Sprite> GetAsset() const override { return nullptr; }
+        std::vector<std::shared_ptr<Engine::Sprite>> GetAllAssets() const override { return {}; }
+    };
+    HeroSD::Loader = [](const std::string&) { return std::make_shared<HeldFrames>(); };
+    Progress(1, 9000);
+    Open();
+    EXPECT_EQ(m_Host.MaskLifts, 0) << "the figure is still loading";
+    BackKey();
+    m_Clock.frames(1);
+    EXPECT_FALSE(m_Page);
+    EXPECT_EQ(m_Host.MaskLifts, 1);
+    held = false;
+    m_Clock.frames(2);
+    EXPECT_EQ(m_Host.MaskLifts, 1);
+}
+
 TEST_F(GuildCrusadeTest, MissingGameDataStillShowsThePageWithoutTheChallenge) {
     struct Case {
         const char* what;

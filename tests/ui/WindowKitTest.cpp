@@ -1,18 +1,27 @@
 // The window kit: a request's mask and send flag end on every road (its reply, the time-out, the
 // window's destruction, a refused second send); subscriptions and bound callbacks stop with their
-// window; a builder line that reaches a part nobody made names it.
+// window; a builder line that reaches a part nobody made names it; a window's blocker covers the
+// screen wherever the window is placed.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "core/Network/Protocols/ProtocolBase.h"
+#include "engine/Input/HitTest.h"
+#include "engine/Scene/Scene.h"
+#include "engine/UI/Canvas.h"
+#include "engine/UI/Image.h"
 #include "engine/UI/WindowBuilder.h"
 #include "gamecore/HeroSystem/Protocols/HeroProtocols.h"
 #include "platform/EventSource.h"
 #include "tests/ui/TestUIHost.h"
+#include "ui/Kit/Blocker.h"
 #include "ui/Kit/Bound.h"
+#include "ui/Kit/OwnMask.h"
 #include "ui/Kit/Request.h"
 #include "ui/Kit/Subscriptions.h"
 
@@ -202,6 +211,102 @@ TEST_F(WindowKitTest, ABuilderPathWithATypoNamesTheMissingPart) {
     EXPECT_THROW(b.bindTemplate(
                      "Templates/Empty", [](Engine::SceneObject&) {}, &Shelf::Cell),
                  Engine::WindowPathError);
+}
+
+// A window's own mask goes exactly once, whichever way the window's change ends: the change
+// standing, a close in the middle of it, or the window simply going; a copy holds none.
+TEST_F(WindowKitTest, AWindowsOwnMaskGoesOnceWhicheverWayTheChangeEnds) {
+    using Mask = std::optional<Kit::OwnMask>;
+    const struct {
+        const char* Name;
+        std::function<void(Mask&, RequestHost&)> Road;
+        int Raised;  // masks still up before the window goes
+    } roads[] = {
+        {"ChangeStands", [](Mask& m, RequestHost&) { m->Raise(nullptr), m->Lower(); }, 0},
+        {"LoweredTwice", [](Mask& m, RequestHost&) { m->Raise(nullptr), m->Lower(), m->Lower(); }, 0},
+        {"ClosedMidChange", [](Mask& m, RequestHost&) { m->Raise(nullptr); }, 1},
+        {"OpenersMaskAdopted",
+         [](Mask& m, RequestHost& host) {
+             host.IntoChangeMask(nullptr, true, true);
+             m->Adopt();
+         },
+         1},
+        {"NothingRaised", [](Mask&, RequestHost&) {}, 0},
+    };
+    for (const auto& road : roads) {
+        SCOPED_TRACE(road.Name);
+        m_Host.Masks = 0;
+        Mask mask(std::in_place);
+        road.Road(mask, m_Host);
+        EXPECT_EQ(m_Host.Masks, road.Raised);
+        EXPECT_EQ(mask->Up(), road.Raised > 0);
+        mask.reset();
+        EXPECT_EQ(m_Host.Masks, 0);
+    }
+    // The covering step runs once the host has covered the screen; a copy of a window holds no mask.
+    m_Host.Masks = 0;
+    m_Host.Covering.clear();
+    bool covered = false;
+    Mask mask(std::in_place);
+    mask->Raise([&covered] { covered = true; });
+    EXPECT_FALSE(covered);
+    ASSERT_EQ(m_Host.Covering.size(), 1u);
+    m_Host.Covering.front()();
+    EXPECT_TRUE(covered);
+    { Kit::OwnMask copy(*mask); }
+    EXPECT_EQ(m_Host.Masks, 1);
+    mask.reset();
+    EXPECT_EQ(m_Host.Masks, 0);
+}
+
+// Wherever its opener puts a window (over the screen, in a page moved partly off it, in a small
+// panel in a corner), its blocker takes a touch at every corner of the screen and none on the
+// window's own control.
+TEST(WindowBlockerTest, ABlockerCoversTheScreenWhereverItsWindowIsPlaced) {
+    using Engine::SceneObject;
+    using Engine::Transform;
+    namespace HitTest = Engine::HitTest;
+    struct Place {
+        const char* name;
+        Transform::RectMode mode;
+        Engine::Vector2 size;
+        Engine::Vector3 at;
+    };
+    const Place places[] = {
+        {"over the screen", Transform::RectMode::Fill, {}, {}},
+        {"in a page moved aside", Transform::RectMode::Fill, {}, {-162.0f, 42.0f, 0.0f}},
+        {"in a small panel in a corner", Transform::RectMode::Fixed, {200.0f, 120.0f}, {-500.0f, 280.0f, 0.0f}},
+    };
+    for (const Place& p : places) {
+        SCOPED_TRACE(p.name);
+        Engine::Scene scene;
+        SceneObject& canvas = scene.createObject("Canvas");
+        canvas.addComponent<Engine::Canvas>();
+        SceneObject& below = scene.createObject("Below", &canvas);
+        below.transform().setRectMode(Transform::RectMode::Fill);
+        below.addComponent<Engine::Image>();
+        SceneObject& holder = scene.createObject("Holder", &canvas);
+        if (p.mode == Transform::RectMode::Fixed)
+            holder.transform().setSize(p.size);
+        else
+            holder.transform().setRectMode(p.mode);
+        holder.transform().setLocalPosition(p.at);
+        SceneObject& window = scene.createObject("Window", &holder);
+        window.transform().setRectMode(Transform::RectMode::Fill);
+        SceneObject& control = scene.createObject("Control", &window);
+        control.transform().setSize({40.0f, 20.0f});
+        control.addComponent<Engine::Image>();
+        const SceneObject& blocker = Kit::Blocker(window).sceneObject();
+
+        const float w = static_cast<float>(scene.screen().width);
+        const float h = static_cast<float>(scene.screen().height);
+        for (const Engine::Vector2 corner : {Engine::Vector2{1.0f, 1.0f}, Engine::Vector2{w - 1.0f, 1.0f},
+                                             Engine::Vector2{1.0f, h - 1.0f}, Engine::Vector2{w - 1.0f, h - 1.0f}})
+            EXPECT_EQ(HitTest::At(scene, corner), &blocker) << corner.x << ", " << corner.y;
+        const auto rect = HitTest::RectOf(control);
+        ASSERT_TRUE(rect);
+        EXPECT_EQ(HitTest::At(scene, rect->centre()), &control);
+    }
 }
 
 }  // namespace

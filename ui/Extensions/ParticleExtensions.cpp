@@ -1,0 +1,28 @@
+#include "ui/Extensions/ParticleExtensions.h"
+
+using namespace Velmo::Engine;
+
+namespace {
+
+void WriteAlpha(ParticleSystemRenderer* renderer, float alpha, bool colorFirst) {
+    if (!renderer || !renderer->material) return;
+    Material& m = *renderer->material;
+    const auto color = m.getColor("_Color");
+    const auto tint = m.getColor("_TintColor");
+    if (!color && !tint) return;
+    Color rgb = Color::white();
+    if (colorFirst)
+        rgb = color ? *color : *tint;
+    else {
+        if (color) rgb = *color;
+        if (tint) rgb = *tint;
+    }
+    rgb.a = tint ? alpha / 2.0f : alpha;
+    if (color) m.setColor("_Color", rgb);
+    if (tint) m.setColor("_TintColor", rgb);
+}
+
+}  // namespace
+
+void ParticleExtensions::SetAlpha(ParticleSystemRenderer* renderer, float alpha) { WriteAlpha(renderer, alpha, false); }
+void ParticleExtensions::FadeAlpha(ParticleSystemRenderer* renderer, float alpha) { WriteAlpha(renderer, alpha, true); }
