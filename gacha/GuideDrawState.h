@@ -1,7 +1,7 @@
 // The tutorial draw's state for the rest of the run: the seed the server handed the tutorial, the
-// generator made from it on the first tutorial draw (later draws continue its sequence), the
-// number of local draws made with it, and the step the confirmation records. The tutorial's
-// reply handler sets the seed and raises ConfirmAction after a successful confirmation.
+// generator made from it on the first tutorial draw (later draws continue its sequence) and the
+// number of local draws made with it. The tutorial's reply handler sets the seed and raises
+// ConfirmAction after a successful confirmation.
 #pragma once
 
 #include <cstdint>
@@ -14,13 +14,11 @@ struct GuideDrawState {
     static inline int32_t Seed = 0;
     static inline std::unique_ptr<Velmo::Utilities::MersenneTwister> Rand;
     static inline int32_t DrawTimes = 0;
-    static inline uint32_t RecordGuideStep = 0;
     static inline Velmo::Platform::EventSource<> ConfirmAction;
 
     static void Reset() {
         Seed = 0;
         Rand.reset();
         DrawTimes = 0;
-        RecordGuideStep = 0;
     }
 };
