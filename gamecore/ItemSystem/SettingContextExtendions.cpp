@@ -54,10 +54,21 @@ void DrawWithoutRepeat(Velmo::Utilities::Random& seed, std::vector<uint32_t>& id
 }
 
 // Step 4 of the opening: drawn treasures are opened in turn, other items reach oldItems.
+// `opening` holds the treasures on the way down: game data whose contents list each other would
+// otherwise open them for ever, so a treasure met again there is left unopened.
 template <class C, class Reopen>
 void Collect(const ItemSetting& itemXml, const GameSettingContext& settings,
              const Velmo::Collections::Dictionary<uint32_t, C>& result,
-             Velmo::Collections::Dictionary<uint32_t, C>& oldItems, Reopen reopen) {
+             Velmo::Collections::Dictionary<uint32_t, C>& oldItems, const std::vector<uint32_t>& opening, Reopen reopen) {
+    auto open = [&](const ItemSetting& treasure, C count) {
+        if (std::find(opening.begin(), opening.end(), treasure.Id) != opening.end()) {
+            Velmo::Loggers::Logger::Instance().Warning(
+                "Open Treasure Error! Treasure {0} leads back to treasure {1}, which is being opened: not opened again",
+                itemXml.Id, treasure.Id);
+            return;
+        }
+        reopen(treasure, count);
+    };
     for (const auto& [id, count] : result) {
         if (id == itemXml.Id) {
             // Contents that list the treasure itself are a data error. The shared rule then looks
@@ -66,7 +77,7 @@ void Collect(const ItemSetting& itemXml, const GameSettingContext& settings,
             Velmo::Loggers::Logger::Instance().Warning("Open Treasure Error! ItemXid = {0}", id);
             const ItemSetting* next = FindItem(settings, id + 1);
             if (next && next->CanOpenTreasure())
-                reopen(*next, count);
+                open(*next, count);
             else
                 AddTo(oldItems, id, count);
             continue;
@@ -74,10 +85,100 @@ void Collect(const ItemSetting& itemXml, const GameSettingContext& settings,
         const ItemSetting* row = FindItem(settings, id);
         if (!row) continue;
         if (row->CanOpenTreasure())
-            reopen(*row, count);
+            open(*row, count);
         else
             AddTo(oldItems, id, count);
     }
+}
+
+// Keeps a treasure on the way down for as long as it is being opened.
+class Opening {
+public:
+    Opening(std::vector<uint32_t>& opening, uint32_t id) : m_Opening(opening) { m_Opening.push_back(id); }
+    ~Opening() { m_Opening.pop_back(); }
+    Opening(const Opening&) = delete;
+    Opening& operator=(const Opening&) = delete;
+
+private:
+    std::vector<uint32_t>& m_Opening;
+};
+
+using Counts = SettingContextExtendions::Counts;
+using IntCounts = SettingContextExtendions::IntCounts;
+
+Counts& Open(const ItemSetting& itemXml, const GameSettingContext& settings, uint32_t amount,
+             Velmo::Utilities::Random& seed, Counts& oldItems, std::vector<uint32_t>& opening) {
+    const SpecialItemSetting* special = Contents(itemXml, settings);
+    if (!special) return oldItems;
+    const std::vector<uint32_t> ids(special->ItemXids.begin(), special->ItemXids.end());
+    const std::vector<int32_t> probs(special->ItemProbs.begin(), special->ItemProbs.end());
+    const int64_t draws = itemXml.Parameter2 != 0 ? static_cast<int64_t>(amount) * itemXml.Parameter2 : amount;
+
+    Counts result;
+    switch (itemXml.ItemFeature) {
+    case ItemFeature::RepeatTeasure:
+        for (int64_t i = 0; i < draws; ++i) {
+            const uint32_t id = IdAt(ids, Probability::CumulativeDistribution(seed, probs));
+            if (id != 0) AddTo(result, id, 1u);
+        }
+        break;
+    case ItemFeature::NotRepeatTeasure:
+        if (static_cast<int64_t>(itemXml.Parameter2) < static_cast<int64_t>(ids.size())) {
+            std::vector<uint32_t> leftIds = ids;
+            std::vector<int32_t> leftProbs = probs;
+            for (int64_t i = 0; i < draws; ++i) DrawWithoutRepeat(seed, leftIds, leftProbs, result);
+        } else {
+            for (uint32_t id : ids) result.Set(id, amount);
+        }
+        break;
+    case ItemFeature::AllGetTeasure:
+        for (size_t i = 0; i < ids.size(); ++i)
+            if (ids[i] != 0 && probs[i] > 0) AddTo(result, ids[i], amount * static_cast<uint32_t>(probs[i]));
+        break;
+    default: break;
+    }
+    const Opening held(opening, itemXml.Id);
+    Collect(itemXml, settings, result, oldItems, opening, [&](const ItemSetting& treasure, uint32_t count) {
+        Open(treasure, settings, count, seed, oldItems, opening);
+    });
+    return oldItems;
+}
+
+IntCounts& Open(const ItemSetting& itemXml, const GameSettingContext& settings, int32_t amount,
+                Velmo::Utilities::MersenneTwister& seed, IntCounts& oldItems, std::vector<uint32_t>& opening) {
+    const SpecialItemSetting* special = Contents(itemXml, settings);
+    if (!special) return oldItems;
+    const std::vector<uint32_t> ids(special->ItemXids.begin(), special->ItemXids.end());
+    const std::vector<int32_t> probs(special->ItemProbs.begin(), special->ItemProbs.end());
+    const int64_t draws = static_cast<int64_t>(amount) * std::max(itemXml.Parameter2, 1);
+
+    IntCounts result;
+    switch (itemXml.ItemFeature) {
+    case ItemFeature::RepeatTeasure:
+        for (int64_t i = 0; i < draws; ++i) {
+            const uint32_t id = IdAt(ids, Probability::CumulativeDistribution(seed, probs));
+            if (id != 0) AddTo(result, id, 1);
+        }
+        break;
+    case ItemFeature::NotRepeatTeasure:
+        if (static_cast<int64_t>(itemXml.Parameter2) < static_cast<int64_t>(ids.size())) {
+            std::vector<uint32_t> leftIds = ids;
+            std::vector<int32_t> leftProbs = probs;
+            for (int64_t i = 0; i < draws; ++i) DrawWithoutRepeat(seed, leftIds, leftProbs, result);
+        } else {
+            for (uint32_t id : ids) result.Set(id, amount);
+        }
+        break;
+    case ItemFeature::AllGetTeasure:
+        for (uint32_t id : ids) result.Set(id, amount);
+        break;
+    default: break;
+    }
+    const Opening held(opening, itemXml.Id);
+    Collect(itemXml, settings, result, oldItems, opening, [&](const ItemSetting& treasure, int32_t count) {
+        Open(treasure, settings, count, seed, oldItems, opening);
+    });
+    return oldItems;
 }
 
 // The contents of one item; each treasure inside is expanded into its own list, which is then
@@ -120,76 +221,15 @@ SettingContextExtendions::Counts& SettingContextExtendions::OpenTreasure(const I
                                                                          const GameSettingContext& settings,
                                                                          uint32_t amount, Velmo::Utilities::Random& seed,
                                                                          Counts& oldItems) {
-    const SpecialItemSetting* special = Contents(itemXml, settings);
-    if (!special) return oldItems;
-    const std::vector<uint32_t> ids(special->ItemXids.begin(), special->ItemXids.end());
-    const std::vector<int32_t> probs(special->ItemProbs.begin(), special->ItemProbs.end());
-    const int64_t draws = itemXml.Parameter2 != 0 ? static_cast<int64_t>(amount) * itemXml.Parameter2 : amount;
-
-    Counts result;
-    switch (itemXml.ItemFeature) {
-    case ItemFeature::RepeatTeasure:
-        for (int64_t i = 0; i < draws; ++i) {
-            const uint32_t id = IdAt(ids, Probability::CumulativeDistribution(seed, probs));
-            if (id != 0) AddTo(result, id, 1u);
-        }
-        break;
-    case ItemFeature::NotRepeatTeasure:
-        if (static_cast<int64_t>(itemXml.Parameter2) < static_cast<int64_t>(ids.size())) {
-            std::vector<uint32_t> leftIds = ids;
-            std::vector<int32_t> leftProbs = probs;
-            for (int64_t i = 0; i < draws; ++i) DrawWithoutRepeat(seed, leftIds, leftProbs, result);
-        } else {
-            for (uint32_t id : ids) result.Set(id, amount);
-        }
-        break;
-    case ItemFeature::AllGetTeasure:
-        for (size_t i = 0; i < ids.size(); ++i)
-            if (ids[i] != 0 && probs[i] > 0) AddTo(result, ids[i], amount * static_cast<uint32_t>(probs[i]));
-        break;
-    default: break;
-    }
-    Collect(itemXml, settings, result, oldItems, [&](const ItemSetting& treasure, uint32_t count) {
-        OpenTreasure(treasure, settings, count, seed, oldItems);
-    });
-    return oldItems;
+    std::vector<uint32_t> opening;
+    return Open(itemXml, settings, amount, seed, oldItems, opening);
 }
 
 SettingContextExtendions::IntCounts&
 SettingContextExtendions::OpenTreasure(const ItemSetting& itemXml, const GameSettingContext& settings, int32_t amount,
                                        Velmo::Utilities::MersenneTwister& seed, IntCounts& oldItems) {
-    const SpecialItemSetting* special = Contents(itemXml, settings);
-    if (!special) return oldItems;
-    const std::vector<uint32_t> ids(special->ItemXids.begin(), special->ItemXids.end());
-    const std::vector<int32_t> probs(special->ItemProbs.begin(), special->ItemProbs.end());
-    const int64_t draws = static_cast<int64_t>(amount) * std::max(itemXml.Parameter2, 1);
-
-    IntCounts result;
-    switch (itemXml.ItemFeature) {
-    case ItemFeature::RepeatTeasure:
-        for (int64_t i = 0; i < draws; ++i) {
-            const uint32_t id = IdAt(ids, Probability::CumulativeDistribution(seed, probs));
-            if (id != 0) AddTo(result, id, 1);
-        }
-        break;
-    case ItemFeature::NotRepeatTeasure:
-        if (static_cast<int64_t>(itemXml.Parameter2) < static_cast<int64_t>(ids.size())) {
-            std::vector<uint32_t> leftIds = ids;
-            std::vector<int32_t> leftProbs = probs;
-            for (int64_t i = 0; i < draws; ++i) DrawWithoutRepeat(seed, leftIds, leftProbs, result);
-        } else {
-            for (uint32_t id : ids) result.Set(id, amount);
-        }
-        break;
-    case ItemFeature::AllGetTeasure:
-        for (uint32_t id : ids) result.Set(id, amount);
-        break;
-    default: break;
-    }
-    Collect(itemXml, settings, result, oldItems, [&](const ItemSetting& treasure, int32_t count) {
-        OpenTreasure(treasure, settings, count, seed, oldItems);
-    });
-    return oldItems;
+    std::vector<uint32_t> opening;
+    return Open(itemXml, settings, amount, seed, oldItems, opening);
 }
 
 }  // namespace GameCore::ItemSystem

@@ -34,8 +34,9 @@ public:
 
     // Opens `amount` copies of a treasure and adds the items they yield to oldItems (treasures
     // drawn from it are opened in turn, depth first); returns oldItems. Anything that is not an
-    // openable treasure with consistent contents leaves oldItems unchanged. This form draws from
-    // a fresh, clock-seeded generator.
+    // openable treasure with consistent contents leaves oldItems unchanged. A treasure drawn again
+    // while it is being opened (contents that lead back to it) is logged and not opened again.
+    // This form draws from a fresh, clock-seeded generator.
     static Counts& OpenTreasure(const ItemSetting& itemXml, const GameSettingContext& settings, uint32_t amount,
                                 Counts& oldItems);
     // The same on the given generator: the form the battle uses.

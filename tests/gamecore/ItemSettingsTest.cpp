@@ -1,6 +1,6 @@
 // The item-system rows read from the fixture game data, their list columns and rules, and the
-// opening of treasures: contents, draw counts on the shared generator, nesting and the treasure
-// that lists itself.
+// opening of treasures: contents, draw counts on the shared generator, nesting, the treasure
+// that lists itself and treasures that lead back to each other.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -65,7 +65,7 @@ const char* const kMaterials =
     R"(<item id="5001" type="升級素材" /><item id="5002" type="升級素材" /><item id="5003" /><item id="5004" /><item id="5005" />)";
 
 TEST_F(ItemSettingsTest, ItemRows) {
-    EXPECT_EQ(Settings.Item->Count(), 20);
+    EXPECT_EQ(Settings.Item->Count(), 25);
     const ItemSetting& stone = Item(5001);
     EXPECT_EQ(stone.ItemType, ItemType::UpgradeMaterial);
     EXPECT_EQ(stone.IsStacked, Solution::YES);
@@ -341,6 +341,66 @@ TEST_F(ItemSettingsTest, TreasureThatListsItself) {
     Ext::OpenTreasure(Item(8001), Settings, 3, seed, signedCounts);
     EXPECT_EQ(Entries(signedCounts), (std::vector<std::pair<uint32_t, int32_t>>{{8001, 3}, {5001, 3}}));
     EXPECT_EQ(warnings.size(), 1u);
+    logger.DetachTarget(token);
+}
+
+TEST_F(ItemSettingsTest, TreasuresThatLeadBackToEachOtherEnd) {
+    std::vector<std::string> warnings;
+    auto& logger = Velmo::Loggers::Logger::Instance();
+    auto token = logger.AttachTarget([&](const Velmo::Loggers::LogRecord& r) {
+        if (r.Level == Velmo::Loggers::LogLevel::Warning) warnings.push_back(r.Content);
+    });
+    const auto back = [](uint32_t from, uint32_t to) {
+        return "Open Treasure Error! Treasure " + std::to_string(from) + " leads back to treasure " +
+               std::to_string(to) + ", which is being opened: not opened again";
+    };
+    struct Case {
+        const char* name;
+        std::string contents;
+        std::vector<std::pair<uint32_t, uint32_t>> entries;
+        std::vector<std::string> warnings;
+    };
+    // 8001 to 8003 are all-in treasures of contents rows 1 to 3; each is opened once.
+    const Case cases[] = {
+        {"a pair that list each other",
+         Contents(1, {{8002, 1}, {5001, 1}}) + Contents(2, {{8001, 1}, {5002, 1}}),
+         {{5002, 1}, {5001, 1}},
+         {back(8002, 8001)}},
+        {"a ring of three",
+         Contents(1, {{8002, 1}, {5001, 1}}) + Contents(2, {{8003, 1}}) + Contents(3, {{8001, 1}, {5003, 1}}),
+         {{5003, 1}, {5001, 1}},
+         {back(8003, 8001)}},
+        {"a treasure that lists itself, whose next id lists it back",
+         Contents(1, {{8001, 1}, {5001, 1}}) + Contents(2, {{8001, 1}, {5002, 1}}),
+         {{5002, 1}, {5001, 1}},
+         {"Open Treasure Error! ItemXid = 8001", back(8002, 8001)}},
+        {"a treasure listed twice on different branches is no loop",
+         Contents(1, {{8002, 1}, {8003, 1}}) + Contents(2, {{8003, 1}}) + Contents(3, {{5003, 1}}),
+         {{5003, 2}},
+         {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LoadTreasures(std::string(kMaterials) + R"(<item id="8001" feature="全部獲得寶箱" parameter1="1" />
+                                                   <item id="8002" feature="全部獲得寶箱" parameter1="2" />
+                                                   <item id="8003" feature="全部獲得寶箱" parameter1="3" />)",
+                      c.contents);
+        warnings.clear();
+        Ext::Counts counts;
+        MersenneTwister seed(1);
+        Ext::OpenTreasure(Item(8001), Settings, 1u, seed, counts);
+        EXPECT_EQ(Entries(counts), c.entries);
+        EXPECT_EQ(warnings, c.warnings);
+
+        // The signed form is guarded alike.
+        warnings.clear();
+        Ext::IntCounts signedCounts;
+        Ext::OpenTreasure(Item(8001), Settings, 1, seed, signedCounts);
+        std::vector<std::pair<uint32_t, uint32_t>> signedEntries;
+        for (const auto& [id, n] : signedCounts) signedEntries.emplace_back(id, static_cast<uint32_t>(n));
+        EXPECT_EQ(signedEntries, c.entries);
+        EXPECT_EQ(warnings, c.warnings);
+    }
     logger.DetachTarget(token);
 }
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/System/Errors.h"
+#include "core/Loggers/Logger.h"
 #include "core/Utilities/Arithmetic.h"
 #include "core/Utilities/Probability.h"
 #include "gamecore/GameSettingContext.h"
@@ -66,9 +66,14 @@ void BattleHero::Construct(std::span<const StageDataPtr> stages, NowBattleStyle 
         auto skill = MakeBattleShared<SkillInfo>(Context, heroSkill.get());
         if (!skill->SkillXml) continue;
         const uint32_t group = skill->GroupId();
-        if (std::any_of(owned.begin(), owned.end(), [group](const auto& o) { return o.first == group; }))
-            throw Velmo::ArgumentException("Hero " + DBHero->UniqueId.ToString() + " lists skill group " +
-                                           std::to_string(group) + " twice.");
+        // The record comes from the server; the server's replay builds the same hero from it, so
+        // both keep the first entry alike.
+        if (std::any_of(owned.begin(), owned.end(), [group](const auto& o) { return o.first == group; })) {
+            Velmo::Loggers::Logger::Instance().Warning(
+                "Hero {0} (hero id {1}) lists skill group {2} twice: the later entry is dropped",
+                DBHero->UniqueId.ToString(), DBHero->HeroId, group);
+            continue;
+        }
         owned.emplace_back(group, std::move(skill));
     }
     PlaceStyleSkills(true, owned, stages);

@@ -1,5 +1,8 @@
 #include "gamecore/battle/Model/BattleMonster.h"
 
+#include <algorithm>
+
+#include "core/Loggers/Logger.h"
 #include "core/System/Errors.h"
 #include "core/Utilities/Arithmetic.h"
 #include "core/Utilities/Probability.h"
@@ -180,8 +183,20 @@ uint32_t BattleMonster::StealMoney(Velmo::Utilities::MersenneTwister* seed, floa
 
 MonsterWaveInfo::MonsterWaveInfo(const GameSettingContext& context,
                                  std::span<const CreateBattleMonsterPtr> createMonsters) {
-    for (const CreateBattleMonsterPtr& data : createMonsters)
+    // The wave comes from the server, whose replay builds it alike: a unique id listed again is
+    // dropped on both sides, so the field and every draw stay the same.
+    for (const CreateBattleMonsterPtr& data : createMonsters) {
+        const Velmo::Guid id = data ? data->UniqueId : Velmo::Guid();
+        const bool listed = std::any_of(Monsters.begin(), Monsters.end(),
+                                        [&](const BattleMonsterPtr& held) { return held->UniqueId() == id; });
+        if (listed) {
+            Velmo::Loggers::Logger::Instance().Warning(
+                "The wave lists monster {0} (monster id {1}) twice: the later entry is dropped", id.ToString(),
+                data ? data->MonsterId : 0u);
+            continue;
+        }
         Monsters.push_back(MakeBattleShared<BattleMonster>(context, data));
+    }
 }
 
 void MonsterWaveInfo::MonsterInitialize() {
@@ -194,8 +209,11 @@ void MonsterWaveInfo::MonsterInitialize() {
 Velmo::Collections::Dictionary<Velmo::Guid, BattleMonsterPtr, Velmo::GuidHash> MonsterWaveInfo::ToDictionary() const {
     Velmo::Collections::Dictionary<Velmo::Guid, BattleMonsterPtr, Velmo::GuidHash> map;
     for (const BattleMonsterPtr& monster : Monsters) {
-        if (map.ContainsKey(monster->UniqueId()))
-            throw Velmo::ArgumentException("The wave lists monster " + monster->UniqueId().ToString() + " twice.");
+        if (map.ContainsKey(monster->UniqueId())) {
+            Velmo::Loggers::Logger::Instance().Warning("The wave holds monster {0} twice: the later one is left out",
+                                                       monster->UniqueId().ToString());
+            continue;
+        }
         map.Set(monster->UniqueId(), monster);
     }
     return map;

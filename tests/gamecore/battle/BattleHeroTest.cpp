@@ -1,6 +1,6 @@
 // The battle hero built from the fixture rows: statistics in their written order, the ZOL gauge,
-// skills per style, the replacement ultimate, cooldowns over both styles, style changes and the
-// turn voice.
+// skills per style, the replacement ultimate, cooldowns over both styles, style changes, the
+// turn voice and a record that lists a skill group twice.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -11,6 +11,7 @@
 #include "gamecore/BattleSystem/SkillSetting.h"
 #include "gamecore/battle/Model/BattleHero.h"
 #include "tests/gamecore/battle/BattleTestData.h"
+#include "tests/support/LogCapture.h"
 
 namespace GameCore::BattleSystem::Model {
 namespace {
@@ -180,6 +181,35 @@ TEST(BattleHeroTest, OwnedSkillLevelsAndSharedStyleSkillsCoolDownTwice) {
     hero->RoundEnd(nullptr);
     EXPECT_EQ(counterA->CooldownRound(), 3);
     EXPECT_EQ(blaze->CooldownRound(), 4);
+}
+
+TEST(BattleHeroTest, ASkillGroupListedTwiceInTheRecordKeepsItsFirstEntry) {
+    auto context = Testing::LoadContext();
+    struct Case {
+        std::vector<std::pair<uint32_t, int32_t>> skills;
+        uint32_t blaze;
+        uint32_t inferno;
+        std::vector<uint32_t> doubled;
+    } cases[] = {
+        {{{1004, 2}, {1004, 1}}, 100402, 100701, {1004}},
+        {{{1004, 1}, {1004, 2}}, 100401, 100701, {1004}},
+        {{{1007, 2}, {1004, 1}, {1007, 1}, {1004, 2}}, 100401, 100702, {1007, 1004}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.skills.size());
+        Velmo::Testing::LogCapture log;
+        const HeroDataPtr record = Hero(1, 1, 1, c.skills);
+        auto hero = BattleSetUp(*context, record);
+        ASSERT_EQ(hero->InitiativeSkills().size(), 1u);
+        EXPECT_EQ(hero->InitiativeSkills()[0]->Id(), c.blaze);
+        ASSERT_NE(hero->UpanishadsA, nullptr);
+        EXPECT_EQ(hero->UpanishadsA->Id(), c.inferno);
+        for (uint32_t group : c.doubled)
+            EXPECT_EQ(log.Count("Hero " + record->UniqueId.ToString() + " (hero id 1) lists skill group " +
+                                std::to_string(group) + " twice: the later entry is dropped"),
+                      1u)
+                << group;
+    }
 }
 
 TEST(BattleHeroTest, StyleChanges) {

@@ -1,15 +1,15 @@
 // The battle monster built from the fixture rows: special-skill points, placement texts, steals,
-// point removal and waves.
+// point removal and waves, and a wave that lists a monster twice.
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <vector>
 
-#include "core/System/Errors.h"
 #include "core/Utilities/MersenneTwister.h"
 #include "gamecore/BattleSystem/BuffSetting.h"
 #include "gamecore/battle/Model/BattleMonster.h"
 #include "tests/gamecore/battle/BattleTestData.h"
+#include "tests/support/LogCapture.h"
 
 namespace GameCore::BattleSystem::Model {
 namespace {
@@ -138,9 +138,22 @@ TEST(BattleMonsterTest, WavesKeepTheirEntriesInOrder) {
     std::vector<Velmo::Guid> ids;
     for (const auto& [id, monster] : wave.ToDictionary()) ids.push_back(id);
     EXPECT_EQ(ids, (std::vector<Velmo::Guid>{Testing::Id(3), Testing::Id(1), Testing::Id(2)}));
+}
 
-    std::vector<CreateBattleMonsterPtr> twice = {Monster(1, 501), Monster(1, 502)};
-    EXPECT_THROW(MonsterWaveInfo(*context, twice).ToDictionary(), Velmo::ArgumentException);
+TEST(BattleMonsterTest, AMonsterListedTwiceInAWaveKeepsItsFirstEntry) {
+    auto context = Testing::LoadContext();
+    Velmo::Testing::LogCapture log;
+    std::vector<CreateBattleMonsterPtr> twice = {Monster(1, 501), Monster(2, 503), Monster(1, 502), Monster(1, 504)};
+    MonsterWaveInfo wave(*context, twice);
+    std::vector<uint32_t> monsters;
+    for (const auto& monster : wave.Monsters) monsters.push_back(monster->MonsterId());
+    EXPECT_EQ(monsters, (std::vector<uint32_t>{501, 503}));
+    std::vector<Velmo::Guid> ids;
+    for (const auto& [id, monster] : wave.ToDictionary()) ids.push_back(id);
+    EXPECT_EQ(ids, (std::vector<Velmo::Guid>{Testing::Id(1), Testing::Id(2)}));
+    const std::string dropped = "The wave lists monster " + Testing::Id(1).ToString() + " (monster id ";
+    EXPECT_EQ(log.Count(dropped + "502) twice: the later entry is dropped"), 1u);
+    EXPECT_EQ(log.Count(dropped + "504) twice: the later entry is dropped"), 1u);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // Recording a battle's decisions and replaying them on a fresh model: the units orders name, the
-// hero positions of a swap, the steps each order replays, and the rule for used trigger skills.
+// hero positions of a swap, the steps each order replays, the rule for used trigger skills, and a
+// set-up whose records list a skill group or a monster twice.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -8,6 +9,7 @@
 
 #include "gamecore/battle/Model/BattleModel.h"
 #include "tests/gamecore/battle/BattleTestData.h"
+#include "tests/support/BattleDriver.h"
 
 namespace GameCore::BattleSystem::Model {
 namespace {
@@ -177,6 +179,31 @@ TEST(BattleOrdersTest, UsedTriggerRuleDecidesWhetherTheDeadLeaveTheField) {
     }
     EXPECT_EQ(BattleModel::VerifyBattle(*context, data, {}, live.BattleOrders).Result,
               Structure::BattleEndResultType::LOSE);
+}
+
+// The server's replay builds its model from the same set-up, so what the client drops of a doubled
+// record the replay drops alike and comes to the same end.
+TEST(BattleOrdersTest, ASetUpWithDoubledRecordsPlaysAndReplaysAlike) {
+    auto context = Testing::LoadContext();
+    auto data = Data(7, {{1, 1}, {2, 2}, {3, 3}}, {{501}, {502, 503}});
+    using HeroSystem::Protocols::Structure::HeroSkill;
+    auto& skills = data->Heros[0]->Hero->Skills;
+    skills.push_back(std::make_shared<HeroSkill>(1004, 2));
+    skills.push_back(std::make_shared<HeroSkill>(1004, 1));
+    auto& wave = data->Monsters[1]->Waves;
+    wave.push_back(Testing::Monster(101, 504));  // the wave's first unique id again
+
+    BattleSystem::Testing::BattleDriver driver(*context, data, {}, 5);
+    const BattleModel::RulingResult ruling = driver.Play();
+    ASSERT_NE(ruling, BattleModel::RulingResult::NONE);
+    EXPECT_EQ(driver.Model().AllHeros()[0]->InitiativeSkills()[0]->Id(), 100402u);
+    ASSERT_EQ(driver.Model().MonsterWaves.size(), 2u);
+    EXPECT_EQ(driver.Model().MonsterWaves[1].Monsters.size(), 2u);
+    const auto rewards = driver.Rewards();
+    const auto replayed = BattleModel::VerifyBattle(*context, data, {}, driver.Orders());
+    EXPECT_EQ(replayed.Result, rewards.Result);
+    EXPECT_EQ(replayed.AddMoney, rewards.AddMoney);
+    EXPECT_EQ(replayed.DropItems.size(), rewards.DropItems.size());
 }
 
 }  // namespace
