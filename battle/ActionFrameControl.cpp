@@ -298,7 +298,9 @@ void SpeedControl::AddSpeed() {
     Speed = Speed + 1.0f;
     if (Speed > 3.0f) Speed = 1.0f;
     if (m_NeedChangeSpeed && TimeScale() > 0.0f) SetTimeScale(Speed);
-    PlatformServices::RequirePreferences().SetFloat(PlayerPrefsManager::AccountKey(BATTLE_SPEED), Speed);
+    auto& preferences = PlatformServices::RequirePreferences();
+    preferences.SetFloat(PlayerPrefsManager::AccountKey(BATTLE_SPEED), Speed);
+    preferences.Save();
     UpdateSpeedText();
 }
 

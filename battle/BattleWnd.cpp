@@ -249,6 +249,7 @@ bool BattleWnd::RecoverBattleOrderAndCheckRulingResut() {
     // An unreadable record is no battle to resume: it goes, and the battle starts afresh.
     if (!orders) {
         prefs->DeleteKey(BattleRecordKey());
+        prefs->Save();
         return true;
     }
     if (orders->empty()) return true;
@@ -401,7 +402,10 @@ void BattleWnd::WaveInitialize() {
 // ---- The way out --------------------------------------------------------------------------------
 
 void BattleWnd::ExitBattle(ReportEndActionType endActionType, int32_t parameter) {
-    if (auto* prefs = PlatformServices::Current().Preferences.get()) prefs->DeleteKey(BattleRecordKey());
+    if (auto* prefs = PlatformServices::Current().Preferences.get()) {
+        prefs->DeleteKey(BattleRecordKey());
+        prefs->Save();
+    }
     if (Scene* s = scene(); s && s->time().timeScale != 1.0f) {
         s->setTimeScale(1.0f);
         if (GData::Sound) {

@@ -86,7 +86,10 @@ void BattleWnd::BattleEnd(const M2C_BattleEnd& protocol) {
     m_EndApplied = true;
     // A reply that comes while the time-out's question is open answers it.
     CloseEndDialog();
-    if (auto* prefs = PlatformServices::Current().Preferences.get()) prefs->DeleteKey(BattleRecordKey());
+    if (auto* prefs = PlatformServices::Current().Preferences.get()) {
+        prefs->DeleteKey(BattleRecordKey());
+        prefs->Save();
+    }
     if (UpanishadsControl) UpanishadsControl->Close();
     auto reply = std::make_shared<const M2C_BattleEnd>(protocol);
     // The request's mask is gone already: the reply ended it.

@@ -426,8 +426,11 @@ void BattleWnd::RulingShow(RulingResult result) {
 
 void BattleWnd::SaveBattleRecord() {
     if (!Model) return;
-    if (auto* prefs = PlatformServices::Current().Preferences.get())
+    if (auto* prefs = PlatformServices::Current().Preferences.get()) {
         prefs->SetString(PlayerPrefsManager::AccountKey(BATTLE_RECORD), BattleRecord::ToJson(Model->BattleOrders));
+        // Committed at once: the record is what resumes the battle after a kill.
+        prefs->Save();
+    }
 }
 
 // ---- Style changes and the auto switch ---------------------------------------------------------

@@ -200,6 +200,7 @@ void SkillEditor::SelectHero(HeroControl& hero) {
         for (int32_t n = 1; n <= 3; ++n)
             if (side[static_cast<size_t>(n - 1)]->get() == &hero) p.SetInt(key, stored == n ? -1 : n);
     }
+    p.Save();
     ApplySelection();
 }
 

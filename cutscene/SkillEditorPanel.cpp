@@ -62,6 +62,7 @@ bool SkillEditor::TakeNameFields(const std::vector<InputRef>& fields, std::strin
     }
     value = joined;
     Prefs().SetString(key, value);
+    Prefs().Save();
     return true;
 }
 
@@ -166,12 +167,14 @@ void SkillEditor::ClickChangeShowGroup() {
                    : NowShowGroup == ShowGroup::MISS ? ShowGroup::DEAD
                                                      : ShowGroup::HIT;
     Prefs().SetInt(SHOW_GROUP, static_cast<int32_t>(NowShowGroup));
+    Prefs().Save();
     ApplyShowGroupWord();
 }
 
 void SkillEditor::ClickSoloOrAll() {
     AllSkill = !AllSkill;
     Prefs().SetInt(SOLO_OR_ALL, AllSkill ? 0 : 1);
+    Prefs().Save();
     ApplySoloOrAllWord();
 }
 
@@ -179,6 +182,7 @@ void SkillEditor::StyleChange(bool isRight) {
     bool& styleA = isRight ? RightStyleA : LeftStyleA;
     styleA = !styleA;
     Prefs().SetInt(isRight ? RIGHT_STYLE : LEFT_STYLE, styleA ? 0 : 1);
+    Prefs().Save();
     for (auto* unit : Side(isRight))
         if (*unit) {
             (*unit)->SetIsStyleA(styleA);
@@ -191,6 +195,7 @@ void SkillEditor::ModeChange(bool isRight) {
     Mode& mode = isRight ? RightMode : LeftMode;
     mode = mode == Mode::NORMAL ? Mode::BOSS : Mode::NORMAL;
     Prefs().SetInt(isRight ? RIGHT_MODE : LEFT_MODE, mode == Mode::BOSS ? 1 : 0);
+    Prefs().Save();
     ShowFigures(isRight);
     ApplySelection();
     ApplyModeWords();
@@ -201,6 +206,7 @@ void SkillEditor::ModeChange(bool isRight) {
 void SkillEditor::ChangeCycleBackground() {
     IsCycleBackground = !IsCycleBackground;
     Prefs().SetInt(CYCLE_BACKGROUND, IsCycleBackground ? 1 : 0);
+    Prefs().Save();
     ApplyCycleBackground();
 }
 
@@ -252,6 +258,7 @@ void SkillEditor::HurtChange() {
     }
     Hurt = value;
     Prefs().SetString(HURT, text);
+    Prefs().Save();
 }
 
 void SkillEditor::DistanceChange(InputField& input) {
@@ -259,6 +266,7 @@ void SkillEditor::DistanceChange(InputField& input) {
     if (!value || *value == Distance) return;
     Distance = *value;
     Prefs().SetFloat(DISTANCE, Distance);
+    Prefs().Save();
     ApplyCamera();
 }
 
@@ -269,6 +277,7 @@ void SkillEditor::ChangeLookAt(InputField& input) {
     if (!value || *value == target) return;
     target = *value;
     Prefs().SetFloat(x ? LOOK_AT_X : LOOK_AT_Y, target);
+    Prefs().Save();
     ApplyCamera();
 }
 
@@ -282,6 +291,7 @@ void SkillEditor::ChangeFrontPosition(InputField& input) {
     if (!value || *value == *target.first) return;
     *target.first = *value;
     Prefs().SetFloat(target.second, *value);
+    Prefs().Save();
     ApplyFrontPositions();
 }
 
@@ -293,6 +303,7 @@ void SkillEditor::ChangeBossPosition(InputField& input) {
     if (!value || *value == target) return;
     target = *value;
     Prefs().SetFloat(x ? LEFT_BOSS_POSITION_X : LEFT_BOSS_POSITION_Y, target);
+    Prefs().Save();
     LeftBossPosition.z = HeroControl::GetShadowScaleOneZ(LeftBossPosition.y);
     ApplyBossPosition();
 }
@@ -305,6 +316,7 @@ void SkillEditor::ChangeBossScale(InputField& input) {
     if (!value || *value == target) return;
     target = *value;
     Prefs().SetFloat(x ? LEFT_BOSS_SCALE_X : LEFT_BOSS_SCALE_Y, target);
+    Prefs().Save();
     ApplyBossScale();
 }
 
@@ -322,6 +334,7 @@ void SkillEditor::ShadwScaleChange(InputField& input) {
         if (!value) return;
         *factor = *value;
         Prefs().SetFloat(key, *value);
+        Prefs().Save();
         break;
     }
     ApplyShadowFactors();

@@ -41,4 +41,8 @@ std::optional<SelectInfo> SelectInfo::Load(const std::string& key) {
     return FromJson(PlatformServices::RequirePreferences().GetString(key), key);
 }
 
-void SelectInfo::Save(const std::string& key) const { PlatformServices::RequirePreferences().SetString(key, ToJson()); }
+void SelectInfo::Save(const std::string& key) const {
+    auto& preferences = PlatformServices::RequirePreferences();
+    preferences.SetString(key, ToJson());
+    preferences.Save();
+}

@@ -79,4 +79,8 @@ BannerPrompt BannerPrompt::FromJson(std::string_view text) {
 
 BannerPrompt BannerPrompt::Load() { return FromJson(PlatformServices::RequirePreferences().GetString(Key)); }
 
-void BannerPrompt::Save() const { PlatformServices::RequirePreferences().SetString(Key, ToJson()); }
+void BannerPrompt::Save() const {
+    auto& preferences = PlatformServices::RequirePreferences();
+    preferences.SetString(Key, ToJson());
+    preferences.Save();
+}

@@ -42,7 +42,9 @@ CharacterHeroManagerBase* Heroes() {
 }
 
 void StoreSelected(uint32_t id) {
-    PlatformServices::RequirePreferences().SetInt(PresidentAdventurer::m_SelectHero, static_cast<int32_t>(id));
+    auto& preferences = PlatformServices::RequirePreferences();
+    preferences.SetInt(PresidentAdventurer::m_SelectHero, static_cast<int32_t>(id));
+    preferences.Save();
 }
 
 std::optional<int32_t> WholeNumber(const std::string& text) {

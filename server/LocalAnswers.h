@@ -102,6 +102,11 @@ std::vector<std::shared_ptr<GameCore::HeroSystem::Protocols::Structure::DrawCard
 // The pools an account is offered: those whose groups hold heroes of the account's tables.
 std::vector<std::shared_ptr<GameCore::HeroSystem::Protocols::Structure::DrawCardData>>
 DrawCardsOf(const LocalAccount& account);
+// Shop entries (server/LocalAnswersShop.cpp): the table files with the entries of a shop tab whose
+// item the item table lacks taken out, as the server does not offer them (a tab's cell shows the
+// item it sells); entries of no tab (draw prices, refills) stay. A file it cannot read is an error
+// naming it.
+void OfferHeldShopEntries(LocalTableFiles& files);
 
 // Stages (area-stage window; server/LocalAnswersStages.cpp): the account's stage records
 // (the first week stage cleared and used up today) and its schedule (the second week area closed).
@@ -117,6 +122,9 @@ struct LocalBattle {
     std::string Verdict;
     // How often each stage was won here, for the stage records the end replies hand back.
     std::map<uint32_t, uint32_t> WinTimes{};
+    // The account's stage records as they stood when the battle was created: the client builds its
+    // model with them (a cleared stage can change a hero's ultimate), so the replay does too.
+    std::vector<std::shared_ptr<GameCore::StageSystem::Protocols::Structure::StageData>> Stages{};
 };
 
 // Guilds (server/LocalAnswersGuild.cpp): the server's guilds, the players a guild may invite and
@@ -211,6 +219,9 @@ struct LocalAccount {
     // self-introduction.
     DateTime NextReNameTime{};
     std::string Message{};
+    // The days the account logged in on, and how many of the last ones in a row (CountLogin).
+    int32_t LoginDays = 0;
+    int32_t ContinuousLoginDays = 0;
     // Titles (server/LocalAnswersAchievements.cpp): the shown title's quest id, 0 for none.
     uint32_t DesignationId = 0;
     // Friends (server/LocalAnswersFriends.cpp): the relations (sent with the load), every other
@@ -326,12 +337,20 @@ LocalAccount FixtureLevelUpAccount();
 // friends, a request received from two players and one sent, three recommended players (one of
 // whom has sent a request) and one more player a search finds.
 LocalAccount FixtureFriendsAccount();
-// The login's relations push (server/LocalAnswersFriends.cpp).
+// The login's relations push, with the invitation rewards claimed so far (server/LocalAnswersFriends.cpp).
 std::shared_ptr<GameCore::FriendSystem::Protocols::M2C_LoadFriend> FriendLoad(const LocalAccount& account);
+// The records of the invitation rewards the account has claimed, as a claim's reply and the friend
+// load carry them (server/LocalAnswersInvite.cpp).
+std::vector<std::shared_ptr<GameCore::FriendSystem::Protocols::Structure::InviteRewardData>>
+ClaimedInviteRewards(const LocalAccount& account);
 
 // An account that holds the fixture battle of the battle fixture data: its three heroes on stage
 // 10001 against two waves of one monster each; the heroes are the account's own.
 LocalAccount FixtureBattleAccount();
+// The battle one with stages 10001 and 10002 cleared and hero 1 at level 10, whose ultimate that
+// clear turns into Purgatory (1013); its held battle pits hero 1 alone against stage 10001's waves,
+// a battle the ultimate decides (server/LocalAnswersBattle.cpp).
+LocalAccount FixtureUltimateAccount();
 // The account's tutorial record, as its load and the tutorial replies carry it
 // (server/LocalAnswersGuide.cpp).
 std::shared_ptr<GameCore::GuideSystem::Protocols::Structure::GuideData> GuideOf(const LocalAccount& account);
@@ -345,6 +364,12 @@ LocalAccount FixtureFeatureTutorialAccount(GameCore::GuideSystem::DispersionGrou
 // The account record as the login and every reply that carries the account send it, built from
 // the stored account (server/LocalGameServer.cpp): the client replaces its record with it.
 std::shared_ptr<GameCore::CharacterSystem::Protocols::Structure::AccountData> AccountRecord(const LocalAccount& account);
+// The id of the account the server keeps, which every record it owns names.
+const Guid& LocalAccountId();
+// A login at `now` (UTC) counted by the game's local day (the tables' TimeZone hours): a first
+// login of the day adds a login day, and follows on the run of days when the last login was the
+// day before, else starts a new run; the login time becomes `now` (server/LocalAnswersProfile.cpp).
+void CountLogin(LocalAccount& account, DateTime now);
 
 class LocalAnswers {
 public:

@@ -1,7 +1,9 @@
 // The local server's battle answers: the restore question after login, which hands back the
 // battle the account holds (or drops it), and the battle-end request, answered by replaying its
 // orders on the server's own copy of the set-up with the shared core, as a real server checks them.
+#include <iomanip>
 #include <iostream>
+#include <sstream>
 
 #include "gamecore/BattleSystem/Protocols/BattleEndProtocols.h"
 #include "gamecore/BattleSystem/Protocols/BattleProtocols.h"
@@ -38,9 +40,11 @@ std::vector<std::shared_ptr<HeroData>> BattleHeroes() {
     return heroes;
 }
 
-std::shared_ptr<CreateBattleData> BattleSetUp(const std::vector<std::shared_ptr<HeroData>>& heroes) {
+// A held battle on stage 10001: the heroes against the waves' monsters, each with its own unique id.
+std::shared_ptr<CreateBattleData> HeldSetUp(const std::vector<std::shared_ptr<HeroData>>& heroes, int32_t seed,
+                                            const std::vector<std::vector<uint32_t>>& waves) {
     auto data = std::make_shared<CreateBattleData>();
-    data->Seed = 24680;
+    data->Seed = seed;
     data->Kind = Structure::BattleKind::NORMAL;
     data->Parameter = 10001;
     for (const auto& hero : heroes) {
@@ -48,16 +52,25 @@ std::shared_ptr<CreateBattleData> BattleSetUp(const std::vector<std::shared_ptr<
         entry->Hero = std::make_shared<HeroData>(*hero);
         data->Heros.push_back(entry);
     }
-    const char* monsters[] = {"2b3c4d5e-0004-4000-8000-000000000501", "2b3c4d5e-0005-4000-8000-000000000501"};
-    for (const char* id : monsters) {
-        auto monster = std::make_shared<Structure::CreateBattleMonster>();
-        monster->UniqueId = Guid::Parse(id);
-        monster->MonsterId = 501;
+    uint32_t n = 4;
+    for (const auto& ids : waves) {
         auto wave = std::make_shared<Structure::MonsterWave>();
-        wave->Waves.push_back(monster);
+        for (uint32_t monsterId : ids) {
+            auto monster = std::make_shared<Structure::CreateBattleMonster>();
+            std::ostringstream id;
+            id << "2b3c4d5e-" << std::setfill('0') << std::setw(4) << n++ << "-4000-8000-000000000" << std::setw(3)
+               << monsterId % 1000;
+            monster->UniqueId = Guid::Parse(id.str());
+            monster->MonsterId = monsterId;
+            wave->Waves.push_back(monster);
+        }
         data->Monsters.push_back(wave);
     }
     return data;
+}
+
+std::shared_ptr<CreateBattleData> BattleSetUp(const std::vector<std::shared_ptr<HeroData>>& heroes) {
+    return HeldSetUp(heroes, 24680, {{501}, {501}});
 }
 
 }  // namespace
@@ -73,6 +86,26 @@ LocalAccount FixtureBattleAccount() {
     account.UnfinishedBattle = true;
     account.Battle = std::make_shared<LocalBattle>();
     account.Battle->Data = BattleSetUp(account.Heroes);
+    account.Battle->Stages = account.Stages;
+    return account;
+}
+
+LocalAccount FixtureUltimateAccount() {
+    LocalAccount account = FixtureBattleAccount();
+    // Stage 10002 cleared gives Aren the ultimate Purgatory in place of Inferno.
+    for (uint32_t stageId : {10001u, 10002u}) {
+        auto cleared =
+            std::make_shared<GameCore::StageSystem::Protocols::Structure::StageData>(FixtureAccountId(), stageId);
+        cleared->WinTimes = 1;
+        account.Stages.push_back(cleared);
+        account.Battle->WinTimes[stageId] = 1;
+    }
+    auto aren = std::make_shared<HeroData>(*account.Heroes.front());
+    aren->Level = 10;
+    account.Heroes.front() = aren;
+    // Alone against stage 10001's waves he wins only with the ultimate's blow.
+    account.Battle->Data = HeldSetUp({aren}, 24680, {{501, 501}, {501, 502}});
+    account.Battle->Stages = account.Stages;
     return account;
 }
 

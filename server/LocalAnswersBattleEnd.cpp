@@ -1,11 +1,13 @@
 // The local server's answers around a battle it holds: a sortie's create request builds the set-up
 // from the stage row and the chosen team, the end request is judged by replaying its orders on the
-// server's own copy of that set-up with the shared core (a battle that does not come out decided
-// is refused with DATA_ERROR), and a retreat drops the battle. The account's changes it hands back
-// are the replay's rewards laid on the account's records.
+// server's own copy of that set-up and of the account's stage records as they stood then, with the
+// shared core (a battle that does not come out decided is refused with DATA_ERROR), and a retreat
+// drops the battle. The account's changes it hands back are the replay's rewards laid on the
+// account's records, a won stage's record among them.
 #include <iostream>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "gamecore/BattleSystem/Protocols/BattleEndProtocols.h"
 #include "gamecore/BattleSystem/Protocols/BattleProtocols.h"
@@ -185,6 +187,9 @@ void AddAccountUpdates(M2C_BattleEnd& reply, const CreateBattleData& data,
     auto stage = std::make_shared<StageStructure::StageData>(AccountId(), data.Parameter);
     stage->WinTimes = ++wins;
     reply.UpdateStage = stage;
+    // The account keeps the record the client now holds, so the next battle is judged with it.
+    std::erase_if(account.Stages, [&](const auto& held) { return held && held->StageId == data.Parameter; });
+    account.Stages.push_back(std::make_shared<StageStructure::StageData>(*stage));
 }
 
 }  // namespace
@@ -197,6 +202,7 @@ void AddLocalAnswersBattleEnd(LocalAnswers& answers) {
         if (data) {
             PrintSetUp(request, *data);
             account.Battle->Data = data;
+            account.Battle->Stages = account.Stages;
             account.UnfinishedBattle = true;
             reply->Data = std::make_shared<CreateBattleData>(*data);
         }
@@ -216,7 +222,7 @@ void AddLocalAnswersBattleEnd(LocalAnswers& answers) {
             std::vector<GameCore::BattleSystem::Model::BattleOrderPtr> orders(request.Orders.begin(),
                                                                               request.Orders.end());
             using Model = GameCore::BattleSystem::Model::BattleModel;
-            Model replay(LocalTablesOf(account), battle->Data, {});
+            Model replay(LocalTablesOf(account), battle->Data, battle->Stages);
             replay.VerifyOrder(orders);
             if (replay.Result == Model::RulingResult::HERO_WIN) reply->Result = M2C_BattleEnd::ResultType::WIN;
             if (replay.Result == Model::RulingResult::MONSTER_WIN) reply->Result = M2C_BattleEnd::ResultType::LOSE;

@@ -35,9 +35,6 @@ struct LocalCrusade {
 
 namespace {
 
-// By value: the fixture heroes are made for the call and gone once it returns.
-Guid AccountId() { return FixtureHeroes().front()->AccountId; }
-
 // Material for this many challenges at the start.
 constexpr int32_t StartChallenges = 2;
 
@@ -137,7 +134,7 @@ LocalCrusade& Crusade(LocalAccount& account) {
         progress->Week = 1;
         guild->GuildCrusadeDatas.push_back(progress);
     }
-    if (MemberPtr* self = MemberSlot(*guild, AccountId())) {
+    if (MemberPtr* self = MemberSlot(*guild, LocalAccountId())) {
         auto member = std::make_shared<GuildCharacterData>(**self);
         const int32_t need = std::max(Parameter(account, GameCore::ParameterDefine::Join_Crusade_Need_Material), 1);
         member->CrusadeGroup = group;
@@ -201,7 +198,7 @@ std::shared_ptr<GuildCharacterSupportHeroData> LentByMember(const GuildData& gui
     const std::string invite = StrOrEmpty(request.FriendInviteId);
     if (invite.empty() || !request.Support || !request.Support->Hero) return nullptr;
     for (const auto& member : guild.Members) {
-        if (!member || member->Id == AccountId() || StrOrEmpty(member->InviteId) != invite) continue;
+        if (!member || member->Id == LocalAccountId() || StrOrEmpty(member->InviteId) != invite) continue;
         for (const auto& hero : member->SupportHeros)
             if (hero && hero->Hero && hero->Hero->UniqueId == request.Support->Hero->UniqueId) return hero;
     }
@@ -218,7 +215,7 @@ LocalAccount FixtureCrusadeAccount() {
     Crusade(account);
     if (const auto guild = OwnGuildOf(account)) {
         // The guild was made for the home account: its member record shows a hero of this one.
-        MemberPtr* self = MemberSlot(*guild, AccountId());
+        MemberPtr* self = MemberSlot(*guild, LocalAccountId());
         if (self && !account.Heroes.empty()) {
             auto member = std::make_shared<GuildCharacterData>(**self);
             member->DeputyHeroId = account.Heroes.front()->HeroId;
@@ -270,7 +267,7 @@ CreateBattleResultType CrusadeBattleSetUp(const C2M_CreateBattle& request, Local
     const auto guild = OwnGuildOf(account);
     if (!guild) return CreateBattleResultType::GUILD_NOT_FIND;
     lent = LentByMember(*guild, request);
-    MemberPtr* self = MemberSlot(*guild, AccountId());
+    MemberPtr* self = MemberSlot(*guild, LocalAccountId());
     if (!self) return CreateBattleResultType::GUILD_CHARACTER_NOT_FIND;
     const DateTime now = DateTime::UtcNow();
     const auto period = OpenPeriod(account, now);
@@ -294,7 +291,7 @@ void RecordCrusadeBattle(LocalAccount& account,
                          const GameCore::BattleSystem::Protocols::Structure::CreateBattleData& data, int64_t damage,
                          M2C_BattleEnd& reply) {
     const auto guild = OwnGuildOf(account);
-    MemberPtr* self = guild ? MemberSlot(*guild, AccountId()) : nullptr;
+    MemberPtr* self = guild ? MemberSlot(*guild, LocalAccountId()) : nullptr;
     const auto progress = guild ? ProgressOf(*guild, data.Parameter) : nullptr;
     if (!self || !progress) return;
     const DateTime now = DateTime::UtcNow();
@@ -304,8 +301,8 @@ void RecordCrusadeBattle(LocalAccount& account,
     member->CrusadeMaterial = std::max(member->GetCrusadeMaterial(data.Parameter, now) - need, 0);
     member->CrusadeMaterialUpdateTime = now;
     const auto old = RecordOf(*member, data.Parameter, week);
-    auto record =
-        old ? std::make_shared<GuildCrusadePersonalRecord>(*old) : NewRecord(*guild, AccountId(), data.Parameter, week);
+    auto record = old ? std::make_shared<GuildCrusadePersonalRecord>(*old)
+                      : NewRecord(*guild, LocalAccountId(), data.Parameter, week);
     record->Hurt += damage;
     record->LastHurt = damage;
     record->UpdateTime = now;
@@ -346,7 +343,7 @@ void RecordCrusadeBattle(LocalAccount& account,
 
 std::shared_ptr<GuildCharacterData> OwnMemberRecord(const LocalAccount& account) {
     const auto guild = OwnGuildOf(account);
-    MemberPtr* self = guild ? MemberSlot(*guild, AccountId()) : nullptr;
+    MemberPtr* self = guild ? MemberSlot(*guild, LocalAccountId()) : nullptr;
     return self && *self ? std::make_shared<GuildCharacterData>(**self) : nullptr;
 }
 
@@ -401,7 +398,7 @@ void AddLocalAnswersCrusade(LocalAnswers& answers) {
         };
         const auto guild = OwnGuildOf(account);
         if (!guild || guild->Id != request.GuildId) return refuse(E::NoGuild);
-        MemberPtr* self = MemberSlot(*guild, AccountId());
+        MemberPtr* self = MemberSlot(*guild, LocalAccountId());
         if (!self) return refuse(E::NoGuildCharacter);
         const auto& periods = Crusade(account).Periods;
         const auto period = std::find_if(periods.begin(), periods.end(),
@@ -423,7 +420,7 @@ void AddLocalAnswersCrusade(LocalAnswers& answers) {
         if (!gift) return refuse(E::XmlDataError);
 
         auto record = old ? std::make_shared<GuildCrusadePersonalRecord>(*old)
-                          : NewRecord(*guild, AccountId(), request.CrusadeGroup, request.Week);
+                          : NewRecord(*guild, LocalAccountId(), request.CrusadeGroup, request.Week);
         record->GetFlag = 1;
         auto member = std::make_shared<GuildCharacterData>(**self);
         PutRecord(*member, record);

@@ -133,6 +133,8 @@ LocalAccount FixtureFriendsAccount() {
 std::shared_ptr<M2C_LoadFriend> FriendLoad(const LocalAccount& account) {
     auto load = std::make_shared<M2C_LoadFriend>();
     for (const auto& data : account.Friends) load->FriendDatas.push_back(std::make_shared<FriendData>(*data));
+    // The rewards claimed before: the reward window offers only the others.
+    for (auto& record : ClaimedInviteRewards(account)) load->InviteRewardDatas.push_back(std::move(record));
     return load;
 }
 

@@ -39,9 +39,6 @@ using GameCore::QuestSystem::Protocols::Structure::GetItem;
 using GameCore::TimeControlSystem::Protocols::Structure::TimeControlData;
 using GameCore::TimeControlSystem::Protocols::Structure::TimeControlType;
 
-// By value: the fixture heroes are made afresh for each call.
-Guid AccountIdOf() { return FixtureHeroes().front()->AccountId; }
-
 // How long a taken gift stays in the box's records before the server purges it.
 const TimeSpan TakenGiftKept = TimeSpan::FromDays(7);
 
@@ -83,7 +80,7 @@ void CrossDayRefresh(LocalAccount& account, M2C_CrossDayRefreshLoginGift& reply)
             return;
         }
         auto record = std::make_shared<LoginGiftData>();
-        record->AccountId = AccountIdOf();
+        record->AccountId = LocalAccountId();
         record->GroupId = calendar->Parameter;
         record->LoginGiftCount = day;
         record->LoginGiftTime = NextMidnight(now);
@@ -163,7 +160,7 @@ void Take(LocalAccount& account, const Guid& id, DateTime now, Reply& reply) {
         if (!gift || gift->UniqueId != id) continue;
         auto record = std::make_shared<SystemGiftRecord>();
         record->UniqueId = id;
-        record->AccountId = AccountIdOf();
+        record->AccountId = LocalAccountId();
         record->GetTime = now;
         account.SystemGiftRecords.push_back(record);
         reply.UpdateRecords.push_back(std::make_shared<SystemGiftRecord>(*record));
@@ -176,7 +173,7 @@ void Take(LocalAccount& account, const Guid& id, DateTime now, Reply& reply) {
 std::shared_ptr<GiftBoxData> Gift(uint32_t itemId, uint32_t amount, const char* comment, DateTime created) {
     auto gift = std::make_shared<GiftBoxData>();
     gift->UniqueId = Guid::NewGuid();
-    gift->AccountId = AccountIdOf();
+    gift->AccountId = LocalAccountId();
     gift->GiftOrigin = static_cast<int32_t>(GiftBoxData::OriginType::FINISH_STAGE);
     gift->ItemId = itemId;
     gift->Amount = amount;
@@ -226,12 +223,12 @@ LocalAccount FixtureLoginGiftAccount() {
         account.LoginGiftCalendars.push_back(calendar);
     }
     auto daily = std::make_shared<LoginGiftData>();
-    daily->AccountId = AccountIdOf();
+    daily->AccountId = LocalAccountId();
     daily->GroupId = 0;
     daily->LoginGiftCount = 3;
     daily->LoginGiftTime = NextMidnight(now);
     auto event = std::make_shared<LoginGiftData>();
-    event->AccountId = AccountIdOf();
+    event->AccountId = LocalAccountId();
     event->GroupId = 12;
     event->LoginGiftCount = 1;
     event->LoginGiftTime = DateTime::SpecifyKind(now.AddHours(-1), DateTimeKind::Utc);

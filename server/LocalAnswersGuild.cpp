@@ -47,9 +47,6 @@ constexpr int32_t SupportSlots = 5;
 constexpr int32_t SupportAP = 5;
 constexpr size_t MessageBatch = 20;
 
-// By value: the fixture heroes are made for the call and gone once it returns.
-Guid AccountId() { return FixtureHeroes().front()->AccountId; }
-
 GuildPtr FindGuild(LocalGuilds& guilds, const Guid& id) {
     for (const auto& guild : guilds.Guilds)
         if (guild && guild->Id == id) return guild;
@@ -82,7 +79,7 @@ MemberPtr Member(const char* id, const char* name, uint32_t level, GuildMemberPe
 // The account as a member record of a guild.
 MemberPtr AccountMember(const LocalAccount& account, GuildMemberPermission permission) {
     auto member = std::make_shared<GuildCharacterData>();
-    member->Id = AccountId();
+    member->Id = LocalAccountId();
     member->Name = account.Name;
     member->Level = static_cast<uint32_t>(std::max(account.Level, 1));
     member->Permission = permission;
@@ -173,7 +170,7 @@ bool Has(GuildMemberPermission value, GuildMemberPermission flag) { return GameC
 
 GuildMemberPermission PermissionOf(const LocalAccount& account) {
     const auto guild = OwnGuild(account);
-    const auto self = guild ? FindIn(guild->Members, AccountId()) : nullptr;
+    const auto self = guild ? FindIn(guild->Members, LocalAccountId()) : nullptr;
     return self ? self->Permission : GuildMemberPermission::None;
 }
 
@@ -390,7 +387,7 @@ void AddLocalAnswersGuild(LocalAnswers& answers) {
         if (const auto guild = FindGuild(guilds, request.GuildId)) {
             std::vector<MemberPtr> left;
             for (const auto& r : guild->JoinRequests)
-                if (r && r->Id != AccountId()) left.push_back(r);
+                if (r && r->Id != LocalAccountId()) left.push_back(r);
             guild->JoinRequests = Array<MemberPtr>(std::move(left));
         }
         return LocalAnswers::Reply(std::make_shared<M2C_NotifyUpdateGuildCharacterJoinRequest>());
@@ -459,7 +456,7 @@ void AddLocalAnswersGuild(LocalAnswers& answers) {
             return Refuse(GuildOperateError::LeaveWithPresident);
         std::vector<MemberPtr> left;
         for (const auto& m : guild->Members)
-            if (m && m->Id != AccountId()) left.push_back(m);
+            if (m && m->Id != LocalAccountId()) left.push_back(m);
         guild->Members = Array<MemberPtr>(std::move(left));
         account.Guilds->Joined = Guid();
         account.Guilds->LeaveReason = GuildLeaveReason::Abort;
@@ -490,7 +487,7 @@ void AddLocalAnswersGuild(LocalAnswers& answers) {
         if (!guild) return Refuse(GuildOperateError::NoGuildData);
         const GuildMemberPermission own = PermissionOf(account);
         const auto target = FindIn(guild->Members, request.AccountId);
-        if (!target || target->Id == AccountId()) return Refuse(GuildOperateError::NoCharacterData);
+        if (!target || target->Id == LocalAccountId()) return Refuse(GuildOperateError::NoCharacterData);
         const bool plain = target->Permission == GuildMemberPermission::GeneralMember;
         if (!Has(own, GuildMemberPermission::KickGeneralMemberFlag) ||
             (!plain && own != GuildMemberPermission::President))
@@ -508,7 +505,7 @@ void AddLocalAnswersGuild(LocalAnswers& answers) {
         if (!Has(PermissionOf(account), GuildMemberPermission::GrantFlag))
             return Refuse(GuildOperateError::NoPermission);
         const auto target = FindIn(guild->Members, request.AccountId);
-        if (!target || target->Id == AccountId()) return Refuse(GuildOperateError::NoCharacterData);
+        if (!target || target->Id == LocalAccountId()) return Refuse(GuildOperateError::NoCharacterData);
         if (target->Permission == request.Permission) return Refuse(GuildOperateError::AlreadyHasAppointPermission);
         const auto vices = std::count_if(guild->Members.begin(), guild->Members.end(), [](const MemberPtr& m) {
             return m && m->Permission == GuildMemberPermission::VicePresident;
@@ -525,7 +522,7 @@ void AddLocalAnswersGuild(LocalAnswers& answers) {
             if (!m) continue;
             auto copy = std::make_shared<GuildCharacterData>(*m);
             if (m->Id == target->Id) copy->Permission = request.Permission;
-            if (m->Id == AccountId() && request.Permission == GuildMemberPermission::President)
+            if (m->Id == LocalAccountId() && request.Permission == GuildMemberPermission::President)
                 copy->Permission = GuildMemberPermission::GeneralMember;
             members.push_back(copy);
         }
@@ -555,7 +552,7 @@ void AddLocalAnswersGuild(LocalAnswers& answers) {
         const auto type = static_cast<GuildMessageType>(request.MessageType);
         if (type != GuildMessageType::General && type != GuildMessageType::Strategy && type != GuildMessageType::Informl)
             return Refuse(GuildOperateError::ContentIsEmpty);
-        const auto self = FindIn(guild->Members, AccountId());
+        const auto self = FindIn(guild->Members, LocalAccountId());
         auto message = BoardMessage(*account.Guilds, *guild, DateTime::UtcNow(), String(account.Name),
                                     self ? self->DeputyHeroId : 0, type, request.Message);
         guild->GuildMessageDatas.push_back(message);
@@ -571,7 +568,7 @@ void AddLocalAnswersGuild(LocalAnswers& answers) {
         reply->UpdateFatigue =
             std::make_shared<GameCore::FatigueSystem::Protocols::Structure::FatigueData>(*account.Fatigue);
         const auto guild = OwnGuild(account);
-        const auto self = guild ? FindIn(guild->Members, AccountId()) : nullptr;
+        const auto self = guild ? FindIn(guild->Members, LocalAccountId()) : nullptr;
         const auto target = guild ? FindIn(guild->Members, request.MemberAccountId) : nullptr;
         const DateTime now = DateTime::UtcNow();
         if (!self) {
@@ -611,7 +608,7 @@ void AddLocalAnswersGuild(LocalAnswers& answers) {
     answers.Answer<C2M_GetGuildSupportAP>([](const C2M_GetGuildSupportAP&, LocalAccount& account) -> Steps {
         // Only AP that others gave is handed over; otherwise there is nothing to say.
         const auto guild = OwnGuild(account);
-        const auto self = guild ? FindIn(guild->Members, AccountId()) : nullptr;
+        const auto self = guild ? FindIn(guild->Members, LocalAccountId()) : nullptr;
         if (!self || !self->GuildSupportChar || self->GuildSupportChar->GetAp <= 0) return {};
         auto fatigue = std::make_shared<GameCore::FatigueSystem::Protocols::Structure::FatigueData>(*account.Fatigue);
         fatigue->ExtraAP += self->GuildSupportChar->GetAp;
@@ -687,7 +684,7 @@ void AddLocalAnswersGuild(LocalAnswers& answers) {
         // The invited account refusing a guild's invitation.
         auto& invitedBy = account.Guilds->InvitedBy;
         const auto invitation = std::find(invitedBy.begin(), invitedBy.end(), request.GuildId);
-        if (id == AccountId() && invitation != invitedBy.end() && (!guild || guild->Id != request.GuildId)) {
+        if (id == LocalAccountId() && invitation != invitedBy.end() && (!guild || guild->Id != request.GuildId)) {
             invitedBy.erase(invitation);
             reply->InviteMember = AccountMember(account, GuildMemberPermission::None);
             return LocalAnswers::Reply(reply);

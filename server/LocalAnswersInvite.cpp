@@ -31,7 +31,7 @@ using GameCore::FriendSystem::RewardCondition;
 
 std::shared_ptr<InviteRewardData> Record(uint32_t id) {
     auto record = std::make_shared<InviteRewardData>();
-    record->AccountId = FixtureHeroes().front()->AccountId;
+    record->AccountId = LocalAccountId();
     record->InviteRewardId = id;
     return record;
 }
@@ -52,6 +52,12 @@ bool Reached(const GameCore::FriendSystem::InviteRewardSetting& row, const Local
 }
 
 }  // namespace
+
+std::vector<std::shared_ptr<InviteRewardData>> ClaimedInviteRewards(const LocalAccount& account) {
+    std::vector<std::shared_ptr<InviteRewardData>> records;
+    for (uint32_t id : account.InviteRewardsClaimed) records.push_back(Record(id));
+    return records;
+}
 
 void AddLocalAnswersInvite(LocalAnswers& answers) {
     answers.Answer<C2M_LoadInviteeData>([](const C2M_LoadInviteeData&, LocalAccount& account) {

@@ -1,5 +1,6 @@
 // The profile's account requests: rename (with the server's cool-down, a fixture banned word and
-// a length limit), the self-introduction, and the account whose next stage win crosses a level.
+// a length limit), the self-introduction, the account whose next stage win crosses a level, and
+// the login-day counts the account record shows.
 #include <array>
 #include <string>
 #include <string_view>
@@ -7,6 +8,8 @@
 #include "core/System/DateTime.h"
 #include "core/Text/Utf16.h"
 #include "gamecore/CharacterSystem/Protocols/CharacterProtocols.h"
+#include "gamecore/GameSettingContext.h"
+#include "gamecore/Settings.h"
 #include "server/LocalAnswers.h"
 
 namespace Velmo::Testing {
@@ -32,6 +35,18 @@ bool HasBannedWord(std::string_view text) {
 }
 
 }  // namespace
+
+void CountLogin(LocalAccount& account, DateTime now) {
+    const double hours = LocalTablesOf(account).TimeZone;
+    const DateTime today = now.AddHours(hours);
+    const bool loggedInBefore = account.LoginTime != DateTime();
+    const DateTime last = account.LoginTime.AddHours(hours);
+    account.LoginTime = now;
+    if (loggedInBefore && GameCore::Settings::IsSameDay(last, today)) return;
+    ++account.LoginDays;
+    const bool dayAfter = loggedInBefore && GameCore::Settings::IsSameDay(last.AddDays(1), today);
+    account.ContinuousLoginDays = dayAfter ? account.ContinuousLoginDays + 1 : 1;
+}
 
 LocalAccount FixtureLevelUpAccount() {
     LocalAccount account = FixtureBattleAccount();

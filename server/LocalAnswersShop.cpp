@@ -1,13 +1,20 @@
 // The local server's shop answer: a purchase of a shop entry of the server's tables that gives an item
 // is paid from the account's coins or paying item, adds the item stack, and is answered with the
 // account's purchase record, its coins, the changed stacks and what was received. It refuses what
-// a real server refuses: an unknown entry or amount 0, more than the entry's limit leaves, too
-// little of the currency. Period counts end at the next midnight UTC (Sunday for a week, the 1st
-// for a month); lifetime counts never end.
+// a real server refuses: an unknown entry, one whose item the item table lacks, or amount 0, more
+// than the entry's limit leaves, too little of the currency. Period counts end at the next midnight UTC (Sunday for a week, the 1st
+// for a month); lifetime counts never end. The tables it serves hold only the tab entries whose
+// items it has.
+#include <set>
+#include <sstream>
+#include <stdexcept>
 #include <string>
+
+#include <pugixml.hpp>
 
 #include "core/System/Guid.h"
 #include "gamecore/GameSettingContext.h"
+#include "gamecore/ItemSystem/ItemSetting.h"
 #include "gamecore/ShopSystem/Protocols/ShopProtocols.h"
 #include "gamecore/ShopSystem/ShopItemSetting.h"
 #include "server/LocalAnswers.h"
@@ -49,12 +56,45 @@ std::shared_ptr<ItemData>* Stack(LocalAccount& account, uint32_t itemId) {
     return nullptr;
 }
 
+pugi::xml_node TableRoot(pugi::xml_document& document, const LocalTableFiles& files, const std::string& name) {
+    const auto file = files.find(name);
+    if (file == files.end()) throw std::runtime_error("local-game-server: no table file " + name);
+    const pugi::xml_parse_result parsed =
+        document.load_buffer(file->second.data(), file->second.size(), pugi::parse_default | pugi::parse_declaration);
+    pugi::xml_node root = document.child("root");
+    if (!parsed || !root)
+        throw std::runtime_error("local-game-server: " + name +
+                                 " is unreadable: " + (parsed ? "no root element" : parsed.description()));
+    return root;
+}
+
 }  // namespace
+
+void OfferHeldShopEntries(LocalTableFiles& files) {
+    pugi::xml_document items;
+    std::set<long long> held;
+    // A row of id 0 is not loaded.
+    for (pugi::xml_node row : TableRoot(items, files, "item.xml").children("item"))
+        if (const long long id = row.attribute("id").as_llong()) held.insert(id);
+    pugi::xml_document entries;
+    pugi::xml_node root = TableRoot(entries, files, "shop_item.xml");
+    std::vector<pugi::xml_node> unheld;
+    for (pugi::xml_node row : root.children("shop_item"))
+        if (row.attribute("shop_tab_id").as_llong() != 0 && !held.count(row.attribute("effect_parameter1").as_llong()))
+            unheld.push_back(row);
+    if (unheld.empty()) return;
+    for (pugi::xml_node row : unheld) root.remove_child(row);
+    std::ostringstream text;
+    entries.save(text, "  ", pugi::format_default, pugi::encoding_utf8);
+    files["shop_item.xml"] = text.str();
+}
 
 void AddLocalAnswersShop(LocalAnswers& answers) {
     answers.Answer<C2M_BuyShopProduct>([](const C2M_BuyShopProduct& request, LocalAccount& account) {
         const ShopItemSetting* found = LocalTablesOf(account).ShopItem->Find(request.ShopId);
-        if (!found || request.BuyAmount == 0 || found->Effect != ShopEffect::GIVE_ITEM || found->Parameter1 <= 0)
+        const auto& itemTable = LocalTablesOf(account).Item;
+        if (!found || request.BuyAmount == 0 || found->Effect != ShopEffect::GIVE_ITEM || found->Parameter1 <= 0 ||
+            !itemTable || !itemTable->Find(static_cast<uint32_t>(found->Parameter1)))
             return LocalAnswers::Reply(Refusal(Result::DataError));
         const ShopItemSetting& entry = *found;
         const DateTime now = DateTime::UtcNow();

@@ -61,12 +61,12 @@ std::shared_ptr<T> Make() {
     return std::make_shared<T>();
 }
 
-const Guid& FixtureAccountId() {
+}  // namespace
+
+const Guid& LocalAccountId() {
     static const Guid id = Guid::Parse("6f1c2b3a-4d5e-4f60-8a9b-0c1d2e3f4a5b");
     return id;
 }
-
-}  // namespace
 
 std::vector<Step> LoadPushes(const LocalAccount& account) {
     auto guide = Make<GameCore::GuideSystem::Protocols::M2C_LoadGuide>();
@@ -178,7 +178,7 @@ std::vector<std::shared_ptr<GameCore::ItemSystem::Protocols::Structure::ItemData
     };
     std::vector<std::shared_ptr<ItemData>> items;
     for (const auto& [id, stack] : stacks)
-        items.push_back(std::make_shared<ItemData>(Guid::Parse(id), FixtureAccountId(), stack.first, stack.second));
+        items.push_back(std::make_shared<ItemData>(Guid::Parse(id), LocalAccountId(), stack.first, stack.second));
     return items;
 }
 
@@ -210,6 +210,7 @@ LocalGameServer::LocalGameServer(Options options)
     // points the probe here, loaded once into the set every answer reads.
     LocalTableFiles files = ReadLocalTableFiles(m_Options.Account.Battle != nullptr);
     SetLocalParameters(files, m_Options.Account.Parameters);
+    OfferHeldShopEntries(files);
     files["environment_variable.xml"] = EnvironmentXml(http.Url("/status") + "?version={0}&amp;t={1}");
     for (const auto& [name, text] : files) http.Serve("/setting/" + name, {.Body = text});
     {
@@ -338,7 +339,7 @@ std::vector<Step> LocalGameServer::Answer(const Network::Protocols::ProtocolBase
     const DateTime now = DateTime::UtcNow();
     // A fixture role was made a while ago: windows that count from the creation time see a real one.
     if (!account.Name.empty() && account.CreateRoleTime == DateTime()) account.CreateRoleTime = now.AddDays(-30);
-    account.LoginTime = now;
+    CountLogin(account, now);
     reply->Data = AccountRecord(account);
     reply->ServerTime = now;
     std::vector<Step> steps = {Step::Reply(reply)};
@@ -348,7 +349,7 @@ std::vector<Step> LocalGameServer::Answer(const Network::Protocols::ProtocolBase
 
 std::shared_ptr<Structure::AccountData> AccountRecord(const LocalAccount& account) {
     auto data = std::make_shared<Structure::AccountData>();
-    data->UniqueId = FixtureAccountId();
+    data->UniqueId = LocalAccountId();
     data->Account = account.Account;
     if (!account.Name.empty()) data->Name = account.Name;
     data->CreateRoleTime = account.CreateRoleTime;
@@ -357,6 +358,8 @@ std::shared_ptr<Structure::AccountData> AccountRecord(const LocalAccount& accoun
     data->Level = account.Level;
     data->Exp = account.Exp;
     data->Message = account.Message;
+    data->LoginDays = account.LoginDays;
+    data->ContinuousLoginDays = account.ContinuousLoginDays;
     data->DesignationId = account.DesignationId;
     return data;
 }

@@ -74,6 +74,9 @@ const AccountChoice Accounts[] = {
      "refresh), and two gifts in its box"},
     {"levelup", Velmo::Testing::FixtureLevelUpAccount,
      "the restore one 5 experience short of level 2, so that winning its battle levels the player up"},
+    {"ultimate", Velmo::Testing::FixtureUltimateAccount,
+     "the restore one with stages 10001 and 10002 cleared, whose held battle is hero 1's alone at level 10; "
+     "the clear of 10002 gives it the ultimate Purgatory (1013), which decides the battle"},
     {"giftbox", Velmo::Testing::FixtureGiftBoxAccount, "the home one with 25 unclaimed gifts in its box"},
     {"jiugongge", Velmo::Testing::FixtureJiugonggeAccount,
      "the home one with two nine-grid tasks done and their rewards not yet claimed"},

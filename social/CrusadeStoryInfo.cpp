@@ -38,5 +38,8 @@ void CrusadeStoryInfo::Save() const {
     nlohmann::ordered_json json;
     json["AccountId"] = AccountId.ToString();
     json["IsPlayed"] = IsPlayed;
-    PlatformServices::RequirePreferences().SetString(Key, json.dump());
+    auto& preferences = PlatformServices::RequirePreferences();
+    preferences.SetString(Key, json.dump());
+    // Committed at once: a kill before the next commit would play the story again.
+    preferences.Save();
 }

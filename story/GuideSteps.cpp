@@ -147,7 +147,9 @@ void GuideWndOverlay::ShowPanel(const Obj& panel) { Show(panel, true); }
 // --- battle ---------------------------------------------------------------------------------
 
 void GuideWndOverlay::CreateBattle(uint32_t stageId, bool withSupport) {
-    PlatformServices::RequirePreferences().DeleteKey(PlayerPrefsManager::AccountKey(::BattleWnd::BATTLE_RECORD));
+    auto& preferences = PlatformServices::RequirePreferences();
+    preferences.DeleteKey(PlayerPrefsManager::AccountKey(::BattleWnd::BATTLE_RECORD));
+    preferences.Save();
     auto data = std::make_shared<CreateBattleData>();
     data->Seed = 0;
     data->Kind = BattleKind::NORMAL;

@@ -739,6 +739,7 @@ void EditTeamSelectWnd::SortSelectChange(int index) {
     if (index == SortIndex) return;
     SortIndex = index;
     Prefs().SetInt(SortKey, SortIndex);
+    Prefs().Save();
     BuildList(m_HeroLists);
     SetSortText();
     Reload(true);
@@ -747,6 +748,7 @@ void EditTeamSelectWnd::SortSelectChange(int index) {
 void EditTeamSelectWnd::ClickReverseBtn() {
     IsReverse = !IsReverse;
     Prefs().SetInt(IsReverseKey, IsReverse ? 1 : 0);
+    Prefs().Save();
     TurnReversePic();
     BuildList(m_HeroLists);
     Reload(true);

@@ -207,7 +207,9 @@ void TeamSelect::ClickSally() {
         EditTeamObj->SetActionLock(true);
         const int32_t selectTeam = EditTeamObj->SelectTeam;
         CloseVoice();
-        PlatformServices::RequirePreferences().DeleteKey(PlayerPrefsManager::AccountKey("BattleRecord"));
+        auto& preferences = PlatformServices::RequirePreferences();
+        preferences.DeleteKey(PlayerPrefsManager::AccountKey("BattleRecord"));
+        preferences.Save();
         PlayerPrefsManager::SetSallyTeam(selectTeam);
         if (!Info->SendBattleProtocol(selectTeam, m_Sally, Kit::Bound(*this, &TeamSelect::CreateBattleUnlock)))
             CreateBattleUnlock();

@@ -23,9 +23,25 @@ constexpr const char* StoredTimeFormat = "yyyy/MM/dd HH:mm:ss.fffffff";
 
 Velmo::Platform::IPreferences& Store() { return PlatformServices::RequirePreferences(); }
 
+// Each write is committed at once: a kill of the app loses what was only set.
+void WriteInt(const std::string& key, int32_t value) {
+    Store().SetInt(key, value);
+    Store().Save();
+}
+
+void WriteString(const std::string& key, std::string_view value) {
+    Store().SetString(key, value);
+    Store().Save();
+}
+
+void Remove(const std::string& key) {
+    Store().DeleteKey(key);
+    Store().Save();
+}
+
 bool GetBool(const std::string& key, bool defaultValue) { return Store().GetInt(key, defaultValue ? 1 : 0) == 1; }
 
-void SetBool(const std::string& key, bool value) { Store().SetInt(key, value ? 1 : 0); }
+void SetBool(const std::string& key, bool value) { WriteInt(key, value ? 1 : 0); }
 
 // ---- JSON, in the form the system's JSON writer gives with its default settings -------------
 
@@ -135,31 +151,28 @@ std::string PlayerPrefsManager::AccountKey(std::string_view suffix) {
 
 std::string PlayerPrefsManager::PlayerAccount() { return Store().GetString(PlayerAccountKey); }
 
-void PlayerPrefsManager::SetPlayerAccount(const std::string& value) {
-    Store().SetString(PlayerAccountKey, value);
-    Store().Save();
-}
+void PlayerPrefsManager::SetPlayerAccount(const std::string& value) { WriteString(PlayerAccountKey, value); }
 
-void PlayerPrefsManager::RemovePlayerAccount() { Store().DeleteKey(PlayerAccountKey); }
+void PlayerPrefsManager::RemovePlayerAccount() { Remove(PlayerAccountKey); }
 
 bool PlayerPrefsManager::IsArgeeService() { return GetBool(ArgeeServiceKey, false); }
 void PlayerPrefsManager::SetIsArgeeService(bool value) { SetBool(ArgeeServiceKey, value); }
 std::string PlayerPrefsManager::InviteId() { return Store().GetString(InviteIdKey); }
-void PlayerPrefsManager::SetInviteId(const std::string& value) { Store().SetString(InviteIdKey, value); }
+void PlayerPrefsManager::SetInviteId(const std::string& value) { WriteString(InviteIdKey, value); }
 std::string PlayerPrefsManager::PlayerName() { return Store().GetString(PlayerNameKey); }
-void PlayerPrefsManager::SetPlayerName(const std::string& value) { Store().SetString(PlayerNameKey, value); }
+void PlayerPrefsManager::SetPlayerName(const std::string& value) { WriteString(PlayerNameKey, value); }
 
 // ---- per-account keys ---------------------------------------------------------------------------
 
 bool PlayerPrefsManager::UseSkill() { return GetBool(AccountKey("UseSkill"), true); }
 void PlayerPrefsManager::SetUseSkill(bool value) { SetBool(AccountKey("UseSkill"), value); }
-void PlayerPrefsManager::UseSkillResetDefault() { Store().DeleteKey(AccountKey("UseSkill")); }
+void PlayerPrefsManager::UseSkillResetDefault() { Remove(AccountKey("UseSkill")); }
 bool PlayerPrefsManager::Target() { return GetBool(AccountKey("Target"), true); }
 void PlayerPrefsManager::SetTarget(bool value) { SetBool(AccountKey("Target"), value); }
-void PlayerPrefsManager::TargetResetDefault() { Store().DeleteKey(AccountKey("Target")); }
+void PlayerPrefsManager::TargetResetDefault() { Remove(AccountKey("Target")); }
 bool PlayerPrefsManager::HP() { return GetBool(AccountKey("HP"), true); }
 void PlayerPrefsManager::SetHP(bool value) { SetBool(AccountKey("HP"), value); }
-void PlayerPrefsManager::HPResetDefault() { Store().DeleteKey(AccountKey("HP")); }
+void PlayerPrefsManager::HPResetDefault() { Remove(AccountKey("HP")); }
 bool PlayerPrefsManager::ActivityNotification() { return GetBool(AccountKey("ActivityNotification"), true); }
 void PlayerPrefsManager::SetActivityNotification(bool value) { SetBool(AccountKey("ActivityNotification"), value); }
 bool PlayerPrefsManager::APNotification() { return GetBool(AccountKey("APNotification"), true); }
@@ -169,23 +182,23 @@ void PlayerPrefsManager::SetExploreNotification(bool value) { SetBool(AccountKey
 bool PlayerPrefsManager::OpenPrompt() { return GetBool(AccountKey("PROMPT_KEY"), true); }
 void PlayerPrefsManager::SetOpenPrompt(bool value) { SetBool(AccountKey("PROMPT_KEY"), value); }
 int32_t PlayerPrefsManager::StageSupportElement() { return Store().GetInt(AccountKey("StageElement"), 0); }
-void PlayerPrefsManager::SetStageSupportElement(int32_t value) { Store().SetInt(AccountKey("StageElement"), value); }
+void PlayerPrefsManager::SetStageSupportElement(int32_t value) { WriteInt(AccountKey("StageElement"), value); }
 int32_t PlayerPrefsManager::TeamSupportStyle() { return Store().GetInt(AccountKey("TeamSupportStyle"), 0); }
 void PlayerPrefsManager::SetTeamSupportStyle(int32_t value) {
-    Store().SetInt(AccountKey("TeamSupportStyle"), value != 0 ? 1 : 0);
+    WriteInt(AccountKey("TeamSupportStyle"), value != 0 ? 1 : 0);
 }
 int32_t PlayerPrefsManager::SallyTeam() { return Store().GetInt(AccountKey("Team"), 0); }
-void PlayerPrefsManager::SetSallyTeam(int32_t value) { Store().SetInt(AccountKey("Team"), value); }
+void PlayerPrefsManager::SetSallyTeam(int32_t value) { WriteInt(AccountKey("Team"), value); }
 bool PlayerPrefsManager::PermanentMainHero() { return GetBool(AccountKey("Permanent_Main_Hero"), true); }
 void PlayerPrefsManager::SetPermanentMainHero(bool value) { SetBool(AccountKey("Permanent_Main_Hero"), value); }
 int32_t PlayerPrefsManager::MapDegree() { return Store().GetInt(AccountKey("MapDegree"), MapDegreeNormal); }
-void PlayerPrefsManager::SetMapDegree(int32_t value) { Store().SetInt(AccountKey("MapDegree"), value); }
+void PlayerPrefsManager::SetMapDegree(int32_t value) { WriteInt(AccountKey("MapDegree"), value); }
 
 bool PlayerPrefsManager::HaveAreaStage(uint32_t areaStageId) {
     return Store().HasKey(AccountKey("AreaStage" + std::to_string(areaStageId)));
 }
 void PlayerPrefsManager::SaveAreaStage(uint32_t areaStageId) {
-    Store().SetInt(AccountKey("AreaStage" + std::to_string(areaStageId)), 1);
+    WriteInt(AccountKey("AreaStage" + std::to_string(areaStageId)), 1);
 }
 bool PlayerPrefsManager::WeekAreaStage() { return GetBool(AccountKey("WeekAreaStage"), false); }
 void PlayerPrefsManager::SetWeekAreaStage() { SetBool(AccountKey("WeekAreaStage"), true); }
@@ -193,7 +206,7 @@ bool PlayerPrefsManager::AutoBattle() { return GetBool(AccountKey("AutoBattle"),
 void PlayerPrefsManager::SetAutoBattle(bool value) { SetBool(AccountKey("AutoBattle"), value); }
 bool PlayerPrefsManager::OpenAutoSkill() { return GetBool(AccountKey("OpenAutoSkill"), true); }
 void PlayerPrefsManager::SetOpenAutoSkill(bool value) { SetBool(AccountKey("OpenAutoSkill"), value); }
-void PlayerPrefsManager::OpenAutoSkillDefault() { Store().DeleteKey(AccountKey("OpenAutoSkill")); }
+void PlayerPrefsManager::OpenAutoSkillDefault() { Remove(AccountKey("OpenAutoSkill")); }
 
 // ---- shop refresh times -------------------------------------------------------------------------
 
@@ -214,7 +227,7 @@ DateTime PlayerPrefsManager::GetShopRefreshTime(uint32_t shopId) {
 
 void PlayerPrefsManager::SaveShopRefreshTime(uint32_t shopId, DateTime nextRefreshTime) {
     const DateTime stored = nextRefreshTime == DateTime::MinValue() ? GData::ServerTime() : nextRefreshTime;
-    Store().SetString(AccountKey("Shop" + std::to_string(shopId)), FormatStoredTime(stored));
+    WriteString(AccountKey("Shop" + std::to_string(shopId)), FormatStoredTime(stored));
 }
 
 // ---- monthly spending ---------------------------------------------------------------------------
@@ -234,9 +247,9 @@ PlayerPrefsManager::AgeType PlayerPrefsManager::SpendMoneyAgeType() {
 
 void PlayerPrefsManager::SetSpendMoneyAgeType(AgeType value) {
     if (!NeedResetSpendMoneyAgeType()) return;
-    Store().SetInt(AccountKey("SpendMoneyAgeType"), static_cast<int32_t>(value));
-    Store().SetString(AccountKey("SpendMoneyRecordTime"), NowSpendMoneyTime());
-    Store().SetInt(AccountKey("SendMoney"), 0);
+    WriteInt(AccountKey("SpendMoneyAgeType"), static_cast<int32_t>(value));
+    WriteString(AccountKey("SpendMoneyRecordTime"), NowSpendMoneyTime());
+    WriteInt(AccountKey("SendMoney"), 0);
 }
 
 int32_t PlayerPrefsManager::SpendMoney() { return Store().GetInt(AccountKey("SendMoney"), 0); }
@@ -244,11 +257,11 @@ int32_t PlayerPrefsManager::SpendMoney() { return Store().GetInt(AccountKey("Sen
 void PlayerPrefsManager::AddSpendMoney(int32_t addMoney) {
     // Wraps like the system's integer sum instead of overflowing.
     const auto sum = static_cast<uint32_t>(SpendMoney()) + static_cast<uint32_t>(addMoney);
-    Store().SetInt(AccountKey("SendMoney"), static_cast<int32_t>(sum));
+    WriteInt(AccountKey("SendMoney"), static_cast<int32_t>(sum));
 }
 
 int32_t PlayerPrefsManager::PlayerLevel() { return Store().GetInt(AccountKey("PlayerLevel"), 1); }
-void PlayerPrefsManager::SetPlayerLevel(int32_t value) { Store().SetInt(AccountKey("PlayerLevel"), value); }
+void PlayerPrefsManager::SetPlayerLevel(int32_t value) { WriteInt(AccountKey("PlayerLevel"), value); }
 
 // ---- JSON values ----------------------------------------------------------------------------------
 
@@ -279,7 +292,7 @@ void PlayerPrefsManager::SetHeroSelectListInfo(const HeroSelectInfo& value) {
     json["StyleSelect"] = value.StyleSelect;
     json["SortTarget"] = static_cast<int32_t>(value.SortTarget);
     json["IsReverse"] = value.IsReverse;
-    Store().SetString(AccountKey("HERO_SELECT_LIST"), json.dump());
+    WriteString(AccountKey("HERO_SELECT_LIST"), json.dump());
 }
 
 std::optional<GuildCrusadeBattleTipInfo> PlayerPrefsManager::GuildCrusadeBattleTip() {
@@ -304,7 +317,7 @@ void PlayerPrefsManager::SetGuildCrusadeBattleTip(const GuildCrusadeBattleTipInf
     json["RecordTime"] = IsoDateTime(value.RecordTime);
     json["CrusadeGroupId"] = value.CrusadeGroupId;
     json["Times"] = value.Times;
-    Store().SetString(AccountKey("GuildCrusadeBattleTip"), json.dump());
+    WriteString(AccountKey("GuildCrusadeBattleTip"), json.dump());
 }
 
 // ---- customer service -----------------------------------------------------------------------------

@@ -207,7 +207,9 @@ void MainScreen::CheckBundleEnd() {
         return;
     }
     AfterSolidMask(Kit::Bound(*this, [](MainScreen& hub) {
-        PlatformServices::RequirePreferences().DeleteKey(PlayerPrefsManager::AccountKey("BattleRecord"));
+        auto& preferences = PlatformServices::RequirePreferences();
+        preferences.DeleteKey(PlayerPrefsManager::AccountKey("BattleRecord"));
+        preferences.Save();
         hub.SendRestoreBattle();
     }));
 }

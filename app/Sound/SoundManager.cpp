@@ -206,7 +206,10 @@ void SoundManager::SetPlayerVolume(Type type, const std::string& playerPrefKey, 
         for (auto& player : s.SoundPlayers)
             if (player && player->type == type) player->SetVolume(volume);
     if (!playerPrefKey.empty())
-        if (auto* prefs = Prefs()) prefs->SetFloat(playerPrefKey, volume);
+        if (auto* prefs = Prefs()) {
+            prefs->SetFloat(playerPrefKey, volume);
+            prefs->Save();
+        }
 }
 
 void SoundManager::SetPlayerMute(Type type, const std::string& playerPrefKey, bool mute) {
@@ -217,7 +220,10 @@ void SoundManager::SetPlayerMute(Type type, const std::string& playerPrefKey, bo
         for (auto& player : s.SoundPlayers)
             if (player && player->type == type) player->SetMute(mute);
     if (!playerPrefKey.empty())
-        if (auto* prefs = Prefs()) prefs->SetInt(playerPrefKey, mute ? 1 : 0);
+        if (auto* prefs = Prefs()) {
+            prefs->SetInt(playerPrefKey, mute ? 1 : 0);
+            prefs->Save();
+        }
 }
 
 float SoundManager::RealBgmVolue() { return S().BgmPlayer ? S().BgmPlayer->Volume() : 0.0f; }

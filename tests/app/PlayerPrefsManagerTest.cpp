@@ -168,15 +168,57 @@ TEST_F(PlayerPrefsManagerTest, IntegerOptions) {
     EXPECT_EQ(P::PlayerLevel(), 17);
 }
 
-TEST_F(PlayerPrefsManagerTest, SettingTheAccountWritesTheStoreToDiskAtOnce) {
+// A kill of the app keeps what was committed only: every write and every reset is committed at
+// once.
+TEST_F(PlayerPrefsManagerTest, EveryWriteIsCommittedAtOnce) {
     auto& memory = static_cast<Platform::MemoryPreferences&>(Store());
-    P::SetPlayerName("Hana");
-    EXPECT_EQ(memory.SaveCount(), 0);
-    P::SetPlayerAccount("acc-1");
-    EXPECT_EQ(memory.SaveCount(), 1);
-    EXPECT_EQ(memory.Saved().GetString("PlayerAccount", ""), "acc-1");
-    P::RemovePlayerAccount();
-    EXPECT_FALSE(Store().HasKey("PlayerAccount"));
+    LogIn();
+    GData::SetServerTime(DateTime(2026, 2, 3, 10, 0, 0, 0, DateTimeKind::Utc));
+    const std::string account = AccountText;
+    struct Case {
+        const char* name;
+        std::string key;
+        std::function<void()> write;
+    };
+    const Case writes[] = {
+        {"account", "PlayerAccount", [] { P::SetPlayerAccount("acc-1"); }},
+        {"terms", "AlreadyArgeeService", [] { P::SetIsArgeeService(true); }},
+        {"invite id", "InviteId", [] { P::SetInviteId("INV1"); }},
+        {"name", "PlayerName", [] { P::SetPlayerName("Hana"); }},
+        {"an account's switch", account + "AutoBattle", [] { P::SetAutoBattle(true); }},
+        {"support element", account + "StageElement", [] { P::SetStageSupportElement(3); }},
+        {"support style", account + "TeamSupportStyle", [] { P::SetTeamSupportStyle(1); }},
+        {"sortie team", account + "Team", [] { P::SetSallyTeam(2); }},
+        {"map degree", account + "MapDegree", [] { P::SetMapDegree(2); }},
+        {"seen area stage", account + "AreaStage7", [] { P::SaveAreaStage(7); }},
+        {"shop refresh", account + "Shop101", [] { P::SaveShopRefreshTime(101, DateTime::MinValue()); }},
+        {"age bracket", account + "SpendMoneyAgeType", [] { P::SetSpendMoneyAgeType(P::AgeType::Under15); }},
+        {"its month", account + "SpendMoneyRecordTime", [] {}},
+        {"spending", account + "SendMoney", [] { P::AddSpendMoney(120); }},
+        {"player level", account + "PlayerLevel", [] { P::SetPlayerLevel(5); }},
+        {"hero list", account + "HERO_SELECT_LIST", [] { P::SetHeroSelectListInfo(HeroSelectInfo{}); }},
+        {"raid tip", account + "GuildCrusadeBattleTip", [] { P::SetGuildCrusadeBattleTip(GuildCrusadeBattleTipInfo{}); }},
+    };
+    for (const Case& c : writes) {
+        SCOPED_TRACE(c.name);
+        c.write();
+        EXPECT_TRUE(memory.Saved().Has(c.key));
+    }
+    const Case resets[] = {
+        {"account", "PlayerAccount", P::RemovePlayerAccount},
+        {"use skill", account + "UseSkill", P::UseSkillResetDefault},
+        {"target", account + "Target", P::TargetResetDefault},
+        {"HP", account + "HP", P::HPResetDefault},
+        {"auto skill", account + "OpenAutoSkill", P::OpenAutoSkillDefault},
+    };
+    for (const Case& c : resets) {
+        SCOPED_TRACE(c.name);
+        Store().SetInt(c.key, 0);
+        Store().Save();
+        c.write();
+        EXPECT_FALSE(memory.Saved().Has(c.key));
+        EXPECT_FALSE(Store().HasKey(c.key));
+    }
 }
 
 TEST_F(PlayerPrefsManagerTest, ValuesSurviveARestartOfTheStore) {

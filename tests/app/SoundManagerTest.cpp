@@ -55,6 +55,7 @@ TEST_F(SoundManagerTest, DefaultsWriteNothingAndStoredValuesAreReadAndClamped) {
     SoundManager::SetBgmVolume(1.5f);
     EXPECT_FLOAT_EQ(SoundManager::BgmVolume(), 1.0f);
     EXPECT_FLOAT_EQ(m_Prefs->GetFloat("QZ5_BGM_Value"), 1.0f);
+    EXPECT_FLOAT_EQ(m_Prefs->Saved().GetFloat("QZ5_BGM_Value", 0.0f), 1.0f) << "committed";
     // The current value again writes nothing (the marker stays).
     m_Prefs->SetFloat("QZ5_BGM_Value", 0.9f);
     SoundManager::SetBgmVolume(1.0f);

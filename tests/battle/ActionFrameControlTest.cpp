@@ -383,6 +383,7 @@ TEST_F(ActionBarTest, SpeedCyclesOneToThreeAndNeverUnpausesTheGame) {
     EXPECT_EQ(speed.Speed, 1.0f);
     EXPECT_EQ(speed.SpeedText->text(), "<size=18>x</size>1");
     EXPECT_EQ(m_Prefs->GetFloat(PlayerPrefsManager::AccountKey("BattleSpeed")), 1.0f);
+    EXPECT_EQ(m_Prefs->Saved().GetFloat(PlayerPrefsManager::AccountKey("BattleSpeed"), 0.0f), 1.0f) << "committed";
 
     speed.AddSpeed();
     speed.SetNeedChangeSpeed(true);

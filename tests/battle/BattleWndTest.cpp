@@ -123,6 +123,7 @@ TEST_F(BattleWndTest, AFixtureBattleOpensLaysOutItsSlotsAndReachesItsFirstTurn) 
     // Leaving undoes a battle speed, drops the record and closes the window.
     BattleWnd::IsBattleOpen = true;
     m_Prefs->SetString(RecordKey(), "[]");
+    m_Prefs->Save();
     m_Scene.setTimeScale(3.0f);
     wnd.ExitBattle(BattleWnd::ReportEndActionType::GoToMainWnd, 0);
     m_Clock.frames(1);
@@ -130,6 +131,7 @@ TEST_F(BattleWndTest, AFixtureBattleOpensLaysOutItsSlotsAndReachesItsFirstTurn) 
     EXPECT_FALSE(BattleWnd::IsBattleOpen);
     EXPECT_FLOAT_EQ(m_Scene.time().timeScale, 1.0f);
     EXPECT_FALSE(m_Prefs->HasKey(RecordKey()));
+    EXPECT_FALSE(m_Prefs->Saved().Has(RecordKey())) << "the drop is committed: a kill resumes nothing";
 }
 
 TEST_F(BattleWndTest, ANarrowScreenWidensTheFieldOfViewAndAWideOneKeepsIt) {

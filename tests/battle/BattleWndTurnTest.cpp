@@ -92,6 +92,7 @@ protected:
         if (m_Wnd) destroy(&m_Wnd->sceneObject());
         m_Clock.frames(1);
         m_Prefs->DeleteKey(RecordKey());
+        m_Prefs->Save();
     }
     // Frames until `done` holds, with `each` run every frame (the player's hand); false on the limit.
     bool RunUntil(const std::function<bool()>& done, const std::function<void()>& each = {}, int limit = 200000) {
@@ -102,7 +103,8 @@ protected:
         }
         return false;
     }
-    // Until the end request has gone out; every change of the saved record is kept.
+    // Until the end request has gone out; every change of the committed record (what a kill of the
+    // app leaves to resume from) is kept.
     bool RunToEnd(const std::function<void()>& each = {}) {
         const bool ended = RunUntil([this] { return m_Wnd->EndPending(); },
                                     [this, each] {
@@ -113,7 +115,7 @@ protected:
         return ended;
     }
     void KeepSave() {
-        const std::string record = m_Prefs->GetString(RecordKey(), "");
+        const std::string record = m_Prefs->Saved().GetString(RecordKey(), "");
         if (!record.empty() && (m_Saves.empty() || m_Saves.back() != record)) m_Saves.push_back(record);
     }
     // The server's check of the window's battle: the replay's result and field equal the window's.
@@ -337,7 +339,7 @@ TEST_F(BattleWndManualTurnTest, TheResultShowPlaysItsBannerAndSendsTheEnd) {
         } else {
             EXPECT_FLOAT_EQ(wnd.NowDistance, distance);
         }
-        EXPECT_EQ(m_Prefs->GetString(RecordKey(), ""), BattleRecord::ToJson(wnd.Model->BattleOrders));
+        EXPECT_EQ(m_Prefs->Saved().GetString(RecordKey(), ""), BattleRecord::ToJson(wnd.Model->BattleOrders));
         Close();
     }
 }

@@ -1,7 +1,8 @@
 // The local server's answers around a battle: the create request built from the stage row and the
 // chosen team with its refusals, the end request judged by the replay with the account's changes
-// (the clear count going up with each win), a battle that does not verify refused without any, and
-// the retreat.
+// (the clear count going up with each win and kept for the next battle), a battle that does not
+// verify refused without any, the retreat, and a battle judged with the stage records it was created
+// with.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -163,7 +164,17 @@ TEST_F(LocalAnswersBattleEndTest, TheEndIsJudgedByTheReplayAndCarriesTheAccounts
         ASSERT_TRUE(reply->UpdateStage);
         EXPECT_EQ(reply->UpdateStage->StageId, 10001u);
         EXPECT_EQ(reply->UpdateStage->WinTimes, clears);
+        // The account keeps the record the client now holds, for the next battle's judgement.
+        const auto held = std::count_if(m_Account.Stages.begin(), m_Account.Stages.end(), [&](const auto& stage) {
+            return stage && stage->StageId == 10001u && stage->WinTimes == clears;
+        });
+        EXPECT_EQ(held, 1);
     }
+    auto next = Create(10001, 2);
+    ASSERT_TRUE(next && next->Data);
+    EXPECT_TRUE(std::any_of(m_Account.Battle->Stages.begin(), m_Account.Battle->Stages.end(), [](const auto& stage) {
+        return stage && stage->StageId == 10001u && stage->WinTimes == 2;
+    })) << "a new battle is judged with the clears won before it";
 
     // Orders that never decide the battle: refused, and nothing changes.
     C2M_BattleEnd cut;
@@ -179,6 +190,51 @@ TEST_F(LocalAnswersBattleEndTest, TheEndIsJudgedByTheReplayAndCarriesTheAccounts
     auto left = Ask<M2C_ExitBattle>(C2M_ExitBattle{}, m_Account);
     EXPECT_TRUE(left);
     EXPECT_FALSE(m_Account.UnfinishedBattle);
+}
+
+// Hero 1 of the ultimate account holds Purgatory only by its clear of stage 10002, and alone it
+// wins stage 10001 only by that skill's blow: the replay must build the hero as the client did.
+TEST_F(LocalAnswersBattleEndTest, TheReplayJudgesWithTheStageRecordsTheBattleWasCreatedWith) {
+    using GameCore::BattleSystem::Model::BattleModel;
+    using GameCore::StageSystem::Protocols::Structure::StageData;
+    constexpr uint32_t kPurgatory = 101301;
+    enum class SetUp { Held, Created, RecordsChangedAfterCreate };
+    const std::pair<const char*, SetUp> cases[] = {{"held at login", SetUp::Held},
+                                                   {"created from team 0", SetUp::Created},
+                                                   {"records changed after the create", SetUp::RecordsChangedAfterCreate}};
+    for (const auto& [name, setUp] : cases) {
+        SCOPED_TRACE(name);
+        m_Account = FixtureUltimateAccount();
+        m_Account.Tables = std::shared_ptr<const GameCore::GameSettingContext>(&GData::Settings(), [](const auto*) {});
+        if (setUp != SetUp::Held) {
+            auto created = Create(10001, 0);
+            ASSERT_TRUE(created && created->Data);
+            ASSERT_EQ(created->Data->Heros.size(), 1u);
+        }
+        // The client's model: the set-up and the stage records the client holds when it opens.
+        const std::vector<std::shared_ptr<StageData>> clientStages = m_Account.Stages;
+        if (setUp == SetUp::RecordsChangedAfterCreate)
+            std::erase_if(m_Account.Stages, [](const auto& stage) { return stage->StageId == 10002u; });
+        const auto data = std::make_shared<Structure::CreateBattleData>(*m_Account.Battle->Data);
+        GameCore::BattleSystem::Testing::BattleDriver client(GData::Settings(), data, clientStages, 3);
+        ASSERT_EQ(client.Play(), BattleModel::RulingResult::HERO_WIN);
+        ASSERT_EQ(client.Model().AllHeros()[0]->Upanishads()->Id(), kPurgatory);
+        const auto& orders = client.Orders();
+        ASSERT_TRUE(std::any_of(orders.begin(), orders.end(), [](const auto& order) {
+            return order->Order == Structure::BattleOrder::OrderType::USE_SKILL && order->Parameter == kPurgatory;
+        }));
+        ASSERT_NE(BattleModel::VerifyBattle(GData::Settings(), data, {}, orders).Result,
+                  GameCore::BattleSystem::Structure::BattleEndResultType::WIN)
+            << "without the clear the use does nothing and the battle is not won";
+
+        C2M_BattleEnd request;
+        request.Data = data;
+        for (const auto& order : orders) request.Orders.push_back(order);
+        auto reply = Ask<M2C_BattleEnd>(request, m_Account);
+        ASSERT_TRUE(reply);
+        EXPECT_EQ(reply->Result, M2C_BattleEnd::ResultType::WIN);
+        EXPECT_EQ(m_Account.Battle->Verdict, "WIN");
+    }
 }
 
 }  // namespace

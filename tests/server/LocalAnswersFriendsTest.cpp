@@ -1,6 +1,7 @@
 // The local server's friend answers keep what they change: a request is kept and refused when
-// repeated, an accept turns the request into a friendship and drops a request crossing it, and a
-// removed relation is refused as already gone.
+// repeated, an accept turns the request into a friendship and drops a request crossing it, a
+// removed relation is refused as already gone, and the invitation rewards claimed come back with
+// the next login's friend load.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,6 +9,7 @@
 
 #include "gamecore/FriendSystem/Protocols/FriendProtocols.h"
 #include "server/LocalAnswers.h"
+#include "server/LocalGameServer.h"
 
 namespace Velmo::Testing {
 namespace {
@@ -98,6 +100,31 @@ TEST(LocalAnswersFriendsTest, AFriendsDetailLendsHeroesIntoItsSlots) {
         EXPECT_FALSE(ben->FriendInfo->GetSupportHero(slot)) << slot;
 
     EXPECT_EQ(detail("9999999999")->Result, M2C_GetDetailFriendInfo::ResultType::NoFriendData);
+}
+
+// The reward window offers only the rewards the load does not name as claimed.
+TEST(LocalAnswersFriendsTest, TheNextLoginsFriendLoadNamesTheRewardsClaimed) {
+    const auto loadedRewards = [](const LocalAccount& account) {
+        std::vector<uint32_t> ids;
+        for (const auto& step : LoadPushes(account))
+            if (auto load = std::dynamic_pointer_cast<const M2C_LoadFriend>(step.Message))
+                for (const auto& record : load->InviteRewardDatas) {
+                    EXPECT_EQ(record->AccountId, FixtureHeroes().front()->AccountId);
+                    ids.push_back(record->InviteRewardId);
+                }
+        return ids;
+    };
+    LocalAccount account;
+    EXPECT_TRUE(loadedRewards(account).empty());
+    C2M_GetInviteReward claim;
+    claim.InviteRewardIds = {1, 4};
+    const auto claimed = Send<M2C_GetInviteReward>(claim, account);
+    ASSERT_TRUE(claimed);
+    ASSERT_EQ(claimed->Result, M2C_GetInviteReward::ResultType::Success);
+    EXPECT_EQ(loadedRewards(account), (std::vector<uint32_t>{1, 4}));
+    // Claimed again, they are refused and named once.
+    EXPECT_EQ(Send<M2C_GetInviteReward>(claim, account)->Result, M2C_GetInviteReward::ResultType::NoRewardCanGet);
+    EXPECT_EQ(loadedRewards(account), (std::vector<uint32_t>{1, 4}));
 }
 
 }  // namespace

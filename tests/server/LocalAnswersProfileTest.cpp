@@ -127,5 +127,42 @@ TEST(LocalAnswersProfileTest, ANewRoleKeepsItsCreationTime) {
     EXPECT_EQ(record->Name, "Newcomer");
 }
 
+// Logins count by the game's local day, 8 hours ahead of UTC in the fixture: the counts the
+// profile shows come with the account record.
+TEST(LocalAnswersProfileTest, LoginsCountByTheGamesLocalDay) {
+    const auto utc = [](int day, int hour, int minute = 0) {
+        return DateTime(2024, 5, day, hour, minute, 0, 0, DateTimeKind::Utc);
+    };
+    struct Case {
+        const char* name;
+        DateTime last;  // unset: never logged in
+        DateTime now;
+        int32_t days, inARow;  // before
+        int32_t daysAfter, inARowAfter;
+    };
+    const Case cases[] = {
+        {"the first login", DateTime(), utc(2, 9), 0, 0, 1, 1},
+        {"again the same day", utc(2, 1), utc(2, 15, 59), 4, 2, 4, 2},
+        {"the next day", utc(2, 9), utc(3, 9), 4, 2, 5, 3},
+        {"a day left out", utc(2, 9), utc(4, 9), 4, 2, 5, 1},
+        // 23:30 and 00:30 the next morning in local time, the same UTC date.
+        {"past local midnight", utc(2, 15, 30), utc(2, 16, 30), 4, 2, 5, 3},
+        // 07:00 and 09:00 local time of one day across a UTC midnight.
+        {"past UTC midnight only", utc(1, 23), utc(2, 1), 4, 2, 4, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LocalAccount account;
+        account.LoginTime = c.last;
+        account.LoginDays = c.days;
+        account.ContinuousLoginDays = c.inARow;
+        CountLogin(account, c.now);
+        EXPECT_EQ(account.LoginTime, c.now);
+        const auto record = AccountRecord(account);
+        EXPECT_EQ(record->LoginDays, c.daysAfter);
+        EXPECT_EQ(record->ContinuousLoginDays, c.inARowAfter);
+    }
+}
+
 }  // namespace
 }  // namespace Velmo::Testing

@@ -161,7 +161,8 @@ TEST_F(GuildRaidTest, TheStoryFlagRoundTripsAndAnUnreadableOneReadsAsNew) {
     seen.AccountId = Guid::Parse("0f8fad5b-d9cb-469f-a165-70867728950e");
     seen.IsPlayed = true;
     seen.Save();
-    EXPECT_EQ(m_Prefs->GetString("CRUSADEPLAYSTORY"),
+    // Committed: what a kill of the app leaves.
+    EXPECT_EQ(m_Prefs->Saved().GetString("CRUSADEPLAYSTORY", ""),
               R"({"AccountId":"0f8fad5b-d9cb-469f-a165-70867728950e","IsPlayed":true})");
     const CrusadeStoryInfo back = CrusadeStoryInfo::Load();
     EXPECT_EQ(back.AccountId, seen.AccountId);

@@ -172,8 +172,10 @@ TEST_F(GuildWndTest, TheRaidStoryPlaysOncePerAccountAndSkippingItCounts) {
     EXPECT_TRUE(m_Dialogs[0].CanSkip);
     EXPECT_TRUE(m_Dialogs[0].RestoreOriginBgm);
 
-    // Skipped or played to its end, the story's back action marks it seen.
+    // Skipped or played to its end, the story's back action marks it seen, committed at once so
+    // that a kill of the app keeps it.
     m_Dialogs[0].BackAction();
+    EXPECT_TRUE(m_Prefs->Saved().Has(CrusadeStoryInfo::Key));
     wnd.OpenGuildCrusadePage();
     m_Clock.frames(40);
     EXPECT_EQ(m_Dialogs.size(), 1u) << "the second visit opens the page at once";

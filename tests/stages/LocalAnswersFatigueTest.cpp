@@ -7,6 +7,7 @@
 #include "gamecore/BattleSystem/Protocols/BattleProtocols.h"
 #include "gamecore/FatigueSystem/Protocols/FatigueProtocols.h"
 #include "server/LocalAnswers.h"
+#include "server/LocalTables.h"
 
 namespace Velmo::Testing {
 namespace {
@@ -76,6 +77,8 @@ TEST(LocalAnswersFatigueTest, ARefillTheAccountCannotPayIsRefused) {
         C2M_AddAP request;
         int missing;
         M2C_AddAP::ResultType result;
+        // Game-data parameters in place of the fixture's.
+        std::map<uint32_t, uint32_t> parameters{};
     };
     C2M_AddAP points;
     points.Type = FatigueUseType::Point;
@@ -85,11 +88,17 @@ TEST(LocalAnswersFatigueTest, ARefillTheAccountCannotPayIsRefused) {
         {"no such stack", UseItem(Guid::NewGuid(), 1), 5, M2C_AddAP::ResultType::ITEM_NOT_FIND},
         {"not an AP item", UseItem(Sellable, 1), 5, M2C_AddAP::ResultType::ITEM_FEATURE_ERROR},
         {"more than held", UseItem(ApPotion, 4), 5, M2C_AddAP::ResultType::AMOUNT_NOT_ENOUGH},
-        {"points without a shop entry", points, 5, M2C_AddAP::ResultType::SHOP_DATA_ERROR},
+        {"points without a shop entry", points, 5, M2C_AddAP::ResultType::SHOP_DATA_ERROR, {{302, 4242}}},
+        {"fewer points than the entry's price", points, 5, M2C_AddAP::ResultType::COIN_NOT_ENOUGH},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         LocalAccount account;
+        if (!c.parameters.empty()) {
+            LocalTableFiles files = ReadLocalTableFiles(false);
+            SetLocalParameters(files, c.parameters);
+            account.Tables = LoadLocalTables(files);
+        }
         Missing(account, c.missing);
         const auto record = account.Fatigue;
         const auto reply = Ask<M2C_AddAP>(c.request, account);
