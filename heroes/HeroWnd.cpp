@@ -310,7 +310,12 @@ void HeroWnd::RefreshHeroList() {
 
 Routine HeroWnd::WaitHeroLoad() {
     const HeroBookSetting* book = BookRow(NowHero);
-    if (!book) co_return;
+    if (!book) {
+        EndHeroLoad();
+        co_return;
+    }
+    ++m_HeroLoads;
+    m_ShowingLock.Hold();
     bool refresh = false;
     if (!HeroBook || HeroBook->Id != book->Id) {
         StopVoice();
@@ -331,12 +336,26 @@ Routine HeroWnd::WaitHeroLoad() {
     }
     if (Screen.OutChangeMask) Screen.OutChangeMask();
     if (HeroWndOpenInfo.EditHeros.empty()) PushWayToList();
+    EndHeroLoad();
+}
+
+void HeroWnd::EndHeroLoad() {
+    if (m_HeroLoads > 0) --m_HeroLoads;
+    if (m_HeroLoads == 0) m_ShowingLock.Release();
+}
+
+void HeroWnd::onDisable() {
+    // A hidden window's routines stop, so no showing will end to let the back key go.
+    if (sceneObject().activeInHierarchy()) return;
+    m_HeroLoads = 0;
+    m_ShowingLock.Release();
 }
 
 void HeroWnd::PushWayToList() { m_WaysToList.emplace_back().Push(Kit::Bound(*this, &HeroWnd::OpenSelectWnd)); }
 
 void HeroWnd::ShowHeroAfterMask() {
     if (!BookRow(NowHero)) return;
+    m_ShowingLock.Hold();
     auto show = Kit::Bound(*this, [](HeroWnd& w) { w.startRoutine(w.WaitHeroLoad()); });
     if (Screen.IntoChangeMask)
         Screen.IntoChangeMask(show);

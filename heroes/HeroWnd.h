@@ -32,6 +32,7 @@
 #include "heroes/HeroManager.h"
 #include "platform/EventSource.h"
 #include "ui/Escape/EscapeEntry.h"
+#include "ui/Escape/EscapeLock.h"
 #include "ui/Kit/Subscriptions.h"
 #include "ui/Tweens/TweenPosition.h"
 #include "ui/Tweens/TweenScale.h"
@@ -215,12 +216,16 @@ public:
         v(ShowHeroPicWnd);
     }
 
+protected:
+    void onDisable() override;
+
 private:
     void SetTabButtons();
     void SendPendingExp();
     void CloseViewer();
     void OpenPanel(TabType tab);
     void ShowHeroAfterMask();
+    void EndHeroLoad();
     void StyleAnimation();
     void StopVoice();
     void ShowBaseFace(bool place);
@@ -242,4 +247,9 @@ private:
     EscapeEntry m_Escape;
     std::deque<EscapeEntry> m_WaysToList;
     EscapeEntry m_ViewerEscape, m_SourceEscape;
+    // The back key waits while a hero is being shown, from the rising of its mask to the end of the
+    // showing: pressed meanwhile, it would open the list under the mask and the hero would then be
+    // shown over it or leave a stale way back to the list.
+    EscapeLock m_ShowingLock;
+    int m_HeroLoads = 0;
 };

@@ -1,14 +1,15 @@
 // The hero screen in detail: stepping through a given hero set and through the list order, the
 // tabs with their locks and once-made panels, the attribute and skill panels with their replies,
 // the style switch, the header, the reply refresh, the where-to-get-material window, the picture
-// caches per hero book, a figure without frames, the tutorial steps, and the back-key entries that
-// go with the window and only those.
+// caches per hero book, a figure without frames, the tutorial steps, the back key held while a hero
+// is being shown, and the back-key entries that go with the window and only those.
 #include "heroes/HeroWnd.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <tuple>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -59,16 +60,19 @@ using GameCore::HeroSystem::HeroSetting;
 using GameCore::HeroSystem::Protocols::Structure::HeroData;
 using Tab = HeroWnd::TabType;
 
-// A picture load that finishes in the next frame with a sprite, or with none for the paths given.
+// A picture load that finishes in the next frame with a sprite, or with none for the paths given;
+// while `hold` is set it keeps loading.
 class FakeSpriteLoad final : public AssetLoader::LoadAssetOperation<Engine::Sprite> {
 public:
-    explicit FakeSpriteLoad(std::shared_ptr<Engine::Sprite> sprite) : m_Sprite(std::move(sprite)) {}
-    bool keepWaiting() const override { return m_Polls++ == 0; }
+    explicit FakeSpriteLoad(std::shared_ptr<Engine::Sprite> sprite, const bool* hold = nullptr)
+        : m_Sprite(std::move(sprite)), m_Hold(hold) {}
+    bool keepWaiting() const override { return (m_Hold && *m_Hold) || m_Polls++ == 0; }
     std::shared_ptr<Engine::Sprite> GetAsset() const override { return m_Sprite; }
     std::vector<std::shared_ptr<Engine::Sprite>> GetAllAssets() const override { return {m_Sprite}; }
 
 private:
     std::shared_ptr<Engine::Sprite> m_Sprite;
+    const bool* m_Hold = nullptr;
     mutable int m_Polls = 0;
 };
 
@@ -91,6 +95,12 @@ protected:
         HeroWnd::Screen = {
             [this](HeroWnd::Action action) {
                 ++m_Masks;
+                // A held mask is still rising: it covers the screen when the test says so. Like the
+                // shell's, a mask asked for meanwhile goes on at once.
+                if (m_HoldMask && !m_Covering) {
+                    m_Covering = std::move(action);
+                    return;
+                }
                 action();
             },
             [this] { ++m_MasksOut; },
@@ -102,7 +112,9 @@ protected:
             [this](const std::string& path) -> std::shared_ptr<AssetLoader::LoadAssetOperation<Engine::Sprite>> {
             m_Loads.push_back(path);
             if (path.find("/HeroPic/") == std::string::npos) return nullptr;
-            return std::make_shared<FakeSpriteLoad>(std::make_shared<Engine::Sprite>(path, Engine::Vector2{10.0f, 20.0f}));
+            if (m_MissingPictures) return std::make_shared<FakeSpriteLoad>(nullptr, &m_HoldPictures);
+            return std::make_shared<FakeSpriteLoad>(
+                std::make_shared<Engine::Sprite>(path, Engine::Vector2{10.0f, 20.0f}), &m_HoldPictures);
         };
 
         Style(1, StyleType::ATTACK);
@@ -166,6 +178,8 @@ protected:
     Engine::ScriptedClock m_Clock{m_Scene, 0.1f};
     TestUIHost m_Host;
     int m_Masks = 0, m_MasksOut = 0, m_HomeOpened = 0;
+    bool m_HoldMask = false, m_HoldPictures = false, m_MissingPictures = false;
+    HeroWnd::Action m_Covering;
     std::vector<uint32_t> m_Alerts;
     std::vector<std::string> m_Loads;
 };
@@ -231,6 +245,110 @@ TEST_F(HeroWndTest, WithoutASetTheArrowsFollowTheListOrderAndTheBackKeyLeadsHome
     m_Clock.frames(1);
     EXPECT_EQ(m_HomeOpened, 1);
     EXPECT_TRUE(Stack().ActionStack.empty());
+}
+
+// A back key while a hero is being shown waits for the showing: it neither opens the list under the
+// mask, for the hero to be shown over it or to leave a stale way back to it, nor leads home. Once
+// the hero stands, unmasked, the back key leads to the list and then home.
+TEST_F(HeroWndTest, TheBackKeyWaitsWhileAHeroIsBeingShown) {
+    enum class Stage { MaskRising, PicturesLoading };
+    struct Case {
+        const char* Name;
+        bool FromList;  // chosen in the list, else stepped to with the arrow
+        Stage When;
+        bool Missing;  // the pictures' loads end without a picture
+    };
+    const Case cases[] = {
+        {"list choice, mask rising", true, Stage::MaskRising, false},
+        {"list choice, pictures loading", true, Stage::PicturesLoading, false},
+        {"arrow, mask rising", false, Stage::MaskRising, false},
+        {"arrow, pictures loading", false, Stage::PicturesLoading, false},
+        {"arrow, pictures missing", false, Stage::PicturesLoading, true},
+    };
+    // Each case on its own, so that one failing leaves the next to run.
+    const auto run = [&](const Case& c, Engine::Ref<HeroWnd>& wnd) {
+        wnd = &Open(HeroWndInfo{});
+        if (!c.FromList) {
+            wnd->SelectHeroBack(Hero(12));
+            m_Clock.frames(10);
+        }
+        const int masks = m_Masks, masksOut = m_MasksOut;
+        m_HoldMask = c.When == Stage::MaskRising;
+        m_HoldPictures = c.When == Stage::PicturesLoading;
+        m_MissingPictures = c.Missing;
+        if (c.FromList)
+            wnd->SelectHeroBack(Hero(13));
+        else
+            wnd->NextHero();
+        m_Clock.frames(3);
+        // Under the mask the screen stays as it was (still the list, when the mask rises over it).
+        const bool list = ObjectAt(*wnd, "Panel/SelectAdventurerPart").activeSelf();
+        m_Scene.input().releaseBackKey();
+        m_Clock.frames(3);
+        ASSERT_TRUE(wnd);
+        EXPECT_EQ(m_HomeOpened, 0);
+        EXPECT_EQ(ObjectAt(*wnd, "Panel/SelectAdventurerPart").activeSelf(), list);
+
+        m_HoldMask = m_HoldPictures = false;
+        if (m_Covering) std::exchange(m_Covering, nullptr)();
+        m_Clock.frames(10);
+        ASSERT_TRUE(wnd);
+        EXPECT_TRUE(ObjectAt(*wnd, "Panel/AdventurerDataPart").activeSelf());
+        EXPECT_FALSE(ObjectAt(*wnd, "Panel/SelectAdventurerPart").activeSelf());
+        EXPECT_EQ(LabelAt(*wnd, "Panel/AdventurerDataPart/Info/HeroName"), "Hero13");
+        EXPECT_EQ(wnd->HeroPic->sceneObject().activeSelf(), !c.Missing);
+        EXPECT_EQ(m_Masks - masks, 1);
+        EXPECT_EQ(m_MasksOut - masksOut, 1);
+
+        m_Scene.input().releaseBackKey();
+        m_Clock.frames(1);
+        ASSERT_TRUE(wnd);
+        EXPECT_TRUE(ObjectAt(*wnd, "Panel/SelectAdventurerPart").activeSelf());
+        m_Scene.input().releaseBackKey();
+        m_Clock.frames(1);
+        EXPECT_EQ(m_HomeOpened, 1);
+        EXPECT_FALSE(wnd);
+        EXPECT_TRUE(Stack().ActionStack.empty());
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        m_HomeOpened = 0;
+        Engine::Ref<HeroWnd> wnd;
+        run(c, wnd);
+        m_HoldMask = m_HoldPictures = m_MissingPictures = false;
+        m_Covering = nullptr;
+        if (wnd) wnd->CloseWnd();
+        m_Clock.frames(1);
+    }
+}
+
+// A showing that can no longer end, its window closed or hidden meanwhile, leaves the back key live.
+TEST_F(HeroWndTest, AWindowClosedOrHiddenWhileAHeroIsBeingShownLetsTheBackKeyGo) {
+    for (const bool close : {true, false}) {
+        SCOPED_TRACE(close ? "closed" : "hidden");
+        int openerBacks = 0;
+        EscapeEntry opener;
+        opener.Push([&] { ++openerBacks; });
+        HeroWndInfo info;
+        info.SelectHeroData = Hero(11);
+        info.EditHeros = {Hero(11), Hero(12)};
+        Engine::Ref<HeroWnd> wnd(&Open(info));
+        m_HoldPictures = true;
+        wnd->NextHero();
+        m_Clock.frames(3);
+        if (close)
+            wnd->CloseWnd();
+        else
+            wnd->sceneObject().setActive(false);
+        m_Clock.frames(1);
+        m_HoldPictures = false;
+        EXPECT_FALSE(Stack().Locked());
+        if (wnd) wnd->CloseWnd();
+        m_Clock.frames(1);
+        m_Scene.input().releaseBackKey();
+        m_Clock.frames(1);
+        EXPECT_EQ(openerBacks, 1);
+    }
 }
 
 TEST_F(HeroWndTest, ClosingTakesOnlyTheWindowsOwnEntriesAndLeavesTheOpenersAndAnAlertsAbove) {
