@@ -4,6 +4,7 @@
 // accounts, and the failures that stop the road.
 #include <gtest/gtest.h>
 
+#include "heroes/HeroManager.h"
 #include "tests/client/BootLoginFixture.h"
 
 namespace Velmo::Testing {
@@ -66,6 +67,13 @@ TEST_F(BootLoginTest, AJunkSkillListIsReadAsEmptyAndHomeComesUp) {
     m_Server->Http().Serve("/setting/hero.xml", {.Body = hero});
     ASSERT_TRUE(StepUntil([] { return MainWnd::Instance && !MainScreen::Instance()->MaskObj; }))
         << "not loaded: " << GData::NotLoadedStores();
+    // Home's red dots may stop before the hero's battle figure reads the list; the hero window's tab
+    // marks read it, twice here, and it is logged once.
+    const auto& heroes = GData::Get<HeroManager>();
+    const auto hero1001 = heroes.GetHero(1001u);
+    ASSERT_TRUE(hero1001);
+    heroes.HeroPrompts(hero1001);
+    heroes.HeroPrompts(hero1001);
     const std::string read = "hero.xml: Hero 1001 skill_a '##/#x#/99999999999': '' is not an unsigned number. The "
                              "list is read as empty.";
     EXPECT_EQ(m_Log.Count(read), 1u);
