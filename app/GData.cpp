@@ -3,6 +3,7 @@
 #include <array>
 #include <iterator>
 
+#include "app/Assets/AssetLoader.h"
 #include "app/Bundles/AssetBundleManager.h"
 #include "app/GameMainObject.h"
 #include "app/Managers/Character.h"
@@ -133,6 +134,9 @@ public:
         return &GData::CoinManager();
     }
     bool OpenPrompt() const override { return PlayerPrefsManager::OpenPrompt(); }
+    std::shared_ptr<Velmo::Engine::AssetRequest> LoadAssetAsync(std::string_view path) override {
+        return AssetLoader::LoadRequestAsync(std::string(path));
+    }
     void UnloadAssetBundleOfAsset(const std::string& path) override {
         if (auto* bundles = Velmo::AssetBundles::AssetBundleManager::Existing())
             bundles->UnloadAssetBundleOfAsset(path);

@@ -13,6 +13,7 @@
 #include "gamecore/HeroSystem/HeroBookSetting.h"
 #include "gamecore/HeroSystem/HeroSetting.h"
 #include "gamecore/HeroSystem/MonsterSetting.h"
+#include "gamecore/ItemSystem/ItemSetting.h"
 #include "server/LocalTables.h"
 
 namespace Velmo::Testing {
@@ -40,9 +41,15 @@ std::string SilentMp3() {
 }
 
 struct FixtureUnits {
-    std::set<std::uint32_t> Heroes;
-    std::set<std::uint32_t> Monsters;
+    std::set<std::string> Heroes;
+    std::set<std::string> Monsters;
+    // "folder/icon" of every item whose two parts are plain names.
+    std::set<std::string> ItemIcons;
 };
+
+bool IsPlainName(const std::string& text) {
+    return !text.empty() && text.find('/') == std::string::npos && text.find("..") == std::string::npos;
+}
 
 const FixtureUnits& AllFixtureUnits() {
     static const FixtureUnits units = [] {
@@ -51,13 +58,20 @@ const FixtureUnits& AllFixtureUnits() {
             const auto tables = LoadLocalTables(ReadLocalTableFiles(battle));
             if (tables->Hero)
                 for (const auto& row : *tables->Hero)
-                    if (row && row->SubGroupID != 0) all.Heroes.insert(row->SubGroupID);
+                    if (row && row->SubGroupID != 0) all.Heroes.insert(std::to_string(row->SubGroupID));
             if (tables->HeroBook)
                 for (const auto& row : *tables->HeroBook)
-                    if (row && row->Id != 0) all.Heroes.insert(row->Id);
+                    if (row && row->Id != 0) all.Heroes.insert(std::to_string(row->Id));
             if (tables->Monster)
                 for (const auto& row : *tables->Monster)
-                    if (row && row->SubGroupId != 0) all.Monsters.insert(row->SubGroupId);
+                    if (row && row->SubGroupId != 0) all.Monsters.insert(std::to_string(row->SubGroupId));
+            if (tables->Item)
+                for (const auto& row : *tables->Item) {
+                    if (!row) continue;
+                    const std::string folder = StrOrEmpty(row->FolderName);
+                    const std::string icon = StrOrEmpty(row->Icon);
+                    if (IsPlainName(folder) && IsPlainName(icon)) all.ItemIcons.insert(folder + "/" + icon);
+                }
         }
         return all;
     }();
@@ -85,6 +99,9 @@ std::string PlaceholderAsset(const std::string& path) {
     if (extension == Engine::AssetBundle::SpriteAtlasExtension)
         return Engine::WriteSpriteAtlas({{Engine::assetNameOf(path), {1, 1}}});
     if (extension == Engine::AssetBundle::PrefabExtension) return std::string(Engine::AssetBundle::EmptyPrefabText);
+    // Named without an extension, as a hero's animated figure or the shop's background from the
+    // tables is: only its bundle is found; the entry loads as no template and no picture.
+    if (extension.empty()) return {};
     throw std::invalid_argument("no placeholder for an asset of extension '" + extension + "': " + path);
 }
 
@@ -103,11 +120,12 @@ void WriteFixtureBundleSources(const fs::path& source) {
         };
         if (line.starts_with("/") || line.find("..") != std::string::npos) refuse("'" + line + "' leaves the folder");
         std::vector<std::string> paths{line};
-        for (const auto& [token, ids] : {std::pair{"{hero}", &units.Heroes}, std::pair{"{monster}", &units.Monsters}}) {
+        for (const auto& [token, values] : {std::pair{"{hero}", &units.Heroes}, std::pair{"{monster}", &units.Monsters},
+                                            std::pair{"{itemicon}", &units.ItemIcons}}) {
             if (line.find(token) == std::string::npos) continue;
             std::vector<std::string> expanded;
             for (const std::string& path : paths)
-                for (std::uint32_t id : *ids) expanded.push_back(ReplaceAll(path, token, std::to_string(id)));
+                for (const std::string& value : *values) expanded.push_back(ReplaceAll(path, token, value));
             paths = std::move(expanded);
         }
         for (const std::string& path : paths) {

@@ -1,5 +1,10 @@
 #include "app/Assets/AssetLoader.h"
 
+#include "app/Bundles/AssetBundleManager.h"
+#include "app/GData.h"
+#include "core/Loggers/Logger.h"
+#include "engine/Scene/Scene.h"
+
 namespace {
 
 char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
@@ -43,4 +48,37 @@ void AssetLoader::CheckSource(const std::string& assetPath, bool all) {
                                                              : "Unknow AssetLoaderSource Type Of LoadAsync: ") +
                                                  assetPath,
                                              "AssetLoaderSource");
+}
+
+std::shared_ptr<Velmo::Engine::AssetRequest> AssetLoader::LoadRequestAsync(const std::string& assetPath) {
+    using Velmo::Engine::Asset;
+    const ServerOption* option = ServerOption::Instance();
+    const bool fromBundles = option && option->AssetLoaderSource == AssetSource::AssetBundleUrl &&
+                             StartsWithIgnoreCase(assetPath, GData::AssetBundlePath);
+    if (!fromBundles) return Velmo::Engine::AssetCatalogue::instance().loadAsync(assetPath);
+    std::shared_ptr<LoadAssetOperation<Asset>> operation = LoadAsync<Asset>(assetPath);
+    auto request = std::make_shared<Velmo::Engine::AssetRequest>();
+    Velmo::Engine::Scene* scene = Velmo::Engine::Scene::current();
+    if (!scene) throw Velmo::InvalidOperationException("AssetLoader.LoadRequestAsync needs a running scene.");
+    // Polled at the start of each frame; the bundle manager advances the operation in between.
+    scene->addFrameTask([operation, request, assetPath] {
+        if (operation->keepWaiting()) return true;
+        std::shared_ptr<Asset> asset = operation->GetAsset();
+        if (!asset) {
+            const auto* bundle = dynamic_cast<const BundleLoadAssetOperation<Asset>*>(operation.get());
+            if (bundle && !bundle->ABOP->Error.empty())
+                Velmo::Loggers::Logger::Instance().Warning("The asset {0} did not load: {1}", assetPath,
+                                                           bundle->ABOP->Error);
+            else {
+                Velmo::Loggers::Logger::Instance().Warning("The asset {0} is not in the bundle {1}.", assetPath,
+                                                           bundle ? bundle->ABOP->BundleName : std::string());
+                // No window opens to give back the reference the bundle's load took.
+                if (auto* bundles = Velmo::AssetBundles::AssetBundleManager::Existing())
+                    bundles->UnloadAssetBundleOfAsset(assetPath);
+            }
+        }
+        request->complete(std::move(asset));
+        return false;
+    });
+    return request;
 }

@@ -1,6 +1,7 @@
 // The one entry point through which windows, cells and effects load assets by path: paths that
 // name a built-in resource ("assets/resources/..." in any case) go to the catalogue of built-in
-// resources, every other path to the bundle manager when assets come from bundles.
+// resources, every other path to the bundle manager when assets come from bundles. The interface
+// kit's loads come here too, as plain asset requests (LoadRequestAsync).
 #pragma once
 
 #include <memory>
@@ -82,6 +83,13 @@ public:
     static std::shared_ptr<LoadAssetOperation<T>> LoadAllAsync(const std::string& assetPath) {
         return Load<T>(assetPath, true);
     }
+
+    // The interface kit's load: a path below the bundle root, while assets come from bundles, loads
+    // through the bundle manager and so takes the bundle reference that releasing the path gives
+    // back; any other path is a built-in resource of the catalogue, named without a prefix (also
+    // every path while assets come from the editor's database). A bundle asset that cannot be had
+    // finishes the request with nothing, logged with its path.
+    static std::shared_ptr<Velmo::Engine::AssetRequest> LoadRequestAsync(const std::string& assetPath);
 
 private:
     static bool StartsWithIgnoreCase(std::string_view text, std::string_view prefix);

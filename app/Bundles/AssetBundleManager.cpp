@@ -77,6 +77,7 @@ void AssetBundleManager::Clear() {
     DownloadingErrors.clear();
     InProgressOperations.clear();
     Dependencies.clear();
+    PendingLoads.clear();
     PendingReleases.clear();
     AllBundles.reset();
     m_Manifest.reset();
@@ -166,7 +167,11 @@ bool AssetBundleManager::LoadAssetBundleInternal(const std::string& name) {
         it->second.ReferencedCount += 1;
         return true;
     }
-    if (DownloadingWWWs.contains(name)) return true;
+    if (DownloadingWWWs.contains(name)) {
+        // Counted now, taken when it has loaded: this load's release will give one back.
+        PendingLoads[name] += 1;
+        return true;
+    }
     if (!m_Manifest) {
         Logger::Instance().Warning(NoManifestText);
         // Recorded, so operations on the bundle end instead of waiting for a load never started.
@@ -240,6 +245,10 @@ void AssetBundleManager::Loaded(const std::string& name, std::shared_ptr<Engine:
     LoadedAssetBundle& entry = LoadedAssetBundles[name];
     entry.AssetBundle = std::move(bundle);
     entry.ReferencedCount = 1;
+    if (auto loads = PendingLoads.find(name); loads != PendingLoads.end()) {
+        entry.ReferencedCount += loads->second;
+        PendingLoads.erase(loads);
+    }
     auto pending = PendingReleases.find(name);
     if (pending == PendingReleases.end()) return;
     entry.ReferencedCount -= pending->second;
@@ -286,8 +295,11 @@ void AssetBundleManager::update() {
         if (it == DownloadingWWWs.end()) continue;
         it->second->dispose();
         DownloadingWWWs.erase(it);
-        // A bundle that failed for good has nothing left to release.
-        if (!LoadedAssetBundles.contains(name)) PendingReleases.erase(name);
+        // A bundle that failed for good has nothing left to take or release.
+        if (!LoadedAssetBundles.contains(name)) {
+            PendingLoads.erase(name);
+            PendingReleases.erase(name);
+        }
     }
     for (const std::string& name : RetryStreamingBundleName) {
         auto it = DownloadingWWWs.find(name);
@@ -302,6 +314,7 @@ void AssetBundleManager::update() {
         const Engine::Hash128 hash = m_Manifest->assetBundleHash(name);
         if (!hash.isValid()) {
             DownloadingErrors[name] = Text::Format("Hash of Bundle '{0}' is not valid.", name);
+            PendingLoads.erase(name);
             PendingReleases.erase(name);
             continue;
         }

@@ -75,8 +75,9 @@ public:
 
     // Releases the bundle that holds the asset (only when assets come from bundles).
     void UnloadAssetBundleOfAsset(const std::optional<std::string>& assetName);
-    // Releases the bundle, then its dependencies. A release of a bundle still downloading is kept
-    // and applied once it has loaded.
+    // Releases the bundle, then its dependencies. A load or a release of a bundle still
+    // downloading is kept and applied once it has loaded, so each load holds the reference its
+    // release gives back.
     void UnloadAssetBundle(const std::optional<std::string>& bundleName);
     static void CallForceUnloadAll();
     void ForceUnloadAll();
@@ -129,7 +130,8 @@ private:
     std::map<std::string, std::string> DownloadingErrors;
     std::vector<std::shared_ptr<AssetBundleLoadOperation>> InProgressOperations;
     std::map<std::string, std::vector<std::string>> Dependencies;
-    // Releases asked for while the bundle was still downloading.
+    // Loads and releases asked for while the bundle was still downloading, applied when it loads.
+    std::map<std::string, int> PendingLoads;
     std::map<std::string, int> PendingReleases;
     std::set<std::string> RemoveBundleName;
     std::set<std::string> RetryStreamingBundleName;

@@ -136,14 +136,20 @@ void SetShown(const Ref<SceneObject>& object, bool shown) {
 Routine SettingWnd::Create(SceneObject& parent, const GameCore::HeroSystem::HeroBookSetting* herobook,
                            std::function<void()> closeAction, std::function<void()> updatePromptAction) {
     // Named first: GCC 12 destroys temporaries of a suspending expression twice.
-    std::function<void(SettingWnd&)> fill = [herobook, closeAction = std::move(closeAction),
+    std::function<void(SettingWnd&)> fill = [herobook, closeAction,
                                              updatePromptAction = std::move(updatePromptAction)](SettingWnd& w) mutable {
         w.HeroBook = herobook;
         w.CloseAction = std::move(closeAction);
         w.UpdatePromptAction = std::move(updatePromptAction);
     };
-    Routine load = WindowLoader::Load<SettingWnd>(Path, &parent, std::move(fill));
+    bool shown = false;
+    std::function<void(SettingWnd&)> created = [&shown](SettingWnd&) { shown = true; };
+    Routine load = WindowLoader::Load<SettingWnd>(Path, &parent, std::move(fill), std::move(created));
     co_await std::move(load);
+    if (shown) co_return;
+    // No window will take the opener's mask away or give the caller its screen back.
+    MainScreen::OutChangeMask();
+    if (closeAction) closeAction();
 }
 
 void SettingWnd::start() { startRoutine(Start()); }

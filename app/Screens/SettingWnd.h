@@ -78,8 +78,9 @@ public:
     bool Lock = false;
     std::vector<std::string> ResourcePaths;
 
-    // Loads the window under `parent` and hands it the caller's figure and actions; a missing
-    // asset ends without a window. The window takes the caller's transition mask away once started.
+    // Loads the window under `parent` and hands it the caller's figure and actions. The window
+    // takes the caller's transition mask away once started; a missing asset ends without a window,
+    // taking the mask away and running `closeAction` instead.
     static Velmo::Engine::Routine Create(Velmo::Engine::SceneObject& parent,
                                          const GameCore::HeroSystem::HeroBookSetting* herobook,
                                          std::function<void()> closeAction, std::function<void()> updatePromptAction);

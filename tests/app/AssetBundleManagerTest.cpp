@@ -24,6 +24,7 @@
 #include "platform/Preferences/MemoryPreferences.h"
 #include "tests/support/LogCapture.h"
 #include "ui/Dialogs/AlertWnd.h"
+#include "ui/UIHost.h"
 
 namespace Velmo::Testing {
 namespace {
@@ -166,15 +167,22 @@ TEST_F(AssetBundleManagerTest, ReferencesCountUpAndTheBundleGoesAtTheLastRelease
     EXPECT_THROW(manager.UnloadAssetBundle(std::nullopt), ArgumentNullException);
 }
 
-TEST_F(AssetBundleManagerTest, ASecondLoadDuringTheDownloadStartsNoRequestAndAddsNoReference) {
+// Each load holds the reference its release gives back, one that came while the bundle was on its
+// way too: the first holder's release leaves the bundle loaded for the second.
+TEST_F(AssetBundleManagerTest, ASecondLoadDuringTheDownloadStartsNoRequestButHoldsItsReference) {
     AssetBundleManager& manager = Initialized();
     auto a = manager.LoadAssetAsync<TextAsset>("Assets/Bundles/Hero/pic.txt");
     auto b = manager.LoadAssetAsync<TextAsset>("Assets/Bundles/Hero/pic.txt");
     Finish(a);
     Finish(b);
     EXPECT_EQ(Requests("assets-bundles-hero"), 1u);
-    EXPECT_EQ(manager.ReferencedCount("assets-bundles-hero"), 1);
+    EXPECT_EQ(manager.ReferencedCount("assets-bundles-hero"), 2);
     EXPECT_TRUE(b->GetAsset());
+    manager.UnloadAssetBundleOfAsset("Assets/Bundles/Hero/pic.txt");
+    std::string error;
+    EXPECT_NE(manager.GetLoadedAssetBundle("assets-bundles-hero", error), nullptr);
+    manager.UnloadAssetBundleOfAsset("Assets/Bundles/Hero/pic.txt");
+    EXPECT_EQ(manager.ReferencedCount("assets-bundles-hero"), 0);
 }
 
 TEST_F(AssetBundleManagerTest, ACachedVersionIsReadFromTheDeviceAfterItsFirstDownload) {
@@ -265,6 +273,63 @@ TEST_F(AssetBundleManagerTest, GuessBundleNamePrefersTheFullPathThenEachFolder) 
     EXPECT_EQ(NamingPaths::GuessBundleName("Assets/Bundles/Hero/pic.txt", &bundles), "Assets-Bundles-Hero-pic_txt");
     EXPECT_EQ(NamingPaths::GuessBundleName("Assets/Bundles/Other/a.b", &bundles), "Assets-Bundles-Other-a_b");
     EXPECT_EQ(NamingPaths::AssetPathToBundleName("a.b/c.d"), "a_b-c_d");
+}
+
+// The interface kit loads through the shell's host: a path below the bundle root takes its
+// bundle's reference while assets come from bundles, and the release of the path gives it back;
+// built-in resources and the editor's database stay with the catalogue; what cannot be had ends
+// the request with nothing and a line naming the asset.
+TEST_F(AssetBundleManagerTest, TheKitsLoadsTakeTheBundleReferenceTheirReleaseGivesBack) {
+    struct Case {
+        const char* name;
+        AssetSource source;
+        const char* path;
+        const char* text;  // what loads; null for nothing
+        int held;          // references the load holds on the hero bundle
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"bundle asset", AssetSource::AssetBundleUrl, "Assets/Bundles/Hero/pic.txt", "pic", 1, ""},
+        {"in no bundle", AssetSource::AssetBundleUrl, "Assets/Bundles/Nowhere/x.txt", nullptr, 0,
+         "The asset Assets/Bundles/Nowhere/x.txt did not load: Hash of Bundle 'assets-bundles-nowhere-x_txt' is not "
+         "valid."},
+        {"not in its bundle", AssetSource::AssetBundleUrl, "Assets/Bundles/Hero/absent.txt", nullptr, 0,
+         "The asset Assets/Bundles/Hero/absent.txt is not in the bundle assets-bundles-hero."},
+        {"built-in resource", AssetSource::AssetBundleUrl, "GUI/Test/Word", "w", 0, ""},
+        {"editor's database", AssetSource::AssetDatabase, "Assets/Bundles/Hero/pic.txt", "catalogue", 0, ""},
+    };
+    Engine::AssetCatalogue::instance().registerAsset("GUI/Test/Word",
+                                                     std::make_shared<TextAsset>("Word", std::vector<uint8_t>{'w'}));
+    GData::InstallUIHost();
+    AssetBundleManager& manager = Initialized();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_Option->AssetLoaderSource = c.source;
+        if (c.source == AssetSource::AssetDatabase)
+            Engine::AssetCatalogue::instance().registerAsset(
+                c.path,
+                std::make_shared<TextAsset>("pic", std::vector<uint8_t>{'c', 'a', 't', 'a', 'l', 'o', 'g', 'u', 'e'}));
+        const size_t requests = m_Http->Sent().size();
+        LogCapture log;
+        auto request = UIHost::LoadAsync(c.path);
+        Finish(request);
+        const auto asset = request->asset<TextAsset>();
+        EXPECT_EQ(asset ? std::string(asset->text()) : "none", c.text ? c.text : "none");
+        if (*c.logged) {
+            EXPECT_TRUE(log.Contains(c.logged)) << c.logged;
+        }
+        EXPECT_EQ(manager.ReferencedCount("assets-bundles-hero"), c.held);
+        if (c.held) {
+            m_Option->AssetLoaderSource = AssetSource::AssetBundleUrl;
+            UIHost::ReleaseAsset(c.path);
+            EXPECT_EQ(manager.ReferencedCount("assets-bundles-hero"), 0);
+        } else if (c.text) {
+            EXPECT_EQ(m_Http->Sent().size(), requests) << "nothing fetched";
+        }
+        if (c.source == AssetSource::AssetDatabase) Engine::AssetCatalogue::instance().remove(c.path);
+    }
+    UIHost::Install(nullptr);
+    Engine::AssetCatalogue::instance().remove("GUI/Test/Word");
 }
 
 TEST(AssetLoaderTest, PathsAndSourcesChooseTheStoreOrFail) {

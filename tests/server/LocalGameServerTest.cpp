@@ -27,7 +27,7 @@ namespace {
 // A placeholder the client cannot load as the type it asks for would fail its preload.
 TEST(LocalGameServerTest, PlaceholderAssetsLoadAsTheTypeOfTheirExtension) {
     const std::vector<std::string> paths = {"HeroPic/101/101.png", "Voice/v100_greet.mp3", "HeroSD/101/101.spriteatlas",
-                                            "Skill/Slash.prefab"};
+                                            "Skill/Slash.prefab", "HeroSpinePic/101/ani"};
     Engine::AssetBundle::Entries entries;
     for (const std::string& path : paths) {
         const std::string bytes = PlaceholderAsset(path);
@@ -46,6 +46,8 @@ TEST(LocalGameServerTest, PlaceholderAssetsLoadAsTheTypeOfTheirExtension) {
     const auto prefab = bundle->loadAsset<Engine::Prefab>(paths[3]);
     ASSERT_TRUE(prefab);
     EXPECT_EQ(prefab->root().childCount(), 0u);
+    EXPECT_TRUE(bundle->contains(paths[4]));
+    EXPECT_FALSE(bundle->loadAsset<Engine::Prefab>(paths[4])) << "no animated figure: the still picture shows";
     EXPECT_THROW(PlaceholderAsset("Skill/notes.txt"), std::invalid_argument);
 }
 
