@@ -189,8 +189,8 @@ struct LocalAccount {
     std::shared_ptr<GameCore::FatigueSystem::Protocols::Structure::FatigueData> Fatigue = FixtureFatigue();
     int64_t Exp = 0;
 
-    // Shop purchases (server/LocalAnswersShop.cpp): one record per entry bought, replaced
-    // by each purchase like the stacks.
+    // Shop purchases (server/LocalAnswersShop.cpp): one record per entry bought, sent with the
+    // load and replaced by each purchase like the stacks.
     std::vector<std::shared_ptr<GameCore::ShopSystem::Protocols::Structure::ShopData>> Shops{};
     // Store purchases (server/LocalAnswersPurchase.cpp): the transactions credited, and
     // the purchase count of each paid product.

@@ -19,18 +19,13 @@ using Structure::CreateBattleData;
 
 namespace {
 
-const Guid& FixtureAccountId() {
-    static const Guid id = FixtureHeroes().front()->AccountId;
-    return id;
-}
-
 // Heroes 1, 2 and 3 of the battle fixture at level 5; hero 2 has the one-ally heal.
 std::vector<std::shared_ptr<HeroData>> BattleHeroes() {
     std::vector<std::shared_ptr<HeroData>> heroes;
     const char* ids[] = {"2b3c4d5e-0001-4000-8000-000000000001", "2b3c4d5e-0002-4000-8000-000000000002",
                          "2b3c4d5e-0003-4000-8000-000000000003"};
     for (uint32_t heroId = 1; heroId <= 3; ++heroId) {
-        auto hero = std::make_shared<HeroData>(Guid::Parse(ids[heroId - 1]), FixtureAccountId(), heroId);
+        auto hero = std::make_shared<HeroData>(Guid::Parse(ids[heroId - 1]), LocalAccountId(), heroId);
         hero->Level = 5;
         hero->NowStyle = NowBattleStyle::StyleA;
         heroes.push_back(hero);
@@ -82,7 +77,7 @@ LocalAccount FixtureBattleAccount() {
     account.Items.clear();
     for (auto& team : account.Teams)
         team = std::make_shared<GameCore::EditTeamSystem::Protocols::Structure::EditTeamData>(
-            FixtureAccountId(), team->Team, account.Heroes.front()->UniqueId);
+            LocalAccountId(), team->Team, account.Heroes.front()->UniqueId);
     account.UnfinishedBattle = true;
     account.Battle = std::make_shared<LocalBattle>();
     account.Battle->Data = BattleSetUp(account.Heroes);
@@ -95,7 +90,7 @@ LocalAccount FixtureUltimateAccount() {
     // Stage 10002 cleared gives Aren the ultimate Purgatory in place of Inferno.
     for (uint32_t stageId : {10001u, 10002u}) {
         auto cleared =
-            std::make_shared<GameCore::StageSystem::Protocols::Structure::StageData>(FixtureAccountId(), stageId);
+            std::make_shared<GameCore::StageSystem::Protocols::Structure::StageData>(LocalAccountId(), stageId);
         cleared->WinTimes = 1;
         account.Stages.push_back(cleared);
         account.Battle->WinTimes[stageId] = 1;

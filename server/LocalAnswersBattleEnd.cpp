@@ -24,11 +24,6 @@ using Structure::CreateBattleData;
 
 namespace {
 
-const Guid& AccountId() {
-    static const Guid id = FixtureHeroes().front()->AccountId;
-    return id;
-}
-
 // Seeds of the battles this server creates, one after another, so a run can be repeated.
 uint32_t NextSeed() {
     static uint32_t seed = 13579;
@@ -62,7 +57,7 @@ void PrintSetUp(const C2M_CreateBattle& request, const CreateBattleData& data) {
     std::string support;
     for (const auto& entry : data.Heros.Items()) {
         if (!entry || !entry->Hero) continue;
-        if (entry->IsMyHero(AccountId()))
+        if (entry->IsMyHero(LocalAccountId()))
             std::cout << ' ' << entry->Hero->HeroId;
         else
             support = " support " + StrOrEmpty(data.FriendInvite) + " hero " + std::to_string(entry->Hero->HeroId);
@@ -184,7 +179,7 @@ void AddAccountUpdates(M2C_BattleEnd& reply, const CreateBattleData& data,
             reply.GetFirstPassItems.push_back(std::make_shared<Structure::DropItemData>(first));
             reply.UpdateItems.push_back(AddItem(account, first.ItemId, first.Amount));
         }
-    auto stage = std::make_shared<StageStructure::StageData>(AccountId(), data.Parameter);
+    auto stage = std::make_shared<StageStructure::StageData>(LocalAccountId(), data.Parameter);
     stage->WinTimes = ++wins;
     reply.UpdateStage = stage;
     // The account keeps the record the client now holds, so the next battle is judged with it.

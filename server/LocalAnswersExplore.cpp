@@ -120,7 +120,7 @@ std::shared_ptr<GameCore::ItemSystem::Protocols::Structure::ItemData> AddItem(Lo
         item->Amount += amount;
         return std::make_shared<ItemData>(*item);
     }
-    auto item = std::make_shared<ItemData>(Guid::NewGuid(), FixtureHeroes().front()->AccountId, itemId, amount);
+    auto item = std::make_shared<ItemData>(Guid::NewGuid(), LocalAccountId(), itemId, amount);
     account.Items.push_back(item);
     return std::make_shared<ItemData>(*item);
 }
@@ -152,7 +152,7 @@ void AddLocalAnswersExplore(LocalAnswers& answers) {
         }
         auto explore = std::make_shared<ExploreData>();
         explore->UniqueId = Guid::NewGuid();
-        explore->AccountId = account.Heroes.front()->AccountId;
+        explore->AccountId = LocalAccountId();
         explore->Team = request.Team;
         explore->ExploreId = row->Id;
         explore->FinishTime = DateTime::UtcNow().AddHours(row->FinishNeedTime);

@@ -29,11 +29,6 @@ using ItemPtr = std::shared_ptr<GameCore::ItemSystem::Protocols::Structure::Item
 
 namespace {
 
-const Guid& AccountId() {
-    static const Guid id = FixtureHeroes().front()->AccountId;
-    return id;
-}
-
 int32_t Parameter(const LocalAccount& account, GameCore::ParameterDefine id) {
     const GameCore::ParameterSetting* row = LocalTablesOf(account).Parameter->Find(id);
     return row ? row->Value : 0;
@@ -131,7 +126,7 @@ std::shared_ptr<FatigueData> SpendAP(LocalAccount& account, int64_t ap) {
 
 std::shared_ptr<FatigueData> FixtureFatigue() {
     auto data = std::make_shared<FatigueData>();
-    data->UniqueId = AccountId();
+    data->UniqueId = LocalAccountId();
     data->FastPassTimes = 3;
     data->FastPassRefreshTime = DateTime(2100, 1, 1, 0, 0, 0, 0, DateTimeKind::Utc);
     return data;
@@ -243,7 +238,7 @@ void AddLocalAnswersFatigue(LocalAnswers& answers) {
             reply->UpdateItems.push_back(AddItem(account, row.FastPassItem1, amount));
         }
         reply->UpdateStage =
-            std::make_shared<GameCore::StageSystem::Protocols::Structure::StageData>(AccountId(), request.StageId);
+            std::make_shared<GameCore::StageSystem::Protocols::Structure::StageData>(LocalAccountId(), request.StageId);
         reply->UpdateStage->WinTimes = wins;
         return LocalAnswers::Reply(reply);
     });

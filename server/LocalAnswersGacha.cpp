@@ -181,7 +181,7 @@ void AddLocalAnswersGacha(LocalAnswers& answers) {
                 *held = hero;
             } else {
                 auto hero = std::make_shared<HeroData>(NewHeroId(static_cast<uint32_t>(account.Heroes.size())),
-                                                       FixtureHeroes().front()->AccountId, heroId);
+                                                       LocalAccountId(), heroId);
                 if (const GameCore::HeroSystem::HeroSetting* row = tables.Hero->Find(heroId))
                     for (uint32_t skill : FirstSkills(*row))
                         hero->Skills.push_back(std::make_shared<Structure::HeroSkill>(skill, 1));

@@ -33,7 +33,7 @@ using namespace GameCore::GuideSystem::Protocols;
 using GameCore::HeroSystem::Protocols::Structure::HeroData;
 
 std::shared_ptr<Structure::GuideData> GuideOf(const LocalAccount& account) {
-    auto record = std::make_shared<Structure::GuideData>(FixtureHeroes().front()->AccountId);
+    auto record = std::make_shared<Structure::GuideData>(LocalAccountId());
     record->MainGuideStep = account.MainGuideStep;
     if (account.FeatureTutorialsDone) record->DispersionFlag = (1 << 10) | (1 << 11) | (1 << 13) | (1 << 14);
     record->DispersionFlag |= account.GuideDispersionFlag;
@@ -88,8 +88,8 @@ void SettleTutorialBattles(LocalAccount& account, uint32_t from, uint32_t to, M2
         const std::string call = Velmo::StrOrEmpty(row->CallFunction);
         for (const auto& [step, stageId] : TutorialBattles) {
             if (call != step) continue;
-            auto stage = std::make_shared<GameCore::StageSystem::Protocols::Structure::StageData>(
-                FixtureHeroes().front()->AccountId, stageId);
+            auto stage =
+                std::make_shared<GameCore::StageSystem::Protocols::Structure::StageData>(LocalAccountId(), stageId);
             stage->WinTimes = 1;
             std::erase_if(account.Stages, [id = stageId](const auto& held) { return held && held->StageId == id; });
             account.Stages.push_back(stage);
@@ -179,8 +179,8 @@ void AddLocalAnswersGuide(LocalAnswers& answers) {
                 hero->ExceedAccumulationTimes += 1;
                 *held = hero;
             } else {
-                account.Heroes.push_back(std::make_shared<HeroData>(NewTutorialHeroId(account.Heroes.size()),
-                                                                    FixtureHeroes().front()->AccountId, heroId));
+                account.Heroes.push_back(
+                    std::make_shared<HeroData>(NewTutorialHeroId(account.Heroes.size()), LocalAccountId(), heroId));
                 held = &account.Heroes.back();
             }
             std::erase_if(reply->Heros.Items(), [&](const auto& hero) { return hero->UniqueId == (*held)->UniqueId; });
@@ -219,8 +219,8 @@ LocalAccount FixtureFeatureTutorialAccount(GameCore::GuideSystem::DispersionGrou
         }
     }
     if (unlockCleared) {
-        auto cleared = std::make_shared<GameCore::StageSystem::Protocols::Structure::StageData>(
-            account.Heroes.front()->AccountId, UnlockStageId);
+        auto cleared =
+            std::make_shared<GameCore::StageSystem::Protocols::Structure::StageData>(LocalAccountId(), UnlockStageId);
         cleared->WinTimes = 1;
         account.Stages.push_back(cleared);
         if (account.Battle) account.Battle->WinTimes[UnlockStageId] = 1;

@@ -24,9 +24,8 @@ using Structure::HeroData;
 using HeroPtr = std::shared_ptr<HeroData>;
 
 std::vector<HeroPtr> FixtureHeroes() {
-    const Guid account = Guid::Parse("6f1c2b3a-4d5e-4f60-8a9b-0c1d2e3f4a5b");
     auto make = [&](const char* id, uint32_t heroId, int32_t level, std::initializer_list<uint32_t> skills) {
-        auto hero = std::make_shared<HeroData>(Guid::Parse(id), account, heroId);
+        auto hero = std::make_shared<HeroData>(Guid::Parse(id), LocalAccountId(), heroId);
         hero->Level = level;
         for (uint32_t skill : skills) hero->Skills.push_back(std::make_shared<Structure::HeroSkill>(skill, 1));
         return hero;

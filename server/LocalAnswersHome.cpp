@@ -101,7 +101,7 @@ LocalAccount FixtureJiugonggeAccount() {
     LocalAccount account;
     for (uint32_t id : {1u, 3u}) {
         auto quest = std::make_shared<JiugonggeQuest>();
-        quest->AccountId = FixtureHeroes().front()->AccountId;
+        quest->AccountId = LocalAccountId();
         quest->JiugonggeQuestId = id;
         account.JiugonggeQuests.push_back(quest);
     }
@@ -128,7 +128,7 @@ void AddLocalAnswersHome(LocalAnswers& answers) {
             if (!row || static_cast<uint8_t>(row->QuestType) != request.QuestType || !row->IsOpen(now) || done(row->Id))
                 continue;
             auto quest = std::make_shared<JiugonggeQuest>();
-            quest->AccountId = FixtureHeroes().front()->AccountId;
+            quest->AccountId = LocalAccountId();
             quest->JiugonggeQuestId = row->Id;
             account.JiugonggeQuests.push_back(quest);
             reply->UpdateJiugonggeQuests.push_back(std::make_shared<JiugonggeQuest>(*quest));

@@ -25,7 +25,7 @@ LocalAccount FixtureStageAccount() {
     account.Battle->Data = nullptr;
     // The general fixture's stage records name stages these tables lack; the week stage of the
     // forest gate has been won once, so that it can be swept.
-    auto won = std::make_shared<StageData>(account.Heroes.front()->AccountId, SweptStageId);
+    auto won = std::make_shared<StageData>(LocalAccountId(), SweptStageId);
     won->WinTimes = 1;
     account.Stages = {won};
     account.Battle->WinTimes[SweptStageId] = 1;
@@ -46,10 +46,8 @@ void AddLocalAnswersMap(LocalAnswers& answers) {
         std::shared_ptr<StageData>* record = nullptr;
         for (auto& stage : account.Stages)
             if (stage && stage->StageId == request.StageId) record = &stage;
-        auto stage = record && *record
-                         ? std::make_shared<StageData>(**record)
-                         : std::make_shared<StageData>(
-                               account.Heroes.empty() ? Guid() : account.Heroes.front()->AccountId, request.StageId);
+        auto stage = record && *record ? std::make_shared<StageData>(**record)
+                                       : std::make_shared<StageData>(LocalAccountId(), request.StageId);
         if (stage->WinTimes == 0) stage->WinTimes = 1;
         if (record)
             *record = stage;

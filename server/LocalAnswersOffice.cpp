@@ -15,7 +15,7 @@ using GameCore::QuestSystem::Protocols::Structure::QuestData;
 
 std::shared_ptr<QuestData> Done(uint32_t id, QuestData::Status step) {
     auto record = std::make_shared<QuestData>();
-    record->AccountId = FixtureHeroes().front()->AccountId;
+    record->AccountId = LocalAccountId();
     record->QuestId = id;
     record->SetStep(step);
     record->FinCount = 1;

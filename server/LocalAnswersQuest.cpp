@@ -33,7 +33,7 @@ using QuestPtr = std::shared_ptr<QuestData>;
 
 std::shared_ptr<QuestData> Quest(uint32_t id, QuestData::Status step, int32_t count = 0) {
     auto quest = std::make_shared<QuestData>();
-    quest->AccountId = FixtureHeroes().front()->AccountId;
+    quest->AccountId = LocalAccountId();
     quest->QuestId = id;
     quest->SetStep(step);
     quest->FinCount = count;

@@ -152,13 +152,13 @@ void AddLocalAnswersShop(LocalAnswers& answers) {
             stack->Amount += request.BuyAmount;
             *held = stack;
         } else {
-            stack = std::make_shared<ItemData>(Guid::NewGuid(), coin->UniqueId, itemId, request.BuyAmount);
+            stack = std::make_shared<ItemData>(Guid::NewGuid(), LocalAccountId(), itemId, request.BuyAmount);
             account.Items.push_back(stack);
         }
         reply->UpdateItems.push_back(stack);
 
         auto shop = record ? std::make_shared<ShopData>(**record) : std::make_shared<ShopData>();
-        shop->AccountId = coin->UniqueId;
+        shop->AccountId = LocalAccountId();
         shop->ShopId = entry.Id;
         shop->Amount = bought + request.BuyAmount;
         shop->UpdateTime = now;

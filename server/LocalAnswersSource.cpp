@@ -11,7 +11,7 @@ using GameCore::StageSystem::Protocols::Structure::StageData;
 
 LocalAccount FixtureSourceAccount() {
     LocalAccount account = FixtureSortieAccount();
-    const Guid owner = account.Heroes.empty() ? Guid() : account.Heroes.front()->AccountId;
+    const Guid& owner = LocalAccountId();
     // Hero 7 ranks up with three fangs and two herbs; it holds one fang, and stage 10001 drops them.
     auto hero = std::make_shared<HeroData>(Guid::Parse("2b3c4d5e-0007-4000-8000-000000000007"), owner, 7);
     hero->Level = 1;

@@ -25,11 +25,6 @@ namespace {
 constexpr int32_t SlotCount = 6;
 constexpr size_t HeroLimit = 5;
 
-const Guid& AccountId() {
-    static const Guid id = FixtureHeroes().front()->AccountId;
-    return id;
-}
-
 TeamPtr* FindTeam(LocalAccount& account, int32_t team) {
     for (TeamPtr& record : account.Teams)
         if (record && record->Team == team) return &record;
@@ -109,7 +104,7 @@ LocalAccount FixtureSortieAccount() {
     account.Fatigue = std::make_shared<GameCore::FatigueSystem::Protocols::Structure::FatigueData>(*account.Fatigue);
     account.Fatigue->APTime = DateTime::UtcNow().AddMinutes(17.5 * 6);
     account.Items = {std::make_shared<GameCore::ItemSystem::Protocols::Structure::ItemData>(
-        *Guid::TryParse("2b3c4d5e-0006-4000-8000-000000005201"), AccountId(), 5201, 1)};
+        *Guid::TryParse("2b3c4d5e-0006-4000-8000-000000005201"), LocalAccountId(), 5201, 1)};
     return account;
 }
 
@@ -117,13 +112,13 @@ std::vector<TeamPtr> FixtureTeams() {
     const auto heroes = FixtureHeroes();
     std::vector<TeamPtr> teams;
     for (int32_t team = 0; team < 8; ++team)
-        teams.push_back(std::make_shared<EditTeamData>(AccountId(), team, heroes[0]->UniqueId));
+        teams.push_back(std::make_shared<EditTeamData>(LocalAccountId(), team, heroes[0]->UniqueId));
     return teams;
 }
 
 SupportPtr FixtureSupport() {
     auto support = std::make_shared<SupportData>();
-    support->AccountId = AccountId();
+    support->AccountId = LocalAccountId();
     support->InviteId = std::string("LOCAL01");
     return support;
 }

@@ -95,6 +95,10 @@ std::vector<Step> LoadPushes(const LocalAccount& account) {
     for (const auto& explore : account.Explores)
         explores->Explores.push_back(
             std::make_shared<GameCore::ExploreSystem::Protocols::Structure::ExploreData>(*explore));
+    auto shops = Make<GameCore::ShopSystem::Protocols::M2C_LoadShop>();
+    for (const auto& shop : account.Shops)
+        if (shop)
+            shops->ShopDatas.push_back(std::make_shared<GameCore::ShopSystem::Protocols::Structure::ShopData>(*shop));
     auto fatigue = Make<GameCore::FatigueSystem::Protocols::M2C_LoadFatigue>();
     fatigue->Fatigue = std::make_shared<GameCore::FatigueSystem::Protocols::Structure::FatigueData>(*account.Fatigue);
     auto pools = Make<GameCore::HeroSystem::Protocols::M2C_LoadDrawCard>();
@@ -123,7 +127,7 @@ std::vector<Step> LoadPushes(const LocalAccount& account) {
         GiftBoxLoad(account),
         SystemGiftLoad(account),
         coin,
-        Make<GameCore::ShopSystem::Protocols::M2C_LoadShop>(),
+        shops,
         pools,
         LoginGiftLoad(account),
         explores,

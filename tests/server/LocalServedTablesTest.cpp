@@ -1,7 +1,8 @@
 // What the local server's tables offer: a shop tab's entry whose item the item table lacks is not
 // served (its cell would show neither name nor icon, and could not be tapped), and is refused when
-// bought; the rows the features read are there on both fixtures: the AP bought with points and
-// the invitation rewards' items.
+// bought; every tab entry of the fixtures sells an item both fixtures hold, so no tab goes missing;
+// the rows the features read are there on both fixtures: the AP bought with points and the
+// invitation rewards' items.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -48,11 +49,11 @@ TEST(LocalServedTablesTest, TabEntriesAreServedOnlyWithTheirItems) {
         LocalAccount account;
         std::set<uint32_t> offered, withheld;
     };
+    // Every tab of shop 101 keeps its entries: 1001 is the only one of the recommended tab.
+    const std::set<uint32_t> all = {1001, 1002, 1003, 1004, 1005, 2101, 2203, 2204};
     const Case cases[] = {
-        // 1001 restores AP and 1004 gives fast-pass uses from a tab: neither names an item.
-        {"home", LocalAccount{}, {1002, 1003, 1005, 2101, 2203, 2204}, {1001, 1004}},
-        // The battle fixture's item table has the potion 1005 sells, not the stone 1002 sells.
-        {"battle tables", FixtureStageAccount(), {1005, 2101, 2203, 2204}, {1001, 1002, 1003, 1004}},
+        {"home", LocalAccount{}, all, {}},
+        {"battle tables", FixtureStageAccount(), all, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -68,6 +69,33 @@ TEST(LocalServedTablesTest, TabEntriesAreServedOnlyWithTheirItems) {
             EXPECT_TRUE(tables.Item->Find(static_cast<uint32_t>(entry->Parameter1)))
                 << "entry " << entry->Id << " sells item " << entry->Parameter1;
         }
+    }
+}
+
+TEST(LocalServedTablesTest, OnlyTabEntriesWithoutAHeldItemAreTakenOut) {
+    struct Case {
+        const char* name;
+        const char* entry;
+        bool kept;
+    };
+    const Case cases[] = {
+        {"a tab entry of a held item", R"(<shop_item id="7" shop_tab_id="2" effect_parameter1="5" />)", true},
+        {"a tab entry of an item not held", R"(<shop_item id="7" shop_tab_id="2" effect_parameter1="6" />)", false},
+        // A tab's cell shows the item sold; an entry naming none has nothing to show.
+        {"a tab entry of no item", R"(<shop_item id="7" shop_tab_id="2" effect="AP_RESTORE" />)", false},
+        {"a refill of no tab", R"(<shop_item id="7" shop_tab_id="0" effect="AP_RESTORE" />)", true},
+        // Row 0 of the item table is never loaded, so it holds nothing.
+        {"a tab entry of item 0", R"(<shop_item id="7" shop_tab_id="2" effect_parameter1="0" />)", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LocalTableFiles files;
+        files["item.xml"] = R"(<root><item id="5" /><item id="0" /></root>)";
+        files["shop_item.xml"] =
+            std::string(R"(<root><shop_item id="1" shop_tab_id="2" effect_parameter1="5" />)") + c.entry + "</root>";
+        OfferHeldShopEntries(files);
+        EXPECT_THAT(files["shop_item.xml"], HasSubstr(R"(id="1")"));
+        EXPECT_EQ(files["shop_item.xml"].find(R"(id="7")") != std::string::npos, c.kept) << files["shop_item.xml"];
     }
 }
 
@@ -99,11 +127,17 @@ TEST(LocalServedTablesTest, ShopEntriesOfFilesItCannotReadAreAnErrorNamingTheFil
     }
 }
 
-// Tables that were not filtered (an account asked without a server): the battle fixture's items
-// lack the stone entry 1002 sells, so the purchase is refused and nothing is paid.
+// Tables that were not filtered (an account asked without a server) whose items lack the stone
+// entry 1002 sells: the purchase is refused and nothing is paid.
 TEST(LocalServedTablesTest, AnEntryWhoseItemTheTablesLackIsNotSold) {
     LocalAccount account = FixtureStageAccount();
-    account.Tables = LoadLocalTables(ReadLocalTableFiles(true));
+    LocalTableFiles files = ReadLocalTableFiles(true);
+    std::string& itemRows = files["item.xml"];
+    const size_t stone = itemRows.find(R"(<item id="2001")");
+    ASSERT_NE(stone, std::string::npos);
+    itemRows.erase(stone, itemRows.find('\n', stone) - stone);
+    account.Tables = LoadLocalTables(files);
+    ASSERT_FALSE(account.Tables->Item->Find(2001));
     ASSERT_TRUE(account.Tables->ShopItem->Find(1002));
     const uint32_t money = account.Coin->Money;
     const auto items = account.Items;
@@ -142,12 +176,16 @@ TEST(LocalServedTablesTest, APIsBoughtWithPointsOnBothFixtures) {
     }
 }
 
+// The invitation reward cells show the reward's item, on the battle accounts as well.
 TEST(LocalServedTablesTest, EveryInvitationRewardIsAnItemOfTheTables) {
-    const auto& tables = LocalTablesOf(LocalAccount{});
-    ASSERT_TRUE(tables.InviteReward);
-    ASSERT_GT(tables.InviteReward->Count(), 0);
-    for (const auto& row : *tables.InviteReward)
-        EXPECT_TRUE(tables.Item->Find(row->ItemId)) << "reward " << row->Id << " gives item " << row->ItemId;
+    for (const bool battle : {false, true}) {
+        SCOPED_TRACE(battle ? "battle tables" : "general tables");
+        const auto tables = LoadLocalTables(ReadLocalTableFiles(battle));
+        ASSERT_TRUE(tables->InviteReward);
+        ASSERT_GT(tables->InviteReward->Count(), 0);
+        for (const auto& row : *tables->InviteReward)
+            EXPECT_TRUE(tables->Item->Find(row->ItemId)) << "reward " << row->Id << " gives item " << row->ItemId;
+    }
 }
 
 }  // namespace
