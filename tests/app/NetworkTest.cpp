@@ -27,6 +27,11 @@
 #include "ui/Dialogs/AlertYesNoWnd.h"
 #include "ui/UIHost.h"
 
+// Found by the test printer beside the result's type: case names show the code, not its bytes.
+namespace GameCore::CharacterSystem::Protocols {
+void PrintTo(ClientReconnectResult result, std::ostream* os) { *os << static_cast<int>(result); }
+}  // namespace GameCore::CharacterSystem::Protocols
+
 namespace Velmo::Testing {
 namespace {
 
@@ -256,6 +261,7 @@ struct TimeoutCase {
     std::vector<TimeoutStep> Steps;
     std::vector<std::pair<int, double>> Fired;  // action id, real time it ran
 };
+void PrintTo(const TimeoutCase& c, std::ostream* os) { *os << c.Name; }
 
 class NetworkTimeoutTest : public NetworkTest, public testing::WithParamInterface<TimeoutCase> {};
 
@@ -462,6 +468,7 @@ TEST_F(NetworkTest, TheRefusedResultIsLoggedByName) {
 
 // The reconnect's connection attempt fails: the yes/no alert 1016.
 enum class Answer { Yes, No, BackKey };
+void PrintTo(Answer a, std::ostream* os) { *os << (a == Answer::Yes ? "Yes" : a == Answer::No ? "No" : "BackKey"); }
 
 class NetworkReconnectFailTest : public NetworkTest, public testing::WithParamInterface<Answer> {};
 

@@ -87,6 +87,7 @@ struct ConnectFailure {
     bool ThrowInOnConnect;
     const char* Error;
 };
+void PrintTo(const ConnectFailure& c, std::ostream* os) { *os << c.Name; }
 
 class PlatformNativeConnectTest : public PlatformNativeTest, public testing::WithParamInterface<ConnectFailure> {};
 

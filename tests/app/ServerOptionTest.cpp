@@ -63,6 +63,7 @@ struct FileCase {
     int Host;  // index into the expected hosts, -1: no row
     const char* Logged;
 };
+void PrintTo(const FileCase& c, std::ostream* os) { *os << c.Name; }
 
 class ServerOptionFileTest : public ServerOptionTest, public testing::WithParamInterface<FileCase> {};
 
@@ -109,6 +110,7 @@ struct UnreadableCase {
     const char* Xml;
     const char* Field;
 };
+void PrintTo(const UnreadableCase& c, std::ostream* os) { *os << c.Name; }
 
 class ServerOptionUnreadableTest : public ServerOptionTest, public testing::WithParamInterface<UnreadableCase> {};
 
@@ -134,6 +136,7 @@ struct UrlCase {
     const char* Format;
     const char* Expected;
 };
+void PrintTo(const UrlCase& c, std::ostream* os) { *os << c.Name; }
 
 class ServerOptionUrlTest : public ServerOptionTest, public testing::WithParamInterface<UrlCase> {};
 

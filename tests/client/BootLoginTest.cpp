@@ -209,6 +209,7 @@ struct RejectCase {
     // A server of another version: it expects this hash and refuses the client's own.
     uint32_t serverHash = 0;
 };
+void PrintTo(const RejectCase& c, std::ostream* os) { *os << c.name; }
 
 class BootLoginRejectTest : public BootLoginTest, public testing::WithParamInterface<RejectCase> {};
 

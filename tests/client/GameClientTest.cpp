@@ -26,6 +26,7 @@ struct BadFolderCase {
     // The member's value, from a scratch folder that holds a plain file "file".
     std::string (*Value)(const fs::path& scratch);
 };
+void PrintTo(const BadFolderCase& c, std::ostream* os) { *os << c.Name; }
 
 class GameClientStartTest : public testing::TestWithParam<BadFolderCase> {
 protected:

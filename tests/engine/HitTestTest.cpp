@@ -107,6 +107,7 @@ struct TopCase {
     std::function<void(HitTestTest&, Scene&, SceneObject& canvas)> build;
     const char* found;
 };
+void PrintTo(const TopCase& c, std::ostream* os) { *os << c.name; }
 
 class HitTestTopTest : public HitTestTest, public ::testing::WithParamInterface<TopCase> {};
 

@@ -92,6 +92,7 @@ struct WaitCase {
     float seconds;
     std::int64_t frame;  // -1: still waiting after 40 frames
 };
+void PrintTo(const WaitCase& c, std::ostream* os) { *os << c.name; }
 
 class RoutineWaitTest : public ::testing::TestWithParam<WaitCase> {};
 

@@ -29,6 +29,7 @@ struct RefreshCase {
     int ResetHour;
     DateTime Expected;  // the zero date-time: no refresh
 };
+void PrintTo(const RefreshCase& c, std::ostream* os) { *os << c.Name; }
 
 class ShopRefreshTest : public testing::TestWithParam<RefreshCase> {
 protected:

@@ -148,6 +148,7 @@ struct ExceedCase {
     const char* Voice;  // file name, "" for none
     const char* Face;   // face name under HeroPic/301
 };
+void PrintTo(const ExceedCase& c, std::ostream* os) { *os << c.Name; }
 
 class ShowCardHeroExceedTest : public ShowCardHeroInfoTest, public testing::WithParamInterface<ExceedCase> {};
 

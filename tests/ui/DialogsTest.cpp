@@ -195,6 +195,7 @@ struct FromActionCase {
     const char* Name;
     bool ByOk;
 };
+void PrintTo(const FromActionCase& c, std::ostream* os) { *os << c.Name; }
 
 class AlertFromActionTest : public DialogsTest, public testing::WithParamInterface<FromActionCase> {};
 

@@ -38,6 +38,7 @@ struct EaseCase {
     float input;
     float expected;
 };
+void PrintTo(const EaseCase& c, std::ostream* os) { *os << c.name; }
 
 class EasingTest : public ::testing::TestWithParam<EaseCase> {};
 
