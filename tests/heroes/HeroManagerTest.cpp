@@ -62,6 +62,20 @@ protected:
         row->ChangeUpanishadsA = 7000 + id;
         AddRow(Settings().Hero, row);
     }
+    // The hero's two styles, an attack style (1) and a guard style (2), with their rows.
+    HeroSetting* GiveTwoStyles(uint32_t heroId) {
+        auto* row = const_cast<HeroSetting*>(Settings().Hero->Find(heroId));
+        row->StyleA = 1;
+        row->StyleB = 2;
+        for (auto [id, style] : {std::pair{1u, GameCore::BattleSystem::StyleType::ATTACK},
+                                 std::pair{2u, GameCore::BattleSystem::StyleType::GUARD}}) {
+            auto s = std::make_shared<GameCore::BattleSystem::BattleStyleSetting>();
+            s->Id = id;
+            s->Style = style;
+            AddRow(Settings().BattleStyle, s);
+        }
+        return row;
+    }
     void AddExp(uint32_t level, int64_t heroExp, int32_t exceedNeed) {
         auto row = std::make_shared<ExpSetting>();
         row->Level = level;
@@ -285,16 +299,7 @@ TEST_F(HeroManagerTest, PromptAtTheCapIsDecidedByFreeEquipment) {
     using GameCore::ItemSystem::ItemType;
     using GameCore::ItemSystem::Protocols::Structure::ItemData;
     AddHero(101, 1);
-    auto* row = const_cast<HeroSetting*>(Settings().Hero->Find(101));
-    row->StyleA = 1;
-    row->StyleB = 2;
-    for (auto [id, style] : {std::pair{1u, GameCore::BattleSystem::StyleType::ATTACK},
-                             std::pair{2u, GameCore::BattleSystem::StyleType::GUARD}}) {
-        auto s = std::make_shared<GameCore::BattleSystem::BattleStyleSetting>();
-        s->Id = id;
-        s->Style = style;
-        AddRow(Settings().BattleStyle, s);
-    }
+    GiveTwoStyles(101);
     SetParameters({{GameCore::ParameterDefine::R_Hero_Max_Level, 1},
                    {GameCore::ParameterDefine::Open_Hero_Rank_Up_Stage_Id, 5},
                    {GameCore::ParameterDefine::Open_Skill_Level_Up_Stage_Id, 5}});
@@ -364,17 +369,8 @@ TEST_F(HeroManagerTest, PromptStopsAtTheFirstTestThatHolds) {
     GData::Install<CountingItems>();
     SkillSetting::StaticDataClear();
     AddHero(101, 1);
-    auto* row = const_cast<HeroSetting*>(Settings().Hero->Find(101));
-    row->StyleA = 1;
-    row->StyleB = 2;
+    HeroSetting* row = GiveTwoStyles(101);
     row->RankUpMaterialId = 90;
-    for (auto [id, style] : {std::pair{1u, GameCore::BattleSystem::StyleType::ATTACK},
-                             std::pair{2u, GameCore::BattleSystem::StyleType::GUARD}}) {
-        auto s = std::make_shared<GameCore::BattleSystem::BattleStyleSetting>();
-        s->Id = id;
-        s->Style = style;
-        AddRow(Settings().BattleStyle, s);
-    }
     SetParameters({{GameCore::ParameterDefine::R_Hero_Max_Level, 1}});
     for (auto [id, type, feature] : {std::tuple{301u, ItemType::Consumables, ItemFeature::AddHeroExp},
                                      std::tuple{601u, ItemType::Consumables, ItemFeature::NormalItem},
