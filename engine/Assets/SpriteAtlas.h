@@ -1,10 +1,16 @@
-// A sprite atlas: sprites packed together, found by name.
+// A sprite atlas: sprites packed together, found by name. An atlas is either a fixed list of
+// sprites or a lookup that says which names it holds (the names the loaded game data gives),
+// whose sprites are made once per name. Asking for a name the atlas lacks is reported to the
+// asset audit.
 #pragma once
 
 #include "engine/Assets/Asset.h"
 #include "engine/Assets/Sprite.h"
 
+#include <functional>
+#include <map>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,21 +19,29 @@ namespace Velmo::Engine {
 
 class SpriteAtlas final : public Asset {
 public:
+    // Whether the atlas holds a sprite of that name.
+    using Lookup = std::function<bool(std::string_view)>;
+
     SpriteAtlas(std::string name, std::vector<std::shared_ptr<Sprite>> sprites)
         : Asset(std::move(name)), m_Sprites(std::move(sprites)) {}
+    SpriteAtlas(std::string name, Lookup holds) : Asset(std::move(name)), m_Holds(std::move(holds)) {}
 
-    // None when the atlas has no sprite of that name.
-    std::shared_ptr<Sprite> getSprite(std::string_view name) const {
-        for (const auto& sprite : m_Sprites)
-            if (sprite->name() == name) return sprite;
-        return nullptr;
-    }
+    // None when the atlas has no sprite of that name (reported once per name).
+    std::shared_ptr<Sprite> getSprite(std::string_view name) const;
+    // Whether it has one, without a report (a window's rule for a name that may be absent).
+    bool hasSprite(std::string_view name) const;
+    // The fixed sprites' count (a lookup atlas has none fixed).
     std::size_t spriteCount() const { return m_Sprites.size(); }
-    // Every sprite, in packing order: a frame set is handed over all at once.
+    // Every fixed sprite, in packing order: a frame set is handed over all at once.
     const std::vector<std::shared_ptr<Sprite>>& sprites() const { return m_Sprites; }
 
 private:
+    std::shared_ptr<Sprite> find(std::string_view name) const;
+
     std::vector<std::shared_ptr<Sprite>> m_Sprites;
+    Lookup m_Holds;
+    mutable std::mutex m_Mutex;
+    mutable std::map<std::string, std::shared_ptr<Sprite>, std::less<>> m_Made;
 };
 
 }  // namespace Velmo::Engine

@@ -1,0 +1,53 @@
+#include "ui/Atlases/Atlases.h"
+
+#include "gamecore/GameSettingContext.h"
+#include "gamecore/ItemSystem/ItemSetting.h"
+#include "ui/UIHost.h"
+
+#include <algorithm>
+
+using namespace Velmo::Engine;
+
+namespace Atlases {
+
+AtlasPtr Named(std::string name, std::vector<std::string> sprites) {
+    std::vector<std::shared_ptr<Sprite>> list;
+    list.reserve(sprites.size());
+    for (auto& s : sprites) list.push_back(std::make_shared<Sprite>(std::move(s)));
+    return std::make_shared<SpriteAtlas>(std::move(name), std::move(list));
+}
+
+AtlasPtr FromTables(std::string name, Collect collect, std::vector<std::string> extra) {
+    return std::make_shared<SpriteAtlas>(
+        std::move(name), [collect = std::move(collect), extra = std::move(extra)](std::string_view sprite) {
+            if (std::find(extra.begin(), extra.end(), sprite) != extra.end()) return true;
+            UIHost* host = UIHost::Current();
+            const GameCore::GameSettingContext* settings = host ? host->Settings() : nullptr;
+            if (!settings || sprite.empty()) return false;
+            std::vector<std::string> names;
+            collect(*settings, names);
+            return std::find(names.begin(), names.end(), sprite) != names.end();
+        });
+}
+
+AtlasPtr ItemIcons(std::string name, std::string folder) {
+    return FromTables(std::move(name), [folder = std::move(folder)](const GameCore::GameSettingContext& s,
+                                                                     std::vector<std::string>& names) {
+        if (!s.Item) return;
+        for (const auto& row : *s.Item)
+            if (Velmo::StrOrEmpty(row->FolderName) == folder) names.push_back(Velmo::StrOrEmpty(row->Icon));
+    });
+}
+
+std::vector<std::string> Numbered(std::string_view format, int first, int last) {
+    std::vector<std::string> names;
+    for (int i = first; i <= last; ++i) {
+        std::string s(format);
+        const auto at = s.find("{0}");
+        if (at != std::string::npos) s.replace(at, 3, std::to_string(i));
+        names.push_back(std::move(s));
+    }
+    return names;
+}
+
+}  // namespace Atlases
