@@ -4,6 +4,7 @@
 #include "battle/BattleLoadInfo.h"
 #include "engine/Math/Quaternion.h"
 #include "engine/Scene/Scene.h"
+#include "engine/UI/WindowBuilder.h"
 #include "ui/Extensions/GUIExtensions.h"
 
 using namespace Velmo::Engine;
@@ -64,4 +65,25 @@ void SetIn::visitRefs(RefVisitor& v) {
     v(m_ParticleLine);
     v(m_HeroPic);
     v(m_SkillName);
+}
+
+void BuildSetIn(SceneObject& root, bool reverse) {
+    WindowBuilder<SetIn> b(root);
+    const auto sprite = [&b](std::string_view path, Ref<SpriteRenderer> SetIn::*field, std::string_view name, int order) {
+        SpriteRenderer& renderer = b.add<SpriteRenderer>(path, field);
+        if (!name.empty()) renderer.sprite = WindowBuilder<SetIn>::spriteNamed(name);
+        renderer.sortingOrder = order;
+    };
+    sprite("Background", &SetIn::m_Background, "SetIn_Background", 0);
+    sprite("RightMask", &SetIn::m_RightMask, "SetIn_RightMask", 1);
+    sprite("LeftMask", &SetIn::m_LeftMask, "SetIn_LeftMask", 1);
+    b.object("Particle", &SetIn::m_Particle);
+    b.object("Particle/Transform", &SetIn::m_ParticleTransform);
+    b.add<ParticleSystem>("Particle/Transform/Line", &SetIn::m_ParticleLine).loop = true;
+    b.add<ParticleSystemRenderer>("Particle/Transform/Line");
+    // The pictures are loaded per hero and skill when the cut-in starts.
+    sprite("HeroPic", &SetIn::m_HeroPic, "", 2);
+    sprite("SkillName", &SetIn::m_SkillName, "", 3);
+    if (reverse) root.transform().setLocalScale({-1.0f, 1.0f, 1.0f});
+    root.setActive(false);
 }

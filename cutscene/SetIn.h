@@ -40,3 +40,7 @@ public:
 
     void visitRefs(Velmo::Engine::RefVisitor& v) override;
 };
+
+// Builds a cut-in template: the sheet, the two masks, the particle line and the two pictures; the
+// reverse one faces a mirrored attacker.
+void BuildSetIn(Velmo::Engine::SceneObject& root, bool reverse);
