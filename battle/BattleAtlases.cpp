@@ -48,33 +48,28 @@ std::vector<std::string> StyleNames(const std::vector<std::string_view>& formats
 }
 
 AtlasPtr HeroIcons(std::string name) {
-    return Atlases::FromTables(std::move(name), Column(&GameSettingContext::Hero, [](const auto& row) {
-                                   return std::to_string(row.SubGroupID);
-                               }));
+    return Atlases::FromTables(std::move(name), Column(&GameSettingContext::Hero,
+                                                       [](const auto& row) { return std::to_string(row.SubGroupID); }));
 }
 
 AtlasPtr MonsterIcons(std::string name) {
-    return Atlases::FromTables(std::move(name), Column(&GameSettingContext::Monster, [](const auto& row) {
-                                   return std::to_string(row.SubGroupId);
-                               }));
+    return Atlases::FromTables(std::move(name), Column(&GameSettingContext::Monster,
+                                                       [](const auto& row) { return std::to_string(row.SubGroupId); }));
 }
 
 AtlasPtr BuffIcons(std::string name) {
-    return Atlases::FromTables(std::move(name), Column(&GameSettingContext::Buff, [](const auto& row) {
-                                   return Velmo::StrOrEmpty(row.Icon);
-                               }));
+    return Atlases::FromTables(std::move(name), Column(&GameSettingContext::Buff,
+                                                       [](const auto& row) { return Velmo::StrOrEmpty(row.Icon); }));
 }
 
 AtlasPtr SkillIcons(std::string name) {
-    return Atlases::FromTables(std::move(name), Column(&GameSettingContext::Skill, [](const auto& row) {
-                                   return Velmo::StrOrEmpty(row.Icon);
-                               }));
+    return Atlases::FromTables(std::move(name), Column(&GameSettingContext::Skill,
+                                                       [](const auto& row) { return Velmo::StrOrEmpty(row.Icon); }));
 }
 
 AtlasPtr AnyItemIcons(std::string name) {
-    return Atlases::FromTables(std::move(name), Column(&GameSettingContext::Item, [](const auto& row) {
-                                   return Velmo::StrOrEmpty(row.Icon);
-                               }));
+    return Atlases::FromTables(std::move(name), Column(&GameSettingContext::Item,
+                                                       [](const auto& row) { return Velmo::StrOrEmpty(row.Icon); }));
 }
 
 AtlasPtr StageBackgrounds(std::string name) {
