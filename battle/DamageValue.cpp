@@ -272,7 +272,9 @@ void BuildDamageValue(SceneObject& root) {
     sprite("Hit/HitWord", &DamageValue::HitWord, "Damage_Hit");
     sprite("Hit/HitBackground", &DamageValue::HitBackground, "Damage_HitBackground");
     auto& counter = b.add<Animator>("Hit", &DamageValue::HitAnimator);
+    // Enabled for a running total, it plays its count.
     counter.addState({"HitCount", 0.3f, false, {}});
+    counter.play("HitCount");
     counter.setEnabled(false);
     sprite("Miss", &DamageValue::Miss, "Damage_Miss");
     sprite("Crit", &DamageValue::Crit, "Damage_Crit");

@@ -230,6 +230,8 @@ TEST_F(DamageValueTest, RunningTotalHasNoDigitsAndStaysUntilItsCreatorFadesIt) {
     EXPECT_EQ(value.NumberParent->childCount(), 0u);
     EXPECT_FLOAT_EQ(value.transform().localPosition().x, -111.0f - 60.0f);
     EXPECT_FLOAT_EQ(value.HitParent->transform().localPosition().y, -70.0f);
+    ASSERT_TRUE(value.HitAnimator);
+    EXPECT_TRUE(value.HitAnimator->enabled() && value.HitAnimator->isInState("HitCount")) << "the counter counts";
     clock.advance(3.0f);
     ASSERT_TRUE(value.HitWord);
     EXPECT_FLOAT_EQ(value.HitWord->color.a, 1.0f);
