@@ -7,6 +7,7 @@
 #include "app/Preferences/PlayerPrefsManager.h"
 #include "app/Screens/MainScreen.h"
 #include "app/Sound/SoundManager.h"
+#include "battle/BattleAtlases.h"
 #include "core/Text/Format.h"
 #include "engine/Assets/AssetCatalogue.h"
 #include "engine/Scene/Scene.h"
@@ -411,6 +412,7 @@ namespace {
 
 void BuildMenuHero(SceneObject& root) {
     WindowBuilder<MenuHero> b(root);
+    b.window().HeroIconAtlas = BattleAtlases::HeroIcons("HeroIconAtlas");
     b.image("Icon", &MenuHero::HeroIcon);
     b.label("Level", &MenuHero::Level);
     b.object("Retreat", &MenuHero::Retreat).setActive(false);
@@ -429,6 +431,7 @@ void BuildDropItemInfo(SceneObject& root) {
 
 void BuildDropInfo(SceneObject& root) {
     WindowBuilder<MonsterDropInfo> b(root);
+    b.window().IconAtlas = BattleAtlases::MonsterIcons("IconAtlas");
     b.image("Icon", &MonsterDropInfo::MonsterIcon);
     b.object("Items", &MonsterDropInfo::ItemParent);
     b.bindTemplate("Templates/DropItem", BuildDropItemInfo, &MonsterDropInfo::MonsterDropItemTemplate);
@@ -438,6 +441,13 @@ void BuildDropInfo(SceneObject& root) {
 
 void BuildSetInfoBox(SceneObject& root) {
     WindowBuilder<SetInfoBox> b(root);
+    SetInfoBox& row = b.window();
+    row.BattleMenuAtlas =
+        Atlases::Named("BattleMenuAtlas", {"Skill_Ask_On_n", "Skill_Ask_On_h", "Skill_Ask_Off_n", "Skill_Ask_Off_h"});
+    row.EnterSound = std::make_shared<AudioClip>("SettingOn", 0.3f);
+    row.CancelSound = std::make_shared<AudioClip>("SettingOff", 0.3f);
+    row.AskOnColor = Color(0.4f, 1.0f, 0.4f, 1.0f);
+    row.AskOffColor = Color(0.6f, 0.6f, 0.6f, 1.0f);
     b.label("Title", &SetInfoBox::Title);
     Button& button = b.button("Btn", &SetInfoBox::ClickOnOff, &SetInfoBox::Btn);
     button.transition = Button::Transition::SpriteSwap;

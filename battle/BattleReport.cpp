@@ -11,6 +11,7 @@
 #include "app/Sound/SoundManager.h"
 #include "app/Stores/IFriendStore.h"
 #include "app/Stores/IGuildManager.h"
+#include "battle/BattleAtlases.h"
 #include "battle/BattleExtensions.h"
 #include "battle/BattleWnd.h"
 #include "battle/GuildCrusadeBattleTip.h"
@@ -20,6 +21,7 @@
 #include "core/Loggers/LogManager.h"
 #include "core/Text/Format.h"
 #include "engine/Assets/AssetCatalogue.h"
+#include "engine/Rendering/ParticleSystem.h"
 #include "engine/Scene/Scene.h"
 #include "engine/UI/WindowBuilder.h"
 #include "gamecore/GameSettingContext.h"
@@ -770,6 +772,15 @@ namespace {
 
 void BuildReportHero(SceneObject& root) {
     WindowBuilder<ReportHero> b(root);
+    ReportHero& cell = b.window();
+    cell.HeroIconAtlas = BattleAtlases::HeroIcons("HeroIconAtlas");
+    cell.ElementAtlas = BattleAtlases::Elements("ElementAtlas");
+    cell.RankAtlas = BattleAtlases::Ranks("RankAtlas");
+    cell.RankBackgroundAtlas = BattleAtlases::Ranks("RankBackgroundAtlas");
+    cell.RankFrameAtlas = BattleAtlases::Ranks("RankFrameAtlas");
+    cell.LevelUpSound = std::make_shared<AudioClip>("HeroLevelUp", 1.0f);
+    cell.AddExpSound = std::make_shared<AudioClip>("HeroAddExp", 0.5f);
+    cell.HeartSound = std::make_shared<AudioClip>("FavorabilityHeart", 1.0f);
     b.image("Background", &ReportHero::Background);
     b.image("HeroPic", &ReportHero::HeroPic);
     b.image("Frame", &ReportHero::Frame);
@@ -779,10 +790,13 @@ void BuildReportHero(SceneObject& root) {
     b.object("ExpPart", &ReportHero::ExpPart);
     b.image("ExpPart/ExpBar", &ReportHero::ExpBar);
     b.label("ExpPart/AddExp", &ReportHero::AddExpValue);
+    b.image("LvUp", nullptr, "Report_LvUp");
     b.add<Velmo::UI::TweenAlpha>("LvUp", &ReportHero::LvUPTweenA).setEnabled(false);
     b.add<Velmo::UI::TweenPosition>("LvUp", &ReportHero::LvUPTweenP).setEnabled(false);
     b.object("Particle", &ReportHero::ParticlePart);
-    b.object("Templates/Heart", &ReportHero::AddFavorabilityHeart);
+    b.add<ParticleSystem>("Templates/Heart");
+    b.add<ParticleSystemRenderer>("Templates/Heart");
+    b.part("Templates/Heart", &ReportHero::AddFavorabilityHeart);
     b.part("Templates").setActive(false);
     root.setActive(false);
 }
@@ -798,6 +812,10 @@ void BuildReportAward(SceneObject& root) {
 
 void BuildReportCrusade(SceneObject& root) {
     WindowBuilder<ReportCrusade> b(root);
+    ReportCrusade& crusade = b.window();
+    crusade.BossBackgroundAtlas = BattleAtlases::StageBackgrounds("BossBackgroundAtlas");
+    crusade.BossAtlas = BattleAtlases::MonsterIcons("BossAtlas");
+    crusade.ElementAtlas = BattleAtlases::Elements("ElementAtlas");
     b.image("BossBackground", &ReportCrusade::BossBackground);
     b.image("Boss", &ReportCrusade::Boss);
     b.label("BossName", &ReportCrusade::BossName);
@@ -815,6 +833,11 @@ void BuildReportCrusade(SceneObject& root) {
 
 void BuildBattleReport(SceneObject& root) {
     WindowBuilder<BattleReport> b(root);
+    BattleReport& report = b.window();
+    report.BattleWinSound = std::make_shared<AudioClip>("BattleWin", 4.0f);
+    report.BattleLoseSound = std::make_shared<AudioClip>("BattleLose", 4.0f);
+    report.LevelUpSound = std::make_shared<AudioClip>("PlayerLevelUp", 1.0f);
+    report.AddExpSound = std::make_shared<AudioClip>("PlayerAddExp", 0.5f);
     b.add<Velmo::UI::TweenAlpha>("Panel", &BattleReport::RerpotTweenAlpha).setEnabled(false);
     // The battle places the report beside the screen; the slide brings its panel onto it.
     auto& slide = b.add<Velmo::UI::TweenPosition>("Panel", &BattleReport::RerpotTweenPosition);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "battle/BattleAtlases.h"
 #include "battle/BattleExtensions.h"
 #include "core/Text/Format.h"
 #include "engine/UI/WindowBuilder.h"
@@ -67,6 +68,13 @@ void ChangeHeroInfo::visitRefs(RefVisitor& v) {
 
 void BuildChangeHeroInfo(SceneObject& root) {
     WindowBuilder<ChangeHeroInfo> b(root);
+    ChangeHeroInfo& card = b.window();
+    card.ElementAtlas = BattleAtlases::Elements("ElementAtlas");
+    card.BuffIconAtlas = BattleAtlases::BuffIcons("BuffIconAtlas");
+    // The slot numbers and the style pictures.
+    std::vector<std::string> sprites = Atlases::Numbered("{0}", 1, 6);
+    for (std::string& style : BattleAtlases::StyleNames({"Style_{0}"})) sprites.push_back(std::move(style));
+    card.ChangeHeroInfoAtlas = Atlases::Named("ChangeHeroInfoAtlas", std::move(sprites));
     b.image("Element", &ChangeHeroInfo::ElementIcon);
     b.image("StyleA", &ChangeHeroInfo::StyleAIcon);
     b.image("StyleB", &ChangeHeroInfo::StyleBIcon);
@@ -76,7 +84,6 @@ void BuildChangeHeroInfo(SceneObject& root) {
     b.image("Power/Bar", &ChangeHeroInfo::PowerBar);
     b.image("Number", &ChangeHeroInfo::Number);
     b.object("SupportTip", &ChangeHeroInfo::SupportTip).setActive(false);
-    ChangeHeroInfo& card = b.window();
     for (std::size_t i = 0; i < ChangeHeroInfo::BuffCount; ++i)
         card.Buffs[i] = &b.image("Buffs/Buff" + std::to_string(i + 1));
     root.setActive(false);

@@ -232,6 +232,7 @@ void ChangeHeroWnd::visitRefs(RefVisitor& v) {
 
 void BuildChangeHeroWnd(SceneObject& root) {
     WindowBuilder<ChangeHeroWnd> b(root);
+    b.window().ChangeSound = std::make_shared<AudioClip>("ChangeHero", 0.5f);
     b.bind(&ChangeHeroWnd::AlphaGroup, root.addComponent<CanvasGroup>());
     b.object("Heros", &ChangeHeroWnd::HeroParent);
     b.object("Infos", &ChangeHeroWnd::InfoParent);

@@ -4,8 +4,11 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "engine/Rendering/ParticleSystem.h"
 #include "engine/Routines/Routine.h"
 #include "engine/Scene/Scene.h"
+#include "engine/UI/WindowBuilder.h"
+#include "ui/Atlases/Atlases.h"
 
 using namespace Velmo::Engine;
 using EffectEnum = GameCore::BattleSystem::Model::DamageInfo::EffectEnum;
@@ -192,6 +195,8 @@ void DamageValue::SetNumber(Color color) {
 SpriteRenderer& DamageValue::CreateDigit(SceneObject& parent, char digit, std::shared_ptr<Sprite> sprite,
                                          Vector3 position) {
     SceneObject& object = scene()->createObject(std::string(1, digit), &parent);
+    // Drawn with the rest of the graphic, whatever layer its creator put it on.
+    object.setLayer(sceneObject().layer());
     object.transform().setLocalScale(Vector3::one());
     object.transform().setLocalPosition(position);
     SpriteRenderer& renderer = object.addComponent<SpriteRenderer>();
@@ -246,3 +251,48 @@ Routine DamageValue::DeathExemption() {
 }
 
 void DamageValue::DeleteObj() { scene()->destroy(sceneObject()); }
+
+// ---- The floating-number asset ------------------------------------------------------------------
+
+void BuildDamageValue(SceneObject& root) {
+    WindowBuilder<DamageValue> b(root);
+    std::vector<std::string> digits;
+    for (const char* family : {RedFamily, BlueFamily, WhiteFamily, HitFamily})
+        for (char d = '0'; d <= '9'; ++d) digits.push_back(std::string(family) + d);
+    // A coloured number keeps its sign.
+    digits.push_back(std::string(RedFamily) + '-');
+    b.window().NumberAtlas = Atlases::Named("NumberAtlas", std::move(digits));
+    b.object("Number", &DamageValue::NumberParent);
+    b.object("Hit", &DamageValue::HitParent);
+    const auto sprite = [&b](std::string_view path, Ref<SpriteRenderer> DamageValue::*field, std::string_view name) {
+        SpriteRenderer& renderer = b.add<SpriteRenderer>(path, field);
+        renderer.sprite = WindowBuilder<DamageValue>::spriteNamed(name);
+        renderer.sortingOrder = 11;
+    };
+    sprite("Hit/HitWord", &DamageValue::HitWord, "Damage_Hit");
+    sprite("Hit/HitBackground", &DamageValue::HitBackground, "Damage_HitBackground");
+    auto& counter = b.add<Animator>("Hit", &DamageValue::HitAnimator);
+    // Enabled for a running total, it plays its count.
+    counter.addState({"HitCount", 0.3f, false, {}});
+    counter.play("HitCount");
+    counter.setEnabled(false);
+    sprite("Miss", &DamageValue::Miss, "Damage_Miss");
+    sprite("Crit", &DamageValue::Crit, "Damage_Crit");
+    sprite("Total", &DamageValue::Total, "Damage_Total");
+    sprite("Weak", &DamageValue::Weak, "Damage_Weak");
+    sprite("Guard", &DamageValue::Guard, "Damage_Guard");
+    sprite("Normal", &DamageValue::Normal, "Damage_Normal");
+    sprite("NoEffect", &DamageValue::NoEffect, "Damage_NoEffect");
+    sprite("ZOLUP", &DamageValue::ZOLUP, "Damage_ZOLUP");
+    for (const char* part : {"Miss", "Crit", "Total", "Weak", "Guard", "Normal", "NoEffect", "ZOLUP"})
+        b.part(part).setActive(false);
+    auto& jump = b.add<Animator>("", &DamageValue::ValueAnimator);
+    for (const char* state : {"DamageValueRight", "DamageValueUp", "DamageValueLeft"})
+        jump.addState({state, 1.0f, false, {}});
+    jump.setEnabled(false);
+    b.add<ParticleSystem>("Templates/DeathExemption");
+    b.add<ParticleSystemRenderer>("Templates/DeathExemption");
+    b.part("Templates/DeathExemption", &DamageValue::DeathExemptionParticle);
+    b.part("Templates").setActive(false);
+    root.setActive(false);
+}

@@ -79,3 +79,7 @@ private:
     void SetSpritesAlpha(float alpha);
     void Move(Velmo::Engine::Vector3 offset);
 };
+
+// Builds the floating-number asset: digit atlas, number and hit-counter parents, word and badge
+// sprites, the jump and counter animators and the death-exemption particle.
+void BuildDamageValue(Velmo::Engine::SceneObject& root);

@@ -5,8 +5,11 @@
 #include "app/GData.h"
 #include "app/Preferences/PlayerPrefsManager.h"
 #include "app/Sound/SoundManager.h"
+#include "battle/BattleAtlases.h"
+#include "battle/BoxOpen.h"
 #include "battle/DamageValue.h"
 #include "battle/DamageValueInfo.h"
+#include "engine/Rendering/ParticleSystem.h"
 #include "engine/Assets/AssetCatalogue.h"
 #include "engine/Scene/Scene.h"
 #include "engine/Scene/SceneObject.h"
@@ -535,26 +538,80 @@ void HeroControl::Click() {
 
 // ---- The unit-view asset ------------------------------------------------------------------------
 
+namespace {
+
+// A status icon: its picture and an animation that, at its end, hands over to the next icon.
+BuffEffectAnimator& BuildStatusIcon(WindowBuilder<HeroControl>& b, const std::string& path, const std::string& word) {
+    b.image(path, nullptr, "BuffEffect_" + word);
+    SceneObject& icon = b.part(path);
+    Animator& animator = icon.addComponent<Animator>();
+    animator.addState({word, 1.0f, false, {{1.0f, "AnimatorEnd", ""}}});
+    BuffEffectAnimator& effect = icon.addComponent<BuffEffectAnimator>();
+    WindowBuilder<HeroControl>::bind(effect, &BuffEffectAnimator::Ani, animator);
+    return effect;
+}
+
+SceneObject& BuildParticle(WindowBuilder<HeroControl>& b, const std::string& path, bool loop) {
+    ParticleSystem& particle = b.add<ParticleSystem>(path);
+    particle.loop = loop;
+    b.add<ParticleSystemRenderer>(path);
+    return b.part(path);
+}
+
+}  // namespace
+
 void BuildHeroControl(SceneObject& root) {
     WindowBuilder<HeroControl> b(root);
+    HeroControl& view = b.window();
+    view.HeroControlAtlas = BattleAtlases::Elements("HeroControlAtlas");
+    view.FrozenColor = Color(0.45f, 0.75f, 1.0f, 1.0f);
+    view.PetrochemicalColor = Color(0.55f, 0.55f, 0.55f, 1.0f);
+    view.PoisonColor = Color(0.7f, 0.4f, 0.9f, 1.0f);
+    view.ViciousColor = Color(1.0f, 0.45f, 0.45f, 1.0f);
+    view.CombustionColor = Color(1.0f, 0.6f, 0.3f, 1.0f);
     b.object("PositionXZ", &HeroControl::PositionXZ);
     b.object("PositionXZ/PositionY", &HeroControl::PositionY);
     b.object("PositionXZ/PositionY/Shack", &HeroControl::Shack);
     b.object("PositionXZ/PositionY/Shack/Rotation", &HeroControl::Rotation);
     b.object("PositionXZ/PositionY/Shack/Rotation/Scale", &HeroControl::Scale);
     b.object("PositionXZ/ShadowScale", &HeroControl::ShadowScale);
-    b.add<SpriteRenderer>("PositionXZ/ShadowScale/Shadow", &HeroControl::Shadow);
+    b.add<SpriteRenderer>("PositionXZ/ShadowScale/Shadow", &HeroControl::Shadow).sprite =
+        WindowBuilder<HeroControl>::spriteNamed("Shadow");
     b.add<SpriteRenderer>("PositionXZ/Circle", &HeroControl::ElementCircle);
     b.object("PositionXZ/Circle/Right", &HeroControl::CircleRightPosition);
     b.object("PositionXZ/Circle/Left", &HeroControl::CircleLeftPosition);
     b.add<CanvasGroup>("PositionXZ/PositionY/OtherInfo", &HeroControl::OtherInfo);
     b.image("PositionXZ/PositionY/OtherInfo/HPBar/Mask/HP", &HeroControl::HP);
     b.object("PositionXZ/PositionY/OtherInfo/Danger", &HeroControl::Danger);
-    b.add<BuffEffectControl>("PositionXZ/PositionY/OtherInfo/BuffEffect", &HeroControl::BuffEffect);
+    b.image("PositionXZ/PositionY/OtherInfo/Danger", nullptr, "Danger");
+    BuffEffectControl& statuses =
+        b.add<BuffEffectControl>("PositionXZ/PositionY/OtherInfo/BuffEffect", &HeroControl::BuffEffect);
+    const std::pair<const char*, Ref<BuffEffectAnimator> BuffEffectControl::*> icons[] = {
+        {"Curse", &BuffEffectControl::CurseAni},
+        {"Death", &BuffEffectControl::DeathAni},
+        {"Flee", &BuffEffectControl::FleeAni},
+        {"Paralysis", &BuffEffectControl::ParalysisAni},
+        {"Provocative", &BuffEffectControl::ProvocativeAni},
+        {"Ridicule", &BuffEffectControl::RidiculeAni},
+        {"SealSkill", &BuffEffectControl::SealSkillAni},
+        {"Sleep", &BuffEffectControl::SleepAni},
+    };
+    for (const auto& [word, field] : icons)
+        WindowBuilder<HeroControl>::bind(statuses, field,
+                                         BuildStatusIcon(b, std::string("Templates/") + word + "Ani", word));
     b.object("Select", &HeroControl::Select);
+    b.add<SpriteRenderer>("Select/Arrow").sprite = WindowBuilder<HeroControl>::spriteNamed("Select_Arrow");
+    SceneObject& number = b.object("Templates/DamageValue");
+    BuildDamageValue(number);
+    b.bind(&HeroControl::DamageValueTemplate, number);
+    SceneObject& box = b.object("Templates/BoxOpen");
+    BuildBoxOpen(box);
+    b.bind(&HeroControl::BoxOpenAni, box);
+    b.bind(&HeroControl::DamageNoEffectParticle, BuildParticle(b, "Templates/DamageNoEffectParticle", true));
+    b.bind(&HeroControl::ViolentParticle, BuildParticle(b, "Templates/ViolentParticle", true));
+    b.part("Templates").setActive(false);
     // The touch area over the figure.
     auto& touch = b.template add<PointerEvents>("PositionXZ/PositionY/Touch");
-    HeroControl& view = b.window();
     touch.down.bind(view, [](HeroControl& c, const PointerEventData&) { c.PointerDown(); });
     touch.up.bind(view, [](HeroControl& c, const PointerEventData&) { c.PointerUp(); });
     touch.enter.bind(view, [](HeroControl& c, const PointerEventData&) { c.PointerEnter(); });

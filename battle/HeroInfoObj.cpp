@@ -6,9 +6,11 @@
 
 #include "app/GData.h"
 #include "app/Preferences/PlayerPrefsManager.h"
+#include "battle/BattleAtlases.h"
 #include "battle/BattleExtensions.h"
 #include "battle/BattleLoadInfo.h"
 #include "engine/Assets/AssetCatalogue.h"
+#include "engine/Rendering/ParticleSystem.h"
 #include "engine/Scene/Scene.h"
 #include "engine/UI/PointerEvents.h"
 #include "engine/UI/WindowBuilder.h"
@@ -494,8 +496,23 @@ void HeroInfoObj::visitRefs(RefVisitor& v) {
 
 // ---- The interface assets ----------------------------------------------------------------------
 
+namespace {
+
+template <class W>
+SceneObject& BuildParticle(WindowBuilder<W>& b, const std::string& path) {
+    b.template add<ParticleSystem>(path);
+    b.template add<ParticleSystemRenderer>(path);
+    return b.part(path);
+}
+
+}  // namespace
+
 void BuildBattleHeroSkill(SceneObject& root) {
     WindowBuilder<BattleHeroSkill> b(root);
+    BattleHeroSkill& button = b.window();
+    button.SkillAtlas = BattleAtlases::SkillIcons("SkillAtlas");
+    button.ClickSound = std::make_shared<AudioClip>("SkillClick", 0.3f);
+    button.UpanishadsColor = Color(1.0f, 0.92156863f, 0.015686275f, 1.0f);
     b.image("Icon", &BattleHeroSkill::SkillIcon);
     b.image("Mask", &BattleHeroSkill::Mask);
     b.label("Cooldown", &BattleHeroSkill::Cooldown);
@@ -503,8 +520,9 @@ void BuildBattleHeroSkill(SceneObject& root) {
     b.label("UpanishadsPower", &BattleHeroSkill::UpanishadsPower);
     b.object("UpanishadsFrame", &BattleHeroSkill::UpanishadsFrame).setActive(false);
     b.object("SelectFrame", &BattleHeroSkill::SelectFrame).setActive(false);
+    b.bind(&BattleHeroSkill::UpanishadsSkillCanUseTipParticle, BuildParticle(b, "Templates/CanUseTipParticle"));
+    b.part("Templates").setActive(false);
     auto& touch = b.template add<PointerEvents>("");
-    BattleHeroSkill& button = b.window();
     touch.down.bind(button, [](BattleHeroSkill& s, const PointerEventData&) { s.OnPointerDown(); });
     touch.up.bind(button, [](BattleHeroSkill& s, const PointerEventData&) { s.OnPointerUp(); });
     touch.enter.bind(button, [](BattleHeroSkill& s, const PointerEventData&) { s.OnPointerEnter(); });
@@ -513,6 +531,7 @@ void BuildBattleHeroSkill(SceneObject& root) {
 
 void BuildSkillDescription(SceneObject& root) {
     WindowBuilder<SkillDescription> b(root);
+    b.window().ElementAltas = BattleAtlases::Elements("ElementAltas");
     b.label("SkillName", &SkillDescription::SkillName);
     b.label("SkillType", &SkillDescription::SkillTypeText);
     b.label("Comment", &SkillDescription::Comment);
@@ -525,6 +544,11 @@ void BuildSkillDescription(SceneObject& root) {
 
 void BuildHeroInfoObj(SceneObject& root) {
     WindowBuilder<HeroInfoObj> b(root);
+    HeroInfoObj& panel = b.window();
+    panel.InterfaceAtlas =
+        Atlases::Named("InterfaceAtlas", BattleAtlases::StyleNames({"Style_{0}", "Style_Frame_{0}"}));
+    panel.ElementAtlas = BattleAtlases::Elements("ElementAtlas");
+    panel.BuffAtlas = BattleAtlases::BuffIcons("BuffAtlas");
     b.add<Velmo::UI::TweenPosition>("", &HeroInfoObj::TweenP);
     b.add<Velmo::UI::TweenAlpha>("", &HeroInfoObj::TweenA);
     auto& pictures = b.add<Animator>("HeroPic", &HeroInfoObj::HeroPicAnimator);
@@ -548,10 +572,20 @@ void BuildHeroInfoObj(SceneObject& root) {
     b.object("SupportIconTip", &HeroInfoObj::SupportIconTip).setActive(false);
     SceneObject& normal = b.object("NormalATKBtn");
     BuildBattleHeroSkill(normal);
+    // The normal attack's icon is the button's own; its skill row names none.
+    normal.getComponent<BattleHeroSkill>()->SkillIcon->sprite =
+        WindowBuilder<HeroInfoObj>::spriteNamed("Skill_NormalAttack");
     b.bind(&HeroInfoObj::NormalATKBtn, *normal.getComponent<BattleHeroSkill>());
     // The skill button's build leaves it shown, and its copies rely on that.
     b.bindTemplate("Templates/BattleHeroSkill", BuildBattleHeroSkill, &HeroInfoObj::BattleHeroSkillTemplate)
         .sceneObject()
         .setActive(true);
+    const std::pair<const char*, HeroInfoObj::ObjectRef HeroInfoObj::*> styles[] = {
+        {"Templates/ChangeStyleAttackParticle", &HeroInfoObj::ChangeStyleAttackParticle},
+        {"Templates/ChangeStyleGuardParticle", &HeroInfoObj::ChangeStyleGuardParticle},
+        {"Templates/ChangeStyleSupportParticle", &HeroInfoObj::ChangeStyleSupportParticle},
+        {"Templates/ChangeStyleChargedParticle", &HeroInfoObj::ChangeStyleChargedParticle},
+    };
+    for (const auto& [path, field] : styles) b.bind(field, BuildParticle(b, path));
     b.part("Templates").setActive(false);
 }

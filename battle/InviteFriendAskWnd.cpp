@@ -5,6 +5,7 @@
 
 #include "app/GData.h"
 #include "app/Stores/LoginTimeText.h"
+#include "battle/BattleAtlases.h"
 #include "engine/Scene/Scene.h"
 #include "engine/UI/WindowBuilder.h"
 #include "gamecore/FriendSystem/Protocols/FriendProtocols.h"
@@ -102,15 +103,10 @@ void InviteFriendAskWnd::visitRefs(RefVisitor& v) {
 void BuildInviteFriendAskWnd(SceneObject& root) {
     using W = InviteFriendAskWnd;
     WindowBuilder<W> b(root);
-    const auto atlas = [](std::string name, std::vector<const char*> names) {
-        std::vector<std::shared_ptr<Sprite>> sprites;
-        for (const char* sprite : names) sprites.push_back(std::make_shared<Sprite>(sprite));
-        return std::make_shared<SpriteAtlas>(std::move(name), std::move(sprites));
-    };
-    b.window().RankBackgroundAtlas = atlas("RankBackgroundAtlas", {"N", "R", "SR", "SSR", "UR"});
-    b.window().ElementAtlas = atlas("ElementAtlas", {"None", "Land", "Water", "Fire", "Wind", "Light", "Dark", "Deity"});
-    b.window().RankAtlas = atlas("RankAtlas", {"N", "R", "SR", "SSR", "UR"});
-    b.window().HeroPicAtlas = atlas("HeroPicAtlas", {});
+    b.window().RankBackgroundAtlas = BattleAtlases::Ranks("RankBackgroundAtlas");
+    b.window().ElementAtlas = BattleAtlases::Elements("ElementAtlas");
+    b.window().RankAtlas = BattleAtlases::Ranks("RankAtlas");
+    b.window().HeroPicAtlas = BattleAtlases::HeroIcons("HeroPicAtlas");
     b.label("Panel/Message", &W::Message);
     b.image("Panel/Hero/RankBackground", &W::RankBackground);
     b.image("Panel/Hero/HeroPic", &W::HeroPic);

@@ -4,6 +4,8 @@
 
 #include "app/GData.h"
 #include "app/Sound/SoundManager.h"
+#include "battle/BattleAtlases.h"
+#include "engine/Rendering/ParticleSystem.h"
 #include "engine/Routines/Routine.h"
 #include "engine/Scene/Scene.h"
 #include "engine/UI/WindowBuilder.h"
@@ -66,11 +68,17 @@ void ShowFirstPassItem::visitRefs(RefVisitor& v) {
 
 void BuildShowFirstPassItem(SceneObject& root) {
     WindowBuilder<ShowFirstPassItem> b(root);
+    b.window().ItemAtlas = BattleAtlases::AnyItemIcons("ItemAtlas");
+    b.window().StampSound = std::make_shared<AudioClip>("FirstPassStamp", 1.0f);
     b.button("Mask", &ShowFirstPassItem::DestroyObj);
     b.fill("Mask");
     b.image("Panel/Reward", &ShowFirstPassItem::RewardImage);
     b.label("Panel/ItemName", &ShowFirstPassItem::ItemName);
-    b.object("Panel/TitleParticle", &ShowFirstPassItem::TitleParticle);
-    b.object("Panel/StampParticle", &ShowFirstPassItem::StampParticle);
+    for (const auto& [path, field] : {std::pair{"Panel/TitleParticle", &ShowFirstPassItem::TitleParticle},
+                                      std::pair{"Panel/StampParticle", &ShowFirstPassItem::StampParticle}}) {
+        b.add<ParticleSystem>(path);
+        b.add<ParticleSystemRenderer>(path);
+        b.part(path, field);
+    }
     root.setActive(false);
 }

@@ -16,6 +16,16 @@ Ref<T> FindOrAdd(const Ref<SceneObject>& object) {
     return &object->addComponent<T>();
 }
 
+// The battle holds a slot for each cut-in template; the cut-scenes own what it holds.
+Ref<SetIn> SetInOf(const Ref<SceneObject>& object, bool reverse) {
+    if (!object) return nullptr;
+    if (SetIn* found = object->getComponent<SetIn>()) return found;
+    const bool active = object->activeSelf();
+    BuildSetIn(*object, reverse);
+    object->setActive(active);
+    return object->getComponent<SetIn>();
+}
+
 Ref<SceneObject> ObjectOf(const Ref<SpriteRenderer>& renderer) { return renderer ? &renderer->sceneObject() : nullptr; }
 
 }  // namespace
@@ -36,8 +46,8 @@ TimeLineEditorParameter TimeLineParamter(BattleWnd& wnd) {
     p.SpriteBackground = FindOrAdd<SpriteRenderer>(wnd.SpriteBackground);
     p.NoFollowCameraSpriteBackground = FindOrAdd<SpriteRenderer>(wnd.NoFollowCameraSpriteBackground);
     if (wnd.DamageValueTemplate) p.DamageValuePrefab = wnd.DamageValueTemplate->getComponent<DamageValue>();
-    p.SetInPrefab = FindOrAdd<SetIn>(wnd.SetInTemplate);
-    p.SetInReversePrefab = FindOrAdd<SetIn>(wnd.SetInReverseTemplate);
+    p.SetInPrefab = SetInOf(wnd.SetInTemplate, false);
+    p.SetInReversePrefab = SetInOf(wnd.SetInReverseTemplate, true);
     p.HeroParent = wnd.HeroControlParent;
     p.SpotlightBackground = FindOrAdd<SpriteRenderer>(wnd.SpotlightBackground);
     p.SpotlightCircle = wnd.SpotlightCircle;

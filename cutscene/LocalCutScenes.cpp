@@ -4,8 +4,10 @@
 #include <string>
 
 #include "cutscene/DamageValueClips.h"
+#include "cutscene/FlowClips.h"
 #include "cutscene/StageEffectClips.h"
 #include "cutscene/TimeLineEditor.h"
+#include "cutscene/UnitClips.h"
 #include "engine/Assets/AssetCatalogue.h"
 #include "engine/Timeline/PlayableDirector.h"
 #include "engine/Timeline/TimelineAsset.h"
@@ -36,6 +38,29 @@ void Style(TimelineAsset& t) {
     t.track("Tremble").clip(0.2, 1.0, tremble);
 }
 
+// The built-in flee cut-scene of the defenders a skill missed: they hop back, hold at the pause
+// point until the skill's flee point ends, and return.
+void FleeJump(TimelineAsset& t) {
+    UnitMove dodge;
+    dodge.m_Target = TimeLineEnum::HeroType::Defender;
+    dodge.m_Offset = {0.0f, 0.0f, -120.0f};
+    dodge.m_Hight = 60.0f;
+    dodge.m_HightPower = 0.5f;
+    UnitMove back = dodge;
+    back.m_Type = TimeLineEnum::MoveType::BackToOrigin;
+    t.track("Dodge").clip(0.0, 0.2, dodge).clip(0.3, 0.2, back);
+    t.track("Pause").clip(0.2, 0.05, OtherPausePoint{});
+}
+
+void RegisterCutScene(const std::string& path, const std::string& name, void (*build)(TimelineAsset&)) {
+    auto timeline = std::make_shared<TimelineAsset>(name);
+    build(*timeline);
+    AssetCatalogue::instance().registerPrefab(path, [timeline](SceneObject& root) {
+        root.addComponent<PlayableDirector>().playableAsset = timeline;
+        root.addComponent<TimeLineEditor>();
+    });
+}
+
 struct CutScene {
     const char* Picture;
     void (*Build)(TimelineAsset&);
@@ -50,14 +75,8 @@ std::string AssetPath(const std::string& picture) { return "Assets/Bundles/Skill
 namespace LocalCutScenes {
 
 void Register() {
-    for (const CutScene& c : CutScenes) {
-        auto timeline = std::make_shared<TimelineAsset>(c.Picture);
-        c.Build(*timeline);
-        AssetCatalogue::instance().registerPrefab(AssetPath(c.Picture), [timeline](SceneObject& root) {
-            root.addComponent<PlayableDirector>().playableAsset = timeline;
-            root.addComponent<TimeLineEditor>();
-        });
-    }
+    for (const CutScene& c : CutScenes) RegisterCutScene(AssetPath(c.Picture), c.Picture, c.Build);
+    RegisterCutScene(OtherFleePoint::FleePath, "FleeJump", FleeJump);
 }
 
 }  // namespace LocalCutScenes

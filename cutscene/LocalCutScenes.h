@@ -6,7 +6,8 @@
 
 namespace LocalCutScenes {
 
-// Registers each under "Assets/Bundles/Skill/{picture}.prefab"; once is enough, again is harmless.
+// Registers each under "Assets/Bundles/Skill/{picture}.prefab", and the built-in flee cut-scene;
+// once is enough, again is harmless.
 void Register();
 
 }  // namespace LocalCutScenes

@@ -4,6 +4,7 @@
 #include "battle/BattleLoadInfo.h"
 #include "engine/Math/Quaternion.h"
 #include "engine/Scene/Scene.h"
+#include "engine/UI/WindowBuilder.h"
 #include "ui/Extensions/GUIExtensions.h"
 
 using namespace Velmo::Engine;
@@ -18,9 +19,11 @@ void Show(const Ref<SpriteRenderer>& renderer, const std::shared_ptr<Sprite>& pr
         GUIExtensions::Load(renderer.get(), path);
 }
 
-void ClearAlpha(const Ref<SpriteRenderer>& renderer) {
-    if (renderer) renderer->color.a = 0.0f;
+void SetAlpha(const Ref<SpriteRenderer>& renderer, float alpha) {
+    if (renderer) renderer->color.a = alpha;
 }
+
+constexpr const char* ShowState = "SetIn";
 
 }  // namespace
 
@@ -35,12 +38,29 @@ void SetIn::Initialize(const std::string& heroGroupId, Color backgroundColor, Co
     const std::string skillName = skillNamePic.empty() ? "skill" : skillNamePic;
     Show(m_SkillName, loadUnit ? loadUnit->GetSkillWord(skillName) : nullptr, folder + skillName + ".png");
 
-    ClearAlpha(m_RightMask);
-    ClearAlpha(m_LeftMask);
+    SetAlpha(m_RightMask, 0.0f);
+    SetAlpha(m_LeftMask, 0.0f);
     if (m_HeroPic) m_HeroPic->color = Color(1.0f, 1.0f, 1.0f, 0.0f);
     if (m_SkillName) m_SkillName->color = Color(1.0f, 1.0f, 1.0f, 0.0f);
     if (m_Particle) m_Particle->setActive(false);
     if (m_Background) m_Background->sceneObject().setActive(false);
+    if (Animator* animator = getComponent<Animator>(); animator && !animator->states.empty())
+        animator->play(animator->states.front().name);
+}
+
+void SetIn::onAnimationEvent(const AnimationEvent& event) {
+    const bool show = event.functionName == "Show";
+    if (show || event.functionName == "Hide") {
+        const float alpha = show ? 1.0f : 0.0f;
+        SetAlpha(m_RightMask, alpha);
+        SetAlpha(m_LeftMask, alpha);
+        SetAlpha(m_HeroPic, alpha);
+        SetAlpha(m_SkillName, alpha);
+        if (m_Particle) m_Particle->setActive(show);
+        if (m_Background) m_Background->sceneObject().setActive(show);
+    } else if (event.functionName == "DeleteObj") {
+        DeleteObj();
+    }
 }
 
 void SetIn::MaskRotation(Vector3 cameraRotation) {
@@ -64,4 +84,28 @@ void SetIn::visitRefs(RefVisitor& v) {
     v(m_ParticleLine);
     v(m_HeroPic);
     v(m_SkillName);
+}
+
+void BuildSetIn(SceneObject& root, bool reverse) {
+    WindowBuilder<SetIn> b(root);
+    const auto sprite = [&b](std::string_view path, Ref<SpriteRenderer> SetIn::*field, std::string_view name, int order) {
+        SpriteRenderer& renderer = b.add<SpriteRenderer>(path, field);
+        if (!name.empty()) renderer.sprite = WindowBuilder<SetIn>::spriteNamed(name);
+        renderer.sortingOrder = order;
+    };
+    sprite("Background", &SetIn::m_Background, "SetIn_Background", 0);
+    sprite("RightMask", &SetIn::m_RightMask, "SetIn_RightMask", 1);
+    sprite("LeftMask", &SetIn::m_LeftMask, "SetIn_LeftMask", 1);
+    b.object("Particle", &SetIn::m_Particle);
+    b.object("Particle/Transform", &SetIn::m_ParticleTransform);
+    b.add<ParticleSystem>("Particle/Transform/Line", &SetIn::m_ParticleLine).loop = true;
+    b.add<ParticleSystemRenderer>("Particle/Transform/Line");
+    // The pictures are loaded per hero and skill when the cut-in starts.
+    sprite("HeroPic", &SetIn::m_HeroPic, "", 2);
+    sprite("SkillName", &SetIn::m_SkillName, "", 3);
+    // In at once, out after a second and a half, gone at two: the cut-scene's own end also removes it.
+    b.add<Animator>("").addState(
+        {ShowState, 2.0f, false, {{0.0f, "Show", ""}, {0.75f, "Hide", ""}, {1.0f, "DeleteObj", ""}}});
+    if (reverse) root.transform().setLocalScale({-1.0f, 1.0f, 1.0f});
+    root.setActive(false);
 }

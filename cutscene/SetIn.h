@@ -11,10 +11,11 @@
 #include "engine/Rendering/ParticleSystem.h"
 #include "engine/Rendering/Renderer.h"
 #include "engine/Scene/Component.h"
+#include "engine/UI/Animator.h"
 
 class BattleLoadUnit;
 
-class SetIn : public Velmo::Engine::Component {
+class SetIn : public Velmo::Engine::Component, public Velmo::Engine::AnimationEventReceiver {
 public:
     template <class T>
     using Ref = Velmo::Engine::Ref<T>;
@@ -30,13 +31,21 @@ public:
     bool m_MaskIsFollowCamera = true;
 
     // Pictures come from the preloaded unit when it has them, else are loaded from
-    // "HeroSkill/{heroGroupId}/setin.png" and "HeroSkill/{heroGroupId}/{skill name}.png".
+    // "HeroSkill/{heroGroupId}/setin.png" and "HeroSkill/{heroGroupId}/{skill name}.png". Then the
+    // template's animation starts from its first state.
     void Initialize(const std::string& heroGroupId, Velmo::Engine::Color backgroundColor,
                     Velmo::Engine::Color lineColor, bool maskIsFollowCamera, const std::string& skillNamePic,
                     const std::shared_ptr<BattleLoadUnit>& loadUnit);
     // Masks that do not hang under the camera are turned against it.
     void MaskRotation(Velmo::Engine::Vector3 cameraRotation);
     void DeleteObj();
+    // The template's animation: "Show" brings the sheet, line, masks and pictures in, "Hide" takes
+    // them out, "DeleteObj" removes the cut-in.
+    void onAnimationEvent(const Velmo::Engine::AnimationEvent& event) override;
 
     void visitRefs(Velmo::Engine::RefVisitor& v) override;
 };
+
+// Builds a cut-in template: the sheet, the two masks, the particle line, the two pictures and the
+// animation that shows, hides and removes them; the reverse one faces a mirrored attacker.
+void BuildSetIn(Velmo::Engine::SceneObject& root, bool reverse);

@@ -382,9 +382,14 @@ int Run(const std::string& skillId, const std::optional<std::string>& skillFolde
     editor.MainCamera = &camera.addComponent<Camera>();
     editor.HeroControlPrefab = AssetCatalogue::instance().load<Prefab>(HeroControl::Path);
     SceneObject& number = scene.createObject("DamageValue", &templates);
-    editor.DamageValuePrefab = &number.addComponent<DamageValue>();
-    editor.SetInPrefab = &scene.createObject("SetIn", &templates).addComponent<SetIn>();
-    editor.SetInReversePrefab = &scene.createObject("SetInReverse", &templates).addComponent<SetIn>();
+    BuildDamageValue(number);
+    editor.DamageValuePrefab = number.getComponent<DamageValue>();
+    SceneObject& setIn = scene.createObject("SetIn", &templates);
+    BuildSetIn(setIn, false);
+    editor.SetInPrefab = setIn.getComponent<SetIn>();
+    SceneObject& setInReverse = scene.createObject("SetInReverse", &templates);
+    BuildSetIn(setInReverse, true);
+    editor.SetInReversePrefab = setInReverse.getComponent<SetIn>();
     editor.TempHurtVoice = std::make_shared<AudioClip>("TempHurtVoice", 0.5f);
     editor.Floor = &Plate(scene, "Floor", &field);
     editor.Mid = &Plate(scene, "Mid", &field);

@@ -14,11 +14,14 @@
 #include "app/Platform/PlatformServices.h"
 #include "app/Preferences/PlayerPrefsManager.h"
 #include "app/Screens/MainScreen.h"
+#include "app/Sound/SoundManager.h"
+#include "engine/Assets/AssetAudit.h"
 #include "engine/Assets/AssetCatalogue.h"
 #include "engine/Assets/Prefab.h"
 #include "engine/Scene/Scene.h"
 #include "engine/ScriptedClock.h"
 #include "gamecore/BattleSystem/Protocols/BattleProtocols.h"
+#include "gamecore/HeroSystem/MonsterSetting.h"
 #include "gamecore/battle/Model/BattleModel.h"
 #include "platform/Device/HeadlessDevice.h"
 #include "platform/Preferences/MemoryPreferences.h"
@@ -74,9 +77,15 @@ protected:
         m_Clock.frames(1);
         m_Network->startRoutine(m_Network->ConnectServer("127.0.0.1", 7001));
         MainScreen::Create(GData::MainCanvas.get());
+        SoundManager::Reset();
+        GData::Sound = &m_Scene.createObject("Sound").addComponent<SoundManager>();
         m_Clock.frames(2);
+        AssetAudit::Clear();
     }
     ~BattleMenuTest() override {
+        EXPECT_EQ(AssetAudit::Reports(), std::vector<std::string>{}) << "the asset holds every sprite asked for";
+        GData::Sound = nullptr;
+        SoundManager::Reset();
         AlertWnd::Delete();
         UIHost::Install(nullptr);
         MainScreen::Reset();
@@ -177,8 +186,14 @@ TEST_F(BattleMenuTest, ShowsTheStageTheDropsSoFarTheWavesDropTablesAndTheParty) 
         EXPECT_EQ(cell.sceneObject().activeSelf(), i < heroes.size()) << i;
         if (i < heroes.size()) {
             EXPECT_EQ(cell.Level->text(), "Lv" + std::to_string(heroes[i]->Level()));
+            EXPECT_EQ(cell.HeroIcon->spriteName(), std::to_string(heroes[i]->SubGroupId()));
         }
     }
+    std::vector<std::string> icons, expected;
+    for (const auto& row : Menu().MobDropInfos) icons.push_back(row->MonsterIcon->spriteName());
+    for (const auto& monster : model.MonsterWaves[0].Monsters)
+        if (monster && monster->MonsterXml) expected.push_back(std::to_string(monster->MonsterXml->SubGroupId));
+    EXPECT_EQ(icons, expected) << "each drop row shows its monster";
     EXPECT_FALSE(Menu().RetreatBtnLock->activeSelf());
 
     // Reopening rebuilds the rows instead of adding to them.
@@ -265,12 +280,20 @@ TEST_F(BattleMenuTest, SettingsRowsFlipAndStoreTheirSwitchAndResetTurnsAllOn) {
         EXPECT_EQ(row.Title->text(), rows[i].title);
         EXPECT_EQ(row.transform().localPosition(), rows[i].position);
         EXPECT_EQ(row.OnOffText->text(), "ON") << "absent reads as on";
+        EXPECT_EQ(row.Btn->targetGraphic->spriteName(), "Skill_Ask_On_n");
         row.ClickOnOff();
         EXPECT_FALSE(rows[i].stored()) << i;
         EXPECT_EQ(row.OnOffText->text(), "OFF");
+        EXPECT_EQ(row.Btn->targetGraphic->spriteName(), "Skill_Ask_Off_n");
+        ASSERT_TRUE(row.Btn->spriteState.pressed);
+        EXPECT_EQ(row.Btn->spriteState.pressed->name(), "Skill_Ask_Off_h");
+        ASSERT_FALSE(SoundManager::SoundPlayers().empty());
+        EXPECT_EQ(SoundManager::SoundPlayers().back()->ClipName(), "SettingOff");
     }
     EXPECT_EQ(lines, 1) << "only the targeting row redraws the lines";
     EXPECT_EQ(hp, 1);
+    settings.SetInfoBoxs[0]->ClickOnOff();
+    EXPECT_EQ(SoundManager::SoundPlayers().back()->ClipName(), "SettingOn");
 
     settings.Default();
     EXPECT_EQ(lines, 2);

@@ -5,8 +5,10 @@
 #include "battle/BattleReport.h"
 #include "ui/Extensions/ComponentExtension.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <utility>
@@ -17,6 +19,10 @@
 #include "app/Platform/PlatformServices.h"
 #include "app/Screens/MainScreen.h"
 #include "app/Sound/SoundManager.h"
+#include "engine/Assets/AssetAudit.h"
+#include "gamecore/HeroSystem/HeroSetting.h"
+#include "gamecore/HeroSystem/MonsterSetting.h"
+#include "heroes/HeroExtensions.h"
 #include "battle/BattleExtensions.h"
 #include "battle/InviteFriendAskWnd.h"
 #include "battle/MaterialInfo.h"
@@ -601,6 +607,70 @@ TEST_F(BattleReportTest, TheRaidPanelShowsTheBossDamageLimitedToItsHP) {
         EXPECT_FALSE(Shown("Panel/NextBtn"));
         EXPECT_FALSE(m_Report->ReportAwardControl->sceneObject().activeSelf());
     }
+}
+
+TEST_F(BattleReportTest, TheResultsCellsShowTheirPicturesAndTheResultSounds) {
+    AssetAudit::Clear();
+    // Every clip asked to play, frame by frame while `seconds` pass (a played clip's player goes).
+    std::vector<std::string> heard;
+    const auto listen = [&](float seconds) {
+        for (float t = 0.0f; t < seconds; t += 0.1f) {
+            for (const auto& player : SoundManager::SoundPlayers())
+                if (player && !std::ranges::count(heard, player->ClipName())) heard.push_back(player->ClipName());
+            m_Clock.advance(0.1f);
+        }
+    };
+    const auto& row = *GData::Settings().Hero->Find(1);
+    auto end = End(Result::WIN, 10001);
+    end->UpdateHeros.push_back(Hero(1, 10, 60));
+    end->GetFirstPassItems.push_back(std::make_shared<DropItemData>(9001, 2));
+    auto invite = std::make_shared<InviteFriendInfo>();
+    invite->InviteId = std::string("STRANGER");
+    invite->Hero = std::make_shared<GameCore::HeroSystem::Protocols::Structure::HeroData>();
+    invite->Hero->HeroId = 1;
+    end->InviteFriend = invite;
+    Open(end);
+    const ReportHero& cell = *m_Report->ReportHeros[0];
+    const std::string rank(HeroExtensions::RankWord(row.Rank));
+    EXPECT_EQ(cell.HeroPic->spriteName(), std::to_string(row.SubGroupID));
+    EXPECT_EQ(cell.Rank->spriteName(), rank);
+    EXPECT_EQ(cell.Background->spriteName(), rank);
+    EXPECT_EQ(cell.Frame->spriteName(), rank);
+    EXPECT_EQ(cell.Element->spriteName(), HeroExtensions::ElementWord(row.Element));
+
+    m_Report->startRoutine(m_Report->PlayAnimation());
+    listen(5.0f);
+    ShowFirstPassItem* stamp = Popup<ShowFirstPassItem>();
+    ASSERT_NE(stamp, nullptr);
+    EXPECT_EQ(stamp->RewardImage->spriteName(), "herb");
+    stamp->DestroyObj();
+    m_Clock.frames(2);
+    // The hero's 60 experience lifts it past the 50 its level 2 needs.
+    EXPECT_THAT(heard, testing::UnorderedElementsAre("BattleWin", "HeroAddExp", "HeroLevelUp", "FirstPassStamp"));
+    InviteFriendAskWnd* ask = Popup<InviteFriendAskWnd>();
+    ASSERT_NE(ask, nullptr);
+    EXPECT_EQ(ask->HeroPic->spriteName(), std::to_string(row.SubGroupID));
+    EXPECT_EQ(ask->HeroRank->spriteName(), rank);
+    ask->ClickCancel();
+    m_Clock.frames(2);
+
+    destroy(&m_Report->sceneObject());
+    m_Clock.frames(1);
+    heard.clear();
+    Open(End(Result::LOSE, 10001));
+    listen(0.1f);
+    EXPECT_EQ(heard, std::vector<std::string>{"BattleLose"});
+
+    // The raid's boss: the first monster of stage 10003, on its stage's backdrop.
+    destroy(&m_Report->sceneObject());
+    m_Clock.frames(1);
+    Open(Crusade(800, 200));
+    const ReportCrusade& panel = *m_Report->ReportCrusadeControl;
+    const auto& boss = *GData::Settings().Monster->Find(501);
+    EXPECT_EQ(panel.Boss->spriteName(), std::to_string(boss.SubGroupId));
+    EXPECT_EQ(panel.BossBackground->spriteName(), "2");
+    EXPECT_EQ(panel.ElementPic->spriteName(), HeroExtensions::ElementWord(boss.Element));
+    EXPECT_EQ(AssetAudit::Reports(), std::vector<std::string>{});
 }
 
 TEST_F(BattleReportTest, AGuildMembersRaidGaugeShowsAfterItsOtherBattlesAndNotAfterARaid) {

@@ -5,9 +5,12 @@
 #include "battle/BuffEffectControl.h"
 #include "battle/CycleBackground.h"
 #include "battle/ElementLineControl.h"
+#include "battle/HeroControl.h"
 #include "battle/RoundShow.h"
 #include "battle/SkillSetIn.h"
 #include "battle/WaveObj.h"
+#include "engine/Assets/AssetCatalogue.h"
+#include "engine/Assets/Prefab.h"
 #include "engine/ScriptedClock.h"
 #include "engine/Scene/Scene.h"
 #include "engine/Scene/SceneObject.h"
@@ -36,21 +39,13 @@ protected:
 };
 
 // A status icon template: one animation whose end runs the icon's end action.
-BuffEffectAnimator& IconTemplate(SceneObject& root, const char* name) {
-    SceneObject& object = root.createChild(name);
-    BuffEffectAnimator& icon = object.addComponent<BuffEffectAnimator>();
-    icon.Ani = object.addComponent<Animator>();
-    return icon;
-}
-
 TEST_F(BattleVisualsTest, StatusIconsPlayInTurnAndTheCycleStartsAgain) {
-    std::unique_ptr<SceneObject> templates = SceneObject::createDetached("Icons");
-    SceneObject& object = m_Scene.createObject("BuffEffect");
-    object.setActive(false);
-    BuffEffectControl& control = object.addComponent<BuffEffectControl>();
-    control.CurseAni = IconTemplate(*templates, "Curse");
-    control.SleepAni = IconTemplate(*templates, "Sleep");
-    object.setActive(true);
+    // The status icons of the registered unit view.
+    auto prefab = AssetCatalogue::instance().load<Prefab>(HeroControl::Path);
+    ASSERT_NE(prefab, nullptr);
+    HeroControl& view = m_Scene.instantiate(*prefab->component<HeroControl>(), nullptr);
+    view.sceneObject().setActive(true);
+    BuffEffectControl& control = *view.BuffEffect;
     ASSERT_TRUE(control.Started);
 
     auto model = Model(0);

@@ -13,11 +13,13 @@
 #include "app/Platform/PlatformServices.h"
 #include "battle/BattleWnd.h"
 #include "battle/ChangeHeroBtn.h"
+#include "engine/Assets/AssetAudit.h"
 #include "engine/Assets/AssetCatalogue.h"
 #include "engine/Assets/Prefab.h"
 #include "engine/UI/Pointer.h"
 #include "gamecore/battle/Model/BattleHero.h"
 #include "gamecore/battle/Model/BattleModel.h"
+#include "heroes/HeroExtensions.h"
 #include "platform/Preferences/MemoryPreferences.h"
 #include "tests/gamecore/BattleDataFixture.h"
 #include "tests/gamecore/battle/BattleTestData.h"
@@ -55,11 +57,7 @@ protected:
         auto prefab = AssetCatalogue::instance().load<Prefab>(ChangeHeroWnd::Path);
         EXPECT_NE(prefab, nullptr);
         wnd = &m_Scene.instantiate(*prefab->component<ChangeHeroWnd>(), &m_Scene.createObject("Interface"));
-        std::vector<std::shared_ptr<Sprite>> numbers;
-        for (const char* name : {"1", "2", "3", "4", "5", "6"})
-            numbers.push_back(std::make_shared<Sprite>(name, Vector2(20.0f, 30.0f)));
-        wnd->ChangeHeroInfoTemplate->ChangeHeroInfoAtlas = std::make_shared<SpriteAtlas>("info", std::move(numbers));
-        wnd->ChangeSound = std::make_shared<AudioClip>("change");
+        AssetAudit::Clear();
         wnd->BackAction = [this](std::vector<Velmo::Guid> activity, std::vector<Velmo::Guid> all) {
             m_Activity.push_back(std::move(activity));
             m_All.push_back(std::move(all));
@@ -68,6 +66,7 @@ protected:
         m_Clock.frames(1);
     }
     ~ChangeHeroWndTest() override {
+        EXPECT_EQ(AssetAudit::Reports(), std::vector<std::string>{}) << "the asset holds every sprite asked for";
         HeroSD::Loader = [](const std::string& p) { return AssetLoader::LoadAllAsync<Sprite>(p); };
     }
 
@@ -178,7 +177,10 @@ TEST_F(ChangeHeroWndTest, ACardShowsItsSlotNumberHPAndGaugeAndMarksASupportHero)
         ChangeHeroInfo& card = *wnd->ChangeHeroInfos[3];
         ASSERT_TRUE(card.sceneObject().activeSelf());
         EXPECT_EQ(card.Number->spriteName(), "4");
-        EXPECT_EQ(card.Number->transform().size(), Vector2(20.0f, 30.0f));
+        EXPECT_EQ(card.StyleAIcon->spriteName().rfind("Style_", 0), 0u);
+        EXPECT_EQ(card.StyleBIcon->spriteName().rfind("Style_", 0), 0u);
+        EXPECT_EQ(card.ElementIcon->spriteName(), HeroExtensions::ElementWord(reserve->Element()));
+        EXPECT_EQ(Figure(3).ElementCircle->spriteName(), HeroExtensions::ElementWord(reserve->Element()));
         EXPECT_EQ(card.HPPercent->text(), c.hp);
         EXPECT_NEAR(card.HPBar->fillAmount(), static_cast<float>(c.hpQuarters) / 4.0f, 1e-3f);
         EXPECT_EQ(card.PowerPercent->text(), c.power);
@@ -219,7 +221,8 @@ TEST_F(ChangeHeroWndTest, TheActingHeroDroppedOnAReserveTakesItsPlaceWhenConfirm
     EXPECT_EQ(Figure(3).PartyIndex, 3);
     EXPECT_TRUE(wnd->Running) << "the reserve travels to the field slot";
     ASSERT_EQ(m_Host.Sounds.size(), 1u);
-    EXPECT_EQ(m_Host.Sounds[0].Clip, wnd->ChangeSound);
+    ASSERT_TRUE(m_Host.Sounds[0].Clip);
+    EXPECT_EQ(m_Host.Sounds[0].Clip->name(), "ChangeHero");
 
     Drag(Figure(4), &Figure(3));
     EXPECT_FALSE(Figure(4).IsDrag) << "no new drag while a figure travels";
@@ -345,6 +348,7 @@ TEST(ChangeHeroBtnTest, ACooldownCoversTheButtonAndRefusesTaps) {
 
 TEST(ChangeHeroWndInBattleTest, TheBattleWindowHoldsItHiddenWithTheButtonShowingTheModelsCooldown) {
     GData::Reset();
+    GData::InstallUIHost();
     GameCore::Testing::LoadBattleData(GData::Settings());
     PlatformServices::Install({nullptr, std::make_shared<Velmo::Platform::MemoryPreferences>(), nullptr, nullptr});
     {

@@ -6,6 +6,7 @@
 
 #include "battle/DamageValue.h"
 #include "battle/DefenderInfo.h"
+#include "engine/Assets/AssetAudit.h"
 #include "engine/ScriptedClock.h"
 #include "engine/Scene/Scene.h"
 
@@ -99,37 +100,22 @@ TEST(DefenderInfoTest, FinalTotalOnlyForALandedAttackOfTwoOrMoreHits) {
 
 // ---- The floating graphic ---------------------------------------------------------------------
 
-std::shared_ptr<SpriteAtlas> DigitAtlas() {
-    std::vector<std::shared_ptr<Sprite>> sprites;
-    for (const char* family : {"number_red_", "number_blue_", "number_white_", "number_hit_"})
-        for (char d = '0'; d <= '9'; ++d) sprites.push_back(std::make_shared<Sprite>(std::string(family) + d));
-    return std::make_shared<SpriteAtlas>("numbers", std::move(sprites));
-}
-
 class DamageValueTest : public ::testing::Test {
 protected:
-    DamageValue& Make(DamageValueInfo info, Vector3 at = Vector3::zero()) {
-        SceneObject& root = scene.createObject("DamageValue");
-        root.setActive(false);
+    DamageValueTest() {
+        BuildDamageValue(*m_Asset);
+        AssetAudit::Clear();
+    }
+    ~DamageValueTest() override {
+        EXPECT_EQ(AssetAudit::Reports(), std::vector<std::string>{}) << "the asset holds every sprite asked for";
+    }
+
+    // A copy of the number asset, placed and given its record as its creators do.
+    DamageValue& Make(DamageValueInfo info, Vector3 at = Vector3::zero(), int layer = 0) {
+        DamageValue& value = scene.instantiate(*m_Asset->getComponent<DamageValue>(), nullptr);
+        SceneObject& root = value.sceneObject();
+        root.setLayer(layer);
         root.transform().setLocalPosition(at);
-        DamageValue& value = root.addComponent<DamageValue>();
-        value.NumberAtlas = DigitAtlas();
-        value.NumberParent = &root.createChild("Number");
-        value.HitParent = &root.createChild("Hit");
-        auto word = [&](const char* name) { return &root.createChild(name).addComponent<SpriteRenderer>(); };
-        value.Miss = word("Miss");
-        value.Crit = word("Crit");
-        value.Total = word("Total");
-        value.Weak = word("Weak");
-        value.Guard = word("Guard");
-        value.Normal = word("Normal");
-        value.NoEffect = word("NoEffect");
-        value.ZOLUP = word("ZOLUP");
-        value.HitWord = &value.HitParent->createChild("HitWord").addComponent<SpriteRenderer>();
-        Animator& animator = root.addComponent<Animator>();
-        for (const char* state : {"DamageValueRight", "DamageValueUp", "DamageValueLeft"})
-            animator.addState({state, 1.0f, false, {}});
-        value.ValueAnimator = &animator;
         value.Info = info;
         root.setActive(true);
         clock.frames(2);
@@ -146,6 +132,7 @@ protected:
         return out;
     }
 
+    std::unique_ptr<SceneObject> m_Asset = SceneObject::createDetached("DamageValue");
     Scene scene;
     ScriptedClock clock{scene, 0.1f};
 };
@@ -226,10 +213,11 @@ TEST_F(DamageValueTest, FinalTotalShowsItsCounterAndStaysRightOfTheScreenEdge) {
     EXPECT_FLOAT_EQ(value.HitParent->transform().localPosition().x, 250.0f);
     EXPECT_FLOAT_EQ(value.HitParent->transform().localPosition().y, 80.0f);
     // The counter is written right-aligned: the last digit first, at 0, then to the left.
+    // The counter's word and backing come first, then its digits.
     const SceneObject& hit = *value.HitParent;
-    ASSERT_EQ(hit.childCount(), 3u);
-    EXPECT_EQ(hit.child(1).getComponent<SpriteRenderer>()->sprite->name(), "number_hit_2");
-    EXPECT_FLOAT_EQ(hit.child(2).transform().localPosition().x, -31.0f);
+    ASSERT_EQ(hit.childCount(), 4u);
+    EXPECT_EQ(hit.child(2).getComponent<SpriteRenderer>()->sprite->name(), "number_hit_2");
+    EXPECT_FLOAT_EQ(hit.child(3).transform().localPosition().x, -31.0f);
     EXPECT_TRUE(value.Total->sceneObject().activeSelf());
     EXPECT_TRUE(value.Normal->sceneObject().activeSelf());
 }
@@ -242,6 +230,8 @@ TEST_F(DamageValueTest, RunningTotalHasNoDigitsAndStaysUntilItsCreatorFadesIt) {
     EXPECT_EQ(value.NumberParent->childCount(), 0u);
     EXPECT_FLOAT_EQ(value.transform().localPosition().x, -111.0f - 60.0f);
     EXPECT_FLOAT_EQ(value.HitParent->transform().localPosition().y, -70.0f);
+    ASSERT_TRUE(value.HitAnimator);
+    EXPECT_TRUE(value.HitAnimator->enabled() && value.HitAnimator->isInState("HitCount")) << "the counter counts";
     clock.advance(3.0f);
     ASSERT_TRUE(value.HitWord);
     EXPECT_FLOAT_EQ(value.HitWord->color.a, 1.0f);
@@ -259,6 +249,26 @@ TEST_F(DamageValueTest, JumpFadesEveryShownSpriteToZero) {
     EXPECT_LT(digit->color.a, 1.0f);
     clock.advance(1.0f);
     EXPECT_FLOAT_EQ(digit->color.a, 0.0f);
+}
+
+TEST_F(DamageValueTest, EveryDigitIsDrawnOnTheGraphicsLayer) {
+    DamageValueInfo heal;
+    heal.Effect = EffectEnum::RECOVER_HP;
+    heal.Value = 35;
+    DamageValueInfo total = Hit(4321, 0.0f);
+    total.IsTotal = true;
+    total.IsFinalShow = true;
+    total.Hit = 12;
+    for (const DamageValueInfo& info : {Hit(907, 0.5f), heal, total}) {
+        DamageValue& value = Make(info, Vector3::zero(), 9);
+        std::vector<const SceneObject*> digits;
+        for (const SceneObject* parent : {value.NumberParent.get(), value.HitParent.get()})
+            for (size_t i = 0; i < parent->childCount(); ++i)
+                // The parts the asset holds beside them keep their own layer.
+                if (parent->child(i).name().size() == 1) digits.push_back(&parent->child(i));
+        ASSERT_FALSE(digits.empty());
+        for (const SceneObject* digit : digits) EXPECT_EQ(digit->layer(), 9) << digit->name();
+    }
 }
 
 TEST_F(DamageValueTest, AGraphicWithoutRecordRemovesItself) {

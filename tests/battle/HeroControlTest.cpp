@@ -7,6 +7,12 @@
 
 #include "app/Platform/PlatformServices.h"
 #include "battle/BattleUnitInfo.h"
+#include "battle/BoxOpen.h"
+#include "battle/DamageValue.h"
+#include "engine/Assets/AssetAudit.h"
+#include "engine/Rendering/ParticleSystem.h"
+#include "gamecore/BattleSystem/BuffSetting.h"
+#include "heroes/HeroExtensions.h"
 #include "engine/Assets/AssetCatalogue.h"
 #include "engine/Console.h"
 #include "engine/ScriptedClock.h"
@@ -26,11 +32,6 @@ using GameCore::BattleSystem::Model::DamageInfo;
 namespace Corpus = GameCore::BattleSystem::Testing;
 
 const Vector3 kHeroSlots[] = {{230.0f, 30.0f, 450.0f}, {300.0f, -55.0f, 225.0f}, {500.0f, 20.0f, 420.0f}};
-const Color kFrozen{0.0f, 0.5f, 1.0f, 1.0f};
-const Color kPetro{0.5f, 0.5f, 0.5f, 1.0f};
-const Color kPoison{0.5f, 0.0f, 0.5f, 1.0f};
-const Color kVicious{1.0f, 0.0f, 0.0f, 1.0f};
-const Color kCombustion{1.0f, 0.5f, 0.0f, 1.0f};
 
 std::shared_ptr<SpriteAtlas> Atlas() {
     std::vector<std::shared_ptr<Sprite>> sprites;
@@ -43,7 +44,6 @@ class HeroControlTest : public ::testing::Test {
 protected:
     HeroControlTest() {
         PlatformServices::Install({nullptr, std::make_shared<Velmo::Platform::MemoryPreferences>(), nullptr, nullptr});
-        m_NumberTemplate->setActive(false);
     }
     ~HeroControlTest() override { PlatformServices::Install({}); }
 
@@ -52,12 +52,6 @@ protected:
         EXPECT_NE(prefab, nullptr);
         HeroControl& view = m_Scene.instantiate(*prefab->component<HeroControl>(), &m_Field);
         view.sceneObject().setActive(true);
-        view.FrozenColor = kFrozen;
-        view.PetrochemicalColor = kPetro;
-        view.PoisonColor = kPoison;
-        view.ViciousColor = kVicious;
-        view.CombustionColor = kCombustion;
-        view.DamageValueTemplate = m_NumberTemplate.get();
         view.Initialize(flip, point, &m_LoadInfo);
         return view;
     }
@@ -73,7 +67,6 @@ protected:
     Scene m_Scene;
     ScriptedClock m_Clock{m_Scene};
     SceneObject& m_Field = m_Scene.createObject("Field");
-    std::unique_ptr<SceneObject> m_NumberTemplate = SceneObject::createDetached("Number");
     BattleLoadInfo m_LoadInfo;
     ScopedConsoleCapture m_Console;
 };
@@ -166,21 +159,27 @@ TEST_F(HeroControlTest, StatusesTintTheFigureInTheirOrderAndTurnTheWaitIntoTheHu
     struct Case {
         const char* name;
         bool frozen, petro, poison, vicious, combustion, styleA;
-        Color tint;
+        // The asset's tint for the status that wins; none for white.
+        Color HeroControl::*tint;
         const char* action;
     };
     const Case cases[] = {
-        {"none, style A", false, false, false, false, false, true, Color::white(), "wa"},
-        {"none, style B", false, false, false, false, false, false, Color::white(), "wb"},
-        {"frozen", true, false, false, false, false, true, kFrozen, "h"},
-        {"frozen and poisoned", true, false, true, false, false, true, kFrozen, "h"},
-        {"poisoned and vicious", false, false, true, true, false, true, kPoison, "h"},
-        {"petrified", false, true, false, false, false, true, kPetro, "h"},
-        {"burning", false, false, false, false, true, true, kCombustion, "h"},
+        {"none, style A", false, false, false, false, false, true, nullptr, "wa"},
+        {"none, style B", false, false, false, false, false, false, nullptr, "wb"},
+        {"frozen", true, false, false, false, false, true, &HeroControl::FrozenColor, "h"},
+        {"frozen and poisoned", true, false, true, false, false, true, &HeroControl::FrozenColor, "h"},
+        {"poisoned and vicious", false, false, true, true, false, true, &HeroControl::PoisonColor, "h"},
+        {"petrified", false, true, false, false, false, true, &HeroControl::PetrochemicalColor, "h"},
+        {"burning", false, false, false, false, true, true, &HeroControl::CombustionColor, "h"},
+        {"vicious", false, false, false, true, false, true, &HeroControl::ViciousColor, "h"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         HeroControl& view = Figure();
+        const Color tint = c.tint ? view.*c.tint : Color::white();
+        if (c.tint) {
+            EXPECT_NE(tint, Color::white()) << "the asset gives the status its tint";
+        }
         view.Frozen = c.frozen;
         view.Petrochemical = c.petro;
         view.Poison = c.poison;
@@ -189,7 +188,7 @@ TEST_F(HeroControlTest, StatusesTintTheFigureInTheirOrderAndTurnTheWaitIntoTheHu
         view.SetIsStyleA(c.styleA);
         view.SetColor(Color::white(), true);
         view.SetWait(true);
-        EXPECT_EQ(view.SD->GetColor(), c.tint);
+        EXPECT_EQ(view.SD->GetColor(), tint);
         EXPECT_EQ(view.Shadow->color, Color::white()) << "the shadow takes the colour asked for";
         EXPECT_EQ(view.RecordActionName(), c.action);
         view.SetColor(Color(0.2f, 0.2f, 0.2f, 1.0f), false);
@@ -266,6 +265,102 @@ TEST_F(HeroControlTest, ThreeRecordsShowThreeNumbersHalfASecondApart) {
     EXPECT_EQ(numbers(), 2);
     m_Clock.advance(0.5f);
     EXPECT_EQ(numbers(), 3);
+    // Each is the asset's number, showing its value's digits.
+    const char* shown[] = {"120", "80", "45"};
+    for (size_t i = 0; i < 3; ++i) {
+        const auto* number = view.PositionY->child(3 + i).getComponent<DamageValue>();
+        ASSERT_NE(number, nullptr);
+        std::string digits;
+        for (size_t d = 0; d < number->NumberParent->childCount(); ++d) {
+            const auto* sprite = number->NumberParent->child(d).getComponent<SpriteRenderer>();
+            ASSERT_TRUE(sprite && sprite->sprite);
+            digits += sprite->sprite->name().back();
+        }
+        EXPECT_EQ(digits, shown[i]);
+    }
+}
+
+TEST_F(HeroControlTest, EachStatusShowsItsIconOverTheUnit) {
+    using GameCore::BattleSystem::BuffEffect;
+    const std::pair<BuffEffect, const char*> cases[] = {
+        {BuffEffect::CURSE, "Curse"},
+        {BuffEffect::DEATH_DECLARATION, "Death"},
+        {BuffEffect::FLEE, "Flee"},
+        {BuffEffect::PARALYSIS, "Paralysis"},
+        {BuffEffect::PROVOCATIVE, "Provocative"},
+        {BuffEffect::RIDICULE, "Ridicule"},
+        {BuffEffect::SEAL_SKILL, "SealSkill"},
+        {BuffEffect::SLEEP, "Sleep"},
+    };
+    auto context = GameCore::BattleSystem::Model::Testing::LoadContext();
+    const Corpus::BattleScenario scenario = Corpus::CorpusScenarios().front();
+    uint32_t id = 9000;
+    for (const auto& [effect, word] : cases) {
+        SCOPED_TRACE(word);
+        GameCore::BattleSystem::BuffSetting row;
+        BattleModel model(*context, Corpus::MakeCreateBattleData(scenario), Corpus::MakeStages(scenario.Cleared));
+        BattleHero* hero = model.AllHeros().front();
+        HeroControl& view = View(false, kHeroSlots[0]);
+        view.SetData(hero);
+        row.Id = row.GroupId = ++id;
+        row.Effect = effect;
+        row.Floor = 1;
+        hero->AddBuff({}, &row, 2, 0);
+        hero->ReCalculateBuff();
+        view.UpdateData(hero);
+        // What stands over the unit: the shown copies of the icon templates.
+        std::vector<std::string> over;
+        const SceneObject& statuses = view.BuffEffect->sceneObject();
+        for (size_t i = 0; i < statuses.childCount(); ++i)
+            if (statuses.child(i).activeInHierarchy())
+                if (const auto* icon = statuses.child(i).getComponent<Image>(); icon && icon->sprite)
+                    over.push_back(icon->sprite->name());
+        EXPECT_EQ(over, std::vector<std::string>{std::string("BuffEffect_") + word});
+        // Its animation's end event starts it again, alone in its cycle.
+        const BuffEffectAnimator& icon = *view.BuffEffect->ShowBuffEffects.front();
+        m_Clock.advance(1.2f);
+        EXPECT_TRUE(icon.sceneObject().activeInHierarchy());
+        EXPECT_LT(icon.Ani->normalizedTime(), 0.5f);
+        view.SetData(nullptr);
+    }
+}
+
+TEST_F(HeroControlTest, TheElementCircleStatusParticlesAndDropBoxComeFromTheAsset) {
+    GameCore::BattleSystem::BuffSetting violent;
+    auto context = GameCore::BattleSystem::Model::Testing::LoadContext();
+    const Corpus::BattleScenario scenario = Corpus::CorpusScenarios().front();
+    BattleModel model(*context, Corpus::MakeCreateBattleData(scenario), Corpus::MakeStages(scenario.Cleared));
+    BattleHero* hero = model.AllHeros().front();
+    HeroControl& view = View(false, kHeroSlots[0]);
+    AssetAudit::Clear();
+    view.SetData(hero);
+    ASSERT_TRUE(view.ElementCircle->sprite);
+    EXPECT_EQ(view.ElementCircle->sprite->name(), HeroExtensions::ElementWord(hero->Element()));
+
+    violent.Id = violent.GroupId = 9100;
+    violent.Effect = GameCore::BattleSystem::BuffEffect::VIOLENT;
+    violent.Floor = 1;
+    hero->AddBuff({}, &violent, 2, 0);
+    hero->ReCalculateBuff();
+    view.UpdateData(hero);
+    ASSERT_TRUE(view.ViolentPar);
+    EXPECT_TRUE(view.ViolentPar->activeInHierarchy());
+    EXPECT_NE(view.ViolentPar->getComponent<ParticleSystem>(), nullptr);
+    EXPECT_EQ(view.ViolentPar->transform().localPosition(), Vector3(0.0f, 130.0f, 0.0f));
+
+    GameCore::BattleSystem::Model::DeadUnit dead;
+    dead.DropItems.resize(1);
+    view.Dead(&dead);
+    m_Clock.frames(1);
+    BoxOpen* box = nullptr;
+    for (size_t i = 0; i < view.sceneObject().childCount() && !box; ++i)
+        if (view.sceneObject().child(i).activeSelf()) box = view.sceneObject().child(i).getComponent<BoxOpen>();
+    ASSERT_NE(box, nullptr) << "a box where the unit dropped items";
+    EXPECT_EQ(box->transform().position(), view.Position() + Vector3(0.0f, -83.0f, 0.0f));
+    const Ref<BoxOpen> alive(box);
+    m_Clock.advance(1.5f);
+    EXPECT_FALSE(alive) << "its animation ends it";
+    EXPECT_EQ(AssetAudit::Reports(), std::vector<std::string>{});
 }
 
 TEST_F(HeroControlTest, AFillInSlidesTheNewUnitInFromItsOwnSideInHalfASecond) {

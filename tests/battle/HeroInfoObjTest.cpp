@@ -11,6 +11,14 @@
 #include "app/GData.h"
 #include "app/Platform/PlatformServices.h"
 #include "app/Preferences/PlayerPrefsManager.h"
+#include "app/Sound/SoundManager.h"
+#include "battle/BattleExtensions.h"
+#include "battle/BattleWnd.h"
+#include "engine/Assets/AssetAudit.h"
+#include "engine/Assets/AssetCatalogue.h"
+#include "engine/Assets/Prefab.h"
+#include "engine/Rendering/ParticleSystem.h"
+#include "heroes/HeroExtensions.h"
 #include "engine/ScriptedClock.h"
 #include "engine/Scene/Scene.h"
 #include "gamecore/GameSettingContextExtensions.h"
@@ -33,13 +41,22 @@ class HeroInfoObjTest : public ::testing::Test {
 protected:
     HeroInfoObjTest() {
         GData::Reset();
+        GData::InstallUIHost();
+        SoundManager::Reset();
         GameCore::Testing::LoadBattleData(GData::Settings());
         PlatformServices::Install({nullptr, std::make_shared<Velmo::Platform::MemoryPreferences>(), nullptr, nullptr});
+        GData::Sound = &m_Scene.createObject("Sound").addComponent<SoundManager>();
+        AssetAudit::Clear();
         m_Model = std::make_unique<BattleModel>(GData::Settings(),
                                                 Corpus::MakeCreateBattleData(Corpus::CorpusScenarios().front()),
                                                 std::vector<GameCore::BattleSystem::Model::StageDataPtr>{});
-        BuildHeroInfoObj(*m_Asset);
-        m_Panel = &m_Scene.instantiate(*m_Asset->getComponent<HeroInfoObj>(), &m_Scene.createObject("Hud"));
+        // The panel as the battle window's registered asset holds it.
+        auto battle = AssetCatalogue::instance().load<Prefab>(BattleWnd::Path);
+        const SceneObject* asset = battle ? battle->root().find("Canvas/Interface/HeroInfoObj") : nullptr;
+        if (!asset || !asset->getComponent<HeroInfoObj>())
+            throw std::runtime_error("no hero panel in the battle asset");
+        m_Panel = &m_Scene.instantiate(*asset->getComponent<HeroInfoObj>(), &m_Scene.createObject("Hud"));
+        m_Panel->sceneObject().setActive(true);
         m_Panel->Model = m_Model.get();
         m_Panel->Initialize();
         m_Panel->UseSkillAction = [this](BattleHero*, SkillInfoPtr skill) { m_Used.push_back(std::move(skill)); };
@@ -50,6 +67,9 @@ protected:
         m_Clock.frames(1);
     }
     ~HeroInfoObjTest() override {
+        EXPECT_EQ(AssetAudit::Reports(), std::vector<std::string>{}) << "the asset holds every sprite asked for";
+        GData::Sound = nullptr;
+        SoundManager::Reset();
         PlatformServices::Install({});
         GData::Reset();
     }
@@ -71,7 +91,6 @@ protected:
     std::unique_ptr<BattleModel> m_Model;
     Scene m_Scene;
     ScriptedClock m_Clock{m_Scene, 0.05f};
-    std::unique_ptr<SceneObject> m_Asset = SceneObject::createDetached("HeroInfoObj");
     HeroInfoObj* m_Panel = nullptr;
     BattleHero* m_Hero = nullptr;
     std::vector<SkillInfoPtr> m_Used;
@@ -97,6 +116,34 @@ TEST_F(HeroInfoObjTest, TheHeroesBarsAndButtonsShow) {
     EXPECT_EQ(Button(1).transform().localPosition(), Vector3(374.0f, -234.0f, 0.0f));
     EXPECT_EQ(Button(4).transform().localPosition(), Vector3(65.0f, -283.0f, 0.0f));
     EXPECT_EQ(m_Panel->UniqueId(), m_Hero->UniqueId());
+}
+
+TEST_F(HeroInfoObjTest, ThePanelShowsItsHerosPicturesAndAUsableButtonSounds) {
+    EXPECT_EQ(m_Panel->HeroElement->sprite->name(), HeroExtensions::ElementWord(m_Hero->Element()));
+    ASSERT_TRUE(m_Panel->StylePic->sprite && m_Panel->StyleBackground->sprite);
+    EXPECT_EQ(m_Panel->StylePic->sprite->name().rfind("Style_", 0), 0u);
+    EXPECT_EQ(m_Panel->StyleBackground->sprite->name().rfind("Style_Frame_", 0), 0u);
+    const auto skills = m_Hero->GetBattleSkill(true);
+    ASSERT_GE(skills.size(), 2u);
+    EXPECT_EQ(Button(0).SkillIcon->sprite->name(), "Skill_NormalAttack");
+    for (std::size_t i = 1; i < skills.size() && i < HeroInfoObj::SKILL_COUNT; ++i) {
+        SCOPED_TRACE(i);
+        ASSERT_TRUE(Button(i).SkillIcon->sprite);
+        EXPECT_EQ(Button(i).SkillIcon->sprite->name(), BattleExtensions::Icon(skills[i].get()));
+        EXPECT_NE(Button(i).UpanishadsSkillCanUseTip, nullptr) << "the ready particle comes from the button's asset";
+    }
+
+    Button(0).OnPointerEnter();
+    Button(0).OnPointerDown();
+    ASSERT_EQ(SoundManager::SoundPlayers().size(), 1u);
+    EXPECT_EQ(SoundManager::SoundPlayers()[0]->ClipName(), "SkillClick");
+    Button(0).OnPointerUp();
+
+    // A switch to the other style plays its particle on the style picture.
+    m_Panel->ChangeStyle();
+    ASSERT_TRUE(m_Panel->ChangeStylePar);
+    EXPECT_TRUE(m_Panel->ChangeStylePar->isChildOf(m_Panel->StylePic->sceneObject()));
+    EXPECT_NE(m_Panel->ChangeStylePar->getComponent<ParticleSystem>(), nullptr);
 }
 
 TEST_F(HeroInfoObjTest, ButtonStatesFollowTheFirstRuleThatHolds) {

@@ -63,24 +63,16 @@ protected:
         Circle.setActive(false);
         Side.setActive(false);
         Templates.setActive(false);
-        SetInTemplate = MakeSetIn("SetIn");
-        SetInReverseTemplate = MakeSetIn("SetInReverse");
+        SetInTemplate = MakeSetIn("SetIn", false);
+        SetInReverseTemplate = MakeSetIn("SetInReverse", true);
     }
     ~CutSceneStage() override { PlatformServices::Install({}); }
 
-    SetIn* MakeSetIn(const char* name) {
+    // A cut-in template as the cut-scenes build it into the battle's slot for it.
+    SetIn* MakeSetIn(const char* name, bool reverse) {
         SceneObject& root = scene.createObject(name, &Templates);
-        SetIn& setIn = root.addComponent<SetIn>();
-        setIn.m_Background = &scene.createObject("Background", &root).addComponent<SpriteRenderer>();
-        setIn.m_RightMask = &scene.createObject("RightMask", &root).addComponent<SpriteRenderer>();
-        setIn.m_LeftMask = &scene.createObject("LeftMask", &root).addComponent<SpriteRenderer>();
-        SceneObject& line = scene.createObject("Line", &root);
-        setIn.m_Particle = &line;
-        setIn.m_ParticleTransform = &line;
-        setIn.m_ParticleLine = &line.addComponent<ParticleSystem>();
-        setIn.m_HeroPic = &scene.createObject("HeroPic", &root).addComponent<SpriteRenderer>();
-        setIn.m_SkillName = &scene.createObject("SkillName", &root).addComponent<SpriteRenderer>();
-        return &setIn;
+        BuildSetIn(root, reverse);
+        return root.getComponent<SetIn>();
     }
 
     HeroControl& View(Vector3 home, bool flip = false) {

@@ -3,6 +3,7 @@
 #include "cutscene/CameraSetting.h"
 #include "cutscene/DamageValueClips.h"
 #include "cutscene/FlowClips.h"
+#include "cutscene/LocalCutScenes.h"
 #include "cutscene/ObjectClips.h"
 #include "cutscene/ParticleClips.h"
 #include "cutscene/SpotlightClips.h"
@@ -176,19 +177,6 @@ void StageEffects(TimelineAsset& t) {
     t.track("Layers").clip(0.2, 0.4, sway).clip(0.7, 0.1, floor);
 }
 
-// The missed defenders dodge, wait at the pause point for the skill's flee point, and come back.
-void FleeJump(TimelineAsset& t) {
-    UnitMove dodge;
-    dodge.m_Target = Hero::Defender;
-    dodge.m_Offset = {0.0f, 0.0f, -120.0f};
-    dodge.m_Hight = 60.0f;
-    dodge.m_HightPower = 0.5f;
-    UnitMove back = dodge;
-    back.m_Type = Move::BackToOrigin;
-    t.track("Dodge").clip(0.0, 0.2, dodge).clip(0.3, 0.2, back);
-    t.track("Pause").clip(0.2, 0.05, OtherPausePoint{});
-}
-
 void Strike(TimelineAsset& t) {
     t.track("Camera")
         .clip(0.0, 0.3, Camera(CameraSetting::CameraLookAtType::Attacker, {0.0f, 20.0f, -200.0f}))
@@ -359,7 +347,7 @@ void Surge(TimelineAsset& t) {
 
 const std::map<std::string, void (*)(TimelineAsset&)>& Builders() {
     static const std::map<std::string, void (*)(TimelineAsset&)> builders{
-        {"Strike", Strike}, {"Volley", Volley}, {"Surge", Surge}, {"FleeJump", FleeJump}};
+        {"Strike", Strike}, {"Volley", Volley}, {"Surge", Surge}};
     return builders;
 }
 
@@ -387,12 +375,11 @@ std::shared_ptr<TimelineAsset> Timeline(const std::string& name) {
 }
 
 void Register() {
+    // The program's own: the built-in flee cut-scene, and the local server's pictures that the
+    // fixture's below replace.
+    LocalCutScenes::Register();
     for (const auto& [name, build] : Builders())
         if (!AssetCatalogue::instance().contains(TimelinePath(name))) TimelineRegistration(TimelinePath(name), build);
-    AssetCatalogue::instance().registerPrefab(OtherFleePoint::FleePath, [](SceneObject& root) {
-        root.addComponent<PlayableDirector>().playableAsset = Timeline("FleeJump");
-        root.addComponent<TimeLineEditor>();
-    });
     for (const auto& [picture, timeline] : Pictures()) {
         AssetCatalogue::instance().registerPrefab(AssetPath(picture), [timeline = timeline](SceneObject& root) {
             root.addComponent<PlayableDirector>().playableAsset = Timeline(timeline);

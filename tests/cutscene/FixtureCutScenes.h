@@ -1,7 +1,8 @@
 // The fixture skills' cut-scenes, written as timelines: "Strike" for single blows, "Volley" for
 // blows on every enemy and "Surge" for everything else, between them using every clip type with
-// the four outcome groups, and the shared flee cut-scene "FleeJump" that Strike's flee point plays. Each skill picture of the fixture
-// data is registered as a cut-scene asset under "Assets/Bundles/Skill/{picture}.prefab".
+// the four outcome groups (Strike's flee point plays the program's own flee cut-scene). Each skill
+// picture of the fixture data is registered as a cut-scene asset under
+// "Assets/Bundles/Skill/{picture}.prefab".
 #pragma once
 
 #include <map>

@@ -185,6 +185,20 @@ TEST_F(TimeLineEditorStageTest, TheCutInStandsInFrontOfTheCameraAndItsMasksTurnA
     e.CameraRotation({0.0f, 0.0f, 20.0f});
     ExpectNear(cutIn.m_RightMask->transform().localEulerAngles(), {0.0f, 0.0f, 340.0f});
     ExpectNear(cutIn.m_ParticleTransform->transform().localEulerAngles(), {0.0f, 0.0f, 340.0f});
+
+    // The template's animation brings its parts in, takes them out and removes the cut-in.
+    const Ref<SetIn> alive(&cutIn);
+    clock.frames(1);
+    EXPECT_TRUE(cutIn.m_Background->sceneObject().activeSelf());
+    EXPECT_TRUE(cutIn.m_Particle->activeSelf());
+    EXPECT_EQ(cutIn.m_HeroPic->color.a, 1.0f);
+    EXPECT_EQ(cutIn.m_SkillName->color.a, 1.0f);
+    EXPECT_EQ(cutIn.m_LeftMask->color.a, 1.0f);
+    clock.advance(1.6f);
+    EXPECT_FALSE(cutIn.m_Background->sceneObject().activeSelf());
+    EXPECT_EQ(cutIn.m_HeroPic->color.a, 0.0f);
+    clock.advance(0.5f);
+    EXPECT_FALSE(alive);
 }
 
 TEST_F(TimeLineEditorStageTest, WithoutAPreloadedUnitTheCutInLoadsItsPicturesByPath) {

@@ -9,7 +9,7 @@
 #include "engine/Scene/Object.h"
 #include "engine/UI/Animator.h"
 
-class BoxOpen : public Velmo::Engine::Component {
+class BoxOpen : public Velmo::Engine::Component, public Velmo::Engine::AnimationEventReceiver {
 public:
     static constexpr const char* OpenState = "P4";
 
@@ -18,7 +18,17 @@ public:
     // A missing clip plays nothing.
     void PlaySound(std::shared_ptr<Velmo::Engine::AudioClip> clip);
     void PlayEnd();
+    // "PlaySound" names its clip in the key frame's text; "PlayEnd" ends the effect.
+    void onAnimationEvent(const Velmo::Engine::AnimationEvent& event) override;
+
+    void visitRefs(Velmo::Engine::RefVisitor& v) override {
+        Component::visitRefs(v);
+        v(BoxOpenAnimator);
+    }
 
 protected:
     void start() override;
 };
+
+// Builds the box effect: its sprite and the opening animation with its sound and end key frames.
+void BuildBoxOpen(Velmo::Engine::SceneObject& root);
