@@ -80,9 +80,6 @@ public:
     static void ReturnToSource(bool reBattle, int32_t parameter);
 
     static const std::string Path;
-    // Builds the cut-in templates a cut-scene copies (`reverse` for a flipped attacker); given by
-    // the cut-scene layer, which owns their component. Without it the templates stay bare.
-    static inline void (*BuildSetIn)(Velmo::Engine::SceneObject& root, bool reverse) = nullptr;
     // A battle window is open or about to be; a second create or restore reply is ignored meanwhile.
     static inline bool IsBattleOpen = false;
     static constexpr const char* Back01Path = BattleLoadInfo::Back01Path;

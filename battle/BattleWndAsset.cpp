@@ -64,7 +64,7 @@ void SkillIcons(const GameSettingContext& s, std::vector<std::string>& names) {
 
 // The pictures of the asset's cells, named as the tables and the window's rules name them; the
 // atlases are made once per asset and shared by the parts that show the same pictures.
-struct BattleAtlases {
+struct WndAtlases {
     // The turn-order bar shows heroes and monsters alike by their sub-group.
     Atlases::AtlasPtr UnitIcons = Atlases::FromTables("HeroIconAtlas", [](const GameSettingContext& s, auto& names) {
         HeroSubGroups(s, names);
@@ -77,8 +77,8 @@ struct BattleAtlases {
     Atlases::AtlasPtr ElementIcons = Atlases::Named("ElementIconAtlas", kElementWords);
     Atlases::AtlasPtr ActionFrames = Atlases::Named("InterfaceAtlas", Prefixed("ActionFrame_", kElementWords));
     Atlases::AtlasPtr UnitInfoStyles = Atlases::Named("InterfaceAtlas", Prefixed("UnitInfo_Style_", kStyleWords));
-    Atlases::AtlasPtr ElementLines = Atlases::Named(
-        "ElementLineAtlas", {"Element_Line_Weak", "Element_Line_Normal", "Element_Line_Guard"});
+    Atlases::AtlasPtr ElementLines =
+        Atlases::Named("ElementLineAtlas", {"Element_Line_Weak", "Element_Line_Normal", "Element_Line_Guard"});
     Atlases::AtlasPtr Numbers = Atlases::Named("NumberAtlas", NumberSprites());
 
     // Four digit families; the red one also writes a number's sign.
@@ -153,7 +153,7 @@ void BuildMonsterPoint(SceneObject& root) {
     b.bind(&MonsterPoint::RedPoint, b.part("Red"));
 }
 
-void BuildMonsterPanel(SceneObject& root, const BattleAtlases& atlases) {
+void BuildMonsterPanel(SceneObject& root, const WndAtlases& atlases) {
     WindowBuilder<MonsterInfoObj> b(root);
     MonsterInfoObj& plate = b.window();
     plate.MonsterIconAtlas = atlases.MonsterIcons;
@@ -188,7 +188,7 @@ void BuildMonsterPanel(SceneObject& root, const BattleAtlases& atlases) {
 
 // ---- The unit popup -----------------------------------------------------------------------------
 
-void BuildUnitInfoBuff(SceneObject& root, const BattleAtlases& atlases) {
+void BuildUnitInfoBuff(SceneObject& root, const WndAtlases& atlases) {
     WindowBuilder<UnitInfoBuff> b(root);
     Place(root, {560.0f, 60.0f}, {});
     b.window().BuffAtlas = atlases.BuffIcons;
@@ -198,7 +198,7 @@ void BuildUnitInfoBuff(SceneObject& root, const BattleAtlases& atlases) {
     b.bind(&UnitInfoBuff::SelfParent, root);
 }
 
-void BuildHeroSkillEntry(SceneObject& root, const BattleAtlases& atlases) {
+void BuildHeroSkillEntry(SceneObject& root, const WndAtlases& atlases) {
     WindowBuilder<UnitInfoHeroSkillEntry> b(root);
     Place(root, {560.0f, 80.0f}, {});
     b.window().SkillIconAtlas = atlases.SkillIcons;
@@ -222,12 +222,11 @@ ButtonText& Tab(WindowBuilder<UnitInfo>& b, const std::string& path, void (UnitI
     tab.NormalColor = tab.HighlightColor = Color::white();
     tab.PressColor = Color(0.8f, 0.8f, 0.8f, 1.0f);
     tab.DisableColor = Color(0.5f, 0.5f, 0.5f, 1.0f);
-    tab.NormalOutlineColor = tab.HighlightOutlineColor = tab.PressOutlineColor = tab.DisableOutlineColor =
-        Color::black();
+    tab.NormalOutlineColor = tab.HighlightOutlineColor = tab.PressOutlineColor = tab.DisableOutlineColor = Color::black();
     return tab;
 }
 
-void BuildUnitInfo(SceneObject& root, const BattleAtlases& atlases) {
+void BuildUnitInfo(SceneObject& root, const WndAtlases& atlases) {
     WindowBuilder<UnitInfo> b(root);
     // Over the battle the popup takes every touch outside its own controls.
     Kit::Blocker(root).color = Color(0.0f, 0.0f, 0.0f, 0.5f);
@@ -286,37 +285,37 @@ void BuildUnitInfo(SceneObject& root, const BattleAtlases& atlases) {
 // The number a skill or a status shows over a unit: digits from the number atlas under their
 // parent, the words and badges it may show (hidden until used), the hit counter with its word and
 // backing, the death-exemption particle, and the three jumps.
-void BuildDamageValue(SceneObject& root, const BattleAtlases& atlases) {
+void BuildNumberTemplate(SceneObject& root, const WndAtlases& atlases) {
     WindowBuilder<DamageValue> b(root);
     b.window().NumberAtlas = atlases.Numbers;
-    b.object("Numbers", &DamageValue::NumberParent);
+    b.object("Number", &DamageValue::NumberParent);
     for (const auto& [path, field, sprite] : {
-             std::tuple{"Miss", &DamageValue::Miss, "DamageValue_Miss"},
-             std::tuple{"Crit", &DamageValue::Crit, "DamageValue_Crit"},
-             std::tuple{"Total", &DamageValue::Total, "DamageValue_Total"},
-             std::tuple{"Weak", &DamageValue::Weak, "DamageValue_Weak"},
-             std::tuple{"Guard", &DamageValue::Guard, "DamageValue_Guard"},
-             std::tuple{"Normal", &DamageValue::Normal, "DamageValue_Normal"},
-             std::tuple{"NoEffect", &DamageValue::NoEffect, "DamageValue_NoEffect"},
-             std::tuple{"ZOLUP", &DamageValue::ZOLUP, "DamageValue_ZOLUP"},
+             std::tuple{"Miss", &DamageValue::Miss, "Damage_Miss"},
+             std::tuple{"Crit", &DamageValue::Crit, "Damage_Crit"},
+             std::tuple{"Total", &DamageValue::Total, "Damage_Total"},
+             std::tuple{"Weak", &DamageValue::Weak, "Damage_Weak"},
+             std::tuple{"Guard", &DamageValue::Guard, "Damage_Guard"},
+             std::tuple{"Normal", &DamageValue::Normal, "Damage_Normal"},
+             std::tuple{"NoEffect", &DamageValue::NoEffect, "Damage_NoEffect"},
+             std::tuple{"ZOLUP", &DamageValue::ZOLUP, "Damage_ZOLUP"},
          }) {
         SceneObject& word = b.object(path);
         b.bind(field, Picture(word, sprite));
         word.setActive(false);
     }
     SceneObject& hits = b.object("Hit", &DamageValue::HitParent);
-    b.bind(&DamageValue::HitBackground, Picture(b.object("Hit/Background"), "DamageValue_HitBackground"));
-    b.bind(&DamageValue::HitWord, Picture(b.object("Hit/Word"), "DamageValue_Hit"));
+    b.bind(&DamageValue::HitBackground, Picture(b.object("Hit/HitBackground"), "Damage_HitBackground"));
+    b.bind(&DamageValue::HitWord, Picture(b.object("Hit/HitWord"), "Damage_Hit"));
     auto& counter = b.add<Animator>("Hit", &DamageValue::HitAnimator);
     counter.addState({"DamageValueHit", 0.2f, false, {}});
     counter.play("DamageValueHit");
     counter.setEnabled(false);
     hits.setActive(false);
 
-    SceneObject& particle = b.object("DeathExemptionParticle", &DamageValue::DeathExemptionParticle);
-    particle.addComponent<ParticleSystem>().duration = 1.0f;
-    particle.addComponent<ParticleSystemRenderer>();
-    particle.setActive(false);
+    b.add<ParticleSystem>("Templates/DeathExemption");
+    b.add<ParticleSystemRenderer>("Templates/DeathExemption");
+    b.part("Templates/DeathExemption", &DamageValue::DeathExemptionParticle);
+    b.part("Templates").setActive(false);
 
     auto& jump = b.add<Animator>("", &DamageValue::ValueAnimator);
     for (const char* state : {"DamageValueRight", "DamageValueUp", "DamageValueLeft"})
@@ -341,7 +340,7 @@ void BuildOpenBattleParticle(SceneObject& root) {
 // ---- The window ---------------------------------------------------------------------------------
 
 void BuildBattleWnd(SceneObject& root) {
-    const BattleAtlases atlases;
+    const WndAtlases atlases;
     WindowBuilder<BattleWnd> b(root);
     b.window().HeroClickSound = std::make_shared<AudioClip>("HeroClick", 0.3f);
     b.add<Camera>("MainCamera", &BattleWnd::MainCamera);
@@ -482,9 +481,9 @@ void BuildBattleWnd(SceneObject& root) {
         auto& control = b.add<ElementLineControl>(line);
         control.ElementLineAtlas = atlases.ElementLines;
         b.bind(control, &ElementLineControl::Line, Unplaced(b.image(line + "/Line")));
-        for (const auto& [name, field] : {std::pair{"Weak", &ElementLineControl::Weak},
-                                          std::pair{"Normal", &ElementLineControl::Normal},
-                                          std::pair{"Guard", &ElementLineControl::Guard}}) {
+        for (const auto& [name, field] :
+             {std::pair{"Weak", &ElementLineControl::Weak}, std::pair{"Normal", &ElementLineControl::Normal},
+              std::pair{"Guard", &ElementLineControl::Guard}}) {
             const std::string path = line + "/Line/" + name;
             b.image(path, nullptr, "Element_Line_Label_" + std::string(name)).raycastTarget = false;
             b.bind(control, field, b.part(path));
@@ -505,17 +504,14 @@ void BuildBattleWnd(SceneObject& root) {
     b.bindTemplate("Templates/SkillDescription", BuildSkillDescription, &BattleWnd::SkillDescriptionTemplate);
     BuildUnitInfo(b.fill("Templates/UnitInfo"), atlases);
     b.part("Templates/UnitInfo", &BattleWnd::UnitInfoTemplate);
-    BuildDamageValue(b.object("Templates/DamageValue", &BattleWnd::DamageValueTemplate), atlases);
+    BuildNumberTemplate(b.object("Templates/DamageValue", &BattleWnd::DamageValueTemplate), atlases);
     BuildChangeHeroWnd(b.object("Templates/ChangeHeroWnd", &BattleWnd::ChangeHeroWndTemplate));
     BuildBattleMenu(b.object("Templates/BattleMenu", &BattleWnd::BattleMenuTemplate));
     BuildBattleReport(b.object("Templates/BattleReport", &BattleWnd::BattleReportTemplate));
     b.fill("Templates/BattleReport");
-    SceneObject& setIn = b.object("Templates/SetIn", &BattleWnd::SetInTemplate);
-    SceneObject& setInReverse = b.object("Templates/SetInReverse", &BattleWnd::SetInReverseTemplate);
-    if (BattleWnd::BuildSetIn) {
-        BattleWnd::BuildSetIn(setIn, false);
-        BattleWnd::BuildSetIn(setInReverse, true);
-    }
+    // The cut-scenes own the cut-in's component and build it into these slots.
+    b.object("Templates/SetIn", &BattleWnd::SetInTemplate);
+    b.object("Templates/SetInReverse", &BattleWnd::SetInReverseTemplate);
     BuildOpenBattleParticle(b.object("Templates/OpenBattleParticle", &BattleWnd::OpenBattleParticle));
     Animator& next = b.add<Animator>("Templates/Next", nullptr);
     next.addState({"P1", 0.5f, false, {}});

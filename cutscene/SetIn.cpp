@@ -2,10 +2,8 @@
 
 #include "app/GData.h"
 #include "battle/BattleLoadInfo.h"
-#include "battle/BattleWnd.h"
 #include "engine/Math/Quaternion.h"
 #include "engine/Scene/Scene.h"
-#include "engine/UI/WindowBuilder.h"
 #include "ui/Extensions/GUIExtensions.h"
 
 using namespace Velmo::Engine;
@@ -67,31 +65,3 @@ void SetIn::visitRefs(RefVisitor& v) {
     v(m_HeroPic);
     v(m_SkillName);
 }
-
-void BuildSetIn(SceneObject& root, bool reverse) {
-    WindowBuilder<SetIn> b(root);
-    const auto picture = [&b](const char* path, Ref<SpriteRenderer> SetIn::*field, const char* sprite) {
-        SpriteRenderer& renderer = b.add<SpriteRenderer>(path, field);
-        if (sprite) renderer.sprite = std::make_shared<Sprite>(sprite);
-        return &renderer;
-    };
-    const float mirror = reverse ? -1.0f : 1.0f;
-    picture("Background", &SetIn::m_Background, "SetIn_Background")->transform().setLocalScale({mirror, 1.0f, 1.0f});
-    picture("RightMask", &SetIn::m_RightMask, "SetIn_RightMask")->transform().setLocalScale({mirror, 1.0f, 1.0f});
-    picture("LeftMask", &SetIn::m_LeftMask, "SetIn_LeftMask")->transform().setLocalScale({mirror, 1.0f, 1.0f});
-    b.object("Particle", &SetIn::m_Particle);
-    b.object("Particle/Transform", &SetIn::m_ParticleTransform).transform().setLocalScale({mirror, 1.0f, 1.0f});
-    b.add<ParticleSystem>("Particle/Transform/Line", &SetIn::m_ParticleLine).loop = true;
-    b.add<ParticleSystemRenderer>("Particle/Transform/Line");
-    // The pictures come from the attacker's preloaded set when the cut-in starts.
-    picture("HeroPic", &SetIn::m_HeroPic, nullptr);
-    picture("SkillName", &SetIn::m_SkillName, nullptr);
-    root.setActive(false);
-}
-
-namespace {
-
-// The battle window's cut-in templates are built by this layer, which owns their component.
-const bool g_SetInBuilder = (BattleWnd::BuildSetIn = &BuildSetIn, true);
-
-}  // namespace

@@ -40,7 +40,3 @@ public:
 
     void visitRefs(Velmo::Engine::RefVisitor& v) override;
 };
-
-// Builds a cut-in template: the sheet with its two masks, the particle line under its turning
-// transform, the hero and skill-name pictures; `reverse` mirrors the sheet for a flipped attacker.
-void BuildSetIn(Velmo::Engine::SceneObject& root, bool reverse);

@@ -50,15 +50,19 @@ class BattleWndAnimationsTest : public Velmo::Testing::KitTest {
 protected:
     BattleWndAnimationsTest() {
         PlatformServices::Install({nullptr, std::make_shared<Velmo::Platform::MemoryPreferences>(), nullptr, nullptr});
-        m_NumberTemplate->addComponent<DamageValue>();
-        m_NumberTemplate->setActive(false);
+        // The window's own number template, copied from its registered asset into a hidden holder.
+        SceneObject& templates = m_Scene.createObject("Templates");
+        templates.setActive(false);
+        m_NumberTemplate = &m_Scene.instantiate(
+            *AssetCatalogue::instance().load<Prefab>(BattleWnd::Path)->component<BattleWnd>()->DamageValueTemplate,
+            &templates);
         model.WaveInitialize();
 
         SceneObject& root = m_Scene.createObject("BattleWnd");
         wnd = &root.addComponent<BattleWnd>();
         // Only the routines under test run: the start sequence stays off.
         wnd->setEnabled(false);
-        wnd->DamageValueTemplate = m_NumberTemplate.get();
+        wnd->DamageValueTemplate = m_NumberTemplate;
         wnd->MainCamera = &root.createChild("Camera").addComponent<Camera>();
         wnd->MenuBtn = &root.createChild("MenuBtn");
         wnd->Monochrome = &root.createChild("Monochrome");
@@ -89,7 +93,7 @@ protected:
     HeroControl& View(const Prefab& prefab, bool flip, Vector3 point) {
         HeroControl& view = m_Scene.instantiate(*prefab.component<HeroControl>(), &m_Scene.createObject("Field"));
         view.sceneObject().setActive(true);
-        view.DamageValueTemplate = m_NumberTemplate.get();
+        view.DamageValueTemplate = m_NumberTemplate;
         view.Initialize(flip, point, wnd->LoadInfo.get());
         view.SD = SpriteHero::Create(view.Rotation->transform(), {}, Vector3::one(), Atlas());
         return view;
@@ -133,7 +137,7 @@ protected:
 
     std::unique_ptr<GameCore::GameSettingContext> context = LoadContext();
     BattleModel model{*context, Data(1, {{1, 1}, {2, 2}, {3, 3}, {4, 4}}, {{501, 502}}), {}};
-    std::unique_ptr<SceneObject> m_NumberTemplate = SceneObject::createDetached("Number");
+    SceneObject* m_NumberTemplate = nullptr;
     BattleWnd* wnd = nullptr;
 };
 

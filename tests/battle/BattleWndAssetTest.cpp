@@ -85,8 +85,8 @@ TEST_F(BattleWndAssetTest, AHealAndAnAttackEachShowTheirNumberWithItsDigits) {
     EXPECT_EQ(heals[0]->Sprites.front()->color.r, DamageValue::HealColor.r) << "heal green";
     const auto blows = Numbers(*monster->Control);
     ASSERT_EQ(blows.size(), 1u);
-    EXPECT_EQ(Digits(*blows[0]), (std::vector<std::string>{"1:number_white_1", "2:number_white_2", "3:number_white_3",
-                                                           "4:number_white_4"}));
+    EXPECT_EQ(Digits(*blows[0]),
+              (std::vector<std::string>{"1:number_white_1", "2:number_white_2", "3:number_white_3", "4:number_white_4"}));
     // The words it does not use stay hidden.
     EXPECT_FALSE(blows[0]->Miss->sceneObject().activeSelf());
     EXPECT_FALSE(blows[0]->HitParent->activeSelf());
@@ -190,6 +190,10 @@ TEST_F(BattleWndAssetTest, ElementLinesAndActionFramesShowTheirPictures) {
         EXPECT_EQ(frame->HeroIcon->spriteName(), std::to_string(frame->Unit->SubGroupId()));
         EXPECT_EQ(frame->ElementBackground->spriteName().rfind("ActionFrame_", 0), 0u);
         EXPECT_EQ(frame->MonsterTip->sceneObject().activeSelf(), !frame->IsHero());
+        // A monster's frame is no borrowed hero's.
+        if (!frame->IsHero()) {
+            EXPECT_FALSE(frame->SupportTip->sceneObject().activeSelf());
+        }
     }
     EXPECT_TRUE(AssetAudit::Reports().empty()) << AssetAudit::Reports().front();
 }
