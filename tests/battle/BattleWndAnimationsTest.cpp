@@ -19,6 +19,7 @@
 #include "gamecore/battle/Model/BattleHero.h"
 #include "gamecore/battle/Model/BattleMonster.h"
 #include "platform/Preferences/MemoryPreferences.h"
+#include "tests/battle/BattleWndParts.h"
 #include "tests/gamecore/battle/BattleTestData.h"
 #include "tests/ui/TestUIHost.h"
 
@@ -50,6 +51,8 @@ class BattleWndAnimationsTest : public Velmo::Testing::KitTest {
 protected:
     BattleWndAnimationsTest() {
         PlatformServices::Install({nullptr, std::make_shared<Velmo::Platform::MemoryPreferences>(), nullptr, nullptr});
+        // The plates' atlases read the icon names of the tables the host has loaded.
+        m_Host.TextTable = context.get();
         // The window's own number template, copied from its registered asset into a hidden holder.
         SceneObject& templates = m_Scene.createObject("Templates");
         templates.setActive(false);
@@ -82,7 +85,8 @@ protected:
             wnd->BattleHeroInfos[static_cast<size_t>(i)].Initialize(&hero);
             wnd->BattleHeroInfos[static_cast<size_t>(i)].SetUnit(model.GetActivityHero(i));
             HeroControl& monster = View(*prefab, true, BattleWnd::LeftPosition[static_cast<size_t>(i)]);
-            MonsterInfoObj& plate = root.createChild("Plate" + std::to_string(i)).addComponent<MonsterInfoObj>();
+            MonsterInfoObj& plate =
+                *BattleWndParts::Copy(m_Scene, "Templates/MonsterInfoObj", &root).getComponent<MonsterInfoObj>();
             wnd->BattleMonsterInfos[static_cast<size_t>(i)].Initialize(&monster, &plate);
             wnd->BattleMonsterInfos[static_cast<size_t>(i)].SetUnit(model.GetActivityMonster(i));
         }
