@@ -50,7 +50,8 @@ void ActionFrame::SetData(BattleUnit* unit, int32_t speed) {
     }
     const BattleHero* hero = GameCore::BattleSystem::Model::AsHero(unit);
     if (MonsterTip) MonsterTip->sceneObject().setActive(!hero);
-    if (SupportTip) SupportTip->sceneObject().setActive(BattleExtensions::IsSupport(hero));
+    // Only a borrowed hero is a support; a monster's frame has its own mark.
+    if (SupportTip) SupportTip->sceneObject().setActive(hero && BattleExtensions::IsSupport(hero));
 }
 
 void ActionFrame::Up() {

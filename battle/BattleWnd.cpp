@@ -13,16 +13,12 @@
 #include "battle/BattleLoadScreen.h"
 #include "battle/BattleMenu.h"
 #include "battle/BattleRecord.h"
-#include "battle/BattleReport.h"
-#include "battle/ChangeHeroBtn.h"
 #include "battle/ChangeHeroWnd.h"
 #include "battle/DamageValue.h"
 #include "core/Utilities/Probability.h"
 #include "engine/Assets/AssetCatalogue.h"
 #include "engine/Console.h"
 #include "engine/Scene/Scene.h"
-#include "engine/UI/Canvas.h"
-#include "engine/UI/WindowBuilder.h"
 #include "equipment/BadgeWnd.h"
 #include "gamecore/StageSystem/StageBase/CharacterStageManagerBase.h"
 #include "heroes/HeroWnd.h"
@@ -331,6 +327,7 @@ Routine BattleWnd::EndLoad(bool isContinue) {
     if (OpenBattleParticle && InterfaceParent) {
         SceneObject& particle =
             SceneObjectExtension::Duplicate(*OpenBattleParticle, InterfaceParent.get(), Vector3(), false);
+        particle.setLayer(sceneObject().layer());
         if (auto* order = particle.getComponent<ParticleOrderSet>()) order->BaseOrder = kOpeningParticleOrder;
         particle.setActive(true);
         m_OpenParticle = &particle;
@@ -605,184 +602,6 @@ void BattleWnd::visitRefs(RefVisitor& v) {
 // ---- The interface asset -----------------------------------------------------------------------
 
 namespace {
-
-void BuildMonsterPanel(SceneObject& root) {
-    WindowBuilder<MonsterInfoObj> b(root);
-    b.image("Icon", &MonsterInfoObj::MonsterIcon);
-    b.label("Name", &MonsterInfoObj::MonsterName);
-    b.label("Level", &MonsterInfoObj::MonsterLevel);
-    b.image("HPBar", &MonsterInfoObj::HPBar);
-    b.label("HPValue", &MonsterInfoObj::HPValue);
-    b.object("Buffs", &MonsterInfoObj::BuffParent);
-    b.object("Points", &MonsterInfoObj::PointParent);
-    b.image("Element", &MonsterInfoObj::ElementIcon);
-    b.object("Select", &MonsterInfoObj::Select);
-    root.setActive(false);
-}
-
-// The cut-ins' parts stand over the field where their cut-in puts them, outside the HUD's layout.
-template <class Widget>
-Widget& Unplaced(Widget& widget) {
-    widget.sceneObject().transform().setRectMode(Transform::RectMode::Fixed);
-    return widget;
-}
-
-// A part of its own size at a place of its own; the HUD's tiles keep theirs.
-void Place(SceneObject& part, Vector2 size, Vector2 position) {
-    Transform& t = part.transform();
-    t.setRectMode(Transform::RectMode::Fixed);
-    t.setSize(size);
-    t.setLocalPosition({position.x, position.y, 0.0f});
-}
-
-// A cut-in fades in when played and is transparent again once reset.
-Velmo::UI::TweenAlpha& CutInFade(Velmo::UI::TweenAlpha& fade) {
-    fade.from = 0.0f;
-    fade.to = 1.0f;
-    fade.duration = 0.2f;
-    fade.setEnabled(false);
-    return fade;
-}
-
-void BuildBattleWnd(SceneObject& root) {
-    WindowBuilder<BattleWnd> b(root);
-    b.add<Camera>("MainCamera", &BattleWnd::MainCamera);
-    b.object("MainCamera/Monochrome", &BattleWnd::Monochrome).setActive(false);
-    b.object("NoFollowCameraMonochrome", &BattleWnd::NoFollowCameraMonochrome).setActive(false);
-    b.object("MainCamera/SpriteBackground", &BattleWnd::SpriteBackground).setActive(false);
-    b.object("NoFollowCameraSpriteBackground", &BattleWnd::NoFollowCameraSpriteBackground).setActive(false);
-    b.add<CycleBackground>("Background", &BattleWnd::CycleBackgroundControl);
-    b.object("Background/Back01Parent", &BattleWnd::Back01Parent);
-    b.add<SpriteRenderer>("Background/Back01Parent/Back01", &BattleWnd::Back01).size =
-        Vector2(BattleWnd::BACKGROUND_WIDTH, 1536.0f);
-    b.add<SpriteRenderer>("Background/Back02", &BattleWnd::Back02);
-    b.add<SpriteRenderer>("Background/Mid", &BattleWnd::Mid);
-    b.add<SpriteRenderer>("Background/Floor", &BattleWnd::Floor);
-    b.object("Background/FrontRightParent", &BattleWnd::FrontRightParent);
-    b.add<SpriteRenderer>("Background/FrontRightParent/FrontRight", &BattleWnd::FrontRight);
-    b.object("Background/FrontLeftParent", &BattleWnd::FrontLeftParent);
-    b.add<SpriteRenderer>("Background/FrontLeftParent/FrontLeft", &BattleWnd::FrontLeft);
-    b.object("HeroControlParent", &BattleWnd::HeroControlParent);
-    b.object("Spotlight/Background", &BattleWnd::SpotlightBackground).setActive(false);
-    b.object("Spotlight/Circle", &BattleWnd::SpotlightCircle).setActive(false);
-    b.object("Spotlight/CircleMask", &BattleWnd::SpotlightCircleMask).setActive(false);
-    b.object("Spotlight/Side", &BattleWnd::SpotlightSide).setActive(false);
-    b.object("Spotlight/SideMask", &BattleWnd::SpotlightSideMask).setActive(false);
-
-    // The HUD: a canvas the battle's camera shows over the field.
-    b.add<Canvas>("Canvas").renderMode = Canvas::RenderMode::ScreenSpaceCamera;
-    b.fill("Canvas");
-    Image& grayMask = b.image("Canvas/GrayMask", &BattleWnd::GrayMask);
-    grayMask.color = Color::clear();
-    grayMask.raycastTarget = false;
-    b.object("Canvas/Interface", &BattleWnd::InterfaceParent);
-    b.add<Velmo::UI::TweenPosition>("Canvas/Interface/ShadyTweenP", &BattleWnd::ShadyTweenP);
-    b.add<Velmo::UI::TweenPosition>("Canvas/Interface/Up", &BattleWnd::UpTweenP);
-    b.add<Velmo::UI::TweenAlpha>("Canvas/Interface/Up", &BattleWnd::UpTweenA);
-    auto& wave = b.add<WaveObj>("Canvas/Interface/Up/Wave", &BattleWnd::WaveObj);
-    b.bind(wave, &WaveObj::NormalPart, b.object("Canvas/Interface/Up/Wave/Normal"));
-    b.bind(wave, &WaveObj::Wave, b.label("Canvas/Interface/Up/Wave/Normal/Wave"));
-    b.bind(wave, &WaveObj::Round, b.label("Canvas/Interface/Up/Wave/Normal/Round"));
-    b.bind(wave, &WaveObj::GuildCrusadPart, b.object("Canvas/Interface/Up/Wave/GuildCrusade"));
-    b.bind(wave, &WaveObj::GuildCrusadeRound, b.label("Canvas/Interface/Up/Wave/GuildCrusade/Round"));
-    b.button("Canvas/Interface/Up/MenuBtn", &BattleWnd::Menu);
-    b.part("Canvas/Interface/Up/MenuBtn", &BattleWnd::MenuBtn);
-    // The ultimate layer's animation brings its skip button in a moment after the layer opens.
-    auto& layer = b.add<UpanishadsControl>("Canvas/Interface/Upanishads", &BattleWnd::UpanishadsControl);
-    auto& layerAnimation = b.add<Animator>("Canvas/Interface/Upanishads");
-    layerAnimation.addState({UpanishadsControl::OpenState, 0.5f, false, {}});
-    layerAnimation.onStateEnd.bind(layer, [](UpanishadsControl& c, const std::string&) { c.ShowSkipBtn(); });
-    Button& skip = b.button("Canvas/Interface/Upanishads/SkipBtn", nullptr);
-    skip.onClick.bind(layer, &UpanishadsControl::ClickSkip);
-    Place(skip.sceneObject(), {160.0f, 80.0f}, {0.0f, 200.0f});
-    b.bind(layer, &UpanishadsControl::SkipBtn, skip.sceneObject());
-    auto& cutIn = b.add<SkillSetIn>("Canvas/Interface/SkillSetIn", &BattleWnd::SkillSetInObj);
-    b.add<CanvasGroup>("Canvas/Interface/SkillSetIn");
-    b.bind(cutIn, &SkillSetIn::SkillSetInTweenAlpha,
-           CutInFade(b.add<Velmo::UI::TweenAlpha>("Canvas/Interface/SkillSetIn")));
-    b.bind(cutIn, &SkillSetIn::SkillSetInHeroIcon, Unplaced(b.image("Canvas/Interface/SkillSetIn/Icon")));
-    b.bind(cutIn, &SkillSetIn::SkillSetInName, Unplaced(b.label("Canvas/Interface/SkillSetIn/Name")));
-    b.bind(cutIn, &SkillSetIn::SkillSetInComment, Unplaced(b.label("Canvas/Interface/SkillSetIn/Comment")));
-    auto& linkCutIn = b.add<LinkSkillSetIn>("Canvas/Interface/LinkSkillSetIn", &BattleWnd::LinkSkillSetInObj);
-    b.add<CanvasGroup>("Canvas/Interface/LinkSkillSetIn");
-    b.bind(linkCutIn, &LinkSkillSetIn::LinkSkillSetInTweenAlpha,
-           CutInFade(b.add<Velmo::UI::TweenAlpha>("Canvas/Interface/LinkSkillSetIn")));
-    b.bind(linkCutIn, &LinkSkillSetIn::LinkSkillHero, Unplaced(b.image("Canvas/Interface/LinkSkillSetIn/Hero")));
-    auto& speed = b.add<SpeedControl>("Canvas/Interface/Speed", &BattleWnd::SpeedControl);
-    b.bind(speed, &SpeedControl::SpeedText, b.label("Canvas/Interface/Speed/Text"));
-    // The speed's text is its button.
-    b.button("Canvas/Interface/Speed/Text", nullptr).onClick.bind(speed, &SpeedControl::AddSpeed);
-    auto& autoBattle = b.add<AutoBattleControl>("Canvas/Interface/Auto", &BattleWnd::AutoBattleControl);
-    b.button("Canvas/Interface/Auto/AutoBtn", nullptr).onClick.bind(autoBattle, [](AutoBattleControl& c) {
-        c.ClickAuto(true);
-    });
-    b.button("Canvas/Interface/Auto/CancelAutoBtn", nullptr).onClick.bind(autoBattle, [](AutoBattleControl& c) {
-        c.ClickAuto(false);
-    });
-    b.bind(autoBattle, &AutoBattleControl::CancelAutoBtn, b.part("Canvas/Interface/Auto/CancelAutoBtn"));
-    // Its object is the one a cut-scene with a cut-in hides.
-    auto& autoFade = b.add<Velmo::UI::TweenAlpha>("Canvas/Interface/Auto");
-    autoFade.duration = 0.2f;
-    autoFade.setEnabled(false);
-    b.bind(autoBattle, &AutoBattleControl::AutoBtnTweenA, autoFade);
-    auto& bar = b.add<ActionFrameControl>("Canvas/Interface/ActionBar", &BattleWnd::ActionFrameControl);
-    b.bind(bar, &ActionFrameControl::FrameParent, b.object("Canvas/Interface/ActionBar/Frames"));
-    b.bind(bar, &ActionFrameControl::TweenP, b.add<Velmo::UI::TweenPosition>("Canvas/Interface/ActionBar"));
-    b.bind(bar, &ActionFrameControl::TweenA, b.add<Velmo::UI::TweenAlpha>("Canvas/Interface/ActionBar"));
-    SceneObject& frame = b.object("Canvas/Interface/ActionBar/Template");
-    auto& frameTemplate = frame.addComponent<ActionFrame>();
-    b.bind(frameTemplate, &ActionFrame::HeroIcon, b.image("Canvas/Interface/ActionBar/Template/Icon"));
-    frame.setActive(false);
-    b.bind(bar, &ActionFrameControl::ActionFrameTemplate, frameTemplate);
-    auto& damage = b.add<ShowDamageControl>("Canvas/Interface/Damage", &BattleWnd::ShowDamageControl);
-    b.bind(damage, &ShowDamageControl::DamageValue, b.label("Canvas/Interface/Damage/Value"));
-    BuildChangeHeroBtn(b.object("Canvas/Interface/ChangeHeroBtn", &BattleWnd::ChangeHeroBtn));
-    SceneObject& panel = b.object("Canvas/Interface/HeroInfoObj");
-    BuildHeroInfoObj(panel);
-    b.bind(&BattleWnd::HeroInfoObj, *panel.getComponent<HeroInfoObj>());
-    b.button("Canvas/Interface/SelectTargetTip/CancelBtn", &BattleWnd::ClickCancelSelectMyTarget);
-    b.part("Canvas/Interface/SelectTargetTip", &BattleWnd::SelectTargetTip).setActive(false);
-    // A banner along the top, clear of the field where the targets stand.
-    b.part("Canvas/Interface/SelectTargetTip").transform().setSize({600.0f, 80.0f});
-    b.part("Canvas/Interface/SelectTargetTip").transform().setLocalPosition({0.0f, 300.0f, 0.0f});
-    auto& round = b.add<RoundShow>("Canvas/Interface/RoundShow", &BattleWnd::RoundShow);
-    b.bind(round, &RoundShow::Round, b.label("Canvas/Interface/RoundShow/Round"));
-    b.object("Canvas/Interface/ElementLines", &BattleWnd::ElementLinePart);
-    for (const char* line : {"Canvas/Interface/ElementLines/Line1", "Canvas/Interface/ElementLines/Line2",
-                             "Canvas/Interface/ElementLines/Line3"})
-        b.append(&BattleWnd::ElementLines, b.add<ElementLineControl>(line));
-    b.object("Canvas/Order6", &BattleWnd::Order6);
-    b.object("Canvas/Loading", &BattleWnd::LoadingParent);
-    b.image("Canvas/WhiteMask", &BattleWnd::WhiteMask).raycastTarget = false;
-
-    // Templates.
-    SceneObject& templates = b.object("Templates");
-    b.bindTemplate("Templates/HeroControl", BuildHeroControl, &BattleWnd::HeroControlTemplate);
-    b.bindTemplate("Templates/MonsterInfoObj", BuildMonsterPanel, &BattleWnd::MonsterInfoObjTemplate);
-    b.bindTemplate("Templates/BossInfoObj", BuildMonsterPanel, &BattleWnd::BossInfoObjTemplate);
-    b.bindTemplate("Templates/SkillDescription", BuildSkillDescription, &BattleWnd::SkillDescriptionTemplate);
-    SceneObject& unitInfo = b.object("Templates/UnitInfo");
-    unitInfo.addComponent<UnitInfo>();
-    unitInfo.setActive(false);
-    b.bind(&BattleWnd::UnitInfoTemplate, unitInfo);
-    b.object("Templates/DamageValue", &BattleWnd::DamageValueTemplate).setActive(false);
-    BuildChangeHeroWnd(b.object("Templates/ChangeHeroWnd", &BattleWnd::ChangeHeroWndTemplate));
-    BuildBattleMenu(b.object("Templates/BattleMenu", &BattleWnd::BattleMenuTemplate));
-    BuildBattleReport(b.object("Templates/BattleReport", &BattleWnd::BattleReportTemplate));
-    b.fill("Templates/BattleReport");
-    b.object("Templates/SetIn", &BattleWnd::SetInTemplate);
-    b.object("Templates/SetInReverse", &BattleWnd::SetInReverseTemplate);
-    b.object("Templates/OpenBattleParticle", &BattleWnd::OpenBattleParticle);
-    Animator& next = b.add<Animator>("Templates/Next", nullptr);
-    next.addState({"P1", 0.5f, false, {}});
-    next.addState({"P2", 0.5f, false, {}});
-    b.part("Templates/Next", &BattleWnd::NextAnimator);
-    auto& banner = b.add<Animator>("Templates/MissonComplete", nullptr);
-    for (const char* state : {"P1", "P2", "P3"}) banner.addState({state, 1.0f, false, {}});
-    b.part("Templates/MissonComplete", &BattleWnd::MissonCompleteAnimator);
-    templates.setActive(false);
-    root.setActive(false);
-}
 
 const AssetRegistration g_Registration(BattleWnd::Path, BuildBattleWnd);
 

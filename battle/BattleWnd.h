@@ -370,3 +370,6 @@ private:
     Ref<AlertYesNoWnd> m_EndDialog;
     bool m_EndApplied = false;
 };
+
+// Builds the window's interface asset (battle/BattleWndAsset.cpp).
+void BuildBattleWnd(Velmo::Engine::SceneObject& root);

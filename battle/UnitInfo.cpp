@@ -93,7 +93,9 @@ void UnitInfoHeroSkillEntry::SetData(const BattleHero* hero, const SkillInfo* sk
         if (SkillComment) SkillComment->setText(std::string());
         return;
     }
-    auto sprite = SkillIconAtlas ? SkillIconAtlas->getSprite(BattleExtensions::Icon(skill)) : nullptr;
+    // A row without an icon name has no picture; that is no gap in the atlas.
+    const std::string icon = BattleExtensions::Icon(skill);
+    auto sprite = SkillIconAtlas && !icon.empty() ? SkillIconAtlas->getSprite(icon) : nullptr;
     if (!sprite) {
         if (IconPic) IconPic->sceneObject().setActive(false);
     } else {

@@ -15,8 +15,10 @@
 #include "engine/Scene/Scene.h"
 #include "engine/Scene/SceneObject.h"
 #include "gamecore/battle/Model/BattleHero.h"
+#include "tests/battle/BattleWndParts.h"
 #include "tests/gamecore/battle/BattleTestData.h"
 #include "tests/support/BattleCorpus.h"
+#include "tests/ui/TestUIHost.h"
 
 namespace {
 
@@ -116,12 +118,8 @@ TEST_F(BattleVisualsTest, CountersShowWaveAndRoundOrTheRaidsRounds) {
 }
 
 TEST_F(BattleVisualsTest, ASecondRoundBannerWhileOneRunsIsIgnored) {
-    SceneObject& object = m_Scene.createObject("Round");
-    RoundShow& banner = object.addComponent<RoundShow>();
-    banner.Round = &object.createChild("Number").addComponent<Label>();
-    auto& slide = object.addComponent<Velmo::UI::TweenPosition>();
-    slide.duration = 0.5f;
-    banner.TweenP = slide;
+    RoundShow& banner = *BattleWndParts::Copy(m_Scene, "Canvas/Interface/RoundShow").getComponent<RoundShow>();
+    const auto& slide = *banner.TweenP;
     banner.Play(2);
     banner.Play(3);
     EXPECT_EQ(banner.Round->text(), "2");
@@ -135,16 +133,8 @@ TEST_F(BattleVisualsTest, ASecondRoundBannerWhileOneRunsIsIgnored) {
 }
 
 TEST_F(BattleVisualsTest, TheElementLineTakesTheDefendersCounterAndPointsAtIt) {
-    SceneObject& object = m_Scene.createObject("ElementLine");
-    ElementLineControl& control = object.addComponent<ElementLineControl>();
-    std::vector<std::shared_ptr<Sprite>> sprites;
-    for (const char* name : {"Element_Line_Weak", "Element_Line_Normal", "Element_Line_Guard"})
-        sprites.push_back(std::make_shared<Sprite>(name));
-    control.ElementLineAtlas = std::make_shared<SpriteAtlas>("lines", std::move(sprites));
-    control.Line = object.createChild("Line").addComponent<Image>();
-    control.Weak = &object.createChild("Weak");
-    control.Normal = &object.createChild("Normal");
-    control.Guard = &object.createChild("Guard");
+    ElementLineControl& control =
+        *BattleWndParts::Copy(m_Scene, "Canvas/Interface/ElementLines/Line1").getComponent<ElementLineControl>();
 
     struct Case {
         Element attacker;
@@ -171,14 +161,12 @@ TEST_F(BattleVisualsTest, TheElementLineTakesTheDefendersCounterAndPointsAtIt) {
 }
 
 TEST_F(BattleVisualsTest, TheSkillCutInNeedsAHeroAndASkillAndHidesAgainAfterASecond) {
-    SceneObject& object = m_Scene.createObject("SkillSetIn");
-    SkillSetIn& cutIn = object.addComponent<SkillSetIn>();
-    cutIn.SkillSetInName = object.createChild("Name").addComponent<Label>();
-    cutIn.SkillSetInHeroIcon = object.createChild("Icon").addComponent<Image>();
-    auto& alpha = object.addComponent<Velmo::UI::TweenAlpha>();
-    alpha.duration = 0.2f;
-    alpha.setEnabled(false);  // a tween in an asset waits until it is played
-    cutIn.SkillSetInTweenAlpha = alpha;
+    // The hero icons are named by the tables the host has loaded.
+    Velmo::Testing::TestUIHost host;
+    host.TextTable = m_Context.get();
+    UIHost::Install(&host);
+    SkillSetIn& cutIn = *BattleWndParts::Copy(m_Scene, "Canvas/Interface/SkillSetIn").getComponent<SkillSetIn>();
+    const auto& alpha = *cutIn.SkillSetInTweenAlpha;
     cutIn.Initialize();
 
     auto model = Model(0);
@@ -191,6 +179,8 @@ TEST_F(BattleVisualsTest, TheSkillCutInNeedsAHeroAndASkillAndHidesAgainAfterASec
     m_Clock.advance(1.5f);
     EXPECT_FALSE(cutIn.AnimationRoutine.isRunning());
     EXPECT_EQ(alpha.tweenFactor(), 0.0f) << "reset to its start";
+    EXPECT_EQ(cutIn.SkillSetInHeroIcon->spriteName(), std::to_string(hero->SubGroupId()));
+    UIHost::Install(nullptr);
 }
 
 TEST_F(BattleVisualsTest, TappingSkipTwiceDuringOneUltimateSkipsOnce) {

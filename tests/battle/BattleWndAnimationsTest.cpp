@@ -19,6 +19,7 @@
 #include "gamecore/battle/Model/BattleHero.h"
 #include "gamecore/battle/Model/BattleMonster.h"
 #include "platform/Preferences/MemoryPreferences.h"
+#include "tests/battle/BattleWndParts.h"
 #include "tests/gamecore/battle/BattleTestData.h"
 #include "tests/ui/TestUIHost.h"
 
@@ -50,15 +51,21 @@ class BattleWndAnimationsTest : public Velmo::Testing::KitTest {
 protected:
     BattleWndAnimationsTest() {
         PlatformServices::Install({nullptr, std::make_shared<Velmo::Platform::MemoryPreferences>(), nullptr, nullptr});
-        m_NumberTemplate->addComponent<DamageValue>();
-        m_NumberTemplate->setActive(false);
+        // The plates' atlases read the icon names of the tables the host has loaded.
+        m_Host.TextTable = context.get();
+        // The window's own number template, copied from its registered asset into a hidden holder.
+        SceneObject& templates = m_Scene.createObject("Templates");
+        templates.setActive(false);
+        m_NumberTemplate = &m_Scene.instantiate(
+            *AssetCatalogue::instance().load<Prefab>(BattleWnd::Path)->component<BattleWnd>()->DamageValueTemplate,
+            &templates);
         model.WaveInitialize();
 
         SceneObject& root = m_Scene.createObject("BattleWnd");
         wnd = &root.addComponent<BattleWnd>();
         // Only the routines under test run: the start sequence stays off.
         wnd->setEnabled(false);
-        wnd->DamageValueTemplate = m_NumberTemplate.get();
+        wnd->DamageValueTemplate = m_NumberTemplate;
         wnd->MainCamera = &root.createChild("Camera").addComponent<Camera>();
         wnd->MenuBtn = &root.createChild("MenuBtn");
         wnd->Monochrome = &root.createChild("Monochrome");
@@ -78,7 +85,8 @@ protected:
             wnd->BattleHeroInfos[static_cast<size_t>(i)].Initialize(&hero);
             wnd->BattleHeroInfos[static_cast<size_t>(i)].SetUnit(model.GetActivityHero(i));
             HeroControl& monster = View(*prefab, true, BattleWnd::LeftPosition[static_cast<size_t>(i)]);
-            MonsterInfoObj& plate = root.createChild("Plate" + std::to_string(i)).addComponent<MonsterInfoObj>();
+            MonsterInfoObj& plate =
+                *BattleWndParts::Copy(m_Scene, "Templates/MonsterInfoObj", &root).getComponent<MonsterInfoObj>();
             wnd->BattleMonsterInfos[static_cast<size_t>(i)].Initialize(&monster, &plate);
             wnd->BattleMonsterInfos[static_cast<size_t>(i)].SetUnit(model.GetActivityMonster(i));
         }
@@ -89,7 +97,7 @@ protected:
     HeroControl& View(const Prefab& prefab, bool flip, Vector3 point) {
         HeroControl& view = m_Scene.instantiate(*prefab.component<HeroControl>(), &m_Scene.createObject("Field"));
         view.sceneObject().setActive(true);
-        view.DamageValueTemplate = m_NumberTemplate.get();
+        view.DamageValueTemplate = m_NumberTemplate;
         view.Initialize(flip, point, wnd->LoadInfo.get());
         view.SD = SpriteHero::Create(view.Rotation->transform(), {}, Vector3::one(), Atlas());
         return view;
@@ -133,7 +141,7 @@ protected:
 
     std::unique_ptr<GameCore::GameSettingContext> context = LoadContext();
     BattleModel model{*context, Data(1, {{1, 1}, {2, 2}, {3, 3}, {4, 4}}, {{501, 502}}), {}};
-    std::unique_ptr<SceneObject> m_NumberTemplate = SceneObject::createDetached("Number");
+    SceneObject* m_NumberTemplate = nullptr;
     BattleWnd* wnd = nullptr;
 };
 

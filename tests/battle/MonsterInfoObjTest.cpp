@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/Scene/Scene.h"
-#include "engine/UI/WindowBuilder.h"
 #include "gamecore/battle/Model/BattleMonster.h"
+#include "tests/battle/BattleWndParts.h"
 #include "tests/gamecore/battle/BattleTestData.h"
+#include "tests/ui/TestUIHost.h"
 
 using namespace Velmo::Engine;
 using namespace GameCore::BattleSystem::Model;
@@ -27,34 +27,12 @@ std::shared_ptr<SpriteAtlas> Atlas(const char* name, std::vector<std::string> sp
     return std::make_shared<SpriteAtlas>(name, std::move(list));
 }
 
-class MonsterInfoObjTest : public ::testing::Test {
+class MonsterInfoObjTest : public Velmo::Testing::KitTest {
 protected:
     MonsterInfoObjTest() {
-        // The pip template: empty pip, lit pip with its pulse, full-gauge mark.
-        SceneObject& pipTemplate = scene.createObject("PointTemplate");
-        pipTemplate.setActive(false);
-        MonsterPoint& pip = pipTemplate.addComponent<MonsterPoint>();
-        // Recorded as an interface asset's builder records them, so every copy gets its own.
-        WindowBuilder<MonsterPoint>::bind(pip, &MonsterPoint::NullPoint, pipTemplate.createChild("Null"));
-        WindowBuilder<MonsterPoint>::bind(pip, &MonsterPoint::LightPoint,
-                                          pipTemplate.createChild("Light").addComponent<Velmo::UI::TweenAlpha>());
-        WindowBuilder<MonsterPoint>::bind(pip, &MonsterPoint::RedPoint, pipTemplate.createChild("Red"));
-
-        SceneObject& root = scene.createObject("MonsterInfo");
-        plate = &root.addComponent<MonsterInfoObj>();
-        plate->MonsterIconAtlas = Atlas("icons", {"5001", "5002", "5004"});
-        plate->BuffIconAtlas = Atlas("buffs", {"buff_hide", "buff_aura", "buff_burn"});
-        plate->ElementIconAtlas = Atlas("elements", {"Water", "Land"});
-        plate->MonsterPointTemplate = &pip;
-        plate->MonsterIcon = &root.createChild("Icon").addComponent<Image>();
-        plate->MonsterName = &root.createChild("Name").addComponent<Label>();
-        plate->MonsterLevel = &root.createChild("Level").addComponent<Label>();
-        plate->HPBar = &root.createChild("HPBar").addComponent<Image>();
-        plate->HPValue = &root.createChild("HPValue").addComponent<Label>();
-        plate->BuffParent = &root.createChild("Buffs");
-        plate->PointParent = &root.createChild("Points");
-        plate->ElementIcon = &root.createChild("Element").addComponent<Image>();
-        plate->Select = &root.createChild("Select");
+        // The atlases read the icon names of the tables the host has loaded.
+        m_Host.TextTable = context.get();
+        plate = BattleWndParts::Copy(m_Scene, "Templates/MonsterInfoObj").getComponent<MonsterInfoObj>();
     }
 
     std::unique_ptr<BattleMonster> NewMonster(uint32_t monsterId, uint32_t uniqueId) {
@@ -82,11 +60,12 @@ protected:
     }
 
     std::unique_ptr<GameCore::GameSettingContext> context = LoadContext();
-    Scene scene;
     MonsterInfoObj* plate = nullptr;
 };
 
 TEST_F(MonsterInfoObjTest, APlateShowsItsMonster) {
+    // A variant whose icons have a size, which the plate's icon takes.
+    plate->MonsterIconAtlas = Atlas("icons", {"5001", "5002", "5004"});
     auto viper = NewMonster(502, 1);  // level 5, earth, resident buff, 3 special points
     plate->SetData(viper.get());
     EXPECT_TRUE(plate->sceneObject().activeSelf());

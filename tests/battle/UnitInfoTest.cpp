@@ -10,11 +10,12 @@
 #include <vector>
 
 #include "app/GData.h"
-#include "engine/UI/WindowBuilder.h"
 #include "gamecore/battle/Model/BattleHero.h"
 #include "gamecore/battle/Model/BattleMonster.h"
 #include "tests/gamecore/battle/BattleTestData.h"
+#include "tests/battle/BattleWndParts.h"
 #include "tests/ui/TestUIHost.h"
+#include "ui/Atlases/Atlases.h"
 
 using namespace Velmo::Engine;
 using namespace GameCore::BattleSystem::Model;
@@ -23,77 +24,17 @@ using GameCore::HeroSystem::Protocols::Structure::NowBattleStyle;
 
 namespace {
 
-std::shared_ptr<SpriteAtlas> Atlas(const char* name, std::vector<std::string> sprites) {
-    std::vector<std::shared_ptr<Sprite>> list;
-    for (auto& s : sprites) list.push_back(std::make_shared<Sprite>(std::move(s), Vector2{32.0f, 32.0f}));
-    return std::make_shared<SpriteAtlas>(name, std::move(list));
-}
-
-// Stores a row template's field as its interface asset's builder would, so that copies get their own.
-template <class C, class T, class U>
-void Bind(C& row, Ref<T> C::*field, U& target) {
-    WindowBuilder<C>::bind(row, field, target);
-}
-
-ButtonText& Tab(SceneObject& parent, const char* name) {
-    SceneObject& object = parent.createChild(name);
-    ButtonText& tab = object.addComponent<ButtonText>();
-    tab.Btn = &object.addComponent<Button>();
-    tab.Word = &object.createChild("Text").addComponent<Label>();
-    return tab;
-}
-
 class UnitInfoTest : public Velmo::Testing::KitTest {
 protected:
     UnitInfoTest() {
         GData::Reset();
-        SceneObject& templates = m_Scene.createObject("Templates");
-        templates.setActive(false);
-
-        SceneObject& buffRow = templates.createChild("BuffRow");
-        UnitInfoBuff& buff = buffRow.addComponent<UnitInfoBuff>();
-        buff.BuffAtlas = Atlas("buffs", {"buff_hide", "buff_def_up", "buff_burn", "buff_poison", "buff_doom"});
-        Bind(buff, &UnitInfoBuff::BuffIcon, buffRow.createChild("Icon").addComponent<Image>());
-        Bind(buff, &UnitInfoBuff::BuffComment, buffRow.createChild("Comment").addComponent<Label>());
-        Bind(buff, &UnitInfoBuff::RoundTimes, buffRow.createChild("RoundTimes").addComponent<Label>());
-        Bind(buff, &UnitInfoBuff::SelfParent, buffRow);
-
-        SceneObject& skillRow = templates.createChild("SkillRow");
-        UnitInfoHeroSkillEntry& entry = skillRow.addComponent<UnitInfoHeroSkillEntry>();
-        // No sprite for Mend: its row shows no icon.
-        entry.SkillIconAtlas = Atlas("skills", {"skill_blaze", "skill_inferno", "skill_aegis", "skill_strike"});
-        Bind(entry, &UnitInfoHeroSkillEntry::IconPic, skillRow.createChild("Icon").addComponent<Image>());
-        Bind(entry, &UnitInfoHeroSkillEntry::IconMask, skillRow.createChild("Mask").addComponent<Image>());
-        Bind(entry, &UnitInfoHeroSkillEntry::Cooldown, skillRow.createChild("Cooldown").addComponent<Label>());
-        Bind(entry, &UnitInfoHeroSkillEntry::ZOL, skillRow.createChild("ZOL").addComponent<Label>());
-        Bind(entry, &UnitInfoHeroSkillEntry::SkillName, skillRow.createChild("Name").addComponent<Label>());
-        Bind(entry, &UnitInfoHeroSkillEntry::SkillComment, skillRow.createChild("Comment").addComponent<Label>());
-        Bind(entry, &UnitInfoHeroSkillEntry::SelfParent, skillRow);
-        Bind(entry, &UnitInfoHeroSkillEntry::TextParent, skillRow.createChild("Text"));
-
-        SceneObject& root = m_Scene.createObject("UnitInfo");
-        info = &root.addComponent<UnitInfo>();
-        info->UnitBuffInfoTemplate = &buff;
-        info->UnitName = &root.createChild("Name").addComponent<Label>();
-        info->BuffBtn = &Tab(root, "BuffBtn");
-        info->MonsterInfoBtn = &Tab(root, "MonsterInfoBtn");
-        info->HeroSkillBtn = &Tab(root, "HeroSkillBtn");
-        info->BuffPart = &root.createChild("BuffPart");
-        info->BuffParent = &info->BuffPart->createChild("List");
-        info->NoBuffTip = &info->BuffPart->createChild("NoBuff");
-        info->MonsterDescriptionObj = &root.createChild("Description");
-        info->MonsterDescription = &info->MonsterDescriptionObj->createChild("Text").addComponent<Label>();
-
-        SceneObject& skillTab = root.createChild("HeroSkill");
-        skills = &skillTab.addComponent<UnitInfoHeroSkill>();
-        skills->InterfaceAtlas = Atlas("interface", {"UnitInfo_Style_Attack", "UnitInfo_Style_Guard"});
-        skills->UnitInfoHeroSkillEntryTemplate = &entry;
-        skills->StyleABtn = &skillTab.createChild("StyleA").addComponent<Button>();
-        skills->StyleAPic = &skills->StyleABtn->sceneObject().createChild("Pic").addComponent<Image>();
-        skills->StyleBBtn = &skillTab.createChild("StyleB").addComponent<Button>();
-        skills->StyleBPic = &skills->StyleBBtn->sceneObject().createChild("Pic").addComponent<Image>();
-        skills->SkillParent = &skillTab.createChild("List");
-        info->UnitInfoHeroSkillControl = skills;
+        // The atlases read the icon names of the tables the host has loaded.
+        m_Host.TextTable = context.get();
+        info = BattleWndParts::Copy(m_Scene, "Templates/UnitInfo").getComponent<UnitInfo>();
+        skills = info->UnitInfoHeroSkillControl.get();
+        // A variant: an atlas without Mend's icon, whose row then shows none.
+        skills->UnitInfoHeroSkillEntryTemplate->SkillIconAtlas =
+            Atlases::Named("skills", {"skill_blaze", "skill_inferno", "skill_aegis", "skill_strike"});
         m_Clock.frames(1);
     }
     ~UnitInfoTest() override { GData::Reset(); }
