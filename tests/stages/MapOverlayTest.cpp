@@ -389,6 +389,7 @@ TEST_F(MapOverlayTest, TappingAMarkerRunsTheSweepHelpOnlyOnceItsStageIsCleared) 
 // when the degree changes, the markers' pictures and name plates, and a marker's tap sound.
 TEST_F(MapOverlayTest, TheMapPlaysItsMusicAndWindAndItsMarkersShowTheirAreasPictures) {
     SoundManager::Reset();
+    SoundManager::Initialize();
     GData::Sound = &m_Scene.createObject("Sound").addComponent<SoundManager>();
     struct Unset {
         ~Unset() {
