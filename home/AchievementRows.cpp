@@ -24,6 +24,7 @@
 #include "ui/Items/ItemInfoPopup.h"
 #include "ui/Kit/Bound.h"
 #include "ui/Widgets/StringSettingToText.h"
+#include "ui/Atlases/Atlases.h"
 
 using namespace Velmo::Engine;
 using namespace GameCore::QuestSystem;
@@ -510,4 +511,5 @@ void BuildHeroPersonalStoryObj(SceneObject& root) {
     b.object("ClosePic", &C::ClosePic).setActive(false);
     b.object("GrayBackground", &C::GrayBackground).setActive(false);
     BuildClaimButton(b, &C::GetBtnPic, &C::GetButton, &C::ButtonText);
+    b.window().HeroAtlas = Atlases::HeroPictures("HeroAtlas");
 }

@@ -45,6 +45,7 @@ void BuildGetDesignationWnd(SceneObject& root) {
     b.button("Panel/CloseBtn", &W::Click);
     b.button("Panel/ChangeBtn", &W::ChangeDesignation);
     b.object("Templates/BuliParticle", &W::BuliParticle).setActive(false);
+    b.window().GetItemSound = std::make_shared<AudioClip>("GetDesignation", 1.0f);
     root.setActive(false);
 }
 

@@ -4,6 +4,7 @@
 #include "engine/UI/WindowBuilder.h"
 #include "ui/Kit/Bound.h"
 #include "ui/UIHost.h"
+#include "ui/Atlases/Atlases.h"
 
 using namespace Velmo::Engine;
 using GameCore::ItemSystem::ItemFeature;
@@ -24,6 +25,11 @@ void BuildGiftBoxObj(SceneObject& root) {
     b.label("GetTime", &C::GetTime);
     b.button("GetBtn", &C::ClickGetBtn);
     b.object("GetBtn", &C::GetBtn);
+    C& cell = b.window();
+    cell.ItemAtlas = Atlases::ItemIcons("ItemAtlas", "Item");
+    cell.BadgeAtlas = Atlases::ItemIcons("BadgeAtlas", "Badge");
+    cell.CrystalAtlas = Atlases::ItemIcons("CrystalAtlas", "Crystal");
+    cell.HeroAtlas = Atlases::HeroItemIcons("HeroAtlas");
 }
 
 void GiftBoxObj::start() {

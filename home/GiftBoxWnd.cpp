@@ -29,6 +29,7 @@
 #include "ui/Rewards/MultiGetItem.h"
 #include "ui/Rewards/SingleGetItem.h"
 #include "ui/UIHost.h"
+#include "ui/Widgets/StringSettingToText.h"
 
 using namespace Velmo::Engine;
 using GameCore::GiftBoxSystem::Protocols::C2M_GetAllGift;
@@ -54,12 +55,21 @@ void BuildGiftBoxWnd(SceneObject& root) {
     b.image("HeroPic/HeroBody", &W::HeroBody).sceneObject().setActive(false);
     b.image("HeroPic/HeroFace", &W::HeroFace).sceneObject().setActive(false);
     static const char* const kinds[] = {"AllTab", "EquipTab", "ConsumeTab", "AnotherTab"};
+    // Captions of the kind tabs, then of the claimable and record tabs.
+    static constexpr uint32_t kindTexts[] = {9601, 9602, 9603, 9604};
+    static constexpr uint32_t viewTexts[] = {9605, 9606};
+    const auto caption = [&b](ButtonText& tab, const std::string& path, uint32_t text) {
+        b.bind(tab, &ButtonText::Word, b.label(path + "/Word"));
+        b.add<StringSettingToText>(path + "/Word").StringId = text;
+        tab.DisableColor = ButtonText::Color{1.0f, 0.85f, 0.3f};
+    };
     for (int32_t i = 0; i < 4; ++i) {
         const std::string path = std::string("Panel/Tabs/") + kinds[i];
         Button& button = b.button(path, nullptr);
         button.onClick.bind(w, [i](W& wnd) { wnd.ClickSelectBtn(i); });
         ButtonText& tab = b.add<ButtonText>(path);
         b.bind(tab, &ButtonText::Btn, button);
+        caption(tab, path, kindTexts[i]);
         b.append(&W::Tabs, tab);
     }
     static const char* const views[] = {"CanGetTab", "RecordTab"};
@@ -69,6 +79,7 @@ void BuildGiftBoxWnd(SceneObject& root) {
         button.onClick.bind(w, [i](W& wnd) { wnd.ClickRecordBtn(i == 1); });
         ButtonText& tab = b.add<ButtonText>(path);
         b.bind(tab, &ButtonText::Btn, button);
+        caption(tab, path, viewTexts[i]);
         b.append(&W::GetTabs, tab);
     }
     RecyclingList& scroller = b.add<RecyclingList>("Panel/Scroller", &W::Scroller);

@@ -5,6 +5,9 @@
 #include "home/JiugonggeManager.h"
 #include "ui/Extensions/ComponentExtension.h"
 #include "ui/Kit/Bound.h"
+#include "ui/Atlases/Atlases.h"
+#include "gamecore/GameSettingContext.h"
+#include "gamecore/JiugonggeSystem/JiugonggeQuestSetting.h"
 
 using namespace Velmo::Engine;
 
@@ -35,6 +38,17 @@ void BuildJiugonggeQuestObj(SceneObject& root) {
         "ParticlePart/GetParticle", [](SceneObject& o) { o.addComponent<ParticleSystem>().playOnAwake = true; },
         &C::GetParticle);
     b.image("IsGetPic", &C::IsGetPic).sceneObject().setActive(false);
+    // Each quest's picture and its claimed background, the picture's name with "b".
+    b.window().QuestPicAtlas =
+        Atlases::FromTables("QuestPicAtlas", [](const GameCore::GameSettingContext& s, std::vector<std::string>& names) {
+            if (!s.JiugonggeQuest) return;
+            for (const auto& row : *s.JiugonggeQuest) {
+                const std::string& pic = Velmo::StrOrEmpty(row->QuestPic);
+                if (pic.empty()) continue;
+                names.push_back(pic);
+                names.push_back(pic + "b");
+            }
+        });
 }
 
 void JiugonggeQuestObj::SetData(QuestRow row) {

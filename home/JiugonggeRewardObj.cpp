@@ -5,6 +5,7 @@
 #include "home/JiugonggeManager.h"
 #include "ui/Extensions/ComponentExtension.h"
 #include "ui/Kit/Bound.h"
+#include "ui/Atlases/Atlases.h"
 
 using namespace Velmo::Engine;
 
@@ -20,6 +21,10 @@ void BuildJiugonggeRewardObj(SceneObject& root) {
     b.bindTemplate(
         "ParticlePart/GetParticle", [](SceneObject& o) { o.addComponent<ParticleSystem>(); }, &C::GetParticle);
     b.image("IsGetPic", &C::IsGetPic).sceneObject().setActive(false);
+    C& cell = b.window();
+    cell.ItemAtlas = Atlases::ItemIcons("ItemAtlas", "Item");
+    cell.BadgeAtlas = Atlases::ItemIcons("BadgeAtlas", "Badge");
+    cell.CrystalAtlas = Atlases::ItemIcons("CrystalAtlas", "Crystal");
 }
 
 void JiugonggeRewardObj::SetData(RewardRow row) {

@@ -22,6 +22,7 @@
 #include "ui/Kit/Bound.h"
 #include "ui/Rewards/SingleGetItem.h"
 #include "ui/UIHost.h"
+#include "ui/Atlases/Atlases.h"
 
 using namespace Velmo::Engine;
 using GameCore::LoginGiftSystem::LoginGiftSetting;
@@ -109,6 +110,10 @@ void BuildLoginGiftWnd(SceneObject& root) {
     b.bindTemplate("Templates/DailyLoginGift", BuildDailyLoginGift, &W::DailyLoginGiftPrefab);
     b.bindTemplate("Templates/CheckBox", BuildCheckBox, &W::CheckBoxPrefab);
     b.bindTemplate("Templates/SDAni", BuildSDAni, &W::SDAniPrafab);
+    W& w = b.window();
+    w.ItemAtlas = Atlases::ItemIcons("ItemAtlas", "Item");
+    w.BadgeAtlas = Atlases::ItemIcons("BadgeAtlas", "Badge");
+    w.CrystalAtlas = Atlases::ItemIcons("CrystalAtlas", "Crystal");
     root.setActive(false);
 }
 

@@ -36,6 +36,7 @@
 #include "ui/Kit/Blocker.h"
 #include "ui/Kit/Bound.h"
 #include "ui/UIHost.h"
+#include "ui/Atlases/Atlases.h"
 
 using namespace Velmo::Engine;
 using GameCore::GameSettingContextExtensions;
@@ -430,6 +431,7 @@ void BuildMainHeroWnd(SceneObject& root) {
     WindowBuilder<W> b(root);
     Kit::Blocker(root);
     b.bindTemplate("Templates/SelectHeroWnd", BuildSelectHeroWnd, &W::SelectHeroWndPrefab);
+    b.window().HeroAtlas = Atlases::HeroPictures("HeroAtlas");
     b.button("Panel/CloseBtn", &W::CloseWnd);
 
     b.object("Panel/Info", &W::DragPart).transform().setSize({700.0f, 500.0f});

@@ -38,6 +38,7 @@
 #include "ui/Guide/GuideWnd.h"
 #include "ui/Kit/Bound.h"
 #include "ui/UIHost.h"
+#include "ui/Atlases/Atlases.h"
 
 using namespace Velmo::Engine;
 using GameCore::ParameterDefine;
@@ -58,18 +59,23 @@ namespace {
 
 using W = MainWnd;
 
-AnimationEvent Key(float time, const char* function) {
+AnimationEvent Key(float time, const char* function, const char* parameter = "") {
     AnimationEvent event;
     event.normalizedTime = time;
     event.functionName = function;
+    event.stringParameter = parameter;
     return event;
 }
 
 // The curtain before the world map: "P1" covers the screen, the map plays the opening state.
 CloudAni& BuildHomeCloud(SceneObject& object) {
     auto& animator = object.addComponent<Animator>();
-    animator.addState({"P1", 0.5f, false, {Key(1.0f, "IntoEnd")}});
-    animator.addState({CloudAni::OutState, 0.5f, false, {Key(0.2f, "CloseMask"), Key(1.0f, "CloseObj")}});
+    // The wind blows as the curtain closes and again as it opens.
+    animator.addState({"P1", 0.5f, false, {Key(0.1f, "PlaySound", CloudAni::WindClip), Key(1.0f, "IntoEnd")}});
+    animator.addState({CloudAni::OutState,
+                       0.5f,
+                       false,
+                       {Key(0.1f, "PlaySound", CloudAni::WindClip), Key(0.2f, "CloseMask"), Key(1.0f, "CloseObj")}});
     auto& cloud = object.addComponent<CloudAni>();
     WindowBuilder<W>::bind(cloud, &CloudAni::Animator, animator);
     WindowBuilder<W>::bind(cloud, &CloudAni::Mask, object.createChild("Mask"));
@@ -204,8 +210,7 @@ void BuildMainWnd(SceneObject& root) {
     b.bindTemplate("Templates/CheckBox", BuildBannerCheckBox, &W::CheckBoxPrefab);
 
     W& wnd = b.window();
-    wnd.MainAtlas = std::make_shared<SpriteAtlas>(
-        "MainAtlas", std::vector{std::make_shared<Sprite>("Menu_Btn_n"), std::make_shared<Sprite>("Menu_Btn_p")});
+    wnd.MainAtlas = Atlases::Named("MainAtlas", {"Menu_Btn_n", "Menu_Btn_p"});
     wnd.BgmAudio = std::make_shared<AudioClip>("MainBgm", 120.0f);
     wnd.ClickBannerSound = std::make_shared<AudioClip>("ClickBanner", 0.3f);
     root.setActive(false);

@@ -21,6 +21,7 @@
 #include "ui/Extensions/WindowPath.h"
 #include "ui/Kit/Blocker.h"
 #include "ui/Kit/Bound.h"
+#include "ui/Widgets/StringSettingToText.h"
 
 using namespace Velmo::Engine;
 using namespace GameCore::QuestSystem;
@@ -101,6 +102,9 @@ bool CollectedWithoutRecord(const QuestSetting& row, Velmo::DateTime serverNow) 
     }
 }
 
+// The tabs' captions: achievements, personal stories.
+constexpr uint32_t TabTexts[] = {9607, 9608};
+
 void BuildPerformanceWnd(SceneObject& root) {
     using W = PerformanceWnd;
     WindowBuilder<W> b(root);
@@ -111,6 +115,9 @@ void BuildPerformanceWnd(SceneObject& root) {
         button.onClick.bind(b.window(), [tab](W& w) { w.ClickTabBtn(tab); });
         ButtonText& skin = b.add<ButtonText>(path);
         b.bind(skin, &ButtonText::Btn, button);
+        b.bind(skin, &ButtonText::Word, b.label(path + "/Word"));
+        b.add<StringSettingToText>(path + "/Word").StringId = TabTexts[tab];
+        skin.DisableColor = ButtonText::Color{1.0f, 0.85f, 0.3f};
         b.append(&W::Tabs, skin);
     }
     b.object("Panel/Tabs/0/AchievementMark", &W::AchievementMark).setActive(false);

@@ -425,7 +425,7 @@ void BuildPresidentWnd(SceneObject& root) {
     using W = PresidentWnd;
     WindowBuilder<W> b(root);
     b.image("HeroPart/HeroBody", &W::HeroBody).sceneObject().setActive(false);
-    b.image("HeroPart/HeroBody/HeroFace", &W::HeroFace).sceneObject().setActive(false);
+    b.image("HeroPart/HeroFace", &W::HeroFace).sceneObject().setActive(false);
     b.object("HeroPart/HeroDialogPart", &W::HeroDialogPart).setActive(false);
     b.label("HeroPart/HeroDialogPart/DialogHeroName", &W::DialogHeroName);
     b.label("HeroPart/HeroDialogPart/HeroDialogText", &W::HeroDialogText);

@@ -20,6 +20,8 @@
 #include "ui/Items/ItemKit.h"
 #include "ui/Kit/Blocker.h"
 #include "ui/UIHost.h"
+#include "ui/Widgets/StringSettingToText.h"
+#include "ui/Atlases/Atlases.h"
 
 using namespace Velmo::Engine;
 using GameCore::GameSettingContextExtensions;
@@ -308,15 +310,12 @@ void GuildCrusadeRankWnd::visitRefs(RefVisitor& v) {
 
 namespace {
 
-CrusadeRanking::AtlasPtr BadgeAtlas() {
-    std::vector<std::shared_ptr<Sprite>> sprites;
-    for (const char* name : {"1", "2", "3", "4"}) sprites.push_back(std::make_shared<Sprite>(name));
-    return std::make_shared<SpriteAtlas>("RankAtlas", std::move(sprites));
-}
+// The tabs' captions: guild ranking, member ranking.
+constexpr uint32_t TabTexts[] = {9609, 9610};
 
-CrusadeRanking::AtlasPtr PortraitAtlas() {
-    return std::make_shared<SpriteAtlas>("HeroAtlas", std::vector<std::shared_ptr<Sprite>>{});
-}
+CrusadeRanking::AtlasPtr BadgeAtlas() { return Atlases::Named("RankAtlas", {"1", "2", "3", "4"}); }
+
+CrusadeRanking::AtlasPtr PortraitAtlas() { return Atlases::HeroPictures("HeroAtlas"); }
 
 void BuildGuildLine(SceneObject& root) {
     using L = GuildCrusadeRankObj;
@@ -358,6 +357,9 @@ void BuildGuildCrusadeRankWnd(SceneObject& root) {
         button.onClick.bind(b.window(), [tab](W& w) { w.ClickTab(tab); });
         ButtonText& skin = b.add<ButtonText>(path);
         b.bind(skin, &ButtonText::Btn, button);
+        b.bind(skin, &ButtonText::Word, b.label(path + "/Word"));
+        b.add<StringSettingToText>(path + "/Word").StringId = TabTexts[tab];
+        skin.DisableColor = ButtonText::Color{1.0f, 0.85f, 0.3f};
         b.append(&W::Tabs, skin);
     }
     b.object("Panel/GuildRankPart", &W::GuildRankPart);

@@ -5,6 +5,8 @@
 #include "gamecore/GameSettingContext.h"
 #include "gamecore/HeroSystem/HeroSetting.h"
 #include "ui/Extensions/Colors.h"
+#include "ui/Atlases/Atlases.h"
+#include "gamecore/HeroSystem/MonsterSetting.h"
 
 using namespace Velmo::Engine;
 
@@ -52,6 +54,14 @@ void DrawPortrait(Image* picture, const AtlasPtr& atlas, uint32_t heroId) {
     const auto* row = heroes && heroId != 0 ? heroes->Find(heroId) : nullptr;
     picture->sprite = row && atlas ? atlas->getSprite(std::to_string(row->BaseGroupID)) : nullptr;
     picture->sceneObject().setActive(row != nullptr);
+}
+
+AtlasPtr BossPictures(std::string name) {
+    return Atlases::FromTables(std::move(name),
+                               [](const GameCore::GameSettingContext& s, std::vector<std::string>& names) {
+                                   if (!s.Monster) return;
+                                   for (const auto& row : *s.Monster) names.push_back(std::to_string(row->SubGroupId));
+                               });
 }
 
 }  // namespace CrusadeRanking

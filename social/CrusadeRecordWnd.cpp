@@ -18,6 +18,7 @@
 #include "ui/Items/ItemKit.h"
 #include "ui/Kit/Blocker.h"
 #include "ui/Kit/Bound.h"
+#include "ui/Atlases/Atlases.h"
 
 using namespace Velmo::Engine;
 using GameCore::Guilds::CrusadeStageSetting;
@@ -277,12 +278,6 @@ void GuildCrusadeWeekHurtReport::visitRefs(RefVisitor& v) {
 
 namespace {
 
-std::shared_ptr<SpriteAtlas> NamedAtlas(std::string name, std::initializer_list<const char*> names) {
-    std::vector<std::shared_ptr<Sprite>> sprites;
-    for (const char* sprite : names) sprites.push_back(std::make_shared<Sprite>(sprite));
-    return std::make_shared<SpriteAtlas>(std::move(name), std::move(sprites));
-}
-
 void BuildRecordLine(SceneObject& root) {
     using L = GuildCrusadeRecordObj;
     WindowBuilder<L> b(root);
@@ -291,7 +286,7 @@ void BuildRecordLine(SceneObject& root) {
     b.label("BossName", &L::BossName);
     b.label("FinishTime", &L::FinishTime);
     b.label("Week", &L::Week);
-    b.window().BossAtlas = NamedAtlas("BossAtlas", {});
+    b.window().BossAtlas = CrusadeRanking::BossPictures("BossAtlas");
 }
 
 void BuildHurtLine(SceneObject& root) {
@@ -305,8 +300,8 @@ void BuildHurtLine(SceneObject& root) {
     b.label("PlayerLevel", &L::PlayerLevel);
     b.label("Hurt", &L::Hurt);
     b.image("HurtBar", &L::HurtBar);
-    b.window().RankAtlas = NamedAtlas("RankAtlas", {"1", "2", "3", "4"});
-    b.window().HeroAtlas = NamedAtlas("HeroAtlas", {});
+    b.window().RankAtlas = Atlases::Named("RankAtlas", {"1", "2", "3", "4"});
+    b.window().HeroAtlas = Atlases::HeroPictures("HeroAtlas");
 }
 
 const AssetRegistration g_RecordRegistration(GuildCrusadeRecordWnd::Path, BuildGuildCrusadeRecordWnd);

@@ -13,6 +13,7 @@
 #include "ui/Dialogs/AlertYesNoWnd.h"
 #include "ui/Kit/Bound.h"
 #include "ui/UIHost.h"
+#include "ui/Atlases/Atlases.h"
 
 using namespace Velmo::Engine;
 using Text = GameCore::GameSettingContextExtensions;
@@ -163,15 +164,11 @@ void FriendObj::DeleteFriend() {
 }
 
 void FillFriendObjAtlases(FriendObj& obj) {
-    auto atlas = [](std::string name, std::initializer_list<const char*> names) {
-        std::vector<std::shared_ptr<Sprite>> sprites;
-        for (const char* sprite : names) sprites.push_back(std::make_shared<Sprite>(sprite));
-        return std::make_shared<SpriteAtlas>(std::move(name), std::move(sprites));
-    };
-    obj.RankBgAtlas = atlas("RankBgAtlas", {"NoHeroBg", "N", "R", "SR", "SSR", "UR"});
-    obj.ElementAtlas = atlas("ElementAtlas", {"None", "Land", "Water", "Fire", "Wind", "Light", "Dark", "Deity"});
-    obj.RankAtlas = atlas("RankAtlas", {"N", "R", "SR", "SSR", "UR"});
-    obj.HeroAtlas = std::make_shared<SpriteAtlas>("HeroAtlas", std::vector<std::shared_ptr<Sprite>>{});
+    obj.RankBgAtlas = Atlases::Named("RankBgAtlas", {"NoHeroBg", "N", "R", "SR", "SSR", "UR"});
+    obj.ElementAtlas =
+        Atlases::Named("ElementAtlas", {"None", "Land", "Water", "Fire", "Wind", "Light", "Dark", "Deity"});
+    obj.RankAtlas = Atlases::Named("RankAtlas", {"N", "R", "SR", "SSR", "UR"});
+    obj.HeroAtlas = Atlases::HeroPictures("HeroAtlas");
 }
 
 void BuildFriendObj(SceneObject& root) {

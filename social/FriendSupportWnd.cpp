@@ -18,6 +18,7 @@
 #include "ui/Kit/Blocker.h"
 #include "ui/Kit/Bound.h"
 #include "ui/UIHost.h"
+#include "ui/Atlases/Atlases.h"
 
 using namespace Velmo::Engine;
 using GameCore::BattleSystem::BattleStyleSetting;
@@ -297,6 +298,19 @@ void BuildFriendSupportWnd(SceneObject& root) {
             s.button("HeroPart/HeroDetailInfoPart/DetailStyleA", &S::ClickStyleA);
             s.image("HeroPart/HeroDetailInfoPart/DetailStyleB", &S::DetailStyleB);
             s.button("HeroPart/HeroDetailInfoPart/DetailStyleB", &S::ClickStyleB);
+            S& cell = s.window();
+            cell.ElementAtlas =
+                Atlases::Named("ElementAtlas", {"None", "Land", "Water", "Fire", "Wind", "Light", "Dark", "Deity"});
+            cell.RankAtlas = Atlases::Named("RankAtlas", {"N", "R", "SR", "SSR", "UR"});
+            cell.BackgroundAtlas = Atlases::Named("BackgroundAtlas", {"N", "R", "SR", "SSR", "UR"});
+            // A style's picture, and its dark look while the other style is chosen.
+            std::vector<std::string> styles;
+            for (const char* style : {"Attack", "Crit", "Hammer", "Guard", "Support", "Curse", "Special"}) {
+                styles.emplace_back(style);
+                styles.push_back(std::string(style) + "_Dark");
+            }
+            cell.StyleAtlas = Atlases::Named("StyleAtlas", std::move(styles));
+            cell.HeroAtlas = Atlases::HeroPictures("HeroAtlas");
         },
         &W::FriendSupportObjTemplate);
     root.setActive(false);

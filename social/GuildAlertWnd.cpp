@@ -11,6 +11,7 @@
 #include "ui/Kit/Bound.h"
 #include "ui/UIHost.h"
 #include "ui/Widgets/StringSettingToText.h"
+#include "ui/Atlases/Atlases.h"
 
 using namespace Velmo::Engine;
 using Text = GameCore::GameSettingContextExtensions;
@@ -33,7 +34,7 @@ std::string Formatted(uint32_t id, const std::string& name) { return Text::Forma
 void BuildGuildAlertWnd(SceneObject& root) {
     using W = GuildAlertWnd;
     WindowBuilder<W> b(root);
-    b.window().HeroAtlas = std::make_shared<SpriteAtlas>("HeroAtlas", std::vector<std::shared_ptr<Sprite>>{});
+    b.window().HeroAtlas = Atlases::HeroPictures("HeroAtlas");
     b.image("Mask", nullptr, "common_mask").color = Color(0.0f, 0.0f, 0.0f, 0.5f);
     b.fill("Mask");
     b.image("Panel/Bg", nullptr, "common_alert_bg");

@@ -10,6 +10,8 @@
 #include "ui/Items/ItemKit.h"
 #include "ui/Kit/Blocker.h"
 #include "ui/Kit/Bound.h"
+#include "ui/Atlases/Atlases.h"
+#include "social/CrusadeRanking.h"
 
 using namespace Velmo::Engine;
 
@@ -65,11 +67,7 @@ void BuildGuildCrusadeBossDetail(SceneObject& root) {
     b.image("Panel/Element", &W::Element);
     b.image("Panel/BossPic", &W::BossPic);
     b.button("Panel/CloseBtn", &W::CloseWnd);
-    auto atlas = [](std::string name, std::initializer_list<const char*> names) {
-        std::vector<std::shared_ptr<Sprite>> sprites;
-        for (const char* sprite : names) sprites.push_back(std::make_shared<Sprite>(sprite));
-        return std::make_shared<SpriteAtlas>(std::move(name), std::move(sprites));
-    };
-    b.window().ElementAtlas = atlas("ElementAtlas", {"None", "Land", "Water", "Fire", "Wind", "Light", "Dark", "Deity"});
-    b.window().BossPicAtlas = atlas("BossPicAtlas", {"5001", "5002", "5003", "5004", "5005"});
+    b.window().ElementAtlas =
+        Atlases::Named("ElementAtlas", {"None", "Land", "Water", "Fire", "Wind", "Light", "Dark", "Deity"});
+    b.window().BossPicAtlas = CrusadeRanking::BossPictures("BossPicAtlas");
 }

@@ -32,6 +32,7 @@
 #include "ui/Kit/Bound.h"
 #include "ui/Rewards/GetItemObj.h"
 #include "ui/UIHost.h"
+#include "ui/Atlases/Atlases.h"
 
 using namespace Velmo::Engine;
 using GameCore::Guilds::CrusadeStageSetting;
@@ -457,16 +458,6 @@ void GuildCrusadeMainPage::visitRefs(RefVisitor& v) {
     v(BossDetailTemplate);
 }
 
-namespace {
-
-std::shared_ptr<SpriteAtlas> Atlas(std::string name, std::initializer_list<const char*> names) {
-    std::vector<std::shared_ptr<Sprite>> sprites;
-    for (const char* sprite : names) sprites.push_back(std::make_shared<Sprite>(sprite));
-    return std::make_shared<SpriteAtlas>(std::move(name), std::move(sprites));
-}
-
-}  // namespace
-
 void BuildGuildCrusadeMainPage(SceneObject& root) {
     using W = GuildCrusadeMainPage;
     WindowBuilder<W> b(root);
@@ -514,8 +505,14 @@ void BuildGuildCrusadeMainPage(SceneObject& root) {
     b.button("HelpPart/CloseBtn", &W::CloseHelpPart);
     page.UpArrow = std::make_shared<Sprite>("UpArrow");
     page.DownArrow = std::make_shared<Sprite>("DownArrow");
-    page.ElementAtlas = Atlas("ElementAtlas", {"None", "Land", "Water", "Fire", "Wind", "Light", "Dark", "Deity"});
-    page.BossPicAtlas = Atlas("BossPicAtlas", {"1", "2", "3"});
+    page.ElementAtlas =
+        Atlases::Named("ElementAtlas", {"None", "Land", "Water", "Fire", "Wind", "Light", "Dark", "Deity"});
+    // The boss's backdrop is named by its stage's background.
+    page.BossPicAtlas =
+        Atlases::FromTables("BossPicAtlas", [](const GameCore::GameSettingContext& s, std::vector<std::string>& names) {
+            if (!s.Stage) return;
+            for (const auto& row : *s.Stage) names.push_back(std::to_string(row->BackgroundId));
+        });
     root.setActive(false);
 }
 

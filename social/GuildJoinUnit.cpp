@@ -11,6 +11,7 @@
 #include "gamecore/HeroSystem/HeroSetting.h"
 #include "gamecore/ParameterDefine.h"
 #include "ui/UIHost.h"
+#include "ui/Atlases/Atlases.h"
 
 using namespace Velmo::Engine;
 using GameCore::Guilds::PolicyType;
@@ -126,14 +127,9 @@ void GuildJoinUnit::OnClickRefuseInviteButton() {
 void BuildGuildJoinUnit(SceneObject& root) {
     using W = GuildJoinUnit;
     WindowBuilder<W> b(root);
-    auto atlas = [](std::string name, std::initializer_list<const char*> names) {
-        std::vector<std::shared_ptr<Sprite>> sprites;
-        for (const char* sprite : names) sprites.push_back(std::make_shared<Sprite>(sprite));
-        return std::make_shared<SpriteAtlas>(std::move(name), std::move(sprites));
-    };
-    b.window().HeroAtlas = std::make_shared<SpriteAtlas>("HeroAtlas", std::vector<std::shared_ptr<Sprite>>{});
-    b.window().ClassAtlas =
-        atlas("ClassAtlas", {"ClassSlowPace", "ClassGeneral", "ClassQuickPace", "ClassFree", "ClassApplication"});
+    b.window().HeroAtlas = Atlases::HeroPictures("HeroAtlas");
+    b.window().ClassAtlas = Atlases::Named(
+        "ClassAtlas", {"ClassSlowPace", "ClassGeneral", "ClassQuickPace", "ClassFree", "ClassApplication"});
     root.transform().setSize({880.0f, 100.0f});
     b.image("HeroPic", &W::HeroPic);
     b.label("GuildName", &W::GuildName);

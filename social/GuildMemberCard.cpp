@@ -9,6 +9,7 @@
 #include "gamecore/HeroSystem/HeroSetting.h"
 #include "heroes/HeroExtensions.h"
 #include "social/GuildMemberRules.h"
+#include "ui/Atlases/Atlases.h"
 
 using namespace Velmo::Engine;
 using GameCore::HeroSystem::RankType;
@@ -128,15 +129,11 @@ void BuildGuildCharacterEntryBase(SceneObject& root) {
     using W = GuildCharacterEntryBase;
     WindowBuilder<W> b(root);
     W& card = b.window();
-    auto atlas = [](std::string name, std::initializer_list<const char*> names) {
-        std::vector<std::shared_ptr<Sprite>> sprites;
-        for (const char* sprite : names) sprites.push_back(std::make_shared<Sprite>(sprite));
-        return std::make_shared<SpriteAtlas>(std::move(name), std::move(sprites));
-    };
-    card.RankBgAtlas = atlas("RankBgAtlas", {"NoHeroBg", "N", "R", "SR", "SSR", "UR"});
-    card.RankAtlas = atlas("RankAtlas", {"N", "R", "SR", "SSR", "UR"});
-    card.ElementAtlas = atlas("ElementAtlas", {"None", "Land", "Water", "Fire", "Wind", "Light", "Dark", "Deity"});
-    card.HeroAtlas = std::make_shared<SpriteAtlas>("HeroAtlas", std::vector<std::shared_ptr<Sprite>>{});
+    card.RankBgAtlas = Atlases::Named("RankBgAtlas", {"NoHeroBg", "N", "R", "SR", "SSR", "UR"});
+    card.RankAtlas = Atlases::Named("RankAtlas", {"N", "R", "SR", "SSR", "UR"});
+    card.ElementAtlas =
+        Atlases::Named("ElementAtlas", {"None", "Land", "Water", "Fire", "Wind", "Light", "Dark", "Deity"});
+    card.HeroAtlas = Atlases::HeroPictures("HeroAtlas");
     card.EmptyHead = std::make_shared<Sprite>("EmptyHead");
     b.image("ElementBall", &W::ElementBall);
     b.image("RankBg", &W::RankBg);

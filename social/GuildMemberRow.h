@@ -13,6 +13,7 @@
 #include "engine/UI/Image.h"
 #include "engine/UI/Label.h"
 #include "engine/UI/WindowBuilder.h"
+#include "ui/Atlases/Atlases.h"
 
 class GuildCharacterRowBase : public Velmo::Engine::Component {
 public:
@@ -35,8 +36,7 @@ protected:
 // The common parts of a row, under its root.
 template <class W>
 void BuildCharacterRowParts(Velmo::Engine::WindowBuilder<W>& b) {
-    b.window().HeroAtlas =
-        std::make_shared<Velmo::Engine::SpriteAtlas>("HeroAtlas", std::vector<std::shared_ptr<Velmo::Engine::Sprite>>{});
+    b.window().HeroAtlas = Atlases::HeroPictures("HeroAtlas");
     b.image("HeroPic", &W::HeroPic);
     b.label("PlayerName", &W::PlayerName);
     b.label("Level", &W::Level);

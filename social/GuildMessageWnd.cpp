@@ -13,6 +13,7 @@
 #include "gamecore/GameSettingContextExtensions.h"
 #include "gamecore/HeroSystem/HeroBookSetting.h"
 #include "gamecore/HeroSystem/HeroSetting.h"
+#include "ui/Atlases/Atlases.h"
 
 using namespace Velmo::Engine;
 using Text = GameCore::GameSettingContextExtensions;
@@ -251,7 +252,7 @@ void GuildMessageWnd::fillCell(SceneObject& cell, int index) {
 void BuildGuildMessageUint(SceneObject& root) {
     using W = GuildMessageUint;
     WindowBuilder<W> b(root);
-    b.window().HeroAtlas = std::make_shared<SpriteAtlas>("HeroAtlas", std::vector<std::shared_ptr<Sprite>>{});
+    b.window().HeroAtlas = Atlases::HeroPictures("HeroAtlas");
     b.object("NormalPart", &W::NormalPart);
     b.image("NormalPart/HeroPic", &W::HeroPic);
     b.label("NormalPart/Message", &W::Message);
@@ -269,12 +270,7 @@ void BuildGuildMessageWnd(SceneObject& root) {
     using W = GuildMessageWnd;
     WindowBuilder<W> b(root);
     W& board = b.window();
-    auto sprites = [](std::initializer_list<const char*> names) {
-        std::vector<std::shared_ptr<Sprite>> out;
-        for (const char* name : names) out.push_back(std::make_shared<Sprite>(name));
-        return out;
-    };
-    board.TagBtnAtlas = std::make_shared<SpriteAtlas>("TagBtnAtlas", sprites({"General_n", "Strategy_n", "Inform_n"}));
+    board.TagBtnAtlas = Atlases::Named("TagBtnAtlas", {"General_n", "Strategy_n", "Inform_n"});
     b.input("InputMessage", &W::InputMessage);
     b.button("SendBtn", &W::ClickSendAddMessage);
     b.button("TypeBtn", &W::ClickSelectMessageType);

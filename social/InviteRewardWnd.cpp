@@ -23,6 +23,7 @@
 #include "ui/Rewards/SingleGetItem.h"
 #include "ui/UIHost.h"
 #include "ui/Widgets/LongPressEvent.h"
+#include "ui/Atlases/Atlases.h"
 
 using namespace Velmo::Engine;
 using GameCore::FriendSystem::Protocols::C2M_GetInviteReward;
@@ -109,6 +110,11 @@ void BuildInviteRewardObj(SceneObject& root) {
     b.button("GetBtn", &InviteRewardObj::ClickGetReward, &InviteRewardObj::GetBtn);
     b.object("HaveGetWord", &InviteRewardObj::HaveGetWord).setActive(false);
     b.add<LongPressEvent>("ItemPic", &InviteRewardObj::ItemLongPressEvent);
+    InviteRewardObj& cell = b.window();
+    cell.ItemAtlas = Atlases::ItemIcons("ItemAtlas", "Item");
+    cell.BadgeAtlas = Atlases::ItemIcons("BadgeAtlas", "Badge");
+    cell.CrystalAtlas = Atlases::ItemIcons("CrystalAtlas", "Crystal");
+    cell.HeroAtlas = Atlases::HeroItemIcons("HeroAtlas");
 }
 
 // ---- the list -------------------------------------------------------------------------------------

@@ -11,6 +11,7 @@
 #include "social/FriendHeroLook.h"
 #include "ui/Kit/Blocker.h"
 #include "ui/Kit/Bound.h"
+#include "ui/Atlases/Atlases.h"
 
 using namespace Velmo::Engine;
 using Text = GameCore::GameSettingContextExtensions;
@@ -108,16 +109,11 @@ void BuildCard(SceneObject& root) {
     WindowBuilder<W> b(root);
     Kit::Blocker(root);
     W& card = b.window();
-    auto atlas = [](std::string name, std::initializer_list<const char*> names) {
-        std::vector<std::shared_ptr<Sprite>> sprites;
-        for (const char* sprite : names) sprites.push_back(std::make_shared<Sprite>(sprite));
-        return std::make_shared<SpriteAtlas>(std::move(name), std::move(sprites));
-    };
-    card.RankBgAtlas = atlas("RankBgAtlas", {"NoHeroBg", "N", "R", "SR", "SSR", "UR"});
+    card.RankBgAtlas = Atlases::Named("RankBgAtlas", {"NoHeroBg", "N", "R", "SR", "SSR", "UR"});
     card.HeroElementBallAtlas =
-        atlas("HeroElementBallAtlas", {"None", "Land", "Water", "Fire", "Wind", "Light", "Dark", "Deity"});
-    card.RankAtlas = atlas("RankAtlas", {"N", "R", "SR", "SSR", "UR"});
-    card.HeroAtlas = std::make_shared<SpriteAtlas>("HeroAtlas", std::vector<std::shared_ptr<Sprite>>{});
+        Atlases::Named("HeroElementBallAtlas", {"None", "Land", "Water", "Fire", "Wind", "Light", "Dark", "Deity"});
+    card.RankAtlas = Atlases::Named("RankAtlas", {"N", "R", "SR", "SSR", "UR"});
+    card.HeroAtlas = Atlases::HeroPictures("HeroAtlas");
     b.label("Panel/PlayerLevel", &W::PlayerLevel);
     b.label("Panel/PlayerName", &W::PlayerName);
     b.label("Panel/LastLoginTime", &W::LastLoginTime);

@@ -13,6 +13,7 @@
 #include "engine/UI/WindowBuilder.h"
 #include "stages/StageExtensions.h"
 #include "stages/StageManager.h"
+#include "stages/StageAtlases.h"
 
 using namespace Velmo::Engine;
 using GameCore::StageSystem::AreaStageDegree;
@@ -64,6 +65,11 @@ void AreaStage::Build(SceneObject& root) {
     auto& animator = b.add<Animator>("New", &AreaStage::NewAnimator);
     animator.addState({"New", 1.0f, true, {}});
     b.object("Clear", &AreaStage::Clear);
+    AreaStage& marker = b.window();
+    marker.AreaStageAtlas = StageAtlases::AreaPictures("AreaStageAtlas");
+    marker.NameFrameAtlas = Atlases::Named("NameFrameAtlas", {"Name_Frame", "Name_Frame_Night"});
+    marker.ClickSound = std::make_shared<AudioClip>("AreaStageClick", 0.3f);
+    marker.NewAreaStageSound = std::make_shared<AudioClip>("NewAreaStage", 1.0f);
 }
 
 void AreaStage::start() {
@@ -220,6 +226,7 @@ AreaStageTypeButton& AreaStageTypeButton::Build(SceneObject& at) {
     pic.addState({"Select", 0.2f, false, {}});
     pic.addState({"NoSelect", 0.2f, false, {}});
     b.add<Animator>("Tag", &AreaStageTypeButton::TagAnimator).addState({"Tag", 1.0f, true, {}});
+    b.window().BackgroundAtlas = Atlases::Named("BackgroundAtlas", {SelectedSprite, UnselectedSprite});
     return b.window();
 }
 

@@ -17,6 +17,7 @@
 #include "ui/Extensions/WindowPath.h"
 #include "ui/Guide/GuideWnd.h"
 #include "ui/UIHost.h"
+#include "stages/StageAtlases.h"
 
 using namespace Velmo::Engine;
 using GameCore::StageSystem::AreaStageType;
@@ -354,6 +355,7 @@ void BuildAreaStageWnd(SceneObject& root) {
     WindowBuilder<W> b(root);
     b.object("Mask", &W::Mask).setActive(false);
     b.image("AreaStagePic", &W::AreaStagePic);
+    b.window().AreaStagePicAtlas = StageAtlases::AreaPictures("AreaStagePicAtlas");
     auto& fly = b.add<Velmo::UI::TweenPosition>("AreaStagePic", &W::AreaStagePicTweenP);
     fly.to = {0.0f, 520.0f, 0.0f};
     fly.duration = 0.3f;

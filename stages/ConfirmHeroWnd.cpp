@@ -10,6 +10,7 @@
 #include "ui/Extensions/WindowPath.h"
 #include "ui/Kit/Blocker.h"
 #include "ui/Kit/Bound.h"
+#include "ui/Atlases/Atlases.h"
 
 using namespace Velmo::Engine;
 
@@ -89,6 +90,7 @@ void BuildConfirmHeroWnd(SceneObject& root) {
          [](SceneObject& entry) {
              WindowBuilder<ConfirmHero> e(entry);
              e.image("HeroPic", &ConfirmHero::HeroPic);
+             e.window().HeroAtlas = Atlases::HeroPictures("HeroAtlas");
          },
          &ConfirmHeroWnd::ConfirmHeroPrefab)
         .sceneObject()

@@ -2,6 +2,7 @@
 
 #include "engine/Scene/Scene.h"
 #include "engine/UI/WindowBuilder.h"
+#include "stages/StageAtlases.h"
 
 using namespace Velmo::Engine;
 
@@ -51,6 +52,7 @@ void BuildEventEntry(SceneObject& root) {
     WindowBuilder<EventEntry> b(root);
     b.button("", &EventEntry::OnClick);
     b.image("Panel/EventPic", &EventEntry::EventPic);
+    b.window().EventPicAtlas = StageAtlases::AreaPictures("EventPicAtlas");
     b.label("Panel/EventTime", &EventEntry::EventTime);
     b.object("Panel/MaskTip", &EventEntry::MaskTip).setActive(false);
     // The slide moves the banner inside its cell, so a list layout keeps placing the cell.

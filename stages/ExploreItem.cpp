@@ -17,6 +17,7 @@
 #include "ui/Items/ItemKit.h"
 #include "ui/Items/TreasureInfoWnd.h"
 #include "ui/UIHost.h"
+#include "ui/Atlases/Atlases.h"
 
 using namespace Velmo::Engine;
 using GameCore::ItemSystem::ItemFeature;
@@ -188,6 +189,10 @@ void BuildExploreItem(SceneObject& root) {
     b.object("RankObj", &ExploreItem::RankObj).setActive(false);
     b.label("RankObj/Rank", &ExploreItem::Rank);
     b.object("ProbPrompt", &ExploreItem::ProbPrompt).setActive(false);
+    ExploreItem& item = b.window();
+    item.ItemAtlas = Atlases::ItemIcons("ItemAtlas", "Item");
+    item.BadgeAtlas = Atlases::ItemIcons("BadgeAtlas", "Badge");
+    item.CrystalAtlas = Atlases::ItemIcons("CrystalAtlas", "Crystal");
 }
 
 void BuildExploreHeroUnit(SceneObject& root) {
@@ -200,4 +205,10 @@ void BuildExploreHeroUnit(SceneObject& root) {
     b.object("ElementObj", &ExploreHeroUnit::ElementObj);
     b.image("ElementObj/Element", &ExploreHeroUnit::Element);
     b.label("HeroLevel", &ExploreHeroUnit::HeroLevel);
+    ExploreHeroUnit& unit = b.window();
+    unit.HeroAtlas = Atlases::HeroPictures("HeroAtlas");
+    unit.RankAtlas = Atlases::Named("RankAtlas", {"N", "R", "SR", "SSR", "UR"});
+    unit.ElementAtlas =
+        Atlases::Named("ElementAtlas", {"None", "Land", "Water", "Fire", "Wind", "Light", "Dark", "Deity"});
+    unit.BgAtlas = Atlases::Named("BgAtlas", {"NoHeroBg", "N", "R", "SR", "SSR", "UR"});
 }

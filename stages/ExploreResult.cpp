@@ -21,6 +21,8 @@
 #include "ui/Tweens/TweenPosition.h"
 #include "ui/Tweens/TweenScale.h"
 #include "ui/Widgets/LongPressEvent.h"
+#include "ui/Atlases/Atlases.h"
+#include "stages/StageAtlases.h"
 
 using namespace Velmo::Engine;
 using namespace GameCore::ExploreSystem::Protocols;
@@ -329,6 +331,12 @@ void BuildExploreHero(SceneObject& root) {
     lvUp.to = 0.0f;
     lvUp.duration = 0.5f;
     lvUp.setEnabled(false);
+    ExploreHero& hero = b.window();
+    hero.HeroAtlas = Atlases::HeroPictures("HeroAtlas");
+    hero.RankAtlas = Atlases::Named("RankAtlas", {"N", "R", "SR", "SSR", "UR"});
+    hero.ElementAtlas =
+        Atlases::Named("ElementAtlas", {"None", "Land", "Water", "Fire", "Wind", "Light", "Dark", "Deity"});
+    hero.BgAtlas = Atlases::Named("BgAtlas", {"N", "R", "SR", "SSR", "UR"});
     root.setActive(false);
 }
 
@@ -340,6 +348,7 @@ void BuildExploreGetItem(SceneObject& root) {
     b.add<LongPressEvent>("", &ExploreGetItem::ItemLongPressEvent);
     b.image("ItemPic", &ExploreGetItem::ItemPic);
     b.label("ItemAmount", &ExploreGetItem::ItemAmount);
+    b.window().ItemAtlas = StageAtlases::ItemIconsOfAnyFolder("ItemAtlas");
     root.setActive(false);
 }
 

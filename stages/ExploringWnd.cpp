@@ -25,6 +25,7 @@
 #include "ui/Tweens/TweenPosition.h"
 #include "ui/Tweens/TweenScale.h"
 #include "ui/UIHost.h"
+#include "ui/Atlases/Atlases.h"
 
 using namespace Velmo::Engine;
 using namespace GameCore::ExploreSystem::Protocols;
@@ -436,6 +437,7 @@ void BuildExploringHero(SceneObject& root) {
     shadow.setEnabled(false);
     b.object("FeelingObj", &ExploringHero::FeelingObj).setActive(false);
     b.image("FeelingObj/FeelPic", &ExploringHero::FeelPic);
+    b.window().FeelingAtlas = Atlases::Named("FeelingAtlas", Atlases::Numbered("Feeling_{0}", 1, 4));
     root.setActive(false);
 }
 

@@ -47,18 +47,23 @@ const std::string MapOverlay::Path = WindowPath::InBundles("GUI/Map/MapOverlay")
 
 namespace {
 
-AnimationEvent Key(float time, const char* function) {
+AnimationEvent Key(float time, const char* function, const char* parameter = "") {
     AnimationEvent event;
     event.normalizedTime = time;
     event.functionName = function;
+    event.stringParameter = parameter;
     return event;
 }
 
 Ref<CloudAni> BuildCloud(WindowBuilder<MapOverlay>& b, const char* path) {
     SceneObject& object = b.object(path);
     auto& animator = object.addComponent<Animator>();
-    animator.addState({"P1", 0.5f, false, {Key(1.0f, "IntoEnd")}});
-    animator.addState({CloudAni::OutState, 0.5f, false, {Key(0.2f, "CloseMask"), Key(1.0f, "CloseObj")}});
+    // The wind blows as the curtain closes and again as it opens.
+    animator.addState({"P1", 0.5f, false, {Key(0.1f, "PlaySound", CloudAni::WindClip), Key(1.0f, "IntoEnd")}});
+    animator.addState({CloudAni::OutState,
+                       0.5f,
+                       false,
+                       {Key(0.1f, "PlaySound", CloudAni::WindClip), Key(0.2f, "CloseMask"), Key(1.0f, "CloseObj")}});
     auto& cloud = object.addComponent<CloudAni>();
     WindowBuilder<MapOverlay>::bind(cloud, &CloudAni::Animator, animator);
     WindowBuilder<MapOverlay>::bind(cloud, &CloudAni::Mask, object.createChild("Mask"));
@@ -89,6 +94,7 @@ void BuildMapOverlay(SceneObject& root) {
     b.bindTemplate("Templates/AreaStage", &AreaStage::Build, &MapOverlay::AreaStagePrefab).sceneObject().setActive(true);
     b.bind(&MapOverlay::DayCloundAni, *BuildCloud(b, "Templates/DayCloud"));
     b.bind(&MapOverlay::NightCloudAni, *BuildCloud(b, "Templates/NightCloud"));
+    b.window().BGM = std::make_shared<AudioClip>("MapBgm", 120.0f);
     root.setActive(false);
 }
 

@@ -15,6 +15,8 @@
 #include "stages/TimeControlManager.h"
 #include "ui/Dialogs/AlertWnd.h"
 #include "ui/Kit/Bound.h"
+#include "ui/Atlases/Atlases.h"
+#include "stages/StageAtlases.h"
 
 using namespace Velmo::Engine;
 using GameCore::HeroSystem::Element;
@@ -313,7 +315,6 @@ void BuildMaterialStageObj(SceneObject& root) {
     b.button("FastPassBtn/FastPassMask", &R::ClickFastPassMask);
     b.fill("FastPassBtn/FastPassMask");
     b.object("FastPassBtn/FastPassMask", &R::FastPassMask).setActive(false);
-    std::vector<std::shared_ptr<Sprite>> tags;
-    for (const char* name : {"Main", "Story", "Event", "Free", "Week"}) tags.push_back(std::make_shared<Sprite>(name));
-    b.window().SourceAtlas = std::make_shared<SpriteAtlas>("SourceAtlas", std::move(tags));
+    b.window().SourceAtlas = Atlases::Named("SourceAtlas", {"Main", "Story", "Event", "Free", "Week"});
+    b.window().ItemAtlas = StageAtlases::FirstPassIcons("ItemAtlas");
 }

@@ -8,6 +8,7 @@
 #include "gamecore/GameSettingContextExtensions.h"
 #include "gamecore/ShopSystem/ShopItemSetting.h"
 #include "ui/Kit/Blocker.h"
+#include "ui/Atlases/Atlases.h"
 
 using namespace Velmo::Engine;
 using GameCore::ParameterDefine;
@@ -170,6 +171,11 @@ void BuildChoice(WindowBuilder<OpenWeekStageWnd>& b, const std::string& path) {
     c.object("RankObj", &C::RankObj).setActive(false);
     c.label("RankObj/Rank", &C::Rank);
     c.object("BlackPart", &C::BlackPart).setActive(false);
+    C& choice = c.window();
+    choice.ItemAtlas = Atlases::ItemIcons("ItemAtlas", "Item");
+    choice.BadgeAtlas = Atlases::ItemIcons("BadgeAtlas", "Badge");
+    choice.CrystalAtlas = Atlases::ItemIcons("CrystalAtlas", "Crystal");
+    choice.ClickSound = std::make_shared<AudioClip>("OpenWeekChoice", 0.3f);
     b.append(&OpenWeekStageWnd::Itemobjs, c.window());
 }
 

@@ -20,6 +20,7 @@
 #include "ui/Kit/Blocker.h"
 #include "ui/Kit/Bound.h"
 #include "ui/Pagers/FilterWnd.h"
+#include "ui/Atlases/Atlases.h"
 
 using namespace Velmo::Engine;
 using namespace GameCore::HeroSystem;
@@ -289,6 +290,12 @@ void BuildHeroObj(SceneObject& cell) {
     c.object("InTeamArea", &ExploreHeroObj::InTeamArea).setActive(false);
     c.label("InTeamArea/InTeamText", &ExploreHeroObj::InTeamText);
     c.button("", &ExploreHeroObj::ClickEvent);
+    ExploreHeroObj& obj = c.window();
+    obj.HeroAtlas = Atlases::HeroPictures("HeroAtlas");
+    obj.RankAtlas = Atlases::Named("RankAtlas", {"N", "R", "SR", "SSR", "UR"});
+    obj.RankBackgroundAtlas = Atlases::Named("RankBackgroundAtlas", {"N", "R", "SR", "SSR", "UR"});
+    obj.ElementAtlas =
+        Atlases::Named("ElementAtlas", {"None", "Land", "Water", "Fire", "Wind", "Light", "Dark", "Deity"});
 }
 
 }  // namespace

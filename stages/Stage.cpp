@@ -11,6 +11,8 @@
 #include "ui/Dialogs/AlertWnd.h"
 #include "ui/Items/ItemKit.h"
 #include "ui/UIHost.h"
+#include "ui/Atlases/Atlases.h"
+#include "stages/StageAtlases.h"
 
 using namespace Velmo::Engine;
 using GameCore::StageSystem::StageType;
@@ -314,12 +316,9 @@ void Stage::ClickLockStage() {
 void BuildStage(SceneObject& root) {
     WindowBuilder<Stage> b(root);
     Stage& row = b.window();
-    auto atlas = [](std::string name, std::initializer_list<const char*> sprites) {
-        std::vector<std::shared_ptr<Sprite>> list;
-        for (const char* s : sprites) list.push_back(std::make_shared<Sprite>(s));
-        return std::make_shared<SpriteAtlas>(std::move(name), std::move(list));
-    };
-    row.StageAtlas = atlas("StageAtlas", {"Stage_Main", "Stage_Event", "Stage_Free", "Stage_Week"});
+    row.StageAtlas = Atlases::Named("StageAtlas", {"Stage_Main", "Stage_Event", "Stage_Free", "Stage_Week"});
+    row.StageStoryAtlas = StageAtlases::StoryPictures("StageStoryAtlas");
+    row.ItemAtlas = StageAtlases::FirstPassIcons("ItemAtlas");
     b.button("Panel", &Stage::OnClick);
     auto& slide = b.add<Velmo::UI::TweenPosition>("Panel", &Stage::TweenP);
     slide.from = {720.0f, 0.0f, 0.0f};

@@ -35,4 +35,5 @@ void BuildStageSkip2(SceneObject& root) {
     animator.addState(std::move(state));
     b.bind(&StageSkip2::Animator, animator);
     b.image("Effect");
+    b.window().FastPassSound = std::make_shared<AudioClip>("FastPass", 1.0f);
 }

@@ -6,6 +6,15 @@
 
 using namespace Velmo::Engine;
 
+namespace {
+
+const bool g_WindRegistered = [] {
+    AssetCatalogue::instance().registerAsset(CloudAni::WindClip, std::make_shared<AudioClip>("CloudWind", 1.5f));
+    return true;
+}();
+
+}  // namespace
+
 void CloudAni::visitRefs(RefVisitor& v) {
     Component::visitRefs(v);
     v(Animator);

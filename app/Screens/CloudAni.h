@@ -19,6 +19,8 @@ class CloudAni : public Velmo::Engine::Component, public Velmo::Engine::Animatio
 public:
     // The state whose clip opens the curtain and ends with CloseObj.
     static constexpr const char* OutState = "P3";
+    // The wind clip the curtains' "PlaySound" key frames name, a built-in resource.
+    static constexpr const char* WindClip = "Sound/CloudWind";
 
     Velmo::Engine::Ref<Velmo::Engine::Animator> Animator;
     Velmo::Engine::Ref<Velmo::Engine::SceneObject> Mask;

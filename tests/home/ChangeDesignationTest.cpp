@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/Sound/SoundManager.h"
 #include "gamecore/CharacterSystem/Protocols/CharacterProtocols.h"
 #include "tests/engine/LiveTree.h"
 #include "tests/home/AchievementFixture.h"
@@ -160,6 +161,25 @@ protected:
     Engine::Ref<GetDesignationWnd> m_Wnd;
     int m_Closed = 0, m_Changed = 0;
 };
+
+TEST_F(GetDesignationWndTest, ThePopupSoundsAsItAppears) {
+    SoundManager::Reset();
+    SoundManager::Initialize();
+    GData::Sound = &m_Scene.createObject("Sound").addComponent<SoundManager>();
+    struct Unset {
+        ~Unset() {
+            GData::Sound = nullptr;
+            SoundManager::Reset();
+        }
+    } unset;
+    auto& row = Quest(1, QuestType::PlayerLevel, 1);
+    row.GetTitle = std::string("Rookie");
+    Open(&row);
+    ASSERT_TRUE(m_Wnd);
+    std::vector<std::string> heard;
+    for (const auto& player : SoundManager::SoundPlayers()) heard.push_back(player->ClipName());
+    EXPECT_EQ(heard, std::vector<std::string>{"GetDesignation"});
+}
 
 TEST_F(GetDesignationWndTest, ItsButtonsAndTheBackKeyWorkOnlyOnceItHasAppeared) {
     Text(3527, "New title: {0}");

@@ -50,6 +50,8 @@ protected:
         row->ItemType = type;
         row->ItemFeature = feature;
         row->Name = "N" + std::to_string(id);
+        row->Icon = "i" + std::to_string(id);
+        row->FolderName = type == ItemType::Badge ? "Badge" : "Item";
         AddRow(GData::Settings().Item, row);
     }
     static std::shared_ptr<GiftBoxData> Gift(uint32_t itemId, TimeSpan createdBefore = TimeSpan::FromHours(1)) {
@@ -175,6 +177,24 @@ TEST_F(GiftBoxWndTest, TheTitleStripIsWideBesideTheClaimButtonAndNarrowInTheReco
     EXPECT_EQ(cell()->TitleBg->transform().size(), (Engine::Vector2{323.0f, 32.0f}));
     EXPECT_FALSE(cell()->GetBtn->activeSelf());
     EXPECT_EQ(cell()->GetTime->text(), "2025/02/03 04 : 05 : 06");
+}
+
+// The asset's atlases and tab skins: each gift's icon from the atlas its kind takes it from, and
+// every tab with its caption.
+TEST_F(GiftBoxWndTest, EachGiftShowsItsIconAndEveryTabItsCaption) {
+    const uint32_t captions[] = {9601, 9602, 9603, 9604, 9605, 9606};
+    for (uint32_t id : captions) Text(id, "T" + std::to_string(id));
+    Load({Gift(Stone), Gift(Badge), Gift(HeroGift)});
+    Open();
+    std::vector<std::string> icons;
+    for (const GiftBoxObj* cell : m_Wnd->Scroller->sceneObject().getComponentsInChildren<GiftBoxObj>())
+        if (cell->Gift()) icons.push_back(std::to_string(cell->Gift()->ItemId) + " " + cell->ItemPic->spriteName());
+    std::sort(icons.begin(), icons.end());
+    EXPECT_EQ(icons, (std::vector<std::string>{"5001 i5001", "6001 i6001", "8101 i8101"}));
+    std::vector<std::string> tabs;
+    for (const auto& group : {m_Wnd->Tabs, m_Wnd->GetTabs})
+        for (const auto& tab : group) tabs.push_back(tab && tab->Word ? tab->Word->text() : "(none)");
+    EXPECT_EQ(tabs, (std::vector<std::string>{"T9601", "T9602", "T9603", "T9604", "T9605", "T9606"}));
 }
 
 TEST_F(GiftBoxWndTest, TheBackKeyAndTheCloseButtonInOneFrameCloseOnce) {

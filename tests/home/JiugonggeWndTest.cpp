@@ -53,6 +53,7 @@ protected:
             row->Id = id;
             row->GroupId = Group;
             row->QuestType = types[id % 3];
+            row->QuestPic = "quest" + std::to_string(id);
             row->GetItem = 5001;
             AddRow(GData::Settings().JiugonggeQuest, row);
             indexes.JiugonggeQuestGroups[Group].push_back(row);
@@ -152,6 +153,17 @@ protected:
     std::vector<uint32_t> m_Jumps;
     JiugonggeWnd* m_HandedOver = nullptr;
 };
+
+TEST_F(JiugonggeWndTest, EachTaskShowsItsPictureAndClaimedBackgroundAndEachRewardItsItemIcon) {
+    Records({}, {});
+    Open();
+    for (uint32_t id : {1u, 9u}) {
+        SCOPED_TRACE(id);
+        EXPECT_EQ(Quest(id).QuestPic->spriteName(), "quest" + std::to_string(id));
+        EXPECT_EQ(Quest(id).IsGetBackground->spriteName(), "quest" + std::to_string(id) + "b");
+    }
+    EXPECT_EQ(Reward(3).ItemPic->spriteName(), "i5001");
+}
 
 TEST_F(JiugonggeWndTest, AClaimLeavesAfterTheTaskAloneOrAfterTheRewardItReachesToo) {
     const struct {

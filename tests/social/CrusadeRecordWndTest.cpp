@@ -73,9 +73,9 @@ TEST_F(CrusadeRecordWndTest, RecordLinesFollowTheStoredOrderWithTheirBossAndFini
     for (const auto& line : wnd->GuildCrusadeRecordObjs)
         lines.push_back(line->Week->text() + " " + line->BossName->text() + " " + line->FinishTime->text() + " " +
                         line->BossPic->spriteName());
-    // No boss picture is packed in the fixture's atlas.
-    EXPECT_EQ(lines, (std::vector<std::string>{"W2 Boss2 2026/04/22 20:30:15 ", "W1 Boss1 2026/04/21 20:30:15 ",
-                                               "W7 Boss3 2026/04/27 20:30:15 "}));
+    // Each boss's picture by its monster's sub group.
+    EXPECT_EQ(lines, (std::vector<std::string>{"W2 Boss2 2026/04/22 20:30:15 52", "W1 Boss1 2026/04/21 20:30:15 51",
+                                               "W7 Boss3 2026/04/27 20:30:15 53"}));
     EXPECT_EQ(Stack().ActionStack.size(), 1u);
     EXPECT_EQ(OpenRecords(), wnd) << "reused while it lives";
     EXPECT_EQ(wnd->GuildCrusadeRecordObjs.size(), 3u) << "the old lines go";

@@ -38,6 +38,7 @@ protected:
         GData::Install<TimeControlManager>();
         GData::Reset();
         GData::SetServerTime(Now);
+        m_Host.TextTable = &GData::Settings();
         Engine::Routine create = EventWnd::Create(*m_Host.Canvas, [this](EventWnd& w) {
             m_Wnd = &w;
             w.BackAction = [this] { ++m_Backs; };
@@ -116,7 +117,7 @@ TEST_F(EventWndTest, StartsHiddenAndTheEventPageListsTheOpenAreasLatestFirst) {
     EXPECT_EQ(m_Wnd->NowPage, EventWnd::PageType::Event);
     EXPECT_EQ(Stack().ActionStack.size(), 1u);
     const EventEntry& first = *m_Wnd->EventEntries[0];
-    EXPECT_EQ(At<Engine::Image>(first, "Panel/EventPic").spriteName(), "");  // no atlas in the asset
+    EXPECT_EQ(At<Engine::Image>(first, "Panel/EventPic").spriteName(), "Event3") << "the area's banner";
     EXPECT_FALSE(ObjectAt(first, "Panel/MaskTip").activeSelf());
     EXPECT_EQ(LabelAt(first, "Panel/EventTime"), GData::Get<StageManager>().GetOpenEvents()[0].ShowTime);
     EXPECT_NE(LabelAt(first, "Panel/EventTime"), "string#281");  // its period, not the always-open text

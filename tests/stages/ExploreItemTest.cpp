@@ -37,6 +37,7 @@ protected:
         row->Rank = rank;
         row->ItemType = type;
         row->Icon = "icon" + std::to_string(id);
+        row->FolderName = type == ItemType::Badge ? "Badge" : type == ItemType::Crystal ? "Crystal" : "Item";
     }
     bool Shown(std::string_view path) { return ObjectAt(*m_Item, path).activeSelf(); }
 
@@ -114,13 +115,15 @@ TEST_F(ExploreItemTest, AHeroSlotShowsTheHeroOrLooksEmpty) {
     slot.Target = 2;
     slot.ClickAction = [&](int target) { tapped = target; };
     HeroRow(300, GameCore::HeroSystem::RankType::SR);
+    const_cast<GameCore::HeroSystem::HeroSetting*>(GData::Settings().Hero->Find(300))->BaseGroupID = 30;
     HeroPtr hero = AddHero(300, 17);
     slot.SetData(hero);
     EXPECT_EQ(LabelAt(slot, "HeroLevel"), "Lv17");
     EXPECT_EQ(At<Engine::Image>(slot, "Bacgkround").spriteName(), "SR");
     EXPECT_TRUE(ObjectAt(slot, "HeroRank").activeSelf());
     EXPECT_TRUE(ObjectAt(slot, "ElementObj").activeSelf());
-    EXPECT_FALSE(ObjectAt(slot, "HeroPic").activeSelf()) << "no face atlas";
+    EXPECT_TRUE(ObjectAt(slot, "HeroPic").activeSelf());
+    EXPECT_EQ(At<Engine::Image>(slot, "HeroPic").spriteName(), "30") << "the hero's picture by its base group";
 
     auto stranger = std::make_shared<GameCore::HeroSystem::Protocols::Structure::HeroData>(Guid::NewGuid(), Guid(), 999);
     stranger->Level = 3;

@@ -124,6 +124,8 @@ protected:
         auto row = std::make_shared<GameCore::ItemSystem::ItemSetting>();
         row->Id = id;
         row->Name = "N" + std::to_string(id);
+        row->FolderName = "Item";
+        row->Icon = "i" + std::to_string(id);
         row->ItemFeature = feature;
         row->Parameter1 = parameter1;
         AddRow(GData::Settings().Item, row);

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "app/Preferences/PlayerPrefsManager.h"
+#include "app/Sound/SoundManager.h"
 #include "gamecore/GuideSystem/GuideEnumerations.h"
 #include "engine/Input/Input.h"
 #include "engine/UI/Pointer.h"
@@ -382,6 +383,50 @@ TEST_F(MapOverlayTest, TappingAMarkerRunsTheSweepHelpOnlyOnceItsStageIsCleared) 
         map->Delete();
         m_Clock.frames(2);
     }
+}
+
+// What the map's asset gives the player to hear and see: its music, the wind of the cloud curtain
+// when the degree changes, the markers' pictures and name plates, and a marker's tap sound.
+TEST_F(MapOverlayTest, TheMapPlaysItsMusicAndWindAndItsMarkersShowTheirAreasPictures) {
+    SoundManager::Reset();
+    SoundManager::Initialize();
+    GData::Sound = &m_Scene.createObject("Sound").addComponent<SoundManager>();
+    struct Unset {
+        ~Unset() {
+            GData::Sound = nullptr;
+            SoundManager::Reset();
+        }
+    } unset;
+    const auto heard = [](std::string_view clip) {
+        for (const auto& player : SoundManager::SoundPlayers())
+            if (player && player->ClipName() == clip) return true;
+        return false;
+    };
+    Area(1, AreaStageType::MAIN, 0, 0);
+    Stage(101, StageType::MAIN, 1);
+    Area(3, AreaStageType::MAIN, 60.0f, 70.0f, AreaStageDegree::HARD);
+    Stage(301, StageType::MAIN, 3);
+    SetParameters({{GameCore::ParameterDefine::Open_Hard_Stage_Id, 301}});
+    Clear({301});
+    MapOverlay* map = Open(OpenMapInfo(), 60);
+    ASSERT_NE(map, nullptr);
+    ASSERT_TRUE(GData::Sound->GetBgmClip());
+    EXPECT_EQ(GData::Sound->GetBgmClip()->name(), "MapBgm");
+    ASSERT_EQ(map->AreaStages.size(), 1u);
+    const AreaStage& day = *map->AreaStages.front();
+    EXPECT_EQ(day.Icon->spriteName(), "map_1");
+    EXPECT_EQ(day.NameFrame->spriteName(), "Name_Frame");
+
+    map->ClickChangeDegree(AreaStageDegree::HARD);
+    m_Clock.frames(5);
+    EXPECT_TRUE(heard("CloudWind")) << "the curtain's key frame names a clip that is there";
+    m_Clock.frames(40);
+    ASSERT_EQ(map->AreaStages.size(), 1u);
+    EXPECT_EQ(map->AreaStages.front()->Icon->spriteName(), "map_3");
+    EXPECT_EQ(map->AreaStages.front()->NameFrame->spriteName(), "Name_Frame_Night");
+
+    map->AreaStages.front()->PointerClick();
+    EXPECT_TRUE(heard("AreaStageClick"));
 }
 
 // A map opened while a tutorial runs hands itself to the overlay, whose steps tap its markers,

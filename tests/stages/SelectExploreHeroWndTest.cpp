@@ -29,6 +29,7 @@ protected:
         PlatformServices services;
         services.Preferences = m_Prefs;
         PlatformServices::Install(services);
+        m_Host.TextTable = &GData::Settings();
         AddHeroRow(1, RankType::N, Element::WATER);
         AddHeroRow(2, RankType::SR, Element::FIRE);
         AddHeroRow(3, RankType::UR, Element::LAND);
@@ -90,6 +91,13 @@ TEST_F(SelectExploreHeroWndTest, FreeHeroesComeFirstThenAwayThenInTeamsEachByLev
     ExploreHeroObj& high = Cell(wnd, freeHigh);
     EXPECT_EQ(high.HeroLevel->text(), "Lv20");
     EXPECT_EQ(high.BigSuccessProb->text(), "string#2995 11");
+    // The asset's atlases name each picture: the hero by its base group, its rank and element.
+    const ExploreHeroObj& sr = Cell(wnd, away);
+    EXPECT_EQ(sr.HeroPic->spriteName(), "2");
+    EXPECT_TRUE(sr.HeroPic->sceneObject().activeSelf());
+    EXPECT_EQ(sr.HeroRank->spriteName(), "SR");
+    EXPECT_EQ(sr.Background->spriteName(), "SR");
+    EXPECT_EQ(sr.HeroElement->spriteName(), "Fire");
 }
 
 TEST_F(SelectExploreHeroWndTest, TheSavedSortAndDirectionAreReadAndEveryChangeIsSaved) {
@@ -233,6 +241,7 @@ TEST_F(SelectExploreHeroWndTest, TheConfirmationShowsOneEntryPerHeroAndRunsTheAn
         wnd->SetData({a, unknown});
         ASSERT_EQ(wnd->HeroParent->childCount(), 2u);
         EXPECT_TRUE(wnd->HeroParent->child(0).activeSelf());
+        EXPECT_EQ(wnd->HeroParent->child(0).getComponent<ConfirmHero>()->HeroPic->spriteName(), "1");
         EXPECT_FALSE(wnd->HeroParent->child(1).activeSelf());
         if (answer == 0) wnd->ClickOKBtn();
         if (answer == 1) wnd->ClickCancelBtn();

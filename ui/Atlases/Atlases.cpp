@@ -1,6 +1,8 @@
 #include "ui/Atlases/Atlases.h"
 
 #include "gamecore/GameSettingContext.h"
+#include "gamecore/HeroSystem/HeroBookSetting.h"
+#include "gamecore/HeroSystem/HeroSetting.h"
 #include "gamecore/ItemSystem/ItemSetting.h"
 #include "ui/UIHost.h"
 
@@ -36,6 +38,31 @@ AtlasPtr ItemIcons(std::string name, std::string folder) {
         if (!s.Item) return;
         for (const auto& row : *s.Item)
             if (Velmo::StrOrEmpty(row->FolderName) == folder) names.push_back(Velmo::StrOrEmpty(row->Icon));
+    });
+}
+
+AtlasPtr HeroItemIcons(std::string name) {
+    return FromTables(std::move(name), [](const GameCore::GameSettingContext& s, std::vector<std::string>& names) {
+        if (!s.Item) return;
+        for (const auto& row : *s.Item)
+            if (row->ItemFeature == GameCore::ItemSystem::ItemFeature::GetHero)
+                names.push_back(Velmo::StrOrEmpty(row->Icon));
+    });
+}
+
+AtlasPtr HeroPictures(std::string name) {
+    return FromTables(std::move(name), [](const GameCore::GameSettingContext& s, std::vector<std::string>& names) {
+        // 0 is no group.
+        const auto add = [&names](uint32_t id) {
+            if (id != 0) names.push_back(std::to_string(id));
+        };
+        if (s.HeroBook)
+            for (const auto& row : *s.HeroBook) add(row->Id);
+        if (s.Hero)
+            for (const auto& row : *s.Hero) {
+                add(row->BaseGroupID);
+                add(row->SubGroupID);
+            }
     });
 }
 

@@ -27,6 +27,12 @@ AtlasPtr Named(std::string name, std::vector<std::string> sprites);
 AtlasPtr FromTables(std::string name, Collect collect, std::vector<std::string> extra = {});
 // The item table's icon names in one folder ("Item", "Badge", "Crystal").
 AtlasPtr ItemIcons(std::string name, std::string folder);
+// The icons of the items that give a hero (feature GetHero), which reward cells take from a hero
+// atlas.
+AtlasPtr HeroItemIcons(std::string name);
+// Hero pictures by the ids windows name them with: hero-book ids and the hero table's base and sub
+// group ids.
+AtlasPtr HeroPictures(std::string name);
 // `format` with {0} replaced by each of first..last: "Rank_{0}" over 1..6.
 std::vector<std::string> Numbered(std::string_view format, int first, int last);
 
