@@ -22,8 +22,8 @@ Atlases::AtlasPtr Crystals() {
 }
 
 Atlases::AtlasPtr HeroItems() {
-    static const Atlases::AtlasPtr atlas = Atlases::FromTables(
-        "HeroItemAtlas", [](const GameCore::GameSettingContext& s, std::vector<std::string>& names) {
+    static const Atlases::AtlasPtr atlas =
+        Atlases::FromTables("HeroItemAtlas", [](const GameCore::GameSettingContext& s, std::vector<std::string>& names) {
             if (!s.Item) return;
             for (const auto& row : *s.Item)
                 if (row->ItemFeature == GameCore::ItemSystem::ItemFeature::GetHero)
