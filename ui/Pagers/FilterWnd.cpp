@@ -85,11 +85,12 @@ void FilterWnd::DestroyWnd() { destroy(&sceneObject()); }
 void BuildFilterWnd(SceneObject& root) {
     WindowBuilder<FilterWnd> b(root);
     Kit::Blocker(root);
+    // The panel is drawn first, so that the title and the options lie over it.
+    b.image("Panel", &FilterWnd::Interface);
     b.label("Title", &FilterWnd::TitleText);
     auto& grid = b.add<GridLayout>("Group", &FilterWnd::Group);
     grid.cellSize = {200.0f, 60.0f};
     grid.spacing = {10.0f, 5.0f};
-    b.image("Panel", &FilterWnd::Interface);
     SceneObject& unit = b.object("Unit");
     {
         WindowBuilder<FilterUnit> u(unit);

@@ -172,6 +172,8 @@ void MultiGetItem::SetData(std::vector<std::shared_ptr<GetItem>> getItems, const
 GetResultItem* MultiGetItem::CreateCell(size_t i) {
     if (!GetResultItemTemplate || !GetItemPart) return nullptr;
     GetResultItem& cell = scene()->instantiate(*GetResultItemTemplate, &GetItemPart->sceneObject());
+    // Named by position, so that each reward's cell can be told from the others.
+    cell.sceneObject().setName(std::to_string(i));
     cell.transform().setLocalPosition(CellPosition(i));
     cell.sceneObject().setActive(true);
     ResultItems.emplace_back(&cell);
