@@ -1,5 +1,7 @@
 #include "equipment/BadgeInfoWnd.h"
 
+#include "ui/Items/ItemAtlases.h"
+#include "equipment/EquipmentAtlases.h"
 #include "app/GData.h"
 #include "engine/Assets/AssetCatalogue.h"
 #include "engine/Assets/Prefab.h"
@@ -48,9 +50,12 @@ void BuildAsset(SceneObject& root) {
         c.image("SkillPic", &BadgeSkillObj::SkillPic);
         c.object("SelectBg", &BadgeSkillObj::SelectBg).setActive(false);
         cell.ClickSound = std::make_shared<AudioClip>("ClickSkill", 0.2f);
+        cell.SkillAtlas = EquipmentAtlases::SkillIcons();
         b.append(&W::SkillObjs, cell);
     }
     b.button("Panel/CloseBtn", &W::CloseWnd);
+    b.window().BadgeAtlas = ItemAtlases::Badges();
+    b.window().StyleAtlas = EquipmentAtlases::BadgeStyles("BadgeStyleAtlas", "Style_{0}");
     root.setActive(false);
 }
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "ui/Items/ItemAtlases.h"
+#include "equipment/EquipmentAtlases.h"
 #include "app/GData.h"
 #include "app/Managers/CoinManager.h"
 #include "app/Screens/ChangeMask.h"
@@ -375,6 +377,7 @@ void BuildBadgeStrengthenWnd(SceneObject& root) {
         WindowBuilder<CostItemObj> cell(slot);
         cell.image("Icon", &CostItemObj::m_ItemIcon);
         cell.label("Num", &CostItemObj::m_ItemNum);
+        CostItemObj::GiveAssets(cell.window());
         b.append(&W::CostItems, cell.window());
         slot.setActive(false);
     }
@@ -405,6 +408,7 @@ void BuildBadgeStrengthenWnd(SceneObject& root) {
         c.object("UpPic", &StrengthenSkillObj::UpPic).setActive(false);
         c.object("NewPic", &StrengthenSkillObj::NewPic).setActive(false);
         c.button("", &StrengthenSkillObj::ClickObj);
+        skill.SkillAtlas = EquipmentAtlases::SkillIcons();
         b.append(&W::StrengthenSkillObjs, skill);
     }
     b.button("EffectMask", &W::SkipEffect);
@@ -415,6 +419,7 @@ void BuildBadgeStrengthenWnd(SceneObject& root) {
     animator.addState({"Play", 1.5f, false, {}});
     animator.play("Play");
     b.window().LevelUpSound = std::make_shared<AudioClip>("BadgeLevelUp", 1.5f);
+    b.window().BadgeAtlas = ItemAtlases::Badges();
 }
 
 void BuildBadgeResultAni(SceneObject& root, BadgeResultAni::Kind kind) {
@@ -426,5 +431,6 @@ void BuildBadgeResultAni(SceneObject& root, BadgeResultAni::Kind kind) {
     b.image("BadgeIcon", &W::m_BadgeIcon);
     b.label("GetText", &W::m_GetText);
     b.button("CloseBtn", &W::CloseObj);
+    b.window().BadgeAtlas = ItemAtlases::Badges();
     root.setActive(false);
 }

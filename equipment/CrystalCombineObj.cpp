@@ -1,5 +1,7 @@
 #include "equipment/CrystalCombineObj.h"
 
+#include "ui/Items/ItemAtlases.h"
+#include "equipment/EquipmentAtlases.h"
 #include "app/GData.h"
 #include "app/Preferences/PlayerPrefsManager.h"
 #include "engine/Assets/AudioClip.h"
@@ -153,6 +155,8 @@ void BuildCrystalCombineObj(SceneObject& root) {
     b.label("SelectObj/SelectNumber", &C::SelectNumber);
     b.object("Prompt", &C::Prompt).setActive(false);
     b.window().ClickSound = std::make_shared<AudioClip>("ClickCrystal", 0.2f);
+    b.window().CrystalAtlas = ItemAtlases::Crystals();
+    b.window().HeroAtlas = EquipmentAtlases::HeroPortraits();
 }
 
 void BuildMultiCrystalCombineObj(SceneObject& root) {

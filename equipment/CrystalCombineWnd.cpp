@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ui/Items/ItemAtlases.h"
 #include "app/GData.h"
 #include "app/Managers/CoinManager.h"
 #include "app/Screens/ChangeMask.h"
@@ -477,7 +478,7 @@ void BuildCrystalCombineWnd(SceneObject& root) {
     b.button("AllBtn", &W::ClickAllRankBtn);
     for (size_t i = 0; i < 5; ++i) {
         const std::string path = "RankSelectBtns/" + std::to_string(i + 1);
-        b.append(&W::RankSelectBtns, b.add<SelectBtn>(path));
+        b.append(&W::RankSelectBtns, BuildSelectBtn(b.object(path), SelectBtn::SelectType::BADGERANK));
         b.button(path, nullptr).onClick.bind(b.window(), [i](W& w) {
             if (i < w.RankSelectBtns.size() && w.RankSelectBtns[i]) w.RankSelectBtns[i]->ClickBtn();
         });
@@ -506,6 +507,7 @@ void BuildCrystalCombineWnd(SceneObject& root) {
     animator.addState({"Play", 1.5f, false, {}});
     animator.play("Play");
     b.window().CombineSound = std::make_shared<AudioClip>("CrystalCombine", 1.5f);
+    b.window().CrystalAtlas = ItemAtlases::Crystals();
     b.bindTemplate("Templates/FilterWnd", BuildFilterWnd, &W::FilterWndPrefab).sceneObject().setActive(true);
     b.object("Templates").setActive(false);
 }

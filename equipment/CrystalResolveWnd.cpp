@@ -11,6 +11,7 @@
 #include "engine/Assets/AssetCatalogue.h"
 #include "engine/Assets/Prefab.h"
 #include "engine/Scene/Scene.h"
+#include "engine/UI/Animator.h"
 #include "engine/UI/WindowBuilder.h"
 #include "equipment/ItemExtensions.h"
 #include "equipment/style/CrystalInfoWnd.h"
@@ -495,7 +496,7 @@ void BuildCrystalResolveWnd(SceneObject& root) {
     b.window().AllNotSelect = WindowBuilder<W>::spriteNamed("All_n");
     for (size_t i = 0; i < 5; ++i) {
         const std::string path = "RankSelectBtns/" + std::to_string(i + 1);
-        b.append(&W::RankSelectBtns, b.add<SelectBtn>(path));
+        b.append(&W::RankSelectBtns, BuildSelectBtn(b.object(path), SelectBtn::SelectType::BADGERANK));
         b.button(path, nullptr).onClick.bind(b.window(), [i](W& w) {
             if (i < w.RankSelectBtns.size() && w.RankSelectBtns[i]) w.RankSelectBtns[i]->ClickBtn();
         });
@@ -528,7 +529,10 @@ void BuildCrystalResolveWnd(SceneObject& root) {
     BuildRow(row);
     row.setActive(false);
     list.cellTemplate = &row;
-    b.object("Templates/ResolveAni", &W::ResolveAniPrefab);
+    SceneObject& resolve = b.object("Templates/ResolveAni", &W::ResolveAniPrefab);
+    Animator& animator = resolve.addComponent<Animator>();
+    animator.addState({"Play", W::AnimationSeconds, false, {}});
+    animator.play("Play");
     b.bindTemplate("Templates/GetItemObj", BuildGetItemObj, &W::GetItemObjPrefab).sceneObject().setActive(true);
     b.bindTemplate("Templates/FilterWnd", BuildFilterWnd, &W::FilterWndPrefab).sceneObject().setActive(true);
     b.object("Templates").setActive(false);

@@ -1,5 +1,7 @@
 #include "equipment/SelectBadgeObj.h"
 
+#include "ui/Items/ItemAtlases.h"
+#include "equipment/EquipmentAtlases.h"
 #include "app/GData.h"
 #include "engine/UI/WindowBuilder.h"
 #include "gamecore/GameSettingContext.h"
@@ -16,9 +18,12 @@ void BuildSelectBadgeObj(SceneObject& root) {
     b.image("BadgeIcon", &W::BadgeIcon);
     b.label("BadgeName", &W::BadgeName);
     b.object("HeroPart", &W::HeroPart).setActive(false);
-    b.image("HeroPart/HeroPic", &W::HeroPic);
     b.label("HeroPart/HeroText", &W::HeroText);
+    // The wearer's portrait stands beside the wearer area, which the cell keeps hidden.
+    b.image("HeroPic", &W::HeroPic).sceneObject().setActive(false);
     b.window().ClickSound = std::make_shared<AudioClip>("ClickBadge", 0.2f);
+    b.window().BadgeAtlas = ItemAtlases::Badges();
+    b.window().HeroAtlas = EquipmentAtlases::HeroPortraits();
 }
 
 void SelectBadgeObj::SetData(std::shared_ptr<ItemData> item, std::shared_ptr<HeroData>) {

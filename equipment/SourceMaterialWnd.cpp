@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "ui/Items/ItemAtlases.h"
 #include "app/Attribution/AttributionReporter.h"
 #include "app/GData.h"
 #include "app/Managers/Character.h"
@@ -58,6 +59,7 @@ void BuildSourceMaterialWnd(SceneObject& root) {
     b.button("DropItemPart/Mask", &SourceMaterialWnd::CloseDropItemPart);
     b.fill("DropItemPart/Mask");
     b.button("Panel/BackBtn", &SourceMaterialWnd::ClickBackBtn);
+    ItemAtlases::Give(b.window());
     root.setActive(false);
 }
 

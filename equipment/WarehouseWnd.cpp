@@ -4,6 +4,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "ui/Items/ItemAtlases.h"
+#include "equipment/EquipmentAtlases.h"
 #include "app/Assets/HeroPictures.h"
 #include "app/GData.h"
 #include "app/Network/Replies.h"
@@ -182,6 +184,8 @@ void BuildAsset(SceneObject& root) {
     b.object("ExceedParent", &W::ExceedParent);
     b.object("AnimationArea", &W::AnimationArea).setActive(false);
     b.button("AnimationArea", &W::ClickNextAnimator);
+    ItemAtlases::Give(w);
+    w.HeroMarkAtlas = EquipmentAtlases::HeroMarks();
     root.setActive(false);
 }
 

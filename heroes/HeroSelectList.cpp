@@ -480,7 +480,7 @@ void BuildHeroSelectList(SceneObject& root) {
     }
     for (size_t i = 0; i < 5; ++i) {
         const std::string path = "SortSelectArea/Rank/" + std::to_string(i + 1);
-        b.append(&HeroSelectList::RankSelectBtns, b.add<SelectBtn>(path));
+        b.append(&HeroSelectList::RankSelectBtns, BuildSelectBtn(b.object(path), SelectBtn::SelectType::HERORANK));
         b.button(path, nullptr).onClick.bind(list, [i](HeroSelectList& l) {
             if (i < l.RankSelectBtns.size() && l.RankSelectBtns[i]) l.RankSelectBtns[i]->ClickBtn();
         });

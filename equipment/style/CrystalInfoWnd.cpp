@@ -1,5 +1,6 @@
 #include "equipment/style/CrystalInfoWnd.h"
 
+#include "ui/Items/ItemAtlases.h"
 #include "app/GData.h"
 #include "engine/Assets/AssetCatalogue.h"
 #include "engine/Assets/Prefab.h"
@@ -57,6 +58,7 @@ void BuildCrystalInfoWnd(SceneObject& root) {
     b.label("Panel/CrystalComment", &W::CrystalComment);
     b.image("Panel/CrystalPic", &W::CrystalPic);
     b.button("Panel/CloseBtn", &W::CloseWnd);
+    b.window().CrystalAtlas = ItemAtlases::Crystals();
     root.setActive(false);
 }
 

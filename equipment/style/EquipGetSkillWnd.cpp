@@ -1,5 +1,6 @@
 #include "equipment/style/EquipGetSkillWnd.h"
 
+#include "equipment/EquipmentAtlases.h"
 #include "app/GData.h"
 #include "engine/Routines/Routine.h"
 #include "engine/Scene/Scene.h"
@@ -120,6 +121,7 @@ void BuildEquipGetSkillWnd(SceneObject& root) {
              l.label("SkillName", &EquipGetSkill::SkillName);
              l.label("SkillComment", &EquipGetSkill::SkillComment);
              l.object("Line", &EquipGetSkill::Line).setActive(false);
+             l.window().SkillAtlas = EquipmentAtlases::SkillIcons();
          },
          &W::EquipGetSkillPrefab)
         .sceneObject()

@@ -680,7 +680,7 @@ void BuildHeroStyleWnd(SceneObject& root) {
     }
     for (size_t k = 0; k < 5; ++k) {
         const std::string path = "SelectInfoWnd/RankSelectBtns/" + std::to_string(k + 1);
-        b.append(&W::RankSelectBtns, b.add<SelectBtn>(path));
+        b.append(&W::RankSelectBtns, BuildSelectBtn(b.object(path), SelectBtn::SelectType::BADGERANK));
         b.button(path, nullptr).onClick.bind(b.window(), [k](W& w) {
             if (k < w.RankSelectBtns.size() && w.RankSelectBtns[k]) w.RankSelectBtns[k]->ClickBtn();
         });

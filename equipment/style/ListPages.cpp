@@ -4,6 +4,7 @@
 #include <functional>
 #include <iterator>
 
+#include "equipment/EquipmentAtlases.h"
 #include "app/GData.h"
 #include "app/Managers/CoinManager.h"
 #include "core/Utilities/GuidExtensions.h"
@@ -84,7 +85,7 @@ void BuildRankBtns(WindowBuilder<W>& b) {
     b.button("AllBtn", &W::ClickAllRankBtn);
     for (size_t i = 0; i < 5; ++i) {
         const std::string path = "RankSelectBtns/" + std::to_string(i + 1);
-        b.append(&W::RankSelectBtns, b.template add<SelectBtn>(path));
+        b.append(&W::RankSelectBtns, BuildSelectBtn(b.object(path), SelectBtn::SelectType::BADGERANK));
         b.button(path, nullptr).onClick.bind(b.window(), [i](W& w) {
             if (i < w.RankSelectBtns.size() && w.RankSelectBtns[i]) w.RankSelectBtns[i]->ClickBtn();
         });
@@ -556,6 +557,7 @@ void BuildBadgeList(WindowBuilder<W>& b) {
         c.image("SkillPic", &BadgeSkillObj::SkillPic);
         c.object("SelectBg", &BadgeSkillObj::SelectBg).setActive(false);
         skill.ClickSound = std::make_shared<AudioClip>("ClickSkill", 0.2f);
+        skill.SkillAtlas = EquipmentAtlases::SkillIcons();
         b.append(&W::SkillObjs, skill);
     }
     b.label("NowMoney", &W::NowMoney);
@@ -563,7 +565,7 @@ void BuildBadgeList(WindowBuilder<W>& b) {
     b.image("StyleTitlePic", &W::StyleTitlePic);
     for (int32_t t = 0; t < 7; ++t) {
         const std::string path = "StyleSelectBtns/" + std::to_string(t);
-        b.append(&W::StyleSelectBtns, b.template add<SelectBtn>(path));
+        b.append(&W::StyleSelectBtns, BuildSelectBtn(b.object(path), SelectBtn::SelectType::BADGESTYLE));
         b.button(path, nullptr).onClick.bind(b.window(), [t](W& w) {
             const auto i = static_cast<size_t>(t);
             if (i < w.StyleSelectBtns.size() && w.StyleSelectBtns[i]) w.StyleSelectBtns[i]->ClickBtn();

@@ -1,5 +1,7 @@
 #include "equipment/style/StyleCells.h"
 
+#include "ui/Items/ItemAtlases.h"
+#include "equipment/EquipmentAtlases.h"
 #include "app/GData.h"
 #include "app/Preferences/PlayerPrefsManager.h"
 #include "engine/Scene/Scene.h"
@@ -440,6 +442,9 @@ void BuildMainBadge(SceneObject& root) {
     b.object("Black", &MainBadge::Black).setActive(false);
     b.object("Prompt", &MainBadge::Prompt).setActive(false);
     b.window().ClickSound = std::make_shared<AudioClip>("ClickBadge", 0.2f);
+    b.window().BadgeAtlas = ItemAtlases::Badges();
+    b.window().BadgeBgAtlas = Atlases::Named(
+        "MainBadgeBgAtlas", {"MainBadgeBg", "Attack", "Crit", "Hammer", "Guard", "Support", "Curse", "Special"});
 }
 
 void BuildEquipCrystal(SceneObject& root) {
@@ -451,6 +456,7 @@ void BuildEquipCrystal(SceneObject& root) {
     b.object("Black", &EquipCrystal::Black).setActive(false);
     b.object("Prompt", &EquipCrystal::Prompt).setActive(false);
     b.window().ClickSound = std::make_shared<AudioClip>("ClickCrystal", 0.2f);
+    b.window().CrystalAtlas = ItemAtlases::Crystals();
 }
 
 void BuildSelectCrystal(SceneObject& root) {
@@ -462,10 +468,8 @@ void BuildSelectCrystal(SceneObject& root) {
     b.image("NumberPic", &SelectCrystal::NumberPic);
     b.label("Name", &SelectCrystal::Name, "-");
     b.object("SelectBg", &SelectCrystal::SelectBg).setActive(false);
-    std::vector<std::shared_ptr<Sprite>> numbers;
-    for (int i = 1; i <= 4; ++i)
-        numbers.push_back(std::make_shared<Sprite>("Crystal_Number_" + std::to_string(i), Vector2{32.0f, 32.0f}));
-    b.window().NumberAtlas = std::make_shared<SpriteAtlas>("CrystalNumberAtlas", std::move(numbers));
+    b.window().NumberAtlas = Atlases::Named("CrystalNumberAtlas", Atlases::Numbered("Crystal_Number_{0}", 1, 4));
+    b.window().CrystalAtlas = ItemAtlases::Crystals();
 }
 
 void BuildEquipBadge(SceneObject& root) {
@@ -477,6 +481,8 @@ void BuildEquipBadge(SceneObject& root) {
     b.label("EditArea/EditText", &EquipBadge::EditText);
     b.image("EquipHeroPic", &EquipBadge::EquipHeroPic);
     b.window().ClickSound = std::make_shared<AudioClip>("ClickBadge", 0.2f);
+    b.window().BadgeAtlas = ItemAtlases::Badges();
+    b.window().HeroAtlas = EquipmentAtlases::HeroPortraits();
 }
 
 void BuildCrystalObj(SceneObject& root) {
@@ -489,6 +495,8 @@ void BuildCrystalObj(SceneObject& root) {
     b.object("SelectObj", &CrystalObj::SelectObj).setActive(false);
     b.label("SelectNumber", &CrystalObj::SelectNumber);
     b.window().ClickSound = std::make_shared<AudioClip>("ClickCrystal", 0.2f);
+    b.window().CrystalAtlas = ItemAtlases::Crystals();
+    b.window().HeroAtlas = EquipmentAtlases::HeroPortraits();
 }
 
 void BuildCrystalViewObj(SceneObject& root) {
@@ -498,6 +506,8 @@ void BuildCrystalViewObj(SceneObject& root) {
     b.image("EquipHero", &CrystalViewObj::EquipHero);
     b.object("SelectObj", &CrystalViewObj::SelectObj).setActive(false);
     b.window().ClickSound = std::make_shared<AudioClip>("ClickCrystal", 0.2f);
+    b.window().CrystalAtlas = ItemAtlases::Crystals();
+    b.window().HeroAtlas = EquipmentAtlases::HeroPortraits();
 }
 
 void BuildMultiCrystalViewObj(SceneObject& root) {
@@ -522,9 +532,11 @@ void BuildEquipEffect(SceneObject& root) {
     WindowBuilder<EquipEffect> b(root);
     b.label("AttributeInfo", &EquipEffect::AttributeInfo);
     b.image("AttributePic", &EquipEffect::AttributePic);
+    b.window().AttributeAtlas = Atlases::Named("AttributeAtlas", StyleEquip::RateSprites());
 }
 
 void BuildEquipSkill(SceneObject& root) {
     WindowBuilder<EquipSkill> b(root);
     b.image("SkillPic", &EquipSkill::SkillPic);
+    b.window().SkillAtlas = EquipmentAtlases::SkillIcons();
 }

@@ -80,23 +80,40 @@ EquipInfo GetEquipInfo(const GameCore::GameSettingContext& settings, const ItemP
     return info;
 }
 
+namespace {
+
+constexpr const char* HateUpSprite = "Hit_Up";
+constexpr const char* HateDownSprite = "Hit_Down";
+constexpr const char* RateSpriteNames[] = {"HP_Recover",   "Atk_Up",    "Def_Up",          "Crit_Up",
+                                           "Critbouns_Up", "Uncrit_Up", "Status_Curse_Up", "Status_Curse_Def_Up",
+                                           "Atkbouns_Up"};
+
+}  // namespace
+
+std::vector<std::string> RateSprites() {
+    std::vector<std::string> names(std::begin(RateSpriteNames), std::end(RateSpriteNames));
+    names.emplace_back(HateUpSprite);
+    names.emplace_back(HateDownSprite);
+    return names;
+}
+
 std::vector<EquipEffectRow> RateRows(const EquipInfo& info) {
     const std::pair<float, std::pair<uint32_t, const char*>> rates[] = {
-        {info.HPRate, {3036, "HP_Recover"}},
-        {info.AtkRate, {3037, "Atk_Up"}},
-        {info.DefRate, {3038, "Def_Up"}},
-        {info.CritRate, {3039, "Crit_Up"}},
-        {info.CritDamageRate, {3040, "Critbouns_Up"}},
-        {info.AntiCritRate, {AntiCritRateText, "Uncrit_Up"}},
-        {info.NegativeBuffHitRate, {3044, "Status_Curse_Up"}},
-        {info.AntiNegativeBuffRate, {3045, "Status_Curse_Def_Up"}},
-        {info.DamageRate, {3047, "Atkbouns_Up"}},
+        {info.HPRate, {3036, RateSpriteNames[0]}},
+        {info.AtkRate, {3037, RateSpriteNames[1]}},
+        {info.DefRate, {3038, RateSpriteNames[2]}},
+        {info.CritRate, {3039, RateSpriteNames[3]}},
+        {info.CritDamageRate, {3040, RateSpriteNames[4]}},
+        {info.AntiCritRate, {AntiCritRateText, RateSpriteNames[5]}},
+        {info.NegativeBuffHitRate, {3044, RateSpriteNames[6]}},
+        {info.AntiNegativeBuffRate, {3045, RateSpriteNames[7]}},
+        {info.DamageRate, {3047, RateSpriteNames[8]}},
     };
     std::vector<EquipEffectRow> rows;
     for (const auto& [rate, text] : rates)
         if (rate > 0) rows.push_back(EquipEffectRow{text.first, rate * 100.0f, 0, false, text.second});
-    if (info.HateAdd > 0) rows.push_back(EquipEffectRow{3113, 0, info.HateAdd, true, "Hit_Up"});
-    if (info.HateAdd < 0) rows.push_back(EquipEffectRow{3046, 0, info.HateAdd, true, "Hit_Down"});
+    if (info.HateAdd > 0) rows.push_back(EquipEffectRow{3113, 0, info.HateAdd, true, HateUpSprite});
+    if (info.HateAdd < 0) rows.push_back(EquipEffectRow{3046, 0, info.HateAdd, true, HateDownSprite});
     return rows;
 }
 

@@ -82,6 +82,8 @@ struct EquipEffectRow {
 constexpr uint32_t AntiCritRateText = 3041;
 // The rows a summary shows, in their fixed order; zero and negative rates give none.
 std::vector<EquipEffectRow> RateRows(const EquipInfo& info);
+// Every picture a rate row can show.
+std::vector<std::string> RateSprites();
 // The row's text from the game's format texts.
 std::string RowText(const GameCore::GameSettingContext& settings, const EquipEffectRow& row);
 // The granted skills the summary shows: the badge's then the crystals', at most six.

@@ -667,7 +667,7 @@ void BuildPickerRanks(WindowBuilder<W>& b) {
     b.window().AllNotSelect = WindowBuilder<W>::spriteNamed("All_n");
     for (size_t i = 0; i < 5; ++i) {
         const std::string path = "RankSelectBtns/" + std::to_string(i + 1);
-        b.append(&W::RankSelectBtns, b.template add<SelectBtn>(path));
+        b.append(&W::RankSelectBtns, BuildSelectBtn(b.object(path), SelectBtn::SelectType::BADGERANK));
         b.button(path, nullptr).onClick.bind(b.window(), [i](W& w) {
             if (i < w.RankSelectBtns.size() && w.RankSelectBtns[i]) w.RankSelectBtns[i]->ClickBtn();
         });

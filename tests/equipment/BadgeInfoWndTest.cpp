@@ -5,6 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/Assets/AssetCatalogue.h"
+#include "engine/Assets/Prefab.h"
+#include "equipment/BadgeWnd.h"
+
 #include "app/GData.h"
 #include "equipment/HeroParts.h"
 #include "equipment/SelectBadgeObj.h"
@@ -32,6 +36,7 @@ void Badge(uint32_t id, int32_t level, uint32_t next, std::array<uint32_t, 4> sk
     auto item = std::make_shared<GameCore::ItemSystem::ItemSetting>();
     item->Id = id;
     item->Icon = "icon" + std::to_string(id);
+    item->FolderName = "Badge";
     item->ItemType = GameCore::ItemSystem::ItemType::Badge;
     AddRow(GData::Settings().Item, item);
     auto row = std::make_shared<BadgeSetting>();
@@ -83,10 +88,10 @@ protected:
         GData::Reset();
     }
     BadgeInfoWnd& Popup() {
-        Engine::SceneObject& root = m_Scene.createObject("BadgeInfoWnd", m_Host.Canvas);
-        BuildBadgeInfoWnd(root);
-        root.setActive(true);
-        return *root.getComponent<BadgeInfoWnd>();
+        auto prefab = Engine::AssetCatalogue::instance().load<Engine::Prefab>(BadgeInfoWnd::Path);
+        auto& wnd = m_Scene.instantiate(*prefab->component<BadgeInfoWnd>(), m_Host.Canvas);
+        wnd.sceneObject().setActive(true);
+        return wnd;
     }
     // Holds for `seconds` of real time, then lifts.
     void Press(Engine::SceneObject& target, float seconds) {
@@ -191,12 +196,13 @@ TEST_F(BadgeCellsTest, SkillCellTellsATapFromAHoldAndOpensTheSkillPopup) {
 
 class SelectBadgeObjTest : public BadgeCellsTest {
 protected:
+    // A copy of the badge list's cell template in the registered badge window.
     SelectBadgeObj& Cell() {
-        Engine::SceneObject& root = m_Scene.createObject("SelectBadgeObj", m_Host.Canvas);
-        BuildSelectBadgeObj(root);
-        auto& cell = *root.getComponent<SelectBadgeObj>();
-        cell.HeroAtlas = std::make_shared<Engine::SpriteAtlas>(
-            "heroes", std::vector{std::make_shared<Engine::Sprite>("77", Engine::Vector2{40, 40})});
+        m_Host.TextTable = &GData::Settings();
+        auto prefab = Engine::AssetCatalogue::instance().load<Engine::Prefab>(BadgeWnd::Path);
+        const auto* source = prefab->root().getComponentInChildren<SelectBadgeObj>(true);
+        auto& cell = m_Scene.instantiate(*source, m_Host.Canvas);
+        cell.sceneObject().setActive(true);
         cell.m_ClickAction = [this](SelectBadgeObj*) { ++m_Taps; };
         cell.LongPressAction = [this](SelectBadgeObj*) { ++m_Holds; };
         return cell;
@@ -218,9 +224,11 @@ TEST_F(SelectBadgeObjTest, ShowsTheBadgeAndThePortraitOfAWearerStillHeld) {
     SelectBadgeObj& cell = Cell();
     cell.SetData(Record(100, wearer), nullptr);
     EXPECT_EQ(cell.BadgeName->text(), "badge100");
-    EXPECT_TRUE(cell.HeroPic->sceneObject().activeSelf());
-    ASSERT_TRUE(cell.HeroPic->sprite);
-    EXPECT_EQ(cell.HeroPic->sprite->name(), "77");
+    EXPECT_EQ(cell.BadgeIcon->spriteName(), "icon100");
+    // Shown on screen: not under the wearer area, which the cell keeps hidden.
+    EXPECT_TRUE(cell.HeroPic->sceneObject().activeInHierarchy());
+    EXPECT_FALSE(cell.HeroPart->activeSelf());
+    EXPECT_EQ(cell.HeroPic->spriteName(), "77");
 
     for (Guid gone : {Guid::NewGuid(), Guid()}) {
         cell.SetData(Record(100, gone), nullptr);

@@ -345,7 +345,7 @@ TEST_F(StylePickersTest, ConfirmsRefuseAWrongStyleAndAskBeforeTakingFromAnotherH
 
 // The picker cells click with their sound, and a badge another hero wears carries the equipped
 // marker whether or not a hero picture can be drawn: the hero atlas is unset here, as in the client.
-TEST_F(StylePickersTest, PickerCellsClickAndABadgeShowsItsWearersMarkerWithoutAHeroAtlas) {
+TEST_F(StylePickersTest, PickerCellsClickAndABadgeShowsItsWearersMarkerAndPortrait) {
     auto& heroes = GData::Get<StyleHeroStore>();
     const auto other = std::make_shared<HeroData>(Guid::NewGuid(), Guid(), 5);
     heroes.UpdateHero(other);
@@ -355,12 +355,13 @@ TEST_F(StylePickersTest, PickerCellsClickAndABadgeShowsItsWearersMarkerWithoutAH
         const char* name;
         std::shared_ptr<ItemData> badge;
         bool marker;
+        bool portrait;
     };
     const Case cases[] = {
-        {"free", Own(61), false},
-        {"worn by a held hero", Own(61, other->UniqueId, 0), true},
-        {"worn by a held hero without row", Own(61, rowless->UniqueId, 5), true},
-        {"worn by a hero the store lacks", Own(61, Guid::NewGuid(), 0), false},
+        {"free", Own(61), false, false},
+        {"worn by a held hero", Own(61, other->UniqueId, 0), true, true},
+        {"worn by a held hero without row", Own(61, rowless->UniqueId, 5), true, false},
+        {"worn by a hero the store lacks", Own(61, Guid::NewGuid(), 0), false, false},
     };
     Own(70);
     HeroStyleWnd& w = Open();
@@ -373,7 +374,11 @@ TEST_F(StylePickersTest, PickerCellsClickAndABadgeShowsItsWearersMarkerWithoutAH
             if (SameItem(picker.m_BadgeList[i], c.badge)) cell = picker.CellAt(i);
         ASSERT_TRUE(cell);
         EXPECT_EQ(cell->EditArea->activeSelf(), c.marker);
-        EXPECT_FALSE(cell->EquipHeroPic->sceneObject().activeSelf());
+        // The portrait is the wearer's, by its hero row's base group.
+        EXPECT_EQ(cell->EquipHeroPic->sceneObject().activeSelf(), c.portrait);
+        if (c.portrait) {
+            EXPECT_EQ(cell->EquipHeroPic->spriteName(), "0");
+        }
         EXPECT_EQ(cell->EditText->text(), "string#3063");
         EXPECT_EQ(cell->EditText->color, Colors::NewColor(uint8_t{0x18}, uint8_t{0xEC}, uint8_t{0xFF}, uint8_t{0xFF}));
     }

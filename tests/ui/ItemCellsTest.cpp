@@ -2,6 +2,7 @@
 // colour, treasure chances with repeated ids, and the one back-key entry of a popup filled twice.
 #include <gtest/gtest.h>
 
+#include "engine/Assets/AssetAudit.h"
 #include "engine/Assets/AssetCatalogue.h"
 #include "engine/UI/WindowBuilder.h"
 #include "tests/engine/LiveTree.h"
@@ -10,6 +11,7 @@
 #include "ui/Items/CostItemObj.h"
 #include "ui/Items/ItemObj.h"
 #include "ui/Items/TreasureInfoWnd.h"
+#include "ui/Rewards/ShowAward.h"
 
 namespace Velmo::Testing {
 namespace {
@@ -18,17 +20,23 @@ using Engine::SceneObject;
 
 class ItemCellsTest : public KitTest {
 protected:
-    ItemCellsTest() { m_Host.TextTable = &m_Items.Settings; }
+    ItemCellsTest() {
+        m_Host.TextTable = &m_Items.Settings;
+        Engine::AssetAudit::Clear();
+    }
+    // A copy of the item cell template of a registered asset that lists items.
+    ItemObj& TemplateCell() {
+        auto prefab = Engine::AssetCatalogue::instance().load<Engine::Prefab>(ShowAward::Path);
+        ItemObj& cell = m_Scene.instantiate(*prefab->component<ShowAward>()->m_ItemObjTemplate, m_Host.Canvas);
+        cell.sceneObject().setActive(true);
+        return cell;
+    }
     ItemFixture m_Items;
 };
 
 TEST_F(ItemCellsTest, ItemCellShowsAmountsByTheRowsRule) {
-    SceneObject& root = m_Scene.createObject("Cell");
-    Engine::WindowBuilder<ItemObj> b(root);
-    b.image("Icon", &ItemObj::Icon).sprite = std::make_shared<Engine::Sprite>("before");
-    b.label("Amount", &ItemObj::Amount);
-    b.object("Frame", &ItemObj::Frame);
-    ItemObj& cell = b.window();
+    ItemObj& cell = TemplateCell();
+    SceneObject& root = cell.sceneObject();
     const struct {
         uint32_t id, amount;
         const char* shown;
@@ -38,11 +46,38 @@ TEST_F(ItemCellsTest, ItemCellShowsAmountsByTheRowsRule) {
         EXPECT_EQ(LabelAt(root, "Amount"), c.shown) << c.id << " " << c.amount;
         EXPECT_FALSE(ObjectAt(root, "Frame").activeSelf());
     }
-    const std::string before = At<Engine::Image>(root, "Icon").spriteName();
-    cell.SetData(m_Items.Row(501), 1u);  // a folder the cell has no atlas for keeps the icon
-    EXPECT_EQ(At<Engine::Image>(root, "Icon").spriteName(), before);
     cell.SetData(9999u);
     EXPECT_FALSE(root.activeSelf());
+}
+
+TEST_F(ItemCellsTest, ItemCellDrawsTheRowsIconFromTheAtlasOfItsFolder) {
+    ItemObj& cell = TemplateCell();
+    const Engine::Image& icon = At<Engine::Image>(cell.sceneObject(), "Icon");
+    const struct {
+        uint32_t id;
+        const char* sprite;
+        float scale;
+    } cases[] = {{500, "potion", 1.0f}, {300, "b300", 0.75f}, {400, "c400", 1.0f}, {111, "coin", 1.0f}};
+    for (const auto& c : cases) {
+        cell.SetData(c.id);
+        EXPECT_EQ(icon.spriteName(), c.sprite) << c.id;
+        EXPECT_EQ(icon.transform().localScale().x, c.scale) << c.id;
+    }
+    cell.SetData(501u);  // a folder the cell has no atlas for keeps the icon
+    EXPECT_EQ(icon.spriteName(), "coin");
+    EXPECT_TRUE(Engine::AssetAudit::Reports().empty());
+}
+
+TEST_F(ItemCellsTest, ItemCellTapPlaysItsClickSound) {
+    ItemObj& cell = TemplateCell();
+    cell.SetData(500u);
+    ItemObj* tapped = nullptr;
+    cell.ClickAction = [&](ItemObj* obj) { tapped = obj; };
+    Engine::Pointer::down(cell.sceneObject());
+    Engine::Pointer::up(cell.sceneObject());
+    EXPECT_EQ(tapped, &cell);
+    ASSERT_EQ(m_Host.Sounds.size(), 1u);
+    EXPECT_EQ(m_Host.Sounds[0].Clip->name(), "ClickItem");
 }
 
 TEST_F(ItemCellsTest, CostCellMarksAShortfallAndCapsExperienceItems) {
@@ -51,8 +86,12 @@ TEST_F(ItemCellsTest, CostCellMarksAShortfallAndCapsExperienceItems) {
     b.image("Icon", &CostItemObj::m_ItemIcon);
     b.label("Num", &CostItemObj::m_ItemNum);
     CostItemObj& cell = b.window();
+    CostItemObj::GiveAssets(cell);
     cell.SetData(500, 5, "FFFFFF");
     EXPECT_EQ(LabelAt(root, "Num"), "string#3319 FF0000,0,5");
+    EXPECT_EQ(At<Engine::Image>(root, "Icon").spriteName(), "potion");
+    cell.SetData(300, 1, "FFFFFF");
+    EXPECT_EQ(At<Engine::Image>(root, "Icon").spriteName(), "b300");
     cell.SetData(9999, 1, "FFFFFF");
     EXPECT_FALSE(root.activeSelf());
     cell.SetData(500, 0, "FFFFFF");
@@ -84,9 +123,13 @@ TEST_F(ItemCellsTest, TreasureChancesHaveTwoDecimalsAndRepeatedIdsKeepTheirFirst
         ASSERT_EQ(wnd.ItemProbs.size(), 2u);
         EXPECT_EQ(wnd.TotalProb, 80);
         EXPECT_EQ(LabelAt(wnd, "Panel/TypeWord"), box == 600 ? "string#6205 string#6202" : "string#6205 string#6204");
-        std::vector<std::string> shown;
-        for (const auto& visible : ObjectAt(wnd, "Panel/List").getComponent<Engine::RecyclingList>()->visibleCells())
+        EXPECT_EQ(At<Engine::Image>(wnd, "Panel/Pic").spriteName(), box == 600 ? "box" : "allbox");
+        std::vector<std::string> shown, icons;
+        for (const auto& visible : ObjectAt(wnd, "Panel/List").getComponent<Engine::RecyclingList>()->visibleCells()) {
             shown.push_back(LabelAt(*visible.cell, "Prob"));
+            icons.push_back(At<Engine::Image>(*visible.cell, "Pic").spriteName());
+        }
+        EXPECT_EQ(icons, (std::vector<std::string>{"potion", "coin"}));
         if (box == 600)
             EXPECT_EQ(shown, (std::vector<std::string>{"37.5%", "62.5%"}));
         else

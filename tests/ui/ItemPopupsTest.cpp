@@ -40,6 +40,22 @@ TEST_F(ItemPopupsTest, ATreasureOpensTheTreasurePopupAndAnythingElseTheItemPopup
     EXPECT_EQ(Shown<TreasureInfoWnd>().size(), 1u);
 }
 
+TEST_F(ItemPopupsTest, TheItemPopupsPictureComesFromTheAtlasOfTheRowsKind) {
+    m_Items.Add(700, "Item", "hero7", ItemFixture::ItemType::Special, ItemFixture::ItemFeature::GetHero, 0);
+    const struct {
+        uint32_t id;
+        const char* sprite;
+        float scale;
+    } cases[] = {{500, "potion", 1.0f}, {300, "b300", 0.75f}, {400, "c400", 1.0f}, {700, "hero7", 0.5f}};
+    for (const auto& c : cases) {
+        m_Popups.Open(Icon(c.id));
+        ASSERT_TRUE(m_Popups.ItemInfo);
+        const Engine::Image& pic = *m_Popups.ItemInfo->ItemPic;
+        EXPECT_EQ(pic.spriteName(), c.sprite) << c.id;
+        EXPECT_EQ(pic.transform().localScale().x, c.scale) << c.id;
+    }
+}
+
 TEST_F(ItemPopupsTest, TheNextTapShowsTheSameCopyAgain) {
     m_Popups.Open(Icon(500));
     ASSERT_TRUE(m_Popups.ItemInfo);

@@ -165,22 +165,11 @@ TEST_F(PagersTest, OutOfRangePagesAreRefusedAndLeaveTheState) {
 }
 
 TEST_F(PagersTest, FilterPopupSizesToItsOptionsAndReturnsTheChoice) {
+    // The template the list windows copy.
     SceneObject& root = m_Scene.createObject("Filter");
-    Engine::WindowBuilder<FilterWnd> b(root);
-    b.label("Title", &FilterWnd::TitleText);
-    auto& grid = b.add<Engine::GridLayout>("Group", &FilterWnd::Group);
-    grid.cellSize = {200.0f, 60.0f};
-    grid.spacing = {10.0f, 5.0f};
-    b.image("Panel", &FilterWnd::Interface);
-    SceneObject& unit = b.object("Unit");
-    {
-        Engine::WindowBuilder<FilterUnit> u(unit);
-        u.label("Text", &FilterUnit::_Text);
-        u.button("", &FilterUnit::ClickButton);
-    }
-    unit.setActive(false);
-    b.bind(&FilterWnd::FilterUnitTemplate, *unit.getComponent<FilterUnit>());
-    FilterWnd& wnd = b.window();
+    BuildFilterWnd(root);
+    FilterWnd& wnd = *root.getComponent<FilterWnd>();
+    const Engine::GridLayout& grid = *wnd.Group;
 
     const struct {
         int options;
@@ -200,8 +189,17 @@ TEST_F(PagersTest, FilterPopupSizesToItsOptionsAndReturnsTheChoice) {
     int chosen = -1;
     wnd.SetData("Sort", {"a", "b", "c"}, 0, [&](int i) { chosen = i; });
     m_Clock.frames(1);
-    EXPECT_EQ(LabelAt(ObjectAt(wnd, "Group").child(2), "Text"), "c");
-    Engine::Pointer::tap(ObjectAt(wnd, "Group").child(2));
+    EXPECT_EQ(LabelAt(wnd, "Group/2/Text"), "c");
+    // The choice in use is marked: greyed and not tappable; the others answer a tap.
+    for (const char* option : {"0", "1", "2"}) {
+        const bool inUse = std::string_view(option) == "0";
+        const SceneObject& cell = ObjectAt(wnd, std::string("Group/") + option);
+        EXPECT_EQ(cell.getComponent<Engine::Button>()->interactable(), !inUse) << option;
+        EXPECT_EQ(At<Engine::Label>(cell, "Text").color == Engine::Color::white(), !inUse) << option;
+    }
+    Engine::Pointer::tap(ObjectAt(wnd, "Group/0"));
+    EXPECT_EQ(chosen, -1);
+    Engine::Pointer::tap(ObjectAt(wnd, "Group/2"));
     EXPECT_EQ(chosen, 2);
     EXPECT_FALSE(wnd.FilterUnits[0]->m_IsOpen());
     EXPECT_TRUE(wnd.FilterUnits[2]->m_IsOpen());

@@ -2,6 +2,7 @@
 // state machine, the scale skin's overlapping animations, selection buttons and the switch.
 #include <gtest/gtest.h>
 
+#include "engine/Assets/AssetAudit.h"
 #include "engine/Scene/SceneObject.h"
 #include "engine/UI/Pointer.h"
 #include "tests/ui/TestUIHost.h"
@@ -180,13 +181,10 @@ TEST_F(PressWidgetsTest, SelectButtonsDrawFromTheAtlasByTypeAndTarget) {
     };
     for (const Case& c : cases) EXPECT_EQ(SelectBtn::SpriteName(c.Type, c.Target, c.Selected), c.Sprite) << c.Target;
 
-    std::vector<std::shared_ptr<Engine::Sprite>> sprites;
-    for (const char* name : {"Rank_SR_n", "Rank_SR_s", "Crit_n", "Crit_s"})
-        sprites.push_back(std::make_shared<Engine::Sprite>(name));
-    auto atlas = std::make_shared<Engine::SpriteAtlas>("FilterAtlas", sprites);
-    auto& rank = Object("Rank").addComponent<SelectBtn>();
-    rank.BtnBg = &rank.sceneObject().addComponent<Engine::Image>();
-    rank.BtnBgAtlas = atlas;
+    // The buttons as the filter assets build them: each atlas holds both looks of every target.
+    Engine::AssetAudit::Clear();
+    auto& rank = BuildSelectBtn(Object("Rank"), SelectBtn::SelectType::HERORANK);
+    EXPECT_EQ(rank.BtnBgAtlas->spriteCount(), 10u);
     int clicks = 0;
     rank.SetData(
         false, SelectBtn::SelectType::HERORANK, 3, [&] { ++clicks; }, nullptr);
@@ -196,9 +194,8 @@ TEST_F(PressWidgetsTest, SelectButtonsDrawFromTheAtlasByTypeAndTarget) {
     EXPECT_TRUE(rank.IsClick());
     EXPECT_EQ(clicks, 1);
 
-    auto& style = Object("Style").addComponent<SelectBtn>();
-    style.BtnBg = &style.sceneObject().addComponent<Engine::Image>();
-    style.BtnBgAtlas = atlas;
+    auto& style = BuildSelectBtn(Object("Style"), SelectBtn::SelectType::BADGESTYLE);
+    EXPECT_EQ(style.BtnBgAtlas->spriteCount(), 16u);
     std::vector<int> styles;
     style.SetData(
         false, SelectBtn::SelectType::BADGESTYLE, 2, [&] { ++clicks; }, [&](int t) { styles.push_back(t); });
@@ -207,6 +204,13 @@ TEST_F(PressWidgetsTest, SelectButtonsDrawFromTheAtlasByTypeAndTarget) {
     EXPECT_FALSE(style.IsClick());
     EXPECT_EQ(styles, std::vector<int>{2});
     EXPECT_EQ(clicks, 1);
+    auto& badgeRank = BuildSelectBtn(Object("BadgeRank"), SelectBtn::SelectType::BADGERANK);
+    for (int target = 1; target <= 5; ++target) {
+        badgeRank.SetData(target % 2 == 0, SelectBtn::SelectType::BADGERANK, target, nullptr, nullptr);
+        EXPECT_EQ(badgeRank.BtnBg->spriteName(),
+                  SelectBtn::SpriteName(SelectBtn::SelectType::BADGERANK, target, target % 2 == 0));
+    }
+    EXPECT_TRUE(Engine::AssetAudit::Reports().empty());
 }
 
 TEST_F(PressWidgetsTest, PushObjFlipsDrawsAndReports) {

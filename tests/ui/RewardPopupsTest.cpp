@@ -2,6 +2,7 @@
 // single popup's entrance, the reward cells' numbers and the award panel's rows of three.
 #include <gtest/gtest.h>
 
+#include "engine/Assets/AssetAudit.h"
 #include "engine/Assets/AssetCatalogue.h"
 #include "engine/UI/Pointer.h"
 #include "engine/UI/WindowBuilder.h"
@@ -176,23 +177,24 @@ TEST_F(RewardPopupsTest, SinglePopupClosesOnceItsEntranceIsOver) {
 }
 
 TEST_F(RewardPopupsTest, RewardCellsShowTheAmountByTheirOwnRule) {
+    // The reward cell as the reward lists build it.
     SceneObject& root = m_Scene.createObject("Cell");
-    Engine::WindowBuilder<GetItemObj> b(root);
-    b.image("Icon", &GetItemObj::m_ItemIcon);
-    b.label("Num", &GetItemObj::m_ItemNum);
-    b.object("RankObj", &GetItemObj::RankObj);
-    b.label("RankObj/Rank", &GetItemObj::Rank);
-    GetItemObj& cell = b.window();
+    BuildGetItemObj(root);
+    GetItemObj& cell = *root.getComponent<GetItemObj>();
+    m_Items.Add(700, "Item", "hero7", ItemFixture::ItemType::Special, ItemFixture::ItemFeature::GetHero, 0);
     const struct {
         uint32_t id, amount;
         const char* shown;
+        const char* sprite;
         float scale;
         bool rank;
-    } cases[] = {
-        {2, 5, "50", 1.0f, false}, {111, 3, "3000", 1.0f, false}, {300, 4, "4", 0.8f, true}, {500, 7, "7", 1.0f, false}};
+    } cases[] = {{2, 5, "50", "gem", 1.0f, false},    {111, 3, "3000", "coin", 1.0f, false},
+                 {300, 4, "4", "b300", 0.8f, true},   {400, 1, "1", "c400", 1.0f, true},
+                 {700, 1, "1", "hero7", 0.5f, false}, {500, 7, "7", "potion", 1.0f, false}};
     for (const auto& c : cases) {
         cell.SetData(c.id, c.amount);
         EXPECT_EQ(LabelAt(root, "Num"), c.shown) << c.id;
+        EXPECT_EQ(At<Engine::Image>(root, "Icon").spriteName(), c.sprite) << c.id;
         EXPECT_EQ(ObjectAt(root, "Icon").transform().localScale().x, c.scale) << c.id;
         EXPECT_EQ(ObjectAt(root, "RankObj").activeSelf(), c.rank) << c.id;
     }
@@ -204,6 +206,29 @@ TEST_F(RewardPopupsTest, RewardCellsShowTheAmountByTheirOwnRule) {
     wnd.SetData(Rewards(2, 2), "", 3000);
     UntilRevealed(wnd);
     EXPECT_EQ(LabelAt(ObjectAt(wnd, "Scroll/Items").child(1), "Texts/Amount"), "2");
+}
+
+TEST_F(RewardPopupsTest, PopupsPlayTheirSoundAndNameEachIconsSprite) {
+    Engine::AssetAudit::Clear();
+    std::vector<std::shared_ptr<GetItem>> rewards;
+    for (const uint32_t id : {500u, 300u, 400u}) rewards.push_back(Rewards(1, id)[0]);
+    MultiGetItem& wnd = Open<MultiGetItem>(MultiGetItem::Path);
+    wnd.SetData(rewards, "", 3000);
+    UntilRevealed(wnd);
+    const SceneObject& area = ObjectAt(wnd, "Scroll/Items");
+    std::vector<std::string> icons;
+    for (size_t i = 0; i < area.childCount(); ++i)
+        icons.push_back(At<Engine::Image>(area.child(i), "Icon/Pic").spriteName());
+    EXPECT_EQ(icons, (std::vector<std::string>{"potion", "b300", "c400"}));
+    ASSERT_EQ(m_Host.Sounds.size(), 1u);
+    EXPECT_EQ(m_Host.Sounds[0].Clip->name(), "GetItems");
+
+    SingleGetItem& single = Open<SingleGetItem>(SingleGetItem::Path);
+    single.Item = Rewards(1)[0];
+    m_Clock.frames(1);
+    ASSERT_EQ(m_Host.Sounds.size(), 2u);
+    EXPECT_EQ(m_Host.Sounds[1].Clip->name(), "GetItem");
+    EXPECT_TRUE(Engine::AssetAudit::Reports().empty());
 }
 
 TEST_F(RewardPopupsTest, AwardPanelListsRowsOfThreeAndHidesOnOk) {

@@ -1,8 +1,14 @@
 #include "ui/Items/CostItemObj.h"
 
 #include "gamecore/ItemSystem/ItemBase/CharacterItemManagerBase.h"
+#include "ui/Items/ItemAtlases.h"
 
 using namespace Velmo::Engine;
+
+void CostItemObj::GiveAssets(CostItemObj& cell) {
+    ItemAtlases::Give(cell);
+    cell.ClickSound = std::make_shared<AudioClip>("ClickItem", 0.2f);
+}
 
 void CostItemObj::DrawIcon() {
     if (!m_ItemIcon || !ItemXml) return;

@@ -42,6 +42,10 @@ public:
     void UpdatePrompt();
     void CloseMagnifier();
 
+    // What every asset's cost cell holds beside its parts: the item, badge and crystal atlases and
+    // the tap sound.
+    static void GiveAssets(CostItemObj& cell);
+
 protected:
     void OnTap() override;
     void OnLongPress() override;

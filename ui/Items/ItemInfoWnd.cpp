@@ -5,6 +5,7 @@
 #include "engine/UI/WindowBuilder.h"
 #include "gamecore/CoinSystem/CoinBase/CharacterCoinManagerBase.h"
 #include "ui/Escape/EscapeManager.h"
+#include "ui/Items/ItemAtlases.h"
 #include "ui/Kit/Blocker.h"
 #include "ui/Kit/Bound.h"
 
@@ -29,6 +30,8 @@ uint32_t CoinOrOwned(const GameCore::ItemSystem::ItemSetting& row) {
     }
 }
 
+}  // namespace
+
 void BuildItemInfoWnd(SceneObject& root) {
     WindowBuilder<ItemInfoWnd> b(root);
     Kit::Blocker(root);
@@ -39,8 +42,12 @@ void BuildItemInfoWnd(SceneObject& root) {
     b.label("Panel/Amount", &ItemInfoWnd::ItemAmount);
     b.label("Panel/Comment", &ItemInfoWnd::Comment).wrap = true;
     b.button("Panel/CloseBtn", &ItemInfoWnd::CloseWnd);
+    ItemAtlases::Give(b.window());
+    b.window().HeroAtlas = ItemAtlases::HeroItems();
     root.setActive(false);
 }
+
+namespace {
 
 const AssetRegistration g_Registration(ItemInfoWnd::Path, BuildItemInfoWnd);
 

@@ -33,3 +33,6 @@ protected:
 private:
     EscapeEntry m_Escape;
 };
+
+// The popup, as its own asset and as the template other popups copy.
+void BuildItemInfoWnd(Velmo::Engine::SceneObject& root);

@@ -3,6 +3,7 @@
 #include "engine/Scene/Transform.h"
 #include "engine/UI/Canvas.h"
 #include "engine/UI/WindowBuilder.h"
+#include "ui/Items/ItemAtlases.h"
 
 using namespace Velmo::Engine;
 
@@ -20,6 +21,8 @@ void BuildItemObj(SceneObject& root) {
     fade.from = 0.0f;
     fade.duration = 0.3f;
     fade.setEnabled(false);
+    ItemAtlases::Give(b.window());
+    b.window().ClickSound = std::make_shared<AudioClip>("ClickItem", 0.2f);
 }
 
 void ItemObj::start() { transform().setLocalScale(ItemScale); }

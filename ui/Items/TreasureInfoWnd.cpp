@@ -10,6 +10,7 @@
 #include "engine/UI/WindowBuilder.h"
 #include "gamecore/CoinSystem/CoinBase/CharacterCoinManagerBase.h"
 #include "ui/Escape/EscapeManager.h"
+#include "ui/Items/ItemAtlases.h"
 #include "ui/Kit/Blocker.h"
 #include "ui/Kit/Bound.h"
 
@@ -46,16 +47,7 @@ void BuildTreasureObj(SceneObject& root) {
     b.label("Prob", &TreasureObj::Prob);
     b.image("Pic", &TreasureObj::ItemPic);
     b.add<LongPressEvent>("", &TreasureObj::ItemLongPressEvent);
-}
-
-void BuildItemInfoTemplate(SceneObject& root) {
-    WindowBuilder<ItemInfoWnd> b(root);
-    b.label("Panel/Name", &ItemInfoWnd::ItemName);
-    b.image("Panel/Pic", &ItemInfoWnd::ItemPic);
-    b.label("Panel/Type", &ItemInfoWnd::Type);
-    b.label("Panel/Amount", &ItemInfoWnd::ItemAmount);
-    b.label("Panel/Comment", &ItemInfoWnd::Comment);
-    b.button("Panel/CloseBtn", &ItemInfoWnd::CloseWnd);
+    ItemAtlases::Give(b.window());
 }
 
 void BuildTreasureInfoWnd(SceneObject& root) {
@@ -71,8 +63,9 @@ void BuildTreasureInfoWnd(SceneObject& root) {
     BuildTreasureObj(cell);
     cell.setActive(false);
     b.bind(&TreasureInfoWnd::TreasureObjTemplate, *cell.getComponent<TreasureObj>());
-    b.bindTemplate("Templates/ItemInfoWnd", BuildItemInfoTemplate, &TreasureInfoWnd::ItemInfoWndTemplate);
+    b.bindTemplate("Templates/ItemInfoWnd", BuildItemInfoWnd, &TreasureInfoWnd::ItemInfoWndTemplate);
     b.button("Panel/CloseBtn", &TreasureInfoWnd::CloseWnd);
+    ItemAtlases::Give(b.window());
     root.setActive(false);
 }
 

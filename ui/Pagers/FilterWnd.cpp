@@ -1,7 +1,6 @@
 #include "ui/Pagers/FilterWnd.h"
 
 #include "engine/Scene/Scene.h"
-#include "engine/Scene/Scene.h"
 #include "engine/Scene/SceneObject.h"
 #include "engine/Scene/Transform.h"
 #include "engine/UI/WindowBuilder.h"
@@ -47,6 +46,8 @@ void FilterWnd::SetData(const std::string& title, std::vector<std::string> optio
     if (FilterUnitTemplate && Group)
         for (size_t k = 0; k < Options.size(); ++k) {
             FilterUnit& unit = scene()->instantiate(*FilterUnitTemplate, &Group->sceneObject());
+            // Named by position, so that each option can be told from the others.
+            unit.sceneObject().setName(std::to_string(k));
             unit.sceneObject().setActive(true);
             unit.SetData(static_cast<int>(k), Options[k], [this](FilterUnit* u) { ClickFilterUnit(u); });
             FilterUnits.emplace_back(&unit);
@@ -84,16 +85,25 @@ void FilterWnd::DestroyWnd() { destroy(&sceneObject()); }
 void BuildFilterWnd(SceneObject& root) {
     WindowBuilder<FilterWnd> b(root);
     Kit::Blocker(root);
+    // The panel is drawn first, so that the title and the options lie over it.
+    b.image("Panel", &FilterWnd::Interface);
     b.label("Title", &FilterWnd::TitleText);
     auto& grid = b.add<GridLayout>("Group", &FilterWnd::Group);
     grid.cellSize = {200.0f, 60.0f};
     grid.spacing = {10.0f, 5.0f};
-    b.image("Panel", &FilterWnd::Interface);
     SceneObject& unit = b.object("Unit");
     {
         WindowBuilder<FilterUnit> u(unit);
-        u.label("Text", &FilterUnit::_Text);
-        u.button("", &FilterUnit::ClickButton);
+        Button& button = u.button("", &FilterUnit::ClickButton);
+        u.bind(&FilterUnit::Background, *button.targetGraphic);
+        Label& text = u.label("Text", &FilterUnit::_Text);
+        // The choice in use shows the skin's disabled look and takes no tap.
+        ButtonText& skin = u.add<ButtonText>("", &FilterUnit::BtnText);
+        u.bind(skin, &ButtonText::Btn, button);
+        u.bind(skin, &ButtonText::Word, text);
+        skin.HighlightColor = Color(1.0f, 0.85f, 0.55f);
+        skin.PressColor = Color(1.0f, 0.7f, 0.35f);
+        skin.DisableColor = Color(0.55f, 0.55f, 0.55f);
     }
     unit.setActive(false);
     b.bind(&FilterWnd::FilterUnitTemplate, *unit.getComponent<FilterUnit>());

@@ -2,6 +2,7 @@
 
 #include "engine/Scene/Transform.h"
 #include "engine/UI/WindowBuilder.h"
+#include "ui/Items/ItemAtlases.h"
 
 using namespace Velmo::Engine;
 using GameCore::ItemSystem::ItemFeature;
@@ -41,4 +42,6 @@ void BuildGetItemObj(Velmo::Engine::SceneObject& root) {
     g.label("Num", &GetItemObj::m_ItemNum);
     g.object("RankObj", &GetItemObj::RankObj).setActive(false);
     g.label("RankObj/Rank", &GetItemObj::Rank);
+    ItemAtlases::Give(g.window());
+    g.window().HeroAtlas = ItemAtlases::HeroItems();
 }

@@ -6,6 +6,7 @@
 #include "engine/UI/Canvas.h"
 #include "engine/UI/WindowBuilder.h"
 #include "ui/Escape/EscapeManager.h"
+#include "ui/Items/ItemAtlases.h"
 #include "ui/Kit/Blocker.h"
 #include "ui/Kit/Bound.h"
 
@@ -33,6 +34,7 @@ void BuildGetResultItem(SceneObject& root) {
     b.label("Texts/Amount", &GetResultItem::ItemAmount);
     b.object("Icon/RankObj", &GetResultItem::RankObj);
     b.label("Icon/RankObj/Rank", &GetResultItem::Rank);
+    ItemAtlases::Give(b.window());
 }
 
 void BuildMultiGetItem(SceneObject& root) {
@@ -54,6 +56,7 @@ void BuildMultiGetItem(SceneObject& root) {
     b.object("ClickPrompt", &MultiGetItem::ClickPrompt);
     b.object("SkipPart", &MultiGetItem::SkipPart);
     b.button("SkipPart/SkipBtn", &MultiGetItem::Skip);
+    b.window().GetItemSound = std::make_shared<AudioClip>("GetItems", 1.0f);
     root.setActive(false);
 }
 
@@ -169,6 +172,8 @@ void MultiGetItem::SetData(std::vector<std::shared_ptr<GetItem>> getItems, const
 GetResultItem* MultiGetItem::CreateCell(size_t i) {
     if (!GetResultItemTemplate || !GetItemPart) return nullptr;
     GetResultItem& cell = scene()->instantiate(*GetResultItemTemplate, &GetItemPart->sceneObject());
+    // Named by position, so that each reward's cell can be told from the others.
+    cell.sceneObject().setName(std::to_string(i));
     cell.transform().setLocalPosition(CellPosition(i));
     cell.sceneObject().setActive(true);
     ResultItems.emplace_back(&cell);

@@ -1,6 +1,7 @@
 #include "ui/Rewards/SingleGetItem.h"
 
 #include "engine/Scene/Scene.h"
+#include "engine/Rendering/ParticleSystem.h"
 #include "engine/UI/WindowBuilder.h"
 #include "ui/Escape/EscapeManager.h"
 #include "ui/Extensions/GUIExtensions.h"
@@ -27,7 +28,9 @@ void BuildSingleGetItem(SceneObject& root) {
     scale.from = Vector3(0.5f, 0.5f, 1.0f);
     scale.duration = 0.2f;
     scale.setEnabled(false);
+    b.add<ParticleSystem>("Effect");
     b.object("Effect", &SingleGetItem::BuliParticle).setActive(false);
+    b.window().GetItemSound = std::make_shared<AudioClip>("GetItem", 1.0f);
     root.setActive(false);
 }
 

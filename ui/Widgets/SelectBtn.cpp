@@ -3,6 +3,9 @@
 #include <array>
 #include <string_view>
 
+#include "engine/UI/WindowBuilder.h"
+#include "ui/Atlases/Atlases.h"
+
 namespace {
 
 constexpr std::array<std::string_view, 5> HeroRanks{"Rank_N", "Rank_R", "Rank_SR", "Rank_SSR", "Rank_UR"};
@@ -26,6 +29,26 @@ std::string SelectBtn::SpriteName(SelectType type, int target, bool selected) {
     }
     if (base.empty()) return base;
     return base + (selected ? "_s" : "_n");
+}
+
+std::vector<std::string> SelectBtn::SpriteNames(SelectType type) {
+    const int first = type == SelectType::BADGESTYLE ? 0 : 1;
+    const int last = type == SelectType::BADGESTYLE ? 7 : 5;
+    std::vector<std::string> names;
+    for (int target = first; target <= last; ++target)
+        for (const bool selected : {true, false}) names.push_back(SpriteName(type, target, selected));
+    return names;
+}
+
+SelectBtn& BuildSelectBtn(Velmo::Engine::SceneObject& part, SelectBtn::SelectType type) {
+    Velmo::Engine::WindowBuilder<SelectBtn> b(part);
+    b.image("BtnBg", &SelectBtn::BtnBg);
+    const char* name = type == SelectBtn::SelectType::HERORANK     ? "HeroRankBtnAtlas"
+                       : type == SelectBtn::SelectType::BADGESTYLE ? "BadgeStyleBtnAtlas"
+                                                                   : "BadgeRankBtnAtlas";
+    b.window().BtnBgAtlas = Atlases::Named(name, SelectBtn::SpriteNames(type));
+    b.window().m_SelectType = type;
+    return b.window();
 }
 
 void SelectBtn::SetData(bool isClick, SelectType type, int target, std::function<void()> clickAction,

@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/Assets/AssetField.h"
 #include "engine/Assets/SpriteAtlas.h"
@@ -35,6 +36,8 @@ public:
 
     // The sprite name for a type, target and selection; empty for a target outside the table.
     static std::string SpriteName(SelectType type, int target, bool selected);
+    // Every sprite name a type draws, both looks of each target.
+    static std::vector<std::string> SpriteNames(SelectType type);
 
     void visitRefs(Velmo::Engine::RefVisitor& v) override {
         Component::visitRefs(v);
@@ -44,3 +47,7 @@ public:
 private:
     void Draw();
 };
+
+// The button as the filter assets hold it: the component on `part`, its background picture and
+// the atlas of every sprite its type draws. The caller binds the tap.
+SelectBtn& BuildSelectBtn(Velmo::Engine::SceneObject& part, SelectBtn::SelectType type);
