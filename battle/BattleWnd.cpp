@@ -296,6 +296,8 @@ void BattleWnd::DataInitialize() {
             panel->SelectUnitAction = [this](BattleUnit* unit) { ClickUnit(unit); };
         }
         if (panel) {
+            // Named by its slot, as the views are, so that each plate can be told apart.
+            panel->sceneObject().setName("MonsterInfo" + std::to_string(i));
             panel->Kind = Kind();
             panel->sceneObject().setActive(true);
         }

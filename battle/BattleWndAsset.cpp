@@ -213,12 +213,13 @@ void BuildHeroSkillEntry(SceneObject& root, const WndAtlases& atlases) {
 }
 
 // A tab with its word: white while it can be opened, grey as the open tab.
-ButtonText& Tab(WindowBuilder<UnitInfo>& b, const std::string& path, void (UnitInfo::*click)(), const char* sprite) {
+ButtonText& Tab(WindowBuilder<UnitInfo>& b, const std::string& path, void (UnitInfo::*click)(), const char* sprite,
+                const char* word) {
     Button& button = b.button(path, click);
     button.targetGraphic->sprite = b.spriteNamed(sprite);
     auto& tab = b.add<ButtonText>(path);
     WindowBuilder<UnitInfo>::bind(tab, &ButtonSkin::Btn, button);
-    WindowBuilder<UnitInfo>::bind(tab, &ButtonText::Word, b.label(path + "/Text"));
+    WindowBuilder<UnitInfo>::bind(tab, &ButtonText::Word, b.label(path + "/Text", nullptr, word));
     tab.NormalColor = tab.HighlightColor = Color::white();
     tab.PressColor = Color(0.8f, 0.8f, 0.8f, 1.0f);
     tab.DisableColor = Color(0.5f, 0.5f, 0.5f, 1.0f);
@@ -233,11 +234,11 @@ void BuildUnitInfo(SceneObject& root, const WndAtlases& atlases) {
     Place(b.object("Panel"), {760.0f, 560.0f}, {});
     b.image("Panel", nullptr, "UnitInfo_Panel");
     b.label("Panel/Name", &UnitInfo::UnitName);
-    b.bind(&UnitInfo::BuffBtn, Tab(b, "Panel/Tabs/BuffBtn", &UnitInfo::ClickBuffBtn, "UnitInfo_Tab_Buff"));
+    b.bind(&UnitInfo::BuffBtn, Tab(b, "Panel/Tabs/BuffBtn", &UnitInfo::ClickBuffBtn, "UnitInfo_Tab_Buff", "Buffs"));
     b.bind(&UnitInfo::MonsterInfoBtn,
-           Tab(b, "Panel/Tabs/MonsterInfoBtn", &UnitInfo::ClickMonsterInfoBtn, "UnitInfo_Tab_MonsterInfo"));
+           Tab(b, "Panel/Tabs/MonsterInfoBtn", &UnitInfo::ClickMonsterInfoBtn, "UnitInfo_Tab_MonsterInfo", "Info"));
     b.bind(&UnitInfo::HeroSkillBtn,
-           Tab(b, "Panel/Tabs/HeroSkillBtn", &UnitInfo::ClickHeroSkillBtn, "UnitInfo_Tab_HeroSkill"));
+           Tab(b, "Panel/Tabs/HeroSkillBtn", &UnitInfo::ClickHeroSkillBtn, "UnitInfo_Tab_HeroSkill", "Skills"));
 
     b.object("Panel/BuffPart", &UnitInfo::BuffPart);
     auto& rows = b.add<GridLayout>("Panel/BuffPart/List");
@@ -257,6 +258,7 @@ void BuildUnitInfo(SceneObject& root, const WndAtlases& atlases) {
           std::tuple{"Panel/HeroSkill/StyleBBtn", &UnitInfoHeroSkill::ClickStyleB, &UnitInfoHeroSkill::StyleBBtn,
                      &UnitInfoHeroSkill::StyleBPic}}) {
         Button& style = b.button(path, nullptr);
+        style.targetGraphic->sprite = b.spriteNamed("UnitInfo_StyleBtn");
         style.onClick.bind(skills, click);
         WindowBuilder<UnitInfo>::bind(skills, button, style);
         WindowBuilder<UnitInfo>::bind(skills, picture, b.image(std::string(path) + "/Pic"));

@@ -12,8 +12,10 @@
 #include "platform/Preferences/MemoryPreferences.h"
 #include "app/Platform/PlatformServices.h"
 #include "app/Preferences/PlayerPrefsManager.h"
+#include "tests/battle/BattleWndParts.h"
 #include "tests/gamecore/battle/BattleTestData.h"
 #include "tests/support/BattleCorpus.h"
+#include "tests/ui/TestUIHost.h"
 #include "ui/Guide/GuideWnd.h"
 
 namespace {
@@ -31,21 +33,20 @@ using Check = BattleModel::CheckSkillResult;
 using Ruling = BattleModel::RulingResult;
 namespace Corpus = GameCore::BattleSystem::Testing;
 
-// The bar with a frame template, as the battle window's asset has it.
+// The bar copied from the battle window's registered asset, with its frame template.
 struct Bar {
     Scene scene;
     ScriptedClock clock{scene};
-    std::unique_ptr<SceneObject> templateOwner = SceneObject::createDetached("ActionFrame");
-    SceneObject& templateRoot = *templateOwner;
+    Velmo::Testing::TestUIHost host;
     ActionFrameControl* control = nullptr;
 
-    Bar() {
-        templateRoot.addComponent<ActionFrame>();
-        SceneObject& object = scene.createObject("ActionFrameControl");
-        control = &object.addComponent<ActionFrameControl>();
-        control->ActionFrameTemplate = templateRoot.getComponent<ActionFrame>();
-        control->FrameParent = &scene.createObject("Frames", &object);
+    explicit Bar(const GameCore::GameSettingContext& context) {
+        // The frames' portraits are named by the tables the host has loaded.
+        host.TextTable = &context;
+        UIHost::Install(&host);
+        control = BattleWndParts::Copy(scene, "Canvas/Interface/ActionBar").getComponent<ActionFrameControl>();
     }
+    ~Bar() { UIHost::Install(nullptr); }
     std::vector<float> Heights() const {
         std::vector<float> out;
         for (const auto& frame : control->ActionFrames) out.push_back(frame->transform().localPosition().y);
@@ -58,7 +59,7 @@ struct Bar {
 class WindowStandIn {
 public:
     WindowStandIn(const GameCore::GameSettingContext& context, const BattleScenario& scenario)
-        : m_Model(context, Corpus::MakeCreateBattleData(scenario), Corpus::MakeStages(scenario.Cleared)),
+        : m_Bar(context), m_Model(context, Corpus::MakeCreateBattleData(scenario), Corpus::MakeStages(scenario.Cleared)),
           m_AppRandom(static_cast<int32_t>(scenario.AppSeed)), m_Script(scenario.Script) {
         ActionFrameControl& bar = *m_Bar.control;
         bar.Model = &m_Model;
@@ -282,7 +283,7 @@ protected:
     std::shared_ptr<Velmo::Platform::MemoryPreferences> m_Prefs = std::make_shared<Velmo::Platform::MemoryPreferences>();
     std::unique_ptr<GameCore::GameSettingContext> m_Context = GameCore::BattleSystem::Model::Testing::LoadContext();
     std::unique_ptr<BattleModel> m_Model;
-    Bar m_Bar;
+    Bar m_Bar{*m_Context};
     std::vector<BattleHero*> m_Acted;
     std::vector<UseSkillParameter> m_Used;
     int m_RoundEnds = 0;
