@@ -66,7 +66,8 @@ protected:
         PresidentWnd::PicLoader = [this](const std::string& path) -> PresidentWnd::SpritesLoad {
             m_Loaded.push_back(path);
             const std::string id = path.substr(path.rfind('/') + 1);
-            std::vector<std::shared_ptr<Engine::Sprite>> sprites{std::make_shared<Engine::Sprite>(id)};
+            std::vector<std::shared_ptr<Engine::Sprite>> sprites;
+            if (m_Body) sprites.push_back(std::make_shared<Engine::Sprite>(id));
             for (int face = 1; face <= m_Faces; ++face)
                 sprites.push_back(std::make_shared<Engine::Sprite>((face < 10 ? "0" : "") + std::to_string(face)));
             return std::make_shared<SpriteSet>(sprites);
@@ -141,6 +142,7 @@ protected:
     static float X(const Engine::Ref<Engine::SceneObject>& page) { return page->transform().localPosition().x; }
 
     int m_Faces = 8;
+    bool m_Body = true;
     std::vector<std::string> m_Loaded;
 };
 
@@ -160,6 +162,14 @@ TEST_F(PresidentWndTest, TheOfficeOpensOnItsHostHeroWithTheRestingFace) {
     (void)m_Network->startRoutine(PresidentWnd::CreateSingleton(*GData::MainCanvas, {}, {}));
     m_Clock.frames(3);
     EXPECT_EQ(GData::MainCanvas->getComponentsInChildren<PresidentWnd>(true).size(), 1u);
+}
+
+TEST_F(PresidentWndTest, AHeroWhoseBodyIsMissingStillShowsItsFace) {
+    m_Body = false;
+    PresidentWnd& wnd = Open();
+    EXPECT_FALSE(wnd.HeroBody->sceneObject().activeSelf());
+    EXPECT_TRUE(wnd.HeroFace->sceneObject().activeInHierarchy());
+    EXPECT_EQ(wnd.HeroFace->spriteName(), "02");
 }
 
 TEST_F(PresidentWndTest, PressingTheOpenTabReturnsToTheHomePageAndATabChangeShowsTheHostAgain) {
