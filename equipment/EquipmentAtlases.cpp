@@ -8,8 +8,8 @@
 namespace EquipmentAtlases {
 
 Atlases::AtlasPtr HeroPortraits() {
-    static const Atlases::AtlasPtr atlas = Atlases::FromTables(
-        "HeroAtlas", [](const GameCore::GameSettingContext& s, std::vector<std::string>& names) {
+    static const Atlases::AtlasPtr atlas =
+        Atlases::FromTables("HeroAtlas", [](const GameCore::GameSettingContext& s, std::vector<std::string>& names) {
             if (!s.Hero) return;
             for (const auto& row : *s.Hero) names.push_back(std::to_string(row->BaseGroupID));
         });
@@ -17,8 +17,8 @@ Atlases::AtlasPtr HeroPortraits() {
 }
 
 Atlases::AtlasPtr HeroMarks() {
-    static const Atlases::AtlasPtr atlas = Atlases::FromTables(
-        "HeroMarkAtlas", [](const GameCore::GameSettingContext& s, std::vector<std::string>& names) {
+    static const Atlases::AtlasPtr atlas =
+        Atlases::FromTables("HeroMarkAtlas", [](const GameCore::GameSettingContext& s, std::vector<std::string>& names) {
             if (!s.HeroBook) return;
             for (const auto& row : *s.HeroBook) names.push_back(std::to_string(row->HeroPicId));
         });
@@ -26,8 +26,8 @@ Atlases::AtlasPtr HeroMarks() {
 }
 
 Atlases::AtlasPtr SkillIcons() {
-    static const Atlases::AtlasPtr atlas = Atlases::FromTables(
-        "SkillAtlas", [](const GameCore::GameSettingContext& s, std::vector<std::string>& names) {
+    static const Atlases::AtlasPtr atlas =
+        Atlases::FromTables("SkillAtlas", [](const GameCore::GameSettingContext& s, std::vector<std::string>& names) {
             if (!s.Skill) return;
             for (const auto& row : *s.Skill) names.push_back(Velmo::StrOrEmpty(row->Icon));
         });

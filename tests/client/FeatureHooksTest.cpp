@@ -74,6 +74,9 @@ protected:
         row->ItemType = type;
         row->ItemFeature = feature;
         row->Parameter1 = parameter1;
+        // Each row's icon, in the folder of the atlas its cells draw it from.
+        row->FolderName = type == ItemType::Crystal ? "Crystal" : type == ItemType::Badge ? "Badge" : "Item";
+        row->Icon = "i" + std::to_string(id);
         AddRow(GData::Settings().Item, row);
     }
 };

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/System/Errors.h"
+#include "engine/Input/HitTest.h"
 #include "engine/UI/WindowBuilder.h"
 #include "tests/engine/LiveTree.h"
 #include "tests/ui/TestUIHost.h"
@@ -180,11 +181,24 @@ TEST_F(PagersTest, FilterPopupSizesToItsOptionsAndReturnsTheChoice) {
         std::vector<std::string> options;
         for (int i = 0; i < c.options; ++i) options.push_back(std::string(1, 'o').append(std::to_string(i)));
         wnd.SetData("Sort", options, 1, nullptr);
-        m_Clock.frames(1);
+        // The options of the previous call go at the end of this frame; the grid lays out the new
+        // ones alone in the next.
+        m_Clock.frames(2);
         EXPECT_EQ(ObjectAt(wnd, "Group").childCount(), static_cast<size_t>(c.options));
         EXPECT_EQ(grid.constraintCount, c.columns);
         EXPECT_EQ(ObjectAt(wnd, "Panel").transform().size(), Engine::Vector2(c.width, c.height)) << c.options;
         EXPECT_TRUE(wnd.FilterUnits[1]->m_IsOpen());
+        // Every option lies on the panel, where a finger reaches it.
+        const auto panel = Engine::HitTest::RectOf(ObjectAt(wnd, "Panel"));
+        ASSERT_TRUE(panel);
+        for (int i = 0; i < c.options; ++i) {
+            const SceneObject& cell = ObjectAt(wnd, "Group/" + std::to_string(i));
+            const auto rect = Engine::HitTest::RectOf(cell);
+            ASSERT_TRUE(rect) << i;
+            EXPECT_TRUE(panel->contains(rect->min) && panel->contains(rect->max)) << c.options << " options, " << i;
+            const SceneObject* hit = Engine::HitTest::At(m_Scene, rect->centre());
+            EXPECT_TRUE(hit == &cell || (hit && hit->parent() == &cell)) << c.options << " options, " << i;
+        }
     }
     int chosen = -1;
     wnd.SetData("Sort", {"a", "b", "c"}, 0, [&](int i) { chosen = i; });

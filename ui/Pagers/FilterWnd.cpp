@@ -9,6 +9,14 @@
 
 using namespace Velmo::Engine;
 
+namespace {
+
+// The panel's 62 units of height beside the grid: the title's band above it, a margin below.
+constexpr float TitleBand = 46.0f;
+constexpr float BottomMargin = 16.0f;
+
+}  // namespace
+
 void FilterUnit::SetData(int index, const std::string& str, std::function<void(FilterUnit*)> action) {
     IsOpen = false;
     if (BtnText) BtnText->setText(str);
@@ -61,10 +69,19 @@ void FilterWnd::SetData(const std::string& title, std::vector<std::string> optio
         if (Interface) {
             const Vector2 cell = Group->cellSize;
             const Vector2 spacing = Group->spacing;
-            const float width =
-                cell.x * static_cast<float>(columns) + spacing.x * static_cast<float>(columns - 1) + 85.0f;
-            const float height = static_cast<float>(lines) * cell.y + static_cast<float>(lines - 1) * spacing.y + 62.0f;
-            Interface->transform().setSize({width, height});
+            const float gridWidth = cell.x * static_cast<float>(columns) + spacing.x * static_cast<float>(columns - 1);
+            const float gridHeight = static_cast<float>(lines) * cell.y + static_cast<float>(lines - 1) * spacing.y;
+            Interface->transform().setSize({gridWidth + 85.0f, gridHeight + 62.0f});
+            // The grid and the title lie inside the panel, the title in its top margin, so that a
+            // finger finds each option where the panel shows it.
+            const Vector3 centre = Interface->transform().localPosition();
+            Group->transform().setSize({gridWidth, gridHeight});
+            Group->transform().setLocalPosition(centre + Vector3(0.0f, -(TitleBand - BottomMargin) * 0.5f, 0.0f));
+            if (TitleText) {
+                TitleText->transform().setSize({gridWidth, TitleBand});
+                TitleText->transform().setLocalPosition(centre +
+                                                        Vector3(0.0f, (gridHeight + 62.0f - TitleBand) * 0.5f, 0.0f));
+            }
         }
     }
     if (index >= 0 && index < static_cast<int>(FilterUnits.size()) && FilterUnits[index])

@@ -42,6 +42,10 @@ void BuildGetItemObj(Velmo::Engine::SceneObject& root) {
     g.label("Num", &GetItemObj::m_ItemNum);
     g.object("RankObj", &GetItemObj::RankObj).setActive(false);
     g.label("RankObj/Rank", &GetItemObj::Rank);
-    ItemAtlases::Give(g.window());
-    g.window().HeroAtlas = ItemAtlases::HeroItems();
+    GetItemObj::GiveAssets(g.window());
+}
+
+void GetItemObj::GiveAssets(GetItemObj& cell) {
+    ItemAtlases::Give(cell);
+    cell.HeroAtlas = ItemAtlases::HeroItems();
 }

@@ -28,6 +28,10 @@ public:
     void SetData(uint32_t itemXid, uint32_t itemNum);
     void CloseItemPic(bool open);
 
+    // What every asset's reward cell holds beside its parts: the item, badge, crystal and
+    // hero-item atlases.
+    static void GiveAssets(GetItemObj& cell);
+
 protected:
     void OnTap() override {
         if (ClickAction) ClickAction(m_ItemSetting);
