@@ -130,7 +130,8 @@ public:
         if (!Control || !IsAlive()) return;
         Control->SetColor(on ? Color::white() : GrayColor, true);
         Control->ShowInfo(true);
-        if (on) Control->ShowArrow(true);
+        // Off: the enemy aimed at loses its arrow while an ally is chosen.
+        Control->ShowArrow(on);
     }
 
 protected:

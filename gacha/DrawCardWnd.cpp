@@ -764,7 +764,8 @@ Routine DrawCardWnd::EffectAlpha(Ref<ParticleSystem> effect, float delTime, floa
         const float t = sceneObject().scene()->time().time - begin;
         if (t >= delTime) break;
         const float f = t / delTime;
-        for (auto& r : renderers) ParticleExtensions::SetAlpha(r.get(), start + (end - start) * f);
+        // The window's own rule: the colour of "_Color" first (the draw scene takes "_TintColor").
+        for (auto& r : renderers) ParticleExtensions::FadeAlpha(r.get(), start + (end - start) * f);
         co_await NextFrame{};
     }
 }

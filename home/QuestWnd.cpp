@@ -348,7 +348,7 @@ void QuestWnd::LongPressItem(const ItemSetting* row) {
     if (!row) return;
     // A reward icon names the item itself: a treasure shows its own row here, not its contents.
     if (row->ItemFeature != GameCore::ItemSystem::ItemFeature::GetHero) {
-        ItemInfoPopup::OpenItemInfo(row);
+        ItemInfoPopup::OpenItemInfoWnd(row);
         return;
     }
     const auto& heroes = GData::Settings().Hero;
@@ -491,9 +491,9 @@ void QuestWnd::LongPressBox(size_t index) {
     const SceneObject* chest = pic ? pic->sceneObject().parent() : nullptr;
     const float x = chest ? chest->transform().position().x : 0.0f;
     popup.transform().setLocalPosition({x, ContentPopupY, 0.0f});
-    popup.LongPressAction = Kit::Bound(*this, &QuestWnd::OpenItemInfo);
+    popup.LongPressAction = Kit::Bound(*this, &QuestWnd::OpenTreasureOrItemInfo);
     popup.sceneObject().setActive(true);
     popup.SetData(row);
 }
 
-void QuestWnd::OpenItemInfo(const ItemSetting* row) { ItemInfoPopup::Open(row); }
+void QuestWnd::OpenTreasureOrItemInfo(const ItemSetting* row) { ItemInfoPopup::Open(row); }

@@ -94,7 +94,8 @@ public:
     void LongPress2() { LongPressBox(1); }
     void LongPress3() { LongPressBox(2); }
     void LongPressBox(size_t index);
-    void OpenItemInfo(const ItemSetting* row);
+    // A chest content's long press: the treasure popup for a treasure, the item popup otherwise.
+    void OpenTreasureOrItemInfo(const ItemSetting* row);
     void GetDailyActiveRewardCallBack();
 
     int cellCount() const override;

@@ -1,8 +1,8 @@
-// The local server's guild raid: one open period of the tables' first raid group, the account's
-// guild's week and damage dealt, the other guilds' points, and the answers to the raid load, the
-// ranking and the week reward. A raid battle is set up and replayed as a stage's
-// (server/LocalAnswersBattleEnd.cpp); its damage is recorded here per member and week, and a boss
-// brought down moves the guild to the next week.
+// The local server's guild raid: one open period of the tables' first raid group (the raid
+// account also knows an earlier, settled one), the account's guild's week and damage dealt, the
+// other guilds' points, and the answers to the raid load, the ranking and the week reward. A raid
+// battle is set up and replayed as a stage's (server/LocalAnswersBattleEnd.cpp); its damage is
+// recorded here per member and week, and a boss brought down moves the guild to the next week.
 #include <algorithm>
 #include <iostream>
 
@@ -29,7 +29,7 @@ using RecordPtr = std::shared_ptr<GuildCrusadePersonalRecord>;
 
 struct LocalCrusade {
     std::vector<std::shared_ptr<GuildCrusadeOpenData>> Periods;
-    // The other guilds' standing in the open group.
+    // The other guilds' standing in each group.
     std::vector<std::shared_ptr<GuildCrusadeRankData>> Others;
 };
 
@@ -47,6 +47,14 @@ uint32_t FirstGroup(const LocalAccount& account) {
     for (const auto& [group, rows] : CrusadeStageSetting::CrusadeStageGroups(LocalTablesOf(account)))
         if (!rows.empty() && (first == 0 || group < first)) first = group;
     return first;
+}
+
+// The tables' next raid group after `after`, 0 without one.
+uint32_t NextGroup(const LocalAccount& account, uint32_t after) {
+    uint32_t next = 0;
+    for (const auto& [group, rows] : CrusadeStageSetting::CrusadeStageGroups(LocalTablesOf(account)))
+        if (!rows.empty() && group > after && (next == 0 || group < next)) next = group;
+    return next;
 }
 
 std::shared_ptr<GuildCrusadeOpenData> OpenPeriod(const LocalAccount& account, DateTime now) {
@@ -205,6 +213,43 @@ std::shared_ptr<GuildCharacterSupportHeroData> LentByMember(const GuildData& gui
     return nullptr;
 }
 
+// An earlier raid of the tables' next group, ended and settled a week ago: the guild stayed in
+// week 1 with Vera's and the player's damage and stands second, between the two other guilds.
+void EarlierRaid(LocalAccount& account, GuildData& guild) {
+    const uint32_t group = NextGroup(account, FirstGroup(account));
+    if (group == 0) return;
+    const DateTime now = DateTime::UtcNow();
+    auto period = std::make_shared<GuildCrusadeOpenData>();
+    period->UniqueId = 2;
+    period->CrusadeGroupId = group;
+    period->StartTime = now.AddDays(-14);
+    period->EndTime = now.AddDays(-7);
+    period->LastClearingTime = period->EndTime.AddHours(1);
+    account.Crusade->Periods.push_back(period);
+    auto progress = std::make_shared<GuildCrusadeData>();
+    progress->GuildId = guild.Id;
+    progress->CrusadeGroup = group;
+    progress->Week = 1;
+    guild.GuildCrusadeDatas.push_back(progress);
+    Attacked(guild, Guid::Parse("6a000000-0301-4000-8000-000000000001"), group, 300, period->EndTime.AddDays(-3));
+    Attacked(guild, LocalAccountId(), group, 200, period->EndTime.AddDays(-2));
+    int64_t points = 300;
+    for (const auto& other : GuildsOf(account)) {
+        if (!other || other->Id == guild.Id) continue;
+        auto rank = std::make_shared<GuildCrusadeRankData>();
+        rank->GuildId = other->Id;
+        rank->GuildName = other->Name;
+        rank->GuildLevel = other->Level;
+        rank->CrusadeGroup = group;
+        rank->MemberAmount = static_cast<int32_t>(other->Members.size());
+        rank->Point = points;
+        points += 600;
+        account.Crusade->Others.push_back(rank);
+    }
+    for (const auto& row : Ranking(account, group))
+        if (row->GuildId == guild.Id) progress->Rank = row->Rank;
+}
+
 }  // namespace
 
 LocalAccount FixtureCrusadeAccount() {
@@ -237,6 +282,7 @@ LocalAccount FixtureCrusadeAccount() {
             member->SupportHeros = {lent};
             *vera = member;
         }
+        EarlierRaid(account, *guild);
     }
     return account;
 }

@@ -119,8 +119,14 @@ void GuildCrusadeRankWnd::SetData(uint32_t crusadeGroup) {
         Scroller->cellSize = {Scroller->cellSize.x, CellViewSize};
     }
     SetText(GuildName, Velmo::StrOrEmpty(store->Data()->Name));
-    // Whether the button starts shown is the asset's choice; the window only ever hides it.
-    Show(PerviousBtn, false);
+    // Whether the button starts shown is the asset's choice; the window only ever hides it: on the
+    // open period's ranking when no known period has another group, and on any other ranking.
+    const auto open = store->NowOpenCrusade();
+    const auto& periods = store->GuildCrusadeOpenDatas();
+    const bool another = std::any_of(periods.begin(), periods.end(), [this](const auto& period) {
+        return period && period->CrusadeGroupId != CrusadeGroup;
+    });
+    if (!open || open->CrusadeGroupId != CrusadeGroup || !another) Show(PerviousBtn, false);
     SetTab();
     SetRankData();
 }

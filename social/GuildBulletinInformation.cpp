@@ -115,8 +115,7 @@ void GuildBulletinInformation::start() {
     Show(SetRecruitMask.get(), false);
     IGuildManager* guild = Store();
     // Kept for the panel's life: a rank change while it is open does not change it.
-    IsCanEdit =
-        guild && GameCore::Guilds::HasFlag(GuildRules::SelfPermission(*guild), GuildMemberPermission::EditBulletinFlag);
+    IsCanEdit = guild && GuildRules::CanEditBulletin(*guild);
     Show(EditBtn.get(), IsCanEdit);
     SetGuildInformation();
     if (guild) {

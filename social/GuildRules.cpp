@@ -77,6 +77,11 @@ GuildMemberPermission SelfPermission(const IGuildManager& guild) {
     return self->Permission;
 }
 
+bool CanEditBulletin(const IGuildManager& guild) {
+    const auto self = guild.Self();
+    return self && GameCore::Guilds::HasFlag(self->Permission, GuildMemberPermission::EditBulletinFlag);
+}
+
 std::optional<uint32_t> CheckAddInvite(const IGuildManager& guild) {
     if (SelfPermission(guild) != GuildMemberPermission::President) return NotPresidentText;
     if (guild.AlreadyInvitedCharacters().size() >= static_cast<size_t>(IGuildManager::InInviteLimit))

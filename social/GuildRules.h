@@ -54,6 +54,9 @@ std::optional<uint32_t> CheckFindInviteId(std::string_view text, std::string_vie
 
 // The player's permission; None without a member record or with a value this client lacks.
 GuildMemberPermission SelfPermission(const IGuildManager& guild);
+// Editing the bulletin: the player's permission has the bulletin bit, whatever the rest of the
+// value is (a value this client lacks included).
+bool CanEditBulletin(const IGuildManager& guild);
 // Inviting a player: only the president, and not past the outstanding invitations' limit.
 std::optional<uint32_t> CheckAddInvite(const IGuildManager& guild);
 // Withdrawing an invitation: only the president.

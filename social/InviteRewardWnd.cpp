@@ -32,6 +32,21 @@ using GameCore::ItemSystem::ItemSetting;
 
 // ---- the cell -------------------------------------------------------------------------------------
 
+namespace {
+
+// The invitation cell's own rule: crusade points scale as well, which the other item cells leave
+// at their count.
+int64_t ShownAmount(const ItemSetting& row, uint32_t amount) {
+    switch (row.ItemFeature) {
+    case ItemFeature::Money:
+    case ItemFeature::FreePoint:
+    case ItemFeature::CrusadePoint: return static_cast<int64_t>(amount) * static_cast<int64_t>(row.Parameter1);
+    default: return amount;
+    }
+}
+
+}  // namespace
+
 void InviteRewardObj::SetData(const InviteRewardInfo& info, std::function<void(const InviteRewardInfo&)> clickAction,
                               std::function<void(const ItemSetting*)> longPressAction) {
     ClickAction = std::move(clickAction);
@@ -52,7 +67,7 @@ void InviteRewardObj::SetData(const InviteRewardInfo& info, std::function<void(c
         else
             ItemKit::DrawIcon(*ItemPic, ItemAtlas, icon, 1.0f);
     }
-    if (ItemAmount) ItemAmount->setText(std::to_string(ItemKit::ScaledAmount(row, info.ItemAmount(), true)));
+    if (ItemAmount) ItemAmount->setText(std::to_string(ShownAmount(row, info.ItemAmount())));
     if (ItemName) ItemName->setText(Velmo::StrOrEmpty(row.Name));
     if (Comment) {
         using C = InviteRewardInfo::RewardCondition;

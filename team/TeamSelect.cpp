@@ -83,9 +83,9 @@ std::vector<TeamSelect::ItemPtr> TeamSelect::GetAddAPItem() {
         GameSettingContextExtensions::GetIntParameter(settings, GameCore::ParameterDefine::Add_AP_Shop_Id, 0);
     const auto* shop = shopId > 0 && settings.ShopItem ? settings.ShopItem->Find(static_cast<uint32_t>(shopId)) : nullptr;
     const auto* point = settings.Item ? settings.Item->Find(PointItemId) : nullptr;
-    // Paying with points is offered only to a player whose points cover the price.
-    if (shop && point && point->ItemFeature == GameCore::ItemSystem::ItemFeature::FreePoint &&
-        GData::CoinManager().TotalPoint() >= shop->Price) {
+    // The points entry stands whatever the player holds: its own use dialog refuses a price the
+    // points do not cover (the AP bar's chooser offers it only to a player who can pay).
+    if (shop && point && point->ItemFeature == GameCore::ItemSystem::ItemFeature::FreePoint) {
         auto record = std::make_shared<GameCore::ItemSystem::Protocols::Structure::ItemData>();
         record->ItemId = PointItemId;
         record->Amount = 0;

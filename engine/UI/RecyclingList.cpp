@@ -42,7 +42,8 @@ float RecyclingList::contentLength() const {
 
 void RecyclingList::setScrollOffset(float offset) {
     const float view = ViewLength(*this);
-    m_Offset = std::clamp(offset, 0.0f, std::max(0.0f, contentLength() - view));
+    m_Range = std::max(0.0f, contentLength() - view);
+    m_Offset = std::clamp(offset, 0.0f, m_Range);
     layout();
 }
 

@@ -38,6 +38,9 @@ public:
     float scrollOffset() const { return m_Offset; }
     void setScrollOffset(float offset);
     float contentLength() const;
+    // How far the content could scroll when the list last laid it out (0 when it all fitted): a
+    // reload after the data changed measures the kept position against it.
+    float scrollRange() const { return m_Range; }
 
     struct VisibleCell {
         int index;
@@ -63,6 +66,7 @@ private:
     std::vector<Ref<SceneObject>> m_Cells;
     std::vector<int> m_CellIndex;
     float m_Offset = 0.0f;
+    float m_Range = 0.0f;
 };
 
 }  // namespace Velmo::Engine

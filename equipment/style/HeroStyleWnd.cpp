@@ -454,10 +454,15 @@ void HeroStyleWnd::ChangeBadgeCallBack() {
 }
 
 Routine HeroStyleWnd::ChangeBadgeAni() {
+    // A later change ends this one at its next step: the particle, the popup and the tutorial's
+    // step are the later one's. The picker's close, once begun, runs to its end.
+    const uint32_t run = ++m_BadgeAniRun;
+    const auto ended = [this, run] { return run != m_BadgeAniRun; };
     SetActive(EquipGetSkillParent, true);
     while (m_Closing) co_await NextFrame{};
     Routine close = CloseChangeBadge();
     co_await std::move(close);
+    if (ended()) co_return;
     if (m_Particle) destroy(m_Particle.get());
     m_Particle = nullptr;
     if (ChangeBadgeParticle) {
@@ -469,6 +474,7 @@ Routine HeroStyleWnd::ChangeBadgeAni() {
     }
     if (UIHost* host = UIHost::Current(); host && EquipBadgeSound) host->PlaySound(EquipBadgeSound, false, 1.0f);
     co_await WaitForSeconds{1.0f};
+    if (ended()) co_return;
     const auto* badge = NowBadge ? NowBadge->m_BadgeSetting : nullptr;
     if (badge && NowBadge->m_ItemData && EquipGetSkillWndPrefab && EquipGetSkillParent) {
         // An earlier change's popup, still opening or not, gives way; closing it would hide the
@@ -482,6 +488,7 @@ Routine HeroStyleWnd::ChangeBadgeAni() {
         popup.SetData({badge->Skill1, badge->Skill2, badge->Skill3, badge->Skill4});
         m_EquipGetSkillWnd = &popup;
         co_await WaitForSeconds{0.5f};
+        if (ended()) co_return;
     }
     if (m_Particle) destroy(m_Particle.get());
     m_Particle = nullptr;

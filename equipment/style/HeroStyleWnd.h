@@ -161,6 +161,8 @@ private:
     bool m_Closing = false;
     Velmo::Engine::RoutineHandle m_SlideIn;
     Velmo::Engine::Ref<Velmo::Engine::SceneObject> m_Particle;
+    // The badge-change animation running last; an earlier one ends at its next step.
+    uint32_t m_BadgeAniRun = 0;
     // The tab's back-key entries, oldest first; each goes from wherever it stands.
     std::list<EscapeEntry> m_Escapes;
 };

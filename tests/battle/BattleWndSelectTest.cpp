@@ -1,6 +1,7 @@
 // The battle window's target selection on a fixture battle: the turn's lighting by the selected
 // skill's main target, the element lines, taps on units, and the ally selection mode with its
-// camera and formation, its pick (a monster's plate is not a pick) and its cancel.
+// camera and formation, the arrows it moves, its pick (a monster's plate is not a pick) and its
+// cancel.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -179,6 +180,30 @@ TEST_F(BattleWndSelectTest, AllySelectionSwingsTheCameraAndStepsTheHeroesAside) 
     ASSERT_EQ(picks.size(), 1u);
     EXPECT_EQ(picks[0], ally.UniqueId());
     EXPECT_EQ(m_Host.Sounds.size(), 1u);
+}
+
+// The enemy the hero aimed at keeps no arrow while an ally is chosen; every living hero has one.
+TEST_F(BattleWndSelectTest, AllySelectionTakesTheAimArrowOffTheEnemy) {
+    BattleWnd& wnd = OpenToManualTurn();
+    BattleHero* hero = HeroWithSkill(SkillTargetEnum::ENEMY_ONE);
+    ASSERT_NE(hero, nullptr);
+    const auto arrow = [](const auto& record) { return record.Control->Select->activeSelf(); };
+    const BattleMonsterInfo* aimed = nullptr;
+    for (const auto& record : wnd.BattleMonsterInfos)
+        if (record.IsAlive() && record.UniqueId() == hero->Target) aimed = &record;
+    ASSERT_NE(aimed, nullptr);
+    ASSERT_TRUE(arrow(*aimed));
+
+    wnd.SelectTargetAction = [](const Velmo::Guid&) {};
+    wnd.OpenSelectMyTargetMode();
+    for (const auto& record : wnd.BattleMonsterInfos)
+        if (record.IsAlive()) {
+            EXPECT_FALSE(arrow(record)) << record.UniqueId().ToString();
+        }
+    for (const auto& record : wnd.BattleHeroInfos)
+        if (record.IsAlive()) {
+            EXPECT_TRUE(arrow(record)) << record.UniqueId().ToString();
+        }
 }
 
 TEST_F(BattleWndSelectTest, APickLaunchesTheSkillOnceWithTheFieldBackAtRest) {

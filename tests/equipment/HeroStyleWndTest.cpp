@@ -422,6 +422,37 @@ TEST_F(HeroStyleWndTest, ABadgeChangePlaysItsParticleAndSoundAfterThePickerHasGo
     EXPECT_EQ(m_Host.Sounds.size(), 1u);
 }
 
+// A second badge change while the first one's particle plays ends the first: the particle shown
+// is the second's, kept for the second's whole animation, and the tutorial steps once.
+TEST_F(HeroStyleWndTest, ASecondBadgeChangeEndsTheFirstsAnimation) {
+    const auto badge = Own(60);
+    HeroStyleWnd& w = Open();
+    auto& guide = m_Scene.createObject("Guide").addComponent<CountingGuide>();
+    GuideWnd::Instance = &guide;
+    w.ClickBadgeObj(*w.NowBadge);
+    m_Clock.advance(0.3f);
+    const int before = guide.Steps;
+    badge->EquipHero = m_Hero->UniqueId;
+    const auto particles = [&w] {
+        size_t count = 0;
+        for (const Engine::ParticleSystem* p : w.sceneObject().getComponentsInChildren<Engine::ParticleSystem>())
+            if (p->sceneObject().name() == "ChangeBadgeParticle") ++count;
+        return count;
+    };
+
+    w.ChangeBadgeCallBack();
+    m_Clock.advance(0.5f);
+    ASSERT_EQ(particles(), 1u);
+    w.ChangeBadgeCallBack();
+    m_Clock.advance(0.2f);
+    EXPECT_EQ(particles(), 1u) << "the second's particle replaces the first's";
+    m_Clock.advance(1.1f);
+    EXPECT_EQ(particles(), 1u) << "the first's end leaves the second's particle playing";
+    m_Clock.advance(0.5f);
+    EXPECT_EQ(particles(), 0u);
+    EXPECT_EQ(guide.Steps, before + 1);
+}
+
 // A second badge change while the first change's popup is up: one popup stays, shown, with one
 // back-key entry, whether the first was still opening, fully open, or closed by the player while
 // the second waited.

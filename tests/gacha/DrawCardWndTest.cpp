@@ -392,9 +392,9 @@ TEST_F(DrawCardWndTest, EveryBannerIsCachedBeforeTheWindowStands) {
     PlatformServices::Install({});
 }
 
-// The crystal fades its particle renderers by the one particle rule: a material with both colour
-// properties takes the colour of "_TintColor" into both, each halved; other renderers are left alone.
-TEST_F(DrawCardWndTest, TheCrystalFadeWritesEveryParticleMaterialByTheParticleRule) {
+// The crystal fades its particle renderers by the window's own rule: a material with both colour
+// properties takes the colour of "_Color" into both, each halved; other renderers are left alone.
+TEST_F(DrawCardWndTest, TheCrystalFadeWritesEveryParticleMaterialInTheColourOfColorFirst) {
     DrawCardWnd& wnd = Open();
     using Engine::Color;
     using Engine::Material;
@@ -405,7 +405,7 @@ TEST_F(DrawCardWndTest, TheCrystalFadeWritesEveryParticleMaterialByTheParticleRu
     const Case cases[] = {
         {"ColorOnly", Color(1, 0, 0, 1), std::nullopt, Color(1, 0, 0, 0.6f), std::nullopt},
         {"TintOnly", std::nullopt, Color(0, 0, 1, 0.5f), std::nullopt, Color(0, 0, 1, 0.3f)},
-        {"Both", Color(1, 0, 0, 1), Color(0, 0, 1, 0.5f), Color(0, 0, 1, 0.3f), Color(0, 0, 1, 0.3f)},
+        {"Both", Color(1, 0, 0, 1), Color(0, 0, 1, 0.5f), Color(1, 0, 0, 0.3f), Color(1, 0, 0, 0.3f)},
         {"Neither", std::nullopt, std::nullopt, std::nullopt, std::nullopt},
     };
     Engine::SceneObject& effectObject = m_Scene.createObject("Crystal");

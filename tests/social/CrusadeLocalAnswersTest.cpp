@@ -22,6 +22,8 @@ using GameCore::BattleSystem::Protocols::Structure::BattleKind;
 using GameCore::BattleSystem::Protocols::Structure::CreateBattleData;
 
 constexpr uint32_t Group = 7;
+// The earlier, settled raid's group.
+constexpr uint32_t Earlier = 8;
 // The raid stage's boss (monster 501 of the battle tables).
 constexpr int64_t BossHP = 800;
 
@@ -79,10 +81,10 @@ TEST_F(CrusadeLocalAnswersTest, TheLoadHoldsTheOpenPeriodTheGuildsWeekAndTheRank
     const auto load = Load();
     ASSERT_TRUE(load);
     EXPECT_EQ(load->Error, M2C_LoadCrusadeData::ErrorType::Success);
-    ASSERT_EQ(load->CrusadeOpenDatas.size(), 1u);
+    ASSERT_EQ(load->CrusadeOpenDatas.size(), 2u);
     EXPECT_EQ(load->CrusadeOpenDatas[0]->CrusadeGroupId, Group);
     EXPECT_TRUE(load->CrusadeOpenDatas[0]->Valid(DateTime::UtcNow()));
-    ASSERT_EQ(load->GuildCrusadeDatas.size(), 1u);
+    ASSERT_EQ(load->GuildCrusadeDatas.size(), 2u);
     EXPECT_EQ(load->GuildCrusadeDatas[0]->Week, 1);
     EXPECT_EQ(load->GuildCrusadeDatas[0]->TotalHurt, 450);
     // The other two guilds (public and invite-only) are ahead of the account's.
@@ -96,11 +98,44 @@ TEST_F(CrusadeLocalAnswersTest, TheLoadHoldsTheOpenPeriodTheGuildsWeekAndTheRank
     const auto ranking = Ask<M2C_GetCrusadeRankData>(m_Account, rank);
     ASSERT_TRUE(ranking);
     EXPECT_EQ(ranking->RankDatas.size(), 3u);
-    rank.CrusadeGroup = Group + 1;
+    rank.CrusadeGroup = Group + 2;
     EXPECT_EQ(Ask<M2C_GetCrusadeRankData>(m_Account, rank)->Error, M2C_GetCrusadeRankData::ErrorType::NoCrusadeOpenData);
 
     LocalAccount lone;
     EXPECT_EQ(Ask<M2C_LoadCrusadeData>(lone, C2M_LoadCrusadeData{})->Error, M2C_LoadCrusadeData::ErrorType::NoGuild);
+}
+
+// The raid account also knows an earlier, settled raid of the next group, whose ranking the
+// previous-raid button asks for: the guild second with its members' damage, between the others.
+TEST_F(CrusadeLocalAnswersTest, AnEarlierSettledRaidIsKnownWithItsOwnRanking) {
+    const auto load = Load();
+    ASSERT_TRUE(load);
+    ASSERT_EQ(load->CrusadeOpenDatas.size(), 2u);
+    const auto& earlier = *load->CrusadeOpenDatas[1];
+    EXPECT_EQ(earlier.CrusadeGroupId, Earlier);
+    const DateTime now = DateTime::UtcNow();
+    EXPECT_FALSE(earlier.IsOpen(now)) << "ended and settled";
+    EXPECT_LT(earlier.EndTime, load->CrusadeOpenDatas[0]->StartTime);
+    ASSERT_EQ(load->RankDatas.size(), 3u);
+    for (const auto& row : load->RankDatas) EXPECT_EQ(row->CrusadeGroup, Group) << "the load ranks the open raid";
+
+    C2M_GetCrusadeRankData rank;
+    rank.CrusadeGroup = Earlier;
+    const auto ranking = Ask<M2C_GetCrusadeRankData>(m_Account, rank);
+    ASSERT_TRUE(ranking);
+    EXPECT_EQ(ranking->Error, M2C_GetCrusadeRankData::ErrorType::Success);
+    ASSERT_EQ(ranking->RankDatas.size(), 3u);
+    EXPECT_EQ(ranking->RankDatas[1]->GuildId, OwnGuildOf(m_Account)->Id);
+    EXPECT_EQ(ranking->RankDatas[1]->Point, 500);
+    EXPECT_EQ(ranking->RankDatas[1]->Rank, 2);
+    ASSERT_EQ(load->GuildCrusadeDatas.size(), 2u);
+    EXPECT_EQ(load->GuildCrusadeDatas[1]->CrusadeGroup, Earlier);
+    EXPECT_EQ(load->GuildCrusadeDatas[1]->Rank, 2);
+    const auto self = Self();
+    int64_t hurt = 0;
+    for (const auto& record : self->GuildCrusadeRecords)
+        if (record && record->CrusadeGroup == Earlier) hurt += record->Hurt;
+    EXPECT_EQ(hurt, 200);
 }
 
 TEST_F(CrusadeLocalAnswersTest, DamageIsRecordedPerMemberAndWeekUntilTheBossFalls) {

@@ -242,6 +242,37 @@ TEST_F(CrusadeRankWndTest, TheEarlierRaidButtonDoesNothingWithoutAnotherPeriod) 
     EXPECT_TRUE(m_Host.Sends.empty());
 }
 
+// The button is left as the asset has it (shown) only on the open period's ranking while another
+// period is known; every other ranking hides it.
+TEST_F(CrusadeRankWndTest, ThePreviousRaidButtonShowsOnTheOpenRankingWhenAnotherPeriodIsKnown) {
+    constexpr uint32_t Earlier = Group - 1;
+    const struct {
+        const char* what;
+        bool open;  // the group's period is open now
+        bool earlier;
+        uint32_t shown;
+        bool button;
+    } cases[] = {
+        {"open ranking, an earlier period", true, true, Group, true},
+        {"open ranking, no other period", true, false, Group, false},
+        {"the earlier ranking", true, true, Earlier, false},
+        {"no open period", false, true, Group, false},
+    };
+    Join({});
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto own = c.open ? Period(Group, -1, 6) : Period(Group, -6, -1);
+        if (c.earlier)
+            SetPeriods({own, Period(Earlier, -15, -8)});
+        else
+            SetPeriods({own});
+        GuildCrusadeRankWnd& wnd = Open(c.shown);
+        EXPECT_EQ(wnd.PerviousBtn->activeSelf(), c.button);
+        Engine::destroy(&wnd.sceneObject());
+        m_Clock.frames(1);
+    }
+}
+
 TEST_F(CrusadeRankWndTest, JumpingMovesTheListOnlyWhenTheOwnGuildStandsBelowTheFirstLine) {
     Join({});
     SetPeriods({Period(Group, -1, 6)});

@@ -170,7 +170,8 @@ TEST_F(GuildBulletinInformationTest, TheEditRightIsTheBulletinBitAsThePanelStart
     } cases[] = {
         {GuildMemberPermission::President, true},        {GuildMemberPermission::VicePresident, true},
         {GuildMemberPermission::EditBulletinFlag, true}, {GuildMemberPermission::GeneralMember, false},
-        {static_cast<GuildMemberPermission>(3), false},  // unknown to this client: no right
+        {static_cast<GuildMemberPermission>(3), true},    // unknown to this client, the bit set
+        {static_cast<GuildMemberPermission>(65), false},  // unknown to this client, the bit clear
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.Permission));

@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "app/GData.h"
@@ -209,6 +210,38 @@ TEST_F(InviteRewardTest, ACellShowsAMoneyItemTimesItsParameterAndAClaimedRowsWor
     EXPECT_EQ(claimed->ItemAmount->text(), "5");
     EXPECT_FALSE(claimed->GetBtn->sceneObject().activeSelf());
     EXPECT_TRUE(claimed->HaveGetWord->activeSelf());
+}
+
+// The invitation cell's own rule scales crusade points as well as money and free points.
+TEST_F(InviteRewardTest, ACellScalesMoneyFreePointsAndCrusadePointsByTheItemsParameter) {
+    using Feature = GameCore::ItemSystem::ItemFeature;
+    constexpr uint32_t FreePointItem = 9003, CrusadePointItem = 9004;
+    for (auto [id, feature, parameter] :
+         {std::tuple{FreePointItem, Feature::FreePoint, 10}, std::tuple{CrusadePointItem, Feature::CrusadePoint, 100}}) {
+        auto row = std::make_shared<GameCore::ItemSystem::ItemSetting>();
+        row->Id = id;
+        row->ItemFeature = feature;
+        row->Parameter1 = parameter;
+        AddRow(GData::Settings().Item, row);
+    }
+    const struct {
+        uint32_t item;
+        const char* shown;
+    } cases[] = {{MoneyItem, "5000"}, {FreePointItem, "50"}, {CrusadePointItem, "500"}, {PlainItem, "5"}};
+    Invitees({1});
+    for (uint32_t i = 0; i < std::size(cases); ++i)
+        Row(i + 1, RewardCondition::InvitePeopleAmount, 1, cases[i].item, 5);
+    InviteRewardWnd& list = RewardList();
+    m_Clock.frames(1);
+    const auto cells = list.Scroller->visibleCells();
+    ASSERT_EQ(cells.size(), std::size(cases));
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(cases[i].item);
+        const auto* cell = cells[i].cell->getComponent<InviteRewardObj>();
+        ASSERT_TRUE(cell->Info);
+        ASSERT_EQ(cell->Info->ItemId(), cases[i].item);
+        EXPECT_EQ(cell->ItemAmount->text(), cases[i].shown);
+    }
 }
 
 // ---- claims ---------------------------------------------------------------------------------------

@@ -79,6 +79,10 @@ TEST_F(TalkLogWndTest, OpeningShowsTheNewestLineAndALineLoggedMeanwhileKeepsTheP
     const float end = m_Log->Scroller->scrollOffset();
     EXPECT_GT(end, 0.0f);
     EXPECT_EQ(m_Log->Scroller->visibleCells().back().index, 9);
+    // A line logged while the log stands at its end comes into view.
+    m_Log->AddDialog(Row(12, "Line 12"));
+    EXPECT_EQ(m_Log->Scroller->scrollOffset(), end + TalkLogWnd::CellHeight);
+    EXPECT_EQ(m_Log->Scroller->visibleCells().back().index, 10);
     m_Log->Scroller->setScrollOffset(0.0f);
     m_Log->AddDialog(Row(11, "Line 11"));
     EXPECT_EQ(m_Log->Scroller->scrollOffset(), 0.0f);

@@ -328,7 +328,9 @@ TEST_F(SallyWndTest, ShortAPLeadsThroughTheItemChoiceToTheRefillRequest) {
     EXPECT_EQ(Sent<C2M_CreateBattle>().size(), 1u);
 }
 
-TEST_F(SallyWndTest, PayingForAPWithPointsIsOfferedOnlyWhenThePointsCoverThePrice) {
+// The sortie's refill list holds the points entry whenever the shop sells AP for points, short of
+// the price or not: the entry's own use dialog refuses what the points do not cover.
+TEST_F(SallyWndTest, TheRefillListHoldsThePointsEntryWheneverTheShopSellsAPForPoints) {
     constexpr uint32_t Shop = 302;
     struct Case {
         const char* name;
@@ -340,7 +342,7 @@ TEST_F(SallyWndTest, PayingForAPWithPointsIsOfferedOnlyWhenThePointsCoverThePric
     using Feature = GameCore::ItemSystem::ItemFeature;
     const Case cases[] = {
         {"points cover the price", 100, true, Feature::FreePoint, true},
-        {"points short of the price", 99, true, Feature::FreePoint, false},
+        {"points short of the price", 99, true, Feature::FreePoint, true},
         {"no shop entry", 1000, false, Feature::FreePoint, false},
         {"item 2 is not points", 1000, true, Feature::AP, false},
     };

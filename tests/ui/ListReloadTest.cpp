@@ -1,5 +1,6 @@
-// Reloading a list after its data changed: kept where the player left it, at the new end when
-// the list shrank below that place, at the start when asked; the shown cells refilled either way.
+// Reloading a list after its data changed: kept at the same fraction of the scrollable distance
+// (at its end when it was at its end), at the start when asked or when the old content all fitted;
+// the shown cells refilled either way.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -23,7 +24,7 @@ public:
     }
 };
 
-TEST(ListReloadTest, KeepsTheOffsetWithinTheNewContentOrStartsOver) {
+TEST(ListReloadTest, KeepsTheNormalisedPositionInTheNewContentOrStartsOver) {
     const struct {
         int before;
         float offset;
@@ -31,12 +32,15 @@ TEST(ListReloadTest, KeepsTheOffsetWithinTheNewContentOrStartsOver) {
         bool keep;
         float expected;
     } cases[] = {
+        // 10 rows of 100 in a view of 250 scroll 750.
         {10, 300.0f, 10, true, 300.0f},  // same rows: stays
-        {10, 300.0f, 20, true, 300.0f},  // more rows: stays
-        {10, 600.0f, 5, true, 250.0f},   // fewer rows: the new end (500 long, 250 shown)
+        {10, 300.0f, 20, true, 700.0f},  // more rows: 0.4 of the new 1750
+        {10, 750.0f, 11, true, 850.0f},  // at the end, one more row: the new end, the new row shown
+        {10, 600.0f, 5, true, 200.0f},   // fewer rows: 0.8 of the new 250
         {10, 600.0f, 2, true, 0.0f},     // all rows fit: the start
         {10, 300.0f, 10, false, 0.0f},   // asked for the start
         {0, 0.0f, 10, true, 0.0f},       // a list that was empty
+        {2, 0.0f, 10, true, 0.0f},       // rows that all fitted: no position, the start
     };
     for (const auto& c : cases) {
         Scene scene;

@@ -37,10 +37,10 @@ void Open(const ItemSetting* row) {
     if (IsTreasure(*row))
         OpenCopy<TreasureInfoWnd>(TreasureInfoWnd::Path, row);
     else
-        OpenItemInfo(row);
+        OpenItemInfoWnd(row);
 }
 
-void OpenItemInfo(const ItemSetting* row) {
+void OpenItemInfoWnd(const ItemSetting* row) {
     if (row) OpenCopy<ItemInfoWnd>(ItemInfoWnd::Path, row);
 }
 

@@ -9,7 +9,7 @@ namespace ItemInfoPopup {
 bool IsTreasure(const GameCore::ItemSystem::ItemSetting& row);
 // Nothing opens without a row or when the popup's asset is missing.
 void Open(const GameCore::ItemSystem::ItemSetting* row);
-// The item popup whatever the row is, a treasure's own row included.
-void OpenItemInfo(const GameCore::ItemSystem::ItemSetting* row);
+// The item popup whatever the row is: a treasure shows its own row, never its contents.
+void OpenItemInfoWnd(const GameCore::ItemSystem::ItemSetting* row);
 
 }  // namespace ItemInfoPopup
