@@ -107,6 +107,7 @@ public:
     Velmo::Engine::Camera* MainCamera() const override { return GData::MainCamera.get(); }
     void QuitApplication() override { PlatformNative::Instance().Exit(); }
     void OutChangeMask() override { MainScreen::OutChangeMask(); }
+    std::optional<std::uint64_t> ChangeMaskId() const override { return MainScreen::ShownMaskId(); }
     void AfterChangeMask(std::function<void()> then) override { MainScreen::AfterMaskGone(std::move(then)); }
     void IntoChangeMask(std::function<void()> covered, bool loading, bool blur) override {
         // Without the screen router there is no mask to wait for: the step goes on at once.

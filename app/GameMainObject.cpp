@@ -85,6 +85,8 @@ void GameMainObject::CheckBundleLoad() {
 Routine GameMainObject::BundleLoad(ServerOption* option) {
     Routine initialize = Velmo::AssetBundles::AssetBundleManager::Instance().Initialize(*option);
     co_await std::move(initialize);
+    // Without a manifest the player chose to leave: nothing after this could load.
+    if (!Velmo::AssetBundles::AssetBundleManager::Instance().Manifest()) co_return;
     // Named, not temporaries of the awaiting expression: GCC 12 destroys those twice across the
     // suspension.
     std::function<void()> endAction = Kit::Bound(*this, [](GameMainObject& root) {

@@ -428,8 +428,9 @@ void BattleWnd::SaveBattleRecord() {
     if (!Model) return;
     if (auto* prefs = PlatformServices::Current().Preferences.get()) {
         prefs->SetString(PlayerPrefsManager::AccountKey(BATTLE_RECORD), BattleRecord::ToJson(Model->BattleOrders));
-        // Committed at once: the record is what resumes the battle after a kill.
-        prefs->Save();
+        // Committed at once: the record is what resumes the battle after a kill. A refused commit
+        // keeps it pending for the next, and the battle goes on.
+        PlayerPrefsManager::Commit();
     }
 }
 

@@ -187,10 +187,11 @@ Routine BadgeWnd::LoadHeroPic(const GameCore::HeroSystem::HeroBookSetting* heroB
     for (const Picture& picture : pictures) {
         auto request = UIHost::LoadAsync(picture.Path);
         co_await request;
+        auto sprite = WindowLoader::Take<Sprite>(*request, picture.Path, static_cast<bool>(self));
         if (!self) co_return;
-        auto sprite = request->asset<Sprite>();
         if (!sprite) continue;
-        LoadPaths.emplace(picture.Path, picture.Path);
+        // A picture loaded again took a second reference; the close gives back one per path.
+        WindowLoader::Keep(LoadPaths, picture.Path, picture.Path);
         LoadHeroPics[picture.Key] = sprite;
         if (Image* image = (this->*picture.Field).get()) {
             image->sprite = sprite;

@@ -165,7 +165,7 @@ Routine DrawCardHeroWnd::LoadPicture(std::string path) {
     if (path.empty() || HeroPics.count(path)) co_return;
     auto request = UIHost::LoadAsync(path);
     co_await request;
-    if (auto sprite = request->asset<Sprite>()) HeroPics[path] = sprite;
+    if (auto sprite = WindowLoader::Take<Sprite>(*request, path)) WindowLoader::Keep(HeroPics, path, sprite);
 }
 
 Routine DrawCardHeroWnd::LoadSD(std::string folder) {
@@ -186,7 +186,13 @@ Routine DrawCardHeroWnd::LoadSD(std::string folder) {
         std::erase(sprites, nullptr);
     }
     // A set that did not load is not kept; the figure then shows nothing rather than the last hero.
-    if (!sprites.empty()) HeroSDs[folder] = sprites;
+    // Its load's reference goes back now, as the close gives back only the sets kept.
+    if (operation) {
+        if (sprites.empty())
+            UIHost::ReleaseAsset(folder);
+        else
+            WindowLoader::Keep(HeroSDs, folder, sprites);
+    }
     if (Hero) Hero->SetSprites(std::move(sprites));
 }
 

@@ -101,8 +101,8 @@ Routine GuaranteedExchangeCheckWnd::LoadHeroPic(const HeroBookSetting* book) {
 Routine GuaranteedExchangeCheckWnd::LoadOne(std::string path, Ref<Image> image, bool isBody, const HeroBookSetting* book) {
     auto request = UIHost::LoadAsync(path);
     co_await request;
-    auto sprite = request->asset<Sprite>();
-    if (!sprite || !image) co_return;
+    auto sprite = WindowLoader::Take<Sprite>(*request, path, static_cast<bool>(image));
+    if (!sprite) co_return;
     LoadPaths.push_back(path);
     LoadHeroPics[path] = sprite;
     image->sprite = sprite;

@@ -24,6 +24,7 @@
 #include "ui/Dialogs/AlertWnd.h"
 #include "ui/Extensions/ComponentExtension.h"
 #include "ui/Extensions/ListReload.h"
+#include "ui/Extensions/WindowLoader.h"
 #include "ui/Items/ItemKit.h"
 #include "ui/Items/TreasureInfoWnd.h"
 #include "ui/Kit/Bound.h"
@@ -200,7 +201,7 @@ void ShopWnd::SetShopInfo() {
 Routine ShopWnd::LoadBackground(std::string path) {
     auto request = UIHost::LoadAsync(path);
     co_await request;
-    auto sprite = request->asset<Sprite>();
+    auto sprite = WindowLoader::Take<Sprite>(*request, path);
     if (!sprite) co_return;
     LoadSpritePaths.push_back(path);
     if (Background) Background->sprite = sprite;

@@ -6,6 +6,7 @@
 
 #include "app/Assets/LoadTextureManager.h"
 #include "app/Platform/PlatformServices.h"
+#include "app/Preferences/PlayerPrefsManager.h"
 #include "core/Loggers/Logger.h"
 
 using Velmo::Loggers::Logger;
@@ -82,5 +83,5 @@ BannerPrompt BannerPrompt::Load() { return FromJson(PlatformServices::RequirePre
 void BannerPrompt::Save() const {
     auto& preferences = PlatformServices::RequirePreferences();
     preferences.SetString(Key, ToJson());
-    preferences.Save();
+    PlayerPrefsManager::Commit();
 }

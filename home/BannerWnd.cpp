@@ -338,8 +338,7 @@ Routine BannerWnd::LoadSprite(Ref<Image> image, std::string path, Vector3 at) {
     if (!image || path.empty()) co_return;
     auto request = UIHost::LoadAsync(path);
     co_await request;
-    if (!image) co_return;
-    auto sprite = request->asset<Sprite>();
+    auto sprite = WindowLoader::Take<Sprite>(*request, path, static_cast<bool>(image));
     if (!sprite) co_return;
     LoadHeroPics[path] = sprite;
     LoadPaths.push_back(path);

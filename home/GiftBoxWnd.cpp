@@ -163,8 +163,8 @@ Routine GiftBoxWnd::LoadHeroPic() {
     co_await body;
     co_await face;
     for (auto [image, request, path] : {std::tuple{HeroBody, body, bodyPath}, std::tuple{HeroFace, face, facePath}}) {
-        auto sprite = request ? request->asset<Sprite>() : nullptr;
-        if (!sprite || !image) continue;
+        auto sprite = request ? WindowLoader::Take<Sprite>(*request, path, static_cast<bool>(image)) : nullptr;
+        if (!sprite) continue;
         image->sceneObject().setActive(true);
         image->sprite = sprite;
         image->setNativeSize();

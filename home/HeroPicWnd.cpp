@@ -18,6 +18,7 @@
 #include "heroes/HeroExtensions.h"
 #include "heroes/HeroManager.h"
 #include "ui/Extensions/ComponentExtension.h"
+#include "ui/Extensions/WindowLoader.h"
 #include "ui/Guide/GuideWnd.h"
 #include "ui/UIHost.h"
 
@@ -126,8 +127,8 @@ Routine HeroPicWnd::LoadSprite(std::string path, std::shared_ptr<Sprite>& sprite
     }
     std::shared_ptr<AssetRequest> request = UIHost::LoadAsync(path);
     co_await request;
-    sprite = request->asset<Sprite>();
-    if (sprite) LoadSprites[path] = sprite;
+    sprite = WindowLoader::Take<Sprite>(*request, path);
+    if (sprite) WindowLoader::Keep(LoadSprites, path, sprite);
 }
 
 Routine HeroPicWnd::LoadClip(std::string path, std::shared_ptr<AudioClip>& clip) {
@@ -137,8 +138,8 @@ Routine HeroPicWnd::LoadClip(std::string path, std::shared_ptr<AudioClip>& clip)
     }
     std::shared_ptr<AssetRequest> request = UIHost::LoadAsync(path);
     co_await request;
-    clip = request->asset<AudioClip>();
-    if (clip) LoadVoices[path] = clip;
+    clip = WindowLoader::Take<AudioClip>(*request, path);
+    if (clip) WindowLoader::Keep(LoadVoices, path, clip);
 }
 
 Routine HeroPicWnd::LoadBody() {
@@ -180,11 +181,9 @@ Routine HeroPicWnd::LoadSpine() {
     } else {
         std::shared_ptr<AssetRequest> request = UIHost::LoadAsync(path);
         co_await request;
-        prefab = request->asset<Prefab>();
-        if (prefab && prefab->component<HeroSkeleton>())
-            LoadSpines[path] = prefab;
-        else
-            prefab = nullptr;
+        std::shared_ptr<const HeroSkeleton> skeleton = WindowLoader::Source<HeroSkeleton>(*request, path);
+        prefab = skeleton ? request->asset<Prefab>() : nullptr;
+        if (prefab && !WindowLoader::Keep(LoadSpines, path, prefab)) prefab = LoadSpines[path];
     }
     if (PicPart) PicPart->setActive(false);
     ClearSpine();

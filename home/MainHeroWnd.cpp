@@ -33,6 +33,7 @@
 #include "ui/Dialogs/AlertWnd.h"
 #include "ui/Extensions/ComponentExtension.h"
 #include "ui/Extensions/GUIExtensions.h"
+#include "ui/Extensions/WindowLoader.h"
 #include "ui/Kit/Blocker.h"
 #include "ui/Kit/Bound.h"
 #include "ui/UIHost.h"
@@ -208,9 +209,11 @@ Routine MainHeroWnd::SetImageSprite(Ref<Image> image, std::string path) {
         Ref<MainHeroWnd> self(this);
         auto request = UIHost::LoadAsync(path);
         co_await request;
-        if (!self || !image) co_return;
-        sprite = request->asset<Sprite>();
-        if (sprite) LoadSprites[path] = sprite;
+        // Closed while the picture loaded: nothing keeps the path to give its reference back.
+        sprite = WindowLoader::Take<Sprite>(*request, path, static_cast<bool>(self));
+        if (!self) co_return;
+        if (sprite) WindowLoader::Keep(LoadSprites, path, sprite);
+        if (!image) co_return;
     }
     if (!sprite) {
         image->sceneObject().setActive(false);

@@ -5,6 +5,7 @@
 
 #include "app/GData.h"
 #include "app/Platform/PlatformServices.h"
+#include "app/Preferences/PlayerPrefsManager.h"
 #include "app/Screens/ChangeMask.h"
 #include "app/Screens/DialogWndCreateArgs.h"
 #include "app/Screens/MainScreen.h"
@@ -44,7 +45,7 @@ CharacterHeroManagerBase* Heroes() {
 void StoreSelected(uint32_t id) {
     auto& preferences = PlatformServices::RequirePreferences();
     preferences.SetInt(PresidentAdventurer::m_SelectHero, static_cast<int32_t>(id));
-    preferences.Save();
+    PlayerPrefsManager::Commit();
 }
 
 std::optional<int32_t> WholeNumber(const std::string& text) {

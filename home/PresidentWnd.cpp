@@ -21,6 +21,7 @@
 #include "home/PresidentAdventurer.h"
 #include "home/PresidentFileRoom.h"
 #include "ui/Extensions/ComponentExtension.h"
+#include "ui/Extensions/WindowLoader.h"
 #include "ui/Extensions/WindowPath.h"
 #include "ui/Help/HelpWnd.h"
 #include "ui/Kit/Bound.h"
@@ -53,9 +54,13 @@ Routine PresidentWnd::CreateSingleton(SceneObject& parent, Vector3 pos, Presiden
     if (Instance) co_return;
     auto request = UIHost::LoadAsync(Path);
     co_await request;
-    auto prefab = request->asset<Prefab>();
-    const PresidentWnd* source = prefab ? prefab->component<PresidentWnd>() : nullptr;
-    if (!source || Instance) co_return;
+    if (Instance) {
+        // Another create opened it meanwhile; that window gives back its own load's reference.
+        UIHost::ReleaseAsset(Path);
+        co_return;
+    }
+    std::shared_ptr<const PresidentWnd> source = WindowLoader::Source<PresidentWnd>(*request, Path);
+    if (!source) co_return;
     PresidentWnd& wnd = ComponentExtension::Duplicate(*source, &parent, false);
     Instance = &wnd;
     wnd.transform().setLocalPosition(pos);

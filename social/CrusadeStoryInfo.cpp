@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/Platform/PlatformServices.h"
+#include "app/Preferences/PlayerPrefsManager.h"
 #include "core/Loggers/Logger.h"
 
 namespace {
@@ -41,5 +42,5 @@ void CrusadeStoryInfo::Save() const {
     auto& preferences = PlatformServices::RequirePreferences();
     preferences.SetString(Key, json.dump());
     // Committed at once: a kill before the next commit would play the story again.
-    preferences.Save();
+    PlayerPrefsManager::Commit();
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/Platform/PlatformServices.h"
+#include "app/Preferences/PlayerPrefsManager.h"
 #include "engine/Scene/Scene.h"
 #include "ui/Extensions/ComponentExtension.h"
 #include "ui/Kit/Bound.h"
@@ -71,7 +72,7 @@ void FriendPage::SetElement(int32_t slot) {
     m_AttributeTarget = slot;
     if (auto* prefs = Preferences()) {
         prefs->SetInt(m_AttribteKey, slot);
-        prefs->Save();
+        PlayerPrefsManager::Commit();
     }
     LightBall();
     for (const auto& entry : m_FriendObjLists)

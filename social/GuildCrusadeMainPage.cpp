@@ -68,12 +68,13 @@ int32_t Parameter(GameCore::ParameterDefine id) {
 }  // namespace
 
 Routine GuildCrusadeMainPage::Create(SceneObject& parent, std::function<void(GuildCrusadeMainPage&)> created) {
-    Routine load = WindowLoader::Load<GuildCrusadeMainPage>(Path, &parent, nullptr, std::move(created));
+    // The opener's mask is handed over once, at the open; a later fill raises its own.
+    Routine load = WindowLoader::Load<GuildCrusadeMainPage>(
+        Path, &parent, [](GuildCrusadeMainPage& page) { page.m_Mask.Adopt(); }, std::move(created));
     co_await std::move(load);
 }
 
 void GuildCrusadeMainPage::SetData() {
-    m_Mask.Adopt();
     if (MainCanvasGroup) MainCanvasGroup->setAlpha(0.0f);
     sceneObject().setActive(true);
     m_Escape.Push(Kit::Bound(*this, &GuildCrusadeMainPage::CloseWnd));

@@ -365,6 +365,7 @@ void MapOverlay::CreateAreaStage() {
 void MapOverlay::CheckHaveStageRecord() {
     if (AreaStages.empty() || !AreaStages.front()) return;
     if (PlayerPrefsManager::HaveAreaStage(AreaStages.front()->AreaStageId)) return;
+    const PlayerPrefsManager::Batch seen;
     for (std::size_t i = 0; i + 1 < AreaStages.size(); ++i)
         if (AreaStages[i]) PlayerPrefsManager::SaveAreaStage(AreaStages[i]->AreaStageId);
 }
@@ -380,6 +381,8 @@ MapOverlay::GetAreaStageShowInfosAndSetBackgroundPosition(OpenMapInfo::OpenType 
     const uint32_t infoArea = Info.AreaStageId();
     const auto showNow = [this](AreaStage& marker, bool isNext) { startRoutine(marker.Show(ShowType::None, isNext)); };
 
+    // The stages seen here are committed once, after the loop.
+    const PlayerPrefsManager::Batch seen;
     for (const auto& ref : AreaStages) {
         AreaStage* m = ref.get();
         if (!m) continue;

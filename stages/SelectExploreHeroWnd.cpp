@@ -4,6 +4,7 @@
 
 #include "app/GData.h"
 #include "app/Platform/PlatformServices.h"
+#include "app/Preferences/PlayerPrefsManager.h"
 #include "engine/Assets/AssetCatalogue.h"
 #include "engine/Scene/Scene.h"
 #include "engine/Scene/SceneObject.h"
@@ -50,7 +51,7 @@ Velmo::Platform::IPreferences* Preferences() { return PlatformServices::Current(
 void SetPreference(const std::string& key, int value) {
     if (auto* prefs = Preferences()) {
         prefs->SetInt(key, value);
-        prefs->Save();
+        PlayerPrefsManager::Commit();
     }
 }
 

@@ -149,7 +149,7 @@ void GuideWndOverlay::ShowPanel(const Obj& panel) { Show(panel, true); }
 void GuideWndOverlay::CreateBattle(uint32_t stageId, bool withSupport) {
     auto& preferences = PlatformServices::RequirePreferences();
     preferences.DeleteKey(PlayerPrefsManager::AccountKey(::BattleWnd::BATTLE_RECORD));
-    preferences.Save();
+    PlayerPrefsManager::Commit();
     auto data = std::make_shared<CreateBattleData>();
     data->Seed = 0;
     data->Kind = BattleKind::NORMAL;

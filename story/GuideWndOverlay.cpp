@@ -16,6 +16,7 @@
 #include "story/GuideProtocolHandle.h"
 #include "ui/Dialogs/AlertWnd.h"
 #include "ui/Extensions/ComponentExtension.h"
+#include "ui/Extensions/WindowLoader.h"
 #include "ui/Extensions/WindowPath.h"
 #include "ui/Kit/Bound.h"
 #include "ui/UIHost.h"
@@ -47,9 +48,12 @@ Routine GuideWndOverlay::Create(uint32_t group) {
     if (Instance) co_return;
     auto request = UIHost::LoadAsync(Path);
     co_await request;
-    if (Instance) co_return;
-    auto prefab = request->asset<Prefab>();
-    const GuideWndOverlay* source = prefab ? prefab->component<GuideWndOverlay>() : nullptr;
+    if (Instance) {
+        // Another create opened it meanwhile; that overlay gives back its own load's reference.
+        UIHost::ReleaseAsset(Path);
+        co_return;
+    }
+    std::shared_ptr<const GuideWndOverlay> source = WindowLoader::Source<GuideWndOverlay>(*request, Path);
     if (!source) {
         Logger::Instance().Warning("The tutorial overlay's asset {0} is missing; no tutorial opens.", Path);
         co_return;

@@ -5,6 +5,7 @@
 #include <exception>
 #include <limits>
 
+#include "app/Preferences/PlayerPrefsManager.h"
 #include "app/GData.h"
 #include "app/Platform/PlatformServices.h"
 #include "app/Screens/MainScreen.h"
@@ -258,7 +259,7 @@ void EditTeamSelectWnd::InitialSelfTeam(EditTeamPtr editData, Velmo::Guid select
     if (editData)
         for (const auto& e : editData->EditDatas) slots.push_back(e);
     if (Group) Group->setAlpha(0.0f);
-    m_MaskUp = true;
+    m_Mask.Adopt();
     sceneObject().setActive(true);
     startRoutine(SelfTeamRoutine(std::move(slots)));
 }
@@ -311,7 +312,7 @@ void EditTeamSelectWnd::InitialSupportTeam(Velmo::Guid selectHero, std::function
                 break;
             }
     if (Group) Group->setAlpha(0.0f);
-    m_MaskUp = true;
+    m_Mask.Adopt();
     sceneObject().setActive(true);
     startRoutine(SupportTeamRoutine(selectHero, attribute));
 }
@@ -399,10 +400,7 @@ void EditTeamSelectWnd::StartHeroSwitch(HeroPtr hero) {
 
 Routine EditTeamSelectWnd::WaitClickHero(HeroPtr hero) {
     const HeroBookSetting* book = BookOf(hero.get());
-    if ((!book || !LoadHeroSDs.contains(book->Id)) && !m_MaskUp) {
-        MainScreen::IntoChangeMask(nullptr, ChangeMask::MaskType::LOADING, false);
-        m_MaskUp = true;
-    }
+    if ((!book || !LoadHeroSDs.contains(book->Id)) && !m_Mask.Up()) m_Mask.Raise(nullptr, true, false);
     Routine load = WaitHeroLoad(hero);
     co_await std::move(load);
     if (Scroller)
@@ -416,11 +414,7 @@ Routine EditTeamSelectWnd::WaitClickHero(HeroPtr hero) {
     m_HeroLoad = {};
 }
 
-void EditTeamSelectWnd::CloseOwnMask() {
-    if (!m_MaskUp) return;
-    m_MaskUp = false;
-    MainScreen::OutChangeMask();
-}
+void EditTeamSelectWnd::CloseOwnMask() { m_Mask.Lower(); }
 
 Routine EditTeamSelectWnd::WaitHeroLoad(HeroPtr hero) {
     const HeroBookSetting* book = BookOf(hero.get());
@@ -465,8 +459,7 @@ Routine EditTeamSelectWnd::WaitHeroLoad(HeroPtr hero) {
         }
         PlayFigure();
     }
-    m_MaskUp = false;
-    MainScreen::OutChangeMask();
+    m_Mask.Lower();
     if (Group) Group->setAlpha(1.0f);
 }
 
@@ -739,7 +732,7 @@ void EditTeamSelectWnd::SortSelectChange(int index) {
     if (index == SortIndex) return;
     SortIndex = index;
     Prefs().SetInt(SortKey, SortIndex);
-    Prefs().Save();
+    PlayerPrefsManager::Commit();
     BuildList(m_HeroLists);
     SetSortText();
     Reload(true);
@@ -748,7 +741,7 @@ void EditTeamSelectWnd::SortSelectChange(int index) {
 void EditTeamSelectWnd::ClickReverseBtn() {
     IsReverse = !IsReverse;
     Prefs().SetInt(IsReverseKey, IsReverse ? 1 : 0);
-    Prefs().Save();
+    PlayerPrefsManager::Commit();
     TurnReversePic();
     BuildList(m_HeroLists);
     Reload(true);

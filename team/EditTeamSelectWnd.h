@@ -33,6 +33,7 @@
 #include "team/EditHeroUnit.h"
 #include "team/EditSkillObj.h"
 #include "ui/Escape/EscapeEntry.h"
+#include "ui/Kit/OwnMask.h"
 #include "ui/Kit/Request.h"
 #include "ui/Widgets/LongPressEvent.h"
 
@@ -218,7 +219,7 @@ private:
 
     Velmo::Engine::RoutineHandle m_HeroLoad;
     // A loading mask is up that this picker lifts: its opener's, or its own for a hero switch.
-    bool m_MaskUp = false;
+    Kit::OwnMask m_Mask;
     bool m_Closed = false;
     EscapeEntry m_Escape;
     Kit::Request m_Release;

@@ -207,10 +207,12 @@ void TeamSelect::ClickSally() {
         EditTeamObj->SetActionLock(true);
         const int32_t selectTeam = EditTeamObj->SelectTeam;
         CloseVoice();
-        auto& preferences = PlatformServices::RequirePreferences();
-        preferences.DeleteKey(PlayerPrefsManager::AccountKey("BattleRecord"));
-        preferences.Save();
-        PlayerPrefsManager::SetSallyTeam(selectTeam);
+        {
+            // The old record goes with the team's choice in one commit.
+            const PlayerPrefsManager::Batch sortie;
+            PlatformServices::RequirePreferences().DeleteKey(PlayerPrefsManager::AccountKey("BattleRecord"));
+            PlayerPrefsManager::SetSallyTeam(selectTeam);
+        }
         if (!Info->SendBattleProtocol(selectTeam, m_Sally, Kit::Bound(*this, &TeamSelect::CreateBattleUnlock)))
             CreateBattleUnlock();
         return;

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -79,6 +80,9 @@ public:
         (void)blur;
         if (covered) covered();
     }
+    // Which transition mask covers the screen now: an id no later mask takes again, 0 when none
+    // does; none when the host does not tell masks apart.
+    virtual std::optional<std::uint64_t> ChangeMaskId() const { return std::nullopt; }
     // Runs `then` once no transition mask is on the screen, one still fading out included; at once
     // by default.
     virtual void AfterChangeMask(std::function<void()> then) {

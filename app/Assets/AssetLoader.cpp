@@ -69,13 +69,10 @@ std::shared_ptr<Velmo::Engine::AssetRequest> AssetLoader::LoadRequestAsync(const
             if (bundle && !bundle->ABOP->Error.empty())
                 Velmo::Loggers::Logger::Instance().Warning("The asset {0} did not load: {1}", assetPath,
                                                            bundle->ABOP->Error);
-            else {
+            else
+                // The bundle's reference stays with the caller, who gives it back by the path.
                 Velmo::Loggers::Logger::Instance().Warning("The asset {0} is not in the bundle {1}.", assetPath,
                                                            bundle ? bundle->ABOP->BundleName : std::string());
-                // No window opens to give back the reference the bundle's load took.
-                if (auto* bundles = Velmo::AssetBundles::AssetBundleManager::Existing())
-                    bundles->UnloadAssetBundleOfAsset(assetPath);
-            }
         }
         request->complete(std::move(asset));
         return false;

@@ -88,7 +88,8 @@ public:
     // through the bundle manager and so takes the bundle reference that releasing the path gives
     // back; any other path is a built-in resource of the catalogue, named without a prefix (also
     // every path while assets come from the editor's database). A bundle asset that cannot be had
-    // finishes the request with nothing, logged with its path.
+    // finishes the request with nothing, logged with its path; the reference stays taken, for the
+    // caller to give back like any other (the window loader does when no window opens).
     static std::shared_ptr<Velmo::Engine::AssetRequest> LoadRequestAsync(const std::string& assetPath);
 
 private:

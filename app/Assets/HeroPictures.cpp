@@ -5,6 +5,7 @@
 #include "engine/Assets/Sprite.h"
 #include "engine/Scene/SceneObject.h"
 #include "engine/Scene/Transform.h"
+#include "ui/Extensions/WindowLoader.h"
 #include "ui/UIHost.h"
 
 namespace HeroPictures {
@@ -30,9 +31,10 @@ Routine LoadBodyAndFace(Ref<Component> owner, Ref<Image> body, Ref<Image> face,
     for (const Picture& picture : pictures) {
         auto request = UIHost::LoadAsync(picture.Path);
         co_await request;
+        // Only a picture handed to `loaded` has a holder to give its reference back.
+        auto sprite = WindowLoader::Take<Sprite>(*request, picture.Path, owner && picture.Target && loaded);
         if (!owner) co_return;
-        auto sprite = request->asset<Sprite>();
-        if (!sprite || !picture.Target) continue;
+        if (!sprite) continue;
         picture.Target->sprite = sprite;
         picture.Target->setNativeSize();
         picture.Target->transform().setLocalPosition(picture.Position);

@@ -9,7 +9,7 @@
 #include "core/Text/Format.h"
 #include "engine/Scene/Scene.h"
 #include "engine/Scene/SceneObject.h"
-#include "ui/Dialogs/AlertWnd.h"
+#include "ui/Dialogs/AlertYesNoWnd.h"
 
 namespace Velmo::AssetBundles {
 
@@ -98,14 +98,33 @@ Engine::Routine AssetBundleManager::Initialize(const ServerOption& option) {
     const std::string platform = NamingPaths::NormalizeBundleName(NamingPaths::GetPlatformName());
     const std::string version = PlatformNative::Instance().VersionCode();
     _BaseDownloadingURL = Text::Format(format, platform, version);
-    const std::string url = Text::Format(format + "{0}?v={2}", platform, version, std::to_string(Timestamp()));
+    // Without a manifest no bundle loads and no window opens: the player tries again or leaves.
+    while (true) {
+        const std::string url = Text::Format(format + "{0}?v={2}", platform, version, std::to_string(Timestamp()));
+        std::string error;
+        Engine::Routine read = ReadManifest(url, error);
+        co_await std::move(read);
+        if (m_Manifest) co_return;
+        auto answer = std::make_shared<int>(0);
+        if (!AlertYesNoWnd::Create(
+                error + ": " + url, [answer] { *answer = 1; }, [answer] { *answer = 2; }, 0.0f)) {
+            Logger::Instance().Error("No manifest, and no box to ask whether to try again: {0}: {1}", error, url);
+            co_return;
+        }
+        while (*answer == 0) co_await Engine::NextFrame{};
+        if (*answer == 2) {
+            PlatformNative::Instance().Exit();
+            co_return;
+        }
+    }
+}
 
+Engine::Routine AssetBundleManager::ReadManifest(std::string url, std::string& error) {
     std::shared_ptr<Engine::BundleRequest> request = Engine::BundleRequest::get(url);
     while (!request->isDone()) co_await Engine::NextFrame{};
     std::shared_ptr<Engine::AssetBundle> bundle = request->bundle();
     if (!bundle) {
-        const std::string error = request->error().empty() ? request->bundleError() : request->error();
-        AlertWnd::Create("", error + ": " + url, "");
+        error = request->error().empty() ? request->bundleError() : request->error();
         request->dispose();
         co_return;
     }
@@ -114,10 +133,13 @@ Engine::Routine AssetBundleManager::Initialize(const ServerOption& option) {
     if (auto manifest = load->asset<Engine::BundleManifest>()) {
         m_Manifest = std::move(manifest);
         AllBundles = m_Manifest->allAssetBundles();
+        m_ManifestBundle = std::move(bundle);
     } else {
-        Logger::Instance().Error("The bundle at {0} holds no AssetBundleManifest.", url);
+        // Missing, or unreadable (a bad line): the engine's console names which.
+        error = "The bundle holds no readable AssetBundleManifest";
+        Logger::Instance().Error("The bundle at {0} holds no readable AssetBundleManifest.", url);
+        bundle->unload(true);
     }
-    m_ManifestBundle = std::move(bundle);
     request->dispose();
 }
 

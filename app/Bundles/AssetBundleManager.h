@@ -41,6 +41,9 @@ public:
     // Tenths of a second since 1970-01-01 UTC.
     static int64_t Timestamp();
 
+    // Reads the manifest. One that cannot be had (no bundle, or none readable in it) asks the player
+    // with its error and address whether to try again (the routine goes on trying) or to leave (the
+    // app quits and the routine ends without a manifest).
     Engine::Routine Initialize(const ServerOption& option);
 
     const std::vector<std::string>* AllBundleNames() const;
@@ -98,6 +101,9 @@ protected:
     void onDestroy() override;
 
 private:
+    // One request of the manifest bundle; `error` says why no manifest came.
+    Engine::Routine ReadManifest(std::string url, std::string& error);
+
     friend class AssetBundlePreDownloadOperation;
     friend class AssetBundleLoadAssetOperationBase;
 

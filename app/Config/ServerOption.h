@@ -47,7 +47,9 @@ public:
     // NotSupportedException("Unknow connection source type.").
     Velmo::Engine::Routine LoadConnection(std::function<void(std::shared_ptr<GameCore::ConnectionSetting>)> onSuccess);
 
-    // The rows of a connection file that pass the load check, in document order.
+    // The first row of a connection file, in document order, that passes the load check (its Id is
+    // not 0); none when no row does. Malformed XML throws the XML reader's error, which
+    // LoadConnection logs.
     static std::shared_ptr<GameCore::ConnectionSetting> FirstConnection(std::string_view xml);
 
 protected:

@@ -14,6 +14,7 @@
 #include "gamecore/GameSettingContextExtensions.h"
 #include "gamecore/QuestSystem/QuestSetting.h"
 #include "ui/Dialogs/AlertWnd.h"
+#include "ui/Kit/Request.h"
 
 using namespace GameCore::CharacterSystem::Protocols;
 using GameCore::GameSettingContextExtensions;
@@ -145,19 +146,22 @@ void CharacterProtocolHandle::Handle(const M2C_ReName& message) {
 }
 
 void CharacterProtocolHandle::Handle(const M2C_UpdateMessage& message) {
-    using R = M2C_UpdateMessage::ResultType;
-    switch (message.Result) {
-    case R::Success:
-        GData::Character().SetData(message.AccountData);
-        GData::Get<IJiugonggeStore>().CheckUpdateQuestProtocol(
-            GameCore::JiugonggeSystem::JiugonggeType::SET_PERSONAL_MESSAGE);
-        UpdateMessageAction().Raise();
-        AlertWnd::Create(2465, 0);
-        break;
-    case R::BannedWord: AlertWnd::Create(2462, 0); break;
-    case R::DataError: AlertWnd::Create(2456, 0); break;
-    case R::LengthError: AlertWnd::Create(2464, 0); break;
-    }
+    // The request's mask has been lifted; the change shows once it has faded, not under it.
+    Kit::AfterMask([result = message.Result, account = message.AccountData] {
+        using R = M2C_UpdateMessage::ResultType;
+        switch (result) {
+        case R::Success:
+            GData::Character().SetData(account);
+            GData::Get<IJiugonggeStore>().CheckUpdateQuestProtocol(
+                GameCore::JiugonggeSystem::JiugonggeType::SET_PERSONAL_MESSAGE);
+            UpdateMessageAction().Raise();
+            AlertWnd::Create(2465, 0);
+            break;
+        case R::BannedWord: AlertWnd::Create(2462, 0); break;
+        case R::DataError: AlertWnd::Create(2456, 0); break;
+        case R::LengthError: AlertWnd::Create(2464, 0); break;
+        }
+    });
 }
 
 void CharacterProtocolHandle::Handle(const M2C_ChangeDesignation& message) {

@@ -23,20 +23,23 @@ constexpr const char* StoredTimeFormat = "yyyy/MM/dd HH:mm:ss.fffffff";
 
 Velmo::Platform::IPreferences& Store() { return PlatformServices::RequirePreferences(); }
 
+// Batches alive; while any is, commits wait for the last one's end.
+int g_Batches = 0;
+
 // Each write is committed at once: a kill of the app loses what was only set.
 void WriteInt(const std::string& key, int32_t value) {
     Store().SetInt(key, value);
-    Store().Save();
+    PlayerPrefsManager::Commit();
 }
 
 void WriteString(const std::string& key, std::string_view value) {
     Store().SetString(key, value);
-    Store().Save();
+    PlayerPrefsManager::Commit();
 }
 
 void Remove(const std::string& key) {
     Store().DeleteKey(key);
-    Store().Save();
+    PlayerPrefsManager::Commit();
 }
 
 bool GetBool(const std::string& key, bool defaultValue) { return Store().GetInt(key, defaultValue ? 1 : 0) == 1; }
@@ -147,6 +150,23 @@ std::string PlayerPrefsManager::AccountKey(std::string_view suffix) {
     return GData::Character().AccountId().ToString() + std::string(suffix);
 }
 
+bool PlayerPrefsManager::Commit() {
+    if (g_Batches > 0) return false;
+    try {
+        Store().Save();
+        return true;
+    } catch (const std::exception& e) {
+        Velmo::Loggers::Logger::Instance().Error("Preferences not saved, kept for the next save: {0}", e.what());
+        return false;
+    }
+}
+
+PlayerPrefsManager::Batch::Batch() { ++g_Batches; }
+
+PlayerPrefsManager::Batch::~Batch() {
+    if (--g_Batches == 0) Commit();
+}
+
 // ---- global keys ------------------------------------------------------------------------------
 
 std::string PlayerPrefsManager::PlayerAccount() { return Store().GetString(PlayerAccountKey); }
@@ -247,6 +267,7 @@ PlayerPrefsManager::AgeType PlayerPrefsManager::SpendMoneyAgeType() {
 
 void PlayerPrefsManager::SetSpendMoneyAgeType(AgeType value) {
     if (!NeedResetSpendMoneyAgeType()) return;
+    const Batch together;
     WriteInt(AccountKey("SpendMoneyAgeType"), static_cast<int32_t>(value));
     WriteString(AccountKey("SpendMoneyRecordTime"), NowSpendMoneyTime());
     WriteInt(AccountKey("SendMoney"), 0);

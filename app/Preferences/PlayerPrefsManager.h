@@ -27,6 +27,20 @@ public:
     // The logged-in account's id as its key prefix (the all-zero id before an account is loaded).
     static std::string AccountKey(std::string_view suffix);
 
+    // Makes every write so far durable; each setter here commits after its write. A commit the
+    // store refuses (disk full, a read-only file, a lock) is logged and its writes stay pending,
+    // so the next commit tries them again and the game goes on. False when refused, or deferred
+    // by a Batch.
+    static bool Commit();
+    // Writes that belong together commit once, when the last Batch alive ends.
+    class Batch {
+    public:
+        Batch();
+        ~Batch();
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+    };
+
     // Global keys. Setting PlayerAccount writes the store to disk at once.
     static std::string PlayerAccount();
     static void SetPlayerAccount(const std::string& value);

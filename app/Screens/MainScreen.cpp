@@ -209,7 +209,7 @@ void MainScreen::CheckBundleEnd() {
     AfterSolidMask(Kit::Bound(*this, [](MainScreen& hub) {
         auto& preferences = PlatformServices::RequirePreferences();
         preferences.DeleteKey(PlayerPrefsManager::AccountKey("BattleRecord"));
-        preferences.Save();
+        PlayerPrefsManager::Commit();
         hub.SendRestoreBattle();
     }));
 }
@@ -262,6 +262,14 @@ void MainScreen::OpenMask(Action callBack, ChangeMask::MaskType mask, bool needB
     copy.NeedBlur = needBlur;
     copy.sceneObject().setActive(true);
     MaskObj = &copy;
+    // Counted across routers, so that a mask of a later router never takes an earlier one's id.
+    static std::uint64_t shown = 0;
+    m_MaskId = ++shown;
+}
+
+std::uint64_t MainScreen::ShownMaskId() {
+    const MainScreen* hub = Instance();
+    return hub && hub->MaskObj ? hub->m_MaskId : 0;
 }
 
 void MainScreen::OutChangeMask(Action callBack) {

@@ -73,6 +73,9 @@ public:
     }
     static void OutChangeMask(Action callBack);
     static void OutChangeMask();
+    // The transition mask that covers the screen: an id no later mask takes again; 0 when none
+    // does (one fading out included) or there is no router.
+    static std::uint64_t ShownMaskId();
     // Runs `then` once no transition mask is on the screen, one fading out included; at once when
     // none is (or there is no router).
     static void AfterMaskGone(Action then);
@@ -164,6 +167,7 @@ private:
     Velmo::Engine::Routine WaitMaskGone(Action then);
     // The masks that were taken away and are still fading out.
     std::vector<Velmo::Engine::Ref<ChangeMask>> m_FadingMasks;
+    std::uint64_t m_MaskId = 0;
     void CreateAlertTip(Velmo::Engine::Vector3 position, const std::string& message);
     void OutCloudAni(Action endAction);
     void SetGuideMask(bool isOpen);

@@ -5,6 +5,7 @@
 #include "app/Assets/AssetLoader.h"
 #include "app/GData.h"
 #include "app/Platform/PlatformServices.h"
+#include "app/Preferences/PlayerPrefsManager.h"
 #include "core/Loggers/Logger.h"
 #include "core/Text/Format.h"
 #include "engine/Scene/Scene.h"
@@ -209,7 +210,7 @@ void SoundManager::SetPlayerVolume(Type type, const std::string& playerPrefKey, 
     if (!playerPrefKey.empty())
         if (auto* prefs = Prefs()) {
             prefs->SetFloat(playerPrefKey, volume);
-            prefs->Save();
+            PlayerPrefsManager::Commit();
         }
 }
 
@@ -223,7 +224,7 @@ void SoundManager::SetPlayerMute(Type type, const std::string& playerPrefKey, bo
     if (!playerPrefKey.empty())
         if (auto* prefs = Prefs()) {
             prefs->SetInt(playerPrefKey, mute ? 1 : 0);
-            prefs->Save();
+            PlayerPrefsManager::Commit();
         }
 }
 

@@ -2,6 +2,8 @@
 // durable, so a test can tell a value that was saved from one that was only set.
 #pragma once
 
+#include <stdexcept>
+
 #include "platform/Preferences/IPreferences.h"
 #include "platform/Preferences/PreferenceTable.h"
 
@@ -26,7 +28,12 @@ public:
     bool HasKey(std::string_view key) const override { return m_Table.Has(key); }
     void DeleteKey(std::string_view key) override { m_Table.Erase(key); }
 
+    // While set, Save() fails as a full disk or a locked file makes the store refuse: it throws and
+    // the writes stay pending, as the file store keeps them.
+    bool RefuseSaves = false;
+
     void Save() override {
+        if (RefuseSaves) throw std::runtime_error("The preferences file is locked.");
         m_Saved = m_Table;
         ++m_SaveCount;
     }

@@ -24,6 +24,7 @@
 #include "platform/Preferences/MemoryPreferences.h"
 #include "tests/support/LogCapture.h"
 #include "ui/Dialogs/AlertWnd.h"
+#include "ui/Dialogs/AlertYesNoWnd.h"
 #include "ui/UIHost.h"
 
 namespace Velmo::Testing {
@@ -94,6 +95,14 @@ protected:
         return manager;
     }
 
+    static AlertYesNoWnd* OpenYesNo() {
+        for (size_t i = 0; i < GData::AlertCanvas->childCount(); ++i) {
+            Engine::SceneObject& child = GData::AlertCanvas->child(i);
+            if (auto* box = child.getComponent<AlertYesNoWnd>(); box && child.activeSelf()) return box;
+        }
+        return nullptr;
+    }
+
     size_t Requests(const std::string& fragment) const {
         size_t n = 0;
         for (const auto& sent : m_Http->Sent())
@@ -123,12 +132,68 @@ TEST_F(AssetBundleManagerTest, InitializeReadsTheManifestWithATimestampedUrl) {
     EXPECT_EQ(m_Http->Sent().front().Url.rfind("http://cdn/linux/linux?v=", 0), 0u) << m_Http->Sent().front().Url;
 }
 
-TEST_F(AssetBundleManagerTest, AManifestThatCannotBeFetchedShowsAnAlertAndLeavesNoManifest) {
-    m_Http->ForgetScripts();
-    AssetBundleManager& manager = Initialized();
-    EXPECT_EQ(manager.Manifest(), nullptr);
-    ASSERT_TRUE(AlertWnd::Instance);
-    EXPECT_NE(AlertWnd::Instance->CommentText->text().find(": http://cdn/linux/linux?v="), std::string::npos);
+// A manifest that cannot be had (the request fails, its bundle holds none, or it has a bad line):
+// the player is asked with the error and the address, and either tries again, which reads the
+// manifest once the server serves it, or leaves, which quits the app without a manifest.
+TEST_F(AssetBundleManagerTest, AnUnusableManifestAsksToTryAgainOrLeave) {
+    const auto bundleOf = [](std::string path, std::string text) {
+        Engine::AssetBundle::Entries entries;
+        entries[std::move(path)] = std::vector<std::uint8_t>(text.begin(), text.end());
+        const auto bytes = Engine::AssetBundle::write(entries);
+        return std::string(bytes.begin(), bytes.end());
+    };
+    GData::InstallUIHost();
+    const std::string manifestUrl = std::string(Base) + "linux";
+    const std::string served = ReadFile(m_Root / "out" / "linux");
+    const struct {
+        const char* Name;
+        std::optional<std::string> Body;  // none: the request fails
+        const char* Error;
+    } cases[] = {
+        {"RequestFails", std::nullopt, ""},
+        {"NoManifestInItsBundle", bundleOf("Assets/Bundles/Other.txt", "x"),
+         "The bundle holds no readable AssetBundleManifest: "},
+        {"BadHashLine", bundleOf(std::string(Engine::BundleManifest::AssetName), "VelmoBundleManifest 1\nbundle a zz\n"),
+         "The bundle holds no readable AssetBundleManifest: "},
+    };
+    for (const auto& c : cases) {
+        for (const bool retry : {true, false}) {
+            SCOPED_TRACE(std::string(c.Name) + (retry ? " retried" : " left"));
+            Platform::HeadlessDeviceSettings settings;
+            settings.VersionCode = "100";
+            auto device = std::make_shared<Platform::HeadlessDevice>(settings);
+            PlatformServices::Install({device, std::make_shared<Platform::MemoryPreferences>(), m_Http, nullptr});
+            m_Http->ForgetScripts();
+            if (c.Body) m_Http->Script(manifestUrl, Platform::ScriptedHttpClient::Ok(*c.Body));
+            AssetBundleManager::Instance().Clear();
+            auto& host = m_Scene.createObject("Host").addComponent<Engine::Canvas>();
+            auto routine = host.startRoutine(AssetBundleManager::Instance().Initialize(*m_Option));
+            AlertYesNoWnd* box = nullptr;
+            ASSERT_TRUE(m_Clock.runUntil([&] { return (box = OpenYesNo()) != nullptr; }, 50));
+            const std::string text = box->CommentText->text();
+            EXPECT_EQ(text.rfind(c.Error, 0), 0u) << text;
+            EXPECT_NE(text.find(": http://cdn/linux/linux?v="), std::string::npos) << text;
+            EXPECT_TRUE(routine.isRunning()) << "the start-up waits for the answer";
+            EXPECT_EQ(AssetBundleManager::Instance().Manifest(), nullptr);
+            if (retry) {
+                m_Http->Script(manifestUrl, Platform::ScriptedHttpClient::Ok(served));
+                box->ClickYesBtn();
+                ASSERT_TRUE(m_Clock.runUntil([&] { return !routine.isRunning(); }, 50));
+                ASSERT_NE(AssetBundleManager::Instance().AllBundleNames(), nullptr);
+                EXPECT_EQ(*AssetBundleManager::Instance().AllBundleNames(), m_Manifest.allAssetBundles());
+                EXPECT_FALSE(device->QuitRequested());
+            } else {
+                box->ClickNoBtn();
+                ASSERT_TRUE(m_Clock.runUntil([&] { return !routine.isRunning(); }, 50));
+                EXPECT_EQ(AssetBundleManager::Instance().Manifest(), nullptr);
+                EXPECT_TRUE(device->QuitRequested());
+            }
+            EXPECT_EQ(OpenYesNo(), nullptr);
+            Engine::destroy(&host.sceneObject());
+            m_Clock.frames(1);
+        }
+    }
+    UIHost::Install(nullptr);
 }
 
 TEST_F(AssetBundleManagerTest, AnAssetLoadsAfterItsBundleAndItsDependencyInManifestOrder) {
@@ -278,7 +343,8 @@ TEST_F(AssetBundleManagerTest, GuessBundleNamePrefersTheFullPathThenEachFolder) 
 // The interface kit loads through the shell's host: a path below the bundle root takes its
 // bundle's reference while assets come from bundles, and the release of the path gives it back;
 // built-in resources and the editor's database stay with the catalogue; what cannot be had ends
-// the request with nothing and a line naming the asset.
+// the request with nothing and a line naming the asset, its bundle's reference still taken for the
+// path's release to give back.
 TEST_F(AssetBundleManagerTest, TheKitsLoadsTakeTheBundleReferenceTheirReleaseGivesBack) {
     struct Case {
         const char* name;
@@ -293,7 +359,7 @@ TEST_F(AssetBundleManagerTest, TheKitsLoadsTakeTheBundleReferenceTheirReleaseGiv
         {"in no bundle", AssetSource::AssetBundleUrl, "Assets/Bundles/Nowhere/x.txt", nullptr, 0,
          "The asset Assets/Bundles/Nowhere/x.txt did not load: Hash of Bundle 'assets-bundles-nowhere-x_txt' is not "
          "valid."},
-        {"not in its bundle", AssetSource::AssetBundleUrl, "Assets/Bundles/Hero/absent.txt", nullptr, 0,
+        {"not in its bundle", AssetSource::AssetBundleUrl, "Assets/Bundles/Hero/absent.txt", nullptr, 1,
          "The asset Assets/Bundles/Hero/absent.txt is not in the bundle assets-bundles-hero."},
         {"built-in resource", AssetSource::AssetBundleUrl, "GUI/Test/Word", "w", 0, ""},
         {"editor's database", AssetSource::AssetDatabase, "Assets/Bundles/Hero/pic.txt", "catalogue", 0, ""},

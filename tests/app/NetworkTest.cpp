@@ -28,8 +28,9 @@
 #include "ui/UIHost.h"
 
 // Found by the test printer beside the result's type: case names show the code, not its bytes.
+// Inline, so that another test printing the type links beside this one.
 namespace GameCore::CharacterSystem::Protocols {
-void PrintTo(ClientReconnectResult result, std::ostream* os) { *os << static_cast<int>(result); }
+inline void PrintTo(ClientReconnectResult result, std::ostream* os) { *os << static_cast<int>(result); }
 }  // namespace GameCore::CharacterSystem::Protocols
 
 namespace Velmo::Testing {

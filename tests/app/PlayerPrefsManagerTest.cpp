@@ -221,6 +221,53 @@ TEST_F(PlayerPrefsManagerTest, EveryWriteIsCommittedAtOnce) {
     }
 }
 
+// A store that refuses its commit (a full disk, a lock): the write stays, the refusal is logged and
+// the game goes on; the next commit that succeeds makes every pending write durable.
+TEST_F(PlayerPrefsManagerTest, ARefusedCommitKeepsTheWritesForTheNextCommit) {
+    auto& memory = static_cast<Platform::MemoryPreferences&>(Store());
+    LogIn();
+    LogCapture log;
+    memory.RefuseSaves = true;
+    EXPECT_NO_THROW(P::SetAutoBattle(true));
+    EXPECT_NO_THROW(P::RemovePlayerAccount());
+    EXPECT_FALSE(P::Commit());
+    EXPECT_TRUE(log.Contains("Preferences not saved, kept for the next save: The preferences file is locked."));
+    EXPECT_TRUE(P::AutoBattle());
+    EXPECT_FALSE(memory.Saved().Has(std::string(AccountText) + "AutoBattle"));
+    memory.RefuseSaves = false;
+    P::SetPlayerLevel(5);
+    EXPECT_TRUE(memory.Saved().Has(std::string(AccountText) + "AutoBattle"));
+    EXPECT_TRUE(memory.Saved().Has(std::string(AccountText) + "PlayerLevel"));
+}
+
+// The age bracket's three keys, and any writes a batch holds, go to the store in one commit when
+// the outermost batch ends.
+TEST_F(PlayerPrefsManagerTest, WritesThatBelongTogetherCommitOnce) {
+    auto& memory = static_cast<Platform::MemoryPreferences&>(Store());
+    LogIn();
+    GData::SetServerTime(DateTime(2026, 2, 3, 10, 0, 0, 0, DateTimeKind::Utc));
+    int saves = memory.SaveCount();
+    P::SetSpendMoneyAgeType(P::AgeType::Under15);
+    EXPECT_EQ(memory.SaveCount(), saves + 1);
+    for (const char* key : {"SpendMoneyAgeType", "SpendMoneyRecordTime", "SendMoney"})
+        EXPECT_TRUE(memory.Saved().Has(std::string(AccountText) + key)) << key;
+    saves = memory.SaveCount();
+    {
+        const P::Batch outer;
+        P::SaveAreaStage(1);
+        {
+            const P::Batch inner;
+            P::SaveAreaStage(2);
+        }
+        P::SetWeekAreaStage();
+        EXPECT_EQ(memory.SaveCount(), saves);
+        EXPECT_FALSE(memory.Saved().Has(std::string(AccountText) + "AreaStage1"));
+    }
+    EXPECT_EQ(memory.SaveCount(), saves + 1);
+    EXPECT_TRUE(memory.Saved().Has(std::string(AccountText) + "AreaStage2"));
+    EXPECT_TRUE(memory.Saved().Has(std::string(AccountText) + "WeekAreaStage"));
+}
+
 TEST_F(PlayerPrefsManagerTest, ValuesSurviveARestartOfTheStore) {
     const auto file = std::filesystem::temp_directory_path() / ("velmo_prefs_" + std::to_string(::getpid()) + ".db");
     std::filesystem::remove(file);

@@ -175,6 +175,26 @@ TEST_F(BattleWndTurnTest, AutomaticPlayEndsWithOrdersTheReplayAccepts) {
     }
 }
 
+TEST_F(BattleWndTurnTest, AStoreThatRefusesItsCommitsLeavesTheBattleGoingAndTheNextCommitSavesTheRecord) {
+    PlayerPrefsManager::SetAutoBattle(true);
+    for (const auto& scenario : WindowScenarios()) {
+        if (scenario.Waves.size() < 2) continue;
+        SCOPED_TRACE(scenario.Name);
+        m_Prefs->RefuseSaves = true;
+        BattleWnd& wnd = Open(scenario);
+        // Every wave's end and the result commit the record; each commit is refused.
+        ASSERT_TRUE(RunToEnd()) << "the battle goes on to its end request";
+        EXPECT_TRUE(Decided(wnd.Model->Result));
+        EXPECT_EQ(m_Prefs->Saved().GetString(RecordKey(), ""), "");
+        m_Prefs->RefuseSaves = false;
+        EXPECT_TRUE(PlayerPrefsManager::Commit());
+        EXPECT_EQ(m_Prefs->Saved().GetString(RecordKey(), ""), BattleRecord::ToJson(wnd.Model->BattleOrders));
+        Close();
+        return;
+    }
+    FAIL() << "no scenario of two waves";
+}
+
 TEST_F(BattleWndTurnTest, DamagesOnUnitsWithoutAViewStillReachTheAfterUseStep) {
     // The views only show; a unit without one takes every effect the replay gives it.
     PlayerPrefsManager::SetAutoBattle(true);

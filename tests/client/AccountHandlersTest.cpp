@@ -229,5 +229,41 @@ TEST_F(PersonalMessageTest, ASuccessStoresTheAccountReportsTheNineGridActionThen
     }
 }
 
+// Under the connecting mask the reply changes nothing: the account, the event and the alert come
+// once the mask has faded, not behind it.
+TEST_F(PersonalMessageTest, ASuccessUnderTheConnectingMaskActsOnceTheMaskIsGone) {
+    Account("Mira");
+    Tutorial(3);
+    FakeHomeAndTutorial();
+    Hub();
+    m_Clock.frames(5);
+    Network::Protocols::ProtocolRouter<> router;
+    CharacterProtocolHandle handle(router);
+    MainScreen::IntoChangeMask(nullptr, ChangeMask::MaskType::CONNECTING, true);
+    m_Clock.frames(30);
+    ASSERT_NE(MainScreen::ShownMaskId(), 0u);
+    int raised = 0;
+    auto id = CharacterProtocolHandle::UpdateMessageAction().Subscribe([&] {
+        ++raised;
+        EXPECT_EQ(MainScreen::ShownMaskId(), 0u);
+    });
+    auto reply = std::make_shared<M2C_UpdateMessage>();
+    reply->Result = M2C_UpdateMessage::ResultType::Success;
+    reply->AccountData = std::make_shared<Structure::AccountData>();
+    reply->AccountData->Name = "Rune";
+    ASSERT_TRUE(router.Dispatch(reply));
+    m_Clock.frames(10);
+    EXPECT_EQ(raised, 0);
+    EXPECT_FALSE(AlertWnd::Instance);
+    EXPECT_EQ(GData::Character().Name(), "Mira");
+    // The request's end lifts the mask; the change follows its fade.
+    MainScreen::OutChangeMask();
+    m_Clock.frames(60);
+    CharacterProtocolHandle::UpdateMessageAction().Unsubscribe(id);
+    EXPECT_EQ(raised, 1);
+    EXPECT_EQ(GData::Character().Name(), "Rune");
+    EXPECT_EQ(AlertWnd::Instance ? AlertWnd::Instance->CommentText->text() : std::string(), "string#2465");
+}
+
 }  // namespace
 }  // namespace Velmo::Testing

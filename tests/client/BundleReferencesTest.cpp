@@ -5,15 +5,20 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <map>
 #include <optional>
 
 #include "app/Bundles/NamingPaths.h"
 #include "app/Screens/ChangeMask.h"
+#include "app/Assets/HeroPictures.h"
+#include "app/Screens/HeroPictureHooks.h"
 #include "app/Screens/SettingWnd.h"
 #include "engine/Assets/PrefabPaths.h"
 #include "engine/Bundles/AssetBundle.h"
 #include "engine/Input/Hand.h"
 #include "home/HeroPicWnd.h"
+#include "story/GuideWndOverlay.h"
+#include "ui/Extensions/WindowLoader.h"
 #include "tests/client/BootLoginFixture.h"
 
 namespace Velmo::Testing {
@@ -82,6 +87,15 @@ protected:
 
     static AssetBundleManager& Bundles() { return AssetBundleManager::Instance(); }
 
+    // Every bundle's reference count, to compare a road's end with the counts before it began.
+    static std::map<std::string, int> Counts() {
+        std::map<std::string, int> counts;
+        if (const auto* names = Bundles().AllBundleNames())
+            for (const std::string& name : *names)
+                if (const int count = Bundles().ReferencedCount(name)) counts[name] = count;
+        return counts;
+    }
+
     static std::string BundleOf(const std::string& path) {
         return NamingPaths::NormalizeBundleName(NamingPaths::GuessBundleName(path, Bundles().AllBundleNames()));
     }
@@ -104,6 +118,7 @@ TEST_F(BundleReferencesTest, AWindowsOpenTakesItsBundlesReferenceAndItsCloseGive
         }
         const int before = otherHolder ? 1 : 0;
         EXPECT_EQ(Bundles().ReferencedCount(SettingBundle), before);
+        const std::map<std::string, int> counts = Counts();
 
         SettingWnd& wnd = OpenSettings();
         EXPECT_EQ(Bundles().ReferencedCount(SettingBundle), before + 1);
@@ -118,10 +133,101 @@ TEST_F(BundleReferencesTest, AWindowsOpenTakesItsBundlesReferenceAndItsCloseGive
         Tap("SettingWnd/Panel/CloseBtn");
         ASSERT_TRUE(StepUntil([&] { return !Settings(); }));
         EXPECT_EQ(Bundles().ReferencedCount(SettingBundle), before);
-        EXPECT_EQ(Bundles().ReferencedCount(figure), figureOpen - 2);
+        EXPECT_EQ(Counts(), counts) << "every count stands where it stood before the window opened";
         std::string error;
         EXPECT_EQ(Bundles().GetLoadedAssetBundle(SettingBundle, error) != nullptr, otherHolder) << error;
         if (otherHolder) Bundles().UnloadAssetBundle(SettingBundle);
+    }
+}
+
+// The options window's face picture missing from the figure's bundle, which another holder keeps
+// loaded: the missing picture's reference is given back once, by the window's close, so the
+// bundle stays loaded for its holder and every count stands where it stood before the open.
+TEST_F(BundleReferencesTest, AMissingPictureWhoseBundleAnotherHolderUsesLeavesItLoaded) {
+    GoHome();
+    std::string figure;
+    {
+        SettingWnd& wnd = OpenSettings();
+        ASSERT_EQ(wnd.ResourcePaths.size(), 2u);
+        figure = BundleOf(wnd.ResourcePaths[0]);
+        Tap("SettingWnd/Panel/CloseBtn");
+        ASSERT_TRUE(StepUntil([&] { return !Settings(); }));
+    }
+    auto holder = Bundles().PreLoadAssetBundle(figure);
+    ASSERT_TRUE(StepUntil([&] { return holder->isDone(); }));
+    const auto face = HeroPictureHooks::GetFacePath;
+    HeroPictureHooks::GetFacePath = [face](const HeroPictureHooks::HeroBook& book, std::string_view name) {
+        const std::string path = face(book, name);
+        return path.substr(0, path.rfind('/')) + "/Missing.png";
+    };
+    const std::map<std::string, int> counts = Counts();
+    ASSERT_GE(counts.count(figure), 1u);
+
+    SettingWnd& wnd = OpenSettings();
+    ASSERT_EQ(wnd.ResourcePaths.size(), 2u);
+    EXPECT_EQ(BundleOf(wnd.ResourcePaths[1]), figure);
+    EXPECT_TRUE(StepUntil([&] { return m_Log.Contains("The asset " + wnd.ResourcePaths[1] + " is not in the bundle"); }));
+    Tap("SettingWnd/Panel/CloseBtn");
+    ASSERT_TRUE(StepUntil([&] { return !Settings(); }));
+    HeroPictureHooks::GetFacePath = face;
+    EXPECT_EQ(Counts(), counts);
+    std::string error;
+    EXPECT_NE(Bundles().GetLoadedAssetBundle(figure, error), nullptr) << "the holder's bundle stays loaded";
+    Bundles().UnloadAssetBundle(figure);
+}
+
+// Loads whose window never opens or has gone: each gives its reference back, so every count stands
+// where it stood before the window was asked for.
+TEST_F(BundleReferencesTest, ALoadWhoseWindowNeverOpensLeavesEveryCountAsItWas) {
+    GoHome();
+    const auto ended = [](Engine::Routine routine, bool& done) -> Engine::Routine {
+        co_await std::move(routine);
+        done = true;
+    };
+    const struct {
+        const char* Name;
+        // Starts the road; its routines set the flags once they have ended.
+        std::function<void(bool&, bool&)> Start;
+    } roads[] = {
+        // The home window's asset loaded as another window: it lacks that window's component.
+        {"LacksTheWindowsComponent",
+         [&](bool& first, bool& second) {
+             GData::StartCoroutine(
+                 ended(WindowLoader::Load<SettingWnd>(MainWnd::Path, GData::MainCanvas.get(), nullptr), first));
+             second = true;
+         }},
+        // Asked twice at once: one overlay opens (and, given no group, closes), the other gives back.
+        {"TutorialOverlayAskedTwice",
+         [&](bool& first, bool& second) {
+             GData::StartCoroutine(ended(GuideWndOverlay::Create(0), first));
+             GData::StartCoroutine(ended(GuideWndOverlay::Create(0), second));
+         }},
+        // The window that shows a hero's pictures closes while the first one loads.
+        {"HeroPicturesWhoseOwnerCloses",
+         [&](bool& first, bool& second) {
+             ASSERT_FALSE(GData::Settings().HeroBook.empty());
+             const auto* book = GData::Settings().HeroBook.begin()->second.get();
+             Engine::SceneObject& owner = GData::MainCanvas->createChild("Owner");
+             auto& body = owner.createChild("Body").addComponent<Engine::Image>();
+             auto& face = owner.createChild("Face").addComponent<Engine::Image>();
+             GData::StartCoroutine(ended(HeroPictures::LoadBodyAndFace(Engine::Ref<Engine::Component>(&body), &body,
+                                                                       &face, book, [](const std::string&) {}),
+                                         first));
+             Engine::destroy(&owner);
+             second = true;
+         }},
+    };
+    for (const auto& road : roads) {
+        SCOPED_TRACE(road.Name);
+        const std::map<std::string, int> counts = Counts();
+        bool first = false, second = false;
+        road.Start(first, second);
+        ASSERT_TRUE(StepUntil([&] { return first && second; }));
+        // The overlay that opened closes at its start.
+        for (int i = 0; i < 10; ++i) m_Scene->step(0.02f);
+        EXPECT_EQ(Settings(), nullptr);
+        EXPECT_FALSE(GuideWndOverlay::Instance);
+        EXPECT_EQ(Counts(), counts);
     }
 }
 

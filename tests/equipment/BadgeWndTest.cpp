@@ -181,7 +181,8 @@ TEST_F(BadgeWndTest, WithoutAHeroTheDefaultHeroIsDrawnAtItsOffsetsAndReleasedAtC
     w->CloseWnd();
     m_Clock.frames(1);
     EXPECT_FALSE(m_Canvas->getComponentInChildren<BadgeWnd>());
-    EXPECT_EQ(m_Host.Released, (std::vector<std::string>{BadgeWnd::Path, body}));
+    // The missing face's load is given back as it ends, since nothing keeps it; the close gives back the rest.
+    EXPECT_EQ(m_Host.Released, (std::vector<std::string>{face, BadgeWnd::Path, body}));
 
     // With both pictures, the face goes at (FaceX, -FaceY).
     Register(face);

@@ -431,7 +431,9 @@ TEST_F(WarehouseWndTest, WithoutAHeroBookTheDefaultHeroIsDrawnAndItsPictureRelea
     EXPECT_EQ(w.HeroPicGroup->transform().localPosition(), (Engine::Vector3{-470.0f, -66.0f, 0.0f}));
     EXPECT_EQ(w.MainArea->transform().localPosition(), (Engine::Vector3{162.0f, -42.0f, 0.0f}));
     w.CloseWnd();
-    EXPECT_EQ(m_Host.Released, (std::vector<std::string>{WarehouseWnd::Path, body}));
+    // The missing face's load is given back as it ends, since nothing keeps it; the close gives back the rest.
+    const std::string face = "Assets/Bundles/HeroPic/10099/01.png";
+    EXPECT_EQ(m_Host.Released, (std::vector<std::string>{face, WarehouseWnd::Path, body}));
 
     // Closed while its pictures still load: the set-up ends without touching it.
     Engine::SceneObject& root = m_Scene.createObject("WarehouseWnd", m_Canvas);

@@ -200,7 +200,9 @@ TEST_F(SallyWndTest, ASortieSendsTheTeamWithTheChosenSupportAndTheWindowClosesWh
     ASSERT_TRUE(page.EditTeamObj);
     EXPECT_EQ(page.EditTeamObj->SelectSupportHero, m_Info->SelectHero->Hero);
 
+    const int saves = m_Prefs->SaveCount();
     page.ClickSally();
+    EXPECT_EQ(m_Prefs->SaveCount(), saves + 1) << "the old record and the team commit together";
     page.ClickSally();
     m_Clock.frames(3);
     const auto sent = Sent<C2M_CreateBattle>();
@@ -228,6 +230,28 @@ TEST_F(SallyWndTest, ASortieSendsTheTeamWithTheChosenSupportAndTheWindowClosesWh
     MainScreen::CheckBattleBeforDialog(created);
     m_Clock.frames(2);
     EXPECT_EQ(GData::MainCanvas->getComponentInChildren<SallyWnd>(), nullptr);
+}
+
+TEST_F(SallyWndTest, ASortieWhoseCommitIsRefusedGoesOutAndTheNextCommitSavesItsRecord) {
+    HeroInTeamZero();
+    const std::string record = PlayerPrefsManager::AccountKey("BattleRecord");
+    const std::string team = PlayerPrefsManager::AccountKey("Team");
+    m_Prefs->SetString(record, "orders");
+    m_Prefs->Save();
+    SallyWnd& wnd = Open();
+    GoToTeamPage(wnd);
+    TeamSelect& page = *wnd.TeamSelectPage;
+    m_Prefs->RefuseSaves = true;
+    EXPECT_NO_THROW(page.ClickSally());
+    m_Clock.frames(3);
+    EXPECT_EQ(Sent<C2M_CreateBattle>().size(), 1u) << "the sortie goes out";
+    EXPECT_TRUE(page.Connecting);
+    EXPECT_TRUE(m_Prefs->Saved().Has(record));
+    EXPECT_FALSE(m_Prefs->Saved().Has(team));
+    m_Prefs->RefuseSaves = false;
+    EXPECT_TRUE(PlayerPrefsManager::Commit());
+    EXPECT_FALSE(m_Prefs->Saved().Has(record));
+    EXPECT_TRUE(m_Prefs->Saved().Has(team));
 }
 
 TEST_F(SallyWndTest, ATapOnASlotOfTheTeamPageOpensTheHeroPickerOverThatPage) {

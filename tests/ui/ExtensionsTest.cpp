@@ -3,9 +3,11 @@
 // small effects.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <optional>
 
 #include "engine/Assets/AssetCatalogue.h"
+#include "engine/Assets/Sprite.h"
 #include "engine/Audio/AudioSource.h"
 #include "engine/Rendering/ParticleSystem.h"
 #include "engine/Rendering/Renderer.h"
@@ -20,6 +22,8 @@
 #include "ui/Extensions/ComponentExtension.h"
 #include "ui/Extensions/GUIExtensions.h"
 #include "ui/Extensions/MaterialExtension.h"
+#include "ui/Extensions/WindowLoader.h"
+#include "ui/Help/HelpWnd.h"
 #include "ui/Widgets/StringSettingToText.h"
 
 namespace Velmo::Testing {
@@ -52,6 +56,54 @@ protected:
     std::vector<std::string> m_Paths;
     std::vector<std::shared_ptr<Engine::AssetRequest>> m_Requests;
 };
+
+// Every load takes its bundle's reference, the asset there or not. The window loader gives it back
+// exactly where no window will: the asset missing, or lacking the window's component; an opened
+// window keeps it for its close. A load whose holder has gone, or a second load of a path the
+// holder keeps already, gives its reference back at once.
+TEST_F(ExtensionsTest, TheWindowLoaderGivesBackTheReferenceOfALoadNoWindowKeeps) {
+    struct Case {
+        const char* Name;
+        std::string Served;  // the asset the load gives, none for a missing one
+        bool Opens;
+    };
+    const Case cases[] = {
+        {"Missing", "", false},
+        {"LacksTheComponent", HelpWnd::Path, false},
+        {"Opens", AlertWnd::Path, true},
+    };
+    const std::string path = "Assets/Bundles/GUI/Test/Wnd.prefab";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        m_Host.Released.clear();
+        m_Host.Loader = [&c](std::string_view) {
+            return Engine::AssetCatalogue::instance().loadAsync(c.Served.empty() ? "GUI/Nowhere/Nothing" : c.Served);
+        };
+        AlertWnd* opened = nullptr;
+        (void)m_Host.RoutineHost->startRoutine(
+            WindowLoader::Load<AlertWnd>(path, m_Host.Canvas, nullptr, [&opened](AlertWnd& wnd) { opened = &wnd; }));
+        m_Clock.frames(2);
+        EXPECT_EQ(opened != nullptr, c.Opens);
+        EXPECT_EQ(m_Host.Released, c.Opens ? std::vector<std::string>{} : std::vector<std::string>{path});
+        if (opened) Engine::destroy(&opened->sceneObject());
+        m_Clock.frames(1);
+    }
+    m_Host.Loader = nullptr;
+
+    const auto loaded = [](const char* asset) {
+        auto request = std::make_shared<Engine::AssetRequest>();
+        request->complete(Engine::AssetCatalogue::instance().load(asset));
+        return request;
+    };
+    m_Host.Released.clear();
+    EXPECT_TRUE(WindowLoader::Take<Engine::Prefab>(*loaded(AlertWnd::Path), "kept"));
+    EXPECT_FALSE(WindowLoader::Take<Engine::Prefab>(*loaded(AlertWnd::Path), "holder gone", false));
+    EXPECT_FALSE(WindowLoader::Take<Engine::Sprite>(*loaded(AlertWnd::Path), "another type"));
+    std::map<std::string, int> table;
+    EXPECT_TRUE(WindowLoader::Keep(table, "twice", 1));
+    EXPECT_FALSE(WindowLoader::Keep(table, "twice", 2));
+    EXPECT_EQ(m_Host.Released, (std::vector<std::string>{"holder gone", "another type", "twice"}));
+}
 
 TEST_F(ExtensionsTest, DuplicatesKeepOrPlaceTheCopy) {
     SceneObject& parent = m_Scene.createObject("Parent");

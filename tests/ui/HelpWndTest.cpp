@@ -136,6 +136,8 @@ TEST_F(HelpWndTest, AnOverlayWhoseAssetIsMissingCountsAsClosedAtOnce) {
     m_Clock.frames(2);
     EXPECT_FALSE(HelpWnd::Instance);
     EXPECT_EQ(closes, 1);
+    // No overlay opens to give back its load's reference: the loader does, once.
+    EXPECT_EQ(missing.Released, std::vector<std::string>{HelpWnd::Path});
     UIHost::Install(&m_Host);
 }
 

@@ -111,6 +111,8 @@ TEST_F(HostCharacterTest, AHostGoneDuringTheLoadEndsItsLoad) {
     m_Clock.frames(1);
     EXPECT_FALSE(handle.isRunning());
     EXPECT_EQ(loaded, 0);
+    EXPECT_EQ(m_Host.Released, (std::vector<std::string>{"HeroPic/7/7.png", "HeroPic/7/01.png"}))
+        << "nothing keeps the pictures: both loads give their reference back";
 }
 
 }  // namespace

@@ -52,11 +52,19 @@ public:
     Engine::RoutineHandle StartCoroutine(Engine::Routine) override { return {}; }
     Engine::Camera* MainCamera() const override { return nullptr; }
     void QuitApplication() override {}
+    // The mask on the screen, as the router shows one: a raise joins the one up, one lowering ends it.
+    std::uint64_t Shown = 0, LastMask = 0;
+
     void IntoChangeMask(std::function<void()> covered, bool, bool) override {
         ++Masks;
+        if (Shown == 0) Shown = ++LastMask;
         if (covered) Covering.push_back(std::move(covered));
     }
-    void OutChangeMask() override { --Masks; }
+    void OutChangeMask() override {
+        --Masks;
+        Shown = 0;
+    }
+    std::optional<std::uint64_t> ChangeMaskId() const override { return Shown; }
     void SendMessage(std::shared_ptr<const ProtocolBase>, const Serialization::TypeInfo* reply,
                      std::function<void()> onTimeout, float secs) override {
         Sends.push_back({reply, std::move(onTimeout), secs});
@@ -257,6 +265,45 @@ TEST_F(WindowKitTest, AWindowsOwnMaskGoesOnceWhicheverWayTheChangeEnds) {
     EXPECT_EQ(m_Host.Masks, 1);
     mask.reset();
     EXPECT_EQ(m_Host.Masks, 0);
+}
+
+// A window lowers only the mask it holds: once its mask has gone by another hand, or when there was
+// none to adopt, the mask a second window raised since stays up through the first window's close.
+TEST_F(WindowKitTest, AWindowsCloseLeavesAnotherWindowsMaskUp) {
+    using Mask = std::optional<Kit::OwnMask>;
+    const struct {
+        const char* Name;
+        std::function<void(Mask&, RequestHost&)> First;
+    } roads[] = {
+        {"RaisedAndTakenAwayByItsOpener",
+         [](Mask& m, RequestHost& host) {
+             m->Raise(nullptr);
+             host.OutChangeMask();
+         }},
+        {"AdoptedAndTakenAwayByItsOpener",
+         [](Mask& m, RequestHost& host) {
+             host.IntoChangeMask(nullptr, true, true);
+             m->Adopt();
+             host.OutChangeMask();
+         }},
+        {"AdoptedWhenNoneWasUp", [](Mask& m, RequestHost&) { m->Adopt(); }},
+    };
+    for (const auto& road : roads) {
+        SCOPED_TRACE(road.Name);
+        m_Host.Masks = 0;
+        m_Host.Shown = 0;
+        Mask first(std::in_place), second(std::in_place);
+        road.First(first, m_Host);
+        EXPECT_EQ(m_Host.Masks, 0);
+        second->Raise(nullptr);
+        const std::uint64_t secondsMask = m_Host.Shown;
+        ASSERT_NE(secondsMask, 0u);
+        first.reset();
+        EXPECT_EQ(m_Host.Masks, 1);
+        EXPECT_EQ(m_Host.Shown, secondsMask) << "the second window's mask is still up";
+        second.reset();
+        EXPECT_EQ(m_Host.Masks, 0);
+    }
 }
 
 // Wherever its opener puts a window (over the screen, in a page moved partly off it, in a small

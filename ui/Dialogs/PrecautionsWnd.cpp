@@ -5,6 +5,7 @@
 #include "engine/UI/WindowBuilder.h"
 #include "ui/Escape/EscapeManager.h"
 #include "ui/Extensions/ComponentExtension.h"
+#include "ui/Extensions/WindowLoader.h"
 #include "ui/Extensions/WindowPath.h"
 #include "ui/Kit/Blocker.h"
 #include "ui/Kit/Bound.h"
@@ -46,8 +47,7 @@ const AssetRegistration g_Registration(PrecautionsWnd::Path, BuildPrecautionsWnd
 Routine PrecautionsWnd::Create(std::string title, std::string note) {
     auto request = UIHost::LoadAsync(Path);
     co_await request;
-    auto prefab = request->asset<Prefab>();
-    const PrecautionsWnd* source = prefab ? prefab->component<PrecautionsWnd>() : nullptr;
+    std::shared_ptr<const PrecautionsWnd> source = WindowLoader::Source<PrecautionsWnd>(*request, Path);
     if (!source) co_return;
     PrecautionsWnd& wnd = ComponentExtension::Duplicate(*source, UIHost::AlertParent(), false);
     wnd.TitleString = std::move(title);

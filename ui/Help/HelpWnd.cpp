@@ -7,6 +7,7 @@
 #include "engine/UI/WindowBuilder.h"
 #include "ui/Escape/EscapeManager.h"
 #include "ui/Extensions/ComponentExtension.h"
+#include "ui/Extensions/WindowLoader.h"
 #include "ui/Extensions/WindowPath.h"
 #include "ui/Kit/Bound.h"
 #include "ui/UIHost.h"
@@ -74,15 +75,18 @@ Routine HelpWnd::Create(SceneObject& parent, HelpWndInfo info) {
     if (!Instance) {
         auto request = UIHost::LoadAsync(Path);
         co_await request;
-        auto prefab = request->asset<Prefab>();
-        const HelpWnd* source = prefab ? prefab->component<HelpWnd>() : nullptr;
+        std::shared_ptr<const HelpWnd> source = WindowLoader::Source<HelpWnd>(*request, Path);
         if (!source) {
             // An overlay that cannot open counts as closed at once: callers such as the options
             // window stay locked until the close action runs.
             if (info.CloaseAction) info.CloaseAction();
             co_return;
         }
-        if (!Instance) Instance = &ComponentExtension::Duplicate(*source, &parent, false);
+        if (Instance)
+            // Opened by another create meanwhile, which gives back its own load's reference.
+            UIHost::ReleaseAsset(Path);
+        else
+            Instance = &ComponentExtension::Duplicate(*source, &parent, false);
     }
     ComponentExtension::SetActive(Instance, true);
     Instance->SetData(std::move(info));

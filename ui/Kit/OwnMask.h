@@ -1,14 +1,16 @@
 // A window's own transition mask: one it raises over a change inside itself (another hero, another
 // picture) and lowers once the change stands, or one its opener raised and handed over. The back
 // key stays live under it, so the window may close in the middle of the change; its close (or its
-// destruction) lowers the mask then, so no close leaves the screen covered for good. A copy (a
-// window copied from its asset) starts with no mask.
+// destruction) lowers the mask then, so no close leaves the screen covered for good. A window
+// lowers only the mask it holds: once that mask has gone (its opener took it away), a mask another
+// window raised since is left up. A copy (a window copied from its asset) starts with no mask.
 //
 //     Kit::OwnMask m_Mask;                                          // a window member
 //     m_Mask.Raise(Kit::Bound(*this, [](HeroWnd& w) { w.startRoutine(w.Change()); }));
 //     m_Mask.Lower();                                               // the change stands
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <utility>
 
@@ -23,27 +25,40 @@ public:
     OwnMask& operator=(const OwnMask&) { return *this; }
     ~OwnMask() { Lower(); }
 
-    // Raises the loading (or connecting) mask; `covered` runs once the screen is covered, at once
-    // when a mask is up already or there is no mask to raise.
+    // Raises the loading (or connecting) mask, or joins the one that is up; `covered` runs once
+    // the screen is covered, at once when a mask is up already or there is no mask to raise.
     void Raise(std::function<void()> covered, bool loading = true, bool blur = true) {
-        m_Up = true;
+        UIHost* host = UIHost::Current();
+        if (!host) {
+            if (covered) covered();
+            return;
+        }
+        host->IntoChangeMask(std::move(covered), loading, blur);
+        m_Held = Shown(*host);
+    }
+    // Takes over the mask that is up now (the opener's), to be lowered here; nothing when none is.
+    void Adopt() {
         if (UIHost* host = UIHost::Current())
-            host->IntoChangeMask(std::move(covered), loading, blur);
-        else if (covered)
-            covered();
+            if (const std::uint64_t shown = Shown(*host); shown != None) m_Held = shown;
     }
-    // Takes over the mask that is up (the opener's), to be lowered here.
-    void Adopt() { m_Up = true; }
-    // Lowers the mask this window holds; nothing when it holds none.
+    // Lowers the mask this window holds while it still covers the screen; nothing when it holds none.
     void Lower() {
-        if (!m_Up) return;
-        m_Up = false;
-        UIHost::HideChangeMask();
+        const std::uint64_t held = std::exchange(m_Held, None);
+        UIHost* host = UIHost::Current();
+        if (held == None || !host) return;
+        if (held == Untold || Shown(*host) == held) host->OutChangeMask();
     }
-    bool Up() const { return m_Up; }
+    bool Up() const { return m_Held != None; }
 
 private:
-    bool m_Up = false;
+    static constexpr std::uint64_t None = 0;
+    // A host that does not tell masks apart: the window lowers whatever it raised or adopted.
+    static constexpr std::uint64_t Untold = UINT64_MAX;
+
+    static std::uint64_t Shown(const UIHost& host) { return host.ChangeMaskId().value_or(Untold); }
+
+    // The mask this window holds: its id, None, or Untold.
+    std::uint64_t m_Held = None;
 };
 
 }  // namespace Kit

@@ -2,6 +2,7 @@
 
 #include "engine/Assets/AssetCatalogue.h"
 #include "engine/UI/WindowBuilder.h"
+#include "ui/Extensions/WindowLoader.h"
 #include "ui/UIHost.h"
 
 using namespace Velmo::Engine;
@@ -36,20 +37,25 @@ Routine HostCharacter::LoadPictures(std::string bodyPath, std::string facePath, 
     // Both loads run at once; the body shows as soon as it came.
     std::shared_ptr<AssetRequest> body = UIHost::LoadAsync(bodyPath);
     std::shared_ptr<AssetRequest> face = UIHost::LoadAsync(facePath);
-    const auto show = [&loaded](const Ref<Image>& image, const AssetRequest& request, const std::string& path) {
-        auto sprite = request.asset<Sprite>();
-        if (!sprite || !image) return;
-        if (loaded) loaded(path, sprite);
+    // Only a picture handed to `loaded` has a holder to give its reference back.
+    const auto show = [&loaded](const Ref<Image>& image, const AssetRequest& request, const std::string& path, bool held) {
+        auto sprite = WindowLoader::Take<Sprite>(request, path, held && image && loaded);
+        if (!sprite) return;
+        loaded(path, sprite);
         image->sprite = sprite;
         image->setNativeSize();
         image->sceneObject().setActive(true);
     };
     co_await body;
-    if (!self) co_return;
-    show(Body, *body, bodyPath);
+    if (!self) {
+        // The holder has gone: its parts are not touched, and both loads' references go back now.
+        UIHost::ReleaseAsset(bodyPath);
+        UIHost::ReleaseAsset(facePath);
+        co_return;
+    }
+    show(Body, *body, bodyPath, true);
     co_await face;
-    if (!self) co_return;
-    show(Face, *face, facePath);
+    show(self ? Face : Ref<Image>(), *face, facePath, static_cast<bool>(self));
 }
 
 HostCharacter& BuildHostCharacter(SceneObject& part, const HostCharacterLayout& layout) {
