@@ -18,7 +18,8 @@ namespace {
 
 void AddItemIcon(const GameCore::GameSettingContext& settings, int64_t itemId, std::vector<std::string>& names) {
     if (!settings.Item || itemId <= 0 || itemId > UINT32_MAX) return;
-    if (const auto* row = settings.Item->Find(static_cast<uint32_t>(itemId))) names.push_back(Velmo::StrOrEmpty(row->Icon));
+    if (const auto* row = settings.Item->Find(static_cast<uint32_t>(itemId)))
+        names.push_back(Velmo::StrOrEmpty(row->Icon));
 }
 
 }  // namespace
@@ -29,9 +30,7 @@ std::vector<std::string> RankWords(const std::string& prefix) {
     return names;
 }
 
-std::vector<std::string> ElementWords() {
-    return {"Land", "Water", "Fire", "Wind", "Light", "Dark", "Deity", "None"};
-}
+std::vector<std::string> ElementWords() { return {"Land", "Water", "Fire", "Wind", "Light", "Dark", "Deity", "None"}; }
 
 std::vector<std::string> StyleWords(const std::string& format) {
     std::vector<std::string> names;
@@ -90,8 +89,8 @@ void ShopButtons(const GameCore::GameSettingContext& settings, std::vector<std::
 void TabIcons(const GameCore::GameSettingContext& settings, std::vector<std::string>& names) {
     if (!settings.ShopTab) return;
     for (const auto& tab : *settings.ShopTab) {
-        if (!tab) continue;
-        const std::string& icon = Velmo::StrOrEmpty(tab->Icon);
+        const std::string& icon = tab ? Velmo::StrOrEmpty(tab->Icon) : std::string();
+        if (icon.empty()) continue;
         names.push_back(icon + "_n");
         names.push_back(icon + "_s");
     }

@@ -54,9 +54,8 @@ protected:
         return entry;
     }
     ShopWnd& Open(const GameCore::ShopSystem::ShopSetting* shop) {
-        Engine::SceneObject& root = m_Scene.createObject("ShopWnd", GData::MainCanvas.get());
-        BuildShopWnd(root);
-        ShopWnd& w = *root.getComponent<ShopWnd>();
+        ShopWnd& w = m_Scene.instantiate(ShopAsset(), GData::MainCanvas.get());
+        w.sceneObject().setActive(true);
         w.ShopXml = shop;
         w.BackAction = [this] { ++m_Backs; };
         w.OpenHeroItemAction = [this](bool open) { m_HeroItem.push_back(open); };
