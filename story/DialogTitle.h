@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/Assets/AssetField.h"
 #include "engine/Assets/SpriteAtlas.h"
 #include "engine/Routines/Routine.h"
 #include "engine/Scene/Component.h"
@@ -31,7 +32,7 @@ public:
     static const std::string ChapterAtlasPath;
 
     Velmo::Engine::Ref<Velmo::Engine::Image> MainTitle;
-    std::shared_ptr<Velmo::Engine::SpriteAtlas> ChapterAtlas;
+    Velmo::Engine::AssetField<Velmo::Engine::SpriteAtlas> ChapterAtlas{"DialogTitle.ChapterAtlas"};
     Velmo::Engine::Ref<Velmo::Engine::Label> Title;
     SceneObjectRef TitleClickArea;
     // The whole card, the part that fades as the card closes, and each piece that fades in.
